@@ -1,0 +1,33 @@
+# suite_library(<name> [DEPS lib...] [PUBLIC_DEPS lib...])
+# A static library from every .cpp directly in the calling folder.
+function(suite_library name)
+  cmake_parse_arguments(ARG "" "" "DEPS;PUBLIC_DEPS" ${ARGN})
+  file(GLOB _srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  add_library(${name} STATIC ${_srcs})
+  target_include_directories(${name} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR}/..)
+  if(ARG_PUBLIC_DEPS)
+    target_link_libraries(${name} PUBLIC ${ARG_PUBLIC_DEPS})
+  endif()
+  if(ARG_DEPS)
+    target_link_libraries(${name} PRIVATE ${ARG_DEPS})
+  endif()
+endfunction()
+
+# suite_tests(<name> DEPS lib... [LABELS l...])
+# One test executable from every .cpp in the calling tests folder, discovered into CTest.
+function(suite_tests name)
+  cmake_parse_arguments(ARG "" "" "DEPS;LABELS" ${ARGN})
+  file(GLOB _srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  add_executable(${name} ${_srcs})
+  target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gtest_main)
+  target_compile_definitions(${name} PRIVATE
+    SUITE_TEST_FIXTURES="${CMAKE_CURRENT_SOURCE_DIR}/fixtures"
+    SUITE_DATA_DIR="${SUITE_DATA_DIR}"
+    SUITE_EXAMPLES_DIR="${SUITE_EXAMPLES_DIR}"
+    SUITE_TEST_WORK="${CMAKE_CURRENT_BINARY_DIR}/work")
+  set(_props "")
+  if(ARG_LABELS)
+    set(_props PROPERTIES LABELS "${ARG_LABELS}")
+  endif()
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 ${_props})
+endfunction()

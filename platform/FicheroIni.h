@@ -1,0 +1,37 @@
+#pragma once
+// A small INI file: [section] headers and key=value lines. It stands in for the
+// Windows registry (registro.ini under the user's configuration folder) with the
+// same key paths and value names; sections and keys match ignoring ASCII case,
+// as registry paths do.
+#include <optional>
+#include <string>
+#include <vector>
+
+class FicheroIni {
+ public:
+  FicheroIni() = default;
+  explicit FicheroIni(std::string ruta);
+
+  // Reads the file; a missing file gives an empty set. False only on an unreadable file.
+  bool carga();
+  // Writes atomically (temporary file, then rename).
+  bool guarda() const;
+
+  std::optional<std::string> lee(const std::string& seccion, const std::string& clave) const;
+  std::string lee(const std::string& seccion, const std::string& clave, const std::string& defecto) const;
+  void escribe(const std::string& seccion, const std::string& clave, const std::string& valor);
+  bool tieneSeccion(const std::string& seccion) const;
+
+  const std::string& ruta() const { return ruta_; }
+
+  // The registry's stand-in: $XDG_CONFIG_HOME/registro.ini (or ~/.config/registro.ini).
+  static std::string rutaRegistro();
+
+ private:
+  struct Entrada {
+    std::string seccion, clave, valor;
+  };
+  std::string ruta_;
+  std::vector<Entrada> entradas_;
+  std::vector<std::string> secciones_;
+};

@@ -1,0 +1,50 @@
+#include "platform/Mensajes.h"
+
+#include <cstdio>
+
+namespace mensajes {
+namespace {
+
+class SumideroError : public Sumidero {
+ public:
+  Respuesta muestra(const Mensaje& m) override {
+    std::fprintf(stderr, "[%s] %s\n", m.titulo.c_str(), m.texto.c_str());
+    return m.botones == Botones::Ok || m.botones == Botones::OkCancelar ? Respuesta::Ok : Respuesta::Si;
+  }
+};
+
+SumideroError& porDefecto() {
+  static SumideroError s;
+  return s;
+}
+
+Sumidero*& actual() {
+  static Sumidero* s = nullptr;
+  return s;
+}
+
+}  // namespace
+
+Sumidero& sumidero() { return actual() ? *actual() : porDefecto(); }
+
+void instala(Sumidero* s) { actual() = s; }
+
+Respuesta muestra(const std::string& texto, const std::string& titulo, Icono icono, Botones botones) {
+  return sumidero().muestra(Mensaje{texto, titulo, icono, botones});
+}
+
+SumideroGrabador::SumideroGrabador() : anterior_(actual()) { instala(this); }
+
+SumideroGrabador::~SumideroGrabador() { instala(anterior_); }
+
+Respuesta SumideroGrabador::muestra(const Mensaje& m) {
+  mensajes.push_back(m);
+  if (!respuestas.empty()) {
+    Respuesta r = respuestas.front();
+    respuestas.pop_front();
+    return r;
+  }
+  return m.botones == Botones::Ok || m.botones == Botones::OkCancelar ? Respuesta::Ok : Respuesta::Si;
+}
+
+}  // namespace mensajes

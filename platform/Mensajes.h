@@ -1,0 +1,51 @@
+#pragma once
+// Message boxes behind an interface: the desktop installs a QMessageBox sink,
+// batch runs print to standard error, tests record and answer from a script.
+#include <deque>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace mensajes {
+
+enum class Icono { Ninguno, Error, Aviso, Informacion, Pregunta };
+enum class Botones { Ok, SiNo, SiNoCancelar, OkCancelar };
+enum class Respuesta { Ok, Si, No, Cancelar };
+
+// Texts are UTF-8.
+struct Mensaje {
+  std::string texto;
+  std::string titulo;
+  Icono icono = Icono::Ninguno;
+  Botones botones = Botones::Ok;
+};
+
+class Sumidero {
+ public:
+  virtual ~Sumidero() = default;
+  virtual Respuesta muestra(const Mensaje& m) = 0;
+};
+
+// The process-wide sink; standard error (answering Ok / Si) until another is installed.
+Sumidero& sumidero();
+// Installs a sink (not owned); nullptr restores the default.
+void instala(Sumidero* s);
+
+Respuesta muestra(const std::string& texto, const std::string& titulo,
+                  Icono icono = Icono::Ninguno, Botones botones = Botones::Ok);
+
+// Records every message and answers from a queue (Ok / Si when it is empty).
+class SumideroGrabador : public Sumidero {
+ public:
+  SumideroGrabador();
+  ~SumideroGrabador() override;
+  Respuesta muestra(const Mensaje& m) override;
+  std::vector<Mensaje> mensajes;
+  std::deque<Respuesta> respuestas;
+  void limpia() { mensajes.clear(); }
+
+ private:
+  Sumidero* anterior_;
+};
+
+}  // namespace mensajes
