@@ -1,0 +1,38 @@
+#pragma once
+// The catalogue of numbered user messages. Each number has its Spanish and English
+// text, its caption and its icon; the language code picks the text. Texts are UTF-8;
+// the inserted text fills the message's "%s" and is never used as a format.
+#include <string>
+
+class Idioma;
+
+class Error {
+ public:
+  static Error* DameInstancia();
+  static void Libera();
+
+  // Message 'numero' in the current language: English for code 1, Spanish for 0 and 2,
+  // nothing for any other code. A number without text shows an empty box.
+  void Muestra(int numero, const std::string& texto = "") const;
+  void MuestraEspanol(int numero, const std::string& texto = "") const;
+  void MuestraIngles(int numero, const std::string& texto = "") const;
+  // The text under the caption, a plain OK box without icon.
+  void MuestraMensaje(const std::string& texto, const std::string& titulo) const;
+
+  // The element-kind word (with its trailing blank where it has one).
+  std::string NombreTipoObjeto(int tipo) const;
+  std::string NombreTipoObjetoEspanol(int tipo) const;
+  std::string NombreTipoObjetoIngles(int tipo) const;
+
+  void MuestraReferenciaInexistente(int tipoQueRefiere, int tipoInexistente, const std::string& nombreQueRefiere,
+                                    const std::string& nombreInexistente) const;
+  void MuestraNombreRepetido(int tipo, const std::string& nombre) const;
+  void MuestraEnElemento(int tipo, const std::string& nombre, const std::string& texto) const;
+  // Shows the engine's "Error.log" of the temporary directory (message 54 when it is
+  // missing, empty or begins with a blank).
+  void MuestraErrorCalculo() const;
+
+ private:
+  Error();
+  Idioma* idioma_;
+};

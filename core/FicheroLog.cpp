@@ -1,0 +1,153 @@
+#include "core/FicheroLog.h"
+
+#include <algorithm>
+
+#include "core/Directorios.h"
+#include "core/Error.h"
+#include "core/Idioma.h"
+#include "core/LeerBDL.h"
+#include "core/Texto1252.h"
+#include "platform/Ficheros.h"
+
+namespace {
+
+FicheroLog*& instancia() {
+  static FicheroLog* f = nullptr;
+  return f;
+}
+
+constexpr size_t kLargoEstado = 99;
+
+// The state each element kind sets; -1 for the kinds that set none.
+int estadoDeTipo(int tipo) {
+  switch (tipo) {
+    case 0: return FicheroLog::Edificio;
+    case 1: return FicheroLog::Planta;
+    case 2: return FicheroLog::Espacio;
+    case 3: return FicheroLog::MuroExt;
+    case 4: return FicheroLog::Ventana;
+    case 5: return FicheroLog::MuroInt;
+    case 6: return FicheroLog::MuroCT;
+    case 16: return FicheroLog::Hueco;
+    case 36: return FicheroLog::Condicion;
+    default: return -1;
+  }
+}
+
+// Windows-1252 letters folded to lower case, so "Á" and "á" compare equal.
+unsigned char minuscula(unsigned char c) {
+  if (c >= 'A' && c <= 'Z') return static_cast<unsigned char>(c + 32);
+  if (c >= 0xC0 && c <= 0xDE && c != 0xD7) return static_cast<unsigned char>(c + 32);
+  if (c == 0x8A || c == 0x8C || c == 0x8E) return static_cast<unsigned char>(c + 16);
+  if (c == 0x9F) return 0xFF;
+  return c;
+}
+
+int comparaSinCaso(const std::string& a, const std::string& b) {
+  const size_t n = std::min(a.size(), b.size());
+  for (size_t i = 0; i < n; ++i) {
+    const unsigned char x = minuscula(static_cast<unsigned char>(a[i]));
+    const unsigned char y = minuscula(static_cast<unsigned char>(b[i]));
+    if (x != y) return x < y ? -1 : 1;
+  }
+  return a.size() == b.size() ? 0 : (a.size() < b.size() ? -1 : 1);
+}
+
+}  // namespace
+
+FicheroLog* FicheroLog::DameInstancia() {
+  if (!instancia()) {
+    instancia() = new FicheroLog();
+    instancia()->Inicializa();
+  }
+  return instancia();
+}
+
+void FicheroLog::Libera() {
+  delete instancia();
+  instancia() = nullptr;
+}
+
+FicheroLog::FicheroLog() { estados_.fill("bien"); }
+
+std::string FicheroLog::Prefijo(int tipo) {
+  switch (tipo) {
+    case 0: return "EDIFICIO: ";
+    case 1: return "PLANTA: ";
+    case 2: return "ESPACIO: ";
+    case 3: return "MURO EXTERIOR: ";
+    case 4: return "VENTANA: ";
+    case 5: return "MURO INTERIOR: ";
+    case 6: return "MURO CONT TER: ";
+    case 7: return "SOMBRA: ";
+    case 10: return "VIDRIO: ";
+    case 11: return "MARCO: ";
+    case 12: return "CERRAMIENTO: ";
+    case 13: return "MATERIAL: ";
+    case 16: return Idioma::DameInstancia()->DameIdioma() == Idioma::Regional ? "VANO: " : "HUECO: ";
+    case 36: return "CONDICI\xd3N OPERACI\xd3N: ";
+    default: return "";
+  }
+}
+
+std::string FicheroLog::ruta() const { return Directorios::DameInstancia()->DameRutaTemporal(nombreFichero_); }
+
+void FicheroLog::Inicializa() {
+  nombreFichero_ = "VaveRoz.log";
+  estados_.fill("bien");
+  inspeccionados_.fill(false);
+  errores_.clear();
+  Escribe();
+}
+
+void FicheroLog::PonEstado(int tipo, const std::string& estado) {
+  const int e = estadoDeTipo(tipo);
+  if (e >= 0) {
+    inspeccionados_[static_cast<size_t>(e)] = true;
+    if (estado == "mal") estados_[static_cast<size_t>(e)] = "mal";
+  }
+  Escribe();
+}
+
+void FicheroLog::AnadeError(int tipo, const std::string& texto) {
+  const std::string linea = Prefijo(tipo) + texto + "\n";
+  auto lugar = std::lower_bound(errores_.begin(), errores_.end(), linea,
+                                [](const std::string& a, const std::string& b) { return comparaSinCaso(a, b) < 0; });
+  if (lugar == errores_.end() || comparaSinCaso(*lugar, linea) != 0) errores_.insert(lugar, linea);
+  Escribe();
+}
+
+void FicheroLog::Escribe() {
+  if (nombreFichero_.empty()) return;
+  static const char* const kCabezas[] = {"EDIFICIO  =", "PLANTA    =", "ESPACIO   =", "MUROEXT   =", "MUROINT   =",
+                                         "MUROCT    =", "MUROTR    =", "VENTANA   =", "HUECO     =", "CONDICION ="};
+  static const Estado kOrden[] = {Edificio, Planta, Espacio, MuroExt, MuroInt, MuroCT, MuroTr, Ventana, Hueco, Condicion};
+  std::string texto;
+  for (size_t i = 0; i < kEstados; ++i) texto += std::string(kCabezas[i]) + estados_[kOrden[i]] + "\n";
+  texto += "\n**** LISTA DE ERRORES **** \n";
+  for (const std::string& linea : errores_) texto += linea;
+  texto += "**************************";
+  const std::string destino = ruta();
+  if (!ficheros::escribeFicheroAtomico(destino, texto1252::aCrLf(texto)))
+    Error::DameInstancia()->Muestra(0, destino);
+}
+
+void FicheroLog::Lee() {
+  LeerBDL lector(ruta());
+  if (!lector.TieneTexto()) return;
+  static const std::pair<const char*, Estado> kClaves[] = {
+      {"EDIFICIO ", Edificio}, {"PLANTA ", Planta}, {"ESPACIO ", Espacio},   {"MUROINT ", MuroInt},  {"MUROEXT ", MuroExt},
+      {"MUROCT ", MuroCT},     {"VENTANA ", Ventana}, {"HUECO ", Hueco}, {"CONDICION ", Condicion}};
+  for (const auto& [clave, estado] : kClaves) {
+    std::string valor;
+    if (lector.LeeCadena(clave, valor) == 0) estados_[estado] = valor.substr(0, kLargoEstado);
+  }
+}
+
+bool FicheroLog::TodoCorrecto() {
+  Lee();
+  static const Estado kExaminados[] = {Edificio, Planta, Espacio, MuroInt, MuroExt, MuroCT, Ventana, Hueco, Condicion};
+  for (Estado e : kExaminados)
+    if (estados_[e] == "mal" && inspeccionados_[e]) return false;
+  return true;
+}

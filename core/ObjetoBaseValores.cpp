@@ -1,0 +1,180 @@
+// Valued properties of ObjetoBase: typed texts converted with limits and a default,
+// and values read from a parsed block of the building description.
+#include <cmath>
+#include <limits>
+#include <vector>
+
+#include "core/ConfiguracionRegional.h"
+#include "core/LeerBDL.h"
+#include "core/NumeroC.h"
+#include "core/ObjetoBase.h"
+#include "core/Texto1252.h"
+#include "core/Util.h"
+#include "platform/Mensajes.h"
+
+namespace {
+
+// Typed numbers are plain decimals: the converter's "inf", "nan" and hexadecimal forms
+// are no numbers for the user.
+bool soloCifras(const std::string& texto) {
+  for (char c : texto) {
+    const unsigned char u = static_cast<unsigned char>(c);
+    if ((u >= 'a' && u <= 'z' && u != 'e') || (u >= 'A' && u <= 'Z' && u != 'E')) return false;
+  }
+  return true;
+}
+
+bool textoAReal(const std::string& texto, double& valor) {
+  double v = 0;
+  if (!soloCifras(texto) || !ConfiguracionRegional::TextoAReal(texto, v) || !std::isfinite(v)) return false;
+  valor = v;
+  return true;
+}
+
+bool textoAEntero(const std::string& texto, long& valor) {
+  long v = 0;
+  if (!numeroc::leeEntero(texto, v)) return false;
+  if (v < std::numeric_limits<int>::min() || v > std::numeric_limits<int>::max()) return false;
+  valor = v;
+  return true;
+}
+
+// Modal OK box without icon. A typed text shown in it is model text (Windows-1252),
+// hence the conversion at the call.
+void avisa(const std::string& texto) {
+  mensajes::muestra(texto, "Error", mensajes::Icono::Ninguno, mensajes::Botones::Ok);
+}
+
+constexpr size_t kMaximoElementosLista = 100;
+constexpr size_t kMaximoRealesLista = 3;
+
+}  // namespace
+
+float ObjetoBase::ConvierteReal(std::string texto, float minimo, float maximo, float defecto) {
+  errorLectura = false;
+  ConfiguracionRegional::AjustaSeparadorDecimal(texto);
+  double valor = defecto;
+  if (!texto.empty() && !textoAReal(texto, valor)) {
+    errorLectura = true;
+    valor = defecto;
+    avisa(numeroc::formato("%s No es un flotante, valor por defecto: %f", texto1252::aUtf8(texto).c_str(),
+                           static_cast<double>(defecto)));
+  }
+  if (valor > maximo) {
+    avisa(numeroc::formato("%f > %f (m\xc3\xa1ximo), valor por defecto: %f", valor, static_cast<double>(maximo),
+                           static_cast<double>(defecto)));
+    errorLectura = true;
+    valor = defecto;
+  } else if (valor < minimo) {
+    avisa(numeroc::formato("%f < %f (m\xc3\xadnimo), valor por defecto: %f", valor, static_cast<double>(minimo),
+                           static_cast<double>(defecto)));
+    errorLectura = true;
+    valor = defecto;
+  }
+  if (errorLectura) conErrores = true;
+  return static_cast<float>(valor);
+}
+
+int ObjetoBase::ConvierteEntero(std::string texto, int minimo, int maximo, int defecto) {
+  errorLectura = false;
+  ConfiguracionRegional::AjustaSeparadorDecimal(texto);
+  long valor = defecto;
+  if (!texto.empty() && !textoAEntero(texto, valor)) {
+    errorLectura = true;
+    valor = defecto;
+    avisa(numeroc::formato("%s No es un flotante, valor por defecto: %d", texto1252::aUtf8(texto).c_str(), defecto));
+  }
+  if (valor > maximo) {
+    avisa(numeroc::formato("%ld > %d (m\xc3\xa1ximo), valor por defecto: %d", valor, maximo, defecto));
+    errorLectura = true;
+    valor = defecto;
+  } else if (valor < minimo) {
+    avisa(numeroc::formato("%ld < %d (m\xc3\xadnimo), valor por defecto: %d", valor, minimo, defecto));
+    errorLectura = true;
+    valor = defecto;
+  }
+  if (errorLectura) conErrores = true;
+  return static_cast<int>(valor);
+}
+
+void ObjetoBase::AsignaReal(float& valor, int& estadoValor, std::string texto, float minimo, float maximo,
+                            float defecto) {
+  const bool vacio = texto.empty();
+  const float convertido = ConvierteReal(std::move(texto), minimo, maximo, defecto);
+  if (errorLectura) estadoValor = estadovalor::kRechazado;
+  // Confirming a value unchanged keeps where it came from (a value read stays blue).
+  if (estadoValor != estadovalor::kRechazado && convertido == valor) {
+    errorLectura = false;
+    return;
+  }
+  valor = convertido;
+  estadoValor = vacio ? estadovalor::kPorDefecto : estadovalor::kTecleado;
+  if (errorLectura) estadoValor = estadovalor::kRechazado;
+  errorLectura = false;
+}
+
+void ObjetoBase::AsignaEntero(int& valor, int& estadoValor, std::string texto, int minimo, int maximo,
+                              int defecto) {
+  const bool vacio = texto.empty();
+  const int convertido = ConvierteEntero(std::move(texto), minimo, maximo, defecto);
+  if (errorLectura) estadoValor = estadovalor::kRechazado;
+  if (estadoValor != estadovalor::kRechazado && convertido == valor) {
+    errorLectura = false;
+    return;
+  }
+  valor = convertido;
+  estadoValor = vacio ? estadovalor::kPorDefecto : estadovalor::kTecleado;
+  if (errorLectura) estadoValor = estadovalor::kRechazado;
+  errorLectura = false;
+}
+
+void ObjetoBase::AsignaCadena(std::string& valor, int& estadoValor, std::string texto, std::string defecto) {
+  if (texto != valor) {
+    valor = texto;
+    estadoValor = estadovalor::kTecleado;
+  }
+  if (texto == defecto) estadoValor = estadovalor::kPorDefecto;
+}
+
+void ObjetoBase::LeeReal(const LeerBDL* lector, const std::string& clave, float& valor, int& estadoValor) {
+  if (lector && lector->LeeReal(clave, valor) == 0) estadoValor = estadovalor::kLeido;
+}
+
+void ObjetoBase::LeeEntero(const LeerBDL* lector, const std::string& clave, int& valor, int& estadoValor) {
+  if (lector && lector->LeeEntero(clave, valor) == 0) estadoValor = estadovalor::kLeido;
+}
+
+void ObjetoBase::LeeCadena(const LeerBDL* lector, const std::string& clave, std::string& valor,
+                           int& estadoValor) {
+  std::string leido;
+  if (!lector || lector->LeeCadena(clave, leido) != 0) return;
+  Util::QuitaComillas(leido);
+  valor = leido;
+  estadoValor = estadovalor::kLeido;
+}
+
+// Long descriptive texts: the reader's strings grow, so it reads like LeeCadena.
+void ObjetoBase::LeeCadenaLarga(const LeerBDL* lector, const std::string& clave, std::string& valor,
+                                int& estadoValor) {
+  LeeCadena(lector, clave, valor, estadoValor);
+}
+
+void ObjetoBase::LeeListaCadenas(const LeerBDL* lector, const std::string& clave, ListaCadenas& lista,
+                                 int& estadoValor) {
+  if (!lector) return;
+  std::vector<std::string> elementos;
+  const int n = lector->LeeListaCadenas(clave, elementos, kMaximoElementosLista);
+  for (int i = 0; i < n && static_cast<size_t>(i) < elementos.size(); ++i) {
+    Util::QuitaComillas(elementos[static_cast<size_t>(i)]);
+    lista.push_back(elementos[static_cast<size_t>(i)]);
+  }
+  if (n > 0) estadoValor = estadovalor::kLeido;
+}
+
+void ObjetoBase::LeeListaReales(const LeerBDL* lector, const std::string& clave, ListaCadenas& lista) {
+  if (!lector) return;
+  std::vector<double> valores;
+  const int n = lector->LeeListaReales(clave, valores, kMaximoRealesLista);
+  for (int i = 0; i < n && static_cast<size_t>(i) < valores.size(); ++i)
+    lista.push_back(ConfiguracionRegional::RealATextoFijo(valores[static_cast<size_t>(i)], 2));
+}

@@ -1,0 +1,115 @@
+// The locality files shipped in the installation's climate folder.
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "core/Directorios.h"
+#include "core/Idioma.h"
+#include "core/Version.h"
+#include "platform/Mensajes.h"
+#include "site/Ciudad.h"
+
+namespace {
+
+class Instalacion {
+ public:
+  Instalacion(int edicion, int idioma) {
+    Ciudad::BorraLocalidades();
+    Directorios::Libera();
+    Directorios::PonDirectorioPrograma(SUITE_DATA_DIR);
+    Version::DameInstancia()->PonVersion(static_cast<unsigned char>(edicion));
+    Idioma::DameInstancia()->PonIdioma(static_cast<unsigned char>(idioma));
+  }
+  ~Instalacion() {
+    Ciudad::BorraLocalidades();
+    Directorios::Libera();
+    Directorios::PonDirectorioPrograma("");
+    Version::DameInstancia()->PonVersion(Version::Brimsel);
+    Idioma::DameInstancia()->PonIdioma(Idioma::Espanol);
+  }
+  mensajes::SumideroGrabador grabador;
+};
+
+std::string cadena(Ciudad* c, const char* clave) {
+  std::string v;
+  c->DameValorCadena(clave, v);
+  return v;
+}
+
+float real(Ciudad* c, const char* clave) {
+  float v = 0.0f;
+  c->DameValorReal(clave, v);
+  return v;
+}
+
+}  // namespace
+
+TEST(DatosLocalidades, EveryEditionFileHoldsTheFiftyTwoCapitals) {
+  struct Caso {
+    int edicion, idioma;
+  };
+  for (const Caso& caso : {Caso{4, 0}, Caso{0, 2}, Caso{1, 0}, Caso{7, 0}}) {
+    Instalacion instalacion(caso.edicion, caso.idioma);
+    Ciudad* c = Ciudad::DameInstancia();
+    EXPECT_TRUE(instalacion.grabador.mensajes.empty()) << Ciudad::DameNombreFichero();
+    std::vector<std::string> nombres;
+    c->LlenaNombres(nombres);
+    EXPECT_EQ(nombres.size(), 52u) << Ciudad::DameNombreFichero();
+    EXPECT_EQ(std::set<std::string>(nombres.begin(), nombres.end()).size(), 52u);
+    for (const std::string& n : nombres) {
+      c->AsignaValorCadena("Ciudad", n);
+      EXPECT_EQ(cadena(c, "Fichero").rfind("zona", 0), 0u) << n;
+    }
+  }
+}
+
+TEST(DatosLocalidades, NationalCatalogueValues) {
+  Instalacion instalacion(4, 0);
+  Ciudad* c = Ciudad::DameInstancia();
+  const std::set<std::string> zonas = {"A3", "A4", "B3", "B4", "C1", "C2",
+                                       "C3", "C4", "D1", "D2", "D3", "E1"};
+  const std::set<std::string> fueraDePeninsula = {"Ceuta", "Melilla", "Palma de Mallorca",
+                                                  "Las Palmas de Gran Canaria",
+                                                  "Santa Cruz de Tenerife"};
+  std::vector<std::string> nombres;
+  c->LlenaNombres(nombres);
+  const std::array<float, 12> invierno = {1, 1, 1, 1, 1, 0, 0, 0, 0, 1, 1, 1};
+  const std::array<float, 12> verano = {0, 0, 0, 0, 0, 1, 1, 1, 1, 0, 0, 0};
+  for (const std::string& n : nombres) {
+    c->AsignaValorCadena("Ciudad", n);
+    const std::string zona = cadena(c, "Zona");
+    EXPECT_EQ(zonas.count(zona), 1u) << n;
+    EXPECT_EQ(cadena(c, "Fichero"), "zona" + zona + ".bin") << n;
+    const bool canarias = real(c, "Latitud") < 30.0f;
+    EXPECT_EQ(real(c, "LongitudRef"), canarias ? 0.0f : 15.0f) << n;
+    EXPECT_GE(real(c, "Latitud"), 27.5f) << n;
+    EXPECT_LE(real(c, "Latitud"), 44.0f) << n;
+    EXPECT_GE(real(c, "Longitud"), -18.5f) << n;
+    EXPECT_LE(real(c, "Longitud"), 4.5f) << n;
+    EXPECT_GE(real(c, "Altitud"), 0.0f) << n;
+    EXPECT_LE(real(c, "Altitud"), 1100.0f) << n;
+    EXPECT_EQ(c->EsPeninsular(), fueraDePeninsula.count(n) == 0) << n;
+    std::array<float, 12> cal{}, ref{};
+    c->DameMeses("Meses calefacción", cal);
+    c->DameMeses("Meses refrigeración", ref);
+    EXPECT_EQ(cal, invierno) << n;
+    EXPECT_EQ(ref, verano) << n;
+  }
+
+  struct Capital {
+    const char* nombre;
+    const char* zona;
+    float latitud, longitud, altitud;
+  };
+  for (const Capital& k : {Capital{"Madrid", "D3", 40.42f, -3.70f, 589.0f},
+                           Capital{"Sevilla", "B4", 37.39f, -5.98f, 9.0f},
+                           Capital{"Burgos", "E1", 42.34f, -3.70f, 861.0f},
+                           Capital{"Santa Cruz de Tenerife", "A3", 28.47f, -16.25f, 0.0f},
+                           Capital{"A Coruna", "C1", 43.37f, -8.40f, 0.0f}}) {
+    c->AsignaValorCadena("Ciudad", k.nombre);
+    EXPECT_EQ(cadena(c, "Zona"), k.zona) << k.nombre;
+    EXPECT_FLOAT_EQ(real(c, "Latitud"), k.latitud) << k.nombre;
+    EXPECT_FLOAT_EQ(real(c, "Longitud"), k.longitud) << k.nombre;
+    EXPECT_FLOAT_EQ(real(c, "Altitud"), k.altitud) << k.nombre;
+  }
+}
