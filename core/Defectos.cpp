@@ -105,8 +105,9 @@ void Defectos::Inicializa() {
 namespace {
 
 std::vector<Fila> filasDe(Defectos& d) {
-  // Integers of the closures after eleven blanks; the view options and the
-  // calculation choices after ten, with their keys padded wider.
+  // Integers of the closures after eleven blanks (the insulation positions with their
+  // longer keys padded wider); the view options and the report and calculation
+  // choices after ten.
   auto cerramiento = [](const char* c, int& v) { return entero(c, v, 15, 11, true); };
   auto opcion = [](const char* c, int& v) { return entero(c, v, 17, 10, false); };
   auto capitulo = [](const char* c, int& v) { return entero(c, v, 19, 10, true); };
@@ -163,11 +164,11 @@ std::vector<Fila> filasDe(Defectos& d) {
       cerramiento("PesoCTerreno", d.PesoCTerreno),
       cerramiento("PesoForjado", d.PesoForjado),
       cerramiento("PesoMedianera", d.PesoMedianera),
-      cerramiento("PosicionCubierta", d.PosicionCubierta),
-      cerramiento("PosicionCExterior", d.PosicionCExterior),
-      cerramiento("PosicionCTerreno", d.PosicionCTerreno),
-      cerramiento("PosicionForjado", d.PosicionForjado),
-      cerramiento("PosicionMedianera", d.PosicionMedianera),
+      entero("PosicionCubierta", d.PosicionCubierta, 17, 11, true),
+      entero("PosicionCExterior", d.PosicionCExterior, 17, 11, true),
+      entero("PosicionCTerreno", d.PosicionCTerreno, 17, 11, true),
+      entero("PosicionForjado", d.PosicionForjado, 17, 11, true),
+      entero("PosicionMedianera", d.PosicionMedianera, 17, 11, true),
       palabra("Moneda", d.Moneda, 17, false),
       economico("COPCal", d.COPCal),
       economico("COPRef", d.COPRef),

@@ -1,0 +1,64 @@
+#include "engine/Directorios.h"
+
+#include <filesystem>
+#include <memory>
+
+#include "engine/LeerBDL.h"
+
+namespace motor {
+
+namespace {
+
+std::unique_ptr<Directorios> instancia;
+std::string programaPedido;
+
+std::string conBarraFinal(std::string d) {
+  for (char& c : d)
+    if (c == '\\') c = '/';
+  if (!d.empty() && d.back() != '/') d += '/';
+  return d;
+}
+
+std::string directorioEjecutable() {
+  std::error_code ec;
+  auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+  if (ec) return "./";
+  return conBarraFinal(exe.parent_path().string());
+}
+
+// Value of a config.ini key without its enclosing quotes.
+std::string leeDirectorio(const LeerBDL& bdl, const char* clave) {
+  std::string valor;
+  if (bdl.LeeCadena(clave, valor) != 0) return {};
+  if (valor.size() >= 2 && valor.front() == '"') {
+    auto fin = valor.find('"', 1);
+    valor = valor.substr(1, fin == std::string::npos ? std::string::npos : fin - 1);
+  }
+  return conBarraFinal(valor);
+}
+
+}  // namespace
+
+Directorios::Directorios(std::string directorioPrograma) : programa_(conBarraFinal(std::move(directorioPrograma))) {
+  LeerBDL config(programa_ + "config.ini");
+  hayConfiguracion_ = config.DameTexto() != nullptr;
+  tmp_ = leeDirectorio(config, "TMP ");
+  res_ = leeDirectorio(config, "RES ");
+  lib_ = leeDirectorio(config, "LIB ");
+}
+
+std::string Directorios::DameRutaTmp(const std::string& nombre) const { return programa_ + tmp_ + nombre; }
+std::string Directorios::DameRutaRes(const std::string& nombre) const { return programa_ + res_ + nombre; }
+std::string Directorios::DameRutaLib(const std::string& nombre) const { return programa_ + lib_ + nombre; }
+
+Directorios* DameDirectorios() {
+  if (!instancia)
+    instancia = std::make_unique<Directorios>(programaPedido.empty() ? directorioEjecutable() : programaPedido);
+  return instancia.get();
+}
+
+void LiberaDirectorios() { instancia.reset(); }
+
+void PonDirectorioPrograma(const std::string& directorio) { programaPedido = directorio; }
+
+}  // namespace motor

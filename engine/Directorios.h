@@ -1,0 +1,34 @@
+#pragma once
+// The engine's directories, read once from "config.ini" in the program directory.
+// A full path is program directory + the kind's directory + the file name; directory
+// values use "/" (a "\" in config.ini reads as "/") and end with "/" unless empty.
+#include <string>
+
+namespace motor {
+
+class Directorios {
+ public:
+  // Reads config.ini in the given folder (with its trailing "/"); a missing file
+  // leaves every directory empty, so every path lies in the program directory.
+  explicit Directorios(std::string directorioPrograma);
+
+  const std::string& DameDirectorioPrograma() const { return programa_; }
+  bool HayConfiguracion() const { return hayConfiguracion_; }
+
+  std::string DameRutaTmp(const std::string& nombre) const;  // "TMP " key
+  std::string DameRutaRes(const std::string& nombre) const;  // "RES " key
+  std::string DameRutaLib(const std::string& nombre) const;  // "LIB " key
+
+ private:
+  std::string programa_, tmp_, res_, lib_;
+  bool hayConfiguracion_ = false;
+};
+
+// The run's directories, created on the first call from the folder of the running
+// program (or the folder given to PonDirectorioPrograma).
+Directorios* DameDirectorios();
+void LiberaDirectorios();
+// The program directory the next DameDirectorios takes; empty = the executable's folder.
+void PonDirectorioPrograma(const std::string& directorio);
+
+}  // namespace motor

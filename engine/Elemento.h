@@ -1,0 +1,183 @@
+#pragma once
+// The envelope element of the engine: every opaque wall, roof, partition, ground-contact
+// wall, Trombe wall, window and radiant panel. It holds what they all share (faces and
+// their polygons, face codes, surface properties, the per-space value table, thermal
+// bridges, the sky-factor matrices of the first face) and declares the interface
+// through which zones, zone air nodes, the building and the element table reach them.
+//
+// Face codes: a negative code c looks into the space with index -c-1; a code of zero or
+// more is the index of an outside surface in the excitations' list.
+#include <array>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/Punto.h"
+
+namespace motor {
+
+class PoliArea;
+class WaterPondSurface;
+class Pdec;
+class WaterRadiator;
+class AirRadiator;
+
+class Elemento {
+ public:
+  Elemento();
+  virtual ~Elemento();
+
+  Elemento(const Elemento&) = delete;
+  Elemento& operator=(const Elemento&) = delete;
+
+  // Copies of a face's outline and contour (the caller keeps its own polygons).
+  void PonCaraA(const PoliArea* poligono, const PoliArea* contorno);
+  void PonCaraB(const PoliArea* poligono, const PoliArea* contorno);
+
+  void PonTempAireLocal(float t) { tempAireLocal = t; }
+  void PonHoraActual(float h) { horaActual = h; }
+
+  // Entry indice (0 or 1) of the pair of space -codigoZona-1.
+  void PonValorZona(int codigoZona, int indice, float valor);
+  void DameValorZona(int codigoZona, int indice, float* valor) const;
+
+  void ReservaPuentes();
+  void AcumulaPuenteTermico(int tipo, float psi, float fRsi, float longitud, float factor);
+  void CompruebaFRsi(float fRsiMinimo);
+
+  // Sky-factor matrices of the first face; the getters hand out copies.
+  void PonFactoresA(int n, const float* v);
+  void PonFactoresB(int n, const float* v);
+  void PonFactoresC(int n, const float* v);
+  std::vector<float> DameFactoresA(int n) const;
+  std::vector<float> DameFactoresB(int n) const;
+  std::vector<float> DameFactoresC(int n) const;
+  bool TieneFactoresA() const { return hayFactores[0] != 0; }
+  bool TieneFactoresB() const { return hayFactores[1] != 0; }
+  bool TieneFactoresC() const { return hayFactores[2] != 0; }
+
+  // ---- The element interface. Default bodies do nothing or answer 0. ----
+  virtual float DameCoeficienteInterior(float hcA, float hrA, float hcB, float hrB);
+  virtual float DameFactorInterior(float hcExt, float hrExt, float hcInt, float hrInt);
+  virtual float DameTerminoIndependiente(int hora, int zona, float e1, float e2, float e3,
+                                         float e4, float e5, float e6, float e7, float e8,
+                                         float e9, float e10, float e11, float e12, float e13,
+                                         float e14, float e15, float e16);
+  virtual void CalculaGananciaSolarHora(int hora, float angulo, float directa, float difusa,
+                                        float tercera, float* fU, float* a, float* t1,
+                                        float* t2, float* tB, float* tD);
+  virtual void CalculaRespuestasUnitarias(int zona, int horas, float* s1, float* s2,
+                                          float* s3, float* s4);
+  virtual void PreparaExcitacion(int codigo);
+  virtual void AnadeArea(float area);
+  virtual void CalculaRespuestaClima(int zona, const float* temperaturas);
+  virtual void CalculaRespuestaReferencia(int zona, int horas);
+  virtual void CalculaRespuestaZonas(int zona);
+  virtual void CalculaCamaraHora(int hora, float* salida, float tZona);
+  virtual void ActualizaEstadoCamara(int hora, unsigned char abierto, float a, float b);
+  virtual void DameFlujoCamara(int hora, float* flujo, float tSalida, float tZona);
+  virtual float DamePermeabilidad();
+  virtual void DameMasaSuperficial(float* masa);
+  virtual void DameFactorSolarA(float* f);
+  virtual void DameFactorSolarB(float* f);
+  virtual void DameTransmitancia(float* t);
+  virtual void DameAbsortancia(float* a);
+  virtual void DameUA(float* ua);
+  virtual void DameUATotal(float* ua, float hA, float hB);
+  virtual void DameUATotalB(float* ua, float hA, float hB);
+  // Zone weighting: the zone's denominator and numerator, the weight x of the
+  // unweighted series, a second numerator (beam gains of windows), two values no
+  // element uses, the beam weight, a solar multiplier and the periodic flag.
+  virtual void AplicaRespuestaZona(int horas, int nDen, const float* den, int nNum,
+                                   const float* num, float x, int nNumB, const float* numB,
+                                   float sinUso1, float sinUso2, float xB, float fs,
+                                   bool periodico);
+  virtual void DameFlujoInterior(int zona, float* salida, int horas);
+  virtual void CompruebaFactorTemperatura(float fRsiMinimo, float hA, float hB);
+  virtual void CompruebaULimite(float uLimite, float sinUso1, float sinUso2,
+                                float permeabilidadLimite);
+  // Twelve monthly values each.
+  virtual void CompruebaCondensaciones(float fRsiMinimo, float hA, float hB,
+                                       const float* tExterior, const float* tInterior,
+                                       const float* hrExterior, const float* hrInterior);
+  virtual void IniciaHistoria(float temperatura, float flujo);
+  virtual void LiberaHistoria();
+  virtual void DameCoeficientesFlujoZonal(float* c1, float* c2, float* c3, float* h1,
+                                          float* h2);
+  virtual void CalculaHoraZonal(float* tExt, float* tInt, float radiacionInterior);
+  virtual void ActualizaHistoriaZonal(float tA, float tB);
+  virtual void ActualizaHistoria(float tA, float tB);
+  virtual void DameCoeficientesCTF(float* c1, float* c2, float* c3, float* h1, float* h2);
+  virtual float CalculaTemperaturaCaraA(float tB, float tEntorno, float hc, float hr);
+  virtual void DameSolarTransmitida(float* q);
+  virtual float DameConductanciaNodos(int i, int j);
+  virtual float DameTerminoNodo(int i);
+  virtual void PonTemperaturasNodos(int hora, float t1, float t2);
+  virtual void AvanzaPaso(int hora);
+  virtual float DameSalidaA();
+  virtual float DameSalidaB();
+  virtual int DameIndiceEntrada();
+  virtual void PonEntrada(float valor);
+  virtual void AvanzaPolutante(int polutante, float cA, float cB);
+  virtual void DameCoeficientesPolutante(int polutante, float* e1, float* e2, float* e3,
+                                         float* e4, float* e5);
+  virtual void DameEmisionPolutante(int polutante, float* emision);
+  virtual void AnadePerimetro(float longitud);
+  virtual void PreparaTerreno();
+  virtual void PonNumero(int numero);
+
+  // ---- Fields (read and set by the element's heirs and its callers) ----
+  std::string tipo = "none";    // type word
+  float absortanciaA;           // first face, ABS-CORTA
+  float emisividadA;            // first face, EMISIVIDAD
+  float absortanciaB;
+  float emisividadB;
+  unsigned char compruebaRequisitos = 1;
+  std::string clase;            // class word ("onedimensional_wall", "window", ...)
+  std::unique_ptr<PoliArea> poligonoA, contornoA, poligonoB, contornoB;
+  float horaActual = 0.0f;      // time of the run in hours at the current step
+  float tempAireLocal = 0.0f;   // air temperature in front of the element
+  int numCaras = 0;
+  int carasHaciaEspacios = 0;
+  std::vector<int> codigos;     // one per face
+  std::vector<float> areas;     // m², one per face
+  std::string nombre;
+  // [0]: heat flux at the zone's face per hour; [1]: what the zone derives from it.
+  std::vector<float> flujo[2];
+  // [0]: thermal-bridge flux per m² of the first face; [1]: the zone-weighted one.
+  std::vector<float> flujoPuentes[2];
+  int funcionConveccion = -1;   // user FUNCTION index of the outside hc, -1 none
+  int funcionRadiacion = -1;
+  int funcionAbsortancia = -1;
+  unsigned char tieneEstanque = 0;
+  WaterPondSurface* estanque = nullptr;
+  unsigned char tienePdec = 0;
+  Pdec* pdec = nullptr;
+  unsigned char tieneRadiadorAgua = 0;
+  WaterRadiator* radiadorAgua = nullptr;
+  unsigned char tieneRadiadorAire = 0;
+  AirRadiator* radiadorAire = nullptr;
+  // HCINT and HRINT series of each face toward a space, in face order.
+  std::vector<std::vector<float>> hcInterior, hrInterior;
+  unsigned char tieneCamara = 0;
+  std::vector<float> camara[2];  // air-channel series, only with tieneCamara
+  // Sky-factor matrices.
+  std::vector<float> factores[3];
+  unsigned char hayFactores[3] = {0, 0, 0};
+  // Copies of the face vertices (outline, contour) of each face.
+  std::vector<Punto> puntosA[2], puntosB[2];
+  int numPuntos = 0;
+  // Thermal bridges: one slot per THERMAL-BRIDGE type of the defaults plus one.
+  std::vector<float> psiMedio, fRsiPuente, longitudPuente;
+  int numPuentes = 0;
+
+ protected:
+  int horasRun() const;
+
+ private:
+  void ponCara(const PoliArea* poligono, const PoliArea* contorno, std::unique_ptr<PoliArea>& pol,
+               std::unique_ptr<PoliArea>& con, std::vector<Punto>* puntos);
+  std::vector<std::array<float, 2>> valoresZona;
+};
+
+}  // namespace motor

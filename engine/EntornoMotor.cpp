@@ -1,0 +1,78 @@
+#include "engine/EntornoMotor.h"
+
+#include <memory>
+
+namespace motor::entorno {
+
+namespace {
+
+std::vector<std::vector<std::string>> variables;
+std::function<SeriesExterior(int)> proveedor;
+SeriesExterior seleccionada;
+std::vector<Zona*> zonasRun;
+
+}  // namespace
+
+int numHoras() {
+  const Global2* g = Global2::DameInstancia();
+  return g ? g->numHoras : 8760;
+}
+
+int horaInicial() {
+  const Global2* g = Global2::DameInstancia();
+  return g ? g->horaInicial : 0;
+}
+
+int numEspacios() {
+  const Global2* g = Global2::DameInstancia();
+  return g ? g->numEspacios : 0;
+}
+
+const ValoresPorDefecto& defectos() {
+  if (const ValoresPorDefecto* d = ValoresPorDefecto::DameInstancia()) return *d;
+  // An empty reader gives every built-in value.
+  static const auto integrados = std::make_unique<ValoresPorDefecto>("");
+  return *integrados;
+}
+
+void comprobar(bool ok, std::string_view mensaje) {
+  if (!ok) Global2::FallaFatal(mensaje);
+}
+
+void anotarIncumplimiento(bool ok, std::string_view texto, int tipo) {
+  if (Global2* g = Global2::DameInstancia()) g->AnotarIncumplimiento(ok, texto, tipo);
+}
+
+const std::vector<std::string>& variablesFuncion(int indice) {
+  static const std::vector<std::string> ninguna;
+  if (indice < 0 || indice >= static_cast<int>(variables.size())) return ninguna;
+  return variables[indice];
+}
+
+void ponVariablesFunciones(std::vector<std::vector<std::string>> v) { variables = std::move(v); }
+
+SeriesExterior seleccionaSuperficie(int indice) {
+  seleccionada = proveedor ? proveedor(indice) : SeriesExterior{};
+  return seleccionada;
+}
+
+const SeriesExterior& superficieSeleccionada() { return seleccionada; }
+
+void ponProveedorSuperficies(std::function<SeriesExterior(int)> p) { proveedor = std::move(p); }
+
+Zona* zona(int codigo) {
+  const int i = -codigo - 1;
+  if (codigo >= 0 || i >= static_cast<int>(zonasRun.size())) return nullptr;
+  return zonasRun[i];
+}
+
+void ponZonas(std::vector<Zona*> zonas) { zonasRun = std::move(zonas); }
+
+void reinicia() {
+  variables.clear();
+  proveedor = nullptr;
+  seleccionada = SeriesExterior{};
+  zonasRun.clear();
+}
+
+}  // namespace motor::entorno

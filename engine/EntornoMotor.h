@@ -1,0 +1,64 @@
+#pragma once
+// What the envelope elements read of the run: the run-wide state and the defaults
+// (with the built-in values when a test runs without them), and, until the
+// excitations' per-surface tables and the building's zones land, the two seams through
+// which the elements reach them. Tests set those seams directly.
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/Global2.h"
+#include "engine/ValoresPorDefecto.h"
+
+namespace motor {
+
+class Zona;
+
+namespace entorno {
+
+using Fin = FinEjecucion;
+
+int numHoras();     // Global2::numHoras
+int horaInicial();  // Global2::horaInicial
+int numEspacios();  // Global2::numEspacios
+
+// The run's defaults, or a copy of the built-in values when the run has none.
+const ValoresPorDefecto& defectos();
+
+// Global2::Comprobar (exit code 3); the message is Windows-1252 bytes.
+void comprobar(bool ok, std::string_view mensaje);
+// Global2::AnotarIncumplimiento; without a run-wide object the note is lost.
+void anotarIncumplimiento(bool ok, std::string_view texto, int tipo);
+
+// The variable names of each FUNCTION, in order (Global2 evaluates them as X1, X2, ...).
+const std::vector<std::string>& variablesFuncion(int indice);
+void ponVariablesFunciones(std::vector<std::vector<std::string>> variables);
+
+// The excitation series of one exterior surface (the excitations' hourly tables of the
+// run); null entries read as zero.
+struct SeriesExterior {
+  const float* directa = nullptr;     // RDIR
+  const float* difusa = nullptr;      // RDIF
+  const float* angulo = nullptr;      // ANG (the excitation's third series)
+  const float* temperatura = nullptr; // TEXT
+  const float* radiante = nullptr;    // TREXT
+  const float* conveccion = nullptr;  // HCEXT
+  const float* radiacion = nullptr;   // HREXT
+  const float* viento = nullptr;      // VEXT
+};
+// Selects exterior surface `indice` (computing its series when the method needs it) and
+// answers its series; the selection stays until the next call.
+SeriesExterior seleccionaSuperficie(int indice);
+const SeriesExterior& superficieSeleccionada();
+void ponProveedorSuperficies(std::function<SeriesExterior(int)> proveedor);
+
+// The building's zone of the space with face code c (entry -c-1); null when none.
+Zona* zona(int codigo);
+void ponZonas(std::vector<Zona*> zonas);
+
+// Clears the seams (tests).
+void reinicia();
+
+}  // namespace entorno
+}  // namespace motor

@@ -1,0 +1,164 @@
+#pragma once
+// The engine's run-wide state: run parameters and calendar, the two report streams with
+// the failed-requirement notes and the verdict, element counters, numeric utilities,
+// the user expressions of FUNCTION blocks, and the ordered end of a run.
+//
+// Every text handed to the reports is Windows-1252 bytes, like the description's names
+// (source literals go through texto1252::desdeUtf8). The report files are written with
+// CRLF line ends.
+//
+// A run ends early through Terminar, which closes the reports and throws FinEjecucion;
+// the program's entry (and tests) catch it and return its exit code. The object is
+// never destroyed on that path, so no verdict is written.
+#include <fstream>
+#include <initializer_list>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace motor {
+
+class Directorios;
+class LeerBDL;
+
+// The end of a run with its exit code; deliberately no std::exception, so that no
+// generic handler on the way swallows it.
+struct FinEjecucion {
+  int codigo;
+  std::string mensaje;
+};
+
+class Global2 {
+ public:
+  using Matriz = std::vector<std::vector<float>>;
+  using MatrizDoble = std::vector<std::vector<double>>;
+
+  static constexpr int kTiposNota = 5;
+
+  Global2();
+  // The driver's form: the full path of Error.log in the temporary directory.
+  explicit Global2(const std::string& nombreInforme);
+  // Writes the verdict (built with a report name, "OBJETO" runs only).
+  virtual ~Global2();
+
+  Global2(const Global2&) = delete;
+  Global2& operator=(const Global2&) = delete;
+
+  // The run's object; null until the driver sets it.
+  static Global2* DameInstancia();
+  static void PonInstancia(Global2* global);
+
+  // Reads the run parameters; nombre is the description file's full path in the
+  // temporary directory. LONGITUD-DE-REFERENCIA and NUM-HORAS fall back to the run's
+  // defaults (ValoresPorDefecto::DameInstancia). A run window that does not lie within
+  // one calendar year, or a period month outside 1..12, ends the run (exit code 3).
+  void LeeParametrosCalculo(const LeerBDL& bdl, const std::string& nombre);
+  void PonPrograma(std::string_view programa) { this->programa = programa; }
+
+  [[noreturn]] void Terminar(int codigo);
+  void Comprobar(bool ok, std::string_view mensaje);
+  void AbortarConError(bool ok);
+  void Avisar(bool ok, std::string_view mensaje);
+  void AnotarIncumplimiento(bool ok, std::string_view texto, int tipo);
+  std::vector<float> NuevoVectorReal(int n);
+
+  // A fatal error from code that may run without a Global2 (readers in tests): as
+  // Comprobar through the run's object when there is one, else straight to the end.
+  [[noreturn]] static void FallaFatal(std::string_view mensaje, int codigo = 3);
+
+  // Calendar. HoraAFecha takes an hour of the year (0-based outputs); the month and
+  // period tests take an hour of the run and add horaInicial.
+  static void HoraAFecha(int hora, int* horaDelDia, int* diaDelMes, int* mes);
+  static int DiaDelAnyo(int dia, int mes);
+  static void FechaAHora(float* hora, float horaDelDia, int dia, int mes);
+  bool EsMesCalefaccion(int hora) const;
+  bool EsMesRefrigeracion(int hora) const;
+  bool EsPeriodoCalefaccion(int hora) const;
+  bool EsPeriodoRefrigeracion(int hora) const { return !EsPeriodoCalefaccion(hora); }
+
+  // Names.
+  static void NormalizarNombre(std::string&) {}
+  static void EntreComillas(std::string& texto);
+  // Replaces the extension of the file-name part by the first three characters of ext,
+  // or appends it when the name has none.
+  static void CambiarExtension(std::string& nombre, std::string_view ext);
+
+  int SiguienteNumeroMuro() { return ++numeroMuro; }
+  int SiguienteNumeroTrombe() { return ++numeroTrombe; }
+  int SiguienteNumeroVentana() { return ++numeroVentana; }
+
+  // Numeric utilities.
+  static void Acotar(float* valor, float minimo, float maximo);
+  static float Maximo(const float* valores, int n);
+  static float Redondear(float x);
+  static float RedondearDecimales(float x, int decimales);
+  void PonAltitud(float altitud);
+  float RoCpAire(float t) const { return roCp * 293.15f / (t + 273.15f); }
+
+  void MultiplicarMatrizVector(const Matriz& m, const std::vector<float>& v, std::vector<float>& r);
+  void MultiplicarMatrizVectorDoble(const MatrizDoble& m, const std::vector<double>& v, std::vector<float>& r);
+  void MultiplicarMatrices(const Matriz& a, const Matriz& b, Matriz& c);
+  // Gauss-Jordan with partial pivoting; a singular matrix ends the run (exit code 3).
+  void InvertirMatriz(Matriz& m);
+  void InvertirMatrizDoble(MatrizDoble& m);
+  // m becomes its inverse and b becomes m^-1 b.
+  void ResolverSistema(Matriz& m, std::vector<float>& b);
+
+  // User expressions: one parser per FUNCTION, variables bound as "X1", "X2", ...
+  void CreaFunciones(const std::vector<std::string>& nombres, const std::vector<std::string>& expresiones,
+                     const std::vector<std::vector<std::string>>& variables);
+  float EvaluarFuncion(int indice, const std::vector<double>& valores);
+  int NumeroFunciones() const { return static_cast<int>(funciones.size()); }
+
+  // Report streams (CRLF line ends; writes to a stream that is not open are lost).
+  void EscribeInforme(std::string_view texto);
+  void EscribeLog(std::string_view texto);
+  const std::vector<std::string>& Notas(int tipo) const { return notas[tipo]; }
+
+  // Run-wide values, read by every part of the engine.
+  Directorios* directorios = nullptr;
+  float roCp = 1212.0f;
+  bool conNombre = false;
+  bool incumple = false;
+  std::string nombreInforme;
+  std::string nombreLog;
+  std::ofstream informe;
+  std::ofstream log;
+  std::vector<std::string> notas[kTiposNota];
+  int numNotas[kTiposNota] = {0, 0, 0, 0, 0};
+  float higrometriaHR = 0.0f, higrometriaG = 0.0f, higrometriaN = 0.0f, claseHigrometria = 0.0f;
+  std::string programa;
+  std::string tipoEdificio = "OBJETO";
+  float longitudReferencia = 15.0f;
+  float latitud = 40.0f;
+  float altitud = -99.0f;
+  bool longitudEnRango = true;
+  int mesesCalefaccion[12] = {};
+  int mesesRefrigeracion[12] = {};
+  std::vector<float> calefaccionHoraria;
+  float pasoTiempo = 3600.0f;
+  int horaInicial = 0;
+  int numHoras = 8760;
+  int numEspacios = 0;
+  float numPasos = 8760.0f;
+  int diaInicial = 1, mesInicial = 1, diaFinal = 31, mesFinal = 12;
+  int horaFinal = 8759;
+  float constanteStefanBoltzmann = 5.67e-8f;
+  float tolerancia = 0.01f;
+  int numeroMuro = -1, numeroTrombe = -1;
+  int numeroVentana = 0;
+
+ private:
+  struct Funcion;
+  [[noreturn]] void termina(int codigo, std::string_view mensaje);
+  void escribe(std::ofstream& flujo, std::string_view texto);
+  void abreInforme(std::ofstream& flujo, const std::string& ruta);
+  void leePeriodo(const LeerBDL& bdl, const char* clave, int* meses, std::initializer_list<int> porDefecto);
+  void compruebaPeriodoCalculo();
+
+  std::vector<std::unique_ptr<Funcion>> funciones;
+  bool terminado = false;
+};
+
+}  // namespace motor

@@ -1,0 +1,115 @@
+#pragma once
+// The engine's reader of building-description text. It never parses the language into
+// a tree: it holds one normalised text (a file, an object cut out of another reader, a
+// piece of one, or a library entry) and answers lookups by plain substring search.
+//
+// Normalised text: every CR or LF is stored as blank, c, blank and runs of blanks
+// collapse to one, so a word never touches a line end. The text is Windows-1252 bytes.
+//
+// Positions are offsets into the text; Busca answers 0 for "not found", so a match at
+// the very first character counts as none. Value keys are searched after the object's
+// own name line in object, piece and library-entry readers, so an object named like a
+// key cannot hide its real value. Every value read returns 0 when the key was found and
+// -1 when it is absent (lists return their count); a reader without text answers every
+// lookup as absent and every count as 0.
+#include <array>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace motor {
+
+class LeerBDL {
+ public:
+  static constexpr size_t npos = std::string::npos;
+
+  // Whole file; no text when it cannot be opened.
+  explicit LeerBDL(const std::string& fichero);
+  // Description followed directly by the catalogue.
+  LeerBDL(int, const std::string& fichero, const std::string& catalogo);
+  // Object reader: the block of object nombre (quoted, as held) of type tipo, with the
+  // "SET-DEFAULT FOR " block of its type appended. No text when not found.
+  LeerBDL(const LeerBDL& fuente, std::string_view tipo, std::string_view nombre);
+  // Piece reader: from the first occurrence of nombre up to the next "..".
+  LeerBDL(const LeerBDL& fuente, std::string_view nombre, bool& encontrado);
+  // Library entry of a file of the library directory: the first "$LIBRARY-ENTRY" line
+  // with a at column 47, b at column 63 (not tested when b begins with '*') and c at
+  // column 15 (0-based), joined with the lines after it up to the first holding "..".
+  // A missing file or entry ends the run (exit code 3).
+  LeerBDL(const std::string& fichero, std::string_view a, std::string_view b, std::string_view c);
+  virtual ~LeerBDL();
+
+  LeerBDL(const LeerBDL&) = delete;
+  LeerBDL& operator=(const LeerBDL&) = delete;
+
+  // The main reader of the run (description plus catalogue); null until the driver sets it.
+  static LeerBDL* DamePrincipal();
+  static void PonPrincipal(LeerBDL* principal);
+
+  // Values. A present key whose value is not a number returns 0 and leaves it unchanged.
+  int LeeEntero(std::string_view clave, int& valor) const;
+  int LeeReal(std::string_view clave, float& valor) const;
+  // A quoted value keeps its quotes; otherwise the word up to the next blank.
+  int LeeCadena(std::string_view clave, std::string& valor) const;
+  int LeeListaReales(std::string_view clave, std::vector<float>& valores) const;
+  // "&D" / "&d" read as -1.0.
+  int LeeListaRealesDefecto(std::string_view clave, std::vector<float>& valores) const;
+  // Exactly n values; "&D" repeats the previous one, a short list repeats its last. A
+  // list that begins with "&D" ends the run with "El schedule <clave> esta mal definido".
+  int LeeValoresSchedule(std::string_view clave, int n, std::vector<float>& valores) const;
+  // The quoted strings of a list, quotes kept.
+  int LeeListaCadenas(std::string_view clave, std::vector<std::string>& valores) const;
+  int CuentaCadenasLista(std::string_view clave) const;
+  int CuentaValoresLista(std::string_view clave) const;
+
+  // Vertex lists of polygon objects, from the first "V1" on.
+  int CuentaVertices() const;
+  // Reads up to n vertices; answers how many were found (the rest stay 0).
+  int LeeVertices(std::vector<std::array<float, 3>>& puntos, int n) const;
+  int LeeVertices2D(std::vector<std::array<float, 2>>& puntos, int n) const;
+  // n values of the list after clave into p, then n of the next list into q (the list
+  // of "V1" when no list follows: the polygon closes on its first vertex).
+  int LeeLado(std::string_view clave, int n, std::vector<float>& p, std::vector<float>& q) const;
+
+  // Objects.
+  size_t Busca(std::string_view patron, size_t desde = 0) const;
+  const char* DameTexto() const { return hayTexto_ ? texto_.c_str() : nullptr; }
+  const std::string& Texto() const { return texto_; }
+  int CuentaObjetos(std::string_view tipo) const;
+  // Headers of type tipo from desde up to, not including, hasta (npos = to the end).
+  int CuentaObjetosHasta(size_t desde, size_t hasta, std::string_view tipo) const;
+  void Rebobina() { cursor_ = 0; }
+  void PonCursor(size_t posicion) { cursor_ = posicion; }
+  size_t DameCursor() const { return cursor_; }
+  // Name (with its quotes) of the next header of type tipo at or after the cursor; the
+  // cursor moves one character past the match. False, with an empty name, when none.
+  bool SiguienteNombre(std::string& nombre, std::string_view tipo);
+  // Start of object nombre of type tipo and the start (the opening quote of its name)
+  // of the next header of that type (npos when none). False, both npos, when the object is not in the text.
+  bool LocalizaObjeto(std::string_view tipo, std::string_view nombre, size_t& inicio, size_t& siguiente) const;
+  // As above; fin is the nearest following header of type tipo, tipo2 or tipo3.
+  bool LocalizaObjetoEntre(std::string_view tipo, std::string_view tipo2, std::string_view tipo3,
+                           std::string_view nombre, size_t& inicio, size_t& fin) const;
+
+  // The normalisation every file reader applies (exposed for the other readers).
+  static std::string Normaliza(std::string_view bytes);
+
+ private:
+  LeerBDL() = default;
+  bool esCabecera(size_t pos) const;
+  size_t buscaCabecera(std::string_view tipo, size_t desde, size_t hasta) const;
+  size_t localiza(std::string_view tipo, std::string_view nombre, bool objeto, size_t* palabra) const;
+  size_t inicioCabecera(size_t palabra) const;
+  size_t buscaClave(std::string_view clave) const;
+  size_t valorDe(std::string_view clave) const;
+  bool lista(std::string_view clave, size_t& abre, size_t& cierra) const;
+  std::vector<std::string> cadenasLista(std::string_view clave, bool& presente) const;
+  void leeFichero(const std::string& fichero, std::string& destino);
+
+  std::string texto_;
+  bool hayTexto_ = false;
+  size_t inicioClaves_ = 0;  // where value keys are searched from
+  size_t cursor_ = 0;
+};
+
+}  // namespace motor

@@ -1,0 +1,321 @@
+#include "engine/LeerBDL.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "engine/Directorios.h"
+#include "engine/Global2.h"
+
+namespace fs = std::filesystem;
+using motor::FinEjecucion;
+using motor::LeerBDL;
+
+namespace {
+
+fs::path carpeta(const std::string& nombre) {
+  fs::path d = fs::path(SUITE_TEST_WORK) / "LeerBDL" / nombre;
+  fs::remove_all(d);
+  fs::create_directories(d);
+  return d;
+}
+
+std::string escribe(const fs::path& ruta, const std::string& bytes) {
+  std::ofstream(ruta, std::ios::binary) << bytes;
+  return ruta.string();
+}
+
+// A reader over text given in the test, through a real file.
+LeerBDL sobre(const std::string& texto, const std::string& nombre = "t.inp") {
+  return LeerBDL(escribe(carpeta("texto") / nombre, texto));
+}
+
+template <typename F>
+FinEjecucion fin(F&& f) {
+  try {
+    f();
+  } catch (const FinEjecucion& e) {
+    return e;
+  }
+  return {-1, "no termina"};
+}
+
+const char* kDescripcion =
+    "$ prueba\n"
+    "TIME-STEP    =      900\n"
+    "\"Planta 1\" = FLOOR\n"
+    "   Z = 0\n"
+    "   ..\n"
+    "\"SALA X 1\" = SPACE\n"
+    "   X = 2.5\n"
+    "   TYPE = CONDITIONED\n"
+    "   NOMBRE = \"con espacios\"\n"
+    "   MONTH = ( 1, 3, 12 )\n"
+    "   ..\n"
+    "\"Cond\" = SPACE-CONDITIONS\n"
+    "   LISTA = ( 7 ) OTRA = ( 8, 9 )\n"
+    "   ..\n"
+    "\"Planta 2\" = FLOOR\n"
+    "   ..\n"
+    "\"Sala 2\" = SPACE\n"
+    "   X = 4\n"
+    "   ..\n"
+    "\"V1\" = WINDOW\n"
+    "   WIDTH = 1.5\n"
+    "   ..\n"
+    "SET-DEFAULT FOR WINDOW\n"
+    "   HEIGHT = 1.2\n"
+    "   WIDTH = 9\n"
+    "   ..\n";
+
+}  // namespace
+
+TEST(LeerBDL, ValoresTrasLaClave) {
+  LeerBDL bdl = sobre(kDescripcion);
+  ASSERT_NE(bdl.DameTexto(), nullptr);
+  float paso = 0;
+  EXPECT_EQ(bdl.LeeReal("TIME-STEP", paso), 0);
+  EXPECT_EQ(paso, 900.0f);
+
+  LeerBDL sala(bdl, "SPACE", "\"SALA X 1\"");
+  std::string s;
+  EXPECT_EQ(sala.LeeCadena("NOMBRE", s), 0);
+  EXPECT_EQ(s, "\"con espacios\"");
+  EXPECT_EQ(sala.LeeCadena("TYPE", s), 0);
+  EXPECT_EQ(s, "CONDITIONED");
+  // the name holds "X 1": the key is looked for after the name line
+  float x = 0;
+  EXPECT_EQ(sala.LeeReal("X ", x), 0);
+  EXPECT_EQ(x, 2.5f);
+
+  int n = 7;
+  EXPECT_EQ(sala.LeeEntero("TYPE", n), 0) << "present but not a number";
+  EXPECT_EQ(n, 7);
+  EXPECT_EQ(sala.LeeEntero("AUSENTE", n), -1);
+}
+
+TEST(LeerBDL, CrlfSeLeeComoLf) {
+  std::string crlf;
+  for (const char* p = kDescripcion; *p; ++p) {
+    if (*p == '\n') crlf += '\r';
+    crlf += *p;
+  }
+  LeerBDL lf = sobre(kDescripcion, "lf.inp");
+  LeerBDL dos = sobre(crlf, "crlf.inp");
+  EXPECT_EQ(lf.Texto(), dos.Texto());
+}
+
+TEST(LeerBDL, Normalizacion) {
+  EXPECT_EQ(LeerBDL::Normaliza("A   =  1\nB"), "A = 1 \n B");
+  EXPECT_EQ(LeerBDL::Normaliza("x \n"), "x  \n ");  // the blank before a line end stays
+  EXPECT_EQ(LeerBDL::Normaliza("a\tb"), "a\tb");
+}
+
+TEST(LeerBDL, ClaveEnElPrimerCaracterEsAusente) {
+  LeerBDL bdl = sobre("TIME-STEP = 60\n");
+  float paso = 1;
+  EXPECT_EQ(bdl.LeeReal("TIME-STEP", paso), -1);
+  EXPECT_EQ(paso, 1.0f);
+}
+
+TEST(LeerBDL, ListasDeReales) {
+  LeerBDL bdl = sobre(kDescripcion);
+  std::vector<float> v;
+  EXPECT_EQ(bdl.LeeListaReales("MONTH", v), 3);
+  EXPECT_EQ(v, (std::vector<float>{1, 3, 12}));
+  EXPECT_EQ(bdl.LeeListaReales("LISTA", v), 1);
+  EXPECT_EQ(v, (std::vector<float>{7}));
+  EXPECT_EQ(bdl.CuentaValoresLista("MONTH"), 3);
+  EXPECT_EQ(bdl.LeeListaReales("NADA", v), -1);
+  // a key without a list does not borrow the next key's list
+  LeerBDL sin = sobre("$\n HEATING-PERIOD = 1\n OTRA = ( 5, 6 )\n");
+  EXPECT_EQ(sin.LeeListaReales("HEATING-PERIOD", v), 0);
+}
+
+TEST(LeerBDL, ListaConDefectos) {
+  LeerBDL bdl = sobre("$\nVALORES = ( &D, 0.5 )\nDOS = (&d,\n 2 )\n");
+  std::vector<float> v;
+  EXPECT_EQ(bdl.LeeListaRealesDefecto("VALORES", v), 2);
+  EXPECT_EQ(v, (std::vector<float>{-1.0f, 0.5f}));
+  EXPECT_EQ(bdl.LeeListaRealesDefecto("DOS", v), 2);
+  EXPECT_EQ(v, (std::vector<float>{-1.0f, 2.0f}));
+}
+
+TEST(LeerBDL, ValoresDeHorario) {
+  struct Caso {
+    const char* lista;
+    std::vector<float> esperados;
+  } casos[] = {
+      {"( 0, 0, &D, 1 )", {0, 0, 0, 1}},
+      {"( 1, 2,\n 3, &d )", {1, 2, 3, 3}},
+      {"(5)", {5, 5, 5, 5}},
+  };
+  for (const auto& c : casos) {
+    LeerBDL bdl = sobre(std::string("$\nVALUES = ") + c.lista + "\n");
+    std::vector<float> v;
+    EXPECT_EQ(bdl.LeeValoresSchedule("VALUES", 24, v), 0) << c.lista;
+    ASSERT_EQ(v.size(), 24u);
+    for (size_t i = 0; i < 24; ++i) {
+      float esperado = i < c.esperados.size() ? c.esperados[i] : c.esperados.back();
+      EXPECT_EQ(v[i], esperado) << c.lista << " hora " << i;
+    }
+  }
+  LeerBDL bdl = sobre("$\nVALUES = ( 1 )\n");
+  std::vector<float> v;
+  EXPECT_EQ(bdl.LeeValoresSchedule("OTRO", 24, v), -1);
+}
+
+TEST(LeerBDL, HorarioQueEmpiezaPorDefectoTerminaLaEjecucion) {
+  motor::Global2::PonInstancia(nullptr);
+  LeerBDL bdl = sobre("$\nVALUES = ( &D, 1 )\n");
+  std::vector<float> v;
+  FinEjecucion f = fin([&] { bdl.LeeValoresSchedule("VALUES", 24, v); });
+  EXPECT_EQ(f.codigo, 3);
+  EXPECT_EQ(f.mensaje, "El schedule VALUES esta mal definido");
+}
+
+TEST(LeerBDL, ListasDeCadenas) {
+  LeerBDL bdl = sobre("$\nNOMBRES = ( \"A b\", \"C\" )\nUNA = ( \"X\"\n )\nTRAS = \"Y\" \"Z\"\n");
+  std::vector<std::string> v;
+  EXPECT_EQ(bdl.LeeListaCadenas("NOMBRES", v), 2);
+  EXPECT_EQ(v, (std::vector<std::string>{"\"A b\"", "\"C\""}));
+  // the list ends at its parenthesis even when it closes on the next line
+  EXPECT_EQ(bdl.LeeListaCadenas("UNA", v), 1);
+  EXPECT_EQ(v, (std::vector<std::string>{"\"X\""}));
+  EXPECT_EQ(bdl.CuentaCadenasLista("UNA"), 1);
+  EXPECT_EQ(bdl.CuentaCadenasLista("NADA"), -1);
+}
+
+TEST(LeerBDL, ObjetosYCabeceras) {
+  LeerBDL bdl = sobre(kDescripcion);
+  EXPECT_EQ(bdl.CuentaObjetos("SPACE"), 3) << "SPACE also matches SPACE-CONDITIONS";
+  EXPECT_EQ(bdl.CuentaObjetos("SPACE "), 2);
+  EXPECT_EQ(bdl.CuentaObjetos("FLOOR"), 2);
+
+  bdl.Rebobina();
+  std::string nombre;
+  std::vector<std::string> nombres;
+  while (bdl.SiguienteNombre(nombre, "SPACE ")) nombres.push_back(nombre);
+  EXPECT_EQ(nombres, (std::vector<std::string>{"\"SALA X 1\"", "\"Sala 2\""}));
+  EXPECT_TRUE(nombre.empty());
+
+  // the spaces of the first floor: from its header to the next floor's
+  size_t inicio = 0, siguiente = 0;
+  ASSERT_TRUE(bdl.LocalizaObjeto("FLOOR", "\"Planta 1\"", inicio, siguiente));
+  EXPECT_EQ(bdl.Texto().compare(siguiente, 10, "\"Planta 2\""), 0);
+  EXPECT_EQ(bdl.CuentaObjetosHasta(inicio, siguiente, "SPACE "), 1);
+  EXPECT_EQ(bdl.CuentaObjetosHasta(siguiente, LeerBDL::npos, "SPACE "), 1);
+
+  size_t fin = 0;
+  ASSERT_TRUE(bdl.LocalizaObjetoEntre("SPACE", "FLOOR", "WINDOW", "\"Sala 2\"", inicio, fin));
+  EXPECT_EQ(bdl.Texto().compare(fin, 4, "\"V1\""), 0);
+  EXPECT_FALSE(bdl.LocalizaObjeto("FLOOR", "\"Nadie\"", inicio, siguiente));
+  EXPECT_EQ(inicio, LeerBDL::npos);
+}
+
+TEST(LeerBDL, LectorDeObjetoConDefectosDelTipo) {
+  LeerBDL bdl = sobre(kDescripcion);
+  LeerBDL ventana(bdl, "WINDOW", "\"V1\"");
+  float alto = 0, ancho = 0;
+  EXPECT_EQ(ventana.LeeReal("HEIGHT", alto), 0);
+  EXPECT_EQ(alto, 1.2f);
+  EXPECT_EQ(ventana.LeeReal("WIDTH", ancho), 0);
+  EXPECT_EQ(ancho, 1.5f) << "the object's own key wins";
+
+  LeerBDL nadie(bdl, "SPACE", "\"No existe\"");
+  EXPECT_EQ(nadie.DameTexto(), nullptr);
+  EXPECT_EQ(nadie.LeeReal("X", alto), -1);
+  EXPECT_EQ(nadie.CuentaObjetos("SPACE"), 0);
+
+  bool encontrado = false;
+  LeerBDL pieza(bdl, "SET-DEFAULT FOR WINDOW", encontrado);
+  EXPECT_TRUE(encontrado);
+  EXPECT_EQ(pieza.LeeReal("WIDTH", ancho), 0);
+  EXPECT_EQ(ancho, 9.0f);
+  LeerBDL ninguna(bdl, "DEFECTOS", encontrado);
+  EXPECT_FALSE(encontrado);
+  EXPECT_EQ(ninguna.DameTexto(), nullptr);
+}
+
+TEST(LeerBDL, DescripcionConCatalogo) {
+  fs::path d = carpeta("catalogo");
+  std::string desc = escribe(d / "d.inp", "$\nA = 1\n");
+  std::string cat = escribe(d / "BDCatalogo.bdc", "B = 2\n");
+  LeerBDL bdl(0, desc, (d / "bdcatalogo.bdc").string());  // found whatever the case
+  float a = 0, b = 0;
+  EXPECT_EQ(bdl.LeeReal("A", a), 0);
+  EXPECT_EQ(bdl.LeeReal("B", b), 0);
+  EXPECT_EQ(b, 2.0f);
+  LeerBDL falta((d / "no.inp").string());
+  EXPECT_EQ(falta.DameTexto(), nullptr);
+}
+
+TEST(LeerBDL, Vertices) {
+  LeerBDL bdl = sobre(
+      "\"P1\" = POLYGON\n"
+      "   V1 = ( 0, 0, 0 )\n   V2 = ( 4, 0, 0 )\n   V3 = ( 4, 3, 1 )\n   V4 = ( 0, 3, 1 )\n   ..\n");
+  LeerBDL p(bdl, "POLYGON", "\"P1\"");
+  EXPECT_EQ(p.CuentaVertices(), 4);
+  std::vector<std::array<float, 3>> v;
+  EXPECT_EQ(p.LeeVertices(v, 4), 4);
+  EXPECT_EQ(v[2], (std::array<float, 3>{4, 3, 1}));
+  EXPECT_EQ(p.LeeVertices(v, 6), 4) << "no more vertices than the text holds";
+  std::vector<std::array<float, 2>> v2;
+  EXPECT_EQ(p.LeeVertices2D(v2, 4), 4);
+  EXPECT_EQ(v2[1], (std::array<float, 2>{4, 0}));
+
+  std::vector<float> a, b;
+  EXPECT_EQ(p.LeeLado("V4", 3, a, b), 0);
+  EXPECT_EQ(a, (std::vector<float>{0, 3, 1}));
+  EXPECT_EQ(b, (std::vector<float>{0, 0, 0})) << "the last side closes on V1";
+  EXPECT_EQ(p.LeeLado("V2", 3, a, b), 0);
+  EXPECT_EQ(b, (std::vector<float>{4, 3, 1}));
+}
+
+TEST(LeerBDL, EntradaDeBiblioteca) {
+  fs::path d = carpeta("biblioteca");
+  fs::create_directories(d / "lib");
+  escribe(d / "config.ini", "$ directorios\nLIB = \"lib\\\"\n");
+  auto cabecera = [](const std::string& codigo, const std::string& tipo, const std::string& segundo) {
+    std::string l = "$LIBRARY-ENTRY";
+    l.resize(15, ' ');
+    l += codigo;
+    l.resize(47, ' ');
+    l += tipo;
+    l.resize(63, ' ');
+    return l + segundo + "\r\n";
+  };
+  std::string largo(5000, 'x');  // longer than any fixed buffer
+  escribe(d / "lib" / "BDLLIB.DAT",
+          cabecera("1001", "GLASS-TYPE-CODE", "DOBLE") + "  descripcion\r\n   NLAYER = 1\r\n   ..\r\n" +
+              cabecera("2002", "GLASS-TYPE-CODE", "DOBLE") + "  descripcion\r\n   NLAYER = 2\r\n   U-CENTER = 2.8\r\n" +
+              "   NOTA = " + largo + "\r\n   TSOL = ( 0.7, 0.6 )\r\n   ..\r\n   NLAYER = 9\r\n");
+  motor::Global2::PonInstancia(nullptr);
+  motor::LiberaDirectorios();
+  motor::PonDirectorioPrograma(d.string());
+
+  LeerBDL e("BDLLIB.DAT", "GLASS-TYPE-CODE", "*", "2002");
+  int capas = 0;
+  float u = 0;
+  EXPECT_EQ(e.LeeEntero("NLAYER", capas), 0);
+  EXPECT_EQ(capas, 2);
+  EXPECT_EQ(e.LeeReal("U-CENTER", u), 0);
+  EXPECT_FLOAT_EQ(u, 2.8f);
+  std::vector<float> tsol;
+  EXPECT_EQ(e.LeeValoresSchedule("TSOL", 2, tsol), 0);
+  EXPECT_FLOAT_EQ(tsol[1], 0.6f);
+  LeerBDL conSegundo("BDLLIB.DAT", "GLASS-TYPE-CODE", "DOBLE", "1001");
+  EXPECT_EQ(conSegundo.LeeEntero("NLAYER", capas), 0);
+  EXPECT_EQ(capas, 1);
+
+  FinEjecucion sinEntrada = fin([] { LeerBDL x("BDLLIB.DAT", "GLASS-TYPE-CODE", "*", "3003"); });
+  EXPECT_EQ(sinEntrada.codigo, 3);
+  FinEjecucion sinFichero = fin([] { LeerBDL x("NOHAY.DAT", "GLASS-TYPE-CODE", "*", "2002"); });
+  EXPECT_EQ(sinFichero.codigo, 3);
+  EXPECT_EQ(sinFichero.mensaje, "Edificio mal definido. No se encuentra: NOHAY.DAT");
+  motor::LiberaDirectorios();
+  motor::PonDirectorioPrograma("");
+}
