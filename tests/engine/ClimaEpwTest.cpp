@@ -24,7 +24,8 @@ namespace {
 
 using namespace motor;
 
-const char* kEpw = "/work/shared/validation/DRYCOLDTMY.epw";
+// The shared validation data lie beside the repository.
+const std::string kEpw = std::string(SUITE_DATA_DIR) + "/../../shared/validation/DRYCOLDTMY.epw";
 constexpr float kLatitud = 39.76f, kLongitud = -104.86f, kMeridiano = -105.0f;
 
 struct HoraEpw {
