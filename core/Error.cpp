@@ -229,7 +229,6 @@ const Palabra kPalabras[] = {
 
 }  // namespace
 
-Error::Error() : idioma_(Idioma::DameInstancia()) {}
 
 Error* Error::DameInstancia() {
   if (!instancia()) instancia() = new Error();

@@ -4,8 +4,6 @@
 // the inserted text fills the message's "%s" and is never used as a format.
 #include <string>
 
-class Idioma;
-
 class Error {
  public:
   static Error* DameInstancia();
@@ -33,6 +31,5 @@ class Error {
   void MuestraErrorCalculo() const;
 
  private:
-  Error();
-  Idioma* idioma_;
+  Error() = default;
 };

@@ -1,0 +1,93 @@
+#include <QAbstractButton>
+#include <QApplication>
+#include <QIcon>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPixmap>
+#include <QTimer>
+#include <QTreeWidgetItem>
+#include <filesystem>
+#include <gtest/gtest.h>
+
+#include "core/Directorios.h"
+#include "core/Error.h"
+#include "core/ui/UtilUi.h"
+#include "platform/ui/SumideroQMessageBox.h"
+
+namespace {
+
+QApplication& aplicacion() {
+  static int argc = 1;
+  static char nombre[] = "core_ui_tests";
+  static char* argv[] = {nombre, nullptr};
+  static QApplication app(argc, argv);
+  return app;
+}
+
+// Waits for the modal box, grabs it and presses the given button.
+struct Captura {
+  QString texto, titulo;
+  QMessageBox::Icon icono = QMessageBox::NoIcon;
+  bool vista = false;
+};
+
+void respondeCuandoAparezca(Captura* c, QMessageBox::StandardButton boton, const std::string& png) {
+  QTimer::singleShot(50, [c, boton, png] {
+    auto* caja = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (!caja) {
+      respondeCuandoAparezca(c, boton, png);
+      return;
+    }
+    c->vista = true;
+    c->texto = caja->text();
+    c->titulo = caja->windowTitle();
+    c->icono = caja->icon();
+    caja->grab().save(QString::fromStdString(png));
+    caja->button(boton)->click();
+  });
+}
+
+}  // namespace
+
+TEST(DialogosQt, MissingConfigurationShowsMessage62InARealBox) {
+  aplicacion();
+  std::filesystem::create_directories(SUITE_TEST_WORK);
+  SumideroQMessageBox sumidero;
+  mensajes::instala(&sumidero);
+  Captura c;
+  respondeCuandoAparezca(&c, QMessageBox::Ok, std::string(SUITE_TEST_WORK) + "/mensaje62.png");
+  Error::DameInstancia()->Muestra(62);
+  mensajes::instala(nullptr);
+  ASSERT_TRUE(c.vista);
+  EXPECT_EQ(c.texto.toStdString(), "El fichero de configuración no existe, el programa no se puede ejecutar.\n");
+  EXPECT_EQ(c.titulo.toStdString(), "Error");
+  EXPECT_EQ(c.icono, QMessageBox::Critical);
+}
+
+TEST(DialogosQt, YesNoBoxAnswersTheButtonPressed) {
+  aplicacion();
+  SumideroQMessageBox sumidero;
+  for (auto [boton, esperada] : {std::pair{QMessageBox::Yes, mensajes::Respuesta::Si},
+                                 std::pair{QMessageBox::No, mensajes::Respuesta::No}}) {
+    Captura c;
+    respondeCuandoAparezca(&c, boton, std::string(SUITE_TEST_WORK) + "/sino.png");
+    auto r = sumidero.muestra({"¿Desea guardar?", "Confirmación", mensajes::Icono::Pregunta, mensajes::Botones::SiNo});
+    EXPECT_EQ(r, esperada);
+    EXPECT_EQ(c.icono, QMessageBox::Question);
+  }
+}
+
+TEST(DialogosQt, NodeIconSetsOneIndexForBothImages) {
+  aplicacion();
+  QPixmap rojo(8, 8);
+  rojo.fill(Qt::red);
+  Util::ImagenesNodos() = {QIcon(), QIcon(rojo)};
+  QTreeWidgetItem nodo;
+  Util::PonIconoNodo(&nodo, 1);
+  EXPECT_EQ(Util::DameIconoNodo(&nodo), 1);
+  EXPECT_FALSE(nodo.icon(0).isNull());
+  Util::PonIconoNodo(&nodo, 7);
+  EXPECT_EQ(Util::DameIconoNodo(&nodo), 7);
+  EXPECT_TRUE(nodo.icon(0).isNull());
+  Util::ImagenesNodos().clear();
+}
