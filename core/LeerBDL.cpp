@@ -611,7 +611,8 @@ bool LeerBDL::LeeEntradaLibreria(const std::string& tipoEntrada, std::string& co
       std::string_view otra(t.data() + sig, fs - sig);
       if (!otra.empty() && otra.back() == '\r') otra.remove_suffix(1);
       tercero = otra.size() > 1 ? hastaDosBlancos(otra.substr(1)) : std::string();
-      posicion_ = std::min(sig + 16, t.size());
+      // Go on from the next line itself: in an index file it may be the next header.
+      posicion_ = sig;
     } else {
       tercero.clear();
       posicion_ = t.size();

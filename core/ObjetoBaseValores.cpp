@@ -60,12 +60,16 @@ float ObjetoBase::ConvierteReal(std::string texto, float minimo, float maximo, f
     avisa(numeroc::formato("%s No es un flotante, valor por defecto: %f", texto1252::aUtf8(texto).c_str(),
                            static_cast<double>(defecto)));
   }
-  if (valor > maximo) {
+  // Limits are floats: compare at the precision the value is stored in, so that the
+  // typed maximum itself is accepted. A text that is no number already fell back.
+  const float almacenado = static_cast<float>(valor);
+  if (errorLectura) {
+  } else if (almacenado > maximo) {
     avisa(numeroc::formato("%f > %f (m\xc3\xa1ximo), valor por defecto: %f", valor, static_cast<double>(maximo),
                            static_cast<double>(defecto)));
     errorLectura = true;
     valor = defecto;
-  } else if (valor < minimo) {
+  } else if (almacenado < minimo) {
     avisa(numeroc::formato("%f < %f (m\xc3\xadnimo), valor por defecto: %f", valor, static_cast<double>(minimo),
                            static_cast<double>(defecto)));
     errorLectura = true;

@@ -1,9 +1,12 @@
 #include "library/bdAcristalamientos.h"
 
+#include <memory>
 #include <ostream>
 #include <vector>
 
+#include "core/FabricaHijos.h"
 #include "core/LeerBDL.h"
+#include "library/Acristalamiento.h"
 #include "library/RegistroCatalogos.h"
 
 namespace {
@@ -23,9 +26,16 @@ void cabecera(std::ostream& s) {
   const std::string linea = "$" + std::string(30, '+');
   s << linea << "\n$  ACRISTALAMIENTOS - VIDRIOS\n" << linea << '\n';
 }
+
+void registraCreador() {
+  FabricaHijos::registra(Acristalamiento::kTipo,
+                         [](const std::string& n) { return std::make_unique<Acristalamiento>(n); });
+}
 }  // namespace
 
-bdAcristalamientos::bdAcristalamientos(std::string nombre, std::uint8_t tipo) : bdLibreria(std::move(nombre), tipo) {}
+bdAcristalamientos::bdAcristalamientos(std::string nombre, std::uint8_t tipo) : bdLibreria(std::move(nombre), tipo) {
+  registraCreador();
+}
 
 bdAcristalamientos::~bdAcristalamientos() { Registro::Olvida(this, tipoLista); }
 

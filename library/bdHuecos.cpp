@@ -1,10 +1,13 @@
 #include "library/bdHuecos.h"
 
+#include <memory>
 #include <ostream>
 #include <vector>
 
 #include "core/Directorios.h"
+#include "core/FabricaHijos.h"
 #include "core/LeerBDL.h"
+#include "library/Hueco.h"
 #include "library/RegistroCatalogos.h"
 #include "library/bdAcristalamientos.h"
 #include "library/bdMarcos.h"
@@ -24,12 +27,20 @@ const char* nombreDeTipo(std::uint8_t tipo) {
 }
 
 bool cargaUsuario(std::uint8_t tipo) { return tipo == 2 || tipo == 3; }
+
+void registraCreador() {
+  FabricaHijos::registra(Hueco::kTipo, [](const std::string& n) { return std::make_unique<Hueco>(n); });
+}
 }  // namespace
 
-bdHuecos::bdHuecos(std::string nombre, std::uint8_t tipo) : bdLibreria(std::move(nombre), tipo) {}
+bdHuecos::bdHuecos(std::string nombre, std::uint8_t tipo) : bdLibreria(std::move(nombre), tipo) {
+  registraCreador();
+}
 
 bdHuecos::bdHuecos(std::string nombre, bdAcristalamientos* acr, bdMarcos* mar, std::uint8_t tipo)
-    : bdLibreria(std::move(nombre), tipo), acristalamientos(acr), marcos(mar) {}
+    : bdLibreria(std::move(nombre), tipo), acristalamientos(acr), marcos(mar) {
+  registraCreador();
+}
 
 bdHuecos::~bdHuecos() { Registro::Olvida(this, tipoLista); }
 

@@ -1,8 +1,11 @@
 #include "library/bdMarcos.h"
 
+#include <memory>
 #include <ostream>
 
+#include "core/FabricaHijos.h"
 #include "core/LeerBDL.h"
+#include "library/Marco.h"
 #include "library/RegistroCatalogos.h"
 
 namespace {
@@ -17,9 +20,15 @@ const char* nombreDeTipo(std::uint8_t tipo) {
     default: return "ListaPrograma";
   }
 }
+
+void registraCreador() {
+  FabricaHijos::registra(Marco::kTipo, [](const std::string& n) { return std::make_unique<Marco>(n); });
+}
 }  // namespace
 
-bdMarcos::bdMarcos(std::string nombre, std::uint8_t tipo) : bdLibreria(std::move(nombre), tipo) {}
+bdMarcos::bdMarcos(std::string nombre, std::uint8_t tipo) : bdLibreria(std::move(nombre), tipo) {
+  registraCreador();
+}
 
 bdMarcos::~bdMarcos() { Registro::Olvida(this, tipoLista); }
 

@@ -351,6 +351,14 @@ TEST(DescriptionReader, LibraryEntriesAreReadByColumns) {
   EXPECT_EQ(codigo, "VID_6");  // unchanged
   EXPECT_EQ(r.DamePosicion(), t.size());
 
+  // Index files put headers on consecutive lines: none may be skipped.
+  LeerBDL indice = LeerBDL::DesdeTexto(cabecera("A1", "GLASS-TYPE-CODE", "X") + "\n" +
+                                       cabecera("A2", "GLASS-TYPE-CODE", "Y") + "\n" +
+                                       cabecera("A3", "GLASS-TYPE-CODE", "Z") + "\n");
+  std::vector<std::string> codigos;
+  while (indice.LeeEntradaLibreria("GLASS-TYPE-CODE", codigo, tipo, tercero)) codigos.push_back(codigo);
+  EXPECT_EQ(codigos, (std::vector<std::string>{"A1", "A2", "A3"}));
+
   // A header cut short before column 48 has no kind word and is never matched.
   LeerBDL corta = LeerBDL::DesdeTexto("$LIBRARY-ENTRY X\nGLASS-TYPE-CODE\n");
   EXPECT_EQ(corta.CuentaEntradasLibreria("GLASS-TYPE-CODE"), 0);

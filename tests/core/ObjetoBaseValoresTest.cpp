@@ -80,6 +80,24 @@ TEST_F(ValuedPropertyTest, AssignRealFromTypedText) {
   }
 }
 
+TEST_F(ValuedPropertyTest, LimitsAreComparedAtTheStoredPrecision) {
+  // 7.14 is no exact float: the typed maximum itself must still be accepted, and a
+  // text that is no number gives one message even when the default is off limits.
+  Material m;
+  float valor = 1;
+  int estado = kTecleado;
+  m.AsignaReal(valor, estado, "7.14", 0, 7.14f, 3);
+  EXPECT_FLOAT_EQ(valor, 7.14f);
+  EXPECT_TRUE(sumidero.mensajes.empty());
+  m.AsignaReal(valor, estado, "0.1", 0.1f, 7.14f, 3);
+  EXPECT_FLOAT_EQ(valor, 0.1f);
+  EXPECT_TRUE(sumidero.mensajes.empty());
+  m.AsignaReal(valor, estado, "abc", 0, 1, -1);
+  EXPECT_FLOAT_EQ(valor, -1);
+  ASSERT_EQ(sumidero.mensajes.size(), 1u);
+  EXPECT_EQ(sumidero.mensajes[0].texto, "abc No es un flotante, valor por defecto: -1.000000");
+}
+
 TEST_F(ValuedPropertyTest, TypedNumbersFollowTheRegionalSeparator) {
   ConfiguracionRegional::PonSeparadorDecimal(',');
   float valor = 0;

@@ -109,8 +109,9 @@ TEST_F(CatalogoTest, CopyMergeAndRemoval) {
   EXPECT_EQ(destino->NumeroHijos(), 5);
   destino->LimpiaUtilizados();
 
-  FabricaHijos::registra(10, [](const std::string& n) { return std::make_unique<VidrioPrueba>(n); });
   bdAcristalamientos* vidrios = bdAcristalamientos::DameLista(3);
+  // After the catalogue exists: creating it registers the real glazing.
+  FabricaHijos::registra(10, [](const std::string& n) { return std::make_unique<VidrioPrueba>(n); });
   LeerBDL lv = lector("\"V1\" = GLASS-TYPE\n  U = 2.8\n..\n\"V2\" = GLASS-TYPE\n  U = 1.4\n..\n");
   vidrios->LeeBDL(lv);
   vidrios->LeeBDL(lv);
@@ -130,6 +131,7 @@ TEST_F(CatalogoTest, CopyMergeAndRemoval) {
 TEST_F(CatalogoTest, UnreadableBlockIsReportedAndTheLoadGoesOn) {
   // No creator for openings: each is reported and the following ones are still tried.
   bdHuecos* huecos = bdHuecos::DameLista(0);
+  FabricaHijos::registra(16, nullptr);  // creating the catalogue registered the real one
   LeerBDL l = lector("\"H1\" = GAP\n..\n\"H2\" = GAP\n..\n");
   huecos->LeeBDL(l);
   ASSERT_EQ(avisos.size(), 2u);
