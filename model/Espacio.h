@@ -1,0 +1,191 @@
+#pragma once
+// A space: one room or zone of a floor, a plan polygon raised to a height and placed on
+// its floor, with its type, multiplier, operating condition, hygrometry, lighting and
+// ventilation data. Its children are its enclosing elements (walls, floors, ceilings,
+// roofs); its parent is its floor, whose parent is the building.
+//
+// Editors, the 3D view and the other space operations reach it through its named
+// properties. Its 3D outline (the plan polygon placed in building coordinates at the
+// level of its floor) is rebuilt by Dibuja3D.
+#include <memory>
+#include <string>
+
+#include "core/Contenedor.h"
+#include "core/ObjetoBase.h"
+
+class Coordenadas;
+class Edificio;
+class Poligono;
+
+class Espacio : public Contenedor {
+ public:
+  static constexpr std::uint8_t kTipo = 2;
+
+  // A plan point in metres, single precision as the placement works in.
+  struct PuntoPlano {
+    float x = 0.0f;
+    float y = 0.0f;
+  };
+
+  explicit Espacio(std::string nombre);
+  ~Espacio() override;
+
+  // Gives the child factory the space's creator (also done at start-up when linked in).
+  static void Registra();
+
+  // ---- Named properties.
+  using ObjetoBase::DamePropiedad;
+  using ObjetoBase::PonPropiedad;
+  void DamePropiedad(const std::string& propiedad, std::string& valor) override;
+  void DamePropiedad(const std::string& propiedad, float& valor) override;
+  void DamePropiedad(const std::string& propiedad, int& valor) override;
+  void DamePropiedad(const std::string& propiedad, bool& valor) override;
+  void DameColor(const std::string& propiedad, int& estadoValor) override;
+  void DameLista(const std::string& propiedad, ListaCadenas& lista) override;
+  // Text is how real properties are set; setting one from a real does nothing.
+  void PonPropiedad(const std::string& propiedad, const std::string& valor) override;
+  void PonPropiedad(const std::string& propiedad, int valor) override;
+  void PonPropiedad(const std::string& propiedad, bool valor) override;
+  void PonLista(const std::string& propiedad, const ListaCadenas& lista) override;
+
+  double DameSuperficie() override;  // area of the 3D outline
+  std::string DameEtiqueta() override;  // the name of its plan polygon
+  // Takes the child out and destroys it, with its plan polygon when nothing else uses it.
+  void QuitaHijo(ObjetoBase* hijo) override;
+  // Takes the space out of the 3D scene; the next outline build adds it anew.
+  void Borra3D() override;
+  // Fills this space from another one through its getters.
+  void Copia(ObjetoBase* origen) override;
+  // The six cells of the spaces table of the report.
+  void ImprimeElementoPDF(ListaCadenas& celdas) override;
+  using ObjetoBase::ImprimeElementoPDF;
+
+  // ---- Non-virtual operations.
+  float DameZ() const { return z; }
+  int DameNumeroPuntos() const;
+  void DamePunto(int i, float& px, float& py, float& pz) const;
+  const Coordenadas& DameCoordenadas() const { return *coordenadas; }
+  Coordenadas& DameCoordenadas() { return *coordenadas; }
+  // The space's entry in the check log.
+  void Comprueba();
+  // The nine cells of the hygrometry table of the compliance report.
+  void DameFilaResumen(ListaCadenas& celdas);
+  // Uses of a polygon name by the space itself and by its elements.
+  int CuentaUsosPoligono(const std::string& nombrePoligono);
+
+  // ---- 3D outline.
+  // Rebuilds the outline from the plan polygon and the placements of the space, its
+  // floor and the building, and adds it to (or refreshes it in) the building scene.
+  void Dibuja3D();
+  // The outline and then the space's elements (walls add their own drawing).
+  void Dibuja3DConMuros();
+
+  // ---- Plan placement transforms (no change to the space). Output and input lists
+  // hold n points each; they may be the same list.
+  // The end points of a side of a library polygon named by a side reference ("V0" the
+  // axis (0,0)-(1,0); "V"+digits or "ESPCO-V"+digits side n, from vertex n-1 to n).
+  void DameLadoPoligono(const std::string& nombrePoligono, const std::string& lado,
+                        PuntoPlano& inicio, PuntoPlano& fin);
+  // One rotation and one translation. An angle outside [-1e8, 1e8] means "the direction
+  // of inicio-fin relative to the axis"; otherwise degrees clockwise. An offset of
+  // -1e10 means the start point's coordinate.
+  void GiraYTraslada(PuntoPlano inicio, PuntoPlano fin, PuntoPlano ejeInicio, PuntoPlano ejeFin,
+                     float angulo, float dx, float dy, int n, PuntoPlano* salida,
+                     const PuntoPlano* entrada);
+  void ColocaPuntosEnLado(const std::string& nombrePoligono, const std::string& lado, float angulo,
+                          float dx, float dy, int n, PuntoPlano* salida, const PuntoPlano* entrada);
+  void ColocaPuntos(PuntoPlano inicio, PuntoPlano fin, float angulo, float dx, float dy, int n,
+                    PuntoPlano* salida, const PuntoPlano* entrada);
+
+  // The floor and the building the space stands in (null when it stands in none).
+  ObjetoBase* DamePlanta() const;
+  Edificio* DameEdificio() const;
+
+  // ---- Valued properties (value and state word).
+  int estadoNombre = estadovalor::kPorDefecto;
+  std::string poligono = "Ninguno";
+  int estadoPoligono = estadovalor::kPorDefecto;
+  float altura = 0.0f;
+  int estadoAltura = estadovalor::kPorDefecto;
+  std::string tipoEspacio = "Acondicionado";
+  int estadoTipoEspacio = estadovalor::kPorDefecto;
+  int repetidor = 1;
+  int estadoRepetidor = estadovalor::kPorDefecto;
+  float plantaPesada = 0.0f;
+  int estadoPlantaPesada = estadovalor::kPorDefecto;
+  std::string origen = "Ninguno";
+  int estadoOrigen = estadovalor::kPorDefecto;
+  int pilares = 0;
+  int estadoPilares = estadovalor::kPorDefecto;
+  float x = 0.0f;
+  int estadoX = estadovalor::kPorDefecto;
+  float y = 0.0f;
+  int estadoY = estadovalor::kPorDefecto;
+  float z = 0.0f;
+  int estadoZ = estadovalor::kPorDefecto;
+  float azimut = 0.0f;
+  int estadoAzimut = estadovalor::kPorDefecto;
+  std::string pdec = "Ninguno";
+  int estadoPdec = estadovalor::kPorDefecto;
+  float area = 0.0f;
+  int estadoArea = estadovalor::kPorDefecto;
+  float volumen = 0.0f;
+  int estadoVolumen = estadovalor::kPorDefecto;
+  float potenciaIluminacion = 4.4f;
+  int estadoPotenciaIluminacion = estadovalor::kPorDefecto;
+  float veeiObj = 7.0f;
+  int estadoVeeiObj = estadovalor::kPorDefecto;
+  float veeiRef = 10.0f;
+  int estadoVeeiRef = estadovalor::kPorDefecto;
+  float renovaciones = 1.0f;
+  int estadoRenovaciones = estadovalor::kPorDefecto;
+  std::string condicion = "Ninguno";
+  int estadoCondicion = estadovalor::kPorDefecto;
+  std::string radiacion = "FIXED";
+  int estadoRadiacion = estadovalor::kPorDefecto;
+  int claseHigrometria = 3;
+  int estadoClaseHigrometria = estadovalor::kPorDefecto;
+  float ritmo = 10.0f;
+  float tasa = 2.0f;
+  int estadoRitmo = estadovalor::kPorDefecto;  // shared by ritmo and tasa
+  int humedad = 65;
+  int estadoHumedad = estadovalor::kPorDefecto;
+  std::string cargaPunta;
+  int estadoCargaPunta = estadovalor::kPorDefecto;
+  float temperaturaInvierno = 10.0f;
+  int estadoTemperaturaInvierno = estadovalor::kPorDefecto;
+  float temperaturaVerano = 30.0f;
+  int estadoTemperaturaVerano = estadovalor::kPorDefecto;
+
+  // ---- Plain fields.
+  std::string sistemaCondiciones;
+  std::string spaceCondiciones;
+  int multiplicado = 0;
+  int contorno = 0;  // outline side (from 0) on which the next side element is wanted
+  bool opcionClase = true;
+  bool opcionRitmo = false;
+  bool opcionHumedad = false;
+  bool marcaCalefaccion = false;
+  bool marcaRefrigeracion = false;
+  bool marcaACS = false;
+  float caudalVentilacion = 0.0f;
+  int nivel = 1;
+  float x0 = 0.0f;
+  float y0 = 0.0f;
+  float z0 = 0.0f;
+  std::unique_ptr<Coordenadas> coordenadas;
+  Poligono* poligonoActual = nullptr;  // found by the last outline build; not owned
+  bool pendienteEscena = true;
+  ListaCadenas forjadosSumados;
+  float espesorForjados[2] = {0.0f, 0.0f};
+  int numeroForjados = 0;
+  ListaCadenas elementosVentilacion;
+  ListaCadenas elementosRadiantes;
+
+ private:
+  bool HigrometriaPorDefecto() const;
+  void HeredaClaseHigrometria();
+  std::string CondicionEfectiva();
+  // The vertex number of the floor outline on which the space stands; 0 when none.
+  int VerticeOrigen() const;
+};

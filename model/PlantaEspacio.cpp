@@ -1,0 +1,31 @@
+// The floor's view of the real space class, kept apart from Planta.cpp so that the
+// floor builds and tests against any space that installs its operations.
+#include "model/Coordenadas.h"
+#include "model/Espacio.h"
+#include "model/Planta.h"
+
+namespace {
+Espacio* comoEspacio(ObjetoBase& o) { return dynamic_cast<Espacio*>(&o); }
+}  // namespace
+
+void Planta::InstalaOperacionesEspacio() {
+  OperacionesEspacio ops = DameOperacionesEspacio();
+  ops.dibuja3D = [](ObjetoBase& o) {
+    if (Espacio* e = comoEspacio(o)) e->Dibuja3D();
+  };
+  ops.dibuja3DConMuros = [](ObjetoBase& o) {
+    if (Espacio* e = comoEspacio(o)) e->Dibuja3DConMuros();
+  };
+  ops.cuentaUsosPoligono = [](ObjetoBase& o, const std::string& n) {
+    Espacio* e = comoEspacio(o);
+    return e ? e->CuentaUsosPoligono(n) : 0;
+  };
+  ops.dameCoordenadas = [](ObjetoBase& o) -> const Coordenadas* {
+    Espacio* e = comoEspacio(o);
+    return e && e->coordenadas ? e->coordenadas.get() : nullptr;
+  };
+  ops.ponPoligono = [](ObjetoBase& o, Poligono* p) {
+    if (Espacio* e = comoEspacio(o)) e->poligonoActual = p;
+  };
+  PonOperacionesEspacio(std::move(ops));
+}
