@@ -6,7 +6,6 @@
 
 #include "engine/PasoRaiz.h"
 #include "core/Texto1252.h"
-#include "engine/FinClima.h"
 #include "engine/Global2.h"
 
 namespace motor {
@@ -278,7 +277,7 @@ CorrienteAire enfriar(CorrienteAire& entrada, float tSalida) {
 CorrienteAire calentar(CorrienteAire& entrada, const char* cod, float valor) {
   const bool esT = std::strcmp(cod, "t") == 0;
   const bool esH = std::strcmp(cod, "h") == 0;
-  if (!esT && !esH) TerminaDatosMeteorologicos();
+  if (!esT && !esH) Global2::FallaFatal(texto1252::desdeUtf8("Error en los datos meteorológicos"), 1);
   CorrienteAire salida;
   salida.m = entrada.m;
   CorrienteAire tope;

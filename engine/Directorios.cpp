@@ -45,11 +45,16 @@ Directorios::Directorios(std::string directorioPrograma) : programa_(conBarraFin
   tmp_ = leeDirectorio(config, "TMP ");
   res_ = leeDirectorio(config, "RES ");
   lib_ = leeDirectorio(config, "LIB ");
+  dat_ = leeDirectorio(config, "DAT ");
+  met_ = leeDirectorio(config, "MET ");
 }
 
 std::string Directorios::DameRutaTmp(const std::string& nombre) const { return programa_ + tmp_ + nombre; }
 std::string Directorios::DameRutaRes(const std::string& nombre) const { return programa_ + res_ + nombre; }
 std::string Directorios::DameRutaLib(const std::string& nombre) const { return programa_ + lib_ + nombre; }
+std::string Directorios::DameRutaDat(const std::string& nombre) const { return programa_ + dat_ + nombre; }
+std::string Directorios::DameRutaMet(const std::string& nombre) const { return programa_ + met_ + nombre; }
+std::string Directorios::DameRutaAuxiliar(const std::string& nombre) const { return programa_ + auxiliar_ + nombre; }
 
 Directorios* DameDirectorios() {
   if (!instancia)

@@ -18,9 +18,13 @@ class Directorios {
   std::string DameRutaTmp(const std::string& nombre) const;  // "TMP " key
   std::string DameRutaRes(const std::string& nombre) const;  // "RES " key
   std::string DameRutaLib(const std::string& nombre) const;  // "LIB " key
+  std::string DameRutaDat(const std::string& nombre) const;  // "DAT " key
+  std::string DameRutaMet(const std::string& nombre) const;  // "MET " key
+  // No key fills the auxiliary directory: these paths lie in the program directory.
+  std::string DameRutaAuxiliar(const std::string& nombre) const;
 
  private:
-  std::string programa_, tmp_, res_, lib_;
+  std::string programa_, tmp_, res_, lib_, dat_, met_, auxiliar_;
   bool hayConfiguracion_ = false;
 };
 

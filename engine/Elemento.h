@@ -133,6 +133,7 @@ class Elemento {
   float absortanciaB;
   float emisividadB;
   unsigned char compruebaRequisitos = 1;
+  unsigned char conResultados = 0;  // the zone asks for the element's results file
   std::string clase;            // class word ("onedimensional_wall", "window", ...)
   std::unique_ptr<PoliArea> poligonoA, contornoA, poligonoB, contornoB;
   float horaActual = 0.0f;      // time of the run in hours at the current step

@@ -60,6 +60,13 @@ const SeriesExterior& superficieSeleccionada() { return seleccionada; }
 
 void ponProveedorSuperficies(std::function<SeriesExterior(int)> p) { proveedor = std::move(p); }
 
+namespace {
+int metodoRun = 0;
+}  // namespace
+
+int metodo() { return metodoRun; }
+void ponMetodo(int m) { metodoRun = m; }
+
 Zona* zona(int codigo) {
   const int i = -codigo - 1;
   if (codigo >= 0 || i >= static_cast<int>(zonasRun.size())) return nullptr;
@@ -73,6 +80,7 @@ void reinicia() {
   proveedor = nullptr;
   seleccionada = SeriesExterior{};
   zonasRun.clear();
+  metodoRun = 0;
 }
 
 }  // namespace motor::entorno

@@ -53,6 +53,9 @@ SeriesExterior seleccionaSuperficie(int indice);
 const SeriesExterior& superficieSeleccionada();
 void ponProveedorSuperficies(std::function<SeriesExterior(int)> proveedor);
 
+// The excitations' method flag (1 = DIRECTO, 0 otherwise).
+int metodo();
+void ponMetodo(int metodo);
 // The building's zone of the space with face code c (entry -c-1); null when none.
 Zona* zona(int codigo);
 void ponZonas(std::vector<Zona*> zonas);

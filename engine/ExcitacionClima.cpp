@@ -1,13 +1,14 @@
 // Reading the climate file into the excitations' hourly arrays.
 #include <algorithm>
 #include <cmath>
+#include <string>
+#include <string_view>
 
 #include "core/NumeroC.h"
 #include "core/Texto1252.h"
 #include "engine/ClimaTexto.h"
 #include "engine/CorrienteAire.h"
 #include "engine/Excitacion.h"
-#include "engine/FinClima.h"
 #include "engine/Global2.h"
 #include "engine/MeteoBinDOE2.h"
 #include "engine/possol.h"
@@ -16,6 +17,13 @@
 namespace motor {
 
 namespace {
+
+// Bad climate data end the run with exit code 1; the detail names what is wrong.
+[[noreturn]] void climaMalo(std::string_view fichero, std::string_view detalle) {
+  Global2::FallaFatal(texto1252::desdeUtf8("Error en los datos meteorológicos: " + std::string(fichero) + ": " +
+                                           std::string(detalle)),
+                      1);
+}
 
 constexpr float kBtuAWatios = static_cast<float>(1055.05585262 * 0.0029899751157527);
 
@@ -69,7 +77,7 @@ void Excitacion::LeeClimaBinario(const char* fichero, int primera, int ultima) {
   if (LeeMeteoBinDOE2(fichero, mes.data(), dia.data(), hora.data(), seca.data(), humeda.data(),
                       directaNormal.data(), global.data(), humedad.data(), nubes.data(), presion.data(),
                       velocidad.data(), direccion.data(), &latitud, &longitud, &husoHorario, mensual, &error) != 0)
-    TerminaFicheroClima(fichero, error);
+    climaMalo(fichero, error);
   if (run.longitudEnRango) longitud = -longitud;
   altitud = 0.0f;
   meteorologia = std::make_unique<Meteorologia>(latitud, longitud, run.longitudReferencia);
@@ -127,7 +135,7 @@ void Excitacion::LeeClimaBinario(const char* fichero, int primera, int ultima) {
           fuente = k;
           break;
         }
-    if (fuente < 0) TerminaFicheroClima(fichero, "ninguna hora del cálculo está en el fichero");
+    if (fuente < 0) climaMalo(fichero, "ninguna hora del cálculo está en el fichero");
     for (std::vector<float>* v : series) (*v)[static_cast<size_t>(j)] = (*v)[static_cast<size_t>(fuente)];
   }
 }
@@ -136,10 +144,10 @@ void Excitacion::LeeClimaTexto(const char* fichero, int primera, int ultima) {
   const Global2& run = global();
   const int n = static_cast<int>(temperaturaExterior.size());
   std::vector<std::string> lineas;
-  if (!climatexto::LeeLineas(fichero, lineas)) TerminaFicheroClima(fichero, "no se puede abrir");
-  if (lineas.size() < 2) TerminaFicheroClima(fichero, "falta la línea de latitud, longitud y altitud");
+  if (!climatexto::LeeLineas(fichero, lineas)) climaMalo(fichero, "no se puede abrir");
+  if (lineas.size() < 2) climaMalo(fichero, "falta la línea de latitud, longitud y altitud");
   const std::vector<double> sitio = climatexto::Numeros(lineas[1]);
-  if (sitio.size() < 3) TerminaFicheroClima(fichero, "línea 2: se esperaban latitud, longitud y altitud");
+  if (sitio.size() < 3) climaMalo(fichero, "línea 2: se esperaban latitud, longitud y altitud");
   latitud = static_cast<float>(sitio[0]);
   longitud = static_cast<float>(sitio[1]);
   altitud = static_cast<float>(sitio[2]);
@@ -158,14 +166,14 @@ void Excitacion::LeeClimaTexto(const char* fichero, int primera, int ultima) {
     if (j < primera) continue;
     const std::vector<double> numeros = climatexto::Numeros(lineas[linea]);
     if (numeros.size() < 14)
-      TerminaFicheroClima(fichero, numeroc::formato("línea %zu: se esperaban 14 números y hay %zu", linea + 1,
+      climaMalo(fichero, numeroc::formato("línea %zu: se esperaban 14 números y hay %zu", linea + 1,
                                                       numeros.size()));
     Registro r;
     for (int q = 0; q < 14; ++q) r.v[q] = static_cast<float>(numeros[static_cast<size_t>(q)]);
     const int mes = static_cast<int>(r.v[0]);
     const int dia = static_cast<int>(r.v[1]);
     if (mes < 1 || mes > 12 || dia < 1 || dia > 31)
-      TerminaFicheroClima(fichero, numeroc::formato("línea %zu: mes o día fuera de rango", linea + 1));
+      climaMalo(fichero, numeroc::formato("línea %zu: mes o día fuera de rango", linea + 1));
     CorrienteAire aire;
     aire.pontw(r.v[3], r.v[7], 101325.0f);
     r.v[7] = aire.dame("w");
@@ -180,7 +188,7 @@ void Excitacion::LeeClimaTexto(const char* fichero, int primera, int ultima) {
     registros.push_back(r);
   }
   if (static_cast<int>(registros.size()) < n)
-    TerminaFicheroClima(fichero, numeroc::formato("faltan datos: %zu horas de las %d del cálculo",
+    climaMalo(fichero, numeroc::formato("faltan datos: %zu horas de las %d del cálculo",
                                                     registros.size(), n));
 
   const int ultimo = n - 1;

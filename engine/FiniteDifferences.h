@@ -39,6 +39,8 @@ class FiniteDifferences {
   float DameFlujoInterior() const { return flujoInt; }
 
   int DameNumeroNodos() const { return N; }
+  // Eigenvalues of the node model (1/s), in increasing order.
+  const std::vector<double>& DameAutovalores() const { return mu; }
   const std::string& DameModo() const { return modo; }
   const std::string& DameTipo() const { return tipo; }
 

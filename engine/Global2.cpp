@@ -433,6 +433,17 @@ void Global2::CreaFunciones(const std::vector<std::string>& nombres, const std::
   }
 }
 
+int Global2::BuscaFuncion(std::string_view nombre) const {
+  auto sinComillas = [](std::string_view t) {
+    if (t.size() >= 2 && t.front() == '"' && t.back() == '"') t = t.substr(1, t.size() - 2);
+    return t;
+  };
+  int encontrada = -1;
+  for (size_t i = 0; i < funciones.size(); ++i)
+    if (sinComillas(funciones[i]->nombre) == sinComillas(nombre)) encontrada = static_cast<int>(i);
+  return encontrada;
+}
+
 float Global2::EvaluarFuncion(int indice, const std::vector<double>& valores) {
   Comprobar(indice >= 0 && indice < NumeroFunciones(), texto1252::desdeUtf8("Error en cálculo: función inexistente."));
   Funcion& fn = *funciones[indice];

@@ -110,6 +110,8 @@ class Global2 {
                      const std::vector<std::vector<std::string>>& variables);
   float EvaluarFuncion(int indice, const std::vector<double>& valores);
   int NumeroFunciones() const { return static_cast<int>(funciones.size()); }
+  // Index of the last FUNCTION of that name (quotes ignored), -1 when none.
+  int BuscaFuncion(std::string_view nombre) const;
 
   // Report streams (CRLF line ends; writes to a stream that is not open are lost).
   void EscribeInforme(std::string_view texto);

@@ -1,11 +1,13 @@
 #include "engine/Meteo.h"
 
 #include <cmath>
+#include <string>
+#include <string_view>
 
 #include "core/NumeroC.h"
+#include "core/Texto1252.h"
 #include "engine/ClimaTexto.h"
 #include "engine/CorrienteAire.h"
-#include "engine/FinClima.h"
 #include "engine/Global2.h"
 #include "engine/MeteoBinDOE2.h"
 #include "engine/possol.h"
@@ -15,6 +17,13 @@ namespace motor {
 
 namespace {
 constexpr int kHoras = 8760;
+
+// Bad climate data end the run with exit code 1; the detail names what is wrong.
+[[noreturn]] void climaMalo(std::string_view fichero, std::string_view detalle) {
+  Global2::FallaFatal(texto1252::desdeUtf8("Error en los datos meteorológicos: " + std::string(fichero) + ": " +
+                                           std::string(detalle)),
+                      1);
+}
 }
 
 Meteo::Meteo()
@@ -51,7 +60,7 @@ void Meteo::LeeBinario(const char* fichero) {
                       directaNormal.data(), global.data(), humedad.data(), nubes.data(), presion.data(),
                       velocidadViento.data(), direccionViento.data(), &latitud, &longitud, &husoHorario, mensual,
                       &error) != 0)
-    TerminaFicheroClima(fichero, error);
+    climaMalo(fichero, error);
   longitud = -longitud;
   const float aWatios = static_cast<float>(1055.05585262 * 0.0029899751157527);
   possol sol;
@@ -82,18 +91,18 @@ void Meteo::LeeBinario(const char* fichero) {
 
 void Meteo::LeeTexto(const char* fichero) {
   std::vector<std::string> lineas;
-  if (!climatexto::LeeLineas(fichero, lineas)) TerminaFicheroClima(fichero, "no se puede abrir");
-  if (lineas.size() < 2) TerminaFicheroClima(fichero, "falta la línea de latitud");
+  if (!climatexto::LeeLineas(fichero, lineas)) climaMalo(fichero, "no se puede abrir");
+  if (lineas.size() < 2) climaMalo(fichero, "falta la línea de latitud");
   const std::vector<double> sitio = climatexto::Numeros(lineas[1]);
-  if (sitio.empty()) TerminaFicheroClima(fichero, "línea 2: se esperaba la latitud");
+  if (sitio.empty()) climaMalo(fichero, "línea 2: se esperaba la latitud");
   latitud = static_cast<float>(sitio[0]);
   if (lineas.size() < 2 + static_cast<size_t>(kHoras))
-    TerminaFicheroClima(fichero, numeroc::formato("faltan datos: %zu horas de %d", lineas.size() - 2, kHoras));
+    climaMalo(fichero, numeroc::formato("faltan datos: %zu horas de %d", lineas.size() - 2, kHoras));
   for (int i = 0; i < kHoras; ++i) {
     const size_t linea = 2 + static_cast<size_t>(i);
     const std::vector<double> v = climatexto::Numeros(lineas[linea]);
     if (v.size() < 13)
-      TerminaFicheroClima(fichero,
+      climaMalo(fichero,
                             numeroc::formato("línea %zu: se esperaban 13 números y hay %zu", linea + 1, v.size()));
     mes = static_cast<int>(v[0]);
     dia = static_cast<int>(v[1]);

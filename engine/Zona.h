@@ -16,6 +16,7 @@ class Zona {
   void DameTemperaturasAire(int n, float* valores) const;
 
   std::string nombre;
+  std::string condiciones;  // the space's SPACE-CONDITIONS name, as held
   int codigo;  // negative space code
   int indice;  // space index, -codigo - 1
   std::vector<Elemento*> elementos;         // not owned: the building owns them

@@ -1,0 +1,152 @@
+#include "engine/CondicionesOperacionales.h"
+
+#include <utility>
+
+#include "engine/EntornoMotor.h"
+#include "engine/LeerBDL.h"
+#include "engine/ListaSchedule.h"
+
+namespace motor {
+
+namespace {
+
+// The hourly series of the named schedule; a name no schedule carries reads as the
+// fallback, so a misspelt name never leaves a dangling series.
+const float* horario(const std::string& nombreHorario, const float* siFalta) {
+  const ListaSchedule* lista = ListaSchedule::DameInstancia();
+  const float* serie = lista ? lista->Busca(nombreHorario) : nullptr;
+  return serie ? serie : siFalta;
+}
+
+const float* leeHorario(const LeerBDL& bloque, const char* clave, const float* siFalta) {
+  std::string nombreHorario;
+  if (bloque.LeeCadena(clave, nombreHorario) != 0) return siFalta;
+  return horario(nombreHorario, siFalta);
+}
+
+float repartoPorDefecto() {
+  const ValoresPorDefecto& d = entorno::defectos();
+  const float suma = d.hcInt + d.hrInt;
+  return suma != 0.0f ? d.hcInt / suma : 0.0f;
+}
+
+}  // namespace
+
+void CondicionesOperacionales::iniciaPorDefecto() {
+  const int n = entorno::numHoras();
+  ceros.assign(size_t(n), 0.0f);
+  mitades.assign(size_t(n), 0.5f);
+  temperaturaHoraria.assign(size_t(n), 22.0f);
+  humedadHoraria = mitades.data();
+  horarioOcupacion = horarioIluminacion = horarioEquipos = horarioInfiltracion = ceros.data();
+  repartoOcupantes = repartoIluminacion = repartoEquipos = repartoPorDefecto();
+  const ValoresPorDefecto& d = entorno::defectos();
+  fraccionMobiliario = d.furnFraction;
+  pesoMobiliario = d.furnWeight;
+}
+
+CondicionesOperacionales::CondicionesOperacionales() : nombre("SIN-FUENTES-INTERNAS-POR-DEFECTO") {
+  iniciaPorDefecto();
+  calculaSeries(0.0f, 0.0f);
+}
+
+CondicionesOperacionales::CondicionesOperacionales(const LeerBDL& b, std::string nombreBloque)
+    : nombre(std::move(nombreBloque)) {
+  iniciaPorDefecto();
+  float v = 0.0f;
+
+  if (b.LeeReal("TEMPERATURE", v) == 0) temperaturaHoraria.assign(temperaturaHoraria.size(), v);
+  humedadHoraria = leeHorario(b, "RH-SCHEDULE", mitades.data());
+  horarioInfiltracion = leeHorario(b, "INF-SCHEDULE", ceros.data());
+  if (b.LeeReal("INF-FLOW/AREA", v) == 0) {
+    infiltracion = v;
+  } else if (b.LeeReal("AIR-CHANGES/HR", v) == 0) {
+    infiltracion = v;
+    infiltracionRenovaciones = 1;
+  }
+
+  horarioOcupacion = leeHorario(b, "PEOPLE-SCHEDULE", ceros.data());
+  float basePersonas = 1.0f;
+  if (b.LeeReal("NUMBER-OF-PEOPLE", v) == 0) {
+    basePersonas = v > 0.0f ? 1.0f / v : 0.0f;
+    ocupacionAbsoluta = 1;
+  } else if (b.LeeReal("AREA/PERSON", v) == 0) {
+    basePersonas = v;
+  } else {
+    horarioOcupacion = ceros.data();
+  }
+  if (b.LeeReal("PEOPLE-HG-LAT", v) == 0) latenteOcupante = v;
+  if (b.LeeReal("PEOPLE-HG-SENS", v) == 0)
+    sensibleOcupante = v;
+  else
+    horarioOcupacion = ceros.data();
+  if (b.LeeReal("PEOPLE-SPLIT-CR", v) == 0) repartoOcupantes = v;
+
+  horarioIluminacion = leeHorario(b, "LIGHTING-SCHEDULE", ceros.data());
+  if (b.LeeReal("LIGHTING-KW", v) == 0) {
+    potenciaIluminacion = v * 0.001f;
+    iluminacionAbsoluta = 1;
+  } else if (b.LeeReal("LIGHTING-W/AREA", v) == 0) {
+    potenciaIluminacion = v;
+  }
+  std::string palabra;
+  if (b.LeeCadena("LIGHTING-TYPE", palabra) == 0) tipoIluminacion = palabra.substr(0, 20);
+  if (tipoIluminacion == "REC-FLUOR-RV" || tipoIluminacion == "REC-FLUOR-RSV") potenciaIluminacion *= 0.8f;
+  if (b.LeeReal("LIGHTING-SPLIT-CR", v) == 0) repartoIluminacion = v;
+
+  horarioEquipos = leeHorario(b, "EQUIP-SCHEDULE", ceros.data());
+  float potenciaEquipos = 0.0f;
+  if (b.LeeReal("EQUIPMENT-KW", v) == 0) {
+    potenciaEquipos = v * 0.001f;
+    equiposAbsolutos = 1;
+  } else if (b.LeeReal("EQUIPMENT-W/AREA", v) == 0) {
+    potenciaEquipos = v;
+  }
+  // Written in percent by the main program, read as a fraction: the cap keeps it whole.
+  if (b.LeeReal("EQUIP-SENSIBLE", v) == 0 || b.LeeReal("EQUIPMENT-SENSIBLE", v) == 0) fraccionSensibleEquipos = v;
+  if (fraccionSensibleEquipos > 1.0f) fraccionSensibleEquipos = 1.0f;
+  if (b.LeeReal("EQUIP-LATENT", v) != 0) fraccionSensibleEquipos = 1.0f;
+  fraccionLatenteEquipos = 1.0f - fraccionSensibleEquipos;
+  if (b.LeeReal("EQUIPMENT-SPLIT-CR", v) == 0) repartoEquipos = v;
+
+  if (b.LeeReal("PEAK-LOAD-SOURCE-W", v) == 0 || b.LeeReal("HEATING-PONDERATION", v) == 0)
+    ponderacionCalefaccion = v;
+  if (b.LeeReal("PEAK-LOAD-SOURCE-S", v) == 0 || b.LeeReal("COOLING-PONDERATION", v) == 0)
+    ponderacionRefrigeracion = v;
+  if (b.LeeReal("FURN-FRACTION", v) == 0) fraccionMobiliario = v;
+  if (b.LeeReal("FURN-WEIGHT", v) == 0) pesoMobiliario = v;
+  if (b.LeeReal("FRACCION-SOLAR-SUELO", v) == 0) fraccionSolarSuelo = v;
+  if (b.LeeCadena("INF-METHOD", palabra) == 0)
+    metodoInfiltracion = palabra == "CRACK" ? 0 : palabra == "CRACK-AIR-CHANGE" ? 1 : 2;
+
+  calculaSeries(basePersonas, potenciaEquipos);
+}
+
+CondicionesOperacionales::~CondicionesOperacionales() = default;
+
+void CondicionesOperacionales::calculaSeries(float p, float e) {
+  const size_t n = ceros.size();
+  ocupantesSensibleHorario.assign(n, 0.0f);
+  iluminacionHoraria.assign(n, 0.0f);
+  equiposSensibleHorario.assign(n, 0.0f);
+  infiltracionHoraria.assign(n, 0.0f);
+  gananciaConvectivaHoraria.assign(n, 0.0f);
+  latenteHorario.assign(n, 0.0f);
+  double suma = 0.0;
+  for (size_t h = 0; h < n; ++h) {
+    const float personas = p > 0.0f ? sensibleOcupante * horarioOcupacion[h] / p : 0.0f;
+    ocupantesSensibleHorario[h] = personas;
+    iluminacionHoraria[h] = potenciaIluminacion * horarioIluminacion[h];
+    equiposSensibleHorario[h] = fraccionSensibleEquipos * e * horarioEquipos[h];
+    infiltracionHoraria[h] = infiltracion * horarioInfiltracion[h];
+    gananciaConvectivaHoraria[h] = personas * repartoOcupantes + iluminacionHoraria[h] * repartoIluminacion +
+                                   equiposSensibleHorario[h] * repartoEquipos;
+    // The equipment's latent part does not depend on the occupants.
+    const float latentePersonas = p > 0.0f ? latenteOcupante * horarioOcupacion[h] / p : 0.0f;
+    latenteHorario[h] = latentePersonas + fraccionLatenteEquipos * e * horarioEquipos[h];
+    suma += double(personas) + iluminacionHoraria[h] + equiposSensibleHorario[h];
+  }
+  gananciaSensibleMedia = n > 0 ? float(suma / double(n)) : 0.0f;
+}
+
+}  // namespace motor

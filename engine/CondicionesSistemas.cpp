@@ -1,0 +1,119 @@
+#include "engine/CondicionesSistemas.h"
+
+#include "core/Texto1252.h"
+#include "engine/EntornoMotor.h"
+#include "engine/Global2.h"
+#include "engine/LeerBDL.h"
+#include "engine/ListaSchedule.h"
+
+namespace motor {
+
+namespace {
+
+const char* const kTiposZona[] = {
+    "ZONAL-MODEL",  "FULLY-MIXED-FREE-COOLING", "FULLY-MIXED-PDEC",         "SISTEMA-IDEAL-PDEC",
+    "FULLY-MIXED",  "SISTEMA-IDEAL",            "FULLY-MIXED-AIR-RADIATOR", "SISTEMA-IDEAL-AIR-RADIATOR",
+};
+
+const float* horario(const LeerBDL& bloque, const char* clave) {
+  std::string nombre;
+  if (bloque.LeeCadena(clave, nombre) != 0) return nullptr;
+  const ListaSchedule* lista = ListaSchedule::DameInstancia();
+  return lista ? lista->Busca(nombre) : nullptr;
+}
+
+}  // namespace
+
+void CondicionesSistemas::iniciaPorDefecto() {
+  const size_t n = size_t(entorno::numHoras());
+  ceros.assign(n, 0.0f);
+  consignaRefrigeracionPropia.assign(n, 0.0f);
+  consignaCalefaccionPropia.assign(n, 0.0f);
+  consignaRefrigeracion = consignaRefrigeracionPropia.data();
+  consignaCalefaccion = consignaCalefaccionPropia.data();
+  potenciaCalefaccion.assign(n, 0.0f);
+  potenciaRefrigeracion.assign(n, 0.0f);
+  ventiladorHorario.assign(n, 0.0f);
+  temporada.assign(n, 0.0f);
+  horarioCalefaccion = horarioRefrigeracion = ceros.data();
+}
+
+CondicionesSistemas::CondicionesSistemas() { iniciaPorDefecto(); }
+
+CondicionesSistemas::CondicionesSistemas(const LeerBDL& b) {
+  iniciaPorDefecto();
+  consignasPropiasCalefaccion = consignasPropiasRefrigeracion = 1;
+  Global2* global = Global2::DameInstancia();
+  const LeerBDL* principal = LeerBDL::DamePrincipal();
+  const LeerBDL& descripcion = principal ? *principal : b;
+
+  std::string palabra;
+  if (b.LeeCadena("ZONAL-ZONE-METHOD", palabra) == 0) {
+    bool conocido = false;
+    for (int i = 0; i < 8; ++i)
+      if (palabra == kTiposZona[i]) {
+        tipoZona = std::uint8_t(i);
+        conocido = true;
+      }
+    // An unknown word keeps the default air model, and the run log says so.
+    if (!conocido && global)
+      global->EscribeLog(texto1252::desdeUtf8("ZONAL-ZONE-METHOD desconocido: ") + palabra +
+                         texto1252::desdeUtf8(", se toma SISTEMA-IDEAL\n"));
+  }
+
+  const float* consignaCal = horario(b, "HEAT-TEMP-SCH");
+  const float* consignaRef = horario(b, "COOL-TEMP-SCH");
+  if (const float* s = horario(b, "HEATING-SCHEDULE")) horarioCalefaccion = s;
+  if (const float* s = horario(b, "COOLING-SCHEDULE")) horarioRefrigeracion = s;
+  const float* ventilador = horario(b, "FAN-SCHEDULE");
+  const float* estacion = horario(b, "SEASON-SCH");
+
+  float potenciaMaxCal = 0.0f, potenciaMaxRef = 0.0f, v = 0.0f;
+  b.LeeReal("MAX-HEAT-RATE", potenciaMaxCal);
+  b.LeeReal("MAX-COOL-RATE", potenciaMaxRef);
+  if (b.LeeReal("FLOW/AREA", v) == 0) caudalImpulsion = v / 3000.0f;
+  if (b.LeeReal("OUTSIDE-AIR-FLOW", v) == 0) caudalAireExterior = v / 3000.0f;
+  b.LeeReal("RECOV-TEMP", temperaturaRecuperacion);
+  if (b.LeeReal("RECOV-KW", v) == 0) potenciaRecuperacion = v * 1000.0f;
+  b.LeeReal("RECOV-EFF", eficienciaRecuperacion);
+  b.LeeReal("THROTTLING-RANGE", rangoEstrangulamiento);
+  if (tipoZona == 1 && b.LeeCadena("OA-CONTROL", palabra) == 0) controlEntalpia = palabra == "ENTHALPY";
+
+  float verano = -100.0f, invierno = -100.0f;
+  descripcion.LeeReal("SUMMER-INTERNAL-TEMPERATURE", verano);
+  descripcion.LeeReal("WINTER-INTERNAL-TEMPERATURE", invierno);
+
+  const size_t n = ceros.size();
+  for (size_t h = 0; h < n; ++h) {
+    consignaRefrigeracionPropia[h] = consignaRef ? consignaRef[h] : 0.0f;
+    consignaCalefaccionPropia[h] = consignaCal ? consignaCal[h] : 0.0f;
+    if (estacion) {
+      temporada[h] = estacion[h];
+      if (global && h < global->calefaccionHoraria.size()) global->calefaccionHoraria[h] = estacion[h];
+      if (global) {
+        if (global->EsPeriodoRefrigeracion(int(h)) && verano > -100.0f) consignaRefrigeracionPropia[h] = verano;
+        if (global->EsPeriodoCalefaccion(int(h)) && invierno > -100.0f) consignaCalefaccionPropia[h] = invierno;
+      }
+    }
+    // The months of the run's own hours, so a run that starts later in the year
+    // takes the capacities of its real months.
+    const bool mesCal = global ? global->EsMesCalefaccion(int(h)) : false;
+    const bool mesRef = global ? global->EsMesRefrigeracion(int(h)) : false;
+    potenciaCalefaccion[h] = mesCal ? potenciaMaxCal * horarioCalefaccion[h] : 0.0f;
+    potenciaRefrigeracion[h] = mesRef ? potenciaMaxRef * horarioRefrigeracion[h] : 0.0f;
+    ventiladorHorario[h] = ventilador ? ventilador[h] : 0.0f;
+  }
+
+  if (const float* s = horario(descripcion, "MIN-INTERNAL-TEMPERATURE-SCH")) {
+    consignaCalefaccion = s;
+    consignasPropiasCalefaccion = 0;
+  }
+  if (const float* s = horario(descripcion, "MAX-INTERNAL-TEMPERATURE-SCH")) {
+    consignaRefrigeracion = s;
+    consignasPropiasRefrigeracion = 0;
+  }
+}
+
+CondicionesSistemas::~CondicionesSistemas() = default;
+
+}  // namespace motor

@@ -1,0 +1,301 @@
+#include "engine/EjecutaCalculo.h"
+
+#include <cstdio>
+#include <exception>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+
+#include "core/Texto1252.h"
+#include "engine/CondicionesPolutantes.h"
+#include "engine/Directorios.h"
+#include "engine/Error.h"
+#include "engine/EtapasCalculo.h"
+#include "engine/Excitacion.h"
+#include "engine/Global2.h"
+#include "engine/LeerBDL.h"
+#include "engine/ListaSchedule.h"
+#include "engine/Meteo.h"
+#include "engine/Progreso.h"
+#include "engine/ValoresPorDefecto.h"
+#include "platform/BuscaFichero.h"
+
+namespace motor {
+
+namespace {
+
+// The run's objects. Each is published in its slot while it lives; on an early stop
+// the slots are cleared as the objects go, and Global2 writes no verdict.
+struct ObjetosEjecucion {
+  EtapasCalculo* etapas = nullptr;
+  bool conEdificio = false, conResultados = false;
+  std::unique_ptr<Global2> global;
+  std::unique_ptr<LeerBDL> bdl;
+  std::unique_ptr<ValoresPorDefecto> defectos;
+  std::unique_ptr<Excitacion> excitacion;
+  std::unique_ptr<ListaSchedule> horarios;
+  std::unique_ptr<CondicionesPolutantes> polutantes;
+
+  // Destruction order of the run: pollutants, building, schedules, excitations,
+  // results, defaults, Global2, reader, directories.
+  void destruye() {
+    CondicionesPolutantes::PonInstancia(nullptr);
+    polutantes.reset();
+    if (conEdificio) etapas->DestruyeEdificio();
+    conEdificio = false;
+    ListaSchedule::PonInstancia(nullptr);
+    horarios.reset();
+    excitacion.reset();
+    if (conResultados) etapas->DestruyeResultados();
+    conResultados = false;
+    ValoresPorDefecto::PonInstancia(nullptr);
+    defectos.reset();
+    Global2::PonInstancia(nullptr);
+    global.reset();
+    LeerBDL::PonPrincipal(nullptr);
+    bdl.reset();
+    LiberaDirectorios();
+  }
+  ~ObjetosEjecucion() { destruye(); }
+};
+
+// The existing file for a path, letter case aside; the path itself when none.
+std::string resuelve(const std::string& ruta) {
+  std::string encontrada = buscafichero::busca(ruta);
+  return encontrada.empty() ? ruta : encontrada;
+}
+
+bool existe(const std::string& ruta) {
+  std::error_code ec;
+  return std::filesystem::is_regular_file(resuelve(ruta), ec);
+}
+
+// Words that name files are joined to a directory: they must stay inside it.
+void compruebaNombre(const std::string& palabra, const char* que) {
+  if (buscafichero::nombreSeguro(palabra)) return;
+  Global2::FallaFatal(texto1252::desdeUtf8(std::string("Nombre de fichero no válido para ") + que + ": ") +
+                          palabra + texto1252::desdeUtf8(" (debe quedar dentro de su carpeta)"),
+                      3);
+}
+
+// Replaces the word by its full path and checks that it can be read.
+void rutaLegible(std::string& palabra, const std::string& ruta) {
+  palabra = resuelve(ruta);
+  if (!ExisteFichero(palabra)) Global2::FallaFatal("El fichero " + palabra + " no existe", 3);
+}
+
+EtapasCalculo::ClimaMensual climaMensual(const Meteo& meteo) {
+  static constexpr int kDiasMes[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+  EtapasCalculo::ClimaMensual c;
+  size_t h = 0;
+  double anual = 0.0;
+  size_t horasAnuales = 0;
+  for (int m = 0; m < 12; ++m) {
+    double t = 0.0, hr = 0.0;
+    size_t n = 0;
+    for (int i = 0; i < kDiasMes[m] * 24; ++i, ++h) {
+      if (h >= meteo.temperatura.size()) break;
+      t += meteo.temperatura[h];
+      hr += h < meteo.humedadRelativa.size() ? meteo.humedadRelativa[h] : 0.0f;
+      ++n;
+    }
+    anual += t;
+    horasAnuales += n;
+    c.temperaturaExterior[size_t(m)] = n ? float(t / double(n)) : 0.0f;
+    c.humedadExterior[size_t(m)] = n ? float(hr / double(n)) : 0.0f;
+    c.temperaturaInterior[size_t(m)] = 20.0f;
+    c.humedadInterior[size_t(m)] = 75.0f;
+  }
+  c.temperaturaMediaAnual = horasAnuales ? float(anual / double(horasAnuales)) : 0.0f;
+  return c;
+}
+
+}  // namespace
+
+int EjecutaCalculoProtegido(Progreso& form, std::array<std::string, 6>& palabras, EtapasCalculo& etapas) {
+  try {
+    EjecutaCalculo(form, palabras, etapas);
+    return 0;
+  } catch (const FinEjecucion& fin) {
+    return fin.codigo;
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "Error inesperado en el cálculo: %s\n", e.what());
+  } catch (...) {
+    std::fputs("Error inesperado en el cálculo\n", stderr);
+  }
+  return 3;
+}
+
+bool ExisteFichero(const std::string& ruta) {
+  std::ifstream f(ruta, std::ios::binary);
+  return f.is_open();
+}
+
+bool CompruebaFicherosEntrada(const Directorios& d, const std::string& w1, const std::string& w2,
+                              const std::string& w5, const std::string& w6, std::string& faltan) {
+  Error* error = Error::DameInstancia();
+  bool falta = false;
+  const std::pair<std::string, std::string> ficheros[] = {
+      {w1, d.DameRutaDat(w1)}, {w2, d.DameRutaMet(w2)}, {w5, d.DameRutaLib(w5)}, {w6, d.DameRutaLib(w6)}};
+  for (const auto& [palabra, ruta] : ficheros) {
+    if (existe(ruta)) continue;
+    faltan += error->Mensaje(34, palabra).texto;
+    falta = true;
+  }
+  return falta;
+}
+
+std::string TextoProgreso(const std::string& programa, const std::string& tipoEdificio) {
+  if (programa == "DEMANDA") return "Calculando Demanda...";
+  if (programa == "PUNTA") return "Calculando Punta...";
+  if (tipoEdificio == "OBJETO") return "Calculando la Demanda del Edificio Objeto...";
+  if (tipoEdificio == "REFERENCIA") return "Calculando la Demanda del Edificio de Referencia...";
+  return {};
+}
+
+namespace {
+
+bool ejecutaPasos(Progreso& form, std::array<std::string, 6>& w, EtapasCalculo& etapas, ObjetosEjecucion& run);
+
+}  // namespace
+
+bool EjecutaCalculo(Progreso& form, std::array<std::string, 6>& w, EtapasCalculo& etapas) {
+  ObjetosEjecucion run;
+  run.etapas = &etapas;
+  try {
+    return ejecutaPasos(form, w, etapas, run);
+  } catch (const FinEjecucion&) {
+    throw;
+  } catch (const std::exception& e) {
+    // Reported like every fatal stop, so that no verdict is written for a broken run.
+    Global2::FallaFatal(texto1252::desdeUtf8("Error inesperado en el cálculo: ") + e.what(), 3);
+  } catch (...) {
+    Global2::FallaFatal(texto1252::desdeUtf8("Error inesperado en el cálculo"), 3);
+  }
+}
+
+namespace {
+
+bool ejecutaPasos(Progreso& form, std::array<std::string, 6>& w, EtapasCalculo& etapas, ObjetosEjecucion& run) {
+  // 1-2. The configuration of the folder the engine was started from.
+  Error* error = Error::DameInstancia();
+  if (!ExisteFichero("config.ini")) {
+    const std::string mensaje = error->Mensaje(4).texto;
+    Error::Libera();
+    Global2::FallaFatal(mensaje + texto1252::desdeUtf8("No se encuentra config.ini en la carpeta de trabajo.\n"), 3);
+  }
+
+  // 3. The directories; the program directory becomes the current one.
+  Directorios* directorios = DameDirectorios();
+  std::error_code ec;
+  std::filesystem::current_path(directorios->DameDirectorioPrograma(), ec);
+
+  // 4. The inputs must be there.
+  compruebaNombre(w[0], "la descripción");
+  compruebaNombre(w[1], "el clima");
+  compruebaNombre(w[3], "los resultados");
+  compruebaNombre(w[4], "las tablas");
+  compruebaNombre(w[5], "los valores por defecto");
+  std::string faltan;
+  if (CompruebaFicherosEntrada(*directorios, w[0], w[1], w[4], w[5], faltan)) Global2::FallaFatal(faltan, 3);
+
+  // 5. The run-wide object; its reports open once the building type is known.
+  run.global = std::make_unique<Global2>(directorios->DameRutaTmp("Error.log"));
+  Global2::PonInstancia(run.global.get());
+
+  // 6-7. Full paths, each one readable.
+  const std::string nombreDescripcion = w[0];
+  rutaLegible(w[0], directorios->DameRutaDat(w[0]));
+  rutaLegible(w[1], directorios->DameRutaMet(w[1]));
+  rutaLegible(w[4], directorios->DameRutaLib(w[4]));
+  rutaLegible(w[5], directorios->DameRutaLib(w[5]));
+  std::string catalogo;
+  rutaLegible(catalogo, directorios->DameRutaLib("BDCatalogo.bdc"));
+
+  // 8-9. The description with the catalogue, and the defaults.
+  run.bdl = std::make_unique<LeerBDL>(0, w[0], catalogo);
+  LeerBDL::PonPrincipal(run.bdl.get());
+  run.defectos = std::make_unique<ValoresPorDefecto>(w[5]);
+  ValoresPorDefecto::PonInstancia(run.defectos.get());
+
+  // 10. Run parameters; "OBJETO" runs open Error.log and the run log.
+  run.global->LeeParametrosCalculo(*run.bdl, directorios->DameRutaTmp(nombreDescripcion));
+  Global2& global = *run.global;
+
+  // 11. Results of word 4.
+  w[3] = directorios->DameRutaRes(w[3]);
+  etapas.CreaResultados(w[3]);
+  run.conResultados = true;
+
+  // 12-13. Excitations and schedules.
+  run.excitacion = std::make_unique<Excitacion>(w[1].c_str(), 1);
+  run.horarios = std::make_unique<ListaSchedule>(run.bdl.get());
+  ListaSchedule::PonInstancia(run.horarios.get());
+
+  // 14. Method and mode, compared exactly as read.
+  std::string metodo = "INDIRECTO", programa = "DEMANDA";
+  if (run.bdl->LeeCadena("CALCULATION-METHOD", metodo) != 0) metodo = "INDIRECTO";
+  if (run.bdl->LeeCadena("PROGRAM", programa) != 0) programa = "DEMANDA";
+  metodo = metodo.substr(0, 51);
+  programa = programa.substr(0, 51);
+  global.PonPrograma(programa);
+  // The building has zones only for these methods.
+  if (metodo != "INDIRECTO" && metodo != "MATRICIAL" && metodo != "DIRECTO")
+    global.Comprobar(false, texto1252::desdeUtf8("Método de cálculo desconocido: ") + metodo +
+                                texto1252::desdeUtf8(" (se espera INDIRECTO, MATRICIAL o DIRECTO)"));
+
+  // 15. The first POLLUTANT-CONDITIONS object, when there is one.
+  if (run.bdl->CuentaObjetos("POLLUTANT-CONDITIONS") > 0) {
+    run.bdl->Rebobina();
+    std::string nombre;
+    run.bdl->SiguienteNombre(nombre, "POLLUTANT-CONDITIONS");
+    LeerBDL bloque(*run.bdl, "POLLUTANT-CONDITIONS", nombre);
+    global.Comprobar(bloque.DameTexto() != nullptr, "No se encuentra: " + nombre);
+    run.polutantes = std::make_unique<CondicionesPolutantes>(bloque, nombre);
+    CondicionesPolutantes::PonInstancia(run.polutantes.get());
+  }
+
+  // 16. Peak-load files.
+  const bool punta = programa == "PUNTA";
+  if (punta) etapas.AbrirFicherosCargas(directorios->DameRutaTmp("cargas.TC"), directorios->DameRutaTmp("cargas.TV"));
+
+  // 17. The label.
+  const std::string texto = TextoProgreso(programa, global.tipoEdificio);
+  if (!texto.empty()) form.PonTexto(texto);
+  form.ProcesaEventos();
+
+  // 18-19. The building.
+  run.conEdificio = true;
+  etapas.CreaEdificio(metodo, programa, w[1], *run.excitacion);
+  if (punta) etapas.ReservaCargas(etapas.NumeroZonas());
+
+  // 20. Minimum requirements.
+  if ((global.tipoEdificio == "OBJETO" && metodo == "INDIRECTO") || (metodo == "MATRICIAL" && programa == "Tarvo")) {
+    auto meteo = std::make_unique<Meteo>();
+    meteo->Lee(w[1].c_str());
+    const EtapasCalculo::ClimaMensual clima = climaMensual(*meteo);
+    meteo.reset();
+    etapas.CompruebaRequerimientosMinimos(clima, w[2], w[4]);
+  }
+
+  // 21-22. The simulation.
+  etapas.SimulaConProgreso(form, w[5]);
+  if (punta) etapas.EscribeCargas();
+
+  // 23. Results of the transfer-function methods.
+  if ((metodo == "INDIRECTO" || metodo == "MATRICIAL") && !punta) {
+    const std::string ruta = directorios->DameRutaRes(nombreDescripcion);
+    etapas.ProcesaResultados(ruta);
+    etapas.EscribeTablaElementos(ruta);
+    etapas.EscribeResumen();
+  }
+
+  // 24. Everything goes, Global2 writing the verdict.
+  run.destruye();
+  Error::Libera();
+  return false;
+}
+
+}  // namespace
+
+}  // namespace motor

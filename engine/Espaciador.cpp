@@ -1,0 +1,8 @@
+#include "engine/Espaciador.h"
+
+namespace motor {
+
+Espaciador::Espaciador(float t) : transmitanciaLineal(t) {}
+Espaciador::~Espaciador() = default;
+
+}  // namespace motor

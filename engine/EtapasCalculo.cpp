@@ -1,0 +1,34 @@
+#include "engine/EtapasCalculo.h"
+
+#include <string>
+
+#include "core/Texto1252.h"
+#include "engine/Global2.h"
+
+namespace motor {
+
+void EtapasCalculo::Falta(const char* paso) {
+  Global2::FallaFatal(texto1252::desdeUtf8(std::string("El motor no puede completar el cálculo: falta ") + paso +
+                                           ".\n"),
+                      3);
+}
+
+void EtapasCalculo::CreaResultados(const std::string&) { Falta("el fichero de resultados"); }
+void EtapasCalculo::AbrirFicherosCargas(const std::string&, const std::string&) {
+  Falta("la escritura de los ficheros de cargas");
+}
+void EtapasCalculo::CreaEdificio(const std::string&, const std::string&, const std::string&, Excitacion&) {
+  Falta("la construcción del edificio");
+}
+int EtapasCalculo::NumeroZonas() { Falta("el edificio"); }
+void EtapasCalculo::ReservaCargas(int) { Falta("la reserva de las tablas de cargas"); }
+void EtapasCalculo::CompruebaRequerimientosMinimos(const ClimaMensual&, const std::string&, const std::string&) {
+  Falta("la comprobación de requerimientos mínimos");
+}
+void EtapasCalculo::SimulaConProgreso(Progreso&, const std::string&) { Falta("la simulación horaria"); }
+void EtapasCalculo::EscribeCargas() { Falta("la escritura de las cargas"); }
+void EtapasCalculo::ProcesaResultados(const std::string&) { Falta("el informe de resultados"); }
+void EtapasCalculo::EscribeTablaElementos(const std::string&) { Falta("la tabla de elementos"); }
+void EtapasCalculo::EscribeResumen() { Falta("el resumen de zonas"); }
+
+}  // namespace motor

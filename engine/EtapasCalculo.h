@@ -1,0 +1,52 @@
+#pragma once
+// The steps of a run that belong to the building, its time loop and the results
+// writers. The run driver calls them in order; each one the engine cannot yet do
+// stops the run (exit code 3) with a message naming it, never with made-up results.
+#include <array>
+#include <string>
+
+namespace motor {
+
+class Excitacion;
+class Progreso;
+
+class EtapasCalculo {
+ public:
+  // Monthly climate of the minimum-requirements check.
+  struct ClimaMensual {
+    std::array<float, 12> temperaturaExterior{};
+    std::array<float, 12> humedadExterior{};
+    std::array<float, 12> temperaturaInterior{};
+    std::array<float, 12> humedadInterior{};
+    float temperaturaMediaAnual = 0.0f;
+  };
+
+  virtual ~EtapasCalculo() = default;
+
+  // The results file of word 4 (full path in the results directory).
+  virtual void CreaResultados(const std::string& ruta);
+  // The peak-load files (full paths in the temporary directory).
+  virtual void AbrirFicherosCargas(const std::string& rutaTC, const std::string& rutaTV);
+  virtual void CreaEdificio(const std::string& metodo, const std::string& programa, const std::string& clima,
+                            Excitacion& excitacion);
+  virtual int NumeroZonas();
+  virtual void ReservaCargas(int zonas);
+  virtual void CompruebaRequerimientosMinimos(const ClimaMensual& clima, const std::string& zonaClimatica,
+                                              const std::string& rutaTablas);
+  virtual void SimulaConProgreso(Progreso& progreso, const std::string& defectos);
+  virtual void EscribeCargas();
+  // Report of the zones' hourly files; ruta is the bare description name in the
+  // results directory.
+  virtual void ProcesaResultados(const std::string& ruta);
+  virtual void EscribeTablaElementos(const std::string& ruta);
+  virtual void EscribeResumen();
+  // Frees what the steps created, building first; never stops the run.
+  virtual void DestruyeEdificio() {}
+  virtual void DestruyeResultados() {}
+
+ protected:
+  // Ends the run: the step has no implementation in this engine yet.
+  [[noreturn]] static void Falta(const char* paso);
+};
+
+}  // namespace motor

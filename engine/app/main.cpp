@@ -1,0 +1,48 @@
+// Zembra: the simulation engine. One command line of up to six words; the exit code
+// tells the starting program how the run went.
+#include <array>
+#include <clocale>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "engine/EjecutaCalculo.h"
+#include "engine/EtapasCalculo.h"
+#include "engine/LineaOrdenes.h"
+#include "engine/ProgresoTerminal.h"
+#ifdef ZEMBRA_CON_VENTANA
+#include "engine/ui/TPrincipal.h"
+#endif
+
+namespace {
+
+bool hayPantalla() {
+  for (const char* v : {"DISPLAY", "WAYLAND_DISPLAY"}) {
+    const char* valor = std::getenv(v);
+    if (valor && *valor) return true;
+  }
+  const char* qpa = std::getenv("QT_QPA_PLATFORM");
+  return qpa && *qpa;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::setlocale(LC_NUMERIC, "C");
+  const motor::LineaOrdenes linea(argc, argv);
+  if (linea.Vacia()) return 0;  // nothing asked, nothing done
+  const std::string fallo = linea.Fallo();
+  if (!fallo.empty()) {
+    std::fprintf(stderr, "%s\n", fallo.c_str());
+    return 3;
+  }
+  std::array<std::string, 6> palabras = linea.palabras;
+  motor::EtapasCalculo etapas;
+#ifdef ZEMBRA_CON_VENTANA
+  if (hayPantalla()) return motor::TPrincipal::Ejecuta(argc, argv, palabras, etapas);
+#else
+  (void)hayPantalla;
+#endif
+  motor::ProgresoTerminal progreso;
+  return motor::EjecutaCalculoProtegido(progreso, palabras, etapas);
+}
