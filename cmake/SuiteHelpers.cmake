@@ -18,13 +18,15 @@ endfunction()
 function(suite_tests name)
   cmake_parse_arguments(ARG "" "" "DEPS;LABELS" ${ARGN})
   file(GLOB _srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
-  add_executable(${name} ${_srcs})
+  add_executable(${name} ${_srcs} ${PROJECT_SOURCE_DIR}/tests/support/TrabajoPrueba.cpp)
+  target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests/support)
+  target_compile_options(${name} PRIVATE -include ${PROJECT_SOURCE_DIR}/tests/support/TrabajoPrueba.h)
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gtest_main)
   target_compile_definitions(${name} PRIVATE
     SUITE_TEST_FIXTURES="${CMAKE_CURRENT_SOURCE_DIR}/fixtures"
     SUITE_DATA_DIR="${SUITE_DATA_DIR}"
     SUITE_EXAMPLES_DIR="${SUITE_EXAMPLES_DIR}"
-    SUITE_TEST_WORK="${CMAKE_CURRENT_BINARY_DIR}/work")
+    SUITE_TEST_WORK_BASE="${CMAKE_CURRENT_BINARY_DIR}/work")
   set(_props "")
   if(ARG_LABELS)
     set(_props PROPERTIES LABELS "${ARG_LABELS}")

@@ -32,6 +32,29 @@ void traduceTipo(const std::string& leido, std::string& tipologia) {
 
 }  // namespace
 
+const Material::PropiedadReal Material::kReales[] = {
+    {"Espesor", &Material::espesor, &Material::estadoEspesor, "THICKNESS", "TH", 3, true, true},
+    {"EspesorMinimo", &Material::espesorMinimo, &Material::estadoEspesorMinimo, "THICKNESS_MIN", nullptr, 3, false,
+     false},
+    {"EspesorMaximo", &Material::espesorMaximo, &Material::estadoEspesorMaximo, "THICKNESS_MAX", nullptr, 3, false,
+     false},
+    {"Conductividad", &Material::conductividad, &Material::estadoConductividad, "CONDUCTIVITY", "COND", 3, true, true},
+    {"Densidad", &Material::densidad, &Material::estadoDensidad, "DENSITY", "DENS", 0, true, true},
+    {"Calor especifico", &Material::calorEspecifico, &Material::estadoCalorEspecifico, "SPECIFIC-HEAT", "S-H", 0, true,
+     true},
+    {"Vapor P", &Material::factorDifusividadVapor, &Material::estadoFactorDifusividadVapor,
+     "VAPOUR-DIFFUSIVITY-FACTOR", "V-DIF", -1, true, true},
+    {"Resistencia", &Material::resistencia, &Material::estadoResistencia, "RESISTANCE", "RESISTANCE", 3, true, true},
+    {"Vapor R", &Material::resistividadVapor, &Material::estadoResistividadVapor, "VAPOUR-RESISTIVITY", "V-RES", 3,
+     true, true},
+};
+
+const Material::PropiedadReal* Material::BuscaReal(const std::string& clave) {
+  for (const PropiedadReal& r : kReales)
+    if (clave == r.clave) return &r;
+  return nullptr;
+}
+
 Material::Material(std::string nombre) : ObjetoBase(std::move(nombre)) {
   tipo = kTipo;
   grupo = "Otro";
@@ -51,18 +74,12 @@ std::string Material::ImagenSegura(const std::string& texto) {
 // ---- Properties.
 
 void Material::DamePropiedad(const std::string& p, std::string& v) {
-  if (p == "Nombre") v = nombre;
+  if (const PropiedadReal* r = BuscaReal(p)) {
+    const float x = this->*(r->campo);
+    v = r->decimales < 0 ? formatolibreria::formatoG(x) : fijo(x, r->decimales);
+  } else if (p == "Nombre") v = nombre;
   else if (p == "Tipologia") v = tipologia;
   else if (p == "Imagen") v = imagen;
-  else if (p == "Espesor") v = fijo(espesor, 3);
-  else if (p == "EspesorMinimo") v = fijo(espesorMinimo, 3);
-  else if (p == "EspesorMaximo") v = fijo(espesorMaximo, 3);
-  else if (p == "Conductividad") v = fijo(conductividad, 3);
-  else if (p == "Densidad") v = fijo(densidad, 0);
-  else if (p == "Calor especifico") v = fijo(calorEspecifico, 0);
-  else if (p == "Vapor P") v = formatolibreria::formatoG(factorDifusividadVapor);
-  else if (p == "Resistencia") v = fijo(resistencia, 3);
-  else if (p == "Vapor R") v = fijo(resistividadVapor, 3);
   else if (p == "Grupo") v = grupo;
   else if (p == "Nombre completo") v = nombreCompleto;
   else if (p == "Brimsel") v = nombreBrimsel;
@@ -70,16 +87,8 @@ void Material::DamePropiedad(const std::string& p, std::string& v) {
 }
 
 void Material::DamePropiedad(const std::string& p, float& v) {
-  if (p == "Espesor") v = espesor;
-  else if (p == "EspesorMinimo") v = espesorMinimo;
-  else if (p == "EspesorMaximo") v = espesorMaximo;
-  else if (p == "Conductividad") v = conductividad;
-  else if (p == "Densidad") v = densidad;
-  else if (p == "Calor especifico") v = calorEspecifico;
-  else if (p == "Vapor P") v = factorDifusividadVapor;
-  else if (p == "Resistencia") v = resistencia;
-  else if (p == "Vapor R") v = resistividadVapor;
-  else v = 0;
+  const PropiedadReal* r = BuscaReal(p);
+  v = r ? this->*(r->campo) : 0.0f;
 }
 
 void Material::DamePropiedad(const std::string& p, bool& v) {
@@ -88,15 +97,10 @@ void Material::DamePropiedad(const std::string& p, bool& v) {
 }
 
 void Material::DameColor(const std::string& p, int& e) {
-  if (p == "Nombre") e = estadoNombre;
+  const PropiedadReal* r = BuscaReal(p);
+  if (r && r->conColor) e = this->*(r->estado);
+  else if (p == "Nombre") e = estadoNombre;
   else if (p == "Tipologia") e = estadoTipologia;
-  else if (p == "Espesor") e = estadoEspesor;
-  else if (p == "Conductividad") e = estadoConductividad;
-  else if (p == "Densidad") e = estadoDensidad;
-  else if (p == "Calor especifico") e = estadoCalorEspecifico;
-  else if (p == "Vapor P") e = estadoFactorDifusividadVapor;
-  else if (p == "Resistencia") e = estadoResistencia;
-  else if (p == "Vapor R") e = estadoResistividadVapor;
   else if (p == "Grupo") e = estadoGrupo;
   else if (p == "Nombre completo") e = estadoNombreCompleto;
   else e = estadovalor::kPorDefecto;
@@ -136,13 +140,8 @@ void Material::PonPropiedad(const std::string& p, const std::string& v) {
 }
 
 void Material::PonPropiedad(const std::string& p, float v) {
-  if (p == "Espesor") espesor = v;
-  else if (p == "Conductividad") conductividad = v;
-  else if (p == "Densidad") densidad = v;
-  else if (p == "Calor especifico") calorEspecifico = v;
-  else if (p == "Vapor P") factorDifusividadVapor = v;
-  else if (p == "Resistencia") resistencia = v;
-  else if (p == "Vapor R") resistividadVapor = v;
+  const PropiedadReal* r = BuscaReal(p);
+  if (r && r->ponReal) this->*(r->campo) = v;
 }
 
 void Material::PonPropiedad(const std::string& p, bool v) {
@@ -153,51 +152,54 @@ void Material::PonPropiedad(const std::string& p, bool v) {
 
 // ---- Readers.
 
-void Material::LeeBDL(LeerBDL& l) {
-  estadoNombre = estadovalor::kLeido;
+void Material::LeeTipo(LeerBDL& l, const char* clave) {
   std::string t;
-  int e = 0;
-  if (l.LeeCadena("TYPE ", t) == 0) {
-    Util::QuitaComillas(t);
-    traduceTipo(t, tipologia);
-    estadoTipologia = estadovalor::kLeido;
-  }
-  std::string completo;
-  LeeCadena(&l, "NAME ", completo, estadoNombreCompleto);
-  nombreCompleto = completo.empty() ? nombre : completo;
-  std::string g;
-  LeeCadena(&l, "GROUP", g, estadoGrupo);
-  grupo = g.empty() ? "Otro" : g;
+  if (l.LeeCadena(clave, t) != 0) return;
+  Util::QuitaComillas(t);
+  traduceTipo(t, tipologia);
+  estadoTipologia = estadovalor::kLeido;
+}
+
+void Material::LeeImagen(LeerBDL& l) {
   std::string im;
-  if (l.LeeCadena("IMAGE", im) == 0) {
-    Util::QuitaComillas(im);
-    imagen = ImagenSegura(im);
-    estadoImagen = estadovalor::kLeido;
-  }
-  LeeReal(&l, "CONDUCTIVITY", conductividad, estadoConductividad);
-  LeeReal(&l, "THICKNESS", espesor, estadoEspesor);
-  t.clear();
-  if (l.LeeCadena("THICKNESS_CHANGE", t) == 0) {
-    cambioEspesor = (t != "NO");
-    estadoEspesor = estadovalor::kLeido;
-  } else {
-    cambioEspesor = true;
-  }
-  LeeReal(&l, "THICKNESS_MAX", espesorMaximo, estadoEspesorMaximo);
-  LeeReal(&l, "THICKNESS_MIN", espesorMinimo, estadoEspesorMinimo);
-  LeeReal(&l, "DENSITY", densidad, estadoDensidad);
-  LeeReal(&l, "SPECIFIC-HEAT", calorEspecifico, estadoCalorEspecifico);
-  LeeReal(&l, "VAPOUR-DIFFUSIVITY-FACTOR", factorDifusividadVapor, estadoFactorDifusividadVapor);
-  LeeReal(&l, "RESISTANCE", resistencia, estadoResistencia);
-  LeeReal(&l, "VAPOUR-RESISTIVITY", resistividadVapor, estadoResistividadVapor);
-  LeeCadena(&l, "NAME_BRIMSEL", nombreBrimsel, e);
-  t.clear();
+  if (l.LeeCadena("IMAGE", im) != 0) return;
+  Util::QuitaComillas(im);
+  imagen = ImagenSegura(im);
+  estadoImagen = estadovalor::kLeido;
+}
+
+void Material::LeeMarcas(LeerBDL& l) {
+  int e = 0;
+  std::string t;
   LeeCadena(&l, "LIBRARY ", t, e);
   if (t == "YES") deLibreria = true;
   // The used mark has a value of its own: a block without it is not used.
   t.clear();
   LeeCadena(&l, "UTIL ", t, e);
   utilizado = (t == "YES");
+}
+
+void Material::LeeBDL(LeerBDL& l) {
+  estadoNombre = estadovalor::kLeido;
+  std::string t;
+  int e = 0;
+  LeeTipo(l, "TYPE ");
+  std::string completo;
+  LeeCadena(&l, "NAME ", completo, estadoNombreCompleto);
+  nombreCompleto = completo.empty() ? nombre : completo;
+  std::string g;
+  LeeCadena(&l, "GROUP", g, estadoGrupo);
+  grupo = g.empty() ? "Otro" : g;
+  LeeImagen(l);
+  for (const PropiedadReal& r : kReales) LeeReal(&l, r.claveBDL, this->*(r.campo), this->*(r.estado));
+  if (l.LeeCadena("THICKNESS_CHANGE", t) == 0) {
+    cambioEspesor = (t != "NO");
+    estadoEspesor = estadovalor::kLeido;
+  } else {
+    cambioEspesor = true;
+  }
+  LeeCadena(&l, "NAME_BRIMSEL", nombreBrimsel, e);
+  LeeMarcas(l);
   t.clear();
   LeeCadena(&l, "OBSOLETE ", t, e);
   if (t == "YES") obsoleto = true;
@@ -205,34 +207,13 @@ void Material::LeeBDL(LeerBDL& l) {
 
 void Material::LeeLibreria(LeerBDL& l) {
   estadoNombre = estadovalor::kLeido;
-  std::string t;
-  int e = 0;
-  if (l.LeeCadena("TYPE", t) == 0) {
-    Util::QuitaComillas(t);
-    traduceTipo(t, tipologia);
-    estadoTipologia = estadovalor::kLeido;
-  }
+  LeeTipo(l, "TYPE");
   LeeCadena(&l, "NAME", nombreCompleto, estadoNombreCompleto);
   LeeCadena(&l, "GROUP", grupo, estadoGrupo);
-  std::string im;
-  if (l.LeeCadena("IMAGE", im) == 0) {
-    Util::QuitaComillas(im);
-    imagen = ImagenSegura(im);
-    estadoImagen = estadovalor::kLeido;
-  }
-  LeeReal(&l, "TH", espesor, estadoEspesor);
-  LeeReal(&l, "COND", conductividad, estadoConductividad);
-  LeeReal(&l, "DENS", densidad, estadoDensidad);
-  LeeReal(&l, "S-H", calorEspecifico, estadoCalorEspecifico);
-  LeeReal(&l, "V-DIF", factorDifusividadVapor, estadoFactorDifusividadVapor);
-  LeeReal(&l, "RESISTANCE", resistencia, estadoResistencia);
-  LeeReal(&l, "V-RES", resistividadVapor, estadoResistividadVapor);
-  t.clear();
-  LeeCadena(&l, "LIBRARY ", t, e);
-  if (t == "YES") deLibreria = true;
-  t.clear();
-  LeeCadena(&l, "UTIL ", t, e);
-  utilizado = (t == "YES");
+  LeeImagen(l);
+  for (const PropiedadReal& r : kReales)
+    if (r.claveLibreria) LeeReal(&l, r.claveLibreria, this->*(r.campo), this->*(r.estado));
+  LeeMarcas(l);
 }
 
 // ---- Writers.

@@ -40,6 +40,24 @@ class Material : public ObjetoBase {
   // A picture named in a file: only its file name, inside the images folder.
   static std::string ImagenSegura(const std::string& texto);
 
+  // The numeric properties: one row serves the getters, the number setter and both
+  // readers, so a key and its field cannot drift apart between them.
+  struct PropiedadReal {
+    const char* clave;                // property key
+    float Material::*campo;
+    int Material::*estado;
+    const char* claveBDL;             // key of the description block
+    const char* claveLibreria;        // key of a library entry; nullptr: not read there
+    int decimales;                    // text getter: fixed decimals, or -1 for "%g"
+    bool conColor;                    // its state word is given by DameColor
+    bool ponReal;                     // set by the number setter
+  };
+  static const PropiedadReal kReales[];
+  static const PropiedadReal* BuscaReal(const std::string& clave);
+  void LeeTipo(LeerBDL& lector, const char* clave);
+  void LeeImagen(LeerBDL& lector);
+  void LeeMarcas(LeerBDL& lector);
+
   int estadoNombre = estadovalor::kPorDefecto;
   std::string tipologia = "PROPIEDADES";
   int estadoTipologia = estadovalor::kPorDefecto;

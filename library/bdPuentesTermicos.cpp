@@ -1,8 +1,11 @@
 #include "library/bdPuentesTermicos.h"
 
+#include <memory>
 #include <ostream>
 
+#include "core/FabricaHijos.h"
 #include "core/LeerBDL.h"
+#include "library/PuenteTermico.h"
 #include "library/RegistroCatalogos.h"
 
 namespace {
@@ -19,7 +22,10 @@ const char* nombreDeTipo(std::uint8_t tipo) {
 }
 }  // namespace
 
-bdPuentesTermicos::bdPuentesTermicos(std::string nombre, std::uint8_t tipo) : bdLibreria(std::move(nombre), tipo) {}
+bdPuentesTermicos::bdPuentesTermicos(std::string nombre, std::uint8_t tipo) : bdLibreria(std::move(nombre), tipo) {
+  FabricaHijos::registra(PuenteTermico::kTipo,
+                         [](const std::string& n) { return std::make_unique<PuenteTermico>(n); });
+}
 
 bdPuentesTermicos::~bdPuentesTermicos() { Registro::Olvida(this, tipoLista); }
 

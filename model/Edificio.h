@@ -3,6 +3,8 @@
 // floors, theirs the spaces) and holder of the site and general building data that the
 // editors, the checks and the description writers need.
 #include <array>
+#include <cstdint>
+#include <iosfwd>
 #include <memory>
 #include <string>
 
@@ -69,6 +71,24 @@ class Edificio : public Contenedor {
   // The building's entry in the check log.
   virtual void Comprueba();
 
+  // ---- Description blocks and database row (EdificioBDL.cpp). Line ends are "\n";
+  // the file writer turns them into CRLF.
+  // RUN-PERIOD-PD and BUILD-PARAMETERS of projects and engine inputs, then "fdefault".
+  void EscribeBDL(std::ostream& salida) override;
+  // The same for the load inputs, with the number of simulated hours.
+  void EscribeParametrosEdificio(std::ostream& salida, int horas);
+  void EscribeDatosViento(std::ostream& salida);
+  // RUN-PERIOD-PD, SITE-PARAMETERS and BUILD-PARAMETERS of the outside certification export.
+  void EscribePD2(std::ostream& salida) override;
+  // One SYSTEM block for the first conditioned space, then a ZONE block per space.
+  void EscribeZonasYSistemas(std::ostream& salida);
+  void EscribeCondicionesEspacios(std::ostream& salida);
+  // Appends the library file "fdefault" (reported when missing or unreadable).
+  void EscribeFicheroDefecto(std::ostream& salida);
+  void LeeBDL(LeerBDL& lector) override;
+  // The row of table Edificio; returns its id. The building has no parent row.
+  std::int64_t InsertaSQL(BaseDatosSQLite& bd, std::int64_t idPadre = 0) override;
+
   // ---- Fields.
   std::array<std::string, 12> marcasMes;  // "C" heating month, "R" cooling month
   std::string condicionEspacios;
@@ -122,4 +142,10 @@ class Edificio : public Contenedor {
   // Takes the named polygon out of the library and deletes it when fewer than two
   // objects of the building use it.
   void BorraPoligonoSinUso(const std::string& nombrePoligono);
+  // Lines shared by the two BUILD-PARAMETERS writers.
+  void EscribeCabeceraParametros(std::ostream& salida);
+  void EscribeReferencia(std::ostream& salida);
+  void EscribeTiposYAislamiento(std::ostream& salida);
+  void EscribeParadaRegional(std::ostream& salida);
+  void EscribePeriodos(std::ostream& salida);
 };

@@ -73,6 +73,29 @@ class Espacio : public Contenedor {
   // Uses of a polygon name by the space itself and by its elements.
   int CuentaUsosPoligono(const std::string& nombrePoligono);
 
+  // ---- Description blocks (EspacioBDL.cpp). Line ends are "\n"; the file writer
+  // turns them into CRLF.
+  void LeeBDL(LeerBDL& lector) override;
+  void EscribeBDL(std::ostream& salida) override;
+  // The block for the given edition (conditions translated from the running one).
+  void EscribeBDLEspacio2(std::ostream& salida, unsigned char edicion) override;
+  // The short block of the outside certification export; nothing for a multiplied space.
+  void EscribePD2(std::ostream& salida) override;
+  void EscribeZona(std::ostream& salida);
+  // The SYSTEM block of a conditioned space; false (nothing written) otherwise.
+  bool EscribeSistema(std::ostream& salida);
+  // Pushes the outline's area into the space's operating condition.
+  void ActualizaAreaCondicion();
+  // Replaces a condition that the current condition library no longer has.
+  void CorrigeCondicionObsoleta();
+  void PonCalefaccion() { marcaCalefaccion = true; }
+  void PonRefrigeracion() { marcaRefrigeracion = true; }
+  void QuitaCalefaccion() { marcaCalefaccion = false; }
+  void QuitaRefrigeracion() { marcaRefrigeracion = false; }
+  void QuitaACS() { marcaACS = false; }
+  bool TieneCalefaccion() const { return marcaCalefaccion; }
+  bool TieneRefrigeracion() const { return marcaRefrigeracion; }
+
   // ---- 3D outline.
   // Rebuilds the outline from the plan polygon and the placements of the space, its
   // floor and the building, and adds it to (or refreshes it in) the building scene.
@@ -188,4 +211,12 @@ class Espacio : public Contenedor {
   std::string CondicionEfectiva();
   // The vertex number of the floor outline on which the space stands; 0 when none.
   int VerticeOrigen() const;
+  // The SPACE block; variante2 gives the EscribeBDLEspacio2 layout.
+  void EscribeBloque(std::ostream& salida, bool variante2, unsigned char edicion);
+  void EscribeCondiciones(std::ostream& salida, bool variante2, unsigned char edicion);
+  void EscribeIluminacion(std::ostream& salida, unsigned char edicion);
+  // Own condition, else the floor's, else the building's, stored when found.
+  void ResuelveCondicion();
+  // "Renovaciones" as the lighting lines take it; false when no line is written.
+  bool RenovacionesAEscribir();
 };

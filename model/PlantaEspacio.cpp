@@ -1,5 +1,7 @@
 // The floor's view of the real space class, kept apart from Planta.cpp so that the
 // floor builds and tests against any space that installs its operations.
+#include <ostream>
+
 #include "model/Coordenadas.h"
 #include "model/Espacio.h"
 #include "model/Planta.h"
@@ -26,6 +28,13 @@ void Planta::InstalaOperacionesEspacio() {
   };
   ops.ponPoligono = [](ObjetoBase& o, Poligono* p) {
     if (Espacio* e = comoEspacio(o)) e->poligonoActual = p;
+  };
+  ops.escribeZona = [](ObjetoBase& o, std::ostream& salida) {
+    if (Espacio* e = comoEspacio(o)) e->EscribeZona(salida);
+  };
+  ops.escribeSistema = [](ObjetoBase& o, std::ostream& salida) {
+    Espacio* e = comoEspacio(o);
+    return e ? e->EscribeSistema(salida) : false;
   };
   PonOperacionesEspacio(std::move(ops));
 }

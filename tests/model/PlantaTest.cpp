@@ -621,6 +621,13 @@ TEST_F(PlantaTest, FloorWideSpaceWithTheRealSpaceClass) {
   EXPECT_NEAR(e->DameCoordenadas().DameZ(2), 3.0f, 1e-4);
   EXPECT_EQ(p->CuentaUsosPoligono(e->poligono), 1);
   EXPECT_EQ(p->CuentaUsosPoligono("Planta1"), 1);
+
+  // The floor's zone and system steps reach the real space's writers.
+  std::ostringstream zonas, sistema;
+  p->EscribeZonas(zonas);
+  EXPECT_NE(zonas.str().find("\"Z_" + e->nombre + "\" = ZONE"), std::string::npos) << zonas.str();
+  const bool conSistema = p->EscribeSistema(sistema);
+  EXPECT_EQ(conSistema, !sistema.str().empty());
 }
 
 TEST_F(PlantaTest, FactoryBuildsFloors) {

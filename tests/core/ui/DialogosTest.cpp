@@ -17,6 +17,9 @@
 namespace {
 
 QApplication& aplicacion() {
+  // Headless runs (CI, ctest by hand) draw offscreen.
+  if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM") && !qEnvironmentVariableIsSet("DISPLAY"))
+    qputenv("QT_QPA_PLATFORM", "offscreen");
   static int argc = 1;
   static char nombre[] = "core_ui_tests";
   static char* argv[] = {nombre, nullptr};

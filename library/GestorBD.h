@@ -1,0 +1,64 @@
+#pragma once
+// The construction database of one list kind: the six construction catalogues of that
+// kind, loaded from a library file or a description, written inside the library
+// framing, inserted into the project database and printed in the reports.
+#include <cstdint>
+#include <iosfwd>
+#include <string>
+
+#include "core/ObjetoBase.h"
+
+class Error;
+class InformeLibreria;
+class bdMateriales;
+class bdCerramientos;
+class bdAcristalamientos;
+class bdMarcos;
+class bdHuecos;
+class bdPuentesTermicos;
+
+class GestorBD : public ObjetoBase {
+ public:
+  GestorBD(std::string nombre, std::uint8_t tipo);
+  // Releases the catalogues this database created; those that existed before it (for
+  // instance the standard bridges the main window loaded) stay.
+  ~GestorBD() override;
+
+  void VaciaCatalogos();
+  bdMateriales* DameMateriales() const { return materiales; }
+  bdAcristalamientos* DameAcristalamientos() const { return acristalamientos; }
+
+  // Loads a library file (found whatever its letter case); a missing file changes nothing.
+  void LeeTipoLibreria(const std::string& fichero);
+
+  void InformeMaterialesPDF(InformeLibreria& documento);
+  void InformeCerramientosPDF(InformeLibreria& documento, bool capituloEscrito);
+  void InformeVidriosPDF(InformeLibreria& documento);
+  void InformeMarcosPDF(InformeLibreria& documento);
+  void InformeHuecosPDF(InformeLibreria& documento);
+
+  void LeeBDL(LeerBDL& lector) override;
+  void EscribeBDL(std::ostream& salida) override;
+  void EscribeBDLCerramiento(std::ostream& salida) override;
+  void EscribePD2Libreria(std::ostream& salida) override;
+  std::int64_t InsertaSQL(BaseDatosSQLite& bd, std::int64_t idPadre) override;
+  void LimpiaUtilizados() override;
+
+ private:
+  void LeeTemplary(LeerBDL& lector);
+  void Escribe(std::ostream& salida, bool formaCerramiento);
+  static void EscribeInicio(std::ostream& salida);
+  static void EscribeFinal(std::ostream& salida);
+
+  Error* error = nullptr;
+  bdMateriales* materiales = nullptr;
+  bdCerramientos* cerramientos = nullptr;
+  bdAcristalamientos* acristalamientos = nullptr;
+  bdMarcos* marcos = nullptr;
+  bdHuecos* huecos = nullptr;
+  bdPuentesTermicos* puentesTermicos = nullptr;
+  bool estandar = false;
+  std::uint8_t tipoLista = 0;  // the list kind (the base's tipo is the kind code)
+  // Which catalogues this database created, the only ones it releases.
+  bool creados[6] = {false, false, false, false, false, false};
+};

@@ -1,0 +1,214 @@
+#pragma once
+// The common base of every plane element standing in a space: exterior, interior,
+// ground-contact and Trombe walls, roof elements and the special walls. It holds the
+// element's construction, where it stands (location token, own plan polygon or a
+// rectangle of height and width, origin, azimuth and tilt), the additional-capacity and
+// ventilation names, and its 3D vertex list; it turns its position into that vertex list
+// (MuroGeometria.cpp), derives its plane, azimuth and tilt from given vertices
+// (MuroPlano.cpp) and answers the questions the spaces and writers ask (MuroPruebas.cpp).
+//
+// Its parent is its space; its children are its windows and doors. The kind code is set
+// by each subclass: a Muro is only ever built as the base part of one.
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/Contenedor.h"
+#include "core/ObjetoBase.h"
+#include "model/Punto3D.h"
+
+class Coordenadas;
+class Error;
+
+// The entry at the index of a string list; empty when the index lies outside it.
+std::string DameCadenaDeLista(const ListaCadenas& lista, int indice);
+
+class Muro : public Contenedor {
+ public:
+  // A plan point in metres, single precision as the geometry works in.
+  struct PuntoPlano {
+    float x = 0.0f;
+    float y = 0.0f;
+  };
+
+  // How many vertices a wall keeps of its own (puntos).
+  static constexpr int kMaximoVertices = 100;
+  // A numeric input that was not given.
+  static constexpr float kAusente = -1e10f;
+
+  ~Muro() override;
+
+  // ---- Named properties.
+  using ObjetoBase::DameColor;
+  using ObjetoBase::DameLista;
+  using ObjetoBase::DamePropiedad;
+  using ObjetoBase::PonLista;
+  using ObjetoBase::PonPropiedad;
+  void DamePropiedad(const std::string& propiedad, std::string& valor) override;
+  void DamePropiedad(const std::string& propiedad, float& valor) override;
+  void DamePropiedad(const std::string& propiedad, bool& valor) override;  // "Modificado"
+  void DameColor(const std::string& propiedad, int& estadoValor) override;
+  // "Capacidad", "TipoCapa", "Ventilacion": appended to the list, which is not cleared.
+  void DameLista(const std::string& propiedad, ListaCadenas& lista) override;
+  void PonPropiedad(const std::string& propiedad, const std::string& valor) override;
+  void PonPropiedad(const std::string& propiedad, bool valor) override;  // "Modificado"
+  // "Capacidad" and "Ventilacion" take the list's entries that are not empty.
+  void PonLista(const std::string& propiedad, const ListaCadenas& lista) override;
+  // Sets a state word directly ("colorX", ..., "colorPolígono"); "TipoElementoCA" stores
+  // the value's decimal text. Any other key is reported and changes nothing.
+  virtual void AsignaColorPropiedad(const std::string& propiedad, int valor);
+
+  // Position and name-reference properties of another object, with their state words;
+  // the name, lists and geometry stay. Marks the wall as modified.
+  void Copia(ObjetoBase* origen) override;
+  void CopiaDeMuro(Muro* origen) { Muro::Copia(origen); }
+
+  // ---- Answers of the model interface.
+  void Muestra() override {}
+  void Actualiza() override {}
+  void OperacionDeElemento() override {}
+  using ObjetoBase::ImprimeElementoPDF;
+  void ImprimeElementoPDF(DocumentoPDF&) override {}
+  bool EsValidoPlanta() override;  // the space's answer
+  // The windows' references, then the construction in the program's closure list.
+  void MarcaReferencias() override;
+  bool TieneReferencia() override;  // some ventilation element is attached
+  void Borra3D() override;          // takes the wall out of the 3D scene
+
+  // ---- Vertices.
+  int DameNumeroVertices() const;
+  void DameVertice(int indice, float& px, float& py, float& pz) const;
+  Coordenadas* DameCoordenadas() { return coordenadas.get(); }
+  const Coordenadas* DameCoordenadas() const { return coordenadas.get(); }
+
+  // ---- Geometry from the wall's position (MuroGeometria.cpp).
+  // Rebuilds the vertex list from the location, the space, the floor and the building,
+  // and adds the wall to the 3D scene (first time) or refreshes it.
+  void CalculaGeometria();
+  // The same; in the additional-capacities edition it also keeps the slope length, width
+  // and azimuth used (alturaCA, anchuraCA, azimuthCA).
+  void RecalculaGeometria();
+  // The wall, then each of its windows (through the window geometry the window class
+  // installs; until then the windows are left as they are).
+  void CalculaGeometriaConHuecos();
+  using CalculoHueco = std::function<void(ObjetoBase& hueco)>;
+  static void PonCalculoHueco(CalculoHueco calculo);
+  // The ends of a side of a library polygon ("V0" the unit axis). False, with a message,
+  // when the polygon is not in the library; false when the side does not exist.
+  bool DameLadoPoligono(const std::string& nombrePoligono, const std::string& vertice, PuntoPlano& inicio,
+                        PuntoPlano& fin);
+  // Carries n plan points from the unit frame into the frame given by a (start), b (end),
+  // the azimuth in degrees (beyond +-1e8: the direction from a to b) and an offset (-1e10:
+  // a's coordinate). Output and input may be the same array.
+  static void TransformaPuntos(PuntoPlano a, PuntoPlano b, float azimut, float dx, float dy, int n,
+                               PuntoPlano* salida, const PuntoPlano* entrada);
+  static void ColocaConEjes(PuntoPlano a, PuntoPlano b, float azimut, float dx, float dy, int n,
+                            PuntoPlano* salida, const PuntoPlano* entrada) {
+    TransformaPuntos(a, b, azimut, dx, dy, n, salida, entrada);
+  }
+  // TransformaPuntos on the side of a library polygon; false (points unchanged) when the
+  // side cannot be found.
+  bool ColocaSobreLado(const std::string& nombrePoligono, const std::string& vertice, float azimut, float dx,
+                       float dy, int n, PuntoPlano* salida, const PuntoPlano* entrada);
+
+  // ---- Plane, azimuth and tilt from given vertices (MuroPlano.cpp).
+  // Copies the points (at most kMaximoVertices: a longer list is refused with a message
+  // and the wall keeps its old values), then computes plane and orientation.
+  bool AsignaCoordenadas(const Coordenadas& vertices);
+  void CalculaPlanoYPoligono();
+  void CalculaAzimutInclinacion();
+  // The floor-slab pair: polygon with x and y exchanged and the later points reversed;
+  // a horizontal slab's azimuth is the bearing of its first edge.
+  void CalculaPlanoYPoligonoEnEspacio(bool enEspacio);
+  void CalculaAzimutInclinacionEnEspacio(bool enEspacio);
+
+  // ---- Tests (MuroPruebas.cpp).
+  bool EsSuelo() const;
+  bool EsTecho() const;
+  static bool VerticesComunes(const Muro& a, const Muro& b);
+  float CalculaPerimetroExpuesto();
+  bool UsaPoligono(const std::string& nombrePoligono) const { return poligono == nombrePoligono; }
+
+  // The space holding the wall and that space's floor (null when there is none).
+  ObjetoBase* DameEspacio() const;
+  ObjetoBase* DamePlantaDelEspacio() const;
+
+  // ---- Fields.
+  float inclinacion = 90.0f;
+  int colorInclinacion = estadovalor::kPorDefecto;
+  // Wall geometry: base level, base start and direction, side names, base length.
+  float zfwall = 0.0f;
+  PuntoPlano origenBase;
+  PuntoPlano direccionBase;
+  std::string viexw;
+  std::string viz;
+  std::string polyf;
+  std::string polyz;
+  float longi = 0.0f;
+  // The wall's own copy of given vertices (plane computation), at most kMaximoVertices.
+  std::vector<Punto3D> puntos;
+  int nVertices = 0;
+  Punto3D normal;
+  float Tilt = 0.0f;          // radians
+  float azimuthNormal = 0.0f;  // bearing of the horizontal part of the normal, degrees
+  std::string Npoligono;       // polygon made by the plane computation
+  ObjetoBase* LaPlanta = nullptr;  // floor of the generating space; not owned
+  std::string ElEspacio;           // name of the generating space
+  bool PolCreado = false;
+  bool MuroCalculado = false;
+  std::unique_ptr<Coordenadas> coordenadas;
+  float AreaSuelo = -1.0f;
+  float PerimetroSuelo = -1.0f;
+  bool RequisitosMinimos = true;
+  int colorNombre = estadovalor::kPorDefecto;
+  std::string construccion = "Ninguno";
+  int colorConstruccion = estadovalor::kPorDefecto;
+  float altura = 0.0f;
+  int colorAltura = estadovalor::kPorDefecto;
+  std::string origen = "Ninguno";
+  int colorOrigen = estadovalor::kPorDefecto;
+  std::string poligono = "Ninguno";
+  int colorPoligono = estadovalor::kPorDefecto;
+  float x = 0.0f;
+  int colorX = estadovalor::kPorDefecto;
+  float y = 0.0f;
+  int colorY = estadovalor::kPorDefecto;
+  float z = 0.0f;
+  int colorZ = estadovalor::kPorDefecto;
+  float azimuth = 0.0f;
+  int colorAzimuth = estadovalor::kPorDefecto;
+  float anguloRadianes = 0.0f;
+  int colorAnguloRadianes = estadovalor::kPorDefecto;
+  float anchura = 0.0f;
+  int colorAnchura = estadovalor::kPorDefecto;
+  bool crear = true;  // not yet in the 3D scene
+  std::string nombreRoofPond;
+  int colorRoofPond = estadovalor::kPorDefecto;
+  std::string pdec = "Ninguno";
+  std::string airRadiator = "Ninguno";
+  bool modificado = false;
+  // What the last RecalculaGeometria used in the additional-capacities edition.
+  float alturaCA = 0.0f;
+  float anchuraCA = 0.0f;
+  float azimuthCA = 0.0f;
+  std::string PoligonoMirror;
+  std::string tipoElementoCA;
+  int colorTipoElementoCA = estadovalor::kPorDefecto;
+  ListaCadenas lCapacidades;
+  ListaCadenas lTiposCapacidad;
+  ListaCadenas lVentilacion;
+  Error* catalogo;  // process-wide; not owned
+
+ protected:
+  explicit Muro(std::string nombre);
+
+ private:
+  // Steps shared by CalculaGeometria and RecalculaGeometria; false when the run ended
+  // before the scene was reached.
+  bool Calcula(float& h, float& anchuraUsada, float& azimutUsado);
+  void PlanoYPoligono(bool enEspacio);
+  void AzimutInclinacion(bool enEspacio);
+  // Removes the wall's previous plane polygon when nothing else uses it.
+  void OlvidaPoligonoPlano();
+};

@@ -1,0 +1,46 @@
+#include "TrabajoPrueba.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string& directorio() {
+  static std::string d;
+  return d;
+}
+
+// Scratch directories go when the process ends, unless they hold a picture left
+// for a person to look at.
+void limpia() {
+  std::error_code ec;
+  const std::string& d = directorio();
+  if (d.empty() || std::getenv("SUITE_KEEP_WORK")) return;
+  for (auto it = fs::recursive_directory_iterator(d, ec); !ec && it != fs::recursive_directory_iterator();
+       it.increment(ec))
+    if (it->path().extension() == ".png") return;
+  fs::remove_all(d, ec);
+}
+
+}  // namespace
+
+const char* suite_directorio_trabajo() {
+  std::string& d = directorio();
+  if (d.empty()) {
+    std::string suite = "global";
+    if (const auto* t = ::testing::UnitTest::GetInstance()->current_test_suite()) suite = t->name();
+    for (char& c : suite)
+      if (c == '/') c = '_';
+    d = std::string(SUITE_TEST_WORK_BASE) + "/" + suite + "-" + std::to_string(::getpid());
+    std::error_code ec;
+    fs::create_directories(d, ec);
+    std::atexit(limpia);
+  }
+  return d.c_str();
+}
