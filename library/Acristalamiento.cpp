@@ -10,7 +10,7 @@
 #include "core/Idioma.h"
 #include "core/LeerBDL.h"
 #include "core/NumeroC.h"
-#include "library/AvisoLibreria.h"
+#include "core/AvisoCarga.h"
 #include "library/FormatoLibreria.h"
 #include "platform/BuscaFichero.h"
 
@@ -188,7 +188,7 @@ void Acristalamiento::CalculaConductancia(const ListaCadenas& peliculas, float u
                       : 0.0f;
   if (!(r > 0)) {
     conductancia = uCentro;
-    AvisoLibreria::AnadeError(kTipo, nombre + ": las conductancias de pelicula no concuerdan con U-CENTER; se conserva U-CENTER.");
+    AvisoCarga::AnadeError(kTipo, nombre + ": las conductancias de pelicula no concuerdan con U-CENTER; se conserva U-CENTER.");
     return;
   }
   conductancia = 1.0f / r;

@@ -12,7 +12,7 @@
 #include "core/LeerBDL.h"
 #include "core/NumeroC.h"
 #include "core/Version.h"
-#include "library/AvisoLibreria.h"
+#include "core/AvisoCarga.h"
 #include "library/FormatoLibreria.h"
 #include "library/bdCerramientos.h"
 #include "library/bdMateriales.h"
@@ -246,11 +246,11 @@ void Layers::LeeBDL(LeerBDL& l) {
   // A short thickness list takes the thickness of each remaining layer's material, so
   // that every layer keeps one.
   if (n >= 0 && listaEspesores.size() < listaMateriales.size()) {
-    AvisoLibreria::AnadeError(kTipo, nombre + ": faltan espesores; se toma el del material.");
+    AvisoCarga::AnadeError(kTipo, nombre + ": faltan espesores; se toma el del material.");
     for (size_t i = listaEspesores.size(); i < listaMateriales.size(); ++i)
       listaEspesores.push_back(textoEspesor(EspesorCapa(i), 3));
   }
-  if (malos) AvisoLibreria::AnadeError(kTipo, nombre + ": espesor no positivo; se escribe 0.005.");
+  if (malos) AvisoCarga::AnadeError(kTipo, nombre + ": espesor no positivo; se escribe 0.005.");
   TraduceNombresMateriales(listaMateriales, true);
 }
 
@@ -343,7 +343,7 @@ void Layers::EscribePD2Libreria(std::ostream& s) {
   for (size_t i = 0; i < listaMateriales.size(); ++i) {
     ObjetoBase* m = BuscaMaterial(cat, listaMateriales[i], true);
     if (!m) {
-      AvisoLibreria::AnadeError(kTipo, nombre + ": material " + listaMateriales[i] + " no encontrado.");
+      AvisoCarga::AnadeError(kTipo, nombre + ": material " + listaMateriales[i] + " no encontrado.");
       continue;
     }
     std::string certificacion;
@@ -459,7 +459,7 @@ void Layers::DameFilaInforme(ListaCadenas& fila, ListaCadenas& materiales, Lista
     r += kResistenciasSuperficiales;
     fila.push_back(ConfiguracionRegional::RealATextoFijo(1.0 / static_cast<double>(r), 2));
   } else {
-    AvisoLibreria::AnadeError(kTipo, nombre + ": no se puede calcular la transmitancia.");
+    AvisoCarga::AnadeError(kTipo, nombre + ": no se puede calcular la transmitancia.");
     fila.push_back("--");
   }
   fila.push_back(ConfiguracionRegional::RealATextoFijo(0, 2));

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "core/LeerBDL.h"
-#include "library/AvisoLibreria.h"
+#include "core/AvisoCarga.h"
 
 namespace {
 std::set<const ObjetoBase*>& vivas() {
@@ -128,7 +128,7 @@ void bdLibreria::CargaObjetos(LeerBDL& lector, const std::string& palabra, int t
     bool encontrado = false;
     LeerBDL bloque = LeerBDL::LeerBDLBloqueConDefectos(lector, palabra, "\"" + nombreObjeto + "\"", encontrado);
     if (!elemento || !encontrado) {
-      AvisoLibreria::AnadeError(tipoElemento, nuevo + " no se ha cargado correctamente.");
+      AvisoCarga::AnadeError(tipoElemento, nuevo + " no se ha cargado correctamente.");
       continue;
     }
     PreparaElemento(elemento);

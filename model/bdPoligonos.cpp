@@ -3,7 +3,7 @@
 #include <ostream>
 
 #include "core/LeerBDL.h"
-#include "model/AvisoCarga.h"
+#include "core/AvisoCarga.h"
 
 namespace {
 

@@ -17,7 +17,7 @@
 #include "core/Idioma.h"
 #include "core/LeerBDL.h"
 #include "core/Version.h"
-#include "library/AvisoLibreria.h"
+#include "core/AvisoCarga.h"
 #include "library/bdAcristalamientos.h"
 #include "library/bdCerramientos.h"
 #include "library/bdHuecos.h"
@@ -42,12 +42,12 @@ class EntornoLibreria : public ::testing::Test {
     Version::Libera();
     Idioma::Libera();
     ConfiguracionRegional::PonSeparadorDecimal('.');
-    AvisoLibreria::Instala([this](int tipo, const std::string& t) { avisos.emplace_back(tipo, t); });
+    AvisoCarga::Instala([this](int tipo, const std::string& t) { avisos.emplace_back(tipo, t); });
   }
 
   void TearDown() override {
     liberaCatalogos();
-    AvisoLibreria::Instala(nullptr);
+    AvisoCarga::Instala(nullptr);
     ConfiguracionRegional::PonSeparadorDecimal('.');
     Version::Libera();
     Idioma::Libera();

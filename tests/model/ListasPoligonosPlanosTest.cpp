@@ -11,7 +11,7 @@
 #include "core/FabricaHijos.h"
 #include "core/LeerBDL.h"
 #include "core/ObjetoBase.h"
-#include "model/AvisoCarga.h"
+#include "core/AvisoCarga.h"
 #include "model/Poligono.h"
 #include "model/bdPlanos.h"
 #include "model/bdPoligonos.h"

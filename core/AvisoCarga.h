@@ -2,7 +2,7 @@
 #include <functional>
 #include <string>
 
-// Where the loaders of the model report an object they could not load: the check
+// Where the loaders report an object they could not load: the check
 // log (FicheroLog::AnadeError) unless another receptor is installed.
 class AvisoCarga {
  public:

@@ -1,4 +1,4 @@
-#include "model/AvisoCarga.h"
+#include "core/AvisoCarga.h"
 
 #include "core/FicheroLog.h"
 
