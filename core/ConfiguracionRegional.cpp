@@ -11,6 +11,14 @@ char& separador() {
   return s;
 }
 
+// A number written with a full stop, in the user's decimal separator.
+std::string conSeparador(std::string s) {
+  if (separador() != '.')
+    for (char& c : s)
+      if (c == '.') c = separador();
+  return s;
+}
+
 }  // namespace
 
 bool ConfiguracionRegional::AjustaSeparadorDecimal(std::string& texto) {
@@ -43,17 +51,9 @@ bool ConfiguracionRegional::TextoAReal(std::string_view texto, double& valor) {
 }
 
 std::string ConfiguracionRegional::RealATexto(double valor, int digitos) {
-  std::string s = numeroc::formato("%.*g", digitos, valor);
-  if (separador() != '.')
-    for (char& c : s)
-      if (c == '.') c = separador();
-  return s;
+  return conSeparador(numeroc::formato("%.*g", digitos, valor));
 }
 
 std::string ConfiguracionRegional::RealATextoFijo(double valor, int decimales) {
-  std::string s = numeroc::formato("%.*f", decimales, valor);
-  if (separador() != '.')
-    for (char& c : s)
-      if (c == '.') c = separador();
-  return s;
+  return conSeparador(numeroc::formato("%.*f", decimales, valor));
 }

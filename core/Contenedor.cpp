@@ -30,6 +30,20 @@ void Contenedor::QuitaHijo(ObjetoBase* hijo) {
   hijo->padre = nullptr;
 }
 
+void Contenedor::EliminaHijosListados() {
+  ListaCadenas nombres;
+  LlenaListaHijos(nombres);
+  for (const std::string& n : nombres) {
+    for (int i = 0; i < NumeroHijos(); ++i) {
+      ObjetoBase* h = DameHijo(i);
+      if (h->nombre != n) continue;
+      QuitaHijo(h);
+      delete h;
+      break;
+    }
+  }
+}
+
 int Contenedor::NumeroHijos() { return static_cast<int>(hijos.size()); }
 
 ObjetoBase* Contenedor::DameHijo(int i) {

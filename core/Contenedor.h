@@ -91,6 +91,10 @@ class Contenedor : public ObjetoBase {
   std::string NombreUnico(const std::string& base);
 
  protected:
+  // Takes out and deletes, one name at a time, each child LlenaListaHijos names
+  // (the first child of the name each time), through the list's own QuitaHijo.
+  void EliminaHijosListados();
+
   std::vector<ObjetoBase*> hijos;  // owned, in the order they were added
 
  private:

@@ -32,6 +32,14 @@ std::string busca(const Fila (&tabla)[N], const std::string& clave, int col, boo
   return {};
 }
 
+// A wall form's own table first, then the enclosures'.
+template <size_t N>
+std::string buscaPared(const Fila (&tabla)[N], const std::string& clave, int col, const Idioma& idioma) {
+  bool hallada;
+  std::string r = busca(tabla, clave, col, &hallada);
+  return hallada ? r : idioma.TraduceCerramientos(clave);
+}
+
 // Spanish for codes 0 and 2, English for 1, nothing otherwise.
 int columnaEsEnEs(unsigned char c) { return c == 0 || c == 2 ? ColEs : c == 1 ? ColEn : Ninguna; }
 // Spanish, English, regional; nothing otherwise.
@@ -166,27 +174,19 @@ std::string Idioma::TraduceCerramientos(const std::string& clave) const {
 }
 
 std::string Idioma::TraduceParedTerreno(const std::string& clave) const {
-  bool hallada;
-  std::string r = busca(kParedTerreno, clave, columnaEsEnEs(idioma_), &hallada);
-  return hallada ? r : TraduceCerramientos(clave);
+  return buscaPared(kParedTerreno, clave, columnaEsEnEs(idioma_), *this);
 }
 
 std::string Idioma::TraduceParedExterior(const std::string& clave) const {
-  bool hallada;
-  std::string r = busca(kParedExterior, clave, columnaEsEnReg(idioma_), &hallada);
-  return hallada ? r : TraduceCerramientos(clave);
+  return buscaPared(kParedExterior, clave, columnaEsEnReg(idioma_), *this);
 }
 
 std::string Idioma::TraduceParedInterior(const std::string& clave) const {
-  bool hallada;
-  std::string r = busca(kParedInterior, clave, columnaEsEnEs(idioma_), &hallada);
-  return hallada ? r : TraduceCerramientos(clave);
+  return buscaPared(kParedInterior, clave, columnaEsEnEs(idioma_), *this);
 }
 
 std::string Idioma::TraduceParedTrombe(const std::string& clave) const {
-  bool hallada;
-  std::string r = busca(kParedTrombe, clave, columnaEsEnEs(idioma_), &hallada);
-  return hallada ? r : TraduceCerramientos(clave);
+  return buscaPared(kParedTrombe, clave, columnaEsEnEs(idioma_), *this);
 }
 
 std::string Idioma::TraduceValores(const std::string& clave) const {

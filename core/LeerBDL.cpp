@@ -60,6 +60,36 @@ bool leeRealEn(const std::string& t, size_t p, double& valor) {
   return true;
 }
 
+// The first n vertices "(x, y[, z])" after "V1", the list grown to n first. Each
+// coordinate follows the "(" or a comma, blanks skipped (so a sign written without a
+// blank counts). 1 when the last coordinate read is a number, 0 when the list is cut
+// short or absent.
+template <size_t N>
+int leeVertices(bool tieneTexto, const std::string& t, size_t inicioValores,
+                std::vector<std::array<double, N>>& vertices, int n) {
+  if (n <= 0) return 0;
+  if (vertices.size() < static_cast<size_t>(n)) vertices.resize(static_cast<size_t>(n), std::array<double, N>{});
+  if (!tieneTexto) return 0;
+  size_t v = t.find("V1", inicioValores);
+  if (v == std::string::npos) return 0;
+  int ok = 0;
+  for (size_t i = 0; i < static_cast<size_t>(n); ++i) {
+    size_t a = t.find('(', v + 1);
+    if (a == std::string::npos) return 0;
+    size_t o = a + 1;
+    bool leido = leeRealEn(t, o, vertices[i][0]);
+    for (size_t k = 1; k < N; ++k) {
+      const size_t coma = t.find(',', o);
+      if (coma == std::string::npos) return 0;
+      o = coma + 1;
+      leido = leeRealEn(t, o, vertices[i][k]);
+    }
+    ok = leido ? 1 : 0;
+    v = o;
+  }
+  return ok;
+}
+
 // The text of a field that ends before two blanks in a row.
 std::string hastaDosBlancos(std::string_view campo) {
   size_t d = campo.find("  ");
@@ -379,49 +409,11 @@ int LeerBDL::CuentaVertices() const {
 }
 
 int LeerBDL::LeeVertices2D(std::vector<std::array<double, 2>>& vertices, int n) const {
-  if (n <= 0) return 0;
-  if (vertices.size() < static_cast<size_t>(n)) vertices.resize(static_cast<size_t>(n), {0.0, 0.0});
-  if (!tieneTexto_) return 0;
-  const std::string& t = texto_;
-  size_t v = t.find("V1", inicioValores_);
-  if (v == npos) return 0;
-  int ok = 0;
-  for (int i = 0; i < n; ++i) {
-    size_t a = t.find('(', v + 1);
-    if (a == npos) return 0;
-    size_t o = a + 1;
-    leeRealEn(t, o, vertices[i][0]);
-    size_t coma = t.find(',', o);
-    if (coma == npos) return 0;
-    v = coma + 1;
-    ok = leeRealEn(t, v, vertices[i][1]) ? 1 : 0;
-  }
-  return ok;
+  return leeVertices(tieneTexto_, texto_, inicioValores_, vertices, n);
 }
 
 int LeerBDL::LeeVertices3D(std::vector<std::array<double, 3>>& vertices, int n) const {
-  if (n <= 0) return 0;
-  if (vertices.size() < static_cast<size_t>(n)) vertices.resize(static_cast<size_t>(n), {0.0, 0.0, 0.0});
-  if (!tieneTexto_) return 0;
-  const std::string& t = texto_;
-  size_t v = t.find("V1", inicioValores_);
-  if (v == npos) return 0;
-  int ok = 0;
-  for (int i = 0; i < n; ++i) {
-    size_t a = t.find('(', v + 1);
-    if (a == npos) return 0;
-    size_t o = a + 1;
-    leeRealEn(t, o, vertices[i][0]);
-    size_t c1 = t.find(',', o);
-    if (c1 == npos) return 0;
-    leeRealEn(t, c1 + 1, vertices[i][1]);
-    size_t c2 = t.find(',', c1 + 1);
-    if (c2 == npos) return 0;
-    // z follows the second comma (blanks skipped, so a sign written without a blank counts)
-    v = c2 + 1;
-    ok = leeRealEn(t, v, vertices[i][2]) ? 1 : 0;
-  }
-  return ok;
+  return leeVertices(tieneTexto_, texto_, inicioValores_, vertices, n);
 }
 
 bool LeerBDL::esLineaObjeto(size_t p) const {

@@ -48,6 +48,22 @@ void avisa(const std::string& texto) {
 constexpr size_t kMaximoElementosLista = 100;
 constexpr size_t kMaximoRealesLista = 3;
 
+// A typed value once converted; errorLectura says the text was rejected and is
+// cleared here.
+template <class T>
+void asignaConvertido(T& valor, int& estadoValor, bool vacio, T convertido, bool& errorLectura) {
+  if (errorLectura) estadoValor = estadovalor::kRechazado;
+  // Confirming a value unchanged keeps where it came from (a value read stays blue).
+  if (estadoValor != estadovalor::kRechazado && convertido == valor) {
+    errorLectura = false;
+    return;
+  }
+  valor = convertido;
+  estadoValor = vacio ? estadovalor::kPorDefecto : estadovalor::kTecleado;
+  if (errorLectura) estadoValor = estadovalor::kRechazado;
+  errorLectura = false;
+}
+
 }  // namespace
 
 float ObjetoBase::ConvierteReal(std::string texto, float minimo, float maximo, float defecto) {
@@ -105,31 +121,14 @@ void ObjetoBase::AsignaReal(float& valor, int& estadoValor, std::string texto, f
                             float defecto) {
   const bool vacio = texto.empty();
   const float convertido = ConvierteReal(std::move(texto), minimo, maximo, defecto);
-  if (errorLectura) estadoValor = estadovalor::kRechazado;
-  // Confirming a value unchanged keeps where it came from (a value read stays blue).
-  if (estadoValor != estadovalor::kRechazado && convertido == valor) {
-    errorLectura = false;
-    return;
-  }
-  valor = convertido;
-  estadoValor = vacio ? estadovalor::kPorDefecto : estadovalor::kTecleado;
-  if (errorLectura) estadoValor = estadovalor::kRechazado;
-  errorLectura = false;
+  asignaConvertido(valor, estadoValor, vacio, convertido, errorLectura);
 }
 
 void ObjetoBase::AsignaEntero(int& valor, int& estadoValor, std::string texto, int minimo, int maximo,
                               int defecto) {
   const bool vacio = texto.empty();
   const int convertido = ConvierteEntero(std::move(texto), minimo, maximo, defecto);
-  if (errorLectura) estadoValor = estadovalor::kRechazado;
-  if (estadoValor != estadovalor::kRechazado && convertido == valor) {
-    errorLectura = false;
-    return;
-  }
-  valor = convertido;
-  estadoValor = vacio ? estadovalor::kPorDefecto : estadovalor::kTecleado;
-  if (errorLectura) estadoValor = estadovalor::kRechazado;
-  errorLectura = false;
+  asignaConvertido(valor, estadoValor, vacio, convertido, errorLectura);
 }
 
 void ObjetoBase::AsignaCadena(std::string& valor, int& estadoValor, std::string texto, std::string defecto) {

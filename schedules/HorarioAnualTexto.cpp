@@ -19,6 +19,20 @@ int buscaOAnade(std::vector<Patron>& patrones, const Patron& semana) {
   return static_cast<int>(patrones.size()) - 1;
 }
 
+// The week of the day map from day inicio; it opens a period when its pattern is not
+// the one of the week before (anterior, -1 before the first).
+void anadeSemana(HorarioAnual::Periodos& r, const std::array<std::int32_t, HorarioAnual::kDias>& diaAnual,
+                 int inicio, int& anterior, int& periodos) {
+  Patron semana;
+  for (int d = 0; d < 7; ++d) semana[d] = diaAnual[static_cast<size_t>(inicio + d)];
+  const int j = buscaOAnade(r.patrones, semana);
+  if (j != anterior) {
+    r.patronDePeriodo.push_back(j);
+    ++periodos;
+  }
+  anterior = j;
+}
+
 // First days (day index) of the peak-load form's twelve sample weeks, and the end
 // dates of 24 consecutive weeks from 1 January.
 constexpr int kInicioMuestra[12] = {1, 36, 64, 92, 120, 154, 182, 217, 245, 273, 308, 336};
@@ -35,14 +49,7 @@ HorarioAnual::Periodos HorarioAnual::DerivaPeriodos() {
   int anterior = -1;
   int periodos = 0;
   for (int w = 0; w < 52; ++w) {
-    Patron semana;
-    for (int d = 0; d < 7; ++d) semana[d] = diaAnual[7 * w + d];
-    const int j = buscaOAnade(r.patrones, semana);
-    if (w == 0 || j != anterior) {
-      r.patronDePeriodo.push_back(j);
-      ++periodos;
-    }
-    anterior = j;
+    anadeSemana(r, diaAnual, 7 * w, anterior, periodos);
     DiaMes(7 * w + 7, dias[periodos - 1], meses[periodos - 1]);
   }
   // The 365th day falls on weekday 0.
@@ -77,15 +84,7 @@ HorarioAnual::Periodos HorarioAnual::DerivaPeriodosPunta() {
   int anterior = -1;
   int periodos = 0;
   for (int m = 0; m < 24; ++m) {
-    const int inicio = kInicioMuestra[m % 12];
-    Patron semana;
-    for (int d = 0; d < 7; ++d) semana[d] = diaAnual[inicio + d];
-    const int j = buscaOAnade(r.patrones, semana);
-    if (m == 0 || j != anterior) {
-      r.patronDePeriodo.push_back(j);
-      ++periodos;
-    }
-    anterior = j;
+    anadeSemana(r, diaAnual, kInicioMuestra[m % 12], anterior, periodos);
     meses[periodos - 1] = kMesMuestra[m];
     dias[periodos - 1] = kDiaMuestra[m];
   }

@@ -44,19 +44,7 @@ void bdDescripcionCondicion::LiberaInstancia() {
   delete lista;
 }
 
-void bdDescripcionCondicion::Vacia() {
-  ListaCadenas nombres;
-  LlenaListaHijos(nombres);
-  for (const std::string& n : nombres) {
-    for (int i = 0; i < NumeroHijos(); ++i) {
-      ObjetoBase* h = DameHijo(i);
-      if (h->nombre != n) continue;
-      QuitaHijo(h);
-      delete h;
-      break;
-    }
-  }
-}
+void bdDescripcionCondicion::Vacia() { EliminaHijosListados(); }
 
 void bdDescripcionCondicion::QuitaHijo(ObjetoBase* hijo) {
   if (hijo) Contenedor::QuitaHijo(hijo);

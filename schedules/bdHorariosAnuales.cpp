@@ -1,32 +1,19 @@
 #include "schedules/bdHorariosAnuales.h"
 
 #include <algorithm>
-#include <array>
-#include <sstream>
 
-#include "core/Directorios.h"
 #include "core/LeerBDL.h"
-#include "core/Texto1252.h"
-#include "platform/BuscaFichero.h"
-#include "platform/Ficheros.h"
 #include "schedules/FabricaHorarios.h"
 #include "schedules/HorarioAnual.h"
 #include "schedules/LectorBloquesHorario.h"
-#include "schedules/RegistroHorarios.h"
 
 namespace {
 
 const char kFichero[] = "HAnual.bin";
 
-std::array<bdHorariosAnuales*, 8>& registro() {
-  static std::array<bdHorariosAnuales*, 8> r{};
+ListaHorarios::Registro& registro() {
+  static ListaHorarios::Registro r{};
   return r;
-}
-
-std::string rutaLibreria(Directorios* d) {
-  const std::string ruta = d->DameRutaLibreria(kFichero);
-  const std::string existente = buscafichero::busca(ruta);
-  return existente.empty() ? ruta : existente;
 }
 
 }  // namespace
@@ -44,41 +31,13 @@ std::string bdHorariosAnuales::NombreLista(unsigned char tipoLista) {
 }
 
 bdHorariosAnuales* bdHorariosAnuales::DameInstancia(unsigned char tipoLista) {
-  const std::string nombreLista = NombreLista(tipoLista);
-  if (nombreLista.empty()) return nullptr;
-  bdHorariosAnuales*& r = registro()[tipoLista];
-  if (!r) r = new bdHorariosAnuales(nombreLista, tipoLista);
-  return r;
+  return Instancia<bdHorariosAnuales>(registro(), tipoLista, NombreLista(tipoLista));
 }
 
 bdHorariosAnuales* bdHorariosAnuales::DameInstanciaUsuario() { return DameInstancia(2); }
 
 bdHorariosAnuales::bdHorariosAnuales(std::string nombreLista, unsigned char tipo)
-    : Contenedor(std::move(nombreLista)), tipoLista(tipo) {}
-
-bdHorariosAnuales::~bdHorariosAnuales() {
-  if (tipoLista < registro().size() && registro()[tipoLista] == this) registro()[tipoLista] = nullptr;
-}
-
-void bdHorariosAnuales::LiberaInstancia() {
-  bdHorariosAnuales* r = tipoLista < registro().size() ? registro()[tipoLista] : nullptr;
-  if (tipoLista < registro().size()) registro()[tipoLista] = nullptr;
-  delete r;
-}
-
-void bdHorariosAnuales::Vacia() {
-  ListaCadenas nombres;
-  LlenaListaHijos(nombres);
-  for (const std::string& n : nombres) {
-    for (int i = 0; i < NumeroHijos(); ++i) {
-      ObjetoBase* h = DameHijo(i);
-      if (h->nombre != n) continue;
-      QuitaHijo(h);
-      delete h;
-      break;
-    }
-  }
-}
+    : ListaHorarios(std::move(nombreLista), tipo, registro()) {}
 
 void bdHorariosAnuales::AnadeDesde(Contenedor* otra) {
   if (!otra || otra == this) return;
@@ -89,10 +48,6 @@ void bdHorariosAnuales::AnadeDesde(Contenedor* otra) {
     const std::string n = CreaHijoConNombre(origen->nombre, HorarioAnual::kTipo, false);
     if (ObjetoBase* copia = BuscaPorNombre(n)) copia->Copia(origen);
   }
-}
-
-void bdHorariosAnuales::DamePropiedad(const std::string& propiedad, std::string& valor) {
-  if (propiedad == "Nombre") valor = nombre;
 }
 
 void bdHorariosAnuales::LeeBloques(LeerBDL& lector, const ListaCadenas* nombres) {
@@ -113,43 +68,12 @@ void bdHorariosAnuales::LeeBDL(LeerBDL& lector) { LeeBloques(lector, nullptr); }
 
 void bdHorariosAnuales::CargaFichero(LeerBDL& lector, const ListaCadenas& nombres) { LeeBloques(lector, &nombres); }
 
-bool bdHorariosAnuales::GuardaFichero() {
-  directorios = Directorios::DameInstancia();
-  std::ostringstream texto;
-  texto << NumeroHijos() << "\n";
-  for (int i = 0; i < NumeroHijos(); ++i) DameHijo(i)->EscribeFichero(texto);
-  return RegistroHorarios::Guarda(rutaLibreria(directorios), kFichero, texto.str());
-}
+bool bdHorariosAnuales::GuardaFichero() { return GuardaRegistros(kFichero); }
 
 void bdHorariosAnuales::CargaFicheroUsuario() {
-  directorios = Directorios::DameInstancia();
-  nombresFichero.clear();
-  std::string bytes;
-  if (!ficheros::leeFichero(rutaLibreria(directorios), bytes)) return;
-  std::istringstream entrada(texto1252::normalizaFinesDeLinea(bytes));
-  int cuenta = 0;
-  if (!RegistroHorarios::LeeEntero(entrada, cuenta)) return;
-  // Loaded again each time the load dialog fills its list: start from the file alone,
-  // so the next save cannot repeat every record.
-  Vacia();
-  FabricaHorarios::Registra();
-  for (int n = 0; n < cuenta; ++n) {
-    const std::string temporal = CreaHijoConNombre("horario", HorarioAnual::kTipo, false);
-    ObjetoBase* horario = BuscaPorNombre(temporal);
-    if (!horario || horario == this) break;
-    horario->LeeFichero(entrada);
-    bool repetido = false;
-    for (int i = 0; i < NumeroHijos() && !repetido; ++i)
-      repetido = DameHijo(i) != horario && DameHijo(i)->nombre == horario->nombre;
-    if (entrada.fail() || repetido) {
-      QuitaHijo(horario);
-      delete horario;
-      if (entrada.fail()) break;
-      continue;
-    }
-    nombresFichero.push_back(horario->nombre);
-    if (RegistroHorarios::AlFinal(entrada)) break;
-  }
+  // A missing file leaves the list as it was.
+  CargaRegistros(
+      kFichero, [this] { return CreaHijoConNombre("horario", HorarioAnual::kTipo, false); }, nombresFichero);
 }
 
 void bdHorariosAnuales::EscribeBDLLibreria(std::ostream& salida, bool indice) {

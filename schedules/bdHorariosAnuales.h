@@ -8,26 +8,18 @@
 // LiberaInstancia); taking a schedule out (QuitaHijo) never deletes it.
 #include <string>
 
-#include "core/Contenedor.h"
+#include "schedules/ListaHorarios.h"
 
-class Directorios;
-
-class bdHorariosAnuales : public Contenedor {
+class bdHorariosAnuales : public ListaHorarios {
  public:
   static bdHorariosAnuales* DameInstancia(unsigned char tipoLista);
   static bdHorariosAnuales* DameInstanciaUsuario();
   static std::string NombreLista(unsigned char tipoLista);
 
-  ~bdHorariosAnuales() override;
-
   // Copies of the other list's schedules whose names this list lacks, in its order.
   virtual void AnadeDesde(Contenedor* otra);
-  virtual void Vacia();
-  virtual void LiberaInstancia();
 
-  using ObjetoBase::DamePropiedad;
   using ObjetoBase::EscribeBDLLibreria;
-  void DamePropiedad(const std::string& propiedad, std::string& valor) override;
 
   // Every SCHEDULE-PD object but the season schedule "SSHA", after the weekly and
   // daily lists of the same kind have read the same description.
@@ -50,10 +42,9 @@ class bdHorariosAnuales : public Contenedor {
   void LlenaListaPorGrupo(ListaCadenas& lista, const std::string& grupoBuscado) override;
 
   ListaCadenas nombresFichero;
-  Directorios* directorios = nullptr;
-  unsigned char tipoLista = 0;
 
  private:
+  friend class ListaHorarios;
   bdHorariosAnuales(std::string nombre, unsigned char tipo);
   void LeeBloques(LeerBDL& lector, const ListaCadenas* nombres);
 };

@@ -5,27 +5,15 @@
 // read (the annual schedules copy their profiles out of them) and emptied after.
 #include <string>
 
-#include "core/Contenedor.h"
+#include "schedules/ListaHorarios.h"
 
-class Directorios;
-
-class bdHorariosDiarios : public Contenedor {
+class bdHorariosDiarios : public ListaHorarios {
  public:
   // The list of the kind, created on the first call; null for kinds without a list.
   static bdHorariosDiarios* DameInstancia(unsigned char tipoLista);
   static bdHorariosDiarios* DameInstanciaUsuario();
   // The list name of a kind ("" when the kind has no list).
   static std::string NombreLista(unsigned char tipoLista);
-
-  ~bdHorariosDiarios() override;
-
-  // Deletes the instance registered for this list's kind (normally this one).
-  void LiberaInstancia();
-  // Removes and deletes every schedule.
-  void Vacia();
-
-  using ObjetoBase::DamePropiedad;
-  void DamePropiedad(const std::string& propiedad, std::string& valor) override;
 
   // Every DAY-SCHEDULE-PD object of the description.
   void LeeBDL(LeerBDL& lector) override;
@@ -36,9 +24,8 @@ class bdHorariosDiarios : public Contenedor {
   void CargaFichero();
 
   ListaCadenas nombresFichero;  // names read by the last load, in file order
-  Directorios* directorios = nullptr;
-  unsigned char tipoLista = 0;
 
  private:
+  friend class ListaHorarios;
   bdHorariosDiarios(std::string nombre, unsigned char tipo);
 };

@@ -3,30 +3,18 @@
 // names of the daily lists). Filled while a description is read, emptied after.
 #include <string>
 
-#include "core/Contenedor.h"
+#include "schedules/ListaHorarios.h"
 
-class Directorios;
-
-class bdHorariosSemanales : public Contenedor {
+class bdHorariosSemanales : public ListaHorarios {
  public:
   static bdHorariosSemanales* DameInstancia(unsigned char tipoLista);
-
-  ~bdHorariosSemanales() override;
-
-  void LiberaInstancia();
-  void Vacia();
-
-  using ObjetoBase::DamePropiedad;
-  void DamePropiedad(const std::string& propiedad, std::string& valor) override;
 
   // Every WEEK-SCHEDULE-PD object of the description.
   void LeeBDL(LeerBDL& lector) override;
   // Each weekly schedule's block, in list order.
   void EscribeBDL(std::ostream& salida) override;
 
-  Directorios* directorios = nullptr;
-  unsigned char tipoLista = 0;
-
  private:
+  friend class ListaHorarios;
   bdHorariosSemanales(std::string nombre, unsigned char tipo);
 };
