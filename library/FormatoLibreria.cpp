@@ -2,6 +2,7 @@
 
 #include "core/ConfiguracionRegional.h"
 #include "core/NumeroC.h"
+#include "core/Contenedor.h"
 
 namespace formatolibreria {
 
@@ -26,6 +27,16 @@ std::string formatoG(double valor) {
     for (char& c : s)
       if (c == '.') c = sep;
   return s;
+}
+
+void renombra(ObjetoBase& elemento, int& estadoNombre, const std::string& texto) {
+  if (!elemento.NombreValido(texto)) {
+    estadoNombre = estadovalor::kRechazado;
+    return;
+  }
+  estadoNombre = estadovalor::kTecleado;
+  if (elemento.padre && elemento.padre->TieneNombre(texto)) return;
+  elemento.nombre = texto;
 }
 
 }  // namespace formatolibreria

@@ -2,6 +2,8 @@
 // Texts shared by the library elements' writers and getters.
 #include <string>
 
+class ObjetoBase;
+
 namespace formatolibreria {
 
 // A text between double quotes for a description file. A quote or a line break inside
@@ -14,5 +16,9 @@ std::string formatoG(double valor);
 
 // "YES" or "NO".
 inline const char* siNo(bool valor) { return valor ? "YES" : "NO"; }
+
+// A typed name for a library element: refused (state word in red) when it is not a valid
+// name; otherwise typed, and taken unless the element's list itself bears that name.
+void renombra(ObjetoBase& elemento, int& estadoNombre, const std::string& texto);
 
 }  // namespace formatolibreria

@@ -158,15 +158,7 @@ void Hueco::DameColor(const std::string& p, int& e) {
   else if (p == "Porcentaje") e = estadoPorcentaje;
 }
 
-void Hueco::PonNombre(const std::string& texto) {
-  if (!NombreValido(texto)) {
-    estadoNombre = estadovalor::kRechazado;
-    return;
-  }
-  estadoNombre = estadovalor::kTecleado;
-  if (padre && padre->TieneNombre(texto)) return;
-  nombre = texto;
-}
+void Hueco::PonNombre(const std::string& texto) { formatolibreria::renombra(*this, estadoNombre, texto); }
 
 void Hueco::PonPropiedad(const std::string& p, const std::string& v) {
   if (p == "Nombre") PonNombre(v);

@@ -175,15 +175,7 @@ void Layers::DameLista(const std::string& p, ListaCadenas& lista) {
   else if (p == "Espesores") lista.insert(lista.end(), listaEspesores.begin(), listaEspesores.end());
 }
 
-void Layers::PonNombre(const std::string& texto) {
-  if (!NombreValido(texto)) {
-    estadoNombre = estadovalor::kRechazado;
-    return;
-  }
-  estadoNombre = estadovalor::kTecleado;
-  if (padre && padre->TieneNombre(texto)) return;
-  nombre = texto;
-}
+void Layers::PonNombre(const std::string& texto) { formatolibreria::renombra(*this, estadoNombre, texto); }
 
 void Layers::PonPropiedad(const std::string& p, const std::string& v) {
   if (p == "Nombre") PonNombre(v);

@@ -61,15 +61,7 @@ void Marco::DameColor(const std::string& p, int& e) {
   else if (p == "frameAbs") e = estadoFrameAbs;
 }
 
-void Marco::PonNombre(const std::string& texto) {
-  if (!NombreValido(texto)) {
-    estadoNombre = estadovalor::kRechazado;
-    return;
-  }
-  estadoNombre = estadovalor::kTecleado;
-  if (padre && padre->TieneNombre(texto)) return;
-  nombre = texto;
-}
+void Marco::PonNombre(const std::string& texto) { formatolibreria::renombra(*this, estadoNombre, texto); }
 
 void Marco::PonPropiedad(const std::string& p, const std::string& v) {
   if (p == "Nombre") PonNombre(v);

@@ -106,15 +106,7 @@ void Material::DameColor(const std::string& p, int& e) {
   else e = estadovalor::kPorDefecto;
 }
 
-void Material::PonNombre(const std::string& texto) {
-  if (!NombreValido(texto)) {
-    estadoNombre = estadovalor::kRechazado;
-    return;
-  }
-  estadoNombre = estadovalor::kTecleado;
-  if (padre && padre->TieneNombre(texto)) return;
-  nombre = texto;
-}
+void Material::PonNombre(const std::string& texto) { formatolibreria::renombra(*this, estadoNombre, texto); }
 
 void Material::PonPropiedad(const std::string& p, const std::string& v) {
   if (p == "Nombre") PonNombre(v);
