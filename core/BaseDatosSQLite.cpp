@@ -64,6 +64,24 @@ void BaseDatosSQLite::ejecuta(const std::string& sql, const std::vector<std::str
 
 std::int64_t BaseDatosSQLite::ultimoId() const { return sqlite3_last_insert_rowid(db_); }
 
+std::int64_t BaseDatosSQLite::inserta(const std::string& tabla, const std::vector<std::string>& columnas,
+                                      const std::vector<std::string>& valores) {
+  if (columnas.size() != valores.size()) throw ErrorSQLite("inserta: columns and values differ in number");
+  std::string sql = "INSERT INTO " + identificador(tabla) + " (";
+  std::string marcas;
+  for (size_t i = 0; i < columnas.size(); ++i) {
+    if (i) {
+      sql += ", ";
+      marcas += ", ";
+    }
+    sql += identificador(columnas[i]);
+    marcas += '?';
+  }
+  sql += ") VALUES (" + marcas + ")";
+  ejecuta(sql, valores);
+  return ultimoId();
+}
+
 std::string BaseDatosSQLite::identificador(const std::string& nombre) {
   std::string out = "\"";
   for (char c : nombre) {

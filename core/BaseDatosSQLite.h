@@ -37,6 +37,9 @@ class BaseDatosSQLite {
   // Runs one statement with its parameters bound as text, in order.
   void ejecuta(const std::string& sql, const std::vector<std::string>& parametros);
   std::int64_t ultimoId() const;
+  // Inserts one row, every value bound as text in column order; the new row's id.
+  std::int64_t inserta(const std::string& tabla, const std::vector<std::string>& columnas,
+                       const std::vector<std::string>& valores);
 
   // Quotes an identifier (table or column name) for SQL text: the one place where a
   // name, not a value, enters a statement.

@@ -332,29 +332,15 @@ void Edificio::LeeBDL(LeerBDL& l) {
 // ---------------------------------------------------------------- Database row
 
 std::int64_t Edificio::InsertaSQL(BaseDatosSQLite& bd, std::int64_t) {
-  static const char* const kColumnas[] = {
+  static const std::vector<std::string> kColumnas = {
       "spaceConditions", "tipoEspacio", "tipoEdificio", "localidad", "zona", "latitud", "altitud",
       "buildingAzimuth", "xRef", "yRef", "dia", "mes", "claseHigro", "angulo", "renovaciones",
       "aislamiento", "anchoAis", "resisAis", "Peninsular"};
-  std::string sql = "Insert into 'Edificio' (";
-  std::string marcas;
-  for (const char* c : kColumnas) {
-    if (!marcas.empty()) {
-      sql += ',';
-      marcas += ',';
-    }
-    sql += '\'';
-    sql += c;
-    sql += '\'';
-    marcas += '?';
-  }
-  sql.append(")values (").append(marcas).append(");");
   const auto cinco = [](float v) { return ConfiguracionRegional::RealATextoFijo(v, 5); };
   const std::vector<std::string> valores = {
       condicionEspacios, tipoOperacion, tipoEdificio, localidad, zona, cinco(latitud), cinco(altitud),
       cinco(anguloEdificio), cinco(xRef), cinco(yRef), std::to_string(dia), std::to_string(mes),
       std::to_string(claseHigrometria), cinco(angulo), cinco(renovaciones), aislamientoPerimetral ? "-1" : "0",
       cinco(anchoAislamiento), cinco(resistenciaAislamiento), peninsular ? "-1" : "0"};
-  bd.ejecuta(sql, valores);
-  return bd.ultimoId();
+  return bd.inserta("Edificio", kColumnas, valores);
 }

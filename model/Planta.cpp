@@ -336,30 +336,16 @@ void Planta::EscribeCondicionesEspacios(std::ostream& s) {
 }
 
 std::int64_t Planta::InsertaSQL(BaseDatosSQLite& bd, std::int64_t) {
-  static const char* const kColumnas[] = {
+  static const std::vector<std::string> kColumnas = {
       "PlantaSiguiente", "PlantaAnterior", "PlantaIgual", "AceptarCosas", "poligono", "shape",
       "z", "multiplicador", "alturaPlanta", "alturaEspacios", "x", "y", "azimuth", "crear",
       "nEspacios", "co", "nombre"};
-  std::string sql = "Insert into 'Planta' (";
-  std::string marcas;
-  for (const char* c : kColumnas) {
-    if (!marcas.empty()) {
-      sql += ',';
-      marcas += ',';
-    }
-    sql += '\'';
-    sql += c;
-    sql += '\'';
-    marcas += '?';
-  }
-  sql += ")values (" + marcas + ");";
   const std::vector<std::string> valores = {
       plantaSiguiente, plantaAnterior, plantaIgual, std::to_string(aceptarCosas), poligono, shape,
       fijo(z, 5), std::to_string(multiplicador), fijo(alturaPlanta, 5), fijo(alturaEspacios, 5),
       fijo(x, 5), fijo(y, 5), fijo(azimut, 5), crear ? "-1" : "0", std::to_string(numeroEspacio),
       condicion, nombre};
-  bd.ejecuta(sql, valores);
-  return bd.ultimoId();
+  return bd.inserta("Planta", kColumnas, valores);
 }
 
 // ---------------------------------------------------------------- 3D scene

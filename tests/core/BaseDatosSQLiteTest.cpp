@@ -27,3 +27,19 @@ TEST(BaseDatosSQLite, BoundValuesCannotChangeTheStatement) {
 TEST(BaseDatosSQLite, OpenFailureThrows) {
   EXPECT_THROW(BaseDatosSQLite("/nonexistent-dir/x/y.sdb"), ErrorSQLite);
 }
+
+TEST(BaseDatosSQLite, InsertsARowByColumnNames) {
+  std::string ruta = std::string(SUITE_TEST_WORK) + "/fila.sdb";
+  std::filesystem::remove(ruta);
+  BaseDatosSQLite db(ruta);
+  db.ejecuta("CREATE TABLE Planta (nombre TEXT, z TEXT)");
+  EXPECT_EQ(db.inserta("Planta", {"nombre", "z"}, {"O'Hara\"", "3.00000"}), 1);
+  EXPECT_EQ(db.inserta("Planta", {"z", "nombre"}, {"6", "P2"}), 2);
+  auto s = db.prepara("SELECT nombre, z FROM Planta ORDER BY rowid");
+  ASSERT_TRUE(s.paso());
+  EXPECT_EQ(s.texto(0), "O'Hara\"");
+  ASSERT_TRUE(s.paso());
+  EXPECT_EQ(s.texto(0), "P2");
+  EXPECT_EQ(s.texto(1), "6");
+  EXPECT_THROW(db.inserta("Planta", {"nombre"}, {"a", "b"}), ErrorSQLite);
+}
