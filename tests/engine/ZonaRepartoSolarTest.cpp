@@ -113,6 +113,14 @@ TEST(ZonaRepartoSolar, ReglaSimpleConFraccionAlSuelo) {
   run.co->fraccionMobiliario = 0.4f;
   z->RepartoSolarSimple(z->nombresSuelos.data(), 2, f.data());
   EXPECT_FLOAT_EQ(f[0] + f[1], 0.6f * 0.5f / 0.8f * 30.0f / 40.0f);
+
+  // Every gain on furnished floors (ff = fs = 1): the floors take it all, the rest none.
+  run.co->fraccionMobiliario = 1.0f;
+  run.co->fraccionSolarSuelo = 1.0f;
+  z->RepartoSolarSimple(z->nombresSuelos.data(), 2, f.data());
+  EXPECT_FLOAT_EQ(f[0], 20.0f / 40.0f);
+  EXPECT_FLOAT_EQ(f[2], 0.0f);
+  EXPECT_FLOAT_EQ(f[3], 0.0f);
 }
 
 TEST(ZonaRepartoSolar, SinSuelo) {
@@ -229,6 +237,12 @@ TEST(ZonaRepartoSolar, MetodoAproximado) {
   EXPECT_FLOAT_EQ(v, 20.0f / 64.0f);
   e.v1->DameValorZona(-1, 1, &v);
   EXPECT_FLOAT_EQ(v, 2.0f / 64.0f);
+
+  // The cooling row of a heating-season distribution is empty: its shares stay 0
+  // instead of dividing by a zero sum.
+  std::vector<float> verano(5, -1.0f);
+  z->CalculaRepartoSolar(1, verano.data());
+  EXPECT_EQ(verano, std::vector<float>(5, 0.0f));
 }
 
 TEST(ZonaRepartoSolar, MetodoDeRayos) {

@@ -195,6 +195,17 @@ TEST(ZonaElementos, FactoresPrecalculadosPorPesoDelForjado) {
   }
 }
 
+TEST(ZonaElementos, FactoresConTablasCortas) {
+  // The defaults may ask for fewer terms than the precalculated sets hold.
+  RunZona run(espacio("S1", ""), "MAX-DEN = 1\r\nMAX-NUM = 2");
+  ASSERT_EQ(run.defectos->maxNum, 2);
+  auto z = run.zona("\"S1\"", -1, {}, "", 600.0f, 10.0f);
+  z->IniciaElementos(0, nullptr);
+  ASSERT_EQ(z->denominadores.size(), size_t(2));
+  ASSERT_EQ(z->g.size(), size_t(3));
+  EXPECT_FLOAT_EQ(z->g[2], 5.7f);
+}
+
 TEST(ZonaElementos, PuenteDePilares) {
   const std::string defectos =
       "\"FRENTE\" = THERMAL-BRIDGE\r\n   TYPE = SLAB\r\n   TTL = 0.9\r\n   ..\r\n"
