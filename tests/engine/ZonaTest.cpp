@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/Excitacion.h"
 #include "tests/engine/TerminaMotor.h"
 #include "tests/engine/ZonaPrueba.h"
 
@@ -326,6 +327,23 @@ TEST(ZonaElementos, TipoDeElemento) {
     SCOPED_TRACE(c.nombre);
     EXPECT_EQ(s1->TipoElemento(0), c.tipo);
   }
+}
+
+TEST(ZonaElementos, ClasificacionDelClima) {
+  RunZona run(espacio("S1", ""));
+  const int caras[][2] = {{3, -1}, {-1, 5}, {4, -1}, {-1, -2}};
+  {
+    motor::Excitacion clima("clima.met");
+    const int ventanas[] = {3}, cubiertas[] = {5};
+    clima.PonSitio(nullptr, ventanas, cubiertas, nullptr, 1, 1);
+    EXPECT_EQ(motor::entorno::clasificaCaras(caras[0]), 4);
+    EXPECT_EQ(motor::entorno::clasificaCaras(caras[1]), 2);
+    EXPECT_EQ(motor::entorno::clasificaCaras(caras[2]), 0);
+    EXPECT_EQ(motor::entorno::clasificaCaras(caras[3]), 1);
+  }
+  // Gone with the climate object.
+  EXPECT_EQ(motor::entorno::clasificaCaras(caras[0]), 0);
+  EXPECT_EQ(motor::entorno::clasificaCaras(caras[3]), 1);
 }
 
 TEST(ZonaElementos, TablasYPesos) {
