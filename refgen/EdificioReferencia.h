@@ -118,7 +118,12 @@ class EdificioReferencia {
   void EscribePro(std::string_view texto);
   void EscribePro(std::string_view texto, double valor);
 
-  // Copy and edit of the description (reference writer).
+  // Copy and edit of the description (reference writer). A line matches a name when its
+  // key (before the first "=") or its value (after the last "=") equals it, blanks around
+  // each stripped.
+  static bool Coincide(std::string_view linea, std::string_view nombre);
+  static std::string Numero(double valor);
+  void AvanzaBarra(Progreso* barra);
   bool LeeLinea();
   void EscribeLinea(std::string_view texto);
   bool CopiaHastaObjeto(std::string_view tipo);
@@ -145,6 +150,7 @@ class EdificioReferencia {
   std::string linea_;
   bool hayLinea_ = false;
   bool puentesEscritos_ = false;
+  int posicion_ = 0;
 
   std::string nombreClima_;
   std::string nombreEdificio_;
