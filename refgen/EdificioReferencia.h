@@ -77,10 +77,15 @@ class EdificioReferencia {
   void EscribeMetodoPrescriptivo(const std::string& zona, const std::string& rutaTablas);
   void EscribeFichaKG();
 
-  // Climate-zone classification from the monthly sums; each sets its part of the code.
-  double SeveridadInvierno(const double hdd[12], const double n[12], const double N[12]);
-  double SeveridadVerano(const double cdd[12], const double n[12], const double N[12]);
-  std::string DameZonaClimatica() const;
+  // Climate-zone classification from the monthly sums (it runs before the generator
+  // object exists): the winter index sets the letter, the summer index the number under
+  // that letter. A season without daylight hours ends the run (exit code 3).
+  static double SeveridadInvierno(const double hdd[12], const double n[12], const double N[12], char& letra);
+  static double SeveridadVerano(const double cdd[12], const double n[12], const double N[12], char letra,
+                                int& numero);
+  static std::string DameZonaClimatica(char letra, int numero);
+  static char LetraInvierno(double sci);
+  static int NumeroVerano(double scv, char letra);
 
   // The whole reference description; the bar may be null.
   void EscribeReferencia(Progreso* barra);
@@ -168,9 +173,6 @@ class EdificioReferencia {
   double areaSuelos_ = 0, areaCubiertas_ = 0, areaForjado_ = 0;
   std::array<int, kSectores> banda_{};
   std::array<double, kSectores> limiteMuro_{}, limiteHueco_{}, limiteFactorSolar_{};
-
-  char letra_ = 'A';
-  int numero_ = 1;
 };
 
 }  // namespace refgen

@@ -118,7 +118,7 @@ void EdificioReferencia::EscribeReferencia(Progreso* barra) {
 
   if (!CopiaHastaObjeto("BUILD-PARAMETERS")) {
     salida_.flush();
-    Global2::FallaFatal(" Error al generar el Edificio de Referencia No se ha encontrado la clave: BUILD-PARAMETERS", 1);
+    Global2::FallaFatal(" Error al generar el Edificio de Referencia No se ha encontrado la clave: BUILD-PARAMETERS");
   }
   EscribeLinea(linea_);
   EscribeLinea("  BUILDING-TYPE = REFERENCIA");

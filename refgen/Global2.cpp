@@ -2,6 +2,9 @@
 
 #include <cstdio>
 
+#include "core/Texto1252.h"
+#include "engine/MeteoBinDOE2.h"
+
 namespace refgen {
 namespace {
 Global2* instancia = nullptr;
@@ -18,9 +21,9 @@ Global2::~Global2() {
 
 Global2* Global2::DameInstancia() { return instancia; }
 
-void Global2::Escribe(std::string_view texto) {
+void Global2::Escribe(std::string_view texto, bool eco) {
   ultimo_ = std::string(texto);
-  std::fprintf(stderr, "%.*s\n", static_cast<int>(texto.size()), texto.data());
+  if (eco) std::fprintf(stderr, "%s\n", texto1252::aUtf8(texto).c_str());
   if (log_.is_open()) {
     log_ << texto << "\r\n";
     log_.flush();
@@ -43,7 +46,7 @@ void Global2::FallaFatal(std::string_view texto, int codigo) {
     instancia->Escribe(texto);
     instancia->Terminar(codigo);
   }
-  std::fprintf(stderr, "%.*s\n", static_cast<int>(texto.size()), texto.data());
+  std::fprintf(stderr, "%s\n", texto1252::aUtf8(texto).c_str());
   throw FinEjecucion{codigo, std::string(texto)};
 }
 
@@ -51,6 +54,14 @@ double Global2::Acotar(double valor, double minimo, double maximo) {
   if (valor < minimo) return minimo;
   if (valor > maximo) return maximo;
   return valor;
+}
+
+int Global2::LeeMeteoBinDOE2(const std::string& fichero, int mes[], float dia[], float hora[], float seca[],
+                             float humeda[], float directaNormal[], float global[], float humedad[], float nubes[],
+                             float presion[], float velocidad[], float direccion[], float* latitud, float* longitud,
+                             float* huso, float mensual[12], std::string& error) {
+  return motor::LeeMeteoBinDOE2(fichero.c_str(), mes, dia, hora, seca, humeda, directaNormal, global, humedad, nubes,
+                                presion, velocidad, direccion, latitud, longitud, huso, mensual, &error);
 }
 
 void Global2::Entrecomillar(std::string& texto) { texto = "\"" + texto + "\""; }

@@ -31,8 +31,8 @@ class Global2 {
 
   // When ok is false: the text to the log, then the end of the run with code 3.
   void Comprobar(bool ok, std::string_view texto);
-  // One line to the log.
-  void Escribe(std::string_view texto);
+  // One line to the log, and to standard error unless eco is false.
+  void Escribe(std::string_view texto, bool eco = true);
   [[noreturn]] void Terminar(int codigo);
 
   // A fatal error from code that may run without a log (readers in tests): the text goes
@@ -40,6 +40,12 @@ class Global2 {
   [[noreturn]] static void FallaFatal(std::string_view texto, int codigo = 3);
 
   static double Acotar(double valor, double minimo, double maximo);
+  // The packed binary climate file in its own units (see engine/MeteoBinDOE2.h); 0 when
+  // the whole year was read, otherwise non-zero with the reason in error.
+  static int LeeMeteoBinDOE2(const std::string& fichero, int mes[], float dia[], float hora[], float seca[],
+                             float humeda[], float directaNormal[], float global[], float humedad[], float nubes[],
+                             float presion[], float velocidad[], float direccion[], float* latitud, float* longitud,
+                             float* huso, float mensual[12], std::string& error);
   // Names are used as they are.
   static void NormalizarNombre(std::string&) {}
   static void Entrecomillar(std::string& texto);

@@ -66,11 +66,11 @@ TEST(RefgenEscrituraReferencia, GoldenReferenceOfASmallProject) {
   EXPECT_EQ(barra.eventos, static_cast<int>(barra.posiciones.size()));
 }
 
-TEST(RefgenEscrituraReferencia, WithoutBuildParametersEndsWithCode1AndKeepsTheBanner) {
+TEST(RefgenEscrituraReferencia, WithoutBuildParametersEndsTheRunAndKeepsTheBanner) {
   const std::string log = prueba::ruta("Error.log");
   {
     refgen::Global2 global(log);
-    EXPECT_TERMINA(genera("\"S\" = SPACE\r\n  ..\r\n", {}, {}), 1, "No se ha encontrado la clave: BUILD-PARAMETERS");
+    EXPECT_TERMINA(genera("\"S\" = SPACE\r\n  ..\r\n", {}, {}), 3, "No se ha encontrado la clave: BUILD-PARAMETERS");
   }
   EXPECT_EQ(prueba::lee(log),
             " Error al generar el Edificio de Referencia No se ha encontrado la clave: BUILD-PARAMETERS\r\n");

@@ -74,3 +74,21 @@ inline std::string tabla(const std::vector<Elem>& elementos, const std::vector<E
     }                                                                                        \
     EXPECT_TRUE(termino_) << "the run did not end";                                          \
   } while (0)
+
+namespace prueba {
+
+// A text climate year: values(hour, T, direct, diffuse, zenith) fills each hour.
+template <typename F>
+std::string clima(const std::string& nombre, F valores, int horas = 8760) {
+  std::ostringstream t;
+  t << "Clima de prueba\r\n40.0\r\n";
+  for (int h = 0; h < horas; ++h) {
+    double T = 20, directa = 0, difusa = 0, cenit = 90;
+    valores(h, T, directa, difusa, cenit);
+    t << 1 << " " << 1 << " " << h % 24 + 1 << " " << T << " 0.5 " << directa << " " << difusa
+      << " 0.008 0 0 0 180 " << cenit << "\r\n";
+  }
+  return escribe(nombre, t.str());
+}
+
+}  // namespace prueba
