@@ -88,6 +88,11 @@ TEST(Falmet, MissingInputsAreEachReported) {
   const Salida fuera = falmet(instalacion("fuera"), "../newBDL.inp2 NewBDLO.tbl newBDL.REF C3 'Tablas(Plox).dat'");
   EXPECT_EQ(fuera.codigo, 3);
   EXPECT_NE(fuera.error.find("El fichero ../newBDL.inp2 no se encuentra."), std::string::npos) << fuera.error;
+  const fs::path salida = instalacion("salida");
+  const Salida s2 = falmet(salida, "newBDL.inp2 NewBDLO.tbl ../newBDL.REF C3 'Tablas(Plox).dat'");
+  EXPECT_EQ(s2.codigo, 3);
+  EXPECT_NE(s2.error.find("Nombre de fichero de salida no válido: ../newBDL.REF"), std::string::npos) << s2.error;
+  EXPECT_FALSE(fs::exists(salida / "newBDL.REF"));
 }
 
 TEST(Falmet, WholeRunWithAZoneCode) {
