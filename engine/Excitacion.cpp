@@ -469,6 +469,7 @@ void Excitacion::ConectaEntorno() {
     CalculaSuperficie(indice);
     return SeriesActuales();
   });
+  entorno::ponClima({&temperaturaExterior, &humedadAbsoluta, &temperaturaCielo});
   conectado = true;
 }
 
