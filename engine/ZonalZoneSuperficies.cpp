@@ -252,13 +252,14 @@ void ZonalZone::BalanceSuperficies(int paso, const float* a5, const float* a6) {
     float Tx = tAireLejana[j], hx = hcLejana[j], Ty = tRadianteLejana[j], hy = hrLejana[j], qx = qLejana[j];
     if (elementos[j]->tieneEstanque)
       aguaEstanque(i, paso, tEstanque, tHumeda, hrExterior, a5, a6, Tx, hx, Ty, hy, qx);
-    const float G = cF[j] - hx - hy, H = cX[j], L = cZ[j] - hcZona[j] - hrZona[j];
-    const float E = -hF[j] - hx * Tx - hy * Ty - qx;
-    const float W = -hZ[j] - hcZona[j] * tAireLocal[j] - hrZona[j] * tRadiante[j] - qZona[j];
-    const float D = G * L - H * H;
-    if (D != 0.0f && std::isfinite(D)) {
-      tLejana[j][1] = (L * E - H * W) / D;
-      tZona[j][1] = (G * W - H * E) / D;
+    // Solved in double: a space at one temperature everywhere stays exactly there.
+    const double G = double(cF[j]) - hx - hy, H = cX[j], L = double(cZ[j]) - hcZona[j] - hrZona[j];
+    const double E = -double(hF[j]) - double(hx) * Tx - double(hy) * Ty - qx;
+    const double W = -double(hZ[j]) - double(hcZona[j]) * tAireLocal[j] - double(hrZona[j]) * tRadiante[j] - qZona[j];
+    const double D = G * L - H * H;
+    if (D != 0.0 && std::isfinite(D)) {
+      tLejana[j][1] = float((L * E - H * W) / D);
+      tZona[j][1] = float((G * W - H * E) / D);
     } else {
       // An element that couples to nothing keeps its faces.
       tLejana[j][1] = tLejana[j][0];
