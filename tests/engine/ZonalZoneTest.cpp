@@ -13,6 +13,7 @@
 
 #include "engine/Clock.h"
 #include "engine/CondicionesOperacionales.h"
+#include "engine/CondicionesPolutantes.h"
 #include "engine/CondicionesSistemas.h"
 #include "engine/CorrienteAire.h"
 #include "engine/Directorios.h"
@@ -40,7 +41,8 @@ const std::string kDescripcion =
     "\"M1\" = EXTERIOR-WALL\r\n   CONSTRUCTION = \"C-U2\"\r\n   ..\r\n"
     "\"M2\" = EXTERIOR-WALL\r\n   CONSTRUCTION = \"C-U2\"\r\n   ..\r\n"
     "\"I-PROPIA\" = INTERIOR-WALL\r\n   CONSTRUCTION = \"C-U2\"\r\n   ..\r\n"
-    "\"I-VECINA\" = INTERIOR-WALL\r\n   CONSTRUCTION = \"C-U2\"\r\n   ..\r\n";
+    "\"I-VECINA\" = INTERIOR-WALL\r\n   CONSTRUCTION = \"C-U2\"\r\n   ..\r\n"
+    "\"PC\" = POLLUTANT-CONDITIONS\r\n   POLLUTANT-LIST = ( \"CO2\" )\r\n   ..\r\n";
 
 // An element with fixed coefficients: a massless slab of U = 2 unless told otherwise.
 struct ElementoPrueba : Elemento {
@@ -62,6 +64,7 @@ struct ElementoPrueba : Elemento {
     qVentana = q;
   }
   void DameSolarTransmitida(float* q) override { *q = solar; }
+  void DameEmisionPolutante(int, float* e) override { *e = emision; }
   // Panel side.
   int DameIndiceEntrada() override { return indiceEntrada; }
   void PonEntrada(float v) override { entrada = v; }
@@ -76,7 +79,7 @@ struct ElementoPrueba : Elemento {
 
   float cz = -2.0f, cf = -2.0f, cx = 2.0f;
   int llamadasVentana = 0;
-  float qVentana = 0.0f, solar = 0.0f;
+  float qVentana = 0.0f, solar = 0.0f, emision = 0.0f;
   int indiceEntrada = -1;
   float entrada = -99.0f, nodo1 = 0.0f, nodo2 = 0.0f;
 };
@@ -126,6 +129,7 @@ struct Nodos : ::testing::Test {
     entorno::ponClima({&tExterior.v, &humedad.v, &cielo.v});
   }
   void TearDown() override {
+    CondicionesPolutantes::PonInstancia(nullptr);
     entorno::reinicia();
     ValoresPorDefecto::PonInstancia(nullptr);
     Global2::PonInstancia(nullptr);
@@ -617,6 +621,47 @@ TEST_F(Nodos, PondTakesTheWaterReturnedByItsSpaces) {
 
 // ---------------------------------------------------------------------------------
 // Per-space state and conditions.
+
+TEST_F(Nodos, PollutantBalanceOfTheMixedAir) {
+  LeerBDL bloque(*bdl, "POLLUTANT-CONDITIONS", "\"PC\"");
+  CondicionesPolutantes cp(bloque, "\"PC\"");
+  ASSERT_EQ(cp.numeroPolutantes, 1);
+  CondicionesPolutantes::PonInstancia(&cp);
+  struct Caso {
+    const char* nombre;
+    int metodo;
+    float mSup, mOA;
+  };
+  const Caso casos[] = {{"ideal, no supply air", 5, 0.0f, 0.0f}, {"fully mixed supply", 4, 0.2f, 0.05f}};
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    ElementoPrueba m("onedimensional_wall", 0, -1, 10.0f);
+    m.emision = 5e-4f;
+    Sistema sis(20.0f, 25.0f, c.metodo);
+    sis.s->ventiladorHorario.assign(kHoras, 0.0f);
+    sis.s->caudalImpulsion = c.mSup / 20.0f;
+    sis.s->caudalAireExterior = c.mOA / 20.0f;
+    CondicionesOperacionales op;
+    op.pesoMobiliario = 10.0f;
+    auto n = nodo(0, {&m}, sis.s.get(), &op);
+    n->polZona[0][0][0] = 2.0f;
+    n->pZ[0][0] = 0.01f;
+    n->concentracionesZona[0] = 0.3f;
+    n->temperaturaAire = 22.5f;
+    n->tZona[0][0] = 22.5f;
+    if (c.metodo == 5)
+      n->MetodoSistemaIdeal(0, n->salidas.polutantes);
+    else
+      n->MetodoMezclaCompleta(0, n->salidas.polutantes);
+    const float mAire = 3.0f * 20.0f * 1.2f, dt = 3600.0f;
+    const float P = 1.2f * 10.0f * 0.01f * 2.0f, Ok = 1.2f * 10.0f * 0.01f, G = 10.0f * 5e-4f;
+    const float cin = c.mSup > 0.0f ? (c.mSup - c.mOA) * 0.3f / c.mSup : 0.3f;
+    const float esperado = (G + P + mAire / dt * 0.3f + c.mSup * cin) / (mAire / dt + Ok + c.mSup);
+    ASSERT_EQ(n->DameSalidas().polutantes.size(), 1u);
+    EXPECT_NEAR(n->DameSalidas().polutantes[0], esperado, 1e-5f);
+    EXPECT_FLOAT_EQ(n->concentracionesZona[0], n->DameSalidas().polutantes[0]);
+  }
+}
 
 TEST_F(Nodos, SpacesDoNotShareTheirAirState) {
   exteriorA(5.0f);
