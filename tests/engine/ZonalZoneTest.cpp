@@ -230,6 +230,14 @@ TEST_F(Nodos, BoxAtTheInitialTemperatureStaysThereAndWritesItsTraces) {
   EXPECT_EQ(s.substr(0, s.find("\r\n")), "\"M1\"\t\"M2\"\t22.000000\t22.000000\t");
 }
 
+TEST_F(Nodos, ResultsTraceThatCannotBeCreatedStopsTheRun) {
+  std::ofstream(dir / "config.ini", std::ios::binary) << "$ carpetas\r\nRES = \"no-existe\\\"\r\n";
+  LiberaDirectorios();
+  ElementoPrueba m("onedimensional_wall", 0, -1, 10.0f);
+  Sistema sis(18.0f, 26.0f);
+  EXPECT_TERMINA(nodo(0, {&m}, sis.s.get()), 3, "No se puede abrir el fichero: ");
+}
+
 TEST_F(Nodos, SteadyLossOfTwoWallsAgainstTheirTransmittance) {
   // Outside at 0 °C, the ideal system holding 20 °C: all surfaces at one temperature,
   // so only the inside convection, the wall and the outside films are in series.
