@@ -38,6 +38,12 @@ constexpr int kEspacios = 3;
 
 const std::string kDescripcion =
     "\"C-U2\" = CONSTRUCTION\r\n   TYPE = U-VALUE\r\n   U-VALUE = 2.0\r\n   ..\r\n"
+    "\"HORMIGON\" = MATERIAL\r\n   TYPE = PROPERTIES\r\n   THICKNESS = 0.1\r\n   CONDUCTIVITY = 0.5\r\n"
+    "   DENSITY = 1000\r\n   SPECIFIC-HEAT = 1000\r\n   ..\r\n"
+    "\"CAPAS-H\" = LAYERS\r\n   MATERIAL = ( \"HORMIGON\" )\r\n   ..\r\n"
+    "\"C-H\" = CONSTRUCTION\r\n   TYPE = LAYERS\r\n   LAYERS = \"CAPAS-H\"\r\n   ..\r\n"
+    "\"MH1\" = EXTERIOR-WALL\r\n   CONSTRUCTION = \"C-H\"\r\n   ..\r\n"
+    "\"MH2\" = EXTERIOR-WALL\r\n   CONSTRUCTION = \"C-H\"\r\n   ..\r\n"
     "\"M1\" = EXTERIOR-WALL\r\n   CONSTRUCTION = \"C-U2\"\r\n   ..\r\n"
     "\"M2\" = EXTERIOR-WALL\r\n   CONSTRUCTION = \"C-U2\"\r\n   ..\r\n"
     "\"I-PROPIA\" = INTERIOR-WALL\r\n   CONSTRUCTION = \"C-U2\"\r\n   ..\r\n"
@@ -251,6 +257,21 @@ TEST_F(Nodos, SteadyLossOfTwoWallsAgainstTheirTransmittance) {
   const float u = 1.0f / (1.0f / 2.0f + 1.0f / 2.0f + 1.0f / (20.0f + 4.63f));
   EXPECT_NEAR(n->DameSalidas().tAire, 20.0f, 1e-3f);
   EXPECT_NEAR(n->DameSalidas().cargaSensible, u * 20.0f * 20.0f, 0.5f);
+}
+
+TEST_F(Nodos, MassiveWallsSettleOnTheSameSteadyLoss) {
+  // 10 cm of concrete by finite differences: once its heat has settled, the loss is
+  // that of its resistance in series with the films.
+  exteriorA(0.0f);
+  auto m1 = muro("MH1", {0, -1});
+  auto m2 = muro("MH2", {1, -1});
+  ASSERT_EQ(m1->resolucion, "FINITE-DIFFERENCES");
+  Sistema sis(20.0f, 26.0f);
+  auto n = nodo(0, {m1.get(), m2.get()}, sis.s.get());
+  arranca(*n);
+  for (int j = 0; j < 150; ++j) paso({n.get()}, j);
+  const float u = 1.0f / (0.1f / 0.5f + 1.0f / 2.0f + 1.0f / (20.0f + 4.63f));
+  EXPECT_NEAR(n->DameSalidas().cargaSensible, u * 20.0f * 20.0f, 0.01f * u * 400.0f);
 }
 
 TEST_F(Nodos, IterationsFollowTheTimeStep) {
