@@ -316,6 +316,34 @@ TEST_F(Nodos, CoolingPotentialFileOnlyAtItsStep) {
   EXPECT_EQ(f.find("nan"), std::string::npos);
 }
 
+TEST_F(Nodos, CoolingPotentialSumsOfAnIdealSystem) {
+  global->pasoTiempo = 600.0f;
+  exteriorA(30.0f);
+  tExterior = Serie(30.0f);
+  ElementoPrueba m("onedimensional_wall", 0, -1, 10.0f);
+  Sistema sis(18.0f, 25.0f);
+  CondicionesOperacionales op;
+  op.gananciaConvectivaHoraria.assign(kHoras, 50.0f);  // 1000 W in the space
+  auto n = nodo(0, {&m}, sis.s.get(), &op);
+  arranca(*n);
+  paso({n.get()}, ZonalZone::kPasoEnfriamiento);
+  const auto& s = n->DameSalidas();
+  std::istringstream f(lee(dir / "FUlaw.txt"));
+  std::vector<double> v;
+  for (double x; f >> x;) v.push_back(x);
+  ASSERT_EQ(v.size(), 8u);
+  const double u = 600.0 / 3600.0;
+  const double d = s.tExterior - s.thExterior, tev = s.tExterior - 0.75 * d;
+  ASSERT_LT(s.hrExterior, 90.0f);
+  ASSERT_LT(tev, 26.0);
+  const double p1 = std::max(-0.1 * 1017.0 * (26.0 - tev), double(s.cargaSensible));
+  const double p2 = std::max(-0.1 * std::sqrt(0.75 * d / 5.0) * 1017.0 * (26.0 - tev), double(s.cargaSensible));
+  ASSERT_LT(s.cargaSensible, -700.0f);  // so that neither potential is cut by the load
+  const double esperado[8] = {s.cargaSensible * u, u * p1, s.cargaSensible * u - u * p1, u * p2,
+                              p2 / p1, u, u, (s.cargaSensible + s.cargaLatente) * u};
+  for (int i = 0; i < 8; ++i) EXPECT_NEAR(v[size_t(i)], esperado[i], 1e-3 * std::max(1.0, std::fabs(esperado[i]))) << i;
+}
+
 // ---------------------------------------------------------------------------------
 // Ideal system: one element of 10 m² at 30 °C, HCINT 2, no furniture, no infiltration.
 
@@ -328,6 +356,7 @@ TEST_F(Nodos, IdealSystemHoldsTheSetPointUpToItsRate) {
   const Caso casos[] = {
       {"cooling to the set point", 30.0f, 1.0f, -1e6f, -100.0f, 25.0f, 0.006555f},
       {"cooling rate limit", 30.0f, 1.0f, -50.0f, -50.0f, 27.5f, -1.0f},
+      {"a limit keeps its own sign", 30.0f, 1.0f, 50.0f, 50.0f, 32.5f, -1.0f},
       {"fan off floats", 30.0f, 0.0f, -1e6f, 0.0f, 30.0f, 0.0f},
       {"dead band", 22.0f, 1.0f, -1e6f, 0.0f, 22.0f, 0.0f},
       {"heating to the set point", 15.0f, 1.0f, -1e6f, 100.0f, 20.0f, -1.0f},
@@ -443,6 +472,22 @@ TEST_F(Nodos, FullyMixedSupplyFollowsTheProportionalControl) {
       }
     }
   }
+}
+
+TEST_F(Nodos, FullyMixedWithoutSupplyAirStaysFinite) {
+  ElementoPrueba m("onedimensional_wall", 0, -1, 10.0f);
+  Sistema sis(20.0f, 25.0f, 4);  // running, but FLOW/AREA and OUTSIDE-AIR-FLOW absent
+  CondicionesOperacionales op;
+  op.pesoMobiliario = 10.0f;
+  auto n = nodo(0, {&m}, sis.s.get(), &op);
+  n->tZona[0][0] = 30.0f;
+  n->temperaturaAire = 30.0f;
+  n->MetodoMezclaCompleta(0, n->salidas.polutantes);
+  const auto& s = n->DameSalidas();
+  EXPECT_TRUE(std::isfinite(s.tImpulsion));
+  EXPECT_TRUE(std::isfinite(s.tAire));
+  EXPECT_FLOAT_EQ(s.cargaSensible, 0.0f);
+  EXPECT_FLOAT_EQ(s.caudalTotal, 0.0f);
 }
 
 TEST_F(Nodos, FullyMixedDeadBandSuppliesTheMixedAir) {
@@ -563,6 +608,21 @@ TEST_F(Nodos, DegenerateElementsKeepTheirFaces) {
   EXPECT_FLOAT_EQ(n->tZona[0][0], 22.0f);
   EXPECT_FLOAT_EQ(n->tRadiante[0], 22.0f);
   EXPECT_TRUE(std::isfinite(n->DameSalidas().tAire));
+
+  // Elements without area: nothing to share the radiation over.
+  ElementoPrueba sinArea("onedimensional_wall", 0, -1, 0.0f);
+  CondicionesOperacionales op;
+  op.iluminacionHoraria.assign(kHoras, 5.0f);
+  auto vacio = nodo(1, {}, sis.s.get());
+  sinArea.codigos = {0, -3};
+  auto n2 = nodo(2, {&sinArea}, sis.s.get(), &op);
+  arranca(*n2);
+  paso({n2.get()}, 0);
+  EXPECT_FLOAT_EQ(n2->fraccionesArea[0], 0.0f);
+  EXPECT_FLOAT_EQ(n2->qZona[0], 0.0f);
+  EXPECT_TRUE(std::isfinite(n2->DameSalidas().tAire));
+  paso({vacio.get()}, 0);  // a space with no element at all
+  EXPECT_TRUE(std::isfinite(vacio->DameSalidas().tAire));
 }
 
 TEST_F(Nodos, PanelTakesItsInputAndGivesItsCoefficients) {
