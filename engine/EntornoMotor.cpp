@@ -10,6 +10,7 @@ std::vector<std::vector<std::string>> variables;
 std::function<SeriesExterior(int)> proveedor;
 SeriesExterior seleccionada;
 std::vector<Zona*> zonasRun;
+ClimaRun climaRun;
 
 }  // namespace
 
@@ -60,6 +61,9 @@ const SeriesExterior& superficieSeleccionada() { return seleccionada; }
 
 void ponProveedorSuperficies(std::function<SeriesExterior(int)> p) { proveedor = std::move(p); }
 
+const ClimaRun& clima() { return climaRun; }
+void ponClima(ClimaRun c) { climaRun = c; }
+
 namespace {
 int metodoRun = 0;
 }  // namespace
@@ -97,6 +101,7 @@ void reinicia() {
   proveedor = nullptr;
   seleccionada = SeriesExterior{};
   zonasRun.clear();
+  climaRun = ClimaRun{};
   metodoRun = 0;
   clasificador = nullptr;
   radiacion = nullptr;

@@ -54,6 +54,16 @@ SeriesExterior seleccionaSuperficie(int indice);
 const SeriesExterior& superficieSeleccionada();
 void ponProveedorSuperficies(std::function<SeriesExterior(int)> proveedor);
 
+// The run's hourly outdoor air temperature (°C), humidity ratio (kg/kg) and sky
+// temperature (°C), as the excitations hold them; null entries read as zero.
+struct ClimaRun {
+  const std::vector<float>* temperatura = nullptr;
+  const std::vector<float>* humedad = nullptr;
+  const std::vector<float>* cielo = nullptr;
+};
+const ClimaRun& clima();
+void ponClima(ClimaRun clima);
+
 // The excitations' method flag (1 = DIRECTO, 0 otherwise).
 int metodo();
 void ponMetodo(int metodo);

@@ -52,6 +52,7 @@ Excitacion::~Excitacion() {
   if (conectado) {
     entorno::ponProveedorSuperficies(nullptr);
     entorno::ponClasificadorCaras(nullptr);
+    entorno::ponClima({});
   }
 }
 
@@ -473,6 +474,7 @@ void Excitacion::ConectaEntorno() {
     return SeriesActuales();
   });
   entorno::ponClasificadorCaras([this](const int* caras) { return ClasificaCaras(caras); });
+  entorno::ponClima({&temperaturaExterior, &humedadAbsoluta, &temperaturaCielo});
   conectado = true;
 }
 
