@@ -36,6 +36,8 @@ bool textoEscribible(const std::string& s) {
 
 }  // namespace
 
+std::string TextoRealGeneral(float valor) { return general(valor); }
+
 std::string DameCadenaDeLista(const ListaCadenas& lista, int indice) {
   if (indice < 0 || static_cast<size_t>(indice) >= lista.size()) return {};
   return lista[static_cast<size_t>(indice)];
@@ -109,18 +111,20 @@ void Muro::DameLista(const std::string& p, ListaCadenas& lista) {
   if (origenLista) lista.insert(lista.end(), origenLista->begin(), origenLista->end());
 }
 
+bool Muro::TextoAdmitido(const std::string& clave, const std::string& v) {
+  if (textoEscribible(v)) return true;
+  conErrores = true;
+  mensajes::muestra(clave + ": \"" + texto1252::aUtf8(v) +
+                        "\"\nEl texto no puede contener comillas ni saltos de l\xc3\xadnea.",
+                    "Error", mensajes::Icono::Error);
+  return false;
+}
+
 void Muro::PonPropiedad(const std::string& p, const std::string& v) {
   static const char* const kTextos[] = {"Nombre", "Poligono", "Construcción", "Origen", "RoofPond",
                                         "Pdec",   "Air",      "TipoElementoCA"};
-  for (const char* clave : kTextos) {
-    if (p == clave && !textoEscribible(v)) {
-      conErrores = true;
-      mensajes::muestra(p + ": \"" + texto1252::aUtf8(v) +
-                            "\"\nEl texto no puede contener comillas ni saltos de l\xc3\xadnea.",
-                        "Error", mensajes::Icono::Error);
-      return;
-    }
-  }
+  for (const char* clave : kTextos)
+    if (p == clave && !TextoAdmitido(p, v)) return;
   if (p == "Nombre") nombre = v;
   else if (p == "Poligono") AsignaCadena(poligono, colorPoligono, v, "Ninguno");
   else if (p == "Construcción") AsignaCadena(construccion, colorConstruccion, v, "DEFECTO CERRAMIENTO");
