@@ -5,9 +5,11 @@
 
 #include "core/ConfiguracionRegional.h"
 #include "core/Error.h"
+#include "core/LeerBDL.h"
 #include "core/NumeroC.h"
 #include "core/Texto1252.h"
 #include "core/Unicodigo.h"
+#include "core/Util.h"
 #include "model/Coordenadas.h"
 #include "platform/Mensajes.h"
 
@@ -26,15 +28,15 @@ std::string general(float v) {
   return ConfiguracionRegional::RealATexto(v, 15);
 }
 
+}  // namespace
+
 // Names and texts of a wall are written between double quotes in the description: one
 // holding a quote or a line break would end the value early and inject keywords.
-bool textoEscribible(const std::string& s) {
+bool Muro::TextoEscribible(const std::string& s) {
   for (char c : s)
     if (c == '"' || c == '\n' || c == '\r' || c == '\0') return false;
   return true;
 }
-
-}  // namespace
 
 std::string TextoRealGeneral(float valor) { return general(valor); }
 
@@ -112,12 +114,22 @@ void Muro::DameLista(const std::string& p, ListaCadenas& lista) {
 }
 
 bool Muro::TextoAdmitido(const std::string& clave, const std::string& v) {
-  if (textoEscribible(v)) return true;
+  if (TextoEscribible(v)) return true;
   conErrores = true;
   mensajes::muestra(clave + ": \"" + texto1252::aUtf8(v) +
                         "\"\nEl texto no puede contener comillas ni saltos de l\xc3\xadnea.",
                     "Error", mensajes::Icono::Error);
   return false;
+}
+
+bool Muro::LeeTextoPropio(const LeerBDL& l, const std::string& clave, std::string& valor, int& estado) {
+  std::string leido;
+  if (l.LeeCadena(clave, leido) != 0) return false;
+  Util::QuitaComillas(leido);
+  if (!TextoAdmitido(clave, leido)) return false;
+  valor = leido;
+  estado = estadovalor::kLeido;
+  return true;
 }
 
 void Muro::PonPropiedad(const std::string& p, const std::string& v) {

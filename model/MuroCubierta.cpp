@@ -6,31 +6,14 @@
 #include <vector>
 
 #include "core/BaseDatosSQLite.h"
-#include "core/ConfiguracionRegional.h"
 #include "core/FabricaHijos.h"
-#include "core/LeerBDL.h"
 #include "core/NumeroC.h"
-#include "core/Util.h"
-#include "core/Version.h"
 #include "model/FilaMuro.h"
 #include "model/PanelCubiertas.h"
 
 namespace {
 
 const bool kRegistrado = (MuroCubierta::Registra(), true);
-
-using estadovalor::kLeido;
-using estadovalor::kPorDefecto;
-
-constexpr float kGradoARadian = 0.017453289f;
-
-// The model's location token for the one the file spells.
-std::string traduceLocalizacion(const std::string& leido) {
-  if (leido == "TOP") return "TECHO";
-  if (leido == "BOTTOM") return "SUELO";
-  if (leido.size() >= 5 && leido[1] == 'P') return "ESPCO" + leido.substr(5);
-  return leido;
-}
 
 }  // namespace
 
@@ -80,59 +63,16 @@ void MuroCubierta::EscribeCabeceraCubierta(std::ostream& s) {
 }
 
 void MuroCubierta::LeeBDL(LeerBDL& l) {
-  colorNombre = kLeido;
-
-  std::string localizacion;
-  ObjetoBase::LeeCadena(&l, "LOCATION ", localizacion, colorOrigen);
-  if (!localizacion.empty()) origen = traduceLocalizacion(localizacion);
-
-  LeeReal(&l, "X ", x, colorX);
-  LeeReal(&l, "Y ", y, colorY);
-  LeeReal(&l, "Z ", z, colorZ);
-  LeeReal(&l, "AZIMUTH ", azimuth, colorAzimuth);
-  float tilt = inclinacion;
-  if (l.LeeReal("TILT ", tilt) == 0) {
-    inclinacion = tilt;
-    colorInclinacion = kLeido;
-  } else {
-    inclinacion = origen == "TECHO" ? 0.0f : origen == "SUELO" ? 180.0f : 90.0f;
-    colorInclinacion = kPorDefecto;
-  }
-  anguloRadianes = (90.0f - inclinacion) * kGradoARadian;
-
-  LeeReal(&l, "HEIGHT ", altura, colorAltura);
-  LeeReal(&l, "WIDTH ", anchura, colorAnchura);
-
-  std::string nombrePoligono;
-  if (l.LeeCadena("POLYGON =", nombrePoligono) == 0) {
-    Util::QuitaComillas(nombrePoligono);
-    poligono = nombrePoligono;
-    colorPoligono = kLeido;
-  } else {
-    poligono = "Ninguno";
-    colorPoligono = kPorDefecto;
-  }
-  ObjetoBase::LeeCadena(&l, "CONSTRUCTION =", construccion, colorConstruccion);
-
-  // What the wall body writes beyond the roof's own keys comes back too, so a saved
-  // roof pond, cooling element, radiator or list is not lost when the project reopens.
-  ObjetoBase::LeeCadena(&l, "ROOFPOND ", nombreRoofPond, colorRoofPond);
-  int sinEstado = 0;
-  ObjetoBase::LeeCadena(&l, "PDEC ", pdec, sinEstado);
-  ObjetoBase::LeeCadena(&l, "AIRRADIATOR ", airRadiator, sinEstado);
-  const unsigned char edicion = Version::DameInstancia()->DameVersion();
-  if (edicion == Version::Brimsel || edicion == Version::CapacidadesAdicionales ||
-      edicion == Version::Preprocesador) {
-    ObjetoBase::LeeCadena(&l, "TIPOELEMENTO_CA ", tipoElementoCA, colorTipoElementoCA);
-    // Each reading replaces the lists: a block read twice must not double them.
-    ListaCadenas capacidades, ventilacion;
-    ObjetoBase::LeeListaCadenas(&l, "CAPACIDADES-ADICIONALES ", capacidades, sinEstado);
-    ObjetoBase::LeeListaCadenas(&l, "VENTILATION-ELEMENT ", ventilacion, sinEstado);
-    lCapacidades = std::move(capacidades);
-    lVentilacion = std::move(ventilacion);
-  }
-
-  modificado = true;
+  // The wall body's reader takes the roof's keys and what the body writes beyond them
+  // (roof pond, cooling element, radiator, lists), so a saved roof loses none of them.
+  // The wall base's state word of the name stays as it was: only the roof's own records
+  // the reading.
+  const int colorNombreBase = Muro::colorNombre;
+  Muro::LeeBDL(l);
+  Muro::colorNombre = colorNombreBase;
+  colorNombre = estadovalor::kLeido;
+  // A read element is placed from its own polygon, origin, azimuth and tilt: the plane
+  // and orientation computations leave it as read.
   PolCreado = true;
   MuroCalculado = true;
 }

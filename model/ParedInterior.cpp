@@ -103,13 +103,13 @@ void ParedInterior::EscribePD2Cerramiento(std::ostream& s) {
 
 void ParedInterior::LeeBDL(LeerBDL& l) {
   colorNombre = estadovalor::kLeido;
-  ObjetoBase::LeeCadena(&l, "INT-WALL-TYPE ", tipoParamento, colorTipoParamento);
+  LeeTextoPropio(l, "INT-WALL-TYPE ", tipoParamento, colorTipoParamento);
   if (tipoParamento == "ADIABATIC" || tipoParamento == "ADIABATICO") {
     tipoParamento = "ADIABATICO";
-    ObjetoBase::LeeCadena(&l, "NEXT-TO ", vecino, colorVecino);
+    LeeTextoPropio(l, "NEXT-TO ", vecino, colorVecino);
   } else if (tipoParamento == "STANDARD" || tipoParamento == "ESTANDAR") {
     tipoParamento = "ESTANDAR";
-    ObjetoBase::LeeCadena(&l, "NEXT-TO ", vecino, colorVecino);
+    LeeTextoPropio(l, "NEXT-TO ", vecino, colorVecino);
   } else {
     tipoParamento = "MEDIANERA";
   }

@@ -117,8 +117,8 @@ void ParedTrombe::LeeBDL(LeerBDL& l) {
   colorNombre = estadovalor::kLeido;
   LeeReal(&l, "ABSORPTANCE ", absorto, colorAbsorto);
   LeeReal(&l, "AIR-FLOW-RATE", caudalAire, colorCaudalAire);
-  ObjetoBase::LeeCadena(&l, "GLASS-TYPE", acristalamiento, colorAcristalamiento);
-  ObjetoBase::LeeCadena(&l, "TYPE-TROMBE", tipoTrombe, colorTipoTrombe);
+  LeeTextoPropio(l, "GLASS-TYPE", acristalamiento, colorAcristalamiento);
+  LeeTextoPropio(l, "TYPE-TROMBE", tipoTrombe, colorTipoTrombe);
   for (const auto& d : kDisposiciones)
     if (tipoTrombe == d.palabra) tipoTrombe = d.modelo;
   Muro::LeeBDL(l);

@@ -199,32 +199,56 @@ TEST(MuroCubiertaDivision, ReleasingThePlanePolygonSparesOneInUseElsewhere) {
 
 // ---------------------------------------------------------------- blocks
 
-TEST(MuroCubiertaBloques, HeadersOfEachTarget) {
+const char* const kCuerpoNuevo =
+    "                        ..\n"
+    "                  \"Ninguno\" =  CONSTRUCTION\n"
+    "                        TYPE   = LAYERS  \n"
+    "                        LAYERS = \"Ninguno\" \n"
+    "                        ..\n";
+
+TEST(MuroCubiertaBloques, EachTargetGetsItsHeader) {
   Entorno entorno("cubierta-cabeceras");
   MuroCubierta c("R1");
-  auto primeras = [](const std::string& texto, int n) {
-    std::istringstream s(texto);
-    std::string linea, r;
-    for (int i = 0; i < n && std::getline(s, linea); ++i) r += linea + "\n";
-    return r;
-  };
   std::ostringstream proyecto, generico, motor, exportacion;
   c.EscribeCabeceraCubierta(proyecto);
   c.EscribeBDL(generico);
   c.EscribeBDLCerramiento(motor);
   c.EscribePD2(exportacion);
-  EXPECT_EQ(primeras(proyecto.str(), 1), "            \"R1\" = ROOF\n");
-  EXPECT_EQ(primeras(generico.str(), 2),
+  EXPECT_EQ(proyecto.str(), std::string("            \"R1\" = ROOF\n") + kCuerpoNuevo);
+  EXPECT_EQ(generico.str(), std::string("            \"R1\" = EXTERIOR-WALL\n"
+                                        "                  ABSORPTANCE   =            0.6\n") +
+                                kCuerpoNuevo);
+  EXPECT_EQ(motor.str(), std::string("            \"R1\" = ROOF\n") + kCuerpoNuevo);
+  EXPECT_EQ(exportacion.str(),
             "            \"R1\" = EXTERIOR-WALL\n"
-            "                  ABSORPTANCE   =            0.6\n");
-  EXPECT_EQ(primeras(motor.str(), 1), "            \"R1\" = ROOF\n");
-  EXPECT_EQ(primeras(exportacion.str(), 2).substr(0, 39), "            \"R1\" = EXTERIOR-WALL\n");
-  EXPECT_EQ(exportacion.str().find("ABSORPTANCE"), std::string::npos);
+            "                      ..\n");
 
   MuroCubierta sinNombre("");
   std::ostringstream s;
   sinNombre.EscribeCabeceraCubierta(s);
-  EXPECT_EQ(primeras(s.str(), 1), "            \"\" = ROOF\n");
+  EXPECT_EQ(s.str(), std::string("            \"\" = ROOF\n") + kCuerpoNuevo);
+}
+
+TEST(MuroCubiertaBloques, ProjectBlockReadsBackAsTheSameRoof) {
+  Entorno entorno("cubierta-ida-vuelta");
+  MuroCubierta c("R1");
+  c.PonPropiedad("Construcción", "Teja");
+  c.PonPropiedad("Origen", "TECHO");
+  c.PonPropiedad("X", "1.5");
+  c.PonPropiedad("Azimuth", "30");
+  c.PonPropiedad("Inclinación", "20");
+  c.PonPropiedad("Poligono", "R1_Poligono001");
+  c.PonPropiedad("RoofPond", "Estanque");
+  std::ostringstream primero;
+  c.EscribeCabeceraCubierta(primero);
+
+  MuroCubierta leida("R1");
+  leeBloque(leida, "ROOF", primero.str());
+  std::ostringstream segundo;
+  leida.EscribeCabeceraCubierta(segundo);
+  EXPECT_EQ(segundo.str(), primero.str());
+  EXPECT_EQ(leida.origen, "TECHO");
+  EXPECT_EQ(leida.nombreRoofPond, "Estanque");
 }
 
 TEST(MuroCubiertaBloques, ReaderTranslatesLocationsAndDerivesTheTilt) {
