@@ -42,8 +42,9 @@ void ParedInterior::DameColor(const std::string& p, int& e) {
 
 void ParedInterior::PonPropiedad(const std::string& p, const std::string& v) {
   if (p == "TipoParamento") {
-    if (TextoAdmitido(p, v)) AsignaCadena(tipoParamento, colorTipoParamento, v, "ADIABATIC");
+    AsignaCadena(tipoParamento, colorTipoParamento, v, "ADIABATIC");
   } else if (p == "Vecino") {
+    // Written between double quotes as NEXT-TO.
     if (TextoAdmitido(p, v)) AsignaCadena(vecino, colorVecino, v, "Ninguno");
   } else {
     Muro::PonPropiedad(p, v);
@@ -103,7 +104,7 @@ void ParedInterior::EscribePD2Cerramiento(std::ostream& s) {
 
 void ParedInterior::LeeBDL(LeerBDL& l) {
   colorNombre = estadovalor::kLeido;
-  LeeTextoPropio(l, "INT-WALL-TYPE ", tipoParamento, colorTipoParamento);
+  ObjetoBase::LeeCadena(&l, "INT-WALL-TYPE ", tipoParamento, colorTipoParamento);
   if (tipoParamento == "ADIABATIC" || tipoParamento == "ADIABATICO") {
     tipoParamento = "ADIABATICO";
     LeeTextoPropio(l, "NEXT-TO ", vecino, colorVecino);

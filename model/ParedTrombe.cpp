@@ -69,9 +69,10 @@ void ParedTrombe::PonPropiedad(const std::string& p, const std::string& v) {
   } else if (p == "Caudal aire") {
     AsignaReal(caudalAire, colorCaudalAire, v, 0.0f, 10000.0f, 0.0f);
   } else if (p == "Acristalamiento") {
+    // Written between double quotes as GLASS-TYPE.
     if (TextoAdmitido(p, v)) AsignaCadena(acristalamiento, colorAcristalamiento, v, "Ninguno");
   } else if (p == "Tipo trombe") {
-    if (TextoAdmitido(p, v)) AsignaCadena(tipoTrombe, colorTipoTrombe, v, "Ninguno");
+    AsignaCadena(tipoTrombe, colorTipoTrombe, v, "Ninguno");
   } else {
     Muro::PonPropiedad(p, v);
   }
@@ -118,7 +119,7 @@ void ParedTrombe::LeeBDL(LeerBDL& l) {
   LeeReal(&l, "ABSORPTANCE ", absorto, colorAbsorto);
   LeeReal(&l, "AIR-FLOW-RATE", caudalAire, colorCaudalAire);
   LeeTextoPropio(l, "GLASS-TYPE", acristalamiento, colorAcristalamiento);
-  LeeTextoPropio(l, "TYPE-TROMBE", tipoTrombe, colorTipoTrombe);
+  ObjetoBase::LeeCadena(&l, "TYPE-TROMBE", tipoTrombe, colorTipoTrombe);
   for (const auto& d : kDisposiciones)
     if (tipoTrombe == d.palabra) tipoTrombe = d.modelo;
   Muro::LeeBDL(l);
