@@ -18,6 +18,7 @@
 #include "model/Edificio.h"
 #include "model/MuroCubierta.h"
 #include "model/PanelCubiertas.h"
+#include "model/bdPoligonos.h"
 
 using namespace pruebasedificio;
 using namespace pruebasparedes;
@@ -174,6 +175,35 @@ TEST(MuroCubiertaDivision, OutlinesThatCannotBeCutStayWhole) {
   suelta.nVertices = 4;
   EXPECT_FALSE(suelta.DivideEnTriangulos());
   EXPECT_EQ(suelta.nVertices, 4);
+}
+
+TEST(MuroCubiertaDivision, RedividingADrawnElementLeavesNoOrphanPolygon) {
+  // What the 3D view's triangulate command does with an element drawn there.
+  CasaCubierta casa("cubierta-orden");
+  MuroCubierta* c = casa.cubierta("R1", {{0, 0, 3}, {10, 0, 3}, {10, 10, 3}, {0, 10, 3}});
+  c->CalculaPlanoYPoligono();
+  c->CalculaAzimutInclinacion();
+  c->CalculaGeometria();
+  const std::string anterior = c->Npoligono;
+  ASSERT_FALSE(anterior.empty());
+
+  c->BorraPoligono();
+  c->PolCreado = false;
+  c->MuroCalculado = false;
+  ASSERT_TRUE(c->DivideEnTriangulos());
+  c->CalculaPlanoYPoligono();
+  c->CalculaAzimutInclinacion();
+  c->CalculaGeometria();
+
+  EXPECT_FALSE(Entorno::hayPoligono(anterior));
+  auto todas = casa.cubiertas();
+  ASSERT_EQ(todas.size(), 2u);
+  for (auto* e : todas) {
+    EXPECT_TRUE(Entorno::hayPoligono(e->Npoligono)) << e->nombre;
+    EXPECT_NEAR(e->DameCoordenadas()->DameArea(), 50.0, 1e-3) << e->nombre;
+  }
+  EXPECT_NE(todas[0]->Npoligono, todas[1]->Npoligono);
+  EXPECT_EQ(bdPoligonos::DameInstancia()->NumeroHijos(), 4) << "the floor's, the space's and one per triangle";
 }
 
 TEST(MuroCubiertaDivision, ReleasingThePlanePolygonSparesOneInUseElsewhere) {
