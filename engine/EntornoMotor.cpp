@@ -75,12 +75,31 @@ Zona* zona(int codigo) {
 
 void ponZonas(std::vector<Zona*> zonas) { zonasRun = std::move(zonas); }
 
+const std::vector<Zona*>& zonas() { return zonasRun; }
+
+namespace {
+std::function<int(const int*)> clasificador;
+RadiacionInterior* radiacion = nullptr;
+}  // namespace
+
+int clasificaCaras(const int caras[2]) {
+  if (clasificador) return clasificador(caras);
+  return caras[0] < 0 && caras[1] < 0 ? 1 : 0;
+}
+
+void ponClasificadorCaras(std::function<int(const int*)> c) { clasificador = std::move(c); }
+
+RadiacionInterior* radiacionInterior() { return radiacion; }
+void ponRadiacionInterior(RadiacionInterior* r) { radiacion = r; }
+
 void reinicia() {
   variables.clear();
   proveedor = nullptr;
   seleccionada = SeriesExterior{};
   zonasRun.clear();
   metodoRun = 0;
+  clasificador = nullptr;
+  radiacion = nullptr;
 }
 
 }  // namespace motor::entorno

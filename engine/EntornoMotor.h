@@ -13,6 +13,7 @@
 
 namespace motor {
 
+class RadiacionInterior;
 class Zona;
 
 namespace entorno {
@@ -59,6 +60,18 @@ void ponMetodo(int metodo);
 // The building's zone of the space with face code c (entry -c-1); null when none.
 Zona* zona(int codigo);
 void ponZonas(std::vector<Zona*> zonas);
+// Every entry of that list, one per space (null for a space without a zone).
+const std::vector<Zona*>& zonas();
+
+// The climate object's classification of an element's two face codes (1 both toward
+// spaces; else 4 exterior window, 2 exterior roof, 0 other); without a climate object
+// 1 or 0.
+int clasificaCaras(const int caras[2]);
+void ponClasificadorCaras(std::function<int(const int*)> clasificador);
+
+// The climate object's interior solar distribution; null while the run has none.
+RadiacionInterior* radiacionInterior();
+void ponRadiacionInterior(RadiacionInterior* radiacion);
 
 // Clears the seams (tests).
 void reinicia();

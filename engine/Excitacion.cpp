@@ -49,7 +49,10 @@ Excitacion::Excitacion(const char* fichero, int sombras)
       factorCieloConstante(entorno::defectos().ffSkyC) {}
 
 Excitacion::~Excitacion() {
-  if (conectado) entorno::ponProveedorSuperficies(nullptr);
+  if (conectado) {
+    entorno::ponProveedorSuperficies(nullptr);
+    entorno::ponClasificadorCaras(nullptr);
+  }
 }
 
 int Excitacion::nAzimut() const { return std::max(entorno::defectos().discrFi, 2); }
@@ -469,6 +472,7 @@ void Excitacion::ConectaEntorno() {
     CalculaSuperficie(indice);
     return SeriesActuales();
   });
+  entorno::ponClasificadorCaras([this](const int* caras) { return ClasificaCaras(caras); });
   conectado = true;
 }
 
