@@ -79,9 +79,13 @@ bool MuroCubierta::DivideEnTriangulos() {
 
   for (size_t k = 1; k < triangulos.size(); ++k) {
     const std::string dado = espacio->CreaHijo(nombreEspacio + "C", kTipo);
-    ObjetoBase* creado = espacio->BuscaPorNombre(dado);
-    auto* nuevo = dynamic_cast<MuroCubierta*>(creado);
-    if (!nuevo) continue;
+    auto* nuevo = dynamic_cast<MuroCubierta*>(espacio->BuscaPorNombre(dado));
+    // The element already holds only its first triangle: the others must not be lost
+    // for want of a creator in the factory.
+    if (!nuevo) {
+      nuevo = new MuroCubierta(dado);
+      espacio->AnadeHijo(nuevo);
+    }
     nuevo->PonPropiedad("Construcción", construccionCubierta);
     nuevo->ElEspacio = nombreEspacio;
     nuevo->LaPlanta = planta;

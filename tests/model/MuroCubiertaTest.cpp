@@ -13,6 +13,7 @@
 #include "ParedesPrueba.h"
 #include "core/BaseDatosSQLite.h"
 #include "core/Defectos.h"
+#include "core/FabricaHijos.h"
 #include "core/LeerBDL.h"
 #include "core/Version.h"
 #include "model/Edificio.h"
@@ -150,6 +151,16 @@ TEST(MuroCubiertaDivision, TriangleRotatesAndOtherEditionsNameTheirConstruction)
   MuroCubierta* c = casa.cubierta("R2", {{0, 0, 3}, {10, 0, 3}, {10, 10, 3}, {0, 10, 3}});
   ASSERT_TRUE(c->DivideEnTriangulos());
   EXPECT_EQ(casa.cubiertas().back()->construccion, "LAY_referencia_Cubierta");
+}
+
+TEST(MuroCubiertaDivision, NoTriangleIsLostWithoutACreatorInTheFactory) {
+  CasaCubierta casa("cubierta-sin-creador");
+  FabricaHijos::registra(MuroCubierta::kTipo, {});
+  MuroCubierta* c = casa.cubierta("R1", {{0, 0, 3}, {10, 0, 3}, {10, 10, 3}, {0, 10, 3}});
+  ASSERT_TRUE(c->DivideEnTriangulos());
+  MuroCubierta::Registra();
+  ASSERT_EQ(casa.cubiertas().size(), 2u);
+  EXPECT_EQ(casa.cubiertas()[1]->nombre.rfind("S1C", 0), 0u);
 }
 
 TEST(MuroCubiertaDivision, OutlinesThatCannotBeCutStayWhole) {
