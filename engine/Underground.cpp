@@ -273,7 +273,9 @@ void Underground::PreparaTerreno() {
 
 void Underground::CalculaConductanciaTerreno() {
   const float Bp = dimensionCaracteristica;
-  if (Bp < 1e-7f) {
+  // The building gives contour lengths only to floors and top elements; a basement
+  // wall's form does not use B' and keeps its conductance without one.
+  if (!esMuro && Bp < 1e-7f) {
     conductanciaTerreno = 0.0f;
     return;
   }
