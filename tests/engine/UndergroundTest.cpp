@@ -352,3 +352,16 @@ TEST_F(Terreno, ZonalHistoryPairsEachTermWithItsEntry) {
   EXPECT_NEAR(h2, -s->X[1] * 10 + s->Z[1] * 20 - s->D[1] * qA, 1e-4);
   EXPECT_NEAR(h1, s->Z[1] * 10 - s->Y[1] * 20 - s->D[1] * qB, 1e-4);
 }
+
+TEST_F(Terreno, UnitResponseWithTheOutsideFaceWithoutFilms) {
+  auto s = crea("SOLERA");
+  std::vector<float> s1(kHoras), s2(kHoras), s3(kHoras), s4(kHoras), hcA(kHoras, 20.0f),
+      hrA(kHoras, 4.63f), hcB(kHoras, 2.0f), hrB(kHoras, 5.7f);
+  s->CalculaRespuestaUnitaria(-1, kHoras, s1.data(), s2.data(), s3.data(), s4.data(), hcA.data(),
+                              hrA.data(), hcB.data(), hrB.data());
+  // The pulse is absorbed on the zone face; the outside face, without films, passes no heat.
+  EXPECT_FLOAT_EQ(s2[0], 0.0f);
+  EXPECT_GT(s4[1], 0.0f);
+  for (int j = 0; j < kHoras; ++j) ASSERT_NEAR(s1[j], 0.0f, 1e-4) << j;
+  EXPECT_LT(s2[1], 0.0f);  // into the wall first
+}
