@@ -290,6 +290,15 @@ TEST_F(Terreno, SimplifiedTransmittanceOfTheQueries) {
   s->DameUATotalB(&ua, 25.0f, 7.7f);
   EXPECT_NEAR(ua, 100.0f / (0.7f + 1 / 7.7f + 1 / 25.0f), 1e-3);
 
+  // A floor whose block leaves it no perimeter transmits nothing (no division by zero).
+  Underground::RegistroTerreno r;
+  r.nombre = "\"SOLERA\"";
+  r.areas = {100.0f, 0.0f};
+  r.codigos = {0, -1};
+  Underground sinPerimetro(r);
+  sinPerimetro.DameUATotal(&ua, 25.0f, 7.7f);
+  EXPECT_FLOAT_EQ(ua, 0.0f);
+
   // A wall at ground level is Uc; a buried one follows the wall form.
   auto w0 = crea("MURO-SUPERFICIE");
   w0->DameUATotal(&ua, 25.0f, 7.7f);
