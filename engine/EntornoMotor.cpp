@@ -59,6 +59,8 @@ SeriesExterior seleccionaSuperficie(int indice) {
 
 const SeriesExterior& superficieSeleccionada() { return seleccionada; }
 
+void ponSuperficieSeleccionada(const SeriesExterior& series) { seleccionada = series; }
+
 void ponProveedorSuperficies(std::function<SeriesExterior(int)> p) { proveedor = std::move(p); }
 
 const ClimaRun& clima() { return climaRun; }

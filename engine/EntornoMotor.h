@@ -52,6 +52,8 @@ struct SeriesExterior {
 // answers its series; the selection stays until the next call.
 SeriesExterior seleccionaSuperficie(int indice);
 const SeriesExterior& superficieSeleccionada();
+// Makes series an element keeps the current selection (a Trombe wall puts its own back).
+void ponSuperficieSeleccionada(const SeriesExterior& series);
 void ponProveedorSuperficies(std::function<SeriesExterior(int)> proveedor);
 
 // The run's hourly outdoor air temperature (°C), humidity ratio (kg/kg) and sky
