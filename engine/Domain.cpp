@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include "core/Texto1252.h"
+#include "engine/Global2.h"
+
 namespace motor {
 
 void Domain::ReservaSuperficies(int elementos) {
@@ -23,5 +26,37 @@ void Domain::PonRecintoGeneral(Recinto* recinto, const std::vector<int>& m) {
 }
 
 void Domain::PonRecintoHuecos(Recinto* recinto) { recintoHuecos = recinto; }
+
+}  // namespace motor
+
+namespace motor {
+
+void Domain::PonTemperaturaSuperficie(int e, float valor) {
+  if (e >= 0 && size_t(e) < temperaturasSuperficie.size()) temperaturasSuperficie[size_t(e)] = valor;
+}
+
+void Domain::PonValorContaminanteZona(int k, int e, float valor) {
+  if (k >= 0 && size_t(k) < contaminantesZona.size() && e >= 0 && size_t(e) < contaminantesZona[size_t(k)].size())
+    contaminantesZona[size_t(k)][size_t(e)] = valor;
+}
+
+void Domain::PonFuenteContaminante(int k, int e, float valor) {
+  if (k >= 0 && size_t(k) < contaminantesElemento.size() && e >= 0 &&
+      size_t(e) < contaminantesElemento[size_t(k)].size())
+    contaminantesElemento[size_t(k)][size_t(e)] = valor;
+}
+
+void Domain::PonTemperaturaReferencia(float valor) { temperaturaReferencia = valor; }
+
+namespace {
+[[noreturn]] void sinCeldas() {
+  Global2::FallaFatal(texto1252::desdeUtf8("ZONAL-MODEL: las celdas del modelo zonal no están disponibles en este motor\n"),
+                      3);
+}
+}  // namespace
+
+void Domain::EscribeCorrespondencia() { sinCeldas(); }
+float Domain::TemperaturaJuntoSuperficie(int) { sinCeldas(); }
+float Domain::ConcentracionJuntoSuperficie(int, int) { sinCeldas(); }
 
 }  // namespace motor

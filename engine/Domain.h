@@ -26,6 +26,17 @@ class Domain {
   // The enclosure of the elements marked 1. Not owned.
   void PonRecintoHuecos(Recinto* recinto);
 
+  // What the zone air node hands over each zonal step.
+  void PonTemperaturaSuperficie(int elemento, float valor);                // K
+  void PonValorContaminanteZona(int contaminante, int elemento, float valor);
+  void PonFuenteContaminante(int contaminante, int elemento, float valor);
+  void PonTemperaturaReferencia(float valor);                              // K
+  // The cells' link to the elements and the air next to each element. They need the
+  // zonal model's cells, which are not part of this engine yet: they stop the run.
+  virtual void EscribeCorrespondencia();
+  virtual float TemperaturaJuntoSuperficie(int elemento);                   // K
+  virtual float ConcentracionJuntoSuperficie(int contaminante, int elemento);
+
   Recinto* recintoGeneral = nullptr;
   Recinto* recintoHuecos = nullptr;
   std::vector<int> marcas;
@@ -34,6 +45,7 @@ class Domain {
   std::vector<float> valoresSuperficie;
   int numeroContaminantes = 0;
   std::vector<std::vector<float>> contaminantesZona, contaminantesElemento;  // [k][e]
+  float temperaturaReferencia = 291.0f;  // K
 };
 
 }  // namespace motor
