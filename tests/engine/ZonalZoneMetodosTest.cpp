@@ -449,6 +449,25 @@ TEST_F(Torre, EveryMethodRunsADayOfStepsWithFiniteAir) {
   }
 }
 
+TEST_F(Metodos, RoofPondUnderTheNodeCoolsByEvaporation) {
+  // Warm dry air over a pond of water at 20 °C: it evaporates, and the node books the
+  // water of every traced step over the roof's area.
+  exteriorA(30.0f);
+  exterior(30.0f, 0.004f);
+  WaterPondSurface estanque(0.0f, 0.2f, 0.0f, 0.0f, std::vector<float>(kHoras, 0.0f), std::vector<float>(kHoras, 0.0f),
+                            1.0f, 0.0f, 1.0f, false, 0.9f, "\"RP\"", 20.0f, 3600.0f, 20.0f, 100.0f, {-1});
+  ElementoPrueba techo("onedimensional_wall", 0, -1, 10.0f, "\"T\"");
+  techo.tieneEstanque = 1;
+  techo.estanque = &estanque;
+  Sistema s(18.0f, 26.0f);
+  auto n = nodo(0, {&techo}, s.s.get());
+  arranca(*n);
+  paso({n.get()}, 0);
+  EXPECT_GT(n->DameAguaConsumida(), 0.0f);
+  EXPECT_NE(n->DameTemperaturaEstanque(), 22.0f);
+  EXPECT_FLOAT_EQ(n->DameTemperaturaEstanque(), estanque.temperaturas[0]);
+}
+
 // ---------------------------------------------------------------------------------
 // Zonal model.
 
