@@ -104,6 +104,24 @@ TEST_F(Metodos, EnthalpyControlUsesHotDryOutdoorAir) {
   }
 }
 
+TEST_F(Metodos, CoolingModeNeverHeatsTheSupply) {
+  // Whatever the outdoor air, a room above its cooling band gets supply air no warmer
+  // than the mix the economiser chose, and the coil only cools.
+  for (const float tExt : {-5.0f, 5.0f, 12.0f, 18.0f, 22.0f, 26.0f, 30.0f, 35.0f}) {
+    SCOPED_TRACE(tExt);
+    std::vector<float> pol;
+    auto n = espacio(1, 10.0f, 22.0f);
+    exterior(tExt, 0.006f);
+    sis->s->potenciaRefrigeracion.assign(kHoras, -2000.0f);
+    aire(*n, 28.0f, 0.008f);
+    n->MetodoEnfriamientoGratuito(0, pol);
+    const auto& s = n->DameSalidas();
+    EXPECT_LE(s.cargaSensible, 1.0f);
+    EXPECT_LE(s.tImpulsion, std::max(s.tMezcla, 11.0f) + 0.01f);
+    EXPECT_LT(s.tAire, 28.0f);
+  }
+}
+
 TEST_F(Metodos, ControlIntegralRestartsAtSixAndAddsTheTruncatedExcess) {
   std::vector<float> pol;
   auto n = espacio(1);
