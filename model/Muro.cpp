@@ -8,6 +8,7 @@
 #include "core/NumeroC.h"
 #include "core/Texto1252.h"
 #include "core/Unicodigo.h"
+#include "core/Util.h"
 #include "model/Coordenadas.h"
 #include "platform/Mensajes.h"
 
@@ -28,13 +29,7 @@ std::string general(float v) {
 
 }  // namespace
 
-// Names and texts of a wall are written between double quotes in the description: one
-// holding a quote or a line break would end the value early and inject keywords.
-bool Muro::TextoEscribible(const std::string& s) {
-  for (char c : s)
-    if (c == '"' || c == '\n' || c == '\r' || c == '\0') return false;
-  return true;
-}
+bool Muro::TextoEscribible(const std::string& s) { return Util::CabeEntreComillas(s); }
 
 std::string DameCadenaDeLista(const ListaCadenas& lista, int indice) {
   if (indice < 0 || static_cast<size_t>(indice) >= lista.size()) return {};
