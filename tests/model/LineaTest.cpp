@@ -46,19 +46,25 @@ class PanelGrabador : public PanelVista3D {
     return ultimo;
   }
   void AnadeActor(Actor a) override {
-    hechos.push_back({"Anade", a});
+    anota("Anade", a);
     enEscena.push_back(a);
   }
   void QuitaActor(Actor a) override {
-    hechos.push_back({"Quita", a});
+    anota("Quita", a);
     std::erase(enEscena, a);
   }
   void LiberaActor(Actor a) override {
-    hechos.push_back({"Libera", a});
+    anota("Libera", a);
     std::erase(vivos, a);
   }
-  void ReiniciaRecorteCamara() override { hechos.push_back({"Recorte"}); }
-  void Renderiza() override { hechos.push_back({"Renderiza"}); }
+  void ReiniciaRecorteCamara() override { anota("Recorte"); }
+  void Renderiza() override { anota("Renderiza"); }
+  void anota(const std::string& que, Actor a = 0) {
+    Hecho h;
+    h.que = que;
+    h.actor = a;
+    hechos.push_back(h);
+  }
   int cuenta(const std::string& que) const {
     int n = 0;
     for (const auto& h : hechos) n += h.que == que;

@@ -412,6 +412,14 @@ TEST(BuildingShade, UserShadesComeBackAsRemoteRectanglesAndLoadingGoesOn) {
   ASSERT_EQ(s.avisos.size(), 1u);
   EXPECT_EQ(s.avisos[0], std::make_pair(64, std::string("S3 no se ha podido cargar.")));
 
+  // A schedule name that would break the block is not taken.
+  LeerBDL roto = Sombras::lector("\"S9\" = BUILDING-SHADE\n X = 1\n BULB-TRA = a\"b\n ..\n");
+  lista->LeeBDL(roto);
+  auto* s9 = dynamic_cast<BuildingShade*>(lista->BuscaPorNombre("S9"));
+  ASSERT_NE(s9, nullptr);
+  EXPECT_EQ(s9->horarioTransmitancia, "Default.bulb");
+  lista->QuitaHijo(s9);
+
   // FIXED-SHADE objects of an export go into the user list.
   std::ostringstream exportado;
   lista->DameHijo(0)->EscribePD2(exportado);
