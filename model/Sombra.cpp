@@ -144,12 +144,38 @@ bool Sombra::NombreDisponible(const std::string& candidato) {
                       "Error", mensajes::Icono::Error);
     return false;
   }
-  Contenedor* remotas = bdBuildingShades::Existe() ? bdBuildingShades::DameLista() : nullptr;
-  if (tieneElemento(bdSombras::DameInstancia(), candidato, this) || tieneElemento(remotas, candidato, this)) {
+  if (NombreEnListas(candidato, this)) {
     catalogo->MuestraNombreRepetido(tipo, texto1252::aUtf8(candidato));
     return false;
   }
   return true;
+}
+
+bool Sombra::NombreEnListas(const std::string& candidato, const ObjetoBase* salvo) {
+  Contenedor* usuario = bdSombras::Existe() ? bdSombras::DameInstancia() : nullptr;
+  Contenedor* remotas = bdBuildingShades::Existe() ? bdBuildingShades::DameLista() : nullptr;
+  return tieneElemento(usuario, candidato, salvo) || tieneElemento(remotas, candidato, salvo);
+}
+
+std::string Sombra::CreaSinChoque(Contenedor& lista, const std::string& nombreHijo, int tipoHijo,
+                                  bool nombrePorDefecto) {
+  std::string dado = lista.Contenedor::CreaHijoConNombre(nombreHijo, tipoHijo, nombrePorDefecto);
+  // The new child itself bears the name in its own list; only another one is a clash.
+  auto nuevo = [&]() -> ObjetoBase* {
+    for (int i = lista.NumeroHijos() - 1; i >= 0; --i)
+      if (lista.DameHijo(i)->nombre == dado) return lista.DameHijo(i);
+    return nullptr;
+  };
+  for (int intentos = 0; intentos < 100000; ++intentos) {
+    ObjetoBase* hijo = nuevo();
+    if (!NombreEnListas(dado, hijo)) break;
+    if (hijo) {
+      lista.Contenedor::QuitaHijo(hijo);
+      delete hijo;
+    }
+    dado = lista.Contenedor::CreaHijoConNombre(nombreHijo, tipoHijo, true);
+  }
+  return dado;
 }
 
 // ---------------------------------------------------------------- dialog

@@ -57,6 +57,11 @@ class Sombra : public Contenedor {
   // name (both are written as BUILDING-SHADE objects); false too for a name that cannot
   // stand between quotes.
   bool NombreDisponible(const std::string& candidato);
+  // True when a shade of either shade list other than 'salvo' bears the name.
+  static bool NombreEnListas(const std::string& candidato, const ObjetoBase* salvo = nullptr);
+  // A new child of a shade list whose name no shade of either list bears: the list's own
+  // naming first, its default names (which count on) while the other list holds the name.
+  static std::string CreaSinChoque(Contenedor& lista, const std::string& nombre, int tipoHijo, bool nombrePorDefecto);
 
   const Coordenadas& DameCoordenadas() const { return *coordenadas; }
   Coordenadas& DameCoordenadas() { return *coordenadas; }

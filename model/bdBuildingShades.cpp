@@ -4,6 +4,7 @@
 
 #include "model/BuildingShade.h"
 #include "model/CargaLista.h"
+#include "model/Sombra.h"
 
 namespace {
 
@@ -27,6 +28,14 @@ bdBuildingShades* bdBuildingShades::DameLista() {
 }
 
 bool bdBuildingShades::Existe() { return instancia() != nullptr; }
+
+std::string bdBuildingShades::CreaHijo(std::string n, int t) {
+  return Sombra::CreaSinChoque(*this, n.empty() ? nombre : n, t, true);
+}
+
+std::string bdBuildingShades::CreaHijoConNombre(std::string n, int t, bool porDefecto) {
+  return Sombra::CreaSinChoque(*this, n, t, porDefecto);
+}
 
 void bdBuildingShades::LeeBDL(LeerBDL& lector) {
   CargaObjetosDeTipo(*this, lector, "BUILDING-SHADE", BuildingShade::kTipoRemota, true);

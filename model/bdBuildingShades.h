@@ -3,6 +3,7 @@
 // loaded from every BUILDING-SHADE object of a project file (the user shades saved with
 // it included) and written back under its own heading.
 #include <iosfwd>
+#include <string>
 
 #include "library/bdLibreria.h"
 
@@ -13,6 +14,10 @@ class bdBuildingShades : public bdLibreria {
   static bool Existe();
   ~bdBuildingShades() override;
 
+  // New shades get names no shade of either list bears: both lists are written as
+  // BUILDING-SHADE objects of one description.
+  std::string CreaHijo(std::string nombre, int tipoHijo) override;
+  std::string CreaHijoConNombre(std::string nombre, int tipoHijo, bool nombrePorDefecto) override;
   void LeeBDL(LeerBDL& lector) override;
   void EscribeBDL(std::ostream& salida) override;
 

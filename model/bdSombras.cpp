@@ -32,6 +32,14 @@ void bdSombras::DamePropiedad(const std::string& p, std::string& v) {
   if (p == "Nombre") v = nombre;
 }
 
+std::string bdSombras::CreaHijo(std::string n, int t) {
+  return Sombra::CreaSinChoque(*this, n.empty() ? nombre : n, t, true);
+}
+
+std::string bdSombras::CreaHijoConNombre(std::string n, int t, bool porDefecto) {
+  return Sombra::CreaSinChoque(*this, n, t, porDefecto);
+}
+
 void bdSombras::LeeBDL(LeerBDL& lector) { CargaObjetosDeTipo(*this, lector, "FIXED-SHADE", Sombra::kTipo, true); }
 
 void bdSombras::EscribeBDL(std::ostream& s) {

@@ -15,6 +15,10 @@ class bdSombras : public bdLibreria {
 
   using ObjetoBase::DamePropiedad;
   void DamePropiedad(const std::string& propiedad, std::string& valor) override;  // "Nombre"
+  // New shades get names no shade of either list bears: both lists are written as
+  // BUILDING-SHADE objects of one description.
+  std::string CreaHijo(std::string nombre, int tipoHijo) override;
+  std::string CreaHijoConNombre(std::string nombre, int tipoHijo, bool nombrePorDefecto) override;
   void LeeBDL(LeerBDL& lector) override;
   void Carga(LeerBDL& lector) { LeeBDL(lector); }
   void EscribeBDL(std::ostream& salida) override;

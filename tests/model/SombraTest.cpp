@@ -420,15 +420,35 @@ TEST(BuildingShade, UserShadesComeBackAsRemoteRectanglesAndLoadingGoesOn) {
   EXPECT_EQ(s9->horarioTransmitancia, "Default.bulb");
   lista->QuitaHijo(s9);
 
-  // FIXED-SHADE objects of an export go into the user list.
+  // FIXED-SHADE objects of an export go into the user list, under a name of their own.
   std::ostringstream exportado;
   lista->DameHijo(0)->EscribePD2(exportado);
   LeerBDL fijas = Sombras::lector(exportado.str());
   bdSombras::DameInstancia()->Carga(fijas);
   ASSERT_EQ(bdSombras::DameInstancia()->NumeroHijos(), 1);
-  EXPECT_EQ(bdSombras::DameInstancia()->DameHijo(0)->nombre, "S1");
+  EXPECT_NE(bdSombras::DameInstancia()->DameHijo(0)->nombre, "S1");  // the remote list holds "S1"
   EXPECT_FLOAT_EQ(dynamic_cast<Sombra*>(bdSombras::DameInstancia()->DameHijo(0))->altura, 3.0f);
 
   bdBuildingShades::Vacia(lista);
   EXPECT_EQ(lista->NumeroHijos(), 0);
+}
+
+TEST(BuildingShade, NewNamesAreUniqueAcrossBothShadeLists) {
+  Sombras s("remota-nombres");
+  Sombras::remota("Muro");
+  bdSombras* usuario = bdSombras::DameInstancia();
+  const std::string dado = usuario->CreaHijoConNombre("Muro", Sombra::kTipo, false);
+  EXPECT_NE(dado, "Muro");
+  EXPECT_EQ(usuario->NumeroHijos(), 1);
+  EXPECT_EQ(usuario->DameHijo(0)->nombre, dado);
+
+  // A project whose remote obstacle bears a user shade's name: loaded under another name,
+  // with its own values.
+  LeerBDL lector = Sombras::lector("\"" + dado + "\" = BUILDING-SHADE\n X = 7\n ..\n");
+  bdBuildingShades::DameLista()->LeeBDL(lector);
+  ASSERT_EQ(bdBuildingShades::DameLista()->NumeroHijos(), 2);
+  auto* leida = dynamic_cast<BuildingShade*>(bdBuildingShades::DameLista()->DameHijo(1));
+  EXPECT_NE(leida->nombre, dado);
+  EXPECT_FLOAT_EQ(leida->x, 7.0f);
+  EXPECT_TRUE(s.avisos.empty());
 }
