@@ -28,11 +28,7 @@ int caraA(const Elemento* e) { return e->codigos.empty() ? -1 : e->codigos[0]; }
 int caraB(const Elemento* e) { return e->codigos.size() < 2 ? -1 : e->codigos[1]; }
 float areaDe(const Elemento* e) { return e->areas.empty() ? 0.0f : e->areas[0]; }
 
-float conductancia(Elemento* e, float hA, float hB) {
-  float c = 0.0f;
-  e->DameUATotal(&c, hA, hB);
-  return c;
-}
+float conductancia(Elemento* e, float hA, float hB) { return Zona::ConductanciaElemento(e, hA, hB); }
 
 }  // namespace
 
@@ -180,6 +176,12 @@ void Zona::DameTemperaturasAire(int n, float* valores) const {
 void Zona::QuitaComillas(std::string& texto) { Util::QuitaComillas(texto); }
 
 // ---- Elements ----
+
+float Zona::ConductanciaElemento(Elemento* e, float hA, float hB) {
+  float c = 0.0f;
+  e->DameUATotal(&c, hA, hB);
+  return c;
+}
 
 bool Zona::EsExterior(const Elemento* e) { return caraB(e) >= 0 || (caraA(e) >= 0 && e->codigos.size() >= 2); }
 

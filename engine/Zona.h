@@ -92,6 +92,8 @@ class Zona {
   float PesoElemento(int elemento) const;
   // An element whose second face code is 0 or more, or whose first is while it has two.
   static bool EsExterior(const Elemento* elemento);
+  // The element's conductance with film coefficients hA and hB (DameUATotal).
+  static float ConductanciaElemento(Elemento* elemento, float hA, float hB);
   bool EsSuelo(const std::string& nombreElemento) const;
 
   // ---- Summary record ----
@@ -126,6 +128,45 @@ class Zona {
   void FraccionesAreaSin(int excluido, float* fracciones) const;
   void CopiaFraccionesArea(float* destino) const;
   void PonValoresElementos(int indice, const float* valores);
+
+  // ---- Loads at the reference temperature ----
+  void CalculaCargasVentilacion();
+  void PreparaElementos(const float* temperaturas);
+  void CalculaCargaBase();
+  void CalculaRespuestaEnvolvente(bool a, int n);
+  void SumaFlujosElementos(int n);
+  void PonderaGananciasInternas();
+  void SumaCarga(float factor, const float* serie, int n);
+  // The hour's internal gains reaching the air at once (stored) and by radiation, W.
+  float CalculaGananciasConvectivas(int hora);
+  float CalculaGananciasRadiantes(int hora);
+  void AvanzaElementos(int codigoZona, int n);
+  void PasadaFinal();
+  void AcumulaElementosFinal(int codigoZona);
+  void EscalaCarga(float factor, float* salida);
+  // Lighting of the hour: the conditions' series, scaled to the space's POWER.
+  float Iluminacion(int hora) const;
+  // The peak-load weight of internal gains in the hour (1 outside PUNTA).
+  float FactorPunta(int hora) const;
+  // The zone's own factors are used with floor weight 0.
+  bool FactoresPropios() const { return pesoForjado == 0.0f; }
+  // The element that conditions the zone (an air channel), the last one; null when none.
+  Elemento* ElementoAcondicionamiento() const;
+
+  // ---- Own weighting factors ----
+  void CalculaFactoresPropios();
+  void ReservaRespuestas(int N);
+  void LiberaRespuestas();
+  void CalculaRespuestasUnitarias(int N);
+  void IniciaPulso(int N, int e);
+  void MediaRespuestaRecinto(int N, int e, int j, float* salida);
+  void PasoRespuestaRecinto(int N, int e, int tipo, float* salida);
+  // ok stays true unless a surface sum moved; the previous sums become the new ones.
+  void HaConvergido(bool& ok, std::vector<float>& anterior, const std::vector<float>& actual) const;
+  void RespuestaPulso(int N, int e, int tipo);
+  void AjustaFuncionZona(int N, const float* w, int* nCoef, float* coef, float G);
+  float CargaRespuestaEscalon(int n);
+  void DameValoresElementos(int indice, float* valores) const;
 
   // ---- Fields ----
   const Directorios* directorios = nullptr;
@@ -187,6 +228,13 @@ class Zona {
   float multiplicadorEspacio = 1.0f;
   std::vector<float> fraccionesArea;  // area share of each element
   std::vector<float> repartoSolar;    // solar share of each element
+  // Own-factor work tables: per element its four unit responses; per (surface j,
+  // pulsed element e) the response at the air side (aire) and at the surface
+  // (superficie); the mean series; the passes of the last pulse exchange.
+  std::vector<std::vector<float>> respuestas[4];
+  std::vector<std::vector<std::vector<float>>> respuestaAire, respuestaSuperficie;
+  std::vector<float> mediaRecinto;
+  int pasadasPulso = 0;
 
  private:
   // The zone's SPACE block; a missing block ends the run.
