@@ -84,6 +84,9 @@ class Elemento {
   // zone, 1 zone to outside, 2 outside to zone, 3 outside to outside) and its air mass
   // flow with the vents open, kg/s. Series camara[0] is the open fraction of each hour,
   // camara[1] the channel's outlet temperature.
+  // The window's sun of the hour after the zone's weighting (transmitted and absorbed),
+  // W per m2 of element; 0 for the other elements.
+  virtual float DameGananciaSolarZona(int) const { return 0.0f; }
   virtual int DameTipoCamara() const { return 0; }
   virtual float DameCaudalCamara() const { return 0.0f; }
   virtual float DamePermeabilidad();

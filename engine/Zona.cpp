@@ -68,6 +68,7 @@ Zona::Zona(const Directorios* dirs, int c, std::string n, float peso, float a, s
   convectivaEquipos.assign(horas, 0.0f);
   convectivaIluminacion.assign(horas, 0.0f);
   sistemaActua.assign(horas, 1);
+  aireReducido.assign(horas, 0);
   multiplicador = 1;
 
   std::unique_ptr<LeerBDL> espacio = bloqueEspacio();
@@ -169,8 +170,7 @@ void Zona::leeHigrometria(const LeerBDL& espacio) {
 }
 
 void Zona::DameTemperaturasAire(int n, float* valores) const {
-  for (int i = 0; i < n; ++i)
-    valores[i] = i < static_cast<int>(temperaturaAire.size()) ? temperaturaAire[i] : 0.0f;
+  for (int i = 0; i < n; ++i) valores[i] = i < static_cast<int>(temperaturaAire.size()) ? DameTemperaturaAire(i) : 0.0f;
 }
 
 void Zona::QuitaComillas(std::string& texto) { Util::QuitaComillas(texto); }

@@ -168,6 +168,59 @@ class Zona {
   float CargaRespuestaEscalon(int n);
   void DameValoresElementos(int indice, float* valores) const;
 
+  // ---- Hourly solve (caudales: the zone's flow set; desviaciones: one value per space,
+  // air temperature minus reference temperature) ----
+  void ResuelveHora(bool primeraIteracion, int hora, int nZonas, float** caudales, float* desviaciones);
+  void CalculaCargaHora(int hora, int nZonas, float** caudales, float* desviaciones);
+  void CalculaCargaHoraPropia(int hora, int nZonas, float** caudales, float* desviaciones);
+  float TemperaturaRecuperador(int hora, float tExterior, float tInterior, float caudal) const;
+  void CalculaExtraccion(int hora, float tReferencia, float tCalefaccion, float tRefrigeracion,
+                         float potenciaCalefaccion, float potenciaRefrigeracion);
+  void AplicaTermostato(int hora, float tReferencia, float tCalefaccion, float tRefrigeracion,
+                        float potenciaCalefaccion, float potenciaRefrigeracion);
+  void LimitaPotencia(int hora, float tConsigna, float potencia, float tReferencia);
+  float CalculaDesviacionTemperatura(int hora);
+  float CalculaCalorNoExtraido(int hora);
+  void ActualizaDispositivos(int hora, bool activo);
+  bool HayCambioDispositivos(int hora);
+  void RelajaArranque(float factor);
+  // The air temperature the zone presents in the hour (in PUNTA, by its peak-load type).
+  float DameTemperaturaAire(int hora) const;
+  // Volumetric heat capacity of the air at t, J/(m3 K).
+  float DensidadCalor(float t) const;
+  // The hour's values of the climate and the conditions (0 where the run has none).
+  float TemperaturaExterior(int hora) const;
+  float HumedadExterior(int hora) const;
+  float TemperaturaReferencia(int hora) const;
+  float ConsignaCalefaccion(int hora) const;
+  float ConsignaRefrigeracion(int hora) const;
+  float PotenciaCalefaccion(int hora) const;
+  float PotenciaRefrigeracion(int hora) const;
+  float Ventilador(int hora) const;
+  float Temporada(int hora) const;
+  float Ocupantes(int hora) const;
+
+  // ---- Peak-load conditions ----
+  void LeeCondicionesPunta();
+  // The infiltration share of the hour's outdoor air, also returned.
+  float FraccionInfiltracion(int hora, float** caudales, float* fraccion) const;
+  // The constant-temperature table, hour by hour, at the reference temperature.
+  void AnotaCargasReferencia();
+
+  // ---- Results (componentes: 11 values, see kComponentes) ----
+  static constexpr int kComponentes = 11;
+  void EscribeResultados();
+  void CalculaComponentes(int hora, float* componentes);
+  void CuadraComponentes(int hora, float* componentes);
+  // The hour's outdoor-air split and latent loads, W.
+  struct CargasAire {
+    float infiltracionSensible = 0.0f, ventilacionSensible = 0.0f;
+    float infiltracionLatente = 0.0f, ventilacionLatente = 0.0f;
+    float masaAireExterior = 0.0f;  // kg/s
+    float ocupantesLatente = 0.0f, equiposLatente = 0.0f;
+  };
+  CargasAire CalculaCargasAire(int hora, const float* componentes, float tInterior, float factorLatente);
+
   // ---- Fields ----
   const Directorios* directorios = nullptr;
   std::uint8_t habitable = 1;
@@ -235,12 +288,20 @@ class Zona {
   std::vector<std::vector<std::vector<float>>> respuestaAire, respuestaSuperficie;
   std::vector<float> mediaRecinto;
   int pasadasPulso = 0;
+  // The flow set the building handed over (kept for the results), and per hour whether
+  // its outdoor air already lost the conditioning element's air.
+  float** caudalesZona = nullptr;
+  std::vector<unsigned char> aireReducido;
+  // The last load the conditioning-element loop compared (per zone).
+  float cargaComparada = 0.0f;
+  int pasadasDispositivos = 0;
 
  private:
   // The zone's SPACE block; a missing block ends the run.
   std::unique_ptr<LeerBDL> bloqueEspacio() const;
   void leeHigrometria(const LeerBDL& espacio);
   void factoresPrecalculados();
+  void instalaFactoresLigeros();
   std::unique_ptr<CondicionesOperacionales> condicionesPropias_;
 };
 

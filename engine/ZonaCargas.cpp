@@ -59,6 +59,7 @@ void Zona::CalculaCargasVentilacion() {
     referencia[h] = en(condicionesOperacionales->temperaturaHoraria, h);
   PreparaElementos(referencia.data());
   CalculaCargaBase();
+  if (programa("PUNTA")) AnotaCargasReferencia();
 }
 
 void Zona::PreparaElementos(const float* temperaturas) {
