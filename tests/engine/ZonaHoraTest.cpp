@@ -246,9 +246,22 @@ TEST(ZonaHora, ElementoDeAcondicionamiento) {
   z.zona->ResuelveHora(true, 6, 3, z.caudales.datos(), z.caudales.desviaciones.data());
   EXPECT_FLOAT_EQ(trombe.camara[0][6], 0.0f);
   EXPECT_FLOAT_EQ(z.caudales.series[0][6], 0.03f);
-  // The convergence value is the zone's own: another zone starts from its own 0.
-  ZonaSimple otra(100.0f);
-  EXPECT_FLOAT_EQ(otra.zona->cargaComparada, 0.0f);
+  // The convergence value is the zone's own: an identical zone solved next compares
+  // with its own last load, not with this one's, and needs its two passes too.
+  auto otra = z.run.zona("\"S1\"", -1, {}, "", 100.0f);
+  ElementoRespuesta trombe2("\"TR2\"", {4, -1}, 5.0f, pruebas::haciaSur());
+  trombe2.tieneCamara = 1;
+  trombe2.camaraFlujo = 6.0f;
+  trombe2.camara[0].assign(kH, 0.0f);
+  trombe2.camara[1].assign(kH, 0.0f);
+  ElementoRespuesta muro2("\"MURO\"", {0, -1}, 40.0f, pruebas::haciaSur(), 5.0f);
+  std::vector<motor::Elemento*> lista2{&muro2, &trombe2};
+  otra->IniciaElementos(2, lista2.data());
+  otra->cargaBase.assign(kH, 100.0f);
+  z.zona->ResuelveHora(true, 7, 3, z.caudales.datos(), z.caudales.desviaciones.data());
+  otra->ResuelveHora(true, 7, 3, z.caudales.datos(), z.caudales.desviaciones.data());
+  EXPECT_FLOAT_EQ(otra->carga[7], z.zona->carga[7]);
+  EXPECT_EQ(otra->pasadasDispositivos, 2);
 }
 
 TEST(ZonaHora, RelajacionDelArranque) {
