@@ -72,7 +72,6 @@ void Zona::CalculaComponentes(int h, float* c) {
     switch (tipo) {
       case kMuro:
         c[kMuros] += q;
-        if (e == acondicionamiento) c[kMuros] += calorCamara(e, h, T);
         break;
       case kInterior:
         c[kInteriores] += q;
@@ -90,6 +89,7 @@ void Zona::CalculaComponentes(int h, float* c) {
     }
     c[kPuentes] += A * en(e->flujoPuentes[1], h);
   }
+  if (acondicionamiento) c[kMuros] += calorCamara(acondicionamiento, h, T);
   // The air received from every other simulated zone, once per zone.
   const float rcExterior = DensidadCalor(To);
   const auto& zonas = entorno::zonas();

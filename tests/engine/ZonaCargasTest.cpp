@@ -361,6 +361,26 @@ TEST(ZonaFactoresPropios, UnElemento) {
   EXPECT_EQ(z.carga, std::vector<float>(RunZona::kHoras, 0.0f));
 }
 
+TEST(ZonaFactoresPropios, ElAireLibreSeAsientaEnLaPerdidaDelEscalon) {
+  // The own air set closes on the step loss (4 W/K): a steady 8 W lifts the free air
+  // 2 K above the reference, furniture or not.
+  for (float mobiliario : {0.0f, 3.0f}) {
+    SCOPED_TRACE(mobiliario);
+    ZonaDeUnElemento caso;
+    caso.run.co->pesoMobiliario = mobiliario;
+    Zona& z = *caso.zona;
+    z.CalculaFactoresPropios();
+    z.cargaBase.assign(RunZona::kHoras, 8.0f);
+    std::vector<float> serie0(RunZona::kHoras, 0.0f), serie1(RunZona::kHoras, 0.0f), serie2(RunZona::kHoras, 0.0f),
+        serie3(RunZona::kHoras, 0.0f);
+    float* caudales[] = {serie0.data(), serie1.data(), serie2.data(), serie3.data()};
+    std::vector<float> desviaciones(3, 0.0f);
+    for (int h = 0; h < RunZona::kHoras; ++h) z.ResuelveHora(true, h, 3, caudales, desviaciones.data());
+    EXPECT_NEAR(z.temperaturaAire[RunZona::kHoras - 1], 22.0f + 2.0f, 0.02f);
+    EXPECT_EQ(z.sistemaActua[RunZona::kHoras - 1], 0);
+  }
+}
+
 TEST(ZonaFactoresPropios, SerieDe24Terminos) {
   ZonaDeUnElemento caso("NINT-WF = 24");
   caso.zona->CalculaFactoresPropios();
