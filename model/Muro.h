@@ -123,6 +123,15 @@ class Muro : public Contenedor {
   void CalculaPlanoYPoligonoEnEspacio(bool enEspacio);
   void CalculaAzimutInclinacionEnEspacio(bool enEspacio);
 
+  // ---- Database row (MuroSQL.cpp).
+  // The wall base's columns and values that open every wall kind's row, in their order;
+  // reals through the given conversion, the name's state word only when asked for.
+  using TextoDeReal = std::string (*)(float);
+  void AnadeColumnasSQL(std::vector<std::string>& columnas, std::vector<std::string>& valores,
+                        TextoDeReal real, bool conColorNombre = true) const;
+  // Reals of a row: five decimals with the regional separator.
+  static std::string RealSQL(float valor);
+
   // ---- Tests (MuroPruebas.cpp).
   bool EsSuelo() const;
   bool EsTecho() const;
