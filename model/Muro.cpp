@@ -26,15 +26,15 @@ std::string general(float v) {
   return ConfiguracionRegional::RealATexto(v, 15);
 }
 
+}  // namespace
+
 // Names and texts of a wall are written between double quotes in the description: one
 // holding a quote or a line break would end the value early and inject keywords.
-bool textoEscribible(const std::string& s) {
+bool Muro::TextoEscribible(const std::string& s) {
   for (char c : s)
     if (c == '"' || c == '\n' || c == '\r' || c == '\0') return false;
   return true;
 }
-
-}  // namespace
 
 std::string DameCadenaDeLista(const ListaCadenas& lista, int indice) {
   if (indice < 0 || static_cast<size_t>(indice) >= lista.size()) return {};
@@ -113,7 +113,7 @@ void Muro::PonPropiedad(const std::string& p, const std::string& v) {
   static const char* const kTextos[] = {"Nombre", "Poligono", "Construcción", "Origen", "RoofPond",
                                         "Pdec",   "Air",      "TipoElementoCA"};
   for (const char* clave : kTextos) {
-    if (p == clave && !textoEscribible(v)) {
+    if (p == clave && !TextoEscribible(v)) {
       conErrores = true;
       mensajes::muestra(p + ": \"" + texto1252::aUtf8(v) +
                             "\"\nEl texto no puede contener comillas ni saltos de l\xc3\xadnea.",

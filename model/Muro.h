@@ -10,6 +10,7 @@
 // Its parent is its space; its children are its windows and doors. The kind code is set
 // by each subclass: a Muro is only ever built as the base part of one.
 #include <functional>
+#include <iosfwd>
 #include <memory>
 #include <string>
 #include <vector>
@@ -75,6 +76,38 @@ class Muro : public Contenedor {
   void MarcaReferencias() override;
   bool TieneReferencia() override;  // some ventilation element is attached
   void Borra3D() override;          // takes the wall out of the 3D scene
+
+  // ---- Description blocks (MuroBDL.cpp). Each wall kind writes its header and own
+  // lines, then one of these bodies, which closes the block and appends the wall's
+  // CONSTRUCTION object (and the ventilation object of a Trombe special element).
+  // Project file and every description but the engine's input.
+  void EscribeBDL(std::ostream& salida) override;
+  // The engine's input: a floor of its space names the inverted closure "I_<name>".
+  void EscribeBDLCerramiento(std::ostream& salida) override;
+  // The export for the outside certification program.
+  void EscribePD2(std::ostream& salida) override;
+  void EscribePD2Cerramiento(std::ostream& salida) override;
+  // The common lines of a wall block.
+  void LeeBDL(LeerBDL& lector) override;
+  // Before the export: a floor slab with its own polygon gets the polygon with x and y
+  // exchanged in the program polygon list (PoligonoMirror names it).
+  virtual void CreaPoligonoEspejo(int opcion = 0);
+  // "bien" or "mal" for the wall's kind in the check log, by its construction.
+  void CompruebaConstruccion();
+
+  // The additional capacities of special walls are made by their own catalogue; it
+  // installs here how to generate a wall's standard capacities (names of the created
+  // ones appended to the list) and how to list every generated capacity. Until then
+  // none are generated or listed.
+  struct CapacidadesEspeciales {
+    std::function<void(const std::string& muro, float area, float renovaciones, ListaCadenas& creadas)> genera;
+    std::function<void(ListaCadenas& nombres)> nombres;
+  };
+  static void PonCapacidadesEspeciales(CapacidadesEspeciales capacidades);
+
+  // A text that can stand between double quotes in a description (no quote, no line
+  // break, no NUL).
+  static bool TextoEscribible(const std::string& texto);
 
   // ---- Vertices.
   int DameNumeroVertices() const;
@@ -220,4 +253,9 @@ class Muro : public Contenedor {
   void AzimutInclinacion(bool enEspacio);
   // Removes the wall's previous plane polygon when nothing else uses it.
   void OlvidaPoligonoPlano();
+  // The body shared by EscribeBDL and EscribeBDLCerramiento.
+  void EscribeCuerpo(std::ostream& salida, bool paraMotor);
+  void EscribeLineasCapacidades(std::ostream& salida, bool generar);
+  void GeneraCapacidades();
+  void EscribeVentilacionTrombe(std::ostream& salida);
 };
