@@ -6,6 +6,7 @@
 #include "core/ConfiguracionRegional.h"
 #include "core/FabricaHijos.h"
 #include "core/FicheroLog.h"
+#include "core/Texto1252.h"
 #include "core/Unicodigo.h"
 #include "library/bdAcristalamientos.h"
 #include "library/bdHuecos.h"
@@ -13,6 +14,7 @@
 #include "library/bdMarcos.h"
 #include "model/Coordenadas.h"
 #include "model/Muro.h"
+#include "platform/Mensajes.h"
 
 namespace {
 
@@ -186,6 +188,15 @@ void Ventana::DameLista(const std::string& p, ListaCadenas& lista) {
 }
 
 void Ventana::PonPropiedad(const std::string& p, const std::string& v) {
+  // The opening type and the slat position are written into the description as they
+  // stand: a text that would end its quotes or its line is refused.
+  if ((p == "Hueco" || p == "Tipo lama") && !Muro::TextoEscribible(v)) {
+    conErrores = true;
+    mensajes::muestra(texto1252::aUtf8(p + ": \"" + v + "\"") +
+                          "\nEl texto no puede contener comillas ni saltos de l\xc3\xadnea.",
+                      "Error", mensajes::Icono::Error);
+    return;
+  }
   if (const Real* r = buscaReal(p)) AsignaReal(this->*(r->valor), this->*(r->estado), v, r->minimo, r->maximo, r->defecto);
   else if (p == "Hueco") AsignaCadena(hueco, colorHueco, v, "Otro");
   else if (p == "Tipo lama") AsignaCadena(tipoLama, colorTipoLama, v, "Ninguno");

@@ -27,7 +27,15 @@
 namespace pruebasventana {
 
 using pruebasedificio::Elemento;
-using pruebasedificio::EscenaGrabadora;
+
+// The recording scene, with the devices of windows ("Anade" as well: a device is added).
+class EscenaGrabadora : public pruebasedificio::EscenaGrabadora {
+ public:
+  void AnadeVentana(const Coordenadas& c, int codigo, int tipo, const std::string& planta, const std::string& espacio,
+                    const std::string& etiqueta, const std::string& muro) override {
+    llamadas.push_back({"Anade", codigo, tipo, planta, espacio, etiqueta, muro, nullptr, c.DamePuntos()});
+  }
+};
 
 struct P3 {
   float x, y, z;
