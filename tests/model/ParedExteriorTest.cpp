@@ -7,6 +7,8 @@
 #include "EntornoVentana.h"
 #include "core/BaseDatosSQLite.h"
 #include "core/FicheroLog.h"
+#include "core/Texto1252.h"
+#include "core/Version.h"
 
 using namespace pruebasventana;
 
@@ -238,4 +240,27 @@ TEST(ParedExteriorSQL, RowThenOneRowPerCapacity) {
     capacidades.push_back(c.texto(1));
   }
   EXPECT_EQ(capacidades, m.lCapacidades);
+}
+
+TEST(ParedExteriorBDL, GlazedGalleryGivesItsWindowsTheSolarFactorCapacity) {
+  EntornoVentana e("pared-galeria");
+  Version::DameInstancia()->PonVersion(Version::CapacidadesAdicionales);
+  Muro::PonCapacidadesEspeciales(
+      {[](const std::string& muro, float, float, ListaCadenas& creadas) {
+         creadas = {muro + "_CA_HCEXT001", muro + "_CA_ABS002"};
+       },
+       nullptr});
+  ParedExterior* m = e.muro("GaleriaSur12");
+  m->PonPropiedad("TipoElementoCA", texto1252::desdeUtf8("Galería acristalada"));
+  Ventana* v = EntornoVentana::ventana(*m, "V1");
+  escribe<ParedExterior>(*m, &ParedExterior::EscribeBDL);
+  EXPECT_EQ(m->lCapacidades, (ListaCadenas{"GaleriaSur12_CA_HCEXT001", "GaleriaSur12_CA_ABS002"}));
+  EXPECT_EQ(v->lCapacidades, (ListaCadenas{"GaleriaSur12_CA_HCEXT001", "GaleriaSur12_CA_SHGC003"}));
+  // The window then writes itself as a part of the gallery.
+  const std::string bloque = escribe<Ventana>(*v, &Ventana::EscribeBDL);
+  EXPECT_NE(bloque.find("CAPACIDADES-ADICIONALES = ( \"GaleriaSur12_CA_HCEXT001\", \"GaleriaSur12_CA_SHGC003\")\n "),
+            std::string::npos);
+  Muro::PonCapacidadesEspeciales({});
+  Version::DameInstancia()->PonVersion(Version::Brimsel);
+  FicheroLog::Libera();
 }

@@ -102,6 +102,15 @@ TEST(VentanaPropiedades, TextSetterAppliesBoundsAndDefaults) {
   v.PonPropiedad("Tipo lama", "HORIZONTAL");
   EXPECT_EQ(v.tipoLama, "HORIZONTAL");
 
+  // A text that would end its quotes or its line in the description is refused.
+  e.entorno.grabador.limpia();
+  v.PonPropiedad("Hueco", "H1\" X = 9");
+  v.PonPropiedad("Tipo lama", "HORIZONTAL\n ..");
+  EXPECT_EQ(v.hueco, "Otro");
+  EXPECT_EQ(v.tipoLama, "HORIZONTAL");
+  EXPECT_TRUE(v.conErrores);
+  EXPECT_EQ(e.entorno.grabador.mensajes.size(), 2u);
+
   // Neither the blind nor the name has a text setter.
   v.PonPropiedad("Persiana", "Enrollable");
   v.PonPropiedad("Nombre", "Otra");
