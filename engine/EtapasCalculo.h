@@ -19,6 +19,8 @@ class EtapasCalculo {
     std::array<float, 12> temperaturaInterior{};
     std::array<float, 12> humedadInterior{};
     float temperaturaMediaAnual = 0.0f;
+    float severidadInvierno = 0.0f;  // December to February
+    float severidadVerano = 0.0f;    // June to September
   };
 
   virtual ~EtapasCalculo() = default;

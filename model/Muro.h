@@ -24,6 +24,9 @@ class Error;
 
 // The entry at the index of a string list; empty when the index lies outside it.
 std::string DameCadenaDeLista(const ListaCadenas& lista, int indice);
+// A stored single-precision value in the general notation the wall's getters use: the
+// shortest text that reads back as the same value (up to 15 digits, regional separator).
+std::string TextoRealGeneral(float valor);
 
 class Muro : public Contenedor {
  public:
@@ -156,15 +159,6 @@ class Muro : public Contenedor {
   void CalculaPlanoYPoligonoEnEspacio(bool enEspacio);
   void CalculaAzimutInclinacionEnEspacio(bool enEspacio);
 
-  // ---- Database row (MuroSQL.cpp).
-  // The wall base's columns and values that open every wall kind's row, in their order;
-  // reals through the given conversion, the name's state word only when asked for.
-  using TextoDeReal = std::string (*)(float);
-  void AnadeColumnasSQL(std::vector<std::string>& columnas, std::vector<std::string>& valores,
-                        TextoDeReal real, bool conColorNombre = true) const;
-  // Reals of a row: five decimals with the regional separator.
-  static std::string RealSQL(float valor);
-
   // ---- Tests (MuroPruebas.cpp).
   bool EsSuelo() const;
   bool EsTecho() const;
@@ -244,6 +238,12 @@ class Muro : public Contenedor {
 
  protected:
   explicit Muro(std::string nombre);
+  // A text that the description writes between double quotes must not hold a quote or a
+  // line break; such a text is refused with a message naming the key (false).
+  bool TextoAdmitido(const std::string& clave, const std::string& valor);
+  // A text key of a wall kind's own block: when present, its value without quotes is
+  // stored with the state "read from a file", unless TextoAdmitido refuses it.
+  bool LeeTextoPropio(const LeerBDL& lector, const std::string& clave, std::string& valor, int& estadoValor);
 
  private:
   // Steps shared by CalculaGeometria and RecalculaGeometria; false when the run ended
@@ -251,11 +251,14 @@ class Muro : public Contenedor {
   bool Calcula(float& h, float& anchuraUsada, float& azimutUsado);
   void PlanoYPoligono(bool enEspacio);
   void AzimutInclinacion(bool enEspacio);
-  // Removes the wall's previous plane polygon when nothing else uses it.
-  void OlvidaPoligonoPlano();
   // The body shared by EscribeBDL and EscribeBDLCerramiento.
   void EscribeCuerpo(std::ostream& salida, bool paraMotor);
   void EscribeLineasCapacidades(std::ostream& salida, bool generar);
   void GeneraCapacidades();
   void EscribeVentilacionTrombe(std::ostream& salida);
+
+ protected:
+  // Removes the wall's previous plane polygon when nothing else uses it; false when
+  // another element uses it and it stays.
+  bool OlvidaPoligonoPlano();
 };

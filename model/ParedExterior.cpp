@@ -4,13 +4,13 @@
 #include <utility>
 #include <vector>
 
-#include "core/BaseDatosSQLite.h"
 #include "core/ConfiguracionRegional.h"
 #include "core/FabricaHijos.h"
 #include "core/LeerBDL.h"
 #include "core/NumeroC.h"
 #include "library/FormatoLibreria.h"
-#include "model/Coordenadas.h"
+#include "model/FilaMuro.h"
+#include "model/InformeMuro.h"
 #include "model/Ventana.h"
 
 namespace {
@@ -130,43 +130,26 @@ void ParedExterior::Copia(ObjetoBase* o) {
 // ---------------------------------------------------------------- database row
 
 std::int64_t ParedExterior::InsertaSQL(BaseDatosSQLite& bd, std::int64_t idPadre) {
-  std::vector<std::string> columnas, valores;
-  AnadeColumnasSQL(columnas, valores, &Muro::RealSQL);
-  const std::pair<const char*, std::string> propios[] = {
-      {"tipoParamento", tipoParamento}, {"absorto", RealSQL(absorto)}, {"nombre", nombre},
-      {"tipoElementoCA", tipoElementoCA}, {"idPadre", std::to_string(idPadre)}};
-  for (const auto& [columna, valor] : propios) {
-    columnas.emplace_back(columna);
-    valores.push_back(valor);
-  }
-  const std::int64_t id = bd.inserta("ParedExterior", columnas, valores);
-  for (const std::string& capacidad : lCapacidades)
-    bd.inserta("ParedExteriorCapacidadAdicional", {"idPadre", "lCapacidades"}, {std::to_string(id), capacidad});
+  FilaMuro fila(*this, FilaMuro::Reales::Fijos, colorNombre);
+  fila.Anade("tipoParamento", tipoParamento);
+  fila.AnadeReal("absorto", absorto);
+  fila.Anade("nombre", nombre);
+  fila.Anade("tipoElementoCA", tipoElementoCA);
+  fila.Anade("idPadre", std::to_string(idPadre));
+  const std::int64_t id = fila.Inserta(bd, "ParedExterior");
+  FilaMuro::InsertaCapacidades(bd, "ParedExteriorCapacidadAdicional", id, lCapacidades);
   return id;
 }
 
 // ---------------------------------------------------------------- reports
 
-float ParedExterior::DameAreaNeta() {
-  double area = coordenadas->DameArea();
-  for (ObjetoBase* hijo : hijos) {
-    float a = 0.0f;
-    hijo->DamePropiedad("Area", a);
-    area -= a;
-  }
-  return static_cast<float>(area);
-}
-
 void ParedExterior::ImprimeElementoPDF(ListaCadenas& celdas) {
-  std::string espacio;
-  if (padre) padre->DamePropiedad("Nombre", espacio);
-  const float neta = DameAreaNeta();
   celdas.push_back(nombre);
   celdas.push_back(construccion);
-  celdas.push_back(espacio);
+  celdas.push_back(informemuro::NombreEspacio(*this));
   celdas.push_back(dosDecimales(absorto));
-  celdas.push_back(dosDecimales(neta));
-  celdas.push_back(coordenadas->DameOrientacion());
+  celdas.push_back(informemuro::AreaNeta(*this));
+  celdas.push_back(informemuro::Orientacion(*this));
 }
 
 void ParedExterior::LlenaTabla(TablaCeldas& tabla) {

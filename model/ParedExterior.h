@@ -56,9 +56,6 @@ class ParedExterior : public Muro {
   void LlenaTabla(TablaCeldas& tabla) override;  // one row: the headings
   void ColocaHuecos(ListaCadenas& anchuras, ListaCadenas& alineaciones) override;
 
-  // The wall's area less its windows' areas.
-  float DameAreaNeta();
-
   std::string tipoParamento;
   int colorTipoParamento = estadovalor::kPorDefecto;
   float absorto = 0.6f;
