@@ -1,5 +1,28 @@
-// INTERIM until the auxiliary-line list lands: no lines known.
+// The window's tie to an auxiliary line of the plan editor. The line list owns its lines
+// and deletes one when it is taken out, and two windows may name the same line: the window
+// keeps the line's name and finds the line in the list each time it needs it.
+#include "model/Linea.h"
 #include "model/Ventana.h"
-ObjetoBase* Ventana::DameLinea() { return nullptr; }
-void Ventana::PonLinea(const std::string&) { linea.clear(); }
-void Ventana::QuitaLinea() { linea.clear(); }
+#include "model/bdLineas.h"
+
+namespace {
+
+Linea* lineaDeNombre(const std::string& nombreLinea) {
+  if (nombreLinea.empty()) return nullptr;
+  bdLineas* lista = bdLineas::DameInstancia();
+  for (int i = 0; i < lista->NumeroHijos(); ++i)
+    if (auto* l = dynamic_cast<Linea*>(lista->DameHijo(i)); l && l->nombre == nombreLinea) return l;
+  return nullptr;
+}
+
+}  // namespace
+
+ObjetoBase* Ventana::DameLinea() { return lineaDeNombre(linea); }
+
+void Ventana::PonLinea(const std::string& nombreLinea) { linea = lineaDeNombre(nombreLinea) ? nombreLinea : ""; }
+
+void Ventana::QuitaLinea() {
+  Linea* l = lineaDeNombre(linea);
+  linea.clear();
+  if (l) bdLineas::DameInstancia()->QuitaHijo(l);
+}

@@ -23,6 +23,7 @@
 #include "model/Coordenadas.h"
 #include "model/ParedExterior.h"
 #include "model/Ventana.h"
+#include "model/bdLineas.h"
 
 namespace pruebasventana {
 
@@ -105,6 +106,7 @@ class EntornoVentana {
   }
 
   static void liberaCatalogos() {
+    bdLineas::DameInstancia()->Libera();
     for (std::uint8_t k : {0, 2, 3}) {
       if (auto* h = bdHuecos::Registrada(k)) h->Libera();
       if (auto* a = bdAcristalamientos::Registrada(k)) a->Libera();

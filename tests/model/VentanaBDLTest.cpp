@@ -5,6 +5,8 @@
 #include "EntornoVentana.h"
 #include "core/FicheroLog.h"
 #include "core/Texto1252.h"
+#include "model/Linea.h"
+#include "model/bdLineas.h"
 
 using namespace pruebasventana;
 
@@ -213,4 +215,30 @@ TEST(VentanaBDL, ReaderTakesCoefficientsFrameAndCapacities) {
   EXPECT_FLOAT_EQ(v->transmisividadInvierno, 0.8f);
   EXPECT_EQ(v->colorTransmisividadInvierno, kPorDefecto);
   EXPECT_TRUE(v->lCapacidades.empty());
+}
+
+TEST(VentanaBDL, AuxiliaryLineTiedByName) {
+  Caso c("linea");
+  bdLineas* lineas = bdLineas::DameInstancia();
+  lineas->AnadeHijo(new Linea("L1"));
+  LeerBDL b = c.e.bloque("\"V1\" = WINDOW\n X = 1\n LINEW = L1\n ..\n", "WINDOW", "V1");
+  c.v->LeeBDL(b);
+  ASSERT_NE(c.v->DameLinea(), nullptr);
+  EXPECT_NE(escribe<Ventana>(*c.v, &Ventana::EscribeBDL).find(linea("LINEW = ", "L1")), std::string::npos);
+
+  // A line the list does not hold leaves the window without one.
+  Ventana* otra = EntornoVentana::ventana(*c.muro, "V2");
+  LeerBDL sin = c.e.bloque("\"V2\" = WINDOW\n LINEW = L9\n ..\n", "WINDOW", "V2");
+  otra->LeeBDL(sin);
+  EXPECT_EQ(otra->DameLinea(), nullptr);
+  EXPECT_EQ(escribe<Ventana>(*otra, &Ventana::EscribeBDL).find("LINEW"), std::string::npos);
+
+  // Two windows on one line: when the first takes the line away with itself, the second
+  // is simply left without it.
+  otra->PonLinea("L1");
+  c.v->Borra3D();
+  EXPECT_EQ(lineas->NumeroHijos(), 0);
+  EXPECT_EQ(c.v->DameLinea(), nullptr);
+  EXPECT_EQ(otra->DameLinea(), nullptr);
+  EXPECT_EQ(escribe<Ventana>(*otra, &Ventana::EscribeBDL).find("LINEW"), std::string::npos);
 }
