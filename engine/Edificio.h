@@ -13,6 +13,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/Punto.h"
@@ -41,6 +42,20 @@ class Edificio {
   static constexpr const char* kSistemasPorDefecto = "NO-ACONDICIONADO-POR-DEFECTO";
 
   using Dispositivos = std::array<float, kValoresDispositivo>;
+
+  // Radiative properties of a face for the solar and interior-radiation calculations:
+  // radiant points, the BULB-TRA and BULB-REF files (read only when their value is
+  // above 0), transmittance and reflectance.
+  struct PropiedadesRadiantes {
+    int puntos = 1;
+    std::string ficheroTransmitancia = "default.bulb";
+    std::string ficheroReflectancia = "default.bulb";
+    float transmitancia = 0.0f;
+    float reflectancia = 0.0f;
+  };
+
+  // Location modes of a wall.
+  enum ModoMuro { kModoLado = 0, kModoCoordenadas = 1, kModoPoligono = 2 };
 
   // One contour of the bridge trace: its two end points and its elements.
   struct TrazaContorno {
@@ -94,8 +109,18 @@ class Edificio {
   void LeeCerramiento(int tipo, const std::string& nombre);
   void LeeMuroTrombe(const std::string& nombre);
   void LeePanelRadiante(const std::string& nombre);
+  // The window of the wall being read; tipoMuro is the wall kind, acimut, x and y the
+  // wall's AZIMUTH, X and Y and modo its location mode.
+  void LeeVentana(int tipoMuro, const std::string& nombre, float acimut, float x, float y, int modo);
+  // A rectangle in the frame of the wall being read, left in the working faces.
+  void CreaSuperficieSombra(float u, float v, float c, float ancho, float angulo, float giro, float desplazamiento,
+                            float retranqueo, const std::string& nombre, float acimut, float x, float y, int modo);
   void LeeSombras(const std::string& clave);
+  void LeeSombra(const std::string& clave, const std::string& nombre, float acimut, float x, float y);
   void LeeSuperficiesVirtuales();
+  void LeeSuperficieVirtual(const std::string& nombre);
+  // The properties attached to a face, null when none.
+  const PropiedadesRadiantes* DamePropiedades(const PoliArea* cara) const;
 
   // ---- Registry helpers ----
   // Appends an element to the registry (the building owns it).
@@ -168,8 +193,10 @@ class Edificio {
   // Surface indices of the exterior walls and roofs, and their count.
   std::vector<int> superficieCerramientoExterior;
   int numeroCerramientosExteriores = 0;
+  std::vector<std::string> nombresSombrasEdificio, nombresSombrasFijas, nombresSombrasBloque;
   int numeroSombrasEdificio = 0, numeroSombrasFijas = 0, numeroSombrasBloque = 0;
-  int numeroObjetosVirtuales = 0;
+  // Floor flag of each element of the registry (a floor of its own space).
+  std::vector<unsigned char> sueloElemento;
 
   // ---- The floor being read ----
   int plantasLeidas = 0;
@@ -203,6 +230,18 @@ class Edificio {
   float longitudMuro = 1.0f;
   float inclinacionMuro = 1.5707964f;
   float cotaBaseMuro = 0.0f;
+  float alturaMuro = 0.0f;
+  std::unique_ptr<LeerBDL> lectorMuro, lectorPoligonoMuro, lectorVentana;
+  std::string poligonoMuro;       // its own POLYGON, empty when none
+  std::string ubicacionMuro;      // LOCATION, "none" when absent
+  std::string verticeMuro = "V1"; // the space-polygon vertex of LOCATION
+  std::string siguienteMuro;      // NEXT-TO
+  Punto v1PoligonoMuro;           // V1 of its own polygon
+  // The building- and space-coordinate faces last built.
+  std::unique_ptr<PoliArea> caraAEdificio, caraBEdificio, caraAEspacio, caraBEspacio;
+  // The building-coordinate outlines of the wall's windows, and their elements.
+  std::vector<const PoliArea*> contornosVentanas;
+  std::vector<Elemento*> ventanasMuro;
 
  private:
   void leeFunciones();
@@ -214,9 +253,27 @@ class Edificio {
   std::vector<std::string> nombresEntre(std::string_view tipo, size_t desde, size_t hasta);
   [[noreturn]] static void falta(const char* que);
 
+  // Wall reading steps.
+  PropiedadesRadiantes* nuevasPropiedades(int puntos, std::string tra, std::string ref, float t, float r);
+  void adjunta(const PoliArea* cara, const PropiedadesRadiantes* p);
+  std::string leeFicheroBulb(const LeerBDL& objeto, const char* clave) const;
+  // Carries space-coordinate points through the space's and floor's placements, then the
+  // building's.
+  void colocaEnPlanta(int n, Punto* puntos) const;
+  void colocaEnEdificio(int n, Punto* puntos) const;
+  // Space and building faces from space-coordinate vertices; own-polygon walls are first
+  // placed on the space polygon.
+  void creaCarasMuro(std::vector<Punto> puntos, std::string_view ubicacion, bool propio, float acimut, float x,
+                     float y);
+  Punto puntoMarco(float u, float v, int modo) const;
+  void anadeSuelo(int espacio, const std::string& nombre);
+  void registra(Recinto& recinto, int& contador, PoliArea* cara);
+
   LeerBDL& bdl;
   Excitacion& excitacion;
   std::vector<std::unique_ptr<PoliArea>> caras;
+  std::vector<std::unique_ptr<PropiedadesRadiantes>> propiedades;
+  std::unordered_map<const PoliArea*, const PropiedadesRadiantes*> propiedadesCara;
 };
 
 }  // namespace motor

@@ -186,18 +186,9 @@ void Edificio::LeeEspacio(const std::string& nombre) {
   poligono.LeeVertices2D(plano, n);
   std::vector<Punto> puntos(static_cast<size_t>(n));
   for (int k = 0; k < n; ++k) puntos[size_t(k)] = {plano[size_t(k)][0], plano[size_t(k)][1], cotaPlanta + cotaEspacio};
-  if (espacioSinPlanta)
-    ColocaSobreReferencia(origenReferenciaPlanta, finReferenciaPlanta, azimutEspacio, xEspacio, yEspacio, n,
-                          puntos.data(), puntos.data());
-  else
-    ColocaSobreLado(poligonoPlanta, verticeUbicacion, azimutEspacio, xEspacio, yEspacio, n, puntos.data(),
-                    puntos.data());
+  colocaEnPlanta(n, puntos.data());
   dominio.PonOrigen(puntos[0].x, puntos[0].y, puntos[0].z);
-  if (!espacioSinPlanta)
-    ColocaSobreReferencia(origenReferenciaPlanta, finReferenciaPlanta, azimutPlanta, xPlanta, yPlanta, n,
-                          puntos.data(), puntos.data());
-  TransformaPuntos(origenReferenciaEdificio, finReferenciaEdificio, {0.0f, 0.0f, 0.0f}, {1.0f, 0.0f, 0.0f},
-                   azimutEdificio, xRef, yRef, n, puntos.data(), puntos.data());
+  colocaEnEdificio(n, puntos.data());
 
   // 16. Area and effective height.
   contornoEspacio = puntos;

@@ -351,10 +351,9 @@ TEST(EdificioEspacios, GeometryFaultsEndTheRun) {
     EXPECT_TERMINA(obra.construye(), 3, "El espacio \"S0\" no pertenece a ninguna planta");
   }
   {
-    Obra obra(kPoligonos + objeto("SOL", "BUILDING-SHADE", "   WIDTH = 1\r\n") +
-              objeto("SOLA", "BUILDING-SHADE", "   WIDTH = 1\r\n"));
-    // Both found: only the readers that are not there yet stop this run.
-    EXPECT_TERMINA(obra.construye(), 3, "falta la lectura de sombras");
+    // A shade with neither a rectangle nor vertices has no geometry.
+    Obra obra(kPoligonos + objeto("SOL", "BUILDING-SHADE", "   WIDTH = 1\r\n"));
+    EXPECT_TERMINA(obra.construye(), 3, "\"SOL\": sin geometría");
   }
 }
 
@@ -497,9 +496,9 @@ TEST(EdificioConstruccion, BuildingParametersAndHygrometry) {
       {"   HIGROMETRIA-HR = 55\r\n", true, 55, N, N, N},
       {"   HIGROMETRIA-G = 0.002\r\n   HIGROMETRIA-n = 0.5\r\n", true, N, 0.002f, 0.5f, N},
       {"   CLASE-HIGROMETRIA = 4\r\n", true, N, N, N, 4},
-      {"   HIGROMETRIA-HR = 0\r\n", false},
-      {"   HIGROMETRIA-G = 0.002\r\n", false},
-      {"   CLASE-HIGROMETRIA = 2\r\n", false},
+      {"   HIGROMETRIA-HR = 0\r\n", false, 0, 0, 0, 0},
+      {"   HIGROMETRIA-G = 0.002\r\n", false, 0, 0, 0, 0},
+      {"   CLASE-HIGROMETRIA = 2\r\n", false, 0, 0, 0, 0},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.claves);
