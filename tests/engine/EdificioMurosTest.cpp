@@ -21,6 +21,7 @@
 #include "engine/Recinto.h"
 #include "engine/ValoresPorDefecto.h"
 #include "engine/Ventana.h"
+#include "engine/Zona.h"
 
 namespace fs = std::filesystem;
 using namespace motor;
@@ -213,6 +214,8 @@ TEST(EdificioMuros, WindowsArePlacedInTheirWallAndShrinkWhenTooLarge) {
   // Each window also stands as an exterior surface and a face of its space.
   EXPECT_EQ(e.numeroExteriores, 5);
   EXPECT_EQ(e.superficiesEspacio[0], 5);
+  // The zone is handed the whole registry and keeps what faces it.
+  EXPECT_EQ(e.zonas[0]->elementos.size(), 5u);
 }
 
 TEST(EdificioMuros, ShadingDevicesAndRadiativePropertiesOfWindows) {
@@ -263,8 +266,13 @@ TEST(EdificioMuros, ShadesAndVirtualSurfaces) {
   const std::string sombra = "   X = 10\r\n   Y = 0\r\n   Z = 0\r\n   HEIGHT = 3\r\n   WIDTH = 4\r\n"
                              "   TILT = 90\r\n   AZIMUTH = 180\r\n   TRAN = 0.2\r\n   REFL = 0.3\r\n";
   const std::vector<Punto> rectangulo{{10, 0, 0}, {14, 0, 0}, {14, 0, 3}, {10, 0, 3}};
+  // The fixed shade as the export writes it: X-REF, Y-REF and Z-REF, found by "X", "Y" and "Z".
+  const std::string fija = "      X-REF        = 10.000000\r\n      Y-REF        = 0.000000\r\n"
+                           "      Z-REF        = 0.000000\r\n      HEIGHT   = 3.000000\r\n"
+                           "      WIDTH    = 4.000000\r\n      AZIMUTH  = 180.000000\r\n"
+                           "      TILT     = 90.000000\r\n";
   Obra obra("BUILD-PARAMETERS\r\n   AZIMUTH = 90\r\n   ..\r\n" + objeto("B1", "BUILDING-SHADE", sombra) +
-            objeto("F1", "FIXED-SHADE", sombra) +
+            objeto("F1", "FIXED-SHADE", fija) +
             objeto("VS1", "VIRTUAL-SURFACE", "   V1 = ( 0, 0, 1 )\r\n   V2 = ( 1, 0, 1 )\r\n   V3 = ( 1, 1, 1 )\r\n"));
   Edificio& e = obra.construye();
   EXPECT_EQ(e.numeroSuperficies, 5);
@@ -276,7 +284,12 @@ TEST(EdificioMuros, ShadesAndVirtualSurfaces) {
   esperaPuntos(vertices(e.recintoSombras->DameSuperficie(2)), rectangulo);
   esperaPuntos(vertices(e.recintoSombras->DameSuperficie(3)),
                std::vector<Punto>(rectangulo.rbegin(), rectangulo.rend()));
-  const auto* p = e.DamePropiedades(static_cast<const PoliArea*>(e.recintoSombras->DameSuperficie(2)));
+  const Edificio::PropiedadesRadiantes* p =
+      e.DamePropiedades(static_cast<const PoliArea*>(e.recintoSombras->DameSuperficie(2)));
+  ASSERT_NE(p, nullptr);
+  EXPECT_FLOAT_EQ(p->transmitancia, 0.0f);
+  EXPECT_FLOAT_EQ(p->reflectancia, 0.7f);
+  p = e.DamePropiedades(static_cast<const PoliArea*>(e.recintoSombras->DameSuperficie(0)));
   ASSERT_NE(p, nullptr);
   EXPECT_FLOAT_EQ(p->transmitancia, 0.2f);  // TRAN and REFL, found by " TRA" and " REF"
   EXPECT_FLOAT_EQ(p->reflectancia, 0.3f);

@@ -303,18 +303,20 @@ TEST(EdificioEspacios, HeightsMultipliersAndAreas) {
             objeto("PL", "FLOOR", "   POLYGON = \"PF\"\r\n   SPACE-HEIGHT = 3.2\r\n   MULTIPLIER = 3\r\n") +
             objeto("S1", "SPACE", "   POLYGON = \"PS\"\r\n   MULTIPLIER = 2\r\n" + kSinCondiciones) +
             espacio("S2", "   VOLUME = 300\r\n   AREA = 100\r\n") +
-            espacio("S3", "   MULTIPLIED = 1\r\n") +
+            espacio("S4", "   VOLUME = 300\r\n   AREA = 0\r\n") + espacio("S3", "   MULTIPLIED = 1\r\n") +
             objeto("M3", "EXTERIOR-WALL", "   LOCATION = SPACE-V1\r\n"));
   Edificio& e = obra.construye();
-  EXPECT_EQ(e.multiplicadorEspacio, (std::vector<float>{6, 3, 3}));
+  EXPECT_EQ(e.multiplicadorEspacio, (std::vector<float>{6, 3, 3, 3}));
+  // A VOLUME over no area leaves the space's height.
+  EXPECT_FLOAT_EQ(e.alturaEfectivaEspacio[2], 2.5f);
   EXPECT_FLOAT_EQ(e.alturaEfectivaEspacio[0], 3.2f);  // the floor's SPACE-HEIGHT
   EXPECT_FLOAT_EQ(e.areaEspacio[0], 12.0f);
   EXPECT_FLOAT_EQ(e.areaEspacio[1], 100.0f);
   EXPECT_FLOAT_EQ(e.alturaEfectivaEspacio[1], 3.0f);
   // The multiplied space: no domain, no zone, and its wall is not read at all.
-  EXPECT_EQ(e.espacioMultiplicado, (std::vector<int>{0, 0, 1}));
-  EXPECT_EQ(e.dominiosEspacio[2], nullptr);
-  EXPECT_EQ(e.zonas[2], nullptr);
+  EXPECT_EQ(e.espacioMultiplicado, (std::vector<int>{0, 0, 0, 1}));
+  EXPECT_EQ(e.dominiosEspacio[3], nullptr);
+  EXPECT_EQ(e.zonas[3], nullptr);
   EXPECT_EQ(e.numeroElementos, 0);
   ASSERT_NE(e.zonas[1], nullptr);
   EXPECT_FLOAT_EQ(e.zonas[1]->altura, 3.0f);
@@ -349,6 +351,10 @@ TEST(EdificioEspacios, GeometryFaultsEndTheRun) {
   {
     Obra obra(kPoligonos + espacio("S0", ""));
     EXPECT_TERMINA(obra.construye(), 3, "El espacio \"S0\" no pertenece a ninguna planta");
+  }
+  {
+    Obra obra(kPoligonos);
+    EXPECT_TERMINA(obra.construye("MATRIX"), 3, "Método de cálculo desconocido: MATRIX");
   }
   {
     // A shade with neither a rectangle nor vertices has no geometry.
