@@ -155,6 +155,7 @@ Edificio::Edificio(const std::string& m, const std::string& p, const std::string
   LeeSombras("FIXED-SHADE");
   LeeSombras("BLOCK-SHADE");
   LeeSuperficiesVirtuales();
+  AjustaRecintos();
 
   // 13-14.
   leeCondiciones();

@@ -119,6 +119,10 @@ class Edificio {
   void LeeSombra(const std::string& clave, const std::string& nombre, float acimut, float x, float y);
   void LeeSuperficiesVirtuales();
   void LeeSuperficieVirtual(const std::string& nombre);
+  // Every enclosure down to the faces registered in it: the objects counted when they
+  // were sized but never read (the walls of a multiplied space, virtual surfaces that
+  // went to a space) leave no empty slot for the calculations that walk them.
+  void AjustaRecintos();
   // The properties attached to a face, null when none.
   const PropiedadesRadiantes* DamePropiedades(const PoliArea* cara) const;
 

@@ -45,7 +45,8 @@ void Edificio::DimensionaElementos() {
   elementos.assign(size_t(E + R + U + T + W + I + C), nullptr);
   numeroElementos = 0;
   const int sombras = 2 * (BS + FS + KS);
-  recintoSuperficies = std::make_unique<Recinto>(W + E + R + U + T + sombras + I);
+  // Virtual surfaces take surface indices too: their faces go into their slots as well.
+  recintoSuperficies = std::make_unique<Recinto>(W + E + R + U + T + sombras + I + V);
   recintoExteriores = std::make_unique<Recinto>(W + E + R + T);
   recintoVirtuales = std::make_unique<Recinto>(V);
   recintoSombras = std::make_unique<Recinto>(sombras);

@@ -118,6 +118,20 @@ void Edificio::LeeSuperficiesVirtuales() {
   for (const std::string& nombre : nombres) LeeSuperficieVirtual(nombre);
 }
 
+void Edificio::AjustaRecintos() {
+  auto recorta = [](std::unique_ptr<Recinto>& r, int n) {
+    if (!r || r->NumeroSuperficies() == n) return;
+    auto nuevo = std::make_unique<Recinto>(n);
+    for (int i = 0; i < n && i < r->NumeroSuperficies(); ++i) nuevo->PonSuperficie(i, r->DameSuperficie(i));
+    r = std::move(nuevo);
+  };
+  recorta(recintoSuperficies, numeroSuperficies);
+  recorta(recintoExteriores, numeroExteriores);
+  recorta(recintoVirtuales, numeroVirtuales);
+  recorta(recintoSombras, numeroCarasSombra);
+  for (size_t i = 0; i < recintosEspacio.size(); ++i) recorta(recintosEspacio[i], superficiesEspacio[i]);
+}
+
 void Edificio::LeeSuperficieVirtual(const std::string& nombre) {
   LeerBDL o(bdl, "VIRTUAL-SURFACE", nombre);
   comprueba(o.DameTexto() != nullptr, "No se encuentra: " + nombre);
@@ -137,6 +151,9 @@ void Edificio::LeeSuperficieVirtual(const std::string& nombre) {
   PoliArea* caraA = GuardaCara(std::move(a));
   GuardaCara(std::move(b));
   adjunta(caraA, p);
+  comprueba(numeroSuperficies < recintoSuperficies->NumeroSuperficies(),
+            texto1252::desdeUtf8("Edificio mal dimensionado: no caben más superficies"));
+  recintoSuperficies->PonSuperficie(numeroSuperficies, caraA);
   if (espacioRadiacion >= 0)
     registra(*recintosEspacio[size_t(espacioRadiacion)], superficiesEspacio[size_t(espacioRadiacion)], caraA);
   else

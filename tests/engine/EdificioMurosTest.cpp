@@ -306,7 +306,12 @@ TEST(EdificioMuros, VirtualSurfaceGoesToTheSpaceOfInteriorRadiation) {
   Edificio& e = obra.construye();
   EXPECT_EQ(e.espacioRadiacion, 0);
   EXPECT_EQ(e.numeroVirtuales, 0);
+  EXPECT_EQ(e.recintoVirtuales->NumeroSuperficies(), 0);
   EXPECT_EQ(e.superficiesEspacio[0], 1);
+  EXPECT_EQ(e.recintosEspacio[0]->NumeroSuperficies(), 1);
+  // Its index holds its face in the surface list too.
+  ASSERT_EQ(e.recintoSuperficies->NumeroSuperficies(), 1);
+  EXPECT_EQ(e.recintoSuperficies->DameSuperficie(0), e.recintosEspacio[0]->DameSuperficie(0));
 }
 
 TEST(EdificioMuros, BadWallsEndTheRun) {

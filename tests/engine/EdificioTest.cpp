@@ -318,6 +318,9 @@ TEST(EdificioEspacios, HeightsMultipliersAndAreas) {
   EXPECT_EQ(e.dominiosEspacio[3], nullptr);
   EXPECT_EQ(e.zonas[3], nullptr);
   EXPECT_EQ(e.numeroElementos, 0);
+  // Its wall was counted but never read: no empty slot is left for the sky calculations.
+  EXPECT_EQ(e.recintoSuperficies->NumeroSuperficies(), 0);
+  EXPECT_EQ(e.recintoExteriores->NumeroSuperficies(), 0);
   ASSERT_NE(e.zonas[1], nullptr);
   EXPECT_FLOAT_EQ(e.zonas[1]->altura, 3.0f);
   EXPECT_FLOAT_EQ(e.dominiosEspacio[0]->altura, 3.2f);
