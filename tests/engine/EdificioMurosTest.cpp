@@ -90,8 +90,8 @@ struct Obra {
     ListaSchedule::PonInstancia(horarios.get());
     excitacion = std::make_unique<Excitacion>(clima.c_str(), 1);
   }
-  Edificio& construye() {
-    edificio = std::make_unique<Edificio>("INDIRECTO", "DEMANDA", clima, *excitacion);
+  Edificio& construye(const std::string& metodo = "INDIRECTO") {
+    edificio = std::make_unique<Edificio>(metodo, "DEMANDA", clima, *excitacion);
     return *edificio;
   }
   ~Obra() {
@@ -339,4 +339,16 @@ TEST(EdificioMuros, BadWallsEndTheRun) {
     Obra obra(planta() + espacio("S1") + c.texto);
     EXPECT_TERMINA(obra.construye(), 3, c.mensaje);
   }
+}
+
+TEST(EdificioMuros, DirectoBuildingGivesEverySurfaceItsSkyFactor) {
+  Obra obra("CALCULATION-METHOD = DIRECTO\r\n" + planta() + espacio("S1") +
+            muro("EXTERIOR-WALL", "M1", "   LOCATION = SPACE-V1\r\n") + muro("ROOF", "R1", "   LOCATION = TOP\r\n") +
+            espacio("S2", "   MULTIPLIED = 1\r\n") + muro("EXTERIOR-WALL", "M2", "   LOCATION = SPACE-V1\r\n"));
+  // The multiplied space's wall is counted but never read.
+  Edificio& e = obra.construye("DIRECTO");
+  EXPECT_EQ(e.numeroSuperficies, 2);
+  ASSERT_EQ(obra.excitacion->factoresCielo.size(), 2u);
+  EXPECT_NEAR(obra.excitacion->factoresCielo[0], 0.5f, 0.05f);  // a wall sees half the sky
+  EXPECT_NEAR(obra.excitacion->factoresCielo[1], 1.0f, 0.05f);  // a roof all of it
 }
