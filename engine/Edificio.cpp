@@ -377,14 +377,23 @@ void Edificio::creaZonas() {
     CondicionesOperacionales* operacionales = condicionesOperacionales[size_t(co)].get();
     CondicionesSistemas* sistemas = condicionesSistemas[size_t(cs)].get();
     if (metodo == "DIRECTO") {
-      zonasAire[size_t(m)] = std::make_unique<ZonalZone>(codigo, nombre, pesoForjado, areaEspacio[size_t(m)],
-                                                         numeroElementos, elementos.data(),
-                                                         dominiosEspacio[size_t(m)].get(), operacionales, sistemas);
+      ZonalZone::Registro r;
+      r.codigo = codigo;
+      r.nombre = nombre;
+      r.valorEdificio = pesoForjado;
+      r.area = areaEspacio[size_t(m)];
+      r.muros.assign(elementos.begin(), elementos.begin() + numeroElementos);
+      r.dominio = dominiosEspacio[size_t(m)].get();
+      r.condiciones = operacionales;
+      r.sistemas = sistemas;
+      r.multiplicadores = multiplicadorEspacio;
+      zonasAire[size_t(m)] = std::make_unique<ZonalZone>(r);
     } else {
-      zonas[size_t(m)] = std::make_unique<Zona>(codigo, nombre, pesoForjado, areaEspacio[size_t(m)],
-                                                techoEspacio[size_t(m)], suelosEspacio[size_t(m)],
-                                                numeroSuelosEspacio[size_t(m)], operacionales, sistemas,
-                                                numeroPilares, alturaEfectivaEspacio[size_t(m)]);
+      zonas[size_t(m)] = std::make_unique<Zona>(DameDirectorios(), codigo, nombre, pesoForjado,
+                                                areaEspacio[size_t(m)], techoEspacio[size_t(m)],
+                                                suelosEspacio[size_t(m)].data(), numeroSuelosEspacio[size_t(m)],
+                                                operacionales, sistemas, numeroPilares,
+                                                alturaEfectivaEspacio[size_t(m)]);
       publicadas[size_t(m)] = zonas[size_t(m)].get();
     }
   }

@@ -14,8 +14,10 @@
 #include "engine/Global2.h"
 #include "engine/LeerBDL.h"
 #include "engine/Muro1D.h"
+#include "engine/MuroTrombe.h"
 #include "engine/PoliArea.h"
 #include "engine/Recinto.h"
+#include "engine/Underground.h"
 #include "engine/Ventana.h"
 #include "platform/BuscaFichero.h"
 
@@ -433,17 +435,36 @@ void Edificio::LeeCerramiento(int tipo, const std::string& nombre) {
       comprueba(k >= 0, nombre + ": Cerramiento interior mal definido. No se encuentra el espacio " + siguienteMuro);
     codigos = {-1 - k, codigoPropio, 0};
   }
-  if (tipo == 3) falta("el elemento de los cerramientos en contacto con el terreno");
-  if (variante == kTrombe) falta("el elemento de los muros Trombe");
   if (variante == kPanel) falta("el elemento de los paneles radiantes");
-  Muro1D::RegistroMuro registro;
-  registro.nombre = nombre;
-  registro.caras = 2;
-  registro.areas = {area, perimetroElemento};
-  registro.codigos = codigos;
-  registro.espacios = nombresEspacio;
-  elemento = std::make_unique<Muro1D>(registro);
-  elemento->PonNumero(g.SiguienteNumeroMuro());
+  if (tipo == 3) {
+    Underground::RegistroTerreno registro;
+    registro.nombre = nombre;
+    registro.caras = 2;
+    registro.areas = {area, perimetroElemento};
+    registro.codigos = codigos;
+    registro.alturaEspacio = alturaEspacio;
+    registro.nivelEspacio = cotaPlanta;
+    registro.suelo = suelo ? 1 : 0;
+    elemento = std::make_unique<Underground>(registro);
+  } else if (variante == kTrombe) {
+    MuroTrombe::RegistroTrombe registro;
+    registro.numero = g.SiguienteNumeroTrombe();
+    registro.nombre = nombre;
+    registro.caras = 2;
+    registro.areas = {area, perimetroElemento};
+    registro.codigos = codigos;
+    registro.espacios = nombresEspacio;
+    elemento = std::make_unique<MuroTrombe>(registro);
+  } else {
+    Muro1D::RegistroMuro registro;
+    registro.nombre = nombre;
+    registro.caras = 2;
+    registro.areas = {area, perimetroElemento};
+    registro.codigos = codigos;
+    registro.espacios = nombresEspacio;
+    elemento = std::make_unique<Muro1D>(registro);
+    elemento->PonNumero(g.SiguienteNumeroMuro());
+  }
   elemento->PonCaraA(aEdificio, bEdificio);
   elemento->PonCaraB(aEspacio, bEspacio);
   AnadeElemento(std::move(elemento));

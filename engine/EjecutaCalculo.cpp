@@ -84,29 +84,19 @@ void rutaLegible(std::string& palabra, const std::string& ruta) {
   if (!ExisteFichero(palabra)) Global2::FallaFatal("El fichero " + palabra + " no existe", 3);
 }
 
-EtapasCalculo::ClimaMensual climaMensual(const Meteo& meteo) {
-  static constexpr int kDiasMes[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+EtapasCalculo::ClimaMensual climaMensual(Meteo& meteo, const std::string& fichero) {
+  float latitud = 0.0f, gc[12], gr[12], dh[12], dv[8][12], fh[12], cl[12], hs[12];
+  meteo.DatosMensuales(fichero.c_str(), &latitud, gc, gr, dh, dv, fh, cl, hs);
   EtapasCalculo::ClimaMensual c;
-  size_t h = 0;
-  double anual = 0.0;
-  size_t horasAnuales = 0;
   for (int m = 0; m < 12; ++m) {
-    double t = 0.0, hr = 0.0;
-    size_t n = 0;
-    for (int i = 0; i < kDiasMes[m] * 24; ++i, ++h) {
-      if (h >= meteo.temperatura.size()) break;
-      t += meteo.temperatura[h];
-      hr += h < meteo.humedadRelativa.size() ? meteo.humedadRelativa[h] : 0.0f;
-      ++n;
-    }
-    anual += t;
-    horasAnuales += n;
-    c.temperaturaExterior[size_t(m)] = n ? float(t / double(n)) : 0.0f;
-    c.humedadExterior[size_t(m)] = n ? float(hr / double(n)) : 0.0f;
+    c.temperaturaExterior[size_t(m)] = meteo.temperaturaMensual[m];
+    c.humedadExterior[size_t(m)] = meteo.humedadMensual[m];
     c.temperaturaInterior[size_t(m)] = 20.0f;
     c.humedadInterior[size_t(m)] = 75.0f;
   }
-  c.temperaturaMediaAnual = horasAnuales ? float(anual / double(horasAnuales)) : 0.0f;
+  c.temperaturaMediaAnual = meteo.temperaturaAnual;
+  c.severidadInvierno = meteo.SeveridadInvierno(gc, cl, hs);
+  c.severidadVerano = meteo.SeveridadVerano(gr, cl, hs);
   return c;
 }
 
@@ -273,7 +263,7 @@ bool ejecutaPasos(Progreso& form, std::array<std::string, 6>& w, EtapasCalculo& 
   if ((global.tipoEdificio == "OBJETO" && metodo == "INDIRECTO") || (metodo == "MATRICIAL" && programa == "Tarvo")) {
     auto meteo = std::make_unique<Meteo>();
     meteo->Lee(w[1].c_str());
-    const EtapasCalculo::ClimaMensual clima = climaMensual(*meteo);
+    const EtapasCalculo::ClimaMensual clima = climaMensual(*meteo, w[1]);
     meteo.reset();
     etapas.CompruebaRequerimientosMinimos(clima, w[2], w[4]);
   }

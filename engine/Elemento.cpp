@@ -1,6 +1,7 @@
 #include "engine/Elemento.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "core/NumeroC.h"
 #include "core/Texto1252.h"
@@ -9,6 +10,34 @@
 #include "engine/PoliArea.h"
 
 namespace motor {
+
+void OrientacionNormal(const Punto& n, float* inclinacion, float* acimut) {
+  const double x = n.x, y = n.y, z = n.z;
+  const double d = std::sqrt(x * x + y * y);
+  const double tol = 0.00001;
+  double incl;
+  if (std::fabs(z) < tol) {
+    incl = 90.0;
+  } else if (std::fabs(d) < tol) {
+    incl = z > 0.0 ? 0.0 : 180.0;
+  } else {
+    incl = std::atan(d / z) / 0.017453292;
+    if (z < 0.0) incl += 180.0;
+  }
+  if (incl < 0.0) incl += 360.0;
+  double az;
+  if (std::fabs(y) < tol) {
+    az = x > 0.0 ? 90.0 : 270.0;
+  } else if (std::fabs(x) < tol) {
+    az = y > 0.0 ? 0.0 : 180.0;
+  } else {
+    az = std::atan(x / y) / 0.017453292;
+    if (y < 0.0) az += 180.0;
+  }
+  if (az < 0.0) az += 360.0;
+  *inclinacion = static_cast<float>(incl);
+  *acimut = static_cast<float>(az);
+}
 
 Elemento::Elemento()
     : absortanciaA(entorno::defectos().absCorta),

@@ -22,6 +22,10 @@ class Pdec;
 class WaterRadiator;
 class AirRadiator;
 
+// Tilt (0 facing up, 90 vertical, 180 facing down) and azimuth (0 north, 90 east) in
+// degrees, both in [0, 360), of an outward normal.
+void OrientacionNormal(const Punto& normal, float* inclinacion, float* acimut);
+
 class Elemento {
  public:
   Elemento();
@@ -171,6 +175,10 @@ class Elemento {
   // Thermal bridges: one slot per THERMAL-BRIDGE type of the defaults plus one.
   std::vector<float> psiMedio, fRsiPuente, longitudPuente;
   int numPuentes = 0;
+  // Read by the zone: the element lies on the ground (a floor whatever its tilt), and
+  // three attributes it keeps in its element tables without reading them.
+  unsigned char enTerreno = 0;
+  int atributos[3] = {0, 0, 0};
 
  protected:
   int horasRun() const;

@@ -10,6 +10,7 @@ std::vector<std::vector<std::string>> variables;
 std::function<SeriesExterior(int)> proveedor;
 SeriesExterior seleccionada;
 std::vector<Zona*> zonasRun;
+ClimaRun climaRun;
 
 }  // namespace
 
@@ -58,7 +59,12 @@ SeriesExterior seleccionaSuperficie(int indice) {
 
 const SeriesExterior& superficieSeleccionada() { return seleccionada; }
 
+void ponSuperficieSeleccionada(const SeriesExterior& series) { seleccionada = series; }
+
 void ponProveedorSuperficies(std::function<SeriesExterior(int)> p) { proveedor = std::move(p); }
+
+const ClimaRun& clima() { return climaRun; }
+void ponClima(ClimaRun c) { climaRun = c; }
 
 namespace {
 int metodoRun = 0;
@@ -75,12 +81,32 @@ Zona* zona(int codigo) {
 
 void ponZonas(std::vector<Zona*> zonas) { zonasRun = std::move(zonas); }
 
+const std::vector<Zona*>& zonas() { return zonasRun; }
+
+namespace {
+std::function<int(const int*)> clasificador;
+RadiacionInterior* radiacion = nullptr;
+}  // namespace
+
+int clasificaCaras(const int caras[2]) {
+  if (clasificador) return clasificador(caras);
+  return caras[0] < 0 && caras[1] < 0 ? 1 : 0;
+}
+
+void ponClasificadorCaras(std::function<int(const int*)> c) { clasificador = std::move(c); }
+
+RadiacionInterior* radiacionInterior() { return radiacion; }
+void ponRadiacionInterior(RadiacionInterior* r) { radiacion = r; }
+
 void reinicia() {
   variables.clear();
   proveedor = nullptr;
   seleccionada = SeriesExterior{};
   zonasRun.clear();
+  climaRun = ClimaRun{};
   metodoRun = 0;
+  clasificador = nullptr;
+  radiacion = nullptr;
 }
 
 }  // namespace motor::entorno

@@ -13,6 +13,7 @@
 
 namespace motor {
 
+class RadiacionInterior;
 class Zona;
 
 namespace entorno {
@@ -51,7 +52,19 @@ struct SeriesExterior {
 // answers its series; the selection stays until the next call.
 SeriesExterior seleccionaSuperficie(int indice);
 const SeriesExterior& superficieSeleccionada();
+// Makes series an element keeps the current selection (a Trombe wall puts its own back).
+void ponSuperficieSeleccionada(const SeriesExterior& series);
 void ponProveedorSuperficies(std::function<SeriesExterior(int)> proveedor);
+
+// The run's hourly outdoor air temperature (°C), humidity ratio (kg/kg) and sky
+// temperature (°C), as the excitations hold them; null entries read as zero.
+struct ClimaRun {
+  const std::vector<float>* temperatura = nullptr;
+  const std::vector<float>* humedad = nullptr;
+  const std::vector<float>* cielo = nullptr;
+};
+const ClimaRun& clima();
+void ponClima(ClimaRun clima);
 
 // The excitations' method flag (1 = DIRECTO, 0 otherwise).
 int metodo();
@@ -59,6 +72,18 @@ void ponMetodo(int metodo);
 // The building's zone of the space with face code c (entry -c-1); null when none.
 Zona* zona(int codigo);
 void ponZonas(std::vector<Zona*> zonas);
+// Every entry of that list, one per space (null for a space without a zone).
+const std::vector<Zona*>& zonas();
+
+// The climate object's classification of an element's two face codes (1 both toward
+// spaces; else 4 exterior window, 2 exterior roof, 0 other); without a climate object
+// 1 or 0.
+int clasificaCaras(const int caras[2]);
+void ponClasificadorCaras(std::function<int(const int*)> clasificador);
+
+// The climate object's interior solar distribution; null while the run has none.
+RadiacionInterior* radiacionInterior();
+void ponRadiacionInterior(RadiacionInterior* radiacion);
 
 // Clears the seams (tests).
 void reinicia();

@@ -21,6 +21,8 @@ class EtapasCalculo {
     std::array<float, 12> temperaturaInterior{};
     std::array<float, 12> humedadInterior{};
     float temperaturaMediaAnual = 0.0f;
+    float severidadInvierno = 0.0f;  // December to February
+    float severidadVerano = 0.0f;    // June to September
   };
 
   EtapasCalculo();

@@ -49,7 +49,11 @@ Excitacion::Excitacion(const char* fichero, int sombras)
       factorCieloConstante(entorno::defectos().ffSkyC) {}
 
 Excitacion::~Excitacion() {
-  if (conectado) entorno::ponProveedorSuperficies(nullptr);
+  if (conectado) {
+    entorno::ponProveedorSuperficies(nullptr);
+    entorno::ponClasificadorCaras(nullptr);
+    entorno::ponClima({});
+  }
 }
 
 int Excitacion::nAzimut() const { return std::max(entorno::defectos().discrFi, 2); }
@@ -469,6 +473,8 @@ void Excitacion::ConectaEntorno() {
     CalculaSuperficie(indice);
     return SeriesActuales();
   });
+  entorno::ponClasificadorCaras([this](const int* caras) { return ClasificaCaras(caras); });
+  entorno::ponClima({&temperaturaExterior, &humedadAbsoluta, &temperaturaCielo});
   conectado = true;
 }
 

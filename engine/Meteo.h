@@ -20,6 +20,33 @@ class Meteo {
   // Whether the last Lee read a whole year.
   bool Leido() const { return leido; }
 
+  // Monthly climate of the year read (index 0 = January), the file read first when no
+  // year is: degree-days below and above 20 °C, direct irradiation on the horizontal and
+  // on eight vertical orientations (45 k degrees), diffuse horizontal irradiation (each
+  // the sum of the hours over 24), the clearness sum and the daylight hours. Keeps the
+  // monthly, January and annual means; the latitude becomes radians here and its
+  // degrees are written to latitud.
+  void DatosMensuales(const char* fichero, float* latitud, float gradosCalefaccion[12],
+                      float gradosRefrigeracion[12], float directaHorizontal[12],
+                      float directaVertical[8][12], float difusaHorizontal[12],
+                      float claridad[12], float horasSol[12]);
+  // Winter (December to February) and summer (June to September) climatic severity. A
+  // season without daylight hours has a clearness ratio of 0.
+  float SeveridadInvierno(const float gradosCalefaccion[12], const float claridad[12],
+                          const float horasSol[12]) const;
+  float SeveridadVerano(const float gradosRefrigeracion[12], const float claridad[12],
+                        const float horasSol[12]) const;
+
+  // Clear-sky direct normal irradiance of each month: A / exp(B / cos z).
+  static const float kCieloClaroA[12];
+  static const float kCieloClaroB[12];
+
+  float temperaturaMensual[12] = {};   // °C
+  float humedadMensual[12] = {};       // %
+  float temperaturaEnero = 0.0f;
+  float temperaturaAnual = 0.0f;
+  float humedadEnero = 0.0f;
+
   std::vector<float> temperatura;        // °C
   std::vector<float> humedadRelativa;    // %
   std::vector<float> directaHorizontal;  // W/m²
@@ -35,6 +62,7 @@ class Meteo {
 
  private:
   bool leido = false;
+  bool latitudEnRadianes = false;
 };
 
 }  // namespace motor

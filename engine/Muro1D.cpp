@@ -125,6 +125,8 @@ Muro1D::Muro1D(int numeroParticion, int caras, const float* areasCara,
   CalculaResistenciaVapor();
 }
 
+Muro1D::Muro1D() = default;
+
 Muro1D::Muro1D(const RegistroMuro& r) {
   inicioComun(r.caras, r.areas.data(), r.codigos.data(), 20);
   leeMuro(r.nombre, &r.espacios, nullptr);
@@ -206,19 +208,7 @@ void Muro1D::leeMuro(const std::string& nombreMuro, const std::vector<std::strin
       funcionAbsortancia = g->BuscaFuncion(palabra);
   emisividadA = emisividadB = 0.9f;
 
-  if (modo == "POLLUTANT") {
-    recubrimiento = "\"NONE\"";
-    if (construccion.LeeCadena("SURFACE-COATING =", recubrimiento) == 0) {
-      LeerBDL coating(bdl, "SURFACE-COATING", recubrimiento);
-      entorno::comprobar(coating.DameTexto() != nullptr, noSeEncuentra(recubrimiento));
-      coating.LeeListaCadenas("EMMI-POLLUTANT ", nombresEmision);
-      coating.LeeListaReales("EMMI-RATE ", tasasEmision);
-      tasasEmision.resize(nombresEmision.size(), 0.0f);
-      for (float& t : tasasEmision) t *= 2.7777777e-13f;  // µg/h to kg/s
-    } else {
-      recubrimiento = "\"NONE\"";
-    }
-  }
+  if (modo == "POLLUTANT") leeRecubrimiento(construccion, bdl);
 
   if (tipoConstruccion == "LAYERS") {
     leeCapas(construccion, bdl);
@@ -238,7 +228,27 @@ void Muro1D::leeMuro(const std::string& nombreMuro, const std::vector<std::strin
     datosEstanque.nombre = nombreDispositivo;
     leeEstanque(*muro, bdl, espacios, vecinos);
   }
-  if (muro->LeeCadena("PDEC", nombreDispositivo) == 0) {
+  leeDispositivos(*muro, bdl);
+  CalculaResistenciaVapor();
+}
+
+void Muro1D::leeRecubrimiento(const LeerBDL& construccion, const LeerBDL& bdl) {
+  recubrimiento = "\"NONE\"";
+  if (construccion.LeeCadena("SURFACE-COATING =", recubrimiento) == 0) {
+    LeerBDL coating(bdl, "SURFACE-COATING", recubrimiento);
+    entorno::comprobar(coating.DameTexto() != nullptr, noSeEncuentra(recubrimiento));
+    coating.LeeListaCadenas("EMMI-POLLUTANT ", nombresEmision);
+    coating.LeeListaReales("EMMI-RATE ", tasasEmision);
+    tasasEmision.resize(nombresEmision.size(), 0.0f);
+    for (float& t : tasasEmision) t *= 2.7777777e-13f;  // µg/h to kg/s
+  } else {
+    recubrimiento = "\"NONE\"";
+  }
+}
+
+void Muro1D::leeDispositivos(const LeerBDL& muro, const LeerBDL& bdl) {
+  std::string nombreDispositivo;
+  if (muro.LeeCadena("PDEC", nombreDispositivo) == 0) {
     LeerBDL bloque(bdl, "PDEC", nombreDispositivo);
     entorno::comprobar(bloque.DameTexto() != nullptr, noSeEncuentra(nombreDispositivo));
     tienePdec = 1;
@@ -246,7 +256,7 @@ void Muro1D::leeMuro(const std::string& nombreMuro, const std::vector<std::strin
     pdec->nombre = nombreDispositivo;
     pdec->Lee(bloque);
   }
-  if (muro->LeeCadena("AIR-RADIATOR", nombreDispositivo) == 0) {
+  if (muro.LeeCadena("AIR-RADIATOR", nombreDispositivo) == 0) {
     LeerBDL bloque(bdl, "AIR-RADIATOR", nombreDispositivo);
     entorno::comprobar(bloque.DameTexto() != nullptr, noSeEncuentra(nombreDispositivo));
     tieneRadiadorAire = 1;
@@ -254,18 +264,37 @@ void Muro1D::leeMuro(const std::string& nombreMuro, const std::vector<std::strin
     radiadorAire->nombre = nombreDispositivo;
     radiadorAire->Lee(bloque);
   }
-  CalculaResistenciaVapor();
 }
 
 void Muro1D::leeCapas(const LeerBDL& construccion, const LeerBDL& bdl) {
-  const std::string malDefinida = "CONSTRUCTION del muro mal definida: " + nombre;
+  ReglasCapas reglas;
+  reglas.malDefinida = "CONSTRUCTION del muro mal definida: " + nombre;
+  leeMateriales(construccion, bdl, reglas);
+  if (resolucion == "FINITE-DIFFERENCES") preparaDiferenciasFinitas();
+  CalculaU();
+  CalculaFuncionesTransferencia();
+}
+
+void Muro1D::preparaDiferenciasFinitas() {
+  for (int j = 0; j < numeroCapas; ++j) {
+    if (resistencia[j] <= 0.0f) continue;
+    conductividad[j] = espesor[j] / resistencia[j] + conductividad[j];
+    if (densidad[j] * calorEspecifico[j] == 0.0f) {
+      densidad[j] = 1.0f;
+      calorEspecifico[j] = 1000.0f;
+    }
+  }
+}
+
+void Muro1D::leeMateriales(const LeerBDL& construccion, const LeerBDL& bdl,
+                           const ReglasCapas& reglas) {
   std::string nombreCapas;
   construccion.LeeCadena("LAYERS =", nombreCapas);
   LeerBDL capas(bdl, "LAYERS", nombreCapas);
   entorno::comprobar(capas.DameTexto() != nullptr, noSeEncuentra(nombreCapas));
   nombresMateriales.clear();
   const int n = capas.LeeListaCadenas("MATERIAL", nombresMateriales);
-  entorno::comprobar(n > 0 && !nombresMateriales.empty(), malDefinida);
+  entorno::comprobar(n > 0 && !nombresMateriales.empty(), reglas.malDefinida);
   numeroCapas = static_cast<int>(nombresMateriales.size());
   ReservaCapas();
   if (modo == "POLLUTANT") {
@@ -292,7 +321,7 @@ void Muro1D::leeCapas(const LeerBDL& construccion, const LeerBDL& bdl) {
       resistenciaVapor[j] = vapourDefecto;
       material.LeeReal("VAPOUR-DIFFUSIVITY-FACTOR", resistenciaVapor[j]);
       resistenciaVapor[j] = std::min(resistenciaVapor[j], kVapourMaximo);
-      if (!conDensidad || !conCalor) {
+      if (reglas.resistenciaSinCapacidad && (!conDensidad || !conCalor)) {
         // Without heat capacity the layer is a pure resistance.
         resistencia[j] = conductividad[j] > 0.0f ? espesor[j] / conductividad[j] : 1e10f;
         espesor[j] = conductividad[j] = densidad[j] = calorEspecifico[j] = 0.0f;
@@ -310,29 +339,20 @@ void Muro1D::leeCapas(const LeerBDL& construccion, const LeerBDL& bdl) {
   }
 
   std::vector<float> espesores;
-  capas.LeeListaRealesDefecto("THICKNESS", espesores);
+  if (reglas.espesoresSimples)
+    capas.LeeListaReales("THICKNESS", espesores);
+  else
+    capas.LeeListaRealesDefecto("THICKNESS", espesores);
   for (int j = 0; j < numeroCapas && j < static_cast<int>(espesores.size()); ++j) {
     espesorDado[j] = espesores[j];
     const bool conPropiedades = conductividad[j] != 0.0f || espesor[j] != 0.0f ||
                                 densidad[j] != 0.0f || calorEspecifico[j] != 0.0f;
-    if (espesores[j] != -1.0f && conPropiedades) espesor[j] = espesores[j];
+    if (espesores[j] != -1.0f && (conPropiedades || reglas.espesorSiempre))
+      espesor[j] = espesores[j];
   }
 
   masa = 0.0f;
   for (int j = 0; j < numeroCapas; ++j) masa += densidad[j] * espesor[j];
-
-  if (resolucion == "FINITE-DIFFERENCES") {
-    for (int j = 0; j < numeroCapas; ++j) {
-      if (resistencia[j] <= 0.0f) continue;
-      conductividad[j] = espesor[j] / resistencia[j] + conductividad[j];
-      if (densidad[j] * calorEspecifico[j] == 0.0f) {
-        densidad[j] = 1.0f;
-        calorEspecifico[j] = 1000.0f;
-      }
-    }
-  }
-  CalculaU();
-  CalculaFuncionesTransferencia();
 }
 
 void Muro1D::leePolutantes(const LeerBDL& bdl) {
@@ -437,22 +457,41 @@ void Muro1D::CalculaResistenciaVapor() {
   }
 }
 
-void Muro1D::CalculaFuncionesTransferencia() {
+void Muro1D::CalculaFuncionesTransferencia() { ajustaSeries(ReglasSeries{}); }
+
+void Muro1D::ajustaSeries(const ReglasSeries& reglas) {
   CalculaU();
   for (int j = 0; j < numeroCapas; ++j) {
     if (resistencia[j] <= 0.0f) continue;
-    if (espesor[j] < 0.0001f) espesor[j] = 0.01f;
+    if (reglas.sueloEspesor && espesor[j] < 0.0001f) espesor[j] = 0.01f;
     conductividad[j] = espesor[j] / resistencia[j] + conductividad[j];
     if (densidad[j] * calorEspecifico[j] == 0.0f) {
       densidad[j] = 1.0f;
       calorEspecifico[j] = 1000.0f;
     }
   }
+  // The node model needs thickness and heat capacity in every layer: a layer that keeps
+  // no thickness (a pure resistance) enters it as 0.01 m of the same resistance, and one
+  // without heat capacity with that of the resistive layers, the layers themselves
+  // unchanged.
+  std::vector<float> kModelo = conductividad, eModelo = espesor, rhoModelo = densidad,
+                     cModelo = calorEspecifico;
+  if (!reglas.sueloEspesor)
+    for (int j = 0; j < numeroCapas; ++j) {
+      if (eModelo[j] <= 0.0f && resistencia[j] > 0.0f) {
+        eModelo[j] = 0.01f;
+        kModelo[j] = 0.01f / resistencia[j] + kModelo[j];
+      }
+      if (rhoModelo[j] * cModelo[j] == 0.0f) {
+        rhoModelo[j] = 1.0f;
+        cModelo[j] = 1000.0f;
+      }
+    }
   const auto& v = entorno::defectos();
   auto nuevoModelo = [&] {
     return std::make_unique<FiniteDifferences>("THERMAL", "constant", numeroCapas,
-                                               conductividad.data(), densidad.data(),
-                                               calorEspecifico.data(), espesor.data(), 0.0f,
+                                               kModelo.data(), rhoModelo.data(),
+                                               cModelo.data(), eModelo.data(), 0.0f,
                                                pasoTiempo);
   };
   modeloTermico = nuevoModelo();
@@ -478,7 +517,7 @@ void Muro1D::CalculaFuncionesTransferencia() {
   const double sx = suma(x), sz = suma(z), s1 = suma(c1), s2 = suma(c2);
   const double err1 = sx != 0.0 ? std::fabs((s1 + sx) / sx) : 0.0;
   const double err2 = sz != 0.0 ? std::fabs((s2 + sz) / sz) : 0.0;
-  const std::vector<float>& cruzada = err2 < err1 ? c2 : c1;
+  const std::vector<float>& cruzada = (!reglas.eligeCruzada || err2 < err1) ? c2 : c1;
 
   // Poles from the slowest mode on, up to EIGENRATIO times its rate.
   const std::vector<double>& mu = modeloTermico->DameAutovalores();
@@ -492,7 +531,9 @@ void Muro1D::CalculaFuncionesTransferencia() {
   }
   std::vector<float> filtrados;
   for (size_t i = 0; i < polos.size(); ++i) {
-    if (i > 0 && (polos[i] < 0.001f || filtrados.back() - polos[i] < 0.001f)) continue;
+    if (reglas.filtraPolos && i > 0 &&
+        (polos[i] < 0.001f || filtrados.back() - polos[i] < 0.001f))
+      continue;
     filtrados.push_back(polos[i]);
   }
 
@@ -522,7 +563,7 @@ void Muro1D::CalculaFuncionesTransferencia() {
   std::copy(sY.begin(), sY.end(), Y.begin());
   std::copy(sZ.begin(), sZ.end(), Z.begin());
   std::copy(sD.begin(), sD.end(), D.begin());
-  if (esDirecto()) std::swap(Y, Z);
+  if (reglas.intercambiaDirecto && esDirecto()) std::swap(Y, Z);
 }
 
 // ---------------------------------------------------------------------------------
@@ -590,6 +631,8 @@ void desplaza(std::vector<float>& h, float nuevo) {
   h[0] = nuevo;
 }
 }  // namespace
+
+void Muro1D::desplazaSerie(std::vector<float>& serie, float nuevo) { desplaza(serie, nuevo); }
 
 void Muro1D::ActualizaHistoria(float tA, float tB) {
   if (historiaA.empty()) IniciaHistoria(0.0f, 0.0f);
@@ -795,7 +838,10 @@ void Muro1D::DameEmisionPolutante(int i, float* emision) {
 
 void Muro1D::CompruebaFactorTemperatura(float fRsiMinimo, float hA, float hB) {
   // Per unit area: the same as UA over the area, and defined for a wall of no area.
-  const float ut = 1.0f / (1.0f / U + 1.0f / hB + 1.0f / hA);
+  anotaFactorTemperatura(1.0f / (1.0f / U + 1.0f / hB + 1.0f / hA), fRsiMinimo);
+}
+
+void Muro1D::anotaFactorTemperatura(float ut, float fRsiMinimo) {
   const float fRsi = 1.0f - 0.25f * ut;
   const std::string linea = nombre + ": fRsi = " + numeroc::formato("%1.2f", fRsi) +
                             " fRsi_minimo = " + numeroc::formato("%1.2f", fRsiMinimo);
@@ -869,6 +915,11 @@ void Muro1D::CompruebaCondensaciones(float fRsiMinimo, float hA, float hB,
                                      const float* tExterior, const float* tInterior,
                                      const float* hrExterior, const float* hrInterior) {
   CompruebaFactorTemperatura(fRsiMinimo, hA, hB);
+  compruebaIntersticial(tExterior, tInterior, hrExterior, hrInterior);
+}
+
+void Muro1D::compruebaIntersticial(const float* tExterior, const float* tInterior,
+                                   const float* hrExterior, const float* hrInterior) {
   if (numeroCapas <= 0 || !tExterior || !tInterior || !hrExterior || !hrInterior) return;
 
   std::vector<PerfilGlaser> perfil;

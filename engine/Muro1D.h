@@ -154,12 +154,46 @@ class Muro1D : public Elemento1D {
   DatosEstanque datosEstanque;  // filled when the wall names a ROOFPOND
   std::vector<std::string> nombresMateriales;
 
- private:
+ protected:
+  // Where the series of an heir's layers depart from the wall's own.
+  struct ReglasSeries {
+    bool sueloEspesor = true;        // a resistive layer under 0.0001 m becomes 0.01 m
+    bool eligeCruzada = true;        // else the first face's response to the second's pulse
+    bool filtraPolos = true;         // poles below 0.001 or within 0.001 of the previous go
+    bool intercambiaDirecto = true;  // Y and Z swapped in DIRECTO runs
+  };
+  // How an heir reads its layers.
+  struct ReglasCapas {
+    std::string malDefinida;              // message of a missing MATERIAL list
+    bool resistenciaSinCapacidad = true;  // PROPERTIES without heat capacity: a resistance
+    bool espesorSiempre = false;          // THICKNESS overrides every layer
+    bool espesoresSimples = false;        // THICKNESS read as plain reals
+  };
+
+  // For the heirs, which build themselves.
+  Muro1D();
+
   void inicioComun(int caras, const float* areas, const int* codigos, int capas);
+  void ajustaSeries(const ReglasSeries& reglas);
+  // MATERIAL list, materials, THICKNESS overrides and mass of the LAYERS block the
+  // construction names.
+  void leeMateriales(const LeerBDL& construccion, const LeerBDL& principal,
+                     const ReglasCapas& reglas);
+  void preparaDiferenciasFinitas();
+  void leeRecubrimiento(const LeerBDL& construccion, const LeerBDL& principal);
+  void leeDispositivos(const LeerBDL& muro, const LeerBDL& principal);
+  void compruebaIntersticial(const float* tExterior, const float* tInterior,
+                             const float* hrExterior, const float* hrInterior);
+  void leePolutantes(const LeerBDL& principal);
+  // The surface-factor note of a transmittance ut with films.
+  void anotaFactorTemperatura(float ut, float fRsiMinimo);
+  // Shifts a history series one place (the oldest entry drops) and puts nuevo first.
+  static void desplazaSerie(std::vector<float>& serie, float nuevo);
+
+ private:
   void leeMuro(const std::string& nombreMuro, const std::vector<std::string>* espacios,
                const std::vector<int>* vecinos);
   void leeCapas(const LeerBDL& construccion, const LeerBDL& principal);
-  void leePolutantes(const LeerBDL& principal);
   void leeEstanque(const LeerBDL& muro, const LeerBDL& principal,
                    const std::vector<std::string>* espacios, const std::vector<int>* vecinos);
   void seriesUnTermino(float u);

@@ -1,41 +1,426 @@
 #include "engine/Zona.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstring>
 #include <utility>
 
+#include "core/Texto1252.h"
+#include "core/Util.h"
+#include "engine/CondicionesOperacionales.h"
+#include "engine/CondicionesSistemas.h"
 #include "engine/Elemento.h"
+#include "engine/EntornoMotor.h"
+#include "engine/LeerBDL.h"
+#include "engine/PoliArea.h"
+#include "engine/ValoresPorDefecto.h"
 
 namespace motor {
 
-Zona::Zona(std::string n, int c) : nombre(std::move(n)), codigo(c), indice(-c - 1) {}
+namespace {
 
-Zona::Zona(int c, std::string n, float peso, float a, std::string t, std::vector<std::string> s, int ns,
-           CondicionesOperacionales* co, CondicionesSistemas* cs, int p, float h)
-    : nombre(std::move(n)),
+std::string sinComillas(std::string t) {
+  Zona::QuitaComillas(t);
+  return t;
+}
+
+int caraA(const Elemento* e) { return e->codigos.empty() ? -1 : e->codigos[0]; }
+int caraB(const Elemento* e) { return e->codigos.size() < 2 ? -1 : e->codigos[1]; }
+float areaDe(const Elemento* e) { return e->areas.empty() ? 0.0f : e->areas[0]; }
+
+float conductancia(Elemento* e, float hA, float hB) {
+  float c = 0.0f;
+  e->DameUATotal(&c, hA, hB);
+  return c;
+}
+
+}  // namespace
+
+Zona::Zona(std::string n, int c) : codigo(c), indice(-c - 1), nombre(std::move(n)) {}
+
+Zona::Zona(const Directorios* dirs, int c, std::string n, float peso, float a, std::string techo,
+           const std::string* suelos, int numSuelos, CondicionesOperacionales* co, CondicionesSistemas* cs,
+           int numPilares, float alt)
+    : directorios(dirs),
+      area(a),
+      altura(alt),
       codigo(c),
       indice(-c - 1),
       pesoForjado(peso),
-      area(a),
-      altura(h),
-      techo(std::move(t)),
-      suelos(std::move(s)),
-      pilares(p),
+      nombre(std::move(n)),
+      nombreTecho(std::move(techo)),
       condicionesOperacionales(co),
       condicionesSistemas(cs) {
-  suelos.resize(size_t(std::clamp(ns, 0, int(suelos.size()))));
+  const ValoresPorDefecto& d = entorno::defectos();
+  for (int i = 0; suelos && i < numSuelos; ++i) nombresSuelos.push_back(suelos[i]);
+  if (!condicionesOperacionales) {
+    condicionesPropias_ = std::make_unique<CondicionesOperacionales>();
+    condicionesOperacionales = condicionesPropias_.get();
+  }
+  condiciones = condicionesOperacionales->nombre;
+  pilares = d.pilaresPorZona;
+  pilares = numPilares;
+
+  const int horas = std::max(entorno::numHoras(), 0);
+  carga.assign(horas, 0.0f);
+  extraccion.assign(horas, 0.0f);
+  cargaBase.assign(horas, 0.0f);
+  temperaturaAire.assign(horas, 0.0f);
+  const auto& referencia = condicionesOperacionales->temperaturaHoraria;
+  for (int h = 0; h < horas && h < static_cast<int>(referencia.size()); ++h) temperaturaAire[h] = referencia[h];
+  convectivaOcupantes.assign(horas, 0.0f);
+  convectivaEquipos.assign(horas, 0.0f);
+  convectivaIluminacion.assign(horas, 0.0f);
+  sistemaActua.assign(horas, 1);
+  multiplicador = 1;
+
+  std::unique_ptr<LeerBDL> espacio = bloqueEspacio();
+
+  // Ventilation: the space's own value, else the operating conditions'.
+  if (espacio->LeeReal("INF-FLOW/AREA", ventilacion) != 0) {
+    if (espacio->LeeReal("AIR-CHANGES/HR", ventilacion) == 0) {
+      ventilacionRenovaciones = 1;
+    } else {
+      ventilacion = condicionesOperacionales->infiltracion;
+      ventilacionRenovaciones = condicionesOperacionales->infiltracionRenovaciones;
+    }
+  }
+
+  if (espacio->LeeReal("POWER", potenciaIluminacion) != 0) potenciaIluminacion = -99.0f;
+
+  habitable = 1;
+  acondicionada = 1;
+  const std::string propio = sinComillas(nombre);
+  const std::string condicion = sinComillas(condiciones);
+  for (std::string entrada : d.noHabitables) {
+    QuitaComillas(entrada);
+    if (entrada == propio || (!condicion.empty() && entrada.find(condicion) != std::string::npos) ||
+        (!entrada.empty() && condicion.find(entrada) != std::string::npos))
+      habitable = 0;
+  }
+
+  std::string tipo;
+  if (espacio->LeeCadena(" TYPE ", tipo) == 0) {
+    tipo = sinComillas(tipo);
+    if (tipo == "UNHABITED") {
+      habitable = 0;
+      acondicionada = 0;
+    } else if (tipo == "UNCONDITIONED") {
+      acondicionada = 0;
+    }
+  }
+
+  int m = 1;
+  if (espacio->LeeEntero("MULTIPLIER ", m) == 0) multiplicador = m;
+  multiplicadorEspacio = static_cast<float>(multiplicador);
+
+  leeHigrometria(*espacio);
+
+  if (espacio->LeeReal("RANGO-CONFORT ", rangoConfort) != 0) rangoConfort = 2.5f;
+
+  filasEdicion.assign(static_cast<size_t>(horas) * kValoresEdicion, 0.0f);
+  resumen.assign(kTamanoResumen, 0);
 }
 
-void Zona::IniciaElementos(int n, Elemento* const* registro) {
-  elementos.clear();
-  for (int i = 0; i < n; ++i) {
-    Elemento* e = registro[i];
-    if (e && std::find(e->codigos.begin(), e->codigos.end(), codigo) != e->codigos.end()) elementos.push_back(e);
+Zona::~Zona() = default;
+
+std::unique_ptr<LeerBDL> Zona::bloqueEspacio() const {
+  const LeerBDL* principal = LeerBDL::DamePrincipal();
+  std::unique_ptr<LeerBDL> espacio;
+  if (principal) espacio = std::make_unique<LeerBDL>(*principal, "SPACE ", nombre);
+  entorno::comprobar(espacio && espacio->DameTexto(), "No se encuentra: " + nombre);
+  return espacio;
+}
+
+void Zona::leeHigrometria(const LeerBDL& espacio) {
+  const std::string error = texto1252::desdeUtf8("Error en definición de higrometría en la zona: ") + nombre;
+  higrometriaHR = higrometriaG = higrometriaN = claseHigrometria = kNoDado;
+  auto humedad = [&](float hr) {
+    entorno::comprobar(hr > 0.0f, error);
+    higrometriaHR = hr < 1.0f ? hr * 100.0f : hr;
+  };
+  auto produccion = [&](float gv, bool hayN, float n) {
+    entorno::comprobar(hayN && gv > 0.0f && n > 0.0f, error);
+    higrometriaG = gv;
+    higrometriaN = n;
+  };
+  auto clase = [&](int c) {
+    entorno::comprobar(c == 3 || c == 4 || c == 5, error);
+    claseHigrometria = static_cast<float>(c);
+  };
+
+  float v = 0.0f, n = 0.0f;
+  int c = 0;
+  if (espacio.LeeReal("HIGROMETRIA-HR ", v) == 0) return humedad(v);
+  if (espacio.LeeReal("HIGROMETRIA-G ", v) == 0) {
+    const bool hayN = espacio.LeeReal("HIGROMETRIA-n ", n) == 0;
+    return produccion(v, hayN, n);
   }
+  if (espacio.LeeEntero("CLASE-HIGROMETRIA ", c) == 0) return clase(c);
+
+  // The building's values; the run-wide object holds 0 or the marker for "not given".
+  auto dado = [](float x) { return x != 0.0f && x > -1e9f; };
+  if (const Global2* global = Global2::DameInstancia()) {
+    if (dado(global->higrometriaHR)) return humedad(global->higrometriaHR);
+    if (dado(global->higrometriaG) || dado(global->higrometriaN))
+      return produccion(global->higrometriaG, dado(global->higrometriaN), global->higrometriaN);
+    if (dado(global->claseHigrometria)) {
+      const float k = global->claseHigrometria;
+      return clase(k == std::trunc(k) ? static_cast<int>(k) : 0);
+    }
+  }
+  claseHigrometria = 5.0f;
 }
 
 void Zona::DameTemperaturasAire(int n, float* valores) const {
   for (int i = 0; i < n; ++i)
     valores[i] = i < static_cast<int>(temperaturaAire.size()) ? temperaturaAire[i] : 0.0f;
+}
+
+void Zona::QuitaComillas(std::string& texto) { Util::QuitaComillas(texto); }
+
+// ---- Elements ----
+
+bool Zona::EsExterior(const Elemento* e) { return caraB(e) >= 0 || (caraA(e) >= 0 && e->codigos.size() >= 2); }
+
+bool Zona::EsSuelo(const std::string& n) const {
+  return std::find(nombresSuelos.begin(), nombresSuelos.end(), n) != nombresSuelos.end();
+}
+
+void Zona::IniciaElementos(int numElementosEdificio, Elemento* const* elementosEdificio) {
+  SeleccionaElementos(numElementosEdificio, elementosEdificio);
+  AplicaPuentePilares();
+  CalculaFraccionExterior();
+  const ValoresPorDefecto& d = entorno::defectos();
+  ua = 0.0f;
+  for (Elemento* e : elementos)
+    if (EsExterior(e)) ua += conductancia(e, d.hcExt, d.hcInt + d.hrInt);
+  ReservaFactoresPonderacion(d.maxDen, d.maxNum);
+  factoresPrecalculados();
+}
+
+void Zona::SeleccionaElementos(int n, Elemento* const* lista) {
+  elementos.clear();
+  for (int i = 0; lista && i < n; ++i) {
+    Elemento* e = lista[i];
+    if (e && std::find(e->codigos.begin(), e->codigos.end(), codigo) != e->codigos.end()) elementos.push_back(e);
+  }
+  numElementos = static_cast<int>(elementos.size());
+}
+
+void Zona::AplicaPuentePilares() {
+  const ValoresPorDefecto& d = entorno::defectos();
+  int tipo = static_cast<int>(d.puentesTermicos.size());
+  float ttl = 0.0f, frsi = 1.0f;
+  for (size_t i = 0; i < d.puentesTermicos.size(); ++i) {
+    if (sinComillas(d.puentesTermicos[i].tipo) == "PILLAR") {
+      tipo = static_cast<int>(i);
+      ttl = d.puentesTermicos[i].ttl;
+      frsi = d.puentesTermicos[i].frsi;
+      break;
+    }
+  }
+  if (const LeerBDL* principal = LeerBDL::DamePrincipal()) {
+    LeerBDL pilar(*principal, "THERMAL-BRIDGE", "\"PILAR\"");
+    if (pilar.DameTexto()) {
+      pilar.LeeReal("TTL =", ttl);
+      if (pilar.LeeReal("FRSI =", frsi) != 0) pilar.LeeReal("EFE =", frsi);
+    }
+  }
+  int exteriores = 0;
+  for (Elemento* e : elementos) exteriores += EsExterior(e) ? 1 : 0;
+  if (exteriores == 0) return;
+  const float longitud = static_cast<float>(pilares) * altura;
+  for (Elemento* e : elementos)
+    if (EsExterior(e)) e->AcumulaPuenteTermico(tipo, ttl, frsi, longitud, 1.0f / static_cast<float>(exteriores));
+}
+
+void Zona::CalculaFraccionExterior() {
+  float exterior = 0.0f, interior = 0.0f;
+  for (Elemento* e : elementos) (EsExterior(e) ? exterior : interior) += areaDe(e);
+  fraccionExterior = exterior + interior == 0.0f ? 1.0f : exterior / (exterior + interior);
+}
+
+void Zona::ReservaFactoresPonderacion(int maxDen, int maxNum) {
+  // The precalculated sets need two denominator and three numerator terms.
+  maxDen = std::max(maxDen, 2);
+  maxNum = std::max(maxNum, 3);
+  denominadores.assign(maxDen, 0.0f);
+  for (auto* v : {&conduccion, &solar, &g, &gCorregido, &iluminacion, &propios[0], &propios[1]}) v->assign(maxNum, 0.0f);
+  numDenominadores = numConduccion = numSolar = numG = numIluminacion = 0;
+  numPropios[0] = numPropios[1] = 0;
+  const int horas = std::max(entorno::numHoras(), 0);
+  historiaDesviacion.assign(horas, 0.0f);
+  historiaExtraccion.assign(horas, 0.0f);
+  historiaDesviacion24.assign(24, 0.0f);
+  historiaExtraccion24.assign(24, 0.0f);
+}
+
+void Zona::factoresPrecalculados() {
+  // Light, medium and heavy floors.
+  struct Clase {
+    float p1, wConduccion, wSolar, g0, g1, g2;
+  };
+  static constexpr Clase kLigera{-0.82f, 0.703f, 0.224f, 9.54f, -9.82f, 0.28f};
+  static constexpr Clase kMedia{-0.87f, 0.681f, 0.197f, 10.28f, -10.73f, 0.45f};
+  static constexpr Clase kPesada{-0.91f, 0.676f, 0.187f, 10.5f, -11.07f, 0.57f};
+  const float W = pesoForjado;
+  const Clase& k = (W > 0.0f && W < 244.15f) ? kLigera : W > 488.3f ? kPesada : kMedia;
+  const float A = area;
+  denominadores[0] = 1.0f;
+  denominadores[1] = k.p1;
+  numDenominadores = 2;
+  auto numerador = [&](std::vector<float>& w, int& n, float w0) {
+    w[0] = w0;
+    w[1] = 1.0f + k.p1 - w0;
+    w[2] = 0.0f;
+    n = 3;
+  };
+  numerador(conduccion, numConduccion, k.wConduccion);
+  numerador(solar, numSolar, k.wSolar);
+  numerador(iluminacion, numIluminacion, 0.45f);
+  g[0] = k.g0 * A + ua;
+  g[1] = k.g1 * A + k.p1 * ua;
+  g[2] = k.g2 * A;
+  numG = 3;
+  gCorregido = g;
+}
+
+void Zona::OrientacionElemento(const Elemento* e, float* inclinacion, float* acimut) {
+  Punto n;
+  if (e && e->poligonoA) e->poligonoA->DameNormal(n);
+  OrientacionNormal(n, inclinacion, acimut);
+}
+
+float Zona::PesoElemento(int i) const {
+  const Elemento* e = elementos[i];
+  for (int c : e->codigos)
+    if (c >= 0) return 1.0f;
+  return static_cast<float>(multiplicador);
+}
+
+int Zona::TipoElemento(int i) const {
+  const Elemento* e = elementos[i];
+  const int caras[2] = {caraA(e), caraB(e)};
+  const int clase = entorno::clasificaCaras(caras);
+  if (e->enTerreno) return kSuelo;
+  bool suelo = false, techo = false, muro = false;
+  if (clase == 1) {
+    const int otra = caras[0] == codigo ? caras[1] : caras[0];
+    const Zona* vecina = entorno::zona(otra);
+    if (vecina && !vecina->habitable) {
+      if (e->nombre == nombreTecho) techo = true;
+      else if (EsSuelo(e->nombre)) suelo = true;
+      else if (e->nombre == vecina->nombreTecho) suelo = true;
+      else if (vecina->EsSuelo(e->nombre)) techo = true;
+      else muro = true;
+    }
+    if (e->clase == "window" || e->clase == "puertaOpaca") return kHueco;
+  } else if (clase == 0) {
+    if (e->nombre == nombreTecho) {
+      techo = true;
+    } else if (EsSuelo(e->nombre)) {
+      suelo = true;
+    } else {
+      float incl = 0.0f, az = 0.0f;
+      OrientacionElemento(e, &incl, &az);
+      if (incl < 60.0f || incl > 300.0f) techo = true;
+      else if (incl > 150.0f && incl < 210.0f) suelo = true;
+      else muro = true;
+    }
+  }
+  if (suelo) return kSuelo;
+  if (techo) return kTecho;
+  if (muro) return kMuro;
+  return clase == 1 ? kInterior : clase == 4 ? kHueco : clase == 2 ? kTecho : kMuro;
+}
+
+void Zona::IniciaNombresElementos() {
+  if (hayTablasElementos) return;
+  const ValoresPorDefecto& d = entorno::defectos();
+  const float hInt = d.hcInt + d.hrInt, hExt = d.hcExt + d.hrExt;
+  tablasElementos.assign(elementos.size(), TablaElemento{});
+  for (size_t i = 0; i < elementos.size(); ++i) {
+    Elemento* e = elementos[i];
+    TablaElemento& t = tablasElementos[i];
+    t.nombre = e->nombre;
+    t.area = areaDe(e);
+    t.codigos[0] = caraA(e);
+    t.codigos[1] = caraB(e);
+    bool haciaFuera = false;
+    for (int c : e->codigos) haciaFuera = haciaFuera || c >= 0;
+    const float c = conductancia(e, haciaFuera ? hExt : hInt, hInt);
+    t.u = t.area > 0.0f ? c / t.area : 0.0f;
+    OrientacionElemento(e, &t.inclinacion, &t.acimut);
+    t.tipo = TipoElemento(static_cast<int>(i));
+    std::copy(std::begin(e->atributos), std::end(e->atributos), t.atributos);
+  }
+  hayTablasElementos = true;
+}
+
+// ---- Summary record ----
+
+void Zona::EscribeEnteroResumen(int desplazamiento, std::int32_t valor) {
+  if (desplazamiento < 0 || desplazamiento + 4 > static_cast<int>(resumen.size())) return;
+  const auto u = static_cast<std::uint32_t>(valor);
+  for (int b = 0; b < 4; ++b) resumen[desplazamiento + b] = static_cast<unsigned char>(u >> (8 * b));
+}
+
+void Zona::EscribeRealResumen(int desplazamiento, float valor) {
+  std::uint32_t u = 0;
+  std::memcpy(&u, &valor, 4);
+  EscribeEnteroResumen(desplazamiento, static_cast<std::int32_t>(u));
+}
+
+namespace {
+
+void copiaNombre(std::vector<unsigned char>& destino, int desplazamiento, const std::string& nombre, int largo) {
+  std::fill(destino.begin() + desplazamiento, destino.begin() + desplazamiento + largo, 0);
+  const size_t n = std::min(nombre.size(), static_cast<size_t>(largo - 1));
+  std::memcpy(destino.data() + desplazamiento, nombre.data(), n);
+}
+
+}  // namespace
+
+void Zona::PreparaResumen() {
+  resumen.resize(kTamanoResumen, 0);
+  std::fill(resumen.begin(), resumen.begin() + kResumenCalefaccion, 0);
+  const ValoresPorDefecto& d = entorno::defectos();
+  copiaNombre(resumen, kResumenNombre, nombre, kLargoNombre);
+  EscribeRealResumen(kResumenArea, area);
+  EscribeRealResumen(kResumenVolumen, AlturaNeta() * area);
+  EscribeEnteroResumen(kResumenMultiplicador, static_cast<std::int32_t>(std::trunc(multiplicadorEspacio)));
+  for (int k = 0; k < 2; ++k)
+    EscribeRealResumen(kResumenDenominador + 4 * k, k < static_cast<int>(denominadores.size()) ? denominadores[k] : 0.0f);
+  for (int k = 0; k < 24 && k < numG && k < static_cast<int>(g.size()); ++k) EscribeRealResumen(kResumenG + 4 * k, g[k]);
+
+  const float hInt = d.hcInt + d.hrInt, hExt = d.hcExt + d.hrExt;
+  float exterior = 0.0f;
+  for (Elemento* e : elementos)
+    if (EsExterior(e)) exterior += conductancia(e, hExt, hInt);
+  EscribeRealResumen(kResumenUAExterior, exterior);
+
+  int vecinas = 0;
+  for (const Zona* z : entorno::zonas()) {
+    if (!z || z == this || z->codigo == codigo || vecinas >= kMaxVecinas) continue;
+    float c = 0.0f;
+    for (Elemento* e : elementos) {
+      if (e->codigos.size() < 2) continue;
+      const int a = e->codigos[0], b = e->codigos[1];
+      if (a < 0 && b < 0 && ((a == codigo && b == z->codigo) || (b == codigo && a == z->codigo)))
+        c += conductancia(e, hInt, hInt);
+    }
+    if (c <= 0.0f) continue;
+    EscribeRealResumen(kResumenUAVecinas + 4 * vecinas, c);
+    copiaNombre(resumen, kResumenNombresVecinas + kLargoNombreVecina * vecinas, z->nombre, kLargoNombreVecina);
+    ++vecinas;
+  }
+  EscribeEnteroResumen(kResumenNumVecinas, vecinas > 1 ? vecinas - 1 : 0);
+}
+
+float Zona::AlturaNeta() const {
+  const float forjado = entorno::defectos().alturaForjado;
+  return altura > forjado ? altura - forjado : altura;
 }
 
 }  // namespace motor

@@ -1,6 +1,13 @@
 #pragma once
-// The thermal zone of one simulated space, as far as its elements and the building reach
-// it: its codes, what the building hands it, its elements and its hourly air temperatures.
+// The thermal zone: the air node of one SPACE together with the envelope elements that
+// bound it, its operating and system conditions, its hourly series, its air flows, the
+// share of the entering sun that each of its surfaces takes, and the fixed summary
+// record that the building dumps into ResumenRCC.bin.
+//
+// Names are held as in the description (quoted). Face codes: a negative code c is the
+// space with index -c-1; a code of 0 or more is an exterior surface.
+#include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -8,38 +15,185 @@ namespace motor {
 
 class CondicionesOperacionales;
 class CondicionesSistemas;
+class Directorios;
 class Elemento;
+class LeerBDL;
+struct CajaSolar;
 
 class Zona {
  public:
-  Zona(std::string nombre, int codigo);
-  // The building's zone: the space code (-1 - index), the space's name, FLOOR-WEIGHT, its
-  // area, the names of its top element and of its floor elements, the matched
-  // conditions (owned by the building), PILLARS-NUMBER and its effective height.
-  Zona(int codigo, std::string nombre, float pesoForjado, float area, std::string techo,
-       std::vector<std::string> suelos, int numeroSuelos, CondicionesOperacionales* operacionales,
-       CondicionesSistemas* sistemas, int pilares, float altura);
+  // Summary record: size and offsets (little-endian, 4-byte reals and integers).
+  static constexpr int kTamanoResumen = 285896;
+  static constexpr int kResumenNombre = 0;            // 52 bytes, zero-terminated
+  static constexpr int kResumenArea = 52;
+  static constexpr int kResumenVolumen = 56;
+  static constexpr int kResumenMultiplicador = 60;
+  static constexpr int kResumenDenominador = 64;      // p0, p1
+  static constexpr int kResumenG = 72;                // 24 reals
+  static constexpr int kResumenNumVecinas = 168;
+  static constexpr int kResumenUAExterior = 172;
+  static constexpr int kResumenUAVecinas = 176;       // 100 reals
+  static constexpr int kResumenNombresVecinas = 576;  // 100 × 50 bytes
+  static constexpr int kResumenCalefaccion = 5576;    // 8760 integers each from here on
+  static constexpr int kResumenRefrigeracion = 40616;
+  static constexpr int kResumenCargaSensible = 75656;
+  static constexpr int kResumenCargaLatente = 110696;
+  static constexpr int kResumenTemperatura = 145736;
+  static constexpr int kResumenConsignaRefrigeracion = 180776;
+  static constexpr int kResumenConsignaCalefaccion = 215816;
+  static constexpr int kResumenMasaAireExterior = 250856;
+  static constexpr int kResumenHoras = 8760;
+  static constexpr int kMaxVecinas = 100;
+  static constexpr int kLargoNombre = 52;
+  static constexpr int kLargoNombreVecina = 50;
+  static constexpr int kValoresEdicion = 15;  // edition rows: values per hour
 
-  // The building's whole element registry: the zone keeps those with a face toward it.
-  void IniciaElementos(int n, Elemento* const* registro);
+  // Type codes of TipoElemento.
+  enum { kMuro = 0, kInterior = 1, kTecho = 2, kSuelo = 3, kHueco = 4 };
+
+  // One entry of the element tables.
+  struct TablaElemento {
+    std::string nombre;
+    float area = 0.0f;
+    float u = 0.0f;
+    int codigos[2] = {-1, -1};
+    float inclinacion = 0.0f;
+    float acimut = 0.0f;
+    int tipo = 0;
+    int atributos[3] = {0, 0, 0};
+  };
+
+  // The zone as the elements see it before the building exists (tests, element seams):
+  // a name and a code, nothing else.
+  Zona(std::string nombre, int codigo);
+  // The building's zone of a SPACE. A missing SPACE block or a bad hygrometry
+  // definition ends the run (exit code 3).
+  Zona(const Directorios* directorios, int codigo, std::string nombre, float pesoForjado, float area,
+       std::string nombreTecho, const std::string* nombresSuelos, int numSuelos,
+       CondicionesOperacionales* condicionesOperacionales, CondicionesSistemas* condicionesSistemas,
+       int pilares, float altura);
+  ~Zona();
+
+  Zona(const Zona&) = delete;
+  Zona& operator=(const Zona&) = delete;
 
   // The zone's air temperature for hours 0 to n - 1 (hours it never held read 0).
   void DameTemperaturasAire(int n, float* valores) const;
 
-  std::string nombre;
-  std::string condiciones;  // the space's SPACE-CONDITIONS name, as held
-  int codigo;  // negative space code
-  int indice;  // space index, -codigo - 1
-  std::vector<Elemento*> elementos;         // not owned: the building owns them
-  std::vector<float> temperaturaAire;       // one value per hour of the run
-  float pesoForjado = 0.0f;
+  // ---- Elements ----
+  void IniciaElementos(int numElementosEdificio, Elemento* const* elementosEdificio);
+  void SeleccionaElementos(int numElementosEdificio, Elemento* const* elementosEdificio);
+  void AplicaPuentePilares();
+  void CalculaFraccionExterior();
+  void ReservaFactoresPonderacion(int maxDen, int maxNum);
+  void IniciaNombresElementos();
+  int TipoElemento(int elemento) const;
+  static void OrientacionElemento(const Elemento* elemento, float* inclinacion, float* acimut);
+  float PesoElemento(int elemento) const;
+  // An element whose second face code is 0 or more, or whose first is while it has two.
+  static bool EsExterior(const Elemento* elemento);
+  bool EsSuelo(const std::string& nombreElemento) const;
+
+  // ---- Summary record ----
+  void PreparaResumen();
+  void EscribeEnteroResumen(int desplazamiento, std::int32_t valor);
+  void EscribeRealResumen(int desplazamiento, float valor);
+
+  static void QuitaComillas(std::string& texto);
+
+  // ---- Air flows (caudales: number of spaces + 1 hourly series, m3/s) ----
+  void LeeVentilacionEntreZonas(float** caudales);
+  void PonInfiltracion(float renovaciones);
+  void CalculaCaudalesExteriores(int nHoras, float** caudales);
+  void CalculaCaudalExteriorHora(int hora, float** caudales, float* fraccion);
+  static void HoraAFecha(int hora, int* horaDelDia, int* dia, int* mes);
+  // Ventilation flow of the hour, m3/s.
+  float CaudalVentilacion(int hora) const;
+  float AlturaNeta() const;
+
+  // ---- Interior solar distribution ----
+  void IniciaSuperficies();
+  void CalculaRepartoSolar(int modo, float* fracciones);
+  void RepartoSolarSimple(const std::string* suelos, int numSuelos, float* fracciones);
+  static void OrientacionCardinal(float acimut, float* cardinal);
+  void OrientacionesVentanas(int* n, float* acimutes);
+  // Builds the equivalent box; mapa receives the box surface of every element.
+  void CajaEquivalente(int numOrientaciones, const float* orientaciones, CajaSolar& caja,
+                       std::vector<int>& mapa);
+  void NormalizaRepartoSolar(int modo, int numCaja, bool mobiliario, std::vector<float> reparto[2],
+                             const std::vector<int>& mapa, int numSuelos, float* fracciones);
+  void FraccionesArea();
+  void FraccionesAreaSin(int excluido, float* fracciones) const;
+  void CopiaFraccionesArea(float* destino) const;
+  void PonValoresElementos(int indice, const float* valores);
+
+  // ---- Fields ----
+  const Directorios* directorios = nullptr;
+  std::uint8_t habitable = 1;
+  std::uint8_t acondicionada = 1;
+  int multiplicador = 1;
   float area = 0.0f;
   float altura = 0.0f;
-  std::string techo;
-  std::vector<std::string> suelos;
-  int pilares = 0;
+  int codigo;
+  int indice;  // space index, -codigo - 1
+  int numElementos = 0;
+  float pesoForjado = 0.0f;
+  std::string nombre;
+  std::string condiciones;  // the space's SPACE-CONDITIONS name, as held
+  std::string nombreTecho;
+  std::vector<std::string> nombresSuelos;
+  std::vector<Elemento*> elementos;  // not owned: the building owns them
+  std::vector<TablaElemento> tablasElementos;
+  bool hayTablasElementos = false;
+  float infiltracionInvierno = 0.0f, infiltracionVerano = 0.0f;  // 1/h
+  std::vector<float> carga;
+  std::vector<float> extraccion;
+  std::vector<float> cargaBase;
+  float cargaGuardada = 0.0f;
+  std::vector<float> temperaturaAire;  // one value per hour of the run
+  std::vector<int> sistemaActua;
   CondicionesOperacionales* condicionesOperacionales = nullptr;
   CondicionesSistemas* condicionesSistemas = nullptr;
+  std::uint8_t ventilacionRenovaciones = 0;
+  float ventilacion = 0.0f;  // m3/h per m2, or air changes per hour
+  float potenciaIluminacion = -99.0f;
+  // Relative humidity (%), vapour production, air changes and class; kNoDado when absent.
+  static constexpr float kNoDado = -1e10f;
+  float higrometriaHR = kNoDado, higrometriaG = kNoDado, higrometriaN = kNoDado, claseHigrometria = kNoDado;
+  float rangoConfort = 2.5f;
+  // Weighting factors: denominator p, conduction, solar and lighting numerators, the
+  // air-temperature set g with its corrected copy, and two sets of the zone's own.
+  int numDenominadores = 0, numConduccion = 0, numSolar = 0, numG = 0, numIluminacion = 0;
+  std::vector<float> denominadores, conduccion, solar, g, gCorregido, iluminacion;
+  int numPropios[2] = {0, 0};
+  std::vector<float> propios[2];
+  // Histories: temperature deviation and heat not extracted, of every hour and of the
+  // first 24 hours.
+  std::vector<float> historiaDesviacion, historiaExtraccion;
+  std::vector<float> historiaDesviacion24, historiaExtraccion24;
+  // Convective share of surface heat, furniture share of the sun, opaque absorption.
+  float fraccionConvectiva = 0.0f, fraccionSolarMobiliario = 0.0f, factorAbsorcion = 1.0f;
+  std::vector<float> convectivaOcupantes, convectivaEquipos, convectivaIluminacion;
+  std::uint8_t tipoPunta = 0;
+  std::vector<float> temperaturasPunta[2];  // only in the PUNTA program
+  std::vector<unsigned char> resumen;       // kTamanoResumen bytes
+  std::vector<float> filasEdicion;          // kValoresEdicion per hour
+  std::vector<std::vector<float>> intercambio;          // surface-balance interchange matrix
+  std::vector<std::vector<float>> contornoSuperficies;  // per-surface boundary values
+  float fraccionExterior = 1.0f;
+  int pilares = 0;
+  float ua = 0.0f;  // exterior conductance with HCEXT alone outside
+  // The building's multiplier of the space (SPACE times FLOOR multiplier).
+  float multiplicadorEspacio = 1.0f;
+  std::vector<float> fraccionesArea;  // area share of each element
+  std::vector<float> repartoSolar;    // solar share of each element
+
+ private:
+  // The zone's SPACE block; a missing block ends the run.
+  std::unique_ptr<LeerBDL> bloqueEspacio() const;
+  void leeHigrometria(const LeerBDL& espacio);
+  void factoresPrecalculados();
+  std::unique_ptr<CondicionesOperacionales> condicionesPropias_;
 };
 
 }  // namespace motor

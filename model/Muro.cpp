@@ -5,9 +5,11 @@
 
 #include "core/ConfiguracionRegional.h"
 #include "core/Error.h"
+#include "core/LeerBDL.h"
 #include "core/NumeroC.h"
 #include "core/Texto1252.h"
 #include "core/Unicodigo.h"
+#include "core/Util.h"
 #include "model/Coordenadas.h"
 #include "platform/Mensajes.h"
 
@@ -26,15 +28,17 @@ std::string general(float v) {
   return ConfiguracionRegional::RealATexto(v, 15);
 }
 
+}  // namespace
+
 // Names and texts of a wall are written between double quotes in the description: one
 // holding a quote or a line break would end the value early and inject keywords.
-bool textoEscribible(const std::string& s) {
+bool Muro::TextoEscribible(const std::string& s) {
   for (char c : s)
     if (c == '"' || c == '\n' || c == '\r' || c == '\0') return false;
   return true;
 }
 
-}  // namespace
+std::string TextoRealGeneral(float valor) { return general(valor); }
 
 std::string DameCadenaDeLista(const ListaCadenas& lista, int indice) {
   if (indice < 0 || static_cast<size_t>(indice) >= lista.size()) return {};
@@ -109,18 +113,30 @@ void Muro::DameLista(const std::string& p, ListaCadenas& lista) {
   if (origenLista) lista.insert(lista.end(), origenLista->begin(), origenLista->end());
 }
 
+bool Muro::TextoAdmitido(const std::string& clave, const std::string& v) {
+  if (TextoEscribible(v)) return true;
+  conErrores = true;
+  mensajes::muestra(clave + ": \"" + texto1252::aUtf8(v) +
+                        "\"\nEl texto no puede contener comillas ni saltos de l\xc3\xadnea.",
+                    "Error", mensajes::Icono::Error);
+  return false;
+}
+
+bool Muro::LeeTextoPropio(const LeerBDL& l, const std::string& clave, std::string& valor, int& estado) {
+  std::string leido;
+  if (l.LeeCadena(clave, leido) != 0) return false;
+  Util::QuitaComillas(leido);
+  if (!TextoAdmitido(clave, leido)) return false;
+  valor = leido;
+  estado = estadovalor::kLeido;
+  return true;
+}
+
 void Muro::PonPropiedad(const std::string& p, const std::string& v) {
   static const char* const kTextos[] = {"Nombre", "Poligono", "Construcción", "Origen", "RoofPond",
                                         "Pdec",   "Air",      "TipoElementoCA"};
-  for (const char* clave : kTextos) {
-    if (p == clave && !textoEscribible(v)) {
-      conErrores = true;
-      mensajes::muestra(p + ": \"" + texto1252::aUtf8(v) +
-                            "\"\nEl texto no puede contener comillas ni saltos de l\xc3\xadnea.",
-                        "Error", mensajes::Icono::Error);
-      return;
-    }
-  }
+  for (const char* clave : kTextos)
+    if (p == clave && !TextoAdmitido(p, v)) return;
   if (p == "Nombre") nombre = v;
   else if (p == "Poligono") AsignaCadena(poligono, colorPoligono, v, "Ninguno");
   else if (p == "Construcción") AsignaCadena(construccion, colorConstruccion, v, "DEFECTO CERRAMIENTO");

@@ -10,6 +10,7 @@
 // Its parent is its space; its children are its windows and doors. The kind code is set
 // by each subclass: a Muro is only ever built as the base part of one.
 #include <functional>
+#include <iosfwd>
 #include <memory>
 #include <string>
 #include <vector>
@@ -23,6 +24,9 @@ class Error;
 
 // The entry at the index of a string list; empty when the index lies outside it.
 std::string DameCadenaDeLista(const ListaCadenas& lista, int indice);
+// A stored single-precision value in the general notation the wall's getters use: the
+// shortest text that reads back as the same value (up to 15 digits, regional separator).
+std::string TextoRealGeneral(float valor);
 
 class Muro : public Contenedor {
  public:
@@ -75,6 +79,38 @@ class Muro : public Contenedor {
   void MarcaReferencias() override;
   bool TieneReferencia() override;  // some ventilation element is attached
   void Borra3D() override;          // takes the wall out of the 3D scene
+
+  // ---- Description blocks (MuroBDL.cpp). Each wall kind writes its header and own
+  // lines, then one of these bodies, which closes the block and appends the wall's
+  // CONSTRUCTION object (and the ventilation object of a Trombe special element).
+  // Project file and every description but the engine's input.
+  void EscribeBDL(std::ostream& salida) override;
+  // The engine's input: a floor of its space names the inverted closure "I_<name>".
+  void EscribeBDLCerramiento(std::ostream& salida) override;
+  // The export for the outside certification program.
+  void EscribePD2(std::ostream& salida) override;
+  void EscribePD2Cerramiento(std::ostream& salida) override;
+  // The common lines of a wall block.
+  void LeeBDL(LeerBDL& lector) override;
+  // Before the export: a floor slab with its own polygon gets the polygon with x and y
+  // exchanged in the program polygon list (PoligonoMirror names it).
+  virtual void CreaPoligonoEspejo(int opcion = 0);
+  // "bien" or "mal" for the wall's kind in the check log, by its construction.
+  void CompruebaConstruccion();
+
+  // The additional capacities of special walls are made by their own catalogue; it
+  // installs here how to generate a wall's standard capacities (names of the created
+  // ones appended to the list) and how to list every generated capacity. Until then
+  // none are generated or listed.
+  struct CapacidadesEspeciales {
+    std::function<void(const std::string& muro, float area, float renovaciones, ListaCadenas& creadas)> genera;
+    std::function<void(ListaCadenas& nombres)> nombres;
+  };
+  static void PonCapacidadesEspeciales(CapacidadesEspeciales capacidades);
+
+  // A text that can stand between double quotes in a description (no quote, no line
+  // break, no NUL).
+  static bool TextoEscribible(const std::string& texto);
 
   // ---- Vertices.
   int DameNumeroVertices() const;
@@ -202,6 +238,12 @@ class Muro : public Contenedor {
 
  protected:
   explicit Muro(std::string nombre);
+  // A text that the description writes between double quotes must not hold a quote or a
+  // line break; such a text is refused with a message naming the key (false).
+  bool TextoAdmitido(const std::string& clave, const std::string& valor);
+  // A text key of a wall kind's own block: when present, its value without quotes is
+  // stored with the state "read from a file", unless TextoAdmitido refuses it.
+  bool LeeTextoPropio(const LeerBDL& lector, const std::string& clave, std::string& valor, int& estadoValor);
 
  private:
   // Steps shared by CalculaGeometria and RecalculaGeometria; false when the run ended
@@ -209,6 +251,14 @@ class Muro : public Contenedor {
   bool Calcula(float& h, float& anchuraUsada, float& azimutUsado);
   void PlanoYPoligono(bool enEspacio);
   void AzimutInclinacion(bool enEspacio);
-  // Removes the wall's previous plane polygon when nothing else uses it.
-  void OlvidaPoligonoPlano();
+  // The body shared by EscribeBDL and EscribeBDLCerramiento.
+  void EscribeCuerpo(std::ostream& salida, bool paraMotor);
+  void EscribeLineasCapacidades(std::ostream& salida, bool generar);
+  void GeneraCapacidades();
+  void EscribeVentilacionTrombe(std::ostream& salida);
+
+ protected:
+  // Removes the wall's previous plane polygon when nothing else uses it; false when
+  // another element uses it and it stays.
+  bool OlvidaPoligonoPlano();
 };

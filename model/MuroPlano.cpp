@@ -72,11 +72,11 @@ void Muro::CalculaAzimutInclinacion() { AzimutInclinacion(false); }
 
 void Muro::CalculaAzimutInclinacionEnEspacio(bool) { AzimutInclinacion(true); }
 
-void Muro::OlvidaPoligonoPlano() {
-  if (Npoligono.empty()) return;
+bool Muro::OlvidaPoligonoPlano() {
+  if (Npoligono.empty()) return true;
   bdPoligonos* lista = bdPoligonos::DameInstancia();
   ObjetoBase* anterior = lista->BuscaPorNombre(Npoligono);
-  if (!anterior || anterior == lista) return;
+  if (!anterior || anterior == lista) return true;
   ObjetoBase* planta = DamePlantaDelEspacio();
   Edificio* edificio = planta ? dynamic_cast<Edificio*>(planta->DamePadre()) : nullptr;
   int usos;
@@ -87,9 +87,10 @@ void Muro::OlvidaPoligonoPlano() {
   else
     usos = poligono == Npoligono ? 1 : 0;
   // Another element copied this outline: it stays for that one.
-  if (usos > 1) return;
+  if (usos > 1) return false;
   lista->QuitaHijo(anterior);
   delete anterior;
+  return true;
 }
 
 void Muro::PlanoYPoligono(bool enEspacio) {

@@ -15,10 +15,12 @@
 #include "engine/Excitacion.h"
 #include "engine/Global2.h"
 #include "engine/LeerBDL.h"
+#include "engine/MuroTrombe.h"
 #include "engine/ListaSchedule.h"
 #include "engine/PLinea.h"
 #include "engine/PoliArea.h"
 #include "engine/Recinto.h"
+#include "engine/Underground.h"
 #include "engine/ValoresPorDefecto.h"
 #include "engine/Ventana.h"
 #include "engine/Zona.h"
@@ -328,10 +330,7 @@ TEST(EdificioMuros, BadWallsEndTheRun) {
        "El elemento \"V1\" no está bien definido geométricamente"},
       {muro("EXTERIOR-WALL", "M1", "   LOCATION = SPACE-V1\r\n   BULB-REF = \"/etc/passwd\"\r\n"),
        "BULB-REF: nombre de fichero no válido: /etc/passwd"},
-      // Elements the engine cannot build yet stop the run instead of vanishing.
-      {muro("UNDERGROUND-WALL", "U1", "   LOCATION = BOTTOM\r\n"),
-       "falta el elemento de los cerramientos en contacto con el terreno"},
-      {muro("TROMBE-WALL", "T1", "   LOCATION = SPACE-V1\r\n"), "falta el elemento de los muros Trombe"},
+      // An element the engine cannot build yet stops the run instead of vanishing.
       {muro("COOL-PANEL", "P1", "   LOCATION = TOP\r\n"), "falta el elemento de los paneles radiantes"},
   };
   for (const Caso& c : casos) {
@@ -339,6 +338,33 @@ TEST(EdificioMuros, BadWallsEndTheRun) {
     Obra obra(planta() + espacio("S1") + c.texto);
     EXPECT_TERMINA(obra.construye(), 3, c.mensaje);
   }
+}
+
+TEST(EdificioMuros, GroundAndTrombeWallsBecomeTheirOwnElements) {
+  Obra obra(planta("   Z = 1.5\r\n") + espacio("S1") + muro("UNDERGROUND-WALL", "U1", "   LOCATION = BOTTOM\r\n") +
+            muro("TROMBE-WALL", "T1", "   GLASS-TYPE = \"G1\"\r\n   LOCATION = SPACE-V1\r\n") +
+            muro("TROMBE-WALL", "T2", "   GLASS-TYPE = \"G1\"\r\n   LOCATION = SPACE-V2\r\n"));
+  Edificio& e = obra.construye();
+  ASSERT_EQ(e.numeroElementos, 3);
+  // The space reader takes Trombe walls before the ground-contact ones.
+  const auto* t1 = dynamic_cast<const MuroTrombe*>(e.elementos[0]);
+  const auto* t2 = dynamic_cast<const MuroTrombe*>(e.elementos[1]);
+  const auto* u = dynamic_cast<const Underground*>(e.elementos[2]);
+  ASSERT_TRUE(t1 && t2 && u);
+  EXPECT_EQ(t1->nombre, "\"T1\"");
+  EXPECT_EQ(t1->codigos, (std::vector<int>{0, -1}));
+  EXPECT_EQ(t2->codigos, (std::vector<int>{1, -1}));
+  EXPECT_NEAR(t1->areas[0], 5.0f * 2.5f, 1e-4f);
+  EXPECT_EQ(u->codigos, (std::vector<int>{2, -1}));
+  EXPECT_NEAR(u->areas[0], 20.0f, 1e-4f);
+  EXPECT_NEAR(u->areas[1], 18.0f, 1e-4f);
+  EXPECT_FLOAT_EQ(u->alturaEspacio, 2.5f);
+  EXPECT_FLOAT_EQ(u->nivelEspacio, 1.5f);
+  EXPECT_EQ(u->marcaSuelo, 1);
+  // Trombe faces reach the solar surfaces only, not the exterior enclosure.
+  EXPECT_EQ(e.numeroSuperficies, 3);
+  EXPECT_EQ(e.numeroExteriores, 0);
+  EXPECT_EQ(e.zonas[0]->elementos.size(), 3u);
 }
 
 TEST(EdificioMuros, DirectoBuildingGivesEverySurfaceItsSkyFactor) {

@@ -1,0 +1,94 @@
+#pragma once
+// The engine's wall in contact with the ground: a basement wall, a floor on or below
+// the ground, or a buried top element. It is built like the one-dimensional wall, with
+// a layer of ground outside its construction and the building's perimeter insulation
+// folded into its most resistive layer. The whole-run flux has a steady part from the
+// ground conductance H (the standard ground-heat-transfer forms for basement walls and
+// floors) driven by the run's mean outdoor temperature, and a fluctuating part through
+// the wall's transfer series; the U-value queries use a simplified transmittance.
+#include <string>
+#include <vector>
+
+#include "engine/Muro1D.h"
+
+namespace motor {
+
+class Underground : public Muro1D {
+ public:
+  struct RegistroTerreno {
+    std::string nombre;  // quoted, as in the description
+    int caras = 2;
+    std::vector<float> areas;  // the polygon's area (less its windows) and its perimeter
+    std::vector<int> codigos;
+    float alturaEspacio = 0.0f;
+    float nivelEspacio = 0.0f;  // the space's floor level Z
+    unsigned char suelo = 0;    // the building's floor mark
+  };
+
+  explicit Underground(const RegistroTerreno& registro);
+  ~Underground() override;
+
+  // ---- Ground ----
+  void AnadePerimetro(float longitud) override { perimetro += longitud; }
+  void PreparaTerreno() override;
+  void LeeGeometria(const LeerBDL& bloque);
+  void SumaResistencias();
+  void CalculaConductanciaTerreno();
+  float CalculaUTerreno() const;
+  void CalculaFuncionesTransferencia();
+  void CalculaResistenciaVapor();
+
+  // ---- Element interface ----
+  void DameMasaSuperficial(float*) override {}
+  float DameTerminoIndependiente(int, int, float, float, float, float, float, float, float,
+                                 float, float, float, float, float, float, float, float,
+                                 float) override {
+    return 0.0f;
+  }
+  float CalculaTemperaturaCaraA(float, float, float, float) override { return 0.0f; }
+  void DameUA(float* ua) override;
+  void DameUATotal(float* ua, float hA, float hB) override;
+  void DameUATotalB(float* ua, float hA, float hB) override;
+  void CompruebaFactorTemperatura(float fRsiMinimo, float hA, float hB) override;
+  void CompruebaCondensaciones(float fRsiMinimo, float hA, float hB, const float* tExterior,
+                               const float* tInterior, const float* hrExterior,
+                               const float* hrInterior) override;
+  void DameCoeficientesFlujoZonal(float* c1, float* c2, float* c3, float* h1,
+                                  float* h2) override;
+  void ActualizaHistoriaZonal(float tA, float tB) override;
+  void CalculaRespuestaUnitaria(int zona, int horas, float* s1, float* s2, float* s3,
+                                float* s4, const float* hcA, const float* hrA,
+                                const float* hcB, const float* hrB) override;
+  void AplicaExcitaciones(int horas, int zona, const SeriesCara& a, const SeriesCara& b,
+                          int periodico) override;
+
+  // ---- Fields ----
+  unsigned char esMuro = 0, esTecho = 0, esSuelo = 0;  // the kind: exactly one set
+  unsigned char marcaSuelo = 0;
+  float areaBloque = 0.0f;       // AREA, m²
+  float perimetroBloque = 0.0f;  // PERIMETRO, m
+  float anchoAislamiento = 0.0f;        // D, m
+  float resistenciaAislamiento = 0.0f;  // Ra, m²K/W
+  float psiBorde = 0.0f;                // EDGE-INSU-TRANSM, W/mK
+  float profundidad = 0.0f;             // z, m, never positive
+  float altura = 0.0f;                  // h, m
+  float nivelEspacio = 0.0f, alturaEspacio = 0.0f;
+  float perimetro = 0.0f;               // P, m: contour lengths added by the building
+  float lambda = 0.0f;                  // GROUND-K
+  float rse = 0.0f, rsi = 0.0f;
+  float resistenciaCapas = 0.0f;        // R, m²K/W
+  float espesorCapas = 0.0f;            // w, m
+  float espesorEquivalente = 0.0f;      // dt, m
+  float area = 0.0f;                    // A, m²
+  float dimensionCaracteristica = 0.0f; // B', m
+  float conductanciaTerreno = 0.0f;     // H, W/K
+  float Uc = 0.0f;                      // all layers, ground included, no films
+
+ private:
+  void leeConstruccion(const LeerBDL& bloque, const LeerBDL& principal);
+  void anadeAislamientoPerimetral();
+  void insertaCapaTerreno();
+  std::string malDefinido() const;
+};
+
+}  // namespace motor

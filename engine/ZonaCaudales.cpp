@@ -1,0 +1,145 @@
+// The zone's air flows: outdoor air (ventilation and envelope infiltration) and the air
+// it receives from other spaces.
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/Texto1252.h"
+#include "core/Util.h"
+#include "engine/CondicionesOperacionales.h"
+#include "engine/CondicionesSistemas.h"
+#include "engine/EntornoMotor.h"
+#include "engine/LeerBDL.h"
+#include "engine/ListaSchedule.h"
+#include "engine/Zona.h"
+
+namespace motor {
+
+namespace {
+
+constexpr int kDiasAcumulados[12] = {31, 59, 90, 120, 151, 181, 212, 243, 273, 304, 334, 365};
+
+float en(const std::vector<float>& v, int h) { return h >= 0 && h < static_cast<int>(v.size()) ? v[h] : 0.0f; }
+
+std::string sinComillas(std::string t) {
+  Util::QuitaComillas(t);
+  return t;
+}
+
+}  // namespace
+
+float Zona::CaudalVentilacion(int h) const {
+  const CondicionesOperacionales& co = *condicionesOperacionales;
+  float v;
+  if (co.infiltracion != 0.0f) {
+    v = ventilacion / co.infiltracion * area * en(co.infiltracionHoraria, h) / 3600.0f;
+  } else {
+    const float horario = co.horarioInfiltracion && h >= 0 && h < co.NumeroHoras() ? co.horarioInfiltracion[h] : 0.0f;
+    v = ventilacion * horario * area / 3600.0f;
+  }
+  if (ventilacionRenovaciones) v *= AlturaNeta();
+  return v;
+}
+
+void Zona::LeeVentilacionEntreZonas(float** caudales) {
+  const int horas = std::max(entorno::numHoras(), 0);
+  const int espacios = std::max(entorno::numEspacios(), 0);
+  for (int h = 0; h < horas; ++h) {
+    caudales[0][h] = CaudalVentilacion(h);
+    for (int k = 1; k <= espacios; ++k) caudales[k][h] = 0.0f;
+  }
+
+  std::unique_ptr<LeerBDL> espacio = bloqueEspacio();
+  std::vector<float> caudal;
+  if (espacio->LeeListaReales("AIR-FLOW-RATE", caudal) <= 0) return;
+  std::vector<std::string> horarios, origenes;
+  const int nHorarios = espacio->LeeListaCadenas("AIR-FLOW-SCH", horarios);
+  const int nOrigenes = espacio->LeeListaCadenas("AIR-FLOW-FROM", origenes);
+  const int n = static_cast<int>(caudal.size());
+  entorno::comprobar(nHorarios == n && nOrigenes == n, texto1252::desdeUtf8("Error en definición de ventilación entre zonas ") + nombre);
+
+  const ListaSchedule* lista = ListaSchedule::DameInstancia();
+  for (int j = 0; j < n; ++j) {
+    const Zona* origen = nullptr;
+    for (const Zona* z : entorno::zonas())
+      if (z && sinComillas(z->nombre) == sinComillas(origenes[j])) {
+        origen = z;
+        break;
+      }
+    entorno::comprobar(origen != nullptr, "Error no se encuentra la zona " + origenes[j]);
+    const float* horario = lista ? lista->Busca(horarios[j]) : nullptr;
+    entorno::comprobar(horario != nullptr, "Error no se encuentra el schedule " + horarios[j]);
+    const int serie = origen->indice + 1;
+    if (serie < 1 || serie > espacios) continue;
+    for (int h = 0; h < horas; ++h) caudales[serie][h] = caudal[j] * horario[h] / 3600.0f;
+  }
+}
+
+void Zona::PonInfiltracion(float renovaciones) { infiltracionInvierno = infiltracionVerano = renovaciones; }
+
+void Zona::CalculaCaudalesExteriores(int nHoras, float** caudales) {
+  float fraccion = 0.0f;
+  for (int h = 0; h < nHoras; ++h) CalculaCaudalExteriorHora(h, caudales, &fraccion);
+}
+
+void Zona::CalculaCaudalExteriorHora(int hora, float** caudales, float* fraccion) {
+  const Global2* global = Global2::DameInstancia();
+  const std::string programa = global ? global->programa : std::string();
+  bool verano;
+  if (programa == "PUNTA" || programa == "DEMANDA" || programa == "Tarvo") {
+    const auto& temporada = condicionesSistemas ? condicionesSistemas->temporada : std::vector<float>();
+    verano = en(temporada, hora) == 0.0f;
+  } else {
+    verano = global && global->EsMesRefrigeracion(hora);
+  }
+  // The calendar month of the run's hour.
+  int horaDia = 0, dia = 0, mes = 0;
+  HoraAFecha(hora + entorno::horaInicial(), &horaDia, &dia, &mes);
+
+  const float volumen = AlturaNeta() * area;
+  const CondicionesOperacionales& co = *condicionesOperacionales;
+  auto ventilacionHora = [&] { return volumen > 0.0f ? CaudalVentilacion(hora) / (volumen / 3600.0f) : 0.0f; };
+  float e = 0.0f, f = 0.0f;
+  switch (co.metodoInfiltracion) {
+    case 0:
+      e = ventilacionHora();
+      f = verano ? infiltracionVerano : infiltracionInvierno;
+      f = std::max(e, f);
+      e = 0.0f;
+      break;
+    case 1:
+      if (en(co.ocupantesSensibleHorario, hora) <= 0.0f) {
+        f = (mes >= 3 && mes <= 8) ? infiltracionVerano : infiltracionInvierno;
+        f = std::max(f, 0.0f);
+      } else {
+        e = ventilacionHora();
+      }
+      break;
+    default:
+      e = ventilacionHora();
+      break;
+  }
+  const float q = (e + f) * volumen / 3600.0f;
+  caudales[0][hora] = q;
+  *fraccion = q > 0.0f ? f / (e + f) : 0.0f;
+}
+
+void Zona::HoraAFecha(int hora, int* horaDelDia, int* dia, int* mes) {
+  if (hora < 0) hora = 0;
+  *horaDelDia = hora % 24;
+  const int d = (hora / 24) % 365;
+  if (d < kDiasAcumulados[0]) {
+    *mes = 0;
+    *dia = d;
+    return;
+  }
+  for (int j = 1; j < 12; ++j)
+    if (kDiasAcumulados[j - 1] <= d && d < kDiasAcumulados[j]) {
+      *mes = j;
+      *dia = d - kDiasAcumulados[j - 1];
+      return;
+    }
+}
+
+}  // namespace motor

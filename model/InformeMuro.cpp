@@ -1,0 +1,34 @@
+#include "model/InformeMuro.h"
+
+#include "core/ConfiguracionRegional.h"
+#include "model/Coordenadas.h"
+#include "model/Muro.h"
+
+namespace informemuro {
+
+std::string NombreEspacio(Muro& m) {
+  std::string n;
+  if (ObjetoBase* espacio = m.DamePadre()) espacio->DamePropiedad("Nombre", n);
+  return n;
+}
+
+std::string Area(Muro& m) { return ConfiguracionRegional::RealATextoFijo(m.DameCoordenadas()->DameArea(), 2); }
+
+std::string AreaNeta(Muro& m) {
+  double area = m.DameCoordenadas()->DameArea();
+  for (int i = 0; i < m.NumeroHijos(); ++i) {
+    float hueco = 0.0f;
+    m.DameHijo(i)->DamePropiedad("Area", hueco);
+    area -= hueco;
+  }
+  // A wall its windows cover whole shows 0.00, not a rounding's -0.00.
+  if (area > -0.005 && area < 0.005) area = 0.0;
+  return ConfiguracionRegional::RealATextoFijo(area, 2);
+}
+
+std::string Orientacion(Muro& m) {
+  m.DameCoordenadas()->CalculaNormal();
+  return m.DameCoordenadas()->DameOrientacion();
+}
+
+}  // namespace informemuro

@@ -1,0 +1,4 @@
+#include "model/PanelCubiertas.h"
+
+ObjetosCubierta::~ObjetosCubierta() = default;
+PanelCubiertas::~PanelCubiertas() = default;

@@ -1,0 +1,145 @@
+#include "refgen/GeneraReferencia.h"
+
+#include <cstdio>
+#include <exception>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <sstream>
+
+#include "core/Texto1252.h"
+#include "platform/BuscaFichero.h"
+#include "refgen/Directorios.h"
+#include "refgen/EdificioReferencia.h"
+#include "refgen/Error.h"
+#include "refgen/Global2.h"
+#include "refgen/Meteo.h"
+#include "refgen/ValoresPorDefecto.h"
+
+namespace refgen {
+namespace {
+
+constexpr int kFallo = 3;
+
+// The file as found on disk (case-insensitively), else the path as built.
+std::string encuentra(const std::string& ruta) {
+  const std::string hallada = buscafichero::busca(ruta);
+  return hallada.empty() ? ruta : hallada;
+}
+
+// A catalogue message as one line of the run log.
+std::string lineaLog(int codigo, const std::string& texto) {
+  std::string m = Error::Texto(codigo, texto);
+  while (!m.empty() && (m.back() == '\n' || m.back() == ' ')) m.pop_back();
+  return texto1252::desdeUtf8(m);
+}
+
+bool esClima(const std::string& token) {
+  return token.find(".bin") != std::string::npos || token.find(".met") != std::string::npos;
+}
+
+}  // namespace
+
+bool LeeArgumentos(int argc, char** argv, Argumentos& tokens) {
+  std::string linea;
+  for (int i = 1; i < argc; ++i) (linea += argv[i]) += ' ';
+  std::istringstream palabras(linea);
+  tokens = {};
+  size_t n = 0;
+  std::string palabra;
+  while (n < tokens.size() && palabras >> palabra) tokens[n++] = palabra;
+  return n > 0;
+}
+
+bool ExisteFichero(const std::string& nombre) {
+  std::error_code ec;
+  if (nombre.empty() || !std::filesystem::is_regular_file(nombre, ec)) return false;
+  std::ifstream f(nombre, std::ios::binary);
+  return static_cast<bool>(f);
+}
+
+bool CompruebaFicheros(const Directorios& d, const Argumentos& t, bool hayClima) {
+  bool falta = false;
+  auto comprueba = [&](const std::string& ruta, const std::string& nombre) {
+    // A name that would leave its directory counts as missing.
+    if (buscafichero::nombreSeguro(nombre) && ExisteFichero(encuentra(ruta))) return;
+    falta = true;
+    if (Global2* g = Global2::DameInstancia())
+      g->Escribe(lineaLog(34, nombre), false);  // the message box reaches standard error
+    Error::DameInstancia()->Muestra(34, nombre);
+  };
+  comprueba(d.DameRutaDat(t[0]), t[0]);
+  if (hayClima) comprueba(d.DameRutaMet(t[3]), t[3]);
+  comprueba(d.DameRutaRes(t[1]), t[1]);
+  comprueba(d.DameRutaLib(t[4]), t[4]);
+  comprueba(d.DameRutaLib("defectos.inp"), "defectos.inp");
+  return falta;
+}
+
+bool GeneraReferencia(const Argumentos& t, Progreso* barra, int& codigo) {
+  Error* error = Error::DameInstancia();
+  codigo = kFallo;
+  if (!ExisteFichero("config.ini")) {
+    error->Muestra(4, "");
+    Error::Libera();
+    return true;
+  }
+  const bool hayClima = esClima(t[3]);
+
+  auto directorios = std::make_unique<Directorios>();
+  const std::string rutaLog = directorios->DameRutaTmp("Error.log");
+  {
+    std::error_code ec;
+    const std::filesystem::path carpeta = std::filesystem::path(rutaLog).parent_path();
+    if (!carpeta.empty()) std::filesystem::create_directories(carpeta, ec);
+  }
+  auto global = std::make_unique<Global2>(rutaLog);
+
+  bool parado = CompruebaFicheros(*directorios, t, hayClima);
+  if (!parado && !buscafichero::nombreSeguro(t[2])) {
+    global->Escribe(texto1252::desdeUtf8("Nombre de fichero de salida no válido: ") + t[2]);
+    parado = true;
+  }
+  if (parado) {
+    global.reset();
+    directorios.reset();
+    Error::Libera();
+    return true;
+  }
+
+  std::unique_ptr<ValoresPorDefecto> defectos;
+  std::unique_ptr<EdificioReferencia> edificio;
+  try {
+    defectos = std::make_unique<ValoresPorDefecto>(encuentra(directorios->DameRutaLib("defectos.inp")));
+    std::string zona = t[3];
+    if (hayClima) {
+      Meteo meteo;
+      meteo.Lee(encuentra(directorios->DameRutaMet(t[3])));
+      SumasMensuales s;
+      meteo.DatosMensuales(s);
+      char letra = 'A';
+      int numero = 1;
+      EdificioReferencia::SeveridadInvierno(s.hdd.data(), s.n.data(), s.N.data(), letra);
+      EdificioReferencia::SeveridadVerano(s.cdd.data(), s.n.data(), s.N.data(), letra, numero);
+      zona = EdificioReferencia::DameZonaClimatica(letra, numero);
+    }
+    edificio = std::make_unique<EdificioReferencia>(
+        encuentra(directorios->DameRutaDat(t[0])), encuentra(directorios->DameRutaRes(t[1])),
+        directorios->DameRutaDat(t[2]), directorios->DameRutaRes(EdificioReferencia::NombrePrescriptivo(t[2])), t[3]);
+    edificio->EscribeMetodoPrescriptivo(zona, encuentra(directorios->DameRutaLib(t[4])));
+    edificio->EscribeReferencia(barra);
+    codigo = 0;
+  } catch (const FinEjecucion& fin) {
+    codigo = fin.codigo == 0 ? kFallo : fin.codigo;
+  } catch (const std::exception& e) {
+    global->Escribe(lineaLog(31, "") + " " + e.what());
+  }
+  edificio.reset();
+  defectos.reset();
+  global.reset();
+  directorios.reset();
+  Error::Libera();
+  return codigo != 0;
+}
+
+}  // namespace refgen
