@@ -129,7 +129,7 @@ void Excitacion::CalculaRadiacion(int directa, int iluminacion, std::vector<floa
   };
   for (size_t i = 0; i < n; ++i) {
     PoliArea* s = superficiesRadiacion[i].get();
-    const PropRadVariables* prop = s ? static_cast<PropRadVariables*>(PropRad::DameDe(s)) : nullptr;
+    const PropRad* prop = s ? PropRad::DameDe(s) : nullptr;
     if (!prop) continue;
     int puntos = 0, nx = 0, ny = 0;
     prop->DameMalla(&puntos, &nx, &ny);
