@@ -1,8 +1,10 @@
 #include "engine/PropRadVariables.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <fstream>
+#include <optional>
 #include <sstream>
 
 #include "core/Asercion.h"

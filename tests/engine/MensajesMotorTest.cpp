@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
 
 #include "core/Texto1252.h"
+#include "engine/Directorios.h"
 #include "engine/Error.h"
 #include "engine/QuitaComillas.h"
 #include "engine/Registro.h"
@@ -105,4 +107,23 @@ TEST(QuitaComillasMotor, SoloNombresEntreComillas) {
   std::string largo = "\"" + std::string(600, 'x') + "\"";
   QuitaComillas(largo.data());
   EXPECT_EQ(std::string(largo.c_str()), std::string(600, 'x'));
+}
+
+TEST(RegistroMotor, LosDirectoriosTomanLasCarpetas) {
+  const auto dir = std::filesystem::path(SUITE_TEST_WORK) / "registro-xdg";
+  std::filesystem::create_directories(dir);
+  std::ofstream(dir / "registro.ini", std::ios::binary)
+      << "[HKEY_LOCAL_MACHINE\\SOFTWARE\\Quenvar\\Tarvo]\r\nApp=/opt/tarvo\r\n"
+      << "[HKEY_LOCAL_MACHINE\\SOFTWARE\\Quenvar\\Brimsel]\r\nApp=/opt/brimsel\r\n";
+  const char* antes = std::getenv("XDG_CONFIG_HOME");
+  const std::string previo = antes ? antes : "";
+  setenv("XDG_CONFIG_HOME", dir.string().c_str(), 1);
+  const Directorios d(dir.string());
+  EXPECT_EQ(d.DameCarpetaFamilia("Plox"), "/opt/tarvo");
+  EXPECT_EQ(d.DameCarpetaFamilia("Brimsel"), "/opt/brimsel");
+  EXPECT_EQ(d.DameCarpetaFamilia("Vosk"), "");
+  if (antes)
+    setenv("XDG_CONFIG_HOME", previo.c_str(), 1);
+  else
+    unsetenv("XDG_CONFIG_HOME");
 }
