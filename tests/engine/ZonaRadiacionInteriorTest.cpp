@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <numeric>
 #include <string>
 #include <vector>
@@ -164,6 +166,25 @@ TEST(ZonaRadiacionInterior, LasFraccionesPesanElArea) {
   EXPECT_NEAR(f[0][1], 0.8f, 1e-5);
   // No summer hour in the run: the summer row stays 0.
   EXPECT_EQ(f[1], std::vector<float>(2, 0.0f));
+
+  // Asked for them, the trace files get the grid points of each face with its header,
+  // then one line per hour of the year and face.
+  std::filesystem::remove(run.dir / "radDirecta.sal");
+  std::filesystem::remove(run.dir / "Iluminacion.sal");
+  e.CalculaRadiacion(1, 1, f);
+  auto lineas = [](const std::filesystem::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    std::vector<std::string> v;
+    for (std::string l; std::getline(in, l);) v.push_back(l);
+    return v;
+  };
+  const auto rad = lineas(run.dir / "radDirecta.sal");
+  ASSERT_EQ(rad.size(), size_t(4 + 1 + 16 + 1 + 8760 * 2));
+  EXPECT_EQ(rad[4], ",RD,Rd,RrD,Rrd\r");
+  EXPECT_EQ(rad[0], ",0.250000,0.250000,0.000000\r");
+  const auto ilu = lineas(run.dir / "Iluminacion.sal");
+  ASSERT_EQ(ilu.size(), size_t(8760 * 2));
+  EXPECT_EQ(std::count(ilu[20].begin(), ilu[20].end(), ','), 6);
   LiberaDirectorios();
   PonDirectorioPrograma("");
 }
