@@ -111,25 +111,48 @@ void Algebra::CentroTriangulo(float* salida, const float* p0, const float* p1, c
   if (longitud3(w) > 0.000001f) InterseccionRectas(salida, m1, p2, m2, p1);
 }
 
-void Algebra::ResuelveSistema(float* x, int n, float* const* a, const float* b) const {
-  if (n <= 0) return;
-  Eigen::MatrixXd m(n, n);
-  Eigen::VectorXd r(n);
+namespace {
+void copia(int n, float* const* a, const float* b, Eigen::MatrixXd& m, Eigen::VectorXd& r) {
+  m.resize(n, n);
+  r.resize(n);
   for (int i = 0; i < n; ++i) {
     for (int j = 0; j < n; ++j) m(i, j) = a[i][j];
     r(i) = b[i];
   }
+}
+}  // namespace
+
+bool Algebra::ResuelveSiRegular(float* x, int n, float* const* a, const float* b) const {
+  if (n <= 0) return true;
+  Eigen::MatrixXd m;
+  Eigen::VectorXd r;
+  copia(n, a, b, m, r);
   Eigen::PartialPivLU<Eigen::MatrixXd> lu(m);
   // Partial pivoting leaves an exact zero (or a vanishing) pivot on U's diagonal.
   const Eigen::MatrixXd& u = lu.matrixLU();
   const double escala = std::max(m.cwiseAbs().maxCoeff(), 1e-300);
-  bool singular = false;
   for (int i = 0; i < n; ++i)
-    if (!(std::abs(u(i, i)) > 1e-12 * escala)) singular = true;
-  Eigen::VectorXd s;
-  if (!singular) s = lu.solve(r);
-  if (!singular && !s.allFinite()) singular = true;
-  if (singular) Global2::FallaFatal(texto1252::desdeUtf8("Error en cálculo: sistema singular en el modelo zonal"));
+    if (!(std::abs(u(i, i)) > 1e-9 * escala)) return false;
+  const Eigen::VectorXd s = lu.solve(r);
+  if (!s.allFinite()) return false;
+  for (int i = 0; i < n; ++i) x[i] = float(s(i));
+  return true;
+}
+
+void Algebra::ResuelveSistema(float* x, int n, float* const* a, const float* b) const {
+  if (!ResuelveSiRegular(x, n, a, b))
+    Global2::FallaFatal(texto1252::desdeUtf8("Error en cálculo: sistema singular en el modelo zonal"));
+}
+
+void Algebra::ResuelveMinimaNorma(float* x, int n, float* const* a, const float* b) const {
+  if (n <= 0) return;
+  Eigen::MatrixXd m;
+  Eigen::VectorXd r;
+  copia(n, a, b, m, r);
+  Eigen::CompleteOrthogonalDecomposition<Eigen::MatrixXd> cod(m);
+  cod.setThreshold(1e-9);
+  const Eigen::VectorXd s = cod.solve(r);
+  if (!s.allFinite()) Global2::FallaFatal(texto1252::desdeUtf8("Error en cálculo: sistema singular en el modelo zonal"));
   for (int i = 0; i < n; ++i) x[i] = float(s(i));
 }
 

@@ -28,6 +28,11 @@ class Algebra {
   // non-finite system ends the run (exit code 3): the model never goes on with NaN.
   void ResuelveSistema(float* x, int n, float* const* a, const float* b) const;
   void Resuelve(float* x, int n, float* const* a, const float* b) const { ResuelveSistema(x, n, a, b); }
+  // As ResuelveSistema, but answers false (x untouched) instead of ending the run.
+  bool ResuelveSiRegular(float* x, int n, float* const* a, const float* b) const;
+  // The least-squares solution of least norm, for systems that fix their unknowns only
+  // up to a constant; a non-finite result ends the run.
+  void ResuelveMinimaNorma(float* x, int n, float* const* a, const float* b) const;
 };
 
 }  // namespace motor

@@ -41,7 +41,6 @@ float Properties::CoeficienteVertical(float tCelda, float tSuperficie, float h) 
   if (!(tCelda > 0.0f) || !(h > 0.0f) || viscosidadCinematica * difusividad <= 0.0f || prandtl <= 0.0f)
     return 0.0f;
   const float ra = rayleigh(tCelda, tSuperficie, h);
-  if (ra == 0.0f) return 0.0f;  // no temperature difference, no buoyant flow
   const float raiz = 0.825f + 0.387f * std::pow(ra, 0.1667f) /
                                   std::pow(1.0f + std::pow(0.492f / prandtl, 0.5625f), 0.2963f);
   return conductividad * raiz * raiz / h;
