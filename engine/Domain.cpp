@@ -63,8 +63,8 @@ Domain::Domain() { leeDefectos(); }
 Domain::Domain(const LeerBDL& espacio, const LeerBDL& descripcion, const CondicionesPolutantes* polutantes) {
   leeDefectos();
   if (!polutantes) return;  // walls "none", points at 0: the zonal model is not used then
-  espacio.LeeCadena("INLET-WALL ", paredEntrada);
-  espacio.LeeCadena("OUTLET-WALL ", paredSalida);
+  if (espacio.LeeCadena("INLET-WALL ", paredEntrada) >= 0) Global2::NormalizarNombre(paredEntrada);
+  if (espacio.LeeCadena("OUTLET-WALL ", paredSalida) >= 0) Global2::NormalizarNombre(paredSalida);
   espacio.LeeReal("INLET-X ", entradaX);
   espacio.LeeReal("INLET-Y ", entradaY);
   espacio.LeeReal("OUTLET-X ", salidaX);
@@ -104,6 +104,10 @@ Domain::Domain(const LeerBDL& espacio, const LeerBDL& descripcion, const Condici
   concentracionesChorro.resize(size_t(std::max(numeroPolutantes, 0)), 0.0f);
 }
 
+Domain::Domain(const LeerBDL& espacio)
+    : Domain(espacio, LeerBDL::DamePrincipal() ? *LeerBDL::DamePrincipal() : espacio,
+             CondicionesPolutantes::DameInstancia()) {}
+
 Domain::~Domain() = default;
 
 void Domain::leeDefectos() {
@@ -116,18 +120,26 @@ void Domain::leeDefectos() {
 }
 
 void Domain::PasaALocales() {
-  for (Punto3* p : {&puntoEntrada, &puntoSalida}) *p = ALocales(*p);
+  for (Punto* p : {&puntoEntrada, &puntoSalida}) {
+    const Punto3 l = ALocales({p->x, p->y, p->z});
+    *p = {l[0], l[1], l[2]};
+  }
 }
 
 Domain::Punto3 Domain::ALocales(const Punto3& p) const {
-  const float c = direccion[0], s = direccion[1];
-  const float dx = p[0] - origen[0], dy = p[1] - origen[1], dz = p[2] - origen[2];
+  const float c = coseno, s = seno;
+  const float dx = p[0] - origen.x, dy = p[1] - origen.y, dz = p[2] - origen.z;
   return {c * dx + s * dy, -s * dx + c * dy, dz};
 }
 
 Domain::Punto3 Domain::AGlobales(const Punto3& p) const {
-  const float c = direccion[0], s = direccion[1];
-  return {c * p[0] - s * p[1] + origen[0], s * p[0] + c * p[1] + origen[1], p[2] + origen[2]};
+  const float c = coseno, s = seno;
+  return {c * p[0] - s * p[1] + origen.x, s * p[0] + c * p[1] + origen.y, p[2] + origen.z};
+}
+
+Punto Domain::AGlobales(const Punto& p) const {
+  const Punto3 g = AGlobales(Punto3{p.x, p.y, p.z});
+  return {g[0], g[1], g[2]};
 }
 
 void Domain::ReservaSuperficies(int elementos) {
@@ -166,7 +178,7 @@ void Domain::PonFuenteContaminante(int k, int e, float v) {
 }
 
 Rayo Domain::RayoDesde(const Punto3& p, int cara) const {
-  const float c = direccion[0], s = direccion[1];
+  const float c = coseno, s = seno;
   static const float arriba[3] = {0, 0, 1}, abajo[3] = {0, 0, -1};
   float d[3] = {0, 0, 0};
   switch (cara) {

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/Punto.h"
+
 namespace motor {
 
 class Recinto;
@@ -29,6 +31,8 @@ class Domain {
   // INLET-CONDITIONS, OUTLET-TYPE and OUTLET-CONDITIONS objects come from descripcion.
   // Without pollutant conditions only the wall names and the two points are set.
   Domain(const LeerBDL& espacio, const LeerBDL& descripcion, const CondicionesPolutantes* polutantes);
+  // The same with the run's main reader and pollutant conditions.
+  explicit Domain(const LeerBDL& espacio);
   virtual ~Domain();
 
   Domain(const Domain&) = delete;
@@ -38,7 +42,10 @@ class Domain {
   void PonAncho(float a) { ancho = a; }
   void PonLargo(float l) { largo = l; }
   void PonOrigen(float x, float y, float z) { origen = {x, y, z}; }
-  void PonDireccion(float c, float s) { direccion = {c, s}; }
+  void PonDireccion(float c, float s) {
+    coseno = c;
+    seno = s;
+  }
   // Inlet and outlet points into local coordinates (once the building is complete).
   void PasaALocales();
 
@@ -64,6 +71,7 @@ class Domain {
   void PonTemperaturaReferencia(float t) { temperaturaReferencia = t; }
 
   Punto3 AGlobales(const Punto3& p) const;
+  Punto AGlobales(const Punto& p) const;
   Punto3 ALocales(const Punto3& p) const;
   Rayo RayoDesde(const Punto3& p, int cara) const;
   // Position in the zone's element list of the element the ray meets; -1 when the
@@ -80,12 +88,12 @@ class Domain {
 
   // Box.
   float largo = 0.0f, ancho = 0.0f, altura = 0.0f;
-  Punto3 origen{};
-  std::array<float, 2> direccion{1.0f, 0.0f};
+  Punto origen;
+  float coseno = 1.0f, seno = 0.0f;  // the local x axis in plan
   // Inlet and outlet.
   std::string paredEntrada = "none", paredSalida = "none";  // INLET-WALL, OUTLET-WALL
   float entradaX = 0.0f, entradaY = 0.0f, salidaX = 0.0f, salidaY = 0.0f;
-  Punto3 puntoEntrada{}, puntoSalida{};  // building, then local coordinates
+  Punto puntoEntrada, puntoSalida;  // building, then local coordinates
   int formaEntrada = 0, formaSalida = 0;  // 1 ROUND, 2 SQUARE
   float diametroEntrada = 0.0f, entradaDimX = 0.0f, entradaDimY = 0.0f;
   float diametroSalida = 0.0f, salidaDimX = 0.0f, salidaDimY = 0.0f;

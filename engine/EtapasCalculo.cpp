@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/Texto1252.h"
+#include "engine/Edificio.h"
 #include "engine/Global2.h"
 
 namespace motor {
@@ -17,10 +18,18 @@ void EtapasCalculo::CreaResultados(const std::string&) { Falta("el fichero de re
 void EtapasCalculo::AbrirFicherosCargas(const std::string&, const std::string&) {
   Falta("la escritura de los ficheros de cargas");
 }
-void EtapasCalculo::CreaEdificio(const std::string&, const std::string&, const std::string&, Excitacion&) {
-  Falta("la construcción del edificio");
+EtapasCalculo::EtapasCalculo() = default;
+EtapasCalculo::~EtapasCalculo() = default;
+
+void EtapasCalculo::CreaEdificio(const std::string& metodo, const std::string& programa, const std::string& clima,
+                                 Excitacion& excitacion) {
+  edificio = std::make_unique<Edificio>(metodo, programa, clima, excitacion);
 }
-int EtapasCalculo::NumeroZonas() { Falta("el edificio"); }
+int EtapasCalculo::NumeroZonas() {
+  if (!edificio) Falta("el edificio");
+  return edificio->numeroEspacios;
+}
+void EtapasCalculo::DestruyeEdificio() { edificio.reset(); }
 void EtapasCalculo::ReservaCargas(int) { Falta("la reserva de las tablas de cargas"); }
 void EtapasCalculo::CompruebaRequerimientosMinimos(const ClimaMensual&, const std::string&, const std::string&) {
   Falta("la comprobación de requerimientos mínimos");

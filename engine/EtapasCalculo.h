@@ -3,10 +3,12 @@
 // writers. The run driver calls them in order; each one the engine cannot yet do
 // stops the run (exit code 3) with a message naming it, never with made-up results.
 #include <array>
+#include <memory>
 #include <string>
 
 namespace motor {
 
+class Edificio;
 class Excitacion;
 class Progreso;
 
@@ -23,14 +25,17 @@ class EtapasCalculo {
     float severidadVerano = 0.0f;    // June to September
   };
 
-  virtual ~EtapasCalculo() = default;
+  EtapasCalculo();
+  virtual ~EtapasCalculo();
 
   // The results file of word 4 (full path in the results directory).
   virtual void CreaResultados(const std::string& ruta);
   // The peak-load files (full paths in the temporary directory).
   virtual void AbrirFicherosCargas(const std::string& rutaTC, const std::string& rutaTV);
+  // The building of the run (Edificio), kept until DestruyeEdificio.
   virtual void CreaEdificio(const std::string& metodo, const std::string& programa, const std::string& clima,
                             Excitacion& excitacion);
+  Edificio* DameEdificio() const { return edificio.get(); }
   virtual int NumeroZonas();
   virtual void ReservaCargas(int zonas);
   virtual void CompruebaRequerimientosMinimos(const ClimaMensual& clima, const std::string& zonaClimatica,
@@ -43,12 +48,14 @@ class EtapasCalculo {
   virtual void EscribeTablaElementos(const std::string& ruta);
   virtual void EscribeResumen();
   // Frees what the steps created, building first; never stops the run.
-  virtual void DestruyeEdificio() {}
+  virtual void DestruyeEdificio();
   virtual void DestruyeResultados() {}
 
  protected:
   // Ends the run: the step has no implementation in this engine yet.
   [[noreturn]] static void Falta(const char* paso);
+
+  std::unique_ptr<Edificio> edificio;
 };
 
 }  // namespace motor

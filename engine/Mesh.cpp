@@ -42,9 +42,9 @@ void Mesh::LeeDominio() {
   diametroSalida = d.diametroSalida;
   salidaX = d.salidaDimX;
   salidaY = d.salidaDimY;
-  centroEntrada = d.puntoEntrada;
+  centroEntrada = {d.puntoEntrada.x, d.puntoEntrada.y, d.puntoEntrada.z};
   if (std::fabs(centroEntrada[0]) < 0.001f) centroEntrada[0] = 0.0f;
-  centroSalida = d.puntoSalida;
+  centroSalida = {d.puntoSalida.x, d.puntoSalida.y, d.puntoSalida.z};
   velocidad = d.velocidadEntrada;
   temperaturaImpulsion = d.temperaturaEntrada;
   temperaturaAmbiente = d.temperaturaReferencia;

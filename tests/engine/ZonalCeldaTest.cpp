@@ -263,17 +263,22 @@ TEST_F(Dominio, LocalAndBuildingAxes) {
   d.PonDireccion(1, 0);
   d.puntoEntrada = {3, 5, 1};
   d.PasaALocales();
-  EXPECT_EQ(d.puntoEntrada, (Domain::Punto3{2, 3, 1}));
-  EXPECT_EQ(d.AGlobales(d.puntoEntrada), (Domain::Punto3{3, 5, 1}));
+  EXPECT_FLOAT_EQ(d.puntoEntrada.x, 2);
+  EXPECT_FLOAT_EQ(d.puntoEntrada.y, 3);
+  EXPECT_FLOAT_EQ(d.puntoEntrada.z, 1);
+  const Punto g = d.AGlobales(d.puntoEntrada);
+  EXPECT_FLOAT_EQ(g.x, 3);
+  EXPECT_FLOAT_EQ(g.y, 5);
+  EXPECT_FLOAT_EQ(g.z, 1);
 
-  Domain g;
-  g.PonDireccion(0, 1);
-  const Rayo norte = g.RayoDesde({0, 0, 0}, 2), este = g.RayoDesde({0, 0, 0}, 4);
+  Domain girado;
+  girado.PonDireccion(0, 1);
+  const Rayo norte = girado.RayoDesde({0, 0, 0}, 2), este = girado.RayoDesde({0, 0, 0}, 4);
   EXPECT_FLOAT_EQ(norte.direccion.y, 1.0f);
   EXPECT_FLOAT_EQ(norte.direccion.x, 0.0f);
   EXPECT_FLOAT_EQ(este.direccion.x, 1.0f);
   EXPECT_FLOAT_EQ(este.direccion.y, 0.0f);
-  EXPECT_FLOAT_EQ(g.RayoDesde({0, 0, 0}, 1).direccion.z, -1.0f);
+  EXPECT_FLOAT_EQ(girado.RayoDesde({0, 0, 0}, 1).direccion.z, -1.0f);
 }
 
 TEST_F(Dominio, ReadsInletAndOutlet) {
