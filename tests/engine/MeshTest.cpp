@@ -232,3 +232,47 @@ TEST_F(Malla, RefusedLayouts) {
   dominio.puntoEntrada = {0.5f, 1.5f, 2.995f};
   EXPECT_TERMINA(chorro(), 3, "solo malla chorros");
 }
+
+TEST_F(Malla, PartlySharedFaceIsNoNeighbour) {
+  malla.LeeDominio();
+  malla.ReservaMallaSimple();
+  malla.ConstruyeMallaSimple();
+  malla.PreparaCeldas();
+  ASSERT_EQ(malla.DameCelda(1)->DameVecinos()[2], 2);
+  // Cell 2's South face now reaches only half-way up cell 1's North face.
+  Cell& c2 = *malla.DameCelda(2);
+  auto e = c2.DameVerticesE(), w = c2.DameVerticesW();
+  e[0][2] = w[0][2] = 2.625f;
+  c2.PonVerticesE(e);
+  c2.PonVerticesW(w);
+  malla.BuscaVecinas();
+  EXPECT_EQ(malla.DameCelda(1)->DameVecinos()[2], 0);
+  EXPECT_EQ(c2.DameVecinos()[3], 0);
+}
+
+TEST_F(Malla, CeilingJetsFallWithTheirLaws) {
+  dominio.puntoEntrada = {2, 1.5f, 3.0f};
+  struct Caso {
+    float t0;
+    int forma;
+    float ensanche;
+  } casos[] = {{288, 1, 0.44341603f}, {296, 1, 0.56716f}, {288, 2, 0.56716f}, {296, 2, 0.56716f}};
+  for (const Caso& c : casos) {
+    dominio.temperaturaEntrada = c.t0;
+    dominio.formaEntrada = c.forma;
+    dominio.entradaDimX = 0.02f;
+    dominio.entradaDimY = 2.0f;
+    malla.LeeDominio();
+    malla.ClasificaChorro();
+    ASSERT_EQ(malla.posicionChorro, Mesh::kTecho);
+    malla.CalculaChorro();
+    ASSERT_GT(malla.pasos, 10) << c.t0;
+    EXPECT_FLOAT_EQ(malla.X[10], 2.0f);
+    EXPECT_NEAR(malla.S[10], 0.1f, 1e-5f);
+    EXPECT_NEAR(malla.b[10], c.ensanche * malla.S[10], 1e-6f);
+    EXPECT_NEAR(malla.RX[10] - malla.LX[10], 1.3f * malla.b[10], 1e-5f);
+    // Every point carries a temperature between the supply's and the room's.
+    EXPECT_GT((malla.T[10] - 291.0f) * (c.t0 - 291.0f), 0.0f);
+    if (c.t0 < 291) EXPECT_FLOAT_EQ(malla.extincion, 3.0f);
+  }
+}
