@@ -491,8 +491,8 @@ TEST_F(Metodos, RoofPondUnderTheNodeCoolsByEvaporation) {
 
 struct DominioPrueba : Domain {
   void EscribeCorrespondencia() override { ++correspondencias; }
-  float TemperaturaJuntoSuperficie(int e) override { return 300.0f + float(e); }
-  float ConcentracionJuntoSuperficie(int, int) override { return 0.0f; }
+  float TemperaturaJuntoSuperficie(int e) const override { return 300.0f + float(e); }
+  float ConcentracionJuntoSuperficie(int, int) const override { return 0.0f; }
   int correspondencias = 0;
 };
 
