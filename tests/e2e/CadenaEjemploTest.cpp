@@ -1,0 +1,312 @@
+// The calculation chain of a project through the built programs, on the bundled
+// example (examples/vivienda): the engine on the building, the generator on its element
+// table, the engine on the reference building. scripts/run-example.sh runs the chain,
+// exactly as the README's main-job command does.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <sys/wait.h>
+#include <utility>
+#include <vector>
+
+#ifdef ZEMBRA_EXE
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const fs::path kEjemplo = fs::path(SUITE_EXAMPLES_DIR) / "vivienda";
+
+std::string lee(const fs::path& p) {
+  std::ifstream f(p, std::ios::binary);
+  std::stringstream s;
+  s << f.rdbuf();
+  return s.str();
+}
+
+// Text of a file with its line ends turned into "\n".
+std::string leeTexto(const fs::path& p) {
+  std::string t = lee(p), r;
+  for (char c : t)
+    if (c != '\r') r += c;
+  return r;
+}
+
+struct Salida {
+  int codigo;
+  std::string texto;  // standard output and error of the chain
+};
+
+// Runs the chain on an example into a folder, without a display; extra holds
+// environment assignments ("CLIMA=...").
+Salida cadena(const fs::path& ejemplo, const fs::path& destino, const std::string& extra = "") {
+  const fs::path log = destino.string() + ".log";
+  const std::string orden = "env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM ZEMBRA='" + std::string(ZEMBRA_EXE) +
+                            "' FALMET='" + std::string(FALMET_EXE) + "' " + extra + " bash '" + SUITE_SOURCE_DIR +
+                            "/scripts/run-example.sh' '" + ejemplo.string() + "' '" + destino.string() + "' > '" +
+                            log.string() + "' 2>&1";
+  const int estado = std::system(orden.c_str());
+  return {WIFEXITED(estado) ? WEXITSTATUS(estado) : -1, leeTexto(log)};
+}
+
+std::vector<std::string> lineas(const std::string& t) {
+  std::vector<std::string> v;
+  std::istringstream s(t);
+  for (std::string l; std::getline(s, l);) v.push_back(l);
+  return v;
+}
+
+// The building's annual heating and cooling demands of a results report, kWh/m2; the
+// report gives heating as a negative number.
+std::pair<double, double> demandaAnual(const std::string& informe) {
+  const std::vector<std::string> v = lineas(informe);
+  for (size_t i = 0; i + 2 < v.size(); ++i) {
+    if (v[i] != "RESULTADOS A NIVEL EDIFICIO") continue;
+    EXPECT_EQ(v[i + 1], "Calefacci\xF3n, Refrigeraci\xF3n anual");
+    double h = NAN, c = NAN;
+    EXPECT_EQ(std::sscanf(v[i + 2].c_str(), "%lf, %lf", &h, &c), 2) << v[i + 2];
+    return {-h, c};
+  }
+  ADD_FAILURE() << "the report has no building section";
+  return {NAN, NAN};
+}
+
+struct Registro {
+  std::string nombre;
+  double A, U, p, f, fv, angNorte, tilt;
+  int tipo, codigo0, codigo1;
+};
+
+struct Tabla {
+  std::vector<Registro> elementos;
+  int zonas = 0;
+};
+
+// Reads an element table, checking its layout on the way.
+Tabla leeTabla(const fs::path& ruta) {
+  Tabla t;
+  const std::vector<std::string> v = lineas(leeTexto(ruta));
+  EXPECT_GE(v.size(), 3u);
+  if (v.size() < 3) return t;
+  EXPECT_EQ(v[0], "Nombre");
+  EXPECT_EQ(v[1], " A U p f fv angNorte tilt tipo codigo0 codigo1");
+  int n = -1;
+  EXPECT_EQ(std::sscanf(v[2].c_str(), "%d %d", &n, &t.zonas), 2) << v[2];
+  size_t i = 3;
+  for (int k = 0; k < n && i + 1 < v.size(); ++k, i += 2) {
+    Registro r;
+    r.nombre = v[i];
+    EXPECT_EQ(std::sscanf(v[i + 1].c_str(), " %lf %lf %lf %lf %lf %lf %lf %d %d %d", &r.A, &r.U, &r.p, &r.f, &r.fv,
+                          &r.angNorte, &r.tilt, &r.tipo, &r.codigo0, &r.codigo1),
+              10)
+        << v[i + 1];
+    t.elementos.push_back(r);
+  }
+  EXPECT_EQ(t.elementos.size(), size_t(n));
+  EXPECT_EQ(v.size(), i + size_t(t.zonas)) << "one line per zone record after the elements";
+  return t;
+}
+
+// Every file of a folder tree, relative path to contents.
+std::vector<std::pair<std::string, std::string>> ficheros(const fs::path& raiz) {
+  std::vector<std::pair<std::string, std::string>> v;
+  for (const auto& e : fs::recursive_directory_iterator(raiz))
+    if (e.is_regular_file()) v.emplace_back(fs::relative(e.path(), raiz).string(), lee(e.path()));
+  std::sort(v.begin(), v.end());
+  return v;
+}
+
+// What one building's run leaves: the report, the element table, the results file and
+// the zone summary, each with its layout. Returns the element table.
+Tabla compruebaSalidas(const fs::path& carpeta, int zonasHabitables) {
+  SCOPED_TRACE(carpeta.string());
+  // The report, named after the description word.
+  const std::string informe = leeTexto(carpeta / "newBDL.res");
+  EXPECT_EQ(informe.rfind("Numero de plantas\n2\n", 0), 0u) << informe.substr(0, 80);
+  EXPECT_NE(informe.find("\nRESULTADOS A NIVEL DE ZONAS\nNumero de zonas\n"), std::string::npos);
+  EXPECT_NE(informe.find("Concepto, Cal_positivo, Cal_negativo, Cal_neto, Ref_positivo, Ref_negativo, Ref_neto\n"),
+            std::string::npos);
+  EXPECT_NE(informe.find("Calef\xE1" "cci\xF3n mensual por zonas\n"), std::string::npos);
+  EXPECT_NE(informe.find("\n\nNumero de zonas\n" + std::to_string(zonasHabitables) + "\n"), std::string::npos);
+
+  // The results file of word 4: the run is a demand-limitation run, which writes no
+  // section into it.
+  EXPECT_TRUE(fs::is_regular_file(carpeta / "rr"));
+
+  // The zone summary: a count, then one fixed-size record per habitable zone.
+  const std::string resumen = lee(carpeta / "ResumenRCC.bin");
+  constexpr size_t kRegistro = 285896;
+  std::int32_t n = -1;
+  EXPECT_GE(resumen.size(), 4u);
+  if (resumen.size() >= 4) std::memcpy(&n, resumen.data(), 4);
+  EXPECT_EQ(n, zonasHabitables);
+  EXPECT_EQ(resumen.size(), 4 + size_t(zonasHabitables) * kRegistro);
+  if (resumen.size() > 4 + 52) {
+    EXPECT_EQ(std::string(resumen.data() + 4), "\"P01_E01\"");
+  }
+
+  return leeTabla(carpeta / "newBDL.tbl");
+}
+
+}  // namespace
+
+// One year of the example building and of its reference, as a consultant's run makes
+// them, with the plausible band of each building's annual demands worked out by hand.
+//
+// The example (examples/vivienda/NewBDL.inp): a two-storey terraced house in Madrid
+// (zone D3), 12 x 8 m, three 4 x 8 m rooms per floor, 3 m floor to floor, and a
+// one-storey unheated store (3 x 8 m) against its east side. Conditioned floor
+// A = 6 x 32 = 192 m2, conditioned volume V = 576 m2.
+//
+// Heat-loss coefficient of the conditioned envelope, with the U values the engine
+// takes from the layers and the film coefficients (1/(20 + 4.63) outside, 1/(2 + 5.7)
+// inside):
+//   exterior walls  F02 (EPS 8 cm on brick), U 0.358, 186.5 m2     66.8 W/K
+//   windows         low-e argon in PVC, U 1.325, 29.5 m2           39.1 W/K
+//   roofs           C01 inverted flat roof, U 0.328, 96 m2         31.5 W/K
+//   ground slabs    T02, U 0.431 from its layers, 96 m2            41.4 W/K
+//   sum (UA), which the test also reads back from the element table: 178.8 W/K
+//   partition to the store, P01, UA 50.9 W/K; the store's own envelope has UA
+//     33.2 W/K, so the store sits at b = 33.2 / (33.2 + 50.9) = 0.39 of the way to
+//     outdoors: 0.39 x 50.9 = 20 W/K
+//   air change 0.63 /h x 576 m3 x 1212 J/m3K / 3600 = 122 W/K
+//   H = 178.8 + 20 + 122 = 321 W/K
+// The reference building keeps the geometry and takes the D3 limits of
+// Tablas(Plox).dat: walls 0.66 (123 W/K), windows about 3.4 (100 W/K), roofs 0.38
+// (36.5 W/K), ground 0.49 (47 W/K), the same partition and air change: H = 449 W/K.
+//
+// Degree-hours of the D3 climate year (data/meteo/zonaD3.met) over the heating months
+// (January to May, October to December): 47 740 Kh below the residential set point
+// (20 C from 7 to 23 h, 17 C at night), 53 570 Kh below a constant 20 C. Over the
+// cooling months (June to September) 4 190 Kh above 25 C.
+//
+// Heating. Losses alone, at the set point: 321 x 47.74 / 192 = 80 kWh/m2 (reference
+// 449 x 47.74 / 192 = 112). Upper bound: the losses at a constant 20 C, 90 (125), with
+// a quarter more for what the hand sum leaves out (the engine's ground model, frame and
+// bridge details): 110 (150) kWh/m2. The gains only lower it: internal gains
+// (lighting and equipment 4.4 W/m2 each at a mean schedule of 0.42, occupants 2.15
+// W/m2 at 0.6) are about 5 W/m2, 29 kWh/m2 over the 5 830 heating hours, of which a
+// heavy house uses most; the sun through 29.5 m2 of glazing (g about 0.53, a
+// 75 % glass share) adds about 20 kWh/m2. Net 80 - 25 - 20 = 35 kWh/m2 (reference
+// about 60); a lower bound of 15 (20) leaves room for a better use of the gains than
+// assumed, and still fails a building that gains heat from nowhere.
+// Cooling. A cooling demand needs the gains: internal 5 W/m2 over 2 930 h = 15 kWh/m2,
+// sun through the glazing over the summer about 25 kWh/m2 (less behind the ground-floor
+// overhangs), conduction and air above 25 C at most 321 x 4.19 / 192 = 7 kWh/m2: at
+// most about 47 kWh/m2, bounded here by 60 (reference, with its higher solar factors,
+// 70). The summer of Madrid has days well above the set points, so the demand is
+// positive.
+TEST(CadenaEjemplo, DISABLED_YearOfTheBuildingAndItsReference) {
+  const fs::path w = fs::path(SUITE_TEST_WORK);
+  fs::remove_all(w);
+  fs::create_directories(w);
+  const Salida s = cadena(kEjemplo, w / "cadena");
+  ASSERT_EQ(s.codigo, 0) << s.texto;
+  EXPECT_NE(s.texto.find("Resultados en " + (w / "cadena").string()), std::string::npos) << s.texto;
+
+  const fs::path objeto = w / "cadena" / "objeto", referencia = w / "cadena" / "referencia";
+  const Tabla tablaObjeto = compruebaSalidas(objeto, 6);
+  const Tabla tablaReferencia = compruebaSalidas(referencia, 6);
+  ASSERT_FALSE(HasFailure());
+
+  // The element table: every element of a habitable zone, none of the store's own
+  // envelope; a record per zone, the store included.
+  EXPECT_EQ(tablaObjeto.elementos.size(), 44u);
+  EXPECT_EQ(tablaObjeto.zonas, 7);
+  EXPECT_EQ(tablaReferencia.elementos.size(), tablaObjeto.elementos.size());
+  double ua = 0.0;
+  for (const Registro& r : tablaObjeto.elementos)
+    if (r.tipo == 1 || r.tipo == -3) ua += r.A * r.U;
+  EXPECT_NEAR(ua, 178.8, 0.02 * 178.8) << "the envelope the band was derived from";
+
+  // The generator's outputs.
+  EXPECT_NE(lee(referencia / "newBDL.REF").find("SPACE"), std::string::npos);
+  EXPECT_TRUE(fs::is_regular_file(referencia / "newBDL.pro"));
+
+  // The demands, within their hand-derived bands.
+  const auto [calObjeto, refObjeto] = demandaAnual(leeTexto(objeto / "newBDL.res"));
+  const auto [calReferencia, refReferencia] = demandaAnual(leeTexto(referencia / "newBDL.res"));
+  for (double d : {calObjeto, refObjeto, calReferencia, refReferencia}) {
+    EXPECT_TRUE(std::isfinite(d)) << d;
+    EXPECT_GT(d, 0.0);
+  }
+  std::printf("objeto: calefaccion %.2f, refrigeracion %.2f kWh/m2; referencia: %.2f, %.2f kWh/m2\n", calObjeto,
+              refObjeto, calReferencia, refReferencia);
+  EXPECT_GE(calObjeto, 15.0);
+  EXPECT_LE(calObjeto, 110.0);
+  EXPECT_LE(refObjeto, 60.0);
+  EXPECT_GE(calReferencia, 20.0);
+  EXPECT_LE(calReferencia, 150.0);
+  EXPECT_LE(refReferencia, 70.0);
+
+  // A second run gives the same bytes.
+  fs::rename(w / "cadena", w / "primera");
+  const Salida otra = cadena(kEjemplo, w / "cadena");
+  ASSERT_EQ(otra.codigo, 0) << otra.texto;
+  for (const char* que : {"objeto", "referencia"}) {
+    SCOPED_TRACE(que);
+    const auto a = ficheros(w / "primera" / que), b = ficheros(w / "cadena" / que);
+    ASSERT_EQ(a.size(), b.size());
+    for (size_t i = 0; i < a.size(); ++i) {
+      EXPECT_EQ(a[i].first, b[i].first);
+      EXPECT_TRUE(a[i].second == b[i].second) << a[i].first << " differs between two runs";
+    }
+  }
+}
+
+// A climate file that is not installed stops the chain at the engine's first check.
+TEST(CadenaEjemplo, MissingClimateFileStopsWithItsName) {
+  const fs::path w = fs::path(SUITE_TEST_WORK);
+  fs::remove_all(w);
+  fs::create_directories(w);
+  const Salida s = cadena(kEjemplo, w / "cadena", "CLIMA=zonaX9.bin");
+  EXPECT_EQ(s.codigo, 3) << s.texto;
+  EXPECT_NE(s.texto.find("El fichero zonaX9.bin no se encuentra."), std::string::npos) << s.texto;
+  EXPECT_FALSE(fs::exists(w / "cadena" / "objeto" / "newBDL.res"));
+  EXPECT_FALSE(fs::exists(w / "cadena" / "referencia"));
+}
+
+// A corrupt description stops the engine with a message that names what is wrong,
+// before any result is written.
+TEST(CadenaEjemplo, DISABLED_CorruptDescriptionStopsWithAMessage) {
+  const std::string original = lee(kEjemplo / "NewBDL.inp");
+  const std::string poligono = "\"P01_E02_POL\" = POLYGON";
+  const size_t p = original.find(poligono);
+  const size_t corte = original.find("\"P01_E01_MI\" = INTERIOR-WALL");
+  ASSERT_NE(p, std::string::npos);
+  ASSERT_NE(corte, std::string::npos);
+  struct Caso {
+    const char* que;
+    std::string texto;
+    const char* mensaje;
+  } casos[] = {
+      // the polygon a space names is not in the file
+      {"missing polygon", original.substr(0, p) + "\"P01_E02_OTRO\"" + original.substr(p + 13), "P01_E02_POL"},
+      // the file ends after the first space: its partition names a space that is gone
+      {"cut short", original.substr(0, original.find("..", corte) + 4), "P01_E02"},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.que);
+    const fs::path w = fs::path(SUITE_TEST_WORK) / c.que;
+    fs::remove_all(w);
+    fs::create_directories(w / "ejemplo");
+    std::ofstream(w / "ejemplo" / "NewBDL.inp", std::ios::binary) << c.texto;
+    fs::copy_file(kEjemplo / "NewBDL.inp2", w / "ejemplo" / "NewBDL.inp2");
+    const Salida s = cadena(w / "ejemplo", w / "cadena");
+    EXPECT_EQ(s.codigo, 3) << s.texto;
+    EXPECT_NE(s.texto.find(c.mensaje), std::string::npos) << s.texto;
+    EXPECT_FALSE(fs::exists(w / "cadena" / "objeto" / "newBDL.res"));
+    EXPECT_FALSE(fs::exists(w / "cadena" / "referencia"));
+  }
+}
+
+#endif
