@@ -368,6 +368,12 @@ TEST(ZonaMatricial, ElAireYLosMueblesEntranEnElBalance) {
   // At hour 0 the furniture starts from the heating set point.
   EXPECT_NEAR(z->CalculaBalanceAire(0, r.punteros.data()), sinMuebles - 2.0f * H, 1e-2);
   EXPECT_NEAR(z->carga[0], sinMuebles, 1e-2);
+
+  // In the peak-load program the outdoor air counts by its infiltration share (none
+  // with the conditions' third method).
+  r.run.global->programa = "PUNTA";
+  z->temperaturaAire[0] = 20.0f;
+  EXPECT_NEAR(z->CalculaCargaAire(0, r.punteros.data()), z->DensidadCalor(10.0f) * 0.02f * 10.0f, 1e-2);
 }
 
 }  // namespace
