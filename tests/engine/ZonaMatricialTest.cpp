@@ -146,6 +146,27 @@ TEST(ZonaMatricial, LaCajaDeDosMurosLlegaAlEstadoEstacionario) {
   }
 }
 
+TEST(ZonaMatricial, LasComponentesDelResultadoSumanLaCargaIdeal) {
+  // Internal gains, half radiant, and outdoor air on a layered box: the fluxes the
+  // surfaces hand to the air close the zone's balance hour by hour.
+  RunMatricial r;
+  r.run.co->ocupantesSensibleHorario.assign(kH, 5.0f);
+  r.run.co->repartoOcupantes = 0.5f;
+  r.caudales[0].assign(kH, 0.01f);
+  auto a = r.muro("M-CAPAS", 10.0f), b = r.muro("M-CAPAS", 15.0f);
+  auto z = r.zona("S1", -1, {a.get(), b.get()});
+  r.prepara(*z);
+  r.simula(*z, 48);
+  for (int h : {0, 1, 47}) {
+    SCOPED_TRACE(h);
+    float c[Zona::kComponentes];
+    z->CalculaComponentes(h, c);
+    float suma = 0.0f;
+    for (int k = 0; k < 10; ++k) suma += c[k] * z->area;
+    EXPECT_NEAR(suma, z->carga[h], std::fabs(z->carga[h]) * 1e-4f + 1e-3f);
+  }
+}
+
 TEST(ZonaMatricial, LaRespuestaRadianteCierraEnLaConductanciaEstacionaria) {
   // The air's pulse response sums to the steady conductance of the envelope; the
   // massless wall gives it all in the first hour.
