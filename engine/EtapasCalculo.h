@@ -3,10 +3,14 @@
 // writers. The run driver calls them in order; each one the engine cannot yet do
 // stops the run (exit code 3) with a message naming it, never with made-up results.
 #include <array>
+#include <memory>
 #include <string>
+
+#include "engine/Resultados.h"
 
 namespace motor {
 
+class EdificioSalidas;
 class Excitacion;
 class Progreso;
 
@@ -44,11 +48,16 @@ class EtapasCalculo {
   virtual void EscribeResumen();
   // Frees what the steps created, building first; never stops the run.
   virtual void DestruyeEdificio() {}
-  virtual void DestruyeResultados() {}
+  virtual void DestruyeResultados();
+  // The building as the report and the element table read it; null until there is one.
+  virtual EdificioSalidas* DameEdificioSalidas() { return nullptr; }
 
  protected:
   // Ends the run: the step has no implementation in this engine yet.
   [[noreturn]] static void Falta(const char* paso);
+
+  std::unique_ptr<Resultados> resultados;
+  int zonasCargas = 0;
 };
 
 }  // namespace motor
