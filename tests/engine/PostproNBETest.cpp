@@ -9,6 +9,9 @@
 #include "TerminaMotor.h"
 #include "core/NumeroC.h"
 #include "engine/EtapasCalculo.h"
+#include "engine/LeerBDL.h"
+#include "engine/MuroTrombe.h"
+#include "engine/Ventana.h"
 
 namespace {
 
@@ -206,6 +209,60 @@ TEST_F(PostproNBETest, ComponentSectionListsElementsByCategory) {
             "\"hacia NH\", 0.000000, -1.728000, -1.728000, 0.000000, 0.000000, 0.000000\r\n"
             "\"techo\", 0.000000, -2.160000, -2.160000, 0.000000, 0.000000, 0.000000\r\n"
             "\"ventana A-B\", 0.000000, 0.000000, 0.000000, 0.000000, 0.000000, 0.000000\r\n\r\n");
+}
+
+TEST_F(PostproNBETest, WindowSunAndTrombeAirCountInTheirElementLines) {
+  const std::string descripcion =
+      "\"G1\" = GLASS-TYPE\r\n   TYPE = SHADING-COEF\r\n   SHADING-COEF = 0.8\r\n   GLASS-CONDUCTANCE = 3.3\r\n   ..\r\n"
+      "\"V1\" = WINDOW\r\n   GLASS-TYPE = \"G1\"\r\n   WIDTH = 1\r\n   HEIGHT = 2\r\n   ..\r\n"
+      "\"GT\" = GLASS-TYPE\r\n   SHADING-COEF = 0.95\r\n   GLASS-CONDUCTANCE = 5.0\r\n   ..\r\n"
+      "\"C-U2\" = CONSTRUCTION\r\n   TYPE = U-VALUE\r\n   U-VALUE = 2.0\r\n   ..\r\n"
+      "\"T1\" = TROMBE-WALL\r\n   CONSTRUCTION = \"C-U2\"\r\n   GLASS-TYPE = \"GT\"\r\n   TYPE-TROMBE = IN-IN\r\n"
+      "   AIR-FLOW-RATE = 360\r\n   ..\r\n";
+  const std::string ruta = (dir / "desc.inp").string();
+  std::ofstream(ruta, std::ios::binary) << "$ prueba\r\n" << descripcion;
+  motor::LeerBDL bdl(ruta);
+  motor::LeerBDL::PonPrincipal(&bdl);
+  Zona* z = edificio.zona("\"SALA\"", 100.0f);
+  z->temperaturaAire.assign(8760, 20.0f);
+
+  motor::Ventana::Registro rv;
+  rv.nombre = "\"V1\"";
+  rv.valores[0] = rv.valores[1] = 2.0f;
+  rv.codigos[0] = 0;
+  rv.codigos[1] = -1;
+  auto ventana = std::make_unique<motor::Ventana>(rv);
+  ventana->flujoInteriorZona.assign(8760, -1.0f);
+  ventana->solarDirectaZona.assign(8760, 0.0f);
+  ventana->solarDifusaZona.assign(8760, 0.0f);
+  ventana->solarDirectaZona[0] = 300.0f;  // one sunny hour of January
+  ventana->solarDifusaZona[0] = 200.0f;
+  edificio.anade(std::move(ventana));
+
+  motor::MuroTrombe::RegistroTrombe rt;
+  rt.nombre = "\"T1\"";
+  rt.areas = {10.0f, 10.0f};
+  rt.codigos = {1, -1};
+  auto trombe = std::make_unique<motor::MuroTrombe>(rt);
+  ASSERT_EQ(trombe->tieneCamara, 1);
+  trombe->flujo[1].assign(8760, 0.0f);
+  trombe->FraccionApertura().assign(8760, 0.0f);
+  trombe->TemperaturaSalida().assign(8760, 30.0f);
+  trombe->FraccionApertura()[1] = 1.0f;  // vents open in hour 1 only
+  auto* t = edificio.anade(std::move(trombe));
+  t->PonCaraA(pruebas::muroSur().get(), pruebas::muroSur().get());
+
+  ficheroZona(1, "\"SALA\"", 100.0f, constante(-5.0f));
+  const std::string informe = procesa();
+  motor::LeerBDL::PonPrincipal(nullptr);
+  // Window: the sun as one gain (+500 in hour 0), its conduction apart (-1 in 2160 hours); 2 m² of 100 m².
+  EXPECT_NE(informe.find("\"V1\", 0.010000, -0.043200, -0.033200, 0.000000, 0.000000, 0.000000\r\n"),
+            std::string::npos)
+      << informe;
+  // Trombe wall: 0.12 kg/s × 1017 × (30 - 20) / 10 m² in hour 1, over 10 m² of 100 m².
+  EXPECT_NE(informe.find("\"T1\", 0.012204, 0.000000, 0.012204, 0.000000, 0.000000, 0.000000\r\n"),
+            std::string::npos)
+      << informe;
 }
 
 TEST_F(PostproNBETest, BadZoneFilesAndBuildingsEndTheRun) {

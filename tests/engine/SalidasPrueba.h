@@ -62,7 +62,7 @@ class EdificioPrueba : public motor::EdificioSalidas {
   std::string metodo = "INDIRECTO";
   std::vector<std::string> plantas{"\"P1\""};
   std::vector<Espacio> espacios;
-  std::vector<std::unique_ptr<ElementoPrueba>> elementos;
+  std::vector<std::unique_ptr<motor::Elemento>> elementos;
   std::vector<bool> suelos;
 
   // A zone of the next space (code -(index+1)); a MULTIPLIED space has no zone.
@@ -98,7 +98,13 @@ class EdificioPrueba : public motor::EdificioSalidas {
     e->areas = {area, area};
     e->numCaras = 2;
     if (poligono) e->PonCaraA(poligono.get(), poligono.get());
-    for (int c : {c0, c1})
+    ElementoPrueba* p = e.get();
+    anade(std::move(e), suelo);
+    return p;
+  }
+  // An element built elsewhere, joined to the zones its face codes name.
+  motor::Elemento* anade(std::unique_ptr<motor::Elemento> e, bool suelo = false) {
+    for (int c : e->codigos)
       if (c < 0 && -c - 1 < static_cast<int>(espacios.size()) && espacios[size_t(-c - 1)].zona) {
         motor::Zona* z = espacios[size_t(-c - 1)].zona.get();
         z->elementos.push_back(e.get());
