@@ -12,6 +12,7 @@
 #include "engine/LeerBDL.h"
 #include "engine/MuroTrombe.h"
 #include "engine/Ventana.h"
+#include "engine/ZonalZone.h"
 
 namespace {
 
@@ -302,6 +303,29 @@ TEST_F(PostproNBETest, TarvoRunsReadTheZonesRecordsAndDeleteTheirFiles) {
   const std::string informe = procesa();
   EXPECT_NE(informe.find("anual\r\n-4.320000, 0.000000\r\n"), std::string::npos);
   EXPECT_FALSE(fs::exists(dir / "tmp" / "E001.txt"));
+}
+
+TEST_F(PostproNBETest, OutsideTheTransferMethodsNamesAndMarksComeFromTheZoneAirNode) {
+  edificio.metodo = "DIRECTO";
+  motor::ZonalZone::Registro r;
+  r.codigo = -1;
+  r.nombre = "\"NODO\"";
+  r.area = 40.0f;
+  motor::ZonalZone nodo(r);
+  edificio.sinZona();
+  edificio.nodos = {&nodo};
+  ficheroZona(1, "\"NODO\"", 40.0f, constante(-2.0f));
+  nodo.acondicionada = 0;
+  {
+    std::string ruta = (dir / "res" / "NewBDL.inp").string();
+    PostproNBE p(ruta, edificio);
+    EXPECT_TERMINA(p.Procesa(), 3, "No existen espacios habitables en el edificio");
+  }
+  nodo.acondicionada = 1;
+  const std::string informe = procesa();
+  EXPECT_NE(informe.find("Zona 1, \"NODO\"\r\n40.000000\r\n"), std::string::npos) << informe;
+  EXPECT_NE(informe.find("Numero de Componentes\r\n0\r\n"), std::string::npos);
+  EXPECT_NE(informe.find("\"NODO\", 40.000000, 1.000000, -4.320000, 0.000000\r\n"), std::string::npos);
 }
 
 // The run driver's steps reach the report and the table through the building.

@@ -64,6 +64,7 @@ class EdificioPrueba : public motor::EdificioSalidas {
   std::vector<Espacio> espacios;
   std::vector<std::unique_ptr<motor::Elemento>> elementos;
   std::vector<bool> suelos;
+  std::vector<const motor::ZonalZone*> nodos;  // DIRECTO runs
 
   // A zone of the next space (code -(index+1)); a MULTIPLIED space has no zone.
   motor::Zona* zona(const std::string& nombre, float area, bool habitable = true, bool acondicionada = true,
@@ -80,13 +81,15 @@ class EdificioPrueba : public motor::EdificioSalidas {
     publica();
     return espacios.back().zona.get();
   }
-  void multiplicada(int planta = 0) {
+  // A space without a thermal zone: MULTIPLIED, or any space of a DIRECTO run.
+  void sinZona(int planta = 0, bool multiplicada = false) {
     Espacio e;
     e.planta = planta;
-    e.multiplicada = true;
+    e.multiplicada = multiplicada;
     espacios.push_back(std::move(e));
     publica();
   }
+  void multiplicada(int planta = 0) { sinZona(planta, true); }
   // An element of the building between the two face codes, outlined by `poligono`;
   // it joins the element list of every zone it looks into.
   ElementoPrueba* elemento(const std::string& nombre, const std::string& clase, int c0, int c1, float area,
@@ -123,7 +126,9 @@ class EdificioPrueba : public motor::EdificioSalidas {
   bool EsMultiplicada(int z) const override { return espacios[size_t(z)].multiplicada; }
   float Multiplicador(int z) const override { return espacios[size_t(z)].multiplicador; }
   motor::Zona* DameZona(int z) const override { return espacios[size_t(z)].zona.get(); }
-  const motor::ZonalZone* DameNodo(int) const override { return nullptr; }
+  const motor::ZonalZone* DameNodo(int z) const override {
+    return z < static_cast<int>(nodos.size()) ? nodos[size_t(z)] : nullptr;
+  }
   int NumeroElementos() const override { return static_cast<int>(elementos.size()); }
   motor::Elemento* DameElemento(int i) const override { return elementos[size_t(i)].get(); }
   bool EsSuelo(int i) const override { return suelos[size_t(i)]; }
