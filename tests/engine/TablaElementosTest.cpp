@@ -202,3 +202,14 @@ TEST_F(TablaElementosTest, TheGeneratorReadsTheTableTheEngineWrites) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(TablaElementosTest, ATableThatCannotBeWrittenEndsTheRun) {
+  edificio.zona("\"A\"", 20.0f);
+  std::string ruta = (dir / "falta" / "NewBDL.res").string();
+  TablaElementos t(edificio);
+  EXPECT_TERMINA(t.Escribe(ruta), 3, "No se puede abrir el fichero: ");
+}
+
+}  // namespace
