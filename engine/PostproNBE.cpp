@@ -206,8 +206,8 @@ void PostproNBE::AcumulaHora(Grupo& g, int z, int k, const Hora& h) {
   for (int c = 0; c < kComponentes; ++c) suma(g.componentes[size_t(c)], h.valores[size_t(c)]);
   const Zona* zona = edificio_.DameZona(z);
   if (!zona) return;
-  for (size_t j = 0; j < zona->elementos.size() && j < g.elementos.size(); ++j)
-    if (EsComponente(*zona, static_cast<int>(j))) acumulaElemento(g, j, *zona, zona->elementos[j], k);
+  for (size_t j = 0; j < zona->elementos.size() && j < g.elementos.size() && j < componentes_.size(); ++j)
+    if (componentes_[j]) acumulaElemento(g, j, *zona, zona->elementos[j], k);
 }
 
 void PostproNBE::AnulaGrupo(Grupo& g) const {
@@ -290,6 +290,8 @@ void PostproNBE::procesaZona(int z) {
   const Global2* g = Global2::DameInstancia();
   const Zona* zona = edificio_.DameZona(z);
   const size_t elementos = zona ? zona->elementos.size() : 0;
+  componentes_.assign(elementos, 0);
+  for (size_t j = 0; j < elementos; ++j) componentes_[j] = EsComponente(*zona, static_cast<int>(j)) ? 1 : 0;
   if (!tarvo_) AbreFicheroZona(z);
   for (Grupo* grupo : {&grupoC_, &grupoH_, &grupoF_, &calefaccion_, &refrigeracion_}) {
     grupo->elementos.assign(elementos, Par{});

@@ -113,6 +113,7 @@ class PostproNBE {
   Grupo calefaccion_, refrigeracion_;
   float sc_ = 0.0f, sh_ = 0.0f, sf_ = 0.0f;
   int mes_ = 0;
+  std::vector<char> componentes_;  // the zone's elements that EsComponente passes
 };
 
 }  // namespace motor
