@@ -3,6 +3,8 @@
 #include <string>
 
 #include "core/Texto1252.h"
+#include "engine/Edificio.h"
+#include "engine/EdificioSalidas.h"
 #include "engine/Global2.h"
 #include "engine/PostproNBE.h"
 #include "engine/TablaElementos.h"
@@ -36,10 +38,26 @@ void EtapasCalculo::DestruyeResultados() {
 void EtapasCalculo::AbrirFicherosCargas(const std::string& rutaTC, const std::string& rutaTV) {
   global().AbrirFicherosCargas(rutaTC, rutaTV);
 }
-void EtapasCalculo::CreaEdificio(const std::string&, const std::string&, const std::string&, Excitacion&) {
-  Falta("la construcción del edificio");
+EtapasCalculo::EtapasCalculo() = default;
+EtapasCalculo::~EtapasCalculo() = default;
+
+void EtapasCalculo::CreaEdificio(const std::string& metodo, const std::string& programa, const std::string& clima,
+                                 Excitacion& excitacion) {
+  edificio = std::make_unique<Edificio>(metodo, programa, clima, excitacion);
 }
-int EtapasCalculo::NumeroZonas() { Falta("el edificio"); }
+int EtapasCalculo::NumeroZonas() {
+  if (!edificio) Falta("el edificio");
+  return edificio->numeroEspacios;
+}
+void EtapasCalculo::DestruyeEdificio() {
+  salidas.reset();
+  edificio.reset();
+}
+EdificioSalidas* EtapasCalculo::DameEdificioSalidas() {
+  if (!edificio) return nullptr;
+  if (!salidas) salidas = CreaEdificioSalidas(*edificio);
+  return salidas.get();
+}
 void EtapasCalculo::ReservaCargas(int zonas) {
   zonasCargas = zonas;
   global().ReservaCargas(zonas);

@@ -10,6 +10,7 @@
 
 namespace motor {
 
+class Edificio;
 class EdificioSalidas;
 class Excitacion;
 class Progreso;
@@ -27,14 +28,17 @@ class EtapasCalculo {
     float severidadVerano = 0.0f;    // June to September
   };
 
-  virtual ~EtapasCalculo() = default;
+  EtapasCalculo();
+  virtual ~EtapasCalculo();
 
   // The results file of word 4 (full path in the results directory).
   virtual void CreaResultados(const std::string& ruta);
   // The peak-load files (full paths in the temporary directory).
   virtual void AbrirFicherosCargas(const std::string& rutaTC, const std::string& rutaTV);
+  // The building of the run (Edificio), kept until DestruyeEdificio.
   virtual void CreaEdificio(const std::string& metodo, const std::string& programa, const std::string& clima,
                             Excitacion& excitacion);
+  Edificio* DameEdificio() const { return edificio.get(); }
   virtual int NumeroZonas();
   virtual void ReservaCargas(int zonas);
   virtual void CompruebaRequerimientosMinimos(const ClimaMensual& clima, const std::string& zonaClimatica,
@@ -47,15 +51,17 @@ class EtapasCalculo {
   virtual void EscribeTablaElementos(const std::string& ruta);
   virtual void EscribeResumen();
   // Frees what the steps created, building first; never stops the run.
-  virtual void DestruyeEdificio() {}
+  virtual void DestruyeEdificio();
   virtual void DestruyeResultados();
   // The building as the report and the element table read it; null until there is one.
-  virtual EdificioSalidas* DameEdificioSalidas() { return nullptr; }
+  virtual EdificioSalidas* DameEdificioSalidas();
 
  protected:
   // Ends the run: the step has no implementation in this engine yet.
   [[noreturn]] static void Falta(const char* paso);
 
+  std::unique_ptr<Edificio> edificio;
+  std::unique_ptr<EdificioSalidas> salidas;  // the view of `edificio` the outputs read
   std::unique_ptr<Resultados> resultados;
   int zonasCargas = 0;
 };

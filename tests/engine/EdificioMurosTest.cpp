@@ -1,0 +1,380 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "TerminaMotor.h"
+#include "engine/Directorios.h"
+#include "engine/Edificio.h"
+#include "engine/Elemento.h"
+#include "engine/EntornoMotor.h"
+#include "engine/Excitacion.h"
+#include "engine/Global2.h"
+#include "engine/LeerBDL.h"
+#include "engine/MuroTrombe.h"
+#include "engine/ListaSchedule.h"
+#include "engine/PLinea.h"
+#include "engine/PoliArea.h"
+#include "engine/Recinto.h"
+#include "engine/Underground.h"
+#include "engine/ValoresPorDefecto.h"
+#include "engine/Ventana.h"
+#include "engine/Zona.h"
+
+namespace fs = std::filesystem;
+using namespace motor;
+
+namespace {
+
+std::string objeto(const std::string& nombre, const std::string& tipo, const std::string& claves) {
+  return "\"" + nombre + "\" = " + tipo + "\r\n" + claves + "   ..\r\n";
+}
+
+// A 10 x 8 floor, a 5 x 4 space on it (edges +x, +y, -x, -y from V1), a U-value
+// construction and a glazing.
+const std::string kBase =
+    "\"PF\" = POLYGON\r\n   V1 = ( 0, 0 )\r\n   V2 = ( 10, 0 )\r\n   V3 = ( 10, 8 )\r\n   V4 = ( 0, 8 )\r\n   ..\r\n"
+    "\"PQ\" = POLYGON\r\n   V1 = ( 0, 0 )\r\n   V2 = ( 5, 0 )\r\n   V3 = ( 5, 4 )\r\n   V4 = ( 0, 4 )\r\n   ..\r\n"
+    "\"C-U2\" = CONSTRUCTION\r\n   TYPE = U-VALUE\r\n   U-VALUE = 2.0\r\n   ..\r\n"
+    "\"G1\" = GLASS-TYPE\r\n   TYPE = SHADING-COEF\r\n   SHADING-COEF = 0.8\r\n   GLASS-CONDUCTANCE = 3.3\r\n   ..\r\n";
+
+const std::string kCondiciones =
+    "   SPACE-CONDITIONS = SIN-FUENTES-INTERNAS-POR-DEFECTO\r\n   SYSTEM-CONDITIONS = NO-ACONDICIONADO-POR-DEFECTO\r\n";
+
+std::string planta(const std::string& claves = "") {
+  return objeto("PL", "FLOOR", "   POLYGON = \"PF\"\r\n" + claves);
+}
+std::string espacio(const std::string& nombre, const std::string& claves = "") {
+  return objeto(nombre, "SPACE", "   POLYGON = \"PQ\"\r\n   HEIGHT = 2.5\r\n   LOCATION = FLOOR-SPACE\r\n" +
+                                     kCondiciones + claves);
+}
+std::string muro(const std::string& tipo, const std::string& nombre, const std::string& claves) {
+  return objeto(nombre, tipo, "   CONSTRUCTION = \"C-U2\"\r\n" + claves);
+}
+std::string ventana(const std::string& nombre, const std::string& claves) {
+  return objeto(nombre, "WINDOW", "   GLASS-TYPE = \"G1\"\r\n" + claves);
+}
+
+struct Obra {
+  fs::path dir;
+  std::string clima;
+  std::unique_ptr<LeerBDL> bdl;
+  std::unique_ptr<ValoresPorDefecto> defectos;
+  std::unique_ptr<Global2> global;
+  std::unique_ptr<ListaSchedule> horarios;
+  std::unique_ptr<Excitacion> excitacion;
+  std::unique_ptr<Edificio> edificio;
+
+  explicit Obra(const std::string& texto) {
+    dir = fs::path(SUITE_TEST_WORK) / "EdificioMuros";
+    fs::remove_all(dir);
+    fs::create_directories(dir / "tmp");
+    fs::copy_file(fs::path(SUITE_TEST_FIXTURES) / "motor" / "config.ini", dir / "config.ini");
+    PonDirectorioPrograma(dir.string() + "/");
+    LiberaDirectorios();
+    const std::string ruta = (dir / "muros.inp").string();
+    std::ofstream(ruta, std::ios::binary) << "$ prueba\r\nNUM-HORAS = 24\r\nBUILDING-TYPE = REFERENCIA\r\n"
+                                          << kBase << texto;
+    clima = (fs::path(SUITE_DATA_DIR) / "meteo" / "zonaD3.met").string();
+    bdl = std::make_unique<LeerBDL>(ruta);
+    LeerBDL::PonPrincipal(bdl.get());
+    defectos = std::make_unique<ValoresPorDefecto>((fs::path(SUITE_DATA_DIR) / "defectos.inp").string());
+    ValoresPorDefecto::PonInstancia(defectos.get());
+    global = std::make_unique<Global2>();
+    Global2::PonInstancia(global.get());
+    global->PonPrograma("DEMANDA");
+    global->LeeParametrosCalculo(*bdl, ruta);
+    horarios = std::make_unique<ListaSchedule>(bdl.get());
+    ListaSchedule::PonInstancia(horarios.get());
+    excitacion = std::make_unique<Excitacion>(clima.c_str(), 1);
+  }
+  Edificio& construye(const std::string& metodo = "INDIRECTO") {
+    edificio = std::make_unique<Edificio>(metodo, "DEMANDA", clima, *excitacion);
+    return *edificio;
+  }
+  ~Obra() {
+    edificio.reset();
+    excitacion.reset();
+    ListaSchedule::PonInstancia(nullptr);
+    Global2::PonInstancia(nullptr);
+    ValoresPorDefecto::PonInstancia(nullptr);
+    LeerBDL::PonPrincipal(nullptr);
+    entorno::reinicia();
+    PonDirectorioPrograma("");
+    LiberaDirectorios();
+  }
+};
+
+std::vector<Punto> vertices(const Superficie* s) {
+  std::vector<Punto> v;
+  const PLinea* c = s->DameContorno(0);
+  for (int i = 0; i < c->NumeroVertices(); ++i) v.push_back(*c->DameVertice(i));
+  return v;
+}
+
+// The space-coordinate face A of element k.
+std::vector<Punto> caraEspacio(const Edificio& e, int k) { return vertices(e.elementos[size_t(k)]->poligonoB.get()); }
+
+void esperaPuntos(const std::vector<Punto>& obtenidos, const std::vector<Punto>& esperados) {
+  ASSERT_EQ(obtenidos.size(), esperados.size());
+  for (size_t i = 0; i < esperados.size(); ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_NEAR(obtenidos[i].x, esperados[i].x, 1e-4);
+    EXPECT_NEAR(obtenidos[i].y, esperados[i].y, 1e-4);
+    EXPECT_NEAR(obtenidos[i].z, esperados[i].z, 1e-4);
+  }
+}
+
+}  // namespace
+
+TEST(EdificioMuros, EdgeWallsFollowTheirSideOfTheSpacePolygon) {
+  Obra obra(planta() + espacio("S1") +
+            muro("EXTERIOR-WALL", "M1", "   LOCATION = SPACE-V1\r\n   WIDTH = 2\r\n") +
+            muro("EXTERIOR-WALL", "M2", "   LOCATION = SPACE-V2\r\n   WIDTH = 2\r\n") +
+            muro("EXTERIOR-WALL", "M3", "   LOCATION = SPACE-V3\r\n   WIDTH = 2\r\n") +
+            muro("EXTERIOR-WALL", "M4", "   LOCATION = SPACE-V4\r\n   WIDTH = 2\r\n") +
+            muro("EXTERIOR-WALL", "M5", "   LOCATION = SPACE-V3\r\n") +
+            muro("EXTERIOR-WALL", "M6", "   LOCATION = SPACE-V1\r\n   WIDTH = 2\r\n   X = 1\r\n   Y = 1\r\n") +
+            muro("EXTERIOR-WALL", "M7", "   WIDTH = 3\r\n   X = 1\r\n   Y = 2\r\n   HEIGHT = 3\r\n"));
+  Edificio& e = obra.construye();
+  ASSERT_EQ(e.numeroElementos, 7);
+  // The base of each wall: its first two vertices, at the floor's elevation; its height
+  // goes straight up. The derived azimuths (180, 90, 0, -90 for +x, +y, -x, -y) turn a
+  // WIDTH along the edge.
+  struct Caso {
+    Punto inicio, fin;
+  } bases[] = {{{0, 0, 0}, {2, 0, 0}}, {{5, 0, 0}, {5, 2, 0}}, {{5, 4, 0}, {3, 4, 0}}, {{0, 4, 0}, {0, 2, 0}},
+               {{5, 4, 0}, {0, 4, 0}}, {{1, 1, 0}, {3, 1, 0}}, {{1, 2, 0}, {-2, 2, 0}}};
+  for (int k = 0; k < 7; ++k) {
+    SCOPED_TRACE(k);
+    const std::vector<Punto> v = caraEspacio(e, k);
+    Punto arriba = bases[k].fin;
+    arriba.z = k == 6 ? 3.0f : 2.5f;
+    esperaPuntos({v[0], v[1], v[2]}, {bases[k].inicio, bases[k].fin, arriba});
+  }
+  // Registration: one surface index each, in reading order, with its name.
+  EXPECT_EQ(e.numeroSuperficies, 7);
+  EXPECT_EQ(e.numeroExteriores, 7);
+  EXPECT_EQ(e.superficiesEspacio[0], 7);
+  EXPECT_EQ(e.nombresSuperficie[4], "\"M5\"");
+  EXPECT_EQ(e.elementos[4]->codigos, (std::vector<int>{4, -1}));
+  EXPECT_FLOAT_EQ(e.elementos[4]->areas[0], 12.5f);  // area, perimeter
+  EXPECT_FLOAT_EQ(e.elementos[4]->areas[1], 15.0f);
+  EXPECT_EQ(obra.global->numeroMuro, 6);  // numbers 0 to 6
+}
+
+TEST(EdificioMuros, RoofsOnTopAndFlippedInteriorWalls) {
+  Obra obra(planta("   Z = 1\r\n") +
+            espacio("S1") +
+            muro("ROOF", "R1", "   LOCATION = TOP\r\n") +
+            ventana("L1", "   X = 1\r\n   Y = 1\r\n   WIDTH = 1\r\n   HEIGHT = 2\r\n") +
+            muro("INTERIOR-WALL", "MI", "   TILT = 180\r\n   Z = 3\r\n   WIDTH = 5\r\n   NEXT-TO = \"S2\"\r\n") +
+            espacio("S2") + muro("ROOF", "R2", "   LOCATION = TOP\r\n   Z = 1\r\n"));
+  Edificio& e = obra.construye();
+  ASSERT_EQ(e.numeroElementos, 4);  // the window of R1, R1, MI, R2
+  // A roof on top of the space: the whole polygon at the space's height, and its window in
+  // the roof's plane.
+  esperaPuntos(caraEspacio(e, 1), {{0, 0, 3.5f}, {5, 0, 3.5f}, {5, 4, 3.5f}, {0, 4, 3.5f}});
+  esperaPuntos(caraEspacio(e, 0), {{1, 1, 3.5f}, {2, 1, 3.5f}, {2, 3, 3.5f}, {1, 3, 3.5f}});
+  // With its own Z it lies that far above the floor.
+  esperaPuntos(caraEspacio(e, 3), {{0, 0, 2}, {5, 0, 2}, {5, 4, 2}, {0, 4, 2}});
+  EXPECT_EQ(e.techoEspacio[1], "\"R2\"");
+  // Tilt 180 placed 3 m up: turned to face up, the top of S1 and a floor of S2, its faces
+  // exchanged.
+  EXPECT_EQ(e.techoEspacio[0], "\"MI\"");
+  EXPECT_EQ(e.numeroSuelosEspacio[1], 1);
+  EXPECT_EQ(e.suelosEspacio[1][0], "\"MI\"");
+  EXPECT_EQ(e.numeroSuelosEspacio[0], 0);
+  esperaPuntos(caraEspacio(e, 2), {{0, -2.5f, 4}, {-5, -2.5f, 4}, {-5, 0, 4}, {0, 0, 4}});
+  EXPECT_EQ(e.elementos[2]->codigos, (std::vector<int>{-2, -1}));
+  EXPECT_EQ(e.sueloElemento, (std::vector<unsigned char>{0, 0, 0, 0}));
+}
+
+TEST(EdificioMuros, WindowsArePlacedInTheirWallAndShrinkWhenTooLarge) {
+  Obra obra(planta() + espacio("S1") + muro("EXTERIOR-WALL", "M1", "   LOCATION = SPACE-V1\r\n   HEIGHT = 2\r\n") +
+            ventana("V1", "   X = 1\r\n   Y = 0.9\r\n   WIDTH = 1.2\r\n   HEIGHT = 1.0\r\n") +
+            muro("EXTERIOR-WALL", "M2", "   LOCATION = SPACE-V3\r\n   HEIGHT = 2\r\n") +
+            ventana("VA", "   WIDTH = 3\r\n   HEIGHT = 2\r\n") + ventana("VB", "   WIDTH = 3\r\n   HEIGHT = 2\r\n"));
+  Edificio& e = obra.construye();
+  ASSERT_EQ(e.numeroElementos, 5);  // V1, M1, VA, VB, M2: windows before their wall
+  EXPECT_EQ(e.elementos[0]->clase, "window");
+  esperaPuntos(caraEspacio(e, 0), {{1, 0, 0.9f}, {2.2f, 0, 0.9f}, {2.2f, 0, 1.9f}, {1, 0, 1.9f}});
+  // The window takes the surface index just below its wall's.
+  EXPECT_EQ(e.elementos[0]->codigos, (std::vector<int>{0, -1}));
+  EXPECT_EQ(e.elementos[1]->codigos, (std::vector<int>{1, -1}));
+  EXPECT_EQ(e.superficieVentana, (std::vector<int>{0, 2, 3}));
+  EXPECT_EQ(e.numeroVentanas, 3);
+  EXPECT_NEAR(e.elementos[1]->areas[0], 10.0f - 1.2f, 1e-4);
+  // Two windows of 6 m² in a 10 m² wall: each gives up 1 m², the wall keeps none.
+  EXPECT_NEAR(static_cast<Ventana*>(e.elementos[2])->area, 5.0f, 1e-4);
+  EXPECT_NEAR(static_cast<Ventana*>(e.elementos[3])->area, 5.0f, 1e-4);
+  EXPECT_FLOAT_EQ(e.elementos[4]->areas[0], 0.0f);
+  // Each window also stands as an exterior surface and a face of its space.
+  EXPECT_EQ(e.numeroExteriores, 5);
+  EXPECT_EQ(e.superficiesEspacio[0], 5);
+  // The zone is handed the whole registry and keeps what faces it.
+  EXPECT_EQ(e.zonas[0]->elementos.size(), 5u);
+}
+
+TEST(EdificioMuros, ShadingDevicesAndRadiativePropertiesOfWindows) {
+  Obra obra(planta() + espacio("S1") + muro("EXTERIOR-WALL", "M1", "   LOCATION = SPACE-V1\r\n") +
+            ventana("V1", "   X = 1\r\n   Y = 0.5\r\n   WIDTH = 2\r\n   HEIGHT = 1\r\n   SETBACK = 0.2\r\n"
+                          "   OVERHANG-D = 0.5\r\n   REF = 0.1\r\n   ABS = 0.2\r\n") +
+            ventana("V2", "   X = 3.5\r\n   WIDTH = 1\r\n   HEIGHT = 1\r\n   LEFT-FIN-D = 0.3\r\n"
+                          "   LEFT-FIN-H = 1\r\n   OVERHANG-D = 0.4\r\n   OVERHANG-W = 1.5\r\n"
+                          "   OVERHANG-ANGLE = 90\r\n"));
+  Edificio& e = obra.construye();
+  // V1: the four reveals only (an overhang without width is none), top, left, bottom,
+  // right.
+  const Recinto& r1 = *e.recintosSuperficie[0];
+  ASSERT_EQ(r1.NumeroSuperficies(), 4);
+  for (const Punto& p : vertices(r1.DameSuperficie(0))) EXPECT_NEAR(p.z, 1.5f, 1e-4);  // Y + HEIGHT
+  for (const Punto& p : vertices(r1.DameSuperficie(1))) EXPECT_NEAR(p.x, 1.2f, 1e-4);  // X, moved by SETBACK
+  for (const Punto& p : vertices(r1.DameSuperficie(2))) EXPECT_NEAR(p.z, 0.5f, 1e-4);  // Y
+  for (const Punto& p : vertices(r1.DameSuperficie(3))) EXPECT_NEAR(p.x, 3.0f, 1e-4);  // X + WIDTH
+  const Edificio::Dispositivos& d1 = e.dispositivosVentana[0];
+  EXPECT_FLOAT_EQ(d1[0], 2.0f);
+  EXPECT_FLOAT_EQ(d1[1], 1.0f);
+  EXPECT_FLOAT_EQ(d1[4], 0.5f);
+  EXPECT_FLOAT_EQ(d1[15], 0.2f);
+  // V2: overhang and left fin; the overhang, turned out of the wall's plane by its angle,
+  // 0.4 deep over 1.5 m at the window's top, the fin 0.3 by 1.
+  const Recinto& r2 = *e.recintosSuperficie[1];
+  ASSERT_EQ(r2.NumeroSuperficies(), 2);
+  for (const Punto& p : vertices(r2.DameSuperficie(0))) EXPECT_NEAR(p.z, 1.0f, 1e-4);
+  EXPECT_NEAR(static_cast<const PoliArea*>(r2.DameSuperficie(0))->Area(), 0.6f, 1e-4);
+  EXPECT_NEAR(static_cast<const PoliArea*>(r2.DameSuperficie(1))->Area(), 0.3f, 1e-4);
+  // REF 0.1 with ABS 0.2: transmittance 0.7; devices reflect 0.7 and transmit nothing.
+  const auto* p1 = e.DamePropiedades(static_cast<const PoliArea*>(e.recintoExteriores->DameSuperficie(0)));
+  ASSERT_NE(p1, nullptr);
+  EXPECT_NEAR(p1->transmitancia, 0.7f, 1e-6);
+  EXPECT_NEAR(p1->reflectancia, 0.1f, 1e-6);
+  EXPECT_EQ(p1->ficheroTransmitancia, "default.bulb");
+  const auto* pd = e.DamePropiedades(static_cast<const PoliArea*>(r1.DameSuperficie(0)));
+  ASSERT_NE(pd, nullptr);
+  EXPECT_FLOAT_EQ(pd->transmitancia, 0.0f);
+  EXPECT_FLOAT_EQ(pd->reflectancia, 0.7f);
+  // A window without devices: an enclosure with no slots. The wall's inner face: 0.6.
+  const auto* pm = e.DamePropiedades(static_cast<const PoliArea*>(e.recintoSuperficies->DameSuperficie(2)));
+  ASSERT_NE(pm, nullptr);
+  EXPECT_FLOAT_EQ(pm->reflectancia, 0.6f);
+}
+
+TEST(EdificioMuros, ShadesAndVirtualSurfaces) {
+  const std::string sombra = "   X = 10\r\n   Y = 0\r\n   Z = 0\r\n   HEIGHT = 3\r\n   WIDTH = 4\r\n"
+                             "   TILT = 90\r\n   AZIMUTH = 180\r\n   TRAN = 0.2\r\n   REFL = 0.3\r\n";
+  const std::vector<Punto> rectangulo{{10, 0, 0}, {14, 0, 0}, {14, 0, 3}, {10, 0, 3}};
+  // The fixed shade as the export writes it: X-REF, Y-REF and Z-REF, found by "X", "Y" and "Z".
+  const std::string fija = "      X-REF        = 10.000000\r\n      Y-REF        = 0.000000\r\n"
+                           "      Z-REF        = 0.000000\r\n      HEIGHT   = 3.000000\r\n"
+                           "      WIDTH    = 4.000000\r\n      AZIMUTH  = 180.000000\r\n"
+                           "      TILT     = 90.000000\r\n";
+  Obra obra("BUILD-PARAMETERS\r\n   AZIMUTH = 90\r\n   ..\r\n" + objeto("B1", "BUILDING-SHADE", sombra) +
+            objeto("F1", "FIXED-SHADE", fija) +
+            objeto("VS1", "VIRTUAL-SURFACE", "   V1 = ( 0, 0, 1 )\r\n   V2 = ( 1, 0, 1 )\r\n   V3 = ( 1, 1, 1 )\r\n"));
+  Edificio& e = obra.construye();
+  EXPECT_EQ(e.numeroSuperficies, 5);
+  EXPECT_EQ(e.numeroCarasSombra, 4);
+  EXPECT_EQ(e.nombresSombrasEdificio, (std::vector<std::string>{"\"B1\""}));
+  // The building shade turns with the building (azimuth 90: (x, y) -> (y, -x)); the fixed
+  // one stays as read.
+  esperaPuntos(vertices(e.recintoSombras->DameSuperficie(0)), {{0, -10, 0}, {0, -14, 0}, {0, -14, 3}, {0, -10, 3}});
+  esperaPuntos(vertices(e.recintoSombras->DameSuperficie(2)), rectangulo);
+  esperaPuntos(vertices(e.recintoSombras->DameSuperficie(3)),
+               std::vector<Punto>(rectangulo.rbegin(), rectangulo.rend()));
+  const Edificio::PropiedadesRadiantes* p =
+      e.DamePropiedades(static_cast<const PoliArea*>(e.recintoSombras->DameSuperficie(2)));
+  ASSERT_NE(p, nullptr);
+  EXPECT_FLOAT_EQ(p->transmitancia, 0.0f);
+  EXPECT_FLOAT_EQ(p->reflectancia, 0.7f);
+  p = e.DamePropiedades(static_cast<const PoliArea*>(e.recintoSombras->DameSuperficie(0)));
+  ASSERT_NE(p, nullptr);
+  EXPECT_FLOAT_EQ(p->transmitancia, 0.2f);  // TRAN and REFL, found by " TRA" and " REF"
+  EXPECT_FLOAT_EQ(p->reflectancia, 0.3f);
+  // No space calculates its interior radiation: the virtual surface stands alone.
+  EXPECT_EQ(e.numeroVirtuales, 1);
+  EXPECT_EQ(e.superficieVirtual[4], 1);
+  EXPECT_EQ(e.nombresSuperficie[4], "\"VS1\"");
+  esperaPuntos(vertices(e.recintoVirtuales->DameSuperficie(0)), {{0, 0, 1}, {1, 0, 1}, {1, 1, 1}});
+}
+
+TEST(EdificioMuros, VirtualSurfaceGoesToTheSpaceOfInteriorRadiation) {
+  Obra obra(planta() + espacio("S1", "   VIRTUAL-SPACE = YES\r\n") +
+            objeto("VS1", "VIRTUAL-SURFACE", "   V1 = ( 0, 0, 1 )\r\n   V2 = ( 1, 0, 1 )\r\n   V3 = ( 1, 1, 1 )\r\n"));
+  Edificio& e = obra.construye();
+  EXPECT_EQ(e.espacioRadiacion, 0);
+  EXPECT_EQ(e.numeroVirtuales, 0);
+  EXPECT_EQ(e.recintoVirtuales->NumeroSuperficies(), 0);
+  EXPECT_EQ(e.superficiesEspacio[0], 1);
+  EXPECT_EQ(e.recintosEspacio[0]->NumeroSuperficies(), 1);
+  // Its index holds its face in the surface list too.
+  ASSERT_EQ(e.recintoSuperficies->NumeroSuperficies(), 1);
+  EXPECT_EQ(e.recintoSuperficies->DameSuperficie(0), e.recintosEspacio[0]->DameSuperficie(0));
+}
+
+TEST(EdificioMuros, BadWallsEndTheRun) {
+  struct Caso {
+    std::string texto, mensaje;
+  } casos[] = {
+      {muro("EXTERIOR-WALL", "M1", "   HEIGHT = 2\r\n"), "El elemento \"M1\" no está bien definido geométricamente"},
+      {muro("EXTERIOR-WALL", "M1", "   POLYGON = \"NADA\"\r\n"), "No se encuentra: \"NADA\""},
+      {muro("INTERIOR-WALL", "M1", "   LOCATION = SPACE-V1\r\n   NEXT-TO = \"NADA\"\r\n"),
+       "\"M1\": Cerramiento interior mal definido. No se encuentra el espacio \"NADA\""},
+      {muro("INTERIOR-WALL", "M1", "   LOCATION = TOP\r\n   NEXT-TO = \"NADA\"\r\n"),
+       "El cerramiento \"M1\" está mal definido. No se encuentra la zona \"NADA\""},
+      {muro("EXTERIOR-WALL", "M1", "   LOCATION = SPACE-V1\r\n") + ventana("V1", "   WIDTH = 1\r\n"),
+       "El elemento \"V1\" no está bien definido geométricamente"},
+      {muro("EXTERIOR-WALL", "M1", "   LOCATION = SPACE-V1\r\n   BULB-REF = \"/etc/passwd\"\r\n"),
+       "BULB-REF: nombre de fichero no válido: /etc/passwd"},
+      // An element the engine cannot build yet stops the run instead of vanishing.
+      {muro("COOL-PANEL", "P1", "   LOCATION = TOP\r\n"), "falta el elemento de los paneles radiantes"},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.mensaje);
+    Obra obra(planta() + espacio("S1") + c.texto);
+    EXPECT_TERMINA(obra.construye(), 3, c.mensaje);
+  }
+}
+
+TEST(EdificioMuros, GroundAndTrombeWallsBecomeTheirOwnElements) {
+  Obra obra(planta("   Z = 1.5\r\n") + espacio("S1") + muro("UNDERGROUND-WALL", "U1", "   LOCATION = BOTTOM\r\n") +
+            muro("TROMBE-WALL", "T1", "   GLASS-TYPE = \"G1\"\r\n   LOCATION = SPACE-V1\r\n") +
+            muro("TROMBE-WALL", "T2", "   GLASS-TYPE = \"G1\"\r\n   LOCATION = SPACE-V2\r\n"));
+  Edificio& e = obra.construye();
+  ASSERT_EQ(e.numeroElementos, 3);
+  // The space reader takes Trombe walls before the ground-contact ones.
+  const auto* t1 = dynamic_cast<const MuroTrombe*>(e.elementos[0]);
+  const auto* t2 = dynamic_cast<const MuroTrombe*>(e.elementos[1]);
+  const auto* u = dynamic_cast<const Underground*>(e.elementos[2]);
+  ASSERT_TRUE(t1 && t2 && u);
+  EXPECT_EQ(t1->nombre, "\"T1\"");
+  EXPECT_EQ(t1->codigos, (std::vector<int>{0, -1}));
+  EXPECT_EQ(t2->codigos, (std::vector<int>{1, -1}));
+  EXPECT_NEAR(t1->areas[0], 5.0f * 2.5f, 1e-4f);
+  EXPECT_EQ(u->codigos, (std::vector<int>{2, -1}));
+  EXPECT_NEAR(u->areas[0], 20.0f, 1e-4f);
+  EXPECT_NEAR(u->areas[1], 18.0f, 1e-4f);
+  EXPECT_FLOAT_EQ(u->alturaEspacio, 2.5f);
+  EXPECT_FLOAT_EQ(u->nivelEspacio, 1.5f);
+  EXPECT_EQ(u->marcaSuelo, 1);
+  // Trombe faces reach the solar surfaces only, not the exterior enclosure.
+  EXPECT_EQ(e.numeroSuperficies, 3);
+  EXPECT_EQ(e.numeroExteriores, 0);
+  EXPECT_EQ(e.zonas[0]->elementos.size(), 3u);
+}
+
+TEST(EdificioMuros, DirectoBuildingGivesEverySurfaceItsSkyFactor) {
+  Obra obra("CALCULATION-METHOD = DIRECTO\r\n" + planta() + espacio("S1") +
+            muro("EXTERIOR-WALL", "M1", "   LOCATION = SPACE-V1\r\n") + muro("ROOF", "R1", "   LOCATION = TOP\r\n") +
+            espacio("S2", "   MULTIPLIED = 1\r\n") + muro("EXTERIOR-WALL", "M2", "   LOCATION = SPACE-V1\r\n"));
+  // The multiplied space's wall is counted but never read.
+  Edificio& e = obra.construye("DIRECTO");
+  EXPECT_EQ(e.numeroSuperficies, 2);
+  ASSERT_EQ(obra.excitacion->factoresCielo.size(), 2u);
+  EXPECT_NEAR(obra.excitacion->factoresCielo[0], 0.5f, 0.05f);  // a wall sees half the sky
+  EXPECT_NEAR(obra.excitacion->factoresCielo[1], 1.0f, 0.05f);  // a roof all of it
+}
