@@ -3,10 +3,12 @@
 // zones (one per SPACE, in the building's order, with its face code -index-1) and its
 // envelope elements in creation order. The building answers it; tests answer it with
 // zones and elements of their own.
+#include <memory>
 #include <string>
 
 namespace motor {
 
+class Edificio;
 class Elemento;
 class Zona;
 class ZonalZone;
@@ -36,5 +38,8 @@ class EdificioSalidas {
   // The building's floor mark of an element (a wall placed at the bottom of its space).
   virtual bool EsSuelo(int indice) const = 0;
 };
+
+// The view of the engine's building (which must outlive it).
+std::unique_ptr<EdificioSalidas> CreaEdificioSalidas(const Edificio& edificio);
 
 }  // namespace motor

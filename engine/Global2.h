@@ -17,6 +17,8 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/CargasPunta.h"
+
 namespace motor {
 
 class Directorios;
@@ -29,7 +31,9 @@ struct FinEjecucion {
   std::string mensaje;
 };
 
-class Global2 {
+// It keeps the peak-load tables of a PUNTA run: once they are reserved, the zones
+// record into it through entorno::tablasCargasPunta().
+class Global2 : public TablasCargasPunta {
  public:
   using Matriz = std::vector<std::vector<float>>;
   using MatrizDoble = std::vector<std::vector<double>>;
@@ -40,7 +44,7 @@ class Global2 {
   // The driver's form: the full path of Error.log in the temporary directory.
   explicit Global2(const std::string& nombreInforme);
   // Writes the verdict (built with a report name, "OBJETO" runs only).
-  virtual ~Global2();
+  ~Global2() override;
 
   Global2(const Global2&) = delete;
   Global2& operator=(const Global2&) = delete;
@@ -122,8 +126,10 @@ class Global2 {
   static constexpr int kValoresDiaCargas = kFilasCargas * 24;
   void AbrirFicherosCargas(const std::string& rutaTC, const std::string& rutaTV);
   void ReservaCargas(int zonas);
-  void AnotarCargasTC(int hora, int zona, float qTotal, float qLatente, float temperatura);
-  void AnotarCargasTV(int hora, int zona, float qTotal, float qLatente, float temperatura);
+  void AnotarCargasTC(int hora, int zona, float qTotal, float qLatente, float temperatura) override;
+  void AnotarCargasTV(int hora, int zona, float qTotal, float qLatente, float temperatura) override;
+  void AnotarComponentesTC(int hora, int zona, const Componentes& c, float extra) override;
+  void AnotarComponentesTV(int hora, int zona, const Componentes& c, float extra) override;
   void AnotarComponentesTC(int hora, int zona, float c1, float c2, float c3, float c4, float c5, float c6,
                            float c7, float c8, float c9, float c10, float c11, float c12, float c13, float c14,
                            float c15, float c16, float extra);

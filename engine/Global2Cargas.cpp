@@ -92,6 +92,7 @@ void Global2::ReservaCargas(int zonas) {
   } catch (const std::bad_alloc&) {
     Comprobar(false, "Sin Memoria");
   }
+  entorno::ponTablasCargasPunta(this);
 }
 
 float* Global2::celdaCargas(TablaCargas& tabla, int hora, int zona) {
@@ -127,6 +128,18 @@ void Global2::AnotarCargasTC(int hora, int zona, float qTotal, float qLatente, f
 
 void Global2::AnotarCargasTV(int hora, int zona, float qTotal, float qLatente, float temperatura) {
   anotaCargas(cargasTV, hora, zona, qTotal, qLatente, temperatura);
+}
+
+void Global2::AnotarComponentesTC(int hora, int zona, const Componentes& c, float extra) {
+  float v[16];
+  for (int k = 0; k < 16; ++k) v[k] = c[size_t(k)];
+  anotaComponentes(cargasTC, hora, zona, v, extra);
+}
+
+void Global2::AnotarComponentesTV(int hora, int zona, const Componentes& c, float extra) {
+  float v[16];
+  for (int k = 0; k < 16; ++k) v[k] = c[size_t(k)];
+  anotaComponentes(cargasTV, hora, zona, v, extra);
 }
 
 void Global2::AnotarComponentesTC(int hora, int zona, float c1, float c2, float c3, float c4, float c5, float c6,
@@ -169,6 +182,7 @@ void Global2::EscribeCargas(int zonas) {
   cargasTC.shrink_to_fit();
   cargasTV.clear();
   cargasTV.shrink_to_fit();
+  if (entorno::tablasCargasPunta() == this) entorno::ponTablasCargasPunta(nullptr);
 }
 
 }  // namespace motor

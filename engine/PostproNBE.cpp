@@ -15,7 +15,6 @@
 #include "engine/Global2.h"
 #include "engine/MuroTrombe.h"
 #include "engine/ValoresPorDefecto.h"
-#include "engine/Ventana.h"
 #include "engine/ZonalZone.h"
 #include "engine/Zona.h"
 
@@ -39,11 +38,7 @@ void suma(PostproNBE::Par& par, float v) {
 float conduccion(const Elemento* e, int hora) { return en(e->flujo[1], hora); }
 
 // The two solar terms of a window or opaque door, as one value.
-float solar(const Elemento* e, int hora) {
-  const auto* v = dynamic_cast<const Ventana*>(e);
-  if (!v) return 0.0f;
-  return static_cast<float>(static_cast<long double>(en(v->solarDirectaZona, hora)) + en(v->solarDifusaZona, hora));
-}
+float solar(const Elemento* e, int hora) { return e->DameGananciaSolarZona(hora); }
 
 bool esHueco(const Elemento* e) { return e->clase == "window" || e->clase == "puertaOpaca"; }
 
@@ -194,10 +189,10 @@ void PostproNBE::acumulaElemento(Grupo& g, size_t j, const Zona& zona, Elemento*
   if (esHueco(e)) suma(par, solar(e, k));
   long double v = conduccion(e, k);
   // Air entering the zone from the element's own channel (vent types IN-IN and OUT-IN).
-  const auto* trombe = dynamic_cast<const MuroTrombe*>(e);
   const float area = e->areas.empty() ? 0.0f : e->areas[0];
-  if (e->tieneCamara && trombe && (trombe->tipoTrombe == 0 || trombe->tipoTrombe == 2) && area > 0.0f)
-    v += static_cast<long double>(trombe->caudalMasico) * MuroTrombe::kCalorEspecificoAire * en(e->camara[0], k) *
+  const int ventilacion = e->DameTipoCamara();
+  if (e->tieneCamara && (ventilacion == 0 || ventilacion == 2) && area > 0.0f)
+    v += static_cast<long double>(e->DameCaudalCamara()) * MuroTrombe::kCalorEspecificoAire * en(e->camara[0], k) *
          (static_cast<long double>(en(e->camara[1], k)) - en(zona.temperaturaAire, k)) / area;
   suma(par, static_cast<float>(v));
 }

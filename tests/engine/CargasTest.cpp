@@ -32,9 +32,12 @@ class CargasTest : public RunSalidas {
   static void componentes(Global2& g, bool tc, int hora, int zona, float base) {
     float c[16];
     for (int k = 0; k < 16; ++k) c[k] = base + float(k + 1);
-    auto f = tc ? &Global2::AnotarComponentesTC : &Global2::AnotarComponentesTV;
-    (g.*f)(hora, zona, c[0], c[1], c[2], c[3], c[4], c[5], c[6], c[7], c[8], c[9], c[10], c[11], c[12], c[13],
-           c[14], c[15], 100.0f);
+    if (tc)
+      g.AnotarComponentesTC(hora, zona, c[0], c[1], c[2], c[3], c[4], c[5], c[6], c[7], c[8], c[9], c[10], c[11],
+                            c[12], c[13], c[14], c[15], 100.0f);
+    else
+      g.AnotarComponentesTV(hora, zona, c[0], c[1], c[2], c[3], c[4], c[5], c[6], c[7], c[8], c[9], c[10], c[11],
+                            c[12], c[13], c[14], c[15], 100.0f);
   }
 };
 
@@ -106,6 +109,24 @@ TEST_F(CargasTest, HoursOfAPartialLastDayAndUnknownZonesHaveNoPlace) {
   EXPECT_FLOAT_EQ(g->DameCargaTC(0, 0, 0), 0.0f);
   g->EscribeCargas(1);
   EXPECT_EQ(fs::file_size(dir / "tmp" / "cargas.TC"), 1824u);
+}
+
+TEST_F(CargasTest, ZonesRecordThroughTheRunsTablesUntilTheyAreWritten) {
+  EXPECT_EQ(motor::entorno::tablasCargasPunta(), nullptr);
+  abre(24, 1);
+  motor::TablasCargasPunta* tablas = motor::entorno::tablasCargasPunta();
+  ASSERT_EQ(tablas, g.get());
+  motor::TablasCargasPunta::Componentes c{};
+  c[14] = 50.0f;  // Ven_S stays out of the total
+  c[8] = 4.0f;
+  tablas->AnotarCargasTV(3, 0, 1.0f, 99.0f, 25.0f);
+  tablas->AnotarComponentesTV(3, 0, c, 2.0f);
+  EXPECT_FLOAT_EQ(g->DameCargaTV(0, 3, 0), 6.0f);
+  EXPECT_FLOAT_EQ(g->DameCargaTV(0, 3, 1), 4.0f);
+  EXPECT_FLOAT_EQ(g->DameCargaTV(0, 3, 14), 50.0f);
+  EXPECT_FLOAT_EQ(g->DameCargaTV(0, 3, 16), 25.0f);
+  g->EscribeCargas(1);
+  EXPECT_EQ(motor::entorno::tablasCargasPunta(), nullptr);
 }
 
 TEST_F(CargasTest, AFileThatCannotBeOpenedEndsTheRun) {
