@@ -7,6 +7,7 @@
 #include "engine/EdificioSalidas.h"
 #include "engine/Global2.h"
 #include "engine/PostproNBE.h"
+#include "engine/Resultados.h"
 #include "engine/TablaElementos.h"
 
 namespace motor {

@@ -6,14 +6,13 @@
 #include <memory>
 #include <string>
 
-#include "engine/Resultados.h"
-
 namespace motor {
 
 class Edificio;
 class EdificioSalidas;
 class Excitacion;
 class Progreso;
+class Resultados;
 
 class EtapasCalculo {
  public:
