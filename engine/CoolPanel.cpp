@@ -105,6 +105,8 @@ void CoolPanel::lee(const LeerBDL& descripcion, const std::vector<std::string>& 
       entorno::comprobar(radiador.DameTexto() != nullptr, noSeEncuentra(nombreRadiador));
       tieneRadiadorAgua = 1;
       radiadorAgua = new WaterRadiator();
+      radiadorAgua->nombre = nombreRadiador;
+      radiadorAgua->Lee(radiador);
     } else {
       avisa("\nWATER-TEMP del panel radiante " + nombre + " esta mal definido o no existe NEXT-TO");
     }

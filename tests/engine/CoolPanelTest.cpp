@@ -60,6 +60,8 @@ struct Paneles : ::testing::Test {
         << panel("CPX", "TF", "   RP-NEXT-TO = \"Z9\"\r\n")
         << panel("CPA", "TFASIM", "   WATER-TEMP = 16\r\n")
         << panel("CP0", "TF", "   WATER-TEMP = 16\r\n", "   FUNCTION-SCHEDULE = \"CERO\"\r\n")
+        << panel("CPW", "TF", "   WATER-RADIATOR = \"WRSIN\"\r\n")
+        << "\"WRSIN\" = WATER-RADIATOR\r\n   RADIATOR-LENGTH = 5\r\n   ..\r\n"
         << "\"SINFLUJO\" = COOL-PANEL\r\n   TRAN-FUNC-NAME = \"TF\"\r\n   WATER-TEMP = 16\r\n   ..\r\n"
         << kFunciones << serie("N00", "5, -1") << serie("N01", "-2") << serie("N02", "-3") << serie("N11", "6")
         << serie("N12", "-4") << serie("N22", "8") << serie("D0", "1, -0.5") << serie("D1", "7")
@@ -111,6 +113,8 @@ TEST_F(Paneles, ReadsAndScalesTheTransferFunctions) {
   EXPECT_EQ(crea("CPZ")->DameIndiceEntrada(), 1);
   EXPECT_TERMINA(crea("CPX"), 3, "No se encuentra: \"Z9\"");
   EXPECT_TERMINA(crea("NINGUNO"), 3, "No se encuentra: \"NINGUNO\"");
+  // A panel's water radiator reads its own block: one without its width is refused.
+  EXPECT_TERMINA(crea("CPW"), 3, "WATER-RADIATOR mal definido");
   testing::internal::CaptureStdout();
   EXPECT_TERMINA(crea("SINFLUJO"), 3, "WATER-FLOW del panel radiante \"SINFLUJO\" esta mal definido");
   EXPECT_NE(testing::internal::GetCapturedStdout().find("\nMETHOD del panel radiante \"SINFLUJO\" esta mal definido"),
