@@ -277,7 +277,7 @@ TEST(CadenaEjemplo, MissingClimateFileStopsWithItsName) {
 
 // A corrupt description stops the engine with a message that names what is wrong,
 // before any result is written.
-TEST(CadenaEjemplo, DISABLED_CorruptDescriptionStopsWithAMessage) {
+TEST(CadenaEjemplo, CorruptDescriptionStopsWithAMessage) {
   const std::string original = lee(kEjemplo / "NewBDL.inp");
   const std::string poligono = "\"P01_E02_POL\" = POLYGON";
   const size_t p = original.find(poligono);
