@@ -214,7 +214,9 @@ SumaSuperficie EdificioReferencia::CubiertasMedia() const {
   SumaSuperficie s;
   for (const ElementoTabla& e : elementos_) {
     const int ady = DameAdyacencia(e.codigo0, e.codigo1);
-    if (DameSector(e.azimut, e.inclinacion) == kCubierta && ady >= -1) suma(s, e);
+    // A floor between two conditioned storeys faces up like a roof but bounds nothing.
+    const bool entreAcondicionados = ady == -1 && e.codigo0 < 0 && e.codigo1 < 0;
+    if (DameSector(e.azimut, e.inclinacion) == kCubierta && ady >= -1 && !entreAcondicionados) suma(s, e);
   }
   return s;
 }

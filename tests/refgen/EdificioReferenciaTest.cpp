@@ -137,6 +137,23 @@ TEST(RefgenEdificioReferencia, AggregatesAndSectorLimits) {
   EXPECT_DOUBLE_EQ(e->DameLimiteFactorSolar(4), 1.0);
 }
 
+// Two conditioned storeys: the floor between them is written from the lower space's
+// top, so it faces up like a roof, but it is no part of the roof area.
+TEST(RefgenEdificioReferencia, FloorBetweenConditionedStoreysIsNoRoof) {
+  auto e = crea(
+      {
+          {"\"SOL\"", 50, 0.4, 500, 0, 0, 0, 180, -3, 0, -1},   // ground floor of the lower storey
+          {"\"FO\"", 50, 1.8, 400, 0, 0, 270, 0, -5, -2, -1},   // floor between the storeys
+          {"\"TE\"", 50, 0.3, 100, 0, 0, 0, 0, 0, 1, -2},       // roof of the upper storey
+          {"\"TU\"", 20, 0.3, 100, 0, 0, 0, 0, -5, -3, -2},     // floor towards an unconditioned attic
+      },
+      {{"\"A\"", 1, 50, 6}, {"\"B\"", 1, 50, 6}, {"\"C\"", 0, 20, 0}});
+  e->EscribeMetodoPrescriptivo("C3", kTablas);
+  EXPECT_DOUBLE_EQ(e->DameAreaCubiertas(), 50 + 20);
+  EXPECT_DOUBLE_EQ(e->CubiertasMedia().U(), 0.3);
+  EXPECT_DOUBLE_EQ(e->DameAreaSuelos(), 50);
+}
+
 TEST(RefgenEdificioReferencia, GlazedFractionBandsAndLowLoadFactor) {
   const std::string t = prueba::escribe("bandas.dat",
                                         "$\r\n\"NORTE-C3\" = ORIENTACION\r\n"
