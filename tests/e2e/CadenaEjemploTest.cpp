@@ -180,9 +180,11 @@ Tabla compruebaSalidas(const fs::path& carpeta, int zonasHabitables) {
 //     outdoors: 0.39 x 50.9 = 20 W/K
 //   air change 0.63 /h x 576 m3 x 1212 J/m3K / 3600 = 122 W/K
 //   H = 178.8 + 20 + 122 = 321 W/K
-// The reference building keeps the geometry and takes the D3 limits of
-// Tablas(Plox).dat: walls 0.66 (123 W/K), windows about 3.4 (100 W/K), roofs 0.38
-// (36.5 W/K), ground 0.49 (47 W/K), the same partition and air change: H = 449 W/K.
+// The reference building keeps the geometry, leaves the store out and takes the D3
+// limits of Tablas(Plox).dat: walls 0.66 over 210.5 m2, the partition to the store
+// now counted as exterior wall (139 W/K), windows 3.0 to 3.5 by orientation and
+// glazed share (99.7 W/K), roofs 0.38 (36.5 W/K), ground floors 0.49 (47 W/K), the
+// sum (UA, also read back) 322.1 W/K; with the same air change H = 444 W/K.
 //
 // Degree-hours of the D3 climate year (data/meteo/zonaD3.met) over the heating months
 // (January to May, October to December): 47 740 Kh below the residential set point
@@ -190,7 +192,7 @@ Tabla compruebaSalidas(const fs::path& carpeta, int zonasHabitables) {
 // cooling months (June to September) 4 190 Kh above 25 C.
 //
 // Heating. Losses alone, at the set point: 321 x 47.74 / 192 = 80 kWh/m2 (reference
-// 449 x 47.74 / 192 = 112). Upper bound: the losses at a constant 20 C, 90 (125), with
+// 444 x 47.74 / 192 = 110). Upper bound: the losses at a constant 20 C, 90 (125), with
 // a quarter more for what the hand sum leaves out (the engine's ground model, frame and
 // bridge details): 110 (150) kWh/m2. The gains only lower it: internal gains
 // (lighting and equipment 4.4 W/m2 each at a mean schedule of 0.42, occupants 2.15
@@ -223,10 +225,16 @@ TEST(CadenaEjemplo, DISABLED_YearOfTheBuildingAndItsReference) {
   EXPECT_EQ(tablaObjeto.elementos.size(), 44u);
   EXPECT_EQ(tablaObjeto.zonas, 7);
   EXPECT_EQ(tablaReferencia.elementos.size(), tablaObjeto.elementos.size());
-  double ua = 0.0;
-  for (const Registro& r : tablaObjeto.elementos)
-    if (r.tipo == 1 || r.tipo == -3) ua += r.A * r.U;
-  EXPECT_NEAR(ua, 178.8, 0.02 * 178.8) << "the envelope the band was derived from";
+  // The envelopes the bands were derived from: the elements with a face outdoors or on
+  // the ground.
+  const auto ua = [](const Tabla& t) {
+    double s = 0.0;
+    for (const Registro& r : t.elementos)
+      if (r.codigo0 >= 0 || r.codigo1 >= 0) s += r.A * r.U;
+    return s;
+  };
+  EXPECT_NEAR(ua(tablaObjeto), 178.8, 0.02 * 178.8);
+  EXPECT_NEAR(ua(tablaReferencia), 322.1, 0.02 * 322.1);
 
   // The generator's outputs.
   EXPECT_NE(lee(referencia / "newBDL.REF").find("SPACE"), std::string::npos);
