@@ -183,7 +183,8 @@ Tabla compruebaSalidas(const fs::path& carpeta, int zonasHabitables) {
 // The reference building keeps the geometry, leaves the store out and takes the D3
 // limits of Tablas(Plox).dat: walls 0.66 over 210.5 m2, the partition to the store
 // now counted as exterior wall (139 W/K), windows 3.0 to 3.5 by orientation and
-// glazed share (99.7 W/K), roofs 0.38 (36.5 W/K), ground floors 0.49 (47 W/K), the
+// glazed share (99.7 W/K), roofs 0.38 (36.5 W/K), ground floors 0.49 (47 W/K; the
+// generator writes them as exterior elements facing down, open to the outdoor air), the
 // sum (UA, also read back) 322.1 W/K; with the same air change H = 444 W/K.
 //
 // Degree-hours of the D3 climate year (data/meteo/zonaD3.met) over the heating months
@@ -192,7 +193,7 @@ Tabla compruebaSalidas(const fs::path& carpeta, int zonasHabitables) {
 // cooling months (June to September) 4 190 Kh above 25 C.
 //
 // Heating. Losses alone, at the set point: 321 x 47.74 / 192 = 80 kWh/m2 (reference
-// 444 x 47.74 / 192 = 110). Upper bound: the losses at a constant 20 C, 90 (125), with
+// 444 x 47.74 / 192 = 110). Upper bound: the losses at a constant 20 C, 90 (124), with
 // a quarter more for what the hand sum leaves out (the engine's ground model, frame and
 // bridge details): 110 (150) kWh/m2. The gains only lower it: internal gains
 // (lighting and equipment 4.4 W/m2 each at a mean schedule of 0.42, occupants 2.15
