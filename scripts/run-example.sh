@@ -11,8 +11,8 @@
 # climate zone in data/meteo/Localidades. Defaults: examples/vivienda, a new folder
 # under /tmp. The output folder must not exist or be empty.
 #
-# Environment: BUILD_DIR (default build) holds the built programs; ZEMBRA and FALMET
-# name other executables; CLIMA and ZONA replace the locality's climate file and zone.
+# Environment: BUILD_DIR (default build) holds the built programs, which are built
+# there when missing; ZEMBRA and FALMET name other executables; CLIMA and ZONA replace the locality's climate file and zone.
 # The exit code is the first failing program's (engine 1-3, generator 1 or 3), 2 for a
 # wrong call.
 set -euo pipefail
@@ -29,8 +29,14 @@ falla() {
   exit "${2:-2}"
 }
 
-[ -x "$zembra" ] || falla "no se encuentra el motor $zembra (compile con scripts/test.sh o indique ZEMBRA)"
-[ -x "$falmet" ] || falla "no se encuentra el generador $falmet (compile con scripts/test.sh o indique FALMET)"
+# The two programs are built first when the build folder lacks them.
+if [ -z "${ZEMBRA:-}${FALMET:-}" ] && { [ ! -x "$zembra" ] || [ ! -x "$falmet" ]; }; then
+  echo "run-example: compilando Zembra y Falmet en $build" >&2
+  [ -f "$build/CMakeCache.txt" ] || cmake -S "$raiz" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >&2
+  cmake --build "$build" --target Zembra Falmet >&2
+fi
+[ -x "$zembra" ] || falla "no se encuentra el motor $zembra"
+[ -x "$falmet" ] || falla "no se encuentra el generador $falmet"
 for f in NewBDL.inp NewBDL.inp2; do
   [ -f "$ejemplo/$f" ] || falla "el ejemplo $ejemplo no tiene $f"
 done
