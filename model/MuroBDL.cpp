@@ -83,6 +83,32 @@ bool leeTexto(const LeerBDL& l, const std::string& clave, std::string& valor) {
   return true;
 }
 
+// The construction, placement and size lines of a wall body, the construction under the
+// name given (the engine's input inverts a floor's).
+void lineasLugar(std::ostream& s, const Muro& m, const std::string& nombreConstruccion) {
+  if (dado(m.construccion)) s << blancos(18) << "CONSTRUCTION  = " << comillas(nombreConstruccion) << "  \n";
+  if (m.colorX != kPorDefecto) s << blancos(18) << "X             = " << real14(m.x) << '\n';
+  if (m.colorY != kPorDefecto) s << blancos(18) << "Y             = " << real14(m.y) << '\n';
+  if (m.colorZ != kPorDefecto) s << blancos(18) << "Z             = " << real14(m.z) << '\n';
+  if (m.colorAzimuth != kPorDefecto) s << blancos(18) << "AZIMUTH       = " << real14(m.azimuth) << '\n';
+  if (m.colorInclinacion != kPorDefecto) s << blancos(18) << "TILT          = " << real14(m.inclinacion) << '\n';
+  if (dado(m.origen)) s << blancos(18) << "LOCATION      = " << localizacionEscrita(m.origen) << "  \n";
+  if (m.poligono != "Ninguno" && m.colorPoligono != kPorDefecto) {
+    s << blancos(18) << "POLYGON       = " << comillas(m.poligono) << '\n';
+  } else {
+    if (m.colorAltura != kPorDefecto) s << blancos(19) << "HEIGHT        = " << real14(m.altura) << '\n';
+    if (m.colorAnchura != kPorDefecto) s << blancos(19) << "WIDTH         =  " << real14(m.anchura) << '\n';
+  }
+}
+
+// The CONSTRUCTION object that follows a wall block.
+void objetoConstruccion(std::ostream& s, const std::string& nombreConstruccion) {
+  s << blancos(18) << comillas(nombreConstruccion) << " =  CONSTRUCTION\n";
+  s << blancos(24) << "TYPE   = LAYERS  \n";
+  s << blancos(24) << "LAYERS = " << comillas(nombreConstruccion) << " \n";
+  s << blancos(24) << "..\n";
+}
+
 Poligono* poligonoDe(bdPoligonos* lista, const std::string& nombrePoligono) {
   ObjetoBase* o = lista ? lista->BuscaPorNombre(nombrePoligono) : nullptr;
   return o == lista ? nullptr : dynamic_cast<Poligono*>(o);
@@ -100,19 +126,7 @@ void Muro::EscribeBDLCerramiento(std::ostream& s) { EscribeCuerpo(s, true); }
 
 void Muro::EscribeCuerpo(std::ostream& s, bool paraMotor) {
   const std::string nombreConstruccion = (paraMotor && EsSuelo() ? "I_" : "") + construccion;
-  if (dado(construccion)) s << blancos(18) << "CONSTRUCTION  = " << comillas(nombreConstruccion) << "  \n";
-  if (colorX != kPorDefecto) s << blancos(18) << "X             = " << real14(x) << '\n';
-  if (colorY != kPorDefecto) s << blancos(18) << "Y             = " << real14(y) << '\n';
-  if (colorZ != kPorDefecto) s << blancos(18) << "Z             = " << real14(z) << '\n';
-  if (colorAzimuth != kPorDefecto) s << blancos(18) << "AZIMUTH       = " << real14(azimuth) << '\n';
-  if (colorInclinacion != kPorDefecto) s << blancos(18) << "TILT          = " << real14(inclinacion) << '\n';
-  if (dado(origen)) s << blancos(18) << "LOCATION      = " << localizacionEscrita(origen) << "  \n";
-  if (poligono != "Ninguno" && colorPoligono != kPorDefecto) {
-    s << blancos(18) << "POLYGON       = " << comillas(poligono) << '\n';
-  } else {
-    if (colorAltura != kPorDefecto) s << blancos(19) << "HEIGHT        = " << real14(altura) << '\n';
-    if (colorAnchura != kPorDefecto) s << blancos(19) << "WIDTH         =  " << real14(anchura) << '\n';
-  }
+  lineasLugar(s, *this, nombreConstruccion);
   if (dado(nombreRoofPond)) s << blancos(18) << "ROOFPOND      = " << comillas(nombreRoofPond) << '\n';
   if (pdec != "Ninguno") s << blancos(18) << "PDEC              = " << comillas(pdec) << '\n';
   else if (airRadiator != "Ninguno") s << blancos(18) << "AIRRADIATOR       = " << comillas(airRadiator) << '\n';
@@ -123,10 +137,7 @@ void Muro::EscribeCuerpo(std::ostream& s, bool paraMotor) {
     EscribeLineasCapacidades(s, !paraMotor);
   s << blancos(24) << "..\n";
   if (tipoElementoCA == "Muro Trombe") EscribeVentilacionTrombe(s);
-  s << blancos(18) << comillas(nombreConstruccion) << " =  CONSTRUCTION\n";
-  s << blancos(24) << "TYPE   = LAYERS  \n";
-  s << blancos(24) << "LAYERS = " << comillas(nombreConstruccion) << " \n";
-  s << blancos(24) << "..\n";
+  objetoConstruccion(s, nombreConstruccion);
   CompruebaConstruccion();
 }
 
@@ -267,24 +278,9 @@ void Muro::EscribePD2(std::ostream& s) {
 }
 
 void Muro::EscribePD2Cerramiento(std::ostream& s) {
-  if (dado(construccion)) s << blancos(18) << "CONSTRUCTION  = " << comillas(construccion) << "  \n";
-  if (colorX != kPorDefecto) s << blancos(18) << "X             = " << real14(x) << '\n';
-  if (colorY != kPorDefecto) s << blancos(18) << "Y             = " << real14(y) << '\n';
-  if (colorZ != kPorDefecto) s << blancos(18) << "Z             = " << real14(z) << '\n';
-  if (colorAzimuth != kPorDefecto) s << blancos(18) << "AZIMUTH       = " << real14(azimuth) << '\n';
-  if (colorInclinacion != kPorDefecto) s << blancos(18) << "TILT          = " << real14(inclinacion) << '\n';
-  if (dado(origen)) s << blancos(18) << "LOCATION      = " << localizacionEscrita(origen) << "  \n";
-  if (poligono != "Ninguno" && colorPoligono != kPorDefecto) {
-    s << blancos(18) << "POLYGON       = " << comillas(poligono) << '\n';
-  } else {
-    if (colorAltura != kPorDefecto) s << blancos(19) << "HEIGHT        = " << real14(altura) << '\n';
-    if (colorAnchura != kPorDefecto) s << blancos(19) << "WIDTH         =  " << real14(anchura) << '\n';
-  }
+  lineasLugar(s, *this, construccion);
   s << blancos(22) << "..\n";
-  s << blancos(18) << comillas(construccion) << " =  CONSTRUCTION\n";
-  s << blancos(24) << "TYPE   = LAYERS  \n";
-  s << blancos(24) << "LAYERS = " << comillas(construccion) << " \n";
-  s << blancos(24) << "..\n";
+  objetoConstruccion(s, construccion);
   CompruebaConstruccion();
 }
 
