@@ -110,10 +110,14 @@ void Muro::DameLista(const std::string& p, ListaCadenas& lista) {
 bool Muro::TextoAdmitido(const std::string& clave, const std::string& v) {
   if (TextoEscribible(v)) return true;
   conErrores = true;
+  AvisaTextoRechazado(clave, v);
+  return false;
+}
+
+void Muro::AvisaTextoRechazado(const std::string& clave, const std::string& v) {
   mensajes::muestra(clave + ": \"" + texto1252::aUtf8(v) +
                         "\"\nEl texto no puede contener comillas ni saltos de l\xc3\xadnea.",
                     "Error", mensajes::Icono::Error);
-  return false;
 }
 
 bool Muro::LeeTextoPropio(const LeerBDL& l, const std::string& clave, std::string& valor, int& estado) {

@@ -111,6 +111,9 @@ class Muro : public Contenedor {
   // A text that can stand between double quotes in a description (no quote, no line
   // break, no NUL).
   static bool TextoEscribible(const std::string& texto);
+  // The error message that refuses such a text for a key (the key in the message's own
+  // encoding, the value as stored).
+  static void AvisaTextoRechazado(const std::string& clave, const std::string& valor);
 
   // ---- Vertices.
   int DameNumeroVertices() const;

@@ -14,7 +14,6 @@
 #include "model/Muro.h"
 #include "model/Poligono.h"
 #include "model/bdPoligonos.h"
-#include "platform/Mensajes.h"
 
 namespace {
 
@@ -63,12 +62,6 @@ void escribeLista(std::ostream& s, const ListaCadenas& entradas) {
   if (entradas.empty()) s << ")\n ";
 }
 
-void rechazaTexto(const std::string& clave, const std::string& valor) {
-  mensajes::muestra(texto1252::aUtf8(clave + ": \"" + valor + "\"") +
-                        "\nEl texto no puede contener comillas ni saltos de l\xc3\xadnea.",
-                    "Error", mensajes::Icono::Error);
-}
-
 // A text value of the block that will be written back between quotes: taken only when it
 // can be. A refused text leaves the field and its state word as they were.
 bool leeTexto(const LeerBDL& l, const std::string& clave, std::string& valor) {
@@ -76,7 +69,7 @@ bool leeTexto(const LeerBDL& l, const std::string& clave, std::string& valor) {
   if (l.LeeCadena(clave, leido) != 0) return false;
   Util::QuitaComillas(leido);
   if (!Muro::TextoEscribible(leido)) {
-    rechazaTexto(clave, leido);
+    Muro::AvisaTextoRechazado(clave, leido);
     return false;
   }
   valor = leido;
@@ -316,7 +309,7 @@ void Muro::LeeBDL(LeerBDL& l) {
   if (l.LeeCadena("LOCATION ", lugar) == 0) {
     colorOrigen = kLeido;
     Util::QuitaComillas(lugar);
-    if (!TextoEscribible(lugar)) rechazaTexto("LOCATION", lugar);
+    if (!TextoEscribible(lugar)) AvisaTextoRechazado("LOCATION", lugar);
     else if (!lugar.empty()) origen = localizacionLeida(lugar);
   }
 
@@ -365,7 +358,7 @@ void Muro::LeeBDL(LeerBDL& l) {
         std::string e = leidas[static_cast<size_t>(i)];
         Util::QuitaComillas(e);
         if (TextoEscribible(e)) destino.push_back(e);
-        else rechazaTexto(clave, e);
+        else AvisaTextoRechazado(clave, e);
       }
     };
     leeLista("CAPACIDADES-ADICIONALES ", lCapacidades);
