@@ -24,9 +24,6 @@ class Error;
 
 // The entry at the index of a string list; empty when the index lies outside it.
 std::string DameCadenaDeLista(const ListaCadenas& lista, int indice);
-// A stored single-precision value in the general notation the wall's getters use: the
-// shortest text that reads back as the same value (up to 15 digits, regional separator).
-std::string TextoRealGeneral(float valor);
 
 class Muro : public Contenedor {
  public:

@@ -19,6 +19,7 @@
 #include "model/EscenaEdificio.h"
 #include "model/MapaBits.h"
 #include "model/Poligono.h"
+#include "model/TextoReal.h"
 #include "model/bdPoligonos.h"
 #include "platform/Mensajes.h"
 
@@ -38,16 +39,7 @@ constexpr std::uint32_t kCeleste = 0xF0CAA6;
 constexpr float kGrado = 0.0174532905f;
 
 std::string real14(float v) { return numeroc::formato("%14.7g", static_cast<double>(v)); }
-// General notation: the shortest text that reads back as the same single-precision
-// value (2.76 rather than the widened 2.75999999046326), as the spaces show theirs.
-std::string general(float v) {
-  for (int p = 1; p <= 9; ++p) {
-    const std::string s = numeroc::formato("%.*g", p, static_cast<double>(v));
-    const double leido = numeroc::strtodC(s.c_str(), nullptr);
-    if (static_cast<float>(leido) == v) return ConfiguracionRegional::RealATexto(leido, 15);
-  }
-  return ConfiguracionRegional::RealATexto(static_cast<double>(v), 15);
-}
+std::string general(float v) { return TextoRealGeneral(v); }
 std::string fijo(float v, int decimales) {
   return ConfiguracionRegional::RealATextoFijo(static_cast<double>(v), decimales);
 }
