@@ -225,6 +225,12 @@ void Sombra::LeeHorarios(LeerBDL& l) {
 
 void Sombra::LeeBDL(LeerBDL& l) {
   colorNombre = kLeido;
+  LeeRectangulo(l);
+  LeeHorarios(l);
+  CalculaGeometria();
+}
+
+void Sombra::LeeRectangulo(LeerBDL& l) {
   LeeReal(&l, "X", x, colorX);
   LeeReal(&l, "Y", y, colorY);
   LeeReal(&l, "Z", z, colorZ);
@@ -232,8 +238,6 @@ void Sombra::LeeBDL(LeerBDL& l) {
   LeeReal(&l, "WIDTH", anchura, colorAnchura);
   LeeReal(&l, "TILT", inclinacion, colorInclinacion);
   LeeReal(&l, "AZIMUTH", azimuth, colorAzimuth);
-  LeeHorarios(l);
-  CalculaGeometria();
 }
 
 void Sombra::EscribeRectangulo(std::ostream& s) const {
