@@ -118,8 +118,6 @@ std::int64_t ParedContactoTerreno::InsertaSQL(BaseDatosSQLite& bd, std::int64_t 
 }
 
 void ParedContactoTerreno::ImprimeElementoPDF(ListaCadenas& celdas) {
-  celdas.push_back(nombre);
-  celdas.push_back(construccion);
-  celdas.push_back(informemuro::NombreEspacio(*this));
+  informemuro::CeldasIniciales(*this, celdas);
   celdas.push_back(informemuro::Area(*this));
 }

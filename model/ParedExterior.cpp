@@ -144,9 +144,7 @@ std::int64_t ParedExterior::InsertaSQL(BaseDatosSQLite& bd, std::int64_t idPadre
 // ---------------------------------------------------------------- reports
 
 void ParedExterior::ImprimeElementoPDF(ListaCadenas& celdas) {
-  celdas.push_back(nombre);
-  celdas.push_back(construccion);
-  celdas.push_back(informemuro::NombreEspacio(*this));
+  informemuro::CeldasIniciales(*this, celdas);
   celdas.push_back(dosDecimales(absorto));
   celdas.push_back(informemuro::AreaNeta(*this));
   celdas.push_back(informemuro::Orientacion(*this));
@@ -157,9 +155,5 @@ void ParedExterior::LlenaTabla(TablaCeldas& tabla) {
 }
 
 void ParedExterior::ColocaHuecos(ListaCadenas& anchuras, ListaCadenas& alineaciones) {
-  const std::string ancho = dosDecimales(10.7f);
-  for (const std::string& a : {std::string("25"), std::string("20"), std::string("23"), ancho, ancho, ancho})
-    anchuras.push_back(a);
-  for (const char* a : {"Izquierda", "Izquierda", "Izquierda", "Derecha", "Derecha", "Centrado"})
-    alineaciones.push_back(a);
+  informemuro::ColumnasConColor(anchuras, alineaciones);
 }

@@ -138,9 +138,7 @@ std::int64_t ParedInterior::InsertaSQL(BaseDatosSQLite& bd, std::int64_t idPadre
 }
 
 void ParedInterior::ImprimeElementoPDF(ListaCadenas& celdas) {
-  celdas.push_back(nombre);
-  celdas.push_back(construccion);
-  celdas.push_back(informemuro::NombreEspacio(*this));
+  informemuro::CeldasIniciales(*this, celdas);
   celdas.push_back(informemuro::AreaNeta(*this));
   celdas.push_back(informemuro::Orientacion(*this));
 }

@@ -148,9 +148,7 @@ std::int64_t ParedTrombe::InsertaSQL(BaseDatosSQLite& bd, std::int64_t idPadre) 
 }
 
 void ParedTrombe::ImprimeElementoPDF(ListaCadenas& celdas) {
-  celdas.push_back(nombre);
-  celdas.push_back(construccion);
-  celdas.push_back(informemuro::NombreEspacio(*this));
+  informemuro::CeldasIniciales(*this, celdas);
   celdas.push_back(fijo2(absorto));
   celdas.push_back(informemuro::AreaNeta(*this));
   celdas.push_back(informemuro::Orientacion(*this));
@@ -161,8 +159,5 @@ void ParedTrombe::LlenaTabla(TablaCeldas& tabla) {
 }
 
 void ParedTrombe::ColocaHuecos(ListaCadenas& anchuras, ListaCadenas& alineaciones) {
-  for (const char* a : {"25", "20", "23"}) anchuras.push_back(a);
-  for (int i = 0; i < 3; ++i) anchuras.push_back(fijo2(10.7));
-  for (const char* a : {"Izquierda", "Izquierda", "Izquierda", "Derecha", "Derecha", "Centrado"})
-    alineaciones.push_back(a);
+  informemuro::ColumnasConColor(anchuras, alineaciones);
 }
