@@ -13,6 +13,7 @@
 #include "library/bdCerramientos.h"
 #include "model/Muro.h"
 #include "model/Poligono.h"
+#include "model/TextoReal.h"
 #include "model/bdPoligonos.h"
 
 namespace {
@@ -31,7 +32,7 @@ Muro::CapacidadesEspeciales& capacidades() {
 }
 
 std::string blancos(int n) { return std::string(static_cast<size_t>(n), ' '); }
-std::string real14(float v) { return numeroc::formato("%14.7g", static_cast<double>(v)); }
+std::string real14(float v) { return TextoRealBloque(v); }
 std::string comillas(const std::string& t) { return "\"" + t + "\""; }
 bool dado(const std::string& t) { return !t.empty() && t != "Ninguno"; }
 bool empiezaPor(const std::string& t, const std::string& prefijo) { return t.compare(0, prefijo.size(), prefijo) == 0; }

@@ -8,10 +8,10 @@
 #include "core/ConfiguracionRegional.h"
 #include "core/FabricaHijos.h"
 #include "core/LeerBDL.h"
-#include "core/NumeroC.h"
 #include "model/Coordenadas.h"
 #include "model/FilaMuro.h"
 #include "model/InformeMuro.h"
+#include "model/TextoReal.h"
 
 namespace {
 
@@ -72,7 +72,7 @@ void ParedContactoTerreno::Cabecera(std::ostream& s) const {
 }
 
 void ParedContactoTerreno::LineasPropias(std::ostream& s) const {
-  s << "                  Z-GROUND      = " << numeroc::formato("%14.7g", static_cast<double>(profundidad)) << '\n';
+  s << "                  Z-GROUND      = " << TextoRealBloque(profundidad) << '\n';
   s << "   COMPROBAR-REQUISITOS-MINIMOS = YES\n";
 }
 

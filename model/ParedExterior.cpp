@@ -7,10 +7,10 @@
 #include "core/ConfiguracionRegional.h"
 #include "core/FabricaHijos.h"
 #include "core/LeerBDL.h"
-#include "core/NumeroC.h"
 #include "library/FormatoLibreria.h"
 #include "model/FilaMuro.h"
 #include "model/InformeMuro.h"
+#include "model/TextoReal.h"
 #include "model/Ventana.h"
 
 namespace {
@@ -77,7 +77,7 @@ void ParedExterior::AsignaColorPropiedad(const std::string& p, int valor) { Muro
 void ParedExterior::EscribeCabecera(std::ostream& s, bool conAbsortividad, bool conComprobacion) {
   s << "            " << formatolibreria::entreComillas(nombre) << " = EXTERIOR-WALL\n";
   if (conAbsortividad)
-    s << "                  ABSORPTANCE   = " << numeroc::formato("%14.7g", static_cast<double>(absorto)) << '\n';
+    s << "                  ABSORPTANCE   = " << TextoRealBloque(absorto) << '\n';
   // An exterior wall is always checked against the minimum requirements.
   if (conComprobacion) s << "                  COMPROBAR-REQUISITOS-MINIMOS = YES\n";
 }

@@ -8,10 +8,10 @@
 #include "core/Error.h"
 #include "core/FabricaHijos.h"
 #include "core/LeerBDL.h"
-#include "core/NumeroC.h"
 #include "library/bdAcristalamientos.h"
 #include "model/FilaMuro.h"
 #include "model/InformeMuro.h"
+#include "model/TextoReal.h"
 
 namespace {
 
@@ -24,7 +24,7 @@ struct Disposicion {
 constexpr Disposicion kDisposiciones[] = {
     {"DENTRO-DENTRO", "IN-IN"}, {"DENTRO-FUERA", "IN-OUT"}, {"FUERA-DENTRO", "OUT-IN"}, {"FUERA-FUERA", "OUT-OUT"}};
 
-std::string real14(float v) { return numeroc::formato("%14.7g", static_cast<double>(v)); }
+std::string real14(float v) { return TextoRealBloque(v); }
 std::string fijo2(double v) { return ConfiguracionRegional::RealATextoFijo(v, 2); }
 
 }  // namespace

@@ -38,7 +38,7 @@ constexpr std::uint32_t kCeleste = 0xF0CAA6;
 // Degrees to radians, as a 32-bit float.
 constexpr float kGrado = 0.0174532905f;
 
-std::string real14(float v) { return numeroc::formato("%14.7g", static_cast<double>(v)); }
+std::string real14(float v) { return TextoRealBloque(v); }
 std::string general(float v) { return TextoRealGeneral(v); }
 std::string fijo(float v, int decimales) {
   return ConfiguracionRegional::RealATextoFijo(static_cast<double>(v), decimales);

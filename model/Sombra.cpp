@@ -32,7 +32,7 @@ constexpr float kPi = 3.14159265f;
 constexpr float kPiGiro = 3.14159f;  // the turn into the building's frame
 
 std::string f6(float v) { return numeroc::formato("%f", static_cast<double>(v)); }
-std::string g14(float v) { return numeroc::formato("%14.7g", static_cast<double>(v)); }
+std::string g14(float v) { return TextoRealBloque(v); }
 std::string fijo2(float v) { return ConfiguracionRegional::RealATextoFijo(static_cast<double>(v), 2); }
 
 std::string general(float v) { return TextoRealGeneral(v); }

@@ -11,3 +11,5 @@ std::string TextoRealGeneral(float v) {
   }
   return ConfiguracionRegional::RealATexto(static_cast<double>(v), 15);
 }
+
+std::string TextoRealBloque(float v) { return numeroc::formato("%14.7g", static_cast<double>(v)); }
