@@ -53,14 +53,6 @@ float redondea2(float v) {
 
 bool vacioONinguno(const std::string& s) { return s.empty() || s == "Ninguno"; }
 
-// A name or word written into the description must not end its quotes or the line it
-// stands on.
-bool textoEscribible(const std::string& s) {
-  for (char c : s)
-    if (c == '"' || c == '\n' || c == '\r' || c == '\0') return false;
-  return true;
-}
-
 void rechazaTexto(const std::string& clave, const std::string& valor) {
   mensajes::muestra(texto1252::aUtf8(clave + ": \"" + valor + "\"") +
                         "\nEl texto no puede contener comillas ni saltos de l\xc3\xadnea.",
@@ -151,7 +143,7 @@ void Planta::DameColor(const std::string& p, int& e) {
 
 void Planta::PonPropiedad(const std::string& p, const std::string& v) {
   if (p == "Nombre" || p == "Poligono" || p == "Shape" || p == "PlantaAnterior" || p == "PlantaSiguiente") {
-    if (!textoEscribible(v)) {
+    if (!Util::CabeEntreComillas(v)) {
       rechazaTexto(p, v);
       return;
     }
@@ -273,7 +265,7 @@ void Planta::LeeBDL(LeerBDL& l) {
   std::string leido;
   if (l.LeeCadena("POLYGON =", leido) == 0) {
     Util::QuitaComillas(leido);
-    if (textoEscribible(leido)) {
+    if (Util::CabeEntreComillas(leido)) {
       poligono = leido;
       estadoPoligono = 0xff0000;
     } else {
@@ -296,7 +288,7 @@ void Planta::LeeBDL(LeerBDL& l) {
   std::string anterior = plantaAnterior;
   int estadoAnterior = estadoPlantaAnterior;
   LeeCadena(&l, "PREVIOUS ", anterior, estadoAnterior);
-  if (textoEscribible(anterior)) {
+  if (Util::CabeEntreComillas(anterior)) {
     plantaAnterior = anterior;
     estadoPlantaAnterior = estadoAnterior;
   } else {
