@@ -45,8 +45,6 @@ void ParedExterior::DamePropiedad(const std::string& p, float& v) {
   else Muro::DamePropiedad(p, v);
 }
 
-void ParedExterior::DamePropiedad(const std::string& p, bool& v) { Muro::DamePropiedad(p, v); }
-
 void ParedExterior::DameColor(const std::string& p, int& e) {
   if (p == "TipoParamento") e = colorTipoParamento;
   else if (p == "Absortividad") e = colorAbsorto;
@@ -66,11 +64,6 @@ void ParedExterior::PonPropiedad(const std::string& p, const std::string& v) {
 
 void ParedExterior::PonPropiedad(const std::string& p, float v) { PonPropiedad(p, v != 0.0f); }
 
-void ParedExterior::PonPropiedad(const std::string& p, bool v) { Muro::PonPropiedad(p, v); }
-
-void ParedExterior::PonLista(const std::string& p, const ListaCadenas& lista) { Muro::PonLista(p, lista); }
-
-void ParedExterior::AsignaColorPropiedad(const std::string& p, int valor) { Muro::AsignaColorPropiedad(p, valor); }
 
 // ---------------------------------------------------------------- description blocks
 
