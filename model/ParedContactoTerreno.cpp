@@ -96,7 +96,6 @@ void ParedContactoTerreno::EscribePD2(std::ostream& s) {
 void ParedContactoTerreno::EscribePD2Cerramiento(std::ostream& s) { EscribeBDL(s); }
 
 void ParedContactoTerreno::LeeBDL(LeerBDL& l) {
-  colorNombre = estadovalor::kLeido;
   LeeReal(&l, "Z-GROUND", profundidad, colorProfundidad);
   Muro::LeeBDL(l);
 }

@@ -96,7 +96,6 @@ void ParedExterior::EscribePD2Cerramiento(std::ostream& s) {
 }
 
 void ParedExterior::LeeBDL(LeerBDL& l) {
-  colorNombre = estadovalor::kLeido;
   LeeReal(&l, "ABSORPTANCE ", absorto, colorAbsorto);
   Muro::LeeBDL(l);
 }

@@ -103,7 +103,6 @@ void ParedInterior::EscribePD2Cerramiento(std::ostream& s) {
 }
 
 void ParedInterior::LeeBDL(LeerBDL& l) {
-  colorNombre = estadovalor::kLeido;
   ObjetoBase::LeeCadena(&l, "INT-WALL-TYPE ", tipoParamento, colorTipoParamento);
   if (tipoParamento == "ADIABATIC" || tipoParamento == "ADIABATICO") {
     tipoParamento = "ADIABATICO";

@@ -115,7 +115,6 @@ void ParedTrombe::EscribePD2(std::ostream& s) {
 }
 
 void ParedTrombe::LeeBDL(LeerBDL& l) {
-  colorNombre = estadovalor::kLeido;
   LeeReal(&l, "ABSORPTANCE ", absorto, colorAbsorto);
   LeeReal(&l, "AIR-FLOW-RATE", caudalAire, colorCaudalAire);
   LeeTextoPropio(l, "GLASS-TYPE", acristalamiento, colorAcristalamiento);
