@@ -26,13 +26,6 @@ using estadovalor::kPorDefecto;
 using estadovalor::kRechazado;
 using estadovalor::kTecleado;
 
-const char* const kCuerpoNuevo =
-    "                        ..\n"
-    "                  \"Ninguno\" =  CONSTRUCTION\n"
-    "                        TYPE   = LAYERS  \n"
-    "                        LAYERS = \"Ninguno\" \n"
-    "                        ..\n";
-
 enum class Escritor { BDL, Cerramiento, PD2, PD2Cerramiento };
 
 std::string escribe(ObjetoBase& o, Escritor e) {
