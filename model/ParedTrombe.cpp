@@ -154,7 +154,7 @@ void ParedTrombe::ImprimeElementoPDF(ListaCadenas& celdas) {
 }
 
 void ParedTrombe::LlenaTabla(TablaCeldas& tabla) {
-  tabla.push_back({"Nombre", "Construcci\xf3n", "Espacio", "Color", "\xc1rea (m\xb2)", "Orient"});
+  tabla.push_back({"Nombre", "Construcción", "Espacio", "Color", "Área (m²)", "Orient"});
 }
 
 void ParedTrombe::ColocaHuecos(ListaCadenas& anchuras, ListaCadenas& alineaciones) {

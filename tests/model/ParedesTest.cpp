@@ -484,7 +484,7 @@ TEST(ParedTrombe, ReportRowHeadingsAndColumns) {
   TablaCeldas tabla;
   p->LlenaTabla(tabla);
   ASSERT_EQ(tabla.size(), 1u);
-  EXPECT_EQ(tabla[0], (ListaCadenas{"Nombre", "Construcci\xf3n", "Espacio", "Color", "\xc1rea (m\xb2)", "Orient"}));
+  EXPECT_EQ(tabla[0], (ListaCadenas{"Nombre", "Construcción", "Espacio", "Color", "Área (m²)", "Orient"}));
   ConfiguracionRegional::PonSeparadorDecimal(',');
   ListaCadenas anchuras, alineaciones;
   p->ColocaHuecos(anchuras, alineaciones);
