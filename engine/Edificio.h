@@ -16,6 +16,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/ElementContour.h"
 #include "engine/Punto.h"
 
 namespace motor {
@@ -138,6 +139,34 @@ class Edificio {
   // end, its number, its six values and its elements, tab-separated.
   void EscribePuentes() const;
 
+  // ---- Thermal-bridge contours ----
+  // Capacity of the contour lists: the contour multiplier times the vertices of every
+  // element's outside face.
+  int MaximoContornos() const;
+  // Cuts the outside faces into segments, merges them into contours and attaches the
+  // elements between two spaces; returns the number of contours.
+  int CreaContornos();
+  // Merges one segment of element `elemento` into the list of `numero` contours.
+  void FusionaContorno(std::vector<ElementContour>& lista, const ElementContour& segmento, int& numero,
+                       int elemento);
+  void ClasificaPuente(int contorno);
+  void RepartePuentes();
+  // Exposed perimeter of the ground floors, then the ground data of every ground-contact
+  // element among the first `numero`.
+  void PerimetrosEnterrados(int numero);
+
+  // ---- Automatic partitions ----
+  void QuitaCerramientosInteriores(int& numero, std::vector<Elemento*>& lista);
+  int BuscaSegmentosParticion(std::vector<ElementContour>& segmentos);
+  void EspaciosSegmento(std::vector<ElementContour>& segmentos, int indice, const std::vector<Elemento*>& lista);
+  int CuentaParticiones();
+  // Creates the partition walls and writes "Particio.dat" in the temporary directory.
+  void CreaParticiones();
+  // Each simulated space's elements, the ground-contact ones last; elements of no
+  // simulated space follow in their old order.
+  void OrdenaElementos(int numero, std::vector<Elemento*>& lista);
+  void NumeraMuros();
+
   // ---- The building ----
   std::string metodo;
   std::string programa;
@@ -178,6 +207,15 @@ class Edificio {
   Punto origenReferenciaEdificio, finReferenciaEdificio{1.0f, 0.0f, 0.0f};
   // The bridge contours written into "puentes.dat".
   std::vector<TrazaContorno> contornos;
+  // Contours of the thermal bridges and segments of the partitions; the lists live
+  // during construction only.
+  std::vector<ElementContour> contornosPuente;
+  int numeroContornos = 0;
+  int maximoContornos = 0;
+  float tolerancia = 0.005f;  // lengths and cosines
+  std::vector<ElementContour> segmentosParticion;
+  int numeroSegmentosParticion = 0;
+  int numeroParticiones = 0;
 
   // ---- Element registry and enclosures ----
   std::vector<Elemento*> elementos;  // owned; slots past numeroElementos are empty
