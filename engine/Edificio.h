@@ -167,6 +167,19 @@ class Edificio {
   void OrdenaElementos(int numero, std::vector<Elemento*>& lista);
   void NumeraMuros();
 
+  // ---- Minimum requirements ----
+  // Twelve monthly values each; zona names the limit table's ZONA object, tablas is the
+  // limit-table file. Ends the run (exit code 2) when asked to stop after a failure.
+  void CompruebaRequerimientosMinimos(const float* te, float teMedia, const float* ti, const float* hre,
+                                      const float* hri, const std::string& zona, const std::string& tablas);
+  static void FRsiMinimo(float te, float hri, float& fRsi);
+  static void FRsiProduccion(float ti, float te, float hre, float volumen, float g, float n, float& fRsi,
+                             float& hri);
+  // Adds u, rounded to 2 decimals, unless a value within 0.001 is listed; raises maximo.
+  static void AnadeTransmitancia(int& n, std::vector<float>& lista, float& maximo, float u);
+  // u times the share of the non-habitable space's losses that go outside.
+  void ReduccionNoHabitable(float& u, int elemento, int codigoA, int codigoB) const;
+
   // ---- The building ----
   std::string metodo;
   std::string programa;

@@ -31,8 +31,12 @@ int EtapasCalculo::NumeroZonas() {
 }
 void EtapasCalculo::DestruyeEdificio() { edificio.reset(); }
 void EtapasCalculo::ReservaCargas(int) { Falta("la reserva de las tablas de cargas"); }
-void EtapasCalculo::CompruebaRequerimientosMinimos(const ClimaMensual&, const std::string&, const std::string&) {
-  Falta("la comprobación de requerimientos mínimos");
+void EtapasCalculo::CompruebaRequerimientosMinimos(const ClimaMensual& clima, const std::string& zonaClimatica,
+                                                   const std::string& rutaTablas) {
+  if (!edificio) Falta("el edificio");
+  edificio->CompruebaRequerimientosMinimos(clima.temperaturaExterior.data(), clima.temperaturaMediaAnual,
+                                           clima.temperaturaInterior.data(), clima.humedadExterior.data(),
+                                           clima.humedadInterior.data(), zonaClimatica, rutaTablas);
 }
 void EtapasCalculo::SimulaConProgreso(Progreso&, const std::string&) { Falta("la simulación horaria"); }
 void EtapasCalculo::EscribeCargas() { Falta("la escritura de las cargas"); }
