@@ -180,6 +180,11 @@ class Edificio {
   // u times the share of the non-habitable space's losses that go outside.
   void ReduccionNoHabitable(float& u, int elemento, int codigoA, int codigoB) const;
 
+  // ---- The DIRECTO run ----
+  // Steps every zone air node through the heating and cooling months at the run's time
+  // step; the modes "Tresk" and "Drulm" write their files before and after it.
+  void SimulaDirecto();
+
   // ---- The building ----
   std::string metodo;
   std::string programa;
@@ -195,6 +200,9 @@ class Edificio {
   std::vector<std::vector<std::vector<float>>> seriesZona;
   std::vector<float> temperaturasZona;
   std::vector<float> confort23Espacio, confort25Espacio, confort27Espacio;
+  // Savings and comfort of a DIRECTO run, multiplier-weighted over the spaces.
+  float ahorro = 0.0f;
+  float confort23 = 0.0f, confort25 = 0.0f, confort27 = 0.0f, confortMaximo = 0.0f, confortMedio = 0.0f;
   std::vector<std::string> techoEspacio;
   std::vector<std::vector<std::string>> suelosEspacio;
   std::vector<int> numeroSuelosEspacio;
