@@ -20,6 +20,7 @@
 #include "engine/LeerBDL.h"
 #include "engine/ListaSchedule.h"
 #include "engine/ValoresPorDefecto.h"
+#include "engine/Ventana.h"
 #include "engine/Zona.h"
 
 namespace fs = std::filesystem;
@@ -250,4 +251,60 @@ TEST(RequisitosMinimos, SecondRuleSetSummaryInTheLog) {
   EXPECT_TRUE(obra.anotada(texto1252::desdeUtf8("Transmitancia Térmica de muros: ") + u +
                            texto1252::desdeUtf8(" W/m2K Máxima permitida: 0.60 W/m2K")));
   for (const std::string& n : obra.notas()) EXPECT_EQ(n.find("techumbres:"), std::string::npos) << n;
+}
+
+TEST(RequisitosMinimos, GlazingKindsAndTheWeightedRule) {
+  // One wall with a 4 x 2 window: 8 m2 of glazing over 12.5 m2 of facade.
+  const std::string texto =
+      objeto("EDIFICIO", "BUILD-PARAMETERS", "   STOP-AFTER-MINIMUM-REQUIREMENTS = NO\r\n") + espacio("S1") +
+      muro("M1", "C-U05", "   LOCATION = SPACE-V1\r\n") +
+      objeto("V1", "WINDOW", "   GLASS-TYPE = \"G1\"\r\n   X = 0.5\r\n   Y = 0.2\r\n   WIDTH = 4\r\n   HEIGHT = 2\r\n");
+  const std::string vidrio =
+      "\"G1\" = GLASS-TYPE\r\n   TYPE = SHADING-COEF\r\n   SHADING-COEF = 0.8\r\n   GLASS-CONDUCTANCE = 3.3\r\n   ..\r\n";
+  struct Caso {
+    float u;
+    const char* clave;
+    const char* zona;
+  } casos[] = {
+      {3.7f, "PORCENTAJE-MONOLITICO", "2"},
+      {3.6f, "PORCENTAJE-HERMETICO", "2"},
+      {2.4f, "PORCENTAJE-HERMETICO-BE", "2"},
+      // Within the weighted limit the windows count as monolithic against its own share.
+      {2.4f, "PORCENTAJE-MONOLITICO", "4"},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(std::string(c.clave) + " zone " + c.zona);
+    Obra obra("BUILDING-TYPE = OBJETO\r\nLONGITUD-DE-REFERENCIA = 70\r\n", vidrio + texto,
+              tabla(c.zona, "   Transmitancia-maxima-ponderada = 5\r\n"));
+    Edificio& e = *obra.edificio;
+    Elemento* ventana = nullptr;
+    Elemento* pared = nullptr;
+    for (int i = 0; i < e.numeroElementos; ++i)
+      (e.elementos[size_t(i)]->clase == "window" ? ventana : pared) = e.elementos[size_t(i)];
+    ASSERT_TRUE(ventana && pared);
+    // The window's U set exactly: all frame.
+    auto* v = dynamic_cast<Ventana*>(ventana);
+    ASSERT_NE(v, nullptr);
+    v->fraccionVidrio = 0.0f;
+    v->fraccionMarco = 1.0f;
+    v->conductanciaMarco = c.u;
+    obra.comprueba(c.zona);
+    obra.global->informe.flush();
+    const std::string informe = lee(obra.dir / "tmp" / "Error.log");
+    for (const char* k : {"PORCENTAJE-MONOLITICO", "PORCENTAJE-HERMETICO", "PORCENTAJE-HERMETICO-BE"}) {
+      const bool cero = informe.find(std::string("\r\n") + k + " = 0\r\n") != std::string::npos;
+      EXPECT_EQ(cero, std::string(k) != c.clave) << k << "\n" << informe;
+    }
+    // 64 % of the facade exceeds every kind's maximum; only zones other than 1 and 2
+    // weigh the transmittance, the glazing below 3.6 counting as 3.6.
+    float uaPared = 0.0f;
+    pared->DameUATotal(&uaPared, obra.defectos->hcExt + obra.defectos->hrExt, obra.defectos->hcInt + obra.defectos->hrInt);
+    const float ponderada = (uaPared + std::max(c.u, 3.6f) * 8.0f) / (pared->areas[0] + 8.0f);
+    if (std::string(c.zona) == "2") {
+      EXPECT_NE(informe.find("UPONDERADA = 0\r\n"), std::string::npos);
+    } else {
+      EXPECT_NE(informe.find("UPONDERADA = " + f2(ponderada) + "\r\n"), std::string::npos) << informe;
+      EXPECT_NE(informe.find("PORCENTAJE-MONOLITICO-MAXIMO = 17\r\n"), std::string::npos) << informe;
+    }
+  }
 }
