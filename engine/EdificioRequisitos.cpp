@@ -27,6 +27,16 @@ std::string f2(float v) { return numeroc::formato("%1.2f", double(v)); }
 std::string f0(float v) { return numeroc::formato("%1.0f", double(v)); }
 std::string u8(const char* t) { return texto1252::desdeUtf8(t); }
 
+// The zone files an element next to a non-habitable space as wall, roof or floor of its
+// envelope; the check reads every opaque element between two spaces as one between
+// spaces, so that such elements get the reduction of the non-habitable space.
+int claseElemento(const Zona& z, int j) {
+  const int clase = z.TipoElemento(j);
+  const Elemento* e = z.elementos[size_t(j)];
+  const bool entre = e->codigos.size() >= 2 && e->codigos[0] < 0 && e->codigos[1] < 0;
+  return entre && clase != Zona::kHueco && !e->enTerreno ? int(Zona::kInterior) : clase;
+}
+
 bool tipoTecho(float t) { return t < 60.0f || t > 300.0f; }
 bool tipoSuelo(float t) { return t > 150.0f && t < 210.0f; }
 
@@ -176,7 +186,7 @@ void Edificio::CompruebaRequerimientosMinimos(const float* te, float, const floa
       for (int j = 0; j < int(z->elementos.size()); ++j) {
         Elemento* e = z->elementos[size_t(j)];
         if (!e) continue;
-        const int clase = z->TipoElemento(j);
+        const int clase = claseElemento(*z, j);
         const float t = inclinacion(e), A = area(e);
         const float hA = entreEspacios(e) ? hi : he;
         switch (clase) {
@@ -270,7 +280,7 @@ void Edificio::CompruebaRequerimientosMinimos(const float* te, float, const floa
       Elemento* e = z->elementos[size_t(j)];
       if (!e) continue;
       if (reglas1 && !e->compruebaRequisitos) continue;
-      const int clase = z->TipoElemento(j);
+      const int clase = claseElemento(*z, j);
       const float t = inclinacion(e), A = area(e);
       const float hA = entreEspacios(e) ? hi : he;
       auto uDe = [&]() { return Global2::RedondearDecimales(A > 0.0f ? conductancia(e, hA, hi) / A : 0.0f, 2); };

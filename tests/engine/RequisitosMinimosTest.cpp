@@ -308,3 +308,40 @@ TEST(RequisitosMinimos, GlazingKindsAndTheWeightedRule) {
     }
   }
 }
+
+TEST(RequisitosMinimos, WallsBetweenSpacesOnlyCountNextToANonHabitableOne) {
+  for (bool habitable : {true, false}) {
+    SCOPED_TRACE(habitable);
+    const std::string texto =
+        espacio("S1") + objeto("MI", "INTERIOR-WALL",
+                               "   CONSTRUCTION = \"C-U2\"\r\n   NEXT-TO = \"S2\"\r\n   LOCATION = SPACE-V2\r\n") +
+        espacio("S2", std::string("   X = 5\r\n   AIR-CHANGES/HR = 1\r\n") + (habitable ? "" : "   TYPE = UNHABITED\r\n")) +
+        muro("ME", "C-U2", "   LOCATION = SPACE-V2\r\n");
+    Obra obra("BUILDING-TYPE = REFERENCIA\r\n", texto, kTablaD3);
+    obra.comprueba("D3");
+    if (habitable) {
+      for (const std::string& n : obra.notas()) EXPECT_EQ(n.find("\"MI\""), std::string::npos) << n;
+      continue;
+    }
+    // Its U between two inner films, reduced by the share of the unheated space's
+    // losses that go outside: its outside wall and its air change.
+    Edificio& e = *obra.edificio;
+    Elemento* mi = nullptr;
+    Elemento* me = nullptr;
+    for (int i = 0; i < e.numeroElementos; ++i) (e.elementos[size_t(i)]->nombre == "\"MI\"" ? mi : me) = e.elementos[size_t(i)];
+    ASSERT_TRUE(mi && me);
+    const Zona& z = *e.zonas[1];
+    ASSERT_FALSE(z.habitable);
+    const float hi = obra.defectos->hcInt + obra.defectos->hrInt;
+    const float area = mi->areas[0];
+    const float hiu = area / (0.5f + 2.0f / hi);
+    float heu = obra.uConPelicula(2.0f) * me->areas[0] + 0.34f * z.ventilacion * z.area;
+    if (z.ventilacionRenovaciones && z.altura > obra.defectos->alturaForjado)
+      heu += 0.34f * z.ventilacion * z.area * (z.altura - obra.defectos->alturaForjado);
+    const float u = (hiu / area) * heu / (hiu + heu);
+    ASSERT_GT(heu, 0.0f);
+    const std::string nota = "\"MI\": U = " + f2(u) + "W/m2K Ulimite = 0.74W/m2K";
+    EXPECT_GT(u, 0.75f);
+    EXPECT_TRUE(obra.anotada(nota)) << nota << ::testing::PrintToString(obra.notas());
+  }
+}
