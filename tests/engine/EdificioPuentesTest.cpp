@@ -479,3 +479,41 @@ TEST(EdificioParticiones, RegistryOrderedSpaceBySpaceAndWallsNumbered) {
   EXPECT_EQ(static_cast<Muro1D*>(ajeno)->numero, 4);
   EXPECT_EQ(static_cast<Muro1D*>(ventanaS1)->numero, 0);
 }
+
+TEST(EdificioParticiones, BuiltWithTheBuildingFromItsDescription) {
+  const std::string c = "   CONSTRUCTION = \"C-U2\"\r\n";
+  auto muro = [&](const std::string& n, const char* lado) {
+    return objeto(n, "EXTERIOR-WALL", c + "   LOCATION = SPACE-" + lado + "\r\n");
+  };
+  const std::string texto =
+      "INTERNAL-PARTITIONS = DEFAULT-OVERWRITTEN\r\n"
+      "\"C-U2\" = CONSTRUCTION\r\n   TYPE = U-VALUE\r\n   U-VALUE = 2.0\r\n   ..\r\n"
+      "\"PF\" = POLYGON\r\n   V1 = ( 0, 0 )\r\n   V2 = ( 10, 0 )\r\n   V3 = ( 10, 8 )\r\n   V4 = ( 0, 8 )\r\n   ..\r\n"
+      "\"PS\" = POLYGON\r\n   V1 = ( 0, 0 )\r\n   V2 = ( 4, 0 )\r\n   V3 = ( 4, 3 )\r\n   V4 = ( 0, 3 )\r\n   ..\r\n" +
+      objeto("PL", "FLOOR", "   POLYGON = \"PF\"\r\n") +
+      objeto("S1", "SPACE", "   POLYGON = \"PS\"\r\n   HEIGHT = 2.5\r\n" + kCondiciones) +
+      objeto("U1", "UNDERGROUND-WALL", c + "   LOCATION = BOTTOM\r\n") + muro("A1", "V1") + muro("A3", "V3") +
+      muro("A4", "V4") + objeto("S2", "SPACE", "   POLYGON = \"PS\"\r\n   HEIGHT = 2.5\r\n   X = 4\r\n" + kCondiciones) +
+      objeto("U2", "UNDERGROUND-WALL", c + "   LOCATION = BOTTOM\r\n") + muro("B1", "V1") + muro("B2", "V2") +
+      muro("B3", "V3");
+  Obra obra(texto);
+  Edificio& e = obra.construye();
+  ASSERT_EQ(e.numeroParticiones, 1);
+  ASSERT_EQ(e.numeroElementos, 9);
+  const std::string fichero = lee(obra.dir / "tmp" / "Particio.dat");
+  EXPECT_NE(fichero.find("-E000-E001*\"PL\"*\"S1\"*4 0 4 "), std::string::npos) << fichero;
+  EXPECT_EQ(fichero.substr(fichero.size() - 3), "\n\n1");
+  // The partition stands with its first space: S1's other elements, then its floor,
+  // then S2's.
+  std::vector<std::string> nombres;
+  for (int i = 0; i < e.numeroElementos; ++i) nombres.push_back(e.elementos[size_t(i)]->nombre);
+  ASSERT_EQ(nombres.size(), 9u);
+  EXPECT_EQ(nombres[3].substr(0, 10), "PARTICION-");
+  EXPECT_EQ(nombres[4], "\"U1\"");
+  EXPECT_EQ(nombres[8], "\"U2\"");
+  // Both zones see it.
+  for (const auto& z : e.zonas) {
+    const auto& el = z->elementos;
+    EXPECT_NE(std::find(el.begin(), el.end(), e.elementos[3]), el.end());
+  }
+}
