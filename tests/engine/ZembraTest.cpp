@@ -73,7 +73,8 @@ TEST(Zembra, InstalledRunStopsAtTheFirstStepNotBuilt) {
   fs::copy_file(fs::path(SUITE_TEST_FIXTURES) / "motor" / "config.ini", prog / "config.ini");
   fs::copy_file(fs::path(SUITE_DATA_DIR) / "meteo" / "zonaD3.met", prog / "met" / "zonaD3.met");
   fs::copy_file(fs::path(SUITE_DATA_DIR) / "defectos.inp", prog / "lib" / "defectos.inp");
-  std::ofstream(prog / "lib" / "Tablas.dat") << "$ tablas\n";
+  std::ofstream(prog / "lib" / "Tablas.dat") << "$ tablas\r\n" << "\"D3\" = ZONA\r\n   ..\r\n\"NORTE-D3\" = ORIENTACION\r\n   ..\r\n\"ESTE/OESTE-D3\" = ORIENTACION\r\n   ..\r\n"
+              "\"SURESTE/SUROESTE-D3\" = ORIENTACION\r\n   ..\r\n\"SUR-D3\" = ORIENTACION\r\n   ..\r\n";
   std::ofstream(prog / "lib" / "BDCatalogo.bdc") << "$ catalogo\n";
   std::ofstream(prog / "datos" / "NewBDL.inp") << "$ prueba\nNUM-HORAS = 24\n";
 
@@ -83,12 +84,14 @@ TEST(Zembra, InstalledRunStopsAtTheFirstStepNotBuilt) {
     fs::remove(prog / "tmp" / "Error.log");
     const Salida s = zembra(prog, argumentos, (prog / "Zembra").string(), plataforma);
     EXPECT_EQ(s.codigo, 3);
-    EXPECT_NE(s.error.find("falta el fichero de resultados"), std::string::npos) << s.error;
+    // The first step the engine cannot do yet names itself (ASCII part of the message).
+    EXPECT_NE(s.error.find("lculo: falta "), std::string::npos) << s.error;
     std::ifstream f(prog / "tmp" / "Error.log");
     std::stringstream log;
     log << f.rdbuf();
-    EXPECT_NE(log.str().find("falta el fichero de resultados"), std::string::npos);
-    EXPECT_FALSE(fs::exists(prog / "newbdl.res"));
+    EXPECT_NE(log.str().find("lculo: falta "), std::string::npos);
+    // The results file of word 4 is opened early in the run; nothing is written into it.
+    EXPECT_TRUE(!fs::exists(prog / "newbdl.res") || fs::file_size(prog / "newbdl.res") == 0);
   }
 }
 
