@@ -170,3 +170,17 @@ TEST(EdificioDirecto, TreskWritesPeopleSchedulesAndSetPoints) {
   EXPECT_EQ(lineas(d->DameRutaAuxiliar("Sundays.sch")).size(), 24u);
   EXPECT_EQ(lineas(d->DameRutaAuxiliar("Consigna.txt")).size(), 2u);
 }
+
+TEST(EdificioDirecto, OneLetterOfTheModePerShareOfTheSteps) {
+  // 8760 one-hour steps and a 5-letter mode: a letter after every 1460 steps, counted
+  // on the stepped ones; January to March step up to hour 2159.
+  Obra obra("NUM-HORAS = 8760\r\n");
+  Edificio& e = *obra.edificio;
+  std::fill(std::begin(obra.global->mesesCalefaccion), std::end(obra.global->mesesCalefaccion), 0);
+  std::fill(std::begin(obra.global->mesesRefrigeracion), std::end(obra.global->mesesRefrigeracion), 0);
+  for (int m : {0, 1, 2}) obra.global->mesesCalefaccion[m] = 1;
+  e.programa = "Drulm";
+  testing::internal::CaptureStdout();
+  e.SimulaDirecto();
+  EXPECT_EQ(testing::internal::GetCapturedStdout(), "D");
+}
