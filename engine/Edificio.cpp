@@ -181,20 +181,44 @@ Edificio::Edificio(const std::string& m, const std::string& p, const std::string
   creaZonas();
   leeModoParticiones();
 
-  // 17. Partitions and the zones' elements.
+  // 17. Partitions, the registry ordered space by space, the zones' elements.
   if (metodoConZonasTermicas(metodo)) {
-    if (!particionesPropias) falta("la detección automática de particiones entre espacios");
+    if (!particionesPropias) {
+      QuitaCerramientosInteriores(numeroElementos, elementos);
+      maximoContornos = MaximoContornos();
+      numeroSegmentosParticion = BuscaSegmentosParticion(segmentosParticion);
+      for (int k = 0; k < numeroSegmentosParticion; ++k) EspaciosSegmento(segmentosParticion, k, elementos);
+      numeroParticiones = CuentaParticiones();
+      elementos.reserve(size_t(numeroElementos + numeroParticiones));
+      CreaParticiones();
+    }
+    OrdenaElementos(numeroElementos, elementos);
     for (auto& z : zonas)
       if (z) z->IniciaElementos(numeroElementos, elementos.data());
   }
+  NumeraMuros();
 
   // 18-19. The bridge contours (none in the DIRECTO method) and their trace.
-  if (metodo == "DIRECTO") contornos.clear();
+  maximoContornos = MaximoContornos();
+  numeroContornos = 0;
+  contornosPuente.clear();
+  if (metodo != "DIRECTO") numeroContornos = CreaContornos();
+  for (int k = 0; k < numeroContornos; ++k) ClasificaPuente(k);
+  RepartePuentes();
+  PerimetrosEnterrados(numeroElementos);
+  contornos.clear();
+  for (int k = 0; k < numeroContornos; ++k) {
+    const ElementContour& c = contornosPuente[size_t(k)];
+    contornos.push_back({{c.extremoA[0], c.extremoA[1], c.extremoA[2], c.extremoB[0], c.extremoB[1], c.extremoB[2]},
+                         c.elementos});
+  }
   EscribePuentes();
 
   // 20.
   nombrePlantaDeEspacio.clear();
   contornos.clear();
+  contornosPuente.clear();
+  segmentosParticion.clear();
 }
 
 Edificio::~Edificio() {

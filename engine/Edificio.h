@@ -16,6 +16,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/ElementContour.h"
 #include "engine/Punto.h"
 
 namespace motor {
@@ -138,6 +139,52 @@ class Edificio {
   // end, its number, its six values and its elements, tab-separated.
   void EscribePuentes() const;
 
+  // ---- Thermal-bridge contours ----
+  // Capacity of the contour lists: the contour multiplier times the vertices of every
+  // element's outside face.
+  int MaximoContornos() const;
+  // Cuts the outside faces into segments, merges them into contours and attaches the
+  // elements between two spaces; returns the number of contours.
+  int CreaContornos();
+  // Merges one segment of element `elemento` into the list of `numero` contours.
+  void FusionaContorno(std::vector<ElementContour>& lista, const ElementContour& segmento, int& numero,
+                       int elemento);
+  void ClasificaPuente(int contorno);
+  void RepartePuentes();
+  // Exposed perimeter of the ground floors, then the ground data of every ground-contact
+  // element among the first `numero`.
+  void PerimetrosEnterrados(int numero);
+
+  // ---- Automatic partitions ----
+  void QuitaCerramientosInteriores(int& numero, std::vector<Elemento*>& lista);
+  int BuscaSegmentosParticion(std::vector<ElementContour>& segmentos);
+  void EspaciosSegmento(std::vector<ElementContour>& segmentos, int indice, const std::vector<Elemento*>& lista);
+  int CuentaParticiones();
+  // Creates the partition walls and writes "Particio.dat" in the temporary directory.
+  void CreaParticiones();
+  // Each simulated space's elements, the ground-contact ones last; elements of no
+  // simulated space follow in their old order.
+  void OrdenaElementos(int numero, std::vector<Elemento*>& lista);
+  void NumeraMuros();
+
+  // ---- Minimum requirements ----
+  // Twelve monthly values each; zona names the limit table's ZONA object, tablas is the
+  // limit-table file. Ends the run (exit code 2) when asked to stop after a failure.
+  void CompruebaRequerimientosMinimos(const float* te, float teMedia, const float* ti, const float* hre,
+                                      const float* hri, const std::string& zona, const std::string& tablas);
+  static void FRsiMinimo(float te, float hri, float& fRsi);
+  static void FRsiProduccion(float ti, float te, float hre, float volumen, float g, float n, float& fRsi,
+                             float& hri);
+  // Adds u, rounded to 2 decimals, unless a value within 0.001 is listed; raises maximo.
+  static void AnadeTransmitancia(int& n, std::vector<float>& lista, float& maximo, float u);
+  // u times the share of the non-habitable space's losses that go outside.
+  void ReduccionNoHabitable(float& u, int elemento, int codigoA, int codigoB) const;
+
+  // ---- The DIRECTO run ----
+  // Steps every zone air node through the heating and cooling months at the run's time
+  // step; the modes "Tresk" and "Drulm" write their files before and after it.
+  void SimulaDirecto();
+
   // ---- The building ----
   std::string metodo;
   std::string programa;
@@ -153,6 +200,9 @@ class Edificio {
   std::vector<std::vector<std::vector<float>>> seriesZona;
   std::vector<float> temperaturasZona;
   std::vector<float> confort23Espacio, confort25Espacio, confort27Espacio;
+  // Savings and comfort of a DIRECTO run, multiplier-weighted over the spaces.
+  float ahorro = 0.0f;
+  float confort23 = 0.0f, confort25 = 0.0f, confort27 = 0.0f, confortMaximo = 0.0f, confortMedio = 0.0f;
   std::vector<std::string> techoEspacio;
   std::vector<std::vector<std::string>> suelosEspacio;
   std::vector<int> numeroSuelosEspacio;
@@ -178,6 +228,15 @@ class Edificio {
   Punto origenReferenciaEdificio, finReferenciaEdificio{1.0f, 0.0f, 0.0f};
   // The bridge contours written into "puentes.dat".
   std::vector<TrazaContorno> contornos;
+  // Contours of the thermal bridges and segments of the partitions; the lists live
+  // during construction only.
+  std::vector<ElementContour> contornosPuente;
+  int numeroContornos = 0;
+  int maximoContornos = 0;
+  float tolerancia = 0.005f;  // lengths and cosines
+  std::vector<ElementContour> segmentosParticion;
+  int numeroSegmentosParticion = 0;
+  int numeroParticiones = 0;
 
   // ---- Element registry and enclosures ----
   std::vector<Elemento*> elementos;  // owned; slots past numeroElementos are empty

@@ -63,8 +63,12 @@ void EtapasCalculo::ReservaCargas(int zonas) {
   zonasCargas = zonas;
   global().ReservaCargas(zonas);
 }
-void EtapasCalculo::CompruebaRequerimientosMinimos(const ClimaMensual&, const std::string&, const std::string&) {
-  Falta("la comprobación de requerimientos mínimos");
+void EtapasCalculo::CompruebaRequerimientosMinimos(const ClimaMensual& clima, const std::string& zonaClimatica,
+                                                   const std::string& rutaTablas) {
+  if (!edificio) Falta("el edificio");
+  edificio->CompruebaRequerimientosMinimos(clima.temperaturaExterior.data(), clima.temperaturaMediaAnual,
+                                           clima.temperaturaInterior.data(), clima.humedadExterior.data(),
+                                           clima.humedadInterior.data(), zonaClimatica, rutaTablas);
 }
 void EtapasCalculo::SimulaConProgreso(Progreso&, const std::string&) { Falta("la simulación horaria"); }
 void EtapasCalculo::EscribeCargas() { global().EscribeCargas(zonasCargas); }

@@ -103,6 +103,16 @@ Global2::Global2(const std::string& nombreInforme) : Global2() {
 Global2::~Global2() {
   if (instancia == this) instancia = nullptr;
   if (entorno::tablasCargasPunta() == this) entorno::ponTablasCargasPunta(nullptr);
+  escribeVeredicto();
+}
+
+void Global2::TerminarConVeredicto(int codigo) {
+  escribeVeredicto();
+  terminado = true;
+  throw FinEjecucion{codigo, std::string()};
+}
+
+void Global2::escribeVeredicto() {
   if (!conNombre || terminado || tipoEdificio != "OBJETO") return;
   const bool abiertos = informe.is_open() && log.is_open();
   if (incumple) {

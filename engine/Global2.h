@@ -61,6 +61,8 @@ class Global2 : public TablasCargasPunta {
   void PonPrograma(std::string_view programa) { this->programa = programa; }
 
   [[noreturn]] void Terminar(int codigo);
+  // Writes the verdict and the failed requirements, as the destructor does, then ends.
+  [[noreturn]] void TerminarConVeredicto(int codigo);
   void Comprobar(bool ok, std::string_view mensaje);
   void AbortarConError(bool ok);
   void Avisar(bool ok, std::string_view mensaje);
@@ -183,6 +185,7 @@ class Global2 : public TablasCargasPunta {
  private:
   struct Funcion;
   [[noreturn]] void termina(int codigo, std::string_view mensaje);
+  void escribeVeredicto();
   void escribe(std::ofstream& flujo, std::string_view texto);
   void abreInforme(std::ofstream& flujo, const std::string& ruta);
   void leePeriodo(const LeerBDL& bdl, const char* clave, int* meses, std::initializer_list<int> porDefecto);

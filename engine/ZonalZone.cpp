@@ -235,6 +235,11 @@ void ZonalZone::PonTemperaturas(float t) {
   for (auto& p : tLejana) p[0] = t;
 }
 
+void ZonalZone::IniciaCeldas(float a, float b) {
+  IniciaConcentraciones(a, b);
+  for (auto& celdas : concentracionesCeldas) std::fill(celdas.begin(), celdas.end(), a);
+}
+
 void ZonalZone::IniciaConcentraciones(float cZona, float cLejana) {
   for (auto& fila : polZona)
     for (auto& p : fila) p[0] = cZona;

@@ -85,6 +85,9 @@ class ZonalZone {
   ZonalZone& operator=(const ZonalZone&) = delete;
 
   void PonTemperaturas(float t);
+  // Starting values of the node's cell tables: a in the zone and its cells, b at the far
+  // faces.
+  void IniciaCeldas(float a, float b);
   void IniciaConcentraciones(float cZona, float cLejana);
   // One time step; a1..a6 hold, per space index, what every node left at the end of
   // the previous step.
@@ -220,6 +223,13 @@ class ZonalZone {
   std::vector<std::vector<float>> e1, e2, e3, e4, e5;                 // [k][i]
   int codigo = -1;
   std::FILE* ficheroPdec = nullptr;
+  // Savings of the step (only negative values count), comfort counters in steps, the
+  // comfort maximum and mean and the cost value, read by the DIRECTO run; zero at
+  // construction.
+  float ahorro = 0.0f;
+  float confort23 = 0.0f, confort25 = 0.0f, confort27 = 0.0f;
+  float confortMaximo = 0.0f, confortMedio = 0.0f;
+  float gasto = 0.0f;
   std::string nombre;
   float area = 0.0f;
   float aguaConsumida = 0.0f;

@@ -63,13 +63,7 @@ void BuildingShade::ActualizaEscena(const Coordenadas& puntos) {
 void BuildingShade::LeeBDL(LeerBDL& l) {
   LeeHorarios(l);
   colorNombre = kLeido;
-  LeeReal(&l, "X", x, colorX);
-  LeeReal(&l, "Y", y, colorY);
-  LeeReal(&l, "Z", z, colorZ);
-  LeeReal(&l, "HEIGHT", altura, colorAltura);
-  LeeReal(&l, "WIDTH", anchura, colorAnchura);
-  LeeReal(&l, "TILT", inclinacion, colorInclinacion);
-  LeeReal(&l, "AZIMUTH", azimuth, colorAzimuth);
+  LeeRectangulo(l);
   if (!EsPorDefecto()) {
     CalculaRectangulo();
     return;

@@ -1,5 +1,7 @@
 #include "model/CargaLista.h"
 
+#include <ostream>
+
 #include "core/AvisoCarga.h"
 #include "core/Contenedor.h"
 #include "core/LeerBDL.h"
@@ -53,4 +55,12 @@ void CargaObjetosDeTipo(Contenedor& lista, LeerBDL& lector, const std::string& p
     }
     hijo->LeeBDL(bloque);
   }
+}
+
+void EscribeListaConTitulo(Contenedor& lista, std::ostream& s, const std::string& titulo) {
+  s << "$ -----------------------------------\n";
+  s << "$         " << titulo << "\n";
+  s << "$ -----------------------------------\n";
+  s << "$\n";
+  for (int i = 0; i < lista.NumeroHijos(); ++i) lista.DameHijo(i)->EscribeBDL(s);
 }

@@ -1,6 +1,7 @@
 #pragma once
 // The loader the model's lists share: every object of one keyword in a parsed
 // description, in text order, created through the list's factory and handed its block.
+#include <iosfwd>
 #include <string>
 
 class Contenedor;
@@ -11,3 +12,6 @@ class LeerBDL;
 // on. A second object of a name already taken reads its own block under the name the
 // list gave it. quitaBorra: the list's QuitaHijo deletes the element itself.
 void CargaObjetosDeTipo(Contenedor& lista, LeerBDL& lector, const std::string& palabra, int tipo, bool quitaBorra);
+
+// The list's heading (a framed comment with the title), then every element's block.
+void EscribeListaConTitulo(Contenedor& lista, std::ostream& salida, const std::string& titulo);

@@ -14,6 +14,7 @@
 #include "model/Edificio.h"
 #include "model/EscenaEdificio.h"
 #include "model/Poligono.h"
+#include "model/TextoReal.h"
 #include "model/bdPoligonos.h"
 
 namespace {
@@ -24,16 +25,7 @@ constexpr float kAusente = -1e10f;
 
 const bool kRegistrado = (Espacio::Registra(), true);
 
-// General notation: the shortest text that reads back as the same single-precision
-// value, written with up to 15 significant digits (so -1e10 is "-10000000000").
-std::string general(float v) {
-  for (int p = 1; p <= 9; ++p) {
-    const std::string s = numeroc::formato("%.*g", p, static_cast<double>(v));
-    const double leido = numeroc::strtodC(s.c_str(), nullptr);
-    if (static_cast<float>(leido) == v) return ConfiguracionRegional::RealATexto(leido, 15);
-  }
-  return ConfiguracionRegional::RealATexto(v, 15);
-}
+std::string general(float v) { return TextoRealGeneral(v); }
 
 std::string fijo(double v, int decimales) { return ConfiguracionRegional::RealATextoFijo(v, decimales); }
 

@@ -12,6 +12,7 @@
 #include "model/Coordenadas.h"
 #include "model/Edificio.h"
 #include "model/Espacio.h"
+#include "model/TextoReal.h"
 #include "schedules/bdCondicionOperacion.h"
 
 namespace {
@@ -19,7 +20,7 @@ namespace {
 using estadovalor::kLeido;
 using estadovalor::kPorDefecto;
 
-std::string g14(float v) { return numeroc::formato("%14.7g", static_cast<double>(v)); }
+std::string g14(float v) { return TextoRealBloque(v); }
 std::string f(float v) { return numeroc::formato("%f", static_cast<double>(v)); }
 
 bool sinCondicion(const std::string& s) { return s.empty() || s == "Ninguno"; }

@@ -3,6 +3,7 @@
 #include "core/BaseDatosSQLite.h"
 #include "core/ConfiguracionRegional.h"
 #include "model/Muro.h"
+#include "model/TextoReal.h"
 
 FilaMuro::FilaMuro(const Muro& m, Reales forma, std::optional<int> colorNombre) : forma_(forma) {
   AnadeReal("inclinacion", m.inclinacion);

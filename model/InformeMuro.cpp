@@ -31,4 +31,17 @@ std::string Orientacion(Muro& m) {
   return m.DameCoordenadas()->DameOrientacion();
 }
 
+void CeldasIniciales(Muro& m, ListaCadenas& celdas) {
+  celdas.push_back(m.nombre);
+  celdas.push_back(m.construccion);
+  celdas.push_back(NombreEspacio(m));
+}
+
+void ColumnasConColor(ListaCadenas& anchuras, ListaCadenas& alineaciones) {
+  for (const char* a : {"25", "20", "23"}) anchuras.push_back(a);
+  for (int i = 0; i < 3; ++i) anchuras.push_back(ConfiguracionRegional::RealATextoFijo(10.7, 2));
+  for (const char* a : {"Izquierda", "Izquierda", "Izquierda", "Derecha", "Derecha", "Centrado"})
+    alineaciones.push_back(a);
+}
+
 }  // namespace informemuro

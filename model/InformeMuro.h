@@ -2,6 +2,8 @@
 // Cells that the wall kinds share in the element tables of the reports.
 #include <string>
 
+#include "core/ObjetoBase.h"
+
 class Muro;
 
 namespace informemuro {
@@ -14,5 +16,10 @@ std::string Area(Muro& muro);
 std::string AreaNeta(Muro& muro);
 // "Horizontal" or the azimuth of the vertex list.
 std::string Orientacion(Muro& muro);
+
+// The first cells of every wall kind's row: name, construction, space.
+void CeldasIniciales(Muro& muro, ListaCadenas& celdas);
+// Widths and alignments of the six columns of a table with the absorptance ("Color").
+void ColumnasConColor(ListaCadenas& anchuras, ListaCadenas& alineaciones);
 
 }  // namespace informemuro

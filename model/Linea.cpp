@@ -49,6 +49,13 @@ Proyeccion proyecta(const Punto3D& p, const Punto3D& a, const Punto3D& b) {
   return r;
 }
 
+// The actor out of the panel's renderer and released; none is left.
+void suelta(PanelVista3D* panel, PanelVista3D::Actor& actor) {
+  panel->QuitaActor(actor);
+  panel->LiberaActor(actor);
+  actor = 0;
+}
+
 float distancia(const Punto3D& a, const Punto3D& b) {
   const float dx = a.x - b.x, dy = a.y - b.y, dz = a.z - b.z;
   return std::sqrt(dx * dx + dy * dy + dz * dz);
@@ -242,10 +249,7 @@ PanelVista3D::Color Linea::DameColor() const { return tipoLinea == 1 ? kRojoLine
 void Linea::Dibuja3D(PanelVista3D* pn) {
   panel = pn;
   if (!panel) return;
-  if (actor) {
-    panel->QuitaActor(actor);
-    panel->LiberaActor(actor);
-  }
+  if (actor) suelta(panel, actor);
   actor = panel->CreaTuboConEsferas(p0, p1, kRadioTubo, kLadosTubo, 0.99 * radioMarca(), kDivisionesEsfera, DameColor());
   panel->AnadeActor(actor);
   panel->ReiniciaRecorteCamara();
@@ -262,10 +266,7 @@ void Linea::Redibuja(PanelVista3D* pn) {
 
 void Linea::DibujaProvisional(PanelVista3D* pn) {
   if (!pn) return;
-  if (actor && panel) {
-    panel->QuitaActor(actor);
-    panel->LiberaActor(actor);
-  }
+  if (actor && panel) suelta(panel, actor);
   panel = pn;
   actor = panel->CreaEsfera(p0, 0.99 * radioMarca(), kDivisionesEsfera, tipoLinea == 1 ? kRojo : kCian);
   panel->AnadeActor(actor);
@@ -274,9 +275,7 @@ void Linea::DibujaProvisional(PanelVista3D* pn) {
 
 void Linea::QuitaProvisional(PanelVista3D* pn) {
   if (!pn || !actor) return;
-  pn->QuitaActor(actor);
-  pn->LiberaActor(actor);
-  actor = 0;
+  suelta(pn, actor);
 }
 
 void Linea::CreaMarcasExtremos(PanelVista3D* pn, float radio) {
@@ -292,12 +291,8 @@ void Linea::CreaMarcasExtremos(PanelVista3D* pn, float radio) {
 
 void Linea::QuitaMarcasExtremos(PanelVista3D* pn) {
   if (!pn) return;
-  for (PanelVista3D::Actor* m : {&marca0, &marca1}) {
-    if (!*m) continue;
-    pn->QuitaActor(*m);
-    pn->LiberaActor(*m);
-    *m = 0;
-  }
+  for (PanelVista3D::Actor* m : {&marca0, &marca1})
+    if (*m) suelta(pn, *m);
   marcasVisibles = false;
 }
 
@@ -313,10 +308,6 @@ void Linea::MuestraEnEscena(PanelVista3D* pn) {
 
 void Linea::QuitaDeEscena() {
   if (!panel) return;
-  if (actor) {
-    panel->QuitaActor(actor);
-    panel->LiberaActor(actor);
-    actor = 0;
-  }
+  if (actor) suelta(panel, actor);
   QuitaMarcasExtremos(panel);
 }

@@ -3,36 +3,24 @@
 
 #include <utility>
 
-#include "core/ConfiguracionRegional.h"
 #include "core/Error.h"
 #include "core/LeerBDL.h"
-#include "core/NumeroC.h"
 #include "core/Texto1252.h"
 #include "core/Unicodigo.h"
 #include "core/Util.h"
 #include "model/Coordenadas.h"
+#include "model/TextoReal.h"
 #include "platform/Mensajes.h"
 
 namespace {
 
 using estadovalor::kPorDefecto;
 
-// The general notation of a stored single-precision value: the shortest text that reads
-// back as the same value, with up to 15 significant digits.
-std::string general(float v) {
-  for (int p = 1; p <= 9; ++p) {
-    const std::string s = numeroc::formato("%.*g", p, static_cast<double>(v));
-    const double leido = numeroc::strtodC(s.c_str(), nullptr);
-    if (static_cast<float>(leido) == v) return ConfiguracionRegional::RealATexto(leido, 15);
-  }
-  return ConfiguracionRegional::RealATexto(v, 15);
-}
+std::string general(float v) { return TextoRealGeneral(v); }
 
 }  // namespace
 
 bool Muro::TextoEscribible(const std::string& s) { return Util::CabeEntreComillas(s); }
-
-std::string TextoRealGeneral(float valor) { return general(valor); }
 
 std::string DameCadenaDeLista(const ListaCadenas& lista, int indice) {
   if (indice < 0 || static_cast<size_t>(indice) >= lista.size()) return {};
@@ -110,10 +98,14 @@ void Muro::DameLista(const std::string& p, ListaCadenas& lista) {
 bool Muro::TextoAdmitido(const std::string& clave, const std::string& v) {
   if (TextoEscribible(v)) return true;
   conErrores = true;
+  AvisaTextoRechazado(clave, v);
+  return false;
+}
+
+void Muro::AvisaTextoRechazado(const std::string& clave, const std::string& v) {
   mensajes::muestra(clave + ": \"" + texto1252::aUtf8(v) +
                         "\"\nEl texto no puede contener comillas ni saltos de l\xc3\xadnea.",
                     "Error", mensajes::Icono::Error);
-  return false;
 }
 
 bool Muro::LeeTextoPropio(const LeerBDL& l, const std::string& clave, std::string& valor, int& estado) {

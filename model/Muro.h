@@ -24,9 +24,6 @@ class Error;
 
 // The entry at the index of a string list; empty when the index lies outside it.
 std::string DameCadenaDeLista(const ListaCadenas& lista, int indice);
-// A stored single-precision value in the general notation the wall's getters use: the
-// shortest text that reads back as the same value (up to 15 digits, regional separator).
-std::string TextoRealGeneral(float valor);
 
 class Muro : public Contenedor {
  public:
@@ -111,6 +108,9 @@ class Muro : public Contenedor {
   // A text that can stand between double quotes in a description (no quote, no line
   // break, no NUL).
   static bool TextoEscribible(const std::string& texto);
+  // The error message that refuses such a text for a key (the key in the message's own
+  // encoding, the value as stored).
+  static void AvisaTextoRechazado(const std::string& clave, const std::string& valor);
 
   // ---- Vertices.
   int DameNumeroVertices() const;

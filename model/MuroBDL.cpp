@@ -13,8 +13,8 @@
 #include "library/bdCerramientos.h"
 #include "model/Muro.h"
 #include "model/Poligono.h"
+#include "model/TextoReal.h"
 #include "model/bdPoligonos.h"
-#include "platform/Mensajes.h"
 
 namespace {
 
@@ -32,7 +32,7 @@ Muro::CapacidadesEspeciales& capacidades() {
 }
 
 std::string blancos(int n) { return std::string(static_cast<size_t>(n), ' '); }
-std::string real14(float v) { return numeroc::formato("%14.7g", static_cast<double>(v)); }
+std::string real14(float v) { return TextoRealBloque(v); }
 std::string comillas(const std::string& t) { return "\"" + t + "\""; }
 bool dado(const std::string& t) { return !t.empty() && t != "Ninguno"; }
 bool empiezaPor(const std::string& t, const std::string& prefijo) { return t.compare(0, prefijo.size(), prefijo) == 0; }
@@ -63,12 +63,6 @@ void escribeLista(std::ostream& s, const ListaCadenas& entradas) {
   if (entradas.empty()) s << ")\n ";
 }
 
-void rechazaTexto(const std::string& clave, const std::string& valor) {
-  mensajes::muestra(texto1252::aUtf8(clave + ": \"" + valor + "\"") +
-                        "\nEl texto no puede contener comillas ni saltos de l\xc3\xadnea.",
-                    "Error", mensajes::Icono::Error);
-}
-
 // A text value of the block that will be written back between quotes: taken only when it
 // can be. A refused text leaves the field and its state word as they were.
 bool leeTexto(const LeerBDL& l, const std::string& clave, std::string& valor) {
@@ -76,11 +70,37 @@ bool leeTexto(const LeerBDL& l, const std::string& clave, std::string& valor) {
   if (l.LeeCadena(clave, leido) != 0) return false;
   Util::QuitaComillas(leido);
   if (!Muro::TextoEscribible(leido)) {
-    rechazaTexto(clave, leido);
+    Muro::AvisaTextoRechazado(clave, leido);
     return false;
   }
   valor = leido;
   return true;
+}
+
+// The construction, placement and size lines of a wall body, the construction under the
+// name given (the engine's input inverts a floor's).
+void lineasLugar(std::ostream& s, const Muro& m, const std::string& nombreConstruccion) {
+  if (dado(m.construccion)) s << blancos(18) << "CONSTRUCTION  = " << comillas(nombreConstruccion) << "  \n";
+  if (m.colorX != kPorDefecto) s << blancos(18) << "X             = " << real14(m.x) << '\n';
+  if (m.colorY != kPorDefecto) s << blancos(18) << "Y             = " << real14(m.y) << '\n';
+  if (m.colorZ != kPorDefecto) s << blancos(18) << "Z             = " << real14(m.z) << '\n';
+  if (m.colorAzimuth != kPorDefecto) s << blancos(18) << "AZIMUTH       = " << real14(m.azimuth) << '\n';
+  if (m.colorInclinacion != kPorDefecto) s << blancos(18) << "TILT          = " << real14(m.inclinacion) << '\n';
+  if (dado(m.origen)) s << blancos(18) << "LOCATION      = " << localizacionEscrita(m.origen) << "  \n";
+  if (m.poligono != "Ninguno" && m.colorPoligono != kPorDefecto) {
+    s << blancos(18) << "POLYGON       = " << comillas(m.poligono) << '\n';
+  } else {
+    if (m.colorAltura != kPorDefecto) s << blancos(19) << "HEIGHT        = " << real14(m.altura) << '\n';
+    if (m.colorAnchura != kPorDefecto) s << blancos(19) << "WIDTH         =  " << real14(m.anchura) << '\n';
+  }
+}
+
+// The CONSTRUCTION object that follows a wall block.
+void objetoConstruccion(std::ostream& s, const std::string& nombreConstruccion) {
+  s << blancos(18) << comillas(nombreConstruccion) << " =  CONSTRUCTION\n";
+  s << blancos(24) << "TYPE   = LAYERS  \n";
+  s << blancos(24) << "LAYERS = " << comillas(nombreConstruccion) << " \n";
+  s << blancos(24) << "..\n";
 }
 
 Poligono* poligonoDe(bdPoligonos* lista, const std::string& nombrePoligono) {
@@ -100,19 +120,7 @@ void Muro::EscribeBDLCerramiento(std::ostream& s) { EscribeCuerpo(s, true); }
 
 void Muro::EscribeCuerpo(std::ostream& s, bool paraMotor) {
   const std::string nombreConstruccion = (paraMotor && EsSuelo() ? "I_" : "") + construccion;
-  if (dado(construccion)) s << blancos(18) << "CONSTRUCTION  = " << comillas(nombreConstruccion) << "  \n";
-  if (colorX != kPorDefecto) s << blancos(18) << "X             = " << real14(x) << '\n';
-  if (colorY != kPorDefecto) s << blancos(18) << "Y             = " << real14(y) << '\n';
-  if (colorZ != kPorDefecto) s << blancos(18) << "Z             = " << real14(z) << '\n';
-  if (colorAzimuth != kPorDefecto) s << blancos(18) << "AZIMUTH       = " << real14(azimuth) << '\n';
-  if (colorInclinacion != kPorDefecto) s << blancos(18) << "TILT          = " << real14(inclinacion) << '\n';
-  if (dado(origen)) s << blancos(18) << "LOCATION      = " << localizacionEscrita(origen) << "  \n";
-  if (poligono != "Ninguno" && colorPoligono != kPorDefecto) {
-    s << blancos(18) << "POLYGON       = " << comillas(poligono) << '\n';
-  } else {
-    if (colorAltura != kPorDefecto) s << blancos(19) << "HEIGHT        = " << real14(altura) << '\n';
-    if (colorAnchura != kPorDefecto) s << blancos(19) << "WIDTH         =  " << real14(anchura) << '\n';
-  }
+  lineasLugar(s, *this, nombreConstruccion);
   if (dado(nombreRoofPond)) s << blancos(18) << "ROOFPOND      = " << comillas(nombreRoofPond) << '\n';
   if (pdec != "Ninguno") s << blancos(18) << "PDEC              = " << comillas(pdec) << '\n';
   else if (airRadiator != "Ninguno") s << blancos(18) << "AIRRADIATOR       = " << comillas(airRadiator) << '\n';
@@ -123,10 +131,7 @@ void Muro::EscribeCuerpo(std::ostream& s, bool paraMotor) {
     EscribeLineasCapacidades(s, !paraMotor);
   s << blancos(24) << "..\n";
   if (tipoElementoCA == "Muro Trombe") EscribeVentilacionTrombe(s);
-  s << blancos(18) << comillas(nombreConstruccion) << " =  CONSTRUCTION\n";
-  s << blancos(24) << "TYPE   = LAYERS  \n";
-  s << blancos(24) << "LAYERS = " << comillas(nombreConstruccion) << " \n";
-  s << blancos(24) << "..\n";
+  objetoConstruccion(s, nombreConstruccion);
   CompruebaConstruccion();
 }
 
@@ -267,24 +272,9 @@ void Muro::EscribePD2(std::ostream& s) {
 }
 
 void Muro::EscribePD2Cerramiento(std::ostream& s) {
-  if (dado(construccion)) s << blancos(18) << "CONSTRUCTION  = " << comillas(construccion) << "  \n";
-  if (colorX != kPorDefecto) s << blancos(18) << "X             = " << real14(x) << '\n';
-  if (colorY != kPorDefecto) s << blancos(18) << "Y             = " << real14(y) << '\n';
-  if (colorZ != kPorDefecto) s << blancos(18) << "Z             = " << real14(z) << '\n';
-  if (colorAzimuth != kPorDefecto) s << blancos(18) << "AZIMUTH       = " << real14(azimuth) << '\n';
-  if (colorInclinacion != kPorDefecto) s << blancos(18) << "TILT          = " << real14(inclinacion) << '\n';
-  if (dado(origen)) s << blancos(18) << "LOCATION      = " << localizacionEscrita(origen) << "  \n";
-  if (poligono != "Ninguno" && colorPoligono != kPorDefecto) {
-    s << blancos(18) << "POLYGON       = " << comillas(poligono) << '\n';
-  } else {
-    if (colorAltura != kPorDefecto) s << blancos(19) << "HEIGHT        = " << real14(altura) << '\n';
-    if (colorAnchura != kPorDefecto) s << blancos(19) << "WIDTH         =  " << real14(anchura) << '\n';
-  }
+  lineasLugar(s, *this, construccion);
   s << blancos(22) << "..\n";
-  s << blancos(18) << comillas(construccion) << " =  CONSTRUCTION\n";
-  s << blancos(24) << "TYPE   = LAYERS  \n";
-  s << blancos(24) << "LAYERS = " << comillas(construccion) << " \n";
-  s << blancos(24) << "..\n";
+  objetoConstruccion(s, construccion);
   CompruebaConstruccion();
 }
 
@@ -320,7 +310,7 @@ void Muro::LeeBDL(LeerBDL& l) {
   if (l.LeeCadena("LOCATION ", lugar) == 0) {
     colorOrigen = kLeido;
     Util::QuitaComillas(lugar);
-    if (!TextoEscribible(lugar)) rechazaTexto("LOCATION", lugar);
+    if (!TextoEscribible(lugar)) AvisaTextoRechazado("LOCATION", lugar);
     else if (!lugar.empty()) origen = localizacionLeida(lugar);
   }
 
@@ -369,7 +359,7 @@ void Muro::LeeBDL(LeerBDL& l) {
         std::string e = leidas[static_cast<size_t>(i)];
         Util::QuitaComillas(e);
         if (TextoEscribible(e)) destino.push_back(e);
-        else rechazaTexto(clave, e);
+        else AvisaTextoRechazado(clave, e);
       }
     };
     leeLista("CAPACIDADES-ADICIONALES ", lCapacidades);

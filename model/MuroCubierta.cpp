@@ -7,9 +7,9 @@
 
 #include "core/BaseDatosSQLite.h"
 #include "core/FabricaHijos.h"
-#include "core/NumeroC.h"
 #include "model/FilaMuro.h"
 #include "model/PanelCubiertas.h"
+#include "model/TextoReal.h"
 
 namespace {
 
@@ -42,8 +42,7 @@ void MuroCubierta::CabeceraExterior(std::ostream& s) const {
 
 void MuroCubierta::EscribeBDL(std::ostream& s) {
   CabeceraExterior(s);
-  s << "                  ABSORPTANCE   = " << numeroc::formato("%14.7g", static_cast<double>(kAbsortividad))
-    << '\n';
+  s << "                  ABSORPTANCE   = " << TextoRealBloque(kAbsortividad) << '\n';
   Muro::EscribeBDL(s);
 }
 

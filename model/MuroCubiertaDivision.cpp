@@ -11,23 +11,15 @@
 #include "model/PLinea.h"
 #include "model/PoliArea.h"
 #include "model/Triangulacion.h"
+#include "model/Vectores.h"
 #include "model/bdPoligonos.h"
 
 namespace {
 
-Punto3D normaliza(Punto3D v) {
-  float l = std::sqrt(v.x * v.x + v.y * v.y + v.z * v.z);
-  if (l < 1e-10f) l = 1.0f;
-  return {v.x / l, v.y / l, v.z / l};
-}
-
-Punto3D resta(const Punto3D& a, const Punto3D& b) { return {a.x - b.x, a.y - b.y, a.z - b.z}; }
-
-Punto3D cruz(const Punto3D& a, const Punto3D& b) {
-  return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
-}
-
-float punto(const Punto3D& a, const Punto3D& b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
+using Vectores::Cruz;
+using Vectores::Escalar;
+using Vectores::Normaliza;
+using Vectores::Resta;
 
 }  // namespace
 
@@ -39,21 +31,21 @@ bool MuroCubierta::DivideEnTriangulos() {
 
   // The plane frame about which the outline runs counterclockwise.
   const Punto3D& p0 = contorno[0];
-  Punto3D u = normaliza(resta(contorno[1], p0));
+  Punto3D u = Normaliza(Resta(contorno[1], p0));
   PLinea linea(n);
   for (int i = 0; i < n; ++i) linea.PonVertice(i, contorno[static_cast<size_t>(i)]);
   PoliArea plano(1);
   plano.PonContorno(0, &linea);
   if (!plano.CalculaBuscandoVertice()) return false;
-  const Punto3D normalPlano = normaliza(plano.DameNormal());
-  if (std::fabs(normalPlano.z) != 1.0f) u = normaliza({-normalPlano.y, normalPlano.x, 0.0f});
-  const Punto3D v = cruz(normalPlano, u);
+  const Punto3D normalPlano = Normaliza(plano.DameNormal());
+  if (std::fabs(normalPlano.z) != 1.0f) u = Normaliza({-normalPlano.y, normalPlano.x, 0.0f});
+  const Punto3D v = Cruz(normalPlano, u);
 
   std::vector<Triangulacion::tPunto> enPlano;
   enPlano.reserve(contorno.size());
   for (const auto& p : contorno) {
-    const Punto3D d = resta(p, p0);
-    enPlano.push_back({punto(u, d), punto(v, d)});
+    const Punto3D d = Resta(p, p0);
+    enPlano.push_back({Escalar(u, d), Escalar(v, d)});
   }
   std::vector<Triangulacion::Triangulo> triangulos;
   {

@@ -11,6 +11,7 @@
 #include "model/PLinea.h"
 #include "model/PoliArea.h"
 #include "model/Poligono.h"
+#include "model/Vectores.h"
 #include "model/bdPoligonos.h"
 #include "platform/Mensajes.h"
 
@@ -19,19 +20,10 @@ namespace {
 constexpr double kUnoEntrePi = 0.31830988654751274;
 constexpr double kPi = 3.14159265358979323846;
 
-Punto3D normaliza(Punto3D v) {
-  float l = std::sqrt(v.x * v.x + v.y * v.y + v.z * v.z);
-  if (l < 1e-10f) l = 1.0f;
-  return {v.x / l, v.y / l, v.z / l};
-}
-
-Punto3D resta(const Punto3D& a, const Punto3D& b) { return {a.x - b.x, a.y - b.y, a.z - b.z}; }
-
-Punto3D cruz(const Punto3D& a, const Punto3D& b) {
-  return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
-}
-
-float punto(const Punto3D& a, const Punto3D& b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
+using Vectores::Cruz;
+using Vectores::Escalar;
+using Vectores::Normaliza;
+using Vectores::Resta;
 
 double grados(double radianes) { return radianes * 180.0 * kUnoEntrePi; }
 
@@ -99,16 +91,16 @@ void Muro::PlanoYPoligono(bool enEspacio) {
   // Without three points there is no plane to take the outline into.
   if (n < 3) return;
   const Punto3D& p0 = puntos[0];
-  Punto3D u = normaliza(resta(puntos[1], p0));
+  Punto3D u = Normaliza(Resta(puntos[1], p0));
 
   PLinea contorno(n);
   for (int i = 0; i < n; ++i) contorno.PonVertice(i, puntos[static_cast<size_t>(i)]);
   PoliArea plano(1);
   plano.PonContorno(0, &contorno);
   plano.Calcula();
-  normal = normaliza(plano.DameNormal());
+  normal = Normaliza(plano.DameNormal());
 
-  if (std::fabs(normal.z) != 1.0f) u = normaliza({-normal.y, normal.x, 0.0f});
+  if (std::fabs(normal.z) != 1.0f) u = Normaliza({-normal.y, normal.x, 0.0f});
 
   OlvidaPoligonoPlano();
   bdPoligonos* lista = bdPoligonos::DameInstancia();
@@ -121,20 +113,20 @@ void Muro::PlanoYPoligono(bool enEspacio) {
     return;
   }
   p->PonPropiedad("nVertices", n);
-  const Punto3D v = cruz(normal, u);
+  const Punto3D v = Cruz(normal, u);
   if (!enEspacio) {
     for (int i = 0; i < n; ++i) {
-      const Punto3D d = resta(puntos[static_cast<size_t>(i)], p0);
-      p->PonVertices("X", i, punto(u, d));
-      p->PonVertices("Y", i, punto(v, d));
+      const Punto3D d = Resta(puntos[static_cast<size_t>(i)], p0);
+      p->PonVertices("X", i, Escalar(u, d));
+      p->PonVertices("Y", i, Escalar(v, d));
     }
   } else {
     p->PonVertices("Y", 0, 0.0f);
     p->PonVertices("X", 0, 0.0f);
     for (int k = 1; k < n; ++k) {
-      const Punto3D d = resta(puntos[static_cast<size_t>(n - k)], p0);
-      p->PonVertices("Y", k, punto(u, d));
-      p->PonVertices("X", k, punto(v, d));
+      const Punto3D d = Resta(puntos[static_cast<size_t>(n - k)], p0);
+      p->PonVertices("Y", k, Escalar(u, d));
+      p->PonVertices("X", k, Escalar(v, d));
     }
   }
   PolCreado = true;
@@ -170,13 +162,13 @@ void Muro::AzimutInclinacion(bool enEspacio) {
   y = p0.y;
   z = p0.z - cotaPlanta;
 
-  const Punto3D h = normaliza({normal.x, normal.y, 0.0f});
+  const Punto3D h = Normaliza({normal.x, normal.y, 0.0f});
   azimuthNormal = static_cast<float>(grados(acosAcotado(h.y)));
   if (h.x < 0.0f) azimuthNormal = 360.0f - azimuthNormal;
 
   if (std::fabs(normal.z) > 0.9999f) {
     Tilt = normal.z < 0.0f ? static_cast<float>(kPi) : 0.0f;
-    const Punto3D e = normaliza({puntos[1].x - p0.x, puntos[1].y - p0.y, 0.0f});
+    const Punto3D e = Normaliza({puntos[1].x - p0.x, puntos[1].y - p0.y, 0.0f});
     const float b = static_cast<float>(grados(acosAcotado(e.y)));
     if (enEspacio)
       azimuth = e.x >= 0.0f ? b : 360.0f - b;

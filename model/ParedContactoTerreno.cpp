@@ -8,10 +8,10 @@
 #include "core/ConfiguracionRegional.h"
 #include "core/FabricaHijos.h"
 #include "core/LeerBDL.h"
-#include "core/NumeroC.h"
 #include "model/Coordenadas.h"
 #include "model/FilaMuro.h"
 #include "model/InformeMuro.h"
+#include "model/TextoReal.h"
 
 namespace {
 
@@ -72,7 +72,7 @@ void ParedContactoTerreno::Cabecera(std::ostream& s) const {
 }
 
 void ParedContactoTerreno::LineasPropias(std::ostream& s) const {
-  s << "                  Z-GROUND      = " << numeroc::formato("%14.7g", static_cast<double>(profundidad)) << '\n';
+  s << "                  Z-GROUND      = " << TextoRealBloque(profundidad) << '\n';
   s << "   COMPROBAR-REQUISITOS-MINIMOS = YES\n";
 }
 
@@ -96,7 +96,6 @@ void ParedContactoTerreno::EscribePD2(std::ostream& s) {
 void ParedContactoTerreno::EscribePD2Cerramiento(std::ostream& s) { EscribeBDL(s); }
 
 void ParedContactoTerreno::LeeBDL(LeerBDL& l) {
-  colorNombre = estadovalor::kLeido;
   LeeReal(&l, "Z-GROUND", profundidad, colorProfundidad);
   Muro::LeeBDL(l);
 }
@@ -118,8 +117,6 @@ std::int64_t ParedContactoTerreno::InsertaSQL(BaseDatosSQLite& bd, std::int64_t 
 }
 
 void ParedContactoTerreno::ImprimeElementoPDF(ListaCadenas& celdas) {
-  celdas.push_back(nombre);
-  celdas.push_back(construccion);
-  celdas.push_back(informemuro::NombreEspacio(*this));
+  informemuro::CeldasIniciales(*this, celdas);
   celdas.push_back(informemuro::Area(*this));
 }

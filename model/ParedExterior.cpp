@@ -7,10 +7,10 @@
 #include "core/ConfiguracionRegional.h"
 #include "core/FabricaHijos.h"
 #include "core/LeerBDL.h"
-#include "core/NumeroC.h"
 #include "library/FormatoLibreria.h"
 #include "model/FilaMuro.h"
 #include "model/InformeMuro.h"
+#include "model/TextoReal.h"
 #include "model/Ventana.h"
 
 namespace {
@@ -45,8 +45,6 @@ void ParedExterior::DamePropiedad(const std::string& p, float& v) {
   else Muro::DamePropiedad(p, v);
 }
 
-void ParedExterior::DamePropiedad(const std::string& p, bool& v) { Muro::DamePropiedad(p, v); }
-
 void ParedExterior::DameColor(const std::string& p, int& e) {
   if (p == "TipoParamento") e = colorTipoParamento;
   else if (p == "Absortividad") e = colorAbsorto;
@@ -66,18 +64,13 @@ void ParedExterior::PonPropiedad(const std::string& p, const std::string& v) {
 
 void ParedExterior::PonPropiedad(const std::string& p, float v) { PonPropiedad(p, v != 0.0f); }
 
-void ParedExterior::PonPropiedad(const std::string& p, bool v) { Muro::PonPropiedad(p, v); }
-
-void ParedExterior::PonLista(const std::string& p, const ListaCadenas& lista) { Muro::PonLista(p, lista); }
-
-void ParedExterior::AsignaColorPropiedad(const std::string& p, int valor) { Muro::AsignaColorPropiedad(p, valor); }
 
 // ---------------------------------------------------------------- description blocks
 
 void ParedExterior::EscribeCabecera(std::ostream& s, bool conAbsortividad, bool conComprobacion) {
   s << "            " << formatolibreria::entreComillas(nombre) << " = EXTERIOR-WALL\n";
   if (conAbsortividad)
-    s << "                  ABSORPTANCE   = " << numeroc::formato("%14.7g", static_cast<double>(absorto)) << '\n';
+    s << "                  ABSORPTANCE   = " << TextoRealBloque(absorto) << '\n';
   // An exterior wall is always checked against the minimum requirements.
   if (conComprobacion) s << "                  COMPROBAR-REQUISITOS-MINIMOS = YES\n";
 }
@@ -103,7 +96,6 @@ void ParedExterior::EscribePD2Cerramiento(std::ostream& s) {
 }
 
 void ParedExterior::LeeBDL(LeerBDL& l) {
-  colorNombre = estadovalor::kLeido;
   LeeReal(&l, "ABSORPTANCE ", absorto, colorAbsorto);
   Muro::LeeBDL(l);
 }
@@ -144,9 +136,7 @@ std::int64_t ParedExterior::InsertaSQL(BaseDatosSQLite& bd, std::int64_t idPadre
 // ---------------------------------------------------------------- reports
 
 void ParedExterior::ImprimeElementoPDF(ListaCadenas& celdas) {
-  celdas.push_back(nombre);
-  celdas.push_back(construccion);
-  celdas.push_back(informemuro::NombreEspacio(*this));
+  informemuro::CeldasIniciales(*this, celdas);
   celdas.push_back(dosDecimales(absorto));
   celdas.push_back(informemuro::AreaNeta(*this));
   celdas.push_back(informemuro::Orientacion(*this));
@@ -157,9 +147,5 @@ void ParedExterior::LlenaTabla(TablaCeldas& tabla) {
 }
 
 void ParedExterior::ColocaHuecos(ListaCadenas& anchuras, ListaCadenas& alineaciones) {
-  const std::string ancho = dosDecimales(10.7f);
-  for (const std::string& a : {std::string("25"), std::string("20"), std::string("23"), ancho, ancho, ancho})
-    anchuras.push_back(a);
-  for (const char* a : {"Izquierda", "Izquierda", "Izquierda", "Derecha", "Derecha", "Centrado"})
-    alineaciones.push_back(a);
+  informemuro::ColumnasConColor(anchuras, alineaciones);
 }

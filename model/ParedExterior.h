@@ -22,20 +22,15 @@ class ParedExterior : public Muro {
   using Muro::DameColor;
   using Muro::DameLista;
   using Muro::DamePropiedad;
-  using Muro::PonLista;
   using Muro::PonPropiedad;
   void DamePropiedad(const std::string& propiedad, std::string& valor) override;
   void DamePropiedad(const std::string& propiedad, float& valor) override;
-  void DamePropiedad(const std::string& propiedad, bool& valor) override;
   void DameColor(const std::string& propiedad, int& estadoValor) override;
   // "Ventanas": the names of the windows and doors, in their order.
   void DameLista(const std::string& propiedad, ListaCadenas& lista) override;
   void PonPropiedad(const std::string& propiedad, const std::string& valor) override;
   // A real is taken as the logical "not 0" ("Modificado").
   void PonPropiedad(const std::string& propiedad, float valor) override;
-  void PonPropiedad(const std::string& propiedad, bool valor) override;
-  void PonLista(const std::string& propiedad, const ListaCadenas& lista) override;
-  void AsignaColorPropiedad(const std::string& propiedad, int valor) override;
 
   // ---- Description blocks: EXTERIOR-WALL header and own lines, then the wall body.
   void LeeBDL(LeerBDL& lector) override;

@@ -103,7 +103,6 @@ void ParedInterior::EscribePD2Cerramiento(std::ostream& s) {
 }
 
 void ParedInterior::LeeBDL(LeerBDL& l) {
-  colorNombre = estadovalor::kLeido;
   ObjetoBase::LeeCadena(&l, "INT-WALL-TYPE ", tipoParamento, colorTipoParamento);
   if (tipoParamento == "ADIABATIC" || tipoParamento == "ADIABATICO") {
     tipoParamento = "ADIABATICO";
@@ -138,9 +137,7 @@ std::int64_t ParedInterior::InsertaSQL(BaseDatosSQLite& bd, std::int64_t idPadre
 }
 
 void ParedInterior::ImprimeElementoPDF(ListaCadenas& celdas) {
-  celdas.push_back(nombre);
-  celdas.push_back(construccion);
-  celdas.push_back(informemuro::NombreEspacio(*this));
+  informemuro::CeldasIniciales(*this, celdas);
   celdas.push_back(informemuro::AreaNeta(*this));
   celdas.push_back(informemuro::Orientacion(*this));
 }

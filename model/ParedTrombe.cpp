@@ -8,10 +8,10 @@
 #include "core/Error.h"
 #include "core/FabricaHijos.h"
 #include "core/LeerBDL.h"
-#include "core/NumeroC.h"
 #include "library/bdAcristalamientos.h"
 #include "model/FilaMuro.h"
 #include "model/InformeMuro.h"
+#include "model/TextoReal.h"
 
 namespace {
 
@@ -24,7 +24,7 @@ struct Disposicion {
 constexpr Disposicion kDisposiciones[] = {
     {"DENTRO-DENTRO", "IN-IN"}, {"DENTRO-FUERA", "IN-OUT"}, {"FUERA-DENTRO", "OUT-IN"}, {"FUERA-FUERA", "OUT-OUT"}};
 
-std::string real14(float v) { return numeroc::formato("%14.7g", static_cast<double>(v)); }
+std::string real14(float v) { return TextoRealBloque(v); }
 std::string fijo2(double v) { return ConfiguracionRegional::RealATextoFijo(v, 2); }
 
 }  // namespace
@@ -115,7 +115,6 @@ void ParedTrombe::EscribePD2(std::ostream& s) {
 }
 
 void ParedTrombe::LeeBDL(LeerBDL& l) {
-  colorNombre = estadovalor::kLeido;
   LeeReal(&l, "ABSORPTANCE ", absorto, colorAbsorto);
   LeeReal(&l, "AIR-FLOW-RATE", caudalAire, colorCaudalAire);
   LeeTextoPropio(l, "GLASS-TYPE", acristalamiento, colorAcristalamiento);
@@ -148,21 +147,16 @@ std::int64_t ParedTrombe::InsertaSQL(BaseDatosSQLite& bd, std::int64_t idPadre) 
 }
 
 void ParedTrombe::ImprimeElementoPDF(ListaCadenas& celdas) {
-  celdas.push_back(nombre);
-  celdas.push_back(construccion);
-  celdas.push_back(informemuro::NombreEspacio(*this));
+  informemuro::CeldasIniciales(*this, celdas);
   celdas.push_back(fijo2(absorto));
   celdas.push_back(informemuro::AreaNeta(*this));
   celdas.push_back(informemuro::Orientacion(*this));
 }
 
 void ParedTrombe::LlenaTabla(TablaCeldas& tabla) {
-  tabla.push_back({"Nombre", "Construcci\xf3n", "Espacio", "Color", "\xc1rea (m\xb2)", "Orient"});
+  tabla.push_back({"Nombre", "Construcción", "Espacio", "Color", "Área (m²)", "Orient"});
 }
 
 void ParedTrombe::ColocaHuecos(ListaCadenas& anchuras, ListaCadenas& alineaciones) {
-  for (const char* a : {"25", "20", "23"}) anchuras.push_back(a);
-  for (int i = 0; i < 3; ++i) anchuras.push_back(fijo2(10.7));
-  for (const char* a : {"Izquierda", "Izquierda", "Izquierda", "Derecha", "Derecha", "Centrado"})
-    alineaciones.push_back(a);
+  informemuro::ColumnasConColor(anchuras, alineaciones);
 }

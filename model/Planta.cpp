@@ -19,6 +19,7 @@
 #include "model/EscenaEdificio.h"
 #include "model/MapaBits.h"
 #include "model/Poligono.h"
+#include "model/TextoReal.h"
 #include "model/bdPoligonos.h"
 #include "platform/Mensajes.h"
 
@@ -37,17 +38,8 @@ constexpr std::uint32_t kCeleste = 0xF0CAA6;
 // Degrees to radians, as a 32-bit float.
 constexpr float kGrado = 0.0174532905f;
 
-std::string real14(float v) { return numeroc::formato("%14.7g", static_cast<double>(v)); }
-// General notation: the shortest text that reads back as the same single-precision
-// value (2.76 rather than the widened 2.75999999046326), as the spaces show theirs.
-std::string general(float v) {
-  for (int p = 1; p <= 9; ++p) {
-    const std::string s = numeroc::formato("%.*g", p, static_cast<double>(v));
-    const double leido = numeroc::strtodC(s.c_str(), nullptr);
-    if (static_cast<float>(leido) == v) return ConfiguracionRegional::RealATexto(leido, 15);
-  }
-  return ConfiguracionRegional::RealATexto(static_cast<double>(v), 15);
-}
+std::string real14(float v) { return TextoRealBloque(v); }
+std::string general(float v) { return TextoRealGeneral(v); }
 std::string fijo(float v, int decimales) {
   return ConfiguracionRegional::RealATextoFijo(static_cast<double>(v), decimales);
 }
@@ -60,14 +52,6 @@ float redondea2(float v) {
 }
 
 bool vacioONinguno(const std::string& s) { return s.empty() || s == "Ninguno"; }
-
-// A name or word written into the description must not end its quotes or the line it
-// stands on.
-bool textoEscribible(const std::string& s) {
-  for (char c : s)
-    if (c == '"' || c == '\n' || c == '\r' || c == '\0') return false;
-  return true;
-}
 
 void rechazaTexto(const std::string& clave, const std::string& valor) {
   mensajes::muestra(texto1252::aUtf8(clave + ": \"" + valor + "\"") +
@@ -159,7 +143,7 @@ void Planta::DameColor(const std::string& p, int& e) {
 
 void Planta::PonPropiedad(const std::string& p, const std::string& v) {
   if (p == "Nombre" || p == "Poligono" || p == "Shape" || p == "PlantaAnterior" || p == "PlantaSiguiente") {
-    if (!textoEscribible(v)) {
+    if (!Util::CabeEntreComillas(v)) {
       rechazaTexto(p, v);
       return;
     }
@@ -281,7 +265,7 @@ void Planta::LeeBDL(LeerBDL& l) {
   std::string leido;
   if (l.LeeCadena("POLYGON =", leido) == 0) {
     Util::QuitaComillas(leido);
-    if (textoEscribible(leido)) {
+    if (Util::CabeEntreComillas(leido)) {
       poligono = leido;
       estadoPoligono = 0xff0000;
     } else {
@@ -304,7 +288,7 @@ void Planta::LeeBDL(LeerBDL& l) {
   std::string anterior = plantaAnterior;
   int estadoAnterior = estadoPlantaAnterior;
   LeeCadena(&l, "PREVIOUS ", anterior, estadoAnterior);
-  if (textoEscribible(anterior)) {
+  if (Util::CabeEntreComillas(anterior)) {
     plantaAnterior = anterior;
     estadoPlantaAnterior = estadoAnterior;
   } else {

@@ -15,6 +15,7 @@
 #include "model/DialogoSombra.h"
 #include "model/Edificio.h"
 #include "model/EscenaEdificio.h"
+#include "model/TextoReal.h"
 #include "model/bdBuildingShades.h"
 #include "model/bdSombras.h"
 #include "platform/Mensajes.h"
@@ -31,18 +32,10 @@ constexpr float kPi = 3.14159265f;
 constexpr float kPiGiro = 3.14159f;  // the turn into the building's frame
 
 std::string f6(float v) { return numeroc::formato("%f", static_cast<double>(v)); }
-std::string g14(float v) { return numeroc::formato("%14.7g", static_cast<double>(v)); }
+std::string g14(float v) { return TextoRealBloque(v); }
 std::string fijo2(float v) { return ConfiguracionRegional::RealATextoFijo(static_cast<double>(v), 2); }
 
-// The general notation of the stored value, with the current decimal separator.
-std::string general(float v) {
-  for (int p = 1; p <= 9; ++p) {
-    const std::string s = numeroc::formato("%.*g", p, static_cast<double>(v));
-    if (static_cast<float>(numeroc::strtodC(s.c_str(), nullptr)) == v)
-      return ConfiguracionRegional::RealATexto(numeroc::strtodC(s.c_str(), nullptr), 15);
-  }
-  return ConfiguracionRegional::RealATexto(v, 15);
-}
+std::string general(float v) { return TextoRealGeneral(v); }
 
 bool tieneElemento(Contenedor* lista, const std::string& nombre, const ObjetoBase* salvo) {
   if (!lista) return false;
@@ -232,6 +225,12 @@ void Sombra::LeeHorarios(LeerBDL& l) {
 
 void Sombra::LeeBDL(LeerBDL& l) {
   colorNombre = kLeido;
+  LeeRectangulo(l);
+  LeeHorarios(l);
+  CalculaGeometria();
+}
+
+void Sombra::LeeRectangulo(LeerBDL& l) {
   LeeReal(&l, "X", x, colorX);
   LeeReal(&l, "Y", y, colorY);
   LeeReal(&l, "Z", z, colorZ);
@@ -239,8 +238,6 @@ void Sombra::LeeBDL(LeerBDL& l) {
   LeeReal(&l, "WIDTH", anchura, colorAnchura);
   LeeReal(&l, "TILT", inclinacion, colorInclinacion);
   LeeReal(&l, "AZIMUTH", azimuth, colorAzimuth);
-  LeeHorarios(l);
-  CalculaGeometria();
 }
 
 void Sombra::EscribeRectangulo(std::ostream& s) const {

@@ -94,5 +94,7 @@ class Sombra : public Contenedor {
   // The block's schedules and coefficients.
   void LeeHorarios(LeerBDL& lector);
   void EscribeHorarios(std::ostream& salida) const;
+  // The rectangle's origin, size, tilt and azimuth.
+  void LeeRectangulo(LeerBDL& lector);
   void EscribeRectangulo(std::ostream& salida) const;
 };

@@ -15,4 +15,18 @@ void Diferencia(float x1, float y1, float z1, float x2, float y2, float z2,
 
 double Modulo(double x, double y, double z) { return std::sqrt(x * x + y * y + z * z); }
 
+Punto3D Resta(const Punto3D& a, const Punto3D& b) { return {a.x - b.x, a.y - b.y, a.z - b.z}; }
+
+Punto3D Cruz(const Punto3D& a, const Punto3D& b) {
+  return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
+}
+
+float Escalar(const Punto3D& a, const Punto3D& b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
+
+Punto3D Normaliza(Punto3D v) {
+  float l = std::sqrt(v.x * v.x + v.y * v.y + v.z * v.z);
+  if (l < 1e-10f) l = 1.0f;
+  return {v.x / l, v.y / l, v.z / l};
+}
+
 }  // namespace Vectores

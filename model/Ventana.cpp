@@ -6,7 +6,6 @@
 #include "core/ConfiguracionRegional.h"
 #include "core/FabricaHijos.h"
 #include "core/FicheroLog.h"
-#include "core/Texto1252.h"
 #include "core/Unicodigo.h"
 #include "library/bdAcristalamientos.h"
 #include "library/bdHuecos.h"
@@ -14,7 +13,6 @@
 #include "library/bdMarcos.h"
 #include "model/Coordenadas.h"
 #include "model/Muro.h"
-#include "platform/Mensajes.h"
 
 namespace {
 
@@ -192,9 +190,7 @@ void Ventana::PonPropiedad(const std::string& p, const std::string& v) {
   // stand: a text that would end its quotes or its line is refused.
   if ((p == "Hueco" || p == "Tipo lama") && !Muro::TextoEscribible(v)) {
     conErrores = true;
-    mensajes::muestra(texto1252::aUtf8(p + ": \"" + v + "\"") +
-                          "\nEl texto no puede contener comillas ni saltos de l\xc3\xadnea.",
-                      "Error", mensajes::Icono::Error);
+    Muro::AvisaTextoRechazado(p, v);
     return;
   }
   if (const Real* r = buscaReal(p)) AsignaReal(this->*(r->valor), this->*(r->estado), v, r->minimo, r->maximo, r->defecto);

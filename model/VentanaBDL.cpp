@@ -9,13 +9,14 @@
 #include "core/Texto1252.h"
 #include "library/FormatoLibreria.h"
 #include "library/Marco.h"
+#include "model/TextoReal.h"
 #include "model/Ventana.h"
 
 namespace {
 
 using formatolibreria::entreComillas;
 
-std::string g14(float v) { return numeroc::formato("%14.7g", static_cast<double>(v)); }
+std::string g14(float v) { return TextoRealBloque(v); }
 std::string f(float v) { return numeroc::formato("%f", static_cast<double>(v)); }
 
 constexpr const char* kCabecera = "                  ";

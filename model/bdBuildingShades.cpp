@@ -1,6 +1,5 @@
 #include "model/bdBuildingShades.h"
 
-#include <ostream>
 
 #include "model/BuildingShade.h"
 #include "model/CargaLista.h"
@@ -41,13 +40,7 @@ void bdBuildingShades::LeeBDL(LeerBDL& lector) {
   CargaObjetosDeTipo(*this, lector, "BUILDING-SHADE", BuildingShade::kTipoRemota, true);
 }
 
-void bdBuildingShades::EscribeBDL(std::ostream& s) {
-  s << "$ -----------------------------------\n";
-  s << "$         Sombras Del Edificio\n";
-  s << "$ -----------------------------------\n";
-  s << "$\n";
-  for (int i = 0; i < NumeroHijos(); ++i) DameHijo(i)->EscribeBDL(s);
-}
+void bdBuildingShades::EscribeBDL(std::ostream& s) { EscribeListaConTitulo(*this, s, "Sombras Del Edificio"); }
 
 void bdBuildingShades::Vacia(bdBuildingShades* lista) {
   if (!lista) return;

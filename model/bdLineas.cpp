@@ -1,6 +1,5 @@
 #include "model/bdLineas.h"
 
-#include <ostream>
 #include <vector>
 
 #include "model/CargaLista.h"
@@ -33,19 +32,7 @@ void bdLineas::DamePropiedad(const std::string& p, std::string& v) {
 
 void bdLineas::LeeBDL(LeerBDL& lector) { CargaObjetosDeTipo(*this, lector, "AUX-LINE", Linea::kTipo, true); }
 
-void bdLineas::EscribeBDL(std::ostream& s) {
-  s << "$ -----------------------------------\n";
-  s << "$         Lineas Auxiliares\n";
-  s << "$ -----------------------------------\n";
-  s << "$\n";
-  for (int i = 0; i < NumeroHijos(); ++i) DameHijo(i)->EscribeBDL(s);
-}
-
-void bdLineas::QuitaHijo(ObjetoBase* hijo) { bdLibreria::QuitaHijo(hijo); }
-
-void bdLineas::Vacia() {
-  while (NumeroHijos() > 0) QuitaHijo(DameHijo(0));
-}
+void bdLineas::EscribeBDL(std::ostream& s) { EscribeListaConTitulo(*this, s, "Lineas Auxiliares"); }
 
 void bdLineas::Libera() {
   if (instancia() == this) instancia() = nullptr;

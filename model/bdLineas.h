@@ -22,10 +22,6 @@ class bdLineas : public bdLibreria {
   // Escribe: the heading, then every line's block.
   void EscribeBDL(std::ostream& salida) override;
   void Escribe(std::ostream& salida) { EscribeBDL(salida); }
-  // Takes the line out and deletes it.
-  void QuitaHijo(ObjetoBase* hijo) override;
-  // Removes and deletes the first line until none is left.
-  void Vacia() override;
   // Empties and deletes the list; the next DameInstancia makes a new one.
   void Libera() override;
   // Every line still there redrawn into the panel (after the defaults changed).

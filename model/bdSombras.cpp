@@ -1,6 +1,5 @@
 #include "model/bdSombras.h"
 
-#include <ostream>
 
 #include "model/CargaLista.h"
 #include "model/Sombra.h"
@@ -42,15 +41,7 @@ std::string bdSombras::CreaHijoConNombre(std::string n, int t, bool porDefecto) 
 
 void bdSombras::LeeBDL(LeerBDL& lector) { CargaObjetosDeTipo(*this, lector, "FIXED-SHADE", Sombra::kTipo, true); }
 
-void bdSombras::EscribeBDL(std::ostream& s) {
-  s << "$ -----------------------------------\n";
-  s << "$         Sombras exteriores\n";
-  s << "$ -----------------------------------\n";
-  s << "$\n";
-  for (int i = 0; i < NumeroHijos(); ++i) DameHijo(i)->EscribeBDL(s);
-}
-
-void bdSombras::QuitaHijo(ObjetoBase* hijo) { bdLibreria::QuitaHijo(hijo); }
+void bdSombras::EscribeBDL(std::ostream& s) { EscribeListaConTitulo(*this, s, "Sombras exteriores"); }
 
 void bdSombras::Libera() {
   if (instancia() == this) instancia() = nullptr;

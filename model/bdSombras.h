@@ -23,7 +23,6 @@ class bdSombras : public bdLibreria {
   void Carga(LeerBDL& lector) { LeeBDL(lector); }
   void EscribeBDL(std::ostream& salida) override;
   void Escribe(std::ostream& salida) { EscribeBDL(salida); }
-  void QuitaHijo(ObjetoBase* hijo) override;  // deletes the shade
   // Empties and deletes the list; the next DameInstancia makes a new one.
   void Libera() override;
   // True when the list exists; DameInstancia would create it.

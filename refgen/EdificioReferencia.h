@@ -122,6 +122,8 @@ class EdificioReferencia {
   void CalculaLimitesSectores();
   void EscribePro(std::string_view texto);
   void EscribePro(std::string_view texto, double valor);
+  // The USO section both parts of the prescriptive-data file open with.
+  void EscribeUso();
 
   // Copy and edit of the description (reference writer). A line matches a name when its
   // key (before the first "=") or its value (after the last "=") equals it, blanks around

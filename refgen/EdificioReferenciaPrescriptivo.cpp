@@ -16,6 +16,14 @@ void EdificioReferencia::EscribePro(std::string_view texto, double valor) {
   prescriptivo_ << texto1252::desdeUtf8(texto) << numeroc::formato("%g", valor) << "\r\n";
 }
 
+void EdificioReferencia::EscribeUso() {
+  EscribePro("USO");
+  EscribePro("AREA-EDIFICIO = ", areaEdificio_);
+  EscribePro("DENSIDAD-MEDIA-FUENTES-INTERNAS = ", densidadMedia_);
+  EscribePro("INERCIA-MEDIA = ", inerciaMedia_);
+  EscribePro("..");
+}
+
 void EdificioReferencia::EscribeMetodoPrescriptivo(const std::string& zona, const std::string& rutaTablas) {
   tablas_ = std::make_unique<Tablas>(zona, rutaTablas);
   CalculaAgregados();
@@ -29,11 +37,7 @@ void EdificioReferencia::EscribeMetodoPrescriptivo(const std::string& zona, cons
   EscribePro("ORIENTACION-EDIFICIO =  falta calcular");
   EscribePro("EDIFICIO = " + nombreEdificio_);
   EscribePro("..");
-  EscribePro("USO");
-  EscribePro("AREA-EDIFICIO = ", areaEdificio_);
-  EscribePro("DENSIDAD-MEDIA-FUENTES-INTERNAS = ", densidadMedia_);
-  EscribePro("INERCIA-MEDIA = ", inerciaMedia_);
-  EscribePro("..");
+  EscribeUso();
   EscribePro("SUELO");
   EscribePro("AREA-SUELO = ", areaSuelos_);
   EscribePro("TRANSMITANCIA-MEDIA-SUELO = ", uSuelos);
@@ -79,11 +83,7 @@ void EdificioReferencia::EscribeFichaKG() {
   EscribePro("CASO");
   EscribePro("EDIFICIO = " + nombreEdificio_);
   EscribePro("..");
-  EscribePro("USO");
-  EscribePro("AREA-EDIFICIO = ", areaEdificio_);
-  EscribePro("DENSIDAD-MEDIA-FUENTES-INTERNAS = ", densidadMedia_);
-  EscribePro("INERCIA-MEDIA = ", inerciaMedia_);
-  EscribePro("..");
+  EscribeUso();
   EscribePro("\"E\" = Apartado");
   EscribePro("AREA-MURO = ", areaMuroE);
   EscribePro("TRANSMITANCIA-MEDIA-MURO = ", uMuroE);

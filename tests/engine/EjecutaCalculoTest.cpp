@@ -95,7 +95,9 @@ class EjecutaCalculoTest : public ::testing::Test {
     fs::copy_file(fs::path(SUITE_TEST_FIXTURES) / "motor" / "config.ini", prog / "config.ini");
     fs::copy_file(fs::path(SUITE_DATA_DIR) / "meteo" / "zonaD3.met", prog / "met" / "zonaD3.met");
     fs::copy_file(fs::path(SUITE_DATA_DIR) / "defectos.inp", prog / "lib" / "defectos.inp");
-    std::ofstream(prog / "lib" / "Tablas.dat", std::ios::binary) << "$ tablas\r\n";
+    // The limit table holds the zone of the run: the minimum-requirements check reads it.
+    std::ofstream(prog / "lib" / "Tablas.dat", std::ios::binary) << "$ tablas\r\n" << "\"D3\" = ZONA\r\n   ..\r\n\"NORTE-D3\" = ORIENTACION\r\n   ..\r\n\"ESTE/OESTE-D3\" = ORIENTACION\r\n   ..\r\n"
+              "\"SURESTE/SUROESTE-D3\" = ORIENTACION\r\n   ..\r\n\"SUR-D3\" = ORIENTACION\r\n   ..\r\n";
     std::ofstream(prog / "lib" / "BDCatalogo.bdc", std::ios::binary) << "$ catalogo\r\n";
     descripcion("");
     if (inicial.empty()) inicial = fs::current_path();

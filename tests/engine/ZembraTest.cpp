@@ -73,7 +73,8 @@ TEST(Zembra, InstalledRunStopsAtTheFirstStepNotBuilt) {
   fs::copy_file(fs::path(SUITE_TEST_FIXTURES) / "motor" / "config.ini", prog / "config.ini");
   fs::copy_file(fs::path(SUITE_DATA_DIR) / "meteo" / "zonaD3.met", prog / "met" / "zonaD3.met");
   fs::copy_file(fs::path(SUITE_DATA_DIR) / "defectos.inp", prog / "lib" / "defectos.inp");
-  std::ofstream(prog / "lib" / "Tablas.dat") << "$ tablas\n";
+  std::ofstream(prog / "lib" / "Tablas.dat") << "$ tablas\r\n" << "\"D3\" = ZONA\r\n   ..\r\n\"NORTE-D3\" = ORIENTACION\r\n   ..\r\n\"ESTE/OESTE-D3\" = ORIENTACION\r\n   ..\r\n"
+              "\"SURESTE/SUROESTE-D3\" = ORIENTACION\r\n   ..\r\n\"SUR-D3\" = ORIENTACION\r\n   ..\r\n";
   std::ofstream(prog / "lib" / "BDCatalogo.bdc") << "$ catalogo\n";
   std::ofstream(prog / "datos" / "NewBDL.inp") << "$ prueba\nNUM-HORAS = 24\n";
 

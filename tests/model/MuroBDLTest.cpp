@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "EntornoEdificio.h"
+#include "ParedesPrueba.h"
 #include "core/FicheroLog.h"
 #include "core/LeerBDL.h"
 #include "core/Texto1252.h"
@@ -17,6 +18,7 @@
 #include "model/Muro.h"
 
 using namespace pruebasedificio;
+using pruebasparedes::objetoConstruccion;
 
 namespace {
 
@@ -49,11 +51,6 @@ class HuecoPrueba : public Contenedor {
 
 std::string g14(const std::string& v) { return std::string(14 - v.size(), ' ') + v; }
 std::string b(int n) { return std::string(static_cast<size_t>(n), ' '); }
-
-std::string objetoConstruccion(const std::string& nombre) {
-  return b(18) + "\"" + nombre + "\" =  CONSTRUCTION\n" + b(24) + "TYPE   = LAYERS  \n" + b(24) + "LAYERS = \"" +
-         nombre + "\" \n" + b(24) + "..\n";
-}
 
 // A building with the floor "P1" at level 0 and the space "S1" on a 5 x 5 square; the
 // closure "Fachada" is in the program's closure list.

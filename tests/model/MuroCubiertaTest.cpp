@@ -240,13 +240,6 @@ TEST(MuroCubiertaDivision, ReleasingThePlanePolygonSparesOneInUseElsewhere) {
 
 // ---------------------------------------------------------------- blocks
 
-const char* const kCuerpoNuevo =
-    "                        ..\n"
-    "                  \"Ninguno\" =  CONSTRUCTION\n"
-    "                        TYPE   = LAYERS  \n"
-    "                        LAYERS = \"Ninguno\" \n"
-    "                        ..\n";
-
 TEST(MuroCubiertaBloques, EachTargetGetsItsHeader) {
   Entorno entorno("cubierta-cabeceras");
   MuroCubierta c("R1");

@@ -5,12 +5,14 @@
 #include <vector>
 
 #include "EntornoVentana.h"
+#include "ParedesPrueba.h"
 #include "core/BaseDatosSQLite.h"
 #include "core/FicheroLog.h"
 #include "core/Texto1252.h"
 #include "core/Version.h"
 
 using namespace pruebasventana;
+using pruebasparedes::objetoConstruccion;
 
 namespace {
 
@@ -45,9 +47,7 @@ TEST(ParedExteriorBDL, HeaderAndOwnLinesBeforeTheBody) {
   ParedExterior* m = e.muro("M1");
   // Even a wall freed from the minimum requirements asks for the checks.
   m->RequisitosMinimos = false;
-  const std::string objeto = std::string(18, ' ') + "\"Ninguno\" =  CONSTRUCTION\n" + std::string(24, ' ') +
-                             "TYPE   = LAYERS  \n" + std::string(24, ' ') + "LAYERS = \"Ninguno\" \n" +
-                             std::string(24, ' ') + "..\n";
+  const std::string objeto = objetoConstruccion("Ninguno");
   EXPECT_EQ(escribe<ParedExterior>(*m, &ParedExterior::EscribeBDL),
             kCabecera + kAbsortividad + kComprobacion + std::string(24, ' ') + "..\n" + objeto);
 

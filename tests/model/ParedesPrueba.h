@@ -14,6 +14,16 @@
 
 namespace pruebasparedes {
 
+// The CONSTRUCTION object written after every wall block.
+inline std::string objetoConstruccion(const std::string& nombre) {
+  const std::string b18(18, ' '), b24(24, ' ');
+  return b18 + "\"" + nombre + "\" =  CONSTRUCTION\n" + b24 + "TYPE   = LAYERS  \n" + b24 + "LAYERS = \"" + nombre +
+         "\" \n" + b24 + "..\n";
+}
+
+// The body of a new wall (no lines of its own, no construction) and its object.
+inline const std::string kCuerpoNuevo = std::string(24, ' ') + "..\n" + objetoConstruccion("Ninguno");
+
 // Writes the text to a file, reads it back normalised and gives the object its block.
 inline void leeBloque(ObjetoBase& o, const std::string& palabra, const std::string& texto) {
   const auto ruta = std::filesystem::path(SUITE_TEST_WORK) / "bloque.inp";

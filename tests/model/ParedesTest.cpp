@@ -26,13 +26,6 @@ using estadovalor::kPorDefecto;
 using estadovalor::kRechazado;
 using estadovalor::kTecleado;
 
-const char* const kCuerpoNuevo =
-    "                        ..\n"
-    "                  \"Ninguno\" =  CONSTRUCTION\n"
-    "                        TYPE   = LAYERS  \n"
-    "                        LAYERS = \"Ninguno\" \n"
-    "                        ..\n";
-
 enum class Escritor { BDL, Cerramiento, PD2, PD2Cerramiento };
 
 std::string escribe(ObjetoBase& o, Escritor e) {
@@ -491,7 +484,7 @@ TEST(ParedTrombe, ReportRowHeadingsAndColumns) {
   TablaCeldas tabla;
   p->LlenaTabla(tabla);
   ASSERT_EQ(tabla.size(), 1u);
-  EXPECT_EQ(tabla[0], (ListaCadenas{"Nombre", "Construcci\xf3n", "Espacio", "Color", "\xc1rea (m\xb2)", "Orient"}));
+  EXPECT_EQ(tabla[0], (ListaCadenas{"Nombre", "Construcción", "Espacio", "Color", "Área (m²)", "Orient"}));
   ConfiguracionRegional::PonSeparadorDecimal(',');
   ListaCadenas anchuras, alineaciones;
   p->ColocaHuecos(anchuras, alineaciones);
