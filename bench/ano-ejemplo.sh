@@ -39,7 +39,7 @@ for edificio in objeto:newBDL.inp referencia:newBDL.ref; do
     fin=$(date +%s.%N)
     awk -v a="$inicio" -v b="$fin" 'BEGIN { printf "%.6f\n", b - a }' >> "$trabajo/tiempos"
   done
-  tabla=$(find "$inst/resultados" -maxdepth 1 -iname newBDL.tbl | head -n 1)
+  tabla=$(find "$inst/resultados" -maxdepth 1 -iname newBDL.tbl -print -quit)
   zonas=$(tr -d '\r' < "$tabla" | sed -n 3p | awk '{ print $2 }')
   m=$(mediana < "$trabajo/tiempos")
   awk -v q="$que" -v m="$m" -v n="$veces" -v z="$zonas" -v h="$horas" 'BEGIN {

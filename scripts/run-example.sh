@@ -49,12 +49,14 @@ mkdir -p "$salida"
 salida=$(cd "$salida" && pwd)
 
 # The locality of the description gives the climate file and the zone, unless given.
-localidad=$(sed -n 's/^\$ *LOCALIDAD *= *"\([^"]*\)".*/\1/p' "$ejemplo/NewBDL.inp" | head -n 1)
+# No pipe below stops reading before its writer is done: under pipefail a writer killed
+# by SIGPIPE would end the script.
+localidad=$(sed -n 's/^\$ *LOCALIDAD *= *"\([^"]*\)".*/\1/p;T;q' "$ejemplo/NewBDL.inp")
 clima=${CLIMA:-}
 zona=${ZONA:-}
 if [ -z "$clima" ] || [ -z "$zona" ]; then
   [ -n "$localidad" ] || falla "la descripción no nombra su localidad (línea \$ LOCALIDAD)"
-  fila=$(tr -d '\r' < "$raiz/data/meteo/Localidades" | awk -F, -v l="$localidad" '$1 == l { print; exit }')
+  fila=$(tr -d '\r' < "$raiz/data/meteo/Localidades" | awk -F, -v l="$localidad" '$1 == l && !n++')
   [ -n "$fila" ] || falla "la localidad $localidad no está en data/meteo/Localidades"
   clima=${clima:-$(echo "$fila" | cut -d, -f2)}
   zona=${zona:-$(echo "$fila" | cut -d, -f12)}
@@ -94,7 +96,7 @@ motor() {
 # The file of that name in a folder, letter case aside (the engine names its outputs
 # after the description word).
 busca() {
-  find "$1" -maxdepth 1 -type f -iname "$2" | head -n 1
+  find "$1" -maxdepth 1 -type f -iname "$2" -print -quit
 }
 
 echo "run-example: $ejemplo, $localidad, clima $clima, zona $zona" >&2
@@ -116,7 +118,7 @@ motor referencia newBDL.ref
 
 for que in objeto referencia; do
   informe=$(busca "$salida/$que" newBDL.res)
-  demanda=$(tr -d '\r' < "$informe" | awk '/^RESULTADOS A NIVEL EDIFICIO/ { getline; getline; print; exit }')
+  demanda=$(tr -d '\r' < "$informe" | awk '/^RESULTADOS A NIVEL EDIFICIO/ && !n++ { getline; getline; print }')
   echo "Edificio $que: $informe"
   echo "  calefacción, refrigeración anual (kWh/m2): ${demanda:-no está en el informe}"
 done
