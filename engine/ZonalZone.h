@@ -156,6 +156,12 @@ class ZonalZone {
   void MetodoZonal(int paso);
   // The pollutant balance shared by the fully mixed and ideal methods.
   void BalancePolutantes(const DatosHora& d, float mSup, float mOA, std::vector<float>& polutantes) const;
+  // Reports the outdoor stream O, the mix M and the supply S at Ts of the hour.
+  void SalidasCorrientes(float Ts, CorrienteAire& O, CorrienteAire& M, CorrienteAire& S);
+  // Reports the hour's air (T, w), the flow and the loads, and takes the air and its
+  // concentrations as the node's new state.
+  void CierraHora(const DatosHora& d, float hd, float T, float w, float caudal, float Qsen, float Qlat,
+                  const std::vector<float>& polutantes);
 
   // Pieces of the supply-air system the fully mixed methods share. The outdoor stream O
   // (mOA), the return stream R (the node's air, mSup - mOA), the heat recovery on O when

@@ -88,25 +88,8 @@ void ZonalZone::MetodoEnfriamientoGratuito(int paso, std::vector<float>& polutan
 
   BalancePolutantes(d, mSup, d.mOA, polutantes);
 
-  SalidasMetodo& s = salidas;
-  s.horaDia = hd;
-  s.tAire = Tnew;
-  s.tExterior = d.Tout;
-  s.wExterior = d.wout;
-  s.tImpulsion = Ts;
-  s.wImpulsion = wS;
-  s.tMezcla = M.dame("t");
-  s.wMezcla = M.dame("w");
-  s.caudalTotal = mSup + mInf;
-  s.caudalExterior = O.dame("m");
-  s.wAire = wnew;
-  s.cargaSensible = Qsen;
-  s.cargaLatente = Qlat;
-  s.hrExterior = O.dame("hr");
-  s.thExterior = O.dame("th");
-  temperaturaAire = Tnew;
-  humedadAire = wnew;
-  for (int k = 0; k < d.K; ++k) concentracionesZona[size_t(k)] = polutantes[size_t(k)];
+  SalidasCorrientes(Ts, O, M, S);
+  CierraHora(d, hd, Tnew, wnew, mSup + mInf, Qsen, Qlat, polutantes);
   integralControl += std::trunc((Tnew - Tref) * d.dt);
 }
 

@@ -150,6 +150,33 @@ float ZonalZone::ControlImpulsion(const DatosHora& d, float Tz, float tM, float 
   }
 }
 
+void ZonalZone::SalidasCorrientes(float Ts, CorrienteAire& O, CorrienteAire& M, CorrienteAire& S) {
+  SalidasMetodo& s = salidas;
+  s.tImpulsion = Ts;
+  s.wImpulsion = S.dame("w");
+  s.tMezcla = M.dame("t");
+  s.wMezcla = M.dame("w");
+  s.caudalExterior = O.dame("m");
+  s.hrExterior = O.dame("hr");
+  s.thExterior = O.dame("th");
+}
+
+void ZonalZone::CierraHora(const DatosHora& d, float hd, float T, float w, float caudal, float Qsen, float Qlat,
+                           const std::vector<float>& polutantes) {
+  SalidasMetodo& s = salidas;
+  s.horaDia = hd;
+  s.tAire = T;
+  s.tExterior = d.Tout;
+  s.wExterior = d.wout;
+  s.caudalTotal = caudal;
+  s.wAire = w;
+  s.cargaSensible = Qsen;
+  s.cargaLatente = Qlat;
+  temperaturaAire = T;
+  humedadAire = w;
+  for (int k = 0; k < d.K; ++k) concentracionesZona[size_t(k)] = polutantes[size_t(k)];
+}
+
 void ZonalZone::MetodoMezclaCompleta(int paso, std::vector<float>& polutantes) {
   DatosHora d;
   DameDatosHora(paso, d);
@@ -189,25 +216,8 @@ void ZonalZone::MetodoMezclaCompleta(int paso, std::vector<float>& polutantes) {
 
   BalancePolutantes(d, mSup, d.mOA, polutantes);
 
-  SalidasMetodo& s = salidas;
-  s.horaDia = hd;
-  s.tAire = Tnew;
-  s.tExterior = d.Tout;
-  s.wExterior = d.wout;
-  s.tImpulsion = Ts;
-  s.wImpulsion = wS;
-  s.tMezcla = M.dame("t");
-  s.wMezcla = M.dame("w");
-  s.caudalTotal = mSup + mInf;
-  s.caudalExterior = O.dame("m");
-  s.wAire = wnew;
-  s.cargaSensible = Qsen;
-  s.cargaLatente = Qlat;
-  s.hrExterior = O.dame("hr");
-  s.thExterior = O.dame("th");
-  temperaturaAire = Tnew;
-  humedadAire = wnew;
-  for (int k = 0; k < d.K; ++k) concentracionesZona[size_t(k)] = polutantes[size_t(k)];
+  SalidasCorrientes(Ts, O, M, S);
+  CierraHora(d, hd, Tnew, wnew, mSup + mInf, Qsen, Qlat, polutantes);
 }
 
 bool ZonalZone::SistemaIdealDesde(const DatosHora& d, float mExt, bool disponible, float& T, float& w, float& Qsen,
@@ -291,25 +301,8 @@ void ZonalZone::MetodoSistemaIdeal(int paso, std::vector<float>& polutantes) {
   BalancePolutantes(d, m, mInf, polutantes);
   std::fill(tAireLocal.begin(), tAireLocal.end(), Tnew);
 
-  SalidasMetodo& s = salidas;
-  s.horaDia = hd;
-  s.tAire = Tnew;
-  s.tExterior = d.Tout;
-  s.wExterior = d.wout;
-  s.tImpulsion = Ts;  // 0 when no supply air is computed
-  s.wImpulsion = S.dame("w");
-  s.tMezcla = M.dame("t");
-  s.wMezcla = M.dame("w");
-  s.caudalTotal = m + mInf;
-  s.caudalExterior = O.dame("m");
-  s.wAire = wnew;
-  s.cargaSensible = Qsen;
-  s.cargaLatente = QlatSis;
-  s.hrExterior = O.dame("hr");
-  s.thExterior = O.dame("th");
-  temperaturaAire = Tnew;
-  humedadAire = wnew;
-  for (int k = 0; k < d.K; ++k) concentracionesZona[size_t(k)] = polutantes[size_t(k)];
+  SalidasCorrientes(Ts, O, M, S);  // Ts is 0 when no supply air is computed
+  CierraHora(d, hd, Tnew, wnew, m + mInf, Qsen, QlatSis, polutantes);
 }
 
 }  // namespace motor
