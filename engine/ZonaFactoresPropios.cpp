@@ -11,12 +11,13 @@
 #include "engine/EntornoMotor.h"
 #include "engine/FuncTran.h"
 #include "engine/Zona.h"
+#include "engine/ZonaComun.h"
 
 namespace motor {
 
-namespace {
+using namespace zona;
 
-float areaDe(const Elemento* e) { return e->areas.empty() ? 0.0f : e->areas[0]; }
+namespace {
 
 bool entreZonas(const Elemento* e) { return e->codigos.size() >= 2 && e->codigos[0] < 0 && e->codigos[1] < 0; }
 

@@ -14,20 +14,15 @@
 #include "engine/FuncTran.h"
 #include "engine/Global2.h"
 #include "engine/Zona.h"
+#include "engine/ZonaComun.h"
 
 namespace motor {
 
+using namespace zona;
+
 namespace {
 
-float areaDe(const Elemento* e) { return e->areas.empty() ? 0.0f : e->areas[0]; }
-
-float en(const std::vector<float>& v, int h) { return h >= 0 && h < static_cast<int>(v.size()) ? v[h] : 0.0f; }
 float en(const float* v, int h) { return v && h >= 0 ? v[h] : 0.0f; }
-
-bool programa(const char* palabra) {
-  const Global2* g = Global2::DameInstancia();
-  return g && g->programa == palabra;
-}
 
 bool esVentana(const Elemento* e) { return e->clase == "window"; }
 

@@ -15,12 +15,13 @@
 #include "engine/LeerBDL.h"
 #include "engine/ListaSchedule.h"
 #include "engine/Zona.h"
+#include "engine/ZonaComun.h"
 
 namespace motor {
 
-namespace {
+using namespace zona;
 
-float en(const std::vector<float>& v, int h) { return h >= 0 && h < static_cast<int>(v.size()) ? v[h] : 0.0f; }
+namespace {
 
 bool enPunta() {
   const Global2* g = Global2::DameInstancia();

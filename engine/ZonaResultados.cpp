@@ -16,23 +16,13 @@
 #include "engine/Elemento.h"
 #include "engine/EntornoMotor.h"
 #include "engine/Zona.h"
+#include "engine/ZonaComun.h"
 
 namespace motor {
 
+using namespace zona;
+
 namespace {
-
-float en(const std::vector<float>& v, int h) { return h >= 0 && h < static_cast<int>(v.size()) ? v[h] : 0.0f; }
-float areaDe(const Elemento* e) { return e->areas.empty() ? 0.0f : e->areas[0]; }
-
-bool programa(const char* palabra) {
-  const Global2* g = Global2::DameInstancia();
-  return g && g->programa == palabra;
-}
-
-bool periodoCalefaccion(int h) {
-  const Global2* g = Global2::DameInstancia();
-  return g && g->EsPeriodoCalefaccion(h);
-}
 
 constexpr float kCalorEspecificoAire = 1017.0f;  // J/(kg K), the air channel's
 constexpr float kDensidadAire = 1.2f;
