@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/CargasPunta.h"
 #include "engine/Elemento.h"
 #include "engine/Global2.h"
 #include "engine/Zona.h"
@@ -28,6 +29,32 @@ inline bool periodoCalefaccion(int h) {
 inline std::string sinComillas(std::string t) {
   Zona::QuitaComillas(t);
   return t;
+}
+
+// The places of an hour's load components (Zona::kComponentes of them), W/m2.
+enum { kMuros, kInteriores, kCubiertas, kSuelos, kHuecos, kSolar, kInternas, kAire, kMobiliario, kPuentes, kFraccion };
+
+// A peak table's components of the hour: the envelope's from c, the zone's convective
+// gains and the air's loads, all in W.
+inline TablasCargasPunta::Componentes componentesTabla(const Zona& z, int h, const float* c,
+                                                       const Zona::CargasAire& aire) {
+  const float a = z.area;
+  return {c[kMuros] * a,
+          c[kInteriores] * a,
+          c[kCubiertas] * a,
+          c[kSuelos] * a,
+          c[kHuecos] * a,
+          c[kSolar] * a,
+          c[kPuentes] * a,
+          en(z.convectivaOcupantes, h) * a,
+          aire.ocupantesLatente,
+          en(z.convectivaIluminacion, h) * a,
+          en(z.convectivaEquipos, h) * a,
+          aire.equiposLatente,
+          aire.infiltracionSensible,
+          aire.infiltracionLatente,
+          aire.ventilacionSensible,
+          aire.ventilacionLatente};
 }
 
 }  // namespace motor::zona

@@ -127,23 +127,7 @@ void Zona::AnotaCargasReferencia() {
     CalculaComponentes(h, c);
     const CargasAire aire = CalculaCargasAire(h, c, tr, FactorPunta(h));
     tablas->AnotarCargasTC(h, indice, carga[h] + aire.infiltracionSensible, 99.0f, tr);
-    const TablasCargasPunta::Componentes componentes{c[0] * area,
-                                                     c[1] * area,
-                                                     c[2] * area,
-                                                     c[3] * area,
-                                                     c[4] * area,
-                                                     c[5] * area,
-                                                     c[9] * area,
-                                                     en(convectivaOcupantes, h) * area,
-                                                     aire.ocupantesLatente,
-                                                     en(convectivaIluminacion, h) * area,
-                                                     en(convectivaEquipos, h) * area,
-                                                     aire.equiposLatente,
-                                                     aire.infiltracionSensible,
-                                                     aire.infiltracionLatente,
-                                                     aire.ventilacionSensible,
-                                                     aire.ventilacionLatente};
-    tablas->AnotarComponentesTC(h, indice, componentes, c[8] * area);
+    tablas->AnotarComponentesTC(h, indice, componentesTabla(*this, h, c, aire), c[kMobiliario] * area);
   }
 }
 

@@ -30,7 +30,6 @@ constexpr float kPresion = 101325.0f;
 
 // Components, 0-based: walls, interior, roofs, floors, window conduction, window sun,
 // internal convective, outdoor air, furniture, thermal bridges, infiltration share.
-enum { kMuros, kInteriores, kCubiertas, kSuelos, kHuecos, kSolar, kInternas, kAire, kMobiliario, kPuentes, kFraccion };
 
 // The heat the conditioning element's channel air brings into the zone, W.
 float calorCamara(const Elemento* e, int h, float t) {
@@ -198,23 +197,7 @@ void Zona::EscribeResultados() {
     const float T = en(temperaturaAire, h);
     const CargasAire aire = CalculaCargasAire(h, c, T, factor);
     if (tablas) {
-      const TablasCargasPunta::Componentes componentes{c[kMuros] * area,
-                                                       c[kInteriores] * area,
-                                                       c[kCubiertas] * area,
-                                                       c[kSuelos] * area,
-                                                       c[kHuecos] * area,
-                                                       c[kSolar] * area,
-                                                       c[kPuentes] * area,
-                                                       en(convectivaOcupantes, h) * area,
-                                                       aire.ocupantesLatente,
-                                                       en(convectivaIluminacion, h) * area,
-                                                       en(convectivaEquipos, h) * area,
-                                                       aire.equiposLatente,
-                                                       aire.infiltracionSensible,
-                                                       aire.infiltracionLatente,
-                                                       aire.ventilacionSensible,
-                                                       aire.ventilacionLatente};
-      tablas->AnotarComponentesTV(h, indice, componentes, 0.0f);
+      tablas->AnotarComponentesTV(h, indice, componentesTabla(*this, h, c, aire), 0.0f);
     }
 
     const float v0 = caudalesZona ? caudalesZona[0][h] : 0.0f;
