@@ -175,6 +175,9 @@ class ZonalZone {
   static float ControlImpulsion(const DatosHora& d, float Tz, float tM, float TfrMin, float TcalMax);
   // Sums over the elements of hc A and hc A Ts.
   static void SumasSuperficie(const DatosHora& d, double& SA, double& ST);
+  // The air after the step from Tz with the supply mSup at Ts and the infiltration mInf
+  // at the outdoor temperature; Tz for a node with nothing to exchange heat with.
+  static float TemperaturaPaso(const DatosHora& d, float Tz, float mSup, float Ts, float mInf);
   // The ideal system from the free state (T, w), with the outdoor-air flow mExt: holds
   // the set points up to the hour's rates, then derives the supply air m at Ts (streams
   // O, M, S). Answers whether the supply air was computed.

@@ -77,12 +77,8 @@ void ZonalZone::MetodoEnfriamientoGratuito(int paso, std::vector<float>& polutan
     Ts = d.Tout;
   }
 
-  double SA = 0.0, ST = 0.0;
-  SumasSuperficie(d, SA, ST);
-  const double den = C / d.dt + SA + kCp * (mSup + mInf);
   // Used as they come: this method does not pass the air through a moist-air stream.
-  const float Tnew =
-      den != 0.0 ? float((ST + d.Qconv + kCp * mSup * Ts + kCp * mInf * d.Tout + C * Tz / d.dt) / den) : Tz;
+  const float Tnew = TemperaturaPaso(d, Tz, mSup, Ts, mInf);
   const float wS = S.dame("w"), wI = I.dame("w");
   const float wnew = zonal::humedadPaso(wz, {mSup, mInf}, {wS, wI}, d.Qlat, mAire, d.dt);
 

@@ -150,6 +150,14 @@ float ZonalZone::ControlImpulsion(const DatosHora& d, float Tz, float tM, float 
   }
 }
 
+float ZonalZone::TemperaturaPaso(const DatosHora& d, float Tz, float mSup, float Ts, float mInf) {
+  const float C = d.Cmueble;
+  double SA = 0.0, ST = 0.0;
+  SumasSuperficie(d, SA, ST);
+  const double den = C / d.dt + SA + kCp * (mSup + mInf);
+  return den != 0.0 ? float((ST + d.Qconv + kCp * mSup * Ts + kCp * mInf * d.Tout + C * Tz / d.dt) / den) : Tz;
+}
+
 void ZonalZone::SalidasCorrientes(float Ts, CorrienteAire& O, CorrienteAire& M, CorrienteAire& S) {
   SalidasMetodo& s = salidas;
   s.tImpulsion = Ts;
@@ -203,10 +211,7 @@ void ZonalZone::MetodoMezclaCompleta(int paso, std::vector<float>& polutantes) {
     Ts = d.Tout;
   }
 
-  double SA = 0.0, ST = 0.0;
-  SumasSuperficie(d, SA, ST);
-  const double den = C / d.dt + SA + kCp * (mSup + mInf);
-  float Tnew = den != 0.0 ? float((ST + d.Qconv + kCp * mSup * Ts + kCp * mInf * d.Tout + C * Tz / d.dt) / den) : Tz;
+  float Tnew = TemperaturaPaso(d, Tz, mSup, Ts, mInf);
   const float wS = S.dame("w"), wI = I.dame("w");
   float wnew =
       mAire > 0.0f ? wz + ((wS - wz) * mSup + (wI - wz) * mInf + d.Qlat / kLatente) * d.dt / mAire : wz;
