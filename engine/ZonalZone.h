@@ -247,6 +247,7 @@ class ZonalZone {
   bool primerPaso = true;
   int pasoActual = 0;
   SalidasMetodo salidas;  // the carried air temperature is salidas.tAire
+  DatosHora datosHora;    // the step's inputs; its series keep their room between steps
   // The people, lighting and equipment gains of the conditions, per m², the node's own.
   std::vector<float> gananciaPersonas, gananciaIluminacion, gananciaEquipos;
   std::vector<float> multiplicadores;

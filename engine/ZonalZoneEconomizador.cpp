@@ -13,7 +13,7 @@ using zonal::kCp;
 using zonal::kPresion;
 
 void ZonalZone::MetodoEnfriamientoGratuito(int paso, std::vector<float>& polutantes) {
-  DatosHora d;
+  DatosHora& d = datosHora;
   DameDatosHora(paso, d);
   const float mAire = d.Cair / kCp;
   const float C = d.Cmueble;

@@ -2,6 +2,9 @@
 // (FULLY-MIXED), the ideal system (SISTEMA-IDEAL) and the pollutant balance they share.
 #include <algorithm>
 #include <cmath>
+#include <initializer_list>
+#include <utility>
+#include <vector>
 
 #include "engine/CondicionesOperacionales.h"
 #include "engine/CondicionesSistemas.h"
@@ -28,6 +31,17 @@ float enHora(const float* s, int n, int horas) { return s && n >= 0 && n < horas
 }  // namespace
 
 void ZonalZone::DameDatosHora(int paso, DatosHora& d) const {
+  // Every value starts afresh; the series keep their room so the step allocates nothing.
+  {
+    DatosHora nuevo;
+    nuevo.Ts.swap(d.Ts);
+    nuevo.hc.swap(d.hc);
+    nuevo.A.swap(d.A);
+    nuevo.cs.swap(d.cs);
+    nuevo.pZ.swap(d.pZ);
+    nuevo.E.swap(d.E);
+    d = std::move(nuevo);
+  }
   d.t = DameTiempo(paso);
   const int horas = std::max(entorno::numHoras(), 1);
   const int n = std::clamp(int(std::floor(d.t)), 0, horas - 1);
@@ -42,9 +56,10 @@ void ZonalZone::DameDatosHora(int paso, DatosHora& d) const {
     d.hc[size_t(i)] = hcZona[size_t(i)];
     d.A[size_t(i)] = e->areas.empty() ? 0.0f : e->areas[0];
   }
-  d.cs.assign(size_t(d.K), std::vector<float>(size_t(d.N), 0.0f));
-  d.pZ = d.cs;
-  d.E = d.cs;
+  for (auto* v : {&d.cs, &d.pZ, &d.E}) {
+    v->resize(size_t(d.K));
+    for (auto& fila : *v) fila.assign(size_t(d.N), 0.0f);
+  }
   for (int k = 0; k < d.K; ++k)
     for (int i = 0; i < d.N; ++i) {
       d.cs[size_t(k)][size_t(i)] = polZona[size_t(k)][size_t(i)][0];
@@ -186,7 +201,7 @@ void ZonalZone::CierraHora(const DatosHora& d, float hd, float T, float w, float
 }
 
 void ZonalZone::MetodoMezclaCompleta(int paso, std::vector<float>& polutantes) {
-  DatosHora d;
+  DatosHora& d = datosHora;
   DameDatosHora(paso, d);
   const float mAire = d.Cair / kCp;
   const float C = d.Cmueble;
@@ -281,7 +296,7 @@ bool ZonalZone::SistemaIdealDesde(const DatosHora& d, float mExt, bool disponibl
 }
 
 void ZonalZone::MetodoSistemaIdeal(int paso, std::vector<float>& polutantes) {
-  DatosHora d;
+  DatosHora& d = datosHora;
   DameDatosHora(paso, d);
   const float mAire = d.Cair / kCp;
   const float C = d.Cmueble;

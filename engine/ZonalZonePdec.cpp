@@ -211,7 +211,7 @@ void ZonalZone::escribeTrazaPdec(float t, const std::array<float, 16>& v) {
 }
 
 void ZonalZone::MetodoMezclaCompletaPDEC(int paso, std::vector<float>& polutantes) {
-  DatosHora d;
+  DatosHora& d = datosHora;
   DameDatosHora(paso, d);
   SolucionPdec r = primeraSolucionPdec(*this, d);
 
@@ -226,7 +226,7 @@ void ZonalZone::MetodoMezclaCompletaPDEC(int paso, std::vector<float>& polutante
 }
 
 void ZonalZone::MetodoSistemaIdealPDEC(int paso, std::vector<float>& polutantes) {
-  DatosHora d;
+  DatosHora& d = datosHora;
   DameDatosHora(paso, d);
   SolucionPdec r = primeraSolucionPdec(*this, d);
   const float mAire = d.Cair / kCp;

@@ -88,7 +88,7 @@ SolucionRadiador mezclaRadiador(ZonalZone& z, const ZonalZone::DatosHora& d) {
 }  // namespace
 
 void ZonalZone::MetodoMezclaCompletaRadiador(int paso, std::vector<float>& polutantes) {
-  DatosHora d;
+  DatosHora& d = datosHora;
   DameDatosHora(paso, d);
   SolucionRadiador r = mezclaRadiador(*this, d);
   BalancePolutantes(d, r.mSup, d.mOA, polutantes);
@@ -98,7 +98,7 @@ void ZonalZone::MetodoMezclaCompletaRadiador(int paso, std::vector<float>& polut
 }
 
 void ZonalZone::MetodoSistemaIdealRadiador(int paso, std::vector<float>& polutantes) {
-  DatosHora d;
+  DatosHora& d = datosHora;
   DameDatosHora(paso, d);
   SolucionRadiador r = mezclaRadiador(*this, d);
   const float mAire = d.Cair / kCp;
