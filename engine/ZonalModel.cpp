@@ -163,7 +163,7 @@ void ZonalModel::Itera() {
     room->Converge(numeroCeldas, temperaturasAnteriores.data(), temperaturasNuevas.data(), 0.001f, &ratioExterior,
                    &convergido);
     if (convergido) break;
-    std::vector<float> relajadas(static_cast<size_t>(numeroCeldas));
+    relajadas.resize(static_cast<size_t>(numeroCeldas));
     room->Relaja(relajadas.data(), numeroCeldas, FactorRelajacion(k), temperaturasAnteriores.data(),
                  temperaturasNuevas.data());
     energia->PonTemperaturas(relajadas.data());
@@ -186,7 +186,7 @@ void ZonalModel::IteraPresiones() {
     room->Converge(numeroCeldas, presionesAnteriores.data(), presionesNuevas.data(), 1.0f, &ratioInterior,
                    &convergidoInterior);
     if (convergidoInterior) break;
-    std::vector<float> relajadas(static_cast<size_t>(numeroCeldas));
+    relajadas.resize(static_cast<size_t>(numeroCeldas));
     room->Relaja(relajadas.data(), numeroCeldas, 0.95f, presionesAnteriores.data(), presionesNuevas.data());
     masa->AsignaPresiones(relajadas.data());
     masa->ActualizaPresionesVecinas();
