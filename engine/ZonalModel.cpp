@@ -152,7 +152,7 @@ void ZonalModel::Itera() {
   masa->ActualizaPresionesVecinas();
   while (iteracion < maxIteraciones) {
     const int k = ++iteracion;
-    temperaturasAnteriores = energia->DameTemperaturas();
+    energia->DameTemperaturas(temperaturasAnteriores);
     IteraPresiones();
     energia->Ensambla();
     algebra->ResuelveSistema(temperaturasNuevas.data(), numeroCeldas, energia->DameMatriz().data(),
@@ -172,7 +172,7 @@ void ZonalModel::Itera() {
 }
 
 void ZonalModel::IteraPresiones() {
-  presionesAnteriores = masa->DamePresiones();
+  masa->DamePresiones(presionesAnteriores);
   resultados->EscribePresiones(0);
   convergidoInterior = 0;
   iteracionesInteriores = 0;
