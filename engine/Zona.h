@@ -300,6 +300,9 @@ class Zona {
   std::vector<std::vector<float>> intercambio;          // surface-balance interchange matrix
   std::vector<std::vector<float>> contornoSuperficies;  // per element, kValoresSuperficie
   std::vector<float> flujoSuperficies;  // each element's conduction flux to the air, W/m2
+  // The hour's working rows (surface sources and temperatures, bridge shares), kept so
+  // the hourly solve allocates nothing.
+  std::vector<float> fuenteSuperficies, temperaturasSuperficies, puentesHora;
   int balancesHora = 0;                 // air balances of the last ideal-load hour
   float fraccionExterior = 1.0f;
   int pilares = 0;

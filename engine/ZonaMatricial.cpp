@@ -258,7 +258,9 @@ void Zona::CondicionesSuperficies(int h, bool radiacion) {
 void Zona::ResuelveSuperficies(int h) {
   const ValoresPorDefecto& d = entorno::defectos();
   const int n = static_cast<int>(elementos.size());
-  std::vector<float> fuente(n, 0.0f), ts;
+  std::vector<float>& fuente = fuenteSuperficies;
+  std::vector<float>& ts = temperaturasSuperficies;
+  fuente.assign(n, 0.0f);
   for (int i = 0; i < n; ++i) {
     Elemento* e = elementos[i];
     const float* v = contornoSuperficies[i].data();

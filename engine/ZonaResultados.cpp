@@ -106,7 +106,8 @@ void Zona::CuadraComponentes(int h, float* c) {
   const float T = en(temperaturaAire, h);
   Elemento* acondicionamiento = ElementoAcondicionamiento();
   float W = 0.0f, Atot = 0.0f;
-  std::vector<float> b(elementos.size(), 0.0f);
+  std::vector<float>& b = puentesHora;
+  b.assign(elementos.size(), 0.0f);
   for (size_t i = 0; i < elementos.size(); ++i) {
     Elemento* e = elementos[i];
     const float A = areaDe(e);
