@@ -19,7 +19,8 @@ Room101::~Room101() = default;
 
 void Room101::Converge(int n, const float* anterior, const float* nuevo, float tolerancia, float* ratio,
                        int* convergido) const {
-  std::vector<float> d(size_t(n > 0 ? n : 0));
+  std::vector<float>& d = diferencia;
+  d.assign(size_t(n > 0 ? n : 0), 0.0f);
   algebra->Resta(d.data(), nuevo, anterior, n);
   const float cambio = algebra->Norma(d.data(), n), base = algebra->Norma(anterior, n);
   // From an all-zero start the change itself is the measure.

@@ -29,6 +29,7 @@ class Room101 {
 
  private:
   std::unique_ptr<Algebra> algebra;
+  mutable std::vector<float> diferencia;  // Converge's new - old, kept between iterations
 };
 
 class ZonalModel {
