@@ -165,6 +165,9 @@ class Zona {
   void HaConvergido(bool& ok, std::vector<float>& anterior, const std::vector<float>& actual) const;
   void RespuestaPulso(int N, int e, int tipo);
   void AjustaFuncionZona(int N, const float* w, int* nCoef, float* coef, float G);
+  // The numerators of the N-term series over the zone's denominators, which the first
+  // fit finds and every later one reuses.
+  void AjustaSerieAire(int N, const float* serie, int* nCoef, float* coef);
   float CargaRespuestaEscalon(int n);
   void DameValoresElementos(int indice, float* valores) const;
 

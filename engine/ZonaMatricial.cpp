@@ -11,7 +11,6 @@
 #include "engine/CondicionesOperacionales.h"
 #include "engine/Elemento.h"
 #include "engine/EntornoMotor.h"
-#include "engine/FuncTran.h"
 #include "engine/Global2.h"
 #include "engine/Zona.h"
 #include "engine/ZonaComun.h"
@@ -134,17 +133,7 @@ void Zona::FuncionTransferenciaAire(int N, const float*, int* nCoef, float* coef
     std::fill(carga.begin(), carga.end(), 0.0f);
   }
 
-  FuncTran ft(N);
-  if (numDenominadores == 0) {
-    ft.DesdePolinomio(d.maxDen, d.minNum + 4, d.maxNum, N, y.data(), 0.0f);
-    int nDen = 0;
-    ft.DameDenominadores(&nDen, nullptr);
-    if (nDen > static_cast<int>(denominadores.size())) denominadores.resize(nDen, 0.0f);
-    ft.DameDenominadores(&numDenominadores, denominadores.data());
-  } else {
-    ft.DesdePolinomios(d.minNum + 4, d.maxNum, numDenominadores, denominadores.data(), N, y.data(), 0.0f);
-  }
-  ft.DameNumeradores(nCoef, coef);
+  AjustaSerieAire(N, y.data(), nCoef, coef);
 }
 
 void Zona::RespuestaRadiante(int N, float* y) {
