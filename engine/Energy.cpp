@@ -35,10 +35,9 @@ void Energy::PonTemperaturas(const float* t) {
   for (int i = 1; i <= numeroCeldas; ++i) celda(i).PonTemperatura(t[i - 1]);
 }
 
-std::vector<float> Energy::DameTemperaturas() const {
-  std::vector<float> t(size_t(numeroCeldas > 0 ? numeroCeldas : 0));
+void Energy::DameTemperaturas(std::vector<float>& t) const {
+  t.resize(size_t(numeroCeldas > 0 ? numeroCeldas : 0));
   for (int i = 1; i <= numeroCeldas; ++i) t[size_t(i - 1)] = celda(i).DameTemperatura();
-  return t;
 }
 
 void Energy::ActualizaDensidades() {

@@ -20,7 +20,8 @@ class Energy {
   void ReservaSistema();
   void PonTemperaturaInicial(float t);
   void PonTemperaturas(const float* t);
-  std::vector<float> DameTemperaturas() const;
+  // The cells' temperatures into t, which keeps its room between calls.
+  void DameTemperaturas(std::vector<float>& t) const;
   void ActualizaDensidades();
   void ActualizaTemperaturasCaras();
   void ActualizaDensidadesVecinas();

@@ -115,10 +115,9 @@ void Mass::Ensambla() {
   }
 }
 
-std::vector<float> Mass::DamePresiones() const {
-  std::vector<float> p(size_t(std::max(numeroCeldas, 0)));
+void Mass::DamePresiones(std::vector<float>& p) const {
+  p.resize(size_t(std::max(numeroCeldas, 0)));
   for (int i = 1; i <= numeroCeldas; ++i) p[size_t(i - 1)] = celda(i).DamePresion();
-  return p;
 }
 
 void Mass::AsignaPresiones(const float* p) {

@@ -26,7 +26,8 @@ class Mass {
   float* DameTerminoIndependiente() { return rhs.data(); }
   const std::vector<std::vector<float>>& Matriz() const { return matriz; }
   const std::vector<float>& TerminoIndependiente() const { return rhs; }
-  std::vector<float> DamePresiones() const;
+  // The cells' pressures into p, which keeps its room between calls.
+  void DamePresiones(std::vector<float>& p) const;
   void AsignaPresiones(const float* p);
   // Solves the assembled system into p; a system that fixes the pressures only up to a
   // constant (no opening, faces that carry nothing) takes its least-norm solution.

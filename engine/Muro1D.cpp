@@ -29,13 +29,6 @@ bool esDirecto() { return entorno::metodo() == 1; }
 
 std::string noSeEncuentra(const std::string& nombre) { return "No se encuentra: " + nombre; }
 
-// A reader's series, or zeros when it is null.
-std::vector<float> serie(const float* s, int horas) {
-  std::vector<float> v(horas, 0.0f);
-  if (s) std::copy(s, s + horas, v.begin());
-  return v;
-}
-
 float valor(const float* s, int j) { return s ? s[j] : 0.0f; }
 
 }  // namespace
@@ -781,13 +774,27 @@ void Muro1D::CalculaRespuestaUnitaria(int zona, int horasPedidas, float* s1, flo
   ft.DameTemperaturasExteriores(s3);
   ft.DameTemperaturasInteriores(s4);
 
+  restaPuentesPulso(horas, zona, pulsoA, pulsoB, fA, rA, fB, rB, s1, s2);
+}
+
+std::vector<float> Muro1D::serie(const float* s, int horas) {
+  std::vector<float> v(horas, 0.0f);
+  if (s) std::copy(s, s + horas, v.begin());
+  return v;
+}
+
+void Muro1D::restaPuentesPulso(int horas, int zona, const std::vector<float>& pulsoA,
+                               const std::vector<float>& pulsoB, const std::vector<float>& hcA,
+                               const std::vector<float>& hrA, const std::vector<float>& hcB,
+                               const std::vector<float>& hrB, float* s1, float* s2) {
+  const bool zonaEnA = zona == codigos[0];
   SeriesCara a, b;
   a.rdir = zonaEnA ? pulsoA.data() : pulsoB.data();
   b.rdir = zonaEnA ? pulsoB.data() : pulsoA.data();
-  a.hc = fA.data();
-  a.hr = rA.data();
-  b.hc = fB.data();
-  b.hr = rB.data();
+  a.hc = hcA.data();
+  a.hr = hrA.data();
+  b.hc = hcB.data();
+  b.hr = hrB.data();
   RestaPuentes(horas, zona, a, b, s1, s2);
 }
 

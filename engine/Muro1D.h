@@ -189,6 +189,13 @@ class Muro1D : public Elemento1D {
   void anotaFactorTemperatura(float ut, float fRsiMinimo);
   // Shifts a history series one place (the oldest entry drops) and puts nuevo first.
   static void desplazaSerie(std::vector<float>& serie, float nuevo);
+  // A reader's series, or zeros when it is null.
+  static std::vector<float> serie(const float* s, int horas);
+  // Takes the thermal bridges out of a unit response, given each face's pulse and films.
+  void restaPuentesPulso(int horas, int zona, const std::vector<float>& pulsoA,
+                         const std::vector<float>& pulsoB, const std::vector<float>& hcA,
+                         const std::vector<float>& hrA, const std::vector<float>& hcB,
+                         const std::vector<float>& hrB, float* s1, float* s2);
 
  private:
   void leeMuro(const std::string& nombreMuro, const std::vector<std::string>* espacios,

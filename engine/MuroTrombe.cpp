@@ -21,11 +21,6 @@ float en(const std::vector<float>& s, int j) {
   return j >= 0 && j < static_cast<int>(s.size()) ? s[j] : 0.0f;
 }
 
-void copia(std::vector<float>& destino, const float* origen, int horas) {
-  destino.assign(horas, 0.0f);
-  if (origen) std::copy(origen, origen + horas, destino.begin());
-}
-
 }  // namespace
 
 MuroTrombe::MuroTrombe(const RegistroTrombe& r) {
@@ -141,11 +136,11 @@ void MuroTrombe::PreparaExcitacion(int codigo) {
     // Copies: the excitation may reuse its arrays for the next surface it computes.
     const entorno::SeriesExterior s = entorno::seleccionaSuperficie(codigo);
     const int horas = horasRun();
-    copia(directaExterior, s.directa, horas);
-    copia(difusaExterior, s.difusa, horas);
-    copia(anguloExterior, s.angulo, horas);
-    copia(aireExterior, s.temperatura, horas);
-    copia(radianteExterior, s.radiante, horas);
+    directaExterior = serie(s.directa, horas);
+    difusaExterior = serie(s.difusa, horas);
+    anguloExterior = serie(s.angulo, horas);
+    aireExterior = serie(s.temperatura, horas);
+    radianteExterior = serie(s.radiante, horas);
     excitacionGuardada = 1;
   }
   entorno::SeriesExterior propias;
@@ -367,22 +362,8 @@ void MuroTrombe::CalculaRespuestaUnitaria(int zona, int horasPedidas, float* s1,
   ultimaHoraDesplazada = -1;
   radiacionZona = 0.0f;
 
-  std::vector<float> fA(horas), rA(horas), fB(horas), rB(horas);
-  for (int j = 0; j < horas; ++j) {
-    fA[j] = valor(hcA, j);
-    rA[j] = valor(hrA, j);
-    fB[j] = valor(hcB, j);
-    rB[j] = valor(hrB, j);
-  }
-  const bool zonaEnA = zona == codigos[0];
-  SeriesCara a, b;
-  a.rdir = zonaEnA ? pulsoA.data() : pulsoB.data();
-  b.rdir = zonaEnA ? pulsoB.data() : pulsoA.data();
-  a.hc = fA.data();
-  a.hr = rA.data();
-  b.hc = fB.data();
-  b.hr = rB.data();
-  RestaPuentes(horas, zona, a, b, s1, s2);
+  restaPuentesPulso(horas, zona, pulsoA, pulsoB, serie(hcA, horas), serie(hrA, horas),
+                    serie(hcB, horas), serie(hrB, horas), s1, s2);
 }
 
 void MuroTrombe::CompruebaFactorTemperatura(float fRsiMinimo, float hA, float hB) {

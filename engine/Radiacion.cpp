@@ -94,7 +94,9 @@ void Radiacion::DiaAFecha(int j, int* mes, int* dia) {
 }
 
 void Radiacion::EligeDias() {
-  const float a12 = alturaMediodia(12, 21), a6 = alturaMediodia(6, 21);
+  alturaDiciembre = alturaMediodia(12, 21);
+  alturaJunio = alturaMediodia(6, 21);
+  const float a12 = alturaDiciembre, a6 = alturaJunio;
   for (int k = 0; k < nDias; ++k) posicionNormalizada[size_t(k)] = float(k) / float(nDias - 1);
   int k = nDias - 1;
   float previo = 1e10f;
@@ -402,7 +404,7 @@ void Radiacion::RadiacionHoraria(Superficie* superficie, int mes, int dia, float
   *rdif = datos->cielo * difusaHorizontal;
   *rrdif = difusaHorizontal * datos->difusaReflejada;
 
-  const float a12 = alturaMediodia(12, 21), a6 = alturaMediodia(6, 21);
+  const float a12 = alturaDiciembre, a6 = alturaJunio;
   const float pos = (alturaMediodia(mes, dia) - a12) / (a6 - a12);
   int i = -1;
   for (int k = nDias - 1; k >= 0; --k)

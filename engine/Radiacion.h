@@ -98,6 +98,7 @@ class Radiacion {
 
   std::vector<int> diaRepresentativo;       // 0-based day of the year
   std::vector<float> posicionNormalizada;   // 0 on 21 December, 1 on 21 June
+  float alturaDiciembre = 0.0f, alturaJunio = 0.0f;  // noon sun altitude on those days, degrees
   std::vector<Punto> sol;                   // d × nHoras + h
 
   // Working results of one sample point.

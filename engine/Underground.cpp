@@ -32,12 +32,6 @@ std::vector<float> menos(const float* s, float m, int horas) {
   return v;
 }
 
-std::vector<float> serie(const float* s, int horas) {
-  std::vector<float> v(horas, 0.0f);
-  if (s) std::copy(s, s + horas, v.begin());
-  return v;
-}
-
 }  // namespace
 
 std::string Underground::malDefinido() const { return "CONSTRUCTION mal definido: " + nombre; }
@@ -427,15 +421,7 @@ void Underground::CalculaRespuestaUnitaria(int zona, int horasPedidas, float* s1
 
   const std::vector<float>& pulsoA = primeraFuera ? ceros : pulso;
   const std::vector<float>& pulsoB = primeraFuera ? pulso : ceros;
-  const bool zonaEnA = zona == c0;
-  SeriesCara a, b;
-  a.rdir = zonaEnA ? pulsoA.data() : pulsoB.data();
-  b.rdir = zonaEnA ? pulsoB.data() : pulsoA.data();
-  a.hc = fA.data();
-  a.hr = rA.data();
-  b.hc = fB.data();
-  b.hr = rB.data();
-  RestaPuentes(horas, zona, a, b, s1, s2);
+  restaPuentesPulso(horas, zona, pulsoA, pulsoB, fA, rA, fB, rB, s1, s2);
 }
 
 void Underground::AplicaExcitaciones(int horasPedidas, int zona, const SeriesCara& a,

@@ -14,20 +14,16 @@
 #include "engine/LeerBDL.h"
 #include "engine/PoliArea.h"
 #include "engine/ValoresPorDefecto.h"
+#include "engine/ZonaComun.h"
 
 namespace motor {
 
-namespace {
+using namespace zona;
 
-std::string sinComillas(std::string t) {
-  Zona::QuitaComillas(t);
-  return t;
-}
+namespace {
 
 int caraA(const Elemento* e) { return e->codigos.empty() ? -1 : e->codigos[0]; }
 int caraB(const Elemento* e) { return e->codigos.size() < 2 ? -1 : e->codigos[1]; }
-float areaDe(const Elemento* e) { return e->areas.empty() ? 0.0f : e->areas[0]; }
-
 float conductancia(Elemento* e, float hA, float hB) { return Zona::ConductanciaElemento(e, hA, hB); }
 
 }  // namespace

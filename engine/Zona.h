@@ -165,6 +165,9 @@ class Zona {
   void HaConvergido(bool& ok, std::vector<float>& anterior, const std::vector<float>& actual) const;
   void RespuestaPulso(int N, int e, int tipo);
   void AjustaFuncionZona(int N, const float* w, int* nCoef, float* coef, float G);
+  // The numerators of the N-term series over the zone's denominators, which the first
+  // fit finds and every later one reuses.
+  void AjustaSerieAire(int N, const float* serie, int* nCoef, float* coef);
   float CargaRespuestaEscalon(int n);
   void DameValoresElementos(int indice, float* valores) const;
 
@@ -300,6 +303,9 @@ class Zona {
   std::vector<std::vector<float>> intercambio;          // surface-balance interchange matrix
   std::vector<std::vector<float>> contornoSuperficies;  // per element, kValoresSuperficie
   std::vector<float> flujoSuperficies;  // each element's conduction flux to the air, W/m2
+  // The hour's working rows (surface sources and temperatures, bridge shares), kept so
+  // the hourly solve allocates nothing.
+  std::vector<float> fuenteSuperficies, temperaturasSuperficies, puentesHora;
   int balancesHora = 0;                 // air balances of the last ideal-load hour
   float fraccionExterior = 1.0f;
   int pilares = 0;

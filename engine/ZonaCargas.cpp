@@ -13,21 +13,15 @@
 #include "engine/EntornoMotor.h"
 #include "engine/FuncTran.h"
 #include "engine/Zona.h"
+#include "engine/ZonaComun.h"
 
 namespace motor {
 
+using namespace zona;
+
 namespace {
 
-float areaDe(const Elemento* e) { return e->areas.empty() ? 0.0f : e->areas[0]; }
-
-float en(const std::vector<float>& v, int h) { return h >= 0 && h < static_cast<int>(v.size()) ? v[h] : 0.0f; }
-
 int horasRun() { return std::max(entorno::numHoras(), 0); }
-
-bool programa(const char* palabra) {
-  const Global2* g = Global2::DameInstancia();
-  return g && g->programa == palabra;
-}
 
 }  // namespace
 

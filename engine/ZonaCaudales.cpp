@@ -6,26 +6,21 @@
 #include <vector>
 
 #include "core/Texto1252.h"
-#include "core/Util.h"
 #include "engine/CondicionesOperacionales.h"
 #include "engine/CondicionesSistemas.h"
 #include "engine/EntornoMotor.h"
 #include "engine/LeerBDL.h"
 #include "engine/ListaSchedule.h"
 #include "engine/Zona.h"
+#include "engine/ZonaComun.h"
 
 namespace motor {
+
+using namespace zona;
 
 namespace {
 
 constexpr int kDiasAcumulados[12] = {31, 59, 90, 120, 151, 181, 212, 243, 273, 304, 334, 365};
-
-float en(const std::vector<float>& v, int h) { return h >= 0 && h < static_cast<int>(v.size()) ? v[h] : 0.0f; }
-
-std::string sinComillas(std::string t) {
-  Util::QuitaComillas(t);
-  return t;
-}
 
 }  // namespace
 

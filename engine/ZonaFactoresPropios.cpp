@@ -11,12 +11,13 @@
 #include "engine/EntornoMotor.h"
 #include "engine/FuncTran.h"
 #include "engine/Zona.h"
+#include "engine/ZonaComun.h"
 
 namespace motor {
 
-namespace {
+using namespace zona;
 
-float areaDe(const Elemento* e) { return e->areas.empty() ? 0.0f : e->areas[0]; }
+namespace {
 
 bool entreZonas(const Elemento* e) { return e->codigos.size() >= 2 && e->codigos[0] < 0 && e->codigos[1] < 0; }
 
@@ -177,15 +178,20 @@ void Zona::AjustaFuncionZona(int N, const float* w, int* nCoef, float* coef, flo
     std::fill(carga.begin(), carga.end(), 0.0f);
   }
 
+  AjustaSerieAire(N, z.data(), nCoef, coef);
+}
+
+void Zona::AjustaSerieAire(int N, const float* serie, int* nCoef, float* coef) {
+  const ValoresPorDefecto& d = entorno::defectos();
   FuncTran ft(N);
   if (numDenominadores == 0) {
-    ft.DesdePolinomio(d.maxDen, d.minNum + 4, d.maxNum, N, z.data(), 0.0f);
+    ft.DesdePolinomio(d.maxDen, d.minNum + 4, d.maxNum, N, serie, 0.0f);
     int nDen = 0;
     ft.DameDenominadores(&nDen, nullptr);
     if (nDen > static_cast<int>(denominadores.size())) denominadores.resize(nDen, 0.0f);
     ft.DameDenominadores(&numDenominadores, denominadores.data());
   } else {
-    ft.DesdePolinomios(d.minNum + 4, d.maxNum, numDenominadores, denominadores.data(), N, z.data(), 0.0f);
+    ft.DesdePolinomios(d.minNum + 4, d.maxNum, numDenominadores, denominadores.data(), N, serie, 0.0f);
   }
   ft.DameNumeradores(nCoef, coef);
 }

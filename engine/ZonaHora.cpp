@@ -10,26 +10,15 @@
 #include "engine/Elemento.h"
 #include "engine/EntornoMotor.h"
 #include "engine/Zona.h"
+#include "engine/ZonaComun.h"
 
 namespace motor {
 
+using namespace zona;
+
 namespace {
 
-float en(const std::vector<float>& v, int h) { return h >= 0 && h < static_cast<int>(v.size()) ? v[h] : 0.0f; }
-float en(const std::vector<float>* v, int h) { return v ? en(*v, h) : 0.0f; }
 float en(const float* v, int n, int h) { return v && h >= 0 && h < n ? v[h] : 0.0f; }
-float areaDe(const Elemento* e) { return e->areas.empty() ? 0.0f : e->areas[0]; }
-
-bool programa(const char* palabra) {
-  const Global2* g = Global2::DameInstancia();
-  return g && g->programa == palabra;
-}
-
-bool periodoCalefaccion(int h) {
-  const Global2* g = Global2::DameInstancia();
-  return g && g->EsPeriodoCalefaccion(h);
-}
-
 constexpr float kDensidadAire = 1.2f;            // kg/m3, the air channel's flow to volume
 
 template <typename T>

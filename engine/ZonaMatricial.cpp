@@ -11,23 +11,17 @@
 #include "engine/CondicionesOperacionales.h"
 #include "engine/Elemento.h"
 #include "engine/EntornoMotor.h"
-#include "engine/FuncTran.h"
 #include "engine/Global2.h"
 #include "engine/Zona.h"
+#include "engine/ZonaComun.h"
 
 namespace motor {
 
+using namespace zona;
+
 namespace {
 
-float areaDe(const Elemento* e) { return e->areas.empty() ? 0.0f : e->areas[0]; }
-
-float en(const std::vector<float>& v, int h) { return h >= 0 && h < static_cast<int>(v.size()) ? v[h] : 0.0f; }
 float en(const float* v, int h) { return v && h >= 0 ? v[h] : 0.0f; }
-
-bool programa(const char* palabra) {
-  const Global2* g = Global2::DameInstancia();
-  return g && g->programa == palabra;
-}
 
 bool esVentana(const Elemento* e) { return e->clase == "window"; }
 
@@ -139,17 +133,7 @@ void Zona::FuncionTransferenciaAire(int N, const float*, int* nCoef, float* coef
     std::fill(carga.begin(), carga.end(), 0.0f);
   }
 
-  FuncTran ft(N);
-  if (numDenominadores == 0) {
-    ft.DesdePolinomio(d.maxDen, d.minNum + 4, d.maxNum, N, y.data(), 0.0f);
-    int nDen = 0;
-    ft.DameDenominadores(&nDen, nullptr);
-    if (nDen > static_cast<int>(denominadores.size())) denominadores.resize(nDen, 0.0f);
-    ft.DameDenominadores(&numDenominadores, denominadores.data());
-  } else {
-    ft.DesdePolinomios(d.minNum + 4, d.maxNum, numDenominadores, denominadores.data(), N, y.data(), 0.0f);
-  }
-  ft.DameNumeradores(nCoef, coef);
+  AjustaSerieAire(N, y.data(), nCoef, coef);
 }
 
 void Zona::RespuestaRadiante(int N, float* y) {
@@ -263,7 +247,9 @@ void Zona::CondicionesSuperficies(int h, bool radiacion) {
 void Zona::ResuelveSuperficies(int h) {
   const ValoresPorDefecto& d = entorno::defectos();
   const int n = static_cast<int>(elementos.size());
-  std::vector<float> fuente(n, 0.0f), ts;
+  std::vector<float>& fuente = fuenteSuperficies;
+  std::vector<float>& ts = temperaturasSuperficies;
+  fuente.assign(n, 0.0f);
   for (int i = 0; i < n; ++i) {
     Elemento* e = elementos[i];
     const float* v = contornoSuperficies[i].data();

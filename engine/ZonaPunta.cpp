@@ -15,12 +15,13 @@
 #include "engine/LeerBDL.h"
 #include "engine/ListaSchedule.h"
 #include "engine/Zona.h"
+#include "engine/ZonaComun.h"
 
 namespace motor {
 
-namespace {
+using namespace zona;
 
-float en(const std::vector<float>& v, int h) { return h >= 0 && h < static_cast<int>(v.size()) ? v[h] : 0.0f; }
+namespace {
 
 bool enPunta() {
   const Global2* g = Global2::DameInstancia();
@@ -126,23 +127,7 @@ void Zona::AnotaCargasReferencia() {
     CalculaComponentes(h, c);
     const CargasAire aire = CalculaCargasAire(h, c, tr, FactorPunta(h));
     tablas->AnotarCargasTC(h, indice, carga[h] + aire.infiltracionSensible, 99.0f, tr);
-    const TablasCargasPunta::Componentes componentes{c[0] * area,
-                                                     c[1] * area,
-                                                     c[2] * area,
-                                                     c[3] * area,
-                                                     c[4] * area,
-                                                     c[5] * area,
-                                                     c[9] * area,
-                                                     en(convectivaOcupantes, h) * area,
-                                                     aire.ocupantesLatente,
-                                                     en(convectivaIluminacion, h) * area,
-                                                     en(convectivaEquipos, h) * area,
-                                                     aire.equiposLatente,
-                                                     aire.infiltracionSensible,
-                                                     aire.infiltracionLatente,
-                                                     aire.ventilacionSensible,
-                                                     aire.ventilacionLatente};
-    tablas->AnotarComponentesTC(h, indice, componentes, c[8] * area);
+    tablas->AnotarComponentesTC(h, indice, componentesTabla(*this, h, c, aire), c[kMobiliario] * area);
   }
 }
 

@@ -15,12 +15,13 @@
 #include "engine/LeerBDL.h"
 #include "engine/RadiacionInterior.h"
 #include "engine/Zona.h"
+#include "engine/ZonaComun.h"
 
 namespace motor {
 
-namespace {
+using namespace zona;
 
-float areaDe(const Elemento* e) { return e->areas.empty() ? 0.0f : e->areas[0]; }
+namespace {
 
 float distanciaAngular(float a, float b) {
   const float d = std::fabs(a - b);

@@ -16,23 +16,13 @@
 #include "engine/Elemento.h"
 #include "engine/EntornoMotor.h"
 #include "engine/Zona.h"
+#include "engine/ZonaComun.h"
 
 namespace motor {
 
+using namespace zona;
+
 namespace {
-
-float en(const std::vector<float>& v, int h) { return h >= 0 && h < static_cast<int>(v.size()) ? v[h] : 0.0f; }
-float areaDe(const Elemento* e) { return e->areas.empty() ? 0.0f : e->areas[0]; }
-
-bool programa(const char* palabra) {
-  const Global2* g = Global2::DameInstancia();
-  return g && g->programa == palabra;
-}
-
-bool periodoCalefaccion(int h) {
-  const Global2* g = Global2::DameInstancia();
-  return g && g->EsPeriodoCalefaccion(h);
-}
 
 constexpr float kCalorEspecificoAire = 1017.0f;  // J/(kg K), the air channel's
 constexpr float kDensidadAire = 1.2f;
@@ -40,7 +30,6 @@ constexpr float kPresion = 101325.0f;
 
 // Components, 0-based: walls, interior, roofs, floors, window conduction, window sun,
 // internal convective, outdoor air, furniture, thermal bridges, infiltration share.
-enum { kMuros, kInteriores, kCubiertas, kSuelos, kHuecos, kSolar, kInternas, kAire, kMobiliario, kPuentes, kFraccion };
 
 // The heat the conditioning element's channel air brings into the zone, W.
 float calorCamara(const Elemento* e, int h, float t) {
@@ -117,7 +106,8 @@ void Zona::CuadraComponentes(int h, float* c) {
   const float T = en(temperaturaAire, h);
   Elemento* acondicionamiento = ElementoAcondicionamiento();
   float W = 0.0f, Atot = 0.0f;
-  std::vector<float> b(elementos.size(), 0.0f);
+  std::vector<float>& b = puentesHora;
+  b.assign(elementos.size(), 0.0f);
   for (size_t i = 0; i < elementos.size(); ++i) {
     Elemento* e = elementos[i];
     const float A = areaDe(e);
@@ -208,23 +198,7 @@ void Zona::EscribeResultados() {
     const float T = en(temperaturaAire, h);
     const CargasAire aire = CalculaCargasAire(h, c, T, factor);
     if (tablas) {
-      const TablasCargasPunta::Componentes componentes{c[kMuros] * area,
-                                                       c[kInteriores] * area,
-                                                       c[kCubiertas] * area,
-                                                       c[kSuelos] * area,
-                                                       c[kHuecos] * area,
-                                                       c[kSolar] * area,
-                                                       c[kPuentes] * area,
-                                                       en(convectivaOcupantes, h) * area,
-                                                       aire.ocupantesLatente,
-                                                       en(convectivaIluminacion, h) * area,
-                                                       en(convectivaEquipos, h) * area,
-                                                       aire.equiposLatente,
-                                                       aire.infiltracionSensible,
-                                                       aire.infiltracionLatente,
-                                                       aire.ventilacionSensible,
-                                                       aire.ventilacionLatente};
-      tablas->AnotarComponentesTV(h, indice, componentes, 0.0f);
+      tablas->AnotarComponentesTV(h, indice, componentesTabla(*this, h, c, aire), 0.0f);
     }
 
     const float v0 = caudalesZona ? caudalesZona[0][h] : 0.0f;

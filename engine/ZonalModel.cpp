@@ -19,7 +19,8 @@ Room101::~Room101() = default;
 
 void Room101::Converge(int n, const float* anterior, const float* nuevo, float tolerancia, float* ratio,
                        int* convergido) const {
-  std::vector<float> d(size_t(n > 0 ? n : 0));
+  std::vector<float>& d = diferencia;
+  d.assign(size_t(n > 0 ? n : 0), 0.0f);
   algebra->Resta(d.data(), nuevo, anterior, n);
   const float cambio = algebra->Norma(d.data(), n), base = algebra->Norma(anterior, n);
   // From an all-zero start the change itself is the measure.
@@ -152,7 +153,7 @@ void ZonalModel::Itera() {
   masa->ActualizaPresionesVecinas();
   while (iteracion < maxIteraciones) {
     const int k = ++iteracion;
-    temperaturasAnteriores = energia->DameTemperaturas();
+    energia->DameTemperaturas(temperaturasAnteriores);
     IteraPresiones();
     energia->Ensambla();
     algebra->ResuelveSistema(temperaturasNuevas.data(), numeroCeldas, energia->DameMatriz().data(),
@@ -163,7 +164,7 @@ void ZonalModel::Itera() {
     room->Converge(numeroCeldas, temperaturasAnteriores.data(), temperaturasNuevas.data(), 0.001f, &ratioExterior,
                    &convergido);
     if (convergido) break;
-    std::vector<float> relajadas(static_cast<size_t>(numeroCeldas));
+    relajadas.resize(static_cast<size_t>(numeroCeldas));
     room->Relaja(relajadas.data(), numeroCeldas, FactorRelajacion(k), temperaturasAnteriores.data(),
                  temperaturasNuevas.data());
     energia->PonTemperaturas(relajadas.data());
@@ -172,7 +173,7 @@ void ZonalModel::Itera() {
 }
 
 void ZonalModel::IteraPresiones() {
-  presionesAnteriores = masa->DamePresiones();
+  masa->DamePresiones(presionesAnteriores);
   resultados->EscribePresiones(0);
   convergidoInterior = 0;
   iteracionesInteriores = 0;
@@ -186,7 +187,7 @@ void ZonalModel::IteraPresiones() {
     room->Converge(numeroCeldas, presionesAnteriores.data(), presionesNuevas.data(), 1.0f, &ratioInterior,
                    &convergidoInterior);
     if (convergidoInterior) break;
-    std::vector<float> relajadas(static_cast<size_t>(numeroCeldas));
+    relajadas.resize(static_cast<size_t>(numeroCeldas));
     room->Relaja(relajadas.data(), numeroCeldas, 0.95f, presionesAnteriores.data(), presionesNuevas.data());
     masa->AsignaPresiones(relajadas.data());
     masa->ActualizaPresionesVecinas();

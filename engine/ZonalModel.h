@@ -29,6 +29,7 @@ class Room101 {
 
  private:
   std::unique_ptr<Algebra> algebra;
+  mutable std::vector<float> diferencia;  // Converge's new - old, kept between iterations
 };
 
 class ZonalModel {
@@ -76,6 +77,7 @@ class ZonalModel {
   int iteracionesInteriores = 0;  // inner iterations of the last pressure loop
   int numeroCeldas = 0;
   std::vector<float> presionesAnteriores, presionesNuevas, temperaturasAnteriores, temperaturasNuevas;
+  std::vector<float> relajadas;  // the relaxed iterate, kept between iterations
   std::vector<float> resultadoPolutante;
   float** concentracionesCeldas = nullptr;
   float temperaturaMedia = 0.0f;

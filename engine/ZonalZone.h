@@ -159,6 +159,12 @@ class ZonalZone {
   void MetodoZonal(int paso);
   // The pollutant balance shared by the fully mixed and ideal methods.
   void BalancePolutantes(const DatosHora& d, float mSup, float mOA, std::vector<float>& polutantes) const;
+  // Reports the outdoor stream O, the mix M and the supply S at Ts of the hour.
+  void SalidasCorrientes(float Ts, CorrienteAire& O, CorrienteAire& M, CorrienteAire& S);
+  // Reports the hour's air (T, w), the flow and the loads, and takes the air and its
+  // concentrations as the node's new state.
+  void CierraHora(const DatosHora& d, float hd, float T, float w, float caudal, float Qsen, float Qlat,
+                  const std::vector<float>& polutantes);
 
   // Pieces of the supply-air system the fully mixed methods share. The outdoor stream O
   // (mOA), the return stream R (the node's air, mSup - mOA), the heat recovery on O when
@@ -172,6 +178,9 @@ class ZonalZone {
   static float ControlImpulsion(const DatosHora& d, float Tz, float tM, float TfrMin, float TcalMax);
   // Sums over the elements of hc A and hc A Ts.
   static void SumasSuperficie(const DatosHora& d, double& SA, double& ST);
+  // The air after the step from Tz with the supply mSup at Ts and the infiltration mInf
+  // at the outdoor temperature; Tz for a node with nothing to exchange heat with.
+  static float TemperaturaPaso(const DatosHora& d, float Tz, float mSup, float Ts, float mInf);
   // The ideal system from the free state (T, w), with the outdoor-air flow mExt: holds
   // the set points up to the hour's rates, then derives the supply air m at Ts (streams
   // O, M, S). Answers whether the supply air was computed.
@@ -248,6 +257,7 @@ class ZonalZone {
   bool primerPaso = true;
   int pasoActual = 0;
   SalidasMetodo salidas;  // the carried air temperature is salidas.tAire
+  DatosHora datosHora;    // the step's inputs; its series keep their room between steps
   // The people, lighting and equipment gains of the conditions, per m², the node's own.
   std::vector<float> gananciaPersonas, gananciaIluminacion, gananciaEquipos;
   std::vector<float> multiplicadores;

@@ -13,7 +13,7 @@ using zonal::kCp;
 using zonal::kPresion;
 
 void ZonalZone::MetodoEnfriamientoGratuito(int paso, std::vector<float>& polutantes) {
-  DatosHora d;
+  DatosHora& d = datosHora;
   DameDatosHora(paso, d);
   const float mAire = d.Cair / kCp;
   const float C = d.Cmueble;
@@ -77,36 +77,15 @@ void ZonalZone::MetodoEnfriamientoGratuito(int paso, std::vector<float>& polutan
     Ts = d.Tout;
   }
 
-  double SA = 0.0, ST = 0.0;
-  SumasSuperficie(d, SA, ST);
-  const double den = C / d.dt + SA + kCp * (mSup + mInf);
   // Used as they come: this method does not pass the air through a moist-air stream.
-  const float Tnew =
-      den != 0.0 ? float((ST + d.Qconv + kCp * mSup * Ts + kCp * mInf * d.Tout + C * Tz / d.dt) / den) : Tz;
+  const float Tnew = TemperaturaPaso(d, Tz, mSup, Ts, mInf);
   const float wS = S.dame("w"), wI = I.dame("w");
   const float wnew = zonal::humedadPaso(wz, {mSup, mInf}, {wS, wI}, d.Qlat, mAire, d.dt);
 
   BalancePolutantes(d, mSup, d.mOA, polutantes);
 
-  SalidasMetodo& s = salidas;
-  s.horaDia = hd;
-  s.tAire = Tnew;
-  s.tExterior = d.Tout;
-  s.wExterior = d.wout;
-  s.tImpulsion = Ts;
-  s.wImpulsion = wS;
-  s.tMezcla = M.dame("t");
-  s.wMezcla = M.dame("w");
-  s.caudalTotal = mSup + mInf;
-  s.caudalExterior = O.dame("m");
-  s.wAire = wnew;
-  s.cargaSensible = Qsen;
-  s.cargaLatente = Qlat;
-  s.hrExterior = O.dame("hr");
-  s.thExterior = O.dame("th");
-  temperaturaAire = Tnew;
-  humedadAire = wnew;
-  for (int k = 0; k < d.K; ++k) concentracionesZona[size_t(k)] = polutantes[size_t(k)];
+  SalidasCorrientes(Ts, O, M, S);
+  CierraHora(d, hd, Tnew, wnew, mSup + mInf, Qsen, Qlat, polutantes);
   integralControl += std::trunc((Tnew - Tref) * d.dt);
 }
 

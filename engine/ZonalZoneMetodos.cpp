@@ -2,6 +2,9 @@
 // (FULLY-MIXED), the ideal system (SISTEMA-IDEAL) and the pollutant balance they share.
 #include <algorithm>
 #include <cmath>
+#include <initializer_list>
+#include <utility>
+#include <vector>
 
 #include "engine/CondicionesOperacionales.h"
 #include "engine/CondicionesSistemas.h"
@@ -28,6 +31,17 @@ float enHora(const float* s, int n, int horas) { return s && n >= 0 && n < horas
 }  // namespace
 
 void ZonalZone::DameDatosHora(int paso, DatosHora& d) const {
+  // Every value starts afresh; the series keep their room so the step allocates nothing.
+  {
+    DatosHora nuevo;
+    nuevo.Ts.swap(d.Ts);
+    nuevo.hc.swap(d.hc);
+    nuevo.A.swap(d.A);
+    nuevo.cs.swap(d.cs);
+    nuevo.pZ.swap(d.pZ);
+    nuevo.E.swap(d.E);
+    d = std::move(nuevo);
+  }
   d.t = DameTiempo(paso);
   const int horas = std::max(entorno::numHoras(), 1);
   const int n = std::clamp(int(std::floor(d.t)), 0, horas - 1);
@@ -42,9 +56,10 @@ void ZonalZone::DameDatosHora(int paso, DatosHora& d) const {
     d.hc[size_t(i)] = hcZona[size_t(i)];
     d.A[size_t(i)] = e->areas.empty() ? 0.0f : e->areas[0];
   }
-  d.cs.assign(size_t(d.K), std::vector<float>(size_t(d.N), 0.0f));
-  d.pZ = d.cs;
-  d.E = d.cs;
+  for (auto* v : {&d.cs, &d.pZ, &d.E}) {
+    v->resize(size_t(d.K));
+    for (auto& fila : *v) fila.assign(size_t(d.N), 0.0f);
+  }
   for (int k = 0; k < d.K; ++k)
     for (int i = 0; i < d.N; ++i) {
       d.cs[size_t(k)][size_t(i)] = polZona[size_t(k)][size_t(i)][0];
@@ -150,8 +165,43 @@ float ZonalZone::ControlImpulsion(const DatosHora& d, float Tz, float tM, float 
   }
 }
 
+float ZonalZone::TemperaturaPaso(const DatosHora& d, float Tz, float mSup, float Ts, float mInf) {
+  const float C = d.Cmueble;
+  double SA = 0.0, ST = 0.0;
+  SumasSuperficie(d, SA, ST);
+  const double den = C / d.dt + SA + kCp * (mSup + mInf);
+  return den != 0.0 ? float((ST + d.Qconv + kCp * mSup * Ts + kCp * mInf * d.Tout + C * Tz / d.dt) / den) : Tz;
+}
+
+void ZonalZone::SalidasCorrientes(float Ts, CorrienteAire& O, CorrienteAire& M, CorrienteAire& S) {
+  SalidasMetodo& s = salidas;
+  s.tImpulsion = Ts;
+  s.wImpulsion = S.dame("w");
+  s.tMezcla = M.dame("t");
+  s.wMezcla = M.dame("w");
+  s.caudalExterior = O.dame("m");
+  s.hrExterior = O.dame("hr");
+  s.thExterior = O.dame("th");
+}
+
+void ZonalZone::CierraHora(const DatosHora& d, float hd, float T, float w, float caudal, float Qsen, float Qlat,
+                           const std::vector<float>& polutantes) {
+  SalidasMetodo& s = salidas;
+  s.horaDia = hd;
+  s.tAire = T;
+  s.tExterior = d.Tout;
+  s.wExterior = d.wout;
+  s.caudalTotal = caudal;
+  s.wAire = w;
+  s.cargaSensible = Qsen;
+  s.cargaLatente = Qlat;
+  temperaturaAire = T;
+  humedadAire = w;
+  for (int k = 0; k < d.K; ++k) concentracionesZona[size_t(k)] = polutantes[size_t(k)];
+}
+
 void ZonalZone::MetodoMezclaCompleta(int paso, std::vector<float>& polutantes) {
-  DatosHora d;
+  DatosHora& d = datosHora;
   DameDatosHora(paso, d);
   const float mAire = d.Cair / kCp;
   const float C = d.Cmueble;
@@ -176,10 +226,7 @@ void ZonalZone::MetodoMezclaCompleta(int paso, std::vector<float>& polutantes) {
     Ts = d.Tout;
   }
 
-  double SA = 0.0, ST = 0.0;
-  SumasSuperficie(d, SA, ST);
-  const double den = C / d.dt + SA + kCp * (mSup + mInf);
-  float Tnew = den != 0.0 ? float((ST + d.Qconv + kCp * mSup * Ts + kCp * mInf * d.Tout + C * Tz / d.dt) / den) : Tz;
+  float Tnew = TemperaturaPaso(d, Tz, mSup, Ts, mInf);
   const float wS = S.dame("w"), wI = I.dame("w");
   float wnew =
       mAire > 0.0f ? wz + ((wS - wz) * mSup + (wI - wz) * mInf + d.Qlat / kLatente) * d.dt / mAire : wz;
@@ -189,25 +236,8 @@ void ZonalZone::MetodoMezclaCompleta(int paso, std::vector<float>& polutantes) {
 
   BalancePolutantes(d, mSup, d.mOA, polutantes);
 
-  SalidasMetodo& s = salidas;
-  s.horaDia = hd;
-  s.tAire = Tnew;
-  s.tExterior = d.Tout;
-  s.wExterior = d.wout;
-  s.tImpulsion = Ts;
-  s.wImpulsion = wS;
-  s.tMezcla = M.dame("t");
-  s.wMezcla = M.dame("w");
-  s.caudalTotal = mSup + mInf;
-  s.caudalExterior = O.dame("m");
-  s.wAire = wnew;
-  s.cargaSensible = Qsen;
-  s.cargaLatente = Qlat;
-  s.hrExterior = O.dame("hr");
-  s.thExterior = O.dame("th");
-  temperaturaAire = Tnew;
-  humedadAire = wnew;
-  for (int k = 0; k < d.K; ++k) concentracionesZona[size_t(k)] = polutantes[size_t(k)];
+  SalidasCorrientes(Ts, O, M, S);
+  CierraHora(d, hd, Tnew, wnew, mSup + mInf, Qsen, Qlat, polutantes);
 }
 
 bool ZonalZone::SistemaIdealDesde(const DatosHora& d, float mExt, bool disponible, float& T, float& w, float& Qsen,
@@ -266,7 +296,7 @@ bool ZonalZone::SistemaIdealDesde(const DatosHora& d, float mExt, bool disponibl
 }
 
 void ZonalZone::MetodoSistemaIdeal(int paso, std::vector<float>& polutantes) {
-  DatosHora d;
+  DatosHora& d = datosHora;
   DameDatosHora(paso, d);
   const float mAire = d.Cair / kCp;
   const float C = d.Cmueble;
@@ -291,25 +321,8 @@ void ZonalZone::MetodoSistemaIdeal(int paso, std::vector<float>& polutantes) {
   BalancePolutantes(d, m, mInf, polutantes);
   std::fill(tAireLocal.begin(), tAireLocal.end(), Tnew);
 
-  SalidasMetodo& s = salidas;
-  s.horaDia = hd;
-  s.tAire = Tnew;
-  s.tExterior = d.Tout;
-  s.wExterior = d.wout;
-  s.tImpulsion = Ts;  // 0 when no supply air is computed
-  s.wImpulsion = S.dame("w");
-  s.tMezcla = M.dame("t");
-  s.wMezcla = M.dame("w");
-  s.caudalTotal = m + mInf;
-  s.caudalExterior = O.dame("m");
-  s.wAire = wnew;
-  s.cargaSensible = Qsen;
-  s.cargaLatente = QlatSis;
-  s.hrExterior = O.dame("hr");
-  s.thExterior = O.dame("th");
-  temperaturaAire = Tnew;
-  humedadAire = wnew;
-  for (int k = 0; k < d.K; ++k) concentracionesZona[size_t(k)] = polutantes[size_t(k)];
+  SalidasCorrientes(Ts, O, M, S);  // Ts is 0 when no supply air is computed
+  CierraHora(d, hd, Tnew, wnew, m + mInf, Qsen, QlatSis, polutantes);
 }
 
 }  // namespace motor

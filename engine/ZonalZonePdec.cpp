@@ -60,6 +60,18 @@ float hrDe(float t, float w) {
   return c.dame("hr");
 }
 
+// The streams of a tower hour: the supply at Ts, the tower's air as the mix and the
+// tower's flow as the outdoor air.
+void salidasTorre(ZonalZone::SalidasMetodo& s, float Ts, float wS, const SolucionPdec& r, float hrO) {
+  s.tImpulsion = Ts;
+  s.wImpulsion = wS;
+  s.tMezcla = r.Tp;
+  s.wMezcla = r.wp;
+  s.caudalExterior = r.mP;
+  s.hrExterior = hrO;
+  s.thExterior = r.thO;
+}
+
 
 // Steps shared by both methods: the tower, the air after it, the supply-air system and
 // the balances of the node. The node's tower state N is updated here.
@@ -199,38 +211,22 @@ void ZonalZone::escribeTrazaPdec(float t, const std::array<float, 16>& v) {
 }
 
 void ZonalZone::MetodoMezclaCompletaPDEC(int paso, std::vector<float>& polutantes) {
-  DatosHora d;
+  DatosHora& d = datosHora;
   DameDatosHora(paso, d);
   SolucionPdec r = primeraSolucionPdec(*this, d);
 
   // This method balances no pollutants: the air keeps its concentrations.
   polutantes.assign(concentracionesZona.begin(), concentracionesZona.end());
 
-  SalidasMetodo& s = salidas;
-  s.horaDia = r.hd;
-  s.tAire = r.Tnew;
-  s.tExterior = d.Tout;
-  s.wExterior = d.wout;
-  s.tImpulsion = r.Ts;
-  s.wImpulsion = r.S.dame("w");
-  s.tMezcla = r.Tp;
-  s.wMezcla = r.wp;
-  s.caudalTotal = r.mSup;
-  s.caudalExterior = r.mP;
-  s.wAire = r.wnew;
-  s.cargaSensible = r.Qsen;
-  s.cargaLatente = r.Qlat;
-  s.hrExterior = r.hrO;
-  s.thExterior = r.thO;
-  temperaturaAire = r.Tnew;
-  humedadAire = r.wnew;
+  CierraHora(d, r.hd, r.Tnew, r.wnew, r.mSup, r.Qsen, r.Qlat, polutantes);
+  salidasTorre(salidas, r.Ts, r.S.dame("w"), r, r.hrO);
   humedadRelativa = r.RHnew;
   escribeTrazaPdec(d.t, {r.hd, d.Tout, r.hrO, r.thO, r.Ts, r.S.dame("hr"), r.Tp, hrDe(r.Tp, r.wp), r.Tnew,
                          r.RHnew, r.mSup, r.mP, r.Qsen, r.Qlat, r.E, r.u});
 }
 
 void ZonalZone::MetodoSistemaIdealPDEC(int paso, std::vector<float>& polutantes) {
-  DatosHora d;
+  DatosHora& d = datosHora;
   DameDatosHora(paso, d);
   SolucionPdec r = primeraSolucionPdec(*this, d);
   const float mAire = d.Cair / kCp;
@@ -250,26 +246,9 @@ void ZonalZone::MetodoSistemaIdealPDEC(int paso, std::vector<float>& polutantes)
   BalancePolutantes(d, m, d.mOA, polutantes);
   std::fill(tAireLocal.begin(), tAireLocal.end(), Tnew);
 
-  SalidasMetodo& s = salidas;
-  s.horaDia = r.hd;
-  s.tAire = Tnew;
-  s.tExterior = d.Tout;
-  s.wExterior = d.wout;
-  s.tImpulsion = Ts;  // 0 when the ideal part computes no supply air
-  s.wImpulsion = S.dame("w");
-  s.tMezcla = r.Tp;
-  s.wMezcla = r.wp;
-  s.caudalTotal = m;
-  s.caudalExterior = r.mP;
-  s.wAire = wnew;
-  s.cargaSensible = Qsen;
-  s.cargaLatente = QlatSis;
-  s.hrExterior = O.dame("hr");
-  s.thExterior = r.thO;
-  temperaturaAire = Tnew;
-  humedadAire = wnew;
+  CierraHora(d, r.hd, Tnew, wnew, m, Qsen, QlatSis, polutantes);
+  salidasTorre(salidas, Ts, S.dame("w"), r, O.dame("hr"));  // Ts is 0 when the ideal part computes no supply air
   humedadRelativa = r.RHnew;
-  for (int k = 0; k < d.K; ++k) concentracionesZona[size_t(k)] = polutantes[size_t(k)];
   escribeTrazaPdec(d.t, {r.hd, d.Tout, r.hrO, r.thO, Ts, S.dame("hr"), r.Tp, hrDe(r.Tp, r.wp), Tnew,
                          r.RHnew, m, r.mP, Qsen, QlatSis, r.E, r.u});
 }

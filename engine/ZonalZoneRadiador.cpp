@@ -88,34 +88,17 @@ SolucionRadiador mezclaRadiador(ZonalZone& z, const ZonalZone::DatosHora& d) {
 }  // namespace
 
 void ZonalZone::MetodoMezclaCompletaRadiador(int paso, std::vector<float>& polutantes) {
-  DatosHora d;
+  DatosHora& d = datosHora;
   DameDatosHora(paso, d);
   SolucionRadiador r = mezclaRadiador(*this, d);
   BalancePolutantes(d, r.mSup, d.mOA, polutantes);
 
-  SalidasMetodo& s = salidas;
-  s.horaDia = r.hd;
-  s.tAire = r.Tnew;
-  s.tExterior = d.Tout;
-  s.wExterior = d.wout;
-  s.tImpulsion = r.Ts;
-  s.wImpulsion = r.S.dame("w");
-  s.tMezcla = r.M.dame("t");
-  s.wMezcla = r.M.dame("w");
-  s.caudalTotal = r.mSup + r.mR;
-  s.caudalExterior = r.O.dame("m");
-  s.wAire = r.wnew;
-  s.cargaSensible = r.Qsen;
-  s.cargaLatente = r.Qlat;
-  s.hrExterior = r.O.dame("hr");
-  s.thExterior = r.O.dame("th");
-  temperaturaAire = r.Tnew;
-  humedadAire = r.wnew;
-  for (int k = 0; k < d.K; ++k) concentracionesZona[size_t(k)] = polutantes[size_t(k)];
+  SalidasCorrientes(r.Ts, r.O, r.M, r.S);
+  CierraHora(d, r.hd, r.Tnew, r.wnew, r.mSup + r.mR, r.Qsen, r.Qlat, polutantes);
 }
 
 void ZonalZone::MetodoSistemaIdealRadiador(int paso, std::vector<float>& polutantes) {
-  DatosHora d;
+  DatosHora& d = datosHora;
   DameDatosHora(paso, d);
   SolucionRadiador r = mezclaRadiador(*this, d);
   const float mAire = d.Cair / kCp;
@@ -143,25 +126,8 @@ void ZonalZone::MetodoSistemaIdealRadiador(int paso, std::vector<float>& polutan
   }
   BalancePolutantes(d, m, d.mOA, polutantes);
 
-  SalidasMetodo& s = salidas;
-  s.horaDia = r.hd;
-  s.tAire = Tnew;
-  s.tExterior = d.Tout;
-  s.wExterior = d.wout;
-  s.tImpulsion = Ts;
-  s.wImpulsion = S.dame("w");
-  s.tMezcla = M.dame("t");
-  s.wMezcla = M.dame("w");
-  s.caudalTotal = m + r.mR;
-  s.caudalExterior = O.dame("m");
-  s.wAire = wnew;
-  s.cargaSensible = ideal ? Qsen : 0.0f;
-  s.cargaLatente = ideal ? QlatSis : 0.0f;
-  s.hrExterior = O.dame("hr");
-  s.thExterior = O.dame("th");
-  temperaturaAire = Tnew;
-  humedadAire = wnew;
-  for (int k = 0; k < d.K; ++k) concentracionesZona[size_t(k)] = polutantes[size_t(k)];
+  SalidasCorrientes(Ts, O, M, S);
+  CierraHora(d, r.hd, Tnew, wnew, m + r.mR, ideal ? Qsen : 0.0f, ideal ? QlatSis : 0.0f, polutantes);
 }
 
 }  // namespace motor

@@ -129,7 +129,7 @@ void EdificioReferencia::LeeTablaElementos(std::istream& tabla, const std::strin
   // A neighbour code must name a space of the table.
   for (const ElementoTabla& el : elementos_)
     for (int codigo : {el.codigo0, el.codigo1})
-      if (codigo < 0 && -codigo - 1 >= s)
+      if (codigo < 0 && IndiceEspacio(codigo) < 0)
         falla("La tabla de elementos " + ruta + ": el elemento " + el.nombre + " nombra el espacio " +
               std::to_string(codigo) + ", que no existe");
 
@@ -177,8 +177,23 @@ int EdificioReferencia::SectorTabla(int sector) {
   }
 }
 
+int EdificioReferencia::IndiceEspacio(int codigo) const {
+  if (codigo >= 0) return -1;
+  // Each space record carries its own code: the engine leaves MULTIPLIED spaces out of
+  // the table while the faces keep their space's position in the description, so the
+  // position in the table is only the fallback for tables whose records carry no code.
+  bool conCodigos = false;
+  for (size_t k = 0; k < espacios_.size(); ++k) {
+    if (espacios_[k].entero == codigo) return int(k);
+    conCodigos = conCodigos || espacios_[k].entero != 0;
+  }
+  if (conCodigos) return -1;
+  const int k = -codigo - 1;
+  return k < int(espacios_.size()) ? k : -1;
+}
+
 int EdificioReferencia::DameAdyacencia(int codigo0, int codigo1) const {
-  auto espacio = [this](int c) { return c < 0 ? -c - 1 : -1; };
+  auto espacio = [this](int c) { return IndiceEspacio(c); };
   auto acondicionado = [this](int k) { return espacios_[static_cast<size_t>(k)].acondicionado != 0; };
   const int k0 = espacio(codigo0), k1 = espacio(codigo1);
   if (k0 >= 0 && k1 >= 0) {

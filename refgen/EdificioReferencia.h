@@ -93,6 +93,8 @@ class EdificioReferencia {
   // Read access for the driver and tests.
   const std::vector<ElementoTabla>& Elementos() const { return elementos_; }
   const std::vector<EspacioTabla>& Espacios() const { return espacios_; }
+  // Position in the space section of the space a negative face code names, or -1.
+  int IndiceEspacio(int codigo) const;
   const std::string& DameNombreClima() const { return nombreClima_; }
   const std::string& DameNombreEdificio() const { return nombreEdificio_; }
   double DameAreaEdificio() const { return areaEdificio_; }

@@ -14,12 +14,9 @@
 namespace {
 
 using motor::Zona;
+using pruebas::espacio;
 using pruebas::ElementoRespuesta;
 using pruebas::RunZona;
-
-std::string espacio(const std::string& nombre, const std::string& claves = "") {
-  return "\"" + nombre + "\" = SPACE\r\n   AREA = 20\r\n" + claves + "   ..\r\n";
-}
 
 // Exterior surface 7 holds windows.
 void ventanasEnLaSuperficie7() {

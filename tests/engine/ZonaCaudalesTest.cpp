@@ -10,11 +10,8 @@
 namespace {
 
 using motor::Zona;
+using pruebas::espacio;
 using pruebas::RunZona;
-
-std::string espacio(const std::string& nombre, const std::string& claves) {
-  return "\"" + nombre + "\" = SPACE\r\n   AREA = 20\r\n" + claves + "   ..\r\n";
-}
 
 // A schedule of one value in every hour.
 std::string horario(const std::string& nombre, const std::string& valor) {

@@ -23,6 +23,11 @@
 
 namespace pruebas {
 
+// A SPACE block of 20 m2 with the given keywords.
+inline std::string espacio(const std::string& nombre, const std::string& claves = "") {
+  return "\"" + nombre + "\" = SPACE\r\n   AREA = 20\r\n" + claves + "   ..\r\n";
+}
+
 // Outward normals of the test polygons.
 inline std::unique_ptr<motor::PoliArea> haciaArriba() { return horizontal(); }
 inline std::unique_ptr<motor::PoliArea> haciaAbajo() { return superficie({{0, 0, 0}, {0, 1, 0}, {1, 1, 0}, {1, 0, 0}}); }

@@ -12,12 +12,9 @@
 namespace {
 
 using motor::Zona;
+using pruebas::espacio;
 using pruebas::ElementoPrueba;
 using pruebas::RunZona;
-
-std::string espacio(const std::string& nombre, const std::string& claves) {
-  return "\"" + nombre + "\" = SPACE\r\n   AREA = 20\r\n" + claves + "   ..\r\n";
-}
 
 // The climate object's interior distribution, answering given shares.
 class TrazadorPrueba : public motor::RadiacionInterior {

@@ -13,12 +13,9 @@
 namespace {
 
 using motor::Zona;
+using pruebas::espacio;
 using pruebas::ElementoPrueba;
 using pruebas::RunZona;
-
-std::string espacio(const std::string& nombre, const std::string& claves) {
-  return "\"" + nombre + "\" = SPACE\r\n   AREA = 20\r\n" + claves + "   ..\r\n";
-}
 
 TEST(ZonaConstruccion, SinBloqueDelEspacioTerminaElCalculo) {
   RunZona run(espacio("S1", ""));

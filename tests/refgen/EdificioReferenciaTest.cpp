@@ -289,3 +289,19 @@ TEST(RefgenEdificioReferencia, KGFormWithWindowsAndNothingConditioned) {
   const std::string pro2 = prueba::lee(prueba::ruta("res/newBDL.pro"));
   EXPECT_NE(pro2.find("DENSIDAD-MEDIA-FUENTES-INTERNAS = 0\r\nINERCIA-MEDIA = 0\r\n"), std::string::npos);
 }
+
+TEST(RefgenEdificioReferencia, SpaceCodesOfTheRecordsOutrankTheirPosition) {
+  // As the engine writes it when the second space of the description is MULTIPLIED:
+  // that space has no record, and the third space's record carries code -3.
+  const std::string entrada = prueba::escribe("m/e.inp2", "$\r\n");
+  const std::string tabla = prueba::escribe(
+      "m/m.tbl",
+      "Nombre\r\n A U p f fv angNorte tilt tipo codigo0 codigo1\r\n1 2\r\n\"M1\"\r\n 10 0.5 200 0 0 0 90 -4 -1 -3\r\n"
+      "\"S1\"\r\n -1 1 100.000000 4.000000\r\n\"S3\"\r\n -3 0 50.000000 2.000000\r\n");
+  EdificioReferencia e(entrada, tabla, prueba::ruta("m/o.REF"), prueba::ruta("m/o.pro"), "C3");
+  EXPECT_EQ(e.IndiceEspacio(-1), 0);
+  EXPECT_EQ(e.IndiceEspacio(-3), 1);
+  EXPECT_EQ(e.IndiceEspacio(-2), -1);  // the MULTIPLIED space has no record
+  EXPECT_EQ(e.IndiceEspacio(2), -1);
+  EXPECT_EQ(e.DameAdyacencia(-1, -3), 1);  // conditioned next to the unconditioned S3
+}
