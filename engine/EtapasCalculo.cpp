@@ -34,10 +34,16 @@ void EtapasCalculo::ReservaCargas(int) { Falta("la reserva de las tablas de carg
 void EtapasCalculo::CompruebaRequerimientosMinimos(const ClimaMensual&, const std::string&, const std::string&) {
   Falta("la comprobación de requerimientos mínimos");
 }
-void EtapasCalculo::SimulaConProgreso(Progreso&, const std::string&) { Falta("la simulación horaria"); }
+void EtapasCalculo::SimulaConProgreso(Progreso& progreso, const std::string& defectos) {
+  if (!edificio) Falta("el edificio");
+  edificio->SimulaConProgreso(&progreso, defectos);
+}
 void EtapasCalculo::EscribeCargas() { Falta("la escritura de las cargas"); }
 void EtapasCalculo::ProcesaResultados(const std::string&) { Falta("el informe de resultados"); }
 void EtapasCalculo::EscribeTablaElementos(const std::string&) { Falta("la tabla de elementos"); }
-void EtapasCalculo::EscribeResumen() { Falta("el resumen de zonas"); }
+void EtapasCalculo::EscribeResumen() {
+  if (!edificio) Falta("el edificio");
+  edificio->EscribeResumen();
+}
 
 }  // namespace motor
