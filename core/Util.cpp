@@ -72,6 +72,12 @@ void Util::QuitaComillas(std::string& texto) {
 
 void Util::PonComillas(std::string& texto) { texto = "\"" + texto + "\""; }
 
+bool Util::CabeEntreComillas(const std::string& texto) {
+  for (char c : texto)
+    if (c == '"' || c == '\n' || c == '\r' || c == '\0') return false;
+  return true;
+}
+
 std::string Util::DameNombreFichero(const std::string& ruta) { return ruta.substr(inicioNombre(ruta)); }
 
 std::string Util::DameNombreSinExtension(const std::string& ruta) {

@@ -15,6 +15,9 @@ class Util {
   // quote and the next one; otherwise it is left unchanged.
   static void QuitaComillas(std::string& texto);
   static void PonComillas(std::string& texto);
+  // True when the text can stand between double quotes in a description: no quote, line
+  // break or NUL that would end the value early and let the rest read as keywords.
+  static bool CabeEntreComillas(const std::string& texto);
 
   static std::string DameNombreSinExtension(const std::string& ruta);
   static std::string DameNombreFichero(const std::string& ruta);

@@ -80,6 +80,15 @@ class Elemento {
   virtual void CalculaCamaraHora(int hora, float* salida, float tZona);
   virtual void ActualizaEstadoCamara(int hora, unsigned char abierto, float a, float b);
   virtual void DameFlujoCamara(int hora, float* flujo, float tSalida, float tZona);
+  // An element with its own air channel (tieneCamara): how its vents run (0 zone to
+  // zone, 1 zone to outside, 2 outside to zone, 3 outside to outside) and its air mass
+  // flow with the vents open, kg/s. Series camara[0] is the open fraction of each hour,
+  // camara[1] the channel's outlet temperature.
+  // The window's sun of the hour after the zone's weighting (transmitted and absorbed),
+  // W per m2 of element; 0 for the other elements.
+  virtual float DameGananciaSolarZona(int) const { return 0.0f; }
+  virtual int DameTipoCamara() const { return 0; }
+  virtual float DameCaudalCamara() const { return 0.0f; }
   virtual float DamePermeabilidad();
   virtual void DameMasaSuperficial(float* masa);
   virtual void DameFactorSolarA(float* f);

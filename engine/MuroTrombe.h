@@ -63,6 +63,8 @@ class MuroTrombe : public Muro1D {
   void CalculaCamaraHora(int hora, float* salida, float tZona) override;
   void ActualizaEstadoCamara(int hora, unsigned char abierto, float a, float b) override;
   void DameFlujoCamara(int hora, float* flujo, float tSalida, float tZona) override;
+  int DameTipoCamara() const override { return tipoTrombe; }
+  float DameCaudalCamara() const override { return caudalMasico; }
   void AplicaRespuestaZona(int hora, int nDen, const float* den, int nNum, const float* num,
                            float x, int nNumB, const float* numB, float sinUso1,
                            float sinUso2, float xB, float fs, bool periodico) override;

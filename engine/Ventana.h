@@ -6,6 +6,7 @@
 //
 // Series per m² of window: flujo[0] is the heat flow into the zone (flujoInterior),
 // flujo[1] the same after the zone's weighting; the bridge pair is the fourth pair.
+#include <algorithm>
 #include <cstdio>
 #include <memory>
 #include <string>
@@ -60,6 +61,10 @@ class Ventana : public Elemento1D {
                            float fc, int nNumB, const float* numB, float sinUso1,
                            float sinUso2, float fb, float fs, bool periodico) override;
   void DameFlujoInterior(int zona, float* flujos, int horas) override;
+  float DameGananciaSolarZona(int hora) const override {
+    const int n = static_cast<int>(std::min(solarDirectaZona.size(), solarDifusaZona.size()));
+    return hora >= 0 && hora < n ? solarDirectaZona[hora] + solarDifusaZona[hora] : 0.0f;
+  }
   void CompruebaULimite(float uLimite, float sinUso1, float sinUso2,
                         float permeabilidadLimite) override;
   void CalculaHoraZonal(float* tExt, float* tInt, float radiacionInterior) override;

@@ -28,11 +28,7 @@ int caraA(const Elemento* e) { return e->codigos.empty() ? -1 : e->codigos[0]; }
 int caraB(const Elemento* e) { return e->codigos.size() < 2 ? -1 : e->codigos[1]; }
 float areaDe(const Elemento* e) { return e->areas.empty() ? 0.0f : e->areas[0]; }
 
-float conductancia(Elemento* e, float hA, float hB) {
-  float c = 0.0f;
-  e->DameUATotal(&c, hA, hB);
-  return c;
-}
+float conductancia(Elemento* e, float hA, float hB) { return Zona::ConductanciaElemento(e, hA, hB); }
 
 }  // namespace
 
@@ -72,6 +68,7 @@ Zona::Zona(const Directorios* dirs, int c, std::string n, float peso, float a, s
   convectivaEquipos.assign(horas, 0.0f);
   convectivaIluminacion.assign(horas, 0.0f);
   sistemaActua.assign(horas, 1);
+  aireReducido.assign(horas, 0);
   multiplicador = 1;
 
   std::unique_ptr<LeerBDL> espacio = bloqueEspacio();
@@ -173,13 +170,18 @@ void Zona::leeHigrometria(const LeerBDL& espacio) {
 }
 
 void Zona::DameTemperaturasAire(int n, float* valores) const {
-  for (int i = 0; i < n; ++i)
-    valores[i] = i < static_cast<int>(temperaturaAire.size()) ? temperaturaAire[i] : 0.0f;
+  for (int i = 0; i < n; ++i) valores[i] = i < static_cast<int>(temperaturaAire.size()) ? DameTemperaturaAire(i) : 0.0f;
 }
 
 void Zona::QuitaComillas(std::string& texto) { Util::QuitaComillas(texto); }
 
 // ---- Elements ----
+
+float Zona::ConductanciaElemento(Elemento* e, float hA, float hB) {
+  float c = 0.0f;
+  e->DameUATotal(&c, hA, hB);
+  return c;
+}
 
 bool Zona::EsExterior(const Elemento* e) { return caraB(e) >= 0 || (caraA(e) >= 0 && e->codigos.size() >= 2); }
 

@@ -92,6 +92,8 @@ class Zona {
   float PesoElemento(int elemento) const;
   // An element whose second face code is 0 or more, or whose first is while it has two.
   static bool EsExterior(const Elemento* elemento);
+  // The element's conductance with film coefficients hA and hB (DameUATotal).
+  static float ConductanciaElemento(Elemento* elemento, float hA, float hB);
   bool EsSuelo(const std::string& nombreElemento) const;
 
   // ---- Summary record ----
@@ -126,6 +128,98 @@ class Zona {
   void FraccionesAreaSin(int excluido, float* fracciones) const;
   void CopiaFraccionesArea(float* destino) const;
   void PonValoresElementos(int indice, const float* valores);
+
+  // ---- Loads at the reference temperature ----
+  void CalculaCargasVentilacion();
+  void PreparaElementos(const float* temperaturas);
+  void CalculaCargaBase();
+  void CalculaRespuestaEnvolvente(bool a, int n);
+  void SumaFlujosElementos(int n);
+  void PonderaGananciasInternas();
+  void SumaCarga(float factor, const float* serie, int n);
+  // The hour's internal gains reaching the air at once (stored) and by radiation, W.
+  float CalculaGananciasConvectivas(int hora);
+  float CalculaGananciasRadiantes(int hora);
+  void AvanzaElementos(int codigoZona, int n);
+  void PasadaFinal();
+  void AcumulaElementosFinal(int codigoZona);
+  void EscalaCarga(float factor, float* salida);
+  // Lighting of the hour: the conditions' series, scaled to the space's POWER.
+  float Iluminacion(int hora) const;
+  // The peak-load weight of internal gains in the hour (1 outside PUNTA).
+  float FactorPunta(int hora) const;
+  // The zone's own factors are used with floor weight 0.
+  bool FactoresPropios() const { return pesoForjado == 0.0f; }
+  // The element that conditions the zone (an air channel), the last one; null when none.
+  Elemento* ElementoAcondicionamiento() const;
+
+  // ---- Own weighting factors ----
+  void CalculaFactoresPropios();
+  void ReservaRespuestas(int N);
+  void LiberaRespuestas();
+  void CalculaRespuestasUnitarias(int N);
+  void IniciaPulso(int N, int e);
+  void MediaRespuestaRecinto(int N, int e, int j, float* salida);
+  void PasoRespuestaRecinto(int N, int e, int tipo, float* salida);
+  // ok stays true unless a surface sum moved; the previous sums become the new ones.
+  void HaConvergido(bool& ok, std::vector<float>& anterior, const std::vector<float>& actual) const;
+  void RespuestaPulso(int N, int e, int tipo);
+  void AjustaFuncionZona(int N, const float* w, int* nCoef, float* coef, float G);
+  float CargaRespuestaEscalon(int n);
+  void DameValoresElementos(int indice, float* valores) const;
+
+  // ---- Hourly solve (caudales: the zone's flow set; desviaciones: one value per space,
+  // air temperature minus reference temperature) ----
+  void ResuelveHora(bool primeraIteracion, int hora, int nZonas, float** caudales, float* desviaciones);
+  void CalculaCargaHora(int hora, int nZonas, float** caudales, float* desviaciones);
+  void CalculaCargaHoraPropia(int hora, int nZonas, float** caudales, float* desviaciones);
+  float TemperaturaRecuperador(int hora, float tExterior, float tInterior, float caudal) const;
+  void CalculaExtraccion(int hora, float tReferencia, float tCalefaccion, float tRefrigeracion,
+                         float potenciaCalefaccion, float potenciaRefrigeracion);
+  void AplicaTermostato(int hora, float tReferencia, float tCalefaccion, float tRefrigeracion,
+                        float potenciaCalefaccion, float potenciaRefrigeracion);
+  void LimitaPotencia(int hora, float tConsigna, float potencia, float tReferencia);
+  float CalculaDesviacionTemperatura(int hora);
+  float CalculaCalorNoExtraido(int hora);
+  void ActualizaDispositivos(int hora, bool activo);
+  bool HayCambioDispositivos(int hora);
+  void RelajaArranque(float factor);
+  // The air temperature the zone presents in the hour (in PUNTA, by its peak-load type).
+  float DameTemperaturaAire(int hora) const;
+  // Volumetric heat capacity of the air at t, J/(m3 K).
+  float DensidadCalor(float t) const;
+  // The hour's values of the climate and the conditions (0 where the run has none).
+  float TemperaturaExterior(int hora) const;
+  float HumedadExterior(int hora) const;
+  float TemperaturaReferencia(int hora) const;
+  float ConsignaCalefaccion(int hora) const;
+  float ConsignaRefrigeracion(int hora) const;
+  float PotenciaCalefaccion(int hora) const;
+  float PotenciaRefrigeracion(int hora) const;
+  float Ventilador(int hora) const;
+  float Temporada(int hora) const;
+  float Ocupantes(int hora) const;
+
+  // ---- Peak-load conditions ----
+  void LeeCondicionesPunta();
+  // The infiltration share of the hour's outdoor air, also returned.
+  float FraccionInfiltracion(int hora, float** caudales, float* fraccion) const;
+  // The constant-temperature table, hour by hour, at the reference temperature.
+  void AnotaCargasReferencia();
+
+  // ---- Results (componentes: 11 values, see kComponentes) ----
+  static constexpr int kComponentes = 11;
+  void EscribeResultados();
+  void CalculaComponentes(int hora, float* componentes);
+  void CuadraComponentes(int hora, float* componentes);
+  // The hour's outdoor-air split and latent loads, W.
+  struct CargasAire {
+    float infiltracionSensible = 0.0f, ventilacionSensible = 0.0f;
+    float infiltracionLatente = 0.0f, ventilacionLatente = 0.0f;
+    float masaAireExterior = 0.0f;  // kg/s
+    float ocupantesLatente = 0.0f, equiposLatente = 0.0f;
+  };
+  CargasAire CalculaCargasAire(int hora, const float* componentes, float tInterior, float factorLatente);
 
   // ---- Fields ----
   const Directorios* directorios = nullptr;
@@ -187,12 +281,27 @@ class Zona {
   float multiplicadorEspacio = 1.0f;
   std::vector<float> fraccionesArea;  // area share of each element
   std::vector<float> repartoSolar;    // solar share of each element
+  // Own-factor work tables: per element its four unit responses; per (surface j,
+  // pulsed element e) the response at the air side (aire) and at the surface
+  // (superficie); the mean series; the passes of the last pulse exchange.
+  std::vector<std::vector<float>> respuestas[4];
+  std::vector<std::vector<std::vector<float>>> respuestaAire, respuestaSuperficie;
+  std::vector<float> mediaRecinto;
+  int pasadasPulso = 0;
+  // The flow set the building handed over (kept for the results), and per hour whether
+  // its outdoor air already lost the conditioning element's air.
+  float** caudalesZona = nullptr;
+  std::vector<unsigned char> aireReducido;
+  // The last load the conditioning-element loop compared (per zone).
+  float cargaComparada = 0.0f;
+  int pasadasDispositivos = 0;
 
  private:
   // The zone's SPACE block; a missing block ends the run.
   std::unique_ptr<LeerBDL> bloqueEspacio() const;
   void leeHigrometria(const LeerBDL& espacio);
   void factoresPrecalculados();
+  void instalaFactoresLigeros();
   std::unique_ptr<CondicionesOperacionales> condicionesPropias_;
 };
 

@@ -43,6 +43,7 @@ float Zona::CaudalVentilacion(int h) const {
 }
 
 void Zona::LeeVentilacionEntreZonas(float** caudales) {
+  caudalesZona = caudales;
   const int horas = std::max(entorno::numHoras(), 0);
   const int espacios = std::max(entorno::numEspacios(), 0);
   for (int h = 0; h < horas; ++h) {
@@ -122,6 +123,7 @@ void Zona::CalculaCaudalExteriorHora(int hora, float** caudales, float* fraccion
   }
   const float q = (e + f) * volumen / 3600.0f;
   caudales[0][hora] = q;
+  if (hora >= 0 && hora < static_cast<int>(aireReducido.size())) aireReducido[hora] = 0;
   *fraccion = q > 0.0f ? f / (e + f) : 0.0f;
 }
 

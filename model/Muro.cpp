@@ -30,13 +30,7 @@ std::string general(float v) {
 
 }  // namespace
 
-// Names and texts of a wall are written between double quotes in the description: one
-// holding a quote or a line break would end the value early and inject keywords.
-bool Muro::TextoEscribible(const std::string& s) {
-  for (char c : s)
-    if (c == '"' || c == '\n' || c == '\r' || c == '\0') return false;
-  return true;
-}
+bool Muro::TextoEscribible(const std::string& s) { return Util::CabeEntreComillas(s); }
 
 std::string TextoRealGeneral(float valor) { return general(valor); }
 

@@ -2,8 +2,7 @@
 
 #include <ostream>
 
-#include "core/LeerBDL.h"
-#include "core/AvisoCarga.h"
+#include "model/CargaLista.h"
 
 namespace {
 
@@ -18,8 +17,6 @@ bdPoligonos*& programa() {
   static bdPoligonos* lista = nullptr;
   return lista;
 }
-
-std::string entreComillas(const std::string& texto) { return "\"" + texto + "\""; }
 
 }  // namespace
 
@@ -65,50 +62,7 @@ void bdPoligonos::DamePropiedad(const std::string& propiedad, std::string& valor
   if (propiedad == "Nombre") valor = nombre;
 }
 
-ObjetoBase* bdPoligonos::HijoLlamado(const std::string& nombreHijo) {
-  for (int i = NumeroHijos() - 1; i >= 0; --i)
-    if (DameHijo(i)->nombre == nombreHijo) return DameHijo(i);
-  return nullptr;
-}
-
-void bdPoligonos::LeeBDL(LeerBDL& lector) {
-  if (!lector.TieneTexto()) return;
-  const int n = lector.CuentaObjetos("POLYGON");
-  lector.Rebobina();
-  for (int k = 0; k < n; ++k) {
-    const std::string leido = lector.DameSiguienteObjeto("POLYGON ");
-    if (leido.empty()) break;
-    const size_t posicion = lector.DamePosicion();
-    const std::string dado = CreaHijoConNombre(leido, kTipoPoligono, false);
-    ObjetoBase* poligono = HijoLlamado(dado);
-
-    bool encontrado = false;
-    LeerBDL bloque;
-    if (dado == leido) {
-      bloque = LeerBDL::LeerBDLBloqueConDefectos(lector, "POLYGON", entreComillas(dado), encontrado);
-    } else {
-      // A second object of a name already in the list: its own block, read at the
-      // walk's place under the name the list gave it.
-      std::string texto = lector.Texto();
-      const size_t lugar = posicion > 0 ? texto.rfind(entreComillas(leido), posicion - 1) : std::string::npos;
-      if (lugar != std::string::npos) {
-        texto.replace(lugar, leido.size() + 2, entreComillas(dado));
-        const LeerBDL renombrado = LeerBDL::DesdeTexto(std::move(texto));
-        bloque = LeerBDL::LeerBDLBloqueConDefectos(renombrado, "POLYGON", entreComillas(dado), encontrado);
-      }
-    }
-
-    if (!poligono || !encontrado) {
-      AvisoCarga::AnadeError(kTipoPoligono, dado + " no se ha podido cargar.");
-      if (poligono) {
-        QuitaHijo(poligono);
-        delete poligono;
-      }
-      continue;
-    }
-    poligono->LeeBDL(bloque);
-  }
-}
+void bdPoligonos::LeeBDL(LeerBDL& lector) { CargaObjetosDeTipo(*this, lector, "POLYGON", kTipoPoligono, false); }
 
 void bdPoligonos::EscribeBDL(std::ostream& salida) {
   salida << "\n$ -----------------------------------";

@@ -38,7 +38,5 @@ class bdPoligonos : public Contenedor {
   void EscribeBDL(std::ostream& salida) override;
 
  private:
-  ObjetoBase* HijoLlamado(const std::string& nombreHijo);
-
   std::uint8_t tipoLista_;
 };

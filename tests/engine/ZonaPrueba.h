@@ -56,6 +56,62 @@ class ElementoPrueba : public motor::Elemento {
   float u_;
 };
 
+// An element as the zone's loads see it: the heat it delivers to the zone per m2 of
+// element (flujoZona, a fixed series), its unit responses (r3, r4 from hour 0), and a
+// record of what the zone asked of it. With tieneCamara set it is the zone's
+// conditioning element (kind tipoCamara, flow caudalCamara, a fixed heat camaraFlujo).
+class ElementoRespuesta : public ElementoPrueba {
+ public:
+  using ElementoPrueba::ElementoPrueba;
+
+  void CalculaRespuestasUnitarias(int, int horas, float* s1, float* s2, float* s3, float* s4) override {
+    horasUnitarias = horas;
+    for (int k = 0; k < horas; ++k) {
+      s1[k] = s2[k] = 0.0f;
+      s3[k] = k < int(r3.size()) ? r3[k] : 0.0f;
+      s4[k] = k < int(r4.size()) ? r4[k] : 0.0f;
+    }
+  }
+  void CalculaRespuestaClima(int zona, const float* t) override {
+    ++llamadasClima;
+    codigoPedido = zona;
+    temperaturaRecibida = t[0];
+  }
+  void CalculaRespuestaReferencia(int zona, int horas) override {
+    ++llamadasReferencia;
+    codigoPedido = zona;
+    horasReferencia = horas;
+  }
+  void CalculaRespuestaZonas(int zona) override {
+    ++llamadasZonas;
+    codigoPedido = zona;
+  }
+  void AplicaRespuestaZona(int horas, int nDen, const float*, int nNum, const float* num, float x, int nNumB,
+                           const float* numB, float, float, float xB, float fs, bool periodico) override {
+    ponderacion = {float(horas), float(nDen), float(nNum), nNum > 0 ? num[0] : 0.0f, x, float(nNumB),
+                   nNumB > 0 ? numB[0] : 0.0f, xB, fs, periodico ? 1.0f : 0.0f};
+  }
+  void DameFlujoInterior(int, float* salida, int horas) override {
+    for (int k = 0; k < horas; ++k) salida[k] = k < int(flujoZona.size()) ? flujoZona[k] : flujoZona.empty() ? 0.0f : flujoZona.back();
+  }
+  void DameFlujoCamara(int, float* flujo, float tSalida, float tZona) override {
+    *flujo = camaraFlujo;
+    salidaPedida = tSalida;
+    zonaPedida = tZona;
+  }
+  int DameTipoCamara() const override { return tipoCamara; }
+  float DameCaudalCamara() const override { return caudalCamara; }
+
+  std::vector<float> flujoZona, r3, r4;
+  int horasUnitarias = 0, llamadasClima = 0, llamadasReferencia = 0, llamadasZonas = 0, codigoPedido = 0;
+  int horasReferencia = 0;
+  float temperaturaRecibida = 0.0f;
+  // horas, nDen, nNum, num[0], x, nNumB, numB[0], xB, fs, periodic
+  std::vector<float> ponderacion;
+  int tipoCamara = 0;
+  float caudalCamara = 0.0f, camaraFlujo = 0.0f, salidaPedida = 0.0f, zonaPedida = 0.0f;
+};
+
 // The run of a zone test: hours, spaces, the description and the defaults.
 class RunZona {
  public:

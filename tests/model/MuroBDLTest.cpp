@@ -371,6 +371,14 @@ TEST(MuroBloques, AdditionalCapacitiesInTheirEditions) {
   EXPECT_EQ(leido->lCapacidades, (ListaCadenas{"MuroTrombe001_CA_A001"}));
   EXPECT_EQ(leido->lVentilacion, (ListaCadenas{"Vent1"}));
 
+  // A list whose last entry is left out is still closed.
+  MuroPrueba* cerrada = casa.muro("Cerrada", {{"TipoElementoCA", "Fachada ventilada"}});
+  cerrada->lCapacidades = {"Cerrada_CA_A001", "Otro_CA_B002"};
+  cerrada->lVentilacion = {"Vent1", "Ninguna"};
+  const std::string listas = escribe(*cerrada, Escritor::Cerramiento);
+  EXPECT_NE(listas.find("CAPACIDADES-ADICIONALES = (  \"Cerrada_CA_A001\")\n "), std::string::npos) << listas;
+  EXPECT_NE(listas.find("VENTILATION-ELEMENT = (  \"Vent1\")\n "), std::string::npos) << listas;
+
   // Outside the additional-capacity editions: the ventilation object, no list lines, and
   // the demand edition reads no lists.
   Version::DameInstancia()->PonVersion(Version::Brimsel);

@@ -1,0 +1,292 @@
+// The zone's hour: its load at the reference temperature with the hour's outdoor air,
+// the ideal system between the set points within its capacities, and the air's answer
+// to the unmet load through the space air transfer function.
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "engine/CondicionesOperacionales.h"
+#include "engine/CondicionesSistemas.h"
+#include "engine/Elemento.h"
+#include "engine/EntornoMotor.h"
+#include "engine/Zona.h"
+
+namespace motor {
+
+namespace {
+
+float en(const std::vector<float>& v, int h) { return h >= 0 && h < static_cast<int>(v.size()) ? v[h] : 0.0f; }
+float en(const std::vector<float>* v, int h) { return v ? en(*v, h) : 0.0f; }
+float en(const float* v, int n, int h) { return v && h >= 0 && h < n ? v[h] : 0.0f; }
+float areaDe(const Elemento* e) { return e->areas.empty() ? 0.0f : e->areas[0]; }
+
+bool programa(const char* palabra) {
+  const Global2* g = Global2::DameInstancia();
+  return g && g->programa == palabra;
+}
+
+bool periodoCalefaccion(int h) {
+  const Global2* g = Global2::DameInstancia();
+  return g && g->EsPeriodoCalefaccion(h);
+}
+
+constexpr float kDensidadAire = 1.2f;            // kg/m3, the air channel's flow to volume
+
+template <typename T>
+void asegura(std::vector<T>& v, int h) {
+  if (h >= static_cast<int>(v.size())) v.resize(h + 1, T{});
+}
+
+}  // namespace
+
+// ---- The hour's values ----
+
+float Zona::DensidadCalor(float t) const {
+  if (const Global2* g = Global2::DameInstancia()) return g->RoCpAire(t);
+  return entorno::defectos().roCp * 293.15f / (t + 273.15f);
+}
+
+float Zona::TemperaturaExterior(int h) const { return en(entorno::clima().temperatura, h); }
+float Zona::HumedadExterior(int h) const { return en(entorno::clima().humedad, h); }
+float Zona::TemperaturaReferencia(int h) const { return en(condicionesOperacionales->temperaturaHoraria, h); }
+float Zona::Ocupantes(int h) const { return en(condicionesOperacionales->ocupantesSensibleHorario, h); }
+
+float Zona::ConsignaCalefaccion(int h) const {
+  return condicionesSistemas ? en(condicionesSistemas->consignaCalefaccion, condicionesSistemas->NumeroHoras(), h) : 0.0f;
+}
+float Zona::ConsignaRefrigeracion(int h) const {
+  return condicionesSistemas ? en(condicionesSistemas->consignaRefrigeracion, condicionesSistemas->NumeroHoras(), h)
+                             : 0.0f;
+}
+float Zona::PotenciaCalefaccion(int h) const {
+  return condicionesSistemas ? en(condicionesSistemas->potenciaCalefaccion, h) : 0.0f;
+}
+float Zona::PotenciaRefrigeracion(int h) const {
+  return condicionesSistemas ? en(condicionesSistemas->potenciaRefrigeracion, h) : 0.0f;
+}
+float Zona::Ventilador(int h) const { return condicionesSistemas ? en(condicionesSistemas->ventiladorHorario, h) : 0.0f; }
+float Zona::Temporada(int h) const { return condicionesSistemas ? en(condicionesSistemas->temporada, h) : 0.0f; }
+
+float Zona::TemperaturaRecuperador(int h, float tExterior, float tInterior, float caudal) const {
+  if (!condicionesSistemas) return tExterior;
+  const CondicionesSistemas& cs = *condicionesSistemas;
+  const bool calefaccion = periodoCalefaccion(h);
+  const bool recupera = tExterior > cs.temperaturaRecuperacion &&
+                        ((!calefaccion && tExterior > ConsignaRefrigeracion(h)) ||
+                         (calefaccion && tExterior < ConsignaCalefaccion(h)));
+  if (!recupera) return tExterior;
+  const float t = tExterior - (tExterior - tInterior) * cs.eficienciaRecuperacion;
+  return DensidadCalor(t) * caudal * std::fabs(t - tExterior) >= cs.potenciaRecuperacion ? t : tExterior;
+}
+
+// ---- The solve ----
+
+void Zona::ResuelveHora(bool primeraIteracion, int h, int nZonas, float** caudales, float* desviaciones) {
+  caudalesZona = caudales;
+  Elemento* acondicionamiento = ElementoAcondicionamiento();
+  const bool ocupada = Ocupantes(h) > 0.0f;
+  const bool calefaccion = periodoCalefaccion(h);
+  if (acondicionamiento && primeraIteracion) {
+    asegura(acondicionamiento->camara[0], h);
+    if (ocupada && calefaccion) {
+      acondicionamiento->camara[0][h] = 1.0f;
+      if (acondicionamiento->DameTipoCamara() == 2) {
+        caudales[0][h] = std::max(0.0f, caudales[0][h] - acondicionamiento->DameCaudalCamara() / kDensidadAire);
+        asegura(aireReducido, h);
+        aireReducido[h] = 1;
+      }
+    } else {
+      acondicionamiento->camara[0][h] = 0.0f;
+    }
+  }
+
+  const float tr = TemperaturaReferencia(h);
+  float* propia = indice >= 0 && indice < nZonas ? &desviaciones[indice] : nullptr;
+  const float previa = propia ? *propia : 0.0f;
+  if (propia) *propia = en(temperaturaAire, h) - tr;
+  if (FactoresPropios())
+    CalculaCargaHoraPropia(h, nZonas, caudales, desviaciones);
+  else
+    CalculaCargaHora(h, nZonas, caudales, desviaciones);
+  if (propia) *propia = previa;
+
+  const float th = ConsignaCalefaccion(h), tc = ConsignaRefrigeracion(h);
+  const float ph = PotenciaCalefaccion(h), pc = PotenciaRefrigeracion(h);
+  pasadasDispositivos = 0;
+  if (!acondicionamiento) {
+    CalculaExtraccion(h, tr, th, tc, ph, pc);
+    return;
+  }
+  cargaGuardada = carga[h];
+  acondicionamiento->PreparaExcitacion(acondicionamiento->codigos.empty() ? 0 : acondicionamiento->codigos[0]);
+  for (int i = 0; i < 10; ++i) {
+    CalculaExtraccion(h, tr, th, tc, ph, pc);
+    ++pasadasDispositivos;
+    ActualizaDispositivos(h, ocupada && temperaturaAire[h] <= th && calefaccion);
+    if (!HayCambioDispositivos(h)) break;
+  }
+}
+
+void Zona::CalculaCargaHora(int h, int, float** caudales, float*) {
+  const float v0 = caudales[0][h];
+  const float tr = TemperaturaReferencia(h);
+  const float ts = TemperaturaRecuperador(h, TemperaturaExterior(h), tr, v0);
+  const float rc = DensidadCalor(ts);
+  const int n = std::min({numDenominadores, numG, 24});
+  for (int i = 0; i < n; ++i) gCorregido[i] = g[i] + rc * denominadores[i] * v0;
+  carga[h] = cargaBase[h] + (ts - tr) * rc * v0;
+}
+
+void Zona::CalculaCargaHoraPropia(int h, int nZonas, float** caudales, float* desviaciones) {
+  const ValoresPorDefecto& d = entorno::defectos();
+  const float hInt = d.hcInt + d.hrInt;
+  const float H = d.deltaT != 0.0f ? condicionesOperacionales->pesoMobiliario * d.furnCp / d.deltaT * area : 0.0f;
+  auto desviacion = [&](int i) { return i >= 0 && i < nZonas ? desviaciones[i] : 0.0f; };
+
+  float sumaU = 0.0f, S = 0.0f;
+  for (Elemento* e : elementos) {
+    if (e->codigos.size() < 2) continue;
+    const int a = e->codigos[0], b = e->codigos[1];
+    if (a >= 0 || b >= 0 || a == b) continue;
+    const float U = ConductanciaElemento(e, hInt, hInt);
+    sumaU += U;
+    S += U * desviacion(-(a == codigo ? b : a) - 1);
+  }
+  const float rcExterior = DensidadCalor(TemperaturaExterior(h));
+  for (int k = 1; k <= nZonas; ++k) S += (desviacion(k - 1) - desviacion(indice)) * rcExterior * caudales[k][h];
+
+  float fraccion = 1.0f;
+  if (programa("PUNTA")) FraccionInfiltracion(h, caudales, &fraccion);
+  const float v0 = caudales[0][h];
+  const float tr = TemperaturaReferencia(h);
+  const float ts = TemperaturaRecuperador(h, TemperaturaExterior(h), tr, v0);
+  const float rc = DensidadCalor(ts);
+  carga[h] = cargaBase[h] + S + (ts - tr) * rc * fraccion * v0;
+
+  float F = 0.0f, Fprevia = 0.0f;
+  for (int k = 0; k <= nZonas; ++k) {
+    F += rc * caudales[k][h];
+    if (h > 0) Fprevia += rc * caudales[k][h - 1];
+  }
+  const float p1 = numDenominadores > 1 ? denominadores[1] : 0.0f;
+  std::copy(g.begin(), g.end(), gCorregido.begin());
+  gCorregido[0] = g[0] + sumaU + F + H;
+  gCorregido[1] = g[1] + p1 * (sumaU + Fprevia) - (1.0f - p1) * H;
+  gCorregido[2] = g[2] - p1 * H;
+}
+
+void Zona::CalculaExtraccion(int h, float tr, float th, float tc, float ph, float pc) {
+  AplicaTermostato(h, tr, th, tc, ph, pc);
+  temperaturaAire[h] = tr + historiaDesviacion[h];
+  extraccion[h] = carga[h] - historiaExtraccion[h];
+}
+
+void Zona::AplicaTermostato(int h, float tr, float th, float tc, float ph, float pc) {
+  historiaExtraccion[h] = carga[h];
+  historiaDesviacion[h] = CalculaDesviacionTemperatura(h);
+  const float libre = tr + historiaDesviacion[h];
+  if (programa("PUNTA") && h < static_cast<int>(temperaturasPunta[1].size())) temperaturasPunta[1][h] = libre;
+  if (Ventilador(h) == 0.0f) {
+    sistemaActua[h] = 0;
+    return;
+  }
+  sistemaActua[h] = 1;
+  if (libre < th)
+    LimitaPotencia(h, th, ph, tr);
+  else if (libre > tc)
+    LimitaPotencia(h, tc, pc, tr);
+  else
+    sistemaActua[h] = 0;
+}
+
+void Zona::LimitaPotencia(int h, float tConsigna, float potencia, float tr) {
+  historiaDesviacion[h] = tConsigna - tr;
+  historiaExtraccion[h] = CalculaCalorNoExtraido(h);
+  if (std::fabs(historiaExtraccion[h] - carga[h]) > std::fabs(potencia)) {
+    historiaExtraccion[h] = carga[h] + potencia;
+    historiaDesviacion[h] = CalculaDesviacionTemperatura(h);
+    if (potencia == 0.0f) sistemaActua[h] = 0;
+  }
+}
+
+namespace {
+
+// X or D of hour h - i: the run's series, or the history before hour 0.
+float pasado(const std::vector<float>& serie, const std::vector<float>& historia, int h, int i) {
+  const int t = h - i;
+  if (t >= 0) return t < static_cast<int>(serie.size()) ? serie[t] : 0.0f;
+  return -t < static_cast<int>(historia.size()) ? historia[-t] : 0.0f;
+}
+
+}  // namespace
+
+float Zona::CalculaDesviacionTemperatura(int h) {
+  if (gCorregido.empty() || gCorregido[0] == 0.0f) {
+    // A zone without area or elements: the light factors from now on.
+    instalaFactoresLigeros();
+    return historiaDesviacion[h];
+  }
+  const int n = std::min(numDenominadores, 24), m = std::min(numG, 24);
+  float s = 0.0f;
+  for (int i = 0; i < n; ++i) s += denominadores[i] * pasado(historiaExtraccion, historiaExtraccion24, h, i);
+  for (int i = 1; i < m; ++i) s -= gCorregido[i] * pasado(historiaDesviacion, historiaDesviacion24, h, i);
+  return s / gCorregido[0];
+}
+
+float Zona::CalculaCalorNoExtraido(int h) {
+  const int n = std::min(numDenominadores, 24), m = std::min(numG, 24);
+  float s = 0.0f;
+  for (int i = 0; i < m; ++i) s += gCorregido[i] * pasado(historiaDesviacion, historiaDesviacion24, h, i);
+  for (int i = 1; i < n; ++i) s -= denominadores[i] * pasado(historiaExtraccion, historiaExtraccion24, h, i);
+  return s;
+}
+
+void Zona::instalaFactoresLigeros() {
+  pesoForjado = 100.0f;
+  for (auto* v : {&denominadores, &conduccion, &solar, &g, &gCorregido, &iluminacion, &propios[0], &propios[1]})
+    std::fill(v->begin(), v->end(), 0.0f);
+  numPropios[0] = numPropios[1] = 0;
+  const ValoresPorDefecto& d = entorno::defectos();
+  ua = 0.0f;
+  for (Elemento* e : elementos)
+    if (EsExterior(e)) ua += ConductanciaElemento(e, d.hcExt, d.hcInt + d.hrInt);
+  factoresPrecalculados();
+}
+
+// ---- The conditioning element ----
+
+void Zona::ActualizaDispositivos(int h, bool) {
+  Elemento* e = ElementoAcondicionamiento();
+  if (!e) return;
+  asegura(e->camara[1], h);
+  const float A = areaDe(e);
+  if (A > 0.0f) e->CalculaCamaraHora(h, &e->camara[1][h], temperaturaAire[h]);
+  // The element's active flag is 1 in every pass.
+  if (FactoresPropios())
+    e->AplicaRespuestaZona(h, numDenominadores, denominadores.data(), numPropios[0], propios[0].data(),
+                           fraccionConvectiva, numPropios[1], propios[1].data(), 0.0f, 0.0f, fraccionSolarMobiliario,
+                           factorAbsorcion, true);
+  else
+    e->AplicaRespuestaZona(h, numDenominadores, denominadores.data(), numConduccion, conduccion.data(), 0.0f,
+                           numSolar, solar.data(), 0.0f, 0.0f, 0.0f, factorAbsorcion, true);
+  float x = 0.0f;
+  e->DameFlujoCamara(h, &x, e->camara[1][h], temperaturaAire[h]);
+  carga[h] = x * A + cargaGuardada;
+}
+
+bool Zona::HayCambioDispositivos(int h) {
+  if (std::fabs(carga[h] - cargaComparada) <= 0.01f) return false;
+  cargaComparada = carga[h];
+  return true;
+}
+
+void Zona::RelajaArranque(float x) {
+  const int n = std::min(numDenominadores, 24), m = std::min(numG, 24);
+  const int horas = static_cast<int>(historiaExtraccion.size());
+  for (int k = 0; k < n && 24 - k < horas; ++k)
+    historiaExtraccion24[k] = (1.0f - x) * historiaExtraccion24[k] + x * historiaExtraccion[24 - k];
+  for (int k = 0; k < m && 24 - k < horas; ++k)
+    historiaDesviacion24[k] = (1.0f - x) * historiaDesviacion24[k] + x * historiaDesviacion[24 - k];
+}
+
+}  // namespace motor

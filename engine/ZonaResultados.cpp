@@ -1,0 +1,262 @@
+// The zone's results: its hourly extraction broken down into load components per m2 of
+// floor, made to add up to the extraction, written as E%03d.txt (or kept as edition
+// rows in the Tarvo program), and the hourly arrays of its summary record.
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "core/NumeroC.h"
+#include "engine/CargasPunta.h"
+#include "engine/CondicionesOperacionales.h"
+#include "engine/CondicionesSistemas.h"
+#include "engine/CorrienteAire.h"
+#include "engine/Directorios.h"
+#include "engine/Elemento.h"
+#include "engine/EntornoMotor.h"
+#include "engine/Zona.h"
+
+namespace motor {
+
+namespace {
+
+float en(const std::vector<float>& v, int h) { return h >= 0 && h < static_cast<int>(v.size()) ? v[h] : 0.0f; }
+float areaDe(const Elemento* e) { return e->areas.empty() ? 0.0f : e->areas[0]; }
+
+bool programa(const char* palabra) {
+  const Global2* g = Global2::DameInstancia();
+  return g && g->programa == palabra;
+}
+
+bool periodoCalefaccion(int h) {
+  const Global2* g = Global2::DameInstancia();
+  return g && g->EsPeriodoCalefaccion(h);
+}
+
+constexpr float kCalorEspecificoAire = 1017.0f;  // J/(kg K), the air channel's
+constexpr float kDensidadAire = 1.2f;
+constexpr float kPresion = 101325.0f;
+
+// Components, 0-based: walls, interior, roofs, floors, window conduction, window sun,
+// internal convective, outdoor air, furniture, thermal bridges, infiltration share.
+enum { kMuros, kInteriores, kCubiertas, kSuelos, kHuecos, kSolar, kInternas, kAire, kMobiliario, kPuentes, kFraccion };
+
+// The heat the conditioning element's channel air brings into the zone, W.
+float calorCamara(const Elemento* e, int h, float t) {
+  const int tipo = e->DameTipoCamara();
+  if (tipo != 0 && tipo != 2) return 0.0f;
+  return (en(e->camara[1], h) - t) * e->DameCaudalCamara() * kCalorEspecificoAire * en(e->camara[0], h);
+}
+
+}  // namespace
+
+void Zona::CalculaComponentes(int h, float* c) {
+  for (int k = 0; k < kComponentes; ++k) c[k] = 0.0f;
+  float** caudales = caudalesZona;
+  Elemento* acondicionamiento = ElementoAcondicionamiento();
+  // The conditioning element's outside air replaces part of the zone's, once per hour.
+  if (caudales && acondicionamiento && Ocupantes(h) > 0.0f && periodoCalefaccion(h) &&
+      acondicionamiento->DameTipoCamara() == 2 && h < static_cast<int>(aireReducido.size()) && !aireReducido[h]) {
+    caudales[0][h] = std::max(0.0f, caudales[0][h] - acondicionamiento->DameCaudalCamara() / kDensidadAire);
+    aireReducido[h] = 1;
+  }
+
+  const float T = en(temperaturaAire, h);
+  const float To = TemperaturaExterior(h);
+  for (size_t i = 0; i < elementos.size(); ++i) {
+    Elemento* e = elementos[i];
+    const float A = areaDe(e);
+    const float q = A * en(e->flujo[1], h);
+    const int tipo = e->clase == "window" ? kHueco : TipoElemento(static_cast<int>(i));
+    switch (tipo) {
+      case kMuro:
+        c[kMuros] += q;
+        break;
+      case kInterior:
+        c[kInteriores] += q;
+        break;
+      case kTecho:
+        c[kCubiertas] += q;
+        break;
+      case kSuelo:
+        c[kSuelos] += q;
+        break;
+      default:
+        c[kHuecos] += q;
+        c[kSolar] += A * e->DameGananciaSolarZona(h);
+        break;
+    }
+    c[kPuentes] += A * en(e->flujoPuentes[1], h);
+  }
+  if (acondicionamiento) c[kMuros] += calorCamara(acondicionamiento, h, T);
+  // The air received from every other simulated zone, once per zone.
+  const float rcExterior = DensidadCalor(To);
+  const auto& zonas = entorno::zonas();
+  for (size_t j = 0; caudales && j < zonas.size(); ++j)
+    if (zonas[j] && zonas[j] != this)
+      c[kInteriores] += rcExterior * caudales[j + 1][h] * (en(zonas[j]->temperaturaAire, h) - T);
+
+  c[kInternas] = en(convectivaOcupantes, h) + en(convectivaEquipos, h) + en(convectivaIluminacion, h);
+  const float v0 = caudales ? caudales[0][h] : 0.0f;
+  const float ts = TemperaturaRecuperador(h, To, T, v0);
+  c[kAire] = (ts - T) * DensidadCalor(ts) * v0;
+  const ValoresPorDefecto& d = entorno::defectos();
+  if (h > 0 && d.deltaT != 0.0f)
+    c[kMobiliario] = (en(temperaturaAire, h - 1) - T) * condicionesOperacionales->pesoMobiliario * d.furnCp / d.deltaT;
+  c[kFraccion] = FraccionInfiltracion(h, caudales, nullptr);
+  if (area != 0.0f)
+    for (int k : {kMuros, kInteriores, kCubiertas, kSuelos, kHuecos, kSolar, kAire, kPuentes}) c[k] /= area;
+}
+
+void Zona::CuadraComponentes(int h, float* c) {
+  float M = 0.0f;
+  for (int k = 0; k <= kPuentes; ++k) M += k == kAire && programa("PUNTA") ? c[k] * c[kFraccion] : c[k];
+  const float R = en(extraccion, h) - M * area;
+
+  const float T = en(temperaturaAire, h);
+  Elemento* acondicionamiento = ElementoAcondicionamiento();
+  float W = 0.0f, Atot = 0.0f;
+  std::vector<float> b(elementos.size(), 0.0f);
+  for (size_t i = 0; i < elementos.size(); ++i) {
+    Elemento* e = elementos[i];
+    const float A = areaDe(e);
+    float q = A * en(e->flujo[1], h);
+    if (e == acondicionamiento && e->clase != "window" && TipoElemento(static_cast<int>(i)) == kMuro)
+      q += calorCamara(e, h, T);
+    b[i] = std::fabs(A * en(e->flujoPuentes[1], h));
+    W += std::fabs(q) + b[i];
+    Atot += A;
+  }
+  const float rcExterior = DensidadCalor(TemperaturaExterior(h));
+  const auto& zonas = entorno::zonas();
+  for (size_t j = 0; caudalesZona && j < zonas.size(); ++j)
+    if (zonas[j] && zonas[j] != this)
+      W += std::fabs(rcExterior * caudalesZona[j + 1][h] * (en(zonas[j]->temperaturaAire, h) - T));
+
+  for (size_t i = 0; i < elementos.size(); ++i) {
+    Elemento* e = elementos[i];
+    const float A = areaDe(e);
+    if (A == 0.0f || h >= static_cast<int>(e->flujo[1].size())) continue;
+    if (W == 0.0f) {
+      if (Atot != 0.0f) e->flujo[1][h] += (A / Atot) * R / A;
+    } else {
+      const float q = std::fabs(A * e->flujo[1][h]);
+      e->flujo[1][h] += (q / W) * R / A;
+      if (h < static_cast<int>(e->flujoPuentes[1].size())) e->flujoPuentes[1][h] += (b[i] / W) * R / A;
+    }
+  }
+  CalculaComponentes(h, c);
+}
+
+Zona::CargasAire Zona::CalculaCargasAire(int h, const float* c, float tInterior, float factorLatente) {
+  CargasAire r;
+  const float A = area;
+  const float f = c[kFraccion];
+  const float v0 = caudalesZona ? caudalesZona[0][h] : 0.0f;
+  r.infiltracionSensible = c[kAire] * f * A;
+  r.ventilacionSensible = c[kAire] * (1.0f - f) * A;
+
+  const float To = TemperaturaExterior(h), wo = HumedadExterior(h);
+  const CondicionesOperacionales& co = *condicionesOperacionales;
+  const float hr = co.humedadHoraria && h < co.NumeroHoras() ? co.humedadHoraria[h] : 0.5f;
+  CorrienteAire exterior, interior;
+  interior.ponthr(tInterior, hr * 100.0f, kPresion);
+  exterior.pontw(To, wo, kPresion);
+  exterior.ponm(f * v0, "m3/s");
+  interior.ponm(exterior.dame("m"), "kg/s");
+  r.infiltracionLatente = dameQLat(interior, exterior);
+  const float ts = TemperaturaRecuperador(h, To, tInterior, (1.0f - f) * v0);
+  exterior.pontw(ts, wo, kPresion);
+  exterior.ponm((1.0f - f) * v0, "m3/s");
+  interior.ponm(exterior.dame("m"), "kg/s");
+  r.ventilacionLatente = dameQLat(interior, exterior);
+  exterior.ponm(v0, "m3/s");
+  r.masaAireExterior = exterior.dame("m");
+
+  const auto porArea = [&](float v, bool absoluto) { return absoluto ? (A != 0.0f ? v / A : 0.0f) : v; };
+  if (co.sensibleOcupante != 0.0f)
+    r.ocupantesLatente = porArea(co.latenteOcupante / co.sensibleOcupante * Ocupantes(h) * A * factorLatente,
+                                 co.ocupacionAbsoluta != 0);
+  if (co.fraccionSensibleEquipos != 0.0f)
+    r.equiposLatente = porArea(co.fraccionLatenteEquipos / co.fraccionSensibleEquipos *
+                                   en(co.equiposSensibleHorario, h) * A * factorLatente,
+                               co.equiposAbsolutos != 0);
+  return r;
+}
+
+void Zona::EscribeResultados() {
+  const bool tarvo = programa("Tarvo");
+  const bool punta = programa("PUNTA");
+  std::FILE* fichero = nullptr;
+  if (!tarvo) {
+    const Directorios* dirs = directorios ? directorios : DameDirectorios();
+    const std::string ruta = dirs->DameRutaTmp(numeroc::formato("E%03d.txt", -codigo));
+    fichero = std::fopen(ruta.c_str(), "wb+");
+    if (fichero) std::fputs(numeroc::formato("%s Area: %f m2", nombre.c_str(), area).c_str(), fichero);
+  }
+  PreparaResumen();
+
+  TablasCargasPunta* tablas = punta ? entorno::tablasCargasPunta() : nullptr;
+  const int horas = static_cast<int>(carga.size());
+  float c[kComponentes];
+  for (int h = 0; h < horas; ++h) {
+    CalculaComponentes(h, c);
+    CuadraComponentes(h, c);
+    const CondicionesOperacionales& co = *condicionesOperacionales;
+    const float factor = Temporada(h) != 0.0f ? co.ponderacionCalefaccion : co.ponderacionRefrigeracion;
+    const float T = en(temperaturaAire, h);
+    const CargasAire aire = CalculaCargasAire(h, c, T, factor);
+    if (tablas) {
+      const TablasCargasPunta::Componentes componentes{c[kMuros] * area,
+                                                       c[kInteriores] * area,
+                                                       c[kCubiertas] * area,
+                                                       c[kSuelos] * area,
+                                                       c[kHuecos] * area,
+                                                       c[kSolar] * area,
+                                                       c[kPuentes] * area,
+                                                       en(convectivaOcupantes, h) * area,
+                                                       aire.ocupantesLatente,
+                                                       en(convectivaIluminacion, h) * area,
+                                                       en(convectivaEquipos, h) * area,
+                                                       aire.equiposLatente,
+                                                       aire.infiltracionSensible,
+                                                       aire.infiltracionLatente,
+                                                       aire.ventilacionSensible,
+                                                       aire.ventilacionLatente};
+      tablas->AnotarComponentesTV(h, indice, componentes, 0.0f);
+    }
+
+    const float v0 = caudalesZona ? caudalesZona[0][h] : 0.0f;
+    const float ts = TemperaturaRecuperador(h, TemperaturaExterior(h), T, v0);
+    const float fila[kValoresEdicion] = {static_cast<float>(static_cast<int>(Ventilador(h))),
+                                         static_cast<float>(h < static_cast<int>(sistemaActua.size()) ? sistemaActua[h] : 0),
+                                         c[0], c[1], c[2], c[3], c[4], c[5], c[6], c[7], c[8], c[9],
+                                         DensidadCalor(ts),
+                                         area != 0.0f ? v0 / area : 0.0f,
+                                         c[kFraccion]};
+    if (tarvo) {
+      std::copy(fila, fila + kValoresEdicion, filasEdicion.begin() + static_cast<size_t>(h) * kValoresEdicion);
+    } else if (fichero) {
+      std::string linea = numeroc::formato("\r\n%d %d %d", h, static_cast<int>(fila[0]), static_cast<int>(fila[1]));
+      for (int k = 2; k < kValoresEdicion; ++k) linea += numeroc::formato(" %f", fila[k]);
+      std::fputs(linea.c_str(), fichero);
+    }
+
+    if (h < kResumenHoras) {
+      float sensible = 0.0f;
+      for (int k = 0; k <= kPuentes; ++k) sensible += c[k];
+      EscribeEnteroResumen(kResumenCalefaccion + 4 * h, PotenciaCalefaccion(h) != 0.0f ? 1 : 0);
+      EscribeEnteroResumen(kResumenRefrigeracion + 4 * h, PotenciaRefrigeracion(h) != 0.0f ? 1 : 0);
+      EscribeRealResumen(kResumenCargaSensible + 4 * h, sensible * area);
+      EscribeRealResumen(kResumenCargaLatente + 4 * h, aire.ocupantesLatente + aire.equiposLatente);
+      EscribeRealResumen(kResumenTemperatura + 4 * h, T);
+      EscribeRealResumen(kResumenConsignaRefrigeracion + 4 * h, ConsignaRefrigeracion(h));
+      EscribeRealResumen(kResumenConsignaCalefaccion + 4 * h, ConsignaCalefaccion(h));
+      EscribeRealResumen(kResumenMasaAireExterior + 4 * h, aire.masaAireExterior);
+    }
+  }
+  if (fichero) std::fclose(fichero);
+}
+
+}  // namespace motor

@@ -1,0 +1,31 @@
+#pragma once
+// The render-window panel of a 3D view as the model's own drawings (auxiliary lines and
+// their markers) see it: actors made from simple sources, put into and taken out of the
+// panel's renderer, and a render on request. The 3D view's panel implements it over VTK
+// (model/ui/PanelVtk); the model never includes VTK.
+#include "model/Punto3D.h"
+
+class PanelVista3D {
+ public:
+  using Actor = int;  // 0: none
+  struct Color {
+    double r = 0.0, g = 0.0, b = 0.0;
+  };
+
+  virtual ~PanelVista3D();
+
+  // A segment drawn as a tube of 'lados' sides round it, with a sphere at each end, the
+  // three appended into one actor of one colour.
+  virtual Actor CreaTuboConEsferas(const Punto3D& a, const Punto3D& b, double radioTubo, int lados,
+                                   double radioEsferas, int divisiones, Color color) = 0;
+  // The same geometry and colour rebuilt into an existing actor (and its mapper).
+  virtual void RehaceTuboConEsferas(Actor actor, const Punto3D& a, const Punto3D& b, double radioTubo, int lados,
+                                    double radioEsferas, int divisiones, Color color) = 0;
+  // A sphere with as many divisions in both angles.
+  virtual Actor CreaEsfera(const Punto3D& centro, double radio, int divisiones, Color color) = 0;
+  virtual void AnadeActor(Actor actor) = 0;   // into the renderer
+  virtual void QuitaActor(Actor actor) = 0;   // out of the renderer; the actor is kept
+  virtual void LiberaActor(Actor actor) = 0;  // the actor and everything that feeds it
+  virtual void ReiniciaRecorteCamara() = 0;   // the camera's clipping range to the scene
+  virtual void Renderiza() = 0;
+};

@@ -1,0 +1,176 @@
+// The window's rectangle and its overhang and fins placed in the plane of its wall, and
+// their elements in the building scene.
+#include <cmath>
+
+#include "model/Coordenadas.h"
+#include "model/EscenaEdificio.h"
+#include "model/Muro.h"
+#include "model/Punto3D.h"
+#include "model/Ventana.h"
+
+namespace {
+
+// The constants the placement has always used; results depend on these exact values.
+constexpr float kPi = 3.141592f;
+constexpr float kMedioPi = 1.570796f;
+constexpr float kGrado = 1.0f / 180.0f;
+
+struct V3 {
+  float x = 0.0f, y = 0.0f, z = 0.0f;
+};
+
+V3 operator+(V3 a, V3 b) { return {a.x + b.x, a.y + b.y, a.z + b.z}; }
+V3 operator-(V3 a, V3 b) { return {a.x - b.x, a.y - b.y, a.z - b.z}; }
+V3 operator*(float k, V3 a) { return {k * a.x, k * a.y, k * a.z}; }
+V3 cruz(V3 a, V3 b) { return {a.y * b.z - b.y * a.z, a.z * b.x - a.x * b.z, a.x * b.y - b.x * a.y}; }
+float modulo(V3 a) { return std::sqrt(a.x * a.x + a.y * a.y + a.z * a.z); }
+// The unit vector; a zero vector stays zero (a window of no width or height has no axes
+// for its devices, and NaN corners must not reach the scene).
+V3 unitario(V3 a) {
+  const float m = modulo(a);
+  return m == 0.0f ? V3{} : (1.0f / m) * a;
+}
+
+V3 vertice(const Muro& muro, int i) {
+  V3 p;
+  muro.DameVertice(i, p.x, p.y, p.z);
+  return p;
+}
+
+V3 punto(const Coordenadas& c, int i) {
+  V3 p;
+  c.DamePunto(i, p.x, p.y, p.z);
+  return p;
+}
+
+void pon(Coordenadas& c, int i, V3 p) { c.AsignaPunto(i, p.x, p.y, p.z); }
+
+std::string nombreDe(const ObjetoBase* o) { return o ? o->DameNombre() : std::string(); }
+
+}  // namespace
+
+void Ventana::CalculaGeometria() {
+  auto* muro = dynamic_cast<Muro*>(padre);
+  if (!muro) return;
+  coordenadas->DimensionaPuntos(4);
+
+  // The wall's frame: its first edge and a second direction in its plane.
+  const int n = muro->DameNumeroVertices();
+  if (n < 3) return;
+  const V3 p0 = vertice(*muro, 0);
+  const V3 u = vertice(*muro, 1) - p0;
+  if (modulo(u) == 0.0f) return;
+  V3 v = vertice(*muro, 2) - p0;
+  if (modulo(v) == 0.0f) return;
+  if (modulo(cruz(u, v)) <= 1e-6f && n >= 5) {
+    v = vertice(*muro, n - 1) - p0;
+    if (modulo(v) == 0.0f) return;
+  }
+  const V3 normal = cruz(u, v);
+  const V3 w = cruz(normal, u);
+  if (modulo(w) == 0.0f) return;
+
+  const V3 uu = (1.0f / modulo(u)) * u;
+  const V3 ww = (1.0f / modulo(w)) * w;
+  const V3 q0 = p0 + X * uu + Y * ww;
+  const V3 q1 = q0 + anchura * uu;
+  const V3 q2 = q1 + altura * ww;
+  const V3 q3 = q2 - anchura * uu;
+  pon(*coordenadas, 0, q0);
+  pon(*coordenadas, 1, q1);
+  pon(*coordenadas, 2, q2);
+  pon(*coordenadas, 3, q3);
+
+  // The devices' axes come back from the stored corners.
+  const V3 c0 = punto(*coordenadas, 0);
+  const V3 lado = punto(*coordenadas, 1) - c0;
+  const V3 alto = punto(*coordenadas, 3) - c0;
+  const V3 a = unitario(lado);
+  const V3 b = unitario(alto);
+  const V3 c = cruz(lado, alto);
+  const V3 esquina2 = punto(*coordenadas, 2);
+  const V3 esquina3 = punto(*coordenadas, 3);
+
+  if (longOW != 0.0f) {
+    coordenadasToldo->DimensionaPuntos(4);
+    const float c2 = c.x * c.x + c.y * c.y + c.z * c.z;
+    float s = std::sqrt(c.x * c.x / c2 + c.y * c.y / c2);
+    if (s > 1.0f) s = 1.0f;
+    float theta = std::asin(s);
+    if (c.z < 0.0f) theta = kPi - theta;
+    const float phi = kMedioPi + theta - angulo * kPi * kGrado;
+    V3 d;
+    d.z = std::cos(phi);
+    const float r2 = c.x * c.x + c.y * c.y;
+    // A window lying in a horizontal plane has no vertical plane for its overhang.
+    if (r2 == 0.0f) return;
+    const float k = std::sqrt((1.0f - d.z * d.z) / r2);
+    d.x = c.x * k;
+    d.y = c.y * k;
+    const V3 r0 = esquina3 - longOA * a + longOB * b;
+    const V3 r1 = r0 + longOD * d;
+    const V3 r2p = r1 + longOW * a;
+    const V3 r3 = r2p - longOD * d;
+    pon(*coordenadasToldo, 0, r0);
+    pon(*coordenadasToldo, 1, r1);
+    pon(*coordenadasToldo, 2, r2p);
+    pon(*coordenadasToldo, 3, r3);
+  }
+
+  const V3 cc = unitario(c);
+  if (longRD != 0.0f) {
+    coordenadasRFin->DimensionaPuntos(4);
+    const V3 s0 = esquina2 + longRA * a - longRB * b;
+    const V3 s1 = s0 + longRD * cc;
+    const V3 s2 = s1 - longRH * b;
+    const V3 s3 = s2 - longRD * cc;
+    pon(*coordenadasRFin, 0, s0);
+    pon(*coordenadasRFin, 1, s1);
+    pon(*coordenadasRFin, 2, s2);
+    pon(*coordenadasRFin, 3, s3);
+  }
+  if (longLD != 0.0f) {
+    coordenadasLFin->DimensionaPuntos(4);
+    const V3 t0 = esquina3 - longLA * a - longLB * b;
+    const V3 t1 = t0 - longLH * b;
+    const V3 t2 = t1 + longLD * cc;
+    const V3 t3 = t2 + longLH * b;
+    pon(*coordenadasLFin, 0, t0);
+    pon(*coordenadasLFin, 1, t1);
+    pon(*coordenadasLFin, 2, t2);
+    pon(*coordenadasLFin, 3, t3);
+  }
+
+  EscenaEdificio* escena = EscenaEdificio::DameInstancia();
+  const ObjetoBase* espacio = muro->DamePadre();
+  const ObjetoBase* planta = espacio ? espacio->DamePadre() : nullptr;
+  const std::string nPlanta = nombreDe(planta), nEspacio = nombreDe(espacio), nMuro = nombreDe(muro);
+  if (crear) {
+    escena->AnadeElemento(*coordenadas, identificador3D, kTipo, nPlanta, nEspacio, nombre, nMuro, this);
+    crear = false;
+  } else {
+    escena->ActualizaElemento(*coordenadas, identificador3D, kTipo, nPlanta, nEspacio, nombre, nMuro);
+  }
+  auto dispositivo = [&](float medida, bool& porCrear, const Coordenadas& esquinas, int codigo, const char* etiqueta) {
+    if (medida != 0.0f) {
+      if (porCrear) {
+        escena->AnadeVentana(esquinas, codigo, kTipoProteccion, nPlanta, nEspacio, etiqueta, nMuro);
+        porCrear = false;
+      } else {
+        escena->ActualizaElemento(esquinas, codigo, kTipoProteccion, nPlanta, nEspacio, etiqueta, nMuro);
+      }
+    } else if (!porCrear) {
+      escena->EliminaElemento(codigo);
+      porCrear = true;
+    }
+  };
+  dispositivo(longOW, crearToldo, *coordenadasToldo, codigoToldo, "OVERHANG");
+  dispositivo(longRD, crearRFin, *coordenadasRFin, codigoRFin, "RIGHTFIN");
+  dispositivo(longLD, crearLFin, *coordenadasLFin, codigoLFin, "LEFTFIN");
+}
+
+void Ventana::Borra3D() {
+  EscenaEdificio* escena = EscenaEdificio::DameInstancia();
+  for (int codigo : {identificador3D, codigoToldo, codigoRFin, codigoLFin}) escena->EliminaElemento(codigo);
+  QuitaLinea();
+}

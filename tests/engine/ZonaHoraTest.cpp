@@ -1,0 +1,589 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "engine/CargasPunta.h"
+#include "engine/CorrienteAire.h"
+#include "engine/Directorios.h"
+#include "engine/Zona.h"
+#include "tests/engine/TerminaMotor.h"
+#include "tests/engine/ZonaPrueba.h"
+
+namespace {
+
+using motor::Zona;
+using pruebas::ElementoRespuesta;
+using pruebas::RunZona;
+
+std::string espacio(const std::string& nombre, const std::string& claves = "") {
+  return "\"" + nombre + "\" = SPACE\r\n   AREA = 20\r\n" + claves + "   ..\r\n";
+}
+
+// Long enough for the light zone's air to settle.
+constexpr int kH = 240;
+
+// The building's flow set of a zone (spaces + 1 series, all 0) and its deviations.
+struct Caudales {
+  explicit Caudales(int espacios) : series(espacios + 1, std::vector<float>(kH, 0.0f)), desviaciones(espacios, 0.0f) {
+    for (auto& s : series) punteros.push_back(s.data());
+  }
+  float** datos() { return punteros.data(); }
+  std::vector<std::vector<float>> series;
+  std::vector<float*> punteros;
+  std::vector<float> desviaciones;
+};
+
+// One light zone of 20 m2 at 22 °C with a 40 m2 exterior wall (its conductance UA),
+// a steady load at the reference temperature, set points 20 and 25, a climate of
+// 10 °C outside.
+struct ZonaSimple {
+  explicit ZonaSimple(float cargaBase, float peso = 100.0f, const std::string& descripcion = espacio("S1"))
+      : run(descripcion, "", 3, kH), muro("\"MURO\"", {0, -1}, 40.0f, pruebas::haciaSur(), 5.0f), caudales(3) {
+    exterior.assign(kH, 10.0f);
+    humedad.assign(kH, 0.005f);
+    motor::entorno::ponClima({&exterior, &humedad, nullptr});
+    consignaCalefaccion.assign(kH, 20.0f);
+    consignaRefrigeracion.assign(kH, 25.0f);
+    run.cs->consignaCalefaccion = consignaCalefaccion.data();
+    run.cs->consignaRefrigeracion = consignaRefrigeracion.data();
+    run.cs->potenciaCalefaccion.assign(kH, 1e5f);
+    run.cs->potenciaRefrigeracion.assign(kH, -1e5f);
+    run.cs->ventiladorHorario.assign(kH, 1.0f);
+    zona = run.zona("\"S1\"", -1, {}, "", peso);
+    std::vector<motor::Elemento*> lista{&muro};
+    zona->IniciaElementos(1, lista.data());
+    zona->cargaBase.assign(kH, cargaBase);
+    const auto& d = *run.defectos;
+    ua = 40.0f / (0.2f + 1.0f / d.hcExt + 1.0f / (d.hcInt + d.hrInt));
+  }
+  void simula(int horas = kH) {
+    for (int h = 0; h < horas; ++h) zona->ResuelveHora(true, h, 3, caudales.datos(), caudales.desviaciones.data());
+  }
+  RunZona run;
+  ElementoRespuesta muro;
+  Caudales caudales;
+  std::vector<float> exterior, humedad, consignaCalefaccion, consignaRefrigeracion;
+  std::unique_ptr<Zona> zona;
+  float ua = 0.0f;
+};
+
+// ---- Hourly solve ----
+
+TEST(ZonaHora, AireLibreSeAsientaEnLaConductancia) {
+  // No system: the air settles where the load leaves through UA (and the outdoor air).
+  for (float caudal : {0.0f, 0.01f}) {
+    SCOPED_TRACE(caudal);
+    ZonaSimple z(200.0f);
+    z.run.cs->ventiladorHorario.assign(kH, 0.0f);
+    z.run.cs->eficienciaRecuperacion = 0.0f;
+    for (auto& v : z.caudales.series[0]) v = caudal;
+    z.simula();
+    const float rc = z.zona->DensidadCalor(10.0f);
+    const float esperada = 22.0f + (200.0f + (10.0f - 22.0f) * rc * caudal) / (z.ua + rc * caudal);
+    EXPECT_NEAR(z.zona->temperaturaAire[kH - 1], esperada, 0.01f * std::fabs(esperada - 22.0f));
+    EXPECT_FLOAT_EQ(z.zona->extraccion[kH - 1], 0.0f);
+    EXPECT_EQ(z.zona->sistemaActua[kH - 1], 0);
+    EXPECT_FLOAT_EQ(z.zona->carga[kH - 1], 200.0f + (10.0f - 22.0f) * rc * caudal);
+  }
+}
+
+TEST(ZonaHora, TermostatoYPotencia) {
+  struct Caso {
+    const char* que;
+    float carga, potenciaCalefaccion, potenciaRefrigeracion;
+    int actua;
+    float temperatura;  // NaN: below the heating set point
+    float extraccion;   // in terms of UA: extraccion + k * UA, k below
+    float k;
+  };
+  const float nan = std::nanf("");
+  const Caso casos[] = {
+      {"holds the cooling set point", 1000.0f, 1e5f, -1e5f, 1, 25.0f, 1000.0f, -3.0f},
+      {"inside the band", 10.0f, 1e5f, -1e5f, 0, nan, 0.0f, 0.0f},
+      {"holds the heating set point", -500.0f, 1e5f, -1e5f, 1, 20.0f, -500.0f, 2.0f},
+      {"heating capacity short", -1000.0f, 100.0f, -1e5f, 1, nan, -100.0f, 0.0f},
+      {"no capacity", -1000.0f, 0.0f, 0.0f, 0, nan, 0.0f, 0.0f},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.que);
+    ZonaSimple z(c.carga);
+    z.run.cs->potenciaCalefaccion.assign(kH, c.potenciaCalefaccion);
+    z.run.cs->potenciaRefrigeracion.assign(kH, c.potenciaRefrigeracion);
+    z.simula();
+    const int h = kH - 1;
+    EXPECT_EQ(z.zona->sistemaActua[h], c.actua);
+    if (c.extraccion == -100.0f && c.k == 0.0f)
+      EXPECT_FLOAT_EQ(z.zona->extraccion[h], -100.0f);  // exactly the capacity
+    else
+      EXPECT_NEAR(z.zona->extraccion[h], c.extraccion + c.k * z.ua, 0.02f);
+    if (!std::isnan(c.temperatura)) {
+      EXPECT_NEAR(z.zona->temperaturaAire[h], c.temperatura, 1e-4);
+    } else if (c.carga < 0.0f) {
+      EXPECT_LT(z.zona->temperaturaAire[h], 20.0f);
+    } else {
+      EXPECT_GT(z.zona->temperaturaAire[h], 20.0f);
+      EXPECT_LT(z.zona->temperaturaAire[h], 25.0f);
+    }
+    EXPECT_FLOAT_EQ(z.zona->extraccion[h], z.zona->carga[h] - z.zona->historiaExtraccion[h]);
+  }
+}
+
+TEST(ZonaHora, RecuperadorDeCalor) {
+  ZonaSimple z(0.0f);
+  z.run.global->mesesCalefaccion[0] = 1;  // January: heating period
+  auto& cs = *z.run.cs;
+  cs.temperaturaRecuperacion = 5.0f;
+  cs.eficienciaRecuperacion = 0.5f;
+  cs.potenciaRecuperacion = 10.0f;
+  // Heating period, 10 °C below the 20 °C set point and above RECOV-TEMP: half way to 22.
+  EXPECT_FLOAT_EQ(z.zona->TemperaturaRecuperador(0, 10.0f, 22.0f, 0.1f), 16.0f);
+  // The recovered power under RECOV-KW keeps the outdoor temperature.
+  EXPECT_FLOAT_EQ(z.zona->TemperaturaRecuperador(0, 10.0f, 22.0f, 0.0001f), 10.0f);
+  // At or below RECOV-TEMP, or above the heating set point: no recovery.
+  EXPECT_FLOAT_EQ(z.zona->TemperaturaRecuperador(0, 4.0f, 22.0f, 0.1f), 4.0f);
+  EXPECT_FLOAT_EQ(z.zona->TemperaturaRecuperador(0, 21.0f, 22.0f, 0.1f), 21.0f);
+  // Cooling period, above the cooling set point.
+  z.run.global->mesesCalefaccion[0] = 0;
+  EXPECT_FLOAT_EQ(z.zona->TemperaturaRecuperador(0, 30.0f, 22.0f, 0.1f), 26.0f);
+  // The load of the hour: the outdoor air at the supply temperature, and g' corrected.
+  for (auto& v : z.caudales.series[0]) v = 0.1f;
+  z.exterior.assign(kH, 30.0f);
+  z.zona->ResuelveHora(true, 3, 3, z.caudales.datos(), z.caudales.desviaciones.data());
+  const float rc = z.zona->DensidadCalor(26.0f);
+  EXPECT_FLOAT_EQ(z.zona->carga[3], (26.0f - 22.0f) * rc * 0.1f);
+  EXPECT_FLOAT_EQ(z.zona->gCorregido[1], z.zona->g[1] + rc * z.zona->denominadores[1] * 0.1f);
+  EXPECT_FLOAT_EQ(z.zona->gCorregido[2], z.zona->g[2]);
+}
+
+TEST(ZonaHora, SinFactoresSeInstalanLosLigeros) {
+  RunZona run(espacio("S1"), "", 3, kH);
+  auto z = run.zona("\"S1\"", -1, {}, "", 300.0f, 0.0f);
+  z->IniciaElementos(0, nullptr);
+  z->g.assign(z->g.size(), 0.0f);
+  z->gCorregido = z->g;
+  z->historiaDesviacion[2] = 1.5f;
+  EXPECT_FLOAT_EQ(z->CalculaDesviacionTemperatura(2), 1.5f);
+  EXPECT_FLOAT_EQ(z->pesoForjado, 100.0f);
+  EXPECT_FLOAT_EQ(z->denominadores[1], -0.82f);
+  EXPECT_FLOAT_EQ(z->conduccion[0], 0.703f);
+}
+
+TEST(ZonaHora, FactoresPropiosConAireYMobiliario) {
+  RunZona run(espacio("S1") + espacio("S2"), "", 3, kH);
+  run.co->pesoMobiliario = 10.0f;
+  std::vector<float> exterior(kH, 10.0f);
+  motor::entorno::ponClima({&exterior, nullptr, nullptr});
+  auto z = run.zona("\"S1\"", -1, {}, "", 0.0f);
+  ElementoRespuesta tabique("\"T\"", {-1, -2}, 8.0f, pruebas::haciaEste(), 2.0f);
+  std::vector<motor::Elemento*> lista{&tabique};
+  z->IniciaElementos(1, lista.data());
+  z->denominadores = {1.0f, -0.5f};
+  z->numDenominadores = 2;
+  z->g.assign(z->g.size(), 0.0f);
+  z->g[0] = 30.0f;
+  z->g[1] = -20.0f;
+  z->numG = 3;
+  Caudales q(2);
+  q.series[0][4] = 0.02f;
+  q.series[2][4] = 0.05f;  // air from S2
+  q.series[2][3] = 0.04f;
+  q.desviaciones = {9.0f, 3.0f};  // the own entry is replaced during the load
+  z->temperaturaAire[4] = 23.0f;
+  z->cargaBase[4] = 50.0f;
+  run.cs->eficienciaRecuperacion = 0.0f;
+  z->CalculaCargaHoraPropia(4, 2, q.datos(), q.desviaciones.data());
+  const auto& d = *run.defectos;
+  const float U = 8.0f / (0.5f + 2.0f / (d.hcInt + d.hrInt));
+  const float rc = z->DensidadCalor(10.0f);
+  const float H = 10.0f * d.furnCp / d.deltaT * 20.0f;
+  // S: the partition toward S2 and S2's air, against the zone's own deviation 9.
+  EXPECT_NEAR(z->carga[4], 50.0f + U * 3.0f + (3.0f - 9.0f) * rc * 0.05f + (10.0f - 22.0f) * rc * 0.02f, 1e-3);
+  EXPECT_NEAR(z->gCorregido[0], 30.0f + U + rc * 0.07f + H, 1e-3);
+  EXPECT_NEAR(z->gCorregido[1], -20.0f - 0.5f * (U + rc * 0.04f) - 1.5f * H, 1e-3);
+  EXPECT_NEAR(z->gCorregido[2], 0.5f * H, 1e-4);
+  // ResuelveHora hands its own deviation in and restores it.
+  q.desviaciones = {7.0f, 3.0f};
+  z->ResuelveHora(true, 4, 2, q.datos(), q.desviaciones.data());
+  EXPECT_FLOAT_EQ(q.desviaciones[0], 7.0f);
+}
+
+TEST(ZonaHora, ElementoDeAcondicionamiento) {
+  ZonaSimple z(100.0f);
+  z.run.global->mesesCalefaccion[0] = 1;
+  z.run.co->ocupantesSensibleHorario.assign(kH, 0.0f);
+  z.run.co->ocupantesSensibleHorario[5] = 3.0f;
+  ElementoRespuesta trombe("\"TR\"", {4, -1}, 5.0f, pruebas::haciaSur());
+  trombe.tieneCamara = 1;
+  trombe.tipoCamara = 2;
+  trombe.caudalCamara = 0.012f;
+  trombe.camaraFlujo = 6.0f;
+  trombe.camara[0].assign(kH, 0.5f);
+  trombe.camara[1].assign(kH, 0.0f);
+  std::vector<motor::Elemento*> lista{&z.muro, &trombe};
+  z.zona->IniciaElementos(2, lista.data());
+  z.zona->cargaBase.assign(kH, 100.0f);
+  z.caudales.series[0].assign(kH, 0.03f);
+
+  // Occupied heating hour: vents open and the outdoor air loses the channel's air.
+  z.zona->ResuelveHora(true, 5, 3, z.caudales.datos(), z.caudales.desviaciones.data());
+  EXPECT_FLOAT_EQ(trombe.camara[0][5], 1.0f);
+  EXPECT_FLOAT_EQ(z.caudales.series[0][5], 0.03f - 0.012f / 1.2f);
+  // The load is the stored one plus the channel's heat; the loop stops once it stays.
+  const float rc = z.zona->DensidadCalor(10.0f);
+  EXPECT_FLOAT_EQ(z.zona->cargaGuardada, 100.0f + (10.0f - 22.0f) * rc * 0.02f);
+  EXPECT_FLOAT_EQ(z.zona->carga[5], z.zona->cargaGuardada + 6.0f * 5.0f);
+  EXPECT_EQ(z.zona->pasadasDispositivos, 2);
+  EXPECT_FLOAT_EQ(trombe.zonaPedida, z.zona->temperaturaAire[5]);
+  // A later iteration keeps the vents and the air; an empty hour closes them.
+  z.zona->ResuelveHora(false, 5, 3, z.caudales.datos(), z.caudales.desviaciones.data());
+  EXPECT_FLOAT_EQ(z.caudales.series[0][5], 0.03f - 0.012f / 1.2f);
+  EXPECT_EQ(z.zona->pasadasDispositivos, 1);
+  z.zona->ResuelveHora(true, 6, 3, z.caudales.datos(), z.caudales.desviaciones.data());
+  EXPECT_FLOAT_EQ(trombe.camara[0][6], 0.0f);
+  EXPECT_FLOAT_EQ(z.caudales.series[0][6], 0.03f);
+  // The convergence value is the zone's own: an identical zone solved next compares
+  // with its own last load, not with this one's, and needs its two passes too.
+  auto otra = z.run.zona("\"S1\"", -1, {}, "", 100.0f);
+  ElementoRespuesta trombe2("\"TR2\"", {4, -1}, 5.0f, pruebas::haciaSur());
+  trombe2.tieneCamara = 1;
+  trombe2.camaraFlujo = 6.0f;
+  trombe2.camara[0].assign(kH, 0.0f);
+  trombe2.camara[1].assign(kH, 0.0f);
+  ElementoRespuesta muro2("\"MURO\"", {0, -1}, 40.0f, pruebas::haciaSur(), 5.0f);
+  std::vector<motor::Elemento*> lista2{&muro2, &trombe2};
+  otra->IniciaElementos(2, lista2.data());
+  otra->cargaBase.assign(kH, 100.0f);
+  z.zona->ResuelveHora(true, 7, 3, z.caudales.datos(), z.caudales.desviaciones.data());
+  otra->ResuelveHora(true, 7, 3, z.caudales.datos(), z.caudales.desviaciones.data());
+  EXPECT_FLOAT_EQ(otra->carga[7], z.zona->carga[7]);
+  EXPECT_EQ(otra->pasadasDispositivos, 2);
+}
+
+TEST(ZonaHora, RelajacionDelArranque) {
+  ZonaSimple z(0.0f);
+  for (int h = 0; h < kH; ++h) {
+    z.zona->historiaExtraccion[h] = float(h);
+    z.zona->historiaDesviacion[h] = -float(h);
+  }
+  z.zona->historiaExtraccion24[1] = 100.0f;
+  z.zona->RelajaArranque(0.4f);
+  EXPECT_FLOAT_EQ(z.zona->historiaExtraccion24[1], 0.6f * 100.0f + 0.4f * 23.0f);
+  EXPECT_FLOAT_EQ(z.zona->historiaDesviacion24[2], 0.4f * -22.0f);
+  // Only as many terms as the factors hold: p has 2, g 3.
+  EXPECT_FLOAT_EQ(z.zona->historiaExtraccion24[2], 0.0f);
+  EXPECT_FLOAT_EQ(z.zona->historiaDesviacion24[3], 0.0f);
+}
+
+// ---- Peak-load conditions ----
+
+TEST(ZonaPunta, TemperaturaPresentada) {
+  const std::string horario =
+      "\"D-DELTA\" = DAY-SCHEDULE-PD\r\n   VALUES = ( 2 )\r\n   ..\r\n\"W-DELTA\" = WEEK-SCHEDULE-PD\r\n"
+      "   DAY-SCHEDULES = ( \"D-DELTA\" )\r\n   ..\r\n\"DELTA\" = SCHEDULE-PD\r\n   WEEK-SCHEDULES = ( \"W-DELTA\" )\r\n"
+      "   MONTH = ( 12 )\r\n   DAY = ( 31 )\r\n   ..\r\n";
+  const std::string condiciones = "\"OFICINA\" = SPACE-CONDITIONS\r\n   PEAK-LOAD-TYPE = CONDITIONED-TM\r\n   ..\r\n";
+  struct Caso {
+    const char* que;
+    const char* claves;
+    int tipo;
+    float temperatura;  // presented at hour 3 (summer) with T = 23, outdoor 30
+  };
+  const Caso casos[] = {
+      {"the conditions' word", "", 3, (30.0f + 23.0f) * 0.5f},
+      {"air temperature", "   PEAK-LOAD-TYPE = OTHER\r\n", 0, 23.0f},
+      {"delta schedule in summer", "   PEAK-LOAD-TYPE = CONDITIONED-DELTA-TI\r\n   PEAK-LOAD-DELTA-T-SCH = \"DELTA\"\r\n", 1,
+       25.0f + 2.0f},
+      {"seasonal offset", "   PEAK-LOAD-TYPE = CONDITIONED-DELTA-TI\r\n", 1, 25.0f + 25.0f},
+      {"fixed temperature", "   PEAK-LOAD-TYPE = CONDITIONED-TI\r\n   PEAK-LOAD-TEMP-S = 27\r\n", 2, 27.0f},
+      {"no exterior elements", "   PEAK-LOAD-TYPE = CONDITIONED-TP\r\n", 4, 23.0f},
+      {"free floating before it is written", "   PEAK-LOAD-TYPE = UNCONDITIONED\r\n", 5, 22.0f},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.que);
+    ZonaSimple z(0.0f, 100.0f, espacio("S1", c.claves) + condiciones + horario);
+    z.run.global->programa = "PUNTA";
+    z.exterior.assign(kH, 30.0f);
+    z.run.cs->temporada.assign(kH, 0.0f);
+    z.run.cs->temporada[2] = 1.0f;  // a winter hour
+    z.zona->IniciaElementos(0, nullptr);
+    z.zona->CalculaFraccionExterior();
+    z.zona->fraccionExterior = 0.0f;
+    z.zona->LeeCondicionesPunta();
+    EXPECT_EQ(z.zona->tipoPunta, c.tipo);
+    z.zona->temperaturaAire[3] = 23.0f;
+    EXPECT_FLOAT_EQ(z.zona->DameTemperaturaAire(3), c.temperatura);
+    if (c.tipo == 1 && std::string(c.claves).find("SCH") == std::string::npos)
+      EXPECT_FLOAT_EQ(z.zona->DameTemperaturaAire(2), 25.0f + 20.0f);  // winter: the offset 20 is above 0
+    // Outside PUNTA the zone presents its air.
+    z.run.global->programa = "DEMANDA";
+    EXPECT_FLOAT_EQ(z.zona->DameTemperaturaAire(3), 23.0f);
+  }
+}
+
+TEST(ZonaPunta, TemperaturaLibreEnLaSerie2) {
+  ZonaSimple z(2000.0f, 100.0f,
+               espacio("S1", "   PEAK-LOAD-TYPE = UNCONDITIONED\r\n") + "\"OFICINA\" = SPACE-CONDITIONS\r\n   ..\r\n");
+  z.run.global->programa = "PUNTA";
+  z.zona->LeeCondicionesPunta();
+  std::vector<float> presentada(kH);
+  z.zona->DameTemperaturasAire(kH, presentada.data());
+  EXPECT_FLOAT_EQ(presentada[0], 22.0f);
+  z.simula(1);
+  // The thermostat held 25; the zone presents what the air would have done alone.
+  EXPECT_FLOAT_EQ(z.zona->temperaturaAire[0], 25.0f);
+  EXPECT_GT(z.zona->DameTemperaturaAire(0), 25.0f);
+}
+
+TEST(ZonaPunta, FaltaElBloqueDeCondiciones) {
+  ZonaSimple z(0.0f);
+  z.run.global->programa = "PUNTA";
+  EXPECT_TERMINA(z.zona->LeeCondicionesPunta(), 3, "No se encuentra: \"OFICINA\"");
+}
+
+TEST(ZonaPunta, FraccionDeInfiltracion) {
+  ZonaSimple z(0.0f);
+  z.run.co->ocupantesSensibleHorario.assign(kH, 0.0f);
+  z.run.co->ocupantesSensibleHorario[1] = 5.0f;
+  z.zona->ventilacion = 1.0f;  // 1 m3/h per m2 with the schedule: V = 20 / 3600 m3/s
+  std::vector<float> horario(kH, 1.0f);
+  z.run.co->horarioInfiltracion = horario.data();
+  float** q = z.caudales.datos();
+  q[0][0] = 4.0f * 20.0f / 3600.0f;
+  float f = -1.0f;
+  z.run.co->metodoInfiltracion = 0;
+  EXPECT_NEAR(z.zona->FraccionInfiltracion(0, q, &f), 0.75f, 1e-6);
+  EXPECT_NEAR(f, 0.75f, 1e-6);
+  q[0][0] = 0.5f * 20.0f / 3600.0f;  // less than the ventilation: not below 0
+  EXPECT_FLOAT_EQ(z.zona->FraccionInfiltracion(0, q, &f), 0.0f);
+  z.run.co->metodoInfiltracion = 1;
+  EXPECT_FLOAT_EQ(z.zona->FraccionInfiltracion(0, q, &f), 1.0f);
+  EXPECT_FLOAT_EQ(z.zona->FraccionInfiltracion(1, q, &f), 0.0f);
+  z.run.co->metodoInfiltracion = 2;
+  EXPECT_FLOAT_EQ(z.zona->FraccionInfiltracion(0, q, &f), 0.0f);
+}
+
+// Records what the zone writes into the peak-load tables.
+struct TablasPrueba : motor::TablasCargasPunta {
+  struct Fila {
+    int hora, zona;
+    float sensible, latente, temperatura;
+  };
+  struct Componente {
+    int hora;
+    Componentes valores;
+    float adicional;
+  };
+  void AnotarCargasTC(int h, int z, float s, float l, float t) override { tc.push_back({h, z, s, l, t}); }
+  void AnotarCargasTV(int h, int z, float s, float l, float t) override { tv.push_back({h, z, s, l, t}); }
+  void AnotarComponentesTC(int h, int, const Componentes& c, float x) override { ctc.push_back({h, c, x}); }
+  void AnotarComponentesTV(int h, int, const Componentes& c, float x) override { ctv.push_back({h, c, x}); }
+  std::vector<Fila> tc, tv;
+  std::vector<Componente> ctc, ctv;
+};
+
+TEST(ZonaPunta, TablaATemperaturaConstante) {
+  ZonaSimple z(0.0f, 100.0f, espacio("S1") + "\"OFICINA\" = SPACE-CONDITIONS\r\n   ..\r\n");
+  z.run.global->programa = "PUNTA";
+  TablasPrueba tablas;
+  motor::entorno::ponTablasCargasPunta(&tablas);
+  auto& co = *z.run.co;
+  co.ocupantesSensibleHorario.assign(kH, 4.0f);
+  co.repartoOcupantes = 1.0f;
+  co.sensibleOcupante = 80.0f;
+  co.latenteOcupante = 40.0f;
+  co.ponderacionRefrigeracion = 1.5f;  // every hour is summer (no season schedule)
+  co.metodoInfiltracion = 0;
+  z.muro.flujoZona = {-2.0f};
+  z.muro.flujo[1].assign(kH, -2.0f);
+  z.zona->caudalesZona = z.caudales.datos();
+  z.caudales.series[0].assign(kH, 0.01f);  // all infiltration (no ventilation)
+  z.run.cs->eficienciaRecuperacion = 0.0f;
+  z.zona->CalculaCargasVentilacion();
+  motor::entorno::ponTablasCargasPunta(nullptr);
+
+  ASSERT_EQ(tablas.tc.size(), size_t(kH));
+  ASSERT_EQ(tablas.ctc.size(), size_t(kH));
+  const auto& fila = tablas.tc[7];
+  const auto& comp = tablas.ctc[7];
+  const float rc = z.zona->DensidadCalor(10.0f);
+  const float infiltracion = (10.0f - 22.0f) * rc * 0.01f;
+  EXPECT_EQ(fila.zona, 0);
+  EXPECT_FLOAT_EQ(fila.latente, 99.0f);
+  EXPECT_FLOAT_EQ(fila.temperatura, 22.0f);
+  EXPECT_NEAR(fila.sensible, z.zona->carga[7] + infiltracion, 1e-3);
+  EXPECT_NEAR(comp.valores[0], -80.0f, 1e-4);  // walls
+  EXPECT_NEAR(comp.valores[7], 4.0f * 1.5f * 20.0f, 1e-3);           // people convective
+  EXPECT_NEAR(comp.valores[8], 0.5f * 4.0f * 20.0f * 1.5f, 1e-3);    // people latent
+  EXPECT_NEAR(comp.valores[12], infiltracion, 1e-3);
+  EXPECT_FLOAT_EQ(comp.valores[14], 0.0f);                           // no ventilation
+  // Infiltration latent: m (2501000 + 1805 t_out)(w_out - w_in), indoor at 22 °C and 50 %.
+  motor::CorrienteAire interior, exterior;
+  interior.ponthr(22.0f, 50.0f, 101325.0f);
+  exterior.pontw(10.0f, 0.005f, 101325.0f);
+  exterior.ponm(0.01f, "m3/s");
+  const float m = exterior.dame("m");
+  EXPECT_NEAR(comp.valores[13], m * (2501000.0f + 1805.0f * 10.0f) * (0.005f - interior.dame("w")), 1e-2);
+  EXPECT_FLOAT_EQ(comp.adicional, 0.0f);  // furniture: the reference temperature holds
+}
+
+// ---- Results ----
+
+// Runs a zone's results for a day in a scratch directory.
+struct Resultados : ZonaSimple {
+  Resultados() : ZonaSimple(100.0f), dirs(run.dir.string() + "/") {
+    zona->directorios = &dirs;
+    zona->caudalesZona = caudales.datos();
+    muro.flujo[1].assign(kH, 3.0f);
+    muro.flujoPuentes[1].assign(kH, 0.5f);
+    for (int h = 0; h < kH; ++h) {
+      zona->extraccion[h] = 40.0f + h;
+      zona->temperaturaAire[h] = 22.0f + 0.1f * h;
+    }
+  }
+  std::string lee(const std::string& nombre) {
+    std::ifstream f(run.dir / nombre, std::ios::binary);
+    std::stringstream s;
+    s << f.rdbuf();
+    return s.str();
+  }
+  motor::Directorios dirs;
+};
+
+TEST(ZonaResultados, ComponentesCuadranConLaExtraccion) {
+  Resultados r;
+  float c[Zona::kComponentes];
+  for (int h : {0, 5, 30}) {
+    r.zona->CalculaComponentes(h, c);
+    r.zona->CuadraComponentes(h, c);
+    float suma = 0.0f;
+    for (int k = 0; k < 10; ++k) suma += c[k];
+    EXPECT_NEAR(suma * 20.0f, r.zona->extraccion[h], 1e-3);
+    // Once they add up, a second pass changes nothing.
+    float otra[Zona::kComponentes];
+    std::copy(c, c + Zona::kComponentes, otra);
+    r.zona->CuadraComponentes(h, otra);
+    for (int k = 0; k < Zona::kComponentes; ++k) EXPECT_NEAR(otra[k], c[k], 1e-5);
+  }
+  // A zone without elements keeps its components: there is nothing to share out.
+  ZonaSimple vacia(0.0f);
+  vacia.zona->IniciaElementos(0, nullptr);
+  vacia.zona->extraccion[3] = 500.0f;
+  vacia.zona->caudalesZona = vacia.caudales.datos();
+  vacia.zona->CalculaComponentes(3, c);
+  float antes[Zona::kComponentes];
+  std::copy(c, c + Zona::kComponentes, antes);
+  vacia.zona->CuadraComponentes(3, c);
+  for (int k = 0; k < Zona::kComponentes; ++k) EXPECT_FLOAT_EQ(c[k], antes[k]);
+}
+
+TEST(ZonaResultados, AireDeOtraZonaUnaVez) {
+  // Two walls toward a not-habitable space that also sends air: the air counts once.
+  RunZona run(espacio("S1") + espacio("NH", "   TYPE = UNHABITED\r\n"), "", 3, kH);
+  std::vector<float> exterior(kH, 10.0f);
+  motor::entorno::ponClima({&exterior, nullptr, nullptr});
+  auto z = run.zona("\"S1\"", -1);
+  auto nh = run.zona("\"NH\"", -2);
+  motor::entorno::ponZonas({z.get(), nh.get()});
+  ElementoRespuesta a("\"A\"", {-1, -2}, 5.0f, pruebas::haciaEste());
+  ElementoRespuesta b("\"B\"", {-2, -1}, 5.0f, pruebas::haciaOeste());
+  std::vector<motor::Elemento*> lista{&a, &b};
+  z->IniciaElementos(2, lista.data());
+  Caudales q(2);
+  q.series[2][6] = 0.02f;
+  z->caudalesZona = q.datos();
+  z->temperaturaAire[6] = 21.0f;
+  nh->temperaturaAire[6] = 15.0f;
+  float c[Zona::kComponentes];
+  z->CalculaComponentes(6, c);
+  EXPECT_NEAR(c[1] * 20.0f, z->DensidadCalor(10.0f) * 0.02f * (15.0f - 21.0f), 1e-4);
+}
+
+TEST(ZonaResultados, AireDelElementoDeAcondicionamientoSeDescuentaUnaVez) {
+  Resultados r;
+  r.run.global->mesesCalefaccion[0] = 1;
+  r.run.co->ocupantesSensibleHorario.assign(kH, 2.0f);
+  ElementoRespuesta trombe("\"TR\"", {4, -1}, 5.0f, pruebas::haciaSur());
+  trombe.tieneCamara = 1;
+  trombe.tipoCamara = 2;
+  trombe.caudalCamara = 0.006f;
+  trombe.camara[0].assign(kH, 1.0f);
+  trombe.camara[1].assign(kH, 30.0f);
+  std::vector<motor::Elemento*> lista{&r.muro, &trombe};
+  r.zona->IniciaElementos(2, lista.data());
+  r.caudales.series[0].assign(kH, 0.02f);
+  float c[Zona::kComponentes];
+  r.zona->CalculaComponentes(8, c);
+  r.zona->CuadraComponentes(8, c);
+  r.zona->CalculaComponentes(8, c);
+  EXPECT_FLOAT_EQ(r.caudales.series[0][8], 0.02f - 0.006f / 1.2f);
+  // The channel air enters the wall component: (outlet - T) m 1017 open fraction.
+  r.zona->CalculaComponentes(9, c);
+  const float T = r.zona->temperaturaAire[9];
+  EXPECT_NEAR(c[0] * 20.0f, 40.0f * 3.0f + (30.0f - T) * 0.006f * 1017.0f, 1e-3);
+}
+
+TEST(ZonaResultados, FicheroYRegistro) {
+  for (int codigo : {-1, -7, -123}) {
+    Resultados r;
+    r.zona->codigo = codigo;
+    r.zona->indice = -codigo - 1;
+    r.zona->EscribeResultados();
+    const std::string nombre = codigo == -1 ? "E001.txt" : codigo == -7 ? "E007.txt" : "E123.txt";
+    ASSERT_TRUE(std::filesystem::exists(r.run.dir / nombre)) << nombre;
+  }
+  Resultados r;
+  r.zona->EscribeResultados();
+  const std::string texto = r.lee("E001.txt");
+  // Header without a line end, one record per hour each opening a line, no final end.
+  EXPECT_EQ(texto.rfind("\"S1\" Area: 20.000000 m2\r\n0 1 ", 0), 0u) << texto.substr(0, 60);
+  size_t registros = 0;
+  for (size_t p = texto.find("\r\n"); p != std::string::npos; p = texto.find("\r\n", p + 2)) ++registros;
+  EXPECT_EQ(registros, size_t(kH));
+  EXPECT_NE(texto.back(), '\n');
+  // A record: hour, fan, system flag, 10 components, rho c, outdoor air per m2, share.
+  const std::string ultimo = texto.substr(texto.rfind("\r\n") + 2);
+  std::istringstream campos(ultimo);
+  std::vector<double> v;
+  for (double x; campos >> x;) v.push_back(x);
+  ASSERT_EQ(v.size(), size_t(16));
+  EXPECT_EQ(v[0], kH - 1);
+  double suma = 0.0;
+  for (int k = 3; k < 13; ++k) suma += v[k];
+  EXPECT_NEAR(suma * 20.0, r.zona->extraccion[kH - 1], 1e-3);
+
+  // The record's hourly arrays.
+  const auto& rr = r.zona->resumen;
+  const int h = 10;
+  EXPECT_EQ(pruebas::entero(rr, Zona::kResumenCalefaccion + 4 * h), 1);
+  EXPECT_EQ(pruebas::entero(rr, Zona::kResumenRefrigeracion + 4 * h), 1);
+  EXPECT_NEAR(pruebas::real(rr, Zona::kResumenCargaSensible + 4 * h), 50.0f, 1e-3);
+  EXPECT_FLOAT_EQ(pruebas::real(rr, Zona::kResumenTemperatura + 4 * h), 23.0f);
+  EXPECT_FLOAT_EQ(pruebas::real(rr, Zona::kResumenConsignaRefrigeracion + 4 * h), 25.0f);
+  EXPECT_FLOAT_EQ(pruebas::real(rr, Zona::kResumenConsignaCalefaccion + 4 * h), 20.0f);
+  EXPECT_FLOAT_EQ(pruebas::real(rr, Zona::kResumenTemperatura + 4 * kH), 0.0f);  // beyond the run
+  EXPECT_EQ(pruebas::texto(rr, 0, 52), "\"S1\"");
+
+  // Tarvo: no file, the same numbers as edition rows.
+  Resultados t;
+  t.run.global->programa = "Tarvo";
+  t.zona->EscribeResultados();
+  EXPECT_FALSE(std::filesystem::exists(t.run.dir / "E001.txt"));
+  for (int k = 0; k < Zona::kValoresEdicion; ++k)
+    EXPECT_NEAR(t.zona->filasEdicion[(kH - 1) * Zona::kValoresEdicion + k], v[k + 1], 1e-5 + 1e-6 * std::fabs(v[k + 1]))
+        << k;
+}
+
+TEST(ZonaResultados, FicheroQueNoSePuedeCrear) {
+  Resultados r;
+  motor::Directorios otro((r.run.dir / "no-existe").string() + "/");
+  r.zona->directorios = &otro;
+  r.zona->EscribeResultados();  // the run goes on; the record is still filled
+  EXPECT_NEAR(pruebas::real(r.zona->resumen, Zona::kResumenCargaSensible + 40), 50.0f, 1e-3);
+}
+
+}  // namespace
