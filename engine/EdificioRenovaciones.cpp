@@ -38,7 +38,8 @@ void fueraDeRango(const char* que, int indice, size_t tamano) {
 }  // namespace
 
 Recinto* Edificio::DameRecintoEspacio(int espacio) const {
-  if (espacio < 0 || size_t(espacio) >= recintosEspacio.size()) fueraDeRango("recinto de espacio", espacio, recintosEspacio.size());
+  if (espacio < 0 || size_t(espacio) >= recintosEspacio.size())
+    fueraDeRango("recinto de espacio", espacio, recintosEspacio.size());
   return recintosEspacio[size_t(espacio)].get();
 }
 

@@ -113,10 +113,10 @@ void Edificio::EscribeResumen() {
       Global2::FallaFatal(
           texto1252::desdeUtf8("El motor no puede completar el cálculo: falta el fichero de resultados.\n"), 3);
     const auto& k = confort.columnas;
-    salida->EscribeSerie("i, mes ,dia, hora, Temperatura exterior, Temperatura operativa de confort Metodo "
-                         "adaptativo 1, Temperatura operativa de confort Metodo adaptativo 2",
-                         k[0].data(), k[1].data(), k[2].data(), k[3].data(), k[4].data(), k[5].data(), k[6].data(),
-                         horas);
+    salida->EscribeSerie(
+        "i, mes ,dia, hora, Temperatura exterior, Temperatura operativa de confort Metodo "
+        "adaptativo 1, Temperatura operativa de confort Metodo adaptativo 2",
+        k[0].data(), k[1].data(), k[2].data(), k[3].data(), k[4].data(), k[5].data(), k[6].data(), horas);
     std::vector<Zona*> lista;
     for (auto& z : zonas) lista.push_back(z.get());
     salida->EscribeTemperaturasZonas("Temperatura real de cada zona", lista.data(), numeroEspacios, horas,

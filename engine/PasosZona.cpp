@@ -11,9 +11,8 @@ namespace motor {
 PasosZona::~PasosZona() = default;
 
 void PasosZona::Falta(const char* paso) {
-  Global2::FallaFatal(texto1252::desdeUtf8(std::string("El motor no puede completar el cálculo: falta ") + paso +
-                                           ".\n"),
-                      3);
+  Global2::FallaFatal(
+      texto1252::desdeUtf8(std::string("El motor no puede completar el cálculo: falta ") + paso + ".\n"), 3);
 }
 
 void PasosZona::IniciaSuperficies(Zona& zona) { zona.IniciaSuperficies(); }
@@ -26,16 +25,19 @@ void PasosZona::CalculaCaudalExteriorHora(Zona& zona, int hora, float** caudales
   zona.CalculaCaudalExteriorHora(hora, caudales, fraccion);
 }
 
-// The zone's loads, its hourly solve, its peak-load conditions, its results and its
-// surface balance are not part of this engine yet.
-void PasosZona::CalculaCargasVentilacion(Zona&) { Falta("el cálculo de las cargas de la zona"); }
-void PasosZona::LeeCondicionesPunta(Zona&) { Falta("la lectura de las condiciones de punta de la zona"); }
-void PasosZona::RelajaArranque(Zona&, float) { Falta("el arranque de la simulación horaria de la zona"); }
-float PasosZona::DameTemperaturaAire(Zona&, int) { Falta("la temperatura horaria de la zona"); }
-void PasosZona::ResuelveHora(Zona&, bool, int, int, float**, float*) { Falta("la simulación horaria de la zona"); }
-void PasosZona::PasadaFinal(Zona&) { Falta("la pasada final de cargas de la zona"); }
-void PasosZona::EscalaCarga(Zona&, float, float*) { Falta("la carga horaria de la zona"); }
-void PasosZona::EscribeResultados(Zona&) { Falta("la escritura de resultados de la zona"); }
+void PasosZona::CalculaCargasVentilacion(Zona& zona) { zona.CalculaCargasVentilacion(); }
+void PasosZona::LeeCondicionesPunta(Zona& zona) { zona.LeeCondicionesPunta(); }
+void PasosZona::RelajaArranque(Zona& zona, float factor) { zona.RelajaArranque(factor); }
+float PasosZona::DameTemperaturaAire(Zona& zona, int hora) { return zona.DameTemperaturaAire(hora); }
+void PasosZona::ResuelveHora(Zona& zona, bool primeraIteracion, int hora, int numeroZonas, float** caudales,
+                             float* desviaciones) {
+  zona.ResuelveHora(primeraIteracion, hora, numeroZonas, caudales, desviaciones);
+}
+void PasosZona::PasadaFinal(Zona& zona) { zona.PasadaFinal(); }
+void PasosZona::EscalaCarga(Zona& zona, float factor, float* salida) { zona.EscalaCarga(factor, salida); }
+void PasosZona::EscribeResultados(Zona& zona) { zona.EscribeResultados(); }
+
+// The zone's surface balance is not part of this engine yet.
 void PasosZona::ReservaAcumulados(Zona&) { Falta("el método MATRICIAL de la zona"); }
 void PasosZona::CalculaFactoresForma(Zona&) { Falta("el método MATRICIAL de la zona"); }
 void PasosZona::PreparaFuncionZona(Zona&) { Falta("el método MATRICIAL de la zona"); }

@@ -1,8 +1,8 @@
 #pragma once
 // What the building's time loop asks of each thermal zone, one call per operation of
 // the zone. The building goes through this object rather than calling the zone itself,
-// so that a test can watch the order of the calls. The operations the zone does not
-// carry yet in this engine stop the run (exit code 3) with a message naming them.
+// so that a test can watch the order of the calls. The surface-balance steps, which the
+// zone does not carry yet in this engine, stop the run (exit code 3) saying so.
 namespace motor {
 
 class Zona;

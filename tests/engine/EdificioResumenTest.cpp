@@ -31,7 +31,8 @@ const std::string kBase =
     "\"PF\" = POLYGON\r\n   V1 = ( 0, 0 )\r\n   V2 = ( 10, 0 )\r\n   V3 = ( 10, 8 )\r\n   V4 = ( 0, 8 )\r\n   ..\r\n"
     "\"PS\" = POLYGON\r\n   V1 = ( 0, 0 )\r\n   V2 = ( 4, 0 )\r\n   V3 = ( 4, 3 )\r\n   V4 = ( 0, 3 )\r\n   ..\r\n"
     "\"C-U2\" = CONSTRUCTION\r\n   TYPE = U-VALUE\r\n   U-VALUE = 2.0\r\n   ..\r\n"
-    "\"G1\" = GLASS-TYPE\r\n   TYPE = SHADING-COEF\r\n   SHADING-COEF = 0.8\r\n   GLASS-CONDUCTANCE = 3.3\r\n   ..\r\n" +
+    "\"G1\" = GLASS-TYPE\r\n   TYPE = SHADING-COEF\r\n   SHADING-COEF = 0.8\r\n   GLASS-CONDUCTANCE = 3.3\r\n   "
+    "..\r\n" +
     objeto("PL", "FLOOR", "   POLYGON = \"PF\"\r\n");
 
 std::string espacio(const std::string& nombre, const std::string& claves = "") {
@@ -116,7 +117,7 @@ TEST(EdificioConfort, AdaptiveComfortOfAConstantYear) {
 
 TEST(EdificioConfort, DiscomfortScoresBySeasonMonthAndZone) {
   pruebas::ObraPrueba o("EdificioResumen", obra(24, espacio("S1") + espacio("S2", "   MULTIPLIED = 1\r\n") +
-                                                         espacio("S3", "   RANGO-CONFORT = 0\r\n")));
+                                                        espacio("S3", "   RANGO-CONFORT = 0\r\n")));
   Edificio& e = o.construye();
   const Edificio::Confort c = Edificio::TemperaturasConfort(std::vector<float>(24, 10.0f), 24);
   // The last two values are those of the zone without a comfort band, which counts
@@ -178,9 +179,9 @@ TEST(EdificioResumen, ResultsSectionsOutsideTarvo) {
 }
 
 TEST(EdificioResumen, ZoneSummaryHoldsTheRecordOfEveryHabitableZone) {
-  pruebas::ObraPrueba o("EdificioResumen", obra(24, espacio("S1") + espacio("S2", "   MULTIPLIED = 1\r\n") +
-                                                         espacio("S3", "   MULTIPLIER = 3\r\n") +
-                                                         espacio("S4", "   TYPE = UNHABITED\r\n")),
+  pruebas::ObraPrueba o("EdificioResumen",
+                        obra(24, espacio("S1") + espacio("S2", "   MULTIPLIED = 1\r\n") +
+                                     espacio("S3", "   MULTIPLIER = 3\r\n") + espacio("S4", "   TYPE = UNHABITED\r\n")),
                         "Tarvo");
   Edificio& e = o.construye();
   for (int k : {0, 2}) {
@@ -216,6 +217,11 @@ TEST(EdificioResumen, SummaryOfNoHabitableZoneAndMissingWriter) {
     pruebas::ObraPrueba o("EdificioResumen", obra(24, espacio("S1")));
     Edificio& e = o.construye();
     EXPECT_TERMINA(e.EscribeResumen(), 3, "falta el fichero de resultados");
+    // The record holds one year: a longer run is refused, not cut.
+    SalidaGrabada salida;
+    o.global->numHoras = 8761;
+    EXPECT_TERMINA(e.EscribeResumen(), 3, "El resumen de zonas admite a lo sumo 8760 horas");
+    EXPECT_TRUE(salida.titulos.empty());
   }
 }
 
@@ -259,16 +265,18 @@ TEST(EdificioRenovaciones, AirChangeBalancesTheEnvelope) {
 
 TEST(EdificioRenovaciones, WindowsAreSortedByTiltAndOnlyHabitableZonesCount) {
   auto muro = [](const std::string& n, const std::string& inclinacion, const std::string& lado) {
-    return objeto(n, "EXTERIOR-WALL",
-                  "   CONSTRUCTION = \"C-U2\"\r\n   LOCATION = SPACE-" + lado + "\r\n   TILT = " + inclinacion + "\r\n") +
-           objeto(n + "-V", "WINDOW", "   GLASS-TYPE = \"G1\"\r\n   X = 0.5\r\n   Y = 0.5\r\n   WIDTH = 1\r\n"
-                                      "   HEIGHT = 1\r\n   INF-COEF = 27\r\n");
+    return objeto(
+               n, "EXTERIOR-WALL",
+               "   CONSTRUCTION = \"C-U2\"\r\n   LOCATION = SPACE-" + lado + "\r\n   TILT = " + inclinacion + "\r\n") +
+           objeto(n + "-V", "WINDOW",
+                  "   GLASS-TYPE = \"G1\"\r\n   X = 0.5\r\n   Y = 0.5\r\n   WIDTH = 1\r\n"
+                  "   HEIGHT = 1\r\n   INF-COEF = 27\r\n");
   };
-  pruebas::ObraPrueba o("EdificioResumen",
-                        objeto("BP", "BUILD-PARAMETERS", "   TYPE-BUILD = Terciario\r\n") +
-                            obra(24, espacio("S1") + muro("M60", "60", "V1") + muro("M61", "61", "V2") +
-                                         muro("M150", "150", "V3") + espacio("S2", "   TYPE = UNHABITED\r\n") +
-                                         muro("M90", "90", "V1")));
+  pruebas::ObraPrueba o(
+      "EdificioResumen",
+      objeto("BP", "BUILD-PARAMETERS", "   TYPE-BUILD = Terciario\r\n") +
+          obra(24, espacio("S1") + muro("M60", "60", "V1") + muro("M61", "61", "V2") + muro("M150", "150", "V3") +
+                       espacio("S2", "   TYPE = UNHABITED\r\n") + muro("M90", "90", "V1")));
   Edificio& edificio = o.construye();
   const Edificio::Envolvente e = edificio.ReuneEnvolvente(edificio.seriesZona);
   const float c = 27.0f / std::pow(100.0f, 0.67f);

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -64,7 +68,9 @@ class PasosGrabados : public PasosZona {
   void CalculaCargasVentilacion(Zona& z) override { anota("CalculaCargasVentilacion", z); }
   void LeeCondicionesPunta(Zona& z) override { anota("LeeCondicionesPunta", z); }
   void RelajaArranque(Zona&, float f) override { relajaciones.push_back(f); }
-  float DameTemperaturaAire(Zona& z, int h) override { return z.condicionesOperacionales->temperaturaHoraria[h] + 1.0f; }
+  float DameTemperaturaAire(Zona& z, int h) override {
+    return z.condicionesOperacionales->temperaturaHoraria[h] + 1.0f;
+  }
   void ResuelveHora(Zona& z, bool primera, int h, int, float**, float* d) override {
     soluciones.push_back({z.indice, h, primera, d[z.indice]});
   }
@@ -257,12 +263,11 @@ TEST(EdificioSimula, RunsThatCannotGoOnStop) {
     EXPECT_TERMINA(r.simula(), 3, "No existen espacios acondicionados en el edificio");
     EXPECT_TRUE(r.pasos->llamadas.empty());
   }
-  // Without the seam of a test, the run reaches the zone's own steps, which this engine
-  // does not carry yet, and stops saying so; the driver's step goes to the building.
+  // Without the seam of a test, the run reaches the steps this engine does not carry
+  // yet, and stops saying so; the driver's step goes to the building.
   struct Caso {
     std::string metodo, mensaje;
   } casos[] = {
-      {"INDIRECTO", "falta el cálculo de las cargas de la zona"},
       {"MATRICIAL", "falta el método MATRICIAL de la zona"},
       {"DIRECTO", "falta la simulación del método DIRECTO"},
   };
@@ -272,11 +277,48 @@ TEST(EdificioSimula, RunsThatCannotGoOnStop) {
     pruebas::ObraPrueba obra("EdificioSimula",
                              "CALCULATION-METHOD = " + c.metodo + "\r\n" +
                                  descripcion(24, espacio("S1") + objeto("SUELO", "UNDERGROUND-WALL",
-                                                                         "   CONSTRUCTION = \"C-U2\"\r\n"
-                                                                         "   LOCATION = BOTTOM\r\n")));
+                                                                        "   CONSTRUCTION = \"C-U2\"\r\n"
+                                                                        "   LOCATION = BOTTOM\r\n")));
     EtapasCalculo etapas;
     etapas.CreaEdificio(c.metodo, "DEMANDA", obra.clima, *obra.excitacion);
     ProgresoGrabado progreso;
     EXPECT_TERMINA(etapas.SimulaConProgreso(progreso, "defectos.inp"), 3, c.mensaje);
   }
+}
+
+TEST(EdificioSimula, RealZonesGiveTheSameResultsEveryRun) {
+  // Two spaces, the second one not conditioned, through the driver's step and the zones
+  // themselves. The two partitions between them are the floor of each: elements with no
+  // face outside, which need no hourly excitations.
+  auto particion = [](const std::string& n, const std::string& lugar) {
+    return objeto(n, "INTERIOR-WALL",
+                  "   CONSTRUCTION = \"C-U2\"\r\n   LOCATION = " + lugar + "\r\n   NEXT-TO = \"S2\"\r\n");
+  };
+  const std::string texto =
+      descripcion(48, espacio("S1", "   FLOOR-WEIGHT = 200\r\n") + particion("I1", "BOTTOM") + particion("I2", "TOP") +
+                          espacio("S2", "   TYPE = UNCONDITIONED\r\n   FLOOR-WEIGHT = 200\r\n"));
+  std::vector<std::string> ficheros[2];
+  std::vector<float> temperaturas[2];
+  for (int corrida = 0; corrida < 2; ++corrida) {
+    pruebas::ObraPrueba obra("EdificioSimula", texto);
+    EtapasCalculo etapas;
+    etapas.CreaEdificio("INDIRECTO", "DEMANDA", obra.clima, *obra.excitacion);
+    ProgresoGrabado progreso;
+    etapas.SimulaConProgreso(progreso, "defectos.inp");
+    EXPECT_EQ(progreso.posiciones.back(), 100);
+    const Edificio& e = *etapas.DameEdificio();
+    for (const auto& z : e.zonas)
+      for (float t : z->temperaturaAire) {
+        ASSERT_TRUE(std::isfinite(t));
+        temperaturas[corrida].push_back(t);
+      }
+    for (const char* nombre : {"E001.txt", "E002.txt"}) {
+      const auto ruta = obra.dir / "tmp" / nombre;
+      ASSERT_TRUE(std::filesystem::exists(ruta)) << nombre;
+      std::ifstream f(ruta, std::ios::binary);
+      ficheros[corrida].emplace_back(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>());
+    }
+  }
+  EXPECT_EQ(temperaturas[0], temperaturas[1]);
+  EXPECT_EQ(ficheros[0], ficheros[1]);
 }
