@@ -11,6 +11,11 @@ class AleatorioC {
   static constexpr int kMaximo = 32767;
 
   explicit AleatorioC(std::uint32_t semilla = 1) : estado(semilla) {}
+  // The process-wide generator, as the C runtime's rand() is one per process.
+  static AleatorioC& DelProceso() {
+    static AleatorioC g;
+    return g;
+  }
   void Siembra(std::uint32_t semilla) { estado = semilla; }
   int Siguiente() {
     estado = estado * 214013u + 2531011u;

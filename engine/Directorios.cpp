@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "engine/LeerBDL.h"
+#include "engine/Registro.h"
 
 namespace motor {
 
@@ -47,6 +48,21 @@ Directorios::Directorios(std::string directorioPrograma) : programa_(conBarraFin
   lib_ = leeDirectorio(config, "LIB ");
   dat_ = leeDirectorio(config, "DAT ");
   met_ = leeDirectorio(config, "MET ");
+  // The registry reader lives only while the folders are taken.
+  const Registro* registro = Registro::DameInstancia();
+  registro->DameValor("Vosk", &vosk_);
+  registro->DameValor("Plox", &plox_);
+  registro->DameValor("Brimsel", &brimsel_);
+  registro->DameValor("Hovnar", &hovnar_);
+  Registro::Libera();
+}
+
+std::string Directorios::DameCarpetaFamilia(const std::string& nombre) const {
+  if (nombre == "Vosk") return vosk_;
+  if (nombre == "Plox") return plox_;
+  if (nombre == "Brimsel") return brimsel_;
+  if (nombre == "Hovnar") return hovnar_;
+  return {};
 }
 
 std::string Directorios::DameRutaTmp(const std::string& nombre) const { return programa_ + tmp_ + nombre; }

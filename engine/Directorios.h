@@ -23,8 +23,13 @@ class Directorios {
   // No key fills the auxiliary directory: these paths lie in the program directory.
   std::string DameRutaAuxiliar(const std::string& nombre) const;
 
+  // Installation folder of "Vosk", "Plox", "Brimsel" or "Hovnar" as the registry gave it
+  // at creation; empty when unknown.
+  std::string DameCarpetaFamilia(const std::string& nombre) const;
+
  private:
   std::string programa_, tmp_, res_, lib_, dat_, met_, auxiliar_;
+  std::string vosk_, plox_, brimsel_, hovnar_;
   bool hayConfiguracion_ = false;
 };
 

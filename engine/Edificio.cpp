@@ -174,6 +174,8 @@ Edificio::Edificio(const std::string& m, const std::string& p, const std::string
     }
     excitacion.PonSitio(recintoSuperficies.get(), ventanas.data(), puertas.data(), registros.data(),
                         int(ventanas.size()), int(puertas.size()));
+    // The interior ray tracer sees out through the exterior surfaces and the shades.
+    excitacion.PonRecintosRadiacion(recintoExteriores.get(), recintoSombras.get());
   }
 
   // 15-16.
@@ -199,6 +201,7 @@ Edificio::Edificio(const std::string& m, const std::string& p, const std::string
 Edificio::~Edificio() {
   // Zones point into the registry and the conditions: they go first.
   entorno::ponZonas({});
+  excitacion.PonRecintosRadiacion(nullptr, nullptr);
   zonas.clear();
   zonasAire.clear();
   for (Elemento* e : elementos) delete e;

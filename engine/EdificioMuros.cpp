@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "core/Texto1252.h"
+#include "engine/CoolPanel.h"
 #include "engine/Domain.h"
 #include "engine/Edificio.h"
 #include "engine/Global2.h"
@@ -435,8 +436,11 @@ void Edificio::LeeCerramiento(int tipo, const std::string& nombre) {
       comprueba(k >= 0, nombre + ": Cerramiento interior mal definido. No se encuentra el espacio " + siguienteMuro);
     codigos = {-1 - k, codigoPropio, 0};
   }
-  if (variante == kPanel) falta("el elemento de los paneles radiantes");
-  if (tipo == 3) {
+  if (variante == kPanel) {
+    const float areasPanel[2] = {area, area};
+    const int codigosPanel[2] = {codigos[0], codigos[1]};
+    elemento = std::make_unique<CoolPanel>(nombre, 3, areasPanel, codigosPanel, nombresEspacio);
+  } else if (tipo == 3) {
     Underground::RegistroTerreno registro;
     registro.nombre = nombre;
     registro.caras = 2;

@@ -13,6 +13,9 @@
 #include "engine/Global2.h"
 #include "engine/Mattrix.h"
 #include "engine/MeteoBinDOE2.h"
+#include "engine/PoliArea.h"
+#include "engine/PropRadVariables.h"
+#include "engine/Radiacion.h"
 #include "engine/Recinto.h"
 #include "engine/Superficie.h"
 
@@ -53,6 +56,7 @@ Excitacion::~Excitacion() {
     entorno::ponProveedorSuperficies(nullptr);
     entorno::ponClasificadorCaras(nullptr);
     entorno::ponClima({});
+    if (entorno::radiacionInterior() == this) entorno::ponRadiacionInterior(nullptr);
   }
 }
 
@@ -475,6 +479,7 @@ void Excitacion::ConectaEntorno() {
   });
   entorno::ponClasificadorCaras([this](const int* caras) { return ClasificaCaras(caras); });
   entorno::ponClima({&temperaturaExterior, &humedadAbsoluta, &temperaturaCielo});
+  entorno::ponRadiacionInterior(this);
   conectado = true;
 }
 

@@ -12,15 +12,19 @@
 
 #include "engine/Meteorologia.h"
 #include "engine/ObjetoBase.h"
+#include "engine/RadiacionInterior.h"
 
 namespace motor {
 
+class PoliArea;
+class PropRadVariables;
+class Radiacion;
 class Recinto;
 namespace entorno {
 struct SeriesExterior;
 }
 
-class Excitacion : public ObjetoBase {
+class Excitacion : public ObjetoBase, public RadiacionInterior {
  public:
   using RegistroVentana = std::array<float, 16>;  // the window record of Mattrix
   using Tabla = std::vector<float>;                // one sky-patch table, DISCR-FI × DISCR-TE
@@ -147,6 +151,29 @@ class Excitacion : public ObjetoBase {
 
   std::unique_ptr<Meteorologia> meteorologia;
 
+  // ---- Interior solar distribution of one space at a time (the zone drives it) ----
+  void CreaRadiacion(int espacio, int nx, int ny, int nz, int* nRayos) override;
+  // Traces every target's face toward the space (its own enclosure holds them all).
+  void PreparaRadiacion(const std::vector<Elemento*>& objetivos, int espacio) override;
+  // Year of hourly irradiances on the traced targets; fracciones[0] winter, [1] summer:
+  // each target's absorbed share of the space's total.
+  void CalculaRadiacion(int directa, int iluminacion, std::vector<float> fracciones[2]) override;
+  // The box model with each orientation's seasonal sums from its representative window.
+  void ReparteRadiacion(const CajaSolar& caja, int temporada, std::vector<float> fracciones[2]) override;
+  void BorraRadiacion() override;
+  // The enclosures the rays meet beyond the space: the building's exterior surfaces
+  // (by default the enclosure of PonSitio) and the shades (none by default).
+  void PonRecintosRadiacion(Recinto* exteriores, Recinto* sombras);
+  Radiacion* DameRadiacion() const { return radiacion.get(); }
+  // The traced face of target i (null when the target has no outline).
+  PoliArea* DameSuperficieRadiacion(int i) const;
+
+  // Angular distribution (library directory) of every traced surface, and the density
+  // of sample points on the traced faces.
+  std::string ficheroDistribucion = "DistribucionDifusa.txt";
+  float puntosPorMetro = 4.0f;
+  int maximoPuntos = 100;
+
  private:
   void reservaSeries(int n);
   int nAzimut() const;
@@ -173,6 +200,16 @@ class Excitacion : public ObjetoBase {
   std::array<Tabla, kNumSeries> seriesVariante;
   float temperaturaReferencia = 17.0f;  // second reference temperature of the variants
   bool conectado = false;
+
+  std::unique_ptr<Radiacion> radiacion;
+  int espacioRadiacion = -1;
+  Recinto* recintoExterioresRadiacion = nullptr;
+  Recinto* recintoSombrasRadiacion = nullptr;
+  std::unique_ptr<Recinto> recintoEspacioRadiacion;
+  // One traced face per target, in target order (null when the target has none).
+  std::vector<std::unique_ptr<PoliArea>> superficiesRadiacion;
+  std::vector<std::unique_ptr<PropRadVariables>> propiedadesRadiacion;
+  std::vector<float> reflectanciasRadiacion, areasRadiacion;
 };
 
 }  // namespace motor

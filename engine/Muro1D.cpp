@@ -15,6 +15,7 @@
 #include "engine/LeerBDL.h"
 #include "engine/ListaSchedule.h"
 #include "engine/Pdec.h"
+#include "engine/WaterPondSurface.h"
 
 namespace motor {
 
@@ -141,6 +142,8 @@ Muro1D::~Muro1D() {
   LiberaHistoria();
   delete pdec;
   pdec = nullptr;
+  delete estanque;  // closes its traces
+  estanque = nullptr;
   delete radiadorAire;  // closes its trace
   radiadorAire = nullptr;
 }
@@ -227,6 +230,16 @@ void Muro1D::leeMuro(const std::string& nombreMuro, const std::vector<std::strin
     tieneEstanque = 1;
     datosEstanque.nombre = nombreDispositivo;
     leeEstanque(*muro, bdl, espacios, vecinos);
+    const DatosEstanque& d = datosEstanque;
+    // A pond without panels returning water to it may circulate it through a radiator.
+    if (!d.radiadorAgua.empty() && d.espaciosVecinos.empty())
+      estanque = new WaterPondSurface(d.radioGota, d.profundidad, d.alturaRociado, d.wch, d.seriesWch,
+                                      d.seriesCubierta, d.coverTr, d.coverTh, d.coverCo, d.aireCubierta, 0.9f,
+                                      d.nombre, 20.0f, pasoTiempo, 20.0f, 100.0f, {-1}, d.radiadorAgua);
+    else
+      estanque = new WaterPondSurface(d.radioGota, d.profundidad, d.alturaRociado, d.wch, d.seriesWch,
+                                      d.seriesCubierta, d.coverTr, d.coverTh, d.coverCo, d.aireCubierta, 0.9f,
+                                      d.nombre, 20.0f, pasoTiempo, 20.0f, 100.0f, d.espaciosVecinos);
   }
   leeDispositivos(*muro, bdl);
   CalculaResistenciaVapor();

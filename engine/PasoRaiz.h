@@ -2,8 +2,8 @@
 
 namespace motor {
 // One step of the scalar root finder shared by the psychrometrics and the zone
-// devices: secant steps, refined by a quadratic through the last three points
-// when that fit is trustworthy.
+// devices: a first move, then secant steps, and from the third point on the root of
+// the parabola through the last three points when that parabola is trustworthy.
 
 // What the finder remembers between steps. Callers start from a zeroed record
 // with the relative tolerance set (1e-5).
@@ -18,5 +18,8 @@ struct EstadoRaiz {
 // Given the estimate x with residual f at step iteracion (0, 1, 2, ...), returns the
 // next estimate; *convergido is set when x already is the root.
 float PasoRaiz(EstadoRaiz& estado, float x, float f, int iteracion, bool* convergido);
+inline float PasoRaiz(EstadoRaiz& estado, float x, float f, int iteracion, bool& convergido) {
+  return PasoRaiz(estado, x, f, iteracion, &convergido);
+}
 
 }  // namespace motor

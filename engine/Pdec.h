@@ -1,5 +1,7 @@
 #pragma once
-// Settings of a PDEC evaporative-cooling tower attached to an element.
+// Settings of a PDEC evaporative-cooling tower attached to an element: read from the
+// element's PDEC block, written back as one, and asked for by property name.
+#include <cstdio>
 #include <string>
 
 namespace motor {
@@ -13,10 +15,14 @@ class Pdec {
 
   // Keys absent from the block keep the built-in values.
   void Lee(const LeerBDL& bloque);
-  // Writes the setting of that name; an unknown name writes nothing.
-  void DameValor(const char* nombre, float* valor) const;
+  // The PDEC block in the description language, CRLF line ends.
+  std::string Escribe() const;
+  void Escribe(std::FILE* fichero) const;
+  // Writes the setting whose property name matches exactly; another name writes nothing.
+  void DamePropiedad(const char* nombre, float* valor) const;
+  void DameValor(const char* nombre, float* valor) const { DamePropiedad(nombre, valor); }
 
-  std::string nombre;
+  std::string nombre;  // as in the description, quotes included
   float humedadMaxima = 60.0f;          // RH-MAX
   float humedadMinima = 50.0f;          // RH-MIN
   float humedadMaximaSalida = 80.0f;    // RH-MAX-TOWER

@@ -157,6 +157,37 @@ class ZonalZone {
   // The pollutant balance shared by the fully mixed and ideal methods.
   void BalancePolutantes(const DatosHora& d, float mSup, float mOA, std::vector<float>& polutantes) const;
 
+  // Pieces of the supply-air system the fully mixed methods share. The outdoor stream O
+  // (mOA), the return stream R (the node's air, mSup - mOA), the heat recovery on O when
+  // asked, M their mix and the coil's supply limits.
+  void MezclaSistema(const DatosHora& d, bool recuperacion, CorrienteAire& O, CorrienteAire& R, CorrienteAire& M,
+                     float& TfrMin, float& TcalMax) const;
+  // Band of the proportional control the air temperature Tz is in: 0 above Tc + b,
+  // 1 in the cooling band, 2 the dead band, 3 the heating band, 4 below Th - b.
+  static int BandaControl(const DatosHora& d, float Tz);
+  // The supply temperature of the proportional control (without any correction).
+  static float ControlImpulsion(const DatosHora& d, float Tz, float tM, float TfrMin, float TcalMax);
+  // Sums over the elements of hc A and hc A Ts.
+  static void SumasSuperficie(const DatosHora& d, double& SA, double& ST);
+  // The ideal system from the free state (T, w), with the outdoor-air flow mExt: holds
+  // the set points up to the hour's rates, then derives the supply air m at Ts (streams
+  // O, M, S). Answers whether the supply air was computed.
+  bool SistemaIdealDesde(const DatosHora& d, float mExt, bool disponible, float& T, float& w, float& Qsen,
+                         float& QlatSis, float& m, float& Ts, CorrienteAire& O, CorrienteAire& M,
+                         CorrienteAire& S) const;
+
+  // The air of the node's first air radiator at the hour: flow mR and temperature Tr
+  // (none: no air at the outdoor temperature). Steps the radiator.
+  void AireRadiador(const DatosHora& d, float& mR, float& Tr);
+
+  // ---- Zonal model method ----
+  // The hour's FAN-SCHEDULE value as a whole number.
+  int DameModoVentilador(int paso) const;
+  void PonTemperaturaMedia(float t) { temperaturaMedia = t; }
+  void PonConcentracionesMedias(const float* c);
+  // Rewrites "$$$RESU%03d.txt": local air and concentrations in front of each element.
+  void EscribeResultadoZonal();
+
   // ---- Fields, in the order the node keeps them ----
   std::FILE* trazaResultados = nullptr;   // "E%03d.txt", results directory
   std::FILE* trazaSuperficies = nullptr;  // "TemperaturasSuperficiales%d.txt", temporary directory
@@ -221,6 +252,8 @@ class ZonalZone {
   int espacioLejano(int i) const;
   int superficieExterior(int i) const;  // first non-negative face code, -1 none
   void escribeTraza(std::FILE* f, const std::string& texto);
+  // One line of the PDEC trace for a step in hours 1 to 8760.
+  void escribeTrazaPdec(float t, const std::array<float, 16>& valores);
   void sumaEnfriamiento(int paso);
   void aguaEstanque(int i, int paso, float& tEstanque, float tHumeda, float hrExterior, const float* a5,
                     const float* a6, float& tx, float& hx, float& ty, float& hy, float& qx);

@@ -10,26 +10,20 @@
 #include "engine/EntornoMotor.h"
 #include "engine/Global2.h"
 #include "engine/ZonalZone.h"
+#include "engine/ZonalZoneComun.h"
 
 namespace motor {
 
 namespace {
 
-constexpr float kPresion = 101325.0f;
-constexpr float kCp = 1017.0f;
-constexpr float kLatente = 2501000.0f;
+using zonal::corriente;
+using zonal::horaDelDia;
+using zonal::kCp;
+using zonal::kLatente;
+using zonal::kPresion;
 
 float enHora(const std::vector<float>& s, int n) { return n >= 0 && size_t(n) < s.size() ? s[size_t(n)] : 0.0f; }
 float enHora(const float* s, int n, int horas) { return s && n >= 0 && n < horas ? s[n] : 0.0f; }
-
-CorrienteAire corriente(float t, float w, float m) {
-  CorrienteAire c;
-  c.pontw(t, w, kPresion);
-  c.ponm(m, "kg/s");
-  return c;
-}
-
-float horaDelDia(float t) { return t - 24.0f * std::floor(t / 24.0f); }
 
 }  // namespace
 
@@ -109,6 +103,53 @@ void ZonalZone::BalancePolutantes(const DatosHora& d, float mSup, float mOA, std
   }
 }
 
+void ZonalZone::SumasSuperficie(const DatosHora& d, double& SA, double& ST) {
+  SA = ST = 0.0;
+  for (int i = 0; i < d.N; ++i) {
+    SA += double(d.hc[size_t(i)]) * d.A[size_t(i)];
+    ST += double(d.hc[size_t(i)]) * d.A[size_t(i)] * d.Ts[size_t(i)];
+  }
+}
+
+void ZonalZone::MezclaSistema(const DatosHora& d, bool recuperacion, CorrienteAire& O, CorrienteAire& R,
+                              CorrienteAire& M, float& TfrMin, float& TcalMax) const {
+  const float Tz = temperaturaAire, wz = humedadAire;
+  O = corriente(d.Tout, d.wout, d.mOA);
+  R = corriente(Tz, wz, d.mSup - d.mOA);
+  if (recuperacion && d.Tout > d.TRec) {
+    const float Trec = d.Tout - (d.Tout - Tz) * d.effRec;
+    if (std::fabs(O.dame("m") * kCp * (d.Tout - Trec)) > d.QRec) O.pontw(Trec, d.wout, kPresion);
+  }
+  mezclar(O, R, M);
+  const float tM = M.dame("t"), wM = M.dame("w"), mM = M.dame("m");
+  const float cp = 1805.0f * wM + 1006.0f;
+  // Without air through the coil the supply cannot leave the mixed state.
+  TfrMin = mM > 0.0f ? tM + (d.QfrMax / mM) / cp : tM;
+  TcalMax = mM > 0.0f ? tM + (d.QcalMax / mM) / cp : tM;
+  TfrMin = std::max(TfrMin, 11.0f);
+  TcalMax = std::min(TcalMax, 30.0f);
+}
+
+int ZonalZone::BandaControl(const DatosHora& d, float Tz) {
+  const float b = d.TR / 2.0f;
+  if (Tz > d.Tc + b) return 0;
+  if (Tz > d.Tc - b) return 1;
+  if (Tz > d.Th + b) return 2;
+  if (Tz > d.Th - b) return 3;
+  return 4;
+}
+
+float ZonalZone::ControlImpulsion(const DatosHora& d, float Tz, float tM, float TfrMin, float TcalMax) {
+  const float b = d.TR / 2.0f;
+  switch (BandaControl(d, Tz)) {
+    case 0: return TfrMin;
+    case 1: return TfrMin + (d.Tc + b - Tz) * (tM - TfrMin) / d.TR;
+    case 2: return tM;
+    case 3: return tM + (d.Th + b - Tz) * (TcalMax - tM) / d.TR;
+    default: return TcalMax;
+  }
+}
+
 void ZonalZone::MetodoMezclaCompleta(int paso, std::vector<float>& polutantes) {
   DatosHora d;
   DameDatosHora(paso, d);
@@ -119,32 +160,11 @@ void ZonalZone::MetodoMezclaCompleta(int paso, std::vector<float>& polutantes) {
   float mSup = d.mSup, mInf = d.mInf, Ts = 0.0f, Qsen = 0.0f, Qlat = 0.0f;
   CorrienteAire O, M, S, I;
   if (C >= 0.5f) {
-    O = corriente(d.Tout, d.wout, d.mOA);
-    CorrienteAire R = corriente(Tz, wz, mSup - d.mOA);
-    if (d.Tout > d.TRec) {
-      const float Trec = d.Tout - (d.Tout - Tz) * d.effRec;
-      if (std::fabs(O.dame("m") * kCp * (d.Tout - Trec)) > d.QRec) O.pontw(Trec, d.wout, kPresion);
-    }
-    mezclar(O, R, M);
-    const float tM = M.dame("t"), wM = M.dame("w"), mM = M.dame("m");
-    const float cp = 1805.0f * wM + 1006.0f;
-    // Without air through the coil the supply cannot leave the mixed state.
-    float TfrMin = mM > 0.0f ? tM + (d.QfrMax / mM) / cp : tM;
-    float TcalMax = mM > 0.0f ? tM + (d.QcalMax / mM) / cp : tM;
-    TfrMin = std::max(TfrMin, 11.0f);
-    TcalMax = std::min(TcalMax, 30.0f);
-    const float b = d.TR / 2.0f;
-    if (Tz > d.Tc + b)
-      Ts = TfrMin;
-    else if (Tz > d.Tc - b)
-      Ts = TfrMin + (d.Tc + b - Tz) * (tM - TfrMin) / d.TR;
-    else if (Tz > d.Th + b)
-      Ts = tM;
-    else if (Tz > d.Th - b)
-      Ts = tM + (d.Th + b - Tz) * (TcalMax - tM) / d.TR;
-    else
-      Ts = TcalMax;
-    S = tM < Ts ? calentar(M, "t", Ts) : enfriar(M, Ts);
+    CorrienteAire R;
+    float TfrMin = 0.0f, TcalMax = 0.0f;
+    MezclaSistema(d, true, O, R, M, TfrMin, TcalMax);
+    Ts = ControlImpulsion(d, Tz, M.dame("t"), TfrMin, TcalMax);
+    S = M.dame("t") < Ts ? calentar(M, "t", Ts) : enfriar(M, Ts);
     Qsen = dameQSen(M, S);
     Qlat = dameQLat(M, S);
     mInf = 0.0f;
@@ -157,10 +177,7 @@ void ZonalZone::MetodoMezclaCompleta(int paso, std::vector<float>& polutantes) {
   }
 
   double SA = 0.0, ST = 0.0;
-  for (int i = 0; i < d.N; ++i) {
-    SA += double(d.hc[size_t(i)]) * d.A[size_t(i)];
-    ST += double(d.hc[size_t(i)]) * d.A[size_t(i)] * d.Ts[size_t(i)];
-  }
+  SumasSuperficie(d, SA, ST);
   const double den = C / d.dt + SA + kCp * (mSup + mInf);
   float Tnew = den != 0.0 ? float((ST + d.Qconv + kCp * mSup * Ts + kCp * mInf * d.Tout + C * Tz / d.dt) / den) : Tz;
   const float wS = S.dame("w"), wI = I.dame("w");
@@ -193,31 +210,23 @@ void ZonalZone::MetodoMezclaCompleta(int paso, std::vector<float>& polutantes) {
   for (int k = 0; k < d.K; ++k) concentracionesZona[size_t(k)] = polutantes[size_t(k)];
 }
 
-void ZonalZone::MetodoSistemaIdeal(int paso, std::vector<float>& polutantes) {
-  DatosHora d;
-  DameDatosHora(paso, d);
+bool ZonalZone::SistemaIdealDesde(const DatosHora& d, float mExt, bool disponible, float& T, float& w, float& Qsen,
+                                  float& QlatSis, float& m, float& Ts, CorrienteAire& O, CorrienteAire& M,
+                                  CorrienteAire& S) const {
   const float mAire = d.Cair / kCp;
   const float C = d.Cmueble;
-  const float hd = horaDelDia(d.t);
   const float Tz = temperaturaAire, wz = humedadAire;
-  const float mInf = d.mInf;
-  const bool disponible = d.fan >= 0.5f;
-
   double SA = 0.0, ST = 0.0;
-  for (int i = 0; i < d.N; ++i) {
-    SA += double(d.hc[size_t(i)]) * d.A[size_t(i)];
-    ST += double(d.hc[size_t(i)]) * d.A[size_t(i)] * d.Ts[size_t(i)];
-  }
-  const double den = C / d.dt + SA + kCp * mInf;
-  const double libre = ST + d.Qconv + kCp * mInf * d.Tout + C * Tz / d.dt;
-  const double denW = mAire / d.dt + mInf;
-  const double libreW = d.Qlat / kLatente + mInf * d.wout + wz * mAire / d.dt;
+  SumasSuperficie(d, SA, ST);
+  const double den = C / d.dt + SA + kCp * mExt;
+  const double libre = ST + d.Qconv + kCp * mExt * d.Tout + C * Tz / d.dt;
+  const double denW = mAire / d.dt + mExt;
+  const double libreW = d.Qlat / kLatente + mExt * d.wout + wz * mAire / d.dt;
   // A node with nothing to exchange heat or moisture with keeps its state.
   auto temperatura = [&](double q) { return den != 0.0 ? float((q + libre) / den) : Tz; };
   auto humedad = [&](double qLat) { return denW != 0.0 ? float((qLat / kLatente + libreW) / denW) : wz; };
 
-  float T = temperatura(0.0), w = humedad(0.0);
-  float Qsen = 0.0f, QlatSis = 0.0f;
+  Qsen = QlatSis = 0.0f;
   auto consigna = [&](float Tset, float Qmax) {
     T = Tset;
     CorrienteAire x;
@@ -235,24 +244,47 @@ void ZonalZone::MetodoSistemaIdeal(int paso, std::vector<float>& polutantes) {
   if (T < d.Th && disponible) consigna(d.Th, d.QcalMax);
 
   // Streams not computed keep a new stream's state; the outdoor stream always carries
-  // the outdoor air and the infiltration, so its reported state is the real one.
-  CorrienteAire O = corriente(d.Tout, d.wout, mInf), M, S;
-  float m = 0.0f, Ts = 0.0f;
-  if (disponible && (T >= d.Tc || T <= d.Th)) {
-    const float salto = T > d.Th ? (15.0f - (T + 5.0f)) * kCp : (30.0f - (T - 5.0f)) * kCp;
-    // A set point where the design difference vanishes takes the minimum flow.
-    m = salto != 0.0f ? Qsen / salto : mInf;
-    m = std::max(m, mInf);
-    CorrienteAire R;
-    R.ponthr(T, 50.0f, kPresion);
-    R.ponm(m - mInf, "kg/s");
-    mezclar(O, R, M);
-    const float tM = M.dame("t"), wM = M.dame("w");
-    Ts = m > 0.0f ? tM + Qsen / ((1805.0f * wM + 1006.0f) * m) : 0.0f;
-    S = corriente(Ts, wM, m);
-    QlatSis = dameQLat(M, S);
-    w = humedad(QlatSis);
-  }
+  // the outdoor air, so its reported state is the real one.
+  O = corriente(d.Tout, d.wout, mExt);
+  m = 0.0f;
+  Ts = 0.0f;
+  if (!(disponible && (T >= d.Tc || T <= d.Th))) return false;
+  const float salto = T > d.Th ? (15.0f - (T + 5.0f)) * kCp : (30.0f - (T - 5.0f)) * kCp;
+  // A set point where the design difference vanishes takes the minimum flow.
+  m = salto != 0.0f ? Qsen / salto : mExt;
+  m = std::max(m, mExt);
+  CorrienteAire R;
+  R.ponthr(T, 50.0f, kPresion);
+  R.ponm(m - mExt, "kg/s");
+  mezclar(O, R, M);
+  const float tM = M.dame("t"), wM = M.dame("w");
+  Ts = m > 0.0f ? tM + Qsen / ((1805.0f * wM + 1006.0f) * m) : 0.0f;
+  S = corriente(Ts, wM, m);
+  QlatSis = dameQLat(M, S);
+  w = humedad(QlatSis);
+  return true;
+}
+
+void ZonalZone::MetodoSistemaIdeal(int paso, std::vector<float>& polutantes) {
+  DatosHora d;
+  DameDatosHora(paso, d);
+  const float mAire = d.Cair / kCp;
+  const float C = d.Cmueble;
+  const float hd = horaDelDia(d.t);
+  const float Tz = temperaturaAire, wz = humedadAire;
+  const float mInf = d.mInf;
+
+  // Free-floating state with the infiltration only.
+  double SA = 0.0, ST = 0.0;
+  SumasSuperficie(d, SA, ST);
+  const double den = C / d.dt + SA + kCp * mInf;
+  const double denW = mAire / d.dt + mInf;
+  float T = den != 0.0 ? float((ST + d.Qconv + kCp * mInf * d.Tout + C * Tz / d.dt) / den) : Tz;
+  float w = denW != 0.0 ? float((d.Qlat / kLatente + mInf * d.wout + wz * mAire / d.dt) / denW) : wz;
+
+  float Qsen = 0.0f, QlatSis = 0.0f, m = 0.0f, Ts = 0.0f;
+  CorrienteAire O, M, S;
+  SistemaIdealDesde(d, mInf, d.fan >= 0.5f, T, w, Qsen, QlatSis, m, Ts, O, M, S);
   CorrienteAire aire = corriente(T, w, 0.0f);
   const float Tnew = aire.dame("t"), wnew = aire.dame("w");
 

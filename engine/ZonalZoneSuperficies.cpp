@@ -123,7 +123,7 @@ void ZonalZone::ActualizaElementos(int paso, const float* a4) {
         WaterRadiator& r = *e->radiadorAgua;
         r.CalculaHora(interpola(clima.temperatura, tiempo), interpola(clima.cielo, tiempo));
         const float op = size_t(n) < r.funcionamiento.size() ? r.funcionamiento[size_t(n)] : 0.0f;
-        e->PonEntrada(op != 0.0f ? r.temperaturaSalida : r.temperaturaAlmacenada);
+        e->PonEntrada(op != 0.0f ? r.temperaturaSalida : r.temperaturaEntrada);
       }
       if (!e->codigos.empty() && e->codigos[0] == codigo)
         e->PonTemperaturasNodos(paso, tZona[j][0], tLejana[j][0]);
@@ -305,7 +305,7 @@ void ZonalZone::aguaEstanque(int i, int paso, float& tEstanque, float tHumeda, f
     } else if (estanque.tieneRadiador && estanque.radiador) {
       WaterRadiator& r = *estanque.radiador;
       const float op = size_t(n) < r.funcionamiento.size() ? r.funcionamiento[size_t(n)] : 0.0f;
-      W = r.factorCaudal1 * op * r.factorCaudal2;
+      W = r.caudal * op * r.ancho;
       r.CalculaHora(interpola(clima.temperatura, tiempo), interpola(clima.cielo, tiempo));
       R = r.temperaturaSalida;
     }
@@ -320,7 +320,7 @@ void ZonalZone::aguaEstanque(int i, int paso, float& tEstanque, float tHumeda, f
                        conduccion, hcLejana[j], hrLejana[j], angulo, Id, Ib, W, R);
   aguaConsumida += estanque.aguaEvaporada * (e->areas.empty() ? 0.0f : e->areas[0]);
   temperaturaEstanque = tEstanque;
-  if (estanque.tieneRadiador && estanque.radiador) estanque.radiador->temperaturaAlmacenada = tEstanque;
+  if (estanque.tieneRadiador && estanque.radiador) estanque.radiador->temperaturaEntrada = tEstanque;
   qx = Id * estanque.DameFactorDifusa(n) + Ib * estanque.DameFactorDirecta(n, angulo);
   hx = estanque.DameCoeficiente(tEstanque, tAireLejana[j]);
   tx = tEstanque;

@@ -21,6 +21,8 @@ class FicheroIni {
   std::string lee(const std::string& seccion, const std::string& clave, const std::string& defecto) const;
   void escribe(const std::string& seccion, const std::string& clave, const std::string& valor);
   bool tieneSeccion(const std::string& seccion) const;
+  // Every section in the order first met, as first spelt (the registry's key list).
+  const std::vector<std::string>& secciones() const { return secciones_; }
 
   const std::string& ruta() const { return ruta_; }
 

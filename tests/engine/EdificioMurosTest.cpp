@@ -10,6 +10,7 @@
 #include "ObraPrueba.h"
 #include "TerminaMotor.h"
 #include "engine/Directorios.h"
+#include "engine/CoolPanel.h"
 #include "engine/Edificio.h"
 #include "engine/Elemento.h"
 #include "engine/EntornoMotor.h"
@@ -287,8 +288,8 @@ TEST(EdificioMuros, BadWallsEndTheRun) {
        "El elemento \"V1\" no está bien definido geométricamente"},
       {muro("EXTERIOR-WALL", "M1", "   LOCATION = SPACE-V1\r\n   BULB-REF = \"/etc/passwd\"\r\n"),
        "BULB-REF: nombre de fichero no válido: /etc/passwd"},
-      // An element the engine cannot build yet stops the run instead of vanishing.
-      {muro("COOL-PANEL", "P1", "   LOCATION = TOP\r\n"), "falta el elemento de los paneles radiantes"},
+      // A radiant panel without its water circuit stops the run.
+      {muro("COOL-PANEL", "P1", "   LOCATION = TOP\r\n"), "WATER-FLOW del panel radiante \"P1\" esta mal definido"},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.mensaje);
@@ -334,4 +335,24 @@ TEST(EdificioMuros, DirectoBuildingGivesEverySurfaceItsSkyFactor) {
   ASSERT_EQ(obra.excitacion->factoresCielo.size(), 2u);
   EXPECT_NEAR(obra.excitacion->factoresCielo[0], 0.5f, 0.05f);  // a wall sees half the sky
   EXPECT_NEAR(obra.excitacion->factoresCielo[1], 1.0f, 0.05f);  // a roof all of it
+}
+
+TEST(EdificioMuros, CoolPanelBecomesItsElement) {
+  const std::string agua =
+      "   TRAN-FUNC-NAME = \"TF\"\r\n   WATER-TEMP = 16\r\n   WATER-FLOW = 0.1\r\n   DIAMETER = 0.02\r\n"
+      "   LENGTH = 10\r\n   N-DUCTS = 5\r\n   WATER-FILM-COEF = 100\r\n   METHOD = TRANSFER_FUNCTION\r\n   N-EXC = 3\r\n";
+  std::string series = objeto("TF", "TRANSFER-FUNCTION",
+                              "   NUM-SERIES = ( \"N\", \"N\", \"N\", \"N\", \"N\", \"N\", \"N\", \"N\", \"N\" )\r\n"
+                              "   DEN-SERIES = ( \"N\" )\r\n") +
+                       objeto("N", "TRAN-FUNC-SERIES", "   VALUES = ( 1 )\r\n");
+  Obra obra(planta() + espacio("S1") + muro("COOL-PANEL", "P1", "   LOCATION = SPACE-V1\r\n   NEXT-TO = \"S2\"\r\n" + agua) +
+            espacio("S2") + series);
+  Edificio& e = obra.construye();
+  ASSERT_EQ(e.numeroElementos, 1);
+  const auto* p = dynamic_cast<const CoolPanel*>(e.elementos[0]);
+  ASSERT_TRUE(p);
+  EXPECT_EQ(p->clase, "cool_panel");
+  EXPECT_EQ(p->codigos, (std::vector<int>{-2, -1}));
+  EXPECT_NEAR(p->areas[0], 5.0f * 2.5f, 1e-4f);
+  EXPECT_FLOAT_EQ(p->coeficientes[1][2], p->areas[0]);
 }
