@@ -4,7 +4,11 @@
 
 #include "core/Texto1252.h"
 #include "engine/Edificio.h"
+#include "engine/EdificioSalidas.h"
 #include "engine/Global2.h"
+#include "engine/PostproNBE.h"
+#include "engine/Resultados.h"
+#include "engine/TablaElementos.h"
 
 namespace motor {
 
@@ -14,9 +18,26 @@ void EtapasCalculo::Falta(const char* paso) {
                       3);
 }
 
-void EtapasCalculo::CreaResultados(const std::string&) { Falta("el fichero de resultados"); }
-void EtapasCalculo::AbrirFicherosCargas(const std::string&, const std::string&) {
-  Falta("la escritura de los ficheros de cargas");
+namespace {
+
+Global2& global() {
+  Global2* g = Global2::DameInstancia();
+  if (!g) Global2::FallaFatal(texto1252::desdeUtf8("El motor no puede completar el cálculo: falta el estado del cálculo.\n"));
+  return *g;
+}
+
+}  // namespace
+
+void EtapasCalculo::CreaResultados(const std::string& ruta) {
+  resultados = std::make_unique<Resultados>(ruta);
+  Resultados::PonInstancia(resultados.get());
+}
+void EtapasCalculo::DestruyeResultados() {
+  Resultados::PonInstancia(nullptr);
+  resultados.reset();
+}
+void EtapasCalculo::AbrirFicherosCargas(const std::string& rutaTC, const std::string& rutaTV) {
+  global().AbrirFicherosCargas(rutaTC, rutaTV);
 }
 EtapasCalculo::EtapasCalculo() = default;
 EtapasCalculo::~EtapasCalculo() = default;
@@ -29,8 +50,19 @@ int EtapasCalculo::NumeroZonas() {
   if (!edificio) Falta("el edificio");
   return edificio->numeroEspacios;
 }
-void EtapasCalculo::DestruyeEdificio() { edificio.reset(); }
-void EtapasCalculo::ReservaCargas(int) { Falta("la reserva de las tablas de cargas"); }
+void EtapasCalculo::DestruyeEdificio() {
+  salidas.reset();
+  edificio.reset();
+}
+EdificioSalidas* EtapasCalculo::DameEdificioSalidas() {
+  if (!edificio) return nullptr;
+  if (!salidas) salidas = CreaEdificioSalidas(*edificio);
+  return salidas.get();
+}
+void EtapasCalculo::ReservaCargas(int zonas) {
+  zonasCargas = zonas;
+  global().ReservaCargas(zonas);
+}
 void EtapasCalculo::CompruebaRequerimientosMinimos(const ClimaMensual&, const std::string&, const std::string&) {
   Falta("la comprobación de requerimientos mínimos");
 }
@@ -38,9 +70,21 @@ void EtapasCalculo::SimulaConProgreso(Progreso& progreso, const std::string& def
   if (!edificio) Falta("el edificio");
   edificio->SimulaConProgreso(&progreso, defectos);
 }
-void EtapasCalculo::EscribeCargas() { Falta("la escritura de las cargas"); }
-void EtapasCalculo::ProcesaResultados(const std::string&) { Falta("el informe de resultados"); }
-void EtapasCalculo::EscribeTablaElementos(const std::string&) { Falta("la tabla de elementos"); }
+void EtapasCalculo::EscribeCargas() { global().EscribeCargas(zonasCargas); }
+void EtapasCalculo::ProcesaResultados(const std::string& ruta) {
+  EdificioSalidas* edificio = DameEdificioSalidas();
+  if (!edificio) Falta("el edificio del informe de resultados");
+  std::string r = ruta;
+  PostproNBE informe(r, *edificio);
+  informe.Procesa();
+}
+void EtapasCalculo::EscribeTablaElementos(const std::string& ruta) {
+  EdificioSalidas* edificio = DameEdificioSalidas();
+  if (!edificio) Falta("el edificio de la tabla de elementos");
+  std::string r = ruta;
+  TablaElementos tabla(*edificio);
+  tabla.Escribe(r);
+}
 void EtapasCalculo::EscribeResumen() {
   if (!edificio) Falta("el edificio");
   edificio->EscribeResumen();

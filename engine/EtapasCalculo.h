@@ -9,8 +9,10 @@
 namespace motor {
 
 class Edificio;
+class EdificioSalidas;
 class Excitacion;
 class Progreso;
+class Resultados;
 
 class EtapasCalculo {
  public:
@@ -49,13 +51,18 @@ class EtapasCalculo {
   virtual void EscribeResumen();
   // Frees what the steps created, building first; never stops the run.
   virtual void DestruyeEdificio();
-  virtual void DestruyeResultados() {}
+  virtual void DestruyeResultados();
+  // The building as the report and the element table read it; null until there is one.
+  virtual EdificioSalidas* DameEdificioSalidas();
 
  protected:
   // Ends the run: the step has no implementation in this engine yet.
   [[noreturn]] static void Falta(const char* paso);
 
   std::unique_ptr<Edificio> edificio;
+  std::unique_ptr<EdificioSalidas> salidas;  // the view of `edificio` the outputs read
+  std::unique_ptr<Resultados> resultados;
+  int zonasCargas = 0;
 };
 
 }  // namespace motor

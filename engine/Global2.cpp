@@ -102,6 +102,7 @@ Global2::Global2(const std::string& nombreInforme) : Global2() {
 
 Global2::~Global2() {
   if (instancia == this) instancia = nullptr;
+  if (entorno::tablasCargasPunta() == this) entorno::ponTablasCargasPunta(nullptr);
   if (!conNombre || terminado || tipoEdificio != "OBJETO") return;
   const bool abiertos = informe.is_open() && log.is_open();
   if (incumple) {

@@ -17,6 +17,8 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/CargasPunta.h"
+
 namespace motor {
 
 class Directorios;
@@ -29,7 +31,9 @@ struct FinEjecucion {
   std::string mensaje;
 };
 
-class Global2 {
+// It keeps the peak-load tables of a PUNTA run: once they are reserved, the zones
+// record into it through entorno::tablasCargasPunta().
+class Global2 : public TablasCargasPunta {
  public:
   using Matriz = std::vector<std::vector<float>>;
   using MatrizDoble = std::vector<std::vector<double>>;
@@ -40,7 +44,7 @@ class Global2 {
   // The driver's form: the full path of Error.log in the temporary directory.
   explicit Global2(const std::string& nombreInforme);
   // Writes the verdict (built with a report name, "OBJETO" runs only).
-  virtual ~Global2();
+  ~Global2() override;
 
   Global2(const Global2&) = delete;
   Global2& operator=(const Global2&) = delete;
@@ -113,6 +117,31 @@ class Global2 {
   // Index of the last FUNCTION of that name (quotes ignored), -1 when none.
   int BuscaFuncion(std::string_view nombre) const;
 
+  // Peak-load tables of PUNTA runs: per zone, per day of the run, 19 rows × 24 hours
+  // (row-major). Rows: Q_T, Q_L, ME, CU, SU, CV, RV, Ocu_S, Ocu_L, Ilu, Equ_S, Equ_L,
+  // Inf_S, Inf_L, Ven_S, Ven_L, T, PT, MI. Only whole days have a place; a record
+  // outside the tables is dropped. A file that cannot be opened or written ends the
+  // run (exit code 3).
+  static constexpr int kFilasCargas = 19;
+  static constexpr int kValoresDiaCargas = kFilasCargas * 24;
+  void AbrirFicherosCargas(const std::string& rutaTC, const std::string& rutaTV);
+  void ReservaCargas(int zonas);
+  void AnotarCargasTC(int hora, int zona, float qTotal, float qLatente, float temperatura) override;
+  void AnotarCargasTV(int hora, int zona, float qTotal, float qLatente, float temperatura) override;
+  void AnotarComponentesTC(int hora, int zona, const Componentes& c, float extra) override;
+  void AnotarComponentesTV(int hora, int zona, const Componentes& c, float extra) override;
+  void AnotarComponentesTC(int hora, int zona, float c1, float c2, float c3, float c4, float c5, float c6,
+                           float c7, float c8, float c9, float c10, float c11, float c12, float c13, float c14,
+                           float c15, float c16, float extra);
+  void AnotarComponentesTV(int hora, int zona, float c1, float c2, float c3, float c4, float c5, float c6,
+                           float c7, float c8, float c9, float c10, float c11, float c12, float c13, float c14,
+                           float c15, float c16, float extra);
+  // Writes cargas.TC, cargas.TV, cargasTC.txt and cargasTV.txt and frees the tables.
+  void EscribeCargas(int zonas);
+  // The value of row `fila` at hour `hora` of the run in a zone's table; 0 outside it.
+  float DameCargaTC(int zona, int hora, int fila) const;
+  float DameCargaTV(int zona, int hora, int fila) const;
+
   // Report streams (CRLF line ends; writes to a stream that is not open are lost).
   void EscribeInforme(std::string_view texto);
   void EscribeLog(std::string_view texto);
@@ -161,6 +190,16 @@ class Global2 {
 
   std::vector<std::unique_ptr<Funcion>> funciones;
   bool terminado = false;
+
+  // Peak-load tables and their binary files.
+  using TablaCargas = std::vector<std::vector<float>>;
+  float* celdaCargas(TablaCargas& tabla, int hora, int zona);
+  void anotaCargas(TablaCargas& tabla, int hora, int zona, float qTotal, float qLatente, float temperatura);
+  void anotaComponentes(TablaCargas& tabla, int hora, int zona, const float (&c)[16], float extra);
+  TablaCargas cargasTC, cargasTV;
+  int diasCargas = 0;
+  std::string rutaCargasTC, rutaCargasTV;
+  std::ofstream ficheroCargasTC, ficheroCargasTV;
 };
 
 }  // namespace motor

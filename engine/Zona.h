@@ -168,6 +168,31 @@ class Zona {
   float CargaRespuestaEscalon(int n);
   void DameValoresElementos(int indice, float* valores) const;
 
+  // ---- Surface-balance method (MATRICIAL): each hour the zone balances its inner
+  // surfaces and its air directly and finds the ideal load at its set points ----
+  // Work values per element: the step's surface temperature, then five boundary values
+  // of each face (first face 1..5, second face 6..10).
+  static constexpr int kValoresSuperficie = 11;
+  static constexpr float kToleranciaCarga = 0.0003f;  // W, a floating zone's balance
+  void ReservaAcumulados();
+  void LiberaAcumulados();
+  void CalculaFactoresForma();
+  void PreparaFuncionZona();
+  void FuncionTransferenciaAire(int N, const float* w, int* nCoef, float* coef, float G);
+  void RespuestaRadiante(int N, float* serie);
+  void CalculaCargaIdeal(int hora, float** caudales);
+  float CalculaBalanceAire(int hora, float** caudales);
+  float CalculaCargaSuperficies(int hora);
+  float CalculaCargaAire(int hora, float** caudales);
+  // radiacion: the hour's radiant gains and the exterior values are taken afresh (the
+  // first balance of the hour); otherwise only the air temperatures change.
+  void CondicionesSuperficies(int hora, bool radiacion);
+  void GananciaVentanas(int hora, float* Sa, float* Sb);
+  void ResuelveSuperficies(int hora);
+  // The zone advances the element's history: the element's second face is this zone,
+  // or no simulated zone lies there (an element between two zones steps once an hour).
+  bool AvanzaElemento(const Elemento* elemento) const;
+
   // ---- Hourly solve (caudales: the zone's flow set; desviaciones: one value per space,
   // air temperature minus reference temperature) ----
   void ResuelveHora(bool primeraIteracion, int hora, int nZonas, float** caudales, float* desviaciones);
@@ -273,7 +298,9 @@ class Zona {
   std::vector<unsigned char> resumen;       // kTamanoResumen bytes
   std::vector<float> filasEdicion;          // kValoresEdicion per hour
   std::vector<std::vector<float>> intercambio;          // surface-balance interchange matrix
-  std::vector<std::vector<float>> contornoSuperficies;  // per-surface boundary values
+  std::vector<std::vector<float>> contornoSuperficies;  // per element, kValoresSuperficie
+  std::vector<float> flujoSuperficies;  // each element's conduction flux to the air, W/m2
+  int balancesHora = 0;                 // air balances of the last ideal-load hour
   float fraccionExterior = 1.0f;
   int pilares = 0;
   float ua = 0.0f;  // exterior conductance with HCEXT alone outside

@@ -260,8 +260,10 @@ TEST_F(EjecutaCalculoTest, AStepNotBuiltYetStopsWithItsMessageInErrorLog) {
   EtapasCalculo ninguna;
   std::string error;
   EXPECT_EQ(ejecuta(ninguna, &error), 3);
-  EXPECT_NE(error.find("falta el fichero de resultados"), std::string::npos) << error;
-  EXPECT_NE(lee(prog / "tmp" / "Error.log").find("falta el fichero de resultados"), std::string::npos);
+  // The first step the engine cannot do yet names itself (ASCII part of the message).
+  const std::string falta = "lculo: falta ";
+  EXPECT_NE(error.find(falta), std::string::npos) << error;
+  EXPECT_NE(lee(prog / "tmp" / "Error.log").find(falta), std::string::npos);
   // An early end writes no verdict.
   EXPECT_EQ(lee(prog / "tmp" / "NewBDL.log").find("CUMPLE"), std::string::npos);
 }

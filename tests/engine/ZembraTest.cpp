@@ -83,12 +83,14 @@ TEST(Zembra, InstalledRunStopsAtTheFirstStepNotBuilt) {
     fs::remove(prog / "tmp" / "Error.log");
     const Salida s = zembra(prog, argumentos, (prog / "Zembra").string(), plataforma);
     EXPECT_EQ(s.codigo, 3);
-    EXPECT_NE(s.error.find("falta el fichero de resultados"), std::string::npos) << s.error;
+    // The first step the engine cannot do yet names itself (ASCII part of the message).
+    EXPECT_NE(s.error.find("lculo: falta "), std::string::npos) << s.error;
     std::ifstream f(prog / "tmp" / "Error.log");
     std::stringstream log;
     log << f.rdbuf();
-    EXPECT_NE(log.str().find("falta el fichero de resultados"), std::string::npos);
-    EXPECT_FALSE(fs::exists(prog / "newbdl.res"));
+    EXPECT_NE(log.str().find("lculo: falta "), std::string::npos);
+    // The results file of word 4 is opened early in the run; nothing is written into it.
+    EXPECT_TRUE(!fs::exists(prog / "newbdl.res") || fs::file_size(prog / "newbdl.res") == 0);
   }
 }
 

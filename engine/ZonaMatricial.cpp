@@ -1,0 +1,381 @@
+// The zone's surface-balance method: every hour the zone solves the temperatures of
+// its inner surfaces with a long-wave interchange matrix among them, balances its air
+// and finds the ideal load at its set points by regula falsi. Before the hour loop it
+// builds and inverts the matrix and fits its air transfer function to the response of
+// its surfaces to a unit air temperature.
+#include <algorithm>
+#include <cmath>
+#include <utility>
+#include <vector>
+
+#include "engine/CondicionesOperacionales.h"
+#include "engine/Elemento.h"
+#include "engine/EntornoMotor.h"
+#include "engine/FuncTran.h"
+#include "engine/Global2.h"
+#include "engine/Zona.h"
+
+namespace motor {
+
+namespace {
+
+float areaDe(const Elemento* e) { return e->areas.empty() ? 0.0f : e->areas[0]; }
+
+float en(const std::vector<float>& v, int h) { return h >= 0 && h < static_cast<int>(v.size()) ? v[h] : 0.0f; }
+float en(const float* v, int h) { return v && h >= 0 ? v[h] : 0.0f; }
+
+bool programa(const char* palabra) {
+  const Global2* g = Global2::DameInstancia();
+  return g && g->programa == palabra;
+}
+
+bool esVentana(const Elemento* e) { return e->clase == "window"; }
+
+// Face code k of the element; a face it does not have looks into the zone itself.
+int codigoCara(const Elemento* e, int k, int propio) {
+  return k < static_cast<int>(e->codigos.size()) ? e->codigos[k] : propio;
+}
+
+struct Pelicula {
+  float hc, hr;
+};
+
+// The film coefficients of a face: the exterior ones outside, the interior ones toward
+// a zone.
+Pelicula pelicula(const Elemento* e, int k, int propio) {
+  const ValoresPorDefecto& d = entorno::defectos();
+  return codigoCara(e, k, propio) >= 0 ? Pelicula{d.hcExt, d.hrExt} : Pelicula{d.hcInt, d.hrInt};
+}
+
+void multiplica(const std::vector<std::vector<float>>& m, const std::vector<float>& v, std::vector<float>& r) {
+  const size_t n = v.size();
+  r.assign(n, 0.0f);
+  for (size_t i = 0; i < n && i < m.size(); ++i) {
+    double s = 0.0;
+    for (size_t j = 0; j < n; ++j) s += static_cast<double>(m[i][j]) * v[j];
+    r[i] = static_cast<float>(s);
+  }
+}
+
+void invierte(std::vector<std::vector<float>>& m) {
+  if (m.empty()) return;
+  if (Global2* g = Global2::DameInstancia()) {
+    g->InvertirMatriz(m);
+  } else {
+    Global2 local;
+    local.InvertirMatriz(m);
+  }
+}
+
+}  // namespace
+
+bool Zona::AvanzaElemento(const Elemento* e) const {
+  const int b = codigoCara(e, 1, codigo);
+  return b == codigo || b >= 0 || entorno::zona(b) == nullptr;
+}
+
+void Zona::ReservaAcumulados() {
+  const size_t n = elementos.size();
+  contornoSuperficies.assign(n, std::vector<float>(kValoresSuperficie, 0.0f));
+  flujoSuperficies.assign(n, 0.0f);
+  balancesHora = 0;
+}
+
+void Zona::LiberaAcumulados() {
+  contornoSuperficies.clear();
+  flujoSuperficies.clear();
+  intercambio.clear();
+}
+
+void Zona::CalculaFactoresForma() {
+  const float hr = entorno::defectos().hrInt;
+  const int n = static_cast<int>(elementos.size());
+  intercambio.assign(n, std::vector<float>(n, 0.0f));
+  std::vector<float> fracciones(n, 0.0f);
+  for (int i = 0; i < n; ++i) {
+    Elemento* e = elementos[i];
+    const Pelicula a = pelicula(e, 0, codigo), b = pelicula(e, 1, codigo);
+    intercambio[i][i] = e->DameCoeficienteInterior(a.hc, a.hr, b.hc, b.hr);
+    std::fill(fracciones.begin(), fracciones.end(), 0.0f);
+    FraccionesAreaSin(i, fracciones.data());
+    for (int j = 0; j < n; ++j)
+      if (j != i) intercambio[i][j] = -hr * fracciones[j];
+  }
+  invierte(intercambio);
+}
+
+void Zona::PreparaFuncionZona() {
+  const ValoresPorDefecto& d = entorno::defectos();
+  const int N = std::max(d.nintWf, 2);
+  numDenominadores = 0;
+  std::vector<float> w(elementos.size(), 0.0f);
+  DameValoresElementos(1, w.data());
+  float areaTotal = 0.0f;
+  for (const Elemento* e : elementos) areaTotal += areaDe(e);
+  // Room for the longest fit: an all-zero response still gives MIN-NUM + 4 terms.
+  const size_t terminos = static_cast<size_t>(std::max({d.maxNum, d.minNum + 4, 3}));
+  if (g.size() < terminos) g.resize(terminos, 0.0f);
+  FuncionTransferenciaAire(N, w.data(), &numG, g.data(), d.hcInt * areaTotal);
+  gCorregido = g;
+}
+
+void Zona::FuncionTransferenciaAire(int N, const float*, int* nCoef, float* coef, float G) {
+  // The area shares the caller hands over already shaped the interchange matrix, so
+  // the response below needs no further weights.
+  const ValoresPorDefecto& d = entorno::defectos();
+  N = std::max(N, 2);
+  std::vector<float> y(N, 0.0f);
+  RespuestaRadiante(N, y.data());
+
+  float UA = 0.0f;
+  for (Elemento* e : elementos)
+    if (EsExterior(e)) UA += ConductanciaElemento(e, d.hcExt + d.hrExt, d.hcInt + d.hrInt);
+  float S = 0.0f;
+  for (int k = 0; k < N - 1; ++k) S += y[k];
+  if (G > 0.0f) {
+    // The last term closes the series on the zone's steady conductance.
+    const float h = d.hcInt + d.hrInt;
+    y[N - 1] = (d.hcInt / h + d.hrInt / h * (G - S) / G) * UA - S;
+    std::fill(carga.begin(), carga.end(), 0.0f);
+  }
+
+  FuncTran ft(N);
+  if (numDenominadores == 0) {
+    ft.DesdePolinomio(d.maxDen, d.minNum + 4, d.maxNum, N, y.data(), 0.0f);
+    int nDen = 0;
+    ft.DameDenominadores(&nDen, nullptr);
+    if (nDen > static_cast<int>(denominadores.size())) denominadores.resize(nDen, 0.0f);
+    ft.DameDenominadores(&numDenominadores, denominadores.data());
+  } else {
+    ft.DesdePolinomios(d.minNum + 4, d.maxNum, numDenominadores, denominadores.data(), N, y.data(), 0.0f);
+  }
+  ft.DameNumeradores(nCoef, coef);
+}
+
+void Zona::RespuestaRadiante(int N, float* y) {
+  const float hc = entorno::defectos().hcInt;
+  const int n = static_cast<int>(elementos.size());
+  std::vector<float> x, r(n, hc);
+  // The hour of the unit air temperature: every surface is driven by the air alone.
+  multiplica(intercambio, r, x);
+  double s = 0.0;
+  for (int i = 0; i < n; ++i) s += areaDe(elementos[i]) * hc * (1.0f - x[i]);
+  y[0] = static_cast<float>(s);
+  for (Elemento* e : elementos) e->IniciaHistoria(0.0f, 0.0f);
+
+  // Then the air is back at 0 and the walls give back what they stored.
+  for (int k = 1; k < N; ++k) {
+    for (int i = 0; i < n; ++i) {
+      Elemento* e = elementos[i];
+      r[i] = 0.0f;
+      if (esVentana(e)) continue;
+      const Pelicula p = pelicula(e, 0, codigo);
+      const float tA = e->CalculaTemperaturaCaraA(x[i], 0.0f, p.hc, p.hr);
+      e->ActualizaHistoria(tA, x[i]);
+      float a = 0.0f, b = 0.0f, c = 0.0f, dA = 0.0f, dB = 0.0f;
+      e->DameCoeficientesCTF(&a, &b, &c, &dA, &dB);
+      const float den = p.hc + p.hr - a;
+      r[i] = (den != 0.0f ? b / den * dA : 0.0f) + dB;
+    }
+    multiplica(intercambio, r, x);
+    s = 0.0;
+    for (int i = 0; i < n; ++i) s += areaDe(elementos[i]) * hc * (0.0f - x[i]);
+    y[k] = static_cast<float>(s);
+  }
+  // The hour loop starts from the same rest as the response.
+  for (Elemento* e : elementos) e->IniciaHistoria(0.0f, 0.0f);
+}
+
+void Zona::GananciaVentanas(int h, float* Sa, float* Sb) {
+  double a = 0.0, b = 0.0;
+  for (Elemento* e : elementos) {
+    if (!esVentana(e)) continue;
+    const float A = areaDe(e);
+    for (int k = 0; k < 2 && k < static_cast<int>(e->codigos.size()); ++k) {
+      const int c = e->codigos[k];
+      if (c < 0) continue;
+      const entorno::SeriesExterior s = entorno::seleccionaSuperficie(c);
+      float fU = 0.0f, abs = 0.0f, t1 = 0.0f, t2 = 0.0f, tB = 0.0f, tD = 0.0f;
+      e->CalculaGananciaSolarHora(h, en(s.angulo, h), en(s.directa, h), en(s.difusa, h), 0.0f, &fU, &abs, &t1, &t2,
+                                  &tB, &tD);
+      // The diffuse part spreads by area, the beam by the solar distribution.
+      a += tD * A;
+      b += tB * A;
+    }
+  }
+  *Sa = static_cast<float>(a);
+  *Sb = static_cast<float>(b);
+}
+
+void Zona::CondicionesSuperficies(int h, bool radiacion) {
+  if (contornoSuperficies.size() != elementos.size()) ReservaAcumulados();
+  const float T = en(temperaturaAire, h);
+  float Rg = 0.0f, SaPropia = 0.0f, SbPropia = 0.0f;
+  // Window sums of the zones on the far faces, each taken once.
+  std::vector<std::pair<int, std::pair<float, float>>> sumas;
+  auto sumasZona = [&](int c) -> std::pair<float, float> {
+    if (c == codigo) return {SaPropia, SbPropia};
+    for (const auto& s : sumas)
+      if (s.first == c) return s.second;
+    std::pair<float, float> v{0.0f, 0.0f};
+    if (Zona* z = entorno::zona(c)) z->GananciaVentanas(h, &v.first, &v.second);
+    sumas.emplace_back(c, v);
+    return v;
+  };
+  if (radiacion) {
+    Rg = CalculaGananciasRadiantes(h);
+    GananciaVentanas(h, &SaPropia, &SbPropia);
+  }
+  const CondicionesOperacionales& co = *condicionesOperacionales;
+  const float sinMobiliario = 1.0f - co.fraccionSolarSuelo * co.fraccionMobiliario;
+
+  for (size_t i = 0; i < elementos.size(); ++i) {
+    Elemento* e = elementos[i];
+    const float A = areaDe(e);
+    for (int k = 0; k < 2; ++k) {
+      float* v = &contornoSuperficies[i][1 + 5 * k];
+      const int c = codigoCara(e, k, codigo);
+      if (c < 0) {
+        if (radiacion) {
+          float s0 = 0.0f, s1 = 0.0f;
+          e->DameValorZona(c, 0, &s0);
+          e->DameValorZona(c, 1, &s1);
+          const auto [Sa, Sb] = sumasZona(c);
+          // A face without area takes no radiation (its share would divide by 0).
+          v[0] = 0.0f;
+          v[1] = A > 0.0f ? (s0 * Rg + (s0 * Sb + s1 * Sa) * sinMobiliario) / A : 0.0f;
+          v[2] = 0.0f;
+        }
+        v[3] = v[4] = T;
+      } else if (radiacion) {
+        const entorno::SeriesExterior s = entorno::seleccionaSuperficie(c);
+        v[0] = en(s.directa, h);
+        v[1] = en(s.difusa, h);
+        v[2] = en(s.angulo, h);
+        v[3] = en(s.temperatura, h);
+        v[4] = en(s.radiante, h);
+      }
+    }
+  }
+  ResuelveSuperficies(h);
+}
+
+void Zona::ResuelveSuperficies(int h) {
+  const ValoresPorDefecto& d = entorno::defectos();
+  const int n = static_cast<int>(elementos.size());
+  std::vector<float> fuente(n, 0.0f), ts;
+  for (int i = 0; i < n; ++i) {
+    Elemento* e = elementos[i];
+    const float* v = contornoSuperficies[i].data();
+    const Pelicula a = pelicula(e, 0, codigo), b = pelicula(e, 1, codigo);
+    fuente[i] = e->DameTerminoIndependiente(h, codigo, d.hcInt, v[1], v[2], v[3], v[4], v[5], a.hc, a.hr, v[6], v[7],
+                                            v[8], v[9], v[10], b.hc, b.hr, d.hrInt);
+  }
+  multiplica(intercambio, fuente, ts);
+  if (flujoSuperficies.size() != elementos.size()) flujoSuperficies.assign(n, 0.0f);
+  const int horas = std::max(entorno::numHoras(), h + 1);
+  for (int i = 0; i < n; ++i) {
+    Elemento* e = elementos[i];
+    contornoSuperficies[i][0] = ts[i];
+    const float q = (ts[i] - contornoSuperficies[i][9]) * d.hcInt;
+    flujoSuperficies[i] = q;
+    // The element's series feed the zone's results; the zone that steps the element
+    // writes it.
+    if (AvanzaElemento(e) && h >= 0) {
+      if (static_cast<int>(e->flujo[1].size()) < horas) e->flujo[1].resize(horas, 0.0f);
+      e->flujo[1][h] = q;
+    }
+  }
+}
+
+float Zona::CalculaCargaSuperficies(int h) {
+  double q = 0.0;
+  for (size_t i = 0; i < elementos.size(); ++i) {
+    Elemento* e = elementos[i];
+    if (e->tieneCamara == 1) continue;
+    float f = (i < flujoSuperficies.size() ? flujoSuperficies[i] : 0.0f) + en(e->flujoPuentes[1], h);
+    if (esVentana(e)) f += e->DameGananciaSolarZona(h);
+    q += PesoElemento(static_cast<int>(i)) * areaDe(e) * f;
+  }
+  return static_cast<float>(q);
+}
+
+float Zona::CalculaCargaAire(int h, float** caudales) {
+  if (!caudales) return 0.0f;
+  const float T = en(temperaturaAire, h);
+  const float To = TemperaturaExterior(h);
+  const float rcExterior = DensidadCalor(To);
+  double q = 0.0;
+  const auto& zonas = entorno::zonas();
+  for (size_t j = 0; j < zonas.size(); ++j)
+    if (zonas[j] && zonas[j] != this) q += rcExterior * caudales[j + 1][h] * (zonas[j]->DameTemperaturaAire(h) - T);
+  float fraccion = 1.0f;
+  if (programa("PUNTA")) FraccionInfiltracion(h, caudales, &fraccion);
+  const float v0 = caudales[0][h];
+  const float ts = TemperaturaRecuperador(h, To, TemperaturaReferencia(h), v0);
+  q += fraccion * DensidadCalor(ts) * v0 * (ts - T);
+  return static_cast<float>(q);
+}
+
+float Zona::CalculaBalanceAire(int h, float** caudales) {
+  const ValoresPorDefecto& d = entorno::defectos();
+  const float Q = CalculaGananciasConvectivas(h) + CalculaCargaSuperficies(h) + CalculaCargaAire(h, caudales);
+  if (h >= 0 && h < static_cast<int>(carga.size())) carga[h] = Q;
+  const float H = d.deltaT != 0.0f ? condicionesOperacionales->pesoMobiliario * d.furnCp / d.deltaT * area : 0.0f;
+  const float previa = h > 0 ? en(temperaturaAire, h - 1) : ConsignaCalefaccion(h);
+  return Q - (en(temperaturaAire, h) - previa) * H;
+}
+
+void Zona::CalculaCargaIdeal(int h, float** caudales) {
+  if (h < 0 || h >= static_cast<int>(temperaturaAire.size())) return;
+  caudalesZona = caudales;
+  balancesHora = 0;
+  auto balance = [&](float t) {
+    temperaturaAire[h] = t;
+    CondicionesSuperficies(h, balancesHora == 0);
+    ++balancesHora;
+    return CalculaBalanceAire(h, caudales);
+  };
+
+  const float th = ConsignaCalefaccion(h), tc = ConsignaRefrigeracion(h);
+  float t = th, l = balance(th);
+  if (l > 0.0f) {
+    const float l1 = l;
+    t = tc;
+    l = balance(tc);
+    if (l < 0.0f) {
+      // The air floats between the set points: regula falsi on the bracket, at most
+      // three points; the last one is the result.
+      float tPos = th, lPos = l1, tNeg = tc, lNeg = l;
+      for (int paso = 0; paso < 3; ++paso) {
+        t = tPos + (tNeg - tPos) * (0.0f - lPos) / (lNeg - lPos);
+        l = balance(t);
+        if (std::fabs(l) <= kToleranciaCarga) break;
+        if (l > 0.0f) {
+          tPos = t;
+          lPos = l;
+        } else {
+          tNeg = t;
+          lNeg = l;
+        }
+      }
+    }
+  }
+
+  // The last balance was at t: the surfaces hold its temperatures.
+  carga[h] = l;
+  temperaturaAire[h] = t;
+  for (size_t i = 0; i < elementos.size(); ++i) {
+    Elemento* e = elementos[i];
+    if (esVentana(e) || !AvanzaElemento(e)) continue;
+    const float* v = contornoSuperficies[i].data();
+    const Pelicula p = pelicula(e, 0, codigo);
+    // The first face's surroundings as one temperature: air, radiant and absorbed sun.
+    const float hp = p.hc + p.hr;
+    const float tEntorno = hp != 0.0f ? (p.hc * v[4] + p.hr * v[5] + e->absortanciaA * (v[1] + v[2])) / hp : v[4];
+    const float tA = e->CalculaTemperaturaCaraA(v[0], tEntorno, p.hc, p.hr);
+    e->ActualizaHistoria(tA, v[0]);
+  }
+}
+
+}  // namespace motor

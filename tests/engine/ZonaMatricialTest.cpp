@@ -1,0 +1,400 @@
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cmath>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/Muro1D.h"
+#include "engine/Zona.h"
+#include "tests/engine/ZonaPrueba.h"
+
+namespace {
+
+using motor::Elemento;
+using motor::Muro1D;
+using motor::Zona;
+using pruebas::RunZona;
+
+constexpr int kH = 480;
+
+const std::string kDescripcion =
+    "\"S1\" = SPACE\r\n   AREA = 20\r\n   ..\r\n"
+    "\"S2\" = SPACE\r\n   AREA = 20\r\n   ..\r\n"
+    "\"HORMIGON\" = MATERIAL\r\n   TYPE = PROPERTIES\r\n   THICKNESS = 0.1\r\n   CONDUCTIVITY = 0.5\r\n"
+    "   DENSITY = 1000\r\n   SPECIFIC-HEAT = 1000\r\n   ..\r\n"
+    "\"AISLANTE\" = MATERIAL\r\n   TYPE = PROPERTIES\r\n   THICKNESS = 0.05\r\n   CONDUCTIVITY = 0.04\r\n"
+    "   DENSITY = 30\r\n   SPECIFIC-HEAT = 1400\r\n   ..\r\n"
+    "\"CAPAS-MURO\" = LAYERS\r\n   MATERIAL = ( \"HORMIGON\", \"AISLANTE\" )\r\n   ..\r\n"
+    "\"C-CAPAS\" = CONSTRUCTION\r\n   TYPE = LAYERS\r\n   LAYERS = \"CAPAS-MURO\"\r\n   ..\r\n"
+    "\"C-U2\" = CONSTRUCTION\r\n   TYPE = U-VALUE\r\n   U-VALUE = 2.0\r\n   ..\r\n"
+    "\"M-U2\" = EXTERIOR-WALL\r\n   CONSTRUCTION = \"C-U2\"\r\n   ..\r\n"
+    "\"M-CAPAS\" = EXTERIOR-WALL\r\n   CONSTRUCTION = \"C-CAPAS\"\r\n   ..\r\n";
+
+// A surface whose balance is given: its own coefficient, a source term that adds up
+// the sixteen values it receives (kept for inspection), and a count of its steps.
+class SuperficiePrueba : public pruebas::ElementoPrueba {
+ public:
+  SuperficiePrueba(std::string n, std::vector<int> caras, float a, float coeficiente = 9.0f,
+                   std::string clase = "onedimensional_wall")
+      : ElementoPrueba(std::move(n), std::move(caras), a, nullptr, 1.0f, std::move(clase)), coeficiente_(coeficiente) {}
+  float DameCoeficienteInterior(float hcA, float hrA, float hcB, float hrB) override {
+    peliculas = {hcA, hrA, hcB, hrB};
+    return coeficiente_;
+  }
+  float DameTerminoIndependiente(int, int, float e1, float e2, float e3, float e4, float e5, float e6, float e7,
+                                 float e8, float e9, float e10, float e11, float e12, float e13, float e14, float e15,
+                                 float e16) override {
+    valores = {e1, e2, e3, e4, e5, e6, e7, e8, e9, e10, e11, e12, e13, e14, e15, e16};
+    return 0.0f;
+  }
+  void ActualizaHistoria(float, float) override { ++pasos; }
+  void CalculaGananciaSolarHora(int, float, float directa, float difusa, float, float*, float*, float*, float*,
+                                float* tB, float* tD) override {
+    *tB = directa * 0.5f;
+    *tD = difusa * 0.25f;
+  }
+  std::array<float, 4> peliculas{};
+  std::array<float, 16> valores{};
+  int pasos = 0;
+
+ private:
+  float coeficiente_;
+};
+
+// The run of the tests: set points 20 and 25, outside at 0 °C, no outdoor air.
+struct RunMatricial {
+  RunMatricial() : run(kDescripcion, "", 2, kH), caudales(3, std::vector<float>(kH, 0.0f)) {
+    exterior.assign(kH, 0.0f);
+    cero.assign(kH, 0.0f);
+    motor::entorno::ponClima({&exterior, &cero, nullptr});
+    motor::entorno::ponProveedorSuperficies([this](int) {
+      return motor::entorno::SeriesExterior{directa.data(), difusa.data(), cero.data(), exterior.data(),
+                                            exterior.data(), nullptr, nullptr, nullptr};
+    });
+    directa.assign(kH, 0.0f);
+    difusa.assign(kH, 0.0f);
+    calefaccion.assign(kH, 20.0f);
+    refrigeracion.assign(kH, 25.0f);
+    run.cs->consignaCalefaccion = calefaccion.data();
+    run.cs->consignaRefrigeracion = refrigeracion.data();
+    run.co->temperaturaHoraria.assign(kH, 22.0f);
+    for (auto& s : caudales) punteros.push_back(s.data());
+  }
+  // A wall of the description with its second face toward space `espacio`.
+  std::unique_ptr<Muro1D> muro(const std::string& nombre, float area, std::vector<int> codigos = {0, -1}) {
+    Muro1D::RegistroMuro r;
+    r.nombre = "\"" + nombre + "\"";
+    r.areas = {area, area};
+    r.codigos = std::move(codigos);
+    r.espacios = {"\"S1\"", "\"S2\""};
+    return std::make_unique<Muro1D>(r);
+  }
+  std::unique_ptr<Zona> zona(const std::string& nombre, int codigo, std::vector<Elemento*> elementos) {
+    auto z = run.zona("\"" + nombre + "\"", codigo);
+    z->IniciaElementos(static_cast<int>(elementos.size()), elementos.data());
+    // Both share sets by area (the tests that need others set them).
+    z->FraccionesArea();
+    z->PonValoresElementos(0, z->fraccionesArea.data());
+    z->PonValoresElementos(1, z->fraccionesArea.data());
+    return z;
+  }
+  void prepara(Zona& z) {
+    z.ReservaAcumulados();
+    z.CalculaFactoresForma();
+  }
+  void simula(Zona& z, int horas) {
+    for (int h = 0; h < horas; ++h) z.CalculaCargaIdeal(h, punteros.data());
+  }
+  RunZona run;
+  std::vector<std::vector<float>> caudales;
+  std::vector<float*> punteros;
+  std::vector<float> exterior, cero, directa, difusa, calefaccion, refrigeracion;
+};
+
+// Steady transmittance of a wall between the zone air (convective film only: the
+// box's surfaces are all at one temperature) and the outside.
+float transmitancia(float u) {
+  const float hi = 2.0f, he = 20.0f + 4.63f;
+  return 1.0f / (1.0f / hi + 1.0f / u + 1.0f / he);
+}
+
+TEST(ZonaMatricial, LaCajaDeDosMurosLlegaAlEstadoEstacionario) {
+  // Two equal walls facing each other radiate nothing net: the load is the steady
+  // conduction through them, massless at once, layered once the wall has settled.
+  struct Caso {
+    const char* muro;
+    float u;
+    int horas;
+  };
+  for (const Caso& c : {Caso{"M-U2", 2.0f, 3}, Caso{"M-CAPAS", 1.0f / (0.1f / 0.5f + 0.05f / 0.04f), 400}}) {
+    SCOPED_TRACE(c.muro);
+    RunMatricial r;
+    auto a = r.muro(c.muro, 10.0f), b = r.muro(c.muro, 10.0f);
+    auto z = r.zona("S1", -1, {a.get(), b.get()});
+    r.prepara(*z);
+    r.simula(*z, c.horas);
+    const int h = c.horas - 1;
+    const float esperado = -2.0f * 10.0f * transmitancia(c.u) * 20.0f;
+    EXPECT_FLOAT_EQ(z->temperaturaAire[h], 20.0f);
+    EXPECT_NEAR(z->carga[h], esperado, std::fabs(esperado) * 2e-3f);
+    // The surface sits between the air and the outside where the fluxes meet.
+    const float ts = 20.0f + esperado / (2.0f * 10.0f * 2.0f);
+    EXPECT_NEAR(z->contornoSuperficies[0][0], ts, 0.02f);
+    EXPECT_NEAR(a->flujo[1][h], esperado / 20.0f, std::fabs(esperado) * 2e-4f);
+  }
+}
+
+TEST(ZonaMatricial, LasComponentesDelResultadoSumanLaCargaIdeal) {
+  // Internal gains, half radiant, and outdoor air on a layered box: the fluxes the
+  // surfaces hand to the air close the zone's balance hour by hour.
+  RunMatricial r;
+  r.run.co->ocupantesSensibleHorario.assign(kH, 5.0f);
+  r.run.co->repartoOcupantes = 0.5f;
+  r.caudales[0].assign(kH, 0.01f);
+  auto a = r.muro("M-CAPAS", 10.0f), b = r.muro("M-CAPAS", 15.0f);
+  auto z = r.zona("S1", -1, {a.get(), b.get()});
+  r.prepara(*z);
+  r.simula(*z, 48);
+  for (int h : {0, 1, 47}) {
+    SCOPED_TRACE(h);
+    float c[Zona::kComponentes];
+    z->CalculaComponentes(h, c);
+    float suma = 0.0f;
+    for (int k = 0; k < 10; ++k) suma += c[k] * z->area;
+    EXPECT_NEAR(suma, z->carga[h], std::fabs(z->carga[h]) * 1e-4f + 1e-3f);
+  }
+}
+
+TEST(ZonaMatricial, LaRespuestaRadianteCierraEnLaConductanciaEstacionaria) {
+  // The air's pulse response sums to the steady conductance of the envelope; the
+  // massless wall gives it all in the first hour.
+  for (const char* nombre : {"M-U2", "M-CAPAS"}) {
+    SCOPED_TRACE(nombre);
+    RunMatricial r;
+    auto a = r.muro(nombre, 10.0f), b = r.muro(nombre, 10.0f);
+    auto z = r.zona("S1", -1, {a.get(), b.get()});
+    r.prepara(*z);
+    const int N = 100;
+    std::vector<float> y(N, 0.0f);
+    z->RespuestaRadiante(N, y.data());
+    const float u = std::string(nombre) == "M-U2" ? 2.0f : a->U;
+    const float estacionaria = 2.0f * 10.0f * transmitancia(u);
+    double suma = 0.0;
+    for (int k = 0; k < N; ++k) suma += y[k];
+    EXPECT_NEAR(suma, estacionaria, estacionaria * 5e-3);
+    EXPECT_GT(y[0], 0.0f);
+    if (std::string(nombre) == "M-U2") {
+      EXPECT_NEAR(y[0], estacionaria, estacionaria * 1e-5);
+      EXPECT_NEAR(y[1], 0.0f, 1e-5);
+    } else {
+      EXPECT_LT(y[1], 0.0f);  // the wall gives back what it stored
+    }
+    // The hour loop starts from rest.
+    for (float t : a->historiaA) EXPECT_EQ(t, 0.0f);
+  }
+}
+
+TEST(ZonaMatricial, LaFuncionDeAireSeAjustaYPasaAlResumen) {
+  RunMatricial r;
+  auto a = r.muro("M-CAPAS", 10.0f), b = r.muro("M-CAPAS", 10.0f);
+  auto z = r.zona("S1", -1, {a.get(), b.get()});
+  r.prepara(*z);
+  z->PreparaFuncionZona();
+  ASSERT_GT(z->numDenominadores, 1);
+  ASSERT_GT(z->numG, 1);
+  EXPECT_FLOAT_EQ(z->denominadores[0], 1.0f);
+  EXPECT_GT(z->g[0], 0.0f);
+  EXPECT_EQ(z->gCorregido, z->g);
+  z->PreparaResumen();
+  EXPECT_FLOAT_EQ(pruebas::real(z->resumen, Zona::kResumenDenominador + 4), z->denominadores[1]);
+  EXPECT_FLOAT_EQ(pruebas::real(z->resumen, Zona::kResumenG), z->g[0]);
+}
+
+TEST(ZonaMatricial, LaMatrizDeIntercambioEsLaInversa) {
+  // A box of six surfaces of different areas and coefficients, one of them a window.
+  RunMatricial r;
+  std::vector<std::unique_ptr<SuperficiePrueba>> caras;
+  const float areas[] = {12, 12, 8, 8, 20, 3};
+  for (int i = 0; i < 6; ++i)
+    caras.push_back(std::make_unique<SuperficiePrueba>("\"C" + std::to_string(i) + "\"", std::vector<int>{i, -1},
+                                                       areas[i], 8.0f + i, i == 5 ? "window" : "onedimensional_wall"));
+  std::vector<Elemento*> lista;
+  for (auto& c : caras) lista.push_back(c.get());
+  auto z = r.zona("S1", -1, lista);
+  r.prepara(*z);
+  // Exterior faces take the exterior films, the inner side the interior ones.
+  EXPECT_EQ(caras[0]->peliculas, (std::array<float, 4>{20.0f, 4.63f, 2.0f, 5.7f}));
+  float total = 0.0f;
+  for (float a : areas) total += a;
+  for (int i = 0; i < 6; ++i)
+    for (int j = 0; j < 6; ++j) {
+      double s = 0.0;
+      for (int k = 0; k < 6; ++k) {
+        const float m = i == k ? 8.0f + i : -5.7f * areas[k] / (total - areas[i]);
+        s += m * z->intercambio[k][j];
+      }
+      EXPECT_NEAR(s, i == j ? 1.0 : 0.0, 1e-5) << i << " " << j;
+    }
+}
+
+TEST(ZonaMatricial, LaCargaIdealPorConsignas) {
+  // Two massless walls, outside at To: heating below 20, cooling above 25, floating in
+  // between; equal set points give the set point.
+  struct Caso {
+    float exterior, calefaccion, refrigeracion, temperatura;
+    int signo;  // of the load
+  };
+  for (const Caso& c : {Caso{0.0f, 20.0f, 25.0f, 20.0f, -1}, Caso{40.0f, 20.0f, 25.0f, 25.0f, 1},
+                        Caso{22.0f, 20.0f, 25.0f, 22.0f, 0}, Caso{10.0f, 21.0f, 21.0f, 21.0f, -1},
+                        Caso{30.0f, 21.0f, 21.0f, 21.0f, 1}}) {
+    SCOPED_TRACE(c.exterior);
+    RunMatricial r;
+    r.exterior.assign(kH, c.exterior);
+    r.calefaccion.assign(kH, c.calefaccion);
+    r.refrigeracion.assign(kH, c.refrigeracion);
+    auto a = r.muro("M-U2", 10.0f), b = r.muro("M-U2", 10.0f);
+    auto z = r.zona("S1", -1, {a.get(), b.get()});
+    r.prepara(*z);
+    r.simula(*z, 2);
+    const float T = z->temperaturaAire[1], L = z->carga[1];
+    if (c.signo == 0) {
+      EXPECT_GT(T, c.calefaccion);
+      EXPECT_LT(T, c.refrigeracion);
+      EXPECT_NEAR(T, c.temperatura, 1e-3f);
+      EXPECT_LE(std::fabs(L), Zona::kToleranciaCarga);
+      EXPECT_EQ(z->balancesHora, 3);
+    } else {
+      EXPECT_FLOAT_EQ(T, c.temperatura);
+      EXPECT_NEAR(L, -2.0f * 10.0f * transmitancia(2.0f) * (c.temperatura - c.exterior), 0.05f);
+      EXPECT_EQ(L > 0.0f ? 1 : -1, c.signo);
+    }
+    EXPECT_LE(z->balancesHora, 5);
+  }
+}
+
+TEST(ZonaMatricial, LasCarasDeOtraZonaUsanSusRepartosYSusVentanas) {
+  // A partition with this zone on its first face and another zone on its second; each
+  // zone has a window of its own (the other zone's twice as sunny).
+  RunMatricial r;
+  r.directa.assign(kH, 400.0f);
+  r.difusa.assign(kH, 100.0f);
+  r.run.co->ocupantesSensibleHorario.assign(kH, 5.0f);  // radiant: 5 W/m2 × 20 m2
+  r.run.co->repartoOcupantes = 0.0f;
+  SuperficiePrueba particion("\"P\"", {-1, -2}, 10.0f);
+  SuperficiePrueba ventana1("\"V1\"", {0, -1}, 2.0f, 9.0f, "window");
+  SuperficiePrueba ventana2("\"V2\"", {1, -2}, 4.0f, 9.0f, "window");
+  SuperficiePrueba suelo2("\"F2\"", {2, -2}, 20.0f);
+  auto z1 = r.zona("S1", -1, {&particion, &ventana1});
+  auto z2 = r.zona("S2", -2, {&particion, &ventana2, &suelo2});
+  motor::entorno::ponZonas({z1.get(), z2.get()});
+  particion.PonValorZona(-1, 0, 0.3f);
+  particion.PonValorZona(-1, 1, 0.1f);
+  particion.PonValorZona(-2, 0, 0.6f);
+  particion.PonValorZona(-2, 1, 0.2f);
+  r.prepara(*z1);
+  z1->temperaturaAire[0] = 21.0f;
+  z1->CondicionesSuperficies(0, true);
+
+  const float Rg = 100.0f;                      // always this zone's
+  const float Sa1 = 2.0f * 25.0f, Sb1 = 2.0f * 200.0f;  // diffuse and beam sums of zone 1
+  const float Sa2 = 4.0f * 25.0f, Sb2 = 4.0f * 200.0f;
+  const auto& v = particion.valores;
+  // First face: zone 1's shares and windows.
+  EXPECT_NEAR(v[2], (0.3f * Rg + 0.3f * Sb1 + 0.1f * Sa1) / 10.0f, 1e-4);
+  // Second face: zone 2's shares and windows.
+  EXPECT_NEAR(v[9], (0.6f * Rg + 0.6f * Sb2 + 0.2f * Sa2) / 10.0f, 1e-4);
+  for (int k : {1, 3, 8, 10}) EXPECT_EQ(v[k], 0.0f) << k;
+  for (int k : {4, 5, 11, 12}) EXPECT_EQ(v[k], 21.0f) << k;
+  EXPECT_EQ(v[6], 2.0f);   // HCINT on a face toward a zone
+  EXPECT_EQ(v[7], 5.7f);
+  // The window's exterior face carries the climate's values.
+  EXPECT_EQ(ventana1.valores[1], 400.0f);
+  EXPECT_EQ(ventana1.valores[2], 100.0f);
+  EXPECT_EQ(ventana1.valores[6], 20.0f);
+  EXPECT_EQ(ventana1.valores[7], 4.63f);
+
+  // A balance that only moves the air keeps the radiation of the hour.
+  z1->temperaturaAire[0] = 23.0f;
+  z1->CondicionesSuperficies(0, false);
+  EXPECT_NEAR(v[9], (0.6f * Rg + 0.6f * Sb2 + 0.2f * Sa2) / 10.0f, 1e-4);
+  EXPECT_EQ(v[11], 23.0f);
+}
+
+TEST(ZonaMatricial, UnElementoEntreZonasAvanzaUnaVezPorHora) {
+  // Both zones solve the partition, only the zone on its second face steps it; the
+  // windows never step.
+  RunMatricial r;
+  SuperficiePrueba particion("\"P\"", {-1, -2}, 10.0f);
+  SuperficiePrueba muro1("\"M1\"", {0, -1}, 10.0f);
+  SuperficiePrueba muro2("\"M2\"", {1, -2}, 10.0f);
+  SuperficiePrueba ventana("\"V\"", {2, -2}, 2.0f, 9.0f, "window");
+  auto z1 = r.zona("S1", -1, {&particion, &muro1});
+  auto z2 = r.zona("S2", -2, {&particion, &muro2, &ventana});
+  motor::entorno::ponZonas({z1.get(), z2.get()});
+  r.prepara(*z1);
+  r.prepara(*z2);
+  for (int h = 0; h < 5; ++h) {
+    z1->CalculaCargaIdeal(h, r.punteros.data());
+    z2->CalculaCargaIdeal(h, r.punteros.data());
+  }
+  EXPECT_EQ(particion.pasos, 5);
+  EXPECT_EQ(muro1.pasos, 5);
+  EXPECT_EQ(ventana.pasos, 0);
+}
+
+TEST(ZonaMatricial, UnMuroSinAreaNoRompeElBalance) {
+  // The windows of a wall can take its whole area; such a wall gets no radiation and
+  // leaves the load as the other surfaces make it.
+  RunMatricial r;
+  r.run.co->ocupantesSensibleHorario.assign(kH, 5.0f);
+  auto a = r.muro("M-U2", 10.0f), b = r.muro("M-U2", 10.0f), vacio = r.muro("M-U2", 0.0f);
+  auto z = r.zona("S1", -1, {a.get(), b.get(), vacio.get()});
+  r.prepara(*z);
+  r.simula(*z, 2);
+
+  RunMatricial r2;
+  r2.run.co->ocupantesSensibleHorario.assign(kH, 5.0f);
+  auto a2 = r2.muro("M-U2", 10.0f), b2 = r2.muro("M-U2", 10.0f);
+  auto z2 = r2.zona("S1", -1, {a2.get(), b2.get()});
+  r2.prepara(*z2);
+  r2.simula(*z2, 2);
+  ASSERT_TRUE(std::isfinite(z->carga[1]));
+  EXPECT_NEAR(z->carga[1], z2->carga[1], std::fabs(z2->carga[1]) * 1e-4f);
+}
+
+TEST(ZonaMatricial, ElAireYLosMueblesEntranEnElBalance) {
+  // Outdoor air at To, air from the other zone and the furniture's storage.
+  RunMatricial r;
+  r.exterior.assign(kH, 10.0f);
+  auto a = r.muro("M-U2", 10.0f), b = r.muro("M-U2", 10.0f);
+  auto z = r.zona("S1", -1, {a.get(), b.get()});
+  auto otra = r.zona("S2", -2, {});
+  motor::entorno::ponZonas({z.get(), otra.get()});
+  otra->temperaturaAire.assign(kH, 30.0f);
+  r.caudales[0].assign(kH, 0.01f);
+  r.caudales[2].assign(kH, 0.02f);
+  r.run.co->pesoMobiliario = 10.0f;
+  r.prepara(*z);
+  z->temperaturaAire[0] = 20.0f;
+  const float aire = z->CalculaCargaAire(0, r.punteros.data());
+  EXPECT_NEAR(aire, z->DensidadCalor(10.0f) * (0.02f * 10.0f - 0.01f * 10.0f), 1e-2);
+
+  const auto& d = *r.run.defectos;
+  const float H = 10.0f * d.furnCp / d.deltaT * 20.0f;
+  z->temperaturaAire[0] = 22.0f;
+  z->CondicionesSuperficies(0, true);
+  const float sinMuebles = z->CalculaCargaSuperficies(0) + z->CalculaCargaAire(0, r.punteros.data());
+  // At hour 0 the furniture starts from the heating set point.
+  EXPECT_NEAR(z->CalculaBalanceAire(0, r.punteros.data()), sinMuebles - 2.0f * H, 1e-2);
+  EXPECT_NEAR(z->carga[0], sinMuebles, 1e-2);
+
+  // In the peak-load program the outdoor air counts by its infiltration share (none
+  // with the conditions' third method).
+  r.run.global->programa = "PUNTA";
+  z->temperaturaAire[0] = 20.0f;
+  EXPECT_NEAR(z->CalculaCargaAire(0, r.punteros.data()), z->DensidadCalor(10.0f) * 0.02f * 10.0f, 1e-2);
+}
+
+}  // namespace
