@@ -8,7 +8,7 @@
 #include "engine/Edificio.h"
 #include "engine/Excitacion.h"
 #include "engine/Global2.h"
-#include "engine/SalidaResultados.h"
+#include "engine/Resultados.h"
 #include "engine/Zona.h"
 #include "platform/Ficheros.h"
 
@@ -108,7 +108,7 @@ void Edificio::EscribeResumen() {
   const Confort confort = TemperaturasConfort(excitacion.temperaturaExterior, horas);
 
   if (g.programa != "Tarvo") {
-    SalidaResultados* salida = SalidaResultados::DameInstancia();
+    Resultados* salida = Resultados::DameInstancia();
     if (!salida)
       Global2::FallaFatal(
           texto1252::desdeUtf8("El motor no puede completar el cálculo: falta el fichero de resultados.\n"), 3);

@@ -44,6 +44,10 @@ void Edificio::SimulaConProgreso(Progreso* barra, const std::string& defectos) {
     excitacion.Calcula();
     Simula(barra, defectos);
   } else {
+    // The surfaces' own series would need the inter-reflection matrix, which only the
+    // Plintovar mode builds, and hold the outdoor air at 20 °C: outside that mode the
+    // elements read the run's weather from the hourly tables, as in MATRICIAL.
+    if (!excitacion.plintovar) excitacion.Calcula();
     Simula(barra, defectos);
   }
 }

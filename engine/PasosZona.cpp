@@ -1,19 +1,10 @@
 #include "engine/PasosZona.h"
 
-#include <string>
-
-#include "core/Texto1252.h"
-#include "engine/Global2.h"
 #include "engine/Zona.h"
 
 namespace motor {
 
 PasosZona::~PasosZona() = default;
-
-void PasosZona::Falta(const char* paso) {
-  Global2::FallaFatal(
-      texto1252::desdeUtf8(std::string("El motor no puede completar el cálculo: falta ") + paso + ".\n"), 3);
-}
 
 void PasosZona::IniciaSuperficies(Zona& zona) { zona.IniciaSuperficies(); }
 void PasosZona::LeeVentilacionEntreZonas(Zona& zona, float** caudales) { zona.LeeVentilacionEntreZonas(caudales); }
@@ -37,11 +28,10 @@ void PasosZona::PasadaFinal(Zona& zona) { zona.PasadaFinal(); }
 void PasosZona::EscalaCarga(Zona& zona, float factor, float* salida) { zona.EscalaCarga(factor, salida); }
 void PasosZona::EscribeResultados(Zona& zona) { zona.EscribeResultados(); }
 
-// The zone's surface balance is not part of this engine yet.
-void PasosZona::ReservaAcumulados(Zona&) { Falta("el método MATRICIAL de la zona"); }
-void PasosZona::CalculaFactoresForma(Zona&) { Falta("el método MATRICIAL de la zona"); }
-void PasosZona::PreparaFuncionZona(Zona&) { Falta("el método MATRICIAL de la zona"); }
-void PasosZona::CalculaCargaIdeal(Zona&, int, float**) { Falta("el método MATRICIAL de la zona"); }
-void PasosZona::LiberaAcumulados(Zona&) { Falta("el método MATRICIAL de la zona"); }
+void PasosZona::ReservaAcumulados(Zona& zona) { zona.ReservaAcumulados(); }
+void PasosZona::CalculaFactoresForma(Zona& zona) { zona.CalculaFactoresForma(); }
+void PasosZona::PreparaFuncionZona(Zona& zona) { zona.PreparaFuncionZona(); }
+void PasosZona::CalculaCargaIdeal(Zona& zona, int hora, float** caudales) { zona.CalculaCargaIdeal(hora, caudales); }
+void PasosZona::LiberaAcumulados(Zona& zona) { zona.LiberaAcumulados(); }
 
 }  // namespace motor

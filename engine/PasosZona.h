@@ -1,8 +1,7 @@
 #pragma once
 // What the building's time loop asks of each thermal zone, one call per operation of
 // the zone. The building goes through this object rather than calling the zone itself,
-// so that a test can watch the order of the calls. The surface-balance steps, which the
-// zone does not carry yet in this engine, stop the run (exit code 3) saying so.
+// so that a test can watch the order of the calls.
 namespace motor {
 
 class Zona;
@@ -38,9 +37,6 @@ class PasosZona {
   virtual void PreparaFuncionZona(Zona& zona);
   virtual void CalculaCargaIdeal(Zona& zona, int hora, float** caudales);
   virtual void LiberaAcumulados(Zona& zona);
-
- protected:
-  [[noreturn]] static void Falta(const char* paso);
 };
 
 }  // namespace motor

@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <cstdint>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -15,7 +18,7 @@
 #include "engine/Edificio.h"
 #include "engine/Elemento.h"
 #include "engine/Recinto.h"
-#include "engine/SalidaResultados.h"
+#include "engine/Resultados.h"
 #include "engine/Zona.h"
 
 namespace fs = std::filesystem;
@@ -46,38 +49,44 @@ std::string obra(int horas, const std::string& resto) {
   return "NUM-HORAS = " + std::to_string(horas) + "\r\nBUILDING-TYPE = REFERENCIA\r\n" + kBase + resto;
 }
 
-// Keeps every block the summary hands to the results writer.
-class SalidaGrabada : public SalidaResultados {
- public:
-  SalidaGrabada() { PonInstancia(this); }
-  ~SalidaGrabada() override { PonInstancia(nullptr); }
-  void EscribeTabla(const char* titulo, const float* const* filas, int nFilas, int nColumnas) override {
-    titulos.push_back(titulo);
-    std::vector<std::vector<float>> t;
-    for (int r = 0; r < nFilas; ++r) t.emplace_back(filas[r], filas[r] + nColumnas);
-    tablas.push_back(t);
+// The run's results writer on a file of the scratch folder, published while it lives.
+struct ResultadosPrueba {
+  explicit ResultadosPrueba(const fs::path& ruta) : ruta(ruta), resultados(ruta.string()) {
+    Resultados::PonInstancia(&resultados);
   }
-  void EscribeSerie(const char* titulo, const float* a, const float*, const float*, const float*, const float* e,
-                    const float*, const float* g, int n) override {
-    titulos.push_back(titulo);
-    filasSerie = n;
-    horaUltima = n > 0 ? a[n - 1] : 0.0f;
-    exterior.assign(e, e + n);
-    metodo2.assign(g, g + n);
-  }
-  void EscribeTemperaturasZonas(const char* titulo, Zona* const*, int nZonas, int nHoras, const int* m) override {
-    titulos.push_back(titulo);
-    zonas = nZonas;
-    horas = nHoras;
-    multiplicadas.assign(m, m + nZonas);
-  }
-  std::vector<std::string> titulos;
-  std::vector<std::vector<std::vector<float>>> tablas;
-  int filasSerie = 0, zonas = 0, horas = 0;
-  float horaUltima = 0.0f;
-  std::vector<float> exterior, metodo2;
-  std::vector<int> multiplicadas;
+  fs::path ruta;
+  Resultados resultados;
 };
+
+// The blocks of a results file: title and rows (line ends without their CR).
+struct Bloque {
+  std::string titulo;
+  std::vector<std::string> filas;
+};
+std::vector<Bloque> bloques(const fs::path& ruta) {
+  std::ifstream f(ruta, std::ios::binary);
+  std::string texto{std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
+  std::string sinCr;
+  for (char c : texto)
+    if (c != '\r') sinCr += c;
+  const std::string banner = "\n//***********************************";
+  std::vector<std::string> trozos;
+  size_t pos = 0;
+  for (size_t k; (k = sinCr.find(banner, pos)) != std::string::npos; pos = k + banner.size())
+    trozos.push_back(sinCr.substr(pos, k - pos));
+  trozos.push_back(sinCr.substr(pos));
+  std::vector<Bloque> salida;
+  for (size_t i = 1; i + 1 < trozos.size(); i += 2) {
+    Bloque b{trozos[i].substr(1), {}};
+    std::stringstream filas(trozos[i + 1]);
+    std::string linea;
+    std::getline(filas, linea);  // the rows begin with a line end
+    while (std::getline(filas, linea)) b.filas.push_back(linea);
+    salida.push_back(b);
+  }
+  return salida;
+}
+size_t cuenta(const std::string& texto, char c) { return size_t(std::count(texto.begin(), texto.end(), c)); }
 
 std::vector<unsigned char> leeBytes(const fs::path& p) {
   std::ifstream f(p, std::ios::binary);
@@ -151,30 +160,41 @@ TEST(EdificioResumen, ResultsSectionsOutsideTarvo) {
     pruebas::ObraPrueba o("EdificioResumen", obra(24, espacio("S1") + espacio("S2", "   MULTIPLIED = 1\r\n")),
                           programa);
     Edificio& e = o.construye();
-    SalidaGrabada salida;
+    ResultadosPrueba salida(o.dir / "prueba.res");
     e.EscribeResumen();
     if (programa == "Tarvo") {
-      EXPECT_TRUE(salida.titulos.empty());
+      EXPECT_EQ(fs::file_size(salida.ruta), 0u);
       EXPECT_TRUE(fs::exists(o.dir / "tmp" / "ResumenRCC.bin"));
       continue;
     }
-    EXPECT_EQ(salida.titulos,
+    const std::vector<Bloque> b = bloques(salida.ruta);
+    std::vector<std::string> titulos;
+    for (const Bloque& k : b) titulos.push_back(k.titulo);
+    EXPECT_EQ(titulos,
               (std::vector<std::string>{
                   "i, mes ,dia, hora, Temperatura exterior, Temperatura operativa de confort Metodo adaptativo 1, "
                   "Temperatura operativa de confort Metodo adaptativo 2",
                   "Temperatura real de cada zona",
                   "Resultados de confort para invierno para todos los meses y todas las zonas",
                   "Resultados de confort para verano para todos los meses y todas las zonas"}));
-    EXPECT_EQ(salida.filasSerie, 24);
-    EXPECT_FLOAT_EQ(salida.horaUltima, 24.0f);
-    EXPECT_EQ(salida.exterior, std::vector<float>(o.excitacion->temperaturaExterior.begin(),
-                                                  o.excitacion->temperaturaExterior.begin() + 24));
-    EXPECT_EQ(salida.zonas, 2);
-    EXPECT_EQ(salida.horas, 24);
-    EXPECT_EQ(salida.multiplicadas, (std::vector<int>{0, 1}));
-    ASSERT_EQ(salida.tablas.size(), 2u);
-    EXPECT_EQ(salida.tablas[0].size(), 12u);
-    EXPECT_EQ(salida.tablas[0][0].size(), 2u);
+    ASSERT_EQ(b.size(), 4u);
+    ASSERT_EQ(b[0].filas.size(), 24u);
+    for (size_t h = 0; h < 24; ++h) {
+      float v[7] = {};
+      ASSERT_EQ(std::sscanf(b[0].filas[h].c_str(), "%f, %f, %f, %f, %f, %f, %f", &v[0], &v[1], &v[2], &v[3], &v[4],
+                            &v[5], &v[6]),
+                7)
+          << b[0].filas[h];
+      EXPECT_FLOAT_EQ(v[0], float(h + 1));
+      EXPECT_NEAR(v[4], o.excitacion->temperaturaExterior[h], 1e-6f);
+    }
+    // The multiplied space gives no column.
+    ASSERT_EQ(b[1].filas.size(), 24u);
+    for (const std::string& f : b[1].filas) EXPECT_EQ(cuenta(f, ','), 1u) << f;
+    for (size_t t : {2u, 3u}) {
+      ASSERT_EQ(b[t].filas.size(), 12u);
+      for (const std::string& f : b[t].filas) EXPECT_EQ(cuenta(f, ','), 2u) << f;
+    }
   }
 }
 
@@ -218,10 +238,10 @@ TEST(EdificioResumen, SummaryOfNoHabitableZoneAndMissingWriter) {
     Edificio& e = o.construye();
     EXPECT_TERMINA(e.EscribeResumen(), 3, "falta el fichero de resultados");
     // The record holds one year: a longer run is refused, not cut.
-    SalidaGrabada salida;
+    ResultadosPrueba salida(o.dir / "prueba.res");
     o.global->numHoras = 8761;
     EXPECT_TERMINA(e.EscribeResumen(), 3, "El resumen de zonas admite a lo sumo 8760 horas");
-    EXPECT_TRUE(salida.titulos.empty());
+    EXPECT_EQ(fs::file_size(salida.ruta), 0u);
   }
 }
 

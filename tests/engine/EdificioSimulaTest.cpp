@@ -5,12 +5,15 @@
 #include <fstream>
 #include <iterator>
 #include <memory>
+#include <regex>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "ObraPrueba.h"
 #include "TerminaMotor.h"
 #include "engine/CondicionesOperacionales.h"
+#include "engine/CondicionesSistemas.h"
 #include "engine/Edificio.h"
 #include "engine/EtapasCalculo.h"
 #include "engine/PasosZona.h"
@@ -268,7 +271,6 @@ TEST(EdificioSimula, RunsThatCannotGoOnStop) {
   struct Caso {
     std::string metodo, mensaje;
   } casos[] = {
-      {"MATRICIAL", "falta el método MATRICIAL de la zona"},
       {"DIRECTO", "falta la simulación del método DIRECTO"},
   };
   for (const Caso& c : casos) {
@@ -321,4 +323,81 @@ TEST(EdificioSimula, RealZonesGiveTheSameResultsEveryRun) {
   }
   EXPECT_EQ(temperaturas[0], temperaturas[1]);
   EXPECT_EQ(ficheros[0], ficheros[1]);
+}
+
+TEST(EdificioSimula, WholeRunsWriteEveryOutputAndRepeatByteForByte) {
+  // A conditioned space with two outside walls, one of them with a window, on the
+  // ground, through the driver's steps from the results file to the zone summary.
+  const std::string espacios =
+      objeto("S1", "SPACE",
+             "   POLYGON = \"PS\"\r\n   HEIGHT = 2.5\r\n   SPACE-CONDITIONS = SIN-FUENTES-INTERNAS-POR-DEFECTO\r\n"
+             "   SYSTEM-CONDITIONS = \"CALEFACTADO\"\r\n") +
+      objeto("SUELO", "UNDERGROUND-WALL", "   CONSTRUCTION = \"C-U2\"\r\n   LOCATION = BOTTOM\r\n") +
+      objeto("SUR", "EXTERIOR-WALL", "   CONSTRUCTION = \"C-U2\"\r\n   LOCATION = SPACE-V1\r\n") +
+      objeto("V1", "WINDOW", "   GLASS-TYPE = \"G1\"\r\n   WIDTH = 1\r\n   HEIGHT = 1\r\n") +
+      objeto("OESTE", "EXTERIOR-WALL", "   CONSTRUCTION = \"C-U2\"\r\n   LOCATION = SPACE-V4\r\n");
+  const std::string vidrio =
+      "\"G1\" = GLASS-TYPE\r\n   TYPE = SHADING-COEF\r\n   SHADING-COEF = 0.8\r\n   GLASS-CONDUCTANCE = 3.3\r\n   ..\r\n"
+      "HEATING-PERIOD = ( 1, 2, 12 )\r\n";
+  // Heating to 20 °C and cooling to 26 °C all day, in January.
+  std::string sistema;
+  for (const auto& [nombre, valor] : {std::pair{"UNO", "1"}, {"T20", "20"}, {"T26", "26"}})
+    sistema += objeto(std::string("D") + nombre, "DAY-SCHEDULE-PD", std::string("   VALUES = ( ") + valor + " )\r\n") +
+               objeto(std::string("W") + nombre, "WEEK-SCHEDULE-PD",
+                      std::string("   DAY-SCHEDULES = ( \"D") + nombre + "\" )\r\n") +
+               objeto(nombre, "SCHEDULE-PD",
+                      std::string("   WEEK-SCHEDULES = ( \"W") + nombre + "\" )\r\n   MONTH = ( 12 )\r\n   DAY = ( 31 )\r\n");
+  sistema += objeto("CALEFACTADO", "SYSTEM-CONDITIONS",
+                    "   HEAT-TEMP-SCH = \"T20\"\r\n   COOL-TEMP-SCH = \"T26\"\r\n   HEATING-SCHEDULE = \"UNO\"\r\n"
+                    "   COOLING-SCHEDULE = \"UNO\"\r\n   FAN-SCHEDULE = \"UNO\"\r\n   MAX-HEAT-RATE = 5000\r\n"
+                    "   MAX-COOL-RATE = 5000\r\n");
+  const char* salidas[] = {"resultados.txt", "obra.res", "obra.tbl", "tmp/ResumenRCC.bin", "tmp/E001.txt"};
+  for (const std::string metodo : {"MATRICIAL", "INDIRECTO"}) {
+    SCOPED_TRACE(metodo);
+    std::vector<std::string> bytes[2];
+    for (int corrida = 0; corrida < 2; ++corrida) {
+      pruebas::ObraPrueba obra("EdificioSimula",
+                               "CALCULATION-METHOD = " + metodo + "\r\n" + vidrio + sistema + descripcion(48, espacios));
+      {
+        EtapasCalculo etapas;
+        etapas.CreaResultados((obra.dir / "resultados.txt").string());
+        etapas.CreaEdificio(metodo, "DEMANDA", obra.clima, *obra.excitacion);
+        ProgresoGrabado progreso;
+        etapas.SimulaConProgreso(progreso, "defectos.inp");
+        const Zona& z = *etapas.DameEdificio()->zonas[0];
+        ASSERT_EQ(z.temperaturaAire.size(), 48u);
+        ASSERT_EQ(z.extraccion.size(), 48u);
+        // A January run: the zone stays between its set points, heated at night.
+        for (size_t h = 0; h < 48; ++h) {
+          ASSERT_TRUE(std::isfinite(z.temperaturaAire[h]) && std::isfinite(z.extraccion[h])) << h;
+          EXPECT_GE(z.temperaturaAire[h], 20.0f - 1e-3f) << h;
+          EXPECT_LE(z.temperaturaAire[h], 26.0f + 1e-3f) << h;
+          EXPECT_LE(z.extraccion[h], 0.0f) << h;
+        }
+        for (size_t h : {0u, 4u, 24u, 47u}) EXPECT_NEAR(z.temperaturaAire[h], 20.0f, 1e-3f) << h;
+        EXPECT_LT(z.extraccion[4], -100.0f);
+        // The outside faces see the run's weather.
+        const entorno::SeriesExterior ventana = entorno::seleccionaSuperficie(0);
+        ASSERT_NE(ventana.temperatura, nullptr);
+        for (size_t h = 0; h < 48; ++h) EXPECT_EQ(ventana.temperatura[h], obra.excitacion->temperaturaExterior[h]) << h;
+        const std::string descripcionRes = (obra.dir / "obra.inp").string();
+        etapas.ProcesaResultados(descripcionRes);
+        etapas.EscribeTablaElementos(descripcionRes);
+        etapas.EscribeResumen();
+        etapas.DestruyeEdificio();
+        etapas.DestruyeResultados();
+      }
+      for (const char* nombre : salidas) {
+        std::ifstream f(obra.dir / nombre, std::ios::binary);
+        ASSERT_TRUE(f) << nombre;
+        bytes[corrida].emplace_back(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>());
+        const std::string& b = bytes[corrida].back();
+        EXPECT_FALSE(b.empty()) << nombre;
+        // A non-finite value prints as a word of its own.
+        static const std::regex noFinito("(^|[^A-Za-z])-?(nan|inf)([^A-Za-z]|$)", std::regex::icase);
+        if (std::string(nombre).find(".bin") == std::string::npos) EXPECT_FALSE(std::regex_search(b, noFinito)) << nombre;
+      }
+    }
+    for (size_t k = 0; k < std::size(salidas); ++k) EXPECT_TRUE(bytes[0][k] == bytes[1][k]) << salidas[k];
+  }
 }
