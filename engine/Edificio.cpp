@@ -15,6 +15,7 @@
 #include "engine/Excitacion.h"
 #include "engine/Global2.h"
 #include "engine/LeerBDL.h"
+#include "engine/PasosZona.h"
 #include "engine/PoliArea.h"
 #include "engine/Recinto.h"
 #include "engine/ValoresPorDefecto.h"

@@ -27,7 +27,9 @@ class Domain;
 class Elemento;
 class Excitacion;
 class LeerBDL;
+class PasosZona;
 class PoliArea;
+class Progreso;
 class Recinto;
 class Zona;
 class ZonalZone;
@@ -127,6 +129,58 @@ class Edificio {
   // The properties attached to a face, null when none.
   const PropiedadesRadiantes* DamePropiedades(const PoliArea* cara) const;
 
+  // ---- The simulation ----
+  // The run of the calculation method: DIRECTO and MATRICIAL first compute the hourly
+  // excitations of every surface. The defaults path is handed on and not used.
+  void SimulaConProgreso(Progreso* barra, const std::string& defectos);
+  // The hour loop of the thermal zones; barra may be null (no progress shown).
+  void Simula(Progreso* barra, const std::string& defectos);
+  // The zone operations of the time loop go through this object (tests watch them).
+  void PonPasosZona(std::unique_ptr<PasosZona> pasos);
+  PasosZona& DamePasosZona();
+
+  // ---- Enclosures, building air change and the MATRICIAL loop ----
+  // The building's own enclosures; an index out of range ends the run.
+  Recinto* DameRecintoExteriores() const { return recintoExteriores.get(); }
+  Recinto* DameRecintoEspacio(int espacio) const;
+  Recinto* DameRecintoVirtuales() const { return recintoVirtuales.get(); }
+  Recinto* DameRecintoSombras() const { return recintoSombras.get(); }
+  Recinto* DameRecintoSuperficie(int superficie) const;
+  // What the air change is computed from, over the simulated habitable zones.
+  struct Envolvente {
+    float aVentanas = 0.0f, cVentanas = 0.0f;      // facade windows: area, mean coefficient
+    float aLucernarios = 0.0f, cLucernarios = 0.0f;  // roof windows (tilt <= 60 or >= 150)
+    float cMedio = 0.0f;                           // over all windows
+    float volumen = 0.0f;                          // m3
+    float caudal = 0.0f;                           // ventilation, m3/h
+    float l = 0.0f;                                // opaque-envelope coefficient
+  };
+  Envolvente ReuneEnvolvente(std::vector<std::vector<std::vector<float>>>& series);
+  // The building-wide air-change rate (1/h); series is seriesZona.
+  float CalculaRenovaciones(std::vector<std::vector<std::vector<float>>>& series);
+  // The rate from the gathered envelope: the interior pressure that balances the flows.
+  static float RenovacionesDe(const Envolvente& e);
+  // The net flow through the envelope at interior pressure x; entrada gets the inflows.
+  static float CaudalEnvolvente(float x, float cVentanas, float aVentanas, float cLucernarios, float aLucernarios,
+                                float l, float volumen, float cAberturas, float& entrada);
+  // Opaque-envelope permeability by TYPE-BUILD.
+  static float CoeficienteOpaco(const std::string& tipo);
+  void CalculaMatricial();
+
+  // ---- Zone summary and comfort results ----
+  // Adaptive comfort temperatures of the run from the outdoor temperature.
+  struct Confort {
+    std::vector<float> mediaDiaria, mediaMovil, confortDiario;  // 365 days
+    std::vector<float> mediaMensual, confortMensual;            // 12 months
+    // Hour number, month, day, hour of day (all from 1), outdoor temperature, method 1
+    // and method 2 comfort temperatures, one value per hour of the run each.
+    std::vector<float> columnas[7];
+  };
+  static Confort TemperaturasConfort(const std::vector<float>& temperaturaExterior, int horas);
+  // The discomfort score of every month and space (rows: months) for one season.
+  std::vector<std::vector<float>> TablaConfort(const Confort& confort, int horas, bool invierno) const;
+  void EscribeResumen();
+
   // ---- Registry helpers ----
   // Appends an element to the registry (the building owns it).
   Elemento* AnadeElemento(std::unique_ptr<Elemento> elemento);
@@ -199,6 +253,8 @@ class Edificio {
   // Per space: numeroEspacios + 1 hourly series of the run.
   std::vector<std::vector<std::vector<float>>> seriesZona;
   std::vector<float> temperaturasZona;
+  // Per space: the zone's hourly load times the space's multiplier, after the loop.
+  std::vector<std::vector<float>> cargasEspacio;
   std::vector<float> confort23Espacio, confort25Espacio, confort27Espacio;
   // Savings and comfort of a DIRECTO run, multiplier-weighted over the spaces.
   float ahorro = 0.0f;
@@ -332,8 +388,20 @@ class Edificio {
   void anadeSuelo(int espacio, const std::string& nombre);
   void registra(Recinto& recinto, int& contador, PoliArea* cara);
 
+  // One step of the progress bar.
+  void pasoProgreso();
+  // The zone's flow set as the zones take it.
+  float** caudales(int espacio) { return punterosSeries[size_t(espacio)].data(); }
+  // Simulated spaces in index order, those whose zone is not habitable first.
+  std::vector<int> ordenSolucion() const;
+  void bucleHorario();
+
   LeerBDL& bdl;
   Excitacion& excitacion;
+  std::unique_ptr<PasosZona> pasosZona;
+  std::vector<std::vector<float*>> punterosSeries;
+  Progreso* progreso = nullptr;
+  int posicionProgreso = 0, maximoProgreso = 1;
   std::vector<std::unique_ptr<PoliArea>> caras;
   std::vector<std::unique_ptr<PropiedadesRadiantes>> propiedades;
   std::unordered_map<const PoliArea*, const PropiedadesRadiantes*> propiedadesCara;

@@ -70,7 +70,10 @@ void EtapasCalculo::CompruebaRequerimientosMinimos(const ClimaMensual& clima, co
                                            clima.temperaturaInterior.data(), clima.humedadExterior.data(),
                                            clima.humedadInterior.data(), zonaClimatica, rutaTablas);
 }
-void EtapasCalculo::SimulaConProgreso(Progreso&, const std::string&) { Falta("la simulación horaria"); }
+void EtapasCalculo::SimulaConProgreso(Progreso& progreso, const std::string& defectos) {
+  if (!edificio) Falta("el edificio");
+  edificio->SimulaConProgreso(&progreso, defectos);
+}
 void EtapasCalculo::EscribeCargas() { global().EscribeCargas(zonasCargas); }
 void EtapasCalculo::ProcesaResultados(const std::string& ruta) {
   EdificioSalidas* edificio = DameEdificioSalidas();
@@ -86,6 +89,9 @@ void EtapasCalculo::EscribeTablaElementos(const std::string& ruta) {
   TablaElementos tabla(*edificio);
   tabla.Escribe(r);
 }
-void EtapasCalculo::EscribeResumen() { Falta("el resumen de zonas"); }
+void EtapasCalculo::EscribeResumen() {
+  if (!edificio) Falta("el edificio");
+  edificio->EscribeResumen();
+}
 
 }  // namespace motor

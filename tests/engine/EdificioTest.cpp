@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "ObraPrueba.h"
 #include "TerminaMotor.h"
 #include "engine/CondicionesOperacionales.h"
 #include "engine/CondicionesSistemas.h"
@@ -61,54 +62,10 @@ std::string espacio(const std::string& nombre, const std::string& claves) {
   return objeto(nombre, "SPACE", "   POLYGON = \"PS\"\r\n   HEIGHT = 2.5\r\n" + kSinCondiciones + claves);
 }
 
-// The run-wide objects of a run over a description, and its building.
-struct Obra {
-  fs::path dir;
-  std::string clima;
-  std::unique_ptr<LeerBDL> bdl;
-  std::unique_ptr<ValoresPorDefecto> defectos;
-  std::unique_ptr<Global2> global;
-  std::unique_ptr<ListaSchedule> horarios;
-  std::unique_ptr<Excitacion> excitacion;
-  std::unique_ptr<Edificio> edificio;
-
-  explicit Obra(const std::string& texto) {
-    dir = fs::path(SUITE_TEST_WORK) / "Edificio";
-    fs::remove_all(dir);
-    fs::create_directories(dir / "tmp");
-    fs::copy_file(fs::path(SUITE_TEST_FIXTURES) / "motor" / "config.ini", dir / "config.ini");
-    PonDirectorioPrograma(dir.string() + "/");
-    LiberaDirectorios();
-    const std::string ruta = (dir / "edificio.inp").string();
-    std::ofstream(ruta, std::ios::binary) << "$ prueba\r\nNUM-HORAS = 24\r\nBUILDING-TYPE = REFERENCIA\r\n" << texto;
-    clima = (fs::path(SUITE_DATA_DIR) / "meteo" / "zonaD3.met").string();
-    bdl = std::make_unique<LeerBDL>(ruta);
-    LeerBDL::PonPrincipal(bdl.get());
-    defectos = std::make_unique<ValoresPorDefecto>((fs::path(SUITE_DATA_DIR) / "defectos.inp").string());
-    ValoresPorDefecto::PonInstancia(defectos.get());
-    global = std::make_unique<Global2>();
-    Global2::PonInstancia(global.get());
-    global->PonPrograma("DEMANDA");
-    global->LeeParametrosCalculo(*bdl, ruta);
-    horarios = std::make_unique<ListaSchedule>(bdl.get());
-    ListaSchedule::PonInstancia(horarios.get());
-    excitacion = std::make_unique<Excitacion>(clima.c_str(), 1);
-  }
-  Edificio& construye(const std::string& metodo = "INDIRECTO") {
-    edificio = std::make_unique<Edificio>(metodo, "DEMANDA", clima, *excitacion);
-    return *edificio;
-  }
-  ~Obra() {
-    edificio.reset();
-    excitacion.reset();
-    ListaSchedule::PonInstancia(nullptr);
-    Global2::PonInstancia(nullptr);
-    ValoresPorDefecto::PonInstancia(nullptr);
-    LeerBDL::PonPrincipal(nullptr);
-    entorno::reinicia();
-    PonDirectorioPrograma("");
-    LiberaDirectorios();
-  }
+// The description of these tests: 24 hours of a reference building.
+struct Obra : pruebas::ObraPrueba {
+  explicit Obra(const std::string& texto)
+      : ObraPrueba("Edificio", std::string("NUM-HORAS = 24\r\nBUILDING-TYPE = REFERENCIA\r\n") + texto) {}
 };
 
 void esperaPuntos(const std::vector<Punto>& obtenidos, const std::vector<Punto>& esperados) {

@@ -258,12 +258,12 @@ TEST_F(EjecutaCalculoTest, AStepThatFailsEndsTheRunWithCode3) {
   EXPECT_EQ(Global2::DameInstancia(), nullptr);
 }
 
-TEST_F(EjecutaCalculoTest, AStepNotBuiltYetStopsWithItsMessageInErrorLog) {
-  EtapasCalculo ninguna;
+TEST_F(EjecutaCalculoTest, ABuildingWithoutConditionedSpacesStopsWithItsMessageInErrorLog) {
+  EtapasCalculo reales;
   std::string error;
-  EXPECT_EQ(ejecuta(ninguna, &error), 3);
-  // The first step the engine cannot do yet names itself (ASCII part of the message).
-  const std::string falta = "lculo: falta ";
+  EXPECT_EQ(ejecuta(reales, &error), 3);
+  // The real steps run up to the time loop, which has nothing to condition.
+  const std::string falta = "No existen espacios acondicionados en el edificio";
   EXPECT_NE(error.find(falta), std::string::npos) << error;
   EXPECT_NE(lee(prog / "tmp" / "Error.log").find(falta), std::string::npos);
   // An early end writes no verdict.

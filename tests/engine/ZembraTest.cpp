@@ -63,9 +63,9 @@ TEST(Zembra, ExitCodesOfTheProgram) {
   EXPECT_NE(pocas.error.find("5 palabras"), std::string::npos) << pocas.error;
 }
 
-// An installed engine with its inputs: the run goes as far as the engine can and
-// then stops with exit code 3 and the missing step named, never with made-up results.
-TEST(Zembra, InstalledRunStopsAtTheFirstStepNotBuilt) {
+// An installed engine with its inputs and a building with nothing to condition: the run
+// stops with exit code 3 and says why, never with made-up results.
+TEST(Zembra, InstalledRunOfABuildingWithoutConditionedSpacesStops) {
   const fs::path prog = fs::path(SUITE_TEST_WORK) / "ZembraInstalado";
   fs::remove_all(prog);
   for (const char* d : {"datos", "lib", "met", "tmp"}) fs::create_directories(prog / d);
@@ -84,12 +84,11 @@ TEST(Zembra, InstalledRunStopsAtTheFirstStepNotBuilt) {
     fs::remove(prog / "tmp" / "Error.log");
     const Salida s = zembra(prog, argumentos, (prog / "Zembra").string(), plataforma);
     EXPECT_EQ(s.codigo, 3);
-    // The first step the engine cannot do yet names itself (ASCII part of the message).
-    EXPECT_NE(s.error.find("lculo: falta "), std::string::npos) << s.error;
+    EXPECT_NE(s.error.find("No existen espacios acondicionados en el edificio"), std::string::npos) << s.error;
     std::ifstream f(prog / "tmp" / "Error.log");
     std::stringstream log;
     log << f.rdbuf();
-    EXPECT_NE(log.str().find("lculo: falta "), std::string::npos);
+    EXPECT_NE(log.str().find("No existen espacios acondicionados en el edificio"), std::string::npos);
     // The results file of word 4 is opened early in the run; nothing is written into it.
     EXPECT_TRUE(!fs::exists(prog / "newbdl.res") || fs::file_size(prog / "newbdl.res") == 0);
   }

@@ -1,0 +1,171 @@
+// The run of the calculation method and the hour loop of the thermal zones.
+#include <algorithm>
+
+#include "core/Texto1252.h"
+#include "engine/CondicionesOperacionales.h"
+#include "engine/Edificio.h"
+#include "engine/Excitacion.h"
+#include "engine/Global2.h"
+#include "engine/PasosZona.h"
+#include "engine/Progreso.h"
+#include "engine/Zona.h"
+
+namespace motor {
+
+namespace {
+
+Global2& global() {
+  Global2* g = Global2::DameInstancia();
+  if (!g) Global2::FallaFatal("Edificio: no hay estado de la ejecución");
+  return *g;
+}
+
+// TEMPERATURE of the zone's space conditions at the hour.
+float referencia(const Zona& z, int h) {
+  const CondicionesOperacionales* c = z.condicionesOperacionales;
+  if (!c || h < 0 || h >= int(c->temperaturaHoraria.size())) return 0.0f;
+  return c->temperaturaHoraria[size_t(h)];
+}
+
+}  // namespace
+
+void Edificio::PonPasosZona(std::unique_ptr<PasosZona> pasos) { pasosZona = std::move(pasos); }
+
+PasosZona& Edificio::DamePasosZona() {
+  if (!pasosZona) pasosZona = std::make_unique<PasosZona>();
+  return *pasosZona;
+}
+
+void Edificio::SimulaConProgreso(Progreso* barra, const std::string& defectos) {
+  if (metodo == "DIRECTO") {
+    excitacion.Calcula();
+    SimulaDirecto();
+  } else if (metodo == "MATRICIAL") {
+    excitacion.Calcula();
+    Simula(barra, defectos);
+  } else {
+    // The surfaces' own series would need the inter-reflection matrix, which only the
+    // Plintovar mode builds, and hold the outdoor air at 20 °C: outside that mode the
+    // elements read the run's weather from the hourly tables, as in MATRICIAL.
+    if (!excitacion.plintovar) excitacion.Calcula();
+    Simula(barra, defectos);
+  }
+}
+
+void Edificio::pasoProgreso() {
+  if (!progreso) return;
+  ++posicionProgreso;
+  // The bar shows percent; a run whose steps pass the maximum stays full.
+  progreso->PonPosicion(std::min(100, posicionProgreso * 100 / std::max(maximoProgreso, 1)));
+  progreso->ProcesaEventos();
+}
+
+std::vector<int> Edificio::ordenSolucion() const {
+  std::vector<int> orden;
+  for (int pasada = 0; pasada < 2; ++pasada)
+    for (int k = 0; k < numeroEspacios; ++k)
+      if (Simulado(k) && zonas[size_t(k)] && (zonas[size_t(k)]->habitable != 0) == (pasada == 1)) orden.push_back(k);
+  return orden;
+}
+
+void Edificio::Simula(Progreso* barra, const std::string&) {
+  Global2& g = global();
+  PasosZona& pasos = DamePasosZona();
+  const bool tarvo = g.programa == "Tarvo", punta = g.programa == "PUNTA", matricial = metodo == "MATRICIAL";
+  const int n = numeroEspacios, horas = std::max(g.numHoras, 0);
+  std::vector<int> simulados;
+  for (int k = 0; k < n; ++k)
+    if (Simulado(k) && zonas[size_t(k)]) simulados.push_back(k);
+  auto zona = [this](int k) -> Zona& { return *zonas[size_t(k)]; };
+
+  // The zones take their flow sets as arrays of series.
+  punterosSeries.assign(size_t(n), {});
+  for (int k = 0; k < n; ++k)
+    for (auto& serie : seriesZona[size_t(k)]) punterosSeries[size_t(k)].push_back(serie.data());
+  cargasEspacio.assign(size_t(n), std::vector<float>(size_t(horas), 0.0f));
+
+  // 1. Progress.
+  progreso = barra;
+  posicionProgreso = 0;
+  maximoProgreso = tarvo ? n + 4 : 2 * n + 4;
+
+  // 2. Something must be conditioned.
+  int acondicionadas = 0;
+  for (int k : simulados)
+    if (zona(k).acondicionada) ++acondicionadas;
+  g.Comprobar(acondicionadas > 0, "No existen espacios acondicionados en el edificio");
+
+  // 3-4.
+  for (int k : simulados) pasos.IniciaSuperficies(zona(k));
+  for (int k : simulados) pasos.LeeVentilacionEntreZonas(zona(k), caudales(k));
+
+  // 5-6. The building's air change, the outdoor air and the loads of every hour.
+  const float renovaciones = CalculaRenovaciones(seriesZona);
+  for (int k = 0; k < n; ++k) {
+    if (Simulado(k) && zonas[size_t(k)]) {
+      pasos.PonInfiltracion(zona(k), renovaciones);
+      pasos.CalculaCaudalesExteriores(zona(k), horas, caudales(k));
+      if (!matricial) pasos.CalculaCargasVentilacion(zona(k));
+    }
+    pasoProgreso();
+  }
+
+  // 7-8.
+  if (matricial) CalculaMatricial();
+  if (punta)
+    for (int k : simulados) pasos.LeeCondicionesPunta(zona(k));
+
+  if (!matricial) bucleHorario();
+
+  // Loads and results.
+  if (!tarvo && !matricial) {
+    for (int k : ordenSolucion()) {
+      pasos.PasadaFinal(zona(k));
+      pasos.EscalaCarga(zona(k), multiplicadorEspacio[size_t(k)], cargasEspacio[size_t(k)].data());
+      pasoProgreso();
+    }
+  }
+  pasoProgreso();
+  for (int k : simulados) pasos.EscribeResultados(zona(k));
+  pasoProgreso();
+  progreso = nullptr;
+}
+
+void Edificio::bucleHorario() {
+  Global2& g = global();
+  PasosZona& pasos = DamePasosZona();
+  const int n = numeroEspacios, horas = std::max(g.numHoras, 0);
+  const std::vector<int> orden = ordenSolucion();
+  int reinicios = 5;
+  const int iteraciones = (n > 1 || g.programa == "PUNTA") ? 10 : 1;
+  float fraccion = 0.0f;  // the infiltration share of the hour, not used here
+
+  for (int h = 0; h < horas; ++h) {
+    if (h == horas / 3 || h == 2 * horas / 3) pasoProgreso();
+    // Warm-up: the first day is computed again, the zones' histories relaxed toward
+    // the day just computed.
+    if (horas >= 24 && h == 25 && reinicios > 0) {
+      const float f = float(reinicios + 1) * 0.2f;
+      for (int k : orden) pasos.RelajaArranque(*zonas[size_t(k)], f);
+      --reinicios;
+      h = 0;
+    }
+    for (int i = 0; i < iteraciones; ++i) {
+      const float w = float(i + 1) / float(iteraciones);
+      const bool primera = i == 0;
+      for (int k = 0; k < n; ++k) {
+        if (!Simulado(k) || !zonas[size_t(k)]) continue;
+        Zona& z = *zonas[size_t(k)];
+        float& t = temperaturasZona[size_t(k)];
+        t = w * (pasos.DameTemperaturaAire(z, h) - referencia(z, h)) + (1.0f - w) * t;
+      }
+      for (int k : orden) {
+        Zona& z = *zonas[size_t(k)];
+        pasos.CalculaCaudalExteriorHora(z, h, caudales(k), &fraccion);
+        pasos.ResuelveHora(z, primera, h, n, caudales(k), temperaturasZona.data());
+      }
+    }
+  }
+}
+
+}  // namespace motor

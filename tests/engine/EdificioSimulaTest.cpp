@@ -1,0 +1,383 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <regex>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "ObraPrueba.h"
+#include "TerminaMotor.h"
+#include "engine/CondicionesOperacionales.h"
+#include "engine/CondicionesSistemas.h"
+#include "engine/Edificio.h"
+#include "engine/EtapasCalculo.h"
+#include "engine/PasosZona.h"
+#include "engine/Progreso.h"
+#include "engine/Zona.h"
+
+using namespace motor;
+
+namespace {
+
+std::string objeto(const std::string& nombre, const std::string& tipo, const std::string& claves) {
+  return "\"" + nombre + "\" = " + tipo + "\r\n" + claves + "   ..\r\n";
+}
+
+const std::string kPoligonos =
+    "\"PF\" = POLYGON\r\n   V1 = ( 0, 0 )\r\n   V2 = ( 10, 0 )\r\n   V3 = ( 10, 8 )\r\n   V4 = ( 0, 8 )\r\n   ..\r\n"
+    "\"PS\" = POLYGON\r\n   V1 = ( 0, 0 )\r\n   V2 = ( 4, 0 )\r\n   V3 = ( 4, 3 )\r\n   V4 = ( 0, 3 )\r\n   ..\r\n"
+    "\"C-U2\" = CONSTRUCTION\r\n   TYPE = U-VALUE\r\n   U-VALUE = 2.0\r\n   ..\r\n";
+
+std::string espacio(const std::string& nombre, const std::string& claves = "") {
+  return objeto(nombre, "SPACE",
+                "   POLYGON = \"PS\"\r\n   HEIGHT = 2.5\r\n   SPACE-CONDITIONS = SIN-FUENTES-INTERNAS-POR-DEFECTO\r\n"
+                "   SYSTEM-CONDITIONS = NO-ACONDICIONADO-POR-DEFECTO\r\n" +
+                    claves);
+}
+
+// A floor with the given spaces, over a run of the given hours.
+std::string descripcion(int horas, const std::string& espacios) {
+  return "NUM-HORAS = " + std::to_string(horas) + "\r\nBUILDING-TYPE = REFERENCIA\r\n" + kPoligonos +
+         objeto("PL", "FLOOR", "   POLYGON = \"PF\"\r\n") + espacios;
+}
+
+// Records what the time loop asks of the zones; the zone's air stays 1 K above its
+// reference temperature, so the relaxed deviations show the iteration weights.
+class PasosGrabados : public PasosZona {
+ public:
+  struct Solucion {
+    int zona, hora;
+    bool primera;
+    float desviacion;  // the zone's own entry of the shared deviations
+  };
+  std::vector<std::string> llamadas;  // set-up and final calls, "operation zone"
+  std::vector<Solucion> soluciones;
+  std::vector<float> relajaciones;
+  int horasIdeales = 0;
+
+  static int indice(const Zona& z) { return z.indice; }
+  void anota(const char* op, const Zona& z) { llamadas.push_back(std::string(op) + " " + std::to_string(z.indice)); }
+
+  void IniciaSuperficies(Zona& z) override { anota("IniciaSuperficies", z); }
+  void PonInfiltracion(Zona& z, float r) override {
+    anota("PonInfiltracion", z);
+    renovaciones = r;
+  }
+  void CalculaCargasVentilacion(Zona& z) override { anota("CalculaCargasVentilacion", z); }
+  void LeeCondicionesPunta(Zona& z) override { anota("LeeCondicionesPunta", z); }
+  void RelajaArranque(Zona&, float f) override { relajaciones.push_back(f); }
+  float DameTemperaturaAire(Zona& z, int h) override {
+    return z.condicionesOperacionales->temperaturaHoraria[h] + 1.0f;
+  }
+  void ResuelveHora(Zona& z, bool primera, int h, int, float**, float* d) override {
+    soluciones.push_back({z.indice, h, primera, d[z.indice]});
+  }
+  void PasadaFinal(Zona& z) override { anota("PasadaFinal", z); }
+  void EscalaCarga(Zona& z, float f, float* salida) override {
+    anota("EscalaCarga", z);
+    salida[0] = f;
+  }
+  void EscribeResultados(Zona& z) override { anota("EscribeResultados", z); }
+  void ReservaAcumulados(Zona& z) override { anota("ReservaAcumulados", z); }
+  void CalculaFactoresForma(Zona& z) override { anota("CalculaFactoresForma", z); }
+  void PreparaFuncionZona(Zona& z) override { anota("PreparaFuncionZona", z); }
+  void CalculaCargaIdeal(Zona& z, int h, float**) override {
+    ++horasIdeales;
+    z.carga[size_t(h)] = float(h) + 0.5f;
+  }
+  void LiberaAcumulados(Zona& z) override { anota("LiberaAcumulados", z); }
+
+  float renovaciones = -1.0f;
+};
+
+class ProgresoGrabado : public Progreso {
+ public:
+  void PonTexto(const std::string& t) override { texto = t; }
+  const std::string& DameTexto() const override { return texto; }
+  void PonPosicion(int p) override { posiciones.push_back(p); }
+  void ProcesaEventos() override { ++eventos; }
+  std::string texto;
+  std::vector<int> posiciones;
+  int eventos = 0;
+};
+
+struct Corrida {
+  pruebas::ObraPrueba obra;
+  PasosGrabados* pasos = nullptr;
+  ProgresoGrabado progreso;
+
+  Corrida(int horas, const std::string& espacios, const std::string& programa = "DEMANDA",
+          const std::string& metodo = "INDIRECTO")
+      : obra("EdificioSimula", descripcion(horas, espacios), programa) {
+    Edificio& e = obra.construye(metodo);
+    auto p = std::make_unique<PasosGrabados>();
+    pasos = p.get();
+    e.PonPasosZona(std::move(p));
+  }
+  Edificio& edificio() { return *obra.edificio; }
+  void simula() { edificio().SimulaConProgreso(&progreso, "defectos.inp"); }
+  int veces(const std::string& llamada) const {
+    int n = 0;
+    for (const auto& l : pasos->llamadas) n += l == llamada;
+    return n;
+  }
+};
+
+}  // namespace
+
+TEST(EdificioSimula, WarmUpRecomputesTheFirstDayFiveTimes) {
+  struct Caso {
+    int horas;
+    std::vector<float> factores;
+  } casos[] = {
+      {8760, {1.2f, 1.0f, 0.8f, 0.6f, 0.4f}},
+      {26, {1.2f, 1.0f, 0.8f, 0.6f, 0.4f}},
+      {25, {}},
+      {24, {}},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.horas);
+    Corrida r(c.horas, espacio("S1"));
+    r.simula();
+    const auto& s = r.pasos->soluciones;
+    ASSERT_EQ(r.pasos->relajaciones.size(), c.factores.size());
+    for (size_t i = 0; i < c.factores.size(); ++i) EXPECT_FLOAT_EQ(r.pasos->relajaciones[i], c.factores[i]);
+    // One space outside PUNTA: one iteration per hour.
+    const int primeras = c.factores.empty() ? c.horas : 6 * 25 + (c.horas - 25);
+    ASSERT_EQ(int(s.size()), primeras);
+    std::vector<int> vecesHora(size_t(c.horas), 0);
+    for (const auto& x : s) ++vecesHora[size_t(x.hora)];
+    for (int h = 0; h < c.horas; ++h) EXPECT_EQ(vecesHora[size_t(h)], !c.factores.empty() && h < 25 ? 6 : 1) << h;
+    // The hours run 0..24 six times, then on to the end.
+    if (!c.factores.empty()) {
+      EXPECT_EQ(s[24].hora, 24);
+      EXPECT_EQ(s[25].hora, 0);
+      EXPECT_EQ(s[6 * 25].hora, 25);
+      EXPECT_EQ(s.back().hora, c.horas - 1);
+    }
+  }
+}
+
+TEST(EdificioSimula, InterZoneIterationsAndTheirWeights) {
+  {
+    // One space: a single iteration of weight 1.
+    Corrida r(24, espacio("S1"));
+    r.simula();
+    ASSERT_EQ(r.pasos->soluciones.size(), 24u);
+    EXPECT_TRUE(r.pasos->soluciones[0].primera);
+    EXPECT_FLOAT_EQ(r.pasos->soluciones[0].desviacion, 1.0f);
+  }
+  {
+    // The same space in PUNTA: ten iterations weighted 0.1, 0.2, ... 1.0.
+    Corrida r(24, espacio("S1"), "PUNTA");
+    r.simula();
+    ASSERT_EQ(r.pasos->soluciones.size(), 240u);
+    EXPECT_EQ(r.veces("LeeCondicionesPunta 0"), 1);
+    float t = 0.0f;
+    for (int i = 0; i < 10; ++i) {
+      const float w = float(i + 1) / 10.0f;
+      t = w * 1.0f + (1.0f - w) * t;
+      EXPECT_FLOAT_EQ(r.pasos->soluciones[size_t(i)].desviacion, t) << i;
+      EXPECT_EQ(r.pasos->soluciones[size_t(i)].primera, i == 0);
+    }
+  }
+}
+
+TEST(EdificioSimula, NonHabitableZonesAreSolvedFirstInEveryIteration) {
+  Corrida r(24, espacio("S1") + espacio("S2", "   TYPE = UNHABITED\r\n"));
+  r.simula();
+  const auto& s = r.pasos->soluciones;
+  ASSERT_EQ(s.size(), 24u * 10u * 2u);
+  for (size_t i = 0; i < 20; ++i) EXPECT_EQ(s[i].zona, i % 2 == 0 ? 1 : 0) << i;
+  // The final pass goes the same way round.
+  std::vector<std::string> finales;
+  for (const auto& l : r.pasos->llamadas)
+    if (l.rfind("PasadaFinal", 0) == 0) finales.push_back(l);
+  EXPECT_EQ(finales, (std::vector<std::string>{"PasadaFinal 1", "PasadaFinal 0"}));
+}
+
+TEST(EdificioSimula, MultipliedSpacesAreSkippedButCountAProgressStep) {
+  Corrida r(8760, espacio("S1") + espacio("S2", "   MULTIPLIED = 1\r\n   MULTIPLIER = 3\r\n"));
+  r.simula();
+  for (const auto& x : r.pasos->soluciones) ASSERT_EQ(x.zona, 0);
+  for (const auto& l : r.pasos->llamadas) EXPECT_EQ(l.back(), '0') << l;
+  EXPECT_EQ(r.veces("EscribeResultados 0"), 1);
+  // 2 spaces, one of them simulated: 2 + 2 + 1 + 2 steps of a bar of 2 x 2 + 4.
+  EXPECT_EQ(r.progreso.posiciones.size(), 7u);
+  EXPECT_EQ(r.progreso.eventos, 7);
+  EXPECT_EQ(r.progreso.posiciones.back(), 7 * 100 / 8);
+}
+
+TEST(EdificioSimula, ProgressStepsFillTheBar) {
+  for (const std::string programa : {"DEMANDA", "Tarvo"}) {
+    SCOPED_TRACE(programa);
+    Corrida r(8760, espacio("S1") + espacio("S2") + espacio("S3"), programa);
+    r.simula();
+    // 2 n + 4 steps, n + 4 in Tarvo, where the zones complete no loads.
+    const size_t pasos = programa == "Tarvo" ? 3 + 4 : 2 * 3 + 4;
+    ASSERT_EQ(r.progreso.posiciones.size(), pasos);
+    EXPECT_EQ(r.progreso.posiciones.back(), 100);
+    EXPECT_EQ(r.veces("PasadaFinal 0"), programa == "Tarvo" ? 0 : 1);
+    EXPECT_EQ(r.veces("EscribeResultados 2"), 1);
+  }
+}
+
+TEST(EdificioSimula, SetUpOrderAndScaledLoads) {
+  Corrida r(24, espacio("S1", "   MULTIPLIER = 2\r\n"));
+  r.simula();
+  EXPECT_EQ(r.pasos->llamadas,
+            (std::vector<std::string>{"IniciaSuperficies 0", "PonInfiltracion 0", "CalculaCargasVentilacion 0",
+                                      "PasadaFinal 0", "EscalaCarga 0", "EscribeResultados 0"}));
+  // The zone's outdoor air was computed for every hour before the loop.
+  EXPECT_GE(r.pasos->renovaciones, 0.0f);
+  EXPECT_FLOAT_EQ(r.edificio().cargasEspacio[0][0], 2.0f);
+  // Two runs of the same building give the same deviations (they start at 0).
+  Corrida otra(24, espacio("S1", "   MULTIPLIER = 2\r\n"));
+  otra.simula();
+  ASSERT_EQ(otra.pasos->soluciones.size(), r.pasos->soluciones.size());
+  for (size_t i = 0; i < r.pasos->soluciones.size(); ++i)
+    EXPECT_EQ(otra.pasos->soluciones[i].desviacion, r.pasos->soluciones[i].desviacion);
+}
+
+TEST(EdificioSimula, MatricialRunsItsOwnHourLoopAndStillWritesResults) {
+  Corrida r(24, espacio("S1") + espacio("S2", "   MULTIPLIED = 1\r\n"), "DEMANDA", "MATRICIAL");
+  r.simula();
+  EXPECT_TRUE(r.pasos->soluciones.empty());
+  EXPECT_TRUE(r.pasos->relajaciones.empty());
+  EXPECT_EQ(r.pasos->horasIdeales, 24);
+  EXPECT_EQ(r.pasos->llamadas,
+            (std::vector<std::string>{"IniciaSuperficies 0", "PonInfiltracion 0", "ReservaAcumulados 0",
+                                      "CalculaFactoresForma 0", "PreparaFuncionZona 0", "LiberaAcumulados 0",
+                                      "EscribeResultados 0", "EscribeResultados 0"}));
+  // The ideal load of each hour is what the system extracts.
+  const Zona& z = *r.edificio().zonas[0];
+  for (int h = 0; h < 24; ++h) EXPECT_FLOAT_EQ(z.extraccion[size_t(h)], float(h) + 0.5f);
+}
+
+TEST(EdificioSimula, RunsThatCannotGoOnStop) {
+  {
+    // The only conditioned space is a multiplied copy.
+    Corrida r(24, espacio("S1", "   TYPE = UNCONDITIONED\r\n") + espacio("S2", "   MULTIPLIED = 1\r\n"));
+    EXPECT_TERMINA(r.simula(), 3, "No existen espacios acondicionados en el edificio");
+    EXPECT_TRUE(r.pasos->llamadas.empty());
+  }
+}
+
+TEST(EdificioSimula, RealZonesGiveTheSameResultsEveryRun) {
+  // Two spaces, the second one not conditioned, through the driver's step and the zones
+  // themselves. The two partitions between them are the floor of each: elements with no
+  // face outside, which need no hourly excitations.
+  auto particion = [](const std::string& n, const std::string& lugar) {
+    return objeto(n, "INTERIOR-WALL",
+                  "   CONSTRUCTION = \"C-U2\"\r\n   LOCATION = " + lugar + "\r\n   NEXT-TO = \"S2\"\r\n");
+  };
+  const std::string texto =
+      descripcion(48, espacio("S1", "   FLOOR-WEIGHT = 200\r\n") + particion("I1", "BOTTOM") + particion("I2", "TOP") +
+                          espacio("S2", "   TYPE = UNCONDITIONED\r\n   FLOOR-WEIGHT = 200\r\n"));
+  std::vector<std::string> ficheros[2];
+  std::vector<float> temperaturas[2];
+  for (int corrida = 0; corrida < 2; ++corrida) {
+    pruebas::ObraPrueba obra("EdificioSimula", texto);
+    EtapasCalculo etapas;
+    etapas.CreaEdificio("INDIRECTO", "DEMANDA", obra.clima, *obra.excitacion);
+    ProgresoGrabado progreso;
+    etapas.SimulaConProgreso(progreso, "defectos.inp");
+    EXPECT_EQ(progreso.posiciones.back(), 100);
+    const Edificio& e = *etapas.DameEdificio();
+    for (const auto& z : e.zonas)
+      for (float t : z->temperaturaAire) {
+        ASSERT_TRUE(std::isfinite(t));
+        temperaturas[corrida].push_back(t);
+      }
+    for (const char* nombre : {"E001.txt", "E002.txt"}) {
+      const auto ruta = obra.dir / "tmp" / nombre;
+      ASSERT_TRUE(std::filesystem::exists(ruta)) << nombre;
+      std::ifstream f(ruta, std::ios::binary);
+      ficheros[corrida].emplace_back(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>());
+    }
+  }
+  EXPECT_EQ(temperaturas[0], temperaturas[1]);
+  EXPECT_EQ(ficheros[0], ficheros[1]);
+}
+
+TEST(EdificioSimula, WholeRunsWriteEveryOutputAndRepeatByteForByte) {
+  // A conditioned space with two outside walls, one of them with a window, on the
+  // ground, through the driver's steps from the results file to the zone summary.
+  const std::string espacios =
+      objeto("S1", "SPACE",
+             "   POLYGON = \"PS\"\r\n   HEIGHT = 2.5\r\n   SPACE-CONDITIONS = SIN-FUENTES-INTERNAS-POR-DEFECTO\r\n"
+             "   SYSTEM-CONDITIONS = \"CALEFACTADO\"\r\n") +
+      objeto("SUELO", "UNDERGROUND-WALL", "   CONSTRUCTION = \"C-U2\"\r\n   LOCATION = BOTTOM\r\n") +
+      objeto("SUR", "EXTERIOR-WALL", "   CONSTRUCTION = \"C-U2\"\r\n   LOCATION = SPACE-V1\r\n") +
+      objeto("V1", "WINDOW", "   GLASS-TYPE = \"G1\"\r\n   WIDTH = 1\r\n   HEIGHT = 1\r\n") +
+      objeto("OESTE", "EXTERIOR-WALL", "   CONSTRUCTION = \"C-U2\"\r\n   LOCATION = SPACE-V4\r\n");
+  const std::string vidrio =
+      "\"G1\" = GLASS-TYPE\r\n   TYPE = SHADING-COEF\r\n   SHADING-COEF = 0.8\r\n   GLASS-CONDUCTANCE = 3.3\r\n   ..\r\n"
+      "HEATING-PERIOD = ( 1, 2, 12 )\r\n";
+  // Heating to 20 °C and cooling to 26 °C all day, in January.
+  std::string sistema;
+  for (const auto& [nombre, valor] : {std::pair{"UNO", "1"}, {"T20", "20"}, {"T26", "26"}})
+    sistema += objeto(std::string("D") + nombre, "DAY-SCHEDULE-PD", std::string("   VALUES = ( ") + valor + " )\r\n") +
+               objeto(std::string("W") + nombre, "WEEK-SCHEDULE-PD",
+                      std::string("   DAY-SCHEDULES = ( \"D") + nombre + "\" )\r\n") +
+               objeto(nombre, "SCHEDULE-PD",
+                      std::string("   WEEK-SCHEDULES = ( \"W") + nombre + "\" )\r\n   MONTH = ( 12 )\r\n   DAY = ( 31 )\r\n");
+  sistema += objeto("CALEFACTADO", "SYSTEM-CONDITIONS",
+                    "   HEAT-TEMP-SCH = \"T20\"\r\n   COOL-TEMP-SCH = \"T26\"\r\n   HEATING-SCHEDULE = \"UNO\"\r\n"
+                    "   COOLING-SCHEDULE = \"UNO\"\r\n   FAN-SCHEDULE = \"UNO\"\r\n   MAX-HEAT-RATE = 5000\r\n"
+                    "   MAX-COOL-RATE = 5000\r\n");
+  const char* salidas[] = {"resultados.txt", "obra.res", "obra.tbl", "tmp/ResumenRCC.bin", "tmp/E001.txt"};
+  for (const std::string metodo : {"MATRICIAL", "INDIRECTO"}) {
+    SCOPED_TRACE(metodo);
+    std::vector<std::string> bytes[2];
+    for (int corrida = 0; corrida < 2; ++corrida) {
+      pruebas::ObraPrueba obra("EdificioSimula",
+                               "CALCULATION-METHOD = " + metodo + "\r\n" + vidrio + sistema + descripcion(48, espacios));
+      {
+        EtapasCalculo etapas;
+        etapas.CreaResultados((obra.dir / "resultados.txt").string());
+        etapas.CreaEdificio(metodo, "DEMANDA", obra.clima, *obra.excitacion);
+        ProgresoGrabado progreso;
+        etapas.SimulaConProgreso(progreso, "defectos.inp");
+        const Zona& z = *etapas.DameEdificio()->zonas[0];
+        ASSERT_EQ(z.temperaturaAire.size(), 48u);
+        ASSERT_EQ(z.extraccion.size(), 48u);
+        // A January run: the zone stays between its set points, heated at night.
+        for (size_t h = 0; h < 48; ++h) {
+          ASSERT_TRUE(std::isfinite(z.temperaturaAire[h]) && std::isfinite(z.extraccion[h])) << h;
+          EXPECT_GE(z.temperaturaAire[h], 20.0f - 1e-3f) << h;
+          EXPECT_LE(z.temperaturaAire[h], 26.0f + 1e-3f) << h;
+          EXPECT_LE(z.extraccion[h], 0.0f) << h;
+        }
+        for (size_t h : {0u, 4u, 24u, 47u}) EXPECT_NEAR(z.temperaturaAire[h], 20.0f, 1e-3f) << h;
+        EXPECT_LT(z.extraccion[4], -100.0f);
+        // The outside faces see the run's weather.
+        const entorno::SeriesExterior ventana = entorno::seleccionaSuperficie(0);
+        ASSERT_NE(ventana.temperatura, nullptr);
+        for (size_t h = 0; h < 48; ++h) EXPECT_EQ(ventana.temperatura[h], obra.excitacion->temperaturaExterior[h]) << h;
+        const std::string descripcionRes = (obra.dir / "obra.inp").string();
+        etapas.ProcesaResultados(descripcionRes);
+        etapas.EscribeTablaElementos(descripcionRes);
+        etapas.EscribeResumen();
+        etapas.DestruyeEdificio();
+        etapas.DestruyeResultados();
+      }
+      for (const char* nombre : salidas) {
+        std::ifstream f(obra.dir / nombre, std::ios::binary);
+        ASSERT_TRUE(f) << nombre;
+        bytes[corrida].emplace_back(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>());
+        const std::string& b = bytes[corrida].back();
+        EXPECT_FALSE(b.empty()) << nombre;
+        // A non-finite value prints as a word of its own.
+        static const std::regex noFinito("(^|[^A-Za-z])-?(nan|inf)([^A-Za-z]|$)", std::regex::icase);
+        if (std::string(nombre).find(".bin") == std::string::npos) EXPECT_FALSE(std::regex_search(b, noFinito)) << nombre;
+      }
+    }
+    for (size_t k = 0; k < std::size(salidas); ++k) EXPECT_TRUE(bytes[0][k] == bytes[1][k]) << salidas[k];
+  }
+}
