@@ -370,9 +370,13 @@ void FuncTran::DesdePolinomio(int nD, int nMin, int nN, int n, const float* resp
   const int encontradas = static_cast<int>(raices.size());
   int terminos = nD == 0 ? encontradas + 1 : nD;
   terminos = std::max(std::min({terminos, encontradas + 1, maxDen}), 1);
+  // A denominator cut short of the roots it was built from no longer has those roots
+  // (two slow room modes cut to two terms give a pole above 1 and a series that grows
+  // without end): it is built from the roots it has room for.
+  const std::vector<float> usadas(raices.begin(), raices.begin() + std::min(terminos - 1, encontradas));
   std::vector<double> completo;
-  denominadorDesdeRaices(raices, completo);
-  denominador.assign(completo.begin(), completo.begin() + terminos);
+  denominadorDesdeRaices(usadas, completo);
+  denominador.assign(completo.begin(), completo.begin() + std::min<size_t>(terminos, completo.size()));
   calculaNumerador(std::min(nN == 0 ? n : nN, maxNum), n, respuesta);
   if (gananciaDada > 0.0f) ganancia = gananciaDada;
   float sumaD = 0.0f;

@@ -299,6 +299,36 @@ TEST_F(FuncTranTest, FittedPairsKeepTheSteadyGain) {
               suma, suma * 1e-3);
 }
 
+// Two slow modes (0.96 and 0.93, a heavy room) with room for two denominator terms
+// only: the denominator keeps the slow root, so the recursion it drives stays stable
+// and the pair keeps the response's gain.
+TEST_F(FuncTranTest, ZoneDenominatorCutShortKeepsItsPolesInsideTheUnitCircle) {
+  ASSERT_EQ(entorno::defectos().maxDen, 2);
+  FuncTran ft(1);
+  auto z = dosModos(100, 1.0f, 0.96f, 1.0f, 0.93f);
+  ft.DesdePolinomio(entorno::defectos().maxDen, 8, 24, 100, z.data(), 0.0f);
+  ASSERT_EQ(ft.DameNumeroRaices(), 2);
+  int nN = 0, nD = 0;
+  float num[64], den[8];
+  ft.DameNumeradores(&nN, num);
+  ft.DameDenominadores(&nD, den);
+  ASSERT_EQ(nD, 2);
+  EXPECT_FLOAT_EQ(den[0], 1.0f);
+  EXPECT_NEAR(den[1], -ft.DameRaices()[0], 1e-6);
+  EXPECT_LT(std::fabs(den[1]), 1.0f);
+  // The recursion y_t = sum num_i u_(t-i) - den_1 y_(t-1) on a unit step settles on
+  // the gain.
+  double y = 0.0;
+  for (int t = 0; t < 2000; ++t) {
+    double u = 0.0;
+    for (int i = 0; i < nN && i <= t; ++i) u += num[i];
+    y = u - den[1] * y;
+  }
+  const float suma = std::accumulate(z.begin(), z.end(), 0.0f);
+  EXPECT_TRUE(std::isfinite(y));
+  EXPECT_NEAR(y, suma, suma * 0.02);
+}
+
 TEST_F(FuncTranTest, RootSearchLooksAtTheFirstHundredValuesOnly) {
   FuncTran ft(1);
   auto a = dosModos(150, 1.0f, 0.9f, 1.0f, 0.5f);
