@@ -112,7 +112,7 @@ Tabla leeTabla(const fs::path& ruta) {
     t.elementos.push_back(r);
   }
   EXPECT_EQ(t.elementos.size(), size_t(n));
-  EXPECT_EQ(v.size(), i + size_t(t.zonas)) << "one line per zone record after the elements";
+  EXPECT_EQ(v.size(), i + 2 * size_t(t.zonas)) << "a name line and a value line per zone record";
   return t;
 }
 
@@ -135,7 +135,7 @@ Tabla compruebaSalidas(const fs::path& carpeta, int zonasHabitables) {
   EXPECT_NE(informe.find("\nRESULTADOS A NIVEL DE ZONAS\nNumero de zonas\n"), std::string::npos);
   EXPECT_NE(informe.find("Concepto, Cal_positivo, Cal_negativo, Cal_neto, Ref_positivo, Ref_negativo, Ref_neto\n"),
             std::string::npos);
-  EXPECT_NE(informe.find("Calef\xE1" "cci\xF3n mensual por zonas\n"), std::string::npos);
+  EXPECT_NE(informe.find("Calefacci\xF3n mensual por zonas\n"), std::string::npos);
   EXPECT_NE(informe.find("\n\nNumero de zonas\n" + std::to_string(zonasHabitables) + "\n"), std::string::npos);
 
   // The results file of word 4: the run is a demand-limitation run, which writes no
@@ -208,7 +208,7 @@ Tabla compruebaSalidas(const fs::path& carpeta, int zonasHabitables) {
 // most about 47 kWh/m2, bounded here by 60 (reference, with its higher solar factors,
 // 70). The summer of Madrid has days well above the set points, so the demand is
 // positive.
-TEST(CadenaEjemplo, DISABLED_YearOfTheBuildingAndItsReference) {
+TEST(CadenaEjemplo, YearOfTheBuildingAndItsReference) {
   const fs::path w = fs::path(SUITE_TEST_WORK);
   fs::remove_all(w);
   fs::create_directories(w);
