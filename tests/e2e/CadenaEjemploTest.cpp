@@ -175,15 +175,15 @@ Tabla compruebaSalidas(const fs::path& carpeta, int zonasHabitables) {
 //   roofs           C01 inverted flat roof, U 0.328, 96 m2         31.5 W/K
 //   ground slabs    T02, U 0.431 from its layers, 96 m2            41.4 W/K
 //   sum (UA), which the test also reads back from the element table: 178.8 W/K
-//   partition to the store, P01, UA 50.9 W/K; the store's own envelope has UA
-//     33.2 W/K, so the store sits at b = 33.2 / (33.2 + 50.9) = 0.39 of the way to
-//     outdoors: 0.39 x 50.9 = 20 W/K
+//   wall to the store, P03 (two brick leaves with mineral wool), U 0.588, 24 m2,
+//     UA 14.1 W/K; the store's own envelope has UA 33.3 W/K, so the store sits at
+//     b = 33.3 / (33.3 + 14.1) = 0.70 of the way to outdoors: 0.70 x 14.1 = 9.9 W/K
 //   air change 0.63 /h x 576 m3 x 1212 J/m3K / 3600 = 122 W/K
-//   H = 178.8 + 20 + 122 = 321 W/K
+//   H = 178.8 + 9.9 + 122 = 311 W/K
 // The reference building keeps the geometry, leaves the store out and takes the D3
-// limits of Tablas(Plox).dat: walls 0.66 over 210.5 m2, the partition to the store
-// now counted as exterior wall (139 W/K), windows 3.0 to 3.5 by orientation and
-// glazed share (99.7 W/K), roofs 0.38 (36.5 W/K), ground floors 0.49 (47 W/K; the
+// limits of Tablas(Plox).dat: walls 0.66 over 210.5 m2, the wall to the store now
+// counted as exterior wall (139 W/K), windows 3.0 to 3.5 by orientation and glazed
+// share (99.7 W/K), roofs 0.38 (36.5 W/K), ground floors 0.49 (47 W/K; the
 // generator writes them as exterior elements facing down, open to the outdoor air), the
 // sum (UA, also read back) 322.1 W/K; with the same air change H = 444 W/K.
 //
@@ -192,19 +192,19 @@ Tabla compruebaSalidas(const fs::path& carpeta, int zonasHabitables) {
 // (20 C from 7 to 23 h, 17 C at night), 53 570 Kh below a constant 20 C. Over the
 // cooling months (June to September) 4 190 Kh above 25 C.
 //
-// Heating. Losses alone, at the set point: 321 x 47.74 / 192 = 80 kWh/m2 (reference
-// 444 x 47.74 / 192 = 110). Upper bound: the losses at a constant 20 C, 90 (124), with
+// Heating. Losses alone, at the set point: 311 x 47.74 / 192 = 77 kWh/m2 (reference
+// 444 x 47.74 / 192 = 110). Upper bound: the losses at a constant 20 C, 87 (124), with
 // a quarter more for what the hand sum leaves out (the engine's ground model, frame and
 // bridge details): 110 (150) kWh/m2. The gains only lower it: internal gains
 // (lighting and equipment 4.4 W/m2 each at a mean schedule of 0.42, occupants 2.15
 // W/m2 at 0.6) are about 5 W/m2, 29 kWh/m2 over the 5 830 heating hours, of which a
 // heavy house uses most; the sun through 29.5 m2 of glazing (g about 0.53, a
-// 75 % glass share) adds about 20 kWh/m2. Net 80 - 25 - 20 = 35 kWh/m2 (reference
+// 75 % glass share) adds about 20 kWh/m2. Net 77 - 25 - 20 = 32 kWh/m2 (reference
 // about 60); a lower bound of 15 (20) leaves room for a better use of the gains than
 // assumed, and still fails a building that gains heat from nowhere.
 // Cooling. A cooling demand needs the gains: internal 5 W/m2 over 2 930 h = 15 kWh/m2,
 // sun through the glazing over the summer about 25 kWh/m2 (less behind the ground-floor
-// overhangs), conduction and air above 25 C at most 321 x 4.19 / 192 = 7 kWh/m2: at
+// overhangs), conduction and air above 25 C at most 311 x 4.19 / 192 = 7 kWh/m2: at
 // most about 47 kWh/m2, bounded here by 60 (reference, with its higher solar factors,
 // 70). The summer of Madrid has days well above the set points, so the demand is
 // positive.
@@ -236,6 +236,11 @@ TEST(CadenaEjemplo, YearOfTheBuildingAndItsReference) {
   };
   EXPECT_NEAR(ua(tablaObjeto), 178.8, 0.02 * 178.8);
   EXPECT_NEAR(ua(tablaReferencia), 322.1, 0.02 * 322.1);
+
+  // The example meets the minimum requirements: the object run's log gives the verdict.
+  const std::string verdicto = leeTexto(objeto / "newBDL.log");
+  EXPECT_NE(verdicto.find("CUMPLE"), std::string::npos) << verdicto;
+  EXPECT_EQ(verdicto.find("NO CUMPLE"), std::string::npos) << verdicto;
 
   // The generator's outputs.
   EXPECT_NE(lee(referencia / "newBDL.REF").find("SPACE"), std::string::npos);
