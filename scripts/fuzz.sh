@@ -38,7 +38,7 @@ for h in $harnesses; do
   echo "fuzz: $h for ${tiempo}s"
   if ! (cd "$hallazgos" && ASAN_OPTIONS=detect_leaks=1:abort_on_error=0 UBSAN_OPTIONS=print_stacktrace=1 \
       "$exe" -max_total_time="$tiempo" -timeout=10 -rss_limit_mb=2048 -max_len="${largo[$h]:-16384}" \
-      -close_fd_mask=1 -print_final_stats=1 "$trabajo" "${semillas[@]}" >"$hallazgos/log" 2>&1); then
+      -artifact_prefix="$hallazgos/" -close_fd_mask=1 -print_final_stats=1 "$trabajo" "${semillas[@]}" >"$hallazgos/log" 2>&1); then
     echo "fuzz: $h FAILED; the input is in $hallazgos" >&2
     tail -n 60 "$hallazgos/log" >&2
     fallos=1
