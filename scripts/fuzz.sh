@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds the libFuzzer harnesses of the file readers in a separate clang build and runs
 # each for a bounded time, seeded from tests/fuzz/corpus and the installation's climate
-# files. Any crash, sanitizer report, leak or hang fails the script.
+# files. Any crash, sanitizer report, leak or hang fails the script. The readers' own
+# messages are silenced (libFuzzer still prints its reports).
 #   FUZZ_TIME  seconds per harness (60)      FUZZ_JOBS  build jobs (nproc)
 #   FUZZ_BUILD_DIR  build folder (build-fuzz) FUZZ_ONLY  harnesses to run (all)
 set -euo pipefail
@@ -38,7 +39,7 @@ for h in $harnesses; do
   echo "fuzz: $h for ${tiempo}s"
   if ! (cd "$hallazgos" && ASAN_OPTIONS=detect_leaks=1:abort_on_error=0 UBSAN_OPTIONS=print_stacktrace=1 \
       "$exe" -max_total_time="$tiempo" -timeout=10 -rss_limit_mb=2048 -max_len="${largo[$h]:-16384}" \
-      -artifact_prefix="$hallazgos/" -close_fd_mask=1 -print_final_stats=1 "$trabajo" "${semillas[@]}" >"$hallazgos/log" 2>&1); then
+      -artifact_prefix="$hallazgos/" -close_fd_mask=3 -print_final_stats=1 "$trabajo" "${semillas[@]}" >"$hallazgos/log" 2>&1); then
     echo "fuzz: $h FAILED; the input is in $hallazgos" >&2
     tail -n 60 "$hallazgos/log" >&2
     fallos=1
