@@ -28,9 +28,10 @@ declare -A largo=(
 harnesses=${FUZZ_ONLY:-"fuzz_bdl fuzz_motor_bdl fuzz_refgen_bdl fuzz_clima_bin fuzz_clima_texto fuzz_libreria fuzz_horarios fuzz_condiciones fuzz_localidades"}
 
 fallos=0
+pasados=0
 for h in $harnesses; do
   exe="$build/tests/fuzz/$h"
-  [ -x "$exe" ] || { echo "fuzz: $h was not built" >&2; fallos=1; continue; }
+  [ -x "$exe" ] || { echo "fuzz: $h was not built" >&2; fallos=$((fallos + 1)); continue; }
   trabajo="$build/fuzz-corpus/$h"
   hallazgos="$build/fuzz-findings/$h"
   mkdir -p "$trabajo" "$hallazgos"
@@ -42,9 +43,11 @@ for h in $harnesses; do
       -artifact_prefix="$hallazgos/" -close_fd_mask=3 -print_final_stats=1 "$trabajo" "${semillas[@]}" >"$hallazgos/log" 2>&1); then
     echo "fuzz: $h FAILED; the input is in $hallazgos" >&2
     tail -n 60 "$hallazgos/log" >&2
-    fallos=1
+    fallos=$((fallos + 1))
   else
     grep -E '^stat::number_of_executed_units' "$hallazgos/log" | sed "s/^/fuzz: $h /"
+    pasados=$((pasados + 1))
   fi
 done
-exit $fallos
+echo "fuzz: $pasados passed, $fallos failed"
+[ "$fallos" -eq 0 ]
