@@ -5,12 +5,17 @@
 # messages are silenced (libFuzzer still prints its reports).
 #   FUZZ_TIME  seconds per harness (60)      FUZZ_JOBS  build jobs (nproc)
 #   FUZZ_BUILD_DIR  build folder (build-fuzz) FUZZ_ONLY  harnesses to run (all)
+#   FUZZ_SEED  mutation seed (1)              FUZZ_RUNS  executions per harness at most (20000)
+# A fixed seed and run count make a CI run repeat one already made here, however fast the
+# machine; set FUZZ_SEED=0 and FUZZ_RUNS=-1 for an open-ended search.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$PWD
 build=${FUZZ_BUILD_DIR:-build-fuzz}
 case $build in /*) ;; *) build="$root/$build" ;; esac
 tiempo=${FUZZ_TIME:-60}
+semilla=${FUZZ_SEED:-1}
+ejecuciones=${FUZZ_RUNS:-20000}
 jobs=${FUZZ_JOBS:-$(nproc)}
 
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
@@ -39,7 +44,7 @@ for h in $harnesses; do
   [ "$h" = fuzz_clima_bin ] && semillas+=("$root/data/meteo")
   echo "fuzz: $h for ${tiempo}s"
   if ! (cd "$hallazgos" && ASAN_OPTIONS=detect_leaks=1:abort_on_error=0 UBSAN_OPTIONS=print_stacktrace=1 \
-      "$exe" -max_total_time="$tiempo" -timeout=10 -rss_limit_mb=2048 -max_len="${largo[$h]:-16384}" \
+      "$exe" -seed="$semilla" -runs="$ejecuciones" -max_total_time="$tiempo" -timeout=10 -rss_limit_mb=2048 -max_len="${largo[$h]:-16384}" \
       -artifact_prefix="$hallazgos/" -close_fd_mask=3 -print_final_stats=1 "$trabajo" "${semillas[@]}" >"$hallazgos/log" 2>&1); then
     echo "fuzz: $h FAILED; the input is in $hallazgos" >&2
     tail -n 60 "$hallazgos/log" >&2
