@@ -170,10 +170,11 @@ void Excitacion::LeeClimaTexto(const char* fichero, int primera, int ultima) {
                                                       numeros.size()));
     Registro r;
     for (int q = 0; q < 14; ++q) r.v[q] = static_cast<float>(numeros[static_cast<size_t>(q)]);
+    // Tested before the conversion: a month or day no integer holds is out of range too.
+    if (!(r.v[0] >= 1.0f && r.v[0] < 13.0f && r.v[1] >= 1.0f && r.v[1] < 32.0f))
+      climaMalo(fichero, numeroc::formato("línea %zu: mes o día fuera de rango", linea + 1));
     const int mes = static_cast<int>(r.v[0]);
     const int dia = static_cast<int>(r.v[1]);
-    if (mes < 1 || mes > 12 || dia < 1 || dia > 31)
-      climaMalo(fichero, numeroc::formato("línea %zu: mes o día fuera de rango", linea + 1));
     CorrienteAire aire;
     aire.pontw(r.v[3], r.v[7], 101325.0f);
     r.v[7] = aire.dame("w");

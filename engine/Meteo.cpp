@@ -105,6 +105,9 @@ void Meteo::LeeTexto(const char* fichero) {
     if (v.size() < 13)
       climaMalo(fichero,
                             numeroc::formato("línea %zu: se esperaban 13 números y hay %zu", linea + 1, v.size()));
+    for (int q = 0; q < 3; ++q)
+      if (!(v[q] > -2147483649.0 && v[q] < 2147483648.0))
+        climaMalo(fichero, numeroc::formato("línea %zu: mes, día u hora fuera de rango", linea + 1));
     mes = static_cast<int>(v[0]);
     dia = static_cast<int>(v[1]);
     hora = static_cast<int>(v[2]);

@@ -104,6 +104,11 @@ void HorarioDiario::LeeFichero(std::istream& entrada) {
     return;
   for (float& v : leidos)
     if (!RegistroHorarios::LeeReal(entrada, v)) return;
+  // The state is a whole number; one that no integer holds makes the record unusable.
+  if (!(estadoLeido >= -2147483648.0f && estadoLeido < 2147483648.0f)) {
+    entrada.setstate(std::ios::failbit);
+    return;
+  }
   nombre = RegistroHorarios::Restaura(nombreLeido);
   tipo = RegistroHorarios::Restaura(tipoLeido);
   estado = static_cast<std::int32_t>(estadoLeido);

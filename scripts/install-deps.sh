@@ -18,6 +18,7 @@ packages=(
   openjdk-17-jdk-headless
   xvfb xauth libgl1-mesa-dri
   poppler-utils
+  clang libclang-rt-14-dev
 )
 
 missing=()

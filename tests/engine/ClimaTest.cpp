@@ -422,4 +422,28 @@ TEST_F(Clima, ShortOrMalformedTextFilesEndTheRun) {
   EXPECT_TERMINA(m.Lee(roto.c_str()), 1, "línea 52");
 }
 
+TEST_F(Clima, TextDatesNoIntegerHoldsEndTheRunNamingTheLine) {
+  std::string datos;
+  ASSERT_TRUE(ficheros::leeFichero(escribe("fechas.met", textoRampa()), datos));
+  size_t inicio = 0;
+  for (int i = 0; i < 51; ++i) inicio = datos.find('\n', inicio) + 1;
+  const size_t largo = datos.find('\r', inicio) - inicio;
+  struct Caso {
+    const char* fecha;  // month, day and hour of line 52
+    bool paraExcitacion;  // the run's reader tests month and day only
+  };
+  for (const Caso& c : {Caso{"1e40 3 4", true}, Caso{"3 -1e40 4", true}, Caso{"3 1e12 4", true},
+                        Caso{"3 1 1e40", false}}) {
+    std::string roto = datos;
+    roto.replace(inicio, largo, std::string(c.fecha) + " 4.5 0 100 50 0.003 0 2 90 0 90 0");
+    const std::string ruta = dir + "/fechas2.met";
+    ASSERT_TRUE(ficheros::escribeFicheroAtomico(ruta, roto));
+    Meteo m;
+    EXPECT_TERMINA(m.Lee(ruta.c_str()), 1, "línea 52: mes, día u hora fuera de rango");
+    if (!c.paraExcitacion) continue;
+    Excitacion e(ruta.c_str());
+    EXPECT_TERMINA(e.LeeClima(), 1, "línea 52: mes o día fuera de rango");
+  }
+}
+
 }  // namespace

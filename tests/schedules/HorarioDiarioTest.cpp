@@ -123,6 +123,20 @@ TEST_F(HorarioDiarioTest, ShortRecordChangesNothingAndFails) {
   EXPECT_FLOAT_EQ(h.valores[0], 3);
 }
 
+TEST_F(HorarioDiarioTest, RecordWhoseStateNoIntegerHoldsIsRefused) {
+  for (const char* estado : {"1e10", "-3e9", "1e39", "-1e39"}) {
+    HorarioDiario h("D");
+    h.valores.fill(3);
+    std::string registro = std::string("Otro FRACCI\xD3N ") + estado;
+    for (int i = 0; i < 24; ++i) registro += " 1";
+    std::istringstream e(registro + "\n");
+    h.LeeFichero(e);
+    EXPECT_TRUE(e.fail()) << estado;
+    EXPECT_EQ(h.nombre, "D") << estado;
+    EXPECT_FLOAT_EQ(h.valores[0], 3) << estado;
+  }
+}
+
 TEST_F(HorarioDiarioTest, ListPropertiesAndType) {
   HorarioDiario h("D");
   h.valores.fill(0.5f);

@@ -1,0 +1,58 @@
+#!/usr/bin/env bash
+# Builds the libFuzzer harnesses of the file readers in a separate clang build and runs
+# each for a bounded time, seeded from tests/fuzz/corpus and the installation's climate
+# files. Any crash, sanitizer report, leak or hang fails the script. The readers' own
+# messages are silenced (libFuzzer still prints its reports).
+#   FUZZ_TIME  seconds per harness (60)      FUZZ_JOBS  build jobs (nproc)
+#   FUZZ_BUILD_DIR  build folder (build-fuzz) FUZZ_ONLY  harnesses to run (all)
+#   FUZZ_SEED  mutation seed (1)              FUZZ_RUNS  executions per harness at most (20000)
+# A fixed seed and run count make a CI run repeat one already made here, however fast the
+# machine; set FUZZ_SEED=0 and FUZZ_RUNS=-1 for an open-ended search.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+root=$PWD
+build=${FUZZ_BUILD_DIR:-build-fuzz}
+case $build in /*) ;; *) build="$root/$build" ;; esac
+tiempo=${FUZZ_TIME:-60}
+semilla=${FUZZ_SEED:-1}
+ejecuciones=${FUZZ_RUNS:-20000}
+jobs=${FUZZ_JOBS:-$(nproc)}
+
+cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
+  -DSUITE_FUZZ=ON -DSUITE_BUILD_UI=OFF "${@}"
+cmake --build "$build" -j "$jobs" --target fuzzers
+
+# Largest input per harness: the packed climate year is 148992 bytes.
+declare -A largo=(
+  [fuzz_bdl]=8192 [fuzz_motor_bdl]=8192 [fuzz_refgen_bdl]=8192
+  [fuzz_clima_bin]=160000 [fuzz_clima_texto]=8192
+  [fuzz_libreria]=8192 [fuzz_horarios]=16384 [fuzz_condiciones]=8192
+  [fuzz_localidades]=8192
+)
+harnesses=${FUZZ_ONLY:-"fuzz_bdl fuzz_motor_bdl fuzz_refgen_bdl fuzz_clima_bin fuzz_clima_texto fuzz_libreria fuzz_horarios fuzz_condiciones fuzz_localidades"}
+
+fallos=0
+pasados=0
+for h in $harnesses; do
+  exe="$build/tests/fuzz/$h"
+  [ -x "$exe" ] || { echo "fuzz: $h was not built" >&2; fallos=$((fallos + 1)); continue; }
+  trabajo="$build/fuzz-corpus/$h"
+  hallazgos="$build/fuzz-findings/$h"
+  mkdir -p "$trabajo" "$hallazgos"
+  semillas=("$root/tests/fuzz/corpus/$h")
+  [ "$h" = fuzz_clima_bin ] && semillas+=("$root/data/meteo")
+  echo "fuzz: $h for ${tiempo}s"
+  if ! (cd "$hallazgos" && ASAN_OPTIONS=detect_leaks=1:abort_on_error=0 UBSAN_OPTIONS=print_stacktrace=1 \
+      "$exe" -seed="$semilla" -runs="$ejecuciones" -max_total_time="$tiempo" -timeout=10 -rss_limit_mb=2048 -max_len="${largo[$h]:-16384}" \
+      -artifact_prefix="$hallazgos/" -close_fd_mask=3 -print_final_stats=1 "$trabajo" "${semillas[@]}" >"$hallazgos/log" 2>&1); then
+    echo "fuzz: $h FAILED; the input is in $hallazgos" >&2
+    tail -n 60 "$hallazgos/log" >&2
+    fallos=$((fallos + 1))
+  else
+    grep -E '^stat::number_of_executed_units' "$hallazgos/log" | sed "s/^/fuzz: $h /"
+    pasados=$((pasados + 1))
+  fi
+done
+echo "fuzz: $pasados passed, $fallos failed"
+[ "$fallos" -eq 0 ]

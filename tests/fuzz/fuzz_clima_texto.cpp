@@ -1,0 +1,50 @@
+// The climate text reader: the bytes as a line-per-hour climate file, read by the run's
+// climate excitation over a short window and by the whole-year reader with its monthly
+// data. A bad file ends the run through FinEjecucion, the documented clean stop.
+#include <string>
+
+#include "EntornoFuzz.h"
+#include "engine/ClimaTexto.h"
+#include "engine/Directorios.h"
+#include "engine/Excitacion.h"
+#include "engine/Global2.h"
+#include "engine/Meteo.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* datos, size_t n) {
+  static motor::Global2* global = [] {
+    motor::PonDirectorioPrograma(fuzz::Instalacion());
+    auto* g = new motor::Global2();
+    g->longitudReferencia = 15.0f;
+    g->longitudEnRango = true;
+    g->programa = "DEMANDA";
+    motor::Global2::PonInstancia(g);
+    return g;
+  }();
+  const std::string ruta = fuzz::Escribe("meteo/clima.met", datos, n);
+  // Windows at the year's start (the short file the fuzzer makes) and across the start of
+  // summer time, for the demand and the peak-load programs.
+  for (int primera : {0, 2000}) {
+    global->programa = primera == 0 ? "PUNTA" : "DEMANDA";
+    global->horaInicial = primera;
+    global->numHoras = 48;
+    global->horaFinal = primera + 47;
+    try {
+      motor::Excitacion e(ruta.c_str());
+      e.LeeClima();
+    } catch (const motor::FinEjecucion&) {
+    }
+  }
+  std::vector<std::string> lineas;
+  if (motor::climatexto::LeeLineas(ruta, lineas))
+    for (const std::string& l : lineas) motor::climatexto::Numeros(l);
+  try {
+    motor::Meteo m;
+    m.Lee(ruta.c_str());
+    float latitud = 0, gc[12], gr[12], dh[12], dv[8][12], fh[12], cl[12], hs[12];
+    m.DatosMensuales(ruta.c_str(), &latitud, gc, gr, dh, dv, fh, cl, hs);
+    m.SeveridadInvierno(gc, cl, hs);
+    m.SeveridadVerano(gr, cl, hs);
+  } catch (const motor::FinEjecucion&) {
+  }
+  return 0;
+}

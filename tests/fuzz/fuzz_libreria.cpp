@@ -1,0 +1,51 @@
+// The construction-library loader: the bytes as a library file read by the database of
+// the program list (all six catalogues) and of the standard list, as the main window
+// loads the catalogue. Elements it cannot load go to the check log.
+#include <cstdint>
+#include <string>
+
+#include "EntornoFuzz.h"
+#include "core/AvisoCarga.h"
+#include "core/ConfiguracionRegional.h"
+#include "core/Directorios.h"
+#include "library/GestorBD.h"
+#include "library/bdAcristalamientos.h"
+#include "library/bdCerramientos.h"
+#include "library/bdHuecos.h"
+#include "library/bdLibreria.h"
+#include "library/bdMarcos.h"
+#include "library/bdMateriales.h"
+#include "library/bdPuentesTermicos.h"
+
+namespace {
+
+void liberaCatalogos() {
+  for (std::uint8_t k : {0, 2, 3, 6}) {
+    if (auto* c = bdCerramientos::Registrada(k)) c->Libera();
+    if (auto* m = bdMateriales::Registrada(k)) m->Libera();
+    if (auto* h = bdHuecos::Registrada(k)) h->Libera();
+    if (auto* a = bdAcristalamientos::Registrada(k)) a->Libera();
+    if (auto* f = bdMarcos::Registrada(k)) f->Libera();
+    if (auto* p = bdPuentesTermicos::Registrada(k)) p->Libera();
+  }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* datos, size_t n) {
+  static bool preparado = [] {
+    Directorios::Libera();
+    Directorios::PonDirectorioPrograma(fuzz::Instalacion());
+    ConfiguracionRegional::PonSeparadorDecimal('.');
+    AvisoCarga::Instala([](int, const std::string&) {});
+    return true;
+  }();
+  (void)preparado;
+  const std::string ruta = fuzz::Escribe("librerias/BDCATALOGO.BDC", datos, n);
+  for (std::uint8_t tipo : {bdLibreria::Programa, bdLibreria::Estandar, bdLibreria::SolucionTecnica}) {
+    GestorBD bd("Programa", tipo);
+    bd.LeeTipoLibreria(ruta);
+  }
+  liberaCatalogos();
+  return 0;
+}
