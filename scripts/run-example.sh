@@ -32,6 +32,8 @@ falla() {
 # The two programs are built first when the build folder lacks them.
 if [ -z "${ZEMBRA:-}${FALMET:-}" ] && { [ ! -x "$zembra" ] || [ ! -x "$falmet" ]; }; then
   echo "run-example: compilando Zembra y Falmet en $build" >&2
+  # On a fresh machine the build needs the system packages first.
+  "$raiz/scripts/install-deps.sh" >&2
   [ -f "$build/CMakeCache.txt" ] || cmake -S "$raiz" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >&2
   cmake --build "$build" --target Zembra Falmet >&2
 fi
