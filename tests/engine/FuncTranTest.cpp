@@ -297,6 +297,18 @@ TEST_F(FuncTranTest, FittedPairsKeepTheSteadyGain) {
   EXPECT_LE(nD, entorno::defectos().maxDen);
   EXPECT_NEAR(std::accumulate(num, num + nN, 0.0f) / std::accumulate(den, den + nD, 0.0f),
               suma, suma * 1e-3);
+
+  // Zone variant, an instantaneous response closed by a last term beyond the numerator's
+  // reach: the first term takes the whole gain.
+  std::vector<float> inmediata(100, 0.0f);
+  inmediata[0] = 56.7f;
+  inmediata[99] = 8.6f;
+  const float uno[] = {1.0f};
+  ft.DesdePolinomios(entorno::defectos().minNum + 4, entorno::defectos().maxNum, 1, uno, 100, inmediata.data(), 0.0f);
+  ft.DameNumeradores(&nN, num);
+  ASSERT_GE(nN, 1);
+  EXPECT_NEAR(num[0], 65.3f, 1e-3f);
+  EXPECT_NEAR(std::accumulate(num, num + nN, 0.0f), 65.3f, 1e-3f);
 }
 
 TEST_F(FuncTranTest, RootSearchLooksAtTheFirstHundredValuesOnly) {
