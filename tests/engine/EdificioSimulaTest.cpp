@@ -16,6 +16,7 @@
 #include "engine/CondicionesOperacionales.h"
 #include "engine/CondicionesSistemas.h"
 #include "engine/Edificio.h"
+#include "engine/Elemento.h"
 #include "engine/EntornoMotor.h"
 #include "engine/EtapasCalculo.h"
 #include "engine/PasosZona.h"
@@ -428,20 +429,22 @@ TEST(EdificioSimula, SteadyBoxOfMasslessWallsLosesWhatItsWallsConduct) {
     const Zona& z = *etapas.DameEdificio()->zonas[0];
     ASSERT_EQ(z.extraccion.size(), 72u);
     for (size_t h = 0; h < 72; ++h) ASSERT_NEAR(z.temperaturaAire[h], kConsigna, 1e-3f) << h;
+    // Six faces alike radiate nothing to one another: each passes what its inner
+    // convective film, the wall and the outer films let through. The box lets in no
+    // outdoor air.
+    const ValoresPorDefecto& d = entorno::defectos();
+    const float u = 1.0f / (1.0f / d.hcInt + 1.0f / 2.0f + 1.0f / (d.hcExt + d.hrExt));
+    const float muros = u * (2 * 12.0f + 2 * (4.0f + 3.0f) * 2.5f) * (kConsigna - kExterior);
     if (metodo == "MATRICIAL") {
-      // Six faces alike: they radiate nothing to one another, so each passes what its
-      // inner convective film, the wall and the outer films let through, from the first
-      // hour on. The box lets in no outdoor air.
-      const ValoresPorDefecto& d = entorno::defectos();
-      const float u = 1.0f / (1.0f / d.hcInt + 1.0f / 2.0f + 1.0f / (d.hcExt + d.hrExt));
-      const float perdida = u * (2 * 12.0f + 2 * (4.0f + 3.0f) * 2.5f) * (kConsigna - kExterior);
-      for (size_t h = 0; h < 72; ++h) EXPECT_NEAR(z.extraccion[h], -perdida, perdida * 1e-3f) << h;
+      // From the first hour on; the surface balance carries no thermal bridges.
+      for (size_t h = 0; h < 72; ++h) EXPECT_NEAR(z.extraccion[h], -muros, muros * 1e-3f) << h;
     } else {
-      // Its weighting factors settle on its own steady conductance: held below the
-      // reference temperature the zone loses what the final pass finds at 20 °C, not
-      // the load at 22 °C.
-      for (size_t h : {30u, 47u, 71u}) EXPECT_NEAR(z.extraccion[h], z.carga[h], std::fabs(z.carga[h]) * 2e-3f) << h;
-      EXPECT_LT(z.carga[71], 0.0f);
+      // After the warm-up, held 2 K below its reference temperature, the zone loses the
+      // same through its walls plus what its thermal bridges carry at 20 °C.
+      float puentes = 0.0f;
+      for (const Elemento* e : z.elementos) puentes += e->areas[0] * e->flujoPuentes[1][47];
+      EXPECT_LT(puentes, 0.0f);
+      for (size_t h : {30u, 47u, 71u}) EXPECT_NEAR(z.extraccion[h], -muros + puentes, muros * 2e-3f) << h;
     }
   }
 }
