@@ -388,9 +388,9 @@ TEST(EdificioSimula, WholeRunsWriteEveryOutputAndRepeatByteForByte) {
 
 namespace {
 
-// A box of six outside faces of massless walls, heated to 20 °C (its reference
-// temperature is 22 °C) under a steady outdoor temperature and a dark sky.
-std::string cajaCalefactada(const std::string& metodo) {
+// A box of six outside faces of massless walls (or with its floor on the ground), heated
+// to 20 °C (its reference temperature is 22 °C); the callers hold the weather steady.
+std::string cajaCalefactada(const std::string& metodo, int horas = 72, bool sueloTerreno = false) {
   std::string sistema;
   for (const auto& [nombre, valor] : {std::pair{"UNO", "1"}, {"T20", "20"}, {"T26", "26"}})
     sistema += objeto(std::string("D") + nombre, "DAY-SCHEDULE-PD", std::string("   VALUES = ( ") + valor + " )\r\n") +
@@ -408,8 +408,9 @@ std::string cajaCalefactada(const std::string& metodo) {
                                 "   SYSTEM-CONDITIONS = \"CALEFACTADO\"\r\n");
   for (const auto& [nombre, lugar] : {std::pair{"SUELO", "BOTTOM"}, {"TECHO", "TOP"}, {"SUR", "SPACE-V1"},
                                       {"ESTE", "SPACE-V2"}, {"NORTE", "SPACE-V3"}, {"OESTE", "SPACE-V4"}})
-    espacios += objeto(nombre, "EXTERIOR-WALL", "   CONSTRUCTION = \"C-U2\"\r\n   LOCATION = " + std::string(lugar) + "\r\n");
-  return "CALCULATION-METHOD = " + metodo + "\r\nHEATING-PERIOD = ( 1, 2, 12 )\r\n" + sistema + descripcion(72, espacios);
+    espacios += objeto(nombre, sueloTerreno && std::string(lugar) == "BOTTOM" ? "UNDERGROUND-WALL" : "EXTERIOR-WALL",
+                       "   CONSTRUCTION = \"C-U2\"\r\n   LOCATION = " + std::string(lugar) + "\r\n");
+  return "CALCULATION-METHOD = " + metodo + "\r\nHEATING-PERIOD = ( 1, 2, 12 )\r\n" + sistema + descripcion(horas, espacios);
 }
 
 }  // namespace
@@ -447,4 +448,22 @@ TEST(EdificioSimula, SteadyBoxOfMasslessWallsLosesWhatItsWallsConduct) {
       for (size_t h : {30u, 47u, 71u}) EXPECT_NEAR(z.extraccion[h], -muros + puentes, muros * 2e-3f) << h;
     }
   }
+}
+
+TEST(EdificioSimula, SurfaceBalanceOfABoxAtTheOutdoorTemperatureDiesOut) {
+  // The floor on the ground starts the run at rest, at 0 °C, and warms toward the
+  // outdoor temperature it sits in: the load fades to nothing instead of holding the
+  // floor cold for good.
+  pruebas::ObraPrueba obra("EdificioSimula", cajaCalefactada("MATRICIAL", 700, true));
+  EtapasCalculo etapas;
+  etapas.CreaEdificio("MATRICIAL", "DEMANDA", obra.clima, *obra.excitacion);
+  Excitacion& clima = *obra.excitacion;
+  for (auto* v : {&clima.temperaturaExterior, &clima.temperaturaCielo}) std::fill(v->begin(), v->end(), 20.0f);
+  for (auto* v : {&clima.directaHorizontal, &clima.difusaHorizontal}) std::fill(v->begin(), v->end(), 0.0f);
+  ProgresoGrabado progreso;
+  etapas.SimulaConProgreso(progreso, "defectos.inp");
+  const Zona& z = *etapas.DameEdificio()->zonas[0];
+  ASSERT_EQ(z.extraccion.size(), 700u);
+  EXPECT_LT(z.extraccion[0], -10.0f);
+  for (size_t h = 600; h < 700; ++h) EXPECT_NEAR(z.extraccion[h], 0.0f, 0.05f) << h;
 }
