@@ -370,8 +370,12 @@ void FuncTran::DesdePolinomio(int nD, int nMin, int nN, int n, const float* resp
   const int encontradas = static_cast<int>(raices.size());
   int terminos = nD == 0 ? encontradas + 1 : nD;
   terminos = std::max(std::min({terminos, encontradas + 1, maxDen}), 1);
+  // The polynomial of more roots than the terms kept, cut short, may have a root
+  // outside the unit circle (two slow roots 0.98 and 0.96 leave 1 - 1.94 z) and the
+  // series it filters diverges: the kept terms come from the slowest roots alone.
+  const std::vector<float> usadas(raices.begin(), raices.begin() + (terminos - 1));
   std::vector<double> completo;
-  denominadorDesdeRaices(raices, completo);
+  denominadorDesdeRaices(usadas, completo);
   denominador.assign(completo.begin(), completo.begin() + terminos);
   calculaNumerador(std::min(nN == 0 ? n : nN, maxNum), n, respuesta);
   if (gananciaDada > 0.0f) ganancia = gananciaDada;

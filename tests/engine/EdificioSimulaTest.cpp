@@ -467,3 +467,21 @@ TEST(EdificioSimula, SurfaceBalanceOfABoxAtTheOutdoorTemperatureDiesOut) {
   EXPECT_LT(z.extraccion[0], -10.0f);
   for (size_t h = 600; h < 700; ++h) EXPECT_NEAR(z.extraccion[h], 0.0f, 0.05f) << h;
 }
+
+TEST(EdificioSimula, WeightingFactorsOfAZoneOnTheGroundStayStable) {
+  // A zone of its own factors with a floor on the ground: its slow responses must not
+  // turn into factors that make the steady load run away.
+  pruebas::ObraPrueba obra("EdificioSimula", cajaCalefactada("INDIRECTO", 99, true));
+  EtapasCalculo etapas;
+  etapas.CreaEdificio("INDIRECTO", "DEMANDA", obra.clima, *obra.excitacion);
+  Excitacion& clima = *obra.excitacion;
+  for (auto* v : {&clima.temperaturaExterior, &clima.temperaturaCielo}) std::fill(v->begin(), v->end(), 0.0f);
+  for (auto* v : {&clima.directaHorizontal, &clima.difusaHorizontal}) std::fill(v->begin(), v->end(), 0.0f);
+  ProgresoGrabado progreso;
+  etapas.SimulaConProgreso(progreso, "defectos.inp");
+  const Zona& z = *etapas.DameEdificio()->zonas[0];
+  ASSERT_EQ(z.extraccion.size(), 99u);
+  for (size_t h = 0; h < 99; ++h) ASSERT_TRUE(std::isfinite(z.extraccion[h])) << h;
+  EXPECT_LT(z.extraccion[98], -500.0f);
+  for (size_t h = 75; h < 99; ++h) EXPECT_NEAR(z.extraccion[h], z.extraccion[98], std::fabs(z.extraccion[98]) * 0.01f) << h;
+}

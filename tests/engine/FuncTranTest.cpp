@@ -298,6 +298,17 @@ TEST_F(FuncTranTest, FittedPairsKeepTheSteadyGain) {
   EXPECT_NEAR(std::accumulate(num, num + nN, 0.0f) / std::accumulate(den, den + nD, 0.0f),
               suma, suma * 1e-3);
 
+  // Two slow modes and room for one: the denominator keeps the slowest root and stays
+  // stable, instead of the cut polynomial's 1 - (r1 + r2) z.
+  auto lentos = dosModos(100, 1.0f, 0.98f, 1.0f, 0.9f);
+  ft.DesdePolinomio(0, 1, 0, 100, lentos.data(), 0.0f);
+  ASSERT_GE(ft.DameNumeroRaices(), 2);
+  ft.DameDenominadores(&nD, den);
+  ASSERT_EQ(nD, entorno::defectos().maxDen);
+  ASSERT_EQ(nD, 2);
+  EXPECT_NEAR(den[1], -ft.DameRaices()[0], 1e-6);
+  EXPECT_LT(std::fabs(den[1]), 1.0f);
+
   // Zone variant, an instantaneous response closed by a last term beyond the numerator's
   // reach: the first term takes the whole gain.
   std::vector<float> inmediata(100, 0.0f);
