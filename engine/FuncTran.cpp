@@ -433,7 +433,13 @@ void FuncTran::ajustaZona(int nMin, float e) {
         if (nu[i] != 0.0) ceros = false;
       }
       if (ceros) {
-        nu[0] = 1.0;
+        // A tail of zeros has nothing to scale: the gain goes onto the first term. Putting
+        // 1 there would throw away what an instantaneous response (a zone of massless
+        // walls) carries in it.
+        if (nu[0] != 0.0)
+          nu[0] = static_cast<float>(nu[0]) + (e - S);
+        else
+          nu[0] = 1.0;
         fin = true;
       } else if (T != 0.0f) {
         for (int i = m; i <= L; ++i)

@@ -39,13 +39,10 @@ class Underground : public Muro1D {
   void CalculaResistenciaVapor();
 
   // ---- Element interface ----
+  // The surface balance's constant term and outer face temperature are the one-dimensional
+  // wall's, with this wall's series: a 0 there would tie the face to 0 °C and cut it off
+  // from the zone's air.
   void DameMasaSuperficial(float*) override {}
-  float DameTerminoIndependiente(int, int, float, float, float, float, float, float, float,
-                                 float, float, float, float, float, float, float, float,
-                                 float) override {
-    return 0.0f;
-  }
-  float CalculaTemperaturaCaraA(float, float, float, float) override { return 0.0f; }
   void DameUA(float* ua) override;
   void DameUATotal(float* ua, float hA, float hB) override;
   void DameUATotalB(float* ua, float hA, float hB) override;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -15,9 +16,12 @@
 #include "engine/CondicionesOperacionales.h"
 #include "engine/CondicionesSistemas.h"
 #include "engine/Edificio.h"
+#include "engine/Elemento.h"
+#include "engine/EntornoMotor.h"
 #include "engine/EtapasCalculo.h"
 #include "engine/PasosZona.h"
 #include "engine/Progreso.h"
+#include "engine/ValoresPorDefecto.h"
 #include "engine/Zona.h"
 
 using namespace motor;
@@ -380,4 +384,104 @@ TEST(EdificioSimula, WholeRunsWriteEveryOutputAndRepeatByteForByte) {
     }
     for (size_t k = 0; k < std::size(salidas); ++k) EXPECT_TRUE(bytes[0][k] == bytes[1][k]) << salidas[k];
   }
+}
+
+namespace {
+
+// A box of six outside faces of massless walls (or with its floor on the ground), heated
+// to 20 °C (its reference temperature is 22 °C); the callers hold the weather steady.
+std::string cajaCalefactada(const std::string& metodo, int horas = 72, bool sueloTerreno = false) {
+  std::string sistema;
+  for (const auto& [nombre, valor] : {std::pair{"UNO", "1"}, {"T20", "20"}, {"T26", "26"}})
+    sistema += objeto(std::string("D") + nombre, "DAY-SCHEDULE-PD", std::string("   VALUES = ( ") + valor + " )\r\n") +
+               objeto(std::string("W") + nombre, "WEEK-SCHEDULE-PD",
+                      std::string("   DAY-SCHEDULES = ( \"D") + nombre + "\" )\r\n") +
+               objeto(nombre, "SCHEDULE-PD",
+                      std::string("   WEEK-SCHEDULES = ( \"W") + nombre + "\" )\r\n   MONTH = ( 12 )\r\n   DAY = ( 31 )\r\n");
+  sistema += objeto("CALEFACTADO", "SYSTEM-CONDITIONS",
+                    "   HEAT-TEMP-SCH = \"T20\"\r\n   COOL-TEMP-SCH = \"T26\"\r\n   HEATING-SCHEDULE = \"UNO\"\r\n"
+                    "   COOLING-SCHEDULE = \"UNO\"\r\n   FAN-SCHEDULE = \"UNO\"\r\n   MAX-HEAT-RATE = 50000\r\n"
+                    "   MAX-COOL-RATE = 50000\r\n");
+  std::string espacios = objeto("S1", "SPACE",
+                                "   POLYGON = \"PS\"\r\n   HEIGHT = 2.5\r\n"
+                                "   SPACE-CONDITIONS = SIN-FUENTES-INTERNAS-POR-DEFECTO\r\n"
+                                "   SYSTEM-CONDITIONS = \"CALEFACTADO\"\r\n");
+  for (const auto& [nombre, lugar] : {std::pair{"SUELO", "BOTTOM"}, {"TECHO", "TOP"}, {"SUR", "SPACE-V1"},
+                                      {"ESTE", "SPACE-V2"}, {"NORTE", "SPACE-V3"}, {"OESTE", "SPACE-V4"}})
+    espacios += objeto(nombre, sueloTerreno && std::string(lugar) == "BOTTOM" ? "UNDERGROUND-WALL" : "EXTERIOR-WALL",
+                       "   CONSTRUCTION = \"C-U2\"\r\n   LOCATION = " + std::string(lugar) + "\r\n");
+  return "CALCULATION-METHOD = " + metodo + "\r\nHEATING-PERIOD = ( 1, 2, 12 )\r\n" + sistema + descripcion(horas, espacios);
+}
+
+}  // namespace
+
+TEST(EdificioSimula, SteadyBoxOfMasslessWallsLosesWhatItsWallsConduct) {
+  constexpr float kExterior = 0.0f, kConsigna = 20.0f;
+  for (const std::string metodo : {"MATRICIAL", "INDIRECTO"}) {
+    SCOPED_TRACE(metodo);
+    pruebas::ObraPrueba obra("EdificioSimula", cajaCalefactada(metodo));
+    EtapasCalculo etapas;
+    etapas.CreaEdificio(metodo, "DEMANDA", obra.clima, *obra.excitacion);
+    Excitacion& clima = *obra.excitacion;
+    for (auto* v : {&clima.temperaturaExterior, &clima.temperaturaCielo}) std::fill(v->begin(), v->end(), kExterior);
+    for (auto* v : {&clima.directaHorizontal, &clima.difusaHorizontal}) std::fill(v->begin(), v->end(), 0.0f);
+    ProgresoGrabado progreso;
+    etapas.SimulaConProgreso(progreso, "defectos.inp");
+    const Zona& z = *etapas.DameEdificio()->zonas[0];
+    ASSERT_EQ(z.extraccion.size(), 72u);
+    for (size_t h = 0; h < 72; ++h) ASSERT_NEAR(z.temperaturaAire[h], kConsigna, 1e-3f) << h;
+    // Six faces alike radiate nothing to one another: each passes what its inner
+    // convective film, the wall and the outer films let through. The box lets in no
+    // outdoor air.
+    const ValoresPorDefecto& d = entorno::defectos();
+    const float u = 1.0f / (1.0f / d.hcInt + 1.0f / 2.0f + 1.0f / (d.hcExt + d.hrExt));
+    const float muros = u * (2 * 12.0f + 2 * (4.0f + 3.0f) * 2.5f) * (kConsigna - kExterior);
+    if (metodo == "MATRICIAL") {
+      // From the first hour on; the surface balance carries no thermal bridges.
+      for (size_t h = 0; h < 72; ++h) EXPECT_NEAR(z.extraccion[h], -muros, muros * 1e-3f) << h;
+    } else {
+      // After the warm-up, held 2 K below its reference temperature, the zone loses the
+      // same through its walls plus what its thermal bridges carry at 20 °C.
+      float puentes = 0.0f;
+      for (const Elemento* e : z.elementos) puentes += e->areas[0] * e->flujoPuentes[1][47];
+      EXPECT_LT(puentes, 0.0f);
+      for (size_t h : {30u, 47u, 71u}) EXPECT_NEAR(z.extraccion[h], -muros + puentes, muros * 2e-3f) << h;
+    }
+  }
+}
+
+TEST(EdificioSimula, SurfaceBalanceOfABoxAtTheOutdoorTemperatureDiesOut) {
+  // The floor on the ground starts the run at rest, at 0 °C, and warms toward the
+  // outdoor temperature it sits in: the load fades to nothing instead of holding the
+  // floor cold for good.
+  pruebas::ObraPrueba obra("EdificioSimula", cajaCalefactada("MATRICIAL", 700, true));
+  EtapasCalculo etapas;
+  etapas.CreaEdificio("MATRICIAL", "DEMANDA", obra.clima, *obra.excitacion);
+  Excitacion& clima = *obra.excitacion;
+  for (auto* v : {&clima.temperaturaExterior, &clima.temperaturaCielo}) std::fill(v->begin(), v->end(), 20.0f);
+  for (auto* v : {&clima.directaHorizontal, &clima.difusaHorizontal}) std::fill(v->begin(), v->end(), 0.0f);
+  ProgresoGrabado progreso;
+  etapas.SimulaConProgreso(progreso, "defectos.inp");
+  const Zona& z = *etapas.DameEdificio()->zonas[0];
+  ASSERT_EQ(z.extraccion.size(), 700u);
+  EXPECT_LT(z.extraccion[0], -10.0f);
+  for (size_t h = 600; h < 700; ++h) EXPECT_NEAR(z.extraccion[h], 0.0f, 0.05f) << h;
+}
+
+TEST(EdificioSimula, WeightingFactorsOfAZoneOnTheGroundStayStable) {
+  // A zone of its own factors with a floor on the ground: its slow responses must not
+  // turn into factors that make the steady load run away.
+  pruebas::ObraPrueba obra("EdificioSimula", cajaCalefactada("INDIRECTO", 99, true));
+  EtapasCalculo etapas;
+  etapas.CreaEdificio("INDIRECTO", "DEMANDA", obra.clima, *obra.excitacion);
+  Excitacion& clima = *obra.excitacion;
+  for (auto* v : {&clima.temperaturaExterior, &clima.temperaturaCielo}) std::fill(v->begin(), v->end(), 0.0f);
+  for (auto* v : {&clima.directaHorizontal, &clima.difusaHorizontal}) std::fill(v->begin(), v->end(), 0.0f);
+  ProgresoGrabado progreso;
+  etapas.SimulaConProgreso(progreso, "defectos.inp");
+  const Zona& z = *etapas.DameEdificio()->zonas[0];
+  ASSERT_EQ(z.extraccion.size(), 99u);
+  for (size_t h = 0; h < 99; ++h) ASSERT_TRUE(std::isfinite(z.extraccion[h])) << h;
+  EXPECT_LT(z.extraccion[98], -500.0f);
+  for (size_t h = 75; h < 99; ++h) EXPECT_NEAR(z.extraccion[h], z.extraccion[98], std::fabs(z.extraccion[98]) * 0.01f) << h;
 }

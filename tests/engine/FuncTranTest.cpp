@@ -297,6 +297,29 @@ TEST_F(FuncTranTest, FittedPairsKeepTheSteadyGain) {
   EXPECT_LE(nD, entorno::defectos().maxDen);
   EXPECT_NEAR(std::accumulate(num, num + nN, 0.0f) / std::accumulate(den, den + nD, 0.0f),
               suma, suma * 1e-3);
+
+  // Two slow modes and room for one: the denominator keeps the slowest root and stays
+  // stable, instead of the cut polynomial's 1 - (r1 + r2) z.
+  auto lentos = dosModos(100, 1.0f, 0.98f, 1.0f, 0.9f);
+  ft.DesdePolinomio(0, 1, 0, 100, lentos.data(), 0.0f);
+  ASSERT_GE(ft.DameNumeroRaices(), 2);
+  ft.DameDenominadores(&nD, den);
+  ASSERT_EQ(nD, entorno::defectos().maxDen);
+  ASSERT_EQ(nD, 2);
+  EXPECT_NEAR(den[1], -ft.DameRaices()[0], 1e-6);
+  EXPECT_LT(std::fabs(den[1]), 1.0f);
+
+  // Zone variant, an instantaneous response closed by a last term beyond the numerator's
+  // reach: the first term takes the whole gain.
+  std::vector<float> inmediata(100, 0.0f);
+  inmediata[0] = 56.7f;
+  inmediata[99] = 8.6f;
+  const float uno[] = {1.0f};
+  ft.DesdePolinomios(entorno::defectos().minNum + 4, entorno::defectos().maxNum, 1, uno, 100, inmediata.data(), 0.0f);
+  ft.DameNumeradores(&nN, num);
+  ASSERT_GE(nN, 1);
+  EXPECT_NEAR(num[0], 65.3f, 1e-3f);
+  EXPECT_NEAR(std::accumulate(num, num + nN, 0.0f), 65.3f, 1e-3f);
 }
 
 // Two slow modes (0.96 and 0.93, a heavy room) with room for two denominator terms
