@@ -8,20 +8,14 @@
 #include <string>
 #include <vector>
 
+#include "ObraPrueba.h"
 #include "TerminaMotor.h"
-#include "engine/Directorios.h"
 #include "engine/Edificio.h"
 #include "engine/ElementContour.h"
 #include "engine/Elemento.h"
-#include "engine/EntornoMotor.h"
-#include "engine/Excitacion.h"
-#include "engine/Global2.h"
-#include "engine/LeerBDL.h"
-#include "engine/ListaSchedule.h"
 #include "engine/Muro1D.h"
 #include "engine/Underground.h"
 #include "engine/PoliArea.h"
-#include "engine/ValoresPorDefecto.h"
 #include "engine/Zona.h"
 
 namespace fs = std::filesystem;
@@ -44,53 +38,9 @@ const std::string kDosEspacios =
     objeto("S1", "SPACE", "   POLYGON = \"PS\"\r\n   HEIGHT = 2.5\r\n" + kCondiciones) +
     objeto("S2", "SPACE", "   POLYGON = \"PS\"\r\n   HEIGHT = 3.5\r\n   X = 4\r\n" + kCondiciones);
 
-struct Obra {
-  fs::path dir;
-  std::string clima;
-  std::unique_ptr<LeerBDL> bdl;
-  std::unique_ptr<ValoresPorDefecto> defectos;
-  std::unique_ptr<Global2> global;
-  std::unique_ptr<ListaSchedule> horarios;
-  std::unique_ptr<Excitacion> excitacion;
-  std::unique_ptr<Edificio> edificio;
-
-  explicit Obra(const std::string& texto) {
-    dir = fs::path(SUITE_TEST_WORK) / "EdificioPuentes";
-    fs::remove_all(dir);
-    fs::create_directories(dir / "tmp");
-    fs::copy_file(fs::path(SUITE_TEST_FIXTURES) / "motor" / "config.ini", dir / "config.ini");
-    PonDirectorioPrograma(dir.string() + "/");
-    LiberaDirectorios();
-    const std::string ruta = (dir / "puentes.inp").string();
-    std::ofstream(ruta, std::ios::binary) << "$ prueba\r\nNUM-HORAS = 24\r\nBUILDING-TYPE = REFERENCIA\r\n" << texto;
-    clima = (fs::path(SUITE_DATA_DIR) / "meteo" / "zonaD3.met").string();
-    bdl = std::make_unique<LeerBDL>(ruta);
-    LeerBDL::PonPrincipal(bdl.get());
-    defectos = std::make_unique<ValoresPorDefecto>((fs::path(SUITE_DATA_DIR) / "defectos.inp").string());
-    ValoresPorDefecto::PonInstancia(defectos.get());
-    global = std::make_unique<Global2>();
-    Global2::PonInstancia(global.get());
-    global->PonPrograma("DEMANDA");
-    global->LeeParametrosCalculo(*bdl, ruta);
-    horarios = std::make_unique<ListaSchedule>(bdl.get());
-    ListaSchedule::PonInstancia(horarios.get());
-    excitacion = std::make_unique<Excitacion>(clima.c_str(), 1);
-  }
-  Edificio& construye(const std::string& metodo = "INDIRECTO") {
-    edificio = std::make_unique<Edificio>(metodo, "DEMANDA", clima, *excitacion);
-    return *edificio;
-  }
-  ~Obra() {
-    edificio.reset();
-    excitacion.reset();
-    ListaSchedule::PonInstancia(nullptr);
-    Global2::PonInstancia(nullptr);
-    ValoresPorDefecto::PonInstancia(nullptr);
-    LeerBDL::PonPrincipal(nullptr);
-    entorno::reinicia();
-    PonDirectorioPrograma("");
-    LiberaDirectorios();
-  }
+struct Obra : pruebas::ObraPrueba {
+  explicit Obra(const std::string& texto)
+      : ObraPrueba("EdificioPuentes", "NUM-HORAS = 24\r\nBUILDING-TYPE = REFERENCIA\r\n" + texto) {}
 };
 
 std::string lee(const fs::path& p) {

@@ -7,17 +7,11 @@
 #include <sstream>
 #include <string>
 
+#include "ObraPrueba.h"
 #include "engine/Edificio.h"
 #include "engine/EdificioSalidas.h"
 #include "engine/Elemento.h"
-#include "engine/EntornoMotor.h"
-#include "engine/Excitacion.h"
-#include "engine/Global2.h"
-#include "engine/LeerBDL.h"
-#include "engine/ListaSchedule.h"
 #include "engine/TablaElementos.h"
-#include "engine/ValoresPorDefecto.h"
-#include "engine/Directorios.h"
 #include "engine/Zona.h"
 
 namespace fs = std::filesystem;
@@ -43,51 +37,8 @@ const std::string kDescripcion =
     objeto("SUR", "EXTERIOR-WALL", "   CONSTRUCTION = \"C-U2\"\r\n   LOCATION = SPACE-V1\r\n") +
     objeto("OESTE", "EXTERIOR-WALL", "   CONSTRUCTION = \"C-U2\"\r\n   LOCATION = SPACE-V4\r\n");
 
-struct Obra {
-  fs::path dir;
-  std::string clima;
-  std::unique_ptr<LeerBDL> bdl;
-  std::unique_ptr<ValoresPorDefecto> defectos;
-  std::unique_ptr<Global2> global;
-  std::unique_ptr<ListaSchedule> horarios;
-  std::unique_ptr<Excitacion> excitacion;
-  std::unique_ptr<Edificio> edificio;
-
-  Obra() {
-    dir = fs::path(SUITE_TEST_WORK) / "SalidasEdificio";
-    fs::remove_all(dir);
-    fs::create_directories(dir / "tmp");
-    fs::copy_file(fs::path(SUITE_TEST_FIXTURES) / "motor" / "config.ini", dir / "config.ini");
-    PonDirectorioPrograma(dir.string() + "/");
-    LiberaDirectorios();
-    const std::string ruta = (dir / "NewBDL.inp").string();
-    std::ofstream(ruta, std::ios::binary) << "$ prueba\r\nNUM-HORAS = 24\r\nBUILDING-TYPE = REFERENCIA\r\n"
-                                          << kDescripcion;
-    clima = (fs::path(SUITE_DATA_DIR) / "meteo" / "zonaD3.met").string();
-    bdl = std::make_unique<LeerBDL>(ruta);
-    LeerBDL::PonPrincipal(bdl.get());
-    defectos = std::make_unique<ValoresPorDefecto>((fs::path(SUITE_DATA_DIR) / "defectos.inp").string());
-    ValoresPorDefecto::PonInstancia(defectos.get());
-    global = std::make_unique<Global2>();
-    Global2::PonInstancia(global.get());
-    global->PonPrograma("DEMANDA");
-    global->LeeParametrosCalculo(*bdl, ruta);
-    horarios = std::make_unique<ListaSchedule>(bdl.get());
-    ListaSchedule::PonInstancia(horarios.get());
-    excitacion = std::make_unique<Excitacion>(clima.c_str(), 1);
-    edificio = std::make_unique<Edificio>("INDIRECTO", "DEMANDA", clima, *excitacion);
-  }
-  ~Obra() {
-    edificio.reset();
-    excitacion.reset();
-    ListaSchedule::PonInstancia(nullptr);
-    Global2::PonInstancia(nullptr);
-    ValoresPorDefecto::PonInstancia(nullptr);
-    LeerBDL::PonPrincipal(nullptr);
-    entorno::reinicia();
-    PonDirectorioPrograma("");
-    LiberaDirectorios();
-  }
+struct Obra : pruebas::ObraPrueba {
+  Obra() : ObraPrueba("SalidasEdificio", "NUM-HORAS = 24\r\nBUILDING-TYPE = REFERENCIA\r\n" + kDescripcion) { construye(); }
 };
 
 TEST(SalidasEdificio, TheElementTableOfARealBuilding) {
