@@ -7,15 +7,10 @@
 #include <string>
 #include <vector>
 
+#include "ObraPrueba.h"
 #include "engine/CondicionesOperacionales.h"
 #include "engine/Directorios.h"
 #include "engine/Edificio.h"
-#include "engine/EntornoMotor.h"
-#include "engine/Excitacion.h"
-#include "engine/Global2.h"
-#include "engine/LeerBDL.h"
-#include "engine/ListaSchedule.h"
-#include "engine/ValoresPorDefecto.h"
 #include "engine/ZonalZone.h"
 
 namespace fs = std::filesystem;
@@ -36,51 +31,12 @@ const std::string kEdificio =
            "   POLYGON = \"PS\"\r\n   HEIGHT = 2.5\r\n   SPACE-CONDITIONS = SIN-FUENTES-INTERNAS-POR-DEFECTO\r\n"
            "   SYSTEM-CONDITIONS = NO-ACONDICIONADO-POR-DEFECTO\r\n");
 
-struct Obra {
-  fs::path dir;
-  std::string clima;
-  std::unique_ptr<LeerBDL> bdl;
-  std::unique_ptr<ValoresPorDefecto> defectos;
-  std::unique_ptr<Global2> global;
-  std::unique_ptr<ListaSchedule> horarios;
-  std::unique_ptr<Excitacion> excitacion;
-  std::unique_ptr<Edificio> edificio;
-
-  explicit Obra(const std::string& cabecera) {
-    dir = fs::path(SUITE_TEST_WORK) / "EdificioDirecto";
-    fs::remove_all(dir);
-    fs::create_directories(dir / "tmp");
-    fs::copy_file(fs::path(SUITE_TEST_FIXTURES) / "motor" / "config.ini", dir / "config.ini");
-    PonDirectorioPrograma(dir.string() + "/");
-    LiberaDirectorios();
+struct Obra : pruebas::ObraPrueba {
+  explicit Obra(const std::string& cabecera)
+      : ObraPrueba("EdificioDirecto", "BUILDING-TYPE = REFERENCIA\r\n" + cabecera + kEdificio) {
     for (const std::string& c : {DameDirectorios()->DameRutaRes(""), DameDirectorios()->DameRutaAuxiliar("")})
       fs::create_directories(fs::path(c).parent_path());
-    const std::string ruta = (dir / "directo.inp").string();
-    std::ofstream(ruta, std::ios::binary) << "$ prueba\r\nBUILDING-TYPE = REFERENCIA\r\n" << cabecera << kEdificio;
-    clima = (fs::path(SUITE_DATA_DIR) / "meteo" / "zonaD3.met").string();
-    bdl = std::make_unique<LeerBDL>(ruta);
-    LeerBDL::PonPrincipal(bdl.get());
-    defectos = std::make_unique<ValoresPorDefecto>((fs::path(SUITE_DATA_DIR) / "defectos.inp").string());
-    ValoresPorDefecto::PonInstancia(defectos.get());
-    global = std::make_unique<Global2>();
-    Global2::PonInstancia(global.get());
-    global->PonPrograma("DEMANDA");
-    global->LeeParametrosCalculo(*bdl, ruta);
-    horarios = std::make_unique<ListaSchedule>(bdl.get());
-    ListaSchedule::PonInstancia(horarios.get());
-    excitacion = std::make_unique<Excitacion>(clima.c_str(), 1);
-    edificio = std::make_unique<Edificio>("DIRECTO", "DEMANDA", clima, *excitacion);
-  }
-  ~Obra() {
-    edificio.reset();
-    excitacion.reset();
-    ListaSchedule::PonInstancia(nullptr);
-    Global2::PonInstancia(nullptr);
-    ValoresPorDefecto::PonInstancia(nullptr);
-    LeerBDL::PonPrincipal(nullptr);
-    entorno::reinicia();
-    PonDirectorioPrograma("");
-    LiberaDirectorios();
+    construye("DIRECTO");
   }
 };
 
