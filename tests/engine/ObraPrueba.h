@@ -28,7 +28,10 @@ struct ObraPrueba {
   std::unique_ptr<motor::Edificio> edificio;
 
   // carpeta: the scratch folder's name; texto: the description after its first line.
-  ObraPrueba(const std::string& carpeta, const std::string& texto, const std::string& programa = "DEMANDA") {
+  // descripcion: where the description goes within the folder (default <carpeta>.inp);
+  // informe: the run's report within the folder, none when empty.
+  ObraPrueba(const std::string& carpeta, const std::string& texto, const std::string& programa = "DEMANDA",
+             const std::string& descripcion = "", const std::string& informe = "") {
     namespace fs = std::filesystem;
     dir = fs::path(SUITE_TEST_WORK) / carpeta;
     fs::remove_all(dir);
@@ -36,14 +39,15 @@ struct ObraPrueba {
     fs::copy_file(fs::path(SUITE_TEST_FIXTURES) / "motor" / "config.ini", dir / "config.ini");
     motor::PonDirectorioPrograma(dir.string() + "/");
     motor::LiberaDirectorios();
-    const std::string ruta = (dir / (carpeta + ".inp")).string();
+    const std::string ruta = (dir / (descripcion.empty() ? carpeta + ".inp" : descripcion)).string();
     std::ofstream(ruta, std::ios::binary) << "$ prueba\r\n" << texto;
     clima = (fs::path(SUITE_DATA_DIR) / "meteo" / "zonaD3.met").string();
     bdl = std::make_unique<motor::LeerBDL>(ruta);
     motor::LeerBDL::PonPrincipal(bdl.get());
     defectos = std::make_unique<motor::ValoresPorDefecto>((fs::path(SUITE_DATA_DIR) / "defectos.inp").string());
     motor::ValoresPorDefecto::PonInstancia(defectos.get());
-    global = std::make_unique<motor::Global2>();
+    global = informe.empty() ? std::make_unique<motor::Global2>()
+                             : std::make_unique<motor::Global2>((dir / informe).string());
     motor::Global2::PonInstancia(global.get());
     global->PonPrograma(programa);
     global->LeeParametrosCalculo(*bdl, ruta);
@@ -59,6 +63,7 @@ struct ObraPrueba {
     edificio.reset();
     excitacion.reset();
     motor::ListaSchedule::PonInstancia(nullptr);
+    global.reset();  // a named run writes its verdict while its folders are still set
     motor::Global2::PonInstancia(nullptr);
     motor::ValoresPorDefecto::PonInstancia(nullptr);
     motor::LeerBDL::PonPrincipal(nullptr);

@@ -9,17 +9,11 @@
 #include <string>
 #include <vector>
 
+#include "ObraPrueba.h"
 #include "TerminaMotor.h"
 #include "core/NumeroC.h"
-#include "engine/Directorios.h"
 #include "engine/Edificio.h"
 #include "engine/Elemento.h"
-#include "engine/EntornoMotor.h"
-#include "engine/Excitacion.h"
-#include "engine/Global2.h"
-#include "engine/LeerBDL.h"
-#include "engine/ListaSchedule.h"
-#include "engine/ValoresPorDefecto.h"
 #include "engine/Ventana.h"
 #include "engine/Zona.h"
 
@@ -58,40 +52,15 @@ std::string tabla(const std::string& zona, const std::string& claves) {
   return t;
 }
 
-struct Obra {
-  fs::path dir;
-  std::string clima, tablas;
-  std::unique_ptr<LeerBDL> bdl;
-  std::unique_ptr<ValoresPorDefecto> defectos;
-  std::unique_ptr<Global2> global;
-  std::unique_ptr<ListaSchedule> horarios;
-  std::unique_ptr<Excitacion> excitacion;
-  std::unique_ptr<Edificio> edificio;
+struct Obra : pruebas::ObraPrueba {
+  std::string tablas;
 
-  Obra(const std::string& cabecera, const std::string& texto, const std::string& tablaTexto) {
-    dir = fs::path(SUITE_TEST_WORK) / "RequisitosMinimos";
-    fs::remove_all(dir);
-    fs::create_directories(dir / "tmp");
-    fs::copy_file(fs::path(SUITE_TEST_FIXTURES) / "motor" / "config.ini", dir / "config.ini");
-    PonDirectorioPrograma(dir.string() + "/");
-    LiberaDirectorios();
-    const std::string ruta = (dir / "tmp" / "requisitos.inp").string();
-    std::ofstream(ruta, std::ios::binary) << "$ prueba\r\nNUM-HORAS = 24\r\n" << cabecera << kBase << texto;
+  Obra(const std::string& cabecera, const std::string& texto, const std::string& tablaTexto)
+      : ObraPrueba("RequisitosMinimos", "NUM-HORAS = 24\r\n" + cabecera + kBase + texto, "DEMANDA",
+                   "tmp/requisitos.inp", "tmp/Error.log") {
     tablas = (dir / "tablas.dat").string();
     std::ofstream(tablas, std::ios::binary) << tablaTexto;
-    clima = (fs::path(SUITE_DATA_DIR) / "meteo" / "zonaD3.met").string();
-    bdl = std::make_unique<LeerBDL>(ruta);
-    LeerBDL::PonPrincipal(bdl.get());
-    defectos = std::make_unique<ValoresPorDefecto>((fs::path(SUITE_DATA_DIR) / "defectos.inp").string());
-    ValoresPorDefecto::PonInstancia(defectos.get());
-    global = std::make_unique<Global2>((dir / "tmp" / "Error.log").string());
-    Global2::PonInstancia(global.get());
-    global->PonPrograma("DEMANDA");
-    global->LeeParametrosCalculo(*bdl, ruta);
-    horarios = std::make_unique<ListaSchedule>(bdl.get());
-    ListaSchedule::PonInstancia(horarios.get());
-    excitacion = std::make_unique<Excitacion>(clima.c_str(), 1);
-    edificio = std::make_unique<Edificio>("INDIRECTO", "DEMANDA", clima, *excitacion);
+    construye();
   }
   void comprueba(const std::string& zona) {
     float te[12], ti[12], hre[12], hri[12];
@@ -111,18 +80,6 @@ struct Obra {
   const std::vector<std::string>& notas() const { return global->Notas(0); }
   bool anotada(const std::string& texto) const {
     return std::find(notas().begin(), notas().end(), texto) != notas().end();
-  }
-  ~Obra() {
-    edificio.reset();
-    excitacion.reset();
-    ListaSchedule::PonInstancia(nullptr);
-    global.reset();
-    Global2::PonInstancia(nullptr);
-    ValoresPorDefecto::PonInstancia(nullptr);
-    LeerBDL::PonPrincipal(nullptr);
-    entorno::reinicia();
-    PonDirectorioPrograma("");
-    LiberaDirectorios();
   }
 };
 
