@@ -18,9 +18,7 @@ using namespace motor;
 
 namespace {
 
-std::string objeto(const std::string& nombre, const std::string& tipo, const std::string& claves) {
-  return "\"" + nombre + "\" = " + tipo + "\r\n" + claves + "   ..\r\n";
-}
+using pruebas::objeto;
 
 // One 4 x 3 space on a floor, its air node at the defaults' method.
 const std::string kEdificio =

@@ -32,9 +32,7 @@ using namespace motor;
 
 namespace {
 
-std::string objeto(const std::string& nombre, const std::string& tipo, const std::string& claves) {
-  return "\"" + nombre + "\" = " + tipo + "\r\n" + claves + "   ..\r\n";
-}
+using pruebas::objeto;
 
 // A 10 x 8 floor, a 5 x 4 space on it (edges +x, +y, -x, -y from V1), a U-value
 // construction and a glazing.

@@ -23,9 +23,7 @@ using namespace motor;
 
 namespace {
 
-std::string objeto(const std::string& nombre, const std::string& tipo, const std::string& claves) {
-  return "\"" + nombre + "\" = " + tipo + "\r\n" + claves + "   ..\r\n";
-}
+using pruebas::objeto;
 
 const std::string kCondiciones =
     "   SPACE-CONDITIONS = SIN-FUENTES-INTERNAS-POR-DEFECTO\r\n   SYSTEM-CONDITIONS = NO-ACONDICIONADO-POR-DEFECTO\r\n";

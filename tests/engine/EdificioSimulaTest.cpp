@@ -28,9 +28,7 @@ using namespace motor;
 
 namespace {
 
-std::string objeto(const std::string& nombre, const std::string& tipo, const std::string& claves) {
-  return "\"" + nombre + "\" = " + tipo + "\r\n" + claves + "   ..\r\n";
-}
+using pruebas::objeto;
 
 const std::string kPoligonos =
     "\"PF\" = POLYGON\r\n   V1 = ( 0, 0 )\r\n   V2 = ( 10, 0 )\r\n   V3 = ( 10, 8 )\r\n   V4 = ( 0, 8 )\r\n   ..\r\n"

@@ -47,9 +47,7 @@ std::string poligono(const std::string& nombre, const std::vector<Plano>& v) {
   return t + "   ..\r\n";
 }
 
-std::string objeto(const std::string& nombre, const std::string& tipo, const std::string& claves) {
-  return "\"" + nombre + "\" = " + tipo + "\r\n" + claves + "   ..\r\n";
-}
+using pruebas::objeto;
 
 const std::string kSinCondiciones =
     "   SPACE-CONDITIONS = SIN-FUENTES-INTERNAS-POR-DEFECTO\r\n   SYSTEM-CONDITIONS = NO-ACONDICIONADO-POR-DEFECTO\r\n";

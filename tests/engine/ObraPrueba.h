@@ -17,6 +17,11 @@
 
 namespace pruebas {
 
+// One object of a description: its name, its type and its keyword lines.
+inline std::string objeto(const std::string& nombre, const std::string& tipo, const std::string& claves) {
+  return "\"" + nombre + "\" = " + tipo + "\r\n" + claves + "   ..\r\n";
+}
+
 struct ObraPrueba {
   std::filesystem::path dir;
   std::string clima;

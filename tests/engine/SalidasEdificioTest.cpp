@@ -19,9 +19,7 @@ using namespace motor;
 
 namespace {
 
-std::string objeto(const std::string& nombre, const std::string& tipo, const std::string& claves) {
-  return "\"" + nombre + "\" = " + tipo + "\r\n" + claves + "   ..\r\n";
-}
+using pruebas::objeto;
 
 // One 5 × 4 m space on a floor, with a U-value wall on its south side (V1-V2) and one
 // on its west side (V4-V1).
