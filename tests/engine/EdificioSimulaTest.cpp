@@ -411,21 +411,29 @@ std::string cajaCalefactada(const std::string& metodo, int horas = 72, bool suel
   return "CALCULATION-METHOD = " + metodo + "\r\nHEATING-PERIOD = ( 1, 2, 12 )\r\n" + sistema + descripcion(horas, espacios);
 }
 
+// A box run through the real time loop in a still, sunless outdoor temperature.
+struct CajaEnClimaFijo {
+  pruebas::ObraPrueba obra;
+  EtapasCalculo etapas;
+  CajaEnClimaFijo(const std::string& metodo, const std::string& texto, float exterior) : obra("EdificioSimula", texto) {
+    etapas.CreaEdificio(metodo, "DEMANDA", obra.clima, *obra.excitacion);
+    Excitacion& clima = *obra.excitacion;
+    for (auto* v : {&clima.temperaturaExterior, &clima.temperaturaCielo}) std::fill(v->begin(), v->end(), exterior);
+    for (auto* v : {&clima.directaHorizontal, &clima.difusaHorizontal}) std::fill(v->begin(), v->end(), 0.0f);
+    ProgresoGrabado progreso;
+    etapas.SimulaConProgreso(progreso, "defectos.inp");
+  }
+  const Zona& zona() const { return *etapas.DameEdificio()->zonas[0]; }
+};
+
 }  // namespace
 
 TEST(EdificioSimula, SteadyBoxOfMasslessWallsLosesWhatItsWallsConduct) {
   constexpr float kExterior = 0.0f, kConsigna = 20.0f;
   for (const std::string metodo : {"MATRICIAL", "INDIRECTO"}) {
     SCOPED_TRACE(metodo);
-    pruebas::ObraPrueba obra("EdificioSimula", cajaCalefactada(metodo));
-    EtapasCalculo etapas;
-    etapas.CreaEdificio(metodo, "DEMANDA", obra.clima, *obra.excitacion);
-    Excitacion& clima = *obra.excitacion;
-    for (auto* v : {&clima.temperaturaExterior, &clima.temperaturaCielo}) std::fill(v->begin(), v->end(), kExterior);
-    for (auto* v : {&clima.directaHorizontal, &clima.difusaHorizontal}) std::fill(v->begin(), v->end(), 0.0f);
-    ProgresoGrabado progreso;
-    etapas.SimulaConProgreso(progreso, "defectos.inp");
-    const Zona& z = *etapas.DameEdificio()->zonas[0];
+    CajaEnClimaFijo caja(metodo, cajaCalefactada(metodo), kExterior);
+    const Zona& z = caja.zona();
     ASSERT_EQ(z.extraccion.size(), 72u);
     for (size_t h = 0; h < 72; ++h) ASSERT_NEAR(z.temperaturaAire[h], kConsigna, 1e-3f) << h;
     // Six faces alike radiate nothing to one another: each passes what its inner
@@ -452,15 +460,8 @@ TEST(EdificioSimula, SurfaceBalanceOfABoxAtTheOutdoorTemperatureDiesOut) {
   // The floor on the ground starts the run at rest, at 0 °C, and warms toward the
   // outdoor temperature it sits in: the load fades to nothing instead of holding the
   // floor cold for good.
-  pruebas::ObraPrueba obra("EdificioSimula", cajaCalefactada("MATRICIAL", 700, true));
-  EtapasCalculo etapas;
-  etapas.CreaEdificio("MATRICIAL", "DEMANDA", obra.clima, *obra.excitacion);
-  Excitacion& clima = *obra.excitacion;
-  for (auto* v : {&clima.temperaturaExterior, &clima.temperaturaCielo}) std::fill(v->begin(), v->end(), 20.0f);
-  for (auto* v : {&clima.directaHorizontal, &clima.difusaHorizontal}) std::fill(v->begin(), v->end(), 0.0f);
-  ProgresoGrabado progreso;
-  etapas.SimulaConProgreso(progreso, "defectos.inp");
-  const Zona& z = *etapas.DameEdificio()->zonas[0];
+  CajaEnClimaFijo caja("MATRICIAL", cajaCalefactada("MATRICIAL", 700, true), 20.0f);
+  const Zona& z = caja.zona();
   ASSERT_EQ(z.extraccion.size(), 700u);
   EXPECT_LT(z.extraccion[0], -10.0f);
   for (size_t h = 600; h < 700; ++h) EXPECT_NEAR(z.extraccion[h], 0.0f, 0.05f) << h;
@@ -469,15 +470,8 @@ TEST(EdificioSimula, SurfaceBalanceOfABoxAtTheOutdoorTemperatureDiesOut) {
 TEST(EdificioSimula, WeightingFactorsOfAZoneOnTheGroundStayStable) {
   // A zone of its own factors with a floor on the ground: its slow responses must not
   // turn into factors that make the steady load run away.
-  pruebas::ObraPrueba obra("EdificioSimula", cajaCalefactada("INDIRECTO", 99, true));
-  EtapasCalculo etapas;
-  etapas.CreaEdificio("INDIRECTO", "DEMANDA", obra.clima, *obra.excitacion);
-  Excitacion& clima = *obra.excitacion;
-  for (auto* v : {&clima.temperaturaExterior, &clima.temperaturaCielo}) std::fill(v->begin(), v->end(), 0.0f);
-  for (auto* v : {&clima.directaHorizontal, &clima.difusaHorizontal}) std::fill(v->begin(), v->end(), 0.0f);
-  ProgresoGrabado progreso;
-  etapas.SimulaConProgreso(progreso, "defectos.inp");
-  const Zona& z = *etapas.DameEdificio()->zonas[0];
+  CajaEnClimaFijo caja("INDIRECTO", cajaCalefactada("INDIRECTO", 99, true), 0.0f);
+  const Zona& z = caja.zona();
   ASSERT_EQ(z.extraccion.size(), 99u);
   for (size_t h = 0; h < 99; ++h) ASSERT_TRUE(std::isfinite(z.extraccion[h])) << h;
   EXPECT_LT(z.extraccion[98], -500.0f);
