@@ -1,4 +1,5 @@
 #include "core/Texto1252.h"
+#include <algorithm>
 
 
 namespace texto1252 {
@@ -78,14 +79,16 @@ std::string desdeUtf8(std::string_view in) {
 }
 
 std::string normalizaFinesDeLinea(std::string_view in) {
+  // The text ends at the first end-of-file mark (26); a CR is dropped only before a LF.
+  const std::string_view texto = in.substr(0, std::min(in.find('\x1a'), in.size()));
   std::string out;
-  out.reserve(in.size());
-  for (size_t i = 0; i < in.size(); ++i) {
-    char c = in[i];
-    if (c == 26) break;
-    if (c == '\r' && i + 1 < in.size() && in[i + 1] == '\n') continue;
-    out += c;
+  out.reserve(texto.size());
+  size_t i = 0;
+  for (size_t cr = texto.find("\r\n"); cr != std::string_view::npos; cr = texto.find("\r\n", i)) {
+    out.append(texto, i, cr - i);
+    i = cr + 1;
   }
+  out.append(texto, i, std::string_view::npos);
   return out;
 }
 

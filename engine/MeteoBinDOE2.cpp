@@ -110,9 +110,9 @@ int LeeMeteoBinDOE2(const char* fichero, int mes[], float dia[], float hora[], f
       }
       for (int h = 1; h <= 24; ++h, ++k) {
         const size_t palabra = base + kOffsetPalabras + 4 * static_cast<size_t>(96 * (ranura - 1) + 4 * (h - 1));
-        const long w1 = leeInt(datos, palabra), w2 = leeInt(datos, palabra + 4);
-        const long w3 = leeInt(datos, palabra + 8), w4 = leeInt(datos, palabra + 12);
-        if (w1 < 0 || w2 < 0 || w3 < 0 || w4 < 0) {
+        const int32_t w1 = leeInt(datos, palabra), w2 = leeInt(datos, palabra + 4);
+        const int32_t w3 = leeInt(datos, palabra + 8), w4 = leeInt(datos, palabra + 12);
+        if ((w1 | w2 | w3 | w4) < 0) {
           falla(error, numeroc::formato("datos no válidos el día %d del mes %d, hora %d", d, m, h));
           return 1;
         }

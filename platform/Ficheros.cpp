@@ -10,9 +10,10 @@ namespace ficheros {
 bool leeFichero(const std::string& ruta, std::string& contenido) {
   std::ifstream f(ruta, std::ios::binary);
   if (!f) return false;
-  std::ostringstream ss;
-  ss << f.rdbuf();
-  contenido = ss.str();
+  contenido.clear();
+  // In blocks: one copy, and files that cannot seek (pipes) read the same way.
+  char trozo[65536];
+  while (f.read(trozo, sizeof trozo) || f.gcount() > 0) contenido.append(trozo, static_cast<size_t>(f.gcount()));
   return !f.bad();
 }
 

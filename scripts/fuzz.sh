@@ -6,8 +6,10 @@
 #   FUZZ_TIME  seconds per harness (60)      FUZZ_JOBS  build jobs (nproc)
 #   FUZZ_BUILD_DIR  build folder (build-fuzz) FUZZ_ONLY  harnesses to run (all)
 #   FUZZ_SEED  mutation seed (1)              FUZZ_RUNS  executions per harness at most (7000)
+#   FUZZ_FORK  worker processes per harness (0: the fuzzer runs in-process)
 # A fixed seed and run count make a CI run repeat one already made here, however fast the
-# machine; set FUZZ_SEED=0 and FUZZ_RUNS=-1 for an open-ended search.
+# machine; set FUZZ_SEED=0 and FUZZ_RUNS=-1 for an open-ended search. The scratch
+# installation goes to /dev/shm when it is there (TMPDIR wins), as each run writes files.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$PWD
@@ -17,18 +19,21 @@ tiempo=${FUZZ_TIME:-60}
 semilla=${FUZZ_SEED:-1}
 ejecuciones=${FUZZ_RUNS:-7000}
 jobs=${FUZZ_JOBS:-$(nproc)}
+trabajadores=${FUZZ_FORK:-0}
+if [ -z "${TMPDIR:-}" ] && [ -d /dev/shm ] && [ -w /dev/shm ]; then export TMPDIR=/dev/shm; fi
 
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
   -DSUITE_FUZZ=ON -DSUITE_BUILD_UI=OFF "${@}"
 cmake --build "$build" -j "$jobs" --target fuzzers
 
-# Largest input per harness: the packed climate year is 148992 bytes.
+# Largest input per harness: the packed climate year is 148992 bytes; 2 KB of text holds
+# several objects, entries or localities, and every reader cost grows with the text.
 declare -A largo=(
-  [fuzz_bdl]=8192 [fuzz_motor_bdl]=8192 [fuzz_refgen_bdl]=8192
-  [fuzz_clima_bin]=160000 [fuzz_clima_texto]=8192
-  [fuzz_libreria]=8192 [fuzz_horarios]=16384 [fuzz_condiciones]=8192
-  [fuzz_localidades]=8192
+  [fuzz_bdl]=2048 [fuzz_motor_bdl]=2048 [fuzz_refgen_bdl]=2048
+  [fuzz_clima_bin]=160000 [fuzz_clima_texto]=2048
+  [fuzz_libreria]=2048 [fuzz_horarios]=16384 [fuzz_condiciones]=2048
+  [fuzz_localidades]=2048
 )
 harnesses=${FUZZ_ONLY:-"fuzz_bdl fuzz_motor_bdl fuzz_refgen_bdl fuzz_clima_bin fuzz_clima_texto fuzz_libreria fuzz_horarios fuzz_condiciones fuzz_localidades"}
 
@@ -45,12 +50,15 @@ for h in $harnesses; do
   echo "fuzz: $h for ${tiempo}s"
   if ! (cd "$hallazgos" && ASAN_OPTIONS=detect_leaks=1:abort_on_error=0 UBSAN_OPTIONS=print_stacktrace=1 \
       "$exe" -seed="$semilla" -runs="$ejecuciones" -max_total_time="$tiempo" -timeout=10 -rss_limit_mb=2048 -max_len="${largo[$h]:-16384}" \
-      -artifact_prefix="$hallazgos/" -close_fd_mask=3 -print_final_stats=1 "$trabajo" "${semillas[@]}" >"$hallazgos/log" 2>&1); then
+      -artifact_prefix="$hallazgos/" -close_fd_mask=3 -print_final_stats=1 -fork="$trabajadores" \
+      "$trabajo" "${semillas[@]}" >"$hallazgos/log" 2>&1); then
     echo "fuzz: $h FAILED; the input is in $hallazgos" >&2
     tail -n 60 "$hallazgos/log" >&2
     fallos=$((fallos + 1))
   else
-    grep -E '^stat::number_of_executed_units' "$hallazgos/log" | sed "s/^/fuzz: $h /"
+    # In-process runs end with their statistics, forked ones with the last progress line.
+    grep -E '^stat::number_of_executed_units' "$hallazgos/log" | sed "s/^/fuzz: $h /" ||
+      grep -E '^#[0-9]+: ' "$hallazgos/log" | tail -n 1 | sed "s/^/fuzz: $h /"
     pasados=$((pasados + 1))
   fi
 done

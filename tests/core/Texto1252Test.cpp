@@ -22,5 +22,8 @@ TEST(Texto1252, InvalidUtf8IsKeptByteByByte) {
 
 TEST(Texto1252, LineEnds) {
   EXPECT_EQ(texto1252::normalizaFinesDeLinea("a\r\nb\rc\n\x1A tail"), "a\nb\rc\n");
+  EXPECT_EQ(texto1252::normalizaFinesDeLinea("\r\r\n\r"), "\r\n\r");
+  EXPECT_EQ(texto1252::normalizaFinesDeLinea("a\r\x1A\nb"), "a\r");
+  EXPECT_EQ(texto1252::normalizaFinesDeLinea(std::string_view("x\0y\r\n", 5)), std::string("x\0y\n", 4));
   EXPECT_EQ(texto1252::aCrLf("a\nb\r\nc"), "a\r\nb\r\nc");
 }

@@ -20,7 +20,7 @@ std::string Escribe(const std::string& relativa, const uint8_t* datos, size_t n)
 
 // The words of the text that stand before a " = " (value keys and object names), at most
 // 'maximo' of them, each once: the harnesses query the readers with the input's own keys.
-std::vector<std::string> Claves(std::string_view texto, size_t maximo = 24);
+std::vector<std::string> Claves(std::string_view texto, size_t maximo = 8);
 // The keywords that follow a quoted name and " = " (object kinds), each once.
 std::vector<std::string> Palabras(std::string_view texto, size_t maximo = 8);
 // The quoted names before " = ", quotes kept.

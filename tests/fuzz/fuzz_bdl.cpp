@@ -68,10 +68,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* datos, size_t n) {
     todo.CuentaObjetosEnRango(texto.size() / 3, texto.size() / 2, p);
     todo.Rebobina();
     std::string nombre;
-    for (int i = 0; i < 16 && todo.LeeSiguienteObjeto(p, nombre); ++i) {
+    for (int i = 0; i < 8 && todo.LeeSiguienteObjeto(p, nombre); ++i) {
       const std::string citado = "\"" + nombre + "\"";
+      // A block is queried with its own keys: every key of the file on every block costs
+      // most of a run and reaches no other code.
       LeerBDL bloque = LeerBDL::LeerBDLBloque(todo, p, citado);
-      consulta(bloque, claves);
+      consulta(bloque, fuzz::Claves(bloque.Texto(), 8));
       bool encontrado = false;
       LeerBDL conDefectos = LeerBDL::LeerBDLBloqueConDefectos(todo, p, citado, encontrado);
       size_t ini = 0, fin = 0;
@@ -80,7 +82,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* datos, size_t n) {
       todo.DameBloqueObjeto(p, nombre, ini, fin);
     }
     todo.Rebobina();
-    for (int i = 0; i < 16 && !todo.DameSiguienteObjeto(p).empty(); ++i) {
+    for (int i = 0; i < 8 && !todo.DameSiguienteObjeto(p).empty(); ++i) {
     }
   }
   for (const std::string& nombre : nombres) {
@@ -93,9 +95,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* datos, size_t n) {
     literal.CuentaEntradasLibreria(tipo);
     literal.Rebobina();
     std::string codigo, tipoEntrada, tercero;
-    for (int i = 0; i < 32 && literal.LeeEntradaLibreria(tipo, codigo, tipoEntrada, tercero); ++i) {
+    for (int i = 0; i < 8 && literal.LeeEntradaLibreria(tipo, codigo, tipoEntrada, tercero); ++i) {
       LeerBDL entrada = LeerBDL::LeerBDLLibreria("entrada.lib", tipo, tipoEntrada, codigo);
-      consulta(entrada, claves);
+      consulta(entrada, fuzz::Claves(entrada.Texto(), 8));
       LeerBDL::LeerBDLLibreria("entrada.lib", tipo, "*", codigo);
     }
   }

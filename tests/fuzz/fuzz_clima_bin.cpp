@@ -1,6 +1,8 @@
 // The packed climate reader: the bytes as a ".bin" climate file, read by the run's
-// climate excitation over a short window and by the whole-year reader with its monthly
-// data. A bad file ends the run through FinEjecucion, the documented clean stop.
+// climate excitation over a short window or by the whole-year reader with its monthly
+// data. The file's last byte, in a marker the reader never reads, picks the reader and
+// the window, so each run decodes the year once. A bad file ends the run through
+// FinEjecucion, the documented clean stop.
 #include <string>
 
 #include "EntornoFuzz.h"
@@ -20,8 +22,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* datos, size_t n) {
     return g;
   }();
   const std::string ruta = fuzz::Escribe("meteo/clima.bin", datos, n);
-  // A window across the start of summer time, one at the year's end.
-  for (int primera : {2000, 8712}) {
+  const int eleccion = n > 0 ? datos[n - 1] : 0;
+  // A window across the start of summer time, or one at the year's end.
+  if ((eleccion & 2) == 0) {
+    const int primera = (eleccion & 1) ? 8712 : 2000;
     global->horaInicial = primera;
     global->numHoras = 48;
     global->horaFinal = primera + 47;
@@ -30,6 +34,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* datos, size_t n) {
       e.LeeClima();
     } catch (const motor::FinEjecucion&) {
     }
+    return 0;
   }
   try {
     motor::Meteo m;

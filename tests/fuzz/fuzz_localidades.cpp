@@ -1,6 +1,7 @@
-// The locality catalogue reader: the bytes as the locality file of each edition and
-// language that has one (each line layout), read as the catalogue is on first use, then
-// the lookups the locality dialogues make for every locality it holds.
+// The locality catalogue reader: the bytes as the locality file of an edition and
+// language that has one (the input's length picks which, so every line layout is reached
+// and each run parses once), read as the catalogue is on first use, then the lookups the
+// locality dialogues make for every locality it holds.
 #include <array>
 #include <string>
 #include <utility>
@@ -25,7 +26,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* datos, size_t n) {
   const std::pair<unsigned char, unsigned char> ediciones[] = {
       {Version::Brimsel, Idioma::Espanol}, {Version::Brimsel, Idioma::Regional}, {Version::Hovnar, Idioma::Espanol},
       {6, Idioma::Espanol}, {Version::Duskarel, Idioma::Espanol}};
-  for (const auto& [edicion, idioma] : ediciones) {
+  const size_t cuantas = sizeof ediciones / sizeof ediciones[0];
+  for (const auto& [edicion, idioma] : {ediciones[n % cuantas]}) {
     Version::DameInstancia()->PonVersion(edicion);
     Idioma::DameInstancia()->PonIdioma(idioma);
     Ciudad::BorraLocalidades();
@@ -38,7 +40,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* datos, size_t n) {
     c->LlenaLocalidades("Zonas", "-- Todas --", lista);
     for (const std::string& p : provincias) c->LlenaLocalidades("Localidades", p, lista);
     for (const std::string& z : zonas) c->LlenaLocalidades("Zonas", z, lista);
-    for (size_t i = 0; i < nombres.size() && i < 64; ++i) {
+    for (size_t i = 0; i < nombres.size() && i < 16; ++i) {
       c->AsignaValorCadena("Ciudad", nombres[i]);
       std::string s;
       float f = 0;

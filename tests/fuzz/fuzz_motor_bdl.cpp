@@ -56,12 +56,14 @@ void recorre(const std::string& ruta, const std::string& bytes) {
     todo.CuentaObjetosHasta(texto.size() / 4, texto.size() / 2, tipo);
     todo.Rebobina();
     std::string nombre;
-    for (int i = 0; i < 16 && todo.SiguienteNombre(nombre, tipo); ++i) {
+    for (int i = 0; i < 8 && todo.SiguienteNombre(nombre, tipo); ++i) {
+      // Objects and pieces are queried with their own keys: every key of the file on every
+      // object costs most of a run and reaches no other code.
       LeerBDL objeto(todo, tipo, nombre);
-      consulta(objeto, claves);
+      consulta(objeto, fuzz::Claves(objeto.Texto(), 8));
       bool encontrado = false;
       LeerBDL pieza(todo, nombre, encontrado);
-      consulta(pieza, claves);
+      consulta(pieza, fuzz::Claves(pieza.Texto(), 8));
       size_t ini = 0, fin = 0;
       todo.LocalizaObjeto(tipo, nombre, ini, fin);
       todo.LocalizaObjetoEntre(tipo, palabras.front(), palabras.back(), nombre, ini, fin);
@@ -82,7 +84,7 @@ void recorre(const std::string& ruta, const std::string& bytes) {
     };
     try {
       LeerBDL entrada("entrada.lib", campo(47, 16), campo(63, 16), campo(15, 32));
-      consulta(entrada, claves);
+      consulta(entrada, fuzz::Claves(entrada.Texto(), 8));
     } catch (const motor::FinEjecucion&) {
     }
   }

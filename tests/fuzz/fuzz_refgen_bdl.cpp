@@ -45,9 +45,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* datos, size_t n) {
       todo.CuentaObjetos(tipo);
       todo.Rebobina();
       std::string nombre;
-      for (int i = 0; i < 16 && todo.LeeSiguienteObjeto(tipo, nombre); ++i) {
+      for (int i = 0; i < 8 && todo.LeeSiguienteObjeto(tipo, nombre); ++i) {
         LeerBDL bloque = LeerBDL::LeerBDLBloqueConDefectos(todo, tipo, nombre);
-        consulta(bloque, claves);
+        consulta(bloque, fuzz::Claves(bloque.Texto(), 8));
       }
     }
   } catch (const refgen::FinEjecucion&) {

@@ -46,6 +46,17 @@ TEST(Ficheros, AtomicWriteReplacesAndLeavesNoTemporary) {
   EXPECT_FALSE(ficheros::leeFichero((dir / "nada").string(), c));
 }
 
+TEST(Ficheros, ReadsWholeFilesPastTheReadBlockAndReplacesTheString) {
+  auto dir = trabajo("largo");
+  std::string bytes(200001, 'a');
+  for (size_t i = 0; i < bytes.size(); i += 997) bytes[i] = static_cast<char>(i % 251);
+  const auto f = (dir / "b.bin").string();
+  ASSERT_TRUE(ficheros::escribeFicheroAtomico(f, bytes));
+  std::string c = "lo que habia";
+  ASSERT_TRUE(ficheros::leeFichero(f, c));
+  EXPECT_EQ(c, bytes);
+}
+
 TEST(FicheroIni, ReadsWritesIgnoringCase) {
   auto dir = trabajo("ini");
   auto ruta = (dir / "registro.ini").string();
