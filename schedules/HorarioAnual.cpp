@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cctype>
 #include <istream>
+#include <limits>
 #include <ostream>
 
 #include "core/ConfiguracionRegional.h"
@@ -143,7 +144,9 @@ void HorarioAnual::Copia(ObjetoBase* origen) {
 
 int HorarioAnual::DiaDelAnio(int diaMes, int mes) {
   mes = std::clamp(mes, 1, 12);
-  return diaMes + kInicioMes[mes - 1];
+  // The day comes from the file as written: far out of range it must not overflow.
+  const long long dia = static_cast<long long>(diaMes) + kInicioMes[mes - 1];
+  return static_cast<int>(std::clamp<long long>(dia, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
 void HorarioAnual::DiaMes(int dia, int& diaMes, int& mes) {

@@ -83,6 +83,14 @@ TEST_F(HorarioAnualTest, PeriodsEndOnTheirLastDay) {
   EXPECT_EQ(corto->diaAnual[89], 0);
   EXPECT_EQ(corto->diaAnual[90], 1);
   EXPECT_EQ(corto->diaAnual[300], 1);
+
+  // A period end far past any month (a damaged file) ends with the year, no overflow.
+  HorarioAnual* lejos = lee(dias + anual("   WEEK-SCHEDULES = ( \"S1\", \"S2\" )\n   MONTH = ( 11, 12 )\n"
+                                         "   DAY = ( 2147483647, 31 )\n", "C"), 3, "C");
+  ASSERT_NE(lejos, nullptr);
+  EXPECT_EQ(lejos->diaAnual[300], 0);
+  EXPECT_EQ(HorarioAnual::DiaDelAnio(2147483647, 12), 2147483647);
+  EXPECT_EQ(HorarioAnual::DiaDelAnio(-2147483647 - 1, 3), -2147483647 + 58);
 }
 
 TEST_F(HorarioAnualTest, SlotsByIndex) {
