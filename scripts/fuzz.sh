@@ -5,7 +5,7 @@
 # messages are silenced (libFuzzer still prints its reports).
 #   FUZZ_TIME  seconds per harness (60)      FUZZ_JOBS  build jobs (nproc)
 #   FUZZ_BUILD_DIR  build folder (build-fuzz) FUZZ_ONLY  harnesses to run (all)
-#   FUZZ_SEED  mutation seed (1)              FUZZ_RUNS  executions per harness at most (7000)
+#   FUZZ_SEED  mutation seed (1)              FUZZ_RUNS  executions per harness at most (40000)
 #   FUZZ_FORK  worker processes per harness (0: the fuzzer runs in-process)
 # A fixed seed and run count make a CI run repeat one already made here, however fast the
 # machine; set FUZZ_SEED=0 and FUZZ_RUNS=-1 for an open-ended search. The scratch
@@ -17,7 +17,7 @@ build=${FUZZ_BUILD_DIR:-build-fuzz}
 case $build in /*) ;; *) build="$root/$build" ;; esac
 tiempo=${FUZZ_TIME:-60}
 semilla=${FUZZ_SEED:-1}
-ejecuciones=${FUZZ_RUNS:-7000}
+ejecuciones=${FUZZ_RUNS:-40000}
 jobs=${FUZZ_JOBS:-$(nproc)}
 trabajadores=${FUZZ_FORK:-0}
 if [ -z "${TMPDIR:-}" ] && [ -d /dev/shm ] && [ -w /dev/shm ]; then export TMPDIR=/dev/shm; fi
