@@ -5,6 +5,8 @@
 #include <fstream>
 #include <set>
 
+#include "core/ConfiguracionRegional.h"
+#include "core/Directorios.h"
 #include "platform/Mensajes.h"
 
 namespace fuzz {
@@ -67,6 +69,12 @@ void recorreIgualdades(std::string_view t, F&& f) {
 const std::string& Instalacion() {
   static const std::string dir = creaInstalacion();
   return dir;
+}
+
+void PreparaPrograma() {
+  Directorios::Libera();
+  Directorios::PonDirectorioPrograma(Instalacion());
+  ConfiguracionRegional::PonSeparadorDecimal('.');
 }
 
 std::string Ruta(const std::string& relativa) { return Instalacion() + relativa; }

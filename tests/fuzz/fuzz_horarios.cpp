@@ -14,9 +14,7 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* datos, size_t n) {
   static bool preparado = [] {
-    Directorios::Libera();
-    Directorios::PonDirectorioPrograma(fuzz::Instalacion());
-    ConfiguracionRegional::PonSeparadorDecimal('.');
+    fuzz::PreparaPrograma();
     return true;
   }();
   (void)preparado;

@@ -34,9 +34,7 @@ void liberaCatalogos() {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* datos, size_t n) {
   static bool preparado = [] {
-    Directorios::Libera();
-    Directorios::PonDirectorioPrograma(fuzz::Instalacion());
-    ConfiguracionRegional::PonSeparadorDecimal('.');
+    fuzz::PreparaPrograma();
     AvisoCarga::Instala([](int, const std::string&) {});
     return true;
   }();
