@@ -4,8 +4,6 @@
 #include <string>
 
 #include "EntornoFuzz.h"
-#include "core/ConfiguracionRegional.h"
-#include "core/Directorios.h"
 #include "core/Error.h"
 #include "core/FicheroLog.h"
 #include "schedules/bdHorariosAnuales.h"

@@ -6,8 +6,6 @@
 
 #include "EntornoFuzz.h"
 #include "core/AvisoCarga.h"
-#include "core/ConfiguracionRegional.h"
-#include "core/Directorios.h"
 #include "library/GestorBD.h"
 #include "library/bdAcristalamientos.h"
 #include "library/bdCerramientos.h"

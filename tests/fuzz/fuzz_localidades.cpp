@@ -8,8 +8,6 @@
 #include <vector>
 
 #include "EntornoFuzz.h"
-#include "core/ConfiguracionRegional.h"
-#include "core/Directorios.h"
 #include "core/Error.h"
 #include "core/Idioma.h"
 #include "core/Version.h"
