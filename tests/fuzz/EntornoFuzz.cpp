@@ -72,9 +72,13 @@ const std::string& Instalacion() {
 }
 
 void PreparaPrograma() {
-  Directorios::Libera();
-  Directorios::PonDirectorioPrograma(Instalacion());
-  ConfiguracionRegional::PonSeparadorDecimal('.');
+  static const bool hecho = [] {
+    Directorios::Libera();
+    Directorios::PonDirectorioPrograma(Instalacion());
+    ConfiguracionRegional::PonSeparadorDecimal('.');
+    return true;
+  }();
+  (void)hecho;
 }
 
 std::string Ruta(const std::string& relativa) { return Instalacion() + relativa; }

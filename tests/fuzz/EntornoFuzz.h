@@ -13,7 +13,8 @@ namespace fuzz {
 
 // The installation's folder (with a trailing '/'), made on the first call.
 const std::string& Instalacion();
-// Points the main program's folders at the installation, with '.' as decimal separator.
+// Points the main program's folders at the installation, with '.' as decimal separator;
+// only the first call does anything.
 void PreparaPrograma();
 // Full path of a file in the installation's folder ("librerias/X" for the library).
 std::string Ruta(const std::string& relativa);

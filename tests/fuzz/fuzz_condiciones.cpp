@@ -14,11 +14,7 @@
 #include "schedules/bdHorariosSemanales.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* datos, size_t n) {
-  static bool preparado = [] {
-    fuzz::PreparaPrograma();
-    return true;
-  }();
-  (void)preparado;
+  fuzz::PreparaPrograma();
   const std::string ruta = fuzz::Escribe("librerias/COF.LIB", datos, n);
   fuzz::Escribe("librerias/FueInt.lib", datos, n);
   {

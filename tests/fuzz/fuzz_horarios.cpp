@@ -11,11 +11,7 @@
 #include "schedules/bdHorariosSemanales.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* datos, size_t n) {
-  static bool preparado = [] {
-    fuzz::PreparaPrograma();
-    return true;
-  }();
-  (void)preparado;
+  fuzz::PreparaPrograma();
   fuzz::Escribe("librerias/HDiario.bin", datos, n);
   fuzz::Escribe("librerias/HAnual.bin", datos, n);
   bdHorariosDiarios::DameInstanciaUsuario()->CargaFichero();

@@ -14,11 +14,7 @@
 #include "site/Ciudad.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* datos, size_t n) {
-  static bool preparado = [] {
-    fuzz::PreparaPrograma();
-    return true;
-  }();
-  (void)preparado;
+  fuzz::PreparaPrograma();
   const std::pair<unsigned char, unsigned char> ediciones[] = {
       {Version::Brimsel, Idioma::Espanol}, {Version::Brimsel, Idioma::Regional}, {Version::Hovnar, Idioma::Espanol},
       {6, Idioma::Espanol}, {Version::Duskarel, Idioma::Espanol}};
