@@ -183,7 +183,9 @@ void haceForjado(Espacio& espacio, const Trozo& t) {
 
 void Espacio::GeneraForjadosInferiores(const std::string& plantaInferior) {
   ObjetoBase* inferior = buscaPlanta(edificioDe(*this), plantaInferior);
-  if (!inferior) return;  // FIXME ground / outdoor floor through the factory
+  // Without a floor below, the ground or outdoor floor comes from the envelope-element
+  // factory, still to be joined here.
+  if (!inferior) return;
   // Every overlay is computed before anything changes: a refused operand leaves the
   // space as it was instead of with part of its floor.
   const AreaBooleana* propia = coordenadas->DamePoligonoBooleano();
