@@ -160,6 +160,27 @@ TEST_F(ProgramaTest, ConfiguraEdicionPorCodigo) {
   EXPECT_FALSE(v.DameVisible("btnCambiar"));  // no set-up shows the switch
 }
 
+TEST_F(ProgramaTest, BotonDeLaHerramientaDeCertificacionSegunElRegistro) {
+  instala(7, 0);
+  std::filesystem::create_directories(dir_ + "configuracion");
+  std::ofstream(dir_ + "configuracion/registro.ini")
+      << "[HKEY_LOCAL_MACHINE\\SOFTWARE\\Quenvar\\BRIMSEL]\r\nApp=C:\\Brimsel\\\r\n";
+  Registro::Libera();
+  ProgramaPrincipal p(v);
+  v.PonVisible("btnBrimsel", false);
+  p.ConfiguraEdicion(4);
+  EXPECT_TRUE(v.DameVisible("btnBrimsel"));
+  v.PonVisible("btnBrimsel", false);
+  p.ConfiguraEdicion(0);
+  EXPECT_TRUE(v.DameVisible("btnBrimsel"));
+  Idioma::DameInstancia()->PonIdioma(2);  // the regional edition hides it again
+  p.ConfiguraEdicion(0);
+  EXPECT_FALSE(v.DameVisible("btnBrimsel"));
+  v.PonVisible("btnBrimsel", true);
+  p.ConfiguraEdicion(1);
+  EXPECT_FALSE(v.DameVisible("btnBrimsel"));
+}
+
 TEST_F(ProgramaTest, CambioDeEdicionSinProyecto) {
   instala(4, 0);
   estadoDiseno();
@@ -182,6 +203,25 @@ TEST_F(ProgramaTest, CambioDeEdicionSinProyecto) {
   EXPECT_EQ(v.DameTituloBoton("btnCambiar"), "Tarvo");
   EXPECT_EQ(v.DameImagenBoton("btnCambiar"), 38);
   EXPECT_TRUE(sumidero_->mensajes.empty());
+}
+
+TEST(ProgramaPrincipal, SplashPorEdicionEIdioma) {
+  struct Caso {
+    unsigned char edicion, idioma;
+    const char* imagen;
+    int ancho, alto;
+  };
+  for (const Caso& c : {Caso{0, 0, "libreria/VLogo.BMP", 720, 453}, Caso{0, 2, "libreria/VKwelt.bmp", 510, 319},
+                        Caso{0, 1, "", 0, 0}, Caso{1, 0, "", 0, 0}, Caso{4, 1, "libreria/logoC.bmp", 720, 586},
+                        Caso{8, 2, "libreria/Vcapa.BMP", 720, 453}, Caso{9, 0, "libreria/VLogoCmp.BMP", 720, 453},
+                        Caso{7, 0, "", 0, 0}}) {
+    std::string imagen;
+    int ancho = 0, alto = 0;
+    EXPECT_EQ(ProgramaPrincipal::DameSplash(c.edicion, c.idioma, imagen, ancho, alto), *c.imagen != '\0');
+    EXPECT_EQ(imagen, c.imagen);
+    EXPECT_EQ(ancho, c.ancho);
+    EXPECT_EQ(alto, c.alto);
+  }
 }
 
 TEST_F(ProgramaTest, AyudaPorEdicion) {
