@@ -406,6 +406,7 @@ class VentilacionDoble : public Contenedor, public ListasCapacidades {
     if (propiedad == "horario" && grupo == "Horarios") lista.insert(lista.end(), horarios.begin(), horarios.end());
   }
   Contenedor* DameVentilacion() override { return this; }
+  void VaciaListas() override {}
   void VaciaAlCerrar() override { ++vaciadas; }
 };
 
@@ -443,6 +444,24 @@ TEST_F(ProgramaTest, HorariosDeVentilacionDelProyecto) {
     EXPECT_EQ(bdHorariosSemanales::DameInstancia(7)->NumeroHijos(), 0);
     subsistemas::PonListasCapacidades(nullptr);
   }
+}
+
+TEST_F(ProgramaTest, LimpiaModeloVaciaLasListasDelProyecto) {
+  instala(1, 0);
+  ProgramaPrincipal p(v);
+  ASSERT_TRUE(p.FormCreate());
+  bdHorariosDiarios::DameInstancia(3)->AnadeHijo(new Contenedor("D1"));
+  bdCondicionOperacion::DameInstancia(3)->AnadeHijo(new Contenedor("C1"));
+  p.agrupacionesPendientes = {"G1"};
+  Defectos::DameInstancia()->PEInclinacion = 45.0f;  // 90 at start
+  p.resultadosValidos = true;
+  p.LimpiaModelo();
+  EXPECT_EQ(bdHorariosDiarios::DameInstancia(3)->NumeroHijos(), 0);
+  EXPECT_EQ(bdCondicionOperacion::DameInstancia(3)->NumeroHijos(), 0);
+  EXPECT_TRUE(p.agrupacionesPendientes.empty());
+  EXPECT_EQ(Defectos::DameInstancia()->PEInclinacion, 90.0f);
+  EXPECT_FALSE(p.resultadosValidos);
+  p.FormDestroy();
 }
 
 TEST_F(ProgramaTest, LineaDeOrdenesAunNoDisponible) {
