@@ -194,7 +194,9 @@ void Muro1D::leeMuro(const std::string& nombreMuro, const std::vector<std::strin
   std::string nombreConstruccion;
   entorno::comprobar(muro->LeeCadena("CONSTRUCTION", nombreConstruccion) == 0, malDefinida);
   LeerBDL construccion(bdl, "CONSTRUCTION", nombreConstruccion);
-  entorno::comprobar(construccion.DameTexto() != nullptr, noSeEncuentra(nombreConstruccion));
+  if (!construccion.DameTexto())
+    entorno::comprobar(false, muro->LugarClave("CONSTRUCTION") + ": CONSTRUCTION = " + nombreConstruccion +
+                                  texto1252::desdeUtf8(": no hay ninguna construcción (CONSTRUCTION) con ese nombre"));
   std::string tipoConstruccion;
   entorno::comprobar(construccion.LeeCadena(" TYPE ", tipoConstruccion) == 0, malDefinida);
 

@@ -186,6 +186,20 @@ TEST_F(EntradasNoValidas, EngineRefusesNamesThatDoNotResolve) {
          cambia(e.descripcion, "HEATING-SCHEDULE   = \"Siempre encendido\"", "HEATING-SCHEDULE   = \"Nada\"");
        },
        {"línea 1133", "HEATING-SCHEDULE = \"Nada\"", "no hay ningún horario anual"}},
+      {"construction that does not exist",
+       [](Entradas& e) { cambia(e.descripcion, "CONSTRUCTION  = \"F02 Fachada SATE sobre ladrillo\"",
+                                "CONSTRUCTION  = \"F02 Fachada\""); },
+       {"newBDL.inp, línea 471, objeto \"P01_E01_MS\": CONSTRUCTION = \"F02 Fachada\"",
+        "no hay ninguna construcción"}},
+      {"glazing that does not exist",
+       [](Entradas& e) { cambia(e.descripcion, "GLASS-TYPE     = \"Doble bajo emisivo 4-16-4 argon\"",
+                                "GLASS-TYPE     = \"Doble\""); },
+       {"newBDL.inp, línea 486, objeto \"P01_E01_VS\": GLASS-TYPE = \"Doble\"", "no hay ningún vidrio"}},
+      {"space conditions that do not exist",
+       [](Entradas& e) { cambia(e.descripcion, "SPACE-CONDITIONS  = \"Residencial\"",
+                                "SPACE-CONDITIONS  = \"Residencia\""); },
+       {"No se encuentra SPACE-CONDITIONS en zona: \"P01_E01\"", "newBDL.inp, línea 459",
+        "SPACE-CONDITIONS = \"Residencia\""}},
   });
 }
 
