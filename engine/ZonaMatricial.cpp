@@ -73,6 +73,8 @@ void Zona::ReservaAcumulados() {
   contornoSuperficies.assign(n, std::vector<float>(kValoresSuperficie, 0.0f));
   flujoSuperficies.assign(n, 0.0f);
   balancesHora = 0;
+  mobiliarioHora = 0.0f;
+  solarHora.assign(static_cast<size_t>(std::max(entorno::numHoras(), 0)) * kSolarHora, 0.0f);
 }
 
 void Zona::LiberaAcumulados() {
@@ -231,6 +233,31 @@ float Zona::ReflejoInterior(int h, float Rg, float Sa, float Sb) {
   return rho < 1.0 ? static_cast<float>(primera / (1.0 - rho)) : 0.0f;
 }
 
+void Zona::AnotaSolar(int h) {
+  const CondicionesOperacionales& co = *condicionesOperacionales;
+  const float mobiliario = co.fraccionSolarSuelo * co.fraccionMobiliario;
+  float Sa = 0.0f, Sb = 0.0f;
+  GananciaVentanas(h, &Sa, &Sb);
+  mobiliarioHora = (Sa + Sb) * mobiliario;
+  if (h < 0 || static_cast<size_t>(h + 1) * kSolarHora > solarHora.size()) return;
+  // The sun alone as the faces of this zone absorb it, first and reflected.
+  float* s = &solarHora[static_cast<size_t>(h) * kSolarHora];
+  std::fill(s, s + kSolarHora, 0.0f);
+  const float reflejo = ReflejoInterior(h, 0.0f, Sa, Sb);
+  for (size_t i = 0; i < elementos.size(); ++i) {
+    Elemento* e = elementos[i];
+    float s0 = 0.0f, s1 = 0.0f, a = 0.0f, t = 0.0f;
+    e->DameValorZona(codigo, 0, &s0);
+    e->DameValorZona(codigo, 1, &s1);
+    e->OpticaInterior(h, CaraZona(e), &a, &t);
+    const int tipo = esVentana(e) ? kHueco : TipoElemento(static_cast<int>(i));
+    const int k = tipo == kMuro ? kMuros : tipo == kInterior ? kInteriores : tipo == kTecho ? kCubiertas
+                  : tipo == kSuelo ? kSuelos : kHuecos;
+    s[k] += a * ((s0 * Sb + s1 * Sa) * (1.0f - mobiliario) + s1 * reflejo);
+  }
+  s[kSolarHora - 1] = mobiliarioHora;
+}
+
 void Zona::CondicionesSuperficies(int h, bool radiacion) {
   if (contornoSuperficies.size() != elementos.size()) ReservaAcumulados();
   const float T = en(temperaturaAire, h);
@@ -252,7 +279,10 @@ void Zona::CondicionesSuperficies(int h, bool radiacion) {
     sumas.push_back(v);
     return v;
   };
-  if (radiacion) Rg = CalculaGananciasRadiantes(h);
+  if (radiacion) {
+    Rg = CalculaGananciasRadiantes(h);
+    AnotaSolar(h);
+  }
   const CondicionesOperacionales& co = *condicionesOperacionales;
   const float sinMobiliario = 1.0f - co.fraccionSolarSuelo * co.fraccionMobiliario;
 
@@ -318,10 +348,22 @@ void Zona::ResuelveSuperficies(int h) {
 }
 
 float Zona::CalculaCargaSuperficies(int h) {
+  const ValoresPorDefecto& d = entorno::defectos();
   double q = 0.0;
+  const int horas = std::max(entorno::numHoras(), h + 1);
   for (size_t i = 0; i < elementos.size(); ++i) {
     Elemento* e = elementos[i];
     if (e->tieneCamara == 1) continue;
+    // The bridges conduct steadily from the outer face's sol-air temperature to the air.
+    const float k = e->ConductanciaPuentes(), A = areaDe(e);
+    if (k > 0.0f && A > 0.0f && codigoCara(e, 0, codigo) >= 0 && i < contornoSuperficies.size() &&
+        AvanzaElemento(e) && h >= 0) {
+      const float* v = contornoSuperficies[i].data();
+      const float he = d.hcExt + d.hrExt;
+      const float tSolAire = he > 0.0f ? (e->absortanciaA * (v[1] + v[2]) + d.hcExt * v[4] + d.hrExt * v[5]) / he : v[4];
+      if (static_cast<int>(e->flujoPuentes[1].size()) < horas) e->flujoPuentes[1].resize(horas, 0.0f);
+      e->flujoPuentes[1][h] = k * (tSolAire - v[9]) / A;
+    }
     float f = (i < flujoSuperficies.size() ? flujoSuperficies[i] : 0.0f) + en(e->flujoPuentes[1], h);
     if (esVentana(e)) f += e->DameGananciaSolarZona(h);
     q += PesoElemento(static_cast<int>(i)) * areaDe(e) * f;
@@ -348,7 +390,9 @@ float Zona::CalculaCargaAire(int h, float** caudales) {
 
 float Zona::CalculaBalanceAire(int h, float** caudales) {
   const ValoresPorDefecto& d = entorno::defectos();
-  const float Q = CalculaGananciasConvectivas(h) + CalculaCargaSuperficies(h) + CalculaCargaAire(h, caudales);
+  // The furniture's share of the sun heats the air within the hour.
+  const float Q =
+      CalculaGananciasConvectivas(h) + CalculaCargaSuperficies(h) + CalculaCargaAire(h, caudales) + mobiliarioHora;
   if (h >= 0 && h < static_cast<int>(carga.size())) carga[h] = Q;
   const float H = d.deltaT != 0.0f ? condicionesOperacionales->pesoMobiliario * d.furnCp / d.deltaT * area : 0.0f;
   const float previa = h > 0 ? en(temperaturaAire, h - 1) : ConsignaCalefaccion(h);

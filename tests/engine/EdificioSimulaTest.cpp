@@ -444,8 +444,13 @@ TEST(EdificioSimula, SteadyBoxOfMasslessWallsLosesWhatItsWallsConduct) {
     const float u = 1.0f / (1.0f / d.hcInt + 1.0f / 2.0f + 1.0f / (d.hcExt + d.hrExt));
     const float muros = u * (2 * 12.0f + 2 * (4.0f + 3.0f) * 2.5f) * (kConsigna - kExterior);
     if (metodo == "MATRICIAL") {
-      // From the first hour on; the surface balance carries no thermal bridges.
-      for (size_t h = 0; h < 72; ++h) EXPECT_NEAR(z.extraccion[h], -muros, muros * 1e-3f) << h;
+      // From the first hour on, plus what the bridges conduct from the outside air to
+      // the zone's: their conductance times 20 K.
+      float k = 0.0f;
+      for (const Elemento* e : z.elementos) k += e->ConductanciaPuentes();
+      EXPECT_GT(k, 0.0f);
+      const float puentes = k * (kConsigna - kExterior);
+      for (size_t h = 0; h < 72; ++h) EXPECT_NEAR(z.extraccion[h], -muros - puentes, muros * 1e-3f) << h;
     } else {
       // After the warm-up, held 2 K below its reference temperature, the zone loses the
       // same through its walls plus what its thermal bridges carry at 20 °C.

@@ -179,23 +179,40 @@ TEST(ZonaMatricial, LaCajaDeDosMurosLlegaAlEstadoEstacionario) {
 }
 
 TEST(ZonaMatricial, LasComponentesDelResultadoSumanLaCargaIdeal) {
-  // Internal gains, half radiant, and outdoor air on a layered box: the fluxes the
-  // surfaces hand to the air close the zone's balance hour by hour.
+  // Internal gains, half radiant, outdoor air and sun through a window on a layered
+  // box: the fluxes the surfaces hand to the air close the zone's balance hour by hour.
+  // The faces absorb all the light that falls on them and the furniture takes a
+  // share: all the sun the window lets in shows as window sun, whatever hour the walls
+  // give it back.
   RunMatricial r;
   r.run.co->ocupantesSensibleHorario.assign(kH, 5.0f);
   r.run.co->repartoOcupantes = 0.5f;
+  r.run.co->fraccionSolarSuelo = 0.6f;
+  r.run.co->fraccionMobiliario = 0.5f;
   r.caudales[0].assign(kH, 0.01f);
+  for (int h = 0; h < kH; ++h) {
+    r.directa[size_t(h)] = h % 24 >= 8 && h % 24 <= 16 ? 500.0f : 0.0f;
+    r.difusa[size_t(h)] = h % 24 >= 7 && h % 24 <= 17 ? 100.0f : 0.0f;
+  }
   auto a = r.muro("M-CAPAS", 10.0f), b = r.muro("M-CAPAS", 15.0f);
-  auto z = r.zona("S1", -1, {a.get(), b.get()});
+  SuperficiePrueba ventana("\"V\"", {1, -1}, 2.0f, 9.0f, "window");
+  ventana.alfaVentana = 1.0f;
+  ventana.tauVentana = 0.0f;
+  a->absortanciaB = b->absortanciaB = 1.0f;
+  auto z = r.zona("S1", -1, {a.get(), b.get(), &ventana});
   r.prepara(*z);
   r.simula(*z, 48);
-  for (int h : {0, 1, 47}) {
+  for (int h : {0, 1, 12, 20, 47}) {
     SCOPED_TRACE(h);
     float c[Zona::kComponentes];
     z->CalculaComponentes(h, c);
     float suma = 0.0f;
     for (int k = 0; k < 10; ++k) suma += c[k] * z->area;
     EXPECT_NEAR(suma, z->carga[h], std::fabs(z->carga[h]) * 1e-4f + 1e-3f);
+    float Sa = 0.0f, Sb = 0.0f;
+    z->GananciaVentanas(h, &Sa, &Sb);  // 2 m2 x (0.25 x diffuse + 0.5 x beam)
+    EXPECT_NEAR(Sa + Sb, 2.0f * (0.25f * r.difusa[size_t(h)] + 0.5f * r.directa[size_t(h)]), 1e-3f);
+    EXPECT_NEAR(c[5] * z->area, Sa + Sb, 1e-3f * (Sa + Sb) + 1e-4f);
   }
 }
 
@@ -465,8 +482,9 @@ class CaraSinMasa : public SuperficiePrueba {
 TEST(ZonaMatricial, ElBalanceDeLaRadiacionInteriorSeCierraEnUnAnyo) {
   // A room 8 x 6 x 2.7 m with a 12 m2 window, a year of sun through it (beam and
   // diffuse changing by the hour), radiant gains of people, 64 % of the beam on the
-  // floor. Whatever falls on the faces, first or reflected, ends absorbed by a face or
-  // back out through the window: over the year within 0.1 %. The faces' long-wave
+  // floor, half of that on furniture. Whatever falls on the faces, first or reflected,
+  // ends absorbed by a face or back out through the window, and the furniture's share
+  // in the air: over the year within 0.1 %. The faces' long-wave
   // exchange, from the matrix the zone solves with and the hour's surface temperatures,
   // nets to zero at every hour.
   constexpr int kAnyo = 8760;
@@ -480,7 +498,9 @@ TEST(ZonaMatricial, ElBalanceDeLaRadiacionInteriorSeCierraEnUnAnyo) {
     r.run.co->ocupantesSensibleHorario[size_t(h)] = h % 24 < 8 ? 4.0f : 1.0f;
   }
   r.run.co->repartoOcupantes = 0.4f;  // 60 % radiant
-  r.run.co->fraccionMobiliario = 0.0f;
+  // Half the floor's share of the sun falls on furniture, which hands it to the air.
+  r.run.co->fraccionSolarSuelo = 0.64f;
+  r.run.co->fraccionMobiliario = 0.5f;
   CaraSinMasa suelo("\"SUELO\"", 0, 48.0f, 0.04f), techo("\"TECHO\"", 1, 48.0f, 0.25f),
       sur("\"SUR\"", 2, 8.0f * 2.7f - 12.0f, 0.5f), norte("\"NORTE\"", 3, 8.0f * 2.7f, 0.5f),
       este("\"ESTE\"", 4, 6.0f * 2.7f, 0.5f), oeste("\"OESTE\"", 5, 6.0f * 2.7f, 0.5f),
@@ -526,6 +546,8 @@ TEST(ZonaMatricial, ElBalanceDeLaRadiacionInteriorSeCierraEnUnAnyo) {
       escala += A * std::fabs(propio * z->contornoSuperficies[i][0]);
     }
     ASSERT_LE(std::fabs(larga), 1e-4 * escala + 1e-3) << "hour " << h;
+    ASSERT_NEAR(z->mobiliarioHora, 0.32 * (double(Sa) + Sb), 1e-3 * (double(Sa) + Sb) + 1e-4) << "hour " << h;
+    fuera += z->mobiliarioHora;
     entrada += dentro;
     salida += fuera;
     peorHora = std::max(peorHora, std::fabs(fuera - dentro) / std::max(dentro, 1.0));
