@@ -22,6 +22,8 @@
 #include "model/EscalaBooleana.h"
 #include "model/Edificio.h"
 #include "model/bdBuildingShades.h"
+#include "model/bdPlanos.h"
+#include "model/bdSombras.h"
 #include "model/bdLineas.h"
 #include "model/bdPoligonos.h"
 #include "platform/Ficheros.h"
@@ -220,7 +222,7 @@ void ProgramaPrincipal::LiberaLibrerias() {
   bdLineas::DameInstancia()->Libera();
   if (Editor3D* e = subsistemas::DameEditor3D()) e->Cierra();
   if (EditorPlanos* p = subsistemas::DameEditorPlanos()) p->Cierra();
-  if (bdBuildingShades::Existe()) bdBuildingShades::Libera(bdBuildingShades::DameLista());
+  if (bdSombras::Existe()) bdSombras::DameInstancia()->Libera();
   FicheroLog::Libera();
   ficheroLog = nullptr;
   Defectos::Libera();
@@ -274,7 +276,38 @@ void ProgramaPrincipal::ProcesaLineaComandos(const std::string& lineaComandos) {
 }
 
 void ProgramaPrincipal::LimpiaModelo() {
-  if (Edificio* e = Edificio::DameInstanciaExistente()) e->Limpia();
+  Editor3D* editor = subsistemas::DameEditor3D();
+  if (edificio) {
+    edificio->Limpia();
+    if (editor) editor->RedibujaEdificio();
+  }
+  if (gestorBD) gestorBD->VaciaCatalogos();
+  bdLineas::DameInstancia()->Libera();
+  if (bdBuildingShades::Existe()) bdBuildingShades::Libera(bdBuildingShades::DameLista());
+  if (bdSombras::Existe()) bdSombras::DameInstancia()->Libera();
+  bdPoligonos::DameInstancia()->Vacia();
+  bdPoligonos::DestruyeLista(bdPoligonos::DameLista(3));
+  bdPlanos::DameInstancia()->Vacia();
+  if (EditorPlanos* planos = subsistemas::DameEditorPlanos()) planos->Reinicia();
+  if (editor) editor->ReiniciaHerramientas();
+  Defectos::DameInstancia()->Inicializa();
+  switch (version->DameVersion()) {
+    case Version::Hovnar:
+      agrupacionesPendientes.clear();
+      bdHorariosAnuales::DameInstancia(kPrograma)->Vacia();
+      bdHorariosSemanales::DameInstancia(kPrograma)->Vacia();
+      bdHorariosDiarios::DameInstancia(kPrograma)->Vacia();
+      bdCondicionOperacion::DameInstancia(kPrograma)->Vacia();
+      break;
+    case Version::CapacidadesAdicionales:
+    case Version::Preprocesador:
+      if (ListasCapacidades* l = subsistemas::DameListasCapacidades()) l->VaciaListas();
+      if (horariosVentilacion) horariosVentilacion->Vacia();
+      break;
+    default:
+      break;
+  }
+  resultadosValidos = false;
   EscalaBooleana::Restablece();
 }
 

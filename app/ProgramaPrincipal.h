@@ -70,7 +70,9 @@ class ProgramaPrincipal {
   void MuestraListasInformacion();
   void CargaPuentes();
   void CargaHorariosProyecto(LeerBDL& lector);
-  // The model emptied for a close, a new or an opened project.
+  // The model emptied for a close, a new or an opened project: the building, the
+  // project's catalogues, lines, shades, polygons and plans, the defaults, the
+  // edition's project lists and the results flag.
   void LimpiaModelo();
 
   // The error lines of the check log VaveRoz.log: the lines after its

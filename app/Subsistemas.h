@@ -13,6 +13,8 @@ class Editor3D {
   virtual ~Editor3D() = default;
   virtual void Muestra() = 0;
   virtual void Cierra() = 0;
+  virtual void RedibujaEdificio() = 0;
+  virtual void ReiniciaHerramientas() = 0;
   // Forgets the building (the model is being released).
   virtual void QuitaEdificio() = 0;
   virtual void AgrupaSolerasContiguas() = 0;
@@ -31,6 +33,7 @@ class EditorPlanos {
  public:
   virtual ~EditorPlanos() = default;
   virtual void Cierra() = 0;
+  virtual void Reinicia() = 0;
 };
 
 // Project commands of the main window built elsewhere: save (with its dialog when the
@@ -51,6 +54,8 @@ class ListasCapacidades {
   // The project's ventilation elements (a container whose elements answer "horario"
   // and belong to the group "Horarios" when their schedule is a FLOW schedule).
   virtual Contenedor* DameVentilacion() = 0;
+  // Empties the capacity manager's, special-wall and ventilation lists (a cleared model).
+  virtual void VaciaListas() = 0;
   // Empties the capacity manager and releases the special-wall and ventilation lists.
   virtual void VaciaAlCerrar() = 0;
 };

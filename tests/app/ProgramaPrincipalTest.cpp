@@ -160,6 +160,27 @@ TEST_F(ProgramaTest, ConfiguraEdicionPorCodigo) {
   EXPECT_FALSE(v.DameVisible("btnCambiar"));  // no set-up shows the switch
 }
 
+TEST_F(ProgramaTest, BotonDeLaHerramientaDeCertificacionSegunElRegistro) {
+  instala(7, 0);
+  std::filesystem::create_directories(dir_ + "configuracion");
+  std::ofstream(dir_ + "configuracion/registro.ini")
+      << "[HKEY_LOCAL_MACHINE\\SOFTWARE\\Quenvar\\BRIMSEL]\r\nApp=C:\\Brimsel\\\r\n";
+  Registro::Libera();
+  ProgramaPrincipal p(v);
+  v.PonVisible("btnBrimsel", false);
+  p.ConfiguraEdicion(4);
+  EXPECT_TRUE(v.DameVisible("btnBrimsel"));
+  v.PonVisible("btnBrimsel", false);
+  p.ConfiguraEdicion(0);
+  EXPECT_TRUE(v.DameVisible("btnBrimsel"));
+  Idioma::DameInstancia()->PonIdioma(2);  // the regional edition hides it again
+  p.ConfiguraEdicion(0);
+  EXPECT_FALSE(v.DameVisible("btnBrimsel"));
+  v.PonVisible("btnBrimsel", true);
+  p.ConfiguraEdicion(1);
+  EXPECT_FALSE(v.DameVisible("btnBrimsel"));
+}
+
 TEST_F(ProgramaTest, CambioDeEdicionSinProyecto) {
   instala(4, 0);
   estadoDiseno();
@@ -182,6 +203,25 @@ TEST_F(ProgramaTest, CambioDeEdicionSinProyecto) {
   EXPECT_EQ(v.DameTituloBoton("btnCambiar"), "Tarvo");
   EXPECT_EQ(v.DameImagenBoton("btnCambiar"), 38);
   EXPECT_TRUE(sumidero_->mensajes.empty());
+}
+
+TEST(ProgramaPrincipal, SplashPorEdicionEIdioma) {
+  struct Caso {
+    unsigned char edicion, idioma;
+    const char* imagen;
+    int ancho, alto;
+  };
+  for (const Caso& c : {Caso{0, 0, "libreria/VLogo.BMP", 720, 453}, Caso{0, 2, "libreria/VKwelt.bmp", 510, 319},
+                        Caso{0, 1, "", 0, 0}, Caso{1, 0, "", 0, 0}, Caso{4, 1, "libreria/logoC.bmp", 720, 586},
+                        Caso{8, 2, "libreria/Vcapa.BMP", 720, 453}, Caso{9, 0, "libreria/VLogoCmp.BMP", 720, 453},
+                        Caso{7, 0, "", 0, 0}}) {
+    std::string imagen;
+    int ancho = 0, alto = 0;
+    EXPECT_EQ(ProgramaPrincipal::DameSplash(c.edicion, c.idioma, imagen, ancho, alto), *c.imagen != '\0');
+    EXPECT_EQ(imagen, c.imagen);
+    EXPECT_EQ(ancho, c.ancho);
+    EXPECT_EQ(alto, c.alto);
+  }
 }
 
 TEST_F(ProgramaTest, AyudaPorEdicion) {
@@ -366,6 +406,7 @@ class VentilacionDoble : public Contenedor, public ListasCapacidades {
     if (propiedad == "horario" && grupo == "Horarios") lista.insert(lista.end(), horarios.begin(), horarios.end());
   }
   Contenedor* DameVentilacion() override { return this; }
+  void VaciaListas() override {}
   void VaciaAlCerrar() override { ++vaciadas; }
 };
 
@@ -403,6 +444,24 @@ TEST_F(ProgramaTest, HorariosDeVentilacionDelProyecto) {
     EXPECT_EQ(bdHorariosSemanales::DameInstancia(7)->NumeroHijos(), 0);
     subsistemas::PonListasCapacidades(nullptr);
   }
+}
+
+TEST_F(ProgramaTest, LimpiaModeloVaciaLasListasDelProyecto) {
+  instala(1, 0);
+  ProgramaPrincipal p(v);
+  ASSERT_TRUE(p.FormCreate());
+  bdHorariosDiarios::DameInstancia(3)->AnadeHijo(new Contenedor("D1"));
+  bdCondicionOperacion::DameInstancia(3)->AnadeHijo(new Contenedor("C1"));
+  p.agrupacionesPendientes = {"G1"};
+  Defectos::DameInstancia()->PEInclinacion = 45.0f;  // 90 at start
+  p.resultadosValidos = true;
+  p.LimpiaModelo();
+  EXPECT_EQ(bdHorariosDiarios::DameInstancia(3)->NumeroHijos(), 0);
+  EXPECT_EQ(bdCondicionOperacion::DameInstancia(3)->NumeroHijos(), 0);
+  EXPECT_TRUE(p.agrupacionesPendientes.empty());
+  EXPECT_EQ(Defectos::DameInstancia()->PEInclinacion, 90.0f);
+  EXPECT_FALSE(p.resultadosValidos);
+  p.FormDestroy();
 }
 
 TEST_F(ProgramaTest, LineaDeOrdenesAunNoDisponible) {

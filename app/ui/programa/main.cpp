@@ -32,6 +32,20 @@ bool hayPantalla() {
   return plataforma != "offscreen" && plataforma != "minimal";
 }
 
+// An exception of a command while the message loop runs is reported and the loop goes on.
+class Aplicacion : public QApplication {
+ public:
+  Aplicacion(int& argc, char** argv) : QApplication(argc, argv) {}
+  bool notify(QObject* receptor, QEvent* evento) override {
+    try {
+      return QApplication::notify(receptor, evento);
+    } catch (const std::exception& e) {
+      mensajes::muestra(e.what(), applicationName().toStdString(), mensajes::Icono::Error);
+    }
+    return false;
+  }
+};
+
 void errorInesperado(const char* titulo) {
   mensajes::muestra(" Hubo un error inesperado", titulo, mensajes::Icono::Error);
 }
@@ -40,10 +54,10 @@ void errorInesperado(const char* titulo) {
 
 int main(int argc, char** argv) {
   std::setlocale(LC_NUMERIC, "C");
-  std::unique_ptr<QApplication> aplicacion;
+  std::unique_ptr<Aplicacion> aplicacion;
   SumideroQMessageBox cajas;
   try {
-    aplicacion = std::make_unique<QApplication>(argc, argv);
+    aplicacion = std::make_unique<Aplicacion>(argc, argv);
     std::setlocale(LC_NUMERIC, "C");  // QApplication takes the user's locale
     QCoreApplication::setApplicationName("");
     const bool pantalla = hayPantalla();

@@ -7,6 +7,7 @@
 #include <QPlainTextEdit>
 #include <QProcess>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTimer>
 #include <QToolButton>
 #include <filesystem>
@@ -185,6 +186,7 @@ TEST_F(VentanaPrincipalTest, OrdenSinConstruirLoDiceYSueltaElBoton) {
 // The program itself, run without a display from a folder of its own.
 class ProgramaEjecutableTest : public EntornoPrograma {
  protected:
+  // With the three quoted arguments of a batch run, which a failed start must not reach.
   int ejecuta(QString* error) {
     std::filesystem::create_hard_link(BRIMSEL_QYT, dir_ + "Brimsel_Qyt");
     QProcess p;
@@ -193,7 +195,8 @@ class ProgramaEjecutableTest : public EntornoPrograma {
     entorno.insert("XDG_CONFIG_HOME", QString::fromStdString(dir_ + "configuracion"));
     p.setProcessEnvironment(entorno);
     p.setWorkingDirectory(QString::fromStdString(dir_));
-    p.start(QString::fromStdString(dir_ + "Brimsel_Qyt"), QStringList());
+    p.start(QString::fromStdString(dir_ + "Brimsel_Qyt"),
+            {QString::fromStdString(dir_ + "p.cte"), "p.xml", QString::fromStdString(dir_ + "resumen.txt")});
     EXPECT_TRUE(p.waitForFinished(60000));
     *error = QString::fromUtf8(p.readAllStandardError());
     return p.exitCode();
@@ -204,6 +207,17 @@ TEST_F(ProgramaEjecutableTest, SinConfiguracionMensaje62UnaVezYTermina) {
   QString error;
   EXPECT_EQ(ejecuta(&error), 1);
   EXPECT_EQ(error.count(QString::fromUtf8("El fichero de configuración no existe")), 1) << error.toStdString();
+  // No other message: every message box prints as "[caption] text".
+  EXPECT_EQ(error.count(QRegularExpression("^\\[", QRegularExpression::MultilineOption)), 1) << error.toStdString();
+}
+
+TEST_F(ProgramaEjecutableTest, FicheroInstaladoDanadoTerminaSinLineaDeOrdenes) {
+  instala(4, 0, /*copiaLibreria=*/true);
+  std::ofstream(dir_ + "librerias/COF.LIB", std::ios::app | std::ios::binary) << ' ';
+  QString error;
+  EXPECT_EQ(ejecuta(&error), 1);
+  EXPECT_EQ(error.count("COF.Lib' esta corrupto"), 1) << error.toStdString();
+  EXPECT_FALSE(error.contains("disponible")) << error.toStdString();
 }
 
 TEST_F(ProgramaEjecutableTest, InstalacionIntactaArrancaYTermina) {
@@ -212,6 +226,8 @@ TEST_F(ProgramaEjecutableTest, InstalacionIntactaArrancaYTermina) {
   EXPECT_EQ(ejecuta(&error), 0);
   EXPECT_FALSE(error.contains("corrupto")) << error.toStdString();
   EXPECT_FALSE(error.contains("[Error]")) << error.toStdString();
+  // The command line was handed on: its batch form is not built into the program yet.
+  EXPECT_EQ(error.count(QString::fromUtf8("no está disponible todavía")), 1) << error.toStdString();
 }
 
 }  // namespace
