@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/ConfiguracionRegional.h"
+#include "model/Coordenadas.h"
 #include "model/Espacio.h"
 #include "model/Poligono.h"
 #include "model/bdPoligonos.h"
@@ -62,6 +63,22 @@ std::string origenDeLado(int numero) { return "ESPCO-V" + std::to_string(numero)
 
 bool esParedDeLado(std::uint8_t tipo) {
   return tipo == kExterior || tipo == kInterior || tipo == kTerreno || tipo == kTrombe;
+}
+
+// The side of a neighbour nearest to a point of a wall. Wall vertices stand in building
+// coordinates, so the neighbour's outline, placed the same way, is searched (its points
+// are its polygon's vertices in order); its plan polygon only while it has no outline.
+int ladoCercano(Espacio& vecino, Poligono& poligonoVecino, float x, float y) {
+  const Coordenadas& c = vecino.DameCoordenadas();
+  const int n = c.DameNumeroPuntos();
+  if (n < 3 || n != poligonoVecino.DameNumeroVertices()) return poligonoVecino.BuscaLadoCercano(x, y);
+  Poligono colocado("");
+  colocado.PonPropiedad("nVertices", n);
+  for (int i = 0; i < n; ++i) {
+    colocado.PonVertices("X", i, c.DameX(i));
+    colocado.PonVertices("Y", i, c.DameY(i));
+  }
+  return colocado.BuscaLadoCercano(x, y);
 }
 
 // Where a vertex of the space stands against the floor's outline.
@@ -213,7 +230,7 @@ void Espacio::RegeneraMuros(const ListaCadenas& candidatos) {
       if (!vecino || vecino == this) continue;
       Poligono* pv = poligonoDeLibreria(vecino->poligono);
       if (!pv) continue;
-      const int lado = pv->BuscaLadoCercano(mx, my);
+      const int lado = ladoCercano(*vecino, *pv, mx, my);
       if (lado < 0) continue;
 
       const std::string espejo = origenDeLado(lado + 1);

@@ -242,7 +242,9 @@ struct Pareja {
   Casa casa;
   Espacio* a;
   Espacio* b;
-  explicit Pareja(const std::string& nombre, float cota = 0.0f) : casa(nombre, kPlanta, cota) {
+  explicit Pareja(const std::string& nombre, float cota = 0.0f, float orientacion = 0.0f)
+      : casa(nombre, kPlanta, cota) {
+    casa.edificio.anguloEdificio = orientacion;
     a = casa.espacio("A", {{0, 0}, {10, 0}, {10, 10}, {0, 10}});
     b = casa.espacio("B", {{10, 0}, {20, 0}, {20, 10}, {10, 10}});
     a->GeneraMurosConInteriores(true);
@@ -253,20 +255,24 @@ struct Pareja {
 }  // namespace
 
 TEST(EspacioRegeneraMuros, SharedSideIsHeldOnceByTheEarlierSpace) {
-  Pareja p("regenera-pareja");
-  ASSERT_EQ(origenes(*p.a, 5), std::vector<std::string>{"ESPCO-V2"});
-  ASSERT_EQ(origenes(*p.b, 5), std::vector<std::string>{"ESPCO-V4"});
-  const int codigoEspejo = murosCon(*p.b, 5, "ESPCO-V4")[0]->identificador3D;
-  // The wall tool's lists: the spaces after this one.
-  p.a->RegeneraMuros({"Nadie", "B"});
-  p.b->RegeneraMuros({});
-  const auto compartida = murosCon(*p.a, 5, "ESPCO-V2");
-  ASSERT_EQ(compartida.size(), 1u);
-  EXPECT_EQ(texto(compartida[0], "Vecino"), "B");
-  EXPECT_EQ(texto(compartida[0], "TipoParamento"), "ESTANDAR");
-  EXPECT_TRUE(origenes(*p.b, 5).empty());
-  EXPECT_EQ(p.b->NumeroHijos(), 3);
-  EXPECT_EQ(p.casa.escena.cuenta("Elimina", codigoEspejo), 1);
+  // A turned building places walls and outlines alike: the pairing does not depend on it.
+  for (const float orientacion : {0.0f, 30.0f}) {
+    SCOPED_TRACE(orientacion);
+    Pareja p("regenera-pareja", 0.0f, orientacion);
+    ASSERT_EQ(origenes(*p.a, 5), std::vector<std::string>{"ESPCO-V2"});
+    ASSERT_EQ(origenes(*p.b, 5), std::vector<std::string>{"ESPCO-V4"});
+    const int codigoEspejo = murosCon(*p.b, 5, "ESPCO-V4")[0]->identificador3D;
+    // The wall tool's lists: the spaces after this one.
+    p.a->RegeneraMuros({"Nadie", "B"});
+    p.b->RegeneraMuros({});
+    const auto compartida = murosCon(*p.a, 5, "ESPCO-V2");
+    ASSERT_EQ(compartida.size(), 1u);
+    EXPECT_EQ(texto(compartida[0], "Vecino"), "B");
+    EXPECT_EQ(texto(compartida[0], "TipoParamento"), "ESTANDAR");
+    EXPECT_TRUE(origenes(*p.b, 5).empty());
+    EXPECT_EQ(p.b->NumeroHijos(), 3);
+    EXPECT_EQ(p.casa.escena.cuenta("Elimina", codigoEspejo), 1);
+  }
 }
 
 TEST(EspacioRegeneraMuros, MultipliedNeighbourMakesAnAdiabaticFace) {
