@@ -1,6 +1,7 @@
 #include "core/TextoBDL.h"
 
 #include "core/Texto1252.h"
+#include "platform/Ficheros.h"
 
 namespace textobdl {
 namespace {
@@ -122,6 +123,15 @@ bool tieneNoFinito(std::string_view t) {
     i = f;
   }
   return false;
+}
+
+std::string defectoFichero(const std::string& ruta, const char* que, std::string_view banner) {
+  std::string bytes;
+  ficheros::leeFichero(ruta, bytes);
+  std::string fallo = defecto(bytes, banner);
+  if (fallo.empty() && banner.empty() && !tieneValores(bytes)) fallo = "no tiene ningún valor (CLAVE = valor)";
+  if (fallo.empty()) return {};
+  return texto1252::desdeUtf8(std::string("El fichero ") + que + " ") + ruta + " " + texto1252::desdeUtf8(fallo);
 }
 
 }  // namespace textobdl

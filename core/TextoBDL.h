@@ -23,6 +23,11 @@ bool tieneValores(std::string_view bytes);
 // printf writes them, signs included) outside quoted values.
 bool tieneNoFinito(std::string_view texto);
 
+// What stops a run before a keyword file is read, in Windows-1252 ("" when the file can
+// be read): "El fichero <que> <ruta> <what is wrong>". A text without a single value
+// fails too when no banner is asked for (limit tables, defaults).
+std::string defectoFichero(const std::string& ruta, const char* que, std::string_view banner = {});
+
 // The closing banner every building description is written with.
 inline constexpr std::string_view kBannerFinal = "$      Fin del Fichero de Datos";
 

@@ -86,18 +86,10 @@ void rutaLegible(std::string& palabra, const std::string& ruta) {
   if (!ExisteFichero(palabra)) Global2::FallaFatal("El fichero " + palabra + " no existe", 3);
 }
 
-// A keyword file that cannot be one stops the run before anything is read from it:
-// empty, not text, an object without its closing "..", or (descriptions) cut before
-// the closing banner its writer always writes.
+// A keyword file that cannot be one stops the run before anything is read from it.
 void compruebaTexto(const std::string& ruta, const char* que, std::string_view banner = {}) {
-  std::string bytes;
-  ficheros::leeFichero(ruta, bytes);
-  std::string fallo = textobdl::defecto(bytes, banner);
-  if (fallo.empty() && banner.empty() && !textobdl::tieneValores(bytes)) fallo = "no tiene ningún valor (CLAVE = valor)";
-  if (!fallo.empty())
-    Global2::FallaFatal(texto1252::desdeUtf8(std::string("El fichero ") + que + " ") + ruta + " " +
-                            texto1252::desdeUtf8(fallo) + "\n",
-                        3);
+  const std::string fallo = textobdl::defectoFichero(ruta, que, banner);
+  if (!fallo.empty()) Global2::FallaFatal(fallo + "\n", 3);
 }
 
 EtapasCalculo::ClimaMensual climaMensual(Meteo& meteo, const std::string& fichero) {

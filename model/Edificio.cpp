@@ -10,6 +10,7 @@
 #include "model/Espacio.h"
 #include "model/bdPoligonos.h"
 #include "site/Ciudad.h"
+#include "model/PropiedadesDe.h"
 
 namespace {
 
@@ -29,12 +30,6 @@ bool sinValor(const std::string& s) { return s.empty() || s == "Ninguna"; }
 // A floor's integer property, with the value the caller presets.
 int enteroDe(ObjetoBase* o, const std::string& clave, int inicial) {
   int v = inicial;
-  o->DamePropiedad(clave, v);
-  return v;
-}
-
-std::string textoDe(ObjetoBase* o, const std::string& clave) {
-  std::string v;
   o->DamePropiedad(clave, v);
   return v;
 }

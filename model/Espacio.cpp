@@ -21,6 +21,7 @@
 #include "model/Poligono.h"
 #include "model/TextoReal.h"
 #include "model/bdPoligonos.h"
+#include "model/PropiedadesDe.h"
 
 namespace {
 
@@ -35,12 +36,6 @@ std::string general(float v) { return TextoRealGeneral(v); }
 std::string fijo(double v, int decimales) { return ConfiguracionRegional::RealATextoFijo(v, decimales); }
 
 bool sinCondicion(const std::string& s) { return s.empty() || s == "Ninguno"; }
-
-std::string textoDe(ObjetoBase* o, const std::string& clave) {
-  std::string v;
-  if (o) o->DamePropiedad(clave, v);
-  return v;
-}
 
 // Appends the text when it names something and is not in the list yet.
 void anadeDistinto(ListaCadenas& lista, const std::string& texto) {

@@ -14,6 +14,7 @@
 #include "model/Espacio.h"
 #include "model/TextoReal.h"
 #include "schedules/bdCondicionOperacion.h"
+#include "model/PropiedadesDe.h"
 
 namespace {
 
@@ -28,12 +29,6 @@ bool sinCondicion(const std::string& s) { return s.empty() || s == "Ninguno"; }
 bool edicionCTE(unsigned char e) { return e == 0 || e == 4 || e == 8 || e == 9 || e == 10; }
 
 unsigned char edicionActual() { return Version::DameInstancia()->DameVersion(); }
-
-std::string textoDe(ObjetoBase* o, const std::string& clave) {
-  std::string v;
-  if (o) o->DamePropiedad(clave, v);
-  return v;
-}
 
 bool acondicionado(const std::string& tipo) { return tipo == "Acondicionado" || tipo == "CONDITIONED"; }
 

@@ -11,6 +11,7 @@
 #include "model/Espacio.h"
 #include "model/Poligono.h"
 #include "model/bdPoligonos.h"
+#include "model/PropiedadesDe.h"
 
 namespace {
 
@@ -52,12 +53,6 @@ int numeroDeLado(const std::string& lado) {
   if (n >= 9) return cifras(7, 2);
   if (n == 8) return cifras(7, 1);
   return -1;  // a lone "V" or 4 to 7 characters
-}
-
-float realDe(ObjetoBase* o, const std::string& clave) {
-  float v = 0.0f;
-  if (o) o->DamePropiedad(clave, v);
-  return v;
 }
 
 }  // namespace

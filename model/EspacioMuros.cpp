@@ -11,6 +11,7 @@
 #include "model/Espacio.h"
 #include "model/Poligono.h"
 #include "model/bdPoligonos.h"
+#include "model/PropiedadesDe.h"
 
 namespace {
 
@@ -19,18 +20,6 @@ constexpr std::uint8_t kInterior = 5;
 constexpr std::uint8_t kTerreno = 6;
 constexpr std::uint8_t kTrombe = 41;
 constexpr float kSobreRasante = 0.01f;
-
-float realDe(ObjetoBase* o, const std::string& clave) {
-  float v = 0.0f;
-  if (o) o->DamePropiedad(clave, v);
-  return v;
-}
-
-std::string textoDe(ObjetoBase* o, const std::string& clave) {
-  std::string v;
-  if (o) o->DamePropiedad(clave, v);
-  return v;
-}
 
 std::string dosDecimales(float v) { return ConfiguracionRegional::RealATextoFijo(v, 2); }
 

@@ -13,6 +13,7 @@
 #include "model/Poligono.h"
 #include "model/bdPoligonos.h"
 #include "platform/Mensajes.h"
+#include "model/PropiedadesDe.h"
 
 namespace {
 
@@ -57,18 +58,6 @@ int numeroDeLado(const std::string& nombreVertice) {
   if (n == 8) return cifras(7, 1);
   if (n >= 9) return cifras(7, 2);
   return -1;
-}
-
-float realDe(ObjetoBase* o, const std::string& clave, float porDefecto = 0.0f) {
-  float v = porDefecto;
-  if (o) o->DamePropiedad(clave, v);
-  return v;
-}
-
-std::string textoDe(ObjetoBase* o, const std::string& clave) {
-  std::string v;
-  if (o) o->DamePropiedad(clave, v);
-  return v;
 }
 
 // A placement coordinate of the space: not given (state word default) counts as absent,

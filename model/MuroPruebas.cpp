@@ -9,6 +9,7 @@
 #include "model/Planta.h"
 #include "model/Poligono.h"
 #include "model/bdPoligonos.h"
+#include "model/PropiedadesDe.h"
 
 namespace {
 
@@ -22,18 +23,6 @@ float cotaDe(ObjetoBase* planta) {
   float z = 0.0f;
   planta->DamePropiedad("Z", z);
   return z;
-}
-
-float realDe(ObjetoBase* o, const std::string& clave) {
-  float v = 0.0f;
-  if (o) o->DamePropiedad(clave, v);
-  return v;
-}
-
-std::string textoDe(ObjetoBase* o, const std::string& clave) {
-  std::string v;
-  if (o) o->DamePropiedad(clave, v);
-  return v;
 }
 
 // Another space of the floor whose outline holds the plan point.

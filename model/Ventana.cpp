@@ -13,6 +13,7 @@
 #include "library/bdMarcos.h"
 #include "model/Coordenadas.h"
 #include "model/Muro.h"
+#include "model/PropiedadesDe.h"
 
 namespace {
 
@@ -91,12 +92,6 @@ const Texto* buscaTexto(const std::string& clave) {
   for (const Texto& t : kTextos)
     if (clave == t.clave) return &t;
   return nullptr;
-}
-
-std::string textoDe(ObjetoBase* o, const std::string& clave) {
-  std::string v;
-  if (o) o->DamePropiedad(clave, v);
-  return v;
 }
 
 }  // namespace

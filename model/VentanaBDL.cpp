@@ -11,6 +11,7 @@
 #include "library/Marco.h"
 #include "model/TextoReal.h"
 #include "model/Ventana.h"
+#include "model/PropiedadesDe.h"
 
 namespace {
 
@@ -21,18 +22,6 @@ std::string f(float v) { return numeroc::formato("%f", static_cast<double>(v)); 
 
 constexpr const char* kCabecera = "                  ";
 constexpr const char* kFin = "                        ..\n";
-
-std::string textoDe(ObjetoBase* o, const std::string& clave) {
-  std::string v;
-  if (o) o->DamePropiedad(clave, v);
-  return v;
-}
-
-float realDe(ObjetoBase* o, const std::string& clave) {
-  float v = 0.0f;
-  if (o) o->DamePropiedad(clave, v);
-  return v;
-}
 
 // The glazing the window's GLASS-TYPE line names: an opening typed as "Otro" has a glass
 // type of its own, named after the opening.

@@ -37,17 +37,10 @@ std::string lineaLog(int codigo, const std::string& texto) {
   return texto1252::desdeUtf8(m);
 }
 
-// A keyword file that cannot be one stops the run before anything is written:
-// empty, not text, an object without its closing "..", or (descriptions) cut before
-// the closing banner its writer always writes.
+// A keyword file that cannot be one stops the run before anything is written.
 void compruebaTexto(const std::string& ruta, const char* que, std::string_view banner = {}) {
-  std::string bytes;
-  ficheros::leeFichero(ruta, bytes);
-  std::string fallo = textobdl::defecto(bytes, banner);
-  if (fallo.empty() && banner.empty() && !textobdl::tieneValores(bytes)) fallo = "no tiene ningún valor (CLAVE = valor)";
-  if (!fallo.empty())
-    Global2::FallaFatal(texto1252::desdeUtf8(std::string("El fichero ") + que + " ") + ruta + " " +
-                        texto1252::desdeUtf8(fallo));
+  const std::string fallo = textobdl::defectoFichero(ruta, que, banner);
+  if (!fallo.empty()) Global2::FallaFatal(fallo);
 }
 
 bool esClima(const std::string& token) {
