@@ -2,10 +2,15 @@
 
 #include <openssl/evp.h>
 
+#include <algorithm>
+
 #include <cstdio>
 #include <memory>
 #include <stdexcept>
 #include <vector>
+
+#include "core/Texto1252.h"
+#include "platform/Ficheros.h"
 
 namespace {
 
@@ -77,4 +82,39 @@ std::string inspector::FormateaCodigo(const std::string& texto) const {
     intermedio += alfabetoCodigo[(3 * v + i) % 100];
   }
   return CalculaMD5Texto(intermedio);
+}
+
+bool inspector::LeeTextoDescripcion(const std::string& ruta, std::string& texto) {
+  std::string bytes;
+  texto.clear();
+  if (!ficheros::leeFichero(ruta, bytes)) return false;
+  texto = TextoDescripcion(std::move(bytes));
+  return true;
+}
+
+std::string inspector::TextoDescripcion(std::string bytes) {
+  std::string texto = texto1252::normalizaFinesDeLinea(bytes);
+  texto.erase(std::remove(texto.begin(), texto.end(), '\xFF'), texto.end());
+  if (const size_t nul = texto.find('\0'); nul != std::string::npos) texto.resize(nul);
+  return texto;
+}
+
+std::string inspector::DatosDescripcion(const std::string& texto) {
+  // 1-based positions, 0 when absent, cut as the original's substring did.
+  const auto posicion = [&](const char* banner) -> long long {
+    const size_t p = texto.find(banner);
+    return p == std::string::npos ? 0 : static_cast<long long>(p) + 1;
+  };
+  const long long fin = posicion("$      Fin del Fichero de Datos");
+  long long inicio = posicion("$          Datos Generales");
+  const long long cuenta = fin - inicio;
+  if (inicio < 1) inicio = 1;
+  if (cuenta < 1 || inicio > static_cast<long long>(texto.size())) return std::string();
+  return texto.substr(static_cast<size_t>(inicio - 1), static_cast<size_t>(cuenta));
+}
+
+std::string inspector::CalculaMD5Datos(const std::string& ruta) const {
+  std::string texto;
+  LeeTextoDescripcion(ruta, texto);
+  return CalculaMD5Texto(DatosDescripcion(texto));
 }
