@@ -24,6 +24,7 @@
 #include "model/MuroCubierta.h"
 #include "model/Sombra.h"
 #include "model/bdBuildingShades.h"
+#include "model/bdPoligonos.h"
 #include "model/bdSombras.h"
 #include "platform/Ficheros.h"
 
@@ -104,6 +105,7 @@ class EscribeBDLTest : public EntornoPrograma {
     programa_.reset();
     if (bdSombras::Existe()) bdSombras::DameInstancia()->Libera();
     if (bdBuildingShades::Existe()) bdBuildingShades::Libera(bdBuildingShades::DameLista());
+    bdPoligonos::DestruyeLista(bdPoligonos::DameInstancia());
     EntornoPrograma::TearDown();
   }
 
