@@ -147,4 +147,38 @@ TEST_F(DescripcionMotorTest, ElMotorCalculaLaEntradaEscritaConCadaEspacio) {
   }
 }
 
+// Walls of a space that lie on one another are paired before the project or the engine
+// input is written, even in a space that the engine input leaves out; the generator's
+// input leaves them as they are.
+TEST_F(DescripcionMotorTest, MurosCoincidentesDeUnEspacioMultiplicado) {
+  instala(0, 0);
+  VentanaDoble v;
+  ProgramaPrincipal p(v);
+  ASSERT_TRUE(p.FormCreate());
+  const std::string texto = std::string(kModelo) + espacio("E01") + muro("A", "EXTERIOR-WALL", "F", "SPACE-V1") +
+                            muro("B", "EXTERIOR-WALL", "F", "SPACE-V1");
+  const std::string ruta = dir_ + "modelo.inp";
+  ASSERT_TRUE(ficheros::escribeFicheroAtomico(ruta, texto));
+  LeerBDL fuente(ruta);
+  bdPoligonos::DameInstancia()->LeeBDL(fuente);
+  Edificio* edificio = Edificio::DameInstancia("Edificio");
+  auto* planta = lee<Planta>(*edificio, fuente, "FLOOR", "P01");
+  auto* e = lee<Espacio>(*planta, fuente, "SPACE", "E01");
+  e->PonPropiedad("Multiplicado", 1);
+  e->Dibuja3D();
+  for (const char* n : {"A", "B"}) lee<ParedExterior>(*e, fuente, "EXTERIOR-WALL", n)->CalculaGeometria();
+  ASSERT_EQ(e->NumeroHijos(), 2);
+
+  const std::string motor = Directorios::DameInstancia()->DameRutaDatos("NewBDL.inp");
+  fs::create_directories(fs::path(motor).parent_path());
+  ASSERT_TRUE(p.EscribeBDL2(Directorios::DameInstancia()->DameRutaDatos("NewBDL.inp2"), 0));
+  EXPECT_EQ(e->NumeroHijos(), 2);
+  ASSERT_TRUE(p.EscribeBDL(motor, 0));
+  EXPECT_EQ(e->NumeroHijos(), 1);
+  std::string t;
+  ASSERT_TRUE(ficheros::leeFichero(motor, t));
+  EXPECT_EQ(t.find("\"E01\" = SPACE"), std::string::npos);
+  EXPECT_EQ(t.find("\"A\" = EXTERIOR-WALL"), std::string::npos);
+}
+
 }  // namespace

@@ -68,6 +68,25 @@ class Bloques : public BloquesDescripcion {
   int puentes = 0;
 };
 
+// The 3D view: only its grouping of the ground slabs before a description is written.
+class Vista3D : public Editor3D {
+ public:
+  void Muestra() override {}
+  void Cierra() override {}
+  void RedibujaEdificio() override {}
+  void ReiniciaHerramientas() override {}
+  void QuitaEdificio() override {}
+  void AgrupaSolerasContiguas() override { ++agrupaciones; }
+  void ActualizaParticionesInteriores() override {}
+  void VistaPlanta() override {}
+  bool ArbolPulsado() const override { return false; }
+  void ApagaArbol() override {}
+  bool PuentesPulsados() const override { return false; }
+  void ApagaPuentes() override {}
+  bool CreandoCubiertas() const override { return false; }
+  int agrupaciones = 0;
+};
+
 class Capacidades : public Contenedor, public ListasCapacidades {
  public:
   Capacidades() : Contenedor("Ventilacion") {}
@@ -99,9 +118,11 @@ class EscribeBDLTest : public EntornoPrograma {
     programa_ = std::make_unique<ProgramaPrincipal>(v_);
     ASSERT_TRUE(programa_->FormCreate());
     subsistemas::PonBloquesDescripcion(&bloques_);
+    subsistemas::PonEditor3D(&vista_);
   }
   void TearDown() override {
     subsistemas::PonBloquesDescripcion(nullptr);
+    subsistemas::PonEditor3D(nullptr);
     programa_.reset();
     if (bdSombras::Existe()) bdSombras::DameInstancia()->Libera();
     if (bdBuildingShades::Existe()) bdBuildingShades::Libera(bdBuildingShades::DameLista());
@@ -185,6 +206,7 @@ class EscribeBDLTest : public EntornoPrograma {
 
   VentanaDoble v_;
   Bloques bloques_;
+  Vista3D vista_;
   std::unique_ptr<ProgramaPrincipal> programa_;
   MuroCubierta* cubierta_ = nullptr;
 };
@@ -206,6 +228,7 @@ TEST_F(EscribeBDLTest, ProyectoEntradaDelMotorYDelGenerador) {
   EXPECT_NE(lee(motor).find("\"R2\" = BUILDING-SHADE"), std::string::npos);
   EXPECT_EQ(lee(generador).find("\"R2\" = BUILDING-SHADE"), std::string::npos);
   EXPECT_EQ(bloques_.puentes, 3);
+  EXPECT_EQ(vista_.agrupaciones, 3);
   for (const std::string& ruta : {proyecto, motor, generador}) {
     inspectorCTE ins;
     ins.CalculaCodigoDescripcion(ruta);
