@@ -3,7 +3,6 @@
 #include <openssl/evp.h>
 
 #include <algorithm>
-
 #include <cstdio>
 #include <memory>
 #include <stdexcept>
@@ -85,8 +84,8 @@ std::string inspector::FormateaCodigo(const std::string& texto) const {
 }
 
 bool inspector::LeeTextoDescripcion(const std::string& ruta, std::string& texto) {
-  std::string bytes;
   texto.clear();
+  std::string bytes;
   if (!ficheros::leeFichero(ruta, bytes)) return false;
   texto = TextoDescripcion(std::move(bytes));
   return true;
@@ -99,22 +98,39 @@ std::string inspector::TextoDescripcion(std::string bytes) {
   return texto;
 }
 
+namespace {
+// 1-based position of the first occurrence, 0 when absent.
+long long posicion(const std::string& texto, const char* banner) {
+  const size_t p = texto.find(banner);
+  return p == std::string::npos ? 0 : static_cast<long long>(p) + 1;
+}
+}  // namespace
+
 std::string inspector::DatosDescripcion(const std::string& texto) {
-  // 1-based positions, 0 when absent, cut as the original's substring did.
-  const auto posicion = [&](const char* banner) -> long long {
-    const size_t p = texto.find(banner);
-    return p == std::string::npos ? 0 : static_cast<long long>(p) + 1;
-  };
-  const long long fin = posicion("$      Fin del Fichero de Datos");
-  long long inicio = posicion("$          Datos Generales");
-  const long long cuenta = fin - inicio;
+  // The count is taken before the start is raised to 1, so a text without the start
+  // banner keeps the end banner's dollar sign; stored stamps rely on this cut.
+  const long long fin = posicion(texto, kFinDatos);
+  long long inicio = posicion(texto, kInicioDatos);
+  long long cuenta = fin - inicio;
   if (inicio < 1) inicio = 1;
-  if (cuenta < 1 || inicio > static_cast<long long>(texto.size())) return std::string();
+  const long long largo = static_cast<long long>(texto.size());
+  if (cuenta < 1 || inicio > largo) return std::string();
+  cuenta = std::min(cuenta, largo - inicio + 1);
   return texto.substr(static_cast<size_t>(inicio - 1), static_cast<size_t>(cuenta));
 }
 
+bool inspector::TieneDatosDescripcion(const std::string& texto) {
+  const long long fin = posicion(texto, kFinDatos);
+  return fin > 0 && fin > posicion(texto, kInicioDatos);
+}
+
 std::string inspector::CalculaMD5Datos(const std::string& ruta) const {
-  std::string texto;
-  LeeTextoDescripcion(ruta, texto);
-  return CalculaMD5Texto(DatosDescripcion(texto));
+  try {
+    std::string texto;
+    LeeTextoDescripcion(ruta, texto);
+    return CalculaMD5Texto(DatosDescripcion(texto));
+  } catch (const std::exception&) {
+    // Out of memory or a failed digest: no digest, never an end of the program.
+    return std::string();
+  }
 }
