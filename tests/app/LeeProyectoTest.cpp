@@ -31,6 +31,7 @@ std::string lee(const std::string& ruta) {
 
 void escribe(const std::string& ruta, const std::string& texto) { std::ofstream(ruta, std::ios::binary) << texto; }
 
+// Read from a copy only: every read leaves a backup beside the file it reads.
 const std::string kVivienda = std::string(SUITE_EXAMPLES_DIR) + "/vivienda/NewBDL.inp";
 
 class LeeProyectoTest : public EntornoPrograma {
@@ -110,7 +111,8 @@ TEST_F(LeeProyectoTest, LaCopiaDeSeguridadSeHaceUnaVezYNoSeSobrescribe) {
 
 TEST_F(LeeProyectoTest, FicheroQueNoExisteVaciaElModeloYLoDice) {
   arranca();
-  ASSERT_TRUE(p->LeeProyecto(kVivienda, false));
+  fs::copy_file(kVivienda, dir_ + "casa.cte");
+  ASSERT_TRUE(p->LeeProyecto(dir_ + "casa.cte", false));
   const std::string ruta = dir_ + "falta.cte";
   p->rutaProyecto = ruta;
   EXPECT_FALSE(p->LeeProyecto(ruta, false));
@@ -316,7 +318,8 @@ TEST_F(LeeProyectoBaseDatosTest, SinBaseDeDatosNoSeEscribeNada) {
   BaseDatosSQLite bd(":memory:");
   p->conexion = &bd;
   // No table exists: any row written would throw.
-  EXPECT_TRUE(p->LeeProyecto(kVivienda, false));
+  fs::copy_file(kVivienda, dir_ + "casa.cte");
+  EXPECT_TRUE(p->LeeProyecto(dir_ + "casa.cte", false));
 }
 
 }  // namespace
