@@ -376,3 +376,15 @@ TEST_F(EjemploViviendaTest, ElSelloDelProyectoEsElDeSusDatos) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(EjemploViviendaTest, LeerYVolverAEscribirElProyectoDaElMismoFichero) {
+  arranca();
+  leeArbol(kProyecto, "vivienda.cte");
+  ASSERT_TRUE(p->EscribeBDL(dir_ + "vuelta.cte", 0));
+  EXPECT_EQ(lee(dir_ + "vuelta.cte"), lee(kProyecto));
+}
+
+}  // namespace
+
