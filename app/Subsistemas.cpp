@@ -9,6 +9,7 @@ EditorPlanos* editorPlanos = nullptr;
 ComandosProyecto* comandos = nullptr;
 ListasCapacidades* capacidades = nullptr;
 CatalogosSistemas* sistemas = nullptr;
+LectoresProyecto* lectores = nullptr;
 }  // namespace
 
 Editor3D* DameEditor3D() { return editor3D; }
@@ -21,6 +22,8 @@ ListasCapacidades* DameListasCapacidades() { return capacidades; }
 void PonListasCapacidades(ListasCapacidades* l) { capacidades = l; }
 CatalogosSistemas* DameCatalogosSistemas() { return sistemas; }
 void PonCatalogosSistemas(CatalogosSistemas* c) { sistemas = c; }
+LectoresProyecto* DameLectoresProyecto() { return lectores; }
+void PonLectoresProyecto(LectoresProyecto* l) { lectores = l; }
 
 void AvisaNoDisponible(const std::string& que) {
   mensajes::muestra(que + " no est\xC3\xA1 disponible todav\xC3\xAD" "a.", "Informaci\xC3\xB3n",
