@@ -9,6 +9,7 @@ EditorPlanos* editorPlanos = nullptr;
 ComandosProyecto* comandos = nullptr;
 ListasCapacidades* capacidades = nullptr;
 CatalogosSistemas* sistemas = nullptr;
+BloquesDescripcion* bloques = nullptr;
 LectoresProyecto* lectores = nullptr;
 }  // namespace
 
@@ -22,6 +23,8 @@ ListasCapacidades* DameListasCapacidades() { return capacidades; }
 void PonListasCapacidades(ListasCapacidades* l) { capacidades = l; }
 CatalogosSistemas* DameCatalogosSistemas() { return sistemas; }
 void PonCatalogosSistemas(CatalogosSistemas* c) { sistemas = c; }
+BloquesDescripcion* DameBloquesDescripcion() { return bloques; }
+void PonBloquesDescripcion(BloquesDescripcion* b) { bloques = b; }
 LectoresProyecto* DameLectoresProyecto() { return lectores; }
 void PonLectoresProyecto(LectoresProyecto* l) { lectores = l; }
 
