@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <memory>
 #include <numeric>
 
 #include "core/NumeroC.h"
@@ -201,9 +202,11 @@ void Excitacion::CalculaFactoresCielo(std::string_view programa) {
   factoresCielo.assign(size_t(ns), 0.0f);
   matricesParche.assign(size_t(ns), Tabla{});
   componentes.assign(size_t(ns), TablasComponentes{});
+  const std::unique_ptr<IndiceRecinto> indice = ns > 0 ? std::make_unique<IndiceRecinto>(*recinto) : nullptr;
   for (int i = 0; i < ns; ++i) {
     Mattrix m;
     m.PonRecinto(recinto);
+    m.PonIndice(indice.get());
     m.CalculaMatriz(nAlt, nAz, i);
     m.TablaSoleada(matricesParche[size_t(i)], nAz, nAlt, i);
     factoresCielo[size_t(i)] = FactorCielo(matricesParche[size_t(i)].data(), nAz, nAlt, i);
@@ -260,6 +263,7 @@ void Excitacion::Calcula() {
   matricesDadas.resize(size_t(ns));
   for (auto& t : tablas) t.assign(size_t(ns), Tabla(size_t(horas), 0.0f));
   const float rg = def.groundReflectance, FF = factorCieloConstante;
+  std::unique_ptr<IndiceRecinto> indice;  // made when the first matrix is
 
   for (int i = 0; i < ns; ++i) {
     Superficie* s = recinto->DameSuperficie(i);
@@ -273,8 +277,10 @@ void Excitacion::Calcula() {
 
     MatricesSuperficie& mm = matricesDadas[size_t(i)];
     if (!mm.dadas) {
+      if (!indice) indice = std::make_unique<IndiceRecinto>(*recinto);
       Mattrix m;
       m.PonRecinto(recinto);
+      m.PonIndice(indice.get());
       m.CalculaMatrizPuntos(nAlt, nAz, i, esVentana ? def.numPunVen : def.numPunMur);
       m.TablaSoleada(mm.superficie, nAz, nAlt, i);
       if (esVentana) {
