@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <memory>
 #include <numeric>
 
@@ -261,7 +262,12 @@ void Excitacion::Calcula() {
   const size_t nv = size_t(nAz) * size_t(nAlt);
   const int horas = int(temperaturaExterior.size());
   matricesDadas.resize(size_t(ns));
-  for (auto& t : tablas) t.assign(size_t(ns), Tabla(size_t(horas), 0.0f));
+  seriesGuardadas.clear();
+  seriesPorHuella.clear();
+  std::array<Tabla, kNumSeries> hora;  // the surface's series, before they are kept
+  for (auto& t : hora) t.assign(size_t(horas), 0.0f);
+  const int ceros = guardaSerie(hora[0]);
+  for (auto& t : tablas) t.assign(size_t(ns), ceros);
   const float rg = def.groundReflectance, FF = factorCieloConstante;
   std::unique_ptr<IndiceRecinto> indice;  // made when the first matrix is
 
@@ -271,6 +277,7 @@ void Excitacion::Calcula() {
       std::printf("\nError en recinto Sistema Local");
       continue;
     }
+    for (auto& t : hora) std::fill(t.begin(), t.end(), 0.0f);
     Punto n;
     s->DameNormal(n);
     const bool esVentana = enLista(ventanas, i);
@@ -321,23 +328,24 @@ void Excitacion::Calcula() {
         }
       }
       const float global = directaActual + difusaActual;
-      auto& T = tablas;
-      const size_t is = size_t(i), it = size_t(t);
-      T[kDirecta][is][it] = directa;
-      T[kDifusa][is][it] = rg * (1.0f - Fs) * global + Fs * difusaActual;
-      T[kAngulo][is][it] = angulo;
-      T[kRadiante][is][it] = Tr;
-      T[kAire][is][it] = aire;
-      T[kHumedad][is][it] = humedadAbsoluta[it];
-      T[kConveccion][is][it] = def.hcExt;
-      T[kRadiacion][is][it] = coeficienteRadiativo(def, Tr, true);
+      auto& T = hora;
+      const size_t it = size_t(t);
+      T[kDirecta][it] = directa;
+      T[kDifusa][it] = rg * (1.0f - Fs) * global + Fs * difusaActual;
+      T[kAngulo][it] = angulo;
+      T[kRadiante][it] = Tr;
+      T[kAire][it] = aire;
+      T[kHumedad][it] = humedadAbsoluta[it];
+      T[kConveccion][it] = def.hcExt;
+      T[kRadiacion][it] = coeficienteRadiativo(def, Tr, true);
       if (esVentana) {
-        T[kDirectaVentana][is][it] = directaV;
-        T[kDirectaVentanaSombra][is][it] = directaVS;
-        T[kDifusaVentanaConstante][is][it] = rg * (1.0f - FF) * global + FF * difusaActual;
-        T[kDifusaVentana][is][it] = rg * (1.0f - Fv) * global + Fv * difusaActual;
+        T[kDirectaVentana][it] = directaV;
+        T[kDirectaVentanaSombra][it] = directaVS;
+        T[kDifusaVentanaConstante][it] = rg * (1.0f - FF) * global + FF * difusaActual;
+        T[kDifusaVentana][it] = rg * (1.0f - Fv) * global + Fv * difusaActual;
       }
     }
+    for (size_t k = 0; k < kNumSeries; ++k) tablas[k][size_t(i)] = guardaSerie(hora[k]);
   }
   calculadas = true;
   superficieActual = -1;
@@ -346,7 +354,26 @@ void Excitacion::Calcula() {
 const Excitacion::Tabla& Excitacion::DameSerie(Serie serie, int superficie) const {
   if (!calculadas) falla("Error en excitaciones: las series de las superficies no se han calculado");
   compruebaSuperficie(superficie);
-  return tablas[size_t(serie)][size_t(superficie)];
+  return tabla(serie, superficie);
+}
+
+// The index of a series equal to this one bit for bit, kept now if there is none.
+int Excitacion::guardaSerie(const Tabla& serie) {
+  std::uint64_t huella = 1469598103934665603ull;  // FNV-1a over the values' bits
+  for (float v : serie) {
+    std::uint32_t bits;
+    std::memcpy(&bits, &v, sizeof bits);
+    huella = (huella ^ bits) * 1099511628211ull;
+  }
+  std::vector<int>& iguales = seriesPorHuella[huella];
+  for (int k : iguales) {
+    const Tabla& t = seriesGuardadas[size_t(k)];
+    if (t.size() == serie.size() && (serie.empty() || std::memcmp(t.data(), serie.data(), serie.size() * sizeof(float)) == 0))
+      return k;
+  }
+  seriesGuardadas.push_back(serie);
+  iguales.push_back(int(seriesGuardadas.size()) - 1);
+  return iguales.back();
 }
 
 void Excitacion::CalculaSuperficie(int indice) {
@@ -464,7 +491,7 @@ entorno::SeriesExterior Excitacion::SeriesActuales() const {
   entorno::SeriesExterior s;
   if (superficieActual < 0) return s;
   auto serie = [&](Serie k) -> const float* {
-    const Tabla& t = actualDeTablas ? tablas[size_t(k)][size_t(superficieActual)] : seriesVariante[size_t(k)];
+    const Tabla& t = actualDeTablas ? tabla(k, superficieActual) : seriesVariante[size_t(k)];
     return t.empty() ? nullptr : t.data();
   };
   s.directa = serie(kDirecta);
