@@ -13,15 +13,24 @@ function(suite_library name)
   endif()
 endfunction()
 
-# suite_tests(<name> DEPS lib... [LABELS l...])
+# suite_tests(<name> DEPS lib... [LABELS l...] [WIDGETS])
 # One test executable from every .cpp in the calling tests folder, discovered into CTest.
+# WIDGETS: the tests drive Qt widgets; their own main holds the QApplication, and they
+# carry the label "widgets" (scripts/test.sh runs them offscreen and under a real X server).
 function(suite_tests name)
-  cmake_parse_arguments(ARG "" "" "DEPS;LABELS" ${ARGN})
+  cmake_parse_arguments(ARG "WIDGETS" "" "DEPS;LABELS" ${ARGN})
   file(GLOB _srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   add_executable(${name} ${_srcs} ${PROJECT_SOURCE_DIR}/tests/support/TrabajoPrueba.cpp)
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests/support)
   target_compile_options(${name} PRIVATE -include ${PROJECT_SOURCE_DIR}/tests/support/TrabajoPrueba.h)
-  target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gtest_main)
+  if(ARG_WIDGETS)
+    find_package(Qt5 REQUIRED COMPONENTS Widgets)
+    target_sources(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests/support/PrincipalQt.cpp)
+    target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gtest Qt5::Widgets)
+    list(APPEND ARG_LABELS widgets)
+  else()
+    target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gtest_main)
+  endif()
   target_compile_definitions(${name} PRIVATE
     SUITE_TEST_FIXTURES="${CMAKE_CURRENT_SOURCE_DIR}/fixtures"
     SUITE_DATA_DIR="${SUITE_DATA_DIR}"
