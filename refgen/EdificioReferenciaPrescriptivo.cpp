@@ -4,6 +4,7 @@
 #include "core/NumeroC.h"
 #include "core/Texto1252.h"
 #include "refgen/EdificioReferencia.h"
+#include "refgen/Global2.h"
 #include "refgen/Tablas.h"
 
 namespace refgen {
@@ -57,7 +58,7 @@ void EdificioReferencia::EscribeMetodoPrescriptivo(const std::string& zona, cons
 
   CalculaLimitesSectores();
   EscribeFichaKG();
-  prescriptivo_.flush();
+  if (!prescriptivo_.Confirma()) Global2::FallaFatal("No se pudo escribir el fichero " + rutaPrescriptivo_);
 }
 
 void EdificioReferencia::EscribeFichaKG() {

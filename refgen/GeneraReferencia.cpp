@@ -9,6 +9,7 @@
 
 #include "core/Texto1252.h"
 #include "platform/BuscaFichero.h"
+#include "platform/Ficheros.h"
 #include "refgen/Directorios.h"
 #include "refgen/EdificioReferencia.h"
 #include "refgen/Error.h"
@@ -32,6 +33,12 @@ std::string lineaLog(int codigo, const std::string& texto) {
   std::string m = Error::Texto(codigo, texto);
   while (!m.empty() && (m.back() == '\n' || m.back() == ' ')) m.pop_back();
   return texto1252::desdeUtf8(m);
+}
+
+// The same file, however the two paths spell it.
+bool mismoFichero(const std::string& a, const std::string& b) {
+  std::error_code ec;
+  return std::filesystem::weakly_canonical(a, ec) == std::filesystem::weakly_canonical(b, ec);
 }
 
 bool esClima(const std::string& token) {
@@ -95,9 +102,27 @@ bool GeneraReferencia(const Argumentos& t, Progreso* barra, int& codigo) {
   }
   auto global = std::make_unique<Global2>(rutaLog);
 
+  // The reference building and its prescriptive file: a previous run's go first, so a
+  // run that stops leaves neither for the caller to take as its own.
+  const std::string rutaReferencia = directorios->DameRutaDat(t[2]);
+  const std::string rutaPrescriptivo = directorios->DameRutaRes(EdificioReferencia::NombrePrescriptivo(t[2]));
+  auto borraSalidas = [&] {
+    bool ok = true;
+    for (const std::string& r : {rutaReferencia, rutaPrescriptivo})
+      if (!mismoFichero(r, directorios->DameRutaDat(t[0])) && !mismoFichero(r, directorios->DameRutaRes(t[1])))
+        ok = ficheros::borraSalida(r) && ok;
+    return ok;
+  };
   bool parado = CompruebaFicheros(*directorios, t, hayClima);
-  if (!parado && !buscafichero::nombreSeguro(t[2])) {
-    global->Escribe(texto1252::desdeUtf8("Nombre de fichero de salida no válido: ") + t[2]);
+  if (!buscafichero::nombreSeguro(t[2])) {
+    if (!parado) global->Escribe(texto1252::desdeUtf8("Nombre de fichero de salida no válido: ") + t[2]);
+    parado = true;
+  } else if (mismoFichero(rutaReferencia, directorios->DameRutaDat(t[0])) ||
+             mismoFichero(rutaPrescriptivo, directorios->DameRutaRes(t[1]))) {
+    global->Escribe(texto1252::desdeUtf8("El fichero de salida no puede ser uno de entrada: ") + t[2]);
+    parado = true;
+  } else if (!borraSalidas()) {
+    global->Escribe(texto1252::desdeUtf8("No se puede borrar el fichero de salida anterior: ") + rutaReferencia);
     parado = true;
   }
   if (parado) {
@@ -125,7 +150,7 @@ bool GeneraReferencia(const Argumentos& t, Progreso* barra, int& codigo) {
     }
     edificio = std::make_unique<EdificioReferencia>(
         encuentra(directorios->DameRutaDat(t[0])), encuentra(directorios->DameRutaRes(t[1])),
-        directorios->DameRutaDat(t[2]), directorios->DameRutaRes(EdificioReferencia::NombrePrescriptivo(t[2])), t[3]);
+        rutaReferencia, rutaPrescriptivo, t[3]);
     edificio->EscribeMetodoPrescriptivo(zona, encuentra(directorios->DameRutaLib(t[4])));
     edificio->EscribeReferencia(barra);
     codigo = 0;
@@ -136,6 +161,8 @@ bool GeneraReferencia(const Argumentos& t, Progreso* barra, int& codigo) {
   }
   edificio.reset();
   defectos.reset();
+  // A stopped run leaves no reference building, whole or not.
+  if (codigo != 0) borraSalidas();
   global.reset();
   directorios.reset();
   Error::Libera();
