@@ -27,16 +27,18 @@ Cambios::~Cambios() {
   if (instancia() == this) instancia() = nullptr;
 }
 
-void Cambios::Inicializa() { cambios_ = calculado_ = cambiosBrimsel_ = calculadoBrimsel_ = false; }
+void Cambios::Inicializa() { cambios_ = calculado_ = cambiosBrimsel_ = calculadoBrimsel_ = sinGuardar_ = false; }
 
 void Cambios::PonIndicador(const std::string& nombreIndicador, bool valor) {
   if (nombreIndicador == "Cambios") {
     cambios_ = valor;
     if (valor) calculado_ = false;
+    if (valor) sinGuardar_ = true;
   } else if (nombreIndicador == "Calculado") {
     calculado_ = valor;
   } else if (nombreIndicador == "Cambios Brimsel") {
     cambiosBrimsel_ = valor;
+    if (valor) sinGuardar_ = true;
   } else if (nombreIndicador == "Calculado Brimsel") {
     calculadoBrimsel_ = valor;
   }
@@ -54,6 +56,7 @@ void Cambios::LeeBDL(LeerBDL& lector) {
   // One text for both lines: the second keeps the first's value when it is absent.
   std::string valor;
   int estado = 0;
+  sinGuardar_ = false;
   LeeCadena(&lector, "CAMBIO ", valor, estado);
   if (valor == "SI") {
     cambios_ = true;

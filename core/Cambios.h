@@ -15,7 +15,7 @@ class Cambios : public ObjetoBase {
 
   ~Cambios() override;
 
-  void Inicializa();  // every flag false
+  void Inicializa();  // every flag false, nothing unsaved
 
   // "Cambios", "Calculado", "Cambios Brimsel" or "Calculado Brimsel" (exact names);
   // setting "Cambios" also clears "Calculado". Any other name is ignored.
@@ -23,10 +23,17 @@ class Cambios : public ObjetoBase {
   // False for any other name.
   bool DameIndicador(const std::string& nombreIndicador) const;
 
+  // Whether the model was edited since it was last saved, read or created. Setting
+  // "Cambios" or "Cambios Brimsel" marks it; clearing them (a calculation does) does not
+  // unmark it, so the questions before closing still see the unsaved edits.
+  bool DameSinGuardar() const { return sinGuardar_; }
+  // A successful save (or a fresh model) has nothing unsaved.
+  void MarcaGuardado() { sinGuardar_ = false; }
+
   using ObjetoBase::PonPropiedad;
   void PonPropiedad(const std::string& propiedad, bool valor) override { PonIndicador(propiedad, valor); }
 
-  // A description without the lines loads as unchanged and calculated; one without
+  // The model read equals its file: nothing unsaved. A description without the lines loads as unchanged and calculated; one without
   // "CAMBIO-BRIMSEL" gives the certification flags the demand flags' reading.
   void LeeBDL(LeerBDL& lector) override;
   void EscribeBDL(std::ostream& salida) override;
@@ -37,4 +44,5 @@ class Cambios : public ObjetoBase {
   bool calculado_ = false;
   bool cambiosBrimsel_ = false;
   bool calculadoBrimsel_ = false;
+  bool sinGuardar_ = false;
 };

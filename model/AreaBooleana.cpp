@@ -47,9 +47,11 @@ void recogePiezas(const cl::PolyNode& nodo, AreaBooleana& destino) {
   }
 }
 
-bool rangoAceptado(const AreaBooleana* a, const AreaBooleana* b) {
+bool rangoAceptado(const AreaBooleana* a, const AreaBooleana* b, bool* rechazada) {
+  if (rechazada) *rechazada = false;
   if ((a && !a->DentroDeRango()) || (b && !b->DentroDeRango())) {
     mensajes::muestra("Las coordenadas suministradas son demasiado grandes", "Error", mensajes::Icono::Error);
+    if (rechazada) *rechazada = true;
     return false;
   }
   return true;
@@ -120,8 +122,9 @@ bool AreaBooleana::DentroDeRango() const {
   return true;
 }
 
-std::unique_ptr<AreaBooleana> AreaBooleana::Union(const AreaBooleana* a, const AreaBooleana* b) {
-  if (!rangoAceptado(a, b)) return nullptr;
+std::unique_ptr<AreaBooleana> AreaBooleana::Union(const AreaBooleana* a, const AreaBooleana* b,
+                                                  bool* rechazada) {
+  if (!rangoAceptado(a, b, rechazada)) return nullptr;
   const bool vaciaA = !a || a->EstaVacia(), vaciaB = !b || b->EstaVacia();
   if (vaciaA && vaciaB) return nullptr;
   if (vaciaB) return std::make_unique<AreaBooleana>(*a);
@@ -129,17 +132,82 @@ std::unique_ptr<AreaBooleana> AreaBooleana::Union(const AreaBooleana* a, const A
   return ejecuta(cl::ctUnion, *a, *b);
 }
 
-std::unique_ptr<AreaBooleana> AreaBooleana::Interseccion(const AreaBooleana* a, const AreaBooleana* b) {
-  if (!rangoAceptado(a, b)) return nullptr;
+std::unique_ptr<AreaBooleana> AreaBooleana::Interseccion(const AreaBooleana* a, const AreaBooleana* b,
+                                                  bool* rechazada) {
+  if (!rangoAceptado(a, b, rechazada)) return nullptr;
   if (!a || a->EstaVacia() || !b || b->EstaVacia()) return nullptr;
   return ejecuta(cl::ctIntersection, *a, *b);
 }
 
-std::unique_ptr<AreaBooleana> AreaBooleana::Diferencia(const AreaBooleana* a, const AreaBooleana* b) {
-  if (!rangoAceptado(a, b)) return nullptr;
+std::unique_ptr<AreaBooleana> AreaBooleana::Diferencia(const AreaBooleana* a, const AreaBooleana* b,
+                                                  bool* rechazada) {
+  if (!rangoAceptado(a, b, rechazada)) return nullptr;
   if (!a || a->EstaVacia()) return nullptr;
   if (!b || b->EstaVacia()) return std::make_unique<AreaBooleana>(*a);
   return ejecuta(cl::ctDifference, *a, *b);
+}
+
+namespace {
+
+// The pieces of a piece's contours on one side of an axis line (vertical at x = corte
+// when vertical, horizontal at y = corte otherwise), added to destino.
+void mitad(const cl::Paths& pieza, bool vertical, cl::cInt corte, bool menor, AreaBooleana& destino) {
+  cl::cInt x0 = std::numeric_limits<int32_t>::max(), y0 = x0, x1 = std::numeric_limits<int32_t>::min(), y1 = x1;
+  for (const auto& c : pieza)
+    for (const auto& p : c) {
+      x0 = std::min(x0, p.X), x1 = std::max(x1, p.X);
+      y0 = std::min(y0, p.Y), y1 = std::max(y1, p.Y);
+    }
+  if (vertical) (menor ? x1 : x0) = corte;
+  else (menor ? y1 : y0) = corte;
+  const cl::Path caja{{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}};
+  cl::Clipper clipper;
+  clipper.AddPaths(pieza, cl::ptSubject, true);
+  clipper.AddPath(caja, cl::ptClip, true);
+  cl::PolyTree arbol;
+  clipper.Execute(cl::ctIntersection, arbol, cl::pftNonZero, cl::pftNonZero);
+  recogePiezas(arbol, destino);
+}
+
+}  // namespace
+
+std::unique_ptr<AreaBooleana> AreaBooleana::SeparaHuecos() const {
+  auto r = std::make_unique<AreaBooleana>();
+  for (const Pieza& original : piezas_) {
+    std::vector<Pieza> pendientes{original};
+    // Every cut crosses a hole, so each half holds fewer holes than its piece; the
+    // bound only guards against a kit that would not honour that.
+    for (int vueltas = 0; !pendientes.empty() && vueltas < 100000; ++vueltas) {
+      Pieza pieza = std::move(pendientes.back());
+      pendientes.pop_back();
+      if (pieza.contornos.size() < 2) {
+        r->AnadePieza(std::move(pieza));
+        continue;
+      }
+      const Contorno& hueco = pieza.contornos[1];
+      int32_t x0 = hueco[0].x, x1 = x0, y0 = hueco[0].y, y1 = y0;
+      for (const auto& p : hueco) {
+        x0 = std::min(x0, p.x), x1 = std::max(x1, p.x);
+        y0 = std::min(y0, p.y), y1 = std::max(y1, p.y);
+      }
+      // A line strictly inside the hole's extent crosses the hole; a hole less than
+      // two grid units across holds no grid area worth a cut and is dropped.
+      const bool vertical = x1 - x0 >= 2;
+      if (!vertical && y1 - y0 < 2) {
+        pieza.contornos.erase(pieza.contornos.begin() + 1);
+        pendientes.push_back(std::move(pieza));
+        continue;
+      }
+      const cl::cInt corte = vertical ? (cl::cInt(x0) + x1) / 2 : (cl::cInt(y0) + y1) / 2;
+      cl::Paths caminos;
+      for (const auto& c : pieza.contornos) caminos.push_back(aCamino(c));
+      AreaBooleana partes;
+      mitad(caminos, vertical, corte, true, partes);
+      mitad(caminos, vertical, corte, false, partes);
+      for (auto& p : partes.piezas_) pendientes.push_back(std::move(p));
+    }
+  }
+  return r;
 }
 
 int32_t AreaBooleana::ARejilla(float metros) {

@@ -10,7 +10,8 @@
 //
 // The operations answer a new area owned by the caller, or null when the result
 // is empty; a null operand is an empty area. An operand with a grid coordinate
-// outside -524288..524287 is refused with a message box and gives null.
+// outside -524288..524287 is refused with a message box and gives null; callers
+// that must tell a refusal from an empty result pass `rechazada`.
 class AreaBooleana {
  public:
   struct PuntoRejilla {
@@ -44,10 +45,17 @@ class AreaBooleana {
   // True when every coordinate lies within kMinimo..kMaximo.
   bool DentroDeRango() const;
 
-  static std::unique_ptr<AreaBooleana> Union(const AreaBooleana* a, const AreaBooleana* b);
-  static std::unique_ptr<AreaBooleana> Interseccion(const AreaBooleana* a, const AreaBooleana* b);
+  static std::unique_ptr<AreaBooleana> Union(const AreaBooleana* a, const AreaBooleana* b,
+                                             bool* rechazada = nullptr);
+  static std::unique_ptr<AreaBooleana> Interseccion(const AreaBooleana* a, const AreaBooleana* b,
+                                                    bool* rechazada = nullptr);
   // a minus b.
-  static std::unique_ptr<AreaBooleana> Diferencia(const AreaBooleana* a, const AreaBooleana* b);
+  static std::unique_ptr<AreaBooleana> Diferencia(const AreaBooleana* a, const AreaBooleana* b,
+                                                  bool* rechazada = nullptr);
+
+  // The same area as pieces without holes: a piece with holes is cut by a line across
+  // one of its holes, again until no piece holds one. The pieces cover the area once.
+  std::unique_ptr<AreaBooleana> SeparaHuecos() const;
 
   // Grid coordinate of a plan coordinate in metres at the current scale
   // (truncated toward zero; saturated at the 32-bit limits).

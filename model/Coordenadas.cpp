@@ -99,20 +99,11 @@ void Coordenadas::InvierteSentido() {
 bool Coordenadas::Iguales(const Coordenadas& otra) const {
   const int n = DameNumeroPuntos();
   if (n == 0 || n != otra.DameNumeroPuntos()) return false;
-  auto distancia = [](const Punto3D& a, const Punto3D& b) {
-    const float dx = a.x - b.x, dy = a.y - b.y, dz = a.z - b.z;
-    return std::sqrt(dx * dx + dy * dy + dz * dz);
-  };
-  int j = -1;
-  for (int k = 0; k < n; ++k) {
-    if (distancia(puntos_[0], otra.puntos_[size_t(k)]) < 0.001f) {
-      j = k;
-      break;
-    }
-  }
-  if (j < 0) return false;
   for (int i = 0; i < n; ++i) {
-    if (distancia(puntos_[size_t(i)], otra.puntos_[size_t((j + i) % n)]) > 0.001f) return false;
+    const Punto3D& a = puntos_[size_t(i)];
+    const Punto3D& b = otra.puntos_[size_t(i)];
+    const float dx = a.x - b.x, dy = a.y - b.y, dz = a.z - b.z;
+    if (std::sqrt(dx * dx + dy * dy + dz * dz) > 0.001f) return false;
   }
   return true;
 }

@@ -43,7 +43,7 @@ class Coordenadas {
   float DameZMedia() const;
   // Reverses the order of the points, keeping the first one first.
   void InvierteSentido();
-  // Same points in the same cyclic order, whatever point each list starts with.
+  // Same count and every point within 0.001 of the other list's point of the same index.
   bool Iguales(const Coordenadas& otra) const;
 
   // Plan queries (x and y only).

@@ -103,6 +103,29 @@ class Espacio : public Contenedor {
   // The outline and then the space's elements (walls add their own drawing).
   void Dibuja3DConMuros();
 
+  // ---- Floor and roof slabs from the floors below and above (EspacioForjados.cpp).
+  // Adds the floor elements: interior floors where a space of the floor below lies
+  // under this one, floors over outdoor air where none does; without that floor, one
+  // ground-contact floor or floor over outdoor air by the elevation of its own floor.
+  void GeneraForjadosInferiores(const std::string& plantaInferior);
+  // Replaces the roofs by the parts of the outline that no space of the floor above
+  // covers; nothing changes without that floor.
+  void GeneraForjadosSuperiores(const std::string& plantaSuperior);
+
+  // ---- Partitions shared with neighbours and the ceiling sums (EspacioVecinos.cpp).
+  // Hands this (non-habitable) space's interior elements towards habitable spaces over
+  // to those spaces, flagged for the minimum-requirements check.
+  void ActualizaMurosVecinos();
+  // Removes an interior element whose neighbour already holds the slab as its ceiling.
+  void ActualizaVecinos();
+  // Removes every element whose vertex list repeats an earlier element's.
+  void EmparejaMurosCoincidentes();
+  // Removes an element with its windows.
+  void EliminaMuro(ObjetoBase* muro);
+  void AcumulaSuperficies() override;
+  void AcumulaSuperficies2() override;
+  void SumaTecho(const std::string& superior, double espesor, const std::string& origenForjado) override;
+
   // ---- Plan placement transforms (no change to the space). Output and input lists
   // hold n points each; they may be the same list.
   // The end points of a side of a library polygon named by a side reference ("V0" the

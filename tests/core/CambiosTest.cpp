@@ -101,3 +101,22 @@ TEST_F(CambiosTest, AProjectReopensWithItsFlags) {
   lee("\"Edificio\" = BUILDING\n   ..\n" + escrito);
   EXPECT_EQ(escribe(), escrito);
 }
+
+// The unsaved state outlives a calculation clearing the flags; a save, a fresh model or a
+// project read ends it.
+TEST_F(CambiosTest, UnsavedSurvivesClearedFlagsUntilSavedOrRead) {
+  EXPECT_FALSE(c()->DameSinGuardar());
+  c()->PonIndicador("Cambios Brimsel", true);
+  c()->PonIndicador("Cambios Brimsel", false);
+  c()->PonIndicador("Cambios", false);
+  EXPECT_TRUE(c()->DameSinGuardar());
+  c()->MarcaGuardado();
+  EXPECT_FALSE(c()->DameSinGuardar());
+  c()->PonIndicador("Cambios", true);
+  lee("CAMBIO = SI\nCAMBIO-BRIMSEL = SI\n");
+  EXPECT_TRUE(c()->DameIndicador("Cambios"));
+  EXPECT_FALSE(c()->DameSinGuardar());
+  c()->PonIndicador("Cambios", true);
+  c()->Inicializa();
+  EXPECT_FALSE(c()->DameSinGuardar());
+}

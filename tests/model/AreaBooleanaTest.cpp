@@ -123,3 +123,51 @@ TEST(AreaBooleana, GridConversionAtTheProjectScale) {
   EXPECT_EQ(EscalaBooleana::Dame(), 1000.0f);
   EscalaBooleana::Restablece();
 }
+
+TEST(AreaBooleana, RefusalIsToldApartFromAnEmptyResult) {
+  mensajes::SumideroGrabador grabador;
+  const AreaBooleana a(rectangulo(0, 0, 10, 10));
+  const AreaBooleana lejos(rectangulo(20, 20, 30, 30));
+  const AreaBooleana fuera(rectangulo(0, 0, AreaBooleana::kMaximo + 1, 10));
+  bool rechazada = true;
+  EXPECT_EQ(AreaBooleana::Interseccion(&a, &lejos, &rechazada), nullptr);
+  EXPECT_FALSE(rechazada);
+  EXPECT_EQ(AreaBooleana::Diferencia(&a, &fuera, &rechazada), nullptr);
+  EXPECT_TRUE(rechazada);
+  EXPECT_EQ(AreaBooleana::Interseccion(nullptr, &fuera, &rechazada), nullptr);
+  EXPECT_TRUE(rechazada);
+  EXPECT_EQ(grabador.mensajes.size(), 2u);
+}
+
+TEST(AreaBooleana, PiecesWithHolesAreCutIntoPiecesWithout) {
+  // A frame with two windows, one of them holding an island, beside a plain square.
+  const AreaBooleana marco(rectangulo(0, 0, 100, 60));
+  AreaBooleana huecos;
+  huecos.AnadePieza({{rectangulo(10, 10, 30, 50)}});
+  huecos.AnadePieza({{rectangulo(60, 20, 90, 40)}});
+  auto conHuecos = AreaBooleana::Diferencia(&marco, &huecos);
+  const AreaBooleana isla(rectangulo(15, 15, 25, 45));
+  const AreaBooleana cuadrado(rectangulo(200, 0, 210, 10));
+  auto todo = AreaBooleana::Union(conHuecos.get(), &isla);
+  todo = AreaBooleana::Union(todo.get(), &cuadrado);
+  ASSERT_NE(todo, nullptr);
+  const double area = 100.0 * 60 - 20 * 40 - 30 * 20 + 10 * 30 + 10 * 10;
+  ASSERT_DOUBLE_EQ(todo->DameAreaRejilla(), area);
+
+  auto separada = todo->SeparaHuecos();
+  double suma = 0.0;
+  for (const auto& pieza : separada->DamePiezas()) {
+    ASSERT_EQ(pieza.contornos.size(), 1u);
+    EXPECT_GT(AreaBooleana::AreaContorno(pieza.contornos[0]), 0);
+    suma += AreaBooleana::AreaContorno(pieza.contornos[0]);
+  }
+  EXPECT_DOUBLE_EQ(suma, area);
+  // No piece overlaps another, and together they leave nothing of the area out.
+  std::unique_ptr<AreaBooleana> union_;
+  for (const auto& pieza : separada->DamePiezas()) {
+    const AreaBooleana una(pieza.contornos[0]);
+    if (union_) EXPECT_EQ(AreaBooleana::Interseccion(union_.get(), &una), nullptr);
+    union_ = AreaBooleana::Union(union_.get(), &una);
+  }
+  EXPECT_EQ(AreaBooleana::Diferencia(todo.get(), union_.get()), nullptr);
+}

@@ -124,21 +124,25 @@ TEST(Coordenadas, OrientationText) {
 TEST(Coordenadas, ReversalAndEquality) {
   Coordenadas a, rotada, invertida;
   llena(a, {{0, 0, 0}, {4, 0, 0}, {4, 3, 0}, {0, 3, 0}});
-  llena(rotada, {{4, 3, 0}, {0, 3.0005f, 0}, {0, 0, 0}, {4, 0, 0}});
+  Coordenadas casiIgual;
+  llena(casiIgual, {{0, 0, 0}, {4, 0, 0}, {4, 3, 0}, {0, 3.0005f, 0}});
+  llena(rotada, {{4, 3, 0}, {0, 3, 0}, {0, 0, 0}, {4, 0, 0}});
   llena(invertida, {{0, 0, 0}, {4, 0, 0}, {4, 3, 0}, {0, 3, 0}});
   invertida.InvierteSentido();
   EXPECT_EQ(invertida.DameX(0), 0.0f);
   EXPECT_EQ(invertida.DameY(1), 3.0f);  // old point 3
   EXPECT_EQ(invertida.DameX(3), 4.0f);  // old point 1
-  EXPECT_TRUE(a.Iguales(rotada));
-  EXPECT_TRUE(rotada.Iguales(a));
+  EXPECT_TRUE(a.Iguales(casiIgual));
+  EXPECT_TRUE(casiIgual.Iguales(a));
+  // The same outline started at another vertex is another list.
+  EXPECT_FALSE(a.Iguales(rotada));
   EXPECT_FALSE(a.Iguales(invertida));
   Coordenadas corta, vacia1, vacia2;
   llena(corta, {{0, 0, 0}, {4, 0, 0}, {4, 3, 0}});
   EXPECT_FALSE(a.Iguales(corta));
   EXPECT_FALSE(vacia1.Iguales(vacia2));
   Coordenadas lejos;
-  llena(lejos, {{0, 0, 0}, {4, 0, 0}, {4, 3.01f, 0}, {0, 3, 0}});
+  llena(lejos, {{0, 0, 0}, {4, 0, 0}, {4, 3.002f, 0}, {0, 3, 0}});
   EXPECT_FALSE(a.Iguales(lejos));
 }
 

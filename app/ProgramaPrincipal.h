@@ -1,0 +1,121 @@
+#pragma once
+// The main program's logic behind its window: what the window holds for the run, the
+// start-up sequence (configuration and directories check, libraries and localities,
+// edition set-up, inspection of the installed files), the close and release sequence,
+// the edition switch, and the small services the commands share. Everything here runs
+// without a display; the window is reached through VentanaPrograma.
+#include <memory>
+#include <string>
+#include <vector>
+
+class Ciudad;
+class Cambios;
+class Defectos;
+class Directorios;
+class Edificio;
+class Error;
+class FicheroLog;
+class GestorBD;
+class Idioma;
+class LeerBDL;
+class Registro;
+class Version;
+class VentanaPrograma;
+class bdCondicionOperacion;
+class bdDescripcionCondicion;
+class bdHorariosAnuales;
+class bdHorariosDiarios;
+class bdHorariosSemanales;
+class bdPuentesTermicos;
+
+class ProgramaPrincipal {
+ public:
+  // The constructor's steps: process-wide objects taken, defaults initialised, the
+  // building "Edificio" created, calculate, results and PDF buttons shown.
+  explicit ProgramaPrincipal(VentanaPrograma& ventana);
+  ~ProgramaPrincipal();
+  ProgramaPrincipal(const ProgramaPrincipal&) = delete;
+  ProgramaPrincipal& operator=(const ProgramaPrincipal&) = delete;
+
+  // The splash picture of an edition and language (relative to the current directory,
+  // with "/"), and its size; false for the editions without a splash.
+  static bool DameSplash(unsigned char edicion, unsigned char idioma, std::string& imagen, int& ancho,
+                         int& alto);
+
+  // The creation event after the splash. False when the program must end (no
+  // configuration file, or an installed file that fails its inspection): the window has
+  // been asked to terminate and the command line must not run.
+  bool FormCreate();
+  // The close event: true when the window may close (the questions answered, the model
+  // cleared and, when the save button is enabled and visible, the libraries released).
+  bool FormClose();
+  // The destroy event: the last process-wide objects released.
+  void FormDestroy();
+
+  // The command line (project open and batch forms): not built into this program yet.
+  void ProcesaLineaComandos(const std::string& lineaComandos);
+
+  // ---- Edition set-up and toolbar state.
+  void ConfiguraEdicion(unsigned char codigo);
+  void btnCambiarClick();
+  void btnAyudaClick();
+  void LevantaBotones();
+  void MuestraPanelResultados(int modo);
+  void MarcaReferencias();
+  // The help file of the process-wide edition; empty where there is none.
+  static std::string DameFicheroAyuda(unsigned char edicion, unsigned char idioma);
+
+  // ---- Shared services.
+  void CursorEspera(bool espera);
+  void MuestraListasInformacion();
+  void CargaPuentes();
+  void CargaHorariosProyecto(LeerBDL& lector);
+  // The model emptied for a close, a new or an opened project: the building, the
+  // project's catalogues, lines, shades, polygons and plans, the defaults, the
+  // edition's project lists and the results flag.
+  void LimpiaModelo();
+
+  // The error lines of the check log VaveRoz.log: the lines after its
+  // "**** LISTA DE ERRORES ****" header and up to its line of 26 asterisks, sorted
+  // without regard to case when asked. Empty when the file or its header is missing.
+  static std::vector<std::string> LeeListaErrores(const std::string& ruta, bool ordenada);
+
+  // ---- What the window holds for the run.
+  std::string rutaProyecto = "Defecto";
+  std::string rutaFicheroAbierto;
+  std::string nombreProyecto, nombreObjeto, nombreReferencia, directorioProyecto, nombreResultados;
+  std::string nombreSinTitulo;
+  bool resultadosValidos = false;
+  bool modoLote = false;
+  // Space groups whose results are pending (demand and peak-load edition).
+  std::vector<std::string> agrupacionesPendientes;
+
+  Directorios* directorios = nullptr;
+  Error* error = nullptr;
+  Version* version = nullptr;
+  Idioma* idioma = nullptr;
+  Registro* registro = nullptr;
+  Defectos* defectos = nullptr;
+  Cambios* cambios = nullptr;
+  FicheroLog* ficheroLog = nullptr;
+  Edificio* edificio = nullptr;
+  Ciudad* ciudad = nullptr;
+  bdHorariosSemanales* horariosSemanales = nullptr;
+  bdHorariosDiarios* horariosDiarios = nullptr;
+  bdHorariosAnuales* horariosAnuales = nullptr;
+  bdHorariosSemanales* horariosSemanalesPrograma = nullptr;
+  bdHorariosDiarios* horariosDiariosPrograma = nullptr;
+  bdHorariosAnuales* horariosAnualesPrograma = nullptr;
+  bdHorariosAnuales* horariosVentilacion = nullptr;
+  bdCondicionOperacion* condiciones = nullptr;
+  bdCondicionOperacion* condicionesPrograma = nullptr;
+  bdDescripcionCondicion* descripcionesCondicion = nullptr;
+  bdPuentesTermicos* puentesEstandar = nullptr;
+  std::unique_ptr<GestorBD> gestorBD;
+
+ private:
+  void LiberaLibrerias();
+  std::string tituloAplicacion() const;
+
+  VentanaPrograma& ventana_;
+};

@@ -1,0 +1,27 @@
+#include "app/Subsistemas.h"
+
+#include "platform/Mensajes.h"
+
+namespace subsistemas {
+namespace {
+Editor3D* editor3D = nullptr;
+EditorPlanos* editorPlanos = nullptr;
+ComandosProyecto* comandos = nullptr;
+ListasCapacidades* capacidades = nullptr;
+}  // namespace
+
+Editor3D* DameEditor3D() { return editor3D; }
+void PonEditor3D(Editor3D* e) { editor3D = e; }
+EditorPlanos* DameEditorPlanos() { return editorPlanos; }
+void PonEditorPlanos(EditorPlanos* e) { editorPlanos = e; }
+ComandosProyecto* DameComandosProyecto() { return comandos; }
+void PonComandosProyecto(ComandosProyecto* c) { comandos = c; }
+ListasCapacidades* DameListasCapacidades() { return capacidades; }
+void PonListasCapacidades(ListasCapacidades* l) { capacidades = l; }
+
+void AvisaNoDisponible(const std::string& que) {
+  mensajes::muestra(que + " no est\xC3\xA1 disponible todav\xC3\xAD" "a.", "Informaci\xC3\xB3n",
+                    mensajes::Icono::Informacion);
+}
+
+}  // namespace subsistemas

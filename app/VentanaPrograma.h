@@ -1,0 +1,45 @@
+#pragma once
+// What the main program's logic asks of its window: the named toolbar buttons,
+// separators, panels and trees, the caption and icons, the cursor, the blank MDI window,
+// the information list and the end of the program. The desktop window implements it
+// (app/ui); tests and the headless driver implement it without widgets.
+#include <string>
+#include <vector>
+
+class VentanaPrograma {
+ public:
+  virtual ~VentanaPrograma() = default;
+
+  // Controls by their names ("btnCalcular", "btnSeparador2", "Panel1", "tvResultados").
+  // A name the window does not have is ignored (false, "" or -1 when asked).
+  virtual void PonVisible(const std::string& control, bool visible) = 0;
+  virtual bool DameVisible(const std::string& control) const = 0;
+  virtual void PonHabilitado(const std::string& control, bool habilitado) = 0;
+  virtual bool DameHabilitado(const std::string& control) const = 0;
+  // The pressed state of a toolbar button.
+  virtual void PonPulsado(const std::string& boton, bool pulsado) = 0;
+  virtual bool DamePulsado(const std::string& boton) const = 0;
+  virtual void PonTituloBoton(const std::string& boton, const std::string& titulo) = 0;
+  virtual std::string DameTituloBoton(const std::string& boton) const = 0;
+  // Index into the toolbar's image list.
+  virtual void PonImagenBoton(const std::string& boton, int indice) = 0;
+  virtual int DameImagenBoton(const std::string& boton) const = 0;
+
+  // The window's caption and the application's title.
+  virtual void PonTitulo(const std::string& titulo) = 0;
+  virtual std::string DameTitulo() const = 0;
+  // Icons from a file (a missing file leaves no icon).
+  virtual void PonIconoVentana(const std::string& ruta) = 0;
+  virtual void PonIconoAplicacion(const std::string& ruta) = 0;
+
+  // Hourglass while true.
+  virtual void PonCursorEspera(bool espera) = 0;
+  virtual void MuestraVentanaBlanca() = 0;
+  // Opens a file with the desktop's handler, maximised.
+  virtual void AbreFichero(const std::string& ruta) = 0;
+  // The read-only list window, modal: caption, heading and one line per entry.
+  virtual void MuestraListaInformacion(const std::string& titulo, const std::string& cabecera,
+                                       const std::vector<std::string>& lineas) = 0;
+  // Asks the application to end once its message loop runs.
+  virtual void Termina() = 0;
+};

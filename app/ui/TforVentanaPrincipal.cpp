@@ -1,0 +1,346 @@
+#include "app/ui/TforVentanaPrincipal.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDesktopServices>
+#include <QDialog>
+#include <QFile>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QPixmap>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSplashScreen>
+#include <QTimer>
+#include <QToolBar>
+#include <QToolButton>
+#include <QTreeWidget>
+#include <QUrl>
+#include <QVBoxLayout>
+#include <cstdio>
+
+#include "app/ProgramaPrincipal.h"
+#include "app/Subsistemas.h"
+#include "core/Idioma.h"
+#include "core/Version.h"
+
+namespace {
+
+QString q(const std::string& s) { return QString::fromStdString(s); }
+
+// The toolbar in its design state, in order; separators by their names after the
+// button they follow.
+struct DisenoBoton {
+  const char* nombre;
+  const char* titulo;
+  int imagen;
+  bool habilitado, visible;
+  const char* pista;
+  const char* separadorDespues;
+};
+const DisenoBoton kBotones[] = {
+    {"btnNuevo", "Nuevo", 1, true, true, "Nuevo Proyecto, Nuevo Caso", nullptr},
+    {"btnAbrir", "Abrir", 25, true, true, "", nullptr},
+    {"btnGuardar", "Guardar", 11, false, true, "Guardar el Proyecto", "ToolButton6"},
+    {"btnComparar", "Descripci\xC3\xB3n", 3, false, true, "", nullptr},
+    {"btnBaseDatos", "BD", 29, false, true, "", nullptr},
+    {"btnOpciones", "Opciones", 22, false, true, "", nullptr},
+    {"btn3D", "3D", 28, false, true, "", "btnSeparador2"},
+    {"btnCOF", "COF", 30, false, false, "", nullptr},
+    {"btnSistema", "Sistema", 35, false, false, "", nullptr},
+    {"btnCalcular", "Calcular", 14, false, false, "", nullptr},
+    {"btnResultados", "Resultados", 15, false, false, "", nullptr},
+    {"btnPDF", "PDF", 17, false, true, "", nullptr},
+    {"btnGrabarDiscos", "GD", 27, false, true, "", "btnSeparador3"},
+    {"btnExportar", "Exportar", 26, false, true, "", nullptr},
+    {"btnExportarTarvo", "Exportar", 31, false, false, "", "btnSeparador4"},
+    {"btnAyuda", "Ayuda", 34, true, true, "", nullptr},
+    {"btnSalir", "Acerca", 24, true, true, "Acerca de ...", "ToolButton1"},
+    {"btnCambiar", "Tarvo", 38, true, false, "", nullptr},
+    {"btnBrimsel", "Brimsel GT", 26, true, true, "", nullptr},
+    {"btnCompare", "Comparar", 3, true, false, "", nullptr},
+};
+
+}  // namespace
+
+TforVentanaPrincipal::TforVentanaPrincipal(QWidget* owner) : QMainWindow(owner) {
+  setObjectName("forVentanaPrincipal");
+  creaBarra();
+  creaPanel();
+  resize(1024, 700);
+  programa_ = std::make_unique<ProgramaPrincipal>(*this);
+}
+
+TforVentanaPrincipal::~TforVentanaPrincipal() {
+  if (cursorEspera_) QApplication::restoreOverrideCursor();
+  programa_->FormDestroy();
+}
+
+void TforVentanaPrincipal::creaBarra() {
+  barra_ = new QToolBar("ToolBar", this);
+  barra_->setObjectName("ToolBar");
+  barra_->setMovable(false);
+  barra_->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+  addToolBar(Qt::TopToolBarArea, barra_);
+  for (const DisenoBoton& b : kBotones) {
+    auto* boton = new QToolButton(barra_);
+    boton->setObjectName(b.nombre);
+    boton->setText(q(b.titulo));
+    boton->setToolTip(q(b.pista));
+    boton->setCheckable(true);
+    boton->setAutoRaise(true);
+    boton->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    boton->setMinimumSize(63, 36);
+    boton->setCursor(Qt::PointingHandCursor);
+    boton->setEnabled(b.habilitado);
+    QAction* accion = barra_->addWidget(boton);
+    accion->setVisible(b.visible);
+    controles_[b.nombre] = Control{accion, boton, b.imagen};
+    const std::string nombre = b.nombre, titulo = b.titulo;
+    QObject::connect(boton, &QToolButton::clicked, this, [this, nombre, titulo] { pulsa(nombre, titulo); });
+    if (b.separadorDespues) {
+      QAction* separador = barra_->addSeparator();
+      separador->setObjectName(b.separadorDespues);
+      controles_[b.separadorDespues] = Control{separador, nullptr, -1};
+    }
+  }
+  // The report menu of the PDF button does not pop up by itself.
+  pmnuInforme_ = new QMenu(this);
+  pmnuInforme_->setObjectName("pmnuInforme");
+  for (const char* orden : {"Informe resumido", "Informe detallado"}) {
+    QAction* a = pmnuInforme_->addAction(q(orden));
+    const std::string texto = orden;
+    QObject::connect(a, &QAction::triggered, this, [texto] { subsistemas::AvisaNoDisponible(texto); });
+  }
+  Boton("btnPDF")->setMenu(pmnuInforme_);
+  Boton("btnPDF")->setPopupMode(QToolButton::MenuButtonPopup);
+}
+
+void TforVentanaPrincipal::creaPanel() {
+  auto* centro = new QWidget(this);
+  auto* fila = new QHBoxLayout(centro);
+  fila->setContentsMargins(0, 0, 0, 0);
+  fila->setSpacing(0);
+  auto* panel = new QWidget(centro);
+  panel->setObjectName("Panel1");
+  panel->setFixedWidth(260);
+  auto* columna = new QVBoxLayout(panel);
+  columna->setContentsMargins(0, 0, 0, 0);
+  for (const char* nombre : {"tvResultados", "tvResultadosTarvo"}) {
+    auto* arbol = new QTreeWidget(panel);
+    arbol->setObjectName(nombre);
+    arbol->setHeaderHidden(true);
+    arbol->setVisible(false);
+    columna->addWidget(arbol);
+    controles_[nombre] = Control{nullptr, arbol, -1};
+  }
+  auto* separador = new QFrame(centro);
+  separador->setObjectName("Splitter1");
+  separador->setFrameShape(QFrame::VLine);
+  separador->setFixedWidth(3);
+  mdi_ = new QMdiArea(centro);
+  mdi_->setObjectName("mdiArea");
+  fila->addWidget(panel);
+  fila->addWidget(separador);
+  fila->addWidget(mdi_, 1);
+  panel->setVisible(false);
+  separador->setVisible(false);
+  controles_["Panel1"] = Control{nullptr, panel, -1};
+  controles_["Splitter1"] = Control{nullptr, separador, -1};
+  setCentralWidget(centro);
+}
+
+QToolButton* TforVentanaPrincipal::Boton(const std::string& nombre) const {
+  const Control* c = control(nombre);
+  return c ? qobject_cast<QToolButton*>(c->widget) : nullptr;
+}
+
+const TforVentanaPrincipal::Control* TforVentanaPrincipal::control(const std::string& nombre) const {
+  auto it = controles_.find(nombre);
+  return it == controles_.end() ? nullptr : &it->second;
+}
+
+void TforVentanaPrincipal::pulsa(const std::string& boton, const std::string& orden) {
+  if (boton == "btnAyuda") {
+    programa_->btnAyudaClick();
+    return;
+  }
+  if (boton == "btnCambiar") {
+    programa_->btnCambiarClick();
+    return;
+  }
+  // Every command releases the toolbar and presses its own button; the commands of the
+  // subsystems not built into this program say so.
+  programa_->LevantaBotones();
+  PonPulsado(boton, true);
+  subsistemas::AvisaNoDisponible("La orden \"" + orden + "\"");
+  PonPulsado(boton, false);
+}
+
+bool TforVentanaPrincipal::FormCreate() {
+  muestraSplash();
+  return programa_->FormCreate();
+}
+
+void TforVentanaPrincipal::muestraSplash() {
+  std::string imagen;
+  int ancho = 0, alto = 0;
+  if (!ProgramaPrincipal::DameSplash(Version::DameInstancia()->DameVersion(), Idioma::DameInstancia()->DameIdioma(),
+                                     imagen, ancho, alto))
+    return;
+  QPixmap dibujo;
+  if (!dibujo.load(q(imagen))) {
+    QApplication::beep();
+    return;
+  }
+  // Shown for three seconds beside the start-up instead of holding it.
+  auto* splash = new QSplashScreen(dibujo.copy(0, 0, ancho, alto));
+  splash->setObjectName("TSplash_Form");
+  splash->show();
+  QTimer::singleShot(3000, splash, [splash] { splash->deleteLater(); });
+}
+
+// ---------------------------------------------------------------- VentanaPrograma
+
+void TforVentanaPrincipal::PonVisible(const std::string& nombre, bool visible) {
+  const Control* c = control(nombre);
+  if (!c) return;
+  if (c->accion)
+    c->accion->setVisible(visible);
+  else if (c->widget)
+    c->widget->setVisible(visible);
+}
+
+bool TforVentanaPrincipal::DameVisible(const std::string& nombre) const {
+  const Control* c = control(nombre);
+  if (!c) return false;
+  if (c->accion) return c->accion->isVisible();
+  return c->widget && !c->widget->isHidden();
+}
+
+void TforVentanaPrincipal::PonHabilitado(const std::string& nombre, bool habilitado) {
+  const Control* c = control(nombre);
+  if (c && c->widget) c->widget->setEnabled(habilitado);
+}
+
+bool TforVentanaPrincipal::DameHabilitado(const std::string& nombre) const {
+  const Control* c = control(nombre);
+  return c && c->widget && c->widget->isEnabled();
+}
+
+void TforVentanaPrincipal::PonPulsado(const std::string& nombre, bool pulsado) {
+  if (QToolButton* b = Boton(nombre)) b->setChecked(pulsado);
+}
+
+bool TforVentanaPrincipal::DamePulsado(const std::string& nombre) const {
+  QToolButton* b = Boton(nombre);
+  return b && b->isChecked();
+}
+
+void TforVentanaPrincipal::PonTituloBoton(const std::string& nombre, const std::string& titulo) {
+  if (QToolButton* b = Boton(nombre)) b->setText(q(titulo));
+}
+
+std::string TforVentanaPrincipal::DameTituloBoton(const std::string& nombre) const {
+  QToolButton* b = Boton(nombre);
+  return b ? b->text().toStdString() : std::string();
+}
+
+void TforVentanaPrincipal::PonImagenBoton(const std::string& nombre, int indice) {
+  auto it = controles_.find(nombre);
+  if (it != controles_.end() && it->second.widget) it->second.imagen = indice;
+}
+
+int TforVentanaPrincipal::DameImagenBoton(const std::string& nombre) const {
+  const Control* c = control(nombre);
+  return c ? c->imagen : -1;
+}
+
+void TforVentanaPrincipal::PonTitulo(const std::string& titulo) {
+  setWindowTitle(q(titulo));
+  QCoreApplication::setApplicationName(q(titulo));
+}
+
+std::string TforVentanaPrincipal::DameTitulo() const { return windowTitle().toStdString(); }
+
+void TforVentanaPrincipal::PonIconoVentana(const std::string& ruta) {
+  if (QFile::exists(q(ruta))) setWindowIcon(QIcon(q(ruta)));
+}
+
+void TforVentanaPrincipal::PonIconoAplicacion(const std::string& ruta) {
+  if (QFile::exists(q(ruta))) QApplication::setWindowIcon(QIcon(q(ruta)));
+}
+
+void TforVentanaPrincipal::PonCursorEspera(bool espera) {
+  if (espera == cursorEspera_) return;
+  cursorEspera_ = espera;
+  if (espera)
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+  else
+    QApplication::restoreOverrideCursor();
+}
+
+void TforVentanaPrincipal::MuestraVentanaBlanca() {
+  if (!ventanaBlanca_) {
+    auto* blanca = new QWidget;
+    blanca->setObjectName("TforVentanaBlanca");
+    ventanaBlanca_ = mdi_->addSubWindow(blanca, Qt::FramelessWindowHint);
+  }
+  ventanaBlanca_->showMaximized();
+}
+
+void TforVentanaPrincipal::AbreFichero(const std::string& ruta) {
+  QDesktopServices::openUrl(QUrl::fromLocalFile(q(ruta)));
+}
+
+void TforVentanaPrincipal::MuestraListaInformacion(const std::string& titulo, const std::string& cabecera,
+                                                   const std::vector<std::string>& lineas) {
+  if (sinPantalla_) {
+    std::fprintf(stderr, "[%s] %s\n", titulo.c_str(), cabecera.c_str());
+    for (const auto& l : lineas) std::fprintf(stderr, "  %s\n", l.c_str());
+    return;
+  }
+  QDialog forma(this);
+  forma.setObjectName("TforInformacion");
+  forma.setWindowTitle(q(titulo));
+  forma.setWindowFlags(Qt::Dialog | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+  forma.setFixedSize(619, 402);
+  auto* columna = new QVBoxLayout(&forma);
+  auto* etiqueta = new QLabel(q(cabecera), &forma);
+  etiqueta->setObjectName("lbInformacion");
+  auto* lista = new QPlainTextEdit(&forma);
+  lista->setObjectName("ListaErrores");
+  lista->setReadOnly(true);
+  lista->setLineWrapMode(QPlainTextEdit::NoWrap);
+  QFont letra("Courier New");
+  letra.setStyleHint(QFont::Monospace);
+  letra.setPixelSize(13);
+  lista->setFont(letra);
+  QStringList texto;
+  for (const auto& l : lineas) texto << q(l);
+  lista->setPlainText(texto.join('\n'));
+  auto* aceptar = new QPushButton("Aceptar", &forma);
+  aceptar->setObjectName("Aceptar");
+  QObject::connect(aceptar, &QPushButton::clicked, &forma, &QDialog::accept);
+  columna->addWidget(etiqueta);
+  columna->addWidget(lista, 1);
+  columna->addWidget(aceptar, 0, Qt::AlignHCenter);
+  forma.exec();
+}
+
+void TforVentanaPrincipal::Termina() {
+  terminaPedido_ = true;
+  QMetaObject::invokeMethod(qApp, &QCoreApplication::quit, Qt::QueuedConnection);
+}
+
+void TforVentanaPrincipal::closeEvent(QCloseEvent* evento) {
+  if (programa_->FormClose())
+    evento->accept();
+  else
+    evento->ignore();
+}

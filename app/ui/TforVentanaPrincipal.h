@@ -1,0 +1,85 @@
+#pragma once
+// The main window: an MDI frame with one toolbar and a results panel, no menu bar.
+// Its logic is ProgramaPrincipal; the window gives it the named controls.
+#include <QMainWindow>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "app/VentanaPrograma.h"
+
+class ProgramaPrincipal;
+class QAction;
+class QFrame;
+class QMdiArea;
+class QMdiSubWindow;
+class QMenu;
+class QToolBar;
+class QToolButton;
+class QTreeWidget;
+
+class TforVentanaPrincipal : public QMainWindow, public VentanaPrograma {
+ public:
+  explicit TforVentanaPrincipal(QWidget* owner = nullptr);
+  ~TforVentanaPrincipal() override;
+
+  // The creation event: the edition's splash, then the start-up. False when the
+  // program must end.
+  bool FormCreate();
+  ProgramaPrincipal& Programa() { return *programa_; }
+
+  // Without a display the information list is written to standard error instead of
+  // waiting in a modal window.
+  void PonSinPantalla(bool sinPantalla) { sinPantalla_ = sinPantalla; }
+  bool TerminaPedido() const { return terminaPedido_; }
+
+  QToolButton* Boton(const std::string& nombre) const;
+  QMdiArea* AreaMdi() const { return mdi_; }
+
+  // ---- VentanaPrograma
+  void PonVisible(const std::string& control, bool visible) override;
+  bool DameVisible(const std::string& control) const override;
+  void PonHabilitado(const std::string& control, bool habilitado) override;
+  bool DameHabilitado(const std::string& control) const override;
+  void PonPulsado(const std::string& boton, bool pulsado) override;
+  bool DamePulsado(const std::string& boton) const override;
+  void PonTituloBoton(const std::string& boton, const std::string& titulo) override;
+  std::string DameTituloBoton(const std::string& boton) const override;
+  void PonImagenBoton(const std::string& boton, int indice) override;
+  int DameImagenBoton(const std::string& boton) const override;
+  void PonTitulo(const std::string& titulo) override;
+  std::string DameTitulo() const override;
+  void PonIconoVentana(const std::string& ruta) override;
+  void PonIconoAplicacion(const std::string& ruta) override;
+  void PonCursorEspera(bool espera) override;
+  void MuestraVentanaBlanca() override;
+  void AbreFichero(const std::string& ruta) override;
+  void MuestraListaInformacion(const std::string& titulo, const std::string& cabecera,
+                               const std::vector<std::string>& lineas) override;
+  void Termina() override;
+
+ protected:
+  void closeEvent(QCloseEvent* evento) override;
+
+ private:
+  struct Control {
+    QAction* accion = nullptr;  // toolbar entries: visibility goes through the action
+    QWidget* widget = nullptr;
+    int imagen = -1;
+  };
+  void creaBarra();
+  void creaPanel();
+  void pulsa(const std::string& boton, const std::string& orden);
+  void muestraSplash();
+  const Control* control(const std::string& nombre) const;
+
+  std::map<std::string, Control> controles_;
+  QToolBar* barra_ = nullptr;
+  QMdiArea* mdi_ = nullptr;
+  QMdiSubWindow* ventanaBlanca_ = nullptr;
+  QMenu* pmnuInforme_ = nullptr;
+  std::unique_ptr<ProgramaPrincipal> programa_;
+  bool cursorEspera_ = false;
+  bool sinPantalla_ = false;
+  bool terminaPedido_ = false;
+};

@@ -1,0 +1,92 @@
+// Brimsel_Qyt: the main program. Start-up, command line, then the message loop.
+#include <QApplication>
+#include <QGuiApplication>
+#include <QMessageBox>
+#include <clocale>
+#include <exception>
+#include <memory>
+#include <string>
+
+#include "app/ProgramaPrincipal.h"
+#include "app/ui/TforVentanaPrincipal.h"
+#include "core/Directorios.h"
+#include "platform/Mensajes.h"
+#include "platform/ui/SumideroQMessageBox.h"
+
+namespace {
+
+// The command line as one text, the way the program receives it: a single argument
+// as it stands (a path with blanks stays one path), several each in double quotes.
+std::string lineaComandos(int argc, char** argv) {
+  if (argc == 2) return argv[1];
+  std::string linea;
+  for (int i = 1; i < argc; ++i) {
+    if (i > 1) linea += ' ';
+    linea += '"' + std::string(argv[i]) + '"';
+  }
+  return linea;
+}
+
+bool hayPantalla() {
+  const QString plataforma = QGuiApplication::platformName();
+  return plataforma != "offscreen" && plataforma != "minimal";
+}
+
+// An exception of a command while the message loop runs is reported and the loop goes on.
+class Aplicacion : public QApplication {
+ public:
+  Aplicacion(int& argc, char** argv) : QApplication(argc, argv) {}
+  bool notify(QObject* receptor, QEvent* evento) override {
+    try {
+      return QApplication::notify(receptor, evento);
+    } catch (const std::exception& e) {
+      mensajes::muestra(e.what(), applicationName().toStdString(), mensajes::Icono::Error);
+    }
+    return false;
+  }
+};
+
+void errorInesperado(const char* titulo) {
+  mensajes::muestra(" Hubo un error inesperado", titulo, mensajes::Icono::Error);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::setlocale(LC_NUMERIC, "C");
+  std::unique_ptr<Aplicacion> aplicacion;
+  SumideroQMessageBox cajas;
+  try {
+    aplicacion = std::make_unique<Aplicacion>(argc, argv);
+    std::setlocale(LC_NUMERIC, "C");  // QApplication takes the user's locale
+    QCoreApplication::setApplicationName("");
+    const bool pantalla = hayPantalla();
+    // Without a display every message goes to standard error with its default answer.
+    if (pantalla) mensajes::instala(&cajas);
+    Directorios::AplicaEdicionIdioma();
+    int codigo = 0;
+    {
+      TforVentanaPrincipal ventana;
+      ventana.PonSinPantalla(!pantalla);
+      const bool arrancado = ventana.FormCreate();
+      if (!arrancado) {
+        // A fatal start-up check: nothing else runs, the program ends.
+        codigo = 1;
+      } else {
+        ventana.Programa().ProcesaLineaComandos(lineaComandos(argc, argv));
+        ventana.showMaximized();
+        ventana.MuestraVentanaBlanca();
+        // Nobody can use a window without a display: the program ends after its start.
+        if (pantalla && !ventana.TerminaPedido()) codigo = QApplication::exec();
+      }
+    }
+    mensajes::instala(nullptr);
+    return codigo;
+  } catch (const std::exception&) {
+    errorInesperado("Informaci\xC3\xB3n del programa");
+  } catch (...) {
+    errorInesperado("Informaci\xC3\xB3n");
+  }
+  mensajes::instala(nullptr);
+  return 0;
+}

@@ -1,0 +1,33 @@
+#pragma once
+// Check of the installed data files: each listed file of the library and climate
+// directories must have the code it was delivered with. The first file that differs is
+// named to the user and the check fails.
+#include <string>
+
+#include "core/ObjetoBase.h"
+#include "core/inspector.h"
+
+class inspectorLibreria : public inspector {
+ public:
+  inspectorLibreria() = default;
+
+  // The demand-limitation edition's list: the regional one with language code 2.
+  void CargaListaEdicion();
+  void CargaListaPrincipal();
+  void CargaListaKwelt();
+  void CargaListaCertificacion();
+
+  // True when every listed file has its expected code. The first that differs shows
+  // "El fichero '<path>' esta corrupto" under the application's title and gives false.
+  // A listed file that cannot be read throws std::runtime_error.
+  bool Comprueba();
+
+  // Caption of the message (the application's title).
+  std::string tituloAplicacion;
+
+  ListaCadenas ficherosLibreria, codigosLibreria, ficherosMeteo, codigosMeteo;
+
+ private:
+  void Carga(int lista);
+  bool CompruebaCarpeta(const ListaCadenas& ficheros, const ListaCadenas& codigos, bool meteo);
+};

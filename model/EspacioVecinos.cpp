@@ -1,0 +1,267 @@
+// Partitions shared with neighbouring spaces (hand-over by non-habitable spaces, slabs
+// held twice, repeated elements) and the sums of the slabs above each space.
+#include <cctype>
+#include <cmath>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "library/bdCerramientos.h"
+#include "model/Coordenadas.h"
+#include "model/Edificio.h"
+#include "model/Espacio.h"
+#include "model/Muro.h"
+#include "model/ParedInterior.h"
+#include "model/TextoReal.h"
+#include "platform/Mensajes.h"
+
+namespace {
+
+bool esHorizontal(const std::string& o) { return o == "TOP" || o == "BOTTOM" || o == "TECHO" || o == "SUELO"; }
+bool esArriba(const std::string& o) { return o == "TECHO" || o == "TOP"; }
+
+std::vector<std::string> nombresHijos(ObjetoBase& o) {
+  std::vector<std::string> r;
+  for (int i = 0; i < o.NumeroHijos(); ++i) r.push_back(o.DameHijo(i)->DameNombre());
+  return r;
+}
+
+// The child of that name (the first one), not an object further down the tree.
+ObjetoBase* hijoLlamado(ObjetoBase& padre, const std::string& nombre) {
+  for (int i = 0; i < padre.NumeroHijos(); ++i)
+    if (padre.DameHijo(i)->DameNombre() == nombre) return padre.DameHijo(i);
+  return nullptr;
+}
+
+Edificio* edificioDe(const Espacio& e) {
+  Edificio* edificio = e.DameEdificio();
+  return edificio ? edificio : Edificio::DameInstanciaExistente();
+}
+
+// The space of that name in the first floor that holds one.
+Espacio* buscaEspacio(Edificio* edificio, const std::string& nombre) {
+  if (!edificio) return nullptr;
+  for (const std::string& p : nombresHijos(*edificio)) {
+    ObjetoBase* planta = hijoLlamado(*edificio, p);
+    if (!planta) continue;
+    if (auto* e = dynamic_cast<Espacio*>(hijoLlamado(*planta, nombre))) return e;
+  }
+  return nullptr;
+}
+
+// The interior element a space has just been given under a name base.
+ParedInterior* nuevaParedInterior(Espacio& espacio, const std::string& sufijo) {
+  const std::string nombre = espacio.CreaHijo(espacio.DameNombre() + sufijo, ParedInterior::kTipo);
+  return dynamic_cast<ParedInterior*>(hijoLlamado(espacio, nombre));
+}
+
+void copiaPuntos(const Coordenadas& de, Coordenadas& a) {
+  const int n = de.DameNumeroPuntos();
+  a.DimensionaPuntos(n);
+  for (int i = 0; i < n; ++i) a.AsignaPunto(i, de.DameX(i), de.DameY(i), de.DameZ(i));
+}
+
+// The closure of a construction name in the program's list; null when it has none.
+ObjetoBase* cerramiento(const std::string& nombre) {
+  bdCerramientos* lista = bdCerramientos::DameLista(3);
+  if (!lista) return nullptr;
+  ObjetoBase* c = lista->BuscaPorNombre(nombre);
+  return c == lista ? nullptr : c;
+}
+
+float espesor(ObjetoBase& c) {
+  float e = 0.0f;
+  c.DamePropiedad("Espesor", e);
+  return e;
+}
+
+void avisaSinVerticeComun() {
+  mensajes::muestra("No hay v\xc3\xa9rtice com\xc3\xban entre los dos espacios", "Informaci\xc3\xb3n",
+                    mensajes::Icono::Informacion, mensajes::Botones::Ok);
+}
+
+}  // namespace
+
+void Espacio::EliminaMuro(ObjetoBase* muro) {
+  if (!muro || muro->DamePadre() != this) return;
+  while (muro->NumeroHijos() > 0) {
+    ObjetoBase* hueco = muro->DameHijo(0);
+    hueco->Borra3D();
+    muro->QuitaHijo(hueco);
+    delete hueco;
+  }
+  QuitaHijo(muro);
+}
+
+void Espacio::ActualizaMurosVecinos() {
+  Edificio* edificio = edificioDe(*this);
+  for (const std::string& nombreHijo : nombresHijos(*this)) {
+    auto* c = dynamic_cast<ParedInterior*>(hijoLlamado(*this, nombreHijo));
+    if (!c || c->DameTipo() != ParedInterior::kTipo) continue;
+    Espacio* vecino = buscaEspacio(edificio, c->vecino);
+    if (!vecino || vecino == this) continue;
+    if (vecino->tipoEspacio == "No habitable") {
+      c->RequisitosMinimos = false;
+      continue;
+    }
+    const std::string& o = c->origen;
+    ParedInterior* d = nullptr;
+    if (esHorizontal(o) || o.find('V') == std::string::npos) {
+      const bool horizontal = esHorizontal(o);
+      d = nuevaParedInterior(*vecino, horizontal ? "_FI" : "_PI");
+      if (!d) continue;
+      d->ElEspacio = vecino->DameNombre();
+      d->LaPlanta = vecino->DamePlanta();
+      Coordenadas puntos;
+      copiaPuntos(*c->DameCoordenadas(), puntos);
+      // The slab seen from the other side faces the other way.
+      bool invierte = horizontal;
+      if (!horizontal) {
+        const Punto3D* normal = puntos.CalculaNormal();
+        invierte = normal && std::fabs(normal->z) > 0.7f;
+      }
+      if (invierte) puntos.InvierteSentido();
+      if (!d->AsignaCoordenadas(puntos)) {
+        // Nothing to stand on: the element stays where it was.
+        vecino->QuitaHijo(d);
+        continue;
+      }
+      d->PonPropiedad("Construcción", c->construccion);
+      d->PonPropiedad("Vecino", nombre);
+      d->CalculaGeometria();
+    } else {
+      // A wall on side k of this outline goes onto the neighbour's side that shares it.
+      const size_t v = o.find('V');
+      int lado = 0;
+      for (size_t i = v + 1; i < o.size() && std::isdigit(static_cast<unsigned char>(o[i])); ++i)
+        lado = lado * 10 + (o[i] - '0');
+      const int k = lado - 1;
+      const int n = coordenadas->DameNumeroPuntos();
+      if (k < 0 || k >= n) continue;
+      const int siguiente = (k + 1) % n;
+      int i = -1, j = -1;
+      const Coordenadas& suyas = vecino->DameCoordenadas();
+      if (!suyas.BuscaVerticeCercano(coordenadas->DameX(k), coordenadas->DameY(k), i)) {
+        avisaSinVerticeComun();
+        return;
+      }
+      if (!suyas.BuscaVerticeCercano(coordenadas->DameX(siguiente), coordenadas->DameY(siguiente), j)) {
+        // No side of the neighbour to put it on: it stays here, and the user is told.
+        avisaSinVerticeComun();
+        continue;
+      }
+      d = nuevaParedInterior(*vecino, "_PI");
+      if (!d) continue;
+      d->Copia(c);
+      d->PonPropiedad("Origen", "ESPCO-V" + std::to_string(j + 1));
+      d->PonPropiedad("Vecino", nombre);
+      d->ElEspacio = vecino->DameNombre();
+      d->LaPlanta = vecino->DamePlanta();
+      // The windows go with the wall; the side now runs from the other end.
+      const float dx = coordenadas->DameX(siguiente) - coordenadas->DameX(k);
+      const float dy = coordenadas->DameY(siguiente) - coordenadas->DameY(k);
+      const float largo = std::sqrt(dx * dx + dy * dy);
+      while (c->NumeroHijos() > 0) {
+        ObjetoBase* hueco = c->DameHijo(0);
+        c->QuitaHijo(hueco);
+        float x = 0.0f, ancho = 0.0f;
+        hueco->DamePropiedad("X", x);
+        hueco->DamePropiedad("Anchura", ancho);
+        d->AnadeHijo(hueco);
+        hueco->PonPropiedad("X", TextoRealGeneral(largo - x - ancho));
+      }
+      d->CalculaGeometriaConHuecos();
+    }
+    d->RequisitosMinimos = true;
+    c->Borra3D();
+    EliminaMuro(c);
+  }
+}
+
+void Espacio::ActualizaVecinos() {
+  Edificio* edificio = edificioDe(*this);
+  for (const std::string& nombreHijo : nombresHijos(*this)) {
+    auto* c = dynamic_cast<ParedInterior*>(hijoLlamado(*this, nombreHijo));
+    if (!c || c->DameTipo() != ParedInterior::kTipo) continue;
+    Espacio* vecino = buscaEspacio(edificio, c->vecino);
+    if (!vecino || vecino == this) continue;
+    for (int i = 0; i < vecino->NumeroHijos(); ++i) {
+      auto* d = dynamic_cast<ParedInterior*>(vecino->DameHijo(i));
+      if (d && d->DameTipo() == ParedInterior::kTipo && d->vecino == nombre && d->EsTecho()) {
+        c->Borra3D();
+        EliminaMuro(c);
+        break;
+      }
+    }
+  }
+}
+
+void Espacio::EmparejaMurosCoincidentes() {
+  std::vector<std::string> nombres = nombresHijos(*this);
+  for (size_t i = 0; i + 1 < nombres.size(); ++i) {
+    auto* a = dynamic_cast<Muro*>(hijoLlamado(*this, nombres[i]));
+    if (!a) continue;
+    for (size_t j = i + 1; j < nombres.size();) {
+      auto* b = dynamic_cast<Muro*>(hijoLlamado(*this, nombres[j]));
+      if (b && b != a && a->DameCoordenadas()->Iguales(*b->DameCoordenadas())) {
+        b->Borra3D();
+        EliminaMuro(b);
+        nombres.erase(nombres.begin() + static_cast<std::ptrdiff_t>(j));
+      } else {
+        ++j;
+      }
+    }
+  }
+}
+
+void Espacio::AcumulaSuperficies() {
+  Edificio* edificio = edificioDe(*this);
+  auto acreditaAbajo = [&](const std::string& vecino, float t) {
+    forjadosSumados.push_back(vecino);
+    if (edificio) edificio->AcumulaEdificio(vecino, nombre, t, "TECHO");
+  };
+  for (ObjetoBase* w : std::vector<ObjetoBase*>(hijos)) {
+    std::string o, construccion, vecino;
+    w->DamePropiedad("Origen", o);
+    w->DamePropiedad("Construcción", construccion);
+    if (esHorizontal(o)) {
+      ObjetoBase* c = cerramiento(construccion);
+      if (!c) continue;
+      const float t = espesor(*c);
+      if (esArriba(o)) {
+        ++numeroForjados;
+        espesorForjados[0] += t;
+      } else {
+        w->DamePropiedad("Vecino", vecino);
+        if (!vecino.empty()) acreditaAbajo(vecino, t);
+      }
+      continue;
+    }
+    float inclinacion = 90.0f;
+    w->DamePropiedad("Inclinación", inclinacion);
+    if (inclinacion == 180.0f) {
+      w->DamePropiedad("Vecino", vecino);
+      ObjetoBase* c = cerramiento(construccion);
+      if (!c) continue;
+      if (!vecino.empty()) acreditaAbajo(vecino, espesor(*c));
+    } else if (inclinacion == 0.0f) {
+      ++numeroForjados;
+      if (ObjetoBase* c = cerramiento(construccion)) espesorForjados[0] += espesor(*c);
+    }
+  }
+}
+
+void Espacio::AcumulaSuperficies2() {
+  forjadosSumados.clear();
+  espesorForjados[0] = 0.0f;
+  numeroForjados = 0;
+}
+
+void Espacio::SumaTecho(const std::string& superior, double espesorForjado, const std::string& origenForjado) {
+  for (const std::string& n : forjadosSumados)
+    if (n == superior) return;
+  if (!esArriba(origenForjado)) return;
+  ++numeroForjados;
+  forjadosSumados.push_back(superior);
+  espesorForjados[0] += static_cast<float>(espesorForjado);
+}

@@ -1,0 +1,103 @@
+#pragma once
+// Scratch installation for the main program's logic: a program folder whose library
+// and climate folders are the delivered ones (linked, or copied when a test damages
+// them), its own temporary folder, recorded message boxes, and every process-wide
+// object released between tests.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+
+#include "app/Subsistemas.h"
+#include "core/Cambios.h"
+#include "core/Defectos.h"
+#include "core/Directorios.h"
+#include "core/Error.h"
+#include "core/FicheroLog.h"
+#include "core/Idioma.h"
+#include "core/Registro.h"
+#include "core/Version.h"
+#include "library/bdPuentesTermicos.h"
+#include "model/Edificio.h"
+#include "platform/Mensajes.h"
+#include "schedules/bdCondicionOperacion.h"
+#include "schedules/bdDescripcionCondicion.h"
+#include "schedules/bdHorariosAnuales.h"
+#include "schedules/bdHorariosDiarios.h"
+#include "schedules/bdHorariosSemanales.h"
+#include "site/Ciudad.h"
+
+class EntornoPrograma : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+    dir_ = std::string(SUITE_TEST_WORK) + "/" + info->test_suite_name() + "_" + info->name() + "/";
+    std::filesystem::remove_all(dir_);
+    std::filesystem::create_directories(dir_ + "temporal");
+    // The registry stand-in of the scratch user: no program of the family installed.
+    setenv("XDG_CONFIG_HOME", (dir_ + "configuracion").c_str(), 1);
+    liberaTodo();
+    sumidero_ = std::make_unique<mensajes::SumideroGrabador>();
+  }
+
+  void TearDown() override {
+    sumidero_.reset();
+    liberaTodo();
+    Directorios::PonDirectorioPrograma("");
+  }
+
+  // The installation: config.ini, the delivered library and climate folders (copied
+  // when the test changes them), the edition and language codes.
+  void instala(int edicion, int idioma, bool copiaLibreria = false, bool conConfiguracion = true) {
+    namespace fs = std::filesystem;
+    const fs::path datos(SUITE_DATA_DIR);
+    if (copiaLibreria)
+      fs::copy(datos / "librerias", dir_ + "librerias", fs::copy_options::recursive);
+    else
+      fs::create_directory_symlink(datos / "librerias", dir_ + "librerias");
+    fs::create_directory_symlink(datos / "meteo", dir_ + "meteo");
+    if (conConfiguracion)
+      std::ofstream(dir_ + "config.ini") << "LIB = \"librerias\\\"\r\nMET = \"meteo\\\"\r\nTMP = \"temporal\\\"\r\n"
+                                         << "EXE = \"\"\r\nEDICION = " << edicion << "\r\nIDIOMA = " << idioma
+                                         << "\r\n";
+    Directorios::PonDirectorioPrograma(dir_);
+    Directorios::AplicaEdicionIdioma();
+  }
+
+  static void liberaTodo() {
+    for (unsigned char k : {0, 1, 2, 3, 5, 7}) {
+      bdHorariosAnuales::DameInstancia(k)->LiberaInstancia();
+      bdHorariosSemanales::DameInstancia(k)->LiberaInstancia();
+      bdHorariosDiarios::DameInstancia(k)->LiberaInstancia();
+    }
+    for (unsigned char k : {0, 3}) bdCondicionOperacion::DameInstancia(k)->LiberaInstancia();
+    for (unsigned char k : {0, 2, 3})
+      if (bdPuentesTermicos* p = bdPuentesTermicos::Registrada(k)) p->Libera();
+    bdDescripcionCondicion::LiberaInstancia();
+    Edificio::Libera();
+    Ciudad::BorraLocalidades();
+    Cambios::Libera();
+    Defectos::Libera();
+    FicheroLog::Libera();
+    Registro::Libera();
+    Error::Libera();
+    Directorios::Libera();
+    Idioma::Libera();
+    Version::Libera();
+    subsistemas::PonComandosProyecto(nullptr);
+    subsistemas::PonListasCapacidades(nullptr);
+  }
+
+  // Messages whose text contains the piece.
+  int cuenta(const std::string& trozo) const {
+    int n = 0;
+    for (const auto& m : sumidero_->mensajes) n += m.texto.find(trozo) != std::string::npos;
+    return n;
+  }
+
+  std::string dir_;
+  std::unique_ptr<mensajes::SumideroGrabador> sumidero_;
+};

@@ -1,0 +1,233 @@
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDialog>
+#include <QDir>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QProcess>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QTimer>
+#include <QToolButton>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <gtest/gtest.h>
+
+#include "EntornoPrograma.h"
+#include "app/ProgramaPrincipal.h"
+#include "app/ui/TforVentanaPrincipal.h"
+#include "platform/ui/SumideroQMessageBox.h"
+
+namespace {
+
+void captura(QWidget* w, const std::string& nombre) {
+  QDir().mkpath(APP_UI_CAPTURAS);
+  w->grab().save(QString(APP_UI_CAPTURAS) + "/" + QString::fromStdString(nombre) + ".png");
+}
+
+// Runs 'accion' on the next modal window once it is up.
+void cuandoAparezcaModal(std::function<void(QWidget*)> accion) {
+  auto intento = std::make_shared<std::function<void(int)>>();
+  *intento = [accion, intento](int quedan) {
+    QWidget* modal = QApplication::activeModalWidget();
+    if (modal || quedan == 0) {
+      if (modal) accion(modal);
+      return;
+    }
+    QTimer::singleShot(20, [intento, quedan] { (*intento)(quedan - 1); });
+  };
+  QTimer::singleShot(20, [intento] { (*intento)(200); });
+}
+
+void responde(QMessageBox::StandardButton boton, QString* texto, const std::string& png) {
+  cuandoAparezcaModal([boton, texto, png](QWidget* w) {
+    auto* caja = qobject_cast<QMessageBox*>(w);
+    ASSERT_NE(caja, nullptr);
+    *texto = caja->text();
+    captura(caja, png);
+    caja->button(boton)->click();
+  });
+}
+
+class GuardadoDoble : public ComandosProyecto {
+ public:
+  bool resultado = false;
+  bool Guarda() override { return resultado; }
+  bool EscribeXMLSistemas() override { return true; }
+};
+
+class VentanaPrincipalTest : public EntornoPrograma {
+ protected:
+  void TearDown() override {
+    mensajes::instala(nullptr);
+    EntornoPrograma::TearDown();
+  }
+  // The toolbar lays its buttons out when it next handles its events.
+  bool visible(TforVentanaPrincipal& v, const char* boton) {
+    QApplication::processEvents();
+    return v.Boton(boton)->isVisible();
+  }
+};
+
+TEST_F(VentanaPrincipalTest, EdicionesSobreLaBarraReal) {
+  instala(7, 0);
+  {
+    // An edition without a set-up starts in the toolbar's design state, with the
+    // calculate, results and PDF buttons shown by the constructor.
+    TforVentanaPrincipal v;
+    ASSERT_TRUE(v.FormCreate());
+    v.show();
+    EXPECT_EQ(v.windowTitle(), "");
+    EXPECT_TRUE(visible(v, "btnCalcular"));
+    EXPECT_FALSE(visible(v, "btnSistema"));
+    EXPECT_TRUE(visible(v, "btnGrabarDiscos"));
+    EXPECT_FALSE(visible(v, "btnCambiar"));
+    EXPECT_TRUE(v.Boton("btnNuevo")->isEnabled());
+    EXPECT_FALSE(v.Boton("btnGuardar")->isEnabled());
+    captura(&v, "edicion-7");
+    v.Programa().ConfiguraEdicion(3);  // a code without a row: only the common step
+    EXPECT_EQ(v.windowTitle(), "");
+    EXPECT_FALSE(visible(v, "btnGrabarDiscos"));
+  }
+  TforVentanaPrincipal v;
+  ASSERT_TRUE(v.FormCreate());
+  v.show();
+  v.Programa().ConfiguraEdicion(1);
+  EXPECT_EQ(v.windowTitle(), "Hovnar");
+  EXPECT_TRUE(visible(v, "btnCOF"));
+  EXPECT_FALSE(visible(v, "btnBrimsel"));
+  EXPECT_TRUE(visible(v, "btnExportarTarvo"));
+  captura(&v, "edicion-1");
+  v.Programa().ConfiguraEdicion(9);
+  EXPECT_EQ(v.windowTitle(), "PreBrimsel");
+  EXPECT_EQ(v.Boton("btnCalcular")->text(), "Procesar");
+  EXPECT_TRUE(visible(v, "btnCalcular"));
+  EXPECT_FALSE(visible(v, "btn3D"));
+  EXPECT_FALSE(visible(v, "btnGuardar"));
+  captura(&v, "edicion-9");
+  v.Programa().MuestraPanelResultados(2);
+  EXPECT_TRUE(v.findChild<QWidget*>("Panel1")->isVisible());
+  v.Programa().MuestraPanelResultados(0);
+  EXPECT_FALSE(v.findChild<QWidget*>("Panel1")->isVisible());
+}
+
+TEST_F(VentanaPrincipalTest, CerrarConCambiosSinGuardar) {
+  instala(4, 0);
+  TforVentanaPrincipal v;
+  SumideroQMessageBox cajas(&v);
+  mensajes::instala(&cajas);
+  ASSERT_TRUE(v.FormCreate());
+  v.show();
+  GuardadoDoble guardado;
+  subsistemas::PonComandosProyecto(&guardado);
+  Cambios::DameInstancia()->PonIndicador("Cambios", true);
+
+  QString texto;
+  responde(QMessageBox::Cancel, &texto, "cerrar-pregunta");
+  EXPECT_FALSE(v.close());
+  EXPECT_EQ(texto, QString::fromUtf8("¿Desea guardar los cambios?"));
+  EXPECT_TRUE(v.isVisible());
+
+  responde(QMessageBox::Yes, &texto, "cerrar-si");  // the save is cancelled: stay
+  EXPECT_FALSE(v.close());
+  EXPECT_TRUE(v.isVisible());
+
+  responde(QMessageBox::No, &texto, "cerrar-no");
+  EXPECT_TRUE(v.close());
+  EXPECT_FALSE(v.isVisible());
+}
+
+TEST_F(VentanaPrincipalTest, ListaDeElementosMalDefinidos) {
+  instala(4, 0);
+  TforVentanaPrincipal v;
+  ASSERT_TRUE(v.FormCreate());
+  v.show();
+  std::ofstream(dir_ + "temporal/VaveRoz.log", std::ios::binary)
+      << "**** LISTA DE ERRORES **** \r\nPLANTA: P1 sin altura\r\nESPACIO: E1 sin suelo\r\n"
+         "**************************\r\n";
+  QString cabecera, lineas, titulo;
+  cuandoAparezcaModal([&](QWidget* w) {
+    titulo = w->windowTitle();
+    cabecera = w->findChild<QLabel*>("lbInformacion")->text();
+    lineas = w->findChild<QPlainTextEdit*>("ListaErrores")->toPlainText();
+    captura(w, "informacion");
+    w->findChild<QPushButton*>("Aceptar")->click();
+  });
+  v.Programa().MuestraListasInformacion();
+  EXPECT_EQ(titulo, QString::fromUtf8("Información"));
+  EXPECT_EQ(cabecera, QString::fromUtf8("Los siguientes elementos están mal definidos"));
+  EXPECT_EQ(lineas, "ESPACIO: E1 sin suelo\nPLANTA: P1 sin altura");
+}
+
+TEST_F(VentanaPrincipalTest, OrdenSinConstruirLoDiceYSueltaElBoton) {
+  instala(4, 0);
+  TforVentanaPrincipal v;
+  SumideroQMessageBox cajas(&v);
+  mensajes::instala(&cajas);
+  ASSERT_TRUE(v.FormCreate());
+  v.show();
+  v.Boton("btnAyuda")->setChecked(true);
+  QString texto;
+  bool pulsadoDurante = false;
+  cuandoAparezcaModal([&](QWidget* w) {
+    pulsadoDurante = v.Boton("btnNuevo")->isChecked();
+    texto = qobject_cast<QMessageBox*>(w)->text();
+    qobject_cast<QMessageBox*>(w)->button(QMessageBox::Ok)->click();
+  });
+  v.Boton("btnNuevo")->click();
+  EXPECT_TRUE(pulsadoDurante);
+  EXPECT_FALSE(v.Boton("btnNuevo")->isChecked());
+  EXPECT_FALSE(v.Boton("btnAyuda")->isChecked());
+  EXPECT_TRUE(texto.contains(QString::fromUtf8("no está disponible todavía"))) << texto.toStdString();
+}
+
+// The program itself, run without a display from a folder of its own.
+class ProgramaEjecutableTest : public EntornoPrograma {
+ protected:
+  // With the three quoted arguments of a batch run, which a failed start must not reach.
+  int ejecuta(QString* error) {
+    std::filesystem::create_hard_link(BRIMSEL_QYT, dir_ + "Brimsel_Qyt");
+    QProcess p;
+    auto entorno = QProcessEnvironment::systemEnvironment();
+    entorno.insert("QT_QPA_PLATFORM", "offscreen");
+    entorno.insert("XDG_CONFIG_HOME", QString::fromStdString(dir_ + "configuracion"));
+    p.setProcessEnvironment(entorno);
+    p.setWorkingDirectory(QString::fromStdString(dir_));
+    p.start(QString::fromStdString(dir_ + "Brimsel_Qyt"),
+            {QString::fromStdString(dir_ + "p.cte"), "p.xml", QString::fromStdString(dir_ + "resumen.txt")});
+    EXPECT_TRUE(p.waitForFinished(60000));
+    *error = QString::fromUtf8(p.readAllStandardError());
+    return p.exitCode();
+  }
+};
+
+TEST_F(ProgramaEjecutableTest, SinConfiguracionMensaje62UnaVezYTermina) {
+  QString error;
+  EXPECT_EQ(ejecuta(&error), 1);
+  EXPECT_EQ(error.count(QString::fromUtf8("El fichero de configuración no existe")), 1) << error.toStdString();
+  // No other message: every message box prints as "[caption] text".
+  EXPECT_EQ(error.count(QRegularExpression("^\\[", QRegularExpression::MultilineOption)), 1) << error.toStdString();
+}
+
+TEST_F(ProgramaEjecutableTest, FicheroInstaladoDanadoTerminaSinLineaDeOrdenes) {
+  instala(4, 0, /*copiaLibreria=*/true);
+  std::ofstream(dir_ + "librerias/COF.LIB", std::ios::app | std::ios::binary) << ' ';
+  QString error;
+  EXPECT_EQ(ejecuta(&error), 1);
+  EXPECT_EQ(error.count("COF.Lib' esta corrupto"), 1) << error.toStdString();
+  EXPECT_FALSE(error.contains("disponible")) << error.toStdString();
+}
+
+TEST_F(ProgramaEjecutableTest, InstalacionIntactaArrancaYTermina) {
+  instala(4, 0);
+  QString error;
+  EXPECT_EQ(ejecuta(&error), 0);
+  EXPECT_FALSE(error.contains("corrupto")) << error.toStdString();
+  EXPECT_FALSE(error.contains("[Error]")) << error.toStdString();
+  // The command line was handed on: its batch form is not built into the program yet.
+  EXPECT_EQ(error.count(QString::fromUtf8("no está disponible todavía")), 1) << error.toStdString();
+}
+
+}  // namespace

@@ -1,0 +1,182 @@
+#include "view3d/MantenimientoEdificio.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "ObraPrueba.h"
+#include "core/FicheroLog.h"
+#include "model/TextoReal.h"
+
+using namespace pruebasvista;
+
+namespace {
+
+std::string bloque(Muro* m) {
+  std::ostringstream s;
+  m->EscribeBDL(s);
+  return s.str();
+}
+
+bool contiene(const std::string& texto, const std::string& parte) { return texto.find(parte) != std::string::npos; }
+
+std::string lineaArea(float v) { return "AREA          =  " + TextoRealBloque(v) + "\n"; }
+std::string lineaPerimetro(float v) { return "PERIMETRO     =  " + TextoRealBloque(v) + "\n"; }
+
+}  // namespace
+
+// Two 5 x 4 ground floors of adjacent spaces whose constructions differ only in case
+// share an edge: one slab of 40 m2 and 28 m exposed, written on both blocks.
+TEST(AgrupaSolerasContiguas, AdjacentSlabsShareAreaAndExposedPerimeter) {
+  Obra obra("soleras-contiguas");
+  Planta* p = obra.planta("P1", 0);
+  auto* a = obra.solera(obra.espacio(p, "A", rectangulo(0, 0, 5, 4)), "SA", "LAY_A");
+  auto* b = obra.solera(obra.espacio(p, "B", rectangulo(5, 0, 5, 4)), "SB", "lay_a");
+  ASSERT_TRUE(a->EsSuelo());
+  MantenimientoEdificio::AgrupaSolerasContiguas(obra.edificio);
+  for (Muro* m : {static_cast<Muro*>(a), static_cast<Muro*>(b)}) {
+    EXPECT_FLOAT_EQ(m->AreaSuelo, 40.0f) << m->DameNombre();
+    EXPECT_FLOAT_EQ(m->PerimetroSuelo, 28.0f) << m->DameNombre();
+    const std::string texto = bloque(m);
+    EXPECT_TRUE(contiene(texto, lineaArea(40))) << texto;
+    EXPECT_TRUE(contiene(texto, lineaPerimetro(28))) << texto;
+  }
+}
+
+// The touching test in plan, with the default tolerance of 0.5: which slabs join.
+TEST(AgrupaSolerasContiguas, WhichSlabsJoin) {
+  struct Caso {
+    const char* que;
+    Vertices segunda;
+    const char* construccion;
+    float areaPrimera;
+  };
+  const Caso casos[] = {
+      {"shifted 0.4 still touches", rectangulo(5.4, 0, 5, 4), "LAY_A", 40},
+      {"shifted 0.6 stays apart", rectangulo(5.6, 0, 5, 4), "LAY_A", 20},
+      {"a shared corner only", rectangulo(5, 4, 5, 4), "LAY_A", 20},
+      {"another construction", rectangulo(5, 0, 5, 4), "LAY_B", 20},
+  };
+  for (const Caso& c : casos) {
+    Obra obra(std::string("soleras-") + std::to_string(&c - casos));
+    Planta* p = obra.planta("P1", 0);
+    auto* a = obra.solera(obra.espacio(p, "A", rectangulo(0, 0, 5, 4)), "SA", "LAY_A");
+    auto* b = obra.solera(obra.espacio(p, "B", c.segunda), "SB", c.construccion);
+    MantenimientoEdificio::AgrupaSolerasContiguas(obra.edificio);
+    EXPECT_FLOAT_EQ(a->AreaSuelo, c.areaPrimera) << c.que;
+    EXPECT_FLOAT_EQ(b->AreaSuelo, c.areaPrimera) << c.que;
+    if (c.areaPrimera == 20) EXPECT_FALSE(contiene(bloque(a), "LAY_B")) << c.que;
+  }
+}
+
+// A chain A-B-C where A and C do not touch is one slab; a slab on another floor that
+// coincides in plan joins it as well, since heights are not compared. Vertical
+// ground-contact walls and ceilings keep their values.
+TEST(AgrupaSolerasContiguas, ChainsAcrossFloorsAndWhatIsLeftAlone) {
+  Obra obra("soleras-cadena");
+  Planta* p1 = obra.planta("P1", 0);
+  Planta* p2 = obra.planta("P2", 3, 1, "P1");
+  auto* a = obra.solera(obra.espacio(p1, "A", rectangulo(0, 0, 5, 4)), "SA", "LAY_A");
+  Espacio* eb = obra.espacio(p1, "B", rectangulo(5, 0, 5, 4));
+  auto* b = obra.solera(eb, "SB", "LAY_A");
+  auto* c = obra.solera(obra.espacio(p1, "C", rectangulo(10, 0, 5, 4)), "SC", "LAY_A");
+  auto* d = obra.solera(obra.espacio(p2, "D", rectangulo(15, 0, 5, 4)), "SD", "LAY_A");
+  auto* pared = obra.elemento<ParedContactoTerreno>(eb, "PB", "ESPCO-V1", {{"Construcción", "LAY_A"}});
+  auto* techo = obra.elemento<ParedContactoTerreno>(eb, "TB", "TECHO", {{"Construcción", "LAY_A"}});
+  ASSERT_FALSE(Muro::VerticesComunes(*a, *c));
+  ASSERT_TRUE(d->EsSuelo());
+  MantenimientoEdificio::AgrupaSolerasContiguas(obra.edificio);
+  for (Muro* m : {static_cast<Muro*>(a), static_cast<Muro*>(b), static_cast<Muro*>(c), static_cast<Muro*>(d)})
+    EXPECT_FLOAT_EQ(m->AreaSuelo, 80.0f) << m->DameNombre();
+  // Each floor's exposed edges: A and C 14 each, B 10 between them; D stands alone on
+  // its floor, 18.
+  EXPECT_FLOAT_EQ(a->PerimetroSuelo, 14 + 10 + 14 + 18.0f);
+  EXPECT_FLOAT_EQ(pared->AreaSuelo, -1.0f);
+  EXPECT_FLOAT_EQ(techo->AreaSuelo, -1.0f);
+  EXPECT_FALSE(contiene(bloque(techo), "AREA "));
+}
+
+namespace {
+
+struct Particion {
+  const char* que;
+  int multiplicadorPropio;
+  int multiplicadorVecino;  // of the floor below (floor element) or above (ceiling)
+  const char* origen;       // "ESPCO-V1", "SUELO" or "TECHO"
+  const char* vecino;       // "Ninguno", a space name or a missing one
+  const char* tipoVecino;
+  bool comprobar;
+};
+
+}  // namespace
+
+// The minimum-requirements flag of interior walls, as the interior wall's block says it.
+TEST(ActualizaParticionesInteriores, FlagByNeighbourAndMultipliers) {
+  const Particion casos[] = {
+      {"same type", 1, 1, "ESPCO-V1", "v", "Acondicionado", false},
+      {"same type, multiplied floor", 3, 1, "ESPCO-V1", "V", "Acondicionado", false},
+      {"another type", 1, 1, "ESPCO-V1", "V", "No habitable", true},
+      {"party wall", 1, 1, "ESPCO-V1", "Ninguno", "", true},
+      {"party wall, multiplied floor", 2, 1, "ESPCO-V1", "Ninguno", "", false},
+      {"party wall, side ignores the floor below", 1, 2, "ESPCO-V1", "Ninguno", "", true},
+      {"party floor, multiplied floor below", 1, 2, "SUELO", "Ninguno", "", false},
+      {"party floor, plain floor below", 1, 1, "SUELO", "Ninguno", "", true},
+      {"party ceiling, multiplied floor above", 1, 4, "TECHO", "Ninguno", "", false},
+      {"missing neighbour", 1, 1, "ESPCO-V1", "Nadie", "", true},
+  };
+  for (const Particion& c : casos) {
+    Obra obra(std::string("particiones-") + std::to_string(&c - casos));
+    FicheroLog::DameInstancia()->Inicializa();
+    const bool techo = std::string(c.origen) == "TECHO";
+    // The floor with the wall, its neighbour floor below or above, and the space "V".
+    Planta* abajo = obra.planta("P0", 0, techo ? 1 : c.multiplicadorVecino);
+    Planta* propia = obra.planta("P1", 3, c.multiplicadorPropio, "P0");
+    if (techo) obra.planta("P2", 6, c.multiplicadorVecino, "P1");
+    obra.espacio(abajo, "V", rectangulo(0, 0, 5, 4), *c.tipoVecino ? c.tipoVecino : "Acondicionado");
+    Espacio* s = obra.espacio(propia, "S", rectangulo(0, 0, 5, 4));
+    auto* w = obra.elemento<ParedInterior>(s, "W", c.origen, {{"Vecino", c.vecino}, {"Altura", "3"}});
+    w->RequisitosMinimos = !c.comprobar;
+    MantenimientoEdificio::ActualizaParticionesInteriores(obra.edificio);
+    EXPECT_EQ(w->RequisitosMinimos, c.comprobar) << c.que;
+    std::ostringstream texto;
+    w->EscribeBDL(texto);
+    EXPECT_TRUE(contiene(texto.str(), c.comprobar ? "COMPROBAR-REQUISITOS-MINIMOS = YES"
+                                                  : "COMPROBAR-REQUISITOS-MINIMOS = NO"))
+        << c.que;
+    bool enRegistro = false;
+    for (const auto& l : FicheroLog::DameInstancia()->DameErrores()) enRegistro |= contiene(l, "Nadie");
+    EXPECT_EQ(enRegistro, std::string(c.vecino) == "Nadie") << c.que;
+  }
+}
+
+// A dangling neighbour after a wall that decided NO does not inherit that decision.
+TEST(ActualizaParticionesInteriores, DanglingNeighbourDoesNotInheritTheLastType) {
+  Obra obra("particiones-colgante");
+  Planta* p = obra.planta("P1", 0);
+  Espacio* s = obra.espacio(p, "S", rectangulo(0, 0, 5, 4));
+  obra.espacio(p, "T", rectangulo(5, 0, 5, 4));
+  auto* igual = obra.elemento<ParedInterior>(s, "W1", "ESPCO-V2", {{"Vecino", "T"}, {"Altura", "3"}});
+  auto* colgante = obra.elemento<ParedInterior>(s, "W2", "ESPCO-V3", {{"Vecino", "Borrado"}, {"Altura", "3"}});
+  colgante->RequisitosMinimos = false;
+  MantenimientoEdificio::ActualizaParticionesInteriores(obra.edificio);
+  EXPECT_FALSE(igual->RequisitosMinimos);
+  EXPECT_TRUE(colgante->RequisitosMinimos);
+}
+
+TEST(BuscaEspacioVecino, FindsTheSpaceUnderThePoint) {
+  Obra obra("vecino");
+  Planta* p = obra.planta("P1", 0);
+  obra.espacio(p, "A", rectangulo(0, 0, 5, 4));
+  obra.espacio(p, "B", rectangulo(5, 0, 5, 4));
+  std::string hallado = "sin tocar";
+  EXPECT_FALSE(MantenimientoEdificio::BuscaEspacioVecino(obra.edificio, "P9", "", 1, 1, hallado, false));
+  EXPECT_FALSE(MantenimientoEdificio::BuscaEspacioVecino(obra.edificio, "P1", "A", 1, 1, hallado, false));
+  EXPECT_EQ(hallado, "sin tocar");
+  EXPECT_TRUE(MantenimientoEdificio::BuscaEspacioVecino(obra.edificio, "P1", "A", 7, 1, hallado, false));
+  EXPECT_EQ(hallado, "B");
+  // On the shared side: inside for the loose test, outside for the strict one.
+  hallado.clear();
+  EXPECT_TRUE(MantenimientoEdificio::BuscaEspacioVecino(obra.edificio, "P1", "A", 5, 2, hallado, false));
+  EXPECT_EQ(hallado, "B");
+  EXPECT_FALSE(MantenimientoEdificio::BuscaEspacioVecino(obra.edificio, "P1", "A", 5, 2, hallado, true));
+}
