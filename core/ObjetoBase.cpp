@@ -70,7 +70,7 @@ void ObjetoBase::PonVertices(const std::string&, int, float) {}
 void ObjetoBase::PonLista(const std::string&, const ListaCadenas&) {}
 void ObjetoBase::PonPropiedad(const std::string&, char) {}
 void ObjetoBase::BuscaEspacio(ListaCadenas&) {}
-int ObjetoBase::GeneraCerramientos(const std::string&) { return 0; }
+ObjetoBase* ObjetoBase::GeneraCerramientos(const std::string&, std::uint8_t) { return nullptr; }
 void ObjetoBase::CopiaDesde(ObjetoBase*) {}
 int ObjetoBase::DameObjetoAsociado() { return 0; }
 std::string ObjetoBase::DameNombreAsociado(int) { return std::string(); }

@@ -130,7 +130,8 @@ class ObjetoBase {
     PonPropiedad(propiedad, static_cast<float>(valor));
   }
   virtual void BuscaEspacio(ListaCadenas& lista);
-  virtual int GeneraCerramientos(const std::string& texto);
+  // A space's envelope element of a role word (and, for some words, a kind); none here.
+  virtual ObjetoBase* GeneraCerramientos(const std::string& palabra, std::uint8_t tipo);
   virtual void CopiaDesde(ObjetoBase* origen);
   virtual int DameObjetoAsociado();  // systems: how many objects they serve
   virtual std::string DameNombreAsociado(int indice);

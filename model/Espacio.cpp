@@ -13,6 +13,11 @@
 #include "model/Coordenadas.h"
 #include "model/Edificio.h"
 #include "model/EscenaEdificio.h"
+#include "model/MuroCubierta.h"
+#include "model/ParedContactoTerreno.h"
+#include "model/ParedExterior.h"
+#include "model/ParedInterior.h"
+#include "model/ParedTrombe.h"
 #include "model/Poligono.h"
 #include "model/TextoReal.h"
 #include "model/bdPoligonos.h"
@@ -58,6 +63,11 @@ Espacio::~Espacio() = default;
 void Espacio::Registra() {
   (void)kRegistrado;
   FabricaHijos::registra(kTipo, [](const std::string& n) { return std::make_unique<Espacio>(n); });
+  ParedExterior::Registra();
+  ParedInterior::Registra();
+  ParedContactoTerreno::Registra();
+  ParedTrombe::Registra();
+  MuroCubierta::Registra();
 }
 
 ObjetoBase* Espacio::DamePlanta() const { return padre; }
@@ -360,6 +370,7 @@ void Espacio::QuitaHijo(ObjetoBase* hijo) {
 
 void Espacio::Borra3D() {
   EscenaEdificio::DameInstancia()->EliminaElemento(identificador3D);
+  QuitaDeEscena();
   pendienteEscena = true;
 }
 

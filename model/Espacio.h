@@ -12,9 +12,11 @@
 
 #include "core/Contenedor.h"
 #include "core/ObjetoBase.h"
+#include "model/Muro.h"
 
 class Coordenadas;
 class Edificio;
+class PanelVista3D;
 class Poligono;
 
 class Espacio : public Contenedor {
@@ -30,7 +32,8 @@ class Espacio : public Contenedor {
   explicit Espacio(std::string nombre);
   ~Espacio() override;
 
-  // Gives the child factory the space's creator (also done at start-up when linked in).
+  // Gives the child factory the space's creator and the creators of the wall kinds the
+  // space makes (also done at start-up when linked in).
   static void Registra();
 
   // ---- Named properties.
@@ -102,6 +105,52 @@ class Espacio : public Contenedor {
   void Dibuja3D();
   // The outline and then the space's elements (walls add their own drawing).
   void Dibuja3DConMuros();
+
+  // ---- Envelope elements (EspacioCerramientos.cpp).
+  // The element of a role word ("Suelo", "SueloExterior", "SueloInterior", "Techo",
+  // "TechoInterior", "TechoExterior", "TechoTerreno", "ParedExterior", "ParedTrombe",
+  // "ContactoTerreno", "ParedInterior", "Pared"): the one the space has, else a new child
+  // with its name, "Origen" and default construction ("Pared" creates nothing). Side words
+  // use the side in "Contorno"; the kind matters only for "Techo". Null for any other word.
+  // The element's geometry is left to the caller.
+  Muro* GeneraCerramientos(const std::string& palabra, std::uint8_t tipo) override;
+  // The floor or ceiling of the word, with its geometry computed again.
+  void CreaSuelo();
+  void CreaSueloExterior();
+  void CreaSueloInterior();
+  void CreaTechoInterior();
+  // The first element lying at the floor of the space's plant, or at the space's top.
+  Muro* DameSuelo();
+  Muro* DameTecho();
+
+  // ---- Contour walls (EspacioMuros.cpp).
+  // An exterior and/or ground-contact wall, by how deep the space lies, on every side that
+  // lies on its floor's outline; with the flag, an interior wall on every other side.
+  void GeneraMurosConInteriores(bool interiores);
+  void GeneraMuros() { GeneraMurosConInteriores(false); }
+  // The wall of side "Contorno" by its generated name, else by its "Origen".
+  Muro* BuscaMuroGenerado();
+  // Deletes the polygon vertex nearest to the point (after the user confirms) and updates
+  // the walls.
+  void EliminaVertice(float px, float py, float tolerancia);
+  // After vertex i went: the elements of the vanished side go, later sides move down one.
+  void ActualizaTrasEliminarVertice(int i);
+  // Pairs the contour interior walls with the candidate neighbours of the same floor: a
+  // shared side is kept here (naming the neighbour) and the neighbour's copy goes; a side
+  // that lost its neighbour becomes exterior or ground-contact again.
+  void RegeneraMuros(const ListaCadenas& candidatos);
+
+  // ---- Vertex markers (EspacioMarcas.cpp).
+  // A sphere at each outline point at floor level and at the floor's space height, and the
+  // outline filled and as lines, in the panel's renderer.
+  void CreaMarcasVertices(PanelVista3D* panel, float radio);
+  // Removes and releases the markers and the outline, and the roof elements' objects.
+  void QuitaDeEscena();
+  // Floor-level spheres shown and top ones hidden, or the other way round.
+  void ActualizaSueloEnEscena();
+  void ActualizaTechoEnEscena();
+  // Highlights the space's elements in the building scene.
+  void ResaltaEnEscena();
 
   // ---- Floor and roof slabs from the floors below and above (EspacioForjados.cpp).
   // Adds the floor elements: interior floors where a space of the floor below lies
@@ -227,8 +276,18 @@ class Espacio : public Contenedor {
   int numeroForjados = 0;
   ListaCadenas elementosVentilacion;
   ListaCadenas elementosRadiantes;
+  // Vertex markers: the panel they were put in (null when there are none), 2n sphere
+  // actors (floor level first; n is the outline's count when they were built) and the
+  // outline's filled and line actors.
+  PanelVista3D* panelMarcas = nullptr;
+  std::vector<int> marcasVertices;
+  int contornoRelleno = 0;
+  int contornoLineas = 0;
 
  private:
+  Muro* CreaCerramiento(const std::string& base, std::uint8_t tipoNuevo);
+  // The walls of an outline side (index from 0) by how deep the space lies.
+  void GeneraMurosExteriores(int lado);
   bool HigrometriaPorDefecto() const;
   void HeredaClaseHigrometria();
   std::string CondicionEfectiva();

@@ -12,6 +12,7 @@
 #include "model/Edificio.h"
 #include "model/Espacio.h"
 #include "model/Muro.h"
+#include "model/ParedContactoTerreno.h"
 #include "model/ParedExterior.h"
 #include "model/ParedInterior.h"
 #include "model/Poligono.h"
@@ -179,13 +180,30 @@ void haceForjado(Espacio& espacio, const Trozo& t) {
   m->CalculaGeometria();
 }
 
+// Without a floor below: one ground-contact floor, or a floor over outdoor air when the
+// space's own floor stands above the ground; a floor of the other kind is replaced.
+void sueloSinPlantaInferior(Espacio& espacio) {
+  float cota = 0.0f;
+  if (ObjetoBase* planta = espacio.DamePlanta()) planta->DamePropiedad("Z", cota);
+  const bool exterior = cota > 0.0f;
+  const int tipo = exterior ? ParedExterior::kTipo : ParedContactoTerreno::kTipo;
+  if (Muro* suelo = espacio.DameSuelo()) {
+    if (suelo->DameTipo() == tipo) return;
+    suelo->Borra3D();
+    espacio.EliminaMuro(suelo);
+  }
+  Muro* nuevo = espacio.GeneraCerramientos(exterior ? "SueloExterior" : "Suelo", static_cast<std::uint8_t>(tipo));
+  if (nuevo) nuevo->CalculaGeometria();
+}
+
 }  // namespace
 
 void Espacio::GeneraForjadosInferiores(const std::string& plantaInferior) {
   ObjetoBase* inferior = buscaPlanta(edificioDe(*this), plantaInferior);
-  // Without a floor below, the ground or outdoor floor comes from the envelope-element
-  // factory, still to be joined here.
-  if (!inferior) return;
+  if (!inferior) {
+    sueloSinPlantaInferior(*this);
+    return;
+  }
   // Every overlay is computed before anything changes: a refused operand leaves the
   // space as it was instead of with part of its floor.
   const AreaBooleana* propia = coordenadas->DamePoligonoBooleano();

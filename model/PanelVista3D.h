@@ -1,8 +1,10 @@
 #pragma once
-// The render-window panel of a 3D view as the model's own drawings (auxiliary lines and
-// their markers) see it: actors made from simple sources, put into and taken out of the
+// The render-window panel of a 3D view as the model's own drawings (auxiliary lines, their
+// markers and the spaces' vertex markers) see it: actors made from simple sources, put into and taken out of the
 // panel's renderer, and a render on request. The 3D view's panel implements it over VTK
 // (model/ui/PanelVtk); the model never includes VTK.
+#include <vector>
+
 #include "model/Punto3D.h"
 
 class PanelVista3D {
@@ -23,6 +25,11 @@ class PanelVista3D {
                                     double radioEsferas, int divisiones, Color color) = 0;
   // A sphere with as many divisions in both angles.
   virtual Actor CreaEsfera(const Punto3D& centro, double radio, int divisiones, Color color) = 0;
+  // A plane outline drawn twice from one point set holding one polygon: filled (through a
+  // polygon filter) with a colour and an opacity, and as a wireframe of another colour.
+  // Neither actor is put into the renderer yet.
+  virtual void CreaContorno(const std::vector<Punto3D>& puntos, Color relleno, double opacidad, Color lineas,
+                            Actor& actorRelleno, Actor& actorLineas) = 0;
   virtual void AnadeActor(Actor actor) = 0;   // into the renderer
   virtual void QuitaActor(Actor actor) = 0;   // out of the renderer; the actor is kept
   virtual void LiberaActor(Actor actor) = 0;  // the actor and everything that feeds it

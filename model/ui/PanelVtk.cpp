@@ -11,6 +11,7 @@
 #include <vtkRenderer.h>
 #include <vtkSmartPointer.h>
 #include <vtkSphereSource.h>
+#include <vtkTriangleFilter.h>
 #include <vtkTubeFilter.h>
 
 namespace {
@@ -98,6 +99,44 @@ PanelVista3D::Actor PanelVtk::CreaEsfera(const Punto3D& centro, double radio, in
   actor->GetProperty()->SetColor(color.r, color.g, color.b);
   actores_->porId[++ultimo_] = actor;
   return ultimo_;
+}
+
+void PanelVtk::CreaContorno(const std::vector<Punto3D>& puntos, Color relleno, double opacidad, Color lineas,
+                            Actor& actorRelleno, Actor& actorLineas) {
+  const auto n = static_cast<vtkIdType>(puntos.size());
+  auto conjunto = nuevo<vtkPoints>();
+  conjunto->SetNumberOfPoints(n);
+  for (vtkIdType i = 0; i < n; ++i) {
+    const Punto3D& p = puntos[static_cast<size_t>(i)];
+    conjunto->SetPoint(i, p.x, p.y, p.z);
+  }
+  auto celdas = nuevo<vtkCellArray>();
+  celdas->InsertNextCell(n);
+  for (vtkIdType i = 0; i < n; ++i) celdas->InsertCellPoint(i);
+  auto datos = nuevo<vtkPolyData>();
+  datos->SetPoints(conjunto);
+  datos->SetPolys(celdas);
+  auto filtro = nuevo<vtkTriangleFilter>();
+  filtro->SetInputData(datos);
+
+  auto mapperRelleno = nuevo<vtkPolyDataMapper>();
+  mapperRelleno->SetInputConnection(filtro->GetOutputPort());
+  auto relleno3D = nuevo<vtkActor>();
+  relleno3D->SetMapper(mapperRelleno);
+  relleno3D->GetProperty()->SetColor(relleno.r, relleno.g, relleno.b);
+  relleno3D->GetProperty()->SetOpacity(opacidad);
+
+  auto mapperLineas = nuevo<vtkPolyDataMapper>();
+  mapperLineas->SetInputData(datos);
+  auto lineas3D = nuevo<vtkActor>();
+  lineas3D->SetMapper(mapperLineas);
+  lineas3D->GetProperty()->SetColor(lineas.r, lineas.g, lineas.b);
+  lineas3D->GetProperty()->SetRepresentationToWireframe();
+
+  actores_->porId[++ultimo_] = relleno3D;
+  actorRelleno = ultimo_;
+  actores_->porId[++ultimo_] = lineas3D;
+  actorLineas = ultimo_;
 }
 
 void PanelVtk::AnadeActor(Actor id) {

@@ -22,6 +22,8 @@ class PanelVtk : public PanelVista3D {
   void RehaceTuboConEsferas(Actor actor, const Punto3D& a, const Punto3D& b, double radioTubo, int lados,
                             double radioEsferas, int divisiones, Color color) override;
   Actor CreaEsfera(const Punto3D& centro, double radio, int divisiones, Color color) override;
+  void CreaContorno(const std::vector<Punto3D>& puntos, Color relleno, double opacidad, Color lineas,
+                    Actor& actorRelleno, Actor& actorLineas) override;
   void AnadeActor(Actor actor) override;
   void QuitaActor(Actor actor) override;
   void LiberaActor(Actor actor) override;

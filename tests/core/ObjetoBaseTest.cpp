@@ -91,7 +91,7 @@ TEST(ObjectRootTest, LeafAnswersWithNeutralDefaults) {
   EXPECT_EQ(hoja.DameEtiqueta(), "");
   EXPECT_EQ(hoja.DameNombreAsociado(0), "");
   EXPECT_EQ(hoja.DameObjetoAsociado(), 0);
-  EXPECT_EQ(hoja.GeneraCerramientos("x"), 0);
+  EXPECT_EQ(hoja.GeneraCerramientos("Suelo", 6), nullptr);
   EXPECT_TRUE(hoja.CompruebaPoligono());
   EXPECT_TRUE(hoja.CalculaNominales());
   EXPECT_FALSE(hoja.Valida());

@@ -15,6 +15,7 @@
 #include "model/Edificio.h"
 #include "model/EscalaBooleana.h"
 #include "model/Muro.h"
+#include "model/ParedContactoTerreno.h"
 #include "model/ParedExterior.h"
 #include "model/ParedInterior.h"
 
@@ -259,6 +260,37 @@ TEST(ForjadosInferiores, EditionSevenTakesTheReferenceConstructions) {
     EXPECT_EQ(elementos(*arriba).size(), 2u);
   }
   d->PEConstruccionH = d->ForjadosExteriores = "Ninguno";
+}
+
+TEST(ForjadosInferiores, WithoutAFloorBelowTheElevationChoosesTheFloorKind) {
+  Obra obra("forjados-sin-planta");
+  ParedContactoTerreno::Registra();
+  Espacio* bajo = obra.espacio(obra.planta("P0", 0), "B", rect(0, 0, 10, 10));
+  Espacio* alto = obra.espacio(obra.planta("P1", 3), "A", rect(0, 0, 10, 10));
+  bajo->GeneraForjadosInferiores("");
+  alto->GeneraForjadosInferiores("No existe");
+  const auto suelosBajo = elementos(*bajo);
+  const auto suelosAlto = elementos(*alto);
+  ASSERT_EQ(suelosBajo.size(), 1u);
+  ASSERT_EQ(suelosAlto.size(), 1u);
+  EXPECT_EQ(suelosBajo[0]->DameTipo(), ParedContactoTerreno::kTipo);
+  EXPECT_EQ(suelosAlto[0]->DameTipo(), ParedExterior::kTipo);
+  esperaParticion(suelosBajo, 100.0, 0.0f);
+  esperaParticion(suelosAlto, 100.0, 3.0f);
+
+  // A floor of the right kind stays; one of the other kind is replaced.
+  Muro* mismo = suelosBajo[0];
+  bajo->GeneraForjadosInferiores("");
+  ASSERT_EQ(elementos(*bajo).size(), 1u);
+  EXPECT_EQ(elementos(*bajo)[0], mismo);
+  // The upper floor goes below ground: its floor, redrawn there, is now the wrong kind.
+  static_cast<PlantaDoble*>(obra.edificio.DameHijo(1))->reales["Z"] = -3.0f;
+  alto->Dibuja3D();
+  suelosAlto[0]->CalculaGeometria();
+  alto->GeneraForjadosInferiores("");
+  const auto cambiado = elementos(*alto);
+  ASSERT_EQ(cambiado.size(), 1u);
+  EXPECT_EQ(cambiado[0]->DameTipo(), ParedContactoTerreno::kTipo);
 }
 
 TEST(ForjadosSuperiores, RoofsAreTheUncoveredPartsAndReplaceTheOldRoofsOnly) {

@@ -45,6 +45,10 @@ class PanelGrabador : public PanelVista3D {
     vivos.push_back(ultimo);
     return ultimo;
   }
+  void CreaContorno(const std::vector<Punto3D>&, Color, double, Color, Actor& relleno, Actor& lineas) override {
+    relleno = ++ultimo;
+    lineas = ++ultimo;
+  }
   void AnadeActor(Actor a) override {
     anota("Anade", a);
     enEscena.push_back(a);

@@ -1,0 +1,267 @@
+// The walls on the sides of a space's plan contour: generated from where each side lies
+// on the floor's outline, found again by name, renumbered after a vertex is deleted, and
+// paired with the neighbouring spaces that share a side.
+#include <cctype>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "core/ConfiguracionRegional.h"
+#include "model/Coordenadas.h"
+#include "model/Espacio.h"
+#include "model/Poligono.h"
+#include "model/bdPoligonos.h"
+
+namespace {
+
+constexpr std::uint8_t kExterior = 3;
+constexpr std::uint8_t kInterior = 5;
+constexpr std::uint8_t kTerreno = 6;
+constexpr std::uint8_t kTrombe = 41;
+constexpr float kSobreRasante = 0.01f;
+
+float realDe(ObjetoBase* o, const std::string& clave) {
+  float v = 0.0f;
+  if (o) o->DamePropiedad(clave, v);
+  return v;
+}
+
+std::string textoDe(ObjetoBase* o, const std::string& clave) {
+  std::string v;
+  if (o) o->DamePropiedad(clave, v);
+  return v;
+}
+
+std::string dosDecimales(float v) { return ConfiguracionRegional::RealATextoFijo(v, 2); }
+
+Poligono* poligonoDeLibreria(const std::string& nombrePoligono) {
+  bdPoligonos* lista = bdPoligonos::DameInstancia();
+  ObjetoBase* o = lista->BuscaPorNombre(nombrePoligono);
+  return o == lista ? nullptr : dynamic_cast<Poligono*>(o);
+}
+
+// The decimal number that starts at a position of the text; -1 when no digit stands there.
+int numeroDesde(const std::string& texto, size_t desde) {
+  if (desde >= texto.size() || !std::isdigit(static_cast<unsigned char>(texto[desde]))) return -1;
+  int v = 0;
+  for (size_t i = desde; i < texto.size() && std::isdigit(static_cast<unsigned char>(texto[i])); ++i) {
+    v = v * 10 + (texto[i] - '0');
+    if (v > 1000000) return -1;
+  }
+  return v;
+}
+
+// The side number (from 1) of a side origin "ESPCO-V<n>"; -1 for any other origin.
+int numeroDeLado(const std::string& origen) {
+  static const std::string kPrefijo = "ESPCO-V";
+  if (origen.compare(0, kPrefijo.size(), kPrefijo) != 0) return -1;
+  const int n = numeroDesde(origen, kPrefijo.size());
+  return n >= 1 ? n : -1;
+}
+
+std::string origenDeLado(int numero) { return "ESPCO-V" + std::to_string(numero); }
+
+bool esParedDeLado(std::uint8_t tipo) {
+  return tipo == kExterior || tipo == kInterior || tipo == kTerreno || tipo == kTrombe;
+}
+
+// The side of a neighbour nearest to a point of a wall. Wall vertices stand in building
+// coordinates, so the neighbour's outline, placed the same way, is searched (its points
+// are its polygon's vertices in order); its plan polygon only while it has no outline.
+int ladoCercano(Espacio& vecino, Poligono& poligonoVecino, float x, float y) {
+  const Coordenadas& c = vecino.DameCoordenadas();
+  const int n = c.DameNumeroPuntos();
+  if (n < 3 || n != poligonoVecino.DameNumeroVertices()) return poligonoVecino.BuscaLadoCercano(x, y);
+  Poligono colocado("");
+  colocado.PonPropiedad("nVertices", n);
+  for (int i = 0; i < n; ++i) {
+    colocado.PonVertices("X", i, c.DameX(i));
+    colocado.PonVertices("Y", i, c.DameY(i));
+  }
+  return colocado.BuscaLadoCercano(x, y);
+}
+
+// Where a vertex of the space stands against the floor's outline.
+struct Vertice {
+  int sobre = -1;     // 1 on the outline
+  int saliendo = -1;  // floor side along which a side leaving the vertex runs
+  int llegando = -1;  // floor side along which a side arriving at the vertex runs
+};
+
+}  // namespace
+
+void Espacio::GeneraMurosExteriores(int lado) {
+  const float z0 = realDe(DamePlanta(), "Z") + realDe(this, "Z");
+  const float h = realDe(this, "Altura");
+  contorno = lado;
+  if (z0 >= 0.0f) {
+    if (Muro* m = GeneraCerramientos("ParedExterior", kExterior)) m->CalculaGeometria();
+  } else if (z0 + h > kSobreRasante) {
+    Muro* exterior = GeneraCerramientos("ParedExterior", kExterior);
+    if (exterior) {
+      exterior->PonPropiedad("Altura", dosDecimales(z0 + h));
+      exterior->PonPropiedad("Z", dosDecimales(-z0));
+    }
+    Muro* terreno = GeneraCerramientos("ContactoTerreno", kTerreno);
+    if (terreno) {
+      terreno->PonPropiedad("Altura", dosDecimales(-z0));
+      terreno->CalculaGeometria();
+    }
+    if (exterior) exterior->CalculaGeometria();
+  } else {
+    if (Muro* m = GeneraCerramientos("ContactoTerreno", kTerreno)) m->CalculaGeometria();
+  }
+}
+
+void Espacio::GeneraMurosConInteriores(bool interiores) {
+  ObjetoBase* planta = DamePlanta();
+  if (!planta) return;
+  // Without the floor's polygon no side can be placed on the outline.
+  Poligono* p = poligonoDeLibreria(planta->DameEtiqueta());
+  if (!p) return;
+  Poligono* s = poligonoActual ? poligonoActual : poligonoDeLibreria(poligono);
+  if (!s) return;
+  const int n = s->DameNumeroVertices();
+  const int m = p->DameNumeroVertices();
+  if (n <= 0) return;
+
+  std::vector<Vertice> registros(static_cast<size_t>(n));
+  for (int i = 0; i < n; ++i) {
+    const double x = s->DameX(i), y = s->DameY(i);
+    Vertice& v = registros[static_cast<size_t>(i)];
+    const int j = p->BuscaLadoCercano(x, y);
+    if (j >= 0) v = {1, j, j};
+    int esquina = -1;
+    if (p->BuscaVerticeExacto(x, y, esquina)) {
+      v.saliendo = esquina;
+      v.llegando = esquina == 0 ? m - 1 : esquina - 1;
+    }
+  }
+
+  for (int k = 0; k < n; ++k) {
+    const Vertice& a = registros[static_cast<size_t>(k)];
+    const Vertice& b = registros[static_cast<size_t>((k + 1) % n)];
+    if (a.sobre == 1 && b.sobre == 1 && a.saliendo == b.llegando) {
+      GeneraMurosExteriores(k);
+    } else if (interiores) {
+      contorno = k;
+      if (Muro* w = GeneraCerramientos("ParedInterior", kInterior)) w->CalculaGeometria();
+    }
+  }
+}
+
+Muro* Espacio::BuscaMuroGenerado() {
+  const std::string c = std::to_string(contorno);
+  for (const char* sufijo : {"_MED", "_PCT", "_PE"})
+    if (auto* m = dynamic_cast<Muro*>(BuscaPorNombre(nombre + sufijo + c))) return m;
+  // Walls named by the element factory end in a counter: find them by their side.
+  return GeneraCerramientos("Pared", kExterior);
+}
+
+void Espacio::EliminaVertice(float px, float py, float tolerancia) {
+  Poligono* p = poligonoActual ? poligonoActual : poligonoDeLibreria(poligono);
+  if (!p) return;
+  const int i = p->EliminaVerticeCercano(px, py, tolerancia);
+  if (i < 0) return;
+  ActualizaTrasEliminarVertice(i);
+}
+
+void Espacio::ActualizaTrasEliminarVertice(int i) {
+  // The sides that met at vertex i become one: it keeps number i, so the elements of
+  // side i + 1 (the side that began at vertex i) go, of every kind.
+  const int desaparecido = i + 1;
+  ListaCadenas nombres;
+  LlenaListaHijos(nombres);
+  for (const std::string& n : nombres) {
+    auto* m = dynamic_cast<Muro*>(BuscaPorNombre(n));
+    if (!m || m->DamePadre() != this || !esParedDeLado(m->DameTipo())) continue;
+    if (numeroDeLado(textoDe(m, "Origen")) != desaparecido) continue;
+    m->Borra3D();
+    QuitaHijo(m);
+  }
+
+  // Later sides move down by one, whatever their kind; names stay, so none can collide.
+  nombres.clear();
+  LlenaListaHijos(nombres);
+  for (const std::string& n : nombres) {
+    auto* m = dynamic_cast<Muro*>(BuscaPorNombre(n));
+    if (!m || m->DamePadre() != this) continue;
+    // Roof elements keep the outline they were drawn with.
+    if (m->DameTipo() == 8) continue;
+    const int d = numeroDeLado(textoDe(m, "Origen"));
+    if (esParedDeLado(m->DameTipo()) && d > desaparecido) m->PonPropiedad("Origen", origenDeLado(d - 1));
+    // Floors and tops follow the new outline too.
+    m->CalculaGeometriaConHuecos();
+  }
+}
+
+void Espacio::RegeneraMuros(const ListaCadenas& candidatos) {
+  ObjetoBase* planta = DamePlanta();
+  // Walls are removed and created on the way: walk the names as they were.
+  ListaCadenas nombres;
+  LlenaListaHijos(nombres);
+  for (const std::string& nombreMuro : nombres) {
+    ObjetoBase* o = BuscaPorNombre(nombreMuro);
+    auto* muro = dynamic_cast<Muro*>(o);
+    if (!muro || muro->DamePadre() != this || muro->DameTipo() != kInterior) continue;
+    int estadoInclinacion = estadovalor::kTecleado;
+    muro->DameColor("Inclinación", estadoInclinacion);
+    if (estadoInclinacion != estadovalor::kPorDefecto) continue;
+    if (textoDe(muro, "Poligono") != "Ninguno") continue;
+    const std::string origenMuro = textoDe(muro, "Origen");
+    if (origenMuro == "TECHO" || origenMuro == "SUELO") continue;
+    if (muro->EsSuelo()) continue;
+    // A wall without a face cannot be matched; the others still are.
+    if (muro->DameNumeroVertices() < 3) continue;
+
+    float x0, y0, z0, x1, y1, z1;
+    muro->DameVertice(0, x0, y0, z0);
+    muro->DameVertice(1, x1, y1, z1);
+    const float mx = (x0 + x1) / 2.0f, my = (y0 + y1) / 2.0f;
+
+    bool encontrado = false;
+    for (const std::string& candidato : candidatos) {
+      Espacio* vecino = nullptr;
+      if (planta)
+        for (int k = 0; k < planta->NumeroHijos() && !vecino; ++k) {
+          ObjetoBase* h = planta->DameHijo(k);
+          if (h->nombre == candidato) vecino = dynamic_cast<Espacio*>(h);
+        }
+      if (!vecino || vecino == this) continue;
+      Poligono* pv = poligonoDeLibreria(vecino->poligono);
+      if (!pv) continue;
+      const int lado = ladoCercano(*vecino, *pv, mx, my);
+      if (lado < 0) continue;
+
+      const std::string espejo = origenDeLado(lado + 1);
+      for (ObjetoBase* h : vecino->hijos)
+        if (h->DameTipo() == kInterior && textoDe(h, "Origen") == espejo) {
+          h->Borra3D();
+          vecino->QuitaHijo(h);
+          break;
+        }
+
+      if (vecino->multiplicado == 0) {
+        muro->PonPropiedad("Vecino", textoDe(vecino, "Nombre"));
+        muro->PonPropiedad("TipoParamento", std::string("ESTANDAR"));
+      } else {
+        muro->PonPropiedad("TipoParamento", std::string("ADIABATICO"));
+        muro->PonPropiedad("Vecino", nombre);
+      }
+      encontrado = true;
+    }
+    if (textoDe(muro, "TipoParamento") == "ADIABATICO") encontrado = true;
+    if (encontrado) continue;
+
+    // The side lost its neighbour. A wall whose origin names no side cannot be placed
+    // again, so it stays rather than being lost.
+    const size_t v = origenMuro.find('V');
+    const int numero = v == std::string::npos ? -1 : numeroDesde(origenMuro, v + 1);
+    if (numero < 1) continue;
+    muro->Borra3D();
+    QuitaHijo(muro);
+    const int anterior = contorno;
+    GeneraMurosExteriores(numero - 1);
+    contorno = anterior;
+  }
+}

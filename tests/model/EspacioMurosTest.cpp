@@ -1,0 +1,353 @@
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+
+#include "CasaMuros.h"
+#include "model/Coordenadas.h"
+#include "model/Poligono.h"
+
+using namespace pruebasmuros;
+
+namespace {
+
+using Contorno = std::vector<std::pair<double, double>>;
+
+const Contorno kPlanta = {{0, 0}, {20, 0}, {20, 10}, {0, 10}};
+
+// The side numbers of the walls of a kind, in list order.
+std::vector<std::string> origenes(Espacio& e, int tipo) {
+  std::vector<std::string> r;
+  for (Muro* m : muros(e))
+    if (m->DameTipo() == tipo) r.push_back(texto(m, "Origen"));
+  return r;
+}
+
+void esperaArista(Muro* m, float x0, float y0, float x1, float y1, const std::string& que) {
+  ASSERT_GE(m->DameNumeroVertices(), 2) << que;
+  float x, y, z;
+  m->DameVertice(0, x, y, z);
+  EXPECT_NEAR(x, x0, 1e-4) << que;
+  EXPECT_NEAR(y, y0, 1e-4) << que;
+  m->DameVertice(1, x, y, z);
+  EXPECT_NEAR(x, x1, 1e-4) << que;
+  EXPECT_NEAR(y, y1, 1e-4) << que;
+}
+
+float zMinima(Muro* m) {
+  float r = 1e9f;
+  for (int i = 0; i < m->DameNumeroVertices(); ++i) {
+    float x, y, z;
+    m->DameVertice(i, x, y, z);
+    r = std::min(r, z);
+  }
+  return r;
+}
+
+float zMaxima(Muro* m) {
+  float r = -1e9f;
+  for (int i = 0; i < m->DameNumeroVertices(); ++i) {
+    float x, y, z;
+    m->DameVertice(i, x, y, z);
+    r = std::max(r, z);
+  }
+  return r;
+}
+
+}  // namespace
+
+// Which sides lie on the floor's outline: the ends on one floor side, or leaving and
+// arriving along the same side at a corner.
+TEST(EspacioMuros, OutlineSidesGetExteriorWalls) {
+  struct Caso {
+    const char* nombre;
+    Contorno espacio;
+    std::vector<std::string> exteriores;
+    std::vector<std::string> interiores;  // with the interior-walls flag
+  };
+  const Caso casos[] = {
+      {"same direction, part of a floor side", {{2, 0}, {7, 0}, {7, 5}, {2, 5}},
+       {"ESPCO-V1"}, {"ESPCO-V2", "ESPCO-V3", "ESPCO-V4"}},
+      {"opposite direction, part of a floor side", {{7, 0}, {2, 0}, {2, 5}, {7, 5}},
+       {"ESPCO-V1"}, {"ESPCO-V2", "ESPCO-V3", "ESPCO-V4"}},
+      {"opposite direction between floor corners", {{20, 0}, {0, 0}, {0, 10}, {20, 10}},
+       {}, {"ESPCO-V1", "ESPCO-V2", "ESPCO-V3", "ESPCO-V4"}},
+      {"corner to corner along the floor", {{0, 0}, {20, 0}, {20, 10}},
+       {"ESPCO-V1", "ESPCO-V2"}, {"ESPCO-V3"}},  // the last side is a diagonal
+      {"reaching the closing floor side", {{0, 0}, {5, 0}, {5, 5}, {0, 5}},
+       {"ESPCO-V1", "ESPCO-V4"}, {"ESPCO-V2", "ESPCO-V3"}},
+  };
+  for (const Caso& c : casos) {
+    for (const bool interiores : {false, true}) {
+      Casa casa("muros-contorno", kPlanta);
+      Espacio* e = casa.espacio("E", c.espacio);
+      e->GeneraMurosConInteriores(interiores);
+      EXPECT_EQ(origenes(*e, 3), c.exteriores) << c.nombre;
+      EXPECT_EQ(origenes(*e, 5), interiores ? c.interiores : std::vector<std::string>{}) << c.nombre;
+      EXPECT_TRUE(origenes(*e, 6).empty()) << c.nombre;
+      // Each wall stands on the side its origin names.
+      for (Muro* m : muros(*e)) {
+        const int k = std::stoi(texto(m, "Origen").substr(7)) - 1;
+        const auto& a = c.espacio[size_t(k)];
+        const auto& b = c.espacio[size_t(k + 1) % c.espacio.size()];
+        esperaArista(m, float(a.first), float(a.second), float(b.first), float(b.second), c.nombre);
+      }
+      // Generating again finds every wall in place.
+      const int hijos = e->NumeroHijos();
+      e->GeneraMurosConInteriores(interiores);
+      EXPECT_EQ(e->NumeroHijos(), hijos) << c.nombre;
+    }
+  }
+}
+
+// How deep the space lies decides the walls of an outline side and their heights.
+TEST(EspacioMuros, WallsByLevelBelowGround) {
+  struct Caso {
+    float cotaPlanta;
+    const char* altura;
+    bool exterior, terreno;
+  };
+  const Caso casos[] = {
+      {0.0f, "3", true, false}, {0.0f, "0", true, false}, {2.0f, "3", true, false},
+      {-1.0f, "3", true, true}, {-3.0f, "3", false, true}, {-5.0f, "3", false, true},
+  };
+  for (const Caso& c : casos) {
+    const std::string caso = "floor at " + std::to_string(c.cotaPlanta) + ", height " + c.altura;
+    Casa casa("muros-nivel", kPlanta, c.cotaPlanta);
+    Espacio* e = casa.espacio("E", {{2, 0}, {7, 0}, {7, 5}, {2, 5}}, c.altura);
+    e->GeneraMuros();
+    const auto exteriores = murosCon(*e, 3, "ESPCO-V1");
+    const auto terrenos = murosCon(*e, 6, "ESPCO-V1");
+    ASSERT_EQ(exteriores.size(), c.exterior ? 1u : 0u) << caso;
+    ASSERT_EQ(terrenos.size(), c.terreno ? 1u : 0u) << caso;
+    EXPECT_EQ(e->NumeroHijos(), int(exteriores.size() + terrenos.size())) << caso;
+    const float h = std::stof(c.altura);
+    if (c.exterior && c.terreno) {
+      // Above ground from level 0 up, below it from the floor up to level 0.
+      EXPECT_FLOAT_EQ(real(exteriores[0], "Altura"), 2.0f) << caso;
+      EXPECT_FLOAT_EQ(real(exteriores[0], "Z"), 1.0f) << caso;
+      EXPECT_FLOAT_EQ(real(terrenos[0], "Altura"), 1.0f) << caso;
+      EXPECT_NEAR(zMinima(exteriores[0]), 0.0f, 1e-5) << caso;
+      EXPECT_NEAR(zMaxima(exteriores[0]), 2.0f, 1e-5) << caso;
+      EXPECT_NEAR(zMinima(terrenos[0]), -1.0f, 1e-5) << caso;
+      EXPECT_NEAR(zMaxima(terrenos[0]), 0.0f, 1e-5) << caso;
+    } else {
+      Muro* m = c.exterior ? exteriores[0] : terrenos[0];
+      EXPECT_NEAR(zMinima(m), c.cotaPlanta, 1e-5) << caso;
+      EXPECT_NEAR(zMaxima(m), c.cotaPlanta + h, 1e-5) << caso;
+    }
+  }
+}
+
+TEST(EspacioMuros, NothingWithoutAUsableFloorPolygon) {
+  {
+    Casa casa("muros-sin-planta", kPlanta);
+    casa.planta->textos["Poligono"] = "NoExiste";
+    Espacio* e = casa.espacio("E", {{2, 0}, {7, 0}, {7, 5}, {2, 5}});
+    e->GeneraMurosConInteriores(true);
+    EXPECT_EQ(e->NumeroHijos(), 0);
+  }
+  {
+    Casa casa("muros-planta-corta", {{0, 0}, {20, 0}});
+    Espacio* e = casa.espacio("E", {{0, 0}, {20, 0}, {20, 10}});
+    e->GeneraMuros();
+    EXPECT_EQ(e->NumeroHijos(), 0);
+    e->GeneraMurosConInteriores(true);
+    EXPECT_EQ(origenes(*e, 5), (std::vector<std::string>{"ESPCO-V1", "ESPCO-V2", "ESPCO-V3"}));
+  }
+}
+
+TEST(EspacioMuros, GeneratedWallOfTheCurrentSide) {
+  Casa casa("muros-buscar", kPlanta);
+  Espacio* e = casa.espacio("E", {{2, 0}, {7, 0}, {7, 5}, {2, 5}});
+  e->CreaHijoConNombre("E_PE2", 3, false);
+  e->CreaHijoConNombre("E_PCT2", 6, false);
+  e->PonPropiedad("Contorno", 2);
+  EXPECT_EQ(e->BuscaMuroGenerado()->nombre, "E_PCT2");
+  e->CreaHijoConNombre("E_MED2", 5, false);
+  EXPECT_EQ(e->BuscaMuroGenerado()->nombre, "E_MED2");
+  // Walls named by the element factory are found by their side.
+  e->PonPropiedad("Contorno", 0);
+  EXPECT_EQ(e->BuscaMuroGenerado(), nullptr);
+  e->GeneraMuros();
+  Muro* m = e->BuscaMuroGenerado();
+  ASSERT_NE(m, nullptr);
+  EXPECT_EQ(m->nombre, "E_PE001");
+}
+
+// Deleting a vertex merges the two sides that met there: the elements of the side that
+// began at it go, every later side number drops by one whatever the wall's kind, names
+// stay unique, and every element follows the new outline.
+TEST(EspacioMuros, VertexDeletionRenumbersEverySide) {
+  const Contorno hexagono = {{0, 0}, {10, 0}, {10, 4}, {6, 4}, {6, 8}, {0, 8}};
+  for (const int borrado : {1, 0, 5}) {
+    Casa casa("muros-vertice", kPlanta);
+    Espacio* e = casa.espacio("E", hexagono);
+    const std::pair<const char*, int> lados[] = {{"ParedExterior", 3}, {"ParedExterior", 3}, {"ParedInterior", 5},
+                                                 {"ContactoTerreno", 6}, {"ParedTrombe", 41}, {"ParedExterior", 3}};
+    for (int k = 0; k < 6; ++k) {
+      e->PonPropiedad("Contorno", k);
+      e->GeneraCerramientos(lados[k].first, static_cast<std::uint8_t>(lados[k].second))->CalculaGeometria();
+    }
+    e->CreaSuelo();
+    Muro* suelo = e->DameSuelo();
+    ASSERT_NE(suelo, nullptr);
+    const int codigoQuitado = murosCon(*e, lados[borrado].second, "ESPCO-V" + std::to_string(borrado + 1))[0]
+                                  ->identificador3D;
+
+    casa.entorno.grabador.respuestas.push_back(mensajes::Respuesta::Si);
+    const auto [vx, vy] = hexagono[size_t(borrado)];
+    e->EliminaVertice(float(vx) + 0.05f, float(vy), 0.2f);
+    const std::string caso = "vertex " + std::to_string(borrado);
+
+    ASSERT_EQ(e->NumeroHijos(), 6) << caso;
+    EXPECT_EQ(casa.escena.cuenta("Elimina", codigoQuitado), 1) << caso;
+    Contorno nuevo = hexagono;
+    nuevo.erase(nuevo.begin() + borrado);
+    std::set<std::string> nombres, numeros;
+    for (Muro* m : muros(*e)) {
+      EXPECT_TRUE(nombres.insert(m->nombre).second) << caso << " " << m->nombre;
+      if (m == suelo) continue;
+      const std::string origen = texto(m, "Origen");
+      EXPECT_TRUE(numeros.insert(origen).second) << caso << " " << origen;
+      const int k = std::stoi(origen.substr(7)) - 1;
+      ASSERT_LT(k, 5) << caso;
+      const auto& a = nuevo[size_t(k)];
+      const auto& b = nuevo[size_t(k + 1) % nuevo.size()];
+      esperaArista(m, float(a.first), float(a.second), float(b.first), float(b.second), caso + " " + origen);
+    }
+    EXPECT_EQ(numeros.size(), 5u) << caso;
+    EXPECT_EQ(suelo->DameNumeroVertices(), 5) << caso;
+  }
+}
+
+TEST(EspacioMuros, VertexDeletionDeclinedOrMissedChangesNothing) {
+  Casa casa("muros-vertice-no", kPlanta);
+  Espacio* e = casa.espacio("E", {{2, 0}, {7, 0}, {7, 5}, {2, 5}});
+  e->GeneraMurosConInteriores(true);
+  casa.entorno.grabador.respuestas.push_back(mensajes::Respuesta::No);
+  e->EliminaVertice(7, 0, 0.2f);
+  e->EliminaVertice(4, 4, 0.2f);  // no vertex near
+  EXPECT_EQ(e->NumeroHijos(), 4);
+  EXPECT_EQ(e->poligonoActual->DameNumeroVertices(), 4);
+  EXPECT_EQ(origenes(*e, 5), (std::vector<std::string>{"ESPCO-V2", "ESPCO-V3", "ESPCO-V4"}));
+}
+
+// ---------------------------------------------------------------- Regeneration
+
+namespace {
+
+// Two spaces side by side filling the floor; A's side 2 and B's side 4 are shared.
+struct Pareja {
+  Casa casa;
+  Espacio* a;
+  Espacio* b;
+  explicit Pareja(const std::string& nombre, float cota = 0.0f, float orientacion = 0.0f)
+      : casa(nombre, kPlanta, cota) {
+    casa.edificio.anguloEdificio = orientacion;
+    a = casa.espacio("A", {{0, 0}, {10, 0}, {10, 10}, {0, 10}});
+    b = casa.espacio("B", {{10, 0}, {20, 0}, {20, 10}, {10, 10}});
+    a->GeneraMurosConInteriores(true);
+    b->GeneraMurosConInteriores(true);
+  }
+};
+
+}  // namespace
+
+TEST(EspacioRegeneraMuros, SharedSideIsHeldOnceByTheEarlierSpace) {
+  // A turned building places walls and outlines alike: the pairing does not depend on it.
+  for (const float orientacion : {0.0f, 30.0f}) {
+    SCOPED_TRACE(orientacion);
+    Pareja p("regenera-pareja", 0.0f, orientacion);
+    ASSERT_EQ(origenes(*p.a, 5), std::vector<std::string>{"ESPCO-V2"});
+    ASSERT_EQ(origenes(*p.b, 5), std::vector<std::string>{"ESPCO-V4"});
+    const int codigoEspejo = murosCon(*p.b, 5, "ESPCO-V4")[0]->identificador3D;
+    // The wall tool's lists: the spaces after this one.
+    p.a->RegeneraMuros({"Nadie", "B"});
+    p.b->RegeneraMuros({});
+    const auto compartida = murosCon(*p.a, 5, "ESPCO-V2");
+    ASSERT_EQ(compartida.size(), 1u);
+    EXPECT_EQ(texto(compartida[0], "Vecino"), "B");
+    EXPECT_EQ(texto(compartida[0], "TipoParamento"), "ESTANDAR");
+    EXPECT_TRUE(origenes(*p.b, 5).empty());
+    EXPECT_EQ(p.b->NumeroHijos(), 3);
+    EXPECT_EQ(p.casa.escena.cuenta("Elimina", codigoEspejo), 1);
+  }
+}
+
+TEST(EspacioRegeneraMuros, MultipliedNeighbourMakesAnAdiabaticFace) {
+  Pareja p("regenera-multiplicado");
+  p.b->PonPropiedad("Multiplicado", 2);
+  p.a->RegeneraMuros({"B"});
+  const auto compartida = murosCon(*p.a, 5, "ESPCO-V2");
+  ASSERT_EQ(compartida.size(), 1u);
+  EXPECT_EQ(texto(compartida[0], "TipoParamento"), "ADIABATICO");
+  EXPECT_EQ(texto(compartida[0], "Vecino"), "A");
+  EXPECT_TRUE(origenes(*p.b, 5).empty());
+  // Without neighbours an adiabatic face stays as it is.
+  p.a->RegeneraMuros({});
+  EXPECT_EQ(murosCon(*p.a, 5, "ESPCO-V2").size(), 1u);
+}
+
+// A side whose neighbour is gone becomes exterior, ground-contact or both, by level.
+TEST(EspacioRegeneraMuros, LostNeighbourGivesWallsByLevel) {
+  struct Caso {
+    float cota;
+    bool exterior, terreno;
+  };
+  for (const Caso& c : {Caso{3.0f, true, false}, Caso{-1.0f, true, true}, Caso{-3.0f, false, true}}) {
+    const std::string caso = "floor at " + std::to_string(c.cota);
+    Pareja p("regenera-perdido", c.cota);
+    const int contornoAntes = p.a->contorno;
+    p.a->RegeneraMuros({});
+    EXPECT_TRUE(origenes(*p.a, 5).empty()) << caso;
+    const auto exteriores = murosCon(*p.a, 3, "ESPCO-V2");
+    const auto terrenos = murosCon(*p.a, 6, "ESPCO-V2");
+    ASSERT_EQ(exteriores.size(), c.exterior ? 1u : 0u) << caso;
+    ASSERT_EQ(terrenos.size(), c.terreno ? 1u : 0u) << caso;
+    if (c.exterior && c.terreno) {
+      EXPECT_FLOAT_EQ(real(exteriores[0], "Altura"), 2.0f) << caso;
+      EXPECT_FLOAT_EQ(real(exteriores[0], "Z"), 1.0f) << caso;
+      EXPECT_FLOAT_EQ(real(terrenos[0], "Altura"), 1.0f) << caso;
+    }
+    for (Muro* m : exteriores) esperaArista(m, 10, 0, 10, 10, caso);
+    for (Muro* m : terrenos) esperaArista(m, 10, 0, 10, 10, caso);
+    EXPECT_EQ(p.a->contorno, contornoAntes) << caso;
+  }
+}
+
+// Walls the user or a file placed are no contour walls; a wall without vertices is
+// passed over and the walls after it are still paired; replacing walls on the way loses
+// none of the later ones.
+TEST(EspacioRegeneraMuros, OnlyContourWallsAndEveryOneOfThem) {
+  {
+    Pareja p("regenera-inclinacion");
+    Muro* tecleado = murosCon(*p.a, 5, "ESPCO-V2")[0];
+    tecleado->PonPropiedad("Inclinación", "89");
+    Muro* leido = murosCon(*p.b, 5, "ESPCO-V4")[0];
+    leido->AsignaColorPropiedad("colorInclinación", estadovalor::kLeido);
+    p.a->RegeneraMuros({});
+
+    p.b->RegeneraMuros({});
+    EXPECT_EQ(murosCon(*p.a, 5, "ESPCO-V2").size(), 1u);
+    EXPECT_EQ(murosCon(*p.b, 5, "ESPCO-V4").size(), 1u);
+    EXPECT_EQ(texto(tecleado, "TipoParamento"), texto(leido, "TipoParamento"));
+  }
+  {
+    Casa casa("regenera-corta", kPlanta);
+    Espacio* a = casa.espacio("A", {{2, 2}, {8, 2}, {8, 8}, {2, 8}});
+    Espacio* b = casa.espacio("B", {{8, 2}, {14, 2}, {14, 8}, {8, 8}});
+    // A side the outline does not have: its wall gets no vertices.
+    a->PonPropiedad("Contorno", 8);
+    a->GeneraCerramientos("ParedInterior", 5)->CalculaGeometria();
+    a->GeneraMurosConInteriores(true);
+    b->GeneraMurosConInteriores(true);
+    ASSERT_EQ(origenes(*a, 5).size(), 5u);
+    a->RegeneraMuros({"B"});
+    // Side 2 is shared with B; sides 1, 3 and 4 lost their neighbour and are exterior now.
+    EXPECT_EQ(origenes(*a, 5), (std::vector<std::string>{"ESPCO-V9", "ESPCO-V2"}));
+    EXPECT_EQ(texto(murosCon(*a, 5, "ESPCO-V2")[0], "Vecino"), "B");
+    EXPECT_EQ(origenes(*a, 3), (std::vector<std::string>{"ESPCO-V1", "ESPCO-V3", "ESPCO-V4"}));
+    EXPECT_TRUE(murosCon(*b, 5, "ESPCO-V4").empty());
+  }
+}
