@@ -27,7 +27,7 @@ struct Salida {
 Salida falmet(const fs::path& carpeta, const std::string& argumentos, const std::string& plataforma = "") {
   const fs::path err = carpeta / "stderr.txt";
   const std::string entorno = plataforma.empty() ? "env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM"
-                                                 : "env ASAN_OPTIONS=detect_leaks=0 QT_QPA_PLATFORM=" + plataforma;
+                                                 : "env QT_QPA_PLATFORM=" + plataforma;
   const std::string orden = "cd '" + carpeta.string() + "' && " + entorno + " '" + FALMET_EXE + "' " + argumentos +
                             " 2> '" + err.string() + "'";
   const int estado = std::system(orden.c_str());
