@@ -8,6 +8,7 @@ Editor3D* editor3D = nullptr;
 EditorPlanos* editorPlanos = nullptr;
 ComandosProyecto* comandos = nullptr;
 ListasCapacidades* capacidades = nullptr;
+LectoresProyecto* lectores = nullptr;
 }  // namespace
 
 Editor3D* DameEditor3D() { return editor3D; }
@@ -18,6 +19,8 @@ ComandosProyecto* DameComandosProyecto() { return comandos; }
 void PonComandosProyecto(ComandosProyecto* c) { comandos = c; }
 ListasCapacidades* DameListasCapacidades() { return capacidades; }
 void PonListasCapacidades(ListasCapacidades* l) { capacidades = l; }
+LectoresProyecto* DameLectoresProyecto() { return lectores; }
+void PonLectoresProyecto(LectoresProyecto* l) { lectores = l; }
 
 void AvisaNoDisponible(const std::string& que) {
   mensajes::muestra(que + " no est\xC3\xA1 disponible todav\xC3\xAD" "a.", "Informaci\xC3\xB3n",

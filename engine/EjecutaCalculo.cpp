@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/Texto1252.h"
+#include "core/TextoBDL.h"
 #include "engine/CondicionesPolutantes.h"
 #include "engine/Directorios.h"
 #include "engine/Error.h"
@@ -142,6 +143,20 @@ bool borraSalidas(const SalidasEjecucion& s) {
   return ok;
 }
 
+// A keyword file that cannot be one stops the run before anything is read from it:
+// empty, not text, an object without its closing "..", or (descriptions) cut before
+// the closing banner its writer always writes.
+void compruebaTexto(const std::string& ruta, const char* que, std::string_view banner = {}) {
+  std::string bytes;
+  ficheros::leeFichero(ruta, bytes);
+  std::string fallo = textobdl::defecto(bytes, banner);
+  if (fallo.empty() && banner.empty() && !textobdl::tieneValores(bytes)) fallo = "no tiene ningún valor (CLAVE = valor)";
+  if (!fallo.empty())
+    Global2::FallaFatal(texto1252::desdeUtf8(std::string("El fichero ") + que + " ") + ruta + " " +
+                            texto1252::desdeUtf8(fallo) + "\n",
+                        3);
+}
+
 EtapasCalculo::ClimaMensual climaMensual(Meteo& meteo, const std::string& fichero) {
   float latitud = 0.0f, gc[12], gr[12], dh[12], dv[8][12], fh[12], cl[12], hs[12];
   meteo.DatosMensuales(fichero.c_str(), &latitud, gc, gr, dh, dv, fh, cl, hs);
@@ -273,6 +288,10 @@ bool ejecutaPasos(Progreso& form, std::array<std::string, 6>& w, EtapasCalculo& 
   rutaLegible(w[5], directorios->DameRutaLib(w[5]));
   std::string catalogo;
   rutaLegible(catalogo, directorios->DameRutaLib("BDCatalogo.bdc"));
+
+  compruebaTexto(w[0], "de la descripción", textobdl::kBannerFinal);
+  compruebaTexto(w[4], "de tablas de límites");
+  compruebaTexto(w[5], "de valores por defecto");
 
   // 8-9. The description with the catalogue, and the defaults.
   run.bdl = std::make_unique<LeerBDL>(0, w[0], catalogo);

@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "core/Texto1252.h"
+#include "core/TextoBDL.h"
 #include "platform/BuscaFichero.h"
 #include "platform/Ficheros.h"
 #include "refgen/Directorios.h"
@@ -15,6 +16,7 @@
 #include "refgen/Error.h"
 #include "refgen/Global2.h"
 #include "refgen/Meteo.h"
+#include "refgen/Tablas.h"
 #include "refgen/ValoresPorDefecto.h"
 
 namespace refgen {
@@ -39,6 +41,19 @@ std::string lineaLog(int codigo, const std::string& texto) {
 bool mismoFichero(const std::string& a, const std::string& b) {
   std::error_code ec;
   return std::filesystem::weakly_canonical(a, ec) == std::filesystem::weakly_canonical(b, ec);
+}
+
+// A keyword file that cannot be one stops the run before anything is written:
+// empty, not text, an object without its closing "..", or (descriptions) cut before
+// the closing banner its writer always writes.
+void compruebaTexto(const std::string& ruta, const char* que, std::string_view banner = {}) {
+  std::string bytes;
+  ficheros::leeFichero(ruta, bytes);
+  std::string fallo = textobdl::defecto(bytes, banner);
+  if (fallo.empty() && banner.empty() && !textobdl::tieneValores(bytes)) fallo = "no tiene ningún valor (CLAVE = valor)";
+  if (!fallo.empty())
+    Global2::FallaFatal(texto1252::desdeUtf8(std::string("El fichero ") + que + " ") + ruta + " " +
+                        texto1252::desdeUtf8(fallo));
 }
 
 bool esClima(const std::string& token) {
@@ -135,6 +150,9 @@ bool GeneraReferencia(const Argumentos& t, Progreso* barra, int& codigo) {
   std::unique_ptr<ValoresPorDefecto> defectos;
   std::unique_ptr<EdificioReferencia> edificio;
   try {
+    compruebaTexto(encuentra(directorios->DameRutaDat(t[0])), "de la descripción", textobdl::kBannerFinal);
+    compruebaTexto(encuentra(directorios->DameRutaLib(t[4])), "de tablas de límites");
+    compruebaTexto(encuentra(directorios->DameRutaLib("defectos.inp")), "de valores por defecto");
     defectos = std::make_unique<ValoresPorDefecto>(encuentra(directorios->DameRutaLib("defectos.inp")));
     std::string zona = t[3];
     if (hayClima) {
@@ -148,6 +166,8 @@ bool GeneraReferencia(const Argumentos& t, Progreso* barra, int& codigo) {
       EdificioReferencia::SeveridadVerano(s.cdd.data(), s.n.data(), s.N.data(), letra, numero);
       zona = EdificioReferencia::DameZonaClimatica(letra, numero);
     }
+    // The limits are checked before the outputs are created.
+    { const Tablas limites(zona, encuentra(directorios->DameRutaLib(t[4]))); }
     edificio = std::make_unique<EdificioReferencia>(
         encuentra(directorios->DameRutaDat(t[0])), encuentra(directorios->DameRutaRes(t[1])),
         rutaReferencia, rutaPrescriptivo, t[3]);
