@@ -90,6 +90,25 @@ class ProgramaPrincipal {
   // without regard to case when asked. Empty when the file or its header is missing.
   static std::vector<std::string> LeeListaErrores(const std::string& ruta, bool ordenada);
 
+  // ---- System-definition file (certification edition).
+  // The directory part of the project path (up to its last separator) + the project
+  // name + ".xml"; relative to the current directory when the path has no directory.
+  static std::string RutaXMLSistemas(const std::string& rutaProyecto, const std::string& nombreProyecto);
+  // Writes the project's systems catalogues there. False, with message 0 naming the
+  // file, when it cannot be written; an earlier file then stays as it was.
+  bool EscribeXMLSistemas();
+
+  // ---- Building descriptions (ProgramaPrincipalBDL.cpp).
+  // The whole project as one description: the engine's input when the path is the data
+  // directory's "NewBDL.inp", the project file otherwise. The edition code chooses the
+  // edition lines and sections; the stamp follows the running program's edition. The
+  // file is written whole or not at all: false, after a message, when it could not be.
+  bool EscribeBDL(const std::string& ruta, unsigned char edicion);
+  // The generator's input NewBDL.inp2: the engine-input form with the generator's
+  // header, building shades given as rectangles only, no wall pairing, the schedules
+  // before the conditions and no additional capacities.
+  bool EscribeBDL2(const std::string& ruta, unsigned char edicion);
+
   // ---- Project reading (ProgramaPrincipalProyecto.cpp).
   // The caption and nombreProyecto, nombreObjeto and nombreReferencia from a project
   // file name (the part between its last separator and its last dot).
@@ -152,6 +171,7 @@ class ProgramaPrincipal {
 
  private:
   void LiberaLibrerias();
+  bool EscribeDescripcion(const std::string& ruta, unsigned char edicion, bool generador);
   std::string tituloAplicacion() const;
 
   VentanaPrograma& ventana_;

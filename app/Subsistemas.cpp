@@ -8,6 +8,8 @@ Editor3D* editor3D = nullptr;
 EditorPlanos* editorPlanos = nullptr;
 ComandosProyecto* comandos = nullptr;
 ListasCapacidades* capacidades = nullptr;
+CatalogosSistemas* sistemas = nullptr;
+BloquesDescripcion* bloques = nullptr;
 LectoresProyecto* lectores = nullptr;
 }  // namespace
 
@@ -19,6 +21,10 @@ ComandosProyecto* DameComandosProyecto() { return comandos; }
 void PonComandosProyecto(ComandosProyecto* c) { comandos = c; }
 ListasCapacidades* DameListasCapacidades() { return capacidades; }
 void PonListasCapacidades(ListasCapacidades* l) { capacidades = l; }
+CatalogosSistemas* DameCatalogosSistemas() { return sistemas; }
+void PonCatalogosSistemas(CatalogosSistemas* c) { sistemas = c; }
+BloquesDescripcion* DameBloquesDescripcion() { return bloques; }
+void PonBloquesDescripcion(BloquesDescripcion* b) { bloques = b; }
 LectoresProyecto* DameLectoresProyecto() { return lectores; }
 void PonLectoresProyecto(LectoresProyecto* l) { lectores = l; }
 

@@ -3,6 +3,7 @@
 // small interface that the subsystem registers when it is built into the program.
 // Until then the accessor gives null and the command that needs it says that it is not
 // available yet.
+#include <iosfwd>
 #include <string>
 
 class BaseDatosSQLite;
@@ -40,13 +41,12 @@ class EditorPlanos {
 };
 
 // Project commands of the main window built elsewhere: save (with its dialog when the
-// project is untitled) and the system-definition file.
+// project is untitled).
 class ComandosProyecto {
  public:
   virtual ~ComandosProyecto() = default;
   // True only when the project was written; a cancelled or failed save gives false.
   virtual bool Guarda() = 0;
-  virtual bool EscribeXMLSistemas() = 0;
 };
 
 // The additional-capacities lists of the editions 4, 8 and 9: the capacity manager, the
@@ -61,6 +61,36 @@ class ListasCapacidades {
   virtual void VaciaListas() = 0;
   // Empties the capacity manager and releases the special-wall and ventilation lists.
   virtual void VaciaAlCerrar() = 0;
+  // Removes the capacities generated from special walls (the walls generate them again
+  // while they write).
+  virtual void VaciaListaCapa() = 0;
+  // The capacity database, then the special walls, then the ventilation elements, each
+  // list its blocks.
+  virtual void EscribeCapacidades(std::ostream& salida) = 0;
+};
+
+// Blocks of a building description that objects of subsystems built elsewhere write:
+// the project description, the 3D view's work plane, the building's thermal-bridge set
+// and the space groups of the results tree.
+class BloquesDescripcion {
+ public:
+  virtual ~BloquesDescripcion() = default;
+  virtual void EscribeDescripcion(std::ostream& salida) = 0;     // DESCRIPTION
+  virtual void EscribeEspacioTrabajo(std::ostream& salida) = 0;  // WORK-SPACE
+  // The thermal-bridge editor's values copied into the set, then its THERMAL-BRIDGE objects.
+  virtual void EscribePuentesTermicos(std::ostream& salida) = 0;
+  // The SPC-UNION block of every group hung under the node "Agrupaciones".
+  virtual void EscribeAgrupaciones(std::ostream& salida) = 0;
+};
+
+// The project catalogues (kind 3) of the certification edition's HVAC and hot-water
+// systems. Each member writes its own XML element through ObjetoBase::EscribeXML.
+class CatalogosSistemas {
+ public:
+  enum Catalogo { FactoresCorreccion, Equipos, UnidadesTerminales, DemandasACS, Sistemas };
+  virtual ~CatalogosSistemas() = default;
+  // The catalogue's members in its own order; null or empty when it has none.
+  virtual Contenedor* DameCatalogo(Catalogo catalogo) = 0;
 };
 
 // What the project reader hands to objects of subsystems built elsewhere: the project
@@ -102,6 +132,10 @@ ComandosProyecto* DameComandosProyecto();
 void PonComandosProyecto(ComandosProyecto* comandos);
 ListasCapacidades* DameListasCapacidades();
 void PonListasCapacidades(ListasCapacidades* listas);
+CatalogosSistemas* DameCatalogosSistemas();
+void PonCatalogosSistemas(CatalogosSistemas* catalogos);
+BloquesDescripcion* DameBloquesDescripcion();
+void PonBloquesDescripcion(BloquesDescripcion* bloques);
 LectoresProyecto* DameLectoresProyecto();
 void PonLectoresProyecto(LectoresProyecto* lectores);
 

@@ -269,7 +269,6 @@ class GuardadoDoble : public ComandosProyecto {
     if (resultado) Cambios::DameInstancia()->MarcaGuardado();
     return resultado;
   }
-  bool EscribeXMLSistemas() override { return true; }
 };
 
 class CierreTest : public ProgramaTest {
@@ -408,6 +407,8 @@ class VentilacionDoble : public Contenedor, public ListasCapacidades {
   Contenedor* DameVentilacion() override { return this; }
   void VaciaListas() override {}
   void VaciaAlCerrar() override { ++vaciadas; }
+  void VaciaListaCapa() override {}
+  void EscribeCapacidades(std::ostream&) override {}
 };
 
 TEST_F(ProgramaTest, HorariosDeVentilacionDelProyecto) {
