@@ -8,6 +8,8 @@ Editor3D* editor3D = nullptr;
 EditorPlanos* editorPlanos = nullptr;
 ComandosProyecto* comandos = nullptr;
 ListasCapacidades* capacidades = nullptr;
+VentanaRequerimientos* requerimientos = nullptr;
+FabricaResultados* fabricaResultados = nullptr;
 }  // namespace
 
 Editor3D* DameEditor3D() { return editor3D; }
@@ -18,6 +20,11 @@ ComandosProyecto* DameComandosProyecto() { return comandos; }
 void PonComandosProyecto(ComandosProyecto* c) { comandos = c; }
 ListasCapacidades* DameListasCapacidades() { return capacidades; }
 void PonListasCapacidades(ListasCapacidades* l) { capacidades = l; }
+
+VentanaRequerimientos* DameVentanaRequerimientos() { return requerimientos; }
+void PonVentanaRequerimientos(VentanaRequerimientos* v) { requerimientos = v; }
+FabricaResultados* DameFabricaResultados() { return fabricaResultados; }
+void PonFabricaResultados(FabricaResultados* f) { fabricaResultados = f; }
 
 void AvisaNoDisponible(const std::string& que) {
   mensajes::muestra(que + " no est\xC3\xA1 disponible todav\xC3\xAD" "a.", "Informaci\xC3\xB3n",
