@@ -83,8 +83,9 @@ CondicionesOperacionales::CondicionesOperacionales(const LeerBDL& b, std::string
   if (b.LeeReal("PEOPLE-SPLIT-CR", v) == 0) repartoOcupantes = v;
 
   horarioIluminacion = leeHorario(b, "LIGHTING-SCHEDULE", ceros.data());
+  // The -KW keys are kilowatts, the hourly series watts.
   if (b.LeeReal("LIGHTING-KW", v) == 0) {
-    potenciaIluminacion = v * 0.001f;
+    potenciaIluminacion = v * 1000.0f;
     iluminacionAbsoluta = 1;
   } else if (b.LeeReal("LIGHTING-W/AREA", v) == 0) {
     potenciaIluminacion = v;
@@ -97,7 +98,7 @@ CondicionesOperacionales::CondicionesOperacionales(const LeerBDL& b, std::string
   horarioEquipos = leeHorario(b, "EQUIP-SCHEDULE", ceros.data());
   float potenciaEquipos = 0.0f;
   if (b.LeeReal("EQUIPMENT-KW", v) == 0) {
-    potenciaEquipos = v * 0.001f;
+    potenciaEquipos = v * 1000.0f;
     equiposAbsolutos = 1;
   } else if (b.LeeReal("EQUIPMENT-W/AREA", v) == 0) {
     potenciaEquipos = v;

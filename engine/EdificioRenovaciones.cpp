@@ -145,6 +145,10 @@ float Edificio::CaudalEnvolvente(float x, float cVentanas, float aVentanas, floa
   return neto;
 }
 
+namespace {
+constexpr int kHorasCalentamiento = 14 * 24;
+}  // namespace
+
 void Edificio::CalculaMatricial() {
   PasosZona& pasos = DamePasosZona();
   const int horas = std::max(Global2::DameInstancia() ? Global2::DameInstancia()->numHoras : 0, 0);
@@ -162,6 +166,10 @@ void Edificio::CalculaMatricial() {
     pasos.CalculaFactoresForma(z);
     pasos.PreparaFuncionZona(z);
   }
+  // Warm-up: the run's last two weeks lead into its first hour, as a year into the
+  // next, so that the walls do not start the run at 0 °C; the run then overwrites them.
+  for (int h = horas - std::min(horas, kHorasCalentamiento); h < horas; ++h)
+    for (int k : simulados) pasos.CalculaCargaIdeal(*zonas[size_t(k)], h, caudales(k));
   for (int h = 0; h < horas; ++h) {
     for (int k : simulados) {
       Zona& z = *zonas[size_t(k)];

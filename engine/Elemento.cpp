@@ -213,6 +213,10 @@ void Elemento::DameFactorSolarA(float*) {}
 void Elemento::DameFactorSolarB(float*) {}
 void Elemento::DameTransmitancia(float*) {}
 void Elemento::DameAbsortancia(float*) {}
+void Elemento::OpticaInterior(int, int cara, float* absorbida, float* transmitida) {
+  *absorbida = cara == 0 ? absortanciaA : absortanciaB;
+  *transmitida = 0.0f;
+}
 void Elemento::DameUA(float*) {}
 void Elemento::DameUATotal(float*, float, float) {}
 void Elemento::DameUATotalB(float*, float, float) {}

@@ -95,6 +95,11 @@ class Elemento {
   virtual void DameFactorSolarB(float* f);
   virtual void DameTransmitancia(float* t);
   virtual void DameAbsortancia(float* a);
+  // How face `cara` (0 the first, 1 the second) takes interior radiation in an hour: the
+  // share it absorbs and the share it lets out of the zone; the rest it reflects.
+  virtual void OpticaInterior(int hora, int cara, float* absorbida, float* transmitida);
+  // Conductance of the element's thermal bridges, W/K.
+  virtual float ConductanciaPuentes() const { return 0.0f; }
   virtual void DameUA(float* ua);
   virtual void DameUATotal(float* ua, float hA, float hB);
   virtual void DameUATotalB(float* ua, float hA, float hB);

@@ -62,6 +62,8 @@ class Elemento1D : public Elemento {
   virtual void AplicaExcitaciones(int horas, int zona, const SeriesCara& a,
                                   const SeriesCara& b, int periodico);
 
+  float ConductanciaPuentes() const override { return conductanciaPuentes(); }
+
  protected:
   // Conductance of the thermal bridges, W/K (the extra slot left out).
   float conductanciaPuentes() const;

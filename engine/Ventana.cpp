@@ -274,6 +274,17 @@ void Ventana::DameFactorSolarB(float* f) {
 void Ventana::DameTransmitancia(float* t) { *t = vidrio->DameTransmitanciaDirecta(); }
 void Ventana::DameAbsortancia(float* a) { *a = vidrio->DameAbsortanciaNormal(); }
 
+// A unit of diffuse interior radiation on the glass and the frame, as the hour's optics
+// take the flux from inside (the same shading of the hour).
+void Ventana::OpticaInterior(int hora, int, float* absorbida, float* transmitida) {
+  float fU = 0.0f, a = 0.0f, t1 = 0.0f, t2 = 0.0f, tB = 0.0f, tD = 0.0f;
+  vidrio->CalculaHora(hora, 0.0f, 0.0f, 0.0f, 1.0f, &fU, &a, &t1, &t2, &tB, &tD);
+  const float s = hora >= 0 && hora < static_cast<int>(multSombra.size()) ? multSombra[hora] : 1.0f;
+  if (s < 1.0f) t2 = (t1 + t2) * s;
+  *absorbida = a * fraccionVidrio + (marco ? fraccionMarco * marco->absortancia : 0.0f);
+  *transmitida = t2 * fraccionVidrio;
+}
+
 // The simple glazing scales clear-glass optics by its shading coefficient; the
 // library glazing's optics are already its own.
 float Ventana::factorSombra() const {

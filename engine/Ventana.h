@@ -54,6 +54,7 @@ class Ventana : public Elemento1D {
   void DameFactorSolarB(float* f) override;
   void DameTransmitancia(float* t) override;
   void DameAbsortancia(float* a) override;
+  void OpticaInterior(int hora, int cara, float* absorbida, float* transmitida) override;
   void DameUA(float* ua) override;
   void DameUATotal(float* ua, float hA, float hB) override;
   void DameUATotalB(float* ua, float hA, float hB) override;

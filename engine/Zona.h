@@ -191,6 +191,14 @@ class Zona {
   // first balance of the hour); otherwise only the air temperatures change.
   void CondicionesSuperficies(int hora, bool radiacion);
   void GananciaVentanas(int hora, float* Sa, float* Sb);
+  // What the zone's faces reflect of the hour's first interior radiation (radiant gain
+  // Rg, window sums Sa and Sb), once every reflection is handed on: the flux, W, spread
+  // over the faces by area on top of what falls first.
+  float ReflejoInterior(int hora, float Rg, float Sa, float Sb);
+  // Face of the element that looks into this zone (the second one when both do).
+  int CaraZona(const Elemento* elemento) const;
+  // The hour's furniture share of the sun and the sun each kind of face absorbs.
+  void AnotaSolar(int hora);
   void ResuelveSuperficies(int hora);
   // The zone advances the element's history: the element's second face is this zone,
   // or no simulated zone lies there (an element between two zones steps once an hour).
@@ -301,6 +309,15 @@ class Zona {
   std::vector<unsigned char> resumen;       // kTamanoResumen bytes
   std::vector<float> filasEdicion;          // kValoresEdicion per hour
   std::vector<std::vector<float>> intercambio;          // surface-balance interchange matrix
+  // Long-wave exchange among the inner faces, W/(m2 K) of face i toward face j:
+  // reciprocal (A_i x_ij = A_j x_ji), so the faces' net exchange is zero every hour.
+  std::vector<std::vector<float>> largaSuperficies;
+  // The hour's furniture share of the sun, W, which goes to the air at once; and per
+  // hour the sun the faces absorbed by element kind (walls, interior, roofs, floors,
+  // windows) with that share last, W, which the results show as window sun.
+  float mobiliarioHora = 0.0f;
+  static constexpr int kSolarHora = 6;
+  std::vector<float> solarHora;
   std::vector<std::vector<float>> contornoSuperficies;  // per element, kValoresSuperficie
   std::vector<float> flujoSuperficies;  // each element's conduction flux to the air, W/m2
   // The hour's working rows (surface sources and temperatures, bridge shares), kept so

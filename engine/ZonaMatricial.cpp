@@ -73,6 +73,8 @@ void Zona::ReservaAcumulados() {
   contornoSuperficies.assign(n, std::vector<float>(kValoresSuperficie, 0.0f));
   flujoSuperficies.assign(n, 0.0f);
   balancesHora = 0;
+  mobiliarioHora = 0.0f;
+  solarHora.assign(static_cast<size_t>(std::max(entorno::numHoras(), 0)) * kSolarHora, 0.0f);
 }
 
 void Zona::LiberaAcumulados() {
@@ -85,15 +87,33 @@ void Zona::CalculaFactoresForma() {
   const float hr = entorno::defectos().hrInt;
   const int n = static_cast<int>(elementos.size());
   intercambio.assign(n, std::vector<float>(n, 0.0f));
-  std::vector<float> fracciones(n, 0.0f);
+  largaSuperficies.assign(n, std::vector<float>(n, 0.0f));
+  float total = 0.0f;
+  for (const Elemento* e : elementos) total += areaDe(e);
+  // Every pair of faces exchanges through one conductance, the mean of what each face's
+  // view by the area shares of the others gives: what i sends to j, j takes from i.
+  for (int i = 0; i < n; ++i) {
+    const float Ai = areaDe(elementos[i]);
+    for (int j = 0; j < n; ++j) {
+      const float Aj = areaDe(elementos[j]);
+      if (j == i || !(Ai > 0.0f) || !(Aj > 0.0f)) continue;
+      const float G = 0.5f * hr * (Ai * Aj / (total - Ai) + Aj * Ai / (total - Aj));
+      largaSuperficies[i][j] = G / Ai;
+    }
+  }
   for (int i = 0; i < n; ++i) {
     Elemento* e = elementos[i];
     const Pelicula a = pelicula(e, 0, codigo), b = pelicula(e, 1, codigo);
-    intercambio[i][i] = e->DameCoeficienteInterior(a.hc, a.hr, b.hc, b.hr);
-    std::fill(fracciones.begin(), fracciones.end(), 0.0f);
-    FraccionesAreaSin(i, fracciones.data());
+    float diagonal = e->DameCoeficienteInterior(a.hc, a.hr, b.hc, b.hr);
+    // The face's own radiative film is the sum of its exchanges with the others.
+    if (codigoCara(e, 1, codigo) < 0) {
+      float suma = 0.0f;
+      for (int j = 0; j < n; ++j) suma += largaSuperficies[i][j];
+      diagonal += suma - hr;
+    }
+    intercambio[i][i] = diagonal;
     for (int j = 0; j < n; ++j)
-      if (j != i) intercambio[i][j] = -hr * fracciones[j];
+      if (j != i) intercambio[i][j] = -largaSuperficies[i][j];
   }
   invierte(intercambio);
 }
@@ -191,24 +211,77 @@ void Zona::GananciaVentanas(int h, float* Sa, float* Sb) {
   *Sb = static_cast<float>(b);
 }
 
+int Zona::CaraZona(const Elemento* e) const {
+  return codigoCara(e, 1, codigo) == codigo ? 1 : codigoCara(e, 0, codigo) == codigo ? 0 : 1;
+}
+
+float Zona::ReflejoInterior(int h, float Rg, float Sa, float Sb) {
+  const CondicionesOperacionales& co = *condicionesOperacionales;
+  const float sinMobiliario = 1.0f - co.fraccionSolarSuelo * co.fraccionMobiliario;
+  // What the faces reflect of the first radiation, spread again by area; a share rho of
+  // every further round is reflected once more: the rounds add up to R0 / (1 - rho).
+  double primera = 0.0, rho = 0.0;
+  for (Elemento* e : elementos) {
+    float s0 = 0.0f, s1 = 0.0f, a = 0.0f, t = 0.0f;
+    e->DameValorZona(codigo, 0, &s0);
+    e->DameValorZona(codigo, 1, &s1);
+    e->OpticaInterior(h, CaraZona(e), &a, &t);
+    const double r = std::max(0.0f, 1.0f - a - t);
+    primera += r * (s0 * Rg + (s0 * Sb + s1 * Sa) * sinMobiliario);
+    rho += s1 * r;
+  }
+  return rho < 1.0 ? static_cast<float>(primera / (1.0 - rho)) : 0.0f;
+}
+
+void Zona::AnotaSolar(int h) {
+  const CondicionesOperacionales& co = *condicionesOperacionales;
+  const float mobiliario = co.fraccionSolarSuelo * co.fraccionMobiliario;
+  float Sa = 0.0f, Sb = 0.0f;
+  GananciaVentanas(h, &Sa, &Sb);
+  mobiliarioHora = (Sa + Sb) * mobiliario;
+  if (h < 0 || static_cast<size_t>(h + 1) * kSolarHora > solarHora.size()) return;
+  // The sun alone as the faces of this zone absorb it, first and reflected.
+  float* s = &solarHora[static_cast<size_t>(h) * kSolarHora];
+  std::fill(s, s + kSolarHora, 0.0f);
+  const float reflejo = ReflejoInterior(h, 0.0f, Sa, Sb);
+  for (size_t i = 0; i < elementos.size(); ++i) {
+    Elemento* e = elementos[i];
+    float s0 = 0.0f, s1 = 0.0f, a = 0.0f, t = 0.0f;
+    e->DameValorZona(codigo, 0, &s0);
+    e->DameValorZona(codigo, 1, &s1);
+    e->OpticaInterior(h, CaraZona(e), &a, &t);
+    const int tipo = esVentana(e) ? kHueco : TipoElemento(static_cast<int>(i));
+    const int k = tipo == kMuro ? kMuros : tipo == kInterior ? kInteriores : tipo == kTecho ? kCubiertas
+                  : tipo == kSuelo ? kSuelos : kHuecos;
+    s[k] += a * ((s0 * Sb + s1 * Sa) * (1.0f - mobiliario) + s1 * reflejo);
+  }
+  s[kSolarHora - 1] = mobiliarioHora;
+}
+
 void Zona::CondicionesSuperficies(int h, bool radiacion) {
   if (contornoSuperficies.size() != elementos.size()) ReservaAcumulados();
   const float T = en(temperaturaAire, h);
-  float Rg = 0.0f, SaPropia = 0.0f, SbPropia = 0.0f;
-  // Window sums of the zones on the far faces, each taken once.
-  std::vector<std::pair<int, std::pair<float, float>>> sumas;
-  auto sumasZona = [&](int c) -> std::pair<float, float> {
-    if (c == codigo) return {SaPropia, SbPropia};
+  float Rg = 0.0f;
+  struct Sumas {
+    int zona;
+    float Sa, Sb, reflejo;
+  };
+  // Window sums and reflections of the zones on the faces, each taken once.
+  std::vector<Sumas> sumas;
+  auto sumasZona = [&](int c) -> Sumas {
     for (const auto& s : sumas)
-      if (s.first == c) return s.second;
-    std::pair<float, float> v{0.0f, 0.0f};
-    if (Zona* z = entorno::zona(c)) z->GananciaVentanas(h, &v.first, &v.second);
-    sumas.emplace_back(c, v);
+      if (s.zona == c) return s;
+    Sumas v{c, 0.0f, 0.0f, 0.0f};
+    if (Zona* z = c == codigo ? this : entorno::zona(c)) {
+      z->GananciaVentanas(h, &v.Sa, &v.Sb);
+      v.reflejo = z->ReflejoInterior(h, Rg, v.Sa, v.Sb);
+    }
+    sumas.push_back(v);
     return v;
   };
   if (radiacion) {
     Rg = CalculaGananciasRadiantes(h);
-    GananciaVentanas(h, &SaPropia, &SbPropia);
+    AnotaSolar(h);
   }
   const CondicionesOperacionales& co = *condicionesOperacionales;
   const float sinMobiliario = 1.0f - co.fraccionSolarSuelo * co.fraccionMobiliario;
@@ -224,10 +297,10 @@ void Zona::CondicionesSuperficies(int h, bool radiacion) {
           float s0 = 0.0f, s1 = 0.0f;
           e->DameValorZona(c, 0, &s0);
           e->DameValorZona(c, 1, &s1);
-          const auto [Sa, Sb] = sumasZona(c);
+          const Sumas s = sumasZona(c);
           // A face without area takes no radiation (its share would divide by 0).
           v[0] = 0.0f;
-          v[1] = A > 0.0f ? (s0 * Rg + (s0 * Sb + s1 * Sa) * sinMobiliario) / A : 0.0f;
+          v[1] = A > 0.0f ? (s0 * Rg + (s0 * s.Sb + s1 * s.Sa) * sinMobiliario + s1 * s.reflejo) / A : 0.0f;
           v[2] = 0.0f;
         }
         v[3] = v[4] = T;
@@ -275,10 +348,22 @@ void Zona::ResuelveSuperficies(int h) {
 }
 
 float Zona::CalculaCargaSuperficies(int h) {
+  const ValoresPorDefecto& d = entorno::defectos();
   double q = 0.0;
+  const int horas = std::max(entorno::numHoras(), h + 1);
   for (size_t i = 0; i < elementos.size(); ++i) {
     Elemento* e = elementos[i];
     if (e->tieneCamara == 1) continue;
+    // The bridges conduct steadily from the outer face's sol-air temperature to the air.
+    const float k = e->ConductanciaPuentes(), A = areaDe(e);
+    if (k > 0.0f && A > 0.0f && codigoCara(e, 0, codigo) >= 0 && i < contornoSuperficies.size() &&
+        AvanzaElemento(e) && h >= 0) {
+      const float* v = contornoSuperficies[i].data();
+      const float he = d.hcExt + d.hrExt;
+      const float tSolAire = he > 0.0f ? (e->absortanciaA * (v[1] + v[2]) + d.hcExt * v[4] + d.hrExt * v[5]) / he : v[4];
+      if (static_cast<int>(e->flujoPuentes[1].size()) < horas) e->flujoPuentes[1].resize(horas, 0.0f);
+      e->flujoPuentes[1][h] = k * (tSolAire - v[9]) / A;
+    }
     float f = (i < flujoSuperficies.size() ? flujoSuperficies[i] : 0.0f) + en(e->flujoPuentes[1], h);
     if (esVentana(e)) f += e->DameGananciaSolarZona(h);
     q += PesoElemento(static_cast<int>(i)) * areaDe(e) * f;
@@ -305,7 +390,9 @@ float Zona::CalculaCargaAire(int h, float** caudales) {
 
 float Zona::CalculaBalanceAire(int h, float** caudales) {
   const ValoresPorDefecto& d = entorno::defectos();
-  const float Q = CalculaGananciasConvectivas(h) + CalculaCargaSuperficies(h) + CalculaCargaAire(h, caudales);
+  // The furniture's share of the sun heats the air within the hour.
+  const float Q =
+      CalculaGananciasConvectivas(h) + CalculaCargaSuperficies(h) + CalculaCargaAire(h, caudales) + mobiliarioHora;
   if (h >= 0 && h < static_cast<int>(carga.size())) carga[h] = Q;
   const float H = d.deltaT != 0.0f ? condicionesOperacionales->pesoMobiliario * d.furnCp / d.deltaT * area : 0.0f;
   const float previa = h > 0 ? en(temperaturaAire, h - 1) : ConsignaCalefaccion(h);

@@ -78,6 +78,16 @@ void Zona::CalculaComponentes(int h, float* c) {
     }
     c[kPuentes] += A * en(e->flujoPuentes[1], h);
   }
+  // The surface balance lets the sun in through the faces that absorb it: their lines
+  // hand it to the window sun, with the furniture's share, the total as it was.
+  if (h >= 0 && static_cast<size_t>(h + 1) * kSolarHora <= solarHora.size()) {
+    const float* s = &solarHora[static_cast<size_t>(h) * kSolarHora];
+    for (int k : {kMuros, kInteriores, kCubiertas, kSuelos, kHuecos}) {
+      c[k] -= s[k];
+      c[kSolar] += s[k];
+    }
+    c[kSolar] += s[kSolarHora - 1];
+  }
   if (acondicionamiento) c[kMuros] += calorCamara(acondicionamiento, h, T);
   // The air received from every other simulated zone, once per zone.
   const float rcExterior = DensidadCalor(To);

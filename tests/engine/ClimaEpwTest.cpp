@@ -24,8 +24,8 @@ namespace {
 
 using namespace motor;
 
-// The shared validation data lie beside the repository.
-const std::string kEpw = std::string(SUITE_DATA_DIR) + "/../../shared/validation/DRYCOLDTMY.epw";
+// The validation weather year kept with the validation tests.
+const std::string kEpw = std::string(SUITE_DATA_DIR) + "/../tests/validation/DRYCOLDTMY.epw";
 constexpr float kLatitud = 39.76f, kLongitud = -104.86f, kMeridiano = -105.0f;
 
 struct HoraEpw {

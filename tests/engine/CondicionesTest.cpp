@@ -101,6 +101,9 @@ TEST(CondicionesOperacionales, InternalGainsFromTheKeys) {
       bloque("EQ-PORCIENTO", "SPACE-CONDITIONS",
              "   EQUIP-SCHEDULE = \"UNO\"\r\n   EQUIPMENT-W/AREA = 10\r\n   EQUIP-SENSIBLE = 90\r\n"
              "   EQUIP-LATENT = 10\r\n") +
+      bloque("KILOVATIOS", "SPACE-CONDITIONS",
+             "   LIGHTING-SCHEDULE = \"UNO\"\r\n   LIGHTING-KW = 0.1\r\n   EQUIP-SCHEDULE = \"UNO\"\r\n"
+             "   EQUIPMENT-KW = 0.2\r\n") +
       bloque("SIN-CALOR", "SPACE-CONDITIONS", "   PEOPLE-SCHEDULE = \"UNO\"\r\n   NUMBER-OF-PEOPLE = 3\r\n") +
       bloque("VARIOS", "SPACE-CONDITIONS",
              "   TEMPERATURE = 19\r\n   RH-SCHEDULE = \"UNO\"\r\n   INF-SCHEDULE = \"MEDIO\"\r\n"
@@ -134,6 +137,14 @@ TEST(CondicionesOperacionales, InternalGainsFromTheKeys) {
   auto sinLat = e.espacio("EQ-SIN-LAT");
   EXPECT_FLOAT_EQ(sinLat->fraccionSensibleEquipos, 1.0f);
   EXPECT_FLOAT_EQ(sinLat->fraccionLatenteEquipos, 0.0f);
+
+  // The -KW keys are kilowatts of the whole space: 0.1 kW of light and 0.2 kW of
+  // equipment are 100 W and 200 W in every hour of a constant schedule.
+  auto kw = e.espacio("KILOVATIOS");
+  EXPECT_TRUE(kw->iluminacionAbsoluta);
+  EXPECT_TRUE(kw->equiposAbsolutos);
+  EXPECT_FLOAT_EQ(kw->iluminacionHoraria[kJulio], 100.0f);
+  EXPECT_FLOAT_EQ(kw->equiposSensibleHorario[kJulio], 200.0f);
 
   // The main program writes percent: the cap makes the equipment all sensible.
   auto pc = e.espacio("EQ-PORCIENTO");

@@ -251,7 +251,8 @@ TEST(EdificioSimula, MatricialRunsItsOwnHourLoopAndStillWritesResults) {
   r.simula();
   EXPECT_TRUE(r.pasos->soluciones.empty());
   EXPECT_TRUE(r.pasos->relajaciones.empty());
-  EXPECT_EQ(r.pasos->horasIdeales, 24);
+  // The warm-up runs the last two weeks first: all of a one-day run.
+  EXPECT_EQ(r.pasos->horasIdeales, 2 * 24);
   EXPECT_EQ(r.pasos->llamadas,
             (std::vector<std::string>{"IniciaSuperficies 0", "PonInfiltracion 0", "ReservaAcumulados 0",
                                       "CalculaFactoresForma 0", "PreparaFuncionZona 0", "LiberaAcumulados 0",
@@ -443,8 +444,13 @@ TEST(EdificioSimula, SteadyBoxOfMasslessWallsLosesWhatItsWallsConduct) {
     const float u = 1.0f / (1.0f / d.hcInt + 1.0f / 2.0f + 1.0f / (d.hcExt + d.hrExt));
     const float muros = u * (2 * 12.0f + 2 * (4.0f + 3.0f) * 2.5f) * (kConsigna - kExterior);
     if (metodo == "MATRICIAL") {
-      // From the first hour on; the surface balance carries no thermal bridges.
-      for (size_t h = 0; h < 72; ++h) EXPECT_NEAR(z.extraccion[h], -muros, muros * 1e-3f) << h;
+      // From the first hour on, plus what the bridges conduct from the outside air to
+      // the zone's: their conductance times 20 K.
+      float k = 0.0f;
+      for (const Elemento* e : z.elementos) k += e->ConductanciaPuentes();
+      EXPECT_GT(k, 0.0f);
+      const float puentes = k * (kConsigna - kExterior);
+      for (size_t h = 0; h < 72; ++h) EXPECT_NEAR(z.extraccion[h], -muros - puentes, muros * 1e-3f) << h;
     } else {
       // After the warm-up, held 2 K below its reference temperature, the zone loses the
       // same through its walls plus what its thermal bridges carry at 20 °C.
@@ -457,13 +463,16 @@ TEST(EdificioSimula, SteadyBoxOfMasslessWallsLosesWhatItsWallsConduct) {
 }
 
 TEST(EdificioSimula, SurfaceBalanceOfABoxAtTheOutdoorTemperatureDiesOut) {
-  // The floor on the ground starts the run at rest, at 0 °C, and warms toward the
+  // The floor on the ground starts the warm-up at rest, at 0 °C, and warms toward the
   // outdoor temperature it sits in: the load fades to nothing instead of holding the
-  // floor cold for good.
+  // floor cold for good. The two weeks of warm-up have done most of it before the
+  // run's first hour (a cold start draws more than 10 W then).
   CajaEnClimaFijo caja("MATRICIAL", cajaCalefactada("MATRICIAL", 700, true), 20.0f);
   const Zona& z = caja.zona();
   ASSERT_EQ(z.extraccion.size(), 700u);
-  EXPECT_LT(z.extraccion[0], -10.0f);
+  EXPECT_LT(z.extraccion[0], 0.0f);
+  EXPECT_GT(z.extraccion[0], -10.0f);
+  EXPECT_LT(z.extraccion[0], z.extraccion[100]);
   for (size_t h = 600; h < 700; ++h) EXPECT_NEAR(z.extraccion[h], 0.0f, 0.05f) << h;
 }
 

@@ -55,6 +55,13 @@ class SuperficiePrueba : public pruebas::ElementoPrueba {
     *tB = directa * 0.5f;
     *tD = difusa * 0.25f;
   }
+  // A window absorbs little of the light from inside and lets most of it out.
+  void OpticaInterior(int hora, int cara, float* a, float* t) override {
+    if (clase != "window") return Elemento::OpticaInterior(hora, cara, a, t);
+    *a = alfaVentana;
+    *t = tauVentana;
+  }
+  float alfaVentana = 0.06f, tauVentana = 0.72f;
   std::array<float, 4> peliculas{};
   std::array<float, 16> valores{};
   int pasos = 0;
@@ -65,7 +72,7 @@ class SuperficiePrueba : public pruebas::ElementoPrueba {
 
 // The run of the tests: set points 20 and 25, outside at 0 °C, no outdoor air.
 struct RunMatricial {
-  RunMatricial() : run(kDescripcion, "", 2, kH), caudales(3, std::vector<float>(kH, 0.0f)) {
+  explicit RunMatricial(int kH = ::kH) : run(kDescripcion, "", 2, kH), caudales(3, std::vector<float>(kH, 0.0f)) {
     exterior.assign(kH, 0.0f);
     cero.assign(kH, 0.0f);
     motor::entorno::ponClima({&exterior, &cero, nullptr});
@@ -113,6 +120,31 @@ struct RunMatricial {
   std::vector<float> exterior, cero, directa, difusa, calefaccion, refrigeracion;
 };
 
+// Inverse of a small matrix (Gauss-Jordan in double).
+std::vector<std::vector<double>> inversa(const std::vector<std::vector<float>>& m) {
+  const size_t n = m.size();
+  std::vector<std::vector<double>> a(n, std::vector<double>(2 * n, 0.0));
+  for (size_t i = 0; i < n; ++i) {
+    for (size_t j = 0; j < n; ++j) a[i][j] = m[i][j];
+    a[i][n + i] = 1.0;
+  }
+  for (size_t c = 0; c < n; ++c) {
+    size_t p = c;
+    for (size_t r = c + 1; r < n; ++r)
+      if (std::fabs(a[r][c]) > std::fabs(a[p][c])) p = r;
+    std::swap(a[c], a[p]);
+    for (size_t r = 0; r < n; ++r) {
+      if (r == c) continue;
+      const double f = a[r][c] / a[c][c];
+      for (size_t j = 0; j < 2 * n; ++j) a[r][j] -= f * a[c][j];
+    }
+  }
+  std::vector<std::vector<double>> r(n, std::vector<double>(n));
+  for (size_t i = 0; i < n; ++i)
+    for (size_t j = 0; j < n; ++j) r[i][j] = a[i][n + j] / a[i][i];
+  return r;
+}
+
 // Steady transmittance of a wall between the zone air (convective film only: the
 // box's surfaces are all at one temperature) and the outside.
 float transmitancia(float u) {
@@ -147,23 +179,40 @@ TEST(ZonaMatricial, LaCajaDeDosMurosLlegaAlEstadoEstacionario) {
 }
 
 TEST(ZonaMatricial, LasComponentesDelResultadoSumanLaCargaIdeal) {
-  // Internal gains, half radiant, and outdoor air on a layered box: the fluxes the
-  // surfaces hand to the air close the zone's balance hour by hour.
+  // Internal gains, half radiant, outdoor air and sun through a window on a layered
+  // box: the fluxes the surfaces hand to the air close the zone's balance hour by hour.
+  // The faces absorb all the light that falls on them and the furniture takes a
+  // share: all the sun the window lets in shows as window sun, whatever hour the walls
+  // give it back.
   RunMatricial r;
   r.run.co->ocupantesSensibleHorario.assign(kH, 5.0f);
   r.run.co->repartoOcupantes = 0.5f;
+  r.run.co->fraccionSolarSuelo = 0.6f;
+  r.run.co->fraccionMobiliario = 0.5f;
   r.caudales[0].assign(kH, 0.01f);
+  for (int h = 0; h < kH; ++h) {
+    r.directa[size_t(h)] = h % 24 >= 8 && h % 24 <= 16 ? 500.0f : 0.0f;
+    r.difusa[size_t(h)] = h % 24 >= 7 && h % 24 <= 17 ? 100.0f : 0.0f;
+  }
   auto a = r.muro("M-CAPAS", 10.0f), b = r.muro("M-CAPAS", 15.0f);
-  auto z = r.zona("S1", -1, {a.get(), b.get()});
+  SuperficiePrueba ventana("\"V\"", {1, -1}, 2.0f, 9.0f, "window");
+  ventana.alfaVentana = 1.0f;
+  ventana.tauVentana = 0.0f;
+  a->absortanciaB = b->absortanciaB = 1.0f;
+  auto z = r.zona("S1", -1, {a.get(), b.get(), &ventana});
   r.prepara(*z);
   r.simula(*z, 48);
-  for (int h : {0, 1, 47}) {
+  for (int h : {0, 1, 12, 20, 47}) {
     SCOPED_TRACE(h);
     float c[Zona::kComponentes];
     z->CalculaComponentes(h, c);
     float suma = 0.0f;
     for (int k = 0; k < 10; ++k) suma += c[k] * z->area;
     EXPECT_NEAR(suma, z->carga[h], std::fabs(z->carga[h]) * 1e-4f + 1e-3f);
+    float Sa = 0.0f, Sb = 0.0f;
+    z->GananciaVentanas(h, &Sa, &Sb);  // 2 m2 x (0.25 x diffuse + 0.5 x beam)
+    EXPECT_NEAR(Sa + Sb, 2.0f * (0.25f * r.difusa[size_t(h)] + 0.5f * r.directa[size_t(h)]), 1e-3f);
+    EXPECT_NEAR(c[5] * z->area, Sa + Sb, 1e-3f * (Sa + Sb) + 1e-4f);
   }
 }
 
@@ -228,15 +277,24 @@ TEST(ZonaMatricial, LaMatrizDeIntercambioEsLaInversa) {
   EXPECT_EQ(caras[0]->peliculas, (std::array<float, 4>{20.0f, 4.63f, 2.0f, 5.7f}));
   float total = 0.0f;
   for (float a : areas) total += a;
-  for (int i = 0; i < 6; ++i)
+  const std::vector<std::vector<double>> m = inversa(z->intercambio);
+  for (int i = 0; i < 6; ++i) {
+    double radiacion = 0.0;
     for (int j = 0; j < 6; ++j) {
-      double s = 0.0;
-      for (int k = 0; k < 6; ++k) {
-        const float m = i == k ? 8.0f + i : -5.7f * areas[k] / (total - areas[i]);
-        s += m * z->intercambio[k][j];
-      }
-      EXPECT_NEAR(s, i == j ? 1.0 : 0.0, 1e-5) << i << " " << j;
+      if (j == i) continue;
+      EXPECT_LT(m[i][j], 0.0);
+      // What i sends to j, j takes from i.
+      EXPECT_NEAR(areas[i] * m[i][j], areas[j] * m[j][i], 1e-4) << i << " " << j;
+      radiacion -= m[i][j];
     }
+    // The face's own coefficient keeps its convection; its long-wave part is the sum
+    // of its exchanges.
+    EXPECT_NEAR(m[i][i], 8.0 + i - 5.7 + radiacion, 1e-4) << i;
+  }
+  // Two faces of one area see each other by the other faces' area shares, as a face's
+  // view of a box gives it.
+  EXPECT_NEAR(m[0][1], -5.7 * 12.0 / (total - 12.0), 1e-5);
+  EXPECT_NEAR(m[2][3], -5.7 * 8.0 / (total - 8.0), 1e-5);
 }
 
 TEST(ZonaMatricial, LaCargaIdealPorConsignas) {
@@ -286,6 +344,11 @@ TEST(ZonaMatricial, LasCarasDeOtraZonaUsanSusRepartosYSusVentanas) {
   SuperficiePrueba ventana1("\"V1\"", {0, -1}, 2.0f, 9.0f, "window");
   SuperficiePrueba ventana2("\"V2\"", {1, -2}, 4.0f, 9.0f, "window");
   SuperficiePrueba suelo2("\"F2\"", {2, -2}, 20.0f);
+  // Black faces: nothing is reflected, every face keeps what falls on it first.
+  for (SuperficiePrueba* c : {&particion, &ventana1, &ventana2, &suelo2}) {
+    c->absortanciaA = c->absortanciaB = c->alfaVentana = 1.0f;
+    c->tauVentana = 0.0f;
+  }
   auto z1 = r.zona("S1", -1, {&particion, &ventana1});
   auto z2 = r.zona("S2", -2, {&particion, &ventana2, &suelo2});
   motor::entorno::ponZonas({z1.get(), z2.get()});
@@ -395,6 +458,103 @@ TEST(ZonaMatricial, ElAireYLosMueblesEntranEnElBalance) {
   r.run.global->programa = "PUNTA";
   z->temperaturaAire[0] = 20.0f;
   EXPECT_NEAR(z->CalculaCargaAire(0, r.punteros.data()), z->DensidadCalor(10.0f) * 0.02f * 10.0f, 1e-2);
+}
+
+// A face without mass between the zone and the outside: convection to the air,
+// long-wave to the other faces (through the zone's matrix), conductance u outside and
+// what it absorbs of the interior radiation.
+class CaraSinMasa : public SuperficiePrueba {
+ public:
+  CaraSinMasa(std::string n, int exterior, float a, float u, std::string clase = "onedimensional_wall")
+      : SuperficiePrueba(std::move(n), {exterior, -1}, a, 2.0f + 5.7f + u, std::move(clase)), u_(u) {}
+  float DameTerminoIndependiente(int h, int z, float e1, float e2, float e3, float e4, float e5, float e6, float e7,
+                                 float e8, float e9, float e10, float e11, float e12, float e13, float e14, float e15,
+                                 float e16) override {
+    SuperficiePrueba::DameTerminoIndependiente(h, z, e1, e2, e3, e4, e5, e6, e7, e8, e9, e10, e11, e12, e13, e14, e15,
+                                               e16);
+    float a = 0.0f, t = 0.0f;
+    OpticaInterior(h, 1, &a, &t);
+    return a * (e9 + e10) + e14 * e12 + u_ * e5;
+  }
+  const float u_;
+};
+
+TEST(ZonaMatricial, ElBalanceDeLaRadiacionInteriorSeCierraEnUnAnyo) {
+  // A room 8 x 6 x 2.7 m with a 12 m2 window, a year of sun through it (beam and
+  // diffuse changing by the hour), radiant gains of people, 64 % of the beam on the
+  // floor, half of that on furniture. Whatever falls on the faces, first or reflected,
+  // ends absorbed by a face or back out through the window, and the furniture's share
+  // in the air: over the year within 0.1 %. The faces' long-wave
+  // exchange, from the matrix the zone solves with and the hour's surface temperatures,
+  // nets to zero at every hour.
+  constexpr int kAnyo = 8760;
+  RunMatricial r(kAnyo);
+  r.run.co->ocupantesSensibleHorario.assign(kAnyo, 0.0f);
+  for (int h = 0; h < kAnyo; ++h) {
+    const float dia = std::sin(3.14159265f * float(h % 24) / 24.0f);
+    r.directa[size_t(h)] = h % 24 >= 7 && h % 24 <= 17 ? 600.0f * dia * (1.0f + 0.3f * std::sin(h * 0.01f)) : 0.0f;
+    r.difusa[size_t(h)] = 120.0f * dia;
+    r.exterior[size_t(h)] = 5.0f + 10.0f * std::sin(h * 6.2832f / 8760.0f) + 5.0f * dia;
+    r.run.co->ocupantesSensibleHorario[size_t(h)] = h % 24 < 8 ? 4.0f : 1.0f;
+  }
+  r.run.co->repartoOcupantes = 0.4f;  // 60 % radiant
+  // Half the floor's share of the sun falls on furniture, which hands it to the air.
+  r.run.co->fraccionSolarSuelo = 0.64f;
+  r.run.co->fraccionMobiliario = 0.5f;
+  CaraSinMasa suelo("\"SUELO\"", 0, 48.0f, 0.04f), techo("\"TECHO\"", 1, 48.0f, 0.25f),
+      sur("\"SUR\"", 2, 8.0f * 2.7f - 12.0f, 0.5f), norte("\"NORTE\"", 3, 8.0f * 2.7f, 0.5f),
+      este("\"ESTE\"", 4, 6.0f * 2.7f, 0.5f), oeste("\"OESTE\"", 5, 6.0f * 2.7f, 0.5f),
+      ventana("\"VENTANA\"", 6, 12.0f, 2.5f, "window");
+  std::vector<CaraSinMasa*> caras = {&suelo, &techo, &sur, &norte, &este, &oeste, &ventana};
+  std::vector<Elemento*> lista(caras.begin(), caras.end());
+  auto z = r.zona("S1", -1, lista);
+  // The solar shares: 64 % on the floor, the rest by area.
+  float resto = 0.0f;
+  for (auto* c : caras)
+    if (c != &suelo) resto += c->areas[0];
+  for (auto* c : caras) c->PonValorZona(-1, 0, c == &suelo ? 0.64f : 0.36f * c->areas[0] / resto);
+  r.prepara(*z);
+
+  // The matrix the zone solves with, back from its inverse: the faces' own coefficient
+  // less convection and conduction is their long-wave film.
+  const std::vector<std::vector<double>> M = inversa(z->intercambio);
+  const size_t n = caras.size();
+  for (size_t i = 0; i < n; ++i)
+    for (size_t j = 0; j < n; ++j)
+      if (i != j)
+        ASSERT_NEAR(caras[i]->areas[0] * M[i][j], caras[j]->areas[0] * M[j][i], 1e-4 * caras[i]->areas[0])
+            << "the exchange is reciprocal " << i << " " << j;
+
+  double entrada = 0.0, salida = 0.0, peorHora = 0.0;
+  for (int h = 0; h < kAnyo; ++h) {
+    z->CalculaCargaIdeal(h, r.punteros.data());
+    float Sa = 0.0f, Sb = 0.0f;
+    z->GananciaVentanas(h, &Sa, &Sb);
+    const double dentro = double(Sa) + Sb + z->CalculaGananciasRadiantes(h);
+    double fuera = 0.0, larga = 0.0, escala = 0.0;
+    for (size_t i = 0; i < n; ++i) {
+      float a = 0.0f, t = 0.0f;
+      caras[i]->OpticaInterior(h, 1, &a, &t);
+      const double A = caras[i]->areas[0], q = z->contornoSuperficies[i][7];  // flux on the inner face, W/m2
+      fuera += (a + t) * A * q;
+      // Long-wave from face i: its film times its temperature less what the others send.
+      const double propio = M[i][i] - (2.0 + caras[i]->u_);
+      double l = propio * z->contornoSuperficies[i][0];
+      for (size_t j = 0; j < n; ++j)
+        if (j != i) l += M[i][j] * z->contornoSuperficies[j][0];
+      larga += A * l;
+      escala += A * std::fabs(propio * z->contornoSuperficies[i][0]);
+    }
+    ASSERT_LE(std::fabs(larga), 1e-4 * escala + 1e-3) << "hour " << h;
+    ASSERT_NEAR(z->mobiliarioHora, 0.32 * (double(Sa) + Sb), 1e-3 * (double(Sa) + Sb) + 1e-4) << "hour " << h;
+    fuera += z->mobiliarioHora;
+    entrada += dentro;
+    salida += fuera;
+    peorHora = std::max(peorHora, std::fabs(fuera - dentro) / std::max(dentro, 1.0));
+  }
+  EXPECT_GT(entrada, 1e6);  // some MWh a year
+  EXPECT_NEAR(salida, entrada, 1e-3 * entrada);
+  EXPECT_LT(peorHora, 1e-3);
 }
 
 }  // namespace

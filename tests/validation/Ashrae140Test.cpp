@@ -1,0 +1,136 @@
+// ASHRAE Standard 140 building-envelope cases 600 (lightweight) and 900 (heavyweight)
+// through the built engine, with its weather year (Denver) converted by the project's
+// own converter, under the default zone method. Every annual load must fall inside the
+// range of the standard's 1995 reference programs.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <sys/wait.h>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const fs::path kDatos = SUITE_VALIDATION_DIR;
+
+std::string lee(const fs::path& p) {
+  std::ifstream f(p, std::ios::binary);
+  std::stringstream s;
+  s << f.rdbuf();
+  return s.str();
+}
+
+void escribe(const fs::path& p, const std::string& t) { std::ofstream(p, std::ios::binary) << t; }
+
+int ejecuta(const std::string& orden) {
+  const int estado = std::system(orden.c_str());
+  return WIFEXITED(estado) ? WEXITSTATUS(estado) : -1;
+}
+
+struct Caso {
+  const char* nombre;
+  const char* metodo;  // "" for the default method
+  double calMin, calMax, refMin, refMax;  // MWh a year
+};
+
+std::ostream& operator<<(std::ostream& o, const Caso& c) {
+  return o << c.nombre << " " << (*c.metodo ? c.metodo : "INDIRECTO");
+}
+
+struct Cargas {
+  double calefaccion = NAN, refrigeracion = NAN;  // MWh a year
+};
+
+// The building section of the results report: annual kWh/m2 (heating negative) and
+// the TOTAL line with the conditioned area.
+Cargas leeInforme(const std::string& informe) {
+  std::vector<std::string> v;
+  std::istringstream s(informe);
+  for (std::string l; std::getline(s, l);) {
+    if (!l.empty() && l.back() == '\r') l.pop_back();
+    v.push_back(l);
+  }
+  for (size_t i = 0; i + 2 < v.size(); ++i) {
+    if (v[i] != "RESULTADOS A NIVEL EDIFICIO") continue;
+    double h = NAN, c = NAN, area = NAN, h2 = NAN, c2 = NAN;
+    EXPECT_EQ(std::sscanf(v[i + 2].c_str(), "%lf, %lf", &h, &c), 2) << v[i + 2];
+    for (size_t j = i; j < v.size(); ++j)
+      if (v[j].rfind("TOTAL,", 0) == 0) {
+        EXPECT_EQ(std::sscanf(v[j].c_str(), "TOTAL, %lf, %lf, %lf", &area, &h2, &c2), 3) << v[j];
+        break;
+      }
+    EXPECT_NEAR(area, 48.0, 0.01) << "the cases' floor is 8 x 6 m";
+    EXPECT_NEAR(h, h2, 1e-3);
+    EXPECT_NEAR(c, c2, 1e-3);
+    return {-h * area / 1000.0, c * area / 1000.0};
+  }
+  ADD_FAILURE() << "the report has no building section";
+  return {};
+}
+
+// A scratch installation of the engine: its own configuration, an empty catalogue, the
+// cases' defaults file and limit tables (no thermal bridges, no shutters), and the
+// converted weather year.
+class Ashrae140 : public testing::TestWithParam<Caso> {
+ protected:
+  fs::path prepara(const std::string& nombre) {
+    const fs::path prog = fs::path(SUITE_TEST_WORK) / nombre;
+    fs::remove_all(prog);
+    for (const char* d : {"datos", "libreria", "resultados", "meteo", "temporal"}) fs::create_directories(prog / d);
+    escribe(prog / "config.ini",
+            "$ carpetas de la instalacion de prueba\r\nDAT = \"datos/\"\r\nLIB = \"libreria/\"\r\nRES = \"resultados/\"\r\nMET = \"meteo/\"\r\nTMP = \"temporal/\"\r\n");
+    fs::copy_file(ZEMBRA_EXE, prog / "Zembra");
+    escribe(prog / "libreria" / "BDCatalogo.bdc", "$ Catalogo vacio para los casos ASHRAE 140\r\n");
+    fs::copy_file(kDatos / "ashrae140-defectos.inp", prog / "libreria" / "ashrae140-defectos.inp");
+    fs::copy_file(kDatos / "ashrae140-tablas.dat", prog / "libreria" / "ashrae140-tablas.dat");
+    const int c = ejecuta("'" + std::string(EPWACLIMA_EXE) + "' '" + (kDatos / "DRYCOLDTMY.epw").string() + "' '" +
+                          (prog / "meteo" / "DRYCOLDTMY.bin").string() + "'");
+    EXPECT_EQ(c, 0) << "the weather conversion failed";
+    return prog;
+  }
+};
+
+TEST_P(Ashrae140, AnnualLoadsInsideTheReferenceRanges) {
+  const Caso& caso = GetParam();
+  const std::string metodo = *caso.metodo ? caso.metodo : "INDIRECTO";
+  const fs::path prog = prepara(std::string(caso.nombre) + "-" + metodo);
+
+  // The descriptions name the surface-balance method on their fourth line; without it
+  // the engine takes its default method.
+  std::string inp = lee(kDatos / (std::string(caso.nombre) + ".inp"));
+  const std::string linea = "CALCULATION-METHOD = MATRICIAL\r\n";
+  const size_t donde = inp.find(linea);
+  ASSERT_NE(donde, std::string::npos);
+  inp.replace(donde, linea.size(), *caso.metodo ? "CALCULATION-METHOD = " + metodo + "\r\n" : "");
+  escribe(prog / "datos" / (std::string(caso.nombre) + ".inp"), inp);
+
+  const std::string orden = "cd '" + prog.string() + "' && env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM ./Zembra " +
+                            caso.nombre + ".inp DRYCOLDTMY.bin D3 " + caso.nombre +
+                            "_resultados.txt ashrae140-tablas.dat ashrae140-defectos.inp > salida.txt 2>&1";
+  ASSERT_EQ(ejecuta(orden), 0) << lee(prog / "salida.txt") << lee(prog / "temporal" / "Error.log");
+
+  const Cargas q = leeInforme(lee(prog / "resultados" / (std::string(caso.nombre) + ".res")));
+  std::printf("%s %s: calefaccion %.3f MWh, refrigeracion %.3f MWh\n", caso.nombre, metodo.c_str(), q.calefaccion,
+              q.refrigeracion);
+  EXPECT_GE(q.calefaccion, caso.calMin);
+  EXPECT_LE(q.calefaccion, caso.calMax);
+  EXPECT_GE(q.refrigeracion, caso.refMin);
+  EXPECT_LE(q.refrigeracion, caso.refMax);
+}
+
+// Reference ranges of the annual heating and cooling loads (1995 programs).
+INSTANTIATE_TEST_SUITE_P(Casos, Ashrae140,
+                         testing::Values(Caso{"case600", "", 4.296, 5.709, 6.137, 7.964},
+                                         Caso{"case900", "", 1.170, 2.041, 2.132, 3.415}),
+                         [](const testing::TestParamInfo<Caso>& i) {
+                           return std::string(i.param.nombre) + (*i.param.metodo ? i.param.metodo : "INDIRECTO");
+                         });
+
+}  // namespace
