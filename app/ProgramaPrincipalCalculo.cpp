@@ -115,9 +115,11 @@ void ProgramaPrincipal::HabilitaInformes(bool habilitado) {
 bool ProgramaPrincipal::CalculaEdificioObjeto() {
   const unsigned char edicion = version->DameVersion();
   const bool regional = idioma->DameIdioma() == Idioma::Regional;
-  EscribeBDL(directorios->DameRutaDatos("NewBDL.inp"), edicion);
+  // A description that could not be written (the writer said so) must not leave the
+  // programs to run on the previous one.
+  if (!EscribeBDL(directorios->DameRutaDatos("NewBDL.inp"), edicion)) return false;
   if (!FicheroLog::DameInstancia()->TodoCorrecto() && !modoLote) return false;
-  EscribeBDL2(directorios->DameRutaDatos("NewBDL.inp2"), edicion);
+  if (!EscribeBDL2(directorios->DameRutaDatos("NewBDL.inp2"), edicion)) return false;
   const std::string clima = valorEdificio(edificio, "Meteorologico");
   if (sinLocalidad(valorEdificio(edificio, "Localidad"))) {
     error->Muestra(5, "");
@@ -173,8 +175,9 @@ bool ProgramaPrincipal::CalculaEdificioObjeto() {
 
 bool ProgramaPrincipal::CalculaSoloEdificioObjeto() {
   const unsigned char edicion = version->DameVersion();
-  EscribeBDL(directorios->DameRutaDatos("NewBDL.inp"), edicion);
-  EscribeBDL2(directorios->DameRutaDatos("NewBDL.inp2"), edicion);
+  if (!EscribeBDL(directorios->DameRutaDatos("NewBDL.inp"), edicion) ||
+      !EscribeBDL2(directorios->DameRutaDatos("NewBDL.inp2"), edicion))
+    return false;
   if (!FicheroLog::DameInstancia()->TodoCorrecto()) {
     error->Muestra(10, nombreProyecto);
     return false;
