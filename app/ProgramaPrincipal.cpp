@@ -128,20 +128,7 @@ bool ProgramaPrincipal::FormCreate() {
   condiciones = bdCondicionOperacion::DameInstancia(kEstandar);
 
   auto inspecciona = [&](bool certificacion) {
-    inspectorLibreria ins;
-    ins.tituloAplicacion = tituloAplicacion();
-    if (certificacion)
-      ins.CargaListaCertificacion();
-    else
-      ins.CargaListaEdicion();
-    bool bien = false;
-    try {
-      bien = ins.Comprueba();
-    } catch (const std::exception& e) {
-      // A listed file that cannot be read fails the check like a damaged one.
-      mensajes::muestra(e.what(), "Error", mensajes::Icono::Error);
-    }
-    if (!bien) {
+    if (!InspeccionaInstalacion(certificacion)) {
       ventana_.Termina();
       seguir = false;
     }
@@ -182,6 +169,24 @@ bool ProgramaPrincipal::FormCreate() {
   CargaPuentes();
   gestorBD = std::make_unique<GestorBD>("Programa", kPrograma);
   return seguir;
+}
+
+bool ProgramaPrincipal::InspeccionaInstalacion(bool certificacion) {
+  inspectorLibreria ins;
+  ins.tituloAplicacion = tituloAplicacion();
+  if (certificacion)
+    ins.CargaListaCertificacion();
+  else
+    ins.CargaListaEdicion();
+  return ins.Comprueba();
+}
+
+bool ProgramaPrincipal::CompruebaInstalacionCalculo() {
+  const unsigned char e = version->DameVersion();
+  if (e == Version::Brimsel) return InspeccionaInstalacion(true);
+  if ((e == Version::Tarvo || e == Version::CapacidadesAdicionales) && idioma->DameIdioma() == Idioma::Espanol)
+    return InspeccionaInstalacion(false);
+  return true;
 }
 
 bool ProgramaPrincipal::FormClose() {

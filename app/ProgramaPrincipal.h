@@ -58,6 +58,15 @@ class ProgramaPrincipal {
   // The command line (project open and batch forms): not built into this program yet.
   void ProcesaLineaComandos(const std::string& lineaComandos);
 
+  // The installed-file check of the start-up: the certification list, or the
+  // demand-limitation edition's list by language. False (the damaged file named to the
+  // user) when a listed file differs, is missing or cannot be read.
+  bool InspeccionaInstalacion(bool certificacion);
+  // The same check before a calculation: the certification list in the certification
+  // edition, the edition's list in the demand-limitation and additional-capacities
+  // editions with the Spanish texts; true where no check is made. False cancels it.
+  bool CompruebaInstalacionCalculo();
+
   // ---- Edition set-up and toolbar state.
   void ConfiguraEdicion(unsigned char codigo);
   void btnCambiarClick();

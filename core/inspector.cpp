@@ -2,10 +2,14 @@
 
 #include <openssl/evp.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <memory>
 #include <stdexcept>
 #include <vector>
+
+#include "core/Texto1252.h"
+#include "platform/Ficheros.h"
 
 namespace {
 
@@ -77,4 +81,56 @@ std::string inspector::FormateaCodigo(const std::string& texto) const {
     intermedio += alfabetoCodigo[(3 * v + i) % 100];
   }
   return CalculaMD5Texto(intermedio);
+}
+
+bool inspector::LeeTextoDescripcion(const std::string& ruta, std::string& texto) {
+  texto.clear();
+  std::string bytes;
+  if (!ficheros::leeFichero(ruta, bytes)) return false;
+  texto = TextoDescripcion(std::move(bytes));
+  return true;
+}
+
+std::string inspector::TextoDescripcion(std::string bytes) {
+  std::string texto = texto1252::normalizaFinesDeLinea(bytes);
+  texto.erase(std::remove(texto.begin(), texto.end(), '\xFF'), texto.end());
+  if (const size_t nul = texto.find('\0'); nul != std::string::npos) texto.resize(nul);
+  return texto;
+}
+
+namespace {
+// 1-based position of the first occurrence, 0 when absent.
+long long posicion(const std::string& texto, const char* banner) {
+  const size_t p = texto.find(banner);
+  return p == std::string::npos ? 0 : static_cast<long long>(p) + 1;
+}
+}  // namespace
+
+std::string inspector::DatosDescripcion(const std::string& texto) {
+  // The count is taken before the start is raised to 1, so a text without the start
+  // banner keeps the end banner's dollar sign; stored stamps rely on this cut.
+  const long long fin = posicion(texto, kFinDatos);
+  long long inicio = posicion(texto, kInicioDatos);
+  long long cuenta = fin - inicio;
+  if (inicio < 1) inicio = 1;
+  const long long largo = static_cast<long long>(texto.size());
+  if (cuenta < 1 || inicio > largo) return std::string();
+  cuenta = std::min(cuenta, largo - inicio + 1);
+  return texto.substr(static_cast<size_t>(inicio - 1), static_cast<size_t>(cuenta));
+}
+
+bool inspector::TieneDatosDescripcion(const std::string& texto) {
+  const long long fin = posicion(texto, kFinDatos);
+  return fin > 0 && fin > posicion(texto, kInicioDatos);
+}
+
+std::string inspector::CalculaMD5Datos(const std::string& ruta) const {
+  try {
+    std::string texto;
+    LeeTextoDescripcion(ruta, texto);
+    return CalculaMD5Texto(DatosDescripcion(texto));
+  } catch (const std::exception&) {
+    // Out of memory or a failed digest: no digest, never an end of the program.
+    return std::string();
+  }
 }

@@ -1,5 +1,7 @@
 #include "core/inspectorLibreria.h"
 
+#include <stdexcept>
+
 #include "core/Directorios.h"
 #include "core/Idioma.h"
 #include "core/ListasInstaladas.h"
@@ -38,7 +40,13 @@ bool inspectorLibreria::CompruebaCarpeta(const ListaCadenas& ficheros, const Lis
   for (size_t i = 0; i < ficheros.size(); ++i) {
     const std::string ruta = meteo ? dir->DameRutaMeteo(ficheros[i]) : dir->DameRutaLibreria(ficheros[i]);
     const std::string encontrada = buscafichero::busca(ruta);
-    const std::string codigo = FormateaCodigo(CalculaMD5Fichero(encontrada.empty() ? ruta : encontrada));
+    std::string codigo;
+    try {
+      codigo = FormateaCodigo(CalculaMD5Fichero(encontrada.empty() ? ruta : encontrada));
+    } catch (const std::runtime_error&) {
+      // A deleted or unreadable file is as damaged as a changed one, never a way round.
+      codigo.clear();
+    }
     if (codigo != codigos[i]) {
       mensajes::muestra("El fichero '" + ruta + "' esta corrupto\nPongas\xC3\xA9 en contacto con el administrador",
                         tituloAplicacion);

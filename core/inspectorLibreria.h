@@ -18,8 +18,8 @@ class inspectorLibreria : public inspector {
   void CargaListaCertificacion();
 
   // True when every listed file has its expected code. The first that differs shows
-  // "El fichero '<path>' esta corrupto" under the application's title and gives false.
-  // A listed file that cannot be read throws std::runtime_error.
+  // "El fichero '<path>' esta corrupto" under the application's title and gives false;
+  // a listed file that is missing or cannot be read counts as one that differs.
   bool Comprueba();
 
   // Caption of the message (the application's title).

@@ -1,5 +1,7 @@
 #include "app/ui/TforVentanaPrincipal.h"
 
+#include "app/ui/TforVentanaCopiar.h"
+
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
@@ -172,6 +174,12 @@ void TforVentanaPrincipal::pulsa(const std::string& boton, const std::string& or
   }
   if (boton == "btnCambiar") {
     programa_->btnCambiarClick();
+    return;
+  }
+  if (boton == "btnGrabarDiscos") {
+    TforVentanaCopiar copiar(this, programa_->nombreProyecto);
+    copiar.exec();
+    PonPulsado(boton, false);
     return;
   }
   // Every command releases the toolbar and presses its own button; the commands of the

@@ -51,16 +51,22 @@ class EntornoPrograma : public ::testing::Test {
 
   // The installation: config.ini, the delivered library and climate folders (copied
   // when the test changes them), the edition and language codes.
-  void instala(int edicion, int idioma, bool copiaLibreria = false, bool conConfiguracion = true) {
+  void instala(int edicion, int idioma, bool copiaLibreria = false, bool conConfiguracion = true,
+               bool copiaMeteo = false) {
     namespace fs = std::filesystem;
     const fs::path datos(SUITE_DATA_DIR);
     if (copiaLibreria)
       fs::copy(datos / "librerias", dir_ + "librerias", fs::copy_options::recursive);
     else
       fs::create_directory_symlink(datos / "librerias", dir_ + "librerias");
-    fs::create_directory_symlink(datos / "meteo", dir_ + "meteo");
+    if (copiaMeteo)
+      fs::copy(datos / "meteo", dir_ + "meteo", fs::copy_options::recursive);
+    else
+      fs::create_directory_symlink(datos / "meteo", dir_ + "meteo");
+    for (const char* carpeta : {"datos", "resultados", "documentos"}) fs::create_directories(dir_ + carpeta);
     if (conConfiguracion)
       std::ofstream(dir_ + "config.ini") << "LIB = \"librerias\\\"\r\nMET = \"meteo\\\"\r\nTMP = \"temporal\\\"\r\n"
+                                         << "RES = \"resultados\\\"\r\nDAT = \"datos\\\"\r\nDOC = \"documentos\\\"\r\n"
                                          << "EXE = \"\"\r\nEDICION = " << edicion << "\r\nIDIOMA = " << idioma
                                          << "\r\n";
     Directorios::PonDirectorioPrograma(dir_);

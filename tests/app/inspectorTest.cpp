@@ -6,7 +6,12 @@
 
 #include "core/inspector.h"
 #include "core/inspectorLibreria.h"
+#include "core/ListasInstaladas.h"
+#include "app/ProgramaPrincipal.h"
+#include "platform/BuscaFichero.h"
+#include "platform/Ficheros.h"
 #include "EntornoPrograma.h"
+#include "VentanaDoble.h"
 
 namespace {
 
@@ -87,6 +92,110 @@ TEST_F(InstaladosTest, ListaDeLaEdicionSigueAlIdioma) {
   principal.CargaListaEdicion();
   EXPECT_TRUE(principal.ficherosMeteo.empty());
   EXPECT_EQ(principal.ficherosLibreria.front(), "BDCatalogo.bdc");
+}
+
+}  // namespace
+
+namespace {
+
+using listasinstaladas::Carpeta;
+using listasinstaladas::Lista;
+
+TEST(ListasInstaladas, CodigosEsperadosSonLosDeData) {
+  // The expected codes are generated from data/ by the build; a listed file delivered
+  // without its code, a code left for a file no longer delivered, or a code of other
+  // bytes means the list and the installation disagree.
+  namespace fs = std::filesystem;
+  const fs::path datos(SUITE_DATA_DIR);
+  inspector ins;
+  int entregados = 0;
+  for (Lista l : {Lista::Principal, Lista::Kwelt, Lista::Certificacion}) {
+    for (const listasinstaladas::Fichero& f : listasinstaladas::Ficheros(l)) {
+      const fs::path carpeta = datos / (f.carpeta == Carpeta::Libreria ? "librerias" : "meteo");
+      const std::string ruta = buscafichero::busca((carpeta / f.nombre).string());
+      const char* codigo = listasinstaladas::CodigoEsperado(f.carpeta, f.nombre);
+      if (ruta.empty()) {
+        EXPECT_EQ(codigo, nullptr) << f.nombre << " no se entrega";
+        continue;
+      }
+      ++entregados;
+      std::string bytes;
+      ASSERT_TRUE(ficheros::leeFichero(ruta, bytes)) << ruta;
+      ASSERT_NE(codigo, nullptr) << f.nombre;
+      EXPECT_EQ(codigo, ins.FormateaCodigo(inspector::CalculaMD5Texto(bytes))) << f.nombre;
+    }
+  }
+  EXPECT_GT(entregados, 20);
+}
+
+TEST_F(InstaladosTest, FicheroBorradoONoLegibleFallaNombrado) {
+  instala(4, 0, /*copiaLibreria=*/true);
+  std::filesystem::remove(dir_ + "librerias/FueInt.lib");
+  // A folder in place of a file opens but cannot be read.
+  std::filesystem::remove(dir_ + "librerias/HDiario.bin");
+  std::filesystem::create_directory(dir_ + "librerias/HDiario.bin");
+  for (const char* nombre : {"FueInt.lib", "HDiario.bin"}) {
+    inspectorLibreria ins;
+    ins.CargaListaCertificacion();
+    bool bien = true;
+    EXPECT_NO_THROW(bien = ins.Comprueba());
+    EXPECT_FALSE(bien);
+    ASSERT_EQ(sumidero_->mensajes.size(), 1u);
+    EXPECT_EQ(sumidero_->mensajes[0].texto, "El fichero '" + dir_ + "librerias/" + nombre +
+                                                "' esta corrupto\nPongas\xC3\xA9 en contacto con el administrador");
+    sumidero_->limpia();
+    // Restored, so the second round names the next damaged file.
+    std::filesystem::copy_file(std::string(SUITE_DATA_DIR) + "/librerias/FueInt.lib", dir_ + "librerias/FueInt.lib",
+                               std::filesystem::copy_options::overwrite_existing);
+  }
+}
+
+TEST_F(InstaladosTest, LibreriaAntesQueClimaYClimaNoListadoSinLeer) {
+  instala(4, 0, /*copiaLibreria=*/true, true, /*copiaMeteo=*/true);
+  // An unlisted climate file that cannot be read: the check never opens it.
+  std::filesystem::remove(dir_ + "meteo/zonaE1.bin");
+  std::filesystem::create_directory(dir_ + "meteo/zonaE1.bin");
+  {
+    inspectorLibreria ins;
+    ins.CargaListaCertificacion();
+    EXPECT_TRUE(ins.Comprueba());
+  }
+  std::ofstream(dir_ + "meteo/zonaA3.bin", std::ios::app | std::ios::binary) << '\0';
+  std::ofstream(dir_ + "librerias/COF.LIB", std::ios::app | std::ios::binary) << ' ';
+  inspectorLibreria ins;
+  ins.CargaListaCertificacion();
+  EXPECT_FALSE(ins.Comprueba());
+  ASSERT_EQ(sumidero_->mensajes.size(), 1u);
+  EXPECT_NE(sumidero_->mensajes[0].texto.find("librerias/COF.Lib'"), std::string::npos) << sumidero_->mensajes[0].texto;
+  std::filesystem::copy_file(std::string(SUITE_DATA_DIR) + "/librerias/COF.LIB", dir_ + "librerias/COF.LIB",
+                             std::filesystem::copy_options::overwrite_existing);
+  sumidero_->limpia();
+  inspectorLibreria clima;
+  clima.CargaListaCertificacion();
+  EXPECT_FALSE(clima.Comprueba());
+  ASSERT_EQ(sumidero_->mensajes.size(), 1u);
+  EXPECT_NE(sumidero_->mensajes[0].texto.find("meteo/zonaA3.bin'"), std::string::npos);
+}
+
+TEST_F(InstaladosTest, ComprobacionAntesDeCalcularPorEdicion) {
+  const struct {
+    int edicion, idioma;
+    bool compruebaLibreria;
+  } casos[] = {{4, 0, true}, {4, 2, true}, {0, 0, true}, {8, 0, true}, {0, 2, false},
+               {8, 2, false}, {1, 0, false}, {9, 0, false}, {0, 1, false}};
+  for (const auto& c : casos) {
+    instala(c.edicion, c.idioma, /*copiaLibreria=*/true);
+    std::ofstream(dir_ + "librerias/FueInt.lib", std::ios::app | std::ios::binary) << ' ';
+    {
+      VentanaDoble v;
+      ProgramaPrincipal p(v);
+      EXPECT_EQ(p.CompruebaInstalacionCalculo(), !c.compruebaLibreria) << c.edicion << "/" << c.idioma;
+      EXPECT_EQ(cuenta("FueInt.lib' esta corrupto"), c.compruebaLibreria ? 1 : 0) << c.edicion << "/" << c.idioma;
+      EXPECT_EQ(v.terminaciones, 0);  // a calculation is cancelled, the program goes on
+    }
+    TearDown();
+    SetUp();
+  }
 }
 
 }  // namespace
