@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "app/CodigosResultados.h"
 #include "app/ProgramaPrincipal.h"
 #include "app/Subsistemas.h"
 #include "app/VentanaPrograma.h"
@@ -15,7 +16,6 @@
 #include "core/FicheroLog.h"
 #include "core/Idioma.h"
 #include "core/Version.h"
-#include "core/inspectorResultados.h"
 #include "model/Edificio.h"
 #include "platform/BuscaFichero.h"
 #include "platform/Mensajes.h"
@@ -75,13 +75,6 @@ std::string valorEdificio(Edificio* edificio, const std::string& propiedad) {
 
 bool sinLocalidad(const std::string& localidad) { return localidad.empty() || localidad == "Ninguna"; }
 
-// The code of a kept results file, bound to the object's description.
-void escribeCodigo(const std::string& nombre) {
-  inspectorResultados inspector;
-  inspector.CalculaCodigo(nombre, Directorios::DameInstancia()->DameRutaDatos("NewBDL.inp"), true);
-  inspector.EscribeCodigo();
-}
-
 }  // namespace
 
 int ProgramaPrincipal::ArrancaHijo(const std::string& programa, const std::vector<std::string>& palabras,
@@ -140,7 +133,7 @@ bool ProgramaPrincipal::CalculaEdificioObjeto() {
       error->MuestraErrorCalculo();
       return false;
     }
-    escribeCodigo(nombreObjeto);
+    if (!codigosresultados::EscribeCodigo(nombreObjeto)) return false;
     bool referencia;
     if (regional) {
       referencia = CalculaEdificioReferenciaKwelt();
@@ -208,7 +201,7 @@ bool ProgramaPrincipal::CalculaSoloEdificioObjeto() {
     error->MuestraErrorCalculo();
     return false;
   }
-  escribeCodigo(nombreObjeto);
+  if (!codigosresultados::EscribeCodigo(nombreObjeto)) return false;
   copia(directorios->DameRutaTemporal("newbdl.log"), directorios->DameRutaTemporal(nombreProyecto + ".log"));
   copia(directorios->DameRutaTemporal("error.log"), directorios->DameRutaResultados(nombreProyecto + ".log"));
   return true;
@@ -252,8 +245,7 @@ bool ProgramaPrincipal::CalculaEdificioReferencia() {
     error->MuestraErrorCalculo();
     return false;
   }
-  escribeCodigo(nombreReferencia);
-  return true;
+  return codigosresultados::EscribeCodigo(nombreReferencia);
 }
 
 bool ProgramaPrincipal::CalculaEdificioReferenciaKwelt() {
@@ -265,7 +257,8 @@ bool ProgramaPrincipal::CalculaEdificioReferenciaKwelt() {
     error->MuestraErrorCalculo();
     return false;
   }
-  return true;
+  // No code for the regional reference; one left by an earlier run must not judge it.
+  return codigosresultados::EscribeCodigo(nombreReferencia, false);
 }
 
 void ProgramaPrincipal::mnuCalculoClick() {

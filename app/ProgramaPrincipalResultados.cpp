@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "app/CodigosResultados.h"
 #include "app/ProgramaPrincipal.h"
 #include "app/Subsistemas.h"
 #include "app/VentanaPrograma.h"
@@ -11,7 +12,6 @@
 #include "core/Directorios.h"
 #include "core/Idioma.h"
 #include "core/Version.h"
-#include "core/inspectorResultados.h"
 #include "model/Edificio.h"
 #include "platform/BuscaFichero.h"
 
@@ -19,16 +19,6 @@ namespace {
 
 bool existeResultado(const std::string& nombre) {
   return !buscafichero::busca(Directorios::DameInstancia()->DameRutaResultados(nombre + ".res")).empty();
-}
-
-// The results file's code, bound to the description it was calculated from, against the
-// stored one. Without a code file the file verifies only where none is required.
-bool verifica(const std::string& nombre, bool requerido) {
-  if (buscafichero::busca(Directorios::DameInstancia()->DameRutaResultados(nombre + ".cl")).empty())
-    return !requerido;
-  inspectorResultados inspector;
-  inspector.CalculaCodigo(nombre, Directorios::DameInstancia()->DameRutaDatos("NewBDL.inp"), true);
-  return inspector.LeeCodigo() && inspector.ComparaCodigo();
 }
 
 }  // namespace
@@ -78,14 +68,11 @@ bool ProgramaPrincipal::CargaResultadosTarvo() {
   }
   if (leidos) {
     const unsigned char edicion = version->DameVersion();
-    // Every results file that carries a code file is verified; the demand-limitation
-    // edition also requires one (the regional run writes none for its reference).
-    const bool requerido = edicion == 0 && !regional;
+    // Every results file that carries a code file is verified, in every edition.
     if (edicion == 0 || edicion == 4 || edicion == 9) {
-      const bool objeto = verifica(nombreObjeto, requerido);
-      const bool referencia = verifica(nombreReferencia, requerido);
-      EstadoResultados(objeto && referencia);
-      if (objeto && referencia && edicion != 0) Cambios::DameInstancia()->PonIndicador("Calculado Brimsel", true);
+      const bool validos = codigosresultados::ResultadosValidos(nombreObjeto, nombreReferencia);
+      EstadoResultados(validos);
+      if (validos && edicion != 0) Cambios::DameInstancia()->PonIndicador("Calculado Brimsel", true);
     }
   } else {
     EstadoResultados(false);
@@ -103,7 +90,7 @@ void ProgramaPrincipal::CargaResultadosObjetoTarvo() {
     leidos = resultadosTarvo_->LeeResultadosObjeto(nombreObjeto, nombreProyecto);
     if (vistaResultadosTarvo_->LeeCumplimiento(nombreProyecto, lista1, lista2))
       vistaResultadosTarvo_->RellenaTablaEspacios(lista1, lista2);
-    if (leidos && !verifica(nombreObjeto, false)) leidos = false;
+    if (leidos && !codigosresultados::Verifica(nombreObjeto, false)) leidos = false;
   }
   EstadoResultados(leidos);
   CursorEspera(false);
@@ -117,7 +104,7 @@ void ProgramaPrincipal::CargaResultadosReferenciaTarvo() {
     leidos = resultadosTarvo_->LeeResultadosReferencia(nombreReferencia, nombreProyecto);
     if (vistaResultadosTarvo_->LeeCumplimiento(nombreProyecto, lista1, lista2))
       vistaResultadosTarvo_->RellenaTablaEspacios(lista1, lista2);
-    if (leidos && !verifica(nombreReferencia, false)) leidos = false;
+    if (leidos && !codigosresultados::Verifica(nombreReferencia, false)) leidos = false;
   }
   EstadoResultados(leidos);
   CursorEspera(false);

@@ -71,7 +71,17 @@ TEST_F(CalculoRealTest, ReferenciaDelEjemploConElMotorYElGeneradorReales) {
   codigo.CalculaCodigo("ViviendaR", dir_ + "datos/NewBDL.inp", true);
   ASSERT_TRUE(codigo.LeeCodigo());
   EXPECT_TRUE(codigo.ComparaCodigo()) << "bound to the object's description";
-  std::ofstream(dir_ + "datos/NewBDL.inp", std::ios::app) << "$ otra planta\r\n";
+  {
+    // A line added inside the description's data part.
+    std::ifstream f(dir_ + "datos/NewBDL.inp", std::ios::binary);
+    std::stringstream t;
+    t << f.rdbuf();
+    std::string texto = t.str();
+    const size_t fin = texto.find("$      Fin del Fichero de Datos");
+    ASSERT_NE(fin, std::string::npos);
+    texto.insert(fin, "$ otra planta\r\n");
+    std::ofstream(dir_ + "datos/NewBDL.inp", std::ios::binary) << texto;
+  }
   codigo.CalculaCodigo("ViviendaR", dir_ + "datos/NewBDL.inp", true);
   EXPECT_TRUE(codigo.LeeCodigo());
   EXPECT_FALSE(codigo.ComparaCodigo());

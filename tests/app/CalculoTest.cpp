@@ -406,7 +406,17 @@ TEST_F(CargaTest, ResultadosVerificadosEnLaEdicionDeLimitacion) {
 
 TEST_F(CargaTest, UnaDescripcionCambiadaOUnCodigoPerdidoInvalidanLosResultados) {
   calcula(0, 0);
-  std::ofstream(dir_ + "datos/NewBDL.inp", std::ios::app) << "$ otra cosa\r\n";
+  {
+    // A line added inside the description's data part.
+    std::ifstream f(dir_ + "datos/NewBDL.inp", std::ios::binary);
+    std::stringstream t;
+    t << f.rdbuf();
+    std::string texto = t.str();
+    const size_t fin = texto.find("$      Fin del Fichero de Datos");
+    ASSERT_NE(fin, std::string::npos);
+    texto.insert(fin, "$ otra planta\r\n");
+    std::ofstream(dir_ + "datos/NewBDL.inp", std::ios::binary) << texto;
+  }
   EXPECT_TRUE(programa_->CargaResultadosTarvo());
   EXPECT_FALSE(programa_->resultadosValidos);
 
