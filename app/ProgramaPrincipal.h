@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+class BaseDatosSQLite;
 class Ciudad;
 class Cambios;
 class Defectos;
@@ -113,6 +114,26 @@ class ProgramaPrincipal {
   void CargaResultadosReferenciaTarvo();
   void CalculaCalificacion(const std::string& nombre);
   ResultadosTarvo* DameResultadosTarvo() const { return resultadosTarvo_.get(); }
+  // ---- Project reading (ProgramaPrincipalProyecto.cpp).
+  // The caption and nombreProyecto, nombreObjeto and nombreReferencia from a project
+  // file name (the part between its last separator and its last dot).
+  void PonTitulo(const std::string& fichero);
+  // The standard schedules and operating conditions from the language's condition
+  // library ("COF.LIB", "CONDCL.LIB" with the regional language); only the annual
+  // schedules and the conditions stay loaded.
+  void CargaLibreriasCondiciones();
+  // The project's library materials that the installed catalogue no longer has, and every
+  // glazing of the project, lose their library mark; their names, in that order, go to
+  // elementosObsoletos.
+  void CargaCatalogo();
+  // 0 when the file cannot be opened (after a message), 1 when it holds no
+  // "CAPACIDAD-ADICIONAL" object, 2 when it holds one or more.
+  int CompruebaFicheroCapacidades(const std::string& ruta);
+  // Empties the model and rebuilds it from a project file; with conBaseDatos every object
+  // read also writes its row into the open project database (conexion). False when the
+  // file could not be read or some block of it could not be loaded (the check log says
+  // which); the model then holds what could be read.
+  bool LeeProyecto(const std::string& fichero, bool conBaseDatos);
 
   // ---- What the window holds for the run.
   std::string rutaProyecto = "Defecto";
@@ -123,6 +144,12 @@ class ProgramaPrincipal {
   bool modoLote = false;
   // Space groups whose results are pending (demand and peak-load edition).
   std::vector<std::string> agrupacionesPendientes;
+  // Library elements that the last catalogue reconciliation unmarked.
+  std::vector<std::string> elementosObsoletos;
+  // The text being read; alive only during a project read.
+  LeerBDL* lectorActual = nullptr;
+  // The project database of the preprocessor edition's two-file open (not owned).
+  BaseDatosSQLite* conexion = nullptr;
 
   Directorios* directorios = nullptr;
   Error* error = nullptr;

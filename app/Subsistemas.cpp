@@ -10,6 +10,7 @@ ComandosProyecto* comandos = nullptr;
 ListasCapacidades* capacidades = nullptr;
 VentanaRequerimientos* requerimientos = nullptr;
 FabricaResultados* fabricaResultados = nullptr;
+LectoresProyecto* lectores = nullptr;
 }  // namespace
 
 Editor3D* DameEditor3D() { return editor3D; }
@@ -20,6 +21,8 @@ ComandosProyecto* DameComandosProyecto() { return comandos; }
 void PonComandosProyecto(ComandosProyecto* c) { comandos = c; }
 ListasCapacidades* DameListasCapacidades() { return capacidades; }
 void PonListasCapacidades(ListasCapacidades* l) { capacidades = l; }
+LectoresProyecto* DameLectoresProyecto() { return lectores; }
+void PonLectoresProyecto(LectoresProyecto* l) { lectores = l; }
 
 VentanaRequerimientos* DameVentanaRequerimientos() { return requerimientos; }
 void PonVentanaRequerimientos(VentanaRequerimientos* v) { requerimientos = v; }

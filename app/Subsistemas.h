@@ -7,7 +7,10 @@
 #include <string>
 #include <vector>
 
+class BaseDatosSQLite;
 class Contenedor;
+class LeerBDL;
+class ObjetoBase;
 
 // The 3D building editor and viewer.
 class Editor3D {
@@ -114,6 +117,35 @@ class FabricaResultados {
   virtual std::unique_ptr<VistaResultadosTB> CreaVistaResultadosTB() = 0;
 };
 
+// What the project reader hands to objects of subsystems built elsewhere: the project
+// description, the 3D view's work plane, the building's thermal-bridge set and its editor
+// view, the space groups of the demand and peak-load edition, the schedule editor and
+// the additional-capacity lists. Each reads from the project text or from its own block.
+class LectoresProyecto {
+ public:
+  virtual ~LectoresProyecto() = default;
+  // The current description deleted and a new one named "Defecto" made.
+  virtual void NuevaDescripcion() = 0;
+  // The DESCRIPTION object of the text, then shown in the description window.
+  virtual void LeeDescripcion(LeerBDL& lector) = 0;
+  virtual void PonLocalidadDescripcion(const std::string& localidad) = 0;
+  // The WORK-SPACE block; the work plane's elevation.
+  virtual void LeeEspacioTrabajo(LeerBDL& bloque) = 0;
+  virtual void PonZEspacioTrabajo(float z) = 0;
+  // The editor view of the thermal bridges refilled; given the building's climate zone.
+  virtual void RellenaPuentes() = 0;
+  virtual void AsignaZonaPuentes(const std::string& zona) = 0;
+  // The THERMAL-BRIDGE objects of the text into the building's set "Puentes"; rows when
+  // a database is given.
+  virtual void LeePuentesTermicos(LeerBDL& lector, BaseDatosSQLite* bd) = 0;
+  // One SPC-UNION block into a new pending space group of that name.
+  virtual void LeeAgrupacion(const std::string& nombre, LeerBDL& bloque) = 0;
+  virtual void RellenaArbolHorarios() = 0;
+  // The capacity manager's objects and the special walls of the text (rows when a
+  // database is given).
+  virtual void LeeCapacidades(LeerBDL& lector, BaseDatosSQLite* bd) = 0;
+};
+
 namespace subsistemas {
 
 VentanaRequerimientos* DameVentanaRequerimientos();
@@ -129,6 +161,8 @@ ComandosProyecto* DameComandosProyecto();
 void PonComandosProyecto(ComandosProyecto* comandos);
 ListasCapacidades* DameListasCapacidades();
 void PonListasCapacidades(ListasCapacidades* listas);
+LectoresProyecto* DameLectoresProyecto();
+void PonLectoresProyecto(LectoresProyecto* lectores);
 
 // "<que> no está disponible todavía." under "Información".
 void AvisaNoDisponible(const std::string& que);

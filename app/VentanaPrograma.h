@@ -42,6 +42,8 @@ class VentanaPrograma {
   // The read-only list window, modal: caption, heading and one line per entry.
   virtual void MuestraListaInformacion(const std::string& titulo, const std::string& cabecera,
                                        const std::vector<std::string>& lineas) = 0;
+  // Lets the interface handle its pending events, so a busy window stays painted.
+  virtual void ProcesaMensajes() {}
   // Asks the application to end once its message loop runs.
   virtual void Termina() = 0;
 };

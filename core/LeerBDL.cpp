@@ -11,6 +11,7 @@
 #include "core/Directorios.h"
 #include "core/NumeroC.h"
 #include "core/Texto1252.h"
+#include "core/TextoBDL.h"
 #include "platform/BuscaFichero.h"
 #include "platform/Ficheros.h"
 #include "platform/Mensajes.h"
@@ -524,12 +525,12 @@ LeerBDL LeerBDL::LeerBDLBloqueConDefectos(const LeerBDL& fuente, const std::stri
   size_t n = fuente.buscaObjeto(nombre, palabra, 3);
   if (n == npos) return LeerBDL();
   const std::string& t = fuente.texto_;
-  size_t fin = t.find("..", n);
+  size_t fin = textobdl::finObjeto(t, n);
   if (fin == npos) return LeerBDL();
   std::string bloque = t.substr(n, fin - n);
   size_t d = t.find("SET-DEFAULT FOR " + palabra);
   if (d != npos) {
-    size_t fd = t.find("..", d);
+    size_t fd = textobdl::finObjeto(t, d);
     bloque.append(t, d, (fd == npos ? t.size() : fd) - d);
   }
   encontrado = true;
@@ -559,7 +560,7 @@ LeerBDL LeerBDL::LeerBDLLibreria(const std::string& fichero, const std::string& 
       while (q < t.size()) {
         size_t f = finDeLinea(t, q);
         entrada.append(t, q, f - q);
-        bool termina = std::string_view(t).substr(q, f - q).find("..") != std::string_view::npos;
+        bool termina = textobdl::finObjeto(std::string_view(t).substr(q, f - q), 0) != std::string_view::npos;
         q = f + 1;
         if (entrada.size() > MaximoEntradaLibreria) break;
         if (termina) break;

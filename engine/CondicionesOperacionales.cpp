@@ -10,18 +10,13 @@ namespace motor {
 
 namespace {
 
-// The hourly series of the named schedule; a name no schedule carries reads as the
-// fallback, so a misspelt name never leaves a dangling series.
-const float* horario(const std::string& nombreHorario, const float* siFalta) {
-  const ListaSchedule* lista = ListaSchedule::DameInstancia();
-  const float* serie = lista ? lista->Busca(nombreHorario) : nullptr;
-  return serie ? serie : siFalta;
-}
-
+// A name that must resolve: a schedule no annual schedule carries ends the run.
 const float* leeHorario(const LeerBDL& bloque, const char* clave, const float* siFalta) {
   std::string nombreHorario;
   if (bloque.LeeCadena(clave, nombreHorario) != 0) return siFalta;
-  return horario(nombreHorario, siFalta);
+  const ListaSchedule* lista = ListaSchedule::DameInstancia();
+  const float* serie = lista ? lista->BuscaNombrado(bloque, clave, nombreHorario) : nullptr;
+  return serie ? serie : siFalta;
 }
 
 float repartoPorDefecto() {
@@ -55,12 +50,17 @@ CondicionesOperacionales::CondicionesOperacionales(const LeerBDL& b, std::string
   iniciaPorDefecto();
   float v = 0.0f;
 
-  if (b.LeeReal("TEMPERATURE", v) == 0) temperaturaHoraria.assign(temperaturaHoraria.size(), v);
+  if (b.LeeReal("TEMPERATURE", v) == 0) {
+    b.CompruebaRango("TEMPERATURE", v, -60.0, 100.0, "la temperatura va de -60 a 100 °C");
+    temperaturaHoraria.assign(temperaturaHoraria.size(), v);
+  }
   humedadHoraria = leeHorario(b, "RH-SCHEDULE", mitades.data());
   horarioInfiltracion = leeHorario(b, "INF-SCHEDULE", ceros.data());
   if (b.LeeReal("INF-FLOW/AREA", v) == 0) {
+    b.CompruebaRango("INF-FLOW/AREA", v, 0.0, 1000.0, "el caudal de infiltración va de 0 a 1000 m3/h m2");
     infiltracion = v;
   } else if (b.LeeReal("AIR-CHANGES/HR", v) == 0) {
+    b.CompruebaRango("AIR-CHANGES/HR", v, 0.0, 100.0, "las renovaciones van de 0 a 100 por hora");
     infiltracion = v;
     infiltracionRenovaciones = 1;
   }

@@ -19,7 +19,7 @@ const float* horario(const LeerBDL& bloque, const char* clave) {
   std::string nombre;
   if (bloque.LeeCadena(clave, nombre) != 0) return nullptr;
   const ListaSchedule* lista = ListaSchedule::DameInstancia();
-  return lista ? lista->Busca(nombre) : nullptr;
+  return lista ? lista->BuscaNombrado(bloque, clave, nombre) : nullptr;
 }
 
 }  // namespace

@@ -393,11 +393,15 @@ void Edificio::creaZonas() {
     std::string valor = "FALLO";
     espacio.LeeCadena("SPACE-CONDITIONS", valor);
     const int co = indiceDe(nombresCondicionesOperacionales, valor);
-    g.Comprobar(co >= 0, "No se encuentra SPACE-CONDITIONS en zona: " + nombre);
+    if (co < 0)
+      g.Comprobar(false, "No se encuentra SPACE-CONDITIONS en zona: " + nombre + " (" +
+                             espacio.LugarClave("SPACE-CONDITIONS") + ": SPACE-CONDITIONS = " + valor + ")");
     valor = "FALLO";
     espacio.LeeCadena("SYSTEM-CONDITIONS", valor);
     const int cs = indiceDe(nombresCondicionesSistemas, valor);
-    g.Comprobar(cs >= 0, "No se encuentra SYSTEM-CONDITIONS en zona: " + nombre);
+    if (cs < 0)
+      g.Comprobar(false, "No se encuentra SYSTEM-CONDITIONS en zona: " + nombre + " (" +
+                             espacio.LugarClave("SYSTEM-CONDITIONS") + ": SYSTEM-CONDITIONS = " + valor + ")");
 
     excitacion.CalculaFactoresCielo(programa);
 

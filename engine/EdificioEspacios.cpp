@@ -84,6 +84,7 @@ void Edificio::LeePlanta(const std::string& nombre) {
 
   multiplicadorPlanta = 1.0f;
   planta.LeeReal("MULTIPLIER ", multiplicadorPlanta);
+  planta.CompruebaRango("MULTIPLIER ", multiplicadorPlanta, 1.0, 100000.0, "el multiplicador va de 1 a 100000");
 }
 
 void Edificio::LeeEspacio(const std::string& nombre) {
@@ -106,6 +107,7 @@ void Edificio::LeeEspacio(const std::string& nombre) {
   float multiplicador = 1.0f;
   multiplicadorEspacio[si] =
       espacio.LeeReal("MULTIPLIER ", multiplicador) == 0 ? multiplicador * multiplicadorPlanta : multiplicadorPlanta;
+  espacio.CompruebaRango("MULTIPLIER ", multiplicador, 1.0, 100000.0, "el multiplicador va de 1 a 100000");
   ++espacioActual;
   if (multiplicado != 0) return;
 

@@ -4,10 +4,12 @@
 // Ground-contact walls, Trombe walls and cool panels are placed and registered here, but
 // their elements are not part of the engine yet: such a wall stops the run with a
 // message that names what is missing, never with a building that silently lacks it.
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <utility>
 
+#include "core/NumeroC.h"
 #include "core/Texto1252.h"
 #include "engine/CoolPanel.h"
 #include "engine/Domain.h"
@@ -151,6 +153,7 @@ void Edificio::LeeCerramiento(int tipo, const std::string& nombre) {
   lectorMuro = std::make_unique<LeerBDL>(bdl, kClaveMuro[tipo], nombre);
   comprueba(lectorMuro->DameTexto() != nullptr, "No se encuentra: " + nombre);
   const LeerBDL& m = *lectorMuro;
+  const std::string lugarMuro = m.Lugar(0);  // the reader may be replaced before the windows are checked
 
   // 2. Keys.
   float zPropia = 0.0f;
@@ -394,7 +397,14 @@ void Edificio::LeeCerramiento(int tipo, const std::string& nombre) {
   const float perimetro = aEdificio->Perimetro();
   if (variante == kPanel && rectangulo) area = longitudMuro * H;
   const float perimetroElemento = variante == kPanel && rectangulo ? 2.0f * (longitudMuro + H) : perimetro;
+  const float bruta = area;
   for (const PoliArea* v : contornosVentanas) area -= v->Area();
+  // Windows larger than their wall are a fault of the description, not a negative area.
+  if (area < -0.01f * std::max(bruta, 1.0f))
+    comprueba(false, texto1252::desdeUtf8("Las ventanas del muro ") + nombre + " (" + lugarMuro +
+                         texto1252::desdeUtf8(") ocupan ") + numeroc::formato("%g", double(bruta - area)) +
+                         texto1252::desdeUtf8(" m2, más que el propio muro (") +
+                         numeroc::formato("%g", double(bruta)) + " m2)");
   if (area < 0.0f) {
     const float parte = area / float(ventanasMuro.size());
     for (Elemento* v : ventanasMuro) v->AnadeArea(parte);
@@ -496,6 +506,8 @@ void Edificio::LeeVentana(int tipoMuro, const std::string& nombre, float acimut,
   leeNumero(w, "Y ", Y);
   const bool conAlto = leeNumero(w, " HEIGHT ", alto), conAncho = leeNumero(w, " WIDTH ", ancho);
   comprueba(conAlto && conAncho, "El elemento " + nombre + texto1252::desdeUtf8(" no está bien definido geométricamente"));
+  w.CompruebaRango(" WIDTH ", ancho, 0.0, 1000.0, "el ancho de una ventana va de más de 0 a 1000 m", true);
+  w.CompruebaRango(" HEIGHT ", alto, 0.0, 1000.0, "el alto de una ventana va de más de 0 a 1000 m", true);
   const std::string bulbTra = leeFicheroBulb(w, "BULB-TRA"), bulbRef = leeFicheroBulb(w, "BULB-REF");
   float ref = 0.0f, tra = 1.0f, abs = 0.0f, vis = 0.0f;
   leeNumero(w, " REF", ref);

@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "core/Texto1252.h"
+#include "core/TextoBDL.h"
 #include "engine/CondicionesPolutantes.h"
 #include "engine/Directorios.h"
 #include "engine/Error.h"
@@ -19,6 +20,7 @@
 #include "engine/Progreso.h"
 #include "engine/ValoresPorDefecto.h"
 #include "platform/BuscaFichero.h"
+#include "platform/Ficheros.h"
 
 namespace motor {
 
@@ -82,6 +84,20 @@ void compruebaNombre(const std::string& palabra, const char* que) {
 void rutaLegible(std::string& palabra, const std::string& ruta) {
   palabra = resuelve(ruta);
   if (!ExisteFichero(palabra)) Global2::FallaFatal("El fichero " + palabra + " no existe", 3);
+}
+
+// A keyword file that cannot be one stops the run before anything is read from it:
+// empty, not text, an object without its closing "..", or (descriptions) cut before
+// the closing banner its writer always writes.
+void compruebaTexto(const std::string& ruta, const char* que, std::string_view banner = {}) {
+  std::string bytes;
+  ficheros::leeFichero(ruta, bytes);
+  std::string fallo = textobdl::defecto(bytes, banner);
+  if (fallo.empty() && banner.empty() && !textobdl::tieneValores(bytes)) fallo = "no tiene ningún valor (CLAVE = valor)";
+  if (!fallo.empty())
+    Global2::FallaFatal(texto1252::desdeUtf8(std::string("El fichero ") + que + " ") + ruta + " " +
+                            texto1252::desdeUtf8(fallo) + "\n",
+                        3);
 }
 
 EtapasCalculo::ClimaMensual climaMensual(Meteo& meteo, const std::string& fichero) {
@@ -201,6 +217,10 @@ bool ejecutaPasos(Progreso& form, std::array<std::string, 6>& w, EtapasCalculo& 
   rutaLegible(w[5], directorios->DameRutaLib(w[5]));
   std::string catalogo;
   rutaLegible(catalogo, directorios->DameRutaLib("BDCatalogo.bdc"));
+
+  compruebaTexto(w[0], "de la descripción", textobdl::kBannerFinal);
+  compruebaTexto(w[4], "de tablas de límites");
+  compruebaTexto(w[5], "de valores por defecto");
 
   // 8-9. The description with the catalogue, and the defaults.
   run.bdl = std::make_unique<LeerBDL>(0, w[0], catalogo);

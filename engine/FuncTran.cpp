@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <functional>
 #include <limits>
 
 #include "core/Texto1252.h"
@@ -191,27 +190,16 @@ bool FuncTran::todoCeros(int n, const float* respuesta, int nMin, bool conDenomi
   return true;
 }
 
-// Coefficients of prod (1 - r_i z): d_p = (-1)^p times the sum, over the combinations
-// of p roots in lexicographic order of their indices, of their products.
+// Coefficients of prod (1 - r_i z), multiplied out one root at a time: O(n^2), where
+// summing the products of every combination of roots grows as 2^n.
 void FuncTran::denominadorDesdeRaices(const std::vector<float>& r,
                                       std::vector<double>& d) const {
-  const int nR = static_cast<int>(r.size());
+  const size_t nR = r.size();
   d.assign(nR + 1, 0.0);
   d[0] = 1.0;
-  std::vector<int> indices;
-  for (int p = 1; p <= nR; ++p) {
-    double suma = 0.0;
-    indices.assign(p, 0);
-    std::function<void(int, int, double)> recorre = [&](int pos, int desde,
-                                                        double producto) {
-      if (pos == p) {
-        suma += producto;
-        return;
-      }
-      for (int i = desde; i <= nR - (p - pos); ++i) recorre(pos + 1, i + 1, producto * r[i]);
-    };
-    recorre(0, 0, 1.0);
-    d[p] = (p % 2 == 0 ? 1.0 : -1.0) * suma;
+  for (size_t k = 0; k < nR; ++k) {
+    const double rk = r[k];
+    for (size_t p = k + 1; p >= 1; --p) d[p] -= rk * d[p - 1];
   }
 }
 

@@ -1,12 +1,15 @@
 #include "engine/LeerBDL.h"
 
+#include <algorithm>
 #include <charconv>
 #include <climits>
+#include <cmath>
 #include <cstdio>
 #include <fstream>
 #include <new>
 
 #include "core/NumeroC.h"
+#include "core/TextoBDL.h"
 #include "core/Texto1252.h"
 #include "engine/Directorios.h"
 #include "engine/Global2.h"
@@ -22,34 +25,15 @@ LeerBDL* principal = nullptr;
 bool esFinDeLinea(char c) { return c == '\n' || c == '\r'; }
 bool esEspacio(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v'; }
 
-// A C-convention real at the start of s (blanks skipped); false when none is there.
-bool realEn(std::string_view s, size_t pos, float& valor) {
-  while (pos < s.size() && esEspacio(s[pos])) ++pos;
-  if (pos >= s.size()) return false;
-  size_t usados = 0;
-  double v = numeroc::strtodC(s.substr(pos, 128), &usados);
-  if (usados == 0) return false;
-  valor = static_cast<float>(v);
-  return true;
+std::string_view recorta(std::string_view s) {
+  while (!s.empty() && esEspacio(s.front())) s.remove_prefix(1);
+  while (!s.empty() && esEspacio(s.back())) s.remove_suffix(1);
+  return s;
 }
 
-// A real as atof reads it: 0 when nothing can be read.
-float atofEn(std::string_view s, size_t pos) {
-  float v = 0.0f;
-  return realEn(s, pos, v) ? v : 0.0f;
-}
-
-bool enteroEn(std::string_view s, size_t pos, int& valor) {
-  while (pos < s.size() && esEspacio(s[pos])) ++pos;
-  if (pos < s.size() && s[pos] == '+') ++pos;
-  long long v = 0;
-  auto r = std::from_chars(s.data() + pos, s.data() + s.size(), v);
-  if (r.ec == std::errc::invalid_argument) return false;
-  const bool negativo = s[pos] == '-';
-  if (r.ec == std::errc::result_out_of_range) v = negativo ? LLONG_MIN : LLONG_MAX;
-  // clamped like strtol on overflow
-  valor = v > INT_MAX ? INT_MAX : v < INT_MIN ? INT_MIN : static_cast<int>(v);
-  return true;
+// The whole word as a finite real.
+bool realEntero(std::string_view w, double& v) {
+  return !w.empty() && numeroc::leeReal(w, v) && std::isfinite(v);
 }
 
 // The word at pos, as scanf takes it: leading blanks and line ends skipped.
@@ -99,6 +83,7 @@ void LeerBDL::leeFichero(const std::string& fichero, std::string& destino) {
   if (ruta.empty()) ruta = fichero;
   std::string bytes;
   if (!ficheros::leeFichero(ruta, bytes)) return;
+  tramos_.push_back({destino.size(), fichero, 1});
   // text-mode reading: CR before LF dropped, byte 26 ends the text
   destino += Normaliza(texto1252::normalizaFinesDeLinea(bytes));
   hayTexto_ = true;
@@ -107,6 +92,7 @@ void LeerBDL::leeFichero(const std::string& fichero, std::string& destino) {
 LeerBDL::LeerBDL(const std::string& fichero) {
   try {
     leeFichero(fichero, texto_);
+    indexaLineas();
   } catch (const std::bad_alloc&) {
     sinMemoria();
   }
@@ -119,6 +105,7 @@ LeerBDL::LeerBDL(int, const std::string& fichero, const std::string& catalogo) {
     hayTexto_ = false;
     leeFichero(catalogo, texto_);
     hayTexto_ = hayTexto_ || descripcion;
+    indexaLineas();
   } catch (const std::bad_alloc&) {
     sinMemoria();
   }
@@ -158,7 +145,9 @@ LeerBDL::LeerBDL(const LeerBDL& fuente, std::string_view tipo, std::string_view 
   size_t inicio = fuente.localiza(tipo, nombre, true, &palabra);
   if (inicio == npos) return;
   const std::string& t = fuente.texto_;
-  size_t fin = t.find("..", inicio + nombre.size());
+  size_t fin = textobdl::finObjeto(t, inicio + nombre.size());
+  tramoDe(fuente, inicio);
+  objeto_ = nombre;
   texto_ = t.substr(inicio, fin == npos ? npos : fin - inicio);
   hayTexto_ = true;
   // keys are looked for after the header line: the type word, then the line end
@@ -170,9 +159,13 @@ LeerBDL::LeerBDL(const LeerBDL& fuente, std::string_view tipo, std::string_view 
   cabecera += tipo;
   size_t defecto = t.find(cabecera);
   if (defecto != npos) {
-    size_t finDefecto = t.find("..", defecto);
+    size_t finDefecto = textobdl::finObjeto(t, defecto);
+    const size_t desde = texto_.size();
+    tramoDe(fuente, defecto);
+    tramos_.back().desde = desde;
     texto_ += t.substr(defecto, finDefecto == npos ? npos : finDefecto - defecto);
   }
+  indexaLineas();
 }
 
 LeerBDL::LeerBDL(const LeerBDL& fuente, std::string_view nombre, bool& encontrado) {
@@ -180,12 +173,14 @@ LeerBDL::LeerBDL(const LeerBDL& fuente, std::string_view nombre, bool& encontrad
   size_t inicio = fuente.Busca(nombre, 0);
   if (inicio == 0) return;
   const std::string& t = fuente.texto_;
-  size_t fin = t.find("..", inicio);
+  size_t fin = textobdl::finObjeto(t, inicio);
+  tramoDe(fuente, inicio);
   texto_ = t.substr(inicio, fin == npos ? npos : fin - inicio);
   hayTexto_ = true;
   encontrado = true;
   size_t linea = finDeLinea(texto_, nombre.size());
   inicioClaves_ = linea < texto_.size() ? linea : nombre.size();
+  indexaLineas();
 }
 
 LeerBDL::LeerBDL(const std::string& fichero, std::string_view a, std::string_view b, std::string_view c) {
@@ -195,7 +190,9 @@ LeerBDL::LeerBDL(const std::string& fichero, std::string_view a, std::string_vie
   if (!entrada) Global2::FallaFatal("Edificio mal definido. No se encuentra: " + fichero);
   std::string linea;
   bool dentro = false;
+  int numero = 0;
   while (std::getline(entrada, linea)) {
+    ++numero;
     if (!linea.empty() && linea.back() == '\r') linea.pop_back();
     if (!dentro) {
       if (linea.rfind("$LIBRARY-ENTRY", 0) != 0) continue;
@@ -206,10 +203,12 @@ LeerBDL::LeerBDL(const std::string& fichero, std::string_view a, std::string_vie
       texto_ = linea;
       inicioClaves_ = linea.size();  // after the entry's header line
       hayTexto_ = true;
+      tramos_.push_back({0, fichero, numero});
+      objeto_ = std::string(c);
       continue;
     }
     texto_ += linea;
-    if (linea.find("..") != std::string::npos) break;
+    if (textobdl::finObjeto(linea, 0) != std::string::npos) break;
   }
   if (!dentro)
     Global2::FallaFatal("Edificio mal definido. No se encuentra: " + std::string(c) + " (" + std::string(a) +
@@ -244,15 +243,116 @@ size_t LeerBDL::valorDe(std::string_view clave) const {
 int LeerBDL::LeeEntero(std::string_view clave, int& valor) const {
   size_t v = valorDe(clave);
   if (v == npos) return -1;
-  enteroEn(texto_, v, valor);
+  entero(v, clave, valor);
   return 0;
 }
 
 int LeerBDL::LeeReal(std::string_view clave, float& valor) const {
   size_t v = valorDe(clave);
   if (v == npos) return -1;
-  realEn(texto_, v, valor);
+  real(v, clave, valor);
   return 0;
+}
+
+bool LeerBDL::real(size_t v, std::string_view clave, float& valor) const {
+  const std::string_view w = palabraEn(texto_, v);
+  if (esDefecto(w)) return false;
+  double d = 0.0;
+  if (!realEntero(w, d) || std::fabs(d) > 3.0e38)
+    ValorNoValido(clave, w, "se esperaba un número real finito (con punto decimal)");
+  valor = static_cast<float>(d);
+  return true;
+}
+
+bool LeerBDL::entero(size_t v, std::string_view clave, int& valor) const {
+  const std::string_view w = palabraEn(texto_, v);
+  if (esDefecto(w)) return false;
+  long n = 0;
+  double d = 0.0;
+  if (numeroc::leeEntero(w, n)) {
+    d = static_cast<double>(n);
+  } else if (!realEntero(w, d) || d != std::floor(d)) {
+    ValorNoValido(clave, w, "se esperaba un número entero");
+  }
+  // strtol clamps on overflow: the text's own digits decide
+  if (d < INT_MIN || d > INT_MAX || w.size() > 12)
+    ValorNoValido(clave, w, "el número entero no cabe entre -2147483648 y 2147483647");
+  valor = static_cast<int>(d);
+  return true;
+}
+
+size_t LeerBDL::finItem(size_t desde, size_t cierra) const {
+  const size_t coma = texto_.find(',', desde);
+  return coma == npos || coma > cierra ? cierra : coma;
+}
+
+float LeerBDL::item(size_t desde, size_t hasta, std::string_view clave, bool* defecto) const {
+  hasta = std::min(hasta, texto_.size());
+  const std::string_view w = recorta(std::string_view(texto_).substr(desde, hasta > desde ? hasta - desde : 0));
+  if (defecto) {
+    *defecto = esDefecto(w);
+    if (*defecto) return -1.0f;
+  }
+  double d = 0.0;
+  if (!realEntero(w, d) || std::fabs(d) > 3.0e38)
+    ValorNoValido(clave, w, "se esperaba un número real finito en la lista");
+  return static_cast<float>(d);
+}
+
+void LeerBDL::CompruebaRango(std::string_view clave, double valor, double minimo, double maximo,
+                             std::string_view que, bool abierto) const {
+  if (std::isfinite(valor) && (abierto ? valor > minimo : valor >= minimo) && valor <= maximo) return;
+  // the value as written, when the text holds it
+  const size_t v = valorDe(clave);
+  const std::string escrito = v == npos ? numeroc::formato("%g", valor) : std::string(palabraEn(texto_, v));
+  ValorNoValido(clave, escrito, que);
+}
+
+void LeerBDL::indexaLineas() {
+  finesLinea_.clear();
+  for (size_t i = texto_.find('\n'); i != npos; i = texto_.find('\n', i + 1)) finesLinea_.push_back(i);
+}
+
+int LeerBDL::lineasEntre(size_t desde, size_t hasta) const {
+  const auto a = std::lower_bound(finesLinea_.begin(), finesLinea_.end(), desde);
+  const auto b = std::lower_bound(finesLinea_.begin(), finesLinea_.end(), hasta);
+  return b > a ? static_cast<int>(b - a) : 0;
+}
+
+void LeerBDL::tramoDe(const LeerBDL& fuente, size_t posicion) {
+  for (auto t = fuente.tramos_.rbegin(); t != fuente.tramos_.rend(); ++t) {
+    if (t->desde > posicion) continue;
+    tramos_.push_back({0, t->fichero, t->linea + fuente.lineasEntre(t->desde, posicion)});
+    return;
+  }
+  tramos_.push_back({0, "", 0});
+}
+
+std::string LeerBDL::Lugar(size_t posicion) const {
+  for (auto t = tramos_.rbegin(); t != tramos_.rend(); ++t) {
+    if (t->desde > posicion) continue;
+    if (t->fichero.empty()) break;
+    return t->fichero + texto1252::desdeUtf8(", línea ") + std::to_string(t->linea + lineasEntre(t->desde, posicion));
+  }
+  return texto1252::desdeUtf8("la descripción");
+}
+
+std::string LeerBDL::lugarObjeto(size_t posicion) const {
+  std::string l = Lugar(posicion);
+  if (!objeto_.empty()) l += ", objeto " + objeto_;
+  return l;
+}
+
+std::string LeerBDL::LugarClave(std::string_view clave) const {
+  const size_t p = buscaClave(clave);
+  return lugarObjeto(p == npos ? 0 : p);
+}
+
+void LeerBDL::ValorNoValido(std::string_view clave, std::string_view valor, std::string_view que) const {
+  std::string c(recorta(clave));
+  Global2::FallaFatal(LugarClave(clave) + ": " + c + " = " + std::string(valor) + ": " + texto1252::desdeUtf8(que) +
+                          "\n",
+                      3);
 }
 
 int LeerBDL::LeeCadena(std::string_view clave, std::string& valor) const {
@@ -301,10 +401,14 @@ int LeerBDL::LeeListaReales(std::string_view clave, std::vector<float>& valores)
   size_t abre, cierra;
   lista(clave, abre, cierra);
   valores.assign(static_cast<size_t>(n), 0.0f);
+  if (abre == npos) return n;
+  // "( )" is an empty list
+  if (n == 1 && recorta(std::string_view(texto_).substr(abre + 1, cierra - abre - 1)).empty()) return n;
   size_t p = abre + 1;
   for (int i = 0; i < n; ++i) {
-    valores[i] = atofEn(texto_, p);
-    p = texto_.find(',', p) + 1;
+    const size_t f = finItem(p, cierra);
+    valores[i] = item(p, f, clave);
+    p = f + 1;
   }
   return n;
 }
@@ -315,17 +419,13 @@ int LeerBDL::LeeListaRealesDefecto(std::string_view clave, std::vector<float>& v
   size_t abre, cierra;
   lista(clave, abre, cierra);
   valores.assign(static_cast<size_t>(n), 0.0f);
+  if (abre == npos) return n;
   size_t p = abre + 1;
   for (int i = 0; i < n; ++i) {
-    std::string_view w = palabraEn(texto_, p);
-    if (!w.empty() && w.back() == ',') w.remove_suffix(1);
-    valores[i] = esDefecto(w) ? -1.0f : atofEn(w, 0);
-    size_t coma = texto_.find(',', p);
-    if (coma == npos || coma > cierra) {
-      for (int k = i + 1; k < n; ++k) valores[k] = valores[i];
-      break;
-    }
-    p = coma + 1;
+    const size_t f = finItem(p, cierra);
+    bool defecto = false;
+    valores[i] = item(p, f, clave, &defecto);
+    p = f + 1;
   }
   return n;
 }
@@ -338,21 +438,18 @@ int LeerBDL::LeeValoresSchedule(std::string_view clave, int n, std::vector<float
   size_t p = abre + 1;
   int i = 0;
   while (i < n) {
-    std::string_view w = palabraEn(texto_, p);
-    if (!w.empty() && w.back() == ',')
-      w.remove_suffix(1);
-    else if (!w.empty() && w.back() == ')')
-      w.remove_suffix(1);
-    if (esDefecto(w)) {
+    const size_t f = finItem(p, cierra);
+    bool defecto = false;
+    const float v = item(p, f, clave, &defecto);
+    if (defecto) {
       if (i == 0) Global2::FallaFatal("El schedule " + std::string(clave) + " esta mal definido");
       valores[i] = valores[i - 1];
     } else {
-      valores[i] = atofEn(w, 0);
+      valores[i] = v;
     }
     ++i;
-    size_t coma = texto_.find(',', p);
-    if (coma == npos || coma > cierra) break;
-    p = coma + 1;
+    if (f >= cierra) break;
+    p = f + 1;
   }
   for (int k = i; k < n; ++k) valores[k] = valores[i - 1];
   return 0;
@@ -400,6 +497,22 @@ int LeerBDL::CuentaVertices() const {
   return n;
 }
 
+void LeerBDL::leeVertice(size_t abre, float* xyz, int n) const {
+  size_t cierra = texto_.find(')', abre);
+  if (cierra == npos) cierra = texto_.size();
+  const size_t v = texto_.rfind('=', abre);
+  const size_t inicio = v == npos ? 0 : texto_.rfind(' ', v >= 2 ? v - 2 : 0);
+  const std::string_view clave =
+      v == npos ? std::string_view("V") : recorta(std::string_view(texto_).substr(inicio + 1, v - inicio - 1));
+  size_t p = abre + 1;
+  for (int k = 0; k < n; ++k) {
+    const size_t f = finItem(p, cierra);
+    xyz[k] = item(p, f, clave);
+    if (f >= cierra) break;
+    p = f + 1;
+  }
+}
+
 int LeerBDL::LeeVertices(std::vector<std::array<float, 3>>& puntos, int n) const {
   puntos.assign(static_cast<size_t>(n > 0 ? n : 0), {0.0f, 0.0f, 0.0f});
   size_t p = buscaClave("V1");
@@ -407,11 +520,7 @@ int LeerBDL::LeeVertices(std::vector<std::array<float, 3>>& puntos, int n) const
   for (int i = 0; i < n; ++i) {
     p = texto_.find('(', p);
     if (p == npos) return i;
-    size_t y = texto_.find(',', p);
-    size_t z = y == npos ? npos : texto_.find(',', y + 1);
-    puntos[i][0] = atofEn(texto_, p + 1);
-    if (y != npos) puntos[i][1] = atofEn(texto_, y + 1);
-    if (z != npos) puntos[i][2] = atofEn(texto_, z + 1);
+    leeVertice(p, puntos[i].data(), 3);
     ++p;
   }
   return n;
@@ -424,9 +533,7 @@ int LeerBDL::LeeVertices2D(std::vector<std::array<float, 2>>& puntos, int n) con
   for (int i = 0; i < n; ++i) {
     p = texto_.find('(', p);
     if (p == npos) return i;
-    size_t y = texto_.find(',', p);
-    puntos[i][0] = atofEn(texto_, p + 1);
-    if (y != npos) puntos[i][1] = atofEn(texto_, y + 1);
+    leeVertice(p, puntos[i].data(), 2);
     ++p;
   }
   return n;
@@ -441,10 +548,10 @@ int LeerBDL::LeeLado(std::string_view clave, int n, std::vector<float>& p, std::
   auto leeN = [&](size_t desde, size_t hasta, std::vector<float>& destino) {
     size_t pos = desde + 1;
     for (int i = 0; i < n; ++i) {
-      destino[i] = atofEn(texto_, pos);
-      size_t coma = texto_.find(',', pos);
-      if (coma == npos || coma > hasta) break;
-      pos = coma + 1;
+      const size_t f = finItem(pos, hasta);
+      destino[i] = item(pos, f, clave);
+      if (f >= hasta) break;
+      pos = f + 1;
     }
   };
   leeN(abre, cierra, p);

@@ -12,6 +12,11 @@
 // key cannot hide its real value. Every value read returns 0 when the key was found and
 // -1 when it is absent (lists return their count); a reader without text answers every
 // lookup as absent and every count as 0.
+//
+// Numbers are read whole: a value that is not a finite number of the kind asked for
+// (trailing text, "nan", "inf", an integer that does not fit) ends the run with the file,
+// the line, the object and the key. "&D" leaves a scalar as it was. An object ends at the
+// first ".." outside a quoted value.
 #include <array>
 #include <string>
 #include <string_view>
@@ -94,6 +99,18 @@ class LeerBDL {
   // The normalisation every file reader applies (exposed for the other readers).
   static std::string Normaliza(std::string_view bytes);
 
+  // Where a position of the text comes from: "file, línea n" (Windows-1252).
+  std::string Lugar(size_t posicion) const;
+  // Where the key's value is, with the object's name when the reader is an object's
+  // ("file, línea n, objeto "x""); the reader's start when the key is absent.
+  std::string LugarClave(std::string_view clave) const;
+  // Ends the run (exit code 3): "<place>: <clave> = <valor>: <que>" (que in UTF-8).
+  [[noreturn]] void ValorNoValido(std::string_view clave, std::string_view valor, std::string_view que) const;
+  // A value read from key clave must lie in [minimo, maximo] (excluding minimo when
+  // abierto): otherwise the run ends, saying "que" (UTF-8, e.g. the range and units).
+  void CompruebaRango(std::string_view clave, double valor, double minimo, double maximo, std::string_view que,
+                      bool abierto = false) const;
+
  private:
   LeerBDL() = default;
   bool esCabecera(size_t pos) const;
@@ -105,6 +122,31 @@ class LeerBDL {
   bool lista(std::string_view clave, size_t& abre, size_t& cierra) const;
   std::vector<std::string> cadenasLista(std::string_view clave, bool& presente) const;
   void leeFichero(const std::string& fichero, std::string& destino);
+  // Copies where texto_[desde, ...) of this reader comes from, for text taken from
+  // fuente at posicion.
+  void tramoDe(const LeerBDL& fuente, size_t posicion);
+  std::string lugarObjeto(size_t posicion) const;
+  // The value word at v, as a finite real / an integer; "&D" answers false.
+  bool real(size_t v, std::string_view clave, float& valor) const;
+  bool entero(size_t v, std::string_view clave, int& valor) const;
+  // The list item of [desde, hasta) as a finite real ("&D" too when defecto is given).
+  float item(size_t desde, size_t hasta, std::string_view clave, bool* defecto = nullptr) const;
+  // The end of the item that starts at desde: its comma or the list's end.
+  size_t finItem(size_t desde, size_t cierra) const;
+  // Up to n coordinates of the vertex list that opens at abre.
+  void leeVertice(size_t abre, float* xyz, int n) const;
+
+  // Where pieces of the text come from: from offset desde, file fichero from line linea.
+  struct Tramo {
+    size_t desde;
+    std::string fichero;
+    int linea;
+  };
+  std::vector<Tramo> tramos_;
+  std::vector<size_t> finesLinea_;  // offsets of the text's line ends, for line numbers
+  void indexaLineas();
+  int lineasEntre(size_t desde, size_t hasta) const;
+  std::string objeto_;  // the object's name, quoted, in an object reader
 
   std::string texto_;
   bool hayTexto_ = false;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/Texto1252.h"
 #include "engine/Global2.h"
 #include "engine/LeerBDL.h"
 
@@ -144,6 +145,24 @@ void ListaSchedule::expande(Anual& anual) const {
   const int ultima = g ? std::clamp(g->horaFinal, inicial, kHoras - 1) : kHoras - 1;
   if (inicial > 0)
     std::copy(anual.valores.begin() + inicial, anual.valores.begin() + ultima + 1, anual.valores.begin());
+}
+
+bool ListaSchedule::SinNombre(const std::string& nombre) {
+  std::string n = nombre;
+  if (n.size() >= 2 && n.front() == '"' && n.back() == '"') n = n.substr(1, n.size() - 2);
+  while (!n.empty() && n.back() == ' ') n.pop_back();
+  while (!n.empty() && n.front() == ' ') n.erase(0, 1);
+  return n.empty() || n == "Ninguno" || n == "NINGUNO";
+}
+
+const float* ListaSchedule::BuscaNombrado(const LeerBDL& bloque, std::string_view clave,
+                                          const std::string& nombre) const {
+  if (SinNombre(nombre)) return nullptr;
+  if (const float* s = Busca(nombre)) return s;
+  std::string c(clave);
+  while (!c.empty() && c.back() == ' ') c.pop_back();
+  Global2::FallaFatal(bloque.LugarClave(clave) + ": " + c + " = " + nombre +
+                      texto1252::desdeUtf8(": no hay ningún horario anual (SCHEDULE-PD) con ese nombre") + "\n");
 }
 
 const float* ListaSchedule::Busca(const std::string& nombre) const {

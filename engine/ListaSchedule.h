@@ -3,6 +3,7 @@
 // expanded to one value per hour of the run, looked up by its quoted name.
 #include <array>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace motor {
@@ -30,6 +31,11 @@ class ListaSchedule {
   // Hourly values of the annual schedule named nombre (quotes included), index 0 being
   // the run's first hour; null when no annual schedule bears that name.
   const float* Busca(const std::string& nombre) const;
+  // The schedule that key clave of bloque names (its value nombre): null when the name
+  // means none ("Ninguno" or empty); a name no annual schedule carries ends the run
+  // with the place, the key and the name.
+  const float* BuscaNombrado(const LeerBDL& bloque, std::string_view clave, const std::string& nombre) const;
+  static bool SinNombre(const std::string& nombre);
 
   int NumeroDiarios() const { return static_cast<int>(diarios.size()); }
   int NumeroSemanales() const { return static_cast<int>(semanales.size()); }

@@ -194,7 +194,9 @@ void Muro1D::leeMuro(const std::string& nombreMuro, const std::vector<std::strin
   std::string nombreConstruccion;
   entorno::comprobar(muro->LeeCadena("CONSTRUCTION", nombreConstruccion) == 0, malDefinida);
   LeerBDL construccion(bdl, "CONSTRUCTION", nombreConstruccion);
-  entorno::comprobar(construccion.DameTexto() != nullptr, noSeEncuentra(nombreConstruccion));
+  if (!construccion.DameTexto())
+    entorno::comprobar(false, muro->LugarClave("CONSTRUCTION") + ": CONSTRUCTION = " + nombreConstruccion +
+                                  texto1252::desdeUtf8(": no hay ninguna construcción (CONSTRUCTION) con ese nombre"));
   std::string tipoConstruccion;
   entorno::comprobar(construccion.LeeCadena(" TYPE ", tipoConstruccion) == 0, malDefinida);
 
@@ -320,10 +322,22 @@ void Muro1D::leeMateriales(const LeerBDL& construccion, const LeerBDL& bdl,
     material.LeeCadena("TYPE", tipoMaterial);
     if (tipoMaterial == "PROPERTIES") {
       resistencia[j] = 0.0f;
-      material.LeeReal("CONDUCTIVITY", conductividad[j]);
-      material.LeeReal("THICKNESS", espesor[j]);
+      const bool conConductividad = material.LeeReal("CONDUCTIVITY", conductividad[j]) == 0;
+      const bool conEspesor = material.LeeReal("THICKNESS", espesor[j]) == 0;
       const bool conDensidad = material.LeeReal("DENSITY", densidad[j]) == 0;
       const bool conCalor = material.LeeReal("SPECIFIC-HEAT", calorEspecifico[j]) == 0;
+      // Physical ranges: a value outside them is a typing fault, not a material.
+      if (conConductividad)
+        material.CompruebaRango("CONDUCTIVITY", conductividad[j], 0.001, 1000.0,
+                                "la conductividad va de 0.001 a 1000 W/mK");
+      if (conEspesor)
+        material.CompruebaRango("THICKNESS", espesor[j], 0.0, 10.0, "el espesor va de más de 0 a 10 m", true);
+      if (conDensidad)
+        material.CompruebaRango("DENSITY", densidad[j], 0.0, 25000.0, "la densidad va de más de 0 a 25000 kg/m3",
+                                true);
+      if (conCalor)
+        material.CompruebaRango("SPECIFIC-HEAT", calorEspecifico[j], 0.0, 20000.0,
+                                "el calor específico va de más de 0 a 20000 J/kgK", true);
       resistenciaVapor[j] = vapourDefecto;
       material.LeeReal("VAPOUR-DIFFUSIVITY-FACTOR", resistenciaVapor[j]);
       resistenciaVapor[j] = std::min(resistenciaVapor[j], kVapourMaximo);
@@ -341,6 +355,7 @@ void Muro1D::leeMateriales(const LeerBDL& construccion, const LeerBDL& bdl,
       resistenciaVapor[j] = vapourDefecto;
       material.LeeReal("VAPOUR-RESISTANCE", resistenciaVapor[j]);
       material.LeeReal(" RESISTANCE =", resistencia[j]);
+      material.CompruebaRango(" RESISTANCE =", resistencia[j], 0.0, 100.0, "la resistencia va de 0 a 100 m2K/W");
     }
   }
 
@@ -351,6 +366,8 @@ void Muro1D::leeMateriales(const LeerBDL& construccion, const LeerBDL& bdl,
     capas.LeeListaRealesDefecto("THICKNESS", espesores);
   for (int j = 0; j < numeroCapas && j < static_cast<int>(espesores.size()); ++j) {
     espesorDado[j] = espesores[j];
+    if (espesores[j] != -1.0f)
+      capas.CompruebaRango("THICKNESS", espesores[j], 0.0, 10.0, "el espesor va de más de 0 a 10 m", true);
     const bool conPropiedades = conductividad[j] != 0.0f || espesor[j] != 0.0f ||
                                 densidad[j] != 0.0f || calorEspecifico[j] != 0.0f;
     if (espesores[j] != -1.0f && (conPropiedades || reglas.espesorSiempre))
@@ -527,6 +544,12 @@ void Muro1D::ajustaSeries(const ReglasSeries& reglas) {
 
   // Poles from the slowest mode on, up to EIGENRATIO times its rate.
   const std::vector<double>& mu = modeloTermico->DameAutovalores();
+  // A decaying mode has a negative finite rate; anything else is no root to build on.
+  for (double m : mu)
+    entorno::comprobar(std::isfinite(m) && m <= 0.0,
+                       "El muro " + nombre +
+                           texto1252::desdeUtf8(": no se pueden hallar las raíces de su función de transferencia "
+                                                "(revise las capas de su construcción)"));
   std::vector<float> polos;
   if (!mu.empty()) {
     const double ultimo = std::fabs(mu.back());

@@ -7,6 +7,7 @@
 
 #include "core/NumeroC.h"
 #include "core/Texto1252.h"
+#include "core/TextoBDL.h"
 #include "engine/Directorios.h"
 #include "engine/EdificioSalidas.h"
 #include "engine/Elemento.h"
@@ -511,6 +512,9 @@ void PostproNBE::Procesa() {
     for (int z = 0; z < edificio_.NumeroZonas(); ++z) BorraFicheroZona(z);
   EscribeEdificio();
 
+  // A result that is not a number is never handed on as one.
+  if (textobdl::tieneNoFinito(informe_))
+    Global2::FallaFatal(texto1252::desdeUtf8("Resultado no finito (nan o inf): no se escribe el informe ") + ruta_);
   const std::string crlf = texto1252::aCrLf(informe_);
   fichero_.write(crlf.data(), static_cast<std::streamsize>(crlf.size()));
   fichero_.close();

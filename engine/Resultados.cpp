@@ -2,6 +2,7 @@
 
 #include "core/NumeroC.h"
 #include "core/Texto1252.h"
+#include "core/TextoBDL.h"
 #include "engine/Error.h"
 #include "engine/Global2.h"
 #include "engine/Zona.h"
@@ -34,6 +35,10 @@ void Resultados::cabecera(const std::string& titulo, std::string& texto) const {
 }
 
 void Resultados::escribe(const std::string& texto) {
+  // A result that is not a number is never handed on as one.
+  if (textobdl::tieneNoFinito(texto))
+    Global2::FallaFatal(texto1252::desdeUtf8("Resultado no finito (nan o inf): no se escribe el fichero ") + ruta_ +
+                        "\n" + texto.substr(0, 200));
   const std::string crlf = texto1252::aCrLf(texto);
   fichero_.write(crlf.data(), static_cast<std::streamsize>(crlf.size()));
   fichero_.flush();

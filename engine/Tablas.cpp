@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "core/Texto1252.h"
 #include "engine/Global2.h"
 #include "engine/LeerBDL.h"
 
@@ -60,11 +61,20 @@ void Tablas::ponTablasInternas() {
         factorSolarHuecos[orientaciones[o]][nivel][franja + 2] = limitados[o][franja][nivel];
 }
 
+namespace {
+std::string entreComillas(const std::string& n) {
+  return !n.empty() && n.front() == '"' ? n : "\"" + n + "\"";
+}
+}  // namespace
+
 Tablas::Tablas(const std::string& zona, const std::string& fichero) {
   ponTablasInternas();
   const LeerBDL bdl(fichero);
   const LeerBDL z(bdl, "ZONA", zona);
-  if (!z.DameTexto()) Global2::FallaFatal("No se encuentra: " + zona);
+  if (!z.DameTexto())
+    Global2::FallaFatal(texto1252::desdeUtf8("Las tablas de límites ") + fichero +
+                        texto1252::desdeUtf8(" no tienen la zona climática ") + entreComillas(zona) +
+                        texto1252::desdeUtf8(" (ningún objeto ") + entreComillas(zona) + " = ZONA)");
 
   z.LeeReal("Transmitancia-media-cubierta", transmitanciaMediaCubierta);
   z.LeeReal("Transmitancia-media-suelos", transmitanciaMediaSuelos);
@@ -107,7 +117,10 @@ Tablas::Tablas(const std::string& zona, const std::string& fichero) {
   for (const auto& o : orientaciones) {
     const std::string nombre = o.prefijo + zona;
     const LeerBDL objeto(bdl, "ORIENTACION", nombre);
-    if (!objeto.DameTexto()) Global2::FallaFatal("No se encuentra: " + nombre);
+    if (!objeto.DameTexto())
+      Global2::FallaFatal(texto1252::desdeUtf8("Las tablas de límites ") + fichero +
+                          texto1252::desdeUtf8(" no tienen la orientación ") + entreComillas(nombre) +
+                          texto1252::desdeUtf8(" (ningún objeto ") + entreComillas(nombre) + " = ORIENTACION)");
     if (o.indice == kNorte) {
       objeto.LeeReal("Transmitancia-media-muros", transmitanciaMediaMuros);
       objeto.LeeEntero("Porcentaje-huecos-maximo", porcentajeHuecosMaximoNorte);

@@ -136,7 +136,9 @@ void Ventana::leeDescripcion() {
   entorno::comprobar(w.LeeCadena("GLASS-TYPE", nombreVidrio) == 0,
                      "Ventana mal definida, falta clave GLASS-TYPE");
   LeerBDL gt(*principal, "GLASS-TYPE", entreComillas(nombreVidrio));
-  entorno::comprobar(gt.DameTexto() != nullptr, noEsta + nombreVidrio);
+  if (!gt.DameTexto())
+    entorno::comprobar(false, w.LugarClave("GLASS-TYPE") + ": GLASS-TYPE = " + nombreVidrio +
+                                  texto1252::desdeUtf8(": no hay ningún vidrio (GLASS-TYPE) con ese nombre"));
   std::string tipoVidrio;
   entorno::comprobar(gt.LeeCadena(" TYPE ", tipoVidrio) == 0,
                      "GLASS-TYPE mal definido, falta clave obligatoria TYPE");

@@ -1,6 +1,10 @@
 // Reference constructions of the opaque elements: walls, roofs and floors.
+#include <cmath>
+
 #include "core/NumeroC.h"
+#include "core/Texto1252.h"
 #include "refgen/EdificioReferencia.h"
+#include "refgen/Global2.h"
 #include "refgen/Tablas.h"
 
 namespace refgen {
@@ -25,7 +29,12 @@ std::string nombreConstruccion(int n) { return "CONST_referencia" + std::to_stri
 
 }  // namespace
 
-std::string EdificioReferencia::Numero(double valor) { return numeroc::formato("%g", valor); }
+std::string EdificioReferencia::Numero(double valor) {
+  // A limit that is not a number never reaches the reference building.
+  if (!std::isfinite(valor))
+    Global2::FallaFatal(texto1252::desdeUtf8("Valor no finito (nan o inf) en el edificio de referencia: no se escribe"));
+  return numeroc::formato("%g", valor);
+}
 
 double EdificioReferencia::EspesorAislante(int n) const {
   double e = 0;

@@ -1,9 +1,11 @@
 // The prescriptive-data file: the data of the prescriptive method and the KG form.
 #include <algorithm>
+#include <cmath>
 
 #include "core/NumeroC.h"
 #include "core/Texto1252.h"
 #include "refgen/EdificioReferencia.h"
+#include "refgen/Global2.h"
 #include "refgen/Tablas.h"
 
 namespace refgen {
@@ -13,6 +15,9 @@ void EdificioReferencia::EscribePro(std::string_view texto) {
 }
 
 void EdificioReferencia::EscribePro(std::string_view texto, double valor) {
+  if (!std::isfinite(valor))
+    Global2::FallaFatal(texto1252::desdeUtf8("Valor no finito (nan o inf) en el fichero prescriptivo: ") +
+                        texto1252::desdeUtf8(texto));
   prescriptivo_ << texto1252::desdeUtf8(texto) << numeroc::formato("%g", valor) << "\r\n";
 }
 

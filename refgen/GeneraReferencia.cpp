@@ -8,12 +8,15 @@
 #include <sstream>
 
 #include "core/Texto1252.h"
+#include "core/TextoBDL.h"
 #include "platform/BuscaFichero.h"
+#include "platform/Ficheros.h"
 #include "refgen/Directorios.h"
 #include "refgen/EdificioReferencia.h"
 #include "refgen/Error.h"
 #include "refgen/Global2.h"
 #include "refgen/Meteo.h"
+#include "refgen/Tablas.h"
 #include "refgen/ValoresPorDefecto.h"
 
 namespace refgen {
@@ -32,6 +35,19 @@ std::string lineaLog(int codigo, const std::string& texto) {
   std::string m = Error::Texto(codigo, texto);
   while (!m.empty() && (m.back() == '\n' || m.back() == ' ')) m.pop_back();
   return texto1252::desdeUtf8(m);
+}
+
+// A keyword file that cannot be one stops the run before anything is written:
+// empty, not text, an object without its closing "..", or (descriptions) cut before
+// the closing banner its writer always writes.
+void compruebaTexto(const std::string& ruta, const char* que, std::string_view banner = {}) {
+  std::string bytes;
+  ficheros::leeFichero(ruta, bytes);
+  std::string fallo = textobdl::defecto(bytes, banner);
+  if (fallo.empty() && banner.empty() && !textobdl::tieneValores(bytes)) fallo = "no tiene ningún valor (CLAVE = valor)";
+  if (!fallo.empty())
+    Global2::FallaFatal(texto1252::desdeUtf8(std::string("El fichero ") + que + " ") + ruta + " " +
+                        texto1252::desdeUtf8(fallo));
 }
 
 bool esClima(const std::string& token) {
@@ -110,6 +126,9 @@ bool GeneraReferencia(const Argumentos& t, Progreso* barra, int& codigo) {
   std::unique_ptr<ValoresPorDefecto> defectos;
   std::unique_ptr<EdificioReferencia> edificio;
   try {
+    compruebaTexto(encuentra(directorios->DameRutaDat(t[0])), "de la descripción", textobdl::kBannerFinal);
+    compruebaTexto(encuentra(directorios->DameRutaLib(t[4])), "de tablas de límites");
+    compruebaTexto(encuentra(directorios->DameRutaLib("defectos.inp")), "de valores por defecto");
     defectos = std::make_unique<ValoresPorDefecto>(encuentra(directorios->DameRutaLib("defectos.inp")));
     std::string zona = t[3];
     if (hayClima) {
@@ -123,6 +142,8 @@ bool GeneraReferencia(const Argumentos& t, Progreso* barra, int& codigo) {
       EdificioReferencia::SeveridadVerano(s.cdd.data(), s.n.data(), s.N.data(), letra, numero);
       zona = EdificioReferencia::DameZonaClimatica(letra, numero);
     }
+    // The limits are checked before the outputs are created.
+    { const Tablas limites(zona, encuentra(directorios->DameRutaLib(t[4]))); }
     edificio = std::make_unique<EdificioReferencia>(
         encuentra(directorios->DameRutaDat(t[0])), encuentra(directorios->DameRutaRes(t[1])),
         directorios->DameRutaDat(t[2]), directorios->DameRutaRes(EdificioReferencia::NombrePrescriptivo(t[2])), t[3]);

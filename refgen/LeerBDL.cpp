@@ -1,9 +1,14 @@
 #include "refgen/LeerBDL.h"
 
+#include <algorithm>
+#include <climits>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 
 #include "core/NumeroC.h"
+#include "core/Texto1252.h"
+#include "core/TextoBDL.h"
 #include "platform/Ficheros.h"
 #include "refgen/Global2.h"
 
@@ -24,29 +29,18 @@ std::string_view siguientePalabra(const std::string& t, size_t& p) {
   return std::string_view(t).substr(inicio, p - inicio);
 }
 
-// "%d": an optional sign and digits after leading white space; false when none.
-bool leeEnteroC(std::string_view s, int& valor) {
-  size_t i = 0;
-  while (i < s.size() && esEspacio(s[i])) ++i;
-  std::string resto(s.substr(i, 32));
-  char* fin = nullptr;
-  const long v = std::strtol(resto.c_str(), &fin, 10);
-  if (fin == resto.c_str()) return false;
-  valor = static_cast<int>(v);
-  return true;
+std::string_view recorta(std::string_view s) {
+  while (!s.empty() && esEspacio(s.front())) s.remove_prefix(1);
+  while (!s.empty() && esEspacio(s.back())) s.remove_suffix(1);
+  return s;
 }
 
-bool leeRealC(std::string_view s, double& valor) {
-  size_t consumido = 0;
-  const double v = numeroc::strtodC(s.substr(0, 64), &consumido);
-  if (consumido == 0) return false;
-  valor = v;
-  return true;
-}
+// The whole word as a finite real.
+bool realEntero(std::string_view w, double& v) { return !w.empty() && numeroc::leeReal(w, v) && std::isfinite(v); }
 
 }  // namespace
 
-LeerBDL::LeerBDL(const std::string& fichero) : nombre_(fichero) {
+LeerBDL::LeerBDL(const std::string& fichero) : nombre_(fichero), fichero_(fichero) {
   std::string bruto;
   if (!ficheros::leeFichero(fichero, bruto)) {
     std::printf("Problemas con el fichero %s\n", fichero.c_str());
@@ -91,15 +85,45 @@ size_t LeerBDL::buscaValor(std::string_view clave) const {
 int LeerBDL::LeeEntero(std::string_view clave, int& valor) const {
   const size_t v = buscaValor(clave);
   if (v == npos) return -1;
-  leeEnteroC(std::string_view(texto_).substr(v), valor);
+  size_t q = v;
+  const std::string_view w = siguientePalabra(texto_, q);
+  if (esRepeticion(w)) return 0;
+  long n = 0;
+  double d = 0;
+  if (numeroc::leeEntero(w, n))
+    d = static_cast<double>(n);
+  else if (!realEntero(w, d) || d != std::floor(d))
+    ValorNoValido(clave, w, "se esperaba un número entero");
+  if (d < INT_MIN || d > INT_MAX || w.size() > 12)
+    ValorNoValido(clave, w, "el número entero no cabe entre -2147483648 y 2147483647");
+  valor = static_cast<int>(d);
   return 0;
 }
 
 int LeerBDL::LeeReal(std::string_view clave, double& valor) const {
   const size_t v = buscaValor(clave);
   if (v == npos) return -1;
-  leeRealC(std::string_view(texto_).substr(v), valor);
+  size_t q = v;
+  const std::string_view w = siguientePalabra(texto_, q);
+  if (esRepeticion(w)) return 0;
+  double d = 0;
+  if (!realEntero(w, d)) ValorNoValido(clave, w, "se esperaba un número real finito (con punto decimal)");
+  valor = d;
   return 0;
+}
+
+std::string LeerBDL::Lugar(size_t posicion) const {
+  const size_t hasta = std::min(posicion, texto_.size());
+  const int lineas = static_cast<int>(std::count(texto_.begin(), texto_.begin() + static_cast<std::ptrdiff_t>(hasta), '\n'));
+  std::string l = fichero_ + texto1252::desdeUtf8(", línea ") + std::to_string(linea_ + lineas);
+  if (!objeto_.empty()) l += ", objeto " + (objeto_[0] == '"' ? objeto_ : "\"" + objeto_ + "\"");
+  return l;
+}
+
+void LeerBDL::ValorNoValido(std::string_view clave, std::string_view valor, std::string_view que) const {
+  const size_t p = buscaClave(clave);
+  Global2::FallaFatal(Lugar(p == npos ? 0 : p) + ": " + std::string(recorta(clave)) + " = " + std::string(valor) +
+                      ": " + texto1252::desdeUtf8(que));
 }
 
 int LeerBDL::LeeCadena(std::string_view clave, std::string& valor) const {
@@ -126,17 +150,17 @@ int LeerBDL::LeeListaReales(std::string_view clave, int n, std::vector<double>& 
   size_t pos = abre + 1;
   int leidos = 0;
   while (leidos < n) {
-    size_t q = pos;
-    std::string palabra(siguientePalabra(texto_, q));
-    if (!palabra.empty() && palabra.back() == ',') palabra.pop_back();
-    if (!palabra.empty() && palabra.back() == ')') palabra.pop_back();
+    size_t hasta = cierra == npos ? texto_.size() : cierra;
+    const size_t coma0 = texto_.find(',', pos);
+    if (coma0 != npos && coma0 < hasta) hasta = coma0;
+    const std::string palabra(recorta(std::string_view(texto_).substr(pos, hasta - pos)));
     if (esRepeticion(palabra)) {
       if (leidos == 0)
         Global2::FallaFatal("El schedule " + std::string(clave) + " esta mal definido");
       valores[static_cast<size_t>(leidos)] = valores[static_cast<size_t>(leidos - 1)];
     } else {
       double v = 0.0;
-      leeRealC(palabra, v);
+      if (!realEntero(palabra, v)) ValorNoValido(clave, palabra, "se esperaba un número real finito en la lista");
       valores[static_cast<size_t>(leidos)] = v;
     }
     ++leidos;
@@ -197,13 +221,16 @@ LeerBDL LeerBDL::LeerBDLBloqueConDefectos(const LeerBDL& fuente, std::string_vie
     p = t.find(nombre, p + 1);
   }
   if (p == npos) return trozo;
-  const size_t fin = t.find("..", p);
+  const size_t fin = textobdl::finObjeto(t, p);
+  trozo.fichero_ = fuente.fichero_;
+  trozo.linea_ = fuente.linea_ + static_cast<int>(std::count(t.begin(), t.begin() + static_cast<std::ptrdiff_t>(p), '\n'));
+  trozo.objeto_ = std::string(nombre);
   trozo.texto_ = t.substr(p, fin == npos ? npos : fin - p);
   trozo.inicioClaves_ = nombre.size();
   const std::string defecto = "SET-DEFAULT FOR " + std::string(tipo);
   const size_t d = t.find(defecto);
   if (d != npos) {
-    const size_t finD = t.find("..", d);
+    const size_t finD = textobdl::finObjeto(t, d);
     trozo.texto_ += t.substr(d, finD == npos ? npos : finD - d);
   }
   trozo.hayTexto_ = true;

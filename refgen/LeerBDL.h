@@ -27,7 +27,8 @@ class LeerBDL {
   size_t Busca(std::string_view texto, size_t desde = 0) const;
 
   // 0 when the key is present (value read after the next "="), -1 when absent (value
-  // left unchanged).
+  // left unchanged). A value that is not a whole finite number of the kind asked for
+  // ends the run with the file, line, object and key; "&D" leaves it unchanged.
   int LeeEntero(std::string_view clave, int& valor) const;
   int LeeReal(std::string_view clave, double& valor) const;
   // A quoted value keeps its quotes; otherwise the word up to the next blank.
@@ -51,12 +52,20 @@ class LeerBDL {
   const std::string& Texto() const { return texto_; }
   bool TieneTexto() const { return hayTexto_; }
 
+  // "file, línea n[, objeto x]" of a position of the text (Windows-1252).
+  std::string Lugar(size_t posicion) const;
+  // Ends the run (exit code 3): "<place>: <clave> = <valor>: <que>" (que in UTF-8).
+  [[noreturn]] void ValorNoValido(std::string_view clave, std::string_view valor, std::string_view que) const;
+
  private:
   LeerBDL() = default;
   size_t buscaClave(std::string_view clave) const;
   size_t buscaValor(std::string_view clave) const;
 
   std::string nombre_;
+  std::string fichero_;  // the file the text comes from, for messages
+  int linea_ = 1;        // the line of the text's start
+  std::string objeto_;   // the object's name in a sub-reader
   std::string texto_;
   bool hayTexto_ = false;
   size_t inicioClaves_ = 0;

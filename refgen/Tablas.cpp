@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include "core/Texto1252.h"
+#include "refgen/Global2.h"
 #include "refgen/LeerBDL.h"
 
 namespace refgen {
@@ -26,6 +28,12 @@ const char* Tablas::ClaveTTL(int i) { return kClavesTTL[i]; }
 
 Tablas::Tablas(const std::string& zona, const std::string& fichero) {
   const LeerBDL bdl(fichero);
+  // A zone the tables do not hold has no limits: built-in defaults would pass for them.
+  // Orientations may be left to the tables' SET-DEFAULT objects.
+  if (!LeerBDL::LeerBDLBloqueConDefectos(bdl, "ZONA", "\"" + zona + "\"").TieneTexto())
+    Global2::FallaFatal(texto1252::desdeUtf8("Las tablas de límites ") + fichero +
+                        texto1252::desdeUtf8(" no tienen la zona climática \"") + zona +
+                        texto1252::desdeUtf8("\" (ningún objeto \"") + zona + "\" = ZONA)");
   for (int t = 0; t < kSectores; ++t) {
     const LeerBDL o = LeerBDL::LeerBDLBloqueConDefectos(bdl, "ORIENTACION", kPrefijos[t] + zona);
     Orientacion& s = orientaciones_[static_cast<size_t>(t)];

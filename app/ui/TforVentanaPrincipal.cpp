@@ -269,6 +269,8 @@ int TforVentanaPrincipal::DameImagenBoton(const std::string& nombre) const {
   return c ? c->imagen : -1;
 }
 
+void TforVentanaPrincipal::ProcesaMensajes() { QCoreApplication::processEvents(); }
+
 void TforVentanaPrincipal::PonTitulo(const std::string& titulo) {
   setWindowTitle(q(titulo));
   QCoreApplication::setApplicationName(q(titulo));

@@ -57,6 +57,7 @@ class TforVentanaPrincipal : public QMainWindow, public VentanaPrograma {
   void AbreFichero(const std::string& ruta) override;
   void MuestraListaInformacion(const std::string& titulo, const std::string& cabecera,
                                const std::vector<std::string>& lineas) override;
+  void ProcesaMensajes() override;
   void Termina() override;
 
  protected:

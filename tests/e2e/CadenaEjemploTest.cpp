@@ -305,8 +305,9 @@ TEST(CadenaEjemplo, CorruptDescriptionStopsWithAMessage) {
   } casos[] = {
       // the polygon a space names is not in the file
       {"missing polygon", original.substr(0, p) + "\"P01_E02_OTRO\"" + original.substr(p + 13), "P01_E02_POL"},
-      // the file ends after the first space: its partition names a space that is gone
-      {"cut short", original.substr(0, original.find("..", corte) + 4), "P01_E02"},
+      // the file ends after the first space: it lacks the banner that closes every description
+      {"cut short", original.substr(0, original.find("..", corte) + 4),
+       "NewBDL.inp está incompleto: falta la línea final \"$      Fin del Fichero de Datos\""},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.que);

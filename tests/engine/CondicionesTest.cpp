@@ -108,8 +108,9 @@ TEST(CondicionesOperacionales, InternalGainsFromTheKeys) {
       bloque("VARIOS", "SPACE-CONDITIONS",
              "   TEMPERATURE = 19\r\n   RH-SCHEDULE = \"UNO\"\r\n   INF-SCHEDULE = \"MEDIO\"\r\n"
              "   AIR-CHANGES/HR = 0.8\r\n   INF-METHOD = CRACK\r\n   FURN-WEIGHT = 12\r\n"
-             "   HEATING-PONDERATION = 0.6\r\n   PEAK-LOAD-SOURCE-S = 0.4\r\n   PEOPLE-SCHEDULE = \"NO-EXISTE\"\r\n"
-             "   AREA/PERSON = 10\r\n   PEOPLE-HG-SENS = 80\r\n"));
+             "   HEATING-PONDERATION = 0.6\r\n   PEAK-LOAD-SOURCE-S = 0.4\r\n   PEOPLE-SCHEDULE = \"Ninguno\"\r\n"
+             "   AREA/PERSON = 10\r\n   PEOPLE-HG-SENS = 80\r\n") +
+      bloque("SIN-HORARIO", "SPACE-CONDITIONS", "   PEOPLE-SCHEDULE = \"NO-EXISTE\"\r\n"));
 
   auto p4 = e.espacio("PERSONAS4");
   EXPECT_TRUE(p4->ocupacionAbsoluta);
@@ -165,8 +166,19 @@ TEST(CondicionesOperacionales, InternalGainsFromTheKeys) {
   EXPECT_FLOAT_EQ(v->pesoMobiliario, 12.0f);
   EXPECT_FLOAT_EQ(v->ponderacionCalefaccion, 0.6f);
   EXPECT_FLOAT_EQ(v->ponderacionRefrigeracion, 0.4f);
-  // A schedule name that no schedule carries reads as no schedule.
+  // "Ninguno" is no schedule.
   EXPECT_FLOAT_EQ(v->ocupantesSensibleHorario[kJulio], 0.0f);
+
+  // A name no schedule carries stops the run, naming the place, the key and the name.
+  try {
+    e.espacio("SIN-HORARIO");
+    ADD_FAILURE() << "a schedule that does not exist was taken";
+  } catch (const motor::FinEjecucion& f) {
+    EXPECT_EQ(f.codigo, 3);
+    EXPECT_NE(f.mensaje.find("objeto \"SIN-HORARIO\": PEOPLE-SCHEDULE = \"NO-EXISTE\": no hay ning\xFAn horario anual"),
+              std::string::npos)
+        << f.mensaje;
+  }
 }
 
 TEST(CondicionesOperacionales, DefaultObjectGivesNoGains) {

@@ -150,11 +150,11 @@ TEST(EdificioMuros, RoofsOnTopAndFlippedInteriorWalls) {
   EXPECT_EQ(e.sueloElemento, (std::vector<unsigned char>{0, 0, 0, 0}));
 }
 
-TEST(EdificioMuros, WindowsArePlacedInTheirWallAndShrinkWhenTooLarge) {
+TEST(EdificioMuros, WindowsArePlacedInTheirWall) {
   Obra obra(planta() + espacio("S1") + muro("EXTERIOR-WALL", "M1", "   LOCATION = SPACE-V1\r\n   HEIGHT = 2\r\n") +
             ventana("V1", "   X = 1\r\n   Y = 0.9\r\n   WIDTH = 1.2\r\n   HEIGHT = 1.0\r\n") +
             muro("EXTERIOR-WALL", "M2", "   LOCATION = SPACE-V3\r\n   HEIGHT = 2\r\n") +
-            ventana("VA", "   WIDTH = 3\r\n   HEIGHT = 2\r\n") + ventana("VB", "   WIDTH = 3\r\n   HEIGHT = 2\r\n"));
+            ventana("VA", "   WIDTH = 2.5\r\n   HEIGHT = 2\r\n") + ventana("VB", "   WIDTH = 2.5\r\n   HEIGHT = 2\r\n"));
   Edificio& e = obra.construye();
   ASSERT_EQ(e.numeroElementos, 5);  // V1, M1, VA, VB, M2: windows before their wall
   EXPECT_EQ(e.elementos[0]->clase, "window");
@@ -165,7 +165,7 @@ TEST(EdificioMuros, WindowsArePlacedInTheirWallAndShrinkWhenTooLarge) {
   EXPECT_EQ(e.superficieVentana, (std::vector<int>{0, 2, 3}));
   EXPECT_EQ(e.numeroVentanas, 3);
   EXPECT_NEAR(e.elementos[1]->areas[0], 10.0f - 1.2f, 1e-4);
-  // Two windows of 6 m² in a 10 m² wall: each gives up 1 m², the wall keeps none.
+  // Two windows of 5 m² fill a 10 m² wall: the wall keeps none.
   EXPECT_NEAR(static_cast<Ventana*>(e.elementos[2])->area, 5.0f, 1e-4);
   EXPECT_NEAR(static_cast<Ventana*>(e.elementos[3])->area, 5.0f, 1e-4);
   EXPECT_FLOAT_EQ(e.elementos[4]->areas[0], 0.0f);
@@ -286,6 +286,12 @@ TEST(EdificioMuros, BadWallsEndTheRun) {
        "El elemento \"V1\" no está bien definido geométricamente"},
       {muro("EXTERIOR-WALL", "M1", "   LOCATION = SPACE-V1\r\n   BULB-REF = \"/etc/passwd\"\r\n"),
        "BULB-REF: nombre de fichero no válido: /etc/passwd"},
+      // Windows larger than their wall (two of 6 m² in 10 m²), or of no size.
+      {muro("EXTERIOR-WALL", "M2", "   LOCATION = SPACE-V3\r\n   HEIGHT = 2\r\n") +
+           ventana("VA", "   WIDTH = 3\r\n   HEIGHT = 2\r\n") + ventana("VB", "   WIDTH = 3\r\n   HEIGHT = 2\r\n"),
+       "ocupan 12 m2, más que el propio muro (10 m2)"},
+      {muro("EXTERIOR-WALL", "M1", "   LOCATION = SPACE-V1\r\n") + ventana("V1", "   WIDTH = -1\r\n   HEIGHT = 1\r\n"),
+       "objeto \"V1\": WIDTH = -1: el ancho de una ventana va de más de 0 a 1000 m"},
       // A radiant panel without its water circuit stops the run.
       {muro("COOL-PANEL", "P1", "   LOCATION = TOP\r\n"), "WATER-FLOW del panel radiante \"P1\" esta mal definido"},
   };

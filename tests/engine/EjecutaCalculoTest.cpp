@@ -112,7 +112,8 @@ class EjecutaCalculoTest : public ::testing::Test {
     LiberaDirectorios();
   }
   void descripcion(const std::string& texto) {
-    std::ofstream(prog / "datos" / "NewBDL.inp", std::ios::binary) << "$ prueba\r\nNUM-HORAS = 48\r\n" << texto;
+    std::ofstream(prog / "datos" / "NewBDL.inp", std::ios::binary)
+        << "$ prueba\r\nNUM-HORAS = 48\r\n" << texto << "$      Fin del Fichero de Datos\r\n";
   }
   // Exit code and what went to standard error.
   int ejecuta(EtapasCalculo& etapas, std::string* error = nullptr) {

@@ -217,6 +217,26 @@ TEST_F(FuncTranTest, DenominatorFromRootsDropsNegligibleTerms) {
   EXPECT_NEAR(d[3], -0.06, 1e-6);
 }
 
+// Sixty equal roots: (1 - 0.9z)^60 has the coefficients C(60,p)(-0.9)^p; a build that
+// sums every combination of roots would never end.
+TEST_F(FuncTranTest, DenominatorOfSixtyRootsIsTheBinomialExpansion) {
+  FuncTran ft(1);
+  std::vector<float> resp(80, 0.0f);
+  resp[1] = 1.0f;
+  const std::vector<float> raices(60, 0.9f);
+  ft.DesdeRaices(1, 80, resp.data(), 60, raices.data(), 0.0f, 0);
+  int nD = 0;
+  std::vector<float> d(64);
+  ft.DameDenominadores(&nD, d.data());
+  ASSERT_EQ(nD, 61);  // |C(60,p) 0.9^p| >= 0.001 for every p
+  double binomial = 1.0;
+  for (int p = 0; p <= 60; ++p) {
+    if (p > 0) binomial *= (60.0 - p + 1) / p;
+    const double esperado = binomial * std::pow(-0.9, p);
+    EXPECT_NEAR(d[size_t(p)], esperado, 1e-5 * std::max(1.0, std::fabs(esperado))) << p;
+  }
+}
+
 TEST_F(FuncTranTest, AllZeroResponses) {
   FuncTran ft(1);
   std::vector<float> ceros(10, 0.0f);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -92,9 +93,85 @@ TEST(LeerBDL, ValoresTrasLaClave) {
   EXPECT_EQ(x, 2.5f);
 
   int n = 7;
-  EXPECT_EQ(sala.LeeEntero("TYPE", n), 0) << "present but not a number";
-  EXPECT_EQ(n, 7);
   EXPECT_EQ(sala.LeeEntero("AUSENTE", n), -1);
+  EXPECT_EQ(n, 7);
+  // present but not a number: the run stops at the file, line, object and key
+  const FinEjecucion f = fin([&] { sala.LeeEntero("TYPE", n); });
+  EXPECT_EQ(f.codigo, 3);
+  EXPECT_NE(f.mensaje.find("t.inp, l\xEDnea 8, objeto \"SALA X 1\": TYPE = CONDITIONED: se esperaba un n\xFAmero entero"),
+            std::string::npos)
+      << f.mensaje;
+}
+
+// Values are read whole; anything but a finite number of the kind asked for is refused.
+TEST(LeerBDL, NumerosEnteros) {
+  struct Caso {
+    const char* valor;
+    bool real, entero;  // accepted as a real, as an integer
+    float comoReal;
+  };
+  const Caso casos[] = {
+      {"2.5", true, false, 2.5f},     {"-1e3", true, true, -1000.0f}, {"7", true, true, 7.0f},
+      {"1.0", true, true, 1.0f},      {"+4", true, true, 4.0f},       {"2.5.5", false, false, 0},
+      {"2,5", false, false, 0},       {"1.#INF", false, false, 0},    {"nan", false, false, 0},
+      {"-inf", false, false, 0},      {"1e39", false, false, 0},      {"99999999999", true, false, 1e11f},
+      {"12abc", false, false, 0},     {"\"3\"", false, false, 0},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.valor);
+    LeerBDL b = sobre(std::string("$ x\n\"O\" = SPACE\n   K = ") + c.valor + "\n   ..\n");
+    LeerBDL o(b, "SPACE", "\"O\"");
+    float r = -5;
+    int e = -5;
+    if (c.real) {
+      EXPECT_EQ(o.LeeReal("K", r), 0);
+      EXPECT_FLOAT_EQ(r, c.comoReal);
+    } else {
+      const FinEjecucion f = fin([&] { o.LeeReal("K", r); });
+      EXPECT_EQ(f.codigo, 3);
+      EXPECT_NE(f.mensaje.find(std::string("t.inp, l\xEDnea 3, objeto \"O\": K = ") + c.valor), std::string::npos)
+          << f.mensaje;
+    }
+    if (c.entero) {
+      EXPECT_EQ(o.LeeEntero("K", e), 0);
+      EXPECT_EQ(e, static_cast<int>(c.comoReal));
+    } else {
+      EXPECT_EQ(fin([&] { o.LeeEntero("K", e); }).codigo, 3);
+    }
+  }
+  // "&D" keeps the value it had
+  LeerBDL b = sobre("\"O\" = SPACE\n   K = &D\n   L = ( 1, &D, 3 )\n   ..\n");
+  LeerBDL o(b, "SPACE", "\"O\"");
+  float r = 4;
+  EXPECT_EQ(o.LeeReal("K", r), 0);
+  EXPECT_EQ(r, 4.0f);
+  std::vector<float> l;
+  EXPECT_EQ(o.LeeListaRealesDefecto("L", l), 3);
+  EXPECT_EQ(l, (std::vector<float>{1.0f, -1.0f, 3.0f}));
+  EXPECT_EQ(fin([&] { o.LeeListaReales("L", l); }).codigo, 3);
+
+  // Lists and vertices item by item.
+  LeerBDL p = sobre("\"P\" = POLYGON\n   V1 = ( 0, 0 )\n   V2 = ( 4, 1e400 )\n   ..\n");
+  LeerBDL pol(p, "POLYGON", "\"P\"");
+  std::vector<std::array<float, 2>> v;
+  const FinEjecucion f = fin([&] { pol.LeeVertices2D(v, 2); });
+  EXPECT_EQ(f.codigo, 3);
+  EXPECT_NE(f.mensaje.find("V2 = 1e400"), std::string::npos) << f.mensaje;
+}
+
+// ".." ends an object only outside quoted values; a line end closes a stray quote.
+TEST(LeerBDL, ObjetoTerminaEnPuntosFueraDeComillas) {
+  LeerBDL b = sobre(
+      "\"Casa... reforma\" = SYSTEM-CONDITIONS\n   NOTA = \"ver .. luego\"\n   MAX-HEAT-RATE = 5\n   ..\n"
+      "\"S\" = SPACE\n   NOMBRE = \"sin cerrar\n   X = 1 ..\n   Y = 2\n");
+  LeerBDL s(b, "SYSTEM-CONDITIONS", "\"Casa... reforma\"");
+  ASSERT_NE(s.DameTexto(), nullptr);
+  float v = 0;
+  EXPECT_EQ(s.LeeReal("MAX-HEAT-RATE", v), 0);
+  EXPECT_EQ(v, 5.0f);
+  LeerBDL e(b, "SPACE", "\"S\"");
+  EXPECT_EQ(e.LeeReal("X ", v), 0);
+  EXPECT_EQ(e.LeeReal("Y ", v), -1) << "the object ended at the '..' after X";
 }
 
 TEST(LeerBDL, CrlfSeLeeComoLf) {

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "SalidasPrueba.h"
 #include "TerminaMotor.h"
 
@@ -51,6 +53,19 @@ TEST(Resultados, AMultipliedSpaceHasNoTemperatureColumn) {
   }
   EXPECT_EQ(lee(dir / "t.txt"), kBanner + "\r\nTemperatura real de cada zona" + kBanner +
                                     "\r\n20.000000, 18.000000, \r\n21.000000, 19.500000, ");
+}
+
+// A result that is not a number stops the run before its block reaches the file.
+TEST(Resultados, ANonFiniteResultIsNeverWritten) {
+  const fs::path dir = fs::path(SUITE_TEST_WORK) / "Resultados";
+  fs::create_directories(dir);
+  for (const float malo : {std::numeric_limits<float>::quiet_NaN(), -std::numeric_limits<float>::infinity()}) {
+    const float fila[3] = {1.0f, malo, 3.0f};
+    const float* filas[1] = {fila};
+    Resultados r((dir / "nf.txt").string());
+    EXPECT_TERMINA(r.EscribeTabla("Tabla", filas, 1, 3), 3, "Resultado no finito (nan o inf)");
+    EXPECT_EQ(lee(dir / "nf.txt"), "");
+  }
 }
 
 TEST(Resultados, AFileThatCannotBeCreatedEndsTheRun) {

@@ -4,6 +4,7 @@
 #include <fstream>
 #include <string>
 
+#include "core/Texto1252.h"
 #include "engine/Global2.h"
 #include "engine/Tablas.h"
 #include "platform/Ficheros.h"
@@ -161,11 +162,17 @@ TEST_F(TablasTest, SitesOutsideTheReferenceLongitudes) {
 
 TEST_F(TablasTest, MissingObjectsEndTheRun) {
   const std::string sinSur = escribe("sinsur.dat", objeto("Z1", "ZONA") + orientaciones("Z1", false));
-  EXPECT_EQ(fin("Z1", sinSur), "No se encuentra: SUR-Z1");
-  EXPECT_EQ(fin("Z9", sinSur), "No se encuentra: Z9");
-  EXPECT_EQ(fin("Z1", std::string(SUITE_TEST_WORK) + "/no-existe.dat"), "No se encuentra: Z1");
+  const std::string noExiste = std::string(SUITE_TEST_WORK) + "/no-existe.dat";
+  const auto falta = [](const std::string& fichero, const std::string& que, const std::string& nombre,
+                        const std::string& tipo) {
+    return texto1252::desdeUtf8("Las tablas de límites " + fichero + " no tienen " + que + " \"" + nombre +
+                                "\" (ningún objeto \"" + nombre + "\" = " + tipo + ")");
+  };
+  EXPECT_EQ(fin("Z1", sinSur), falta(sinSur, "la orientación", "SUR-Z1", "ORIENTACION"));
+  EXPECT_EQ(fin("Z9", sinSur), falta(sinSur, "la zona climática", "Z9", "ZONA"));
+  EXPECT_EQ(fin("Z1", noExiste), falta(noExiste, "la zona climática", "Z1", "ZONA"));
   // An orientation object is not the zone.
-  EXPECT_EQ(fin("NORTE-Z1", sinSur), "No se encuentra: NORTE-Z1");
+  EXPECT_EQ(fin("NORTE-Z1", sinSur), falta(sinSur, "la zona climática", "NORTE-Z1", "ZONA"));
 }
 
 TEST_F(TablasTest, ShippedTablesReadForEveryZone) {

@@ -131,7 +131,7 @@ TEST(Ventana, DescripcionIncompletaTerminaLaEjecucion) {
   } casos[] = {
       {kVidrio, "", "No se encuentra: \"V1\""},
       {kVidrio + ventana("   WIDTH = 1\r\n   HEIGHT = 1\r\n"), "", "Ventana mal definida, falta clave GLASS-TYPE"},
-      {ventana(base), "", "No se encuentra: \"G1\""},
+      {ventana(base), "", "objeto \"V1\": GLASS-TYPE = \"G1\": no hay ningún vidrio (GLASS-TYPE) con ese nombre"},
       {"\"G1\" = GLASS-TYPE\r\n   GLASS-CONDUCTANCE = 3\r\n   ..\r\n" + ventana(base), "",
        "GLASS-TYPE mal definido, falta clave obligatoria TYPE"},
       {"\"G1\" = GLASS-TYPE\r\n   TYPE = X\r\n   GLASS-CONDUCTANCE = 3\r\n   ..\r\n" + ventana(base), "",

@@ -76,7 +76,7 @@ TEST(Zembra, InstalledRunOfABuildingWithoutConditionedSpacesStops) {
   std::ofstream(prog / "lib" / "Tablas.dat") << "$ tablas\r\n" << "\"D3\" = ZONA\r\n   ..\r\n\"NORTE-D3\" = ORIENTACION\r\n   ..\r\n\"ESTE/OESTE-D3\" = ORIENTACION\r\n   ..\r\n"
               "\"SURESTE/SUROESTE-D3\" = ORIENTACION\r\n   ..\r\n\"SUR-D3\" = ORIENTACION\r\n   ..\r\n";
   std::ofstream(prog / "lib" / "BDCatalogo.bdc") << "$ catalogo\n";
-  std::ofstream(prog / "datos" / "NewBDL.inp") << "$ prueba\nNUM-HORAS = 24\n";
+  std::ofstream(prog / "datos" / "NewBDL.inp") << "$ prueba\nNUM-HORAS = 24\n$      Fin del Fichero de Datos\n";
 
   const std::string argumentos = "NewBDL.inp zonaD3.met D3 newbdl.res Tablas.dat";
   for (const std::string plataforma : {"", "offscreen"}) {

@@ -16,6 +16,14 @@ using motor::LeerBDL;
 
 namespace {
 
+template <typename F>
+void intenta(F&& f) {
+  try {
+    f();
+  } catch (const motor::FinEjecucion&) {
+  }
+}
+
 void consulta(const LeerBDL& l, const std::vector<std::string>& claves) {
   for (const std::string& c : claves) {
     int e = 0;
@@ -23,26 +31,25 @@ void consulta(const LeerBDL& l, const std::vector<std::string>& claves) {
     std::string s;
     std::vector<float> reales, p, q;
     std::vector<std::string> cadenas;
-    l.LeeEntero(c, e);
-    l.LeeReal(c, f);
+    // A value that is no number ends the run (FinEjecucion): each read is tried alone,
+    // so the ones after it are still reached.
+    intenta([&] { l.LeeEntero(c, e); });
+    intenta([&] { l.LeeReal(c, f); });
     l.LeeCadena(c, s);
-    l.LeeListaReales(c, reales);
-    l.LeeListaRealesDefecto(c, reales);
+    intenta([&] { l.LeeListaReales(c, reales); });
+    intenta([&] { l.LeeListaRealesDefecto(c, reales); });
     l.LeeListaCadenas(c, cadenas);
     l.CuentaCadenasLista(c);
     l.CuentaValoresLista(c);
-    l.LeeLado(c, 3, p, q);
-    try {
-      l.LeeValoresSchedule(c, 24, reales);
-    } catch (const motor::FinEjecucion&) {
-    }
+    intenta([&] { l.LeeLado(c, 3, p, q); });
+    intenta([&] { l.LeeValoresSchedule(c, 24, reales); });
   }
   const int n = l.CuentaVertices();
   std::vector<std::array<float, 3>> v3;
   std::vector<std::array<float, 2>> v2;
-  l.LeeVertices(v3, n < 0 ? 0 : n % 64);
-  l.LeeVertices2D(v2, n < 0 ? 0 : n % 64);
-  l.LeeVertices(v3, 4);
+  intenta([&] { l.LeeVertices(v3, n < 0 ? 0 : n % 64); });
+  intenta([&] { l.LeeVertices2D(v2, n < 0 ? 0 : n % 64); });
+  intenta([&] { l.LeeVertices(v3, 4); });
 }
 
 void recorre(const std::string& ruta, const std::string& bytes) {

@@ -19,8 +19,15 @@ void consulta(const LeerBDL& l, const std::vector<std::string>& claves) {
     std::string s;
     std::vector<double> reales;
     std::vector<std::string> cadenas;
-    l.LeeEntero(c, e);
-    l.LeeReal(c, d);
+    // A value that is no number ends the run: each read is tried alone.
+    try {
+      l.LeeEntero(c, e);
+    } catch (const refgen::FinEjecucion&) {
+    }
+    try {
+      l.LeeReal(c, d);
+    } catch (const refgen::FinEjecucion&) {
+    }
     l.LeeCadena(c, s);
     try {
       l.LeeListaReales(c, 24, reales);

@@ -4,6 +4,7 @@
 
 #include "PruebaRefgen.h"
 #include "refgen/EdificioReferencia.h"
+#include "refgen/Global2.h"
 #include "refgen/Progreso.h"
 
 using refgen::EdificioReferencia;
@@ -27,7 +28,7 @@ std::string genera(const std::string& descripcion, const std::vector<Elem>& elem
                    const std::string& tablas = "", Barra* barra = nullptr) {
   const std::string entrada = prueba::escribe("datos/proyecto.inp2", descripcion);
   const std::string tabla = prueba::escribe("res/NewBDLO.tbl", prueba::tabla(elementos, espacios));
-  const std::string t = prueba::escribe("lib/Tablas.dat", tablas.empty() ? "$\r\n" : tablas);
+  const std::string t = prueba::escribe("lib/Tablas.dat", tablas.empty() ? "$\r\n\"C3\" = ZONA\r\n  ..\r\n" : tablas);
   {
     EdificioReferencia e(entrada, tabla, prueba::ruta("datos/newBDL.REF"), prueba::ruta("res/newBDL.pro"), "C3");
     e.EscribeMetodoPrescriptivo("C3", t);
@@ -141,6 +142,21 @@ TEST(RefgenEscrituraReferencia, WallConstructionsAndInsulation) {
                      "  DENSITY = 15\r\n  SPECIFIC-HEAT = 1800\r\n  ..\r\n"),
             std::string::npos);
   EXPECT_NE(ref.find("  DENSITY = 1250\r\n"), std::string::npos);  // SoleraREF
+}
+
+// A wall limit of 0 asks for insulation of infinite thickness: the reference is never
+// written with it.
+TEST(RefgenEscrituraReferencia, ANonFiniteValueIsNeverWritten) {
+  const std::string tablas =
+      "$\r\n\"NORTE-C3\" = ORIENTACION\r\n  Transmitancia-media-muros = 0\r\n  ..\r\n\"C3\" = ZONA\r\n  ..\r\n";
+  try {
+    genera(kCabecera, {{"\"M\"", 10, 1, 1, 0, 0, 0, 90, 0, -1, 0}}, {{"\"S1\"", 1, 10, 1}}, tablas);
+    ADD_FAILURE() << "the reference was written";
+  } catch (const refgen::FinEjecucion& f) {
+    EXPECT_EQ(f.codigo, 3);
+    EXPECT_NE(f.mensaje.find("Valor no finito (nan o inf)"), std::string::npos) << f.mensaje;
+  }
+  EXPECT_EQ(prueba::lee(prueba::ruta("datos/newBDL.REF")).find("inf"), std::string::npos);
 }
 
 TEST(RefgenEscrituraReferencia, WindowResizing) {

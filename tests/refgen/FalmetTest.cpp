@@ -127,11 +127,11 @@ TEST(Falmet, ClimateFileGivesTheZone) {
   EXPECT_NE(pro.find("ZONA-CLIMATICA = clima\r\n"), std::string::npos);
   EXPECT_NE(pro.find("TRANSMITANCIA-MEDIA-CUBIERTA = 0.38\r\n"), std::string::npos) << pro;  // zone D1
 
-  // Capital letters are no climate file: the token is the zone code, of no zone.
+  // Capital letters are no climate file: the token is the zone code, of no zone, and
+  // the tables have no limits for it.
   const Salida mayusculas = falmet(d, "newBDL.inp2 NewBDLO.tbl newBDL.REF clima.MET 'Tablas(Plox).dat'");
-  EXPECT_EQ(mayusculas.codigo, 0) << mayusculas.error;
-  EXPECT_NE(prueba::lee((d / "resultados/newBDL.pro").string()).find("TRANSMITANCIA-MEDIA-CUBIERTA = 0.5\r\n"),
-            std::string::npos);
+  EXPECT_EQ(mayusculas.codigo, 3) << mayusculas.error;
+  EXPECT_NE(mayusculas.error.find("no tienen la zona climática \"clima.MET\""), std::string::npos) << mayusculas.error;
 }
 
 TEST(Falmet, BadInputsStopTheRun) {
@@ -144,7 +144,7 @@ TEST(Falmet, BadInputsStopTheRun) {
   EXPECT_EQ(prueba::lee((d / "temporal/Error.log").string()), "Uno de los Schedules esta mal definido\r\n");
 
   const fs::path sin = instalacion("sinParametros");
-  prueba::escribe("sinParametros/datos/newBDL.inp2", "\"S\" = SPACE\r\n  ..\r\n");
+  prueba::escribe("sinParametros/datos/newBDL.inp2", "\"S\" = SPACE\r\n  ..\r\n$      Fin del Fichero de Datos\r\n");
   const Salida p = falmet(sin, kOrden);
   EXPECT_EQ(p.codigo, 3);
   EXPECT_NE(prueba::lee((sin / "temporal/Error.log").string())

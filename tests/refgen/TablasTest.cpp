@@ -1,12 +1,13 @@
 #include <gtest/gtest.h>
 
 #include "PruebaRefgen.h"
+#include "refgen/Global2.h"
 #include "refgen/Tablas.h"
 
 using refgen::Tablas;
 
-TEST(RefgenTablas, ZoneWithoutObjectsTakesEveryDefault) {
-  const Tablas t("C3", prueba::escribe("vacia.dat", "$ nada\n"));
+TEST(RefgenTablas, ZoneObjectWithoutKeysTakesEveryDefault) {
+  const Tablas t("C3", prueba::escribe("vacia.dat", "$ nada\n\"C3\" = ZONA\n  ..\n"));
   for (int s = 0; s < Tablas::kSectores; ++s) {
     EXPECT_DOUBLE_EQ(t.TransmitanciaMuros(s), 0.94);
     EXPECT_EQ(t.PorcentajeHuecosMaximo(s), 100);
@@ -22,6 +23,20 @@ TEST(RefgenTablas, ZoneWithoutObjectsTakesEveryDefault) {
   EXPECT_DOUBLE_EQ(t.MultiplicadorInercia(), 1);
   const double ttl[] = {0.6, 0.45, 0.45, 0.15, -0.15, 0.4, 0.7, 0.15};
   for (int i = 0; i < Tablas::kPuentes; ++i) EXPECT_DOUBLE_EQ(t.TTL(i), ttl[i]) << Tablas::ClaveTTL(i);
+}
+
+// Tables that do not hold the zone give no limits: the run stops, naming the file.
+TEST(RefgenTablas, ZoneTheTablesDoNotHoldEndsTheRun) {
+  const std::string f = prueba::escribe("otra.dat", "$\n\"C3\" = ZONA\n  ..\n\"NORTE-C4\" = ORIENTACION\n  ..\n");
+  for (const char* zona : {"C4", "3", "Q7"}) {
+    try {
+      const Tablas t(zona, f);
+      ADD_FAILURE() << zona << " was taken";
+    } catch (const refgen::FinEjecucion& e) {
+      EXPECT_EQ(e.codigo, 3);
+      EXPECT_NE(e.mensaje.find(f + " no tienen la zona clim\xE1tica \"" + zona + "\""), std::string::npos) << e.mensaje;
+    }
+  }
 }
 
 TEST(RefgenTablas, ChainedDefaultsListsAndSetDefault) {

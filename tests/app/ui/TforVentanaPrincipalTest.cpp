@@ -231,3 +231,28 @@ TEST_F(ProgramaEjecutableTest, InstalacionIntactaArrancaYTermina) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(VentanaPrincipalTest, GrabarDiscosAbreLaVentanaDeCopia) {
+  instala(4, 0);
+  TforVentanaPrincipal v;
+  ASSERT_TRUE(v.FormCreate());
+  v.show();
+  v.Programa().nombreProyecto = "Casa";
+  v.PonHabilitado("btnGrabarDiscos", true);  // enabled with the results
+  QString titulo;
+  cuandoAparezcaModal([&titulo](QWidget* w) {
+    titulo = w->windowTitle();
+    captura(w, "copia-administrativa");
+    auto* cancelar = w->findChild<QPushButton*>("btnCancelar");
+    ASSERT_NE(cancelar, nullptr);
+    cancelar->click();
+  });
+  v.Boton("btnGrabarDiscos")->click();
+  EXPECT_EQ(titulo, "Proceso de copia");
+  EXPECT_FALSE(v.Boton("btnGrabarDiscos")->isChecked());
+  EXPECT_FALSE(std::filesystem::exists(dir_ + "documentos/Casa.CLC"));
+}
+
+}  // namespace

@@ -1,0 +1,592 @@
+// The project reader of the main window and what it calls first: the condition
+// libraries, the catalogue reconciliation and the window title; the capacities-file test.
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <system_error>
+
+#include "app/ProgramaPrincipal.h"
+#include "app/Subsistemas.h"
+#include "app/VentanaPrograma.h"
+#include "core/Cambios.h"
+#include "core/Contenedor.h"
+#include "core/Defectos.h"
+#include "core/Directorios.h"
+#include "core/FicheroLog.h"
+#include "core/Idioma.h"
+#include "core/LeerBDL.h"
+#include "core/Version.h"
+#include "library/GestorBD.h"
+#include "library/bdAcristalamientos.h"
+#include "library/bdMateriales.h"
+#include "model/Edificio.h"
+#include "model/Espacio.h"
+#include "model/Muro.h"
+#include "model/MuroCubierta.h"
+#include "model/ParedContactoTerreno.h"
+#include "model/ParedExterior.h"
+#include "model/ParedInterior.h"
+#include "model/ParedTrombe.h"
+#include "model/Planta.h"
+#include "model/Ventana.h"
+#include "model/bdBuildingShades.h"
+#include "model/bdLineas.h"
+#include "model/bdPlanos.h"
+#include "model/bdPoligonos.h"
+#include "model/bdSombras.h"
+#include "platform/Mensajes.h"
+#include "schedules/bdCondicionOperacion.h"
+#include "schedules/bdDescripcionCondicion.h"
+#include "schedules/bdHorariosAnuales.h"
+#include "schedules/bdHorariosDiarios.h"
+#include "schedules/bdHorariosSemanales.h"
+
+namespace {
+
+constexpr unsigned char kEstandar = 0;
+constexpr unsigned char kPrograma = 3;
+constexpr int kTipoPlano = 32;
+const char* const kInformacion = "Informaci\xC3\xB3n";
+
+std::string formatea(const char* patron, const std::string& ruta) {
+  const int n = std::snprintf(nullptr, 0, patron, ruta.c_str());
+  std::string s(static_cast<size_t>(n) + 1, '\0');
+  std::snprintf(s.data(), s.size(), patron, ruta.c_str());
+  s.resize(static_cast<size_t>(n));
+  return s;
+}
+
+void informa(const std::string& texto) { mensajes::muestra(texto, kInformacion, mensajes::Icono::Informacion); }
+
+bool legible(const std::string& ruta) {
+  std::error_code ec;
+  if (ruta.empty() || std::filesystem::is_directory(ruta, ec)) return false;
+  std::ifstream f(ruta, std::ios::binary);
+  return f.good();
+}
+
+std::string entreComillas(const std::string& nombre) { return "\"" + nombre + "\""; }
+
+// Where the object just taken by LeeSiguienteObjeto begins (its opening quote).
+size_t comienzoObjeto(const LeerBDL& lector) {
+  const size_t palabra = lector.DamePosicion() - 1;
+  if (palabra < 5) return 0;
+  const size_t cierre = palabra - 4;
+  const size_t apertura = lector.Texto().rfind('"', cierre - 1);
+  return apertura == LeerBDL::npos ? 0 : apertura;
+}
+
+// The block of the object just taken. Blocks are looked up by name, which finds the first
+// object of that name; a second object of the same name is read at its own place instead,
+// so its data are not replaced by the first one's.
+LeerBDL bloqueDelObjeto(const LeerBDL& lector, size_t comienzo, const std::string& palabra,
+                        const std::string& nombre, bool& encontrado) {
+  const std::string buscado = entreComillas(nombre);
+  size_t primero = 0, fin = 0;
+  if (!lector.DameBloqueObjeto(palabra, buscado, primero, fin) || primero == comienzo)
+    return LeerBDL::LeerBDLBloqueConDefectos(lector, palabra, buscado, encontrado);
+  const LeerBDL resto = LeerBDL::DesdeTexto(lector.Texto().substr(comienzo));
+  return LeerBDL::LeerBDLBloqueConDefectos(resto, palabra, buscado, encontrado);
+}
+
+// The same for a wall's element block: its end, as an offset of the whole text.
+size_t finElemento(const LeerBDL& lector, size_t comienzo, const std::string& palabra, const std::string& nombre) {
+  const std::string buscado = entreComillas(nombre);
+  size_t inicio = 0, fin = LeerBDL::npos;
+  if (lector.DameBloqueObjeto(palabra, buscado, inicio, fin) && inicio == comienzo) {
+    lector.DameBloqueElemento(palabra, buscado, inicio, fin);
+    return fin;
+  }
+  const LeerBDL resto = LeerBDL::DesdeTexto(lector.Texto().substr(comienzo));
+  if (!resto.DameBloqueElemento(palabra, buscado, inicio, fin) || fin == LeerBDL::npos) return LeerBDL::npos;
+  return comienzo + fin;
+}
+
+// The end of the object's range (the next object of its keyword), as an offset.
+size_t finRango(const LeerBDL& lector, size_t comienzo, const std::string& palabra, const std::string& nombre) {
+  const std::string buscado = entreComillas(nombre);
+  size_t inicio = 0, fin = LeerBDL::npos;
+  if (lector.DameBloqueObjeto(palabra, buscado, inicio, fin) && inicio == comienzo) return fin;
+  const LeerBDL resto = LeerBDL::DesdeTexto(lector.Texto().substr(comienzo));
+  if (!resto.DameBloqueObjeto(palabra, buscado, inicio, fin) || fin == LeerBDL::npos) return LeerBDL::npos;
+  return comienzo + fin;
+}
+
+// The child that the container made under a name (perhaps another one) and its name.
+ObjetoBase* creaHijo(ObjetoBase* padre, const std::string& nombre, int tipo) {
+  auto* c = dynamic_cast<Contenedor*>(padre);
+  if (!c) return nullptr;
+  const std::string dado = c->CreaHijoConNombre(nombre, tipo, false);
+  if (dado.empty()) return nullptr;
+  // The container's own subtree holds it; a name taken elsewhere in the subtree is not it.
+  for (int i = c->NumeroHijos() - 1; i >= 0; --i)
+    if (c->DameHijo(i)->nombre == dado) return c->DameHijo(i);
+  return nullptr;
+}
+
+void avisaRenombrado(int tipo, const std::string& leido, const std::string& dado) {
+  if (leido != dado) FicheroLog::DameInstancia()->AnadeError(tipo, leido + " se ha cargado como " + dado + ".");
+}
+
+void avisaNoCargado(int tipo, const std::string& nombre) {
+  FicheroLog::DameInstancia()->AnadeError(tipo, nombre + " no se ha podido cargar.");
+}
+
+std::string propiedad(ObjetoBase* o, const std::string& nombre) {
+  std::string v;
+  o->DamePropiedad(nombre, v);
+  return v;
+}
+
+struct TipoMuro {
+  const char* palabra;
+  int tipo;
+  const char* tabla;  // the parent's table word of its windows' rows; null: no windows
+};
+const TipoMuro kTiposMuro[] = {{"EXTERIOR-WALL", ParedExterior::kTipo, "MUROEXTERIOR"},
+                               {"TROMBE-WALL", ParedTrombe::kTipo, "MUROTROMBE"},
+                               {"INTERIOR-WALL", ParedInterior::kTipo, "MUROINTERIOR"},
+                               {"UNDERGROUND-WALL", ParedContactoTerreno::kTipo, nullptr},
+                               {"ROOF", MuroCubierta::kTipo, "CUBIERTA"}};
+
+}  // namespace
+
+// ---------------------------------------------------------------- title
+
+void ProgramaPrincipal::PonTitulo(const std::string& fichero) {
+  const size_t barra = fichero.find_last_of("/\\");
+  std::string nombre = barra == std::string::npos ? fichero : fichero.substr(barra + 1);
+  const size_t punto = nombre.rfind('.');
+  if (punto != std::string::npos) nombre.erase(punto);
+  // The caption holds the application title, perhaps followed by " - " and a project.
+  std::string titulo = ventana_.DameTitulo();
+  const size_t guion = titulo.find(" - ");
+  if (guion != std::string::npos) titulo.erase(guion);
+  ventana_.PonTitulo(nombre.empty() ? titulo : titulo + " - " + nombre);
+  nombreProyecto = nombre;
+  nombreObjeto = nombre + "O";
+  nombreReferencia = nombre + "R";
+}
+
+// ---------------------------------------------------------------- condition libraries
+
+void ProgramaPrincipal::CargaLibreriasCondiciones() {
+  std::string ruta;
+  switch (Idioma::DameInstancia()->DameIdioma()) {
+    case Idioma::Espanol:
+      ruta = Directorios::DameInstancia()->DameRutaLibreria("COF.LIB");
+      break;
+    case Idioma::Regional:
+      ruta = Directorios::DameInstancia()->DameRutaLibreria("CONDCL.LIB");
+      break;
+    default:
+      break;
+  }
+  std::error_code ec;
+  if (ruta.empty() || !std::filesystem::exists(ruta, ec)) {
+    informa(formatea("El fichero %s no existe.\n", ruta));
+    return;
+  }
+  if (!legible(ruta)) {
+    informa(formatea("No se puede abrir el fichero: %s.\n", ruta));
+    return;
+  }
+  LeerBDL lector(ruta);
+  lector.Rebobina();
+  bdHorariosSemanales::DameInstancia(kEstandar)->LeeBDL(lector);
+  lector.Rebobina();
+  bdHorariosDiarios::DameInstancia(kEstandar)->LeeBDL(lector);
+  horariosAnuales = bdHorariosAnuales::DameInstancia(kEstandar);
+  horariosAnuales->LeeBDL(lector);
+  bdHorariosSemanales* semanales = bdHorariosSemanales::DameInstancia(kEstandar);
+  semanales->Vacia();
+  semanales->LiberaInstancia();
+  bdHorariosDiarios* diarios = bdHorariosDiarios::DameInstancia(kEstandar);
+  diarios->Vacia();
+  diarios->LiberaInstancia();
+  horariosSemanales = nullptr;
+  horariosDiarios = nullptr;
+  condiciones = bdCondicionOperacion::DameInstancia(kEstandar);
+  condiciones->LeeBDL(lector);
+}
+
+// ---------------------------------------------------------------- catalogue
+
+void ProgramaPrincipal::CargaCatalogo() {
+  elementosObsoletos.clear();
+  auto catalogo = std::make_unique<GestorBD>("Programa", kEstandar);
+  catalogo->LeeTipoLibreria(Directorios::DameInstancia()->DameRutaLibreria("BDCatalogo.BDC"));
+  if (gestorBD) {
+    if (bdMateriales* materiales = gestorBD->DameMateriales()) {
+      ListaCadenas nombres;
+      materiales->LlenaListaHijos(nombres);
+      bdMateriales* estandar = catalogo->DameMateriales();
+      for (const std::string& n : nombres) {
+        ObjetoBase* m = materiales->BuscaPorNombre(n);
+        if (!m || !m->EsDeLibreria()) continue;
+        if (estandar && estandar->BuscaPorNombre(n)) continue;
+        m->QuitaDeLibreria();
+        elementosObsoletos.push_back(n);
+      }
+    }
+    // Glazings are not compared: every glazing of the project becomes the project's own.
+    if (bdAcristalamientos* vidrios = gestorBD->DameAcristalamientos()) {
+      ListaCadenas nombres;
+      vidrios->LlenaListaHijos(nombres);
+      for (const std::string& n : nombres) {
+        if (ObjetoBase* v = vidrios->BuscaPorNombre(n)) {
+          v->QuitaDeLibreria();
+          elementosObsoletos.push_back(n);
+        }
+      }
+    }
+  }
+  catalogo.reset();
+}
+
+int ProgramaPrincipal::CompruebaFicheroCapacidades(const std::string& ruta) {
+  if (!legible(ruta)) {
+    informa(formatea("No se puede abrir el fichero: %s.\n", ruta));
+    return 0;
+  }
+  LeerBDL lector(ruta);
+  return lector.CuentaObjetos("CAPACIDAD-ADICIONAL") == 0 ? 1 : 2;
+}
+
+// ---------------------------------------------------------------- project reader
+
+bool ProgramaPrincipal::LeeProyecto(const std::string& fichero, bool conBaseDatos) {
+  // The element kinds must be known to the factory before anything is created.
+  Planta::Registra();
+  Espacio::Registra();
+  ParedExterior::Registra();
+  ParedTrombe::Registra();
+  ParedInterior::Registra();
+  ParedContactoTerreno::Registra();
+  MuroCubierta::Registra();
+  Ventana::Registra();
+
+  bool todoCargado = true;
+  BaseDatosSQLite* bd = conBaseDatos ? conexion : nullptr;
+  LectoresProyecto* otros = subsistemas::DameLectoresProyecto();
+  Version* v = Version::DameInstancia();
+  auto bombea = [this] { ventana_.ProcesaMensajes(); };
+  FicheroLog* log = FicheroLog::DameInstancia();
+  ficheroLog = log;
+
+  // 1-4.
+  LimpiaModelo();
+  log->Inicializa();
+  Cambios::DameInstancia()->Inicializa();
+  if (!bdCondicionOperacion::DameInstancia(kEstandar)->DameModificado()) CargaLibreriasCondiciones();
+  if (otros) otros->NuevaDescripcion();
+  PonTitulo(fichero);
+
+  // 5-7.
+  if (!legible(fichero)) {
+    informa(formatea("No se puede abrir el fichero: %s.\n", rutaProyecto));
+    return false;
+  }
+  bombea();
+  if (fichero.size() >= 3) {
+    const std::string copia = fichero.substr(0, fichero.size() - 3) + "BAK";
+    std::error_code ec;
+    // An older backup is never overwritten; a failed copy is not reported.
+    if (!std::filesystem::exists(copia, ec))
+      std::filesystem::copy_file(fichero, copia, std::filesystem::copy_options::none, ec);
+  }
+  bombea();
+  auto lector = std::make_unique<LeerBDL>(fichero);
+  lectorActual = lector.get();
+  LeerBDL& l = *lector;
+
+  // 8. Change flags.
+  bombea();
+  Cambios::DameInstancia()->LeeBDL(l);
+
+  // 9. Defaults.
+  Defectos* def = Defectos::DameInstancia();
+  defectos = def;
+  if (l.CuentaObjetos("DEFECTOS") > 0) {
+    l.Rebobina();
+    std::string nombre;
+    l.LeeSiguienteObjeto("DEFECTOS", nombre);
+    bool ok = false;
+    LeerBDL bloque = LeerBDL::LeerBDLBloqueConDefectos(l, "DEFECTOS", entreComillas(nombre), ok);
+    if (!ok) {
+      log->AnadeError(def->DameTipo(), "Los valores por defecto estan mal.");
+      todoCargado = false;
+    } else {
+      def->LeeBDL(bloque);
+      if (bd) def->InsertaSQL(*bd, 0);
+    }
+  }
+
+  // 10. Construction database, catalogue, thermal-bridge definitions.
+  bombea();
+  if (gestorBD) {
+    gestorBD->LeeBDL(l);
+    if (bd) gestorBD->InsertaSQL(*bd, 0);
+  }
+  CargaCatalogo();
+  CargaPuentes();
+  if (otros) otros->RellenaPuentes();
+
+  // 11. Work plane.
+  bombea();
+  if (l.CuentaObjetos("WORK-SPACE") > 0) {
+    l.Rebobina();
+    std::string nombre;
+    l.LeeSiguienteObjeto("WORK-SPACE", nombre);
+    bool ok = false;
+    LeerBDL bloque = LeerBDL::LeerBDLBloqueConDefectos(l, "WORK-SPACE", entreComillas(nombre), ok);
+    if (!ok)
+      todoCargado = false;
+    else if (otros)
+      otros->LeeEspacioTrabajo(bloque);
+  }
+
+  // 12-13. Description, shades and lines.
+  bombea();
+  if (otros) otros->LeeDescripcion(l);
+  bdSombras::DameInstancia()->LeeBDL(l);
+  bombea();
+  bdLineas::DameInstancia()->LeeBDL(l);
+  bombea();
+  bdBuildingShades::DameLista()->LeeBDL(l);
+  bombea();
+
+  // 14. Background plans.
+  {
+    const int n = l.CuentaObjetos("PLANE");
+    l.Rebobina();
+    bdPlanos* planos = bdPlanos::DameInstancia();
+    for (int i = 0; i < n; ++i) {
+      std::string nombre;
+      if (!l.LeeSiguienteObjeto("PLANE ", nombre)) break;
+      ObjetoBase* plano = creaHijo(planos, nombre, kTipoPlano);
+      const std::string dado = plano ? plano->nombre : nombre;
+      bool ok = false;
+      LeerBDL bloque = LeerBDL::LeerBDLBloqueConDefectos(l, "PLANE ", entreComillas(dado), ok);
+      if (!ok) {
+        avisaNoCargado(kTipoPlano, nombre);
+        break;
+      }
+      if (!plano) continue;
+      plano->LeeBDL(bloque);
+      if (v->DameVersion() == Version::CapacidadesAdicionales) {
+        plano->Borra3D();
+        float z = 0;
+        plano->DamePropiedad("Z", z);
+        if (z < 0 && otros) otros->PonZEspacioTrabajo(z);
+      }
+    }
+  }
+
+  // 15. Plan polygons.
+  bombea();
+  bdPoligonos::DameInstancia()->LeeBDL(l);
+
+  // 16. The project's schedules.
+  unsigned char e = v->DameVersion();
+  if (e == Version::Hovnar || e == Version::Preprocesador) {
+    l.Rebobina();
+    bdHorariosSemanales* semanales = bdHorariosSemanales::DameInstancia(kPrograma);
+    semanales->LeeBDL(l);
+    if (bd) semanales->InsertaSQL(*bd, 0);
+    l.Rebobina();
+    bdHorariosDiarios* diarios = bdHorariosDiarios::DameInstancia(kPrograma);
+    diarios->LeeBDL(l);
+    if (bd) diarios->InsertaSQL(*bd, 0);
+    horariosAnualesPrograma = bdHorariosAnuales::DameInstancia(kPrograma);
+    horariosAnualesPrograma->LeeBDL(l);
+    if (bd) horariosAnualesPrograma->InsertaSQL(*bd, 0);
+    semanales->Vacia();
+    semanales->LiberaInstancia();
+    diarios->Vacia();
+    diarios->LiberaInstancia();
+    horariosSemanalesPrograma = nullptr;
+    horariosDiariosPrograma = nullptr;
+  }
+
+  // 17-19. Building, project conditions, locality.
+  bombea();
+  edificio = Edificio::DameInstancia("Edificio");
+  l.Rebobina();
+  {
+    std::string nombre;
+    if (l.LeeSiguienteObjeto("BUILD-PARAMETERS", nombre)) {
+      bool ok = false;
+      LeerBDL bloque = LeerBDL::LeerBDLBloqueConDefectos(l, "BUILD-PARAMETERS", entreComillas(nombre), ok);
+      if (ok) {
+        edificio->LeeBDL(bloque);
+        if (bd) edificio->InsertaSQL(*bd, 0);
+      }
+    }
+  }
+  condicionesPrograma = bdCondicionOperacion::DameInstancia(kPrograma);
+  if (v->DameVersion() == Version::Hovnar) condicionesPrograma->LeeBDL(l, propiedad(edificio, "SpaceCondition"));
+  if (otros) otros->PonLocalidadDescripcion(propiedad(edificio, "Localidad"));
+
+  // 20. Floors, spaces, walls and windows.
+  bombea();
+  const int plantas = l.CuentaObjetos("FLOOR");
+  l.Rebobina();
+  for (int ip = 0; ip < plantas; ++ip) {
+    std::string nombrePlanta;
+    if (!l.LeeSiguienteObjeto("FLOOR", nombrePlanta)) break;
+    const size_t trasPlanta = l.DamePosicion();
+    const size_t comienzoPlanta = comienzoObjeto(l);
+    ObjetoBase* planta = creaHijo(edificio, nombrePlanta, Planta::kTipo);
+    bool ok = false;
+    LeerBDL bloque = bloqueDelObjeto(l, comienzoPlanta, "FLOOR", nombrePlanta, ok);
+    if (!planta || !ok) {
+      avisaNoCargado(Planta::kTipo, nombrePlanta);
+      todoCargado = false;
+      break;
+    }
+    avisaRenombrado(Planta::kTipo, nombrePlanta, planta->nombre);
+    planta->LeeBDL(bloque);
+    if (auto* p = dynamic_cast<Planta*>(planta)) p->Dibuja3D();
+    const std::int64_t idPlanta = bd ? planta->InsertaSQL(*bd, 0) : 0;
+
+    bombea();
+    const size_t finPlanta = finRango(l, comienzoPlanta, "FLOOR", nombrePlanta);
+    const int espacios = l.CuentaObjetosEnRango(comienzoPlanta, finPlanta, "SPACE ");
+    l.PonPosicion(comienzoPlanta);
+    for (int ie = 0; ie < espacios; ++ie) {
+      std::string nombreEspacio;
+      if (!l.LeeSiguienteObjeto("SPACE ", nombreEspacio)) break;
+      const size_t trasEspacio = l.DamePosicion();
+      const size_t comienzoEspacio = comienzoObjeto(l);
+      ObjetoBase* espacio = creaHijo(planta, nombreEspacio, Espacio::kTipo);
+      bool okEspacio = false;
+      LeerBDL bloqueEspacio = bloqueDelObjeto(l, comienzoEspacio, "SPACE ", nombreEspacio, okEspacio);
+      if (!espacio || !okEspacio) {
+        avisaNoCargado(Espacio::kTipo, nombreEspacio);
+        todoCargado = false;
+        break;
+      }
+      avisaRenombrado(Espacio::kTipo, nombreEspacio, espacio->nombre);
+      espacio->LeeBDL(bloqueEspacio);
+      if (auto* es = dynamic_cast<Espacio*>(espacio)) es->Dibuja3D();
+      const std::int64_t idEspacio = bd ? espacio->InsertaSQL(*bd, idPlanta) : 0;
+      if (v->DameVersion() == Version::Hovnar) {
+        const std::string sistema = propiedad(espacio, "SistemaCondiciones");
+        condicionesPrograma->LeeBDL(l, sistema);
+        if (ObjetoBase* c = condicionesPrograma->BuscaPorNombre(sistema))
+          c->PonPropiedad("Tipo espacio", propiedad(espacio, "TipoEspacio"));
+        espacio->PonPropiedad("Condicion", sistema);
+        l.PonPosicion(trasEspacio);
+      }
+
+      bombea();
+      const size_t finEspacio = finRango(l, comienzoEspacio, "SPACE ", nombreEspacio);
+      for (const TipoMuro& t : kTiposMuro) {
+        const std::string palabra = t.palabra;
+        const std::string palabraBloque = palabra + " ";
+        const int muros = l.CuentaObjetosEnRango(comienzoEspacio, finEspacio, palabra);
+        l.PonPosicion(comienzoEspacio);
+        for (int im = 0; im < muros; ++im) {
+          std::string nombreMuro;
+          if (!l.LeeSiguienteObjeto(palabra, nombreMuro)) break;
+          const size_t trasMuro = l.DamePosicion();
+          const size_t comienzoMuro = comienzoObjeto(l);
+          ObjetoBase* muro = creaHijo(espacio, nombreMuro, t.tipo);
+          bool okMuro = false;
+          LeerBDL bloqueMuro = bloqueDelObjeto(l, comienzoMuro, palabraBloque, nombreMuro, okMuro);
+          if (!muro || !okMuro) {
+            avisaNoCargado(t.tipo, nombreMuro);
+            todoCargado = false;
+            break;
+          }
+          avisaRenombrado(t.tipo, nombreMuro, muro->nombre);
+          muro->LeeBDL(bloqueMuro);
+          if (auto* m = dynamic_cast<Muro*>(muro)) {
+            m->CalculaGeometria();
+            if (t.tipo == MuroCubierta::kTipo) m->ElEspacio = espacio->nombre;
+          }
+          const std::int64_t idMuro = bd ? muro->InsertaSQL(*bd, idEspacio) : 0;
+
+          if (t.tabla) {
+            bombea();
+            const size_t finBloque = finElemento(l, comienzoMuro, palabra, nombreMuro);
+            size_t finVentanas = finBloque;
+            if (finEspacio != LeerBDL::npos && (finBloque == LeerBDL::npos || finEspacio < finBloque))
+              finVentanas = finEspacio;
+            const int ventanas = l.CuentaObjetosEnRango(comienzoMuro, finVentanas, "WINDOW");
+            l.PonPosicion(comienzoMuro);
+            for (int iv = 0; iv < ventanas; ++iv) {
+              std::string nombreVentana;
+              if (!l.LeeSiguienteObjeto("WINDOW ", nombreVentana)) break;
+              const size_t comienzoVentana = comienzoObjeto(l);
+              ObjetoBase* ventana = creaHijo(muro, nombreVentana, Ventana::kTipo);
+              bool okVentana = false;
+              LeerBDL bloqueVentana = bloqueDelObjeto(l, comienzoVentana, "WINDOW ", nombreVentana, okVentana);
+              if (!ventana || !okVentana) {
+                avisaNoCargado(Ventana::kTipo, nombreVentana);
+                todoCargado = false;
+                break;
+              }
+              avisaRenombrado(Ventana::kTipo, nombreVentana, ventana->nombre);
+              ventana->LeeBDL(bloqueVentana);
+              if (auto* w = dynamic_cast<Ventana*>(ventana)) w->CalculaGeometria();
+              if (bd) ventana->InsertaSQL2(*bd, idMuro, t.tabla);
+            }
+          }
+          l.PonPosicion(trasMuro);
+        }
+      }
+      l.PonPosicion(trasEspacio);
+    }
+    l.PonPosicion(trasPlanta);
+  }
+
+  // 21-22. Thermal bridges.
+  bombea();
+  l.Rebobina();
+  if (otros) {
+    otros->AsignaZonaPuentes(propiedad(edificio, "Zona"));
+    otros->RellenaPuentes();
+    otros->LeePuentesTermicos(l, bd);
+  }
+  l.Rebobina();
+
+  // 23. By edition.
+  e = v->DameVersion();
+  if (e == Version::Hovnar) {
+    const int n = l.CuentaObjetos("SPC-UNION ");
+    agrupacionesPendientes.clear();
+    l.Rebobina();
+    for (int i = 0; i < n; ++i) {
+      std::string nombre;
+      if (!l.LeeSiguienteObjeto("SPC-UNION ", nombre)) break;
+      bool ok = false;
+      LeerBDL bloque = LeerBDL::LeerBDLBloqueConDefectos(l, "SPC-UNION ", entreComillas(nombre), ok);
+      if (!ok) {
+        todoCargado = false;
+        break;
+      }
+      if (otros) otros->LeeAgrupacion(nombre, bloque);
+      agrupacionesPendientes.push_back(nombre);
+    }
+    bombea();
+    descripcionesCondicion = bdDescripcionCondicion::DameInstancia();
+    descripcionesCondicion->LeeBDL(l);
+    condicionesPrograma->Fusiona(bdCondicionOperacion::DameInstancia(kEstandar));
+    horariosAnualesPrograma = bdHorariosAnuales::DameInstancia(kPrograma);
+    horariosAnualesPrograma->AnadeDesde(bdHorariosAnuales::DameInstancia(kEstandar));
+    if (otros) otros->RellenaArbolHorarios();
+  } else if (e == Version::Brimsel || e == Version::CapacidadesAdicionales || e == Version::Preprocesador) {
+    CargaHorariosProyecto(l);
+    if (otros) otros->LeeCapacidades(l, bd);
+  }
+
+  // 24.
+  bombea();
+  lectorActual = nullptr;
+  lector.reset();
+  if (Editor3D* editor = subsistemas::DameEditor3D()) editor->VistaPlanta();
+  return todoCargado;
+}

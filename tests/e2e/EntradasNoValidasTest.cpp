@@ -1,0 +1,324 @@
+// Bad input through the real programs. Each case damages one input of a run that is
+// otherwise sound (the bundled example for the engine, the generator's small reference
+// fixture for the generator) and expects the program to stop: a non-zero exit, a
+// message that names the file and the fault, and no results or reference building.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <sstream>
+#include <string>
+#include <sys/wait.h>
+#include <vector>
+
+#ifdef ZEMBRA_EXE
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string lee(const fs::path& p) {
+  std::ifstream f(p, std::ios::binary);
+  std::stringstream s;
+  s << f.rdbuf();
+  return s.str();
+}
+
+void escribe(const fs::path& p, const std::string& t) { std::ofstream(p, std::ios::binary | std::ios::trunc) << t; }
+
+// The inputs of one run, as bytes.
+struct Entradas {
+  std::string descripcion;  // the engine's NewBDL.inp or the generator's newBDL.inp2
+  std::string tablas;       // Tablas(Plox).dat
+  std::string defectos;     // defectos.inp
+  std::string zona = "D3";
+};
+
+// The first occurrence of de becomes a; the fixture must still hold de, so that a
+// change to the example cannot quietly turn a case into a sound run.
+void cambia(std::string& t, const std::string& de, const std::string& a) {
+  const size_t p = t.find(de);
+  ASSERT_NE(p, std::string::npos) << "the fixture no longer holds: " << de;
+  t.replace(p, de.size(), a);
+}
+
+// The text up to, not including, the first occurrence of hasta.
+void corta(std::string& t, const std::string& hasta) {
+  const size_t p = t.find(hasta);
+  ASSERT_NE(p, std::string::npos) << "the fixture no longer holds: " << hasta;
+  t.resize(p);
+}
+
+struct Caso {
+  const char* nombre;
+  std::function<void(Entradas&)> dano;
+  std::vector<std::string> mensaje;  // every piece must be in the program's standard error
+};
+
+struct Salida {
+  int codigo;
+  std::string error;
+};
+
+Salida ejecuta(const fs::path& carpeta, const std::string& exe, const std::string& argumentos) {
+  const fs::path err = carpeta / "stderr.txt";
+  const std::string orden = "cd '" + carpeta.string() + "' && env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM '" +
+                            exe + "' \"" + argumentos + "\" 2> '" + err.string() + "' > /dev/null";
+  const int estado = std::system(orden.c_str());
+  return {WIFEXITED(estado) ? WEXITSTATUS(estado) : -1, lee(err)};
+}
+
+// Files the run left in a folder with something in them.
+std::vector<std::string> conContenido(const fs::path& carpeta) {
+  std::vector<std::string> v;
+  for (const auto& e : fs::directory_iterator(carpeta))
+    if (e.is_regular_file() && fs::file_size(e.path()) > 0) v.push_back(e.path().filename().string());
+  return v;
+}
+
+// The scratch installation of run-example.sh: data/ with the limit tables and the
+// defaults in the library folder, the engine beside it.
+class EntradasNoValidas : public ::testing::Test {
+ protected:
+  static fs::path inst() { return fs::path(SUITE_TEST_WORK) / "instalacion"; }
+
+  void SetUp() override {
+    fs::remove_all(inst());
+    fs::create_directories(inst());
+    fs::copy(SUITE_DATA_DIR, inst(), fs::copy_options::recursive);
+    for (const char* d : {"datos", "resultados", "temporal"}) fs::create_directories(inst() / d);
+    fs::copy_file(ZEMBRA_EXE, inst() / "Zembra");
+    fs::permissions(inst() / "Zembra", fs::perms::owner_all, fs::perm_options::add);
+    tablas_ = lee(fs::path(SUITE_DATA_DIR) / "Tablas(Plox).dat");
+    defectos_ = lee(fs::path(SUITE_DATA_DIR) / "defectos.inp");
+  }
+
+  void limpia() {
+    for (const char* d : {"datos", "resultados", "temporal"}) {
+      fs::remove_all(inst() / d);
+      fs::create_directories(inst() / d);
+    }
+  }
+
+  void pon(const Entradas& e, const char* descripcion) {
+    limpia();
+    escribe(inst() / "datos" / descripcion, e.descripcion);
+    escribe(inst() / "librerias" / "Tablas(Plox).dat", e.tablas);
+    escribe(inst() / "librerias" / "defectos.inp", e.defectos);
+  }
+
+  void compruebaParada(const Caso& c, const Salida& s) {
+    SCOPED_TRACE(c.nombre);
+    EXPECT_NE(s.codigo, 0) << s.error;
+    for (const std::string& m : c.mensaje) EXPECT_NE(s.error.find(m), std::string::npos) << m << "\n" << s.error;
+    EXPECT_EQ(s.error.find("Error inesperado"), std::string::npos) << s.error;
+  }
+
+  // Engine cases on the example's description (NewBDL.inp), climate zone D3.
+  void motor(const std::vector<Caso>& casos) {
+    const std::string ejemplo = lee(fs::path(SUITE_EXAMPLES_DIR) / "vivienda" / "NewBDL.inp");
+    for (const Caso& c : casos) {
+      Entradas e{ejemplo, tablas_, defectos_};
+      c.dano(e);
+      if (::testing::Test::HasFatalFailure()) return;
+      pon(e, "newBDL.inp");
+      const Salida s = ejecuta(inst(), (inst() / "Zembra").string(),
+                               "newBDL.inp zonaD3.bin " + e.zona + " rr Tablas(Plox).dat");
+      compruebaParada(c, s);
+      // Neither the results file nor the report nor the element table holds anything.
+      EXPECT_EQ(conContenido(inst() / "resultados"), std::vector<std::string>{}) << c.nombre;
+    }
+  }
+
+  // Generator cases on its reference fixture (a one-space project and its element table).
+  void generador(const std::vector<Caso>& casos, bool sanoPrimero = true) {
+    const fs::path f = fs::path(SUITE_SOURCE_DIR) / "tests" / "refgen" / "fixtures" / "referencia";
+    const std::string inp2 = lee(f / "proyecto.inp2");
+    std::vector<Caso> todos;
+    // The fixture itself must run: each fault below is then the only cause of a stop.
+    if (sanoPrimero) todos.push_back({"sound fixture", [](Entradas&) {}, {}});
+    todos.insert(todos.end(), casos.begin(), casos.end());
+    for (const Caso& c : todos) {
+      Entradas e{inp2, tablas_, defectos_, "C3"};
+      c.dano(e);
+      if (::testing::Test::HasFatalFailure()) return;
+      pon(e, "newBDL.inp2");
+      fs::copy_file(f / "NewBDLO.tbl", inst() / "resultados" / "NewBDLO.tbl");
+      const Salida s =
+          ejecuta(inst(), FALMET_EXE, "newBDL.inp2 NewBDLO.tbl newBDL.REF " + e.zona + " Tablas(Plox).dat");
+      if (c.mensaje.empty()) {
+        ASSERT_EQ(s.codigo, 0) << s.error;
+        ASSERT_GT(fs::file_size(inst() / "datos" / "newBDL.REF"), 0u);
+        continue;
+      }
+      compruebaParada(c, s);
+      EXPECT_FALSE(fs::exists(inst() / "datos" / "newBDL.REF")) << c.nombre;
+      EXPECT_FALSE(fs::exists(inst() / "resultados" / "newBDL.pro")) << c.nombre;
+    }
+  }
+
+  std::string tablas_, defectos_;
+};
+
+const std::string kSinBanner = "falta la línea final \"$      Fin del Fichero de Datos\"";
+
+}  // namespace
+
+TEST_F(EntradasNoValidas, EngineRefusesNamesThatDoNotResolve) {
+  motor({
+      {"heating schedule that does not exist",
+       [](Entradas& e) { cambia(e.descripcion, "HEATING-SCHEDULE   = \"Siempre encendido\"",
+                                "HEATING-SCHEDULE   = \"Siempre encendid\""); },
+       {"newBDL.inp, línea 1133, objeto \"Residencial\": HEATING-SCHEDULE = \"Siempre encendid\"",
+        "no hay ningún horario anual"}},
+      {"people schedule that does not exist",
+       [](Entradas& e) { cambia(e.descripcion, "\"Residencial ocupacion\"\r\n    PEOPLE-HG-LAT",
+                                "\"Residencial ocupacio\"\r\n    PEOPLE-HG-LAT"); },
+       {"newBDL.inp, línea 1100", "PEOPLE-SCHEDULE = \"Residencial ocupacio\"", "no hay ningún horario anual"}},
+      // Before, the object ended at the ".." of the note and the misspelt name after it
+      // was never looked at.
+      {"quoted '..' before a misspelt schedule",
+       [](Entradas& e) {
+         cambia(e.descripcion, "    NAME               = \"Residencial\"\r\n    ZONAL-ZONE-METHOD",
+                "    NAME               = \"Casa... reforma\"\r\n    ZONAL-ZONE-METHOD");
+         cambia(e.descripcion, "HEATING-SCHEDULE   = \"Siempre encendido\"", "HEATING-SCHEDULE   = \"Nada\"");
+       },
+       {"línea 1133", "HEATING-SCHEDULE = \"Nada\"", "no hay ningún horario anual"}},
+      {"construction that does not exist",
+       [](Entradas& e) { cambia(e.descripcion, "CONSTRUCTION  = \"F02 Fachada SATE sobre ladrillo\"",
+                                "CONSTRUCTION  = \"F02 Fachada\""); },
+       {"newBDL.inp, línea 471, objeto \"P01_E01_MS\": CONSTRUCTION = \"F02 Fachada\"",
+        "no hay ninguna construcción"}},
+      {"glazing that does not exist",
+       [](Entradas& e) { cambia(e.descripcion, "GLASS-TYPE     = \"Doble bajo emisivo 4-16-4 argon\"",
+                                "GLASS-TYPE     = \"Doble\""); },
+       {"newBDL.inp, línea 486, objeto \"P01_E01_VS\": GLASS-TYPE = \"Doble\"", "no hay ningún vidrio"}},
+      {"space conditions that do not exist",
+       [](Entradas& e) { cambia(e.descripcion, "SPACE-CONDITIONS  = \"Residencial\"",
+                                "SPACE-CONDITIONS  = \"Residencia\""); },
+       {"No se encuentra SPACE-CONDITIONS en zona: \"P01_E01\"", "newBDL.inp, línea 459",
+        "SPACE-CONDITIONS = \"Residencia\""}},
+  });
+}
+
+TEST_F(EntradasNoValidas, EngineRefusesDamagedFiles) {
+  motor({
+      {"description cut inside its schedules",
+       [](Entradas& e) { corta(e.descripcion, "WEEK-SCHEDULES = ( \"HA4_HS0_SS_\""); },
+       {"newBDL.inp", "el objeto \"Residencial refrigeracion\" = SCHEDULE-PD de la línea 1341 no se cierra con \"..\""}},
+      {"description cut between two objects",
+       [](Entradas& e) {
+         corta(e.descripcion, "\"Residencial refrigeracion\" = SCHEDULE-PD");
+         e.descripcion.resize(e.descripcion.rfind("..") + 2);
+         e.descripcion += "\r\n";
+       },
+       {"newBDL.inp", kSinBanner}},
+      {"empty description", [](Entradas& e) { e.descripcion.clear(); }, {"newBDL.inp", "está vacío"}},
+      {"UTF-16 description",
+       [](Entradas& e) {
+         std::string u = "\xFF\xFE";
+         for (char c : e.descripcion.substr(0, 2000)) (u += c) += '\0';
+         e.descripcion = u;
+       },
+       {"newBDL.inp", "UTF-16"}},
+      {"garbage description",
+       [](Entradas& e) {
+         e.descripcion.clear();
+         for (int i = 0; i < 4096; ++i) e.descripcion += static_cast<char>((i * 7919 + 13) % 256);
+       },
+       {"newBDL.inp", "no es un fichero de texto"}},
+      {"empty defaults file", [](Entradas& e) { e.defectos.clear(); }, {"defectos.inp", "está vacío"}},
+      {"defaults file of comments only", [](Entradas& e) { e.defectos = "$ nada\r\n$ mas\r\n"; },
+       {"defectos.inp", "no tiene ningún valor"}},
+      {"empty limit tables", [](Entradas& e) { e.tablas.clear(); }, {"Tablas(Plox).dat", "está vacío"}},
+      {"garbage limit tables", [](Entradas& e) { e.tablas = std::string("\x01\x02garbage\x00\x7f", 12); },
+       {"Tablas(Plox).dat", "no es un fichero de texto"}},
+      {"limit tables without the zone", [](Entradas& e) { cambia(e.tablas, "\"D3\" = ZONA", "\"D9\" = ZONA"); },
+       {"Tablas(Plox).dat", "no tienen la zona climática \"D3\""}},
+      {"unknown climate zone", [](Entradas& e) { e.zona = "Q7"; }, {"Tablas(Plox).dat", "Q7"}},
+  });
+}
+
+TEST_F(EntradasNoValidas, EngineReadsNumbersWholeAndInRange) {
+  // Each replaces one value of the example; the message names the line of that value.
+  struct Valor {
+    const char* nombre;
+    const char* de;
+    const char* a;
+    const char* mensaje;
+  };
+  const Valor valores[] = {
+      {"temperature nan", "TEMPERATURE        = 22.5", "TEMPERATURE        = nan",
+       "línea 1099, objeto \"Residencial\": TEMPERATURE = nan: se esperaba un número real finito"},
+      {"temperature out of band", "TEMPERATURE        = 22.5", "TEMPERATURE        = 250",
+       "TEMPERATURE = 250: la temperatura va de -60 a 100"},
+      {"air changes nan", "AIR-CHANGES/HR        =           0.63", "AIR-CHANGES/HR        =           nan",
+       "AIR-CHANGES/HR = nan: se esperaba un número real finito"},
+      {"air changes with a comma", "AIR-CHANGES/HR        =           0.63", "AIR-CHANGES/HR        =  0,63",
+       "AIR-CHANGES/HR = 0,63: se esperaba un número real finito (con punto decimal)"},
+      {"conductivity 1e-8", "CONDUCTIVITY      =            1.3", "CONDUCTIVITY      =           1e-8",
+       "línea 105, objeto \"Mortero de cemento\": CONDUCTIVITY = 1e-8: la conductividad va de 0.001 a 1000"},
+      {"conductivity 1e38", "CONDUCTIVITY      =            1.3", "CONDUCTIVITY      =           1e38",
+       "CONDUCTIVITY = 1e38: la conductividad va de 0.001 a 1000"},
+      {"conductivity -1.3", "CONDUCTIVITY      =            1.3", "CONDUCTIVITY      =           -1.3",
+       "CONDUCTIVITY = -1.3: la conductividad va de 0.001 a 1000"},
+      {"conductivity 2.5.5", "CONDUCTIVITY      =            1.3", "CONDUCTIVITY      =          2.5.5",
+       "CONDUCTIVITY = 2.5.5: se esperaba un número real finito"},
+      {"conductivity 1.#INF", "CONDUCTIVITY      =            1.3", "CONDUCTIVITY      =          1.#INF",
+       "CONDUCTIVITY = 1.#INF: se esperaba un número real finito"},
+      {"density 1e30", "DENSITY           =           1900", "DENSITY           =           1e30",
+       "DENSITY = 1e30: la densidad va de más de 0 a 25000"},
+      {"window 1e30 wide", "WIDTH          =              2", "WIDTH          =           1e30",
+       "objeto \"P01_E01_VS\": WIDTH = 1e30: el ancho de una ventana va de más de 0 a 1000 m"},
+      {"window inf wide", "WIDTH          =              2", "WIDTH          =            inf",
+       "objeto \"P01_E01_VS\": WIDTH = inf: se esperaba un número real finito"},
+      {"negative window width", "WIDTH          =              2", "WIDTH          =             -2",
+       "WIDTH = -2: el ancho de una ventana va de más de 0 a 1000 m"},
+      {"window 100 m wide on a 4 m wall", "WIDTH          =              2", "WIDTH          =            100",
+       "newBDL.inp, línea 470) ocupan 150 m2, más que el propio muro (12 m2)"},
+      {"multiplier that overflows", "MULTIPLIER        = 1\r\n            MULTIPLIED",
+       "MULTIPLIER        = 99999999999\r\n            MULTIPLIED", "MULTIPLIER = 99999999999"},
+      {"multiplier -1", "MULTIPLIER        = 1\r\n            MULTIPLIED", "MULTIPLIER        = -1\r\n            MULTIPLIED",
+       "MULTIPLIER = -1: el multiplicador va de 1 a 100000"},
+      {"multiplier 0", "MULTIPLIER        = 1\r\n            MULTIPLIED", "MULTIPLIER        = 0\r\n            MULTIPLIED",
+       "MULTIPLIER = 0: el multiplicador va de 1 a 100000"},
+  };
+  std::vector<Caso> casos;
+  for (const Valor& v : valores)
+    casos.push_back({v.nombre, [v](Entradas& e) { cambia(e.descripcion, v.de, v.a); }, {"newBDL.inp", v.mensaje}});
+  motor(casos);
+}
+
+TEST_F(EntradasNoValidas, GeneratorRefusesWhatItCannotCalculate) {
+  generador({
+      {"input cut short",
+       [](Entradas& e) { e.descripcion.resize(e.descripcion.find("Fin del Fichero de Datos") - 30); },
+       {"newBDL.inp2", kSinBanner}},
+      {"empty input", [](Entradas& e) { e.descripcion.clear(); }, {"newBDL.inp2", "está vacío"}},
+      {"unknown climate zone", [](Entradas& e) { e.zona = "Q7"; },
+       {"Tablas(Plox).dat", "no tienen la zona climática \"Q7\""}},
+      {"limit tables without the zone", [](Entradas& e) { cambia(e.tablas, "\"C3\" = ZONA", "\"C9\" = ZONA"); },
+       {"Tablas(Plox).dat", "no tienen la zona climática \"C3\""}},
+      {"empty limit tables", [](Entradas& e) { e.tablas.clear(); }, {"Tablas(Plox).dat", "está vacío"}},
+      {"truncated limit tables",
+       [](Entradas& e) { e.tablas.resize(e.tablas.find("\"NORTE-C3\" = ORIENTACION") + 80); },
+       {"Tablas(Plox).dat", "no se cierra con \"..\""}},
+      {"garbage limit tables", [](Entradas& e) { e.tablas = std::string("\x01\x02garbage\x00\x7f", 12); },
+       {"Tablas(Plox).dat", "no es un fichero de texto"}},
+      {"limit with trailing text",
+       [](Entradas& e) {
+         const size_t z = e.tablas.find("\"C3\" = ZONA");
+         ASSERT_NE(z, std::string::npos);
+         const size_t v = e.tablas.find("Transmitancia-media-cubierta = ", z);
+         ASSERT_NE(v, std::string::npos);
+         e.tablas.replace(v, 35, "Transmitancia-media-cubierta = 0.4x");
+       },
+       {"Tablas(Plox).dat, línea", "objeto \"C3\"", "Transmitancia-media-cubierta = 0.4x",
+        "se esperaba un número real finito"}},
+      {"empty defaults file", [](Entradas& e) { e.defectos.clear(); }, {"defectos.inp", "está vacío"}},
+  });
+}
+
+#endif
