@@ -114,6 +114,18 @@ class ProgramaPrincipal {
   void CargaResultadosReferenciaTarvo();
   void CalculaCalificacion(const std::string& nombre);
   ResultadosTarvo* DameResultadosTarvo() const { return resultadosTarvo_.get(); }
+
+  // ---- Building descriptions (ProgramaPrincipalBDL.cpp).
+  // The whole project as one description: the engine's input when the path is the data
+  // directory's "NewBDL.inp", the project file otherwise. The edition code chooses the
+  // edition lines and sections; the stamp follows the running program's edition. The
+  // file is written whole or not at all: false, after a message, when it could not be.
+  bool EscribeBDL(const std::string& ruta, unsigned char edicion);
+  // The generator's input NewBDL.inp2: the engine-input form with the generator's
+  // header, building shades given as rectangles only, no wall pairing, the schedules
+  // before the conditions and no additional capacities.
+  bool EscribeBDL2(const std::string& ruta, unsigned char edicion);
+
   // ---- Project reading (ProgramaPrincipalProyecto.cpp).
   // The caption and nombreProyecto, nombreObjeto and nombreReferencia from a project
   // file name (the part between its last separator and its last dot).
@@ -184,6 +196,7 @@ class ProgramaPrincipal {
   bool CorreReferencia(const std::string& zona, const std::string& tablas, bool regional);
   void CreaResultados();
   void EstadoResultados(bool leidos);
+  bool EscribeDescripcion(const std::string& ruta, unsigned char edicion, bool generador);
   std::string tituloAplicacion() const;
 
   VentanaPrograma& ventana_;

@@ -10,6 +10,7 @@ ComandosProyecto* comandos = nullptr;
 ListasCapacidades* capacidades = nullptr;
 VentanaRequerimientos* requerimientos = nullptr;
 FabricaResultados* fabricaResultados = nullptr;
+BloquesDescripcion* bloques = nullptr;
 LectoresProyecto* lectores = nullptr;
 }  // namespace
 
@@ -21,6 +22,8 @@ ComandosProyecto* DameComandosProyecto() { return comandos; }
 void PonComandosProyecto(ComandosProyecto* c) { comandos = c; }
 ListasCapacidades* DameListasCapacidades() { return capacidades; }
 void PonListasCapacidades(ListasCapacidades* l) { capacidades = l; }
+BloquesDescripcion* DameBloquesDescripcion() { return bloques; }
+void PonBloquesDescripcion(BloquesDescripcion* b) { bloques = b; }
 LectoresProyecto* DameLectoresProyecto() { return lectores; }
 void PonLectoresProyecto(LectoresProyecto* l) { lectores = l; }
 

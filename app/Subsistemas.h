@@ -4,6 +4,7 @@
 // Until then the accessor gives null and the command that needs it says that it is not
 // available yet.
 #include <memory>
+#include <iosfwd>
 #include <string>
 #include <vector>
 
@@ -63,6 +64,26 @@ class ListasCapacidades {
   virtual void VaciaListas() = 0;
   // Empties the capacity manager and releases the special-wall and ventilation lists.
   virtual void VaciaAlCerrar() = 0;
+  // Removes the capacities generated from special walls (the walls generate them again
+  // while they write).
+  virtual void VaciaListaCapa() = 0;
+  // The capacity database, then the special walls, then the ventilation elements, each
+  // list its blocks.
+  virtual void EscribeCapacidades(std::ostream& salida) = 0;
+};
+
+// Blocks of a building description that objects of subsystems built elsewhere write:
+// the project description, the 3D view's work plane, the building's thermal-bridge set
+// and the space groups of the results tree.
+class BloquesDescripcion {
+ public:
+  virtual ~BloquesDescripcion() = default;
+  virtual void EscribeDescripcion(std::ostream& salida) = 0;     // DESCRIPTION
+  virtual void EscribeEspacioTrabajo(std::ostream& salida) = 0;  // WORK-SPACE
+  // The thermal-bridge editor's values copied into the set, then its THERMAL-BRIDGE objects.
+  virtual void EscribePuentesTermicos(std::ostream& salida) = 0;
+  // The SPC-UNION block of every group hung under the node "Agrupaciones".
+  virtual void EscribeAgrupaciones(std::ostream& salida) = 0;
 };
 
 // The minimum-requirements window: the "CUMPLE" / "NO CUMPLE" lines of the run log
@@ -161,6 +182,8 @@ ComandosProyecto* DameComandosProyecto();
 void PonComandosProyecto(ComandosProyecto* comandos);
 ListasCapacidades* DameListasCapacidades();
 void PonListasCapacidades(ListasCapacidades* listas);
+BloquesDescripcion* DameBloquesDescripcion();
+void PonBloquesDescripcion(BloquesDescripcion* bloques);
 LectoresProyecto* DameLectoresProyecto();
 void PonLectoresProyecto(LectoresProyecto* lectores);
 

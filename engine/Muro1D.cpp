@@ -592,6 +592,23 @@ void Muro1D::ajustaSeries(const ReglasSeries& reglas) {
   std::copy(sY.begin(), sY.end(), Y.begin());
   std::copy(sZ.begin(), sZ.end(), Z.begin());
   std::copy(sD.begin(), sD.end(), D.begin());
+  // The series are kept in single precision: with slow poles (a ground layer) the
+  // denominator sums to a few millionths, below the rounding of the larger terms, and the
+  // rounded series lose their steady gain. The last term of each numerator takes up
+  // what the rounding moved.
+  double sumaD = 0.0;
+  for (int k = 0; k < nD; ++k) sumaD += D[k];
+  auto recupera = [&](std::vector<float>& s, int cuenta, bool propia) {
+    if (cuenta <= 0 || !(U > 0.0f) || !(sumaD > 0.0)) return;
+    double suma = propia ? -static_cast<double>(s[0]) : s[0];
+    for (int k = 1; k < cuenta; ++k) suma += s[k];
+    const double falta = static_cast<double>(U) * sumaD - suma;
+    const int k = cuenta - 1;
+    s[k] = static_cast<float>(k == 0 && propia ? s[k] - falta : s[k] + falta);
+  };
+  recupera(X, nX, true);
+  recupera(Y, nY, false);
+  recupera(Z, nZ, true);
   if (reglas.intercambiaDirecto && esDirecto()) std::swap(Y, Z);
 }
 

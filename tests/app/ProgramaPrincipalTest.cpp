@@ -408,6 +408,8 @@ class VentilacionDoble : public Contenedor, public ListasCapacidades {
   Contenedor* DameVentilacion() override { return this; }
   void VaciaListas() override {}
   void VaciaAlCerrar() override { ++vaciadas; }
+  void VaciaListaCapa() override {}
+  void EscribeCapacidades(std::ostream&) override {}
 };
 
 TEST_F(ProgramaTest, HorariosDeVentilacionDelProyecto) {

@@ -374,3 +374,41 @@ TEST_F(Terreno, UnitResponseWithTheOutsideFaceWithoutFilms) {
   for (int j = 0; j < kHoras; ++j) ASSERT_NEAR(s1[j], 0.0f, 1e-4) << j;
   EXPECT_LT(s2[1], 0.0f);  // into the wall first
 }
+
+// A wall at one uniform temperature passes no heat, and across a steady difference it
+// passes U times it: the stored series keep their steady gain even when the ground's
+// slow poles make the denominator's sum tiny.
+TEST_F(Terreno, StoredSeriesKeepTheSteadyGain) {
+  for (const char* nombre : {"SOLERA", "SOLERA-DOS", "SOLERA-SD", "SOTANO", "ENTERRADO"}) {
+    SCOPED_TRACE(nombre);
+    auto s = crea(nombre);
+    const int n = s->numeroTerminos;
+    double sx = -s->X[0], sy = 0.0, sz = -s->Z[0], sd = 0.0;
+    for (int k = 0; k < n; ++k) {
+      sy += s->Y[k];
+      sd += s->D[k];
+      if (k > 0) {
+        sx += s->X[k];
+        sz += s->Z[k];
+      }
+    }
+    ASSERT_GT(sd, 0.0);
+    EXPECT_NEAR(sx / sd, s->U, 1e-3 * s->U);
+    EXPECT_NEAR(sy / sd, s->U, 1e-3 * s->U);
+    EXPECT_NEAR(sz / sd, s->U, 1e-3 * s->U);
+
+    s->IniciaHistoria(20.0f, 0.0f);
+    s->ActualizaHistoria(20.0f, 20.0f);
+    EXPECT_NEAR(s->historiaQA[0], 0.0f, 1e-3f);
+    EXPECT_NEAR(s->historiaQB[0], 0.0f, 1e-3f);
+    // Steady 5 / 20 C on the faces, fluxes at U (tA - tB) as the history starts.
+    const float q = s->U * (5.0f - 20.0f);
+    s->historiaA.assign(n, 5.0f);
+    s->historiaB.assign(n, 20.0f);
+    s->historiaQA.assign(n, -q);
+    s->historiaQB.assign(n, q);
+    s->ActualizaHistoria(5.0f, 20.0f);
+    EXPECT_NEAR(s->historiaQB[0], q, 1e-3f * std::fabs(q) + 1e-3f);
+    EXPECT_NEAR(s->historiaQA[0], -q, 1e-3f * std::fabs(q) + 1e-3f);
+  }
+}

@@ -1,0 +1,254 @@
+// The whole project as one building-description file: the project file the user saves,
+// the engine's input NewBDL.inp and the generator's input NewBDL.inp2. The objects write
+// their own blocks; here only the skeleton, the order of the sections and the form.
+#include <algorithm>
+#include <sstream>
+#include <string>
+
+#include "app/HorariosTemporada.h"
+#include "app/ProgramaPrincipal.h"
+#include "app/Subsistemas.h"
+#include "core/Cambios.h"
+#include "core/Defectos.h"
+#include "core/Directorios.h"
+#include "core/FicheroLog.h"
+#include "core/Texto1252.h"
+#include "core/Version.h"
+#include "core/inspectorCTE.h"
+#include "library/GestorBD.h"
+#include "model/BuildingShade.h"
+#include "model/Edificio.h"
+#include "model/Espacio.h"
+#include "model/MuroCubierta.h"
+#include "model/bdBuildingShades.h"
+#include "model/bdLineas.h"
+#include "model/bdPlanos.h"
+#include "model/bdPoligonos.h"
+#include "model/bdSombras.h"
+#include "platform/Ficheros.h"
+#include "platform/Mensajes.h"
+#include "schedules/bdCondicionOperacion.h"
+#include "schedules/bdDescripcionCondicion.h"
+#include "schedules/bdHorariosAnuales.h"
+
+namespace {
+
+const char* const kReglaLarga = "$ ------------------------------------------------------------------\n";
+const char* const kReglaCorta = "$ -----------------------------------\n";
+
+// Which of the three files is written.
+enum class Forma { Proyecto, Motor, Generador };
+
+bool edicionEstandar(unsigned char e) { return e == 0 || e == 4 || e == 8 || e == 9; }
+
+// A heading between short rules followed by a "$" line.
+void cabecera(std::ostream& s, const char* titulo) { s << kReglaCorta << titulo << '\n' << kReglaCorta << "$\n"; }
+
+// A heading between long rules.
+void cabeceraLarga(std::ostream& s, const char* titulo) { s << kReglaLarga << titulo << '\n' << kReglaLarga; }
+
+int ventilaciones() {
+  ListasCapacidades* l = subsistemas::DameListasCapacidades();
+  Contenedor* v = l ? l->DameVentilacion() : nullptr;
+  return v ? v->NumeroHijos() : 0;
+}
+
+void lineasEdicion(std::ostream& s, unsigned char e, Forma forma, Edificio& edificio) {
+  if (forma == Forma::Generador) {
+    if (e == 0 || e == 4 || e == 9) {
+      s << "$ Fichero de entrada de datos Tarvo\n$PROGRAM = Tarvo\n";
+    } else if (e == 1) {
+      s << "$ Fichero de entrada de datos Hovnar\nPROGRAM = HV\n";
+    }
+    return;
+  }
+  switch (e) {
+    case 0:
+    case 4:
+      s << "$PROGRAM = Tarvo\n";
+      break;
+    case 1:
+      s << "$ Fichero de entrada de datos Hovnar\nPROGRAM = HV\n";
+      break;
+    case 8:
+    case 9:
+      if (e == 8)
+        if (ListasCapacidades* l = subsistemas::DameListasCapacidades()) l->VaciaListaCapa();
+      s << "$ Fichero de entrada de datos CAPACIDADES ADICIONALES\n";
+      if (ventilaciones() > 0) {
+        s << "$PROGRAM = AIRFLOW\n";
+        edificio.EscribeDatosViento(s);
+      } else {
+        s << "$PROGRAM = Tarvo\n";
+      }
+      break;
+    default:
+      break;
+  }
+}
+
+// The generator takes only the building shades given as a rectangle.
+void sombrasGenerador(std::ostream& s) {
+  cabecera(s, "$         Sombras exteriores");
+  if (bdSombras::Existe()) {
+    bdSombras* sombras = bdSombras::DameInstancia();
+    for (int i = 0; i < sombras->NumeroHijos(); ++i) sombras->DameHijo(i)->EscribeBDL(s);
+  }
+  cabecera(s, "$         Sombras Del Edificio");
+  if (bdBuildingShades::Existe()) {
+    bdBuildingShades* lista = bdBuildingShades::DameLista();
+    for (int i = 0; i < lista->NumeroHijos(); ++i) {
+      auto* b = dynamic_cast<BuildingShade*>(lista->DameHijo(i));
+      if (b && !b->EsPorDefecto()) b->EscribeBDL(s);
+    }
+  }
+}
+
+void geometria(std::ostream& s, Edificio& edificio, Forma forma, unsigned char e, ListaCadenas& sistemas) {
+  edificio.EscribeBDL(s);
+  for (int p = 0; p < edificio.NumeroHijos(); ++p) {
+    ObjetoBase* planta = edificio.DameHijo(p);
+    planta->EscribeBDL(s);
+    for (int k = 0; k < planta->NumeroHijos(); ++k) {
+      ObjetoBase* espacio = planta->DameHijo(k);
+      if (forma != Forma::Generador)
+        if (auto* real = dynamic_cast<Espacio*>(espacio)) real->EmparejaMurosCoincidentes();
+      int multiplicado = 0;
+      espacio->DamePropiedad("Multiplicado", multiplicado);
+      if (forma != Forma::Proyecto && multiplicado != 0) continue;
+      if (forma == Forma::Proyecto)
+        espacio->EscribeBDLEspacio2(s, e);
+      else
+        espacio->EscribeBDL(s);
+      std::string sistema;
+      espacio->DamePropiedad("SistemaCondiciones", sistema);
+      if (!sistema.empty() && sistema != "Ninguno" &&
+          std::find(sistemas.begin(), sistemas.end(), sistema) == sistemas.end())
+        sistemas.push_back(sistema);
+      for (int m = 0; m < espacio->NumeroHijos(); ++m) {
+        ObjetoBase* muro = espacio->DameHijo(m);
+        auto* cubierta = muro->DameTipo() == MuroCubierta::kTipo ? dynamic_cast<MuroCubierta*>(muro) : nullptr;
+        if (forma != Forma::Proyecto)
+          muro->EscribeBDLCerramiento(s);
+        else if (cubierta)
+          cubierta->EscribeCabeceraCubierta(s);
+        else
+          muro->EscribeBDL(s);
+        for (int v = 0; v < muro->NumeroHijos(); ++v) muro->DameHijo(v)->EscribeBDL(s);
+      }
+    }
+  }
+}
+
+void seccionCondiciones(std::ostream& s, unsigned char e, const ListaCadenas& sistemas) {
+  cabeceraLarga(s, "$  CONDICIONES OPERACIONALES ");
+  if (edicionEstandar(e))
+    bdCondicionOperacion::DameInstancia(0)->EscribeBDLLibreria(s, 0);
+  else if (e == 1 && !sistemas.empty())
+    bdCondicionOperacion::DameInstancia(3)->EscribeBDL(s, 0, sistemas);
+  s << '\n';
+  EscribeHorariosTemporada(s);
+}
+
+void seccionHorarios(std::ostream& s, unsigned char e, Forma forma) {
+  s << kReglaCorta << "$             HORARIOS\n" << kReglaCorta << "$\n";
+  const bool estandar = forma == Forma::Generador ? (e == 0 || e == 4 || e == 9) : edicionEstandar(e);
+  if (estandar)
+    bdHorariosAnuales::DameInstancia(0)->EscribeBDLLibreria(s, false);
+  else if (e == 1)
+    bdHorariosAnuales::DameInstancia(3)->EscribeBDLLibreria(s, false);
+}
+
+}  // namespace
+
+bool ProgramaPrincipal::EscribeDescripcion(const std::string& ruta, unsigned char e, bool generador) {
+  edificio = Edificio::DameInstancia("Edificio");
+  const Forma forma = generador ? Forma::Generador
+                      : ruta == Directorios::DameInstancia()->DameRutaDatos("NewBDL.inp") ? Forma::Motor
+                                                                                           : Forma::Proyecto;
+  FicheroLog::DameInstancia()->Inicializa();
+  BloquesDescripcion* bloques = subsistemas::DameBloquesDescripcion();
+  std::ostringstream s;
+
+  s << kReglaLarga;
+  lineasEdicion(s, e, forma, *edificio);
+  if (Editor3D* editor = subsistemas::DameEditor3D()) editor->AgrupaSolerasContiguas();
+  Cambios::DameInstancia()->EscribeBDL(s);
+  s << kReglaLarga;
+
+  s << "$\n";
+  cabecera(s, "$          Datos Generales");
+  if (bloques) bloques->EscribeDescripcion(s);
+  cabecera(s, "$         Valores por Defecto");
+  Defectos::DameInstancia()->EscribeBDL(s);
+  cabecera(s, "$         Espacio de Trabajo");
+  if (bloques) bloques->EscribeEspacioTrabajo(s);
+
+  s << "\n$\n";
+  cabecera(s, "$      Datos de Base de Datos");
+  if (forma == Forma::Generador) {
+    sombrasGenerador(s);
+  } else {
+    bdSombras::DameInstancia()->Escribe(s);
+    bdBuildingShades::DameLista()->EscribeBDL(s);
+  }
+  bdLineas::DameInstancia()->Escribe(s);
+  bdPlanos::DameInstancia()->EscribeBDL(s);
+  bdPoligonos::DameInstancia()->EscribeBDL(s);
+  if (gestorBD) {
+    if (forma == Forma::Proyecto)
+      gestorBD->EscribeBDL(s);
+    else
+      gestorBD->EscribeBDLCerramiento(s);
+  }
+
+  cabeceraLarga(s, "$ DATOS GEOM\xC9TRICOS ");
+  ListaCadenas sistemas;
+  geometria(s, *edificio, forma, e, sistemas);
+
+  if (e == 1) {
+    cabeceraLarga(s, "$  UNIONES DE ESPACIOS ");
+    if (bloques) bloques->EscribeAgrupaciones(s);
+  }
+
+  if (forma == Forma::Generador) {
+    seccionHorarios(s, e, forma);
+    seccionCondiciones(s, e, sistemas);
+  } else {
+    seccionCondiciones(s, e, sistemas);
+    seccionHorarios(s, e, forma);
+  }
+  cabeceraLarga(s, "$  DESCRIPCI\xD3N DE CONDICIONES");
+  bdDescripcionCondicion::DameInstancia()->EscribeBDL(s);
+  s << '\n' << kReglaCorta << "$          Puentes T\xE9rmicos\n";
+  if (forma != Forma::Generador) s << '\n' << kReglaCorta;
+  if (bloques) bloques->EscribePuentesTermicos(s);
+  if (forma != Forma::Generador && (e == 8 || e == 9)) {
+    if (ListasCapacidades* l = subsistemas::DameListasCapacidades()) l->EscribeCapacidades(s);
+    bdHorariosAnuales::DameInstancia(7)->EscribeBDLLibreria(s, false);
+  }
+  cabeceraLarga(s, "$ Final del fichero ");
+  s << kReglaCorta << "$      Fin del Fichero de Datos\n" << kReglaCorta;
+  s << "$#?\xBF\n";
+
+  std::string texto = texto1252::aCrLf(s.str());
+  // The stamp follows the edition of the running program, not the one written.
+  const unsigned char proceso = Version::DameInstancia()->DameVersion();
+  const bool sella = forma == Forma::Generador ? (proceso == 0 || proceso == 4 || proceso == 9)
+                                               : edicionEstandar(proceso);
+  if (sella) texto += "\r\n$CODE = " + inspectorCTE().CodigoDeTexto(texto);
+  if (!ficheros::escribeFicheroAtomico(ruta, texto)) {
+    mensajes::muestra("No se ha podido escribir el fichero " + texto1252::aUtf8(ruta), "Error",
+                      mensajes::Icono::Error);
+    return false;
+  }
+  return true;
+}
+
+bool ProgramaPrincipal::EscribeBDL(const std::string& ruta, unsigned char edicion) {
+  return EscribeDescripcion(ruta, edicion, false);
+}
+
+bool ProgramaPrincipal::EscribeBDL2(const std::string& ruta, unsigned char edicion) {
+  return EscribeDescripcion(ruta, edicion, true);
+}
