@@ -13,6 +13,7 @@
 #include "app/ProgramaPrincipal.h"
 #include "core/Contenedor.h"
 #include "core/LeerBDL.h"
+#include "core/inspectorCTE.h"
 #include "library/GestorBD.h"
 #include "library/bdAcristalamientos.h"
 #include "library/bdMateriales.h"
@@ -323,3 +324,67 @@ TEST_F(LeeProyectoBaseDatosTest, SinBaseDeDatosNoSeEscribeNada) {
 }
 
 }  // namespace
+
+// ---------------------------------------------------------------- the bundled example
+
+namespace {
+
+class EjemploViviendaTest : public LeeProyectoTest {
+ protected:
+  // Every floor, space, wall and window by name, indented by depth.
+  static void arbol(ObjetoBase* o, int nivel, std::vector<std::string>& lineas) {
+    for (int i = 0; i < o->NumeroHijos(); ++i) {
+      lineas.push_back(std::string(static_cast<size_t>(nivel), ' ') + o->DameHijo(i)->nombre);
+      arbol(o->DameHijo(i), nivel + 1, lineas);
+    }
+  }
+  std::vector<std::string> leeArbol(const std::string& origen, const std::string& copia) {
+    fs::copy_file(origen, dir_ + copia);
+    EXPECT_TRUE(p->LeeProyecto(dir_ + copia, false));
+    std::vector<std::string> lineas;
+    arbol(Edificio::DameInstanciaExistente(), 0, lineas);
+    return lineas;
+  }
+};
+
+const std::string kProyecto = std::string(SUITE_EXAMPLES_DIR) + "/vivienda/vivienda.cte";
+
+TEST_F(EjemploViviendaTest, ElProyectoEsLaMismaCasaQueLaEntradaDelMotor) {
+  arranca();
+  const std::vector<std::string> motor = leeArbol(kVivienda, "motor.inp");
+  const std::vector<std::string> proyecto = leeArbol(kProyecto, "vivienda.cte");
+  EXPECT_EQ(proyecto, motor);
+  auto enNivel = [&](int n) {
+    return std::count_if(proyecto.begin(), proyecto.end(), [&](const std::string& l) {
+      return l.find_first_not_of(' ') == static_cast<size_t>(n);
+    });
+  };
+  EXPECT_EQ(enNivel(0), 2);  // floors
+  EXPECT_EQ(enNivel(1), 7);  // three rooms a floor and the store
+  // Its library, defaults and conditions came with it.
+  EXPECT_NE(p->gestorBD->DameMateriales()->BuscaPorNombre("Mortero de cemento"), nullptr);
+  EXPECT_FALSE(Cambios::DameInstancia()->DameIndicador("Cambios"));
+  for (const auto& e : FicheroLog::DameInstancia()->DameErrores())
+    EXPECT_EQ(e.find("no se ha podido cargar"), std::string::npos) << e;
+}
+
+TEST_F(EjemploViviendaTest, ElSelloDelProyectoEsElDeSusDatos) {
+  inspectorCTE sello;
+  sello.nombreFichero = kProyecto;
+  ASSERT_TRUE(sello.LeeCodigoDescripcion());
+  EXPECT_TRUE(sello.CompruebaCodigoDescripcion());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(EjemploViviendaTest, LeerYVolverAEscribirElProyectoDaElMismoFichero) {
+  arranca();
+  leeArbol(kProyecto, "vivienda.cte");
+  ASSERT_TRUE(p->EscribeBDL(dir_ + "vuelta.cte", 0));
+  EXPECT_EQ(lee(dir_ + "vuelta.cte"), lee(kProyecto));
+}
+
+}  // namespace
+
