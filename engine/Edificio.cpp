@@ -96,7 +96,8 @@ Edificio::Edificio(const std::string& m, const std::string& p, const std::string
   techoEspacio.assign(n, std::string());
   suelosEspacio.assign(n, std::vector<std::string>(kMaxSuelos));
   numeroSuelosEspacio.assign(n, 0);
-  seriesZona.assign(n, std::vector<std::vector<float>>(n + 1, std::vector<float>(size_t(std::max(g.numHoras, 0)))));
+  seriesZona.assign(n, std::vector<std::vector<float>>(n + 1));
+  for (auto& series : seriesZona) series[0].assign(size_t(std::max(g.numHoras, 0)), 0.0f);
   // Relaxed zone temperatures start at 0, so that two runs give the same results.
   temperaturasZona.assign(n, 0.0f);
   confort23Espacio.assign(n, 0.0f);

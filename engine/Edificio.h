@@ -250,7 +250,9 @@ class Edificio {
   std::vector<std::unique_ptr<Domain>> dominiosEspacio;
   std::vector<std::unique_ptr<Zona>> zonas;          // INDIRECTO, MATRICIAL
   std::vector<std::unique_ptr<ZonalZone>> zonasAire;  // DIRECTO
-  // Per space: numeroEspacios + 1 hourly series of the run.
+  // Per space: numeroEspacios + 1 hourly series of the run (outdoor air, then the air
+  // from each space); only the outdoor air and the spaces the zone receives air from
+  // hold hours, the rest stay empty.
   std::vector<std::vector<std::vector<float>>> seriesZona;
   std::vector<float> temperaturasZona;
   // Per space: the zone's hourly load times the space's multiplier, after the loop.
@@ -390,8 +392,9 @@ class Edificio {
 
   // One step of the progress bar.
   void pasoProgreso();
-  // The zone's flow set as the zones take it.
+  // The zone's flow set as the zones take it: null where a series is empty.
   float** caudales(int espacio) { return punterosSeries[size_t(espacio)].data(); }
+  void apuntaSeries();
   // Simulated spaces in index order, those whose zone is not habitable first.
   std::vector<int> ordenSolucion() const;
   void bucleHorario();

@@ -155,11 +155,7 @@ void Edificio::CalculaMatricial() {
   std::vector<int> simulados;
   for (int k = 0; k < numeroEspacios; ++k)
     if (Simulado(k) && zonas[size_t(k)]) simulados.push_back(k);
-  if (punterosSeries.size() != size_t(numeroEspacios)) {
-    punterosSeries.assign(size_t(numeroEspacios), {});
-    for (int k = 0; k < numeroEspacios; ++k)
-      for (auto& serie : seriesZona[size_t(k)]) punterosSeries[size_t(k)].push_back(serie.data());
-  }
+  if (punterosSeries.size() != size_t(numeroEspacios)) apuntaSeries();
   for (int k : simulados) {
     Zona& z = *zonas[size_t(k)];
     pasos.ReservaAcumulados(z);

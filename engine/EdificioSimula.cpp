@@ -78,10 +78,7 @@ void Edificio::Simula(Progreso* barra, const std::string&) {
     if (Simulado(k) && zonas[size_t(k)]) simulados.push_back(k);
   auto zona = [this](int k) -> Zona& { return *zonas[size_t(k)]; };
 
-  // The zones take their flow sets as arrays of series.
-  punterosSeries.assign(size_t(n), {});
-  for (int k = 0; k < n; ++k)
-    for (auto& serie : seriesZona[size_t(k)]) punterosSeries[size_t(k)].push_back(serie.data());
+  apuntaSeries();
   cargasEspacio.assign(size_t(n), std::vector<float>(size_t(horas), 0.0f));
 
   // 1. Progress.
@@ -97,7 +94,14 @@ void Edificio::Simula(Progreso* barra, const std::string&) {
 
   // 3-4.
   for (int k : simulados) pasos.IniciaSuperficies(zona(k));
-  for (int k : simulados) pasos.LeeVentilacionEntreZonas(zona(k), caudales(k));
+  for (int k : simulados) {
+    // Only the air a zone receives gets a series of its own.
+    for (int s : zona(k).OrigenesAire()) {
+      seriesZona[size_t(k)][size_t(s)].assign(size_t(horas), 0.0f);
+      punterosSeries[size_t(k)][size_t(s)] = seriesZona[size_t(k)][size_t(s)].data();
+    }
+    pasos.LeeVentilacionEntreZonas(zona(k), caudales(k));
+  }
 
   // 5-6. The building's air change, the outdoor air and the loads of every hour.
   const float renovaciones = CalculaRenovaciones(seriesZona);
@@ -129,6 +133,13 @@ void Edificio::Simula(Progreso* barra, const std::string&) {
   for (int k : simulados) pasos.EscribeResultados(zona(k));
   pasoProgreso();
   progreso = nullptr;
+}
+
+// The zones take their flow sets as arrays of series.
+void Edificio::apuntaSeries() {
+  punterosSeries.assign(size_t(numeroEspacios), {});
+  for (int k = 0; k < numeroEspacios; ++k)
+    for (auto& serie : seriesZona[size_t(k)]) punterosSeries[size_t(k)].push_back(serie.empty() ? nullptr : serie.data());
 }
 
 void Edificio::bucleHorario() {

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
+#include <memory>
 #include <numeric>
 
 #include "core/NumeroC.h"
@@ -201,9 +203,11 @@ void Excitacion::CalculaFactoresCielo(std::string_view programa) {
   factoresCielo.assign(size_t(ns), 0.0f);
   matricesParche.assign(size_t(ns), Tabla{});
   componentes.assign(size_t(ns), TablasComponentes{});
+  const std::unique_ptr<IndiceRecinto> indice = ns > 0 ? std::make_unique<IndiceRecinto>(*recinto) : nullptr;
   for (int i = 0; i < ns; ++i) {
     Mattrix m;
     m.PonRecinto(recinto);
+    m.PonIndice(indice.get());
     m.CalculaMatriz(nAlt, nAz, i);
     m.TablaSoleada(matricesParche[size_t(i)], nAz, nAlt, i);
     factoresCielo[size_t(i)] = FactorCielo(matricesParche[size_t(i)].data(), nAz, nAlt, i);
@@ -258,8 +262,14 @@ void Excitacion::Calcula() {
   const size_t nv = size_t(nAz) * size_t(nAlt);
   const int horas = int(temperaturaExterior.size());
   matricesDadas.resize(size_t(ns));
-  for (auto& t : tablas) t.assign(size_t(ns), Tabla(size_t(horas), 0.0f));
+  seriesGuardadas.clear();
+  seriesPorHuella.clear();
+  std::array<Tabla, kNumSeries> hora;  // the surface's series, before they are kept
+  for (auto& t : hora) t.assign(size_t(horas), 0.0f);
+  const int ceros = guardaSerie(hora[0]);
+  for (auto& t : tablas) t.assign(size_t(ns), ceros);
   const float rg = def.groundReflectance, FF = factorCieloConstante;
+  std::unique_ptr<IndiceRecinto> indice;  // made when the first matrix is
 
   for (int i = 0; i < ns; ++i) {
     Superficie* s = recinto->DameSuperficie(i);
@@ -267,14 +277,17 @@ void Excitacion::Calcula() {
       std::printf("\nError en recinto Sistema Local");
       continue;
     }
+    for (auto& t : hora) std::fill(t.begin(), t.end(), 0.0f);
     Punto n;
     s->DameNormal(n);
     const bool esVentana = enLista(ventanas, i);
 
     MatricesSuperficie& mm = matricesDadas[size_t(i)];
     if (!mm.dadas) {
+      if (!indice) indice = std::make_unique<IndiceRecinto>(*recinto);
       Mattrix m;
       m.PonRecinto(recinto);
+      m.PonIndice(indice.get());
       m.CalculaMatrizPuntos(nAlt, nAz, i, esVentana ? def.numPunVen : def.numPunMur);
       m.TablaSoleada(mm.superficie, nAz, nAlt, i);
       if (esVentana) {
@@ -315,23 +328,24 @@ void Excitacion::Calcula() {
         }
       }
       const float global = directaActual + difusaActual;
-      auto& T = tablas;
-      const size_t is = size_t(i), it = size_t(t);
-      T[kDirecta][is][it] = directa;
-      T[kDifusa][is][it] = rg * (1.0f - Fs) * global + Fs * difusaActual;
-      T[kAngulo][is][it] = angulo;
-      T[kRadiante][is][it] = Tr;
-      T[kAire][is][it] = aire;
-      T[kHumedad][is][it] = humedadAbsoluta[it];
-      T[kConveccion][is][it] = def.hcExt;
-      T[kRadiacion][is][it] = coeficienteRadiativo(def, Tr, true);
+      auto& T = hora;
+      const size_t it = size_t(t);
+      T[kDirecta][it] = directa;
+      T[kDifusa][it] = rg * (1.0f - Fs) * global + Fs * difusaActual;
+      T[kAngulo][it] = angulo;
+      T[kRadiante][it] = Tr;
+      T[kAire][it] = aire;
+      T[kHumedad][it] = humedadAbsoluta[it];
+      T[kConveccion][it] = def.hcExt;
+      T[kRadiacion][it] = coeficienteRadiativo(def, Tr, true);
       if (esVentana) {
-        T[kDirectaVentana][is][it] = directaV;
-        T[kDirectaVentanaSombra][is][it] = directaVS;
-        T[kDifusaVentanaConstante][is][it] = rg * (1.0f - FF) * global + FF * difusaActual;
-        T[kDifusaVentana][is][it] = rg * (1.0f - Fv) * global + Fv * difusaActual;
+        T[kDirectaVentana][it] = directaV;
+        T[kDirectaVentanaSombra][it] = directaVS;
+        T[kDifusaVentanaConstante][it] = rg * (1.0f - FF) * global + FF * difusaActual;
+        T[kDifusaVentana][it] = rg * (1.0f - Fv) * global + Fv * difusaActual;
       }
     }
+    for (size_t k = 0; k < kNumSeries; ++k) tablas[k][size_t(i)] = guardaSerie(hora[k]);
   }
   calculadas = true;
   superficieActual = -1;
@@ -340,7 +354,26 @@ void Excitacion::Calcula() {
 const Excitacion::Tabla& Excitacion::DameSerie(Serie serie, int superficie) const {
   if (!calculadas) falla("Error en excitaciones: las series de las superficies no se han calculado");
   compruebaSuperficie(superficie);
-  return tablas[size_t(serie)][size_t(superficie)];
+  return tabla(serie, superficie);
+}
+
+// The index of a series equal to this one bit for bit, kept now if there is none.
+int Excitacion::guardaSerie(const Tabla& serie) {
+  std::uint64_t huella = 1469598103934665603ull;  // FNV-1a over the values' bits
+  for (float v : serie) {
+    std::uint32_t bits;
+    std::memcpy(&bits, &v, sizeof bits);
+    huella = (huella ^ bits) * 1099511628211ull;
+  }
+  std::vector<int>& iguales = seriesPorHuella[huella];
+  for (int k : iguales) {
+    const Tabla& t = seriesGuardadas[size_t(k)];
+    if (t.size() == serie.size() && (serie.empty() || std::memcmp(t.data(), serie.data(), serie.size() * sizeof(float)) == 0))
+      return k;
+  }
+  seriesGuardadas.push_back(serie);
+  iguales.push_back(int(seriesGuardadas.size()) - 1);
+  return iguales.back();
 }
 
 void Excitacion::CalculaSuperficie(int indice) {
@@ -458,7 +491,7 @@ entorno::SeriesExterior Excitacion::SeriesActuales() const {
   entorno::SeriesExterior s;
   if (superficieActual < 0) return s;
   auto serie = [&](Serie k) -> const float* {
-    const Tabla& t = actualDeTablas ? tablas[size_t(k)][size_t(superficieActual)] : seriesVariante[size_t(k)];
+    const Tabla& t = actualDeTablas ? tabla(k, superficieActual) : seriesVariante[size_t(k)];
     return t.empty() ? nullptr : t.data();
   };
   s.directa = serie(kDirecta);

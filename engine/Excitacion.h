@@ -4,6 +4,9 @@
 // exterior film coefficients. Sky view factors come from sky-patch matrices of each
 // surface; in the Plintovar mode the surfaces' sky exposure is also coupled through
 // their inter-reflections.
+#include <cstdint>
+#include <deque>
+#include <unordered_map>
 #include <array>
 #include <memory>
 #include <string>
@@ -192,7 +195,16 @@ class Excitacion : public ObjetoBase, public RadiacionInterior {
   std::vector<MatricesSuperficie> matricesDadas;
 
   bool calculadas = false;
-  std::array<std::vector<Tabla>, kNumSeries> tablas;
+  // Per series and surface the index of its hours in seriesGuardadas, where each
+  // distinct series is kept once (outdoor air, humidity, a window table of a wall, a
+  // surface like another...).
+  std::array<std::vector<int>, kNumSeries> tablas;
+  std::deque<Tabla> seriesGuardadas;
+  std::unordered_map<std::uint64_t, std::vector<int>> seriesPorHuella;
+  int guardaSerie(const Tabla& serie);
+  const Tabla& tabla(Serie serie, int superficie) const {
+    return seriesGuardadas[size_t(tablas[size_t(serie)][size_t(superficie)])];
+  }
 
   // The current surface: an index into the tables, or the variant's own series.
   int superficieActual = -1;

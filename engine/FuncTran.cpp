@@ -25,10 +25,28 @@ float horaPeriodica(const std::vector<float>& serie, int m) {
 FuncTran::FuncTran(int nHoras) : nH(std::max(nHoras, 0)) {
   maxDen = std::max(entorno::defectos().maxDen, 1);
   maxNum = std::max(entorno::defectos().maxNum, 1);
+}
+
+// The wall's hourly arrays, all 0, made when first needed: a pair applied to a series or
+// a fit never uses them.
+void FuncTran::reservaSeries() {
+  if (hcExt.size() == size_t(nH)) return;
   for (auto* v : {&hcExt, &hcInt, &hrExt, &hrInt, &absExt, &tCombExt, &tCombInt, &tEqExt,
                   &tEqInt, &tSupExt, &tSupInt, &qExt, &qInt})
     v->assign(nH, 0.0f);
 }
+
+namespace {
+
+// An array of the wall's, or nH zeros when the wall's arrays were never made.
+void copiaSerie(const std::vector<float>& serie, int nH, float* destino) {
+  if (serie.empty())
+    std::fill(destino, destino + nH, 0.0f);
+  else
+    std::copy(serie.begin(), serie.end(), destino);
+}
+
+}  // namespace
 
 void FuncTran::PonSeries(int n, const float* x, const float* y, const float* z,
                          const float* d) {
@@ -42,17 +60,20 @@ void FuncTran::PonSeries(int n, const float* x, const float* y, const float* z,
 }
 
 void FuncTran::PonAbsortancia(float a, float aInterior) {
+  reservaSeries();
   std::fill(absExt.begin(), absExt.end(), a);
   absInt = aInterior;
 }
 
 void FuncTran::PonAbsortancias(const float* a, float aInterior) {
+  reservaSeries();
   std::copy(a, a + nH, absExt.begin());
   absInt = aInterior;
 }
 
 void FuncTran::PonCoeficientes(const float* hcE, const float* hrE, const float* hcI,
                                const float* hrI) {
+  reservaSeries();
   std::copy(hcE, hcE + nH, hcExt.begin());
   std::copy(hrE, hrE + nH, hrExt.begin());
   std::copy(hcI, hcI + nH, hcInt.begin());
@@ -68,6 +89,7 @@ void FuncTran::PonCoeficientes(const float* hcE, const float* hrE, const float* 
 void FuncTran::PonExcitaciones(int n, const float* dirE, const float* difE,
                                const float* aireE, const float* radE, const float* dirI,
                                const float* difI, const float* aireI, const float* radI) {
+  reservaSeries();
   directaExt = dirE;
   difusaExt = difE;
   aireExt = aireE;
@@ -121,6 +143,7 @@ void FuncTran::cargaHistoriasPeriodicas() {
 
 void FuncTran::Calcula(bool periodico) {
   if (nH == 0) return;
+  reservaSeries();
   const float x0 = nS > 0 ? X[0] : 0.0f;
   const float y0 = nS > 0 ? Y[0] : 0.0f;
   const float z0 = nS > 0 ? Z[0] : 0.0f;
@@ -165,18 +188,10 @@ void FuncTran::Calcula(bool periodico) {
   }
 }
 
-void FuncTran::DameFlujosExteriores(float* destino) const {
-  std::copy(qExt.begin(), qExt.end(), destino);
-}
-void FuncTran::DameFlujosInteriores(float* destino) const {
-  std::copy(qInt.begin(), qInt.end(), destino);
-}
-void FuncTran::DameTemperaturasExteriores(float* destino) const {
-  std::copy(tSupExt.begin(), tSupExt.end(), destino);
-}
-void FuncTran::DameTemperaturasInteriores(float* destino) const {
-  std::copy(tSupInt.begin(), tSupInt.end(), destino);
-}
+void FuncTran::DameFlujosExteriores(float* destino) const { copiaSerie(qExt, nH, destino); }
+void FuncTran::DameFlujosInteriores(float* destino) const { copiaSerie(qInt, nH, destino); }
+void FuncTran::DameTemperaturasExteriores(float* destino) const { copiaSerie(tSupExt, nH, destino); }
+void FuncTran::DameTemperaturasInteriores(float* destino) const { copiaSerie(tSupInt, nH, destino); }
 
 // ---------------------------------------------------------------------------------
 // Fitting a numerator/denominator pair.

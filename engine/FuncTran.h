@@ -57,6 +57,7 @@ class FuncTran {
                   int limite, const float* entrada, float* salida);
 
  private:
+  void reservaSeries();
   void invierteBalance(int j);
   void cargaHistoriasPeriodicas();
   void denominadorDesdeRaices(const std::vector<float>& r, std::vector<double>& d) const;

@@ -84,9 +84,15 @@ void Mattrix::llena(int superficie, int n, float sinPuntos) {
         rayo.valido = 1;
         rayo.origen = p;
         rayo.direccion = d;
-        Punto choque;
-        int indice = -1;
-        if (!recinto->Intersecta(rayo, choque, indice)) ++libres;
+        bool tapado;
+        if (indice) {
+          tapado = indice->HayInterseccion(rayo);
+        } else {
+          Punto choque;
+          int cara = -1;
+          tapado = recinto->Intersecta(rayo, choque, cara);
+        }
+        if (!tapado) ++libres;
       }
       matriz[size_t(j + i * nAzimut)] = float(libres) / float(puntos.size());
     }

@@ -13,6 +13,7 @@
 namespace motor {
 
 class Directorios;
+class IndiceRecinto;
 class Recinto;
 class Superficie;
 
@@ -27,6 +28,8 @@ class Mattrix {
   virtual ~Mattrix();
 
   void PonRecinto(Recinto* r) { recinto = r; }
+  // An index of the same enclosure: the rays try only the surfaces near their path.
+  void PonIndice(const IndiceRecinto* i) { indice = i; }
 
   // 9 × 9 sample grid; a surface with no sample point on it gets 0 everywhere.
   void CalculaMatriz(int nAltura, int nAzimut, int superficie);
@@ -63,6 +66,7 @@ class Mattrix {
   int nAltura = 0;
   int nAzimut = 0;
   Recinto* recinto = nullptr;
+  const IndiceRecinto* indice = nullptr;
   Directorios* directorios = nullptr;
   std::vector<Punto> puntos;
 };

@@ -1,6 +1,11 @@
 #include "engine/Recinto.h"
 
+#include <algorithm>
+#include <cmath>
+#include <limits>
 #include <stdexcept>
+
+#include "engine/PLinea.h"
 
 #include "engine/Global2.h"
 #include "engine/Rayo.h"
@@ -93,6 +98,152 @@ bool Recinto::IntersectaRayo(const Rayo& rayo, Punto& punto, int& cara, int& gru
     }
   }
   return hay;
+}
+
+// ---- The index ----
+
+namespace {
+
+// A crossing lies on the outline's plane inside its first contour, up to the single
+// precision of the points: the boxes grow by more than that.
+constexpr double kHolguraAbsoluta = 1e-3;
+constexpr double kHolguraRelativa = 1e-5;
+constexpr int kHojaMaxima = 4;
+
+}  // namespace
+
+IndiceRecinto::IndiceRecinto(const Recinto& r) : recinto(r) {
+  const int n = r.NumeroSuperficies();
+  std::vector<Caja> cajas(static_cast<size_t>(n));
+  std::vector<double> centros(3 * size_t(n), 0.0);
+  for (int i = 0; i < n; ++i) {
+    const Superficie* s = r.DameSuperficie(i);
+    if (!s) continue;  // the enclosure skips empty slots too
+    const PLinea* contorno = s->DameContorno(0);
+    bool completo = contorno && contorno->NumeroVertices() > 0;
+    for (int v = 0; completo && v < contorno->NumeroVertices(); ++v) completo = contorno->DameVertice(v) != nullptr;
+    if (!completo) {
+      sinCaja.push_back(i);
+      continue;
+    }
+    Caja& c = cajas[size_t(i)];
+    for (int k = 0; k < 3; ++k) {
+      c.min[k] = std::numeric_limits<double>::infinity();
+      c.max[k] = -std::numeric_limits<double>::infinity();
+    }
+    for (int v = 0; v < contorno->NumeroVertices(); ++v) {
+      const Punto& p = *contorno->DameVertice(v);
+      const double x[3] = {p.x, p.y, p.z};
+      for (int k = 0; k < 3; ++k) {
+        c.min[k] = std::min(c.min[k], x[k]);
+        c.max[k] = std::max(c.max[k], x[k]);
+      }
+    }
+    for (int k = 0; k < 3; ++k) {
+      const double holgura = kHolguraAbsoluta + kHolguraRelativa * std::max(std::fabs(c.min[k]), std::fabs(c.max[k]));
+      c.min[k] -= holgura;
+      c.max[k] += holgura;
+      centros[3 * size_t(i) + size_t(k)] = 0.5 * (c.min[k] + c.max[k]);
+    }
+    orden.push_back(i);
+  }
+  if (!orden.empty()) {
+    nodos.reserve(2 * orden.size());
+    construye(0, int(orden.size()), cajas, centros);
+  }
+}
+
+int IndiceRecinto::construye(int primero, int cuantos, const std::vector<Caja>& cajas,
+                             const std::vector<double>& centros) {
+  const int indice = int(nodos.size());
+  nodos.push_back({});
+  Caja caja;
+  double cmin[3], cmax[3];
+  for (int k = 0; k < 3; ++k) {
+    caja.min[k] = cmin[k] = std::numeric_limits<double>::infinity();
+    caja.max[k] = cmax[k] = -std::numeric_limits<double>::infinity();
+  }
+  for (int j = primero; j < primero + cuantos; ++j) {
+    const size_t i = size_t(orden[size_t(j)]);
+    for (int k = 0; k < 3; ++k) {
+      caja.min[k] = std::min(caja.min[k], cajas[i].min[k]);
+      caja.max[k] = std::max(caja.max[k], cajas[i].max[k]);
+      cmin[k] = std::min(cmin[k], centros[3 * i + size_t(k)]);
+      cmax[k] = std::max(cmax[k], centros[3 * i + size_t(k)]);
+    }
+  }
+  nodos[size_t(indice)].caja = caja;
+  if (cuantos <= kHojaMaxima) {
+    nodos[size_t(indice)].primero = primero;
+    nodos[size_t(indice)].cuantos = cuantos;
+    nodos[size_t(indice)].izquierdo = nodos[size_t(indice)].derecho = -1;
+    return indice;
+  }
+  // Halves by the surfaces' centres along the widest spread of the centres.
+  int eje = 0;
+  for (int k = 1; k < 3; ++k)
+    if (cmax[k] - cmin[k] > cmax[eje] - cmin[eje]) eje = k;
+  const int mitad = cuantos / 2;
+  auto inicio = orden.begin() + primero;
+  std::nth_element(inicio, inicio + mitad, inicio + cuantos, [&](int a, int b) {
+    const double ca = centros[3 * size_t(a) + size_t(eje)], cb = centros[3 * size_t(b) + size_t(eje)];
+    return ca < cb || (ca == cb && a < b);
+  });
+  nodos[size_t(indice)].primero = primero;
+  nodos[size_t(indice)].cuantos = cuantos;
+  const int izquierdo = construye(primero, mitad, cajas, centros);
+  const int derecho = construye(primero + mitad, cuantos - mitad, cajas, centros);
+  nodos[size_t(indice)].izquierdo = izquierdo;
+  nodos[size_t(indice)].derecho = derecho;
+  return indice;
+}
+
+bool IndiceRecinto::pruebaSuperficie(const Rayo& rayo, int i) const {
+  // As the enclosure's nearest-hit search counts a hit.
+  Punto p;
+  float d = 0.0f;
+  return recinto.DameSuperficie(i)->Intersecta(rayo, p, d) && d < 1e10f;
+}
+
+bool IndiceRecinto::HayInterseccion(const Rayo& rayo) const {
+  for (int i : sinCaja)
+    if (pruebaSuperficie(rayo, i)) return true;
+  if (nodos.empty()) return false;
+  const double o[3] = {rayo.origen.x, rayo.origen.y, rayo.origen.z};
+  const double d[3] = {rayo.direccion.x, rayo.direccion.y, rayo.direccion.z};
+  double inv[3];
+  for (int k = 0; k < 3; ++k) inv[k] = d[k] != 0.0 ? 1.0 / d[k] : 0.0;
+  // Whether the half line from o along d meets the box.
+  auto cruza = [&](const Caja& c) {
+    double t0 = 0.0, t1 = std::numeric_limits<double>::infinity();
+    for (int k = 0; k < 3; ++k) {
+      if (d[k] == 0.0) {
+        if (o[k] < c.min[k] || o[k] > c.max[k]) return false;
+        continue;
+      }
+      double a = (c.min[k] - o[k]) * inv[k], b = (c.max[k] - o[k]) * inv[k];
+      if (a > b) std::swap(a, b);
+      t0 = std::max(t0, a);
+      t1 = std::min(t1, b);
+      if (t0 > t1) return false;
+    }
+    return true;
+  };
+  int pila[64];
+  int alto = 0;
+  pila[alto++] = 0;
+  while (alto > 0) {
+    const Nodo& nodo = nodos[size_t(pila[--alto])];
+    if (!cruza(nodo.caja)) continue;
+    if (nodo.izquierdo < 0) {
+      for (int j = nodo.primero; j < nodo.primero + nodo.cuantos; ++j)
+        if (pruebaSuperficie(rayo, orden[size_t(j)])) return true;
+      continue;
+    }
+    pila[alto++] = nodo.derecho;
+    pila[alto++] = nodo.izquierdo;
+  }
+  return false;
 }
 
 }  // namespace motor

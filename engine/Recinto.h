@@ -37,4 +37,32 @@ class Recinto {
   std::vector<Recinto*> grupos;
 };
 
+// Boxes around the surfaces of an enclosure, nested, so that a ray is tried only against
+// the surfaces whose box it crosses. It answers whether the enclosure's Intersecta finds
+// a hit, with the same surfaces' own tests. It holds the outlines as they stand when it
+// is made: the enclosure's surfaces must not move or change while it is used.
+class IndiceRecinto {
+ public:
+  explicit IndiceRecinto(const Recinto& recinto);
+
+  bool HayInterseccion(const Rayo& rayo) const;
+
+ private:
+  struct Caja {
+    double min[3], max[3];
+  };
+  struct Nodo {
+    Caja caja;
+    int primero, cuantos;    // the surfaces orden[primero, primero + cuantos)
+    int izquierdo, derecho;  // the children; -1 in a leaf
+  };
+  int construye(int primero, int cuantos, const std::vector<Caja>& cajas, const std::vector<double>& centros);
+  bool pruebaSuperficie(const Rayo& rayo, int i) const;
+
+  const Recinto& recinto;
+  std::vector<int> orden;       // surfaces with a box, as the tree groups them
+  std::vector<int> sinCaja;     // surfaces without an outline: tried by every ray
+  std::vector<Nodo> nodos;
+};
+
 }  // namespace motor

@@ -104,7 +104,14 @@ class Zona {
   static void QuitaComillas(std::string& texto);
 
   // ---- Air flows (caudales: number of spaces + 1 hourly series, m3/s) ----
+  // Series 0 is the outdoor air; series k the air from zone k - 1. A null series is a
+  // zone this one exchanges no air with: it is never read nor written.
+  // The series the description fills (AIR-FLOW-FROM), ascending, each once; ends the run
+  // on a definition that does not resolve.
+  std::vector<int> OrigenesAire() const;
   void LeeVentilacionEntreZonas(float** caudales);
+  // The non-null series 1..nZonas of a flow set, ascending (kept while the set stays).
+  const std::vector<int>& SeriesAire(float** caudales, int nZonas);
   void PonInfiltracion(float renovaciones);
   void CalculaCaudalesExteriores(int nHoras, float** caudales);
   void CalculaCaudalExteriorHora(int hora, float** caudales, float* fraccion);
@@ -337,10 +344,16 @@ class Zona {
   std::vector<std::vector<float>> respuestas[4];
   std::vector<std::vector<std::vector<float>>> respuestaAire, respuestaSuperficie;
   std::vector<float> mediaRecinto;
+  // Per surface j the area shares of the others without j.
+  std::vector<std::vector<float>> fraccionesSin;
   int pasadasPulso = 0;
   // The flow set the building handed over (kept for the results), and per hour whether
   // its outdoor air already lost the conditioning element's air.
   float** caudalesZona = nullptr;
+  // SeriesAire's answer for the flow set seriesIndexadas with nZonasIndexadas zones.
+  float** seriesIndexadas = nullptr;
+  int nZonasIndexadas = -1;
+  std::vector<int> seriesAire;
   std::vector<unsigned char> aireReducido;
   // The last load the conditioning-element loop compared (per zone).
   float cargaComparada = 0.0f;

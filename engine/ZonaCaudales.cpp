@@ -37,25 +37,29 @@ float Zona::CaudalVentilacion(int h) const {
   return v;
 }
 
-void Zona::LeeVentilacionEntreZonas(float** caudales) {
-  caudalesZona = caudales;
-  const int horas = std::max(entorno::numHoras(), 0);
-  const int espacios = std::max(entorno::numEspacios(), 0);
-  for (int h = 0; h < horas; ++h) {
-    caudales[0][h] = CaudalVentilacion(h);
-    for (int k = 1; k <= espacios; ++k) caudales[k][h] = 0.0f;
-  }
+namespace {
 
-  std::unique_ptr<LeerBDL> espacio = bloqueEspacio();
+// One AIR-FLOW entry of a space: the flow (m3/h), its schedule and the series it fills
+// (0 for a zone outside the flow set).
+struct FlujoEntreZonas {
+  float caudal;
+  const float* horario;
+  int serie;
+};
+
+// The space's AIR-FLOW entries in the order of the description.
+std::vector<FlujoEntreZonas> flujosEntreZonas(LeerBDL& espacio, const std::string& nombre) {
   std::vector<float> caudal;
-  if (espacio->LeeListaReales("AIR-FLOW-RATE", caudal) <= 0) return;
+  if (espacio.LeeListaReales("AIR-FLOW-RATE", caudal) <= 0) return {};
   std::vector<std::string> horarios, origenes;
-  const int nHorarios = espacio->LeeListaCadenas("AIR-FLOW-SCH", horarios);
-  const int nOrigenes = espacio->LeeListaCadenas("AIR-FLOW-FROM", origenes);
+  const int nHorarios = espacio.LeeListaCadenas("AIR-FLOW-SCH", horarios);
+  const int nOrigenes = espacio.LeeListaCadenas("AIR-FLOW-FROM", origenes);
   const int n = static_cast<int>(caudal.size());
   entorno::comprobar(nHorarios == n && nOrigenes == n, texto1252::desdeUtf8("Error en definición de ventilación entre zonas ") + nombre);
 
+  const int espacios = std::max(entorno::numEspacios(), 0);
   const ListaSchedule* lista = ListaSchedule::DameInstancia();
+  std::vector<FlujoEntreZonas> flujos;
   for (int j = 0; j < n; ++j) {
     const Zona* origen = nullptr;
     for (const Zona* z : entorno::zonas())
@@ -67,9 +71,50 @@ void Zona::LeeVentilacionEntreZonas(float** caudales) {
     const float* horario = lista ? lista->Busca(horarios[j]) : nullptr;
     entorno::comprobar(horario != nullptr, "Error no se encuentra el schedule " + horarios[j]);
     const int serie = origen->indice + 1;
-    if (serie < 1 || serie > espacios) continue;
-    for (int h = 0; h < horas; ++h) caudales[serie][h] = caudal[j] * horario[h] / 3600.0f;
+    flujos.push_back({caudal[size_t(j)], horario, serie >= 1 && serie <= espacios ? serie : 0});
   }
+  return flujos;
+}
+
+}  // namespace
+
+std::vector<int> Zona::OrigenesAire() const {
+  std::unique_ptr<LeerBDL> espacio = bloqueEspacio();
+  std::vector<int> series;
+  for (const FlujoEntreZonas& f : flujosEntreZonas(*espacio, nombre))
+    if (f.serie > 0) series.push_back(f.serie);
+  std::sort(series.begin(), series.end());
+  series.erase(std::unique(series.begin(), series.end()), series.end());
+  return series;
+}
+
+void Zona::LeeVentilacionEntreZonas(float** caudales) {
+  caudalesZona = caudales;
+  const int horas = std::max(entorno::numHoras(), 0);
+  const int espacios = std::max(entorno::numEspacios(), 0);
+  for (int h = 0; h < horas; ++h) caudales[0][h] = CaudalVentilacion(h);
+  for (int k = 1; k <= espacios; ++k)
+    if (caudales[k]) std::fill(caudales[k], caudales[k] + horas, 0.0f);
+
+  std::unique_ptr<LeerBDL> espacio = bloqueEspacio();
+  for (const FlujoEntreZonas& f : flujosEntreZonas(*espacio, nombre)) {
+    if (f.serie == 0) continue;
+    // The building reserves every series OrigenesAire names.
+    entorno::comprobar(caudales[f.serie] != nullptr,
+                       texto1252::desdeUtf8("Error en definición de ventilación entre zonas ") + nombre);
+    for (int h = 0; h < horas; ++h) caudales[f.serie][h] = f.caudal * f.horario[h] / 3600.0f;
+  }
+}
+
+const std::vector<int>& Zona::SeriesAire(float** caudales, int nZonas) {
+  if (caudales != seriesIndexadas || nZonas != nZonasIndexadas) {
+    seriesAire.clear();
+    for (int k = 1; caudales && k <= nZonas; ++k)
+      if (caudales[k]) seriesAire.push_back(k);
+    seriesIndexadas = caudales;
+    nZonasIndexadas = nZonas;
+  }
+  return seriesAire;
 }
 
 void Zona::PonInfiltracion(float renovaciones) { infiltracionInvierno = infiltracionVerano = renovaciones; }
@@ -81,11 +126,10 @@ void Zona::CalculaCaudalesExteriores(int nHoras, float** caudales) {
 
 void Zona::CalculaCaudalExteriorHora(int hora, float** caudales, float* fraccion) {
   const Global2* global = Global2::DameInstancia();
-  const std::string programa = global ? global->programa : std::string();
   bool verano;
-  if (programa == "PUNTA" || programa == "DEMANDA" || programa == "Tarvo") {
-    const auto& temporada = condicionesSistemas ? condicionesSistemas->temporada : std::vector<float>();
-    verano = en(temporada, hora) == 0.0f;
+  if (global && (global->programa == "PUNTA" || global->programa == "DEMANDA" || global->programa == "Tarvo")) {
+    // The season series is read in place: this runs for every zone every hour.
+    verano = condicionesSistemas ? en(condicionesSistemas->temporada, hora) == 0.0f : true;
   } else {
     verano = global && global->EsMesRefrigeracion(hora);
   }

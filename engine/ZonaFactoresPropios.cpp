@@ -46,7 +46,8 @@ void Zona::CalculaFactoresPropios() {
   AjustaFuncionZona(N, w.data(), &numG, g.data(), d.hcInt * areaTotal);
   gCorregido = g;
 
-  for (int e = 0; e < n; ++e) RespuestaPulso(N, e, 0);
+  // The exchange of a pulse does not depend on its kind, and nothing since the first
+  // exchange has changed what it reads: its tables serve the second set as they stand.
   DameValoresElementos(0, w.data());
   AjustaFuncionZona(N, w.data(), &numPropios[1], propios[1].data(), 0.0f);
   LiberaRespuestas();
@@ -58,6 +59,9 @@ void Zona::ReservaRespuestas(int N) {
   respuestaAire.assign(n, std::vector<std::vector<float>>(n, std::vector<float>(N, 0.0f)));
   respuestaSuperficie = respuestaAire;
   mediaRecinto.assign(N, 0.0f);
+  // Every pass of every pulse weighs the others by the same area shares.
+  fraccionesSin.assign(n, std::vector<float>(n, 0.0f));
+  for (size_t j = 0; j < n; ++j) FraccionesAreaSin(static_cast<int>(j), fraccionesSin[j].data());
 }
 
 void Zona::LiberaRespuestas() {
@@ -65,6 +69,7 @@ void Zona::LiberaRespuestas() {
   respuestaAire.clear();
   respuestaSuperficie.clear();
   mediaRecinto.clear();
+  fraccionesSin.clear();
 }
 
 void Zona::CalculaRespuestasUnitarias(int N) {
@@ -85,13 +90,19 @@ void Zona::IniciaPulso(int N, int e) {
 }
 
 void Zona::MediaRespuestaRecinto(int N, int e, int j, float* salida) {
-  std::vector<float> fracciones(elementos.size(), 0.0f);
-  FraccionesAreaSin(j, fracciones.data());
+  const size_t n = elementos.size();
+  if (fraccionesSin.size() != n) {
+    fraccionesSin.assign(n, std::vector<float>(n, 0.0f));
+    for (size_t s = 0; s < n; ++s) FraccionesAreaSin(static_cast<int>(s), fraccionesSin[s].data());
+  }
+  const std::vector<float>& fracciones = fraccionesSin[size_t(j)];
   std::fill(mediaRecinto.begin(), mediaRecinto.end(), 0.0f);
-  for (size_t i = 0; i < elementos.size(); ++i) {
+  float* __restrict media = mediaRecinto.data();
+  for (size_t i = 0; i < n; ++i) {
     if (static_cast<int>(i) == j || fracciones[i] == 0.0f) continue;
-    const auto& t = respuestaAire[i][e];
-    for (int k = 0; k < N; ++k) mediaRecinto[k] += fracciones[i] * t[k];
+    const float* __restrict t = respuestaAire[i][e].data();
+    const float f = fracciones[i];
+    for (int k = 0; k < N; ++k) media[k] += f * t[k];
   }
   float suma = 0.0f;
   for (int k = 0; k < N; ++k) suma += mediaRecinto[k];
@@ -100,6 +111,8 @@ void Zona::MediaRespuestaRecinto(int N, int e, int j, float* salida) {
 
 void Zona::PasoRespuestaRecinto(int N, int e, int, float* salida) {
   const float hr = entorno::defectos().hrInt;
+  const size_t n = static_cast<size_t>(std::max(N, 0));
+  std::vector<float> radiada(n), sumaA(n), sumaB(n);
   for (size_t js = 0; js < elementos.size(); ++js) {
     const int j = static_cast<int>(js);
     MediaRespuestaRecinto(N, e, j, salida);
@@ -108,16 +121,32 @@ void Zona::PasoRespuestaRecinto(int N, int e, int, float* salida) {
     const bool dosZonas = entreZonas(elementos[j]);
     auto& t1 = respuestaAire[j][e];
     auto& t2 = respuestaSuperficie[j][e];
-    for (int k = 0; k < N; ++k) {
-      float a = 0.0f, b = 0.0f;
-      for (int l = 1; l <= k; ++l) {
-        const float m = hr * mediaRecinto[k + 1 - l];
-        a += r4[l] * m;
-        b += r3[l] * m;
-        if (dosZonas) a += r3[l] * m;
+    for (int k = 0; k < N; ++k) radiada[k] = hr * mediaRecinto[k];
+    // a(k) = sum over l = 1..k of R4(l) hr M(k + 1 - l): l outside, k inside, so that
+    // every a(k) still takes its terms in the order of l.
+    std::fill(sumaA.begin(), sumaA.end(), 0.0f);
+    std::fill(sumaB.begin(), sumaB.end(), 0.0f);
+    float* __restrict a = sumaA.data();
+    float* __restrict b = sumaB.data();
+    for (int l = 1; l < N; ++l) {
+      const float* __restrict m = radiada.data();
+      const float r4l = r4[l], r3l = r3[l];
+      if (dosZonas) {
+        for (int k = l; k < N; ++k) {
+          a[k] += r4l * m[k + 1 - l];
+          b[k] += r3l * m[k + 1 - l];
+          a[k] += r3l * m[k + 1 - l];
+        }
+      } else {
+        for (int k = l; k < N; ++k) {
+          a[k] += r4l * m[k + 1 - l];
+          b[k] += r3l * m[k + 1 - l];
+        }
       }
-      t1[k] = a;
-      t2[k] = b;
+    }
+    for (int k = 0; k < N; ++k) {
+      t1[k] = a[k];
+      t2[k] = b[k];
       if (j == e) {
         t1[k] += respuestas[3][e][k];
         if (dosZonas) t1[k] += respuestas[2][e][k];

@@ -142,7 +142,9 @@ void Zona::CalculaCargaHoraPropia(int h, int nZonas, float** caudales, float* de
     S += U * desviacion(-(a == codigo ? b : a) - 1);
   }
   const float rcExterior = DensidadCalor(TemperaturaExterior(h));
-  for (int k = 1; k <= nZonas; ++k) S += (desviacion(k - 1) - desviacion(indice)) * rcExterior * caudales[k][h];
+  // Zones that send no air add nothing: only the flow set's series are read.
+  const std::vector<int>& series = SeriesAire(caudales, nZonas);
+  for (int k : series) S += (desviacion(k - 1) - desviacion(indice)) * rcExterior * caudales[k][h];
 
   float fraccion = 1.0f;
   if (programa("PUNTA")) FraccionInfiltracion(h, caudales, &fraccion);
@@ -153,10 +155,12 @@ void Zona::CalculaCargaHoraPropia(int h, int nZonas, float** caudales, float* de
   carga[h] = cargaBase[h] + S + (ts - tr) * rc * fraccion * v0;
 
   float F = 0.0f, Fprevia = 0.0f;
-  for (int k = 0; k <= nZonas; ++k) {
+  auto suma = [&](int k) {
     F += rc * caudales[k][h];
     if (h > 0) Fprevia += rc * caudales[k][h - 1];
-  }
+  };
+  suma(0);
+  for (int k : series) suma(k);
   const float p1 = numDenominadores > 1 ? denominadores[1] : 0.0f;
   std::copy(g.begin(), g.end(), gCorregido.begin());
   gCorregido[0] = g[0] + sumaU + F + H;

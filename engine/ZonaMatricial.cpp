@@ -378,8 +378,10 @@ float Zona::CalculaCargaAire(int h, float** caudales) {
   const float rcExterior = DensidadCalor(To);
   double q = 0.0;
   const auto& zonas = entorno::zonas();
-  for (size_t j = 0; j < zonas.size(); ++j)
-    if (zonas[j] && zonas[j] != this) q += rcExterior * caudales[j + 1][h] * (zonas[j]->DameTemperaturaAire(h) - T);
+  for (int k : SeriesAire(caudales, static_cast<int>(zonas.size()))) {
+    Zona* z = zonas[size_t(k - 1)];
+    if (z && z != this) q += rcExterior * caudales[k][h] * (z->DameTemperaturaAire(h) - T);
+  }
   float fraccion = 1.0f;
   if (programa("PUNTA")) FraccionInfiltracion(h, caudales, &fraccion);
   const float v0 = caudales[0][h];

@@ -92,9 +92,11 @@ void Zona::CalculaComponentes(int h, float* c) {
   // The air received from every other simulated zone, once per zone.
   const float rcExterior = DensidadCalor(To);
   const auto& zonas = entorno::zonas();
-  for (size_t j = 0; caudales && j < zonas.size(); ++j)
-    if (zonas[j] && zonas[j] != this)
-      c[kInteriores] += rcExterior * caudales[j + 1][h] * (en(zonas[j]->temperaturaAire, h) - T);
+  if (caudales)
+    for (int k : SeriesAire(caudales, static_cast<int>(zonas.size()))) {
+      const Zona* z = zonas[size_t(k - 1)];
+      if (z && z != this) c[kInteriores] += rcExterior * caudales[k][h] * (en(z->temperaturaAire, h) - T);
+    }
 
   c[kInternas] = en(convectivaOcupantes, h) + en(convectivaEquipos, h) + en(convectivaIluminacion, h);
   const float v0 = caudales ? caudales[0][h] : 0.0f;
@@ -130,9 +132,11 @@ void Zona::CuadraComponentes(int h, float* c) {
   }
   const float rcExterior = DensidadCalor(TemperaturaExterior(h));
   const auto& zonas = entorno::zonas();
-  for (size_t j = 0; caudalesZona && j < zonas.size(); ++j)
-    if (zonas[j] && zonas[j] != this)
-      W += std::fabs(rcExterior * caudalesZona[j + 1][h] * (en(zonas[j]->temperaturaAire, h) - T));
+  if (caudalesZona)
+    for (int k : SeriesAire(caudalesZona, static_cast<int>(zonas.size()))) {
+      const Zona* z = zonas[size_t(k - 1)];
+      if (z && z != this) W += std::fabs(rcExterior * caudalesZona[k][h] * (en(z->temperaturaAire, h) - T));
+    }
 
   for (size_t i = 0; i < elementos.size(); ++i) {
     Elemento* e = elementos[i];

@@ -246,6 +246,32 @@ TEST(EdificioSimula, SetUpOrderAndScaledLoads) {
     EXPECT_EQ(otra.pasos->soluciones[i].desviacion, r.pasos->soluciones[i].desviacion);
 }
 
+TEST(EdificioSimula, OnlyTheAirAZoneReceivesGetsHourlySeries) {
+  const std::string horario =
+      "\"D-UNO\" = DAY-SCHEDULE-PD\r\n   VALUES = ( 1 )\r\n   ..\r\n\"W-UNO\" = WEEK-SCHEDULE-PD\r\n"
+      "   DAY-SCHEDULES = ( \"D-UNO\" )\r\n   ..\r\n\"UNO\" = SCHEDULE-PD\r\n   WEEK-SCHEDULES = ( \"W-UNO\" )\r\n"
+      "   MONTH = ( 12 )\r\n   DAY = ( 31 )\r\n   ..\r\n";
+  for (const char* metodo : {"INDIRECTO", "MATRICIAL"}) {
+    SCOPED_TRACE(metodo);
+    Corrida r(24,
+              espacio("S1", "   AIR-FLOW-RATE = ( 36 )\r\n   AIR-FLOW-SCH = ( \"UNO\" )\r\n"
+                            "   AIR-FLOW-FROM = ( \"S3\" )\r\n") +
+                  espacio("S2") + espacio("S3") + horario,
+              "DEMANDA", metodo);
+    r.simula();
+    const auto& series = r.edificio().seriesZona;
+    ASSERT_EQ(series.size(), 3u);
+    for (size_t k = 0; k < 3; ++k) {
+      ASSERT_EQ(series[k].size(), 4u);
+      EXPECT_EQ(series[k][0].size(), 24u);  // the outdoor air
+      for (size_t s = 1; s < 4; ++s)
+        EXPECT_EQ(series[k][s].size(), k == 0 && s == 3 ? 24u : 0u) << "zone " << k << ", series " << s;
+    }
+    // 36 m3/h from S3 in every hour.
+    for (float q : series[0][3]) EXPECT_FLOAT_EQ(q, 36.0f / 3600.0f);
+  }
+}
+
 TEST(EdificioSimula, MatricialRunsItsOwnHourLoopAndStillWritesResults) {
   Corrida r(24, espacio("S1") + espacio("S2", "   MULTIPLIED = 1\r\n"), "DEMANDA", "MATRICIAL");
   r.simula();

@@ -355,10 +355,12 @@ TEST(EdificioConstruccion, ZonesConditionsAndPerSpaceArrays) {
   EXPECT_EQ(z2.condicionesSistemas, e.condicionesSistemas[1].get());
   EXPECT_EQ(z2.pilares, obra.defectos->pilaresPorZona);
   EXPECT_EQ(entorno::zona(-2), e.zonas[1].get());
-  // Per-space series and temperatures, the latter starting at 0.
+  // Per-space series and temperatures, the latter starting at 0. Until the run reads
+  // the air exchanged between zones only the outdoor air holds hours.
   ASSERT_EQ(e.seriesZona.size(), 2u);
   EXPECT_EQ(e.seriesZona[0].size(), 3u);
-  EXPECT_EQ(e.seriesZona[0][2].size(), 24u);
+  EXPECT_EQ(e.seriesZona[0][0].size(), 24u);
+  EXPECT_TRUE(e.seriesZona[0][2].empty());
   EXPECT_EQ(e.temperaturasZona, (std::vector<float>{0, 0}));
   EXPECT_EQ(e.suelosEspacio[0].size(), size_t(Edificio::kMaxSuelos));
   EXPECT_EQ(e.numeroSuelosEspacio, (std::vector<int>{0, 0}));

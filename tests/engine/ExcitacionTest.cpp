@@ -146,6 +146,31 @@ TEST(Excitacion, SouthWallAtSolarNoon) {
   EXPECT_EQ(e.DameSerie(Excitacion::kDifusaVentanaConstante, 0)[0], 0.0f);
 }
 
+TEST(Excitacion, SurfacesShareOnlySeriesEqualToTheBit) {
+  // Two south walls side by side see the same sky and sun; a north wall does not.
+  Escena esc;
+  esc.con(pruebas::muroSur())
+      .con(pruebas::superficie({{2, 0, 0}, {3, 0, 0}, {3, 0, 1}, {2, 0, 1}}))
+      .con(pruebas::muroNorte(5));
+  Excitacion e("clima.txt");
+  ponHoras(e, kHoras);
+  sitio(e, esc.monta());
+  e.Calcula();
+  auto serie = [&](Excitacion::Serie s, int i) { return &e.DameSerie(s, i); };
+  for (auto s : {Excitacion::kAire, Excitacion::kHumedad, Excitacion::kConveccion}) {
+    EXPECT_EQ(serie(s, 0), serie(s, 1));
+    EXPECT_EQ(serie(s, 0), serie(s, 2));
+  }
+  EXPECT_EQ(serie(Excitacion::kDirecta, 0), serie(Excitacion::kDirecta, 1));
+  EXPECT_NE(serie(Excitacion::kDirecta, 0), serie(Excitacion::kDirecta, 2));
+  EXPECT_NEAR(e.DameSerie(Excitacion::kDirecta, 0)[0], 173.205f, 1e-2);
+  EXPECT_EQ(e.DameSerie(Excitacion::kDirecta, 2), std::vector<float>(3, 0.0f));
+  EXPECT_NE(serie(Excitacion::kAngulo, 0), serie(Excitacion::kAngulo, 2));
+  // The walls' window series: one series of zeros, as long as the run.
+  EXPECT_EQ(serie(Excitacion::kDirectaVentana, 0), serie(Excitacion::kDifusaVentana, 2));
+  EXPECT_EQ(e.DameSerie(Excitacion::kDirectaVentana, 1), std::vector<float>(3, 0.0f));
+}
+
 TEST(Excitacion, SunlitFractionAppliesOnlyWithShading) {
   // A screen in front of the south wall hides the sun and most of the sky.
   for (int sombras : {0, 1}) {

@@ -1,9 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <memory>
 #include <utility>
 
 #include "engine/Mattrix.h"
+#include "engine/PLinea.h"
+#include "engine/PoliArea.h"
+#include "engine/Rayo.h"
+#include "engine/Recinto.h"
 #include "SuperficiesPrueba.h"
 
 using namespace motor;
@@ -144,4 +149,120 @@ TEST(Mattrix, EachFinShadesTheSunOnItsOwnSide) {
   std::swap(p[9], p[14]);
   EXPECT_NEAR(m.FraccionProtecciones(p.data(), 3, 0, 0), desdeIzquierda, 1e-6);
   EXPECT_NEAR(m.FraccionProtecciones(p.data(), 3, 5, 0), 1.0f, 1e-6);
+}
+
+namespace {
+
+// Two rows of three 4 × 8 × 3 m blocks across a 6 m street, the outer faces only
+// (south and north walls, the end walls, the roofs), a tilted canopy over the street,
+// a south wall with a window-sized hole and a shade standing in front of it: rays find
+// near and far surfaces, pass through the hole and over the canopy.
+Escena calle() {
+  Escena e;
+  for (float y0 : {0.0f, 14.0f})
+    for (int c = 0; c < 3; ++c) {
+      const float x0 = 4.0f * float(c), x1 = x0 + 4.0f, y1 = y0 + 8.0f;
+      e.con(pruebas::superficie({{x0, y0, 0}, {x1, y0, 0}, {x1, y0, 3}, {x0, y0, 3}}));  // south
+      e.con(pruebas::superficie({{x1, y1, 0}, {x0, y1, 0}, {x0, y1, 3}, {x1, y1, 3}}));  // north
+      e.con(pruebas::superficie({{x0, y0, 3}, {x1, y0, 3}, {x1, y1, 3}, {x0, y1, 3}}));  // roof
+    }
+  for (float y0 : {0.0f, 14.0f}) {
+    e.con(pruebas::superficie({{0, y0 + 8, 0}, {0, y0, 0}, {0, y0, 3}, {0, y0 + 8, 3}}));     // west end
+    e.con(pruebas::superficie({{12, y0, 0}, {12, y0 + 8, 0}, {12, y0 + 8, 3}, {12, y0, 3}}));  // east end
+  }
+  e.con(pruebas::superficie({{0, 8, 4}, {12, 8, 4}, {12, 14, 5}, {0, 14, 5}}));  // canopy, facing up
+  // A 6 × 3 m south wall at x = 20 with a 2 × 1 m hole.
+  auto c = std::make_unique<motor::PLinea>(4);
+  const Punto marco[4] = {{20, 0, 0}, {26, 0, 0}, {26, 0, 3}, {20, 0, 3}};
+  for (int i = 0; i < 4; ++i) c->PonVertice(i, marco[i]);
+  auto h = std::make_unique<motor::PLinea>(4);
+  const Punto hueco[4] = {{22, 0, 1}, {24, 0, 1}, {24, 0, 2}, {22, 0, 2}};
+  for (int i = 0; i < 4; ++i) h->PonVertice(i, hueco[i]);
+  auto muro = std::make_unique<motor::PoliArea>(2);
+  muro->PonContorno(0, std::move(c));
+  muro->PonContorno(1, std::move(h));
+  muro->Prepara();
+  e.con(std::move(muro));
+  e.con(pruebas::superficie({{26, -5, 0}, {20, -5, 0}, {20, -5, 2.5f}, {26, -5, 2.5f}}));  // shade, facing north
+  return e;
+}
+
+}  // namespace
+
+TEST(Mattrix, TheIndexFindsTheSameObstructionsAsTryingEverySurface) {
+  Escena e = calle();
+  Recinto* r = e.monta();
+  const IndiceRecinto indice(*r);
+  int tapados = 0, libres = 0;
+  for (int s = 0; s < r->NumeroSuperficies(); ++s) {
+    for (int puntos : {0, 5}) {
+      Mattrix todas, culladas;
+      todas.PonRecinto(r);
+      culladas.PonRecinto(r);
+      culladas.PonIndice(&indice);
+      if (puntos == 0) {
+        todas.CalculaMatriz(7, 13, s);
+        culladas.CalculaMatriz(7, 13, s);
+      } else {
+        todas.CalculaMatrizPuntos(7, 13, s, puntos);
+        culladas.CalculaMatrizPuntos(7, 13, s, puntos);
+      }
+      for (int i = 0; i < 7; ++i)
+        for (int j = 0; j < 13; ++j) {
+          ASSERT_EQ(culladas.Valor(i, j), todas.Valor(i, j)) << "surface " << s << ", patch " << i << " " << j;
+          (todas.Valor(i, j) < 1.0f ? tapados : libres)++;
+        }
+    }
+  }
+  // The fixture blocks some patches and leaves others open.
+  EXPECT_GT(tapados, 100);
+  EXPECT_GT(libres, 100);
+
+  // Single rays from points around the scene, in and out of the hole, along the axes
+  // (zero components) and grazing the roofs' plane.
+  int hits = 0, rays = 0;
+  for (float x : {-2.0f, 2.0f, 6.0f, 23.0f}) {
+    for (float y : {-3.0f, 11.0f, 30.0f}) {
+      for (float z : {0.5f, 1.5f, 3.0f, 8.0f}) {
+        for (int a = 0; a < 24; ++a)
+          for (int b = -3; b <= 3; ++b) {
+            const double az = a * M_PI / 12, al = b * M_PI / 7;
+            Rayo rayo;
+            rayo.valido = 1;
+            rayo.origen = {x, y, z};
+            rayo.direccion = {float(std::cos(al) * std::cos(az)), float(std::cos(al) * std::sin(az)), float(std::sin(al))};
+            Punto p;
+            int k = -1;
+            const bool esperado = r->Intersecta(rayo, p, k);
+            ASSERT_EQ(indice.HayInterseccion(rayo), esperado) << x << " " << y << " " << z << " / " << a << " " << b;
+            hits += esperado;
+            ++rays;
+          }
+        for (Punto d : {Punto{1, 0, 0}, Punto{-1, 0, 0}, Punto{0, 1, 0}, Punto{0, -1, 0}, Punto{0, 0, 1}, Punto{0, 0, -1}}) {
+          Rayo rayo;
+          rayo.valido = 1;
+          rayo.origen = {x, y, z};
+          rayo.direccion = d;
+          Punto p;
+          int k = -1;
+          const bool esperado = r->Intersecta(rayo, p, k);
+          ASSERT_EQ(indice.HayInterseccion(rayo), esperado) << x << " " << y << " " << z << " axis";
+          hits += esperado;
+          ++rays;
+        }
+      }
+    }
+  }
+  // Both answers occur often.
+  EXPECT_GT(hits, 500);
+  EXPECT_GT(rays - hits, 500);
+}
+
+TEST(Mattrix, AnEmptyIndexHitsNothing) {
+  Recinto vacio(3);  // empty slots only
+  const IndiceRecinto indice(vacio);
+  Rayo rayo;
+  rayo.valido = 1;
+  rayo.direccion = {0, 0, 1};
+  EXPECT_FALSE(indice.HayInterseccion(rayo));
 }

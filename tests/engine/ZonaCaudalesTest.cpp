@@ -169,6 +169,24 @@ TEST(ZonaCaudales, AireEntreZonas) {
   s2->LeeVentilacionEntreZonas(q2.datos());
   EXPECT_FLOAT_EQ(q2.series[3][10], 0.0f);
   EXPECT_FLOAT_EQ(q2.series[1][10], 0.0f);
+
+  // The series a zone needs: each origin once, ascending; none without AIR-FLOW.
+  EXPECT_EQ(s1->OrigenesAire(), (std::vector<int>{2, 3}));
+  EXPECT_TRUE(s2->OrigenesAire().empty());
+  // A flow set holding only those series gets the same values and leaves the others
+  // alone; the zone reads back just the series it holds.
+  Caudales compacto(3, RunZona::kHoras);
+  compacto.punteros[1] = nullptr;
+  s1->LeeVentilacionEntreZonas(compacto.datos());
+  EXPECT_EQ(compacto.series[2], q.series[2]);
+  EXPECT_EQ(compacto.series[3], q.series[3]);
+  EXPECT_FLOAT_EQ(compacto.series[1][0], -1.0f);
+  EXPECT_EQ(s1->SeriesAire(compacto.datos(), 3), (std::vector<int>{2, 3}));
+  EXPECT_EQ(s1->SeriesAire(q.datos(), 3), (std::vector<int>{1, 2, 3}));
+  // Without a series the description names the run stops.
+  compacto.punteros[2] = nullptr;
+  EXPECT_TERMINA(s1->LeeVentilacionEntreZonas(compacto.datos()), 3,
+                 "Error en definición de ventilación entre zonas \"S1\"");
 }
 
 TEST(ZonaCaudales, AireEntreZonasMalDefinido) {

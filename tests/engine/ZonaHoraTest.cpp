@@ -185,28 +185,34 @@ TEST(ZonaHora, FactoresPropiosConAireYMobiliario) {
   z->g[0] = 30.0f;
   z->g[1] = -20.0f;
   z->numG = 3;
-  Caudales q(2);
-  q.series[0][4] = 0.02f;
-  q.series[2][4] = 0.05f;  // air from S2
-  q.series[2][3] = 0.04f;
-  q.desviaciones = {9.0f, 3.0f};  // the own entry is replaced during the load
   z->temperaturaAire[4] = 23.0f;
   z->cargaBase[4] = 50.0f;
   run.cs->eficienciaRecuperacion = 0.0f;
-  z->CalculaCargaHoraPropia(4, 2, q.datos(), q.desviaciones.data());
   const auto& d = *run.defectos;
   const float U = 8.0f / (0.5f + 2.0f / (d.hcInt + d.hrInt));
   const float rc = z->DensidadCalor(10.0f);
   const float H = 10.0f * d.furnCp / d.deltaT * 20.0f;
-  // S: the partition toward S2 and S2's air, against the zone's own deviation 9.
-  EXPECT_NEAR(z->carga[4], 50.0f + U * 3.0f + (3.0f - 9.0f) * rc * 0.05f + (10.0f - 22.0f) * rc * 0.02f, 1e-3);
-  EXPECT_NEAR(z->gCorregido[0], 30.0f + U + rc * 0.07f + H, 1e-3);
-  EXPECT_NEAR(z->gCorregido[1], -20.0f - 0.5f * (U + rc * 0.04f) - 1.5f * H, 1e-3);
-  EXPECT_NEAR(z->gCorregido[2], 0.5f * H, 1e-4);
-  // ResuelveHora hands its own deviation in and restores it.
-  q.desviaciones = {7.0f, 3.0f};
-  z->ResuelveHora(true, 4, 2, q.datos(), q.desviaciones.data());
-  EXPECT_FLOAT_EQ(q.desviaciones[0], 7.0f);
+  // Every series present, or only those of the air the zone receives (S1 sends none to
+  // itself): the same load. Both flow sets live at once, at different addresses.
+  Caudales completo(2), compacto(2);
+  compacto.punteros[1] = nullptr;
+  for (Caudales* q : {&completo, &compacto}) {
+    SCOPED_TRACE(q == &compacto ? "compacto" : "completo");
+    q->series[0][4] = 0.02f;
+    q->series[2][4] = 0.05f;  // air from S2
+    q->series[2][3] = 0.04f;
+    q->desviaciones = {9.0f, 3.0f};  // the own entry is replaced during the load
+    z->CalculaCargaHoraPropia(4, 2, q->datos(), q->desviaciones.data());
+    // S: the partition toward S2 and S2's air, against the zone's own deviation 9.
+    EXPECT_NEAR(z->carga[4], 50.0f + U * 3.0f + (3.0f - 9.0f) * rc * 0.05f + (10.0f - 22.0f) * rc * 0.02f, 1e-3);
+    EXPECT_NEAR(z->gCorregido[0], 30.0f + U + rc * 0.07f + H, 1e-3);
+    EXPECT_NEAR(z->gCorregido[1], -20.0f - 0.5f * (U + rc * 0.04f) - 1.5f * H, 1e-3);
+    EXPECT_NEAR(z->gCorregido[2], 0.5f * H, 1e-4);
+    // ResuelveHora hands its own deviation in and restores it.
+    q->desviaciones = {7.0f, 3.0f};
+    z->ResuelveHora(true, 4, 2, q->datos(), q->desviaciones.data());
+    EXPECT_FLOAT_EQ(q->desviaciones[0], 7.0f);
+  }
 }
 
 TEST(ZonaHora, ElementoDeAcondicionamiento) {
