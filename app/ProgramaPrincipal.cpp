@@ -422,10 +422,8 @@ void ProgramaPrincipal::btnCambiarClick() {
       subsistemas::AvisaNoDisponible("La carga de los sistemas y resultados del proyecto");
     }
   } else {
-    if (ComandosProyecto* c = subsistemas::DameComandosProyecto())
-      c->EscribeXMLSistemas();
-    else if (rutaProyecto != "Defecto")
-      subsistemas::AvisaNoDisponible("La escritura de la definici\xC3\xB3n de sistemas");
+    // An untitled project has no folder of its own to write its systems into.
+    if (rutaProyecto != "Defecto") EscribeXMLSistemas();
     ventana_.PonTituloBoton("btnCambiar", "BrimselQyt");
     ventana_.PonImagenBoton("btnCambiar", 37);
     ventana_.PonIconoAplicacion(directorios->DameRutaLibreria("Logo.ico"));

@@ -114,6 +114,13 @@ class ProgramaPrincipal {
   void CargaResultadosReferenciaTarvo();
   void CalculaCalificacion(const std::string& nombre);
   ResultadosTarvo* DameResultadosTarvo() const { return resultadosTarvo_.get(); }
+  // ---- System-definition file (certification edition).
+  // The directory part of the project path (up to its last separator) + the project
+  // name + ".xml"; relative to the current directory when the path has no directory.
+  static std::string RutaXMLSistemas(const std::string& rutaProyecto, const std::string& nombreProyecto);
+  // Writes the project's systems catalogues there. False, with message 0 naming the
+  // file, when it cannot be written; an earlier file then stays as it was.
+  bool EscribeXMLSistemas();
 
   // ---- Building descriptions (ProgramaPrincipalBDL.cpp).
   // The whole project as one description: the engine's input when the path is the data

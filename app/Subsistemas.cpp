@@ -10,6 +10,7 @@ ComandosProyecto* comandos = nullptr;
 ListasCapacidades* capacidades = nullptr;
 VentanaRequerimientos* requerimientos = nullptr;
 FabricaResultados* fabricaResultados = nullptr;
+CatalogosSistemas* sistemas = nullptr;
 BloquesDescripcion* bloques = nullptr;
 LectoresProyecto* lectores = nullptr;
 }  // namespace
@@ -22,6 +23,8 @@ ComandosProyecto* DameComandosProyecto() { return comandos; }
 void PonComandosProyecto(ComandosProyecto* c) { comandos = c; }
 ListasCapacidades* DameListasCapacidades() { return capacidades; }
 void PonListasCapacidades(ListasCapacidades* l) { capacidades = l; }
+CatalogosSistemas* DameCatalogosSistemas() { return sistemas; }
+void PonCatalogosSistemas(CatalogosSistemas* c) { sistemas = c; }
 BloquesDescripcion* DameBloquesDescripcion() { return bloques; }
 void PonBloquesDescripcion(BloquesDescripcion* b) { bloques = b; }
 LectoresProyecto* DameLectoresProyecto() { return lectores; }

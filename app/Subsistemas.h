@@ -43,13 +43,12 @@ class EditorPlanos {
 };
 
 // Project commands of the main window built elsewhere: save (with its dialog when the
-// project is untitled) and the system-definition file.
+// project is untitled).
 class ComandosProyecto {
  public:
   virtual ~ComandosProyecto() = default;
   // True only when the project was written; a cancelled or failed save gives false.
   virtual bool Guarda() = 0;
-  virtual bool EscribeXMLSistemas() = 0;
 };
 
 // The additional-capacities lists of the editions 4, 8 and 9: the capacity manager, the
@@ -138,6 +137,16 @@ class FabricaResultados {
   virtual std::unique_ptr<VistaResultadosTB> CreaVistaResultadosTB() = 0;
 };
 
+// The project catalogues (kind 3) of the certification edition's HVAC and hot-water
+// systems. Each member writes its own XML element through ObjetoBase::EscribeXML.
+class CatalogosSistemas {
+ public:
+  enum Catalogo { FactoresCorreccion, Equipos, UnidadesTerminales, DemandasACS, Sistemas };
+  virtual ~CatalogosSistemas() = default;
+  // The catalogue's members in its own order; null or empty when it has none.
+  virtual Contenedor* DameCatalogo(Catalogo catalogo) = 0;
+};
+
 // What the project reader hands to objects of subsystems built elsewhere: the project
 // description, the 3D view's work plane, the building's thermal-bridge set and its editor
 // view, the space groups of the demand and peak-load edition, the schedule editor and
@@ -182,6 +191,8 @@ ComandosProyecto* DameComandosProyecto();
 void PonComandosProyecto(ComandosProyecto* comandos);
 ListasCapacidades* DameListasCapacidades();
 void PonListasCapacidades(ListasCapacidades* listas);
+CatalogosSistemas* DameCatalogosSistemas();
+void PonCatalogosSistemas(CatalogosSistemas* catalogos);
 BloquesDescripcion* DameBloquesDescripcion();
 void PonBloquesDescripcion(BloquesDescripcion* bloques);
 LectoresProyecto* DameLectoresProyecto();

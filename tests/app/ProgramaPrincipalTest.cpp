@@ -269,7 +269,6 @@ class GuardadoDoble : public ComandosProyecto {
     if (resultado) Cambios::DameInstancia()->MarcaGuardado();
     return resultado;
   }
-  bool EscribeXMLSistemas() override { return true; }
 };
 
 class CierreTest : public ProgramaTest {

@@ -55,7 +55,6 @@ class GuardadoDoble : public ComandosProyecto {
  public:
   bool resultado = false;
   bool Guarda() override { return resultado; }
-  bool EscribeXMLSistemas() override { return true; }
 };
 
 class VentanaPrincipalTest : public EntornoPrograma {

@@ -1,0 +1,58 @@
+#include "core/DocumentoXML.h"
+
+#include <sstream>
+#include <stdexcept>
+
+#include "platform/Ficheros.h"
+
+DocumentoXML::DocumentoXML(pugi::xml_document& documento) : documento_(documento) {}
+
+void DocumentoXML::Abre(const std::string& fichero) {
+  const pugi::xml_parse_result r = documento_.load_file(fichero.c_str());
+  if (!r)
+    throw std::runtime_error(fichero + ": " + r.description() + " (byte " + std::to_string(r.offset) + ")");
+}
+
+void DocumentoXML::Guarda(const std::string& fichero) {
+  // The readers take UTF-8; say so, so that accented names read back as written.
+  if (documento_.first_child().type() != pugi::node_declaration) {
+    pugi::xml_node d = documento_.prepend_child(pugi::node_declaration);
+    d.append_attribute("version") = "1.0";
+    d.append_attribute("encoding") = "UTF-8";
+  }
+  std::ostringstream texto;
+  documento_.save(texto, " ", pugi::format_default, pugi::encoding_utf8);
+  if (!ficheros::escribeFicheroAtomico(fichero, texto.str()))
+    throw std::runtime_error("No se puede escribir el fichero " + fichero);
+}
+
+pugi::xml_node DocumentoXML::raiz() const {
+  pugi::xml_node r = documento_.document_element();
+  if (!r) throw std::runtime_error("El documento XML no tiene elemento ra\xC3\xADz");
+  return r;
+}
+
+pugi::xml_node DocumentoXML::DameNodo(int indice) {
+  int i = 0;
+  for (pugi::xml_node n = raiz().first_child(); n; n = n.next_sibling()) {
+    if (n.type() != pugi::node_element) continue;
+    if (i++ == indice) return n;
+  }
+  throw std::out_of_range("Nodo XML " + std::to_string(indice) + " fuera de rango");
+}
+
+pugi::xml_node DocumentoXML::AnadeNodoRaiz(const std::string& etiqueta) { return AnadeNodo(raiz(), etiqueta); }
+
+pugi::xml_node DocumentoXML::AnadeNodo(pugi::xml_node padre, const std::string& etiqueta) {
+  pugi::xml_node n = padre.append_child(etiqueta.c_str());
+  if (!n) throw std::runtime_error("No se puede a\xC3\xB1" "adir el nodo XML " + etiqueta);
+  return n;
+}
+
+void DocumentoXML::PonTexto(pugi::xml_node nodo, const std::string& texto) { nodo.text().set(texto.c_str()); }
+
+void DocumentoXML::PonAtributo(pugi::xml_node nodo, const std::string& nombre, const std::string& valor) {
+  pugi::xml_attribute a = nodo.attribute(nombre.c_str());
+  if (!a) a = nodo.append_attribute(nombre.c_str());
+  a.set_value(valor.c_str());
+}
