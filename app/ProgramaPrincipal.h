@@ -22,6 +22,9 @@ class LeerBDL;
 class Registro;
 class Version;
 class VentanaPrograma;
+class ResultadosTarvo;
+class VistaResultadosTarvo;
+class VistaResultadosTB;
 class bdCondicionOperacion;
 class bdDescripcionCondicion;
 class bdHorariosAnuales;
@@ -90,6 +93,27 @@ class ProgramaPrincipal {
   // without regard to case when asked. Empty when the file or its header is missing.
   static std::vector<std::string> LeeListaErrores(const std::string& ruta, bool ordenada);
 
+  // ---- Calculation runs (ProgramaPrincipalCalculo.cpp). Each writes the descriptions,
+  // starts the engine and the generator in the executables folder and waits for them,
+  // and keeps the results under nombreObjeto and nombreReferencia with their codes.
+  // True when every program ended with 0 and every result was kept.
+  bool CalculaEdificioObjeto();
+  bool CalculaSoloEdificioObjeto();
+  bool CalculaEdificioReferencia();
+  bool CalculaEdificioReferenciaKwelt();
+  void HabilitaResultados(bool habilitado);
+  void HabilitaInformes(bool habilitado);
+  void mnuCalculoClick();
+  // Starts the outside certification program, without waiting for it.
+  void btnBrimselClick();
+
+  // ---- Results loading (ProgramaPrincipalResultados.cpp). The results objects come
+  // from the results subsystem; without it nothing loads.
+  bool CargaResultadosTarvo();
+  void CargaResultadosObjetoTarvo();
+  void CargaResultadosReferenciaTarvo();
+  void CalculaCalificacion(const std::string& nombre);
+  ResultadosTarvo* DameResultadosTarvo() const { return resultadosTarvo_.get(); }
   // ---- System-definition file (certification edition).
   // The directory part of the project path (up to its last separator) + the project
   // name + ".xml"; relative to the current directory when the path has no directory.
@@ -171,8 +195,19 @@ class ProgramaPrincipal {
 
  private:
   void LiberaLibrerias();
+  // Starts a child program of the executables folder with one token per entry and
+  // waits: its exit code, or kRechazado after a message when a token is unsafe or (with
+  // compruebaExiste) the program is missing.
+  static constexpr int kRechazado = -2;
+  int ArrancaHijo(const std::string& programa, const std::vector<std::string>& palabras, bool compruebaExiste);
+  bool CorreReferencia(const std::string& zona, const std::string& tablas, bool regional);
+  void CreaResultados();
+  void EstadoResultados(bool leidos);
   bool EscribeDescripcion(const std::string& ruta, unsigned char edicion, bool generador);
   std::string tituloAplicacion() const;
 
   VentanaPrograma& ventana_;
+  std::unique_ptr<ResultadosTarvo> resultadosTarvo_;
+  std::unique_ptr<VistaResultadosTarvo> vistaResultadosTarvo_;
+  std::unique_ptr<VistaResultadosTB> vistaResultadosTB_;
 };

@@ -8,6 +8,8 @@ Editor3D* editor3D = nullptr;
 EditorPlanos* editorPlanos = nullptr;
 ComandosProyecto* comandos = nullptr;
 ListasCapacidades* capacidades = nullptr;
+VentanaRequerimientos* requerimientos = nullptr;
+FabricaResultados* fabricaResultados = nullptr;
 CatalogosSistemas* sistemas = nullptr;
 BloquesDescripcion* bloques = nullptr;
 LectoresProyecto* lectores = nullptr;
@@ -27,6 +29,11 @@ BloquesDescripcion* DameBloquesDescripcion() { return bloques; }
 void PonBloquesDescripcion(BloquesDescripcion* b) { bloques = b; }
 LectoresProyecto* DameLectoresProyecto() { return lectores; }
 void PonLectoresProyecto(LectoresProyecto* l) { lectores = l; }
+
+VentanaRequerimientos* DameVentanaRequerimientos() { return requerimientos; }
+void PonVentanaRequerimientos(VentanaRequerimientos* v) { requerimientos = v; }
+FabricaResultados* DameFabricaResultados() { return fabricaResultados; }
+void PonFabricaResultados(FabricaResultados* f) { fabricaResultados = f; }
 
 void AvisaNoDisponible(const std::string& que) {
   mensajes::muestra(que + " no est\xC3\xA1 disponible todav\xC3\xAD" "a.", "Informaci\xC3\xB3n",

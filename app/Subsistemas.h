@@ -3,8 +3,10 @@
 // small interface that the subsystem registers when it is built into the program.
 // Until then the accessor gives null and the command that needs it says that it is not
 // available yet.
+#include <memory>
 #include <iosfwd>
 #include <string>
+#include <vector>
 
 class BaseDatosSQLite;
 class Contenedor;
@@ -83,6 +85,58 @@ class BloquesDescripcion {
   virtual void EscribeAgrupaciones(std::ostream& salida) = 0;
 };
 
+// The minimum-requirements window: the "CUMPLE" / "NO CUMPLE" lines of the run log
+// <project name>.log of the temporary directory, shown modally.
+class VentanaRequerimientos {
+ public:
+  virtual ~VentanaRequerimientos() = default;
+  virtual void Muestra(const std::string& nombreProyecto) = 0;
+};
+
+// The demand-limitation results of the object and reference buildings, read from the
+// kept <name>.res files of the results directory; each read is true when it succeeded.
+class ResultadosTarvo {
+ public:
+  virtual ~ResultadosTarvo() = default;
+  virtual bool LeeResultados(const std::string& objeto, const std::string& referencia,
+                             const std::string& proyecto) = 0;
+  virtual bool LeeResultadosObjeto(const std::string& objeto, const std::string& proyecto) = 0;
+  virtual bool LeeResultadosReferencia(const std::string& referencia, const std::string& proyecto) = 0;
+};
+
+// Their view over the results tree "tvResultadosTarvo".
+class VistaResultadosTarvo {
+ public:
+  virtual ~VistaResultadosTarvo() = default;
+  // The compliance lines of the project's run log; false when the log is missing.
+  virtual bool LeeCumplimiento(const std::string& proyecto, std::vector<std::string>& lista1,
+                               std::vector<std::string>& lista2) = 0;
+  virtual void RellenaTablaEspacios(const std::vector<std::string>& lista1, const std::vector<std::string>& lista2) = 0;
+  // The regional forms.
+  virtual void RellenaTablaEspaciosB(const std::vector<std::string>& lista1,
+                                     const std::vector<std::string>& lista2) = 0;
+  virtual void OcultaGraficos() = 0;
+  virtual void OcultaGraficosEspacio() = 0;
+};
+
+// The certification results view: the rating from the systems simulator's reports.
+class VistaResultadosTB {
+ public:
+  virtual ~VistaResultadosTB() = default;
+  virtual void PonModo(ResultadosTarvo* resultados) = 0;
+  virtual bool CalculaResidencial(const std::string& proyecto) = 0;
+  virtual bool CalculaTerciario(const std::string& proyecto) = 0;
+};
+
+// Makes the results objects; the results subsystem registers it.
+class FabricaResultados {
+ public:
+  virtual ~FabricaResultados() = default;
+  virtual std::unique_ptr<ResultadosTarvo> CreaResultadosTarvo() = 0;
+  virtual std::unique_ptr<VistaResultadosTarvo> CreaVistaResultadosTarvo(ResultadosTarvo& resultados) = 0;
+  virtual std::unique_ptr<VistaResultadosTB> CreaVistaResultadosTB() = 0;
+};
+
 // The project catalogues (kind 3) of the certification edition's HVAC and hot-water
 // systems. Each member writes its own XML element through ObjetoBase::EscribeXML.
 class CatalogosSistemas {
@@ -123,6 +177,11 @@ class LectoresProyecto {
 };
 
 namespace subsistemas {
+
+VentanaRequerimientos* DameVentanaRequerimientos();
+void PonVentanaRequerimientos(VentanaRequerimientos* ventana);
+FabricaResultados* DameFabricaResultados();
+void PonFabricaResultados(FabricaResultados* fabrica);
 
 Editor3D* DameEditor3D();
 void PonEditor3D(Editor3D* editor);  // not owned

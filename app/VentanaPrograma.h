@@ -35,6 +35,8 @@ class VentanaPrograma {
   // Hourglass while true.
   virtual void PonCursorEspera(bool espera) = 0;
   virtual void MuestraVentanaBlanca() = 0;
+  // Empties a tree of the results panel ("tvResultadosTarvo").
+  virtual void VaciaArbol(const std::string& arbol) = 0;
   // Opens a file with the desktop's handler, maximised.
   virtual void AbreFichero(const std::string& ruta) = 0;
   // The read-only list window, modal: caption, heading and one line per entry.

@@ -13,15 +13,24 @@ function(suite_library name)
   endif()
 endfunction()
 
-# suite_tests(<name> DEPS lib... [LABELS l...])
+# suite_tests(<name> DEPS lib... [LABELS l...] [WIDGETS])
 # One test executable from every .cpp in the calling tests folder, discovered into CTest.
+# WIDGETS: the tests drive Qt widgets; their own main holds the QApplication, and they
+# carry the label "widgets" (scripts/test.sh runs them offscreen and under a real X server).
 function(suite_tests name)
-  cmake_parse_arguments(ARG "" "" "DEPS;LABELS" ${ARGN})
+  cmake_parse_arguments(ARG "WIDGETS" "" "DEPS;LABELS" ${ARGN})
   file(GLOB _srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   add_executable(${name} ${_srcs} ${PROJECT_SOURCE_DIR}/tests/support/TrabajoPrueba.cpp)
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests/support)
   target_compile_options(${name} PRIVATE -include ${PROJECT_SOURCE_DIR}/tests/support/TrabajoPrueba.h)
-  target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gtest_main)
+  if(ARG_WIDGETS)
+    find_package(Qt5 REQUIRED COMPONENTS Widgets)
+    target_sources(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests/support/PrincipalQt.cpp)
+    target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gtest Qt5::Widgets)
+    list(APPEND ARG_LABELS widgets)
+  else()
+    target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gtest_main)
+  endif()
   target_compile_definitions(${name} PRIVATE
     SUITE_TEST_FIXTURES="${CMAKE_CURRENT_SOURCE_DIR}/fixtures"
     SUITE_DATA_DIR="${SUITE_DATA_DIR}"
@@ -29,7 +38,15 @@ function(suite_tests name)
     SUITE_TEST_WORK_BASE="${CMAKE_CURRENT_BINARY_DIR}/work")
   set(_props "")
   if(ARG_LABELS)
-    set(_props PROPERTIES LABELS "${ARG_LABELS}")
+    list(APPEND _props LABELS "${ARG_LABELS}")
+  endif()
+  if(SUITE_SANITIZE)
+    # Qt's and fontconfig's own one-off allocations at exit, nothing of ours; the
+    # programs a test starts inherit it.
+    list(APPEND _props ENVIRONMENT "LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/support/lsan-qt.supp")
+  endif()
+  if(_props)
+    set(_props PROPERTIES ${_props})
   endif()
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 ${_props})
 endfunction()

@@ -66,12 +66,12 @@ CoolPanel::CoolPanel(const LeerBDL& descripcion, const std::string& nombreElemen
 
 CoolPanel::~CoolPanel() {
   traza.close();
-  delete radiadorAgua;
   radiadorAgua = nullptr;
-  delete radiadorAire;  // closes its trace
+  radiadorAguaPropio.reset();
   radiadorAire = nullptr;
-  delete pdec;
+  radiadorAirePropio.reset();  // closes its trace
   pdec = nullptr;
+  pdecPropio.reset();
 }
 
 void CoolPanel::lee(const LeerBDL& descripcion, const std::vector<std::string>& nombresZonas) {
@@ -104,7 +104,8 @@ void CoolPanel::lee(const LeerBDL& descripcion, const std::vector<std::string>& 
       LeerBDL radiador(descripcion, "WATER-RADIATOR", nombreRadiador);
       entorno::comprobar(radiador.DameTexto() != nullptr, noSeEncuentra(nombreRadiador));
       tieneRadiadorAgua = 1;
-      radiadorAgua = new WaterRadiator();
+      radiadorAguaPropio = std::make_unique<WaterRadiator>();
+      radiadorAgua = radiadorAguaPropio.get();
       radiadorAgua->nombre = nombreRadiador;
       radiadorAgua->Lee(radiador);
     } else {
@@ -136,7 +137,8 @@ void CoolPanel::lee(const LeerBDL& descripcion, const std::vector<std::string>& 
     LeerBDL b(descripcion, "PDEC", nombreDispositivo);
     entorno::comprobar(b.DameTexto() != nullptr, noSeEncuentra(nombreDispositivo));
     tienePdec = 1;
-    pdec = new Pdec();
+    pdecPropio = std::make_unique<Pdec>();
+    pdec = pdecPropio.get();
     pdec->nombre = nombreDispositivo;
     pdec->Lee(b);
   }
@@ -144,7 +146,8 @@ void CoolPanel::lee(const LeerBDL& descripcion, const std::vector<std::string>& 
     LeerBDL b(descripcion, "AIR-RADIATOR", nombreDispositivo);
     entorno::comprobar(b.DameTexto() != nullptr, noSeEncuentra(nombreDispositivo));
     tieneRadiadorAire = 1;
-    radiadorAire = new AirRadiator();
+    radiadorAirePropio = std::make_unique<AirRadiator>();
+    radiadorAire = radiadorAirePropio.get();
     radiadorAire->nombre = nombreDispositivo;
     radiadorAire->Lee(b);
   }

@@ -5,6 +5,7 @@
 // boundary temperatures; the panel eliminates the water node and reports the water's
 // outlet temperature.
 #include <fstream>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -67,6 +68,11 @@ class CoolPanel : public ElementoND {
 
   std::ofstream traza;
   bool trazaPendiente = false;
+  // Owners of the devices the element's fields point to: a stop while the panel is
+  // read frees them with it.
+  std::unique_ptr<WaterRadiator> radiadorAguaPropio;
+  std::unique_ptr<AirRadiator> radiadorAirePropio;
+  std::unique_ptr<Pdec> pdecPropio;
 };
 
 }  // namespace motor

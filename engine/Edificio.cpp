@@ -223,6 +223,10 @@ Edificio::Edificio(const std::string& m, const std::string& p, const std::string
   segmentosParticion.clear();
 }
 
+Edificio::ListaElementos::~ListaElementos() {
+  for (Elemento* e : *this) delete e;
+}
+
 Edificio::~Edificio() {
   // Zones point into the registry and the conditions: they go first.
   entorno::ponZonas({});

@@ -297,7 +297,14 @@ class Edificio {
   int numeroParticiones = 0;
 
   // ---- Element registry and enclosures ----
-  std::vector<Elemento*> elementos;  // owned; slots past numeroElementos are empty
+  // The list owns its elements: a constructor that stops with a message frees them.
+  struct ListaElementos : std::vector<Elemento*> {
+    ListaElementos() = default;
+    ListaElementos(const ListaElementos&) = delete;
+    ListaElementos& operator=(const ListaElementos&) = delete;
+    ~ListaElementos();
+  };
+  ListaElementos elementos;  // slots past numeroElementos are empty
   int numeroElementos = 0;
   int numeroSuperficies = 0;
   std::unique_ptr<Recinto> recintoSuperficies, recintoExteriores, recintoVirtuales, recintoSombras;

@@ -133,9 +133,8 @@ void Edificio::CompruebaRequerimientosMinimos(const float* te, float, const floa
   const float he = d.hcExt + d.hrExt, hi = d.hcInt + d.hrInt;
   const bool reglas1 = g->longitudEnRango;
 
-  // 0.
-  std::fputs("\nComprobacion de Requerimientos Minimos: ", stdout);
-  std::fflush(stdout);
+  // 0. (The console line goes out with the run's end: a run that stops prints nothing
+  // on standard output, where it would mix with the caller's.)
   const Tablas limites(zona, tablas);
 
   auto zonaDe = [&](int m) -> Zona* {

@@ -1,10 +1,12 @@
 #include "engine/EjecutaCalculo.h"
 
+#include <cctype>
 #include <cstdio>
 #include <exception>
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <vector>
 
 #include "core/Texto1252.h"
 #include "core/TextoBDL.h"
@@ -26,6 +28,12 @@ namespace motor {
 
 namespace {
 
+// The results of the run, known once the command line's names are checked.
+struct SalidasEjecucion {
+  std::vector<std::string> ficheros;
+  std::string carpetaZonas;
+};
+
 // The run's objects. Each is published in its slot while it lives; on an early stop
 // the slots are cleared as the objects go, and Global2 writes no verdict.
 struct ObjetosEjecucion {
@@ -37,6 +45,7 @@ struct ObjetosEjecucion {
   std::unique_ptr<Excitacion> excitacion;
   std::unique_ptr<ListaSchedule> horarios;
   std::unique_ptr<CondicionesPolutantes> polutantes;
+  SalidasEjecucion salidas;
 
   // Destruction order of the run: pollutants, building, schedules, excitations,
   // results, defaults, Global2, reader, directories.
@@ -84,6 +93,54 @@ void compruebaNombre(const std::string& palabra, const char* que) {
 void rutaLegible(std::string& palabra, const std::string& ruta) {
   palabra = resuelve(ruta);
   if (!ExisteFichero(palabra)) Global2::FallaFatal("El fichero " + palabra + " no existe", 3);
+}
+
+bool mismoFichero(const std::string& a, const std::string& b) {
+  std::error_code e;
+  return std::filesystem::weakly_canonical(a, e) == std::filesystem::weakly_canonical(b, e);
+}
+
+// The results a run writes: word 4, the report and the element table named after the
+// description, and the zones' hourly files ("E001.txt", ...) of the temporary folder.
+// An input is never one of them.
+void salidasEjecucion(const Directorios& d, const std::array<std::string, 6>& w, SalidasEjecucion& s) {
+  s.ficheros = {d.DameRutaRes(w[3])};
+  for (const char* ext : {"res", "tbl"}) {
+    std::string r = d.DameRutaRes(w[0]);
+    Global2::CambiarExtension(r, ext);
+    s.ficheros.push_back(r);
+  }
+  const std::string entradas[] = {d.DameRutaDat(w[0]), d.DameRutaMet(w[1]), d.DameRutaLib(w[4]),
+                                  d.DameRutaLib(w[5])};
+  std::erase_if(s.ficheros, [&](const std::string& f) {
+    for (const std::string& e : entradas)
+      if (mismoFichero(f, e)) return true;
+    return false;
+  });
+  s.carpetaZonas = std::filesystem::path(d.DameRutaTmp("E001.txt")).parent_path().string();
+}
+
+// Removes the run's results; false when one stays. The same name in another letter case
+// goes too: it is what a caller finding files that way would read.
+bool borraSalidas(const SalidasEjecucion& s) {
+  namespace fs = std::filesystem;
+  std::vector<std::string> todas = s.ficheros;
+  std::error_code ec;
+  for (fs::directory_iterator it(s.carpetaZonas, ec), fin; !s.carpetaZonas.empty() && !ec && it != fin;
+       it.increment(ec)) {
+    const std::string n = it->path().filename().string();
+    if (n.size() == 8 && (n[0] == 'E' || n[0] == 'e') && std::isdigit(static_cast<unsigned char>(n[1])) &&
+        std::isdigit(static_cast<unsigned char>(n[2])) && std::isdigit(static_cast<unsigned char>(n[3])) &&
+        (n.compare(4, 4, ".txt") == 0 || n.compare(4, 4, ".TXT") == 0))
+      todas.push_back(it->path().string());
+  }
+  bool ok = true;
+  for (const std::string& f : todas) {
+    const std::string otra = buscafichero::busca(f);
+    ok = ficheros::borraSalida(f) && ok;
+    if (!otra.empty() && !mismoFichero(otra, f)) ok = ficheros::borraSalida(otra) && ok;
+  }
+  return ok;
 }
 
 // A keyword file that cannot be one stops the run before anything is read from it.
@@ -161,14 +218,21 @@ bool EjecutaCalculo(Progreso& form, std::array<std::string, 6>& w, EtapasCalculo
   ObjetosEjecucion run;
   run.etapas = &etapas;
   try {
-    return ejecutaPasos(form, w, etapas, run);
+    try {
+      return ejecutaPasos(form, w, etapas, run);
+    } catch (const FinEjecucion&) {
+      throw;
+    } catch (const std::exception& e) {
+      // Reported like every fatal stop, so that no verdict is written for a broken run.
+      Global2::FallaFatal(texto1252::desdeUtf8("Error inesperado en el cálculo: ") + e.what(), 3);
+    } catch (...) {
+      Global2::FallaFatal(texto1252::desdeUtf8("Error inesperado en el cálculo"), 3);
+    }
   } catch (const FinEjecucion&) {
+    // A run that stops leaves no results, not even the whole ones of its earlier steps.
+    run.destruye();
+    borraSalidas(run.salidas);
     throw;
-  } catch (const std::exception& e) {
-    // Reported like every fatal stop, so that no verdict is written for a broken run.
-    Global2::FallaFatal(texto1252::desdeUtf8("Error inesperado en el cálculo: ") + e.what(), 3);
-  } catch (...) {
-    Global2::FallaFatal(texto1252::desdeUtf8("Error inesperado en el cálculo"), 3);
   }
 }
 
@@ -194,6 +258,13 @@ bool ejecutaPasos(Progreso& form, std::array<std::string, 6>& w, EtapasCalculo& 
   compruebaNombre(w[3], "los resultados");
   compruebaNombre(w[4], "las tablas");
   compruebaNombre(w[5], "los valores por defecto");
+  // A previous run's results go before anything is read, so that a run that stops
+  // leaves none for a caller to take as its own.
+  salidasEjecucion(*directorios, w, run.salidas);
+  if (!borraSalidas(run.salidas))
+    Global2::FallaFatal(texto1252::desdeUtf8("No se pueden borrar los resultados anteriores en ") +
+                            directorios->DameRutaRes(w[3]),
+                        3);
   std::string faltan;
   if (CompruebaFicherosEntrada(*directorios, w[0], w[1], w[4], w[5], faltan)) Global2::FallaFatal(faltan, 3);
 
@@ -272,7 +343,9 @@ bool ejecutaPasos(Progreso& form, std::array<std::string, 6>& w, EtapasCalculo& 
   if (punta) etapas.ReservaCargas(etapas.NumeroZonas());
 
   // 20. Minimum requirements.
-  if ((global.tipoEdificio == "OBJETO" && metodo == "INDIRECTO") || (metodo == "MATRICIAL" && programa == "Tarvo")) {
+  const bool requisitos =
+      (global.tipoEdificio == "OBJETO" && metodo == "INDIRECTO") || (metodo == "MATRICIAL" && programa == "Tarvo");
+  if (requisitos) {
     auto meteo = std::make_unique<Meteo>();
     meteo->Lee(w[1].c_str());
     const EtapasCalculo::ClimaMensual clima = climaMensual(*meteo, w[1]);
@@ -293,7 +366,12 @@ bool ejecutaPasos(Progreso& form, std::array<std::string, 6>& w, EtapasCalculo& 
   }
 
   // 24. Everything goes, Global2 writing the verdict.
+  etapas.CierraResultados();
   run.destruye();
+  if (requisitos) {
+    std::fputs("\nComprobacion de Requerimientos Minimos: ", stdout);
+    std::fflush(stdout);
+  }
   Error::Libera();
   return false;
 }

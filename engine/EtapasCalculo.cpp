@@ -36,6 +36,9 @@ void EtapasCalculo::DestruyeResultados() {
   Resultados::PonInstancia(nullptr);
   resultados.reset();
 }
+void EtapasCalculo::CierraResultados() {
+  if (resultados) resultados->Cierra();
+}
 void EtapasCalculo::AbrirFicherosCargas(const std::string& rutaTC, const std::string& rutaTV) {
   global().AbrirFicherosCargas(rutaTC, rutaTV);
 }

@@ -52,6 +52,8 @@ class EtapasCalculo {
   // Frees what the steps created, building first; never stops the run.
   virtual void DestruyeEdificio();
   virtual void DestruyeResultados();
+  // Puts the results file in place at the end of a run (an early stop leaves none).
+  virtual void CierraResultados();
   // The building as the report and the element table read it; null until there is one.
   virtual EdificioSalidas* DameEdificioSalidas();
 

@@ -38,6 +38,9 @@ void alTerminal(std::string_view mensaje) {
   std::fputs(t.c_str(), stderr);
 }
 
+// A report that was never opened has nothing to close.
+bool cierra(ficheros::SalidaAtomica& f) { return !f.Abierta() || f.Confirma(); }
+
 template <typename M>
 bool pivoteNulo(M p) {
   return !std::isfinite(p) || std::abs(p) < std::numeric_limits<M>::min();
@@ -114,7 +117,7 @@ void Global2::TerminarConVeredicto(int codigo) {
 
 void Global2::escribeVeredicto() {
   if (!conNombre || terminado || tipoEdificio != "OBJETO") return;
-  const bool abiertos = informe.is_open() && log.is_open();
+  const bool abiertos = informe.Abierta() && log.Abierta();
   if (incumple) {
     EscribeInforme("NO CUMPLE");
     for (int tipo = 0; tipo < kTiposNota; ++tipo)
@@ -125,17 +128,15 @@ void Global2::escribeVeredicto() {
     EscribeInforme("CUMPLE");
     EscribeLog("CUMPLE");
   }
-  informe.close();
-  log.close();
-  if (abiertos && (informe.fail() || log.fail()))
-    alTerminal("No se puede escribir el veredicto en " + nombreLog);
+  const bool escritos = cierra(informe) & cierra(log);
+  if (abiertos && !escritos) alTerminal("No se puede escribir el veredicto en " + nombreLog);
 }
 
 Global2* Global2::DameInstancia() { return instancia; }
 void Global2::PonInstancia(Global2* global) { instancia = global; }
 
-void Global2::escribe(std::ofstream& flujo, std::string_view texto) {
-  if (!flujo.is_open()) return;
+void Global2::escribe(ficheros::SalidaAtomica& flujo, std::string_view texto) {
+  if (!flujo.Abierta()) return;
   std::string crlf = texto1252::aCrLf(texto);
   flujo.write(crlf.data(), static_cast<std::streamsize>(crlf.size()));
   flujo.flush();
@@ -145,15 +146,17 @@ void Global2::EscribeInforme(std::string_view texto) { escribe(informe, texto); 
 void Global2::EscribeLog(std::string_view texto) { escribe(log, texto); }
 
 void Global2::termina(int codigo, std::string_view mensaje) {
-  if (tipoEdificio == "OBJETO") {
-    informe.close();
-    log.close();
-  }
+  if (tipoEdificio == "OBJETO") cierraInformes();
   terminado = true;
   throw FinEjecucion{codigo, std::string(mensaje)};
 }
 
 void Global2::Terminar(int codigo) { termina(codigo, {}); }
+
+// The message of an early stop is the whole of these files: they are kept.
+void Global2::cierraInformes() {
+  if (!(cierra(informe) & cierra(log))) alTerminal("No se puede escribir el fichero " + nombreInforme);
+}
 
 void Global2::Comprobar(bool ok, std::string_view mensaje) {
   if (ok) return;
@@ -201,9 +204,8 @@ void Global2::FallaFatal(std::string_view mensaje, int codigo) {
   throw FinEjecucion{codigo, std::string(mensaje)};
 }
 
-void Global2::abreInforme(std::ofstream& flujo, const std::string& ruta) {
-  flujo.open(ruta, std::ios::binary | std::ios::trunc);
-  if (flujo.is_open()) return;
+void Global2::abreInforme(ficheros::SalidaAtomica& flujo, const std::string& ruta) {
+  if (flujo.Abre(ruta)) return;
   // the main program reads these reports: a run without them must not pass
   std::string mensaje = texto1252::desdeUtf8("No se puede abrir el fichero: ") + ruta + ".\n";
   Comprobar(false, mensaje);

@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "engine/CargasPunta.h"
+#include "platform/Ficheros.h"
 
 namespace motor {
 
@@ -156,8 +157,9 @@ class Global2 : public TablasCargasPunta {
   bool incumple = false;
   std::string nombreInforme;
   std::string nombreLog;
-  std::ofstream informe;
-  std::ofstream log;
+  // Whole files: they appear when the run closes them (its end or its early stop).
+  ficheros::SalidaAtomica informe;
+  ficheros::SalidaAtomica log;
   std::vector<std::string> notas[kTiposNota];
   int numNotas[kTiposNota] = {0, 0, 0, 0, 0};
   float higrometriaHR = 0.0f, higrometriaG = 0.0f, higrometriaN = 0.0f, claseHigrometria = 0.0f;
@@ -186,8 +188,9 @@ class Global2 : public TablasCargasPunta {
   struct Funcion;
   [[noreturn]] void termina(int codigo, std::string_view mensaje);
   void escribeVeredicto();
-  void escribe(std::ofstream& flujo, std::string_view texto);
-  void abreInforme(std::ofstream& flujo, const std::string& ruta);
+  void escribe(ficheros::SalidaAtomica& flujo, std::string_view texto);
+  void abreInforme(ficheros::SalidaAtomica& flujo, const std::string& ruta);
+  void cierraInformes();
   void leePeriodo(const LeerBDL& bdl, const char* clave, int* meses, std::initializer_list<int> porDefecto);
   void compruebaPeriodoCalculo();
 
@@ -202,7 +205,7 @@ class Global2 : public TablasCargasPunta {
   TablaCargas cargasTC, cargasTV;
   int diasCargas = 0;
   std::string rutaCargasTC, rutaCargasTV;
-  std::ofstream ficheroCargasTC, ficheroCargasTV;
+  ficheros::SalidaAtomica ficheroCargasTC, ficheroCargasTV;
 };
 
 }  // namespace motor

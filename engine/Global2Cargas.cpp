@@ -27,16 +27,13 @@ std::string mensajeApertura(const std::string& ruta) {
   return Error::DameInstancia()->Mensaje(0, ruta).texto;
 }
 
-void abreBinario(std::ofstream& f, const std::string& ruta) {
-  f.close();
-  f.clear();
-  f.open(ruta, std::ios::binary | std::ios::trunc);
-  if (!f.is_open()) Global2::FallaFatal(mensajeApertura(ruta));
+void abreBinario(ficheros::SalidaAtomica& f, const std::string& ruta) {
+  if (!f.Abre(ruta)) Global2::FallaFatal(mensajeApertura(ruta));
 }
 
-void escribeBloques(std::ofstream& f, const std::string& ruta, const std::vector<std::vector<float>>& tabla,
+void escribeBloques(ficheros::SalidaAtomica& f, const std::string& ruta, const std::vector<std::vector<float>>& tabla,
                     int zonas) {
-  if (!f.is_open()) Global2::FallaFatal(mensajeApertura(ruta));
+  if (!f.Abierta()) Global2::FallaFatal(mensajeApertura(ruta));
   std::string bytes;
   for (int z = 0; z < zonas && z < static_cast<int>(tabla.size()); ++z) {
     const std::vector<float>& t = tabla[static_cast<size_t>(z)];
@@ -48,8 +45,7 @@ void escribeBloques(std::ofstream& f, const std::string& ruta, const std::vector
     }
     f.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
   }
-  f.close();
-  if (f.fail()) Global2::FallaFatal(texto1252::desdeUtf8("No se puede escribir el fichero: ") + ruta);
+  if (!f.Confirma()) Global2::FallaFatal(texto1252::desdeUtf8("No se puede escribir el fichero: ") + ruta);
 }
 
 void escribeTexto(const std::string& ruta, const std::vector<std::vector<float>>& tabla, int zonas, int dias) {
@@ -65,12 +61,8 @@ void escribeTexto(const std::string& ruta, const std::vector<std::vector<float>>
         texto += "\n";
       }
   }
-  const std::string crlf = texto1252::aCrLf(texto);
-  std::ofstream f(ruta, std::ios::binary | std::ios::trunc);
-  if (!f.is_open()) Global2::FallaFatal(mensajeApertura(ruta));
-  f.write(crlf.data(), static_cast<std::streamsize>(crlf.size()));
-  f.close();
-  if (f.fail()) Global2::FallaFatal(texto1252::desdeUtf8("No se puede escribir el fichero: ") + ruta);
+  if (!ficheros::escribeFicheroAtomico(ruta, texto1252::aCrLf(texto)))
+    Global2::FallaFatal(texto1252::desdeUtf8("No se puede escribir el fichero: ") + ruta);
 }
 
 }  // namespace

@@ -133,12 +133,12 @@ Muro1D::Muro1D(const RegistroMuroZonal& r) {
 
 Muro1D::~Muro1D() {
   LiberaHistoria();
-  delete pdec;
   pdec = nullptr;
-  delete estanque;  // closes its traces
+  pdecPropio.reset();
   estanque = nullptr;
-  delete radiadorAire;  // closes its trace
+  estanquePropio.reset();  // closes its traces
   radiadorAire = nullptr;
+  radiadorAirePropio.reset();  // closes its trace
 }
 
 void Muro1D::seriesUnTermino(float u) {
@@ -228,13 +228,14 @@ void Muro1D::leeMuro(const std::string& nombreMuro, const std::vector<std::strin
     const DatosEstanque& d = datosEstanque;
     // A pond without panels returning water to it may circulate it through a radiator.
     if (!d.radiadorAgua.empty() && d.espaciosVecinos.empty())
-      estanque = new WaterPondSurface(d.radioGota, d.profundidad, d.alturaRociado, d.wch, d.seriesWch,
+      estanquePropio = std::make_unique<WaterPondSurface>(d.radioGota, d.profundidad, d.alturaRociado, d.wch, d.seriesWch,
                                       d.seriesCubierta, d.coverTr, d.coverTh, d.coverCo, d.aireCubierta, 0.9f,
-                                      d.nombre, 20.0f, pasoTiempo, 20.0f, 100.0f, {-1}, d.radiadorAgua);
+                                      d.nombre, 20.0f, pasoTiempo, 20.0f, 100.0f, std::vector<int>{-1}, d.radiadorAgua);
     else
-      estanque = new WaterPondSurface(d.radioGota, d.profundidad, d.alturaRociado, d.wch, d.seriesWch,
+      estanquePropio = std::make_unique<WaterPondSurface>(d.radioGota, d.profundidad, d.alturaRociado, d.wch, d.seriesWch,
                                       d.seriesCubierta, d.coverTr, d.coverTh, d.coverCo, d.aireCubierta, 0.9f,
                                       d.nombre, 20.0f, pasoTiempo, 20.0f, 100.0f, d.espaciosVecinos);
+    estanque = estanquePropio.get();
   }
   leeDispositivos(*muro, bdl);
   CalculaResistenciaVapor();
@@ -260,7 +261,8 @@ void Muro1D::leeDispositivos(const LeerBDL& muro, const LeerBDL& bdl) {
     LeerBDL bloque(bdl, "PDEC", nombreDispositivo);
     entorno::comprobar(bloque.DameTexto() != nullptr, noSeEncuentra(nombreDispositivo));
     tienePdec = 1;
-    pdec = new Pdec();
+    pdecPropio = std::make_unique<Pdec>();
+    pdec = pdecPropio.get();
     pdec->nombre = nombreDispositivo;
     pdec->Lee(bloque);
   }
@@ -268,7 +270,8 @@ void Muro1D::leeDispositivos(const LeerBDL& muro, const LeerBDL& bdl) {
     LeerBDL bloque(bdl, "AIR-RADIATOR", nombreDispositivo);
     entorno::comprobar(bloque.DameTexto() != nullptr, noSeEncuentra(nombreDispositivo));
     tieneRadiadorAire = 1;
-    radiadorAire = new AirRadiator();
+    radiadorAirePropio = std::make_unique<AirRadiator>();
+    radiadorAire = radiadorAirePropio.get();
     radiadorAire->nombre = nombreDispositivo;
     radiadorAire->Lee(bloque);
   }

@@ -205,6 +205,12 @@ class Muro1D : public Elemento1D {
                    const std::vector<std::string>* espacios, const std::vector<int>* vecinos);
   void seriesUnTermino(float u);
   float absortanciaHora(int zona, int hora, const ValoresCara& a);
+
+  // Owners of the devices the element's fields point to: a stop while the wall is read
+  // frees them with it.
+  std::unique_ptr<Pdec> pdecPropio;
+  std::unique_ptr<WaterPondSurface> estanquePropio;
+  std::unique_ptr<AirRadiator> radiadorAirePropio;
 };
 
 }  // namespace motor

@@ -16,6 +16,7 @@
 #include "engine/Global2.h"
 #include "engine/MuroTrombe.h"
 #include "engine/ValoresPorDefecto.h"
+#include "platform/Ficheros.h"
 #include "engine/ZonalZone.h"
 #include "engine/Zona.h"
 
@@ -79,8 +80,9 @@ PostproNBE::PostproNBE(std::string& ruta, const EdificioSalidas& edificio) : edi
   refrigeracionZona_.assign(zonas, {});
   Global2::CambiarExtension(ruta, "res");
   ruta_ = ruta;
-  fichero_.open(ruta_, std::ios::binary | std::ios::trunc);
-  if (!fichero_.is_open()) Global2::FallaFatal(Error::DameInstancia()->Mensaje(0, ruta_).texto);
+  // The report is put in place whole at the end; a previous run's goes now.
+  if (!ficheros::borraSalida(ruta_) || !fichero_.Abre(ruta_))
+    Global2::FallaFatal(Error::DameInstancia()->Mensaje(0, ruta_).texto);
 }
 
 PostproNBE::~PostproNBE() = default;
@@ -515,10 +517,9 @@ void PostproNBE::Procesa() {
   // A result that is not a number is never handed on as one.
   if (textobdl::tieneNoFinito(informe_))
     Global2::FallaFatal(texto1252::desdeUtf8("Resultado no finito (nan o inf): no se escribe el informe ") + ruta_);
-  const std::string crlf = texto1252::aCrLf(informe_);
-  fichero_.write(crlf.data(), static_cast<std::streamsize>(crlf.size()));
-  fichero_.close();
-  if (fichero_.fail()) Global2::FallaFatal(texto1252::desdeUtf8("No se puede escribir el fichero: ") + ruta_);
+  fichero_ << texto1252::aCrLf(informe_);
+  if (!fichero_.Confirma())
+    Global2::FallaFatal(texto1252::desdeUtf8("No se puede escribir el fichero: ") + ruta_);
 }
 
 }  // namespace motor

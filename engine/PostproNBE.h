@@ -14,6 +14,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/Ficheros.h"
+
 namespace motor {
 
 class EdificioSalidas;
@@ -97,7 +99,7 @@ class PostproNBE {
 
   const EdificioSalidas& edificio_;
   std::string ruta_;
-  std::ofstream fichero_;
+  ficheros::SalidaAtomica fichero_;
   std::string informe_;
   bool tarvo_ = false;
   int numHoras_ = 0;

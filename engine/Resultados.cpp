@@ -17,8 +17,13 @@ constexpr const char* kBanner = "\n//***********************************";
 }  // namespace
 
 Resultados::Resultados(const std::string& ruta) : ruta_(ruta) {
-  fichero_.open(ruta, std::ios::binary | std::ios::trunc);
-  if (!fichero_.is_open()) Global2::FallaFatal(Error::DameInstancia()->Mensaje(0, ruta).texto);
+  if (!fichero_.Abre(ruta)) Global2::FallaFatal(Error::DameInstancia()->Mensaje(0, ruta).texto);
+}
+
+void Resultados::Cierra() {
+  if (!fichero_.Abierta()) return;
+  if (!fichero_.Confirma())
+    Global2::FallaFatal(texto1252::desdeUtf8("No se puede escribir el fichero: ") + ruta_);
 }
 
 Resultados::~Resultados() {

@@ -3,9 +3,11 @@
 // fourth word of the command line, in the results directory). Each block opens with a
 // banner line, its title and the banner again; every line of a block begins with a line
 // end, so the file does not end with one. Windows-1252 text with CRLF line ends, reals
-// as "%f".
-#include <fstream>
+// as "%f". The file appears whole when the run closes it (Cierra); an early stop leaves
+// none.
 #include <string>
+
+#include "platform/Ficheros.h"
 
 namespace motor {
 
@@ -13,9 +15,13 @@ class Zona;
 
 class Resultados {
  public:
-  // Creates or truncates the file; a file that cannot be created ends the run (exit 3).
+  // Starts the file; one that cannot be created ends the run (exit 3).
   explicit Resultados(const std::string& ruta);
+  // Unclosed, what was written goes.
   ~Resultados();
+
+  // Puts the whole file in place; a file that cannot be written ends the run (exit 3).
+  void Cierra();
 
   Resultados(const Resultados&) = delete;
   Resultados& operator=(const Resultados&) = delete;
@@ -41,7 +47,7 @@ class Resultados {
   void escribe(const std::string& texto);
 
   std::string ruta_;
-  std::ofstream fichero_;
+  ficheros::SalidaAtomica fichero_;
 };
 
 }  // namespace motor

@@ -16,6 +16,7 @@
 #include "engine/Underground.h"
 #include "engine/ValoresPorDefecto.h"
 #include "engine/Zona.h"
+#include "platform/Ficheros.h"
 
 namespace motor {
 
@@ -140,6 +141,9 @@ bool TablaElementos::escrita(const Fila& f) const {
 void TablaElementos::Escribe(std::string& ruta) {
   Calcula();
   CambiaExtension(ruta);
+  // A stop while the table is built leaves no table behind, this run's or a previous one's.
+  ficheros::SalidaAtomica f;
+  if (!ficheros::borraSalida(ruta) || !f.Abre(ruta)) Global2::FallaFatal(Error::DameInstancia()->Mensaje(0, ruta).texto);
 
   int elementos = 0;
   for (const Fila& f : filas_) elementos += escrita(f) ? 1 : 0;
@@ -169,12 +173,9 @@ void TablaElementos::Escribe(std::string& ruta) {
     texto += numeroc::formato("%f %f\n", double(zona->area), double(ganancias));
   }
 
-  const std::string crlf = texto1252::aCrLf(texto);
-  std::ofstream f(ruta, std::ios::binary | std::ios::trunc);
-  if (!f.is_open()) Global2::FallaFatal(Error::DameInstancia()->Mensaje(0, ruta).texto);
-  f.write(crlf.data(), static_cast<std::streamsize>(crlf.size()));
-  f.close();
-  if (f.fail()) Global2::FallaFatal(texto1252::desdeUtf8("No se puede escribir el fichero: ") + ruta);
+  f << texto1252::aCrLf(texto);
+  if (!f.Confirma())
+    Global2::FallaFatal(texto1252::desdeUtf8("No se puede escribir el fichero: ") + ruta);
 }
 
 }  // namespace motor

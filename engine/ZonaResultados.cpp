@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/NumeroC.h"
+#include "core/Texto1252.h"
 #include "engine/CargasPunta.h"
 #include "engine/CondicionesOperacionales.h"
 #include "engine/CondicionesSistemas.h"
@@ -17,6 +18,7 @@
 #include "engine/EntornoMotor.h"
 #include "engine/Zona.h"
 #include "engine/ZonaComun.h"
+#include "platform/Ficheros.h"
 
 namespace motor {
 
@@ -192,12 +194,12 @@ Zona::CargasAire Zona::CalculaCargasAire(int h, const float* c, float tInterior,
 void Zona::EscribeResultados() {
   const bool tarvo = programa("Tarvo");
   const bool punta = programa("PUNTA");
-  std::FILE* fichero = nullptr;
+  // The zone's hourly file appears whole once the year is written.
+  ficheros::SalidaAtomica fichero;
   if (!tarvo) {
     const Directorios* dirs = directorios ? directorios : DameDirectorios();
     const std::string ruta = dirs->DameRutaTmp(numeroc::formato("E%03d.txt", -codigo));
-    fichero = std::fopen(ruta.c_str(), "wb+");
-    if (fichero) std::fputs(numeroc::formato("%s Area: %f m2", nombre.c_str(), area).c_str(), fichero);
+    if (fichero.Abre(ruta)) fichero << numeroc::formato("%s Area: %f m2", nombre.c_str(), area);
   }
   PreparaResumen();
 
@@ -225,10 +227,10 @@ void Zona::EscribeResultados() {
                                          c[kFraccion]};
     if (tarvo) {
       std::copy(fila, fila + kValoresEdicion, filasEdicion.begin() + static_cast<size_t>(h) * kValoresEdicion);
-    } else if (fichero) {
+    } else if (fichero.Abierta()) {
       std::string linea = numeroc::formato("\r\n%d %d %d", h, static_cast<int>(fila[0]), static_cast<int>(fila[1]));
       for (int k = 2; k < kValoresEdicion; ++k) linea += numeroc::formato(" %f", fila[k]);
-      std::fputs(linea.c_str(), fichero);
+      fichero << linea;
     }
 
     if (h < kResumenHoras) {
@@ -244,7 +246,8 @@ void Zona::EscribeResultados() {
       EscribeRealResumen(kResumenMasaAireExterior + 4 * h, aire.masaAireExterior);
     }
   }
-  if (fichero) std::fclose(fichero);
+  if (fichero.Abierta() && !fichero.Confirma())
+    Global2::FallaFatal(texto1252::desdeUtf8("No se puede escribir el fichero: ") + fichero.Ruta());
 }
 
 }  // namespace motor

@@ -1,8 +1,13 @@
 #include "platform/Ficheros.h"
 
+#include <cerrno>
+#include <cstdio>
+#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
+#include <random>
+#include <streambuf>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace ficheros {
@@ -17,30 +22,138 @@ bool leeFichero(const std::string& ruta, std::string& contenido) {
   return !f.bad();
 }
 
-bool escribeFicheroAtomico(const std::string& ruta, std::string_view contenido) {
-  namespace fs = std::filesystem;
-  fs::path destino(ruta);
-  fs::path tmp = destino;
-  tmp += ".tmp" + std::to_string(::getpid());
-  {
-    std::ofstream f(tmp, std::ios::binary | std::ios::trunc);
-    if (!f) return false;
-    f.write(contenido.data(), static_cast<std::streamsize>(contenido.size()));
-    f.flush();
-    if (!f) {
-      f.close();
-      std::error_code ec;
-      fs::remove(tmp, ec);
-      return false;
+// A write buffer over the temporary file's descriptor.
+class SalidaAtomica::Buffer : public std::streambuf {
+ public:
+  Buffer() { setp(datos_, datos_ + sizeof datos_); }
+  ~Buffer() override { descarta(); }
+
+  bool abre(const std::string& ruta) {
+    descarta();
+    namespace fs = std::filesystem;
+    const fs::path destino(ruta);
+    const fs::path carpeta = destino.parent_path();
+    std::random_device azar;
+    for (int intento = 0; intento < 100; ++intento) {
+      char sufijo[16];
+      std::snprintf(sufijo, sizeof sufijo, ".%08x", static_cast<unsigned>(azar()));
+      const fs::path tmp = carpeta / ("." + destino.filename().string() + sufijo + ".tmp");
+      // O_EXCL|O_NOFOLLOW: a name planted beforehand (or a link) is never written into.
+      fd_ = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+      if (fd_ >= 0) {
+        tmp_ = tmp.string();
+        fallo_ = false;
+        return true;
+      }
+      if (errno != EEXIST) return false;
     }
-  }
-  std::error_code ec;
-  fs::rename(tmp, destino, ec);
-  if (ec) {
-    fs::remove(tmp, ec);
     return false;
   }
-  return true;
+
+  bool abierto() const { return fd_ >= 0; }
+  bool fallo() const { return fallo_; }
+
+  bool confirma(const std::string& ruta) {
+    if (fd_ < 0) return false;
+    bool ok = vacia() && !fallo_;
+    ok = ::close(fd_) == 0 && ok;
+    fd_ = -1;
+    ok = ok && std::rename(tmp_.c_str(), ruta.c_str()) == 0;
+    if (!ok) ::unlink(tmp_.c_str());
+    tmp_.clear();
+    return ok;
+  }
+
+  void descarta() {
+    if (fd_ < 0) return;
+    ::close(fd_);
+    fd_ = -1;
+    ::unlink(tmp_.c_str());
+    tmp_.clear();
+    setp(datos_, datos_ + sizeof datos_);
+  }
+
+ protected:
+  int_type overflow(int_type c) override {
+    if (!vacia()) return traits_type::eof();
+    if (!traits_type::eq_int_type(c, traits_type::eof())) {
+      *pptr() = traits_type::to_char_type(c);
+      pbump(1);
+    }
+    return traits_type::not_eof(c);
+  }
+  int sync() override { return vacia() ? 0 : -1; }
+
+ private:
+  // Writes the buffered bytes; a failure is kept for Confirma.
+  bool vacia() {
+    const char* p = pbase();
+    while (p < pptr() && !fallo_) {
+      if (fd_ < 0) {
+        fallo_ = true;
+        break;
+      }
+      const ssize_t n = ::write(fd_, p, static_cast<size_t>(pptr() - p));
+      if (n < 0 && errno == EINTR) continue;
+      if (n <= 0) fallo_ = true;
+      else p += n;
+    }
+    setp(datos_, datos_ + sizeof datos_);
+    return !fallo_;
+  }
+
+  char datos_[65536];
+  int fd_ = -1;
+  bool fallo_ = false;
+  std::string tmp_;
+};
+
+SalidaAtomica::SalidaAtomica() : std::ostream(nullptr), buffer_(std::make_unique<Buffer>()) {
+  rdbuf(buffer_.get());
+  setstate(std::ios::badbit);  // nothing to write to until Abre
+}
+
+SalidaAtomica::SalidaAtomica(const std::string& ruta) : SalidaAtomica() { Abre(ruta); }
+
+SalidaAtomica::~SalidaAtomica() { Descarta(); }
+
+bool SalidaAtomica::Abre(const std::string& ruta) {
+  ruta_ = ruta;
+  clear();
+  if (buffer_->abre(ruta)) return true;
+  setstate(std::ios::failbit);
+  return false;
+}
+
+bool SalidaAtomica::Abierta() const { return buffer_->abierto(); }
+
+bool SalidaAtomica::Confirma() {
+  if (!Abierta() || fail()) {
+    Descarta();
+    setstate(std::ios::failbit);
+    return false;
+  }
+  const bool ok = buffer_->confirma(ruta_);
+  if (!ok) setstate(std::ios::failbit);
+  return ok;
+}
+
+void SalidaAtomica::Descarta() { buffer_->descarta(); }
+
+bool escribeFicheroAtomico(const std::string& ruta, std::string_view contenido) {
+  SalidaAtomica f(ruta);
+  if (!f.Abierta()) return false;
+  f.write(contenido.data(), static_cast<std::streamsize>(contenido.size()));
+  return f.Confirma();
+}
+
+bool borraSalida(const std::string& ruta) {
+  namespace fs = std::filesystem;
+  std::error_code ec;
+  const fs::file_status estado = fs::symlink_status(ruta, ec);
+  if (ec || !fs::exists(estado)) return true;
+  if (fs::is_directory(estado)) return false;  // not an output of ours
+  return fs::remove(ruta, ec) && !ec;
 }
 
 }  // namespace ficheros

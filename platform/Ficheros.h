@@ -1,5 +1,7 @@
 #pragma once
 // Whole-file reads and atomic writes.
+#include <memory>
+#include <ostream>
 #include <string>
 #include <string_view>
 
@@ -8,8 +10,42 @@ namespace ficheros {
 // Reads a whole file as bytes; false when it cannot be opened.
 bool leeFichero(const std::string& ruta, std::string& contenido);
 
-// Writes bytes to a temporary file beside the target and renames it over the target,
-// so a failed write never leaves a half file. False when any step fails.
+// An output file that appears whole or not at all: the bytes go to a new temporary file
+// beside the target (created exclusively, never through a link), and Confirma renames
+// it over the target, which replaces a link planted at that name instead of writing
+// through it. Destroyed or discarded unconfirmed, the temporary file is removed and the
+// target is left as it was. A write that fails (full disk, file-size limit) sets the
+// stream's failbit and makes Confirma fail.
+class SalidaAtomica : public std::ostream {
+ public:
+  SalidaAtomica();
+  explicit SalidaAtomica(const std::string& ruta);
+  ~SalidaAtomica() override;
+
+  SalidaAtomica(const SalidaAtomica&) = delete;
+  SalidaAtomica& operator=(const SalidaAtomica&) = delete;
+
+  // Creates the temporary file for the target; false (and failbit) when it cannot.
+  bool Abre(const std::string& ruta);
+  bool Abierta() const;
+  // Writes what is pending and renames the file over the target; false when any step
+  // failed, and then nothing is left at the target's temporary name.
+  bool Confirma();
+  void Descarta();
+  const std::string& Ruta() const { return ruta_; }
+
+ private:
+  class Buffer;
+  std::unique_ptr<Buffer> buffer_;
+  std::string ruta_;
+};
+
+// The whole text through a SalidaAtomica. False when any step fails.
 bool escribeFicheroAtomico(const std::string& ruta, std::string_view contenido);
+
+// Removes an output a run is about to write again, so that a failed run leaves none of
+// a previous run's behind; a link at that name goes, never what it points to. False
+// when something is still there afterwards (missing is fine).
+bool borraSalida(const std::string& ruta);
 
 }  // namespace ficheros

@@ -61,10 +61,8 @@ EdificioReferencia::EdificioReferencia(const std::string& entrada, const std::st
   if (!entrada_) falla("No se puede abrir el fichero: " + entrada);
   std::ifstream tabla(tablaElementos, std::ios::binary);
   if (!tabla) falla("No se puede abrir el fichero: " + tablaElementos);
-  salida_.open(salida, std::ios::binary | std::ios::trunc);
-  if (!salida_) falla("No se puede crear el fichero: " + salida);
-  prescriptivo_.open(prescriptivo, std::ios::binary | std::ios::trunc);
-  if (!prescriptivo_) falla("No se puede crear el fichero: " + prescriptivo);
+  if (!salida_.Abre(salida)) falla("No se puede crear el fichero: " + salida);
+  if (!prescriptivo_.Abre(prescriptivo)) falla("No se puede crear el fichero: " + prescriptivo);
 
   nombreClima_ = sinExtension(clima);
   nombreEdificio_ = sinExtension(nombreFichero(entrada));

@@ -12,6 +12,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/Ficheros.h"
+
 namespace refgen {
 
 class Progreso;
@@ -152,8 +154,9 @@ class EdificioReferencia {
   double FactorAncho(int sector) const;
 
   std::ifstream entrada_;
-  std::ofstream salida_;
-  std::ofstream prescriptivo_;
+  // Whole files: each appears when its writer ends, an early stop leaves neither.
+  ficheros::SalidaAtomica salida_;
+  ficheros::SalidaAtomica prescriptivo_;
   std::string rutaSalida_;
   std::string rutaPrescriptivo_;
   std::string linea_;

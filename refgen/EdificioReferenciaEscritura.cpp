@@ -160,8 +160,7 @@ void EdificioReferencia::EscribeReferencia(Progreso* barra) {
     EscribeConstruccionReferencia(n);
     EscribeCapasReferencia(n);
   }
-  salida_.flush();
-  if (!salida_) Global2::FallaFatal("No se pudo escribir el fichero " + rutaSalida_);
+  if (!salida_.Confirma()) Global2::FallaFatal("No se pudo escribir el fichero " + rutaSalida_);
 }
 
 bool EdificioReferencia::EspacioNoAcondicionado(const std::string& linea) const {

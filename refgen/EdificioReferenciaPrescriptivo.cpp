@@ -62,7 +62,7 @@ void EdificioReferencia::EscribeMetodoPrescriptivo(const std::string& zona, cons
 
   CalculaLimitesSectores();
   EscribeFichaKG();
-  prescriptivo_.flush();
+  if (!prescriptivo_.Confirma()) Global2::FallaFatal("No se pudo escribir el fichero " + rutaPrescriptivo_);
 }
 
 void EdificioReferencia::EscribeFichaKG() {

@@ -37,6 +37,12 @@ std::string lineaLog(int codigo, const std::string& texto) {
   return texto1252::desdeUtf8(m);
 }
 
+// The same file, however the two paths spell it.
+bool mismoFichero(const std::string& a, const std::string& b) {
+  std::error_code ec;
+  return std::filesystem::weakly_canonical(a, ec) == std::filesystem::weakly_canonical(b, ec);
+}
+
 // A keyword file that cannot be one stops the run before anything is written.
 void compruebaTexto(const std::string& ruta, const char* que, std::string_view banner = {}) {
   const std::string fallo = textobdl::defectoFichero(ruta, que, banner);
@@ -104,9 +110,27 @@ bool GeneraReferencia(const Argumentos& t, Progreso* barra, int& codigo) {
   }
   auto global = std::make_unique<Global2>(rutaLog);
 
+  // The reference building and its prescriptive file: a previous run's go first, so a
+  // run that stops leaves neither for the caller to take as its own.
+  const std::string rutaReferencia = directorios->DameRutaDat(t[2]);
+  const std::string rutaPrescriptivo = directorios->DameRutaRes(EdificioReferencia::NombrePrescriptivo(t[2]));
+  auto borraSalidas = [&] {
+    bool ok = true;
+    for (const std::string& r : {rutaReferencia, rutaPrescriptivo})
+      if (!mismoFichero(r, directorios->DameRutaDat(t[0])) && !mismoFichero(r, directorios->DameRutaRes(t[1])))
+        ok = ficheros::borraSalida(r) && ok;
+    return ok;
+  };
   bool parado = CompruebaFicheros(*directorios, t, hayClima);
-  if (!parado && !buscafichero::nombreSeguro(t[2])) {
-    global->Escribe(texto1252::desdeUtf8("Nombre de fichero de salida no válido: ") + t[2]);
+  if (!buscafichero::nombreSeguro(t[2])) {
+    if (!parado) global->Escribe(texto1252::desdeUtf8("Nombre de fichero de salida no válido: ") + t[2]);
+    parado = true;
+  } else if (mismoFichero(rutaReferencia, directorios->DameRutaDat(t[0])) ||
+             mismoFichero(rutaPrescriptivo, directorios->DameRutaRes(t[1]))) {
+    global->Escribe(texto1252::desdeUtf8("El fichero de salida no puede ser uno de entrada: ") + t[2]);
+    parado = true;
+  } else if (!borraSalidas()) {
+    global->Escribe(texto1252::desdeUtf8("No se puede borrar el fichero de salida anterior: ") + rutaReferencia);
     parado = true;
   }
   if (parado) {
@@ -139,7 +163,7 @@ bool GeneraReferencia(const Argumentos& t, Progreso* barra, int& codigo) {
     { const Tablas limites(zona, encuentra(directorios->DameRutaLib(t[4]))); }
     edificio = std::make_unique<EdificioReferencia>(
         encuentra(directorios->DameRutaDat(t[0])), encuentra(directorios->DameRutaRes(t[1])),
-        directorios->DameRutaDat(t[2]), directorios->DameRutaRes(EdificioReferencia::NombrePrescriptivo(t[2])), t[3]);
+        rutaReferencia, rutaPrescriptivo, t[3]);
     edificio->EscribeMetodoPrescriptivo(zona, encuentra(directorios->DameRutaLib(t[4])));
     edificio->EscribeReferencia(barra);
     codigo = 0;
@@ -150,6 +174,8 @@ bool GeneraReferencia(const Argumentos& t, Progreso* barra, int& codigo) {
   }
   edificio.reset();
   defectos.reset();
+  // A stopped run leaves no reference building, whole or not.
+  if (codigo != 0) borraSalidas();
   global.reset();
   directorios.reset();
   Error::Libera();

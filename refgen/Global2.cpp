@@ -11,12 +11,13 @@ Global2* instancia = nullptr;
 }
 
 Global2::Global2(const std::string& rutaLog) : ruta_(rutaLog) {
-  log_.open(rutaLog, std::ios::binary | std::ios::trunc);
+  log_.Abre(rutaLog);
   instancia = this;
 }
 
 Global2::~Global2() {
   if (instancia == this) instancia = nullptr;
+  if (log_.Abierta() && !log_.Confirma()) std::fprintf(stderr, "No se puede escribir el fichero %s\n", ruta_.c_str());
 }
 
 Global2* Global2::DameInstancia() { return instancia; }
@@ -24,7 +25,7 @@ Global2* Global2::DameInstancia() { return instancia; }
 void Global2::Escribe(std::string_view texto, bool eco) {
   ultimo_ = std::string(texto);
   if (eco) std::fprintf(stderr, "%s\n", texto1252::aUtf8(texto).c_str());
-  if (log_.is_open()) {
+  if (log_.Abierta()) {
     log_ << texto << "\r\n";
     log_.flush();
   }
@@ -37,7 +38,7 @@ void Global2::Comprobar(bool ok, std::string_view texto) {
 }
 
 void Global2::Terminar(int codigo) {
-  if (log_.is_open()) log_.close();
+  if (log_.Abierta() && !log_.Confirma()) std::fprintf(stderr, "No se puede escribir el fichero %s\n", ruta_.c_str());
   throw FinEjecucion{codigo, ultimo_};
 }
 

@@ -9,6 +9,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/Ficheros.h"
+
 namespace refgen {
 
 // The end of a run with its exit code; deliberately no std::exception, so that no
@@ -54,7 +56,7 @@ class Global2 {
 
  private:
   std::string ruta_;
-  std::ofstream log_;
+  ficheros::SalidaAtomica log_;  // whole: it appears when the run ends or stops
   std::string ultimo_;
 };
 

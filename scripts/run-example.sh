@@ -14,7 +14,9 @@
 # Environment: BUILD_DIR (default build) holds the built programs, which are built
 # there when missing; ZEMBRA and FALMET name other executables; CLIMA and ZONA replace the locality's climate file and zone.
 # The exit code is the first failing program's (engine 1-3, generator 1 or 3), 2 for a
-# wrong call.
+# wrong call or an output folder that cannot be written (nothing half-copied is left);
+# a signal (TERM, INT, HUP) is passed on to the running program, and the script ends
+# with 128 + its number once the program has gone.
 set -euo pipefail
 
 raiz=$(cd "$(dirname "$0")/.." && pwd)
@@ -23,10 +25,39 @@ zembra=${ZEMBRA:-$build/engine/app/Zembra}
 falmet=${FALMET:-$build/refgen/app/Falmet}
 ejemplo=${1:-$raiz/examples/vivienda}
 salida=${2:-}
+# A name starting with "-" is a name, never an option of the commands below.
+case $ejemplo in -*) ejemplo=./$ejemplo ;; esac
+case $salida in -*) salida=./$salida ;; esac
 
 falla() {
   echo "run-example: $1" >&2
   exit "${2:-2}"
+}
+
+# The program running now, in the background so that a signal reaches the script at
+# once; the trap hands the signal on and waits for the program to end.
+hijo=
+senal() {
+  trap - "$1"
+  if [ -n "$hijo" ]; then
+    kill -TERM "$hijo" 2>/dev/null || true
+    wait "$hijo" 2>/dev/null || true
+  fi
+  exit $((128 + $2))
+}
+trap 'senal TERM 15' TERM
+trap 'senal INT 2' INT
+trap 'senal HUP 1' HUP
+
+# Runs a program in a folder; its exit code is left in $codigo.
+ejecuta() {
+  local carpeta=$1
+  shift
+  codigo=0
+  (cd "$carpeta" && exec "$@") &
+  hijo=$!
+  wait "$hijo" || codigo=$?
+  hijo=
 }
 
 # The two programs are built first when the build folder lacks them.
@@ -42,14 +73,6 @@ fi
 for f in NewBDL.inp NewBDL.inp2; do
   [ -f "$ejemplo/$f" ] || falla "el ejemplo $ejemplo no tiene $f"
 done
-if [ -z "$salida" ]; then
-  salida=$(mktemp -d "${TMPDIR:-/tmp}/ejemplo.XXXXXX")
-elif [ -e "$salida" ] && [ -n "$(ls -A "$salida")" ]; then
-  falla "la carpeta de salida $salida no está vacía"
-fi
-mkdir -p "$salida"
-salida=$(cd "$salida" && pwd)
-
 # The locality of the description gives the climate file and the zone, unless given.
 # No pipe below stops reading before its writer is done: under pipefail a writer killed
 # by SIGPIPE would end the script.
@@ -63,17 +86,49 @@ if [ -z "$clima" ] || [ -z "$zona" ]; then
   clima=${clima:-$(echo "$fila" | cut -d, -f2)}
   zona=${zona:-$(echo "$fila" | cut -d, -f12)}
 fi
+# The engine's command line is one string of blank-separated words: a blank inside a
+# name would shift every word after it.
+for nombre in "$clima" "$zona"; do
+  case $nombre in
+    '' | *[[:space:]]*) falla "el nombre \"$nombre\" del clima o de la zona está vacío o tiene blancos" ;;
+  esac
+done
+
+creada=
+if [ -z "$salida" ]; then
+  salida=$(mktemp -d "${TMPDIR:-/tmp}/ejemplo.XXXXXX") || falla "no se puede crear una carpeta de salida en ${TMPDIR:-/tmp}"
+  creada=1
+elif [ -e "$salida" ] && [ -n "$(ls -A -- "$salida")" ]; then
+  falla "la carpeta de salida $salida no está vacía"
+elif [ ! -e "$salida" ]; then
+  mkdir -p -- "$salida" 2>/dev/null || falla "no se puede crear la carpeta de salida $salida"
+  creada=1
+fi
+salida=$(cd -- "$salida" && pwd)
+
+# An output that cannot be written (read-only or full file system) ends the script with
+# code 2 and takes away what it had copied: the folder when the script made it, else
+# its contents.
+sinEspacio() {
+  if [ -n "$creada" ]; then
+    rm -rf -- "$salida"
+  else
+    find "$salida" -mindepth 1 -delete 2>/dev/null || true
+  fi
+  falla "no se puede escribir en la carpeta de salida $salida: $1" 2
+}
 
 # The installation: data/ with the limit tables and the engine's defaults in the
 # library folder, where config.ini makes both programs look for them. The engine takes
 # its folders from beside its executable, so it is copied in.
 inst=$salida/instalacion
-mkdir -p "$inst"
-cp -R "$raiz/data/." "$inst/"
-cp "$raiz/data/Tablas(Plox).dat" "$raiz/data/defectos.inp" "$inst/librerias/"
-mkdir -p "$inst/datos" "$inst/resultados" "$inst/temporal"
-cp "$zembra" "$inst/Zembra"
-cp "$ejemplo/NewBDL.inp" "$ejemplo/NewBDL.inp2" "$inst/datos/"
+{ mkdir -p "$inst" &&
+  cp -R "$raiz/data/." "$inst/" &&
+  cp "$raiz/data/Tablas(Plox).dat" "$raiz/data/defectos.inp" "$inst/librerias/" &&
+  mkdir -p "$inst/datos" "$inst/resultados" "$inst/temporal" &&
+  cp "$zembra" "$inst/Zembra" &&
+  cp "$ejemplo/NewBDL.inp" "$ejemplo/NewBDL.inp2" "$inst/datos/"; } ||
+  sinEspacio "la instalación no se ha podido copiar"
 tablas="Tablas(Plox).dat"
 
 # Clears what a run leaves, as the main program does before each calculation.
@@ -83,14 +138,14 @@ limpia() {
 
 # Keeps what the run wrote: the results folder and the temporary folder.
 guarda() {
-  mkdir -p "$salida/$1"
-  cp -R "$inst/resultados/." "$inst/temporal/." "$salida/$1/"
+  { mkdir -p "$salida/$1" && cp -R "$inst/resultados/." "$inst/temporal/." "$salida/$1/"; } ||
+    sinEspacio "no se han podido guardar los resultados del edificio $1"
 }
 
 motor() {
-  local que=$1 descripcion=$2 codigo=0
+  local que=$1 descripcion=$2
   limpia
-  (cd "$inst" && ./Zembra "$descripcion $clima $zona rr $tablas") || codigo=$?
+  ejecuta "$inst" ./Zembra "$descripcion $clima $zona rr $tablas"
   guarda "$que"
   [ "$codigo" -eq 0 ] || falla "Zembra terminó con el código $codigo en el edificio $que (véase $salida/$que)" "$codigo"
 }
@@ -105,13 +160,12 @@ echo "run-example: $ejemplo, $localidad, clima $clima, zona $zona" >&2
 motor objeto newBDL.inp
 tabla=$(busca "$inst/resultados" NewBDL.tbl)
 [ -n "$tabla" ] || falla "el motor no escribió la tabla de elementos NewBDL.tbl" 3
-cp "$tabla" "$inst/resultados/NewBDLO.tbl"
+cp "$tabla" "$inst/resultados/NewBDLO.tbl" || sinEspacio "no se ha podido copiar la tabla de elementos"
 
-codigo=0
-(cd "$inst" && "$falmet" "newBDL.inp2 NewBDLO.tbl newBDL.REF $zona $tablas") || codigo=$?
-mkdir -p "$salida/referencia"
+ejecuta "$inst" "$falmet" "newBDL.inp2 NewBDLO.tbl newBDL.REF $zona $tablas"
+mkdir -p "$salida/referencia" || sinEspacio "no se ha podido crear $salida/referencia"
 for f in "$inst/datos/newBDL.REF" "$inst/resultados/newBDL.pro" "$inst/Error.log"; do
-  [ -f "$f" ] && cp "$f" "$salida/referencia/"
+  if [ -f "$f" ]; then cp "$f" "$salida/referencia/" || sinEspacio "no se ha podido copiar $f"; fi
 done
 [ "$codigo" -eq 0 ] || falla "Falmet terminó con el código $codigo (véase $salida/referencia)" "$codigo"
 [ -f "$inst/datos/newBDL.REF" ] || falla "Falmet no escribió el edificio de referencia newBDL.REF" 3

@@ -295,6 +295,12 @@ void TforVentanaPrincipal::PonCursorEspera(bool espera) {
     QApplication::restoreOverrideCursor();
 }
 
+void TforVentanaPrincipal::VaciaArbol(const std::string& nombre) {
+  auto it = controles_.find(nombre);
+  if (it == controles_.end()) return;
+  if (auto* arbol = qobject_cast<QTreeWidget*>(it->second.widget)) arbol->clear();
+}
+
 void TforVentanaPrincipal::MuestraVentanaBlanca() {
   if (!ventanaBlanca_) {
     auto* blanca = new QWidget;

@@ -53,6 +53,7 @@ class TforVentanaPrincipal : public QMainWindow, public VentanaPrograma {
   void PonIconoAplicacion(const std::string& ruta) override;
   void PonCursorEspera(bool espera) override;
   void MuestraVentanaBlanca() override;
+  void VaciaArbol(const std::string& arbol) override;
   void AbreFichero(const std::string& ruta) override;
   void MuestraListaInformacion(const std::string& titulo, const std::string& cabecera,
                                const std::vector<std::string>& lineas) override;

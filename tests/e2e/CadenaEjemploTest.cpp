@@ -14,7 +14,11 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <chrono>
+#include <csignal>
 #include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
 #include <utility>
 #include <vector>
 
@@ -157,7 +161,74 @@ Tabla compruebaSalidas(const fs::path& carpeta, int zonasHabitables) {
   return leeTabla(carpeta / "newBDL.tbl");
 }
 
+// The installation the chain script makes, by hand: data/, the tables and defaults in
+// the library folder, the example's inputs and the engine beside them.
+fs::path instala(const fs::path& inst) {
+  fs::remove_all(inst);
+  fs::create_directories(inst);
+  fs::copy(SUITE_DATA_DIR, inst, fs::copy_options::recursive);
+  for (const char* f : {"Tablas(Plox).dat", "defectos.inp"})
+    fs::copy_file(fs::path(SUITE_DATA_DIR) / f, inst / "librerias" / f, fs::copy_options::overwrite_existing);
+  for (const char* d : {"datos", "resultados", "temporal"}) fs::create_directories(inst / d);
+  for (const char* f : {"NewBDL.inp", "NewBDL.inp2"}) fs::copy_file(kEjemplo / f, inst / "datos" / f);
+  fs::copy_file(ZEMBRA_EXE, inst / "Zembra");
+  return inst;
+}
+
+// Names of the files under a folder that no run leaves whole: temporaries.
+std::vector<std::string> temporales(const fs::path& raiz) {
+  std::vector<std::string> v;
+  for (const auto& e : fs::recursive_directory_iterator(raiz))
+    if (e.path().extension() == ".tmp") v.push_back(e.path().string());
+  return v;
+}
+
+// The pid of a running process whose executable is that file, or 0.
+pid_t procesoDe(const fs::path& exe) {
+  std::error_code ec;
+  for (const auto& e : fs::directory_iterator("/proc", ec)) {
+    const std::string n = e.path().filename().string();
+    if (n.empty() || n.find_first_not_of("0123456789") != std::string::npos) continue;
+    const fs::path destino = fs::read_symlink(e.path() / "exe", ec);
+    if (!ec && destino == fs::weakly_canonical(exe, ec)) return static_cast<pid_t>(std::stoi(n));
+  }
+  return 0;
+}
+
 }  // namespace
+
+// A full disk (a file-size limit on the engine, which needs no privileges) at the end of
+// the year: the run stops with code 3 and says why, no results file of this run or of
+// the previous one is left, whole or half, nothing was written through a link planted
+// at an output name, and nothing went to standard output.
+TEST(CadenaEjemplo, FullDiskLeavesNoResultsAndNoHalfFiles) {
+  const fs::path inst = instala(fs::path(SUITE_TEST_WORK) / "lleno");
+  const fs::path res = inst / "resultados", tmp = inst / "temporal";
+  std::ofstream(inst / "victima.txt") << "intacto";
+  fs::create_symlink(inst / "victima.txt", res / "rr");
+  for (const fs::path& viejo : {res / "newBDL.res", res / "newBDL.tbl", tmp / "E001.txt", tmp / "E009.txt"})
+    std::ofstream(viejo) << "de la ejecucion anterior";
+  const fs::path out = inst / "stdout.txt", err = inst / "stderr.txt";
+  const std::string orden = "cd '" + inst.string() +
+                            "' && env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM bash -c \"trap '' XFSZ; "
+                            "ulimit -f 256; exec ./Zembra 'newBDL.inp zonaD3.met D3 rr Tablas(Plox).dat'\" > '" +
+                            out.string() + "' 2> '" + err.string() + "'";
+  const int estado = std::system(orden.c_str());
+  ASSERT_TRUE(WIFEXITED(estado));
+  const std::string error = leeTexto(err);
+  EXPECT_EQ(WEXITSTATUS(estado), 3) << error;
+  // The zone summary (1.7 MB) is the first file past the limit.
+  const std::string mensaje = "Error abriendo archivo de escritura de datos para el c";
+  EXPECT_NE(error.find(mensaje + "álculo del consumo"), std::string::npos) << error;
+  EXPECT_EQ(lee(out), "");
+  for (const fs::path& p : {res / "rr", res / "newBDL.res", res / "newBDL.tbl", tmp / "E001.txt", tmp / "E009.txt"})
+    EXPECT_FALSE(fs::exists(fs::symlink_status(p))) << p;
+  EXPECT_EQ(lee(inst / "victima.txt"), "intacto");
+  EXPECT_EQ(temporales(inst), std::vector<std::string>{});
+  // The message is whole in the run's error log.
+  EXPECT_NE(leeTexto(tmp / "Error.log").find(mensaje + "\xE1lculo del consumo"), std::string::npos);
+  EXPECT_FALSE(fs::exists(tmp / "ResumenRCC.bin"));
+}
 
 // One year of the example building and of its reference, as a consultant's run makes
 // them, with the plausible band of each building's annual demands worked out by hand.
@@ -215,6 +286,8 @@ TEST(CadenaEjemplo, YearOfTheBuildingAndItsReference) {
   const Salida s = cadena(kEjemplo, w / "cadena");
   ASSERT_EQ(s.codigo, 0) << s.texto;
   EXPECT_NE(s.texto.find("Resultados en " + (w / "cadena").string()), std::string::npos) << s.texto;
+  // The object run checked the minimum requirements and says so once it has ended well.
+  EXPECT_NE(s.texto.find("\nComprobacion de Requerimientos Minimos: "), std::string::npos) << s.texto;
 
   const fs::path objeto = w / "cadena" / "objeto", referencia = w / "cadena" / "referencia";
   const Tabla tablaObjeto = compruebaSalidas(objeto, 6);
@@ -322,6 +395,81 @@ TEST(CadenaEjemplo, CorruptDescriptionStopsWithAMessage) {
     EXPECT_FALSE(fs::exists(w / "cadena" / "objeto" / "newBDL.res"));
     EXPECT_FALSE(fs::exists(w / "cadena" / "referencia"));
   }
+}
+
+// The chain script's own calls: a name starting with "-" is a folder, a blank inside a
+// climate or zone name is refused before anything is made, and an output that cannot be
+// written (a file-size limit stands for a full disk) ends with code 2 and takes away
+// what was copied.
+TEST(CadenaEjemplo, ScriptNamesAndAnUnwritableOutput) {
+  const fs::path w = fs::path(SUITE_TEST_WORK);
+  fs::remove_all(w);
+  fs::create_directories(w);
+  const std::string entorno = "env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM ZEMBRA='" + std::string(ZEMBRA_EXE) +
+                              "' FALMET='" + std::string(FALMET_EXE) + "' ";
+  const std::string script = "'" + std::string(SUITE_SOURCE_DIR) + "/scripts/run-example.sh' '" + kEjemplo.string() + "' ";
+  auto ejecuta = [&](const std::string& antes, const std::string& salida) {
+    const fs::path log = w / "script.log";
+    const std::string orden = "cd '" + w.string() + "' && " + entorno + "bash -c \"" + antes + " exec bash " + script +
+                              salida + "\" > '" + log.string() + "' 2>&1";
+    const int estado = std::system(orden.c_str());
+    return Salida{WIFEXITED(estado) ? WEXITSTATUS(estado) : -1, leeTexto(log)};
+  };
+
+  // The engine stops at once on a climate that is not installed: the folder "-guion" of
+  // the working folder holds what it left.
+  const Salida guion = ejecuta("export CLIMA=zonaX9.bin;", "-guion");
+  EXPECT_EQ(guion.codigo, 3) << guion.texto;
+  EXPECT_TRUE(fs::is_directory(w / "-guion" / "objeto")) << guion.texto;
+
+  const Salida blanco = ejecuta("export ZONA='D 3';", "blanco");
+  EXPECT_EQ(blanco.codigo, 2) << blanco.texto;
+  EXPECT_NE(blanco.texto.find("tiene blancos"), std::string::npos) << blanco.texto;
+  EXPECT_FALSE(fs::exists(w / "blanco"));
+
+  const Salida nueva = ejecuta("trap '' XFSZ; ulimit -f 1024;", "llena");
+  EXPECT_EQ(nueva.codigo, 2) << nueva.texto;
+  EXPECT_NE(nueva.texto.find("no se puede escribir en la carpeta de salida"), std::string::npos) << nueva.texto;
+  EXPECT_FALSE(fs::exists(w / "llena"));
+  fs::create_directories(w / "vacia");
+  const Salida vacia = ejecuta("trap '' XFSZ; ulimit -f 1024;", "vacia");
+  EXPECT_EQ(vacia.codigo, 2) << vacia.texto;
+  EXPECT_TRUE(fs::is_directory(w / "vacia"));
+  EXPECT_TRUE(fs::is_empty(w / "vacia"));
+}
+
+// SIGTERM to the chain script reaches the engine it is running: the script ends with
+// 128 + 15 and leaves no engine behind without a parent.
+TEST(CadenaEjemplo, TerminatingTheScriptStopsTheEngine) {
+  const fs::path w = fs::path(SUITE_TEST_WORK);
+  fs::remove_all(w);
+  fs::create_directories(w);
+  const fs::path salida = w / "cadena", log = w / "cadena.log";
+  const pid_t hijo = fork();
+  ASSERT_GE(hijo, 0);
+  if (hijo == 0) {
+    const std::string zembra = std::string("ZEMBRA=") + ZEMBRA_EXE, falmet = std::string("FALMET=") + FALMET_EXE;
+    const std::string script = std::string(SUITE_SOURCE_DIR) + "/scripts/run-example.sh";
+    freopen(log.c_str(), "w", stdout);
+    dup2(fileno(stdout), 2);
+    execlp("env", "env", "-u", "DISPLAY", "-u", "WAYLAND_DISPLAY", "-u", "QT_QPA_PLATFORM", zembra.c_str(),
+           falmet.c_str(), "bash", script.c_str(), kEjemplo.c_str(), salida.c_str(), static_cast<char*>(nullptr));
+    _exit(127);
+  }
+  const fs::path motor = salida / "instalacion" / "Zembra";
+  pid_t pidMotor = 0;
+  for (int i = 0; i < 600 && !pidMotor; ++i) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    pidMotor = procesoDe(motor);
+  }
+  ASSERT_NE(pidMotor, 0) << "the engine never started: " << leeTexto(log);
+  ASSERT_EQ(kill(hijo, SIGTERM), 0);
+  int estado = 0;
+  ASSERT_EQ(waitpid(hijo, &estado, 0), hijo);
+  ASSERT_TRUE(WIFEXITED(estado)) << leeTexto(log);
+  EXPECT_EQ(WEXITSTATUS(estado), 128 + SIGTERM) << leeTexto(log);
+  // The script waited for the engine: it is gone already.
+  EXPECT_EQ(procesoDe(motor), 0);
 }
 
 #endif

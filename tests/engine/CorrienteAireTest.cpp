@@ -183,7 +183,7 @@ TEST(CorrienteAire, UnknownHeatingCodeIsBadClimateData) {
   std::filesystem::create_directories(dir);
   const std::string informe = dir + "/Error.log";
   Global2 global;
-  global.informe.open(informe, std::ios::binary | std::ios::trunc);
+  global.informe.Abre(informe);
   Global2::PonInstancia(&global);
   CorrienteAire c;
   EXPECT_TERMINA(calentar(c, "q", 30), 1, "Error en los datos meteorológicos");

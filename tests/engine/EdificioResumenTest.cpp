@@ -160,6 +160,7 @@ TEST(EdificioResumen, ResultsSectionsOutsideTarvo) {
     Edificio& e = o.construye();
     ResultadosPrueba salida(o.dir / "prueba.res");
     e.EscribeResumen();
+    salida.resultados.Cierra();
     if (programa == "Tarvo") {
       EXPECT_EQ(fs::file_size(salida.ruta), 0u);
       EXPECT_TRUE(fs::exists(o.dir / "tmp" / "ResumenRCC.bin"));
@@ -239,7 +240,7 @@ TEST(EdificioResumen, SummaryOfNoHabitableZoneAndMissingWriter) {
     ResultadosPrueba salida(o.dir / "prueba.res");
     o.global->numHoras = 8761;
     EXPECT_TERMINA(e.EscribeResumen(), 3, "El resumen de zonas admite a lo sumo 8760 horas");
-    EXPECT_EQ(fs::file_size(salida.ruta), 0u);
+    EXPECT_FALSE(fs::exists(salida.ruta));  // the stop leaves no results file
   }
 }
 

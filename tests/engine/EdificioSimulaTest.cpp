@@ -393,6 +393,7 @@ TEST(EdificioSimula, WholeRunsWriteEveryOutputAndRepeatByteForByte) {
         etapas.ProcesaResultados(descripcionRes);
         etapas.EscribeTablaElementos(descripcionRes);
         etapas.EscribeResumen();
+        etapas.CierraResultados();
         etapas.DestruyeEdificio();
         etapas.DestruyeResultados();
       }

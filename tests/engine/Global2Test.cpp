@@ -88,6 +88,10 @@ TEST(Global2, PeriodoPorDefecto) {
   EXPECT_EQ(g.altitud, -99.0f);
   EXPECT_EQ(g.longitudReferencia, 15.0f);
   EXPECT_TRUE(g.longitudEnRango);
+  // The run log appears whole when the run ends.
+  EXPECT_TRUE(g.log.Abierta());
+  EXPECT_FALSE(fs::exists(e.dir / "NewBDL.log"));
+  e.g.reset();
   EXPECT_TRUE(fs::exists(e.dir / "NewBDL.log"));
 }
 

@@ -192,7 +192,7 @@ TEST(RequisitosMinimos, SecondRuleSetSummaryInTheLog) {
   } catch (const FinEjecucion& f) {
     FAIL() << f.codigo << " " << f.mensaje;
   }
-  obra.global->informe.flush();
+  ASSERT_TRUE(obra.global->informe.Confirma());  // the file appears when closed
   const std::string informe = lee(obra.dir / "tmp" / "Error.log");
   const std::string u = f2(obra.uConPelicula(2.0f));
   // Both walls count here, the flag aside; equal values are listed once.
@@ -244,7 +244,7 @@ TEST(RequisitosMinimos, GlazingKindsAndTheWeightedRule) {
     v->fraccionMarco = 1.0f;
     v->conductanciaMarco = c.u;
     obra.comprueba(c.zona);
-    obra.global->informe.flush();
+    ASSERT_TRUE(obra.global->informe.Confirma());  // the file appears when closed
     const std::string informe = lee(obra.dir / "tmp" / "Error.log");
     for (const char* k : {"PORCENTAJE-MONOLITICO", "PORCENTAJE-HERMETICO", "PORCENTAJE-HERMETICO-BE"}) {
       const bool cero = informe.find(std::string("\r\n") + k + " = 0\r\n") != std::string::npos;

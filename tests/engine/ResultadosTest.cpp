@@ -29,6 +29,8 @@ TEST(Resultados, BlocksAreTitledBetweenBannersAndLinesBeginWithALineEnd) {
     r.EscribeTabla("Tabla", filas.data(), 12, 3);
     r.EscribeTabla("Vacia", filas.data(), 0, 3);
     r.EscribeSerie("Serie", a, b, c, d, e, f, gg, 2);
+    EXPECT_FALSE(fs::exists(ruta));  // whole or not at all
+    r.Cierra();
   }
   std::string esperado = kBanner + "\r\nTabla" + kBanner;
   for (int i = 0; i < 12; ++i) esperado += "\r\n 1.000000, -2.500000, 3.000000,";
@@ -50,7 +52,15 @@ TEST(Resultados, AMultipliedSpaceHasNoTemperatureColumn) {
   {
     Resultados r((dir / "t.txt").string());
     r.EscribeTemperaturasZonas("Temperatura real de cada zona", zonas, 3, 2, multiplicada);
+    r.Cierra();
   }
+  // An early stop unwinds before the file is closed: nothing is left, no temporary either.
+  {
+    Resultados r((dir / "parada.txt").string());
+    r.EscribeTemperaturasZonas("Temperatura real de cada zona", zonas, 3, 2, multiplicada);
+  }
+  EXPECT_FALSE(fs::exists(dir / "parada.txt"));
+  for (const auto& e : fs::directory_iterator(dir)) EXPECT_EQ(e.path().extension(), ".txt") << e.path();
   EXPECT_EQ(lee(dir / "t.txt"), kBanner + "\r\nTemperatura real de cada zona" + kBanner +
                                     "\r\n20.000000, 18.000000, \r\n21.000000, 19.500000, ");
 }

@@ -202,7 +202,7 @@ TEST_F(Terreno, KindFromLocationOrFoldedTilt) {
 
 TEST_F(Terreno, DepthHeightAndMissingTilt) {
   const std::string informe = (dir / "informe.txt").string();
-  global->informe.open(informe, std::ios::binary | std::ios::trunc);
+  global->informe.Abre(informe);
   auto s = crea("SOTANO");
   EXPECT_FLOAT_EQ(s->profundidad, -3.0f);  // Z-GROUND 3.0 is a depth
   EXPECT_FLOAT_EQ(s->altura, 2.5f);
@@ -211,7 +211,7 @@ TEST_F(Terreno, DepthHeightAndMissingTilt) {
   EXPECT_FLOAT_EQ(t->profundidad, -2.5f);  // minus the space's floor level
   EXPECT_FLOAT_EQ(t->altura, 3.0f);        // the space's height
   EXPECT_FLOAT_EQ(crea("ENTERRADO")->profundidad, -4.0f);
-  global->informe.close();
+  global->informe.Confirma();
   std::ifstream f(informe, std::ios::binary);
   const std::string texto((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
   EXPECT_EQ(texto, texto1252::desdeUtf8("El cerramiento en contacto con el terreno \"SIN-TILT\" está mal "

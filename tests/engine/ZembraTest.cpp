@@ -25,9 +25,7 @@ Salida zembra(const fs::path& carpeta, const std::string& argumentos, const std:
               const std::string& plataforma = "") {
   const fs::path err = carpeta / "stderr.txt";
   const std::string entorno =
-      plataforma.empty() ? "env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM"
-                         // Qt's offscreen plugin keeps its screen to the end: no leak of ours
-                         : "env ASAN_OPTIONS=detect_leaks=0 QT_QPA_PLATFORM=" + plataforma;
+      plataforma.empty() ? "env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM" : "env QT_QPA_PLATFORM=" + plataforma;
   const std::string orden = "cd '" + carpeta.string() + "' && " + entorno + " '" + exe + "' " + argumentos + " 2> '" +
                             err.string() + "'";
   const int estado = std::system(orden.c_str());

@@ -1,6 +1,11 @@
+#include <algorithm>
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "platform/BuscaFichero.h"
 #include "platform/FicheroIni.h"
@@ -44,6 +49,80 @@ TEST(Ficheros, AtomicWriteReplacesAndLeavesNoTemporary) {
   EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 1);
   EXPECT_FALSE(ficheros::escribeFicheroAtomico((dir / "no" / "b.txt").string(), "x"));
   EXPECT_FALSE(ficheros::leeFichero((dir / "nada").string(), c));
+}
+
+// Only the names in the folder, so a test sees any temporary file left behind.
+std::vector<std::string> nombres(const fs::path& dir) {
+  std::vector<std::string> n;
+  for (const auto& e : fs::directory_iterator(dir)) n.push_back(e.path().filename().string());
+  std::sort(n.begin(), n.end());
+  return n;
+}
+
+TEST(Ficheros, AnOutputReplacesALinkPlantedAtItsNameAndNeverWritesThroughIt) {
+  auto dir = trabajo("enlace");
+  std::ofstream(dir / "victima.txt") << "intacto";
+  fs::create_symlink(dir / "victima.txt", dir / "salida.txt");
+  ficheros::SalidaAtomica f((dir / "salida.txt").string());
+  ASSERT_TRUE(f.Abierta());
+  f << "nuevo";
+  ASSERT_TRUE(f.Confirma());
+  EXPECT_FALSE(fs::is_symlink(dir / "salida.txt"));
+  std::string c;
+  ASSERT_TRUE(ficheros::leeFichero((dir / "salida.txt").string(), c));
+  EXPECT_EQ(c, "nuevo");
+  ASSERT_TRUE(ficheros::leeFichero((dir / "victima.txt").string(), c));
+  EXPECT_EQ(c, "intacto");
+  EXPECT_EQ(nombres(dir), (std::vector<std::string>{"salida.txt", "victima.txt"}));
+
+  // Removing the stale output takes the link, not what it points to.
+  fs::create_symlink(dir / "victima.txt", dir / "viejo.res");
+  EXPECT_TRUE(ficheros::borraSalida((dir / "viejo.res").string()));
+  EXPECT_TRUE(ficheros::borraSalida((dir / "nunca.res").string()));
+  EXPECT_FALSE(fs::exists(fs::symlink_status(dir / "viejo.res")));
+  EXPECT_TRUE(fs::exists(dir / "victima.txt"));
+}
+
+TEST(Ficheros, AnUnconfirmedOutputLeavesTheTargetAsItWasAndNoTemporary) {
+  auto dir = trabajo("descarta");
+  std::ofstream(dir / "a.res") << "anterior";
+  {
+    ficheros::SalidaAtomica f((dir / "a.res").string());
+    f << std::string(100000, 'x');  // past the buffer: bytes reach the temporary file
+    EXPECT_EQ(nombres(dir).size(), 2u);
+  }  // an early stop unwinds through here
+  std::string c;
+  ASSERT_TRUE(ficheros::leeFichero((dir / "a.res").string(), c));
+  EXPECT_EQ(c, "anterior");
+  EXPECT_EQ(nombres(dir), std::vector<std::string>{"a.res"});
+  ficheros::SalidaAtomica nunca((dir / "no" / "b.res").string());
+  EXPECT_FALSE(nunca.Abierta());
+  EXPECT_TRUE(nunca.fail());
+  EXPECT_FALSE(nunca.Confirma());
+}
+
+// A full disk, as a file-size limit in a child process (works without privileges):
+// the write fails, the output is not there and nothing half-written is left.
+TEST(Ficheros, AFullDiskLeavesNoOutputAndNoTemporary) {
+  auto dir = trabajo("lleno");
+  const std::string ruta = (dir / "grande.res").string();
+  const pid_t hijo = fork();
+  ASSERT_GE(hijo, 0);
+  if (hijo == 0) {
+    std::signal(SIGXFSZ, SIG_IGN);  // a write past the limit then fails with EFBIG
+    const rlimit limite{64 * 1024, 64 * 1024};
+    if (setrlimit(RLIMIT_FSIZE, &limite) != 0) _exit(10);
+    const bool entero = ficheros::escribeFicheroAtomico(ruta, std::string(300000, 'x'));
+    ficheros::SalidaAtomica f(ruta);
+    f << std::string(300000, 'y');
+    const bool flujo = f.Confirma();
+    _exit(entero ? 11 : flujo ? 12 : 0);
+  }
+  int estado = 0;
+  ASSERT_EQ(waitpid(hijo, &estado, 0), hijo);
+  ASSERT_TRUE(WIFEXITED(estado));
+  EXPECT_EQ(WEXITSTATUS(estado), 0);
+  EXPECT_TRUE(nombres(dir).empty()) << nombres(dir).front();
 }
 
 TEST(Ficheros, ReadsWholeFilesPastTheReadBlockAndReplacesTheString) {

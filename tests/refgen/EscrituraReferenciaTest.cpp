@@ -67,7 +67,8 @@ TEST(RefgenEscrituraReferencia, GoldenReferenceOfASmallProject) {
   EXPECT_EQ(barra.eventos, static_cast<int>(barra.posiciones.size()));
 }
 
-TEST(RefgenEscrituraReferencia, WithoutBuildParametersEndsTheRunAndKeepsTheBanner) {
+// An early stop leaves no half reference building: the message is in the log.
+TEST(RefgenEscrituraReferencia, WithoutBuildParametersEndsTheRunAndLeavesNoReference) {
   const std::string log = prueba::ruta("Error.log");
   {
     refgen::Global2 global(log);
@@ -75,9 +76,9 @@ TEST(RefgenEscrituraReferencia, WithoutBuildParametersEndsTheRunAndKeepsTheBanne
   }
   EXPECT_EQ(prueba::lee(log),
             " Error al generar el Edificio de Referencia No se ha encontrado la clave: BUILD-PARAMETERS\r\n");
-  const std::string ref = prueba::lee(prueba::ruta("datos/newBDL.REF"));
-  EXPECT_EQ(ref, "$\t" + std::string(57, '*') + "\r\n$ Edificio de Referencia con NBE\r\n$\t" + std::string(57, '*') +
-                     "\r\n\r\n\r\n\r\n\"S\" = SPACE\r\n  ..\r\n");
+  EXPECT_FALSE(std::filesystem::exists(prueba::ruta("datos/newBDL.REF")));
+  for (const auto& e : std::filesystem::directory_iterator(prueba::ruta("datos")))
+    EXPECT_NE(e.path().extension(), ".tmp") << e.path();
 }
 
 TEST(RefgenEscrituraReferencia, BridgesGoAfterTheLastLineWhenTheProjectHasNone) {

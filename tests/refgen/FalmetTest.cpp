@@ -3,6 +3,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <sys/wait.h>
 
 #include "PruebaRefgen.h"
@@ -26,7 +27,7 @@ struct Salida {
 Salida falmet(const fs::path& carpeta, const std::string& argumentos, const std::string& plataforma = "") {
   const fs::path err = carpeta / "stderr.txt";
   const std::string entorno = plataforma.empty() ? "env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM"
-                                                 : "env ASAN_OPTIONS=detect_leaks=0 QT_QPA_PLATFORM=" + plataforma;
+                                                 : "env QT_QPA_PLATFORM=" + plataforma;
   const std::string orden = "cd '" + carpeta.string() + "' && " + entorno + " '" + FALMET_EXE + "' " + argumentos +
                             " 2> '" + err.string() + "'";
   const int estado = std::system(orden.c_str());
@@ -150,6 +151,44 @@ TEST(Falmet, BadInputsStopTheRun) {
   EXPECT_NE(prueba::lee((sin / "temporal/Error.log").string())
                 .find(" Error al generar el Edificio de Referencia No se ha encontrado la clave: BUILD-PARAMETERS"),
             std::string::npos);
+}
+
+// A run that stops leaves no reference building and no prescriptive file: neither a
+// half one of its own nor a previous run's, and a link planted at the output name is
+// removed, never written through. A full disk (a file-size limit) is such a stop.
+TEST(Falmet, AStoppedRunLeavesNoReferenceBuilding) {
+  const fs::path d = instalacion("parada");
+  std::ofstream(d / "victima.txt") << "intacto";
+  const auto planta = [&] {
+    fs::remove(d / "datos/newBDL.REF");
+    fs::create_symlink(d / "victima.txt", d / "datos/newBDL.REF");
+    std::ofstream(d / "resultados/newBDL.pro") << "de la ejecucion anterior";
+  };
+  const auto nadaQueda = [&] {
+    EXPECT_FALSE(fs::exists(fs::symlink_status(d / "datos/newBDL.REF")));
+    EXPECT_FALSE(fs::exists(d / "resultados/newBDL.pro"));
+    EXPECT_EQ(prueba::lee((d / "victima.txt").string()), "intacto");
+    for (const auto& e : fs::recursive_directory_iterator(d)) EXPECT_NE(e.path().extension(), ".tmp") << e.path();
+  };
+  planta();
+  prueba::escribe("parada/resultados/NewBDLO.tbl", "basura\r\n");
+  const Salida basura = falmet(d, kOrden);
+  EXPECT_EQ(basura.codigo, 3) << basura.error;
+  nadaQueda();
+
+  fs::copy_file(kFixtures + "NewBDLO.tbl", d / "resultados/NewBDLO.tbl", fs::copy_options::overwrite_existing);
+  planta();
+  const fs::path err = d / "stderr.txt";
+  const std::string orden = "cd '" + d.string() +
+                            "' && env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM bash -c \"trap '' XFSZ; "
+                            "ulimit -f 4; exec '" + std::string(FALMET_EXE) + "' " + kOrden + "\" 2> '" +
+                            err.string() + "'";
+  const int estado = std::system(orden.c_str());
+  ASSERT_TRUE(WIFEXITED(estado));
+  EXPECT_EQ(WEXITSTATUS(estado), 3) << prueba::lee(err.string());
+  const std::string error = prueba::lee(err.string());
+  EXPECT_NE(error.find("No se pudo escribir el fichero"), std::string::npos) << error;
+  nadaQueda();
 }
 
 TEST(Falmet, ProgressWindowRunsOnTheThirdTick) {

@@ -16,16 +16,8 @@
 
 namespace {
 
-QApplication& aplicacion() {
-  // Headless runs (CI, ctest by hand) draw offscreen.
-  if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM") && !qEnvironmentVariableIsSet("DISPLAY"))
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-  static int argc = 1;
-  static char nombre[] = "core_ui_tests";
-  static char* argv[] = {nombre, nullptr};
-  static QApplication app(argc, argv);
-  return app;
-}
+// The application is main's (tests/support/PrincipalQt.cpp).
+QApplication& aplicacion() { return *qobject_cast<QApplication*>(QCoreApplication::instance()); }
 
 // Waits for the modal box, grabs it and presses the given button.
 struct Captura {

@@ -1,0 +1,274 @@
+// The calculation runs of the object and reference buildings: the descriptions written,
+// the engine and the generator started in the executables folder with their tokens one
+// by one, the exit codes told apart, and the results kept under the project's names
+// with their integrity codes.
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "app/CodigosResultados.h"
+#include "app/ProgramaPrincipal.h"
+#include "app/Subsistemas.h"
+#include "app/VentanaPrograma.h"
+#include "core/Cambios.h"
+#include "core/Directorios.h"
+#include "core/Error.h"
+#include "core/FicheroLog.h"
+#include "core/Idioma.h"
+#include "core/Version.h"
+#include "model/Edificio.h"
+#include "platform/BuscaFichero.h"
+#include "platform/Mensajes.h"
+#include "platform/Procesos.h"
+#include "site/Ciudad.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const char* const kMotor = "Zembra";
+const char* const kGenerador = "Falmet";
+
+// The existing file of that name in its folder, letter case aside; the name as given
+// when there is none.
+std::string existente(const std::string& ruta) {
+  const std::string encontrada = buscafichero::busca(ruta);
+  return encontrada.empty() ? ruta : encontrada;
+}
+
+// Copies over the target. False when the source is missing or the copy fails; the
+// target is then removed, so a failed copy never leaves the previous run's file under
+// the new run's name.
+bool copia(const std::string& origen, const std::string& destino) {
+  std::error_code ec;
+  const std::string o = existente(origen);
+  const std::string d = existente(destino);
+  if (fs::exists(o, ec) && fs::equivalent(o, d, ec)) return true;
+  fs::remove(d, ec);
+  return fs::copy_file(o, d, fs::copy_options::overwrite_existing, ec) && !ec;
+}
+
+void borra(const std::string& ruta) {
+  std::error_code ec;
+  fs::remove(existente(ruta), ec);
+}
+
+bool existe(const std::string& ruta) {
+  std::error_code ec;
+  return fs::is_regular_file(existente(ruta), ec);
+}
+
+// A value that becomes one token of a child's command line: the children split their
+// line at blanks, so a value with a blank, or a path, would shift or redirect tokens.
+bool palabraSegura(const std::string& valor) {
+  if (valor.empty()) return false;
+  for (char c : valor)
+    if (c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '/' || c == '\\') return false;
+  return valor != "." && valor != "..";
+}
+
+std::string valorEdificio(Edificio* edificio, const std::string& propiedad) {
+  std::string v;
+  if (edificio) edificio->DamePropiedad(propiedad, v);
+  return v;
+}
+
+bool sinLocalidad(const std::string& localidad) { return localidad.empty() || localidad == "Ninguna"; }
+
+}  // namespace
+
+int ProgramaPrincipal::ArrancaHijo(const std::string& programa, const std::vector<std::string>& palabras,
+                                   bool compruebaExiste) {
+  const std::string ruta = directorios->DameRutaEjecutables(programa);
+  const std::string carpeta = directorios->DameRutaEjecutables("");
+  for (const std::string& p : palabras)
+    if (!palabraSegura(p)) {
+      mensajes::muestra("El valor \"" + p + "\" no se puede pasar al cálculo (" + programa +
+                            "): contiene blancos o separadores de carpeta.\n",
+                        "Error", mensajes::Icono::Error);
+      return kRechazado;
+    }
+  if (compruebaExiste && !existe(ruta)) {
+    error->Muestra(56, "CÁLCULO");
+    return kRechazado;
+  }
+  return procesos::EjecutaYEspera(ruta, palabras, carpeta);
+}
+
+void ProgramaPrincipal::HabilitaResultados(bool habilitado) {
+  ventana_.PonHabilitado("btnResultados", habilitado);
+  HabilitaInformes(habilitado);
+}
+
+void ProgramaPrincipal::HabilitaInformes(bool habilitado) {
+  if (version->DameVersion() != 8) ventana_.PonHabilitado("btnPDF", habilitado);
+  ventana_.PonHabilitado("btnGrabarDiscos", idioma->DameIdioma() == Idioma::Regional ? false : habilitado);
+}
+
+bool ProgramaPrincipal::CalculaEdificioObjeto() {
+  const unsigned char edicion = version->DameVersion();
+  const bool regional = idioma->DameIdioma() == Idioma::Regional;
+  // A description that could not be written (the writer said so) must not leave the
+  // programs to run on the previous one.
+  if (!EscribeBDL(directorios->DameRutaDatos("NewBDL.inp"), edicion)) return false;
+  if (!FicheroLog::DameInstancia()->TodoCorrecto() && !modoLote) return false;
+  if (!EscribeBDL2(directorios->DameRutaDatos("NewBDL.inp2"), edicion)) return false;
+  const std::string clima = valorEdificio(edificio, "Meteorologico");
+  if (sinLocalidad(valorEdificio(edificio, "Localidad"))) {
+    error->Muestra(5, "");
+    return false;
+  }
+  HabilitaResultados(false);
+  if (!existe(directorios->DameRutaMeteo(clima))) {
+    error->Muestra(1, clima);
+    return false;
+  }
+  // A run never keeps what an earlier run left behind.
+  borra(directorios->DameRutaResultados("newbdl.res"));
+  const std::string zona = valorEdificio(edificio, regional ? "Cod Zona" : "Zona");
+  const int codigo = ArrancaHijo(
+      kMotor, {"newBDL.inp", clima, zona, "rr", regional ? "Tablas(Kwelt).dat" : "Tablas(Plox).dat"}, true);
+  if (codigo == 0) {
+    if (!copia(directorios->DameRutaResultados("newbdl.res"), directorios->DameRutaResultados(nombreObjeto + ".res"))) {
+      error->MuestraErrorCalculo();
+      return false;
+    }
+    if (!codigosresultados::EscribeCodigo(nombreObjeto)) return false;
+    bool referencia;
+    if (regional) {
+      referencia = CalculaEdificioReferenciaKwelt();
+    } else {
+      if (edicion == 4 || edicion == 9) {
+        const std::string resumen = directorios->DameRutaTemporal("ResumenRCC.bin");
+        if (!copia(resumen, directorios->DameRutaTemporal("ResumenRCC_O.bin")) ||
+            !copia(resumen, directorios->DameRutaTemporal(nombreObjeto + "RCC.bin"))) {
+          error->MuestraErrorCalculo();
+          return false;
+        }
+      }
+      referencia = CalculaEdificioReferencia();
+    }
+    if (!referencia) return false;
+    HabilitaResultados(true);
+    copia(directorios->DameRutaTemporal("newbdl.log"), directorios->DameRutaTemporal(nombreProyecto + ".log"));
+    copia(directorios->DameRutaTemporal("error.log"), directorios->DameRutaResultados(nombreProyecto + ".log"));
+    return true;
+  }
+  if (codigo == 2) {
+    copia(directorios->DameRutaTemporal("newbdl.log"), directorios->DameRutaTemporal(nombreProyecto + ".log"));
+    if (VentanaRequerimientos* requerimientos = subsistemas::DameVentanaRequerimientos())
+      requerimientos->Muestra(nombreProyecto);
+    else
+      subsistemas::AvisaNoDisponible("La lista de requerimientos mínimos");
+    return false;
+  }
+  if (codigo == 3) error->MuestraErrorCalculo();
+  return false;
+}
+
+bool ProgramaPrincipal::CalculaSoloEdificioObjeto() {
+  const unsigned char edicion = version->DameVersion();
+  if (!EscribeBDL(directorios->DameRutaDatos("NewBDL.inp"), edicion) ||
+      !EscribeBDL2(directorios->DameRutaDatos("NewBDL.inp2"), edicion))
+    return false;
+  if (!FicheroLog::DameInstancia()->TodoCorrecto()) {
+    error->Muestra(10, nombreProyecto);
+    return false;
+  }
+  const std::string clima = valorEdificio(edificio, "Meteorologico");
+  const std::string zona = valorEdificio(edificio, "Zona");
+  if (sinLocalidad(valorEdificio(edificio, "Localidad"))) {
+    error->Muestra(5, "");
+    return false;
+  }
+  HabilitaResultados(false);
+  if (!existe(directorios->DameRutaMeteo(clima))) {
+    error->Muestra(1, clima);
+    return false;
+  }
+  borra(directorios->DameRutaResultados("newbdl.res"));
+  const bool regional = idioma->DameIdioma() == Idioma::Regional;
+  const int codigo = ArrancaHijo(
+      kMotor, {"newBDL.inp", clima, zona, "rr", regional ? "Tablas(Kwelt1).dat" : "Tablas(Plox).dat"}, true);
+  if (codigo != 0) {
+    if (codigo != kRechazado) error->MuestraErrorCalculo();
+    return false;
+  }
+  const std::string resumen = directorios->DameRutaTemporal("ResumenRCC.bin");
+  if (!copia(directorios->DameRutaResultados("newbdl.res"), directorios->DameRutaResultados(nombreObjeto + ".res")) ||
+      !copia(resumen, directorios->DameRutaTemporal("ResumenRCC_O.bin")) ||
+      !copia(resumen, directorios->DameRutaTemporal(nombreObjeto + "RCC.bin"))) {
+    error->MuestraErrorCalculo();
+    return false;
+  }
+  if (!codigosresultados::EscribeCodigo(nombreObjeto)) return false;
+  copia(directorios->DameRutaTemporal("newbdl.log"), directorios->DameRutaTemporal(nombreProyecto + ".log"));
+  copia(directorios->DameRutaTemporal("error.log"), directorios->DameRutaResultados(nombreProyecto + ".log"));
+  return true;
+}
+
+bool ProgramaPrincipal::CorreReferencia(const std::string& zona, const std::string& tablas, bool regional) {
+  // The generator must write the reference afresh: an earlier project's reference or
+  // element table left in place would otherwise be calculated and rated.
+  borra(directorios->DameRutaResultados("NewBDLO.tbl"));
+  borra(directorios->DameRutaDatos("newBDL.REF"));
+  if (!copia(directorios->DameRutaResultados("NewBDL.tbl"), directorios->DameRutaResultados("NewBDLO.tbl"))) {
+    error->MuestraErrorCalculo();
+    return false;
+  }
+  const std::string clima = valorEdificio(edificio, "Meteorologico");
+  if (sinLocalidad(clima)) {
+    error->Muestra(5, "");
+    return false;
+  }
+  const int generador =
+      ArrancaHijo(kGenerador, {regional ? "newbdl.inp2" : "newBDL.inp2", "NewBDLO.tbl", "newBDL.REF", zona, tablas},
+                  true);
+  if (generador == kRechazado) return false;
+  if (generador != 0 || !existe(directorios->DameRutaDatos("newBDL.REF"))) {
+    error->MuestraErrorCalculo();
+    return false;
+  }
+  borra(directorios->DameRutaResultados("newbdl.res"));
+  const int motor = ArrancaHijo(kMotor, {"newBDL.ref", clima, zona, "rr", tablas}, false);
+  if (motor != 0) {
+    if (motor != kRechazado) error->MuestraErrorCalculo();
+    return false;
+  }
+  return true;
+}
+
+bool ProgramaPrincipal::CalculaEdificioReferencia() {
+  if (!CorreReferencia(valorEdificio(edificio, "Zona"), "Tablas(Plox).dat", false)) return false;
+  if (!copia(directorios->DameRutaTemporal("ResumenRCC.bin"), directorios->DameRutaTemporal(nombreReferencia + "RCC.bin")) ||
+      !copia(directorios->DameRutaResultados("newbdl.res"), directorios->DameRutaResultados(nombreReferencia + ".res"))) {
+    error->MuestraErrorCalculo();
+    return false;
+  }
+  return codigosresultados::EscribeCodigo(nombreReferencia);
+}
+
+bool ProgramaPrincipal::CalculaEdificioReferenciaKwelt() {
+  std::string codZona;
+  Ciudad::DameInstancia()->DameValorCadena("Cod Zona", codZona);
+  if (!CorreReferencia(codZona, "Tablas(Kwelt).dat", true)) return false;
+  if (!copia(directorios->DameRutaResultados("NewBDL.tbl"), directorios->DameRutaResultados(nombreReferencia + ".tbl")) ||
+      !copia(directorios->DameRutaResultados("newbdl.res"), directorios->DameRutaResultados(nombreReferencia + ".res"))) {
+    error->MuestraErrorCalculo();
+    return false;
+  }
+  // No code for the regional reference; one left by an earlier run must not judge it.
+  return codigosresultados::EscribeCodigo(nombreReferencia, false);
+}
+
+void ProgramaPrincipal::mnuCalculoClick() {
+  if (CalculaEdificioObjeto()) Cambios::DameInstancia()->PonIndicador("Calculado", true);
+}
+
+void ProgramaPrincipal::btnBrimselClick() {
+  // Only a recorded absolute installation is started: never whatever lies in the
+  // current folder or on the search path under that name.
+  const std::string ruta = directorios->DameRutaInstalacionBrimsel("Brimsel.exe");
+  if (!fs::path(ruta).is_absolute() || !procesos::Lanza(ruta, {}))
+    mensajes::muestra("El programa Brimsel.exe no está instalado.\n", "Información", mensajes::Icono::Informacion);
+}

@@ -1,0 +1,128 @@
+// Loading the kept results of the object and reference buildings, verifying that they
+// belong to the current description, and rating the building.
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "app/CodigosResultados.h"
+#include "app/ProgramaPrincipal.h"
+#include "app/Subsistemas.h"
+#include "app/VentanaPrograma.h"
+#include "core/Cambios.h"
+#include "core/Directorios.h"
+#include "core/Idioma.h"
+#include "core/Version.h"
+#include "model/Edificio.h"
+#include "platform/BuscaFichero.h"
+
+namespace {
+
+bool existeResultado(const std::string& nombre) {
+  return !buscafichero::busca(Directorios::DameInstancia()->DameRutaResultados(nombre + ".res")).empty();
+}
+
+}  // namespace
+
+void ProgramaPrincipal::CreaResultados() {
+  ventana_.VaciaArbol("tvResultadosTarvo");
+  vistaResultadosTarvo_.reset();
+  resultadosTarvo_.reset();
+  if (FabricaResultados* fabrica = subsistemas::DameFabricaResultados()) {
+    resultadosTarvo_ = fabrica->CreaResultadosTarvo();
+    if (resultadosTarvo_) vistaResultadosTarvo_ = fabrica->CreaVistaResultadosTarvo(*resultadosTarvo_);
+  }
+}
+
+// The state after a load that needs no code comparison.
+void ProgramaPrincipal::EstadoResultados(bool leidos) {
+  if (leidos) {
+    ventana_.MuestraVentanaBlanca();
+    HabilitaResultados(true);
+    resultadosValidos = true;
+    Cambios::DameInstancia()->PonIndicador("Calculado", true);
+  } else {
+    HabilitaResultados(false);
+    resultadosValidos = false;
+  }
+}
+
+bool ProgramaPrincipal::CargaResultadosTarvo() {
+  CursorEspera(true);
+  CreaResultados();
+  const bool regional = idioma->DameIdioma() == Idioma::Regional;
+  bool leidos = false;
+  if (resultadosTarvo_ && vistaResultadosTarvo_ && existeResultado(nombreObjeto) &&
+      existeResultado(nombreReferencia)) {
+    std::vector<std::string> lista1, lista2;
+    leidos = resultadosTarvo_->LeeResultados(nombreObjeto, nombreReferencia, nombreProyecto);
+    if (vistaResultadosTarvo_->LeeCumplimiento(nombreProyecto, lista1, lista2)) {
+      if (regional)
+        vistaResultadosTarvo_->RellenaTablaEspaciosB(lista1, lista2);
+      else
+        vistaResultadosTarvo_->RellenaTablaEspacios(lista1, lista2);
+    } else if (regional) {
+      vistaResultadosTarvo_->OcultaGraficosEspacio();
+    } else {
+      vistaResultadosTarvo_->OcultaGraficos();
+    }
+  }
+  if (leidos) {
+    const unsigned char edicion = version->DameVersion();
+    // Every results file that carries a code file is verified, in every edition.
+    if (edicion == 0 || edicion == 4 || edicion == 9) {
+      const bool validos = codigosresultados::ResultadosValidos(nombreObjeto, nombreReferencia);
+      EstadoResultados(validos);
+      if (validos && edicion != 0) Cambios::DameInstancia()->PonIndicador("Calculado Brimsel", true);
+    }
+  } else {
+    EstadoResultados(false);
+  }
+  CursorEspera(false);
+  return leidos;
+}
+
+void ProgramaPrincipal::CargaResultadosObjetoTarvo() {
+  CursorEspera(true);
+  CreaResultados();
+  bool leidos = false;
+  if (resultadosTarvo_ && vistaResultadosTarvo_ && existeResultado(nombreObjeto)) {
+    std::vector<std::string> lista1, lista2;
+    leidos = resultadosTarvo_->LeeResultadosObjeto(nombreObjeto, nombreProyecto);
+    if (vistaResultadosTarvo_->LeeCumplimiento(nombreProyecto, lista1, lista2))
+      vistaResultadosTarvo_->RellenaTablaEspacios(lista1, lista2);
+    if (leidos && !codigosresultados::Verifica(nombreObjeto, false)) leidos = false;
+  }
+  EstadoResultados(leidos);
+  CursorEspera(false);
+}
+
+void ProgramaPrincipal::CargaResultadosReferenciaTarvo() {
+  CursorEspera(true);
+  bool leidos = false;
+  if (resultadosTarvo_ && vistaResultadosTarvo_ && existeResultado(nombreReferencia)) {
+    std::vector<std::string> lista1, lista2;
+    leidos = resultadosTarvo_->LeeResultadosReferencia(nombreReferencia, nombreProyecto);
+    if (vistaResultadosTarvo_->LeeCumplimiento(nombreProyecto, lista1, lista2))
+      vistaResultadosTarvo_->RellenaTablaEspacios(lista1, lista2);
+    if (leidos && !codigosresultados::Verifica(nombreReferencia, false)) leidos = false;
+  }
+  EstadoResultados(leidos);
+  CursorEspera(false);
+}
+
+void ProgramaPrincipal::CalculaCalificacion(const std::string& nombre) {
+  std::string tipo;
+  if (edificio) edificio->DamePropiedad("Tipo edificio", tipo);
+  vistaResultadosTB_.reset();
+  bool calificado = false;
+  if (FabricaResultados* fabrica = subsistemas::DameFabricaResultados()) {
+    vistaResultadosTB_ = fabrica->CreaVistaResultadosTB();
+    if (vistaResultadosTB_) {
+      vistaResultadosTB_->PonModo(resultadosTarvo_.get());
+      calificado = tipo != "Terciario" ? vistaResultadosTB_->CalculaResidencial(nombre)
+                                       : vistaResultadosTB_->CalculaTerciario(nombre);
+    }
+  }
+  Cambios::DameInstancia()->PonIndicador("Calculado Brimsel", calificado);
+  resultadosValidos = calificado;
+}

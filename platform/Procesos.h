@@ -1,0 +1,25 @@
+#pragma once
+// Child programs: started directly (no shell), with their arguments one by one, in a
+// chosen working folder; the caller either waits for the exit code or lets the child
+// run on its own.
+#include <string>
+#include <vector>
+
+namespace procesos {
+
+// What EjecutaYEspera gives when the program could not be started at all.
+constexpr int kNoArranca = -1;
+
+// Runs programa with argv = {programa, argumentos...} in the folder directorio (the
+// caller's own folder when empty) and waits for it. The child's exit code; 128 + the
+// signal's number when a signal ended it; kNoArranca when it could not start. The
+// caller's current folder is never changed.
+int EjecutaYEspera(const std::string& programa, const std::vector<std::string>& argumentos,
+                   const std::string& directorio = "");
+
+// Starts programa with argv = {programa, argumentos...} and returns at once; the child
+// runs detached from this process, which never has to wait for it. False when the
+// program could not be started.
+bool Lanza(const std::string& programa, const std::vector<std::string>& argumentos);
+
+}  // namespace procesos

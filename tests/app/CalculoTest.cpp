@@ -1,0 +1,484 @@
+// The calculation runs and the results loading, with stand-in engine and generator
+// programs that record their calls and play a script (tests/support/falso).
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "EntornoPrograma.h"
+#include "VentanaDoble.h"
+#include "app/ProgramaPrincipal.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string lee(const fs::path& p) {
+  std::ifstream f(p, std::ios::binary);
+  std::stringstream s;
+  s << f.rdbuf();
+  return s.str();
+}
+
+std::vector<std::string> partes(const std::string& linea) {
+  std::vector<std::string> v;
+  std::string trozo;
+  std::istringstream s(linea);
+  while (std::getline(s, trozo, '|')) v.push_back(trozo);
+  return v;
+}
+
+// The engine's outputs of a run that ended well (paths from the executables folder).
+const char* const kMotorBien =
+    "escribe resultados/newBDL.res resultados del edificio\n"
+    "escribe resultados/NewBDL.tbl tabla\n"
+    "escribe temporal/ResumenRCC.bin zonas del edificio\n"
+    "escribe temporal/newBDL.log CUMPLE\n"
+    "escribe temporal/Error.log \n";
+const char* const kMotorReferencia =
+    "escribe resultados/newBDL.res resultados de la referencia\n"
+    "escribe temporal/ResumenRCC.bin zonas de la referencia\n";
+const char* const kGeneradorBien = "escribe datos/newBDL.REF referencia\n";
+
+class RequerimientosDoble : public VentanaRequerimientos {
+ public:
+  void Muestra(const std::string& nombre) override { mostrados.push_back(nombre); }
+  std::vector<std::string> mostrados;
+};
+
+class CalculoTest : public EntornoPrograma {
+ protected:
+  void TearDown() override {
+    programa_.reset();
+    subsistemas::PonVentanaRequerimientos(nullptr);
+    EntornoPrograma::TearDown();
+  }
+
+  // An installation with data, results and temporary folders; the stand-ins sit in the
+  // program folder, which is the executables folder.
+  void prepara(int edicion, int idioma, bool conProgramas = true) {
+    programa_.reset();
+    liberaTodo();
+    fs::remove_all(dir_);
+    fs::create_directories(dir_ + "temporal");
+    const fs::path datos(SUITE_DATA_DIR);
+    fs::create_directory_symlink(datos / "librerias", dir_ + "librerias");
+    fs::create_directory_symlink(datos / "meteo", dir_ + "meteo");
+    for (const char* d : {"datos", "resultados"}) fs::create_directories(dir_ + d);
+    std::ofstream(dir_ + "config.ini") << "LIB = \"librerias\\\"\r\nMET = \"meteo\\\"\r\nTMP = \"temporal\\\"\r\n"
+                                       << "RES = \"resultados\\\"\r\nDAT = \"datos\\\"\r\nEXE = \"\"\r\n"
+                                       << "EDICION = " << edicion << "\r\nIDIOMA = " << idioma << "\r\n";
+    Directorios::PonDirectorioPrograma(dir_);
+    Directorios::AplicaEdicionIdioma();
+    if (conProgramas)
+      for (const char* p : {"Zembra", "Falmet"}) fs::copy_file(PROGRAMA_FALSO, dir_ + p);
+    programa_ = std::make_unique<ProgramaPrincipal>(v);
+    ASSERT_TRUE(programa_->FormCreate());
+    sumidero_->limpia();
+    programa_->nombreProyecto = "Casa";
+    programa_->nombreObjeto = "CasaO";
+    programa_->nombreReferencia = "CasaR";
+    programa_->edificio->PonPropiedad("Localidad", "Albacete");
+    // The empty model fails the element check: the batch form goes on all the same.
+    programa_->modoLote = true;
+    subsistemas::PonVentanaRequerimientos(&requerimientos_);
+  }
+
+  void guion(const std::string& programa, const std::string& texto) { std::ofstream(dir_ + programa) << texto; }
+
+  // The recorded calls: program name, then its arguments (the folder is checked apart).
+  std::vector<std::vector<std::string>> llamadas() const {
+    std::vector<std::vector<std::string>> r;
+    std::istringstream s(lee(dir_ + "llamadas.txt"));
+    std::string linea;
+    while (std::getline(s, linea)) {
+      auto p = partes(linea);
+      EXPECT_TRUE(fs::equivalent(p.at(1), dir_)) << "working folder of " << p[0];
+      p.erase(p.begin() + 1);
+      r.push_back(p);
+    }
+    return r;
+  }
+
+  bool existe(const std::string& ruta) const { return fs::exists(dir_ + ruta); }
+
+  VentanaDoble v;
+  RequerimientosDoble requerimientos_;
+  std::unique_ptr<ProgramaPrincipal> programa_;
+};
+
+using Llamadas = std::vector<std::vector<std::string>>;
+
+TEST_F(CalculoTest, ObjetoYReferenciaPasanSusPalabrasYGuardanLosResultadosConSusCodigos) {
+  prepara(4, 0);
+  guion("Zembra.1.guion", kMotorBien);
+  guion("Falmet.guion", kGeneradorBien);
+  guion("Zembra.2.guion", kMotorReferencia);
+  std::ofstream(dir_ + "datos/newBDL.REF") << "referencia de otro proyecto";
+  ASSERT_TRUE(programa_->CalculaEdificioObjeto());
+  EXPECT_EQ(llamadas(), (Llamadas{{"Zembra", "newBDL.inp", "zonaD3.bin", "D3", "rr", "Tablas(Plox).dat"},
+                                  {"Falmet", "newBDL.inp2", "NewBDLO.tbl", "newBDL.REF", "D3", "Tablas(Plox).dat"},
+                                  {"Zembra", "newBDL.ref", "zonaD3.bin", "D3", "rr", "Tablas(Plox).dat"}}));
+  EXPECT_TRUE(existe("datos/NewBDL.inp"));
+  EXPECT_TRUE(existe("datos/NewBDL.inp2"));
+  EXPECT_EQ(lee(dir_ + "resultados/CasaO.res"), "resultados del edificio\n");
+  EXPECT_EQ(lee(dir_ + "resultados/CasaR.res"), "resultados de la referencia\n");
+  EXPECT_EQ(lee(dir_ + "resultados/NewBDLO.tbl"), "tabla\n");
+  EXPECT_EQ(lee(dir_ + "temporal/ResumenRCC_O.bin"), "zonas del edificio\n");
+  EXPECT_EQ(lee(dir_ + "temporal/CasaORCC.bin"), "zonas del edificio\n");
+  EXPECT_EQ(lee(dir_ + "temporal/CasaRRCC.bin"), "zonas de la referencia\n");
+  EXPECT_EQ(lee(dir_ + "temporal/Casa.log"), "CUMPLE\n");
+  EXPECT_TRUE(existe("resultados/Casa.log"));
+  EXPECT_EQ(lee(dir_ + "resultados/CasaO.cl").size(), 64u);
+  EXPECT_EQ(lee(dir_ + "resultados/CasaR.cl").size(), 64u);
+  EXPECT_TRUE(v.DameHabilitado("btnResultados"));
+  EXPECT_TRUE(sumidero_->mensajes.empty());
+}
+
+TEST_F(CalculoTest, CodigosDeSalidaDelMotorEnElCalculoDelObjeto) {
+  prepara(0, 0);
+  struct Caso {
+    int codigo;
+    int requerimientos, errores;
+  };
+  for (const Caso& c : {Caso{1, 0, 0}, Caso{2, 1, 0}, Caso{3, 0, 1}, Caso{139, 0, 0}}) {
+    SCOPED_TRACE(c.codigo);
+    sumidero_->limpia();
+    requerimientos_.mostrados.clear();
+    fs::remove(dir_ + "llamadas.txt");
+    guion("Zembra.guion", "escribe temporal/newBDL.log NO CUMPLE\nescribe temporal/Error.log Falta el fichero\n"
+                          "codigo " + std::to_string(c.codigo) + "\n");
+    EXPECT_FALSE(programa_->CalculaEdificioObjeto());
+    EXPECT_EQ(llamadas().size(), 1u) << "the generator never starts";
+    EXPECT_EQ(requerimientos_.mostrados.size(), size_t(c.requerimientos));
+    EXPECT_EQ(cuenta("Falta el fichero"), c.errores);
+    EXPECT_EQ(sumidero_->mensajes.size(), size_t(c.errores));
+    if (c.requerimientos) {
+      EXPECT_EQ(requerimientos_.mostrados[0], "Casa");
+      EXPECT_EQ(lee(dir_ + "temporal/Casa.log"), "NO CUMPLE\n");
+    }
+    EXPECT_FALSE(existe("resultados/CasaO.res"));
+    EXPECT_FALSE(v.DameHabilitado("btnResultados"));
+  }
+}
+
+TEST_F(CalculoTest, ElGeneradorQueNoEscribeLaReferenciaHaceFallarElCalculo) {
+  prepara(0, 0);
+  for (const char* generador : {"codigo 0\n", "escribe datos/newBDL.REF a medias\ncodigo 3\n"}) {
+    SCOPED_TRACE(generador);
+    sumidero_->limpia();
+    fs::remove(dir_ + "llamadas.txt");
+    // What an earlier project left: never to be calculated as this one's reference.
+    std::ofstream(dir_ + "datos/newBDL.REF") << "referencia de otro proyecto";
+    guion("Zembra.guion", kMotorBien);
+    std::ofstream(dir_ + "temporal/Error.log") << "El generador se detuvo";
+    guion("Falmet.guion", std::string(generador) + "escribe temporal/Error.log El generador se detuvo\n");
+    EXPECT_FALSE(programa_->CalculaEdificioObjeto());
+    EXPECT_EQ(llamadas().size(), 2u) << "the engine does not run on the reference";
+    EXPECT_EQ(cuenta("El generador se detuvo"), 1);
+    EXPECT_FALSE(existe("resultados/CasaR.res"));
+    EXPECT_FALSE(v.DameHabilitado("btnResultados"));
+  }
+}
+
+TEST_F(CalculoTest, SinLocalidadSinClimaOSinPrograma) {
+  prepara(0, 0, /*conProgramas=*/false);
+  programa_->edificio->PonPropiedad("Localidad", "Ninguna");
+  fs::remove(dir_ + "datos/NewBDL.inp");
+  EXPECT_FALSE(programa_->CalculaEdificioObjeto());
+  EXPECT_EQ(cuenta("No se puede calcular sin"), 1);
+  EXPECT_TRUE(existe("datos/NewBDL.inp")) << "the description is written first";
+  EXPECT_TRUE(existe("datos/NewBDL.inp2"));
+
+  sumidero_->limpia();
+  programa_->edificio->PonPropiedad("Localidad", "Albacete");
+  EXPECT_FALSE(programa_->CalculaEdificioObjeto());
+  EXPECT_EQ(cuenta("No se pudo abrir el programa: C\xC3\x81LCULO"), 1);
+
+  // A locality whose climate file is not installed.
+  sumidero_->limpia();
+  fs::remove(dir_ + "meteo");
+  fs::create_directories(dir_ + "meteo");
+  EXPECT_FALSE(programa_->CalculaEdificioObjeto());
+  EXPECT_EQ(cuenta("El fichero zonaD3.bin est\xC3\xA1 corrupto"), 1);
+  EXPECT_FALSE(existe("llamadas.txt"));
+}
+
+TEST_F(CalculoTest, UnaZonaConBlancosNoLlegaAlMotor) {
+  prepara(0, 0);
+  programa_->edificio->PonPropiedad("Zona", "D3 rr otra.dat");
+  EXPECT_FALSE(programa_->CalculaEdificioObjeto());
+  EXPECT_FALSE(existe("llamadas.txt"));
+  EXPECT_EQ(cuenta("D3 rr otra.dat"), 1);
+}
+
+TEST_F(CalculoTest, CalculoRegionalConSusTablasSinCodigoNiZonasDeReferencia) {
+  prepara(0, 2);
+  programa_->edificio->PonPropiedad("Zona", "E1");
+  guion("Zembra.1.guion", kMotorBien);
+  guion("Falmet.guion", kGeneradorBien);
+  guion("Zembra.2.guion", kMotorReferencia);
+  ASSERT_TRUE(programa_->CalculaEdificioObjeto());
+  EXPECT_EQ(llamadas(), (Llamadas{{"Zembra", "newBDL.inp", "zonaD3.bin", "D3", "rr", "Tablas(Kwelt).dat"},
+                                  {"Falmet", "newbdl.inp2", "NewBDLO.tbl", "newBDL.REF", "D3", "Tablas(Kwelt).dat"},
+                                  {"Zembra", "newBDL.ref", "zonaD3.bin", "D3", "rr", "Tablas(Kwelt).dat"}}));
+  EXPECT_EQ(lee(dir_ + "resultados/CasaR.tbl"), "tabla\n");
+  EXPECT_EQ(lee(dir_ + "resultados/CasaR.res"), "resultados de la referencia\n");
+  EXPECT_TRUE(existe("resultados/CasaO.cl"));
+  EXPECT_FALSE(existe("resultados/CasaR.cl"));
+  EXPECT_FALSE(existe("temporal/CasaORCC.bin"));
+  EXPECT_FALSE(existe("temporal/CasaRRCC.bin"));
+  EXPECT_FALSE(v.DameHabilitado("btnGrabarDiscos"));
+}
+
+TEST_F(CalculoTest, CalculoSoloDelObjetoDeUnModeloMalDefinido) {
+  prepara(4, 0);
+  guion("Zembra.guion", kMotorBien);
+  // Batch mode makes no difference here: the ill-defined model is not calculated.
+  EXPECT_FALSE(programa_->CalculaSoloEdificioObjeto());
+  EXPECT_EQ(cuenta("El Edificio Casa no est\xC3\xA1 bien definido"), 1);
+  EXPECT_FALSE(existe("llamadas.txt"));
+  EXPECT_TRUE(existe("datos/NewBDL.inp"));
+  EXPECT_TRUE(existe("datos/NewBDL.inp2"));
+}
+
+TEST_F(CalculoTest, UnResultadoQueNoSePuedeCopiarHaceFallarElCalculo) {
+  prepara(0, 0);
+  // The engine ends well but leaves no results file: an earlier project's kept results
+  // must not stay under this project's name with a fresh code.
+  guion("Zembra.guion", "escribe temporal/Error.log Sin resultados\n");
+  std::ofstream(dir_ + "resultados/CasaO.res") << "resultados antiguos";
+  EXPECT_FALSE(programa_->CalculaEdificioObjeto());
+  EXPECT_FALSE(existe("resultados/CasaO.res"));
+  EXPECT_FALSE(existe("resultados/CasaO.cl"));
+}
+
+TEST_F(CalculoTest, HabilitaResultadosPorEdicionEIdioma) {
+  struct Caso {
+    int edicion, idioma;
+    bool pdf, discos;
+  };
+  for (const Caso& c : {Caso{0, 0, true, true}, Caso{8, 0, false, true}, Caso{0, 2, true, false}}) {
+    SCOPED_TRACE(c.edicion * 10 + c.idioma);
+    prepara(c.edicion, c.idioma, false);
+    v.PonHabilitado("btnPDF", false);
+    v.PonHabilitado("btnGrabarDiscos", false);
+    programa_->HabilitaResultados(true);
+    EXPECT_TRUE(v.DameHabilitado("btnResultados"));
+    EXPECT_EQ(v.DameHabilitado("btnPDF"), c.pdf);
+    EXPECT_EQ(v.DameHabilitado("btnGrabarDiscos"), c.discos);
+  }
+}
+
+TEST_F(CalculoTest, ElProgramaDeCertificacionExteriorSoloDesdeSuInstalacion) {
+  prepara(4, 0, false);
+  programa_->btnBrimselClick();
+  EXPECT_EQ(cuenta("Brimsel.exe no est\xC3\xA1 instalado"), 1);
+}
+
+// ---- Results loading.
+
+class ResultadosDoble : public ResultadosTarvo {
+ public:
+  explicit ResultadosDoble(std::vector<std::string>& registro) : registro_(registro) {}
+  bool LeeResultados(const std::string& o, const std::string& r, const std::string& p) override {
+    registro_.push_back("LeeResultados " + o + " " + r + " " + p);
+    return leer;
+  }
+  bool LeeResultadosObjeto(const std::string& o, const std::string& p) override {
+    registro_.push_back("LeeResultadosObjeto " + o + " " + p);
+    return leer;
+  }
+  bool LeeResultadosReferencia(const std::string& r, const std::string& p) override {
+    registro_.push_back("LeeResultadosReferencia " + r + " " + p);
+    return leer;
+  }
+  bool leer = true;
+
+ private:
+  std::vector<std::string>& registro_;
+};
+
+class VistaDoble : public VistaResultadosTarvo {
+ public:
+  explicit VistaDoble(std::vector<std::string>& registro) : registro_(registro) {}
+  bool LeeCumplimiento(const std::string& p, std::vector<std::string>&, std::vector<std::string>&) override {
+    return fs::exists(Directorios::DameInstancia()->DameRutaTemporal(p + ".log"));
+  }
+  void RellenaTablaEspacios(const std::vector<std::string>&, const std::vector<std::string>&) override {
+    registro_.push_back("RellenaTablaEspacios");
+  }
+  void RellenaTablaEspaciosB(const std::vector<std::string>&, const std::vector<std::string>&) override {
+    registro_.push_back("RellenaTablaEspaciosB");
+  }
+  void OcultaGraficos() override { registro_.push_back("OcultaGraficos"); }
+  void OcultaGraficosEspacio() override { registro_.push_back("OcultaGraficosEspacio"); }
+
+ private:
+  std::vector<std::string>& registro_;
+};
+
+class VistaTBDoble : public VistaResultadosTB {
+ public:
+  VistaTBDoble(std::vector<std::string>& registro, bool resultado) : registro_(registro), resultado_(resultado) {}
+  void PonModo(ResultadosTarvo* r) override { registro_.push_back(r ? "PonModo" : "PonModo sin resultados"); }
+  bool CalculaResidencial(const std::string& p) override {
+    registro_.push_back("CalculaResidencial " + p);
+    return resultado_;
+  }
+  bool CalculaTerciario(const std::string& p) override {
+    registro_.push_back("CalculaTerciario " + p);
+    return resultado_;
+  }
+
+ private:
+  std::vector<std::string>& registro_;
+  bool resultado_;
+};
+
+class FabricaDoble : public FabricaResultados {
+ public:
+  std::unique_ptr<ResultadosTarvo> CreaResultadosTarvo() override {
+    auto r = std::make_unique<ResultadosDoble>(registro);
+    r->leer = leer;
+    return r;
+  }
+  std::unique_ptr<VistaResultadosTarvo> CreaVistaResultadosTarvo(ResultadosTarvo&) override {
+    return std::make_unique<VistaDoble>(registro);
+  }
+  std::unique_ptr<VistaResultadosTB> CreaVistaResultadosTB() override {
+    return std::make_unique<VistaTBDoble>(registro, calificado);
+  }
+  std::vector<std::string> registro;
+  bool leer = true, calificado = true;
+};
+
+class CargaTest : public CalculoTest {
+ protected:
+  void TearDown() override {
+    subsistemas::PonFabricaResultados(nullptr);
+    CalculoTest::TearDown();
+  }
+  // A whole calculation by the stand-ins, then the factory in place.
+  void calcula(int edicion, int idioma) {
+    prepara(edicion, idioma);
+    guion("Zembra.1.guion", kMotorBien);
+    guion("Falmet.guion", kGeneradorBien);
+    guion("Zembra.2.guion", kMotorReferencia);
+    ASSERT_TRUE(programa_->CalculaEdificioObjeto());
+    subsistemas::PonFabricaResultados(&fabrica_);
+    programa_->HabilitaResultados(false);
+    v.cursores.clear();
+    v.blancas = 0;
+    v.arbolesVaciados.clear();
+  }
+  FabricaDoble fabrica_;
+};
+
+TEST_F(CargaTest, ResultadosVerificadosEnLaEdicionDeLimitacion) {
+  calcula(0, 0);
+  ASSERT_TRUE(programa_->CargaResultadosTarvo());
+  EXPECT_EQ(fabrica_.registro, (std::vector<std::string>{"LeeResultados CasaO CasaR Casa", "RellenaTablaEspacios"}));
+  EXPECT_TRUE(programa_->resultadosValidos);
+  EXPECT_TRUE(v.DameHabilitado("btnResultados"));
+  EXPECT_TRUE(Cambios::DameInstancia()->DameIndicador("Calculado"));
+  EXPECT_EQ(v.blancas, 1);
+  EXPECT_EQ(v.arbolesVaciados, (std::vector<std::string>{"tvResultadosTarvo"}));
+  EXPECT_EQ(v.cursores, (std::vector<bool>{true, false}));
+
+  // One byte of the kept results changed: still read, no longer valid.
+  {
+    std::string res = lee(dir_ + "resultados/CasaO.res");
+    res[0] = 'R';
+    std::ofstream(dir_ + "resultados/CasaO.res", std::ios::binary) << res;
+  }
+  EXPECT_TRUE(programa_->CargaResultadosTarvo());
+  EXPECT_FALSE(programa_->resultadosValidos);
+  EXPECT_FALSE(v.DameHabilitado("btnResultados"));
+}
+
+TEST_F(CargaTest, UnaDescripcionCambiadaOUnCodigoPerdidoInvalidanLosResultados) {
+  calcula(0, 0);
+  {
+    // A line added inside the description's data part.
+    std::ifstream f(dir_ + "datos/NewBDL.inp", std::ios::binary);
+    std::stringstream t;
+    t << f.rdbuf();
+    std::string texto = t.str();
+    const size_t fin = texto.find("$      Fin del Fichero de Datos");
+    ASSERT_NE(fin, std::string::npos);
+    texto.insert(fin, "$ otra planta\r\n");
+    std::ofstream(dir_ + "datos/NewBDL.inp", std::ios::binary) << texto;
+  }
+  EXPECT_TRUE(programa_->CargaResultadosTarvo());
+  EXPECT_FALSE(programa_->resultadosValidos);
+
+  calcula(0, 0);
+  fs::remove(dir_ + "resultados/CasaR.cl");
+  EXPECT_TRUE(programa_->CargaResultadosTarvo());
+  EXPECT_FALSE(programa_->resultadosValidos);
+}
+
+TEST_F(CargaTest, SinLaReferenciaNoSeCargaNada) {
+  calcula(0, 0);
+  programa_->resultadosValidos = true;
+  fs::remove(dir_ + "resultados/CasaR.res");
+  EXPECT_FALSE(programa_->CargaResultadosTarvo());
+  EXPECT_TRUE(fabrica_.registro.empty());
+  EXPECT_FALSE(programa_->resultadosValidos);
+  EXPECT_FALSE(v.DameHabilitado("btnResultados"));
+}
+
+TEST_F(CargaTest, SinElRegistroDelCalculoSeOcultanLosGraficos) {
+  calcula(0, 2);
+  fs::remove(dir_ + "temporal/Casa.log");
+  EXPECT_TRUE(programa_->CargaResultadosTarvo());
+  EXPECT_EQ(fabrica_.registro, (std::vector<std::string>{"LeeResultados CasaO CasaR Casa", "OcultaGraficosEspacio"}));
+  EXPECT_TRUE(programa_->resultadosValidos) << "the regional reference carries no code";
+}
+
+TEST_F(CargaTest, EstadoTrasLaCargaSegunLaEdicion) {
+  struct Caso {
+    int edicion;
+    bool cambiaEstado;
+  };
+  for (const Caso& c : {Caso{1, false}, Caso{8, false}, Caso{4, true}, Caso{9, true}}) {
+    SCOPED_TRACE(c.edicion);
+    fabrica_.registro.clear();
+    calcula(c.edicion, 0);
+    Cambios::DameInstancia()->PonIndicador("Calculado Brimsel", false);
+    EXPECT_TRUE(programa_->CargaResultadosTarvo());
+    EXPECT_EQ(programa_->resultadosValidos, c.cambiaEstado);
+    EXPECT_EQ(v.DameHabilitado("btnResultados"), c.cambiaEstado);
+    EXPECT_EQ(Cambios::DameInstancia()->DameIndicador("Calculado Brimsel"), c.cambiaEstado);
+  }
+}
+
+TEST_F(CargaTest, CargasDelObjetoYDeLaReferenciaPorSeparadoYCalificacion) {
+  calcula(4, 0);
+  programa_->CargaResultadosObjetoTarvo();
+  EXPECT_TRUE(programa_->resultadosValidos);
+  programa_->CargaResultadosReferenciaTarvo();
+  EXPECT_TRUE(programa_->resultadosValidos);
+  EXPECT_EQ(fabrica_.registro, (std::vector<std::string>{"LeeResultadosObjeto CasaO Casa", "RellenaTablaEspacios",
+                                                         "LeeResultadosReferencia CasaR Casa",
+                                                         "RellenaTablaEspacios"}));
+  fabrica_.registro.clear();
+  programa_->edificio->PonPropiedad("Tipo edificio", "Terciario");
+  programa_->CalculaCalificacion("Casa");
+  EXPECT_EQ(fabrica_.registro, (std::vector<std::string>{"PonModo", "CalculaTerciario Casa"}));
+  EXPECT_TRUE(Cambios::DameInstancia()->DameIndicador("Calculado Brimsel"));
+
+  fabrica_.calificado = false;
+  programa_->CalculaCalificacion("Casa");
+  EXPECT_FALSE(programa_->resultadosValidos);
+  EXPECT_FALSE(Cambios::DameInstancia()->DameIndicador("Calculado Brimsel"));
+
+  // A damaged object file that carries a code does not load.
+  std::ofstream(dir_ + "resultados/CasaO.res", std::ios::app) << "x";
+  programa_->CargaResultadosObjetoTarvo();
+  EXPECT_FALSE(programa_->resultadosValidos);
+}
+
+}  // namespace

@@ -1,0 +1,71 @@
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <thread>
+
+#include "platform/Procesos.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+fs::path carpeta(const std::string& sub) {
+  fs::path p = fs::path(SUITE_TEST_WORK) / sub;
+  fs::remove_all(p);
+  fs::create_directories(p);
+  return p;
+}
+
+std::string lee(const fs::path& p) {
+  std::ifstream f(p);
+  std::stringstream s;
+  s << f.rdbuf();
+  return s.str();
+}
+
+// The stand-in copied into a folder under a name.
+fs::path instalaFalso(const fs::path& dir, const std::string& nombre) {
+  fs::copy_file(PROGRAMA_FALSO, dir / nombre);
+  return dir / nombre;
+}
+
+}  // namespace
+
+TEST(Procesos, ArgumentsReachTheChildOneByOneInItsFolderAndItsExitCodeComesBack) {
+  const fs::path dir = carpeta("procesos_argumentos");
+  const fs::path programa = instalaFalso(dir, "Zembra");
+  std::ofstream(dir / "Zembra.guion") << "codigo 3\n";
+  const fs::path antes = fs::current_path();
+  // Blanks, quotes and shell characters stay inside their own argument.
+  EXPECT_EQ(procesos::EjecutaYEspera(programa.string(), {"a b", "$(rm -rf x)", "'c'", ""}, dir.string()), 3);
+  EXPECT_EQ(fs::current_path(), antes);
+  EXPECT_EQ(lee(dir / "llamadas.txt"), "Zembra|" + dir.string() + "|a b|$(rm -rf x)|'c'|\n");
+}
+
+TEST(Procesos, AProgramThatCannotStart) {
+  const fs::path dir = carpeta("procesos_falta");
+  EXPECT_EQ(procesos::EjecutaYEspera((dir / "Falta").string(), {}), procesos::kNoArranca);
+  std::ofstream(dir / "NoEjecutable") << "x";
+  EXPECT_EQ(procesos::EjecutaYEspera((dir / "NoEjecutable").string(), {}), procesos::kNoArranca);
+  const fs::path programa = instalaFalso(dir, "Falmet");
+  EXPECT_EQ(procesos::EjecutaYEspera(programa.string(), {}, (dir / "no-existe").string()), procesos::kNoArranca);
+  EXPECT_FALSE(procesos::Lanza((dir / "Falta").string(), {}));
+}
+
+TEST(Procesos, ADetachedStartReturnsAndTheProgramRunsOnItsOwn) {
+  const fs::path dir = carpeta("procesos_lanza");
+  const fs::path programa = instalaFalso(dir, "Brimsel.exe");
+  const fs::path antes = fs::current_path();
+  fs::current_path(dir);
+  const bool lanzado = procesos::Lanza(programa.string(), {});
+  fs::current_path(antes);
+  ASSERT_TRUE(lanzado);
+  for (int i = 0; i < 100 && !fs::exists(dir / "llamadas.txt"); ++i)
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  for (int i = 0; i < 50 && lee(dir / "llamadas.txt").empty(); ++i)
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  EXPECT_EQ(lee(dir / "llamadas.txt"), "Brimsel.exe|" + dir.string() + "\n");
+}

@@ -1,0 +1,52 @@
+// A stand-in for a child program in tests. It appends its call to "llamadas.txt" in its
+// working folder (one line: program name, working folder and each argument, separated by
+// '|'), then follows the script "<name>.<n>.guion" of its n-th call (or "<name>.guion"):
+//   escribe <path> <text>   writes the text (and a line end) to the file
+//   borra <path>            removes the file
+//   codigo <n>              the exit code (0 when none is given)
+// Paths are relative to the working folder.
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+namespace fs = std::filesystem;
+
+int main(int argc, char** argv) {
+  const std::string nombre = fs::path(argv[0]).filename().string();
+  int llamada = 1;
+  {
+    std::ifstream previas("llamadas.txt");
+    std::string linea;
+    while (std::getline(previas, linea))
+      if (linea.rfind(nombre + "|", 0) == 0) ++llamada;
+  }
+  {
+    std::ofstream registro("llamadas.txt", std::ios::app);
+    registro << nombre << '|' << fs::current_path().string();
+    for (int i = 1; i < argc; ++i) registro << '|' << argv[i];
+    registro << '\n';
+  }
+  std::ifstream guion(nombre + "." + std::to_string(llamada) + ".guion");
+  if (!guion) guion.open(nombre + ".guion");
+  int codigo = 0;
+  std::string linea;
+  while (std::getline(guion, linea)) {
+    std::istringstream l(linea);
+    std::string orden, ruta;
+    l >> orden >> ruta;
+    if (orden == "codigo") {
+      codigo = std::stoi(ruta);
+    } else if (orden == "borra") {
+      std::error_code ec;
+      fs::remove(ruta, ec);
+    } else if (orden == "escribe") {
+      std::string texto;
+      std::getline(l >> std::ws, texto);
+      std::ofstream(ruta, std::ios::binary) << texto << '\n';
+    }
+  }
+  return codigo;
+}
