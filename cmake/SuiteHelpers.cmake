@@ -41,6 +41,7 @@ function(suite_tests name)
     list(APPEND _props LABELS "${ARG_LABELS}")
   endif()
   if(SUITE_SANITIZE)
+    target_sources(${name} PRIVATE ${PROJECT_BINARY_DIR}/SupresionesLsan.cpp)
     # Qt's and fontconfig's own one-off allocations at exit, nothing of ours; the
     # programs a test starts inherit it.
     list(APPEND _props ENVIRONMENT "LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/support/lsan-qt.supp")
@@ -50,3 +51,11 @@ function(suite_tests name)
   endif()
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 ${_props})
 endfunction()
+
+# The leak suppressions of a sanitizer build, built into each test from the same list.
+if(SUITE_SANITIZE)
+  file(STRINGS ${PROJECT_SOURCE_DIR}/tests/support/lsan-qt.supp _supresiones REGEX "^leak:")
+  list(JOIN _supresiones "\\n" SUITE_LSAN_SUPRESIONES)
+  configure_file(${PROJECT_SOURCE_DIR}/tests/support/SupresionesLsan.cpp.in
+                 ${PROJECT_BINARY_DIR}/SupresionesLsan.cpp @ONLY)
+endif()

@@ -13,6 +13,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <memory>
 #include <gtest/gtest.h>
 
 #include "EntornoPrograma.h"
@@ -27,16 +28,19 @@ void captura(QWidget* w, const std::string& nombre) {
   w->grab().save(QString(APP_UI_CAPTURAS) + "/" + QString::fromStdString(nombre) + ".png");
 }
 
-// Runs 'accion' on the next modal window once it is up.
+// Runs 'accion' on the next modal window once it is up. The pending timer holds the
+// attempt; the attempt holds itself only weakly, so it goes with the last timer.
 void cuandoAparezcaModal(std::function<void(QWidget*)> accion) {
   auto intento = std::make_shared<std::function<void(int)>>();
-  *intento = [accion, intento](int quedan) {
+  std::weak_ptr<std::function<void(int)>> propio = intento;
+  *intento = [accion, propio](int quedan) {
     QWidget* modal = QApplication::activeModalWidget();
     if (modal || quedan == 0) {
       if (modal) accion(modal);
       return;
     }
-    QTimer::singleShot(20, [intento, quedan] { (*intento)(quedan - 1); });
+    if (auto siguiente = propio.lock())
+      QTimer::singleShot(20, [siguiente, quedan] { (*siguiente)(quedan - 1); });
   };
   QTimer::singleShot(20, [intento] { (*intento)(200); });
 }
