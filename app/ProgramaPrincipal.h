@@ -194,6 +194,7 @@ class ProgramaPrincipal {
   std::unique_ptr<GestorBD> gestorBD;
 
  private:
+  bool PreparaEjecucionMotor(const std::string& clima);
   void LiberaLibrerias();
   // Starts a child program of the executables folder with one token per entry and
   // waits: its exit code, or kRechazado after a message when a token is unsafe or (with

@@ -105,15 +105,9 @@ void ProgramaPrincipal::HabilitaInformes(bool habilitado) {
   ventana_.PonHabilitado("btnGrabarDiscos", idioma->DameIdioma() == Idioma::Regional ? false : habilitado);
 }
 
-bool ProgramaPrincipal::CalculaEdificioObjeto() {
-  const unsigned char edicion = version->DameVersion();
-  const bool regional = idioma->DameIdioma() == Idioma::Regional;
-  // A description that could not be written (the writer said so) must not leave the
-  // programs to run on the previous one.
-  if (!EscribeBDL(directorios->DameRutaDatos("NewBDL.inp"), edicion)) return false;
-  if (!FicheroLog::DameInstancia()->TodoCorrecto() && !modoLote) return false;
-  if (!EscribeBDL2(directorios->DameRutaDatos("NewBDL.inp2"), edicion)) return false;
-  const std::string clima = valorEdificio(edificio, "Meteorologico");
+// What both engine runs of the building check and clear first: a locality, the climate
+// file, and the results an earlier run left behind.
+bool ProgramaPrincipal::PreparaEjecucionMotor(const std::string& clima) {
   if (sinLocalidad(valorEdificio(edificio, "Localidad"))) {
     error->Muestra(5, "");
     return false;
@@ -123,8 +117,20 @@ bool ProgramaPrincipal::CalculaEdificioObjeto() {
     error->Muestra(1, clima);
     return false;
   }
-  // A run never keeps what an earlier run left behind.
   borra(directorios->DameRutaResultados("newbdl.res"));
+  return true;
+}
+
+bool ProgramaPrincipal::CalculaEdificioObjeto() {
+  const unsigned char edicion = version->DameVersion();
+  const bool regional = idioma->DameIdioma() == Idioma::Regional;
+  // A description that could not be written (the writer said so) must not leave the
+  // programs to run on the previous one.
+  if (!EscribeBDL(directorios->DameRutaDatos("NewBDL.inp"), edicion)) return false;
+  if (!FicheroLog::DameInstancia()->TodoCorrecto() && !modoLote) return false;
+  if (!EscribeBDL2(directorios->DameRutaDatos("NewBDL.inp2"), edicion)) return false;
+  const std::string clima = valorEdificio(edificio, "Meteorologico");
+  if (!PreparaEjecucionMotor(clima)) return false;
   const std::string zona = valorEdificio(edificio, regional ? "Cod Zona" : "Zona");
   const int codigo = ArrancaHijo(
       kMotor, {"newBDL.inp", clima, zona, "rr", regional ? "Tablas(Kwelt).dat" : "Tablas(Plox).dat"}, true);
@@ -177,16 +183,7 @@ bool ProgramaPrincipal::CalculaSoloEdificioObjeto() {
   }
   const std::string clima = valorEdificio(edificio, "Meteorologico");
   const std::string zona = valorEdificio(edificio, "Zona");
-  if (sinLocalidad(valorEdificio(edificio, "Localidad"))) {
-    error->Muestra(5, "");
-    return false;
-  }
-  HabilitaResultados(false);
-  if (!existe(directorios->DameRutaMeteo(clima))) {
-    error->Muestra(1, clima);
-    return false;
-  }
-  borra(directorios->DameRutaResultados("newbdl.res"));
+  if (!PreparaEjecucionMotor(clima)) return false;
   const bool regional = idioma->DameIdioma() == Idioma::Regional;
   const int codigo = ArrancaHijo(
       kMotor, {"newBDL.inp", clima, zona, "rr", regional ? "Tablas(Kwelt1).dat" : "Tablas(Plox).dat"}, true);

@@ -17,7 +17,7 @@ class inspector {
   // the code alphabet, and the code is the MD5 of that intermediate text.
   std::string FormateaCodigo(const std::string& texto) const;
 
-  // MD5 of the data part of a description file (see DatosDescripcion). A file that
+  // MD5 of the data section of a description file (see DatosDescripcion). A file that
   // cannot be opened counts as an empty text; empty (not a digest) when reading fails.
   std::string CalculaMD5Datos(const std::string& ruta) const;
   // A description file as the original platform's text-mode reading gave it: CR before
@@ -26,12 +26,12 @@ class inspector {
   static bool LeeTextoDescripcion(const std::string& ruta, std::string& texto);
   // The same reading of bytes already in memory.
   static std::string TextoDescripcion(std::string bytes);
-  // The data part of such a text: from the first "$          Datos Generales" up to, not
+  // The data section of such a text: from the first "$          Datos Generales" up to, not
   // including, the first "$      Fin del Fichero de Datos". Without the start banner it
   // runs from the first character through the end banner's dollar sign; without the end
   // banner, or with it before the start banner, it is empty.
   static std::string DatosDescripcion(const std::string& texto);
-  // True when the text's data part can be cut: its end banner is there, after the start
+  // True when the text's data section can be cut: its end banner is there, after the start
   // banner when that one is there. A stamp over an uncut text covers nothing.
   static bool TieneDatosDescripcion(const std::string& texto);
 

@@ -1,6 +1,6 @@
 #pragma once
 // The stamp of a building description: a last line "$CODE = " with the code of the
-// description's data part, the text from the banner "$          Datos Generales" up to
+// description's data section, the text from the banner "$          Datos Generales" up to
 // the banner "$      Fin del Fichero de Datos". The heading before and the closing lines
 // after lie outside, so they may change without breaking the stamp.
 #include <string>
@@ -11,7 +11,7 @@ class inspectorCTE : public inspector {
  public:
   inspectorCTE() = default;
 
-  // The code of the file's data part, kept in codigo (and its digest in md5Datos).
+  // The code of the file's data section, kept in codigo (and its digest in md5Datos).
   void CalculaCodigoDescripcion(const std::string& ruta);
   // Appends a line end (CR LF, as the files are written), "$CODE = " and codigo, with no
   // line end after it, to nombreFichero. False, and nothing written, when the file cannot
@@ -20,8 +20,8 @@ class inspectorCTE : public inspector {
   // codigo becomes the 32 characters after the first "$CODE = " of nombreFichero (fewer
   // when the text ends sooner; empty without one). False when the file cannot be read.
   bool LeeCodigoDescripcion();
-  // True when the stored code equals the code computed afresh from the data part. A file
-  // whose data part cannot be cut (no end banner, or the end before the start) never
+  // True when the stored code equals the code computed afresh from the data section. A file
+  // whose data section cannot be cut (no end banner, or the end before the start) never
   // verifies: its stamp would cover nothing.
   bool CompruebaCodigoDescripcion();
 

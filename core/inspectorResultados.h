@@ -1,7 +1,7 @@
 #pragma once
 // The code that ties an engine results file to the description it was computed from:
 // a side file beside the results (same stem, extension ".cl", results directory) with
-// 32 characters of code and the 32-digit digest of the description's data part, raw
+// 32 characters of code and the 32-digit digest of the description's data section, raw
 // bytes, no separator and no line end.
 #include <string>
 
@@ -12,7 +12,7 @@ class inspectorResultados : public inspector {
   inspectorResultados() = default;
 
   // The code of the results file 'nombre'.res with the digest of the description's data
-  // part (read afresh when conDescripcion, else the one stored in the side file). A
+  // section (read afresh when conDescripcion, else the one stored in the side file). A
   // results file that cannot be read leaves codigoCalculado empty: nothing to write and
   // nothing that verifies.
   void CalculaCodigo(const std::string& nombre, const std::string& rutaDescripcion, bool conDescripcion);
