@@ -1,8 +1,8 @@
 #pragma once
-// Opens a written file in the desktop's own program for it (the text exports of the
-// results). The default starts "xdg-open" from the PATH with the file as its only
-// argument, through the process layer: no shell, nothing waited for. Tests install
-// their own.
+// Opens a written text file in the desktop's editor (the text exports of the results).
+// The default goes through ShellAbre with "notepad.exe": the file is handed to the
+// desktop's opener as one argument, no shell, nothing waited for. Tests install their
+// own.
 #include <string>
 
 class AbridorDocumentos {

@@ -12,6 +12,10 @@
 #include "results/ResEspacioKweltTarvo.h"
 #include "results/ResEspacioTarvo.h"
 #include "results/ResultadosTarvo.h"
+#include "results/ShellAbre.h"
+
+#include <chrono>
+#include <thread>
 
 namespace {
 
@@ -99,6 +103,28 @@ TEST_F(ExportaTextoTest, UnwritableFileOpensNothing) {
   EXPECT_FALSE(e.ExportaTexto());
   EXPECT_TRUE(abridor_.rutas.empty());
   EXPECT_FALSE(std::filesystem::exists(dir_ + "documentos/sala.txt.tmp"));
+}
+
+}  // namespace
+
+namespace {
+
+// Without an opener of its own the export goes to the desktop's editor as one argument.
+TEST_F(EntornoResultados, DefaultOpenerHandsThePathToTheDesktop) {
+  const std::string guion = dir_ + "abridor.sh", registro = dir_ + "abierto.txt";
+  std::ofstream(guion) << "#!/bin/sh\nprintf '%s|%s' \"$#\" \"$1\" > '" << registro << ".tmp'; mv '" << registro
+                       << ".tmp' '" << registro << "'\n";
+  std::filesystem::permissions(guion, std::filesystem::perms::owner_all);
+  shellabre::PonAbridor(guion);
+  ResEspacioTarvo e("sala; rm -rf x");
+  ASSERT_TRUE(e.ExportaTexto());
+  for (int i = 0; i < 200 && !std::filesystem::exists(registro); ++i)
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  shellabre::PonAbridor("");
+  std::ifstream entrada(registro);
+  std::string texto;
+  std::getline(entrada, texto);
+  EXPECT_EQ(texto, "1|" + std::filesystem::weakly_canonical(dir_ + "documentos/sala; rm -rf x.txt").string());
 }
 
 }  // namespace
