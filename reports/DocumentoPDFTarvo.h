@@ -139,6 +139,18 @@ class DocumentoPDFTarvo : public InformeLibreria {
   void EscribeListaComprobacion(const ListaCadenas& puentesTermicos);
   void EscribeCabeceraComprobacion();
 
+  // From the engine's run log (the project name with ".log" in the temporary folder):
+  // every record "element": value, "KEY" becomes a failing element printed grouped by
+  // key. A log that cannot be read leaves a notice saying so in the chapter's place.
+  void EscribeRequerimientosDesdeLog(const std::string& proyecto);
+  // The records of a log, in file order; false when the file cannot be read.
+  static bool LeeRequerimientos(const std::string& ruta, ListaCadenas& elementos, ListaCadenas& claves,
+                                ListaCadenas& valores);
+  // The regional conformity tables from the run log at that path; a missing log writes
+  // nothing. The zone code and name are not printed.
+  void EscribeConformidadOpacos(const std::string& ruta, const std::string& zona, const std::string& nombreZona);
+  void EscribeConformidadHuecos(const std::string& ruta);
+
   // The document-information texts that are settings of the installation
   // (config.ini keys "AUTOR-INFORMES", "CREADOR-INFORMES-REGIONAL" and
   // "CREADOR-INFORMES-HOVNAR"; neutral defaults when absent).
@@ -186,6 +198,7 @@ class DocumentoPDFTarvo : public InformeLibreria {
   void reglasFila(std::initializer_list<float> desdeDerecha);
   // The lines of a notice: first at (x, lineaActual), the rest below it.
   void aviso(const char* letra, float tamano, float x, std::initializer_list<const char*> lineas, float paso);
+  void introduccionConformidad(const char* primera, const char* segunda);
   // Looks the font up, keeps its handle in fuente and makes it active at that size.
   void usaFuente(const char* nombre, float tamano);
   void raya(float x0, float y0, float x1, float y1);
