@@ -1,0 +1,28 @@
+#include "results/VentanaResEdificio.h"
+
+namespace {
+VentanaResEdificio* instalada = nullptr;
+}
+
+VentanaResEdificio::~VentanaResEdificio() {
+  if (instalada == this) instalada = nullptr;
+}
+
+VentanaResEdificio* VentanaResEdificio::DameInstancia() {
+  static FormularioResEdificio formulario;
+  return instalada ? instalada : &formulario;
+}
+
+void VentanaResEdificio::PonVentana(VentanaResEdificio* ventana) { instalada = ventana; }
+
+// The window's design: the grid's columns 92, 74 and five of 70 pixels, ten more for its
+// frame, at the left of the page.
+FormularioResEdificio::FormularioResEdificio() {
+  rejilla.anchosColumnas = {92, 74, 70, 70, 70, 70, 70};
+  rejilla.izquierda = 208;
+  rejilla.arriba = 48;
+  rejilla.ancho = rejilla.SumaColumnas() + 10;
+  rejilla.alto = 200;
+  rejilla.anchoPagina = 782;
+  rejilla.altoTotales = 17;
+}
