@@ -6,7 +6,8 @@
 #include "core/ConfiguracionRegional.h"
 #include "core/NumeroC.h"
 #include "core/Texto1252.h"
-#include "results/LectorFscanf.h"
+#include "results/LectorTexto.h"
+#include "results/MaxMin.h"
 #include "results/UnionResEspacio.h"
 #include "results/VentanaResEdificio.h"
 
@@ -18,11 +19,9 @@ constexpr long kMaximoZonas = 100000;
 
 std::string dos(double v) { return ConfiguracionRegional::RealATextoFijo(v, 2); }
 
-void leeDoce(LectorFscanf& l, std::array<float, 12>& v) {
+void leeDoce(LectorTexto& l, std::array<float, 12>& v) {
   for (size_t m = 0; m < 12; ++m) {
-    double x = 0.0;
-    if (!l.LeeReal(x)) break;
-    v[m] = static_cast<float>(x);
+    if (!l.LeeReal(v[m])) break;
     if (m < 11 && !l.Literal(',')) break;
   }
   l.SaltaBlancos();
@@ -34,34 +33,34 @@ int ResEdificio::izquierdaRejilla = 0;
 ResEdificio::ResEdificio(std::string nombre)
     : Contenedor(std::move(nombre)), agrupacionTotal(std::make_unique<UnionResEspacio>()) {
   tipo = 0;
+  vista = ventanasresultados::forResEdificio();
   izquierdaRejilla = VentanaResEdificio::DameInstancia()->DameRejilla().izquierda;
 }
 
-ResEdificio::~ResEdificio() = default;
+ResEdificio::~ResEdificio() {
+  // The ranges belong to this calculation.
+  MaxMin::Libera();
+}
 
 void ResEdificio::LeeEdificio(std::istream& entrada) {
-  LectorFscanf lector(entrada);
+  LectorTexto lector(entrada);
   LeeEdificio(lector);
 }
 
-void ResEdificio::LeeEdificio(LectorFscanf& l) {
+void ResEdificio::LeeEdificio(LectorTexto& l) {
   mensajeError.clear();
   std::string linea;
   l.LeeLinea(linea);  // "RESULTADOS A NIVEL EDIFICIO"
   l.LeeLinea(linea);  // "Calefacción, Refrigeración anual"
-  double a = 0.0, b = 0.0;
-  if (l.LeeReal(a)) {
-    calAnual = static_cast<float>(a);
-    if (l.Literal(',') && l.LeeReal(b)) refAnual = static_cast<float>(b);
-  }
+  if (l.LeeReal(calAnual) && l.Literal(',')) l.LeeReal(refAnual);
   l.SaltaBlancos();
   l.LeeLinea(linea);  // "Calefacción mensual"
   leeDoce(l, calMensual);
   l.LeeLinea(linea);  // "Refrigeración mensual"
   leeDoce(l, refMensual);
   l.LeeLinea(linea);  // "Numero de zonas"
-  long z = 0;
-  const int lineaCuenta = l.Linea();
+  int z = 0;
+  const int lineaCuenta = l.NumeroLinea();
   if (!l.LeeEntero(z)) z = nZonas;
   l.SaltaBlancos();
   l.LeeLinea(linea);  // "Nombre, m2, multiplicador, Calefacción, Refrigeración"
@@ -81,7 +80,7 @@ void ResEdificio::LeeEdificio(LectorFscanf& l) {
   ListaCadenas campos;
   for (size_t i = 0; i < n; ++i) {
     if (!l.LeeLinea(linea)) {
-      mensajeError = "Línea " + std::to_string(l.Linea()) + ": se esperaban " + std::to_string(n) +
+      mensajeError = "Línea " + std::to_string(l.NumeroLinea()) + ": se esperaban " + std::to_string(n) +
                      " líneas de la tabla de espacios y hay " + std::to_string(i);
       return;
     }

@@ -12,7 +12,9 @@
 #include "core/Contenedor.h"
 #include "results/SerieResultados.h"
 
+class LectorTexto;
 class UnionResEspacio;
+class VentanaResultados;
 struct GeometriaRejilla;
 
 class ResEdificio : public Contenedor {
@@ -25,7 +27,7 @@ class ResEdificio : public Contenedor {
   // or a count no table can hold is reported in mensajeError (file line, what was
   // expected).
   void LeeEdificio(std::istream& entrada);
-  void LeeEdificio(class LectorFscanf& lector);
+  void LeeEdificio(LectorTexto& lector);
 
   void Muestra() override;
   void Actualiza() override {}
@@ -44,6 +46,7 @@ class ResEdificio : public Contenedor {
   // The remembered left of the window's space grid.
   static int izquierdaRejilla;
 
+  VentanaResultados* vista = nullptr;  // the building results window
   std::unique_ptr<UnionResEspacio> agrupacionTotal;
   float calAnual = 0.0f, refAnual = 0.0f;  // kWh/m²
   std::array<float, 12> calMensual{}, refMensual{};

@@ -6,7 +6,7 @@
 
 #include "core/NumeroC.h"
 #include "core/Texto1252.h"
-#include "results/LectorFscanf.h"
+#include "results/LectorTexto.h"
 #include "results/VentanaResVentana.h"
 
 namespace {
@@ -36,6 +36,7 @@ bool leeFila(const std::string& linea, std::array<float, kValores>& valores) {
 
 ResVentana::ResVentana(std::string nombre) : Contenedor(std::move(nombre)) {
   tipo = 4;
+  vista = ventanasresultados::forResVentana();
   for (SerieResultados& s : seriesHorarias) s.anchoLapiz = 2;
   seriesHorarias[kTempVidrioVerano].titulo = "Temp. Vidrio Verano";
   seriesHorarias[kTempExteriorVerano].titulo = "Temp. Exterior Verano";
@@ -67,11 +68,11 @@ void ResVentana::ponColores() {
 float ResVentana::LeeFicheroVentana(std::istream& entrada, const std::string& nombreFichero) {
   ponColores();
   mensajeError.clear();
-  LectorFscanf l(entrada);
+  LectorTexto l(entrada);
   const std::string fichero = nombreFichero.empty() ? std::string("ventana") : nombreFichero;
   auto fallo = [&](const std::string& que) {
     if (mensajeError.empty())
-      mensajeError = fichero + ", línea " + std::to_string(l.Linea()) + ": se esperaba " + que;
+      mensajeError = fichero + ", línea " + std::to_string(l.NumeroLinea()) + ": se esperaba " + que;
   };
 
   // Header: the name as one word, then "Area:", the area and "m2".
@@ -95,11 +96,11 @@ float ResVentana::LeeFicheroVentana(std::istream& entrada, const std::string& no
   for (int dia = 0; dia < 2; ++dia) {
     const int base = dia == 0 ? kInvierno : kVerano;
     std::string linea;
-    for (int i = 0; i < kSaltadas; ++i) l.LeeLinea(linea);
+    l.SaltaLineas(kSaltadas);
     std::array<std::array<float, kValores>, kFilas> filas{};
     int leidas = 0;
     for (; leidas < kFilas; ++leidas) {
-      const int numeroLinea = l.Linea();
+      const int numeroLinea = l.NumeroLinea();
       if (!l.LeeLinea(linea) || !leeFila(linea, filas[size_t(leidas)])) {
         if (mensajeError.empty())
           mensajeError = fichero + ", línea " + std::to_string(numeroLinea) +

@@ -9,6 +9,8 @@
 #include "core/Contenedor.h"
 #include "results/SerieResultados.h"
 
+class VentanaResultados;
+
 class ResVentana : public Contenedor {
  public:
   explicit ResVentana(std::string nombre);
@@ -31,6 +33,7 @@ class ResVentana : public Contenedor {
   void Muestra() override;
   void Actualiza() override {}
 
+  VentanaResultados* vista = nullptr;  // the window results form
   std::string tipoHueco;
   std::array<std::array<float, 25>, 14> valoresHorarios{};  // [value][row] of the last day read
   std::array<SerieResultados, 16> seriesHorarias;

@@ -1,19 +1,16 @@
 #include "results/VentanaResEdificio.h"
 
-namespace {
-VentanaResEdificio* instalada = nullptr;
-}
-
 VentanaResEdificio::~VentanaResEdificio() {
-  if (instalada == this) instalada = nullptr;
+  if (ventanasresultados::forResEdificio() == this) ventanasresultados::PonForResEdificio(nullptr);
 }
 
 VentanaResEdificio* VentanaResEdificio::DameInstancia() {
   static FormularioResEdificio formulario;
-  return instalada ? instalada : &formulario;
+  auto* registrada = dynamic_cast<VentanaResEdificio*>(ventanasresultados::forResEdificio());
+  return registrada ? registrada : &formulario;
 }
 
-void VentanaResEdificio::PonVentana(VentanaResEdificio* ventana) { instalada = ventana; }
+void VentanaResEdificio::PonVentana(VentanaResEdificio* ventana) { ventanasresultados::PonForResEdificio(ventana); }
 
 // The window's design: the grid's columns 92, 74 and five of 70 pixels, ten more for its
 // frame, at the left of the page.

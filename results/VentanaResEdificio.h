@@ -10,6 +10,8 @@
 #include <utility>
 #include <vector>
 
+#include "results/VentanaResultados.h"
+
 class ObjetoBase;
 class SerieResultados;
 class UnionResEspacio;
@@ -33,7 +35,7 @@ struct GeometriaRejilla {
   }
 };
 
-class VentanaResEdificio {
+class VentanaResEdificio : public VentanaResultados {
  public:
   virtual ~VentanaResEdificio();
   virtual void PonTitulo(const std::string& titulo) = 0;
@@ -52,8 +54,10 @@ class VentanaResEdificio {
   // temporary directory.
   virtual void GuardaGraficos() = 0;
 
+  // The registered building results window (ventanasresultados::forResEdificio), else
+  // the keeping form.
   static VentanaResEdificio* DameInstancia();
-  // Installs a window the caller keeps alive (null: back to the keeping form).
+  // Registers a window the caller keeps alive (null: back to the keeping form).
   static void PonVentana(VentanaResEdificio* ventana);
 };
 
@@ -74,6 +78,7 @@ class FormularioResEdificio : public VentanaResEdificio {
   void PonRejilla(const GeometriaRejilla& g) override { rejilla = g; }
   void PonCelda(int columna, int fila, const std::string& texto) override { celdas[{columna, fila}] = texto; }
   void GuardaGraficos() override { ++graficosGuardados; }
+  void Mostrar() override { ++mostrado; }
 
   std::string titulo;
   ObjetoBase* etiqueta = nullptr;
@@ -85,4 +90,5 @@ class FormularioResEdificio : public VentanaResEdificio {
   GeometriaRejilla rejilla;
   std::map<std::pair<int, int>, std::string> celdas;
   int graficosGuardados = 0;
+  int mostrado = 0;
 };

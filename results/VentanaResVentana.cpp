@@ -1,16 +1,13 @@
 #include "results/VentanaResVentana.h"
 
-namespace {
-VentanaResVentana* instalada = nullptr;
-}
-
 VentanaResVentana::~VentanaResVentana() {
-  if (instalada == this) instalada = nullptr;
+  if (ventanasresultados::forResVentana() == this) ventanasresultados::PonForResVentana(nullptr);
 }
 
 VentanaResVentana* VentanaResVentana::DameInstancia() {
   static FormularioResVentana formulario;
-  return instalada ? instalada : &formulario;
+  auto* registrada = dynamic_cast<VentanaResVentana*>(ventanasresultados::forResVentana());
+  return registrada ? registrada : &formulario;
 }
 
-void VentanaResVentana::PonVentana(VentanaResVentana* ventana) { instalada = ventana; }
+void VentanaResVentana::PonVentana(VentanaResVentana* ventana) { ventanasresultados::PonForResVentana(ventana); }

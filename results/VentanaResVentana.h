@@ -6,10 +6,12 @@
 #include <map>
 #include <string>
 
+#include "results/VentanaResultados.h"
+
 class ObjetoBase;
 class SerieResultados;
 
-class VentanaResVentana {
+class VentanaResVentana : public VentanaResultados {
  public:
   using Series = std::array<SerieResultados*, 16>;
   virtual ~VentanaResVentana();
@@ -31,8 +33,10 @@ class FormularioResVentana : public VentanaResVentana {
   void PonTitulo(const std::string& t) override { titulo = t; }
   void MuestraSeries(const Series& s) override { series = s; }
   void GuardaGrafico(const std::string& grafico, const std::string& ruta) override { guardados[grafico] = ruta; }
+  void Mostrar() override { ++mostrado; }
   ObjetoBase* etiqueta = nullptr;
   std::string titulo;
   Series series{};
   std::map<std::string, std::string> guardados;
+  int mostrado = 0;
 };

@@ -328,6 +328,11 @@ void TforResEdificio::GuardaGraficos() {
                       "Resultados Edificio", mensajes::Icono::Error);
 }
 
+void TforResEdificio::Mostrar() {
+  show();
+  raise();
+}
+
 void TforResEdificio::FormActivate() {
   setWindowState(windowState() | Qt::WindowMaximized);
   chartGraficoCal->update();

@@ -37,6 +37,7 @@ class TforResEdificio : public QWidget, public VentanaResEdificio {
   void GuardaGraficos() override;
 
   // ---- Handlers.
+  void Mostrar() override;
   void FormActivate();
   void chartGraficoClickSeries(int indice);
   void chartGraficoCalClickSeries(int indice);

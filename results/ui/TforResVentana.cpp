@@ -201,6 +201,11 @@ void TforResVentana::GuardaGrafico(const std::string& grafico, const std::string
     mensajes::muestra("No se pudo guardar la imagen " + ruta, "Resultados de Ventanas", mensajes::Icono::Error);
 }
 
+void TforResVentana::Mostrar() {
+  show();
+  raise();
+}
+
 void TforResVentana::FormActivate() { setWindowState(windowState() | Qt::WindowMaximized); }
 
 void TforResVentana::ChartMouseDown(QChartView* grafico, int y) {

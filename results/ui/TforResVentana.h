@@ -26,6 +26,7 @@ class TforResVentana : public QWidget, public VentanaResVentana {
   void MuestraSeries(const Series& series) override;
   void GuardaGrafico(const std::string& grafico, const std::string& ruta) override;
 
+  void Mostrar() override;
   void FormActivate();
   void CheckBoxClick(int k);  // k = 1..6
   // The value of the chart's first series at the vertical position y of the chart.
