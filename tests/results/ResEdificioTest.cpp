@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <iterator>
 #include <sstream>
 
 #include "results/UnionResEspacio.h"
@@ -232,4 +233,28 @@ TEST(ResEdificio, AnchoDeLaColumnaDeNombres) {
   EXPECT_EQ(g.anchosColumnas[0], 160 + 138);
   EXPECT_EQ(g.ancho, 594 + 138);
   EXPECT_EQ(ResEdificio::izquierdaRejilla, 2);
+}
+
+// The engine's own report of a one-space building (the engine's tests pin it byte for byte).
+TEST(ResEdificio, LeeElInformeRealDelMotor) {
+  formulario();
+  std::ifstream f(std::string(SUITE_TEST_FIXTURES) + "/../../engine/fixtures/informe/constante.res",
+                  std::ios::binary);
+  ASSERT_TRUE(f.is_open());
+  std::string texto((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+  const size_t bloque = texto.find("RESULTADOS A NIVEL EDIFICIO");
+  ASSERT_NE(bloque, std::string::npos);
+  std::istringstream s(texto.substr(bloque));
+  ResEdificio r("E");
+  r.LeeEdificio(s);
+  EXPECT_EQ(r.mensajeError, "");
+  EXPECT_FLOAT_EQ(r.calAnual, -4.32f);
+  EXPECT_FLOAT_EQ(r.calMensual[0], -1.488f);
+  EXPECT_FLOAT_EQ(r.calMensual[1], -1.344f);
+  EXPECT_FLOAT_EQ(r.calMensual[11], -1.488f);
+  ASSERT_EQ(r.nZonas, 1);
+  EXPECT_EQ(r.nombresZonas[0], "\"SALA\"");
+  EXPECT_EQ(r.multiplicadoresZonas[0], 1);
+  EXPECT_FLOAT_EQ(r.superficiesZonas[1], 100.0f);
+  EXPECT_FLOAT_EQ(r.calZonas[1], -4.32f);
 }
