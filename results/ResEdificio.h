@@ -31,6 +31,9 @@ class ResEdificio : public Contenedor {
 
   void Muestra() override;
   void Actualiza() override {}
+  void ImprimeDescripcionPDF(DocumentoPDF& documento) override;
+  // The chapter "Resultados Para el Edificio" of the demand reports (ResEdificioPDF.cpp).
+  void EscribePDF(DocumentoPDF& documento);
 
   // The space grid's sizing for nZonas rows, and the widening of its name column.
   void DimensionaTabla(GeometriaRejilla& g) const;

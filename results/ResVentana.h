@@ -32,6 +32,9 @@ class ResVentana : public Contenedor {
 
   void Muestra() override;
   void Actualiza() override {}
+  void ImprimeDescripcionPDF(DocumentoPDF& documento) override;
+  // The window's chapter of the peak-load report (ResVentanaPDF.cpp).
+  void EscribePDF(DocumentoPDF& documento);
 
   VentanaResultados* vista = nullptr;  // the window results form
   std::string tipoHueco;
