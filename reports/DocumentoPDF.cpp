@@ -34,7 +34,8 @@ DocumentoPDF::DocumentoPDF(std::unique_ptr<PDF> pdfPropio)
       margenTabla(M + 0.5f * cm),
       anchoTabla(595.0f - 2 * M - cm),
       altoLinea(0.8f * cm) {
-  capitulo = seccion = subseccion = 0;
+  // Every report numbers its headings and its figures from 1.
+  capitulo = seccion = subseccion = figura = 0;
 }
 
 DocumentoPDF::~DocumentoPDF() = default;

@@ -53,8 +53,7 @@ class DocumentoPDF {
   void EscribeTextoAlineado(const std::string& texto, float x1, float x2, float y, const std::string& alineacion);
   void EscribeTextoCentrado(float x1, float x2, float y, const std::string& texto);
 
-  // The heading counters restart with every document; the figure counter runs on for
-  // the whole program.
+  // The heading and figure counters, restarted by every document.
   static int capitulo, seccion, subseccion, figura;
 
   Directorios* directorios;

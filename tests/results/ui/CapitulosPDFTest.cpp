@@ -172,5 +172,8 @@ TEST(CapitulosPDF, CapituloDeUnaVentana) {
   EXPECT_NE(t.find("Demanda de Calefacción (W/m²) Caso 1"), std::string::npos);
   EXPECT_NE(t.find("(ºC) Caso 1"), std::string::npos);
   EXPECT_EQ(veces(t, "Figura "), 3u);
+  // Figures are numbered from 1 in every report, whatever reports came before.
+  EXPECT_NE(t.find("Figura 0.1: "), std::string::npos);
+  EXPECT_NE(t.find("Figura 0.3: "), std::string::npos);
   for (const char* g : {"VHC1V.jpg", "VHC1I.jpg", "VHT1.jpg"}) EXPECT_TRUE(fs::exists(raiz + "temporal/" + g)) << g;
 }
