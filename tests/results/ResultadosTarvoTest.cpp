@@ -114,6 +114,12 @@ TEST_F(ResultadosTarvoTest, ObjectAndReferenceFillTheStandardTree) {
 }
 
 TEST_F(ResultadosTarvoTest, RegionalCodeAtReadTimeBuildsTheRegionalTree) {
+  {
+    // Made under one code and released under the other: nothing is left behind.
+    ResultadosTarvo suelto;
+    Idioma::DameInstancia()->PonIdioma(2);
+  }
+  Idioma::DameInstancia()->PonIdioma(0);
   ResultadosTarvo r;  // made under code 0
   EXPECT_NE(r.DameResEdificio(), nullptr);
   Idioma::DameInstancia()->PonIdioma(2);
