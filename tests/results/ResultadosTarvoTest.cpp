@@ -290,6 +290,15 @@ TEST_F(ResultadosTarvoTest, MalformedFilesDoNotCrash) {
     ResultadosTarvo r;
     EXPECT_TRUE(r.LeeResultados("obj", "ref", "casa"));
   }
+  // A multiplier no int holds counts no equal spaces.
+  std::string grande = objeto;
+  grande.replace(grande.find("15.000000, 2.000000"), 19, "15.000000, 1e40");
+  escribeResultado("obj.res", grande);
+  {
+    ResultadosTarvo r;
+    ASSERT_TRUE(r.LeeResultadosObjeto("obj", "casa"));
+    EXPECT_EQ(r.DameResEdificio()->objeto.multiplicadorZona[1], 0);
+  }
   escribeResultado("obj.res", "Numero de plantas\n2147483647\n\"P\"\n\n\n\n999999999\nZona 1, \"a\"\n");
   ResultadosTarvo r;
   EXPECT_TRUE(r.LeeResultadosObjeto("obj", "casa"));
