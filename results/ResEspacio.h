@@ -46,9 +46,6 @@ class ResEspacio : public Contenedor {
   explicit ResEspacio(const std::string& nombre);
   ~ResEspacio() override;
 
-  // The floor area the peak-load reading set (m²); the space groups sum it.
-  double DameSuperficie() override { return superficie; }
-
   // ---- Reading the demand results file.
   // The space's breakdown block, right after the line that names the space; the caller
   // reads the one line that follows it.
