@@ -39,7 +39,7 @@ TEST_F(CondicionesInstaladasTest, LibreriaDeCondiciones) {
 
   ListaCadenas nombres;
   estandar->LlenaListaHijos(nombres);
-  ASSERT_EQ(nombres.size(), 13u);
+  ASSERT_EQ(nombres.size(), 18u);
   EXPECT_EQ(nombres[0], "Residencial");
   for (const char* carga : {"Baja", "Media", "Alta"})
     for (const char* horas : {"8h", "12h", "16h", "24h"})
@@ -49,7 +49,7 @@ TEST_F(CondicionesInstaladasTest, LibreriaDeCondiciones) {
     auto* c = dynamic_cast<CondicionOperacion*>(estandar->BuscaPorNombre(n));
     ASSERT_NE(c, nullptr);
     EXPECT_EQ(c->nombreV, n);
-    EXPECT_EQ(c->tipoEspacio, "Acondicionado");
+    EXPECT_EQ(c->tipoEspacio, n.rfind("Nivel de estanqueidad ", 0) == 0 ? "No habitable" : "Acondicionado");
     for (const std::string* h : {&c->horarioOcupacion, &c->horarioIluminacion, &c->horarioEquipo, &c->horarioInfiltracion,
                                  &c->horarioMinimo, &c->horarioMaximo, &c->horarioFuncionamiento})
       EXPECT_NE(anuales->BuscaPorNombre(*h), nullptr) << n << ": " << *h;
@@ -65,6 +65,18 @@ TEST_F(CondicionesInstaladasTest, LibreriaDeCondiciones) {
   EXPECT_EQ(r->horarioMinimo, "Residencial calefaccion");
   EXPECT_EQ(r->metodoInfiltracion, "Sin Infiltraci\xf3n");
   EXPECT_FALSE(r->caudal);
+
+  // The non-habitable spaces' tightness levels: no gains, no system, their air changes.
+  const float renovaciones[] = {0, 0.5f, 1, 5, 10};
+  for (int nivel = 1; nivel <= 5; ++nivel) {
+    auto* c = dynamic_cast<CondicionOperacion*>(estandar->BuscaPorNombre("Nivel de estanqueidad " + std::to_string(nivel)));
+    ASSERT_NE(c, nullptr) << nivel;
+    EXPECT_FLOAT_EQ(c->renovacion, renovaciones[nivel - 1]) << nivel;
+    EXPECT_FLOAT_EQ(c->convectivoOcupacion + c->radianteOcupacion + c->latenteOcupacion, 0) << nivel;
+    EXPECT_FLOAT_EQ(c->valorIluminacion + c->valorEquipo, 0) << nivel;
+    EXPECT_EQ(c->horarioFuncionamiento, "Siempre apagado") << nivel;
+    EXPECT_EQ(c->cargaPunta, "UNCONDITIONED") << nivel;
+  }
 
   auto* alta = dynamic_cast<CondicionOperacion*>(estandar->BuscaPorNombre("Alta carga interna 8h"));
   EXPECT_NEAR(alta->convectivoOcupacion + alta->radianteOcupacion, 10, 1e-5);
