@@ -94,6 +94,7 @@ class EntornoPrograma : public ::testing::Test {
     Idioma::Libera();
     Version::Libera();
     subsistemas::PonComandosProyecto(nullptr);
+    subsistemas::PonControladorSistemas(nullptr);
     subsistemas::PonListasCapacidades(nullptr);
   }
 
