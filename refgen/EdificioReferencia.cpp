@@ -56,7 +56,7 @@ class Campos {
 EdificioReferencia::EdificioReferencia(const std::string& entrada, const std::string& tablaElementos,
                                        const std::string& salida, const std::string& prescriptivo,
                                        const std::string& clima)
-    : rutaSalida_(salida), rutaPrescriptivo_(prescriptivo) {
+    : rutaEntrada_(entrada), rutaTabla_(tablaElementos), rutaSalida_(salida), rutaPrescriptivo_(prescriptivo) {
   entrada_.open(entrada, std::ios::binary);
   if (!entrada_) falla("No se puede abrir el fichero: " + entrada);
   std::ifstream tabla(tablaElementos, std::ios::binary);

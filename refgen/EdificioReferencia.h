@@ -89,6 +89,14 @@ class EdificioReferencia {
   static char LetraInvierno(double sci);
   static int NumeroVerano(double scv, char letra);
 
+  // The element table and the description must be of one project: every element of the
+  // table is an object of the description of its kind (a window or door a WINDOW, any
+  // other an EXTERIOR-WALL, ROOF, TROMBE-WALL, INTERIOR-WALL or UNDERGROUND-WALL), and
+  // the spaces of both are the same (MULTIPLIED spaces, which the table leaves out,
+  // apart). A difference ends the run (exit code 3) naming both files, the line, the
+  // object and what was expected.
+  void CompruebaNombres();
+
   // The whole reference description; the bar may be null.
   void EscribeReferencia(Progreso* barra);
 
@@ -157,6 +165,8 @@ class EdificioReferencia {
   // Whole files: each appears when its writer ends, an early stop leaves neither.
   ficheros::SalidaAtomica salida_;
   ficheros::SalidaAtomica prescriptivo_;
+  std::string rutaEntrada_;
+  std::string rutaTabla_;
   std::string rutaSalida_;
   std::string rutaPrescriptivo_;
   std::string linea_;

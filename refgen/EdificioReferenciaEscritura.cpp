@@ -1,7 +1,11 @@
 // The reference description: the project's description copied line by line, with the
 // reference edits and the reference library objects appended.
 #include <algorithm>
+#include <cstdlib>
+#include <unordered_map>
+#include <unordered_set>
 
+#include "core/Texto1252.h"
 #include "refgen/EdificioReferencia.h"
 #include "refgen/Global2.h"
 #include "refgen/Progreso.h"
@@ -50,6 +54,89 @@ const char* const kTiposElemento[] = {"EXTERIOR-WALL", "ROOF", "TROMBE-WALL", "I
                                       "WINDOW"};
 
 }  // namespace
+
+void EdificioReferencia::CompruebaNombres() {
+  auto falla = [](const std::string& utf8) { Global2::FallaFatal(texto1252::desdeUtf8(utf8)); };
+  struct Objeto {
+    int linea;
+    std::string tipo;
+  };
+  struct Espacio {
+    std::string nombre;
+    int linea;
+    bool multiplicado;
+  };
+  // The objects of the description by name (a name may head several objects, as the
+  // constructions repeated under each wall do) and its spaces in order.
+  std::unordered_map<std::string, std::vector<Objeto>> objetos;
+  std::vector<Espacio> espacios;
+  {
+    std::ifstream f(rutaEntrada_, std::ios::binary);
+    if (!f) falla("No se puede abrir el fichero: " + rutaEntrada_);
+    std::string linea;
+    int n = 0;
+    bool enEspacio = false;
+    while (std::getline(f, linea)) {
+      ++n;
+      if (!linea.empty() && linea.back() == '\r') linea.pop_back();
+      const std::string_view k = clave(linea), v = valor(linea);
+      if (!k.empty() && k.front() == '$') continue;
+      if (k.size() >= 2 && k.front() == '"' && k.back() == '"' && !v.empty() && linea.find('=') != std::string::npos) {
+        objetos[std::string(k)].push_back({n, std::string(v)});
+        enEspacio = v == "SPACE";
+        if (enEspacio) espacios.push_back({std::string(k), n, false});
+      } else if (k == "..") {
+        enEspacio = false;
+      } else if (enEspacio && k == "MULTIPLIED") {
+        espacios.back().multiplicado = std::strtol(std::string(v).c_str(), nullptr, 10) != 0;
+      }
+    }
+  }
+
+  const std::string enLaDescripcion = " en la descripción " + rutaEntrada_;
+  auto lineaTabla = [this](size_t i) { return "La tabla de elementos " + rutaTabla_ + ", línea " + std::to_string(4 + 2 * i); };
+  static const char* const kMuros[] = {"EXTERIOR-WALL", "ROOF", "TROMBE-WALL", "INTERIOR-WALL", "UNDERGROUND-WALL"};
+  auto esMuro = [](const std::string& t) {
+    return std::any_of(std::begin(kMuros), std::end(kMuros), [&t](const char* m) { return t == m; });
+  };
+  for (size_t i = 0; i < elementos_.size(); ++i) {
+    const ElementoTabla& el = elementos_[i];
+    const bool ventana = el.tipo >= kVentana;
+    const std::string esperado = ventana ? "WINDOW" : "EXTERIOR-WALL, ROOF, TROMBE-WALL, INTERIOR-WALL o UNDERGROUND-WALL";
+    const std::string que = lineaTabla(i) + ", elemento " + el.nombre + " (tipo " + std::to_string(el.tipo) + ")";
+    const auto o = objetos.find(std::string(recorta(el.nombre)));
+    if (o == objetos.end())
+      falla(que + ": no está" + enLaDescripcion + " (se esperaba un objeto " + el.nombre + " = " + esperado + ")");
+    const Objeto* otro = nullptr;
+    bool hallado = false;
+    for (const Objeto& x : o->second) {
+      if (ventana ? x.tipo == "WINDOW" : esMuro(x.tipo)) hallado = true;
+      if (!otro && (x.tipo == "WINDOW" || esMuro(x.tipo))) otro = &x;
+    }
+    if (hallado) continue;
+    if (otro)
+      falla(que + ":" + enLaDescripcion + ", línea " + std::to_string(otro->linea) + ", es un objeto " + otro->tipo +
+            " (se esperaba " + esperado + ")");
+    falla(que + ": no está" + enLaDescripcion + " (se esperaba un objeto " + el.nombre + " = " + esperado +
+          "; la línea " + std::to_string(o->second.front().linea) + " es un objeto " + o->second.front().tipo + ")");
+  }
+
+  std::unordered_set<std::string> enTabla;
+  for (size_t j = 0; j < espacios_.size(); ++j) {
+    const std::string nombre(recorta(espacios_[j].nombre));
+    enTabla.insert(nombre);
+    const auto o = objetos.find(nombre);
+    if (o == objetos.end() ||
+        std::none_of(o->second.begin(), o->second.end(), [](const Objeto& x) { return x.tipo == "SPACE"; }))
+      falla(lineaTabla(elementos_.size() + j) + ", espacio " + nombre + ": no está" + enLaDescripcion +
+            " (se esperaba un objeto " + nombre + " = SPACE)");
+  }
+  for (const Espacio& e : espacios)
+    if (!e.multiplicado && !enTabla.count(e.nombre))
+      falla("La descripción " + rutaEntrada_ + ", línea " + std::to_string(e.linea) + ", objeto " + e.nombre +
+            ": el espacio no está en la tabla de elementos " + rutaTabla_ +
+            " (la tabla y la descripción no son del mismo proyecto)");
+}
 
 bool EdificioReferencia::Coincide(std::string_view linea, std::string_view nombre) {
   const std::string_view n = recorta(nombre);

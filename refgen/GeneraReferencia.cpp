@@ -164,6 +164,7 @@ bool GeneraReferencia(const Argumentos& t, Progreso* barra, int& codigo) {
     edificio = std::make_unique<EdificioReferencia>(
         encuentra(directorios->DameRutaDat(t[0])), encuentra(directorios->DameRutaRes(t[1])),
         rutaReferencia, rutaPrescriptivo, t[3]);
+    edificio->CompruebaNombres();
     edificio->EscribeMetodoPrescriptivo(zona, encuentra(directorios->DameRutaLib(t[4])));
     edificio->EscribeReferencia(barra);
     codigo = 0;

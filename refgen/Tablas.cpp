@@ -29,11 +29,19 @@ const char* Tablas::ClaveTTL(int i) { return kClavesTTL[i]; }
 Tablas::Tablas(const std::string& zona, const std::string& fichero) {
   const LeerBDL bdl(fichero);
   // A zone the tables do not hold has no limits: built-in defaults would pass for them.
-  // Orientations may be left to the tables' SET-DEFAULT objects.
+  // The same holds for each of its four orientations, as the engine reads them.
   if (!LeerBDL::LeerBDLBloqueConDefectos(bdl, "ZONA", "\"" + zona + "\"").TieneTexto())
     Global2::FallaFatal(texto1252::desdeUtf8("Las tablas de límites ") + fichero +
                         texto1252::desdeUtf8(" no tienen la zona climática \"") + zona +
                         texto1252::desdeUtf8("\" (ningún objeto \"") + zona + "\" = ZONA)");
+  for (const char* prefijo : kPrefijos) {
+    const std::string nombre = prefijo + zona;
+    if (!LeerBDL::LeerBDLBloqueConDefectos(bdl, "ORIENTACION", "\"" + nombre + "\"").TieneTexto())
+      Global2::FallaFatal(texto1252::desdeUtf8("Las tablas de límites ") + fichero +
+                          texto1252::desdeUtf8(" no tienen la orientación \"") + nombre +
+                          texto1252::desdeUtf8("\" de la zona climática \"") + zona +
+                          texto1252::desdeUtf8("\" (ningún objeto \"") + nombre + "\" = ORIENTACION)");
+  }
   for (int t = 0; t < kSectores; ++t) {
     const LeerBDL o = LeerBDL::LeerBDLBloqueConDefectos(bdl, "ORIENTACION", kPrefijos[t] + zona);
     Orientacion& s = orientaciones_[static_cast<size_t>(t)];

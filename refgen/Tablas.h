@@ -1,7 +1,8 @@
 #pragma once
 // The limit tables of one climate zone as the generator reads them: four ORIENTACION
 // objects (table sectors NORTE, ESTE/OESTE, SURESTE/SUROESTE, SUR) and the ZONA object.
-// Every scalar falls back to its default when its key is absent.
+// Every scalar falls back to its default when its key is absent; tables without one of
+// the five objects of the zone end the run (exit code 3).
 #include <array>
 #include <string>
 

@@ -34,6 +34,7 @@ struct Entradas {
   std::string tablas;       // Tablas(Plox).dat
   std::string defectos;     // defectos.inp
   std::string zona = "D3";
+  std::string tabla;        // the generator's element table NewBDLO.tbl
 };
 
 // The first occurrence of de becomes a; the fixture must still hold de, so that a
@@ -120,7 +121,7 @@ class EntradasNoValidas : public ::testing::Test {
   void motor(const std::vector<Caso>& casos) {
     const std::string ejemplo = lee(fs::path(SUITE_EXAMPLES_DIR) / "vivienda" / "NewBDL.inp");
     for (const Caso& c : casos) {
-      Entradas e{ejemplo, tablas_, defectos_};
+      Entradas e{ejemplo, tablas_, defectos_, "D3", ""};
       c.dano(e);
       if (::testing::Test::HasFatalFailure()) return;
       pon(e, "newBDL.inp");
@@ -136,16 +137,17 @@ class EntradasNoValidas : public ::testing::Test {
   void generador(const std::vector<Caso>& casos, bool sanoPrimero = true) {
     const fs::path f = fs::path(SUITE_SOURCE_DIR) / "tests" / "refgen" / "fixtures" / "referencia";
     const std::string inp2 = lee(f / "proyecto.inp2");
+    const std::string tabla = lee(f / "NewBDLO.tbl");
     std::vector<Caso> todos;
     // The fixture itself must run: each fault below is then the only cause of a stop.
     if (sanoPrimero) todos.push_back({"sound fixture", [](Entradas&) {}, {}});
     todos.insert(todos.end(), casos.begin(), casos.end());
     for (const Caso& c : todos) {
-      Entradas e{inp2, tablas_, defectos_, "C3"};
+      Entradas e{inp2, tablas_, defectos_, "C3", tabla};
       c.dano(e);
       if (::testing::Test::HasFatalFailure()) return;
       pon(e, "newBDL.inp2");
-      fs::copy_file(f / "NewBDLO.tbl", inst() / "resultados" / "NewBDLO.tbl");
+      escribe(inst() / "resultados" / "NewBDLO.tbl", e.tabla);
       const Salida s =
           ejecuta(inst(), FALMET_EXE, "newBDL.inp2 NewBDLO.tbl newBDL.REF " + e.zona + " Tablas(Plox).dat");
       if (c.mensaje.empty()) {
@@ -301,6 +303,10 @@ TEST_F(EntradasNoValidas, GeneratorRefusesWhatItCannotCalculate) {
        {"Tablas(Plox).dat", "no tienen la zona climática \"Q7\""}},
       {"limit tables without the zone", [](Entradas& e) { cambia(e.tablas, "\"C3\" = ZONA", "\"C9\" = ZONA"); },
        {"Tablas(Plox).dat", "no tienen la zona climática \"C3\""}},
+      {"limit tables without an orientation of the zone",
+       [](Entradas& e) { cambia(e.tablas, "\"SUR-C3\" = ORIENTACION", "\"SUR-C9\" = ORIENTACION"); },
+       {"Tablas(Plox).dat", "no tienen la orientación \"SUR-C3\" de la zona climática \"C3\"",
+        "(ningún objeto \"SUR-C3\" = ORIENTACION)"}},
       {"empty limit tables", [](Entradas& e) { e.tablas.clear(); }, {"Tablas(Plox).dat", "está vacío"}},
       {"truncated limit tables",
        [](Entradas& e) { e.tablas.resize(e.tablas.find("\"NORTE-C3\" = ORIENTACION") + 80); },
@@ -319,6 +325,41 @@ TEST_F(EntradasNoValidas, GeneratorRefusesWhatItCannotCalculate) {
         "se esperaba un número real finito"}},
       {"empty defaults file", [](Entradas& e) { e.defectos.clear(); }, {"defectos.inp", "está vacío"}},
   });
+}
+
+// The element table comes from the engine's run on the same project: a table and a
+// description that disagree would give a reference that keeps project constructions or
+// drops conditioned spaces without a word.
+TEST_F(EntradasNoValidas, GeneratorRefusesATableAndADescriptionOfTwoProjects) {
+  generador({
+      {"element of the table missing from the description",
+       [](Entradas& e) { cambia(e.descripcion, "\"MS\" = EXTERIOR-WALL", "\"MS2\" = EXTERIOR-WALL"); },
+       {"NewBDLO.tbl, línea 10, elemento \"MS\" (tipo 0): no está en la descripción", "newBDL.inp2",
+        "(se esperaba un objeto \"MS\" = EXTERIOR-WALL, ROOF, TROMBE-WALL, INTERIOR-WALL o UNDERGROUND-WALL)"}},
+      {"window of the table that is a wall in the description",
+       [](Entradas& e) { cambia(e.descripcion, "\"VN\" = WINDOW", "\"VN\" = EXTERIOR-WALL"); },
+       {"NewBDLO.tbl, línea 6, elemento \"VN\" (tipo 1): en la descripción", "newBDL.inp2, línea 20, es un objeto EXTERIOR-WALL (se esperaba WINDOW)"}},
+      {"wall of the table that is a window in the description",
+       [](Entradas& e) { cambia(e.descripcion, "\"MU\" = EXTERIOR-WALL", "\"MU\" = WINDOW"); },
+       {"NewBDLO.tbl, línea 20, elemento \"MU\" (tipo 0)", "newBDL.inp2, línea 54, es un objeto WINDOW"}},
+      {"element of the table that names another kind of object",
+       [](Entradas& e) { cambia(e.descripcion, "\"TE\" = ROOF", "\"TE\" = CONSTRUCTION"); },
+       {"NewBDLO.tbl, línea 16, elemento \"TE\" (tipo 0): no está en la descripción",
+        "la línea 44 es un objeto CONSTRUCTION"}},
+      {"space of the table missing from the description",
+       [](Entradas& e) { cambia(e.tabla, "\"P01_E02\"", "\"P01_E09\""); },
+       {"NewBDLO.tbl, línea 26, espacio \"P01_E09\": no está en la descripción", "newBDL.inp2",
+        "(se esperaba un objeto \"P01_E09\" = SPACE)"}},
+      {"space of the description missing from the table",
+       [](Entradas& e) { cambia(e.descripcion, "\"P02\" = FLOOR", "\"P01_E03\" = SPACE\r\n  AREA = 5\r\n  ..\r\n\"P02\" = FLOOR"); },
+       {"newBDL.inp2, línea 60, objeto \"P01_E03\": el espacio no está en la tabla de elementos", "NewBDLO.tbl"}},
+      // The engine leaves MULTIPLIED spaces out of its table.
+      {"a MULTIPLIED space the table leaves out",
+       [](Entradas& e) {
+         cambia(e.descripcion, "\"P02\" = FLOOR", "\"P01_E03\" = SPACE\r\n  MULTIPLIED = 1\r\n  ..\r\n\"P02\" = FLOOR");
+       },
+       {}},
+  }, false);
 }
 
 #endif

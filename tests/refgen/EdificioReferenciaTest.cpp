@@ -155,12 +155,12 @@ TEST(RefgenEdificioReferencia, FloorBetweenConditionedStoreysIsNoRoof) {
 }
 
 TEST(RefgenEdificioReferencia, GlazedFractionBandsAndLowLoadFactor) {
-  const std::string t = prueba::escribe("bandas.dat",
+  const std::string t = prueba::escribe("bandas.dat", prueba::conOrientaciones(
                                         "$\r\n\"C3\" = ZONA\r\n  ..\r\n\"NORTE-C3\" = ORIENTACION\r\n"
                                         "  Transmitancia-media-de-huecos = ( 10, 11, 12, 13, 14, 15 )\r\n"
                                         "  Factor-solar-modificado-de-huecos-bajo = ( 0.1, 0.2, 0.3, 0.4, 0.5, 0.6 )\r\n"
                                         "  Factor-solar-modificado-de-huecos-alto = ( 0.9, 0.9, 0.9, 0.9, 0.9, 0.9 )\r\n"
-                                        "  ..\r\n");
+                                        "  ..\r\n", "C3"));
   struct Caso {
     double ventana, muro;
     int banda;

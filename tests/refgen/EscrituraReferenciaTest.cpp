@@ -28,7 +28,8 @@ std::string genera(const std::string& descripcion, const std::vector<Elem>& elem
                    const std::string& tablas = "", Barra* barra = nullptr) {
   const std::string entrada = prueba::escribe("datos/proyecto.inp2", descripcion);
   const std::string tabla = prueba::escribe("res/NewBDLO.tbl", prueba::tabla(elementos, espacios));
-  const std::string t = prueba::escribe("lib/Tablas.dat", tablas.empty() ? "$\r\n\"C3\" = ZONA\r\n  ..\r\n" : tablas);
+  const std::string t = prueba::escribe(
+      "lib/Tablas.dat", prueba::conOrientaciones(tablas.empty() ? "$\r\n\"C3\" = ZONA\r\n  ..\r\n" : tablas, "C3"));
   {
     EdificioReferencia e(entrada, tabla, prueba::ruta("datos/newBDL.REF"), prueba::ruta("res/newBDL.pro"), "C3");
     e.EscribeMetodoPrescriptivo("C3", t);

@@ -146,6 +146,7 @@ TEST(Falmet, BadInputsStopTheRun) {
 
   const fs::path sin = instalacion("sinParametros");
   prueba::escribe("sinParametros/datos/newBDL.inp2", "\"S\" = SPACE\r\n  ..\r\n$      Fin del Fichero de Datos\r\n");
+  prueba::escribe("sinParametros/resultados/NewBDLO.tbl", prueba::tabla({}, {{"\"S\"", 1, 10, 1}}));
   const Salida p = falmet(sin, kOrden);
   EXPECT_EQ(p.codigo, 3);
   EXPECT_NE(prueba::lee((sin / "temporal/Error.log").string())

@@ -32,6 +32,18 @@ inline std::string lee(const std::string& r) {
   return s.str();
 }
 
+// Limit tables with every orientation object of the zone: those the text lacks are added
+// without keys, in the text's own line ends.
+inline std::string conOrientaciones(const std::string& tablas, const std::string& zona) {
+  const std::string fin = tablas.find("\r\n") != std::string::npos ? "\r\n" : "\n";
+  std::string t = tablas;
+  for (const char* prefijo : {"NORTE-", "ESTE/OESTE-", "SURESTE/SUROESTE-", "SUR-"}) {
+    const std::string cabecera = "\"" + std::string(prefijo) + zona + "\" = ORIENTACION";
+    if (t.find(cabecera) == std::string::npos) t += cabecera + fin + "  .." + fin;
+  }
+  return t;
+}
+
 // One element of an element table.
 struct Elem {
   std::string nombre;

@@ -1,0 +1,124 @@
+#pragma once
+// The results of one space of the demand and peak-load edition: the breakdown of its
+// annual demand by concept and by component and its monthly demands (read from the
+// engine's demand results file), and, after the peak-load runs, its floor area, the
+// peak-load files of its run and the peak days, hours and tables found in them. A child
+// of its floor's result in the results tree; it has no children of its own.
+//
+// Signs as the engine writes them: heating demands and loads negative, cooling positive;
+// demands in kWh/m², loads in W.
+#include <array>
+#include <cstdint>
+#include <iosfwd>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/Contenedor.h"
+
+class FormularioResEspacio;
+class LectorTexto;
+class SerieGrafico;
+class VentanaResultados;
+
+class ResEspacio : public Contenedor {
+ public:
+  static constexpr int kTipo = 2;
+  static constexpr int kConceptos = 9;  // the ninth is the "TOTAL" line
+  static constexpr int kFilasDia = 19;
+  static constexpr int kValoresDia = kFilasDia * 24;  // one day block: 19 rows of 24 hours
+  static constexpr std::int64_t kBytesDia = kValoresDia * 4;  // 1824
+  static constexpr int kDiasZona = 168;  // 12 months × 7 days, heating then cooling
+
+  // Rows of a day block, in file order.
+  enum Fila {
+    Q_T, Q_L, ME, CU, SU, CV, RV, Ocu_S, Ocu_L, Ilu, Equ_S, Equ_L, Inf_S, Inf_L, Ven_S, Ven_L, T, PT, MI
+  };
+  // One day block: value of row r at hour h is [24 * r + h].
+  using RegistroDia = std::array<float, kValoresDia>;
+  // A peak table: rows (room, ventilation, coil, walls, roofs, floors, window
+  // conduction, window sun, internal loads, ventilation) × (sensible, latent, total).
+  using TablaPunta = std::array<std::array<float, 3>, 10>;
+
+  // Registers the class with the results factory (kind 2); called once at start-up.
+  static void Registra();
+
+  explicit ResEspacio(const std::string& nombre);
+  ~ResEspacio() override;
+
+  // ---- Reading the demand results file.
+  // The space's breakdown block, right after the line that names the space; the caller
+  // reads the one line that follows it.
+  void LeeDesglose(LectorTexto& fichero);
+  // n empty component names and six arrays of n zeros; nothing for n <= 0.
+  void CreaComponentes(int n);
+  // One line of twelve monthly demands; each widens "EspMInv" / "EspMVer".
+  void LeeMensualCalefaccion(LectorTexto& fichero);
+  void LeeMensualRefrigeracion(LectorTexto& fichero);
+
+  // ---- Peak-day search on the attached files (ficheroCargasTV, ficheroCargasTC).
+  // False when the file is missing or holds fewer than the zone's 168 blocks: the
+  // search then stops and the day and month indices stay -1.
+  bool BuscaPuntasTV();
+  bool BuscaPuntasTC();
+
+  // ---- One extreme day of the peak-load files. mes 0..11 or 12 for the year;
+  // criterio is the window's "Criterio del Máximo" item (0 room, else coil). nullptr when
+  // the day is not known (no file, no peak found, a short file, mes out of range).
+  std::unique_ptr<RegistroDia> LeeDiaRefTV(int mes, int criterio) const;
+  std::unique_ptr<RegistroDia> LeeDiaCalTV(int mes, int criterio) const;
+  std::unique_ptr<RegistroDia> LeeDiaRefTC(int mes, int criterio) const;
+  std::unique_ptr<RegistroDia> LeeDiaCalTC(int mes, int criterio) const;
+
+  // ---- Members, in the order the results know them.
+  float horaPuntaRefTV = 0, horaPuntaCalTV = 0, mesPuntaRefTV = 0, mesPuntaCalTV = 0;
+  float horaPuntaRefTC = 0, horaPuntaCalTC = 0, mesPuntaRefTC = 0, mesPuntaCalTC = 0;
+  float horaPuntaRefBateriaTV = 0, horaPuntaCalBateriaTV = 0, mesPuntaRefBateriaTV = 0, mesPuntaCalBateriaTV = 0;
+  float horaPuntaRefBateriaTC = 0, horaPuntaCalBateriaTC = 0, mesPuntaRefBateriaTC = 0, mesPuntaCalBateriaTC = 0;
+  // Which of the seven extreme days of its month holds the annual peak; -1 while unknown.
+  int diaMesPuntaCalTV = -1, diaMesPuntaRefTV = -1, diaMesPuntaCalTC = -1, diaMesPuntaRefTC = -1;
+  int diaMesPuntaCalBateriaTV = -1, diaMesPuntaRefBateriaTV = -1, diaMesPuntaCalBateriaTC = -1,
+      diaMesPuntaRefBateriaTC = -1;
+  float superficie = 0;  // m², the plan area of the model space
+  TablaPunta cargasPuntaCalTV{}, cargasPuntaRefTV{}, cargasPuntaCalTC{}, cargasPuntaRefTC{};
+  TablaPunta cargasPuntaCalBateriaTV{}, cargasPuntaRefBateriaTV{}, cargasPuntaCalBateriaTC{},
+      cargasPuntaRefBateriaTC{};
+  std::array<std::string, kConceptos> nombresConceptos;
+  std::array<float, kConceptos> conceptoCalGanancias{}, conceptoCalPerdidas{}, conceptoCalNeto{};
+  std::array<float, kConceptos> conceptoRefGanancias{}, conceptoRefPerdidas{}, conceptoRefNeto{};
+  int numComponentes = 0;
+  std::vector<std::string> nombresComponentes;
+  std::vector<float> componenteCalGanancias, componenteCalPerdidas, componenteCalNeto;
+  std::vector<float> componenteRefGanancias, componenteRefPerdidas, componenteRefNeto;
+  float filasRango = 18;  // leading rows of a day block that enter the hourly ranges
+  std::array<float, 12> demandaMensualCal{}, demandaMensualRef{};
+  SerieGrafico* serieMensualCal = nullptr;  // owned by the window's charts
+  SerieGrafico* serieMensualRef = nullptr;
+  float indiceZona = 0;  // position among all spaces of the results file, from 0
+  float diasCargas = kDiasZona;
+  // Peak day block of each month (0..11) and of the year (12); -1 while unknown.
+  std::array<int, 13> diaPuntaRefTV, diaPuntaCalTV, diaPuntaRefTC, diaPuntaCalTC;
+  // Month 0..11 of the annual peak: [0] cooling TV, [1] heating TV, [2] cooling TC,
+  // [3] heating TC; -1 while the search has found none.
+  std::array<int, 4> indiceMesPuntaLocal{};
+  std::array<int, 13> diaPuntaRefBateriaTV, diaPuntaCalBateriaTV, diaPuntaRefBateriaTC, diaPuntaCalBateriaTC;
+  std::array<int, 4> indiceMesPuntaBateria{};
+  // The peak-load files of the space's run, shared with the other spaces of the run and
+  // closed by the results reader.
+  std::istream* ficheroCargasTV = nullptr;
+  std::istream* ficheroCargasTC = nullptr;
+
+  // View reference: the space results window.
+  FormularioResEspacio* vista = nullptr;
+
+  // Left edges of the window's component and concept grids when the last space result was
+  // made; the column widening of the space view uses and moves them.
+  static int izquierdaComponentes;
+  static int izquierdaConceptos;
+
+ private:
+  struct Busqueda;
+  bool BuscaPuntas(bool tc);
+  std::unique_ptr<RegistroDia> LeeDia(std::istream* fichero, const std::array<int, 13>& local,
+                                      const std::array<int, 13>& bateria, int mes, int criterio) const;
+};
