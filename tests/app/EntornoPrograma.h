@@ -95,6 +95,7 @@ class EntornoPrograma : public ::testing::Test {
     Version::Libera();
     subsistemas::PonComandosProyecto(nullptr);
     subsistemas::PonControladorSistemas(nullptr);
+    subsistemas::PonFabricaResultados(nullptr);
     subsistemas::PonListasCapacidades(nullptr);
   }
 
