@@ -4,6 +4,8 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QLabel>
+#include <QLineEdit>
+#include <QListView>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QProcess>
@@ -286,7 +288,23 @@ TEST_F(VentanaPrincipalTest, GuardarPorElDialogoDeLaBarra) {
     titulo = dialogo->windowTitle();
     filtros = dialogo->nameFilters();
     captura(dialogo, "guardar");
+    // selectFile leaves a focused name field alone, and a file the list still has
+    // selected wins over the typed name: the proposed "vivienda.cte" would then be
+    // asked to be overwritten. So the name is typed and the list's selection cleared.
     dialogo->selectFile(QString::fromStdString(nueva));
+    auto* nombre = dialogo->findChild<QLineEdit*>("fileNameEdit");
+    ASSERT_NE(nombre, nullptr);
+    nombre->setText(QString::fromStdString(nueva));
+    auto* lista = dialogo->findChild<QListView*>("listView");
+    ASSERT_NE(lista, nullptr);
+    lista->selectionModel()->clear();
+    // Any question the dialog asks on accepting is a failure, never a wait.
+    cuandoAparezcaModal([&](QWidget* pregunta) {
+      auto* caja = qobject_cast<QMessageBox*>(pregunta);
+      ADD_FAILURE() << "unexpected question on saving: " << pregunta->metaObject()->className() << " "
+                    << (caja ? caja->text().toStdString() : std::string());
+      pregunta->close();
+    });
     QMetaObject::invokeMethod(dialogo, "accept", Qt::DirectConnection);
   });
   v.Boton("btnGuardar")->setEnabled(true);
