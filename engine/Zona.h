@@ -159,6 +159,11 @@ class Zona {
   bool FactoresPropios() const { return pesoForjado == 0.0f; }
   // The element that conditions the zone (an air channel), the last one; null when none.
   Elemento* ElementoAcondicionamiento() const;
+  // The element found for the element list it was found in (the hour loop asks for it
+  // many times an hour; channels are fixed before the zone takes its elements).
+  mutable Elemento* acondicionamientoHallado = nullptr;
+  mutable const Elemento* const* acondicionamientoLista = nullptr;
+  mutable size_t acondicionamientoTamano = size_t(-1);
 
   // ---- Own weighting factors ----
   void CalculaFactoresPropios();

@@ -117,32 +117,30 @@ void Zona::MediaRespuestaRecinto(int N, int e, int j, float* salida) {
 void Zona::PasoRespuestaRecinto(int N, int e, int, float* salida) {
   const float hr = entorno::defectos().hrInt;
   const size_t n = static_cast<size_t>(std::max(N, 0));
-  std::vector<float> radiada(n), sumaA(n);
-  for (size_t js = 0; js < elementos.size(); ++js) {
+  const size_t superficies = elementos.size();
+  if (fraccionesSin.size() != superficies) {
+    fraccionesSin.assign(superficies, std::vector<float>(superficies, 0.0f));
+    for (size_t s = 0; s < superficies; ++s) FraccionesAreaSin(static_cast<int>(s), fraccionesSin[s].data());
+  }
+  std::vector<float> radiada(n), sumaA(pasoRespuesta), mediaA(pasoRespuesta), mediaB(pasoRespuesta);
+  // Surface j's mean is complete: it answers, and its response takes the place of the
+  // old one before the next surface's mean reads it.
+  auto responde = [&](size_t js, const std::vector<float>& media) {
     const int j = static_cast<int>(js);
-    MediaRespuestaRecinto(N, e, j, salida);
+    std::copy_n(media.begin(), std::min(mediaRecinto.size(), media.size()), mediaRecinto.begin());
+    float suma = 0.0f;
+    for (int k = 0; k < N; ++k) suma += mediaRecinto[k];
+    salida[j] = suma;
     const auto& r3 = respuestas[2][j];
     const auto& r4 = respuestas[3][j];
     const bool dosZonas = entreZonas(elementos[j]);
     float* t1 = respuestaAire.data() + js * pasoRespuesta;
     for (int k = 0; k < N; ++k) radiada[k] = hr * mediaRecinto[k];
-    // a(k) = sum over l = 1..k of R4(l) hr M(k + 1 - l): l outside, k inside, so that
-    // every a(k) still takes its terms in the order of l. Only the air side is kept: no
-    // later step reads the surface side.
-    std::fill(sumaA.begin(), sumaA.end(), 0.0f);
-    float* __restrict a = sumaA.data();
-    for (int l = 1; l < N; ++l) {
-      const float* __restrict m = radiada.data();
-      const float r4l = r4[l], r3l = r3[l];
-      if (dosZonas) {
-        for (int k = l; k < N; ++k) {
-          a[k] += r4l * m[k + 1 - l];
-          a[k] += r3l * m[k + 1 - l];
-        }
-      } else {
-        for (int k = l; k < N; ++k) a[k] += r4l * m[k + 1 - l];
-      }
-    }
+    // a(k) = sum over l = 1..k of R4(l) hr M(k + 1 - l) (and R3 for an element between
+    // two zones), every a(k) taking its terms in the order of l. Only the air side is
+    // kept: no later step reads the surface side.
+    Convolucion(r4.data(), dosZonas ? r3.data() : nullptr, radiada.data(), n, pasoRespuesta, sumaA.data());
+    const float* a = sumaA.data();
     for (int k = 0; k < N; ++k) {
       t1[k] = a[k];
       if (j == e) {
@@ -150,6 +148,27 @@ void Zona::PasoRespuestaRecinto(int N, int e, int, float* salida) {
         if (dosZonas) t1[k] += respuestas[2][e][k];
       }
     }
+  };
+  // Two surfaces at a time: the responses before the first serve both means in one read;
+  // each mean then goes on alone, the second reading the first's new response in its
+  // place, so both take their terms in the order of the surfaces.
+  const float* tabla = respuestaAire.data();
+  size_t j = 0;
+  for (; j + 1 < superficies; j += 2) {
+    std::fill(mediaA.begin(), mediaA.end(), 0.0f);
+    std::fill(mediaB.begin(), mediaB.end(), 0.0f);
+    const float* fA = fraccionesSin[j].data();
+    const float* fB = fraccionesSin[j + 1].data();
+    MediaPonderadaPar(fA, fB, tabla, pasoRespuesta, j, mediaA.data(), mediaB.data());
+    MediaPonderadaTramo(fA, tabla, pasoRespuesta, j + 1, superficies, j, mediaA.data());
+    responde(j, mediaA);
+    MediaPonderadaTramo(fB, tabla, pasoRespuesta, j, superficies, j + 1, mediaB.data());
+    responde(j + 1, mediaB);
+  }
+  if (j < superficies) {
+    std::fill(mediaA.begin(), mediaA.end(), 0.0f);
+    MediaPonderadaTramo(fraccionesSin[j].data(), tabla, pasoRespuesta, 0, superficies, j, mediaA.data());
+    responde(j, mediaA);
   }
 }
 
