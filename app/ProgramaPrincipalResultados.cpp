@@ -51,19 +51,21 @@ bool ProgramaPrincipal::CargaResultadosTarvo() {
   CreaResultados();
   const bool regional = idioma->DameIdioma() == Idioma::Regional;
   bool leidos = false;
-  if (resultadosTarvo_ && vistaResultadosTarvo_ && existeResultado(nombreObjeto) &&
-      existeResultado(nombreReferencia)) {
+  // The results are read without a view too; a view, when there is one, shows them.
+  if (resultadosTarvo_ && existeResultado(nombreObjeto) && existeResultado(nombreReferencia)) {
     std::vector<std::string> lista1, lista2;
     leidos = resultadosTarvo_->LeeResultados(nombreObjeto, nombreReferencia, nombreProyecto);
-    if (vistaResultadosTarvo_->LeeCumplimiento(nombreProyecto, lista1, lista2)) {
-      if (regional)
-        vistaResultadosTarvo_->RellenaTablaEspaciosB(lista1, lista2);
-      else
-        vistaResultadosTarvo_->RellenaTablaEspacios(lista1, lista2);
-    } else if (regional) {
-      vistaResultadosTarvo_->OcultaGraficosEspacio();
-    } else {
-      vistaResultadosTarvo_->OcultaGraficos();
+    if (VistaResultadosTarvo* vista = vistaResultadosTarvo_.get()) {
+      if (vista->LeeCumplimiento(nombreProyecto, lista1, lista2)) {
+        if (regional)
+          vista->RellenaTablaEspaciosB(lista1, lista2);
+        else
+          vista->RellenaTablaEspacios(lista1, lista2);
+      } else if (regional) {
+        vista->OcultaGraficosEspacio();
+      } else {
+        vista->OcultaGraficos();
+      }
     }
   }
   if (leidos) {
@@ -85,10 +87,10 @@ void ProgramaPrincipal::CargaResultadosObjetoTarvo() {
   CursorEspera(true);
   CreaResultados();
   bool leidos = false;
-  if (resultadosTarvo_ && vistaResultadosTarvo_ && existeResultado(nombreObjeto)) {
+  if (resultadosTarvo_ && existeResultado(nombreObjeto)) {
     std::vector<std::string> lista1, lista2;
     leidos = resultadosTarvo_->LeeResultadosObjeto(nombreObjeto, nombreProyecto);
-    if (vistaResultadosTarvo_->LeeCumplimiento(nombreProyecto, lista1, lista2))
+    if (vistaResultadosTarvo_ && vistaResultadosTarvo_->LeeCumplimiento(nombreProyecto, lista1, lista2))
       vistaResultadosTarvo_->RellenaTablaEspacios(lista1, lista2);
     if (leidos && !codigosresultados::Verifica(nombreObjeto, false)) leidos = false;
   }
@@ -99,10 +101,10 @@ void ProgramaPrincipal::CargaResultadosObjetoTarvo() {
 void ProgramaPrincipal::CargaResultadosReferenciaTarvo() {
   CursorEspera(true);
   bool leidos = false;
-  if (resultadosTarvo_ && vistaResultadosTarvo_ && existeResultado(nombreReferencia)) {
+  if (resultadosTarvo_ && existeResultado(nombreReferencia)) {
     std::vector<std::string> lista1, lista2;
     leidos = resultadosTarvo_->LeeResultadosReferencia(nombreReferencia, nombreProyecto);
-    if (vistaResultadosTarvo_->LeeCumplimiento(nombreProyecto, lista1, lista2))
+    if (vistaResultadosTarvo_ && vistaResultadosTarvo_->LeeCumplimiento(nombreProyecto, lista1, lista2))
       vistaResultadosTarvo_->RellenaTablaEspacios(lista1, lista2);
     if (leidos && !codigosresultados::Verifica(nombreReferencia, false)) leidos = false;
   }

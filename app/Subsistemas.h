@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "results/ResultadosTarvo.h"
+
 class BaseDatosSQLite;
 class Contenedor;
 class LeerBDL;
@@ -94,17 +96,8 @@ class VentanaRequerimientos {
 };
 
 // The demand-limitation results of the object and reference buildings, read from the
-// kept <name>.res files of the results directory; each read is true when it succeeded.
-class ResultadosTarvo {
- public:
-  virtual ~ResultadosTarvo() = default;
-  virtual bool LeeResultados(const std::string& objeto, const std::string& referencia,
-                             const std::string& proyecto) = 0;
-  virtual bool LeeResultadosObjeto(const std::string& objeto, const std::string& proyecto) = 0;
-  virtual bool LeeResultadosReferencia(const std::string& referencia, const std::string& proyecto) = 0;
-};
-
-// Their view over the results tree "tvResultadosTarvo".
+// kept <name>.res files of the results directory (results/ResultadosTarvo.h); each read
+// is true when it succeeded. Their view over the results tree "tvResultadosTarvo":
 class VistaResultadosTarvo {
  public:
   virtual ~VistaResultadosTarvo() = default;
@@ -128,7 +121,7 @@ class VistaResultadosTB {
   virtual bool CalculaTerciario(const std::string& proyecto) = 0;
 };
 
-// Makes the results objects; the results subsystem registers it.
+// Makes the results objects; the program registers it (FabricaResultadosPrograma).
 class FabricaResultados {
  public:
   virtual ~FabricaResultados() = default;

@@ -92,6 +92,15 @@ std::string normalizaFinesDeLinea(std::string_view in) {
   return out;
 }
 
+std::string sinRetornosModoTexto(std::string_view in) {
+  const std::string_view texto = in.substr(0, std::min(in.find('\x1a'), in.size()));
+  std::string out;
+  out.reserve(texto.size());
+  for (char c : texto)
+    if (c != '\r') out += c;
+  return out;
+}
+
 std::string aCrLf(std::string_view in) {
   std::string out;
   out.reserve(in.size() + in.size() / 20);

@@ -18,6 +18,10 @@ std::string desdeUtf8(std::string_view utf8);
 // byte 26 (Ctrl-Z) ends the text.
 std::string normalizaFinesDeLinea(std::string_view bytes);
 
+// The stricter text-mode reading of the character sums: every CR is skipped wherever it
+// stands, byte 26 ends the text.
+std::string sinRetornosModoTexto(std::string_view bytes);
+
 // LF -> CRLF for writers of text files (a CR already before LF is kept single).
 std::string aCrLf(std::string_view texto);
 

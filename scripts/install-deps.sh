@@ -16,6 +16,7 @@ packages=(
   libeigen3-dev
   libjpeg-dev
   openjdk-17-jdk-headless
+  locales
   xvfb xauth libgl1-mesa-dri
   poppler-utils
   clang libclang-rt-14-dev

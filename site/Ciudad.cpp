@@ -376,3 +376,9 @@ void Ciudad::LlenaLocalidades(const std::string& tipo, const std::string& filtro
 void Ciudad::LlenaNombres(std::vector<std::string>& lista) const {
   for (const auto& r : localidades) lista.push_back(r->ciudad);
 }
+
+void Ciudad::LlenaNombres(const std::string& propiedad, std::vector<std::string>& lista) const {
+  if (propiedad == "Ciudad") LlenaNombres(lista);
+  else if (propiedad == "Fichero")
+    for (const auto& r : localidades) lista.push_back(r->fichero);
+}

@@ -55,6 +55,9 @@ class Ciudad {
                         std::vector<std::string>& lista) const;
   // Every name in file order, duplicates included.
   void LlenaNombres(std::vector<std::string>& lista) const;
+  // Every record's value of a property in file order: "Ciudad" the name, "Fichero" the
+  // climate file; another property adds nothing.
+  void LlenaNombres(const std::string& propiedad, std::vector<std::string>& lista) const;
 
   int NumeroLocalidades() const { return static_cast<int>(localidades.size()); }
 

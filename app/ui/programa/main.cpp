@@ -7,7 +7,9 @@
 #include <memory>
 #include <string>
 
+#include "app/FabricaResultadosPrograma.h"
 #include "app/ProgramaPrincipal.h"
+#include "app/Subsistemas.h"
 #include "app/ui/TforVentanaPrincipal.h"
 #include "core/Directorios.h"
 #include "platform/Mensajes.h"
@@ -64,6 +66,8 @@ int main(int argc, char** argv) {
     // Without a display every message goes to standard error with its default answer.
     if (pantalla) mensajes::instala(&cajas);
     Directorios::AplicaEdicionIdioma();
+    FabricaResultadosPrograma fabricaResultados;
+    subsistemas::PonFabricaResultados(&fabricaResultados);
     int codigo = 0;
     {
       TforVentanaPrincipal ventana;
@@ -80,6 +84,7 @@ int main(int argc, char** argv) {
         if (pantalla && !ventana.TerminaPedido()) codigo = QApplication::exec();
       }
     }
+    subsistemas::PonFabricaResultados(nullptr);
     mensajes::instala(nullptr);
     return codigo;
   } catch (const std::exception&) {

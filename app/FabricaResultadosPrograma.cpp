@@ -1,0 +1,11 @@
+#include "app/FabricaResultadosPrograma.h"
+
+std::unique_ptr<ResultadosTarvo> FabricaResultadosPrograma::CreaResultadosTarvo() {
+  return std::make_unique<ResultadosTarvo>();
+}
+
+std::unique_ptr<VistaResultadosTarvo> FabricaResultadosPrograma::CreaVistaResultadosTarvo(ResultadosTarvo&) {
+  return nullptr;
+}
+
+std::unique_ptr<VistaResultadosTB> FabricaResultadosPrograma::CreaVistaResultadosTB() { return nullptr; }

@@ -1,0 +1,467 @@
+#include "reports/DocumentoPDFTarvo.h"
+
+#include <cstdio>
+#include <ctime>
+#include <filesystem>
+#include <random>
+
+#include "core/ConfiguracionRegional.h"
+#include "core/Directorios.h"
+#include "core/Idioma.h"
+#include "core/LeerBDL.h"
+#include "core/Texto1252.h"
+#include "core/Util.h"
+#include "core/Version.h"
+#include "model/Muro.h"
+#include "platform/BuscaFichero.h"
+#include "platform/Mensajes.h"
+#include "reports/MedidasPagina.h"
+#include "reports/PDF.h"
+
+using medidas::cm;
+using medidas::M;
+
+namespace {
+
+constexpr float kAncho = medidas::anchoPagina;
+constexpr float kAlto = medidas::altoPagina;
+constexpr float kAnchoTexto = kAncho - 2 * M;         // 451.0328
+constexpr float kAnchoTabla = kAncho - 2 * M - cm;    // 422.6928
+constexpr float kMargenTabla = M + 0.5f * cm;         // 86.1536
+constexpr float kDerechaTabla = kAncho - kMargenTabla;  // 508.8464
+constexpr float kAltoLinea = 0.8f * cm;               // 22.672
+constexpr float kPrimeraLinea = kAlto - 4.8f * cm;    // 705.968
+constexpr float kLimiteInferior = 5 * cm + 0.5f * cm;   // 155.87
+
+constexpr const char* kHelvetica = "Helvetica";
+constexpr const char* kHelveticaNegrita = "Helvetica-Bold";
+
+// Characters, not bytes: every character is one Windows-1252 byte on the page.
+size_t numeroCaracteres(const std::string& s) {
+  size_t n = 0;
+  for (unsigned char c : s)
+    if ((c & 0xC0) != 0x80) ++n;
+  return n;
+}
+
+std::string primerosCaracteres(const std::string& s, size_t n) {
+  size_t i = 0, vistos = 0;
+  for (; i < s.size(); ++i) {
+    if ((static_cast<unsigned char>(s[i]) & 0xC0) != 0x80) {
+      if (vistos == n) break;
+      ++vistos;
+    }
+  }
+  return s.substr(0, i);
+}
+
+// A cell width: a number in either decimal separator; anything else is a 0-wide cell.
+float fraccion(const ListaCadenas& anchos, size_t i) {
+  const std::string texto = DameCadenaDeLista(anchos, static_cast<int>(i));
+  double v = 0;
+  if (ConfiguracionRegional::TextoAReal(texto, v)) return static_cast<float>(v);
+  std::string otro = texto;
+  for (char& c : otro)
+    if (c == ',') c = '.';
+    else if (c == '.') c = ',';
+  if (ConfiguracionRegional::TextoAReal(otro, v)) return static_cast<float>(v);
+  std::fprintf(stderr, "Informe: el ancho de la celda %zu (\"%s\") no es un número; la celda queda sin ancho.\n",
+               i + 1, texto.c_str());
+  return 0;
+}
+
+std::string ajuste(const char* clave, const char* defecto) {
+  const std::string config = Directorios::DameInstancia()->DameDirectorioPrograma() + "config.ini";
+  std::error_code ec;
+  if (!std::filesystem::is_regular_file(config, ec)) return defecto;
+  LeerBDL lector(config);
+  std::string v;
+  if (lector.LeeCadena(clave, v) != 0) return defecto;
+  Util::QuitaComillas(v);
+  return v.empty() ? std::string(defecto) : texto1252::aUtf8(v);
+}
+
+std::string hex4(unsigned v) {
+  char b[16];
+  std::snprintf(b, sizeof b, "%04X", v);
+  return b;
+}
+
+}  // namespace
+
+int DocumentoPDFTarvo::capitulo = 0;
+int DocumentoPDFTarvo::seccion = 0;
+int DocumentoPDFTarvo::subseccion = 0;
+
+DocumentoPDFTarvo::DocumentoPDFTarvo() : DocumentoPDFTarvo(std::make_unique<PDF>(nullptr, nullptr, nullptr, nullptr, nullptr)) {}
+
+DocumentoPDFTarvo::DocumentoPDFTarvo(std::unique_ptr<PDF> pdfPropio)
+    : directorios(Directorios::DameInstancia()),
+      idioma(Idioma::DameInstancia()),
+      version(Version::DameInstancia()),
+      pdf(std::move(pdfPropio)),
+      anchoTabla(kAnchoTabla),
+      altoLinea(kAltoLinea),
+      margenTabla(kMargenTabla) {
+  // As after the end of a page, so that the first row of a report without a cover
+  // does not open a page of its own.
+  ultimaLinea = kAlto;
+  capitulo = seccion = subseccion = 0;
+}
+
+DocumentoPDFTarvo::~DocumentoPDFTarvo() = default;
+
+std::string DocumentoPDFTarvo::DameAutor() { return ajuste("AUTOR-INFORMES", "Suite energética"); }
+std::string DocumentoPDFTarvo::DameCreadorRegional() { return ajuste("CREADOR-INFORMES-REGIONAL", "PLOX_KW"); }
+std::string DocumentoPDFTarvo::DameCreadorHovnar() { return ajuste("CREADOR-INFORMES-HOVNAR", "HOVNAR"); }
+
+bool DocumentoPDFTarvo::Abre(const std::string& nombre) {
+  const std::string fichero = nombre + ".pdf";
+  // The name comes from the project: it must not lead out of the documents folder.
+  if (!buscafichero::nombreSeguro(fichero) || pdf->open_file(directorios->DameRutaDocumentos(fichero)) == -1) {
+    mensajes::muestra("No se puede crear la documentación. Puede ser que el fichero ya este abierto\n", "Información",
+                      mensajes::Icono::Informacion);
+    return false;
+  }
+  const int ed = version->DameVersion();
+  const bool regional = idioma->DameIdioma() == Idioma::Regional;
+  switch (ed) {
+    case Version::Tarvo:
+      pdf->set_info("Title", regional ? "PLOX_KW" : "TARVO");
+      pdf->set_info("Creator", regional ? DameCreadorRegional() : std::string("TARVO"));
+      break;
+    case Version::Hovnar:
+      pdf->set_info("Title", "Hovnar");
+      pdf->set_info("Creator", DameCreadorHovnar());
+      break;
+    case Version::Brimsel:
+      pdf->set_info("Title", "Certificación Energética");
+      pdf->set_info("Creator", "BRIMSEL_V");
+      break;
+    case Version::Duskarel:
+      pdf->set_info("Title", "Comportamiento Térmico de Carpinterias y Acristalamientos");
+      pdf->set_info("Creator", "DUSKAREL");
+      break;
+    default:
+      break;
+  }
+  pdf->set_info("Author", DameAutor());
+  return true;
+}
+
+bool DocumentoPDFTarvo::Cierra() { return pdf->close() == 0; }
+
+void DocumentoPDFTarvo::usaFuente(const char* nombre, float tamano) {
+  fuente = pdf->findfont(nombre, "winansi", 0);
+  pdf->setfont(fuente, tamano);
+}
+
+void DocumentoPDFTarvo::raya(float x0, float y0, float x1, float y1) {
+  pdf->moveto(x0, y0);
+  pdf->lineto(x1, y1);
+  pdf->stroke();
+}
+
+void DocumentoPDFTarvo::NuevaPagina() {
+  pdf->begin_page(kAncho, kAlto);
+  EscribeCabecera(*pdf, pagina);
+  ++pagina;
+  lineaActual = kPrimeraLinea;
+  posX = M;
+}
+
+void DocumentoPDFTarvo::FinPagina() {
+  pdf->end_page();
+  ultimaLinea = kAlto;
+  lineaActual = kAlto;
+}
+
+void DocumentoPDFTarvo::EscribeCabecera(PDF& p, int numeroPagina) {
+  fuente = p.findfont(kHelvetica, "winansi", 0);
+  p.setfont(fuente, 8);
+  p.setlinewidth(1);
+
+  const float yMarco = kAlto - 3.2f * cm;
+  p.rect(M, yMarco, kAnchoTexto, 1.7f * cm);
+  p.rect(M, yMarco, 3.3f * cm, 1.7f * cm);
+  p.rect(M + 3.3f * cm, yMarco, 7 * cm, 0.85f * cm);
+  p.rect(M + 10.3f * cm, yMarco, kAnchoTexto - 10.3f * cm, 0.85f * cm);
+  p.stroke();
+
+  const float x0 = M + 1.4f * cm, y0 = kAlto - 2 * cm;
+  const bool regional = idioma->DameIdioma() == Idioma::Regional;
+  const int ed = version->DameVersion();
+  struct Logo {
+    const char* fichero;
+    float dx, dy, escala;
+  };
+  const Logo logo = regional ? Logo{"logoKwelt.jpg", -10, -19, 0.1f}
+                    : ed == Version::Brimsel ? Logo{"logoCa.jpg", -34, -24, 0.11f}
+                                             : Logo{"logo.jpg", -30, -24, 0.11f};
+  const std::string rutaLogo = directorios->DameRutaLibreria(logo.fichero);
+  std::error_code ec;
+  if (std::filesystem::is_regular_file(rutaLogo, ec)) {
+    const int im = p.open_JPEG(rutaLogo);
+    if (im != -1) {
+      p.place_image(im, x0 + logo.dx, y0 + logo.dy, logo.escala);
+      p.close_image(im);
+    }
+  }
+
+  if (ed == Version::Tarvo && !regional) {
+    p.show_xy(" HE-1", x0 + 16, y0);
+    p.show_xy("Opción", x0 + 14, y0 - 12);
+    p.show_xy("General", x0 + 13, y0 - 24);
+  } else if (ed == Version::Brimsel) {
+    p.show_xy("Calificación", x0 + 4, y0 - 7);
+    p.show_xy("Energética", x0 + 5, y0 - 19);
+  }
+
+  const float xEtiqueta = M + 3.5f * cm;
+  const float yProyecto = kAlto - 1.8f * cm;
+  p.show_xy("Proyecto", xEtiqueta, yProyecto);
+  p.show_xy(proyecto, xEtiqueta + 1.7f * cm, yProyecto - 0.4f * cm);
+
+  const float yLugar = kAlto - 2.7f * cm;
+  const float xRegion = M + 10.5f * cm;
+  p.show_xy(regional ? "Comuna" : "Localidad", xEtiqueta, yLugar);
+  p.show_xy(localidad, xEtiqueta + 1.7f * cm, yLugar - 0.4f * cm);
+  p.show_xy(regional ? "Región" : "Comunidad", xRegion, yLugar);
+  p.show_xy(comunidad, xRegion + 1.7f * cm, yLugar - 0.4f * cm);
+
+  p.rect(M, 2.1f * cm, kAnchoTexto, 0.5f * cm);
+  p.stroke();
+  limiteInferior = kLimiteInferior;
+
+  const float yPie = 2.2f * cm;
+  p.show_xy("Fecha: " + fecha, M + 0.3f * cm, yPie);
+  p.show_xy("Ref: " + referencia, kAnchoTexto / 2 + M - cm, yPie);
+  p.show_xy("Página: " + std::to_string(numeroPagina), kAncho - M - 1.7f * cm, yPie);
+
+  p.setfont(fuente, 12);
+}
+
+bool DocumentoPDFTarvo::CompruebaSaltoPagina() {
+  if (!(limiteInferior > ultimaLinea)) return false;
+  FinPagina();
+  NuevaPagina();
+  ultimaLinea += 0.8f * cm;
+  return true;
+}
+
+bool DocumentoPDFTarvo::CompruebaSaltoImagen() {
+  if (!(limiteInferior - 60 > lineaActual)) return false;
+  FinPagina();
+  NuevaPagina();
+  return true;
+}
+
+void DocumentoPDFTarvo::BajaLinea() { lineaActual -= altoLinea; }
+
+void DocumentoPDFTarvo::InicializaTabla() {
+  anchoTabla = kAnchoTabla;
+  altoLinea = kAltoLinea;
+  margenTabla = kMargenTabla;
+  posX = kDerechaTabla;
+}
+
+namespace {
+std::string numeraTitulo(const std::string& texto, int nivel) {
+  int& cap = DocumentoPDFTarvo::capitulo;
+  int& sec = DocumentoPDFTarvo::seccion;
+  int& sub = DocumentoPDFTarvo::subseccion;
+  if (nivel == 0) {
+    ++cap;
+    sec = sub = 0;
+    return std::to_string(cap) + ". " + texto;
+  }
+  if (nivel == 1) {
+    ++sec;
+    sub = 0;
+    return std::to_string(cap) + "." + std::to_string(sec) + ". " + texto;
+  }
+  ++sub;
+  return std::to_string(cap) + "." + std::to_string(sec) + "." + std::to_string(sub) + " " + texto;
+}
+}  // namespace
+
+void DocumentoPDFTarvo::EscribeTitulo(const std::string& texto, int nivel) {
+  posX = M;
+  lineaActual -= altoLinea;
+  ultimaLinea = lineaActual;
+  CompruebaSaltoPagina();
+  const std::string numerado = numeraTitulo(texto, nivel);
+  pdf->setlinewidth(nivel == 0 ? 2 : 1);
+  raya(M, lineaActual, kAncho - M, lineaActual);
+  usaFuente(kHelveticaNegrita, 14);
+  pdf->show_xy(numerado, M + 0.3f * cm, lineaActual + 0.2f * cm);
+  usaFuente(kHelvetica, 12);
+  pdf->setlinewidth(1);
+  ultimaLinea = lineaActual;
+  lineaActual -= 1.5f * altoLinea;
+}
+
+void DocumentoPDFTarvo::EscribeTituloEn(PDF& p, const std::string& texto, int nivel, float x, float y) {
+  const float w = kAnchoTexto;
+  p.setlinewidth(1);
+  if (nivel == 0) {
+    p.rect(x, y, w, 0.7f * cm);
+  } else {
+    p.moveto(x, y);
+    p.lineto(M + w, y);
+  }
+  const std::string numerado = numeraTitulo(texto, nivel);
+  p.stroke();
+  fuente = p.findfont(kHelveticaNegrita, "winansi", 0);
+  p.setfont(fuente, 14);
+  p.show_xy(numerado, x + 0.3f * cm, y + 0.2f * cm);
+  // Helvetica is looked up for the caller, but the bold font stays active.
+  fuente = p.findfont(kHelvetica, "winansi", 0);
+}
+
+void DocumentoPDFTarvo::EscribeTextoAlineado(const std::string& texto, float x1, float x2, float y,
+                                             const std::string& alineacion) {
+  int regla;
+  if (alineacion == "Centrado")
+    regla = 0;
+  else if (alineacion == "Derecha")
+    regla = 1;
+  else if (alineacion == "Izquierda")
+    regla = 2;
+  else
+    return;
+  const float tamano = pdf->get_fontsize();
+  const float hueco = x2 - x1;
+  auto muestra = [&](const std::string& t, float ancho) {
+    if (t.empty()) return;
+    float x;
+    if (regla == 0)
+      x = (x1 + x2) / 2 - ancho / 2;
+    else if (regla == 1)
+      x = x2 - ancho - 0.2f * cm;
+    else
+      x = x1 + 0.1f * cm;
+    pdf->show_xy(t, x, y);
+  };
+  const float ancho = pdf->stringwidth(texto, fuente, tamano);
+  if (hueco > ancho) {
+    muestra(texto, ancho);
+    return;
+  }
+  const float holgura = regla == 2 ? 2.0f : 0.0f;
+  for (size_t n = numeroCaracteres(texto); n-- > 0;) {
+    const std::string corto = primerosCaracteres(texto, n);
+    const float w = pdf->stringwidth(corto, fuente, tamano);
+    if (hueco - holgura > w) {
+      muestra(corto, w);
+      return;
+    }
+  }
+}
+
+void DocumentoPDFTarvo::EscribeTextoCentrado(float x1, float x2, float y, const std::string& texto) {
+  const float ancho = pdf->stringwidth(texto, fuente, pdf->get_fontsize());
+  pdf->show_xy(texto, (x1 + x2) / 2 - ancho / 2, y);
+}
+
+void DocumentoPDFTarvo::EscribeFilaTabla(const ListaCadenas& textos, const ListaCadenas& anchos,
+                                         const ListaCadenas& estilos) {
+  usaFuente(kHelvetica, 12);
+  if (version->DameVersion() == Version::CapacidadesAdicionales) altoLinea = 17;
+  CompruebaSaltoPagina();
+  posX = kMargenTabla;
+  pdf->rect(kMargenTabla, lineaActual - 0.2f * cm, kAncho - 2 * kMargenTabla, altoLinea);
+  pdf->stroke();
+  for (size_t i = 0; i < textos.size(); ++i) {
+    const float w = fraccion(anchos, i) * kAnchoTabla;
+    raya(posX + w, lineaActual - 0.2f * cm, posX + w, lineaActual + altoLinea - 0.2f * cm);
+    const std::string estilo = DameCadenaDeLista(estilos, static_cast<int>(i));
+    const char* alineacion = "Izquierda";
+    const char* letra = kHelvetica;
+    if (estilo == "Black") {
+      letra = kHelveticaNegrita;
+      alineacion = "Centrado";
+    } else if (estilo == "Black-Izq") {
+      letra = kHelveticaNegrita;
+    } else if (estilo == "Normal-dch") {
+      alineacion = "Derecha";
+    } else if (estilo == "Normal-cnt") {
+      alineacion = "Centrado";
+    }
+    usaFuente(letra, 8);
+    EscribeTextoAlineado(textos[i], posX, posX + w, lineaActual, alineacion);
+    posX += w;
+  }
+  lineaActual -= altoLinea;
+  ultimaLinea = lineaActual;
+  usaFuente(kHelvetica, 12);
+}
+
+void DocumentoPDFTarvo::EscribeFilaTablaPequena(const ListaCadenas& textos, const ListaCadenas& anchos,
+                                                const ListaCadenas& estilos, float factor) {
+  CompruebaSaltoPagina();
+  posX = kMargenTabla;
+  usaFuente(kHelvetica, 8);
+  const float altoGuardado = altoLinea;
+  const float alto = altoLinea * factor;
+  const bool sencilla = alto == altoLinea;
+  const float yAbajo = sencilla ? lineaActual - 0.2f * cm : lineaActual;
+  const float yTexto = sencilla ? lineaActual : lineaActual + 0.2f * cm;
+  raya(posX, yAbajo, posX, yAbajo + alto);
+  for (size_t i = 0; i < textos.size(); ++i) {
+    const float w = fraccion(anchos, i) * kAnchoTabla;
+    raya(posX + w, yAbajo, posX + w, yAbajo + alto);
+    const bool negrita = DameCadenaDeLista(estilos, static_cast<int>(i)) == "Black";
+    usaFuente(negrita ? kHelveticaNegrita : kHelvetica, 8);
+    EscribeTextoAlineado(textos[i], posX, posX + w, yTexto, negrita ? "Centrado" : "Izquierda");
+    posX += w;
+  }
+  raya(kDerechaTabla, yAbajo, kDerechaTabla, yAbajo + alto);
+  posX = kMargenTabla;
+  lineaActual -= alto;
+  ultimaLinea = lineaActual;
+  altoLinea = altoGuardado;
+  usaFuente(kHelvetica, 8);
+}
+
+void DocumentoPDFTarvo::DibujaLineaHorizontal() {
+  CompruebaSaltoPagina();
+  posX = M;
+  const float y = lineaActual + altoLinea - 0.2f * cm;
+  raya(M + 0.5f * cm, y, kAncho - M - 0.5f * cm, y);
+}
+
+void DocumentoPDFTarvo::InsertaImagen(const std::string& ruta, float escala) {
+  std::error_code ec;
+  if (!std::filesystem::is_regular_file(ruta, ec)) return;
+  const int im = pdf->open_JPEG(ruta);
+  // A file that is no JPEG is skipped like a missing one.
+  if (im == -1) return;
+  const float w = static_cast<float>(pdf->get_image_width(im));
+  const float h = static_cast<float>(pdf->get_image_height(im));
+  lineaActual -= escala * h;
+  if (CompruebaSaltoImagen()) lineaActual -= escala * h;
+  const float x = 297 - escala * w / 2;
+  pdf->place_image(im, x, lineaActual, escala);
+  pdf->close_image(im);
+  pdf->stroke();
+  lineaActual -= altoLinea;
+  posX = M;
+}
+
+std::string DocumentoPDFTarvo::FormaReferencia(int dia, int mes, int ano, int hora, int minuto, unsigned azar1,
+                                               unsigned azar2) {
+  const unsigned suma = static_cast<unsigned>(dia + mes + ano + hora + minuto) + azar1;
+  return hex4(suma) + "-" + hex4(azar2);
+}
+
+void DocumentoPDFTarvo::GeneraReferencia() {
+  // The numbers are taken from the clock, not from a date text in a regional format.
+  const std::time_t ahora = std::time(nullptr);
+  std::tm t{};
+  localtime_r(&ahora, &t);
+  static std::mt19937 azar{std::random_device{}()};
+  std::uniform_int_distribution<unsigned> primero(0, 59999), segundo(0, 65535);
+  referencia = FormaReferencia(t.tm_mday, t.tm_mon + 1, t.tm_year + 1900, t.tm_hour, t.tm_min, primero(azar),
+                               segundo(azar));
+}

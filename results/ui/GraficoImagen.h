@@ -1,0 +1,17 @@
+#pragma once
+// Chart images of the result windows: a chart drawn into a bitmap on a white background
+// at its client size, and its saving as BMP or JPEG.
+#include <string>
+
+class QImage;
+class QString;
+namespace QtCharts {
+class QChartView;
+}
+
+namespace graficoimagen {
+QImage Dibuja(QtCharts::QChartView* grafico);
+// JPEG (or BMP when bmp is set) data under exactly the given name. False when the file
+// cannot be written.
+bool Guarda(QtCharts::QChartView* grafico, const QString& ruta, bool bmp = false);
+}  // namespace graficoimagen
