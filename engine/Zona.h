@@ -352,6 +352,9 @@ class Zona {
   std::vector<std::vector<float>> respuestas[4];
   std::vector<float> respuestaAire;
   size_t pasoRespuesta = 0;
+  // The surfaces from this one on still hold the zeros IniciaPulso left (the pulsed one
+  // apart); all of them may hold values when the table was not started by it.
+  size_t filasEscritas = size_t(-1);
   const float* RespuestaAire(int j) const { return respuestaAire.data() + size_t(j) * pasoRespuesta; }
   std::vector<float> mediaRecinto, mediaPaso;
   // Per surface j the area shares of the others without j.

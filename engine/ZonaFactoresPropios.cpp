@@ -96,6 +96,7 @@ void Zona::IniciaPulso(int N, int e) {
   std::fill(respuestaAire.begin(), respuestaAire.end(), 0.0f);
   const auto& r4 = respuestas[3][size_t(e)];
   std::copy_n(r4.begin(), std::min(r4.size(), pasoRespuesta), respuestaAire.begin() + ptrdiff_t(size_t(e) * pasoRespuesta));
+  filasEscritas = 0;
   mediaRecinto.assign(N, 0.0f);
 }
 
@@ -148,6 +149,16 @@ void Zona::PasoRespuestaRecinto(int N, int e, int, float* salida) {
         if (dosZonas) t1[k] += respuestas[2][e][k];
       }
     }
+    filasEscritas = std::max(filasEscritas, js + 1);
+  };
+  // In the first pass the responses not yet given are still the zeros of the start (the
+  // pulsed one apart): a zero term leaves a sum as it was, so they are not read.
+  auto tramo = [&](const float* f, size_t desde, size_t salto, std::vector<float>& media) {
+    const size_t hasta = std::min(superficies, std::max(filasEscritas, desde));
+    MediaPonderadaTramo(f, respuestaAire.data(), pasoRespuesta, desde, hasta, salto, media.data());
+    const size_t pulso = size_t(e);
+    if (pulso >= hasta && pulso < superficies)
+      MediaPonderadaTramo(f, respuestaAire.data(), pasoRespuesta, pulso, pulso + 1, salto, media.data());
   };
   // Two surfaces at a time: the responses before the first serve both means in one read;
   // each mean then goes on alone, the second reading the first's new response in its
@@ -160,14 +171,14 @@ void Zona::PasoRespuestaRecinto(int N, int e, int, float* salida) {
     const float* fA = fraccionesSin[j].data();
     const float* fB = fraccionesSin[j + 1].data();
     MediaPonderadaPar(fA, fB, tabla, pasoRespuesta, j, mediaA.data(), mediaB.data());
-    MediaPonderadaTramo(fA, tabla, pasoRespuesta, j + 1, superficies, j, mediaA.data());
+    tramo(fA, j + 1, j, mediaA);
     responde(j, mediaA);
-    MediaPonderadaTramo(fB, tabla, pasoRespuesta, j, superficies, j + 1, mediaB.data());
+    tramo(fB, j, j + 1, mediaB);
     responde(j + 1, mediaB);
   }
   if (j < superficies) {
     std::fill(mediaA.begin(), mediaA.end(), 0.0f);
-    MediaPonderadaTramo(fraccionesSin[j].data(), tabla, pasoRespuesta, 0, superficies, j, mediaA.data());
+    tramo(fraccionesSin[j].data(), 0, j, mediaA);
     responde(j, mediaA);
   }
 }
