@@ -1,5 +1,6 @@
 #include "results/UnionResEspacio.h"
 
+#include "results/ResEspacio.h"
 #include "results/VentanaResEdificio.h"
 
 UnionResEspacio::UnionResEspacio(std::string nombre) : ObjetoBase(std::move(nombre)) {}
@@ -9,7 +10,7 @@ UnionResEspacio::~UnionResEspacio() = default;
 void UnionResEspacio::SumaSuperficies() {
   double suma = 0.0;
   for (ObjetoBase* e : espacios)
-    if (e) suma += e->DameSuperficie();
+    if (auto* r = dynamic_cast<ResEspacio*>(e)) suma += r->superficie;
   superficie = static_cast<float>(suma);
 }
 

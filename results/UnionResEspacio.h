@@ -23,7 +23,7 @@ class UnionResEspacio : public ObjetoBase {
   int mesMaximoCal = 0;     // 0..11, month of the annual heating peak
 
   void AnadeEspacio(ObjetoBase* espacio) { espacios.push_back(espacio); }
-  // Sums the members' floor areas into the group's.
+  // Sums the members' floor areas (their space results') into the group's.
   void SumaSuperficies();
   // Hands the group to the building results window, captioned "Resultados del Edificio".
   void PreparaFormularioEdificio();

@@ -366,3 +366,20 @@ TEST_F(MeteoWriter, MissingLocalityFileGivesAnEmptyCodeFile) {
   EXPECT_EQ(testing::internal::GetCapturedStdout(), "\nNo se puede abrir el fichero: Meteorológico.\n");
   EXPECT_EQ(lee(raiz / "lib/METEOCOD"), "\r\n");
 }
+
+TEST_F(InformeWriter, CodeFilesThatCannotBeWrittenFailTheCall) {
+  // A folder where the code file should go: nothing can replace it.
+  escribe(raiz / "doc/Inf.pdf", "%PDF");
+  fs::create_directories(raiz / "doc/Inf.clc");
+  EXPECT_EQ(writer::EscribirCodigo("Inf"), 0);
+
+  fs::create_directories(raiz / "lib/codTrv.clc");
+  testing::internal::CaptureStdout();
+  EXPECT_EQ(writer::Escribir(0), 0);
+  EXPECT_NE(testing::internal::GetCapturedStdout().find("\nEl fichero de Codigo NO SE PUDO ABRIR.\n"), std::string::npos);
+
+  fs::create_directories(raiz / "lib/METEOCOD");
+  testing::internal::CaptureStdout();
+  EXPECT_EQ(writer::CrearCodigoMeteo(0), 0);
+  testing::internal::GetCapturedStdout();
+}
