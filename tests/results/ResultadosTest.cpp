@@ -392,3 +392,26 @@ TEST_F(ResultadosPrueba, APeakLoadFileThatCannotBeOpenedIsToldAndItsSpacesKeepNo
   EXPECT_EQ(Espacio_(r, "Planta 1", "Dormitorio")->ficheroCargasTV, r.ficherosCargas[0].get());
   EXPECT_FLOAT_EQ(r.resEdificio->agrupacionTotal->superficie, 40.0f);
 }
+
+// Names are looked up among the children of each level: a floor named like one of its
+// spaces does not stand in for the space.
+TEST_F(ResultadosPrueba, AFloorNamedLikeItsSpaceStillFindsTheSpace) {
+  Instala("dos_plantas.res");
+  std::ifstream f(dir / "res" / "Demanda.res", std::ios::binary);
+  std::stringstream s;
+  s << f.rdbuf();
+  f.close();
+  std::string t = s.str();
+  t.replace(t.find("\"Planta baja\""), 13, "\"Sala\"");
+  std::ofstream(dir / "res" / "Demanda.res", std::ios::binary) << t;
+  Resultados r(&arbol);
+  ASSERT_TRUE(r.LeeResultados("Demanda"));
+  NodoResultados* nodoSala = arbol.PrimeraRaiz()->hijos[0]->hijos[0].get();
+  ASSERT_EQ(nodoSala->texto, "Sala");
+  auto* sala = dynamic_cast<ResEspacio*>(r.DameResultadoNodo(nodoSala));
+  ASSERT_NE(sala, nullptr);
+  EXPECT_FLOAT_EQ(sala->demandaMensualCal[0], -100.0f);
+  EXPECT_FLOAT_EQ(sala->demandaMensualRef[11], 111.0f);
+  EXPECT_EQ(dynamic_cast<ResPlanta*>(r.DameResultadoNodo(arbol.PrimeraRaiz()->hijos[0].get())),
+            r.resEdificio->DameHijo(0));
+}
