@@ -66,6 +66,7 @@ bool ProgramaPrincipal::CargaResultadosTarvo() {
       } else {
         vista->OcultaGraficos();
       }
+      if (leidos) vista->RellenaArbol();
     }
   }
   if (leidos) {

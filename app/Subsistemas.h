@@ -111,6 +111,8 @@ class AccesoVistaResultadosTarvo {
                                      const std::vector<std::string>& lista2) = 0;
   virtual void OcultaGraficos() = 0;
   virtual void OcultaGraficosEspacio() = 0;
+  // Fills the results tree from the results just read and shows the building.
+  virtual void RellenaArbol() {}
 };
 
 // The certification results view: the rating from the systems simulator's reports.
