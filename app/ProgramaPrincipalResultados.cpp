@@ -66,7 +66,6 @@ bool ProgramaPrincipal::CargaResultadosTarvo() {
       } else {
         vista->OcultaGraficos();
       }
-      if (leidos) vista->RellenaArbol();
     }
   }
   if (leidos) {

@@ -102,7 +102,8 @@ class VentanaRequerimientos {
 class AccesoVistaResultadosTarvo {
  public:
   virtual ~AccesoVistaResultadosTarvo() = default;
-  // The compliance lines of the project's run log; false when the log is missing.
+  // The compliance lines of the project's run log; true when the log does not declare the
+  // building compliant (a missing or unreadable log included).
   virtual bool LeeCumplimiento(const std::string& proyecto, std::vector<std::string>& lista1,
                                std::vector<std::string>& lista2) = 0;
   virtual void RellenaTablaEspacios(const std::vector<std::string>& lista1, const std::vector<std::string>& lista2) = 0;
@@ -111,8 +112,9 @@ class AccesoVistaResultadosTarvo {
                                      const std::vector<std::string>& lista2) = 0;
   virtual void OcultaGraficos() = 0;
   virtual void OcultaGraficosEspacio() = 0;
-  // Fills the results tree from the results just read and shows the building.
+  // The results tree filled, and the results of its first item shown (after an open).
   virtual void RellenaArbol() {}
+  virtual void MuestraSeleccion() {}
 };
 
 // The certification results view: the rating from the systems simulator's reports.
@@ -122,6 +124,8 @@ class VistaResultadosTB {
   virtual void PonModo(ResultadosTarvo* resultados) = 0;
   virtual bool CalculaResidencial(const std::string& proyecto) = 0;
   virtual bool CalculaTerciario(const std::string& proyecto) = 0;
+  // The rating loaded into the view (after an open with valid results).
+  virtual void CargaDatos() {}
 };
 
 // Makes the results objects; the program registers it (FabricaResultadosPrograma).
@@ -141,6 +145,19 @@ class CatalogosSistemas {
   virtual ~CatalogosSistemas() = default;
   // The catalogue's members in its own order; null or empty when it has none.
   virtual Contenedor* DameCatalogo(Catalogo catalogo) = 0;
+};
+
+// The systems controller of the certification edition: the project's systems read from
+// its system-definition file and the systems library. The loaders throw on a file they
+// cannot read.
+class ControladorSistemas {
+ public:
+  virtual ~ControladorSistemas() = default;
+  virtual void VaciaListasProyecto() = 0;
+  virtual void CargaProyectoXML(const std::string& fichero) = 0;
+  virtual void CargaLibreriaXML() = 0;
+  // True when old default correction factors of air-to-water equipment were replaced.
+  virtual bool ActualizaBombasAireAgua() = 0;
 };
 
 // What the project reader hands to objects of subsystems built elsewhere: the project
@@ -187,6 +204,8 @@ ComandosProyecto* DameComandosProyecto();
 void PonComandosProyecto(ComandosProyecto* comandos);
 ListasCapacidades* DameListasCapacidades();
 void PonListasCapacidades(ListasCapacidades* listas);
+ControladorSistemas* DameControladorSistemas();
+void PonControladorSistemas(ControladorSistemas* controlador);
 CatalogosSistemas* DameCatalogosSistemas();
 void PonCatalogosSistemas(CatalogosSistemas* catalogos);
 BloquesDescripcion* DameBloquesDescripcion();

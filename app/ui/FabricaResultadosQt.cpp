@@ -33,6 +33,7 @@ class AccesoVista : public AccesoVistaResultadosTarvo {
     vista_.RellenaArbol();
     rellenando_ = false;
   }
+  void MuestraSeleccion() override { vista_.MuestraSeleccion(arbol_ ? arbol_->currentItem() : nullptr); }
 
  private:
   VistaResultadosTarvo vista_;

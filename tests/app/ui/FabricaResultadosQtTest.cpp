@@ -37,6 +37,7 @@ TEST_F(FabricaResultadosQtTest, ViewOverTheTreeThroughTheProgramsInterface) {
   ASSERT_EQ(arbol.topLevelItemCount(), 1);
   EXPECT_EQ(arbol.topLevelItem(0)->text(0).toStdString(), "casa");
   ASSERT_GT(arbol.topLevelItem(0)->childCount(), 0);
+  vista->MuestraSeleccion();  // the root: the building form again
   // The tree's selection reaches the view; released with the view, the tree stays usable.
   arbol.setCurrentItem(arbol.topLevelItem(0)->child(0));
   vista.reset();
