@@ -4,7 +4,7 @@ std::unique_ptr<ResultadosTarvo> FabricaResultadosPrograma::CreaResultadosTarvo(
   return std::make_unique<ResultadosTarvo>();
 }
 
-std::unique_ptr<VistaResultadosTarvo> FabricaResultadosPrograma::CreaVistaResultadosTarvo(ResultadosTarvo&) {
+std::unique_ptr<AccesoVistaResultadosTarvo> FabricaResultadosPrograma::CreaVistaResultadosTarvo(ResultadosTarvo&) {
   return nullptr;
 }
 

@@ -9,6 +9,6 @@
 class FabricaResultadosPrograma : public FabricaResultados {
  public:
   std::unique_ptr<ResultadosTarvo> CreaResultadosTarvo() override;
-  std::unique_ptr<VistaResultadosTarvo> CreaVistaResultadosTarvo(ResultadosTarvo& resultados) override;
+  std::unique_ptr<AccesoVistaResultadosTarvo> CreaVistaResultadosTarvo(ResultadosTarvo& resultados) override;
   std::unique_ptr<VistaResultadosTB> CreaVistaResultadosTB() override;
 };

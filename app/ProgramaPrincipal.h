@@ -23,7 +23,7 @@ class Registro;
 class Version;
 class VentanaPrograma;
 class ResultadosTarvo;
-class VistaResultadosTarvo;
+class AccesoVistaResultadosTarvo;
 class VistaResultadosTB;
 class bdCondicionOperacion;
 class bdDescripcionCondicion;
@@ -241,6 +241,6 @@ class ProgramaPrincipal {
 
   VentanaPrograma& ventana_;
   std::unique_ptr<ResultadosTarvo> resultadosTarvo_;
-  std::unique_ptr<VistaResultadosTarvo> vistaResultadosTarvo_;
+  std::unique_ptr<AccesoVistaResultadosTarvo> vistaResultadosTarvo_;
   std::unique_ptr<VistaResultadosTB> vistaResultadosTB_;
 };

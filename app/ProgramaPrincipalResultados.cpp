@@ -55,7 +55,7 @@ bool ProgramaPrincipal::CargaResultadosTarvo() {
   if (resultadosTarvo_ && existeResultado(nombreObjeto) && existeResultado(nombreReferencia)) {
     std::vector<std::string> lista1, lista2;
     leidos = resultadosTarvo_->LeeResultados(nombreObjeto, nombreReferencia, nombreProyecto);
-    if (VistaResultadosTarvo* vista = vistaResultadosTarvo_.get()) {
+    if (AccesoVistaResultadosTarvo* vista = vistaResultadosTarvo_.get()) {
       if (vista->LeeCumplimiento(nombreProyecto, lista1, lista2)) {
         if (regional)
           vista->RellenaTablaEspaciosB(lista1, lista2);

@@ -97,11 +97,13 @@ class VentanaRequerimientos {
 
 // The demand-limitation results of the object and reference buildings, read from the
 // kept <name>.res files of the results directory (results/ResultadosTarvo.h); each read
-// is true when it succeeded. Their view over the results tree "tvResultadosTarvo":
-class VistaResultadosTarvo {
+// is true when it succeeded. The program's access to their view (results/ui/VistaResultadosTarvo)
+// over the results tree "tvResultadosTarvo":
+class AccesoVistaResultadosTarvo {
  public:
-  virtual ~VistaResultadosTarvo() = default;
-  // The compliance lines of the project's run log; false when the log is missing.
+  virtual ~AccesoVistaResultadosTarvo() = default;
+  // The compliance lines of the project's run log; true when the log does not declare the
+  // building compliant (a missing or unreadable log included).
   virtual bool LeeCumplimiento(const std::string& proyecto, std::vector<std::string>& lista1,
                                std::vector<std::string>& lista2) = 0;
   virtual void RellenaTablaEspacios(const std::vector<std::string>& lista1, const std::vector<std::string>& lista2) = 0;
@@ -131,7 +133,7 @@ class FabricaResultados {
  public:
   virtual ~FabricaResultados() = default;
   virtual std::unique_ptr<ResultadosTarvo> CreaResultadosTarvo() = 0;
-  virtual std::unique_ptr<VistaResultadosTarvo> CreaVistaResultadosTarvo(ResultadosTarvo& resultados) = 0;
+  virtual std::unique_ptr<AccesoVistaResultadosTarvo> CreaVistaResultadosTarvo(ResultadosTarvo& resultados) = 0;
   virtual std::unique_ptr<VistaResultadosTB> CreaVistaResultadosTB() = 0;
 };
 

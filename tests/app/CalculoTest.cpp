@@ -300,7 +300,7 @@ class ResultadosDoble : public ResultadosTarvo {
   std::vector<std::string>& registro_;
 };
 
-class VistaDoble : public VistaResultadosTarvo {
+class VistaDoble : public AccesoVistaResultadosTarvo {
  public:
   explicit VistaDoble(std::vector<std::string>& registro) : registro_(registro) {}
   bool LeeCumplimiento(const std::string& p, std::vector<std::string>&, std::vector<std::string>&) override {
@@ -344,7 +344,7 @@ class FabricaDoble : public FabricaResultados {
     r->leer = leer;
     return r;
   }
-  std::unique_ptr<VistaResultadosTarvo> CreaVistaResultadosTarvo(ResultadosTarvo&) override {
+  std::unique_ptr<AccesoVistaResultadosTarvo> CreaVistaResultadosTarvo(ResultadosTarvo&) override {
     return std::make_unique<VistaDoble>(registro);
   }
   std::unique_ptr<VistaResultadosTB> CreaVistaResultadosTB() override {

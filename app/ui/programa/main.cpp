@@ -7,7 +7,7 @@
 #include <memory>
 #include <string>
 
-#include "app/FabricaResultadosPrograma.h"
+#include "app/ui/FabricaResultadosQt.h"
 #include "app/ProgramaPrincipal.h"
 #include "app/Subsistemas.h"
 #include "app/ui/TforVentanaPrincipal.h"
@@ -66,11 +66,12 @@ int main(int argc, char** argv) {
     // Without a display every message goes to standard error with its default answer.
     if (pantalla) mensajes::instala(&cajas);
     Directorios::AplicaEdicionIdioma();
-    FabricaResultadosPrograma fabricaResultados;
+    FabricaResultadosQt fabricaResultados;
     subsistemas::PonFabricaResultados(&fabricaResultados);
     int codigo = 0;
     {
       TforVentanaPrincipal ventana;
+      fabricaResultados.PonArbol(ventana.findChild<QTreeWidget*>("tvResultadosTarvo"));
       ventana.PonSinPantalla(!pantalla);
       const bool arrancado = ventana.FormCreate();
       if (!arrancado) {

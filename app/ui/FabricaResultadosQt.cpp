@@ -1,0 +1,50 @@
+#include "app/ui/FabricaResultadosQt.h"
+
+#include "results/ui/VistaResultadosTarvo.h"
+
+namespace {
+
+// The view as the main program reaches it; the tree's selection goes to the view.
+class AccesoVista : public AccesoVistaResultadosTarvo {
+ public:
+  AccesoVista(ResultadosTarvo& resultados, QTreeWidget* arbol) : vista_(&resultados, arbol), arbol_(arbol) {
+    conexion_ = QObject::connect(arbol, &QTreeWidget::currentItemChanged,
+                                 [this](QTreeWidgetItem* nodo, QTreeWidgetItem*) {
+                                   if (!rellenando_) vista_.MuestraSeleccion(nodo);
+                                 });
+  }
+  ~AccesoVista() override { QObject::disconnect(conexion_); }
+
+  bool LeeCumplimiento(const std::string& proyecto, std::vector<std::string>& lista1,
+                       std::vector<std::string>& lista2) override {
+    return vista_.LeeCumplimiento(proyecto, lista1, lista2);
+  }
+  void RellenaTablaEspacios(const std::vector<std::string>& l1, const std::vector<std::string>& l2) override {
+    vista_.RellenaTablaEspacios(l1, l2);
+  }
+  void RellenaTablaEspaciosB(const std::vector<std::string>& l1, const std::vector<std::string>& l2) override {
+    vista_.RellenaTablaEspaciosB(l1, l2);
+  }
+  void OcultaGraficos() override { vista_.OcultaGraficos(); }
+  void OcultaGraficosEspacio() override { vista_.OcultaGraficosEspacio(); }
+  void RellenaArbol() override {
+    // The fill selects the root and shows the building once.
+    rellenando_ = true;
+    vista_.RellenaArbol();
+    rellenando_ = false;
+  }
+  void MuestraSeleccion() override { vista_.MuestraSeleccion(arbol_ ? arbol_->currentItem() : nullptr); }
+
+ private:
+  VistaResultadosTarvo vista_;
+  QPointer<QTreeWidget> arbol_;
+  QMetaObject::Connection conexion_;
+  bool rellenando_ = false;
+};
+
+}  // namespace
+
+std::unique_ptr<AccesoVistaResultadosTarvo> FabricaResultadosQt::CreaVistaResultadosTarvo(ResultadosTarvo& resultados) {
+  if (!arbol_) return nullptr;
+  return std::make_unique<AccesoVista>(resultados, arbol_.data());
+}

@@ -1,0 +1,35 @@
+#pragma once
+// The demand-limitation building results form: verdict, demand against the reference,
+// the chart, the other-limitations panel and the per-space grid. Its view fills it.
+#include <QWidget>
+
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QTabWidget;
+class QTableWidget;
+class VistaResultadosTarvo;
+namespace QtCharts {
+class QChartView;
+}
+
+class TforResEdificioTarvo : public QWidget {
+ public:
+  explicit TforResEdificioTarvo(VistaResultadosTarvo* vista, QWidget* propietario = nullptr);
+
+  VistaResultadosTarvo* vista;
+  QTabWidget* pcEdificio;
+  QWidget* tsGlobal;
+  QWidget* tsZonas;
+  QLabel* lbCumple;
+  QLabel* lbPorcentaje;  // the label above the first row of edits
+  QLabel* lbProporcion;
+  QLineEdit *edCalObj, *edRefObj, *edCalRef, *edRefRef;
+  QLineEdit *edCalefaccion, *edCaleMinima, *edRefrigeracion, *edRefriMinima;  // hidden
+  QtCharts::QChartView* charGrafico2;
+  QLabel* lbCondensaciones;
+  QFrame* bvCondensaciones;
+  QPlainTextEdit* mmCondensaciones;
+  QTableWidget* sgEspacios;
+};

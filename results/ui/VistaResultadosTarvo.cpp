@@ -1,0 +1,492 @@
+#include "results/ui/VistaResultadosTarvo.h"
+
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QSaveFile>
+#include <QScrollBar>
+#include <QTableWidget>
+#include <QTreeWidget>
+#include <QtCharts/QBarCategoryAxis>
+#include <QtCharts/QBarSeries>
+#include <QtCharts/QBarSet>
+#include <QtCharts/QChart>
+#include <QtCharts/QChartView>
+#include <QtCharts/QValueAxis>
+#include <algorithm>
+#include <cmath>
+#include <fstream>
+
+#include "core/Contenedor.h"
+#include "core/Directorios.h"
+#include "core/Error.h"
+#include "core/Idioma.h"
+#include "core/Texto1252.h"
+#include "core/Util.h"
+#include "core/Version.h"
+#include "platform/Mensajes.h"
+#include "results/PatronTarvo.h"
+#include "results/ResEdificioKweltTarvo.h"
+#include "results/ResEdificioTarvo.h"
+#include "results/ResEspacioKweltTarvo.h"
+#include "results/ResEspacioTarvo.h"
+#include "results/ResultadosTarvo.h"
+#include "results/ui/TforResEdificioKweltTarvo.h"
+#include "results/ui/TforResEdificioTarvo.h"
+
+using namespace QtCharts;
+
+namespace {
+
+// The results and the run log are Windows-1252 texts; a UTF-8 one is shown as it is.
+QString aTexto(const std::string& t) {
+  const QString s = QString::fromUtf8(t.data(), int(t.size()));
+  if (!s.contains(QChar::ReplacementCharacter)) return s;
+  return QString::fromStdString(texto1252::aUtf8(t));
+}
+
+QString cero1(float v) { return QString::fromStdString(patrontarvo::Formatea(v, 1)); }
+
+float real(Contenedor* c, const char* propiedad) {
+  float v = 0.0f;
+  c->DamePropiedad(propiedad, v);
+  return std::fabs(v);
+}
+
+std::string texto(Contenedor* c, const char* propiedad) {
+  std::string v;
+  c->DamePropiedad(propiedad, v);
+  return v;
+}
+
+int nivel(QTreeWidgetItem* nodo) {
+  int n = 0;
+  for (QTreeWidgetItem* p = nodo->parent(); p; p = p->parent()) ++n;
+  return n;
+}
+
+// The results' own name of a node (the shown text is converted for the screen).
+std::string nombreNodo(QTreeWidgetItem* nodo) { return nodo->data(0, Qt::UserRole).toString().toStdString(); }
+
+QTreeWidgetItem* nuevoNodo(QTreeWidgetItem* padre, const std::string& nombre, int imagen) {
+  auto* n = new QTreeWidgetItem(padre);
+  n->setText(0, aTexto(nombre));
+  n->setData(0, Qt::UserRole, QString::fromStdString(nombre));
+  if (imagen >= 0) n->setData(0, Qt::UserRole + 1, imagen);
+  return n;
+}
+
+}  // namespace
+
+VistaResultadosTarvo::VistaResultadosTarvo(ResultadosTarvo* r, QTreeWidget* a)
+    : resultados(r),
+      error(Error::DameInstancia()),
+      version(Version::DameInstancia()),
+      idioma(Idioma::DameInstancia()),
+      arbol(a) {
+  if (idioma->DameIdioma() == Idioma::Regional) {
+    formularioKwelt = new TforResEdificioKweltTarvo(this);
+    izquierdaRejilla = formularioKwelt->sgEspacios->x();
+    formularioKwelt->lbCondensaciones->setText(QStringLiteral("Cumplimientos exigencias reglamentacion térmica"));
+    formularioKwelt->mmKwelt->setVisible(true);
+  } else {
+    // The English edition gets the Spanish form too, so the report's chart, panel and
+    // verdict always have a form to work on.
+    formulario = new TforResEdificioTarvo(this);
+    izquierdaRejilla = formulario->sgEspacios->x();
+  }
+}
+
+VistaResultadosTarvo::~VistaResultadosTarvo() {
+  // The chart owns the series and their sets.
+  delete formulario;
+  delete formularioKwelt;
+}
+
+Contenedor* VistaResultadosTarvo::edificio() const {
+  if (!resultados) return nullptr;
+  if (formularioKwelt) return resultados->DameResEdificioKwelt();
+  return resultados->DameResEdificio();
+}
+
+QChartView* VistaResultadosTarvo::grafico() const {
+  if (formularioKwelt) return formularioKwelt->charGrafico2;
+  return formulario ? formulario->charGrafico2 : nullptr;
+}
+
+void VistaResultadosTarvo::Mostrar() {
+  CargaDatos();
+  QWidget* f = formularioKwelt ? static_cast<QWidget*>(formularioKwelt) : static_cast<QWidget*>(formulario);
+  if (f) f->showMaximized();
+}
+
+void VistaResultadosTarvo::CargaDatos() {
+  if (formularioKwelt)
+    cargaDatosKwelt();
+  else if (formulario)
+    cargaDatosEspanol();
+}
+
+void VistaResultadosTarvo::RellenaArbol() {
+  if (!arbol) return;
+  arbol->clear();
+  Contenedor* b = edificio();
+  std::string nombre = resultados ? resultados->DameNombre() : std::string();
+  auto* raiz = new QTreeWidgetItem(arbol);
+  raiz->setText(0, aTexto(nombre));
+  raiz->setData(0, Qt::UserRole, QString::fromStdString(nombre));
+  raiz->setData(0, Qt::UserRole + 1, 6);
+  if (b) {
+    ListaCadenas plantas;
+    b->LlenaListaHijos(plantas);
+    for (const std::string& np : plantas) {
+      QTreeWidgetItem* nodoPlanta = nuevoNodo(raiz, np, 0);
+      auto* planta = dynamic_cast<Contenedor*>(b->BuscaPorNombre(np));
+      if (!planta) continue;
+      ListaCadenas espacios;
+      planta->LlenaListaHijos(espacios);
+      for (const std::string& ne : espacios) {
+        QTreeWidgetItem* nodoEspacio = nuevoNodo(nodoPlanta, ne, 1);
+        if (auto* espacio = dynamic_cast<Contenedor*>(planta->BuscaPorNombre(ne))) {
+          ListaCadenas hijos;
+          espacio->LlenaListaHijos(hijos);
+          for (const std::string& nh : hijos)
+            if (espacio->BuscaPorNombre(nh)) nuevoNodo(nodoEspacio, nh, -1);
+        }
+        nodoEspacio->setExpanded(true);
+      }
+      nodoPlanta->setExpanded(true);
+    }
+  }
+  raiz->setExpanded(true);
+  arbol->setCurrentItem(raiz);
+  MuestraSeleccion(raiz);
+}
+
+void VistaResultadosTarvo::MuestraSeleccion(QTreeWidgetItem* nodo) {
+  if (!nodo) return;
+  Contenedor* b = edificio();
+  switch (nivel(nodo)) {
+    case 0:
+      Mostrar();
+      break;
+    case 1:
+      if (b) seleccion = b->BuscaPorNombre(nombreNodo(nodo));
+      break;
+    case 2:
+      if (b) {
+        auto* planta = dynamic_cast<Contenedor*>(b->BuscaPorNombre(nombreNodo(nodo->parent())));
+        seleccion = planta ? planta->BuscaPorNombre(nombreNodo(nodo)) : nullptr;
+      }
+      break;
+    default:
+      break;
+  }
+}
+
+bool VistaResultadosTarvo::ExportaSeleccion(VistaResultadosTarvo* v) {
+  if (!v || !v->seleccion) return false;
+  if (auto* k = dynamic_cast<ResEspacioKweltTarvo*>(v->seleccion)) return k->ExportaTexto();
+  if (auto* e = dynamic_cast<ResEspacioTarvo*>(v->seleccion)) return e->ExportaTexto();
+  return false;
+}
+
+void VistaResultadosTarvo::Reconfigura(VistaResultadosTarvo* v) {
+  if (v) v->Configura();
+}
+
+void VistaResultadosTarvo::cargaDatosEspanol() {
+  TforResEdificioTarvo* f = formulario;
+  auto* b = resultados ? resultados->DameResEdificio() : nullptr;
+  f->setWindowTitle(QStringLiteral("Resultado Edificio"));
+  f->sgEspacios->resize(622, f->sgEspacios->height());
+  f->lbPorcentaje->move(17, f->lbPorcentaje->y());
+  f->lbPorcentaje->setText(QStringLiteral("% de la demanda de Referencia"));
+  if (!b) return;
+  float cal = 0, ref = 0, partCal = 0, partRef = 0;
+  b->DamePorcentajes(cal, ref, partCal, partRef);
+  f->edCalObj->setText(cero1(cal));
+  f->edRefObj->setText(cero1(ref));
+  f->edCalRef->setText(cero1(partCal));
+  f->edRefRef->setText(cero1(partRef));
+  f->edCalefaccion->setText(aTexto(texto(b, "CalTotal")));
+  f->edRefrigeracion->setText(aTexto(texto(b, "RefTotal")));
+  f->edRefriMinima->setText(aTexto(texto(b, "RefTotal referencia")));
+  f->edCaleMinima->setText(aTexto(texto(b, "CalTotal referencia")));
+  DibujaGraficoEdificio();
+  ListaCadenas l[7];
+  b->LlenaListasEspacios(l[0], l[1], l[2], l[3], l[4], l[5], l[6]);
+  rellenaRejilla(f->sgEspacios, f->tsZonas, {l[0], l[1], l[2], l[3], l[4], l[5], l[6]});
+  // The demand test first: the run log can only turn a complying building into a failing one.
+  const bool cumple = b->CalculaCumple() && !incumple;
+  f->lbCumple->setText(cumple ? QStringLiteral("CUMPLE") : QStringLiteral("NO CUMPLE"));
+}
+
+void VistaResultadosTarvo::cargaDatosKwelt() {
+  TforResEdificioKweltTarvo* f = formularioKwelt;
+  auto* b = resultados ? resultados->DameResEdificioKwelt() : nullptr;
+  f->setWindowTitle(QStringLiteral("Resultado Edificio"));
+  f->sgEspacios->resize(622, f->sgEspacios->height());
+  if (b) {
+    f->edCalefaccion->setText(cero1(real(b, "calTotal")));
+    f->edRefrigeracion->setText(cero1(real(b, "refTotal")));
+    f->edRefriMinima->setText(cero1(real(b, "refTotalM")));
+    f->edCaleMinima->setText(cero1(real(b, "calTotalM")));
+    f->edConCalObj->setText(cero1(real(b, "Consumo cal")));
+    f->edConRefObj->setText(cero1(real(b, "Consumo ref")));
+    f->edConCalRef->setText(cero1(real(b, "Consumo calM")));
+    f->edConRefRef->setText(cero1(real(b, "Consumo refM")));
+    float cal = 0, ref = 0, partCal = 0, partRef = 0;
+    b->DamePorcentajes(cal, ref, partCal, partRef);
+    f->edCalObj->setText(cero1(100.0f - std::fabs(cal)));
+    f->edRefObj->setText(cero1(100.0f - std::fabs(ref)));
+    f->edCalRef->setText(cero1(std::fabs(partCal)));
+    f->edRefRef->setText(cero1(std::fabs(partRef)));
+    const bool cumple = b->CalculaCumple() && !incumple;
+    f->lbCumple->setText(cumple ? QStringLiteral("CUMPLIMIENTO DE REGLAMENTACIÓN TÉRMICA")
+                                : QStringLiteral("NO CUMPLIMIENTO DE REGLAMENTACIÓN TÉRMICA"));
+  }
+  f->lbPorcentaje->move(17, f->lbPorcentaje->y());
+  f->lbPorcentaje->setText(QStringLiteral("% Ahorro respecto a la Referencia"));
+  if (!b) return;
+  dibujaGrafico(f->charGrafico2, real(b, "calTotal"), real(b, "refTotal"), real(b, "calTotalM"),
+                real(b, "refTotalM"), true);
+  ListaCadenas l[7];
+  b->LlenaListasEspacios(l[0], l[1], l[2], l[3], l[4], l[5], l[6]);
+  // Six columns: the multiplier is left out.
+  rellenaRejilla(f->sgEspacios, f->tsZonas, {l[0], l[1], l[3], l[4], l[5], l[6]});
+}
+
+void VistaResultadosTarvo::DibujaGraficoEdificio() {
+  if (formularioKwelt) {
+    auto* b = resultados ? resultados->DameResEdificioKwelt() : nullptr;
+    if (b)
+      dibujaGrafico(formularioKwelt->charGrafico2, real(b, "calTotal"), real(b, "refTotal"), real(b, "calTotalM"),
+                    real(b, "refTotalM"), true);
+    return;
+  }
+  if (!formulario) return;
+  auto* b = resultados ? resultados->DameResEdificio() : nullptr;
+  if (!b) return;
+  dibujaGrafico(formulario->charGrafico2, real(b, "CalTotal"), real(b, "RefTotal"), real(b, "CalTotal referencia"),
+                real(b, "RefTotal referencia"), false);
+}
+
+void VistaResultadosTarvo::dibujaGrafico(QChartView* vistaGrafico, float ho, float co, float hr, float cr,
+                                         bool regional) {
+  QChart* chart = vistaGrafico->chart();
+  chart->removeAllSeries();
+  for (QAbstractAxis* eje : chart->axes()) {
+    chart->removeAxis(eje);
+    delete eje;
+  }
+  auto* series = new QBarSeries();
+  serieObjeto = new QBarSet(QStringLiteral("Objeto"));
+  serieObjetoRojo = new QBarSet(QStringLiteral("Objeto"));
+  serieReferencia = new QBarSet(QStringLiteral("Referencia"));
+  serieObjeto->setColor(Qt::green);
+  serieObjetoRojo->setColor(Qt::red);
+  serieReferencia->setColor(Qt::cyan);
+  series->setLabelsVisible(false);
+
+  const double suma = double(ho) + double(co);
+  auto barra = [&](int i, float objeto, float ref) {
+    const double v = suma == 0.0 ? 0.0 : objeto / suma * 100.0;
+    // The reference bar keeps the object's share scaled by the reference's demand.
+    const double r = (ref == 0.0f || objeto / ref == 0.0f) ? 0.0 : v / (objeto / ref * 100.0) * 100.0;
+    const bool verde = regional || v < r;
+    valoresObjeto[i] = float(v);
+    valoresReferencia[i] = float(r);
+    coloresObjeto[i] = verde ? QColor(Qt::green) : QColor(Qt::red);
+    *serieObjeto << (verde ? v : 0.0);
+    *serieObjetoRojo << (verde ? 0.0 : v);
+    *serieReferencia << r;
+    return std::max(v, r);
+  };
+  double m = barra(0, ho, hr);
+  m = std::max(m, barra(1, co, cr));
+  series->append(serieObjeto);
+  series->append(serieObjetoRojo);
+  series->append(serieReferencia);
+  chart->addSeries(series);
+  auto* categorias = new QBarCategoryAxis();
+  categorias->append({QStringLiteral("Calefacción"), QStringLiteral("Refrigeración")});
+  chart->addAxis(categorias, Qt::AlignBottom);
+  series->attachAxis(categorias);
+  auto* eje = new QValueAxis();
+  maximoEje = m * 1.1;
+  eje->setRange(0.0, maximoEje);
+  chart->addAxis(eje, Qt::AlignLeft);
+  series->attachAxis(eje);
+  chart->legend()->setVisible(false);
+}
+
+void VistaResultadosTarvo::rellenaRejilla(QTableWidget* g, QWidget* hoja,
+                                          const std::vector<std::vector<std::string>>& columnas) {
+  const auto& nombres = columnas[0];
+  const int espacios = nombres.empty() ? 0 : int(nombres.size()) - 1;  // the last is the total
+  AjustaAlturaTabla(g, hoja, 2 + espacios + 1);
+  for (int i = 0; i < espacios; ++i) {
+    const int fila = 2 + i;
+    auto* n = new QTableWidgetItem(aTexto(nombres[size_t(i)]));
+    n->setTextAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    g->setItem(fila, 0, n);
+    for (size_t c = 1; c < columnas.size(); ++c) {
+      const QString t = size_t(i) < columnas[c].size() ? aTexto(columnas[c][size_t(i)]) : QString();
+      auto* v = new QTableWidgetItem(t);
+      v->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+      g->setItem(fila, int(c), v);
+    }
+    AjustaColumnaNombres(g, nombres[size_t(i)]);
+  }
+  const int ultima = 2 + espacios;
+  auto* t = new QTableWidgetItem(QStringLiteral("Total"));
+  t->setTextAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+  g->setItem(ultima, 0, t);
+  const auto& areas = columnas[1];
+  auto* total = new QTableWidgetItem(areas.size() > size_t(espacios) ? aTexto(areas[size_t(espacios)]) : QString());
+  total->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  g->setItem(ultima, 1, total);
+}
+
+void VistaResultadosTarvo::AjustaAlturaTabla(QTableWidget* g, QWidget* hoja, int filas) {
+  g->setRowCount(filas);
+  const int alto = std::min(25 * filas + 25, 325);
+  int ancho = g->width();
+  const bool conBarra = g->verticalScrollBarPolicy() == Qt::ScrollBarAlwaysOn;
+  if (filas * 25 <= alto) {
+    if (!conBarra) {
+      ancho = 10;
+      for (int c = 0; c < g->columnCount(); ++c) ancho += g->columnWidth(c);
+    } else {
+      g->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+      ancho -= 18;
+    }
+  } else {
+    if (!conBarra) {
+      g->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+      ancho += 18;
+    }
+    if (hoja && ancho > hoja->width()) ancho = hoja->width() - 2;
+  }
+  g->resize(ancho, alto);
+}
+
+void VistaResultadosTarvo::AjustaColumnaNombres(QTableWidget* g, const std::string& nombre) {
+  const int necesario = 5 * int(aTexto(nombre).size()) + 10;
+  const int actual = g->columnWidth(0);
+  if (actual >= necesario) return;
+  const int movido = std::max(0, std::min(necesario - actual, g->x() - 2));
+  if (movido == 0) return;
+  g->move(g->x() - movido, g->y());
+  g->setColumnWidth(0, actual + movido);
+  g->resize(g->width() + movido, g->height());
+  izquierdaRejilla = g->x();
+}
+
+bool VistaResultadosTarvo::LeeCumplimiento(const std::string& base, std::vector<std::string>& elementos,
+                                           std::vector<std::string>& claves) {
+  incumple = true;
+  const std::string ruta = Directorios::DameInstancia()->DameRutaTemporal(base + ".log");
+  std::ifstream entrada(ruta, std::ios::binary);
+  if (!entrada) {
+    // A missing log is no proof of compliance: the building is taken as failing.
+    mensajes::muestra("No se puede leer el registro del cálculo \"" + ruta +
+                          "\".\nSin él no se puede declarar que el edificio cumple.",
+                      "Aviso", mensajes::Icono::Aviso);
+    return incumple;
+  }
+  // Whole lines: a cut line would read back as a one-field line and stop the reading.
+  std::string linea;
+  while (std::getline(entrada, linea)) {
+    while (!linea.empty() && (linea.back() == '\r' || linea.back() == '\n')) linea.pop_back();
+    if (linea == "CUMPLE") {
+      incumple = false;
+      break;
+    }
+    if (linea == "NO CUMPLE") {
+      incumple = true;
+      break;
+    }
+    int n = 0;
+    std::vector<std::string> campos;
+    Util::SeparaCampos(linea, n, campos);
+    if (n == 0) {
+      incumple = true;
+      break;
+    }
+    elementos.push_back(campos[0]);
+    claves.push_back(campos[1]);
+  }
+  return incumple;
+}
+
+void VistaResultadosTarvo::rellenaPanel(QWidget* etiqueta, QWidget* bisel, QPlainTextEdit* memo,
+                                        const std::vector<std::string>& elementos,
+                                        const std::vector<std::string>& claves) {
+  etiqueta->setVisible(true);
+  bisel->setVisible(true);
+  memo->setVisible(true);
+  memo->clear();
+  std::vector<std::string> distintas;
+  for (const std::string& c : claves)
+    if (std::find(distintas.begin(), distintas.end(), c) == distintas.end()) distintas.push_back(c);
+  for (const std::string& clave : distintas) {
+    memo->appendPlainText(aTexto(clave));
+    memo->appendPlainText(QString());
+    for (size_t i = 0; i < claves.size() && i < elementos.size(); ++i)
+      if (claves[i] == clave) memo->appendPlainText(aTexto(elementos[i]));
+    memo->appendPlainText(QString());
+  }
+}
+
+void VistaResultadosTarvo::RellenaTablaEspacios(const std::vector<std::string>& elementos,
+                                                const std::vector<std::string>& claves) {
+  if (formulario)
+    rellenaPanel(formulario->lbCondensaciones, formulario->bvCondensaciones, formulario->mmCondensaciones,
+                 elementos, claves);
+}
+
+void VistaResultadosTarvo::RellenaTablaEspaciosB(const std::vector<std::string>& elementos,
+                                                 const std::vector<std::string>& claves) {
+  if (formularioKwelt)
+    rellenaPanel(formularioKwelt->lbCondensaciones, formularioKwelt->bvCondensaciones,
+                 formularioKwelt->mmCondensaciones, elementos, claves);
+}
+
+void VistaResultadosTarvo::OcultaGraficos() {
+  if (!formulario) return;
+  formulario->lbCondensaciones->setVisible(false);
+  formulario->bvCondensaciones->setVisible(false);
+  formulario->mmCondensaciones->setVisible(false);
+  formulario->mmCondensaciones->clear();
+}
+
+void VistaResultadosTarvo::OcultaGraficosEspacio() {
+  if (!formularioKwelt) return;
+  formularioKwelt->lbCondensaciones->setVisible(false);
+  formularioKwelt->bvCondensaciones->setVisible(false);
+  formularioKwelt->mmCondensaciones->setVisible(false);
+  formularioKwelt->mmCondensaciones->clear();
+}
+
+bool VistaResultadosTarvo::GuardaGrafico() {
+  QChartView* v = grafico();
+  if (!v) return false;
+  QImage imagen(v->size(), QImage::Format_RGB32);
+  imagen.fill(Qt::white);
+  {
+    QPainter pintor(&imagen);
+    v->render(&pintor);
+  }
+  // Written under a temporary name and renamed: a planted link is replaced, never followed.
+  QSaveFile fichero(QString::fromStdString(Directorios::DameInstancia()->DameRutaTemporal("graficoEdi.jpg")));
+  if (!fichero.open(QIODevice::WriteOnly)) return false;
+  if (!imagen.save(&fichero, "JPG")) {
+    fichero.cancelWriting();
+    return false;
+  }
+  return fichero.commit();
+}

@@ -1,0 +1,97 @@
+#pragma once
+// The demand-limitation results view: the results tree of the main window, the building
+// form of the language with its verdict, chart and per-space grid, the other limitations
+// of the engine's run log, and the chart picture the compliance report prints.
+#include <string>
+#include <vector>
+
+#include <QColor>
+
+class Contenedor;
+class Error;
+class Idioma;
+class ObjetoBase;
+class QTableWidget;
+class QTreeWidget;
+class QTreeWidgetItem;
+class QWidget;
+class ResultadosTarvo;
+class TforResEdificioKweltTarvo;
+class TforResEdificioTarvo;
+class Version;
+namespace QtCharts {
+class QBarSet;
+class QChartView;
+}  // namespace QtCharts
+
+class VistaResultadosTarvo {
+ public:
+  VistaResultadosTarvo(ResultadosTarvo* resultados, QTreeWidget* arbol);
+  virtual ~VistaResultadosTarvo();
+  VistaResultadosTarvo(const VistaResultadosTarvo&) = delete;
+  VistaResultadosTarvo& operator=(const VistaResultadosTarvo&) = delete;
+
+  virtual void Configura() {}
+  virtual void Mostrar();
+  virtual void CargaDatos();
+
+  void RellenaArbol();
+  void MuestraSeleccion(QTreeWidgetItem* nodo);
+  void DibujaGraficoEdificio();
+  // Writes "graficoEdi.jpg" in the temporary directory; false when it could not.
+  bool GuardaGrafico();
+  // True (and stored) when the run log <base>.log does not declare the building compliant.
+  bool LeeCumplimiento(const std::string& base, std::vector<std::string>& elementos,
+                       std::vector<std::string>& claves);
+  bool DameCumple() const { return incumple; }
+  void OcultaGraficos();
+  void OcultaGraficosEspacio();
+  void RellenaTablaEspacios(const std::vector<std::string>& elementos, const std::vector<std::string>& claves);
+  void RellenaTablaEspaciosB(const std::vector<std::string>& elementos, const std::vector<std::string>& claves);
+  static void Reconfigura(VistaResultadosTarvo* vista);
+  // The selected space's text export; false when no space is selected or nothing was written.
+  static bool ExportaSeleccion(VistaResultadosTarvo* vista);
+
+  // Grid sizing: 25 pixels a row plus 25, at most 325; a scroll bar when the rows do not fit.
+  static void AjustaAlturaTabla(QTableWidget* rejilla, QWidget* hoja, int filas);
+  // Widens the name column for the name, moving the grid left as far as x = 2.
+  void AjustaColumnaNombres(QTableWidget* rejilla, const std::string& nombre);
+
+  TforResEdificioTarvo* DameFormulario() const { return formulario; }
+  TforResEdificioKweltTarvo* DameFormularioKwelt() const { return formularioKwelt; }
+  ObjetoBase* DameSeleccion() const { return seleccion; }
+  // The bars last drawn: values and object colours (0 heating, 1 cooling) and the axis top.
+  float DameValorObjeto(int i) const { return valoresObjeto[i]; }
+  float DameValorReferencia(int i) const { return valoresReferencia[i]; }
+  QColor DameColorObjeto(int i) const { return coloresObjeto[i]; }
+  double DameMaximoEje() const { return maximoEje; }
+  int DameIzquierdaRejilla() const { return izquierdaRejilla; }
+
+ private:
+  Contenedor* edificio() const;
+  QtCharts::QChartView* grafico() const;
+  void cargaDatosEspanol();
+  void cargaDatosKwelt();
+  void dibujaGrafico(QtCharts::QChartView* vista, float ho, float co, float hr, float cr, bool regional);
+  void rellenaRejilla(QTableWidget* rejilla, QWidget* hoja, const std::vector<std::vector<std::string>>& columnas);
+  static void rellenaPanel(QWidget* etiqueta, QWidget* bisel, class QPlainTextEdit* memo,
+                           const std::vector<std::string>& elementos, const std::vector<std::string>& claves);
+
+  ResultadosTarvo* resultados;
+  ObjetoBase* seleccion = nullptr;
+  TforResEdificioKweltTarvo* formularioKwelt = nullptr;
+  TforResEdificioTarvo* formulario = nullptr;
+  Error* error;
+  Version* version;
+  Idioma* idioma;
+  QTreeWidget* arbol;
+  bool incumple = false;
+  QtCharts::QBarSet* serieObjeto = nullptr;
+  QtCharts::QBarSet* serieObjetoRojo = nullptr;  // Qt Charts colours a set, not a bar
+  QtCharts::QBarSet* serieReferencia = nullptr;
+  int izquierdaRejilla = 0;
+  float valoresObjeto[2] = {0, 0};
+  float valoresReferencia[2] = {0, 0};
+  QColor coloresObjeto[2];
+  double maximoEje = 0;
+};

@@ -1,0 +1,310 @@
+// The demand-limitation results view over real forms: verdict from the results and the
+// run log, the chart bars, the grid sizing, the tree and selection, the chart picture.
+#include "results/ui/VistaResultadosTarvo.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTableWidget>
+#include <QTreeWidget>
+#include <QtCharts/QBarSeries>
+#include <QtCharts/QBarSet>
+#include <QtCharts/QChart>
+#include <QtCharts/QChartView>
+#include <QtCharts/QValueAxis>
+#include <filesystem>
+#include <fstream>
+
+#include "../EntornoResultados.h"
+#include "results/ResEdificioKweltTarvo.h"
+#include "results/ResEdificioTarvo.h"
+#include "results/ResEspacioTarvo.h"
+#include "results/ResultadosTarvo.h"
+#include "results/ui/TforResEdificioKweltTarvo.h"
+#include "results/ui/TforResEdificioTarvo.h"
+
+using namespace QtCharts;
+
+namespace {
+
+class VistaResultadosTarvoTest : public EntornoResultados {
+ protected:
+  void SetUp() override {
+    EntornoResultados::SetUp();
+    for (auto [fixture, nombre] : {std::pair{"objeto.res", "obj.res"}, std::pair{"referencia.res", "ref.res"}})
+      std::filesystem::copy_file(std::string(RESULTADOS_FIXTURES) + "/" + fixture, dir_ + "resultados/" + nombre,
+                                 std::filesystem::copy_options::overwrite_existing);
+  }
+  void registro(const std::string& texto) {
+    std::ofstream(dir_ + "temporal/casa.log", std::ios::binary) << texto;
+  }
+  // Read under the given language code; the demands then set by hand.
+  std::unique_ptr<ResultadosTarvo> lee(unsigned char idioma) {
+    Idioma::DameInstancia()->PonIdioma(idioma);
+    auto r = std::make_unique<ResultadosTarvo>();
+    EXPECT_TRUE(r->LeeResultados("obj", "ref", "casa"));
+    return r;
+  }
+  static void demandas(ResultadosTarvo& r, float ho, float co, float hr, float cr) {
+    if (auto* e = r.DameResEdificio()) {
+      e->objeto.calTotal = ho, e->objeto.refTotal = co;
+      e->referencia.calTotal = hr, e->referencia.refTotal = cr;
+    }
+    if (auto* k = r.DameResEdificioKwelt()) {
+      k->O.calTotal = ho, k->O.refTotal = co;
+      k->M.calTotal = hr, k->M.refTotal = cr;
+    }
+  }
+};
+
+TEST_F(VistaResultadosTarvoTest, VerdictCombinesTheDemandTestAndTheRunLog) {
+  struct Caso {
+    const char* log;  // nullptr: no log at all
+    bool incumple;
+    size_t elementos;
+    const char* veredicto;
+  };
+  const Caso casos[] = {
+      {"CUMPLE", false, 0, "CUMPLE"},
+      {"\"Muro norte\": U = 0.9W/m2K Ulimite = 0.6W/m2K, \"PERMEABILIDAD\"\r\nNO CUMPLE", true, 1, "NO CUMPLE"},
+      {"\"Muro norte\": U = 0.9, \"PERMEABILIDAD\"\n", true, 1, "NO CUMPLE"},  // no verdict line
+      {"linea sin coma\nCUMPLE", true, 0, "NO CUMPLE"},                     // stops the reading
+      {nullptr, true, 0, "NO CUMPLE"},                                       // missing: never a pass
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.log ? c.log : "(no log)");
+    std::filesystem::remove(dir_ + "temporal/casa.log");
+    if (c.log) registro(c.log);
+    sumidero_->limpia();
+    auto r = lee(0);
+    demandas(*r, 40, 10, 50, 20);  // complies on demand
+    QTreeWidget arbol;
+    VistaResultadosTarvo v(r.get(), &arbol);
+    std::vector<std::string> elementos, claves;
+    EXPECT_EQ(v.LeeCumplimiento("casa", elementos, claves), c.incumple);
+    EXPECT_EQ(v.DameCumple(), c.incumple);
+    EXPECT_EQ(elementos.size(), c.elementos);
+    EXPECT_EQ(sumidero_->mensajes.size(), c.log ? 0u : 1u);
+    v.CargaDatos();
+    EXPECT_EQ(v.DameFormulario()->lbCumple->text().toStdString(), c.veredicto);
+  }
+}
+
+TEST_F(VistaResultadosTarvoTest, PanelListsElementsUnderTheirKeys) {
+  registro("\"Muro norte\": U = 0.9, \"PERMEABILIDAD\"\n\"Ventana 1\": x, \"CONDENSACIONES SUPERFICIALES\"\n"
+           "\"Muro sur\": U = 0.8, \"PERMEABILIDAD\"\nNO CUMPLE");
+  auto r = lee(0);
+  VistaResultadosTarvo v(r.get(), nullptr);
+  std::vector<std::string> elementos, claves;
+  ASSERT_TRUE(v.LeeCumplimiento("casa", elementos, claves));
+  EXPECT_EQ(elementos, (std::vector<std::string>{"\"Muro norte\": U = 0.9", "\"Ventana 1\": x", "\"Muro sur\": U = 0.8"}));
+  EXPECT_EQ(claves[0], "\"PERMEABILIDAD\"");
+  v.RellenaTablaEspacios(elementos, claves);
+  TforResEdificioTarvo* f = v.DameFormulario();
+  EXPECT_FALSE(f->mmCondensaciones->isHidden());
+  EXPECT_EQ(f->mmCondensaciones->toPlainText().toStdString(),
+            "\"PERMEABILIDAD\"\n\n\"Muro norte\": U = 0.9\n\"Muro sur\": U = 0.8\n\n"
+            "\"CONDENSACIONES SUPERFICIALES\"\n\n\"Ventana 1\": x\n");
+  v.OcultaGraficos();
+  EXPECT_TRUE(f->mmCondensaciones->isHidden());
+  EXPECT_TRUE(f->lbCondensaciones->isHidden());
+  EXPECT_TRUE(f->mmCondensaciones->toPlainText().isEmpty());
+}
+
+TEST_F(VistaResultadosTarvoTest, ChartBarsColoursAndAxis) {
+  struct Caso {
+    unsigned char idioma;
+    float ho, co, hr, cr;
+    float vh, rh, vc, rc, maximo;
+    QColor calor;
+  };
+  const Caso casos[] = {
+      {0, 40, 10, 50, 20, 80, 100, 20, 40, 110, Qt::green},
+      {2, 40, 10, 50, 20, 80, 100, 20, 40, 110, Qt::green},
+      // Heating above the reference: Vh = 80, Rh = 80 x 30 / 40 = 60.
+      {0, 40, 10, 30, 20, 80, 60, 20, 40, 88, Qt::red},
+      {2, 40, 10, 30, 20, 80, 60, 20, 40, 88, Qt::green},
+      {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, Qt::red},  // no demand: no division by zero
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(testing::Message() << int(c.idioma) << " " << c.ho << "/" << c.hr);
+    auto r = lee(c.idioma);
+    demandas(*r, c.ho, c.co, c.hr, c.cr);
+    VistaResultadosTarvo v(r.get(), nullptr);
+    v.DibujaGraficoEdificio();
+    EXPECT_NEAR(v.DameValorObjeto(0), c.vh, 1e-3);
+    EXPECT_NEAR(v.DameValorReferencia(0), c.rh, 1e-3);
+    EXPECT_NEAR(v.DameValorObjeto(1), c.vc, 1e-3);
+    EXPECT_NEAR(v.DameValorReferencia(1), c.rc, 1e-3);
+    EXPECT_EQ(v.DameColorObjeto(0), c.calor);
+    EXPECT_EQ(v.DameColorObjeto(1), QColor(c.vc < c.rc || c.idioma == 2 ? Qt::green : Qt::red));
+    QChartView* g = c.idioma == 2 ? v.DameFormularioKwelt()->charGrafico2 : v.DameFormulario()->charGrafico2;
+    auto ejes = g->chart()->axes(Qt::Vertical);
+    ASSERT_EQ(ejes.size(), 1);
+    auto* eje = static_cast<QValueAxis*>(ejes.front());
+    EXPECT_NEAR(eje->min(), 0.0, 1e-6);
+    EXPECT_NEAR(eje->max(), c.maximo, 1e-3);
+    // The bars the chart shows: the object's bar in the set of its colour.
+    auto series = g->chart()->series();
+    ASSERT_EQ(series.size(), 1);
+    auto sets = static_cast<QBarSeries*>(series.front())->barSets();
+    ASSERT_EQ(sets.size(), 3);
+    const bool verde = c.calor == QColor(Qt::green);
+    EXPECT_NEAR(sets[verde ? 0 : 1]->at(0), c.vh, 1e-3);
+    EXPECT_NEAR(sets[2]->at(0), c.rh, 1e-3);
+    EXPECT_EQ(sets[2]->color(), QColor(Qt::cyan));
+  }
+}
+
+TEST_F(VistaResultadosTarvoTest, GridHeightAndScrollBar) {
+  struct Caso {
+    int espacios, alto;
+    bool barra;
+  };
+  for (const Caso& c : {Caso{20, 325, true}, Caso{3, 175, false}, Caso{10, 325, false}}) {
+    SCOPED_TRACE(c.espacios);
+    QWidget hoja;
+    hoja.resize(900, 500);
+    QTableWidget g(2, 7, &hoja);
+    g.setGeometry(100, 8, 622, 75);
+    g.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    for (int i = 0; i < 7; ++i) g.setColumnWidth(i, 80);
+    VistaResultadosTarvo::AjustaAlturaTabla(&g, &hoja, 2 + c.espacios + 1);
+    EXPECT_EQ(g.rowCount(), 2 + c.espacios + 1);
+    EXPECT_EQ(g.height(), c.alto);
+    EXPECT_EQ(g.verticalScrollBarPolicy() == Qt::ScrollBarAlwaysOn, c.barra);
+    // Fitting rows: the sum of the columns plus 10; a scroll bar: 18 more than before.
+    EXPECT_EQ(g.width(), c.barra ? 622 + 18 : 7 * 80 + 10);
+  }
+  // Too wide for its sheet with the bar: narrowed to the sheet less 2.
+  QWidget estrecha;
+  estrecha.resize(300, 500);
+  QTableWidget g(2, 7, &estrecha);
+  g.resize(622, 75);
+  VistaResultadosTarvo::AjustaAlturaTabla(&g, &estrecha, 23);
+  EXPECT_EQ(g.width(), 298);
+}
+
+TEST_F(VistaResultadosTarvoTest, NameColumnWidensMovingTheGridLeft) {
+  auto r = lee(0);
+  VistaResultadosTarvo v(r.get(), nullptr);
+  QTableWidget g(3, 7);
+  g.setGeometry(30, 8, 600, 100);
+  g.setColumnWidth(0, 76);
+  v.AjustaColumnaNombres(&g, "corto");  // 35 pixels are enough
+  EXPECT_EQ(g.x(), 30);
+  EXPECT_EQ(g.columnWidth(0), 76);
+  v.AjustaColumnaNombres(&g, std::string(16, 'a'));  // 90 needed: 14 more
+  EXPECT_EQ(g.x(), 16);
+  EXPECT_EQ(g.columnWidth(0), 90);
+  EXPECT_EQ(g.width(), 614);
+  EXPECT_EQ(v.DameIzquierdaRejilla(), 16);
+  v.AjustaColumnaNombres(&g, std::string(40, 'a'));  // 210 needed, but only 14 more to x = 2
+  EXPECT_EQ(g.x(), 2);
+  EXPECT_EQ(g.columnWidth(0), 104);
+  EXPECT_EQ(g.width(), 628);
+}
+
+TEST_F(VistaResultadosTarvoTest, TreeSelectionAndBuildingForm) {
+  registro("CUMPLE");
+  auto r = lee(0);
+  QTreeWidget arbol;
+  VistaResultadosTarvo v(r.get(), &arbol);
+  std::vector<std::string> e, k;
+  v.LeeCumplimiento("casa", e, k);
+  v.RellenaArbol();
+  ASSERT_EQ(arbol.topLevelItemCount(), 1);
+  QTreeWidgetItem* raiz = arbol.topLevelItem(0);
+  EXPECT_EQ(raiz->text(0).toStdString(), "casa");
+  ASSERT_EQ(raiz->childCount(), 2);
+  EXPECT_EQ(raiz->child(0)->text(0).toStdString(), "P01");
+  ASSERT_EQ(raiz->child(0)->childCount(), 2);
+  EXPECT_EQ(raiz->child(0)->child(0)->text(0).toStdString(), "p01_e01");
+  EXPECT_TRUE(raiz->isExpanded());
+
+  // The root shows the building form, filled.
+  TforResEdificioTarvo* f = v.DameFormulario();
+  EXPECT_TRUE(f->isVisible());
+  EXPECT_EQ(f->windowTitle().toStdString(), "Resultado Edificio");
+  EXPECT_EQ(f->lbPorcentaje->text().toStdString(), "% de la demanda de Referencia");
+  EXPECT_FALSE(f->edCalObj->text().isEmpty());
+  ResEdificioTarvo* b = r->DameResEdificio();
+  EXPECT_EQ(f->lbCumple->text().toStdString(), b->CalculaCumple() ? "CUMPLE" : "NO CUMPLE");
+  // Two header rows, one per space, the total.
+  ListaCadenas l[7];
+  b->LlenaListasEspacios(l[0], l[1], l[2], l[3], l[4], l[5], l[6]);
+  const int espacios = int(l[0].size()) - 1;
+  ASSERT_EQ(f->sgEspacios->rowCount(), 2 + espacios + 1);
+  EXPECT_EQ(f->sgEspacios->item(2, 0)->text().toStdString(), l[0][0]);
+  EXPECT_EQ(f->sgEspacios->item(2, 1)->text().toStdString(), l[1][0]);
+  EXPECT_EQ(f->sgEspacios->item(2, 6)->text().toStdString(), l[6][0]);
+  EXPECT_EQ(f->sgEspacios->item(2 + espacios, 0)->text().toStdString(), "Total");
+  EXPECT_EQ(f->sgEspacios->item(2 + espacios, 1)->text().toStdString(), l[1].back());
+
+  // A space is recorded for the export and nothing on the screen changes.
+  const QString antes = f->lbCumple->text();
+  EXPECT_FALSE(VistaResultadosTarvo::ExportaSeleccion(&v));
+  QTreeWidgetItem* espacio = raiz->child(0)->child(1);
+  arbol.setCurrentItem(espacio);
+  v.MuestraSeleccion(espacio);
+  auto* sel = dynamic_cast<ResEspacioTarvo*>(v.DameSeleccion());
+  ASSERT_NE(sel, nullptr);
+  EXPECT_EQ(sel->nombre, espacio->text(0).toStdString());
+  EXPECT_EQ(f->lbCumple->text(), antes);
+  v.MuestraSeleccion(raiz->child(1));
+  EXPECT_EQ(v.DameSeleccion()->nombre, "P02");
+}
+
+TEST_F(VistaResultadosTarvoTest, RegionalFormTextsAndVerdict) {
+  registro("CUMPLE");
+  auto r = lee(2);
+  demandas(*r, 40, 10, 50, 20);
+  VistaResultadosTarvo v(r.get(), nullptr);
+  EXPECT_EQ(v.DameFormulario(), nullptr);
+  TforResEdificioKweltTarvo* f = v.DameFormularioKwelt();
+  ASSERT_NE(f, nullptr);
+  EXPECT_EQ(f->lbCondensaciones->text().toStdString(), "Cumplimientos exigencias reglamentacion térmica");
+  std::vector<std::string> e, k;
+  v.LeeCumplimiento("casa", e, k);
+  v.CargaDatos();
+  EXPECT_EQ(f->lbPorcentaje->text().toStdString(), "% Ahorro respecto a la Referencia");
+  EXPECT_EQ(f->edCalObj->text().toStdString(), "20.0");  // 100 - 80
+  EXPECT_EQ(f->edRefObj->text().toStdString(), "50.0");  // 100 - 50
+  EXPECT_EQ(f->edCalefaccion->text().toStdString(), "40.0");
+  EXPECT_EQ(f->edCaleMinima->text().toStdString(), "50.0");
+  const bool cumple = r->DameResEdificioKwelt()->CalculaCumple();
+  EXPECT_EQ(f->lbCumple->text().toStdString(), cumple ? "CUMPLIMIENTO DE REGLAMENTACIÓN TÉRMICA"
+                                                       : "NO CUMPLIMIENTO DE REGLAMENTACIÓN TÉRMICA");
+  EXPECT_EQ(f->sgEspacios->columnCount(), 6);
+}
+
+TEST_F(VistaResultadosTarvoTest, ChartPictureInEveryLanguage) {
+  for (unsigned char idioma : {0, 1, 2}) {
+    SCOPED_TRACE(int(idioma));
+    const std::string ruta = dir_ + "temporal/graficoEdi.jpg";
+    std::filesystem::remove(ruta);
+    auto r = lee(idioma);
+    demandas(*r, 40, 10, 50, 20);
+    VistaResultadosTarvo v(r.get(), nullptr);
+    // The English edition has a form too: the report's chart and panel never meet a null one.
+    std::vector<std::string> e{"\"Muro\": U = 1"}, k{"\"PERMEABILIDAD\""};
+    v.RellenaTablaEspacios(e, k);
+    v.DibujaGraficoEdificio();
+    ASSERT_TRUE(v.GuardaGrafico());
+    QImage imagen;
+    ASSERT_TRUE(imagen.load(QString::fromStdString(ruta), "JPG"));
+    EXPECT_GT(imagen.width(), 0);
+    std::ifstream f(ruta, std::ios::binary);
+    unsigned char cabecera[2] = {0, 0};
+    f.read(reinterpret_cast<char*>(cabecera), 2);
+    EXPECT_EQ(cabecera[0], 0xFF);
+    EXPECT_EQ(cabecera[1], 0xD8);
+    EXPECT_EQ(imagen.pixelColor(0, 0).lightness() > 240, true);  // white background
+  }
+}
+
+}  // namespace
