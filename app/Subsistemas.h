@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "results/ResultadosTarvo.h"
+#include "results/VistaResultadosTB.h"
 
 class BaseDatosSQLite;
 class Contenedor;
@@ -112,14 +113,6 @@ class VistaResultadosTarvo {
   virtual void OcultaGraficosEspacio() = 0;
 };
 
-// The certification results view: the rating from the systems simulator's reports.
-class VistaResultadosTB {
- public:
-  virtual ~VistaResultadosTB() = default;
-  virtual void PonModo(ResultadosTarvo* resultados) = 0;
-  virtual bool CalculaResidencial(const std::string& proyecto) = 0;
-  virtual bool CalculaTerciario(const std::string& proyecto) = 0;
-};
 
 // Makes the results objects; the program registers it (FabricaResultadosPrograma).
 class FabricaResultados {
