@@ -255,7 +255,11 @@ TEST_F(VistaResultadosTBTest, IslandsChangeTheCoefficientsNotTheRatios) {
 
   // Without demand-limitation results the demands stay as set; heating counts by magnitude.
   v.demanda = {-20.0f, 5.0f, -40.0f, 10.0f, 0.0f, 0.0f};
+  v.emisiones[0] = 12.35f;  // 12.3499994 as a float
+  v.emisiones[1] = 12.349f;
   v.CalculaDemandas();
+  EXPECT_FLOAT_EQ(v.emisiones[0], 12.4f);
+  EXPECT_FLOAT_EQ(v.emisiones[1], 12.3f);
   EXPECT_FLOAT_EQ(v.demanda[0], 20.0f);
   EXPECT_FLOAT_EQ(v.emisiones[3], 15.2f);  // 0.38 × 40
   EXPECT_FLOAT_EQ(v.emisiones[4], 5.8f);   // 0.58 × 10
@@ -335,6 +339,14 @@ TEST_F(VistaResultadosTBTest, ResidentialRatingByHand) {
   const double c1 = ((12.3 / 16.0) * 1.5 - 1) / (2 * 0.5) + 0.6;
   EXPECT_NEAR(v.c1Emisiones[0], c1, 1e-5);
   EXPECT_EQ(v.claseEmisiones[0], "C");
+  // Object primary heating against the CO2 reference times 4.52.
+  const double p1 = ((50.0 / (16.0 * 4.52)) * 1.5 - 1) / (2 * 0.5) + 0.6;
+  EXPECT_NEAR(v.c1Primaria[0], p1, 1e-5);
+  EXPECT_EQ(v.clasePrimaria[0], "C");
+  // The class limits of the label: the CO2 at which C1 reaches each threshold.
+  const double i = v.totalEmisionesReferencia.i;
+  EXPECT_NEAR(v.limiteClase[1], ((0.5 - 0.6) * 2 * 0.5 + 1) * i / 1.5, 1e-4);
+  EXPECT_FLOAT_EQ(v.limiteClase[5], 60.0f);
 }
 
 TEST_F(VistaResultadosTBTest, NoHotWaterSystemGivesNoDhwRatherThanNaN) {
