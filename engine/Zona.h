@@ -198,14 +198,20 @@ class Zona {
   // first balance of the hour); otherwise only the air temperatures change.
   void CondicionesSuperficies(int hora, bool radiacion);
   void GananciaVentanas(int hora, float* Sa, float* Sb);
-  // What the zone's faces reflect of the hour's first interior radiation (radiant gain
-  // Rg, window sums Sa and Sb), once every reflection is handed on: the flux, W, spread
-  // over the faces by area on top of what falls first.
-  float ReflejoInterior(int hora, float Rg, float Sa, float Sb);
+  // What the zone's faces reflect of the hour's sun (window sums Sa and Sb), once
+  // every reflection is handed on: the flux, W, spread over the faces by area on top of
+  // what falls first. The radiant gains, long-wave, stay where they fall.
+  float ReflejoInterior(int hora, float Sa, float Sb);
   // Face of the element that looks into this zone (the second one when both do).
   int CaraZona(const Elemento* elemento) const;
+  // Factors on the shares of the sun's first incidence (beam f0, diffuse f1): the
+  // windows take none of it and the other faces theirs times f; 0 when the zone has no
+  // face but windows.
+  void RepartoPrimeraIncidencia(float* f0, float* f1) const;
   // The hour's furniture share of the sun and the sun each kind of face absorbs.
   void AnotaSolar(int hora);
+  // The hour's films of every face and the diagonal corrections they bring.
+  void PeliculasHora(int hora);
   void ResuelveSuperficies(int hora);
   // The zone advances the element's history: the element's second face is this zone,
   // or no simulated zone lies there (an element between two zones steps once an hour).
@@ -326,6 +332,10 @@ class Zona {
   static constexpr int kSolarHora = 6;
   std::vector<float> solarHora;
   std::vector<std::vector<float>> contornoSuperficies;  // per element, kValoresSuperficie
+  // The hour's films of each element's two faces (hc, hr of the first, of the second):
+  // an exterior face takes its surface's hourly coefficients; and how much the
+  // element's own coefficient differs from the one the interchange matrix holds.
+  std::vector<float> peliculasHora, correccionDiagonal;
   std::vector<float> flujoSuperficies;  // each element's conduction flux to the air, W/m2
   // The hour's working rows (surface sources and temperatures, bridge shares), kept so
   // the hourly solve allocates nothing.

@@ -10,6 +10,7 @@
 
 #include "engine/CondicionesOperacionales.h"
 #include "engine/Elemento.h"
+#include "engine/Elemento1D.h"
 #include "engine/EntornoMotor.h"
 #include "engine/Global2.h"
 #include "engine/Zona.h"
@@ -25,6 +26,10 @@ float en(const float* v, int h) { return v && h >= 0 ? v[h] : 0.0f; }
 
 bool esVentana(const Elemento* e) { return e->clase == "window"; }
 
+// Share of the sun's first incidence that falls on element e, from its share s and the
+// zone's factor f (Zona::RepartoPrimeraIncidencia).
+float primera(const Elemento* e, float s, float f) { return f > 0.0f ? (esVentana(e) ? 0.0f : s * f) : s; }
+
 // Face code k of the element; a face it does not have looks into the zone itself.
 int codigoCara(const Elemento* e, int k, int propio) {
   return k < static_cast<int>(e->codigos.size()) ? e->codigos[k] : propio;
@@ -39,6 +44,28 @@ struct Pelicula {
 Pelicula pelicula(const Elemento* e, int k, int propio) {
   const ValoresPorDefecto& d = entorno::defectos();
   return codigoCara(e, k, propio) >= 0 ? Pelicula{d.hcExt, d.hrExt} : Pelicula{d.hcInt, d.hrInt};
+}
+
+// The films of a face at hour h: an exterior face takes its surface's hourly
+// convective and radiative coefficients (the radiative one follows the sky when the
+// defaults give no HREXT), the defaults' when the surface has none.
+Pelicula peliculaHora(const Elemento* e, int k, int propio, int h) {
+  Pelicula p = pelicula(e, k, propio);
+  const int c = codigoCara(e, k, propio);
+  if (c < 0 || h < 0) return p;
+  const entorno::SeriesExterior s = entorno::seleccionaSuperficie(c);
+  if (s.conveccion && s.conveccion[h] > 0.0f) p.hc = s.conveccion[h];
+  if (s.radiacion && s.radiacion[h] > 0.0f) p.hr = s.radiacion[h];
+  // The element's own film functions (wind, sky, sun) take the hour's climate.
+  if (e->funcionConveccion != -1 || e->funcionRadiacion != -1) {
+    if (auto* u = dynamic_cast<Elemento1D*>(const_cast<Elemento*>(e))) {
+      const float tx = en(s.temperatura, h), tr = en(s.radiante, h), rd = en(s.directa, h), rf = en(s.difusa, h),
+                  an = en(s.angulo, h);
+      if (e->funcionConveccion != -1) p.hc = u->EvaluaFuncion(e->funcionConveccion, propio, h, tx, tr, rd, rf, an);
+      if (e->funcionRadiacion != -1) p.hr = u->EvaluaFuncion(e->funcionRadiacion, propio, h, tx, tr, rd, rf, an);
+    }
+  }
+  return p;
 }
 
 void multiplica(const std::vector<std::vector<float>>& m, const std::vector<float>& v, std::vector<float>& r) {
@@ -71,6 +98,13 @@ bool Zona::AvanzaElemento(const Elemento* e) const {
 void Zona::ReservaAcumulados() {
   const size_t n = elementos.size();
   contornoSuperficies.assign(n, std::vector<float>(kValoresSuperficie, 0.0f));
+  peliculasHora.assign(4 * n, 0.0f);
+  correccionDiagonal.assign(n, 0.0f);
+  for (size_t i = 0; i < n; ++i) {
+    const Pelicula a = pelicula(elementos[i], 0, codigo), b = pelicula(elementos[i], 1, codigo);
+    float* f = &peliculasHora[4 * i];
+    f[0] = a.hc, f[1] = a.hr, f[2] = b.hc, f[3] = b.hr;
+  }
   flujoSuperficies.assign(n, 0.0f);
   balancesHora = 0;
   mobiliarioHora = 0.0f;
@@ -215,22 +249,41 @@ int Zona::CaraZona(const Elemento* e) const {
   return codigoCara(e, 1, codigo) == codigo ? 1 : codigoCara(e, 0, codigo) == codigo ? 0 : 1;
 }
 
-float Zona::ReflejoInterior(int h, float Rg, float Sa, float Sb) {
+void Zona::RepartoPrimeraIncidencia(float* f0, float* f1) const {
+  // The sun comes in through the zone's windows, which cannot take it back before it
+  // has met another face: their shares go to the other faces in proportion to theirs.
+  double w0 = 0.0, w1 = 0.0;
+  for (const Elemento* e : elementos) {
+    if (!esVentana(e)) continue;
+    float s0 = 0.0f, s1 = 0.0f;
+    e->DameValorZona(codigo, 0, &s0);
+    e->DameValorZona(codigo, 1, &s1);
+    w0 += s0;
+    w1 += s1;
+  }
+  // A zone of windows alone keeps the shares as they are (0 says so).
+  *f0 = w0 < 0.999 ? static_cast<float>(1.0 / (1.0 - w0)) : 0.0f;
+  *f1 = w1 < 0.999 ? static_cast<float>(1.0 / (1.0 - w1)) : 0.0f;
+}
+
+float Zona::ReflejoInterior(int h, float Sa, float Sb) {
   const CondicionesOperacionales& co = *condicionesOperacionales;
   const float sinMobiliario = 1.0f - co.fraccionSolarSuelo * co.fraccionMobiliario;
   // What the faces reflect of the first radiation, spread again by area; a share rho of
   // every further round is reflected once more: the rounds add up to R0 / (1 - rho).
-  double primera = 0.0, rho = 0.0;
+  float f0 = 0.0f, f1 = 0.0f;
+  RepartoPrimeraIncidencia(&f0, &f1);
+  double reflejada = 0.0, rho = 0.0;
   for (Elemento* e : elementos) {
     float s0 = 0.0f, s1 = 0.0f, a = 0.0f, t = 0.0f;
     e->DameValorZona(codigo, 0, &s0);
     e->DameValorZona(codigo, 1, &s1);
     e->OpticaInterior(h, CaraZona(e), &a, &t);
     const double r = std::max(0.0f, 1.0f - a - t);
-    primera += r * (s0 * Rg + (s0 * Sb + s1 * Sa) * sinMobiliario);
+    reflejada += r * (primera(e, s0, f0) * Sb + primera(e, s1, f1) * Sa) * sinMobiliario;
     rho += s1 * r;
   }
-  return rho < 1.0 ? static_cast<float>(primera / (1.0 - rho)) : 0.0f;
+  return rho < 1.0 ? static_cast<float>(reflejada / (1.0 - rho)) : 0.0f;
 }
 
 void Zona::AnotaSolar(int h) {
@@ -243,7 +296,9 @@ void Zona::AnotaSolar(int h) {
   // The sun alone as the faces of this zone absorb it, first and reflected.
   float* s = &solarHora[static_cast<size_t>(h) * kSolarHora];
   std::fill(s, s + kSolarHora, 0.0f);
-  const float reflejo = ReflejoInterior(h, 0.0f, Sa, Sb);
+  const float reflejo = ReflejoInterior(h, Sa, Sb);
+  float f0 = 0.0f, f1 = 0.0f;
+  RepartoPrimeraIncidencia(&f0, &f1);
   for (size_t i = 0; i < elementos.size(); ++i) {
     Elemento* e = elementos[i];
     float s0 = 0.0f, s1 = 0.0f, a = 0.0f, t = 0.0f;
@@ -253,7 +308,7 @@ void Zona::AnotaSolar(int h) {
     const int tipo = esVentana(e) ? kHueco : TipoElemento(static_cast<int>(i));
     const int k = tipo == kMuro ? kMuros : tipo == kInterior ? kInteriores : tipo == kTecho ? kCubiertas
                   : tipo == kSuelo ? kSuelos : kHuecos;
-    s[k] += a * ((s0 * Sb + s1 * Sa) * (1.0f - mobiliario) + s1 * reflejo);
+    s[k] += a * ((primera(e, s0, f0) * Sb + primera(e, s1, f1) * Sa) * (1.0f - mobiliario) + s1 * reflejo);
   }
   s[kSolarHora - 1] = mobiliarioHora;
 }
@@ -264,17 +319,18 @@ void Zona::CondicionesSuperficies(int h, bool radiacion) {
   float Rg = 0.0f;
   struct Sumas {
     int zona;
-    float Sa, Sb, reflejo;
+    float Sa, Sb, reflejo, f0, f1;
   };
   // Window sums and reflections of the zones on the faces, each taken once.
   std::vector<Sumas> sumas;
   auto sumasZona = [&](int c) -> Sumas {
     for (const auto& s : sumas)
       if (s.zona == c) return s;
-    Sumas v{c, 0.0f, 0.0f, 0.0f};
+    Sumas v{c, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f};
     if (Zona* z = c == codigo ? this : entorno::zona(c)) {
       z->GananciaVentanas(h, &v.Sa, &v.Sb);
-      v.reflejo = z->ReflejoInterior(h, Rg, v.Sa, v.Sb);
+      v.reflejo = z->ReflejoInterior(h, v.Sa, v.Sb);
+      z->RepartoPrimeraIncidencia(&v.f0, &v.f1);
     }
     sumas.push_back(v);
     return v;
@@ -286,6 +342,7 @@ void Zona::CondicionesSuperficies(int h, bool radiacion) {
   const CondicionesOperacionales& co = *condicionesOperacionales;
   const float sinMobiliario = 1.0f - co.fraccionSolarSuelo * co.fraccionMobiliario;
 
+  if (radiacion) PeliculasHora(h);
   for (size_t i = 0; i < elementos.size(); ++i) {
     Elemento* e = elementos[i];
     const float A = areaDe(e);
@@ -300,7 +357,13 @@ void Zona::CondicionesSuperficies(int h, bool radiacion) {
           const Sumas s = sumasZona(c);
           // A face without area takes no radiation (its share would divide by 0).
           v[0] = 0.0f;
-          v[1] = A > 0.0f ? (s0 * Rg + (s0 * s.Sb + s1 * s.Sa) * sinMobiliario + s1 * s.reflejo) / A : 0.0f;
+          const float sol = primera(e, s0, s.f0) * s.Sb + primera(e, s1, s.f1) * s.Sa;
+          // The radiant gains are long-wave: the face they fall on keeps them whole
+          // (glass lets none through), so they enter as 1/absorptance of the flux.
+          float a = 0.0f, t = 0.0f;
+          e->OpticaInterior(h, k, &a, &t);
+          const float gananciaRadiante = a > 0.0f ? s0 * Rg / a : s0 * Rg;
+          v[1] = A > 0.0f ? (gananciaRadiante + sol * sinMobiliario + s1 * s.reflejo) / A : 0.0f;
           v[2] = 0.0f;
         }
         v[3] = v[4] = T;
@@ -317,20 +380,53 @@ void Zona::CondicionesSuperficies(int h, bool radiacion) {
   ResuelveSuperficies(h);
 }
 
+void Zona::PeliculasHora(int h) {
+  const size_t n = elementos.size();
+  if (peliculasHora.size() != 4 * n) peliculasHora.assign(4 * n, 0.0f);
+  if (correccionDiagonal.size() != n) correccionDiagonal.assign(n, 0.0f);
+  for (size_t i = 0; i < n; ++i) {
+    Elemento* e = elementos[i];
+    const Pelicula a0 = pelicula(e, 0, codigo), b0 = pelicula(e, 1, codigo);
+    const Pelicula a = peliculaHora(e, 0, codigo, h), b = peliculaHora(e, 1, codigo, h);
+    float* f = &peliculasHora[4 * i];
+    f[0] = a.hc, f[1] = a.hr, f[2] = b.hc, f[3] = b.hr;
+    const bool iguales = a.hc == a0.hc && a.hr == a0.hr && b.hc == b0.hc && b.hr == b0.hr;
+    correccionDiagonal[i] = iguales ? 0.0f
+                                    : e->DameCoeficienteInterior(a.hc, a.hr, b.hc, b.hr) -
+                                          e->DameCoeficienteInterior(a0.hc, a0.hr, b0.hc, b0.hr);
+  }
+}
+
 void Zona::ResuelveSuperficies(int h) {
   const ValoresPorDefecto& d = entorno::defectos();
   const int n = static_cast<int>(elementos.size());
   std::vector<float>& fuente = fuenteSuperficies;
   std::vector<float>& ts = temperaturasSuperficies;
   fuente.assign(n, 0.0f);
+  if (peliculasHora.size() != 4 * size_t(n) || correccionDiagonal.size() != size_t(n)) PeliculasHora(-1);
+  bool corrige = false;
   for (int i = 0; i < n; ++i) {
     Elemento* e = elementos[i];
     const float* v = contornoSuperficies[i].data();
-    const Pelicula a = pelicula(e, 0, codigo), b = pelicula(e, 1, codigo);
-    fuente[i] = e->DameTerminoIndependiente(h, codigo, d.hcInt, v[1], v[2], v[3], v[4], v[5], a.hc, a.hr, v[6], v[7],
-                                            v[8], v[9], v[10], b.hc, b.hr, d.hrInt);
+    const float* f = &peliculasHora[4 * size_t(i)];
+    fuente[i] = e->DameTerminoIndependiente(h, codigo, d.hcInt, v[1], v[2], v[3], v[4], v[5], f[0], f[1], v[6], v[7],
+                                            v[8], v[9], v[10], f[2], f[3], d.hrInt);
+    corrige = corrige || correccionDiagonal[size_t(i)] != 0.0f;
   }
   multiplica(intercambio, fuente, ts);
+  // The matrix holds the defaults' films; the hour's own differ only on the diagonal
+  // and by little: (K + D) T = b is solved as T = K^-1 (b - D T), a contraction.
+  if (corrige) {
+    std::vector<float> b(fuente), t;
+    for (int paso = 0; paso < 50; ++paso) {
+      for (int i = 0; i < n; ++i) b[i] = fuente[i] - correccionDiagonal[size_t(i)] * ts[i];
+      multiplica(intercambio, b, t);
+      float cambio = 0.0f;
+      for (int i = 0; i < n; ++i) cambio = std::max(cambio, std::fabs(t[i] - ts[i]));
+      ts.swap(t);
+      if (cambio < 1e-6f) break;
+    }
+  }
   if (flujoSuperficies.size() != elementos.size()) flujoSuperficies.assign(n, 0.0f);
   const int horas = std::max(entorno::numHoras(), h + 1);
   for (int i = 0; i < n; ++i) {
@@ -359,8 +455,10 @@ float Zona::CalculaCargaSuperficies(int h) {
     if (k > 0.0f && A > 0.0f && codigoCara(e, 0, codigo) >= 0 && i < contornoSuperficies.size() &&
         AvanzaElemento(e) && h >= 0) {
       const float* v = contornoSuperficies[i].data();
-      const float he = d.hcExt + d.hrExt;
-      const float tSolAire = he > 0.0f ? (e->absortanciaA * (v[1] + v[2]) + d.hcExt * v[4] + d.hrExt * v[5]) / he : v[4];
+      const float hc = i < peliculasHora.size() / 4 ? peliculasHora[4 * i] : d.hcExt;
+      const float hr = i < peliculasHora.size() / 4 ? peliculasHora[4 * i + 1] : d.hrExt;
+      const float he = hc + hr;
+      const float tSolAire = he > 0.0f ? (e->absortanciaA * (v[1] + v[2]) + hc * v[4] + hr * v[5]) / he : v[4];
       if (static_cast<int>(e->flujoPuentes[1].size()) < horas) e->flujoPuentes[1].resize(horas, 0.0f);
       e->flujoPuentes[1][h] = k * (tSolAire - v[9]) / A;
     }
@@ -444,7 +542,7 @@ void Zona::CalculaCargaIdeal(int h, float** caudales) {
     Elemento* e = elementos[i];
     if (esVentana(e) || !AvanzaElemento(e)) continue;
     const float* v = contornoSuperficies[i].data();
-    const Pelicula p = pelicula(e, 0, codigo);
+    const Pelicula p{peliculasHora[4 * i], peliculasHora[4 * i + 1]};
     // The first face's surroundings as one temperature: air, radiant and absorbed sun.
     const float hp = p.hc + p.hr;
     const float tEntorno = hp != 0.0f ? (p.hc * v[4] + p.hr * v[5] + e->absortanciaA * (v[1] + v[2])) / hp : v[4];

@@ -114,6 +114,42 @@ DocumentoPDFTarvo::~DocumentoPDFTarvo() = default;
 std::string DocumentoPDFTarvo::DameAutor() { return ajuste("AUTOR-INFORMES", "Suite energética"); }
 std::string DocumentoPDFTarvo::DameCreadorRegional() { return ajuste("CREADOR-INFORMES-REGIONAL", "PLOX_KW"); }
 std::string DocumentoPDFTarvo::DameCreadorHovnar() { return ajuste("CREADOR-INFORMES-HOVNAR", "HOVNAR"); }
+std::string DocumentoPDFTarvo::DameCreditoRegional() {
+  return ajuste("CREDITO-PORTADA-REGIONAL", "Documento para la Certificación Oficial KESTO de comportamiento térmico");
+}
+
+DocumentoPDFTarvo::Disposicion DocumentoPDFTarvo::disposicion() const {
+  if (idioma->DameIdioma() == Idioma::Regional) return Disposicion::Regional;
+  if (version->DameVersion() == Version::Brimsel) return Disposicion::Certificacion;
+  return Disposicion::Otra;
+}
+
+void DocumentoPDFTarvo::rayaTabla(float y) { raya(margenTabla, y, margenTabla + anchoTabla, y); }
+
+void DocumentoPDFTarvo::reglasFila(std::initializer_list<float> desdeDerecha) {
+  for (float a : desdeDerecha) {
+    const float x = posX - a * cm;
+    pdf->moveto(x, lineaActual);
+    pdf->lineto(x, lineaActual + altoLinea);
+  }
+}
+
+void DocumentoPDFTarvo::aviso(const char* letra, float tamano, float x, std::initializer_list<const char*> lineas,
+                              float paso) {
+  ultimaLinea -= 1.5f * cm;
+  if (CompruebaSaltoPagina()) ultimaLinea = lineaActual;
+  usaFuente(letra, tamano);
+  bool primera = true;
+  for (const char* l : lineas) {
+    if (primera)
+      pdf->show_xy(l, x, lineaActual);
+    else
+      pdf->continue_text(l);
+    primera = false;
+  }
+  lineaActual -= paso;
+  ultimaLinea = lineaActual;
+}
 
 bool DocumentoPDFTarvo::Abre(const std::string& nombre) {
   const std::string fichero = nombre + ".pdf";

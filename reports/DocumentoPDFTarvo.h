@@ -11,17 +11,18 @@
 // the cell styles ("Black", "Black-Izq", "Normal-dch", "Normal-cnt", anything else plain
 // left-aligned). A missing width or style, or a width that is no number, never throws:
 // the cell is 0 wide or plain.
+#include <initializer_list>
 #include <memory>
 #include <string>
 
-#include "library/TablaInforme.h"
+#include "library/InformeLibreria.h"
 
 class Directorios;
 class Idioma;
 class PDF;
 class Version;
 
-class DocumentoPDFTarvo : public TablaInforme {
+class DocumentoPDFTarvo : public InformeLibreria {
  public:
   DocumentoPDFTarvo();
   // The same layout drawn through another PDF object (a recording one in the tests).
@@ -68,12 +69,96 @@ class DocumentoPDFTarvo : public TablaInforme {
   static std::string FormaReferencia(int dia, int mes, int ano, int hora, int minuto,
                                      unsigned azar1, unsigned azar2);
 
+  // The fixed pages. The general-data list has eleven entries: project, locality,
+  // address, project author, rating author, e-mail, (unused), community, telephone,
+  // building type, cadastral reference; a missing entry prints empty. The cover begins
+  // and ends its own page and sets the header fields; the others write on the page the
+  // caller has begun.
+  void EscribePortada(const ListaCadenas& datos);
+  void EscribeDatosGenerales(const ListaCadenas& datos);
+  void EscribeDatosGeneralesCertificacion(const ListaCadenas& datos);
+  // Ten formatted texts in heating/cooling pairs: project demand (or its share of the
+  // reference), relative shares, reference demand, project consumption, reference
+  // consumption.
+  void EscribeConformidad(bool cumple, const ListaCadenas& valores);
+  void EscribeConformidadConsumo(bool cumple, const ListaCadenas& valores);
+  // One entry per failing element: its text, its requirement key and its value text,
+  // printed grouped by key; nothing at all when there is no element.
+  void EscribeRequerimientosMinimos(const ListaCadenas& elementos, const ListaCadenas& claves,
+                                    const ListaCadenas& valores);
+  // Notices 0 to 4: surface and interstitial condensation, permeability, minimum
+  // requirements, thermal-bridge surface temperature. Another code writes nothing.
+  void EscribeAvisoRequerimiento(int codigo);
+  void EscribeAvisoHumedad();
+  void EscribeAvisoPuentesTermicos();
+  void EscribeAvisoRendimientoConstante();
+  void EscribeAvisoJustificacion();
+  void EscribeAvisoParticiones();
+
+  // The library chapters: a heading and header row each, then one table writer call per
+  // element (an empty list writes nothing). The tables collect the elements to justify
+  // in justificados / tiposJustificados.
+  void EscribeCapituloComposicion() override;
+  void EscribeCapituloMateriales() override;
+  void EscribeCapituloVidrios() override;
+  void EscribeCapituloMarcos() override;
+  void EscribeTablaCerramientos(const ListaCadenas& fila, const ListaCadenas& materiales,
+                                const ListaCadenas& espesores) override;
+  void EscribeTablaMateriales(const ListaCadenas& celdas) override;
+  void EscribeTablaVidrios(const ListaCadenas& celdas) override;
+  void EscribeTablaMarcos(const ListaCadenas& celdas) override;
+  void EscribeCabeceraCerramientos(PDF& documento);
+  void EscribeCabeceraMateriales(PDF& documento);
+  void EscribeCabeceraVidrios(PDF& documento);
+  void EscribeCabeceraMarcos(PDF& documento);
+  void DibujaRejillaMateriales();
+  void DibujaRejillaVidrios();
+  void DibujaRejillaMarcos();
+  void SaltaFila();
+
+  // The space tables: description of the spaces (six texts a row), hygrometry (name and
+  // three values) and the demand results by space (seven parallel lists).
+  void EscribeCapituloEspacios();
+  void EscribeCabeceraEspacios(PDF& documento);
+  void DibujaRejillaEspacios();
+  void EscribeFilaEspacio(const ListaCadenas& celdas);
+  void IniciaTablaHigrometria();
+  void EscribeCabeceraHigrometria(PDF& documento);
+  void EscribeFilaHigrometria(const ListaCadenas& celdas);
+  void EscribeCapituloResultados();
+  void EscribeCapituloResultadosEspacios();
+  void EscribeCabeceraResultadosEspacios(PDF& documento);
+  void DibujaRejillaResultadosEspacios();
+  void EscribeTablaResultadosEspacios(const ListaCadenas& nombres, const ListaCadenas& areas,
+                                      const ListaCadenas& iguales, const ListaCadenas& calefaccion1,
+                                      const ListaCadenas& calefaccion2, const ListaCadenas& refrigeracion1,
+                                      const ListaCadenas& refrigeracion2);
+
+  // The checklist chapter on a new page: the collected elements by kind, then (outside
+  // the regional language) the thermal bridges given.
+  void EscribeListaComprobacion(const ListaCadenas& puentesTermicos);
+  void EscribeCabeceraComprobacion();
+
+  // From the engine's run log (the project name with ".log" in the temporary folder):
+  // every record "element": value, "KEY" becomes a failing element printed grouped by
+  // key. A log that cannot be read leaves a notice saying so in the chapter's place.
+  void EscribeRequerimientosDesdeLog(const std::string& proyecto);
+  // The records of a log, in file order; false when the file cannot be read.
+  static bool LeeRequerimientos(const std::string& ruta, ListaCadenas& elementos, ListaCadenas& claves,
+                                ListaCadenas& valores);
+  // The regional conformity tables from the run log at that path; a missing log writes
+  // nothing. The zone code and name are not printed.
+  void EscribeConformidadOpacos(const std::string& ruta, const std::string& zona, const std::string& nombreZona);
+  void EscribeConformidadHuecos(const std::string& ruta);
+
   // The document-information texts that are settings of the installation
   // (config.ini keys "AUTOR-INFORMES", "CREADOR-INFORMES-REGIONAL" and
   // "CREADOR-INFORMES-HOVNAR"; neutral defaults when absent).
   static std::string DameAutor();
   static std::string DameCreadorRegional();
   static std::string DameCreadorHovnar();
+  // The credit line at the foot of the regional cover (config.ini "CREDITO-PORTADA-REGIONAL").
+  static std::string DameCreditoRegional();
 
   // The heading counters, shared by every document; each constructor restarts them.
   static int capitulo;
@@ -103,6 +188,17 @@ class DocumentoPDFTarvo : public TablaInforme {
   std::string referencia;
 
  private:
+  // Which of the three table layouts is in force: the regional language first, then the
+  // certification edition, then every other edition.
+  enum class Disposicion { Regional, Certificacion, Otra };
+  Disposicion disposicion() const;
+  // A rule across the table at y.
+  void rayaTabla(float y);
+  // Vertical rules of one row at lineaActual, at R minus each offset (in cm).
+  void reglasFila(std::initializer_list<float> desdeDerecha);
+  // The lines of a notice: first at (x, lineaActual), the rest below it.
+  void aviso(const char* letra, float tamano, float x, std::initializer_list<const char*> lineas, float paso);
+  void introduccionConformidad(const char* primera, const char* segunda);
   // Looks the font up, keeps its handle in fuente and makes it active at that size.
   void usaFuente(const char* nombre, float tamano);
   void raya(float x0, float y0, float x1, float y1);

@@ -7,6 +7,17 @@
 
 using namespace lectorrestarvo;
 
+namespace {
+
+// The integer part of the multiplier field; a value no int holds (or not a number)
+// stands for no equal spaces.
+int parteEntera(float v) {
+  if (!(std::fabs(v) < 2147483520.0f)) return 0;
+  return static_cast<int>(v);
+}
+
+}  // namespace
+
 int BloqueEdificioTarvo::Lee(std::istream& entrada) {
   SaltaLineas(entrada, 2);
   float anual[2] = {calTotal, refTotal};
@@ -37,7 +48,7 @@ int BloqueEdificioTarvo::Lee(std::istream& entrada) {
     nombres.push_back(SinComillas(campos, 0));
     areas.push_back(Real(campos, 1));
     if (i < n) {
-      multiplicadores.push_back(static_cast<int>(Real(campos, 2)));
+      multiplicadores.push_back(parteEntera(Real(campos, 2)));
       cal.push_back(Real(campos, 3));
       ref.push_back(Real(campos, 4));
     } else {

@@ -5,6 +5,7 @@
 #include "core/Directorios.h"
 #include "core/Error.h"
 #include "core/LeerBDL.h"
+#include "core/Util.h"
 #include "platform/BuscaFichero.h"
 
 namespace {
@@ -20,6 +21,16 @@ bool igualesSinMayusculas(const std::string& a, const std::string& b) {
     if (x != y) return false;
   }
   return true;
+}
+
+// Every text of the list, without the hundred-entry cap of the model's list reader.
+void leeTextos(const LeerBDL& lector, const char* clave, ListaCadenas& lista) {
+  std::vector<std::string> textos;
+  const int n = lector.LeeListaCadenas(clave, textos);
+  for (int i = 0; i < n && size_t(i) < textos.size(); ++i) {
+    Util::QuitaComillas(textos[size_t(i)]);
+    lista.push_back(textos[size_t(i)]);
+  }
 }
 
 float valorDe(const ListaCadenas& sistemas, const std::vector<float>& valores, const std::string& elegido) {
@@ -102,25 +113,24 @@ void CaleRefri::LeeDefectos() {
     error->Muestra(0, "Libreria");
     return;
   }
-  int estado = 0;
   sistemasCalefaccion.clear();
   combustiblesCalefaccion.clear();
   sistemasRefrigeracion.clear();
   combustiblesRefrigeracion.clear();
-  LeeListaCadenas(&lector, "SISTEMAS-CALEFACCION ", sistemasCalefaccion, estado);
+  leeTextos(lector, "SISTEMAS-CALEFACCION ", sistemasCalefaccion);
   nSistemasCalefaccion = static_cast<int>(sistemasCalefaccion.size());
   std::vector<double> valores;
   if (lector.LeeListaReales("RENDIMIENTOS-CALEFACCION ", valores) < 0) valores.clear();
   ajusta(valores, sistemasCalefaccion.size(), "RENDIMIENTOS-CALEFACCION ", rendimientosCalefaccion);
-  LeeListaCadenas(&lector, "COMBUSTIBLE-CALEFACCION ", combustiblesCalefaccion, estado);
+  leeTextos(lector, "COMBUSTIBLE-CALEFACCION ", combustiblesCalefaccion);
   valores.clear();
   if (lector.LeeListaReales("PODER-CALORIFICO ", valores) < 0) valores.clear();
   ajusta(valores, sistemasCalefaccion.size(), "PODER-CALORIFICO ", poderesCalorificos);
 
-  LeeListaCadenas(&lector, "SISTEMAS-REFRIGERACION ", sistemasRefrigeracion, estado);
+  leeTextos(lector, "SISTEMAS-REFRIGERACION ", sistemasRefrigeracion);
   nSistemasRefrigeracion = static_cast<int>(sistemasRefrigeracion.size());
   valores.clear();
   if (lector.LeeListaReales("RENDIMIENTOS-REFRIGERACION ", valores) < 0) valores.clear();
   ajusta(valores, sistemasRefrigeracion.size(), "RENDIMIENTOS-REFRIGERACION ", rendimientosRefrigeracion);
-  LeeListaCadenas(&lector, "COMBUSTIBLE-REFRIGERACION ", combustiblesRefrigeracion, estado);
+  leeTextos(lector, "COMBUSTIBLE-REFRIGERACION ", combustiblesRefrigeracion);
 }

@@ -1,19 +1,14 @@
 #pragma once
 // What the space results read from and hand to the space results window
-// (TforResEspacio): the monthly bar series its charts own, the left edges of its two
-// grids, the vertical axes of its hourly charts and the months it shows first. The window
+// (TforResEspacio): the left edges of its two grids, the vertical axes of its hourly charts and the months it shows first. The window
 // implements it; the criteria of a peak that the window's radio groups hold are passed
 // in by whoever asks the space results for a day.
 #include <string>
 
 #include "results/VentanaResultados.h"
 
-class SerieGrafico;  // a series owned by one of the window's charts
-
 class FormularioResEspacio : public VentanaResultados {
  public:
-  // A new bar series owned by the chart "ChartCal" or "ChartRef".
-  virtual SerieGrafico* CreaSerieBarras(const std::string& grafico) = 0;
   // Left position (pixels) of the grid "sgComponentes" or "sgConceptos".
   virtual int IzquierdaRejilla(const std::string& rejilla) = 0;
   // Vertical axis of a chart ("HorarioC1Ver", "ChartTemp1", ...), automatic limits off.

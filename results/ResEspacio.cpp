@@ -60,8 +60,6 @@ ResEspacio::ResEspacio(const std::string& nombre) : Contenedor(nombre) {
   diaPuntaRefBateriaTC.fill(-1);
   diaPuntaCalBateriaTC.fill(-1);
   if (vista) {
-    serieMensualCal = vista->CreaSerieBarras("ChartCal");
-    serieMensualRef = vista->CreaSerieBarras("ChartRef");
     izquierdaComponentes = vista->IzquierdaRejilla("sgComponentes");
     izquierdaConceptos = vista->IzquierdaRejilla("sgConceptos");
   }

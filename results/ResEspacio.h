@@ -15,10 +15,10 @@
 #include <vector>
 
 #include "core/Contenedor.h"
+#include "results/SerieResultados.h"
 
 class FormularioResEspacio;
 class LectorTexto;
-class SerieGrafico;
 class VentanaResultados;
 
 class ResEspacio : public Contenedor {
@@ -92,8 +92,8 @@ class ResEspacio : public Contenedor {
   std::vector<float> componenteRefGanancias, componenteRefPerdidas, componenteRefNeto;
   float filasRango = 18;  // leading rows of a day block that enter the hourly ranges
   std::array<float, 12> demandaMensualCal{}, demandaMensualRef{};
-  SerieGrafico* serieMensualCal = nullptr;  // owned by the window's charts
-  SerieGrafico* serieMensualRef = nullptr;
+  // The two monthly bar series the window's charts "ChartCal" and "ChartRef" draw.
+  SerieResultados serieMensualCal, serieMensualRef;
   float indiceZona = 0;  // position among all spaces of the results file, from 0
   float diasCargas = kDiasZona;
   // Peak day block of each month (0..11) and of the year (12); -1 while unknown.

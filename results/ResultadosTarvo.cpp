@@ -137,7 +137,7 @@ bool ResultadosTarvo::LeeResultadosObjeto(const std::string& objeto, const std::
       SaltaLinea(entrada);
     }
   }
-  static_cast<Contenedor*>(edificio)->LeeBloqueObjeto(entrada);
+  edificio->LeeBloqueObjeto(entrada);
   SaltaLinea(entrada);
   return true;
 }

@@ -178,6 +178,34 @@ TEST(ZonaMatricial, LaCajaDeDosMurosLlegaAlEstadoEstacionario) {
   }
 }
 
+TEST(ZonaMatricial, LasCarasExterioresTomanLasPeliculasDeLaHora) {
+  // The exterior surface's own hourly films (here a sky-driven radiative coefficient
+  // that changes by the hour), not the defaults': two massless walls facing each other
+  // under a sky at -20 °C with the air outside at 0 °C; the surface's steady balance
+  // with the hour's coefficients gives the load.
+  RunMatricial r;
+  std::vector<float> cielo(kH, -20.0f), hc(kH, 15.0f), hr(kH, 3.0f);
+  for (int h = 1; h < kH; h += 2) hr[size_t(h)] = 6.0f;
+  motor::entorno::ponProveedorSuperficies([&](int) {
+    return motor::entorno::SeriesExterior{r.directa.data(), r.difusa.data(), r.cero.data(), r.exterior.data(),
+                                          cielo.data(), hc.data(), hr.data(), nullptr};
+  });
+  auto a = r.muro("M-U2", 10.0f), b = r.muro("M-U2", 10.0f);
+  auto z = r.zona("S1", -1, {a.get(), b.get()});
+  r.prepara(*z);
+  r.simula(*z, 4);
+  for (int h = 0; h < 4; ++h) {
+    SCOPED_TRACE(h);
+    // Inner face: 2 (20 - Ts) + C (Tso - Ts) = 0; outer: hc (0 - Tso) + hr (-20 - Tso) + C (Ts - Tso) = 0.
+    const double C = 2.0, he = 15.0 + hr[size_t(h)], sol = hr[size_t(h)] * -20.0;
+    const double ts = (2.0 * 20.0 + C * sol / (he + C)) / (2.0 + C - C * C / (he + C));
+    EXPECT_FLOAT_EQ(z->temperaturaAire[h], 20.0f);
+    EXPECT_NEAR(z->carga[h], 2.0 * 10.0 * 2.0 * (ts - 20.0), 0.02);
+    if (h == 3) EXPECT_NEAR(z->contornoSuperficies[0][0], ts, 1e-3);  // the last hour's surfaces
+  }
+  EXPECT_GT(std::fabs(z->carga[1] - z->carga[0]), 20.0f);  // the coefficient matters
+}
+
 TEST(ZonaMatricial, LasComponentesDelResultadoSumanLaCargaIdeal) {
   // Internal gains, half radiant, outdoor air and sun through a window on a layered
   // box: the fluxes the surfaces hand to the air close the zone's balance hour by hour.
@@ -364,10 +392,13 @@ TEST(ZonaMatricial, LasCarasDeOtraZonaUsanSusRepartosYSusVentanas) {
   const float Sa1 = 2.0f * 25.0f, Sb1 = 2.0f * 200.0f;  // diffuse and beam sums of zone 1
   const float Sa2 = 4.0f * 25.0f, Sb2 = 4.0f * 200.0f;
   const auto& v = particion.valores;
+  // The sun that comes in meets the other faces before any window: each zone's window
+  // share of it (its area share, 2/12 and 4/34) goes to the other faces pro rata.
+  const float f1 = 12.0f / 10.0f, f2 = 34.0f / 30.0f;
   // First face: zone 1's shares and windows.
-  EXPECT_NEAR(v[2], (0.3f * Rg + 0.3f * Sb1 + 0.1f * Sa1) / 10.0f, 1e-4);
+  EXPECT_NEAR(v[2], (0.3f * Rg + f1 * (0.3f * Sb1 + 0.1f * Sa1)) / 10.0f, 1e-4);
   // Second face: zone 2's shares and windows.
-  EXPECT_NEAR(v[9], (0.6f * Rg + 0.6f * Sb2 + 0.2f * Sa2) / 10.0f, 1e-4);
+  EXPECT_NEAR(v[9], (0.6f * Rg + f2 * (0.6f * Sb2 + 0.2f * Sa2)) / 10.0f, 1e-4);
   for (int k : {1, 3, 8, 10}) EXPECT_EQ(v[k], 0.0f) << k;
   for (int k : {4, 5, 11, 12}) EXPECT_EQ(v[k], 21.0f) << k;
   EXPECT_EQ(v[6], 2.0f);   // HCINT on a face toward a zone
@@ -381,7 +412,7 @@ TEST(ZonaMatricial, LasCarasDeOtraZonaUsanSusRepartosYSusVentanas) {
   // A balance that only moves the air keeps the radiation of the hour.
   z1->temperaturaAire[0] = 23.0f;
   z1->CondicionesSuperficies(0, false);
-  EXPECT_NEAR(v[9], (0.6f * Rg + 0.6f * Sb2 + 0.2f * Sa2) / 10.0f, 1e-4);
+  EXPECT_NEAR(v[9], (0.6f * Rg + f2 * (0.6f * Sb2 + 0.2f * Sa2)) / 10.0f, 1e-4);
   EXPECT_EQ(v[11], 23.0f);
 }
 
@@ -482,9 +513,12 @@ class CaraSinMasa : public SuperficiePrueba {
 TEST(ZonaMatricial, ElBalanceDeLaRadiacionInteriorSeCierraEnUnAnyo) {
   // A room 8 x 6 x 2.7 m with a 12 m2 window, a year of sun through it (beam and
   // diffuse changing by the hour), radiant gains of people, 64 % of the beam on the
-  // floor, half of that on furniture. Whatever falls on the faces, first or reflected,
-  // ends absorbed by a face or back out through the window, and the furniture's share
-  // in the air: over the year within 0.1 %. The faces' long-wave
+  // floor, half of that on furniture. The sun meets the opaque faces first (the
+  // window's share goes to them pro rata), what they reflect falls again by area until
+  // a face absorbs it or the window lets it out; the radiant gains, long-wave, stay
+  // whole on the face they fall on. Every face's flux is that closed form each hour,
+  // and over the year sun and gains come out as what the faces absorb, the window lets
+  // out and the furniture hands to the air, within 0.1 %. The faces' long-wave
   // exchange, from the matrix the zone solves with and the hour's surface temperatures,
   // nets to zero at every hour.
   constexpr int kAnyo = 8760;
@@ -525,18 +559,39 @@ TEST(ZonaMatricial, ElBalanceDeLaRadiacionInteriorSeCierraEnUnAnyo) {
         ASSERT_NEAR(caras[i]->areas[0] * M[i][j], caras[j]->areas[0] * M[j][i], 1e-4 * caras[i]->areas[0])
             << "the exchange is reciprocal " << i << " " << j;
 
-  double entrada = 0.0, salida = 0.0, peorHora = 0.0;
+  double total = 0.0;
+  for (auto* c : caras) total += c->areas[0];
+  const double k = 1.0 - 0.64 * 0.5;  // what the furniture leaves to the faces
+  double entrada = 0.0, salida = 0.0, peorHora = 0.0, perdida = 0.0;
   for (int h = 0; h < kAnyo; ++h) {
     z->CalculaCargaIdeal(h, r.punteros.data());
     float Sa = 0.0f, Sb = 0.0f;
     z->GananciaVentanas(h, &Sa, &Sb);
-    const double dentro = double(Sa) + Sb + z->CalculaGananciasRadiantes(h);
+    const double Rg = z->CalculaGananciasRadiantes(h);
+    const double dentro = double(Sa) + Sb + Rg;
+    // The closed form: first incidence without the window, the reflections' sum R.
+    std::vector<double> a(n), t(n), s0(n), s1(n), primera(n);
+    double reflejada = 0.0, rho = 0.0;
+    for (size_t i = 0; i < n; ++i) {
+      float ai = 0.0f, ti = 0.0f, si = 0.0f;
+      caras[i]->OpticaInterior(h, 1, &ai, &ti);
+      caras[i]->DameValorZona(-1, 0, &si);
+      a[i] = ai, t[i] = ti, s0[i] = si, s1[i] = caras[i]->areas[0] / total;
+    }
+    for (size_t i = 0; i < n; ++i) {
+      const double W0 = s0[n - 1], W1 = s1[n - 1];  // the window's shares
+      primera[i] = caras[i] == &ventana ? 0.0 : (s0[i] / (1.0 - W0) * Sb + s1[i] / (1.0 - W1) * Sa) * k;
+      reflejada += (1.0 - a[i] - t[i]) * primera[i];
+      rho += s1[i] * (1.0 - a[i] - t[i]);
+    }
+    const double R = reflejada / (1.0 - rho);
     double fuera = 0.0, larga = 0.0, escala = 0.0;
     for (size_t i = 0; i < n; ++i) {
-      float a = 0.0f, t = 0.0f;
-      caras[i]->OpticaInterior(h, 1, &a, &t);
       const double A = caras[i]->areas[0], q = z->contornoSuperficies[i][7];  // flux on the inner face, W/m2
-      fuera += (a + t) * A * q;
+      const double largaGanancia = s0[i] * Rg / a[i], sol = primera[i] + s1[i] * R;
+      ASSERT_NEAR(A * q, largaGanancia + sol, 1e-4 * dentro + 1e-3) << "face " << i << " hour " << h;
+      fuera += a[i] * A * q + t[i] * sol;
+      perdida += t[i] * sol;
       // Long-wave from face i: its film times its temperature less what the others send.
       const double propio = M[i][i] - (2.0 + caras[i]->u_);
       double l = propio * z->contornoSuperficies[i][0];
@@ -555,6 +610,9 @@ TEST(ZonaMatricial, ElBalanceDeLaRadiacionInteriorSeCierraEnUnAnyo) {
   EXPECT_GT(entrada, 1e6);  // some MWh a year
   EXPECT_NEAR(salida, entrada, 1e-3 * entrada);
   EXPECT_LT(peorHora, 1e-3);
+  // What leaves through the window is only reflected sun: a few per cent of it.
+  EXPECT_GT(perdida, 0.005 * entrada);
+  EXPECT_LT(perdida, 0.05 * entrada);
 }
 
 }  // namespace

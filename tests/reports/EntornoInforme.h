@@ -5,6 +5,7 @@
 // writes the real document.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -29,6 +30,7 @@ class PDFGrabador : public PDF {
   void begin_page(float a, float b) override { anota("begin_page", {a, b}); PDF::begin_page(a, b); }
   void end_page() override { anota("end_page", {}); PDF::end_page(); }
   void show_xy(const std::string& t, float x, float y) override { anota("show_xy", {x, y}, t); PDF::show_xy(t, x, y); }
+  void continue_text(const std::string& t) override { anota("continue_text", {}, t); PDF::continue_text(t); }
   void setfont(int f, float s) override { anota("setfont", {static_cast<float>(f), s}); PDF::setfont(f, s); }
   void setlinewidth(float w) override { anota("setlinewidth", {w}); PDF::setlinewidth(w); }
   void moveto(float x, float y) override { anota("moveto", {x, y}); PDF::moveto(x, y); }
@@ -102,4 +104,40 @@ class EntornoInforme : public ::testing::Test {
 
   std::string dir_;
   std::unique_ptr<mensajes::SumideroGrabador> sumidero_;
+};
+
+#include "reports/DocumentoPDFTarvo.h"
+
+// A layout drawing through a recorder (the recorder stays owned by the layout).
+class DocumentoGrabado : public EntornoInforme {
+ protected:
+  std::unique_ptr<DocumentoPDFTarvo> nuevo() {
+    auto g = std::make_unique<PDFGrabador>();
+    grabador_ = g.get();
+    return std::make_unique<DocumentoPDFTarvo>(std::move(g));
+  }
+  std::string documento(const std::string& nombre) { return dir_ + "documentos/" + nombre + ".pdf"; }
+  std::vector<std::string> textos() const {
+    std::vector<std::string> r;
+    for (const auto& l : grabador_->llamadas)
+      if (l.op == "show_xy") r.push_back(l.texto);  // continue_text shows through show_xy
+    return r;
+  }
+  int veces(const std::string& t) const {
+    int n = 0;
+    for (const auto& s : textos()) n += s == t;
+    return n;
+  }
+  // Horizontal rules drawn from x0 to x1, by their ordinate.
+  std::vector<float> rayas(float x0, float x1) const {
+    std::vector<float> r;
+    const auto& ll = grabador_->llamadas;
+    for (size_t i = 0; i + 1 < ll.size(); ++i)
+      if (ll[i].op == "moveto" && ll[i + 1].op == "lineto" && std::abs(ll[i].v[0] - x0) < 1e-3 &&
+          std::abs(ll[i + 1].v[0] - x1) < 1e-3 && std::abs(ll[i].v[1] - ll[i + 1].v[1]) < 1e-3)
+        r.push_back(ll[i].v[1]);
+    return r;
+  }
+
+  PDFGrabador* grabador_ = nullptr;
 };

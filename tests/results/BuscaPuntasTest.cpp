@@ -71,7 +71,6 @@ void CompruebaTabla(const E::TablaPunta& t, Cargas& c, int zona, int dia, int h)
 
 struct Llamadas : FormularioResEspacio {
   void Mostrar() override {}
-  SerieGrafico* CreaSerieBarras(const std::string&) override { return nullptr; }
   int IzquierdaRejilla(const std::string&) override { return 0; }
   void PonEjeVertical(const std::string& g, double mn, double mx) override {
     ejes.push_back(g);

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -61,6 +62,24 @@ TEST_F(CaleRefriTest, ListsValuesAndTheChosenSystems) {
   EXPECT_EQ(valores, (std::vector<float>{0.85f, 0.92f}));
   c->DamePropiedadIndice("Poder calorífico", valores);
   EXPECT_EQ(valores, (std::vector<float>{10.0f, 1.0f}));
+}
+
+// A long catalogue is read whole: no system beyond the hundredth is lost.
+TEST_F(CaleRefriTest, MoreThanAHundredSystems) {
+  std::string nombres, valores;
+  for (int i = 0; i < 120; ++i) {
+    nombres += (i ? ", \"S" : "\"S") + std::to_string(i) + "\"";
+    valores += (i ? ", " : "") + std::to_string(i);
+  }
+  std::ofstream(dir_ + "librerias/defectos.inp") << "SISTEMAS-CALEFACCION = ( " << nombres
+                                                  << " )\nRENDIMIENTOS-CALEFACCION = ( " << valores << " )\n";
+  CaleRefri* c = CaleRefri::DameInstancia();
+  EXPECT_EQ(c->nSistemasCalefaccion, 120);
+  c->PonPropiedad("Calefacción", "s119");
+  float v = 0;
+  c->DamePropiedad("RendimientoC", v);
+  EXPECT_FLOAT_EQ(v, 119.0f);
+  EXPECT_TRUE(sumidero_->mensajes.empty());
 }
 
 TEST_F(CaleRefriTest, MissingFileShowsTheLibraryMessage) {

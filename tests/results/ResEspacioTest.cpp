@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <fstream>
 #include <sstream>
 
 #include "results/LectorTexto.h"
@@ -141,4 +142,33 @@ TEST(ResEspacio, MonthlyLinesWithOrWithoutBlanksAndTheCommonMonthlyRanges) {
   EXPECT_FLOAT_EQ(r->maxEspMVer, 7.25f);
   EXPECT_EQ(r->minEspMVer, 0.0f);
   MaxMin::Libera();
+}
+
+// The engine's own file: its zone blocks follow one another as the reader expects.
+TEST(ResEspacio, ZoneBlocksOfTheEnginesOwnResultsFile) {
+  std::ifstream entrada(std::string(SUITE_TEST_FIXTURES) + "/motor/Demanda.res", std::ios::binary);
+  ASSERT_TRUE(entrada);
+  LectorTexto f(entrada);
+  std::string linea;
+  f.SaltaLineas(6);  // up to the space count of the first floor
+  int espacios = 0;
+  ASSERT_TRUE(f.LeeEnteroYFinLinea(espacios));
+  EXPECT_EQ(espacios, 2);
+  for (const char* nombre : {"\"P01_E01\"", "\"P01_E02\""}) {
+    ASSERT_TRUE(f.LeeLinea(linea));
+    EXPECT_EQ(linea, std::string("Zona ") + (nombre[7] == '1' ? "1" : "2") + ", " + nombre);
+    ResEspacio e(nombre);
+    e.LeeDesglose(f);
+    EXPECT_EQ(e.nombresConceptos[0], "Paredes Exteriores");
+    EXPECT_EQ(e.nombresConceptos[5], "Transmisi\xf3n Ventanas");
+    EXPECT_EQ(e.nombresConceptos[8], "TOTAL");
+    EXPECT_FLOAT_EQ(e.conceptoCalPerdidas[1], -27.233375f);
+    EXPECT_FLOAT_EQ(e.conceptoRefNeto[8], 55.376156f);
+    ASSERT_EQ(e.numComponentes, 4);
+    EXPECT_EQ(e.nombresComponentes[3].substr(0, 2), "\"V");  // names as the engine writes them
+    EXPECT_FLOAT_EQ(e.componenteRefGanancias[3], 11.967988f);
+    f.SaltaLineas(1);
+  }
+  ASSERT_TRUE(f.LeeLinea(linea));
+  EXPECT_EQ(linea, "\"P02\"");
 }

@@ -114,6 +114,12 @@ TEST_F(ResultadosTarvoTest, ObjectAndReferenceFillTheStandardTree) {
 }
 
 TEST_F(ResultadosTarvoTest, RegionalCodeAtReadTimeBuildsTheRegionalTree) {
+  {
+    // Made under one code and released under the other: nothing is left behind.
+    ResultadosTarvo suelto;
+    Idioma::DameInstancia()->PonIdioma(2);
+  }
+  Idioma::DameInstancia()->PonIdioma(0);
   ResultadosTarvo r;  // made under code 0
   EXPECT_NE(r.DameResEdificio(), nullptr);
   Idioma::DameInstancia()->PonIdioma(2);
@@ -283,6 +289,15 @@ TEST_F(ResultadosTarvoTest, MalformedFilesDoNotCrash) {
     escribeResultado("obj.res", objeto.substr(0, corte));
     ResultadosTarvo r;
     EXPECT_TRUE(r.LeeResultados("obj", "ref", "casa"));
+  }
+  // A multiplier no int holds counts no equal spaces.
+  std::string grande = objeto;
+  grande.replace(grande.find("15.000000, 2.000000"), 19, "15.000000, 1e40");
+  escribeResultado("obj.res", grande);
+  {
+    ResultadosTarvo r;
+    ASSERT_TRUE(r.LeeResultadosObjeto("obj", "casa"));
+    EXPECT_EQ(r.DameResEdificio()->objeto.multiplicadorZona[1], 0);
   }
   escribeResultado("obj.res", "Numero de plantas\n2147483647\n\"P\"\n\n\n\n999999999\nZona 1, \"a\"\n");
   ResultadosTarvo r;

@@ -76,6 +76,19 @@ TEST_F(TablasTarvoTest, SummaryZoneColumnsAndMonthlyTable) {
   EXPECT_EQ(m5.back(), "20.0");
 }
 
+// Heating comes negative from the engine: opposite demands of equal size still have
+// their shares.
+TEST_F(TablasTarvoTest, SharesOfOppositeDemands) {
+  ResEdificioTarvo e("e");
+  e.objeto.calTotal = -5;
+  e.objeto.refTotal = 5;
+  e.referencia.calTotal = -10;
+  e.referencia.refTotal = 20;
+  ListaCadenas l;
+  EXPECT_TRUE(e.FormateaResumen(l));
+  EXPECT_EQ(l, (ListaCadenas{"50.0", "25.0", "50.0", "50.0"}));
+}
+
 // A reference with fewer rows than the object: the missing rows count as 0.
 TEST_F(TablasTarvoTest, ShorterReferenceRowsCountAsZero) {
   ResEdificioTarvo e("e");
