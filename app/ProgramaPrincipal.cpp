@@ -77,6 +77,9 @@ ProgramaPrincipal::ProgramaPrincipal(VentanaPrograma& ventana) : ventana_(ventan
     edificio = Edificio::DameInstancia("Edificio");
     descripcionesCondicion = bdDescripcionCondicion::DameInstancia();
   }
+  vistaResultadosTarvo_.reset();
+  resultadosTarvo_.reset();
+  vistaResultadosTB_.reset();
   resultadosValidos = false;
   EscalaBooleana::Restablece();
 }
@@ -199,13 +202,8 @@ bool ProgramaPrincipal::FormClose() {
                                             Icono::Pregunta, Botones::SiNoCancelar);
       if (r == Respuesta::Cancelar) return false;
       if (r == Respuesta::Si) {
-        ComandosProyecto* comandos = subsistemas::DameComandosProyecto();
-        if (!comandos) {
-          subsistemas::AvisaNoDisponible("El guardado del proyecto");
-          return false;
-        }
         // A cancelled or failed save keeps the program open with its edits.
-        if (!comandos->Guarda()) return false;
+        if (!Guarda()) return false;
       }
     } else {
       const Respuesta r = mensajes::muestra("\xC2\xBF" "Desea salir de la Aplicaci\xC3\xB3n?", "Confirmaci\xC3\xB3n",
@@ -312,6 +310,9 @@ void ProgramaPrincipal::LimpiaModelo() {
     default:
       break;
   }
+  vistaResultadosTarvo_.reset();
+  resultadosTarvo_.reset();
+  vistaResultadosTB_.reset();
   resultadosValidos = false;
   EscalaBooleana::Restablece();
 }

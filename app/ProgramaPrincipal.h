@@ -133,6 +133,33 @@ class ProgramaPrincipal {
   // before the conditions and no additional capacities.
   bool EscribeBDL2(const std::string& ruta, unsigned char edicion);
 
+  // ---- Save, new and open (ProgramaPrincipalArchivo.cpp).
+  // The save command: the dialog, the project file written whole, the last results
+  // following the new name, the system definition (certification edition) and the list
+  // of ill-defined elements. True only when the project was written; a cancelled or
+  // failed save leaves the project and its unsaved state as they were.
+  bool btnGuardarClick();
+  // What the close, new and open questions run on "Yes": the registered save command,
+  // or btnGuardarClick.
+  bool Guarda();
+  // A new project from the defaults file "VDef.dat" of the library folder.
+  void NuevoProyecto();
+  // Asks about unsaved changes, then reads the named file (the open dialog for an
+  // empty name or "0"). True when the project was read completely; after a failed read
+  // the model is emptied and untitled.
+  bool AbrirProyecto(const std::string& nombre);
+  // The toolbar's new and open buttons.
+  void btnNuevoClick();
+  void btnAbrirClick();
+  // The interactive open and the batch open, with what follows a read.
+  void CargaProyecto(const std::string& nombre);
+  void CargaProyectoLote(const std::string& nombre, const std::string& ficheroXML, const std::string& resumen);
+  // The dialogs' filters by edition and language, and the project's backup name (its
+  // last three characters replaced by "BAK").
+  static std::string FiltroGuardar(unsigned char edicion, unsigned char idioma);
+  static std::string FiltroAbrir(unsigned char edicion, unsigned char idioma);
+  static std::string RutaCopiaSeguridad(const std::string& ruta);
+
   // ---- Project reading (ProgramaPrincipalProyecto.cpp).
   // The caption and nombreProyecto, nombreObjeto and nombreReferencia from a project
   // file name (the part between its last separator and its last dot).
@@ -203,6 +230,11 @@ class ProgramaPrincipal {
   int ArrancaHijo(const std::string& programa, const std::vector<std::string>& palabras, bool compruebaExiste);
   bool CorreReferencia(const std::string& zona, const std::string& tablas, bool regional);
   void CreaResultados();
+  void HabilitaComandosProyecto();
+  void CopiaSeguridadAbierto();
+  void PreparaDescripcionAbierta();
+  void CargaSistemasYCalificacion(const std::string& ficheroXML);
+  std::string rutaAbiertaFallida_;
   void EstadoResultados(bool leidos);
   bool EscribeDescripcion(const std::string& ruta, unsigned char edicion, bool generador);
   std::string tituloAplicacion() const;

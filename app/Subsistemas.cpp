@@ -11,6 +11,7 @@ ListasCapacidades* capacidades = nullptr;
 VentanaRequerimientos* requerimientos = nullptr;
 FabricaResultados* fabricaResultados = nullptr;
 CatalogosSistemas* sistemas = nullptr;
+ControladorSistemas* controladorSistemas = nullptr;
 BloquesDescripcion* bloques = nullptr;
 LectoresProyecto* lectores = nullptr;
 }  // namespace
@@ -23,6 +24,8 @@ ComandosProyecto* DameComandosProyecto() { return comandos; }
 void PonComandosProyecto(ComandosProyecto* c) { comandos = c; }
 ListasCapacidades* DameListasCapacidades() { return capacidades; }
 void PonListasCapacidades(ListasCapacidades* l) { capacidades = l; }
+ControladorSistemas* DameControladorSistemas() { return controladorSistemas; }
+void PonControladorSistemas(ControladorSistemas* c) { controladorSistemas = c; }
 CatalogosSistemas* DameCatalogosSistemas() { return sistemas; }
 void PonCatalogosSistemas(CatalogosSistemas* c) { sistemas = c; }
 BloquesDescripcion* DameBloquesDescripcion() { return bloques; }

@@ -111,6 +111,9 @@ class VistaResultadosTarvo {
                                      const std::vector<std::string>& lista2) = 0;
   virtual void OcultaGraficos() = 0;
   virtual void OcultaGraficosEspacio() = 0;
+  // The results tree filled, and the results of its first item shown (after an open).
+  virtual void RellenaArbol() {}
+  virtual void MuestraSeleccion() {}
 };
 
 
@@ -131,6 +134,19 @@ class CatalogosSistemas {
   virtual ~CatalogosSistemas() = default;
   // The catalogue's members in its own order; null or empty when it has none.
   virtual Contenedor* DameCatalogo(Catalogo catalogo) = 0;
+};
+
+// The systems controller of the certification edition: the project's systems read from
+// its system-definition file and the systems library. The loaders throw on a file they
+// cannot read.
+class ControladorSistemas {
+ public:
+  virtual ~ControladorSistemas() = default;
+  virtual void VaciaListasProyecto() = 0;
+  virtual void CargaProyectoXML(const std::string& fichero) = 0;
+  virtual void CargaLibreriaXML() = 0;
+  // True when old default correction factors of air-to-water equipment were replaced.
+  virtual bool ActualizaBombasAireAgua() = 0;
 };
 
 // What the project reader hands to objects of subsystems built elsewhere: the project
@@ -177,6 +193,8 @@ ComandosProyecto* DameComandosProyecto();
 void PonComandosProyecto(ComandosProyecto* comandos);
 ListasCapacidades* DameListasCapacidades();
 void PonListasCapacidades(ListasCapacidades* listas);
+ControladorSistemas* DameControladorSistemas();
+void PonControladorSistemas(ControladorSistemas* controlador);
 CatalogosSistemas* DameCatalogosSistemas();
 void PonCatalogosSistemas(CatalogosSistemas* catalogos);
 BloquesDescripcion* DameBloquesDescripcion();

@@ -6,6 +6,13 @@
 #include <string>
 #include <vector>
 
+// What an open or save dialog shows: its title, the filter in its "text|pattern" pairs
+// ("Ficheros Tarvo (*.cte)|*.CTE"), the initial folder, the proposed file name and the
+// extension added to a name typed without one.
+struct DialogoFichero {
+  std::string titulo, filtro, directorio, nombre, extension;
+};
+
 class VentanaPrograma {
  public:
   virtual ~VentanaPrograma() = default;
@@ -42,6 +49,12 @@ class VentanaPrograma {
   // The read-only list window, modal: caption, heading and one line per entry.
   virtual void MuestraListaInformacion(const std::string& titulo, const std::string& cabecera,
                                        const std::vector<std::string>& lineas) = 0;
+  // The open and save dialogs: the chosen file, or false when cancelled. A window nobody
+  // can see (batch runs, no display) never asks: it cancels.
+  virtual bool DialogoAbrir(const DialogoFichero& /*dialogo*/, std::string& /*fichero*/) { return false; }
+  virtual bool DialogoGuardar(const DialogoFichero& /*dialogo*/, std::string& /*fichero*/) { return false; }
+  // The busy window of a project read ("Cargando ...") shown or freed.
+  virtual void MuestraCargando(bool /*visible*/) {}
   // Lets the interface handle its pending events, so a busy window stays painted.
   virtual void ProcesaMensajes() {}
   // Asks the application to end once its message loop runs.

@@ -8,6 +8,8 @@
 #include <QDesktopServices>
 #include <QDialog>
 #include <QFile>
+#include <QFileDialog>
+#include <QProgressDialog>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -174,6 +176,18 @@ void TforVentanaPrincipal::pulsa(const std::string& boton, const std::string& or
   }
   if (boton == "btnCambiar") {
     programa_->btnCambiarClick();
+    return;
+  }
+  if (boton == "btnGuardar") {
+    programa_->btnGuardarClick();
+    return;
+  }
+  if (boton == "btnNuevo") {
+    programa_->btnNuevoClick();
+    return;
+  }
+  if (boton == "btnAbrir") {
+    programa_->btnAbrirClick();
     return;
   }
   if (boton == "btnGrabarDiscos") {
@@ -347,6 +361,60 @@ void TforVentanaPrincipal::MuestraListaInformacion(const std::string& titulo, co
   columna->addWidget(lista, 1);
   columna->addWidget(aceptar, 0, Qt::AlignHCenter);
   forma.exec();
+}
+
+QStringList TforVentanaPrincipal::FiltroQt(const std::string& filtro) {
+  const QStringList partes = q(filtro).split('|');
+  QStringList lineas;
+  for (int i = 0; i + 1 < partes.size(); i += 2) {
+    QString texto = partes[i].trimmed();
+    const int parentesis = texto.lastIndexOf('(');
+    if (parentesis > 0) texto = texto.left(parentesis).trimmed();
+    QStringList patrones;
+    for (const QString& patron : partes[i + 1].split(';', Qt::SkipEmptyParts))
+      for (const QString& forma : {patron.toLower(), patron.toUpper()})
+        if (!patrones.contains(forma)) patrones << forma;
+    lineas << texto + " (" + patrones.join(' ') + ")";
+  }
+  return lineas;
+}
+
+bool TforVentanaPrincipal::dialogoFichero(const DialogoFichero& d, bool guardar, std::string& fichero) {
+  // Nobody can answer a dialog without a display: it counts as cancelled.
+  if (sinPantalla_) return false;
+  QFileDialog dialogo(this, q(d.titulo), QFile::decodeName(d.directorio.c_str()));
+  dialogo.setObjectName(guardar ? "cdGuardar" : "cdAbrir");
+  dialogo.setOption(QFileDialog::DontUseNativeDialog);
+  dialogo.setAcceptMode(guardar ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+  dialogo.setFileMode(guardar ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+  dialogo.setNameFilters(FiltroQt(d.filtro));
+  if (!d.extension.empty()) dialogo.setDefaultSuffix(q(d.extension));
+  if (!d.nombre.empty()) dialogo.selectFile(QFile::decodeName(d.nombre.c_str()));
+  if (dialogo.exec() != QDialog::Accepted || dialogo.selectedFiles().isEmpty()) return false;
+  fichero = QFile::encodeName(dialogo.selectedFiles().first()).toStdString();
+  return true;
+}
+
+bool TforVentanaPrincipal::DialogoAbrir(const DialogoFichero& d, std::string& fichero) {
+  return dialogoFichero(d, false, fichero);
+}
+
+bool TforVentanaPrincipal::DialogoGuardar(const DialogoFichero& d, std::string& fichero) {
+  return dialogoFichero(d, true, fichero);
+}
+
+void TforVentanaPrincipal::MuestraCargando(bool visible) {
+  delete cargando_;
+  cargando_ = nullptr;
+  if (!visible || sinPantalla_) return;
+  cargando_ = new QProgressDialog("Por favor espere ...", QString(), 0, 0, this,
+                                  Qt::Dialog | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
+  cargando_->setObjectName("TCargando");
+  cargando_->setWindowTitle("Cargando ...");
+  cargando_->setCancelButton(nullptr);
+  cargando_->setMinimumDuration(0);
+  cargando_->show();
+  QApplication::processEvents();
 }
 
 void TforVentanaPrincipal::Termina() {

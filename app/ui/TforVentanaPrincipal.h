@@ -2,6 +2,7 @@
 // The main window: an MDI frame with one toolbar and a results panel, no menu bar.
 // Its logic is ProgramaPrincipal; the window gives it the named controls.
 #include <QMainWindow>
+#include <QStringList>
 #include <map>
 #include <memory>
 #include <string>
@@ -14,6 +15,7 @@ class QFrame;
 class QMdiArea;
 class QMdiSubWindow;
 class QMenu;
+class QProgressDialog;
 class QToolBar;
 class QToolButton;
 class QTreeWidget;
@@ -59,6 +61,13 @@ class TforVentanaPrincipal : public QMainWindow, public VentanaPrograma {
                                const std::vector<std::string>& lineas) override;
   void ProcesaMensajes() override;
   void Termina() override;
+  bool DialogoAbrir(const DialogoFichero& dialogo, std::string& fichero) override;
+  bool DialogoGuardar(const DialogoFichero& dialogo, std::string& fichero) override;
+  void MuestraCargando(bool visible) override;
+
+  // A dialog filter of "text|pattern" pairs as Qt's filter lines, each pattern in both
+  // letter cases ("Ficheros Tarvo (*.cte)|*.CTE" gives "Ficheros Tarvo (*.cte *.CTE)").
+  static QStringList FiltroQt(const std::string& filtro);
 
  protected:
   void closeEvent(QCloseEvent* evento) override;
@@ -74,12 +83,14 @@ class TforVentanaPrincipal : public QMainWindow, public VentanaPrograma {
   void pulsa(const std::string& boton, const std::string& orden);
   void muestraSplash();
   const Control* control(const std::string& nombre) const;
+  bool dialogoFichero(const DialogoFichero& dialogo, bool guardar, std::string& fichero);
 
   std::map<std::string, Control> controles_;
   QToolBar* barra_ = nullptr;
   QMdiArea* mdi_ = nullptr;
   QMdiSubWindow* ventanaBlanca_ = nullptr;
   QMenu* pmnuInforme_ = nullptr;
+  QProgressDialog* cargando_ = nullptr;
   std::unique_ptr<ProgramaPrincipal> programa_;
   bool cursorEspera_ = false;
   bool sinPantalla_ = false;

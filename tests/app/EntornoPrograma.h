@@ -94,6 +94,8 @@ class EntornoPrograma : public ::testing::Test {
     Idioma::Libera();
     Version::Libera();
     subsistemas::PonComandosProyecto(nullptr);
+    subsistemas::PonControladorSistemas(nullptr);
+    subsistemas::PonFabricaResultados(nullptr);
     subsistemas::PonListasCapacidades(nullptr);
   }
 

@@ -11,6 +11,7 @@
 #include "EntornoPrograma.h"
 #include "VentanaDoble.h"
 #include "app/CodigosResultados.h"
+#include "app/FabricaResultadosPrograma.h"
 #include "app/ProgramaPrincipal.h"
 #include "core/inspectorResultados.h"
 #include "platform/BuscaFichero.h"
@@ -131,6 +132,16 @@ TEST_F(ProyectoEjemploRealTest, ElCalculoDelProyectoGuardaLosResultadosConSusCod
   }
   EXPECT_NE(lee(dir_ + "resultados/viviendaO.res"), lee(dir_ + "resultados/viviendaR.res"));
   EXPECT_TRUE(codigosresultados::ResultadosValidos("viviendaO", "viviendaR"));
+
+  // Loaded into the results objects, verified, and the commands enabled.
+  FabricaResultadosPrograma fabrica;
+  subsistemas::PonFabricaResultados(&fabrica);
+  EXPECT_TRUE(p_->CargaResultadosTarvo());
+  EXPECT_TRUE(p_->resultadosValidos);
+  ASSERT_NE(p_->DameResultadosTarvo(), nullptr);
+  float calefaccion = 0, refrigeracion = 0;
+  EXPECT_TRUE(p_->DameResultadosTarvo()->DameDemandaZona("P02_E02", calefaccion, refrigeracion));
+  EXPECT_LT(calefaccion, -1.0f) << "a Madrid house needs heating (a heat loss, negative)";
   EXPECT_TRUE(fs::exists(dir_ + "resultados/vivienda.log"));
   EXPECT_TRUE(fs::exists(dir_ + "temporal/viviendaRRCC.bin"));
 
@@ -139,6 +150,10 @@ TEST_F(ProyectoEjemploRealTest, ElCalculoDelProyectoGuardaLosResultadosConSusCod
   res[res.find("Zona 1") + 5] = '9';
   std::ofstream(dir_ + "resultados/viviendaO.res", std::ios::binary) << res;
   EXPECT_FALSE(codigosresultados::ResultadosValidos("viviendaO", "viviendaR"));
+  EXPECT_TRUE(p_->CargaResultadosTarvo()) << "still read";
+  EXPECT_FALSE(p_->resultadosValidos) << "but not taken as the project's";
+  EXPECT_FALSE(ventana_->DameHabilitado("btnResultados"));
+  subsistemas::PonFabricaResultados(nullptr);
 }
 
 }  // namespace

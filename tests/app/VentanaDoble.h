@@ -1,6 +1,7 @@
 #pragma once
 // The main program's window without widgets: every control's state by name, and a
 // record of what the logic asked of the window.
+#include <deque>
 #include <map>
 #include <string>
 #include <vector>
@@ -25,6 +26,11 @@ class VentanaDoble : public VentanaPrograma {
     std::vector<std::string> lineas;
   };
   std::vector<Lista> listas;
+  // The open and save dialogs asked for, and the files chosen in them, in turn; an
+  // exhausted script cancels.
+  std::vector<DialogoFichero> dialogos;
+  std::deque<std::string> elegidos;
+  std::vector<bool> cargando;
 
   void PonVisible(const std::string& c, bool v) override { controles[c].visible = v; }
   bool DameVisible(const std::string& c) const override { return dame(c).visible; }
@@ -49,8 +55,18 @@ class VentanaDoble : public VentanaPrograma {
     listas.push_back({t, c, l});
   }
   void Termina() override { ++terminaciones; }
+  bool DialogoAbrir(const DialogoFichero& d, std::string& f) override { return dialogo(d, f); }
+  bool DialogoGuardar(const DialogoFichero& d, std::string& f) override { return dialogo(d, f); }
+  void MuestraCargando(bool visible) override { cargando.push_back(visible); }
 
  private:
+  bool dialogo(const DialogoFichero& d, std::string& f) {
+    dialogos.push_back(d);
+    if (elegidos.empty()) return false;
+    f = elegidos.front();
+    elegidos.pop_front();
+    return true;
+  }
   Control dame(const std::string& c) const {
     auto it = controles.find(c);
     return it == controles.end() ? Control{} : it->second;

@@ -2,6 +2,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QDir>
+#include <QFileDialog>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPlainTextEdit>
@@ -175,13 +176,13 @@ TEST_F(VentanaPrincipalTest, OrdenSinConstruirLoDiceYSueltaElBoton) {
   QString texto;
   bool pulsadoDurante = false;
   cuandoAparezcaModal([&](QWidget* w) {
-    pulsadoDurante = v.Boton("btnNuevo")->isChecked();
+    pulsadoDurante = v.Boton("btnSalir")->isChecked();
     texto = qobject_cast<QMessageBox*>(w)->text();
     qobject_cast<QMessageBox*>(w)->button(QMessageBox::Ok)->click();
   });
-  v.Boton("btnNuevo")->click();
+  v.Boton("btnSalir")->click();
   EXPECT_TRUE(pulsadoDurante);
-  EXPECT_FALSE(v.Boton("btnNuevo")->isChecked());
+  EXPECT_FALSE(v.Boton("btnSalir")->isChecked());
   EXPECT_FALSE(v.Boton("btnAyuda")->isChecked());
   EXPECT_TRUE(texto.contains(QString::fromUtf8("no está disponible todavía"))) << texto.toStdString();
 }
@@ -256,6 +257,80 @@ TEST_F(VentanaPrincipalTest, GrabarDiscosAbreLaVentanaDeCopia) {
   EXPECT_EQ(titulo, "Proceso de copia");
   EXPECT_FALSE(v.Boton("btnGrabarDiscos")->isChecked());
   EXPECT_FALSE(std::filesystem::exists(dir_ + "documentos/Casa.CLC"));
+}
+
+
+TEST(FiltroQt, CadaPatronEnAmbasFormas) {
+  EXPECT_EQ(TforVentanaPrincipal::FiltroQt("Ficheros Tarvo (*.cte)|*.CTE"), QStringList{"Ficheros Tarvo (*.cte *.CTE)"});
+  EXPECT_EQ(TforVentanaPrincipal::FiltroQt("Ficheros Hovnar (*.cdp)|*.CDP|Ficheros Tarvo (*.cte)|*.CTE"),
+            (QStringList{"Ficheros Hovnar (*.cdp *.CDP)", "Ficheros Tarvo (*.cte *.CTE)"}));
+}
+
+TEST_F(VentanaPrincipalTest, GuardarPorElDialogoDeLaBarra) {
+  instala(0, 0);
+  namespace fs = std::filesystem;
+  fs::create_directories(dir_ + "obra");
+  fs::copy_file(std::string(SUITE_EXAMPLES_DIR) + "/vivienda/vivienda.cte", dir_ + "obra/vivienda.cte");
+  TforVentanaPrincipal v;
+  SumideroQMessageBox cajas(&v);
+  mensajes::instala(&cajas);
+  ASSERT_TRUE(v.FormCreate());
+  v.show();
+  ASSERT_TRUE(v.Programa().AbrirProyecto(dir_ + "obra/vivienda.cte"));
+  const std::string nueva = dir_ + "obra/casa.cte";
+  QString titulo;
+  QStringList filtros;
+  cuandoAparezcaModal([&](QWidget* w) {
+    auto* dialogo = qobject_cast<QFileDialog*>(w);
+    ASSERT_NE(dialogo, nullptr);
+    titulo = dialogo->windowTitle();
+    filtros = dialogo->nameFilters();
+    captura(dialogo, "guardar");
+    dialogo->selectFile(QString::fromStdString(nueva));
+    QMetaObject::invokeMethod(dialogo, "accept", Qt::DirectConnection);
+  });
+  v.Boton("btnGuardar")->setEnabled(true);
+  v.Boton("btnGuardar")->click();
+  EXPECT_EQ(titulo, "Guardar");
+  EXPECT_EQ(filtros, QStringList{"Ficheros Tarvo (*.cte *.CTE)"});
+  EXPECT_TRUE(fs::exists(nueva));
+  EXPECT_EQ(v.Programa().nombreProyecto, "casa");
+  EXPECT_FALSE(v.Boton("btnGuardar")->isChecked());
+}
+
+TEST_F(VentanaPrincipalTest, AbrirMuestraElDialogoYCancelarLoDejaTodo) {
+  instala(0, 0);
+  TforVentanaPrincipal v;
+  SumideroQMessageBox cajas(&v);
+  mensajes::instala(&cajas);
+  ASSERT_TRUE(v.FormCreate());
+  v.show();
+  QString titulo;
+  bool pulsadoDurante = false;
+  cuandoAparezcaModal([&](QWidget* w) {
+    auto* dialogo = qobject_cast<QFileDialog*>(w);
+    ASSERT_NE(dialogo, nullptr);
+    titulo = dialogo->windowTitle();
+    pulsadoDurante = v.Boton("btnAbrir")->isChecked();
+    QMetaObject::invokeMethod(dialogo, "reject", Qt::DirectConnection);
+  });
+  v.Boton("btnAbrir")->click();
+  EXPECT_EQ(titulo, "Abrir");
+  EXPECT_TRUE(pulsadoDurante);
+  EXPECT_FALSE(v.Boton("btnAbrir")->isChecked());
+  EXPECT_FALSE(v.Boton("btnGuardar")->isEnabled());
+  EXPECT_EQ(v.Programa().rutaProyecto, "Defecto");
+}
+
+TEST_F(VentanaPrincipalTest, SinPantallaElDialogoNoEsperaYNadaSeGuarda) {
+  instala(0, 0);
+  TforVentanaPrincipal v;
+  ASSERT_TRUE(v.FormCreate());
+  v.PonSinPantalla(true);
+  std::string fichero;
+  EXPECT_FALSE(v.DialogoGuardar(DialogoFichero{"Guardar", "Ficheros Tarvo (*.cte)|*.CTE", dir_, "Defecto", "cte"}, fichero));
+  EXPECT_FALSE(v.Programa().btnGuardarClick());
+  EXPECT_TRUE(fichero.empty());
 }
 
 }  // namespace

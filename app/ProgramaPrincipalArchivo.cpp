@@ -1,0 +1,488 @@
+// The project-level commands besides reading: save (with the results following the new
+// name), new project from the defaults file, open (interactive and batch) and the
+// opening sequences that follow a read.
+#include <exception>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/ProgramaPrincipal.h"
+#include "app/Subsistemas.h"
+#include "app/VentanaPrograma.h"
+#include "core/Cambios.h"
+#include "core/Defectos.h"
+#include "core/Directorios.h"
+#include "core/Error.h"
+#include "core/FicheroLog.h"
+#include "core/Idioma.h"
+#include "core/LeerBDL.h"
+#include "core/Version.h"
+#include "core/inspectorCTE.h"
+#include "library/GestorBD.h"
+#include "model/Edificio.h"
+#include "platform/BuscaFichero.h"
+#include "platform/Ficheros.h"
+#include "platform/Mensajes.h"
+#include "schedules/bdCondicionOperacion.h"
+#include "schedules/bdDescripcionCondicion.h"
+#include "schedules/bdHorariosAnuales.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr unsigned char kEstandar = 0;
+constexpr unsigned char kPrograma = 3;
+constexpr unsigned char kCapacidades = 5;
+const char* const kSinTitulo = "Defecto";
+
+// Where the file name starts (after its folder).
+size_t inicioNombre(const std::string& ruta) {
+  const size_t barra = ruta.find_last_of("/\\");
+  return barra == std::string::npos ? 0 : barra + 1;
+}
+
+// The file name's last full stop; npos when the name has none (a dot in a folder name
+// is not an extension).
+size_t puntoExtension(const std::string& ruta) {
+  const size_t p = ruta.rfind('.');
+  return p == std::string::npos || p < inicioNombre(ruta) ? std::string::npos : p;
+}
+
+std::string mayusculas(std::string s) {
+  for (char& c : s)
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+  return s;
+}
+
+// Copies a kept result file over its target when the source exists. A result that is
+// its own target is left alone (a copy onto itself would empty it).
+void copiaResultado(const std::string& origen, const std::string& destino) {
+  const std::string o = buscafichero::busca(origen);
+  if (o.empty()) return;
+  std::error_code ec;
+  const std::string d = buscafichero::busca(destino);
+  if (!d.empty() && fs::equivalent(o, d, ec)) return;
+  if (!d.empty()) fs::remove(d, ec);
+  fs::copy_file(o, destino, fs::copy_options::overwrite_existing, ec);
+}
+
+bool sinTitulo(const std::string& ruta) { return ruta.empty() || ruta == kSinTitulo; }
+
+}  // namespace
+
+std::string ProgramaPrincipal::FiltroGuardar(unsigned char edicion, unsigned char idioma) {
+  if (edicion == Version::Hovnar) return "Ficheros Hovnar (*.cdp)|*.CDP";
+  if (idioma == Idioma::Regional) return "Ficheros Plox_KW (*.cte)|*.CTE";
+  if (idioma == 0) return "Ficheros Tarvo (*.cte)|*.CTE";
+  return "Ficheros Tarvo(*.cte)|*.CTE";  // the dialog's own, kept in English
+}
+
+std::string ProgramaPrincipal::FiltroAbrir(unsigned char edicion, unsigned char idioma) {
+  if (edicion == Version::Hovnar) return "Ficheros Hovnar (*.cdp)|*.CDP|Ficheros Tarvo (*.cte)|*.CTE";
+  if (idioma == Idioma::Regional) return "Ficheros Plox_KW (*.cte)|*.CTE";
+  return "Ficheros Tarvo (*.cte)|*.CTE";
+}
+
+std::string ProgramaPrincipal::RutaCopiaSeguridad(const std::string& ruta) {
+  if (ruta.size() < 3) return std::string();
+  return ruta.substr(0, ruta.size() - 3) + "BAK";
+}
+
+// ---------------------------------------------------------------- save
+
+bool ProgramaPrincipal::btnGuardarClick() {
+  if (Editor3D* e = subsistemas::DameEditor3D()) {
+    if (e->ArbolPulsado()) e->ApagaArbol();
+    if (e->PuentesPulsados()) e->ApagaPuentes();
+    e->ActualizaParticionesInteriores();
+  }
+  LevantaBotones();
+  const unsigned char edicion = version->DameVersion();
+
+  DialogoFichero dialogo;
+  dialogo.titulo = "Guardar";
+  dialogo.filtro = FiltroGuardar(edicion, idioma->DameIdioma());
+  dialogo.directorio = directorios->DameRutaDatos("");
+  dialogo.nombre = rutaProyecto;
+  dialogo.extension = "cte";
+  std::string elegido;
+  // A cancelled dialog leaves the project and its unsaved state as they were.
+  if (!ventana_.DialogoGuardar(dialogo, elegido)) return false;
+  std::string ruta = elegido.empty() ? rutaProyecto : elegido;
+
+  if (gestorBD) gestorBD->LimpiaUtilizados();
+  MarcaReferencias();
+  if (edicion == Version::Hovnar) {
+    bdHorariosAnuales::DameInstancia(kPrograma)->LimpiaUtilizados();
+    bdCondicionOperacion::DameInstancia(kPrograma)->LimpiaUtilizados();
+    const size_t p = puntoExtension(ruta);
+    if (p != std::string::npos && mayusculas(ruta.substr(p + 1)) == "CTE") ruta = ruta.substr(0, p + 1) + "CDP";
+  }
+  if (edicion == Version::CapacidadesAdicionales && !elegido.empty() && elegido == rutaFicheroAbierto) {
+    const std::string texto =
+        "El archivo que va a reemplazar le puede ser \xC3\xBAtil para otras modificaciones. \xC2\xBF"
+        "A\xC3\xBAn as\xC3\xAD desea sustituirlo?\n\nSi pulsa \"Si\", perder\xC3\xA1 la informaci\xC3\xB3n del "
+        "archivo base.\n\"No\", se le ofrecer\xC3\xA1 una nomenclatura alternativa.\n\"Cancel\", no se grabar\xC3\xA1n "
+        "los datos";
+    const mensajes::Respuesta r = mensajes::muestra(texto, "ATENCI\xC3\x93N", mensajes::Icono::Aviso,
+                                                    mensajes::Botones::SiNoCancelar);
+    if (r == mensajes::Respuesta::Cancelar) return false;
+    if (r == mensajes::Respuesta::No) {
+      // Before the file name's extension, never inside a folder's name.
+      const size_t p = puntoExtension(ruta);
+      ruta.insert(p == std::string::npos ? ruta.size() : p, "_CA");
+    }
+  }
+
+  // The file records the project as saved ("CAMBIO" cleared); a write that fails puts
+  // the flags back, so the edits still count as unsaved.
+  Cambios* c = Cambios::DameInstancia();
+  const bool cambios = c->DameIndicador("Cambios"), calculado = c->DameIndicador("Calculado");
+  c->PonIndicador("Cambios", false);
+  if (!EscribeBDL(ruta, edicion)) {
+    if (cambios) {
+      c->PonIndicador("Cambios", true);
+      c->PonIndicador("Calculado", calculado);
+    }
+    return false;
+  }
+  c->MarcaGuardado();
+  rutaProyecto = ruta;
+
+  const std::string proyecto = nombreProyecto, objeto = nombreObjeto, referencia = nombreReferencia;
+  PonTitulo(rutaProyecto);
+  auto res = [this](const std::string& f) { return directorios->DameRutaResultados(f); };
+  auto tmp = [this](const std::string& f) { return directorios->DameRutaTemporal(f); };
+  for (const char* ext : {".res", ".cl"}) {
+    copiaResultado(res(objeto + ext), res(nombreObjeto + ext));
+    copiaResultado(res(referencia + ext), res(nombreReferencia + ext));
+  }
+  copiaResultado(tmp(proyecto + ".log"), tmp(nombreProyecto + ".log"));
+  if (edicion == Version::Brimsel) {
+    for (const char* f : {"Obj.res", "Ref.res"}) copiaResultado(res(proyecto + f), res(nombreProyecto + f));
+    for (const char* f : {"ORCC.bin", "RRCC.bin"}) copiaResultado(tmp(proyecto + f), tmp(nombreProyecto + f));
+  }
+  ventana_.PonPulsado("btnGuardar", false);
+  if (edicion == Version::Brimsel) EscribeXMLSistemas();
+  MuestraListasInformacion();
+  return true;
+}
+
+// ---------------------------------------------------------------- new project
+
+void ProgramaPrincipal::NuevoProyecto() {
+  Cambios* c = Cambios::DameInstancia();
+  if (c->DameIndicador("Cambios") || c->DameSinGuardar()) {
+    const mensajes::Respuesta r = mensajes::muestra("\xC2\xBF" "Desea guardar los cambios?", "Confirmaci\xC3\xB3n",
+                                                    mensajes::Icono::Pregunta, mensajes::Botones::SiNo);
+    // The edits are kept when their save was cancelled or failed.
+    if (r == mensajes::Respuesta::Si && !Guarda()) return;
+  }
+  LimpiaModelo();
+
+  const std::string ruta = directorios->DameRutaLibreria("VDef.dat");
+  std::string texto;
+  if (!ficheros::leeFichero(ruta, texto)) {
+    error->Muestra(0, "VDef.dat");
+    return;
+  }
+  auto lector = std::make_unique<LeerBDL>(LeerBDL::LeerBDLLiteral(ruta));
+  lectorActual = lector.get();
+  if (lector->CuentaObjetos("DEFECTOS") > 0) {
+    lector->Rebobina();
+    std::string nombre;
+    lector->LeeSiguienteObjeto("DEFECTOS", nombre);
+    bool ok = false;
+    LeerBDL bloque = LeerBDL::LeerBDLBloqueConDefectos(*lector, "DEFECTOS", "\"" + nombre + "\"", ok);
+    if (!ok) {
+      lectorActual = nullptr;
+      error->Muestra(1, "VDef.dat");
+      return;
+    }
+    defectos = Defectos::DameInstancia();
+    defectos->LeeBDL(bloque);
+  }
+  lectorActual = nullptr;
+  lector.reset();
+
+  rutaProyecto = kSinTitulo;
+  rutaFicheroAbierto.clear();
+  PonTitulo(rutaProyecto);
+  edificio = Edificio::DameInstancia("Edificio");
+  if (!bdCondicionOperacion::DameInstancia(kEstandar)->DameModificado()) CargaLibreriasCondiciones();
+  LectoresProyecto* otros = subsistemas::DameLectoresProyecto();
+  switch (version->DameVersion()) {
+    case Version::Hovnar:
+      condicionesPrograma = bdCondicionOperacion::DameInstancia(kPrograma);
+      condicionesPrograma->Fusiona(bdCondicionOperacion::DameInstancia(kEstandar));
+      horariosAnualesPrograma = bdHorariosAnuales::DameInstancia(kPrograma);
+      horariosAnualesPrograma->AnadeDesde(bdHorariosAnuales::DameInstancia(kEstandar));
+      descripcionesCondicion = bdDescripcionCondicion::DameInstancia();
+      descripcionesCondicion->CargaFichero();
+      if (otros) otros->RellenaArbolHorarios();
+      break;
+    case Version::Preprocesador: {
+      horariosAnualesPrograma = bdHorariosAnuales::DameInstancia(kCapacidades);
+      horariosAnualesPrograma->AnadeDesde(bdHorariosAnuales::DameInstancia(kEstandar));
+      if (conexion) horariosAnualesPrograma->InsertaSQL(*conexion, 0);
+      break;
+    }
+    default:
+      break;
+  }
+  if (otros) {
+    otros->NuevaDescripcion();
+    otros->RellenaPuentes();
+  }
+  ventana_.PonPulsado("btnComparar", true);
+}
+
+// ---------------------------------------------------------------- open
+
+bool ProgramaPrincipal::Guarda() {
+  if (ComandosProyecto* comandos = subsistemas::DameComandosProyecto()) return comandos->Guarda();
+  return btnGuardarClick();
+}
+
+bool ProgramaPrincipal::AbrirProyecto(const std::string& nombre) {
+  const unsigned char edicion = version->DameVersion();
+  Cambios* c = Cambios::DameInstancia();
+  bool sinGuardar = false;
+  if (edicion == Version::Brimsel)
+    sinGuardar = c->DameIndicador("Cambios") || c->DameIndicador("Cambios Brimsel") || c->DameSinGuardar();
+  else if (edicion != Version::Preprocesador)
+    sinGuardar = c->DameIndicador("Cambios") || c->DameSinGuardar();
+  if (sinGuardar) {
+    const mensajes::Respuesta r =
+        mensajes::muestra("\xC2\xBF" "Desea guardar los cambios del proyecto actual?", "Confirmaci\xC3\xB3n",
+                          mensajes::Icono::Pregunta, mensajes::Botones::SiNoCancelar);
+    if (r == mensajes::Respuesta::Cancelar) return false;
+    if (r == mensajes::Respuesta::Si) {
+      // An untitled project is named in the save dialog; a save that does not happen
+      // keeps the current project open.
+      if (sinTitulo(rutaProyecto)) {
+        if (!Guarda()) return false;
+      } else {
+        if (!EscribeBDL(rutaProyecto, edicion)) return false;
+        c->MarcaGuardado();
+        if (edicion == Version::Brimsel && !EscribeXMLSistemas()) return false;
+      }
+    }
+  }
+
+  std::string fichero;
+  if (nombre.empty() || nombre == "0") {
+    DialogoFichero dialogo;
+    dialogo.titulo = "Abrir";
+    dialogo.filtro = FiltroAbrir(edicion, idioma->DameIdioma());
+    dialogo.directorio = directorios->DameRutaDatos("");
+    if (!ventana_.DialogoAbrir(dialogo, fichero) || fichero.empty()) return false;
+    rutaFicheroAbierto = fichero;
+  } else {
+    fichero = nombre;
+  }
+  // The path exactly as given: later saves and the backup go to the file that was read.
+  rutaProyecto = fichero;
+
+  ventana_.MuestraCargando(true);
+  bool leido = false;
+  try {
+    leido = LeeProyecto(fichero, false);
+  } catch (const std::exception&) {
+    leido = false;
+  }
+  ventana_.MuestraCargando(false);
+  if (!leido) {
+    // What a failed read left is not the file: it is emptied and untitled, so no save
+    // can write a partial project over the file that failed.
+    LimpiaModelo();
+    rutaProyecto = kSinTitulo;
+    rutaFicheroAbierto.clear();
+    PonTitulo(rutaProyecto);
+    rutaAbiertaFallida_ = fichero;
+  }
+  return leido;
+}
+
+void ProgramaPrincipal::HabilitaComandosProyecto() {
+  const unsigned char edicion = version->DameVersion();
+  ventana_.PonHabilitado("btnCalcular", true);
+  ventana_.PonPulsado("btnCalcular", false);
+  if (edicion == Version::Hovnar) {
+    ventana_.PonHabilitado("btnCOF", true);
+    ventana_.PonPulsado("btnCOF", false);
+  }
+  for (const char* b : {"btnSistema", "btn3D", "btnGuardar", "btnComparar", "btnBaseDatos", "btnOpciones",
+                        "btnExportar", "btnExportarTarvo"})
+    ventana_.PonHabilitado(b, true);
+  ventana_.PonPulsado("btnResultados", false);
+}
+
+void ProgramaPrincipal::CopiaSeguridadAbierto() {
+  // After a failed read the file that failed is the one backed up.
+  const std::string ruta = rutaAbiertaFallida_.empty() ? rutaProyecto : rutaAbiertaFallida_;
+  rutaAbiertaFallida_.clear();
+  if (sinTitulo(ruta)) return;
+  const std::string copia = RutaCopiaSeguridad(ruta);
+  std::error_code ec;
+  if (copia.empty() || fs::exists(copia, ec) || !fs::is_regular_file(ruta, ec)) return;
+  fs::copy_file(ruta, copia, fs::copy_options::none, ec);
+}
+
+void ProgramaPrincipal::PreparaDescripcionAbierta() {
+  Editor3D* editor = subsistemas::DameEditor3D();
+  if (editor) editor->ActualizaParticionesInteriores();
+  if (gestorBD) gestorBD->LimpiaUtilizados();
+  MarcaReferencias();
+  EscribeBDL(directorios->DameRutaDatos("NewBDL.inp"), version->DameVersion());
+}
+
+void ProgramaPrincipal::CargaSistemasYCalificacion(const std::string& ficheroXML) {
+  if (ControladorSistemas* sistemas = subsistemas::DameControladorSistemas()) {
+    try {
+      sistemas->VaciaListasProyecto();
+      sistemas->CargaProyectoXML(ficheroXML);
+      sistemas->CargaLibreriaXML();
+      if (sistemas->ActualizaBombasAireAgua())
+        mensajes::muestra(
+            "Existen BDC Aire Agua con valores por defecto de los factores de correcci\xC3\xB3n antiguos, se han "
+            "actualizado",
+            "Error", mensajes::Icono::Error);
+    } catch (const std::exception&) {
+      // The results and the rating are loaded all the same.
+      mensajes::muestra("Error en la lectura del fichero XML", "Error", mensajes::Icono::Error);
+    }
+  }
+  CargaResultadosTarvo();
+  CalculaCalificacion(nombreProyecto);
+  if (resultadosValidos && vistaResultadosTB_) vistaResultadosTB_->CargaDatos();
+}
+
+void ProgramaPrincipal::CargaProyecto(const std::string& nombre) {
+  if (!AbrirProyecto(nombre)) {
+    ventana_.MuestraVentanaBlanca();
+    MuestraListasInformacion();
+  } else {
+    HabilitaComandosProyecto();
+    Editor3D* editor = subsistemas::DameEditor3D();
+    if (editor && edificio && edificio->DameAnguloEdificio() != 0.0f) editor->RedibujaEdificio();
+    ventana_.ProcesaMensajes();
+    const unsigned char edicion = version->DameVersion();
+    if (edicion == 0) {
+      PreparaDescripcionAbierta();
+      CargaResultadosTarvo();
+      if (resultadosValidos && vistaResultadosTarvo_) {
+        vistaResultadosTarvo_->RellenaArbol();
+        vistaResultadosTarvo_->MuestraSeleccion();
+      }
+      ventana_.MuestraVentanaBlanca();
+      // The stamp of the description just written is checked as it is read back; the
+      // open goes on whatever it says.
+      inspectorCTE sello;
+      sello.CalculaCodigoDescripcion(directorios->DameRutaDatos("NewBDL.inp"));
+      if (sello.LeeCodigoDescripcion()) sello.CompruebaCodigoDescripcion();
+      if (idioma->DameIdioma() == Idioma::Regional) ventana_.PonVisible("btnExportar", false);
+    } else if (edicion == Version::Brimsel || edicion == Version::CapacidadesAdicionales ||
+               edicion == Version::Preprocesador) {
+      PreparaDescripcionAbierta();
+      const size_t barra = rutaProyecto.find_last_of("/\\");
+      directorioProyecto = barra == std::string::npos ? std::string() : rutaProyecto.substr(0, barra + 1);
+      CargaSistemasYCalificacion(directorioProyecto + nombreProyecto + ".xml");
+      ventana_.MuestraVentanaBlanca();
+    }
+    if (editor) {
+      editor->AgrupaSolerasContiguas();
+      editor->Muestra();
+    }
+  }
+  ventana_.PonPulsado("btnAbrir", false);
+  CopiaSeguridadAbierto();
+}
+
+void ProgramaPrincipal::CargaProyectoLote(const std::string& nombre, const std::string& ficheroXML,
+                                          const std::string& /*resumen*/) {
+  if (!AbrirProyecto(nombre)) {
+    ventana_.MuestraVentanaBlanca();
+    MuestraListasInformacion();
+  } else {
+    ventana_.ProcesaMensajes();
+    const unsigned char edicion = version->DameVersion();
+    if (edicion == Version::Brimsel || edicion == Version::Preprocesador)
+      CargaSistemasYCalificacion(ficheroXML);
+    if (Editor3D* editor = subsistemas::DameEditor3D()) editor->AgrupaSolerasContiguas();
+  }
+  ventana_.PonPulsado("btnAbrir", false);
+  CopiaSeguridadAbierto();
+}
+
+// ---------------------------------------------------------------- toolbar
+
+void ProgramaPrincipal::btnNuevoClick() {
+  Editor3D* editor = subsistemas::DameEditor3D();
+  if (editor) {
+    if (editor->ArbolPulsado()) editor->ApagaArbol();
+    if (editor->PuentesPulsados()) editor->ApagaPuentes();
+  }
+  const unsigned char edicion = version->DameVersion();
+  Cambios* c = Cambios::DameInstancia();
+  const bool modificado =
+      c->DameIndicador("Cambios") || (edicion == Version::Brimsel && c->DameIndicador("Cambios Brimsel"));
+  if (modificado &&
+      mensajes::muestra("Va a cerrar el proyecto actual \xC2\xBF" "Desea continuar?", "Confirmaci\xC3\xB3n",
+                        mensajes::Icono::Pregunta, mensajes::Botones::SiNo) != mensajes::Respuesta::Si)
+    return;
+  if (edicion == Version::Hovnar) {
+    for (const char* b : {"btnCalcular", "btnCOF"}) {
+      ventana_.PonHabilitado(b, true);
+      ventana_.PonPulsado(b, false);
+    }
+    ventana_.PonPulsado("btnResultados", false);
+  }
+  LevantaBotones();
+  ventana_.PonPulsado("btnNuevo", true);
+  ventana_.PonHabilitado("btnPDF", false);
+  ventana_.PonHabilitado("btnResultados", false);
+  NuevoProyecto();
+  for (const char* b : {"btn3D", "btnGuardar", "btnComparar", "btnBaseDatos", "btnOpciones", "btnCalcular",
+                        "btnSistema", "btnExportar", "btnExportarTarvo"})
+    ventana_.PonHabilitado(b, true);
+  ventana_.PonPulsado("btnNuevo", false);
+  MuestraPanelResultados(0);
+  FicheroLog::DameInstancia()->Inicializa();
+  c->Inicializa();
+  if (edicion == Version::Brimsel) {
+    if (ControladorSistemas* sistemas = subsistemas::DameControladorSistemas()) {
+      try {
+        sistemas->VaciaListasProyecto();
+        sistemas->CargaLibreriaXML();
+      } catch (const std::exception&) {
+        mensajes::muestra("Error en la lectura del fichero XML", "Error", mensajes::Icono::Error);
+      }
+    }
+    ventana_.MuestraVentanaBlanca();
+  }
+  if (editor) editor->VistaPlanta();
+}
+
+void ProgramaPrincipal::btnAbrirClick() {
+  CursorEspera(true);
+  if (Editor3D* editor = subsistemas::DameEditor3D()) {
+    if (editor->ArbolPulsado()) editor->ApagaArbol();
+    if (editor->PuentesPulsados()) editor->ApagaPuentes();
+  }
+  MuestraPanelResultados(0);
+  LevantaBotones();
+  ventana_.PonPulsado("btnAbrir", true);
+  ventana_.MuestraVentanaBlanca();
+  const unsigned char edicion = version->DameVersion();
+  if (edicion == Version::Preprocesador) {
+    subsistemas::AvisaNoDisponible("La apertura del proyecto base y de capacidades");
+    ventana_.PonPulsado("btnAbrir", false);
+  } else {
+    if (edicion == Version::CapacidadesAdicionales) ventana_.PonHabilitado("btnPDF", false);
+    CargaProyecto("");
+  }
+  CursorEspera(false);
+}

@@ -1,0 +1,373 @@
+// Project save, new project and open: the dialogs and questions, the files written and
+// copied, and what a cancelled, failed or partial operation leaves.
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+
+#include <csignal>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "EntornoPrograma.h"
+#include "VentanaDoble.h"
+#include "app/ProgramaPrincipal.h"
+#include "core/Defectos.h"
+#include "platform/Mensajes.h"
+
+namespace fs = std::filesystem;
+using mensajes::Respuesta;
+
+namespace {
+
+std::string lee(const std::string& ruta) {
+  std::ifstream f(ruta, std::ios::binary);
+  std::stringstream s;
+  s << f.rdbuf();
+  return s.str();
+}
+
+void escribe(const std::string& ruta, const std::string& texto) {
+  fs::create_directories(fs::path(ruta).parent_path());
+  std::ofstream(ruta, std::ios::binary) << texto;
+}
+
+const std::string kEjemplo = std::string(SUITE_EXAMPLES_DIR) + "/vivienda/vivienda.cte";
+
+class ArchivoProyectoTest : public EntornoPrograma {
+ protected:
+  void arranca(int edicion = 0, int idioma = 0, bool copiaLibreria = false) {
+    instala(edicion, idioma, copiaLibreria);
+    p = std::make_unique<ProgramaPrincipal>(v);
+    ASSERT_TRUE(p->FormCreate());
+    sumidero_->limpia();
+  }
+  // The example project opened from a folder of its own.
+  void abreEjemplo(const std::string& ruta) {
+    escribe(ruta, lee(kEjemplo));
+    ASSERT_TRUE(p->AbrirProyecto(ruta));
+    sumidero_->limpia();
+  }
+  void TearDown() override {
+    // The project's shades and lines live in lists of their own.
+    if (p) p->LimpiaModelo();
+    p.reset();
+    EntornoPrograma::TearDown();
+  }
+  Cambios* cambios() { return Cambios::DameInstancia(); }
+  VentanaDoble v;
+  std::unique_ptr<ProgramaPrincipal> p;
+};
+
+TEST(FiltrosProyecto, PorEdicionEIdioma) {
+  struct Caso {
+    unsigned char edicion, idioma;
+    const char *guardar, *abrir;
+  } casos[] = {
+      {0, 0, "Ficheros Tarvo (*.cte)|*.CTE", "Ficheros Tarvo (*.cte)|*.CTE"},
+      {4, 2, "Ficheros Plox_KW (*.cte)|*.CTE", "Ficheros Plox_KW (*.cte)|*.CTE"},
+      {4, 1, "Ficheros Tarvo(*.cte)|*.CTE", "Ficheros Tarvo (*.cte)|*.CTE"},
+      {1, 2, "Ficheros Hovnar (*.cdp)|*.CDP", "Ficheros Hovnar (*.cdp)|*.CDP|Ficheros Tarvo (*.cte)|*.CTE"},
+  };
+  for (const Caso& c : casos) {
+    EXPECT_EQ(ProgramaPrincipal::FiltroGuardar(c.edicion, c.idioma), c.guardar) << int(c.edicion) << int(c.idioma);
+    EXPECT_EQ(ProgramaPrincipal::FiltroAbrir(c.edicion, c.idioma), c.abrir) << int(c.edicion) << int(c.idioma);
+  }
+  EXPECT_EQ(ProgramaPrincipal::RutaCopiaSeguridad("obra/casa.cte"), "obra/casa.BAK");
+}
+
+// ---------------------------------------------------------------- save
+
+TEST_F(ArchivoProyectoTest, GuardarCanceladoNoEscribeYLosCambiosSiguen) {
+  arranca();
+  const std::string ruta = dir_ + "obra/vivienda.cte";
+  abreEjemplo(ruta);
+  cambios()->PonIndicador("Cambios", true);
+  EXPECT_FALSE(p->btnGuardarClick());
+  ASSERT_EQ(v.dialogos.size(), 1u);
+  EXPECT_EQ(v.dialogos[0].titulo, "Guardar");
+  EXPECT_EQ(v.dialogos[0].filtro, "Ficheros Tarvo (*.cte)|*.CTE");
+  EXPECT_EQ(v.dialogos[0].directorio, Directorios::DameInstancia()->DameRutaDatos(""));
+  EXPECT_EQ(v.dialogos[0].nombre, ruta);
+  EXPECT_EQ(lee(ruta), lee(kEjemplo));
+  EXPECT_TRUE(cambios()->DameIndicador("Cambios"));
+  EXPECT_TRUE(cambios()->DameSinGuardar());
+}
+
+TEST_F(ArchivoProyectoTest, GuardarConOtroNombreLlevaLosResultadosAlNuevo) {
+  arranca();
+  abreEjemplo(dir_ + "obra/vivienda.cte");
+  // The last calculation's kept results.
+  const std::string res = dir_ + "resultados/", tmp = dir_ + "temporal/";
+  for (const std::string f : {"viviendaO.res", "viviendaO.cl", "viviendaR.res", "viviendaR.cl"})
+    escribe(res + f, "resultado " + f);
+  escribe(tmp + "vivienda.log", "registro");
+  cambios()->PonIndicador("Cambios", true);
+
+  // A folder whose name holds a dot.
+  const std::string nueva = dir_ + "obra.v2/casa.cte";
+  fs::create_directories(dir_ + "obra.v2");
+  v.elegidos = {nueva};
+  ASSERT_TRUE(p->btnGuardarClick());
+  EXPECT_EQ(p->rutaProyecto, nueva);
+  EXPECT_EQ(p->nombreProyecto, "casa");
+  EXPECT_EQ(p->nombreObjeto, "casaO");
+  EXPECT_NE(v.titulo.find(" - casa"), std::string::npos);
+  EXPECT_FALSE(cambios()->DameIndicador("Cambios"));
+  EXPECT_FALSE(cambios()->DameSinGuardar());
+  EXPECT_FALSE(v.DamePulsado("btnGuardar"));
+  for (const std::string f : {"O.res", "O.cl", "R.res", "R.cl"}) {
+    EXPECT_EQ(lee(res + "casa" + f), "resultado vivienda" + f) << f;
+    EXPECT_TRUE(fs::exists(res + "vivienda" + f)) << "the old results stay";
+  }
+  EXPECT_EQ(lee(tmp + "casa.log"), "registro");
+  EXPECT_EQ(std::distance(fs::directory_iterator(dir_ + "obra.v2"), fs::directory_iterator()), 1)
+      << "the project file alone, no temporary left";
+
+  // Saved again under the same name: each result is its own target and stays whole.
+  v.elegidos = {nueva};
+  ASSERT_TRUE(p->btnGuardarClick());
+  for (const std::string f : {"O.res", "O.cl", "R.res", "R.cl"}) EXPECT_EQ(lee(res + "casa" + f), "resultado vivienda" + f);
+}
+
+TEST_F(ArchivoProyectoTest, UnGuardadoQueFallaDejaElProyectoAnteriorEntero) {
+  arranca();
+  const std::string ruta = dir_ + "obra/vivienda.cte";
+  abreEjemplo(ruta);
+  cambios()->PonIndicador("Cambios", true);
+  // The disk fills up half way through the project.
+  struct rlimit anterior;
+  getrlimit(RLIMIT_FSIZE, &anterior);
+  auto manejador = std::signal(SIGXFSZ, SIG_IGN);
+  struct rlimit limite = anterior;
+  limite.rlim_cur = 4096;
+  setrlimit(RLIMIT_FSIZE, &limite);
+  v.elegidos = {ruta};
+  const bool guardado = p->btnGuardarClick();
+  setrlimit(RLIMIT_FSIZE, &anterior);
+  std::signal(SIGXFSZ, manejador);
+
+  EXPECT_FALSE(guardado);
+  EXPECT_FALSE(sumidero_->mensajes.empty()) << "the failure is reported";
+  EXPECT_EQ(lee(ruta), lee(kEjemplo));
+  EXPECT_EQ(std::distance(fs::directory_iterator(dir_ + "obra"), fs::directory_iterator()), 2)
+      << "the project and its backup, no half-written temporary";
+  EXPECT_TRUE(cambios()->DameIndicador("Cambios"));
+  EXPECT_TRUE(cambios()->DameSinGuardar());
+}
+
+TEST_F(ArchivoProyectoTest, LaEdicionDeDemandaGuardaConExtensionCDP) {
+  arranca(1);
+  fs::create_directories(dir_ + "obra.v2");
+  v.elegidos = {dir_ + "obra.v2/casa.cte"};
+  ASSERT_TRUE(p->btnGuardarClick());
+  EXPECT_EQ(v.dialogos.at(0).filtro, "Ficheros Hovnar (*.cdp)|*.CDP");
+  EXPECT_EQ(p->rutaProyecto, dir_ + "obra.v2/casa.CDP");
+  EXPECT_TRUE(fs::exists(dir_ + "obra.v2/casa.CDP"));
+  EXPECT_FALSE(fs::exists(dir_ + "obra.v2/casa.cte"));
+}
+
+TEST_F(ArchivoProyectoTest, LaEdicionDeCapacidadesOfreceOtroNombreAlSustituirElAbierto) {
+  arranca(8);
+  const std::string abierto = dir_ + "obra.v2/casa.cte";
+  escribe(abierto, "base");
+  p->rutaFicheroAbierto = abierto;
+  p->rutaProyecto = abierto;
+
+  sumidero_->respuestas = {Respuesta::Cancelar};
+  v.elegidos = {abierto};
+  EXPECT_FALSE(p->btnGuardarClick());
+  ASSERT_EQ(sumidero_->mensajes.size(), 1u);
+  EXPECT_EQ(sumidero_->mensajes[0].titulo, "ATENCI\xC3\x93N");
+  EXPECT_EQ(sumidero_->mensajes[0].botones, mensajes::Botones::SiNoCancelar);
+  EXPECT_NE(sumidero_->mensajes[0].texto.find("\"No\", se le ofrecer\xC3\xA1 una nomenclatura alternativa."),
+            std::string::npos);
+  EXPECT_EQ(lee(abierto), "base");
+
+  sumidero_->respuestas = {Respuesta::No};
+  v.elegidos = {abierto};
+  ASSERT_TRUE(p->btnGuardarClick());
+  EXPECT_EQ(p->rutaProyecto, dir_ + "obra.v2/casa_CA.cte");
+  EXPECT_TRUE(fs::exists(dir_ + "obra.v2/casa_CA.cte"));
+  EXPECT_EQ(lee(abierto), "base");
+}
+
+TEST_F(ArchivoProyectoTest, LaCertificacionGuardaSusSistemasYSusInformes) {
+  arranca(4);
+  p->rutaProyecto = dir_ + "obra/vivienda.cte";
+  p->PonTitulo(p->rutaProyecto);
+  escribe(dir_ + "resultados/viviendaObj.res", "simulador");
+  escribe(dir_ + "temporal/viviendaORCC.bin", "zonas");
+  fs::create_directories(dir_ + "obra");
+  v.elegidos = {dir_ + "obra/casa.cte"};
+  ASSERT_TRUE(p->btnGuardarClick());
+  EXPECT_TRUE(fs::exists(dir_ + "obra/casa.xml"));
+  EXPECT_EQ(lee(dir_ + "resultados/casaObj.res"), "simulador");
+  EXPECT_EQ(lee(dir_ + "temporal/casaORCC.bin"), "zonas");
+  EXPECT_FALSE(fs::exists(dir_ + "resultados/casaRef.res")) << "nothing to copy";
+}
+
+// ---------------------------------------------------------------- new project
+
+TEST_F(ArchivoProyectoTest, NuevoProyectoDesdeLosValoresPorDefecto) {
+  arranca(0, 0, true);
+  escribe(dir_ + "librerias/VDef.dat", "\"Por Defecto\" = DEFECTOS\r\n   GAlturaEspacios =            2.7\r\n   ..\r\n");
+  abreEjemplo(dir_ + "obra/vivienda.cte");
+  p->NuevoProyecto();
+  EXPECT_TRUE(sumidero_->mensajes.empty());
+  EXPECT_EQ(p->rutaProyecto, "Defecto");
+  EXPECT_EQ(p->nombreProyecto, "Defecto");
+  EXPECT_NE(v.titulo.find(" - Defecto"), std::string::npos);
+  EXPECT_EQ(Edificio::DameInstanciaExistente()->NumeroHijos(), 0);
+  EXPECT_FLOAT_EQ(Defectos::DameInstancia()->GAlturaEspacios, 2.7f);
+  EXPECT_EQ(p->lectorActual, nullptr);
+  EXPECT_TRUE(v.DamePulsado("btnComparar"));
+}
+
+TEST_F(ArchivoProyectoTest, NuevoProyectoSinValoresPorDefecto) {
+  arranca(0, 0, true);
+  fs::remove(dir_ + "librerias/VDef.dat");
+  abreEjemplo(dir_ + "obra/vivienda.cte");
+  p->NuevoProyecto();
+  ASSERT_EQ(sumidero_->mensajes.size(), 1u);
+  EXPECT_EQ(sumidero_->mensajes[0].texto, "No se puede abrir el fichero: VDef.dat.\n");
+  EXPECT_EQ(Edificio::DameInstanciaExistente()->NumeroHijos(), 0) << "the model is emptied";
+}
+
+TEST_F(ArchivoProyectoTest, NuevoProyectoConCambiosPreguntaYUnGuardadoCanceladoLoDetiene) {
+  arranca();
+  abreEjemplo(dir_ + "obra/vivienda.cte");
+  cambios()->PonIndicador("Cambios", true);
+  sumidero_->respuestas = {Respuesta::Si};
+  p->NuevoProyecto();  // the save dialog is cancelled
+  EXPECT_EQ(sumidero_->mensajes.at(0).texto, "\xC2\xBF" "Desea guardar los cambios?");
+  EXPECT_EQ(sumidero_->mensajes.at(0).botones, mensajes::Botones::SiNo);
+  EXPECT_EQ(v.dialogos.size(), 1u);
+  EXPECT_EQ(Edificio::DameInstanciaExistente()->NumeroHijos(), 2) << "the project stays";
+
+  sumidero_->respuestas = {Respuesta::No};
+  p->NuevoProyecto();
+  EXPECT_EQ(v.dialogos.size(), 1u);
+  EXPECT_EQ(Edificio::DameInstanciaExistente()->NumeroHijos(), 0);
+}
+
+// ---------------------------------------------------------------- open
+
+TEST_F(ArchivoProyectoTest, AbrirGuardaLaRutaTalCualYGuardarEscribeEnElla) {
+  arranca();
+  const std::string ruta = dir_ + "Dir/Casa.cte";
+  abreEjemplo(ruta);
+  EXPECT_EQ(p->rutaProyecto, ruta);
+  EXPECT_TRUE(v.dialogos.empty());
+  v.elegidos = {p->rutaProyecto};
+  ASSERT_TRUE(p->btnGuardarClick());
+  EXPECT_EQ(v.dialogos.at(0).nombre, ruta);
+  EXPECT_FALSE(fs::exists(dir_ + "Dir/casa.cte"));
+  EXPECT_EQ(lee(ruta), lee(kEjemplo)) << "read and written again, the same file";
+}
+
+TEST_F(ArchivoProyectoTest, AbrirConCambiosPreguntaAntes) {
+  arranca();
+  const std::string ruta = dir_ + "obra/vivienda.cte";
+  abreEjemplo(ruta);
+  escribe(dir_ + "otra/casa.cte", lee(kEjemplo));
+  cambios()->PonIndicador("Cambios", true);
+
+  sumidero_->respuestas = {Respuesta::Cancelar};
+  EXPECT_FALSE(p->AbrirProyecto(dir_ + "otra/casa.cte"));
+  EXPECT_EQ(sumidero_->mensajes.at(0).texto, "\xC2\xBF" "Desea guardar los cambios del proyecto actual?");
+  EXPECT_EQ(sumidero_->mensajes.at(0).botones, mensajes::Botones::SiNoCancelar);
+  EXPECT_EQ(p->rutaProyecto, ruta);
+  EXPECT_TRUE(cambios()->DameIndicador("Cambios"));
+
+  // Yes writes the titled project where it was read from, without a dialog.
+  sumidero_->respuestas = {Respuesta::Si};
+  EXPECT_TRUE(p->AbrirProyecto(dir_ + "otra/casa.cte"));
+  EXPECT_TRUE(v.dialogos.empty());
+  EXPECT_NE(lee(ruta).find("CAMBIO = SI"), std::string::npos);
+  EXPECT_EQ(p->rutaProyecto, dir_ + "otra/casa.cte");
+}
+
+TEST_F(ArchivoProyectoTest, AbrirUnProyectoSinTituloConCambiosPasaPorElDialogo) {
+  arranca();
+  cambios()->PonIndicador("Cambios", true);
+  sumidero_->respuestas = {Respuesta::Si};
+  escribe(dir_ + "obra/vivienda.cte", lee(kEjemplo));
+  // The save dialog is cancelled: no file named after the untitled project, no open.
+  EXPECT_FALSE(p->AbrirProyecto(dir_ + "obra/vivienda.cte"));
+  ASSERT_EQ(v.dialogos.size(), 1u);
+  EXPECT_EQ(v.dialogos[0].titulo, "Guardar");
+  EXPECT_FALSE(fs::exists(dir_ + "Defecto"));
+  EXPECT_FALSE(fs::exists("Defecto"));
+  EXPECT_EQ(p->rutaProyecto, "Defecto");
+}
+
+TEST_F(ArchivoProyectoTest, AbrirSinNombreMuestraElDialogo) {
+  arranca(0, 2);
+  for (const std::string n : {"", "0"}) {
+    v.dialogos.clear();
+    EXPECT_FALSE(p->AbrirProyecto(n));
+    ASSERT_EQ(v.dialogos.size(), 1u);
+    EXPECT_EQ(v.dialogos[0].titulo, "Abrir");
+    EXPECT_EQ(v.dialogos[0].filtro, "Ficheros Plox_KW (*.cte)|*.CTE");
+    EXPECT_EQ(v.dialogos[0].directorio, Directorios::DameInstancia()->DameRutaDatos(""));
+  }
+  escribe(dir_ + "obra/vivienda.cte", lee(kEjemplo));
+  v.elegidos = {dir_ + "obra/vivienda.cte"};
+  EXPECT_TRUE(p->AbrirProyecto("0"));
+  EXPECT_EQ(p->rutaFicheroAbierto, dir_ + "obra/vivienda.cte");
+  EXPECT_EQ(v.cargando, (std::vector<bool>{true, false}));
+}
+
+TEST_F(ArchivoProyectoTest, AbrirDesdeLaBarraHabilitaLasOrdenesYEscribeLaEntradaDelMotor) {
+  arranca();
+  for (const char* b : {"btnCalcular", "btnGuardar", "btn3D", "btnSistema"}) v.PonHabilitado(b, false);
+  v.PonPulsado("btnAbrir", true);
+  const std::string ruta = dir_ + "obra/vivienda.cte";
+  escribe(ruta, lee(kEjemplo));
+  p->CargaProyecto(ruta);
+  for (const char* b : {"btnCalcular", "btnGuardar", "btn3D", "btnSistema"}) EXPECT_TRUE(v.DameHabilitado(b)) << b;
+  EXPECT_FALSE(v.DamePulsado("btnAbrir"));
+  EXPECT_NE(lee(dir_ + "datos/NewBDL.inp").find("\"P01_E04\" = SPACE"), std::string::npos);
+  EXPECT_EQ(lee(dir_ + "obra/vivienda.BAK"), lee(kEjemplo));
+  EXPECT_TRUE(v.listas.empty());
+}
+
+TEST_F(ArchivoProyectoTest, UnaAperturaFallidaNoPuedeSobrescribirElFichero) {
+  arranca();
+  v.PonHabilitado("btnGuardar", false);
+  // The second floor's block has no end.
+  std::string texto = lee(kEjemplo);
+  const size_t p02 = texto.find("\"P02\" = FLOOR");
+  ASSERT_NE(p02, std::string::npos);
+  texto.erase(p02 + 20);
+  const std::string ruta = dir_ + "obra/roto.cte";
+  escribe(ruta, texto);
+  p->CargaProyecto(ruta);
+
+  ASSERT_EQ(v.listas.size(), 1u);
+  bool planta = false;
+  for (const std::string& l : v.listas[0].lineas) planta = planta || l.rfind("PLANTA: ", 0) == 0;
+  EXPECT_TRUE(planta);
+  EXPECT_FALSE(v.DameHabilitado("btnGuardar")) << "the commands stay as they were";
+  EXPECT_EQ(p->rutaProyecto, "Defecto");
+  EXPECT_EQ(Edificio::DameInstanciaExistente()->NumeroHijos(), 0);
+  EXPECT_EQ(lee(dir_ + "obra/roto.BAK"), texto);
+
+  // A save proposes the untitled name, never the file that failed.
+  EXPECT_FALSE(p->btnGuardarClick());
+  EXPECT_EQ(v.dialogos.at(0).nombre, "Defecto");
+  EXPECT_EQ(lee(ruta), texto);
+}
+
+TEST_F(ArchivoProyectoTest, LaAperturaPorLotesNoPreguntaNada) {
+  arranca(4);
+  const std::string ruta = dir_ + "obra/vivienda.cte";
+  escribe(ruta, lee(kEjemplo));
+  p->CargaProyectoLote(ruta, dir_ + "obra/vivienda.xml", dir_ + "resumen.txt");
+  EXPECT_TRUE(v.dialogos.empty());
+  EXPECT_EQ(p->rutaProyecto, ruta);
+  EXPECT_EQ(Edificio::DameInstanciaExistente()->NumeroHijos(), 2);
+  EXPECT_TRUE(fs::exists(dir_ + "obra/vivienda.BAK"));
+}
+
+}  // namespace
