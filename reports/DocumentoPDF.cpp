@@ -1,5 +1,7 @@
 #include "reports/DocumentoPDF.h"
 
+#include <cstdio>
+#include <ctime>
 #include <filesystem>
 
 #include "core/ConfiguracionRegional.h"
@@ -19,6 +21,19 @@ int DocumentoPDF::subseccion = 0;
 int DocumentoPDF::figura = 0;
 
 namespace {
+// The line step of the cover's project and date lines.
+constexpr float kPasoPortada = 18;
+
+// Today as the short date the reports print.
+std::string hoy() {
+  const std::time_t ahora = std::time(nullptr);
+  std::tm t{};
+  localtime_r(&ahora, &t);
+  char b[40];
+  std::snprintf(b, sizeof b, "%02d/%02d/%04d", t.tm_mday, t.tm_mon + 1, t.tm_year + 1900);
+  return b;
+}
+
 bool existe(const std::string& ruta) {
   std::error_code ec;
   return std::filesystem::is_regular_file(ruta, ec);
@@ -68,7 +83,58 @@ bool DocumentoPDF::Abre(const std::string& ruta) {
   return true;
 }
 
-bool DocumentoPDF::Cierra() { return pdf->close() == 0; }
+bool DocumentoPDF::Cierra() {
+  // A report stopped on an open page still leaves a whole document.
+  if (paginaAbierta_) FinPagina();
+  return pdf->close() == 0;
+}
+
+void DocumentoPDF::EscribePortada(const ListaCadenas& datos) {
+  const float W = float(anchoPagina), H = float(altoPagina);
+  const int edicion = version->DameVersion();
+  lineaActual = H - M;
+  proyecto = datos.size() > 0 ? datos[0] : std::string();
+  const std::string titulo = datos.size() > 1 ? datos[1] : std::string();
+  fecha = hoy();
+  const char* imagen = edicion == Version::Hovnar ? "HOVNAR.jpg" : edicion == Version::Duskarel ? "logoPo.jpg" : nullptr;
+  pdf->begin_page(W, H);
+  usaFuente("Helvetica-Bold", 12);
+  pdf->setlinewidth(2);
+  pdf->moveto(M, H - 4.2f * cm);
+  pdf->lineto(W - M, H - 4.2f * cm);
+  pdf->stroke();
+  usaFuente("Helvetica-Bold", 14);
+  if (edicion == Version::Hovnar) {
+    textoCabecera = "Hovnar: " + titulo;
+    EscribeTextoAlineado(titulo, M, W - M, H - 3.8f * cm, "Centrado");
+  } else if (edicion == Version::Duskarel) {
+    EscribeTextoAlineado("Comportamiento Térmico de Carpinterías y Acristalamientos", M, W - M, H - 3.8f * cm,
+                         "Centrado");
+  }
+  if (imagen && existe(directorios->DameRutaLibreria(imagen))) {
+    const int i = pdf->open_JPEG(directorios->DameRutaLibreria(imagen));
+    if (i >= 0) {
+      const float w = float(pdf->get_image_width(i));
+      if (edicion == Version::Hovnar)
+        pdf->place_image(i, float(anchoPagina / 2) - 0.7f * w * 0.5f, 0.4f * H, 0.7f);
+      else
+        pdf->place_image(i, float(anchoPagina / 2) - w * 0.5f, H - 14 * cm, 1);
+      pdf->close_image(i);
+    }
+  }
+  usaFuente("Helvetica-Bold", 12);
+  posX = M + 1 * cm;
+  lineaActual = lineaActual - 5 * altoLinea - kPasoPortada;
+  pdf->show_xy("Proyecto: " + proyecto, posX, lineaActual);
+  lineaActual -= kPasoPortada;
+  pdf->show_xy("Fecha: " + fecha, posX, lineaActual);
+  pdf->setlinewidth(2);
+  pdf->moveto(M, 3 * cm);
+  pdf->lineto(W - M, 3 * cm);
+  pdf->stroke();
+  usaFuente("Helvetica-Bold", 12);
+  pdf->end_page();
+}
 
 void DocumentoPDF::usaFuente(const char* nombre, float tamano) {
   fuente = pdf->findfont(nombre, "winansi", 0);
@@ -85,6 +151,7 @@ float DocumentoPDF::ancho(const ListaCadenas& anchos, size_t i) const {
 
 void DocumentoPDF::NuevaPagina() {
   pdf->begin_page(float(anchoPagina), float(altoPagina));
+  paginaAbierta_ = true;
   EscribeCabecera(*pdf, numeroPagina);
   ++numeroPagina;
   lineaActual = float(altoPagina) - 4.3f * cm;
@@ -93,6 +160,7 @@ void DocumentoPDF::NuevaPagina() {
 
 void DocumentoPDF::FinPagina() {
   pdf->end_page();
+  paginaAbierta_ = false;
   lineaActual = float(altoPagina);
   ultimaLinea = float(altoPagina);
 }
@@ -128,13 +196,14 @@ void DocumentoPDF::EscribeCabecera(PDF& d, int numero) {
     d.lineto(W - M, 2.7f * cm);
     d.stroke();
     pie = 2.2f * cm;
-  } else {
-    // Every edition but the windows' one takes the demand edition's footer.
-    if (edicion == Version::Hovnar) EscribeTextoAlineado(texto, M + 1.5f * cm, W - M, H - 2.5f * cm, "Izquierda");
+  } else if (edicion == Version::Hovnar) {
+    EscribeTextoAlineado(texto, M + 1.5f * cm, W - M, H - 2.5f * cm, "Izquierda");
     d.moveto(M, 1.5f * cm);
     d.lineto(W - M, 1.5f * cm);
     d.stroke();
   }
+  // Other editions draw only the top rule; their date and number take the demand
+  // edition's base line.
   posX = M + 0.3f * cm;
   d.show_xy("Fecha: " + fecha, posX, pie);
   posX = W - M - 1.7f * cm;
@@ -258,6 +327,36 @@ void DocumentoPDF::EscribeTitulo(const std::string& texto, int nivel) {
   usaFuente("Helvetica", 12);
 }
 
+void DocumentoPDF::EscribeTituloPosicion(PDF& d, const std::string& texto, int nivel, float x, float y) {
+  const float Wp = anchoTexto();
+  d.setlinewidth(1);
+  std::string numero;
+  if (nivel == 0) {
+    ++capitulo;
+    d.rect(x, y, Wp, 0.7f * cm);
+    numero = std::to_string(capitulo) + ". ";
+    seccion = subseccion = 0;
+  } else {
+    if (nivel == 1) {
+      ++seccion;
+      numero = std::to_string(capitulo) + "." + std::to_string(seccion) + ". ";
+      subseccion = 0;
+    } else {
+      ++subseccion;
+      numero = std::to_string(capitulo) + "." + std::to_string(seccion) + "." + std::to_string(subseccion) + " ";
+    }
+    d.moveto(x, y);
+    d.lineto(Wp + M, y);
+  }
+  d.stroke();
+  fuente = d.findfont("Helvetica-Bold", "winansi", 0);
+  d.setfont(fuente, 14);
+  d.show_xy(numero, x + 0.3f * cm, y + 0.2f * cm);
+  d.show_xy(texto, x + 0.3f * cm + d.stringwidth(numero, fuente, 14), y + 0.2f * cm);
+  // The handle changes but the bold font stays set.
+  fuente = d.findfont("Helvetica", "winansi", 0);
+}
+
 void DocumentoPDF::EscribePieFigura(const std::string& texto) {
   pdf->setlinewidth(1);
   posX = M;
@@ -321,7 +420,17 @@ void DocumentoPDF::EscribeTituloTabla(const ListaCadenas& textos, const ListaCad
 
 void DocumentoPDF::EscribeCabeceraTablaDoble(const ListaCadenas& textos, const ListaCadenas& anchos,
                                              const ListaCadenas& marcos) {
-  usaFuente("Helvetica-Bold", 8);
+  filaDoble("Helvetica-Bold", textos, anchos, marcos);
+}
+
+void DocumentoPDF::EscribeTablaHorario(const ListaCadenas& textos, const ListaCadenas& anchos,
+                                       const ListaCadenas& marcos) {
+  filaDoble("Helvetica", textos, anchos, marcos);
+}
+
+void DocumentoPDF::filaDoble(const char* nombreFuente, const ListaCadenas& textos, const ListaCadenas& anchos,
+                             const ListaCadenas& marcos) {
+  usaFuente(nombreFuente, 8);
   float x = M;
   for (size_t i = 0; i < textos.size(); ++i) {
     const float w = ancho(anchos, i);
@@ -356,6 +465,24 @@ void DocumentoPDF::EscribeFilaTabla(const ListaCadenas& textos, const ListaCaden
     x += w;
   }
   posX = x;
+  lineaActual -= altoLinea;
+}
+
+void DocumentoPDF::EscribeLineaIzquierda(const ListaCadenas& textos, const ListaCadenas& anchos) {
+  usaFuente("Helvetica", 10);
+  float x = M + 0.5f * cm;
+  for (size_t i = 0; i < textos.size(); ++i) {
+    const float w = ancho(anchos, i);
+    EscribeTextoAlineado(textos[i], x, x + w, lineaActual, "Izquierda");
+    x += w;
+  }
+  posX = x;
+  lineaActual -= altoLinea;
+}
+
+void DocumentoPDF::EscribeTexto(const std::string& a, const std::string& b, float x) {
+  posX = x * cm;
+  pdf->show_xy(a + b, posX, lineaActual);
   lineaActual -= altoLinea;
 }
 
