@@ -135,18 +135,23 @@ void Edificio::EscribeResumen() {
   std::int32_t n = 0;
   for (int k = 0; k < numeroEspacios; ++k)
     if (Simulado(k) && zonas[size_t(k)] && zonas[size_t(k)]->habitable) ++n;
-  std::string datos;
-  datos.reserve(4 + size_t(n) * size_t(Zona::kTamanoResumen));
-  const auto u = static_cast<std::uint32_t>(n);
-  for (int b = 0; b < 4; ++b) datos.push_back(char((u >> (8 * b)) & 0xFF));
-  for (int k = 0; k < numeroEspacios; ++k) {
-    if (!Simulado(k) || !zonas[size_t(k)] || !zonas[size_t(k)]->habitable) continue;
-    std::vector<unsigned char> registro = zonas[size_t(k)]->resumen;
-    registro.resize(size_t(Zona::kTamanoResumen), 0);
-    datos.append(reinterpret_cast<const char*>(registro.data()), registro.size());
-  }
+  // Record by record into the file (a large building's records would double the run's
+  // memory held in one buffer); the file still appears whole or not at all.
   const std::string ruta = DameDirectorios()->DameRutaTmp("ResumenRCC.bin");
-  g.Comprobar(ficheros::escribeFicheroAtomico(ruta, datos),
+  ficheros::SalidaAtomica f(ruta);
+  char cuenta[4];
+  const auto u = static_cast<std::uint32_t>(n);
+  for (int b = 0; b < 4; ++b) cuenta[b] = char((u >> (8 * b)) & 0xFF);
+  f.write(cuenta, 4);
+  const std::vector<char> ceros(size_t(Zona::kTamanoResumen), 0);
+  for (int k = 0; k < numeroEspacios && f; ++k) {
+    if (!Simulado(k) || !zonas[size_t(k)] || !zonas[size_t(k)]->habitable) continue;
+    const std::vector<unsigned char>& registro = zonas[size_t(k)]->resumen;
+    const size_t tamano = std::min(registro.size(), size_t(Zona::kTamanoResumen));
+    f.write(reinterpret_cast<const char*>(registro.data()), std::streamsize(tamano));
+    f.write(ceros.data(), std::streamsize(size_t(Zona::kTamanoResumen) - tamano));
+  }
+  g.Comprobar(f.Abierta() && f.Confirma(),
               texto1252::desdeUtf8("Error abriendo archivo de escritura de datos para el cálculo del consumo"));
 }
 

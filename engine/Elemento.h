@@ -176,8 +176,9 @@ class Elemento {
   WaterRadiator* radiadorAgua = nullptr;
   unsigned char tieneRadiadorAire = 0;
   AirRadiator* radiadorAire = nullptr;
-  // HCINT and HRINT series of each face toward a space, in face order.
-  std::vector<std::vector<float>> hcInterior, hrInterior;
+  // HCINT and HRINT of each face toward a space, in face order: constant over the run,
+  // so one value a face rather than an hourly series.
+  std::vector<float> hcInterior, hrInterior;
   unsigned char tieneCamara = 0;
   std::vector<float> camara[2];  // air-channel series, only with tieneCamara
   // Sky-factor matrices.

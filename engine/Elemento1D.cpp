@@ -37,9 +37,10 @@ struct Elemento1D::Conjunto {
     std::fill(t1.begin(), t1.end(), t);
     std::fill(t2.begin(), t2.end(), t);
   }
-  void peliculas(const std::vector<float>& c, const std::vector<float>& r) {
-    std::copy(c.begin(), c.begin() + std::min(c.size(), hc.size()), hc.begin());
-    std::copy(r.begin(), r.begin() + std::min(r.size(), hr.size()), hr.begin());
+  // A face without a value keeps films of 0.
+  void peliculas(const float* c, const float* r) {
+    if (c) std::fill(hc.begin(), hc.end(), *c);
+    if (r) std::fill(hr.begin(), hr.end(), *r);
   }
 };
 
@@ -63,15 +64,14 @@ void Elemento1D::ReservaCaras(int caras) {
 
 void Elemento1D::ReservaCoeficientesInteriores() {
   const auto& v = entorno::defectos();
-  const int horas = horasRun();
   carasHaciaEspacios = 0;
   hcInterior.clear();
   hrInterior.clear();
   for (int c : codigos)
     if (c < 0) {
       ++carasHaciaEspacios;
-      hcInterior.emplace_back(horas, v.hcInt);
-      hrInterior.emplace_back(horas, v.hrInt);
+      hcInterior.push_back(v.hcInt);
+      hrInterior.push_back(v.hrInt);
     }
 }
 
@@ -104,8 +104,8 @@ float Elemento1D::EvaluaFuncion(int funcion, int zona, int hora, float TEXT, flo
     else if (nombreVar == "VEXT") x = en(sel.viento, hora);
     else if (nombreVar == "HCEXT") x = en(sel.conveccion, hora);
     else if (nombreVar == "HREXT") x = en(sel.radiacion, hora);
-    else if (nombreVar == "HCINT") x = hcInterior.empty() ? 0.0f : hcInterior[0][hora];
-    else if (nombreVar == "HRINT") x = hrInterior.empty() ? 0.0f : hrInterior[0][hora];
+    else if (nombreVar == "HCINT") x = hcInterior.empty() ? 0.0f : hcInterior[0];
+    else if (nombreVar == "HRINT") x = hrInterior.empty() ? 0.0f : hrInterior[0];
     else if (nombreVar == "TINT")
       x = z && hora < static_cast<int>(z->temperaturaAire.size()) ? z->temperaturaAire[hora] : 0.0f;
     else if (nombreVar == "HORA") x = horaDia;
@@ -269,10 +269,8 @@ void Elemento1D::conjuntoExterior(int zona, int codigo, int horas, Conjunto& c) 
 }
 
 namespace {
-const std::vector<float>& interior(const std::vector<std::vector<float>>& s, size_t k) {
-  static const std::vector<float> vacia;
-  if (s.empty()) return vacia;
-  return s[std::min(k, s.size() - 1)];
+const float* interior(const std::vector<float>& s, size_t k) {
+  return s.empty() ? nullptr : &s[std::min(k, s.size() - 1)];
 }
 }  // namespace
 

@@ -199,6 +199,7 @@ void Zona::IniciaElementos(int numElementosEdificio, Elemento* const* elementosE
 
 void Zona::SeleccionaElementos(int n, Elemento* const* lista) {
   elementos.clear();
+  acondicionamientoTamano = size_t(-1);  // a new list: its conditioning element is looked up again
   for (int i = 0; lista && i < n; ++i) {
     Elemento* e = lista[i];
     if (e && std::find(e->codigos.begin(), e->codigos.end(), codigo) != e->codigos.end()) elementos.push_back(e);

@@ -159,6 +159,11 @@ class Zona {
   bool FactoresPropios() const { return pesoForjado == 0.0f; }
   // The element that conditions the zone (an air channel), the last one; null when none.
   Elemento* ElementoAcondicionamiento() const;
+  // The element found for the element list it was found in (the hour loop asks for it
+  // many times an hour; channels are fixed before the zone takes its elements).
+  mutable Elemento* acondicionamientoHallado = nullptr;
+  mutable const Elemento* const* acondicionamientoLista = nullptr;
+  mutable size_t acondicionamientoTamano = size_t(-1);
 
   // ---- Own weighting factors ----
   void CalculaFactoresPropios();
@@ -171,7 +176,10 @@ class Zona {
   // ok stays true unless a surface sum moved; the previous sums become the new ones.
   void HaConvergido(bool& ok, std::vector<float>& anterior, const std::vector<float>& actual) const;
   void RespuestaPulso(int N, int e, int tipo);
-  void AjustaFuncionZona(int N, const float* w, int* nCoef, float* coef, float G);
+  // Adds what the current pulse brought to the air, weighed by w, to the N sums.
+  void AcumulaPulso(int N, const float* w, float* suma) const;
+  // Fits the zone's set to hc times the sums of the pulses' air responses (G > 0: the air set).
+  void AjustaFuncionZona(int N, const float* suma, int* nCoef, float* coef, float G);
   // The numerators of the N-term series over the zone's denominators, which the first
   // fit finds and every later one reuses.
   void AjustaSerieAire(int N, const float* serie, int* nCoef, float* coef);
@@ -348,12 +356,17 @@ class Zona {
   float multiplicadorEspacio = 1.0f;
   std::vector<float> fraccionesArea;  // area share of each element
   std::vector<float> repartoSolar;    // solar share of each element
-  // Own-factor work tables: per element its four unit responses; per (surface j,
-  // pulsed element e) the response at the air side (aire) and at the surface
-  // (superficie); the mean series; the passes of the last pulse exchange.
+  // Own-factor work tables: per element its four unit responses; per surface j the
+  // air-side response to the current pulse (RespuestaAire(j), N values in rows of
+  // pasoRespuesta); the mean series; the passes of the last pulse exchange.
   std::vector<std::vector<float>> respuestas[4];
-  std::vector<std::vector<std::vector<float>>> respuestaAire, respuestaSuperficie;
-  std::vector<float> mediaRecinto;
+  std::vector<float> respuestaAire;
+  size_t pasoRespuesta = 0;
+  // The surfaces from this one on still hold the zeros IniciaPulso left (the pulsed one
+  // apart); all of them may hold values when the table was not started by it.
+  size_t filasEscritas = size_t(-1);
+  const float* RespuestaAire(int j) const { return respuestaAire.data() + size_t(j) * pasoRespuesta; }
+  std::vector<float> mediaRecinto, mediaPaso;
   // Per surface j the area shares of the others without j.
   std::vector<std::vector<float>> fraccionesSin;
   int pasadasPulso = 0;

@@ -26,9 +26,14 @@ int horasRun() { return std::max(entorno::numHoras(), 0); }
 }  // namespace
 
 Elemento* Zona::ElementoAcondicionamiento() const {
+  if (acondicionamientoLista == elementos.data() && acondicionamientoTamano == elementos.size())
+    return acondicionamientoHallado;
   Elemento* ultimo = nullptr;
   for (Elemento* e : elementos)
     if (e->tieneCamara == 1) ultimo = e;
+  acondicionamientoHallado = ultimo;
+  acondicionamientoLista = elementos.data();
+  acondicionamientoTamano = elementos.size();
   return ultimo;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // Small helpers the sources of the thermal zone share.
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/CargasPunta.h"
@@ -16,9 +17,11 @@ inline float en(const std::vector<float>* v, int h) { return v ? en(*v, h) : 0.0
 
 inline float areaDe(const Elemento* e) { return e->areas.empty() ? 0.0f : e->areas[0]; }
 
-inline bool programa(const char* palabra) {
+// The hour loop asks this many times an hour: a view compares the lengths first and a
+// word of known length without a call.
+inline bool programa(std::string_view palabra) {
   const Global2* g = Global2::DameInstancia();
-  return g && g->programa == palabra;
+  return g && std::string_view(g->programa) == palabra;
 }
 
 inline bool periodoCalefaccion(int h) {

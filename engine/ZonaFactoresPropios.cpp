@@ -10,6 +10,7 @@
 #include "engine/Elemento.h"
 #include "engine/EntornoMotor.h"
 #include "engine/FuncTran.h"
+#include "engine/MediaPonderada.h"
 #include "engine/Zona.h"
 #include "engine/ZonaComun.h"
 
@@ -36,28 +37,42 @@ void Zona::CalculaFactoresPropios() {
   for (auto* v : {&propios[0], &propios[1], &g, &gCorregido})
     if (v->size() < terminos) v->resize(terminos, 0.0f);
   const int n = static_cast<int>(elementos.size());
-  std::vector<float> w(n, 0.0f);
-
-  for (int e = 0; e < n; ++e) RespuestaPulso(N, e, 1);
-  DameValoresElementos(1, w.data());
-  AjustaFuncionZona(N, w.data(), &numPropios[0], propios[0].data(), 0.0f);
+  // What reaches the air from every pulse, weighed by the two value sets of the
+  // elements (area shares, solar shares). Each pulse adds its surfaces in their order as
+  // it ends, so the sums take their terms in the order a table of all pulses would give
+  // them, without keeping such a table (elements squared times the series).
+  std::vector<float> w1(n, 0.0f), w0(n, 0.0f);
+  DameValoresElementos(1, w1.data());
+  DameValoresElementos(0, w0.data());
+  std::vector<float> suma1(N, 0.0f), suma0(N, 0.0f);
+  // The exchange of a pulse does not depend on its kind: one exchange serves both sets.
+  for (int e = 0; e < n; ++e) {
+    RespuestaPulso(N, e, 1);
+    AcumulaPulso(N, w1.data(), suma1.data());
+    AcumulaPulso(N, w0.data(), suma0.data());
+  }
+  AjustaFuncionZona(N, suma1.data(), &numPropios[0], propios[0].data(), 0.0f);
   float areaTotal = 0.0f;
   for (const Elemento* e : elementos) areaTotal += areaDe(e);
-  AjustaFuncionZona(N, w.data(), &numG, g.data(), d.hcInt * areaTotal);
+  AjustaFuncionZona(N, suma1.data(), &numG, g.data(), d.hcInt * areaTotal);
   gCorregido = g;
-
-  // The exchange of a pulse does not depend on its kind, and nothing since the first
-  // exchange has changed what it reads: its tables serve the second set as they stand.
-  DameValoresElementos(0, w.data());
-  AjustaFuncionZona(N, w.data(), &numPropios[1], propios[1].data(), 0.0f);
+  AjustaFuncionZona(N, suma0.data(), &numPropios[1], propios[1].data(), 0.0f);
   LiberaRespuestas();
+}
+
+void Zona::AcumulaPulso(int N, const float* w, float* suma) const {
+  for (size_t j = 0; j < elementos.size(); ++j) {
+    const float* __restrict t = RespuestaAire(static_cast<int>(j));
+    const float wj = w[j];
+    for (int k = 0; k < N; ++k) suma[k] += wj * t[k];
+  }
 }
 
 void Zona::ReservaRespuestas(int N) {
   const size_t n = elementos.size();
   for (auto& r : respuestas) r.assign(n, std::vector<float>(N, 0.0f));
-  respuestaAire.assign(n, std::vector<std::vector<float>>(n, std::vector<float>(N, 0.0f)));
-  respuestaSuperficie = respuestaAire;
+  pasoRespuesta = (static_cast<size_t>(std::max(N, 0)) + kLanes - 1) / kLanes * kLanes;
+  respuestaAire.assign(n * pasoRespuesta, 0.0f);
   mediaRecinto.assign(N, 0.0f);
   // Every pass of every pulse weighs the others by the same area shares.
   fraccionesSin.assign(n, std::vector<float>(n, 0.0f));
@@ -67,7 +82,6 @@ void Zona::ReservaRespuestas(int N) {
 void Zona::LiberaRespuestas() {
   for (auto& r : respuestas) r.clear();
   respuestaAire.clear();
-  respuestaSuperficie.clear();
   mediaRecinto.clear();
   fraccionesSin.clear();
 }
@@ -79,13 +93,10 @@ void Zona::CalculaRespuestasUnitarias(int N) {
 }
 
 void Zona::IniciaPulso(int N, int e) {
-  for (size_t j = 0; j < elementos.size(); ++j) {
-    auto& t = respuestaAire[j][e];
-    if (static_cast<int>(j) == e)
-      t = respuestas[3][e];
-    else
-      std::fill(t.begin(), t.end(), 0.0f);
-  }
+  std::fill(respuestaAire.begin(), respuestaAire.end(), 0.0f);
+  const auto& r4 = respuestas[3][size_t(e)];
+  std::copy_n(r4.begin(), std::min(r4.size(), pasoRespuesta), respuestaAire.begin() + ptrdiff_t(size_t(e) * pasoRespuesta));
+  filasEscritas = 0;
   mediaRecinto.assign(N, 0.0f);
 }
 
@@ -95,15 +106,10 @@ void Zona::MediaRespuestaRecinto(int N, int e, int j, float* salida) {
     fraccionesSin.assign(n, std::vector<float>(n, 0.0f));
     for (size_t s = 0; s < n; ++s) FraccionesAreaSin(static_cast<int>(s), fraccionesSin[s].data());
   }
-  const std::vector<float>& fracciones = fraccionesSin[size_t(j)];
-  std::fill(mediaRecinto.begin(), mediaRecinto.end(), 0.0f);
-  float* __restrict media = mediaRecinto.data();
-  for (size_t i = 0; i < n; ++i) {
-    if (static_cast<int>(i) == j || fracciones[i] == 0.0f) continue;
-    const float* __restrict t = respuestaAire[i][e].data();
-    const float f = fracciones[i];
-    for (int k = 0; k < N; ++k) media[k] += f * t[k];
-  }
+  (void)e;  // the table holds the current pulse only
+  mediaPaso.resize(pasoRespuesta);
+  MediaPonderada(fraccionesSin[size_t(j)].data(), respuestaAire.data(), n, pasoRespuesta, size_t(j), mediaPaso.data());
+  std::copy_n(mediaPaso.begin(), std::min(mediaRecinto.size(), mediaPaso.size()), mediaRecinto.begin());
   float suma = 0.0f;
   for (int k = 0; k < N; ++k) suma += mediaRecinto[k];
   salida[j] = suma;
@@ -112,47 +118,68 @@ void Zona::MediaRespuestaRecinto(int N, int e, int j, float* salida) {
 void Zona::PasoRespuestaRecinto(int N, int e, int, float* salida) {
   const float hr = entorno::defectos().hrInt;
   const size_t n = static_cast<size_t>(std::max(N, 0));
-  std::vector<float> radiada(n), sumaA(n), sumaB(n);
-  for (size_t js = 0; js < elementos.size(); ++js) {
+  const size_t superficies = elementos.size();
+  if (fraccionesSin.size() != superficies) {
+    fraccionesSin.assign(superficies, std::vector<float>(superficies, 0.0f));
+    for (size_t s = 0; s < superficies; ++s) FraccionesAreaSin(static_cast<int>(s), fraccionesSin[s].data());
+  }
+  std::vector<float> radiada(n), sumaA(pasoRespuesta), mediaA(pasoRespuesta), mediaB(pasoRespuesta);
+  // Surface j's mean is complete: it answers, and its response takes the place of the
+  // old one before the next surface's mean reads it.
+  auto responde = [&](size_t js, const std::vector<float>& media) {
     const int j = static_cast<int>(js);
-    MediaRespuestaRecinto(N, e, j, salida);
+    std::copy_n(media.begin(), std::min(mediaRecinto.size(), media.size()), mediaRecinto.begin());
+    float suma = 0.0f;
+    for (int k = 0; k < N; ++k) suma += mediaRecinto[k];
+    salida[j] = suma;
     const auto& r3 = respuestas[2][j];
     const auto& r4 = respuestas[3][j];
     const bool dosZonas = entreZonas(elementos[j]);
-    auto& t1 = respuestaAire[j][e];
-    auto& t2 = respuestaSuperficie[j][e];
+    float* t1 = respuestaAire.data() + js * pasoRespuesta;
     for (int k = 0; k < N; ++k) radiada[k] = hr * mediaRecinto[k];
-    // a(k) = sum over l = 1..k of R4(l) hr M(k + 1 - l): l outside, k inside, so that
-    // every a(k) still takes its terms in the order of l.
-    std::fill(sumaA.begin(), sumaA.end(), 0.0f);
-    std::fill(sumaB.begin(), sumaB.end(), 0.0f);
-    float* __restrict a = sumaA.data();
-    float* __restrict b = sumaB.data();
-    for (int l = 1; l < N; ++l) {
-      const float* __restrict m = radiada.data();
-      const float r4l = r4[l], r3l = r3[l];
-      if (dosZonas) {
-        for (int k = l; k < N; ++k) {
-          a[k] += r4l * m[k + 1 - l];
-          b[k] += r3l * m[k + 1 - l];
-          a[k] += r3l * m[k + 1 - l];
-        }
-      } else {
-        for (int k = l; k < N; ++k) {
-          a[k] += r4l * m[k + 1 - l];
-          b[k] += r3l * m[k + 1 - l];
-        }
-      }
-    }
+    // a(k) = sum over l = 1..k of R4(l) hr M(k + 1 - l) (and R3 for an element between
+    // two zones), every a(k) taking its terms in the order of l. Only the air side is
+    // kept: no later step reads the surface side.
+    Convolucion(r4.data(), dosZonas ? r3.data() : nullptr, radiada.data(), n, pasoRespuesta, sumaA.data());
+    const float* a = sumaA.data();
     for (int k = 0; k < N; ++k) {
       t1[k] = a[k];
-      t2[k] = b[k];
       if (j == e) {
         t1[k] += respuestas[3][e][k];
         if (dosZonas) t1[k] += respuestas[2][e][k];
-        t2[k] += respuestas[2][e][k];
       }
     }
+    filasEscritas = std::max(filasEscritas, js + 1);
+  };
+  // In the first pass the responses not yet given are still the zeros of the start (the
+  // pulsed one apart): a zero term leaves a sum as it was, so they are not read.
+  auto tramo = [&](const float* f, size_t desde, size_t salto, std::vector<float>& media) {
+    const size_t hasta = std::min(superficies, std::max(filasEscritas, desde));
+    MediaPonderadaTramo(f, respuestaAire.data(), pasoRespuesta, desde, hasta, salto, media.data());
+    const size_t pulso = size_t(e);
+    if (pulso >= hasta && pulso < superficies)
+      MediaPonderadaTramo(f, respuestaAire.data(), pasoRespuesta, pulso, pulso + 1, salto, media.data());
+  };
+  // Two surfaces at a time: the responses before the first serve both means in one read;
+  // each mean then goes on alone, the second reading the first's new response in its
+  // place, so both take their terms in the order of the surfaces.
+  const float* tabla = respuestaAire.data();
+  size_t j = 0;
+  for (; j + 1 < superficies; j += 2) {
+    std::fill(mediaA.begin(), mediaA.end(), 0.0f);
+    std::fill(mediaB.begin(), mediaB.end(), 0.0f);
+    const float* fA = fraccionesSin[j].data();
+    const float* fB = fraccionesSin[j + 1].data();
+    MediaPonderadaPar(fA, fB, tabla, pasoRespuesta, j, mediaA.data(), mediaB.data());
+    tramo(fA, j + 1, j, mediaA);
+    responde(j, mediaA);
+    tramo(fB, j, j + 1, mediaB);
+    responde(j + 1, mediaB);
+  }
+  if (j < superficies) {
+    std::fill(mediaA.begin(), mediaA.end(), 0.0f);
+    tramo(fraccionesSin[j].data(), 0, j, mediaA);
+    responde(j, mediaA);
   }
 }
 
@@ -175,16 +202,10 @@ void Zona::RespuestaPulso(int N, int e, int tipo) {
   }
 }
 
-void Zona::AjustaFuncionZona(int N, const float* w, int* nCoef, float* coef, float G) {
+void Zona::AjustaFuncionZona(int N, const float* suma, int* nCoef, float* coef, float G) {
   const ValoresPorDefecto& d = entorno::defectos();
-  const int n = static_cast<int>(elementos.size());
   std::vector<float> y(N, 0.0f);
-  for (int k = 0; k < N; ++k) {
-    float s = 0.0f;
-    for (int i = 0; i < n; ++i)
-      for (int j = 0; j < n; ++j) s += w[j] * respuestaAire[j][i][k];
-    y[k] = d.hcInt * s;
-  }
+  for (int k = 0; k < N; ++k) y[k] = d.hcInt * suma[k];
 
   if (G > 0.0f) {
     entorno::comprobar(y[1] > 0.0f && y[1] < 1.0f,

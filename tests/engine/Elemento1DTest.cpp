@@ -116,8 +116,8 @@ TEST_F(Elemento1DTest, FacesAndInteriorSeriesFollowTheCodes) {
   ParedU exterior(4, -1);
   EXPECT_EQ(exterior.carasHaciaEspacios, 1);
   ASSERT_EQ(exterior.hcInterior.size(), 1u);
-  EXPECT_EQ(exterior.hcInterior[0][kHoras - 1], 3.0f);
-  EXPECT_EQ(exterior.hrInterior[0][0], 5.7f);
+  EXPECT_EQ(exterior.hcInterior[0], 3.0f);
+  EXPECT_EQ(exterior.hrInterior[0], 5.7f);
   ParedU particion(-1, -2);
   EXPECT_EQ(particion.carasHaciaEspacios, 2);
   EXPECT_EQ(particion.flujo[0].size(), static_cast<size_t>(kHoras));

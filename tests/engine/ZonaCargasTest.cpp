@@ -330,7 +330,7 @@ TEST(ZonaFactoresPropios, UnElemento) {
   z.RespuestaPulso(100, 0, 1);
   EXPECT_EQ(z.pasadasPulso, 1);
   EXPECT_EQ(z.mediaRecinto, std::vector<float>(100, 0.0f));
-  EXPECT_EQ(z.respuestaAire[0][0], caso.muro.r4);
+  EXPECT_EQ(std::vector<float>(z.RespuestaAire(0), z.RespuestaAire(0) + 100), caso.muro.r4);
 
   z.CalculaFactoresPropios();
   EXPECT_EQ(caso.muro.horasUnitarias, 100);
@@ -423,9 +423,9 @@ TEST(ZonaFactoresPropios, IntercambioEntreSuperficies) {
     z->IniciaPulso(N, 0);
     z->PasoRespuestaRecinto(N, 0, 1, sumas.data());
     const float hr = run.defectos->hrInt;
-    EXPECT_EQ(z->respuestaAire[0][0], a.r4);
-    EXPECT_NEAR(z->respuestaAire[1][0][1], c.r4 * hr * c.r4, 1e-7);
-    EXPECT_FLOAT_EQ(z->respuestaAire[1][0][2], 0.0f);
+    EXPECT_EQ(std::vector<float>(z->RespuestaAire(0), z->RespuestaAire(0) + N), a.r4);
+    EXPECT_NEAR(z->RespuestaAire(1)[1], c.r4 * hr * c.r4, 1e-7);
+    EXPECT_FLOAT_EQ(z->RespuestaAire(1)[2], 0.0f);
     EXPECT_NEAR(sumas[1], c.r4, 1e-7);  // the mean seen by the second: all of the first
 
     z->RespuestaPulso(N, 0, 1);
@@ -434,7 +434,7 @@ TEST(ZonaFactoresPropios, IntercambioEntreSuperficies) {
     } else {
       EXPECT_EQ(z->pasadasPulso, 100);
     }
-    for (float v : z->respuestaAire[1][0]) EXPECT_TRUE(std::isfinite(v));
+    for (int k = 0; k < N; ++k) EXPECT_TRUE(std::isfinite(z->RespuestaAire(1)[k]));
   }
 }
 
