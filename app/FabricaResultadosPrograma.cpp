@@ -8,4 +8,6 @@ std::unique_ptr<AccesoVistaResultadosTarvo> FabricaResultadosPrograma::CreaVista
   return nullptr;
 }
 
-std::unique_ptr<VistaResultadosTB> FabricaResultadosPrograma::CreaVistaResultadosTB() { return nullptr; }
+std::unique_ptr<VistaResultadosTB> FabricaResultadosPrograma::CreaVistaResultadosTB() {
+  return std::make_unique<VistaResultadosTB>();
+}

@@ -120,7 +120,7 @@ void ProgramaPrincipal::CalculaCalificacion(const std::string& nombre) {
   if (FabricaResultados* fabrica = subsistemas::DameFabricaResultados()) {
     vistaResultadosTB_ = fabrica->CreaVistaResultadosTB();
     if (vistaResultadosTB_) {
-      vistaResultadosTB_->PonModo(resultadosTarvo_.get());
+      vistaResultadosTB_->PonResultadosDemanda(resultadosTarvo_.get());
       calificado = tipo != "Terciario" ? vistaResultadosTB_->CalculaResidencial(nombre)
                                        : vistaResultadosTB_->CalculaTerciario(nombre);
     }

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "results/ResultadosTarvo.h"
+#include "results/VistaResultadosTB.h"
 
 class BaseDatosSQLite;
 class Contenedor;
@@ -117,16 +118,6 @@ class AccesoVistaResultadosTarvo {
   virtual void MuestraSeleccion() {}
 };
 
-// The certification results view: the rating from the systems simulator's reports.
-class VistaResultadosTB {
- public:
-  virtual ~VistaResultadosTB() = default;
-  virtual void PonModo(ResultadosTarvo* resultados) = 0;
-  virtual bool CalculaResidencial(const std::string& proyecto) = 0;
-  virtual bool CalculaTerciario(const std::string& proyecto) = 0;
-  // The rating loaded into the view (after an open with valid results).
-  virtual void CargaDatos() {}
-};
 
 // Makes the results objects; the program registers it (FabricaResultadosPrograma).
 class FabricaResultados {

@@ -322,7 +322,7 @@ class VistaDoble : public AccesoVistaResultadosTarvo {
 class VistaTBDoble : public VistaResultadosTB {
  public:
   VistaTBDoble(std::vector<std::string>& registro, bool resultado) : registro_(registro), resultado_(resultado) {}
-  void PonModo(ResultadosTarvo* r) override { registro_.push_back(r ? "PonModo" : "PonModo sin resultados"); }
+  void PonResultadosDemanda(ResultadosTarvo* r) override { registro_.push_back(r ? "PonResultadosDemanda" : "PonResultadosDemanda sin resultados"); }
   bool CalculaResidencial(const std::string& p) override {
     registro_.push_back("CalculaResidencial " + p);
     return resultado_;
@@ -467,7 +467,7 @@ TEST_F(CargaTest, CargasDelObjetoYDeLaReferenciaPorSeparadoYCalificacion) {
   fabrica_.registro.clear();
   programa_->edificio->PonPropiedad("Tipo edificio", "Terciario");
   programa_->CalculaCalificacion("Casa");
-  EXPECT_EQ(fabrica_.registro, (std::vector<std::string>{"PonModo", "CalculaTerciario Casa"}));
+  EXPECT_EQ(fabrica_.registro, (std::vector<std::string>{"PonResultadosDemanda", "CalculaTerciario Casa"}));
   EXPECT_TRUE(Cambios::DameInstancia()->DameIndicador("Calculado Brimsel"));
 
   fabrica_.calificado = false;

@@ -1,0 +1,217 @@
+#pragma once
+// The certification results view: the rating of the building from A to G. It takes the
+// demand totals of the demand-limitation results, the yearly energy use by service that
+// the systems simulator wrote ("<name>Obj.res", "<name>Ref.res"), the climate-zone values
+// of the selected locality and the project's hot-water systems, and turns them into
+// indicators, indices and letters of the object building and of its reference building.
+// It computes without any window; its form (results/ui) draws what it holds.
+#include <array>
+#include <functional>
+#include <memory>
+#include <string>
+
+class Contenedor;
+class Directorios;
+class Error;
+class LeerBDL;
+class ObjetoBase;
+class ResultadosTarvo;
+class VistaResultadosTB;
+
+// One total indicator: indices, letter, value per m² and the parameters of its indices
+// (R and I of C1, R' and I' of C2).
+struct IndicadorTotal {
+  float c1 = 0.0f;
+  float c2 = 0.0f;
+  std::string clase;
+  float valor = 0.0f;
+  float r = 0.0f;
+  float i = 0.0f;
+  float r2 = 0.0f;
+  float i2 = 0.0f;
+};
+
+// The certification results form as the view drives it: the result tables, the label
+// with the indicator grids, and the modal display.
+class FormularioResultadosTB {
+ public:
+  virtual ~FormularioResultadosTB() = default;
+  // Fills the result tables and the text summary from the view.
+  virtual void Muestra(VistaResultadosTB& vista) = 0;
+  // Draws the rating label and the indicator grids.
+  virtual void DibujaEtiquetas(VistaResultadosTB& vista) = 0;
+  // Shows the form modally; returns once it is closed.
+  virtual void MuestraModal() = 0;
+  virtual void TraeAlFrente() = 0;
+};
+
+// What the rating reads of the project's systems: the systems catalogue and the
+// hot-water-demand catalogue of the project, and the standard energy types.
+class CatalogosCertificacion {
+ public:
+  virtual ~CatalogosCertificacion() = default;
+  virtual Contenedor* DameSistemas() = 0;
+  virtual Contenedor* DameDemandasACS() = 0;
+  // The energy type of that name of the standard catalogue; null when it has none.
+  virtual ObjetoBase* DameTipoEnergia(const std::string& nombre) = 0;
+};
+
+namespace certificacion {
+// The form of each new view; none registered: the view has no form.
+using CreaFormulario = std::function<std::unique_ptr<FormularioResultadosTB>(VistaResultadosTB&)>;
+void PonCreaFormulario(CreaFormulario crea);
+// The catalogues the rating reads (not owned); none registered: no hot-water systems.
+void PonCatalogos(CatalogosCertificacion* catalogos);
+CatalogosCertificacion* DameCatalogos();
+// Lets pending interface events run; does nothing until the desktop installs one.
+void PonProcesaMensajes(std::function<void()> procesa);
+}  // namespace certificacion
+
+// The base of the program's view controllers, as far as the certification view uses it.
+class Vista {
+ public:
+  virtual ~Vista() = default;
+  virtual void Aceptar() {}
+  virtual void Configura() {}
+  virtual void Mostrar() {}
+  virtual void CargaDatos() {}
+};
+
+class VistaResultadosTB : public Vista {
+ public:
+  // Kind codes of the systems that serve hot water.
+  static constexpr int kSisAcs = 85;
+  static constexpr int kSisMixto = 86;
+  static constexpr float kNoAplica = -10.0f;
+
+  VistaResultadosTB();
+  ~VistaResultadosTB() override;
+  VistaResultadosTB(const VistaResultadosTB&) = delete;
+  VistaResultadosTB& operator=(const VistaResultadosTB&) = delete;
+
+  void Aceptar() override {}
+  void Configura() override {}
+  // CargaDatos, pending events, the form shown modally and then brought to the front.
+  void Mostrar() override;
+  // Reference values recomputed, tables filled and the label drawn; the form not shown.
+  void CargaDatos() override;
+  void Refresca();
+
+  // Not owned.
+  virtual void PonResultadosDemanda(ResultadosTarvo* resultados);
+  // nombre: the name prefix of the simulator result files. False when the building
+  // cannot be rated (nothing to read, no useful area, a zone or type outside the tables).
+  virtual bool CalculaResidencial(const std::string& nombre);
+  virtual bool CalculaTerciario(const std::string& nombre);
+
+  // Rounds to n decimals; a fraction above 0.444444445 goes up.
+  static float Redondea(float x, int n);
+
+  // ---- Simulator result files.
+  bool LeeResultados(const std::string& nombre, bool referencia);
+  // Stores the values of one INFORME object; true when its name is one of the three used.
+  bool LeeBloquesGlobales(const LeerBDL& bloque, const std::string& nombreObjeto, bool referencia);
+
+  // ---- Climate zone and reference values.
+  void LeeDatosZona();
+  void DameValoresReferenciaTipo(const std::string& zonaTexto);
+  void DameCoeficientes(float severidadInvierno, float severidadVerano);
+  // The zone combination and type have reference tables.
+  bool ZonaTabulada() const;
+
+  // ---- Residential rating.
+  void CalculaIndicadoresResidencial();
+  void CalculaDemandaACS();
+  void CalculaDemandas();
+  void CalculaLimitesClase();
+  static std::string DameClaseResidencial(float c1, float c2);
+
+  // ---- Tertiary rating.
+  void CalculaIndicadoresTerciario();
+  void CalculaACS();
+  static std::string DameClaseTerciario(float razon);
+
+  // ---- Drawing, done by the form.
+  virtual void Muestra();
+  virtual void DibujaEtiquetas();
+
+  FormularioResultadosTB* DameFormulario() const { return formulario.get(); }
+  ResultadosTarvo* DameResultadosDemanda() const { return resultadosDemanda; }
+
+  // ---- Fields.
+  std::unique_ptr<FormularioResultadosTB> formulario;
+  Error* mensajes = nullptr;
+  Directorios* directorios = nullptr;
+  ResultadosTarvo* resultadosDemanda = nullptr;
+  std::string nombreResultados;
+  bool peninsular = true;
+  int zonaClimatica = 0;
+  float temperaturaMedia = 0.0f;
+  float contribucionSolarMinima = 0.0f;
+  std::string tipoEdificio;
+  float superficie = 0.0f;
+  float superficieUtil = 0.0f;
+  // Object heating, object cooling, reference heating, reference cooling, object DHW,
+  // reference DHW.
+  std::array<float, 6> demanda{};
+  // Rows: C1 object, C1 reference, C2 object, C2 reference. Columns: R and I of
+  // heating, of cooling, of DHW.
+  float parametrosDemanda[4][6] = {};
+  std::array<float, 4> demandaTabulada{};  // demCalUni, demRefUni, demCalBlo, demRefBlo
+  std::array<float, 4> c1Demanda{};
+  std::array<float, 4> c2Demanda{};
+  std::array<std::string, 4> claseDemanda;
+  // Object heating, cooling, DHW; reference heating, cooling, DHW; object total;
+  // reference total.
+  std::array<float, 8> energiaFinal{};
+  std::array<float, 8> energiaPrimaria{};
+  float parametrosPrimaria[2][6] = {};  // C1 rows of object and reference; I columns only
+  // Object heating, cooling, DHW; reference heating, cooling, DHW.
+  std::array<float, 6> c1Primaria{};
+  std::array<std::string, 6> clasePrimaria;
+  std::array<float, 3> mediaPrimariaReferencia{};  // I' of the reference's primary energy
+  std::array<float, 2> iluminacionEmisiones{};
+  float razonIluminacionEmisiones = 0.0f;
+  std::string claseIluminacionEmisiones;
+  std::array<float, 8> emisiones{};
+  float parametrosEmisiones[4][6] = {};
+  // The C2 parameters of primary energy.
+  struct ParametrosPrimariaC2 {
+    float rCal = 0.0f;  // R' heating, object
+    float rAcs = 0.0f;  // R' DHW, object
+    float iCal = 0.0f;  // I' heating, cooling and DHW of the object
+    float iRef = 0.0f;
+    float iAcs = 0.0f;
+    float rCalReferencia = 0.0f;
+    float rAcsReferencia = 0.0f;
+  } parametrosPrimariaC2;
+  std::array<float, 6> c1Emisiones{};
+  std::array<float, 6> c2Emisiones{};
+  std::array<std::string, 6> claseEmisiones;
+  std::array<float, 2> iluminacionPrimaria{};
+  float razonIluminacionPrimaria = 0.0f;
+  std::string claseIluminacionPrimaria;
+  IndicadorTotal totalEmisionesObjeto;
+  IndicadorTotal totalEmisionesReferencia;
+  IndicadorTotal totalPrimariaObjeto;
+  IndicadorTotal totalPrimariaReferencia;
+  // A/B, B/C, C/D, D/E, E/F, F/G: kgCO2/m² a year (residential) or ratios (tertiary).
+  std::array<float, 6> limiteClase{};
+  std::string zona;
+  float sevInv = 0.0f;
+  float sevVer = 0.0f;
+  float mediaEmisionesUni = 0.0f;
+  float limFGUni = 0.0f;
+  float mediaEmisionesBlo = 0.0f;
+  float limFGBlo = 0.0f;
+  float limiteEF = 0.0f;
+  float limiteFG = 0.0f;
+
+ private:
+  // A value through the "0.0" pattern and read back.
+  static float redondeaTexto(float valor);
+  // Calls f(system, its demand) for every demand served by a hot-water system.
+  void recorreDemandasACS(const std::function<void(ObjetoBase&)>& porSistema,
+                          const std::function<void(ObjetoBase&, ObjetoBase&)>& porDemanda) const;
+  bool compruebaSuperficie();
+};
