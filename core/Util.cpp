@@ -142,6 +142,17 @@ std::string Util::CopiaFichero(const std::string& origenDado, const std::string&
   return nombre;
 }
 
+bool Util::IgualesSinMayusculas(const std::string& a, const std::string& b) {
+  if (a.size() != b.size()) return false;
+  for (size_t i = 0; i < a.size(); ++i) {
+    unsigned char x = static_cast<unsigned char>(a[i]), y = static_cast<unsigned char>(b[i]);
+    if (x >= 'A' && x <= 'Z') x = static_cast<unsigned char>(x - 'A' + 'a');
+    if (y >= 'A' && y <= 'Z') y = static_cast<unsigned char>(y - 'A' + 'a');
+    if (x != y) return false;
+  }
+  return true;
+}
+
 std::string Util::ProtegeEspacios(std::string& texto) {
   for (char& c : texto)
     if (c == ' ') c = '\xCD';

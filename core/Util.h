@@ -33,6 +33,9 @@ class Util {
   static std::string CopiaFichero(const std::string& origen, const std::string& directorio,
                                   bool* copiado = nullptr);
 
+  // Equal but for the case of the ASCII letters (names in result files and catalogues).
+  static bool IgualesSinMayusculas(const std::string& a, const std::string& b);
+
   // Blank <-> character 205 (0xCD), the blank protection of Windows-1252 texts.
   static std::string ProtegeEspacios(std::string& texto);
   static std::string RestauraEspacios(std::string& texto);

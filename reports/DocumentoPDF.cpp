@@ -1,7 +1,7 @@
 #include "reports/DocumentoPDF.h"
+#include "reports/FechaInforme.h"
 
 #include <cstdio>
-#include <ctime>
 #include <filesystem>
 
 #include "core/ConfiguracionRegional.h"
@@ -23,16 +23,6 @@ int DocumentoPDF::figura = 0;
 namespace {
 // The line step of the cover's project and date lines.
 constexpr float kPasoPortada = 18;
-
-// Today as the short date the reports print.
-std::string hoy() {
-  const std::time_t ahora = std::time(nullptr);
-  std::tm t{};
-  localtime_r(&ahora, &t);
-  char b[40];
-  std::snprintf(b, sizeof b, "%02d/%02d/%04d", t.tm_mday, t.tm_mon + 1, t.tm_year + 1900);
-  return b;
-}
 
 bool existe(const std::string& ruta) {
   std::error_code ec;
@@ -95,7 +85,7 @@ void DocumentoPDF::EscribePortada(const ListaCadenas& datos) {
   lineaActual = H - M;
   proyecto = datos.size() > 0 ? datos[0] : std::string();
   const std::string titulo = datos.size() > 1 ? datos[1] : std::string();
-  fecha = hoy();
+  fecha = fechainforme::Hoy();
   const char* imagen = edicion == Version::Hovnar ? "HOVNAR.jpg" : edicion == Version::Duskarel ? "logoPo.jpg" : nullptr;
   pdf->begin_page(W, H);
   usaFuente("Helvetica-Bold", 12);

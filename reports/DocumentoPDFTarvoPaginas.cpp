@@ -1,7 +1,6 @@
 // The fixed pages of the reports: cover, general data, conformity, the minimum
 // requirements that fail and the notices inserted between tables.
 #include <cstdio>
-#include <ctime>
 #include <filesystem>
 
 #include "core/Directorios.h"
@@ -9,6 +8,7 @@
 #include "core/Version.h"
 #include "model/Muro.h"
 #include "reports/DocumentoPDFTarvo.h"
+#include "reports/FechaInforme.h"
 #include "reports/MedidasPagina.h"
 #include "reports/PDF.h"
 
@@ -23,16 +23,6 @@ constexpr const char* kHelvetica = "Helvetica";
 constexpr const char* kNegrita = "Helvetica-Bold";
 
 std::string entrada(const ListaCadenas& l, int i) { return DameCadenaDeLista(l, i); }
-
-// Today in the regional short date format.
-std::string hoy() {
-  const std::time_t ahora = std::time(nullptr);
-  std::tm t{};
-  localtime_r(&ahora, &t);
-  char b[40];
-  std::snprintf(b, sizeof b, "%02d/%02d/%04d", t.tm_mday, t.tm_mon + 1, t.tm_year + 1900);
-  return b;
-}
 
 const char* logoPortada(int edicion, bool regional) {
   switch (edicion) {
@@ -59,7 +49,7 @@ void DocumentoPDFTarvo::EscribePortada(const ListaCadenas& datos) {
   const int ed = version->DameVersion();
   const bool regional = idioma->DameIdioma() == Idioma::Regional;
   proyecto = entrada(datos, 0);
-  fecha = hoy();
+  fecha = fechainforme::Hoy();
   const char* logo = logoPortada(ed, regional);
   if (logo && ed != Version::Duskarel) GeneraReferencia();
   localidad = entrada(datos, 1);

@@ -12,17 +12,6 @@ namespace {
 
 CaleRefri* instancia = nullptr;
 
-bool igualesSinMayusculas(const std::string& a, const std::string& b) {
-  if (a.size() != b.size()) return false;
-  for (size_t i = 0; i < a.size(); ++i) {
-    unsigned char x = static_cast<unsigned char>(a[i]), y = static_cast<unsigned char>(b[i]);
-    if (x >= 'A' && x <= 'Z') x = static_cast<unsigned char>(x - 'A' + 'a');
-    if (y >= 'A' && y <= 'Z') y = static_cast<unsigned char>(y - 'A' + 'a');
-    if (x != y) return false;
-  }
-  return true;
-}
-
 // Every text of the list, without the hundred-entry cap of the model's list reader.
 void leeTextos(const LeerBDL& lector, const char* clave, ListaCadenas& lista) {
   std::vector<std::string> textos;
@@ -35,7 +24,7 @@ void leeTextos(const LeerBDL& lector, const char* clave, ListaCadenas& lista) {
 
 float valorDe(const ListaCadenas& sistemas, const std::vector<float>& valores, const std::string& elegido) {
   for (size_t i = 0; i < sistemas.size() && i < valores.size(); ++i)
-    if (igualesSinMayusculas(sistemas[i], elegido)) return valores[i];
+    if (Util::IgualesSinMayusculas(sistemas[i], elegido)) return valores[i];
   return CaleRefri::kValorAusente;
 }
 

@@ -4,25 +4,11 @@
 #include <istream>
 #include <utility>
 
+#include "core/Util.h"
 #include "results/PatronTarvo.h"
 
 using bloqueedificiotarvo::Porcentaje;
 using patrontarvo::Formatea;
-
-namespace {
-
-bool igualesSinMayusculas(const std::string& a, const std::string& b) {
-  if (a.size() != b.size()) return false;
-  for (size_t i = 0; i < a.size(); ++i) {
-    unsigned char x = static_cast<unsigned char>(a[i]), y = static_cast<unsigned char>(b[i]);
-    if (x >= 'A' && x <= 'Z') x = static_cast<unsigned char>(x - 'A' + 'a');
-    if (y >= 'A' && y <= 'Z') y = static_cast<unsigned char>(y - 'A' + 'a');
-    if (x != y) return false;
-  }
-  return true;
-}
-
-}  // namespace
 
 ResEdificioTarvo::ResEdificioTarvo(std::string n) : Contenedor(std::move(n)) { tipo = 0; }
 
@@ -44,7 +30,7 @@ void ResEdificioTarvo::DamePropiedad(const std::string& p, int& v) {
 
 bool ResEdificioTarvo::DameDemandaZona(const std::string& zona, float& calefaccion, float& refrigeracion) {
   for (size_t i = 0; i < objeto.nombresZonas.size(); ++i) {
-    if (!igualesSinMayusculas(objeto.nombresZonas[i], zona)) continue;
+    if (!Util::IgualesSinMayusculas(objeto.nombresZonas[i], zona)) continue;
     calefaccion = objeto.Cal(int(i));
     refrigeracion = objeto.Ref(int(i));
     return true;
