@@ -6,7 +6,7 @@
 #include "core/Directorios.h"
 #include "core/Idioma.h"
 #include "core/Version.h"
-#include "core/inspectorResultados.h"
+#include "core/SelloResultados.h"
 #include "platform/BuscaFichero.h"
 #include "platform/Mensajes.h"
 

@@ -18,7 +18,7 @@
 #include "core/Idioma.h"
 #include "core/LeerBDL.h"
 #include "core/Version.h"
-#include "core/inspectorCTE.h"
+#include "core/SelloDescripcion.h"
 #include "library/GestorBD.h"
 #include "model/Edificio.h"
 #include "platform/BuscaFichero.h"

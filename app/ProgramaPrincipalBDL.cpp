@@ -14,7 +14,7 @@
 #include "core/FicheroLog.h"
 #include "core/Texto1252.h"
 #include "core/Version.h"
-#include "core/inspectorCTE.h"
+#include "core/SelloDescripcion.h"
 #include "library/GestorBD.h"
 #include "model/BuildingShade.h"
 #include "model/Edificio.h"

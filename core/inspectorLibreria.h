@@ -5,7 +5,7 @@
 #include <string>
 
 #include "core/ObjetoBase.h"
-#include "core/inspector.h"
+#include "core/CodigoIntegridad.h"
 
 class inspectorLibreria : public inspector {
  public:

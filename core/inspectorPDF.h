@@ -3,7 +3,7 @@
 // code file of exactly 32 characters with no line end.
 #include <string>
 
-#include "core/inspector.h"
+#include "core/CodigoIntegridad.h"
 
 class inspectorPDF : public inspector {
  public:

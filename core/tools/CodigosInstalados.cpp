@@ -8,7 +8,7 @@
 #include <string>
 
 #include "core/ListasInstaladas.h"
-#include "core/inspector.h"
+#include "core/CodigoIntegridad.h"
 #include "platform/BuscaFichero.h"
 
 using namespace listasinstaladas;

@@ -10,7 +10,7 @@
 #include "EntornoPrograma.h"
 #include "VentanaDoble.h"
 #include "app/ProgramaPrincipal.h"
-#include "core/inspectorResultados.h"
+#include "core/SelloResultados.h"
 #include "platform/Procesos.h"
 
 #ifdef ZEMBRA_EXE

@@ -8,7 +8,7 @@
 #include "EntornoPrograma.h"
 #include "app/CodigosResultados.h"
 #include "core/Texto1252.h"
-#include "core/inspectorResultados.h"
+#include "core/SelloResultados.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 
 #include "EntornoPrograma.h"
 #include "app/CopiaAdministrativa.h"
-#include "core/inspector.h"
+#include "core/CodigoIntegridad.h"
 
 namespace {
 

@@ -18,7 +18,7 @@
 #include "core/Contenedor.h"
 #include "core/LeerBDL.h"
 #include "core/Texto1252.h"
-#include "core/inspectorCTE.h"
+#include "core/SelloDescripcion.h"
 #include "library/GestorBD.h"
 #include "model/BuildingShade.h"
 #include "model/MuroCubierta.h"

@@ -13,7 +13,7 @@
 #include "app/ProgramaPrincipal.h"
 #include "core/Contenedor.h"
 #include "core/LeerBDL.h"
-#include "core/inspectorCTE.h"
+#include "core/SelloDescripcion.h"
 #include "library/GestorBD.h"
 #include "library/bdAcristalamientos.h"
 #include "library/bdMateriales.h"

@@ -13,7 +13,7 @@
 #include "app/CodigosResultados.h"
 #include "app/FabricaResultadosPrograma.h"
 #include "app/ProgramaPrincipal.h"
-#include "core/inspectorResultados.h"
+#include "core/SelloResultados.h"
 #include "platform/BuscaFichero.h"
 #include "platform/Procesos.h"
 

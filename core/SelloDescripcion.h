@@ -5,7 +5,7 @@
 // after lie outside, so they may change without breaking the stamp.
 #include <string>
 
-#include "core/inspector.h"
+#include "core/CodigoIntegridad.h"
 
 class inspectorCTE : public inspector {
  public:

@@ -1,4 +1,4 @@
-#include "core/inspectorCTE.h"
+#include "core/SelloDescripcion.h"
 
 #include <cstdio>
 #include <cstring>

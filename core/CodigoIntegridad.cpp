@@ -1,4 +1,4 @@
-#include "core/inspector.h"
+#include "core/CodigoIntegridad.h"
 
 #include <openssl/evp.h>
 

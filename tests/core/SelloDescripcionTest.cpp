@@ -6,7 +6,7 @@
 #include <string>
 
 #include "core/Texto1252.h"
-#include "core/inspectorCTE.h"
+#include "core/SelloDescripcion.h"
 
 namespace {
 

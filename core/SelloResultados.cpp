@@ -1,4 +1,4 @@
-#include "core/inspectorResultados.h"
+#include "core/SelloResultados.h"
 
 #include <stdexcept>
 

@@ -5,7 +5,7 @@
 // bytes, no separator and no line end.
 #include <string>
 
-#include "core/inspector.h"
+#include "core/CodigoIntegridad.h"
 
 class inspectorResultados : public inspector {
  public:

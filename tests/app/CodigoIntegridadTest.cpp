@@ -4,7 +4,7 @@
 #include <fstream>
 #include <stdexcept>
 
-#include "core/inspector.h"
+#include "core/CodigoIntegridad.h"
 #include "core/inspectorLibreria.h"
 #include "core/ListasInstaladas.h"
 #include "app/ProgramaPrincipal.h"
