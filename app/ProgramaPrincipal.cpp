@@ -28,6 +28,8 @@
 #include "model/bdPoligonos.h"
 #include "platform/Ficheros.h"
 #include "platform/Mensajes.h"
+#include "results/ArbolResultados.h"
+#include "results/Resultados.h"
 #include "schedules/bdCondicionOperacion.h"
 #include "schedules/bdDescripcionCondicion.h"
 #include "schedules/bdHorariosAnuales.h"
