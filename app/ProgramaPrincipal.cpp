@@ -36,6 +36,7 @@
 #include "schedules/bdHorariosDiarios.h"
 #include "schedules/bdHorariosSemanales.h"
 #include "site/Ciudad.h"
+#include "site/Descripcion.h"
 
 namespace {
 
@@ -84,9 +85,17 @@ ProgramaPrincipal::ProgramaPrincipal(VentanaPrograma& ventana) : ventana_(ventan
   vistaResultadosTB_.reset();
   resultadosValidos = false;
   EscalaBooleana::Restablece();
+  NuevaDescripcion();
 }
 
 ProgramaPrincipal::~ProgramaPrincipal() = default;
+
+void ProgramaPrincipal::NuevaDescripcion() {
+  descripcion = std::make_unique<Descripcion>("Defecto");
+  descripcion->PonEdificio(edificio);
+  descripcion->PonFormulario(formularioDescripcion);
+  nivelesDiseno = &descripcion->niveles;
+}
 
 bool ProgramaPrincipal::DameSplash(unsigned char edicion, unsigned char idiomaCodigo, std::string& imagen,
                                    int& ancho, int& alto) {

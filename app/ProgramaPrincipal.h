@@ -26,6 +26,8 @@ class ResultadosTarvo;
 class Resultados;
 class ArbolResultados;
 struct NivelesDiseno;
+class Descripcion;
+class FormularioDescripcion;
 class AccesoVistaResultadosTarvo;
 class VistaResultadosTB;
 class bdCondicionOperacion;
@@ -145,9 +147,14 @@ class ProgramaPrincipal {
   Resultados* DameResultados() const { return resultados_.get(); }
   // The data of the results tree tvResultados of the demand results.
   ArbolResultados& DameArbolResultados();
-  // The design-day levels of the project description (not owned); the defaults of a
-  // new description while none is given.
+  // The design-day levels the peak-load runs use: the project description's, unless a
+  // caller points elsewhere (not owned).
   const NivelesDiseno* nivelesDiseno = nullptr;
+  // The project description, "Defecto", made anew for every new or opened project.
+  std::unique_ptr<Descripcion> descripcion;
+  void NuevaDescripcion();
+  // The description form every new description fills (not owned; none without a display).
+  FormularioDescripcion* formularioDescripcion = nullptr;
 
   // ---- Building descriptions (ProgramaPrincipalBDL.cpp).
   // The whole project as one description: the engine's input when the path is the data

@@ -32,6 +32,7 @@
 #include "schedules/bdDescripcionCondicion.h"
 #include "schedules/bdHorariosAnuales.h"
 #include "site/Ciudad.h"
+#include "site/Descripcion.h"
 #include "site/NivelesDiseno.h"
 
 namespace fs = std::filesystem;
@@ -80,7 +81,7 @@ bool ProgramaPrincipal::EscribeEntradaCargas(int modo) {
   s << "$\n";
   bannerCorto(s, "$          Datos Generales");
   s << (punta ? "PROGRAM = PUNTA\n" : "PROGRAM = DEMANDA\n");
-  if (bloques) bloques->EscribeDescripcion(s);
+  descripcion->EscribeBDL(s);
 
   bannerCorto(s, "$         Sombras exteriores");
   if (bdSombras::Existe()) {
