@@ -240,6 +240,14 @@ TEST_F(InformesTest, LenguasRegionalEInglesa) {
   EXPECT_EQ(t.find("Puentes T\xC3\xA9rmicos"), std::string::npos);
   EXPECT_NE(t.find("Resultados por espacios"), std::string::npos);
   EXPECT_NE(t.find("Muro norte"), std::string::npos);  // the temporary folder's log
+  // The chapter after the requirements' page break stands below the page header (its
+  // frame ends 3.2 cm from the top), not over it.
+  const auto palabras = herramientaspdf::Palabras(informe());
+  const herramientaspdf::Palabra* espacios = nullptr;
+  for (const auto& w : palabras)
+    if (w.texto == "GEOM\xC3\x89TRICA") espacios = &w;
+  ASSERT_NE(espacios, nullptr);
+  EXPECT_GT(espacios->yMin, 3.2 * 28.34);
 
   // English: the same report without the results chapter.
   TearDown();
