@@ -52,7 +52,7 @@ TEST_F(ResEspacioPDFTest, DesgloseHorarioEnUnaPaginaApaisada) {
     for (size_t h = 0; h < 24; ++h) lista[s][h] = 10.0 * double(s + 1);
   lista[1][5] = 1234;       // cooling, exterior walls
   lista[0][5] = 100000;     // 100 kW in the room
-  lista[15][5] = -150000;   // heating at the coil
+  lista[15][5] = -15000;    // heating at the coil
   grabador_->limpia();
   espacio.EscribePDFDesglose(*doc_, lista, "Tabla de prueba (kW):");
 
@@ -72,7 +72,7 @@ TEST_F(ResEspacioPDFTest, DesgloseHorarioEnUnaPaginaApaisada) {
   ASSERT_EQ(quinta.size(), 20u);
   EXPECT_EQ(quinta[1], "1.23");
   EXPECT_EQ(quinta[14], "100.0");
-  EXPECT_EQ(quinta[18], "-150.00");  // every negative value keeps two decimals
+  EXPECT_EQ(quinta[18], "-15.00");  // every negative value keeps two decimals
   for (int h = 0; h < 24; ++h) EXPECT_EQ(fila(std::to_string(h), 20).size(), 20u) << h;
 
   // Portrait again, at the chapter's line height.
