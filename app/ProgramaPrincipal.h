@@ -133,6 +133,12 @@ class ProgramaPrincipal {
   // before the conditions and no additional capacities.
   bool EscribeBDL2(const std::string& ruta, unsigned char edicion);
 
+  // ---- Export as a demand-limitation project (ProgramaPrincipalExportaCte.cpp).
+  // The save dialog, then the building written in the demand-limitation edition's form,
+  // confirmed with the file's name once it was written.
+  void ExportaCte();
+  void btnExportarTarvoClick();
+
   // ---- Save, new and open (ProgramaPrincipalArchivo.cpp).
   // The save command: the dialog, the project file written whole, the last results
   // following the new name, the system definition (certification edition) and the list
@@ -180,6 +186,28 @@ class ProgramaPrincipal {
   // file could not be read or some block of it could not be loaded (the check log says
   // which); the model then holds what could be read.
   bool LeeProyecto(const std::string& fichero, bool conBaseDatos);
+
+  // ---- Base and capacities projects of the preprocessor edition
+  // (ProgramaPrincipalBaseCapacidades.cpp).
+  // The library directory's origen copied over the temporary directory's destino and
+  // opened on conexion. False when the template cannot be copied or the copy cannot be
+  // opened: no earlier file of that name is ever used in its place.
+  bool PreparaBaseDatosModelo(const std::string& origen, const std::string& destino);
+  // The open button of the preprocessor edition: asks for the base project and the
+  // project with additional capacities, checks their kinds, reads each into the model
+  // writing its rows into "BASE.sdb" and "CAPA.sdb", and shows their comparison.
+  void AbreBaseYCapacidades();
+  std::string ficheroBase, ficheroCapacidades, ficheroSistemas, ficheroComparacion1, ficheroComparacion2;
+
+  // ---- Certification summary export (ProgramaPrincipalPcal.cpp).
+  // directorioProyecto + nombreProyecto + ".pcal": the project's identification, areas
+  // and type, the rating's coefficient lines and, for a tertiary building, its spaces.
+  // Any failure ends the export silently, leaving no half-written file.
+  void ExportaPcal(const std::string& nombre);
+  // "%g" with a decimal point whatever the regional settings.
+  static std::string RealATextoPcal(float valor);
+  // The text with its first comma, if any, replaced by a point.
+  static std::string FormateaNumeroPcal(const std::string& texto);
 
   // ---- What the window holds for the run.
   std::string rutaProyecto = "Defecto";
@@ -243,4 +271,6 @@ class ProgramaPrincipal {
   std::unique_ptr<ResultadosTarvo> resultadosTarvo_;
   std::unique_ptr<AccesoVistaResultadosTarvo> vistaResultadosTarvo_;
   std::unique_ptr<VistaResultadosTB> vistaResultadosTB_;
+  // The connection of the preprocessor edition's databases (conexion points at it).
+  std::unique_ptr<BaseDatosSQLite> baseDatos_;
 };

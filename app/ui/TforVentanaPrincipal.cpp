@@ -1,5 +1,6 @@
 #include "app/ui/TforVentanaPrincipal.h"
 
+#include "app/ui/TforAcercaDe.h"
 #include "app/ui/TforVentanaCopiar.h"
 
 #include <QAction>
@@ -188,6 +189,15 @@ void TforVentanaPrincipal::pulsa(const std::string& boton, const std::string& or
   }
   if (boton == "btnAbrir") {
     programa_->btnAbrirClick();
+    return;
+  }
+  if (boton == "btnSalir") {
+    programa_->LevantaBotones();
+    TforAcercaDe::Muestra(this);
+    return;
+  }
+  if (boton == "btnExportarTarvo") {
+    programa_->btnExportarTarvoClick();
     return;
   }
   if (boton == "btnGrabarDiscos") {
