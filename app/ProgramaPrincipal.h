@@ -25,6 +25,7 @@ class VentanaPrograma;
 class ResultadosTarvo;
 class AccesoVistaResultadosTarvo;
 class VistaResultadosTB;
+struct NodoResultados;
 class bdCondicionOperacion;
 class bdDescripcionCondicion;
 class bdHorariosAnuales;
@@ -132,6 +133,16 @@ class ProgramaPrincipal {
   // header, building shades given as rectangles only, no wall pairing, the schedules
   // before the conditions and no additional capacities.
   bool EscribeBDL2(const std::string& ruta, unsigned char edicion);
+
+  // ---- The results pane's popup menu (ProgramaPrincipalArbolResultados.cpp), by the
+  // selected node of tvResultados (null: none).
+  // The group items: shown for the node "Agrupaciones" (create) and its children (edit,
+  // delete), hidden for any other node; unchanged with no node.
+  void popupResultadosPopup(NodoResultados* seleccionado);
+  void btnEditarAgrupacionClick(NodoResultados* seleccionado);
+  // After the question, the group's results and its node deleted: true when they were
+  // (the node is then gone from the tree).
+  bool btnEliminarAgrupacionClick(NodoResultados* seleccionado);
 
   // ---- Export as a demand-limitation project (ProgramaPrincipalExportaCte.cpp).
   // The save dialog, then the building written in the demand-limitation edition's form,
