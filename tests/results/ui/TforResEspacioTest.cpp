@@ -4,6 +4,10 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QFile>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QTimer>
 #include <QLabel>
 #include <QListWidget>
 #include <QMenu>
@@ -399,4 +403,53 @@ TEST_F(VentanaEspacio, CerrarLaDejaEnSuSitio) {
   QApplication::processEvents();
   v->close();
   EXPECT_TRUE(v->isVisible());
+}
+
+namespace {
+// Answers the save dialog once it runs.
+void responde(QFileDialog* d, const QString& fichero, int filtro) {
+  QTimer::singleShot(0, d, [d, fichero, filtro] {
+    d->selectNameFilter(d->nameFilters().at(filtro));
+    d->selectFile(fichero);
+    if (auto* nombre = d->findChild<QLineEdit*>("fileNameEdit")) nombre->setText(fichero);
+    QMetaObject::invokeMethod(d, "accept");
+  });
+}
+QByteArray cabecera(const QString& ruta) {
+  QFile f(ruta);
+  return f.open(QIODevice::ReadOnly) ? f.read(3) : QByteArray();
+}
+}  // namespace
+
+TEST_F(VentanaEspacio, GuardarImagenYSuFallo) {
+  std::filesystem::create_directories(SUITE_TEST_WORK);
+  v->ChartRefContextPopup(v->HorarioC1Ver, QPoint(0, 0));
+  v->PopupMenu1->hide();
+  const QString jpeg = QString::fromStdString(std::string(SUITE_TEST_WORK) + "/horario.bmp");
+  responde(v->sdFoto(), jpeg, 1);
+  v->GuardarImagen1Click();
+  EXPECT_EQ(cabecera(jpeg), QByteArray("\xFF\xD8\xFF", 3));
+  const QString bmp = QString::fromStdString(std::string(SUITE_TEST_WORK) + "/horario2.bmp");
+  responde(v->sdFoto(), bmp, 0);
+  v->GuardarImagen1Click();
+  EXPECT_EQ(cabecera(bmp).left(2), QByteArray("BM"));
+  EXPECT_TRUE(grabador.mensajes.empty());
+  // A folder that does not exist: the user is told, nothing escapes.
+  const QString mal = QString::fromStdString(std::string(SUITE_TEST_WORK) + "/no/existe/x.jpg");
+  responde(v->sdFoto(), mal, 1);
+  v->GuardarImagen1Click();
+  ASSERT_EQ(grabador.mensajes.size(), 1u);
+  EXPECT_EQ(grabador.mensajes[0].titulo, "Guardar Imagen");
+}
+
+TEST_F(VentanaEspacio, PistasDeLasBarrasMensuales) {
+  auto e = espacio("SALA", 20.0f);
+  e->Muestra();
+  v->ChartRefClickSeries(3);
+  EXPECT_EQ(v->ChartRef->toolTip(), "3.00");
+  v->ChartCalClickSeries(1);
+  EXPECT_EQ(v->ChartCal->toolTip(), "-3.00");
+  v->TabSheet3MouseMove();
+  EXPECT_TRUE(v->ChartRef->toolTip().isEmpty());
+  EXPECT_TRUE(v->ChartCal->toolTip().isEmpty());
 }
