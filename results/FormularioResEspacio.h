@@ -10,12 +10,14 @@
 // The operations beyond the first four do nothing here, so a window that records only
 // some of them (a test's) overrides just those.
 #include <array>
+#include <functional>
 #include <string>
 
 #include "results/VentanaResultados.h"
 
 class ResEspacio;
 class SerieResultados;
+class UnionResEspacio;
 
 // Geometry of one of the window's string grids, in pixels of its page.
 struct GeometriaRejillaEspacio {
@@ -41,6 +43,12 @@ class FormularioResEspacio : public VentanaResultados {
   virtual ResEspacio* DameResultadoActual() const { return nullptr; }
   virtual void PonTitulo(const std::string&) {}
   virtual void PonNombreResultado(const std::string&) {}  // `nombreResultadoActual`
+  // A space group shown instead: `agrupacionActual` becomes the group and `esAgrupacion`
+  // true. While it is shown the window's month groups run the group's fills of the
+  // peak-load pages, TV and TC, with (cooling month, heating month).
+  using RellenoAgrupacion = std::function<void(UnionResEspacio*, int, int)>;
+  virtual void PonAgrupacionActual(UnionResEspacio*) {}
+  virtual void PonRellenosAgrupacion(RellenoAgrupacion /*tv*/, RellenoAgrupacion /*tc*/) {}
 
   // ---- Static texts and read-only edits by name.
   virtual void PonTexto(const std::string& /*control*/, const std::string& /*texto*/) {}

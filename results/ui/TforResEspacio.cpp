@@ -354,6 +354,16 @@ void TforResEspacio::PonResultadoActual(ResEspacio* r) {
   esAgrupacion = false;
 }
 
+void TforResEspacio::PonAgrupacionActual(UnionResEspacio* g) {
+  agrupacionActual = g;
+  esAgrupacion = true;
+}
+
+void TforResEspacio::PonRellenosAgrupacion(RellenoAgrupacion tv, RellenoAgrupacion tc) {
+  rellenaAgrupacionTV = std::move(tv);
+  rellenaAgrupacionTC = std::move(tc);
+}
+
 void TforResEspacio::PonTitulo(const std::string& titulo) { setWindowTitle(q(titulo)); }
 
 void TforResEspacio::PonNombreResultado(const std::string& nombre) { nombreResultadoActual = q(nombre); }

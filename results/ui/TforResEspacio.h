@@ -49,6 +49,8 @@ class TforResEspacio : public QWidget, public FormularioResEspacio {
   ResEspacio* DameResultadoActual() const override { return resultadoActual; }
   void PonTitulo(const std::string& titulo) override;
   void PonNombreResultado(const std::string& nombre) override;
+  void PonAgrupacionActual(UnionResEspacio* g) override;
+  void PonRellenosAgrupacion(RellenoAgrupacion tv, RellenoAgrupacion tc) override;
   void PonTexto(const std::string& control, const std::string& texto) override;
   void LimpiaRejilla(const std::string& rejilla) override;
   void PonCelda(const std::string& rejilla, int columna, int fila, const std::string& texto) override;
@@ -168,7 +170,7 @@ class TforResEspacio : public QWidget, public FormularioResEspacio {
   // The group fills of the peak-load pages (TV, TC) with (cooling month, heating month);
   // installed by the space groups' show operation. A month picked while a group is shown
   // and none is installed fills nothing.
-  std::function<void(UnionResEspacio*, int, int)> rellenaAgrupacionTV, rellenaAgrupacionTC;
+  RellenoAgrupacion rellenaAgrupacionTV, rellenaAgrupacionTC;
 
  protected:
   bool eventFilter(QObject* objeto, QEvent* evento) override;

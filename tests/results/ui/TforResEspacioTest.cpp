@@ -273,13 +273,16 @@ TEST_F(VentanaEspacio, FiltroDeConceptosTipoYSitio) {
 TEST_F(VentanaEspacio, MostrarMaximoEligeElMesYRellenaUnaVez) {
   UnionResEspacio grupo("Planta baja");
   std::vector<std::pair<int, int>> tv, tc;
-  v->rellenaAgrupacionTV = [&](UnionResEspacio* g, int ref, int cal) {
-    EXPECT_EQ(g, &grupo);
-    tv.push_back({ref, cal});
-  };
-  v->rellenaAgrupacionTC = [&](UnionResEspacio*, int ref, int cal) { tc.push_back({ref, cal}); };
-  v->agrupacionActual = &grupo;
-  v->esAgrupacion = true;
+  FormularioResEspacio* forma = ventanasresultados::forResEspacio();
+  ASSERT_EQ(forma, v);
+  forma->PonRellenosAgrupacion(
+      [&](UnionResEspacio* g, int ref, int cal) {
+        EXPECT_EQ(g, &grupo);
+        tv.push_back({ref, cal});
+      },
+      [&](UnionResEspacio*, int ref, int cal) { tc.push_back({ref, cal}); });
+  forma->PonAgrupacionActual(&grupo);
+  EXPECT_TRUE(v->esAgrupacion);
   v->rgCal->PonItemIndex(2);
   v->mesMaximoRefTV = 6;
   v->cbMaximoRef->click();
@@ -302,8 +305,7 @@ TEST_F(VentanaEspacio, MostrarMaximoEligeElMesYRellenaUnaVez) {
   v->agrupacionActual = nullptr;
   v->rgRef->Pulsa(3);
   EXPECT_EQ(tv.size(), 1u);
-  v->rellenaAgrupacionTV = nullptr;
-  v->rellenaAgrupacionTC = nullptr;
+  forma->PonRellenosAgrupacion(nullptr, nullptr);
 }
 
 TEST_F(VentanaEspacio, ImagenesDelMenuConSuLeyenda) {
