@@ -113,6 +113,11 @@ class ProgramaPrincipal {
   void CargaResultadosObjetoTarvo();
   void CargaResultadosReferenciaTarvo();
   void CalculaCalificacion(const std::string& nombre);
+  VistaResultadosTB* DameVistaResultadosTB() const { return vistaResultadosTB_.get(); }
+
+  // ---- Certification report (InformeCertificacion.cpp): the project name + "BRM" +
+  // ".pdf" in the documents folder, opened on the desktop when written.
+  void InformeCertificacion();
   ResultadosTarvo* DameResultadosTarvo() const { return resultadosTarvo_.get(); }
   // ---- System-definition file (certification edition).
   // The directory part of the project path (up to its last separator) + the project

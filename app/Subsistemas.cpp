@@ -14,6 +14,8 @@ CatalogosSistemas* sistemas = nullptr;
 ControladorSistemas* controladorSistemas = nullptr;
 BloquesDescripcion* bloques = nullptr;
 LectoresProyecto* lectores = nullptr;
+DescripcionInforme* descripcionInforme = nullptr;
+InformeSistemas* informeSistemas = nullptr;
 }  // namespace
 
 Editor3D* DameEditor3D() { return editor3D; }
@@ -32,6 +34,10 @@ BloquesDescripcion* DameBloquesDescripcion() { return bloques; }
 void PonBloquesDescripcion(BloquesDescripcion* b) { bloques = b; }
 LectoresProyecto* DameLectoresProyecto() { return lectores; }
 void PonLectoresProyecto(LectoresProyecto* l) { lectores = l; }
+DescripcionInforme* DameDescripcionInforme() { return descripcionInforme; }
+void PonDescripcionInforme(DescripcionInforme* d) { descripcionInforme = d; }
+InformeSistemas* DameInformeSistemas() { return informeSistemas; }
+void PonInformeSistemas(InformeSistemas* i) { informeSistemas = i; }
 
 VentanaRequerimientos* DameVentanaRequerimientos() { return requerimientos; }
 void PonVentanaRequerimientos(VentanaRequerimientos* v) { requerimientos = v; }

@@ -13,6 +13,7 @@
 
 class BaseDatosSQLite;
 class Contenedor;
+class DocumentoPDFTarvo;
 class LeerBDL;
 class ObjetoBase;
 
@@ -180,6 +181,30 @@ class LectoresProyecto {
   virtual void LeeCapacidades(LeerBDL& lector, BaseDatosSQLite* bd) = 0;
 };
 
+// The project description as the report pages read it: the eleven entries of the
+// general-data list (nine description texts, the project name first, then the building's
+// "Tipo edificio" and "RefCatastral").
+class DescripcionInforme {
+ public:
+  virtual ~DescripcionInforme() = default;
+  virtual void ListaDatos(std::vector<std::string>& lista) = 0;
+};
+
+// The certification report's chapters of the project's systems catalogues (kind 3):
+// each catalogue writes its heading and its elements' reports.
+class InformeSistemas {
+ public:
+  virtual ~InformeSistemas() = default;
+  virtual void ImprimeSistemas(DocumentoPDFTarvo& documento) = 0;
+  virtual void ImprimeEquipos(DocumentoPDFTarvo& documento) = 0;
+  virtual void ImprimeUnidadesTerminales(DocumentoPDFTarvo& documento) = 0;
+  virtual void ImprimeFactoresCorreccion(DocumentoPDFTarvo& documento) = 0;
+  // The constant-efficiency equipment with its notices, when the project has any.
+  virtual void ImprimeEquipoRendimientoConstante(DocumentoPDFTarvo& documento) = 0;
+  // The table "Contribución solar" of the hot-water systems.
+  virtual void EscribeContribucionSolar(DocumentoPDFTarvo& documento) = 0;
+};
+
 namespace subsistemas {
 
 VentanaRequerimientos* DameVentanaRequerimientos();
@@ -203,6 +228,11 @@ BloquesDescripcion* DameBloquesDescripcion();
 void PonBloquesDescripcion(BloquesDescripcion* bloques);
 LectoresProyecto* DameLectoresProyecto();
 void PonLectoresProyecto(LectoresProyecto* lectores);
+
+DescripcionInforme* DameDescripcionInforme();
+void PonDescripcionInforme(DescripcionInforme* descripcion);
+InformeSistemas* DameInformeSistemas();
+void PonInformeSistemas(InformeSistemas* informe);
 
 // "<que> no está disponible todavía." under "Información".
 void AvisaNoDisponible(const std::string& que);
