@@ -25,21 +25,6 @@ std::string texto(ObjetoBase* objeto, const std::string& propiedad) {
   return v;
 }
 
-// The general-data list; without a project description its nine texts are the project
-// name, the locality and empty texts.
-ListaCadenas datosGenerales(Edificio* edificio, const std::string& proyecto) {
-  ListaCadenas datos;
-  if (DescripcionInforme* d = subsistemas::DameDescripcionInforme()) {
-    d->ListaDatos(datos);
-    return datos;
-  }
-  datos = {proyecto, texto(edificio, "Localidad")};
-  datos.resize(9);
-  datos.push_back(texto(edificio, "Tipo edificio"));
-  datos.push_back(texto(edificio, "RefCatastral"));
-  return datos;
-}
-
 // Every space of every floor, found by name.
 template <typename F>
 void recorreEspacios(Edificio* edificio, F&& f) {
@@ -85,7 +70,7 @@ void ProgramaPrincipal::InformeCertificacion() {
   {
     CursorInforme cursor(*this);
 
-    const ListaCadenas datos = datosGenerales(edificio, nombreProyecto);
+    const ListaCadenas datos = DatosGeneralesInforme();
     documento.EscribePortada(datos);
     documento.NuevaPagina();
     int nuevo = 0;

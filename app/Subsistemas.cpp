@@ -14,9 +14,18 @@ CatalogosSistemas* sistemas = nullptr;
 ControladorSistemas* controladorSistemas = nullptr;
 BloquesDescripcion* bloques = nullptr;
 LectoresProyecto* lectores = nullptr;
-DescripcionInforme* descripcionInforme = nullptr;
+InformesEdicion* informes = nullptr;
+DescripcionInformes* descripcionInformes = nullptr;
+ObjetoBase* puentesTermicos = nullptr;
 InformeSistemas* informeSistemas = nullptr;
 }  // namespace
+
+InformesEdicion* DameInformesEdicion() { return informes; }
+void PonInformesEdicion(InformesEdicion* i) { informes = i; }
+DescripcionInformes* DameDescripcionInformes() { return descripcionInformes; }
+void PonDescripcionInformes(DescripcionInformes* d) { descripcionInformes = d; }
+ObjetoBase* DamePuentesTermicos() { return puentesTermicos; }
+void PonPuentesTermicos(ObjetoBase* p) { puentesTermicos = p; }
 
 Editor3D* DameEditor3D() { return editor3D; }
 void PonEditor3D(Editor3D* e) { editor3D = e; }
@@ -34,8 +43,6 @@ BloquesDescripcion* DameBloquesDescripcion() { return bloques; }
 void PonBloquesDescripcion(BloquesDescripcion* b) { bloques = b; }
 LectoresProyecto* DameLectoresProyecto() { return lectores; }
 void PonLectoresProyecto(LectoresProyecto* l) { lectores = l; }
-DescripcionInforme* DameDescripcionInforme() { return descripcionInforme; }
-void PonDescripcionInforme(DescripcionInforme* d) { descripcionInforme = d; }
 InformeSistemas* DameInformeSistemas() { return informeSistemas; }
 void PonInformeSistemas(InformeSistemas* i) { informeSistemas = i; }
 
