@@ -14,6 +14,7 @@ CatalogosSistemas* sistemas = nullptr;
 ControladorSistemas* controladorSistemas = nullptr;
 BloquesDescripcion* bloques = nullptr;
 LectoresProyecto* lectores = nullptr;
+ComparacionProyectos* comparacion = nullptr;
 InformesEdicion* informes = nullptr;
 DescripcionInformes* descripcionInformes = nullptr;
 ObjetoBase* puentesTermicos = nullptr;
@@ -45,6 +46,8 @@ LectoresProyecto* DameLectoresProyecto() { return lectores; }
 void PonLectoresProyecto(LectoresProyecto* l) { lectores = l; }
 InformeSistemas* DameInformeSistemas() { return informeSistemas; }
 void PonInformeSistemas(InformeSistemas* i) { informeSistemas = i; }
+ComparacionProyectos* DameComparacionProyectos() { return comparacion; }
+void PonComparacionProyectos(ComparacionProyectos* c) { comparacion = c; }
 
 VentanaRequerimientos* DameVentanaRequerimientos() { return requerimientos; }
 void PonVentanaRequerimientos(VentanaRequerimientos* v) { requerimientos = v; }
