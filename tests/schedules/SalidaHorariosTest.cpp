@@ -84,9 +84,8 @@ TEST_F(SalidaHorarios, ScheduleReportHasTheSlotTablesAndTheCalendar) {
   EXPECT_TRUE(muestra("0.3"));  // the shortest text of the stored value
   // Slot 1 is free: two slots, each with two headers; the second header's corner is the
   // slot's number from 1.
-  int hora23 = 0;
-  for (const auto& x : t) hora23 += x == "23";
-  EXPECT_EQ(hora23, 2);
+  const auto calendario = std::find(t.begin(), t.end(), "Semana");
+  EXPECT_EQ(std::count(t.begin(), calendario, std::string("23")), 2);
   const auto it = std::find(t.begin(), t.end(), "Festivo");
   ASSERT_NE(it, t.end());
   EXPECT_NE(std::find(it, t.end(), "3"), t.end());
