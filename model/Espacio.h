@@ -175,6 +175,16 @@ class Espacio : public Contenedor {
   void AcumulaSuperficies2() override;
   void SumaTecho(const std::string& superior, double espesor, const std::string& origenForjado) override;
 
+  // ---- Join (EspacioUne.cpp).
+  // Merges another space of the same floor into this one: this space's polygon becomes
+  // the outline made of its own unshared vertices and the other's, joined along the run
+  // of vertices the two share; the other space's walls come here (those of the shared
+  // sides go), interior walls that faced it face this space, the floor and top are
+  // made again, and the other space is destroyed. A join that cannot be made changes
+  // nothing and asks whether to join the spaces virtually: true after a join or a No,
+  // false when the caller is to join them virtually.
+  bool Une(Espacio* unir);
+
   // ---- Plan placement transforms (no change to the space). Output and input lists
   // hold n points each; they may be the same list.
   // The end points of a side of a library polygon named by a side reference ("V0" the
