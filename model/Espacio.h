@@ -16,6 +16,8 @@
 
 class Coordenadas;
 class Edificio;
+class MapaBits;
+class PoliLinea;
 class PanelVista3D;
 class Poligono;
 
@@ -175,6 +177,21 @@ class Espacio : public Contenedor {
   void AcumulaSuperficies2() override;
   void SumaTecho(const std::string& superior, double espesor, const std::string& origenForjado) override;
 
+  // ---- Split (EspacioDivide.cpp, walls in EspacioDivideMuros.cpp).
+  // Cuts the space in two along a line whose ends lie on its outline: this space keeps
+  // one part, a new space of the floor gets the other, the walls and windows follow the
+  // part they stand on, partitions stand along the line, and the slabs are made again.
+  // A line that does not cut the space cleanly shows a message and changes nothing of the
+  // model (false).
+  bool Divide(PoliLinea& linea);
+  // Puts a cut point into the outline of every other space of the floor whose side holds
+  // it, splitting the wall on that side.
+  void InsertaVerticesEnVecinos(float px, float py);
+  // Removes every element with its windows.
+  void EliminaMuros();
+  // The floor's plan with this space filled in red.
+  void DibujaEnMapaBits(MapaBits& mapa);
+
   // ---- Join (EspacioUne.cpp).
   // Merges another space of the same floor into this one: this space's polygon becomes
   // the outline made of its own unshared vertices and the other's, joined along the run
@@ -295,6 +312,13 @@ class Espacio : public Contenedor {
   int contornoLineas = 0;
 
  private:
+  // The steps of Divide: the walls of a notch (cut side i, n line points) or of a crossing
+  // (merged list of N, ends at iA and iB, dA and dB when they lie on sides), the interior
+  // walls of the neighbours that now face the new space, and the slabs.
+  void DivideMurosMuesca(Espacio& nuevo, int n, int i);
+  void DivideMurosCruce(Espacio& nuevo, int n, int N, int iA, int iB, int dA, int dB);
+  void ReasignaVecinosA(Espacio& nuevo);
+  void RehaceForjadosTrasDividir(Espacio& nuevo);
   Muro* CreaCerramiento(const std::string& base, std::uint8_t tipoNuevo);
   // The walls of an outline side (index from 0) by how deep the space lies.
   void GeneraMurosExteriores(int lado);

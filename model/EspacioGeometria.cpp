@@ -191,7 +191,3 @@ void Espacio::Dibuja3D() {
     Dibuja3D();
 }
 
-void Espacio::Dibuja3DConMuros() {
-  Dibuja3D();
-  // The elements recompute their own geometry once the wall classes provide it.
-}
