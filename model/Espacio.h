@@ -18,6 +18,7 @@ class Coordenadas;
 class Edificio;
 class MapaBits;
 class PoliLinea;
+class TablaInforme;
 class PanelVista3D;
 class Poligono;
 
@@ -177,6 +178,31 @@ class Espacio : public Contenedor {
   void AcumulaSuperficies2() override;
   void SumaTecho(const std::string& superior, double espesor, const std::string& origenForjado) override;
 
+  // ---- Rows and lines for the rest of the program (EspacioSQL.cpp).
+  // The row of table Espacio; returns its id, the parent id of the space's elements.
+  std::int64_t InsertaSQL(BaseDatosSQLite& bd, std::int64_t idPadre) override;
+  // The line of the twelve monthly lighting energies (kWh) of the summary export; nothing
+  // when the condition catalogue has no entry for the space's condition and type.
+  void EscribeCondiciones(std::ostream& salida);
+  // The annual lighting energy times the electricity emission factor of the locality,
+  // and that times VEEI Ref / VEEI Obj; the outputs stay as they were without an entry.
+  void DameConsumoEspacios(double& primero, double& segundo) override;
+  // The same without the emission factor.
+  void DameConsumoEspacios2(double& primero, double& segundo) override;
+  // The monthly hours of use of a lighting condition (the 8 h row for any other name).
+  static void DameHorasIluminacion(const std::string& condicionLuz, float horas[12]);
+  // The space's row of the lighting table of the certification report.
+  void EscribeFilaInforme(DocumentoPDF& documento);
+  void EscribeFilaInforme(TablaInforme& tabla);
+  // Hands the air changes to the space's system condition and its infiltration schedule.
+  void AsignaRenovaciones();
+  // The ventilation flow the systems give the space; a second system adding flow is told.
+  void SumaCaudalVentilacion(float caudal);
+  float DameCaudalVentilacion() const { return caudalVentilacion; }
+  void AnulaCaudalVentilacion() { caudalVentilacion = 0.0f; }
+  void MarcaReferencias() override;  // each element's
+  bool TieneReferencia() override;   // some ventilation element is attached
+
   // ---- Split (EspacioDivide.cpp, walls in EspacioDivideMuros.cpp).
   // Cuts the space in two along a line whose ends lie on its outline: this space keeps
   // one part, a new space of the floor gets the other, the walls and windows follow the
@@ -312,6 +338,9 @@ class Espacio : public Contenedor {
   int contornoLineas = 0;
 
  private:
+  // The entry of the condition catalogue for the space's condition and type; null when none.
+  ObjetoBase* CondicionIluminacion();
+  double EnergiaIluminacion(ObjetoBase& entrada);
   // The steps of Divide: the walls of a notch (cut side i, n line points) or of a crossing
   // (merged list of N, ends at iA and iB, dA and dB when they lie on sides), the interior
   // walls of the neighbours that now face the new space, and the slabs.

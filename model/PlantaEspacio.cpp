@@ -39,5 +39,8 @@ void Planta::InstalaOperacionesEspacio() {
     Espacio* e = comoEspacio(o);
     return e ? e->EscribeSistema(salida) : false;
   };
+  ops.escribeCondiciones = [](ObjetoBase& o, std::ostream& salida) {
+    if (Espacio* e = comoEspacio(o)) e->EscribeCondiciones(salida);
+  };
   PonOperacionesEspacio(std::move(ops));
 }
