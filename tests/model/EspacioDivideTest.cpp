@@ -356,3 +356,34 @@ TEST(EspacioDivide, EliminaMurosConSusVentanas) {
   EXPECT_EQ(S->NumeroHijos(), 0);
   for (int c : codigos) EXPECT_GE(casa.escena.cuenta("Elimina", c), 1) << c;
 }
+
+// Under a floor above, the upper spaces' floors are cut again over the two parts, and the
+// two parts get no roof of their own.
+TEST(EspacioDivide, ForjadosDeLaPlantaSuperior) {
+  Corte casa("divide_superior");
+  auto* arriba = new PlantaDoble("P2");
+  arriba->textos["Poligono"] = "PlantaP";
+  arriba->textos["PlantaAnterior"] = "P1";
+  arriba->reales["Z"] = 3.0f;
+  casa.edificio.AnadeHijo(arriba);
+  Espacio* S = casa.espacio("S", kCuadrado);
+  paredes(*S);
+  Entorno::poligono("AP", kCuadrado);
+  auto* A = new Espacio("A");
+  A->PonPropiedad("Poligono", "AP");
+  A->PonPropiedad("Altura", "3");
+  arriba->AnadeHijo(A);
+  A->Dibuja3D();
+  A->GeneraForjadosInferiores("P1");
+  ASSERT_EQ(murosCon(*A, ParedInterior::kTipo, "SUELO").size(), 1u);
+
+  auto l = linea({{4, 0}, {6, 10}});
+  ASSERT_TRUE(S->Divide(*l));
+  Espacio* T = dynamic_cast<Espacio*>(casa.planta->DameHijo(casa.planta->NumeroHijos() - 1));
+  std::multiset<std::string> vecinos;
+  for (Muro* m : muros(*A))
+    if (m->DameTipo() == ParedInterior::kTipo) vecinos.insert(texto(m, "Vecino"));
+  EXPECT_EQ(vecinos, (std::multiset<std::string>{"S", T->DameNombre()}));
+  EXPECT_EQ(S->DameTecho(), nullptr);
+  EXPECT_EQ(T->DameTecho(), nullptr);
+}
