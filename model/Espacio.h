@@ -15,8 +15,8 @@
 #include "model/Muro.h"
 
 class Coordenadas;
-class Edificio;
 class MapaBits;
+class Edificio;
 class PoliLinea;
 class TablaInforme;
 class PanelVista3D;
@@ -108,6 +108,9 @@ class Espacio : public Contenedor {
   void Dibuja3D();
   // The outline and then the space's elements (walls add their own drawing).
   void Dibuja3DConMuros();
+  // The plan picture of the reports: the floor paints itself, then the space's outline
+  // is filled in red at the floor's origin and scale. Nothing without a floor outline.
+  void DibujaEnMapaBits(MapaBits& mapa);
 
   // ---- Envelope elements (EspacioCerramientos.cpp).
   // The element of a role word ("Suelo", "SueloExterior", "SueloInterior", "Techo",
@@ -215,8 +218,6 @@ class Espacio : public Contenedor {
   void InsertaVerticesEnVecinos(float px, float py);
   // Removes every element with its windows.
   void EliminaMuros();
-  // The floor's plan with this space filled in red.
-  void DibujaEnMapaBits(MapaBits& mapa);
 
   // ---- Join (EspacioUne.cpp).
   // Merges another space of the same floor into this one: this space's polygon becomes

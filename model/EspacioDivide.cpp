@@ -7,11 +7,9 @@
 #include "model/Coordenadas.h"
 #include "model/Edificio.h"
 #include "model/Espacio.h"
-#include "model/MapaBits.h"
 #include "model/Muro.h"
 #include "model/OrigenLado.h"
 #include "model/PoliLinea.h"
-#include "model/Planta.h"
 #include "model/Poligono.h"
 #include "model/PropiedadesDe.h"
 #include "model/RadioSeleccion.h"
@@ -118,15 +116,6 @@ void Espacio::Dibuja3DConMuros() {
   Dibuja3D();
   for (const std::string& n : nombresHijos(*this))
     if (auto* m = dynamic_cast<Muro*>(hijoLlamado(*this, n))) m->CalculaGeometriaConHuecos();
-}
-
-void Espacio::DibujaEnMapaBits(MapaBits& mapa) {
-  int x0 = 0, y0 = 0;
-  double escala = 1.0;
-  auto* planta = dynamic_cast<Planta*>(DamePlanta());
-  if (!planta) return;
-  planta->DibujaEnMapaBits(mapa, x0, y0, escala);
-  coordenadas->DibujaEnMapaBits(mapa, 255, static_cast<double>(x0), static_cast<double>(y0), escala);
 }
 
 void Espacio::InsertaVerticesEnVecinos(float px, float py) {
