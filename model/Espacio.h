@@ -21,7 +21,6 @@ class PoliLinea;
 class TablaInforme;
 class PanelVista3D;
 class Poligono;
-class TablaInforme;
 
 class Espacio : public Contenedor {
  public:
@@ -198,9 +197,8 @@ class Espacio : public Contenedor {
   void DameConsumoEspacios2(double& primero, double& segundo) override;
   // The monthly hours of use of a lighting condition (the 8 h row for any other name).
   static void DameHorasIluminacion(const std::string& condicionLuz, float horas[12]);
-  // The space's row of the lighting table of the certification report.
+  // The same row written into a report document (nothing when it holds no table).
   void EscribeFilaInforme(DocumentoPDF& documento);
-  void EscribeFilaInforme(TablaInforme& tabla);
   // Hands the air changes to the space's system condition and its infiltration schedule.
   void AsignaRenovaciones();
   // The ventilation flow the systems give the space; a second system adding flow is told.

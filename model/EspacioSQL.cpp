@@ -110,15 +110,6 @@ void Espacio::EscribeFilaInforme(DocumentoPDF& documento) {
   EscribeFilaInforme(*tabla);
 }
 
-void Espacio::EscribeFilaInforme(TablaInforme& tabla) {
-  const ListaCadenas textos = {nombre, TextoRealGeneral(potenciaIluminacion), TextoRealGeneral(veeiObj),
-                               TextoRealGeneral(veeiRef)};
-  const ListaCadenas anchos = {TextoRealGeneral(0.5f), TextoRealGeneral(0.26f), TextoRealGeneral(0.12f),
-                               TextoRealGeneral(0.12f)};
-  const ListaCadenas estilos(4, "Normal");
-  tabla.EscribeFilaTabla(textos, anchos, estilos);
-}
-
 void Espacio::AsignaRenovaciones() {
   const unsigned char edicion = Version::DameInstancia()->DameVersion();
   std::uint8_t tipoCatalogos;
