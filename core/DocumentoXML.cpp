@@ -1,5 +1,6 @@
 #include "core/DocumentoXML.h"
 
+#include <cctype>
 #include <sstream>
 #include <stdexcept>
 
@@ -14,14 +15,20 @@ void DocumentoXML::Abre(const std::string& fichero) {
 }
 
 void DocumentoXML::Guarda(const std::string& fichero) {
-  // The readers take UTF-8; say so, so that accented names read back as written.
-  if (documento_.first_child().type() != pugi::node_declaration) {
-    pugi::xml_node d = documento_.prepend_child(pugi::node_declaration);
+  // The bytes follow the encoding the caller declared; without a declaration the file
+  // says UTF-8, so that accented names read back as written.
+  pugi::xml_node d = documento_.first_child();
+  if (d.type() != pugi::node_declaration) {
+    d = documento_.prepend_child(pugi::node_declaration);
     d.append_attribute("version") = "1.0";
     d.append_attribute("encoding") = "UTF-8";
   }
+  std::string declarada = d.attribute("encoding").value();
+  for (char& c : declarada) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  const pugi::xml_encoding codificacion =
+      declarada == "ISO-8859-1" || declarada == "LATIN1" ? pugi::encoding_latin1 : pugi::encoding_utf8;
   std::ostringstream texto;
-  documento_.save(texto, " ", pugi::format_default, pugi::encoding_utf8);
+  documento_.save(texto, " ", pugi::format_default, codificacion);
   if (!ficheros::escribeFicheroAtomico(fichero, texto.str()))
     throw std::runtime_error("No se puede escribir el fichero " + fichero);
 }

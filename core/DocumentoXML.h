@@ -11,8 +11,9 @@ class DocumentoXML {
 
   // Loads and parses the file.
   void Abre(const std::string& fichero);
-  // Saves the document (UTF-8 with its declaration, one blank of indentation) through a
-  // temporary file beside the target renamed over it.
+  // Saves the document (one blank of indentation) through a temporary file beside the
+  // target renamed over it, in the encoding its declaration names (ISO-8859-1 or UTF-8);
+  // a document without a declaration gets one for UTF-8.
   void Guarda(const std::string& fichero);
   // The child element at that index (from 0) of the document element.
   pugi::xml_node DameNodo(int indice);

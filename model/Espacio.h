@@ -17,9 +17,10 @@
 class Coordenadas;
 class MapaBits;
 class Edificio;
+class PoliLinea;
+class TablaInforme;
 class PanelVista3D;
 class Poligono;
-class TablaInforme;
 
 class Espacio : public Contenedor {
  public:
@@ -183,6 +184,53 @@ class Espacio : public Contenedor {
   void AcumulaSuperficies2() override;
   void SumaTecho(const std::string& superior, double espesor, const std::string& origenForjado) override;
 
+  // ---- Rows and lines for the rest of the program (EspacioSQL.cpp).
+  // The row of table Espacio; returns its id, the parent id of the space's elements.
+  std::int64_t InsertaSQL(BaseDatosSQLite& bd, std::int64_t idPadre) override;
+  // The line of the twelve monthly lighting energies (kWh) of the summary export; nothing
+  // when the condition catalogue has no entry for the space's condition and type.
+  void EscribeCondiciones(std::ostream& salida);
+  // The annual lighting energy times the electricity emission factor of the locality,
+  // and that times VEEI Ref / VEEI Obj; the outputs stay as they were without an entry.
+  void DameConsumoEspacios(double& primero, double& segundo) override;
+  // The same without the emission factor.
+  void DameConsumoEspacios2(double& primero, double& segundo) override;
+  // The monthly hours of use of a lighting condition (the 8 h row for any other name).
+  static void DameHorasIluminacion(const std::string& condicionLuz, float horas[12]);
+  // The same row written into a report document (nothing when it holds no table).
+  void EscribeFilaInforme(DocumentoPDF& documento);
+  // Hands the air changes to the space's system condition and its infiltration schedule.
+  void AsignaRenovaciones();
+  // The ventilation flow the systems give the space; a second system adding flow is told.
+  void SumaCaudalVentilacion(float caudal);
+  float DameCaudalVentilacion() const { return caudalVentilacion; }
+  void AnulaCaudalVentilacion() { caudalVentilacion = 0.0f; }
+  void MarcaReferencias() override;  // each element's
+  bool TieneReferencia() override;   // some ventilation element is attached
+
+  // ---- Split (EspacioDivide.cpp, walls in EspacioDivideMuros.cpp).
+  // Cuts the space in two along a line whose ends lie on its outline: this space keeps
+  // one part, a new space of the floor gets the other, the walls and windows follow the
+  // part they stand on, partitions stand along the line, and the slabs are made again.
+  // A line that does not cut the space cleanly shows a message and changes nothing of the
+  // model (false).
+  bool Divide(PoliLinea& linea);
+  // Puts a cut point into the outline of every other space of the floor whose side holds
+  // it, splitting the wall on that side.
+  void InsertaVerticesEnVecinos(float px, float py);
+  // Removes every element with its windows.
+  void EliminaMuros();
+
+  // ---- Join (EspacioUne.cpp).
+  // Merges another space of the same floor into this one: this space's polygon becomes
+  // the outline made of its own unshared vertices and the other's, joined along the run
+  // of vertices the two share; the other space's walls come here (those of the shared
+  // sides go), interior walls that faced it face this space, the floor and top are
+  // made again, and the other space is destroyed. A join that cannot be made changes
+  // nothing and asks whether to join the spaces virtually: true after a join or a No,
+  // false when the caller is to join them virtually.
+  bool Une(Espacio* unir);
+
   // ---- Plan placement transforms (no change to the space). Output and input lists
   // hold n points each; they may be the same list.
   // The end points of a side of a library polygon named by a side reference ("V0" the
@@ -293,6 +341,16 @@ class Espacio : public Contenedor {
   int contornoLineas = 0;
 
  private:
+  // The entry of the condition catalogue for the space's condition and type; null when none.
+  ObjetoBase* CondicionIluminacion();
+  double EnergiaIluminacion(ObjetoBase& entrada);
+  // The steps of Divide: the walls of a notch (cut side i, n line points) or of a crossing
+  // (merged list of N, ends at iA and iB, dA and dB when they lie on sides), the interior
+  // walls of the neighbours that now face the new space, and the slabs.
+  void DivideMurosMuesca(Espacio& nuevo, int n, int i);
+  void DivideMurosCruce(Espacio& nuevo, int n, int N, int iA, int iB, int dA, int dB);
+  void ReasignaVecinosA(Espacio& nuevo);
+  void RehaceForjadosTrasDividir(Espacio& nuevo);
   Muro* CreaCerramiento(const std::string& base, std::uint8_t tipoNuevo);
   // The walls of an outline side (index from 0) by how deep the space lies.
   void GeneraMurosExteriores(int lado);

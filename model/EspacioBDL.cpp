@@ -183,6 +183,7 @@ void Espacio::EscribeIluminacion(std::ostream& s, unsigned char e) {
   s << "           VEEI-OBJ  = " << f(veeiObj) << '\n';
   s << "           VEEI-REF  = " << f(veeiRef) << '\n';
   if (RenovacionesAEscribir()) s << "           AIR-CHANGES/HR        = " << f(renovaciones) << '\n';
+  AsignaRenovaciones();
 }
 
 void Espacio::EscribeBloque(std::ostream& s, bool variante2, unsigned char e) {

@@ -192,11 +192,6 @@ void Espacio::Dibuja3D() {
     Dibuja3D();
 }
 
-void Espacio::Dibuja3DConMuros() {
-  Dibuja3D();
-  // The elements recompute their own geometry once the wall classes provide it.
-}
-
 void Espacio::DibujaEnMapaBits(MapaBits& mapa) {
   auto* planta = dynamic_cast<Planta*>(DamePlanta());
   if (!planta) return;

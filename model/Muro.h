@@ -64,6 +64,13 @@ class Muro : public Contenedor {
   // the name, lists and geometry stay. Marks the wall as modified.
   void Copia(ObjetoBase* origen) override;
   void CopiaDeMuro(Muro* origen) { Muro::Copia(origen); }
+  // The properties of another wall (its kind's own and the base's) without its windows;
+  // only the exterior wall's copy also carries windows, so it answers this apart.
+  virtual void CopiaSinHuecos(ObjetoBase* origen) { Copia(origen); }
+  // This wall's properties into another wall, with their state words; no windows.
+  void CopiaEn(Muro* destino) {
+    if (destino && destino != this) destino->CopiaSinHuecos(this);
+  }
 
   // ---- Answers of the model interface.
   void Muestra() override {}

@@ -102,11 +102,16 @@ void ParedExterior::LeeBDL(LeerBDL& l) {
 
 // ---------------------------------------------------------------- copy
 
-void ParedExterior::Copia(ObjetoBase* o) {
+void ParedExterior::CopiaSinHuecos(ObjetoBase* o) {
   if (!o || o == this) return;
   o->DamePropiedad("Absortividad", absorto);
   o->DamePropiedad("TipoParamento", tipoParamento);
   Muro::Copia(o);
+}
+
+void ParedExterior::Copia(ObjetoBase* o) {
+  if (!o || o == this) return;
+  CopiaSinHuecos(o);
   auto* origen = dynamic_cast<Contenedor*>(o);
   if (!origen) return;
   ListaCadenas nombres;

@@ -41,6 +41,7 @@ class ParedExterior : public Muro {
 
   // Own properties, the base's, then a copy of each window of the source.
   void Copia(ObjetoBase* origen) override;
+  void CopiaSinHuecos(ObjetoBase* origen) override;
 
   // The 'ParedExterior' row, then one row per additional capacity; the wall's row id.
   std::int64_t InsertaSQL(BaseDatosSQLite& bd, std::int64_t idPadre) override;

@@ -18,6 +18,9 @@ void Planta::InstalaOperacionesEspacio() {
   ops.dibuja3DConMuros = [](ObjetoBase& o) {
     if (Espacio* e = comoEspacio(o)) e->Dibuja3DConMuros();
   };
+  ops.eliminaMuros = [](ObjetoBase& o) {
+    if (Espacio* e = comoEspacio(o)) e->EliminaMuros();
+  };
   ops.cuentaUsosPoligono = [](ObjetoBase& o, const std::string& n) {
     Espacio* e = comoEspacio(o);
     return e ? e->CuentaUsosPoligono(n) : 0;
@@ -35,6 +38,9 @@ void Planta::InstalaOperacionesEspacio() {
   ops.escribeSistema = [](ObjetoBase& o, std::ostream& salida) {
     Espacio* e = comoEspacio(o);
     return e ? e->EscribeSistema(salida) : false;
+  };
+  ops.escribeCondiciones = [](ObjetoBase& o, std::ostream& salida) {
+    if (Espacio* e = comoEspacio(o)) e->EscribeCondiciones(salida);
   };
   PonOperacionesEspacio(std::move(ops));
 }

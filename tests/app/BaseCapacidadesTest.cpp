@@ -108,6 +108,7 @@ TEST_F(BaseCapacidadesTest, LeeAmbosProyectosCadaUnoEnSuBaseDeDatos) {
   ASSERT_GT(plantas(), 0);
   EXPECT_EQ(filas(temporal("BASE.sdb"), "Planta"), plantas());
   EXPECT_EQ(filas(temporal("CAPA.sdb"), "Planta"), plantas());
+  EXPECT_GT(filas(temporal("BASE.sdb"), "Espacio"), 0);
   EXPECT_GT(filas(temporal("BASE.sdb"), "Ventana"), 0);
   EXPECT_EQ(filas(temporal("BASE.sdb"), "Edificio"), 1);
   // The connection is left on the capacities database.

@@ -281,6 +281,13 @@ TEST_F(LeeProyectoBaseDatosTest, CadaObjetoDejaSuFilaBajoLaDeSuPadre) {
       "CREATE TABLE Planta (id INTEGER PRIMARY KEY, PlantaSiguiente, PlantaAnterior, PlantaIgual, AceptarCosas, "
       "poligono, shape, z, multiplicador, alturaPlanta, alturaEspacios, x, y, azimuth, crear, nEspacios, co, nombre)");
   creaTabla(bd, "ParedInterior", columnasBase(true, {"tipoParamento", "vecino", "idPadre", "nombre"}));
+  creaTabla(bd, "Espacio",
+            {"NivelMet", "stpoligono", "Multiplicado", "tieneCalefaccion", "tieneRefrigeracion", "tieneACS",
+             "vVentilacion", "altura", "tipoEspacio", "repetidor", "plantaPesada", "origen", "nPilares", "x", "y",
+             "z", "azimuth", "pdec", "spacearea", "spacevolume", "x0", "y0", "z0", "crear", "potenciaIluminacion",
+             "VEEIObj", "VEEIRef", "renovaciones", "condOper", "systemCond", "spaceCond", "nLineaContorno",
+             "radiacion", "bClaseHigro", "iClaseHigro", "bRitmo", "fRitmo", "fTasa", "bHumedad", "iHumedad",
+             "nTecho", "tipoCargaPunta", "temInv", "temVer", "idPadre", "nombre"});
   bd.ejecuta(
       "CREATE TABLE Ventana (id INTEGER PRIMARY KEY, Temporal, Modificada, tipoLama, retranqueo, longLD, longLA, "
       "longLB, longLH, longOD, longOA, longOB, longOW, longRD, X, Y, altura, anchura, persiana, transmisividad, "
@@ -304,8 +311,14 @@ TEST_F(LeeProyectoBaseDatosTest, CadaObjetoDejaSuFilaBajoLaDeSuPadre) {
   EXPECT_EQ(hijos(hijo(hijo(Edificio::DameInstanciaExistente()->DameHijo(0), "E01"), "M2")),
             std::vector<std::string>{"Ventana d'M2"});
 
-  auto st = bd.prepara("SELECT id FROM ParedInterior WHERE nombre = 'M2'");
+  auto pl = bd.prepara("SELECT id FROM Planta WHERE nombre = 'P01'");
+  ASSERT_TRUE(pl.paso());
+  auto es = bd.prepara("SELECT id, idPadre FROM Espacio WHERE nombre = 'E01'");
+  ASSERT_TRUE(es.paso());
+  EXPECT_EQ(es.texto(1), std::to_string(pl.entero(0)));
+  auto st = bd.prepara("SELECT id, idPadre FROM ParedInterior WHERE nombre = 'M2'");
   ASSERT_TRUE(st.paso());
+  EXPECT_EQ(st.texto(1), std::to_string(es.entero(0)));
   const std::int64_t idMuro = st.entero(0);
   auto v = bd.prepara("SELECT idPadre, tipoPadre, nombre FROM Ventana");
   ASSERT_TRUE(v.paso());

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <iterator>
 #include <stdexcept>
 
 TEST(DocumentoXML, NodosAtributosYErrores) {
@@ -29,4 +30,30 @@ TEST(DocumentoXML, NodosAtributosYErrores) {
 
   std::ofstream(ruta) << "<Raiz><A></Raiz>";
   EXPECT_THROW(DocumentoXML(leido).Abre(ruta), std::runtime_error);
+}
+
+// The file's bytes follow the declared encoding; a document type's entities are not
+// resolved, so a file cannot pull another file's text into the document.
+TEST(DocumentoXML, CodificacionDeclaradaYEntidadesSinResolver) {
+  const std::string ruta = std::string(SUITE_TEST_WORK) + "/DocumentoXMLLatin1.xml";
+  pugi::xml_document d;
+  pugi::xml_node decl = d.append_child(pugi::node_declaration);
+  decl.append_attribute("version") = "1.0";
+  decl.append_attribute("encoding") = "ISO-8859-1";
+  d.append_child("BD");
+  DocumentoXML xml(d);
+  xml.PonAtributo(xml.AnadeNodoRaiz("Material"), "nombre", "Ladrillo ma\xC3\xB1" "ana");
+  xml.Guarda(ruta);
+  std::ifstream f(ruta, std::ios::binary);
+  const std::string bytes((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+  EXPECT_NE(bytes.find("ma\xF1" "ana"), std::string::npos);
+  pugi::xml_document leido;
+  DocumentoXML(leido).Abre(ruta);
+  EXPECT_STREQ(leido.child("BD").child("Material").attribute("nombre").value(), "Ladrillo ma\xC3\xB1" "ana");
+
+  std::ofstream(ruta) << "<?xml version=\"1.0\"?><!DOCTYPE r [<!ENTITY x SYSTEM \"" << ruta
+                      << "\">]><r>&x;</r>";
+  pugi::xml_document conEntidad;
+  DocumentoXML(conEntidad).Abre(ruta);
+  EXPECT_EQ(std::string(conEntidad.child("r").child_value()).find("DOCTYPE"), std::string::npos);
 }

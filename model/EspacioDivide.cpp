@@ -1,0 +1,371 @@
+// The split of a space in two along a cut line drawn in the 3D view, the cut points
+// carried into the neighbours' outlines, and the small whole-space operations beside it.
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "model/Coordenadas.h"
+#include "model/Edificio.h"
+#include "model/Espacio.h"
+#include "model/Muro.h"
+#include "model/OrigenLado.h"
+#include "model/PoliLinea.h"
+#include "model/Poligono.h"
+#include "model/PropiedadesDe.h"
+#include "model/RadioSeleccion.h"
+#include "model/TextoReal.h"
+#include "model/Ventana.h"
+#include "model/bdPoligonos.h"
+#include "platform/Mensajes.h"
+
+namespace {
+
+constexpr std::uint8_t kInterior = 5;
+constexpr std::uint8_t kTerreno = 6;
+constexpr double kSeparacionMinima = 0.2;  // metres: closer points the polygon refuses
+constexpr float kCoincide = 1e-3f;
+
+using Plano = std::vector<Punto3D>;
+
+bool lineaNoValida() {
+  mensajes::muestra(
+      "La l\xc3\xadnea definida no es v\xc3\xa1lida.Debe tener sus extremos en el contorno del espacio a cortar",
+      "Error", mensajes::Icono::Error, mensajes::Botones::Ok);
+  return false;
+}
+
+Poligono* poligonoLlamado(const std::string& nombre) {
+  bdPoligonos* lista = bdPoligonos::DameInstancia();
+  ObjetoBase* o = lista->BuscaPorNombre(nombre);
+  return o == lista ? nullptr : dynamic_cast<Poligono*>(o);
+}
+
+std::vector<std::string> nombresHijos(ObjetoBase& o) {
+  std::vector<std::string> r;
+  for (int i = 0; i < o.NumeroHijos(); ++i) r.push_back(o.DameHijo(i)->DameNombre());
+  return r;
+}
+
+ObjetoBase* hijoLlamado(ObjetoBase& padre, const std::string& nombre) {
+  for (int i = 0; i < padre.NumeroHijos(); ++i)
+    if (padre.DameHijo(i)->DameNombre() == nombre) return padre.DameHijo(i);
+  return nullptr;
+}
+
+float distancia(const Punto3D& a, const Punto3D& b) { return std::hypot(a.x - b.x, a.y - b.y); }
+
+// The space's outline is its polygon: the cut line's points are then polygon points.
+bool contornoEsPoligono(Espacio& e, Poligono& p) {
+  const Coordenadas& c = e.DameCoordenadas();
+  if (c.DameNumeroPuntos() != p.DameNumeroVertices()) return false;
+  for (int i = 0; i < c.DameNumeroPuntos(); ++i)
+    if (std::fabs(c.DameX(i) - p.DameX(i)) > kCoincide || std::fabs(c.DameY(i) - p.DameY(i)) > kCoincide)
+      return false;
+  return true;
+}
+
+void escribePoligono(Poligono& p, const Plano& v) {
+  p.PonPropiedad("nVertices", static_cast<int>(v.size()));
+  for (size_t k = 0; k < v.size(); ++k) {
+    p.PonVertices("X", static_cast<int>(k), v[k].x);
+    p.PonVertices("Y", static_cast<int>(k), v[k].y);
+  }
+}
+
+// A polygon the split may write: three vertices or more, none within 0.2 m of another,
+// no two sides crossing.
+bool poligonoAdmisible(const Plano& v) {
+  if (v.size() < 3) return false;
+  for (size_t a = 0; a < v.size(); ++a)
+    for (size_t b = a + 1; b < v.size(); ++b)
+      if (distancia(v[a], v[b]) < kSeparacionMinima) return false;
+  Poligono prueba("");
+  escribePoligono(prueba, v);
+  return !prueba.CompruebaPoligono();
+}
+
+// Where an end of the line lies on the outline.
+struct Extremo {
+  int indice = -1;
+  bool enLado = false;
+};
+
+bool situa(const Coordenadas& c, const Punto3D& p, Extremo& e) {
+  int i = -1;
+  if (c.BuscaVerticeCercano(p.x, p.y, i)) {
+    e = {i, false};
+    return true;
+  }
+  int lado = -1;
+  if (c.LocalizaPunto(p.x, p.y, lado) != 3 || lado < 0) return false;
+  e = {lado, true};
+  return true;
+}
+
+}  // namespace
+
+void Espacio::EliminaMuros() {
+  while (NumeroHijos() > 0) {
+    ObjetoBase* m = DameHijo(0);
+    m->Borra3D();
+    EliminaMuro(m);
+  }
+}
+
+void Espacio::Dibuja3DConMuros() {
+  Dibuja3D();
+  for (const std::string& n : nombresHijos(*this))
+    if (auto* m = dynamic_cast<Muro*>(hijoLlamado(*this, n))) m->CalculaGeometriaConHuecos();
+}
+
+void Espacio::InsertaVerticesEnVecinos(float px, float py) {
+  ObjetoBase* planta = DamePlanta();
+  if (!planta) return;
+  for (const std::string& nombreVecino : nombresHijos(*planta)) {
+    auto* U = dynamic_cast<Espacio*>(hijoLlamado(*planta, nombreVecino));
+    if (!U || U == this) continue;
+    Poligono* p = poligonoLlamado(U->poligono);
+    // A neighbour placed by its own frame has no polygon point at p.
+    if (!p || !contornoEsPoligono(*U, *p)) continue;
+    const int j = p->BuscaLadoCercano(px, py);
+    if (j < 0 || p->BuscaVerticeCercano(px, py)) continue;
+    const int antes = p->DameNumeroVertices();
+    p->InsertaVertice(px, py, j);
+    if (p->DameNumeroVertices() == antes) continue;
+    U->Dibuja3D();
+    for (const std::string& nombreHijo : nombresHijos(*U)) {
+      auto* w = dynamic_cast<Muro*>(hijoLlamado(*U, nombreHijo));
+      if (!w) continue;
+      if (w->origen == "TECHO" || w->origen == "SUELO") continue;
+      const int m = origenlado::Numero(w->origen);
+      if (m > j + 1) {
+        w->PonPropiedad("Origen", origenlado::Lado(m + 1));
+        w->CalculaGeometriaConHuecos();
+      } else if (m == j + 1) {
+        // w keeps its number and now ends at p; a partition faces this space on the rest.
+        const std::string n = U->CreaHijoConNombre(U->DameNombre() + "_PI", kInterior, true);
+        auto* resto = dynamic_cast<Muro*>(hijoLlamado(*U, n));
+        w->CalculaGeometria();
+        if (!resto) {
+          w->CalculaGeometriaConHuecos();
+          continue;
+        }
+        resto->ElEspacio = U->DameNombre();
+        resto->LaPlanta = planta;
+        resto->PonPropiedad("Construcción", textoDe(w, "Construcción"));
+        resto->PonPropiedad("Origen", origenlado::Lado(m + 1));
+        resto->CalculaGeometria();
+        resto->PonPropiedad("Vecino", nombre);
+        // The windows beyond p go with the part they stand on.
+        float x0, y0, z0, x1, y1, z1;
+        w->DameVertice(0, x0, y0, z0);
+        w->DameVertice(1, x1, y1, z1);
+        const float L = std::hypot(x1 - x0, y1 - y0);
+        for (const std::string& nv : nombresHijos(*w)) {
+          ObjetoBase* v = hijoLlamado(*w, nv);
+          float x = 0.0f;
+          if (v) v->DamePropiedad("X", x);
+          if (!v || x <= L) continue;
+          w->Contenedor::QuitaHijo(v);
+          resto->AnadeHijo(v);
+          v->PonPropiedad("X", TextoRealGeneral(x - L));
+        }
+        w->CalculaGeometriaConHuecos();
+        resto->CalculaGeometriaConHuecos();
+      } else {
+        w->CalculaGeometriaConHuecos();
+      }
+    }
+  }
+}
+
+bool Espacio::Divide(PoliLinea& linea) {
+  const int n = static_cast<int>(linea.puntos.size());
+  if (n < 2) return lineaNoValida();
+  ObjetoBase* planta = DamePlanta();
+  Poligono* pS = poligonoLlamado(poligono);
+  if (!planta || !pS) return lineaNoValida();
+  const float radio = static_cast<float>(RadioSeleccion::Dame());
+  const Punto3D E0 = linea.puntos.front();
+  const Punto3D E1 = linea.puntos.back();
+
+  // 1. Validation; nothing of the model changes before it has passed.
+  if (linea.estadoInicio < 1 || linea.estadoFin < 1) {
+    int lado = -1;
+    if (pS->ContienePunto(E1.x, E1.y, lado) != 3 || lado < 0) return lineaNoValida();
+    const int nv = pS->DameNumeroVertices();
+    const Punto3D P{static_cast<float>(pS->DameX(lado)), static_cast<float>(pS->DameY(lado)), 0.0f};
+    const int siguiente = (lado + 1) % nv;
+    const Punto3D Q{static_cast<float>(pS->DameX(siguiente)), static_cast<float>(pS->DameY(siguiente)), 0.0f};
+    Punto3D X;
+    if (linea.IntersecaSegmentos(P, Q, X) && distancia(X, E1) < radio) {
+      linea.estadoFin = 2;
+      linea.enCurso = false;
+    }
+  }
+  // The line's points are written into the polygon as they are: the outline must be it.
+  if (!contornoEsPoligono(*this, *pS)) return lineaNoValida();
+  const Coordenadas& contornoS = *coordenadas;
+  Extremo x0, x1;
+  if (!situa(contornoS, E0, x0) || !situa(contornoS, E1, x1)) return lineaNoValida();
+  const int nS = pS->DameNumeroVertices();
+  auto vertice = [&](int i) {
+    return Punto3D{static_cast<float>(pS->DameX(i)), static_cast<float>(pS->DameY(i)), 0.0f};
+  };
+
+  // The two new polygons, computed before anything is written.
+  const bool muesca = x0.enLado && x1.enLado && x0.indice == x1.indice;
+  Plano nuevoS, nuevoT;
+  int i = 0, N = 0, iA = 0, iB = 0, dA = 0, dB = 0;
+  bool d0Menor = false;
+  if (muesca) {
+    i = x0.indice;
+    const Punto3D V = vertice(i);
+    d0Menor = distancia(E0, V) < distancia(E1, V);
+    Plano enOrden = linea.puntos;
+    if (!d0Menor) enOrden.assign(linea.puntos.rbegin(), linea.puntos.rend());
+    for (int k = 0; k <= i; ++k) nuevoS.push_back(vertice(k));
+    nuevoS.insert(nuevoS.end(), enOrden.begin(), enOrden.end());
+    for (int k = i + 1; k < nS; ++k) nuevoS.push_back(vertice(k));
+    nuevoT.assign(enOrden.rbegin(), enOrden.rend());
+  } else {
+    const bool primeroE0 = x1.indice > x0.indice || (x1.indice == x0.indice && !x0.enLado);
+    const Extremo A = primeroE0 ? x0 : x1;
+    const Extremo B = primeroE0 ? x1 : x0;
+    Plano M(linea.puntos.begin() + 1, linea.puntos.end() - 1);
+    if (!primeroE0) M.assign(M.rbegin(), M.rend());
+    const Punto3D pA = primeroE0 ? E0 : E1;
+    const Punto3D pB = primeroE0 ? E1 : E0;
+    dA = A.enLado ? 1 : 0;
+    dB = B.enLado ? 1 : 0;
+    Plano fusion;
+    for (int k = 0; k < nS; ++k) {
+      fusion.push_back(vertice(k));
+      if (A.enLado && A.indice == k) {
+        iA = static_cast<int>(fusion.size());
+        fusion.push_back(pA);
+      }
+      if (B.enLado && B.indice == k) {
+        iB = static_cast<int>(fusion.size());
+        fusion.push_back(pB);
+      }
+    }
+    if (!A.enLado) iA = A.indice;
+    if (!B.enLado) iB = B.indice + dA;
+    N = static_cast<int>(fusion.size());
+    nuevoS.push_back(fusion[static_cast<size_t>(iA)]);
+    nuevoS.insert(nuevoS.end(), M.begin(), M.end());
+    for (int k = iB; k != iA; k = (k + 1) % N) nuevoS.push_back(fusion[static_cast<size_t>(k)]);
+    nuevoT.push_back(fusion[static_cast<size_t>(iB)]);
+    nuevoT.insert(nuevoT.end(), M.rbegin(), M.rend());
+    for (int k = iA; k != iB; k = (k + 1) % N) nuevoT.push_back(fusion[static_cast<size_t>(k)]);
+  }
+  // Every point kept, no point on another, no crossing: else the side numbers would not
+  // match the outlines.
+  const size_t esperadoS = muesca ? static_cast<size_t>(nS + n) : static_cast<size_t>(N - iB + iA + n - 1);
+  if (nuevoS.size() != esperadoS || !poligonoAdmisible(nuevoS) || !poligonoAdmisible(nuevoT))
+    return lineaNoValida();
+
+  // 2. The cut points into the neighbours.
+  if (x0.enLado) InsertaVerticesEnVecinos(E0.x, E0.y);
+  if (x1.enLado) InsertaVerticesEnVecinos(E1.x, E1.y);
+
+  // 3. The new space and its polygon.
+  const std::string nombreT = padre->CreaHijo(planta->DameNombre() + "_E", kTipo);
+  auto* T = dynamic_cast<Espacio*>(hijoLlamado(*planta, nombreT));
+  if (!T) return false;
+  T->PonPropiedad("Altura", textoDe(planta, "AlturaEspacios"));
+  bdPoligonos* lista = bdPoligonos::DameInstancia();
+  const std::string nombrePoligonoT = lista->CreaHijo(nombreT + "_Pol", Poligono::kTipo);
+  Poligono* pT = poligonoLlamado(nombrePoligonoT);
+  if (!pT) return false;
+  T->PonPropiedad("Poligono", nombrePoligonoT);
+  escribePoligono(*pS, nuevoS);
+  escribePoligono(*pT, nuevoT);
+
+  const bool conHijos = NumeroHijos() > 0;
+  if (muesca) {
+    Dibuja3D();
+    T->Dibuja3D();
+    if (!conHijos) return true;
+    DivideMurosMuesca(*T, n, i);
+    T->Dibuja3D();
+    ReasignaVecinosA(*T);
+    Dibuja3D();
+    T->Dibuja3D();
+    for (const std::string& nh : nombresHijos(*this)) {
+      ObjetoBase* o = hijoLlamado(*this, nh);
+      if (!o || o->DameTipo() == kTerreno || !origenlado::EsSueloOrigen(textoDe(o, "Origen"))) continue;
+      o->Borra3D();
+      EliminaMuro(o);
+    }
+    RehaceForjadosTrasDividir(*T);
+  } else {
+    Dibuja3D();
+    T->Dibuja3D();
+    ReasignaVecinosA(*T);
+    if (!conHijos) return true;
+    DivideMurosCruce(*T, n, N, iA, iB, dA, dB);
+    Dibuja3D();
+    T->Dibuja3D();
+    RehaceForjadosTrasDividir(*T);
+  }
+  Dibuja3DConMuros();
+  T->Dibuja3DConMuros();
+  return true;
+}
+
+void Espacio::ReasignaVecinosA(Espacio& T) {
+  ObjetoBase* planta = DamePlanta();
+  for (const std::string& nombreOtro : nombresHijos(*planta)) {
+    ObjetoBase* otro = hijoLlamado(*planta, nombreOtro);
+    if (!otro || otro == this || otro == &T || !dynamic_cast<Espacio*>(otro)) continue;
+    for (int h = 0; h < otro->NumeroHijos(); ++h) {
+      auto* w = dynamic_cast<Muro*>(otro->DameHijo(h));
+      if (!w || w->DameTipo() != kInterior || w->origen.find('V') == std::string::npos) continue;
+      if (textoDe(w, "Vecino") != nombre || w->DameNumeroVertices() < 2) continue;
+      float xa, ya, za, xb, yb, zb;
+      w->DameVertice(0, xa, ya, za);
+      w->DameVertice(1, xb, yb, zb);
+      int lado = -1;
+      if (T.DameCoordenadas().LocalizaPunto((xa + xb) * 0.5f, (ya + yb) * 0.5f, lado) == 3 && lado >= 0)
+        w->PonPropiedad("Vecino", T.DameNombre());
+    }
+  }
+}
+
+void Espacio::RehaceForjadosTrasDividir(Espacio& T) {
+  ObjetoBase* planta = DamePlanta();
+  Edificio* edificio = DameEdificio();
+  if (!edificio) edificio = Edificio::DameInstanciaExistente();
+  const std::string anterior = textoDe(planta, "PlantaAnterior");
+  GeneraForjadosInferiores(anterior);
+  T.GeneraForjadosInferiores(anterior);
+
+  ObjetoBase* superior = nullptr;
+  if (edificio)
+    for (int p = 0; p < edificio->NumeroHijos() && !superior; ++p) {
+      ObjetoBase* otra = edificio->DameHijo(p);
+      if (otra != planta && textoDe(otra, "PlantaAnterior") == planta->DameNombre()) superior = otra;
+    }
+  if (!superior) {
+    // On the top floor both parts need a roof of their own; the cut took S's with it.
+    for (Espacio* e : {&T, this})
+      if (!e->DameTecho())
+        if (Muro* techo = e->GeneraCerramientos("TechoExterior", 3)) techo->CalculaGeometria();
+    return;
+  }
+  for (const std::string& ne : nombresHijos(*superior)) {
+    auto* arriba = dynamic_cast<Espacio*>(hijoLlamado(*superior, ne));
+    if (!arriba) continue;
+    for (const std::string& nh : nombresHijos(*arriba)) {
+      ObjetoBase* o = hijoLlamado(*arriba, nh);
+      if (!o || !origenlado::EsSueloOrigen(textoDe(o, "Origen"))) continue;
+      o->Borra3D();
+      arriba->EliminaMuro(o);
+    }
+    arriba->GeneraForjadosInferiores(planta->DameNombre());
+  }
+  T.GeneraForjadosSuperiores(superior->DameNombre());
+  GeneraForjadosSuperiores(superior->DameNombre());
+}
