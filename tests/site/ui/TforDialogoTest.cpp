@@ -163,3 +163,16 @@ TEST_F(DialogoTest, RefreshPopupRebuildAndRepeatedOpeningsRedrawTheSameScene) {
   }
   EXPECT_TRUE(registro.mensajes.empty());
 }
+
+TEST_F(DialogoTest, APlaybackWithoutItsSunPositionsIsReportedAndTheDialogStaysUsable) {
+  mensajes::SumideroGrabador registro;
+  auto d = abre("Madrid");
+  fs::remove(dir_ / "temporal" / "Posicion.dat");
+  d->AnimacionClick();
+  ASSERT_EQ(registro.mensajes.size(), 1u);
+  EXPECT_EQ(registro.mensajes[0].titulo, "Error");
+  EXPECT_NE(registro.mensajes[0].texto.find("Posicion.dat"), std::string::npos);
+  EXPECT_TRUE(d->BorrarTrayectorias->isEnabled());
+  d->BorrarTrayectoriasClick();
+  EXPECT_TRUE(d->Animacion->isEnabled());
+}
