@@ -115,6 +115,14 @@ class ProgramaPrincipal {
   void CargaResultadosObjetoTarvo();
   void CargaResultadosReferenciaTarvo();
   void CalculaCalificacion(const std::string& nombre);
+  VistaResultadosTB* DameVistaResultadosTB() const { return vistaResultadosTB_.get(); }
+
+  // ---- Certification report (InformeCertificacion.cpp): the project name + "BRM" +
+  // ".pdf" in the documents folder, opened on the desktop when written.
+  void InformeCertificacion();
+  // The general-data list of the report covers: the project description's, or what the
+  // program knows itself (name, locality, type, cadastral reference).
+  std::vector<std::string> DatosGeneralesInforme() const;
   ResultadosTarvo* DameResultadosTarvo() const { return resultadosTarvo_.get(); }
   // ---- Reports (ProgramaPrincipalInformes.cpp).
   // The PDF button. conEmisor is false for a call without a sender: the menu entry
@@ -233,6 +241,16 @@ class ProgramaPrincipal {
   // writing its rows into "BASE.sdb" and "CAPA.sdb", and shows their comparison.
   void AbreBaseYCapacidades();
   std::string ficheroBase, ficheroCapacidades, ficheroSistemas, ficheroComparacion1, ficheroComparacion2;
+
+  // ---- Certification summary export (ProgramaPrincipalPcal.cpp).
+  // directorioProyecto + nombreProyecto + ".pcal": the project's identification, areas
+  // and type, the rating's coefficient lines and, for a tertiary building, its spaces.
+  // Any failure ends the export silently, leaving no half-written file.
+  void ExportaPcal(const std::string& nombre);
+  // "%g" with a decimal point whatever the regional settings.
+  static std::string RealATextoPcal(float valor);
+  // The text with its first comma, if any, replaced by a point.
+  static std::string FormateaNumeroPcal(const std::string& texto);
 
   // ---- What the window holds for the run.
   std::string rutaProyecto = "Defecto";
