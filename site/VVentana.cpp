@@ -81,6 +81,20 @@ VVentana::VVentana() { nodos.push_back(std::make_unique<poligono>()); }
 
 VVentana::~VVentana() = default;
 
+void VVentana::Reinicia() {
+  nodos.clear();
+  nodos.push_back(std::make_unique<poligono>());
+  numNodos = 0;
+  radioEstereo = 1000.0;
+  hayVoladizo = hayAletaIzquierda = hayAletaDerecha = hayRetranqueo = 1;
+  numMarcasSol = 0;
+  numPosicionesVistas = 0;
+  marcasCreadas = 0;
+  sombrasDesplazadas = 0;
+  numObstaculos = 0;
+  obstaculos.clear();
+}
+
 void VVentana::AnadePoligono(int tipo, const std::string& planta, const std::string& espacio,
                              const std::string& nombre, const std::vector<float>& geometria) {
   if (numNodos != 0) nodos.push_back(std::make_unique<poligono>());

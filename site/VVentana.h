@@ -73,6 +73,9 @@ class VVentana {
   VVentana& operator=(const VVentana&) = delete;
 
   void PonDibujo(DibujoVentana* d) { dibujo = d; }
+  // Back to no window: one empty node, the flags set, the counters and the read
+  // obstructions cleared; the saved camera stays.
+  void Reinicia();
 
   void AnadePoligono(int tipo, const std::string& planta, const std::string& espacio,
                      const std::string& nombre, const std::vector<float>& geometria);
