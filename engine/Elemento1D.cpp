@@ -1,6 +1,7 @@
 #include "engine/Elemento1D.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "engine/EntornoMotor.h"
@@ -23,9 +24,10 @@ void copia(std::vector<float>& destino, const float* origen, int horas) {
 // A face's seven series, owned.
 struct Elemento1D::Conjunto {
   std::vector<float> rdir, rdif, ang, t1, t2, hc, hr;
-  explicit Conjunto(int horas)
-      : rdir(horas, 0.0f), rdif(horas, 0.0f), ang(horas, 0.0f), t1(horas, 0.0f),
-        t2(horas, 0.0f), hc(horas, 0.0f), hr(horas, 0.0f) {}
+  // Zeros over the hours, in the storage already held.
+  void anula(int horas) {
+    for (auto* v : {&rdir, &rdif, &ang, &t1, &t2, &hc, &hr}) v->assign(size_t(horas), 0.0f);
+  }
   SeriesCara vista() const {
     return {rdir.data(), rdif.data(), ang.data(), t1.data(), t2.data(), hc.data(), hr.data()};
   }
@@ -43,6 +45,15 @@ struct Elemento1D::Conjunto {
     if (r) std::fill(hr.begin(), hr.end(), *r);
   }
 };
+
+// A response is asked of every element of every zone: the faces' series are held once
+// and refilled rather than allocated and faulted in on every call.
+Elemento1D::Conjunto& Elemento1D::enBlanco(int indice, int horas) {
+  static thread_local std::array<Conjunto, kConjuntos> reserva;
+  Conjunto& c = reserva[size_t(indice)];
+  c.anula(horas);
+  return c;
+}
 
 Elemento1D::Elemento1D() = default;
 
@@ -279,7 +290,7 @@ void Elemento1D::CalculaRespuestaClima(int z, const float* T) {
   const int horas = horasRun();
   anulaSeries(horas);
   const int c0 = codigos[0], c1 = codigos[1];
-  Conjunto a(horas), b(horas);
+  Conjunto &a = enBlanco(0, horas), &b = enBlanco(1, horas);
   if (z == c0 && c1 >= 0) {
     a.temperaturas(T, horas);
     a.peliculas(interior(hcInterior, 0), interior(hrInterior, 0));
@@ -310,7 +321,7 @@ void Elemento1D::CalculaRespuestaReferencia(int z, int horasPedidas) {
   anulaSeries(horasRun());
   const auto& v = entorno::defectos();
   const int c0 = codigos[0], c1 = codigos[1];
-  Conjunto a(horas), b(horas);
+  Conjunto &a = enBlanco(0, horas), &b = enBlanco(1, horas);
   // Outside films: the defaults, or the functions with no climate.
   auto exterior = [&](int codigo, Conjunto& c) {
     if (funcionConveccion == -1 && funcionRadiacion == -1) {
@@ -358,11 +369,11 @@ void Elemento1D::CalculaRespuestaZonas(int z) {
       vecina->DameTemperaturasAire(horas, I.data());
     }
   }
-  Conjunto a(horas), b(horas);
+  Conjunto &a = enBlanco(0, horas), &b = enBlanco(1, horas);
   if (c0 < 0 && c1 < 0) {
     // The zone's own face sees the zone's air; the far face sees the other space's air
     // and, for a window between the spaces, the other space's windows' radiation.
-    Conjunto propio(horas), lejano(horas);
+    Conjunto &propio = enBlanco(2, horas), &lejano = enBlanco(3, horas);
     if (tipo == "window")
       SumaRadiacionVentanas(otra, lejano.rdir.data(), lejano.rdif.data(), lejano.ang.data());
     lejano.temperaturas(I.data(), horas);
@@ -378,7 +389,7 @@ void Elemento1D::CalculaRespuestaZonas(int z) {
     }
     // Bridges between spaces: the windows' radiation with the zone's air against the
     // other space's air.
-    Conjunto pa(horas), pb(horas);
+    Conjunto &pa = enBlanco(4, horas), &pb = enBlanco(5, horas);
     pa.rdir = lejano.rdir;
     pa.rdif = lejano.rdif;
     pa.ang = lejano.ang;
@@ -409,7 +420,7 @@ void Elemento1D::CalculaRespuestasUnitarias(int z, int horasPedidas, float* s1, 
   anulaSeries(horasRun());
   const auto& v = entorno::defectos();
   const int c0 = codigos[0], c1 = codigos[1];
-  Conjunto interiorPar(horas), exteriorPar(horas);
+  Conjunto &interiorPar = enBlanco(0, horas), &exteriorPar = enBlanco(1, horas);
   std::fill(interiorPar.hc.begin(), interiorPar.hc.end(), v.hcInt);
   std::fill(interiorPar.hr.begin(), interiorPar.hr.end(), v.hrInt);
   const int codigoExterior = c0 >= 0 ? c0 : (c1 >= 0 ? c1 : 0);

@@ -71,6 +71,8 @@ class Elemento1D : public Elemento {
 
  private:
   struct Conjunto;
+  static constexpr int kConjuntos = 6;
+  static Conjunto& enBlanco(int indice, int horas);
   void conjuntoExterior(int zona, int codigo, int horas, Conjunto& c);
   void conjuntoPeliculasExteriores(int zona, int codigo, int horas, Conjunto& c,
                                    bool climaNulo);

@@ -324,7 +324,7 @@ bool Global2::EsMesRefrigeracion(int hora) const {
 }
 
 bool Global2::EsPeriodoCalefaccion(int hora) const {
-  if (programa == "PUNTA" || programa == "DEMANDA" || programa == "Tarvo") {
+  if (TemporadaHoraria()) {
     if (hora >= 0 && static_cast<size_t>(hora) < calefaccionHoraria.size()) return calefaccionHoraria[hora] == 1.0f;
   }
   return EsMesCalefaccion(hora);

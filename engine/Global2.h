@@ -82,6 +82,12 @@ class Global2 : public TablasCargasPunta {
   bool EsMesCalefaccion(int hora) const;
   bool EsMesRefrigeracion(int hora) const;
   bool EsPeriodoCalefaccion(int hora) const;
+  // The programs whose seasons come hour by hour from the conditions' schedules; asked
+  // every hour of every zone, so a view compares the lengths first.
+  bool TemporadaHoraria() const {
+    const std::string_view p(programa);
+    return p == "PUNTA" || p == "DEMANDA" || p == "Tarvo";
+  }
   bool EsPeriodoRefrigeracion(int hora) const { return !EsPeriodoCalefaccion(hora); }
 
   // Names.

@@ -31,6 +31,14 @@ std::string noSeEncuentra(const std::string& nombre) { return "No se encuentra: 
 
 float valor(const float* s, int j) { return s ? s[j] : 0.0f; }
 
+// s, or a run's worth of zeros in its place.
+const float* oCeros(const float* s, int horas) {
+  if (s) return s;
+  static thread_local std::vector<float> ceros;
+  if (ceros.size() < size_t(horas)) ceros.assign(size_t(horas), 0.0f);
+  return ceros.data();
+}
+
 }  // namespace
 
 // ---------------------------------------------------------------------------------
@@ -762,26 +770,20 @@ void Muro1D::AplicaExcitaciones(int horasPedidas, int zona, const SeriesCara& a,
       v.t2 = valor(a.t2, j);
       absorcion[j] = absortanciaHora(zona, j, v);
     }
-  const std::vector<float> rdirA = serie(a.rdir, horas), rdifA = serie(a.rdif, horas),
-                           t1A = serie(a.t1, horas), t2A = serie(a.t2, horas),
-                           hcA = serie(a.hc, horas), hrA = serie(a.hr, horas);
-  const std::vector<float> rdirB = serie(b.rdir, horas), rdifB = serie(b.rdif, horas),
-                           t1B = serie(b.t1, horas), t2B = serie(b.t2, horas),
-                           hcB = serie(b.hc, horas), hrB = serie(b.hr, horas);
+  // The faces' series are read in place (an absent one counts as zeros): this runs for
+  // every wall of every zone.
   FuncTran ft(horas);
   ft.PonSeries(numeroTerminos, X.data(), Y.data(), Z.data(), D.data());
   ft.PonAbsortancias(absorcion.data(), absortanciaB);
-  ft.PonCoeficientes(hcA.data(), hrA.data(), hcB.data(), hrB.data());
-  ft.PonExcitaciones(horas, rdirA.data(), rdifA.data(), t1A.data(), t2A.data(), rdirB.data(),
-                     rdifB.data(), t1B.data(), t2B.data());
+  ft.PonCoeficientes(oCeros(a.hc, horas), oCeros(a.hr, horas), oCeros(b.hc, horas),
+                     oCeros(b.hr, horas));
+  ft.PonExcitaciones(horas, a.rdir, a.rdif, a.t1, a.t2, b.rdir, b.rdif, b.t1, b.t2);
   ft.Calcula(periodico != 0);
-  std::vector<float> q(horas);
-  if (!codigos.empty() && zona == codigos[0])
-    ft.DameFlujosExteriores(q.data());
-  else
-    ft.DameFlujosInteriores(q.data());
   flujo[0].resize(horasRun(), 0.0f);
-  std::copy(q.begin(), q.end(), flujo[0].begin());
+  if (!codigos.empty() && zona == codigos[0])
+    ft.DameFlujosExteriores(flujo[0].data());
+  else
+    ft.DameFlujosInteriores(flujo[0].data());
 }
 
 void Muro1D::CalculaRespuestaUnitaria(int zona, int horasPedidas, float* s1, float* s2,

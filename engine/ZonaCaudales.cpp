@@ -127,7 +127,7 @@ void Zona::CalculaCaudalesExteriores(int nHoras, float** caudales) {
 void Zona::CalculaCaudalExteriorHora(int hora, float** caudales, float* fraccion) {
   const Global2* global = Global2::DameInstancia();
   bool verano;
-  if (global && (global->programa == "PUNTA" || global->programa == "DEMANDA" || global->programa == "Tarvo")) {
+  if (global && global->TemporadaHoraria()) {
     // The season series is read in place: this runs for every zone every hour.
     verano = condicionesSistemas ? en(condicionesSistemas->temporada, hora) == 0.0f : true;
   } else {
