@@ -14,6 +14,7 @@ class Ciudad;
 class Cambios;
 class Defectos;
 class Directorios;
+class DocumentoPDFTarvo;
 class Edificio;
 class Error;
 class FicheroLog;
@@ -138,6 +139,29 @@ class ProgramaPrincipal {
   void CargaResultadosReferenciaTarvo();
   void CalculaCalificacion(const std::string& nombre);
   ResultadosTarvo* DameResultadosTarvo() const { return resultadosTarvo_.get(); }
+  // ---- Reports (ProgramaPrincipalInformes.cpp).
+  // The PDF button. conEmisor is false for a call without a sender: the menu entry
+  // "Informe detallado" of the additional-capacities edition.
+  void btnPDFClick(bool conEmisor = true);
+  void Informeresumido1Click() { btnPDFClick(true); }
+  void Informedetallado1Click() { btnPDFClick(false); }
+  // The demand-limitation edition's command: the results must be up to date; the used
+  // marks of the library are refreshed, the compliance report written and opened.
+  void InformeTarvo();
+  // The demand and peak-load edition's command: each report needs its calculation.
+  void InformeDemandaYCargas();
+  // The compliance report <documents>/<project name>.pdf from the loaded results. False
+  // when the file could not be created (the layout has said so). Runs without a display.
+  bool InformeCumplimiento();
+  // The spaces whose moisture production is given instead of a hygrometry class.
+  void EscribePDFHigrometria(DocumentoPDFTarvo& documento);
+  // The additional-capacities report <documents>/<project name>CMP.pdf: kind 6 summary,
+  // 7 detailed; opened when written.
+  void InformeCapacidades(int tipo);
+  // The documents folder + project name + sufijo + ".pdf".
+  std::string RutaInforme(const std::string& sufijo) const;
+  void HabilitaGrabarDiscos(bool habilitado);
+
   // ---- System-definition file (certification edition).
   // The directory part of the project path (up to its last separator) + the project
   // name + ".xml"; relative to the current directory when the path has no directory.

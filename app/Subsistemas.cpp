@@ -14,7 +14,17 @@ CatalogosSistemas* sistemas = nullptr;
 ControladorSistemas* controladorSistemas = nullptr;
 BloquesDescripcion* bloques = nullptr;
 LectoresProyecto* lectores = nullptr;
+InformesEdicion* informes = nullptr;
+DescripcionInformes* descripcionInformes = nullptr;
+ObjetoBase* puentesTermicos = nullptr;
 }  // namespace
+
+InformesEdicion* DameInformesEdicion() { return informes; }
+void PonInformesEdicion(InformesEdicion* i) { informes = i; }
+DescripcionInformes* DameDescripcionInformes() { return descripcionInformes; }
+void PonDescripcionInformes(DescripcionInformes* d) { descripcionInformes = d; }
+ObjetoBase* DamePuentesTermicos() { return puentesTermicos; }
+void PonPuentesTermicos(ObjetoBase* p) { puentesTermicos = p; }
 
 Editor3D* DameEditor3D() { return editor3D; }
 void PonEditor3D(Editor3D* e) { editor3D = e; }

@@ -13,6 +13,7 @@
 
 class BaseDatosSQLite;
 class Contenedor;
+class DocumentoPDFTarvo;
 class LeerBDL;
 class ObjetoBase;
 
@@ -54,11 +55,26 @@ class ComandosProyecto {
   virtual bool Guarda() = 0;
 };
 
+// The project's special walls (the special-wall catalogue of kind 3) as the
+// additional-capacities report pages them: each writes its level-0 heading
+// ("Descripción del Elemento", "Informe Detallado", "Informe Resumido") and then the
+// block of element i.
+class MurosEspecialesInforme {
+ public:
+  virtual ~MurosEspecialesInforme() = default;
+  virtual int NumeroHijos() = 0;
+  virtual void DameDescripcionElemento(DocumentoPDFTarvo& documento, int i) = 0;
+  virtual void DameInformeDetallado(DocumentoPDFTarvo& documento, int i) = 0;
+  virtual void DameInformeResumido(DocumentoPDFTarvo& documento, int i) = 0;
+};
+
 // The additional-capacities lists of the editions 4, 8 and 9: the capacity manager, the
 // special walls and the ventilation elements of the project.
 class ListasCapacidades {
  public:
   virtual ~ListasCapacidades() = default;
+  // The special walls for the capacities report; null while they are not built in.
+  virtual MurosEspecialesInforme* DameMurosEspeciales() { return nullptr; }
   // The project's ventilation elements (a container whose elements answer "horario"
   // and belong to the group "Horarios" when their schedule is a FLOW schedule).
   virtual Contenedor* DameVentilacion() = 0;
@@ -116,8 +132,32 @@ class AccesoVistaResultadosTarvo {
   // The results tree filled, and the results of its first item shown (after an open).
   virtual void RellenaArbol() {}
   virtual void MuestraSeleccion() {}
+  // True when the view's last reading of the run log (LeeCumplimiento) did not declare
+  // the building compliant; a view that cannot tell answers not compliant.
+  virtual bool DameCumple() const { return true; }
+  // The building chart drawn and saved as "graficoEdi.jpg" in the temporary folder, as
+  // the compliance report places it; false when no picture was written.
+  virtual bool GuardaGraficoEdificio() { return false; }
 };
 
+
+// The reports of the certification edition and of the demand and peak-load edition,
+// built with their results elsewhere; each opens its finished file itself.
+class InformesEdicion {
+ public:
+  virtual ~InformesEdicion() = default;
+  virtual void InformeCertificacion() = 0;
+  virtual void InformeDemanda() = 0;
+  virtual void InformeCargasPunta() = 0;
+};
+
+// The project description as the reports read it: the eleven entries of the
+// general-data list of the cover and general-data pages (Descripcion::ListaDatos).
+class DescripcionInformes {
+ public:
+  virtual ~DescripcionInformes() = default;
+  virtual void ListaDatos(ListaCadenas& lista) = 0;
+};
 
 // Makes the results objects; the program registers it (FabricaResultadosPrograma).
 class FabricaResultados {
@@ -199,6 +239,15 @@ class LectoresProyecto {
 };
 
 namespace subsistemas {
+
+InformesEdicion* DameInformesEdicion();
+void PonInformesEdicion(InformesEdicion* informes);
+DescripcionInformes* DameDescripcionInformes();
+void PonDescripcionInformes(DescripcionInformes* descripcion);
+// The building's thermal-bridge set "Puentes" (not owned): real properties "For trans",
+// "For efe" ... by name, and its ImprimeElementoPDF lists the kinds to justify.
+ObjetoBase* DamePuentesTermicos();
+void PonPuentesTermicos(ObjetoBase* puentes);
 
 VentanaRequerimientos* DameVentanaRequerimientos();
 void PonVentanaRequerimientos(VentanaRequerimientos* ventana);

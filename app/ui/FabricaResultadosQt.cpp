@@ -34,6 +34,11 @@ class AccesoVista : public AccesoVistaResultadosTarvo {
     rellenando_ = false;
   }
   void MuestraSeleccion() override { vista_.MuestraSeleccion(arbol_ ? arbol_->currentItem() : nullptr); }
+  bool DameCumple() const override { return vista_.DameCumple(); }
+  bool GuardaGraficoEdificio() override {
+    vista_.DibujaGraficoEdificio();
+    return vista_.GuardaGrafico();
+  }
 
  private:
   VistaResultadosTarvo vista_;

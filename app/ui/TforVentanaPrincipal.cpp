@@ -116,11 +116,12 @@ void TforVentanaPrincipal::creaBarra() {
   // The report menu of the PDF button does not pop up by itself.
   pmnuInforme_ = new QMenu(this);
   pmnuInforme_->setObjectName("pmnuInforme");
-  for (const char* orden : {"Informe resumido", "Informe detallado"}) {
-    QAction* a = pmnuInforme_->addAction(q(orden));
-    const std::string texto = orden;
-    QObject::connect(a, &QAction::triggered, this, [texto] { subsistemas::AvisaNoDisponible(texto); });
-  }
+  QAction* resumido = pmnuInforme_->addAction(q("Informe resumido"));
+  resumido->setObjectName("Informeresumido1");
+  QObject::connect(resumido, &QAction::triggered, this, [this] { programa_->Informeresumido1Click(); });
+  QAction* detallado = pmnuInforme_->addAction(q("Informe detallado"));
+  detallado->setObjectName("Informedetallado1");
+  QObject::connect(detallado, &QAction::triggered, this, [this] { programa_->Informedetallado1Click(); });
   Boton("btnPDF")->setMenu(pmnuInforme_);
   Boton("btnPDF")->setPopupMode(QToolButton::MenuButtonPopup);
 }
@@ -196,6 +197,10 @@ void TforVentanaPrincipal::pulsa(const std::string& boton, const std::string& or
   }
   if (boton == "btnResultados") {
     programa_->btnResultadosClick();
+    return;
+  }
+  if (boton == "btnPDF") {
+    programa_->btnPDFClick(true);
     return;
   }
   if (boton == "btnGrabarDiscos") {

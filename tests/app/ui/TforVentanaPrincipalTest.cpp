@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QProcess>
@@ -118,6 +119,25 @@ TEST_F(VentanaPrincipalTest, EdicionesSobreLaBarraReal) {
   EXPECT_TRUE(v.findChild<QWidget*>("Panel1")->isVisible());
   v.Programa().MuestraPanelResultados(0);
   EXPECT_FALSE(v.findChild<QWidget*>("Panel1")->isVisible());
+}
+
+TEST_F(VentanaPrincipalTest, BotonPDFYSuMenuDeInformes) {
+  instala(0, 0);
+  TforVentanaPrincipal v;
+  ASSERT_TRUE(v.FormCreate());
+  v.show();
+  QMenu* menu = v.Boton("btnPDF")->menu();
+  ASSERT_NE(menu, nullptr);
+  ASSERT_EQ(menu->actions().size(), 2);
+  EXPECT_EQ(menu->actions()[0]->objectName(), "Informeresumido1");
+  EXPECT_EQ(menu->actions()[1]->text(), "Informe detallado");
+  // Results out of date: the button says so and builds nothing.
+  v.Boton("btnPDF")->setEnabled(true);
+  v.Boton("btnPDF")->click();
+  ASSERT_EQ(sumidero_->mensajes.size(), 1u);
+  EXPECT_EQ(sumidero_->mensajes[0].texto, "Ha efectuado un cambio en el edificio. Debe volver a calcular.\n");
+  EXPECT_FALSE(v.Boton("btnPDF")->isChecked());
+  EXPECT_FALSE(v.Boton("btnPDF")->isEnabled());
 }
 
 TEST_F(VentanaPrincipalTest, CerrarConCambiosSinGuardar) {

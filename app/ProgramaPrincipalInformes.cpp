@@ -1,0 +1,381 @@
+// The PDF command of the main window and the reports it builds itself: the compliance
+// report of the demand-limitation edition and the additional-capacities report. The
+// certification and demand reports come from their own subsystems (InformesEdicion).
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "app/ProgramaPrincipal.h"
+#include "app/Subsistemas.h"
+#include "app/VentanaPrograma.h"
+#include "core/Cambios.h"
+#include "core/ConfiguracionRegional.h"
+#include "core/Contenedor.h"
+#include "core/Defectos.h"
+#include "core/Directorios.h"
+#include "core/Error.h"
+#include "core/Idioma.h"
+#include "core/Util.h"
+#include "core/Version.h"
+#include "library/GestorBD.h"
+#include "model/Edificio.h"
+#include "model/Espacio.h"
+#include "platform/Mensajes.h"
+#include "reports/DocumentoPDFTarvo.h"
+#include "results/ResultadosTarvo.h"
+
+namespace {
+
+constexpr const char* kGrafico = "graficoEdi.jpg";
+
+// The children of a container by name, in its order; names it no longer finds are
+// skipped.
+std::vector<ObjetoBase*> hijos(ObjetoBase* padre) {
+  std::vector<ObjetoBase*> v;
+  auto* c = dynamic_cast<Contenedor*>(padre);
+  if (!c) return v;
+  ListaCadenas nombres;
+  c->LlenaListaHijos(nombres);
+  for (const std::string& n : nombres)
+    if (ObjetoBase* o = c->BuscaPorNombre(n)) v.push_back(o);
+  return v;
+}
+
+std::string texto(ObjetoBase* o, const std::string& propiedad) {
+  std::string v;
+  if (o) o->DamePropiedad(propiedad, v);
+  return v;
+}
+
+// The general-data list of the cover and general-data pages: the description's. Without
+// the description only what the program itself knows: the project's name and the
+// building's locality, type and cadastral reference.
+ListaCadenas datosGenerales(const std::string& proyecto, ObjetoBase* edificio) {
+  ListaCadenas datos;
+  if (DescripcionInformes* d = subsistemas::DameDescripcionInformes()) {
+    d->ListaDatos(datos);
+    return datos;
+  }
+  return {proyecto, texto(edificio, "Localidad"), "", "", "", "", "", "", "", texto(edificio, "Tipo edificio"),
+          texto(edificio, "RefCatastral")};
+}
+
+// The verdict of the run log when no results view has read it: the same reading as the
+// view's. A missing log, one without a verdict line or with a line that is no record
+// is not compliant; the missing one is said.
+bool registroIncumple(const std::string& ruta) {
+  std::ifstream entrada(ruta, std::ios::binary);
+  if (!entrada) {
+    mensajes::muestra("No se puede leer el registro del c\xC3\xA1lculo \"" + ruta +
+                          "\".\nSin \xC3\xA9l no se puede declarar que el edificio cumple.",
+                      "Aviso", mensajes::Icono::Aviso);
+    return true;
+  }
+  std::string linea;
+  while (std::getline(entrada, linea)) {
+    while (!linea.empty() && (linea.back() == '\r' || linea.back() == '\n')) linea.pop_back();
+    if (linea == "CUMPLE") return false;
+    if (linea == "NO CUMPLE") return true;
+    int n = 0;
+    std::vector<std::string> campos;
+    Util::SeparaCampos(linea, n, campos);
+    if (n == 0) return true;
+  }
+  return true;
+}
+
+// The eight junction kinds of the report's thermal-bridge table; the set's ninth kind
+// (the buried vertical junction) is not one of its rows.
+struct FilaPuente {
+  const char* etiqueta;
+  const char* transmitancia;
+  const char* factor;
+};
+constexpr FilaPuente kFilasPuentes[] = {
+    {"Encuentro forjado-fachada", "For trans", "For efe"},
+    {"Encuentro suelo exterior-fachada", "EsqEnt trans", "EsqEnt efe"},
+    {"Encuentro cubierta-fachada", "EsqSal trans", "EsqSal efe"},
+    {"Esquina saliente", "CEsqSal trans", "CEsqSal efe"},
+    {"Hueco ventana", "CHue trans", "CHue efe"},
+    {"Esquina entrante", "CEsqEnt trans", "CEsqEnt efe"},
+    {"Pilar", "CPil trans", "CPil efe"},
+    {"Uni\xC3\xB3n solera pared exterior", "UniSol trans", "UniSol efe"},
+};
+
+void escribePuentesTermicos(DocumentoPDFTarvo& doc, ObjetoBase* puentes) {
+  doc.EscribeTitulo("Puentes T\xC3\xA9rmicos", 1);
+  doc.EscribeAvisoPuentesTermicos();
+  const ListaCadenas anchos = {"0.5", "0.25", "0.25"};
+  doc.EscribeFilaTabla({"", "Y W/(mK)", "FRSI"}, anchos, {"Black", "Black", "Black"});
+  const ListaCadenas estilos = {"Black-Izq", "Normal-dch", "Normal-dch"};
+  for (const FilaPuente& f : kFilasPuentes) {
+    // Without the building's set there is no value to print: the cells stay empty
+    // rather than show a zero that nobody entered.
+    std::string psi, frsi;
+    if (puentes) {
+      float t = 0, e = 0;
+      puentes->DamePropiedad(f.transmitancia, t);
+      puentes->DamePropiedad(f.factor, e);
+      psi = ConfiguracionRegional::RealATextoFijo(t, 2);
+      frsi = ConfiguracionRegional::RealATextoFijo(e, 2);
+    }
+    doc.EscribeFilaTabla({f.etiqueta, psi, frsi}, anchos, estilos);
+  }
+}
+
+// The page ended and a new one begun. Ending a page leaves the last line at the top
+// edge; the chapters that follow place themselves from it, so it is brought to the new
+// page's first line.
+void saltaPagina(DocumentoPDFTarvo& doc) {
+  doc.FinPagina();
+  doc.NuevaPagina();
+  doc.ultimaLinea = doc.lineaActual;
+}
+
+}  // namespace
+
+std::string ProgramaPrincipal::RutaInforme(const std::string& sufijo) const {
+  return directorios->DameRutaDocumentos(nombreProyecto + sufijo + ".pdf");
+}
+
+void ProgramaPrincipal::HabilitaGrabarDiscos(bool habilitado) { ventana_.PonHabilitado("btnGrabarDiscos", habilitado); }
+
+// ---------------------------------------------------------------- the command
+
+void ProgramaPrincipal::btnPDFClick(bool conEmisor) {
+  LevantaBotones();
+  InformesEdicion* informes = subsistemas::DameInformesEdicion();
+  switch (version->DameVersion()) {
+    case Version::Tarvo:
+      InformeTarvo();
+      break;
+    case Version::Hovnar:
+      InformeDemandaYCargas();
+      break;
+    case Version::Brimsel:
+      if (informes)
+        informes->InformeCertificacion();
+      else
+        subsistemas::AvisaNoDisponible("El informe de certificaci\xC3\xB3n");
+      break;
+    case Version::Preprocesador:
+      InformeCapacidades(6);
+      break;
+    case Version::CapacidadesAdicionales: {
+      const int tipo = conEmisor ? 6 : 7;
+      Cambios* c = Cambios::DameInstancia();
+      if (c->DameIndicador("Cambios") || c->DameIndicador("Cambios Brimsel")) {
+        switch (mensajes::muestra("\xC2\xBF" "Desea guardar los cambios?", "Confirmaci\xC3\xB3n",
+                                  mensajes::Icono::Pregunta, mensajes::Botones::SiNoCancelar)) {
+          case mensajes::Respuesta::Si:
+            // The report follows whatever the save did.
+            Guarda();
+            InformeCapacidades(tipo);
+            break;
+          case mensajes::Respuesta::No:
+            InformeCapacidades(tipo);
+            break;
+          default:
+            break;
+        }
+      } else {
+        InformeCapacidades(tipo);
+      }
+      break;
+    }
+    default:
+      break;
+  }
+}
+
+void ProgramaPrincipal::InformeTarvo() {
+  if (!Cambios::DameInstancia()->DameIndicador("Calculado")) {
+    error->Muestra(58, "");
+    HabilitaResultados(false);
+    resultadosValidos = false;
+    return;
+  }
+  CursorEspera(true);
+  HabilitaGrabarDiscos(false);
+  // The library chapters print what the building uses: the marks are made afresh.
+  if (gestorBD) gestorBD->LimpiaUtilizados();
+  MarcaReferencias();
+  if (InformeCumplimiento()) {
+    ventana_.AbreFichero(RutaInforme(""));
+    HabilitaGrabarDiscos(true);
+  }
+  CursorEspera(false);
+}
+
+void ProgramaPrincipal::InformeDemandaYCargas() {
+  const char* kSinCalculo = "No se puede generar un informe sin haber calculado los resultados antes";
+  InformesEdicion* informes = subsistemas::DameInformesEdicion();
+  if (!defectos->calDemanda) {
+    mensajes::muestra(kSinCalculo, "Error", mensajes::Icono::Ninguno);
+  } else if (defectos->cbInformeDemanda) {
+    if (informes)
+      informes->InformeDemanda();
+    else
+      subsistemas::AvisaNoDisponible("El informe de demanda");
+  }
+  if (!defectos->calPunta) {
+    mensajes::muestra(kSinCalculo, "Error", mensajes::Icono::Ninguno);
+  } else if (defectos->cbInformePunta) {
+    if (informes)
+      informes->InformeCargasPunta();
+    else
+      subsistemas::AvisaNoDisponible("El informe de cargas punta");
+  }
+}
+
+// ---------------------------------------------------------------- compliance report
+
+bool ProgramaPrincipal::InformeCumplimiento() {
+  DocumentoPDFTarvo doc;
+  if (!doc.Abre(nombreProyecto)) return false;
+  const bool regional = idioma->DameIdioma() == Idioma::Regional;
+  ResultadosTarvo* resultados = resultadosTarvo_.get();
+  AccesoVistaResultadosTarvo* vista = vistaResultadosTarvo_.get();
+  Edificio* ed = edificio;
+  ListaCadenas lista;
+
+  // Cover and general data.
+  const ListaCadenas datos = datosGenerales(nombreProyecto, ed);
+  doc.EscribePortada(datos);
+  doc.NuevaPagina();
+  doc.ultimaLinea = doc.lineaActual;
+  doc.EscribeDatosGenerales(datos);
+
+  // The chart is the view's picture of these results: one left by an earlier report of
+  // another project must never stand in for it.
+  const std::string grafico = directorios->DameRutaTemporal(kGrafico);
+  std::error_code ec;
+  std::filesystem::remove(grafico, ec);
+  const bool hayGrafico = vista && vista->GuardaGraficoEdificio();
+
+  // Verdict.
+  bool cumple = resultados && resultados->FormateaValorEdificio(lista);
+  if (regional) {
+    doc.EscribeConformidadConsumo(cumple, lista);
+    saltaPagina(doc);
+    doc.EscribeTitulo("Conformidad Cerramientos Opacos", 1);
+    const std::string registro = directorios->DameRutaResultados(nombreProyecto + ".log");
+    doc.EscribeConformidadOpacos(registro, texto(ed, "Cod Zona"), texto(ed, "Zona"));
+    doc.EscribeConformidadHuecos(registro);
+  } else {
+    // The run log can only turn a pass into a fail.
+    const bool incumple =
+        vista ? vista->DameCumple() : registroIncumple(directorios->DameRutaTemporal(nombreProyecto + ".log"));
+    if (incumple) cumple = false;
+    doc.EscribeConformidad(cumple, lista);
+    if (hayGrafico) doc.InsertaImagen(grafico, 0.5f);
+    doc.EscribeAvisoParticiones();
+    saltaPagina(doc);
+  }
+
+  // Minimum requirements, from the temporary folder's log; a chapter that ends its page
+  // begins the next one.
+  doc.EscribeRequerimientosDesdeLog(nombreProyecto);
+  doc.ultimaLinea = doc.lineaActual;
+
+  // Spaces.
+  doc.EscribeCapituloEspacios();
+  for (ObjetoBase* planta : hijos(ed))
+    for (ObjetoBase* espacio : hijos(planta)) {
+      lista.clear();
+      espacio->ImprimeElementoPDF(lista);
+      doc.EscribeFilaEspacio(lista);
+    }
+
+  // Constructions.
+  doc.EscribeTitulo("Cerramientos opacos", 1);
+  if (gestorBD) gestorBD->InformeMaterialesPDF(doc);
+  doc.EscribeCapituloComposicion();
+  if (gestorBD) gestorBD->InformeCerramientosPDF(doc, true);
+  doc.SaltaFila();
+  doc.EscribeTitulo("Cerramientos semitransparentes", 1);
+  if (gestorBD) {
+    gestorBD->InformeVidriosPDF(doc);
+    gestorBD->InformeMarcosPDF(doc);
+  }
+  doc.EscribeTitulo(regional ? "Vanos" : "Huecos", 2);
+  if (gestorBD) gestorBD->InformeHuecosPDF(doc);
+
+  ObjetoBase* puentes = subsistemas::DamePuentesTermicos();
+  if (!regional) escribePuentesTermicos(doc, puentes);
+
+  // Results by space: not in the English texts.
+  if (idioma->DameIdioma() != Idioma::Ingles) {
+    saltaPagina(doc);
+    doc.EscribeCapituloResultados();
+    ListaCadenas l1, l2, l3, l4, l5, l6, l7;
+    if (resultados) resultados->FormateaValoresEdificio(l1, l2, l3, l4, l5, l6, l7);
+    doc.EscribeCapituloResultadosEspacios();
+    doc.EscribeTablaResultadosEspacios(l1, l2, l3, l4, l5, l6, l7);
+  }
+
+  // Checklist, then the spaces whose moisture must be justified.
+  lista.clear();
+  if (puentes) puentes->ImprimeElementoPDF(lista);
+  doc.EscribeListaComprobacion(lista);
+  EscribePDFHigrometria(doc);
+
+  doc.FinPagina();
+  // A file that could not be written whole is no report.
+  if (!doc.Cierra()) {
+    mensajes::muestra("No se puede crear la documentaci\xC3\xB3n. Puede ser que el fichero ya este abierto\n",
+                      "Informaci\xC3\xB3n", mensajes::Icono::Informacion);
+    return false;
+  }
+  return true;
+}
+
+void ProgramaPrincipal::EscribePDFHigrometria(DocumentoPDFTarvo& doc) {
+  bool primera = true;
+  ListaCadenas fila;
+  for (ObjetoBase* planta : hijos(edificio))
+    for (ObjetoBase* o : hijos(planta)) {
+      auto* espacio = dynamic_cast<Espacio*>(o);
+      if (!espacio) continue;
+      bool clase = true;
+      espacio->DamePropiedad("Clase higrometr\xC3\xAD" "a", clase);
+      if (clase) continue;
+      if (primera) {
+        doc.EscribeAvisoHumedad();
+        doc.IniciaTablaHigrometria();
+        primera = false;
+      }
+      fila.clear();
+      espacio->DameFilaResumen(fila);
+      doc.EscribeFilaHigrometria(fila);
+    }
+}
+
+// ---------------------------------------------------------------- capacities report
+
+void ProgramaPrincipal::InformeCapacidades(int tipo) {
+  {
+    DocumentoPDFTarvo doc;
+    if (!doc.Abre(nombreProyecto + "CMP")) return;
+    CursorEspera(true);
+    doc.EscribePortada(datosGenerales(nombreProyecto, edificio));
+    ListasCapacidades* listas = subsistemas::DameListasCapacidades();
+    MurosEspecialesInforme* muros = listas ? listas->DameMurosEspeciales() : nullptr;
+    for (int i = 0; muros && i < muros->NumeroHijos(); ++i) {
+      doc.NuevaPagina();
+      if (version->DameVersion() == Version::CapacidadesAdicionales) muros->DameDescripcionElemento(doc, i);
+      if (tipo == 7) muros->DameInformeDetallado(doc, i);
+      if (tipo == 6) muros->DameInformeResumido(doc, i);
+      doc.FinPagina();
+    }
+    const bool escrito = doc.Cierra();
+    CursorEspera(false);
+    if (!escrito) {
+      mensajes::muestra("No se puede crear la documentaci\xC3\xB3n. Puede ser que el fichero ya este abierto\n",
+                        "Informaci\xC3\xB3n", mensajes::Icono::Informacion);
+      return;
+    }
+  }
+  ventana_.AbreFichero(RutaInforme("CMP"));
+}

@@ -1,0 +1,408 @@
+// The PDF command: which report each edition builds and when it refuses, the compliance
+// report of the bundled example over loaded results (read back with pdftotext), and the
+// additional-capacities report paged by special wall.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <sstream>
+
+#include "EntornoPrograma.h"
+#include "HerramientasPDF.h"
+#include "VentanaDoble.h"
+#include "app/CodigosResultados.h"
+#include "app/FabricaResultadosPrograma.h"
+#include "app/ProgramaPrincipal.h"
+#include "app/Subsistemas.h"
+#include "reports/DocumentoPDFTarvo.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const std::string kEjemplo = std::string(SUITE_EXAMPLES_DIR) + "/vivienda/vivienda.cte";
+const std::string kResultados = std::string(SUITE_SOURCE_DIR) + "/tests/results/fixtures/";
+
+std::string lee(const std::string& ruta) {
+  std::ifstream f(ruta, std::ios::binary);
+  std::stringstream s;
+  s << f.rdbuf();
+  return s.str();
+}
+
+// The building's thermal-bridge set as the report reads it: each real property answers
+// a value of its own, so a row shows which key it read.
+class PuentesFalsos : public ObjetoBase {
+ public:
+  PuentesFalsos() : ObjetoBase("Puentes") {}
+  using ObjetoBase::DamePropiedad;
+  void DamePropiedad(const std::string& p, float& v) override {
+    static const std::map<std::string, float> valores = {
+        {"For trans", 0.11f},    {"For efe", 0.61f},    {"EsqEnt trans", 0.12f}, {"EsqEnt efe", 0.62f},
+        {"EsqSal trans", 0.13f}, {"EsqSal efe", 0.63f}, {"CEsqSal trans", 0.14f}, {"CEsqSal efe", 0.64f},
+        {"CHue trans", 0.15f},   {"CHue efe", 0.65f},   {"CEsqEnt trans", 0.16f}, {"CEsqEnt efe", 0.66f},
+        {"CPil trans", 0.17f},   {"CPil efe", 0.67f},   {"UniSol trans", 0.18f}, {"UniSol efe", 0.68f},
+        {"UniVer trans", 1.99f}, {"UniVer efe", 0.99f}};
+    auto it = valores.find(p);
+    if (it != valores.end()) v = it->second;
+  }
+  using ObjetoBase::ImprimeElementoPDF;
+  void ImprimeElementoPDF(ListaCadenas& l) override { l.push_back("Pilar"); }
+};
+
+struct InformesFalsos : InformesEdicion {
+  std::vector<std::string> llamadas;
+  void InformeCertificacion() override { llamadas.push_back("certificacion"); }
+  void InformeDemanda() override { llamadas.push_back("demanda"); }
+  void InformeCargasPunta() override { llamadas.push_back("punta"); }
+};
+
+struct GuardadoFalso : ComandosProyecto {
+  std::vector<std::string>* orden;
+  explicit GuardadoFalso(std::vector<std::string>* o) : orden(o) {}
+  bool Guarda() override {
+    orden->push_back("guarda");
+    return false;  // the report follows whatever the save did
+  }
+};
+
+// Two special walls that write their headings as the catalogue does.
+struct MurosFalsos : MurosEspecialesInforme {
+  int n = 2;
+  std::vector<std::string>* orden;
+  explicit MurosFalsos(std::vector<std::string>* o) : orden(o) {}
+  int NumeroHijos() override { return n; }
+  void DameDescripcionElemento(DocumentoPDFTarvo& d, int i) override { bloque(d, "Descripci\xC3\xB3n del Elemento", i); }
+  void DameInformeDetallado(DocumentoPDFTarvo& d, int i) override { bloque(d, "Informe Detallado", i); }
+  void DameInformeResumido(DocumentoPDFTarvo& d, int i) override { bloque(d, "Informe Resumido", i); }
+  void bloque(DocumentoPDFTarvo& d, const std::string& titulo, int i) {
+    orden->push_back(titulo + " " + std::to_string(i));
+    d.EscribeTitulo(titulo, 0);
+  }
+};
+
+struct CapacidadesFalsas : ListasCapacidades {
+  MurosEspecialesInforme* muros = nullptr;
+  Contenedor* DameVentilacion() override { return nullptr; }
+  void VaciaListas() override {}
+  void VaciaAlCerrar() override {}
+  void VaciaListaCapa() override {}
+  void EscribeCapacidades(std::ostream&) override {}
+  MurosEspecialesInforme* DameMurosEspeciales() override { return muros; }
+};
+
+class InformesTest : public EntornoPrograma {
+ protected:
+  void arranca(int edicion, int idioma = 0) {
+    instala(edicion, idioma);
+    v = VentanaDoble();
+    Version::DameInstancia()->PonVersion(static_cast<unsigned char>(edicion));
+    p = std::make_unique<ProgramaPrincipal>(v);
+    ASSERT_TRUE(p->FormCreate());
+    p->PonTitulo("vivienda.cte");
+    sumidero_->limpia();
+  }
+  // The example opened, with the results of a small calculation loaded under its names
+  // (codes bound to its engine input) and the run log of the temporary folder.
+  void conResultados(const std::string& veredicto) {
+    // Read from a copy: the reader leaves its backup beside the project.
+    fs::create_directories(dir_ + "obra");
+    fs::copy_file(kEjemplo, dir_ + "obra/vivienda.cte");
+    ASSERT_TRUE(p->LeeProyecto(dir_ + "obra/vivienda.cte", false));
+    p->PonTitulo(dir_ + "obra/vivienda.cte");
+    fs::copy_file(kResultados + "objeto.res", dir_ + "resultados/" + p->nombreObjeto + ".res");
+    fs::copy_file(kResultados + "referencia.res", dir_ + "resultados/" + p->nombreReferencia + ".res");
+    ASSERT_TRUE(p->EscribeBDL(codigosresultados::RutaDescripcion(), 0));
+    ASSERT_TRUE(codigosresultados::EscribeCodigo(p->nombreObjeto));
+    ASSERT_TRUE(codigosresultados::EscribeCodigo(p->nombreReferencia));
+    std::ofstream(dir_ + "temporal/vivienda.log", std::ios::binary)
+        << "\"Muro norte\": U = 1.20W/m2K Ulimite = 0.95W/m2K, \"REQUERIMIENTOS M\xCD" "NIMOS\"\r\n"
+        << veredicto;
+    subsistemas::PonFabricaResultados(&fabrica);
+    ASSERT_TRUE(p->CargaResultadosTarvo());
+    sumidero_->limpia();
+    v.cursores.clear();
+  }
+  void TearDown() override {
+    subsistemas::PonInformesEdicion(nullptr);
+    subsistemas::PonPuentesTermicos(nullptr);
+    subsistemas::PonDescripcionInformes(nullptr);
+    if (p) p->LimpiaModelo();
+    p.reset();
+    EntornoPrograma::TearDown();
+  }
+  std::string informe() const { return dir_ + "documentos/vivienda.pdf"; }
+  // The positions of the texts in the report's text, in the order given; -1 where absent.
+  static std::vector<long> posiciones(const std::string& texto, const std::vector<std::string>& trozos) {
+    std::vector<long> v;
+    for (const auto& t : trozos) {
+      const size_t i = texto.find(t);
+      v.push_back(i == std::string::npos ? -1 : static_cast<long>(i));
+    }
+    return v;
+  }
+
+  VentanaDoble v;
+  std::unique_ptr<ProgramaPrincipal> p;
+  FabricaResultadosPrograma fabrica;
+  PuentesFalsos puentes;
+};
+
+TEST_F(InformesTest, InformeDeCumplimientoConSusCapitulosEnOrden) {
+  arranca(0);
+  conResultados("CUMPLE");
+  subsistemas::PonPuentesTermicos(&puentes);
+  Cambios::DameInstancia()->PonIndicador("Calculado", true);
+  p->btnPDFClick();
+  ASSERT_TRUE(fs::exists(informe()));
+  EXPECT_EQ(v.abiertos, (std::vector<std::string>{informe()}));
+  EXPECT_TRUE(v.DameHabilitado("btnGrabarDiscos"));
+  EXPECT_EQ(v.cursores, (std::vector<bool>{true, false}));
+
+  // The pages, for a person to look at.
+  herramientaspdf::Dibuja(informe(), std::string(SUITE_TEST_WORK_BASE) + "/informe-cumplimiento");
+  const std::string t = herramientaspdf::Texto(informe());
+  const std::vector<std::string> capitulos = {"DATOS GENERALES",
+                                              "CONFORMIDAD CON LA REGLAMENTACI\xC3\x93N",
+                                              "no cumplen los requisitos m\xC3\xADnimos",
+                                              "DESCRIPCI\xC3\x93N GEOM\xC3\x89TRICA Y CONSTRUCTIVA",
+                                              "Cerramientos opacos",
+                                              "Cerramientos semitransparentes",
+                                              "Huecos",
+                                              "Puentes T\xC3\xA9rmicos",
+                                              "Resultados por espacios",
+                                              "Lista de comprobaci\xC3\xB3n"};
+  const auto pos = posiciones(t, capitulos);
+  for (size_t i = 0; i < pos.size(); ++i) {
+    EXPECT_GE(pos[i], 0) << capitulos[i];
+    if (i > 0) {
+      EXPECT_LT(pos[i - 1], pos[i]) << capitulos[i];
+    }
+  }
+  // The failing wall of the log, the results by space of the loaded results.
+  EXPECT_NE(t.find("Muro norte"), std::string::npos);
+  EXPECT_NE(t.find("p01_e02"), std::string::npos);
+  EXPECT_EQ(t.find("NO CUMPLE"), std::string::npos);
+  // Eight bridge rows with their own keys' values; the vertical junction is no row.
+  for (const char* valor : {"0.11", "0.61", "0.12", "0.62", "0.13", "0.63", "0.14", "0.64", "0.15", "0.65", "0.16",
+                            "0.66", "0.17", "0.67", "0.18", "0.68"})
+    EXPECT_NE(t.find(valor), std::string::npos) << valor;
+  EXPECT_EQ(t.find("1.99"), std::string::npos);
+  EXPECT_EQ(t.find("0.99"), std::string::npos);
+  const size_t forjado = t.find("Encuentro forjado-fachada"), suelo = t.find("Encuentro suelo exterior-fachada");
+  ASSERT_NE(forjado, std::string::npos);
+  EXPECT_LT(forjado, suelo);
+  EXPECT_LT(suelo, t.find("Uni\xC3\xB3n solera pared exterior"));
+}
+
+TEST_F(InformesTest, ElRegistroDelCalculoSoloPuedeQuitarElCumplimiento) {
+  // Complying results: the log's verdict decides, and a log without one fails.
+  struct Caso {
+    const char* registro;
+    bool noCumple;
+  } casos[] = {{"CUMPLE", false}, {"NO CUMPLE", true}, {"", true}};
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.registro);
+    TearDown();
+    SetUp();
+    arranca(0);
+    conResultados(c.registro);
+    ASSERT_TRUE(p->InformeCumplimiento());
+    const std::string t = herramientaspdf::Texto(informe());
+    EXPECT_EQ(t.find("NO CUMPLE") != std::string::npos, c.noCumple);
+  }
+}
+
+TEST_F(InformesTest, SinRegistroNoSeDeclaraQueCumpleYSeDice) {
+  arranca(0);
+  conResultados("CUMPLE");
+  fs::remove(dir_ + "temporal/vivienda.log");
+  ASSERT_TRUE(p->InformeCumplimiento());
+  EXPECT_NE(herramientaspdf::Texto(informe()).find("NO CUMPLE"), std::string::npos);
+  EXPECT_EQ(cuenta("vivienda.log"), 1);
+}
+
+TEST_F(InformesTest, LenguasRegionalEInglesa) {
+  // Regional: its conformity tables from the results folder's log, "Vanos", no bridges.
+  arranca(0, 2);
+  conResultados("CUMPLE");
+  subsistemas::PonPuentesTermicos(&puentes);
+  std::ofstream(dir_ + "resultados/vivienda.log", std::ios::binary)
+      << "UMUROS = ( 0.41, 0.52 )\r\nUMUROS-MAXIMA = 0.57\r\nUPONDERADA = 2.1\r\nUPONDERADA-MAXIMA = 3.1\r\n";
+  ASSERT_TRUE(p->InformeCumplimiento());
+  herramientaspdf::Dibuja(informe(), std::string(SUITE_TEST_WORK_BASE) + "/informe-cumplimiento-regional");
+  std::string t = herramientaspdf::Texto(informe());
+  EXPECT_NE(t.find("CONFORMIDAD REGLAMENTARIA"), std::string::npos);
+  EXPECT_NE(t.find("Conformidad Cerramientos Opacos"), std::string::npos);
+  EXPECT_NE(t.find("0.52"), std::string::npos);
+  EXPECT_NE(t.find("Vanos"), std::string::npos);
+  EXPECT_EQ(t.find("Puentes T\xC3\xA9rmicos"), std::string::npos);
+  EXPECT_NE(t.find("Resultados por espacios"), std::string::npos);
+  EXPECT_NE(t.find("Muro norte"), std::string::npos);  // the temporary folder's log
+  // The chapter after the requirements' page break stands below the page header (its
+  // frame ends 3.2 cm from the top), not over it.
+  const auto palabras = herramientaspdf::Palabras(informe());
+  const herramientaspdf::Palabra* espacios = nullptr;
+  for (const auto& w : palabras)
+    if (w.texto == "GEOM\xC3\x89TRICA") espacios = &w;
+  ASSERT_NE(espacios, nullptr);
+  EXPECT_GT(espacios->yMin, 3.2 * 28.34);
+
+  // English: the same report without the results chapter.
+  TearDown();
+  SetUp();
+  arranca(0, 1);
+  conResultados("CUMPLE");
+  ASSERT_TRUE(p->InformeCumplimiento());
+  t = herramientaspdf::Texto(informe());
+  EXPECT_NE(t.find("Puentes T\xC3\xA9rmicos"), std::string::npos);
+  EXPECT_NE(t.find("Huecos"), std::string::npos);
+  EXPECT_EQ(t.find("Resultados por espacios"), std::string::npos);
+  EXPECT_NE(t.find("Lista de comprobaci\xC3\xB3n"), std::string::npos);
+}
+
+TEST_F(InformesTest, UnaGraficaQueDejoOtroInformeNoEntraEnEste) {
+  arranca(0);
+  conResultados("CUMPLE");
+  fs::copy_file(std::string(SUITE_SOURCE_DIR) + "/tests/reports/fixtures/cuadro40x20.jpg",
+                dir_ + "temporal/graficoEdi.jpg");
+  ASSERT_TRUE(p->InformeCumplimiento());
+  EXPECT_FALSE(fs::exists(dir_ + "temporal/graficoEdi.jpg"));
+  EXPECT_EQ(herramientaspdf::Ejecuta("pdfimages -list '" + informe() + "' | tail -n +3 | wc -l"), "0\n");
+}
+
+TEST_F(InformesTest, ResultadosDesfasadosNiAbrenNiBorranElInformeAnterior) {
+  arranca(0);
+  std::ofstream(informe()) << "anterior";
+  v.PonHabilitado("btnResultados", true);
+  Cambios::DameInstancia()->PonIndicador("Calculado", false);
+  p->btnPDFClick();
+  EXPECT_EQ(cuenta("Ha efectuado un cambio en el edificio. Debe volver a calcular."), 1);
+  EXPECT_FALSE(v.DameHabilitado("btnResultados"));
+  EXPECT_FALSE(p->resultadosValidos);
+  EXPECT_TRUE(v.abiertos.empty());
+  EXPECT_EQ(lee(informe()), "anterior");
+}
+
+TEST_F(InformesTest, UnInformeQueNoSePuedeCrearNoSeAbre) {
+  arranca(0);
+  conResultados("CUMPLE");
+  fs::remove_all(dir_ + "documentos");
+  Cambios::DameInstancia()->PonIndicador("Calculado", true);
+  p->btnPDFClick();
+  EXPECT_EQ(cuenta("No se puede crear la documentaci\xC3\xB3n"), 1);
+  EXPECT_TRUE(v.abiertos.empty());
+  EXPECT_FALSE(v.DameHabilitado("btnGrabarDiscos"));
+}
+
+TEST_F(InformesTest, CadaEdicionSuInformeYLasDemasNada) {
+  InformesFalsos informes;
+  for (int edicion : {2, 3, 5, 6, 7, 10, 4}) {
+    SCOPED_TRACE(edicion);
+    TearDown();
+    SetUp();
+    arranca(edicion);
+    subsistemas::PonInformesEdicion(&informes);
+    v.PonPulsado("btnCalcular", true);
+    p->btnPDFClick();
+    EXPECT_FALSE(v.DamePulsado("btnCalcular"));
+    EXPECT_TRUE(sumidero_->mensajes.empty());
+    EXPECT_TRUE(v.abiertos.empty());
+  }
+  EXPECT_EQ(informes.llamadas, (std::vector<std::string>{"certificacion"}));
+}
+
+TEST_F(InformesTest, DemandaYCargasPideCadaCalculoPorSeparado) {
+  struct Caso {
+    int calDemanda, cbDemanda, calPunta, cbPunta;
+    int errores;
+    std::vector<std::string> informes;
+  } casos[] = {{0, 1, 0, 1, 2, {}},
+               {1, 0, 1, 1, 0, {"punta"}},
+               {1, 1, 0, 1, 1, {"demanda"}},
+               {1, 1, 1, 1, 0, {"demanda", "punta"}}};
+  for (const Caso& c : casos) {
+    TearDown();
+    SetUp();
+    arranca(1);
+    InformesFalsos informes;
+    subsistemas::PonInformesEdicion(&informes);
+    Defectos* d = Defectos::DameInstancia();
+    d->calDemanda = c.calDemanda;
+    d->cbInformeDemanda = c.cbDemanda;
+    d->calPunta = c.calPunta;
+    d->cbInformePunta = c.cbPunta;
+    p->btnPDFClick();
+    EXPECT_EQ(cuenta("No se puede generar un informe sin haber calculado los resultados antes"), c.errores);
+    for (const auto& m : sumidero_->mensajes) EXPECT_EQ(m.titulo, "Error");
+    EXPECT_EQ(informes.llamadas, c.informes);
+  }
+}
+
+TEST_F(InformesTest, CapacidadesPreguntaPorLosCambiosAntesDelInforme) {
+  using mensajes::Respuesta;
+  struct Caso {
+    bool cambios;
+    Respuesta respuesta;
+    bool conEmisor;
+    std::vector<std::string> orden;
+  } casos[] = {
+      {true, Respuesta::Si, true, {"guarda", "Descripci\xC3\xB3n del Elemento 0", "Informe Resumido 0",
+                                   "Descripci\xC3\xB3n del Elemento 1", "Informe Resumido 1"}},
+      {true, Respuesta::No, false, {"Descripci\xC3\xB3n del Elemento 0", "Informe Detallado 0",
+                                    "Descripci\xC3\xB3n del Elemento 1", "Informe Detallado 1"}},
+      {true, Respuesta::Cancelar, true, {}},
+      {false, Respuesta::Si, false, {"Descripci\xC3\xB3n del Elemento 0", "Informe Detallado 0",
+                                     "Descripci\xC3\xB3n del Elemento 1", "Informe Detallado 1"}},
+  };
+  for (const Caso& c : casos) {
+    TearDown();
+    SetUp();
+    arranca(8);
+    std::vector<std::string> orden;
+    GuardadoFalso guardado(&orden);
+    MurosFalsos muros(&orden);
+    CapacidadesFalsas listas;
+    listas.muros = &muros;
+    subsistemas::PonComandosProyecto(&guardado);
+    subsistemas::PonListasCapacidades(&listas);
+    Cambios::DameInstancia()->PonIndicador("Cambios Brimsel", c.cambios);
+    sumidero_->respuestas.push_back(c.respuesta);
+    p->btnPDFClick(c.conEmisor);
+    subsistemas::PonComandosProyecto(nullptr);
+    subsistemas::PonListasCapacidades(nullptr);
+    EXPECT_EQ(cuenta("\xC2\xBF" "Desea guardar los cambios?"), c.cambios ? 1 : 0);
+    EXPECT_EQ(orden, c.orden);
+    const std::string fichero = dir_ + "documentos/viviendaCMP.pdf";
+    EXPECT_EQ(v.abiertos.size(), c.orden.empty() ? 0u : 1u);
+    if (c.orden.empty()) continue;
+    EXPECT_EQ(v.abiertos[0], fichero);
+    EXPECT_EQ(herramientaspdf::Paginas(fichero), 3);  // the cover, one page per wall
+  }
+}
+
+TEST_F(InformesTest, CapacidadesDelPreprocesadorYProyectoSinMurosEspeciales) {
+  arranca(9);
+  std::vector<std::string> orden;
+  MurosFalsos muros(&orden);
+  CapacidadesFalsas listas;
+  listas.muros = &muros;
+  subsistemas::PonListasCapacidades(&listas);
+  p->btnPDFClick(false);
+  EXPECT_EQ(orden, (std::vector<std::string>{"Informe Resumido 0", "Informe Resumido 1"}));
+  const std::string fichero = dir_ + "documentos/viviendaCMP.pdf";
+  const std::string t = herramientaspdf::Texto(fichero);
+  EXPECT_NE(t.find("Informe Resumido"), std::string::npos);
+  EXPECT_EQ(t.find("Descripci\xC3\xB3n del Elemento"), std::string::npos);
+
+  // No special wall: the cover alone, still opened.
+  muros.n = 0;
+  v.abiertos.clear();
+  p->btnPDFClick(true);
+  EXPECT_EQ(herramientaspdf::Paginas(fichero), 1);
+  EXPECT_EQ(v.abiertos, (std::vector<std::string>{fichero}));
+  subsistemas::PonListasCapacidades(nullptr);
+}
+
+}  // namespace
