@@ -15,6 +15,7 @@
 #include "model/Muro.h"
 
 class Coordenadas;
+class MapaBits;
 class Edificio;
 class PanelVista3D;
 class Poligono;
@@ -105,6 +106,9 @@ class Espacio : public Contenedor {
   void Dibuja3D();
   // The outline and then the space's elements (walls add their own drawing).
   void Dibuja3DConMuros();
+  // The plan picture of the reports: the floor paints itself, then the space's outline
+  // is filled in red at the floor's origin and scale. Nothing without a floor outline.
+  void DibujaEnMapaBits(MapaBits& mapa);
 
   // ---- Envelope elements (EspacioCerramientos.cpp).
   // The element of a role word ("Suelo", "SueloExterior", "SueloInterior", "Techo",

@@ -9,6 +9,7 @@
 #include "model/EscalaBooleana.h"
 #include "model/EscenaEdificio.h"
 #include "model/Espacio.h"
+#include "model/Planta.h"
 #include "model/Poligono.h"
 #include "model/bdPoligonos.h"
 #include "model/PropiedadesDe.h"
@@ -194,4 +195,14 @@ void Espacio::Dibuja3D() {
 void Espacio::Dibuja3DConMuros() {
   Dibuja3D();
   // The elements recompute their own geometry once the wall classes provide it.
+}
+
+void Espacio::DibujaEnMapaBits(MapaBits& mapa) {
+  auto* planta = dynamic_cast<Planta*>(DamePlanta());
+  if (!planta) return;
+  int x0 = 0, y0 = 0;
+  double escala = 0.0;
+  if (int ancho = 0, alto = 0; !planta->DameTamanoMapaBits(ancho, alto, escala)) return;
+  planta->DibujaEnMapaBits(mapa, x0, y0, escala);
+  coordenadas->DibujaEnMapaBits(mapa, 255, x0, y0, escala);
 }

@@ -43,6 +43,14 @@ class ResEspacio : public Contenedor {
   // Registers the class with the results factory (kind 2); called once at start-up.
   static void Registra();
 
+  // ---- Report chapters (ResEspacioPDF.cpp).
+  // One load list of the window: 48 series of 24 hourly values (W), 0..15 sensible,
+  // 16..31 latent, 32..47 total.
+  using ListaSeries = std::array<std::array<double, 24>, 48>;
+  // The hour-by-hour loads of one peak day, in kW, on a landscape page of its own; the
+  // document is left in portrait with a line height of 0.6 cm.
+  void EscribePDFDesglose(DocumentoPDF& documento, const ListaSeries& lista, const std::string& titulo);
+
   explicit ResEspacio(const std::string& nombre);
   ~ResEspacio() override;
 

@@ -196,6 +196,29 @@ TEST_F(InformesTest, InformeDeCumplimientoConSusCapitulosEnOrden) {
   EXPECT_LT(suelo, t.find("Uni\xC3\xB3n solera pared exterior"));
 }
 
+TEST_F(InformesTest, HigrometriaSoloDeLosEspaciosSinClase) {
+  arranca(0);
+  conResultados("CUMPLE");
+  const char* kAviso = "se debe acreditar la producci\xC3\xB3n de humedad utilizada";
+  // Every space with its class: the report ends with the checklist.
+  ASSERT_TRUE(p->InformeCumplimiento());
+  std::string t = herramientaspdf::Texto(informe());
+  EXPECT_EQ(t.find(kAviso), std::string::npos);
+
+  Edificio* e = Edificio::DameInstanciaExistente();
+  ObjetoBase* espacio = e->DameHijo(0)->BuscaPorNombre("P01_E02");
+  ASSERT_NE(espacio, nullptr);
+  espacio->PonPropiedad("Ritmo", true);  // moisture given by its production
+  espacio->PonPropiedad("Clase higrometr\xC3\xAD" "a", false);
+  ASSERT_TRUE(p->InformeCumplimiento());
+  t = herramientaspdf::Texto(informe());
+  const size_t aviso = t.find(kAviso), lista = t.find("Lista de comprobaci\xC3\xB3n");
+  ASSERT_NE(aviso, std::string::npos);
+  EXPECT_LT(lista, aviso);
+  EXPECT_NE(t.find("P01_E02", aviso), std::string::npos);
+  EXPECT_EQ(t.find("P01_E01", aviso), std::string::npos);
+}
+
 TEST_F(InformesTest, ElRegistroDelCalculoSoloPuedeQuitarElCumplimiento) {
   // Complying results: the log's verdict decides, and a log without one fails.
   struct Caso {

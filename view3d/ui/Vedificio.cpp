@@ -102,10 +102,11 @@ void Vedificio::Ensancha(const Coordenadas& c) {
   }
 }
 
-std::unique_ptr<poligono> Vedificio::CreaNodo(const Coordenadas& c, int codigo3D, int tipo) {
-  auto nodo = std::make_unique<poligono>();
+std::unique_ptr<NodoVedificio> Vedificio::CreaNodo(const Coordenadas& c, int codigo3D, int tipo) {
+  auto nodo = std::make_unique<NodoVedificio>();
   nodo->tipo = tipo;
   nodo->codigo = codigo3D;
+  nodo->puntos = c.DamePuntos();
   nodo->actor = vtkSmartPointer<vtkActor>::New();
   nodo->actor->SetMapper(vtkSmartPointer<vtkPolyDataMapper>::New());
   conecta(nodo->actor, c, tipo);
@@ -129,7 +130,7 @@ void Vedificio::AnadeElemento(const Coordenadas& c, int codigo3D, int tipo, cons
 
 void Vedificio::ActualizaElemento(const Coordenadas& c, int codigo3D, int tipo, const std::string& planta,
                                   const std::string& espacio, const std::string& elemento, const std::string&) {
-  poligono* nodo = BuscaNodo(codigo3D);
+  NodoVedificio* nodo = BuscaNodo(codigo3D);
   if (!nodo && codigo3D == 0)
     for (const auto& n : nodos_)
       if (n->tipo == tipo && n->planta == planta && n->espacio == espacio && n->nombre == elemento) nodo = n.get();
@@ -139,6 +140,7 @@ void Vedificio::ActualizaElemento(const Coordenadas& c, int codigo3D, int tipo, 
     if (codigo3D != 0) AnadeElemento(c, codigo3D, tipo, planta, espacio, elemento, "", nullptr);
     return;
   }
+  nodo->puntos = c.DamePuntos();
   conecta(nodo->actor, c, nodo->tipo);
   Ensancha(c);
 }
@@ -155,7 +157,7 @@ void Vedificio::EliminaElemento(int codigo3D) {
   nodos_.erase(it);
 }
 
-poligono* Vedificio::BuscaNodo(int codigo3D) {
+NodoVedificio* Vedificio::BuscaNodo(int codigo3D) {
   if (codigo3D == 0) return nullptr;
   for (const auto& n : nodos_)
     if (n->codigo == codigo3D) return n.get();
@@ -163,7 +165,7 @@ poligono* Vedificio::BuscaNodo(int codigo3D) {
 }
 
 void Vedificio::MarcaElemento(int codigo3D) {
-  if (poligono* n = BuscaNodo(codigo3D)) n->actor->GetProperty()->SetColor(1.0, 1.0, 0.0);
+  if (NodoVedificio* n = BuscaNodo(codigo3D)) n->actor->GetProperty()->SetColor(1.0, 1.0, 0.0);
 }
 
 void Vedificio::MarcaEspacio(int codigoEspacio, int marca) {

@@ -10,19 +10,16 @@
 #include <vtkSmartPointer.h>
 
 #include "model/EscenaEdificio.h"
+#include "view3d/poligono.h"
 
 class BCBvtkRenderWindow;
 class ObjetoBase;
 class vtkActor;
 class vtkAxesActor;
 
-// A scene node: the model element's kind code, the element (not owned) and its actor.
-struct poligono {
-  int tipo = 0;
-  ObjetoBase* elemento = nullptr;
+// An editor node: the scene node with its actor in the panel.
+struct NodoVedificio : poligono {
   vtkSmartPointer<vtkActor> actor;
-  int codigo = 0;
-  std::string planta, espacio, nombre;
 };
 
 class Vedificio : public EscenaEdificio {
@@ -50,18 +47,18 @@ class Vedificio : public EscenaEdificio {
   void MuestraTipo(int tipo, bool visible);
   bool TipoVisible(int tipo) const;
 
-  poligono* BuscaNodo(int codigo3D);
-  const std::vector<std::unique_ptr<poligono>>& DameNodos() const { return nodos_; }
+  NodoVedificio* BuscaNodo(int codigo3D);
+  const std::vector<std::unique_ptr<NodoVedificio>>& DameNodos() const { return nodos_; }
   vtkAxesActor* DameEjes() const;
   // Plan extent of the drawn elements (x minimum, x maximum, y minimum, y maximum).
   double xMin = 0, xMax = 0, yMin = 0, yMax = 0;
 
  private:
   void Ensancha(const Coordenadas& contorno);
-  std::unique_ptr<poligono> CreaNodo(const Coordenadas& contorno, int codigo3D, int tipo);
+  std::unique_ptr<NodoVedificio> CreaNodo(const Coordenadas& contorno, int codigo3D, int tipo);
 
   BCBvtkRenderWindow* panel_;
-  std::vector<std::unique_ptr<poligono>> nodos_;
+  std::vector<std::unique_ptr<NodoVedificio>> nodos_;
   vtkSmartPointer<vtkAxesActor> ejes_;
   std::vector<int> ocultos_;  // kinds hidden by the visibility commands
   bool hayExtension_ = false;
