@@ -1,5 +1,6 @@
 // The command line and the batch runs: a project opened from the command line, or
 // opened, calculated without dialogs and summed up in a text file for the caller.
+#include <concepts>
 #include <cstdio>
 #include <exception>
 #include <filesystem>
@@ -29,16 +30,15 @@ void borra(const std::string& ruta) {
   fs::remove(encontrada.empty() ? ruta : encontrada, ec);
 }
 
-// The certification view writes the summary of valid results; until the view offers
-// it, a summary can only report the error.
+// The certification view writes the summary of valid results: 1 when it wrote it
+// whole, 0 when it failed (it leaves the error form itself), -1 while the view cannot
+// write one yet and the summary can only report the error.
 template <class V>
-bool escribeResumenValido(V& vista, const std::string& ruta) {
-  if constexpr (requires { vista.EscribeResumen(ruta); }) {
-    vista.EscribeResumen(ruta);
-    return true;
-  } else {
-    return false;
-  }
+int escribeResumenValido(V& vista, const std::string& ruta) {
+  if constexpr (requires { { vista.EscribeResumen(ruta) } -> std::convertible_to<bool>; })
+    return vista.EscribeResumen(ruta) ? 1 : 0;
+  else
+    return -1;
 }
 
 }  // namespace
@@ -147,7 +147,8 @@ void ProgramaPrincipal::CalculoLoteLocalidad(const std::string& proyecto, const 
 bool ProgramaPrincipal::EscribeResumenLote(const std::string& ruta) {
   if (resultadosValidos && vistaResultadosTB_) {
     vistaResultadosTB_->Refresca();
-    if (escribeResumenValido(*vistaResultadosTB_, ruta)) return true;
+    const int escrito = escribeResumenValido(*vistaResultadosTB_, ruta);
+    if (escrito >= 0) return escrito == 1;
   }
   std::FILE* f = std::fopen(ruta.c_str(), "wb");
   if (!f) return false;
