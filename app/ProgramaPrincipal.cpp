@@ -7,6 +7,7 @@
 
 #include "app/Subsistemas.h"
 #include "app/VentanaPrograma.h"
+#include "core/BaseDatosSQLite.h"
 #include "core/Cambios.h"
 #include "core/Defectos.h"
 #include "core/Directorios.h"

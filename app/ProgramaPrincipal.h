@@ -27,6 +27,7 @@ class VentanaPrograma;
 class ResultadosTarvo;
 class AccesoVistaResultadosTarvo;
 class VistaResultadosTB;
+struct NodoResultados;
 class bdCondicionOperacion;
 class bdDescripcionCondicion;
 class bdHorariosAnuales;
@@ -181,6 +182,22 @@ class ProgramaPrincipal {
   // before the conditions and no additional capacities.
   bool EscribeBDL2(const std::string& ruta, unsigned char edicion);
 
+  // ---- The results pane's popup menu (ProgramaPrincipalArbolResultados.cpp), by the
+  // selected node of tvResultados (null: none).
+  // The group items: shown for the node "Agrupaciones" (create) and its children (edit,
+  // delete), hidden for any other node; unchanged with no node.
+  void popupResultadosPopup(NodoResultados* seleccionado);
+  void btnEditarAgrupacionClick(NodoResultados* seleccionado);
+  // After the question, the group's results and its node deleted: true when they were
+  // (the node is then gone from the tree).
+  bool btnEliminarAgrupacionClick(NodoResultados* seleccionado);
+
+  // ---- Export as a demand-limitation project (ProgramaPrincipalExportaCte.cpp).
+  // The save dialog, then the building written in the demand-limitation edition's form,
+  // confirmed with the file's name once it was written.
+  void ExportaCte();
+  void btnExportarTarvoClick();
+
   // ---- Save, new and open (ProgramaPrincipalArchivo.cpp).
   // The save command: the dialog, the project file written whole, the last results
   // following the new name, the system definition (certification edition) and the list
@@ -233,6 +250,18 @@ class ProgramaPrincipal {
   // Told as each step of a calculation starts (the descriptions written, each child
   // program with its tokens, the results read); a run without a display prints it.
   std::function<void(const std::string&)> avisaEtapa;
+
+  // ---- Base and capacities projects of the preprocessor edition
+  // (ProgramaPrincipalBaseCapacidades.cpp).
+  // The library directory's origen copied over the temporary directory's destino and
+  // opened on conexion. False when the template cannot be copied or the copy cannot be
+  // opened: no earlier file of that name is ever used in its place.
+  bool PreparaBaseDatosModelo(const std::string& origen, const std::string& destino);
+  // The open button of the preprocessor edition: asks for the base project and the
+  // project with additional capacities, checks their kinds, reads each into the model
+  // writing its rows into "BASE.sdb" and "CAPA.sdb", and shows their comparison.
+  void AbreBaseYCapacidades();
+  std::string ficheroBase, ficheroCapacidades, ficheroSistemas, ficheroComparacion1, ficheroComparacion2;
 
   // ---- What the window holds for the run.
   std::string rutaProyecto = "Defecto";
@@ -307,4 +336,6 @@ class ProgramaPrincipal {
   std::unique_ptr<ResultadosTarvo> resultadosTarvo_;
   std::unique_ptr<AccesoVistaResultadosTarvo> vistaResultadosTarvo_;
   std::unique_ptr<VistaResultadosTB> vistaResultadosTB_;
+  // The connection of the preprocessor edition's databases (conexion points at it).
+  std::unique_ptr<BaseDatosSQLite> baseDatos_;
 };

@@ -480,8 +480,7 @@ void ProgramaPrincipal::btnAbrirClick() {
   ventana_.MuestraVentanaBlanca();
   const unsigned char edicion = version->DameVersion();
   if (edicion == Version::Preprocesador) {
-    subsistemas::AvisaNoDisponible("La apertura del proyecto base y de capacidades");
-    ventana_.PonPulsado("btnAbrir", false);
+    AbreBaseYCapacidades();
   } else {
     if (edicion == Version::CapacidadesAdicionales) ventana_.PonHabilitado("btnPDF", false);
     CargaProyecto("");

@@ -14,6 +14,7 @@ CatalogosSistemas* sistemas = nullptr;
 ControladorSistemas* controladorSistemas = nullptr;
 BloquesDescripcion* bloques = nullptr;
 LectoresProyecto* lectores = nullptr;
+ComparacionProyectos* comparacion = nullptr;
 InformesEdicion* informes = nullptr;
 DescripcionInformes* descripcionInformes = nullptr;
 ObjetoBase* puentesTermicos = nullptr;
@@ -42,6 +43,8 @@ BloquesDescripcion* DameBloquesDescripcion() { return bloques; }
 void PonBloquesDescripcion(BloquesDescripcion* b) { bloques = b; }
 LectoresProyecto* DameLectoresProyecto() { return lectores; }
 void PonLectoresProyecto(LectoresProyecto* l) { lectores = l; }
+ComparacionProyectos* DameComparacionProyectos() { return comparacion; }
+void PonComparacionProyectos(ComparacionProyectos* c) { comparacion = c; }
 
 VentanaRequerimientos* DameVentanaRequerimientos() { return requerimientos; }
 void PonVentanaRequerimientos(VentanaRequerimientos* v) { requerimientos = v; }

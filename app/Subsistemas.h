@@ -209,6 +209,14 @@ class ControladorSistemas {
   virtual bool EscribeEntradaSimuladorReferencia(const std::string& proyecto, ObjetoBase& edificio, int modo) = 0;
 };
 
+// The comparison of the preprocessor edition's two project databases ("BASE.sdb" and
+// "CAPA.sdb" of the temporary directory).
+class ComparacionProyectos {
+ public:
+  virtual ~ComparacionProyectos() = default;
+  virtual void Mostrar() = 0;
+};
+
 // What the project reader hands to objects of subsystems built elsewhere: the project
 // description, the 3D view's work plane, the building's thermal-bridge set and its editor
 // view, the space groups of the demand and peak-load edition, the schedule editor and
@@ -236,6 +244,9 @@ class LectoresProyecto {
   // The capacity manager's objects and the special walls of the text (rows when a
   // database is given).
   virtual void LeeCapacidades(LeerBDL& lector, BaseDatosSQLite* bd) = 0;
+  // The project description read last (its text properties "NombreProyecto",
+  // "Comunidad", "Localidad", "Autor"); null while there is none.
+  virtual ObjetoBase* DameDescripcion() { return nullptr; }
 };
 
 namespace subsistemas {
@@ -270,6 +281,8 @@ BloquesDescripcion* DameBloquesDescripcion();
 void PonBloquesDescripcion(BloquesDescripcion* bloques);
 LectoresProyecto* DameLectoresProyecto();
 void PonLectoresProyecto(LectoresProyecto* lectores);
+ComparacionProyectos* DameComparacionProyectos();
+void PonComparacionProyectos(ComparacionProyectos* comparacion);
 
 // "<que> no está disponible todavía." under "Información".
 void AvisaNoDisponible(const std::string& que);

@@ -65,7 +65,11 @@ ResEspacio::ResEspacio(const std::string& nombre) : Contenedor(nombre) {
   }
 }
 
-ResEspacio::~ResEspacio() = default;
+ResEspacio::~ResEspacio() {
+  // The window must not keep a space that is gone (its month groups would refill it).
+  FormularioResEspacio* f = ventanasresultados::forResEspacio();
+  if (f && f->DameResultadoActual() == this) f->PonResultadoActual(nullptr);
+}
 
 void ResEspacio::CreaComponentes(int n) {
   if (n <= 0) return;

@@ -78,6 +78,26 @@ class ResEspacio : public Contenedor {
   std::unique_ptr<RegistroDia> LeeDiaRefTC(int mes, int criterio) const;
   std::unique_ptr<RegistroDia> LeeDiaCalTC(int mes, int criterio) const;
 
+  // ---- The space results window (the process-wide forResEspacio).
+  // Fills the window with this space: caption, concept and component tables, concept
+  // chart, monthly charts and, when the peak loads are calculated, both peak-load pages.
+  void Muestra() override;
+  void RellenaConceptos();
+  void RellenaComponentes();
+  void RellenaMensuales();
+  // Widens column 0 of the grid ("sgConceptos" for cual 0, "sgComponentes" for 1) to
+  // hold nombre, moving the grid left so its right edge stays; the column never narrows.
+  void AjustaColumnaNombres(const std::string& rejilla, const std::string& nombre, int cual);
+  void DimensionaTablaComponentes(int n);
+  // The peak-load pages of the run at variable / constant temperature for the cooling
+  // month mesRef and the heating month mesCal (0..11), under the criteria the window's
+  // "Criterio del Máximo" groups show.
+  void RellenaCargasPuntaTV(int mesRef, int mesCal);
+  void RellenaCargasPuntaTC(int mesRef, int mesCal);
+  // The 48 hourly load series of one day (16 concepts × sensible, latent, total).
+  using SeriesDia = std::array<std::array<double, 24>, 48>;
+  static SeriesDia SeriesHorarias(const RegistroDia& dia);
+
   // ---- Members, in the order the results know them.
   float horaPuntaRefTV = 0, horaPuntaCalTV = 0, mesPuntaRefTV = 0, mesPuntaCalTV = 0;
   float horaPuntaRefTC = 0, horaPuntaCalTC = 0, mesPuntaRefTC = 0, mesPuntaCalTC = 0;
@@ -126,6 +146,10 @@ class ResEspacio : public Contenedor {
 
  private:
   struct Busqueda;
+  void RellenaCargasPunta(bool tc, int mesRef, int mesCal);
+  void Avisa(bool tc, const std::string& texto);
+  // Whether a missing peak day of each run has been told since the last show.
+  bool avisadoTV_ = false, avisadoTC_ = false;
   bool BuscaPuntas(bool tc);
   std::unique_ptr<RegistroDia> LeeDia(std::istream* fichero, const std::array<int, 13>& local,
                                       const std::array<int, 13>& bateria, int mes, int criterio) const;

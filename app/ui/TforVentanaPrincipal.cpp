@@ -1,5 +1,6 @@
 #include "app/ui/TforVentanaPrincipal.h"
 
+#include "app/ui/TforAcercaDe.h"
 #include "app/ui/TforVentanaCopiar.h"
 
 #include <QAction>
@@ -32,6 +33,9 @@
 #include "app/Subsistemas.h"
 #include "core/Idioma.h"
 #include "core/Version.h"
+#include "core/ui/UtilUi.h"
+#include "results/ui/ArbolResultadosQt.h"
+#include "results/ui/TforVentanaVisualizarFotos.h"
 
 namespace {
 
@@ -133,13 +137,14 @@ void TforVentanaPrincipal::creaPanel() {
   fila->setSpacing(0);
   auto* panel = new QWidget(centro);
   panel->setObjectName("Panel1");
-  panel->setFixedWidth(260);
+  panel->setFixedWidth(193);
   auto* columna = new QVBoxLayout(panel);
   columna->setContentsMargins(0, 0, 0, 0);
   for (const char* nombre : {"tvResultados", "tvResultadosTarvo"}) {
     auto* arbol = new QTreeWidget(panel);
     arbol->setObjectName(nombre);
     arbol->setHeaderHidden(true);
+    arbol->setEditTriggers(QAbstractItemView::NoEditTriggers);
     arbol->setVisible(false);
     columna->addWidget(arbol);
     controles_[nombre] = Control{nullptr, arbol, -1};
@@ -158,6 +163,84 @@ void TforVentanaPrincipal::creaPanel() {
   controles_["Panel1"] = Control{nullptr, panel, -1};
   controles_["Splitter1"] = Control{nullptr, separador, -1};
   setCentralWidget(centro);
+  creaPopupResultados();
+
+  // Folder nodes of the demand-limitation tree show whether they are open.
+  auto* tarvo = ArbolTvResultadosTarvo();
+  QObject::connect(tarvo, &QTreeWidget::itemCollapsed, this, [](QTreeWidgetItem* n) {
+    if (Util::DameIconoNodo(n) == 7) Util::PonIconoNodo(n, 8);
+  });
+  QObject::connect(tarvo, &QTreeWidget::itemExpanded, this, [](QTreeWidgetItem* n) {
+    if (Util::DameIconoNodo(n) == 8) Util::PonIconoNodo(n, 7);
+  });
+}
+
+void TforVentanaPrincipal::creaPopupResultados() {
+  popupResultados_ = new QMenu(this);
+  popupResultados_->setObjectName("popupResultados");
+  struct Elemento {
+    const char* nombre;
+    const char* titulo;
+    bool visible;
+  };
+  const Elemento elementos[] = {
+      {"CompararEspacios1", "Comparar Espacios", false},
+      {"VisualizarImgenes1", "Visualizar Im\xC3\xA1genes", true},
+      {"Comparar1", "Comparar", true},
+      {"VerPlanta1", "Ver Planta", true},
+      {"N1", nullptr, false},
+      {"btnCrearAgrupacion", "Crear Agrupaci\xC3\xB3n de Espacios", false},
+      {"btnEliminarAgrupacion", "Eliminar Agrupaci\xC3\xB3n de Espacios", false},
+      {"btnEditarAgrupacion", "Editar Agrupaci\xC3\xB3n de Espacios", false},
+  };
+  for (const Elemento& e : elementos) {
+    QAction* a = e.titulo ? popupResultados_->addAction(q(e.titulo)) : popupResultados_->addSeparator();
+    a->setObjectName(e.nombre);
+    a->setVisible(e.visible);
+    controles_[e.nombre] = Control{a, nullptr, -1};
+    if (!e.titulo) continue;
+    const std::string nombre = e.nombre, titulo = e.titulo;
+    QObject::connect(a, &QAction::triggered, this, [this, nombre, titulo] { ordenPopup(nombre, titulo); });
+  }
+  QTreeWidget* arbol = ArbolTvResultados();
+  arbol->setContextMenuPolicy(Qt::CustomContextMenu);
+  QObject::connect(arbol, &QWidget::customContextMenuRequested, this, [this, arbol](const QPoint& donde) {
+    popupResultadosPopup();
+    popupResultados_->popup(arbol->viewport()->mapToGlobal(donde));
+  });
+}
+
+QTreeWidget* TforVentanaPrincipal::ArbolTvResultados() const {
+  const Control* c = control("tvResultados");
+  return c ? qobject_cast<QTreeWidget*>(c->widget) : nullptr;
+}
+
+QTreeWidget* TforVentanaPrincipal::ArbolTvResultadosTarvo() const {
+  const Control* c = control("tvResultadosTarvo");
+  return c ? qobject_cast<QTreeWidget*>(c->widget) : nullptr;
+}
+
+void TforVentanaPrincipal::popupResultadosPopup() {
+  QTreeWidgetItem* actual = ArbolTvResultados()->currentItem();
+  programa_->popupResultadosPopup(actual ? arbolresultadosqt::Nodo(actual) : nullptr);
+}
+
+void TforVentanaPrincipal::ordenPopup(const std::string& nombre, const std::string& titulo) {
+  QTreeWidget* arbol = ArbolTvResultados();
+  QTreeWidgetItem* actual = arbol->currentItem();
+  NodoResultados* nodo = actual ? arbolresultadosqt::Nodo(actual) : nullptr;
+  if (nombre == "VisualizarImgenes1") {
+    TforVentanaVisualizarFotos* fotos = forVentanaVisualizarFotos();
+    fotos->show();
+    fotos->raise();
+  } else if (nombre == "btnEditarAgrupacion") {
+    programa_->btnEditarAgrupacionClick(nodo);
+  } else if (nombre == "btnEliminarAgrupacion") {
+    if (programa_->btnEliminarAgrupacionClick(nodo)) delete actual;
+  } else {
+    // The comparison, animation and group windows are not built into this program yet.
+    subsistemas::AvisaNoDisponible("La orden \"" + titulo + "\"");
+  }
 }
 
 QToolButton* TforVentanaPrincipal::Boton(const std::string& nombre) const {
@@ -197,6 +280,15 @@ void TforVentanaPrincipal::pulsa(const std::string& boton, const std::string& or
   }
   if (boton == "btnResultados") {
     programa_->btnResultadosClick();
+    return;
+  }
+  if (boton == "btnSalir") {
+    programa_->LevantaBotones();
+    TforAcercaDe::Muestra(this);
+    return;
+  }
+  if (boton == "btnExportarTarvo") {
+    programa_->btnExportarTarvoClick();
     return;
   }
   if (boton == "btnPDF") {

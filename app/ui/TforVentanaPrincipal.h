@@ -37,6 +37,14 @@ class TforVentanaPrincipal : public QMainWindow, public VentanaPrograma {
 
   QToolButton* Boton(const std::string& nombre) const;
   QMdiArea* AreaMdi() const { return mdi_; }
+  // The results pane's trees and the popup menu of tvResultados.
+  QTreeWidget* ArbolTvResultados() const;
+  QTreeWidget* ArbolTvResultadosTarvo() const;
+  QMenu* PopupResultados() const { return popupResultados_; }
+  // Adapts the group items to the selected node of tvResultados (before the menu pops up).
+  void popupResultadosPopup();
+  // A popup item chosen, by its name.
+  void ordenPopup(const std::string& nombre, const std::string& titulo);
 
   // ---- VentanaPrograma
   void PonVisible(const std::string& control, bool visible) override;
@@ -80,6 +88,7 @@ class TforVentanaPrincipal : public QMainWindow, public VentanaPrograma {
   };
   void creaBarra();
   void creaPanel();
+  void creaPopupResultados();
   void pulsa(const std::string& boton, const std::string& orden);
   void muestraSplash();
   const Control* control(const std::string& nombre) const;
@@ -90,6 +99,7 @@ class TforVentanaPrincipal : public QMainWindow, public VentanaPrograma {
   QMdiArea* mdi_ = nullptr;
   QMdiSubWindow* ventanaBlanca_ = nullptr;
   QMenu* pmnuInforme_ = nullptr;
+  QMenu* popupResultados_ = nullptr;
   QProgressDialog* cargando_ = nullptr;
   std::unique_ptr<ProgramaPrincipal> programa_;
   bool cursorEspera_ = false;

@@ -23,6 +23,7 @@
 
 #include "EntornoPrograma.h"
 #include "app/ProgramaPrincipal.h"
+#include "app/ui/TforAcercaDe.h"
 #include "app/ui/TforVentanaPrincipal.h"
 #include "platform/ui/SumideroQMessageBox.h"
 
@@ -198,16 +199,40 @@ TEST_F(VentanaPrincipalTest, OrdenSinConstruirLoDiceYSueltaElBoton) {
   v.Boton("btnAyuda")->setChecked(true);
   QString texto;
   bool pulsadoDurante = false;
+  v.Boton("btnOpciones")->setEnabled(true);
   cuandoAparezcaModal([&](QWidget* w) {
-    pulsadoDurante = v.Boton("btnSalir")->isChecked();
+    pulsadoDurante = v.Boton("btnOpciones")->isChecked();
     texto = qobject_cast<QMessageBox*>(w)->text();
     qobject_cast<QMessageBox*>(w)->button(QMessageBox::Ok)->click();
   });
-  v.Boton("btnSalir")->click();
+  v.Boton("btnOpciones")->click();
   EXPECT_TRUE(pulsadoDurante);
-  EXPECT_FALSE(v.Boton("btnSalir")->isChecked());
+  EXPECT_FALSE(v.Boton("btnOpciones")->isChecked());
   EXPECT_FALSE(v.Boton("btnAyuda")->isChecked());
   EXPECT_TRUE(texto.contains(QString::fromUtf8("no está disponible todavía"))) << texto.toStdString();
+}
+
+TEST_F(VentanaPrincipalTest, AcercaMuestraLaCajaDeLaEdicion) {
+  instala(4, 0);
+  TforVentanaPrincipal v;
+  ASSERT_TRUE(v.FormCreate());
+  v.show();
+  v.Boton("btnAyuda")->setChecked(true);
+  std::string titulo;
+  bool foro = true;
+  cuandoAparezcaModal([&](QWidget* w) {
+    titulo = w->windowTitle().toStdString();
+    if (auto* caja = dynamic_cast<TforAcercaDe*>(w)) {
+      foro = caja->btnAccesoForo->isVisible();
+      caja->btnAceptar->click();
+    } else {
+      w->close();
+    }
+  });
+  v.Boton("btnSalir")->click();
+  EXPECT_EQ(titulo, "Brimsel Qyt");
+  EXPECT_FALSE(foro);
+  EXPECT_FALSE(v.Boton("btnAyuda")->isChecked());
 }
 
 // The program itself, run without a display from a folder of its own.
