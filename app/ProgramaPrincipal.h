@@ -139,6 +139,14 @@ class ProgramaPrincipal {
   void CargaResultadosObjetoTarvo();
   void CargaResultadosReferenciaTarvo();
   void CalculaCalificacion(const std::string& nombre);
+  VistaResultadosTB* DameVistaResultadosTB() const { return vistaResultadosTB_.get(); }
+
+  // ---- Certification report (InformeCertificacion.cpp): the project name + "BRM" +
+  // ".pdf" in the documents folder, opened on the desktop when written.
+  void InformeCertificacion();
+  // The general-data list of the report covers: the project description's, or what the
+  // program knows itself (name, locality, type, cadastral reference).
+  std::vector<std::string> DatosGeneralesInforme() const;
   ResultadosTarvo* DameResultadosTarvo() const { return resultadosTarvo_.get(); }
   // ---- Reports (ProgramaPrincipalInformes.cpp).
   // The PDF button. conEmisor is false for a call without a sender: the menu entry

@@ -1,6 +1,7 @@
 // The PDF command of the main window and the reports it builds itself: the compliance
 // report of the demand-limitation edition and the additional-capacities report. The
-// certification and demand reports come from their own subsystems (InformesEdicion).
+// demand reports come from their own subsystem (InformesEdicion); the certification
+// report is InformeCertificacion.cpp.
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -141,11 +142,12 @@ std::string ProgramaPrincipal::RutaInforme(const std::string& sufijo) const {
 
 void ProgramaPrincipal::HabilitaGrabarDiscos(bool habilitado) { ventana_.PonHabilitado("btnGrabarDiscos", habilitado); }
 
+ListaCadenas ProgramaPrincipal::DatosGeneralesInforme() const { return datosGenerales(nombreProyecto, edificio); }
+
 // ---------------------------------------------------------------- the command
 
 void ProgramaPrincipal::btnPDFClick(bool conEmisor) {
   LevantaBotones();
-  InformesEdicion* informes = subsistemas::DameInformesEdicion();
   switch (version->DameVersion()) {
     case Version::Tarvo:
       InformeTarvo();
@@ -154,10 +156,7 @@ void ProgramaPrincipal::btnPDFClick(bool conEmisor) {
       InformeDemandaYCargas();
       break;
     case Version::Brimsel:
-      if (informes)
-        informes->InformeCertificacion();
-      else
-        subsistemas::AvisaNoDisponible("El informe de certificaci\xC3\xB3n");
+      InformeCertificacion();
       break;
     case Version::Preprocesador:
       InformeCapacidades(6);

@@ -18,6 +18,7 @@ ComparacionProyectos* comparacion = nullptr;
 InformesEdicion* informes = nullptr;
 DescripcionInformes* descripcionInformes = nullptr;
 ObjetoBase* puentesTermicos = nullptr;
+InformeSistemas* informeSistemas = nullptr;
 }  // namespace
 
 InformesEdicion* DameInformesEdicion() { return informes; }
@@ -43,6 +44,8 @@ BloquesDescripcion* DameBloquesDescripcion() { return bloques; }
 void PonBloquesDescripcion(BloquesDescripcion* b) { bloques = b; }
 LectoresProyecto* DameLectoresProyecto() { return lectores; }
 void PonLectoresProyecto(LectoresProyecto* l) { lectores = l; }
+InformeSistemas* DameInformeSistemas() { return informeSistemas; }
+void PonInformeSistemas(InformeSistemas* i) { informeSistemas = i; }
 ComparacionProyectos* DameComparacionProyectos() { return comparacion; }
 void PonComparacionProyectos(ComparacionProyectos* c) { comparacion = c; }
 

@@ -141,12 +141,11 @@ class AccesoVistaResultadosTarvo {
 };
 
 
-// The reports of the certification edition and of the demand and peak-load edition,
-// built with their results elsewhere; each opens its finished file itself.
+// The reports of the demand and peak-load edition, built with their results elsewhere;
+// each opens its finished file itself.
 class InformesEdicion {
  public:
   virtual ~InformesEdicion() = default;
-  virtual void InformeCertificacion() = 0;
   virtual void InformeDemanda() = 0;
   virtual void InformeCargasPunta() = 0;
 };
@@ -249,6 +248,21 @@ class LectoresProyecto {
   virtual ObjetoBase* DameDescripcion() { return nullptr; }
 };
 
+// The certification report's chapters of the project's systems catalogues (kind 3):
+// each catalogue writes its heading and its elements' reports.
+class InformeSistemas {
+ public:
+  virtual ~InformeSistemas() = default;
+  virtual void ImprimeSistemas(DocumentoPDFTarvo& documento) = 0;
+  virtual void ImprimeEquipos(DocumentoPDFTarvo& documento) = 0;
+  virtual void ImprimeUnidadesTerminales(DocumentoPDFTarvo& documento) = 0;
+  virtual void ImprimeFactoresCorreccion(DocumentoPDFTarvo& documento) = 0;
+  // The constant-efficiency equipment with its notices, when the project has any.
+  virtual void ImprimeEquipoRendimientoConstante(DocumentoPDFTarvo& documento) = 0;
+  // The table "Contribución solar" of the hot-water systems.
+  virtual void EscribeContribucionSolar(DocumentoPDFTarvo& documento) = 0;
+};
+
 namespace subsistemas {
 
 InformesEdicion* DameInformesEdicion();
@@ -283,6 +297,9 @@ LectoresProyecto* DameLectoresProyecto();
 void PonLectoresProyecto(LectoresProyecto* lectores);
 ComparacionProyectos* DameComparacionProyectos();
 void PonComparacionProyectos(ComparacionProyectos* comparacion);
+
+InformeSistemas* DameInformeSistemas();
+void PonInformeSistemas(InformeSistemas* informe);
 
 // "<que> no está disponible todavía." under "Información".
 void AvisaNoDisponible(const std::string& que);

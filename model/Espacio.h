@@ -19,6 +19,7 @@ class MapaBits;
 class Edificio;
 class PanelVista3D;
 class Poligono;
+class TablaInforme;
 
 class Espacio : public Contenedor {
  public:
@@ -63,6 +64,9 @@ class Espacio : public Contenedor {
   // The six cells of the spaces table of the report.
   void ImprimeElementoPDF(ListaCadenas& celdas) override;
   using ObjetoBase::ImprimeElementoPDF;
+  // Its row of the certification report's lighting table: name, lighting power and the
+  // object and reference lighting efficiency values.
+  void EscribeFilaInforme(TablaInforme& documento);
 
   // ---- Non-virtual operations.
   float DameZ() const { return z; }

@@ -134,6 +134,12 @@ class DocumentoPDFTarvo : public InformeLibreria {
                                       const ListaCadenas& calefaccion2, const ListaCadenas& refrigeracion1,
                                       const ListaCadenas& refrigeracion2);
 
+  // The rating tables of the certification report (demand, CO2, primary energy) from the
+  // flat list of the certification results: per row its title and one group of letter,
+  // value per m² and value a year, or two groups (object, reference) unless tertiary.
+  // A list shorter than the blocks read prints the rows it holds.
+  void EscribeTablaCalificacion(const ListaCadenas& lista, bool terciario);
+
   // The checklist chapter on a new page: the collected elements by kind, then (outside
   // the regional language) the thermal bridges given.
   void EscribeListaComprobacion(const ListaCadenas& puentesTermicos);

@@ -85,4 +85,8 @@ class FormularioResEspacio : public VentanaResultados {
   // The 24 hourly values of series `indice` of a series list ("listaSeriesCalTV",
   // "listaSeriesRefTC", "listaSeriesTempTV", ...).
   virtual void PonValoresSerie(const std::string& /*lista*/, int /*indice*/, const std::array<double, 24>& /*valores*/) {}
+
+  // The reports' copy of a chart ("ChartCal", "HorarioC1Inv", ...): drawn at its client
+  // size on white and saved as a JPEG file; false when nothing was written.
+  virtual bool GuardaGrafico(const std::string& /*grafico*/, const std::string& /*ruta*/) { return false; }
 };

@@ -1,12 +1,24 @@
 // The space chapters of the demand and peak-load reports.
+#include <algorithm>
+#include <cmath>
+
 #include "core/ConfiguracionRegional.h"
+#include "core/Defectos.h"
+#include "core/Directorios.h"
+#include "core/Texto1252.h"
 #include "reports/DocumentoPDF.h"
 #include "reports/MedidasPagina.h"
+#include "results/FormularioResEspacio.h"
 #include "results/ResEspacio.h"
+#include "results/VentanaResultados.h"
 
 using medidas::cm;
 
 namespace {
+const char* const kMeses[12] = {"Ene", "Feb", "Mar", "Abr", "May", "Jun", "Jul", "Ago", "Sep", "Oct", "Nov", "Dic"};
+
+std::string fijo(double v, int decimales) { return ConfiguracionRegional::RealATextoFijo(v, decimales); }
+
 // The 19 value columns of the hourly table: the series of the load list each one shows.
 constexpr int kColumnasDesglose[19] = {1, 3, 4, 2, 5, 7, 10, 11, 12, 8, 26, 28, 24, 0, 16, 14, 30, 15, 31};
 }  // namespace
@@ -43,4 +55,86 @@ void ResEspacio::EscribePDFDesglose(DocumentoPDF& d, const ListaSeries& lista, c
   }
   d.altoLinea = 0.6f * cm;
   d.PonApaisado(false);
+}
+
+void ResEspacio::EscribePDFMensual(DocumentoPDF& d) {
+  // The charts in kWh/m² whatever unit the user chose; the window shows the space in the
+  // user's unit again afterwards.
+  FormularioResEspacio* f = ventanasresultados::forResEspacio();
+  const int unidades = f ? f->DameIndice("rgUnidades") : 0;
+  if (f && unidades != 0) f->PonIndice("rgUnidades", 0);
+  Muestra();
+  Directorios* dir = Directorios::DameInstancia();
+  const std::string ref = dir->DameRutaTemporal("EMRef.jpg"), cal = dir->DameRutaTemporal("EMCal.jpg");
+  // A chart that could not be saved leaves its picture out, not the previous space's.
+  const bool conRef = f && f->GuardaGrafico("ChartRef", ref);
+  const bool conCal = f && f->GuardaGrafico("ChartCal", cal);
+  if (f && unidades != 0) {
+    f->PonIndice("rgUnidades", unidades);
+    Muestra();
+  }
+
+  d.EscribeTitulo("Resultados Mensuales", 2);
+  if (conCal) d.InsertaImagen(cal, 0.6f);
+  d.EscribePieFigura(" Demanda de Calefacción (KWh/m²)");
+  if (conRef) d.InsertaImagen(ref, 0.6f);
+  d.EscribePieFigura(" Demanda de Refrigeración (KWh/m²)");
+
+  ListaCadenas anchos = {"0.22"}, titulo = {" "};
+  for (const char* m : kMeses) {
+    anchos.push_back("0.065");
+    titulo.push_back(m);
+  }
+  d.EscribeTituloTabla(titulo, anchos);
+  const auto fila = [&](const char* texto, const std::array<float, 12>& valores, double factor, int decimales) {
+    ListaCadenas celdas = {texto};
+    for (float x : valores) celdas.push_back(fijo(double(x) * factor, decimales));
+    d.EscribeFilaTabla(celdas, anchos);
+  };
+  fila("Calefacción (kWh/m²)", demandaMensualCal, 1.0, 1);
+  fila("Refrigeración (kWh/m²)", demandaMensualRef, 1.0, 1);
+  // One month of either above 9999 kWh puts both energy rows in MWh.
+  bool enMWh = false;
+  for (size_t m = 0; m < 12; ++m)
+    enMWh = enMWh || std::fabs(double(demandaMensualCal[m]) * superficie) > 9999.0 ||
+            std::fabs(double(demandaMensualRef[m]) * superficie) > 9999.0;
+  if (enMWh) {
+    fila("Calefacción (MWh)", demandaMensualCal, superficie * 0.001, 2);
+    fila("Refrigeración (MWh)", demandaMensualRef, superficie * 0.001, 2);
+  } else {
+    fila("Calefacción (kWh)", demandaMensualCal, superficie, 1);
+    fila("Refrigeración (kWh)", demandaMensualRef, superficie, 1);
+  }
+
+  // The breakdowns as the window's grids show them: the name and six values in "0.00".
+  const ListaCadenas anchos3 = {"0.4", "0.3", "0.3"};
+  const ListaCadenas anchos7 = {"0.4", "0.1", "0.1", "0.1", "0.1", "0.1", "0.1"};
+  const auto desglose = [&](const char* encabezado, const char* primera, size_t filas, const auto& celdas) {
+    d.FinPagina();
+    d.NuevaPagina();
+    d.EscribeTitulo(encabezado, 2);
+    d.EscribeTituloTabla({" ", "Calefacción", "Refrigeración"}, anchos3);
+    d.EscribeCabeceraTabla({primera, "Ganancias", "Pérdidas", "Neto", "Ganancias", "Pérdidas", "Neto"}, anchos7);
+    for (size_t i = 0; i < filas; ++i) d.EscribeFilaTabla(celdas(i), anchos7);
+  };
+  Defectos* opciones = Defectos::DameInstancia();
+  if (opciones->cbDesgloseConcept)
+    desglose("Desglose por Conceptos (kWh/m²)", "Concepto", size_t(kConceptos - 1), [&](size_t i) {
+      return ListaCadenas{texto1252::aUtf8(nombresConceptos[i]), fijo(conceptoCalGanancias[i], 2),
+                          fijo(conceptoCalPerdidas[i], 2),         fijo(conceptoCalNeto[i], 2),
+                          fijo(conceptoRefGanancias[i], 2),        fijo(conceptoRefPerdidas[i], 2),
+                          fijo(conceptoRefNeto[i], 2)};
+    });
+  if (opciones->cbDesgloseCompo) {
+    const size_t n = std::min({size_t(std::max(numComponentes, 0)), nombresComponentes.size(),
+                               componenteCalGanancias.size(), componenteCalPerdidas.size(),
+                               componenteCalNeto.size(), componenteRefGanancias.size(),
+                               componenteRefPerdidas.size(), componenteRefNeto.size()});
+    desglose("Desglose por Componentes (kWh/m²)", "Componente", n, [&](size_t i) {
+      return ListaCadenas{texto1252::aUtf8(nombresComponentes[i]), fijo(componenteCalGanancias[i], 2),
+                          fijo(componenteCalPerdidas[i], 2),         fijo(componenteCalNeto[i], 2),
+                          fijo(componenteRefGanancias[i], 2),        fijo(componenteRefPerdidas[i], 2),
+                          fijo(componenteRefNeto[i], 2)};
+    });
+  }
 }

@@ -160,6 +160,7 @@ void VistaResultadosTB::Refresca() {
 
 void VistaResultadosTB::Muestra() {
   if (formulario) formulario->Muestra(*this);
+  EscribeResumen(directorios->DameRutaResultados("resumenresultados.txt"));
 }
 
 void VistaResultadosTB::DibujaEtiquetas() {

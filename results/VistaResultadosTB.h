@@ -6,9 +6,12 @@
 // indicators, indices and letters of the object building and of its reference building.
 // It computes without any window; its form (results/ui) draws what it holds.
 #include <array>
+#include <cstdio>
 #include <functional>
+#include <iosfwd>
 #include <memory>
 #include <string>
+#include <vector>
 
 class Contenedor;
 class Directorios;
@@ -43,6 +46,8 @@ class FormularioResultadosTB {
   // Shows the form modally; returns once it is closed.
   virtual void MuestraModal() = 0;
   virtual void TraeAlFrente() = 0;
+  // Saves the rating label as a JPEG at that path; false when there is none to save.
+  virtual bool GuardaImagen(const std::string& /*ruta*/) { return false; }
 };
 
 // What the rating reads of the project's systems: the systems catalogue and the
@@ -134,6 +139,33 @@ class VistaResultadosTB : public Vista {
   // ---- Drawing, done by the form.
   virtual void Muestra();
   virtual void DibujaEtiquetas();
+
+  // The rating label saved as a JPEG of that name in the temporary folder. An earlier
+  // picture of that name is removed first, so a report never shows another one's.
+  void GuardaImagen(const std::string& nombre);
+
+  // ---- Outputs (VistaResultadosTBSalidas.cpp).
+  // The rating tables of the certification report as one flat list: per row its title,
+  // then letter, value per m² and value a year of the object building and, unless the
+  // building is "Terciario", of the reference building.
+  void EscribePDFTablas(std::vector<std::string>& lista);
+  // The text summary (Windows-1252, CR LF). True when it was written whole. The file is
+  // replaced only by a whole summary; a summary that fails once the file could be
+  // created leaves the heading and "Error" there instead.
+  bool EscribeResumen(const std::string& fichero);
+  // What a batch run leaves when its calculation failed: the heading and "Error".
+  static bool EscribeResumenError(const std::string& fichero);
+  static const char* const kCabeceraResumen;
+  // The eighteen coefficient and class-limit lines of the project export, LF only.
+  void EscribeCoeficientes(std::ostream& salida);
+  void EscribeCoeficientes(std::FILE* fichero);
+  float DameEnergiaPrimariaRefTotal();
+  float DameEnergiaFinalRefTotal();
+  float DameEmisionesRefTotal();
+  // The first comma replaced by a point.
+  static std::string ComaAPunto(std::string texto);
+  // "%g" with a point, whatever the process locale.
+  static std::string NumeroATexto(float valor);
 
   FormularioResultadosTB* DameFormulario() const { return formulario.get(); }
   ResultadosTarvo* DameResultadosDemanda() const { return resultadosDemanda; }

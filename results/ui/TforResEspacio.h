@@ -66,6 +66,8 @@ class TforResEspacio : public QWidget, public FormularioResEspacio {
   void PulsaMaximo(const std::string& casilla) override;
   void PonPaginasPunta(bool visibles) override;
   void PonValoresSerie(const std::string& lista, int indice, const std::array<double, 24>& valores) override;
+  // The reports' copies of the charts (TforResEspacioInforme.cpp).
+  bool GuardaGrafico(const std::string& grafico, const std::string& ruta) override;
 
   // ---- Handlers of the window and of the demand pages.
   void FormActivate();

@@ -53,7 +53,6 @@ class PuentesFalsos : public ObjetoBase {
 
 struct InformesFalsos : InformesEdicion {
   std::vector<std::string> llamadas;
-  void InformeCertificacion() override { llamadas.push_back("certificacion"); }
   void InformeDemanda() override { llamadas.push_back("demanda"); }
   void InformeCargasPunta() override { llamadas.push_back("punta"); }
 };
@@ -321,7 +320,7 @@ TEST_F(InformesTest, UnInformeQueNoSePuedeCrearNoSeAbre) {
 
 TEST_F(InformesTest, CadaEdicionSuInformeYLasDemasNada) {
   InformesFalsos informes;
-  for (int edicion : {2, 3, 5, 6, 7, 10, 4}) {
+  for (int edicion : {2, 3, 5, 6, 7, 10}) {
     SCOPED_TRACE(edicion);
     TearDown();
     SetUp();
@@ -333,7 +332,16 @@ TEST_F(InformesTest, CadaEdicionSuInformeYLasDemasNada) {
     EXPECT_TRUE(sumidero_->mensajes.empty());
     EXPECT_TRUE(v.abiertos.empty());
   }
-  EXPECT_EQ(informes.llamadas, (std::vector<std::string>{"certificacion"}));
+  EXPECT_TRUE(informes.llamadas.empty());
+  // The certification edition writes its own report, refused while out of date.
+  TearDown();
+  SetUp();
+  arranca(4);
+  subsistemas::PonInformesEdicion(&informes);
+  p->btnPDFClick();
+  EXPECT_EQ(cuenta("Debe volver a calcular"), 1);
+  EXPECT_TRUE(informes.llamadas.empty());
+  EXPECT_TRUE(v.abiertos.empty());
 }
 
 TEST_F(InformesTest, DemandaYCargasPideCadaCalculoPorSeparado) {

@@ -2,10 +2,15 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 
 #include "../reports/EntornoInforme.h"
+#include "core/ConfiguracionRegional.h"
+#include "core/Defectos.h"
 #include "reports/DocumentoPDF.h"
+#include "results/FormularioResEspacio.h"
 #include "results/ResEspacio.h"
+#include "results/VentanaResultados.h"
 
 namespace {
 constexpr float kCm = 28.34f;
@@ -79,4 +84,125 @@ TEST_F(ResEspacioPDFTest, DesgloseHorarioEnUnaPaginaApaisada) {
   EXPECT_EQ(doc_->anchoPagina, 595);
   EXPECT_EQ(doc_->altoPagina, 842);
   EXPECT_NEAR(doc_->altoLinea, 0.6f * kCm, 1e-4);
+}
+
+namespace {
+// The space results window as the monthly chapter uses it: its unit group and its charts,
+// saved from a fixture picture; the order of the calls is kept.
+class FormularioFalso : public FormularioResEspacio {
+ public:
+  void Mostrar() override {}
+  int IzquierdaRejilla(const std::string&) override { return 0; }
+  void PonEjeVertical(const std::string&, double, double) override {}
+  void Repinta(const std::string&) override {}
+  void PonMesMaximo(const std::string&, int) override {}
+  int DameIndice(const std::string& g) const override { return g == "rgUnidades" ? unidades : 0; }
+  void PonIndice(const std::string& g, int i) override {
+    if (g == "rgUnidades") unidades = i;
+  }
+  bool GuardaGrafico(const std::string& grafico, const std::string& ruta) override {
+    llamadas.push_back(grafico + ":" + std::filesystem::path(ruta).filename().string() + ":" + std::to_string(unidades));
+    if (!guarda) return false;
+    std::filesystem::copy_file(std::string(SUITE_TEST_FIXTURES) + "/../../reports/fixtures/cuadro40x20.jpg", ruta,
+                               std::filesystem::copy_options::overwrite_existing);
+    return true;
+  }
+  int unidades = 0;
+  bool guarda = true;
+  std::vector<std::string> llamadas;
+};
+
+class MensualTest : public ResEspacioPDFTest {
+ protected:
+  void SetUp() override {
+    ResEspacioPDFTest::SetUp();
+    ventanasresultados::PonForResEspacio(&formulario_);
+    Defectos::DameInstancia()->Inicializa();
+  }
+  void TearDown() override {
+    ventanasresultados::PonForResEspacio(nullptr);
+    Defectos::Libera();
+    ResEspacioPDFTest::TearDown();
+  }
+  // The cells of the row whose first cell is texto.
+  std::vector<std::string> filaDe(const std::string& texto, size_t celdas) const {
+    const auto t = textos();
+    auto it = std::find(t.begin(), t.end(), texto);
+    if (it == t.end() || size_t(t.end() - it) < celdas) return {};
+    return {it, it + long(celdas)};
+  }
+  FormularioFalso formulario_;
+};
+}  // namespace
+
+TEST_F(MensualTest, FilasDeEnergiaEnKWhOMWh) {
+  struct Caso {
+    float superficie, enero, julio;
+    const char* fila;
+    std::string eneroTexto, julioTexto;
+  } casos[] = {
+      // 10000 kWh of cooling in July: both energy rows in MWh, heating keeps its sign.
+      {2000, -1, 5, "Refrigeración (MWh)", "-2.00", "10.00"},
+      // Exactly 9999 kWh stays in kWh (the cell's width cuts "9999.0" to "9999.").
+      {9999, 0, 1, "Refrigeración (kWh)", "0.0", "9999."},
+  };
+  Defectos::DameInstancia()->cbDesgloseConcept = 0;
+  Defectos::DameInstancia()->cbDesgloseCompo = 0;
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.fila);
+    ResEspacio e("Sala");
+    e.superficie = c.superficie;
+    e.demandaMensualCal[0] = c.enero;
+    e.demandaMensualRef[6] = c.julio;
+    grabador_->limpia();
+    e.EscribePDFMensual(*doc_);
+    const auto fila = filaDe(c.fila, 13);
+    ASSERT_EQ(fila.size(), 13u);
+    EXPECT_EQ(fila[7], c.julioTexto);
+    const std::string calefaccion = std::string(c.fila).find("MWh") != std::string::npos ? "Calefacción (MWh)" : "Calefacción (kWh)";
+    EXPECT_EQ(filaDe(calefaccion, 2).at(1), c.eneroTexto);
+    EXPECT_EQ(filaDe("Calefacción (kWh/m²)", 2).at(1), ConfiguracionRegional::RealATextoFijo(c.enero, 1));
+    // Both options off: the chapter ends on its page.
+    EXPECT_TRUE(grabador_->de("begin_page").empty());
+    EXPECT_FALSE(grabador_->texto("Desglose por Conceptos (kWh/m²)"));
+  }
+}
+
+TEST_F(MensualTest, GraficosEnKWhPorMetroYDesgloses) {
+  ResEspacio e("Sala");
+  e.superficie = 10;
+  for (int i = 0; i < ResEspacio::kConceptos; ++i) {
+    e.nombresConceptos[size_t(i)] = "Concepto" + std::to_string(i);
+    e.conceptoCalNeto[size_t(i)] = -1.5f * float(i);
+  }
+  e.CreaComponentes(2);
+  e.numComponentes = 2;
+  e.nombresComponentes = {"Muros", "Ventanas"};
+  e.componenteRefGanancias = {3.25f, 1.0f};
+  Defectos::DameInstancia()->cbDesgloseConcept = 1;
+  Defectos::DameInstancia()->cbDesgloseCompo = 1;
+  formulario_.unidades = 1;  // the user looks at kWh
+  grabador_->limpia();
+  e.EscribePDFMensual(*doc_);
+
+  // Cooling first, both in kWh/m², then the user's unit again.
+  EXPECT_EQ(formulario_.llamadas, (std::vector<std::string>{"ChartRef:EMRef.jpg:0", "ChartCal:EMCal.jpg:0"}));
+  EXPECT_EQ(formulario_.unidades, 1);
+  EXPECT_EQ(grabador_->de("place_image").size(), 2u);
+  const auto t = textos();
+  EXPECT_NE(std::find(t.begin(), t.end(), "Figura 0.1:  Demanda de Calefacción (KWh/m²)"), t.end());
+
+  // Each breakdown on a new page; eight concepts, the total line left out.
+  EXPECT_EQ(grabador_->de("begin_page").size(), 2u);
+  EXPECT_EQ(filaDe("Concepto7", 4).at(3), "-10.50");
+  EXPECT_FALSE(grabador_->texto("Concepto8"));
+  EXPECT_EQ(filaDe("Muros", 5).at(4), "3.25");
+  EXPECT_TRUE(grabador_->texto("Ventanas"));
+  EXPECT_TRUE(grabador_->texto("Desglose por Componentes (kWh/m²)"));
+
+  // A chart that could not be saved is left out, even with an older picture at its name.
+  formulario_.guarda = false;
+  grabador_->limpia();
+  e.EscribePDFMensual(*doc_);
+  EXPECT_TRUE(grabador_->de("place_image").empty());
 }

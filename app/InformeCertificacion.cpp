@@ -1,0 +1,143 @@
+// The certification edition's report: cover and general data, the spaces, the
+// constructions, the systems with their equipment, terminal units and correction factors,
+// the lighting of a tertiary building, the justification, the rating picture and the
+// rating tables.
+#include <string>
+#include <vector>
+
+#include "app/ProgramaPrincipal.h"
+#include "app/Subsistemas.h"
+#include "core/Cambios.h"
+#include "core/Directorios.h"
+#include "core/Error.h"
+#include "library/GestorBD.h"
+#include "model/Edificio.h"
+#include "model/Espacio.h"
+#include "reports/DocumentoPDFTarvo.h"
+#include "results/ShellAbre.h"
+#include "results/VistaResultadosTB.h"
+
+namespace {
+
+std::string texto(ObjetoBase* objeto, const std::string& propiedad) {
+  std::string v;
+  if (objeto) objeto->DamePropiedad(propiedad, v);
+  return v;
+}
+
+// Every space of every floor, found by name.
+template <typename F>
+void recorreEspacios(Edificio* edificio, F&& f) {
+  if (!edificio) return;
+  ListaCadenas plantas;
+  edificio->LlenaListaHijos(plantas);
+  for (const std::string& nombrePlanta : plantas) {
+    auto* planta = dynamic_cast<Contenedor*>(edificio->BuscaPorNombre(nombrePlanta));
+    if (!planta) continue;
+    ListaCadenas espacios;
+    planta->LlenaListaHijos(espacios);
+    for (const std::string& nombreEspacio : espacios)
+      if (auto* espacio = dynamic_cast<Espacio*>(planta->BuscaPorNombre(nombreEspacio))) f(*espacio);
+  }
+}
+
+// The wait cursor for the length of the report.
+class CursorInforme {
+ public:
+  explicit CursorInforme(ProgramaPrincipal& p) : p_(p) { p_.CursorEspera(true); }
+  ~CursorInforme() { p_.CursorEspera(false); }
+
+ private:
+  ProgramaPrincipal& p_;
+};
+
+}  // namespace
+
+void ProgramaPrincipal::InformeCertificacion() {
+  VistaResultadosTB* vista = vistaResultadosTB_.get();
+  // Without a rated view the results are out of date as well.
+  if (!Cambios::DameInstancia()->DameIndicador("Calculado Brimsel") || !vista) {
+    error->Muestra(58, "");
+    HabilitaResultados(false);
+    resultadosValidos = false;
+    return;
+  }
+  vista->CargaDatos();
+
+  const std::string nombre = nombreProyecto + "BRM";
+  DocumentoPDFTarvo documento;
+  if (!documento.Abre(nombre)) return;
+  {
+    CursorInforme cursor(*this);
+
+    const ListaCadenas datos = DatosGeneralesInforme();
+    documento.EscribePortada(datos);
+    documento.NuevaPagina();
+    int nuevo = 0;
+    if (edificio) edificio->DamePropiedad("Nuevo", nuevo);
+    if (nuevo == 0)
+      documento.EscribeDatosGenerales(datos);
+    else
+      documento.EscribeDatosGeneralesCertificacion(datos);
+
+    documento.FinPagina();
+    documento.NuevaPagina();
+    documento.EscribeCapituloEspacios();
+    recorreEspacios(edificio, [&](Espacio& espacio) {
+      ListaCadenas fila;
+      espacio.ImprimeElementoPDF(fila);
+      documento.EscribeFilaEspacio(fila);
+    });
+
+    documento.EscribeTitulo("Cerramientos opacos", 1);
+    if (gestorBD) {
+      gestorBD->InformeMaterialesPDF(documento);
+      gestorBD->InformeCerramientosPDF(documento, false);
+    }
+    documento.EscribeTitulo("Cerramientos semitransparentes", 1);
+    if (gestorBD) {
+      gestorBD->InformeVidriosPDF(documento);
+      gestorBD->InformeMarcosPDF(documento);
+    }
+    documento.EscribeTitulo("Huecos", 2);
+    if (gestorBD) gestorBD->InformeHuecosPDF(documento);
+
+    documento.FinPagina();
+    InformeSistemas* sistemas = subsistemas::DameInformeSistemas();
+    documento.NuevaPagina();
+    if (sistemas) sistemas->ImprimeSistemas(documento);
+
+    const bool terciario = texto(edificio, "Tipo edificio") == "Terciario";
+    if (terciario) {
+      documento.EscribeTitulo("Iluminacion", 0);
+      documento.EscribeFilaTabla({"Nombre", "Pot. Iluminación", "VEEIObj", "VEEIRef"},
+                                 {"0.5", "0.26", "0.12", "0.12"}, ListaCadenas(4, "Black"));
+      recorreEspacios(edificio, [&](Espacio& espacio) { espacio.EscribeFilaInforme(documento); });
+    }
+
+    if (sistemas) {
+      sistemas->ImprimeEquipos(documento);
+      sistemas->ImprimeUnidadesTerminales(documento);
+      sistemas->ImprimeFactoresCorreccion(documento);
+    }
+    documento.EscribeTitulo("Justificación", 0);
+    if (sistemas) {
+      sistemas->ImprimeEquipoRendimientoConstante(documento);
+      sistemas->EscribeContribucionSolar(documento);
+    }
+
+    documento.FinPagina();
+    documento.NuevaPagina();
+    documento.EscribeTitulo("Resultados", 0);
+    vista->GuardaImagen("graficoEdi.jpg");
+    documento.InsertaImagen(directorios->DameRutaTemporal("graficoEdi.jpg"), 0.5f);
+
+    ListaCadenas tablas;
+    vista->EscribePDFTablas(tablas);
+    documento.EscribeTablaCalificacion(tablas, terciario);
+
+    documento.FinPagina();
+    if (!documento.Cierra()) return;
+  }
+  ShellAbre(directorios->DameRutaDocumentos(nombre + ".pdf"), "", "", 3);
+}

@@ -1,0 +1,228 @@
+// The certification chain from the systems simulator on: the stand-in simulator
+// (tests/support/simulador) started on the input documents as the main program starts
+// it, the rating read from its reports, the text summary and the certification report.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <sstream>
+
+#include "EntornoPrograma.h"
+#include "HerramientasPDF.h"
+#include "VentanaDoble.h"
+#include "app/FabricaResultadosPrograma.h"
+#include "app/ProgramaPrincipal.h"
+#include "model/Espacio.h"
+#include "platform/Procesos.h"
+#include "results/ShellAbre.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string lee(const fs::path& p) {
+  std::ifstream f(p, std::ios::binary);
+  std::stringstream s;
+  s << f.rdbuf();
+  return s.str();
+}
+
+// A floor of 100 m² of habitable area holding real spaces; its lighting per m² is given.
+class PlantaInforme : public Contenedor {
+ public:
+  PlantaInforme() : Contenedor("P01") { tipo = 1; }
+  double DameSuperficie() override { return 100.0; }
+  double DameSuperficieHabitable() override { return 100.0; }
+  void DameConsumoEspacios(double& a, double& b) override { a = 500.0; b = 1000.0; }
+  void DameConsumoEspacios2(double& a, double& b) override { a = 1000.0; b = 2000.0; }
+};
+
+class TipoEnergia : public ObjetoBase {
+ public:
+  explicit TipoEnergia(std::map<std::string, std::string> f) : ObjetoBase("Electricidad"), f_(std::move(f)) {}
+  using ObjetoBase::DamePropiedad;
+  void DamePropiedad(const std::string& p, std::string& v) override {
+    if (auto it = f_.find(p); it != f_.end()) v = it->second;
+  }
+
+ private:
+  std::map<std::string, std::string> f_;
+};
+
+class Catalogos : public CatalogosCertificacion {
+ public:
+  Contenedor* DameSistemas() override { return nullptr; }
+  Contenedor* DameDemandasACS() override { return nullptr; }
+  ObjetoBase* DameTipoEnergia(const std::string& n) override { return n == "Electricidad" ? &electricidad : nullptr; }
+  TipoEnergia electricidad{{{"conversionEnergiaPrimariaPen", "2.603"}, {"conversionEmisionesCO2Pen", "0.649"},
+                            {"conversionEnergiaPrimariaIns", "3.347"}, {"conversionEmisionesCO2Ins", "0.981"}}};
+};
+
+// A residential view whose rating is set by hand (the zone tables are another test's).
+class VistaFija : public VistaResultadosTB {
+ public:
+  bool CalculaResidencial(const std::string&) override {
+    superficieUtil = 100.0f;
+    tipoEdificio = "Unifamiliar";
+    demanda = {40.0f, 5.0f, 50.0f, 6.0f, 0.0f, 0.0f};
+    claseDemanda = {"C", "B", "D", "C"};
+    emisiones = {10.0f, 1.0f, 3.0f, 12.0f, 1.5f, 3.5f, 0.0f, 0.0f};
+    claseEmisiones = {"C", "B", "B", "D", "C", "C"};
+    clasePrimaria = {"C", "B", "B", "D", "C", "C"};
+    totalEmisionesObjeto.clase = "C";
+    totalEmisionesReferencia.clase = "D";
+    totalPrimariaObjeto.clase = "C";
+    totalPrimariaReferencia.clase = "D";
+    return true;
+  }
+};
+
+class Fabrica : public FabricaResultadosPrograma {
+ public:
+  std::unique_ptr<VistaResultadosTB> CreaVistaResultadosTB() override {
+    if (fija) return std::make_unique<VistaFija>();
+    return FabricaResultadosPrograma::CreaVistaResultadosTB();
+  }
+  bool fija = false;
+};
+
+class InformeCertificacionTest : public EntornoPrograma {
+ protected:
+  void SetUp() override {
+    EntornoPrograma::SetUp();
+    instala(4, 0);
+    fs::copy_file(SIMULADOR_FALSO, dir_ + "PIVR2.exe");
+    programa_ = std::make_unique<ProgramaPrincipal>(ventana_);
+    ASSERT_TRUE(programa_->FormCreate());
+    sumidero_->limpia();
+    programa_->nombreProyecto = "Ofi";
+    subsistemas::PonFabricaResultados(&fabrica_);
+    certificacion::PonCatalogos(&catalogos_);
+    shellabre::PonAbridor(PROGRAMA_FALSO);
+    auto* planta = new PlantaInforme;
+    for (const char* nombre : {"Despacho", "Sala"}) {
+      auto* e = new Espacio(nombre);
+      e->PonPropiedad("Potencia iluminación", std::string("8.5"));
+      e->PonPropiedad("VEEI Obj", std::string("3"));
+      e->PonPropiedad("VEEI Ref", std::string("4.5"));
+      planta->AnadeHijo(e);
+    }
+    programa_->edificio->AnadeHijo(planta);
+  }
+  void TearDown() override {
+    programa_.reset();
+    certificacion::PonCatalogos(nullptr);
+    shellabre::PonAbridor("");
+    EntornoPrograma::TearDown();
+  }
+
+  // The simulator's input document of one building as the systems export writes it.
+  std::string documento(const std::string& variante) {
+    const bool ref = variante == "Ref";
+    const std::string f = programa_->nombreProyecto + (ref ? "_DS_REF.XML" : "_DS.XML");
+    std::ofstream(dir_ + "datos/" + f)
+        << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<PIVR2xml nombre=\"" << f << "\">\n <Edificio nombre=\"" << f
+        << "\">\n  <pathTarvo>\"" << dir_ << "temporal/\"</pathTarvo>\n  <pathMeteo>\"" << dir_
+        << "meteo/\"</pathMeteo>\n  <pathSalida>\"" << dir_ << "resultados/\"</pathSalida>\n"
+        << "  <Contenedor nombre=\"TiposEnergia\"/>\n  <ordenPIVR2>cargarZonasTarvo(\"Ofi" << (ref ? "R" : "O")
+        << "RCC.bin\")</ordenPIVR2>\n  <Contenedor nombre=\"Sistemas\"/>\n </Edificio>\n"
+        << " <ordenPIVR2>simular(\"madrid\")</ordenPIVR2>\n <ordenPIVR2>escribirInforme(\"Ofi" << variante
+        << ".res\")</ordenPIVR2>\n</PIVR2xml>\n";
+    return dir_ + "datos/" + f;
+  }
+  // One run of the simulator in the executables folder, judged by its log's markers.
+  bool simula(const std::string& variante) {
+    const std::string doc = documento(variante);
+    procesos::EjecutaYEspera(dir_ + "PIVR2.exe", {"\"" + doc + "\""}, dir_);
+    const std::string log = lee(dir_ + "PIVR2.log");
+    return fs::exists(dir_ + "PIVR2.log") && log.find("### Proceso de simulaci\xF3n abortado ###") == std::string::npos &&
+           log.find("java.") == std::string::npos;
+  }
+  void valores(const std::string& texto) { std::ofstream(dir_ + "PIVR2.valores") << texto; }
+  std::string informe() const { return dir_ + "documentos/OfiBRM.pdf"; }
+
+  VentanaDoble ventana_;
+  std::unique_ptr<ProgramaPrincipal> programa_;
+  Fabrica fabrica_;
+  Catalogos catalogos_;
+};
+
+}  // namespace
+
+TEST_F(InformeCertificacionTest, CadenaTerciariaDesdeElSimulador) {
+  programa_->edificio->PonPropiedad("Tipo edificio", std::string("Terciario"));
+  for (const char* z : {"OfiORCC.bin", "OfiRRCC.bin"}) std::ofstream(dir_ + "temporal/" + z) << "zonas";
+  valores("Obj Final 1000 500 200 1700\nObj Primaria 2600 1300 520 4420\nObj Emisiones 650 325 130 1105\n"
+          "Ref Final 2000 1000 0 3000\nRef Primaria 5200 2600 0 7800\nRef Emisiones 1300 650 0 1950\n");
+  ASSERT_TRUE(simula("Obj"));
+  ASSERT_TRUE(simula("Ref"));
+  // The report names its objects in Windows-1252, as the reader expects.
+  EXPECT_NE(lee(dir_ + "resultados/OfiObj.res").find("\"Global Energ\xED" "a Final\" = INFORME\n   CAL = 1000\n"),
+            std::string::npos);
+
+  programa_->CalculaCalificacion("Ofi");
+  ASSERT_TRUE(Cambios::DameInstancia()->DameIndicador("Calculado Brimsel"));
+  VistaResultadosTB* vista = programa_->DameVistaResultadosTB();
+  EXPECT_FLOAT_EQ(vista->emisiones[0], 6.5f);
+  EXPECT_FLOAT_EQ(vista->emisiones[3], 13.0f);
+  EXPECT_EQ(vista->claseEmisiones[0], "B");  // 6.5 / 13 = 0.5
+
+  vista->Refresca();
+  const std::string resumen = lee(dir_ + "resultados/resumenresultados.txt");
+  EXPECT_NE(resumen.find("Emisiones CO2 Iluminaci\xF3n (kgCO2/m\xB2) \r\n"), std::string::npos);
+  EXPECT_NE(resumen.find("Calefacci\xF3n:\t6.5\t\t\t13.0\r\n"), std::string::npos);
+
+  programa_->InformeCertificacion();
+  ASSERT_TRUE(fs::exists(informe()));
+  const std::string texto = herramientaspdf::Texto(informe());
+  for (const char* t : {"Iluminacion", "Pot. Iluminación", "Despacho", "8.5", "4.5", "Resultados",
+                        "Emisiones CO2 iluminación", "kgCO2/año"})
+    EXPECT_NE(texto.find(t), std::string::npos) << t;
+  // The lighting chapter stands between the systems page and the justification.
+  EXPECT_LT(texto.find("Iluminacion"), texto.find("Justificación"));
+}
+
+TEST_F(InformeCertificacionTest, SimuladorQueAbortaNoDejaInforme) {
+  std::ofstream(dir_ + "temporal/OfiORCC.bin") << "zonas";
+  for (const char* guion : {"aborta Obj\n", "java Obj\n"}) {
+    fs::remove(dir_ + "resultados/OfiObj.res");
+    valores(guion);
+    EXPECT_FALSE(simula("Obj")) << guion;
+    EXPECT_FALSE(fs::exists(dir_ + "resultados/OfiObj.res"));
+  }
+  // Without its zone-results file the run aborts as well.
+  valores("");
+  EXPECT_FALSE(simula("Ref"));
+  programa_->CalculaCalificacion("Ofi");
+  EXPECT_FALSE(Cambios::DameInstancia()->DameIndicador("Calculado Brimsel"));
+}
+
+// "terciario" in lower case is residential: no lighting chapter, reference columns.
+TEST_F(InformeCertificacionTest, InformeResidencial) {
+  programa_->edificio->PonPropiedad("Tipo edificio", std::string("terciario"));
+  fabrica_.fija = true;
+  programa_->CalculaCalificacion("Ofi");
+  ASSERT_TRUE(Cambios::DameInstancia()->DameIndicador("Calculado Brimsel"));
+  programa_->InformeCertificacion();
+  const std::string texto = herramientaspdf::Texto(informe());
+  EXPECT_EQ(texto.find("Iluminacion"), std::string::npos);
+  EXPECT_EQ(texto.find("iluminación"), std::string::npos);
+  EXPECT_NE(texto.find("Demanda calefacción"), std::string::npos);
+  EXPECT_NE(texto.find("4000.0"), std::string::npos);  // 40 kWh/m² over 100 m²
+  EXPECT_NE(texto.find("5000.0"), std::string::npos);  // the reference's
+  // A second report overwrites the same file.
+  programa_->InformeCertificacion();
+  EXPECT_TRUE(fs::exists(informe()));
+}
+
+TEST_F(InformeCertificacionTest, ResultadosCaducadosNoDanInforme) {
+  fabrica_.fija = true;
+  programa_->CalculaCalificacion("Ofi");
+  Cambios::DameInstancia()->PonIndicador("Calculado Brimsel", false);
+  programa_->InformeCertificacion();
+  EXPECT_FALSE(fs::exists(informe()));
+  EXPECT_EQ(cuenta("Debe volver a calcular"), 1);
+  EXPECT_FALSE(ventana_.DameHabilitado("btnResultados"));
+  EXPECT_FALSE(programa_->resultadosValidos);
+}
