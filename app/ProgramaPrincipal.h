@@ -271,6 +271,16 @@ class ProgramaPrincipal {
   void AbreBaseYCapacidades();
   std::string ficheroBase, ficheroCapacidades, ficheroSistemas, ficheroComparacion1, ficheroComparacion2;
 
+  // ---- Certification summary export (ProgramaPrincipalPcal.cpp).
+  // directorioProyecto + nombreProyecto + ".pcal": the project's identification, areas
+  // and type, the rating's coefficient lines and, for a tertiary building, its spaces.
+  // Any failure ends the export silently, leaving no half-written file.
+  void ExportaPcal(const std::string& nombre);
+  // "%g" with a decimal point whatever the regional settings.
+  static std::string RealATextoPcal(float valor);
+  // The text with its first comma, if any, replaced by a point.
+  static std::string FormateaNumeroPcal(const std::string& texto);
+
   // ---- What the window holds for the run.
   std::string rutaProyecto = "Defecto";
   std::string rutaFicheroAbierto;

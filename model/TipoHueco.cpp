@@ -5,6 +5,7 @@
 #include "core/ConfiguracionRegional.h"
 #include "core/FabricaHijos.h"
 #include "core/LeerBDL.h"
+#include "core/Texto1252.h"
 #include "model/TextoReal.h"
 #include "reports/DocumentoPDF.h"
 
@@ -76,15 +77,15 @@ void TipoHueco::EscribeBDL(std::ostream& s) {
 }
 
 void TipoHueco::ImprimeDescripcionPDF(DocumentoPDF& d) {
-  d.EscribeTexto("Nombre: ", nombre, 4.0f);
+  d.EscribeTexto("Nombre: ", texto1252::aUtf8(nombre), 4.0f);
   if (marco != "Otro")
     if (ObjetoBase* m = bdMarcosK::DameLista(0)->BuscaPorNombre(marco)) {
-      d.EscribeTexto("Perfil: ", marco, 5.5f);
+      d.EscribeTexto("Perfil: ", texto1252::aUtf8(marco), 5.5f);
       m->ImprimeDescripcionPDF(d);
     }
   if (vidrio != "Otro")
     if (ObjetoBase* g = bdVidrios::DameLista(0)->BuscaPorNombre(vidrio)) {
-      d.EscribeTexto("Vidrio: ", vidrio, 5.5f);
+      d.EscribeTexto("Vidrio: ", texto1252::aUtf8(vidrio), 5.5f);
       g->ImprimeDescripcionPDF(d);
     }
 }

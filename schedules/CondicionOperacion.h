@@ -6,6 +6,7 @@
 //
 // Property keys are UTF-8; values are model texts (Windows-1252 bytes).
 #include <iosfwd>
+#include <cstdint>
 #include <string>
 
 #include "core/ObjetoBase.h"
@@ -46,6 +47,12 @@ class CondicionOperacion : public ObjetoBase {
   void LeeBDLTemperaturas(LeerBDL& lector) override;
   // Records missing schedules in the check log and marks the named ones used.
   void Comprueba();
+
+  // The condition's lines in the report: name, occupants, lighting, equipment,
+  // infiltration and conditioning, one property per line.
+  void ImprimeDescripcionPDF(DocumentoPDF& documento) override;
+  // One row of the table CondicionOperacion; the new row's id.
+  std::int64_t InsertaSQL(BaseDatosSQLite& bd, std::int64_t idPadre) override;
 
   // Labels and their codes in the blocks.
   static std::string CodigoLuminaria(const std::string& etiqueta);  // unknown: INCAND

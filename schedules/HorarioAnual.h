@@ -94,6 +94,14 @@ class HorarioAnual : public ObjetoBase {
 
   bool SlotUsado(int k) const;
 
+  // ---- Report page: heading, the hourly tables of each slot, the calendar of the year.
+  void ImprimeDescripcionPDF(DocumentoPDF& documento) override;
+  void EscribePDF(DocumentoPDF& documento);
+  // ---- Project-database rows (i: position in its list): daily, weekly, annual and
+  // period rows; codigo takes the annual row's id.
+  std::int64_t EscribeSQL(BaseDatosSQLite& bd, std::int64_t idPadre, int posicion);
+  std::int64_t InsertaSQL(BaseDatosSQLite& bd, std::int64_t idPadre) override;
+
  private:
   enum class Forma { Proyecto, Punta, Exportacion };
   void EscribeTexto(std::ostream& salida, int posicion, unsigned char tipoLista, Forma forma);

@@ -1,0 +1,83 @@
+// The operating condition in the report and in the project database.
+#include "core/BaseDatosSQLite.h"
+#include "core/ConfiguracionRegional.h"
+#include "core/Texto1252.h"
+#include "reports/DocumentoPDF.h"
+#include "reports/MedidasPagina.h"
+#include "schedules/CondicionOperacion.h"
+
+namespace {
+using medidas::cm;
+
+std::string dos(float v) { return ConfiguracionRegional::RealATextoFijo(double(v), 2); }
+std::string cinco(float v) { return ConfiguracionRegional::RealATextoFijo(double(v), 5); }
+// The general conversion of the single-precision value (0.3 shows as 0.300000011920929).
+std::string general(float v) { return ConfiguracionRegional::RealATexto(double(v), 15); }
+std::string logico(bool v) { return v ? "-1" : "0"; }
+
+}  // namespace
+
+void CondicionOperacion::ImprimeDescripcionPDF(DocumentoPDF& d) {
+  d.altoLinea = 0.6f * cm;
+  auto linea = [&](const char* etiqueta, const std::string& valor, float sangria) {
+    d.EscribeParrafo(etiqueta, texto1252::aUtf8(valor), sangria, 12);
+  };
+  linea("Nombre: ", nombre, 2);
+  linea("Ocupaci\xc3\xb3n:    ", "", 2);
+  linea("Horario:   ", horarioOcupacion, 4);
+  linea("Desglose:  ", descripcionOcupacion, 4);
+  linea("Potencia:   ", dos(potenciaOcupacion), 4);
+  linea("Latente:    ", dos(latenteOcupacion), 4);
+  linea("Convectivo: ", dos(convectivoOcupacion), 4);
+  linea("Radiante:   ", dos(radianteOcupacion), 4);
+  linea("Iluminaci\xc3\xb3n:    ", "", 2);
+  linea("Tipo de Luminaria:   ", tipoIluminacion, 4);
+  linea("Horario:   ", horarioIluminacion, 4);
+  linea("Potencia:  ", dos(valorIluminacion), 4);
+  linea("Equipos:    ", "", 2);
+  linea("Horario:   ", horarioEquipo, 4);
+  linea("Desglose:  ", descripcionEquipo, 4);
+  if (kwEqu)
+    linea("Potencia:    ", dos(potenciaEquipo), 4);
+  else
+    linea("Potencia / m\xc2\xb2:    ", dos(valorEquipo), 4);
+  linea("Latente:    ", dos(latenteEquipo), 4);
+  linea("Convectivo: ", dos(convectivoEquipo), 4);
+  linea("Radiante:   ", dos(radianteEquipo), 4);
+  linea("Peso del Mobiliario: ", dos(pesoMobiliario), 2);
+  linea("Infiltraci\xc3\xb3n:", "", 2);
+  linea("Horario: ", horarioInfiltracion, 4);
+  if (caudal)
+    linea("Caudal: ", general(caudalInfiltracion), 4);
+  else
+    linea("Renovaciones / hora: ", general(renovacion), 4);
+  linea("M\xc3\xa9todo: ", metodoInfiltracion, 4);
+  linea("Equipo Acondicionador:", "", 2);
+  linea("Temperatura de Consigna M\xc3\xa1xima: ", horarioMaximo, 4);
+  linea("Temperatura de Consigna M\xc3\xadnima: ", horarioMinimo, 4);
+  linea("Horario de Funcionamiento: ", horarioFuncionamiento, 4);
+  linea("Tipo de Espacio: ", tipoEspacio, 4);
+}
+
+std::int64_t CondicionOperacion::InsertaSQL(BaseDatosSQLite& bd, std::int64_t idPadre) {
+  // Every value goes in as a bound text: no name can change the statement.
+  return bd.inserta(
+      "CondicionOperacion",
+      {"nombreSpace", "nombreSystem",  "nombreV",      "area",           "horOcu",   "desOcu",   "valOcu",
+       "latOcu",      "conOcu",        "radOcu",       "potOcu",         "splitOcu", "esPersona", "horIlu",
+       "valIlu",      "tipIlu",        "esKWIlu",      "splitIlu",       "horAnualesIlu", "horEqu", "desEqu",
+       "valEqu",      "potEqu",        "latEqu",       "conEqu",         "radEqu",   "esKWEqu",  "mobiliario",
+       "pesoMobiliario", "horInf",     "renInf",       "cauInf",         "metInf",   "caudal",   "fraccionSolar",
+       "horMax",      "horMin",        "horFun",       "tipEsp",         "conCTE",   "tipoCargaPunta", "temInv",
+       "temVer",      "cal",           "ref",          "nivelMet",       "idPadre"},
+      {nombreEspacio, nombreSistema, nombreV, cinco(area), horarioOcupacion, descripcionOcupacion,
+       cinco(valorOcupacion), cinco(latenteOcupacion), cinco(convectivoOcupacion), cinco(radianteOcupacion),
+       cinco(potenciaOcupacion), cinco(splitOcu), logico(persona), horarioIluminacion, cinco(valorIluminacion),
+       tipoIluminacion, logico(kwIlu), cinco(splitIlu), cinco(horasIluminacion), horarioEquipo,
+       descripcionEquipo, cinco(valorEquipo), cinco(potenciaEquipo), cinco(latenteEquipo),
+       cinco(convectivoEquipo), cinco(radianteEquipo), logico(kwEqu), cinco(mobiliario), cinco(pesoMobiliario),
+       horarioInfiltracion, cinco(renovacion), cinco(caudalInfiltracion), metodoInfiltracion, logico(caudal),
+       cinco(fraccionSolar), horarioMaximo, horarioMinimo, horarioFuncionamiento, tipoEspacio, condicionCTE,
+       cargaPunta, cinco(temperaturaInvierno), cinco(temperaturaVerano), cinco(calefaccion),
+       cinco(refrigeracion), std::to_string(nivel), std::to_string(idPadre)});
+}

@@ -1,0 +1,178 @@
+// The certification summary beside the project: its identification lines, areas and
+// type, the rating's coefficient lines and the spaces of a tertiary building.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "EntornoPrograma.h"
+#include "VentanaDoble.h"
+#include "app/ProgramaPrincipal.h"
+#include "app/Subsistemas.h"
+#include "model/Edificio.h"
+#include "model/Planta.h"
+#include "results/VistaResultadosTB.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string lee(const std::string& ruta) {
+  std::ifstream f(ruta, std::ios::binary);
+  std::stringstream s;
+  s << f.rdbuf();
+  return s.str();
+}
+
+// A rated view without the simulator: the rating only takes the area.
+class VistaCalificada : public VistaResultadosTB {
+ public:
+  bool CalculaResidencial(const std::string&) override { return califica(); }
+  bool CalculaTerciario(const std::string&) override { return califica(); }
+
+ private:
+  bool califica() {
+    superficieUtil = 87.25f;
+    return true;
+  }
+};
+
+class FabricaCalificada : public FabricaResultados {
+ public:
+  std::unique_ptr<ResultadosTarvo> CreaResultadosTarvo() override { return nullptr; }
+  std::unique_ptr<AccesoVistaResultadosTarvo> CreaVistaResultadosTarvo(ResultadosTarvo&) override { return nullptr; }
+  std::unique_ptr<VistaResultadosTB> CreaVistaResultadosTB() override { return std::make_unique<VistaCalificada>(); }
+};
+
+// The project description's texts, as the reader would hand them on.
+class DescripcionDoble : public ObjetoBase {
+ public:
+  DescripcionDoble() : ObjetoBase("Defecto") {}
+  using ObjetoBase::DamePropiedad;
+  void DamePropiedad(const std::string& p, std::string& v) override {
+    if (p == "NombreProyecto") v = "Casa de prueba";
+    else if (p == "Comunidad") v = "Madrid";
+    else if (p == "Localidad") v = "Madrid";
+    else if (p == "Autor") v = "Estudio";
+  }
+};
+
+class LectoresDobles : public LectoresProyecto {
+ public:
+  void NuevaDescripcion() override {}
+  void LeeDescripcion(LeerBDL&) override {}
+  void PonLocalidadDescripcion(const std::string&) override {}
+  void LeeEspacioTrabajo(LeerBDL&) override {}
+  void PonZEspacioTrabajo(float) override {}
+  void RellenaPuentes() override {}
+  void AsignaZonaPuentes(const std::string&) override {}
+  void LeePuentesTermicos(LeerBDL&, BaseDatosSQLite*) override {}
+  void LeeAgrupacion(const std::string&, LeerBDL&) override {}
+  void RellenaArbolHorarios() override {}
+  void LeeCapacidades(LeerBDL&, BaseDatosSQLite*) override {}
+  ObjetoBase* DameDescripcion() override { return &descripcion; }
+  DescripcionDoble descripcion;
+};
+
+class ExportaPcalTest : public EntornoPrograma {
+ protected:
+  void arranca() {
+    instala(4, 0);
+    p = std::make_unique<ProgramaPrincipal>(v);
+    ASSERT_TRUE(p->FormCreate());
+    const std::string ruta = dir_ + "obra/vivienda.cte";
+    fs::create_directories(dir_ + "obra");
+    fs::copy_file(std::string(SUITE_EXAMPLES_DIR) + "/vivienda/vivienda.cte", ruta);
+    ASSERT_TRUE(p->AbrirProyecto(ruta));
+    subsistemas::PonFabricaResultados(&fabrica);
+    subsistemas::PonLectoresProyecto(&lectores);
+    p->directorioProyecto = dir_ + "obra/";
+    p->CalculaCalificacion(p->nombreObjeto);
+    ASSERT_NE(p->DameVistaResultadosTB(), nullptr);
+  }
+  void TearDown() override {
+    subsistemas::PonLectoresProyecto(nullptr);
+    if (p) p->LimpiaModelo();
+    p.reset();
+    EntornoPrograma::TearDown();
+  }
+  std::string pcal() const { return lee(dir_ + "obra/vivienda.pcal"); }
+  VentanaDoble v;
+  std::unique_ptr<ProgramaPrincipal> p;
+  FabricaCalificada fabrica;
+  LectoresDobles lectores;
+};
+
+std::string numero(double v) {
+  char b[64];
+  std::snprintf(b, sizeof b, "%g", v);
+  return b;
+}
+
+TEST_F(ExportaPcalTest, ViviendaTerminaEnLosLimitesDeClase) {
+  arranca();
+  Edificio* e = Edificio::DameInstanciaExistente();
+  const double h = e->DameSuperficieHabitable(), t = e->DameSuperficie();
+  std::string tipo;
+  e->DamePropiedad("Tipo edificio", tipo);
+  ASSERT_TRUE(tipo == "Unifamiliar" || tipo == "Bloque") << tipo;
+  p->ExportaPcal(p->nombreProyecto);
+  const std::string texto = pcal();
+  const std::string cabecera = "nombreProyOriginal, Casa de prueba \ncomunidadAutonoma, Madrid \nlocalidad, Madrid\n"
+                               "fechaOriginal, 19/11/09\nareaAcondicionada, " + numero(static_cast<float>(h)) +
+                               "\nareaNoAcondicionada, " + numero(static_cast<float>(t) - static_cast<float>(h)) +
+                               "\nautorCalificacion, Estudio\ntipoEdificio, " +
+                               (tipo == "Unifamiliar" ? "Vivienda unifamiliar" : "Vivienda en bloque") + "\n";
+  ASSERT_EQ(texto.substr(0, cabecera.size()), cabecera);
+  std::ostringstream coeficientes;
+  p->DameVistaResultadosTB()->EscribeCoeficientes(coeficientes);
+  EXPECT_EQ(texto.substr(cabecera.size()), coeficientes.str());
+  EXPECT_NE(texto.find("\nareaSuelo, 87.25 \n"), std::string::npos);
+  EXPECT_EQ(texto.find('\r'), std::string::npos);
+  EXPECT_EQ(texto.rfind("limEtiqueta, ", texto.size()), texto.rfind('\n', texto.size() - 2) + 1);
+}
+
+TEST_F(ExportaPcalTest, TerciarioTerminaEnFinEspaciosSinSaltoDeLinea) {
+  arranca();
+  Edificio* e = Edificio::DameInstanciaExistente();
+  e->PonPropiedad("Tipo edificio", std::string("Terciario"));
+  // The spaces write their own condition lines; a marked line shows where they go.
+  const Planta::OperacionesEspacio antes = Planta::DameOperacionesEspacio();
+  Planta::OperacionesEspacio ops = antes;
+  ops.escribeCondiciones = [](ObjetoBase& o, std::ostream& s) { s << "COND " << o.nombre << '\n'; };
+  Planta::PonOperacionesEspacio(ops);
+  p->ExportaPcal(p->nombreProyecto);
+  Planta::PonOperacionesEspacio(antes);
+  const std::string texto = pcal();
+  EXPECT_NE(texto.find("tipoEdificio, Terciario\ncoefPriElec, "), std::string::npos);
+  const size_t espacios = texto.find("\nEspacios\nCOND ");
+  ASSERT_NE(espacios, std::string::npos);
+  EXPECT_EQ(texto.substr(texto.size() - 12), "\nFinEspacios");
+  EXPECT_GT(texto.find("limEtiqueta, "), texto.find("coefPriElec, "));
+  EXPECT_LT(texto.find("limEtiqueta, "), espacios);
+}
+
+// Without a rating there are no coefficient lines to write: no half file is left.
+TEST_F(ExportaPcalTest, SinCalificacionNoQuedaFichero) {
+  arranca();
+  subsistemas::PonFabricaResultados(nullptr);
+  p->CalculaCalificacion(p->nombreObjeto);
+  p->ExportaPcal(p->nombreProyecto);
+  EXPECT_FALSE(fs::exists(dir_ + "obra/vivienda.pcal"));
+  EXPECT_TRUE(sumidero_->mensajes.empty());
+}
+
+TEST(NumerosPcal, PuntoDecimalYSeisCifras) {
+  struct Caso {
+    float valor;
+    const char* texto;
+  } casos[] = {{150.0f, "150"}, {87.25f, "87.25"}, {1234567.0f, "1.23457e+06"}, {0.0f, "0"}, {-3.5f, "-3.5"}};
+  for (const Caso& c : casos) EXPECT_EQ(ProgramaPrincipal::RealATextoPcal(c.valor), c.texto) << c.valor;
+  // A regional separator becomes a point; only the first comma is a decimal separator.
+  EXPECT_EQ(ProgramaPrincipal::FormateaNumeroPcal("87,25"), "87.25");
+  EXPECT_EQ(ProgramaPrincipal::FormateaNumeroPcal("1,5,2"), "1.5,2");
+  EXPECT_EQ(ProgramaPrincipal::FormateaNumeroPcal("150"), "150");
+}
+
+}  // namespace
