@@ -29,12 +29,15 @@
 #include "model/bdPoligonos.h"
 #include "platform/Ficheros.h"
 #include "platform/Mensajes.h"
+#include "results/ArbolResultados.h"
+#include "results/Resultados.h"
 #include "schedules/bdCondicionOperacion.h"
 #include "schedules/bdDescripcionCondicion.h"
 #include "schedules/bdHorariosAnuales.h"
 #include "schedules/bdHorariosDiarios.h"
 #include "schedules/bdHorariosSemanales.h"
 #include "site/Ciudad.h"
+#include "site/Descripcion.h"
 
 namespace {
 
@@ -83,9 +86,17 @@ ProgramaPrincipal::ProgramaPrincipal(VentanaPrograma& ventana) : ventana_(ventan
   vistaResultadosTB_.reset();
   resultadosValidos = false;
   EscalaBooleana::Restablece();
+  NuevaDescripcion();
 }
 
 ProgramaPrincipal::~ProgramaPrincipal() = default;
+
+void ProgramaPrincipal::NuevaDescripcion() {
+  descripcion = std::make_unique<Descripcion>("Defecto");
+  descripcion->PonEdificio(edificio);
+  descripcion->PonFormulario(formularioDescripcion);
+  nivelesDiseno = &descripcion->niveles;
+}
 
 bool ProgramaPrincipal::DameSplash(unsigned char edicion, unsigned char idiomaCodigo, std::string& imagen,
                                    int& ancho, int& alto) {

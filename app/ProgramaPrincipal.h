@@ -25,6 +25,11 @@ class Registro;
 class Version;
 class VentanaPrograma;
 class ResultadosTarvo;
+class Resultados;
+class ArbolResultados;
+struct NivelesDiseno;
+class Descripcion;
+class FormularioDescripcion;
 class AccesoVistaResultadosTarvo;
 class VistaResultadosTB;
 struct NodoResultados;
@@ -178,6 +183,35 @@ class ProgramaPrincipal {
   // Writes the project's systems catalogues there. False, with message 0 naming the
   // file, when it cannot be written; an earlier file then stays as it was.
   bool EscribeXMLSistemas();
+
+  // ---- Demand and peak-load edition (ProgramaPrincipalCargas.cpp, ProgramaPrincipalDiaExtremo.cpp).
+  // The engine's input of the demand run (mode -1, "Demanda.inp") or of the peak-load
+  // runs (mode 0 or more, "Punta.inp", that many hours) in the data directory, written
+  // whole or not at all (false after a message). Leaves the data directory current.
+  bool EscribeEntradaCargas(int modo);
+  // The extreme-day climate "Extremo.ext" (climate directory) and the design
+  // temperatures "Tempera.e" (temporary directory) of a locality's design days at one
+  // level's percentages. False, after a message, when the design days cannot be
+  // computed or a file cannot be written; neither file is then half written.
+  bool EscribeDiaExtremo(const std::string& localidad, float invierno, float verano, float longitud,
+                         float longitudRef, float latitud);
+  // The value at a solar hour of 24 values taken at the half hours 0.5 to 23.5.
+  static float InterpolaHora(float hora, const float* serie);
+  // The calculate command of the demand and peak-load edition, and its two runs.
+  void CalculaDemandaYCargas();
+  bool CalculaDemanda();
+  bool CalculaCargasPunta();
+  Resultados* DameResultados() const { return resultados_.get(); }
+  // The data of the results tree tvResultados of the demand results.
+  ArbolResultados& DameArbolResultados();
+  // The design-day levels the peak-load runs use: the project description's, unless a
+  // caller points elsewhere (not owned).
+  const NivelesDiseno* nivelesDiseno = nullptr;
+  // The project description, "Defecto", made anew for every new or opened project.
+  std::unique_ptr<Descripcion> descripcion;
+  void NuevaDescripcion();
+  // The description form every new description fills (not owned; none without a display).
+  FormularioDescripcion* formularioDescripcion = nullptr;
 
   // ---- Building descriptions (ProgramaPrincipalBDL.cpp).
   // The whole project as one description: the engine's input when the path is the data
@@ -354,6 +388,8 @@ class ProgramaPrincipal {
   std::unique_ptr<ResultadosTarvo> resultadosTarvo_;
   std::unique_ptr<AccesoVistaResultadosTarvo> vistaResultadosTarvo_;
   std::unique_ptr<VistaResultadosTB> vistaResultadosTB_;
+  std::unique_ptr<ArbolResultados> arbolResultados_;
+  std::unique_ptr<Resultados> resultados_;
   // The connection of the preprocessor edition's databases (conexion points at it).
   std::unique_ptr<BaseDatosSQLite> baseDatos_;
 };

@@ -27,6 +27,7 @@
 #include "schedules/bdCondicionOperacion.h"
 #include "schedules/bdDescripcionCondicion.h"
 #include "schedules/bdHorariosAnuales.h"
+#include "site/Descripcion.h"
 
 namespace fs = std::filesystem;
 
@@ -232,10 +233,9 @@ void ProgramaPrincipal::NuevoProyecto() {
     default:
       break;
   }
-  if (otros) {
-    otros->NuevaDescripcion();
-    otros->RellenaPuentes();
-  }
+  NuevaDescripcion();
+  descripcion->Muestra();
+  if (otros) otros->RellenaPuentes();
   ventana_.PonPulsado("btnComparar", true);
 }
 

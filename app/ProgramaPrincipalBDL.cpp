@@ -25,6 +25,7 @@
 #include "model/bdPlanos.h"
 #include "model/bdPoligonos.h"
 #include "model/bdSombras.h"
+#include "site/Descripcion.h"
 #include "platform/Ficheros.h"
 #include "platform/Mensajes.h"
 #include "schedules/bdCondicionOperacion.h"
@@ -178,7 +179,8 @@ bool ProgramaPrincipal::EscribeDescripcion(const std::string& ruta, unsigned cha
 
   s << "$\n";
   cabecera(s, "$          Datos Generales");
-  if (bloques) bloques->EscribeDescripcion(s);
+  descripcion->PonEdificio(edificio);
+  descripcion->EscribeBDL(s);
   cabecera(s, "$         Valores por Defecto");
   Defectos::DameInstancia()->EscribeBDL(s);
   cabecera(s, "$         Espacio de Trabajo");

@@ -41,6 +41,7 @@
 #include "schedules/bdHorariosAnuales.h"
 #include "schedules/bdHorariosDiarios.h"
 #include "schedules/bdHorariosSemanales.h"
+#include "site/Descripcion.h"
 
 namespace {
 
@@ -280,7 +281,7 @@ bool ProgramaPrincipal::LeeProyecto(const std::string& fichero, bool conBaseDato
   log->Inicializa();
   Cambios::DameInstancia()->Inicializa();
   if (!bdCondicionOperacion::DameInstancia(kEstandar)->DameModificado()) CargaLibreriasCondiciones();
-  if (otros) otros->NuevaDescripcion();
+  NuevaDescripcion();
   PonTitulo(fichero);
 
   // 5-7.
@@ -349,7 +350,8 @@ bool ProgramaPrincipal::LeeProyecto(const std::string& fichero, bool conBaseDato
 
   // 12-13. Description, shades and lines.
   bombea();
-  if (otros) otros->LeeDescripcion(l);
+  descripcion->LeeBDL(l);
+  descripcion->Muestra();
   bdSombras::DameInstancia()->LeeBDL(l);
   bombea();
   bdLineas::DameInstancia()->LeeBDL(l);
@@ -427,7 +429,7 @@ bool ProgramaPrincipal::LeeProyecto(const std::string& fichero, bool conBaseDato
   }
   condicionesPrograma = bdCondicionOperacion::DameInstancia(kPrograma);
   if (v->DameVersion() == Version::Hovnar) condicionesPrograma->LeeBDL(l, propiedad(edificio, "SpaceCondition"));
-  if (otros) otros->PonLocalidadDescripcion(propiedad(edificio, "Localidad"));
+  descripcion->PonPropiedad("Localidad", propiedad(edificio, "Localidad"));
 
   // 20. Floors, spaces, walls and windows.
   bombea();

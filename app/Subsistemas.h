@@ -91,12 +91,11 @@ class ListasCapacidades {
 };
 
 // Blocks of a building description that objects of subsystems built elsewhere write:
-// the project description, the 3D view's work plane, the building's thermal-bridge set
+// the 3D view's work plane, the building's thermal-bridge set
 // and the space groups of the results tree.
 class BloquesDescripcion {
  public:
   virtual ~BloquesDescripcion() = default;
-  virtual void EscribeDescripcion(std::ostream& salida) = 0;     // DESCRIPTION
   virtual void EscribeEspacioTrabajo(std::ostream& salida) = 0;  // WORK-SPACE
   // The thermal-bridge editor's values copied into the set, then its THERMAL-BRIDGE objects.
   virtual void EscribePuentesTermicos(std::ostream& salida) = 0;
@@ -223,11 +222,6 @@ class ComparacionProyectos {
 class LectoresProyecto {
  public:
   virtual ~LectoresProyecto() = default;
-  // The current description deleted and a new one named "Defecto" made.
-  virtual void NuevaDescripcion() = 0;
-  // The DESCRIPTION object of the text, then shown in the description window.
-  virtual void LeeDescripcion(LeerBDL& lector) = 0;
-  virtual void PonLocalidadDescripcion(const std::string& localidad) = 0;
   // The WORK-SPACE block; the work plane's elevation.
   virtual void LeeEspacioTrabajo(LeerBDL& bloque) = 0;
   virtual void PonZEspacioTrabajo(float z) = 0;

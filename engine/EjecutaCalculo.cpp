@@ -343,8 +343,11 @@ bool ejecutaPasos(Progreso& form, std::array<std::string, 6>& w, EtapasCalculo& 
   if (punta) etapas.ReservaCargas(etapas.NumeroZonas());
 
   // 20. Minimum requirements.
+  // A peak-load run's climate is the design days of Extremo.ext, not a year: the
+  // requirements (and their climatic severities) belong to the demand run.
   const bool requisitos =
-      (global.tipoEdificio == "OBJETO" && metodo == "INDIRECTO") || (metodo == "MATRICIAL" && programa == "Tarvo");
+      (global.tipoEdificio == "OBJETO" && metodo == "INDIRECTO" && programa != "PUNTA") ||
+      (metodo == "MATRICIAL" && programa == "Tarvo");
   if (requisitos) {
     auto meteo = std::make_unique<Meteo>();
     meteo->Lee(w[1].c_str());

@@ -27,6 +27,7 @@
 #include "model/bdPoligonos.h"
 #include "model/bdSombras.h"
 #include "platform/Ficheros.h"
+#include "site/Descripcion.h"
 
 namespace {
 
@@ -58,7 +59,6 @@ Sonda* sonda(Contenedor& padre, const std::string& nombre, int tipo) {
 
 class Bloques : public BloquesDescripcion {
  public:
-  void EscribeDescripcion(std::ostream& s) override { s << "\"Defecto\" = DESCRIPTION\n    ..\n"; }
   void EscribeEspacioTrabajo(std::ostream& s) override { s << "\"Plano\" = WORK-SPACE\n    ..\n"; }
   void EscribePuentesTermicos(std::ostream& s) override {
     ++puentes;
@@ -162,6 +162,7 @@ class EscribeBDLTest : public EntornoPrograma {
     bdBuildingShades* remotas = bdBuildingShades::DameLista();
     const std::map<std::string, std::string> bloques = {
         {"DEFECTOS", texto([](std::ostream& s) { Defectos::DameInstancia()->EscribeBDL(s); })},
+        {"DESCRIPCION", texto([&](std::ostream& s) { programa_->descripcion->EscribeBDL(s); })},
         {"BASEDATOS", texto([&](std::ostream& s) {
            if (motor)
              programa_->gestorBD->EscribeBDLCerramiento(s);

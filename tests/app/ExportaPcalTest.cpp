@@ -60,9 +60,6 @@ class DescripcionDoble : public ObjetoBase {
 
 class LectoresDobles : public LectoresProyecto {
  public:
-  void NuevaDescripcion() override {}
-  void LeeDescripcion(LeerBDL&) override {}
-  void PonLocalidadDescripcion(const std::string&) override {}
   void LeeEspacioTrabajo(LeerBDL&) override {}
   void PonZEspacioTrabajo(float) override {}
   void RellenaPuentes() override {}

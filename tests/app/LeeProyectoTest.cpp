@@ -18,6 +18,7 @@
 #include "library/bdAcristalamientos.h"
 #include "library/bdMateriales.h"
 #include "model/Muro.h"
+#include "site/Descripcion.h"
 
 namespace {
 
@@ -363,6 +364,10 @@ TEST_F(EjemploViviendaTest, ElProyectoEsLaMismaCasaQueLaEntradaDelMotor) {
   EXPECT_EQ(enNivel(1), 7);  // three rooms a floor and the store
   // Its library, defaults and conditions came with it.
   EXPECT_NE(p->gestorBD->DameMateriales()->BuscaPorNombre("Mortero de cemento"), nullptr);
+  // Its description, the chosen locality being the building's.
+  EXPECT_EQ(p->descripcion->nombreProyecto, "Vivienda pareada de dos plantas con almacen");
+  EXPECT_EQ(p->descripcion->localidadElegida, "Madrid");
+  EXPECT_EQ(p->descripcion->estadoComunidad, estadovalor::kLeido);
   EXPECT_FALSE(Cambios::DameInstancia()->DameIndicador("Cambios"));
   for (const auto& e : FicheroLog::DameInstancia()->DameErrores())
     EXPECT_EQ(e.find("no se ha podido cargar"), std::string::npos) << e;

@@ -167,6 +167,10 @@ TEST_F(EjecutaCalculoTest, ModesAndMethodsChooseTheSteps) {
       {"PROGRAM = PUNTA\r\nBUILDING-TYPE = REFERENCIA\r\n",
        {"resultados", "abre cargas", "edificio", "reserva cargas", "simula", "escribe cargas", "destruye edificio"},
        "Calculando Punta..."},
+      // The design days of a peak-load run are no climate year: no requirements.
+      {"PROGRAM = PUNTA\r\n",
+       {"resultados", "abre cargas", "edificio", "reserva cargas", "simula", "escribe cargas", "destruye edificio"},
+       "Calculando Punta..."},
       // Lower case is none of the modes: no load files, label by building type.
       {"PROGRAM = punta\r\nBUILDING-TYPE = REFERENCIA\r\n",
        {"resultados", "edificio", "simula", "informe", "tabla", "resumen", "destruye edificio"},

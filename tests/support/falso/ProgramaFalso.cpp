@@ -3,6 +3,7 @@
 // '|'), then follows the script "<name>.<n>.guion" of its n-th call (or "<name>.guion"):
 //   escribe <path> <text>   writes the text (and a line end) to the file
 //   borra <path>            removes the file
+//   copia <path> <target>   copies the file over the target
 //   codigo <n>              the exit code (0 when none is given)
 // Paths are relative to the working folder.
 #include <unistd.h>
@@ -39,6 +40,11 @@ int main(int argc, char** argv) {
     l >> orden >> ruta;
     if (orden == "codigo") {
       codigo = std::stoi(ruta);
+    } else if (orden == "copia") {
+      std::string destino;
+      l >> destino;
+      std::error_code ec;
+      fs::copy_file(ruta, destino, fs::copy_options::overwrite_existing, ec);
     } else if (orden == "borra") {
       std::error_code ec;
       fs::remove(ruta, ec);
