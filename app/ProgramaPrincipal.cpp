@@ -285,11 +285,6 @@ void ProgramaPrincipal::FormDestroy() {
   version = nullptr;
 }
 
-void ProgramaPrincipal::ProcesaLineaComandos(const std::string& lineaComandos) {
-  if (lineaComandos.empty()) return;
-  subsistemas::AvisaNoDisponible("La apertura de proyectos y el c\xC3\xA1lculo por l\xC3\xADnea de \xC3\xB3rdenes");
-}
-
 void ProgramaPrincipal::LimpiaModelo() {
   Editor3D* editor = subsistemas::DameEditor3D();
   if (edificio) {

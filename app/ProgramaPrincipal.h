@@ -4,6 +4,7 @@
 // edition set-up, inspection of the installed files), the close and release sequence,
 // the edition switch, and the small services the commands share. Everything here runs
 // without a display; the window is reached through VentanaPrograma.
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -63,8 +64,31 @@ class ProgramaPrincipal {
   // The destroy event: the last process-wide objects released.
   void FormDestroy();
 
-  // The command line (project open and batch forms): not built into this program yet.
+  // ---- Command line and batch runs (ProgramaPrincipalLote.cpp).
+  // The form by the count of double quotes: none or two open a project, six, eight and
+  // ten run a batch; any other count does nothing.
   void ProcesaLineaComandos(const std::string& lineaComandos);
+  // The texts between consecutive pairs of double quotes, in order, and the count of
+  // double quotes of the whole line.
+  static std::vector<std::string> ArgumentosEntreComillas(const std::string& linea, int& comillas);
+  // The batch forms: open, calculate, write the summary file for the caller.
+  void CalculoLote(const std::string& proyecto, const std::string& sistemas, const std::string& resumen);
+  void CalculoLoteLocalidad(const std::string& proyecto, const std::string& sistemas, const std::string& localidad,
+                            const std::string& resumen);
+  void CalculoLoteOpciones(const std::string& proyecto, const std::string& sistemas, const std::string& resumen,
+                           const std::string& cuarto, const std::string& quinto);
+  void CalculaCertificacionLote();
+  // The outcome of the last batch run: -1 none ran, 0 the summary holds results, 1 it
+  // says "Error". A batch without a display ends the process with it.
+  int resultadoLote = -1;
+
+  // ---- Calculate button and certification chain (ProgramaPrincipalCalcular.cpp).
+  void btnCalcularClick();
+  // True when the systems simulator's run of the object building succeeded; the engine
+  // runs only when the kept results are missing or stale.
+  bool CalculaSiNecesario(const std::string& nombre);
+  // The results command: the results of the edition shown when they are up to date.
+  void btnResultadosClick();
 
   // The installed-file check of the start-up: the certification list, or the
   // demand-limitation edition's list by language. False (the damaged file named to the
@@ -234,9 +258,10 @@ class ProgramaPrincipal {
   // The toolbar's new and open buttons.
   void btnNuevoClick();
   void btnAbrirClick();
-  // The interactive open and the batch open, with what follows a read.
+  // The interactive open and the batch open, with what follows a read. The batch open
+  // is true when the project was read whole.
   void CargaProyecto(const std::string& nombre);
-  void CargaProyectoLote(const std::string& nombre, const std::string& ficheroXML, const std::string& resumen);
+  bool CargaProyectoLote(const std::string& nombre, const std::string& ficheroXML, const std::string& resumen);
   // The dialogs' filters by edition and language, and the project's backup name (its
   // last three characters replaced by "BAK").
   static std::string FiltroGuardar(unsigned char edicion, unsigned char idioma);
@@ -263,6 +288,10 @@ class ProgramaPrincipal {
   // file could not be read or some block of it could not be loaded (the check log says
   // which); the model then holds what could be read.
   bool LeeProyecto(const std::string& fichero, bool conBaseDatos);
+
+  // Told as each step of a calculation starts (the descriptions written, each child
+  // program with its tokens, the results read); a run without a display prints it.
+  std::function<void(const std::string&)> avisaEtapa;
 
   // ---- Base and capacities projects of the preprocessor edition
   // (ProgramaPrincipalBaseCapacidades.cpp).
@@ -327,6 +356,9 @@ class ProgramaPrincipal {
 
  private:
   bool PreparaEjecucionMotor(const std::string& clima);
+  void Etapa(const std::string& que) const {
+    if (avisaEtapa) avisaEtapa(que);
+  }
   void LiberaLibrerias();
   // Starts a child program of the executables folder with one token per entry and
   // waits: its exit code, or kRechazado after a message when a token is unsafe or (with
@@ -343,6 +375,14 @@ class ProgramaPrincipal {
   void EstadoResultados(bool leidos);
   bool EscribeDescripcion(const std::string& ruta, unsigned char edicion, bool generador);
   std::string tituloAplicacion() const;
+  // Batch and calculate-button steps.
+  void CalculoLoteLocalidad(const std::string& proyecto, const std::string& sistemas, const std::string& localidad,
+                            const std::string& resumen, bool conLocalidad);
+  bool EscribeResumenLote(const std::string& ruta);
+  void PreparaCalculo();
+  void RenuevaTemporal();
+  void LimpiaYMarcaReferencias();
+  void ExportaResumenProyecto();
 
   VentanaPrograma& ventana_;
   std::unique_ptr<ResultadosTarvo> resultadosTarvo_;

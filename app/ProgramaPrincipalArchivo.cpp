@@ -401,9 +401,10 @@ void ProgramaPrincipal::CargaProyecto(const std::string& nombre) {
   CopiaSeguridadAbierto();
 }
 
-void ProgramaPrincipal::CargaProyectoLote(const std::string& nombre, const std::string& ficheroXML,
+bool ProgramaPrincipal::CargaProyectoLote(const std::string& nombre, const std::string& ficheroXML,
                                           const std::string& /*resumen*/) {
-  if (!AbrirProyecto(nombre)) {
+  const bool leido = AbrirProyecto(nombre);
+  if (!leido) {
     ventana_.MuestraVentanaBlanca();
     MuestraListasInformacion();
   } else {
@@ -415,6 +416,7 @@ void ProgramaPrincipal::CargaProyectoLote(const std::string& nombre, const std::
   }
   ventana_.PonPulsado("btnAbrir", false);
   CopiaSeguridadAbierto();
+  return leido;
 }
 
 // ---------------------------------------------------------------- toolbar

@@ -92,6 +92,9 @@ int ProgramaPrincipal::ArrancaHijo(const std::string& programa, const std::vecto
     error->Muestra(56, "CÁLCULO");
     return kRechazado;
   }
+  std::string orden = programa;
+  for (const std::string& p : palabras) orden += " " + p;
+  Etapa(orden);
   return procesos::EjecutaYEspera(ruta, palabras, carpeta);
 }
 
@@ -126,6 +129,7 @@ bool ProgramaPrincipal::CalculaEdificioObjeto() {
   const bool regional = idioma->DameIdioma() == Idioma::Regional;
   // A description that could not be written (the writer said so) must not leave the
   // programs to run on the previous one.
+  Etapa("entradas del motor y del generador");
   if (!EscribeBDL(directorios->DameRutaDatos("NewBDL.inp"), edicion)) return false;
   if (!FicheroLog::DameInstancia()->TodoCorrecto() && !modoLote) return false;
   if (!EscribeBDL2(directorios->DameRutaDatos("NewBDL.inp2"), edicion)) return false;
@@ -174,6 +178,7 @@ bool ProgramaPrincipal::CalculaEdificioObjeto() {
 
 bool ProgramaPrincipal::CalculaSoloEdificioObjeto() {
   const unsigned char edicion = version->DameVersion();
+  Etapa("entradas del motor y del generador");
   if (!EscribeBDL(directorios->DameRutaDatos("NewBDL.inp"), edicion) ||
       !EscribeBDL2(directorios->DameRutaDatos("NewBDL.inp2"), edicion))
     return false;

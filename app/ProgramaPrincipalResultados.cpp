@@ -47,6 +47,7 @@ void ProgramaPrincipal::EstadoResultados(bool leidos) {
 }
 
 bool ProgramaPrincipal::CargaResultadosTarvo() {
+  Etapa("resultados y cumplimiento");
   CursorEspera(true);
   CreaResultados();
   const bool regional = idioma->DameIdioma() == Idioma::Regional;

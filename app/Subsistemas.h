@@ -187,6 +187,24 @@ class ControladorSistemas {
   virtual void CargaLibreriaXML() = 0;
   // True when old default correction factors of air-to-water equipment were replaced.
   virtual bool ActualizaBombasAireAgua() = 0;
+
+  // The certification chain. The systems given to the spaces before the calculation,
+  // and the spaces restored after it (may be called twice).
+  virtual void AsignaSistemasAZonas() = 0;
+  virtual void RestauraTrasCalculo() = 0;
+  // The checks, each with its own message when it fails: a hot-water or mixed system
+  // in the project, and the scope of the systems.
+  virtual bool CompruebaSistemaACS() = 0;
+  virtual bool CompruebaAmbitoSistemas() = 0;
+  // Automatic systems for the spaces that have none, given the demand results.
+  virtual void CreaSistemasAutomaticos(ResultadosTarvo* resultados) = 0;
+  // The systems simulator's input written for the object building, the simulator run
+  // and its report <project>Obj.res kept in the results folder; false on failure.
+  virtual bool EscribeEntradaSimulador(const std::string& proyecto, ObjetoBase& edificio, int modo,
+                                       const std::string& directorioProyecto) = 0;
+  // The reference building's systems, and the same run for it (report <project>Ref.res).
+  virtual void CreaSistemasReferencia() = 0;
+  virtual bool EscribeEntradaSimuladorReferencia(const std::string& proyecto, ObjetoBase& edificio, int modo) = 0;
 };
 
 // The comparison of the preprocessor edition's two project databases ("BASE.sdb" and

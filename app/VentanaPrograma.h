@@ -53,6 +53,10 @@ class VentanaPrograma {
   // can see (batch runs, no display) never asks: it cancels.
   virtual bool DialogoAbrir(const DialogoFichero& /*dialogo*/, std::string& /*fichero*/) { return false; }
   virtual bool DialogoGuardar(const DialogoFichero& /*dialogo*/, std::string& /*fichero*/) { return false; }
+  // The preprocessor edition's options before its calculation ("Calcular calificacion
+  // base", "Calcular calificacion modificada", "Informe PDF"): false when cancelled, as
+  // a window nobody can see always does.
+  virtual bool OpcionesPreprocesador(bool& /*base*/, bool& /*modificada*/, bool& /*pdf*/) { return false; }
   // The busy window of a project read ("Cargando ...") shown or freed.
   virtual void MuestraCargando(bool /*visible*/) {}
   // Lets the interface handle its pending events, so a busy window stays painted.

@@ -9,7 +9,7 @@ class SumideroError : public Sumidero {
  public:
   Respuesta muestra(const Mensaje& m) override {
     std::fprintf(stderr, "[%s] %s\n", m.titulo.c_str(), m.texto.c_str());
-    return m.botones == Botones::Ok || m.botones == Botones::OkCancelar ? Respuesta::Ok : Respuesta::Si;
+    return RespuestaSinUsuario(m.botones);
   }
 };
 
@@ -24,6 +24,18 @@ Sumidero*& actual() {
 }
 
 }  // namespace
+
+// Nobody is there to answer: a question takes the answer that changes nothing (no
+// save, no delete, no overwrite), a plain message its only button.
+Respuesta RespuestaSinUsuario(Botones botones) {
+  switch (botones) {
+    case Botones::Ok: return Respuesta::Ok;
+    case Botones::SiNo: return Respuesta::No;
+    case Botones::SiNoCancelar:
+    case Botones::OkCancelar: return Respuesta::Cancelar;
+  }
+  return Respuesta::Ok;
+}
 
 Sumidero& sumidero() { return actual() ? *actual() : porDefecto(); }
 

@@ -26,7 +26,12 @@ class Sumidero {
   virtual Respuesta muestra(const Mensaje& m) = 0;
 };
 
-// The process-wide sink; standard error (answering Ok / Si) until another is installed.
+// The answer of a message nobody can answer: Ok for a plain message, No or Cancelar
+// for a question.
+Respuesta RespuestaSinUsuario(Botones botones);
+
+// The process-wide sink; standard error (with the answers of RespuestaSinUsuario) until
+// another is installed.
 Sumidero& sumidero();
 // Installs a sink (not owned); nullptr restores the default.
 void instala(Sumidero* s);

@@ -274,6 +274,14 @@ void TforVentanaPrincipal::pulsa(const std::string& boton, const std::string& or
     programa_->btnAbrirClick();
     return;
   }
+  if (boton == "btnCalcular") {
+    programa_->btnCalcularClick();
+    return;
+  }
+  if (boton == "btnResultados") {
+    programa_->btnResultadosClick();
+    return;
+  }
   if (boton == "btnSalir") {
     programa_->LevantaBotones();
     TforAcercaDe::Muestra(this);

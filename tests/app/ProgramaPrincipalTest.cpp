@@ -465,13 +465,13 @@ TEST_F(ProgramaTest, LimpiaModeloVaciaLasListasDelProyecto) {
   p.FormDestroy();
 }
 
-TEST_F(ProgramaTest, LineaDeOrdenesAunNoDisponible) {
+TEST_F(ProgramaTest, LineaDeOrdenesVaciaNoHaceNada) {
   instala(4, 0);
   ProgramaPrincipal p(v);
   p.ProcesaLineaComandos("");
   EXPECT_TRUE(sumidero_->mensajes.empty());
-  p.ProcesaLineaComandos("\"a.cte\"");
-  EXPECT_EQ(cuenta("no est\xC3\xA1 disponible todav\xC3\xAD" "a"), 1);
+  EXPECT_EQ(p.rutaProyecto, "Defecto");
+  EXPECT_EQ(p.resultadoLote, -1);
 }
 
 }  // namespace

@@ -179,3 +179,17 @@ TEST(Mensajes, RecordingSinkAnswersFromScriptAndRestores) {
     EXPECT_EQ(g.mensajes.size(), 3u);
   }
 }
+
+// Without a display nobody answers: the default sink never says yes to a question.
+TEST(Mensajes, SinUsuarioCadaPreguntaTomaLaRespuestaQueNoCambiaNada) {
+  using mensajes::Botones;
+  using mensajes::Respuesta;
+  const std::pair<Botones, Respuesta> casos[] = {{Botones::Ok, Respuesta::Ok},
+                                                 {Botones::SiNo, Respuesta::No},
+                                                 {Botones::SiNoCancelar, Respuesta::Cancelar},
+                                                 {Botones::OkCancelar, Respuesta::Cancelar}};
+  mensajes::instala(nullptr);
+  for (const auto& [botones, respuesta] : casos)
+    EXPECT_EQ(mensajes::muestra("¿Desea guardar los cambios?", "Confirmación", mensajes::Icono::Pregunta, botones),
+              respuesta);
+}

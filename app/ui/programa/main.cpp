@@ -81,8 +81,12 @@ int main(int argc, char** argv) {
         ventana.Programa().ProcesaLineaComandos(lineaComandos(argc, argv));
         ventana.showMaximized();
         ventana.MuestraVentanaBlanca();
-        // Nobody can use a window without a display: the program ends after its start.
-        if (pantalla && !ventana.TerminaPedido()) codigo = QApplication::exec();
+        // Nobody can use a window without a display: the program ends after its start,
+        // a batch run with 0 when its summary holds results and 1 when it says "Error".
+        if (pantalla && !ventana.TerminaPedido())
+          codigo = QApplication::exec();
+        else if (!pantalla && ventana.Programa().resultadoLote >= 0)
+          codigo = ventana.Programa().resultadoLote;
       }
     }
     subsistemas::PonFabricaResultados(nullptr);

@@ -18,6 +18,7 @@
 #include <fstream>
 #include <functional>
 #include <memory>
+#include <sstream>
 #include <gtest/gtest.h>
 
 #include "EntornoPrograma.h"
@@ -239,6 +240,9 @@ class ProgramaEjecutableTest : public EntornoPrograma {
  protected:
   // With the three quoted arguments of a batch run, which a failed start must not reach.
   int ejecuta(QString* error) {
+    return ejecuta(error, {QString::fromStdString(dir_ + "p.cte"), "p.xml", QString::fromStdString(dir_ + "resumen.txt")});
+  }
+  int ejecuta(QString* error, const QStringList& argumentos) {
     std::filesystem::create_hard_link(BRIMSEL_QYT, dir_ + "Brimsel_Qyt");
     QProcess p;
     auto entorno = QProcessEnvironment::systemEnvironment();
@@ -246,11 +250,16 @@ class ProgramaEjecutableTest : public EntornoPrograma {
     entorno.insert("XDG_CONFIG_HOME", QString::fromStdString(dir_ + "configuracion"));
     p.setProcessEnvironment(entorno);
     p.setWorkingDirectory(QString::fromStdString(dir_));
-    p.start(QString::fromStdString(dir_ + "Brimsel_Qyt"),
-            {QString::fromStdString(dir_ + "p.cte"), "p.xml", QString::fromStdString(dir_ + "resumen.txt")});
+    p.start(QString::fromStdString(dir_ + "Brimsel_Qyt"), argumentos);
     EXPECT_TRUE(p.waitForFinished(60000));
     *error = QString::fromUtf8(p.readAllStandardError());
     return p.exitCode();
+  }
+  std::string resumen() const {
+    std::ifstream f(dir_ + "resumen.txt", std::ios::binary);
+    std::stringstream s;
+    s << f.rdbuf();
+    return s.str();
   }
 };
 
@@ -271,14 +280,39 @@ TEST_F(ProgramaEjecutableTest, FicheroInstaladoDanadoTerminaSinLineaDeOrdenes) {
   EXPECT_FALSE(error.contains("disponible")) << error.toStdString();
 }
 
-TEST_F(ProgramaEjecutableTest, InstalacionIntactaArrancaYTermina) {
+const char* const kResumenError =
+    "Resumen Resultado Brimsel qyt\r\n-------------------------------\r\n-------------------------------\r\nError\r\n";
+
+TEST_F(ProgramaEjecutableTest, InstalacionIntactaArrancaYElLoteSinProyectoTerminaConError) {
   instala(4, 0);
   QString error;
-  EXPECT_EQ(ejecuta(&error), 0);
+  EXPECT_EQ(ejecuta(&error), 1);
   EXPECT_FALSE(error.contains("corrupto")) << error.toStdString();
-  EXPECT_FALSE(error.contains("[Error]")) << error.toStdString();
-  // The command line was handed on: its batch form is not built into the program yet.
-  EXPECT_EQ(error.count(QString::fromUtf8("no está disponible todavía")), 1) << error.toStdString();
+  EXPECT_EQ(resumen(), kResumenError);
+}
+
+// The batch run through the program itself, never waiting for anybody: the example
+// project opened, nothing calculated in the demand-limitation edition, the summary
+// "Error" and exit code 1; two quoted arguments are no command-line form at all.
+TEST_F(ProgramaEjecutableTest, LoteDelEjemploEnLaEdicionDeLimitacion) {
+  instala(0, 0);
+  std::filesystem::create_directories(dir_ + "obra");
+  std::filesystem::copy_file(std::string(SUITE_EXAMPLES_DIR) + "/vivienda/vivienda.cte", dir_ + "obra/vivienda.cte");
+  QString error;
+  EXPECT_EQ(ejecuta(&error, {QString::fromStdString(dir_ + "obra/vivienda.cte"), "vivienda.xml",
+                             QString::fromStdString(dir_ + "resumen.txt")}),
+            1)
+      << error.toStdString();
+  EXPECT_EQ(resumen(), kResumenError);
+  EXPECT_TRUE(std::filesystem::exists(dir_ + "obra/vivienda.BAK"));
+  EXPECT_FALSE(error.contains("disponible")) << error.toStdString();
+
+  std::filesystem::remove(dir_ + "resumen.txt");
+  std::filesystem::remove(dir_ + "Brimsel_Qyt");
+  EXPECT_EQ(ejecuta(&error, {QString::fromStdString(dir_ + "obra/vivienda.cte"),
+                             QString::fromStdString(dir_ + "resumen.txt")}),
+            0);
+  EXPECT_FALSE(std::filesystem::exists(dir_ + "resumen.txt"));
 }
 
 }  // namespace

@@ -1,0 +1,281 @@
+// The calculate button by edition, the certification chain that reruns the engine only
+// when the kept results are missing or stale, and the results command.
+#include <filesystem>
+#include <string>
+
+#include "app/ProgramaPrincipal.h"
+#include "app/Subsistemas.h"
+#include "app/VentanaPrograma.h"
+#include "core/Cambios.h"
+#include "core/Directorios.h"
+#include "core/Error.h"
+#include "core/Idioma.h"
+#include "core/Version.h"
+#include "library/GestorBD.h"
+#include "model/Edificio.h"
+#include "platform/BuscaFichero.h"
+#include "platform/Mensajes.h"
+#include "view3d/MantenimientoEdificio.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+bool existe(const std::string& ruta) {
+  std::error_code ec;
+  const std::string encontrada = buscafichero::busca(ruta);
+  return !encontrada.empty() && fs::is_regular_file(encontrada, ec);
+}
+
+void borra(const std::string& ruta) {
+  std::error_code ec;
+  const std::string encontrada = buscafichero::busca(ruta);
+  fs::remove(encontrada.empty() ? ruta : encontrada, ec);
+}
+
+// The directory part of a path with its separator; "" when it has none.
+std::string directorioDe(const std::string& ruta) {
+  const size_t p = ruta.find_last_of("/\\");
+  return p == std::string::npos ? std::string() : ruta.substr(0, p + 1);
+}
+
+// The project summary export and the demand and peak-load runs come with their own
+// commands; until the program has them, the calculation goes on without the export and
+// the demand edition says its run is not available.
+template <class P>
+void exportaPcal(P& programa) {
+  if constexpr (requires { programa.ExportaPcal(programa.nombreProyecto); })
+    programa.ExportaPcal(programa.nombreProyecto);
+  else if constexpr (requires { programa.ExportaPcal(); })
+    programa.ExportaPcal();
+}
+
+template <class P>
+void calculaDemandaYCargas(P& programa) {
+  if constexpr (requires { programa.CalculaDemandaYCargas(); })
+    programa.CalculaDemandaYCargas();
+  else
+    subsistemas::AvisaNoDisponible("El c\xC3\xA1lculo de demanda y cargas");
+}
+
+}  // namespace
+
+void ProgramaPrincipal::PreparaCalculo() {
+  Editor3D* editor = subsistemas::DameEditor3D();
+  if (editor && editor->ArbolPulsado()) editor->ApagaArbol();
+  if (editor)
+    editor->ActualizaParticionesInteriores();
+  else if (edificio)
+    MantenimientoEdificio::ActualizaParticionesInteriores(*edificio);
+}
+
+void ProgramaPrincipal::RenuevaTemporal() {
+  // The temporary folder goes when it is empty, and is there again before any program
+  // starts: the engine and the generator write into it.
+  const std::string temporal = directorios->DameRutaTemporal("");
+  std::error_code ec;
+  if (fs::is_directory(temporal, ec) && fs::is_empty(temporal, ec)) fs::remove(temporal, ec);
+  fs::create_directories(temporal, ec);
+}
+
+void ProgramaPrincipal::LimpiaYMarcaReferencias() {
+  if (gestorBD) gestorBD->LimpiaUtilizados();
+  MarcaReferencias();
+}
+
+void ProgramaPrincipal::ExportaResumenProyecto() { exportaPcal(*this); }
+
+void ProgramaPrincipal::btnCalcularClick() {
+  ventana_.ProcesaMensajes();
+  LevantaBotones();
+  CursorEspera(true);
+  PreparaCalculo();
+  borra(directorios->DameRutaTemporal(nombreProyecto + ".log"));
+  borra(directorios->DameRutaResultados("newbdl.res"));
+  RenuevaTemporal();
+  LimpiaYMarcaReferencias();
+
+  auto borraResultados = [this] {
+    borra(directorios->DameRutaResultados(nombreObjeto + ".res"));
+    borra(directorios->DameRutaResultados(nombreReferencia + ".res"));
+  };
+  Cambios* cambios = Cambios::DameInstancia();
+  switch (version->DameVersion()) {
+    case Version::Hovnar:
+      borraResultados();
+      calculaDemandaYCargas(*this);
+      break;
+    case Version::Brimsel:
+      if (!CompruebaInstalacionCalculo()) break;
+      if (CalculaSiNecesario(nombreProyecto)) {
+        CalculaCalificacion(nombreProyecto);
+        ExportaResumenProyecto();
+        if (resultadosValidos) {
+          if (vistaResultadosTB_) vistaResultadosTB_->Mostrar();
+          ventana_.MuestraVentanaBlanca();
+          ventana_.PonHabilitado("btnResultados", true);
+          ventana_.PonHabilitado("btnPDF", true);
+          cambios->PonIndicador("Cambios Brimsel", false);
+          cambios->PonIndicador("Cambios", false);
+        } else {
+          ventana_.PonHabilitado("btnResultados", false);
+          ventana_.PonHabilitado("btnPDF", false);
+        }
+      } else {
+        ventana_.PonHabilitado("btnResultados", false);
+        ventana_.PonHabilitado("btnPDF", false);
+      }
+      break;
+    case Version::Tarvo:
+    case Version::CapacidadesAdicionales: {
+      borraResultados();
+      const unsigned char lengua = idioma->DameIdioma();
+      // The English texts define no calculation for these editions.
+      if (lengua == Idioma::Ingles) break;
+      if (lengua == Idioma::Espanol && !CompruebaInstalacionCalculo()) break;
+      if (CalculaEdificioObjeto()) {
+        cambios->PonIndicador("Calculado", true);
+        ventana_.MuestraVentanaBlanca();
+        ventana_.PonPulsado("btnCalcular", false);
+        ventana_.PonPulsado("btnResultados", true);
+        ventana_.PonHabilitado("btnResultados", true);
+        ventana_.PonHabilitado("btnPDF", true);
+        CargaResultadosTarvo();
+        btnResultadosClick();
+      } else {
+        MuestraListasInformacion();
+      }
+      break;
+    }
+    case Version::Preprocesador: {
+      bool base = false, modificada = false, pdf = false;
+      if (!ventana_.OpcionesPreprocesador(base, modificada, pdf)) break;
+      if (base || modificada || pdf)
+        subsistemas::AvisaNoDisponible("El c\xC3\xA1lculo de los proyectos base y con capacidades");
+      break;
+    }
+    default:
+      break;
+  }
+  ventana_.PonPulsado("btnCalcular", false);
+  CursorEspera(false);
+}
+
+bool ProgramaPrincipal::CalculaSiNecesario(const std::string& nombre) {
+  ControladorSistemas* sistemas = subsistemas::DameControladorSistemas();
+  if (!sistemas || !edificio) {
+    subsistemas::AvisaNoDisponible("El c\xC3\xA1lculo de los sistemas");
+    return false;
+  }
+  sistemas->AsignaSistemasAZonas();
+  std::string tipo;
+  edificio->DamePropiedad("Tipo edificio", tipo);
+  const bool residencial = tipo != "Terciario";
+  bool objeto = false;
+  auto fin = [&] {
+    sistemas->RestauraTrasCalculo();
+    return objeto;
+  };
+  if ((residencial && !sistemas->CompruebaSistemaACS()) || !sistemas->CompruebaAmbitoSistemas()) return fin();
+
+  Cambios* cambios = Cambios::DameInstancia();
+  const bool hayZonasObjeto = existe(directorios->DameRutaTemporal(nombre + "ORCC.bin"));
+  const bool hayZonasReferencia = existe(directorios->DameRutaTemporal(nombre + "RRCC.bin"));
+  const bool alDia = cambios->DameIndicador("Calculado") &&
+                     existe(directorios->DameRutaResultados(nombreObjeto + ".res")) &&
+                     existe(directorios->DameRutaResultados(nombreReferencia + ".res"));
+  const bool caducado = !alDia || cambios->DameIndicador("Cambios");
+  const std::string informeObjeto = directorios->DameRutaResultados(nombre + "Obj.res");
+  const std::string informeReferencia = directorios->DameRutaResultados(nombre + "Ref.res");
+
+  if (residencial) {
+    if (!hayZonasObjeto || !hayZonasReferencia || caducado) {
+      borra(informeObjeto);
+      borra(informeReferencia);
+      if (!CalculaEdificioObjeto()) return fin();
+    }
+    CargaResultadosTarvo();
+  } else {
+    if (!hayZonasObjeto || caducado) {
+      borra(informeObjeto);
+      if (!CalculaSoloEdificioObjeto()) return fin();
+    }
+    CargaResultadosObjetoTarvo();
+  }
+
+  ventana_.MuestraVentanaBlanca();
+  if (residencial) sistemas->CreaSistemasAutomaticos(resultadosTarvo_.get());
+  directorioProyecto = directorioDe(rutaProyecto);
+  objeto = sistemas->EscribeEntradaSimulador(nombre, *edificio, 0, directorioProyecto);
+  if (!objeto) return fin();
+
+  if (!residencial) {
+    // The reference simulator's outcome does not decide the chain.
+    bool referencia = true;
+    if (!hayZonasReferencia || caducado) {
+      borra(informeReferencia);
+      referencia = CalculaEdificioReferencia();
+    }
+    if (referencia) {
+      CargaResultadosReferenciaTarvo();
+      sistemas->CreaSistemasReferencia();
+      sistemas->EscribeEntradaSimuladorReferencia(nombre, *edificio, 0);
+    }
+  }
+  cambios->PonIndicador("Calculado", true);
+  sistemas->RestauraTrasCalculo();
+  cambios->PonIndicador("Calculado Brimsel", true);
+  return fin();
+}
+
+void ProgramaPrincipal::btnResultadosClick() {
+  ventana_.ProcesaMensajes();
+  LevantaBotones();
+  Editor3D* editor = subsistemas::DameEditor3D();
+  if (editor && editor->CreandoCubiertas()) {
+    mensajes::muestra("Debe terminar la creaci\xC3\xB3n de Elementos Singulares,\n antes de salir de la "
+                      "visualizaci\xC3\xB3n 3D",
+                      "Informaci\xC3\xB3n", mensajes::Icono::Informacion);
+    ventana_.PonPulsado("btnOpciones", false);
+    return;
+  }
+  if (editor && editor->ArbolPulsado()) editor->ApagaArbol();
+  Cambios* cambios = Cambios::DameInstancia();
+  if (!cambios->DameIndicador("Calculado")) {
+    error->Muestra(58, "");
+    HabilitaResultados(false);
+    return;
+  }
+  MuestraPanelResultados(0);
+  for (const char* b : {"btnNuevo", "btnGuardar", "btnComparar", "btnOpciones", "btn3D"}) ventana_.PonPulsado(b, false);
+  ventana_.MuestraVentanaBlanca();
+  switch (version->DameVersion()) {
+    case Version::Tarvo:
+      if (resultadosValidos) CargaResultadosTarvo();
+      if (resultadosValidos) {
+        MuestraPanelResultados(1);
+        if (vistaResultadosTarvo_) {
+          vistaResultadosTarvo_->RellenaArbol();
+          vistaResultadosTarvo_->MuestraSeleccion();
+        }
+        HabilitaResultados(true);
+      } else {
+        MuestraPanelResultados(0);
+      }
+      break;
+    case Version::Hovnar:
+      ventana_.PonVisible("Panel1", true);
+      ventana_.PonVisible("tvResultados", true);
+      break;
+    case Version::Brimsel:
+      if (resultadosValidos && !cambios->DameIndicador("Cambios Brimsel") && !cambios->DameIndicador("Cambios")) {
+        if (vistaResultadosTB_) vistaResultadosTB_->Mostrar();
+      } else {
+        ventana_.PonHabilitado("btnResultados", false);
+        ventana_.PonHabilitado("btnPDF", false);
+      }
+      break;
+    default:
+      break;
+  }
+}
