@@ -7,6 +7,7 @@
 #include "library/bdMateriales.h"
 #include "model/BuildingShade.h"
 #include "model/Edificio.h"
+#include "model/HijosObjeto.h"
 #include "model/ParedInterior.h"
 #include "model/Ventana.h"
 #include "model/bdBuildingShades.h"
@@ -19,14 +20,15 @@ constexpr std::uint8_t kListaPrograma = 3;
 
 bool demasiadoLargo(const std::string& nombre) { return nombre.size() > inspectorExportacion::kMaximoCaracteres; }
 
-// The children of a list by name, in order; a name that cannot be found again is skipped.
-std::vector<ObjetoBase*> hijos(Contenedor* lista) {
+// The children of a list by name, in order, each looked up among the direct children only;
+// a name that cannot be found again is skipped.
+std::vector<ObjetoBase*> hijosDe(Contenedor* lista) {
   std::vector<ObjetoBase*> resultado;
   if (!lista) return resultado;
   ListaCadenas nombres;
   lista->LlenaListaHijos(nombres);
   for (const std::string& n : nombres)
-    if (ObjetoBase* o = lista->BuscaPorNombre(n)) resultado.push_back(o);
+    if (ObjetoBase* o = hijos::Llamado(*lista, n)) resultado.push_back(o);
   return resultado;
 }
 
@@ -82,7 +84,7 @@ void inspectorExportacion::compruebaSombrasEdificio() {
 }
 
 void inspectorExportacion::compruebaCerramientos() {
-  for (ObjetoBase* c : hijos(bdCerramientos::DameLista(kListaPrograma))) {
+  for (ObjetoBase* c : hijosDe(bdCerramientos::DameLista(kListaPrograma))) {
     compruebaNombre(c->DameNombre());
     int materiales = 0;
     bool utilizado = false;
@@ -94,11 +96,11 @@ void inspectorExportacion::compruebaCerramientos() {
 }
 
 void inspectorExportacion::compruebaNombres(Contenedor* lista) {
-  for (ObjetoBase* o : hijos(lista)) compruebaNombre(o->DameNombre());
+  for (ObjetoBase* o : hijosDe(lista)) compruebaNombre(o->DameNombre());
 }
 
 void inspectorExportacion::compruebaPoligonos() {
-  for (ObjetoBase* p : hijos(bdPoligonos::DameInstancia())) {
+  for (ObjetoBase* p : hijosDe(bdPoligonos::DameInstancia())) {
     compruebaNombre(p->DameNombre());
     int puntos = 0;
     p->DamePropiedad("Numero puntos", puntos);
@@ -111,13 +113,13 @@ void inspectorExportacion::compruebaPoligonos() {
 void inspectorExportacion::compruebaEdificio() {
   Edificio* edificio = Edificio::DameInstanciaExistente();
   if (!edificio) return;
-  const std::vector<ObjetoBase*> plantas = hijos(edificio);
+  const std::vector<ObjetoBase*> plantas = hijosDe(edificio);
   for (ObjetoBase* p : plantas) compruebaNombre(p->DameNombre());
   for (ObjetoBase* p : plantas)
-    for (ObjetoBase* e : hijos(comoContenedor(p))) compruebaNombre(e->DameNombre());
+    for (ObjetoBase* e : hijosDe(comoContenedor(p))) compruebaNombre(e->DameNombre());
   for (ObjetoBase* p : plantas)
-    for (ObjetoBase* e : hijos(comoContenedor(p)))
-      for (ObjetoBase* m : hijos(comoContenedor(e))) compruebaMuro(m);
+    for (ObjetoBase* e : hijosDe(comoContenedor(p)))
+      for (ObjetoBase* m : hijosDe(comoContenedor(e))) compruebaMuro(m);
 }
 
 void inspectorExportacion::compruebaMuro(ObjetoBase* muro) {
@@ -133,7 +135,7 @@ void inspectorExportacion::compruebaMuro(ObjetoBase* muro) {
   // The wall and window name findings have no blank before "tiene".
   if (demasiadoLargo(muro->DameNombre()))
     errores->push_back("El elemento: " + muro->DameNombre() + "tiene mas de 30 caracteres");
-  for (ObjetoBase* v : hijos(comoContenedor(muro))) {
+  for (ObjetoBase* v : hijosDe(comoContenedor(muro))) {
     if (v->DameTipo() != Ventana::kTipo) continue;
     const std::string& n = v->nombre;
     if (demasiadoLargo(n)) errores->push_back("El elemento: " + n + "tiene mas de 30 caracteres");
