@@ -8,6 +8,7 @@
 #include <string>
 
 #include "app/ui/FabricaResultadosQt.h"
+#include "results/ui/TforResultadosTB.h"
 #include "app/ProgramaPrincipal.h"
 #include "app/Subsistemas.h"
 #include "app/ui/TforVentanaPrincipal.h"
@@ -67,6 +68,7 @@ int main(int argc, char** argv) {
     if (pantalla) mensajes::instala(&cajas);
     Directorios::AplicaEdicionIdioma();
     FabricaResultadosQt fabricaResultados;
+    TforResultadosTB::Registra(pantalla);
     subsistemas::PonFabricaResultados(&fabricaResultados);
     int codigo = 0;
     {
