@@ -8,13 +8,13 @@
 #include <string>
 
 #include "app/ui/FabricaResultadosQt.h"
-#include "results/ui/TforResultadosTB.h"
 #include "app/ProgramaPrincipal.h"
 #include "app/Subsistemas.h"
 #include "app/ui/TforVentanaPrincipal.h"
 #include "core/Directorios.h"
 #include "platform/Mensajes.h"
 #include "platform/ui/SumideroQMessageBox.h"
+#include "results/ui/TforResultadosTB.h"
 
 namespace {
 
