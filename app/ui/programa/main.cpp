@@ -17,6 +17,8 @@
 #include "core/Directorios.h"
 #include "platform/Mensajes.h"
 #include "platform/ui/SumideroQMessageBox.h"
+#include "results/ui/TforResEspacioTarvo.h"
+#include "results/ui/TforResVentanaTarvo.h"
 #include "results/ui/TforResultadosTB.h"
 
 namespace {
@@ -76,6 +78,9 @@ int main(int argc, char** argv) {
     int codigo = 0;
     {
       TforVentanaPrincipal ventana;
+      // The demand-limitation space and window result forms, one each for the whole run.
+      forResEspacioTarvo();
+      forResVentanaTarvo();
       // The preprocessor edition's comparison and the minimum-requirements window.
       VistaComparacion comparacion(ventana, ventana.AreaMdi());
       subsistemas::PonComparacionProyectos(&comparacion);
@@ -98,6 +103,8 @@ int main(int argc, char** argv) {
           codigo = ventana.Programa().resultadoLote;
       }
     }
+    LiberaForResVentanaTarvo();
+    LiberaForResEspacioTarvo();
     subsistemas::PonComparacionProyectos(nullptr);
     VistaRequerimientos::PonPresentador(nullptr);
     subsistemas::PonFabricaResultados(nullptr);

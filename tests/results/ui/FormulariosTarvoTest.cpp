@@ -4,6 +4,8 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
+#include <QEvent>
 #include <QImage>
 #include <QPainter>
 #include <QPushButton>
@@ -66,6 +68,21 @@ TEST_F(FormulariosTarvoTest, BuildingFormsSetUpTheirSpaceHeaders) {
   EXPECT_EQ(estandar.windowTitle().toStdString(), "Resultados Edificio");
   EXPECT_EQ(regional.pcEdificio->tabText(1).toStdString(), "Espacios  ");
   EXPECT_EQ(regional.pcGlobal->tabText(1).toStdString(), "Consumo  ");
+}
+
+// Each of the four forms maximises itself whenever it is activated.
+TEST_F(FormulariosTarvoTest, FormsAreMaximisedOnActivation) {
+  TforResEdificioTarvo estandar(nullptr);
+  TforResEdificioKweltTarvo regional(nullptr);
+  TforResEspacioTarvo espacio;
+  TforResVentanaTarvo ventana;
+  for (QWidget* w : std::initializer_list<QWidget*>{&estandar, &regional, &espacio, &ventana}) {
+    SCOPED_TRACE(w->windowTitle().toStdString());
+    ASSERT_FALSE(w->windowState() & Qt::WindowMaximized);
+    QEvent activa(QEvent::WindowActivate);
+    QCoreApplication::sendEvent(w, &activa);
+    EXPECT_TRUE(w->windowState() & Qt::WindowMaximized);
+  }
 }
 
 TEST_F(FormulariosTarvoTest, SpaceGridsPaintABlueHeaderAndGreenBands) {
