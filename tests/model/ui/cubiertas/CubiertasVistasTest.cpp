@@ -35,6 +35,7 @@
 #include "model/Ventana.h"
 #include "model/bdLineas.h"
 #include "model/bdPoligonos.h"
+#include "platform/Mensajes.h"
 #include "model/ui/PanelCubiertasVTK.h"
 #include "model/ui/PanelVtk.h"
 #include "model/ui/vistas/TforVentanaMuroCubierta.h"
@@ -541,4 +542,30 @@ TEST(TforVentanaVisualizacionCubiertas, OpeningStopsAtASpaceOfTwoPoints) {
   ventana.QuitaEspaciosDeEscena();
   EXPECT_TRUE(s1->marcasVertices.empty());
   EXPECT_EQ(c->DameObjetosVista(), nullptr);
+}
+
+TEST(TforVentanaVisualizacionCubiertas, ARightClickFinishesAndTheHundredAndFirstPointIsRefused) {
+  Ventana3D v("vvc-derecho");
+  ASSERT_TRUE(v.ventana.DefineCubiertas(v.casa.planta));
+  v.ventana.btnCrear->click();
+  for (int i : {4, 7, 6}) v.clic({v.marca(v.s1, i)});
+  MuroCubierta* c = v.ventana.cubiertaActual;
+  ASSERT_NE(c, nullptr);
+  v.ventana.VentanaCubierta->OnMouseDown(Qt::RightButton, Qt::NoModifier, QPoint(2, 2));
+  v.ventana.VentanaCubiertaClick();
+  EXPECT_EQ(v.ventana.cubiertaActual, nullptr);
+  EXPECT_FALSE(v.ventana.btnCrear->isChecked()) << "the rest of the click selects";
+  EXPECT_EQ(v.s1->BuscaPorNombre(c->nombre), c);
+  EXPECT_NE(c->DameObjetosVista(), nullptr);
+
+  mensajes::SumideroGrabador mensajes;
+  v.ventana.VentanaCubierta->OnMouseDown(Qt::LeftButton, Qt::NoModifier, QPoint(2, 2));
+  v.ventana.btnCrear->click();
+  for (int i = 0; i < TforVentanaVisualizacionCubiertas::kMaximoPuntos + 1; ++i) v.clic({v.marca(v.s1, i % 8)});
+  ASSERT_NE(v.ventana.cubiertaActual, nullptr);
+  EXPECT_EQ(v.ventana.cubiertaActual->nVertices, 100);
+  EXPECT_EQ(v.ventana.cubiertaActual->puntos.size(), 100u);
+  ASSERT_EQ(mensajes.mensajes.size(), 1u);
+  EXPECT_EQ(mensajes.mensajes[0].titulo, "Error");
+  v.ventana.btnFinCrear->click();
 }
