@@ -72,6 +72,9 @@ class VistaPuentesTermicosTest : public ::testing::Test {
     edificio = Edificio::DameInstancia("Edificio");
     edificio->PonPropiedad("Zona", "D3");
     puentes = std::make_unique<PuentesTermicos>("Puentes");
+    // What the installation says about itself on the building's first creation (no
+    // locality catalogue here) is not the page's business.
+    mensajes.limpia();
   }
   void TearDown() override {
     puentes.reset();
