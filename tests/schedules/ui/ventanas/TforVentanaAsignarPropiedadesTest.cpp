@@ -441,6 +441,26 @@ TEST_F(VentanaAsignar, TheOccupancyBreakdownCreatesADescriptionAndCarriesItsValu
   EXPECT_NE(lista->BuscaPorNombre("Descripci\xf3n" "001"), nullptr);
   EXPECT_EQ(oficina->descripcionOcupacion, "Descripci\xf3n");
   EXPECT_EQ(oficina->potenciaOcupacion, 130);
+
+  // The equipment's values are percentages: 60 + 40 + 30 keeps the dialog open.
+  bool enPorcentaje = false, sigueAbierto = false;
+  alAbrirModal([&](QWidget* w) {
+    auto* f = dynamic_cast<TforDescripcionCondicion*>(w);
+    ASSERT_NE(f, nullptr);
+    enPorcentaje = f->lbLatP->isVisibleTo(f) && !f->lbLat->isVisibleTo(f);
+    EXPECT_EQ(f->edRadiante->text(), "60.00");  // the condition's radiant share
+    f->edLatente->setText("60");
+    f->edConvectiva->setText("40");
+    f->edRadiante->setText("30");
+    QTest::mouseClick(f->btnAceptar, Qt::LeftButton);
+    sigueAbierto = f->isVisible();
+    f->reject();
+  });
+  QTest::mouseClick(ventana->btnDescripcionE, Qt::LeftButton);
+  EXPECT_TRUE(enPorcentaje);
+  EXPECT_TRUE(sigueAbierto);
+  EXPECT_EQ(oficina->latenteEquipo, 60);
+  EXPECT_EQ(oficina->potenciaEquipo, 130);
 }
 
 TEST_F(VentanaAsignar, PagesAndSplitter) {
