@@ -73,6 +73,8 @@ class VentanaAsignar : public EntornoVentanas {
     ventana->resize(1000, 700);
     ventana->show();
     ventana->RellenaArbol();
+    // The first building of a process reports the missing locality list; not ours.
+    sumidero_->limpia();
   }
   void TearDown() override {
     ventana.reset();
