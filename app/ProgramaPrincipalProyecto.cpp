@@ -41,6 +41,7 @@
 #include "schedules/bdHorariosAnuales.h"
 #include "schedules/bdHorariosDiarios.h"
 #include "schedules/bdHorariosSemanales.h"
+#include "results/UnionResEspacio.h"
 #include "site/Descripcion.h"
 
 namespace {
@@ -570,8 +571,9 @@ bool ProgramaPrincipal::LeeProyecto(const std::string& fichero, bool conBaseDato
         todoCargado = false;
         break;
       }
-      if (otros) otros->LeeAgrupacion(nombre, bloque);
-      agrupacionesPendientes.push_back(nombre);
+      auto grupo = std::make_unique<UnionResEspacio>(nombre);
+      grupo->LeeBDL(bloque);
+      agrupacionesPendientes.push_back(std::move(grupo));
     }
     bombea();
     descripcionesCondicion = bdDescripcionCondicion::DameInstancia();

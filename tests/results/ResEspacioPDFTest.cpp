@@ -10,6 +10,7 @@
 #include "reports/DocumentoPDF.h"
 #include "results/FormularioResEspacio.h"
 #include "results/ResEspacio.h"
+#include "results/UnionResEspacio.h"
 #include "results/VentanaResultados.h"
 
 namespace {
@@ -205,4 +206,51 @@ TEST_F(MensualTest, GraficosEnKWhPorMetroYDesgloses) {
   grabador_->limpia();
   e.EscribePDFMensual(*doc_);
   EXPECT_TRUE(grabador_->de("place_image").empty());
+}
+
+// A group's chapter: its area-weighted monthly values, one kWh/MWh decision on the
+// group's area, its breakdowns by the report options.
+TEST_F(MensualTest, CapituloMensualDeUnaAgrupacion) {
+  struct Caso {
+    float enero;
+    const char* fila;
+    std::string texto;
+  } casos[] = {{90.0f, "Calefacción (MWh)", "10.80"}, {83.0f, "Calefacción (kWh)", "9960"}};
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.fila);
+    Defectos::DameInstancia()->cbDesgloseConcept = 0;
+    Defectos::DameInstancia()->cbDesgloseCompo = 0;
+    ResEspacio a("A"), b("B");
+    a.superficie = 40, b.superficie = 80;
+    a.demandaMensualCal[0] = b.demandaMensualCal[0] = c.enero;
+    UnionResEspacio g("G");
+    g.espacios = {&a, &b};
+    g.SumaSuperficies();
+    grabador_->limpia();
+    formulario_.llamadas.clear();
+    g.EscribePDFMensual(*doc_);
+    // (the narrow cell may cut a last decimal)
+    EXPECT_EQ(filaDe(c.fila, 2).at(1).substr(0, c.texto.size()), c.texto);
+    EXPECT_EQ(filaDe("Calefacción (kWh/m²)", 2).at(1), ConfiguracionRegional::RealATextoFijo(c.enero, 1));
+    EXPECT_EQ(formulario_.llamadas, (std::vector<std::string>{"ChartRef:EMRef.jpg:0", "ChartCal:EMCal.jpg:0"}));
+    EXPECT_TRUE(grabador_->de("begin_page").empty());
+  }
+  // With the options set, one page per breakdown, every member's components.
+  Defectos::DameInstancia()->cbDesgloseConcept = 1;
+  Defectos::DameInstancia()->cbDesgloseCompo = 1;
+  ResEspacio a("A"), b("B");
+  a.superficie = 10, b.superficie = 30;
+  a.conceptoCalGanancias[0] = 4, b.conceptoCalGanancias[0] = 8;
+  a.CreaComponentes(1), b.CreaComponentes(1);
+  a.numComponentes = b.numComponentes = 1;
+  a.nombresComponentes[0] = "A_M1", b.nombresComponentes[0] = "B_M1";
+  UnionResEspacio g("G");
+  g.espacios = {&a, &b};
+  g.SumaSuperficies();
+  grabador_->limpia();
+  g.EscribePDFMensual(*doc_);
+  EXPECT_EQ(grabador_->de("begin_page").size(), 2u);
+  EXPECT_TRUE(grabador_->texto("7.00"));
+  EXPECT_TRUE(grabador_->texto("A_M1"));
+  EXPECT_TRUE(grabador_->texto("B_M1"));
 }
