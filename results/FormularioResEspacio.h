@@ -88,6 +88,14 @@ class FormularioResEspacio : public VentanaResultados {
   // "listaSeriesRefTC", "listaSeriesTempTV", ...).
   virtual void PonValoresSerie(const std::string& /*lista*/, int /*indice*/, const std::array<double, 24>& /*valores*/) {}
 
+  // The check lists of the hourly charts' concepts ("cbSeriesCal", "cbSeriesRefC", ...),
+  // item by item; a change runs the list's handler.
+  virtual bool MarcadoLista(const std::string& /*lista*/, int /*item*/) const { return false; }
+  virtual void PonMarcadoLista(const std::string& /*lista*/, int /*item*/, bool /*marcado*/) {}
+  // One series of a series list shown (and in the legend) or hidden, and its title.
+  virtual void PonSerieVisible(const std::string& /*lista*/, int /*indice*/, bool /*visible*/) {}
+  virtual void PonTituloSerie(const std::string& /*lista*/, int /*indice*/, const std::string& /*titulo*/) {}
+
   // The reports' copy of a chart ("ChartCal", "HorarioC1Inv", ...): drawn at its client
   // size on white and saved as a JPEG file; false when nothing was written.
   virtual bool GuardaGrafico(const std::string& /*grafico*/, const std::string& /*ruta*/) { return false; }

@@ -316,6 +316,8 @@ void UnionResEspacio::RellenaGraficoEspacio(int mesSelRef, int mesSelCal) {
     f->PonTexto("edtHoraVer", ConfiguracionRegional::RealATexto(horaRef));
   }
   if (falta) Avisa(false, "Faltan cargas punta a T Var. de algún espacio de la agrupación " + texto1252::aUtf8(nombre));
+  seriesCalTV = cal;
+  seriesRefTV = ref;
   for (int i = 0; i < 48; ++i) {
     f->PonValoresSerie("listaSeriesCalTV", i, cal[std::size_t(i)]);
     f->PonValoresSerie("listaSeriesRefTV", i, ref[std::size_t(i)]);
@@ -386,6 +388,8 @@ void UnionResEspacio::RellenaGraficoMaximos(int mesSelRef, int mesSelCal) {
   // No coil-criterion maximum at constant temperature has a single month or hour.
   for (const char* c : cajasCB) f->PonTexto(c, "");
   if (falta) Avisa(true, "Faltan cargas punta a T Cte. de algún espacio de la agrupación " + texto1252::aUtf8(nombre));
+  seriesCalTC = cal;
+  seriesRefTC = ref;
   for (int i = 0; i < 48; ++i) {
     f->PonValoresSerie("listaSeriesCalTC", i, cal[std::size_t(i)]);
     f->PonValoresSerie("listaSeriesRefTC", i, ref[std::size_t(i)]);

@@ -25,6 +25,8 @@ class UnionResEspacio : public ObjetoBase {
  public:
   using TablaPunta = std::array<std::array<float, 3>, 10>;
   using TablaDias = std::array<int, 12>;
+  // 48 hourly series of 24 values: 16 concepts × sensible, latent, total.
+  using ListaSeries = std::array<std::array<double, 24>, 48>;
 
   explicit UnionResEspacio(std::string nombre = std::string());
   ~UnionResEspacio() override;
@@ -64,6 +66,11 @@ class UnionResEspacio : public ObjetoBase {
   // nothing for that side.
   void RellenaGraficoEspacio(int mesSelRef, int mesSelCal);
   void RellenaGraficoMaximos(int mesSelRef, int mesSelCal);
+  // The building's group: the hourly peak-load page of the building results window (45
+  // series a chart, no interior-wall series). "Suma de los máximos" sums every space's
+  // own peak days and its tables weighted by its area; "Máximo de la suma" reads the
+  // building's room-criterion days.
+  void RellenaGraficoEdificio(int mesSelRef, int mesSelCal);
 
   // ---- The space results window (UnionResEspacioMuestra.cpp).
   // Makes the group the window's current group (its month groups then run the group's
@@ -93,8 +100,12 @@ class UnionResEspacio : public ObjetoBase {
   void EscribePDFMensual(DocumentoPDF& documento);
   void ImprimeDescripcionPDF(DocumentoPDF& documento) override { EscribePDFMensual(documento); }
   // The hourly load table of one peak day (48 series), on a landscape page of its own.
-  static void EscribePDFDesglose(DocumentoPDF& documento, const std::array<std::array<double, 24>, 48>& lista,
-                                 const std::string& titulo);
+  static void EscribePDFDesglose(DocumentoPDF& documento, const ListaSeries& lista, const std::string& titulo);
+  // The group's chapter of the peak-load report: its area, then the peak tables and the
+  // hourly pages of the four runs (heating and cooling at variable and constant
+  // temperature) as the report options ask; the window's month, criterion and concept
+  // selections are given back afterwards, the criteria on their first item.
+  void EscribePDFCargas(DocumentoPDF& documento);
 
   // ---- The building's group in the building results window.
   // Hands the group to the building results window, captioned "Resultados del Edificio".
@@ -123,6 +134,8 @@ class UnionResEspacio : public ObjetoBase {
   int tipoUnion = kSumaDeMaximos;
   int numComponentes = 0;
   float numSeriesTemperatura = 4.0f;
+  // The hourly series the last fills of the peak-load pages drew (heating, cooling).
+  ListaSeries seriesCalTV{}, seriesRefTV{}, seriesCalTC{}, seriesRefTC{};
 
  private:
   void Avisa(bool tc, const std::string& texto);

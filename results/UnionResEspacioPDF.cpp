@@ -6,6 +6,7 @@
 #include "core/Directorios.h"
 #include "core/Texto1252.h"
 #include "reports/DocumentoPDF.h"
+#include "reports/MedidasPagina.h"
 #include "results/FormularioResEspacio.h"
 #include "results/ResEspacio.h"
 #include "results/UnionResEspacio.h"
@@ -17,8 +18,7 @@ const char* const kMeses[12] = {"Ene", "Feb", "Mar", "Abr", "May", "Jun", "Jul",
 std::string fijo(double v, int decimales) { return ConfiguracionRegional::RealATextoFijo(v, decimales); }
 }  // namespace
 
-void UnionResEspacio::EscribePDFDesglose(DocumentoPDF& d, const std::array<std::array<double, 24>, 48>& lista,
-                                         const std::string& titulo) {
+void UnionResEspacio::EscribePDFDesglose(DocumentoPDF& d, const ListaSeries& lista, const std::string& titulo) {
   ResEspacio::EscribePDFDesglose(d, lista, titulo);
 }
 
@@ -120,4 +120,209 @@ void UnionResEspacio::EscribePDFMensual(DocumentoPDF& d) {
       }
     desglose("Desglose por Componentes (kWh/m²)", "Componente", filas);
   }
+}
+
+namespace {
+
+using medidas::cm;
+
+// One run of the peak-load chapter: heating or cooling, at variable or constant
+// temperature.
+struct Seccion {
+  const char* titulo;
+  bool frio, tc;
+  const char* tituloResumen;  // first cell of the summary's title row
+  const char* bateria;        // title of the coil criterion
+  int opcionResumen;
+};
+
+// One hourly page of a section.
+struct Pagina {
+  int criterio;  // 0 room, 1 coil
+  const char* imagen;
+  const char* encabezado;
+  const char* tituloTabla;
+  int opcion;
+};
+
+std::string kw1(float w) { return ConfiguracionRegional::RealATextoFijo(0.001 * double(w), 1); }
+
+}  // namespace
+
+void UnionResEspacio::EscribePDFCargas(DocumentoPDF& d) {
+  FormularioResEspacio* f = ventanasresultados::forResEspacio();
+  if (!f) return;
+  Defectos* o = Defectos::DameInstancia();
+  Directorios* dir = Directorios::DameInstancia();
+
+  // 1. The form as the chapter needs it; what the user had is given back at the end.
+  const char* const listas[4] = {"cbSeriesCal", "cbSeriesRef", "cbSeriesCalC", "cbSeriesRefC"};
+  std::array<std::array<bool, 14>, 4> marcas{};
+  for (std::size_t l = 0; l < 4; ++l)
+    for (int i = 0; i < 14; ++i) {
+      marcas[l][std::size_t(i)] = f->MarcadoLista(listas[l], i);
+      f->PonMarcadoLista(listas[l], i, false);
+    }
+  for (const char* g : {"rgSitioRef", "rgTipoRef", "rgSitioCal", "rgTipoCal", "rgSitioRefC", "rgTipoRefC", "rgSitioCalC",
+                        "rgTipoCalC"})
+    f->PonIndice(g, 0);
+  const char* const meses[4] = {"rgCal", "rgRef", "rgCalC", "rgRefC"};
+  int mesesAntes[4];
+  for (int i = 0; i < 4; ++i) mesesAntes[i] = f->DameIndice(meses[i]);
+
+  // Selects a month and runs the group box of "Mostrar Máximo" of its selector.
+  auto mes = [&](const char* grupo, const char* casilla, const char* miembro, int m) {
+    f->PonIndice(grupo, m);
+    f->PonMesMaximo(miembro, m);
+    f->PulsaMaximo(casilla);
+  };
+
+  // 2. The room page of the heating run at variable temperature.
+  f->PonIndice("rgCriterioCal", 0);
+  mes("rgCal", "cbMaximoCal", "mesMaximoCalTV", mesPuntaCal);
+  RellenaGraficoEspacio(f->DameIndice("rgRef"), f->DameIndice("rgCal"));
+
+  // 3-4.
+  d.EscribeParrafo("Superficie: " + ConfiguracionRegional::RealATextoFijo(superficie, 1), " m²", 3, 12);
+  const char* const series[4] = {"listaSeriesCalTV", "listaSeriesRefTV", "listaSeriesCalTC", "listaSeriesRefTC"};
+  for (const char* s : series)
+    for (int i = 0; i < 48; ++i) f->PonSerieVisible(s, i, false);
+
+  const Seccion secciones[4] = {
+      {"Carga Punta de Calefacción a Temperatura Variable (kW)", false, false, " kW", "Para Punta Sensible en la Batería",
+       o->cbTPCal},
+      {"Carga Punta de Refrigeración, a Temperatura Variable (kW)", true, false, "kW", "Para Punta Total en la Batería",
+       o->cbTPRef},
+      {"Carga Punta de Calefacción a Temperatura Constante (kW)", false, true, "kW", "Para Punta Sensible en la Batería",
+       o->cbTPCalC},
+      {"Carga Punta de Refrigeración, a Temperatura Constante (kW)", true, true, "kW", "Para Punta Total en la Batería",
+       o->cbTPRefC},
+  };
+  const Pagina paginas[4][2] = {
+      {{0, "EHI1.jpg", "Resultados Horarios de Calefacción para Punta en el Local, a Temperatura Variable",
+        "Tabla de Evolución Horaria de Cargas de Calefacción para Punta en el Local, a Temperatura Variable ( kW):",
+        o->cbEvoCalLoc},
+       {1, "EHI1B.jpg", "Resultados Horarios de Calefacción para Punta en la Batería, a Temperatura Variable",
+        "Tabla de Evolución Horaria de Cargas de Calefacción para Punta en la Batería, a Temperatura Variable (kW):",
+        o->cbEvoCalBat}},
+      {{0, "EHV1.jpg", " Resultados Horarios de Refrigeración para Punta en el Local, a Temperatura Variable",
+        "Tabla de Evolución Horaria de Cargas de Refrigeración para Punta en el Local, a Temperatura Variable ( kW):",
+        o->cbEvoRefLoc},
+       {1, "EHV1B.jpg", " Resultados Horarios de Refrigeración para Punta en la Batería, a Temperatura Variable",
+        "Tabla de Evolución Horaria de Cargas de Refrigeración para Punta en la Batería, a Temperatura Variable ( kW):",
+        o->cbEvoRefBat}},
+      {{0, "EHI1C.jpg", "Resultados Horarios de Calefacción para Punta en el Local, a Temperatura Constante",
+        "Tabla de Evolución Horaria de Cargas de Calefacción para Punta en el Local, a Temperatura Constante ( kW):",
+        o->cbEvoCalLocC},
+       {1, "EHI1CB.jpg", "Resultados Horarios de Calefacción para Punta en la Batería, a Temperatura Constante",
+        "Tabla de Evolución Horaria de Cargas de Calefacción para Punta en la Batería, a Temperatura Constante ( kW):",
+        o->cbEvoCalBatC}},
+      {{0, "EHV1C.jpg", "Resultados Horarios de Refrigeración para Punta en el Local, a Temperatura Constante",
+        "Tabla de Evolución Horaria de Cargas de Refrigeración para Punta en el Local, a Temperatura Constante ( kW):",
+        o->cbEvoRefLocC},
+       {1, "EHV1CB.jpg", "Resultados Horarios de Refrigeración para Punta en la Batería, a Temperatura Constante",
+        "Tabla de Evolución Horaria de Cargas de Refrigeración para Punta en la Batería, a Temperatura Constante ( kW):",
+        o->cbEvoRefBatC}},
+  };
+  const TablaPunta* registros[4][2] = {{&maxCal, &maxCalB}, {&maxRef, &maxRefB}, {&maxCalC, &maxCalCB}, {&maxRefC, &maxRefCB}};
+
+  for (int s = 0; s < 4; ++s) {
+    const Seccion& sec = secciones[s];
+    const int columnas = sec.frio ? 3 : 2;
+    // 5.1 The summary and breakdown tables.
+    if (sec.opcionResumen) {
+      const bool nuevaPagina = s >= 2 || (s == 1 && (o->cbTPCal || o->cbEvoCalLoc || o->cbEvoCalBat));
+      if (nuevaPagina) {
+        d.FinPagina();
+        d.NuevaPagina();
+      }
+      d.EscribeTitulo(sec.titulo, 2);
+      d.EscribeParrafo(" ", "", 3, 12);
+      d.altoLinea = 0.6f * cm;
+      const ListaCadenas anchosTitulo = {"0.202", "0.399", "0.399"};
+      ListaCadenas cabecera = {"  "}, anchos = {"0.202"};
+      const char* const nombres[3] = {"Sensible", "Latente", "Total"};
+      for (int k = 0; k < 2; ++k)
+        for (int c = 0; c < columnas; ++c) {
+          cabecera.push_back(nombres[c]);
+          anchos.push_back(columnas == 2 ? "0.1995" : "0.133");
+        }
+      auto tabla = [&](const char* primero, int desde, int hasta, const char* const* etiquetas) {
+        d.EscribeTituloTabla({primero, "Para Punta Sensible en el Local", sec.bateria}, anchosTitulo);
+        d.EscribeCabeceraTabla(cabecera, anchos);
+        for (int r = desde; r <= hasta; ++r) {
+          // The heating tables repeat their header at the top of a new page.
+          if (!sec.frio && d.CompruebaSaltoPagina()) d.EscribeCabeceraTabla(cabecera, anchos);
+          ListaCadenas fila = {etiquetas[r - desde]};
+          for (int k = 0; k < 2; ++k)
+            for (int c = 0; c < columnas; ++c) fila.push_back(kw1((*registros[s][k])[std::size_t(r)][std::size_t(c)]));
+          d.EscribeFilaTabla(fila, anchos);
+        }
+      };
+      const char* const punta[3] = {"Local", "Ventilación", "Total"};
+      const char* const desglose[7] = {"Cond. Muros",   "Cond. Cubiertas", "Cond. Suelos", "Cond. Ventanas",
+                                       "Rad. Ventanas", "Cargas Internas", "Ventilación"};
+      tabla(sec.tituloResumen, 0, 2, punta);
+      d.EscribeParrafo(" ", "", 3, 12);
+      d.EscribeParrafo("Desglose:", "", 3, 12);
+      tabla("kW", 3, 9, desglose);
+    }
+    d.altoLinea = 0.6f * cm;
+
+    // 5.3 The hourly pages, room then coil.
+    for (int p = 0; p < 2; ++p) {
+      const Pagina& pag = paginas[s][p];
+      const bool cocC = s == 2 && p == 1;
+      const bool selecciona = cocC ? (o->cbEvoCalBatC || o->cbEvoRefBatC) : pag.opcion != 0;
+      if (!selecciona) continue;
+      const std::string sufijo = sec.tc ? "C" : "";
+      const std::string run = sec.tc ? "TC" : "TV";
+      if (!sec.tc) {
+        const std::string lado = sec.frio ? "Ref" : "Cal";
+        const int m = sec.frio ? (p == 0 ? mesPuntaRef : mesPuntaRefB) : (p == 0 ? mesPuntaCal : mesPuntaCalB);
+        f->PonIndice("rgCriterio" + lado, pag.criterio);
+        mes(("rg" + lado).c_str(), ("cbMaximo" + lado).c_str(), ("mesMaximo" + lado + run).c_str(), m);
+        RellenaGraficoEspacio(f->DameIndice("rgRef"), f->DameIndice("rgCal"));
+      } else if (p == 0) {
+        const std::string lado = sec.frio ? "Ref" : "Cal";
+        f->PonIndice("rgCriterio" + lado + "C", 0);
+        mes(("rg" + lado + "C").c_str(), ("cbMaximo" + lado + "C").c_str(), ("mesMaximo" + lado + "TC").c_str(),
+            sec.frio ? mesPuntaRefC : mesPuntaCalC);
+        RellenaGraficoMaximos(f->DameIndice("rgRefC"), f->DameIndice("rgCalC"));
+      } else {
+        // Both constant-temperature coil pages put both criteria on the coil item.
+        if (!sec.frio) f->PonIndice("rgCriterioCalC", 1);
+        f->PonIndice("rgCriterioRefC", 1);
+        mes("rgCalC", "cbMaximoCalC", "mesMaximoCalTC", mesPuntaCalCB);
+        mes("rgRefC", "cbMaximoRefC", "mesMaximoRefTC", mesPuntaRefCB);
+        RellenaGraficoMaximos(f->DameIndice("rgRefC"), f->DameIndice("rgCalC"));
+      }
+      if (cocC && !o->cbEvoCalBatC) continue;
+
+      d.FinPagina();
+      d.NuevaPagina();
+      d.EscribeTitulo(pag.encabezado, 2);
+      const std::string lista = series[s];
+      std::vector<int> visibles = {0, 15};
+      if (sec.frio) visibles.push_back(47);
+      for (int i : visibles) f->PonSerieVisible(lista, i, true);
+      f->PonTituloSerie(lista, 0, "Local Sensible");
+      const std::string ruta = dir->DameRutaTemporal(pag.imagen);
+      const std::string grafico = std::string(sec.frio ? "HorarioC1Ver" : "HorarioC1Inv") + sufijo;
+      const bool guardado = f->GuardaGrafico(grafico, ruta);
+      f->PonTituloSerie(lista, 0, "Total");
+      if (guardado) d.InsertaImagen(ruta, 0.7f);
+      d.EscribePieFigura(sec.frio ? " Carga de Refrigeración (W)" : " Carga de Calefacción (W)");
+      const ListaSeries& valores = s == 0 ? seriesCalTV : s == 1 ? seriesRefTV : s == 2 ? seriesCalTC : seriesRefTC;
+      EscribePDFDesglose(d, valores, pag.tituloTabla);
+    }
+  }
+
+  // 6. What the user had, the criteria on their first item.
+  for (int i = 0; i < 4; ++i) f->PonIndice(meses[i], mesesAntes[i]);
+  for (std::size_t l = 0; l < 4; ++l)
+    for (int i = 0; i < 14; ++i) f->PonMarcadoLista(listas[l], i, marcas[l][std::size_t(i)]);
+  f->Repinta("HorarioC1Inv");
+  f->Repinta("HorarioC1InvC");
+  for (const char* c : {"rgCriterioRef", "rgCriterioRefC", "rgCriterioCal", "rgCriterioCalC"}) f->PonIndice(c, 0);
 }

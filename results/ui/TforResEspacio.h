@@ -67,6 +67,10 @@ class TforResEspacio : public QWidget, public FormularioResEspacio {
   void PulsaMaximo(const std::string& casilla) override;
   void PonPaginasPunta(bool visibles) override;
   void PonValoresSerie(const std::string& lista, int indice, const std::array<double, 24>& valores) override;
+  bool MarcadoLista(const std::string& lista, int item) const override;
+  void PonMarcadoLista(const std::string& lista, int item, bool marcado) override;
+  void PonSerieVisible(const std::string& lista, int indice, bool visible) override;
+  void PonTituloSerie(const std::string& lista, int indice, const std::string& titulo) override;
   // The reports' copies of the charts (TforResEspacioInforme.cpp).
   bool GuardaGrafico(const std::string& grafico, const std::string& ruta) override;
 

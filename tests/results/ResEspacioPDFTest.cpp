@@ -3,6 +3,8 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <map>
+#include <set>
 
 #include "../reports/EntornoInforme.h"
 #include "core/ConfiguracionRegional.h"
@@ -253,4 +255,115 @@ TEST_F(MensualTest, CapituloMensualDeUnaAgrupacion) {
   EXPECT_TRUE(grabador_->texto("7.00"));
   EXPECT_TRUE(grabador_->texto("A_M1"));
   EXPECT_TRUE(grabador_->texto("B_M1"));
+}
+
+namespace {
+// The space results window as the group's peak-load chapter drives it: selectors, check
+// lists and the calls in order.
+class FormularioCargas : public FormularioResEspacio {
+ public:
+  void Mostrar() override {}
+  int IzquierdaRejilla(const std::string&) override { return 0; }
+  void PonEjeVertical(const std::string&, double, double) override {}
+  void Repinta(const std::string&) override {}
+  void PonMesMaximo(const std::string&, int) override {}
+  int DameIndice(const std::string& g) const override {
+    auto it = indices.find(g);
+    return it == indices.end() ? 0 : it->second;
+  }
+  void PonIndice(const std::string& g, int i) override {
+    indices[g] = i;
+    llamadas.push_back(g + "=" + std::to_string(i));
+  }
+  bool MarcadoLista(const std::string& l, int i) const override { return marcas.count(l + std::to_string(i)) > 0; }
+  void PonMarcadoLista(const std::string& l, int i, bool m) override {
+    if (m)
+      marcas.insert(l + std::to_string(i));
+    else
+      marcas.erase(l + std::to_string(i));
+  }
+  bool GuardaGrafico(const std::string& g, const std::string&) override {
+    llamadas.push_back("guarda " + g);
+    return false;
+  }
+  std::map<std::string, int> indices;
+  std::set<std::string> marcas;
+  std::vector<std::string> llamadas;
+};
+
+class CargasGrupoTest : public ResEspacioPDFTest {
+ protected:
+  void SetUp() override {
+    ResEspacioPDFTest::SetUp();
+    ventanasresultados::PonForResEspacio(&formulario_);
+    Defectos* o = Defectos::DameInstancia();
+    o->Inicializa();
+    for (int* c : {&o->cbTPCal, &o->cbTPRef, &o->cbTPCalC, &o->cbTPRefC, &o->cbEvoCalLoc, &o->cbEvoRefLoc,
+                   &o->cbEvoCalBat, &o->cbEvoRefBat, &o->cbEvoCalLocC, &o->cbEvoRefLocC, &o->cbEvoCalBatC,
+                   &o->cbEvoRefBatC})
+      *c = 0;
+  }
+  void TearDown() override {
+    ventanasresultados::PonForResEspacio(nullptr);
+    Defectos::Libera();
+    ResEspacioPDFTest::TearDown();
+  }
+  FormularioCargas formulario_;
+};
+}  // namespace
+
+TEST_F(CargasGrupoTest, SoloElResumenDeRefrigeracionEnLaMismaPagina) {
+  Defectos::DameInstancia()->cbTPRef = 1;
+  UnionResEspacio g("G");
+  g.superficie = 55.5f;
+  g.maxRef[0][0] = 2540.0f;
+  g.maxRefB[9][2] = 1250.0f;
+  grabador_->limpia();
+  g.EscribePDFCargas(*doc_);
+  EXPECT_TRUE(grabador_->de("begin_page").empty());
+  EXPECT_TRUE(grabador_->texto("Superficie: 55.5 m²"));
+  EXPECT_TRUE(grabador_->texto("2.5"));
+  EXPECT_TRUE(grabador_->texto("1.3") || grabador_->texto("1.2"));
+  EXPECT_TRUE(grabador_->texto("Para Punta Total en la Batería"));
+  EXPECT_TRUE(grabador_->texto("Desglose:"));
+  EXPECT_FALSE(grabador_->texto("Para Punta Sensible en la Batería"));
+}
+
+TEST_F(CargasGrupoTest, SoloLaPaginaDeBateriaDeRefrigeracionATemperaturaConstante) {
+  Defectos::DameInstancia()->cbEvoRefBatC = 1;
+  UnionResEspacio g("G");
+  formulario_.indices = {{"rgCal", 3}, {"rgRef", 6}, {"rgCalC", 1}, {"rgRefC", 7}, {"rgCriterioRefC", 1}};
+  formulario_.marcas = {"cbSeriesCal2", "cbSeriesRefC13"};
+  grabador_->limpia();
+  g.EscribePDFCargas(*doc_);
+  EXPECT_FALSE(grabador_->texto(
+      "Resultados Horarios de Calefacción para Punta en la Batería, a Temperatura Constante"));
+  EXPECT_TRUE(grabador_->texto(
+      "Resultados Horarios de Refrigeración para Punta en la Batería, a Temperatura Constante"));
+  EXPECT_EQ(std::count(formulario_.llamadas.begin(), formulario_.llamadas.end(), "guarda HorarioC1VerC"), 1);
+  EXPECT_EQ(std::count(formulario_.llamadas.begin(), formulario_.llamadas.end(), "guarda HorarioC1InvC"), 0);
+  // Both constant-temperature criteria on the coil item while the page was drawn.
+  const auto& l = formulario_.llamadas;
+  const auto guarda = std::find(l.begin(), l.end(), "guarda HorarioC1VerC");
+  EXPECT_NE(std::find(l.begin(), guarda, "rgCriterioCalC=1"), guarda);
+  EXPECT_NE(std::find(l.begin(), guarda, "rgCriterioRefC=1"), guarda);
+  // Afterwards: the criteria on their first item, the months and the lists as they were.
+  for (const char* c : {"rgCriterioCal", "rgCriterioRef", "rgCriterioCalC", "rgCriterioRefC"})
+    EXPECT_EQ(formulario_.indices[c], 0) << c;
+  EXPECT_EQ(formulario_.indices["rgCal"], 3);
+  EXPECT_EQ(formulario_.indices["rgRef"], 6);
+  EXPECT_EQ(formulario_.indices["rgCalC"], 1);
+  EXPECT_EQ(formulario_.indices["rgRefC"], 7);
+  EXPECT_EQ(formulario_.marcas, (std::set<std::string>{"cbSeriesCal2", "cbSeriesRefC13"}));
+  // The hourly table of that page follows on a landscape page; the report ends in portrait.
+  EXPECT_TRUE(grabador_->texto(
+      "Tabla de Evolución Horaria de Cargas de Refrigeración para Punta en la Batería, a Temperatura Constante ( kW):"));
+}
+
+TEST_F(CargasGrupoTest, SinOpcionesSoloLaSuperficie) {
+  UnionResEspacio g("G");
+  grabador_->limpia();
+  g.EscribePDFCargas(*doc_);
+  EXPECT_TRUE(grabador_->de("begin_page").empty());
+  EXPECT_FALSE(grabador_->texto("Desglose:"));
 }

@@ -495,3 +495,51 @@ TEST_F(Grupo, FormShowsAreaWeightedConceptsAllComponentsAndMonthlyBars) {
   g.RellenaConceptos();
   EXPECT_EQ(forma.celdas["sgConceptos:1,0"], "0.00");
 }
+
+// The building's group on the building window's hourly page.
+TEST_F(Grupo, BuildingPageWeighsTablesByAreaAndHasNoInteriorWallSeries) {
+  VentanaResEdificio::PonVentana(nullptr);
+  auto& v = *static_cast<FormularioResEdificio*>(VentanaResEdificio::DameInstancia());
+  Cargas c(1);
+  for (int h = 0; h < 24; ++h) c.at(0, 20, E::MI, h) = 1000.0f + float(h);  // only interior walls
+  auto tv = c.Flujo();
+  auto e = Miembro("E", 0, 120.0f, tv.get(), nullptr);
+  e->diaPuntaCalTV.fill(-1), e->diaPuntaRefTV.fill(-1);
+  e->diaPuntaCalBateriaTV.fill(-1), e->diaPuntaRefBateriaTV.fill(-1);
+  e->diaPuntaCalTV[2] = 20;
+  e->cargasPuntaCalTV[0][0] = 50.0f;
+  UnionResEspacio edificio;
+
+  // Without members: zeros everywhere, the area as it is.
+  edificio.superficie = 7.0f;
+  edificio.RellenaGraficoEdificio(5, 2);
+  EXPECT_EQ(v.celdasPunta["sgCalMax"][{1, 1}], "0.00");
+  EXPECT_EQ(v.celdasPunta["sgDRefMax"][{3, 7}], "0.00");
+  EXPECT_EQ(v.textos["edtSup1"], "7.0");
+  for (const auto& s : v.series["listaSeriesCal"]) EXPECT_EQ(s[0], 0.0);
+
+  edificio.AnadeMiembro(e.get());
+  edificio.SumaSuperficies();
+  edificio.RellenaGraficoEdificio(5, 2);
+  EXPECT_EQ(v.celdasPunta["sgCalMax"][{1, 1}], "6.00");  // 120 m² × 50 W, in kW
+  EXPECT_EQ(v.celdasPunta["sgCalMax"].count({3, 1}), 1u);  // all three columns
+  for (const char* b : {"edtMesCal", "edtMesRef", "edtHoraInv", "edtHoraVer"}) EXPECT_EQ(v.textos[b], "") << b;
+  EXPECT_EQ(v.textos["edtSup1"], "120.0");
+  const auto& cal = v.series["listaSeriesCal"];
+  for (size_t i = 0; i < 45; ++i) {
+    const bool conduccion = i == 5 || i == 8 || i == 35 || i == 38;
+    EXPECT_EQ(cal[i][7], conduccion ? 1007.0 : 0.0) << i;
+  }
+  EXPECT_EQ(v.automaticos, (std::vector<std::string>{"HorarioC1Ver", "HorarioC1Inv"}));
+
+  // "Máximo de la suma": the building's own days, its tables and the hour and month.
+  edificio.tipoUnion = 1;
+  edificio.diasCal[2] = 20;
+  edificio.maxCal[0][0] = 1234.5f;
+  edificio.mesCal = 3, edificio.horaCal = 7, edificio.mesRef = 8, edificio.horaRef = 16;
+  edificio.RellenaGraficoEdificio(5, 2);
+  EXPECT_EQ(v.celdasPunta["sgCalMax"][{1, 1}], "1.23");
+  EXPECT_EQ(v.textos["edtMesCal"], "3");
+  EXPECT_EQ(v.textos["edtHoraVer"], "16");
+  EXPECT_EQ(v.series["listaSeriesCal"][5][7], 1007.0);
+}
