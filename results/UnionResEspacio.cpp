@@ -22,7 +22,10 @@ namespace {
 using Registro = ResEspacio::RegistroDia;
 using Tabla = UnionResEspacio::TablaPunta;
 
-agrupaciones::EditorAgrupacion editor = nullptr;
+agrupaciones::EditorAgrupacion& editor() {
+  static agrupaciones::EditorAgrupacion e;
+  return e;
+}
 
 // Where one extreme of one pass goes.
 struct Destino {
@@ -135,7 +138,7 @@ bool MesValido(int m) { return m >= 0 && m < 12; }
 }  // namespace
 
 namespace agrupaciones {
-void PonEditor(EditorAgrupacion e) { editor = e; }
+void PonEditor(EditorAgrupacion e) { editor() = std::move(e); }
 }  // namespace agrupaciones
 
 UnionResEspacio::UnionResEspacio(std::string nombre) : ObjetoBase(std::move(nombre)) {
@@ -216,7 +219,7 @@ void UnionResEspacio::LeeBDL(const LeerBDL& bloque) {
 }
 
 void UnionResEspacio::Edita() {
-  if (editor) editor(this);
+  if (editor()) editor()(this);
 }
 
 void UnionResEspacio::Avisa(bool tc, const std::string& texto) {

@@ -10,6 +10,7 @@
 // day d of month m is 7·m + d, cooling 84 + 7·m + d. Months in the `mesPunta…` fields
 // count from 0 (-1: none found), in the `mes…` reals from 1.
 #include <array>
+#include <functional>
 #include <iosfwd>
 #include <string>
 #include <vector>
@@ -144,6 +145,6 @@ class UnionResEspacio : public ObjetoBase {
 
 // Opens the group window on a group in edit mode; results/ui installs it.
 namespace agrupaciones {
-using EditorAgrupacion = void (*)(UnionResEspacio*);
+using EditorAgrupacion = std::function<void(UnionResEspacio*)>;
 void PonEditor(EditorAgrupacion editor);
 }  // namespace agrupaciones

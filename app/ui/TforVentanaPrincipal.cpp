@@ -34,7 +34,10 @@
 #include "core/Idioma.h"
 #include "core/Version.h"
 #include "core/ui/UtilUi.h"
+#include "results/ArbolResultados.h"
+#include "results/UnionResEspacio.h"
 #include "results/ui/ArbolResultadosQt.h"
+#include "results/ui/TforVentanaUnionResEspacio.h"
 #include "results/ui/TforVentanaVisualizarFotos.h"
 
 namespace {
@@ -82,9 +85,20 @@ TforVentanaPrincipal::TforVentanaPrincipal(QWidget* owner) : QMainWindow(owner) 
   creaPanel();
   resize(1024, 700);
   programa_ = std::make_unique<ProgramaPrincipal>(*this);
+  // A group edited from its node opens the group window on it; the node follows its name.
+  agrupaciones::PonEditor([this](UnionResEspacio* grupo) {
+    NodoResultados* raiz = programa_->DameArbolResultados().BuscaRaiz("Agrupaciones");
+    NodoResultados* nodo = nullptr;
+    if (raiz)
+      for (const auto& n : raiz->hijos)
+        if (n->agrupacion == grupo) nodo = n.get();
+    if (AbreVentanaUnionResEspacio(this, programa_->DameResultados(), &programa_->DameArbolResultados(), grupo, nodo))
+      arbolresultadosqt::Llena(ArbolTvResultados(), programa_->DameArbolResultados(), {});
+  });
 }
 
 TforVentanaPrincipal::~TforVentanaPrincipal() {
+  agrupaciones::PonEditor(nullptr);
   if (cursorEspera_) QApplication::restoreOverrideCursor();
   programa_->FormDestroy();
 }
@@ -233,6 +247,10 @@ void TforVentanaPrincipal::ordenPopup(const std::string& nombre, const std::stri
     TforVentanaVisualizarFotos* fotos = forVentanaVisualizarFotos();
     fotos->show();
     fotos->raise();
+  } else if (nombre == "btnCrearAgrupacion") {
+    // The group window for the run's results; an accepted group shows in the tree.
+    if (AbreVentanaUnionResEspacio(this, programa_->DameResultados(), &programa_->DameArbolResultados()))
+      arbolresultadosqt::Llena(arbol, programa_->DameArbolResultados(), {});
   } else if (nombre == "btnEditarAgrupacion") {
     programa_->btnEditarAgrupacionClick(nodo);
   } else if (nombre == "btnEliminarAgrupacion") {
