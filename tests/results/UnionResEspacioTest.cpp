@@ -513,16 +513,16 @@ TEST_F(Grupo, BuildingPageWeighsTablesByAreaAndHasNoInteriorWallSeries) {
   // Without members: zeros everywhere, the area as it is.
   edificio.superficie = 7.0f;
   edificio.RellenaGraficoEdificio(5, 2);
-  EXPECT_EQ(v.celdasPunta["sgCalMax"][{1, 1}], "0.00");
-  EXPECT_EQ(v.celdasPunta["sgDRefMax"][{3, 7}], "0.00");
+  EXPECT_EQ((v.celdasPunta["sgCalMax"][{1, 1}]), "0.00");
+  EXPECT_EQ((v.celdasPunta["sgDRefMax"][{3, 7}]), "0.00");
   EXPECT_EQ(v.textos["edtSup1"], "7.0");
   for (const auto& s : v.series["listaSeriesCal"]) EXPECT_EQ(s[0], 0.0);
 
   edificio.AnadeMiembro(e.get());
   edificio.SumaSuperficies();
   edificio.RellenaGraficoEdificio(5, 2);
-  EXPECT_EQ(v.celdasPunta["sgCalMax"][{1, 1}], "6.00");  // 120 m² × 50 W, in kW
-  EXPECT_EQ(v.celdasPunta["sgCalMax"].count({3, 1}), 1u);  // all three columns
+  EXPECT_EQ((v.celdasPunta["sgCalMax"][{1, 1}]), "6.00");  // 120 m² × 50 W, in kW
+  EXPECT_EQ((v.celdasPunta["sgCalMax"].count({3, 1})), 1u);  // all three columns
   for (const char* b : {"edtMesCal", "edtMesRef", "edtHoraInv", "edtHoraVer"}) EXPECT_EQ(v.textos[b], "") << b;
   EXPECT_EQ(v.textos["edtSup1"], "120.0");
   const auto& cal = v.series["listaSeriesCal"];
@@ -538,7 +538,7 @@ TEST_F(Grupo, BuildingPageWeighsTablesByAreaAndHasNoInteriorWallSeries) {
   edificio.maxCal[0][0] = 1234.5f;
   edificio.mesCal = 3, edificio.horaCal = 7, edificio.mesRef = 8, edificio.horaRef = 16;
   edificio.RellenaGraficoEdificio(5, 2);
-  EXPECT_EQ(v.celdasPunta["sgCalMax"][{1, 1}], "1.23");
+  EXPECT_EQ((v.celdasPunta["sgCalMax"][{1, 1}]), "1.23");
   EXPECT_EQ(v.textos["edtMesCal"], "3");
   EXPECT_EQ(v.textos["edtHoraVer"], "16");
   EXPECT_EQ(v.series["listaSeriesCal"][5][7], 1007.0);
