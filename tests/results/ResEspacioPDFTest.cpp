@@ -251,7 +251,15 @@ TEST_F(MensualTest, CapituloMensualDeUnaAgrupacion) {
   g.SumaSuperficies();
   grabador_->limpia();
   g.EscribePDFMensual(*doc_);
-  EXPECT_EQ(grabador_->de("begin_page").size(), 2u);
+  // Each breakdown opens a page of its own (the charts before may have broken a page too).
+  std::vector<std::string> primeros;  // the heading that follows each new page's number
+  for (size_t i = 0, tras = 0; i < grabador_->llamadas.size(); ++i) {
+    const auto& l = grabador_->llamadas[i];
+    if (l.op == "begin_page") tras = 1;
+    else if (tras && l.op == "show_xy" && l.texto.rfind("Desglose", 0) == 0) primeros.push_back(l.texto), tras = 0;
+    else if (tras && l.op == "show_xy" && ++tras > 4) tras = 0;
+  }
+  EXPECT_EQ(primeros, (std::vector<std::string>{"Desglose por Conceptos (kWh/m²)", "Desglose por Componentes (kWh/m²)"}));
   EXPECT_TRUE(grabador_->texto("7.00"));
   EXPECT_TRUE(grabador_->texto("A_M1"));
   EXPECT_TRUE(grabador_->texto("B_M1"));
@@ -315,6 +323,7 @@ class CargasGrupoTest : public ResEspacioPDFTest {
 TEST_F(CargasGrupoTest, SoloElResumenDeRefrigeracionEnLaMismaPagina) {
   Defectos::DameInstancia()->cbTPRef = 1;
   UnionResEspacio g("G");
+  g.tipoUnion = 1;  // its own tables (a type 0 group sums its members' again)
   g.superficie = 55.5f;
   g.maxRef[0][0] = 2540.0f;
   g.maxRefB[9][2] = 1250.0f;
@@ -336,10 +345,10 @@ TEST_F(CargasGrupoTest, SoloLaPaginaDeBateriaDeRefrigeracionATemperaturaConstant
   formulario_.marcas = {"cbSeriesCal2", "cbSeriesRefC13"};
   grabador_->limpia();
   g.EscribePDFCargas(*doc_);
-  EXPECT_FALSE(grabador_->texto(
-      "Resultados Horarios de Calefacción para Punta en la Batería, a Temperatura Constante"));
-  EXPECT_TRUE(grabador_->texto(
-      "Resultados Horarios de Refrigeración para Punta en la Batería, a Temperatura Constante"));
+  // (the heading wraps after "en la")
+  EXPECT_FALSE(grabador_->texto("Resultados Horarios de Calefacción para Punta en la"));
+  EXPECT_TRUE(grabador_->texto("Resultados Horarios de Refrigeración para Punta en la"));
+  EXPECT_TRUE(grabador_->texto(" Batería, a Temperatura Constante"));
   EXPECT_EQ(std::count(formulario_.llamadas.begin(), formulario_.llamadas.end(), "guarda HorarioC1VerC"), 1);
   EXPECT_EQ(std::count(formulario_.llamadas.begin(), formulario_.llamadas.end(), "guarda HorarioC1InvC"), 0);
   // Both constant-temperature criteria on the coil item while the page was drawn.

@@ -520,6 +520,7 @@ TEST_F(Grupo, BuildingPageWeighsTablesByAreaAndHasNoInteriorWallSeries) {
 
   edificio.AnadeMiembro(e.get());
   edificio.SumaSuperficies();
+  v.automaticos.clear();
   edificio.RellenaGraficoEdificio(5, 2);
   EXPECT_EQ((v.celdasPunta["sgCalMax"][{1, 1}]), "6.00");  // 120 m² × 50 W, in kW
   EXPECT_EQ((v.celdasPunta["sgCalMax"].count({3, 1})), 1u);  // all three columns

@@ -4,6 +4,8 @@
 
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPushButton>
+#include <QtCharts/QLineSeries>
 #include <QTableWidget>
 #include <QTreeWidget>
 #include <filesystem>
@@ -57,6 +59,7 @@ class VentanaUnion : public ::testing::Test {
     }
     agrupaciones_ = arbol_.AnadeRaiz("Agrupaciones", 58);
     Cambios::DameInstancia()->PonIndicador("Cambios", false);
+    sumidero_.mensajes.clear();  // the results' own messages while loading the climate
   }
   void TearDown() override {
     for (auto& n : agrupaciones_->hijos) delete n->agrupacion;
