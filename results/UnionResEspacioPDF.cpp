@@ -166,6 +166,14 @@ void UnionResEspacio::EscribePDFCargas(DocumentoPDF& d) {
   for (const char* g : {"rgSitioRef", "rgTipoRef", "rgSitioCal", "rgTipoCal", "rgSitioRefC", "rgTipoRefC", "rgSitioCalC",
                         "rgTipoCalC"})
     f->PonIndice(g, 0);
+  // The series lists as the user had them (setting the check lists runs no handler).
+  const char* const series[4] = {"listaSeriesCalTV", "listaSeriesRefTV", "listaSeriesCalTC", "listaSeriesRefTC"};
+  std::array<std::array<bool, 48>, 4> activas{}, enLeyenda{};
+  for (std::size_t l = 0; l < 4; ++l)
+    for (int i = 0; i < 48; ++i) {
+      activas[l][std::size_t(i)] = f->SerieActiva(series[l], i);
+      enLeyenda[l][std::size_t(i)] = f->SerieEnLeyenda(series[l], i);
+    }
   const char* const meses[4] = {"rgCal", "rgRef", "rgCalC", "rgRefC"};
   int mesesAntes[4];
   for (int i = 0; i < 4; ++i) mesesAntes[i] = f->DameIndice(meses[i]);
@@ -184,9 +192,8 @@ void UnionResEspacio::EscribePDFCargas(DocumentoPDF& d) {
 
   // 3-4.
   d.EscribeParrafo("Superficie: " + ConfiguracionRegional::RealATextoFijo(superficie, 1), " m²", 3, 12);
-  const char* const series[4] = {"listaSeriesCalTV", "listaSeriesRefTV", "listaSeriesCalTC", "listaSeriesRefTC"};
   for (const char* s : series)
-    for (int i = 0; i < 48; ++i) f->PonSerieVisible(s, i, false);
+    for (int i = 0; i < 48; ++i) f->PonSerieActiva(s, i, false, false);
 
   const Seccion secciones[4] = {
       {"Carga Punta de Calefacción a Temperatura Variable (kW)", false, false, " kW", "Para Punta Sensible en la Batería",
@@ -305,7 +312,7 @@ void UnionResEspacio::EscribePDFCargas(DocumentoPDF& d) {
       const std::string lista = series[s];
       std::vector<int> visibles = {0, 15};
       if (sec.frio) visibles.push_back(47);
-      for (int i : visibles) f->PonSerieVisible(lista, i, true);
+      for (int i : visibles) f->PonSerieActiva(lista, i, true, true);
       f->PonTituloSerie(lista, 0, "Local Sensible");
       const std::string ruta = dir->DameRutaTemporal(pag.imagen);
       const std::string grafico = std::string(sec.frio ? "HorarioC1Ver" : "HorarioC1Inv") + sufijo;
@@ -322,7 +329,8 @@ void UnionResEspacio::EscribePDFCargas(DocumentoPDF& d) {
   for (int i = 0; i < 4; ++i) f->PonIndice(meses[i], mesesAntes[i]);
   for (std::size_t l = 0; l < 4; ++l)
     for (int i = 0; i < 14; ++i) f->PonMarcadoLista(listas[l], i, marcas[l][std::size_t(i)]);
-  f->Repinta("HorarioC1Inv");
-  f->Repinta("HorarioC1InvC");
+  for (std::size_t l = 0; l < 4; ++l)
+    for (int i = 0; i < 48; ++i) f->PonSerieActiva(series[l], i, activas[l][std::size_t(i)], enLeyenda[l][std::size_t(i)]);
+  for (const char* g : {"HorarioC1Inv", "HorarioC1InvC", "HorarioC1Ver", "HorarioC1VerC"}) f->Repinta(g);
   for (const char* c : {"rgCriterioRef", "rgCriterioRefC", "rgCriterioCal", "rgCriterioCalC"}) f->PonIndice(c, 0);
 }

@@ -15,7 +15,7 @@ class QFrame;
 class QMdiArea;
 class QMdiSubWindow;
 class QMenu;
-class QProgressDialog;
+class TCargando;
 class QToolBar;
 class QToolButton;
 class QTreeWidget;
@@ -100,7 +100,7 @@ class TforVentanaPrincipal : public QMainWindow, public VentanaPrograma {
   QMdiSubWindow* ventanaBlanca_ = nullptr;
   QMenu* pmnuInforme_ = nullptr;
   QMenu* popupResultados_ = nullptr;
-  QProgressDialog* cargando_ = nullptr;
+  TCargando* cargando_ = nullptr;
   std::unique_ptr<ProgramaPrincipal> programa_;
   bool cursorEspera_ = false;
   bool sinPantalla_ = false;

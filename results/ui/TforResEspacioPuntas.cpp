@@ -403,29 +403,6 @@ void TforResEspacio::PonValoresSerie(const std::string& nombre, int indice, cons
   (*l)[std::size_t(indice)]->replace(puntos);
 }
 
-bool TforResEspacio::MarcadoLista(const std::string& nombre, int item) const {
-  const QListWidget* l = findChild<QListWidget*>(QString::fromStdString(nombre));
-  const QListWidgetItem* i = l ? l->item(item) : nullptr;
-  return i && i->checkState() == Qt::Checked;
-}
-
-void TforResEspacio::PonMarcadoLista(const std::string& nombre, int item, bool marcado) {
-  QListWidget* l = findChild<QListWidget*>(QString::fromStdString(nombre));
-  if (QListWidgetItem* i = l ? l->item(item) : nullptr) i->setCheckState(marcado ? Qt::Checked : Qt::Unchecked);
-}
-
-void TforResEspacio::PonSerieVisible(const std::string& nombre, int indice, bool visible) {
-  std::vector<QLineSeries*>* l = lista(nombre);
-  if (!l || indice < 0 || indice >= int(l->size())) return;
-  ponSerie((*l)[std::size_t(indice)], visible, visible);
-}
-
-void TforResEspacio::PonTituloSerie(const std::string& nombre, int indice, const std::string& titulo) {
-  std::vector<QLineSeries*>* l = lista(nombre);
-  if (!l || indice < 0 || indice >= int(l->size())) return;
-  (*l)[std::size_t(indice)]->setName(QString::fromStdString(titulo));
-}
-
 // ---------------------------------------------------------------- visibility
 
 void TforResEspacio::filtroConceptos(Horario& h) {
