@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+#include "core/Vista.h"
+
 class Contenedor;
 class Directorios;
 class DocumentoPDFTarvo;
@@ -74,15 +76,6 @@ CatalogosCertificacion* DameCatalogos();
 void PonProcesaMensajes(std::function<void()> procesa);
 }  // namespace certificacion
 
-// The base of the program's view controllers, as far as the certification view uses it.
-class Vista {
- public:
-  virtual ~Vista() = default;
-  virtual void Aceptar() {}
-  virtual void Configura() {}
-  virtual void Mostrar() {}
-  virtual void CargaDatos() {}
-};
 
 class VistaResultadosTB : public Vista {
  public:
@@ -96,7 +89,7 @@ class VistaResultadosTB : public Vista {
   VistaResultadosTB(const VistaResultadosTB&) = delete;
   VistaResultadosTB& operator=(const VistaResultadosTB&) = delete;
 
-  void Aceptar() override {}
+  bool Aceptar() override { return true; }
   void Configura() override {}
   // CargaDatos, pending events, the form shown modally and then brought to the front.
   void Mostrar() override;

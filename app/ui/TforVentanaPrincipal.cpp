@@ -4,6 +4,7 @@
 #include "app/ui/TforAcercaDe.h"
 #include "app/ui/TforInformacion.h"
 #include "app/ui/TforVentanaCopiar.h"
+#include "app/ui/TforVentanaDescripcion.h"
 
 #include <QAction>
 #include <QApplication>
@@ -39,8 +40,12 @@
 #include "results/ArbolResultados.h"
 #include "results/UnionResEspacio.h"
 #include "results/ui/ArbolResultadosQt.h"
+#include "results/ui/TforVentanaComparar.h"
+#include "results/ui/TforVentanaCompararEspacios.h"
 #include "results/ui/TforVentanaUnionResEspacio.h"
+#include "results/ui/TforVentanaVideo.h"
 #include "results/ui/TforVentanaVisualizarFotos.h"
+#include "site/Descripcion.h"
 
 namespace {
 
@@ -253,12 +258,26 @@ void TforVentanaPrincipal::ordenPopup(const std::string& nombre, const std::stri
     // The group window for the run's results; an accepted group shows in the tree.
     if (AbreVentanaUnionResEspacio(this, programa_->DameResultados(), &programa_->DameArbolResultados()))
       arbolresultadosqt::Llena(arbol, programa_->DameArbolResultados(), {});
+  } else if (nombre == "CompararEspacios1") {
+    TforVentanaCompararEspacios* comparar = forVentanaCompararEspacios();
+    comparar->Inicializa(arbol, programa_->DameResultados());
+    comparar->show();
+    comparar->raise();
+  } else if (nombre == "Comparar1") {
+    TforVentanaComparar* comparar = forVentanaComparar();
+    comparar->Inicializa(arbol, programa_->DameResultados());
+    comparar->show();
+    comparar->raise();
+  } else if (nombre == "VerPlanta1") {
+    // A new viewer on each use, kept by the main window.
+    auto* video = new TforVentanaVideo(this, programa_->DameResultados(), arbol);
+    video->exec();
   } else if (nombre == "btnEditarAgrupacion") {
     programa_->btnEditarAgrupacionClick(nodo);
   } else if (nombre == "btnEliminarAgrupacion") {
     if (programa_->btnEliminarAgrupacionClick(nodo)) delete actual;
   } else {
-    // The comparison, animation and group windows are not built into this program yet.
+    // Any other order is not built into this program yet.
     subsistemas::AvisaNoDisponible("La orden \"" + titulo + "\"");
   }
 }
@@ -315,6 +334,12 @@ void TforVentanaPrincipal::pulsa(const std::string& boton, const std::string& or
     programa_->btnPDFClick(true);
     return;
   }
+  if (boton == "btnComparar") {
+    programa_->LevantaBotones();
+    PonPulsado(boton, true);
+    btnCompararClick();
+    return;
+  }
   if (boton == "btnGrabarDiscos") {
     TforVentanaCopiar copiar(this, programa_->nombreProyecto);
     copiar.exec();
@@ -331,8 +356,36 @@ void TforVentanaPrincipal::pulsa(const std::string& boton, const std::string& or
 
 bool TforVentanaPrincipal::FormCreate() {
   muestraSplash();
-  return programa_->FormCreate();
+  if (!programa_->FormCreate()) return false;
+  creaFormularios();
+  return true;
 }
+
+void TforVentanaPrincipal::creaFormularios() {
+  if (!forVentanaDescripcion_) {
+    forVentanaDescripcion_ = new TforVentanaDescripcion;
+    forVentanaDescripcion_->dameDescripcion = [this] { return programa_->descripcion.get(); };
+    subDescripcion_ = mdi_->addSubWindow(forVentanaDescripcion_);
+    subDescripcion_->setObjectName("subVentanaDescripcion");
+    subDescripcion_->setAttribute(Qt::WA_DeleteOnClose, false);
+    subDescripcion_->hide();
+    // Every activation reloads the building's values.
+    QObject::connect(mdi_, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* w) {
+      if (w && w == subDescripcion_ && forVentanaDescripcion_->isVisible()) forVentanaDescripcion_->FormActivate();
+    });
+    programa_->formularioDescripcion = forVentanaDescripcion_;
+    if (programa_->descripcion) programa_->descripcion->PonFormulario(forVentanaDescripcion_);
+  }
+}
+
+void TforVentanaPrincipal::btnCompararClick() {
+  if (!forVentanaDescripcion_) return;
+  forVentanaDescripcion_->CargaDatosEdificio();
+  subDescripcion_->showMaximized();
+  mdi_->setActiveSubWindow(subDescripcion_);
+}
+
+void TforVentanaPrincipal::MuestraDescripcion() { btnCompararClick(); }
 
 void TforVentanaPrincipal::muestraSplash() {
   std::string imagen;
