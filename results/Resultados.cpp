@@ -53,6 +53,11 @@ std::string Campo(const std::string& linea, std::size_t i) {
   return c;
 }
 
+std::vector<std::pair<int, Resultados::AvisoFin>>& avisosFin() {
+  static std::vector<std::pair<int, Resultados::AvisoFin>> avisos;
+  return avisos;
+}
+
 void Informa(const std::string& textoUtf8) {
   mensajes::muestra(textoUtf8, "Información", mensajes::Icono::Informacion);
 }
@@ -72,8 +77,22 @@ Resultados::Resultados(ArbolResultados* arbol)
 }
 
 Resultados::~Resultados() {
+  // A copy: a notice may remove itself.
+  const auto avisos = avisosFin();
+  for (const auto& [numero, aviso] : avisos) aviso(this);
   for (auto& f : ficherosCargas) f.reset();
   resEdificio.reset();
+}
+
+int Resultados::PonAvisoFin(AvisoFin aviso) {
+  static int ultimo = 0;
+  avisosFin().emplace_back(++ultimo, std::move(aviso));
+  return ultimo;
+}
+
+void Resultados::QuitaAvisoFin(int numero) {
+  auto& a = avisosFin();
+  std::erase_if(a, [numero](const auto& p) { return p.first == numero; });
 }
 
 int Resultados::SeparaCampos(const std::string& linea, int& n, std::vector<std::string>& campos) {

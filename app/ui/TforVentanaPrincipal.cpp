@@ -41,6 +41,9 @@
 #include "core/Version.h"
 #include "core/ui/UtilUi.h"
 #include "results/ui/ArbolResultadosQt.h"
+#include "results/ui/TforVentanaComparar.h"
+#include "results/ui/TforVentanaCompararEspacios.h"
+#include "results/ui/TforVentanaVideo.h"
 #include "results/ui/TforVentanaVisualizarFotos.h"
 #include "site/Descripcion.h"
 
@@ -240,12 +243,26 @@ void TforVentanaPrincipal::ordenPopup(const std::string& nombre, const std::stri
     TforVentanaVisualizarFotos* fotos = forVentanaVisualizarFotos();
     fotos->show();
     fotos->raise();
+  } else if (nombre == "CompararEspacios1") {
+    TforVentanaCompararEspacios* comparar = forVentanaCompararEspacios();
+    comparar->Inicializa(arbol, programa_->DameResultados());
+    comparar->show();
+    comparar->raise();
+  } else if (nombre == "Comparar1") {
+    TforVentanaComparar* comparar = forVentanaComparar();
+    comparar->Inicializa(arbol, programa_->DameResultados());
+    comparar->show();
+    comparar->raise();
+  } else if (nombre == "VerPlanta1") {
+    // A new viewer on each use, kept by the main window.
+    auto* video = new TforVentanaVideo(this, programa_->DameResultados(), arbol);
+    video->exec();
   } else if (nombre == "btnEditarAgrupacion") {
     programa_->btnEditarAgrupacionClick(nodo);
   } else if (nombre == "btnEliminarAgrupacion") {
     if (programa_->btnEliminarAgrupacionClick(nodo)) delete actual;
   } else {
-    // The comparison, animation and group windows are not built into this program yet.
+    // The group window is not built into this program yet.
     subsistemas::AvisaNoDisponible("La orden \"" + titulo + "\"");
   }
 }

@@ -397,7 +397,7 @@ void TforResEdificio::forVentanaVisualizarFotosVisualizarenVentana2Click() {
   if (!graficoSeleccionado) return;
   const QString texto = leyenda(graficoSeleccionado);
   auto* ventana = new TforVentanaImagen(this);
-  ventana->MuestraImagen(graficoimagen::Dibuja(graficoSeleccionado), texto);
+  ventana->Muestra(graficoimagen::Dibuja(graficoSeleccionado), texto);
 }
 
 TforResEdificio* forResEdificio() {

@@ -655,7 +655,7 @@ void TforResEspacio::FormVisualizacion3DAadiraListadeImgenes1Click() {
 void TforResEspacio::VisualizarenVentana1Click() {
   if (!graficoSeleccionado) return;
   auto* ventana = new TforVentanaImagen(this);
-  ventana->MuestraImagen(graficoimagen::Dibuja(graficoSeleccionado), leyenda(graficoSeleccionado));
+  ventana->Muestra(graficoimagen::Dibuja(graficoSeleccionado), leyenda(graficoSeleccionado));
 }
 
 bool TforResEspacio::eventFilter(QObject* objeto, QEvent* evento) {

@@ -312,7 +312,7 @@ TEST_F(VentanaEspacio, ImagenesDelMenuConSuLeyenda) {
   v->PonNombreResultado("DESPACHO 1");
   v->show();
   QApplication::processEvents();
-  QTreeWidget* arbol = forVentanaVisualizarFotos()->tvImagenes;
+  QTreeWidget* arbol = forVentanaVisualizarFotos()->Arbol;
   auto ultima = [&] {
     QTreeWidgetItem* raiz = arbol->topLevelItem(0);
     return raiz && raiz->childCount() ? raiz->child(raiz->childCount() - 1)->text(0) : QString();
