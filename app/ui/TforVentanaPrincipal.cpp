@@ -4,7 +4,10 @@
 #include "app/ui/TforAcercaDe.h"
 #include "app/ui/TforInformacion.h"
 #include "app/ui/TforVentanaCopiar.h"
+#include "app/ui/TforOpcPreBrimsel.h"
+#include "app/ui/TforVentanaCoordenadasPuntos.h"
 #include "app/ui/TforVentanaDescripcion.h"
+#include "app/ui/TforVentanaEspacio.h"
 
 #include <QAction>
 #include <QApplication>
@@ -376,6 +379,21 @@ void TforVentanaPrincipal::creaFormularios() {
     programa_->formularioDescripcion = forVentanaDescripcion_;
     if (programa_->descripcion) programa_->descripcion->PonFormulario(forVentanaDescripcion_);
   }
+  // Hidden until asked for: the rating options, the point entry of the 3D view (which
+  // gives it its mouse-down handler when it is built in) and the plain space form.
+  if (!forOpcPreBrimsel_) forOpcPreBrimsel_ = new TforOpcPreBrimsel(this);
+  if (!forVentanaCoordenadasPuntos_) forVentanaCoordenadasPuntos_ = new TforVentanaCoordenadasPuntos(this);
+  if (!forVentanaEspacio_) forVentanaEspacio_ = new TforVentanaEspacio(this);
+}
+
+bool TforVentanaPrincipal::OpcionesPreprocesador(bool& base, bool& modificada, bool& pdf) {
+  base = modificada = pdf = false;
+  if (sinPantalla_ || !forOpcPreBrimsel_) return false;
+  const bool aceptado = forOpcPreBrimsel_->exec() == QDialog::Accepted;
+  base = forOpcPreBrimsel_->calificacionBase;
+  modificada = forOpcPreBrimsel_->calificacionModificada;
+  pdf = forOpcPreBrimsel_->informePDF;
+  return aceptado;
 }
 
 void TforVentanaPrincipal::btnCompararClick() {
