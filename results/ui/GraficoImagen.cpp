@@ -30,6 +30,11 @@ QFileDialog* CreaDialogoGuardar(QWidget* padre) {
   d->setAcceptMode(QFileDialog::AcceptSave);
   d->setNameFilters({"Mapa de bits (.BMP) (*.BMP)", "JPEG (.JPG) (*.JPG)"});
   d->selectNameFilter(d->nameFilters().at(1));
+  // The extension follows the type chosen, so the dialog asks before replacing that file.
+  d->setDefaultSuffix("jpg");
+  QObject::connect(d, &QFileDialog::filterSelected, d, [d](const QString& filtro) {
+    d->setDefaultSuffix(d->nameFilters().indexOf(filtro) == 0 ? "bmp" : "jpg");
+  });
   return d;
 }
 
