@@ -36,6 +36,11 @@ class Editor3D {
   virtual bool PuentesPulsados() const = 0;
   virtual void ApagaPuentes() = 0;
   virtual bool CreandoCubiertas() const = 0;
+  // The 3D command: the building's axes brought up to date, a turned building drawn
+  // anew, and the work plane refreshed.
+  virtual void ActualizaEjes() {}
+  virtual void DibujaEdificio() { RedibujaEdificio(); }
+  virtual void ActualizaEspacioTrabajo() {}
 };
 
 // The 2D plan editor.
@@ -44,6 +49,12 @@ class EditorPlanos {
   virtual ~EditorPlanos() = default;
   virtual void Cierra() = 0;
   virtual void Reinicia() = 0;
+  // The geometry command: the floor shown (its name) and its height field, the grid
+  // size (its text), and the editor shown with its vertex list and drawing.
+  virtual std::string DamePlantaActual() const { return ""; }
+  virtual void PonAltura(const std::string&) {}
+  virtual void PonCuadricula(float, const std::string&) {}
+  virtual bool Muestra() { return false; }
 };
 
 // Project commands of the main window built elsewhere: save (with its dialog when the
@@ -88,6 +99,11 @@ class ListasCapacidades {
   // The capacity database, then the special walls, then the ventilation elements, each
   // list its blocks.
   virtual void EscribeCapacidades(std::ostream& salida) = 0;
+  // The capacity database alone, as the library exchange carries it: written, emptied
+  // and read back from the exchanged text.
+  virtual void EscribeGestorCapacidades(std::ostream&) {}
+  virtual void VaciaGestorCapacidades() {}
+  virtual void LeeGestorCapacidades(LeerBDL&) {}
 };
 
 // Blocks of a building description that objects of subsystems built elsewhere write:
@@ -101,6 +117,14 @@ class BloquesDescripcion {
   virtual void EscribePuentesTermicos(std::ostream& salida) = 0;
   // The SPC-UNION block of every group hung under the node "Agrupaciones".
   virtual void EscribeAgrupaciones(std::ostream& salida) = 0;
+};
+
+// The check of the model against the outside certification program's limits, run before
+// the export: errors stop it, warnings only inform.
+class ComprobacionExportacion {
+ public:
+  virtual ~ComprobacionExportacion() = default;
+  virtual void Comprueba(std::vector<std::string>& errores, std::vector<std::string>& avisos) = 0;
 };
 
 // The minimum-requirements window: the "CUMPLE" / "NO CUMPLE" lines of the run log
@@ -291,6 +315,9 @@ LectoresProyecto* DameLectoresProyecto();
 void PonLectoresProyecto(LectoresProyecto* lectores);
 ComparacionProyectos* DameComparacionProyectos();
 void PonComparacionProyectos(ComparacionProyectos* comparacion);
+
+ComprobacionExportacion* DameComprobacionExportacion();
+void PonComprobacionExportacion(ComprobacionExportacion* comprobacion);
 
 InformeSistemas* DameInformeSistemas();
 void PonInformeSistemas(InformeSistemas* informe);

@@ -59,6 +59,9 @@ class VentanaPrograma {
   virtual bool OpcionesPreprocesador(bool& /*base*/, bool& /*modificada*/, bool& /*pdf*/) { return false; }
   // The busy window of a project read ("Cargando ...") shown or freed.
   virtual void MuestraCargando(bool /*visible*/) {}
+  // The project description window filled from the project and shown; false where the
+  // window has none.
+  virtual bool MuestraDescripcion() { return false; }
   // Lets the interface handle its pending events, so a busy window stays painted.
   virtual void ProcesaMensajes() {}
   // Asks the application to end once its message loop runs.

@@ -2,6 +2,8 @@
 
 #include "app/ui/TforAcercaDe.h"
 #include "app/ui/TforVentanaCopiar.h"
+#include "app/ui/TforVentanaOpciones.h"
+#include "app/ui/VistasOpciones.h"
 
 #include <QAction>
 #include <QApplication>
@@ -295,6 +297,38 @@ void TforVentanaPrincipal::pulsa(const std::string& boton, const std::string& or
     programa_->btnPDFClick(true);
     return;
   }
+  if (boton == "btnBaseDatos") {
+    programa_->btnBaseDatosClick();
+    return;
+  }
+  if (boton == "btnExportar") {
+    programa_->btnExportarClick();
+    return;
+  }
+  if (boton == "btnComparar") {
+    programa_->btnCompararClick();
+    return;
+  }
+  if (boton == "btn3D") {
+    programa_->btn3DClick();
+    return;
+  }
+  if (boton == "btnCOF") {
+    programa_->btnCOFClick();
+    return;
+  }
+  if (boton == "btnSistema") {
+    programa_->btnSistemaClick();
+    return;
+  }
+  if (boton == "btnBrimsel") {
+    programa_->btnBrimselClick();
+    return;
+  }
+  if (boton == "btnOpciones") {
+    if (programa_->btnOpcionesClick()) muestraOpciones();
+    return;
+  }
   if (boton == "btnGrabarDiscos") {
     TforVentanaCopiar copiar(this, programa_->nombreProyecto);
     copiar.exec();
@@ -307,6 +341,25 @@ void TforVentanaPrincipal::pulsa(const std::string& boton, const std::string& or
   PonPulsado(boton, true);
   subsistemas::AvisaNoDisponible("La orden \"" + orden + "\"");
   PonPulsado(boton, false);
+}
+
+void TforVentanaPrincipal::muestraOpciones() {
+  if (!opciones_) {
+    opciones_ = new TforVentanaOpciones;
+    opciones_->alSiguiente = [this] { programa_->ToolButtonGeometriaClick(); };
+    ventanaOpciones_ = mdi_->addSubWindow(opciones_, Qt::SubWindow | Qt::FramelessWindowHint);
+    ventanaOpciones_->setObjectName("forVentanaOpciones_marco");
+    // Every activation reloads the window from the values it edits.
+    QObject::connect(mdi_, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* w) {
+      if (w && w == ventanaOpciones_) opciones_->FormActivate();
+    });
+  }
+  opciones_->AsignaEscena(vistasopciones::DameEscena());
+  opciones_->AsignaVistaPuentes(vistasopciones::DameVistaPuentes());
+  opciones_->AsignaVistaCalculador(vistasopciones::DameVistaCalculador());
+  opciones_->show();
+  ventanaOpciones_->showMaximized();
+  mdi_->setActiveSubWindow(ventanaOpciones_);
 }
 
 bool TforVentanaPrincipal::FormCreate() {

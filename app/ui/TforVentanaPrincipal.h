@@ -19,6 +19,7 @@ class QProgressDialog;
 class QToolBar;
 class QToolButton;
 class QTreeWidget;
+class TforVentanaOpciones;
 
 class TforVentanaPrincipal : public QMainWindow, public VentanaPrograma {
  public:
@@ -41,6 +42,8 @@ class TforVentanaPrincipal : public QMainWindow, public VentanaPrograma {
   QTreeWidget* ArbolTvResultados() const;
   QTreeWidget* ArbolTvResultadosTarvo() const;
   QMenu* PopupResultados() const { return popupResultados_; }
+  // The options window, made on its first show (null before).
+  TforVentanaOpciones* forVentanaOpciones() const { return opciones_; }
   // Adapts the group items to the selected node of tvResultados (before the menu pops up).
   void popupResultadosPopup();
   // A popup item chosen, by its name.
@@ -89,6 +92,7 @@ class TforVentanaPrincipal : public QMainWindow, public VentanaPrograma {
   void creaBarra();
   void creaPanel();
   void creaPopupResultados();
+  void muestraOpciones();
   void pulsa(const std::string& boton, const std::string& orden);
   void muestraSplash();
   const Control* control(const std::string& nombre) const;
@@ -101,6 +105,8 @@ class TforVentanaPrincipal : public QMainWindow, public VentanaPrograma {
   QMenu* pmnuInforme_ = nullptr;
   QMenu* popupResultados_ = nullptr;
   QProgressDialog* cargando_ = nullptr;
+  TforVentanaOpciones* opciones_ = nullptr;
+  QMdiSubWindow* ventanaOpciones_ = nullptr;
   std::unique_ptr<ProgramaPrincipal> programa_;
   bool cursorEspera_ = false;
   bool sinPantalla_ = false;

@@ -199,15 +199,15 @@ TEST_F(VentanaPrincipalTest, OrdenSinConstruirLoDiceYSueltaElBoton) {
   v.Boton("btnAyuda")->setChecked(true);
   QString texto;
   bool pulsadoDurante = false;
-  v.Boton("btnOpciones")->setEnabled(true);
+  v.Boton("btnSistema")->setEnabled(true);
   cuandoAparezcaModal([&](QWidget* w) {
-    pulsadoDurante = v.Boton("btnOpciones")->isChecked();
+    pulsadoDurante = v.Boton("btnSistema")->isChecked();
     texto = qobject_cast<QMessageBox*>(w)->text();
     qobject_cast<QMessageBox*>(w)->button(QMessageBox::Ok)->click();
   });
-  v.Boton("btnOpciones")->click();
+  v.Boton("btnSistema")->click();
   EXPECT_TRUE(pulsadoDurante);
-  EXPECT_FALSE(v.Boton("btnOpciones")->isChecked());
+  EXPECT_FALSE(v.Boton("btnSistema")->isChecked());
   EXPECT_FALSE(v.Boton("btnAyuda")->isChecked());
   EXPECT_TRUE(texto.contains(QString::fromUtf8("no está disponible todavía"))) << texto.toStdString();
 }
