@@ -7,6 +7,7 @@
 #include "model/Coordenadas.h"
 #include "model/Edificio.h"
 #include "model/Espacio.h"
+#include "model/HijosObjeto.h"
 #include "model/Muro.h"
 #include "model/OrigenLado.h"
 #include "model/PoliLinea.h"
@@ -32,24 +33,6 @@ bool lineaNoValida() {
       "La l\xc3\xadnea definida no es v\xc3\xa1lida.Debe tener sus extremos en el contorno del espacio a cortar",
       "Error", mensajes::Icono::Error, mensajes::Botones::Ok);
   return false;
-}
-
-Poligono* poligonoLlamado(const std::string& nombre) {
-  bdPoligonos* lista = bdPoligonos::DameInstancia();
-  ObjetoBase* o = lista->BuscaPorNombre(nombre);
-  return o == lista ? nullptr : dynamic_cast<Poligono*>(o);
-}
-
-std::vector<std::string> nombresHijos(ObjetoBase& o) {
-  std::vector<std::string> r;
-  for (int i = 0; i < o.NumeroHijos(); ++i) r.push_back(o.DameHijo(i)->DameNombre());
-  return r;
-}
-
-ObjetoBase* hijoLlamado(ObjetoBase& padre, const std::string& nombre) {
-  for (int i = 0; i < padre.NumeroHijos(); ++i)
-    if (padre.DameHijo(i)->DameNombre() == nombre) return padre.DameHijo(i);
-  return nullptr;
 }
 
 float distancia(const Punto3D& a, const Punto3D& b) { return std::hypot(a.x - b.x, a.y - b.y); }
@@ -114,17 +97,17 @@ void Espacio::EliminaMuros() {
 
 void Espacio::Dibuja3DConMuros() {
   Dibuja3D();
-  for (const std::string& n : nombresHijos(*this))
-    if (auto* m = dynamic_cast<Muro*>(hijoLlamado(*this, n))) m->CalculaGeometriaConHuecos();
+  for (const std::string& n : hijos::Nombres(*this))
+    if (auto* m = dynamic_cast<Muro*>(hijos::Llamado(*this, n))) m->CalculaGeometriaConHuecos();
 }
 
 void Espacio::InsertaVerticesEnVecinos(float px, float py) {
   ObjetoBase* planta = DamePlanta();
   if (!planta) return;
-  for (const std::string& nombreVecino : nombresHijos(*planta)) {
-    auto* U = dynamic_cast<Espacio*>(hijoLlamado(*planta, nombreVecino));
+  for (const std::string& nombreVecino : hijos::Nombres(*planta)) {
+    auto* U = dynamic_cast<Espacio*>(hijos::Llamado(*planta, nombreVecino));
     if (!U || U == this) continue;
-    Poligono* p = poligonoLlamado(U->poligono);
+    Poligono* p = bdPoligonos::DameInstancia()->DamePoligono(U->poligono);
     // A neighbour placed by its own frame has no polygon point at p.
     if (!p || !contornoEsPoligono(*U, *p)) continue;
     const int j = p->BuscaLadoCercano(px, py);
@@ -133,8 +116,8 @@ void Espacio::InsertaVerticesEnVecinos(float px, float py) {
     p->InsertaVertice(px, py, j);
     if (p->DameNumeroVertices() == antes) continue;
     U->Dibuja3D();
-    for (const std::string& nombreHijo : nombresHijos(*U)) {
-      auto* w = dynamic_cast<Muro*>(hijoLlamado(*U, nombreHijo));
+    for (const std::string& nombreHijo : hijos::Nombres(*U)) {
+      auto* w = dynamic_cast<Muro*>(hijos::Llamado(*U, nombreHijo));
       if (!w) continue;
       if (w->origen == "TECHO" || w->origen == "SUELO") continue;
       const int m = origenlado::Numero(w->origen);
@@ -144,7 +127,7 @@ void Espacio::InsertaVerticesEnVecinos(float px, float py) {
       } else if (m == j + 1) {
         // w keeps its number and now ends at p; a partition faces this space on the rest.
         const std::string n = U->CreaHijoConNombre(U->DameNombre() + "_PI", kInterior, true);
-        auto* resto = dynamic_cast<Muro*>(hijoLlamado(*U, n));
+        auto* resto = dynamic_cast<Muro*>(hijos::Llamado(*U, n));
         w->CalculaGeometria();
         if (!resto) {
           w->CalculaGeometriaConHuecos();
@@ -161,8 +144,8 @@ void Espacio::InsertaVerticesEnVecinos(float px, float py) {
         w->DameVertice(0, x0, y0, z0);
         w->DameVertice(1, x1, y1, z1);
         const float L = std::hypot(x1 - x0, y1 - y0);
-        for (const std::string& nv : nombresHijos(*w)) {
-          ObjetoBase* v = hijoLlamado(*w, nv);
+        for (const std::string& nv : hijos::Nombres(*w)) {
+          ObjetoBase* v = hijos::Llamado(*w, nv);
           float x = 0.0f;
           if (v) v->DamePropiedad("X", x);
           if (!v || x <= L) continue;
@@ -183,7 +166,7 @@ bool Espacio::Divide(PoliLinea& linea) {
   const int n = static_cast<int>(linea.puntos.size());
   if (n < 2) return lineaNoValida();
   ObjetoBase* planta = DamePlanta();
-  Poligono* pS = poligonoLlamado(poligono);
+  Poligono* pS = bdPoligonos::DameInstancia()->DamePoligono(poligono);
   if (!planta || !pS) return lineaNoValida();
   const float radio = static_cast<float>(RadioSeleccion::Dame());
   const Punto3D E0 = linea.puntos.front();
@@ -272,12 +255,12 @@ bool Espacio::Divide(PoliLinea& linea) {
 
   // 3. The new space and its polygon.
   const std::string nombreT = padre->CreaHijo(planta->DameNombre() + "_E", kTipo);
-  auto* T = dynamic_cast<Espacio*>(hijoLlamado(*planta, nombreT));
+  auto* T = dynamic_cast<Espacio*>(hijos::Llamado(*planta, nombreT));
   if (!T) return false;
   T->PonPropiedad("Altura", textoDe(planta, "AlturaEspacios"));
   bdPoligonos* lista = bdPoligonos::DameInstancia();
   const std::string nombrePoligonoT = lista->CreaHijo(nombreT + "_Pol", Poligono::kTipo);
-  Poligono* pT = poligonoLlamado(nombrePoligonoT);
+  Poligono* pT = bdPoligonos::DameInstancia()->DamePoligono(nombrePoligonoT);
   if (!pT) return false;
   T->PonPropiedad("Poligono", nombrePoligonoT);
   escribePoligono(*pS, nuevoS);
@@ -293,8 +276,8 @@ bool Espacio::Divide(PoliLinea& linea) {
     ReasignaVecinosA(*T);
     Dibuja3D();
     T->Dibuja3D();
-    for (const std::string& nh : nombresHijos(*this)) {
-      ObjetoBase* o = hijoLlamado(*this, nh);
+    for (const std::string& nh : hijos::Nombres(*this)) {
+      ObjetoBase* o = hijos::Llamado(*this, nh);
       if (!o || o->DameTipo() == kTerreno || !origenlado::EsSueloOrigen(textoDe(o, "Origen"))) continue;
       o->Borra3D();
       EliminaMuro(o);
@@ -317,8 +300,8 @@ bool Espacio::Divide(PoliLinea& linea) {
 
 void Espacio::ReasignaVecinosA(Espacio& T) {
   ObjetoBase* planta = DamePlanta();
-  for (const std::string& nombreOtro : nombresHijos(*planta)) {
-    ObjetoBase* otro = hijoLlamado(*planta, nombreOtro);
+  for (const std::string& nombreOtro : hijos::Nombres(*planta)) {
+    ObjetoBase* otro = hijos::Llamado(*planta, nombreOtro);
     if (!otro || otro == this || otro == &T || !dynamic_cast<Espacio*>(otro)) continue;
     for (int h = 0; h < otro->NumeroHijos(); ++h) {
       auto* w = dynamic_cast<Muro*>(otro->DameHijo(h));
@@ -355,11 +338,11 @@ void Espacio::RehaceForjadosTrasDividir(Espacio& T) {
         if (Muro* techo = e->GeneraCerramientos("TechoExterior", 3)) techo->CalculaGeometria();
     return;
   }
-  for (const std::string& ne : nombresHijos(*superior)) {
-    auto* arriba = dynamic_cast<Espacio*>(hijoLlamado(*superior, ne));
+  for (const std::string& ne : hijos::Nombres(*superior)) {
+    auto* arriba = dynamic_cast<Espacio*>(hijos::Llamado(*superior, ne));
     if (!arriba) continue;
-    for (const std::string& nh : nombresHijos(*arriba)) {
-      ObjetoBase* o = hijoLlamado(*arriba, nh);
+    for (const std::string& nh : hijos::Nombres(*arriba)) {
+      ObjetoBase* o = hijos::Llamado(*arriba, nh);
       if (!o || !origenlado::EsSueloOrigen(textoDe(o, "Origen"))) continue;
       o->Borra3D();
       arriba->EliminaMuro(o);

@@ -6,6 +6,7 @@
 
 #include "core/Defectos.h"
 #include "model/Espacio.h"
+#include "model/HijosObjeto.h"
 #include "model/Muro.h"
 #include "model/OrigenLado.h"
 #include "model/PropiedadesDe.h"
@@ -19,18 +20,6 @@ constexpr std::uint8_t kExterior = 3;
 constexpr std::uint8_t kInterior = 5;
 constexpr std::uint8_t kTerreno = 6;
 constexpr std::uint8_t kTrombe = 41;
-
-std::vector<std::string> nombresHijos(ObjetoBase& o) {
-  std::vector<std::string> r;
-  for (int i = 0; i < o.NumeroHijos(); ++i) r.push_back(o.DameHijo(i)->DameNombre());
-  return r;
-}
-
-ObjetoBase* hijoLlamado(ObjetoBase& padre, const std::string& nombre) {
-  for (int i = 0; i < padre.NumeroHijos(); ++i)
-    if (padre.DameHijo(i)->DameNombre() == nombre) return padre.DameHijo(i);
-  return nullptr;
-}
 
 // The plan length of a wall's first edge.
 float longitud(const Muro& w) {
@@ -87,7 +76,7 @@ void claseDePareja(std::uint8_t tipo, std::uint8_t& nuevo, const char*& sufijo) 
 
 Muro* creaEn(Espacio& espacio, const std::string& base, std::uint8_t tipo) {
   const std::string nombre = espacio.CreaHijoConNombre(base, tipo, true);
-  auto* m = dynamic_cast<Muro*>(hijoLlamado(espacio, nombre));
+  auto* m = dynamic_cast<Muro*>(hijos::Llamado(espacio, nombre));
   if (!m) return nullptr;
   m->ElEspacio = espacio.DameNombre();
   m->LaPlanta = espacio.DamePlanta();
@@ -135,10 +124,10 @@ const char* palabraDe(std::uint8_t tipo) {
 }  // namespace
 
 void Espacio::DivideMurosMuesca(Espacio& T, int n, int i) {
-  const std::vector<std::string> lista = nombresHijos(*this);
+  const std::vector<std::string> lista = hijos::Nombres(*this);
 
   for (const std::string& nombreHijo : lista) {
-    auto* w = dynamic_cast<Muro*>(hijoLlamado(*this, nombreHijo));
+    auto* w = dynamic_cast<Muro*>(hijos::Llamado(*this, nombreHijo));
     if (!w || origenlado::EsHorizontal(w->origen)) continue;
     const int m = origenlado::Numero(w->origen);
     if (m > i + 1) {
@@ -150,7 +139,7 @@ void Espacio::DivideMurosMuesca(Espacio& T, int n, int i) {
   particiones(T, nombre, n, nombre);
 
   for (const std::string& nombreHijo : lista) {
-    auto* w = dynamic_cast<Muro*>(hijoLlamado(*this, nombreHijo));
+    auto* w = dynamic_cast<Muro*>(hijos::Llamado(*this, nombreHijo));
     if (!w || origenlado::EsHorizontal(w->origen) || origenlado::Numero(w->origen) != i + 1) continue;
     // The wall keeps its number and now ends at the first point of the line.
     w->CalculaGeometria();
@@ -169,8 +158,8 @@ void Espacio::DivideMurosMuesca(Espacio& T, int n, int i) {
     // The windows go to the part of the old side they stand on: this wall, the new
     // space's side across the notch, or this space's side after it.
     const float L2 = enT ? longitud(*enT) : 0.0f;
-    for (const std::string& nv : nombresHijos(*w)) {
-      ObjetoBase* v = hijoLlamado(*w, nv);
+    for (const std::string& nv : hijos::Nombres(*w)) {
+      ObjetoBase* v = hijos::Llamado(*w, nv);
       if (!v) continue;
       const float x = xDe(v);
       if (x > L1 && x <= L1 + L2 && enT)
@@ -187,8 +176,8 @@ void Espacio::DivideMurosCruce(Espacio& T, int n, int N, int iA, int iB, int dA,
   const int s0 = iA + 1;
   const int e = iB + 1 - dA;
 
-  for (const std::string& nombreHijo : nombresHijos(*this)) {
-    ObjetoBase* o = hijoLlamado(*this, nombreHijo);
+  for (const std::string& nombreHijo : hijos::Nombres(*this)) {
+    ObjetoBase* o = hijos::Llamado(*this, nombreHijo);
     if (!o) continue;
     const std::string origenHijo = textoDe(o, "Origen");
     if (origenlado::EsHorizontal(origenHijo)) {
@@ -216,8 +205,8 @@ void Espacio::DivideMurosCruce(Espacio& T, int n, int N, int iA, int iB, int dA,
           w->CalculaGeometria();
           const float L = longitud(*w);
           w2->CalculaGeometria();
-          for (const std::string& nv : nombresHijos(*w)) {
-            ObjetoBase* v = hijoLlamado(*w, nv);
+          for (const std::string& nv : hijos::Nombres(*w)) {
+            ObjetoBase* v = hijos::Llamado(*w, nv);
             if (v && xDe(v) > L) mueveHueco(*w, *w2, v, xDe(v) - L);
           }
         }
@@ -247,8 +236,8 @@ void Espacio::DivideMurosCruce(Espacio& T, int n, int N, int iA, int iB, int dA,
         w3 = pareja(*this, *w, n);
         if (w3) w3->CalculaGeometria();
       }
-      for (const std::string& nv : nombresHijos(*w)) {
-        ObjetoBase* v = hijoLlamado(*w, nv);
+      for (const std::string& nv : hijos::Nombres(*w)) {
+        ObjetoBase* v = hijos::Llamado(*w, nv);
         if (!v) continue;
         const float x = xDe(v);
         if (x <= L2)

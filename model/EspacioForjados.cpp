@@ -32,12 +32,6 @@ struct Trozo {
 
 constexpr float kAreaMinima = 0.1f;  // m²: smaller pieces leave no element
 
-Poligono* poligonoDeLibreria(const std::string& nombre) {
-  bdPoligonos* lista = bdPoligonos::DameInstancia();
-  ObjetoBase* o = lista->BuscaPorNombre(nombre);
-  return o == lista ? nullptr : dynamic_cast<Poligono*>(o);
-}
-
 double areaPoligono(Poligono& p) {
   double a = 0.0;
   p.DameAreaContorno(a);
@@ -147,7 +141,7 @@ void haceForjado(Espacio& espacio, const Trozo& t) {
 
   std::string nombrePoligono;
   m->DamePropiedad("Poligono", nombrePoligono);
-  Poligono* propio = poligonoDeLibreria(nombrePoligono);
+  Poligono* propio = bdPoligonos::DameInstancia()->DamePoligono(nombrePoligono);
   if (!propio) return;
   const double a = areaPoligono(*propio);
   if (a < kAreaMinima) {
@@ -155,7 +149,7 @@ void haceForjado(Espacio& espacio, const Trozo& t) {
     espacio.QuitaHijo(m);
     return;
   }
-  Poligono* delEspacio = poligonoDeLibreria(espacio.poligono);
+  Poligono* delEspacio = bdPoligonos::DameInstancia()->DamePoligono(espacio.poligono);
   const double A = delEspacio ? areaPoligono(*delEspacio) : 0.0;
   const double umbral = interior ? 0.0002 : 0.0001;
   if (std::fabs(A / a - 1.0) < umbral) {

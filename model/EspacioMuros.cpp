@@ -23,12 +23,6 @@ constexpr float kSobreRasante = 0.01f;
 
 std::string dosDecimales(float v) { return ConfiguracionRegional::RealATextoFijo(v, 2); }
 
-Poligono* poligonoDeLibreria(const std::string& nombrePoligono) {
-  bdPoligonos* lista = bdPoligonos::DameInstancia();
-  ObjetoBase* o = lista->BuscaPorNombre(nombrePoligono);
-  return o == lista ? nullptr : dynamic_cast<Poligono*>(o);
-}
-
 // The decimal number that starts at a position of the text; -1 when no digit stands there.
 int numeroDesde(const std::string& texto, size_t desde) {
   if (desde >= texto.size() || !std::isdigit(static_cast<unsigned char>(texto[desde]))) return -1;
@@ -106,9 +100,9 @@ void Espacio::GeneraMurosConInteriores(bool interiores) {
   ObjetoBase* planta = DamePlanta();
   if (!planta) return;
   // Without the floor's polygon no side can be placed on the outline.
-  Poligono* p = poligonoDeLibreria(planta->DameEtiqueta());
+  Poligono* p = bdPoligonos::DameInstancia()->DamePoligono(planta->DameEtiqueta());
   if (!p) return;
-  Poligono* s = poligonoActual ? poligonoActual : poligonoDeLibreria(poligono);
+  Poligono* s = poligonoActual ? poligonoActual : bdPoligonos::DameInstancia()->DamePoligono(poligono);
   if (!s) return;
   const int n = s->DameNumeroVertices();
   const int m = p->DameNumeroVertices();
@@ -148,7 +142,7 @@ Muro* Espacio::BuscaMuroGenerado() {
 }
 
 void Espacio::EliminaVertice(float px, float py, float tolerancia) {
-  Poligono* p = poligonoActual ? poligonoActual : poligonoDeLibreria(poligono);
+  Poligono* p = poligonoActual ? poligonoActual : bdPoligonos::DameInstancia()->DamePoligono(poligono);
   if (!p) return;
   const int i = p->EliminaVerticeCercano(px, py, tolerancia);
   if (i < 0) return;
@@ -217,7 +211,7 @@ void Espacio::RegeneraMuros(const ListaCadenas& candidatos) {
           if (h->nombre == candidato) vecino = dynamic_cast<Espacio*>(h);
         }
       if (!vecino || vecino == this) continue;
-      Poligono* pv = poligonoDeLibreria(vecino->poligono);
+      Poligono* pv = bdPoligonos::DameInstancia()->DamePoligono(vecino->poligono);
       if (!pv) continue;
       const int lado = ladoCercano(*vecino, *pv, mx, my);
       if (lado < 0) continue;

@@ -8,6 +8,7 @@
 #include "model/Coordenadas.h"
 #include "model/Edificio.h"
 #include "model/Espacio.h"
+#include "model/HijosObjeto.h"
 #include "model/Muro.h"
 #include "model/OrigenLado.h"
 #include "model/Poligono.h"
@@ -85,21 +86,7 @@ bool mismaColocacion(const Espacio& a, const Espacio& b) {
 
 Poligono* poligonoDe(const Espacio& e) {
   if (e.poligonoActual) return e.poligonoActual;
-  bdPoligonos* lista = bdPoligonos::DameInstancia();
-  ObjetoBase* o = lista->BuscaPorNombre(e.poligono);
-  return o == lista ? nullptr : dynamic_cast<Poligono*>(o);
-}
-
-std::vector<std::string> nombresHijos(ObjetoBase& o) {
-  std::vector<std::string> r;
-  for (int i = 0; i < o.NumeroHijos(); ++i) r.push_back(o.DameHijo(i)->DameNombre());
-  return r;
-}
-
-ObjetoBase* hijoLlamado(ObjetoBase& padre, const std::string& nombre) {
-  for (int i = 0; i < padre.NumeroHijos(); ++i)
-    if (padre.DameHijo(i)->DameNombre() == nombre) return padre.DameHijo(i);
-  return nullptr;
+  return bdPoligonos::DameInstancia()->DamePoligono(e.poligono);
 }
 
 void borra(Espacio& espacio, ObjetoBase* elemento) {
@@ -220,8 +207,8 @@ bool Espacio::Une(Espacio* U) {
   Dibuja3D();
 
   // Step 3: the base space's elements follow the merged outline.
-  for (const std::string& nombreHijo : nombresHijos(B)) {
-    ObjetoBase* o = hijoLlamado(B, nombreHijo);
+  for (const std::string& nombreHijo : hijos::Nombres(B)) {
+    ObjetoBase* o = hijos::Llamado(B, nombreHijo);
     if (!o) continue;
     if (esSueloOTecho(o) || esInteriorHacia(o, U->DameNombre())) {
       borra(B, o);
@@ -252,8 +239,8 @@ bool Espacio::Une(Espacio* U) {
 
   // Step 4: the joined space's elements move to the base space, but for the shared sides
   // and the floors and tops.
-  for (const std::string& nombreHijo : nombresHijos(*U)) {
-    ObjetoBase* o = hijoLlamado(*U, nombreHijo);
+  for (const std::string& nombreHijo : hijos::Nombres(*U)) {
+    ObjetoBase* o = hijos::Llamado(*U, nombreHijo);
     if (!o) continue;
     if (esSueloOTecho(o) || esInteriorHacia(o, B.DameNombre())) {
       borra(*U, o);

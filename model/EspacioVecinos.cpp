@@ -10,6 +10,7 @@
 #include "model/Coordenadas.h"
 #include "model/Edificio.h"
 #include "model/Espacio.h"
+#include "model/HijosObjeto.h"
 #include "model/Muro.h"
 #include "model/ParedInterior.h"
 #include "model/TextoReal.h"
@@ -20,19 +21,6 @@ namespace {
 bool esHorizontal(const std::string& o) { return o == "TOP" || o == "BOTTOM" || o == "TECHO" || o == "SUELO"; }
 bool esArriba(const std::string& o) { return o == "TECHO" || o == "TOP"; }
 
-std::vector<std::string> nombresHijos(ObjetoBase& o) {
-  std::vector<std::string> r;
-  for (int i = 0; i < o.NumeroHijos(); ++i) r.push_back(o.DameHijo(i)->DameNombre());
-  return r;
-}
-
-// The child of that name (the first one), not an object further down the tree.
-ObjetoBase* hijoLlamado(ObjetoBase& padre, const std::string& nombre) {
-  for (int i = 0; i < padre.NumeroHijos(); ++i)
-    if (padre.DameHijo(i)->DameNombre() == nombre) return padre.DameHijo(i);
-  return nullptr;
-}
-
 Edificio* edificioDe(const Espacio& e) {
   Edificio* edificio = e.DameEdificio();
   return edificio ? edificio : Edificio::DameInstanciaExistente();
@@ -41,10 +29,10 @@ Edificio* edificioDe(const Espacio& e) {
 // The space of that name in the first floor that holds one.
 Espacio* buscaEspacio(Edificio* edificio, const std::string& nombre) {
   if (!edificio) return nullptr;
-  for (const std::string& p : nombresHijos(*edificio)) {
-    ObjetoBase* planta = hijoLlamado(*edificio, p);
+  for (const std::string& p : hijos::Nombres(*edificio)) {
+    ObjetoBase* planta = hijos::Llamado(*edificio, p);
     if (!planta) continue;
-    if (auto* e = dynamic_cast<Espacio*>(hijoLlamado(*planta, nombre))) return e;
+    if (auto* e = dynamic_cast<Espacio*>(hijos::Llamado(*planta, nombre))) return e;
   }
   return nullptr;
 }
@@ -52,7 +40,7 @@ Espacio* buscaEspacio(Edificio* edificio, const std::string& nombre) {
 // The interior element a space has just been given under a name base.
 ParedInterior* nuevaParedInterior(Espacio& espacio, const std::string& sufijo) {
   const std::string nombre = espacio.CreaHijo(espacio.DameNombre() + sufijo, ParedInterior::kTipo);
-  return dynamic_cast<ParedInterior*>(hijoLlamado(espacio, nombre));
+  return dynamic_cast<ParedInterior*>(hijos::Llamado(espacio, nombre));
 }
 
 void copiaPuntos(const Coordenadas& de, Coordenadas& a) {
@@ -95,8 +83,8 @@ void Espacio::EliminaMuro(ObjetoBase* muro) {
 
 void Espacio::ActualizaMurosVecinos() {
   Edificio* edificio = edificioDe(*this);
-  for (const std::string& nombreHijo : nombresHijos(*this)) {
-    auto* c = dynamic_cast<ParedInterior*>(hijoLlamado(*this, nombreHijo));
+  for (const std::string& nombreHijo : hijos::Nombres(*this)) {
+    auto* c = dynamic_cast<ParedInterior*>(hijos::Llamado(*this, nombreHijo));
     if (!c || c->DameTipo() != ParedInterior::kTipo) continue;
     Espacio* vecino = buscaEspacio(edificio, c->vecino);
     if (!vecino || vecino == this) continue;
@@ -180,8 +168,8 @@ void Espacio::ActualizaMurosVecinos() {
 
 void Espacio::ActualizaVecinos() {
   Edificio* edificio = edificioDe(*this);
-  for (const std::string& nombreHijo : nombresHijos(*this)) {
-    auto* c = dynamic_cast<ParedInterior*>(hijoLlamado(*this, nombreHijo));
+  for (const std::string& nombreHijo : hijos::Nombres(*this)) {
+    auto* c = dynamic_cast<ParedInterior*>(hijos::Llamado(*this, nombreHijo));
     if (!c || c->DameTipo() != ParedInterior::kTipo) continue;
     Espacio* vecino = buscaEspacio(edificio, c->vecino);
     if (!vecino || vecino == this) continue;
@@ -197,12 +185,12 @@ void Espacio::ActualizaVecinos() {
 }
 
 void Espacio::EmparejaMurosCoincidentes() {
-  std::vector<std::string> nombres = nombresHijos(*this);
+  std::vector<std::string> nombres = hijos::Nombres(*this);
   for (size_t i = 0; i + 1 < nombres.size(); ++i) {
-    auto* a = dynamic_cast<Muro*>(hijoLlamado(*this, nombres[i]));
+    auto* a = dynamic_cast<Muro*>(hijos::Llamado(*this, nombres[i]));
     if (!a) continue;
     for (size_t j = i + 1; j < nombres.size();) {
-      auto* b = dynamic_cast<Muro*>(hijoLlamado(*this, nombres[j]));
+      auto* b = dynamic_cast<Muro*>(hijos::Llamado(*this, nombres[j]));
       if (b && b != a && a->DameCoordenadas()->Iguales(*b->DameCoordenadas())) {
         b->Borra3D();
         EliminaMuro(b);

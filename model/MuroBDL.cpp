@@ -104,8 +104,7 @@ void objetoConstruccion(std::ostream& s, const std::string& nombreConstruccion) 
 }
 
 Poligono* poligonoDe(bdPoligonos* lista, const std::string& nombrePoligono) {
-  ObjetoBase* o = lista ? lista->BuscaPorNombre(nombrePoligono) : nullptr;
-  return o == lista ? nullptr : dynamic_cast<Poligono*>(o);
+  return lista ? lista->DamePoligono(nombrePoligono) : nullptr;
 }
 
 }  // namespace

@@ -69,12 +69,6 @@ float coordenadaEspacio(ObjetoBase* espacio, const std::string& clave) {
   return estado == kPorDefecto ? kAusente : realDe(espacio, clave);
 }
 
-Poligono* poligonoDeLibreria(const std::string& nombrePoligono) {
-  bdPoligonos* lista = bdPoligonos::DameInstancia();
-  ObjetoBase* o = lista->BuscaPorNombre(nombrePoligono);
-  return o == lista ? nullptr : dynamic_cast<Poligono*>(o);
-}
-
 }  // namespace
 
 void Muro::PonCalculoHueco(CalculoHueco calculo) { calculoHueco() = std::move(calculo); }
@@ -85,7 +79,7 @@ ObjetoBase* Muro::DamePlantaDelEspacio() const { return padre ? padre->DamePadre
 
 bool Muro::DameLadoPoligono(const std::string& nombrePoligono, const std::string& vertice, PuntoPlano& inicio,
                             PuntoPlano& fin) {
-  Poligono* p = poligonoDeLibreria(nombrePoligono);
+  Poligono* p = bdPoligonos::DameInstancia()->DamePoligono(nombrePoligono);
   if (!p) {
     catalogo->Muestra(8, nombrePoligono);
     return false;
@@ -187,7 +181,7 @@ bool Muro::Calcula(float& h, float& W, float& Az) {
 
   if (ramaPoligono) {
     const std::string nombrePoligono = propio ? poligono : poligonoEspacio;
-    Poligono* p = poligonoDeLibreria(nombrePoligono);
+    Poligono* p = bdPoligonos::DameInstancia()->DamePoligono(nombrePoligono);
     if (!p) {
       catalogo->Muestra(8, nombrePoligono);
       return false;

@@ -35,12 +35,6 @@ bool hayEspacioVecino(ObjetoBase* planta, const std::string& nombreEspacio, floa
   return false;
 }
 
-Poligono* poligonoDeLibreria(const std::string& nombrePoligono) {
-  bdPoligonos* lista = bdPoligonos::DameInstancia();
-  ObjetoBase* o = lista->BuscaPorNombre(nombrePoligono);
-  return o == lista ? nullptr : dynamic_cast<Poligono*>(o);
-}
-
 // The element standing on an outline side (from 0) of a space.
 ObjetoBase* paredEnLado(ObjetoBase& espacio, int lado) {
   const std::string buscado = "ESPCO-V" + std::to_string(lado + 1);
@@ -104,7 +98,7 @@ float Muro::CalculaPerimetroExpuesto() {
     Poligono* poligonoDelLado = nullptr;
     for (int k = 0; k < planta->NumeroHijos() && !espacioDelLado; ++k) {
       ObjetoBase* s = planta->DameHijo(k);
-      Poligono* p = poligonoDeLibreria(textoDe(s, "Poligono"));
+      Poligono* p = bdPoligonos::DameInstancia()->DamePoligono(textoDe(s, "Poligono"));
       if (p && p->BuscaLadoPorDistancia(mx, my) == 3) {
         espacioDelLado = s;
         poligonoDelLado = p;

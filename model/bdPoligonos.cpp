@@ -3,6 +3,7 @@
 #include <ostream>
 
 #include "model/CargaLista.h"
+#include "model/Poligono.h"
 
 namespace {
 
@@ -31,6 +32,12 @@ bdPoligonos::~bdPoligonos() {
 bdPoligonos* bdPoligonos::DameInstancia() {
   if (!usuario()) usuario() = new bdPoligonos("ListaPoligonos", kUsuario);
   return usuario();
+}
+
+Poligono* bdPoligonos::DamePoligono(const std::string& nombre) {
+  // The search answers with the list itself when no child has the name.
+  ObjetoBase* o = BuscaPorNombre(nombre);
+  return o == this ? nullptr : dynamic_cast<Poligono*>(o);
 }
 
 bdPoligonos* bdPoligonos::DameLista(int tipoLista) {

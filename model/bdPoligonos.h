@@ -5,6 +5,8 @@
 
 #include "core/Contenedor.h"
 
+class Poligono;
+
 // The plan polygons of the project, held process-wide in two lists: the user
 // list "ListaPoligonos" (type 2), written into the building description, and the
 // program list "ListaPrograma" (type 3), with the polygons the program derives
@@ -24,6 +26,8 @@ class bdPoligonos : public Contenedor {
   // Empties and destroys the list; when it is one of the process-wide lists, the
   // next request creates a new, empty one.
   static void DestruyeLista(bdPoligonos* lista);
+  // The polygon of that name in this list; null when it holds none.
+  Poligono* DamePoligono(const std::string& nombre);
 
   // Removes and deletes every polygon of this list.
   void Vacia();

@@ -1,8 +1,11 @@
 #include "results/ui/GraficoImagen.h"
 
+#include <QFileDialog>
 #include <QImage>
 #include <QPainter>
 #include <QtCharts/QChartView>
+
+#include "platform/Mensajes.h"
 
 namespace graficoimagen {
 
@@ -18,6 +21,26 @@ QImage Dibuja(QtCharts::QChartView* grafico) {
 
 bool Guarda(QtCharts::QChartView* grafico, const QString& ruta, bool bmp) {
   return Dibuja(grafico).save(ruta, bmp ? "BMP" : "JPG");
+}
+
+QFileDialog* CreaDialogoGuardar(QWidget* padre) {
+  auto* d = new QFileDialog(padre, "Guardar Imagen");
+  d->setOption(QFileDialog::DontUseNativeDialog);
+  d->setAcceptMode(QFileDialog::AcceptSave);
+  d->setNameFilters({"Mapa de bits (.BMP) (*.BMP)", "JPEG (.JPG) (*.JPG)"});
+  d->selectNameFilter(d->nameFilters().at(1));
+  d->setDefaultSuffix("BMP");
+  return d;
+}
+
+void GuardaConDialogo(QFileDialog* d, QtCharts::QChartView* grafico) {
+  if (d->exec() != QDialog::Accepted || d->selectedFiles().isEmpty() || !grafico) return;
+  const QString nombre = d->selectedFiles().front();
+  if (nombre.isEmpty()) return;
+  const bool bmp = d->nameFilters().indexOf(d->selectedNameFilter()) == 0;
+  if (!Guarda(grafico, nombre, bmp))
+    mensajes::muestra("No se pudo guardar la imagen en " + nombre.toStdString(), "Guardar Imagen",
+                      mensajes::Icono::Error);
 }
 
 }  // namespace graficoimagen

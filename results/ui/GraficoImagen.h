@@ -3,8 +3,10 @@
 // at its client size, and its saving as BMP or JPEG.
 #include <string>
 
+class QFileDialog;
 class QImage;
 class QString;
+class QWidget;
 namespace QtCharts {
 class QChartView;
 }
@@ -14,4 +16,8 @@ QImage Dibuja(QtCharts::QChartView* grafico);
 // JPEG (or BMP when bmp is set) data under exactly the given name. False when the file
 // cannot be written.
 bool Guarda(QtCharts::QChartView* grafico, const QString& ruta, bool bmp = false);
+// The windows' "Guardar Imagen" dialog: BMP or JPEG, JPEG chosen first.
+QFileDialog* CreaDialogoGuardar(QWidget* padre);
+// Asks for a name with the dialog and saves the chart there; a failed write is shown.
+void GuardaConDialogo(QFileDialog* dialogo, QtCharts::QChartView* grafico);
 }  // namespace graficoimagen

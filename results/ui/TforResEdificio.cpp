@@ -374,27 +374,12 @@ void TforResEdificio::chartGraficoContextPopup(QChartView* grafico, const QPoint
 }
 
 QFileDialog* TforResEdificio::sdFoto() {
-  if (!sdFoto_) {
-    sdFoto_ = new QFileDialog(this, "Guardar Imagen");
-    sdFoto_->setOption(QFileDialog::DontUseNativeDialog);
-    sdFoto_->setAcceptMode(QFileDialog::AcceptSave);
-    sdFoto_->setNameFilters({"Mapa de bits (.BMP) (*.BMP)", "JPEG (.JPG) (*.JPG)"});
-    sdFoto_->selectNameFilter(sdFoto_->nameFilters().at(1));
-    sdFoto_->setDefaultSuffix("BMP");
-    sdFoto_->setOption(QFileDialog::ReadOnly, false);
-  }
+  if (!sdFoto_) sdFoto_ = graficoimagen::CreaDialogoGuardar(this);
   return sdFoto_;
 }
 
 void TforResEdificio::GuardarImagen1Click() {
-  QFileDialog* d = sdFoto();
-  if (d->exec() != QDialog::Accepted || d->selectedFiles().isEmpty() || !graficoSeleccionado) return;
-  const QString nombre = d->selectedFiles().front();
-  if (nombre.isEmpty()) return;
-  const bool bmp = d->nameFilters().indexOf(d->selectedNameFilter()) == 0;
-  if (!graficoimagen::Guarda(graficoSeleccionado, nombre, bmp))
-    mensajes::muestra("No se pudo guardar la imagen en " + nombre.toStdString(), "Guardar Imagen",
-                      mensajes::Icono::Error);
+  graficoimagen::GuardaConDialogo(sdFoto(), graficoSeleccionado);
 }
 
 QString TforResEdificio::leyenda(QChartView* grafico) const {

@@ -1,0 +1,24 @@
+#pragma once
+// Walks over an object's direct children by name: the tree is changed while it is
+// walked, so callers take the names first and look each child up again.
+#include <string>
+#include <vector>
+
+#include "core/ObjetoBase.h"
+
+namespace hijos {
+
+inline std::vector<std::string> Nombres(ObjetoBase& o) {
+  std::vector<std::string> r;
+  for (int i = 0; i < o.NumeroHijos(); ++i) r.push_back(o.DameHijo(i)->DameNombre());
+  return r;
+}
+
+// The first child of that name, not an object further down the tree.
+inline ObjetoBase* Llamado(ObjetoBase& padre, const std::string& nombre) {
+  for (int i = 0; i < padre.NumeroHijos(); ++i)
+    if (padre.DameHijo(i)->DameNombre() == nombre) return padre.DameHijo(i);
+  return nullptr;
+}
+
+}  // namespace hijos
