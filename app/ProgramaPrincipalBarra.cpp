@@ -8,6 +8,7 @@
 #include "core/ConfiguracionRegional.h"
 #include "core/Defectos.h"
 #include "model/Edificio.h"
+#include "model/HijosObjeto.h"
 #include "model/Espacio.h"
 #include "model/Muro.h"
 #include "model/Planta.h"
@@ -34,21 +35,15 @@ bool ProgramaPrincipal::btnOpcionesClick() {
 
 namespace {
 
-std::vector<ObjetoBase*> hijosDe(ObjetoBase* padre) {
-  std::vector<ObjetoBase*> hijos;
-  for (int i = 0; padre && i < padre->NumeroHijos(); ++i) hijos.push_back(padre->DameHijo(i));
-  return hijos;
-}
-
 // The floor and its spaces drawn, and the geometry of the spaces' walls recomputed:
 // exterior walls and roofs with their windows; with todos also interior and Trombe walls.
 void dibujaPlanta(Planta& planta, bool todos) {
   planta.Dibuja3D();
-  for (ObjetoBase* e : hijosDe(&planta)) {
+  for (ObjetoBase* e : hijos::Todos(&planta)) {
     auto* espacio = dynamic_cast<Espacio*>(e);
     if (!espacio) continue;
     espacio->Dibuja3D();
-    for (ObjetoBase* m : hijosDe(espacio)) {
+    for (ObjetoBase* m : hijos::Todos(espacio)) {
       auto* muro = dynamic_cast<Muro*>(m);
       if (!muro) continue;
       const int tipo = muro->DameTipo();
@@ -82,7 +77,7 @@ void ProgramaPrincipal::btn3DClick() {
   float angulo = 0.0f;
   edificio->DamePropiedad("Building", angulo);
   if (editor && angulo != 0.0f) editor->DibujaEdificio();
-  for (ObjetoBase* p : hijosDe(edificio))
+  for (ObjetoBase* p : hijos::Todos(edificio))
     if (auto* planta = dynamic_cast<Planta*>(p)) dibujaPlanta(*planta, true);
   if (!editor) {
     subsistemas::AvisaNoDisponible("La visualizaci\xC3\xB3n 3D");
@@ -100,7 +95,7 @@ void ProgramaPrincipal::ToolButtonGeometriaClick() {
   EditorPlanos* planos = subsistemas::DameEditorPlanos();
   const std::string actual = planos ? planos->DamePlantaActual() : "";
   bool primera = true;
-  for (ObjetoBase* p : hijosDe(edificio)) {
+  for (ObjetoBase* p : hijos::Todos(edificio)) {
     auto* planta = dynamic_cast<Planta*>(p);
     if (!planta) continue;
     if (planos && (primera || planta->DameNombre() == actual)) {

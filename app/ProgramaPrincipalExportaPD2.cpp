@@ -15,6 +15,7 @@
 #include "core/Version.h"
 #include "library/GestorBD.h"
 #include "model/Edificio.h"
+#include "model/HijosObjeto.h"
 #include "model/Muro.h"
 #include "model/bdBuildingShades.h"
 #include "model/bdPoligonos.h"
@@ -32,12 +33,6 @@ namespace {
 const char* const kD66 = "$ ------------------------------------------------------------------";
 const char* const kD35 = "$ -----------------------------------";
 const char* const kD57 = "$ ---------------------------------------------------------";
-
-std::vector<ObjetoBase*> hijos(ObjetoBase* padre) {
-  std::vector<ObjetoBase*> lista;
-  for (int i = 0; padre && i < padre->NumeroHijos(); ++i) lista.push_back(padre->DameHijo(i));
-  return lista;
-}
 
 void banner(std::ostream& s, const char* regla, const char* texto) {
   s << regla << '\n' << texto << '\n' << regla << '\n' << "$\n";
@@ -91,19 +86,19 @@ void ProgramaPrincipal::EscribeINP(std::ostream& s) {
   s << "\n$" << "\n" << kD35 << "\n$      Datos de Base de Datos" << "\n" << kD35 << "\n$";
   if (gestorBD) gestorBD->EscribePD2Libreria(s);
   s << "\n" << kD35 << "\n$             POLIGONOS" << "\n" << kD35 << "\n$\n";
-  for (ObjetoBase* p : hijos(bdPoligonos::DameInstancia())) p->EscribeBDL(s);
+  for (ObjetoBase* p : hijos::Todos(bdPoligonos::DameInstancia())) p->EscribeBDL(s);
   banner(s, kD35, "$         Sombras exteriores");
-  for (ObjetoBase* sombra : hijos(bdSombras::DameInstancia())) sombra->EscribePD2(s);
+  for (ObjetoBase* sombra : hijos::Todos(bdSombras::DameInstancia())) sombra->EscribePD2(s);
   banner(s, kD35, "$         Sombras Del Edificio");
-  for (ObjetoBase* sombra : hijos(bdBuildingShades::DameLista())) sombra->EscribePD2(s);
+  for (ObjetoBase* sombra : hijos::Todos(bdBuildingShades::DameLista())) sombra->EscribePD2(s);
 
   // Roof and floor slabs get their polygon mirrored into the program polygon list.
-  for (ObjetoBase* planta : hijos(edificio))
-    for (ObjetoBase* espacio : hijos(planta))
-      for (ObjetoBase* elemento : hijos(espacio))
+  for (ObjetoBase* planta : hijos::Todos(edificio))
+    for (ObjetoBase* espacio : hijos::Todos(planta))
+      for (ObjetoBase* elemento : hijos::Todos(espacio))
         if (auto* muro = dynamic_cast<Muro*>(elemento)) muro->CreaPoligonoEspejo();
   bdPoligonos* espejos = bdPoligonos::DameLista(bdPoligonos::kPrograma);
-  for (ObjetoBase* p : hijos(espejos)) p->EscribeBDL(s);
+  for (ObjetoBase* p : hijos::Todos(espejos)) p->EscribeBDL(s);
   bdPoligonos::DestruyeLista(espejos);
 
   if (e == Version::Hovnar) {
@@ -113,13 +108,13 @@ void ProgramaPrincipal::EscribeINP(std::ostream& s) {
   }
   if (e == Version::Tarvo || e == Version::Hovnar)
     s << kD66 << '\n' << "$ DATOS GEOM\xC9TRICOS " << '\n' << kD66 << '\n';
-  for (ObjetoBase* planta : hijos(edificio)) {
+  for (ObjetoBase* planta : hijos::Todos(edificio)) {
     planta->EscribePD2(s);
-    for (ObjetoBase* espacio : hijos(planta)) {
+    for (ObjetoBase* espacio : hijos::Todos(planta)) {
       espacio->EscribePD2(s);
-      for (ObjetoBase* elemento : hijos(espacio)) {
+      for (ObjetoBase* elemento : hijos::Todos(espacio)) {
         elemento->EscribePD2(s);
-        for (ObjetoBase* hijo : hijos(elemento)) hijo->EscribePD2(s);
+        for (ObjetoBase* hijo : hijos::Todos(elemento)) hijo->EscribePD2(s);
       }
     }
   }

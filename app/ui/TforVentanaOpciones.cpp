@@ -29,6 +29,7 @@
 #include "library/bdCerramientos.h"
 #include "library/bdHuecos.h"
 #include "model/Edificio.h"
+#include "model/HijosObjeto.h"
 #include "model/Espacio.h"
 #include "model/Planta.h"
 #include "model/Sombra.h"
@@ -84,12 +85,6 @@ QString formatea(float valor, Formato formato) {
       return " " + QString::fromStdString(ConfiguracionRegional::RealATextoFijo(valor, 2));
   }
   return {};
-}
-
-std::vector<ObjetoBase*> hijosDe(ObjetoBase* padre) {
-  std::vector<ObjetoBase*> hijos;
-  for (int i = 0; padre && i < padre->NumeroHijos(); ++i) hijos.push_back(padre->DameHijo(i));
-  return hijos;
 }
 
 std::string textoEdificio(Edificio* e, const char* propiedad) {
@@ -365,7 +360,7 @@ void TforVentanaOpciones::btnAceptarClick() {
       plano.RedibujaEdificio();
     else
       plano.DibujaEdificio();
-    for (ObjetoBase* hijo : hijosDe(bdSombras::DameInstancia()))
+    for (ObjetoBase* hijo : hijos::Todos(bdSombras::DameInstancia()))
       if (auto* sombra = dynamic_cast<Sombra*>(hijo)) sombra->CalculaGeometria();
     d->AzimutEdificio = azimut;
     d->REPREEJE = 1;
@@ -388,10 +383,10 @@ void TforVentanaOpciones::btnAceptarClick() {
     if (std::fabs(d->Radio - radioAnterior) > 0.0001f) {
       plano.ActualizaRadio(d->Radio);
       if (edificio)
-        for (ObjetoBase* p : hijosDe(edificio))
+        for (ObjetoBase* p : hijos::Todos(edificio))
           if (auto* planta = dynamic_cast<Planta*>(p)) {
             planta->Dibuja3D();
-            for (ObjetoBase* e : hijosDe(planta))
+            for (ObjetoBase* e : hijos::Todos(planta))
               if (auto* espacio = dynamic_cast<Espacio*>(e)) espacio->Dibuja3D();
           }
     }
