@@ -361,7 +361,9 @@ TEST_F(VentanaPrincipalTest, GuardarPorElDialogoDeLaBarra) {
   const std::string nueva = dir_ + "obra/casa.cte";
   QString titulo;
   QStringList filtros;
-  cuandoAparezcaModal([&](QWidget* w) {
+  // The watcher for a question outlives this test: it must not take the next test's dialog.
+  auto guardando = std::make_shared<bool>(true);
+  cuandoAparezcaModal([&, guardando](QWidget* w) {
     auto* dialogo = qobject_cast<QFileDialog*>(w);
     ASSERT_NE(dialogo, nullptr);
     titulo = dialogo->windowTitle();
@@ -378,7 +380,8 @@ TEST_F(VentanaPrincipalTest, GuardarPorElDialogoDeLaBarra) {
     ASSERT_NE(lista, nullptr);
     lista->selectionModel()->clear();
     // Any question the dialog asks on accepting is a failure, never a wait.
-    cuandoAparezcaModal([&](QWidget* pregunta) {
+    cuandoAparezcaModal([guardando](QWidget* pregunta) {
+      if (!*guardando) return;
       auto* caja = qobject_cast<QMessageBox*>(pregunta);
       ADD_FAILURE() << "unexpected question on saving: " << pregunta->metaObject()->className() << " "
                     << (caja ? caja->text().toStdString() : std::string());
@@ -388,6 +391,7 @@ TEST_F(VentanaPrincipalTest, GuardarPorElDialogoDeLaBarra) {
   });
   v.Boton("btnGuardar")->setEnabled(true);
   v.Boton("btnGuardar")->click();
+  *guardando = false;
   EXPECT_EQ(titulo, "Guardar");
   EXPECT_EQ(filtros, QStringList{"Ficheros Tarvo (*.cte *.CTE)"});
   EXPECT_TRUE(fs::exists(nueva));
