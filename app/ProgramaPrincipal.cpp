@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "app/Subsistemas.h"
+#include "app/VistaInformacion.h"
 #include "app/VentanaPrograma.h"
 #include "core/BaseDatosSQLite.h"
 #include "core/Cambios.h"
@@ -470,38 +471,13 @@ void ProgramaPrincipal::MarcaReferencias() {
 void ProgramaPrincipal::CursorEspera(bool espera) { ventana_.PonCursorEspera(espera); }
 
 std::vector<std::string> ProgramaPrincipal::LeeListaErrores(const std::string& ruta, bool ordenada) {
-  std::vector<std::string> lineas;
-  std::string texto;
-  if (!ficheros::leeFichero(ruta, texto)) return lineas;
-  static const std::string kCabecera = "**** LISTA DE ERRORES ****";
-  static const std::string kEstrellas(26, '*');
-  size_t p = texto.find(kCabecera);
-  if (p == std::string::npos) return lineas;
-  p = texto.find('\n', p + kCabecera.size());
-  if (p == std::string::npos) return lineas;
-  texto.erase(0, p + 1);
-  // The section ends at its line of asterisks, the first line made only of them.
-  size_t inicio = 0;
-  while (inicio < texto.size()) {
-    size_t fin = texto.find('\n', inicio);
-    std::string linea = texto.substr(inicio, fin == std::string::npos ? std::string::npos : fin - inicio);
-    if (!linea.empty() && linea.back() == '\r') linea.pop_back();
-    if (linea == kEstrellas) break;
-    lineas.push_back(linea);
-    if (fin == std::string::npos) break;
-    inicio = fin + 1;
-  }
-  if (ordenada)
-    std::stable_sort(lineas.begin(), lineas.end(),
-                     [](const std::string& a, const std::string& b) { return minusculas(a) < minusculas(b); });
-  return lineas;
+  return VistaInformacion::LeeErrores(ruta, ordenada);
 }
 
 void ProgramaPrincipal::MuestraListasInformacion() {
-  const std::vector<std::string> lineas =
-      LeeListaErrores(Directorios::DameInstancia()->DameRutaTemporal("VaveRoz.log"), true);
-  if (lineas.empty()) return;
-  ventana_.MuestraListaInformacion("Informaci\xC3\xB3n", "Los siguientes elementos est\xC3\xA1n mal definidos", lineas);
+  VistaInformacion vista(ventana_);
+  vista.PonTextosMalDefinidos();
+  vista.MuestraErrores(true);
 }
 
 void ProgramaPrincipal::CargaPuentes() {

@@ -9,6 +9,7 @@
 #include "app/CodigosResultados.h"
 #include "app/ProgramaPrincipal.h"
 #include "app/Subsistemas.h"
+#include "app/VistaRequerimientos.h"
 #include "app/VentanaPrograma.h"
 #include "core/Cambios.h"
 #include "core/Directorios.h"
@@ -169,7 +170,7 @@ bool ProgramaPrincipal::CalculaEdificioObjeto() {
     if (VentanaRequerimientos* requerimientos = subsistemas::DameVentanaRequerimientos())
       requerimientos->Muestra(nombreProyecto);
     else
-      subsistemas::AvisaNoDisponible("La lista de requerimientos mínimos");
+      VentanaRequerimientosPrograma().Muestra(nombreProyecto);
     return false;
   }
   if (codigo == 3) error->MuestraErrorCalculo();

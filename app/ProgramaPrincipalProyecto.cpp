@@ -8,6 +8,7 @@
 
 #include "app/ProgramaPrincipal.h"
 #include "app/Subsistemas.h"
+#include "app/VistaInformacion.h"
 #include "app/VentanaPrograma.h"
 #include "core/Cambios.h"
 #include "core/Contenedor.h"
@@ -244,6 +245,10 @@ void ProgramaPrincipal::CargaCatalogo() {
     }
   }
   catalogo.reset();
+  // The obsolete elements go into a list that is not shown here.
+  VistaInformacion obsoletos(ventana_);
+  obsoletos.PonTextosObsoletos();
+  obsoletos.LlenaLista(elementosObsoletos);
 }
 
 int ProgramaPrincipal::CompruebaFicheroCapacidades(const std::string& ruta) {

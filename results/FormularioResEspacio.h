@@ -86,6 +86,18 @@ class FormularioResEspacio : public VentanaResultados {
   // "listaSeriesRefTC", "listaSeriesTempTV", ...).
   virtual void PonValoresSerie(const std::string& /*lista*/, int /*indice*/, const std::array<double, 24>& /*valores*/) {}
 
+  // The values series `indice` of a series list holds now (zeros when there is none).
+  virtual std::array<double, 24> DameValoresSerie(const std::string& /*lista*/, int /*indice*/) const { return {}; }
+  // A series of a load list ("listaSeriesCalTV", ...): active (drawn), shown in the
+  // legend, its title.
+  virtual bool SerieActiva(const std::string& /*lista*/, int /*indice*/) const { return false; }
+  virtual bool SerieEnLeyenda(const std::string& /*lista*/, int /*indice*/) const { return false; }
+  virtual void PonSerieActiva(const std::string& /*lista*/, int /*indice*/, bool /*activa*/, bool /*enLeyenda*/) {}
+  virtual void PonTituloSerie(const std::string& /*lista*/, int /*indice*/, const std::string& /*titulo*/) {}
+  // Item i of a check list of concepts ("cbSeriesCal", ...); setting it runs no handler.
+  virtual bool MarcadoLista(const std::string& /*lista*/, int /*item*/) const { return false; }
+  virtual void PonMarcadoLista(const std::string& /*lista*/, int /*item*/, bool /*marcado*/) {}
+
   // The reports' copy of a chart ("ChartCal", "HorarioC1Inv", ...): drawn at its client
   // size on white and saved as a JPEG file; false when nothing was written.
   virtual bool GuardaGrafico(const std::string& /*grafico*/, const std::string& /*ruta*/) { return false; }

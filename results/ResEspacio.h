@@ -54,6 +54,10 @@ class ResEspacio : public Contenedor {
   // breakdowns by concept and by component when the report options ask for them.
   void ImprimeDescripcionPDF(DocumentoPDF& documento) override { EscribePDFMensual(documento); }
   void EscribePDFMensual(DocumentoPDF& documento);
+  // The space's chapter of the peak-load report: the area, the peak tables and the
+  // hourly charts and tables the twelve report options ask for, drawn with the space
+  // results window, which is given back as the user left it (ResEspacioPDFCargas.cpp).
+  void EscribePDFCargas(DocumentoPDF& documento);
 
   explicit ResEspacio(const std::string& nombre);
   ~ResEspacio() override;

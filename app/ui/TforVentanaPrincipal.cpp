@@ -1,6 +1,8 @@
 #include "app/ui/TforVentanaPrincipal.h"
 
+#include "app/ui/TCargando.h"
 #include "app/ui/TforAcercaDe.h"
+#include "app/ui/TforInformacion.h"
 #include "app/ui/TforVentanaCopiar.h"
 #include "app/ui/TforVentanaOpciones.h"
 #include "app/ui/VistasOpciones.h"
@@ -493,31 +495,7 @@ void TforVentanaPrincipal::MuestraListaInformacion(const std::string& titulo, co
     for (const auto& l : lineas) std::fprintf(stderr, "  %s\n", l.c_str());
     return;
   }
-  QDialog forma(this);
-  forma.setObjectName("TforInformacion");
-  forma.setWindowTitle(q(titulo));
-  forma.setWindowFlags(Qt::Dialog | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
-  forma.setFixedSize(619, 402);
-  auto* columna = new QVBoxLayout(&forma);
-  auto* etiqueta = new QLabel(q(cabecera), &forma);
-  etiqueta->setObjectName("lbInformacion");
-  auto* lista = new QPlainTextEdit(&forma);
-  lista->setObjectName("ListaErrores");
-  lista->setReadOnly(true);
-  lista->setLineWrapMode(QPlainTextEdit::NoWrap);
-  QFont letra("Courier New");
-  letra.setStyleHint(QFont::Monospace);
-  letra.setPixelSize(13);
-  lista->setFont(letra);
-  QStringList texto;
-  for (const auto& l : lineas) texto << q(l);
-  lista->setPlainText(texto.join('\n'));
-  auto* aceptar = new QPushButton("Aceptar", &forma);
-  aceptar->setObjectName("Aceptar");
-  QObject::connect(aceptar, &QPushButton::clicked, &forma, &QDialog::accept);
-  columna->addWidget(etiqueta);
-  columna->addWidget(lista, 1);
-  columna->addWidget(aceptar, 0, Qt::AlignHCenter);
+  TforInformacion forma(titulo, cabecera, lineas, this);
   forma.exec();
 }
 
@@ -565,12 +543,7 @@ void TforVentanaPrincipal::MuestraCargando(bool visible) {
   delete cargando_;
   cargando_ = nullptr;
   if (!visible || sinPantalla_) return;
-  cargando_ = new QProgressDialog("Por favor espere ...", QString(), 0, 0, this,
-                                  Qt::Dialog | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
-  cargando_->setObjectName("TCargando");
-  cargando_->setWindowTitle("Cargando ...");
-  cargando_->setCancelButton(nullptr);
-  cargando_->setMinimumDuration(0);
+  cargando_ = new TCargando(this);
   cargando_->show();
   QApplication::processEvents();
 }

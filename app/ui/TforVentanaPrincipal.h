@@ -15,7 +15,7 @@ class QFrame;
 class QMdiArea;
 class QMdiSubWindow;
 class QMenu;
-class QProgressDialog;
+class TCargando;
 class QToolBar;
 class QToolButton;
 class QTreeWidget;
@@ -104,7 +104,7 @@ class TforVentanaPrincipal : public QMainWindow, public VentanaPrograma {
   QMdiSubWindow* ventanaBlanca_ = nullptr;
   QMenu* pmnuInforme_ = nullptr;
   QMenu* popupResultados_ = nullptr;
-  QProgressDialog* cargando_ = nullptr;
+  TCargando* cargando_ = nullptr;
   TforVentanaOpciones* opciones_ = nullptr;
   QMdiSubWindow* ventanaOpciones_ = nullptr;
   std::unique_ptr<ProgramaPrincipal> programa_;

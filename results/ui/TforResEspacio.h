@@ -68,6 +68,13 @@ class TforResEspacio : public QWidget, public FormularioResEspacio {
   void PonValoresSerie(const std::string& lista, int indice, const std::array<double, 24>& valores) override;
   // The reports' copies of the charts (TforResEspacioInforme.cpp).
   bool GuardaGrafico(const std::string& grafico, const std::string& ruta) override;
+  std::array<double, 24> DameValoresSerie(const std::string& lista, int indice) const override;
+  bool SerieActiva(const std::string& lista, int indice) const override;
+  bool SerieEnLeyenda(const std::string& lista, int indice) const override;
+  void PonSerieActiva(const std::string& lista, int indice, bool activa, bool enLeyenda) override;
+  void PonTituloSerie(const std::string& lista, int indice, const std::string& titulo) override;
+  bool MarcadoLista(const std::string& lista, int item) const override;
+  void PonMarcadoLista(const std::string& lista, int item, bool marcado) override;
 
   // ---- Handlers of the window and of the demand pages.
   void FormActivate();
@@ -206,6 +213,7 @@ class TforResEspacio : public QWidget, public FormularioResEspacio {
   QtCharts::QChartView* grafico(const std::string& nombre) const;
   QTableWidget* rejilla(const std::string& nombre) const;
   std::vector<QtCharts::QLineSeries*>* lista(const std::string& nombre);
+  QtCharts::QLineSeries* serie(const std::string& lista, int indice) const;
   QtCharts::QValueAxis* ejeVertical(QtCharts::QChartView* grafico) const;
 
   std::array<Horario, 4> horarios_;  // heating TV, cooling TV, heating TC, cooling TC

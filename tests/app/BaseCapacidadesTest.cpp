@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "EntornoPrograma.h"
+#include "FicherosPrueba.h"
 #include "VentanaDoble.h"
 #include "app/ProgramaPrincipal.h"
 #include "app/Subsistemas.h"
@@ -18,12 +19,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string lee(const std::string& ruta) {
-  std::ifstream f(ruta, std::ios::binary);
-  std::stringstream s;
-  s << f.rdbuf();
-  return s.str();
-}
+using prueba::lee;
 
 void escribe(const std::string& ruta, const std::string& texto) {
   fs::create_directories(fs::path(ruta).parent_path());

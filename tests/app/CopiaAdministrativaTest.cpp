@@ -6,6 +6,7 @@
 #include <string>
 
 #include "EntornoPrograma.h"
+#include "FicherosPrueba.h"
 #include "app/CopiaAdministrativa.h"
 #include "core/CodigoIntegridad.h"
 
@@ -13,12 +14,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string lee(const std::string& ruta) {
-  std::ifstream f(ruta, std::ios::binary);
-  std::ostringstream s;
-  s << f.rdbuf();
-  return s.str();
-}
+using prueba::lee;
 
 class CopiaAdministrativaTest : public EntornoPrograma {
  protected:

@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "EntornoPrograma.h"
+#include "FicherosPrueba.h"
 #include "VentanaDoble.h"
 #include "app/ProgramaPrincipal.h"
 
@@ -13,12 +14,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string lee(const std::string& ruta) {
-  std::ifstream f(ruta, std::ios::binary);
-  std::stringstream s;
-  s << f.rdbuf();
-  return s.str();
-}
+using prueba::lee;
 
 class ExportaCteTest : public EntornoPrograma {
  protected:

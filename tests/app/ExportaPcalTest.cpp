@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "EntornoPrograma.h"
+#include "FicherosPrueba.h"
 #include "VentanaDoble.h"
 #include "app/ProgramaPrincipal.h"
 #include "app/Subsistemas.h"
@@ -18,12 +19,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string lee(const std::string& ruta) {
-  std::ifstream f(ruta, std::ios::binary);
-  std::stringstream s;
-  s << f.rdbuf();
-  return s.str();
-}
+using prueba::lee;
 
 // A rated view without the simulator: the rating only takes the area.
 class VistaCalificada : public VistaResultadosTB {

@@ -9,6 +9,7 @@
 #include <sstream>
 
 #include "EntornoPrograma.h"
+#include "FicherosPrueba.h"
 #include "HerramientasPDF.h"
 #include "VentanaDoble.h"
 #include "app/FabricaResultadosPrograma.h"
@@ -21,12 +22,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string lee(const fs::path& p) {
-  std::ifstream f(p, std::ios::binary);
-  std::stringstream s;
-  s << f.rdbuf();
-  return s.str();
-}
+using prueba::lee;
 
 // A floor of 100 m² of habitable area holding real spaces; its lighting per m² is given.
 class PlantaInforme : public Contenedor {

@@ -9,6 +9,7 @@
 #include <sstream>
 
 #include "EntornoPrograma.h"
+#include "FicherosPrueba.h"
 #include "HerramientasPDF.h"
 #include "VentanaDoble.h"
 #include "app/CodigosResultados.h"
@@ -24,12 +25,7 @@ namespace {
 const std::string kEjemplo = std::string(SUITE_EXAMPLES_DIR) + "/vivienda/vivienda.cte";
 const std::string kResultados = std::string(SUITE_SOURCE_DIR) + "/tests/results/fixtures/";
 
-std::string lee(const std::string& ruta) {
-  std::ifstream f(ruta, std::ios::binary);
-  std::stringstream s;
-  s << f.rdbuf();
-  return s.str();
-}
+using prueba::lee;
 
 // The building's thermal-bridge set as the report reads it: each real property answers
 // a value of its own, so a row shows which key it read.

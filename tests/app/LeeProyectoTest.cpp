@@ -7,9 +7,10 @@
 #include <fstream>
 #include <sstream>
 
-#include "EntornoPrograma.h"
-#include "VentanaDoble.h"
 #include "../model/ParedesPrueba.h"
+#include "EntornoPrograma.h"
+#include "FicherosPrueba.h"
+#include "VentanaDoble.h"
 #include "app/ProgramaPrincipal.h"
 #include "core/Contenedor.h"
 #include "core/LeerBDL.h"
@@ -24,12 +25,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string lee(const std::string& ruta) {
-  std::ifstream f(ruta, std::ios::binary);
-  std::ostringstream s;
-  s << f.rdbuf();
-  return s.str();
-}
+using prueba::lee;
 
 void escribe(const std::string& ruta, const std::string& texto) { std::ofstream(ruta, std::ios::binary) << texto; }
 

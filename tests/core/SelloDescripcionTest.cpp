@@ -5,19 +5,15 @@
 #include <sstream>
 #include <string>
 
-#include "core/Texto1252.h"
+#include "FicherosPrueba.h"
 #include "core/SelloDescripcion.h"
+#include "core/Texto1252.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-std::string lee(const std::string& ruta) {
-  std::ifstream f(ruta, std::ios::binary);
-  std::ostringstream s;
-  s << f.rdbuf();
-  return s.str();
-}
+using prueba::lee;
 
 void escribe(const std::string& ruta, const std::string& bytes) {
   std::ofstream(ruta, std::ios::binary | std::ios::trunc) << bytes;

@@ -22,6 +22,8 @@
 #include <utility>
 #include <vector>
 
+#include "FicherosPrueba.h"
+
 #ifdef ZEMBRA_EXE
 
 namespace fs = std::filesystem;
@@ -30,12 +32,7 @@ namespace {
 
 const fs::path kEjemplo = fs::path(SUITE_EXAMPLES_DIR) / "vivienda";
 
-std::string lee(const fs::path& p) {
-  std::ifstream f(p, std::ios::binary);
-  std::stringstream s;
-  s << f.rdbuf();
-  return s.str();
-}
+using prueba::lee;
 
 // Text of a file with its line ends turned into "\n".
 std::string leeTexto(const fs::path& p) {

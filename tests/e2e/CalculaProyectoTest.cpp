@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+#include "FicherosPrueba.h"
+
 #ifdef CALCULA_PROYECTO_EXE
 
 namespace fs = std::filesystem;
@@ -21,12 +23,7 @@ namespace {
 
 const fs::path kProyecto = fs::path(SUITE_EXAMPLES_DIR) / "vivienda" / "vivienda.cte";
 
-std::string lee(const fs::path& p) {
-  std::ifstream f(p, std::ios::binary);
-  std::stringstream s;
-  s << f.rdbuf();
-  return s.str();
-}
+using prueba::lee;
 
 struct Salida {
   int codigo;
@@ -168,7 +165,7 @@ TEST_F(CalculaProyecto, ElEjemploCumpleConSusDemandasYSuInforme) {
   char calefaccion[16], refrigeracion[16];
   std::snprintf(calefaccion, sizeof calefaccion, "%.1f", std::fabs(objeto.first / referencia.first) * 100.0);
   std::snprintf(refrigeracion, sizeof refrigeracion, "%.1f", std::fabs(objeto.second / referencia.second) * 100.0);
-  for (const std::string trozo : {std::string("Proyecto: vivienda"), std::string("Localidad: Madrid"),
+  for (const std::string& trozo : {std::string("Proyecto: vivienda"), std::string("Localidad: Madrid"),
                                   std::string("El edificio descrito en este informe CUMPLE"),
                                   std::string(calefaccion) + " ", std::string(refrigeracion)})
     EXPECT_NE(texto.find(trozo), std::string::npos) << trozo << "\n" << texto.substr(0, 3000);

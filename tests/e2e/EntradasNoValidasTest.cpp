@@ -13,18 +13,15 @@
 #include <sys/wait.h>
 #include <vector>
 
+#include "FicherosPrueba.h"
+
 #ifdef ZEMBRA_EXE
 
 namespace fs = std::filesystem;
 
 namespace {
 
-std::string lee(const fs::path& p) {
-  std::ifstream f(p, std::ios::binary);
-  std::stringstream s;
-  s << f.rdbuf();
-  return s.str();
-}
+using prueba::lee;
 
 void escribe(const fs::path& p, const std::string& t) { std::ofstream(p, std::ios::binary | std::ios::trunc) << t; }
 

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "FicherosPrueba.h"
 #include "ObraPrueba.h"
 #include "engine/CondicionesOperacionales.h"
 #include "engine/Directorios.h"
@@ -38,12 +39,7 @@ struct Obra : pruebas::ObraPrueba {
   }
 };
 
-std::string lee(const std::string& p) {
-  std::ifstream f(p, std::ios::binary);
-  std::stringstream s;
-  s << f.rdbuf();
-  return s.str();
-}
+using prueba::lee;
 
 std::vector<std::string> lineas(const std::string& p) {
   std::vector<std::string> v;

@@ -8,14 +8,15 @@
 #include <string>
 #include <vector>
 
+#include "FicherosPrueba.h"
 #include "ObraPrueba.h"
 #include "TerminaMotor.h"
 #include "engine/Edificio.h"
 #include "engine/ElementContour.h"
 #include "engine/Elemento.h"
 #include "engine/Muro1D.h"
-#include "engine/Underground.h"
 #include "engine/PoliArea.h"
+#include "engine/Underground.h"
 #include "engine/Zona.h"
 
 namespace fs = std::filesystem;
@@ -41,12 +42,7 @@ struct Obra : pruebas::ObraPrueba {
       : ObraPrueba("EdificioPuentes", "NUM-HORAS = 24\r\nBUILDING-TYPE = REFERENCIA\r\n" + texto) {}
 };
 
-std::string lee(const fs::path& p) {
-  std::ifstream f(p, std::ios::binary);
-  std::stringstream s;
-  s << f.rdbuf();
-  return s.str();
-}
+using prueba::lee;
 
 // An element appended to the registry: face A through the corners, face B reversed.
 Elemento* anade(Edificio& e, const std::vector<Punto>& esquinas, std::vector<int> codigos,

@@ -1,3 +1,4 @@
+#include "FicherosPrueba.h"
 #include "engine/Edificio.h"
 
 #include <gtest/gtest.h>
@@ -83,12 +84,7 @@ std::vector<Punto> vertices(const PoliArea& p) {
   return v;
 }
 
-std::string lee(const fs::path& p) {
-  std::ifstream f(p, std::ios::binary);
-  std::stringstream s;
-  s << f.rdbuf();
-  return s.str();
-}
+using prueba::lee;
 
 constexpr float N = Edificio::kNoDado;
 

@@ -1,3 +1,4 @@
+#include "FicherosPrueba.h"
 #include "engine/EjecutaCalculo.h"
 
 #include <gtest/gtest.h>
@@ -25,12 +26,7 @@ using namespace motor;
 
 namespace {
 
-std::string lee(const fs::path& p) {
-  std::ifstream f(p, std::ios::binary);
-  std::stringstream s;
-  s << f.rdbuf();
-  return s.str();
-}
+using prueba::lee;
 
 // Records the steps the driver asks for; can fail at one of them.
 struct EtapasGrabadas : EtapasCalculo {

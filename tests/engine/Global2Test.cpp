@@ -1,3 +1,4 @@
+#include "FicherosPrueba.h"
 #include "engine/Global2.h"
 
 #include <gtest/gtest.h>
@@ -26,12 +27,7 @@ fs::path carpeta(const std::string& nombre) {
   return d;
 }
 
-std::string lee(const fs::path& ruta) {
-  std::ifstream f(ruta, std::ios::binary);
-  std::stringstream s;
-  s << f.rdbuf();
-  return s.str();
-}
+using prueba::lee;
 
 template <typename F>
 FinEjecucion fin(F&& f) {

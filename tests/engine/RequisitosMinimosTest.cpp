@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "FicherosPrueba.h"
 #include "ObraPrueba.h"
 #include "TerminaMotor.h"
 #include "core/NumeroC.h"
@@ -81,12 +82,7 @@ struct Obra : pruebas::ObraPrueba {
   }
 };
 
-std::string lee(const fs::path& p) {
-  std::ifstream f(p, std::ios::binary);
-  std::stringstream s;
-  s << f.rdbuf();
-  return s.str();
-}
+using prueba::lee;
 
 std::string f2(float v) { return numeroc::formato("%1.2f", double(v)); }
 

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "FicherosPrueba.h"
 #include "SuperficiesPrueba.h"
 #include "engine/Directorios.h"
 #include "engine/EdificioSalidas.h"
@@ -24,12 +25,7 @@ namespace salidas {
 
 namespace fs = std::filesystem;
 
-inline std::string lee(const fs::path& p) {
-  std::ifstream f(p, std::ios::binary);
-  std::stringstream s;
-  s << f.rdbuf();
-  return s.str();
-}
+using prueba::lee;
 
 // An element that answers a U-value wall's conductance with the films it is given, and
 // records them.

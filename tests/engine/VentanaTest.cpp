@@ -1,3 +1,4 @@
+#include "FicherosPrueba.h"
 #include "engine/Ventana.h"
 
 #include <gtest/gtest.h>
@@ -111,12 +112,7 @@ struct Caras {
   }
 };
 
-std::string lee(const fs::path& f) {
-  std::ifstream in(f, std::ios::binary);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
+using prueba::lee;
 
 }  // namespace
 

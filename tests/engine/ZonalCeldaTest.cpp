@@ -6,6 +6,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "FicherosPrueba.h"
 #include "SuperficiesPrueba.h"
 #include "TerminaMotor.h"
 #include "engine/Algebra.h"
@@ -22,12 +23,7 @@ using namespace motor;
 
 namespace {
 
-std::string leeFichero(const std::string& ruta) {
-  std::ifstream f(ruta, std::ios::binary);
-  std::stringstream s;
-  s << f.rdbuf();
-  return s.str();
-}
+std::string leeFichero(const std::filesystem::path& ruta) { return prueba::lee(ruta); }
 
 // A cell with corners x in [x0, x1], z in [z0, z1] and y in [y0, y1], geometry computed.
 Cell caja(float x0, float x1, float z0, float z1, float y0, float y1) {

@@ -1,4 +1,5 @@
 // The zonal model's balances, its trace files and the step driver.
+#include "FicherosPrueba.h"
 #include "engine/ZonalModel.h"
 
 #include <gtest/gtest.h>
@@ -24,12 +25,7 @@ using namespace motor;
 
 namespace {
 
-std::string leeFichero(const std::filesystem::path& ruta) {
-  std::ifstream f(ruta, std::ios::binary);
-  std::stringstream s;
-  s << f.rdbuf();
-  return s.str();
-}
+std::string leeFichero(const std::filesystem::path& ruta) { return prueba::lee(ruta); }
 
 // Two unit cells side by side along x (cell 1 South of cell 2), walls elsewhere.
 struct Pareja {

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "FicherosPrueba.h"
 #include "engine/MeteoBinDOE2.h"
 
 namespace fs = std::filesystem;
@@ -24,12 +25,7 @@ constexpr int kHoras = 8760;
 constexpr int kDiasMes[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
 constexpr float kMarca = -7777.0f;
 
-std::string lee(const fs::path& p) {
-  std::ifstream f(p, std::ios::binary);
-  std::stringstream s;
-  s << f.rdbuf();
-  return s.str();
-}
+using prueba::lee;
 
 void escribe(const fs::path& p, const std::string& bytes) {
   std::ofstream f(p, std::ios::binary | std::ios::trunc);

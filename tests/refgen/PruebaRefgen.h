@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "FicherosPrueba.h"
 #include "core/Texto1252.h"
 #include "refgen/Global2.h"
 
@@ -25,12 +26,7 @@ inline std::string escribe(const std::string& nombre, const std::string& texto) 
   return r;
 }
 
-inline std::string lee(const std::string& r) {
-  std::ifstream f(r, std::ios::binary);
-  std::stringstream s;
-  s << f.rdbuf();
-  return s.str();
-}
+using prueba::lee;
 
 // Limit tables with every orientation object of the zone: those the text lacks are added
 // without keys, in the text's own line ends.

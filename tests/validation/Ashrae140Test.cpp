@@ -16,18 +16,15 @@
 #include <sys/wait.h>
 #include <vector>
 
+#include "FicherosPrueba.h"
+
 namespace fs = std::filesystem;
 
 namespace {
 
 const fs::path kDatos = SUITE_VALIDATION_DIR;
 
-std::string lee(const fs::path& p) {
-  std::ifstream f(p, std::ios::binary);
-  std::stringstream s;
-  s << f.rdbuf();
-  return s.str();
-}
+using prueba::lee;
 
 void escribe(const fs::path& p, const std::string& t) { std::ofstream(p, std::ios::binary) << t; }
 

@@ -9,6 +9,7 @@
 #include <sstream>
 #include <string>
 
+#include "FicherosPrueba.h"
 #include "core/ConfiguracionRegional.h"
 #include "core/Directorios.h"
 
@@ -20,12 +21,7 @@ inline void escribe(const fs::path& p, const std::string& bytes) {
   f << bytes;
 }
 
-inline std::string lee(const fs::path& p) {
-  std::ifstream f(p, std::ios::binary);
-  std::stringstream s;
-  s << f.rdbuf();
-  return s.str();
-}
+using prueba::lee;
 
 // Signed and unsigned sums of bytes, the reference the tests check codes against.
 inline double sumaConSigno(const std::string& bytes) {

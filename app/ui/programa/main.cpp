@@ -10,7 +10,10 @@
 #include "app/ui/FabricaResultadosQt.h"
 #include "app/ProgramaPrincipal.h"
 #include "app/Subsistemas.h"
+#include "app/VistaRequerimientos.h"
+#include "app/ui/TforRequerimientos.h"
 #include "app/ui/TforVentanaPrincipal.h"
+#include "app/ui/VistaComparacion.h"
 #include "core/Directorios.h"
 #include "platform/Mensajes.h"
 #include "platform/ui/SumideroQMessageBox.h"
@@ -71,6 +74,10 @@ int main(int argc, char** argv) {
     int codigo = 0;
     {
       TforVentanaPrincipal ventana;
+      // The preprocessor edition's comparison and the minimum-requirements window.
+      VistaComparacion comparacion(ventana, ventana.AreaMdi());
+      subsistemas::PonComparacionProyectos(&comparacion);
+      if (pantalla) TforRequerimientos::Instala();
       fabricaResultados.PonArbol(ventana.findChild<QTreeWidget*>("tvResultadosTarvo"));
       ventana.PonSinPantalla(!pantalla);
       const bool arrancado = ventana.FormCreate();
@@ -89,6 +96,8 @@ int main(int argc, char** argv) {
           codigo = ventana.Programa().resultadoLote;
       }
     }
+    subsistemas::PonComparacionProyectos(nullptr);
+    VistaRequerimientos::PonPresentador(nullptr);
     subsistemas::PonFabricaResultados(nullptr);
     mensajes::instala(nullptr);
     return codigo;
