@@ -1,0 +1,436 @@
+// The project tree window and its context menu over a small model, with a recording
+// stand-in for the 3D view's scene and commands.
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QMenu>
+#include <QTreeWidget>
+#include <gtest/gtest.h>
+#include <map>
+
+#include "EntornoPrograma.h"
+#include "app/ui/TforVentanaArbol.h"
+#include "app/ui/Vista3DArbol.h"
+#include "core/Cambios.h"
+#include "model/BuildingShade.h"
+#include "model/Espacio.h"
+#include "model/MuroCubierta.h"
+#include "model/ParedContactoTerreno.h"
+#include "model/ParedExterior.h"
+#include "model/ParedInterior.h"
+#include "model/ParedTrombe.h"
+#include "model/Planta.h"
+#include "model/Sombra.h"
+#include "model/Ventana.h"
+#include "model/bdBuildingShades.h"
+#include "model/bdSombras.h"
+#include "view3d/poligono.h"
+
+namespace {
+
+using Textos = std::vector<std::string>;
+
+class Vista3DGrabadora : public Vista3DArbol {
+ public:
+  std::vector<std::string> llamadas;
+  std::map<int, poligono> escena;
+  std::vector<QTreeWidget*> listas;
+
+  void RestauraColores() override { llamadas.push_back("RestauraColores"); }
+  void MarcaEspacio(int id) override { llamadas.push_back("MarcaEspacio " + std::to_string(id)); }
+  void MarcaElementoArbol(const std::vector<std::string>& ids) override {
+    std::string s = "MarcaElementoArbol";
+    for (const auto& i : ids) s += " " + i;
+    llamadas.push_back(s);
+  }
+  void RenderizaVista3D() override { llamadas.push_back("Renderiza"); }
+  poligono* BuscaElemento(int id) override {
+    auto it = escena.find(id);
+    return it == escena.end() ? nullptr : &it->second;
+  }
+  bool construida = true;
+  bool EscenaConstruida() const override { return construida; }
+  void SueltaBotonArbol() override { llamadas.push_back("SueltaBotonArbol"); }
+  void orden(const char* que, poligono* p) { llamadas.push_back(std::string(que) + " " + p->nombre); }
+  void MarcarElemento(poligono* p) override { orden("MarcarElemento", p); }
+  void EditarElemento(poligono* p) override { orden("EditarElemento", p); }
+  void EliminarElemento(poligono* p) override { orden("EliminarElemento", p); }
+  void EliminarMuros(poligono* p) override { orden("EliminarMuros", p); }
+  void NoVisible1Click(poligono* p) override { orden("NoVisible", p); }
+  void MostrarFloor1Click(poligono* p) override { orden("MostrarFloor", p); }
+  void OcultarFloor1Click(poligono* p) override { orden("OcultarFloor", p); }
+  void MostrarSpace1Click(poligono* p) override { orden("MostrarSpace", p); }
+  void OcultarSpaceClick(poligono* p) override { orden("OcultarSpace", p); }
+  void MostrarNormal(poligono* p) override { orden("MostrarNormal", p); }
+  void EspacioMultiplicado(poligono* p) override { orden("EspacioMultiplicado", p); }
+  void Acondicionado(poligono* p) override { orden("Acondicionado", p); }
+  void NoAcondicionado(poligono* p) override { orden("NoAcondicionado", p); }
+  void NoHabitable(poligono* p) override { orden("NoHabitable", p); }
+  void ListarCondiciones(poligono* p, const std::string& c) override { orden(("ListarCondiciones " + c).c_str(), p); }
+  void CambiarAMuroExt(poligono* p) override { orden("CambiarAMuroExt", p); }
+  void CambiarAMuroInt(poligono* p) override { orden("CambiarAMuroInt", p); }
+  void CambiarAMuroCub(poligono* p) override { orden("CambiarAMuroCub", p); }
+  void CambiarAMuroTer(poligono* p) override { orden("CambiarAMuroTer", p); }
+  void CambiarAMuroMed(poligono* p) override { orden("CambiarAMuroMed", p); }
+  void Triangular(poligono* p) override { orden("Triangular", p); }
+  void CambiarAMuroExtLista(QTreeWidget* a) override { listas.push_back(a); llamadas.push_back("ExtLista"); }
+  void CambiarAMuroCubLista(QTreeWidget* a) override { listas.push_back(a); llamadas.push_back("CubLista"); }
+  void CambiarAMuroTerLista(QTreeWidget* a) override { listas.push_back(a); llamadas.push_back("TerLista"); }
+  void CambiarAMuroMedLista(QTreeWidget* a) override { listas.push_back(a); llamadas.push_back("MedLista"); }
+};
+
+Textos titulos(QMenu* m) {
+  Textos t;
+  for (QAction* a : m->actions())
+    if (a->isVisible()) t.push_back(a->text().toStdString());
+  return t;
+}
+
+QMenu* submenu(QMenu* m, const std::string& titulo) {
+  for (QAction* a : m->actions())
+    if (a->text().toStdString() == titulo) return a->menu();
+  return nullptr;
+}
+
+QAction* accion(QMenu* m, const std::string& titulo) {
+  for (QAction* a : m->actions())
+    if (a->text().toStdString() == titulo) return a;
+  return nullptr;
+}
+
+class TforVentanaArbolTest : public EntornoPrograma {
+ protected:
+  void TearDown() override {
+    bdBuildingShades::Libera(bdBuildingShades::DameLista());
+    if (bdSombras::Existe()) bdSombras::DameInstancia()->Libera();
+    EntornoPrograma::TearDown();
+  }
+
+  // P1 > E1 { M1 (window V1), C1 roof, MI interior, S1 ground, T1 Trombe }, P1 > E2 { M1 },
+  // and a remote shade R1; each drawn element with a 3D identifier of its own.
+  void modelo() {
+    Sombra::Registra();
+    BuildingShade::Registra();
+    Edificio* e = Edificio::DameInstancia("Edificio");
+    auto* p = new Planta("P1");
+    e->AnadeHijo(p);
+    e1 = new Espacio("E1");
+    p->AnadeHijo(e1);
+    auto* e2 = new Espacio("E2");
+    p->AnadeHijo(e2);
+    m1 = new ParedExterior("M1");
+    e1->AnadeHijo(m1);
+    auto* v1 = new Ventana("V1");
+    m1->AnadeHijo(v1);
+    c1 = new MuroCubierta("C1");
+    e1->AnadeHijo(c1);
+    mi = new ParedInterior("MI");
+    e1->AnadeHijo(mi);
+    e1->AnadeHijo(new ParedContactoTerreno("S1"));
+    e1->AnadeHijo(new ParedTrombe("T1"));
+    otroM1 = new ParedExterior("M1");
+    e2->AnadeHijo(otroM1);
+    bdBuildingShades::DameLista()->CreaHijoConNombre("R1", BuildingShade::kTipoRemota, false);
+    int id = 1;
+    for (ObjetoBase* o : std::initializer_list<ObjetoBase*>{p, e1, e2, m1, v1, c1, mi, otroM1}) {
+      o->identificador3D = id;
+      poligono entrada;
+      entrada.tipo = o->DameTipo();
+      entrada.elemento = o;
+      entrada.planta = "P1";
+      entrada.espacio = o == e2 ? "E2" : "E1";
+      entrada.nombre = o->DameNombre();
+      vista.escena[id++] = entrada;
+    }
+  }
+
+  QTreeWidgetItem* busca(TforVentanaArbol& v, const QString& ruta) {
+    QTreeWidgetItem* n = v.tvGeometria->topLevelItem(0);
+    for (const QString& parte : ruta.split('/', Qt::SkipEmptyParts)) {
+      QTreeWidgetItem* siguiente = nullptr;
+      for (int i = 0; n && i < n->childCount() && !siguiente; ++i)
+        if (n->child(i)->text(0) == parte) siguiente = n->child(i);
+      n = siguiente;
+    }
+    return n;
+  }
+
+  void selecciona(TforVentanaArbol& v, std::initializer_list<const char*> rutas) {
+    v.tvGeometria->clearSelection();
+    for (const char* r : rutas) {
+      QTreeWidgetItem* n = busca(v, r);
+      ASSERT_NE(n, nullptr) << r;
+      n->setSelected(true);
+      v.tvGeometria->setCurrentItem(n, 0, QItemSelectionModel::Select);
+    }
+  }
+
+  Vista3DGrabadora vista;
+  Espacio* e1 = nullptr;
+  ParedExterior *m1 = nullptr, *otroM1 = nullptr;
+  MuroCubierta* c1 = nullptr;
+  ParedInterior* mi = nullptr;
+};
+
+TEST_F(TforVentanaArbolTest, ProyectoVacioYEdicionDeSoloEspacios) {
+  instala(4, 0);
+  Edificio::DameInstancia("Edificio");
+  TforVentanaArbol v(&vista);
+  v.show();
+  QTreeWidgetItem* raiz = v.tvGeometria->topLevelItem(0);
+  ASSERT_NE(raiz, nullptr);
+  EXPECT_EQ(raiz->text(0), "Proyecto");
+  ASSERT_EQ(raiz->childCount(), 2);
+  EXPECT_EQ(raiz->child(0)->text(0), "Edificio");
+  EXPECT_EQ(raiz->child(1)->text(0), QString::fromUtf8("Obstáculos Remotos"));
+  EXPECT_EQ(raiz->child(0)->childCount() + raiz->child(1)->childCount(), 0);
+  EXPECT_TRUE(raiz->isExpanded() && raiz->child(0)->isExpanded());
+  EXPECT_EQ(v.windowTitle(), "Elementos del Edificio");
+  // A right click on the project or the obstacle group opens an empty menu; on the
+  // building, outside the capacities edition, too.
+  for (const char* r : {"", "Obstáculos Remotos", "Edificio"}) {
+    selecciona(v, {r});
+    v.PopupMenu2Popup();
+    EXPECT_TRUE(v.PopupMenu2->isEmpty()) << r;
+  }
+  v.close();
+  EXPECT_EQ(vista.llamadas.back(), "SueltaBotonArbol");
+}
+
+TEST_F(TforVentanaArbolTest, ArbolDelModeloConSusIconos) {
+  instala(4, 0);
+  modelo();
+  TforVentanaArbol v(&vista);
+  v.RellenaArbol();
+  QTreeWidgetItem* espacio = busca(v, "Edificio/P1/E1");
+  ASSERT_NE(espacio, nullptr);
+  EXPECT_EQ(TforVentanaArbol::Icono(busca(v, "Edificio/P1")), 0);
+  EXPECT_EQ(TforVentanaArbol::Icono(espacio), 1);
+  const std::pair<const char*, int> muros[] = {{"M1", 3}, {"C1", 18}, {"MI", 4}, {"S1", 5}, {"T1", 17}};
+  ASSERT_EQ(espacio->childCount(), 5);
+  for (int i = 0; i < 5; ++i) {
+    EXPECT_EQ(espacio->child(i)->text(0).toStdString(), muros[i].first);
+    EXPECT_EQ(TforVentanaArbol::Icono(espacio->child(i)), muros[i].second);
+  }
+  EXPECT_EQ(TforVentanaArbol::Icono(busca(v, "Edificio/P1/E1/M1/V1")), 2);
+  EXPECT_EQ(TforVentanaArbol::Objeto(busca(v, "Edificio/P1/E1/M1")), m1);
+  EXPECT_EQ(TforVentanaArbol::Icono(busca(v, QString::fromUtf8("Obstáculos Remotos/R1"))), 11);
+  EXPECT_TRUE(v.marcados.empty());
+  QDir().mkpath(APP_UI_CAPTURAS);
+  v.grab().save(QString(APP_UI_CAPTURAS) + "/TforVentanaArbol.png");
+
+  Version::DameInstancia()->PonVersion(10);
+  v.RellenaArbol();
+  EXPECT_EQ(busca(v, "Edificio/P1/E1")->childCount(), 0);
+}
+
+TEST_F(TforVentanaArbolTest, EdicionDeCapacidadesMarcaLosElementosEspecialesPorSuNombre) {
+  instala(8, 0);
+  modelo();
+  m1->PonPropiedad("TipoElementoCA", std::string("Muro solar"));
+  TforVentanaArbol v(&vista);
+  v.RellenaArbol();
+  EXPECT_EQ(v.marcados, Textos{"M1"});
+  // Both walls named M1 are drawn blue and bold; the others stay black.
+  auto estilo = [&](QTreeWidgetItem* n) {
+    QColor color;
+    bool negrita = false;
+    v.EstiloNodo(n->text(0), color, negrita);
+    return std::make_pair(color, negrita);
+  };
+  EXPECT_EQ(estilo(busca(v, "Edificio/P1/E1/M1")), std::make_pair(QColor(0, 0, 255), true));
+  EXPECT_EQ(estilo(busca(v, "Edificio/P1/E2/M1")), std::make_pair(QColor(0, 0, 255), true));
+  EXPECT_EQ(estilo(busca(v, "Edificio/P1/E1/MI")), std::make_pair(QColor(Qt::black), false));
+}
+
+TEST_F(TforVentanaArbolTest, SeleccionEnElArbolMarcaEn3DSoloSiEsDelMismoTipo) {
+  instala(4, 0);
+  modelo();
+  TforVentanaArbol v(&vista);
+  v.RellenaArbol();
+  selecciona(v, {"Edificio/P1/E1/M1"});
+  v.tvGeometriaClick();
+  EXPECT_EQ(vista.llamadas, (Textos{"RestauraColores", "MarcaEspacio 4"}));
+  // The Trombe wall does not select in 3D: the marks are cleared.
+  vista.llamadas.clear();
+  selecciona(v, {"Edificio/P1/E1/T1"});
+  v.tvGeometriaClick();
+  EXPECT_EQ(vista.llamadas, (Textos{"RestauraColores", "Renderiza"}));
+
+  // An exterior wall and a roof go together.
+  vista.llamadas.clear();
+  selecciona(v, {"Edificio/P1/E1/M1", "Edificio/P1/E1/C1"});
+  v.tvGeometriaMouseUp(Qt::RightButton);
+  EXPECT_TRUE(vista.llamadas.empty());
+  v.tvGeometriaMouseUp(Qt::LeftButton);
+  ASSERT_EQ(vista.llamadas.size(), 2u);
+  EXPECT_EQ(vista.llamadas[0], "RestauraColores");
+  EXPECT_TRUE(vista.llamadas[1] == "MarcaElementoArbol 4 6" || vista.llamadas[1] == "MarcaElementoArbol 6 4");
+  EXPECT_EQ(v.tvGeometria->selectedItems().size(), 2);
+
+  // An interior wall does not: the message, nothing marked, the first node dropped.
+  vista.llamadas.clear();
+  selecciona(v, {"Edificio/P1/E1/M1", "Edificio/P1/E1/C1", "Edificio/P1/E1/MI"});
+  QTreeWidgetItem* primero = v.tvGeometria->selectedItems().first();
+  v.tvGeometriaMouseUp(Qt::LeftButton);
+  EXPECT_TRUE(vista.llamadas.empty());
+  EXPECT_EQ(cuenta("El elemento seleccionado no es del mismo tipo que los anteriores"), 1);
+  EXPECT_EQ(v.tvGeometria->selectedItems().size(), 2);
+  EXPECT_FALSE(primero->isSelected());
+}
+
+TEST_F(TforVentanaArbolTest, MenuDeVariosMurosCambiaTodos) {
+  instala(4, 0);
+  modelo();
+  TforVentanaArbol v(&vista);
+  v.RellenaArbol();
+  auto* otro = new ParedInterior("MI2");
+  e1->AnadeHijo(otro);
+  otro->identificador3D = 40;
+  v.RellenaArbol();
+  selecciona(v, {"Edificio/P1/E1/MI", "Edificio/P1/E1/MI2"});
+  v.PopupMenu2Popup();
+  ASSERT_EQ(titulos(v.PopupMenu2), Textos{"Cambiar a..."});
+  QMenu* cambiar = submenu(v.PopupMenu2, "Cambiar a...");
+  EXPECT_EQ(titulos(cambiar),
+            (Textos{"Cerramiento Exterior", "Cubierta", "Cerramiento en Contacto con el Terreno", "Medianera"}));
+  accion(cambiar, "Cubierta")->trigger();
+  EXPECT_EQ(vista.llamadas.back(), "CubLista");
+  EXPECT_EQ(vista.listas.back(), v.tvGeometria);
+  // An exterior wall's group leaves out its own kind.
+  selecciona(v, {"Edificio/P1/E1/M1", "Edificio/P1/E1/C1"});
+  v.tvGeometria->setCurrentItem(busca(v, "Edificio/P1/E1/M1"), 0, QItemSelectionModel::NoUpdate);
+  v.PopupMenu2Popup();
+  EXPECT_EQ(titulos(submenu(v.PopupMenu2, "Cambiar a...")),
+            (Textos{"Cubierta", "Cerramiento en Contacto con el Terreno", "Medianera"}));
+}
+
+TEST_F(TforVentanaArbolTest, MenuDeUnElementoPorTipoYEdicion) {
+  struct Caso {
+    int edicion;
+    const char* ruta;
+    Textos esperado;
+  };
+  const Caso casos[] = {
+      {4, "Edificio/P1", {"Editar", "Eliminar", "Eliminar Cerramientos", "Ocultar", "Mostrar Planta Completa",
+                          "Ocultar Planta Completa"}},
+      {7, "Edificio/P1", {"Eliminar", "Eliminar Cerramientos", "Ocultar", "Mostrar Planta Completa",
+                          "Ocultar Planta Completa"}},
+      {4, "Edificio/P1/E1/M1", {"Editar", "Eliminar", "Cambiar a...", "Ocultar", "Mostrar la normal exterior"}},
+      {4, "Edificio/P1/E1/C1", {"Editar", "Eliminar", "Triangular", "Cambiar a...", "Ocultar",
+                                "Mostrar la normal exterior"}},
+      {4, "Edificio/P1/E1/MI", {"Editar", "Eliminar", "Cambiar a...", "Mostrar la normal exterior", "Ocultar"}},
+      {4, "Edificio/P1/E1/M1/V1", {"Editar", "Eliminar", "Ocultar", "Mostrar la normal exterior"}},
+      {8, "Edificio/P1/E1/M1", {"Editar", "Ocultar", "Mostrar la normal exterior"}},
+      {8, "Edificio/P1/E1", {"Editar", "Ocultar", "Mostrar Espacio Completo", "Ocultar Espacio Completo",
+                             "Mostrar la normal exterior"}},
+  };
+  for (const Caso& c : casos) {
+    instala(c.edicion, 0);
+    modelo();
+    {
+      TforVentanaArbol v(&vista);
+      v.RellenaArbol();
+      selecciona(v, {c.ruta});
+      v.PopupMenu2Popup();
+      ASSERT_EQ(v.PopupMenu2->actions().size(), 1) << c.ruta;
+      QMenu* elemento = v.PopupMenu2->actions().first()->menu();
+      ASSERT_NE(elemento, nullptr) << c.ruta;
+      EXPECT_EQ(titulos(elemento), c.esperado) << c.edicion << " " << c.ruta;
+      accion(elemento, c.esperado.front())->trigger();
+    }
+    vista.escena.clear();
+    TearDown();
+    SetUp();
+  }
+}
+
+TEST_F(TforVentanaArbolTest, MenuDeUnEspacioYEdicionDeSoloEspacios) {
+  instala(4, 0);
+  modelo();
+  TforVentanaArbol v(&vista);
+  v.RellenaArbol();
+  selecciona(v, {"Edificio/P1/E1"});
+  v.PopupMenu2Popup();
+  QMenu* espacio = v.PopupMenu2->actions().first()->menu();
+  EXPECT_EQ(v.PopupMenu2->actions().first()->text(), "E1");
+  EXPECT_EQ(titulos(espacio), (Textos{"Tipo de Espacio", "Espacio Multiplicado", "Eliminar", "Editar", "Ocultar",
+                                      "Mostrar Espacio Completo", "Ocultar Espacio Completo",
+                                      "Mostrar la normal exterior"}));
+  // A residential building in the certification edition: no "No acondicionado"; a type
+  // that is none of the three ticks "Acondicionado".
+  e1->PonPropiedad("TipoEspacio", std::string("Otro"));
+  v.PopupMenu2Popup();
+  QMenu* tipo = submenu(v.PopupMenu2->actions().first()->menu(), "Tipo de Espacio");
+  EXPECT_EQ(titulos(tipo), (Textos{"Acondicionado", "No habitable"}));
+  EXPECT_TRUE(accion(tipo, "Acondicionado")->isChecked());
+  Edificio::DameInstancia("")->PonPropiedad("Tipo edificio", std::string("Terciario"));
+  e1->PonPropiedad("TipoEspacio", std::string("No habitable"));
+  v.PopupMenu2Popup();
+  tipo = submenu(v.PopupMenu2->actions().first()->menu(), "Tipo de Espacio");
+  EXPECT_EQ(titulos(tipo), (Textos{"Acondicionado", "No acondicionado", "No habitable"}));
+  EXPECT_TRUE(accion(tipo, "No habitable")->isChecked());
+  accion(tipo, "No habitable")->trigger();
+  EXPECT_EQ(vista.llamadas.back(), "NoHabitable E1");
+
+  // A multiplied space: ticked, and neither edited nor retyped.
+  e1->PonPropiedad("Multiplicado", 1);
+  v.PopupMenu2Popup();
+  espacio = v.PopupMenu2->actions().first()->menu();
+  EXPECT_TRUE(accion(espacio, "Espacio Multiplicado")->isChecked());
+  EXPECT_FALSE(accion(espacio, "Editar")->isEnabled());
+  EXPECT_FALSE(accion(espacio, "Tipo de Espacio")->isEnabled());
+
+  // Edition 10: one item without caption that marks the element.
+  Version::DameInstancia()->PonVersion(10);
+  selecciona(v, {"Edificio/P1"});
+  v.PopupMenu2Popup();
+  ASSERT_EQ(v.PopupMenu2->actions().size(), 1);
+  EXPECT_TRUE(v.PopupMenu2->actions().first()->text().isEmpty());
+  EXPECT_EQ(v.PopupMenu2->actions().first()->menu(), nullptr);
+  v.PopupMenu2->actions().first()->trigger();
+  EXPECT_EQ(vista.llamadas.back(), "MarcarElemento P1");
+}
+
+TEST_F(TforVentanaArbolTest, MuroQueFaltaEnLaEscenaSeEliminaYElProyectoQuedaModificado) {
+  instala(4, 0);
+  modelo();
+  TforVentanaArbol v(&vista);
+  v.RellenaArbol();
+  Cambios::DameInstancia()->Inicializa();
+  vista.escena.erase(7);  // MI
+  selecciona(v, {"Edificio/P1/E1/MI"});
+  // Before the scene is built a missing element says nothing: the wall stays.
+  vista.construida = false;
+  v.PopupMenu2Popup();
+  EXPECT_TRUE(v.PopupMenu2->isEmpty());
+  EXPECT_NE(e1->BuscaPorNombre("MI"), nullptr);
+  EXPECT_FALSE(Cambios::DameInstancia()->DameSinGuardar());
+  vista.construida = true;
+  v.PopupMenu2Popup();
+  EXPECT_TRUE(v.PopupMenu2->isEmpty());
+  EXPECT_EQ(cuenta("El elemento seleccionado est\xC3\xA1 corrupto, y ser\xC3\xA1 eliminado"), 1);
+  EXPECT_EQ(busca(v, "Edificio/P1/E1/MI"), nullptr);
+  EXPECT_EQ(e1->BuscaPorNombre("MI"), nullptr);
+  EXPECT_TRUE(Cambios::DameInstancia()->DameSinGuardar());
+  // A window missing from the scene only gets an empty menu.
+  vista.escena.erase(5);
+  selecciona(v, {"Edificio/P1/E1/M1/V1"});
+  v.PopupMenu2Popup();
+  EXPECT_TRUE(v.PopupMenu2->isEmpty());
+  EXPECT_NE(busca(v, "Edificio/P1/E1/M1/V1"), nullptr);
+}
+
+TEST_F(TforVentanaArbolTest, EdificioEnLaEdicionDeCapacidades) {
+  instala(8, 0);
+  modelo();
+  TforVentanaArbol v(&vista);
+  v.RellenaArbol();
+  selecciona(v, {"Edificio"});
+  v.PopupMenu2Popup();
+  ASSERT_EQ(titulos(v.PopupMenu2), Textos{"Definir Capacidades Adicionales"});
+  EXPECT_EQ(titulos(submenu(v.PopupMenu2, "Definir Capacidades Adicionales")),
+            Textos{"Definici\xC3\xB3n de ventilaci\xC3\xB3n"});
+}
+
+}  // namespace
