@@ -10,6 +10,8 @@
 #include "app/ProgramaPrincipal.h"
 #include "app/Subsistemas.h"
 #include "app/VentanaPrograma.h"
+#include "app/VistaInformacion.h"
+#include "app/inspectorExportacion.h"
 #include "core/Directorios.h"
 #include "core/Texto1252.h"
 #include "core/Version.h"
@@ -129,16 +131,13 @@ void ProgramaPrincipal::EscribeINP(std::ostream& s) {
 
 void ProgramaPrincipal::ExportaPD2() {
   LevantaBotones();
-  if (ComprobacionExportacion* comprobacion = subsistemas::DameComprobacionExportacion()) {
-    std::vector<std::string> errores, avisos;
-    comprobacion->Comprueba(errores, avisos);
-    std::vector<std::string> lineas = errores;
-    lineas.insert(lineas.end(), avisos.begin(), avisos.end());
-    if (!lineas.empty())
-      ventana_.MuestraListaInformacion(
-          "Informaci\xC3\xB3n", "Los siguientes elementos no se pueden exportar al programa de certificaci\xC3\xB3n",
-          lineas);
-    if (!errores.empty()) return;
+  {
+    inspectorExportacion inspector;
+    inspector.Comprueba();
+    VistaInformacion vista(ventana_);
+    vista.PonTextosExportacion();
+    vista.MuestraListas(inspector.DameErrores(), inspector.DameAvisos());
+    if (!inspector.DameErrores().empty()) return;
   }
   ventana_.PonPulsado("btnBaseDatos", false);
 
@@ -189,5 +188,6 @@ void ProgramaPrincipal::ExportaPD2() {
   }
   ventana_.PonPulsado("btnExportar", false);
   ventana_.PonPulsado("btnExportarTarvo", false);
-  MuestraListasInformacion();
+  VistaInformacion errores(ventana_);
+  errores.MuestraErrores(true);
 }

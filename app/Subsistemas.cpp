@@ -19,7 +19,6 @@ InformesEdicion* informes = nullptr;
 DescripcionInformes* descripcionInformes = nullptr;
 ObjetoBase* puentesTermicos = nullptr;
 InformeSistemas* informeSistemas = nullptr;
-ComprobacionExportacion* comprobacionExportacion = nullptr;
 }  // namespace
 
 InformesEdicion* DameInformesEdicion() { return informes; }
@@ -47,8 +46,6 @@ LectoresProyecto* DameLectoresProyecto() { return lectores; }
 void PonLectoresProyecto(LectoresProyecto* l) { lectores = l; }
 InformeSistemas* DameInformeSistemas() { return informeSistemas; }
 void PonInformeSistemas(InformeSistemas* i) { informeSistemas = i; }
-ComprobacionExportacion* DameComprobacionExportacion() { return comprobacionExportacion; }
-void PonComprobacionExportacion(ComprobacionExportacion* c) { comprobacionExportacion = c; }
 ComparacionProyectos* DameComparacionProyectos() { return comparacion; }
 void PonComparacionProyectos(ComparacionProyectos* c) { comparacion = c; }
 

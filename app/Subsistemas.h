@@ -119,14 +119,6 @@ class BloquesDescripcion {
   virtual void EscribeAgrupaciones(std::ostream& salida) = 0;
 };
 
-// The check of the model against the outside certification program's limits, run before
-// the export: errors stop it, warnings only inform.
-class ComprobacionExportacion {
- public:
-  virtual ~ComprobacionExportacion() = default;
-  virtual void Comprueba(std::vector<std::string>& errores, std::vector<std::string>& avisos) = 0;
-};
-
 // The minimum-requirements window: the "CUMPLE" / "NO CUMPLE" lines of the run log
 // <project name>.log of the temporary directory, shown modally.
 class VentanaRequerimientos {
@@ -315,9 +307,6 @@ LectoresProyecto* DameLectoresProyecto();
 void PonLectoresProyecto(LectoresProyecto* lectores);
 ComparacionProyectos* DameComparacionProyectos();
 void PonComparacionProyectos(ComparacionProyectos* comparacion);
-
-ComprobacionExportacion* DameComprobacionExportacion();
-void PonComprobacionExportacion(ComprobacionExportacion* comprobacion);
 
 InformeSistemas* DameInformeSistemas();
 void PonInformeSistemas(InformeSistemas* informe);

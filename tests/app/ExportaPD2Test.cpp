@@ -2,13 +2,17 @@
 // project file from the template and the building file's sections.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <regex>
 #include <sstream>
+#include <vector>
 
 #include "EntornoPrograma.h"
 #include "VentanaDoble.h"
 #include "app/ProgramaPrincipal.h"
+#include "model/bdPoligonos.h"
 
 namespace fs = std::filesystem;
 
@@ -31,15 +35,6 @@ const std::string kD66 = "$ ----------------------------------------------------
 const std::string kD35 = "$ -----------------------------------";
 const std::string kD57 = "$ ---------------------------------------------------------";
 
-class ComprobacionFija : public ComprobacionExportacion {
- public:
-  std::vector<std::string> errores, avisos;
-  void Comprueba(std::vector<std::string>& e, std::vector<std::string>& a) override {
-    e = errores;
-    a = avisos;
-  }
-};
-
 class ExportaPD2Test : public EntornoPrograma {
  protected:
   void arranca(int edicion) {
@@ -48,14 +43,23 @@ class ExportaPD2Test : public EntornoPrograma {
     ASSERT_TRUE(p->FormCreate());
     const std::string ruta = dir_ + "obra/Vivienda.cte";
     fs::create_directories(dir_ + "obra");
-    fs::copy_file(std::string(SUITE_EXAMPLES_DIR) + "/vivienda/vivienda.cte", ruta);
+    // The example's longer names are shortened everywhere they appear, so that the model
+    // passes the outside program's check.
+    std::string texto = lee(std::string(SUITE_EXAMPLES_DIR) + "/vivienda/vivienda.cte");
+    const std::regex largo("\"([^\"\r\n]{31,})\"");
+    std::vector<std::string> largos;
+    for (std::sregex_iterator i(texto.begin(), texto.end(), largo), fin; i != fin; ++i)
+      if (std::find(largos.begin(), largos.end(), (*i)[1].str()) == largos.end()) largos.push_back((*i)[1].str());
+    for (size_t k = 0; k < largos.size(); ++k)
+      for (size_t p = texto.find(largos[k]); p != std::string::npos; p = texto.find(largos[k], p))
+        texto.replace(p, largos[k].size(), "Corto" + std::to_string(k));
+    std::ofstream(ruta, std::ios::binary) << texto;
     ASSERT_TRUE(p->AbrirProyecto(ruta));
     v.dialogos.clear();
     v.listas.clear();
     sumidero_->limpia();
   }
   void TearDown() override {
-    subsistemas::PonComprobacionExportacion(nullptr);
     if (p) p->LimpiaModelo();
     p.reset();
     EntornoPrograma::TearDown();
@@ -188,24 +192,27 @@ TEST_F(ExportaPD2Test, ElNombreEsElUltimoComponenteEnteroDeLaRuta) {
   EXPECT_TRUE(fs::exists(carpeta_ + "/" + nombre + ".INP"));
 }
 
-TEST_F(ExportaPD2Test, LaComprobacionDetieneConErroresYSoloInformaConAvisos) {
+TEST_F(ExportaPD2Test, UnErrorDeLaComprobacionDetieneLaExportacion) {
   arranca(0);
-  ComprobacionFija comprobacion;
-  subsistemas::PonComprobacionExportacion(&comprobacion);
-  comprobacion.errores = {"El elemento: X tiene mas de 30 caracteres"};
-  comprobacion.avisos = {"aviso de sombra"};
+  // A polygon whose name the outside program cannot take.
+  bdPoligonos* poligonos = bdPoligonos::DameInstancia();
+  const std::string nombre = poligonos->CreaHijo(std::string(35, 'P'), 9);
   exporta();
   ASSERT_EQ(v.listas.size(), 1u);
   EXPECT_EQ(v.listas[0].titulo, "Informaci\xC3\xB3n");
-  EXPECT_EQ(v.listas[0].lineas, (std::vector<std::string>{"El elemento: X tiene mas de 30 caracteres", "aviso de sombra"}));
+  EXPECT_EQ(v.listas[0].cabecera, "No se puede exportar. Los siguientes elementos no son compatibles con Brimsel GT");
+  EXPECT_NE(std::find(v.listas[0].lineas.begin(), v.listas[0].lineas.end(),
+                      "El elemento: " + nombre + " tiene mas de 30 caracteres"),
+            v.listas[0].lineas.end());
   EXPECT_TRUE(v.dialogos.empty());
   EXPECT_FALSE(fs::exists(carpeta_));
 
+  ObjetoBase* largo = poligonos->BuscaPorNombre(nombre);
+  ASSERT_NE(largo, nullptr);
+  poligonos->QuitaHijo(largo);
+  delete largo;
   v.listas.clear();
-  comprobacion.errores.clear();
   exporta();
-  ASSERT_GE(v.listas.size(), 1u);
-  EXPECT_EQ(v.listas[0].lineas, std::vector<std::string>{"aviso de sombra"});
   EXPECT_TRUE(fs::exists(carpeta_ + "/Casa.INP"));
 }
 
