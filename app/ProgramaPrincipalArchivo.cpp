@@ -235,6 +235,7 @@ void ProgramaPrincipal::NuevoProyecto() {
   }
   NuevaDescripcion();
   descripcion->Muestra();
+  ventana_.MuestraDescripcion();
   if (otros) otros->RellenaPuentes();
   ventana_.PonPulsado("btnComparar", true);
 }

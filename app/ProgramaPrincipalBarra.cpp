@@ -64,7 +64,7 @@ void ProgramaPrincipal::btnCompararClick() {
   LevantaBotones();
   MuestraPanelResultados(0);
   ventana_.PonPulsado("btnComparar", true);
-  if (!ventana_.MuestraDescripcion()) subsistemas::AvisaNoDisponible("La ventana \"Descripci\xC3\xB3n\"");
+  ventana_.MuestraDescripcion();
 }
 
 void ProgramaPrincipal::btn3DClick() {

@@ -36,10 +36,11 @@ class Editor3D {
   virtual bool PuentesPulsados() const = 0;
   virtual void ApagaPuentes() = 0;
   virtual bool CreandoCubiertas() const = 0;
-  // The 3D command: the building's axes brought up to date, a turned building drawn
-  // anew, and the work plane refreshed.
+  // The 3D command: the building's axes brought up to date and a turned building drawn
+  // anew.
   virtual void ActualizaEjes() {}
   virtual void DibujaEdificio() { RedibujaEdificio(); }
+  // The work plane turned to the building's angle (after the description is accepted).
   virtual void ActualizaEspacioTrabajo() {}
 };
 
@@ -221,6 +222,9 @@ class ControladorSistemas {
   // The reference building's systems, and the same run for it (report <project>Ref.res).
   virtual void CreaSistemasReferencia() = 0;
   virtual bool EscribeEntradaSimuladorReferencia(const std::string& proyecto, ObjetoBase& edificio, int modo) = 0;
+  // The minimum solar contribution of every hot-water and mixed system recomputed after
+  // the project description changed.
+  virtual void ActualizaContribucionSolar() {}
 };
 
 // The comparison of the preprocessor edition's two project databases ("BASE.sdb" and

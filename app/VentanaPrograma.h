@@ -57,11 +57,10 @@ class VentanaPrograma {
   // base", "Calcular calificacion modificada", "Informe PDF"): false when cancelled, as
   // a window nobody can see always does.
   virtual bool OpcionesPreprocesador(bool& /*base*/, bool& /*modificada*/, bool& /*pdf*/) { return false; }
+  // The project description window, loaded from the building and shown (a new project).
+  virtual void MuestraDescripcion() {}
   // The busy window of a project read ("Cargando ...") shown or freed.
   virtual void MuestraCargando(bool /*visible*/) {}
-  // The project description window filled from the project and shown; false where the
-  // window has none.
-  virtual bool MuestraDescripcion() { return false; }
   // Lets the interface handle its pending events, so a busy window stays painted.
   virtual void ProcesaMensajes() {}
   // Asks the application to end once its message loop runs.

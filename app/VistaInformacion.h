@@ -26,7 +26,7 @@ class VistaInformacion : public Vista {
   VistaInformacion(const VistaInformacion&) = delete;
   VistaInformacion& operator=(const VistaInformacion&) = delete;
 
-  void Aceptar() override {}
+  bool Aceptar() override { return true; }
   void Configura() override {}
   void CargaDatos() override {}
   // Pending events handled, then the window shown modally.

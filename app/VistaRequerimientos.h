@@ -28,7 +28,7 @@ class VistaRequerimientos : public Vista {
   VistaRequerimientos(const VistaRequerimientos&) = delete;
   VistaRequerimientos& operator=(const VistaRequerimientos&) = delete;
 
-  void Aceptar() override {}
+  bool Aceptar() override { return true; }
   // The regional language's caption.
   void Configura() override;
   // CargaDatos, then the window shown modally.

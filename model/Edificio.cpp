@@ -158,6 +158,7 @@ void Edificio::DameColor(const std::string& p, int& e) {
   else if (p == "Zona") e = estadoZona;
   else if (p == "Ángulo") e = estadoAngulo;
   else if (p == "Renovaciones") e = estadoRenovaciones;
+  else if (p == "SpaceCondition") e = estadoCondicionEspacios;
 }
 
 void Edificio::PonPropiedad(const std::string& p, const std::string& v) {
@@ -178,6 +179,7 @@ void Edificio::PonPropiedad(const std::string& p, const std::string& v) {
     AsignaReal(anguloEdificio, estadoAnguloEdificio, v, 0.0f, 360.0f, 0.0f);
   } else if (p == "SpaceCondition") {
     condicionEspacios = v;
+    estadoCondicionEspacios = estadovalor::kTecleado;
   } else if (p == "Meteorologico") {
     localidad = v;
   } else if (p == "Dia") {

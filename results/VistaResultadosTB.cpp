@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <filesystem>
+#include <iostream>
 #include <utility>
 
 #include "core/ConfiguracionRegional.h"
@@ -160,7 +161,9 @@ void VistaResultadosTB::Refresca() {
 
 void VistaResultadosTB::Muestra() {
   if (formulario) formulario->Muestra(*this);
-  EscribeResumen(directorios->DameRutaResultados("resumenresultados.txt"));
+  const std::string resumen = directorios->DameRutaResultados("resumenresultados.txt");
+  // No message for the user here, but a summary left unwritten is worth a trace.
+  if (!EscribeResumen(resumen)) std::cerr << "No se pudo escribir el resumen de resultados \"" << resumen << "\"\n";
 }
 
 void VistaResultadosTB::DibujaEtiquetas() {

@@ -13,8 +13,11 @@
 #include <string>
 #include <vector>
 
+#include "core/Vista.h"
+
 class Contenedor;
 class Directorios;
+class DocumentoPDFTarvo;
 class Error;
 class LeerBDL;
 class ObjetoBase;
@@ -46,8 +49,9 @@ class FormularioResultadosTB {
   // Shows the form modally; returns once it is closed.
   virtual void MuestraModal() = 0;
   virtual void TraeAlFrente() = 0;
-  // Saves the rating label as a JPEG at that path; false when there is none to save.
-  virtual bool GuardaImagen(const std::string& /*ruta*/) { return false; }
+  // Saves the rating label as a JPEG at that path (quality 0 to 100, -1 the writer's
+  // default); false when there is none to save.
+  virtual bool GuardaImagen(const std::string& /*ruta*/, int /*calidad*/) { return false; }
 };
 
 // What the rating reads of the project's systems: the systems catalogue and the
@@ -72,15 +76,6 @@ CatalogosCertificacion* DameCatalogos();
 void PonProcesaMensajes(std::function<void()> procesa);
 }  // namespace certificacion
 
-// The base of the program's view controllers, as far as the certification view uses it.
-class Vista {
- public:
-  virtual ~Vista() = default;
-  virtual void Aceptar() {}
-  virtual void Configura() {}
-  virtual void Mostrar() {}
-  virtual void CargaDatos() {}
-};
 
 class VistaResultadosTB : public Vista {
  public:
@@ -94,7 +89,7 @@ class VistaResultadosTB : public Vista {
   VistaResultadosTB(const VistaResultadosTB&) = delete;
   VistaResultadosTB& operator=(const VistaResultadosTB&) = delete;
 
-  void Aceptar() override {}
+  bool Aceptar() override { return true; }
   void Configura() override {}
   // CargaDatos, pending events, the form shown modally and then brought to the front.
   void Mostrar() override;
@@ -137,8 +132,21 @@ class VistaResultadosTB : public Vista {
   static std::string DameClaseTerciario(float razon);
 
   // ---- Drawing, done by the form.
+  // The result tables (by the form), then the text summary "resumenresultados.txt".
   virtual void Muestra();
   virtual void DibujaEtiquetas();
+
+  // Where the label's arrow of a total points: the x of its class bar's end, the arrow's
+  // height y and the class colour (red, green, blue). v is C1 (residential) or the ratio
+  // (tertiary), c2 the C2 used in class F. False for a letter outside "A" to "G".
+  bool PosicionFlecha(const std::string& letra, float v, float c2, float& x, float& y, int color[3]) const;
+
+  // The section "Resultados" of a report: the title and the label as "graficoEdi.jpg".
+  void EscribePDFGrafico(DocumentoPDFTarvo& documento);
+
+  // The electricity factors of the building's site (primary energy, CO2) from the
+  // standard energy types; false when the catalogue has no "Electricidad".
+  bool DameFactoresElectricidad(float& primaria, float& co2) const;
 
   // The rating label saved as a JPEG of that name in the temporary folder. An earlier
   // picture of that name is removed first, so a report never shows another one's.

@@ -119,7 +119,11 @@ void VistaResultadosTB::GuardaImagen(const std::string& nombre) {
   const std::string ruta = directorios->DameRutaTemporal(nombre);
   std::error_code ec;
   fs::remove(ruta, ec);
-  if (formulario) formulario->GuardaImagen(ruta);
+  if (formulario) formulario->GuardaImagen(ruta, 100);
+}
+
+bool VistaResultadosTB::DameFactoresElectricidad(float& primaria, float& co2) const {
+  return factoresElectricidad(peninsularDelEdificio(peninsular), primaria, co2);
 }
 
 // ---- Rating table rows ----------------------------------------------------------------------

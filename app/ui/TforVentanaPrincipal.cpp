@@ -4,6 +4,7 @@
 #include "app/ui/TforAcercaDe.h"
 #include "app/ui/TforInformacion.h"
 #include "app/ui/TforVentanaCopiar.h"
+#include "app/ui/TforVentanaDescripcion.h"
 #include "app/ui/TforVentanaOpciones.h"
 #include "app/ui/VistasOpciones.h"
 
@@ -40,6 +41,7 @@
 #include "core/ui/UtilUi.h"
 #include "results/ui/ArbolResultadosQt.h"
 #include "results/ui/TforVentanaVisualizarFotos.h"
+#include "site/Descripcion.h"
 
 namespace {
 
@@ -366,8 +368,36 @@ void TforVentanaPrincipal::muestraOpciones() {
 
 bool TforVentanaPrincipal::FormCreate() {
   muestraSplash();
-  return programa_->FormCreate();
+  if (!programa_->FormCreate()) return false;
+  creaFormularios();
+  return true;
 }
+
+void TforVentanaPrincipal::creaFormularios() {
+  if (!forVentanaDescripcion_) {
+    forVentanaDescripcion_ = new TforVentanaDescripcion;
+    forVentanaDescripcion_->dameDescripcion = [this] { return programa_->descripcion.get(); };
+    subDescripcion_ = mdi_->addSubWindow(forVentanaDescripcion_);
+    subDescripcion_->setObjectName("subVentanaDescripcion");
+    subDescripcion_->setAttribute(Qt::WA_DeleteOnClose, false);
+    subDescripcion_->hide();
+    // Every activation reloads the building's values.
+    QObject::connect(mdi_, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* w) {
+      if (w && w == subDescripcion_ && forVentanaDescripcion_->isVisible()) forVentanaDescripcion_->FormActivate();
+    });
+    programa_->formularioDescripcion = forVentanaDescripcion_;
+    if (programa_->descripcion) programa_->descripcion->PonFormulario(forVentanaDescripcion_);
+  }
+}
+
+void TforVentanaPrincipal::btnCompararClick() {
+  if (!forVentanaDescripcion_) return;
+  forVentanaDescripcion_->CargaDatosEdificio();
+  subDescripcion_->showMaximized();
+  mdi_->setActiveSubWindow(subDescripcion_);
+}
+
+void TforVentanaPrincipal::MuestraDescripcion() { btnCompararClick(); }
 
 void TforVentanaPrincipal::muestraSplash() {
   std::string imagen;

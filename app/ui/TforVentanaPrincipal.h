@@ -19,6 +19,7 @@ class TCargando;
 class QToolBar;
 class QToolButton;
 class QTreeWidget;
+class TforVentanaDescripcion;
 class TforVentanaOpciones;
 
 class TforVentanaPrincipal : public QMainWindow, public VentanaPrograma {
@@ -75,6 +76,12 @@ class TforVentanaPrincipal : public QMainWindow, public VentanaPrograma {
   bool DialogoAbrir(const DialogoFichero& dialogo, std::string& fichero) override;
   bool DialogoGuardar(const DialogoFichero& dialogo, std::string& fichero) override;
   void MuestraCargando(bool visible) override;
+  void MuestraDescripcion() override;
+
+  // The "Descripción" button: the description window loaded from the building and shown.
+  void btnCompararClick();
+  // The project description window of the run (created by FormCreate; null before).
+  TforVentanaDescripcion* VentanaDescripcion() const { return forVentanaDescripcion_; }
 
   // A dialog filter of "text|pattern" pairs as Qt's filter lines, each pattern in both
   // letter cases ("Ficheros Tarvo (*.cte)|*.CTE" gives "Ficheros Tarvo (*.cte *.CTE)").
@@ -93,6 +100,8 @@ class TforVentanaPrincipal : public QMainWindow, public VentanaPrograma {
   void creaPanel();
   void creaPopupResultados();
   void muestraOpciones();
+  // The forms created once at start-up, after the catalogues they list are loaded.
+  void creaFormularios();
   void pulsa(const std::string& boton, const std::string& orden);
   void muestraSplash();
   const Control* control(const std::string& nombre) const;
@@ -107,6 +116,8 @@ class TforVentanaPrincipal : public QMainWindow, public VentanaPrograma {
   TCargando* cargando_ = nullptr;
   TforVentanaOpciones* opciones_ = nullptr;
   QMdiSubWindow* ventanaOpciones_ = nullptr;
+  TforVentanaDescripcion* forVentanaDescripcion_ = nullptr;
+  QMdiSubWindow* subDescripcion_ = nullptr;
   std::unique_ptr<ProgramaPrincipal> programa_;
   bool cursorEspera_ = false;
   bool sinPantalla_ = false;

@@ -24,7 +24,7 @@ class VistaComparacion : public Vista, public ComparacionProyectos {
   VistaComparacion(VentanaPrograma& ventana, QMdiArea* mdi);
   ~VistaComparacion() override;
 
-  void Aceptar() override {}
+  bool Aceptar() override { return true; }
   void Configura() override {}
   void CargaDatos() override {}
   // Compara without the table comparison.

@@ -53,4 +53,24 @@ QTableWidget* Rejilla(QWidget* padre, int columnas, const QStringList& cabecera1
   return g;
 }
 
+void CabeceraEspacios(QTableWidget* g, const QList<int>& anchos, const QList<Fusion>& fila0, const QStringList& fila1,
+                      int ancho) {
+  g->setColumnCount(anchos.size());
+  if (g->rowCount() < 2) g->setRowCount(2);
+  for (int c = 0; c < anchos.size(); ++c) g->setColumnWidth(c, anchos[c]);
+  g->clearSpans();
+  for (int c = 0; c < anchos.size(); ++c) {
+    g->setItem(0, c, new QTableWidgetItem);
+    g->setItem(1, c, new QTableWidgetItem(c < fila1.size() ? fila1[c] : QString()));
+  }
+  for (const Fusion& f : fila0) {
+    if (f.columnas > 1) g->setSpan(0, f.columna, 1, f.columnas);
+    g->item(0, f.columna)->setText(f.texto);
+  }
+  for (int r = 0; r < 2; ++r)
+    for (int c = 0; c < anchos.size(); ++c) g->item(r, c)->setTextAlignment(Qt::AlignCenter);
+  g->setRowHeight(1, 40);
+  g->resize(ancho, g->height());
+}
+
 }  // namespace formulariostarvo

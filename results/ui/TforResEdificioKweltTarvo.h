@@ -19,9 +19,18 @@ class TforResEdificioKweltTarvo : public QWidget {
  public:
   explicit TforResEdificioKweltTarvo(VistaResultadosTarvo* vista, QWidget* propietario = nullptr);
 
+ protected:
+  // Shown maximised whenever it is activated.
+  bool event(QEvent* evento) override;
+
+ public:
+  void FormActivate();
+  // The three radio buttons: the view redraws the chart for the chosen quantity.
+  void rbDemandaClick();
   VistaResultadosTarvo* vista;
   QTabWidget* pcEdificio;
   QWidget* tsGlobal;
+  QTabWidget* pcGlobal;  // "Demanda  " and "Consumo  "
   QWidget* tsDemanda;
   QWidget* tsConsumo;
   QWidget* tsZonas;
@@ -33,6 +42,7 @@ class TforResEdificioKweltTarvo : public QWidget {
   QLineEdit *edConCalObj, *edConCalRef, *edConRefObj, *edConRefRef;
   QPlainTextEdit* mmKwelt;
   QtCharts::QChartView* charGrafico2;
+  QtCharts::QChartView* chartGrafico;
   QLabel* lbCondensaciones;
   QFrame* bvCondensaciones;
   QPlainTextEdit* mmCondensaciones;

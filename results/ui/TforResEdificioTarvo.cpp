@@ -1,5 +1,6 @@
 #include "results/ui/TforResEdificioTarvo.h"
 
+#include <QEvent>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -16,7 +17,7 @@ using namespace formulariostarvo;
 TforResEdificioTarvo::TforResEdificioTarvo(VistaResultadosTarvo* v, QWidget* propietario)
     : QWidget(propietario), vista(v) {
   setWindowTitle(QStringLiteral("Resultados Edificio"));
-  resize(900, 640);
+  resize(900, 720);
   pcEdificio = new QTabWidget(this);
   auto* capa = new QVBoxLayout(this);
   capa->addWidget(pcEdificio);
@@ -36,7 +37,13 @@ TforResEdificioTarvo::TforResEdificioTarvo(VistaResultadosTarvo* v, QWidget* pro
   edCaleMinima = Edicion(tsGlobal, 480, 90, false);
   edRefrigeracion = Edicion(tsGlobal, 570, 60, false);
   edRefriMinima = Edicion(tsGlobal, 570, 90, false);
-  charGrafico2 = Grafico(tsGlobal, 17, 130);
+  Etiqueta(tsGlobal, QStringLiteral("Demanda anual "), 17, 130, 120);
+  Etiqueta(tsGlobal, QStringLiteral("(kWh/m² Edificio)"), 140, 130, 150);
+  charGrafico2 = Grafico(tsGlobal, 17, 150);
+  Etiqueta(tsGlobal, QStringLiteral("Objeto"), 60, 412, 80);
+  Etiqueta(tsGlobal, QStringLiteral("Referencial"), 160, 412, 100);
+  Etiqueta(tsGlobal, QStringLiteral("Demanda mensual"), 440, 400, 200);
+  chartGrafico = Grafico(tsGlobal, 440, 420);
   lbCondensaciones = Etiqueta(tsGlobal, QStringLiteral("Otras limitaciones "), 440, 130, 300);
   bvCondensaciones = new QFrame(tsGlobal);
   bvCondensaciones->setFrameShape(QFrame::HLine);
@@ -50,9 +57,18 @@ TforResEdificioTarvo::TforResEdificioTarvo(VistaResultadosTarvo* v, QWidget* pro
 
   tsZonas = new QWidget;
   pcEdificio->addTab(tsZonas, QStringLiteral("Por espacios "));
-  sgEspacios = Rejilla(tsZonas, 7,
-                       {QStringLiteral("Espacio"), QStringLiteral("Área"), QStringLiteral("Nº espacios"),
-                        QStringLiteral("Calefacción"), QString(), QStringLiteral("Refrigeración"), QString()},
-                       {QString(), QStringLiteral("(m²)"), QString(), QStringLiteral("% edificio"),
-                        QStringLiteral("% referencia"), QStringLiteral("% edificio"), QStringLiteral("% referencia")});
+  sgEspacios = Rejilla(tsZonas, 7, {}, {});
+  CabeceraEspacios(sgEspacios, {122, 80, 80, 80, 80, 80, 80},
+                   {{0, 3, QString()}, {3, 2, QStringLiteral("Calefacción")}, {5, 2, QStringLiteral("Refrigeración")}},
+                   {QStringLiteral("Espacios"), QStringLiteral("m²"), QStringLiteral("nº espacios iguales"),
+                    QStringLiteral("% de max"), QStringLiteral("% de ref"), QStringLiteral("% de max"),
+                    QStringLiteral("% de ref")},
+                   622);
 }
+
+bool TforResEdificioTarvo::event(QEvent* evento) {
+  if (evento->type() == QEvent::WindowActivate) FormActivate();
+  return QWidget::event(evento);
+}
+
+void TforResEdificioTarvo::FormActivate() { setWindowState(windowState() | Qt::WindowMaximized); }

@@ -18,6 +18,12 @@ class TforResEdificioTarvo : public QWidget {
  public:
   explicit TforResEdificioTarvo(VistaResultadosTarvo* vista, QWidget* propietario = nullptr);
 
+ protected:
+  // Shown maximised whenever it is activated.
+  bool event(QEvent* evento) override;
+
+ public:
+  void FormActivate();
   VistaResultadosTarvo* vista;
   QTabWidget* pcEdificio;
   QWidget* tsGlobal;
@@ -28,6 +34,7 @@ class TforResEdificioTarvo : public QWidget {
   QLineEdit *edCalObj, *edRefObj, *edCalRef, *edRefRef;
   QLineEdit *edCalefaccion, *edCaleMinima, *edRefrigeracion, *edRefriMinima;  // hidden
   QtCharts::QChartView* charGrafico2;
+  QtCharts::QChartView* chartGrafico;  // the monthly demand
   QLabel* lbCondensaciones;
   QFrame* bvCondensaciones;
   QPlainTextEdit* mmCondensaciones;

@@ -35,6 +35,7 @@
 #include "results/ResultadosTarvo.h"
 #include "results/ui/TforResEdificioKweltTarvo.h"
 #include "results/ui/TforResEdificioTarvo.h"
+#include "results/ui/TforResEspacioTarvo.h"
 
 using namespace QtCharts;
 
@@ -97,9 +98,11 @@ VistaResultadosTarvo::VistaResultadosTarvo(ResultadosTarvo* r, QTreeWidget* a)
     formulario = new TforResEdificioTarvo(this);
     izquierdaRejilla = formulario->sgEspacios->x();
   }
+  forResEspacioTarvo()->vista = this;
 }
 
 VistaResultadosTarvo::~VistaResultadosTarvo() {
+  if (TforResEspacioTarvo* e = forResEspacioTarvoExistente(); e && e->vista == this) e->vista = nullptr;
   // The chart owns the series and their sets.
   delete formulario;
   delete formularioKwelt;
@@ -186,12 +189,18 @@ void VistaResultadosTarvo::MuestraSeleccion(QTreeWidgetItem* nodo) {
   }
 }
 
-bool VistaResultadosTarvo::ExportaSeleccion(VistaResultadosTarvo* v) {
-  if (!v || !v->seleccion) return false;
-  if (auto* k = dynamic_cast<ResEspacioKweltTarvo*>(v->seleccion)) return k->ExportaTexto();
-  if (auto* e = dynamic_cast<ResEspacioTarvo*>(v->seleccion)) return e->ExportaTexto();
-  return false;
+bool VistaResultadosTarvo::ExportaEspacio() {
+  if (!seleccion) return false;
+  // The English edition reads the standard tree, so it exports the standard space too.
+  if (idioma->DameIdioma() == Idioma::Regional) {
+    auto* k = dynamic_cast<ResEspacioKweltTarvo*>(seleccion);
+    return k && k->ExportaTexto();
+  }
+  auto* e = dynamic_cast<ResEspacioTarvo*>(seleccion);
+  return e && e->ExportaTexto();
 }
+
+bool VistaResultadosTarvo::ExportaSeleccion(VistaResultadosTarvo* v) { return v && v->ExportaEspacio(); }
 
 void VistaResultadosTarvo::Reconfigura(VistaResultadosTarvo* v) {
   if (v) v->Configura();

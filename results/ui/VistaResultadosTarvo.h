@@ -49,7 +49,9 @@ class VistaResultadosTarvo {
   void RellenaTablaEspacios(const std::vector<std::string>& elementos, const std::vector<std::string>& claves);
   void RellenaTablaEspaciosB(const std::vector<std::string>& elementos, const std::vector<std::string>& claves);
   static void Reconfigura(VistaResultadosTarvo* vista);
-  // The selected space's text export; false when no space is selected or nothing was written.
+  // The current space's text export, of the regional tree under language code 2 and of
+  // the standard one otherwise; false when no such space is selected or nothing was written.
+  bool ExportaEspacio();
   static bool ExportaSeleccion(VistaResultadosTarvo* vista);
 
   // Grid sizing: 25 pixels a row plus 25, at most 325; a scroll bar when the rows do not fit.

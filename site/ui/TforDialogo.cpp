@@ -42,7 +42,7 @@ TforDialogo::TforDialogo(QWidget* propietario, const std::string& nombre,
                          const std::vector<const poligono*>& escena, const Coordenadas& ventana,
                          const Coordenadas& muro, const std::string& localidad, std::array<float, 17>& valores,
                          LectorLocalidad lector)
-    : QDialog(propietario), dibujo_(std::make_unique<VistaVentana>(vista)) {
+    : QDialog(propietario), dibujo_(std::make_unique<DibujoVentanaVtk>(vista)) {
   setObjectName("forDialogo");
   primeraVez = 1;
   creaControles();

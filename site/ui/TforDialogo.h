@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "site/VVentana.h"
-#include "site/ui/VistaVentana.h"
+#include "site/ui/DibujoVentanaVtk.h"
 #include "view3d/poligono.h"
 
 class BCBvtkRenderWindow;
@@ -84,7 +84,7 @@ class TforDialogo : public QDialog {
   QMenu* PopupMenu1 = nullptr;
   QAction* VisualizacindeVentana1 = nullptr;
 
-  VistaVentana& Dibujo() { return *dibujo_; }
+  DibujoVentanaVtk& Dibujo() { return *dibujo_; }
 
  protected:
   // Closing by any road tears the drawing down.
@@ -95,7 +95,7 @@ class TforDialogo : public QDialog {
   void repinta();
   void renderizaPaneles();
 
-  std::unique_ptr<VistaVentana> dibujo_;
+  std::unique_ptr<DibujoVentanaVtk> dibujo_;
   // The captured window, kept to capture it again on a refresh.
   poligono portador_;
   bool hayLocalidad_ = false;

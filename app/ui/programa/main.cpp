@@ -17,6 +17,9 @@
 #include "core/Directorios.h"
 #include "platform/Mensajes.h"
 #include "platform/ui/SumideroQMessageBox.h"
+#include "results/ui/TforResEspacioTarvo.h"
+#include "results/ui/TforResVentanaTarvo.h"
+#include "results/ui/TforResultadosTB.h"
 
 namespace {
 
@@ -70,10 +73,14 @@ int main(int argc, char** argv) {
     if (pantalla) mensajes::instala(&cajas);
     Directorios::AplicaEdicionIdioma();
     FabricaResultadosQt fabricaResultados;
+    TforResultadosTB::Registra(pantalla);
     subsistemas::PonFabricaResultados(&fabricaResultados);
     int codigo = 0;
     {
       TforVentanaPrincipal ventana;
+      // The demand-limitation space and window result forms, one each for the whole run.
+      forResEspacioTarvo();
+      forResVentanaTarvo();
       // The preprocessor edition's comparison and the minimum-requirements window.
       VistaComparacion comparacion(ventana, ventana.AreaMdi());
       subsistemas::PonComparacionProyectos(&comparacion);
@@ -96,6 +103,8 @@ int main(int argc, char** argv) {
           codigo = ventana.Programa().resultadoLote;
       }
     }
+    LiberaForResVentanaTarvo();
+    LiberaForResEspacioTarvo();
     subsistemas::PonComparacionProyectos(nullptr);
     VistaRequerimientos::PonPresentador(nullptr);
     subsistemas::PonFabricaResultados(nullptr);

@@ -1,4 +1,4 @@
-#include "site/ui/VistaVentana.h"
+#include "site/ui/DibujoVentanaVtk.h"
 
 #include <gtest/gtest.h>
 
@@ -78,7 +78,7 @@ std::vector<float> geometria(float OD = 40, float LH = 150, float RD = 30, float
 struct Escena {
   BCBvtkRenderWindow panel3d, panelEstereo;
   VVentana modelo;
-  VistaVentana vista{modelo};
+  DibujoVentanaVtk vista{modelo};
   Escena() {
     for (auto* p : {&panel3d, &panelEstereo}) {
       p->UsevtkInteractor = false;
@@ -215,7 +215,7 @@ TEST_F(Instalacion, PlaybackMarksTheVisibleSunsAndFillsTheDaySeries) {
 
 TEST_F(Instalacion, ChartLabelsTheHoursAndMapsThePositionsOfTheThreeDays) {
   VVentana modelo;
-  VistaVentana vista(modelo);
+  DibujoVentanaVtk vista(modelo);
   QChart grafico;
   vista.PreparaGrafico(&grafico);
   const QStringList etiquetas = vista.EjeHoras()->categoriesLabels();
@@ -235,7 +235,7 @@ TEST_F(Instalacion, ChartLabelsTheHoursAndMapsThePositionsOfTheThreeDays) {
     vista.AnadePuntoGrafico(c.hora, 0.25f, c.dia);
     QLineSeries* s = vista.Series()[size_t(c.dia)];
     EXPECT_DOUBLE_EQ(s->at(s->count() - 1).x(), c.x) << c.hora;
-    EXPECT_EQ(etiquetas[int(c.x)].toStdString(), VistaVentana::EtiquetaHora(int(c.x)));
+    EXPECT_EQ(etiquetas[int(c.x)].toStdString(), DibujoVentanaVtk::EtiquetaHora(int(c.x)));
   }
   vista.AnadePuntoGrafico(5, 0.5f, 3);
   EXPECT_EQ(vista.Series()[0]->count() + vista.Series()[1]->count() + vista.Series()[2]->count(), 5);

@@ -36,13 +36,13 @@ struct ActoresStereo {
   vtkSmartPointer<vtkActor> contorno;
 };
 
-class VistaVentana : public DibujoVentana {
+class DibujoVentanaVtk : public DibujoVentana {
  public:
   // Draws for the model (the model is given this object as its drawing).
-  explicit VistaVentana(VVentana& modelo);
-  ~VistaVentana() override;
-  VistaVentana(const VistaVentana&) = delete;
-  VistaVentana& operator=(const VistaVentana&) = delete;
+  explicit DibujoVentanaVtk(VVentana& modelo);
+  ~DibujoVentanaVtk() override;
+  DibujoVentanaVtk(const DibujoVentanaVtk&) = delete;
+  DibujoVentanaVtk& operator=(const DibujoVentanaVtk&) = delete;
 
   void AsignaVentanas(BCBvtkRenderWindow* ventana3d, BCBvtkRenderWindow* ventanaEstereo);
   void PreparaGrafico(QtCharts::QChart* grafico);

@@ -1,4 +1,4 @@
-#include "site/ui/VistaVentana.h"
+#include "site/ui/DibujoVentanaVtk.h"
 
 #include <QBrush>
 #include <QLinearGradient>
@@ -97,7 +97,7 @@ ActoresStereo creaActores(const PoligonoStereo& p) {
 
 }  // namespace
 
-struct VistaVentana::Objetos3D {
+struct DibujoVentanaVtk::Objetos3D {
   vtkSmartPointer<vtkActor> actorProtecciones = nuevo<vtkActor>();
   vtkSmartPointer<vtkActor> actorVidrio = nuevo<vtkActor>();
   vtkSmartPointer<vtkActor> actorMuro = nuevo<vtkActor>();
@@ -128,39 +128,39 @@ struct VistaVentana::Objetos3D {
   }
 };
 
-VistaVentana::VistaVentana(VVentana& modelo)
+DibujoVentanaVtk::DibujoVentanaVtk(VVentana& modelo)
     : modelo_(modelo), objetos_(std::make_unique<Objetos3D>()), camaraInicial_(nuevo<vtkCamera>()),
       luz_(nuevo<vtkLight>()) {
   modelo_.PonDibujo(this);
 }
 
-VistaVentana::~VistaVentana() {
+DibujoVentanaVtk::~DibujoVentanaVtk() {
   BorraActores();
   modelo_.PonDibujo(nullptr);
 }
 
-void VistaVentana::AsignaVentanas(BCBvtkRenderWindow* ventana3d, BCBvtkRenderWindow* ventanaEstereo) {
+void DibujoVentanaVtk::AsignaVentanas(BCBvtkRenderWindow* ventana3d, BCBvtkRenderWindow* ventanaEstereo) {
   ventana3d_ = ventana3d;
   ventanaEstereo_ = ventanaEstereo;
 }
 
-vtkRenderer* VistaVentana::Renderer3D() const { return ventana3d_ ? ventana3d_->GetRenderer() : nullptr; }
-vtkRenderer* VistaVentana::RendererEstereo() const {
+vtkRenderer* DibujoVentanaVtk::Renderer3D() const { return ventana3d_ ? ventana3d_->GetRenderer() : nullptr; }
+vtkRenderer* DibujoVentanaVtk::RendererEstereo() const {
   return ventanaEstereo_ ? ventanaEstereo_->GetRenderer() : nullptr;
 }
-vtkCamera* VistaVentana::Camara() const {
+vtkCamera* DibujoVentanaVtk::Camara() const {
   vtkRenderer* r = Renderer3D();
   return r ? r->GetActiveCamera() : nullptr;
 }
-vtkActor* VistaVentana::ActorProtecciones() const { return objetos_ ? objetos_->actorProtecciones.Get() : nullptr; }
-vtkActor* VistaVentana::ActorVidrio() const { return objetos_ ? objetos_->actorVidrio.Get() : nullptr; }
-vtkActor* VistaVentana::ActorMuro() const { return objetos_ ? objetos_->actorMuro.Get() : nullptr; }
-vtkActor* VistaVentana::ActorSuelo() const { return objetos_ ? objetos_->actorSuelo.Get() : nullptr; }
-vtkActor* VistaVentana::ActorSombra(int i) const {
+vtkActor* DibujoVentanaVtk::ActorProtecciones() const { return objetos_ ? objetos_->actorProtecciones.Get() : nullptr; }
+vtkActor* DibujoVentanaVtk::ActorVidrio() const { return objetos_ ? objetos_->actorVidrio.Get() : nullptr; }
+vtkActor* DibujoVentanaVtk::ActorMuro() const { return objetos_ ? objetos_->actorMuro.Get() : nullptr; }
+vtkActor* DibujoVentanaVtk::ActorSuelo() const { return objetos_ ? objetos_->actorSuelo.Get() : nullptr; }
+vtkActor* DibujoVentanaVtk::ActorSombra(int i) const {
   return objetos_ && i >= 0 && i < 5 ? objetos_->actoresSombra[size_t(i)].Get() : nullptr;
 }
 
-void VistaVentana::Escena3D(const VVentana& v) {
+void DibujoVentanaVtk::Escena3D(const VVentana& v) {
   if (!objetos_) objetos_ = std::make_unique<Objetos3D>();
   Objetos3D& o = *objetos_;
   vtkRenderer* r = Renderer3D();
@@ -282,7 +282,7 @@ void VistaVentana::Escena3D(const VVentana& v) {
   if (!r->GetLights()->IsItemPresent(luz_)) r->AddLight(luz_);
 }
 
-void VistaVentana::DibujaOrientacion(const VVentana& v) {
+void DibujoVentanaVtk::DibujaOrientacion(const VVentana& v) {
   quitaMarcador();
   const std::vector<float>& g = v.nodos.front()->geometria;
   if (g.size() < 2) return;
@@ -359,14 +359,14 @@ void VistaVentana::DibujaOrientacion(const VVentana& v) {
   for (auto& a : marcador_) anade(Renderer3D(), a);
 }
 
-void VistaVentana::quitaMarcador() {
+void DibujoVentanaVtk::quitaMarcador() {
   for (auto& a : marcador_) {
     quita(Renderer3D(), a);
     a = nullptr;
   }
 }
 
-void VistaVentana::quitaEstereo() {
+void DibujoVentanaVtk::quitaEstereo() {
   vtkRenderer* r = RendererEstereo();
   for (auto& e : estereo_) {
     quita(r, e.relleno);
@@ -377,7 +377,7 @@ void VistaVentana::quitaEstereo() {
   actoresObstaculo_.clear();
 }
 
-void VistaVentana::Estereografica(const VVentana& v) {
+void DibujoVentanaVtk::Estereografica(const VVentana& v) {
   vtkRenderer* r = RendererEstereo();
   for (auto& e : estereo_) {
     quita(r, e.relleno);
@@ -413,7 +413,7 @@ void VistaVentana::Estereografica(const VVentana& v) {
   }
 }
 
-void VistaVentana::Obstaculos(const VVentana& v) {
+void DibujoVentanaVtk::Obstaculos(const VVentana& v) {
   vtkRenderer* r = RendererEstereo();
   for (auto& a : actoresObstaculo_) quita(r, a);
   actoresObstaculo_.clear();
@@ -430,7 +430,7 @@ void VistaVentana::Obstaculos(const VVentana& v) {
   RenderizaEstereo();
 }
 
-void VistaVentana::MarcaSol(const std::array<double, 3>& centro, double radio) {
+void DibujoVentanaVtk::MarcaSol(const std::array<double, 3>& centro, double radio) {
   auto esfera = nuevo<vtkSphereSource>();
   esfera->SetRadius(radio);
   esfera->SetThetaResolution(4);
@@ -445,19 +445,19 @@ void VistaVentana::MarcaSol(const std::array<double, 3>& centro, double radio) {
   marcasSol_.push_back(a);
 }
 
-void VistaVentana::BorraMarcasSol(int) {
+void DibujoVentanaVtk::BorraMarcasSol(int) {
   // Every mark drawn goes, whatever count the model kept.
   for (auto& a : marcasSol_) quita(RendererEstereo(), a);
   marcasSol_.clear();
   RenderizaEstereo();
 }
 
-void VistaVentana::QuitaSombras() {
+void DibujoVentanaVtk::QuitaSombras() {
   if (!objetos_) return;
   for (auto& a : objetos_->actoresSombra) quita(Renderer3D(), a);
 }
 
-void VistaVentana::DibujaSombras(const std::array<std::array<Punto3D, 4>, 10>& cuadros) {
+void DibujoVentanaVtk::DibujaSombras(const std::array<std::array<Punto3D, 4>, 10>& cuadros) {
   if (!objetos_) objetos_ = std::make_unique<Objetos3D>();
   Objetos3D& o = *objetos_;
   const auto& P = modelo_.puntos;
@@ -529,11 +529,11 @@ void VistaVentana::DibujaSombras(const std::array<std::array<Punto3D, 4>, 10>& c
   }
 }
 
-std::string VistaVentana::EtiquetaHora(int h) {
+std::string DibujoVentanaVtk::EtiquetaHora(int h) {
   return h < 9 ? " " + std::to_string(h + 1) + " " : std::to_string(h + 1);
 }
 
-void VistaVentana::PreparaGrafico(QChart* grafico) {
+void DibujoVentanaVtk::PreparaGrafico(QChart* grafico) {
   grafico_ = grafico;
   grafico->removeAllSeries();
   for (QAbstractAxis* e : grafico->axes()) {
@@ -569,7 +569,7 @@ void VistaVentana::PreparaGrafico(QChart* grafico) {
   grafico->setBackgroundBrush(plata);
 }
 
-void VistaVentana::AnadePuntoGrafico(int hora, float fraccion, int dia) {
+void DibujoVentanaVtk::AnadePuntoGrafico(int hora, float fraccion, int dia) {
   int h = hora;
   if (h > 23 && h < 48) h -= 24;
   if (h > 47) h -= 48;
@@ -577,20 +577,20 @@ void VistaVentana::AnadePuntoGrafico(int hora, float fraccion, int dia) {
   if (grafico_) grafico_->update();
 }
 
-void VistaVentana::BorraGrafico() {
+void DibujoVentanaVtk::BorraGrafico() {
   for (QLineSeries* s : series_)
     if (s) s->clear();
 }
 
-void VistaVentana::RenderizaEstereo() {
+void DibujoVentanaVtk::RenderizaEstereo() {
   if (ventanaEstereo_) ventanaEstereo_->GetRenderWindow()->Render();
 }
 
-void VistaVentana::Renderiza3D() {
+void DibujoVentanaVtk::Renderiza3D() {
   if (ventana3d_) ventana3d_->GetRenderWindow()->Render();
 }
 
-void VistaVentana::Actualiza(const poligono& portador) {
+void DibujoVentanaVtk::Actualiza(const poligono& portador) {
   // The objects released by a teardown are made again before anything is drawn.
   Reinicia();
   modelo_.CargaVentana(portador);
@@ -602,14 +602,14 @@ void VistaVentana::Actualiza(const poligono& portador) {
   Renderiza3D();
 }
 
-bool VistaVentana::Anima(std::string* error) {
+bool DibujoVentanaVtk::Anima(std::string* error) {
   const bool ok = modelo_.ReproducePosiciones(error);
   modelo_.QuitaSombras();
   Renderiza3D();
   return ok;
 }
 
-void VistaVentana::Gira(int grados) {
+void DibujoVentanaVtk::Gira(int grados) {
   vtkRenderer* r = Renderer3D();
   if (!r) return;
   vtkCamera* camara = r->GetActiveCamera();
@@ -620,19 +620,19 @@ void VistaVentana::Gira(int grados) {
   Renderiza3D();
 }
 
-void VistaVentana::Zoom(float factor) {
+void DibujoVentanaVtk::Zoom(float factor) {
   vtkRenderer* r = Renderer3D();
   if (!r) return;
   r->GetActiveCamera()->Zoom(factor);
   Renderiza3D();
 }
 
-void VistaVentana::Reinicia() {
+void DibujoVentanaVtk::Reinicia() {
   BorraActores();
   objetos_ = std::make_unique<Objetos3D>();
 }
 
-void VistaVentana::BorraActores() {
+void DibujoVentanaVtk::BorraActores() {
   vtkRenderer* r = Renderer3D();
   if (objetos_) {
     quita(r, objetos_->actorProtecciones);

@@ -1,0 +1,568 @@
+#include "results/ui/TforResultadosTB.h"
+
+#include <QFontMetrics>
+#include <QGuiApplication>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPainter>
+#include <QPolygon>
+#include <QPushButton>
+#include <QSaveFile>
+#include <QScreen>
+#include <QStyledItemDelegate>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <iostream>
+
+#include "model/Edificio.h"
+#include "results/PatronTarvo.h"
+#include "results/ui/PintorCeldasTarvo.h"
+
+namespace {
+
+constexpr int kAnchoDibujo = 863, kAltoDibujo = 321;
+// The result tables' row bands (the program's colours 14933984 and 13160660).
+const QColor kBandaPrimaria(224, 223, 227);
+const QColor kBandaSecundaria(212, 208, 200);
+
+struct Clase {
+  const char* letra;
+  QColor color;
+  int arriba;
+  int ancho;
+};
+const Clase kClases[] = {
+    {"A", QColor(0, 255, 0), 60, 100},    {"B", QColor(77, 255, 0), 95, 120},  {"C", QColor(178, 255, 0), 130, 140},
+    {"D", QColor(255, 255, 0), 165, 160}, {"E", QColor(255, 178, 0), 200, 180}, {"F", QColor(255, 77, 0), 235, 200},
+    {"G", QColor(255, 0, 0), 270, 220},
+};
+
+QString q(const std::string& t) { return QString::fromStdString(t); }
+// "0.0" with the regional separator, the value as it is.
+QString f1(float v) { return q(patrontarvo::Formatea(v, 1)); }
+QString redondeado(float v) { return f1(VistaResultadosTB::Redondea(v, 1)); }
+// The product formed in extended precision and rounded as a single-precision value.
+float producto(long double a, long double b) { return float(a * b); }
+
+// The "Gráfico" grids write row 0 and column 0 in bold, whatever rows they get later.
+class NegritaCabeceras : public QStyledItemDelegate {
+ public:
+  using QStyledItemDelegate::QStyledItemDelegate;
+
+ protected:
+  void initStyleOption(QStyleOptionViewItem* opcion, const QModelIndex& indice) const override {
+    QStyledItemDelegate::initStyleOption(opcion, indice);
+    TforResultadosTB::GrdDemandasGetCellColor(indice.row(), indice.column(), opcion->font);
+  }
+};
+
+QTableWidget* rejilla(QWidget* padre, int x, int y, int ancho, int alto, int filas, int columnas) {
+  auto* g = new QTableWidget(filas, columnas, padre);
+  g->horizontalHeader()->hide();
+  g->verticalHeader()->hide();
+  g->verticalHeader()->setMinimumSectionSize(1);
+  g->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  g->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  g->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  g->setWordWrap(false);
+  g->setFont(QFont(QStringLiteral("Sans Serif"), 8));
+  g->setGeometry(x, y, ancho, alto);
+  return g;
+}
+
+// A grid of the "Gráfico" tab: flat and white, blue grid lines.
+QTableWidget* rejillaGrafico(QWidget* padre, int y, int alto, int filas) {
+  QTableWidget* g = rejilla(padre, 1, y, 864, alto, filas, 7);
+  g->setFrameShape(QFrame::NoFrame);
+  g->setShowGrid(true);
+  g->setStyleSheet(QStringLiteral("QTableWidget { background: white; gridline-color: blue; "
+                                  "selection-background-color: white; selection-color: black; }"));
+  g->verticalHeader()->setDefaultSectionSize(18);
+  g->setItemDelegate(new NegritaCabeceras(g));
+  return g;
+}
+
+// A table of the "Resultados" tab: two fixed rows.
+QTableWidget* rejillaResultados(QWidget* padre, int x, int y, int alto, int filas) {
+  QTableWidget* g = rejilla(padre, x, y, 617, alto, filas, 5);
+  g->verticalHeader()->setDefaultSectionSize(21);
+  return g;
+}
+
+QTableWidgetItem* celda(QTableWidget* g, int fila, int columna) {
+  QTableWidgetItem* i = g->item(fila, columna);
+  if (!i) {
+    i = new QTableWidgetItem;
+    g->setItem(fila, columna, i);
+  }
+  return i;
+}
+
+void pon(QTableWidget* g, int fila, int columna, const QString& texto, Qt::Alignment alineacion) {
+  QTableWidgetItem* i = celda(g, fila, columna);
+  i->setText(texto);
+  i->setTextAlignment(int(alineacion | Qt::AlignVCenter));
+}
+
+// The fixed rows bold on the button face, the others in the two bands.
+void pintaFilas(QTableWidget* g, int fijas) {
+  QFont negrita = g->font();
+  negrita.setBold(true);
+  for (int r = 0; r < g->rowCount(); ++r)
+    for (int c = 0; c < g->columnCount(); ++c) {
+      QTableWidgetItem* i = celda(g, r, c);
+      if (r < fijas) {
+        i->setFont(negrita);
+        i->setBackground(g->palette().color(QPalette::Button));
+        i->setFlags(Qt::ItemIsEnabled);
+      } else {
+        i->setFont(g->font());
+        i->setBackground((r - fijas) % 2 ? kBandaSecundaria : kBandaPrimaria);
+      }
+    }
+}
+
+// Number cells of the result tables: one blank, the value rounded to one decimal, two blanks.
+QString numeroTabla(float v) { return QStringLiteral(" %1  ").arg(redondeado(v)); }
+
+}  // namespace
+
+TforResultadosTB::TforResultadosTB(VistaResultadosTB& v, QWidget* propietario)
+    : QDialog(propietario, Qt::Tool | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
+      vista(&v),
+      lienzo(kAnchoDibujo, kAltoDibujo, QImage::Format_RGB32) {
+  setWindowTitle(QStringLiteral("Resultados "));
+  setFont(QFont(QStringLiteral("Sans Serif"), 8));
+  setFixedSize(871, 677);
+  if (QScreen* pantalla = QGuiApplication::primaryScreen())
+    move(pantalla->availableGeometry().center() - rect().center());
+  lienzo.fill(Qt::white);
+
+  PageControl1 = new QTabWidget(this);
+  PageControl1->setGeometry(0, 0, 871, 641);
+  tsGrafico = new QWidget;
+  PageControl1->addTab(tsGrafico, QStringLiteral("Gráfico"));
+  tsResultados = new QWidget;
+  PageControl1->addTab(tsResultados, QStringLiteral("Resultados"));
+  PageControl1->setCurrentIndex(0);
+  // The tables are placed from the page's size before the form is first shown.
+  for (QWidget* hoja : {tsGrafico, tsResultados}) hoja->resize(863, 613);
+
+  imgDibujo = new QLabel(tsGrafico);
+  imgDibujo->setGeometry(0, 0, kAnchoDibujo, kAltoDibujo);
+  actualizaDibujo();
+  GrdDemandas = rejillaGrafico(tsGrafico, 321, 60, 3);
+  GrdEmisiones = rejillaGrafico(tsGrafico, 376, 94, 5);
+  GrdPrimaria = rejillaGrafico(tsGrafico, 467, 94, 5);
+
+  sgEspaciosDem = rejillaResultados(tsResultados, 78, 25, 88, 4);
+  sgEspaciosEF = rejillaResultados(tsResultados, 78, 107, 130, 6);
+  sgEspaciosEP = rejillaResultados(tsResultados, 78, 251, 130, 6);
+  sgEspaciosEmi = rejillaResultados(tsResultados, 78, 393, 130, 6);
+  NotaInformativa = new QLabel(QStringLiteral("* Estas demandas son de energía sensible y no incluyen las debidas a "
+                                              "la ventilación en los sistemas"),
+                               tsResultados);
+  NotaInformativa->move(80, 584);
+  NotaInformativa->adjustSize();
+
+  sgEspacioso = rejilla(tsResultados, 6, 56, 363, 153, 6, 3);
+  sgEspacioso->horizontalHeader()->setDefaultSectionSize(68);
+  QPalette paleta = sgEspacioso->palette();
+  paleta.setColor(QPalette::Base, paleta.color(QPalette::ToolTipBase));
+  sgEspacioso->setPalette(paleta);
+  sgEspacioso->setItemDelegate(new PintorCeldasTarvo(0, 0, sgEspacioso));
+  sgEspacioso->setVisible(false);
+  StaticText2 = new QLabel(QStringLiteral("Consumos (kWh/m2)"), tsResultados);
+  ff = new QLabel(QStringLiteral("Edificio Objeto"), tsResultados);
+  StaticText4 = new QLabel(QStringLiteral("Edificio Referencia"), tsResultados);
+  for (QLabel* l : {StaticText2, ff, StaticText4}) l->setVisible(false);
+
+  btnInforme = new QPushButton(QStringLiteral("Informe"), this);
+  btnInforme->setVisible(false);
+  Cerrar = new QPushButton(QStringLiteral("Cerrar"), this);
+  Cerrar->setGeometry(752, 648, 75, 25);
+  QObject::connect(Cerrar, &QPushButton::clicked, this, [this] { CerrarClick(); });
+}
+
+void TforResultadosTB::Registra(bool interactivo) {
+  certificacion::PonCreaFormulario([interactivo](VistaResultadosTB& v) {
+    auto f = std::make_unique<TforResultadosTB>(v);
+    f->interactivo_ = interactivo;
+    return std::unique_ptr<FormularioResultadosTB>(std::move(f));
+  });
+}
+
+void TforResultadosTB::MuestraModal() {
+  // Nobody could close it: a batch run never waits on a window.
+  if (interactivo_) exec();
+}
+
+void TforResultadosTB::TraeAlFrente() {
+  if (!isVisible()) return;
+  raise();
+  activateWindow();
+}
+
+void TforResultadosTB::CerrarClick() { close(); }
+
+void TforResultadosTB::GrdDemandasGetCellColor(int fila, int columna, QFont& fuente) {
+  if (fila == 0 || columna == 0) fuente.setBold(true);
+}
+
+// ---- Result tables --------------------------------------------------------------------------
+
+void TforResultadosTB::Muestra(VistaResultadosTB& v) {
+  vista = &v;
+  Edificio* edificio = Edificio::DameInstancia("Edificio");
+  const float area = float(edificio->DameSuperficieHabitable());
+  const bool terciario = v.tipoEdificio == "Terciario";
+  for (QTableWidget* g : {sgEspaciosEF, sgEspaciosEP, sgEspaciosEmi}) {
+    g->setRowCount(terciario ? 7 : 6);
+    g->resize(g->width(), terciario ? 151 : 130);
+  }
+  NotaInformativa->setVisible(terciario);
+
+  double luzObjeto = 0.0, luzReferencia = 0.0;
+  edificio->DameConsumoEspacios2(luzObjeto, luzReferencia);
+  const float lObj = float(luzObjeto), lRef = float(luzReferencia);
+  float fPrimaria = 0.0f, fCo2 = 0.0f;
+  const bool electricidad = v.DameFactoresElectricidad(fPrimaria, fCo2);
+  if (terciario && !electricidad)
+    std::cerr << "Resultados: el catálogo de tipos de energía no tiene \"Electricidad\"; "
+                 "la iluminación en energía primaria y emisiones queda sin valor\n";
+
+  auto prepara = [](QTableWidget* g) {
+    const int anchos[5] = {160, 100, 100, 100, 100};
+    int ancho = 4;
+    for (int c = 0; c < 5; ++c) {
+      g->setColumnWidth(c, anchos[c]);
+      ancho += anchos[c];
+    }
+    g->resize(ancho, g->height());
+    pintaFilas(g, 2);
+    g->clearSpans();
+    g->setSpan(0, 1, 1, 2);
+    g->setSpan(0, 3, 1, 2);
+    pon(g, 0, 0, QString(), Qt::AlignLeft);
+    pon(g, 0, 1, QStringLiteral("Edificio Objeto"), Qt::AlignHCenter);
+    pon(g, 0, 3, QStringLiteral("Edificio Referencia"), Qt::AlignHCenter);
+  };
+  // One quantity's row: the value per m² and a year of the object and of the reference.
+  auto fila = [&](QTableWidget* g, int r, const QString& rotulo, float objeto, float referencia) {
+    pon(g, r, 0, rotulo, Qt::AlignLeft);
+    pon(g, r, 1, numeroTabla(objeto), Qt::AlignRight);
+    pon(g, r, 2, numeroTabla(producto(objeto, area)), Qt::AlignRight);
+    pon(g, r, 3, numeroTabla(referencia), Qt::AlignRight);
+    pon(g, r, 4, numeroTabla(producto(referencia, area)), Qt::AlignRight);
+  };
+  auto filaSinValor = [&](QTableWidget* g, int r, const QString& rotulo) {
+    pon(g, r, 0, rotulo, Qt::AlignLeft);
+    for (int c = 1; c < 5; ++c) pon(g, r, c, QStringLiteral("-"), Qt::AlignRight);
+  };
+  auto consumos = [&](QTableWidget* g, const QString& titulo, const QString& porMetro, const QString& porAno,
+                      const std::array<float, 8>& val, float luzObj, float luzRef, bool hayLuz) {
+    prepara(g);
+    const QString unidades[5] = {titulo, porMetro, porAno, porMetro, porAno};
+    for (int c = 0; c < 5; ++c) pon(g, 1, c, unidades[c], Qt::AlignHCenter);
+    fila(g, 2, QStringLiteral("Calefacción"), val[0], val[3]);
+    fila(g, 3, QStringLiteral("Refrigeración"), val[1], val[4]);
+    fila(g, 4, QStringLiteral("ACS"), val[2], val[5]);
+    // Totals of the unrounded values.
+    const float totalObj = val[0] + val[1] + val[2], totalRef = val[3] + val[4] + val[5];
+    if (!terciario) {
+      fila(g, 5, QStringLiteral("Total"), totalObj, totalRef);
+      return;
+    }
+    if (!hayLuz) {
+      filaSinValor(g, 5, QStringLiteral("Iluminación"));
+      filaSinValor(g, 6, QStringLiteral("Total"));
+      return;
+    }
+    fila(g, 5, QStringLiteral("Iluminación"), luzObj, luzRef);
+    fila(g, 6, QStringLiteral("Total"), totalObj + luzObj, totalRef + luzRef);
+  };
+  const QString kwhM2 = QStringLiteral("kWh/m²"), kwhAno = QStringLiteral("kWh/año");
+  consumos(sgEspaciosEF, QStringLiteral("Consumos Energía Final"), kwhM2, kwhAno, v.energiaFinal, lObj, lRef, true);
+  consumos(sgEspaciosEP, QStringLiteral("Consumos Energía Primaria"), kwhM2, kwhAno, v.energiaPrimaria,
+           fPrimaria * lObj, fPrimaria * lRef, electricidad);
+  consumos(sgEspaciosEmi, QStringLiteral("Emisiones"), QStringLiteral("kgCO2/m²"), QStringLiteral("kgCO2/año"),
+           v.emisiones, fCo2 * lObj, fCo2 * lRef, electricidad);
+
+  sgEspaciosDem->setRowCount(4);
+  prepara(sgEspaciosDem);
+  const QString demandas[5] = {terciario ? QStringLiteral("* Demandas") : QStringLiteral("Demandas"), kwhM2, kwhAno,
+                               kwhM2, kwhAno};
+  for (int c = 0; c < 5; ++c) pon(sgEspaciosDem, 1, c, demandas[c], Qt::AlignHCenter);
+  pon(sgEspaciosDem, 0, 0, QString(), Qt::AlignHCenter);
+  fila(sgEspaciosDem, 2, QStringLiteral("Calefacción"), v.demanda[0], v.demanda[2]);
+  fila(sgEspaciosDem, 3, QStringLiteral("Refrigeración"), v.demanda[1], v.demanda[3]);
+
+  ColocaTablas();
+}
+
+void TforResultadosTB::ColocaTablas() {
+  const int anchoHoja = tsResultados->width(), altoHoja = tsResultados->height();
+  const int izquierda = (anchoHoja - sgEspaciosEF->width()) / 2;
+  for (QWidget* w : {static_cast<QWidget*>(sgEspaciosEF), static_cast<QWidget*>(sgEspaciosEP),
+                     static_cast<QWidget*>(sgEspaciosEmi), static_cast<QWidget*>(sgEspaciosDem),
+                     static_cast<QWidget*>(NotaInformativa)})
+    w->move(izquierda, w->y());
+  const int hueco = (altoHoja - (sgEspaciosDem->height() + 3 * sgEspaciosEmi->height())) / 5;
+  const int mitad = hueco / 2;
+  auto debajo = [](QWidget* w) { return w->y() + w->height(); };
+  sgEspaciosDem->move(sgEspaciosDem->x(), hueco);
+  sgEspaciosEF->move(sgEspaciosEF->x(), mitad + debajo(sgEspaciosDem));
+  sgEspaciosEP->move(sgEspaciosEP->x(), mitad + debajo(sgEspaciosEF));
+  sgEspaciosEmi->move(sgEspaciosEmi->x(), mitad + debajo(sgEspaciosEP));
+}
+
+// ---- Rating label ---------------------------------------------------------------------------
+
+void TforResultadosTB::escribe(int x, int y, int alto, int ancho, const QColor& texto, const QColor& fondo,
+                               const QString& cadena, Alineacion alineacion, const QFont& fuente) {
+  QPainter p(&lienzo);
+  p.setFont(fuente);
+  const int anchoTexto = QFontMetrics(fuente).horizontalAdvance(cadena);
+  const int inicio = alineacion == Alineacion::Centrado ? x + ancho / 2 - anchoTexto / 2 : x;
+  const QRect r(inicio, y, anchoTexto, alto);
+  p.fillRect(r, fondo);
+  p.setPen(QPen(texto, 1));
+  p.drawText(r, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, cadena);
+  lapiz_ = texto;
+}
+
+void TforResultadosTB::EscribeTexto(int x, int y, int alto, int ancho, const QColor& texto, const QColor& fondo,
+                                    const QString& cadena, Alineacion alineacion) {
+  QFont fuente(QStringLiteral("Sans Serif"));
+  fuente.setPixelSize(16);  // 12 points on the 96-dpi screen the label was laid out for
+  fuente.setBold(true);
+  escribe(x, y, alto, ancho, texto, fondo, cadena, alineacion, fuente);
+}
+
+void TforResultadosTB::EscribeTextoTamano(int x, int y, int alto, int ancho, const QColor& texto,
+                                          const QColor& fondo, const QString& cadena, Alineacion alineacion,
+                                          int tamano) {
+  QFont fuente(QStringLiteral("Sans Serif"));
+  fuente.setPixelSize(tamano * 4 / 3);
+  escribe(x, y, alto, ancho, texto, fondo, cadena, alineacion, fuente);
+}
+
+void TforResultadosTB::DibujaBarraClase(int y, int h, int w, const QColor& color, const QString& letra) {
+  {
+    QPainter p(&lienzo);
+    p.setPen(QPen(color, 1));
+    p.setBrush(color);
+    p.drawPolygon(QPolygon({QPoint(10, y), QPoint(10, y + h), QPoint(w + 10, y + h), QPoint(w + 30, y + h / 2),
+                            QPoint(w + 10, y)}));
+  }
+  EscribeTexto(w, y + 5, h - 5, 15, Qt::black, color, letra, Alineacion::Izquierda);
+}
+
+void TforResultadosTB::DibujaFlecha(int x, int y, int h, int w, const QColor& color, const QString& texto) {
+  const int t = y - h / 2;
+  {
+    QPainter p(&lienzo);
+    p.setPen(QPen(Qt::black, 1));
+    p.setBrush(color);
+    p.drawPolygon(QPolygon({QPoint(x, t), QPoint(x + w, t), QPoint(x + w, t + h), QPoint(x, t + h),
+                            QPoint(x - 20, t + h / 2)}));
+  }
+  EscribeTexto(x + 1, t + 5, h - 5, 40, Qt::black, color, texto, Alineacion::Izquierda);
+}
+
+void TforResultadosTB::DibujaLinea(double x1, double y, double x2) {
+  QPainter p(&lienzo);
+  p.setCompositionMode(QPainter::CompositionMode_Source);
+  p.setPen(QPen(lapiz_, 1));
+  const int fy = int(y + 15);
+  p.drawLine(int(x1), fy, int(x2), fy);
+}
+
+void TforResultadosTB::DibujaEtiquetas(VistaResultadosTB& v) {
+  vista = &v;
+  const bool terciario = v.tipoEdificio == "Terciario";
+  const int ancho = lienzo.width(), alto = lienzo.height();
+  const int d = ancho - 300;
+  const int xR = d / 2 + 300;
+  // Drawn on a clean picture: nothing of an earlier building may show through.
+  lienzo.fill(Qt::white);
+  {
+    QPainter p(&lienzo);
+    p.setPen(QPen(Qt::blue, 1));
+    p.setBrush(Qt::blue);
+    p.drawLine(0, 54, ancho - 1, 54);
+    p.drawLine(0, 320, ancho - 1, 320);
+    p.drawLine(300, 0, 300, alto - 1);
+    if (!terciario) p.drawLine(xR + 1, 0, xR + 1, alto - 1);
+    lapiz_ = Qt::blue;
+  }
+  EscribeTexto(5, 5, 20, 293, Qt::black, Qt::white, QStringLiteral("Certificación Energética de Edificios"),
+               Alineacion::Izquierda);
+  EscribeTexto(5, 27, 20, 293, Qt::black, Qt::white, QStringLiteral("Indicador kgCO2/m²"), Alineacion::Izquierda);
+  const int anchoObjeto = terciario ? d - 7 : d / 2 - 7;
+  EscribeTexto(305, 5, 20, anchoObjeto, Qt::black, Qt::white, QStringLiteral("Edificio"), Alineacion::Centrado);
+  EscribeTexto(305, 27, 20, anchoObjeto, Qt::black, Qt::white, QStringLiteral("Objeto"), Alineacion::Centrado);
+  for (const Clase& c : kClases) DibujaBarraClase(c.arriba, 30, c.ancho, c.color, QString::fromLatin1(c.letra));
+
+  if (!terciario) {
+    EscribeTexto(xR + 5, 5, 20, d / 2 - 7, Qt::black, Qt::white, QStringLiteral("Edificio"), Alineacion::Centrado);
+    EscribeTexto(xR + 5, 27, 20, d / 2 - 7, Qt::black, Qt::white, QStringLiteral("Referencia"),
+                 Alineacion::Centrado);
+    const auto& l = v.limiteClase;
+    for (int k = 0; k < 7; ++k) {
+      QString texto;
+      if (k == 0)
+        texto = QStringLiteral("<") + f1(l[0]);
+      else if (k == 6)
+        texto = QStringLiteral(">") + f1(l[5]);
+      else
+        texto = f1(l[size_t(k - 1)]) + QStringLiteral("-") + f1(l[size_t(k)]);
+      EscribeTextoTamano(15, kClases[k].arriba + 5, 20, k == 0 ? 60 : 80, Qt::black, kClases[k].color, texto,
+                         Alineacion::Izquierda, 12);
+    }
+  }
+
+  // One building's arrow at its total's height, with the guide line from its class bar.
+  auto flecha = [&](const IndicadorTotal& total, int xFlecha, int xLinea) {
+    float x = 0.0f, y = 0.0f;
+    int rgb[3] = {0, 0, 0};
+    // A total without a letter (not rated) gets no arrow.
+    if (!v.PosicionFlecha(total.clase, total.c1, total.c2, x, y, rgb)) return;
+    const QString texto = QStringLiteral(" %1 ").arg(f1(total.valor)) + QStringLiteral(" ") + q(total.clase);
+    DibujaFlecha(xFlecha, int(y), 30, 80, QColor(rgb[0], rgb[1], rgb[2]), texto);
+    DibujaLinea(x, y, xLinea);
+  };
+  flecha(v.totalEmisionesObjeto, 350, 325);
+  if (!terciario) flecha(v.totalEmisionesReferencia, d / 2 + 350, d / 2 + 325);
+  actualizaDibujo();
+
+  RellenaTablasIndicadores(terciario);
+}
+
+void TforResultadosTB::actualizaDibujo() { imgDibujo->setPixmap(QPixmap::fromImage(lienzo)); }
+
+bool TforResultadosTB::GuardaImagen(const std::string& ruta, int calidad) {
+  // Written under a temporary name and renamed: a planted link is replaced, never followed.
+  QSaveFile fichero(q(ruta));
+  if (!fichero.open(QIODevice::WriteOnly)) return false;
+  if (!lienzo.save(&fichero, "JPG", calidad)) {
+    fichero.cancelWriting();
+    return false;
+  }
+  return fichero.commit();
+}
+
+// ---- Indicator grids ------------------------------------------------------------------------
+
+void TforResultadosTB::RellenaTablasIndicadores(bool terciario) {
+  const VistaResultadosTB& v = *vista;
+  QTableWidget* grids[3] = {GrdDemandas, GrdEmisiones, GrdPrimaria};
+  const int columnas = terciario ? 4 : 7;
+  const int anchoColumna = terciario ? 188 : 94;
+  for (QTableWidget* g : grids) {
+    g->setColumnCount(columnas);
+    for (int c = 0; c < columnas; ++c) g->setColumnWidth(c, anchoColumna);
+  }
+  for (QTableWidget* g : {GrdEmisiones, GrdPrimaria}) g->setRowCount(terciario ? 6 : 5);
+  GrdEmisiones->setGeometry(GrdEmisiones->x(), 375, GrdEmisiones->width(), terciario ? 112 : 94);
+  GrdPrimaria->setGeometry(GrdPrimaria->x(), terciario ? 484 : 466, GrdPrimaria->width(), terciario ? 112 : 94);
+  for (QTableWidget* g : grids) g->setColumnWidth(0, 300);
+
+  auto rotulo = [](QTableWidget* g, int r, const char* texto) {
+    QTableWidgetItem* i = celda(g, r, 0);
+    i->setText(QString::fromUtf8(texto));
+  };
+  rotulo(GrdDemandas, 1, "Demanda calefacción");
+  rotulo(GrdDemandas, 2, "Demanda refrigeración");
+  rotulo(GrdEmisiones, 1, "Emisiones CO2 calefacción");
+  rotulo(GrdEmisiones, 2, "Emisiones CO2 refrigeración");
+  rotulo(GrdEmisiones, 3, "Emisiones CO2 ACS");
+  rotulo(GrdPrimaria, 1, "Consumo energía primaria calefacción");
+  rotulo(GrdPrimaria, 2, "Consumo energía primaria refrigeración");
+  rotulo(GrdPrimaria, 3, "Consumo energía primaria ACS");
+  if (terciario) {
+    rotulo(GrdEmisiones, 4, "Emisiones CO2 iluminación");
+    rotulo(GrdEmisiones, 5, "Emisiones CO2 totales");
+    rotulo(GrdPrimaria, 4, "Consumo energía primaria iluminación");
+    rotulo(GrdPrimaria, 5, "Consumo energía primaria totales");
+  } else {
+    rotulo(GrdEmisiones, 4, "Emisiones CO2 totales");
+    rotulo(GrdPrimaria, 4, "Consumo energía primaria totales");
+  }
+
+  auto texto = [](QTableWidget* g, int r, int c, const QString& t) { celda(g, r, c)->setText(t); };
+  const int bloques = terciario ? 1 : 2;
+  for (int b = 0; b < bloques; ++b) {
+    const int c0 = 1 + 3 * b;
+    for (QTableWidget* g : {GrdDemandas, GrdPrimaria}) {
+      texto(g, 0, c0, QStringLiteral("Clase"));
+      texto(g, 0, c0 + 1, QStringLiteral("kWh/m²"));
+      texto(g, 0, c0 + 2, QStringLiteral("kWh/año"));
+    }
+    texto(GrdEmisiones, 0, c0, QStringLiteral("Clase"));
+    texto(GrdEmisiones, 0, c0 + 1, QStringLiteral("kgCO2/m²"));
+    texto(GrdEmisiones, 0, c0 + 2, QStringLiteral("kgCO2/año"));
+  }
+
+  const float area = v.superficieUtil;
+  // One indicator: its letter, its value per m² (as stored or rounded) and its value a
+  // year, always rounded; a block whose condition fails gets "-" in its three cells.
+  auto bloque = [&](QTableWidget* g, int r, int c0, const std::string& letra, long double valor, bool redondea,
+                    bool escribe) {
+    if (!escribe) {
+      for (int c = c0; c < c0 + 3; ++c) texto(g, r, c, QStringLiteral("-"));
+      return;
+    }
+    const float porMetro = float(valor);
+    texto(g, r, c0, QStringLiteral(" %1 ").arg(q(letra)));
+    texto(g, r, c0 + 1, QStringLiteral(" %1 ").arg(redondea ? redondeado(porMetro) : f1(porMetro)));
+    texto(g, r, c0 + 2, QStringLiteral(" %1 ").arg(redondeado(producto(valor, area))));
+  };
+  using L = long double;
+  const auto& dem = v.demanda;
+  const auto& emi = v.emisiones;
+  const auto& pri = v.energiaPrimaria;
+  const bool refrigeraEmisiones = !v.claseEmisiones[1].empty();
+
+  bloque(GrdDemandas, 1, 1, v.claseDemanda[0], dem[0], false, true);
+  bloque(GrdDemandas, 2, 1, v.claseDemanda[1], dem[1], false, !v.claseDemanda[1].empty());
+  bloque(GrdEmisiones, 1, 1, v.claseEmisiones[0], emi[0], false, true);
+  bloque(GrdEmisiones, 2, 1, v.claseEmisiones[1], emi[1], false, refrigeraEmisiones);
+  bloque(GrdEmisiones, 3, 1, v.claseEmisiones[2], emi[2], false, true);
+  bloque(GrdPrimaria, 1, 1, v.clasePrimaria[0], pri[0], true, true);
+  // The primary-energy cooling rows follow the CO2 cooling letter.
+  bloque(GrdPrimaria, 2, 1, v.clasePrimaria[1], pri[1], true, refrigeraEmisiones);
+  bloque(GrdPrimaria, 3, 1, v.clasePrimaria[2], pri[2], true, true);
+  if (terciario) {
+    bloque(GrdEmisiones, 4, 1, v.claseIluminacionEmisiones, v.iluminacionEmisiones[0], true, true);
+    bloque(GrdEmisiones, 5, 1, v.totalEmisionesObjeto.clase,
+           L(v.iluminacionEmisiones[0]) + L(emi[1]) + L(emi[0]) + L(emi[2]), true, true);
+    bloque(GrdPrimaria, 4, 1, v.claseIluminacionPrimaria, v.iluminacionPrimaria[0], true, true);
+    bloque(GrdPrimaria, 5, 1, v.totalPrimariaObjeto.clase,
+           L(v.iluminacionPrimaria[0]) + L(pri[1]) + L(pri[0]) + L(pri[2]), true, true);
+  } else {
+    bloque(GrdEmisiones, 4, 1, v.totalEmisionesObjeto.clase, L(emi[1]) + L(emi[0]) + L(emi[2]), true, true);
+    bloque(GrdPrimaria, 4, 1, v.totalPrimariaObjeto.clase, L(pri[1]) + L(pri[0]) + L(pri[2]), true, true);
+
+    bloque(GrdDemandas, 1, 4, v.claseDemanda[2], dem[2], false, true);
+    bloque(GrdDemandas, 2, 4, v.claseDemanda[3], dem[3], false, !v.claseDemanda[3].empty());
+    bloque(GrdEmisiones, 1, 4, v.claseEmisiones[3], emi[3], false, true);
+    bloque(GrdEmisiones, 2, 4, v.claseEmisiones[4], emi[4], false, !v.claseEmisiones[4].empty());
+    bloque(GrdEmisiones, 3, 4, v.claseEmisiones[5], emi[5], true, true);
+    bloque(GrdEmisiones, 4, 4, v.totalEmisionesReferencia.clase, L(emi[4]) + L(emi[3]) + L(emi[5]), true, true);
+    bloque(GrdPrimaria, 1, 4, v.clasePrimaria[3], pri[3], true, true);
+    bloque(GrdPrimaria, 2, 4, v.clasePrimaria[4], pri[4], true, refrigeraEmisiones);
+    bloque(GrdPrimaria, 3, 4, v.clasePrimaria[5], pri[5], true, true);
+    bloque(GrdPrimaria, 4, 4, v.totalPrimariaReferencia.clase, L(pri[4]) + L(pri[3]) + L(pri[5]), true, true);
+  }
+
+  // Centred vertically; every cell of columns 1 on centred across, column 0 as it was.
+  for (QTableWidget* g : grids)
+    for (int r = 0; r < g->rowCount(); ++r)
+      for (int c = 1; c < g->columnCount(); ++c) celda(g, r, c)->setTextAlignment(Qt::AlignCenter);
+  for (QTableWidget* g : grids)
+    for (int r = 0; r < g->rowCount(); ++r) {
+      QTableWidgetItem* i = celda(g, r, 0);
+      i->setTextAlignment(int((Qt::Alignment(i->textAlignment()) & Qt::AlignHorizontal_Mask) | Qt::AlignVCenter));
+    }
+}

@@ -1,0 +1,127 @@
+#include "schedules/ui/TforVentanaCargarHD.h"
+
+#include <QHBoxLayout>
+#include <QListWidget>
+#include <QPushButton>
+#include <QVBoxLayout>
+#include <QtCharts/QBarCategoryAxis>
+#include <QtCharts/QBarSeries>
+#include <QtCharts/QBarSet>
+#include <QtCharts/QChart>
+#include <QtCharts/QChartView>
+#include <QtCharts/QValueAxis>
+
+#include "core/Cambios.h"
+#include "core/ConfiguracionRegional.h"
+#include "schedules/PalabrasHorario.h"
+#include "schedules/bdHorariosDiarios.h"
+#include "schedules/ui/TextoHorarios.h"
+
+using namespace QtCharts;
+
+TforVentanaCargarHD::TforVentanaCargarHD(QWidget* propietario, const std::string& tipo) : QDialog(propietario) {
+  setWindowTitle(QStringLiteral("Cargar Horario Diario"));
+  resize(664, 337);
+  ListaHD = new QListWidget(this);
+  ListaHD->setObjectName("ListaHD");
+  auto* chart = new QChart();
+  chart->setTitle(QStringLiteral("Valores horarios"));
+  chart->legend()->hide();
+  grafico = new QChartView(chart, this);
+  grafico->setObjectName("grafico");
+  Button1 = new QPushButton(QStringLiteral("Aceptar"), this);
+  Button1->setObjectName("Button1");
+  Button2 = new QPushButton(QStringLiteral("Cancelar"), this);
+  Button2->setObjectName("Button2");
+  auto* botones = new QVBoxLayout;
+  botones->addWidget(Button1);
+  botones->addWidget(Button2);
+  botones->addStretch();
+  auto* capa = new QHBoxLayout(this);
+  capa->addWidget(ListaHD, 1);
+  capa->addWidget(grafico, 3);
+  capa->addLayout(botones);
+
+  lista = bdHorariosDiarios::DameInstancia(2);
+  lista->CargaFichero();
+  for (const std::string& n : lista->nombresFichero) {
+    ObjetoBase* h = lista->BuscaPorNombre(n);
+    if (!h || h == lista) continue;
+    std::string t;
+    h->DamePropiedad("Tipo", t);
+    if (t != tipo) continue;
+    nombres_.push_back(n);
+    ListaHD->addItem(textoui::aQt(n));
+  }
+
+  // 24 grey bars of value 0, labelled 1 to 24.
+  chart->removeAllSeries();
+  auto* barras = new QBarSeries();
+  barras->setLabelsVisible(false);
+  serie = new QBarSet(QString());
+  serie->setColor(QColor(0x80, 0x80, 0x80));
+  QStringList etiquetas;
+  for (int i = 0; i < 24; ++i) {
+    serie->append(0.0);
+    etiquetas << QString::number(i + 1);
+  }
+  barras->append(serie);
+  chart->addSeries(barras);
+  auto* ejeX = new QBarCategoryAxis();
+  ejeX->append(etiquetas);
+  ejeVertical = new QValueAxis();
+  double minimo = 0, maximo = 100, paso = 20;  // as designed
+  if (tipo == PalabrasHorario::kTemperatura) {
+    maximo = 35;
+    paso = 7;
+  } else if (tipo == PalabrasHorario::kOnOff) {
+    maximo = 1;
+    paso = 1;
+  }
+  ejeVertical->setRange(minimo, maximo);
+  ejeVertical->setTickCount(int((maximo - minimo) / paso) + 1);
+  chart->addAxis(ejeX, Qt::AlignBottom);
+  chart->addAxis(ejeVertical, Qt::AlignLeft);
+  barras->attachAxis(ejeX);
+  barras->attachAxis(ejeVertical);
+
+  connect(ListaHD, &QListWidget::itemSelectionChanged, this, [this] { ListaHDClick(); });
+  connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
+  connect(Button2, &QPushButton::clicked, this, [this] { Button2Click(); });
+}
+
+TforVentanaCargarHD::~TforVentanaCargarHD() { bdHorariosDiarios::DameInstancia(2)->LiberaInstancia(); }
+
+void TforVentanaCargarHD::showEvent(QShowEvent* e) {
+  QDialog::showEvent(e);
+  setWindowState(windowState() | Qt::WindowMaximized);
+}
+
+std::string TforVentanaCargarHD::DameNombreSeleccionado() const {
+  const int i = ListaHD->currentRow();
+  return (i >= 0 && size_t(i) < nombres_.size() && ListaHD->item(i)->isSelected()) ? nombres_[size_t(i)] : "";
+}
+
+void TforVentanaCargarHD::ListaHDClick() {
+  const std::string nombre = DameNombreSeleccionado();
+  if (nombre.empty()) return;
+  ObjetoBase* h = lista->BuscaPorNombre(nombre);
+  if (!h || h == lista) return;
+  ListaCadenas valores;
+  h->DameLista("Valores", valores);
+  for (int i = 0; i < 24 && size_t(i) < valores.size(); ++i) {
+    double v = 0;
+    if (ConfiguracionRegional::TextoAReal(valores[size_t(i)], v)) serie->replace(i, v);
+  }
+}
+
+void TforVentanaCargarHD::Button1Click() {
+  Cambios::DameInstancia()->PonIndicador("Cambios", true);
+  accept();
+}
+
+void TforVentanaCargarHD::Button2Click() {
+  ListaHD->setCurrentRow(-1);
+  ListaHD->clearSelection();
+  reject();
+}

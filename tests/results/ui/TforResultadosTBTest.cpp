@@ -1,0 +1,470 @@
+// The certification results form over a view whose results are set by hand: the four
+// result tables and their placing, the rating label read back pixel by pixel, the
+// indicator grids, the JPEG of the reports and the modal showing.
+#include "results/ui/TforResultadosTB.h"
+
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <QImageReader>
+#include <QLabel>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QTableWidget>
+#include <QTimer>
+#include <map>
+
+#include "../EntornoResultados.h"
+#include "EntornoInforme.h"
+#include "reports/DocumentoPDFTarvo.h"
+#include "core/Contenedor.h"
+
+namespace {
+
+// One floor whose habitable area and lighting (per m² of the building) are given.
+class PlantaLuz : public Contenedor {
+ public:
+  PlantaLuz(double area, double objeto, double referencia)
+      : Contenedor("P1"), area_(area), objeto_(objeto), referencia_(referencia) {
+    tipo = 1;
+  }
+  double DameSuperficie() override { return area_; }
+  double DameSuperficieHabitable() override { return area_; }
+  void DameConsumoEspacios2(double& a, double& b) override { a = objeto_ * area_; b = referencia_ * area_; }
+
+ private:
+  double area_, objeto_, referencia_;
+};
+
+class TipoEnergia : public ObjetoBase {
+ public:
+  TipoEnergia(std::map<std::string, std::string> f) : ObjetoBase("Electricidad"), factores(std::move(f)) {}
+  using ObjetoBase::DamePropiedad;
+  void DamePropiedad(const std::string& p, std::string& v) override {
+    if (auto it = factores.find(p); it != factores.end()) {
+      v = it->second;
+      ConfiguracionRegional::AjustaSeparadorDecimal(v);
+    }
+  }
+  std::map<std::string, std::string> factores;
+};
+
+class Catalogo : public CatalogosCertificacion {
+ public:
+  Contenedor* DameSistemas() override { return nullptr; }
+  Contenedor* DameDemandasACS() override { return nullptr; }
+  ObjetoBase* DameTipoEnergia(const std::string& n) override {
+    return n == "Electricidad" && hayElectricidad ? &electricidad : nullptr;
+  }
+  TipoEnergia electricidad{{{"conversionEnergiaPrimariaPen", "2.000"},
+                            {"conversionEmisionesCO2Pen", "0.500"},
+                            {"conversionEnergiaPrimariaIns", "3.000"},
+                            {"conversionEmisionesCO2Ins", "1.000"}}};
+  bool hayElectricidad = true;
+};
+
+class TforResultadosTBTest : public EntornoResultados {
+ protected:
+  void SetUp() override {
+    EntornoResultados::SetUp();
+    certificacion::PonCatalogos(&catalogo);
+    TforResultadosTB::Registra(true);
+    vista = std::make_unique<VistaResultadosTB>();
+    form = dynamic_cast<TforResultadosTB*>(vista->DameFormulario());
+    ASSERT_NE(form, nullptr);
+  }
+  void TearDown() override {
+    vista.reset();
+    certificacion::PonCreaFormulario(nullptr);
+    certificacion::PonCatalogos(nullptr);
+    EntornoResultados::TearDown();
+  }
+  // The building of the run: 100 m², lighting 10 and 20 kWh/m² of object and reference.
+  void edificio(const std::string& tipo, bool peninsular = true, double area = 100.0) {
+    Edificio::Libera();
+    Edificio* e = Edificio::DameInstancia("Edificio");
+    e->PonPropiedad("Tipo edificio", tipo);
+    e->PonPropiedad("Peninsular", peninsular);
+    e->AnadeHijo(new PlantaLuz(area, 10.0, 20.0));
+    vista->tipoEdificio = tipo;
+    vista->superficieUtil = float(area);
+  }
+  void valores() {
+    vista->demanda = {12.34f, 5.06f, 20.0f, 8.0f, 0.0f, 0.0f};
+    vista->energiaFinal = {1.04f, 2.0f, 3.0f, 4.0f, 5.0f, 6.0f, 0.0f, 0.0f};
+    vista->energiaPrimaria = {10.0f, 20.0f, 30.0f, 11.0f, 21.0f, 31.0f, 0.0f, 0.0f};
+    vista->emisiones = {2.5f, 3.25f, 0.04f, 3.0f, 4.0f, 1.0f, 0.0f, 0.0f};
+  }
+  static std::string t(QTableWidget* g, int r, int c) {
+    QTableWidgetItem* i = g->item(r, c);
+    return i ? i->text().toStdString() : std::string("<none>");
+  }
+  static QColor pixel(const QImage& imagen, int x, int y) { return QColor(imagen.pixel(x, y)); }
+
+  Catalogo catalogo;
+  std::unique_ptr<VistaResultadosTB> vista;
+  TforResultadosTB* form = nullptr;
+};
+
+// ---- Result tables
+
+TEST_F(TforResultadosTBTest, ResidentialTablesHaveSixRowsAndTotalsWithoutLighting) {
+  edificio("Unifamiliar");
+  valores();
+  vista->Muestra();
+  for (QTableWidget* g : {form->sgEspaciosEF, form->sgEspaciosEP, form->sgEspaciosEmi}) {
+    EXPECT_EQ(g->rowCount(), 6);
+    EXPECT_EQ(g->height(), 130);
+    EXPECT_EQ(g->width(), 564);
+    EXPECT_EQ(t(g, 5, 0), "Total");
+    EXPECT_EQ(t(g, 0, 1), "Edificio Objeto");
+    EXPECT_EQ(g->columnSpan(0, 1), 2);
+    EXPECT_EQ(t(g, 0, 3), "Edificio Referencia");
+    EXPECT_EQ(g->columnSpan(0, 3), 2);
+  }
+  EXPECT_TRUE(form->NotaInformativa->isHidden());
+  EXPECT_EQ(t(form->sgEspaciosDem, 1, 0), "Demandas");
+  EXPECT_EQ(t(form->sgEspaciosEF, 1, 0), "Consumos Energía Final");
+  EXPECT_EQ(t(form->sgEspaciosEmi, 1, 1), "kgCO2/m²");
+  EXPECT_EQ(t(form->sgEspaciosEmi, 1, 2), "kgCO2/año");
+  // 1.04 + 2 + 3 = 6.04 and 4 + 5 + 6 = 15; a year: 604.0, not 6.0 × 100.
+  EXPECT_EQ(t(form->sgEspaciosEF, 5, 1), " 6.0  ");
+  EXPECT_EQ(t(form->sgEspaciosEF, 5, 2), " 604.0  ");
+  EXPECT_EQ(t(form->sgEspaciosEF, 5, 3), " 15.0  ");
+  // A year is the rounding of v × S: 1.04 × 100 = 104.0 where the cell shows 1.0.
+  EXPECT_EQ(t(form->sgEspaciosEF, 2, 1), " 1.0  ");
+  EXPECT_EQ(t(form->sgEspaciosEF, 2, 2), " 104.0  ");
+  EXPECT_EQ(t(form->sgEspaciosDem, 2, 1), " 12.3  ");
+  EXPECT_EQ(t(form->sgEspaciosDem, 2, 2), " 1234.0  ");
+  EXPECT_EQ(form->sgEspaciosDem->rowCount(), 4);
+  EXPECT_EQ(form->sgEspaciosDem->height(), 88);
+  // The summary is written beside the tables.
+  EXPECT_TRUE(std::filesystem::exists(dir_ + "resultados/resumenresultados.txt"));
+}
+
+TEST_F(TforResultadosTBTest, TertiaryTablesAddLightingFromTheSiteFactors) {
+  struct Caso {
+    bool peninsular;
+    const char* primaria;  // lighting 10 × the primary-energy factor
+    const char* emisiones;
+  };
+  for (const Caso& c : {Caso{true, " 20.0  ", " 5.0  "}, Caso{false, " 30.0  ", " 10.0  "}}) {
+    SCOPED_TRACE(c.peninsular);
+    edificio("Terciario", c.peninsular);
+    valores();
+    vista->Muestra();
+    for (QTableWidget* g : {form->sgEspaciosEF, form->sgEspaciosEP, form->sgEspaciosEmi}) {
+      EXPECT_EQ(g->rowCount(), 7);
+      EXPECT_EQ(g->height(), 151);
+      EXPECT_EQ(t(g, 5, 0), "Iluminación");
+      EXPECT_EQ(t(g, 6, 0), "Total");
+    }
+    EXPECT_FALSE(form->NotaInformativa->isHidden());
+    EXPECT_EQ(t(form->sgEspaciosDem, 1, 0), "* Demandas");
+    EXPECT_EQ(form->sgEspaciosDem->rowCount(), 4);
+    EXPECT_EQ(form->sgEspaciosDem->height(), 88);
+    EXPECT_EQ(t(form->sgEspaciosEF, 5, 1), " 10.0  ");
+    EXPECT_EQ(t(form->sgEspaciosEF, 5, 3), " 20.0  ");
+    EXPECT_EQ(t(form->sgEspaciosEF, 6, 1), " 16.0  ");  // 1.04 + 2 + 3 + 10
+    EXPECT_EQ(t(form->sgEspaciosEP, 5, 1), c.primaria);
+    EXPECT_EQ(t(form->sgEspaciosEmi, 5, 1), c.emisiones);
+    // The other rows are the view's values whatever the site.
+    EXPECT_EQ(t(form->sgEspaciosEP, 2, 1), " 10.0  ");
+  }
+  // A residential building after it drops the seventh row; a type that only looks like
+  // "Terciario" is residential.
+  for (const char* tipo : {"Unifamiliar", "terciario", "Terciario "}) {
+    edificio(tipo);
+    vista->Muestra();
+    EXPECT_EQ(form->sgEspaciosEP->rowCount(), 6) << tipo;
+    EXPECT_EQ(t(form->sgEspaciosEP, 5, 0), "Total") << tipo;
+    EXPECT_TRUE(form->NotaInformativa->isHidden()) << tipo;
+  }
+}
+
+TEST_F(TforResultadosTBTest, NumberCellsHaveOneDecimalAndTheirBlanksUnderEitherSeparator) {
+  for (char separador : {'.', ','}) {
+    ConfiguracionRegional::PonSeparadorDecimal(separador);
+    edificio("Terciario");
+    valores();
+    vista->energiaFinal[1] = 0.0f;
+    vista->Muestra();
+    const QRegularExpression patron(QStringLiteral("^ \\d+[%1]\\d  $").arg(QChar(separador)));
+    for (QTableWidget* g : {form->sgEspaciosDem, form->sgEspaciosEF, form->sgEspaciosEP, form->sgEspaciosEmi})
+      for (int r = 2; r < g->rowCount(); ++r)
+        for (int c = 1; c < 5; ++c)
+          EXPECT_TRUE(patron.match(g->item(r, c)->text()).hasMatch())
+              << separador << " " << r << "," << c << " [" << g->item(r, c)->text().toStdString() << "]";
+    EXPECT_EQ(t(form->sgEspaciosEF, 3, 1), std::string(" 0") + separador + "0  ");
+  }
+}
+
+TEST_F(TforResultadosTBTest, WithoutElectricityTheLightingEnergyIsNotInvented) {
+  catalogo.hayElectricidad = false;
+  edificio("Terciario");
+  valores();
+  vista->Muestra();
+  EXPECT_EQ(t(form->sgEspaciosEF, 5, 1), " 10.0  ");  // final energy needs no factor
+  for (QTableWidget* g : {form->sgEspaciosEP, form->sgEspaciosEmi})
+    for (int r : {5, 6})
+      for (int c = 1; c < 5; ++c) EXPECT_EQ(t(g, r, c), "-");
+}
+
+TEST_F(TforResultadosTBTest, TablesAreCentredAndSpacedOnTheirPage) {
+  edificio("Unifamiliar");
+  vista->Muestra();
+  ASSERT_EQ(form->tsResultados->size(), QSize(863, 613));
+  // Left (863 − 564) / 2; gap (613 − (88 + 3 × 130)) / 5 = 27, half of it between tables.
+  for (QWidget* w : {static_cast<QWidget*>(form->sgEspaciosDem), static_cast<QWidget*>(form->sgEspaciosEF),
+                     static_cast<QWidget*>(form->sgEspaciosEP), static_cast<QWidget*>(form->sgEspaciosEmi),
+                     static_cast<QWidget*>(form->NotaInformativa)})
+    EXPECT_EQ(w->x(), 149);
+  EXPECT_EQ(form->sgEspaciosDem->y(), 27);
+  EXPECT_EQ(form->sgEspaciosEF->y(), 27 + 88 + 13);
+  EXPECT_EQ(form->sgEspaciosEP->y(), 128 + 130 + 13);
+  EXPECT_EQ(form->sgEspaciosEmi->y(), 271 + 130 + 13);
+  EXPECT_EQ(form->NotaInformativa->y(), 584);
+}
+
+// ---- Rating label
+
+TEST(PosicionFlecha, ArrowHeightPerClass) {
+  VistaResultadosTB v;
+  v.totalEmisionesReferencia.i = 10.0f;
+  v.totalEmisionesReferencia.i2 = 12.0f;
+  v.totalEmisionesReferencia.r = 1.5f;  // Cef = (1.2 · 1.5 − 1) / 1 + 0.6 = 1.4
+  struct Caso {
+    const char* tipo;
+    const char* letra;
+    float v, c2, y, x;
+  };
+  const Caso casos[] = {
+      {"Unifamiliar", "A", -0.3f, 0.0f, 60.0f, 135.0f},   {"Unifamiliar", "B", 0.15f, 0.0f, 95.0f, 155.0f},
+      {"Unifamiliar", "B", 0.499f, 0.0f, 124.91f, 155.0f}, {"Unifamiliar", "D", 1.375f, 0.0f, 180.0f, 195.0f},
+      {"Unifamiliar", "F", 9.0f, 1.25f, 250.0f, 235.0f},  {"Unifamiliar", "G", 0.2f, 0.2f, 285.0f, 255.0f},
+      {"Terciario", "A", 0.2f, 0.0f, 75.0f, 135.0f},      {"Terciario", "F", 1.8f, 9.0f, 250.0f, 235.0f},
+      {"Terciario", "G", 5.0f, 5.0f, 270.0f, 255.0f},
+  };
+  for (const Caso& c : casos) {
+    v.tipoEdificio = c.tipo;
+    float x = 0, y = 0;
+    int rgb[3];
+    ASSERT_TRUE(v.PosicionFlecha(c.letra, c.v, c.c2, x, y, rgb)) << c.tipo << c.letra;
+    EXPECT_NEAR(y, c.y, 0.01) << c.tipo << " " << c.letra << " " << c.v;
+    EXPECT_EQ(x, c.x);
+  }
+  // E spans C1 from 1.75 to Cef; a reference whose R is 1 gives no interval: the bar's top.
+  v.tipoEdificio = "Unifamiliar";
+  float x = 0, y = 0;
+  int rgb[3];
+  v.totalEmisionesReferencia.r = 1.0f;
+  ASSERT_TRUE(v.PosicionFlecha("E", 1.8f, 0.0f, x, y, rgb));
+  EXPECT_EQ(y, 200.0f);
+  EXPECT_EQ(QColor(rgb[0], rgb[1], rgb[2]), QColor(255, 178, 0));
+  EXPECT_FALSE(v.PosicionFlecha("-", 0.1f, 0.0f, x, y, rgb));
+}
+
+TEST_F(TforResultadosTBTest, ResidentialLabelDrawsBarsLimitsAndBothArrows) {
+  edificio("Unifamiliar");
+  vista->limiteClase = {10.0f, 20.0f, 30.0f, 40.0f, 50.0f, 60.0f};
+  vista->totalEmisionesObjeto = {0.15f, 0.0f, "B", 23.44f};
+  vista->totalEmisionesReferencia = {0.0f, 1.2f, "G", 70.0f};
+  vista->DibujaEtiquetas();
+  const QImage& img = form->DameImagen();
+  ASSERT_EQ(img.size(), QSize(863, 321));
+  EXPECT_EQ(pixel(img, 90, 62), QColor(0, 255, 0));
+  EXPECT_EQ(pixel(img, 200, 272), QColor(255, 0, 0));
+  // The object arrow in B at the top of its bar: body from y = 80 to 110, x 350 to 430.
+  EXPECT_EQ(pixel(img, 420, 82), QColor(77, 255, 0));
+  // The reference arrow in G at y = 285: body from x = 631 to 711, y 270 to 300.
+  EXPECT_EQ(pixel(img, 700, 273), QColor(255, 0, 0));
+  // Grid lines: the reference column's left edge at xR + 1 = 582.
+  for (int y : {60, 150, 250}) EXPECT_EQ(pixel(img, 582, y), QColor(0, 0, 255)) << y;
+  // The reference arrow's guide line at its height + 15 crosses it in black.
+  EXPECT_EQ(pixel(img, 582, 300), QColor(Qt::black));
+  EXPECT_EQ(pixel(img, 300, 150), QColor(0, 0, 255));
+  EXPECT_EQ(pixel(img, 450, 54), QColor(0, 0, 255));
+  // Limit texts over the bars (black glyphs on the class colour) and the reference heading.
+  auto tieneNegro = [&](int x0, int y0, int x1, int y1) {
+    for (int x = x0; x <= x1; ++x)
+      for (int y = y0; y <= y1; ++y)
+        if (QColor(img.pixel(x, y)).lightness() < 60) return true;
+    return false;
+  };
+  EXPECT_TRUE(tieneNegro(15, 65, 70, 85));
+  EXPECT_TRUE(tieneNegro(680, 5, 860, 45));
+  // The grids follow the drawing.
+  EXPECT_EQ(form->GrdEmisiones->columnCount(), 7);
+
+  // The same form drawing a tertiary building next: no reference column, no heading, no
+  // limits, and nothing left over from the residential picture.
+  edificio("Terciario");
+  vista->totalEmisionesObjeto = {0.2f, 0.0f, "A", 3.0f};
+  vista->DibujaEtiquetas();
+  const QImage& ter = form->DameImagen();
+  for (int y = 60; y <= 300; ++y) ASSERT_NE(pixel(ter, 582, y), QColor(0, 0, 255)) << y;
+  for (int x = 680; x <= 860; ++x)
+    for (int y = 5; y <= 45; ++y) ASSERT_EQ(pixel(ter, x, y), QColor(Qt::white)) << x << "," << y;
+  for (int x = 631; x <= 711; ++x) ASSERT_EQ(pixel(ter, x, 285), QColor(Qt::white)) << x;
+  EXPECT_FALSE(tieneNegro(15, 65, 60, 85));
+  EXPECT_EQ(pixel(ter, 90, 62), QColor(0, 255, 0));
+  // A at ratio 0.2: y = 75, body from y = 60.
+  EXPECT_EQ(pixel(ter, 420, 62), QColor(0, 255, 0));
+  EXPECT_EQ(form->GrdEmisiones->columnCount(), 4);
+  EXPECT_EQ(form->imgDibujo->pixmap()->toImage().pixel(90, 62), QColor(0, 255, 0).rgb());
+}
+
+TEST_F(TforResultadosTBTest, GuardaImagenWritesAJpegOverAnEarlierOne) {
+  edificio("Unifamiliar");
+  vista->totalEmisionesObjeto = {0.15f, 0.0f, "B", 23.44f};
+  vista->DibujaEtiquetas();
+  const std::string ruta = dir_ + "temporal/graficoEdi.jpg";
+  std::ofstream(ruta, std::ios::binary) << "not a picture";
+  vista->GuardaImagen("graficoEdi.jpg");
+  QImageReader lector(QString::fromStdString(ruta));
+  EXPECT_EQ(lector.format(), "jpeg");
+  const QImage leida = lector.read();
+  ASSERT_FALSE(leida.isNull());
+  EXPECT_EQ(leida.size(), QSize(863, 321));
+  const QColor a(leida.pixel(90, 62));
+  EXPECT_LT(a.red(), 20);
+  EXPECT_GT(a.green(), 235);
+}
+
+TEST_F(TforResultadosTBTest, ReportSectionPlacesTheLabel) {
+  edificio("Unifamiliar");
+  vista->totalEmisionesObjeto = {0.15f, 0.0f, "B", 23.44f};
+  vista->DibujaEtiquetas();
+  auto grabador = std::make_unique<PDFGrabador>();
+  PDFGrabador* g = grabador.get();
+  DocumentoPDFTarvo documento(std::move(grabador));
+  ASSERT_TRUE(documento.Abre("certificado"));
+  vista->EscribePDFGrafico(documento);
+  bool titulo = false;
+  for (const auto& l : g->de("show_xy")) titulo = titulo || l.texto.find("Resultados") != std::string::npos;
+  EXPECT_TRUE(titulo);
+  const auto imagenes = g->de("place_image");
+  ASSERT_EQ(imagenes.size(), 1u);
+  EXPECT_GT(imagenes[0].v[2], 0.0f);  // a visible size
+  EXPECT_FALSE(QImage(QString::fromStdString(dir_ + "temporal/graficoEdi.jpg")).isNull());
+  EXPECT_TRUE(documento.Cierra());
+}
+
+// The summary cannot be written: the tables stay filled and a line says so.
+TEST_F(TforResultadosTBTest, ASummaryThatCannotBeWrittenIsReported) {
+  edificio("Unifamiliar");
+  valores();
+  std::filesystem::remove_all(dir_ + "resultados");
+  testing::internal::CaptureStderr();
+  vista->Muestra();
+  const std::string errores = testing::internal::GetCapturedStderr();
+  EXPECT_NE(errores.find("No se pudo escribir el resumen de resultados"), std::string::npos) << errores;
+  EXPECT_EQ(t(form->sgEspaciosDem, 2, 1), " 12.3  ");
+}
+
+// ---- Indicator grids
+
+TEST_F(TforResultadosTBTest, ResidentialIndicatorGridsShowBothBuildings) {
+  edificio("Unifamiliar");
+  vista->demanda = {12.34f, 0.0f, 20.0f, 8.0f, 0.0f, 0.0f};
+  vista->claseDemanda = {"B", "C", "D", ""};
+  vista->emisiones = {2.5f, 3.25f, 0.04f, 3.0f, 4.0f, 1.06f, 0.0f, 0.0f};
+  vista->claseEmisiones = {"A", "", "E", "B", "C", "D"};
+  vista->energiaPrimaria = {10.0f, 20.0f, 30.0f, 11.0f, 21.0f, 31.0f, 0.0f, 0.0f};
+  vista->clasePrimaria = {"A", "B", "C", "D", "E", "F"};
+  vista->totalEmisionesObjeto.clase = "C";
+  vista->totalEmisionesReferencia.clase = "D";
+  vista->DibujaEtiquetas();
+  for (QTableWidget* g : {form->GrdDemandas, form->GrdEmisiones, form->GrdPrimaria}) {
+    EXPECT_EQ(g->columnCount(), 7);
+    EXPECT_EQ(g->columnWidth(0), 300);
+    EXPECT_EQ(g->columnWidth(6), 94);
+  }
+  EXPECT_EQ(form->GrdEmisiones->rowCount(), 5);
+  EXPECT_EQ(form->GrdEmisiones->geometry(), QRect(1, 375, 864, 94));
+  EXPECT_EQ(form->GrdPrimaria->geometry(), QRect(1, 466, 864, 94));
+  EXPECT_EQ(form->GrdDemandas->rowCount(), 3);
+  EXPECT_EQ(t(form->GrdDemandas, 1, 0), "Demanda calefacción");
+  EXPECT_EQ(t(form->GrdDemandas, 1, 1), " B ");
+  EXPECT_EQ(t(form->GrdDemandas, 1, 2), " 12.3 ");
+  EXPECT_EQ(t(form->GrdDemandas, 1, 3), " 1234.0 ");
+  EXPECT_EQ(t(form->GrdDemandas, 0, 5), "kWh/m²");
+  EXPECT_EQ(t(form->GrdEmisiones, 0, 6), "kgCO2/año");
+  EXPECT_EQ(t(form->GrdDemandas, 2, 3), " 0.0 ");
+  EXPECT_EQ(t(form->GrdDemandas, 2, 4), "-");  // no reference cooling letter
+  // No object CO2 cooling letter: "-" there and in both primary-energy cooling blocks.
+  for (int c = 1; c <= 3; ++c) EXPECT_EQ(t(form->GrdEmisiones, 2, c), "-");
+  for (int c = 1; c <= 6; ++c) EXPECT_EQ(t(form->GrdPrimaria, 2, c), "-");
+  EXPECT_EQ(t(form->GrdEmisiones, 2, 4), " C ");
+  // Totals without lighting: 3.25 + 2.5 + 0.04 and 4 + 3 + 1.06; the reference DHW rounded.
+  EXPECT_EQ(t(form->GrdEmisiones, 4, 0), "Emisiones CO2 totales");
+  EXPECT_EQ(t(form->GrdEmisiones, 4, 1), " C ");
+  EXPECT_EQ(t(form->GrdEmisiones, 4, 2), " 5.8 ");
+  EXPECT_EQ(t(form->GrdEmisiones, 4, 3), " 579.0 ");
+  EXPECT_EQ(t(form->GrdEmisiones, 4, 5), " 8.1 ");
+  EXPECT_EQ(t(form->GrdEmisiones, 3, 5), " 1.1 ");
+  EXPECT_EQ(t(form->GrdPrimaria, 4, 2), " 60.0 ");
+  EXPECT_EQ(t(form->GrdPrimaria, 4, 6), " 6300.0 ");
+  EXPECT_EQ(form->GrdPrimaria->item(1, 2)->textAlignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
+}
+
+TEST_F(TforResultadosTBTest, TertiaryIndicatorGridsShowTheObjectWithLighting) {
+  edificio("Terciario");
+  vista->emisiones = {2.5f, 3.25f, 0.04f, 99.0f, 99.0f, 99.0f, 0.0f, 0.0f};
+  vista->claseEmisiones = {"A", "B", "E", "", "", ""};
+  vista->iluminacionEmisiones = {1.0f, 0.0f};
+  vista->claseIluminacionEmisiones = "F";
+  vista->iluminacionPrimaria = {4.0f, 0.0f};
+  vista->energiaPrimaria = {10.0f, 20.0f, 30.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f};
+  vista->totalEmisionesObjeto.clase = "B";
+  vista->DibujaEtiquetas();
+  for (QTableWidget* g : {form->GrdDemandas, form->GrdEmisiones, form->GrdPrimaria}) {
+    EXPECT_EQ(g->columnCount(), 4);
+    EXPECT_EQ(g->columnWidth(0), 300);
+    EXPECT_EQ(g->columnWidth(3), 188);
+  }
+  EXPECT_EQ(form->GrdEmisiones->rowCount(), 6);
+  EXPECT_EQ(form->GrdEmisiones->geometry(), QRect(1, 375, 864, 112));
+  EXPECT_EQ(form->GrdPrimaria->geometry(), QRect(1, 484, 864, 112));
+  EXPECT_EQ(t(form->GrdEmisiones, 4, 0), "Emisiones CO2 iluminación");
+  EXPECT_EQ(t(form->GrdEmisiones, 4, 1), " F ");
+  EXPECT_EQ(t(form->GrdEmisiones, 4, 2), " 1.0 ");
+  EXPECT_EQ(t(form->GrdEmisiones, 5, 0), "Emisiones CO2 totales");
+  EXPECT_EQ(t(form->GrdEmisiones, 5, 2), " 6.8 ");  // lighting included
+  EXPECT_EQ(t(form->GrdPrimaria, 5, 0), "Consumo energía primaria totales");
+  EXPECT_EQ(t(form->GrdPrimaria, 5, 2), " 64.0 ");
+  EXPECT_EQ(t(form->GrdEmisiones, 2, 2), " 3.3 ");
+  // The row labels are bold wherever a grid grows.
+  QFont f;
+  TforResultadosTB::GrdDemandasGetCellColor(5, 0, f);
+  EXPECT_TRUE(f.bold());
+}
+
+// ---- The form
+
+TEST_F(TforResultadosTBTest, CerrarEndsTheModalShowingAndTheFormLives) {
+  EXPECT_EQ(form->windowTitle().toStdString(), "Resultados ");
+  EXPECT_EQ(form->size(), QSize(871, 677));
+  EXPECT_EQ(form->PageControl1->currentWidget(), form->tsGrafico);
+  EXPECT_TRUE(form->sgEspacioso->isHidden());
+  EXPECT_TRUE(form->btnInforme->isHidden());
+  for (int vez = 0; vez < 2; ++vez) {
+    QTimer::singleShot(0, form, [this] { form->Cerrar->click(); });
+    form->MuestraModal();
+    EXPECT_FALSE(form->isVisible());
+  }
+  QTimer::singleShot(0, form, [this] { form->close(); });  // the window's close box
+  form->MuestraModal();
+  EXPECT_FALSE(form->isVisible());
+}
+
+TEST_F(TforResultadosTBTest, ABatchRunNeverWaitsOnTheForm) {
+  TforResultadosTB::Registra(false);
+  VistaResultadosTB v;
+  auto* f = dynamic_cast<TforResultadosTB*>(v.DameFormulario());
+  ASSERT_NE(f, nullptr);
+  f->MuestraModal();  // returns at once
+  EXPECT_FALSE(f->isVisible());
+}
+
+}  // namespace
