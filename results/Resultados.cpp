@@ -53,6 +53,11 @@ std::string Campo(const std::string& linea, std::size_t i) {
   return c;
 }
 
+std::vector<std::pair<int, Resultados::AvisoFin>>& avisosFin() {
+  static std::vector<std::pair<int, Resultados::AvisoFin>> avisos;
+  return avisos;
+}
+
 void Informa(const std::string& textoUtf8) {
   mensajes::muestra(textoUtf8, "Información", mensajes::Icono::Informacion);
 }
@@ -72,8 +77,22 @@ Resultados::Resultados(ArbolResultados* arbol)
 }
 
 Resultados::~Resultados() {
+  // A copy: a notice may remove itself.
+  const auto avisos = avisosFin();
+  for (const auto& [numero, aviso] : avisos) aviso(this);
   for (auto& f : ficherosCargas) f.reset();
   resEdificio.reset();
+}
+
+int Resultados::PonAvisoFin(AvisoFin aviso) {
+  static int ultimo = 0;
+  avisosFin().emplace_back(++ultimo, std::move(aviso));
+  return ultimo;
+}
+
+void Resultados::QuitaAvisoFin(int numero) {
+  auto& a = avisosFin();
+  std::erase_if(a, [numero](const auto& p) { return p.first == numero; });
 }
 
 int Resultados::SeparaCampos(const std::string& linea, int& n, std::vector<std::string>& campos) {
@@ -212,7 +231,7 @@ void Resultados::LeeCargas() {
         espacio->ficheroCargasTC = tc;
         espacio->BuscaPuntasTV();
         espacio->BuscaPuntasTC();
-        if (grupo) grupo->AnadeEspacio(espacio);
+        if (grupo) grupo->AnadeMiembro(espacio);
       } else {
         // A run that was not made (or whose files are missing) gives the space no peaks.
         Informa(texto1252::aUtf8("No hay resultados de la carga punta " + std::to_string(calculo + 1) +
@@ -256,7 +275,11 @@ void Resultados::AnadeVentanas(ObjetoBase* espacioModelo, ResEspacio* espacio, N
 void Resultados::MuestraSeleccion(NodoResultados* nodo) {
   if (!nodo) return;
   if (nodo->padre && nodo->padre->texto == kAgrupaciones) {
-    if (nodo->agrupacion) nodo->agrupacion->Muestra();
+    // A space group becomes the space results window's current group before it shows.
+    if (auto* grupo = dynamic_cast<UnionResEspacio*>(nodo->agrupacion))
+      grupo->MuestraFormulario();
+    else if (nodo->agrupacion)
+      nodo->agrupacion->Muestra();
     return;
   }
   if (nodo->texto == kAgrupaciones) return;

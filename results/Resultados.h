@@ -7,6 +7,7 @@
 // deleting it deletes every result object and closes the peak-load files.
 #include <array>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -39,6 +40,13 @@ class Resultados {
   // Splits at commas (blanks and tabs after a comma skipped, stops at a line feed);
   // gives the number of commas.
   static int SeparaCampos(const std::string& linea, int& n, std::vector<std::string>& campos);
+
+  // Told of every results object as it is destroyed, before its result objects go: a
+  // window that keeps results outside the tree (the comparison windows stay open across
+  // a calculation) lets them go. The number given back removes the notice.
+  using AvisoFin = std::function<void(const Resultados*)>;
+  static int PonAvisoFin(AvisoFin aviso);
+  static void QuitaAvisoFin(int numero);
 
   std::unique_ptr<ResEdificio> resEdificio;
   int numCalculosPunta = 1;

@@ -3,6 +3,7 @@
 #include <ostream>
 
 #include "core/ConfiguracionRegional.h"
+#include "schedules/FormularioCondicion.h"
 #include "schedules/bdDescripcionCondicion.h"
 #include "schedules/bdHorariosAnuales.h"
 
@@ -79,6 +80,20 @@ std::string CondicionOperacion::CodigoMetodo(const std::string& etiqueta) {
   if (etiqueta == kConInfiltracion) return "CRACK";
   if (etiqueta == kSinInfiltracion) return "AIR-CHANGE";
   return "CRACK-AIR-CHANGE";
+}
+
+// ---------------------------------------------------------------- window
+
+void CondicionOperacion::Muestra() {
+  if (FormularioCondicion* f = FormularioCondicion::DameInstancia()) f->Muestra(*this);
+}
+
+void CondicionOperacion::Actualiza() {
+  if (FormularioCondicion* f = FormularioCondicion::DameInstancia()) f->Actualiza(*this);
+}
+
+void CondicionOperacion::PintaFormulario() {
+  if (FormularioCondicion* f = FormularioCondicion::DameInstancia()) f->PintaFormulario(*this);
 }
 
 // ---------------------------------------------------------------- properties

@@ -35,6 +35,11 @@ class CondicionOperacion : public ObjetoBase {
   void PonPropiedad(const std::string& propiedad, bool valor) override;   // "Utilizado"
 
   void Copia(ObjetoBase* origen) override;
+  // The operating-condition window shows the condition, reads it back and refreshes its
+  // enabling; nothing happens when no window is installed.
+  void Muestra() override;
+  void Actualiza() override;
+  void PintaFormulario() override;
   // "Ocupación" or "Equipo" (UTF-8): that total becomes latent + radiant + convective.
   void SumaPotencias(const std::string& parte);
 

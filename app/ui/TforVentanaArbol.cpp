@@ -11,6 +11,7 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <memory>
 
 #include "app/ui/Vista3DArbol.h"
 #include "core/Cambios.h"
@@ -278,9 +279,27 @@ QAction* item(QMenu* menu, const QString& titulo, int imagenItem, std::function<
   return a;
 }
 
+// A sub-menu's title with a command of its own. Qt only opens the sub-menu when its title
+// is clicked or hovered and never triggers its action, so the command runs as the sub-menu
+// opens, once per opening; a trigger from code or a shortcut runs it too, unless the open
+// sub-menu has already run it.
+void ordenDelTitulo(QMenu* sub, std::function<void()> orden) {
+  auto hecha = std::make_shared<bool>(false);
+  QObject::connect(sub, &QMenu::aboutToShow, sub, [orden, hecha] {
+    *hecha = true;
+    orden();
+  });
+  QObject::connect(sub, &QMenu::aboutToHide, sub, [hecha] { *hecha = false; });
+  QObject::connect(sub->menuAction(), &QAction::triggered, sub, [orden, hecha] {
+    if (!*hecha) orden();
+  });
+}
+
 }  // namespace
 
 void TforVentanaArbol::PopupMenu2Popup() {
+  // clear() drops the actions but leaves the sub-menus of the last opening behind.
+  for (QMenu* sub : PopupMenu2->findChildren<QMenu*>(QString(), Qt::FindDirectChildrenOnly)) sub->deleteLater();
   PopupMenu2->clear();
   QTreeWidgetItem* n = nodoSeleccionado();
   if (!n) return;
@@ -369,7 +388,7 @@ void TforVentanaArbol::menuElemento(QTreeWidgetItem* n, int identificador) {
   // The element item marks the element; its sub-items follow its kind and the edition.
   auto elemento = [&](const std::string& titulo, int imagenItem) {
     QMenu* m = PopupMenu2->addMenu(imagen(imagenItem), q(titulo));
-    connect(m->menuAction(), &QAction::triggered, m, orden(&Vista3DArbol::MarcarElemento));
+    ordenDelTitulo(m, orden(&Vista3DArbol::MarcarElemento));
     return m;
   };
   auto sinHijos = [&](const std::string& titulo, int imagenItem) {
@@ -437,7 +456,7 @@ void TforVentanaArbol::menuElemento(QTreeWidgetItem* n, int identificador) {
           // The demand edition offers the conditions of each type under it.
           QMenu* sub = tipo->addMenu(tipos[i].titulo);
           a = sub->menuAction();
-          connect(a, &QAction::triggered, sub, orden(tipos[i].metodo));
+          ordenDelTitulo(sub, orden(tipos[i].metodo));
           ListaCadenas nombres;
           bdCondicionOperacion::DameInstancia(3)->DameNombresPorTipo(nombres, tipos[i].titulo, false);
           for (const std::string& c : nombres) {

@@ -1,6 +1,7 @@
 #include "results/ui/GraficoImagen.h"
 
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QImage>
 #include <QPainter>
 #include <QtCharts/QChartView>
@@ -29,18 +30,29 @@ QFileDialog* CreaDialogoGuardar(QWidget* padre) {
   d->setAcceptMode(QFileDialog::AcceptSave);
   d->setNameFilters({"Mapa de bits (.BMP) (*.BMP)", "JPEG (.JPG) (*.JPG)"});
   d->selectNameFilter(d->nameFilters().at(1));
-  d->setDefaultSuffix("BMP");
+  // The extension follows the type chosen, so the dialog asks before replacing that file.
+  d->setDefaultSuffix("jpg");
+  QObject::connect(d, &QFileDialog::filterSelected, d, [d](const QString& filtro) {
+    d->setDefaultSuffix(d->nameFilters().indexOf(filtro) == 0 ? "bmp" : "jpg");
+  });
   return d;
 }
 
-void GuardaConDialogo(QFileDialog* d, QtCharts::QChartView* grafico) {
-  if (d->exec() != QDialog::Accepted || d->selectedFiles().isEmpty() || !grafico) return;
-  const QString nombre = d->selectedFiles().front();
-  if (nombre.isEmpty()) return;
+bool GuardaImagenConDialogo(QFileDialog* d, const QImage& imagen) {
+  if (d->exec() != QDialog::Accepted || d->selectedFiles().isEmpty()) return false;
+  QString nombre = d->selectedFiles().front();
+  if (nombre.isEmpty()) return false;
   const bool bmp = d->nameFilters().indexOf(d->selectedNameFilter()) == 0;
-  if (!Guarda(grafico, nombre, bmp))
-    mensajes::muestra("No se pudo guardar la imagen en " + nombre.toStdString(), "Guardar Imagen",
-                      mensajes::Icono::Error);
+  // A bare name takes the extension of the type chosen, so it never holds the other's data.
+  if (QFileInfo(nombre).suffix().isEmpty()) nombre += bmp ? ".bmp" : ".jpg";
+  if (imagen.save(nombre, bmp ? "BMP" : "JPG")) return true;
+  mensajes::muestra("No se pudo guardar la imagen en " + nombre.toStdString(), "Guardar Imagen",
+                    mensajes::Icono::Error);
+  return false;
+}
+
+void GuardaConDialogo(QFileDialog* d, QtCharts::QChartView* grafico) {
+  if (grafico) GuardaImagenConDialogo(d, Dibuja(grafico));
 }
 
 }  // namespace graficoimagen

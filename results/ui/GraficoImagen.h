@@ -18,6 +18,10 @@ QImage Dibuja(QtCharts::QChartView* grafico);
 bool Guarda(QtCharts::QChartView* grafico, const QString& ruta, bool bmp = false);
 // The windows' "Guardar Imagen" dialog: BMP or JPEG, JPEG chosen first.
 QFileDialog* CreaDialogoGuardar(QWidget* padre);
-// Asks for a name with the dialog and saves the chart there; a failed write is shown.
+// Asks for a name with the dialog and saves the picture there, as BMP for the first type
+// and JPEG otherwise; a name without an extension takes the chosen type's. A failed
+// write is shown. False when nothing was written.
+bool GuardaImagenConDialogo(QFileDialog* dialogo, const QImage& imagen);
+// The same with a chart's picture.
 void GuardaConDialogo(QFileDialog* dialogo, QtCharts::QChartView* grafico);
 }  // namespace graficoimagen

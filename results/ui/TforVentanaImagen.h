@@ -1,5 +1,6 @@
 #pragma once
-// A window showing one image under a caption; it frees itself when the user closes it.
+// A window of its own for one picture under its caption: always on top, centred on the
+// desktop, the picture stretched over it. It frees itself when the user closes it.
 #include <QWidget>
 
 class QLabel;
@@ -7,6 +8,7 @@ class QLabel;
 class TforVentanaImagen : public QWidget {
  public:
   explicit TforVentanaImagen(QWidget* propietario);
-  void MuestraImagen(const QImage& imagen, const QString& texto);
-  QLabel* Image1;
+  // Shows the picture under the caption, not modal.
+  void Muestra(const QImage& imagen, const QString& texto);
+  QLabel* Imagen;
 };

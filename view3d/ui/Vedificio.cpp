@@ -164,6 +164,15 @@ NodoVedificio* Vedificio::BuscaNodo(int codigo3D) {
   return nullptr;
 }
 
+NodoVedificio* Vedificio::BuscaElemento(const char* nombreElemento, const std::string& planta,
+                                        const std::string& espacio, int codigo3D) {
+  if (codigo3D != 0) return BuscaNodo(codigo3D);
+  if (!nombreElemento) return nullptr;
+  for (const auto& n : nodos_)
+    if (n->nombre == nombreElemento && n->planta == planta && n->espacio == espacio) return n.get();
+  return nullptr;
+}
+
 void Vedificio::MarcaElemento(int codigo3D) {
   if (NodoVedificio* n = BuscaNodo(codigo3D)) n->actor->GetProperty()->SetColor(1.0, 1.0, 0.0);
 }

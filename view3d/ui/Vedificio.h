@@ -48,6 +48,10 @@ class Vedificio : public EscenaEdificio {
   bool TipoVisible(int tipo) const;
 
   NodoVedificio* BuscaNodo(int codigo3D);
+  // The node of that code; with code 0, the first node whose element, floor and space
+  // names all match, none without an element name.
+  NodoVedificio* BuscaElemento(const char* nombreElemento, const std::string& planta, const std::string& espacio,
+                               int codigo3D);
   const std::vector<std::unique_ptr<NodoVedificio>>& DameNodos() const { return nodos_; }
   vtkAxesActor* DameEjes() const;
   // Plan extent of the drawn elements (x minimum, x maximum, y minimum, y maximum).

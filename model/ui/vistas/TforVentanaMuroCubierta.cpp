@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -61,22 +62,61 @@ TforVentanaMuroCubierta::TforVentanaMuroCubierta(QWidget* propietario, VistaMuro
   raiz->addWidget(lbHuecos);
   raiz->addWidget(Bevel1);
 
-  auto* medio = new QHBoxLayout;
+  // The grid takes the dialog's width, so that all seven columns show; the edits, the
+  // commands and the preview share the band below it.
   sgHuecos = new QTableWidget(kFilas, 7, this);
   sgHuecos->horizontalHeader()->hide();
   sgHuecos->verticalHeader()->hide();
   sgHuecos->setSelectionBehavior(QAbstractItemView::SelectRows);
   sgHuecos->setSelectionMode(QAbstractItemView::SingleSelection);
   sgHuecos->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  for (int c = 0; c < 7; ++c) sgHuecos->setColumnWidth(c, kAnchos[c]);
-  medio->addWidget(sgHuecos, 3);
+  sgHuecos->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  int ancho = 2 * sgHuecos->frameWidth() + sgHuecos->verticalScrollBar()->sizeHint().width();
+  for (int c = 0; c < 7; ++c) {
+    sgHuecos->setColumnWidth(c, kAnchos[c]);
+    ancho += kAnchos[c];
+  }
+  sgHuecos->setMinimumWidth(ancho);
+  raiz->addWidget(sgHuecos, 1);
+
+  auto* abajo = new QHBoxLayout;
+  auto* izquierda = new QVBoxLayout;
+  auto* edicion = new QHBoxLayout;
+  cbHuecos = new QComboBox(this);
+  edX = new QLineEdit(QStringLiteral("0"), this);
+  edY = new QLineEdit(QStringLiteral("0"), this);
+  edAlto = new QLineEdit(QStringLiteral("0"), this);
+  edAncho = new QLineEdit(QStringLiteral("0"), this);
+  edRetran = new QLineEdit(QStringLiteral("0"), this);
+  edicion->addWidget(cbHuecos, 2);
+  for (QWidget* w : std::initializer_list<QWidget*>{edX, edY, edAlto, edAncho, edRetran}) edicion->addWidget(w, 1);
+  izquierda->addLayout(edicion);
+  auto* comandos = new QGridLayout;
+  btnAnadir = new QPushButton(QString::fromUtf8("Añadir Hueco"), this);
+  btnCambiar = new QPushButton(QStringLiteral("Cambiar Hueco"), this);
+  btnEliminar = new QPushButton(QStringLiteral("Eliminar Hueco"), this);
+  btnHueco = new QPushButton(QStringLiteral("Protecciones"), this);
+  comandos->addWidget(btnAnadir, 0, 0);
+  comandos->addWidget(btnCambiar, 0, 1);
+  comandos->addWidget(btnEliminar, 1, 0);
+  comandos->addWidget(btnHueco, 1, 1);
+  izquierda->addLayout(comandos);
+  izquierda->addStretch();
+  auto* cierre = new QHBoxLayout;
+  cierre->addStretch();
+  btnAceptar = new QPushButton(QStringLiteral("Aceptar"), this);
+  btnCancelar = new QPushButton(QStringLiteral("Cancelar"), this);
+  cierre->addWidget(btnAceptar);
+  cierre->addWidget(btnCancelar);
+  izquierda->addLayout(cierre);
+  abajo->addLayout(izquierda, 1);
 
   auto* derecha = new QVBoxLayout;
   VentanaRep = new BCBvtkRenderWindow(this);
   VentanaRep->PonColor(BCBvtkRenderWindow::clWhite);
   VentanaRep->UsevtkInteractor = false;  // the preview has no interaction of its own
-  VentanaRep->setMinimumSize(220, 220);
-  derecha->addWidget(VentanaRep, 1);
+  VentanaRep->setFixedSize(260, 190);
+  derecha->addWidget(VentanaRep);
   auto* zoom = new QHBoxLayout;
   lbZoom = new QLabel(QStringLiteral("Zoom"), this);
   Button2 = new QPushButton(QStringLiteral("+"), this);
@@ -85,30 +125,8 @@ TforVentanaMuroCubierta::TforVentanaMuroCubierta(QWidget* propietario, VistaMuro
   zoom->addWidget(Button2);
   zoom->addWidget(Button1);
   derecha->addLayout(zoom);
-  medio->addLayout(derecha, 2);
-  raiz->addLayout(medio, 1);
-
-  auto* edicion = new QHBoxLayout;
-  cbHuecos = new QComboBox(this);
-  edX = new QLineEdit(QStringLiteral("0"), this);
-  edY = new QLineEdit(QStringLiteral("0"), this);
-  edAlto = new QLineEdit(QStringLiteral("0"), this);
-  edAncho = new QLineEdit(QStringLiteral("0"), this);
-  edRetran = new QLineEdit(QStringLiteral("0"), this);
-  for (QWidget* w : std::initializer_list<QWidget*>{cbHuecos, edX, edY, edAlto, edAncho, edRetran}) edicion->addWidget(w);
-  raiz->addLayout(edicion);
-  auto* comandos = new QHBoxLayout;
-  btnAnadir = new QPushButton(QString::fromUtf8("Añadir Hueco"), this);
-  btnCambiar = new QPushButton(QStringLiteral("Cambiar Hueco"), this);
-  btnEliminar = new QPushButton(QStringLiteral("Eliminar Hueco"), this);
-  btnHueco = new QPushButton(QStringLiteral("Protecciones"), this);
-  for (QPushButton* b : {btnAnadir, btnCambiar, btnEliminar, btnHueco}) comandos->addWidget(b);
-  comandos->addStretch();
-  btnAceptar = new QPushButton(QStringLiteral("Aceptar"), this);
-  btnCancelar = new QPushButton(QStringLiteral("Cancelar"), this);
-  comandos->addWidget(btnAceptar);
-  comandos->addWidget(btnCancelar);
-  raiz->addLayout(comandos);
+  abajo->addLayout(derecha);
+  raiz->addLayout(abajo);
   for (QWidget* w : std::initializer_list<QWidget*>{cbHuecos, edX, edY, edAlto, edAncho, btnAnadir, btnCambiar,
                                                     btnEliminar, btnHueco})
     w->hide();

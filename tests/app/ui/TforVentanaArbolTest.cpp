@@ -3,9 +3,12 @@
 #include <QAction>
 #include <QApplication>
 #include <QDir>
+#include <QContextMenuEvent>
 #include <QMenu>
+#include <QTest>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
+#include <algorithm>
 #include <map>
 
 #include "EntornoPrograma.h"
@@ -90,6 +93,12 @@ QMenu* submenu(QMenu* m, const std::string& titulo) {
   for (QAction* a : m->actions())
     if (a->text().toStdString() == titulo) return a->menu();
   return nullptr;
+}
+
+template <class Condicion>
+bool espera(Condicion condicion) {
+  for (int i = 0; i < 200 && !condicion(); ++i) QTest::qWait(10);
+  return condicion();
 }
 
 QAction* accion(QMenu* m, const std::string& titulo) {
@@ -390,6 +399,83 @@ TEST_F(TforVentanaArbolTest, MenuDeUnEspacioYEdicionDeSoloEspacios) {
   EXPECT_EQ(v.PopupMenu2->actions().first()->menu(), nullptr);
   v.PopupMenu2->actions().first()->trigger();
   EXPECT_EQ(vista.llamadas.back(), "MarcarElemento P1");
+}
+
+// The element item's own command runs when the user opens its sub-menu (Qt never triggers
+// a sub-menu's title): once per opening, by mouse or keyboard, and not again when the
+// open title is triggered.
+TEST_F(TforVentanaArbolTest, TituloDeSubmenuEjecutaSuOrdenAlAbrirse) {
+  instala(4, 0);
+  modelo();
+  TforVentanaArbol v(&vista);
+  v.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&v));
+  QTreeWidgetItem* muro = busca(v, "Edificio/P1/E1/M1");
+  ASSERT_NE(muro, nullptr);
+  const QPoint punto = v.tvGeometria->visualItemRect(muro).center();
+  QContextMenuEvent clic(QContextMenuEvent::Mouse, punto, v.tvGeometria->viewport()->mapToGlobal(punto));
+  QApplication::sendEvent(v.tvGeometria->viewport(), &clic);
+  ASSERT_TRUE(espera([&] { return v.PopupMenu2->isVisible(); }));
+  ASSERT_EQ(titulos(v.PopupMenu2), Textos{"M1"});
+  QAction* titulo = v.PopupMenu2->actions().first();
+  QMenu* sub = titulo->menu();
+  auto marcas = [&] { return std::count(vista.llamadas.begin(), vista.llamadas.end(), "MarcarElemento M1"); };
+  vista.llamadas.clear();
+
+  QTest::mouseClick(v.PopupMenu2, Qt::LeftButton, Qt::NoModifier, v.PopupMenu2->actionGeometry(titulo).center());
+  ASSERT_TRUE(espera([&] { return sub->isVisible(); }));
+  EXPECT_EQ(marcas(), 1);
+  titulo->trigger();
+  EXPECT_EQ(marcas(), 1);
+
+  // Closed with the left arrow and opened again with the right one: a second opening.
+  QTest::keyClick(sub, Qt::Key_Left);
+  ASSERT_TRUE(espera([&] { return !sub->isVisible(); }));
+  EXPECT_EQ(marcas(), 1);
+  QTest::keyClick(v.PopupMenu2, Qt::Key_Right);
+  ASSERT_TRUE(espera([&] { return sub->isVisible(); }));
+  EXPECT_EQ(marcas(), 2);
+  // A sub-item runs its own command and closes the menus.
+  QAction* editar = accion(sub, "Editar");
+  QTest::mouseClick(sub, Qt::LeftButton, Qt::NoModifier, sub->actionGeometry(editar).center());
+  ASSERT_TRUE(espera([&] { return !v.PopupMenu2->isVisible(); }));
+  EXPECT_EQ(vista.llamadas.back(), "EditarElemento M1");
+  EXPECT_EQ(marcas(), 2);
+  // From code, with the menu closed, the title runs it once.
+  titulo->trigger();
+  EXPECT_EQ(marcas(), 3);
+}
+
+// In the demand edition each space type is a sub-menu of its conditions; opening it gives
+// the space that type.
+TEST_F(TforVentanaArbolTest, TipoDeEspacioConCondicionesSeAplicaAlAbrirSuSubmenu) {
+  instala(1, 0);
+  modelo();
+  TforVentanaArbol v(&vista);
+  v.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&v));
+  selecciona(v, {"Edificio/P1/E1"});
+  v.PopupMenu2Popup();
+  v.PopupMenu2->popup(v.mapToGlobal(QPoint(20, 20)));
+  ASSERT_TRUE(espera([&] { return v.PopupMenu2->isVisible(); }));
+  QMenu* espacio = v.PopupMenu2->actions().first()->menu();
+  vista.llamadas.clear();
+  v.PopupMenu2->setActiveAction(espacio->menuAction());
+  ASSERT_TRUE(espera([&] { return espacio->isVisible(); }));
+  EXPECT_EQ(vista.llamadas, Textos{"MarcarElemento E1"});
+  QMenu* tipo = submenu(espacio, "Tipo de Espacio");
+  espacio->setActiveAction(tipo->menuAction());
+  ASSERT_TRUE(espera([&] { return tipo->isVisible(); }));
+  QAction* noHabitable = accion(tipo, "No habitable");
+  ASSERT_NE(noHabitable->menu(), nullptr);
+  vista.llamadas.clear();
+  // The pointer resting on the title opens it after the style's delay.
+  QMouseEvent mover(QEvent::MouseMove, tipo->actionGeometry(noHabitable).center(), Qt::NoButton, Qt::NoButton,
+                    Qt::NoModifier);
+  QApplication::sendEvent(tipo, &mover);
+  ASSERT_TRUE(espera([&] { return noHabitable->menu()->isVisible(); }));
+  EXPECT_EQ(vista.llamadas, Textos{"NoHabitable E1"});
+  v.PopupMenu2->hide();
 }
 
 TEST_F(TforVentanaArbolTest, MuroQueFaltaEnLaEscenaSeEliminaYElProyectoQuedaModificado) {

@@ -7,6 +7,7 @@
 #include <memory>
 
 #include <QComboBox>
+#include <QGridLayout>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -27,19 +28,29 @@ namespace fs = std::filesystem;
 
 namespace {
 
+// The kinds' controls on one page, one row each, as the options window lays them out.
 struct Pagina {
-  std::array<std::unique_ptr<QComboBox>, 9> listas;
-  std::array<std::unique_ptr<QLineEdit>, 9> trans, efe, longitud;
-  std::array<std::unique_ptr<QLabel>, 9> imagenes;
+  QWidget pagina;
+  std::array<QComboBox*, 9> listas;
+  std::array<QLineEdit*, 9> trans, efe, longitud;
+  std::array<QLabel*, 9> imagenes;
   VistaPuentesTermicos::Pagina controles;
   Pagina() {
+    auto* rejilla = new QGridLayout(&pagina);
     for (size_t i = 0; i < 9; ++i) {
-      listas[i] = std::make_unique<QComboBox>();
-      trans[i] = std::make_unique<QLineEdit>();
-      efe[i] = std::make_unique<QLineEdit>();
-      longitud[i] = std::make_unique<QLineEdit>();
-      imagenes[i] = std::make_unique<QLabel>();
-      controles[i] = {listas[i].get(), trans[i].get(), efe[i].get(), longitud[i].get(), imagenes[i].get()};
+      const int f = static_cast<int>(i);
+      imagenes[i] = new QLabel(&pagina);
+      imagenes[i]->setFixedSize(120, 90);
+      listas[i] = new QComboBox(&pagina);
+      trans[i] = new QLineEdit(&pagina);
+      efe[i] = new QLineEdit(&pagina);
+      longitud[i] = new QLineEdit(&pagina);
+      longitud[i]->hide();
+      rejilla->addWidget(imagenes[i], f, 0);
+      rejilla->addWidget(listas[i], f, 1);
+      rejilla->addWidget(trans[i], f, 2);
+      rejilla->addWidget(efe[i], f, 3);
+      controles[i] = {listas[i], trans[i], efe[i], longitud[i], imagenes[i]};
     }
   }
 };
@@ -169,6 +180,7 @@ TEST_F(VistaPuentesTermicosTest, PageShowsTheSetWithItsStateColours) {
   EXPECT_EQ(imagen(*p.imagenes[0]), fichero("Forjado.jpg"));
   EXPECT_FALSE(p.imagenes[0]->hasScaledContents());
   EXPECT_TRUE(mensajes.mensajes.empty());
+  p.pagina.grab().save(QString::fromStdString((fs::path(SUITE_TEST_WORK) / "puentes-termicos.png").string()));
 
   p.trans[0]->setText(QStringLiteral("3"));
   EXPECT_TRUE(vista.Aceptar());
@@ -176,6 +188,8 @@ TEST_F(VistaPuentesTermicosTest, PageShowsTheSetWithItsStateColours) {
   EXPECT_FLOAT_EQ(puentes->Dato(0).trans, 0.5f) << "the kind's default";
   EXPECT_EQ(p.trans[0]->text(), QStringLiteral("0.50"));
   EXPECT_EQ(color(*p.trans[0]), QColor(255, 0, 0)) << "rejected: red";
+  p.pagina.grab().save(
+      QString::fromStdString((fs::path(SUITE_TEST_WORK) / "puentes-termicos-rechazado.png").string()));
 }
 
 TEST_F(VistaPuentesTermicosTest, ChoosingABridgeShowsItsValuesWithoutTouchingTheSet) {

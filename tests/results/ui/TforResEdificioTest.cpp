@@ -181,7 +181,7 @@ TEST(TforResEdificio, ImagenesDelMenuDeLosGraficos) {
   v->show();
   QApplication::processEvents();
   // "Añadir a Lista de Imágenes" on each monthly chart.
-  QTreeWidgetItem* raiz = forVentanaVisualizarFotos()->tvImagenes->topLevelItem(0);
+  QTreeWidgetItem* raiz = forVentanaVisualizarFotos()->Arbol->topLevelItem(0);
   const int antes = raiz->childCount();
   v->chartGraficoContextPopup(v->chartGraficoCal, QPoint(10, 10));
   v->PopupMenu1->hide();

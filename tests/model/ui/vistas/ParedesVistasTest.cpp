@@ -99,6 +99,7 @@ TEST(VistaParedContactoTerreno, FillsTheFormFromTheWall) {
   EXPECT_FALSE(f.pcCapacidad->isTabVisible(f.pcCapacidad->indexOf(f.tsCapacidad)));
   EXPECT_TRUE(f.pcCapacidad->isTabVisible(f.pcCapacidad->indexOf(f.tsDimension)));
   EXPECT_EQ(imagen(f.imgTipo), fichero("solEnt1.jpg"));
+  f.grab().save(QString::fromStdString((fs::path(SUITE_TEST_WORK) / "suelo-contacto-terreno.png").string()));
 
   ConfiguracionRegional::PonSeparadorDecimal(',');
   vista.CargaDatos();
@@ -220,6 +221,7 @@ TEST(VistaParedTrombe, ChangingTheArrangementLoadsItsPicture) {
     f.cbTipo->setCurrentText(QString::fromLatin1(t));
     EXPECT_EQ(imagen(f.imgTipo), fichero(VistaParedTrombe::ImagenTipo(t))) << t;
   }
+  f.grab().save(QString::fromStdString((fs::path(SUITE_TEST_WORK) / "pared-trombe.png").string()));
   EXPECT_EQ(VistaParedTrombe::ImagenTipo("FUERA-DENTRO"), "fue-den.jpg");
 }
 
