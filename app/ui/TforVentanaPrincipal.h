@@ -21,6 +21,7 @@ class QToolButton;
 class QTreeWidget;
 class TforVentanaDescripcion;
 class TforVentanaOpciones;
+class VistasPuentesPrograma;
 
 class TforVentanaPrincipal : public QMainWindow, public VentanaPrograma {
  public:
@@ -116,6 +117,7 @@ class TforVentanaPrincipal : public QMainWindow, public VentanaPrograma {
   TCargando* cargando_ = nullptr;
   TforVentanaOpciones* opciones_ = nullptr;
   QMdiSubWindow* ventanaOpciones_ = nullptr;
+  std::unique_ptr<VistasPuentesPrograma> vistasPuentes_;
   TforVentanaDescripcion* forVentanaDescripcion_ = nullptr;
   QMdiSubWindow* subDescripcion_ = nullptr;
   std::unique_ptr<ProgramaPrincipal> programa_;
