@@ -66,6 +66,11 @@ class TforVentanaOpciones : public QWidget {
   // The remaining length of an edited row (column 2, row 2 or more).
   void grdPuentesEditChange(int columna, int fila, const std::string& texto);
   void grdPuentesClickCell(int, int) {}
+  // The controls of one junction kind (0 to 8, in the order of their picture index).
+  void ControlesPuente(int tipo, QComboBox*& puente, QLineEdit*& trans, QLineEdit*& efe, QLineEdit*& longitud,
+                       QLabel*& imagen) const;
+  // The calculator tab shown or hidden; its view decides which.
+  void MuestraPestanaCalculador(bool visible);
 
   // A control by its name (the bridge views fill and read them so).
   template <class T>

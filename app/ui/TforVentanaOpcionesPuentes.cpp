@@ -186,6 +186,24 @@ void TforVentanaOpciones::creaCalculador(QWidget* pagina) {
   connect(grdPuentes, &QTableWidget::cellClicked, this, [this](int f, int c) { grdPuentesClickCell(c, f); });
 }
 
+void TforVentanaOpciones::ControlesPuente(int tipo, QComboBox*& puente, QLineEdit*& trans, QLineEdit*& efe,
+                                          QLineEdit*& longitud, QLabel*& imagen) const {
+  puente = nullptr;
+  trans = efe = longitud = nullptr;
+  imagen = nullptr;
+  if (tipo < 0 || tipo >= static_cast<int>(std::size(kTipos))) return;
+  const TipoPuente& t = kTipos[tipo];
+  puente = Control<QComboBox>(t.puente);
+  trans = Control<QLineEdit>(t.trans);
+  efe = Control<QLineEdit>(t.efe);
+  longitud = Control<QLineEdit>(t.longitud);
+  imagen = Control<QLabel>(t.imagen);
+}
+
+void TforVentanaOpciones::MuestraPestanaCalculador(bool visible) {
+  pcConstruccion->setTabVisible(pcConstruccion->indexOf(tsCalculadorPuentes), visible);
+}
+
 void TforVentanaOpciones::cbPuenteChange(int indiceImagen) {
   if (vistaPuentes_) vistaPuentes_->MuestraImagen(indiceImagen);
 }

@@ -7,6 +7,7 @@
 #include "app/ui/TforOpcPreBrimsel.h"
 #include "app/ui/TforVentanaCoordenadasPuntos.h"
 #include "app/ui/TforVentanaDescripcion.h"
+#include "app/ui/PuentesOpciones.h"
 #include "app/ui/TforVentanaEspacio.h"
 #include "app/ui/TforVentanaOpciones.h"
 #include "app/ui/VistasOpciones.h"
@@ -397,8 +398,13 @@ void TforVentanaPrincipal::muestraOpciones() {
     });
   }
   opciones_->AsignaEscena(vistasopciones::DameEscena());
-  opciones_->AsignaVistaPuentes(vistasopciones::DameVistaPuentes());
-  opciones_->AsignaVistaCalculador(vistasopciones::DameVistaCalculador());
+  // Views registered by a neighbour come first; otherwise the window's own pair over the
+  // building's thermal-bridge set.
+  if (!vistasPuentes_) vistasPuentes_ = std::make_unique<VistasPuentesPrograma>();
+  VistaPuentesOpciones* puentes = vistasopciones::DameVistaPuentes();
+  VistaCalculadorOpciones* calculador = vistasopciones::DameVistaCalculador();
+  opciones_->AsignaVistaPuentes(puentes ? puentes : vistasPuentes_->DameVistaPuentes());
+  opciones_->AsignaVistaCalculador(calculador ? calculador : vistasPuentes_->DameVistaCalculador());
   opciones_->show();
   ventanaOpciones_->showMaximized();
   mdi_->setActiveSubWindow(ventanaOpciones_);

@@ -24,6 +24,7 @@ class TforVentanaCoordenadasPuntos;
 class TforVentanaDescripcion;
 class TforVentanaEspacio;
 class TforVentanaOpciones;
+class VistasPuentesPrograma;
 
 class TforVentanaPrincipal : public QMainWindow, public VentanaPrograma {
  public:
@@ -123,6 +124,7 @@ class TforVentanaPrincipal : public QMainWindow, public VentanaPrograma {
   TCargando* cargando_ = nullptr;
   TforVentanaOpciones* opciones_ = nullptr;
   QMdiSubWindow* ventanaOpciones_ = nullptr;
+  std::unique_ptr<VistasPuentesPrograma> vistasPuentes_;
   TforVentanaDescripcion* forVentanaDescripcion_ = nullptr;
   QMdiSubWindow* subDescripcion_ = nullptr;
   TforOpcPreBrimsel* forOpcPreBrimsel_ = nullptr;
