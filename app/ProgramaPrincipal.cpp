@@ -53,11 +53,6 @@ const char* const kBotonesLevantados[] = {
     "btn3D", "btnBaseDatos", "btnCalcular", "btnPDF", "btnExportar", "btnExportarTarvo",
     "btnBrimsel", "btnAyuda", "btnSalir", "btnCambiar", "btnSistema"};
 
-std::string minusculas(std::string s) {
-  for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return s;
-}
-
 }  // namespace
 
 ProgramaPrincipal::ProgramaPrincipal(VentanaPrograma& ventana) : ventana_(ventana) {

@@ -13,6 +13,7 @@
 #include "model/Muro.h"
 #include "model/Planta.h"
 #include "platform/Mensajes.h"
+#include "site/NivelesDiseno.h"
 
 bool ProgramaPrincipal::RechazaPorCubiertas() {
   Editor3D* editor = subsistemas::DameEditor3D();
@@ -119,8 +120,12 @@ void ProgramaPrincipal::btnCOFClick() {
   Editor3D* editor = subsistemas::DameEditor3D();
   if (editor && editor->ArbolPulsado()) editor->ApagaArbol();
   MuestraPanelResultados(0);
-  // The assignment window is not built into this program yet.
-  subsistemas::AvisaNoDisponible("La ventana de asignaci\xC3\xB3n de condiciones");
+  VentanaCondiciones* condiciones = subsistemas::DameVentanaCondiciones();
+  if (!condiciones) {
+    subsistemas::AvisaNoDisponible("La ventana de asignaci\xC3\xB3n de condiciones");
+    return;
+  }
+  condiciones->Muestra(nivelesDiseno ? nivelesDiseno->NumeroCalculos() : 1);
 }
 
 void ProgramaPrincipal::btnSistemaClick() {

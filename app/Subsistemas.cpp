@@ -19,6 +19,7 @@ InformesEdicion* informes = nullptr;
 DescripcionInformes* descripcionInformes = nullptr;
 ObjetoBase* puentesTermicos = nullptr;
 InformeSistemas* informeSistemas = nullptr;
+VentanaCondiciones* ventanaCondiciones = nullptr;
 }  // namespace
 
 InformesEdicion* DameInformesEdicion() { return informes; }
@@ -44,6 +45,8 @@ BloquesDescripcion* DameBloquesDescripcion() { return bloques; }
 void PonBloquesDescripcion(BloquesDescripcion* b) { bloques = b; }
 LectoresProyecto* DameLectoresProyecto() { return lectores; }
 void PonLectoresProyecto(LectoresProyecto* l) { lectores = l; }
+VentanaCondiciones* DameVentanaCondiciones() { return ventanaCondiciones; }
+void PonVentanaCondiciones(VentanaCondiciones* v) { ventanaCondiciones = v; }
 InformeSistemas* DameInformeSistemas() { return informeSistemas; }
 void PonInformeSistemas(InformeSistemas* i) { informeSistemas = i; }
 ComparacionProyectos* DameComparacionProyectos() { return comparacion; }

@@ -257,6 +257,14 @@ class LectoresProyecto {
   virtual ObjetoBase* DameDescripcion() { return nullptr; }
 };
 
+// The operating-condition assignment window.
+class VentanaCondiciones {
+ public:
+  virtual ~VentanaCondiciones() = default;
+  // Offers the levels 1 to niveles, rebuilds its tree from the building and shows itself.
+  virtual void Muestra(int niveles) = 0;
+};
+
 // The certification report's chapters of the project's systems catalogues (kind 3):
 // each catalogue writes its heading and its elements' reports.
 class InformeSistemas {
@@ -307,6 +315,8 @@ void PonLectoresProyecto(LectoresProyecto* lectores);
 ComparacionProyectos* DameComparacionProyectos();
 void PonComparacionProyectos(ComparacionProyectos* comparacion);
 
+VentanaCondiciones* DameVentanaCondiciones();
+void PonVentanaCondiciones(VentanaCondiciones* ventana);
 InformeSistemas* DameInformeSistemas();
 void PonInformeSistemas(InformeSistemas* informe);
 

@@ -185,8 +185,8 @@ void TforVentanaOpciones::adaptaEdicion() {
   if (edicion != Version::Tarvo && edicion != Version::Brimsel) return;
   auto* lbAlto = Control<QLabel>("lbAlto");
   if (Idioma::DameInstancia()->DameIdioma() == Idioma::Regional) {
-    Control<QTabWidget>("pcVentana")->setTabText(1, QString::fromUtf8("Dispositivos basados en Celos\xC3\xADas"));
-    Control<QGroupBox>("gbTipoLama")->setTitle(QString::fromUtf8("Tipos de celos\xC3\xADa"));
+    Control<QTabWidget>("pcVentana")->setTabText(1, QString::fromUtf8("Dispositivos basados en Celos\xC3\xAD" "as"));
+    Control<QGroupBox>("gbTipoLama")->setTitle(QString::fromUtf8("Tipos de celos\xC3\xAD" "a"));
     lbAlto->setText("Largo:");
     Control<QLabel>("lbSueloConTer")->setText(QString::fromUtf8("Cerramiento horizontal en contacto con el terreno"));
     const std::string ruta = buscafichero::busca(Directorios::DameInstancia()->DameRutaLibreria("EspacioTrabajoKwelt.jpg"));

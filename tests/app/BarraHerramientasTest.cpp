@@ -9,6 +9,7 @@
 #include "EntornoPrograma.h"
 #include "VentanaDoble.h"
 #include "app/ProgramaPrincipal.h"
+#include "site/Descripcion.h"
 
 namespace fs = std::filesystem;
 
@@ -59,6 +60,12 @@ class EditorPlanosGrabador : public EditorPlanos {
   int mostrado = 0;
 };
 
+class VentanaCondicionesGrabador : public VentanaCondiciones {
+ public:
+  void Muestra(int n) override { niveles.push_back(n); }
+  std::vector<int> niveles;
+};
+
 class BarraHerramientasTest : public EntornoPrograma {
  protected:
   void arranca(bool conProyecto) {
@@ -81,6 +88,7 @@ class BarraHerramientasTest : public EntornoPrograma {
     p.reset();
     subsistemas::PonEditor3D(nullptr);
     subsistemas::PonEditorPlanos(nullptr);
+    subsistemas::PonVentanaCondiciones(nullptr);
     EntornoPrograma::TearDown();
   }
   VentanaDoble v;
@@ -153,6 +161,26 @@ TEST_F(BarraHerramientasTest, ResultadosTrasUnCambioPideVolverACalcular) {
   p->btnResultadosClick();
   EXPECT_EQ(cuenta("Ha efectuado un cambio en el edificio. Debe volver a calcular.\n"), 1);
   EXPECT_FALSE(v.DameHabilitado("btnResultados"));
+}
+
+TEST_F(BarraHerramientasTest, CondicionesMuestraLaVentanaDeAsignacionConLosNivelesDeLaDescripcion) {
+  arranca(true);
+  // Without the window the command says so and shows nothing.
+  p->btnCOFClick();
+  EXPECT_EQ(cuenta("no est\xC3\xA1 disponible"), 1);
+
+  VentanaCondicionesGrabador ventana;
+  subsistemas::PonVentanaCondiciones(&ventana);
+  editor_.arbol = true;
+  p->btnCOFClick();
+  ASSERT_TRUE(p->descripcion);
+  p->descripcion->niveles.nivel3 = true;
+  p->btnCOFClick();
+  p->descripcion->niveles.nivel2 = true;
+  p->btnCOFClick();
+  EXPECT_EQ(ventana.niveles, (std::vector<int>{1, 2, 3}));
+  EXPECT_FALSE(editor_.arbol);  // the 3D tree is turned off first
+  EXPECT_EQ(cuenta("no est\xC3\xA1 disponible"), 1);
 }
 
 }  // namespace

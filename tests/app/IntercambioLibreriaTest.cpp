@@ -81,7 +81,9 @@ TEST_F(IntercambioLibreriaTest, CabeceraDelFicheroPorEdicion) {
     const std::string texto = lee(Directorios::DameInstancia()->DameRutaTemporal("x.bdc"));
     EXPECT_EQ(texto.rfind(c.cabecera, 0), 0u);
     EXPECT_EQ(texto.find("$ Final de la base de datos ") != std::string::npos, c.conLibreria);
-    if (!c.conLibreria && c.edicion == 7) EXPECT_EQ(texto, c.cabecera);
+    if (!c.conLibreria && c.edicion == 7) {
+      EXPECT_EQ(texto, c.cabecera);
+    }
     EXPECT_EQ(texto.find("$CODE"), std::string::npos);
   }
 }

@@ -14,6 +14,7 @@
 #include "app/ui/TforRequerimientos.h"
 #include "app/ui/TforVentanaArbol.h"
 #include "app/ui/TforVentanaPrincipal.h"
+#include "app/ui/VentanaCondicionesQt.h"
 #include "app/ui/VistaComparacion.h"
 #include "core/Directorios.h"
 #include "platform/Mensajes.h"
@@ -87,6 +88,8 @@ int main(int argc, char** argv) {
       VistaComparacion comparacion(ventana, ventana.AreaMdi());
       subsistemas::PonComparacionProyectos(&comparacion);
       if (pantalla) TforRequerimientos::Instala();
+      VentanaCondicionesQt condiciones(&ventana);
+      subsistemas::PonVentanaCondiciones(&condiciones);
       fabricaResultados.PonArbol(ventana.findChild<QTreeWidget*>("tvResultadosTarvo"));
       ventana.PonSinPantalla(!pantalla);
       const bool arrancado = ventana.FormCreate();
@@ -104,6 +107,7 @@ int main(int argc, char** argv) {
         else if (!pantalla && ventana.Programa().resultadoLote >= 0)
           codigo = ventana.Programa().resultadoLote;
       }
+      subsistemas::PonVentanaCondiciones(nullptr);
     }
     LiberaForResVentanaTarvo();
     LiberaForResEspacioTarvo();

@@ -154,7 +154,9 @@ TEST_F(TforVentanaEspacioTest, DibujoDeLaRejillaHoraria) {
     const auto e = forma->EstiloCuadricula(c.columna, c.fila, c.seleccionada);
     EXPECT_EQ(e.propio, c.propio);
     EXPECT_EQ(e.texto, c.texto);
-    if (!c.propio) EXPECT_EQ(e.fondo, c.fondo);
+    if (!c.propio) {
+      EXPECT_EQ(e.fondo, c.fondo);
+    }
   }
 }
 

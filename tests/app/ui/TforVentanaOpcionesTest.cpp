@@ -3,6 +3,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -298,6 +299,8 @@ TEST_F(VentanaOpcionesTest, LenguaRegionalOcultaPuentesYOpciones) {
   EXPECT_FALSE(pc->isTabVisible(1));
   EXPECT_TRUE(ventana_->Control<QWidget>("pnOpciones")->isHidden());
   EXPECT_EQ(ventana_->Control<QLabel>("lbAlto")->text(), "Largo:");
+  EXPECT_EQ(ventana_->Control<QTabWidget>("pcVentana")->tabText(1), QString::fromUtf8("Dispositivos basados en Celosías"));
+  EXPECT_EQ(ventana_->Control<QGroupBox>("gbTipoLama")->title(), QString::fromUtf8("Tipos de celosía"));
   ventana_->Control<QTabWidget>("g")->setCurrentIndex(4);
   captura(ventana_.get(), "opciones_construccion_regional");
 }

@@ -120,7 +120,9 @@ TEST_F(VistaAcercaDeTest, OrdenAcercaDePorEdicionEIdioma) {
     TforAcercaDe::Muestra(nullptr);
     QApplication::processEvents();
     EXPECT_EQ(vista, c.caja ? c.caja : "");
-    if (c.edicion == 1) EXPECT_EQ(alto, 294);
+    if (c.edicion == 1) {
+      EXPECT_EQ(alto, 294);
+    }
   }
 }
 

@@ -140,7 +140,9 @@ TEST_F(VistaVentanaTest, AceptarPasaCadaValorPorSuRango) {
     (forma->*(c.control))->setText(c.texto);
     EXPECT_EQ(vista->Aceptar(), c.rechazado);
     EXPECT_FLOAT_EQ(real(c.clave), c.esperado);
-    if (c.rechazado) EXPECT_EQ(estado(c.clave), estadovalor::kRechazado);
+    if (c.rechazado) {
+      EXPECT_EQ(estado(c.clave), estadovalor::kRechazado);
+    }
   }
   // The geometry follows the accepted values.
   vista->CargaDatos();

@@ -1,0 +1,22 @@
+#include "app/ui/VentanaCondicionesQt.h"
+
+#include "schedules/ui/TforVentanaAsignarPropiedades.h"
+
+void VentanaCondicionesQt::Muestra(int niveles) {
+  TforVentanaAsignarPropiedades* ventana = Ventana();
+  if (!ventana) {
+    ventana = new TforVentanaAsignarPropiedades(propietario_);
+    // A window of its own over the main window, gone with it.
+    ventana->setWindowFlags(ventana->windowFlags() | Qt::Window);
+    ventana_ = ventana;
+  }
+  ventana->RellenaNiveles(niveles);
+  ventana->RellenaArbol();
+  ventana->show();
+  ventana->raise();
+  ventana->activateWindow();
+}
+
+TforVentanaAsignarPropiedades* VentanaCondicionesQt::Ventana() const {
+  return static_cast<TforVentanaAsignarPropiedades*>(ventana_.data());
+}
