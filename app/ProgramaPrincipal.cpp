@@ -32,6 +32,7 @@
 #include "platform/Mensajes.h"
 #include "results/ArbolResultados.h"
 #include "results/Resultados.h"
+#include "results/UnionResEspacio.h"
 #include "schedules/bdCondicionOperacion.h"
 #include "schedules/bdDescripcionCondicion.h"
 #include "schedules/bdHorariosAnuales.h"

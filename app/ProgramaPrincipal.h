@@ -25,6 +25,7 @@ class Registro;
 class Version;
 class VentanaPrograma;
 class ResultadosTarvo;
+class UnionResEspacio;
 class Resultados;
 class ArbolResultados;
 struct NivelesDiseno;
@@ -322,8 +323,11 @@ class ProgramaPrincipal {
   std::string nombreSinTitulo;
   bool resultadosValidos = false;
   bool modoLote = false;
-  // Space groups whose results are pending (demand and peak-load edition).
-  std::vector<std::string> agrupacionesPendientes;
+  // Space groups read from the project whose results are pending (demand and peak-load
+  // edition); the results button hangs them in the results tree, which then keeps them.
+  std::vector<std::unique_ptr<UnionResEspacio>> agrupacionesPendientes;
+  // Hangs the pending groups under "Agrupaciones" and resolves them against the results.
+  void AnadeAgrupacionesPendientes();
   // Library elements that the last catalogue reconciliation unmarked.
   std::vector<std::string> elementosObsoletos;
   // The text being read; alive only during a project read.

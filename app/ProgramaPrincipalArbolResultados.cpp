@@ -10,6 +10,7 @@
 #include "core/ObjetoBase.h"
 #include "platform/Mensajes.h"
 #include "results/ArbolResultados.h"
+#include "results/UnionResEspacio.h"
 
 namespace {
 
@@ -39,8 +40,7 @@ void ProgramaPrincipal::btnEditarAgrupacionClick(NodoResultados* seleccionado) {
     mensajes::muestra("Debe seleccionar un nodo del arbol", "Error", mensajes::Icono::Error);
     return;
   }
-  if (!seleccionado->agrupacion) return;
-  subsistemas::AvisaNoDisponible("La edici\xC3\xB3n de la agrupaci\xC3\xB3n de espacios");
+  if (auto* grupo = dynamic_cast<UnionResEspacio*>(seleccionado->agrupacion)) grupo->Edita();
 }
 
 bool ProgramaPrincipal::btnEliminarAgrupacionClick(NodoResultados* seleccionado) {

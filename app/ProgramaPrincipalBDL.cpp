@@ -28,6 +28,8 @@
 #include "site/Descripcion.h"
 #include "platform/Ficheros.h"
 #include "platform/Mensajes.h"
+#include "results/ArbolResultados.h"
+#include "results/UnionResEspacio.h"
 #include "schedules/bdCondicionOperacion.h"
 #include "schedules/bdDescripcionCondicion.h"
 #include "schedules/bdHorariosAnuales.h"
@@ -210,7 +212,11 @@ bool ProgramaPrincipal::EscribeDescripcion(const std::string& ruta, unsigned cha
 
   if (e == 1) {
     cabeceraLarga(s, "$  UNIONES DE ESPACIOS ");
-    if (bloques) bloques->EscribeAgrupaciones(s);
+    // Project files keep the groups hung under "Agrupaciones".
+    if (forma == Forma::Proyecto)
+      if (NodoResultados* raiz = DameArbolResultados().BuscaRaiz("Agrupaciones"))
+        for (const auto& nodo : raiz->hijos)
+          if (auto* grupo = dynamic_cast<UnionResEspacio*>(nodo->agrupacion)) grupo->EscribeBDL(s);
   }
 
   if (forma == Forma::Generador) {

@@ -149,9 +149,18 @@ void ProgramaPrincipal::btnCalcularClick() {
     }
     case Version::Preprocesador: {
       bool base = false, modificada = false, pdf = false;
-      if (!ventana_.OpcionesPreprocesador(base, modificada, pdf)) break;
-      if (base || modificada || pdf)
-        subsistemas::AvisaNoDisponible("El c\xC3\xA1lculo de los proyectos base y con capacidades");
+      // A cancelled choice clears the three: only the comparison follows.
+      if (!ventana_.OpcionesPreprocesador(base, modificada, pdf)) base = modificada = pdf = false;
+      if (base) {
+        CalculoLote(ficheroBase, ficheroSistemas, ficheroComparacion1);
+        InformeCertificacion();
+      }
+      if (modificada) {
+        CalculoLote(ficheroCapacidades, ficheroSistemas, ficheroComparacion2);
+        InformeCertificacion();
+      }
+      if (pdf) InformeCapacidades(6);
+      if (ComparacionProyectos* comparacion = subsistemas::DameComparacionProyectos()) comparacion->Mostrar();
       break;
     }
     default:
@@ -264,6 +273,7 @@ void ProgramaPrincipal::btnResultadosClick() {
       }
       break;
     case Version::Hovnar:
+      AnadeAgrupacionesPendientes();
       ventana_.PonVisible("Panel1", true);
       ventana_.PonVisible("tvResultados", true);
       break;

@@ -70,6 +70,24 @@ ArbolResultados& ProgramaPrincipal::DameArbolResultados() {
   return *arbolResultados_;
 }
 
+void ProgramaPrincipal::AnadeAgrupacionesPendientes() {
+  if (agrupacionesPendientes.empty() || !resultados_ || !resultados_->resEdificio) return;
+  NodoResultados* raiz = DameArbolResultados().BuscaRaiz("Agrupaciones");
+  if (!raiz) return;
+  for (auto& grupo : agrupacionesPendientes) {
+    NodoResultados* nodo = raiz->AnadeHijo(grupo->nombre, kImagenAgrupacion);
+    grupo->AnadeEspacio(resultados_->resEdificio.get());
+    grupo->SumaSuperficies();
+    if (grupo->tipoUnion == UnionResEspacio::kMaximoDeSuma) {
+      grupo->CalculaPuntas();
+      grupo->LeeResultadosHorarios();
+    }
+    // From now on the tree keeps the group.
+    nodo->agrupacion = grupo.release();
+  }
+  agrupacionesPendientes.clear();
+}
+
 bool ProgramaPrincipal::EscribeEntradaCargas(int modo) {
   const bool punta = modo >= 0;
   const std::string ruta = directorios->DameRutaDatos(punta ? "Punta.inp" : "Demanda.inp");

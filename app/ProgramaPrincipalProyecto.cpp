@@ -42,6 +42,7 @@
 #include "schedules/bdHorariosAnuales.h"
 #include "schedules/bdHorariosDiarios.h"
 #include "schedules/bdHorariosSemanales.h"
+#include "results/UnionResEspacio.h"
 #include "site/Descripcion.h"
 
 namespace {
@@ -575,8 +576,9 @@ bool ProgramaPrincipal::LeeProyecto(const std::string& fichero, bool conBaseDato
         todoCargado = false;
         break;
       }
-      if (otros) otros->LeeAgrupacion(nombre, bloque);
-      agrupacionesPendientes.push_back(nombre);
+      auto grupo = std::make_unique<UnionResEspacio>(nombre);
+      grupo->LeeBDL(bloque);
+      agrupacionesPendientes.push_back(std::move(grupo));
     }
     bombea();
     descripcionesCondicion = bdDescripcionCondicion::DameInstancia();

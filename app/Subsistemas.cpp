@@ -54,9 +54,6 @@ void PonVentanaRequerimientos(VentanaRequerimientos* v) { requerimientos = v; }
 FabricaResultados* DameFabricaResultados() { return fabricaResultados; }
 void PonFabricaResultados(FabricaResultados* f) { fabricaResultados = f; }
 
-void AvisaNoDisponible(const std::string& que) {
-  mensajes::muestra(que + " no est\xC3\xA1 disponible todav\xC3\xAD" "a.", "Informaci\xC3\xB3n",
-                    mensajes::Icono::Informacion);
-}
+void AvisaNoDisponible(const std::string& que) { mensajes::AvisaNoDisponible(que); }
 
 }  // namespace subsistemas

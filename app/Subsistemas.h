@@ -93,16 +93,13 @@ class ListasCapacidades {
 };
 
 // Blocks of a building description that objects of subsystems built elsewhere write:
-// the 3D view's work plane, the building's thermal-bridge set
-// and the space groups of the results tree.
+// the 3D view's work plane and the building's thermal-bridge set.
 class BloquesDescripcion {
  public:
   virtual ~BloquesDescripcion() = default;
   virtual void EscribeEspacioTrabajo(std::ostream& salida) = 0;  // WORK-SPACE
   // The thermal-bridge editor's values copied into the set, then its THERMAL-BRIDGE objects.
   virtual void EscribePuentesTermicos(std::ostream& salida) = 0;
-  // The SPC-UNION block of every group hung under the node "Agrupaciones".
-  virtual void EscribeAgrupaciones(std::ostream& salida) = 0;
 };
 
 // The minimum-requirements window: the "CUMPLE" / "NO CUMPLE" lines of the run log
@@ -222,7 +219,7 @@ class ComparacionProyectos {
 
 // What the project reader hands to objects of subsystems built elsewhere: the project
 // description, the 3D view's work plane, the building's thermal-bridge set and its editor
-// view, the space groups of the demand and peak-load edition, the schedule editor and
+// view, the schedule editor and
 // the additional-capacity lists. Each reads from the project text or from its own block.
 class LectoresProyecto {
  public:
@@ -236,8 +233,6 @@ class LectoresProyecto {
   // The THERMAL-BRIDGE objects of the text into the building's set "Puentes"; rows when
   // a database is given.
   virtual void LeePuentesTermicos(LeerBDL& lector, BaseDatosSQLite* bd) = 0;
-  // One SPC-UNION block into a new pending space group of that name.
-  virtual void LeeAgrupacion(const std::string& nombre, LeerBDL& bloque) = 0;
   virtual void RellenaArbolHorarios() = 0;
   // The capacity manager's objects and the special walls of the text (rows when a
   // database is given).

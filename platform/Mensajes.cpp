@@ -45,6 +45,10 @@ Respuesta muestra(const std::string& texto, const std::string& titulo, Icono ico
   return sumidero().muestra(Mensaje{texto, titulo, icono, botones});
 }
 
+void AvisaNoDisponible(const std::string& que) {
+  muestra(que + " no est\xC3\xA1 disponible todav\xC3\xAD" "a.", "Informaci\xC3\xB3n", Icono::Informacion);
+}
+
 SumideroGrabador::SumideroGrabador() : anterior_(actual()) { instala(this); }
 
 SumideroGrabador::~SumideroGrabador() { instala(anterior_); }

@@ -38,6 +38,8 @@ void instala(Sumidero* s);
 
 Respuesta muestra(const std::string& texto, const std::string& titulo,
                   Icono icono = Icono::Ninguno, Botones botones = Botones::Ok);
+// "<que> no está disponible todavía." under "Información".
+void AvisaNoDisponible(const std::string& que);
 
 // Records every message and answers from a queue (Ok / Si when it is empty).
 class SumideroGrabador : public Sumidero {

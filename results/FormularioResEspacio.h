@@ -34,6 +34,8 @@ class FormularioResEspacio : public VentanaResultados {
   // limits off.
   virtual void PonEjeVertical(const std::string& grafico, double minimo, double maximo) = 0;
   virtual void Repinta(const std::string& grafico) = 0;
+  // The chart's vertical axis back to automatic limits: it spans the values it shows.
+  virtual void PonEjeAutomatico(const std::string& /*grafico*/) {}
   // The window's "mesMaximoRefTV", "mesMaximoCalTV", "mesMaximoRefTC", "mesMaximoCalTC".
   virtual void PonMesMaximo(const std::string& miembro, int mes) = 0;
 

@@ -49,7 +49,7 @@ class ResEspacio : public Contenedor {
   using ListaSeries = std::array<std::array<double, 24>, 48>;
   // The hour-by-hour loads of one peak day, in kW, on a landscape page of its own; the
   // document is left in portrait with a line height of 0.6 cm.
-  void EscribePDFDesglose(DocumentoPDF& documento, const ListaSeries& lista, const std::string& titulo);
+  static void EscribePDFDesglose(DocumentoPDF& documento, const ListaSeries& lista, const std::string& titulo);
   // The space's chapter of the demand report: the monthly charts and table, and the
   // breakdowns by concept and by component when the report options ask for them.
   void ImprimeDescripcionPDF(DocumentoPDF& documento) override { EscribePDFMensual(documento); }

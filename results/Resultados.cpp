@@ -231,7 +231,7 @@ void Resultados::LeeCargas() {
         espacio->ficheroCargasTC = tc;
         espacio->BuscaPuntasTV();
         espacio->BuscaPuntasTC();
-        if (grupo) grupo->AnadeEspacio(espacio);
+        if (grupo) grupo->AnadeMiembro(espacio);
       } else {
         // A run that was not made (or whose files are missing) gives the space no peaks.
         Informa(texto1252::aUtf8("No hay resultados de la carga punta " + std::to_string(calculo + 1) +
@@ -275,7 +275,11 @@ void Resultados::AnadeVentanas(ObjetoBase* espacioModelo, ResEspacio* espacio, N
 void Resultados::MuestraSeleccion(NodoResultados* nodo) {
   if (!nodo) return;
   if (nodo->padre && nodo->padre->texto == kAgrupaciones) {
-    if (nodo->agrupacion) nodo->agrupacion->Muestra();
+    // A space group becomes the space results window's current group before it shows.
+    if (auto* grupo = dynamic_cast<UnionResEspacio*>(nodo->agrupacion))
+      grupo->MuestraFormulario();
+    else if (nodo->agrupacion)
+      nodo->agrupacion->Muestra();
     return;
   }
   if (nodo->texto == kAgrupaciones) return;

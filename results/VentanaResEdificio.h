@@ -54,6 +54,16 @@ class VentanaResEdificio : public VentanaResultados {
   // temporary directory.
   virtual void GuardaGraficos() = 0;
 
+  // ---- The hourly peak-load page at variable temperature (the building's group fills
+  // it): the 24 values of series `indice` (0..44) of "listaSeriesCal" (chart
+  // "HorarioC1Inv") or "listaSeriesRef" ("HorarioC1Ver"), the cells of the peak grids
+  // "sgCalMax", "sgRefMax", "sgDCalMax", "sgDRefMax", a chart's vertical axis back to
+  // automatic limits, and a repaint.
+  virtual void PonValoresSerie(const std::string& /*lista*/, int /*indice*/, const std::array<double, 24>& /*valores*/) {}
+  virtual void PonCeldaPunta(const std::string& /*rejilla*/, int /*columna*/, int /*fila*/, const std::string& /*texto*/) {}
+  virtual void PonEjeAutomatico(const std::string& /*grafico*/) {}
+  virtual void Repinta(const std::string& /*grafico*/) {}
+
   // The registered building results window (ventanasresultados::forResEdificio), else
   // the keeping form.
   static VentanaResEdificio* DameInstancia();
@@ -78,6 +88,12 @@ class FormularioResEdificio : public VentanaResEdificio {
   void PonRejilla(const GeometriaRejilla& g) override { rejilla = g; }
   void PonCelda(int columna, int fila, const std::string& texto) override { celdas[{columna, fila}] = texto; }
   void GuardaGraficos() override { ++graficosGuardados; }
+  void PonValoresSerie(const std::string& lista, int i, const std::array<double, 24>& v) override {
+    series[lista][static_cast<std::size_t>(i)] = v;
+  }
+  void PonCeldaPunta(const std::string& r, int c, int f, const std::string& t) override { celdasPunta[r][{c, f}] = t; }
+  void PonEjeAutomatico(const std::string& g) override { automaticos.push_back(g); }
+  void Repinta(const std::string& g) override { repintados.push_back(g); }
   void Mostrar() override { ++mostrado; }
 
   std::string titulo;
@@ -90,5 +106,8 @@ class FormularioResEdificio : public VentanaResEdificio {
   GeometriaRejilla rejilla;
   std::map<std::pair<int, int>, std::string> celdas;
   int graficosGuardados = 0;
+  std::map<std::string, std::array<std::array<double, 24>, 45>> series;
+  std::map<std::string, std::map<std::pair<int, int>, std::string>> celdasPunta;
+  std::vector<std::string> automaticos, repintados;
   int mostrado = 0;
 };

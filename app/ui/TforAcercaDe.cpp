@@ -1,6 +1,8 @@
 #include "app/ui/TforAcercaDe.h"
 
 #include <QDesktopServices>
+#include <QLayout>
+#include <algorithm>
 #include <QEvent>
 #include <QFont>
 #include <QGuiApplication>
@@ -14,6 +16,8 @@
 #include <QVBoxLayout>
 
 #include "app/AcercaDe.h"
+#include "app/ui/TforAcercadeKwelt.h"
+#include "app/ui/VistaAcercaDe.h"
 #include "app/Subsistemas.h"
 #include "core/Directorios.h"
 #include "core/Idioma.h"
@@ -47,12 +51,12 @@ QPlainTextEdit* memo(QWidget* padre, const char* nombre) {
 
 }  // namespace
 
-TforAcercaDe::TforAcercaDe(QWidget* propietario) : QDialog(propietario) {
+TforAcercaDe::TforAcercaDe(QWidget* propietario, VistaAcercaDe* vista) : QDialog(propietario), vista_(vista) {
   setObjectName("forAcercaDe");
   setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowSystemMenuHint |
                  Qt::WindowCloseButtonHint);
   setFixedSize(420, 365);
-  abrePagina = [](const std::string& pagina) { QDesktopServices::openUrl(QUrl(q(pagina))); };
+  abrePagina = [](const std::string& pagina) { VistaAcercaDe::AbreDocumento(pagina); };
 
   auto* columna = new QVBoxLayout(this);
   auto* cabecera = new QHBoxLayout;
@@ -106,11 +110,11 @@ TforAcercaDe::TforAcercaDe(QWidget* propietario) : QDialog(propietario) {
   btnAceptar = boton(this, "btnAceptar", "Aceptar");
   btnAceptar->setDefault(true);
   for (QPushButton* b : {btnAccesoCTE, btnAccesoVomb, btnAccesoForo}) columna->addWidget(b);
-  auto* pie = new QHBoxLayout;
-  pie->addStretch(1);
-  pie->addWidget(btnAceptar);
-  pie->addStretch(1);
-  columna->addLayout(pie);
+  pie_ = new QHBoxLayout;
+  pie_->addStretch(1);
+  pie_->addWidget(btnAceptar);
+  pie_->addStretch(1);
+  columna->addLayout(pie_);
 
   connect(btnAceptar, &QPushButton::clicked, this, [this] { btnAceptarClick(); });
   connect(btnAccesoCTE, &QPushButton::clicked, this, [this] { btnAccesoCTEClick(); });
@@ -139,10 +143,32 @@ TforAcercaDe::TforAcercaDe(QWidget* propietario) : QDialog(propietario) {
 
 void TforAcercaDe::FormCreate() { btnAceptar->setText(q(Idioma::DameInstancia()->TraduceBotones("Aceptar"))); }
 
+void TforAcercaDe::ColocaAceptar(int arriba) {
+  if (pie_) {
+    layout()->removeItem(pie_);
+    pie_->removeWidget(btnAceptar);
+    delete pie_;
+    pie_ = nullptr;
+  }
+  QMargins m = layout()->contentsMargins();
+  m.setBottom(std::max(0, height() - arriba + 4));
+  layout()->setContentsMargins(m);
+  btnAceptar->adjustSize();
+  btnAceptar->move((width() - btnAceptar->width()) / 2, arriba);
+  btnAceptar->raise();
+}
+
 void TforAcercaDe::Muestra(QWidget* propietario) {
-  if (!acercade::TieneCaja(Version::DameInstancia()->DameVersion())) return;
+  const unsigned char edicion = Version::DameInstancia()->DameVersion();
+  if (edicion == Version::Hovnar) {
+    VistaAcercaDe vista;
+    vista.Mostrar();
+    return;
+  }
+  if (!acercade::TieneCaja(edicion)) return;
   if (Idioma::DameInstancia()->DameIdioma() == Idioma::Regional) {
-    subsistemas::AvisaNoDisponible("El cuadro \"Acerca de\" regional");
+    TforAcercadeKwelt caja(propietario);
+    caja.exec();
     return;
   }
   TforAcercaDe caja(propietario);
@@ -152,7 +178,15 @@ void TforAcercaDe::Muestra(QWidget* propietario) {
   caja.exec();
 }
 
-void TforAcercaDe::btnAceptarClick() { close(); }
+void TforAcercaDe::btnAceptarClick() {
+  if (vista_) {
+    // The view no longer holds the box: it goes with its closing.
+    vista_->OlvidaFormulario();
+    vista_ = nullptr;
+    setAttribute(Qt::WA_DeleteOnClose);
+  }
+  close();
+}
 
 void TforAcercaDe::btnAccesoCTEClick() { abre(acercade::PaginaAccesoCTE(Version::DameInstancia()->DameVersion())); }
 void TforAcercaDe::btnAccesoVombClick() { abre(acercade::PaginaDesarrolladores()); }

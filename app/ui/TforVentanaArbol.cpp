@@ -13,7 +13,6 @@
 #include <algorithm>
 #include <memory>
 
-#include "app/ui/Vista3DArbol.h"
 #include "core/Cambios.h"
 #include "core/Contenedor.h"
 #include "core/Idioma.h"
@@ -26,6 +25,7 @@
 #include "platform/Mensajes.h"
 #include "schedules/bdCondicionOperacion.h"
 #include "view3d/poligono.h"
+#include "view3d/ui/TFormVisualizacion3D.h"
 
 namespace {
 
@@ -128,6 +128,11 @@ TforVentanaArbol::TforVentanaArbol(Vista3DArbol* vista3D, QWidget* owner)
 }
 
 TforVentanaArbol::~TforVentanaArbol() = default;
+
+void TforVentanaArbol::Registra() {
+  TFormVisualizacion3D::RegistraVentanaArbol(
+      [](Vista3DArbol* vista3D, QWidget* dueno) -> VentanaArbol* { return new TforVentanaArbol(vista3D, dueno); });
+}
 
 int TforVentanaArbol::Icono(QTreeWidgetItem* n) { return n ? n->data(0, kRolIcono).toInt() : -1; }
 

@@ -10,22 +10,27 @@
 #include <string>
 #include <vector>
 
+#include "view3d/ui/Vista3DArbol.h"
+
 class ObjetoBase;
 class QColor;
 class QMenu;
 class QTreeWidget;
 class QTreeWidgetItem;
-class Vista3DArbol;
 
-class TforVentanaArbol : public QWidget {
+class TforVentanaArbol : public QWidget, public VentanaArbol {
  public:
+  // Makes the 3D view's tree window one of these.
+  static void Registra();
+
   static constexpr int kRolIcono = Qt::UserRole + 1;
   static constexpr int kRolObjeto = Qt::UserRole + 2;
 
   explicit TforVentanaArbol(Vista3DArbol* vista3D, QWidget* owner = nullptr);
   ~TforVentanaArbol() override;
 
-  void RellenaArbol();
+  QWidget* Ventana() override { return this; }
+  void RellenaArbol() override;
   bool CompruebaMismoTipo();
   void tvGeometriaClick();
   void tvGeometriaMouseUp(Qt::MouseButton boton);

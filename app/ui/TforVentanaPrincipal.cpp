@@ -4,7 +4,10 @@
 #include "app/ui/TforAcercaDe.h"
 #include "app/ui/TforInformacion.h"
 #include "app/ui/TforVentanaCopiar.h"
+#include "app/ui/TforOpcPreBrimsel.h"
+#include "app/ui/TforVentanaCoordenadasPuntos.h"
 #include "app/ui/TforVentanaDescripcion.h"
+#include "app/ui/TforVentanaEspacio.h"
 
 #include <QAction>
 #include <QApplication>
@@ -37,9 +40,12 @@
 #include "core/Idioma.h"
 #include "core/Version.h"
 #include "core/ui/UtilUi.h"
+#include "results/ArbolResultados.h"
+#include "results/UnionResEspacio.h"
 #include "results/ui/ArbolResultadosQt.h"
 #include "results/ui/TforVentanaComparar.h"
 #include "results/ui/TforVentanaCompararEspacios.h"
+#include "results/ui/TforVentanaUnionResEspacio.h"
 #include "results/ui/TforVentanaVideo.h"
 #include "results/ui/TforVentanaVisualizarFotos.h"
 #include "site/Descripcion.h"
@@ -89,9 +95,20 @@ TforVentanaPrincipal::TforVentanaPrincipal(QWidget* owner) : QMainWindow(owner) 
   creaPanel();
   resize(1024, 700);
   programa_ = std::make_unique<ProgramaPrincipal>(*this);
+  // A group edited from its node opens the group window on it; the node follows its name.
+  agrupaciones::PonEditor([this](UnionResEspacio* grupo) {
+    NodoResultados* raiz = programa_->DameArbolResultados().BuscaRaiz("Agrupaciones");
+    NodoResultados* nodo = nullptr;
+    if (raiz)
+      for (const auto& n : raiz->hijos)
+        if (n->agrupacion == grupo) nodo = n.get();
+    if (AbreVentanaUnionResEspacio(this, programa_->DameResultados(), &programa_->DameArbolResultados(), grupo, nodo))
+      arbolresultadosqt::Llena(ArbolTvResultados(), programa_->DameArbolResultados(), {});
+  });
 }
 
 TforVentanaPrincipal::~TforVentanaPrincipal() {
+  agrupaciones::PonEditor(nullptr);
   if (cursorEspera_) QApplication::restoreOverrideCursor();
   programa_->FormDestroy();
 }
@@ -240,6 +257,10 @@ void TforVentanaPrincipal::ordenPopup(const std::string& nombre, const std::stri
     TforVentanaVisualizarFotos* fotos = forVentanaVisualizarFotos();
     fotos->show();
     fotos->raise();
+  } else if (nombre == "btnCrearAgrupacion") {
+    // The group window for the run's results; an accepted group shows in the tree.
+    if (AbreVentanaUnionResEspacio(this, programa_->DameResultados(), &programa_->DameArbolResultados()))
+      arbolresultadosqt::Llena(arbol, programa_->DameArbolResultados(), {});
   } else if (nombre == "CompararEspacios1") {
     TforVentanaCompararEspacios* comparar = forVentanaCompararEspacios();
     comparar->Inicializa(arbol, programa_->DameResultados());
@@ -259,7 +280,7 @@ void TforVentanaPrincipal::ordenPopup(const std::string& nombre, const std::stri
   } else if (nombre == "btnEliminarAgrupacion") {
     if (programa_->btnEliminarAgrupacionClick(nodo)) delete actual;
   } else {
-    // The group window is not built into this program yet.
+    // Any other order is not built into this program yet.
     subsistemas::AvisaNoDisponible("La orden \"" + titulo + "\"");
   }
 }
@@ -358,6 +379,21 @@ void TforVentanaPrincipal::creaFormularios() {
     programa_->formularioDescripcion = forVentanaDescripcion_;
     if (programa_->descripcion) programa_->descripcion->PonFormulario(forVentanaDescripcion_);
   }
+  // Hidden until asked for: the rating options, the point entry of the 3D view (which
+  // gives it its mouse-down handler when it is built in) and the plain space form.
+  if (!forOpcPreBrimsel_) forOpcPreBrimsel_ = new TforOpcPreBrimsel(this);
+  if (!forVentanaCoordenadasPuntos_) forVentanaCoordenadasPuntos_ = new TforVentanaCoordenadasPuntos(this);
+  if (!forVentanaEspacio_) forVentanaEspacio_ = new TforVentanaEspacio(this);
+}
+
+bool TforVentanaPrincipal::OpcionesPreprocesador(bool& base, bool& modificada, bool& pdf) {
+  base = modificada = pdf = false;
+  if (sinPantalla_ || !forOpcPreBrimsel_) return false;
+  const bool aceptado = forOpcPreBrimsel_->exec() == QDialog::Accepted;
+  base = forOpcPreBrimsel_->calificacionBase;
+  modificada = forOpcPreBrimsel_->calificacionModificada;
+  pdf = forOpcPreBrimsel_->informePDF;
+  return aceptado;
 }
 
 void TforVentanaPrincipal::btnCompararClick() {

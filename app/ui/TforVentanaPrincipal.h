@@ -19,7 +19,10 @@ class TCargando;
 class QToolBar;
 class QToolButton;
 class QTreeWidget;
+class TforOpcPreBrimsel;
+class TforVentanaCoordenadasPuntos;
 class TforVentanaDescripcion;
+class TforVentanaEspacio;
 
 class TforVentanaPrincipal : public QMainWindow, public VentanaPrograma {
  public:
@@ -74,11 +77,15 @@ class TforVentanaPrincipal : public QMainWindow, public VentanaPrograma {
   bool DialogoGuardar(const DialogoFichero& dialogo, std::string& fichero) override;
   void MuestraCargando(bool visible) override;
   void MuestraDescripcion() override;
+  // The preprocessor's rating options, shown modally; false when cancelled or when
+  // nobody can answer.
+  bool OpcionesPreprocesador(bool& base, bool& modificada, bool& pdf) override;
 
   // The "Descripción" button: the description window loaded from the building and shown.
   void btnCompararClick();
   // The project description window of the run (created by FormCreate; null before).
   TforVentanaDescripcion* VentanaDescripcion() const { return forVentanaDescripcion_; }
+  TforOpcPreBrimsel* OpcionesPreBrimsel() const { return forOpcPreBrimsel_; }
 
   // A dialog filter of "text|pattern" pairs as Qt's filter lines, each pattern in both
   // letter cases ("Ficheros Tarvo (*.cte)|*.CTE" gives "Ficheros Tarvo (*.cte *.CTE)").
@@ -112,6 +119,9 @@ class TforVentanaPrincipal : public QMainWindow, public VentanaPrograma {
   TCargando* cargando_ = nullptr;
   TforVentanaDescripcion* forVentanaDescripcion_ = nullptr;
   QMdiSubWindow* subDescripcion_ = nullptr;
+  TforOpcPreBrimsel* forOpcPreBrimsel_ = nullptr;
+  TforVentanaCoordenadasPuntos* forVentanaCoordenadasPuntos_ = nullptr;
+  TforVentanaEspacio* forVentanaEspacio_ = nullptr;
   std::unique_ptr<ProgramaPrincipal> programa_;
   bool cursorEspera_ = false;
   bool sinPantalla_ = false;

@@ -122,6 +122,7 @@ TforResEdificio::TforResEdificio(QWidget* propietario) : QWidget(propietario) {
   setWindowFlags(windowFlags() | Qt::FramelessWindowHint);
   setFont(QFont("MS Sans Serif", 8));
   resize(790, 536);
+  creaPaginaPunta();
 
   pcPrincipal = new QTabWidget(this);
   pcPrincipal->setGeometry(0, 0, 790, 536);

@@ -1,11 +1,15 @@
 #pragma once
 // The building results window: annual demand, the two monthly charts and the table of
 // the spaces. One process-wide window (forResEdificio); the building results fill it.
-// The peak-load pages of the design are hidden and unreachable, and are not built.
+// The hourly peak-load page of the design is built (TforResEdificioPuntas.cpp) and kept
+// hidden, as the design keeps it; the building's group fills it.
 #include <QWidget>
 
 #include "results/VentanaResEdificio.h"
 
+#include <vector>
+
+class GrupoRadio;
 class QFileDialog;
 class QLabel;
 class QLineEdit;
@@ -16,6 +20,7 @@ namespace QtCharts {
 class QBarSeries;
 class QChartView;
 class QValueAxis;
+class QLineSeries;
 class QBarCategoryAxis;
 }  // namespace QtCharts
 
@@ -35,6 +40,10 @@ class TforResEdificio : public QWidget, public VentanaResEdificio {
   void PonRejilla(const GeometriaRejilla& g) override;
   void PonCelda(int columna, int fila, const std::string& texto) override;
   void GuardaGraficos() override;
+  void PonValoresSerie(const std::string& lista, int indice, const std::array<double, 24>& valores) override;
+  void PonCeldaPunta(const std::string& rejilla, int columna, int fila, const std::string& texto) override;
+  void PonEjeAutomatico(const std::string& grafico) override;
+  void Repinta(const std::string& grafico) override;
 
   // ---- Handlers.
   void Mostrar() override;
@@ -48,6 +57,12 @@ class TforResEdificio : public QWidget, public VentanaResEdificio {
   void AadiraListadeImgenes1Click();
   void forVentanaVisualizarFotosVisualizarenVentana2Click();
   QFileDialog* sdFoto();
+  // The hourly peak-load page: a month picked on either tab fills both charts; the
+  // method copies itself to the other tab and into the building's group ("Máximo de la
+  // suma" computes its peaks) and shows at the next month picked.
+  void rgRefClick();
+  void rgCalClick();
+  void rgMaximoClick(int indice);
 
   // ---- Controls.
   QTabWidget *pcPrincipal, *pcEdificio;
@@ -57,6 +72,13 @@ class TforResEdificio : public QWidget, public VentanaResEdificio {
   QTableWidget* sgEspacios;
   QLabel *stTotal, *stM2, *stCalefaccion, *stValCalefaccion, *stRefrigeracion, *stValRefrigeracion, *stUnidades;
   QMenu* PopupMenu1;
+  QTabWidget* pcPunta;
+  QWidget *tsPunta, *tsPuntaCte;
+  QtCharts::QChartView *HorarioC1Inv, *HorarioC1Ver;
+  QTableWidget *sgCalMax, *sgRefMax, *sgDCalMax, *sgDRefMax;
+  QLineEdit *edtMesCal, *edtMesRef, *edtHoraInv, *edtHoraVer, *edtSup1;
+  GrupoRadio *rgCal, *rgRef, *rgMaximo, *rgMaximoRef;
+  std::vector<QtCharts::QLineSeries*> listaSeriesCal, listaSeriesRef;  // 45 each
 
   // ---- Members.
   QtCharts::QChartView* graficoSeleccionado = nullptr;
@@ -69,6 +91,7 @@ class TforResEdificio : public QWidget, public VentanaResEdificio {
   bool eventFilter(QObject* objeto, QEvent* evento) override;
 
  private:
+  void creaPaginaPunta();
   QString leyenda(QtCharts::QChartView* grafico) const;
   void pista(QtCharts::QChartView* grafico, QtCharts::QBarSeries* serie, int indice);
   QFileDialog* sdFoto_ = nullptr;

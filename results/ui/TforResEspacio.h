@@ -44,6 +44,7 @@ class TforResEspacio : public QWidget, public FormularioResEspacio {
   int IzquierdaRejilla(const std::string& rejilla) override;
   void PonEjeVertical(const std::string& grafico, double minimo, double maximo) override;
   void Repinta(const std::string& grafico) override;
+  void PonEjeAutomatico(const std::string& grafico) override;
   void PonMesMaximo(const std::string& miembro, int mes) override;
   void PonResultadoActual(ResEspacio* r) override;
   ResEspacio* DameResultadoActual() const override { return resultadoActual; }

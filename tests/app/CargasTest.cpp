@@ -17,6 +17,7 @@
 #include "results/ArbolResultados.h"
 #include "results/ResEdificio.h"
 #include "results/Resultados.h"
+#include "results/ResEspacio.h"
 #include "results/UnionResEspacio.h"
 #include "schedules/CondicionOperacion.h"
 #include "site/Meteorologia.h"
@@ -331,6 +332,12 @@ TEST_F(CargasTest, SinCalcularSeLeenLosResultadosQueHayYLosGruposSeConservan) {
   UnionResEspacio g1("Norte"), g2("Sur");
   agrupaciones->AnadeHijo("Norte", 1)->agrupacion = &g1;
   agrupaciones->AnadeHijo("Sur", 1)->agrupacion = &g2;
+  // The first group names a space of the results and one that is not there.
+  ObjetoBase* planta = programa_->DameResultados()->resEdificio->DameHijo(0);
+  ASSERT_NE(planta, nullptr);
+  ASSERT_NE(planta->DameHijo(0), nullptr);
+  const std::string espacio = planta->DameHijo(0)->nombre;
+  g1.nombresEspacios = {"no existe", espacio};
 
   Defectos::DameInstancia()->calDemanda = 0;
   Defectos::DameInstancia()->calPunta = 0;
@@ -345,8 +352,10 @@ TEST_F(CargasTest, SinCalcularSeLeenLosResultadosQueHayYLosGruposSeConservan) {
   EXPECT_EQ(ultimo->hijos[1]->texto, "Sur");
   EXPECT_EQ(ultimo->hijos[0]->agrupacion, &g1);
   EXPECT_EQ(ultimo->hijos[0]->imagen, 1);
+  // Resolved against the new results: the missing name leaves the group.
   ASSERT_EQ(g1.espacios.size(), 1u);
-  EXPECT_EQ(g1.espacios[0], static_cast<ObjetoBase*>(programa_->DameResultados()->resEdificio.get()));
+  EXPECT_EQ(g1.espacios[0]->nombre, espacio);
+  EXPECT_EQ(g1.nombresEspacios, (std::vector<std::string>{espacio}));
   EXPECT_TRUE(v_.DameHabilitado("btnResultados"));
 }
 

@@ -14,6 +14,8 @@
 #include "VentanaDoble.h"
 #include "app/HorariosTemporada.h"
 #include "app/ProgramaPrincipal.h"
+#include "results/ArbolResultados.h"
+#include "results/UnionResEspacio.h"
 #include "app/Subsistemas.h"
 #include "core/Contenedor.h"
 #include "core/LeerBDL.h"
@@ -64,7 +66,6 @@ class Bloques : public BloquesDescripcion {
     ++puentes;
     s << "\"PILAR\" = THERMAL-BRIDGE\n    ..\n";
   }
-  void EscribeAgrupaciones(std::ostream& s) override { s << "\"G1\" = SPC-UNION\n    ..\n"; }
   int puentes = 0;
 };
 
@@ -235,6 +236,37 @@ TEST_F(EscribeBDLTest, ProyectoEntradaDelMotorYDelGenerador) {
     ins.CalculaCodigoDescripcion(ruta);
     EXPECT_TRUE(ins.CompruebaCodigoDescripcion()) << ruta;
   }
+}
+
+// The groups hung under "Agrupaciones" are saved with the project and read back as
+// pending groups; a group left without spaces is not written.
+TEST_F(EscribeBDLTest, AgrupacionesDelArbolEnElProyecto) {
+  arranca(1);
+  modelo();
+  ArbolResultados& arbol = programa_->DameArbolResultados();
+  NodoResultados* raiz = arbol.AnadeRaiz("Agrupaciones", 58);
+  auto* g1 = new UnionResEspacio("G1");
+  g1->tipoUnion = 1;
+  g1->nombresEspacios = {"P01_E01", "P01_E02"};
+  auto* vacio = new UnionResEspacio("Vacio");
+  raiz->AnadeHijo("G1", 1)->agrupacion = g1;
+  raiz->AnadeHijo("Vacio", 1)->agrupacion = vacio;
+  const std::string proyecto = dir_ + "casa.cdp";
+  ASSERT_TRUE(programa_->EscribeBDL(proyecto, 1));
+  const std::string t = lee(proyecto);
+  const std::string bloque =
+      "$  UNIONES DE ESPACIOS \r\n$ ------------------------------------------------------------------\r\n"
+      "\"G1\" = SPC-UNION \r\n    UNION-TYPE = 1\r\n    MEMBER-SPACES = (\"P01_E01\",\r\n\"P01_E02\")\r\n  ..\r\n";
+  EXPECT_NE(t.find(bloque), std::string::npos);
+  EXPECT_EQ(t.find("\"Vacio\" = SPC-UNION"), std::string::npos);
+  // The engine's input carries no groups.
+  const std::string motor = Directorios::DameInstancia()->DameRutaDatos("NewBDL.inp");
+  std::filesystem::create_directories(std::filesystem::path(motor).parent_path());
+  ASSERT_TRUE(programa_->EscribeBDL(motor, 1));
+  EXPECT_EQ(lee(motor).find("SPC-UNION"), std::string::npos);
+  delete g1;
+  delete vacio;
+  arbol.Limpia();
 }
 
 TEST_F(EscribeBDLTest, ElSelloNoCambiaConLasLineasCAMBIO) {

@@ -61,7 +61,6 @@ class LectoresDobles : public LectoresProyecto {
   void RellenaPuentes() override {}
   void AsignaZonaPuentes(const std::string&) override {}
   void LeePuentesTermicos(LeerBDL&, BaseDatosSQLite*) override {}
-  void LeeAgrupacion(const std::string&, LeerBDL&) override {}
   void RellenaArbolHorarios() override {}
   void LeeCapacidades(LeerBDL&, BaseDatosSQLite*) override {}
   ObjetoBase* DameDescripcion() override { return &descripcion; }

@@ -99,6 +99,13 @@ TEST_F(PopupResultadosTest, EditarSinNodoLoPide) {
   sumidero_->limpia();
   p->btnEditarAgrupacionClick(planta);
   EXPECT_TRUE(sumidero_->mensajes.empty());
+  // A group's node opens the group window on that group.
+  UnionResEspacio* editado = nullptr;
+  agrupaciones::PonEditor([&](UnionResEspacio* g) { editado = g; });
+  p->btnEditarAgrupacionClick(grupo);
+  agrupaciones::PonEditor(nullptr);
+  EXPECT_EQ(editado, grupo->agrupacion);
+  EXPECT_TRUE(sumidero_->mensajes.empty());
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "EntornoPrograma.h"
 #include "VentanaDoble.h"
 #include "app/ProgramaPrincipal.h"
+#include "results/UnionResEspacio.h"
 #include "core/Contenedor.h"
 #include "core/LeerBDL.h"
 #include "library/GestorBD.h"
@@ -125,7 +126,7 @@ TEST_F(ProgramaTest, ConfiguraEdicionPorCodigo) {
   for (const char* b : {"btnExportar", "btnGrabarDiscos", "btnBrimsel"}) EXPECT_FALSE(v.DameVisible(b)) << b;
   Idioma::DameInstancia()->PonIdioma(0);
 
-  p.agrupacionesPendientes = {"G1"};
+  p.agrupacionesPendientes.push_back(std::make_unique<UnionResEspacio>("G1"));
   p.ConfiguraEdicion(1);
   EXPECT_EQ(v.titulo, "Hovnar");
   EXPECT_TRUE(v.DameVisible("btnCOF"));
@@ -453,7 +454,7 @@ TEST_F(ProgramaTest, LimpiaModeloVaciaLasListasDelProyecto) {
   ASSERT_TRUE(p.FormCreate());
   bdHorariosDiarios::DameInstancia(3)->AnadeHijo(new Contenedor("D1"));
   bdCondicionOperacion::DameInstancia(3)->AnadeHijo(new Contenedor("C1"));
-  p.agrupacionesPendientes = {"G1"};
+  p.agrupacionesPendientes.push_back(std::make_unique<UnionResEspacio>("G1"));
   Defectos::DameInstancia()->PEInclinacion = 45.0f;  // 90 at start
   p.resultadosValidos = true;
   p.LimpiaModelo();

@@ -3,6 +3,8 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <map>
+#include <set>
 
 #include "../reports/EntornoInforme.h"
 #include "core/ConfiguracionRegional.h"
@@ -10,6 +12,7 @@
 #include "reports/DocumentoPDF.h"
 #include "results/FormularioResEspacio.h"
 #include "results/ResEspacio.h"
+#include "results/UnionResEspacio.h"
 #include "results/VentanaResultados.h"
 
 namespace {
@@ -205,4 +208,171 @@ TEST_F(MensualTest, GraficosEnKWhPorMetroYDesgloses) {
   grabador_->limpia();
   e.EscribePDFMensual(*doc_);
   EXPECT_TRUE(grabador_->de("place_image").empty());
+}
+
+// A group's chapter: its area-weighted monthly values, one kWh/MWh decision on the
+// group's area, its breakdowns by the report options.
+TEST_F(MensualTest, CapituloMensualDeUnaAgrupacion) {
+  struct Caso {
+    float enero;
+    const char* fila;
+    std::string texto;
+  } casos[] = {{90.0f, "Calefacción (MWh)", "10.80"}, {83.0f, "Calefacción (kWh)", "9960"}};
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.fila);
+    Defectos::DameInstancia()->cbDesgloseConcept = 0;
+    Defectos::DameInstancia()->cbDesgloseCompo = 0;
+    ResEspacio a("A"), b("B");
+    a.superficie = 40, b.superficie = 80;
+    a.demandaMensualCal[0] = b.demandaMensualCal[0] = c.enero;
+    UnionResEspacio g("G");
+    g.espacios = {&a, &b};
+    g.SumaSuperficies();
+    grabador_->limpia();
+    formulario_.llamadas.clear();
+    g.EscribePDFMensual(*doc_);
+    // (the narrow cell may cut a last decimal)
+    EXPECT_EQ(filaDe(c.fila, 2).at(1).substr(0, c.texto.size()), c.texto);
+    EXPECT_EQ(filaDe("Calefacción (kWh/m²)", 2).at(1), ConfiguracionRegional::RealATextoFijo(c.enero, 1));
+    EXPECT_EQ(formulario_.llamadas, (std::vector<std::string>{"ChartRef:EMRef.jpg:0", "ChartCal:EMCal.jpg:0"}));
+    EXPECT_TRUE(grabador_->de("begin_page").empty());
+  }
+  // With the options set, one page per breakdown, every member's components.
+  Defectos::DameInstancia()->cbDesgloseConcept = 1;
+  Defectos::DameInstancia()->cbDesgloseCompo = 1;
+  ResEspacio a("A"), b("B");
+  a.superficie = 10, b.superficie = 30;
+  a.conceptoCalGanancias[0] = 4, b.conceptoCalGanancias[0] = 8;
+  a.CreaComponentes(1), b.CreaComponentes(1);
+  a.numComponentes = b.numComponentes = 1;
+  a.nombresComponentes[0] = "A_M1", b.nombresComponentes[0] = "B_M1";
+  UnionResEspacio g("G");
+  g.espacios = {&a, &b};
+  g.SumaSuperficies();
+  grabador_->limpia();
+  g.EscribePDFMensual(*doc_);
+  // Each breakdown opens a page of its own (the charts before may have broken a page too).
+  std::vector<std::string> primeros;  // the heading that follows each new page's number
+  for (size_t i = 0, tras = 0; i < grabador_->llamadas.size(); ++i) {
+    const auto& l = grabador_->llamadas[i];
+    if (l.op == "begin_page") tras = 1;
+    else if (tras && l.op == "show_xy" && l.texto.rfind("Desglose", 0) == 0) primeros.push_back(l.texto), tras = 0;
+    else if (tras && l.op == "show_xy" && ++tras > 4) tras = 0;
+  }
+  EXPECT_EQ(primeros, (std::vector<std::string>{"Desglose por Conceptos (kWh/m²)", "Desglose por Componentes (kWh/m²)"}));
+  EXPECT_TRUE(grabador_->texto("7.00"));
+  EXPECT_TRUE(grabador_->texto("A_M1"));
+  EXPECT_TRUE(grabador_->texto("B_M1"));
+}
+
+namespace {
+// The space results window as the group's peak-load chapter drives it: selectors, check
+// lists and the calls in order.
+class FormularioCargas : public FormularioResEspacio {
+ public:
+  void Mostrar() override {}
+  int IzquierdaRejilla(const std::string&) override { return 0; }
+  void PonEjeVertical(const std::string&, double, double) override {}
+  void Repinta(const std::string&) override {}
+  void PonMesMaximo(const std::string&, int) override {}
+  int DameIndice(const std::string& g) const override {
+    auto it = indices.find(g);
+    return it == indices.end() ? 0 : it->second;
+  }
+  void PonIndice(const std::string& g, int i) override {
+    indices[g] = i;
+    llamadas.push_back(g + "=" + std::to_string(i));
+  }
+  bool MarcadoLista(const std::string& l, int i) const override { return marcas.count(l + std::to_string(i)) > 0; }
+  void PonMarcadoLista(const std::string& l, int i, bool m) override {
+    if (m)
+      marcas.insert(l + std::to_string(i));
+    else
+      marcas.erase(l + std::to_string(i));
+  }
+  bool GuardaGrafico(const std::string& g, const std::string&) override {
+    llamadas.push_back("guarda " + g);
+    return false;
+  }
+  std::map<std::string, int> indices;
+  std::set<std::string> marcas;
+  std::vector<std::string> llamadas;
+};
+
+class CargasGrupoTest : public ResEspacioPDFTest {
+ protected:
+  void SetUp() override {
+    ResEspacioPDFTest::SetUp();
+    ventanasresultados::PonForResEspacio(&formulario_);
+    Defectos* o = Defectos::DameInstancia();
+    o->Inicializa();
+    for (int* c : {&o->cbTPCal, &o->cbTPRef, &o->cbTPCalC, &o->cbTPRefC, &o->cbEvoCalLoc, &o->cbEvoRefLoc,
+                   &o->cbEvoCalBat, &o->cbEvoRefBat, &o->cbEvoCalLocC, &o->cbEvoRefLocC, &o->cbEvoCalBatC,
+                   &o->cbEvoRefBatC})
+      *c = 0;
+  }
+  void TearDown() override {
+    ventanasresultados::PonForResEspacio(nullptr);
+    Defectos::Libera();
+    ResEspacioPDFTest::TearDown();
+  }
+  FormularioCargas formulario_;
+};
+}  // namespace
+
+TEST_F(CargasGrupoTest, SoloElResumenDeRefrigeracionEnLaMismaPagina) {
+  Defectos::DameInstancia()->cbTPRef = 1;
+  UnionResEspacio g("G");
+  g.tipoUnion = 1;  // its own tables (a type 0 group sums its members' again)
+  g.superficie = 55.5f;
+  g.maxRef[0][0] = 2540.0f;
+  g.maxRefB[9][2] = 1250.0f;
+  grabador_->limpia();
+  g.EscribePDFCargas(*doc_);
+  EXPECT_TRUE(grabador_->de("begin_page").empty());
+  EXPECT_TRUE(grabador_->texto("Superficie: 55.5 m²"));
+  EXPECT_TRUE(grabador_->texto("2.5"));
+  EXPECT_TRUE(grabador_->texto("1.3") || grabador_->texto("1.2"));
+  EXPECT_TRUE(grabador_->texto("Para Punta Total en la Batería"));
+  EXPECT_TRUE(grabador_->texto("Desglose:"));
+  EXPECT_FALSE(grabador_->texto("Para Punta Sensible en la Batería"));
+}
+
+TEST_F(CargasGrupoTest, SoloLaPaginaDeBateriaDeRefrigeracionATemperaturaConstante) {
+  Defectos::DameInstancia()->cbEvoRefBatC = 1;
+  UnionResEspacio g("G");
+  formulario_.indices = {{"rgCal", 3}, {"rgRef", 6}, {"rgCalC", 1}, {"rgRefC", 7}, {"rgCriterioRefC", 1}};
+  formulario_.marcas = {"cbSeriesCal2", "cbSeriesRefC13"};
+  grabador_->limpia();
+  g.EscribePDFCargas(*doc_);
+  // (the heading wraps after "en la")
+  EXPECT_FALSE(grabador_->texto("Resultados Horarios de Calefacción para Punta en la"));
+  EXPECT_TRUE(grabador_->texto("Resultados Horarios de Refrigeración para Punta en la"));
+  EXPECT_TRUE(grabador_->texto(" Batería, a Temperatura Constante"));
+  EXPECT_EQ(std::count(formulario_.llamadas.begin(), formulario_.llamadas.end(), "guarda HorarioC1VerC"), 1);
+  EXPECT_EQ(std::count(formulario_.llamadas.begin(), formulario_.llamadas.end(), "guarda HorarioC1InvC"), 0);
+  // Both constant-temperature criteria on the coil item while the page was drawn.
+  const auto& l = formulario_.llamadas;
+  const auto guarda = std::find(l.begin(), l.end(), "guarda HorarioC1VerC");
+  EXPECT_NE(std::find(l.begin(), guarda, "rgCriterioCalC=1"), guarda);
+  EXPECT_NE(std::find(l.begin(), guarda, "rgCriterioRefC=1"), guarda);
+  // Afterwards: the criteria on their first item, the months and the lists as they were.
+  for (const char* c : {"rgCriterioCal", "rgCriterioRef", "rgCriterioCalC", "rgCriterioRefC"})
+    EXPECT_EQ(formulario_.indices[c], 0) << c;
+  EXPECT_EQ(formulario_.indices["rgCal"], 3);
+  EXPECT_EQ(formulario_.indices["rgRef"], 6);
+  EXPECT_EQ(formulario_.indices["rgCalC"], 1);
+  EXPECT_EQ(formulario_.indices["rgRefC"], 7);
+  EXPECT_EQ(formulario_.marcas, (std::set<std::string>{"cbSeriesCal2", "cbSeriesRefC13"}));
+  // The hourly table of that page follows on a landscape page; the report ends in portrait.
+  EXPECT_TRUE(grabador_->texto(
+      "Tabla de Evolución Horaria de Cargas de Refrigeración para Punta en la Batería, a Temperatura Constante ( kW):"));
+}
+
+TEST_F(CargasGrupoTest, SinOpcionesSoloLaSuperficie) {
+  UnionResEspacio g("G");
+  grabador_->limpia();
+  g.EscribePDFCargas(*doc_);
+  EXPECT_TRUE(grabador_->de("begin_page").empty());
+  EXPECT_FALSE(grabador_->texto("Desglose:"));
 }

@@ -3,13 +3,16 @@
 #include <QAction>
 #include <QFileDialog>
 #include <QHBoxLayout>
+#include <QStyle>
 #include <QToolButton>
 #include <QVBoxLayout>
 
 #include <vtkRenderWindow.h>
 
 #include "core/Contenedor.h"
+#include "core/Defectos.h"
 #include "core/ObjetoBase.h"
+#include "core/Texto1252.h"
 #include "core/Version.h"
 #include "model/Edificio.h"
 #include "model/Espacio.h"
@@ -62,6 +65,13 @@ void geometriaDeHuecos(ObjetoBase* muro) {
     if (auto* v = dynamic_cast<Ventana*>(h)) v->CalculaGeometria();
 }
 
+TFormVisualizacion3D::CreadorVentanaArbol& creadorArbol() {
+  static TFormVisualizacion3D::CreadorVentanaArbol creador;
+  return creador;
+}
+
+void noDisponible(const std::string& orden) { mensajes::AvisaNoDisponible("La orden \"" + orden + "\""); }
+
 }  // namespace
 
 TFormVisualizacion3D::TFormVisualizacion3D(QWidget* padre) : QWidget(padre) {
@@ -82,6 +92,10 @@ TFormVisualizacion3D::TFormVisualizacion3D(QWidget* padre) : QWidget(padre) {
   btnForjados = boton(this, fila, "btnForjados");
   btnForjadosA = boton(this, fila, "btnForjadosA");
   btnUnirEspacios = boton(this, fila, "btnUnirEspacios");
+  btnArbol = boton(this, fila, "btnArbol");
+  btnArbol->setToolTip(QString::fromUtf8("Visualizar árbol del Edificio"));
+  btnArbol->setIcon(style()->standardIcon(QStyle::SP_FileDialogDetailedView));
+  connect(btnArbol, &QToolButton::clicked, this, [this] { btnArbolClick(); });
   btnElementosVisibles = new QToolButton(this);
   btnElementosVisibles->setObjectName("btnElementosVisibles");
   btnElementosVisibles->setText(QString::fromUtf8("Elementos Visibles"));
@@ -103,6 +117,9 @@ TFormVisualizacion3D::TFormVisualizacion3D(QWidget* padre) : QWidget(padre) {
 }
 
 TFormVisualizacion3D::~TFormVisualizacion3D() {
+  // The tree window asks this view for its scene: it goes first.
+  if (forVentanaArbol) delete forVentanaArbol->Ventana();
+  forVentanaArbol = nullptr;
   // The scene goes before the panel whose renderer holds its actors.
   delete Vedificio_;
   Vedificio_ = nullptr;
@@ -160,6 +177,7 @@ void TFormVisualizacion3D::RecorreEdificio() {
     }
   }
   Vedificio_->ActualizaEjes();
+  escenaConstruida_ = true;
 }
 
 void TFormVisualizacion3D::DibujaEdificio() {
@@ -270,3 +288,85 @@ void TFormVisualizacion3D::AgrupaSolerasContiguas() {
 void TFormVisualizacion3D::ActualizaParticionesInteriores() {
   if (edificio) MantenimientoEdificio::ActualizaParticionesInteriores(*edificio);
 }
+
+// ---------------------------------------------------------------- project tree window
+
+void TFormVisualizacion3D::RegistraVentanaArbol(CreadorVentanaArbol creador) { creadorArbol() = std::move(creador); }
+
+void TFormVisualizacion3D::btnArbolClick() {
+  QWidget* ventana = forVentanaArbol ? forVentanaArbol->Ventana() : nullptr;
+  if (ventana && ventana->isVisible()) {
+    btnArbol->setChecked(false);
+    ventana->hide();
+    RestauraColores();
+    RenderizaVista3D();
+    return;
+  }
+  if (!forVentanaArbol && creadorArbol()) forVentanaArbol = creadorArbol()(this, this);
+  if (!forVentanaArbol) {
+    btnArbol->setChecked(false);
+    mensajes::AvisaNoDisponible("El \xC3\xA1rbol del Edificio");
+    return;
+  }
+  // Showing the window rebuilds its tree from the model.
+  btnArbol->setChecked(true);
+  forVentanaArbol->Ventana()->show();
+}
+
+void TFormVisualizacion3D::SueltaBotonArbol() { btnArbol->setChecked(false); }
+
+void TFormVisualizacion3D::RestauraColores() { Vedificio_->RestauraColores(); }
+
+void TFormVisualizacion3D::MarcaEspacio(int identificador) {
+  Vedificio_->MarcaElemento(identificador);
+  RenderizaVista3D();
+}
+
+void TFormVisualizacion3D::MarcaElementoArbol(const std::vector<std::string>& identificadores) {
+  for (const std::string& id : identificadores) Vedificio_->MarcaElemento(std::atoi(id.c_str()));
+  RenderizaVista3D();
+}
+
+void TFormVisualizacion3D::RenderizaVista3D() { VentanaVisualizacion->GetRenderWindow()->Render(); }
+
+poligono* TFormVisualizacion3D::BuscaElemento(int identificador) { return Vedificio_->BuscaNodo(identificador); }
+
+// The element menus mark one element at a time: the one marked before gets its colour
+// back with the others. The project defaults may turn marking off.
+void TFormVisualizacion3D::MarcarElemento(poligono* elemento) {
+  if (!elemento || Defectos::DameInstancia()->Marcar3D == 0) return;
+  Vedificio_->RestauraColores();
+  Vedificio_->MarcaElemento(elemento->codigo);
+  RenderizaVista3D();
+}
+
+void TFormVisualizacion3D::EditarElemento(poligono*) { noDisponible("Editar"); }
+void TFormVisualizacion3D::EliminarElemento(poligono*) { noDisponible("Eliminar"); }
+void TFormVisualizacion3D::EliminarMuros(poligono*) { noDisponible("Eliminar Cerramientos"); }
+void TFormVisualizacion3D::NoVisible1Click(poligono*) { noDisponible("Ocultar"); }
+void TFormVisualizacion3D::MostrarFloor1Click(poligono*) { noDisponible("Mostrar Planta Completa"); }
+void TFormVisualizacion3D::OcultarFloor1Click(poligono*) { noDisponible("Ocultar Planta Completa"); }
+void TFormVisualizacion3D::MostrarSpace1Click(poligono*) { noDisponible("Mostrar Espacio Completo"); }
+void TFormVisualizacion3D::OcultarSpaceClick(poligono*) { noDisponible("Ocultar Espacio Completo"); }
+void TFormVisualizacion3D::MostrarNormal(poligono*) { noDisponible("Mostrar la normal exterior"); }
+void TFormVisualizacion3D::EspacioMultiplicado(poligono*) { noDisponible("Espacio Multiplicado"); }
+void TFormVisualizacion3D::Acondicionado(poligono*) { noDisponible("Acondicionado"); }
+void TFormVisualizacion3D::NoAcondicionado(poligono*) { noDisponible("No acondicionado"); }
+void TFormVisualizacion3D::NoHabitable(poligono*) { noDisponible("No habitable"); }
+void TFormVisualizacion3D::ListarCondiciones(poligono*, const std::string& condicion) {
+  noDisponible(texto1252::aUtf8(condicion));
+}
+void TFormVisualizacion3D::CambiarAMuroExt(poligono*) { noDisponible("Cambiar a Cerramiento Exterior"); }
+void TFormVisualizacion3D::CambiarAMuroInt(poligono*) { noDisponible("Cambiar a Cerramiento Interior"); }
+void TFormVisualizacion3D::CambiarAMuroCub(poligono*) { noDisponible("Cambiar a Cubierta"); }
+void TFormVisualizacion3D::CambiarAMuroTer(poligono*) {
+  noDisponible("Cambiar a Cerramiento en Contacto con el Terreno");
+}
+void TFormVisualizacion3D::CambiarAMuroMed(poligono*) { noDisponible("Cambiar a Medianera"); }
+void TFormVisualizacion3D::Triangular(poligono*) { noDisponible("Triangular"); }
+void TFormVisualizacion3D::CambiarAMuroExtLista(QTreeWidget*) { noDisponible("Cambiar a Cerramiento Exterior"); }
+void TFormVisualizacion3D::CambiarAMuroCubLista(QTreeWidget*) { noDisponible("Cambiar a Cubierta"); }
+void TFormVisualizacion3D::CambiarAMuroTerLista(QTreeWidget*) {
+  noDisponible("Cambiar a Cerramiento en Contacto con el Terreno");
+}
+void TFormVisualizacion3D::CambiarAMuroMedLista(QTreeWidget*) { noDisponible("Cambiar a Medianera"); }

@@ -13,6 +13,7 @@
 #include "app/Subsistemas.h"
 #include "app/VistaRequerimientos.h"
 #include "app/ui/TforRequerimientos.h"
+#include "app/ui/TforVentanaArbol.h"
 #include "app/ui/TforVentanaPrincipal.h"
 #include "app/ui/VistaComparacion.h"
 #include "core/Directorios.h"
@@ -75,6 +76,7 @@ int main(int argc, char** argv) {
     Directorios::AplicaEdicionIdioma();
     FabricaResultadosQt fabricaResultados;
     TforResultadosTB::Registra(pantalla);
+    TforVentanaArbol::Registra();
     subsistemas::PonFabricaResultados(&fabricaResultados);
     int codigo = 0;
     {

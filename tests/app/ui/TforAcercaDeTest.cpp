@@ -105,12 +105,4 @@ TEST_F(TforAcercaDeTest, LaOrdenOcultaElCentroDeAtencion) {
   EXPECT_FALSE(cte);
 }
 
-TEST_F(TforAcercaDeTest, ElIdiomaRegionalNoMuestraEstaCaja) {
-  instala(0, 2);
-  TforAcercaDe::Muestra(nullptr);
-  EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
-  ASSERT_EQ(sumidero_->mensajes.size(), 1u);
-  EXPECT_NE(sumidero_->mensajes[0].texto.find("regional"), std::string::npos);
-}
-
 }  // namespace

@@ -13,7 +13,6 @@
 
 #include "EntornoPrograma.h"
 #include "app/ui/TforVentanaArbol.h"
-#include "app/ui/Vista3DArbol.h"
 #include "core/Cambios.h"
 #include "model/BuildingShade.h"
 #include "model/Espacio.h"
@@ -416,6 +415,9 @@ TEST_F(TforVentanaArbolTest, TituloDeSubmenuEjecutaSuOrdenAlAbrirse) {
   QContextMenuEvent clic(QContextMenuEvent::Mouse, punto, v.tvGeometria->viewport()->mapToGlobal(punto));
   QApplication::sendEvent(v.tvGeometria->viewport(), &clic);
   ASSERT_TRUE(espera([&] { return v.PopupMenu2->isVisible(); }));
+  // The window system's enter and leave events of the new popup come first.
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(v.PopupMenu2));
+  QTest::qWait(50);
   ASSERT_EQ(titulos(v.PopupMenu2), Textos{"M1"});
   QAction* titulo = v.PopupMenu2->actions().first();
   QMenu* sub = titulo->menu();
@@ -458,6 +460,8 @@ TEST_F(TforVentanaArbolTest, TipoDeEspacioConCondicionesSeAplicaAlAbrirSuSubmenu
   v.PopupMenu2Popup();
   v.PopupMenu2->popup(v.mapToGlobal(QPoint(20, 20)));
   ASSERT_TRUE(espera([&] { return v.PopupMenu2->isVisible(); }));
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(v.PopupMenu2));
+  QTest::qWait(50);
   QMenu* espacio = v.PopupMenu2->actions().first()->menu();
   vista.llamadas.clear();
   v.PopupMenu2->setActiveAction(espacio->menuAction());

@@ -270,6 +270,17 @@ TEST_F(VentanaEspacio, FiltroDeConceptosTipoYSitio) {
   EXPECT_EQ(visibles(v->listaSeriesRefTV), rango(0, 14));
 }
 
+// A group's hourly chart spans what it shows.
+TEST_F(VentanaEspacio, EjeAutomaticoAbarcaLasSeriesVisibles) {
+  std::array<double, 24> valores{};
+  for (size_t h = 0; h < 24; ++h) valores[h] = double(h) - 5.0;
+  for (int i = 0; i < 48; ++i) v->PonValoresSerie("listaSeriesCalTV", i, std::array<double, 24>{});
+  v->PonValoresSerie("listaSeriesCalTV", 0, valores);
+  v->PonEjeAutomatico("HorarioC1Inv");
+  EXPECT_DOUBLE_EQ(ejeY(v->HorarioC1Inv)->min(), -5.0);
+  EXPECT_DOUBLE_EQ(ejeY(v->HorarioC1Inv)->max(), 18.0);
+}
+
 TEST_F(VentanaEspacio, MostrarMaximoEligeElMesYRellenaUnaVez) {
   UnionResEspacio grupo("Planta baja");
   std::vector<std::pair<int, int>> tv, tc;

@@ -1,12 +1,14 @@
 #pragma once
 // What the project tree window needs of the 3D view: the scene (colours restored,
 // elements marked, the element of a 3D identifier), the element commands its context
-// menu binds, and the tree button that opens and closes it.
+// menu binds, and the tree button that opens and closes it; and the tree window as the
+// 3D view holds it.
 #include <string>
 #include <vector>
 
 struct poligono;
 class QTreeWidget;
+class QWidget;
 
 class Vista3DArbol {
  public:
@@ -56,4 +58,13 @@ class Vista3DArbol {
   virtual void CambiarAMuroCubLista(QTreeWidget* arbol) = 0;
   virtual void CambiarAMuroTerLista(QTreeWidget* arbol) = 0;
   virtual void CambiarAMuroMedLista(QTreeWidget* arbol) = 0;
+};
+
+// The project tree window as the 3D view holds it: a window of its own whose tree is
+// rebuilt from the model.
+class VentanaArbol {
+ public:
+  virtual ~VentanaArbol() = default;
+  virtual QWidget* Ventana() = 0;
+  virtual void RellenaArbol() = 0;
 };

@@ -1,0 +1,46 @@
+#include "results/BloqueCargas.h"
+
+#include <cstring>
+#include <istream>
+
+namespace bloquecargas {
+
+std::int64_t InicioZona(float indiceZona, float diasPorZona) {
+  return static_cast<std::int64_t>(static_cast<double>(indiceZona) * diasPorZona *
+                                   static_cast<double>(ResEspacio::kBytesDia));
+}
+
+bool Lee(std::istream* f, std::int64_t desplazamiento, ResEspacio::RegistroDia& r) {
+  if (!f || desplazamiento < 0) return false;
+  f->clear();
+  f->seekg(desplazamiento, std::ios::beg);
+  if (!*f) return false;
+  unsigned char bytes[ResEspacio::kBytesDia];
+  if (!f->read(reinterpret_cast<char*>(bytes), sizeof bytes)) {
+    f->clear();
+    return false;
+  }
+  for (std::size_t i = 0; i < r.size(); ++i) {
+    const std::uint32_t u = std::uint32_t(bytes[4 * i]) | std::uint32_t(bytes[4 * i + 1]) << 8 |
+                            std::uint32_t(bytes[4 * i + 2]) << 16 | std::uint32_t(bytes[4 * i + 3]) << 24;
+    std::memcpy(&r[i], &u, 4);
+  }
+  return true;
+}
+
+void TablaDeLaHora(ResEspacio::TablaPunta& t, const ResEspacio::RegistroDia& r, int h) {
+  using E = ResEspacio;
+  auto v = [&](int fila) { return r[static_cast<std::size_t>(24 * fila + h)]; };
+  const float qt = v(E::Q_T), ql = v(E::Q_L), vs = v(E::Ven_S), vl = v(E::Ven_L);
+  t[0] = {qt - ql, ql, qt};
+  t[1] = {vs, vl, vs + vl};
+  t[2] = {qt - ql + vs, ql + vl, qt + vs + vl};
+  const int sueltas[] = {E::ME, E::CU, E::SU, E::CV, E::RV};
+  for (int k = 0; k < 5; ++k) t[static_cast<std::size_t>(3 + k)] = {v(sueltas[k]), 0.0f, v(sueltas[k])};
+  const float sensible = v(E::Ocu_S) + v(E::Ilu) + v(E::Equ_S);
+  const float latente = v(E::Ocu_L) + v(E::Equ_L);
+  t[8] = {sensible, latente, sensible + latente};
+  t[9] = {vs, vl, vs + vl};
+}
+
+}  // namespace bloquecargas

@@ -1,0 +1,336 @@
+// The space group chapters of the demand and peak-load reports.
+#include <cmath>
+
+#include "core/ConfiguracionRegional.h"
+#include "core/Defectos.h"
+#include "core/Directorios.h"
+#include "core/Texto1252.h"
+#include "reports/DocumentoPDF.h"
+#include "reports/MedidasPagina.h"
+#include "results/FormularioResEspacio.h"
+#include "results/ResEspacio.h"
+#include "results/UnionResEspacio.h"
+#include "results/VentanaResultados.h"
+
+namespace {
+const char* const kMeses[12] = {"Ene", "Feb", "Mar", "Abr", "May", "Jun", "Jul", "Ago", "Sep", "Oct", "Nov", "Dic"};
+
+std::string fijo(double v, int decimales) { return ConfiguracionRegional::RealATextoFijo(v, decimales); }
+}  // namespace
+
+void UnionResEspacio::EscribePDFDesglose(DocumentoPDF& d, const ListaSeries& lista, const std::string& titulo) {
+  ResEspacio::EscribePDFDesglose(d, lista, titulo);
+}
+
+void UnionResEspacio::EscribePDFMensual(DocumentoPDF& d) {
+  // The charts and the table in kWh/m² whatever unit the user chose; the window shows the
+  // group in the user's unit again afterwards.
+  FormularioResEspacio* f = ventanasresultados::forResEspacio();
+  const int unidades = f ? f->DameIndice("rgUnidades") : 0;
+  if (f && unidades != 0) f->PonIndice("rgUnidades", 0);
+  Muestra();
+  Directorios* dir = Directorios::DameInstancia();
+  const std::string ref = dir->DameRutaTemporal("EMRef.jpg"), cal = dir->DameRutaTemporal("EMCal.jpg");
+  // A chart that could not be saved leaves its picture out, not an earlier one.
+  const bool conRef = f && f->GuardaGrafico("ChartRef", ref);
+  const bool conCal = f && f->GuardaGrafico("ChartCal", cal);
+  std::array<double, 12> calM{}, refM{};
+  for (std::size_t m = 0; m < 12; ++m) {
+    calM[m] = m < serieCal.puntos.size() ? serieCal.puntos[m].valor : 0.0;
+    refM[m] = m < serieRef.puntos.size() ? serieRef.puntos[m].valor : 0.0;
+  }
+  if (f && unidades != 0) {
+    f->PonIndice("rgUnidades", unidades);
+    Muestra();
+  }
+
+  d.EscribeTitulo("Resultados Mensuales", 2);
+  if (conCal) d.InsertaImagen(cal, 0.6f);
+  d.EscribePieFigura(" Demanda de Calefacción (KWh/m²)");
+  if (conRef) d.InsertaImagen(ref, 0.6f);
+  d.EscribePieFigura(" Demanda de Refrigeración (KWh/m²)");
+
+  ListaCadenas anchos = {"0.22"}, titulo = {" "};
+  for (const char* m : kMeses) {
+    anchos.push_back("0.065");
+    titulo.push_back(m);
+  }
+  d.EscribeTituloTabla(titulo, anchos);
+  const auto fila = [&](const char* texto, const std::array<double, 12>& valores, double factor, int decimales) {
+    ListaCadenas celdas = {texto};
+    for (double x : valores) celdas.push_back(fijo(x * factor, decimales));
+    d.EscribeFilaTabla(celdas, anchos);
+  };
+  fila("Calefacción (kWh/m²)", calM, 1.0, 1);
+  fila("Refrigeración (kWh/m²)", refM, 1.0, 1);
+  // One month of either above 9999 kWh puts both energy rows in MWh.
+  bool enMWh = false;
+  for (std::size_t m = 0; m < 12; ++m)
+    enMWh = enMWh || std::fabs(calM[m] * superficie) > 9999.0 || std::fabs(refM[m] * superficie) > 9999.0;
+  if (enMWh) {
+    fila("Calefacción (MWh)", calM, superficie * 0.001, 2);
+    fila("Refrigeración (MWh)", refM, superficie * 0.001, 2);
+  } else {
+    fila("Calefacción (kWh)", calM, superficie, 1);
+    fila("Refrigeración (kWh)", refM, superficie, 1);
+  }
+
+  // The breakdowns as the window's grids show them.
+  const ListaCadenas anchos3 = {"0.4", "0.3", "0.3"};
+  const ListaCadenas anchos7 = {"0.4", "0.1", "0.1", "0.1", "0.1", "0.1", "0.1"};
+  const auto desglose = [&](const char* encabezado, const char* primera, const std::vector<ListaCadenas>& filas) {
+    d.FinPagina();
+    d.NuevaPagina();
+    d.EscribeTitulo(encabezado, 2);
+    d.EscribeTituloTabla({" ", "Calefacción", "Refrigeración"}, anchos3);
+    d.EscribeCabeceraTabla({primera, "Ganancias", "Pérdidas", "Neto", "Ganancias", "Pérdidas", "Neto"}, anchos7);
+    for (const ListaCadenas& celdas : filas) d.EscribeFilaTabla(celdas, anchos7);
+  };
+  Defectos* opciones = Defectos::DameInstancia();
+  if (opciones->cbDesgloseConcept) {
+    std::vector<ListaCadenas> filas;
+    for (int r = 0; r < 8; ++r) {
+      const std::size_t c = std::size_t(r);
+      ListaCadenas celdas = {espacios.empty() ? std::string() : texto1252::aUtf8(espacios.front()->nombresConceptos[c])};
+      for (int k = 0; k < 6; ++k) {
+        double a = 0.0;
+        if (superficie > 0.0f) {
+          for (ResEspacio* e : espacios) {
+            const float v[6] = {e->conceptoCalGanancias[c], e->conceptoCalPerdidas[c], e->conceptoCalNeto[c],
+                                e->conceptoRefGanancias[c], e->conceptoRefPerdidas[c], e->conceptoRefNeto[c]};
+            a += double(e->superficie) * v[k];
+          }
+          a /= double(superficie);
+        }
+        celdas.push_back(fijo(a, 2));
+      }
+      filas.push_back(celdas);
+    }
+    desglose("Desglose por Conceptos (kWh/m²)", "Concepto", filas);
+  }
+  if (opciones->cbDesgloseCompo) {
+    std::vector<ListaCadenas> filas;
+    for (ResEspacio* e : espacios)
+      for (int i = 0; i < e->numComponentes; ++i) {
+        const std::size_t k = std::size_t(i);
+        auto v = [&](const std::vector<float>& x) { return fijo(k < x.size() ? x[k] : 0.0f, 2); };
+        filas.push_back({texto1252::aUtf8(k < e->nombresComponentes.size() ? e->nombresComponentes[k] : ""),
+                         v(e->componenteCalGanancias), v(e->componenteCalPerdidas), v(e->componenteCalNeto),
+                         v(e->componenteRefGanancias), v(e->componenteRefPerdidas), v(e->componenteRefNeto)});
+      }
+    desglose("Desglose por Componentes (kWh/m²)", "Componente", filas);
+  }
+}
+
+namespace {
+
+using medidas::cm;
+
+// One run of the peak-load chapter: heating or cooling, at variable or constant
+// temperature.
+struct Seccion {
+  const char* titulo;
+  bool frio, tc;
+  const char* tituloResumen;  // first cell of the summary's title row
+  const char* bateria;        // title of the coil criterion
+  int opcionResumen;
+};
+
+// One hourly page of a section.
+struct Pagina {
+  int criterio;  // 0 room, 1 coil
+  const char* imagen;
+  const char* encabezado;
+  const char* tituloTabla;
+  int opcion;
+};
+
+std::string kw1(float w) { return ConfiguracionRegional::RealATextoFijo(0.001 * double(w), 1); }
+
+}  // namespace
+
+void UnionResEspacio::EscribePDFCargas(DocumentoPDF& d) {
+  FormularioResEspacio* f = ventanasresultados::forResEspacio();
+  if (!f) return;
+  Defectos* o = Defectos::DameInstancia();
+  Directorios* dir = Directorios::DameInstancia();
+
+  // 1. The form as the chapter needs it; what the user had is given back at the end.
+  const char* const listas[4] = {"cbSeriesCal", "cbSeriesRef", "cbSeriesCalC", "cbSeriesRefC"};
+  std::array<std::array<bool, 14>, 4> marcas{};
+  for (std::size_t l = 0; l < 4; ++l)
+    for (int i = 0; i < 14; ++i) {
+      marcas[l][std::size_t(i)] = f->MarcadoLista(listas[l], i);
+      f->PonMarcadoLista(listas[l], i, false);
+    }
+  for (const char* g : {"rgSitioRef", "rgTipoRef", "rgSitioCal", "rgTipoCal", "rgSitioRefC", "rgTipoRefC", "rgSitioCalC",
+                        "rgTipoCalC"})
+    f->PonIndice(g, 0);
+  // The series lists as the user had them (setting the check lists runs no handler).
+  const char* const series[4] = {"listaSeriesCalTV", "listaSeriesRefTV", "listaSeriesCalTC", "listaSeriesRefTC"};
+  std::array<std::array<bool, 48>, 4> activas{}, enLeyenda{};
+  for (std::size_t l = 0; l < 4; ++l)
+    for (int i = 0; i < 48; ++i) {
+      activas[l][std::size_t(i)] = f->SerieActiva(series[l], i);
+      enLeyenda[l][std::size_t(i)] = f->SerieEnLeyenda(series[l], i);
+    }
+  const char* const meses[4] = {"rgCal", "rgRef", "rgCalC", "rgRefC"};
+  int mesesAntes[4];
+  for (int i = 0; i < 4; ++i) mesesAntes[i] = f->DameIndice(meses[i]);
+
+  // Selects a month and runs the group box of "Mostrar Máximo" of its selector.
+  auto mes = [&](const char* grupo, const char* casilla, const char* miembro, int m) {
+    f->PonIndice(grupo, m);
+    f->PonMesMaximo(miembro, m);
+    f->PulsaMaximo(casilla);
+  };
+
+  // 2. The room page of the heating run at variable temperature.
+  f->PonIndice("rgCriterioCal", 0);
+  mes("rgCal", "cbMaximoCal", "mesMaximoCalTV", mesPuntaCal);
+  RellenaGraficoEspacio(f->DameIndice("rgRef"), f->DameIndice("rgCal"));
+
+  // 3-4.
+  d.EscribeParrafo("Superficie: " + ConfiguracionRegional::RealATextoFijo(superficie, 1), " m²", 3, 12);
+  for (const char* s : series)
+    for (int i = 0; i < 48; ++i) f->PonSerieActiva(s, i, false, false);
+
+  const Seccion secciones[4] = {
+      {"Carga Punta de Calefacción a Temperatura Variable (kW)", false, false, " kW", "Para Punta Sensible en la Batería",
+       o->cbTPCal},
+      {"Carga Punta de Refrigeración, a Temperatura Variable (kW)", true, false, "kW", "Para Punta Total en la Batería",
+       o->cbTPRef},
+      {"Carga Punta de Calefacción a Temperatura Constante (kW)", false, true, "kW", "Para Punta Sensible en la Batería",
+       o->cbTPCalC},
+      {"Carga Punta de Refrigeración, a Temperatura Constante (kW)", true, true, "kW", "Para Punta Total en la Batería",
+       o->cbTPRefC},
+  };
+  const Pagina paginas[4][2] = {
+      {{0, "EHI1.jpg", "Resultados Horarios de Calefacción para Punta en el Local, a Temperatura Variable",
+        "Tabla de Evolución Horaria de Cargas de Calefacción para Punta en el Local, a Temperatura Variable ( kW):",
+        o->cbEvoCalLoc},
+       {1, "EHI1B.jpg", "Resultados Horarios de Calefacción para Punta en la Batería, a Temperatura Variable",
+        "Tabla de Evolución Horaria de Cargas de Calefacción para Punta en la Batería, a Temperatura Variable (kW):",
+        o->cbEvoCalBat}},
+      {{0, "EHV1.jpg", " Resultados Horarios de Refrigeración para Punta en el Local, a Temperatura Variable",
+        "Tabla de Evolución Horaria de Cargas de Refrigeración para Punta en el Local, a Temperatura Variable ( kW):",
+        o->cbEvoRefLoc},
+       {1, "EHV1B.jpg", " Resultados Horarios de Refrigeración para Punta en la Batería, a Temperatura Variable",
+        "Tabla de Evolución Horaria de Cargas de Refrigeración para Punta en la Batería, a Temperatura Variable ( kW):",
+        o->cbEvoRefBat}},
+      {{0, "EHI1C.jpg", "Resultados Horarios de Calefacción para Punta en el Local, a Temperatura Constante",
+        "Tabla de Evolución Horaria de Cargas de Calefacción para Punta en el Local, a Temperatura Constante ( kW):",
+        o->cbEvoCalLocC},
+       {1, "EHI1CB.jpg", "Resultados Horarios de Calefacción para Punta en la Batería, a Temperatura Constante",
+        "Tabla de Evolución Horaria de Cargas de Calefacción para Punta en la Batería, a Temperatura Constante ( kW):",
+        o->cbEvoCalBatC}},
+      {{0, "EHV1C.jpg", "Resultados Horarios de Refrigeración para Punta en el Local, a Temperatura Constante",
+        "Tabla de Evolución Horaria de Cargas de Refrigeración para Punta en el Local, a Temperatura Constante ( kW):",
+        o->cbEvoRefLocC},
+       {1, "EHV1CB.jpg", "Resultados Horarios de Refrigeración para Punta en la Batería, a Temperatura Constante",
+        "Tabla de Evolución Horaria de Cargas de Refrigeración para Punta en la Batería, a Temperatura Constante ( kW):",
+        o->cbEvoRefBatC}},
+  };
+  const TablaPunta* registros[4][2] = {{&maxCal, &maxCalB}, {&maxRef, &maxRefB}, {&maxCalC, &maxCalCB}, {&maxRefC, &maxRefCB}};
+
+  for (int s = 0; s < 4; ++s) {
+    const Seccion& sec = secciones[s];
+    const int columnas = sec.frio ? 3 : 2;
+    // 5.1 The summary and breakdown tables.
+    if (sec.opcionResumen) {
+      const bool nuevaPagina = s >= 2 || (s == 1 && (o->cbTPCal || o->cbEvoCalLoc || o->cbEvoCalBat));
+      if (nuevaPagina) {
+        d.FinPagina();
+        d.NuevaPagina();
+      }
+      d.EscribeTitulo(sec.titulo, 2);
+      d.EscribeParrafo(" ", "", 3, 12);
+      d.altoLinea = 0.6f * cm;
+      const ListaCadenas anchosTitulo = {"0.202", "0.399", "0.399"};
+      ListaCadenas cabecera = {"  "}, anchos = {"0.202"};
+      const char* const nombres[3] = {"Sensible", "Latente", "Total"};
+      for (int k = 0; k < 2; ++k)
+        for (int c = 0; c < columnas; ++c) {
+          cabecera.push_back(nombres[c]);
+          anchos.push_back(columnas == 2 ? "0.1995" : "0.133");
+        }
+      auto tabla = [&](const char* primero, int desde, int hasta, const char* const* etiquetas) {
+        d.EscribeTituloTabla({primero, "Para Punta Sensible en el Local", sec.bateria}, anchosTitulo);
+        d.EscribeCabeceraTabla(cabecera, anchos);
+        for (int r = desde; r <= hasta; ++r) {
+          // The heating tables repeat their header at the top of a new page.
+          if (!sec.frio && d.CompruebaSaltoPagina()) d.EscribeCabeceraTabla(cabecera, anchos);
+          ListaCadenas fila = {etiquetas[r - desde]};
+          for (int k = 0; k < 2; ++k)
+            for (int c = 0; c < columnas; ++c) fila.push_back(kw1((*registros[s][k])[std::size_t(r)][std::size_t(c)]));
+          d.EscribeFilaTabla(fila, anchos);
+        }
+      };
+      const char* const punta[3] = {"Local", "Ventilación", "Total"};
+      const char* const desglose[7] = {"Cond. Muros",   "Cond. Cubiertas", "Cond. Suelos", "Cond. Ventanas",
+                                       "Rad. Ventanas", "Cargas Internas", "Ventilación"};
+      tabla(sec.tituloResumen, 0, 2, punta);
+      d.EscribeParrafo(" ", "", 3, 12);
+      d.EscribeParrafo("Desglose:", "", 3, 12);
+      tabla("kW", 3, 9, desglose);
+    }
+    d.altoLinea = 0.6f * cm;
+
+    // 5.3 The hourly pages, room then coil.
+    for (int p = 0; p < 2; ++p) {
+      const Pagina& pag = paginas[s][p];
+      const bool cocC = s == 2 && p == 1;
+      const bool selecciona = cocC ? (o->cbEvoCalBatC || o->cbEvoRefBatC) : pag.opcion != 0;
+      if (!selecciona) continue;
+      const std::string sufijo = sec.tc ? "C" : "";
+      const std::string run = sec.tc ? "TC" : "TV";
+      if (!sec.tc) {
+        const std::string lado = sec.frio ? "Ref" : "Cal";
+        const int m = sec.frio ? (p == 0 ? mesPuntaRef : mesPuntaRefB) : (p == 0 ? mesPuntaCal : mesPuntaCalB);
+        f->PonIndice("rgCriterio" + lado, pag.criterio);
+        mes(("rg" + lado).c_str(), ("cbMaximo" + lado).c_str(), ("mesMaximo" + lado + run).c_str(), m);
+        RellenaGraficoEspacio(f->DameIndice("rgRef"), f->DameIndice("rgCal"));
+      } else if (p == 0) {
+        const std::string lado = sec.frio ? "Ref" : "Cal";
+        f->PonIndice("rgCriterio" + lado + "C", 0);
+        mes(("rg" + lado + "C").c_str(), ("cbMaximo" + lado + "C").c_str(), ("mesMaximo" + lado + "TC").c_str(),
+            sec.frio ? mesPuntaRefC : mesPuntaCalC);
+        RellenaGraficoMaximos(f->DameIndice("rgRefC"), f->DameIndice("rgCalC"));
+      } else {
+        // Both constant-temperature coil pages put both criteria on the coil item.
+        if (!sec.frio) f->PonIndice("rgCriterioCalC", 1);
+        f->PonIndice("rgCriterioRefC", 1);
+        mes("rgCalC", "cbMaximoCalC", "mesMaximoCalTC", mesPuntaCalCB);
+        mes("rgRefC", "cbMaximoRefC", "mesMaximoRefTC", mesPuntaRefCB);
+        RellenaGraficoMaximos(f->DameIndice("rgRefC"), f->DameIndice("rgCalC"));
+      }
+      if (cocC && !o->cbEvoCalBatC) continue;
+
+      d.FinPagina();
+      d.NuevaPagina();
+      d.EscribeTitulo(pag.encabezado, 2);
+      const std::string lista = series[s];
+      std::vector<int> visibles = {0, 15};
+      if (sec.frio) visibles.push_back(47);
+      for (int i : visibles) f->PonSerieActiva(lista, i, true, true);
+      f->PonTituloSerie(lista, 0, "Local Sensible");
+      const std::string ruta = dir->DameRutaTemporal(pag.imagen);
+      const std::string grafico = std::string(sec.frio ? "HorarioC1Ver" : "HorarioC1Inv") + sufijo;
+      const bool guardado = f->GuardaGrafico(grafico, ruta);
+      f->PonTituloSerie(lista, 0, "Total");
+      if (guardado) d.InsertaImagen(ruta, 0.7f);
+      d.EscribePieFigura(sec.frio ? " Carga de Refrigeración (W)" : " Carga de Calefacción (W)");
+      const ListaSeries& valores = s == 0 ? seriesCalTV : s == 1 ? seriesRefTV : s == 2 ? seriesCalTC : seriesRefTC;
+      EscribePDFDesglose(d, valores, pag.tituloTabla);
+    }
+  }
+
+  // 6. What the user had, the criteria on their first item.
+  for (int i = 0; i < 4; ++i) f->PonIndice(meses[i], mesesAntes[i]);
+  for (std::size_t l = 0; l < 4; ++l)
+    for (int i = 0; i < 14; ++i) f->PonMarcadoLista(listas[l], i, marcas[l][std::size_t(i)]);
+  for (std::size_t l = 0; l < 4; ++l)
+    for (int i = 0; i < 48; ++i) f->PonSerieActiva(series[l], i, activas[l][std::size_t(i)], enLeyenda[l][std::size_t(i)]);
+  for (const char* g : {"HorarioC1Inv", "HorarioC1InvC", "HorarioC1Ver", "HorarioC1VerC"}) f->Repinta(g);
+  for (const char* c : {"rgCriterioRef", "rgCriterioRefC", "rgCriterioCal", "rgCriterioCalC"}) f->PonIndice(c, 0);
+}

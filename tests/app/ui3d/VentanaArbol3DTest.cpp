@@ -1,0 +1,194 @@
+// The project tree window as the program reaches it: the 3D view's tree button opens
+// and closes the one window, and the window's selection and menu act on the real scene.
+#include <QContextMenuEvent>
+#include <QMenu>
+#include <QTest>
+#include <QToolButton>
+#include <QTreeWidget>
+#include <gtest/gtest.h>
+
+#include <vtkActor.h>
+#include <vtkProperty.h>
+
+#include "AplicacionPrueba.h"
+#include "EntornoPrograma.h"
+#include "app/ui/TforVentanaArbol.h"
+#include "core/Defectos.h"
+#include "model/Coordenadas.h"
+#include "model/Espacio.h"
+#include "model/ParedExterior.h"
+#include "model/Planta.h"
+#include "model/bdBuildingShades.h"
+#include "model/bdSombras.h"
+#include "view3d/ui/TFormVisualizacion3D.h"
+#include "view3d/ui/Vedificio.h"
+
+namespace {
+
+template <class Condicion>
+bool espera(Condicion condicion) {
+  for (int i = 0; i < 200 && !condicion(); ++i) QTest::qWait(10);
+  return condicion();
+}
+
+struct Rgb {
+  double c[3];
+  bool operator==(const Rgb& o) const { return c[0] == o.c[0] && c[1] == o.c[1] && c[2] == o.c[2]; }
+};
+
+class VentanaArbol3DTest : public EntornoPrograma {
+ protected:
+  void SetUp() override {
+    aplicacion();
+    EntornoPrograma::SetUp();
+    instala(4, 0);
+    TforVentanaArbol::Registra();
+  }
+  void TearDown() override {
+    forma_.reset();
+    bdBuildingShades::Libera(bdBuildingShades::DameLista());
+    if (bdSombras::Existe()) bdSombras::DameInstancia()->Libera();
+    EntornoPrograma::TearDown();
+  }
+
+  // P1 > E1 > M1 in the model, each drawn in the view's scene under its 3D identifier.
+  TFormVisualizacion3D& forma() {
+    Edificio* e = Edificio::DameInstancia("Edificio");
+    auto* p = new Planta("P1");
+    e->AnadeHijo(p);
+    auto* s = new Espacio("E1");
+    p->AnadeHijo(s);
+    auto* m = new ParedExterior("M1");
+    s->AnadeHijo(m);
+    forma_ = std::make_unique<TFormVisualizacion3D>();
+    forma_->resize(400, 300);
+    forma_->show();
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(forma_.get()));
+    Coordenadas cuadro;
+    cuadro.DimensionaPuntos(4);
+    cuadro.AsignaPunto(0, 0, 0, 0);
+    cuadro.AsignaPunto(1, 5, 0, 0);
+    cuadro.AsignaPunto(2, 5, 0, 3);
+    cuadro.AsignaPunto(3, 0, 0, 3);
+    int id = 1;
+    for (ObjetoBase* o : std::initializer_list<ObjetoBase*>{p, s, m}) {
+      o->identificador3D = id;
+      forma_->Vedificio_->AnadeElemento(cuadro, id++, o->DameTipo(), "P1", "E1", o->DameNombre(), "", o);
+    }
+    return *forma_;
+  }
+
+  Rgb color(int id) {
+    Rgb k;
+    forma_->Vedificio_->BuscaNodo(id)->actor->GetProperty()->GetColor(k.c);
+    return k;
+  }
+
+  static TforVentanaArbol* arbol(TFormVisualizacion3D& f) { return dynamic_cast<TforVentanaArbol*>(f.forVentanaArbol); }
+
+  static QTreeWidgetItem* nodo(TforVentanaArbol* v, const QString& nombre) {
+    const auto n = v->tvGeometria->findItems(nombre, Qt::MatchExactly | Qt::MatchRecursive);
+    return n.isEmpty() ? nullptr : n.first();
+  }
+
+  std::unique_ptr<TFormVisualizacion3D> forma_;
+};
+
+TEST_F(VentanaArbol3DTest, ElBotonAbreYCierraLaUnicaVentanaDelArbol) {
+  TFormVisualizacion3D& f = forma();
+  EXPECT_EQ(f.btnArbol->toolTip(), QString::fromUtf8("Visualizar árbol del Edificio"));
+  EXPECT_EQ(f.forVentanaArbol, nullptr);
+  QTest::mouseClick(f.btnArbol, Qt::LeftButton);
+  TforVentanaArbol* v = arbol(f);
+  ASSERT_NE(v, nullptr);
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(v));
+  EXPECT_TRUE(f.btnArbol->isChecked());
+  EXPECT_EQ(v->windowTitle(), "Elementos del Edificio");
+  QTreeWidgetItem* muro = nodo(v, "M1");
+  ASSERT_NE(muro, nullptr) << "filled from the model as it opens";
+
+  // A click on the wall's node marks it in the scene, and only it.
+  const Rgb muroSinMarcar = color(3), espacioSinMarcar = color(2);
+  QTest::mouseClick(v->tvGeometria->viewport(), Qt::LeftButton, Qt::NoModifier,
+                    v->tvGeometria->visualItemRect(muro).center());
+  EXPECT_TRUE(muro->isSelected());
+  EXPECT_FALSE(color(3) == muroSinMarcar);
+  EXPECT_TRUE(color(2) == espacioSinMarcar);
+
+  // The button again: hidden, released, the scene's colours back.
+  QTest::mouseClick(f.btnArbol, Qt::LeftButton);
+  EXPECT_FALSE(v->isVisible());
+  EXPECT_FALSE(f.btnArbol->isChecked());
+  EXPECT_TRUE(color(3) == muroSinMarcar);
+
+  // Once more: the same window, refilled.
+  QTest::mouseClick(f.btnArbol, Qt::LeftButton);
+  EXPECT_EQ(arbol(f), v);
+  EXPECT_TRUE(v->isVisible());
+  EXPECT_TRUE(f.btnArbol->isChecked());
+  EXPECT_NE(nodo(v, "M1"), nullptr);
+
+  // Its own close box releases the button; the next click opens it again.
+  v->close();
+  EXPECT_FALSE(v->isVisible());
+  EXPECT_FALSE(f.btnArbol->isChecked());
+  QTest::mouseClick(f.btnArbol, Qt::LeftButton);
+  EXPECT_TRUE(v->isVisible());
+  EXPECT_TRUE(f.btnArbol->isChecked());
+}
+
+TEST_F(VentanaArbol3DTest, ElMenuMarcaEnLaEscenaYLoQueFaltaLoDice) {
+  TFormVisualizacion3D& f = forma();
+  f.btnArbolClick();
+  TforVentanaArbol* v = arbol(f);
+  ASSERT_NE(v, nullptr);
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(v));
+  QTreeWidgetItem* muro = nodo(v, "M1");
+  ASSERT_NE(muro, nullptr);
+  const Rgb sinMarcar = color(3);
+  auto abreMenu = [&] {
+    const QPoint punto = v->tvGeometria->visualItemRect(muro).center();
+    QContextMenuEvent clic(QContextMenuEvent::Mouse, punto, v->tvGeometria->viewport()->mapToGlobal(punto));
+    QApplication::sendEvent(v->tvGeometria->viewport(), &clic);
+    EXPECT_TRUE(espera([&] { return v->PopupMenu2->isVisible(); }));
+    // The window system's enter and leave events of the new popup come first.
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(v->PopupMenu2));
+    QTest::qWait(50);
+    QAction* titulo = v->PopupMenu2->actions().value(0);
+    EXPECT_TRUE(titulo && titulo->menu());
+    QTest::mouseClick(v->PopupMenu2, Qt::LeftButton, Qt::NoModifier, v->PopupMenu2->actionGeometry(titulo).center());
+    EXPECT_TRUE(espera([&] { return titulo->menu()->isVisible(); }));
+    return titulo->menu();
+  };
+
+  // Opening the wall's sub-menu marks it.
+  QMenu* sub = abreMenu();
+  EXPECT_FALSE(color(3) == sinMarcar);
+  // "Editar" needs a 3D-view operation not built yet: the user is told.
+  QAction* editar = nullptr;
+  for (QAction* a : sub->actions())
+    if (a->text() == "Editar") editar = a;
+  ASSERT_NE(editar, nullptr);
+  QTest::mouseClick(sub, Qt::LeftButton, Qt::NoModifier, sub->actionGeometry(editar).center());
+  EXPECT_EQ(cuenta("La orden \"Editar\" no est\xC3\xA1 disponible todav\xC3\xAD" "a."), 1);
+  EXPECT_TRUE(espera([&] { return !v->PopupMenu2->isVisible(); }));
+
+  // With marking turned off in the project defaults nothing is marked.
+  f.RestauraColores();
+  Defectos::DameInstancia()->Marcar3D = 0;
+  abreMenu();
+  EXPECT_TRUE(color(3) == sinMarcar);
+  v->PopupMenu2->hide();
+  Defectos::DameInstancia()->Marcar3D = 1;
+}
+
+TEST_F(VentanaArbol3DTest, SinVentanaRegistradaElBotonLoDiceYQuedaSuelto) {
+  TFormVisualizacion3D::RegistraVentanaArbol(nullptr);
+  TFormVisualizacion3D& f = forma();
+  QTest::mouseClick(f.btnArbol, Qt::LeftButton);
+  EXPECT_FALSE(f.btnArbol->isChecked());
+  EXPECT_EQ(f.forVentanaArbol, nullptr);
+  EXPECT_EQ(cuenta("El \xC3\xA1rbol del Edificio no est\xC3\xA1 disponible todav\xC3\xAD" "a."), 1);
+}
+
+}  // namespace
