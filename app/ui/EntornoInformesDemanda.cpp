@@ -13,6 +13,7 @@
 #include "results/ResEdificio.h"
 #include "results/ResEspacio.h"
 #include "results/Resultados.h"
+#include "results/UnionResEspacio.h"
 #include "results/ui/ArbolResultadosQt.h"
 #include "results/ui/TforVentanaVisualizarFotos.h"
 #include "site/Descripcion.h"
@@ -23,11 +24,11 @@ const char* const kAgrupaciones = "Agrupaciones";
 std::string texto(const QTreeWidgetItem& item) { return item.text(0).toStdString(); }
 std::string texto(const NodoResultados& nodo) { return nodo.texto; }
 
-// The groups' own chapters are not written yet: their nodes go without their results,
-// so the reports leave the groups' chapter out instead of printing bare names.
+// A group's node carries the group's results.
 NodoInforme copia(const QTreeWidgetItem& item) {
   NodoInforme n;
   n.texto = texto(item);
+  if (const NodoResultados* nodo = arbolresultadosqt::Nodo(&item)) n.datos = nodo->agrupacion;
   for (int i = 0; i < item.childCount(); ++i) n.hijos.push_back(copia(*item.child(i)));
   return n;
 }
@@ -35,6 +36,7 @@ NodoInforme copia(const QTreeWidgetItem& item) {
 NodoInforme copia(const NodoResultados& nodo) {
   NodoInforme n;
   n.texto = nodo.texto;
+  n.datos = nodo.agrupacion;
   for (const auto& h : nodo.hijos) n.hijos.push_back(copia(*h));
   return n;
 }
@@ -113,9 +115,13 @@ void EntornoInformesDemanda::EscribePDFCargas(ObjetoBase& resultadoEspacio, Docu
   if (auto* r = dynamic_cast<ResEspacio*>(&resultadoEspacio)) r->EscribePDFCargas(documento);
 }
 
-// Never reached while the tree hands over no group results (see copia).
-void EntornoInformesDemanda::EscribePDFMensualAgrupacion(ObjetoBase&, DocumentoPDF&) {}
-void EntornoInformesDemanda::EscribePDFCargasAgrupacion(ObjetoBase&, DocumentoPDF&) {}
+void EntornoInformesDemanda::EscribePDFMensualAgrupacion(ObjetoBase& agrupacion, DocumentoPDF& documento) {
+  if (auto* g = dynamic_cast<UnionResEspacio*>(&agrupacion)) g->EscribePDFMensual(documento);
+}
+
+void EntornoInformesDemanda::EscribePDFCargasAgrupacion(ObjetoBase& agrupacion, DocumentoPDF& documento) {
+  if (auto* g = dynamic_cast<UnionResEspacio*>(&agrupacion)) g->EscribePDFCargas(documento);
+}
 
 void EntornoInformesDemanda::EscribePDFGraficos(DocumentoPDF& documento) {
   forVentanaVisualizarFotos()->EscribePDF(documento);

@@ -25,6 +25,7 @@
 #include "model/Poligono.h"
 #include "model/bdPoligonos.h"
 #include "results/ArbolResultados.h"
+#include "results/ResEdificio.h"
 #include "results/Resultados.h"
 #include "results/UnionResEspacio.h"
 #include "results/ui/ArbolResultadosQt.h"
@@ -161,8 +162,12 @@ TEST_F(EntornoInformesDemandaTest, LosDosInformesDelMandatoDeInformes) {
   TforVentanaPrincipal& v = prepara();
   EntornoInformesDemanda informes(v, false);
   subsistemas::PonInformesEdicion(&informes);
-  // A group the user made: its chapter is not printed yet.
+  // A group the user made of the ground floor's two spaces.
   UnionResEspacio grupo("Zona norte");
+  ObjetoBase* plantaBaja = v.Programa().DameResultados()->resEdificio->DameHijo(0);
+  ASSERT_NE(plantaBaja, nullptr);
+  for (int i = 0; i < plantaBaja->NumeroHijos(); ++i) grupo.AnadeEspacio(plantaBaja->DameHijo(i));
+  grupo.SumaSuperficies();
   NodoResultados* agrupaciones = v.Programa().DameArbolResultados().BuscaRaiz("Agrupaciones");
   ASSERT_NE(agrupaciones, nullptr);
   agrupaciones->AnadeHijo("Zona norte", 1)->agrupacion = &grupo;
@@ -186,9 +191,9 @@ TEST_F(EntornoInformesDemandaTest, LosDosInformesDelMandatoDeInformes) {
   ASSERT_TRUE(fs::exists(demanda));
   const std::string t1 = hp::Texto(demanda);
   for (const char* s : {"Casa de prueba", "Informe de Demanda Energ\xC3\xA9tica", "Resultados por Espacios", "Sala",
-                        "Cocina", "Dormitorio", "Gr\xC3\xA1" "ficos Adicionales"})
+                        "Cocina", "Dormitorio", "Resultados Para las Uniones de Espacios", "Zona norte",
+                        "Gr\xC3\xA1" "ficos Adicionales"})
     EXPECT_NE(t1.find(s), std::string::npos) << s;
-  EXPECT_EQ(t1.find("Resultados Para las Uniones de Espacios"), std::string::npos);
   EXPECT_EQ(t1.find("Informe de Cargas Punta"), std::string::npos);
   // Each space on a page of its own after the heading's page; the ground floor's two
   // with their plan pictures.
@@ -196,7 +201,8 @@ TEST_F(EntornoInformesDemandaTest, LosDosInformesDelMandatoDeInformes) {
 
   ASSERT_TRUE(fs::exists(punta));
   const std::string t2 = hp::Texto(punta);
-  for (const char* s : {"Informe de Cargas Punta", "Resultados por Espacios", "Sala", "Cocina", "Dormitorio"})
+  for (const char* s : {"Informe de Cargas Punta", "Resultados por Espacios", "Sala", "Cocina", "Dormitorio",
+                        "Resultados Para las Uniones de Espacios", "Zona norte"})
     EXPECT_NE(t2.find(s), std::string::npos) << s;
   EXPECT_EQ(t2.find("Informe de Demanda Energ\xC3\xA9tica"), std::string::npos);
 
