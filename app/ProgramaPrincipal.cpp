@@ -306,6 +306,17 @@ void ProgramaPrincipal::LimpiaModelo() {
   switch (version->DameVersion()) {
     case Version::Hovnar:
       agrupacionesPendientes.clear();
+      // The groups live in the results tree and go with it: a project opened next must
+      // not save or regroup the last one's groups.
+      if (arbolResultados_) {
+        if (NodoResultados* raiz = arbolResultados_->BuscaRaiz("Agrupaciones"))
+          for (const auto& nodo : raiz->hijos) {
+            delete nodo->agrupacion;
+            nodo->agrupacion = nullptr;
+          }
+        ventana_.VaciaArbol("tvResultados");
+        arbolResultados_->Limpia();
+      }
       bdHorariosAnuales::DameInstancia(kPrograma)->Vacia();
       bdHorariosSemanales::DameInstancia(kPrograma)->Vacia();
       bdHorariosDiarios::DameInstancia(kPrograma)->Vacia();

@@ -110,6 +110,41 @@ class ProgramaPrincipal {
   // The help file of the process-wide edition; empty where there is none.
   static std::string DameFicheroAyuda(unsigned char edicion, unsigned char idioma);
 
+  // ---- Toolbar commands (ProgramaPrincipalBarra.cpp).
+  // The options command's steps before the window shows: false when a roof creation in
+  // the 3D view refuses it.
+  bool btnOpcionesClick();
+  // While a roof creation is in progress: the message, "Opciones" released, true.
+  bool RechazaPorCubiertas();
+  // The library button: the library written into the exchange file of the temporary
+  // folder, the library manager started on it and waited for, the library read back.
+  void btnBaseDatosClick();
+  // The exchange file <nombre> of the temporary folder: the edition's header and the
+  // library. False, after a message, when it could not be written.
+  bool EscribeFicheroIntercambio(const std::string& nombre);
+  // The exchange file read back into the library; a change saved in the manager marks
+  // the project modified. False, with the library untouched, when the file cannot be
+  // read or does not hold a whole library.
+  bool RecargaLibreria(const std::string& nombre);
+  // The export for the outside certification program: the building's surface totals
+  // brought up to date, then ExportaPD2: the check, the dialog, the project folder with
+  // <name>.PD2 (from the library's template "PD2.PD2") and <name>.INP.
+  void btnExportarClick();
+  void ExportaPD2();
+  // The building file of the export (the .INP text, line ends as "\n").
+  void EscribeINP(std::ostream& salida);
+  // The surface accumulations of the building, first and second.
+  void AcumulaSuperficies();
+  void AcumulaSuperficies2();
+  // The other toolbar commands of the main window.
+  void btnCompararClick();
+  void btn3DClick();
+  void ToolButtonGeometriaClick();
+  void btnCOFClick();
+  void btnSistemaClick();
+  // The systems window shown; false where it is not built in.
+  bool AbreSistemas();
+
   // ---- Shared services.
   void CursorEspera(bool espera);
   void MuestraListasInformacion();

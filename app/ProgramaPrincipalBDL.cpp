@@ -217,6 +217,9 @@ bool ProgramaPrincipal::EscribeDescripcion(const std::string& ruta, unsigned cha
       if (NodoResultados* raiz = DameArbolResultados().BuscaRaiz("Agrupaciones"))
         for (const auto& nodo : raiz->hijos)
           if (auto* grupo = dynamic_cast<UnionResEspacio*>(nodo->agrupacion)) grupo->EscribeBDL(s);
+    // Groups read from the project that no results tree holds yet are not lost on a save.
+    if (forma == Forma::Proyecto)
+      for (const auto& grupo : agrupacionesPendientes) grupo->EscribeBDL(s);
   }
 
   if (forma == Forma::Generador) {

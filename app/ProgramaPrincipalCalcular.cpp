@@ -241,13 +241,7 @@ void ProgramaPrincipal::btnResultadosClick() {
   ventana_.ProcesaMensajes();
   LevantaBotones();
   Editor3D* editor = subsistemas::DameEditor3D();
-  if (editor && editor->CreandoCubiertas()) {
-    mensajes::muestra("Debe terminar la creaci\xC3\xB3n de Elementos Singulares,\n antes de salir de la "
-                      "visualizaci\xC3\xB3n 3D",
-                      "Informaci\xC3\xB3n", mensajes::Icono::Informacion);
-    ventana_.PonPulsado("btnOpciones", false);
-    return;
-  }
+  if (RechazaPorCubiertas()) return;
   if (editor && editor->ArbolPulsado()) editor->ApagaArbol();
   Cambios* cambios = Cambios::DameInstancia();
   if (!cambios->DameIndicador("Calculado")) {

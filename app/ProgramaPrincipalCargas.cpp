@@ -223,6 +223,14 @@ bool ProgramaPrincipal::CalculaDemanda() {
   }
   resultados_ = std::make_unique<Resultados>(&arbol);
   if (!resultados_->LeeResultados("Demanda", nombreProyecto)) {
+    // The user's groups wait for the next results, as if read from the project.
+    for (const auto& [grupo, texto] : grupos)
+      if (auto* u = dynamic_cast<UnionResEspacio*>(grupo)) {
+        u->espacios.clear();
+        agrupacionesPendientes.emplace_back(u);
+      } else {
+        delete grupo;
+      }
     ventana_.PonPulsado("btnCalcular", false);
     return false;
   }

@@ -36,6 +36,10 @@ class Editor3D {
   virtual bool PuentesPulsados() const = 0;
   virtual void ApagaPuentes() = 0;
   virtual bool CreandoCubiertas() const = 0;
+  // The 3D command: the building's axes brought up to date and a turned building drawn
+  // anew.
+  virtual void ActualizaEjes() {}
+  virtual void DibujaEdificio() { RedibujaEdificio(); }
   // The work plane turned to the building's angle (after the description is accepted).
   virtual void ActualizaEspacioTrabajo() {}
 };
@@ -46,6 +50,12 @@ class EditorPlanos {
   virtual ~EditorPlanos() = default;
   virtual void Cierra() = 0;
   virtual void Reinicia() = 0;
+  // The geometry command: the floor shown (its name) and its height field, the grid
+  // size (its text), and the editor shown with its vertex list and drawing.
+  virtual std::string DamePlantaActual() const { return ""; }
+  virtual void PonAltura(const std::string&) {}
+  virtual void PonCuadricula(float, const std::string&) {}
+  virtual bool Muestra() { return false; }
 };
 
 // Project commands of the main window built elsewhere: save (with its dialog when the
@@ -90,6 +100,11 @@ class ListasCapacidades {
   // The capacity database, then the special walls, then the ventilation elements, each
   // list its blocks.
   virtual void EscribeCapacidades(std::ostream& salida) = 0;
+  // The capacity database alone, as the library exchange carries it: written, emptied
+  // and read back from the exchanged text.
+  virtual void EscribeGestorCapacidades(std::ostream&) {}
+  virtual void VaciaGestorCapacidades() {}
+  virtual void LeeGestorCapacidades(LeerBDL&) {}
 };
 
 // Blocks of a building description that objects of subsystems built elsewhere write:

@@ -74,6 +74,8 @@ class Defectos : public Contenedor {
   // ---- Settings the block does not carry: the options window sets them.
   bool EsferasNivelEspacio = true;     // "Mostrar esferas a nivel de Espacio"
   bool EsferasNivelCoronacion = true;  // "Mostrar esferas a nivel de Coronación de Cerramientos"
+  float AzimutEdificio = 0.0f;         // mirrors the building's azimuth
+  int NombresAutomaticos = 1;          // 1: new elements are named without asking
 
  private:
   Defectos();

@@ -14,6 +14,13 @@ inline std::vector<std::string> Nombres(ObjetoBase& o) {
   return r;
 }
 
+// The direct children as they stand, for a walk that changes no list (none for null).
+inline std::vector<ObjetoBase*> Todos(ObjetoBase* padre) {
+  std::vector<ObjetoBase*> r;
+  for (int i = 0; padre && i < padre->NumeroHijos(); ++i) r.push_back(padre->DameHijo(i));
+  return r;
+}
+
 // The first child of that name, not an object further down the tree.
 inline ObjetoBase* Llamado(ObjetoBase& padre, const std::string& nombre) {
   for (int i = 0; i < padre.NumeroHijos(); ++i)

@@ -50,6 +50,7 @@ class FormularioResEspacio : public VentanaResultados {
   // peak-load pages, TV and TC, with (cooling month, heating month).
   using RellenoAgrupacion = std::function<void(UnionResEspacio*, int, int)>;
   virtual void PonAgrupacionActual(UnionResEspacio*) {}
+  virtual UnionResEspacio* DameAgrupacionActual() const { return nullptr; }
   virtual void PonRellenosAgrupacion(RellenoAgrupacion /*tv*/, RellenoAgrupacion /*tc*/) {}
 
   // ---- Static texts and read-only edits by name.

@@ -154,7 +154,13 @@ UnionResEspacio::UnionResEspacio(std::string nombre) : ObjetoBase(std::move(nomb
   serieRef.color = colorserie::kAzul;
 }
 
-UnionResEspacio::~UnionResEspacio() = default;
+UnionResEspacio::~UnionResEspacio() {
+  // No window may keep a group that is gone: its month groups would refill it.
+  FormularioResEspacio* f = ventanasresultados::forResEspacio();
+  if (f && f->DameAgrupacionActual() == this) f->PonAgrupacionActual(nullptr);
+  auto* e = dynamic_cast<VentanaResEdificio*>(ventanasresultados::forResEdificio());
+  if (e && e->DameAgrupacionEdificio() == this) e->PonAgrupacionEdificio(nullptr);
+}
 
 void UnionResEspacio::AnadeEspacio(ObjetoBase* raiz) {
   espacios.clear();

@@ -41,6 +41,7 @@ class VentanaResEdificio : public VentanaResultados {
   virtual void PonTitulo(const std::string& titulo) = 0;
   virtual void PonEtiqueta(ObjetoBase* objeto) = 0;  // the window's tag, not owned
   virtual void PonAgrupacionEdificio(UnionResEspacio* agrupacion) = 0;
+  virtual UnionResEspacio* DameAgrupacionEdificio() const { return nullptr; }
   virtual void PonTexto(const std::string& control, const std::string& texto) = 0;
   // Removes every series of both monthly charts and shows these two (kept by the
   // caller): the heating one in `chartGraficoCal`, the cooling one in `chartGrafico`.
@@ -78,6 +79,7 @@ class FormularioResEdificio : public VentanaResEdificio {
   void PonTitulo(const std::string& t) override { titulo = t; }
   void PonEtiqueta(ObjetoBase* o) override { etiqueta = o; }
   void PonAgrupacionEdificio(UnionResEspacio* a) override { agrupacion = a; }
+  UnionResEspacio* DameAgrupacionEdificio() const override { return agrupacion; }
   void PonTexto(const std::string& control, const std::string& texto) override { textos[control] = texto; }
   void PonSeriesMensuales(const SerieResultados* c, const SerieResultados* r) override {
     serieCal = c;

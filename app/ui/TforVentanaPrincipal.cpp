@@ -7,7 +7,10 @@
 #include "app/ui/TforOpcPreBrimsel.h"
 #include "app/ui/TforVentanaCoordenadasPuntos.h"
 #include "app/ui/TforVentanaDescripcion.h"
+#include "app/ui/PuentesOpciones.h"
 #include "app/ui/TforVentanaEspacio.h"
+#include "app/ui/TforVentanaOpciones.h"
+#include "app/ui/VistasOpciones.h"
 
 #include <QAction>
 #include <QApplication>
@@ -337,10 +340,36 @@ void TforVentanaPrincipal::pulsa(const std::string& boton, const std::string& or
     programa_->btnPDFClick(true);
     return;
   }
+  if (boton == "btnBaseDatos") {
+    programa_->btnBaseDatosClick();
+    return;
+  }
+  if (boton == "btnExportar") {
+    programa_->btnExportarClick();
+    return;
+  }
   if (boton == "btnComparar") {
-    programa_->LevantaBotones();
-    PonPulsado(boton, true);
-    btnCompararClick();
+    programa_->btnCompararClick();
+    return;
+  }
+  if (boton == "btn3D") {
+    programa_->btn3DClick();
+    return;
+  }
+  if (boton == "btnCOF") {
+    programa_->btnCOFClick();
+    return;
+  }
+  if (boton == "btnSistema") {
+    programa_->btnSistemaClick();
+    return;
+  }
+  if (boton == "btnBrimsel") {
+    programa_->btnBrimselClick();
+    return;
+  }
+  if (boton == "btnOpciones") {
+    if (programa_->btnOpcionesClick()) muestraOpciones();
     return;
   }
   if (boton == "btnGrabarDiscos") {
@@ -355,6 +384,30 @@ void TforVentanaPrincipal::pulsa(const std::string& boton, const std::string& or
   PonPulsado(boton, true);
   subsistemas::AvisaNoDisponible("La orden \"" + orden + "\"");
   PonPulsado(boton, false);
+}
+
+void TforVentanaPrincipal::muestraOpciones() {
+  if (!opciones_) {
+    opciones_ = new TforVentanaOpciones;
+    opciones_->alSiguiente = [this] { programa_->ToolButtonGeometriaClick(); };
+    ventanaOpciones_ = mdi_->addSubWindow(opciones_, Qt::SubWindow | Qt::FramelessWindowHint);
+    ventanaOpciones_->setObjectName("forVentanaOpciones_marco");
+    // Every activation reloads the window from the values it edits.
+    QObject::connect(mdi_, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* w) {
+      if (w && w == ventanaOpciones_) opciones_->FormActivate();
+    });
+  }
+  opciones_->AsignaEscena(vistasopciones::DameEscena());
+  // Views registered by a neighbour come first; otherwise the window's own pair over the
+  // building's thermal-bridge set.
+  if (!vistasPuentes_) vistasPuentes_ = std::make_unique<VistasPuentesPrograma>();
+  VistaPuentesOpciones* puentes = vistasopciones::DameVistaPuentes();
+  VistaCalculadorOpciones* calculador = vistasopciones::DameVistaCalculador();
+  opciones_->AsignaVistaPuentes(puentes ? puentes : vistasPuentes_->DameVistaPuentes());
+  opciones_->AsignaVistaCalculador(calculador ? calculador : vistasPuentes_->DameVistaCalculador());
+  opciones_->show();
+  ventanaOpciones_->showMaximized();
+  mdi_->setActiveSubWindow(ventanaOpciones_);
 }
 
 bool TforVentanaPrincipal::FormCreate() {

@@ -23,6 +23,8 @@ class TforOpcPreBrimsel;
 class TforVentanaCoordenadasPuntos;
 class TforVentanaDescripcion;
 class TforVentanaEspacio;
+class TforVentanaOpciones;
+class VistasPuentesPrograma;
 
 class TforVentanaPrincipal : public QMainWindow, public VentanaPrograma {
  public:
@@ -45,6 +47,8 @@ class TforVentanaPrincipal : public QMainWindow, public VentanaPrograma {
   QTreeWidget* ArbolTvResultados() const;
   QTreeWidget* ArbolTvResultadosTarvo() const;
   QMenu* PopupResultados() const { return popupResultados_; }
+  // The options window, made on its first show (null before).
+  TforVentanaOpciones* forVentanaOpciones() const { return opciones_; }
   // Adapts the group items to the selected node of tvResultados (before the menu pops up).
   void popupResultadosPopup();
   // A popup item chosen, by its name.
@@ -103,6 +107,7 @@ class TforVentanaPrincipal : public QMainWindow, public VentanaPrograma {
   void creaBarra();
   void creaPanel();
   void creaPopupResultados();
+  void muestraOpciones();
   // The forms created once at start-up, after the catalogues they list are loaded.
   void creaFormularios();
   void pulsa(const std::string& boton, const std::string& orden);
@@ -117,6 +122,9 @@ class TforVentanaPrincipal : public QMainWindow, public VentanaPrograma {
   QMenu* pmnuInforme_ = nullptr;
   QMenu* popupResultados_ = nullptr;
   TCargando* cargando_ = nullptr;
+  TforVentanaOpciones* opciones_ = nullptr;
+  QMdiSubWindow* ventanaOpciones_ = nullptr;
+  std::unique_ptr<VistasPuentesPrograma> vistasPuentes_;
   TforVentanaDescripcion* forVentanaDescripcion_ = nullptr;
   QMdiSubWindow* subDescripcion_ = nullptr;
   TforOpcPreBrimsel* forOpcPreBrimsel_ = nullptr;

@@ -23,6 +23,7 @@
 #include "core/Directorios.h"
 #include "platform/Mensajes.h"
 #include "results/SerieResultados.h"
+#include "results/ui/ControlesResultados.h"
 #include "results/ui/GraficoImagen.h"
 #include "results/ui/TforVentanaImagen.h"
 #include "results/ui/TforVentanaVisualizarFotos.h"
@@ -92,14 +93,7 @@ QChartView* creaGrafico(QWidget* padre, const char* nombre, const char* tituloEj
 }
 
 QLabel* etiquetaFija(QWidget* padre, const char* texto, int x, int y, int ancho, bool negrita = false) {
-  auto* l = new QLabel(QString::fromUtf8(texto), padre);
-  l->setGeometry(x, y, ancho, 17);
-  if (negrita) {
-    QFont f = l->font();
-    f.setBold(true);
-    l->setFont(f);
-  }
-  return l;
+  return controlesresultados::Rotulo(padre, QString::fromUtf8(texto), x, y, ancho, negrita);
 }
 
 QLabel* total(QWidget* padre, const char* nombre, int x, int ancho) {

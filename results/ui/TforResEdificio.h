@@ -33,6 +33,7 @@ class TforResEdificio : public QWidget, public VentanaResEdificio {
   void PonTitulo(const std::string& titulo) override;
   void PonEtiqueta(ObjetoBase* objeto) override { etiqueta = objeto; }
   void PonAgrupacionEdificio(UnionResEspacio* a) override { agrupacionEdificio = a; }
+  UnionResEspacio* DameAgrupacionEdificio() const override { return agrupacionEdificio; }
   void PonTexto(const std::string& control, const std::string& texto) override;
   void PonSeriesMensuales(const SerieResultados* calefaccion, const SerieResultados* refrigeracion) override;
   void PonEjesMensuales(double minCal, double maxCal, double minRef, double maxRef) override;

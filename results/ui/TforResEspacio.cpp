@@ -30,6 +30,7 @@
 #include "results/ResEspacio.h"
 #include "results/SerieResultados.h"
 #include "results/UnionResEspacio.h"
+#include "results/ui/ControlesResultados.h"
 #include "results/ui/GraficoImagen.h"
 #include "results/ui/GrupoRadio.h"
 #include "results/ui/TforVentanaImagen.h"
@@ -49,14 +50,7 @@ const std::uint32_t kColoresConceptos[8] = {0x0000FF, 0xFF0000, 0x008000, 0xFF00
                                             0x00FFFF, 0xFFFF00, 0x800080, 0x800000};
 
 QLabel* rotulo(QWidget* padre, const char* texto, int x, int y, int ancho, bool negrita = false) {
-  auto* l = new QLabel(QString::fromUtf8(texto), padre);
-  l->setGeometry(x, y, ancho, 17);
-  if (negrita) {
-    QFont f = l->font();
-    f.setBold(true);
-    l->setFont(f);
-  }
-  return l;
+  return controlesresultados::Rotulo(padre, QString::fromUtf8(texto), x, y, ancho, negrita);
 }
 
 void regla(QWidget* padre, int x, int y, int ancho) {

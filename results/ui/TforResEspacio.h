@@ -51,6 +51,7 @@ class TforResEspacio : public QWidget, public FormularioResEspacio {
   void PonTitulo(const std::string& titulo) override;
   void PonNombreResultado(const std::string& nombre) override;
   void PonAgrupacionActual(UnionResEspacio* g) override;
+  UnionResEspacio* DameAgrupacionActual() const override { return agrupacionActual; }
   void PonRellenosAgrupacion(RellenoAgrupacion tv, RellenoAgrupacion tc) override;
   void PonTexto(const std::string& control, const std::string& texto) override;
   void LimpiaRejilla(const std::string& rejilla) override;

@@ -18,6 +18,7 @@
 
 #include "core/ConfiguracionRegional.h"
 #include "results/ResEspacio.h"
+#include "results/ui/ControlesResultados.h"
 #include "results/ui/GrupoRadio.h"
 #include "results/ui/TforResEspacio.h"
 
@@ -50,27 +51,14 @@ const char* const kTemperaturas[4] = {"Temp. Zona Invierno", "Temp. Zona Verano"
 const std::uint32_t kColoresTemperaturas[4] = {0xFF0000, 0x0000FF, 0x008000, 0x00FFFF};
 
 QLabel* rotulo(QWidget* padre, const QString& texto, int x, int y, int ancho, bool negrita = false) {
-  auto* l = new QLabel(texto, padre);
-  l->setGeometry(x, y, ancho, 17);
-  if (negrita) {
-    QFont f = l->font();
-    f.setBold(true);
-    l->setFont(f);
-  }
-  return l;
+  return controlesresultados::Rotulo(padre, texto, x, y, ancho, negrita);
 }
 
 QString u(const char* s) { return QString::fromUtf8(s); }
 
 QChartView* creaGraficoHorario(QWidget* padre, const QString& nombre) {
-  auto* g = new QChartView(padre);
-  g->setObjectName(nombre);
+  QChartView* g = controlesresultados::GraficoLimpio(padre, nombre);
   QChart* c = g->chart();
-  c->legend()->setAlignment(Qt::AlignBottom);
-  c->setAnimationOptions(QChart::NoAnimation);
-  c->setMargins(QMargins(2, 2, 2, 2));
-  c->layout()->setContentsMargins(0, 0, 0, 0);
-  c->setBackgroundRoundness(0);
   QFont pequena;
   pequena.setPointSize(7);
   c->legend()->setFont(pequena);

@@ -17,6 +17,7 @@
 #include "platform/Mensajes.h"
 #include "results/ResVentana.h"
 #include "results/SerieResultados.h"
+#include "results/ui/ControlesResultados.h"
 #include "results/ui/GraficoImagen.h"
 
 using namespace QtCharts;
@@ -27,14 +28,8 @@ TforResVentana* instancia = nullptr;
 QColor color(std::uint32_t rgb) { return QColor(QRgb(0xFF000000u | rgb)); }
 
 QChartView* creaGrafico(QWidget* padre, const char* nombre) {
-  auto* g = new QChartView(padre);
-  g->setObjectName(nombre);
+  QChartView* g = controlesresultados::GraficoLimpio(padre, nombre);
   QChart* c = g->chart();
-  c->legend()->setAlignment(Qt::AlignBottom);
-  c->setAnimationOptions(QChart::NoAnimation);
-  c->setMargins(QMargins(2, 2, 2, 2));
-  c->layout()->setContentsMargins(0, 0, 0, 0);
-  c->setBackgroundRoundness(0);
   auto* x = new QValueAxis(c);
   x->setRange(0, 24);
   x->setTickCount(13);

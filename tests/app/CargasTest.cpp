@@ -359,6 +359,29 @@ TEST_F(CargasTest, SinCalcularSeLeenLosResultadosQueHayYLosGruposSeConservan) {
   EXPECT_TRUE(v_.DameHabilitado("btnResultados"));
 }
 
+// Results that cannot be read keep the user's groups for the next ones (and the save).
+TEST_F(CargasTest, ResultadosQueNoSeLeenDejanLosGruposPendientes) {
+  prepara();
+  modelo();
+  guion("Zembra.1.guion", kDemandaBien);
+  guion("Zembra.2.guion", kPuntaBien);
+  programa_->CalculaDemandaYCargas();
+  NodoResultados* agrupaciones = programa_->DameArbolResultados().BuscaRaiz("Agrupaciones");
+  ASSERT_NE(agrupaciones, nullptr);
+  auto* grupo = new UnionResEspacio("Norte");
+  grupo->nombresEspacios = {"A", "B"};
+  agrupaciones->AnadeHijo("Norte", 1)->agrupacion = grupo;
+
+  fs::remove(dir_ + "llamadas.txt");
+  guion("Zembra.1.guion", "codigo 0\n");  // a run that leaves no results
+  programa_->CalculaDemandaYCargas();
+  EXPECT_EQ(programa_->DameArbolResultados().BuscaRaiz("Agrupaciones"), nullptr);
+  ASSERT_EQ(programa_->agrupacionesPendientes.size(), 1u);
+  EXPECT_EQ(programa_->agrupacionesPendientes[0].get(), grupo);
+  EXPECT_TRUE(grupo->espacios.empty());
+  EXPECT_EQ(grupo->nombresEspacios, (std::vector<std::string>{"A", "B"}));
+}
+
 TEST_F(CargasTest, FallosDeLasEjecuciones) {
   prepara();
   modelo();

@@ -251,6 +251,10 @@ TEST_F(EscribeBDLTest, AgrupacionesDelArbolEnElProyecto) {
   auto* vacio = new UnionResEspacio("Vacio");
   raiz->AnadeHijo("G1", 1)->agrupacion = g1;
   raiz->AnadeHijo("Vacio", 1)->agrupacion = vacio;
+  // One read from the project whose results have not been shown yet.
+  auto pendiente = std::make_unique<UnionResEspacio>("G3");
+  pendiente->nombresEspacios = {"P01_E03", "P01_E04"};
+  programa_->agrupacionesPendientes.push_back(std::move(pendiente));
   const std::string proyecto = dir_ + "casa.cdp";
   ASSERT_TRUE(programa_->EscribeBDL(proyecto, 1));
   const std::string t = lee(proyecto);
@@ -259,6 +263,8 @@ TEST_F(EscribeBDLTest, AgrupacionesDelArbolEnElProyecto) {
       "\"G1\" = SPC-UNION \r\n    UNION-TYPE = 1\r\n    MEMBER-SPACES = (\"P01_E01\",\r\n\"P01_E02\")\r\n  ..\r\n";
   EXPECT_NE(t.find(bloque), std::string::npos);
   EXPECT_EQ(t.find("\"Vacio\" = SPC-UNION"), std::string::npos);
+  EXPECT_NE(t.find("\"G3\" = SPC-UNION \r\n    UNION-TYPE = 0\r\n    MEMBER-SPACES = (\"P01_E03\",\r\n\"P01_E04\")"),
+            std::string::npos);
   // The engine's input carries no groups.
   const std::string motor = Directorios::DameInstancia()->DameRutaDatos("NewBDL.inp");
   std::filesystem::create_directories(std::filesystem::path(motor).parent_path());
@@ -267,6 +273,7 @@ TEST_F(EscribeBDLTest, AgrupacionesDelArbolEnElProyecto) {
   delete g1;
   delete vacio;
   arbol.Limpia();
+  programa_->agrupacionesPendientes.clear();
 }
 
 TEST_F(EscribeBDLTest, ElSelloNoCambiaConLasLineasCAMBIO) {

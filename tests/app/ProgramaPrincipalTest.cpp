@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 
 #include "EntornoPrograma.h"
 #include "VentanaDoble.h"
 #include "app/ProgramaPrincipal.h"
+#include "results/ArbolResultados.h"
 #include "results/UnionResEspacio.h"
 #include "core/Contenedor.h"
 #include "core/LeerBDL.h"
@@ -455,9 +457,20 @@ TEST_F(ProgramaTest, LimpiaModeloVaciaLasListasDelProyecto) {
   bdHorariosDiarios::DameInstancia(3)->AnadeHijo(new Contenedor("D1"));
   bdCondicionOperacion::DameInstancia(3)->AnadeHijo(new Contenedor("C1"));
   p.agrupacionesPendientes.push_back(std::make_unique<UnionResEspacio>("G1"));
+  // A group of the last results: it goes with the tree, in the view too.
+  struct Vigilado : UnionResEspacio {
+    explicit Vigilado(bool& b) : UnionResEspacio("G2"), borrado(b) {}
+    ~Vigilado() override { borrado = true; }
+    bool& borrado;
+  };
+  bool borrado = false;
+  p.DameArbolResultados().AnadeRaiz("Agrupaciones", 58)->AnadeHijo("G2", 1)->agrupacion = new Vigilado(borrado);
   Defectos::DameInstancia()->PEInclinacion = 45.0f;  // 90 at start
   p.resultadosValidos = true;
   p.LimpiaModelo();
+  EXPECT_TRUE(borrado);
+  EXPECT_TRUE(p.DameArbolResultados().Raices().empty());
+  EXPECT_NE(std::find(v.arbolesVaciados.begin(), v.arbolesVaciados.end(), "tvResultados"), v.arbolesVaciados.end());
   EXPECT_EQ(bdHorariosDiarios::DameInstancia(3)->NumeroHijos(), 0);
   EXPECT_EQ(bdCondicionOperacion::DameInstancia(3)->NumeroHijos(), 0);
   EXPECT_TRUE(p.agrupacionesPendientes.empty());

@@ -141,3 +141,31 @@ class DocumentoGrabado : public EntornoInforme {
 
   PDFGrabador* grabador_ = nullptr;
 };
+
+#include <memory>
+
+#include "reports/DocumentoPDF.h"
+
+// A plain layout open on a begun page in the documents folder, drawing through a recorder.
+class DocumentoAbierto : public EntornoInforme {
+ protected:
+  void abre(const std::string& nombre) {
+    auto g = std::make_unique<PDFGrabador>();
+    grabador_ = g.get();
+    doc_ = std::make_unique<DocumentoPDF>(std::move(g));
+    ASSERT_TRUE(doc_->Abre(dir_ + "documentos/" + nombre + ".pdf"));
+    doc_->NuevaPagina();
+  }
+  void TearDown() override {
+    doc_.reset();
+    EntornoInforme::TearDown();
+  }
+  std::vector<std::string> textos() const {
+    std::vector<std::string> r;
+    for (const auto& l : grabador_->de("show_xy")) r.push_back(l.texto);
+    return r;
+  }
+
+  PDFGrabador* grabador_ = nullptr;
+  std::unique_ptr<DocumentoPDF> doc_;
+};

@@ -108,16 +108,12 @@ class FormularioCargas : public FormularioResEspacio {
   std::vector<std::string> repintados;
 };
 
-class CapituloCargas : public EntornoInforme {
+class CapituloCargas : public DocumentoAbierto {
  protected:
   void SetUp() override {
     EntornoInforme::SetUp();
     ponEdicion(1, 0);
-    auto g = std::make_unique<PDFGrabador>();
-    grabador_ = g.get();
-    doc_ = std::make_unique<DocumentoPDF>(std::move(g));
-    ASSERT_TRUE(doc_->Abre(dir_ + "documentos/cargas.pdf"));
-    doc_->NuevaPagina();
+    abre("cargas");
     Defectos::DameInstancia()->Inicializa();
     for (const char* o : kOpciones) opcion(o) = 0;
     ventanasresultados::PonForResEspacio(&ventana_);
@@ -129,13 +125,7 @@ class CapituloCargas : public EntornoInforme {
   void TearDown() override {
     ventanasresultados::PonForResEspacio(nullptr);
     Defectos::Libera();
-    doc_.reset();
-    EntornoInforme::TearDown();
-  }
-  std::vector<std::string> textos() const {
-    std::vector<std::string> r;
-    for (const auto& l : grabador_->de("show_xy")) r.push_back(l.texto);
-    return r;
+    DocumentoAbierto::TearDown();
   }
   // The texts shown from the first one equal to primero on, n of them.
   std::vector<std::string> desde(const std::string& primero, size_t n, size_t vez = 0) const {
@@ -154,8 +144,6 @@ class CapituloCargas : public EntornoInforme {
   }
   size_t paginas() const { return grabador_->de("begin_page").size(); }
 
-  PDFGrabador* grabador_ = nullptr;
-  std::unique_ptr<DocumentoPDF> doc_;
   FormularioCargas ventana_;
   ResEspacio espacio_{"Sala"};
 };

@@ -18,25 +18,12 @@
 namespace {
 constexpr float kCm = 28.34f;
 
-class ResEspacioPDFTest : public EntornoInforme {
+class ResEspacioPDFTest : public DocumentoAbierto {
  protected:
   void SetUp() override {
     EntornoInforme::SetUp();
     ponEdicion(1, 0);
-    auto g = std::make_unique<PDFGrabador>();
-    grabador_ = g.get();
-    doc_ = std::make_unique<DocumentoPDF>(std::move(g));
-    ASSERT_TRUE(doc_->Abre(dir_ + "documentos/espacio.pdf"));
-    doc_->NuevaPagina();
-  }
-  void TearDown() override {
-    doc_.reset();
-    EntornoInforme::TearDown();
-  }
-  std::vector<std::string> textos() const {
-    std::vector<std::string> r;
-    for (const auto& l : grabador_->de("show_xy")) r.push_back(l.texto);
-    return r;
+    abre("espacio");
   }
   // The cells of the table row that starts with the hour text, in order.
   std::vector<std::string> fila(const std::string& hora, size_t celdas) const {
@@ -47,8 +34,6 @@ class ResEspacioPDFTest : public EntornoInforme {
     return {it, it + long(celdas)};
   }
 
-  PDFGrabador* grabador_ = nullptr;
-  std::unique_ptr<DocumentoPDF> doc_;
 };
 }  // namespace
 

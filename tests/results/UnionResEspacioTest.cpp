@@ -93,6 +93,7 @@ struct Forma : FormularioResEspacio {
   }
   void PonTitulo(const std::string& t) override { titulo = t; }
   void PonAgrupacionActual(UnionResEspacio* g) override { agrupacion = g; }
+  UnionResEspacio* DameAgrupacionActual() const override { return agrupacion; }
   std::map<std::string, GeometriaRejillaEspacio> rejillas;
   SerieResultados mensualCal, mensualRef;
   std::string titulo;
@@ -543,4 +544,23 @@ TEST_F(Grupo, BuildingPageWeighsTablesByAreaAndHasNoInteriorWallSeries) {
   EXPECT_EQ(v.textos["edtMesCal"], "3");
   EXPECT_EQ(v.textos["edtHoraVer"], "16");
   EXPECT_EQ(v.series["listaSeriesCal"][5][7], 1007.0);
+}
+
+TEST_F(Grupo, WindowsForgetAGroupThatGoesAway) {
+  FormularioResEdificio edificio;
+  VentanaResEdificio::PonVentana(&edificio);
+  UnionResEspacio otro("O");
+  auto g = std::make_unique<UnionResEspacio>("G");
+  forma.PonAgrupacionActual(g.get());
+  edificio.PonAgrupacionEdificio(g.get());
+  g.reset();
+  EXPECT_EQ(forma.agrupacion, nullptr);
+  EXPECT_EQ(edificio.agrupacion, nullptr);
+  // Another group's end leaves the shown one alone.
+  forma.PonAgrupacionActual(&otro);
+  edificio.PonAgrupacionEdificio(&otro);
+  { UnionResEspacio pasajero("P"); }
+  EXPECT_EQ(forma.agrupacion, &otro);
+  EXPECT_EQ(edificio.agrupacion, &otro);
+  VentanaResEdificio::PonVentana(nullptr);
 }

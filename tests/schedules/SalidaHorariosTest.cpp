@@ -14,26 +14,13 @@
 
 namespace {
 
-class SalidaHorarios : public EntornoInforme {
+class SalidaHorarios : public DocumentoAbierto {
  protected:
   void SetUp() override {
     EntornoInforme::SetUp();
     ponEdicion(4, 0);
-    auto g = std::make_unique<PDFGrabador>();
-    grabador_ = g.get();
-    doc_ = std::make_unique<DocumentoPDF>(std::move(g));
-    ASSERT_TRUE(doc_->Abre(dir_ + "documentos/horarios.pdf"));
-    doc_->NuevaPagina();
+    abre("horarios");
     grabador_->limpia();
-  }
-  void TearDown() override {
-    doc_.reset();
-    EntornoInforme::TearDown();
-  }
-  std::vector<std::string> textos() const {
-    std::vector<std::string> r;
-    for (const auto& l : grabador_->de("show_xy")) r.push_back(l.texto);
-    return r;
   }
   bool muestra(const std::string& t) const { return grabador_->texto(t) != nullptr; }
   BaseDatosSQLite base() {
@@ -60,8 +47,6 @@ class SalidaHorarios : public EntornoInforme {
     }
     return r;
   }
-  PDFGrabador* grabador_ = nullptr;
-  std::unique_ptr<DocumentoPDF> doc_;
 };
 
 }  // namespace

@@ -199,15 +199,15 @@ TEST_F(VentanaPrincipalTest, OrdenSinConstruirLoDiceYSueltaElBoton) {
   v.Boton("btnAyuda")->setChecked(true);
   QString texto;
   bool pulsadoDurante = false;
-  v.Boton("btnOpciones")->setEnabled(true);
+  v.Boton("btnSistema")->setEnabled(true);
   cuandoAparezcaModal([&](QWidget* w) {
-    pulsadoDurante = v.Boton("btnOpciones")->isChecked();
+    pulsadoDurante = v.Boton("btnSistema")->isChecked();
     texto = qobject_cast<QMessageBox*>(w)->text();
     qobject_cast<QMessageBox*>(w)->button(QMessageBox::Ok)->click();
   });
-  v.Boton("btnOpciones")->click();
+  v.Boton("btnSistema")->click();
   EXPECT_TRUE(pulsadoDurante);
-  EXPECT_FALSE(v.Boton("btnOpciones")->isChecked());
+  EXPECT_FALSE(v.Boton("btnSistema")->isChecked());
   EXPECT_FALSE(v.Boton("btnAyuda")->isChecked());
   EXPECT_TRUE(texto.contains(QString::fromUtf8("no está disponible todavía"))) << texto.toStdString();
 }
@@ -361,7 +361,9 @@ TEST_F(VentanaPrincipalTest, GuardarPorElDialogoDeLaBarra) {
   const std::string nueva = dir_ + "obra/casa.cte";
   QString titulo;
   QStringList filtros;
-  cuandoAparezcaModal([&](QWidget* w) {
+  // The watcher for a question outlives this test: it must not take the next test's dialog.
+  auto guardando = std::make_shared<bool>(true);
+  cuandoAparezcaModal([&, guardando](QWidget* w) {
     auto* dialogo = qobject_cast<QFileDialog*>(w);
     ASSERT_NE(dialogo, nullptr);
     titulo = dialogo->windowTitle();
@@ -378,7 +380,8 @@ TEST_F(VentanaPrincipalTest, GuardarPorElDialogoDeLaBarra) {
     ASSERT_NE(lista, nullptr);
     lista->selectionModel()->clear();
     // Any question the dialog asks on accepting is a failure, never a wait.
-    cuandoAparezcaModal([&](QWidget* pregunta) {
+    cuandoAparezcaModal([guardando](QWidget* pregunta) {
+      if (!*guardando) return;
       auto* caja = qobject_cast<QMessageBox*>(pregunta);
       ADD_FAILURE() << "unexpected question on saving: " << pregunta->metaObject()->className() << " "
                     << (caja ? caja->text().toStdString() : std::string());
@@ -388,6 +391,7 @@ TEST_F(VentanaPrincipalTest, GuardarPorElDialogoDeLaBarra) {
   });
   v.Boton("btnGuardar")->setEnabled(true);
   v.Boton("btnGuardar")->click();
+  *guardando = false;
   EXPECT_EQ(titulo, "Guardar");
   EXPECT_EQ(filtros, QStringList{"Ficheros Tarvo (*.cte *.CTE)"});
   EXPECT_TRUE(fs::exists(nueva));

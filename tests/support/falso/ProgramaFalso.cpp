@@ -5,7 +5,9 @@
 //   borra <path>            removes the file
 //   copia <path> <target>   copies the file over the target
 //   codigo <n>              the exit code (0 when none is given)
-// Paths are relative to the working folder.
+//   antepone <path> <text>  puts the text and a CRLF before the file's content
+//   trunca <path> <n>       cuts the file to its first n bytes
+// Paths are relative to the working folder; "$1" stands for the first argument.
 #include <unistd.h>
 
 #include <filesystem>
@@ -38,6 +40,7 @@ int main(int argc, char** argv) {
     std::istringstream l(linea);
     std::string orden, ruta;
     l >> orden >> ruta;
+    if (ruta == "$1" && argc > 1) ruta = argv[1];
     if (orden == "codigo") {
       codigo = std::stoi(ruta);
     } else if (orden == "copia") {
@@ -48,6 +51,19 @@ int main(int argc, char** argv) {
     } else if (orden == "borra") {
       std::error_code ec;
       fs::remove(ruta, ec);
+    } else if (orden == "antepone") {
+      std::string texto;
+      std::getline(l >> std::ws, texto);
+      std::ifstream entrada(ruta, std::ios::binary);
+      std::ostringstream antes;
+      antes << entrada.rdbuf();
+      entrada.close();
+      std::ofstream(ruta, std::ios::binary) << texto << "\r\n" << antes.str();
+    } else if (orden == "trunca") {
+      std::size_t n = 0;
+      l >> n;
+      std::error_code ec;
+      fs::resize_file(ruta, n, ec);
     } else if (orden == "escribe") {
       std::string texto;
       std::getline(l >> std::ws, texto);

@@ -1,0 +1,136 @@
+// The toolbar commands that belong to the main window itself.
+#include <string>
+#include <vector>
+
+#include "app/ProgramaPrincipal.h"
+#include "app/Subsistemas.h"
+#include "app/VentanaPrograma.h"
+#include "core/ConfiguracionRegional.h"
+#include "core/Defectos.h"
+#include "model/Edificio.h"
+#include "model/HijosObjeto.h"
+#include "model/Espacio.h"
+#include "model/Muro.h"
+#include "model/Planta.h"
+#include "platform/Mensajes.h"
+
+bool ProgramaPrincipal::RechazaPorCubiertas() {
+  Editor3D* editor = subsistemas::DameEditor3D();
+  if (!editor || !editor->CreandoCubiertas()) return false;
+  mensajes::muestra("Debe terminar la creaci\xC3\xB3n de Elementos Singulares,\n antes de salir de la visualizaci\xC3\xB3n 3D",
+                    "Informaci\xC3\xB3n", mensajes::Icono::Informacion);
+  ventana_.PonPulsado("btnOpciones", false);
+  return true;
+}
+
+bool ProgramaPrincipal::btnOpcionesClick() {
+  if (RechazaPorCubiertas()) return false;
+  MuestraPanelResultados(0);
+  LevantaBotones();
+  ventana_.PonPulsado("btnOpciones", true);
+  Editor3D* editor = subsistemas::DameEditor3D();
+  if (editor && editor->ArbolPulsado()) editor->ApagaArbol();
+  return true;
+}
+
+namespace {
+
+// The floor and its spaces drawn, and the geometry of the spaces' walls recomputed:
+// exterior walls and roofs with their windows; with todos also interior and Trombe walls.
+void dibujaPlanta(Planta& planta, bool todos) {
+  planta.Dibuja3D();
+  for (ObjetoBase* e : hijos::Todos(&planta)) {
+    auto* espacio = dynamic_cast<Espacio*>(e);
+    if (!espacio) continue;
+    espacio->Dibuja3D();
+    for (ObjetoBase* m : hijos::Todos(espacio)) {
+      auto* muro = dynamic_cast<Muro*>(m);
+      if (!muro) continue;
+      const int tipo = muro->DameTipo();
+      if (tipo == 3 || tipo == 8)
+        muro->CalculaGeometriaConHuecos();
+      else if (tipo == 6 || (todos && (tipo == 5 || tipo == 41)))
+        muro->CalculaGeometria();
+    }
+  }
+}
+
+}  // namespace
+
+void ProgramaPrincipal::btnCompararClick() {
+  if (RechazaPorCubiertas()) return;
+  Editor3D* editor = subsistemas::DameEditor3D();
+  if (editor && editor->ArbolPulsado()) editor->ApagaArbol();
+  LevantaBotones();
+  MuestraPanelResultados(0);
+  ventana_.PonPulsado("btnComparar", true);
+  ventana_.MuestraDescripcion();
+}
+
+void ProgramaPrincipal::btn3DClick() {
+  MuestraPanelResultados(0);
+  LevantaBotones();
+  ventana_.PonPulsado("btn3D", true);
+  Editor3D* editor = subsistemas::DameEditor3D();
+  if (editor) editor->ActualizaEjes();
+  if (!edificio) return;
+  float angulo = 0.0f;
+  edificio->DamePropiedad("Building", angulo);
+  if (editor && angulo != 0.0f) editor->DibujaEdificio();
+  for (ObjetoBase* p : hijos::Todos(edificio))
+    if (auto* planta = dynamic_cast<Planta*>(p)) dibujaPlanta(*planta, true);
+  if (!editor) {
+    subsistemas::AvisaNoDisponible("La visualizaci\xC3\xB3n 3D");
+    return;
+  }
+  editor->ActualizaEspacioTrabajo();
+  editor->Muestra();
+}
+
+void ProgramaPrincipal::ToolButtonGeometriaClick() {
+  MuestraPanelResultados(0);
+  for (const char* b : {"btnNuevo", "btnAbrir", "btnGuardar", "btnComparar", "btnOpciones", "btn3D", "btnBaseDatos"})
+    ventana_.PonPulsado(b, false);
+  if (!edificio) return;
+  EditorPlanos* planos = subsistemas::DameEditorPlanos();
+  const std::string actual = planos ? planos->DamePlantaActual() : "";
+  bool primera = true;
+  for (ObjetoBase* p : hijos::Todos(edificio)) {
+    auto* planta = dynamic_cast<Planta*>(p);
+    if (!planta) continue;
+    if (planos && (primera || planta->DameNombre() == actual)) {
+      std::string z;
+      planta->DamePropiedad("Z", z);
+      planos->PonAltura(z);
+    }
+    primera = false;
+    dibujaPlanta(*planta, false);
+  }
+  const float cuadricula = Defectos::DameInstancia()->TamCuad;
+  if (!planos || !planos->Muestra()) {
+    subsistemas::AvisaNoDisponible("El editor de planos");
+    return;
+  }
+  planos->PonCuadricula(cuadricula, ConfiguracionRegional::RealATextoFijo(cuadricula, 4));
+}
+
+void ProgramaPrincipal::btnCOFClick() {
+  if (RechazaPorCubiertas()) return;
+  Editor3D* editor = subsistemas::DameEditor3D();
+  if (editor && editor->ArbolPulsado()) editor->ApagaArbol();
+  MuestraPanelResultados(0);
+  // The assignment window is not built into this program yet.
+  subsistemas::AvisaNoDisponible("La ventana de asignaci\xC3\xB3n de condiciones");
+}
+
+void ProgramaPrincipal::btnSistemaClick() {
+  LevantaBotones();
+  ventana_.PonPulsado("btnSistema", true);
+  if (!AbreSistemas()) ventana_.PonPulsado("btnSistema", false);
+}
+
+bool ProgramaPrincipal::AbreSistemas() {
+  // The systems window is not built into this program yet.
+  subsistemas::AvisaNoDisponible("La ventana de sistemas");
+  return false;
+}

@@ -1,0 +1,15 @@
+#pragma once
+// Controls the result windows build alike: fixed captions and the bare hourly chart.
+class QLabel;
+class QString;
+class QWidget;
+namespace QtCharts {
+class QChartView;
+}
+
+namespace controlesresultados {
+// A caption 17 pixels high at (x, y), bold when asked.
+QLabel* Rotulo(QWidget* padre, const QString& texto, int x, int y, int ancho, bool negrita = false);
+// A chart with its legend below, no animation, square corners and 2-pixel margins.
+QtCharts::QChartView* GraficoLimpio(QWidget* padre, const QString& nombre);
+}  // namespace controlesresultados
