@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "app/ui/EntornoInformesDemanda.h"
 #include "app/ui/FabricaResultadosQt.h"
 #include "app/ProgramaPrincipal.h"
 #include "app/Subsistemas.h"
@@ -87,6 +88,9 @@ int main(int argc, char** argv) {
       // The preprocessor edition's comparison and the minimum-requirements window.
       VistaComparacion comparacion(ventana, ventana.AreaMdi());
       subsistemas::PonComparacionProyectos(&comparacion);
+      // The demand and peak-load edition's two reports.
+      EntornoInformesDemanda informes(ventana, !pantalla);
+      subsistemas::PonInformesEdicion(&informes);
       if (pantalla) TforRequerimientos::Instala();
       VentanaCondicionesQt condiciones(&ventana);
       subsistemas::PonVentanaCondiciones(&condiciones);
@@ -107,6 +111,7 @@ int main(int argc, char** argv) {
         else if (!pantalla && ventana.Programa().resultadoLote >= 0)
           codigo = ventana.Programa().resultadoLote;
       }
+      subsistemas::PonInformesEdicion(nullptr);
       subsistemas::PonVentanaCondiciones(nullptr);
     }
     LiberaForResVentanaTarvo();

@@ -1,0 +1,232 @@
+// The demand and peak-load reports through the real main window: the report command of
+// the demand edition over results read into the program, the save dialog "cdPDF"
+// answered, both files written with their headings and handed to the shell.
+#include <QApplication>
+#include <QFileDialog>
+#include <QImage>
+#include <QLineEdit>
+#include <QThread>
+#include <QTimer>
+#include <QTreeWidget>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <gtest/gtest.h>
+
+#include "EntornoPrograma.h"
+#include "HerramientasPDF.h"
+#include "app/ProgramaPrincipal.h"
+#include "app/ui/EntornoInformesDemanda.h"
+#include "app/ui/TforVentanaPrincipal.h"
+#include "model/Espacio.h"
+#include "site/Descripcion.h"
+#include "model/Planta.h"
+#include "model/Poligono.h"
+#include "model/bdPoligonos.h"
+#include "results/ArbolResultados.h"
+#include "results/ResEdificio.h"
+#include "results/Resultados.h"
+#include "results/UnionResEspacio.h"
+#include "results/ui/ArbolResultadosQt.h"
+#include "results/ui/TforVentanaVisualizarFotos.h"
+
+namespace fs = std::filesystem;
+namespace hp = herramientaspdf;
+
+namespace {
+
+const char* const kFixture = RESULTADOS_FIXTURES "/dos_plantas.res";
+
+void poligono(const std::string& nombre, const std::vector<std::pair<float, float>>& xy) {
+  auto* p = new Poligono(nombre);
+  p->PonPropiedad("nVertices", static_cast<int>(xy.size()));
+  for (size_t i = 0; i < xy.size(); ++i) {
+    p->PonVertices("X", static_cast<int>(i), xy[i].first);
+    p->PonVertices("Y", static_cast<int>(i), xy[i].second);
+  }
+  bdPoligonos::DameInstancia()->AnadeHijo(p);
+}
+
+class EntornoInformesDemandaTest : public EntornoPrograma {
+ protected:
+  void TearDown() override {
+    subsistemas::PonInformesEdicion(nullptr);
+    ventana_.reset();
+    if (!path_.empty()) setenv("PATH", path_.c_str(), 1);
+    EntornoPrograma::TearDown();
+  }
+
+  // The demand edition with the results of a two-floor building read in, and the model's
+  // ground floor with its two spaces, so their plan pictures can be drawn.
+  TforVentanaPrincipal& prepara() {
+    instala(1, 0);
+    ventana_ = std::make_unique<TforVentanaPrincipal>();
+    TforVentanaPrincipal& v = *ventana_;
+    EXPECT_TRUE(v.FormCreate());
+    sumidero_->limpia();
+    ProgramaPrincipal& p = v.Programa();
+    p.nombreProyecto = "Casa";
+    p.descripcion->PonPropiedad("NombreProyecto", "Casa de prueba");
+    poligono("PlantaBajaP", {{0, 0}, {20, 0}, {20, 10}, {0, 10}});
+    poligono("SalaP", {{0, 0}, {8, 0}, {8, 10}, {0, 10}});
+    poligono("CocinaP", {{8, 0}, {20, 0}, {20, 10}, {8, 10}});
+    auto* planta = new Planta("Planta baja");
+    planta->PonPropiedad("Poligono", "PlantaBajaP");
+    p.edificio->AnadeHijo(planta);
+    planta->Dibuja3D();
+    for (const char* e : {"Sala", "Cocina"}) {
+      auto* espacio = new Espacio(e);
+      espacio->PonPropiedad("Poligono", std::string(e) + "P");
+      espacio->PonPropiedad("Altura", "3");
+      planta->AnadeHijo(espacio);
+      espacio->Dibuja3D();
+    }
+    // Results already there: read, not calculated.
+    fs::copy_file(kFixture, dir_ + "resultados/Demanda.res");
+    Defectos* d = Defectos::DameInstancia();
+    d->calDemanda = 0;
+    d->calPunta = 0;
+    p.CalculaDemandaYCargas();
+    EXPECT_NE(p.DameResultados(), nullptr);
+    arbolresultadosqt::Llena(v.ArbolTvResultados(), p.DameArbolResultados(), {});
+    d->calDemanda = 1;
+    d->calPunta = 1;
+    d->cbInformeDemanda = 1;
+    d->cbInformePunta = 1;
+    d->cbDatosGeneralesD = 0;
+    d->cbCarConst = 0;
+    d->cbResEsp = 1;
+    d->cbGraficosAd = 1;
+    return v;
+  }
+
+  // The shell's opener replaced by a script that notes what it was given.
+  std::string abridorFalso() {
+    path_ = std::getenv("PATH") ? std::getenv("PATH") : "";
+    const std::string bin = dir_ + "bin", nota = dir_ + "abiertos.txt";
+    fs::create_directories(bin);
+    std::ofstream(bin + "/xdg-open") << "#!/bin/sh\necho \"$1\" >> " << nota << "\n";
+    fs::permissions(bin + "/xdg-open", fs::perms::owner_all);
+    setenv("PATH", (bin + ":" + path_).c_str(), 1);
+    return nota;
+  }
+
+  std::unique_ptr<TforVentanaPrincipal> ventana_;
+  std::string path_;
+};
+
+// Answers every save dialog "cdPDF" with the next file, noting its title and folder.
+struct Respondedor {
+  std::vector<std::string> ficheros, titulos, carpetas;
+  QTimer reloj;
+  explicit Respondedor(std::vector<std::string> f) : ficheros(std::move(f)) {
+    reloj.setInterval(20);
+    QObject::connect(&reloj, &QTimer::timeout, [this] {
+      for (QWidget* w : QApplication::topLevelWidgets()) {
+        auto* dialogo = qobject_cast<QFileDialog*>(w);
+        if (!dialogo || dialogo->objectName() != "cdPDF" || !dialogo->isVisible()) continue;
+        // Noted once; answered again on every tick until it closes.
+        if (!dialogo->property("indice").isValid()) {
+          dialogo->setProperty("indice", int(titulos.size()));
+          titulos.push_back(dialogo->windowTitle().toStdString());
+          carpetas.push_back(QFile::encodeName(dialogo->directory().absolutePath()).toStdString());
+        }
+        const size_t indice = dialogo->property("indice").toUInt();
+        if (indice >= ficheros.size()) {
+          dialogo->reject();
+        } else {
+          // Typed into the name field, as a user does; accept() reads it from there.
+          if (auto* nombre = dialogo->findChild<QLineEdit*>("fileNameEdit"))
+            nombre->setText(QString::fromStdString(ficheros[indice]));
+          QMetaObject::invokeMethod(dialogo, "accept");
+        }
+      }
+    });
+    reloj.start();
+  }
+};
+
+// The offscreen platform has no shell opener: it says which file it was asked to open.
+std::string avisosQt;
+void notaAviso(QtMsgType, const QMessageLogContext&, const QString& texto) {
+  avisosQt += texto.toStdString() + "\n";
+}
+
+std::string lee(const std::string& ruta) {
+  std::ifstream f(ruta);
+  return std::string(std::istreambuf_iterator<char>(f), {});
+}
+
+TEST_F(EntornoInformesDemandaTest, LosDosInformesDelMandatoDeInformes) {
+  TforVentanaPrincipal& v = prepara();
+  EntornoInformesDemanda informes(v, false);
+  subsistemas::PonInformesEdicion(&informes);
+  // A group the user made of the ground floor's two spaces.
+  UnionResEspacio grupo("Zona norte");
+  ObjetoBase* plantaBaja = v.Programa().DameResultados()->resEdificio->DameHijo(0);
+  ASSERT_NE(plantaBaja, nullptr);
+  for (int i = 0; i < plantaBaja->NumeroHijos(); ++i) grupo.AnadeEspacio(plantaBaja->DameHijo(i));
+  grupo.SumaSuperficies();
+  NodoResultados* agrupaciones = v.Programa().DameArbolResultados().BuscaRaiz("Agrupaciones");
+  ASSERT_NE(agrupaciones, nullptr);
+  agrupaciones->AnadeHijo("Zona norte", 1)->agrupacion = &grupo;
+  arbolresultadosqt::Llena(v.ArbolTvResultados(), v.Programa().DameArbolResultados(), {});
+  QImage grafico(40, 30, QImage::Format_RGB32);
+  grafico.fill(Qt::blue);
+  forVentanaVisualizarFotos()->AnadeImagen(grafico, "Demanda mensual");
+
+  const std::string nota = abridorFalso();
+  const std::string demanda = dir_ + "documentos/demanda.pdf", punta = dir_ + "documentos/punta.pdf";
+  Respondedor respuestas({demanda, punta});
+  avisosQt.clear();
+  const QtMessageHandler anterior = qInstallMessageHandler(notaAviso);
+  v.Programa().btnPDFClick(false);
+
+  EXPECT_EQ(respuestas.titulos, (std::vector<std::string>{"Generar Informe de Demanda", "Generar Informe de Punta"}));
+  ASSERT_EQ(respuestas.carpetas.size(), 2u);
+  EXPECT_EQ(fs::path(respuestas.carpetas[0]), fs::canonical(dir_ + "documentos"));
+  for (const auto& m : sumidero_->mensajes) EXPECT_EQ(m.texto.find("no est"), std::string::npos) << m.texto;
+
+  ASSERT_TRUE(fs::exists(demanda));
+  const std::string t1 = hp::Texto(demanda);
+  for (const char* s : {"Casa de prueba", "Informe de Demanda Energ\xC3\xA9tica", "Resultados por Espacios", "Sala",
+                        "Cocina", "Dormitorio", "Resultados Para las Uniones de Espacios", "Zona norte",
+                        "Gr\xC3\xA1" "ficos Adicionales"})
+    EXPECT_NE(t1.find(s), std::string::npos) << s;
+  EXPECT_EQ(t1.find("Informe de Cargas Punta"), std::string::npos);
+  // Each space on a page of its own after the heading's page; the ground floor's two
+  // with their plan pictures.
+  EXPECT_TRUE(fs::exists(dir_ + "temporal/espacio.jpg"));
+
+  ASSERT_TRUE(fs::exists(punta));
+  const std::string t2 = hp::Texto(punta);
+  for (const char* s : {"Informe de Cargas Punta", "Resultados por Espacios", "Sala", "Cocina", "Dormitorio",
+                        "Resultados Para las Uniones de Espacios", "Zona norte"})
+    EXPECT_NE(t2.find(s), std::string::npos) << s;
+  EXPECT_EQ(t2.find("Informe de Demanda Energ\xC3\xA9tica"), std::string::npos);
+
+  // Both finished files handed to the shell, in their order (the opener runs detached).
+  for (int i = 0; i < 100 && lee(nota).find("punta.pdf") == std::string::npos; ++i) {
+    QApplication::processEvents();
+    QThread::msleep(20);
+  }
+  qInstallMessageHandler(anterior);
+  const std::string abiertos = lee(nota) + avisosQt;
+  EXPECT_NE(abiertos.find("demanda.pdf"), std::string::npos) << abiertos;
+  EXPECT_NE(abiertos.find("punta.pdf"), std::string::npos) << abiertos;
+}
+
+TEST_F(EntornoInformesDemandaTest, SinPantallaNiDialogoNiFichero) {
+  TforVentanaPrincipal& v = prepara();
+  EntornoInformesDemanda informes(v, true);
+  subsistemas::PonInformesEdicion(&informes);
+  Respondedor respuestas({dir_ + "documentos/nunca.pdf"});
+  v.Programa().btnPDFClick(false);
+  EXPECT_TRUE(respuestas.titulos.empty());
+  EXPECT_FALSE(fs::exists(dir_ + "documentos/nunca.pdf"));
+  EXPECT_FALSE(fs::exists(InformesDemanda::RutaPorDefecto()));
+  for (const auto& m : sumidero_->mensajes) EXPECT_EQ(m.texto.find("no est"), std::string::npos) << m.texto;
+}
+
+}  // namespace
