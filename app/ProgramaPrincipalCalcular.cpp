@@ -268,6 +268,7 @@ void ProgramaPrincipal::btnResultadosClick() {
       break;
     case Version::Hovnar:
       AnadeAgrupacionesPendientes();
+      ventana_.RellenaArbolResultados();
       ventana_.PonVisible("Panel1", true);
       ventana_.PonVisible("tvResultados", true);
       break;

@@ -242,6 +242,7 @@ bool ProgramaPrincipal::CalculaDemanda() {
       nodo->agrupacion = grupo;
     }
   }
+  ventana_.RellenaArbolResultados();
   ventana_.ProcesaMensajes();
   return true;
 }

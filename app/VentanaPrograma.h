@@ -44,6 +44,8 @@ class VentanaPrograma {
   virtual void MuestraVentanaBlanca() = 0;
   // Empties a tree of the results panel ("tvResultadosTarvo").
   virtual void VaciaArbol(const std::string& arbol) = 0;
+  // The results pane's tree (tvResultados) rebuilt from the results tree's data.
+  virtual void RellenaArbolResultados() {}
   // Opens a file with the desktop's handler, maximised.
   virtual void AbreFichero(const std::string& ruta) = 0;
   // The read-only list window, modal: caption, heading and one line per entry.

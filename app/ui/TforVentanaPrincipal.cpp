@@ -44,6 +44,7 @@
 #include "core/Version.h"
 #include "core/ui/UtilUi.h"
 #include "results/ArbolResultados.h"
+#include "results/Resultados.h"
 #include "results/UnionResEspacio.h"
 #include "results/ui/ArbolResultadosQt.h"
 #include "results/ui/TforVentanaComparar.h"
@@ -98,6 +99,8 @@ TforVentanaPrincipal::TforVentanaPrincipal(QWidget* owner) : QMainWindow(owner) 
   creaPanel();
   resize(1024, 700);
   programa_ = std::make_unique<ProgramaPrincipal>(*this);
+  blancaResultados_.ventana = this;
+  ventanasresultados::PonForVentanaBlanca(&blancaResultados_);
   // A group edited from its node opens the group window on it; the node follows its name.
   agrupaciones::PonEditor([this](UnionResEspacio* grupo) {
     NodoResultados* raiz = programa_->DameArbolResultados().BuscaRaiz("Agrupaciones");
@@ -106,11 +109,12 @@ TforVentanaPrincipal::TforVentanaPrincipal(QWidget* owner) : QMainWindow(owner) 
       for (const auto& n : raiz->hijos)
         if (n->agrupacion == grupo) nodo = n.get();
     if (AbreVentanaUnionResEspacio(this, programa_->DameResultados(), &programa_->DameArbolResultados(), grupo, nodo))
-      arbolresultadosqt::Llena(ArbolTvResultados(), programa_->DameArbolResultados(), {});
+      RellenaArbolResultados();
   });
 }
 
 TforVentanaPrincipal::~TforVentanaPrincipal() {
+  if (ventanasresultados::forVentanaBlanca() == &blancaResultados_) ventanasresultados::PonForVentanaBlanca(nullptr);
   agrupaciones::PonEditor(nullptr);
   if (cursorEspera_) QApplication::restoreOverrideCursor();
   programa_->FormDestroy();
@@ -230,6 +234,11 @@ void TforVentanaPrincipal::creaPopupResultados() {
     QObject::connect(a, &QAction::triggered, this, [this, nombre, titulo] { ordenPopup(nombre, titulo); });
   }
   QTreeWidget* arbol = ArbolTvResultados();
+  // tvResultadosChange: the node chosen goes to the results reader of the moment.
+  QObject::connect(arbol, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem* actual, QTreeWidgetItem*) {
+    NodoResultados* nodo = arbolresultadosqt::Nodo(actual);
+    if (Resultados* resultados = programa_->DameResultados(); nodo && resultados) resultados->MuestraSeleccion(nodo);
+  });
   arbol->setContextMenuPolicy(Qt::CustomContextMenu);
   QObject::connect(arbol, &QWidget::customContextMenuRequested, this, [this, arbol](const QPoint& donde) {
     popupResultadosPopup();
@@ -263,7 +272,7 @@ void TforVentanaPrincipal::ordenPopup(const std::string& nombre, const std::stri
   } else if (nombre == "btnCrearAgrupacion") {
     // The group window for the run's results; an accepted group shows in the tree.
     if (AbreVentanaUnionResEspacio(this, programa_->DameResultados(), &programa_->DameArbolResultados()))
-      arbolresultadosqt::Llena(arbol, programa_->DameArbolResultados(), {});
+      RellenaArbolResultados();
   } else if (nombre == "CompararEspacios1") {
     TforVentanaCompararEspacios* comparar = forVentanaCompararEspacios();
     comparar->Inicializa(arbol, programa_->DameResultados());
@@ -562,6 +571,10 @@ void TforVentanaPrincipal::VaciaArbol(const std::string& nombre) {
   auto it = controles_.find(nombre);
   if (it == controles_.end()) return;
   if (auto* arbol = qobject_cast<QTreeWidget*>(it->second.widget)) arbol->clear();
+}
+
+void TforVentanaPrincipal::RellenaArbolResultados() {
+  arbolresultadosqt::Llena(ArbolTvResultados(), programa_->DameArbolResultados(), {});
 }
 
 void TforVentanaPrincipal::MuestraVentanaBlanca() {

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "app/VentanaPrograma.h"
+#include "results/VentanaResultados.h"
 
 class ProgramaPrincipal;
 class QAction;
@@ -72,6 +73,7 @@ class TforVentanaPrincipal : public QMainWindow, public VentanaPrograma {
   void PonCursorEspera(bool espera) override;
   void MuestraVentanaBlanca() override;
   void VaciaArbol(const std::string& arbol) override;
+  void RellenaArbolResultados() override;
   void AbreFichero(const std::string& ruta) override;
   void MuestraListaInformacion(const std::string& titulo, const std::string& cabecera,
                                const std::vector<std::string>& lineas) override;
@@ -119,6 +121,11 @@ class TforVentanaPrincipal : public QMainWindow, public VentanaPrograma {
   QToolBar* barra_ = nullptr;
   QMdiArea* mdi_ = nullptr;
   QMdiSubWindow* ventanaBlanca_ = nullptr;
+  // The blank window as the results tree's floors and "Agrupaciones" show it.
+  struct BlancaResultados : VentanaResultados {
+    TforVentanaPrincipal* ventana = nullptr;
+    void Mostrar() override { ventana->MuestraVentanaBlanca(); }
+  } blancaResultados_;
   QMenu* pmnuInforme_ = nullptr;
   QMenu* popupResultados_ = nullptr;
   TCargando* cargando_ = nullptr;

@@ -21,6 +21,7 @@ class VentanaDoble : public VentanaPrograma {
   std::vector<bool> cursores;
   int terminaciones = 0, blancas = 0;
   std::vector<std::string> arbolesVaciados;
+  int arbolesRellenados = 0;
   struct Lista {
     std::string titulo, cabecera;
     std::vector<std::string> lineas;
@@ -49,6 +50,7 @@ class VentanaDoble : public VentanaPrograma {
   void PonCursorEspera(bool e) override { cursores.push_back(e); }
   void MuestraVentanaBlanca() override { ++blancas; }
   void VaciaArbol(const std::string& a) override { arbolesVaciados.push_back(a); }
+  void RellenaArbolResultados() override { ++arbolesRellenados; }
   void AbreFichero(const std::string& r) override { abiertos.push_back(r); }
   void MuestraListaInformacion(const std::string& t, const std::string& c,
                                const std::vector<std::string>& l) override {

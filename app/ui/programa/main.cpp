@@ -20,7 +20,10 @@
 #include "core/Directorios.h"
 #include "platform/Mensajes.h"
 #include "platform/ui/SumideroQMessageBox.h"
+#include "results/ui/TforResEdificio.h"
+#include "results/ui/TforResEspacio.h"
 #include "results/ui/TforResEspacioTarvo.h"
+#include "results/ui/TforResVentana.h"
 #include "results/ui/TforResVentanaTarvo.h"
 #include "results/ui/TforResultadosTB.h"
 
@@ -82,7 +85,11 @@ int main(int argc, char** argv) {
     int codigo = 0;
     {
       TforVentanaPrincipal ventana;
-      // The demand-limitation space and window result forms, one each for the whole run.
+      // The result windows, one each for the whole run: the demand edition's building,
+      // space and window results, and the demand-limitation space and window forms.
+      forResEdificio();
+      forResEspacio();
+      forResVentana();
       forResEspacioTarvo();
       forResVentanaTarvo();
       // The preprocessor edition's comparison and the minimum-requirements window.
@@ -116,6 +123,9 @@ int main(int argc, char** argv) {
     }
     LiberaForResVentanaTarvo();
     LiberaForResEspacioTarvo();
+    LiberaForResVentana();
+    LiberaForResEspacio();
+    LiberaForResEdificio();
     subsistemas::PonComparacionProyectos(nullptr);
     VistaRequerimientos::PonPresentador(nullptr);
     subsistemas::PonFabricaResultados(nullptr);

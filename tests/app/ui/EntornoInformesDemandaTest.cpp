@@ -29,6 +29,7 @@
 #include "results/Resultados.h"
 #include "results/UnionResEspacio.h"
 #include "results/ui/ArbolResultadosQt.h"
+#include "results/ui/TforResEspacio.h"
 #include "results/ui/TforVentanaVisualizarFotos.h"
 
 namespace fs = std::filesystem;
@@ -89,7 +90,6 @@ class EntornoInformesDemandaTest : public EntornoPrograma {
     d->calPunta = 0;
     p.CalculaDemandaYCargas();
     EXPECT_NE(p.DameResultados(), nullptr);
-    arbolresultadosqt::Llena(v.ArbolTvResultados(), p.DameArbolResultados(), {});
     d->calDemanda = 1;
     d->calPunta = 1;
     d->cbInformeDemanda = 1;
@@ -156,6 +156,38 @@ void notaAviso(QtMsgType, const QMessageLogContext&, const QString& texto) {
 std::string lee(const std::string& ruta) {
   std::ifstream f(ruta);
   return std::string(std::istreambuf_iterator<char>(f), {});
+}
+
+// The results read fill the pane's tree themselves, and choosing a space shows its results
+// in the space results window made at start-up.
+TEST_F(EntornoInformesDemandaTest, ElArbolDelPanelSigueALosResultadosLeidos) {
+  TforVentanaPrincipal& v = prepara();
+  QTreeWidget* arbol = v.ArbolTvResultados();
+  ASSERT_GT(arbol->topLevelItemCount(), 0);  // filled by the first reading
+  forResEspacio();
+  struct Libera {
+    ~Libera() { LiberaForResEspacio(); }
+  } libera;
+  // Read again with the window there; the items are replaced, none stands for a node gone.
+  Defectos::DameInstancia()->calDemanda = 0;
+  Defectos::DameInstancia()->calPunta = 0;
+  v.Programa().CalculaDemandaYCargas();
+  const auto& raices = v.Programa().DameArbolResultados().Raices();
+  ASSERT_EQ(arbol->topLevelItemCount(), int(raices.size()));
+  for (size_t i = 0; i < raices.size(); ++i) {
+    QTreeWidgetItem* elemento = arbol->topLevelItem(int(i));
+    EXPECT_EQ(elemento->text(0).toStdString(), raices[i]->texto);
+    EXPECT_EQ(arbolresultadosqt::Nodo(elemento), raices[i].get());
+    EXPECT_EQ(elemento->childCount(), int(raices[i]->hijos.size()));
+  }
+  QTreeWidgetItem* planta = arbol->topLevelItem(0)->child(0);
+  ASSERT_NE(planta, nullptr);
+  ASSERT_GT(planta->childCount(), 0);
+  QTreeWidgetItem* espacio = planta->child(0);
+  arbol->setCurrentItem(espacio);
+  TforResEspacio* ventana = forResEspacio();
+  EXPECT_TRUE(ventana->isVisible());
+  EXPECT_EQ(ventana->nombreResultadoActual, espacio->text(0));
 }
 
 TEST_F(EntornoInformesDemandaTest, LosDosInformesDelMandatoDeInformes) {
