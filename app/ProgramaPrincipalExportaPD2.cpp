@@ -11,7 +11,7 @@
 #include "app/Subsistemas.h"
 #include "app/VentanaPrograma.h"
 #include "app/VistaInformacion.h"
-#include "app/inspectorExportacion.h"
+#include "app/CompruebaExportacion.h"
 #include "core/Directorios.h"
 #include "core/Texto1252.h"
 #include "core/Version.h"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "app/InspectorBD.h"
+#include "app/ListasDiferenciasBD.h"
 #include "app/VentanaPrograma.h"
 #include "core/Directorios.h"
 #include "core/Texto1252.h"

@@ -10,7 +10,7 @@
 #include <QTreeWidget>
 #include <algorithm>
 
-#include "app/InspectorBD.h"
+#include "app/ListasDiferenciasBD.h"
 #include "app/VistaInformacion.h"
 #include "app/ui/TfrmVentanaComparar.h"
 #include "core/Directorios.h"

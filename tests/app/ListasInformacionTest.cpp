@@ -7,7 +7,7 @@
 
 #include "EntornoPrograma.h"
 #include "VentanaDoble.h"
-#include "app/InspectorBD.h"
+#include "app/ListasDiferenciasBD.h"
 #include "app/VistaInformacion.h"
 #include "app/VistaRequerimientos.h"
 

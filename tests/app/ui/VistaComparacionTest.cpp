@@ -15,7 +15,7 @@
 
 #include "EntornoPrograma.h"
 #include "VentanaDoble.h"
-#include "app/InspectorBD.h"
+#include "app/ListasDiferenciasBD.h"
 #include "app/VistaRequerimientos.h"
 #include "app/ui/TforRequerimientos.h"
 #include "app/ui/TfrmVentanaComparar.h"

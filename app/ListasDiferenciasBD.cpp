@@ -1,4 +1,4 @@
-#include "app/InspectorBD.h"
+#include "app/ListasDiferenciasBD.h"
 
 namespace {
 InspectorBD* instancia = nullptr;

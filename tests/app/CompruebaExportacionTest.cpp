@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "EntornoPrograma.h"
-#include "app/inspectorExportacion.h"
+#include "app/CompruebaExportacion.h"
 #include "library/Hueco.h"
 #include "library/Layers.h"
 #include "library/Material.h"

@@ -1,4 +1,4 @@
-#include "app/inspectorExportacion.h"
+#include "app/CompruebaExportacion.h"
 
 #include "core/Contenedor.h"
 #include "core/ObjetoBase.h"
