@@ -50,6 +50,10 @@ class ResEspacio : public Contenedor {
   // The hour-by-hour loads of one peak day, in kW, on a landscape page of its own; the
   // document is left in portrait with a line height of 0.6 cm.
   static void EscribePDFDesglose(DocumentoPDF& documento, const ListaSeries& lista, const std::string& titulo);
+  // The monthly chapter's heading, charts and table, shared with the space groups.
+  static void EscribePDFTablaMensual(DocumentoPDF& documento, const std::array<double, 12>& cal,
+                                     const std::array<double, 12>& ref, double superficie,
+                                     const std::string& graficoCal, const std::string& graficoRef);
   // The space's chapter of the demand report: the monthly charts and table, and the
   // breakdowns by concept and by component when the report options ask for them.
   void ImprimeDescripcionPDF(DocumentoPDF& documento) override { EscribePDFMensual(documento); }
@@ -96,7 +100,8 @@ class ResEspacio : public Contenedor {
   // Widens column 0 of the grid ("sgConceptos" for cual 0, "sgComponentes" for 1) to
   // hold nombre, moving the grid left so its right edge stays; the column never narrows.
   void AjustaColumnaNombres(const std::string& rejilla, const std::string& nombre, int cual);
-  void DimensionaTablaComponentes(int n);
+  // The component grid sized to n rows: 25 pixels a row below 9 rows, else 225.
+  static void DimensionaTablaComponentes(int n);
   // The peak-load pages of the run at variable / constant temperature for the cooling
   // month mesRef and the heating month mesCal (0..11), under the criteria the window's
   // "Criterio del Máximo" groups show.

@@ -23,6 +23,44 @@ std::string fijo(double v, int decimales) { return ConfiguracionRegional::RealAT
 constexpr int kColumnasDesglose[19] = {1, 3, 4, 2, 5, 7, 10, 11, 12, 8, 26, 28, 24, 0, 16, 14, 30, 15, 31};
 }  // namespace
 
+// The monthly chapter's heading, its two charts (an empty name leaves a chart out) with
+// their captions, and its table: the demands per square metre, then the energies in kWh,
+// or in MWh for both rows when a month of either passes 9999 kWh.
+void ResEspacio::EscribePDFTablaMensual(DocumentoPDF& d, const std::array<double, 12>& cal,
+                                        const std::array<double, 12>& ref, double superficie,
+                                        const std::string& graficoCal, const std::string& graficoRef) {
+  d.EscribeTitulo("Resultados Mensuales", 2);
+  if (!graficoCal.empty()) d.InsertaImagen(graficoCal, 0.6f);
+  d.EscribePieFigura(" Demanda de Calefacción (KWh/m²)");
+  if (!graficoRef.empty()) d.InsertaImagen(graficoRef, 0.6f);
+  d.EscribePieFigura(" Demanda de Refrigeración (KWh/m²)");
+
+  ListaCadenas anchos = {"0.22"}, titulo = {" "};
+  for (const char* m : kMeses) {
+    anchos.push_back("0.065");
+    titulo.push_back(m);
+  }
+  d.EscribeTituloTabla(titulo, anchos);
+  const auto fila = [&](const char* texto, const std::array<double, 12>& valores, double factor, int decimales) {
+    ListaCadenas celdas = {texto};
+    for (double x : valores) celdas.push_back(fijo(x * factor, decimales));
+    d.EscribeFilaTabla(celdas, anchos);
+  };
+  fila("Calefacción (kWh/m²)", cal, 1.0, 1);
+  fila("Refrigeración (kWh/m²)", ref, 1.0, 1);
+  // One month of either above 9999 kWh puts both energy rows in MWh.
+  bool enMWh = false;
+  for (size_t m = 0; m < 12; ++m)
+    enMWh = enMWh || std::fabs(cal[m] * superficie) > 9999.0 || std::fabs(ref[m] * superficie) > 9999.0;
+  if (enMWh) {
+    fila("Calefacción (MWh)", cal, superficie * 0.001, 2);
+    fila("Refrigeración (MWh)", ref, superficie * 0.001, 2);
+  } else {
+    fila("Calefacción (kWh)", cal, superficie, 1);
+    fila("Refrigeración (kWh)", ref, superficie, 1);
+  }
+}
+
 void ResEspacio::EscribePDFDesglose(DocumentoPDF& d, const ListaSeries& lista, const std::string& titulo) {
   d.FinPagina();
   d.PonApaisado(true);
@@ -74,37 +112,12 @@ void ResEspacio::EscribePDFMensual(DocumentoPDF& d) {
     Muestra();
   }
 
-  d.EscribeTitulo("Resultados Mensuales", 2);
-  if (conCal) d.InsertaImagen(cal, 0.6f);
-  d.EscribePieFigura(" Demanda de Calefacción (KWh/m²)");
-  if (conRef) d.InsertaImagen(ref, 0.6f);
-  d.EscribePieFigura(" Demanda de Refrigeración (KWh/m²)");
-
-  ListaCadenas anchos = {"0.22"}, titulo = {" "};
-  for (const char* m : kMeses) {
-    anchos.push_back("0.065");
-    titulo.push_back(m);
+  std::array<double, 12> mesCal{}, mesRef{};
+  for (size_t m = 0; m < 12; ++m) {
+    mesCal[m] = double(demandaMensualCal[m]);
+    mesRef[m] = double(demandaMensualRef[m]);
   }
-  d.EscribeTituloTabla(titulo, anchos);
-  const auto fila = [&](const char* texto, const std::array<float, 12>& valores, double factor, int decimales) {
-    ListaCadenas celdas = {texto};
-    for (float x : valores) celdas.push_back(fijo(double(x) * factor, decimales));
-    d.EscribeFilaTabla(celdas, anchos);
-  };
-  fila("Calefacción (kWh/m²)", demandaMensualCal, 1.0, 1);
-  fila("Refrigeración (kWh/m²)", demandaMensualRef, 1.0, 1);
-  // One month of either above 9999 kWh puts both energy rows in MWh.
-  bool enMWh = false;
-  for (size_t m = 0; m < 12; ++m)
-    enMWh = enMWh || std::fabs(double(demandaMensualCal[m]) * superficie) > 9999.0 ||
-            std::fabs(double(demandaMensualRef[m]) * superficie) > 9999.0;
-  if (enMWh) {
-    fila("Calefacción (MWh)", demandaMensualCal, superficie * 0.001, 2);
-    fila("Refrigeración (MWh)", demandaMensualRef, superficie * 0.001, 2);
-  } else {
-    fila("Calefacción (kWh)", demandaMensualCal, superficie, 1);
-    fila("Refrigeración (kWh)", demandaMensualRef, superficie, 1);
-  }
+  EscribePDFTablaMensual(d, mesCal, mesRef, superficie, conCal ? cal : std::string(), conRef ? ref : std::string());
 
   // The breakdowns as the window's grids show them: the name and six values in "0.00".
   const ListaCadenas anchos3 = {"0.4", "0.3", "0.3"};

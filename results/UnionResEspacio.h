@@ -90,8 +90,6 @@ class UnionResEspacio : public ObjetoBase {
   // Widens column 0 of "sgConceptos" (cual 0) or "sgComponentes" (1) to hold texto,
   // moving the grid left so its right edge stays.
   void AjustaColumnaNombres(const std::string& rejilla, const std::string& texto, int cual);
-  // n rows, 25 pixels a row below 9 rows, else 225.
-  void AjustaFilasComponentes(int n);
   // Left positions of the two grids, remembered from the window when a group is made.
   static int izquierdaConceptos, izquierdaComponentes;
 

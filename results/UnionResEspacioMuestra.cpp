@@ -117,7 +117,7 @@ void UnionResEspacio::RellenaComponentes() {
   FormularioResEspacio* f = ventanasresultados::forResEspacio();
   if (!f) return;
   f->LimpiaRejilla("sgComponentes");
-  AjustaFilasComponentes(numComponentes);
+  ResEspacio::DimensionaTablaComponentes(numComponentes);
   if (numComponentes <= 0) return;
   int fila = 0;
   for (ResEspacio* e : espacios)
@@ -132,16 +132,6 @@ void UnionResEspacio::RellenaComponentes() {
       for (int c = 0; c < 6; ++c) f->PonCelda("sgComponentes", c + 1, fila, Fijo(valores[c]));
       AjustaColumnaNombres("sgComponentes", n, 1);
     }
-}
-
-void UnionResEspacio::AjustaFilasComponentes(int n) {
-  FormularioResEspacio* f = ventanasresultados::forResEspacio();
-  if (!f) return;
-  if (n < 0) n = 0;
-  GeometriaRejillaEspacio g = f->DameGeometriaRejilla("sgComponentes");
-  g.filas = n;
-  g.alto = n < 9 ? 25 * n : 225;
-  f->PonGeometriaRejilla("sgComponentes", g);
 }
 
 void UnionResEspacio::AjustaColumnaNombres(const std::string& rejilla, const std::string& texto, int cual) {

@@ -1,5 +1,4 @@
 // The space group chapters of the demand and peak-load reports.
-#include <cmath>
 
 #include "core/ConfiguracionRegional.h"
 #include "core/Defectos.h"
@@ -13,7 +12,6 @@
 #include "results/VentanaResultados.h"
 
 namespace {
-const char* const kMeses[12] = {"Ene", "Feb", "Mar", "Abr", "May", "Jun", "Jul", "Ago", "Sep", "Oct", "Nov", "Dic"};
 
 std::string fijo(double v, int decimales) { return ConfiguracionRegional::RealATextoFijo(v, decimales); }
 }  // namespace
@@ -44,36 +42,8 @@ void UnionResEspacio::EscribePDFMensual(DocumentoPDF& d) {
     Muestra();
   }
 
-  d.EscribeTitulo("Resultados Mensuales", 2);
-  if (conCal) d.InsertaImagen(cal, 0.6f);
-  d.EscribePieFigura(" Demanda de Calefacción (KWh/m²)");
-  if (conRef) d.InsertaImagen(ref, 0.6f);
-  d.EscribePieFigura(" Demanda de Refrigeración (KWh/m²)");
-
-  ListaCadenas anchos = {"0.22"}, titulo = {" "};
-  for (const char* m : kMeses) {
-    anchos.push_back("0.065");
-    titulo.push_back(m);
-  }
-  d.EscribeTituloTabla(titulo, anchos);
-  const auto fila = [&](const char* texto, const std::array<double, 12>& valores, double factor, int decimales) {
-    ListaCadenas celdas = {texto};
-    for (double x : valores) celdas.push_back(fijo(x * factor, decimales));
-    d.EscribeFilaTabla(celdas, anchos);
-  };
-  fila("Calefacción (kWh/m²)", calM, 1.0, 1);
-  fila("Refrigeración (kWh/m²)", refM, 1.0, 1);
-  // One month of either above 9999 kWh puts both energy rows in MWh.
-  bool enMWh = false;
-  for (std::size_t m = 0; m < 12; ++m)
-    enMWh = enMWh || std::fabs(calM[m] * superficie) > 9999.0 || std::fabs(refM[m] * superficie) > 9999.0;
-  if (enMWh) {
-    fila("Calefacción (MWh)", calM, superficie * 0.001, 2);
-    fila("Refrigeración (MWh)", refM, superficie * 0.001, 2);
-  } else {
-    fila("Calefacción (kWh)", calM, superficie, 1);
-    fila("Refrigeración (kWh)", refM, superficie, 1);
-  }
+  ResEspacio::EscribePDFTablaMensual(d, calM, refM, superficie, conCal ? cal : std::string(),
+                                     conRef ? ref : std::string());
 
   // The breakdowns as the window's grids show them.
   const ListaCadenas anchos3 = {"0.4", "0.3", "0.3"};

@@ -1,7 +1,10 @@
 #include "results/ui/ControlesResultados.h"
 
 #include <QGraphicsLayout>
+#include <QHBoxLayout>
 #include <QLabel>
+#include <QRadioButton>
+#include <QVBoxLayout>
 #include <QtCharts/QChart>
 #include <QtCharts/QChartView>
 #include <QtCharts/QLegend>
@@ -29,6 +32,24 @@ QtCharts::QChartView* GraficoLimpio(QWidget* padre, const QString& nombre) {
   c->layout()->setContentsMargins(0, 0, 0, 0);
   c->setBackgroundRoundness(0);
   return g;
+}
+
+QWidget* PaginaRefrigeracionCalefaccion(QRadioButton*& ref, const char* nombreRef, QRadioButton*& cal,
+                                        const char* nombreCal, QtCharts::QChartView* grafico) {
+  auto* w = new QWidget;
+  auto* l = new QVBoxLayout(w);
+  auto* botones = new QHBoxLayout;
+  ref = new QRadioButton(QString::fromUtf8("Refrigeración"), w);
+  ref->setObjectName(nombreRef);
+  ref->setChecked(true);
+  cal = new QRadioButton(QString::fromUtf8("Calefacción"), w);
+  cal->setObjectName(nombreCal);
+  botones->addWidget(ref);
+  botones->addWidget(cal);
+  botones->addStretch();
+  l->addLayout(botones);
+  l->addWidget(grafico, 1);
+  return w;
 }
 
 }  // namespace controlesresultados

@@ -1,6 +1,7 @@
 #pragma once
 // Controls the result windows build alike: fixed captions and the bare hourly chart.
 class QLabel;
+class QRadioButton;
 class QString;
 class QWidget;
 namespace QtCharts {
@@ -12,4 +13,8 @@ namespace controlesresultados {
 QLabel* Rotulo(QWidget* padre, const QString& texto, int x, int y, int ancho, bool negrita = false);
 // A chart with its legend below, no animation, square corners and 2-pixel margins.
 QtCharts::QChartView* GraficoLimpio(QWidget* padre, const QString& nombre);
+// A tab with the "Refrigeración" (chosen) and "Calefacción" buttons over the chart, which
+// the tab takes.
+QWidget* PaginaRefrigeracionCalefaccion(QRadioButton*& ref, const char* nombreRef, QRadioButton*& cal,
+                                        const char* nombreCal, QtCharts::QChartView* grafico);
 }  // namespace controlesresultados

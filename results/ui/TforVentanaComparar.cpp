@@ -14,6 +14,7 @@
 
 #include "platform/Mensajes.h"
 #include "results/Resultados.h"
+#include "results/ui/ControlesResultados.h"
 #include "results/ui/CopiaArbolResultados.h"
 #include "results/ui/GraficoImagen.h"
 
@@ -21,25 +22,12 @@ using namespace QtCharts;
 namespace arbol = copiaarbolresultados;
 
 namespace {
-QWidget* pagina(QRadioButton*& ref, const char* nombreRef, QRadioButton*& cal, const char* nombreCal, QChartView*& g,
-                const char* nombreGrafico) {
-  auto* w = new QWidget;
-  auto* l = new QVBoxLayout(w);
-  auto* botones = new QHBoxLayout;
-  ref = new QRadioButton(QString::fromUtf8("Refrigeración"), w);
-  ref->setObjectName(nombreRef);
-  ref->setChecked(true);
-  cal = new QRadioButton(QString::fromUtf8("Calefacción"), w);
-  cal->setObjectName(nombreCal);
-  botones->addWidget(ref);
-  botones->addWidget(cal);
-  botones->addStretch();
-  l->addLayout(botones);
-  g = new QChartView(w);
-  g->setObjectName(nombreGrafico);
+// A chart of its own name, not animated.
+QChartView* grafico(const char* nombre) {
+  auto* g = new QChartView;
+  g->setObjectName(nombre);
   g->chart()->setAnimationOptions(QChart::NoAnimation);
-  l->addWidget(g, 1);
-  return w;
+  return g;
 }
 }  // namespace
 
@@ -52,8 +40,10 @@ TforVentanaComparar::TforVentanaComparar(QWidget* padre) : QWidget(padre, Qt::Wi
   Arbol->setHeaderHidden(true);
   PageControl1 = new QTabWidget(this);
   PageControl1->setObjectName("PageControl1");
-  PageControl1->addTab(pagina(rbRef, "rbRef", rbCal, "rbCal", ChartRef, "ChartRef"), "Demanda Mensual");
-  PageControl1->addTab(pagina(rbRef1, "rbRef1", rbCal1, "rbCal1", HorarioC1Ver, "HorarioC1Ver"), "Cargas Horarias ");
+  ChartRef = grafico("ChartRef");
+  HorarioC1Ver = grafico("HorarioC1Ver");
+  PageControl1->addTab(controlesresultados::PaginaRefrigeracionCalefaccion(rbRef, "rbRef", rbCal, "rbCal", ChartRef), "Demanda Mensual");
+  PageControl1->addTab(controlesresultados::PaginaRefrigeracionCalefaccion(rbRef1, "rbRef1", rbCal1, "rbCal1", HorarioC1Ver), "Cargas Horarias ");
   auto* l = new QHBoxLayout(this);
   l->addWidget(Arbol, 1);
   l->addWidget(PageControl1, 3);

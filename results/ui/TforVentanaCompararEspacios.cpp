@@ -24,6 +24,7 @@
 #include "model/ui/MapaBitsImagen.h"
 #include "results/ResEspacio.h"
 #include "results/Resultados.h"
+#include "results/ui/ControlesResultados.h"
 #include "results/ui/CopiaArbolResultados.h"
 #include "results/ui/GraficoImagen.h"
 #include "results/ui/TforVentanaVisualizarFotos.h"
@@ -57,25 +58,6 @@ QChartView* grafico(const char* nombre, QWidget* padre, bool barras) {
   return g;
 }
 
-// A tab with the two radio buttons over its chart.
-QWidget* pagina(QRadioButton*& ref, const char* nombreRef, QRadioButton*& cal, const char* nombreCal,
-                QChartView*& g, const char* nombreGrafico, bool barras) {
-  auto* w = new QWidget;
-  auto* l = new QVBoxLayout(w);
-  auto* botones = new QHBoxLayout;
-  ref = new QRadioButton(QString::fromUtf8("Refrigeración"), w);
-  ref->setObjectName(nombreRef);
-  ref->setChecked(true);
-  cal = new QRadioButton(QString::fromUtf8("Calefacción"), w);
-  cal->setObjectName(nombreCal);
-  botones->addWidget(ref);
-  botones->addWidget(cal);
-  botones->addStretch();
-  l->addLayout(botones);
-  g = grafico(nombreGrafico, w, barras);
-  l->addWidget(g, 1);
-  return w;
-}
 
 }  // namespace
 
@@ -112,8 +94,10 @@ TforVentanaCompararEspacios::TforVentanaCompararEspacios(QWidget* padre) : QWidg
   g->addWidget(Imagen, 1, 4, Qt::AlignTop);
   g->addWidget(btnAceptar, 2, 4);
   PageControl1->addTab(general, "General");
-  PageControl1->addTab(pagina(rbRef, "rbRef", rbCal, "rbCal", ChartRef, "ChartRef", true), "Demanda Mensual");
-  PageControl1->addTab(pagina(rbRef1, "rbRef1", rbCal1, "rbCal1", HorarioC1Ver, "HorarioC1Ver", false),
+  ChartRef = grafico("ChartRef", nullptr, true);
+  HorarioC1Ver = grafico("HorarioC1Ver", nullptr, false);
+  PageControl1->addTab(controlesresultados::PaginaRefrigeracionCalefaccion(rbRef, "rbRef", rbCal, "rbCal", ChartRef), "Demanda Mensual");
+  PageControl1->addTab(controlesresultados::PaginaRefrigeracionCalefaccion(rbRef1, "rbRef1", rbCal1, "rbCal1", HorarioC1Ver),
                        "Cargas Horarias");
 
   PopupMenu1 = new QMenu(this);
