@@ -345,6 +345,12 @@ class Zona {
   // element's own coefficient differs from the one the interchange matrix holds.
   std::vector<float> peliculasHora, correccionDiagonal;
   std::vector<float> flujoSuperficies;  // each element's conduction flux to the air, W/m2
+  // Which way each element's face toward the zone looks (1 up as a floor's, -1 down as a
+  // ceiling's, 0 sideways) and the convective film it takes in the hour.
+  std::vector<signed char> sentidoCaras;
+  std::vector<float> hcHora;
+  void IniciaSentidoCaras();
+  float HcHora(size_t i) const;
   // The hour's working rows (surface sources and temperatures, bridge shares), kept so
   // the hourly solve allocates nothing.
   std::vector<float> fuenteSuperficies, temperaturasSuperficies, puentesHora;

@@ -40,17 +40,20 @@ struct Pelicula {
 };
 
 // The film coefficients of a face: the exterior ones outside, the interior ones toward
-// a zone.
-Pelicula pelicula(const Elemento* e, int k, int propio) {
+// a zone; hcB is the convective film of the second face, the one toward this zone.
+Pelicula pelicula(const Elemento* e, int k, int propio, float hcB) {
   const ValoresPorDefecto& d = entorno::defectos();
-  return codigoCara(e, k, propio) >= 0 ? Pelicula{d.hcExt, d.hrExt} : Pelicula{d.hcInt, d.hrInt};
+  if (codigoCara(e, k, propio) >= 0) return {d.hcExt, d.hrExt};
+  return {k == 1 ? hcB : d.hcInt, d.hrInt};
 }
+
+Pelicula pelicula(const Elemento* e, int k, int propio) { return pelicula(e, k, propio, entorno::defectos().hcInt); }
 
 // The films of a face at hour h: an exterior face takes its surface's hourly
 // convective and radiative coefficients (the radiative one follows the sky when the
 // defaults give no HREXT), the defaults' when the surface has none.
-Pelicula peliculaHora(const Elemento* e, int k, int propio, int h) {
-  Pelicula p = pelicula(e, k, propio);
+Pelicula peliculaHora(const Elemento* e, int k, int propio, int h, float hcB) {
+  Pelicula p = pelicula(e, k, propio, hcB);
   const int c = codigoCara(e, k, propio);
   if (c < 0 || h < 0) return p;
   const entorno::SeriesExterior s = entorno::seleccionaSuperficie(c);
@@ -95,7 +98,29 @@ bool Zona::AvanzaElemento(const Elemento* e) const {
   return b == codigo || b >= 0 || entorno::zona(b) == nullptr;
 }
 
+void Zona::IniciaSentidoCaras() {
+  sentidoCaras.assign(elementos.size(), 0);
+  for (size_t i = 0; i < elementos.size(); ++i) {
+    const Elemento* e = elementos[i];
+    if (esVentana(e)) continue;
+    if (e->enTerreno) {
+      sentidoCaras[i] = 1;
+      continue;
+    }
+    // The first face looks away from the zone: up for a roof, down for a floor. The
+    // bounds are the glazings' between vertical and horizontal films.
+    float incl = 0.0f, az = 0.0f;
+    OrientacionElemento(e, &incl, &az);
+    if (incl < 60.0f || incl > 300.0f) sentidoCaras[i] = -1;
+    else if (incl > 150.0f && incl < 210.0f) sentidoCaras[i] = 1;
+  }
+  hcHora.assign(elementos.size(), entorno::defectos().hcInt);
+}
+
+float Zona::HcHora(size_t i) const { return i < hcHora.size() ? hcHora[i] : entorno::defectos().hcInt; }
+
 void Zona::ReservaAcumulados() {
+  IniciaSentidoCaras();
   const size_t n = elementos.size();
   contornoSuperficies.assign(n, std::vector<float>(kValoresSuperficie, 0.0f));
   peliculasHora.assign(4 * n, 0.0f);
@@ -384,10 +409,20 @@ void Zona::PeliculasHora(int h) {
   const size_t n = elementos.size();
   if (peliculasHora.size() != 4 * n) peliculasHora.assign(4 * n, 0.0f);
   if (correccionDiagonal.size() != n) correccionDiagonal.assign(n, 0.0f);
+  if (sentidoCaras.size() != n) IniciaSentidoCaras();
+  const ValoresPorDefecto& d = entorno::defectos();
   for (size_t i = 0; i < n; ++i) {
     Elemento* e = elementos[i];
+    // A horizontal face the heat leaves upward (a floor warmer than the air, a ceiling
+    // colder) stirs the air and takes the horizontal film; otherwise the air lies still
+    // on it. The way the heat went at the end of the last hour decides.
+    hcHora[i] = d.hcInt;
+    if (sentidoCaras[i] != 0 && h > 0 && i < contornoSuperficies.size() && codigoCara(e, 1, codigo) == codigo) {
+      const float haciaArriba = sentidoCaras[i] * (contornoSuperficies[i][0] - en(temperaturaAire, h - 1));
+      if (haciaArriba > 0.0f) hcHora[i] = d.hcIntHor;
+    }
     const Pelicula a0 = pelicula(e, 0, codigo), b0 = pelicula(e, 1, codigo);
-    const Pelicula a = peliculaHora(e, 0, codigo, h), b = peliculaHora(e, 1, codigo, h);
+    const Pelicula a = peliculaHora(e, 0, codigo, h, hcHora[i]), b = peliculaHora(e, 1, codigo, h, hcHora[i]);
     float* f = &peliculasHora[4 * i];
     f[0] = a.hc, f[1] = a.hr, f[2] = b.hc, f[3] = b.hr;
     const bool iguales = a.hc == a0.hc && a.hr == a0.hr && b.hc == b0.hc && b.hr == b0.hr;
@@ -409,8 +444,8 @@ void Zona::ResuelveSuperficies(int h) {
     Elemento* e = elementos[i];
     const float* v = contornoSuperficies[i].data();
     const float* f = &peliculasHora[4 * size_t(i)];
-    fuente[i] = e->DameTerminoIndependiente(h, codigo, d.hcInt, v[1], v[2], v[3], v[4], v[5], f[0], f[1], v[6], v[7],
-                                            v[8], v[9], v[10], f[2], f[3], d.hrInt);
+    fuente[i] = e->DameTerminoIndependiente(h, codigo, HcHora(size_t(i)), v[1], v[2], v[3], v[4], v[5], f[0], f[1],
+                                            v[6], v[7], v[8], v[9], v[10], f[2], f[3], d.hrInt);
     corrige = corrige || correccionDiagonal[size_t(i)] != 0.0f;
   }
   multiplica(intercambio, fuente, ts);
@@ -432,7 +467,7 @@ void Zona::ResuelveSuperficies(int h) {
   for (int i = 0; i < n; ++i) {
     Elemento* e = elementos[i];
     contornoSuperficies[i][0] = ts[i];
-    const float q = (ts[i] - contornoSuperficies[i][9]) * d.hcInt;
+    const float q = (ts[i] - contornoSuperficies[i][9]) * HcHora(size_t(i));
     flujoSuperficies[i] = q;
     // The element's series feed the zone's results; the zone that steps the element
     // writes it.

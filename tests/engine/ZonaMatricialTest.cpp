@@ -178,6 +178,47 @@ TEST(ZonaMatricial, LaCajaDeDosMurosLlegaAlEstadoEstacionario) {
   }
 }
 
+TEST(ZonaMatricial, LaCaraHorizontalQueDaCalorHaciaArribaTomaLaPeliculaHorizontal) {
+  // A ceiling and a floor of massless walls face each other. Heated with the outside at
+  // 0 °C both are colder than the air: the air falls off the ceiling (horizontal film)
+  // and lies still on the floor (ordinary film). Cooled with the outside at 40 °C it is
+  // the other way round. The two faces' steady balances, radiating to each other, give
+  // the load; the first hour, with no way known yet, is left out.
+  const motor::ValoresPorDefecto& d = motor::entorno::defectos();
+  ASSERT_NE(d.hcIntHor, d.hcInt);
+  struct Caso {
+    float exterior, aire;
+    bool techoHorizontal;
+  };
+  for (const Caso& c : {Caso{0.0f, 20.0f, true}, Caso{40.0f, 25.0f, false}}) {
+    SCOPED_TRACE(c.exterior);
+    RunMatricial r;
+    r.exterior.assign(kH, c.exterior);
+    auto techo = r.muro("M-U2", 10.0f), suelo = r.muro("M-U2", 10.0f);
+    // The first face looks away from the zone: up for the ceiling, down for the floor.
+    techo->poligonoA = pruebas::haciaArriba();
+    suelo->poligonoA = pruebas::haciaAbajo();
+    auto z = r.zona("S1", -1, {techo.get(), suelo.get()});
+    r.prepara(*z);
+    r.simula(*z, 4);
+    const double hT = c.techoHorizontal ? d.hcIntHor : d.hcInt, hS = c.techoHorizontal ? d.hcInt : d.hcIntHor;
+    // Two equal faces exchange HRINT per m2; each passes K to the outside.
+    const double R = d.hrInt, K = 1.0 / (1.0 / 2.0 + 1.0 / (d.hcExt + d.hrExt)), Ta = c.aire, To = c.exterior;
+    // (hT + R + K) Tt - R Ts = hT Ta + K To;  -R Tt + (hS + R + K) Ts = hS Ta + K To
+    const double a11 = hT + R + K, a22 = hS + R + K, b1 = hT * Ta + K * To, b2 = hS * Ta + K * To;
+    const double det = a11 * a22 - R * R;
+    const double tT = (b1 * a22 + R * b2) / det, tS = (a11 * b2 + R * b1) / det;
+    const double carga = 10.0 * (hT * (tT - Ta) + hS * (tS - Ta));
+    for (int h = 1; h < 4; ++h) {
+      SCOPED_TRACE(h);
+      EXPECT_FLOAT_EQ(z->temperaturaAire[h], c.aire);
+      EXPECT_NEAR(z->carga[h], carga, std::fabs(carga) * 1e-3);
+    }
+    EXPECT_NEAR(z->contornoSuperficies[0][0], tT, 1e-3);
+    EXPECT_NEAR(z->contornoSuperficies[1][0], tS, 1e-3);
+  }
+}
+
 TEST(ZonaMatricial, LasCarasExterioresTomanLasPeliculasDeLaHora) {
   // The exterior surface's own hourly films (here a sky-driven radiative coefficient
   // that changes by the hour), not the defaults': two massless walls facing each other

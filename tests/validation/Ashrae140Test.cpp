@@ -1,9 +1,7 @@
 // ASHRAE Standard 140 building-envelope cases 600 (lightweight) and 900 (heavyweight)
 // through the built engine, with its weather year (Denver) converted by the project's
 // own converter, under the default zone method and the surface-balance method. Every
-// annual load must fall inside the range of the standard's 1995 reference programs,
-// but one: the surface balance's case-600 cooling, which sits below it (see README.md)
-// and is held within the margin given.
+// annual load must fall inside the range of the standard's 1995 reference programs.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -37,7 +35,6 @@ struct Caso {
   const char* nombre;
   const char* metodo;  // "" for the default method
   double calMin, calMax, refMin, refMax;  // MWh a year
-  double faltaRefrigeracion = 0.0;  // known shortfall below refMin allowed, MWh
 };
 
 std::ostream& operator<<(std::ostream& o, const Caso& c) {
@@ -121,22 +118,15 @@ TEST_P(Ashrae140, AnnualLoadsInsideTheReferenceRanges) {
               q.refrigeracion);
   EXPECT_GE(q.calefaccion, caso.calMin);
   EXPECT_LE(q.calefaccion, caso.calMax);
-  EXPECT_GE(q.refrigeracion, caso.refMin - caso.faltaRefrigeracion);
+  EXPECT_GE(q.refrigeracion, caso.refMin);
   EXPECT_LE(q.refrigeracion, caso.refMax);
-  if (q.refrigeracion < caso.refMin)
-    std::printf("%s %s: refrigeracion %.3f MWh por debajo del rango de referencia\n", caso.nombre, metodo.c_str(),
-                caso.refMin - q.refrigeracion);
 }
 
-// Reference ranges of the annual heating and cooling loads (1995 programs). The surface
-// balance's case-600 cooling is about 0.22 MWh short of its range: its sunlit faces hand
-// their heat to the air through the convective film alone (HCINT, 2 W/m2K), the rest
-// they radiate to the other faces, and the window and the light walls let more of it
-// out; the margin keeps that figure from drifting further.
+// Reference ranges of the annual heating and cooling loads (1995 programs).
 INSTANTIATE_TEST_SUITE_P(Casos, Ashrae140,
                          testing::Values(Caso{"case600", "", 4.296, 5.709, 6.137, 7.964},
                                          Caso{"case900", "", 1.170, 2.041, 2.132, 3.415},
-                                         Caso{"case600", "MATRICIAL", 4.296, 5.709, 6.137, 7.964, 0.30},
+                                         Caso{"case600", "MATRICIAL", 4.296, 5.709, 6.137, 7.964},
                                          Caso{"case900", "MATRICIAL", 1.170, 2.041, 2.132, 3.415}),
                          [](const testing::TestParamInfo<Caso>& i) {
                            return std::string(i.param.nombre) + (*i.param.metodo ? i.param.metodo : "INDIRECTO");
