@@ -177,6 +177,7 @@ void TforVentanaPrincipal::creaPanel() {
     arbol->setHeaderHidden(true);
     arbol->setEditTriggers(QAbstractItemView::NoEditTriggers);
     arbol->setVisible(false);
+    if (std::string(nombre) == "tvResultadosTarvo") arbol->setProperty("contextoAyuda", 6);
     columna->addWidget(arbol);
     controles_[nombre] = Control{nullptr, arbol, -1};
   }

@@ -120,6 +120,7 @@ TEST_F(VentanaPrincipalTest, EdicionesSobreLaBarraReal) {
   EXPECT_TRUE(v.findChild<QWidget*>("Panel1")->isVisible());
   v.Programa().MuestraPanelResultados(0);
   EXPECT_FALSE(v.findChild<QWidget*>("Panel1")->isVisible());
+  EXPECT_EQ(v.findChild<QWidget*>("tvResultadosTarvo")->property("contextoAyuda").toInt(), 6);
 }
 
 TEST_F(VentanaPrincipalTest, BotonPDFYSuMenuDeInformes) {
