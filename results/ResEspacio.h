@@ -9,6 +9,7 @@
 // demands in kWh/m², loads in W.
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <iosfwd>
 #include <memory>
 #include <string>
@@ -54,6 +55,22 @@ class ResEspacio : public Contenedor {
   static void EscribePDFTablaMensual(DocumentoPDF& documento, const std::array<double, 12>& cal,
                                      const std::array<double, 12>& ref, double superficie,
                                      const std::string& graficoCal, const std::string& graficoRef);
+  // Saves the window's two monthly charts ("EMCal.jpg", "EMRef.jpg" in the temporary
+  // folder) drawn in kWh/m² whatever unit the user chose, runs enKwh while they show
+  // that unit, and gives the window back in the user's unit. A chart that could not be
+  // saved gives an empty path. `resultados` is what the window shows.
+  struct GraficosMensuales {
+    std::string cal, ref;
+  };
+  static GraficosMensuales GuardaGraficosMensuales(ObjetoBase& resultados,
+                                                   const std::function<void()>& enKwh = nullptr);
+  // One breakdown page: its heading, the two-level table heading (first column
+  // `primera`) and one row of seven cells for each entry of `filas`.
+  static void EscribePDFPaginaDesglose(DocumentoPDF& documento, const char* encabezado, const char* primera,
+                                       const std::vector<ListaCadenas>& filas);
+  // The two monthly series of the window, emptied, titled and coloured, out of the legend
+  // until they are filled.
+  static void PreparaSeriesMensuales(SerieResultados& cal, SerieResultados& ref);
   // The space's chapter of the demand report: the monthly charts and table, and the
   // breakdowns by concept and by component when the report options ask for them.
   void ImprimeDescripcionPDF(DocumentoPDF& documento) override { EscribePDFMensual(documento); }

@@ -144,19 +144,23 @@ void ResEspacio::AjustaColumnaNombres(const std::string& rejilla, const std::str
   izquierda = nuevaIzquierda;
 }
 
-void ResEspacio::RellenaMensuales() {
-  FormularioResEspacio* f = ventanasresultados::forResEspacio();
-  if (!f) return;
-  serieMensualCal.Limpia();
-  serieMensualRef.Limpia();
-  for (SerieResultados* s : {&serieMensualCal, &serieMensualRef}) {
+void ResEspacio::PreparaSeriesMensuales(SerieResultados& cal, SerieResultados& ref) {
+  cal.Limpia();
+  ref.Limpia();
+  for (SerieResultados* s : {&cal, &ref}) {
     s->marcasVisibles = false;
     s->enLeyenda = false;
   }
-  serieMensualCal.titulo = "Calefacción";
-  serieMensualRef.titulo = "Refrigeración";
-  serieMensualCal.color = colorserie::kRojo;
-  serieMensualRef.color = colorserie::kAzul;
+  cal.titulo = "Calefacción";
+  ref.titulo = "Refrigeración";
+  cal.color = colorserie::kRojo;
+  ref.color = colorserie::kAzul;
+}
+
+void ResEspacio::RellenaMensuales() {
+  FormularioResEspacio* f = ventanasresultados::forResEspacio();
+  if (!f) return;
+  PreparaSeriesMensuales(serieMensualCal, serieMensualRef);
   const double factor = f->DameIndice("rgUnidades") == 1 ? static_cast<double>(superficie) : 1.0;
   for (std::size_t m = 0; m < 12; ++m) {
     serieMensualCal.Anade(factor * demandaMensualCal[m], kMeses[m], colorserie::kRojo);

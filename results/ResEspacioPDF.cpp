@@ -95,40 +95,52 @@ void ResEspacio::EscribePDFDesglose(DocumentoPDF& d, const ListaSeries& lista, c
   d.PonApaisado(false);
 }
 
-void ResEspacio::EscribePDFMensual(DocumentoPDF& d) {
-  // The charts in kWh/m² whatever unit the user chose; the window shows the space in the
-  // user's unit again afterwards.
+ResEspacio::GraficosMensuales ResEspacio::GuardaGraficosMensuales(ObjetoBase& resultados,
+                                                                 const std::function<void()>& enKwh) {
   FormularioResEspacio* f = ventanasresultados::forResEspacio();
   const int unidades = f ? f->DameIndice("rgUnidades") : 0;
   if (f && unidades != 0) f->PonIndice("rgUnidades", 0);
-  Muestra();
+  resultados.Muestra();
   Directorios* dir = Directorios::DameInstancia();
-  const std::string ref = dir->DameRutaTemporal("EMRef.jpg"), cal = dir->DameRutaTemporal("EMCal.jpg");
-  // A chart that could not be saved leaves its picture out, not the previous space's.
-  const bool conRef = f && f->GuardaGrafico("ChartRef", ref);
-  const bool conCal = f && f->GuardaGrafico("ChartCal", cal);
+  GraficosMensuales g{dir->DameRutaTemporal("EMCal.jpg"), dir->DameRutaTemporal("EMRef.jpg")};
+  // A chart that could not be saved leaves its picture out, not an earlier one.
+  if (!(f && f->GuardaGrafico("ChartRef", g.ref))) g.ref.clear();
+  if (!(f && f->GuardaGrafico("ChartCal", g.cal))) g.cal.clear();
+  if (enKwh) enKwh();
   if (f && unidades != 0) {
     f->PonIndice("rgUnidades", unidades);
-    Muestra();
+    resultados.Muestra();
   }
+  return g;
+}
 
+void ResEspacio::EscribePDFPaginaDesglose(DocumentoPDF& d, const char* encabezado, const char* primera,
+                                          const std::vector<ListaCadenas>& filas) {
+  const ListaCadenas anchos3 = {"0.4", "0.3", "0.3"};
+  const ListaCadenas anchos7 = {"0.4", "0.1", "0.1", "0.1", "0.1", "0.1", "0.1"};
+  d.FinPagina();
+  d.NuevaPagina();
+  d.EscribeTitulo(encabezado, 2);
+  d.EscribeTituloTabla({" ", "Calefacción", "Refrigeración"}, anchos3);
+  d.EscribeCabeceraTabla({primera, "Ganancias", "Pérdidas", "Neto", "Ganancias", "Pérdidas", "Neto"}, anchos7);
+  for (const ListaCadenas& celdas : filas) d.EscribeFilaTabla(celdas, anchos7);
+}
+
+void ResEspacio::EscribePDFMensual(DocumentoPDF& d) {
+  // The charts in kWh/m² whatever unit the user chose.
+  const GraficosMensuales g = GuardaGraficosMensuales(*this);
   std::array<double, 12> mesCal{}, mesRef{};
   for (size_t m = 0; m < 12; ++m) {
     mesCal[m] = double(demandaMensualCal[m]);
     mesRef[m] = double(demandaMensualRef[m]);
   }
-  EscribePDFTablaMensual(d, mesCal, mesRef, superficie, conCal ? cal : std::string(), conRef ? ref : std::string());
+  EscribePDFTablaMensual(d, mesCal, mesRef, superficie, g.cal, g.ref);
 
   // The breakdowns as the window's grids show them: the name and six values in "0.00".
-  const ListaCadenas anchos3 = {"0.4", "0.3", "0.3"};
-  const ListaCadenas anchos7 = {"0.4", "0.1", "0.1", "0.1", "0.1", "0.1", "0.1"};
-  const auto desglose = [&](const char* encabezado, const char* primera, size_t filas, const auto& celdas) {
-    d.FinPagina();
-    d.NuevaPagina();
-    d.EscribeTitulo(encabezado, 2);
-    d.EscribeTituloTabla({" ", "Calefacción", "Refrigeración"}, anchos3);
-    d.EscribeCabeceraTabla({primera, "Ganancias", "Pérdidas", "Neto", "Ganancias", "Pérdidas", "Neto"}, anchos7);
-    for (size_t i = 0; i < filas; ++i) d.EscribeFilaTabla(celdas(i), anchos7);
+  const auto desglose = [&](const char* encabezado, const char* primera, size_t n, const auto& celdas) {
+    std::vector<ListaCadenas> filas;
+    for (size_t i = 0; i < n; ++i) filas.push_back(celdas(i));
+    EscribePDFPaginaDesglose(d, encabezado, primera, filas);
   };
   Defectos* opciones = Defectos::DameInstancia();
   if (opciones->cbDesgloseConcept)

@@ -159,16 +159,7 @@ void UnionResEspacio::AjustaColumnaNombres(const std::string& rejilla, const std
 void UnionResEspacio::RellenaGraficosMensuales() {
   FormularioResEspacio* f = ventanasresultados::forResEspacio();
   if (!f) return;
-  serieCal.Limpia();
-  serieRef.Limpia();
-  for (SerieResultados* s : {&serieCal, &serieRef}) {
-    s->marcasVisibles = false;
-    s->enLeyenda = false;
-  }
-  serieCal.titulo = "Calefacción";
-  serieRef.titulo = "Refrigeración";
-  serieCal.color = colorserie::kRojo;
-  serieRef.color = colorserie::kAzul;
+  ResEspacio::PreparaSeriesMensuales(serieCal, serieRef);
   const double u = f->DameIndice("rgUnidades") == 1 ? double(superficie) : 1.0;
   for (std::size_t m = 0; m < 12; ++m) {
     double H = 0.0, C = 0.0;

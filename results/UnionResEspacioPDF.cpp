@@ -21,41 +21,18 @@ void UnionResEspacio::EscribePDFDesglose(DocumentoPDF& d, const ListaSeries& lis
 }
 
 void UnionResEspacio::EscribePDFMensual(DocumentoPDF& d) {
-  // The charts and the table in kWh/m² whatever unit the user chose; the window shows the
-  // group in the user's unit again afterwards.
-  FormularioResEspacio* f = ventanasresultados::forResEspacio();
-  const int unidades = f ? f->DameIndice("rgUnidades") : 0;
-  if (f && unidades != 0) f->PonIndice("rgUnidades", 0);
-  Muestra();
-  Directorios* dir = Directorios::DameInstancia();
-  const std::string ref = dir->DameRutaTemporal("EMRef.jpg"), cal = dir->DameRutaTemporal("EMCal.jpg");
-  // A chart that could not be saved leaves its picture out, not an earlier one.
-  const bool conRef = f && f->GuardaGrafico("ChartRef", ref);
-  const bool conCal = f && f->GuardaGrafico("ChartCal", cal);
+  // The charts and the table in kWh/m² whatever unit the user chose: the table takes the
+  // group's bars as they show in that unit.
   std::array<double, 12> calM{}, refM{};
-  for (std::size_t m = 0; m < 12; ++m) {
-    calM[m] = m < serieCal.puntos.size() ? serieCal.puntos[m].valor : 0.0;
-    refM[m] = m < serieRef.puntos.size() ? serieRef.puntos[m].valor : 0.0;
-  }
-  if (f && unidades != 0) {
-    f->PonIndice("rgUnidades", unidades);
-    Muestra();
-  }
-
-  ResEspacio::EscribePDFTablaMensual(d, calM, refM, superficie, conCal ? cal : std::string(),
-                                     conRef ? ref : std::string());
+  const ResEspacio::GraficosMensuales g = ResEspacio::GuardaGraficosMensuales(*this, [&] {
+    for (std::size_t m = 0; m < 12; ++m) {
+      calM[m] = m < serieCal.puntos.size() ? serieCal.puntos[m].valor : 0.0;
+      refM[m] = m < serieRef.puntos.size() ? serieRef.puntos[m].valor : 0.0;
+    }
+  });
+  ResEspacio::EscribePDFTablaMensual(d, calM, refM, superficie, g.cal, g.ref);
 
   // The breakdowns as the window's grids show them.
-  const ListaCadenas anchos3 = {"0.4", "0.3", "0.3"};
-  const ListaCadenas anchos7 = {"0.4", "0.1", "0.1", "0.1", "0.1", "0.1", "0.1"};
-  const auto desglose = [&](const char* encabezado, const char* primera, const std::vector<ListaCadenas>& filas) {
-    d.FinPagina();
-    d.NuevaPagina();
-    d.EscribeTitulo(encabezado, 2);
-    d.EscribeTituloTabla({" ", "Calefacción", "Refrigeración"}, anchos3);
-    d.EscribeCabeceraTabla({primera, "Ganancias", "Pérdidas", "Neto", "Ganancias", "Pérdidas", "Neto"}, anchos7);
-    for (const ListaCadenas& celdas : filas) d.EscribeFilaTabla(celdas, anchos7);
-  };
   Defectos* opciones = Defectos::DameInstancia();
   if (opciones->cbDesgloseConcept) {
     std::vector<ListaCadenas> filas;
@@ -76,7 +53,7 @@ void UnionResEspacio::EscribePDFMensual(DocumentoPDF& d) {
       }
       filas.push_back(celdas);
     }
-    desglose("Desglose por Conceptos (kWh/m²)", "Concepto", filas);
+    ResEspacio::EscribePDFPaginaDesglose(d, "Desglose por Conceptos (kWh/m²)", "Concepto", filas);
   }
   if (opciones->cbDesgloseCompo) {
     std::vector<ListaCadenas> filas;
@@ -88,7 +65,7 @@ void UnionResEspacio::EscribePDFMensual(DocumentoPDF& d) {
                          v(e->componenteCalGanancias), v(e->componenteCalPerdidas), v(e->componenteCalNeto),
                          v(e->componenteRefGanancias), v(e->componenteRefPerdidas), v(e->componenteRefNeto)});
       }
-    desglose("Desglose por Componentes (kWh/m²)", "Componente", filas);
+    ResEspacio::EscribePDFPaginaDesglose(d, "Desglose por Componentes (kWh/m²)", "Componente", filas);
   }
 }
 

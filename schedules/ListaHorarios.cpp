@@ -28,6 +28,18 @@ void ListaHorarios::DamePropiedad(const std::string& propiedad, std::string& val
   if (propiedad == "Nombre") valor = nombre;
 }
 
+ListaCadenas ListaHorarios::NombresDelTipo(const ListaCadenas& nombres, const std::string& tipo) {
+  ListaCadenas r;
+  for (const std::string& n : nombres) {
+    ObjetoBase* h = BuscaPorNombre(n);
+    if (!h || h == this) continue;
+    std::string t;
+    h->DamePropiedad("Tipo", t);
+    if (t == tipo) r.push_back(n);
+  }
+  return r;
+}
+
 std::string ListaHorarios::RutaLibreria(const char* fichero) {
   const std::string ruta = directorios->DameRutaLibreria(fichero);
   const std::string existente = buscafichero::busca(ruta);

@@ -24,6 +24,10 @@ class ListaHorarios : public Contenedor {
   using ObjetoBase::DamePropiedad;
   void DamePropiedad(const std::string& propiedad, std::string& valor) override;
 
+  // The names of `nombres`, in their order, of the schedules the list holds whose kind
+  // ("Tipo") is `tipo`.
+  ListaCadenas NombresDelTipo(const ListaCadenas& nombres, const std::string& tipo);
+
   Directorios* directorios = nullptr;
   unsigned char tipoLista = 0;
 

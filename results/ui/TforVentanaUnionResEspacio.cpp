@@ -19,12 +19,14 @@
 #include "model/Edificio.h"
 #include "model/Espacio.h"
 #include "model/MapaBits.h"
+#include "model/ui/MapaBitsImagen.h"
 #include "platform/Mensajes.h"
 #include "results/ArbolResultados.h"
 #include "results/ResEdificio.h"
 #include "results/ResEspacio.h"
 #include "results/Resultados.h"
 #include "results/UnionResEspacio.h"
+#include "results/ui/CopiaArbolResultados.h"
 #include "results/ui/GrupoRadio.h"
 
 namespace {
@@ -36,47 +38,6 @@ void error(const std::string& texto) { mensajes::muestra(texto, "Error", mensaje
 // Model names are Windows-1252 bytes; the widgets show UTF-8.
 QString aQt(const std::string& cp1252) { return QString::fromStdString(texto1252::aUtf8(cp1252)); }
 std::string desdeQt(const QString& s) { return texto1252::desdeUtf8(s.toStdString()); }
-
-int nivel(const QTreeWidgetItem* i) {
-  int n = 0;
-  for (; i && i->parent(); i = i->parent()) ++n;
-  return n;
-}
-
-// The plan of a space on the window's picture.
-class MapaQImage : public MapaBits {
- public:
-  explicit MapaQImage(QImage& i) : imagen_(i) {}
-  int DameAncho() const override { return imagen_.width(); }
-  int DameAlto() const override { return imagen_.height(); }
-  void PonColorPluma(uint32_t c) override { pluma_ = color(c); }
-  void PonColorBrocha(uint32_t c) override { brocha_ = color(c); }
-  void DibujaPoligono(const std::vector<std::pair<int, int>>& p) override {
-    QPolygon poligono;
-    for (const auto& [x, y] : p) poligono << QPoint(x, y);
-    QPainter pintor(&imagen_);
-    pintor.setPen(QPen(pluma_, ancho_, discontinua_ ? Qt::DashLine : Qt::SolidLine));
-    pintor.setBrush(brocha_);
-    pintor.drawPolygon(poligono);
-  }
-  void PonAnchoPluma(int a) override { ancho_ = a; }
-  void PonPlumaDiscontinua(bool d) override { discontinua_ = d; }
-  void MueveA(int x, int y) override { posicion_ = QPoint(x, y); }
-  void LineaA(int x, int y) override {
-    QPainter pintor(&imagen_);
-    pintor.setPen(QPen(pluma_, ancho_, discontinua_ ? Qt::DashLine : Qt::SolidLine, Qt::RoundCap));
-    pintor.drawLine(posicion_, QPoint(x, y));
-    posicion_ = QPoint(x, y);
-  }
-
- private:
-  static QColor color(uint32_t bgr) { return QColor(int(bgr & 0xff), int(bgr >> 8 & 0xff), int(bgr >> 16 & 0xff)); }
-  QImage& imagen_;
-  QColor pluma_{Qt::black}, brocha_{Qt::white};
-  int ancho_ = 1;
-  bool discontinua_ = false;
-  QPoint posicion_;
-};
 
 }  // namespace
 
@@ -169,7 +130,7 @@ void TforVentanaUnionResEspacio::PonAgrupacion(UnionResEspacio* grupo, NodoResul
 
 bool TforVentanaUnionResEspacio::Anade(bool conMensajes) {
   QTreeWidgetItem* nodo = Arbol->currentItem();
-  if (!nodo || nivel(nodo) != 1) {
+  if (!nodo || copiaarbolresultados::Nivel(nodo) != 1) {
     if (conMensajes) error("Debe seleccionar un espacio del arbol");
     return false;
   }
@@ -208,7 +169,7 @@ void TforVentanaUnionResEspacio::Button2Click() {
 
 void TforVentanaUnionResEspacio::ArbolChange() {
   QTreeWidgetItem* nodo = Arbol->currentItem();
-  if (!nodo || nivel(nodo) != 1) return;
+  if (!nodo || copiaarbolresultados::Nivel(nodo) != 1) return;
   const std::string planta = desdeQt(nodo->parent()->text(0)), espacio = desdeQt(nodo->text(0));
   Edificio* edificio = Edificio::DameInstanciaExistente();
   if (planta.empty() || !edificio) return;
@@ -222,7 +183,7 @@ void TforVentanaUnionResEspacio::ArbolChange() {
   if (!e) return;
   QImage imagen(scrol->viewport()->size().expandedTo(QSize(200, 150)), QImage::Format_RGB32);
   imagen.fill(Qt::white);
-  MapaQImage mapa(imagen);
+  MapaBitsImagen mapa(imagen);
   e->DibujaEnMapaBits(mapa);
   foto->setPixmap(QPixmap::fromImage(imagen));
   foto->adjustSize();

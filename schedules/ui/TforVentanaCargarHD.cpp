@@ -44,15 +44,8 @@ TforVentanaCargarHD::TforVentanaCargarHD(QWidget* propietario, const std::string
 
   lista = bdHorariosDiarios::DameInstancia(2);
   lista->CargaFichero();
-  for (const std::string& n : lista->nombresFichero) {
-    ObjetoBase* h = lista->BuscaPorNombre(n);
-    if (!h || h == lista) continue;
-    std::string t;
-    h->DamePropiedad("Tipo", t);
-    if (t != tipo) continue;
-    nombres_.push_back(n);
-    ListaHD->addItem(textoui::aQt(n));
-  }
+  nombres_ = lista->NombresDelTipo(lista->nombresFichero, tipo);
+  for (const std::string& n : nombres_) ListaHD->addItem(textoui::aQt(n));
 
   // 24 grey bars of value 0, labelled 1 to 24.
   chart->removeAllSeries();

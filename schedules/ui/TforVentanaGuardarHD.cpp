@@ -63,17 +63,11 @@ TforVentanaGuardarHD::TforVentanaGuardarHD(QWidget* propietario, const std::stri
   lista->CargaFichero();
   for (const std::string& n : lista->nombresFichero) Lista->addItem(textoui::aQt(n));
   for (auto* n : nodos) n->setExpanded(true);
-  for (const std::string& n : lista->nombresFichero) {
-    ObjetoBase* h = lista->BuscaPorNombre(n);
-    if (!h || h == lista) continue;
-    std::string t;
-    h->DamePropiedad("Tipo", t);
-    for (int i = 0; i < 3; ++i) {
-      if (t != raices[i].tipo) continue;
+  for (int i = 0; i < 3; ++i)
+    for (const std::string& n : lista->NombresDelTipo(lista->nombresFichero, raices[i].tipo)) {
       auto* hijo = new QTreeWidgetItem(nodos[i], QStringList(textoui::aQt(n)));
       Util::PonIconoNodo(hijo, 3);
     }
-  }
   for (auto* n : nodos) n->setExpanded(true);
 
   connect(btnAceptar, &QPushButton::clicked, this, [this] { btnAceptarClick(); });

@@ -24,16 +24,8 @@ void VistaCargarHA::CargaDatos() {
   lista = bdHorariosAnuales::DameInstanciaUsuario();
   lista->CargaFicheroUsuario();
   formulario->ListaHA->clear();
-  nombres_.clear();
-  for (const std::string& n : lista->nombresFichero) {
-    ObjetoBase* h = lista->BuscaPorNombre(n);
-    if (!h || h == lista) continue;
-    std::string t;
-    h->DamePropiedad("Tipo", t);
-    if (t != tipo) continue;
-    nombres_.push_back(n);
-    formulario->ListaHA->addItem(textoui::aQt(n));
-  }
+  nombres_ = lista->NombresDelTipo(lista->nombresFichero, tipo);
+  for (const std::string& n : nombres_) formulario->ListaHA->addItem(textoui::aQt(n));
   formulario->ListaHAClick();
 }
 

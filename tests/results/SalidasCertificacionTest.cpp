@@ -6,6 +6,7 @@
 #include <map>
 #include <sstream>
 
+#include "CertificacionPrueba.h"
 #include "EntornoResultados.h"
 #include "core/Contenedor.h"
 #include "results/VistaResultadosTB.h"
@@ -13,50 +14,8 @@
 
 namespace {
 
-// One floor of 100 m² whose lighting the building divides by its habitable area.
-class PlantaLuz : public Contenedor {
- public:
-  PlantaLuz(double objeto, double referencia) : Contenedor("P1"), objeto_(objeto), referencia_(referencia) { tipo = 1; }
-  double DameSuperficie() override { return 100.0; }
-  double DameSuperficieHabitable() override { return 100.0; }
-  void DameConsumoEspacios2(double& a, double& b) override { a = objeto_ * 100.0; b = referencia_ * 100.0; }
-
- private:
-  double objeto_, referencia_;
-};
-
-// An energy type answering its factors as the catalogue writes them (regional separator).
-class TipoEnergiaPrueba : public ObjetoBase {
- public:
-  TipoEnergiaPrueba(std::string n, std::map<std::string, std::string> f) : ObjetoBase(std::move(n)), factores(std::move(f)) {}
-  using ObjetoBase::DamePropiedad;
-  void DamePropiedad(const std::string& p, std::string& v) override {
-    if (auto it = factores.find(p); it != factores.end()) {
-      v = it->second;
-      ConfiguracionRegional::AjustaSeparadorDecimal(v);
-    }
-  }
-  std::map<std::string, std::string> factores;
-};
-
-class CatalogoEnergias : public CatalogosCertificacion {
- public:
-  Contenedor* DameSistemas() override { return nullptr; }
-  Contenedor* DameDemandasACS() override { return nullptr; }
-  ObjetoBase* DameTipoEnergia(const std::string& n) override {
-    auto it = tipos.find(n);
-    return it == tipos.end() ? nullptr : it->second.get();
-  }
-  void anade(const std::string& n, const char* pPen, const char* cPen, const char* pIns = "9,999",
-             const char* cIns = "9,999") {
-    tipos[n] = std::make_unique<TipoEnergiaPrueba>(
-        n, std::map<std::string, std::string>{{"conversionEnergiaPrimariaPen", pPen},
-                                              {"conversionEmisionesCO2Pen", cPen},
-                                              {"conversionEnergiaPrimariaIns", pIns},
-                                              {"conversionEmisionesCO2Ins", cIns}});
-  }
-  std::map<std::string, std::unique_ptr<ObjetoBase>> tipos;
-};
+using pruebas::CatalogoEnergias;
+using pruebas::PlantaLuz;
 
 class SalidasCertificacionTest : public EntornoResultados {
  protected:
@@ -85,7 +44,7 @@ class SalidasCertificacionTest : public EntornoResultados {
     Edificio* e = Edificio::DameInstancia("Edificio");
     e->PonPropiedad("Tipo edificio", tipo);
     e->PonPropiedad("Peninsular", peninsular);
-    e->AnadeHijo(new PlantaLuz(10.0, 20.0));
+    e->AnadeHijo(new PlantaLuz(100.0, 10.0, 20.0));
     vista->tipoEdificio = tipo;
   }
   std::string resumen() { return dir_ + "resultados/resumen.txt"; }

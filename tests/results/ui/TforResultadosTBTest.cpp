@@ -14,6 +14,7 @@
 #include <QTimer>
 #include <map>
 
+#include "../CertificacionPrueba.h"
 #include "../EntornoResultados.h"
 #include "EntornoInforme.h"
 #include "reports/DocumentoPDFTarvo.h"
@@ -21,52 +22,14 @@
 
 namespace {
 
-// One floor whose habitable area and lighting (per m² of the building) are given.
-class PlantaLuz : public Contenedor {
- public:
-  PlantaLuz(double area, double objeto, double referencia)
-      : Contenedor("P1"), area_(area), objeto_(objeto), referencia_(referencia) {
-    tipo = 1;
-  }
-  double DameSuperficie() override { return area_; }
-  double DameSuperficieHabitable() override { return area_; }
-  void DameConsumoEspacios2(double& a, double& b) override { a = objeto_ * area_; b = referencia_ * area_; }
-
- private:
-  double area_, objeto_, referencia_;
-};
-
-class TipoEnergia : public ObjetoBase {
- public:
-  TipoEnergia(std::map<std::string, std::string> f) : ObjetoBase("Electricidad"), factores(std::move(f)) {}
-  using ObjetoBase::DamePropiedad;
-  void DamePropiedad(const std::string& p, std::string& v) override {
-    if (auto it = factores.find(p); it != factores.end()) {
-      v = it->second;
-      ConfiguracionRegional::AjustaSeparadorDecimal(v);
-    }
-  }
-  std::map<std::string, std::string> factores;
-};
-
-class Catalogo : public CatalogosCertificacion {
- public:
-  Contenedor* DameSistemas() override { return nullptr; }
-  Contenedor* DameDemandasACS() override { return nullptr; }
-  ObjetoBase* DameTipoEnergia(const std::string& n) override {
-    return n == "Electricidad" && hayElectricidad ? &electricidad : nullptr;
-  }
-  TipoEnergia electricidad{{{"conversionEnergiaPrimariaPen", "2.000"},
-                            {"conversionEmisionesCO2Pen", "0.500"},
-                            {"conversionEnergiaPrimariaIns", "3.000"},
-                            {"conversionEmisionesCO2Ins", "1.000"}}};
-  bool hayElectricidad = true;
-};
+using pruebas::CatalogoEnergias;
+using pruebas::PlantaLuz;
 
 class TforResultadosTBTest : public EntornoResultados {
  protected:
   void SetUp() override {
     EntornoResultados::SetUp();
+    catalogo.anade("Electricidad", "2.000", "0.500", "3.000", "1.000");
     certificacion::PonCatalogos(&catalogo);
     TforResultadosTB::Registra(true);
     vista = std::make_unique<VistaResultadosTB>();
@@ -101,7 +64,7 @@ class TforResultadosTBTest : public EntornoResultados {
   }
   static QColor pixel(const QImage& imagen, int x, int y) { return QColor(imagen.pixel(x, y)); }
 
-  Catalogo catalogo;
+  CatalogoEnergias catalogo;
   std::unique_ptr<VistaResultadosTB> vista;
   TforResultadosTB* form = nullptr;
 };
@@ -200,7 +163,7 @@ TEST_F(TforResultadosTBTest, NumberCellsHaveOneDecimalAndTheirBlanksUnderEitherS
 }
 
 TEST_F(TforResultadosTBTest, WithoutElectricityTheLightingEnergyIsNotInvented) {
-  catalogo.hayElectricidad = false;
+  catalogo.tipos.erase("Electricidad");
   edificio("Terciario");
   valores();
   vista->Muestra();

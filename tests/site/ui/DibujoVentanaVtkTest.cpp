@@ -2,9 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <QApplication>
-#include <QSurfaceFormat>
-#include <QVTKOpenGLNativeWidget.h>
 #include <QtCharts/QCategoryAxis>
 #include <QtCharts/QChart>
 #include <QtCharts/QLineSeries>
@@ -26,27 +23,12 @@
 #include <vtkSmartPointer.h>
 #include <vtkWindowToImageFilter.h>
 
+#include "../../view3d/ui/AplicacionPrueba.h"
 #include "core/Directorios.h"
 #include "view3d/ui/BCBvtkRenderWindow.h"
 
 namespace fs = std::filesystem;
 using namespace QtCharts;
-
-QApplication& aplicacionSitio() {
-  if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM") && !qEnvironmentVariableIsSet("DISPLAY"))
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-  static const bool formato = [] {
-    QSurfaceFormat::setDefaultFormat(QVTKOpenGLNativeWidget::defaultFormat());
-    return true;
-  }();
-  (void)formato;
-  static int argc = 1;
-  static char nombre[] = "site_ui_tests";
-  static char* argv[] = {nombre, nullptr};
-  // Never destroyed: its exit routines would run after the GUI library's statics.
-  static QApplication* app = new QApplication(argc, argv);
-  return *app;
-}
 
 namespace {
 
@@ -54,7 +36,7 @@ namespace {
 class Instalacion : public ::testing::Test {
  protected:
   void SetUp() override {
-    aplicacionSitio();
+    aplicacion();
     dir_ = fs::path(SUITE_TEST_WORK) / "vistaventana";
     fs::remove_all(dir_);
     fs::create_directories(dir_ / "temporal");

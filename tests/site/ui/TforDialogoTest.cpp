@@ -17,20 +17,19 @@
 
 #include <vtkRenderer.h>
 
+#include "../../view3d/ui/AplicacionPrueba.h"
 #include "core/Directorios.h"
 #include "model/Coordenadas.h"
 #include "platform/Mensajes.h"
 
 namespace fs = std::filesystem;
 
-QApplication& aplicacionSitio();
-
 namespace {
 
 class DialogoTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    aplicacionSitio();
+    aplicacion();
     dir_ = fs::path(SUITE_TEST_WORK) / "dialogo";
     fs::remove_all(dir_);
     fs::create_directories(dir_ / "temporal");
