@@ -3,7 +3,6 @@
 #include <QApplication>
 #include <QFile>
 #include <QFileDialog>
-#include <QTreeWidget>
 
 #include "app/ProgramaPrincipal.h"
 #include "app/ui/TforVentanaPrincipal.h"
@@ -14,49 +13,19 @@
 #include "results/ResEspacio.h"
 #include "results/Resultados.h"
 #include "results/UnionResEspacio.h"
-#include "results/ui/ArbolResultadosQt.h"
 #include "results/ui/TforVentanaVisualizarFotos.h"
 #include "site/Descripcion.h"
 
 namespace {
 const char* const kAgrupaciones = "Agrupaciones";
 
-std::string texto(const QTreeWidgetItem& item) { return item.text(0).toStdString(); }
-std::string texto(const NodoResultados& nodo) { return nodo.texto; }
-
 // A group's node carries the group's results.
-NodoInforme copia(const QTreeWidgetItem& item) {
-  NodoInforme n;
-  n.texto = texto(item);
-  if (const NodoResultados* nodo = arbolresultadosqt::Nodo(&item)) n.datos = nodo->agrupacion;
-  for (int i = 0; i < item.childCount(); ++i) n.hijos.push_back(copia(*item.child(i)));
-  return n;
-}
-
 NodoInforme copia(const NodoResultados& nodo) {
   NodoInforme n;
   n.texto = nodo.texto;
   n.datos = nodo.agrupacion;
   for (const auto& h : nodo.hijos) n.hijos.push_back(copia(*h));
   return n;
-}
-
-// The building's node, with the top-level "Agrupaciones" after its floors.
-template <class Nodo>
-bool raizInforme(const std::vector<const Nodo*>& raices, NodoInforme& raiz) {
-  const Nodo* edificio = nullptr;
-  const Nodo* agrupaciones = nullptr;
-  for (const Nodo* r : raices) {
-    if (texto(*r) == kAgrupaciones) {
-      if (!agrupaciones) agrupaciones = r;
-    } else if (!edificio) {
-      edificio = r;
-    }
-  }
-  if (!edificio) return false;
-  raiz = copia(*edificio);
-  if (agrupaciones) raiz.hijos.push_back(copia(*agrupaciones));
-  return true;
 }
 }  // namespace
 
@@ -96,15 +65,22 @@ ObjetoBase* EntornoInformesDemanda::ResultadosEdificio() {
 }
 
 bool EntornoInformesDemanda::ArbolResultados(NodoInforme& raiz) {
-  if (QTreeWidget* arbol = ventana_.ArbolTvResultados(); arbol && arbol->topLevelItemCount() > 0) {
-    std::vector<const QTreeWidgetItem*> raices;
-    for (int i = 0; i < arbol->topLevelItemCount(); ++i) raices.push_back(arbol->topLevelItem(i));
-    return raizInforme(raices, raiz);
+  // The results reader's tree, not the pane's widget: the reports look floors and spaces
+  // up by the model's names, which the widget holds converted for display.
+  const NodoResultados* edificio = nullptr;
+  const NodoResultados* agrupaciones = nullptr;
+  for (const auto& r : ventana_.Programa().DameArbolResultados().Raices()) {
+    if (r->texto == kAgrupaciones) {
+      if (!agrupaciones) agrupaciones = r.get();
+    } else if (!edificio) {
+      edificio = r.get();
+    }
   }
-  // The widget not filled: the results reader's tree it mirrors.
-  std::vector<const NodoResultados*> raices;
-  for (const auto& r : ventana_.Programa().DameArbolResultados().Raices()) raices.push_back(r.get());
-  return raizInforme(raices, raiz);
+  if (!edificio) return false;
+  // The building's node, with the top-level "Agrupaciones" after its floors.
+  raiz = copia(*edificio);
+  if (agrupaciones) raiz.hijos.push_back(copia(*agrupaciones));
+  return true;
 }
 
 bool EntornoInformesDemanda::GuardaImagenEspacio(ObjetoBase& espacio, const std::string& ruta) {

@@ -25,8 +25,9 @@ class EntornoInformesDemanda : public InformesEdicion, public InformesDemanda::E
   void CursorEspera(bool espera) override;
   ObjetoBase* Descripcion() override;
   ObjetoBase* ResultadosEdificio() override;
-  // tvResultados as the reports walk it: the building node with its floors, then the
-  // node "Agrupaciones" as the building's last child.
+  // The results reader's tree (the one tvResultados shows) as the reports walk it: the
+  // building node with its floors, then the node "Agrupaciones" as the building's last
+  // child.
   bool ArbolResultados(NodoInforme& raiz) override;
   bool GuardaImagenEspacio(ObjetoBase& espacio, const std::string& ruta) override;
   void EscribePDFCargas(ObjetoBase& resultadoEspacio, DocumentoPDF& documento) override;
