@@ -125,8 +125,6 @@ void ProgramaPrincipal::EscribeINP(std::ostream& s) {
   s << "\n" << kD66 << "\n$ Final del fichero " << "\n" << kD66;
   s << "\n" << kD35 << "\n$      Fin del Fichero de Datos" << "\n" << kD35;
   s << "\nEND ..\n" << "\nCOMPUTE ..\n" << "\nSTOP ..\n";
-  // The mirrored polygons never outlive the export.
-  if (bdPoligonos* restos = bdPoligonos::DameLista(bdPoligonos::kPrograma)) bdPoligonos::DestruyeLista(restos);
 }
 
 void ProgramaPrincipal::ExportaPD2() {
