@@ -11,6 +11,11 @@
 #include "model/HijosObjeto.h"
 #include "model/Espacio.h"
 #include "model/Muro.h"
+#include "model/MuroCubierta.h"
+#include "model/ParedContactoTerreno.h"
+#include "model/ParedExterior.h"
+#include "model/ParedInterior.h"
+#include "model/ParedTrombe.h"
 #include "model/Planta.h"
 #include "platform/Mensajes.h"
 #include "site/NivelesDiseno.h"
@@ -48,9 +53,10 @@ void dibujaPlanta(Planta& planta, bool todos) {
       auto* muro = dynamic_cast<Muro*>(m);
       if (!muro) continue;
       const int tipo = muro->DameTipo();
-      if (tipo == 3 || tipo == 8)
+      if (tipo == ParedExterior::kTipo || tipo == MuroCubierta::kTipo)
         muro->CalculaGeometriaConHuecos();
-      else if (tipo == 6 || (todos && (tipo == 5 || tipo == 41)))
+      else if (tipo == ParedContactoTerreno::kTipo ||
+               (todos && (tipo == ParedInterior::kTipo || tipo == ParedTrombe::kTipo)))
         muro->CalculaGeometria();
     }
   }
