@@ -212,14 +212,14 @@ bool ProgramaPrincipal::EscribeDescripcion(const std::string& ruta, unsigned cha
 
   if (e == 1) {
     cabeceraLarga(s, "$  UNIONES DE ESPACIOS ");
-    // Project files keep the groups hung under "Agrupaciones".
-    if (forma == Forma::Proyecto)
+    if (forma == Forma::Proyecto) {
+      // Project files keep the groups hung under "Agrupaciones".
       if (NodoResultados* raiz = DameArbolResultados().BuscaRaiz("Agrupaciones"))
         for (const auto& nodo : raiz->hijos)
           if (auto* grupo = dynamic_cast<UnionResEspacio*>(nodo->agrupacion)) grupo->EscribeBDL(s);
-    // Groups read from the project that no results tree holds yet are not lost on a save.
-    if (forma == Forma::Proyecto)
+      // Groups read from the project that no results tree holds yet are not lost on a save.
       for (const auto& grupo : agrupacionesPendientes) grupo->EscribeBDL(s);
+    }
   }
 
   if (forma == Forma::Generador) {

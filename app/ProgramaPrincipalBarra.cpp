@@ -87,7 +87,7 @@ void ProgramaPrincipal::btn3DClick() {
   for (ObjetoBase* p : hijos::Todos(edificio))
     if (auto* planta = dynamic_cast<Planta*>(p)) dibujaPlanta(*planta, true);
   if (!editor) {
-    subsistemas::AvisaNoDisponible("La visualizaci\xC3\xB3n 3D");
+    mensajes::AvisaNoDisponible("La visualizaci\xC3\xB3n 3D");
     return;
   }
   editor->ActualizaEspacioTrabajo();
@@ -115,7 +115,7 @@ void ProgramaPrincipal::ToolButtonGeometriaClick() {
   }
   const float cuadricula = Defectos::DameInstancia()->TamCuad;
   if (!planos || !planos->Muestra()) {
-    subsistemas::AvisaNoDisponible("El editor de planos");
+    mensajes::AvisaNoDisponible("El editor de planos");
     return;
   }
   planos->PonCuadricula(cuadricula, ConfiguracionRegional::RealATextoFijo(cuadricula, 4));
@@ -128,7 +128,7 @@ void ProgramaPrincipal::btnCOFClick() {
   MuestraPanelResultados(0);
   VentanaCondiciones* condiciones = subsistemas::DameVentanaCondiciones();
   if (!condiciones) {
-    subsistemas::AvisaNoDisponible("La ventana de asignaci\xC3\xB3n de condiciones");
+    mensajes::AvisaNoDisponible("La ventana de asignaci\xC3\xB3n de condiciones");
     return;
   }
   condiciones->Muestra(nivelesDiseno ? nivelesDiseno->NumeroCalculos() : 1);
@@ -142,6 +142,6 @@ void ProgramaPrincipal::btnSistemaClick() {
 
 bool ProgramaPrincipal::AbreSistemas() {
   // The systems window is not built into this program yet.
-  subsistemas::AvisaNoDisponible("La ventana de sistemas");
+  mensajes::AvisaNoDisponible("La ventana de sistemas");
   return false;
 }

@@ -91,7 +91,6 @@ class TforVentanaPrincipal : public QMainWindow, public VentanaPrograma {
   void btnCompararClick();
   // The project description window of the run (created by FormCreate; null before).
   TforVentanaDescripcion* VentanaDescripcion() const { return forVentanaDescripcion_; }
-  TforOpcPreBrimsel* OpcionesPreBrimsel() const { return forOpcPreBrimsel_; }
 
   // A dialog filter of "text|pattern" pairs as Qt's filter lines, each pattern in both
   // letter cases ("Ficheros Tarvo (*.cte)|*.CTE" gives "Ficheros Tarvo (*.cte *.CTE)").
