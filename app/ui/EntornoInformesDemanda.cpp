@@ -1,8 +1,6 @@
 #include "app/ui/EntornoInformesDemanda.h"
 
 #include <QApplication>
-#include <QFile>
-#include <QFileDialog>
 
 #include "app/ProgramaPrincipal.h"
 #include "app/ui/TforVentanaPrincipal.h"
@@ -41,18 +39,15 @@ void EntornoInformesDemanda::InformeCargasPunta() {
 
 bool EntornoInformesDemanda::DialogoGuardar(const std::string& titulo, const std::string& carpeta,
                                             std::string& fichero) {
-  // Nobody can answer it without a display or in a batch run: it counts as cancelled.
-  if (sinPantalla_ || ventana_.Programa().modoLote) return false;
-  QFileDialog cdPDF(&ventana_, QString::fromStdString(titulo), QFile::decodeName(carpeta.c_str()));
-  cdPDF.setObjectName("cdPDF");
-  cdPDF.setOption(QFileDialog::DontUseNativeDialog);
-  cdPDF.setAcceptMode(QFileDialog::AcceptSave);
-  cdPDF.setFileMode(QFileDialog::AnyFile);
-  cdPDF.setNameFilters(TforVentanaPrincipal::FiltroQt("Ficheros PDF (*.pdf)|*.pdf"));
-  cdPDF.setDefaultSuffix("pdf");
-  if (cdPDF.exec() != QDialog::Accepted || cdPDF.selectedFiles().isEmpty()) return false;
-  fichero = QFile::encodeName(cdPDF.selectedFiles().first()).toStdString();
-  return true;
+  // Nobody waits for it in a batch run: it counts as cancelled, as without a display.
+  if (ventana_.Programa().modoLote) return false;
+  DialogoFichero dialogo;
+  dialogo.titulo = titulo;
+  dialogo.filtro = "Ficheros PDF (*.pdf)|*.pdf";
+  dialogo.directorio = carpeta;
+  dialogo.extension = "pdf";
+  dialogo.objeto = "cdPDF";
+  return ventana_.DialogoGuardar(dialogo, fichero);
 }
 
 void EntornoInformesDemanda::CursorEspera(bool espera) { ventana_.PonCursorEspera(espera); }
@@ -105,6 +100,6 @@ void EntornoInformesDemanda::EscribePDFGraficos(DocumentoPDF& documento) {
 
 void EntornoInformesDemanda::AbreDocumento(const std::string& ruta) {
   // Nobody to show it to.
-  if (sinPantalla_ || ventana_.Programa().modoLote) return;
+  if (ventana_.SinPantalla() || ventana_.Programa().modoLote) return;
   ventana_.AbreFichero(ruta);
 }

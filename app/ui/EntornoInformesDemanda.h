@@ -12,9 +12,9 @@ class TforVentanaPrincipal;
 
 class EntornoInformesDemanda : public InformesEdicion, public InformesDemanda::Entorno {
  public:
-  // sinPantalla: nobody can answer the dialog nor look at the report; it then counts
-  // as cancelled, as every dialog of the main window does.
-  EntornoInformesDemanda(TforVentanaPrincipal& ventana, bool sinPantalla) : ventana_(ventana), sinPantalla_(sinPantalla) {}
+  // Without a display (the window's own state) nobody can answer the dialog nor look at
+  // the report; the dialog then counts as cancelled, as every dialog of the window does.
+  explicit EntornoInformesDemanda(TforVentanaPrincipal& ventana) : ventana_(ventana) {}
 
   // ---- InformesEdicion
   void InformeDemanda() override;
@@ -38,5 +38,4 @@ class EntornoInformesDemanda : public InformesEdicion, public InformesDemanda::E
 
  private:
   TforVentanaPrincipal& ventana_;
-  bool sinPantalla_;
 };

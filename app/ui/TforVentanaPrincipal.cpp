@@ -623,7 +623,7 @@ bool TforVentanaPrincipal::dialogoFichero(const DialogoFichero& d, bool guardar,
   // Nobody can answer a dialog without a display: it counts as cancelled.
   if (sinPantalla_) return false;
   QFileDialog dialogo(this, q(d.titulo), QFile::decodeName(d.directorio.c_str()));
-  dialogo.setObjectName(guardar ? "cdGuardar" : "cdAbrir");
+  dialogo.setObjectName(q(!d.objeto.empty() ? d.objeto : guardar ? "cdGuardar" : "cdAbrir"));
   dialogo.setOption(QFileDialog::DontUseNativeDialog);
   dialogo.setAcceptMode(guardar ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
   dialogo.setFileMode(guardar ? QFileDialog::AnyFile : QFileDialog::ExistingFile);

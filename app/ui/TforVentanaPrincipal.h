@@ -40,6 +40,7 @@ class TforVentanaPrincipal : public QMainWindow, public VentanaPrograma {
   // Without a display the information list is written to standard error instead of
   // waiting in a modal window.
   void PonSinPantalla(bool sinPantalla) { sinPantalla_ = sinPantalla; }
+  bool SinPantalla() const { return sinPantalla_; }
   bool TerminaPedido() const { return terminaPedido_; }
 
   QToolButton* Boton(const std::string& nombre) const;

@@ -199,7 +199,7 @@ TEST_F(EntornoInformesDemandaTest, ElArbolDelPanelSigueALosResultadosLeidos) {
 
 TEST_F(EntornoInformesDemandaTest, LosDosInformesDelMandatoDeInformes) {
   TforVentanaPrincipal& v = prepara();
-  EntornoInformesDemanda informes(v, false);
+  EntornoInformesDemanda informes(v);
   subsistemas::PonInformesEdicion(&informes);
   // A group the user made of the ground floor's two spaces.
   UnionResEspacio grupo("Zona norte");
@@ -261,7 +261,7 @@ TEST_F(EntornoInformesDemandaTest, LosDosInformesDelMandatoDeInformes) {
 TEST_F(EntornoInformesDemandaTest, LosNombresConAcentoLleganAlInforme) {
   TforVentanaPrincipal& v = prepara("S\xF3tano", "Sal\xF3n");
   ASSERT_GT(v.ArbolTvResultados()->topLevelItemCount(), 0);  // the pane's tree filled
-  EntornoInformesDemanda informes(v, false);
+  EntornoInformesDemanda informes(v);
   subsistemas::PonInformesEdicion(&informes);
   Defectos::DameInstancia()->cbDesgloseCompo = 1;
   Defectos::DameInstancia()->cbInformePunta = 0;
@@ -278,7 +278,8 @@ TEST_F(EntornoInformesDemandaTest, LosNombresConAcentoLleganAlInforme) {
 
 TEST_F(EntornoInformesDemandaTest, SinPantallaNiDialogoNiFichero) {
   TforVentanaPrincipal& v = prepara();
-  EntornoInformesDemanda informes(v, true);
+  v.PonSinPantalla(true);
+  EntornoInformesDemanda informes(v);
   subsistemas::PonInformesEdicion(&informes);
   Respondedor respuestas({dir_ + "documentos/nunca.pdf"});
   v.Programa().btnPDFClick(false);
