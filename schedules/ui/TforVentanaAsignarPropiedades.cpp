@@ -20,6 +20,7 @@
 
 #include "core/Cambios.h"
 #include "core/ConfiguracionRegional.h"
+#include "core/ui/ColorEstado.h"
 #include "core/ui/UtilUi.h"
 #include "model/Edificio.h"
 #include "platform/Mensajes.h"
@@ -71,11 +72,6 @@ std::string propiedad(ObjetoBase* o, const std::string& clave) {
   std::string v;
   if (o) o->DamePropiedad(clave, v);
   return v;
-}
-
-// A state word is a colour in the platform's byte order (blue, green, red from the top).
-QColor colorEstado(int estado) {
-  return QColor(estado & 0xff, (estado >> 8) & 0xff, (estado >> 16) & 0xff);
 }
 
 void ponColor(QWidget* w, const QColor& c) {
@@ -762,20 +758,19 @@ void TforVentanaAsignarPropiedades::rellenaHorarios(bool conservaTexto) {
 void TforVentanaAsignarPropiedades::Muestra(CondicionOperacion& c) {
   using E = CondicionOperacion::Estado;
   libreriaCondiciones = bdCondicionOperacion::DameInstancia(3);
-  auto colorDe = [&c](E e) { return colorEstado(c.estados[e]); };
   auto edit = [&](QLineEdit* ed, float v, E e) {
     ed->setText(fijo2(v));
-    ponColor(ed, colorDe(e));
+    Util::PonColorEstado(ed, c.estados[e]);
   };
   auto caja = [&](QComboBox* cb, const ListaCadenas& items, const std::string& v, E e) {
     llena(cb, items, v);
-    ponColor(cb, colorDe(e));
+    Util::PonColorEstado(cb, c.estados[e]);
   };
 
   ListaCadenas condiciones;
   libreriaCondiciones->LlenaListaHijos(condiciones);
   llena(cbNombre, condiciones, c.nombre);
-  ponColor(cbNombre, colorDe(CondicionOperacion::eNombre));
+  Util::PonColorEstado(cbNombre, c.estados[CondicionOperacion::eNombre]);
 
   // Occupancy.
   ListaCadenas descripciones;
