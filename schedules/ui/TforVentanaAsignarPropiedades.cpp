@@ -36,8 +36,6 @@
 
 namespace {
 
-TforVentanaAsignarPropiedades* instancia = nullptr;
-
 // Model texts (Windows-1252).
 const char kNinguno[] = "Ninguno";
 const char kCondicion[] = "Condici\xf3n";
@@ -129,8 +127,6 @@ std::string textoNodo(const QTreeWidgetItem* n) { return n ? textoui::aModelo(n-
 
 }  // namespace
 
-TforVentanaAsignarPropiedades* TforVentanaAsignarPropiedades::DameInstancia() { return instancia; }
-
 TforVentanaAsignarPropiedades::TforVentanaAsignarPropiedades(QWidget* propietario) : QWidget(propietario) {
   FabricaCondiciones::Registra();
   setWindowTitle(kTitulo);
@@ -141,14 +137,12 @@ TforVentanaAsignarPropiedades::TforVentanaAsignarPropiedades(QWidget* propietari
   libreriaDescripciones = bdDescripcionCondicion::DameInstancia();
   libreriaDescripciones->CargaFichero();
   RellenaNiveles(1);
-  instancia = this;
   FormularioCondicion::PonFormulario(this);
 }
 
 TforVentanaAsignarPropiedades::~TforVentanaAsignarPropiedades() {
   destruyeTemporal();
   if (FormularioCondicion::DameInstancia() == this) FormularioCondicion::PonFormulario(nullptr);
-  if (instancia == this) instancia = nullptr;
 }
 
 void TforVentanaAsignarPropiedades::destruyeTemporal() {

@@ -26,9 +26,6 @@ class bdDescripcionCondicion;
 
 class TforVentanaAsignarPropiedades : public QWidget, public FormularioCondicion {
  public:
-  // The window of the program (the last one created), null when none lives.
-  static TforVentanaAsignarPropiedades* DameInstancia();
-
   // Loads the description library from its file and installs itself as the conditions'
   // form.
   explicit TforVentanaAsignarPropiedades(QWidget* propietario = nullptr);
