@@ -735,7 +735,7 @@ void TforVentanaAsignarPropiedades::desglose(bool ocupacion) {
 
 // ---------------------------------------------------------------- the condition's form
 
-void TforVentanaAsignarPropiedades::rellenaHorarios(bool conservaTexto) {
+void TforVentanaAsignarPropiedades::rellenaHorarios() {
   bdHorariosAnuales* horarios = bdHorariosAnuales::DameInstancia(3);
   const std::pair<QComboBox*, const std::string*> cajas[] = {
       {cbHorarioO, &PalabrasHorario::kInternas},    {cbHorarioI, &PalabrasHorario::kInternas},
@@ -745,7 +745,7 @@ void TforVentanaAsignarPropiedades::rellenaHorarios(bool conservaTexto) {
   for (auto [caja, grupoHorario] : cajas) {
     ListaCadenas nombres;
     horarios->LlenaListaPorGrupo(nombres, *grupoHorario);
-    llena(caja, nombres, conservaTexto ? texto(caja) : std::string());
+    llena(caja, nombres, texto(caja));
   }
 }
 
@@ -1011,7 +1011,7 @@ void TforVentanaAsignarPropiedades::FormActivate() {
   if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget())) {
     if (!sub->isMaximized()) sub->showMaximized();
   }
-  rellenaHorarios(true);
+  rellenaHorarios();
   ListaCadenas nombres;
   bdCondicionOperacion::DameInstancia(3)->LlenaListaHijos(nombres);
   ListaCadenas estandar;

@@ -169,7 +169,8 @@ class TforVentanaAsignarPropiedades : public QWidget, public FormularioCondicion
   void construye();
   void marca() { modificado = true; }
   void desglose(bool ocupacion);
-  void rellenaHorarios(bool conservaTexto);
+  // Every schedule box refilled from the list, its text kept.
+  void rellenaHorarios();
   void destruyeTemporal();
   QTreeWidgetItem* anadeCondicion(const std::string& nombre);
   QButtonGroup* grupoCarga_ = nullptr;
