@@ -16,6 +16,7 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 #include <QMdiSubWindow>
+#include <array>
 #include <iterator>
 
 #include "core/Cambios.h"
@@ -124,6 +125,25 @@ QTreeWidgetItem* raiz(const QTreeWidgetItem* n) {
 }
 
 std::string textoNodo(const QTreeWidgetItem* n) { return n ? textoui::aModelo(n->text(0)) : std::string(); }
+
+// Each schedule box: the group its names come from, the condition's value and its state.
+struct CajaHorario {
+  QComboBox* caja;
+  const std::string& grupo;
+  std::string CondicionOperacion::*valor;
+  CondicionOperacion::Estado estado;
+};
+
+std::array<CajaHorario, 7> cajasHorario(const TforVentanaAsignarPropiedades& v) {
+  using C = CondicionOperacion;
+  return {{{v.cbHorarioO, PalabrasHorario::kInternas, &C::horarioOcupacion, C::eHorarioOcupacion},
+           {v.cbHorarioI, PalabrasHorario::kInternas, &C::horarioIluminacion, C::eHorarioIluminacion},
+           {v.cbHorarioE, PalabrasHorario::kInternas, &C::horarioEquipo, C::eHorarioEquipo},
+           {v.cbHorarioF, PalabrasHorario::kVentilacion, &C::horarioInfiltracion, C::eHorarioInfiltracion},
+           {v.cbHorMax, PalabrasHorario::kTemperaturas, &C::horarioMaximo, C::eHorarioMaximo},
+           {v.cbHorMin, PalabrasHorario::kTemperaturas, &C::horarioMinimo, C::eHorarioMinimo},
+           {v.cbHorFun, PalabrasHorario::kEquipos, &C::horarioFuncionamiento, C::eHorarioFuncionamiento}}};
+}
 
 }  // namespace
 
@@ -737,15 +757,10 @@ void TforVentanaAsignarPropiedades::desglose(bool ocupacion) {
 
 void TforVentanaAsignarPropiedades::rellenaHorarios() {
   bdHorariosAnuales* horarios = bdHorariosAnuales::DameInstancia(3);
-  const std::pair<QComboBox*, const std::string*> cajas[] = {
-      {cbHorarioO, &PalabrasHorario::kInternas},    {cbHorarioI, &PalabrasHorario::kInternas},
-      {cbHorarioE, &PalabrasHorario::kInternas},    {cbHorarioF, &PalabrasHorario::kVentilacion},
-      {cbHorMax, &PalabrasHorario::kTemperaturas}, {cbHorMin, &PalabrasHorario::kTemperaturas},
-      {cbHorFun, &PalabrasHorario::kEquipos}};
-  for (auto [caja, grupoHorario] : cajas) {
+  for (const CajaHorario& h : cajasHorario(*this)) {
     ListaCadenas nombres;
-    horarios->LlenaListaPorGrupo(nombres, *grupoHorario);
-    llena(caja, nombres, texto(caja));
+    horarios->LlenaListaPorGrupo(nombres, h.grupo);
+    llena(h.caja, nombres, texto(h.caja));
   }
 }
 
@@ -774,15 +789,6 @@ void TforVentanaAsignarPropiedades::Muestra(CondicionOperacion& c) {
   caja(cbDescripcionO, descripciones, c.descripcionOcupacion, CondicionOperacion::eDescripcionOcupacion);
   habilita(edPotOcu, false);
   edPotOcu->setText(fijo2(c.potenciaOcupacion));
-  ListaCadenas horarios;
-  bdHorariosAnuales* anuales = bdHorariosAnuales::DameInstancia(3);
-  auto grupo = [&](const std::string& g) {
-    ListaCadenas n;
-    anuales->LlenaListaPorGrupo(n, g);
-    return n;
-  };
-  const ListaCadenas internas = grupo(PalabrasHorario::kInternas);
-  caja(cbHorarioO, internas, c.horarioOcupacion, CondicionOperacion::eHorarioOcupacion);
   (c.persona ? rbPersonas : rbAreaPersonas)->setChecked(true);
   rbPersonasClick();
   QLineEdit* ocupado = c.persona ? edPersonas : edAreaPersonas;
@@ -793,7 +799,6 @@ void TforVentanaAsignarPropiedades::Muestra(CondicionOperacion& c) {
   // Lighting.
   caja(cbTipoIluminacion, fija(kLuminarias, std::size(kLuminarias)), c.tipoIluminacion,
        CondicionOperacion::eTipoIluminacion);
-  caja(cbHorarioI, internas, c.horarioIluminacion, CondicionOperacion::eHorarioIluminacion);
   (c.kwIlu ? rbKWIlu : rbWAreaIlu)->setChecked(true);
   rbKWIluClick();
   edit(c.kwIlu ? edKWIlu : edWAreaIlu, c.valorIluminacion, CondicionOperacion::eValorIluminacion);
@@ -806,7 +811,6 @@ void TforVentanaAsignarPropiedades::Muestra(CondicionOperacion& c) {
   caja(cbDescripcionE, equipos, c.descripcionEquipo, CondicionOperacion::eDescripcionEquipo);
   habilita(edPotEqu, false);
   edPotEqu->setText(fijo2(c.potenciaEquipo));
-  caja(cbHorarioE, internas, c.horarioEquipo, CondicionOperacion::eHorarioEquipo);
   (c.kwEqu ? rbKWEqu : rbWAreaEqu)->setChecked(true);
   rbKWEquClick();
   edit(c.kwEqu ? edKWEqu : edWAreaEqu, c.valorEquipo, CondicionOperacion::eValorEquipo);
@@ -815,8 +819,6 @@ void TforVentanaAsignarPropiedades::Muestra(CondicionOperacion& c) {
   // Furniture, ventilation, sun.
   edit(edPeso, c.pesoMobiliario, CondicionOperacion::ePesoMobiliario);
   caja(cbMetodo, fija(kMetodos, std::size(kMetodos)), c.metodoInfiltracion, CondicionOperacion::eMetodoInfiltracion);
-  caja(cbHorarioF, grupo(PalabrasHorario::kVentilacion), c.horarioInfiltracion,
-       CondicionOperacion::eHorarioInfiltracion);
   edit(edCaudal, c.caudalInfiltracion, CondicionOperacion::eCaudal);
   edit(edRenovaciones, c.renovacion, CondicionOperacion::eRenovacion);
   (c.caudal ? rbCaudal : rbRenovaciones)->setChecked(true);
@@ -825,12 +827,15 @@ void TforVentanaAsignarPropiedades::Muestra(CondicionOperacion& c) {
 
   // Conditioning equipment.
   caja(cbTipEsp, fija(kTiposEspacio, std::size(kTiposEspacio)), c.tipoEspacio, CondicionOperacion::eTipoEspacio);
-  const ListaCadenas temperaturas = grupo(PalabrasHorario::kTemperaturas);
-  caja(cbHorMax, temperaturas, c.horarioMaximo, CondicionOperacion::eHorarioMaximo);
-  caja(cbHorMin, temperaturas, c.horarioMinimo, CondicionOperacion::eHorarioMinimo);
-  caja(cbHorFun, grupo(PalabrasHorario::kEquipos), c.horarioFuncionamiento,
-       CondicionOperacion::eHorarioFuncionamiento);
   cbTipEspClick();
+
+  // Every schedule box from its group.
+  bdHorariosAnuales* anuales = bdHorariosAnuales::DameInstancia(3);
+  for (const CajaHorario& h : cajasHorario(*this)) {
+    ListaCadenas nombres;
+    anuales->LlenaListaPorGrupo(nombres, h.grupo);
+    caja(h.caja, nombres, c.*h.valor, h.estado);
+  }
 
   // Peak load.
   limpiaGrupo(grupoCarga_);
