@@ -25,7 +25,6 @@
 #include "core/ui/UtilUi.h"
 #include "platform/Mensajes.h"
 #include "schedules/HorarioAnual.h"
-#include "schedules/PalabrasHorario.h"
 #include "schedules/bdHorariosAnuales.h"
 #include "schedules/bdHorariosDiarios.h"
 #include "schedules/ui/TextoHorarios.h"
@@ -394,13 +393,13 @@ void TforVentanaHorarios::RellenaArbol() {
     if (!h || h == lista) break;
     std::string grupo;
     h->DamePropiedad("Grupo", grupo);
+    // The tree's groups stand in the table's order; an unknown group goes to the last.
     int g = 3;
-    if (grupo == PalabrasHorario::kInternas)
-      g = 0;
-    else if (grupo == PalabrasHorario::kTemperaturas)
-      g = 1;
-    else if (grupo == PalabrasHorario::kEquipos)
-      g = 2;
+    for (int i = 0; i < int(VistaHorario::Grupos().size()); ++i)
+      if (VistaHorario::Grupos()[size_t(i)].grupo == grupo) {
+        g = i;
+        break;
+      }
     auto* n = new QTreeWidgetItem(raiz->child(g), QStringList(textoui::aQt(nombre)));
     n->setFlags(n->flags() | Qt::ItemIsEditable);
     Util::PonIconoNodo(n, 3);
