@@ -32,6 +32,7 @@
 #include "schedules/bdCondicionOperacion.h"
 #include "schedules/bdDescripcionCondicion.h"
 #include "schedules/bdHorariosAnuales.h"
+#include "schedules/ui/ArbolCeldas.h"
 #include "schedules/ui/TextoHorarios.h"
 #include "schedules/ui/VistaDescripcionCondicion.h"
 
@@ -110,12 +111,6 @@ void limpiaGrupo(QButtonGroup* g) {
   g->setExclusive(false);
   for (QAbstractButton* b : g->buttons()) b->setChecked(false);
   g->setExclusive(true);
-}
-
-int nivelNodo(const QTreeWidgetItem* n) {
-  int nivel = 0;
-  for (const QTreeWidgetItem* p = n->parent(); p; p = p->parent()) ++nivel;
-  return nivel;
 }
 
 QTreeWidgetItem* raiz(const QTreeWidgetItem* n) {
@@ -514,7 +509,7 @@ void TforVentanaAsignarPropiedades::tvGeometriaChange(QTreeWidgetItem* nodo) {
     return dynamic_cast<CondicionOperacion*>(libreriaCondiciones->BuscaPorNombre(n));
   };
   Edificio* edificio = Edificio::DameInstancia("Edificio");
-  const int nivel = nivelNodo(nodo);
+  const int nivel = arbolceldas::nivel(nodo);
   const bool bajoCondiciones = raiz(nodo) == nodoCondiciones;
   std::string nombre;
   if (nivel == 0 && bajoCondiciones) {
@@ -630,7 +625,7 @@ void TforVentanaAsignarPropiedades::btnAceptarClick() {
 
   QTreeWidgetItem* ultimo = nullptr;
   for (QTreeWidgetItem* nodo : tvGeometria->selectedItems()) {
-    const int nivel = nivelNodo(nodo);
+    const int nivel = arbolceldas::nivel(nodo);
     const bool bajoCondiciones = raiz(nodo) == nodoCondiciones;
     if (nivel == 0 && !bajoCondiciones) {
       edificio->PonPropiedad("SpaceCondition", nombre);
@@ -684,7 +679,7 @@ bool TforVentanaAsignarPropiedades::CondicionUtilizada(const std::string& nombre
 
 void TforVentanaAsignarPropiedades::tvGeometriaKeyUp(int tecla) {
   QTreeWidgetItem* nodo = tvGeometria->currentItem();
-  if (tecla != Qt::Key_Delete || !nodo || nivelNodo(nodo) != 1 || nodo->parent() != nodoCondiciones) return;
+  if (tecla != Qt::Key_Delete || !nodo || arbolceldas::nivel(nodo) != 1 || nodo->parent() != nodoCondiciones) return;
   const std::string nombre = textoNodo(nodo);
   const std::string mostrado = texto1252::aUtf8(nombre);
   if (CondicionUtilizada(nombre)) {

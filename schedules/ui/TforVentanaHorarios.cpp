@@ -27,9 +27,11 @@
 #include "schedules/HorarioAnual.h"
 #include "schedules/bdHorariosAnuales.h"
 #include "schedules/bdHorariosDiarios.h"
+#include "schedules/ui/ArbolCeldas.h"
 #include "schedules/ui/TextoHorarios.h"
 
 using namespace QtCharts;
+using arbolceldas::celda;
 
 namespace {
 
@@ -150,15 +152,6 @@ class GraficoHorario : public QChartView {
  private:
   TforVentanaHorarios* v_;
 };
-
-QTableWidgetItem* celda(QTableWidget* t, int r, int c) {
-  QTableWidgetItem* i = t->item(r, c);
-  if (!i) {
-    i = new QTableWidgetItem;
-    t->setItem(r, c, i);
-  }
-  return i;
-}
 
 void fijaCelda(QTableWidget* t, int r, int c, const QString& texto) {
   QTableWidgetItem* i = celda(t, r, c);
