@@ -1,7 +1,5 @@
 #include "app/ui/EntornoInformesDemanda.h"
 
-#include <QApplication>
-
 #include "app/ProgramaPrincipal.h"
 #include "app/ui/TforVentanaPrincipal.h"
 #include "model/Edificio.h"
