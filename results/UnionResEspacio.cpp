@@ -63,19 +63,13 @@ bool Pasada(const std::vector<ResEspacio*>& espacios, bool tc, bool frio, float 
       const int bloque = base + 7 * m + d;
       Registro suma{};
       bool leido = false;
-      for (ResEspacio* e : espacios) {
-        std::istream* f = tc ? e->ficheroCargasTC : e->ficheroCargasTV;
-        Registro r;
-        const std::int64_t inicio = bloquecargas::InicioZona(e->indiceZona, ResEspacio::kDiasZona);
-        if (!bloquecargas::Lee(f, inicio + std::int64_t(bloque) * ResEspacio::kBytesDia, r)) {
-          completo = false;
-          continue;
-        }
-        ultimoFichero = f;
+      auto anade = [&](const ResEspacio& e, const Registro& r) {
+        ultimoFichero = tc ? e.ficheroCargasTC : e.ficheroCargasTV;
         leido = true;
         for (std::size_t i = 0; i < std::size_t(filas) * 24; ++i)
-          suma[i] += tc ? r[i] * 0.001f : e->superficie * r[i] * 0.001f;
-      }
+          suma[i] += tc ? r[i] * 0.001f : e.superficie * r[i] * 0.001f;
+      };
+      if (!bloquecargas::SumaMiembros(espacios, tc, bloque, anade)) completo = false;
       // A day no member could be read for is no candidate.
       if (!leido) continue;
       for (int h = 0; h < 24; ++h)
@@ -131,6 +125,12 @@ void SumaSeries(ResEspacio::SeriesDia& a, const Registro& r) {
   const ResEspacio::SeriesDia s = ResEspacio::SeriesHorarias(r);
   for (std::size_t i = 0; i < a.size(); ++i)
     for (std::size_t h = 0; h < 24; ++h) a[i][h] += s[i][h];
+}
+
+// The hourly series of one day block summed over the members; false when one is missing.
+bool SumaDia(const std::vector<ResEspacio*>& espacios, bool tc, int bloque, ResEspacio::SeriesDia& series) {
+  return bloquecargas::SumaMiembros(espacios, tc, bloque,
+                                    [&](const ResEspacio&, const Registro& r) { SumaSeries(series, r); });
 }
 
 bool MesValido(int m) { return m >= 0 && m < 12; }
@@ -303,22 +303,8 @@ void UnionResEspacio::RellenaGraficoEspacio(int mesSelRef, int mesSelCal) {
   } else {
     const int dH = MesValido(mesSelCal) ? (criterioCal == 0 ? diasCal : diasCalB)[std::size_t(mesSelCal)] : -1;
     const int dC = MesValido(mesSelRef) ? (criterioRef == 0 ? diasRef : diasRefB)[std::size_t(mesSelRef)] : -1;
-    for (ResEspacio* e : espacios) {
-      const std::int64_t inicio = bloquecargas::InicioZona(e->indiceZona, ResEspacio::kDiasZona);
-      Registro r;
-      if (dH >= 0) {
-        if (bloquecargas::Lee(e->ficheroCargasTV, inicio + std::int64_t(dH) * ResEspacio::kBytesDia, r))
-          SumaSeries(cal, r);
-        else
-          falta = true;
-      }
-      if (dC >= 0) {
-        if (bloquecargas::Lee(e->ficheroCargasTV, inicio + std::int64_t(dC) * ResEspacio::kBytesDia, r))
-          SumaSeries(ref, r);
-        else
-          falta = true;
-      }
-    }
+    if (dH >= 0 && !SumaDia(espacios, false, dH, cal)) falta = true;
+    if (dC >= 0 && !SumaDia(espacios, false, dC, ref)) falta = true;
     f->PonTexto("edtMesCal", ConfiguracionRegional::RealATexto(mesCal));
     f->PonTexto("edtMesRef", ConfiguracionRegional::RealATexto(mesRef));
     f->PonTexto("edtHoraInv", ConfiguracionRegional::RealATexto(horaCal));
@@ -373,22 +359,8 @@ void UnionResEspacio::RellenaGraficoMaximos(int mesSelRef, int mesSelCal) {
   } else {
     const int kH = MesValido(mesSelCal) ? diasCalC[std::size_t(mesSelCal)] : -1;
     const int kC = MesValido(mesSelRef) ? diasRefC[std::size_t(mesSelRef)] : -1;
-    for (ResEspacio* e : espacios) {
-      const std::int64_t inicio = bloquecargas::InicioZona(e->indiceZona, ResEspacio::kDiasZona);
-      Registro r;
-      if (kH >= 0) {
-        if (bloquecargas::Lee(e->ficheroCargasTC, inicio + std::int64_t(kH) * ResEspacio::kBytesDia, r))
-          SumaSeries(cal, r);
-        else
-          falta = true;
-      }
-      if (kC >= 0) {
-        if (bloquecargas::Lee(e->ficheroCargasTC, inicio + std::int64_t(kC) * ResEspacio::kBytesDia, r))
-          SumaSeries(ref, r);
-        else
-          falta = true;
-      }
-    }
+    if (kH >= 0 && !SumaDia(espacios, true, kH, cal)) falta = true;
+    if (kC >= 0 && !SumaDia(espacios, true, kC, ref)) falta = true;
     f->PonTexto("edtMesCalC", ConfiguracionRegional::RealATexto(mesCalC));
     f->PonTexto("edtHoraInvC", ConfiguracionRegional::RealATexto(horaCalC));
     f->PonTexto("edtMesRefC", ConfiguracionRegional::RealATexto(mesRefC));
