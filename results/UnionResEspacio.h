@@ -137,6 +137,8 @@ class UnionResEspacio : public ObjetoBase {
   ListaSeries seriesCalTV{}, seriesRefTV{}, seriesCalTC{}, seriesRefTC{};
 
  private:
+  // One peak-load page of the space results window: variable or constant temperature.
+  void RellenaGrafico(bool tc, int mesSelRef, int mesSelCal);
   void Avisa(bool tc, const std::string& texto);
   bool avisadoTV_ = false, avisadoTC_ = false;
 };
