@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "EntornoPrograma.h"
+#include "FicherosPrueba.h"
 #include "VentanaDoble.h"
 #include "app/ProgramaPrincipal.h"
 #include "model/bdPoligonos.h"
@@ -18,12 +19,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string lee(const std::string& ruta) {
-  std::ifstream f(ruta, std::ios::binary);
-  std::stringstream s;
-  s << f.rdbuf();
-  return s.str();
-}
+using prueba::lee;
 
 int cuentaEn(const std::string& texto, const std::string& trozo) {
   int n = 0;

@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "EntornoPrograma.h"
+#include "FicherosPrueba.h"
 #include "VentanaDoble.h"
 #include "app/ProgramaPrincipal.h"
 #include "library/GestorBD.h"
@@ -16,12 +17,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string lee(const std::string& ruta) {
-  std::ifstream f(ruta, std::ios::binary);
-  std::stringstream s;
-  s << f.rdbuf();
-  return s.str();
-}
+using prueba::lee;
 
 const std::string kRegla = "$ ------------------------------------------------------------------\r\n";
 

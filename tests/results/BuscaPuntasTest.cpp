@@ -9,6 +9,7 @@
 
 #include "results/FormularioResEspacio.h"
 #include "results/MaxMin.h"
+#include "CargasPrueba.h"
 #include "results/ResEspacio.h"
 #include "results/VentanaResultados.h"
 
@@ -17,32 +18,7 @@ using E = ResEspacio;
 
 namespace {
 
-// Peak-load days of some zones, written as the engine writes cargas.TV / cargas.TC.
-struct Cargas {
-  explicit Cargas(int zonas) : v(size_t(zonas) * E::kDiasZona * E::kValoresDia, 0.0f) {}
-  float& at(int zona, int dia, int fila, int hora) {
-    return v[(size_t(zona) * E::kDiasZona + size_t(dia)) * E::kValoresDia + size_t(fila) * 24 + size_t(hora)];
-  }
-  // The same value in one row of every hour of a range of days.
-  void Llena(int zona, int desde, int hasta, int fila, float valor) {
-    for (int d = desde; d < hasta; ++d)
-      for (int h = 0; h < 24; ++h) at(zona, d, fila, h) = valor;
-  }
-  fs::path Escribe(const std::string& nombre, size_t bloques = SIZE_MAX) const {
-    const fs::path p = fs::path(SUITE_TEST_WORK) / nombre;
-    fs::create_directories(p.parent_path());
-    std::ofstream f(p, std::ios::binary);
-    const size_t n = std::min(bloques * E::kValoresDia, v.size());
-    for (size_t i = 0; i < n; ++i) {
-      std::uint32_t u;
-      std::memcpy(&u, &v[i], 4);
-      const char b[4] = {char(u & 0xff), char(u >> 8 & 0xff), char(u >> 16 & 0xff), char(u >> 24 & 0xff)};
-      f.write(b, 4);
-    }
-    return p;
-  }
-  std::vector<float> v;
-};
+using pruebas::Cargas;
 
 // Distinct constants in every row of one hour, so each formula of the peak table shows.
 void PlantaHora(Cargas& c, int zona, int dia, int hora, float base) {

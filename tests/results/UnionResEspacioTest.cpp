@@ -15,6 +15,7 @@
 #include "results/FormularioResEspacio.h"
 #include "results/MaxMin.h"
 #include "results/ResEdificio.h"
+#include "CargasPrueba.h"
 #include "results/ResEspacio.h"
 #include "results/ResPlanta.h"
 #include "results/VentanaResEdificio.h"
@@ -24,25 +25,7 @@ using E = ResEspacio;
 
 namespace {
 
-// Peak-load days of some zones, as the engine writes them, kept in memory.
-struct Cargas {
-  explicit Cargas(int zonas) : v(size_t(zonas) * E::kDiasZona * E::kValoresDia, 0.0f) {}
-  float& at(int zona, int dia, int fila, int hora) {
-    return v[(size_t(zona) * E::kDiasZona + size_t(dia)) * E::kValoresDia + size_t(fila) * 24 + size_t(hora)];
-  }
-  // The bytes, cut to the first `bloques` day blocks when asked.
-  std::unique_ptr<std::istream> Flujo(size_t bloques = SIZE_MAX) const {
-    std::string b;
-    const size_t n = std::min(bloques * E::kValoresDia, v.size());
-    for (size_t i = 0; i < n; ++i) {
-      std::uint32_t u;
-      std::memcpy(&u, &v[i], 4);
-      for (int k = 0; k < 4; ++k) b += char(u >> (8 * k) & 0xff);
-    }
-    return std::make_unique<std::istringstream>(b, std::ios::binary);
-  }
-  std::vector<float> v;
-};
+using pruebas::Cargas;
 
 // The SPC-UNION block of a text read as the project reader reads it.
 std::unique_ptr<UnionResEspacio> Lee(const std::string& texto, const std::string& nombre, int tipoAntes = 0) {
