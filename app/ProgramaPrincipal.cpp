@@ -435,7 +435,7 @@ void ProgramaPrincipal::btnCambiarClick() {
       directorioProyecto = std::filesystem::path(rutaProyecto).parent_path().string() + "/";
       // The systems window and the results of the opened project come with their own
       // subsystems; the switch only changes the window and the edition until then.
-      subsistemas::AvisaNoDisponible("La carga de los sistemas y resultados del proyecto");
+      mensajes::AvisaNoDisponible("La carga de los sistemas y resultados del proyecto");
     }
   } else {
     // An untitled project has no folder of its own to write its systems into.

@@ -5,6 +5,7 @@
 #include <sstream>
 #include <string>
 
+#include "app/CabecerasBDL.h"
 #include "app/HorariosTemporada.h"
 #include "app/ProgramaPrincipal.h"
 #include "app/Subsistemas.h"
@@ -36,19 +37,13 @@
 
 namespace {
 
-const char* const kReglaLarga = "$ ------------------------------------------------------------------\n";
-const char* const kReglaCorta = "$ -----------------------------------\n";
+using cabecerasbdl::kReglaCorta;
+using cabecerasbdl::kReglaLarga;
 
 // Which of the three files is written.
 enum class Forma { Proyecto, Motor, Generador };
 
 bool edicionEstandar(unsigned char e) { return e == 0 || e == 4 || e == 8 || e == 9; }
-
-// A heading between short rules followed by a "$" line.
-void cabecera(std::ostream& s, const char* titulo) { s << kReglaCorta << titulo << '\n' << kReglaCorta << "$\n"; }
-
-// A heading between long rules.
-void cabeceraLarga(std::ostream& s, const char* titulo) { s << kReglaLarga << titulo << '\n' << kReglaLarga; }
 
 int ventilaciones() {
   ListasCapacidades* l = subsistemas::DameListasCapacidades();
@@ -92,12 +87,12 @@ void lineasEdicion(std::ostream& s, unsigned char e, Forma forma, Edificio& edif
 
 // The generator takes only the building shades given as a rectangle.
 void sombrasGenerador(std::ostream& s) {
-  cabecera(s, "$         Sombras exteriores");
+  cabecerasbdl::Corta(s, "$         Sombras exteriores");
   if (bdSombras::Existe()) {
     bdSombras* sombras = bdSombras::DameInstancia();
     for (int i = 0; i < sombras->NumeroHijos(); ++i) sombras->DameHijo(i)->EscribeBDL(s);
   }
-  cabecera(s, "$         Sombras Del Edificio");
+  cabecerasbdl::Corta(s, "$         Sombras Del Edificio");
   if (bdBuildingShades::Existe()) {
     bdBuildingShades* lista = bdBuildingShades::DameLista();
     for (int i = 0; i < lista->NumeroHijos(); ++i) {
@@ -144,7 +139,7 @@ void geometria(std::ostream& s, Edificio& edificio, Forma forma, unsigned char e
 }
 
 void seccionCondiciones(std::ostream& s, unsigned char e, const ListaCadenas& sistemas) {
-  cabeceraLarga(s, "$  CONDICIONES OPERACIONALES ");
+  cabecerasbdl::Larga(s, "$  CONDICIONES OPERACIONALES ");
   if (edicionEstandar(e))
     bdCondicionOperacion::DameInstancia(0)->EscribeBDLLibreria(s, 0);
   else if (e == 1 && !sistemas.empty())
@@ -154,7 +149,7 @@ void seccionCondiciones(std::ostream& s, unsigned char e, const ListaCadenas& si
 }
 
 void seccionHorarios(std::ostream& s, unsigned char e, Forma forma) {
-  s << kReglaCorta << "$             HORARIOS\n" << kReglaCorta << "$\n";
+  cabecerasbdl::Corta(s, "$             HORARIOS");
   const bool estandar = forma == Forma::Generador ? (e == 0 || e == 4 || e == 9) : edicionEstandar(e);
   if (estandar)
     bdHorariosAnuales::DameInstancia(0)->EscribeBDLLibreria(s, false);
@@ -173,23 +168,23 @@ bool ProgramaPrincipal::EscribeDescripcion(const std::string& ruta, unsigned cha
   BloquesDescripcion* bloques = subsistemas::DameBloquesDescripcion();
   std::ostringstream s;
 
-  s << kReglaLarga;
+  s << kReglaLarga << '\n';
   lineasEdicion(s, e, forma, *edificio);
   if (Editor3D* editor = subsistemas::DameEditor3D()) editor->AgrupaSolerasContiguas();
   Cambios::DameInstancia()->EscribeBDL(s);
-  s << kReglaLarga;
+  s << kReglaLarga << '\n';
 
   s << "$\n";
-  cabecera(s, "$          Datos Generales");
+  cabecerasbdl::Corta(s, "$          Datos Generales");
   descripcion->PonEdificio(edificio);
   descripcion->EscribeBDL(s);
-  cabecera(s, "$         Valores por Defecto");
+  cabecerasbdl::Corta(s, "$         Valores por Defecto");
   Defectos::DameInstancia()->EscribeBDL(s);
-  cabecera(s, "$         Espacio de Trabajo");
+  cabecerasbdl::Corta(s, "$         Espacio de Trabajo");
   if (bloques) bloques->EscribeEspacioTrabajo(s);
 
   s << "\n$\n";
-  cabecera(s, "$      Datos de Base de Datos");
+  cabecerasbdl::Corta(s, "$      Datos de Base de Datos");
   if (forma == Forma::Generador) {
     sombrasGenerador(s);
   } else {
@@ -206,20 +201,20 @@ bool ProgramaPrincipal::EscribeDescripcion(const std::string& ruta, unsigned cha
       gestorBD->EscribeBDLCerramiento(s);
   }
 
-  cabeceraLarga(s, "$ DATOS GEOM\xC9TRICOS ");
+  cabecerasbdl::Larga(s, "$ DATOS GEOM\xC9TRICOS ");
   ListaCadenas sistemas;
   geometria(s, *edificio, forma, e, sistemas);
 
   if (e == 1) {
-    cabeceraLarga(s, "$  UNIONES DE ESPACIOS ");
-    // Project files keep the groups hung under "Agrupaciones".
-    if (forma == Forma::Proyecto)
+    cabecerasbdl::Larga(s, "$  UNIONES DE ESPACIOS ");
+    if (forma == Forma::Proyecto) {
+      // Project files keep the groups hung under "Agrupaciones".
       if (NodoResultados* raiz = DameArbolResultados().BuscaRaiz("Agrupaciones"))
         for (const auto& nodo : raiz->hijos)
           if (auto* grupo = dynamic_cast<UnionResEspacio*>(nodo->agrupacion)) grupo->EscribeBDL(s);
-    // Groups read from the project that no results tree holds yet are not lost on a save.
-    if (forma == Forma::Proyecto)
+      // Groups read from the project that no results tree holds yet are not lost on a save.
       for (const auto& grupo : agrupacionesPendientes) grupo->EscribeBDL(s);
+    }
   }
 
   if (forma == Forma::Generador) {
@@ -229,17 +224,17 @@ bool ProgramaPrincipal::EscribeDescripcion(const std::string& ruta, unsigned cha
     seccionCondiciones(s, e, sistemas);
     seccionHorarios(s, e, forma);
   }
-  cabeceraLarga(s, "$  DESCRIPCI\xD3N DE CONDICIONES");
+  cabecerasbdl::Larga(s, "$  DESCRIPCI\xD3N DE CONDICIONES");
   bdDescripcionCondicion::DameInstancia()->EscribeBDL(s);
-  s << '\n' << kReglaCorta << "$          Puentes T\xE9rmicos\n";
-  if (forma != Forma::Generador) s << '\n' << kReglaCorta;
+  s << '\n' << kReglaCorta << "\n$          Puentes T\xE9rmicos\n";
+  if (forma != Forma::Generador) s << '\n' << kReglaCorta << '\n';
   if (bloques) bloques->EscribePuentesTermicos(s);
   if (forma != Forma::Generador && (e == 8 || e == 9)) {
     if (ListasCapacidades* l = subsistemas::DameListasCapacidades()) l->EscribeCapacidades(s);
     bdHorariosAnuales::DameInstancia(7)->EscribeBDLLibreria(s, false);
   }
-  cabeceraLarga(s, "$ Final del fichero ");
-  s << kReglaCorta << "$      Fin del Fichero de Datos\n" << kReglaCorta;
+  cabecerasbdl::Larga(s, "$ Final del fichero ");
+  s << kReglaCorta << "\n$      Fin del Fichero de Datos\n" << kReglaCorta << '\n';
   s << "$#?\xBF\n";
 
   std::string texto = texto1252::aCrLf(s.str());

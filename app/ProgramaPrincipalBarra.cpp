@@ -11,6 +11,11 @@
 #include "model/HijosObjeto.h"
 #include "model/Espacio.h"
 #include "model/Muro.h"
+#include "model/MuroCubierta.h"
+#include "model/ParedContactoTerreno.h"
+#include "model/ParedExterior.h"
+#include "model/ParedInterior.h"
+#include "model/ParedTrombe.h"
 #include "model/Planta.h"
 #include "platform/Mensajes.h"
 #include "site/NivelesDiseno.h"
@@ -48,9 +53,10 @@ void dibujaPlanta(Planta& planta, bool todos) {
       auto* muro = dynamic_cast<Muro*>(m);
       if (!muro) continue;
       const int tipo = muro->DameTipo();
-      if (tipo == 3 || tipo == 8)
+      if (tipo == ParedExterior::kTipo || tipo == MuroCubierta::kTipo)
         muro->CalculaGeometriaConHuecos();
-      else if (tipo == 6 || (todos && (tipo == 5 || tipo == 41)))
+      else if (tipo == ParedContactoTerreno::kTipo ||
+               (todos && (tipo == ParedInterior::kTipo || tipo == ParedTrombe::kTipo)))
         muro->CalculaGeometria();
     }
   }
@@ -81,7 +87,7 @@ void ProgramaPrincipal::btn3DClick() {
   for (ObjetoBase* p : hijos::Todos(edificio))
     if (auto* planta = dynamic_cast<Planta*>(p)) dibujaPlanta(*planta, true);
   if (!editor) {
-    subsistemas::AvisaNoDisponible("La visualizaci\xC3\xB3n 3D");
+    mensajes::AvisaNoDisponible("La visualizaci\xC3\xB3n 3D");
     return;
   }
   editor->ActualizaEspacioTrabajo();
@@ -109,7 +115,7 @@ void ProgramaPrincipal::ToolButtonGeometriaClick() {
   }
   const float cuadricula = Defectos::DameInstancia()->TamCuad;
   if (!planos || !planos->Muestra()) {
-    subsistemas::AvisaNoDisponible("El editor de planos");
+    mensajes::AvisaNoDisponible("El editor de planos");
     return;
   }
   planos->PonCuadricula(cuadricula, ConfiguracionRegional::RealATextoFijo(cuadricula, 4));
@@ -122,7 +128,7 @@ void ProgramaPrincipal::btnCOFClick() {
   MuestraPanelResultados(0);
   VentanaCondiciones* condiciones = subsistemas::DameVentanaCondiciones();
   if (!condiciones) {
-    subsistemas::AvisaNoDisponible("La ventana de asignaci\xC3\xB3n de condiciones");
+    mensajes::AvisaNoDisponible("La ventana de asignaci\xC3\xB3n de condiciones");
     return;
   }
   condiciones->Muestra(nivelesDiseno ? nivelesDiseno->NumeroCalculos() : 1);
@@ -136,6 +142,6 @@ void ProgramaPrincipal::btnSistemaClick() {
 
 bool ProgramaPrincipal::AbreSistemas() {
   // The systems window is not built into this program yet.
-  subsistemas::AvisaNoDisponible("La ventana de sistemas");
+  mensajes::AvisaNoDisponible("La ventana de sistemas");
   return false;
 }

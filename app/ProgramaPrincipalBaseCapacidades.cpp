@@ -94,7 +94,7 @@ void ProgramaPrincipal::AbreBaseYCapacidades() {
       if (ComparacionProyectos* comparacion = subsistemas::DameComparacionProyectos())
         comparacion->Mostrar();
       else
-        subsistemas::AvisaNoDisponible("La comparaci\xC3\xB3n de los proyectos");
+        mensajes::AvisaNoDisponible("La comparaci\xC3\xB3n de los proyectos");
     } catch (const std::exception& e) {
       ventana_.MuestraCargando(false);
       mensajes::muestra(e.what(), "ERROR!", Icono::Informacion);

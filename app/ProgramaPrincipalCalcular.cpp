@@ -55,7 +55,7 @@ void calculaDemandaYCargas(P& programa) {
   if constexpr (requires { programa.CalculaDemandaYCargas(); })
     programa.CalculaDemandaYCargas();
   else
-    subsistemas::AvisaNoDisponible("El c\xC3\xA1lculo de demanda y cargas");
+    mensajes::AvisaNoDisponible("El c\xC3\xA1lculo de demanda y cargas");
 }
 
 }  // namespace
@@ -173,7 +173,7 @@ void ProgramaPrincipal::btnCalcularClick() {
 bool ProgramaPrincipal::CalculaSiNecesario(const std::string& nombre) {
   ControladorSistemas* sistemas = subsistemas::DameControladorSistemas();
   if (!sistemas || !edificio) {
-    subsistemas::AvisaNoDisponible("El c\xC3\xA1lculo de los sistemas");
+    mensajes::AvisaNoDisponible("El c\xC3\xA1lculo de los sistemas");
     return false;
   }
   sistemas->AsignaSistemasAZonas();

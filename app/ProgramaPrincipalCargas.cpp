@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "app/CabecerasBDL.h"
 #include "app/HorariosTemporada.h"
 #include "app/ProgramaPrincipal.h"
 #include "app/Subsistemas.h"
@@ -39,17 +40,8 @@ namespace fs = std::filesystem;
 
 namespace {
 
-const char* const kReglaLarga = "$ ------------------------------------------------------------------";
-const char* const kReglaCorta = "$ -----------------------------------";
+using cabecerasbdl::kReglaCorta;
 constexpr int kImagenAgrupacion = 1;
-
-void bannerLargo(std::ostream& s, const char* titulo) {
-  s << kReglaLarga << '\n' << titulo << '\n' << kReglaLarga << '\n';
-}
-
-void bannerCorto(std::ostream& s, const char* titulo) {
-  s << kReglaCorta << '\n' << titulo << '\n' << kReglaCorta << '\n' << "$\n";
-}
 
 std::string valorEdificio(Edificio* edificio, const std::string& propiedad) {
   std::string v;
@@ -95,13 +87,13 @@ bool ProgramaPrincipal::EscribeEntradaCargas(int modo) {
   BloquesDescripcion* bloques = subsistemas::DameBloquesDescripcion();
   std::ostringstream s;
 
-  bannerLargo(s, "$ Fichero de C\xE1lculo de C\xE1lculo de Cargas");
+  cabecerasbdl::Larga(s, "$ Fichero de C\xE1lculo de C\xE1lculo de Cargas");
   s << "$\n";
-  bannerCorto(s, "$          Datos Generales");
+  cabecerasbdl::Corta(s, "$          Datos Generales");
   s << (punta ? "PROGRAM = PUNTA\n" : "PROGRAM = DEMANDA\n");
   descripcion->EscribeBDL(s);
 
-  bannerCorto(s, "$         Sombras exteriores");
+  cabecerasbdl::Corta(s, "$         Sombras exteriores");
   if (bdSombras::Existe()) {
     bdSombras* sombras = bdSombras::DameInstancia();
     for (int i = 0; i < sombras->NumeroHijos(); ++i) sombras->DameHijo(i)->EscribeBDL(s);
@@ -115,7 +107,7 @@ bool ProgramaPrincipal::EscribeEntradaCargas(int modo) {
   // The engine reads the closures in their closure form, with the inverted twins.
   if (gestorBD) gestorBD->EscribeBDLCerramiento(s);
 
-  bannerLargo(s, "$ DATOS GEOM\xC9TRICOS ");
+  cabecerasbdl::Larga(s, "$ DATOS GEOM\xC9TRICOS ");
   if (punta)
     edificio->EscribeParametrosEdificio(s, modo);
   else
@@ -144,17 +136,17 @@ bool ProgramaPrincipal::EscribeEntradaCargas(int modo) {
     }
   }
 
-  bannerLargo(s, "$  CONDICIONES OPERACIONALES ");
+  cabecerasbdl::Larga(s, "$  CONDICIONES OPERACIONALES ");
   bdCondicionOperacion::DameInstancia(3)->EscribeBDL(s, punta ? 1 : 0, condicionesUsadas);
   s << '\n';
   EscribeHorariosTemporada(s);
-  bannerCorto(s, "$             HORARIOS");
+  cabecerasbdl::Corta(s, "$             HORARIOS");
   bdHorariosAnuales::DameInstancia(3)->EscribeBDLLibreria(s, punta);
-  bannerLargo(s, "$  DESCRIPCI\xD3N DE CONDICIONES");
+  cabecerasbdl::Larga(s, "$  DESCRIPCI\xD3N DE CONDICIONES");
   bdDescripcionCondicion::DameInstancia()->EscribeBDL(s);
   s << '\n' << kReglaCorta << '\n' << "$          Puentes T\xE9rmicos" << '\n';
   if (bloques) bloques->EscribePuentesTermicos(s);
-  bannerLargo(s, "$ Final del fichero ");
+  cabecerasbdl::Larga(s, "$ Final del fichero ");
   s << kReglaCorta << "\n$      Fin del Fichero de Datos\n" << kReglaCorta << '\n';
   s << "$#?\xBF\n";
 

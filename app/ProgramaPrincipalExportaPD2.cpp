@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "app/CabecerasBDL.h"
 #include "app/ProgramaPrincipal.h"
 #include "app/Subsistemas.h"
 #include "app/VentanaPrograma.h"
@@ -32,13 +33,9 @@ namespace fs = std::filesystem;
 
 namespace {
 
-const char* const kD66 = "$ ------------------------------------------------------------------";
-const char* const kD35 = "$ -----------------------------------";
+using cabecerasbdl::kReglaCorta;
+using cabecerasbdl::kReglaLarga;
 const char* const kD57 = "$ ---------------------------------------------------------";
-
-void banner(std::ostream& s, const char* regla, const char* texto) {
-  s << regla << '\n' << texto << '\n' << regla << '\n' << "$\n";
-}
 
 void contadores(std::ostream& s) {
   s << kD57 << "\n" << "$              Electric Meters\n" << kD57 << "\n" << "\n";
@@ -81,17 +78,18 @@ void ProgramaPrincipal::btnExportarClick() {
 void ProgramaPrincipal::EscribeINP(std::ostream& s) {
   const unsigned char e = version->DameVersion();
   s << "INPUT BDL INPUT-UNITS=METRIC OUTPUT-UNITS=METRIC ..\n";
-  banner(s, kD66, "$ Fichero de entrada de Brimsel Generado por Tarvo");
-  banner(s, kD35, "$          Datos Generales");
+  cabecerasbdl::Larga(s, "$ Fichero de entrada de Brimsel Generado por Tarvo");
+  s << "$\n";
+  cabecerasbdl::Corta(s, "$          Datos Generales");
   if (descripcion) descripcion->EscribePD2Libreria(s);
   if (edificio) edificio->EscribePD2(s);
-  s << "\n$" << "\n" << kD35 << "\n$      Datos de Base de Datos" << "\n" << kD35 << "\n$";
+  s << "\n$" << "\n" << kReglaCorta << "\n$      Datos de Base de Datos" << "\n" << kReglaCorta << "\n$";
   if (gestorBD) gestorBD->EscribePD2Libreria(s);
-  s << "\n" << kD35 << "\n$             POLIGONOS" << "\n" << kD35 << "\n$\n";
+  s << "\n" << kReglaCorta << "\n$             POLIGONOS" << "\n" << kReglaCorta << "\n$\n";
   for (ObjetoBase* p : hijos::Todos(bdPoligonos::DameInstancia())) p->EscribeBDL(s);
-  banner(s, kD35, "$         Sombras exteriores");
+  cabecerasbdl::Corta(s, "$         Sombras exteriores");
   for (ObjetoBase* sombra : hijos::Todos(bdSombras::DameInstancia())) sombra->EscribePD2(s);
-  banner(s, kD35, "$         Sombras Del Edificio");
+  cabecerasbdl::Corta(s, "$         Sombras Del Edificio");
   for (ObjetoBase* sombra : hijos::Todos(bdBuildingShades::DameLista())) sombra->EscribePD2(s);
 
   // Roof and floor slabs get their polygon mirrored into the program polygon list.
@@ -104,12 +102,12 @@ void ProgramaPrincipal::EscribeINP(std::ostream& s) {
   bdPoligonos::DestruyeLista(espejos);
 
   if (e == Version::Hovnar) {
-    banner(s, kD35, "$             HORARIOS");
+    cabecerasbdl::Corta(s, "$             HORARIOS");
     bdHorariosAnuales* anuales = horariosAnualesPrograma ? horariosAnualesPrograma : bdHorariosAnuales::DameInstancia(3);
     anuales->EscribePD2(s);
   }
   if (e == Version::Tarvo || e == Version::Hovnar)
-    s << kD66 << '\n' << "$ DATOS GEOM\xC9TRICOS " << '\n' << kD66 << '\n';
+    cabecerasbdl::Larga(s, "$ DATOS GEOM\xC9TRICOS ");
   for (ObjetoBase* planta : hijos::Todos(edificio)) {
     planta->EscribePD2(s);
     for (ObjetoBase* espacio : hijos::Todos(planta)) {
@@ -122,11 +120,9 @@ void ProgramaPrincipal::EscribeINP(std::ostream& s) {
   }
   contadores(s);
   if (edificio) edificio->EscribeZonasYSistemas(s);
-  s << "\n" << kD66 << "\n$ Final del fichero " << "\n" << kD66;
-  s << "\n" << kD35 << "\n$      Fin del Fichero de Datos" << "\n" << kD35;
+  s << "\n" << kReglaLarga << "\n$ Final del fichero " << "\n" << kReglaLarga;
+  s << "\n" << kReglaCorta << "\n$      Fin del Fichero de Datos" << "\n" << kReglaCorta;
   s << "\nEND ..\n" << "\nCOMPUTE ..\n" << "\nSTOP ..\n";
-  // The mirrored polygons never outlive the export.
-  if (bdPoligonos* restos = bdPoligonos::DameLista(bdPoligonos::kPrograma)) bdPoligonos::DestruyeLista(restos);
 }
 
 void ProgramaPrincipal::ExportaPD2() {

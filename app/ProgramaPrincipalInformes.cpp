@@ -216,7 +216,7 @@ void ProgramaPrincipal::InformeDemandaYCargas() {
     if (informes)
       informes->InformeDemanda();
     else
-      subsistemas::AvisaNoDisponible("El informe de demanda");
+      mensajes::AvisaNoDisponible("El informe de demanda");
   }
   if (!defectos->calPunta) {
     mensajes::muestra(kSinCalculo, "Error", mensajes::Icono::Ninguno);
@@ -224,7 +224,7 @@ void ProgramaPrincipal::InformeDemandaYCargas() {
     if (informes)
       informes->InformeCargasPunta();
     else
-      subsistemas::AvisaNoDisponible("El informe de cargas punta");
+      mensajes::AvisaNoDisponible("El informe de cargas punta");
   }
 }
 

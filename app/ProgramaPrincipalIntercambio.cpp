@@ -4,6 +4,7 @@
 #include <sstream>
 #include <string>
 
+#include "app/CabecerasBDL.h"
 #include "app/ProgramaPrincipal.h"
 #include "app/Subsistemas.h"
 #include "app/VentanaPrograma.h"
@@ -20,7 +21,6 @@
 
 namespace {
 
-const char* const kRegla = "$ ------------------------------------------------------------------\n";
 // The construction database's closing line: a library returned without it is not whole.
 const char* const kFinBaseDatos = "$ Final de la base de datos ";
 
@@ -29,7 +29,7 @@ const char* const kFinBaseDatos = "$ Final de la base de datos ";
 bool ProgramaPrincipal::EscribeFicheroIntercambio(const std::string& nombre) {
   const unsigned char e = version->DameVersion();
   std::ostringstream s;
-  s << kRegla;
+  s << cabecerasbdl::kReglaLarga << '\n';
   ListasCapacidades* capacidades = subsistemas::DameListasCapacidades();
   if (e == Version::Tarvo || e == Version::Brimsel) {
     s << "$ Fichero de entrada de datos Tarvo\n$PROGRAM = Tarvo\n\nCAMBIO = NO\n";

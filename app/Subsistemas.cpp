@@ -1,7 +1,5 @@
 #include "app/Subsistemas.h"
 
-#include "platform/Mensajes.h"
-
 namespace subsistemas {
 namespace {
 Editor3D* editor3D = nullptr;
@@ -56,7 +54,5 @@ VentanaRequerimientos* DameVentanaRequerimientos() { return requerimientos; }
 void PonVentanaRequerimientos(VentanaRequerimientos* v) { requerimientos = v; }
 FabricaResultados* DameFabricaResultados() { return fabricaResultados; }
 void PonFabricaResultados(FabricaResultados* f) { fabricaResultados = f; }
-
-void AvisaNoDisponible(const std::string& que) { mensajes::AvisaNoDisponible(que); }
 
 }  // namespace subsistemas

@@ -320,7 +320,4 @@ void PonVentanaCondiciones(VentanaCondiciones* ventana);
 InformeSistemas* DameInformeSistemas();
 void PonInformeSistemas(InformeSistemas* informe);
 
-// "<que> no está disponible todavía." under "Información".
-void AvisaNoDisponible(const std::string& que);
-
 }  // namespace subsistemas

@@ -8,9 +8,10 @@
 
 // What an open or save dialog shows: its title, the filter in its "text|pattern" pairs
 // ("Ficheros Tarvo (*.cte)|*.CTE"), the initial folder, the proposed file name and the
-// extension added to a name typed without one.
+// extension added to a name typed without one; and the dialog's object name ("cdAbrir"
+// or "cdGuardar" when empty).
 struct DialogoFichero {
-  std::string titulo, filtro, directorio, nombre, extension;
+  std::string titulo, filtro, directorio, nombre, extension, objeto;
 };
 
 class VentanaPrograma {

@@ -76,6 +76,9 @@ void Defectos::Inicializa() {
   LAMAS_WIDTH = LAMAS_DISTANCE = LAMAS_ANGLE = LAMAS_TRANSMISIVITY = LAMAS_REFLECTIVITY = 0;
   ETAncho = ETAlto = 60;
   REPREEJE = 1;
+  AzimutEdificio = 0;
+  EsferasNivelEspacio = EsferasNivelCoronacion = true;
+  NombresAutomaticos = 1;
   GAlturaEspacios = 3;
   Radio = 0.2f;
   RadioSeleccion = 0.5f;

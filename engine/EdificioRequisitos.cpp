@@ -37,9 +37,6 @@ int claseElemento(const Zona& z, int j) {
   return entre && clase != Zona::kHueco && !e->enTerreno ? int(Zona::kInterior) : clase;
 }
 
-bool tipoTecho(float t) { return t < 60.0f || t > 300.0f; }
-bool tipoSuelo(float t) { return t > 150.0f && t < 210.0f; }
-
 float inclinacion(const Elemento* e) {
   float t = 0.0f, az = 0.0f;
   Zona::OrientacionElemento(e, &t, &az);
@@ -202,10 +199,10 @@ void Edificio::CompruebaRequerimientosMinimos(const float* te, float, const floa
             float u = A > 0.0f ? ua / A : 0.0f;
             const int otro = otroEspacio(e, propio);
             const bool ambosHabitables = habitable(otro);
-            if (tipoTecho(t) || tipoSuelo(t)) {
+            if (InclinacionDeTecho(t) || InclinacionDeSuelo(t)) {
               if (ambosHabitables) break;
               ReduccionNoHabitable(u, propio, codigo(e, 0), codigo(e, 1));
-              if (tipoTecho(t))
+              if (InclinacionDeTecho(t))
                 AnadeTransmitancia(nTechos, listaTechos, maxTechos, u);
               else
                 AnadeTransmitancia(nSuelos, listaSuelos, maxSuelos, u);
@@ -234,12 +231,12 @@ void Edificio::CompruebaRequerimientosMinimos(const float* te, float, const floa
             if (e->clase == "puertaOpaca") break;
             const float ua = conductancia(e, hA, hi);
             const float u = A > 0.0f ? ua / A : 0.0f;
-            if (tipoTecho(t)) {
+            if (InclinacionDeTecho(t)) {
               areaTotal += A;
               sumaUA += ua;
               if (zona >= "3" && zona <= "7" && zona.size() == 1)
                 anota(u <= 3.6f, "Ventana proyecto techumbre U = " + f2(u) + u8(" W/m2K U máximo permitido = 3.6 W/m2K "));
-            } else if (!tipoSuelo(t)) {
+            } else if (!InclinacionDeSuelo(t)) {
               areaVentanas += A;
               areaTotal += A;
               if (u > 3.6f) {
@@ -305,10 +302,10 @@ void Edificio::CompruebaRequerimientosMinimos(const float* te, float, const floa
             float u = A > 0.0f ? conductancia(e, hi, hi) / A : 0.0f;
             ReduccionNoHabitable(u, propio, codigo(e, 0), codigo(e, 1));
             u = Global2::RedondearDecimales(u, 2);
-            if (tipoTecho(t))
+            if (InclinacionDeTecho(t))
               compara(u, limites.transmitanciaMaximaCubiertas,
                       reglas1 ? ulimite : u8("W/m2K U máximo permitido techumbres = "));
-            else if (tipoSuelo(t))
+            else if (InclinacionDeSuelo(t))
               compara(u, limites.transmitanciaMaximaSuelos,
                       reglas1 ? ulimite : u8("W/m2K U máximo permitido pisos ventilados = "));
             else

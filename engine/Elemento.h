@@ -26,6 +26,11 @@ class AirRadiator;
 // degrees, both in [0, 360), of an outward normal.
 void OrientacionNormal(const Punto& normal, float* inclinacion, float* acimut);
 
+// The tilts an element is taken as a roof or a floor at when nothing else says so: the
+// bounds stand between the vertical and the horizontal glazings' films.
+inline bool InclinacionDeTecho(float inclinacion) { return inclinacion < 60.0f || inclinacion > 300.0f; }
+inline bool InclinacionDeSuelo(float inclinacion) { return inclinacion > 150.0f && inclinacion < 210.0f; }
+
 class Elemento {
  public:
   Elemento();

@@ -323,8 +323,8 @@ int Zona::TipoElemento(int i) const {
     } else {
       float incl = 0.0f, az = 0.0f;
       OrientacionElemento(e, &incl, &az);
-      if (incl < 60.0f || incl > 300.0f) techo = true;
-      else if (incl > 150.0f && incl < 210.0f) suelo = true;
+      if (InclinacionDeTecho(incl)) techo = true;
+      else if (InclinacionDeSuelo(incl)) suelo = true;
       else muro = true;
     }
   }

@@ -107,12 +107,11 @@ void Zona::IniciaSentidoCaras() {
       sentidoCaras[i] = 1;
       continue;
     }
-    // The first face looks away from the zone: up for a roof, down for a floor. The
-    // bounds are the glazings' between vertical and horizontal films.
+    // The first face looks away from the zone: up for a roof, down for a floor.
     float incl = 0.0f, az = 0.0f;
     OrientacionElemento(e, &incl, &az);
-    if (incl < 60.0f || incl > 300.0f) sentidoCaras[i] = -1;
-    else if (incl > 150.0f && incl < 210.0f) sentidoCaras[i] = 1;
+    if (InclinacionDeTecho(incl)) sentidoCaras[i] = -1;
+    else if (InclinacionDeSuelo(incl)) sentidoCaras[i] = 1;
   }
   hcHora.assign(elementos.size(), entorno::defectos().hcInt);
 }

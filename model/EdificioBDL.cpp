@@ -6,6 +6,7 @@
 
 #include "core/BaseDatosSQLite.h"
 #include "core/ConfiguracionRegional.h"
+#include "core/Defectos.h"
 #include "core/Directorios.h"
 #include "core/Error.h"
 #include "core/Idioma.h"
@@ -278,6 +279,8 @@ void Edificio::LeeBDL(LeerBDL& l) {
     nombre = leido;
   }
   LeeReal(&l, "AZIMUTH ", angulo, estadoAngulo);
+  // The options window shows the building's azimuth from the project defaults.
+  Defectos::DameInstancia()->AzimutEdificio = anguloEdificio;
   LeeReal(&l, "LATITUDE ", latitud, estadoLatitud);
   LeeReal(&l, "ALTITUDE ", altitud, estadoAltitud);
   std::string peninsula;

@@ -1,9 +1,6 @@
 #include "app/ui/EntornoInformesDemanda.h"
 
 #include <QApplication>
-#include <QFile>
-#include <QFileDialog>
-#include <QTreeWidget>
 
 #include "app/ProgramaPrincipal.h"
 #include "app/ui/TforVentanaPrincipal.h"
@@ -14,49 +11,19 @@
 #include "results/ResEspacio.h"
 #include "results/Resultados.h"
 #include "results/UnionResEspacio.h"
-#include "results/ui/ArbolResultadosQt.h"
 #include "results/ui/TforVentanaVisualizarFotos.h"
 #include "site/Descripcion.h"
 
 namespace {
 const char* const kAgrupaciones = "Agrupaciones";
 
-std::string texto(const QTreeWidgetItem& item) { return item.text(0).toStdString(); }
-std::string texto(const NodoResultados& nodo) { return nodo.texto; }
-
 // A group's node carries the group's results.
-NodoInforme copia(const QTreeWidgetItem& item) {
-  NodoInforme n;
-  n.texto = texto(item);
-  if (const NodoResultados* nodo = arbolresultadosqt::Nodo(&item)) n.datos = nodo->agrupacion;
-  for (int i = 0; i < item.childCount(); ++i) n.hijos.push_back(copia(*item.child(i)));
-  return n;
-}
-
 NodoInforme copia(const NodoResultados& nodo) {
   NodoInforme n;
   n.texto = nodo.texto;
   n.datos = nodo.agrupacion;
   for (const auto& h : nodo.hijos) n.hijos.push_back(copia(*h));
   return n;
-}
-
-// The building's node, with the top-level "Agrupaciones" after its floors.
-template <class Nodo>
-bool raizInforme(const std::vector<const Nodo*>& raices, NodoInforme& raiz) {
-  const Nodo* edificio = nullptr;
-  const Nodo* agrupaciones = nullptr;
-  for (const Nodo* r : raices) {
-    if (texto(*r) == kAgrupaciones) {
-      if (!agrupaciones) agrupaciones = r;
-    } else if (!edificio) {
-      edificio = r;
-    }
-  }
-  if (!edificio) return false;
-  raiz = copia(*edificio);
-  if (agrupaciones) raiz.hijos.push_back(copia(*agrupaciones));
-  return true;
 }
 }  // namespace
 
@@ -72,18 +39,15 @@ void EntornoInformesDemanda::InformeCargasPunta() {
 
 bool EntornoInformesDemanda::DialogoGuardar(const std::string& titulo, const std::string& carpeta,
                                             std::string& fichero) {
-  // Nobody can answer it without a display or in a batch run: it counts as cancelled.
-  if (sinPantalla_ || ventana_.Programa().modoLote) return false;
-  QFileDialog cdPDF(&ventana_, QString::fromStdString(titulo), QFile::decodeName(carpeta.c_str()));
-  cdPDF.setObjectName("cdPDF");
-  cdPDF.setOption(QFileDialog::DontUseNativeDialog);
-  cdPDF.setAcceptMode(QFileDialog::AcceptSave);
-  cdPDF.setFileMode(QFileDialog::AnyFile);
-  cdPDF.setNameFilters(TforVentanaPrincipal::FiltroQt("Ficheros PDF (*.pdf)|*.pdf"));
-  cdPDF.setDefaultSuffix("pdf");
-  if (cdPDF.exec() != QDialog::Accepted || cdPDF.selectedFiles().isEmpty()) return false;
-  fichero = QFile::encodeName(cdPDF.selectedFiles().first()).toStdString();
-  return true;
+  // Nobody waits for it in a batch run: it counts as cancelled, as without a display.
+  if (ventana_.Programa().modoLote) return false;
+  DialogoFichero dialogo;
+  dialogo.titulo = titulo;
+  dialogo.filtro = "Ficheros PDF (*.pdf)|*.pdf";
+  dialogo.directorio = carpeta;
+  dialogo.extension = "pdf";
+  dialogo.objeto = "cdPDF";
+  return ventana_.DialogoGuardar(dialogo, fichero);
 }
 
 void EntornoInformesDemanda::CursorEspera(bool espera) { ventana_.PonCursorEspera(espera); }
@@ -96,15 +60,22 @@ ObjetoBase* EntornoInformesDemanda::ResultadosEdificio() {
 }
 
 bool EntornoInformesDemanda::ArbolResultados(NodoInforme& raiz) {
-  if (QTreeWidget* arbol = ventana_.ArbolTvResultados(); arbol && arbol->topLevelItemCount() > 0) {
-    std::vector<const QTreeWidgetItem*> raices;
-    for (int i = 0; i < arbol->topLevelItemCount(); ++i) raices.push_back(arbol->topLevelItem(i));
-    return raizInforme(raices, raiz);
+  // The results reader's tree, not the pane's widget: the reports look floors and spaces
+  // up by the model's names, which the widget holds converted for display.
+  const NodoResultados* edificio = nullptr;
+  const NodoResultados* agrupaciones = nullptr;
+  for (const auto& r : ventana_.Programa().DameArbolResultados().Raices()) {
+    if (r->texto == kAgrupaciones) {
+      if (!agrupaciones) agrupaciones = r.get();
+    } else if (!edificio) {
+      edificio = r.get();
+    }
   }
-  // The widget not filled: the results reader's tree it mirrors.
-  std::vector<const NodoResultados*> raices;
-  for (const auto& r : ventana_.Programa().DameArbolResultados().Raices()) raices.push_back(r.get());
-  return raizInforme(raices, raiz);
+  if (!edificio) return false;
+  // The building's node, with the top-level "Agrupaciones" after its floors.
+  raiz = copia(*edificio);
+  if (agrupaciones) raiz.hijos.push_back(copia(*agrupaciones));
+  return true;
 }
 
 bool EntornoInformesDemanda::GuardaImagenEspacio(ObjetoBase& espacio, const std::string& ruta) {
@@ -129,6 +100,6 @@ void EntornoInformesDemanda::EscribePDFGraficos(DocumentoPDF& documento) {
 
 void EntornoInformesDemanda::AbreDocumento(const std::string& ruta) {
   // Nobody to show it to.
-  if (sinPantalla_ || ventana_.Programa().modoLote) return;
+  if (ventana_.SinPantalla() || ventana_.Programa().modoLote) return;
   ventana_.AbreFichero(ruta);
 }

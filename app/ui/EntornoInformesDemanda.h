@@ -12,9 +12,9 @@ class TforVentanaPrincipal;
 
 class EntornoInformesDemanda : public InformesEdicion, public InformesDemanda::Entorno {
  public:
-  // sinPantalla: nobody can answer the dialog nor look at the report; it then counts
-  // as cancelled, as every dialog of the main window does.
-  EntornoInformesDemanda(TforVentanaPrincipal& ventana, bool sinPantalla) : ventana_(ventana), sinPantalla_(sinPantalla) {}
+  // Without a display (the window's own state) nobody can answer the dialog nor look at
+  // the report; the dialog then counts as cancelled, as every dialog of the window does.
+  explicit EntornoInformesDemanda(TforVentanaPrincipal& ventana) : ventana_(ventana) {}
 
   // ---- InformesEdicion
   void InformeDemanda() override;
@@ -25,8 +25,9 @@ class EntornoInformesDemanda : public InformesEdicion, public InformesDemanda::E
   void CursorEspera(bool espera) override;
   ObjetoBase* Descripcion() override;
   ObjetoBase* ResultadosEdificio() override;
-  // tvResultados as the reports walk it: the building node with its floors, then the
-  // node "Agrupaciones" as the building's last child.
+  // The results reader's tree (the one tvResultados shows) as the reports walk it: the
+  // building node with its floors, then the node "Agrupaciones" as the building's last
+  // child.
   bool ArbolResultados(NodoInforme& raiz) override;
   bool GuardaImagenEspacio(ObjetoBase& espacio, const std::string& ruta) override;
   void EscribePDFCargas(ObjetoBase& resultadoEspacio, DocumentoPDF& documento) override;
@@ -37,5 +38,4 @@ class EntornoInformesDemanda : public InformesEdicion, public InformesDemanda::E
 
  private:
   TforVentanaPrincipal& ventana_;
-  bool sinPantalla_;
 };

@@ -18,8 +18,18 @@
 #include "core/Idioma.h"
 #include "core/Texto1252.h"
 #include "core/Version.h"
+#include "model/BuildingShade.h"
 #include "model/Edificio.h"
+#include "model/Espacio.h"
 #include "model/HijosObjeto.h"
+#include "model/MuroCubierta.h"
+#include "model/ParedContactoTerreno.h"
+#include "model/ParedExterior.h"
+#include "model/ParedInterior.h"
+#include "model/ParedTrombe.h"
+#include "model/Planta.h"
+#include "model/Sombra.h"
+#include "model/Ventana.h"
 #include "model/bdBuildingShades.h"
 #include "model/bdSombras.h"
 #include "platform/Mensajes.h"
@@ -28,10 +38,6 @@
 #include "view3d/ui/TFormVisualizacion3D.h"
 
 namespace {
-
-// Kind codes of the model.
-constexpr int kPlanta = 1, kEspacio = 2, kMuroExterior = 3, kVentana = 4, kMuroInterior = 5, kMuroTerreno = 6,
-              kSombra = 7, kCubierta = 8, kTrombe = 41, kSombraRemota = 64;
 
 // The icons that select in 3D.
 bool seleccionaEn3D(int icono) {
@@ -196,11 +202,11 @@ void TforVentanaArbol::RellenaArbol() {
         int icono = -1;
         bool conHijos = false;
         switch (muro->DameTipo()) {
-          case kMuroExterior: icono = 3; conHijos = true; break;
-          case kMuroTerreno: icono = 5; break;
-          case kTrombe: icono = 17; break;
-          case kCubierta: icono = 18; conHijos = true; break;
-          case kMuroInterior: icono = 4; conHijos = true; break;
+          case ParedExterior::kTipo: icono = 3; conHijos = true; break;
+          case ParedContactoTerreno::kTipo: icono = 5; break;
+          case ParedTrombe::kTipo: icono = 17; break;
+          case MuroCubierta::kTipo: icono = 18; conHijos = true; break;
+          case ParedInterior::kTipo: icono = 4; conHijos = true; break;
           default: break;
         }
         QTreeWidgetItem* nodoMuro = nodo(nodoEspacio, nombreMuro, icono, icono < 0 ? nullptr : muro);
@@ -379,10 +385,10 @@ void TforVentanaArbol::menuElemento(QTreeWidgetItem* n, int identificador) {
     QMenu* c = m->addMenu("Cambiar a...");
     for (int d : destinos) {
       switch (d) {
-        case kMuroExterior: item(c, "Cerramiento Exterior", 3, orden(&Vista3DArbol::CambiarAMuroExt)); break;
-        case kMuroInterior: item(c, "Cerramiento Interior", 4, orden(&Vista3DArbol::CambiarAMuroInt)); break;
-        case kCubierta: item(c, "Cubierta", 35, orden(&Vista3DArbol::CambiarAMuroCub)); break;
-        case kMuroTerreno:
+        case ParedExterior::kTipo: item(c, "Cerramiento Exterior", 3, orden(&Vista3DArbol::CambiarAMuroExt)); break;
+        case ParedInterior::kTipo: item(c, "Cerramiento Interior", 4, orden(&Vista3DArbol::CambiarAMuroInt)); break;
+        case MuroCubierta::kTipo: item(c, "Cubierta", 35, orden(&Vista3DArbol::CambiarAMuroCub)); break;
+        case ParedContactoTerreno::kTipo:
           item(c, "Cerramiento en Contacto con el Terreno", 21, orden(&Vista3DArbol::CambiarAMuroTer));
           break;
         default: item(c, "Medianera", 21, orden(&Vista3DArbol::CambiarAMuroMed)); break;
@@ -402,7 +408,7 @@ void TforVentanaArbol::menuElemento(QTreeWidgetItem* n, int identificador) {
 
   if (edicion == 8) {
     switch (p->tipo) {
-      case kEspacio: {
+      case Espacio::kTipo: {
         QMenu* m = elemento(p->espacio, 1);
         editar(m);
         ocultar(m);
@@ -411,14 +417,14 @@ void TforVentanaArbol::menuElemento(QTreeWidgetItem* n, int identificador) {
         normal(m);
         break;
       }
-      case kMuroExterior: {
+      case ParedExterior::kTipo: {
         QMenu* m = elemento(p->nombre, 3);
         editar(m);
         ocultar(m);
         normal(m);
         break;
       }
-      case kMuroInterior: {
+      case ParedInterior::kTipo: {
         QMenu* m = elemento(p->nombre, 4);
         editar(m);
         normal(m);
@@ -431,7 +437,7 @@ void TforVentanaArbol::menuElemento(QTreeWidgetItem* n, int identificador) {
   }
 
   switch (p->tipo) {
-    case kPlanta: {
+    case Planta::kTipo: {
       QMenu* m = elemento(p->planta, 0);
       if (edicionReal != 7) editar(m);
       eliminar(m);
@@ -441,7 +447,7 @@ void TforVentanaArbol::menuElemento(QTreeWidgetItem* n, int identificador) {
       item(m, "Ocultar Planta Completa", -1, orden(&Vista3DArbol::OcultarFloor1Click));
       break;
     }
-    case kEspacio: {
+    case Espacio::kTipo: {
       QMenu* m = elemento(p->espacio, 1);
       ObjetoBase* espacio = p->elemento;
       QMenu* tipo = m->addMenu("Tipo de Espacio");
@@ -497,42 +503,42 @@ void TforVentanaArbol::menuElemento(QTreeWidgetItem* n, int identificador) {
       }
       break;
     }
-    case kMuroExterior: {
+    case ParedExterior::kTipo: {
       QMenu* m = elemento(p->nombre, 3);
       editar(m);
       eliminar(m);
-      cambiar(m, {kCubierta, kMuroTerreno, kMedianera});
+      cambiar(m, {MuroCubierta::kTipo, ParedContactoTerreno::kTipo, kMedianera});
       ocultar(m);
       normal(m);
       break;
     }
-    case kTrombe: {
+    case ParedTrombe::kTipo: {
       QMenu* m = elemento(p->nombre, 59);
       editar(m);
       eliminar(m);
-      cambiar(m, {kMuroExterior, kMuroInterior, kCubierta, kMuroTerreno, kMedianera});
+      cambiar(m, {ParedExterior::kTipo, ParedInterior::kTipo, MuroCubierta::kTipo, ParedContactoTerreno::kTipo, kMedianera});
       ocultar(m);
       normal(m);
       break;
     }
-    case kSombra:
-    case kSombraRemota: {
+    case Sombra::kTipo:
+    case BuildingShade::kTipoRemota: {
       QMenu* m = elemento(p->nombre, 34);
       editar(m);
       eliminar(m);
       ocultar(m);
       break;
     }
-    case kMuroInterior: {
+    case ParedInterior::kTipo: {
       QMenu* m = elemento(p->nombre, 4);
       editar(m);
       eliminar(m);
-      cambiar(m, {kMuroExterior, kCubierta, kMuroTerreno, kMedianera});
+      cambiar(m, {ParedExterior::kTipo, MuroCubierta::kTipo, ParedContactoTerreno::kTipo, kMedianera});
       normal(m);
       ocultar(m);
       break;
     }
-    case kVentana: {
+    case Ventana::kTipo: {
       QMenu* m = elemento(p->nombre, 2);
       editar(m);
       eliminar(m);
@@ -540,21 +546,21 @@ void TforVentanaArbol::menuElemento(QTreeWidgetItem* n, int identificador) {
       normal(m);
       break;
     }
-    case kMuroTerreno: {
+    case ParedContactoTerreno::kTipo: {
       QMenu* m = elemento(p->nombre, 5);
       editar(m);
       eliminar(m);
-      cambiar(m, {kMuroExterior, kMuroInterior, kCubierta, kMedianera});
+      cambiar(m, {ParedExterior::kTipo, ParedInterior::kTipo, MuroCubierta::kTipo, kMedianera});
       ocultar(m);
       normal(m);
       break;
     }
-    case kCubierta: {
+    case MuroCubierta::kTipo: {
       QMenu* m = elemento(p->nombre, 35);
       editar(m);
       eliminar(m);
       item(m, "Triangular", -1, orden(&Vista3DArbol::Triangular));
-      cambiar(m, {kMuroExterior, kMuroInterior, kMuroTerreno, kMedianera});
+      cambiar(m, {ParedExterior::kTipo, ParedInterior::kTipo, ParedContactoTerreno::kTipo, kMedianera});
       ocultar(m);
       normal(m);
       break;

@@ -43,6 +43,7 @@
 #include "core/Idioma.h"
 #include "core/Version.h"
 #include "core/ui/UtilUi.h"
+#include "platform/Mensajes.h"
 #include "results/ArbolResultados.h"
 #include "results/Resultados.h"
 #include "results/UnionResEspacio.h"
@@ -294,7 +295,7 @@ void TforVentanaPrincipal::ordenPopup(const std::string& nombre, const std::stri
     if (programa_->btnEliminarAgrupacionClick(nodo)) delete actual;
   } else {
     // Any other order is not built into this program yet.
-    subsistemas::AvisaNoDisponible("La orden \"" + titulo + "\"");
+    mensajes::AvisaNoDisponible("La orden \"" + titulo + "\"");
   }
 }
 
@@ -392,7 +393,7 @@ void TforVentanaPrincipal::pulsa(const std::string& boton, const std::string& or
   // subsystems not built into this program say so.
   programa_->LevantaBotones();
   PonPulsado(boton, true);
-  subsistemas::AvisaNoDisponible("La orden \"" + orden + "\"");
+  mensajes::AvisaNoDisponible("La orden \"" + orden + "\"");
   PonPulsado(boton, false);
 }
 
@@ -622,7 +623,7 @@ bool TforVentanaPrincipal::dialogoFichero(const DialogoFichero& d, bool guardar,
   // Nobody can answer a dialog without a display: it counts as cancelled.
   if (sinPantalla_) return false;
   QFileDialog dialogo(this, q(d.titulo), QFile::decodeName(d.directorio.c_str()));
-  dialogo.setObjectName(guardar ? "cdGuardar" : "cdAbrir");
+  dialogo.setObjectName(q(!d.objeto.empty() ? d.objeto : guardar ? "cdGuardar" : "cdAbrir"));
   dialogo.setOption(QFileDialog::DontUseNativeDialog);
   dialogo.setAcceptMode(guardar ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
   dialogo.setFileMode(guardar ? QFileDialog::AnyFile : QFileDialog::ExistingFile);

@@ -40,6 +40,7 @@ class TforVentanaPrincipal : public QMainWindow, public VentanaPrograma {
   // Without a display the information list is written to standard error instead of
   // waiting in a modal window.
   void PonSinPantalla(bool sinPantalla) { sinPantalla_ = sinPantalla; }
+  bool SinPantalla() const { return sinPantalla_; }
   bool TerminaPedido() const { return terminaPedido_; }
 
   QToolButton* Boton(const std::string& nombre) const;
@@ -91,7 +92,6 @@ class TforVentanaPrincipal : public QMainWindow, public VentanaPrograma {
   void btnCompararClick();
   // The project description window of the run (created by FormCreate; null before).
   TforVentanaDescripcion* VentanaDescripcion() const { return forVentanaDescripcion_; }
-  TforOpcPreBrimsel* OpcionesPreBrimsel() const { return forOpcPreBrimsel_; }
 
   // A dialog filter of "text|pattern" pairs as Qt's filter lines, each pattern in both
   // letter cases ("Ficheros Tarvo (*.cte)|*.CTE" gives "Ficheros Tarvo (*.cte *.CTE)").

@@ -16,10 +16,12 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 #include <QMdiSubWindow>
+#include <array>
 #include <iterator>
 
 #include "core/Cambios.h"
 #include "core/ConfiguracionRegional.h"
+#include "core/ui/ColorEstado.h"
 #include "core/ui/UtilUi.h"
 #include "model/Edificio.h"
 #include "platform/Mensajes.h"
@@ -30,12 +32,11 @@
 #include "schedules/bdCondicionOperacion.h"
 #include "schedules/bdDescripcionCondicion.h"
 #include "schedules/bdHorariosAnuales.h"
+#include "schedules/ui/ArbolCeldas.h"
 #include "schedules/ui/TextoHorarios.h"
 #include "schedules/ui/VistaDescripcionCondicion.h"
 
 namespace {
-
-TforVentanaAsignarPropiedades* instancia = nullptr;
 
 // Model texts (Windows-1252).
 const char kNinguno[] = "Ninguno";
@@ -71,11 +72,6 @@ std::string propiedad(ObjetoBase* o, const std::string& clave) {
   std::string v;
   if (o) o->DamePropiedad(clave, v);
   return v;
-}
-
-// A state word is a colour in the platform's byte order (blue, green, red from the top).
-QColor colorEstado(int estado) {
-  return QColor(estado & 0xff, (estado >> 8) & 0xff, (estado >> 16) & 0xff);
 }
 
 void ponColor(QWidget* w, const QColor& c) {
@@ -117,12 +113,6 @@ void limpiaGrupo(QButtonGroup* g) {
   g->setExclusive(true);
 }
 
-int nivelNodo(const QTreeWidgetItem* n) {
-  int nivel = 0;
-  for (const QTreeWidgetItem* p = n->parent(); p; p = p->parent()) ++nivel;
-  return nivel;
-}
-
 QTreeWidgetItem* raiz(const QTreeWidgetItem* n) {
   QTreeWidgetItem* r = const_cast<QTreeWidgetItem*>(n);
   while (r->parent()) r = r->parent();
@@ -131,9 +121,26 @@ QTreeWidgetItem* raiz(const QTreeWidgetItem* n) {
 
 std::string textoNodo(const QTreeWidgetItem* n) { return n ? textoui::aModelo(n->text(0)) : std::string(); }
 
-}  // namespace
+// Each schedule box: the group its names come from, the condition's value and its state.
+struct CajaHorario {
+  QComboBox* caja;
+  const std::string& grupo;
+  std::string CondicionOperacion::*valor;
+  CondicionOperacion::Estado estado;
+};
 
-TforVentanaAsignarPropiedades* TforVentanaAsignarPropiedades::DameInstancia() { return instancia; }
+std::array<CajaHorario, 7> cajasHorario(const TforVentanaAsignarPropiedades& v) {
+  using C = CondicionOperacion;
+  return {{{v.cbHorarioO, PalabrasHorario::kInternas, &C::horarioOcupacion, C::eHorarioOcupacion},
+           {v.cbHorarioI, PalabrasHorario::kInternas, &C::horarioIluminacion, C::eHorarioIluminacion},
+           {v.cbHorarioE, PalabrasHorario::kInternas, &C::horarioEquipo, C::eHorarioEquipo},
+           {v.cbHorarioF, PalabrasHorario::kVentilacion, &C::horarioInfiltracion, C::eHorarioInfiltracion},
+           {v.cbHorMax, PalabrasHorario::kTemperaturas, &C::horarioMaximo, C::eHorarioMaximo},
+           {v.cbHorMin, PalabrasHorario::kTemperaturas, &C::horarioMinimo, C::eHorarioMinimo},
+           {v.cbHorFun, PalabrasHorario::kEquipos, &C::horarioFuncionamiento, C::eHorarioFuncionamiento}}};
+}
+
+}  // namespace
 
 TforVentanaAsignarPropiedades::TforVentanaAsignarPropiedades(QWidget* propietario) : QWidget(propietario) {
   FabricaCondiciones::Registra();
@@ -145,14 +152,12 @@ TforVentanaAsignarPropiedades::TforVentanaAsignarPropiedades(QWidget* propietari
   libreriaDescripciones = bdDescripcionCondicion::DameInstancia();
   libreriaDescripciones->CargaFichero();
   RellenaNiveles(1);
-  instancia = this;
   FormularioCondicion::PonFormulario(this);
 }
 
 TforVentanaAsignarPropiedades::~TforVentanaAsignarPropiedades() {
   destruyeTemporal();
   if (FormularioCondicion::DameInstancia() == this) FormularioCondicion::PonFormulario(nullptr);
-  if (instancia == this) instancia = nullptr;
 }
 
 void TforVentanaAsignarPropiedades::destruyeTemporal() {
@@ -504,7 +509,7 @@ void TforVentanaAsignarPropiedades::tvGeometriaChange(QTreeWidgetItem* nodo) {
     return dynamic_cast<CondicionOperacion*>(libreriaCondiciones->BuscaPorNombre(n));
   };
   Edificio* edificio = Edificio::DameInstancia("Edificio");
-  const int nivel = nivelNodo(nodo);
+  const int nivel = arbolceldas::nivel(nodo);
   const bool bajoCondiciones = raiz(nodo) == nodoCondiciones;
   std::string nombre;
   if (nivel == 0 && bajoCondiciones) {
@@ -620,7 +625,7 @@ void TforVentanaAsignarPropiedades::btnAceptarClick() {
 
   QTreeWidgetItem* ultimo = nullptr;
   for (QTreeWidgetItem* nodo : tvGeometria->selectedItems()) {
-    const int nivel = nivelNodo(nodo);
+    const int nivel = arbolceldas::nivel(nodo);
     const bool bajoCondiciones = raiz(nodo) == nodoCondiciones;
     if (nivel == 0 && !bajoCondiciones) {
       edificio->PonPropiedad("SpaceCondition", nombre);
@@ -674,7 +679,7 @@ bool TforVentanaAsignarPropiedades::CondicionUtilizada(const std::string& nombre
 
 void TforVentanaAsignarPropiedades::tvGeometriaKeyUp(int tecla) {
   QTreeWidgetItem* nodo = tvGeometria->currentItem();
-  if (tecla != Qt::Key_Delete || !nodo || nivelNodo(nodo) != 1 || nodo->parent() != nodoCondiciones) return;
+  if (tecla != Qt::Key_Delete || !nodo || arbolceldas::nivel(nodo) != 1 || nodo->parent() != nodoCondiciones) return;
   const std::string nombre = textoNodo(nodo);
   const std::string mostrado = texto1252::aUtf8(nombre);
   if (CondicionUtilizada(nombre)) {
@@ -745,37 +750,31 @@ void TforVentanaAsignarPropiedades::desglose(bool ocupacion) {
 
 // ---------------------------------------------------------------- the condition's form
 
-void TforVentanaAsignarPropiedades::rellenaHorarios(bool conservaTexto) {
+void TforVentanaAsignarPropiedades::rellenaHorarios() {
   bdHorariosAnuales* horarios = bdHorariosAnuales::DameInstancia(3);
-  const std::pair<QComboBox*, const std::string*> cajas[] = {
-      {cbHorarioO, &PalabrasHorario::kInternas},    {cbHorarioI, &PalabrasHorario::kInternas},
-      {cbHorarioE, &PalabrasHorario::kInternas},    {cbHorarioF, &PalabrasHorario::kVentilacion},
-      {cbHorMax, &PalabrasHorario::kTemperaturas}, {cbHorMin, &PalabrasHorario::kTemperaturas},
-      {cbHorFun, &PalabrasHorario::kEquipos}};
-  for (auto [caja, grupoHorario] : cajas) {
+  for (const CajaHorario& h : cajasHorario(*this)) {
     ListaCadenas nombres;
-    horarios->LlenaListaPorGrupo(nombres, *grupoHorario);
-    llena(caja, nombres, conservaTexto ? texto(caja) : std::string());
+    horarios->LlenaListaPorGrupo(nombres, h.grupo);
+    llena(h.caja, nombres, texto(h.caja));
   }
 }
 
 void TforVentanaAsignarPropiedades::Muestra(CondicionOperacion& c) {
   using E = CondicionOperacion::Estado;
   libreriaCondiciones = bdCondicionOperacion::DameInstancia(3);
-  auto colorDe = [&c](E e) { return colorEstado(c.estados[e]); };
   auto edit = [&](QLineEdit* ed, float v, E e) {
     ed->setText(fijo2(v));
-    ponColor(ed, colorDe(e));
+    Util::PonColorEstado(ed, c.estados[e]);
   };
   auto caja = [&](QComboBox* cb, const ListaCadenas& items, const std::string& v, E e) {
     llena(cb, items, v);
-    ponColor(cb, colorDe(e));
+    Util::PonColorEstado(cb, c.estados[e]);
   };
 
   ListaCadenas condiciones;
   libreriaCondiciones->LlenaListaHijos(condiciones);
   llena(cbNombre, condiciones, c.nombre);
-  ponColor(cbNombre, colorDe(CondicionOperacion::eNombre));
+  Util::PonColorEstado(cbNombre, c.estados[CondicionOperacion::eNombre]);
 
   // Occupancy.
   ListaCadenas descripciones;
@@ -785,15 +784,6 @@ void TforVentanaAsignarPropiedades::Muestra(CondicionOperacion& c) {
   caja(cbDescripcionO, descripciones, c.descripcionOcupacion, CondicionOperacion::eDescripcionOcupacion);
   habilita(edPotOcu, false);
   edPotOcu->setText(fijo2(c.potenciaOcupacion));
-  ListaCadenas horarios;
-  bdHorariosAnuales* anuales = bdHorariosAnuales::DameInstancia(3);
-  auto grupo = [&](const std::string& g) {
-    ListaCadenas n;
-    anuales->LlenaListaPorGrupo(n, g);
-    return n;
-  };
-  const ListaCadenas internas = grupo(PalabrasHorario::kInternas);
-  caja(cbHorarioO, internas, c.horarioOcupacion, CondicionOperacion::eHorarioOcupacion);
   (c.persona ? rbPersonas : rbAreaPersonas)->setChecked(true);
   rbPersonasClick();
   QLineEdit* ocupado = c.persona ? edPersonas : edAreaPersonas;
@@ -804,7 +794,6 @@ void TforVentanaAsignarPropiedades::Muestra(CondicionOperacion& c) {
   // Lighting.
   caja(cbTipoIluminacion, fija(kLuminarias, std::size(kLuminarias)), c.tipoIluminacion,
        CondicionOperacion::eTipoIluminacion);
-  caja(cbHorarioI, internas, c.horarioIluminacion, CondicionOperacion::eHorarioIluminacion);
   (c.kwIlu ? rbKWIlu : rbWAreaIlu)->setChecked(true);
   rbKWIluClick();
   edit(c.kwIlu ? edKWIlu : edWAreaIlu, c.valorIluminacion, CondicionOperacion::eValorIluminacion);
@@ -817,7 +806,6 @@ void TforVentanaAsignarPropiedades::Muestra(CondicionOperacion& c) {
   caja(cbDescripcionE, equipos, c.descripcionEquipo, CondicionOperacion::eDescripcionEquipo);
   habilita(edPotEqu, false);
   edPotEqu->setText(fijo2(c.potenciaEquipo));
-  caja(cbHorarioE, internas, c.horarioEquipo, CondicionOperacion::eHorarioEquipo);
   (c.kwEqu ? rbKWEqu : rbWAreaEqu)->setChecked(true);
   rbKWEquClick();
   edit(c.kwEqu ? edKWEqu : edWAreaEqu, c.valorEquipo, CondicionOperacion::eValorEquipo);
@@ -826,8 +814,6 @@ void TforVentanaAsignarPropiedades::Muestra(CondicionOperacion& c) {
   // Furniture, ventilation, sun.
   edit(edPeso, c.pesoMobiliario, CondicionOperacion::ePesoMobiliario);
   caja(cbMetodo, fija(kMetodos, std::size(kMetodos)), c.metodoInfiltracion, CondicionOperacion::eMetodoInfiltracion);
-  caja(cbHorarioF, grupo(PalabrasHorario::kVentilacion), c.horarioInfiltracion,
-       CondicionOperacion::eHorarioInfiltracion);
   edit(edCaudal, c.caudalInfiltracion, CondicionOperacion::eCaudal);
   edit(edRenovaciones, c.renovacion, CondicionOperacion::eRenovacion);
   (c.caudal ? rbCaudal : rbRenovaciones)->setChecked(true);
@@ -836,12 +822,15 @@ void TforVentanaAsignarPropiedades::Muestra(CondicionOperacion& c) {
 
   // Conditioning equipment.
   caja(cbTipEsp, fija(kTiposEspacio, std::size(kTiposEspacio)), c.tipoEspacio, CondicionOperacion::eTipoEspacio);
-  const ListaCadenas temperaturas = grupo(PalabrasHorario::kTemperaturas);
-  caja(cbHorMax, temperaturas, c.horarioMaximo, CondicionOperacion::eHorarioMaximo);
-  caja(cbHorMin, temperaturas, c.horarioMinimo, CondicionOperacion::eHorarioMinimo);
-  caja(cbHorFun, grupo(PalabrasHorario::kEquipos), c.horarioFuncionamiento,
-       CondicionOperacion::eHorarioFuncionamiento);
   cbTipEspClick();
+
+  // Every schedule box from its group.
+  bdHorariosAnuales* anuales = bdHorariosAnuales::DameInstancia(3);
+  for (const CajaHorario& h : cajasHorario(*this)) {
+    ListaCadenas nombres;
+    anuales->LlenaListaPorGrupo(nombres, h.grupo);
+    caja(h.caja, nombres, c.*h.valor, h.estado);
+  }
 
   // Peak load.
   limpiaGrupo(grupoCarga_);
@@ -1022,7 +1011,7 @@ void TforVentanaAsignarPropiedades::FormActivate() {
   if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget())) {
     if (!sub->isMaximized()) sub->showMaximized();
   }
-  rellenaHorarios(true);
+  rellenaHorarios();
   ListaCadenas nombres;
   bdCondicionOperacion::DameInstancia(3)->LlenaListaHijos(nombres);
   ListaCadenas estandar;

@@ -26,9 +26,6 @@ class bdDescripcionCondicion;
 
 class TforVentanaAsignarPropiedades : public QWidget, public FormularioCondicion {
  public:
-  // The window of the program (the last one created), null when none lives.
-  static TforVentanaAsignarPropiedades* DameInstancia();
-
   // Loads the description library from its file and installs itself as the conditions'
   // form.
   explicit TforVentanaAsignarPropiedades(QWidget* propietario = nullptr);
@@ -172,7 +169,8 @@ class TforVentanaAsignarPropiedades : public QWidget, public FormularioCondicion
   void construye();
   void marca() { modificado = true; }
   void desglose(bool ocupacion);
-  void rellenaHorarios(bool conservaTexto);
+  // Every schedule box refilled from the list, its text kept.
+  void rellenaHorarios();
   void destruyeTemporal();
   QTreeWidgetItem* anadeCondicion(const std::string& nombre);
   QButtonGroup* grupoCarga_ = nullptr;

@@ -13,9 +13,9 @@
 
 #include "core/Cambios.h"
 #include "core/ConfiguracionRegional.h"
-#include "schedules/PalabrasHorario.h"
 #include "schedules/bdHorariosDiarios.h"
 #include "schedules/ui/TextoHorarios.h"
+#include "schedules/ui/VistaHorario.h"
 
 using namespace QtCharts;
 
@@ -63,14 +63,15 @@ TforVentanaCargarHD::TforVentanaCargarHD(QWidget* propietario, const std::string
   auto* ejeX = new QBarCategoryAxis();
   ejeX->append(etiquetas);
   ejeVertical = new QValueAxis();
-  double minimo = 0, maximo = 100, paso = 20;  // as designed
-  if (tipo == PalabrasHorario::kTemperatura) {
-    maximo = 35;
-    paso = 7;
-  } else if (tipo == PalabrasHorario::kOnOff) {
-    maximo = 1;
-    paso = 1;
-  }
+  // The range of the first group of that type; fractions' when none has it.
+  double minimo = 0, maximo = 100, paso = 20;
+  for (const VistaHorario::Grupo& g : VistaHorario::Grupos())
+    if (g.tipo == tipo) {
+      minimo = g.minimo;
+      maximo = g.maximo;
+      paso = g.paso;
+      break;
+    }
   ejeVertical->setRange(minimo, maximo);
   ejeVertical->setTickCount(int((maximo - minimo) / paso) + 1);
   chart->addAxis(ejeX, Qt::AlignBottom);

@@ -25,12 +25,13 @@
 #include "core/ui/UtilUi.h"
 #include "platform/Mensajes.h"
 #include "schedules/HorarioAnual.h"
-#include "schedules/PalabrasHorario.h"
 #include "schedules/bdHorariosAnuales.h"
 #include "schedules/bdHorariosDiarios.h"
+#include "schedules/ui/ArbolCeldas.h"
 #include "schedules/ui/TextoHorarios.h"
 
 using namespace QtCharts;
+using arbolceldas::celda;
 
 namespace {
 
@@ -151,15 +152,6 @@ class GraficoHorario : public QChartView {
  private:
   TforVentanaHorarios* v_;
 };
-
-QTableWidgetItem* celda(QTableWidget* t, int r, int c) {
-  QTableWidgetItem* i = t->item(r, c);
-  if (!i) {
-    i = new QTableWidgetItem;
-    t->setItem(r, c, i);
-  }
-  return i;
-}
 
 void fijaCelda(QTableWidget* t, int r, int c, const QString& texto) {
   QTableWidgetItem* i = celda(t, r, c);
@@ -394,13 +386,13 @@ void TforVentanaHorarios::RellenaArbol() {
     if (!h || h == lista) break;
     std::string grupo;
     h->DamePropiedad("Grupo", grupo);
+    // The tree's groups stand in the table's order; an unknown group goes to the last.
     int g = 3;
-    if (grupo == PalabrasHorario::kInternas)
-      g = 0;
-    else if (grupo == PalabrasHorario::kTemperaturas)
-      g = 1;
-    else if (grupo == PalabrasHorario::kEquipos)
-      g = 2;
+    for (int i = 0; i < int(VistaHorario::Grupos().size()); ++i)
+      if (VistaHorario::Grupos()[size_t(i)].grupo == grupo) {
+        g = i;
+        break;
+      }
     auto* n = new QTreeWidgetItem(raiz->child(g), QStringList(textoui::aQt(nombre)));
     n->setFlags(n->flags() | Qt::ItemIsEditable);
     Util::PonIconoNodo(n, 3);

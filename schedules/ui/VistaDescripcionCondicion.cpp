@@ -5,6 +5,7 @@
 #include <QLineEdit>
 
 #include "core/ConfiguracionRegional.h"
+#include "model/HijosObjeto.h"
 #include "platform/Mensajes.h"
 #include "schedules/DescripcionCondicion.h"
 #include "schedules/FabricaCondiciones.h"
@@ -70,9 +71,7 @@ void VistaDescripcionCondicion::CargaDatos() {
 
 void VistaDescripcionCondicion::SeleccionaDescripcion() {
   const std::string nombre = textoui::aModelo(formulario->cbNombre->currentText());
-  descripcion = nullptr;
-  for (int i = 0; i < lista->NumeroHijos() && !descripcion; ++i)
-    if (lista->DameHijo(i)->nombre == nombre) descripcion = dynamic_cast<DescripcionCondicion*>(lista->DameHijo(i));
+  descripcion = dynamic_cast<DescripcionCondicion*>(hijos::Llamado(*lista, nombre));
   if (descripcion) CargaDatos();
 }
 

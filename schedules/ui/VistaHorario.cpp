@@ -22,6 +22,7 @@
 #include "schedules/PalabrasHorario.h"
 #include "schedules/bdHorariosAnuales.h"
 #include "schedules/bdHorariosDiarios.h"
+#include "schedules/ui/ArbolCeldas.h"
 #include "schedules/ui/TextoHorarios.h"
 #include "schedules/ui/TforVentanaCargarHD.h"
 #include "schedules/ui/TforVentanaGrafico3D.h"
@@ -30,25 +31,12 @@
 #include "schedules/ui/VistaCargarHA.h"
 
 using namespace QtCharts;
+using arbolceldas::celda;
+using arbolceldas::nivel;
 
 namespace {
 
 QString textoValor(float v) { return textoui::aQt(ConfiguracionRegional::RealATexto(double(v), 15)); }
-
-QTableWidgetItem* celda(QTableWidget* t, int r, int c) {
-  QTableWidgetItem* i = t->item(r, c);
-  if (!i) {
-    i = new QTableWidgetItem;
-    t->setItem(r, c, i);
-  }
-  return i;
-}
-
-int nivel(const QTreeWidgetItem* n) {
-  int k = 0;
-  for (const QTreeWidgetItem* p = n ? n->parent() : nullptr; p; p = p->parent()) ++k;
-  return k;
-}
 
 // The colours of the platform's system colours these grids use.
 QColor colorTitulo() { return QApplication::palette().color(QPalette::Button); }

@@ -160,6 +160,21 @@ TEST_F(DefectosTest, ReportChaptersReadReachTheObject) {
   EXPECT_EQ(d->calPunta, 1);
 }
 
+// A reset brings back the values without a key too, not the last project's.
+TEST_F(DefectosTest, ResetAlsoRestoresTheFieldsWithoutKey) {
+  Defectos* d = Defectos::DameInstancia();
+  d->AzimutEdificio = 30;
+  d->EsferasNivelEspacio = d->EsferasNivelCoronacion = false;
+  d->NombresAutomaticos = 0;
+  d->Triangular = false;
+  d->Inicializa();
+  EXPECT_FLOAT_EQ(d->AzimutEdificio, 0);
+  EXPECT_TRUE(d->EsferasNivelEspacio);
+  EXPECT_TRUE(d->EsferasNivelCoronacion);
+  EXPECT_EQ(d->NombresAutomaticos, 1);
+  EXPECT_TRUE(d->Triangular);
+}
+
 TEST_F(DefectosTest, GettersByName) {
   Defectos* d = Defectos::DameInstancia();
   lee(bloqueCon("   VTIPO = \"Doble 4-6-4\"\r\n   CUConstruccion = \"Cubierta plana\"\r\n   VAltura = 1.2\r\n"

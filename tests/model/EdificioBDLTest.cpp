@@ -9,6 +9,7 @@
 #include "EntornoEdificio.h"
 #include "core/BaseDatosSQLite.h"
 #include "core/ConfiguracionRegional.h"
+#include "core/Defectos.h"
 #include "core/LeerBDL.h"
 #include "core/Texto1252.h"
 #include "model/Edificio.h"
@@ -256,6 +257,18 @@ TEST_F(BloquesEdificio, Lectura) {
   EXPECT_EQ(edificio->pararCalculos, "NO");
   EXPECT_EQ(edificio->refCatastral, "-");
   EXPECT_EQ(edificio->zona, "-- Todas --");
+}
+
+// The project defaults take the building's own azimuth on a read, not the last project's.
+TEST_F(BloquesEdificio, LecturaCopiaElAzimutDelEdificioALosDefectos) {
+  Defectos* d = Defectos::DameInstancia();
+  d->AzimutEdificio = 45;
+  lee("           AZIMUTH   = 10.000000\r\n");
+  EXPECT_FLOAT_EQ(d->AzimutEdificio, 0);
+  edificio->PonPropiedad("Building", 30.0f);
+  lee("           AZIMUTH   = 10.000000\r\n");
+  EXPECT_FLOAT_EQ(d->AzimutEdificio, 30);
+  Defectos::Libera();
 }
 
 TEST_F(BloquesEdificio, LecturaConLocalidadDelCatalogo) {

@@ -60,11 +60,9 @@ class Vista3DArbol {
   virtual void CambiarAMuroMedLista(QTreeWidget* arbol) = 0;
 };
 
-// The project tree window as the 3D view holds it: a window of its own whose tree is
-// rebuilt from the model.
+// The project tree window as the 3D view holds it: a window of its own.
 class VentanaArbol {
  public:
   virtual ~VentanaArbol() = default;
   virtual QWidget* Ventana() = 0;
-  virtual void RellenaArbol() = 0;
 };

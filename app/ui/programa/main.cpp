@@ -96,7 +96,7 @@ int main(int argc, char** argv) {
       VistaComparacion comparacion(ventana, ventana.AreaMdi());
       subsistemas::PonComparacionProyectos(&comparacion);
       // The demand and peak-load edition's two reports.
-      EntornoInformesDemanda informes(ventana, !pantalla);
+      EntornoInformesDemanda informes(ventana);
       subsistemas::PonInformesEdicion(&informes);
       if (pantalla) TforRequerimientos::Instala();
       VentanaCondicionesQt condiciones(&ventana);

@@ -39,6 +39,11 @@ namespace {
 
 const char* const kFixture = RESULTADOS_FIXTURES "/dos_plantas.res";
 
+std::string lee(const std::string& ruta) {
+  std::ifstream f(ruta);
+  return std::string(std::istreambuf_iterator<char>(f), {});
+}
+
 void poligono(const std::string& nombre, const std::vector<std::pair<float, float>>& xy) {
   auto* p = new Poligono(nombre);
   p->PonPropiedad("nVertices", static_cast<int>(xy.size()));
@@ -59,8 +64,10 @@ class EntornoInformesDemandaTest : public EntornoPrograma {
   }
 
   // The demand edition with the results of a two-floor building read in, and the model's
-  // ground floor with its two spaces, so their plan pictures can be drawn.
-  TforVentanaPrincipal& prepara() {
+  // ground floor with its two spaces, so their plan pictures can be drawn. The ground
+  // floor and its first space may take other names (Windows-1252), in the model and in
+  // the results alike.
+  TforVentanaPrincipal& prepara(const std::string& plantaBaja = "Planta baja", const std::string& sala = "Sala") {
     instala(1, 0);
     ventana_ = std::make_unique<TforVentanaPrincipal>();
     TforVentanaPrincipal& v = *ventana_;
@@ -72,19 +79,24 @@ class EntornoInformesDemandaTest : public EntornoPrograma {
     poligono("PlantaBajaP", {{0, 0}, {20, 0}, {20, 10}, {0, 10}});
     poligono("SalaP", {{0, 0}, {8, 0}, {8, 10}, {0, 10}});
     poligono("CocinaP", {{8, 0}, {20, 0}, {20, 10}, {8, 10}});
-    auto* planta = new Planta("Planta baja");
+    auto* planta = new Planta(plantaBaja);
     planta->PonPropiedad("Poligono", "PlantaBajaP");
     p.edificio->AnadeHijo(planta);
     planta->Dibuja3D();
-    for (const char* e : {"Sala", "Cocina"}) {
+    for (const std::string& e : {sala, std::string("Cocina")}) {
       auto* espacio = new Espacio(e);
-      espacio->PonPropiedad("Poligono", std::string(e) + "P");
+      espacio->PonPropiedad("Poligono", std::string(e == sala ? "Sala" : "Cocina") + "P");
       espacio->PonPropiedad("Altura", "3");
       planta->AnadeHijo(espacio);
       espacio->Dibuja3D();
     }
     // Results already there: read, not calculated.
-    fs::copy_file(kFixture, dir_ + "resultados/Demanda.res");
+    std::string res = lee(kFixture);
+    EXPECT_FALSE(res.empty()) << kFixture;
+    for (const auto& [antes, ahora] : {std::pair<std::string, std::string>{"Planta baja", plantaBaja}, {"Sala", sala}})
+      for (size_t i = 0; (i = res.find('"' + antes + '"', i)) != std::string::npos; i += ahora.size() + 2)
+        res.replace(i, antes.size() + 2, '"' + ahora + '"');
+    std::ofstream(dir_ + "resultados/Demanda.res", std::ios::binary) << res;
     Defectos* d = Defectos::DameInstancia();
     d->calDemanda = 0;
     d->calPunta = 0;
@@ -153,11 +165,6 @@ void notaAviso(QtMsgType, const QMessageLogContext&, const QString& texto) {
   avisosQt += texto.toStdString() + "\n";
 }
 
-std::string lee(const std::string& ruta) {
-  std::ifstream f(ruta);
-  return std::string(std::istreambuf_iterator<char>(f), {});
-}
-
 // The results read fill the pane's tree themselves, and choosing a space shows its results
 // in the space results window made at start-up.
 TEST_F(EntornoInformesDemandaTest, ElArbolDelPanelSigueALosResultadosLeidos) {
@@ -192,7 +199,7 @@ TEST_F(EntornoInformesDemandaTest, ElArbolDelPanelSigueALosResultadosLeidos) {
 
 TEST_F(EntornoInformesDemandaTest, LosDosInformesDelMandatoDeInformes) {
   TforVentanaPrincipal& v = prepara();
-  EntornoInformesDemanda informes(v, false);
+  EntornoInformesDemanda informes(v);
   subsistemas::PonInformesEdicion(&informes);
   // A group the user made of the ground floor's two spaces.
   UnionResEspacio grupo("Zona norte");
@@ -249,9 +256,30 @@ TEST_F(EntornoInformesDemandaTest, LosDosInformesDelMandatoDeInformes) {
   EXPECT_NE(abiertos.find("punta.pdf"), std::string::npos) << abiertos;
 }
 
+// The report walks the results by the model's names: a floor and a space named with
+// accents still bring the space's chapter, its components' breakdown included.
+TEST_F(EntornoInformesDemandaTest, LosNombresConAcentoLleganAlInforme) {
+  TforVentanaPrincipal& v = prepara("S\xF3tano", "Sal\xF3n");
+  ASSERT_GT(v.ArbolTvResultados()->topLevelItemCount(), 0);  // the pane's tree filled
+  EntornoInformesDemanda informes(v);
+  subsistemas::PonInformesEdicion(&informes);
+  Defectos::DameInstancia()->cbDesgloseCompo = 1;
+  Defectos::DameInstancia()->cbInformePunta = 0;
+  abridorFalso();
+  const std::string demanda = dir_ + "documentos/demanda.pdf";
+  Respondedor respuestas({demanda});
+  v.Programa().btnPDFClick(false);
+  ASSERT_TRUE(fs::exists(demanda));
+  const std::string t = hp::Texto(demanda);
+  // The components of the space with the accent, and those of a space without one.
+  for (const char* s : {"Sal\xC3\xB3n", "M-Sala", "V-Sala", "Dormitorio", "M-Dorm"})
+    EXPECT_NE(t.find(s), std::string::npos) << s;
+}
+
 TEST_F(EntornoInformesDemandaTest, SinPantallaNiDialogoNiFichero) {
   TforVentanaPrincipal& v = prepara();
-  EntornoInformesDemanda informes(v, true);
+  v.PonSinPantalla(true);
+  EntornoInformesDemanda informes(v);
   subsistemas::PonInformesEdicion(&informes);
   Respondedor respuestas({dir_ + "documentos/nunca.pdf"});
   v.Programa().btnPDFClick(false);
