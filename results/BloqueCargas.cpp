@@ -28,6 +28,24 @@ bool Lee(std::istream* f, std::int64_t desplazamiento, ResEspacio::RegistroDia& 
   return true;
 }
 
+bool LeeDia(std::istream* f, float indiceZona, int bloque, ResEspacio::RegistroDia& r) {
+  if (indiceZona < 0 || bloque < 0 || bloque >= ResEspacio::kDiasZona) return false;
+  return Lee(f, InicioZona(indiceZona, ResEspacio::kDiasZona) + std::int64_t(bloque) * ResEspacio::kBytesDia, r);
+}
+
+bool SumaMiembros(const std::vector<ResEspacio*>& espacios, bool tc, int bloque,
+                  const std::function<void(const ResEspacio&, const ResEspacio::RegistroDia&)>& suma) {
+  bool completo = true;
+  for (const ResEspacio* e : espacios) {
+    ResEspacio::RegistroDia r;
+    if (LeeDia(tc ? e->ficheroCargasTC : e->ficheroCargasTV, e->indiceZona, bloque, r))
+      suma(*e, r);
+    else
+      completo = false;
+  }
+  return completo;
+}
+
 void TablaDeLaHora(ResEspacio::TablaPunta& t, const ResEspacio::RegistroDia& r, int h) {
   using E = ResEspacio;
   auto v = [&](int fila) { return r[static_cast<std::size_t>(24 * fila + h)]; };

@@ -127,6 +127,12 @@ class ResEspacio : public Contenedor {
   // The 48 hourly load series of one day (16 concepts × sensible, latent, total).
   using SeriesDia = std::array<std::array<double, 24>, 48>;
   static SeriesDia SeriesHorarias(const RegistroDia& dia);
+  // A peak table in kW into its peak grid (rows 0..2) and its breakdown grid (rows 3..9) of
+  // the window; heating grids have no total column. An unknown peak leaves the cells empty.
+  static void PonTablaPunta(FormularioResEspacio* f, const TablaPunta& tabla, bool conocida, const std::string& punta,
+                            const std::string& desglose, int columnas);
+  // An information message, shown only while avisado is clear; sets it.
+  static void AvisaUnaVez(bool& avisado, const std::string& texto);
 
   // ---- Members, in the order the results know them.
   float horaPuntaRefTV = 0, horaPuntaCalTV = 0, mesPuntaRefTV = 0, mesPuntaCalTV = 0;

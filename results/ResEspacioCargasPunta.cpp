@@ -40,22 +40,6 @@ bool LeeTemperaturas(std::ifstream& f, int dia, Horas& t) {
   return true;
 }
 
-std::string Kw(float w) { return ConfiguracionRegional::RealATextoFijo(0.001 * w, 2); }
-
-// A peak table into its peak grid (rows 0..2) and its breakdown grid (rows 3..9); heating
-// grids have no total column. An unknown peak leaves the cells empty.
-void PonTabla(FormularioResEspacio* f, const ResEspacio::TablaPunta& t, bool conocida, const std::string& punta,
-              const std::string& desglose, int columnas) {
-  for (int i = 0; i < 10; ++i)
-    for (int j = 0; j < columnas; ++j) {
-      const std::string texto = conocida ? Kw(t[std::size_t(i)][std::size_t(j)]) : std::string();
-      if (i < 3)
-        f->PonCelda(punta, j + 1, i + 1, texto);
-      else
-        f->PonCelda(desglose, j + 1, i - 2, texto);
-    }
-}
-
 std::string Valor(float v, bool conocido) { return conocido ? ConfiguracionRegional::RealATexto(v) : std::string(); }
 
 }  // namespace
@@ -94,11 +78,25 @@ void ResEspacio::RellenaCargasPuntaTV(int mesRef, int mesCal) { RellenaCargasPun
 
 void ResEspacio::RellenaCargasPuntaTC(int mesRef, int mesCal) { RellenaCargasPunta(true, mesRef, mesCal); }
 
-void ResEspacio::Avisa(bool tc, const std::string& texto) {
-  bool& avisado = tc ? avisadoTC_ : avisadoTV_;
+void ResEspacio::AvisaUnaVez(bool& avisado, const std::string& texto) {
   if (avisado) return;
   avisado = true;
   mensajes::muestra(texto, "Información", mensajes::Icono::Informacion);
+}
+
+void ResEspacio::Avisa(bool tc, const std::string& texto) { AvisaUnaVez(tc ? avisadoTC_ : avisadoTV_, texto); }
+
+void ResEspacio::PonTablaPunta(FormularioResEspacio* f, const TablaPunta& t, bool conocida, const std::string& punta,
+                               const std::string& desglose, int columnas) {
+  for (int i = 0; i < 10; ++i)
+    for (int j = 0; j < columnas; ++j) {
+      const std::string texto =
+          conocida ? ConfiguracionRegional::RealATextoFijo(0.001 * t[std::size_t(i)][std::size_t(j)], 2) : std::string();
+      if (i < 3)
+        f->PonCelda(punta, j + 1, i + 1, texto);
+      else
+        f->PonCelda(desglose, j + 1, i - 2, texto);
+    }
 }
 
 void ResEspacio::RellenaCargasPunta(bool tc, int mesRef, int mesCal) {
@@ -160,16 +158,16 @@ void ResEspacio::RellenaCargasPunta(bool tc, int mesRef, int mesCal) {
   const std::array<int, 13>& diaRefB = tc ? diaPuntaRefBateriaTC : diaPuntaRefBateriaTV;
   const bool hayCal = diaCal[12] >= 0, hayRef = diaRef[12] >= 0;
   const bool hayCalB = diaCalB[12] >= 0, hayRefB = diaRefB[12] >= 0;
-  PonTabla(f, calLocal, hayCal, "sgCalMax" + sufijo, "sgDCalMax" + sufijo, 2);
-  PonTabla(f, refLocal, hayRef, "sgRefMax" + sufijo, "sgDRefMax" + sufijo, 3);
+  PonTablaPunta(f, calLocal, hayCal, "sgCalMax" + sufijo, "sgDCalMax" + sufijo, 2);
+  PonTablaPunta(f, refLocal, hayRef, "sgRefMax" + sufijo, "sgDRefMax" + sufijo, 3);
   f->PonTexto("edtMesCal" + sufijo, Valor(tc ? mesPuntaCalTC : mesPuntaCalTV, hayCal));
   f->PonTexto("edtMesRef" + sufijo, Valor(tc ? mesPuntaRefTC : mesPuntaRefTV, hayRef));
   f->PonTexto("edtHoraInv" + sufijo, Valor(tc ? horaPuntaCalTC : horaPuntaCalTV, hayCal));
   f->PonTexto("edtHoraVer" + sufijo, Valor(tc ? horaPuntaRefTC : horaPuntaRefTV, hayRef));
   const std::string area = ConfiguracionRegional::RealATextoFijo(superficie, 1);
   f->PonTexto("edtSup1" + sufijo, area);
-  PonTabla(f, calBateria, hayCalB, "sgCalMax" + sufijo + "B", "sgDCalMax" + sufijo + "B", 2);
-  PonTabla(f, refBateria, hayRefB, "sgRefMax" + sufijo + "B", "sgDRefMax" + sufijo + "B", 3);
+  PonTablaPunta(f, calBateria, hayCalB, "sgCalMax" + sufijo + "B", "sgDCalMax" + sufijo + "B", 2);
+  PonTablaPunta(f, refBateria, hayRefB, "sgRefMax" + sufijo + "B", "sgDRefMax" + sufijo + "B", 3);
 
   if (!tc) {
     // One scale for all six hourly charts, from the extremes of every space.

@@ -1,7 +1,7 @@
 // The peak-day search of a space and the extreme-day records of its peak-load files.
-#include <cstring>
 #include <istream>
 
+#include "results/BloqueCargas.h"
 #include "results/FormularioResEspacio.h"
 #include "results/MaxMin.h"
 #include "results/ResEspacio.h"
@@ -10,29 +10,6 @@ namespace {
 
 using Registro = ResEspacio::RegistroDia;
 
-// Offsets in 64 bits: a zone's blocks lie at zone × 168 × 1824 bytes.
-std::int64_t InicioZona(float indiceZona) {
-  return static_cast<std::int64_t>(indiceZona) * ResEspacio::kDiasZona * ResEspacio::kBytesDia;
-}
-
-// One day block, little-endian four-byte reals; false when the file ends first.
-bool LeeBloque(std::istream& f, Registro& r) {
-  unsigned char bytes[ResEspacio::kBytesDia];
-  if (!f.read(reinterpret_cast<char*>(bytes), sizeof bytes)) return false;
-  for (std::size_t i = 0; i < r.size(); ++i) {
-    const std::uint32_t u = std::uint32_t(bytes[4 * i]) | std::uint32_t(bytes[4 * i + 1]) << 8 |
-                            std::uint32_t(bytes[4 * i + 2]) << 16 | std::uint32_t(bytes[4 * i + 3]) << 24;
-    std::memcpy(&r[i], &u, 4);
-  }
-  return true;
-}
-
-bool Posiciona(std::istream& f, std::int64_t desplazamiento) {
-  f.clear();
-  f.seekg(desplazamiento, std::ios::beg);
-  return static_cast<bool>(f);
-}
-
 // Whether the file holds the zone's 168 blocks.
 bool ZonaCompleta(std::istream& f, float indiceZona) {
   f.clear();
@@ -40,24 +17,11 @@ bool ZonaCompleta(std::istream& f, float indiceZona) {
   const std::streamoff largo = f.tellg();
   f.clear();
   return largo >= 0 && indiceZona >= 0 &&
-         static_cast<std::int64_t>(largo) >= InicioZona(indiceZona) + ResEspacio::kDiasZona * ResEspacio::kBytesDia;
+         static_cast<std::int64_t>(largo) >= bloquecargas::InicioZona(indiceZona, ResEspacio::kDiasZona) +
+                                                  ResEspacio::kDiasZona * ResEspacio::kBytesDia;
 }
 
 float V(const Registro& r, int fila, int h) { return r[static_cast<std::size_t>(24 * fila + h)]; }
-
-void TablaDeLaHora(ResEspacio::TablaPunta& t, const Registro& r, int h) {
-  using E = ResEspacio;
-  const float qt = V(r, E::Q_T, h), ql = V(r, E::Q_L, h), vs = V(r, E::Ven_S, h), vl = V(r, E::Ven_L, h);
-  t[0] = {qt - ql, ql, qt};
-  t[1] = {vs, vl, vs + vl};
-  t[2] = {qt - ql + vs, ql + vl, qt + vs + vl};
-  const int sueltas[] = {E::ME, E::CU, E::SU, E::CV, E::RV};
-  for (int k = 0; k < 5; ++k) t[static_cast<std::size_t>(3 + k)] = {V(r, sueltas[k], h), 0.0f, V(r, sueltas[k], h)};
-  const float sensible = V(r, E::Ocu_S, h) + V(r, E::Ilu, h) + V(r, E::Equ_S, h);
-  const float latente = V(r, E::Ocu_L, h) + V(r, E::Equ_L, h);
-  t[8] = {sensible, latente, sensible + latente};
-  t[9] = {vs, vl, vs + vl};
-}
 
 }  // namespace
 
@@ -142,7 +106,7 @@ bool ResEspacio::BuscaPuntas(bool tc) {
     }
   };
   // A missing or short file: nothing is searched, every day stays unknown.
-  if (!fichero || !ZonaCompleta(*fichero, indiceZona) || !Posiciona(*fichero, InicioZona(indiceZona))) {
+  if (!fichero || !ZonaCompleta(*fichero, indiceZona)) {
     for (Busqueda* b : {&frio, &calor}) b->diaLocal->fill(-1), b->diaBateria->fill(-1);
     entrega();
     return false;
@@ -167,7 +131,8 @@ bool ResEspacio::BuscaPuntas(bool tc) {
       if (frios) mesL = mesB = tc && m == 0 ? -1e6f : -1e5f;
       else mesL = mesB = m == 0 ? 1e6f : 1e5f;
       for (int d = 0; d < 7; ++d) {
-        if (!LeeBloque(*fichero, r)) {  // cannot happen after the length check but a failing disk
+        const int bloque = (frios ? 84 : 0) + 7 * m + d;
+        if (!bloquecargas::LeeDia(fichero, indiceZona, bloque, r)) {  // a failing disk after the length check
           for (Busqueda* x : {&frio, &calor}) {
             x->diaLocal->fill(-1), x->diaBateria->fill(-1);
             *x->indiceLocal = *x->indiceBateria = -1;
@@ -175,7 +140,6 @@ bool ResEspacio::BuscaPuntas(bool tc) {
           entrega();
           return false;
         }
-        const int bloque = (frios ? 84 : 0) + 7 * m + d;
         for (int h = 0; h < 24; ++h) {
           auto ensancha = [&](float v) {
             if (v > rangoMax) rangoMax = v;
@@ -199,13 +163,13 @@ bool ResEspacio::BuscaPuntas(bool tc) {
         }
         // The table comes from the block in hand, so it never mixes two days.
         if (*b.indiceLocal == m && diaL == d) {
-          TablaDeLaHora(*b.tablaLocal, r, horaL);
+          bloquecargas::TablaDeLaHora(*b.tablaLocal, r, horaL);
           *b.diaMesLocal = d;
           *b.horaLocal = static_cast<float>(horaL);
           *b.mesLocal = static_cast<float>(m + 1);
         }
         if (*b.indiceBateria == m && diaB == d) {
-          TablaDeLaHora(*b.tablaBateria, r, horaB);
+          bloquecargas::TablaDeLaHora(*b.tablaBateria, r, horaB);
           *b.diaMesBateria = d;
           *b.horaBateria = static_cast<float>(horaB);
           *b.mesBateria = static_cast<float>(m + 1);
@@ -220,11 +184,10 @@ bool ResEspacio::BuscaPuntas(bool tc) {
 std::unique_ptr<ResEspacio::RegistroDia> ResEspacio::LeeDia(std::istream* fichero, const std::array<int, 13>& local,
                                                              const std::array<int, 13>& bateria, int mes,
                                                              int criterio) const {
-  if (!fichero || mes < 0 || mes > 12 || indiceZona < 0) return nullptr;
+  if (mes < 0 || mes > 12) return nullptr;
   const int bloque = criterio == 0 ? local[static_cast<std::size_t>(mes)] : bateria[static_cast<std::size_t>(mes)];
-  if (bloque < 0 || bloque >= kDiasZona) return nullptr;
   auto r = std::make_unique<RegistroDia>();
-  if (!Posiciona(*fichero, InicioZona(indiceZona) + bloque * kBytesDia) || !LeeBloque(*fichero, *r)) return nullptr;
+  if (!bloquecargas::LeeDia(fichero, indiceZona, bloque, *r)) return nullptr;
   return r;
 }
 

@@ -9,7 +9,6 @@
 #include "core/LeerBDL.h"
 #include "core/Texto1252.h"
 #include "core/Util.h"
-#include "platform/Mensajes.h"
 #include "results/BloqueCargas.h"
 #include "results/FormularioResEspacio.h"
 #include "results/MaxMin.h"
@@ -63,19 +62,13 @@ bool Pasada(const std::vector<ResEspacio*>& espacios, bool tc, bool frio, float 
       const int bloque = base + 7 * m + d;
       Registro suma{};
       bool leido = false;
-      for (ResEspacio* e : espacios) {
-        std::istream* f = tc ? e->ficheroCargasTC : e->ficheroCargasTV;
-        Registro r;
-        const std::int64_t inicio = bloquecargas::InicioZona(e->indiceZona, ResEspacio::kDiasZona);
-        if (!bloquecargas::Lee(f, inicio + std::int64_t(bloque) * ResEspacio::kBytesDia, r)) {
-          completo = false;
-          continue;
-        }
-        ultimoFichero = f;
+      auto anade = [&](const ResEspacio& e, const Registro& r) {
+        ultimoFichero = tc ? e.ficheroCargasTC : e.ficheroCargasTV;
         leido = true;
         for (std::size_t i = 0; i < std::size_t(filas) * 24; ++i)
-          suma[i] += tc ? r[i] * 0.001f : e->superficie * r[i] * 0.001f;
-      }
+          suma[i] += tc ? r[i] * 0.001f : e.superficie * r[i] * 0.001f;
+      };
+      if (!bloquecargas::SumaMiembros(espacios, tc, bloque, anade)) completo = false;
       // A day no member could be read for is no candidate.
       if (!leido) continue;
       for (int h = 0; h < 24; ++h)
@@ -106,22 +99,6 @@ bool Pasada(const std::vector<ResEspacio*>& espacios, bool tc, bool frio, float 
   return completo;
 }
 
-std::string Kw(float w) { return ConfiguracionRegional::RealATextoFijo(0.001 * w, 2); }
-
-// A peak table into its peak grid (rows 0..2) and its breakdown grid (rows 3..9); the
-// heating grids have no total column.
-void PonTabla(FormularioResEspacio* f, const Tabla& t, const std::string& punta, const std::string& desglose,
-              int columnas) {
-  for (int r = 0; r < 10; ++r)
-    for (int c = 0; c < columnas; ++c) {
-      const std::string texto = Kw(t[std::size_t(r)][std::size_t(c)]);
-      if (r < 3)
-        f->PonCelda(punta, c + 1, r + 1, texto);
-      else
-        f->PonCelda(desglose, c + 1, r - 2, texto);
-    }
-}
-
 void Suma(Tabla& a, const Tabla& b) {
   for (std::size_t r = 0; r < 10; ++r)
     for (std::size_t c = 0; c < 3; ++c) a[r][c] += b[r][c];
@@ -131,6 +108,12 @@ void SumaSeries(ResEspacio::SeriesDia& a, const Registro& r) {
   const ResEspacio::SeriesDia s = ResEspacio::SeriesHorarias(r);
   for (std::size_t i = 0; i < a.size(); ++i)
     for (std::size_t h = 0; h < 24; ++h) a[i][h] += s[i][h];
+}
+
+// The hourly series of one day block summed over the members; false when one is missing.
+bool SumaDia(const std::vector<ResEspacio*>& espacios, bool tc, int bloque, ResEspacio::SeriesDia& series) {
+  return bloquecargas::SumaMiembros(espacios, tc, bloque,
+                                    [&](const ResEspacio&, const Registro& r) { SumaSeries(series, r); });
 }
 
 bool MesValido(int m) { return m >= 0 && m < 12; }
@@ -229,10 +212,7 @@ void UnionResEspacio::Edita() {
 }
 
 void UnionResEspacio::Avisa(bool tc, const std::string& texto) {
-  bool& avisado = tc ? avisadoTC_ : avisadoTV_;
-  if (avisado) return;
-  avisado = true;
-  mensajes::muestra(texto, "Información", mensajes::Icono::Informacion);
+  ResEspacio::AvisaUnaVez(tc ? avisadoTC_ : avisadoTV_, texto);
 }
 
 void UnionResEspacio::CalculaPuntas() {
@@ -274,148 +254,88 @@ void UnionResEspacio::LeeResultadosHorarios() {
   rango->minEspHInv = rango->minEspHVer = rango->minEdiInv = rango->minEdiVer = rango->minTemp = 0.0f;
 }
 
-void UnionResEspacio::RellenaGraficoEspacio(int mesSelRef, int mesSelCal) {
+void UnionResEspacio::RellenaGraficoEspacio(int mesSelRef, int mesSelCal) { RellenaGrafico(false, mesSelRef, mesSelCal); }
+
+void UnionResEspacio::RellenaGraficoMaximos(int mesSelRef, int mesSelCal) { RellenaGrafico(true, mesSelRef, mesSelCal); }
+
+void UnionResEspacio::RellenaGrafico(bool tc, int mesSelRef, int mesSelCal) {
   FormularioResEspacio* f = ventanasresultados::forResEspacio();
   if (!f) return;
+  const std::string sufijo = tc ? "C" : "";
+  const std::string run = tc ? "TC" : "TV";
+  Tabla& tablaCal = tc ? maxCalC : maxCal;
+  Tabla& tablaRef = tc ? maxRefC : maxRef;
+  Tabla& tablaCalB = tc ? maxCalCB : maxCalB;
+  Tabla& tablaRefB = tc ? maxRefCB : maxRefB;
   ResEspacio::SeriesDia cal{}, ref{};
   if (tipoUnion != kMaximoDeSuma)
-    for (Tabla* t : {&maxCal, &maxRef, &maxCalB, &maxRefB}) *t = Tabla{};
-  const int criterioRef = f->DameIndice("rgCriterioRef");
-  const int criterioCal = f->DameIndice("rgCriterioCal");
+    for (Tabla* t : {&tablaCal, &tablaRef, &tablaCalB, &tablaRefB}) *t = Tabla{};
+  const int criterioRef = f->DameIndice("rgCriterioRef" + sufijo);
+  const int criterioCal = f->DameIndice("rgCriterioCal" + sufijo);
   bool falta = false;
   if (tipoUnion != kMaximoDeSuma) {
     for (ResEspacio* e : espacios) {
-      std::unique_ptr<Registro> C = MesValido(mesSelRef) ? e->LeeDiaRefTV(mesSelRef, criterioRef) : nullptr;
-      std::unique_ptr<Registro> H = MesValido(mesSelCal) ? e->LeeDiaCalTV(mesSelCal, criterioCal) : nullptr;
-      mesPuntaRef = e->indiceMesPuntaLocal[0];
-      mesPuntaCal = e->indiceMesPuntaLocal[1];
-      if (C) SumaSeries(ref, *C);
-      if (H) SumaSeries(cal, *H);
-      if ((MesValido(mesSelRef) && !C) || (MesValido(mesSelCal) && !H)) falta = true;
-      Suma(maxCal, e->cargasPuntaCalTV);
-      Suma(maxRef, e->cargasPuntaRefTV);
-      Suma(maxCalB, e->cargasPuntaCalBateriaTV);
-      Suma(maxRefB, e->cargasPuntaRefBateriaTV);
-    }
-    for (const char* c : {"edtMesCal", "edtMesRef", "edtHoraInv", "edtHoraVer", "edtMesCalB", "edtMesRefB",
-                          "edtHoraInvB", "edtHoraVerB"})
-      f->PonTexto(c, "");
-  } else {
-    const int dH = MesValido(mesSelCal) ? (criterioCal == 0 ? diasCal : diasCalB)[std::size_t(mesSelCal)] : -1;
-    const int dC = MesValido(mesSelRef) ? (criterioRef == 0 ? diasRef : diasRefB)[std::size_t(mesSelRef)] : -1;
-    for (ResEspacio* e : espacios) {
-      const std::int64_t inicio = bloquecargas::InicioZona(e->indiceZona, ResEspacio::kDiasZona);
-      Registro r;
-      if (dH >= 0) {
-        if (bloquecargas::Lee(e->ficheroCargasTV, inicio + std::int64_t(dH) * ResEspacio::kBytesDia, r))
-          SumaSeries(cal, r);
-        else
-          falta = true;
+      std::unique_ptr<Registro> R, H;
+      if (MesValido(mesSelRef)) R = tc ? e->LeeDiaRefTC(mesSelRef, criterioRef) : e->LeeDiaRefTV(mesSelRef, criterioRef);
+      if (MesValido(mesSelCal)) H = tc ? e->LeeDiaCalTC(mesSelCal, criterioCal) : e->LeeDiaCalTV(mesSelCal, criterioCal);
+      if (!tc) {
+        mesPuntaRef = e->indiceMesPuntaLocal[0];
+        mesPuntaCal = e->indiceMesPuntaLocal[1];
       }
-      if (dC >= 0) {
-        if (bloquecargas::Lee(e->ficheroCargasTV, inicio + std::int64_t(dC) * ResEspacio::kBytesDia, r))
-          SumaSeries(ref, r);
-        else
-          falta = true;
-      }
-    }
-    f->PonTexto("edtMesCal", ConfiguracionRegional::RealATexto(mesCal));
-    f->PonTexto("edtMesRef", ConfiguracionRegional::RealATexto(mesRef));
-    f->PonTexto("edtHoraInv", ConfiguracionRegional::RealATexto(horaCal));
-    f->PonTexto("edtHoraVer", ConfiguracionRegional::RealATexto(horaRef));
-  }
-  if (falta) Avisa(false, "Faltan cargas punta a T Var. de algún espacio de la agrupación " + texto1252::aUtf8(nombre));
-  seriesCalTV = cal;
-  seriesRefTV = ref;
-  for (int i = 0; i < 48; ++i) {
-    f->PonValoresSerie("listaSeriesCalTV", i, cal[std::size_t(i)]);
-    f->PonValoresSerie("listaSeriesRefTV", i, ref[std::size_t(i)]);
-  }
-  for (int i = 0; i < int(numSeriesTemperatura); ++i) f->PonValoresSerie("listaSeriesTempTV", i, {});
-
-  PonTabla(f, maxCal, "sgCalMax", "sgDCalMax", 2);
-  PonTabla(f, maxRef, "sgRefMax", "sgDRefMax", 3);
-  PonTabla(f, maxCalB, "sgCalMaxB", "sgDCalMaxB", 2);
-  PonTabla(f, maxRefB, "sgRefMaxB", "sgDRefMaxB", 3);
-  const std::string area = ConfiguracionRegional::RealATextoFijo(superficie, 1);
-  f->PonTexto("edtSup2", area);
-  f->PonTexto("edtSup1", area);
-  f->PonEjeAutomatico("HorarioC1Ver");
-  f->PonEjeAutomatico("HorarioC1Inv");
-  for (const char* g : {"HorarioC1Inv", "HorarioC1Ver", "ChartTemp1"}) f->Repinta(g);
-  f->PonMesMaximo("mesMaximoRefTV", mesPuntaRef);
-  f->PonMesMaximo("mesMaximoCalTV", mesPuntaCal);
-}
-
-void UnionResEspacio::RellenaGraficoMaximos(int mesSelRef, int mesSelCal) {
-  FormularioResEspacio* f = ventanasresultados::forResEspacio();
-  if (!f) return;
-  ResEspacio::SeriesDia cal{}, ref{};
-  if (tipoUnion != kMaximoDeSuma)
-    for (Tabla* t : {&maxCalC, &maxRefC, &maxCalCB, &maxRefCB}) *t = Tabla{};
-  bool falta = false;
-  const std::vector<const char*> cajasCB{"edtMesCalCB", "edtHoraInvCB", "edtMesRefCB", "edtHoraVerCB"};
-  if (tipoUnion != kMaximoDeSuma) {
-    const int criterioRef = f->DameIndice("rgCriterioRefC");
-    const int criterioCal = f->DameIndice("rgCriterioCalC");
-    for (ResEspacio* e : espacios) {
-      std::unique_ptr<Registro> R = MesValido(mesSelRef) ? e->LeeDiaRefTC(mesSelRef, criterioRef) : nullptr;
-      std::unique_ptr<Registro> H = MesValido(mesSelCal) ? e->LeeDiaCalTC(mesSelCal, criterioCal) : nullptr;
       if (R) SumaSeries(ref, *R);
       if (H) SumaSeries(cal, *H);
       if ((MesValido(mesSelRef) && !R) || (MesValido(mesSelCal) && !H)) falta = true;
-      Suma(maxCalC, e->cargasPuntaCalTC);
-      Suma(maxRefC, e->cargasPuntaRefTC);
-      Suma(maxCalCB, e->cargasPuntaCalBateriaTC);
-      Suma(maxRefCB, e->cargasPuntaRefBateriaTC);
+      Suma(tablaCal, tc ? e->cargasPuntaCalTC : e->cargasPuntaCalTV);
+      Suma(tablaRef, tc ? e->cargasPuntaRefTC : e->cargasPuntaRefTV);
+      Suma(tablaCalB, tc ? e->cargasPuntaCalBateriaTC : e->cargasPuntaCalBateriaTV);
+      Suma(tablaRefB, tc ? e->cargasPuntaRefBateriaTC : e->cargasPuntaRefBateriaTV);
     }
-    for (const char* c : {"edtMesCalC", "edtHoraInvC", "edtMesRefC", "edtHoraVerC"}) f->PonTexto(c, "");
+    for (const char* c : {"edtMesCal", "edtMesRef", "edtHoraInv", "edtHoraVer"}) f->PonTexto(c + sufijo, "");
+    if (!tc)
+      for (const char* c : {"edtMesCalB", "edtMesRefB", "edtHoraInvB", "edtHoraVerB"}) f->PonTexto(c, "");
   } else {
-    const int kH = MesValido(mesSelCal) ? diasCalC[std::size_t(mesSelCal)] : -1;
-    const int kC = MesValido(mesSelRef) ? diasRefC[std::size_t(mesSelRef)] : -1;
-    for (ResEspacio* e : espacios) {
-      const std::int64_t inicio = bloquecargas::InicioZona(e->indiceZona, ResEspacio::kDiasZona);
-      Registro r;
-      if (kH >= 0) {
-        if (bloquecargas::Lee(e->ficheroCargasTC, inicio + std::int64_t(kH) * ResEspacio::kBytesDia, r))
-          SumaSeries(cal, r);
-        else
-          falta = true;
-      }
-      if (kC >= 0) {
-        if (bloquecargas::Lee(e->ficheroCargasTC, inicio + std::int64_t(kC) * ResEspacio::kBytesDia, r))
-          SumaSeries(ref, r);
-        else
-          falta = true;
-      }
-    }
-    f->PonTexto("edtMesCalC", ConfiguracionRegional::RealATexto(mesCalC));
-    f->PonTexto("edtHoraInvC", ConfiguracionRegional::RealATexto(horaCalC));
-    f->PonTexto("edtMesRefC", ConfiguracionRegional::RealATexto(mesRefC));
-    f->PonTexto("edtHoraVerC", ConfiguracionRegional::RealATexto(horaRefC));
+    // At constant temperature the room criterion's days serve both criteria.
+    const TablaDias& diasH = tc ? diasCalC : criterioCal == 0 ? diasCal : diasCalB;
+    const TablaDias& diasC = tc ? diasRefC : criterioRef == 0 ? diasRef : diasRefB;
+    const int dH = MesValido(mesSelCal) ? diasH[std::size_t(mesSelCal)] : -1;
+    const int dC = MesValido(mesSelRef) ? diasC[std::size_t(mesSelRef)] : -1;
+    if (dH >= 0 && !SumaDia(espacios, tc, dH, cal)) falta = true;
+    if (dC >= 0 && !SumaDia(espacios, tc, dC, ref)) falta = true;
+    f->PonTexto("edtMesCal" + sufijo, ConfiguracionRegional::RealATexto(tc ? mesCalC : mesCal));
+    f->PonTexto("edtMesRef" + sufijo, ConfiguracionRegional::RealATexto(tc ? mesRefC : mesRef));
+    f->PonTexto("edtHoraInv" + sufijo, ConfiguracionRegional::RealATexto(tc ? horaCalC : horaCal));
+    f->PonTexto("edtHoraVer" + sufijo, ConfiguracionRegional::RealATexto(tc ? horaRefC : horaRef));
   }
   // No coil-criterion maximum at constant temperature has a single month or hour.
-  for (const char* c : cajasCB) f->PonTexto(c, "");
-  if (falta) Avisa(true, "Faltan cargas punta a T Cte. de algún espacio de la agrupación " + texto1252::aUtf8(nombre));
-  seriesCalTC = cal;
-  seriesRefTC = ref;
+  if (tc)
+    for (const char* c : {"edtMesCalCB", "edtHoraInvCB", "edtMesRefCB", "edtHoraVerCB"}) f->PonTexto(c, "");
+  if (falta)
+    Avisa(tc, "Faltan cargas punta a T " + std::string(tc ? "Cte." : "Var.") + " de algún espacio de la agrupación " +
+                  texto1252::aUtf8(nombre));
+  (tc ? seriesCalTC : seriesCalTV) = cal;
+  (tc ? seriesRefTC : seriesRefTV) = ref;
   for (int i = 0; i < 48; ++i) {
-    f->PonValoresSerie("listaSeriesCalTC", i, cal[std::size_t(i)]);
-    f->PonValoresSerie("listaSeriesRefTC", i, ref[std::size_t(i)]);
+    f->PonValoresSerie("listaSeriesCal" + run, i, cal[std::size_t(i)]);
+    f->PonValoresSerie("listaSeriesRef" + run, i, ref[std::size_t(i)]);
   }
-  for (int i = 0; i < int(numSeriesTemperatura); ++i) f->PonValoresSerie("listaSeriesTempTC", i, {});
+  for (int i = 0; i < int(numSeriesTemperatura); ++i) f->PonValoresSerie("listaSeriesTemp" + run, i, {});
 
-  PonTabla(f, maxCalC, "sgCalMaxC", "sgDCalMaxC", 2);
-  PonTabla(f, maxRefC, "sgRefMaxC", "sgDRefMaxC", 3);
-  PonTabla(f, maxCalCB, "sgCalMaxCB", "sgDCalMaxCB", 2);
-  PonTabla(f, maxRefCB, "sgRefMaxCB", "sgDRefMaxCB", 3);
+  ResEspacio::PonTablaPunta(f, tablaCal, true, "sgCalMax" + sufijo, "sgDCalMax" + sufijo, 2);
+  ResEspacio::PonTablaPunta(f, tablaRef, true, "sgRefMax" + sufijo, "sgDRefMax" + sufijo, 3);
+  ResEspacio::PonTablaPunta(f, tablaCalB, true, "sgCalMax" + sufijo + "B", "sgDCalMax" + sufijo + "B", 2);
+  ResEspacio::PonTablaPunta(f, tablaRefB, true, "sgRefMax" + sufijo + "B", "sgDRefMax" + sufijo + "B", 3);
   const std::string area = ConfiguracionRegional::RealATextoFijo(superficie, 1);
-  f->PonTexto("edtSup1C", area);
-  f->PonTexto("edtSup2C", area);
-  f->PonEjeAutomatico("HorarioC1VerC");
-  f->PonEjeAutomatico("HorarioC1InvC");
-  f->Repinta("HorarioC1InvC");
-  f->Repinta("HorarioC1VerC");
+  f->PonTexto("edtSup1" + sufijo, area);
+  f->PonTexto("edtSup2" + sufijo, area);
+  f->PonEjeAutomatico("HorarioC1Ver" + sufijo);
+  f->PonEjeAutomatico("HorarioC1Inv" + sufijo);
+  f->Repinta("HorarioC1Inv" + sufijo);
+  f->Repinta("HorarioC1Ver" + sufijo);
+  if (!tc) {
+    f->Repinta("ChartTemp1");
+    f->PonMesMaximo("mesMaximoRefTV", mesPuntaRef);
+    f->PonMesMaximo("mesMaximoCalTV", mesPuntaCal);
+  }
 }
 
 void UnionResEspacio::PonTituloEdificio() {

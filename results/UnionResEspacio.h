@@ -137,6 +137,17 @@ class UnionResEspacio : public ObjetoBase {
   ListaSeries seriesCalTV{}, seriesRefTV{}, seriesCalTC{}, seriesRefTC{};
 
  private:
+  // The area-weighted mean of the members' values of a concept (0..8), column k of the
+  // breakdown (heating gains, losses, net, cooling gains, losses, net); 0 without area.
+  double MediaConcepto(int concepto, int k) const;
+  // Every member's components in member order: the name and the six breakdown values.
+  struct FilaComponente {
+    std::string nombre;
+    std::array<float, 6> valores;
+  };
+  std::vector<FilaComponente> FilasComponentes() const;
+  // One peak-load page of the space results window: variable or constant temperature.
+  void RellenaGrafico(bool tc, int mesSelRef, int mesSelCal);
   void Avisa(bool tc, const std::string& texto);
   bool avisadoTV_ = false, avisadoTC_ = false;
 };

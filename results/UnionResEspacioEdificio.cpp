@@ -56,22 +56,9 @@ void UnionResEspacio::RellenaGraficoEdificio(int mesSelRef, int mesSelCal) {
     // Always the building's room-criterion days.
     const int dH = MesValido(mesSelCal) ? diasCal[std::size_t(mesSelCal)] : -1;
     const int dC = MesValido(mesSelRef) ? diasRef[std::size_t(mesSelRef)] : -1;
-    for (ResEspacio* e : espacios) {
-      const std::int64_t inicio = bloquecargas::InicioZona(e->indiceZona, ResEspacio::kDiasZona);
-      Registro r;
-      if (dH >= 0) {
-        if (bloquecargas::Lee(e->ficheroCargasTV, inicio + std::int64_t(dH) * ResEspacio::kBytesDia, r))
-          Suma(cal, r);
-        else
-          falta = true;
-      }
-      if (dC >= 0) {
-        if (bloquecargas::Lee(e->ficheroCargasTV, inicio + std::int64_t(dC) * ResEspacio::kBytesDia, r))
-          Suma(ref, r);
-        else
-          falta = true;
-      }
-    }
+    auto suma = [](Series45& s) { return [&s](const ResEspacio&, const Registro& r) { Suma(s, r); }; };
+    if (dH >= 0 && !bloquecargas::SumaMiembros(espacios, false, dH, suma(cal))) falta = true;
+    if (dC >= 0 && !bloquecargas::SumaMiembros(espacios, false, dC, suma(ref))) falta = true;
     v->PonTexto("edtMesCal", ConfiguracionRegional::RealATexto(mesCal));
     v->PonTexto("edtMesRef", ConfiguracionRegional::RealATexto(mesRef));
     v->PonTexto("edtHoraInv", ConfiguracionRegional::RealATexto(horaCal));

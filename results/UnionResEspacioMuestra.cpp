@@ -76,18 +76,6 @@ void UnionResEspacio::RellenaConceptos() {
   if (!f) return;
   f->LimpiaRejilla("sgConceptos");
   f->VaciaConceptos();
-  // Area-weighted means of the members' values; a group without area shows zeros.
-  auto media = [&](int concepto, int k) {
-    if (!(superficie > 0.0f)) return 0.0;
-    double a = 0.0;
-    for (ResEspacio* e : espacios) {
-      const std::size_t c = std::size_t(concepto);
-      const float v[6] = {e->conceptoCalGanancias[c], e->conceptoCalPerdidas[c], e->conceptoCalNeto[c],
-                          e->conceptoRefGanancias[c], e->conceptoRefPerdidas[c], e->conceptoRefNeto[c]};
-      a += double(e->superficie) * v[k];
-    }
-    return a / double(superficie);
-  };
   const char* const etiquetas[6] = {"Ganancias", "Pérdidas", "Neto", "Ganancias", "Pérdidas", "Neto"};
   for (int r = 0; r < 8; ++r) {
     // The names come from the first member.
@@ -100,7 +88,7 @@ void UnionResEspacio::RellenaConceptos() {
     barras.color = kColoresConceptos[r];
     barras.marcasVisibles = false;
     for (int k = 0; k < 6; ++k) {
-      const double a = media(r, k);
+      const double a = MediaConcepto(r, k);
       f->PonCelda("sgConceptos", k + 1, r, Fijo(a));
       barras.Anade(a, etiquetas[k], kColoresConceptos[r]);
     }
@@ -110,7 +98,7 @@ void UnionResEspacio::RellenaConceptos() {
   // The totals under the table: the members' "TOTAL" line, weighted the same way.
   const int total = ResEspacio::kConceptos - 1;
   const char* const estaticos[6] = {"stCalGan", "stCalPer", "stCalNet", "stRefGan", "stRefPer", "stRefNet"};
-  for (int k = 0; k < 6; ++k) f->PonTexto(estaticos[k], Fijo(media(total, k)));
+  for (int k = 0; k < 6; ++k) f->PonTexto(estaticos[k], Fijo(MediaConcepto(total, k)));
 }
 
 void UnionResEspacio::RellenaComponentes() {
@@ -119,19 +107,38 @@ void UnionResEspacio::RellenaComponentes() {
   f->LimpiaRejilla("sgComponentes");
   ResEspacio::DimensionaTablaComponentes(numComponentes);
   if (numComponentes <= 0) return;
-  int fila = 0;
-  for (ResEspacio* e : espacios)
-    for (int i = 0; i < e->numComponentes && fila < numComponentes; ++i, ++fila) {
+  const std::vector<FilaComponente> filas = FilasComponentes();
+  for (int fila = 0; fila < int(filas.size()) && fila < numComponentes; ++fila) {
+    const FilaComponente& c = filas[std::size_t(fila)];
+    f->PonCelda("sgComponentes", 0, fila, texto1252::aUtf8(c.nombre));
+    for (int k = 0; k < 6; ++k) f->PonCelda("sgComponentes", k + 1, fila, Fijo(c.valores[std::size_t(k)]));
+    AjustaColumnaNombres("sgComponentes", c.nombre, 1);
+  }
+}
+
+double UnionResEspacio::MediaConcepto(int concepto, int k) const {
+  if (!(superficie > 0.0f)) return 0.0;
+  const std::size_t c = std::size_t(concepto);
+  double a = 0.0;
+  for (const ResEspacio* e : espacios) {
+    const float v[6] = {e->conceptoCalGanancias[c], e->conceptoCalPerdidas[c], e->conceptoCalNeto[c],
+                        e->conceptoRefGanancias[c], e->conceptoRefPerdidas[c], e->conceptoRefNeto[c]};
+    a += double(e->superficie) * v[k];
+  }
+  return a / double(superficie);
+}
+
+std::vector<UnionResEspacio::FilaComponente> UnionResEspacio::FilasComponentes() const {
+  std::vector<FilaComponente> filas;
+  for (const ResEspacio* e : espacios)
+    for (int i = 0; i < e->numComponentes; ++i) {
       const std::size_t k = std::size_t(i);
-      const std::string& n = k < e->nombresComponentes.size() ? e->nombresComponentes[k] : std::string();
-      f->PonCelda("sgComponentes", 0, fila, texto1252::aUtf8(n));
       auto valor = [&](const std::vector<float>& v) { return k < v.size() ? v[k] : 0.0f; };
-      const float valores[6] = {valor(e->componenteCalGanancias), valor(e->componenteCalPerdidas),
-                                valor(e->componenteCalNeto),      valor(e->componenteRefGanancias),
-                                valor(e->componenteRefPerdidas),  valor(e->componenteRefNeto)};
-      for (int c = 0; c < 6; ++c) f->PonCelda("sgComponentes", c + 1, fila, Fijo(valores[c]));
-      AjustaColumnaNombres("sgComponentes", n, 1);
+      filas.push_back({k < e->nombresComponentes.size() ? e->nombresComponentes[k] : std::string(),
+                       {valor(e->componenteCalGanancias), valor(e->componenteCalPerdidas), valor(e->componenteCalNeto),
+                        valor(e->componenteRefGanancias), valor(e->componenteRefPerdidas), valor(e->componenteRefNeto)}});
     }
+  return filas;
 }
 
 void UnionResEspacio::AjustaColumnaNombres(const std::string& rejilla, const std::string& texto, int cual) {

@@ -39,32 +39,18 @@ void UnionResEspacio::EscribePDFMensual(DocumentoPDF& d) {
     for (int r = 0; r < 8; ++r) {
       const std::size_t c = std::size_t(r);
       ListaCadenas celdas = {espacios.empty() ? std::string() : texto1252::aUtf8(espacios.front()->nombresConceptos[c])};
-      for (int k = 0; k < 6; ++k) {
-        double a = 0.0;
-        if (superficie > 0.0f) {
-          for (ResEspacio* e : espacios) {
-            const float v[6] = {e->conceptoCalGanancias[c], e->conceptoCalPerdidas[c], e->conceptoCalNeto[c],
-                                e->conceptoRefGanancias[c], e->conceptoRefPerdidas[c], e->conceptoRefNeto[c]};
-            a += double(e->superficie) * v[k];
-          }
-          a /= double(superficie);
-        }
-        celdas.push_back(fijo(a, 2));
-      }
+      for (int k = 0; k < 6; ++k) celdas.push_back(fijo(MediaConcepto(r, k), 2));
       filas.push_back(celdas);
     }
     ResEspacio::EscribePDFPaginaDesglose(d, "Desglose por Conceptos (kWh/m²)", "Concepto", filas);
   }
   if (opciones->cbDesgloseCompo) {
     std::vector<ListaCadenas> filas;
-    for (ResEspacio* e : espacios)
-      for (int i = 0; i < e->numComponentes; ++i) {
-        const std::size_t k = std::size_t(i);
-        auto v = [&](const std::vector<float>& x) { return fijo(k < x.size() ? x[k] : 0.0f, 2); };
-        filas.push_back({texto1252::aUtf8(k < e->nombresComponentes.size() ? e->nombresComponentes[k] : ""),
-                         v(e->componenteCalGanancias), v(e->componenteCalPerdidas), v(e->componenteCalNeto),
-                         v(e->componenteRefGanancias), v(e->componenteRefPerdidas), v(e->componenteRefNeto)});
-      }
+    for (const FilaComponente& c : FilasComponentes()) {
+      ListaCadenas fila = {texto1252::aUtf8(c.nombre)};
+      for (float v : c.valores) fila.push_back(fijo(v, 2));
+      filas.push_back(fila);
+    }
     ResEspacio::EscribePDFPaginaDesglose(d, "Desglose por Componentes (kWh/m²)", "Componente", filas);
   }
 }

@@ -148,9 +148,10 @@ class VistaResultadosTB : public Vista {
   // standard energy types; false when the catalogue has no "Electricidad".
   bool DameFactoresElectricidad(float& primaria, float& co2) const;
 
-  // The rating label saved as a JPEG of that name in the temporary folder. An earlier
-  // picture of that name is removed first, so a report never shows another one's.
-  void GuardaImagen(const std::string& nombre);
+  // The rating label saved as a JPEG of that name in the temporary folder, at the quality
+  // given (-1: the encoder's own). An earlier picture of that name is removed first, so a
+  // report never shows another one's.
+  void GuardaImagen(const std::string& nombre, int calidad = 100);
 
   // ---- Outputs (VistaResultadosTBSalidas.cpp).
   // The rating tables of the certification report as one flat list: per row its title,

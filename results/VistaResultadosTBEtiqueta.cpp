@@ -1,7 +1,6 @@
 // The rating label as the view knows it without drawing: where a total's arrow points,
 // and the label's place in the reports.
 #include <cmath>
-#include <filesystem>
 
 #include "core/Directorios.h"
 #include "reports/DocumentoPDFTarvo.h"
@@ -73,10 +72,8 @@ bool VistaResultadosTB::PosicionFlecha(const std::string& letra, float v, float 
 
 void VistaResultadosTB::EscribePDFGrafico(DocumentoPDFTarvo& documento) {
   documento.EscribeTitulo("Resultados", 0);
+  GuardaImagen("graficoEdi.jpg", -1);
   const std::string ruta = directorios->DameRutaTemporal("graficoEdi.jpg");
-  std::error_code ec;
-  std::filesystem::remove(ruta, ec);
-  if (formulario) formulario->GuardaImagen(ruta, -1);
   // At scale 0 the picture would be placed with no size at all; half size, as the
   // certification report prints the same label, fits it across the page.
   documento.InsertaImagen(ruta, 0.5f);

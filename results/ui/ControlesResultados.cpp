@@ -8,6 +8,8 @@
 #include <QtCharts/QChart>
 #include <QtCharts/QChartView>
 #include <QtCharts/QLegend>
+#include <QtCharts/QLineSeries>
+#include <QtCharts/QValueAxis>
 
 namespace controlesresultados {
 
@@ -32,6 +34,27 @@ QtCharts::QChartView* GraficoLimpio(QWidget* padre, const QString& nombre) {
   c->layout()->setContentsMargins(0, 0, 0, 0);
   c->setBackgroundRoundness(0);
   return g;
+}
+
+void EjeAutomatico(QtCharts::QChartView* g) {
+  if (!g) return;
+  const auto ejes = g->chart()->axes(Qt::Vertical);
+  auto* eje = ejes.isEmpty() ? nullptr : qobject_cast<QtCharts::QValueAxis*>(ejes.front());
+  if (!eje) return;
+  bool hay = false;
+  double minimo = 0.0, maximo = 0.0;
+  for (QtCharts::QAbstractSeries* a : g->chart()->series()) {
+    auto* s = qobject_cast<QtCharts::QLineSeries*>(a);
+    if (!s || !s->isVisible()) continue;
+    for (const QPointF& p : s->pointsVector()) {
+      if (!hay || p.y() < minimo) minimo = p.y();
+      if (!hay || p.y() > maximo) maximo = p.y();
+      hay = true;
+    }
+  }
+  // An axis without extent (no results yet) still needs one to draw.
+  if (!(maximo > minimo)) maximo = minimo + 1.0;
+  eje->setRange(minimo, maximo);
 }
 
 QWidget* PaginaRefrigeracionCalefaccion(QRadioButton*& ref, const char* nombreRef, QRadioButton*& cal,

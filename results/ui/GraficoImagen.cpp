@@ -1,11 +1,14 @@
 #include "results/ui/GraficoImagen.h"
 
+#include <QBuffer>
+#include <QByteArray>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QImage>
 #include <QPainter>
 #include <QtCharts/QChartView>
 
+#include "platform/Ficheros.h"
 #include "platform/Mensajes.h"
 
 namespace graficoimagen {
@@ -22,6 +25,15 @@ QImage Dibuja(QtCharts::QChartView* grafico) {
 
 bool Guarda(QtCharts::QChartView* grafico, const QString& ruta, bool bmp) {
   return Dibuja(grafico).save(ruta, bmp ? "BMP" : "JPG");
+}
+
+bool GuardaJpeg(const QImage& imagen, const std::string& ruta, int calidad) {
+  QByteArray jpeg;
+  QBuffer memoria(&jpeg);
+  memoria.open(QIODevice::WriteOnly);
+  // Not through QSaveFile: it writes through a link planted at the name.
+  return imagen.save(&memoria, "JPG", calidad) &&
+         ficheros::escribeFicheroAtomico(ruta, std::string_view(jpeg.constData(), std::size_t(jpeg.size())));
 }
 
 QFileDialog* CreaDialogoGuardar(QWidget* padre) {

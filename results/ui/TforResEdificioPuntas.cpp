@@ -9,6 +9,7 @@
 #include <QtCharts/QValueAxis>
 
 #include "results/UnionResEspacio.h"
+#include "results/ui/ControlesResultados.h"
 #include "results/ui/GrupoRadio.h"
 #include "results/ui/TforResEdificio.h"
 
@@ -137,24 +138,9 @@ void TforResEdificio::PonCeldaPunta(const std::string& rejilla, int columna, int
 }
 
 void TforResEdificio::PonEjeAutomatico(const std::string& nombre) {
-  QChartView* g = nombre == "HorarioC1Inv" ? HorarioC1Inv : nombre == "HorarioC1Ver" ? HorarioC1Ver : nullptr;
-  if (!g) return;
-  const auto ejes = g->chart()->axes(Qt::Vertical);
-  auto* eje = ejes.isEmpty() ? nullptr : qobject_cast<QValueAxis*>(ejes.front());
-  if (!eje) return;
-  bool hay = false;
-  double minimo = 0.0, maximo = 0.0;
-  for (QAbstractSeries* a : g->chart()->series()) {
-    auto* s = qobject_cast<QLineSeries*>(a);
-    if (!s || !s->isVisible()) continue;
-    for (const QPointF& p : s->pointsVector()) {
-      if (!hay || p.y() < minimo) minimo = p.y();
-      if (!hay || p.y() > maximo) maximo = p.y();
-      hay = true;
-    }
-  }
-  if (!(maximo > minimo)) maximo = minimo + 1.0;
-  eje->setRange(minimo, maximo);
+  controlesresultados::EjeAutomatico(nombre == "HorarioC1Inv"   ? HorarioC1Inv
+                                     : nombre == "HorarioC1Ver" ? HorarioC1Ver
+                                                                : nullptr);
 }
 
 void TforResEdificio::Repinta(const std::string& nombre) {

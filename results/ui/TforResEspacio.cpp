@@ -331,23 +331,7 @@ void TforResEspacio::PonEjeVertical(const std::string& nombre, double minimo, do
   eje->setRange(minimo, maximo);
 }
 
-void TforResEspacio::PonEjeAutomatico(const std::string& nombre) {
-  QChartView* g = grafico(nombre);
-  QValueAxis* eje = ejeVertical(g);
-  if (!eje) return;
-  bool hay = false;
-  double minimo = 0.0, maximo = 0.0;
-  for (QAbstractSeries* a : g->chart()->series()) {
-    auto* serie = qobject_cast<QLineSeries*>(a);
-    if (!serie || !serie->isVisible()) continue;
-    for (const QPointF& p : serie->pointsVector()) {
-      if (!hay || p.y() < minimo) minimo = p.y();
-      if (!hay || p.y() > maximo) maximo = p.y();
-      hay = true;
-    }
-  }
-  PonEjeVertical(nombre, minimo, maximo);
-}
+void TforResEspacio::PonEjeAutomatico(const std::string& nombre) { controlesresultados::EjeAutomatico(grafico(nombre)); }
 
 void TforResEspacio::Repinta(const std::string& nombre) {
   if (QChartView* g = grafico(nombre)) g->viewport()->update();

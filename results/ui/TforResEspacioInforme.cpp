@@ -1,6 +1,4 @@
 // What the space chapters of the reports take from the space results window.
-#include <QBuffer>
-#include <QByteArray>
 #include <QImage>
 #include <QListWidget>
 #include <QSignalBlocker>
@@ -10,7 +8,6 @@
 #include <QtCharts/QLegendMarker>
 #include <QtCharts/QLineSeries>
 
-#include "platform/Ficheros.h"
 #include "results/ui/GraficoImagen.h"
 #include "results/ui/TforResEspacio.h"
 
@@ -20,13 +17,8 @@ bool TforResEspacio::GuardaGrafico(const std::string& grafico, const std::string
   for (QtCharts::QChartView* c : graficos)
     if (c && c->objectName().toStdString() == grafico) g = c;
   if (!g) return false;
-  QByteArray jpeg;
-  QBuffer memoria(&jpeg);
-  memoria.open(QIODevice::WriteOnly);
-  if (!graficoimagen::Dibuja(g).save(&memoria, "JPG")) return false;
-  // The fixed names live in the temporary folder: a temporary file and a rename, never
-  // a write through a link planted at the name.
-  return ficheros::escribeFicheroAtomico(ruta, std::string_view(jpeg.constData(), std::size_t(jpeg.size())));
+  // The fixed names live in the temporary folder: never written through a planted link.
+  return graficoimagen::GuardaJpeg(graficoimagen::Dibuja(g), ruta);
 }
 
 std::array<double, 24> TforResEspacio::DameValoresSerie(const std::string& nombre, int indice) const {

@@ -7,7 +7,6 @@
 #include <QPainter>
 #include <QPolygon>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QScreen>
 #include <QStyledItemDelegate>
 #include <QTabWidget>
@@ -16,6 +15,7 @@
 
 #include "model/Edificio.h"
 #include "results/PatronTarvo.h"
+#include "results/ui/GraficoImagen.h"
 #include "results/ui/PintorCeldasTarvo.h"
 
 namespace {
@@ -443,13 +443,7 @@ void TforResultadosTB::actualizaDibujo() { imgDibujo->setPixmap(QPixmap::fromIma
 
 bool TforResultadosTB::GuardaImagen(const std::string& ruta, int calidad) {
   // Written under a temporary name and renamed: a planted link is replaced, never followed.
-  QSaveFile fichero(q(ruta));
-  if (!fichero.open(QIODevice::WriteOnly)) return false;
-  if (!lienzo.save(&fichero, "JPG", calidad)) {
-    fichero.cancelWriting();
-    return false;
-  }
-  return fichero.commit();
+  return graficoimagen::GuardaJpeg(lienzo, ruta, calidad);
 }
 
 // ---- Indicator grids ------------------------------------------------------------------------

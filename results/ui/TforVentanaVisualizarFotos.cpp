@@ -1,7 +1,6 @@
 #include "results/ui/TforVentanaVisualizarFotos.h"
 
 #include <QApplication>
-#include <QBuffer>
 #include <QContextMenuEvent>
 #include <QFileDialog>
 #include <QFont>
@@ -16,7 +15,6 @@
 #include <QVBoxLayout>
 
 #include "core/Directorios.h"
-#include "platform/Ficheros.h"
 #include "reports/DocumentoPDF.h"
 #include "results/ui/GraficoImagen.h"
 #include "results/ui/TforVentanaImagen.h"
@@ -224,13 +222,9 @@ void TforVentanaVisualizarFotos::EscribePDF(DocumentoPDF& d) {
   for (int i = 0; i < raiz->childCount(); ++i) {
     const QTreeWidgetItem* n = raiz->child(i);
     const std::string texto = n->text(0).toStdString();
-    QByteArray jpeg;
-    QBuffer memoria(&jpeg);
-    memoria.open(QIODevice::WriteOnly);
     // The fixed name lives in the temporary folder: a new file renamed over it. A picture
     // that could not be written is left out, never the one before it.
-    const bool escrita = n->data(0, kRolImagen).value<QImage>().save(&memoria, "JPG") &&
-                         ficheros::escribeFicheroAtomico(ruta, std::string_view(jpeg.constData(), std::size_t(jpeg.size())));
+    const bool escrita = graficoimagen::GuardaJpeg(n->data(0, kRolImagen).value<QImage>(), ruta);
     d.EscribeTitulo(texto, 2);
     if (escrita) d.InsertaImagen(ruta, 0.52f);
     d.EscribePieFigura(texto);

@@ -12,6 +12,8 @@
 #include <QRegularExpression>
 #include <QTableWidget>
 #include <QTimer>
+#include <filesystem>
+#include <fstream>
 #include <map>
 
 #include "../CertificacionPrueba.h"
@@ -292,6 +294,22 @@ TEST_F(TforResultadosTBTest, GuardaImagenWritesAJpegOverAnEarlierOne) {
   const QColor a(leida.pixel(90, 62));
   EXPECT_LT(a.red(), 20);
   EXPECT_GT(a.green(), 235);
+}
+
+TEST_F(TforResultadosTBTest, GuardaImagenReplacesALinkPlantedAtTheName) {
+  edificio("Unifamiliar");
+  vista->DibujaEtiquetas();
+  const std::string ruta = dir_ + "temporal/graficoEdi.jpg";
+  const std::string ajeno = dir_ + "ajeno.txt";
+  std::ofstream(ajeno) << "ajeno";
+  std::filesystem::remove(ruta);
+  std::filesystem::create_symlink(ajeno, ruta);
+  ASSERT_TRUE(form->GuardaImagen(ruta, 100));
+  EXPECT_FALSE(std::filesystem::is_symlink(ruta));
+  EXPECT_EQ(QImageReader(QString::fromStdString(ruta)).format(), "jpeg");
+  std::string contenido;
+  std::ifstream(ajeno) >> contenido;
+  EXPECT_EQ(contenido, "ajeno");
 }
 
 TEST_F(TforResultadosTBTest, ReportSectionPlacesTheLabel) {
