@@ -224,7 +224,7 @@ void ResEspacio::EscribePDFCargas(DocumentoPDF& d) {
        },
        "HorarioC1Ver", "listaSeriesRefTV", {0, 15, 47}, "EHV1B.jpg",
        " Resultados Horarios de Refrigeración para Punta en la Batería, a Temperatura Variable", pieRef,
-       "Tabla de Evolución Horaria de Cargas de Refrigeración para Punta en la Batería, a Temperatura Variable (kW):"},
+       "Tabla de Evolución Horaria de Cargas de Refrigeración para Punta en la Batería, a Temperatura Variable ( kW):"},
       {&o->cbEvoCalLocC,
        [&] {
          f->PonIndice("rgCriterioCalC", 0);
