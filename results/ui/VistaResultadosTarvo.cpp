@@ -5,7 +5,6 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QPlainTextEdit>
-#include <QSaveFile>
 #include <QScrollBar>
 #include <QTableWidget>
 #include <QTreeWidget>
@@ -33,6 +32,7 @@
 #include "results/ResEspacioKweltTarvo.h"
 #include "results/ResEspacioTarvo.h"
 #include "results/ResultadosTarvo.h"
+#include "results/ui/GraficoImagen.h"
 #include "results/ui/TforResEdificioKweltTarvo.h"
 #include "results/ui/TforResEdificioTarvo.h"
 #include "results/ui/TforResEspacioTarvo.h"
@@ -490,12 +490,5 @@ bool VistaResultadosTarvo::GuardaGrafico() {
     QPainter pintor(&imagen);
     v->render(&pintor);
   }
-  // Written under a temporary name and renamed: a planted link is replaced, never followed.
-  QSaveFile fichero(QString::fromStdString(Directorios::DameInstancia()->DameRutaTemporal("graficoEdi.jpg")));
-  if (!fichero.open(QIODevice::WriteOnly)) return false;
-  if (!imagen.save(&fichero, "JPG")) {
-    fichero.cancelWriting();
-    return false;
-  }
-  return fichero.commit();
+  return graficoimagen::GuardaJpeg(imagen, Directorios::DameInstancia()->DameRutaTemporal("graficoEdi.jpg"));
 }
