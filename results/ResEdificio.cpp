@@ -8,12 +8,12 @@
 #include "core/Texto1252.h"
 #include "results/LectorTexto.h"
 #include "results/MaxMin.h"
+#include "results/Meses.h"
 #include "results/UnionResEspacio.h"
 #include "results/VentanaResEdificio.h"
 
 namespace {
-constexpr const char* kMeses[12] = {"Ene", "Feb", "Mar", "Abr", "May", "Jun",
-                                    "Jul", "Ago", "Sep", "Oct", "Nov", "Dic"};
+constexpr const auto& kMeses = meses::kAbreviados;
 // More spaces than any building holds: a count above it is a damaged file.
 constexpr long kMaximoZonas = 100000;
 

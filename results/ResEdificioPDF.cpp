@@ -6,12 +6,13 @@
 #include "core/Directorios.h"
 #include "core/Texto1252.h"
 #include "reports/DocumentoPDF.h"
+#include "results/Meses.h"
 #include "results/ResEdificio.h"
 #include "results/VentanaResEdificio.h"
 
 namespace {
 std::string fijo(double v, int decimales) { return ConfiguracionRegional::RealATextoFijo(v, decimales); }
-const char* const kMeses[12] = {"Ene", "Feb", "Mar", "Abr", "May", "Jun", "Jul", "Ago", "Sep", "Oct", "Nov", "Dic"};
+constexpr const auto& kMeses = meses::kAbreviados;
 
 void blanco(DocumentoPDF& d, double sangria = 3) { d.EscribeParrafo(" ", "", sangria, 12); }
 }  // namespace

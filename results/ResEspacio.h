@@ -41,6 +41,10 @@ class ResEspacio : public Contenedor {
   // conduction, window sun, internal loads, ventilation) × (sensible, latent, total).
   using TablaPunta = std::array<std::array<float, 3>, 10>;
 
+  // The colours of the eight concepts' bars, shared with the space groups.
+  static constexpr std::uint32_t kColoresConceptos[8] = {0x0000FF, 0xFF0000, 0x008000, 0xFF00FF,
+                                                         0x00FFFF, 0xFFFF00, 0x800080, 0x800000};
+
   // Registers the class with the results factory (kind 2); called once at start-up.
   static void Registra();
 

@@ -7,14 +7,13 @@
 #include "core/Texto1252.h"
 #include "results/FormularioResEspacio.h"
 #include "results/MaxMin.h"
+#include "results/Meses.h"
 #include "results/ResEspacio.h"
 #include "results/VentanaResultados.h"
 
 namespace {
 
-const std::uint32_t kColoresConceptos[8] = {0x0000FF, 0xFF0000, 0x008000, 0xFF00FF,
-                                            0x00FFFF, 0xFFFF00, 0x800080, 0x800000};
-const char* const kMeses[12] = {"Ene", "Feb", "Mar", "Abr", "May", "Jun", "Jul", "Ago", "Sep", "Oct", "Nov", "Dic"};
+constexpr const auto& kMeses = meses::kAbreviados;
 
 std::string Fijo(double v) { return ConfiguracionRegional::RealATextoFijo(v, 2); }
 

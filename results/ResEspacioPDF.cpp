@@ -9,13 +9,14 @@
 #include "reports/DocumentoPDF.h"
 #include "reports/MedidasPagina.h"
 #include "results/FormularioResEspacio.h"
+#include "results/Meses.h"
 #include "results/ResEspacio.h"
 #include "results/VentanaResultados.h"
 
 using medidas::cm;
 
 namespace {
-const char* const kMeses[12] = {"Ene", "Feb", "Mar", "Abr", "May", "Jun", "Jul", "Ago", "Sep", "Oct", "Nov", "Dic"};
+constexpr const auto& kMeses = meses::kAbreviados;
 
 std::string fijo(double v, int decimales) { return ConfiguracionRegional::RealATextoFijo(v, decimales); }
 

@@ -6,15 +6,14 @@
 #include "core/Texto1252.h"
 #include "results/FormularioResEspacio.h"
 #include "results/MaxMin.h"
+#include "results/Meses.h"
 #include "results/ResEspacio.h"
 #include "results/UnionResEspacio.h"
 #include "results/VentanaResultados.h"
 
 namespace {
 
-const std::uint32_t kColoresConceptos[8] = {0x0000FF, 0xFF0000, 0x008000, 0xFF00FF,
-                                            0x00FFFF, 0xFFFF00, 0x800080, 0x800000};
-const char* const kMeses[12] = {"Ene", "Feb", "Mar", "Abr", "May", "Jun", "Jul", "Ago", "Sep", "Oct", "Nov", "Dic"};
+constexpr const auto& kMeses = meses::kAbreviados;
 
 std::string Fijo(double v) { return ConfiguracionRegional::RealATextoFijo(v, 2); }
 
@@ -85,12 +84,12 @@ void UnionResEspacio::RellenaConceptos() {
     f->PonCelda("sgConceptos", 0, r, nombreUtf8);
     SerieResultados barras;
     barras.titulo = nombreUtf8;
-    barras.color = kColoresConceptos[r];
+    barras.color = ResEspacio::kColoresConceptos[r];
     barras.marcasVisibles = false;
     for (int k = 0; k < 6; ++k) {
       const double a = MediaConcepto(r, k);
       f->PonCelda("sgConceptos", k + 1, r, Fijo(a));
-      barras.Anade(a, etiquetas[k], kColoresConceptos[r]);
+      barras.Anade(a, etiquetas[k], ResEspacio::kColoresConceptos[r]);
     }
     f->PonConcepto(r, barras);
     AjustaColumnaNombres("sgConceptos", nombreConcepto, 0);

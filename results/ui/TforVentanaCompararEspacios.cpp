@@ -22,6 +22,7 @@
 #include "model/Edificio.h"
 #include "model/Espacio.h"
 #include "model/ui/MapaBitsImagen.h"
+#include "results/Meses.h"
 #include "results/ResEspacio.h"
 #include "results/Resultados.h"
 #include "results/ui/ControlesResultados.h"
@@ -34,7 +35,7 @@ namespace arbol = copiaarbolresultados;
 
 namespace {
 
-const char* const kMeses[12] = {"Ene", "Feb", "Mar", "Abr", "May", "Jun", "Jul", "Ago", "Sep", "Oct", "Nov", "Dic"};
+constexpr const auto& kMeses = meses::kAbreviados;
 
 QChartView* grafico(const char* nombre, QWidget* padre, bool barras) {
   auto* g = new QChartView(padre);
