@@ -501,15 +501,23 @@ bool LeerBDL::DameBloqueElemento(const std::string& palabra, const std::string& 
   if (n == npos) return false;
   inicio = n;
   const std::string& t = texto_;
-  size_t r = t.find(palabra == "ROOF" ? "EXTERIOR-WALL" : "ROOF", n + 1);
-  size_t w = t.find(palabra == "INTERIOR-WALL" ? "EXTERIOR-WALL" : "INTERIOR-WALL", n + 1);
-  size_t propia = t.find(palabra, n);
-  size_t s = propia == npos ? npos : t.find(palabra, propia + 1);
-  size_t e = std::min({r, w, s});  // npos is the largest
-  while (e != npos) {
-    if (esLineaObjeto(e) || palabra == "TRANSFER-FUNCTION") break;
-    e = t.find(palabra, e + 1);
-  }
+  // The windows that follow a wall are its own up to the next wall of any kind: a range
+  // that ran on past a Trombe or ground-contact wall gave its windows to two walls.
+  static const char* const kMuros[] = {"EXTERIOR-WALL", "TROMBE-WALL", "INTERIOR-WALL", "UNDERGROUND-WALL",
+                                       "ROOF"};
+  const size_t propia = t.find(palabra, n);
+  const size_t desde = propia == npos ? n + 1 : propia + 1;
+  const bool sinPatron = palabra == "TRANSFER-FUNCTION";
+  size_t e = npos;
+  const auto candidato = [&](const std::string& clave) {
+    for (size_t p = t.find(clave, desde); p != npos && p < e; p = t.find(clave, p + 1))
+      if (sinPatron || esLineaObjeto(p)) {
+        e = p;
+        return;
+      }
+  };
+  candidato(palabra);
+  for (const char* muro : kMuros) candidato(muro);
   fin = e;
   return true;
 }

@@ -102,7 +102,7 @@ class LeerBDL {
   // The object's block and everything after it up to the next object of the same
   // keyword (fin = npos when there is none). Both npos, and false, when absent.
   bool DameBloqueObjeto(const std::string& palabra, const std::string& nombre, size_t& inicio, size_t& fin) const;
-  // A wall and the windows that follow it.
+  // A wall and the windows that follow it, up to the next wall of any kind.
   bool DameBloqueElemento(const std::string& palabra, const std::string& nombre, size_t& inicio, size_t& fin) const;
   void Rebobina() { posicion_ = 0; }
   void PonPosicion(size_t posicion) { posicion_ = posicion; }

@@ -306,14 +306,25 @@ TEST(DescriptionReader, WallBlocksEndAtTheNextWallKind) {
   EXPECT_EQ(r.CuentaObjetosEnRango(inicio, fin, "WINDOW"), 1);
   EXPECT_EQ(fin, r.Busca("ROOF", inicio));
 
-  // A Trombe wall does not end at an exterior wall; it ends at the interior wall.
-  ASSERT_TRUE(r.DameBloqueElemento("TROMBE-WALL", "\"E1_TR001\"", inicio, fin));
-  EXPECT_EQ(fin, r.Busca("INTERIOR-WALL", inicio));
-  EXPECT_GT(fin, r.Busca("\"E1_PE002\""));
-
-  // The roof ends at the exterior wall that follows it (after the Trombe wall).
+  // Every wall ends at the next wall, whatever its kind: the roof at the Trombe wall, the
+  // Trombe wall at the exterior wall, that one at the interior wall.
   ASSERT_TRUE(r.DameBloqueElemento("ROOF", "\"E1_TE001\"", inicio, fin));
+  EXPECT_EQ(fin, r.Busca("TROMBE-WALL", inicio));
+  ASSERT_TRUE(r.DameBloqueElemento("TROMBE-WALL", "\"E1_TR001\"", inicio, fin));
   EXPECT_EQ(fin, r.Busca("EXTERIOR-WALL", inicio));
+  ASSERT_TRUE(r.DameBloqueElemento("EXTERIOR-WALL", "\"E1_PE002\"", inicio, fin));
+  EXPECT_EQ(fin, r.Busca("INTERIOR-WALL", inicio));
+
+  // A Trombe or ground-contact wall's window is not also counted under the wall before it.
+  for (const char* muro : {"TROMBE-WALL", "UNDERGROUND-WALL"}) {
+    SCOPED_TRACE(muro);
+    const LeerBDL d = LeerBDL::DesdeTexto(std::string("\"A\" = EXTERIOR-WALL\n ..\n\"B\" = ") + muro +
+                                          "\n ..\n\"V\" = WINDOW\n ..\n\"C\" = INTERIOR-WALL\n ..\n");
+    ASSERT_TRUE(d.DameBloqueElemento("EXTERIOR-WALL", "\"A\"", inicio, fin));
+    EXPECT_EQ(d.CuentaObjetosEnRango(inicio, fin, "WINDOW"), 0);
+    ASSERT_TRUE(d.DameBloqueElemento(muro, "\"B\"", inicio, fin));
+    EXPECT_EQ(d.CuentaObjetosEnRango(inicio, fin, "WINDOW"), 1);
+  }
 }
 
 // A header line with its fields at columns 16, 48 and 64.
