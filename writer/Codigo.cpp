@@ -23,8 +23,8 @@ const char* const kFicherosLibreria[] = {
     "VLogo.jpg",   "VLogo.bmp",      "Vertical.jpg", "Horizontal.jpg",   "METEOCOD"};
 const char* const kFicherosCertificacion[] = {"control.txt", "bdTablasyEquipos.xml"};
 const char* const kFicherosRegional[] = {
-    "Vodur.dat",   "CONDCL.lib",  "defectos.inp",       "userLib.dat",        "vKwelt.jpg",   "logokwt.ico",
-    "parEnt3.jpg", "solEnt1.jpg", "Tablas(Kwelt1).dat", "Tablas(Kwelt2).dat", "METEOCODKWELT"};
+    "Vodur.dat",   "CONDCL.lib",  "defectos.inp", "userLib.dat",        "vKwelt.jpg",         "logokwt.ico",
+    "parEnt3.jpg", "solEnt1.jpg", "tecEnt1.jpg",  "Tablas(Kwelt1).dat", "Tablas(Kwelt2).dat", "METEOCODKWELT"};
 
 void imprime(const std::string& texto) {
   std::fputs(texto.c_str(), stdout);

@@ -140,6 +140,45 @@ TEST_F(LibreriaWriter, TypesWithAndWithoutCodeFile) {
   EXPECT_EQ(writer::Comparar(4), 0) << "each type compares against its own code file";
 }
 
+// Each list sums exactly its own files: the code is the sum of them all, and a change to
+// any one of them fails the comparison.
+TEST_F(InstalacionWriter, EveryListedFileIsSummedAndNoOther) {
+  const std::vector<const char*> nacional = {
+      "COF.lib",     "BDCatalogo.bdc", "defectos.inp", "Tablas(Plox).dat", "FDEFAULT",     "parEnt3.jpg",
+      "solEnt1.jpg", "tecEnt1.jpg",    "den-den.jpg",  "den-fue.jpg",      "fue-den.jpg",  "fue-fue.jpg",
+      "VLogo.jpg",   "VLogo.bmp",      "Vertical.jpg", "Horizontal.jpg",   "METEOCOD"};
+  std::vector<const char*> certificacion = nacional;
+  certificacion.insert(certificacion.end(), {"control.txt", "bdTablasyEquipos.xml"});
+  const std::vector<const char*> regional = {
+      "Vodur.dat",   "CONDCL.lib",  "defectos.inp", "userLib.dat",        "vKwelt.jpg",         "logokwt.ico",
+      "parEnt3.jpg", "solEnt1.jpg", "tecEnt1.jpg",  "Tablas(Kwelt1).dat", "Tablas(Kwelt2).dat", "METEOCODKWELT"};
+  const struct {
+    int tipo;
+    const char* codigo;
+    const std::vector<const char*>& ficheros;
+  } listas[] = {{0, "codTrv.clc", nacional}, {4, "codBrm.clc", certificacion}, {2, "codWex.clc", regional}};
+  // Every file any list names, plus one no list names.
+  int i = 0;
+  for (const auto& l : listas)
+    for (const char* n : l.ficheros) escribe(raiz / "lib" / n, std::string(n) + " " + std::to_string(++i));
+  escribe(raiz / "lib/vacio.jpg", "ajeno");
+  for (const auto& l : listas) {
+    SCOPED_TRACE(l.tipo);
+    double total = 0;
+    for (const char* n : l.ficheros) total += sumaConSigno(lee(raiz / "lib" / n));
+    ASSERT_EQ(writer::Escribir(l.tipo), 1);
+    EXPECT_NEAR(valorTras(lee(raiz / "lib" / l.codigo), "CODLIBCTE"), total * kEscala, total * 1e-13);
+    for (const char* n : l.ficheros) {
+      SCOPED_TRACE(n);
+      const std::string antes = lee(raiz / "lib" / n);
+      escribe(raiz / "lib" / n, antes + "x");
+      EXPECT_EQ(writer::Comparar(l.tipo), 0);
+      escribe(raiz / "lib" / n, antes);
+    }
+    EXPECT_EQ(writer::Comparar(l.tipo), 1);
+  }
+}
+
 TEST_F(LibreriaWriter, CodeWrittenUnderCommaComparesUnderFullStop) {
   // Sums of a half make a code with a fraction: 1 × 0.7071...
   escribe(raiz / "lib/COF.lib", "\x01");
