@@ -36,25 +36,24 @@
 #include "model/bdSombras.h"
 #include "platform/BuscaFichero.h"
 #include "platform/Mensajes.h"
+#include "view3d/EspacioTrabajo.h"
 
 using namespace opciones;
 
-// The work plane the window keeps when no 3D view is built in.
+// The program's work plane when no 3D view is built in: its values without a drawing.
 struct TforVentanaOpciones::PlanoPropio : EscenaOpciones {
-  float ancho, largo, cota = 0, transmisividad = 0.76f, reflectividad = 0.76f;
-  unsigned int color = 0xffffff;
-  PlanoPropio() : ancho(Defectos::DameInstancia()->ETAncho), largo(Defectos::DameInstancia()->ETAlto) {}
-  float DameAnchoPlano() const override { return ancho; }
-  float DameLargoPlano() const override { return largo; }
-  float DameTransmisividadPlano() const override { return transmisividad; }
-  float DameReflectividadPlano() const override { return reflectividad; }
-  void PonAnchoPlano(float v) override { ancho = v; }
-  void PonLargoPlano(float v) override { largo = v; }
-  void PonCotaPlano(float v) override { cota = v; }
-  void PonTransmisividadPlano(float v) override { transmisividad = v; }
-  void PonReflectividadPlano(float v) override { reflectividad = v; }
-  void PonColorPlano(unsigned int rgb) override { color = rgb; }
-  void ActualizaPlano() override {}
+  EspacioTrabajo& plano = EspacioTrabajo::DameInstancia();
+  float DameAnchoPlano() const override { return plano.DameAnchura(); }
+  float DameLargoPlano() const override { return plano.DameAltura(); }
+  float DameTransmisividadPlano() const override { return plano.DameTransmitancia(); }
+  float DameReflectividadPlano() const override { return plano.DameReflectancia(); }
+  void PonAnchoPlano(float v) override { plano.PonAnchura(v); }
+  void PonLargoPlano(float v) override { plano.PonAltura(v); }
+  void PonCotaPlano(float v) override { plano.Z = v; }
+  void PonTransmisividadPlano(float v) override { plano.PonTransmitancia(v); }
+  void PonReflectividadPlano(float v) override { plano.PonReflectancia(v); }
+  void PonColorPlano(unsigned int rgb) override { plano.PonColor(rgb); }
+  void ActualizaPlano() override { plano.Actualiza(); }
   void PonEjes(float, float) override {}
   void RedibujaEdificio() override {}
   void DibujaEdificio() override {}
