@@ -21,8 +21,8 @@
 
 #include "app/FabricaResultadosPrograma.h"
 #include "app/ProgramaPrincipal.h"
-#include "app/Subsistemas.h"
 #include "app/VentanaSinPantalla.h"
+#include "app/proveedores/ProveedoresPrograma.h"
 #include "core/Cambios.h"
 #include "core/Directorios.h"
 #include "core/Version.h"
@@ -79,6 +79,10 @@ int calcula(const std::string& proyecto, const std::string& pdf, std::FILE* sali
   Directorios::AplicaEdicionIdioma();
   VentanaSinPantalla ventana;
   ProgramaPrincipal programa(ventana);
+  FabricaResultadosPrograma fabrica;
+  ListaProveedores lista;
+  lista.fabricaResultados = &fabrica;
+  ProveedoresPrograma proveedores(programa, ventana, lista);
   programa.avisaEtapa = etapa;
   etapa("arranque de la instalaci\xC3\xB3n " + Directorios::DameInstancia()->DameRutaEjecutables(""));
   if (!programa.FormCreate()) return falla("la instalaci\xC3\xB3n no ha arrancado");
@@ -156,8 +160,6 @@ int main(int argc, char** argv) {
   proyecto = fs::absolute(proyecto, ec).string();
   if (!pdf.empty()) pdf = fs::absolute(pdf, ec).string();
 
-  FabricaResultadosPrograma fabrica;
-  subsistemas::PonFabricaResultados(&fabrica);
   // Standard output carries the figures alone: what the programs of the chain print
   // while they run goes to standard error with the progress.
   std::fflush(stdout);
@@ -169,7 +171,6 @@ int main(int argc, char** argv) {
   } catch (const std::exception& e) {
     codigo = falla(std::string("error inesperado: ") + e.what());
   }
-  subsistemas::PonFabricaResultados(nullptr);
   std::fclose(salida);
   return codigo;
 }

@@ -1,5 +1,7 @@
 #include "app/ui/VentanaCondicionesQt.h"
 
+#include <QMdiSubWindow>
+
 #include "schedules/ui/TforVentanaAsignarPropiedades.h"
 
 void VentanaCondicionesQt::Muestra(int niveles) {
@@ -9,6 +11,13 @@ void VentanaCondicionesQt::Muestra(int niveles) {
     // A window of its own over the main window, gone with it.
     ventana->setWindowFlags(ventana->windowFlags() | Qt::Window);
     ventana_ = ventana;
+    ventana->muestraHorarios = [this] {
+      if (!horarios_) return;
+      if (auto* marco = qobject_cast<QMdiSubWindow*>(horarios_->parentWidget())) marco->showMaximized();
+      horarios_->show();
+      horarios_->raise();
+      horarios_->activateWindow();
+    };
   }
   ventana->RellenaNiveles(niveles);
   ventana->RellenaArbol();

@@ -10,12 +10,15 @@ class TforVentanaAsignarPropiedades;
 
 class VentanaCondicionesQt : public VentanaCondiciones {
  public:
-  explicit VentanaCondicionesQt(QWidget* propietario) : propietario_(propietario) {}
+  // The schedules window, when given, is what the window's "..." buttons bring forward.
+  explicit VentanaCondicionesQt(QWidget* propietario, QWidget* horarios = nullptr)
+      : propietario_(propietario), horarios_(horarios) {}
   void Muestra(int niveles) override;
   // The window, null before the first use.
   TforVentanaAsignarPropiedades* Ventana() const;
 
  private:
   QWidget* propietario_;
+  QPointer<QWidget> horarios_;
   QPointer<QWidget> ventana_;
 };

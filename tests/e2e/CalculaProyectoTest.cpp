@@ -165,10 +165,17 @@ TEST_F(CalculaProyecto, ElEjemploCumpleConSusDemandasYSuInforme) {
   char calefaccion[16], refrigeracion[16];
   std::snprintf(calefaccion, sizeof calefaccion, "%.1f", std::fabs(objeto.first / referencia.first) * 100.0);
   std::snprintf(refrigeracion, sizeof refrigeracion, "%.1f", std::fabs(objeto.second / referencia.second) * 100.0);
-  for (const std::string& trozo : {std::string("Proyecto: vivienda"), std::string("Localidad: Madrid"),
+  for (const std::string& trozo : {std::string("Proyecto: Vivienda pareada de dos plantas con almacen"),
+                                  std::string("Comunidad de Madrid"), std::string("Localidad: Madrid"),
+                                  std::string("000000000"),
                                   std::string("El edificio descrito en este informe CUMPLE"),
                                   std::string(calefaccion) + " ", std::string(refrigeracion)})
     EXPECT_NE(texto.find(trozo), std::string::npos) << trozo << "\n" << texto.substr(0, 3000);
+  // The bridge table: the project names none, so each kind has the library values of its
+  // default bridge for the climate zone D3 (data/librerias/Defectos.inp, Puentes.inp).
+  for (const char* fila : {"Encuentro forjado-fachada +0\\.60 +0\\.70", "Encuentro cubierta-fachada +0\\.55 +0\\.70",
+                           "Pilar +0\\.05 +0\\.90", "Uni\xC3\xB3n solera pared exterior +0\\.20 +0\\.80"})
+    EXPECT_TRUE(std::regex_search(texto, std::regex(fila))) << fila;
 }
 
 TEST_F(CalculaProyecto, DosCalculosDanLosMismosResultados) {

@@ -7,25 +7,12 @@
 #include <memory>
 #include <string>
 
-#include "app/ui/EntornoInformesDemanda.h"
-#include "app/ui/FabricaResultadosQt.h"
 #include "app/ProgramaPrincipal.h"
-#include "app/Subsistemas.h"
-#include "app/VistaRequerimientos.h"
-#include "app/ui/TforRequerimientos.h"
-#include "app/ui/TforVentanaArbol.h"
+#include "app/ui/ProgramaEscritorio.h"
 #include "app/ui/TforVentanaPrincipal.h"
-#include "app/ui/VentanaCondicionesQt.h"
-#include "app/ui/VistaComparacion.h"
 #include "core/Directorios.h"
 #include "platform/Mensajes.h"
 #include "platform/ui/SumideroQMessageBox.h"
-#include "results/ui/TforResEdificio.h"
-#include "results/ui/TforResEspacio.h"
-#include "results/ui/TforResEspacioTarvo.h"
-#include "results/ui/TforResVentana.h"
-#include "results/ui/TforResVentanaTarvo.h"
-#include "results/ui/TforResultadosTB.h"
 
 namespace {
 
@@ -78,30 +65,10 @@ int main(int argc, char** argv) {
     // Without a display every message goes to standard error with its default answer.
     if (pantalla) mensajes::instala(&cajas);
     Directorios::AplicaEdicionIdioma();
-    FabricaResultadosQt fabricaResultados;
-    TforResultadosTB::Registra(pantalla);
-    TforVentanaArbol::Registra();
-    subsistemas::PonFabricaResultados(&fabricaResultados);
     int codigo = 0;
     {
-      TforVentanaPrincipal ventana;
-      // The result windows, one each for the whole run: the demand edition's building,
-      // space and window results, and the demand-limitation space and window forms.
-      forResEdificio();
-      forResEspacio();
-      forResVentana();
-      forResEspacioTarvo();
-      forResVentanaTarvo();
-      // The preprocessor edition's comparison and the minimum-requirements window.
-      VistaComparacion comparacion(ventana, ventana.AreaMdi());
-      subsistemas::PonComparacionProyectos(&comparacion);
-      // The demand and peak-load edition's two reports.
-      EntornoInformesDemanda informes(ventana);
-      subsistemas::PonInformesEdicion(&informes);
-      if (pantalla) TforRequerimientos::Instala();
-      VentanaCondicionesQt condiciones(&ventana);
-      subsistemas::PonVentanaCondiciones(&condiciones);
-      fabricaResultados.PonArbol(ventana.findChild<QTreeWidget*>("tvResultadosTarvo"));
+      ProgramaEscritorio programa(pantalla);
+      TforVentanaPrincipal& ventana = programa.Ventana();
       ventana.PonSinPantalla(!pantalla);
       const bool arrancado = ventana.FormCreate();
       if (!arrancado) {
@@ -118,17 +85,7 @@ int main(int argc, char** argv) {
         else if (!pantalla && ventana.Programa().resultadoLote >= 0)
           codigo = ventana.Programa().resultadoLote;
       }
-      subsistemas::PonInformesEdicion(nullptr);
-      subsistemas::PonVentanaCondiciones(nullptr);
     }
-    LiberaForResVentanaTarvo();
-    LiberaForResEspacioTarvo();
-    LiberaForResVentana();
-    LiberaForResEspacio();
-    LiberaForResEdificio();
-    subsistemas::PonComparacionProyectos(nullptr);
-    VistaRequerimientos::PonPresentador(nullptr);
-    subsistemas::PonFabricaResultados(nullptr);
     mensajes::instala(nullptr);
     return codigo;
   } catch (const std::exception&) {

@@ -1,0 +1,94 @@
+#include "app/proveedores/ProveedoresPrograma.h"
+
+#include "app/ProgramaPrincipal.h"
+#include "app/VentanaPrograma.h"
+#include "app/VistaRequerimientos.h"
+#include "core/BaseDatosSQLite.h"
+#include "core/LeerBDL.h"
+#include "library/PuentesTermicos.h"
+#include "library/ui/VistaPuentesTermicos.h"
+#include "results/VistaResultadosTB.h"
+#include "site/Descripcion.h"
+#include "view3d/EspacioTrabajo.h"
+
+class ProveedoresPrograma::Lectores : public LectoresProyecto {
+ public:
+  Lectores(ProgramaPrincipal& programa, ProveedoresPrograma& p) : programa_(programa), p_(p) {}
+  void LeeEspacioTrabajo(LeerBDL& bloque) override { EspacioTrabajo::DameInstancia().Lee(bloque); }
+  void PonZEspacioTrabajo(float z) override { EspacioTrabajo::DameInstancia().Z = z; }
+  void RellenaPuentes() override { p_.vistaPuentes_->Rellena(); }
+  void AsignaZonaPuentes(const std::string& zona) override { p_.vistaPuentes_->AsignaZona(zona); }
+  void LeePuentesTermicos(LeerBDL& lector, BaseDatosSQLite* bd) override {
+    p_.puentes_->LeeBDL(lector);
+    if (bd) p_.puentes_->InsertaSQL(*bd, 0);
+  }
+  void RellenaArbolHorarios() override {
+    if (p_.lista_.rellenaArbolHorarios) p_.lista_.rellenaArbolHorarios();
+  }
+  // No capacity manager nor special-wall list is built in yet: their objects are not read.
+  void LeeCapacidades(LeerBDL&, BaseDatosSQLite*) override {}
+  ObjetoBase* DameDescripcion() override { return programa_.descripcion.get(); }
+
+ private:
+  ProgramaPrincipal& programa_;
+  ProveedoresPrograma& p_;
+};
+
+class ProveedoresPrograma::Bloques : public BloquesDescripcion {
+ public:
+  explicit Bloques(ProveedoresPrograma& p) : p_(p) {}
+  void EscribeEspacioTrabajo(std::ostream& salida) override { EspacioTrabajo::DameInstancia().Escribe(salida); }
+  void EscribePuentesTermicos(std::ostream& salida) override {
+    p_.vistaPuentes_->Aplica();
+    p_.puentes_->EscribeBDL(salida);
+  }
+
+ private:
+  ProveedoresPrograma& p_;
+};
+
+class ProveedoresPrograma::DatosInformes : public DescripcionInformes {
+ public:
+  explicit DatosInformes(ProgramaPrincipal& programa) : programa_(programa) {}
+  void ListaDatos(ListaCadenas& lista) override {
+    if (programa_.descripcion) programa_.descripcion->ListaDatos(lista);
+  }
+
+ private:
+  ProgramaPrincipal& programa_;
+};
+
+ProveedoresPrograma::ProveedoresPrograma(ProgramaPrincipal& programa, VentanaPrograma& ventana,
+                                         ListaProveedores lista)
+    : lista_(std::move(lista)),
+      puentes_(std::make_unique<PuentesTermicos>("Puentes")),
+      vistaPuentes_(std::make_unique<VistaPuentesTermicos>(puentes_.get())),
+      requerimientos_(std::make_unique<VentanaRequerimientosPrograma>()),
+      lectores_(std::make_unique<Lectores>(programa, *this)),
+      bloques_(std::make_unique<Bloques>(*this)),
+      descripcion_(std::make_unique<DatosInformes>(programa)) {
+  vistaPuentes_->Rellena();
+  subsistemas::PonPuentesTermicos(puentes_.get());
+  subsistemas::PonLectoresProyecto(lectores_.get());
+  subsistemas::PonBloquesDescripcion(bloques_.get());
+  subsistemas::PonDescripcionInformes(descripcion_.get());
+  subsistemas::PonVentanaRequerimientos(requerimientos_.get());
+  subsistemas::PonFabricaResultados(lista_.fabricaResultados);
+  subsistemas::PonComparacionProyectos(lista_.comparacion);
+  subsistemas::PonInformesEdicion(lista_.informesEdicion);
+  subsistemas::PonVentanaCondiciones(lista_.condiciones);
+  certificacion::PonProcesaMensajes([&ventana] { ventana.ProcesaMensajes(); });
+}
+
+ProveedoresPrograma::~ProveedoresPrograma() {
+  certificacion::PonProcesaMensajes(nullptr);
+  subsistemas::PonVentanaCondiciones(nullptr);
+  subsistemas::PonInformesEdicion(nullptr);
+  subsistemas::PonComparacionProyectos(nullptr);
+  subsistemas::PonFabricaResultados(nullptr);
+  subsistemas::PonVentanaRequerimientos(nullptr);
+  subsistemas::PonDescripcionInformes(nullptr);
+  subsistemas::PonBloquesDescripcion(nullptr);
+  subsistemas::PonLectoresProyecto(nullptr);
+  subsistemas::PonPuentesTermicos(nullptr);
+}

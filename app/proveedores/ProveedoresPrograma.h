@@ -1,0 +1,49 @@
+#pragma once
+// What both programs hand the main window at start-up: the hooks of app/Subsistemas.h
+// whose providers are built in. The program's own objects (the building's thermal-bridge
+// set with its editor view, the work plane, the description of the reports, the project
+// readers and description blocks over them) are made here; what only one program has
+// (its results factory, its windows) it gives in the list. Installed for the life of the
+// object, every hook back to null when it ends.
+#include <functional>
+#include <memory>
+
+#include "app/Subsistemas.h"
+
+class ProgramaPrincipal;
+class PuentesTermicos;
+class VentanaPrograma;
+class VistaPuentesTermicos;
+
+// The providers of one program; a null entry is one the program has not built in.
+struct ListaProveedores {
+  FabricaResultados* fabricaResultados = nullptr;
+  ComparacionProyectos* comparacion = nullptr;
+  InformesEdicion* informesEdicion = nullptr;
+  VentanaCondiciones* condiciones = nullptr;
+  // The schedules window's tree filled from the program's schedule lists.
+  std::function<void()> rellenaArbolHorarios;
+};
+
+class ProveedoresPrograma {
+ public:
+  ProveedoresPrograma(ProgramaPrincipal& programa, VentanaPrograma& ventana, ListaProveedores lista);
+  ~ProveedoresPrograma();
+  ProveedoresPrograma(const ProveedoresPrograma&) = delete;
+  ProveedoresPrograma& operator=(const ProveedoresPrograma&) = delete;
+
+  PuentesTermicos& Puentes() { return *puentes_; }
+  VistaPuentesTermicos& VistaPuentes() { return *vistaPuentes_; }
+
+ private:
+  class Lectores;
+  class Bloques;
+  class DatosInformes;
+  ListaProveedores lista_;
+  std::unique_ptr<PuentesTermicos> puentes_;
+  std::unique_ptr<VistaPuentesTermicos> vistaPuentes_;
+  std::unique_ptr<VentanaRequerimientos> requerimientos_;
+  std::unique_ptr<Lectores> lectores_;
+  std::unique_ptr<Bloques> bloques_;
+  std::unique_ptr<DatosInformes> descripcion_;
+};

@@ -1,0 +1,88 @@
+#include "app/ui/ProgramaEscritorio.h"
+
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QTreeWidget>
+
+#include "app/VistaRequerimientos.h"
+#include "app/proveedores/ProveedoresPrograma.h"
+#include "app/ui/EntornoInformesDemanda.h"
+#include "app/ui/FabricaResultadosQt.h"
+#include "app/ui/TforRequerimientos.h"
+#include "app/ui/TforVentanaArbol.h"
+#include "app/ui/TforVentanaPrincipal.h"
+#include "app/ui/VentanaCondicionesQt.h"
+#include "app/ui/VistaComparacion.h"
+#include "results/ui/TforResEdificio.h"
+#include "results/ui/TforResEspacio.h"
+#include "results/ui/TforResEspacioTarvo.h"
+#include "results/ui/TforResVentana.h"
+#include "results/ui/TforResVentanaTarvo.h"
+#include "results/ui/TforResultadosTB.h"
+#include "schedules/ui/TforVentanaAsignarPropiedades.h"
+#include "schedules/ui/TforVentanaHorarios.h"
+
+struct ProgramaEscritorio::Propios {
+  Propios(TforVentanaPrincipal& ventana, TforVentanaHorarios& horarios)
+      : comparacion(ventana, ventana.AreaMdi()), informes(ventana), condiciones(&ventana, &horarios) {}
+  FabricaResultadosQt fabrica;
+  VistaComparacion comparacion;
+  EntornoInformesDemanda informes;
+  VentanaCondicionesQt condiciones;
+};
+
+ProgramaEscritorio::ProgramaEscritorio(bool pantalla) {
+  TforResultadosTB::Registra(pantalla);
+  TforVentanaArbol::Registra();
+  ventana_ = std::make_unique<TforVentanaPrincipal>();
+  // The result windows, one each for the whole run: the demand edition's building,
+  // space and window results, and the demand-limitation space and window forms.
+  forResEdificio();
+  forResEspacio();
+  forResVentana();
+  forResEspacioTarvo();
+  forResVentanaTarvo();
+  if (pantalla) TforRequerimientos::Instala();
+  // The schedules window: an MDI child for the whole run, hidden until the
+  // condition-assignment window's "..." buttons bring it forward; its "Aceptar" brings
+  // that window back, and it disables the project commands while it is in use.
+  horarios_ = std::make_unique<TforVentanaHorarios>();
+  QMdiSubWindow* marco = ventana_->AreaMdi()->addSubWindow(horarios_.get());
+  marco->setObjectName("forVentanaHorarios_marco");
+  marco->hide();
+  propios_ = std::make_unique<Propios>(*ventana_, *horarios_);
+  TforVentanaPrincipal* ventana = ventana_.get();
+  horarios_->ponBotonPrincipal = [ventana](const std::string& boton, bool habilitado) {
+    ventana->PonHabilitado(boton, habilitado);
+  };
+  VentanaCondicionesQt* condiciones = &propios_->condiciones;
+  horarios_->muestraAsignacion = [condiciones] {
+    if (QWidget* w = condiciones->Ventana()) {
+      w->show();
+      w->raise();
+      w->activateWindow();
+    }
+  };
+  propios_->fabrica.PonArbol(ventana_->findChild<QTreeWidget*>("tvResultadosTarvo"));
+  ListaProveedores lista;
+  lista.fabricaResultados = &propios_->fabrica;
+  lista.comparacion = &propios_->comparacion;
+  lista.informesEdicion = &propios_->informes;
+  lista.condiciones = &propios_->condiciones;
+  TforVentanaHorarios* horarios = horarios_.get();
+  lista.rellenaArbolHorarios = [horarios] { horarios->RellenaArbol(); };
+  proveedores_ = std::make_unique<ProveedoresPrograma>(ventana_->Programa(), *ventana_, lista);
+}
+
+ProgramaEscritorio::~ProgramaEscritorio() {
+  proveedores_.reset();
+  propios_.reset();
+  horarios_.reset();
+  ventana_.reset();
+  LiberaForResVentanaTarvo();
+  LiberaForResEspacioTarvo();
+  LiberaForResVentana();
+  LiberaForResEspacio();
+  LiberaForResEdificio();
+  VistaRequerimientos::PonPresentador(nullptr);
+}
