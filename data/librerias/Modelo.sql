@@ -25,3 +25,6 @@ CREATE TABLE HorarioSemanal (id INTEGER PRIMARY KEY, tipoS, tipoH, nombre, idPad
 CREATE TABLE HorarioSemanalCapacidad (id INTEGER PRIMARY KEY, idPadre, lDiarios);
 CREATE TABLE HorarioDiario (id INTEGER PRIMARY KEY, Indice, tipoD, nombre, idPadre);
 CREATE TABLE HorarioDiarioCapacidad (id INTEGER PRIMARY KEY, idPadre, lDiarios);
+CREATE TABLE EQ_Caldera (id INTEGER PRIMARY KEY, tipoEnergia, capNom, renNom, nombre, multiplicador);
+CREATE TABLE EQ_CalderaTablas (id INTEGER PRIMARY KEY, idPadre, ListaTablas);
+CREATE TABLE EQ_RendimientoCte (id INTEGER PRIMARY KEY, daCal, daRef, renCal, renRef, tipoEnergiaRef, tipoEnergiaCal, demandaMinLimCal, demandaMinLimRef, nombre, multiplicador);
