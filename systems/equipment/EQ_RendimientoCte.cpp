@@ -2,9 +2,12 @@
 
 #include "core/BaseDatosSQLite.h"
 #include "systems/InformeSistemas.h"
+#include "systems/XMLSistemas.h"
 #include "systems/equipment/TextosNumero.h"
 
 using textosnumero::ComaAPunto;
+using xmlsistemas::AnadeValor;
+using xmlsistemas::TextoHijo;
 using textosnumero::Fijo;
 using textosnumero::Logico;
 

@@ -4,6 +4,7 @@
 #include "platform/Mensajes.h"
 #include "systems/Catalogos.h"
 #include "systems/InformeSistemas.h"
+#include "systems/XMLSistemas.h"
 #include "systems/equipment/EquiposDeSistema.h"
 #include "systems/factors/FactCorreccion.h"
 
@@ -81,20 +82,7 @@ int Equipos::IndiceRol(const std::string& clave, std::span<const char* const> cl
 }
 
 pugi::xml_node Equipos::CreaNodo(pugi::xml_node& padre, const char* clase, bool simulador, bool primero) {
-  pugi::xml_node nodo = primero ? padre.prepend_child(clase) : padre.append_child(clase);
-  nodo.append_attribute("nombre") = (simulador ? "EQ_" + nombreEquipo : nombreEquipo).c_str();
-  return nodo;
-}
-
-void Equipos::AnadeValor(pugi::xml_node& nodo, const char* etiqueta, const std::string& texto) {
-  nodo.append_child(etiqueta).text().set(texto.c_str());
-}
-
-bool Equipos::TextoHijo(const pugi::xml_node& nodo, const char* etiqueta, std::string& texto) {
-  const pugi::xml_node hijo = nodo.child(etiqueta);
-  if (!hijo) return false;
-  texto = hijo.text().get();
-  return true;
+  return xmlsistemas::Nodo(padre, clase, simulador ? "EQ_" + nombreEquipo : nombreEquipo, primero);
 }
 
 void Equipos::PonNombres(const std::string& n) {

@@ -61,9 +61,6 @@ class Equipos : public Contenedor {
   static int IndiceRol(const std::string& clave, std::span<const char* const> claves);
   // The element of the class under the parent, first or last child, with its "nombre".
   pugi::xml_node CreaNodo(pugi::xml_node& padre, const char* clase, bool simulador, bool primero);
-  static void AnadeValor(pugi::xml_node& nodo, const char* etiqueta, const std::string& texto);
-  // Fills text with the child's text; false when there is no such child.
-  static bool TextoHijo(const pugi::xml_node& nodo, const char* etiqueta, std::string& texto);
   // The reader's first step: the name from the file on both names.
   void PonNombres(const std::string& n);
   // The class row, then one "<tabla>Tablas" row per role; the class row's id.

@@ -6,6 +6,7 @@
 #include "systems/equipment/EQ_Caldera.h"
 #include "systems/equipment/EQ_RendimientoCte.h"
 #include "systems/equipment/Equipos.h"
+#include "systems/factors/Curvas.h"
 
 namespace {
 template <class Clase>
@@ -18,4 +19,5 @@ void FabricaEquipos::Registra() {
   registra<Equipos>();
   registra<EQ_Caldera>();
   registra<EQ_RendimientoCte>();
+  registra<Curvas>();
 }
