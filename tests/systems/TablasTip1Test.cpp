@@ -11,11 +11,6 @@ using namespace pruebasequipos;
 namespace {
 class Tabla1 : public Entorno {};
 
-std::string dame(ObjetoBase& o, const std::string& clave) {
-  std::string v = "(sin tocar)";
-  o.DamePropiedad(clave, v);
-  return v;
-}
 }  // namespace
 
 TEST_F(Tabla1, ValuesWithinTheirRange) {
