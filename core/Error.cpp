@@ -343,7 +343,7 @@ std::pair<std::string, std::string> elementoEnLinea(const std::string& ruta, lon
   std::string bytes;
   if (!ficheros::leeFichero(ruta, bytes)) return {};
   const std::string texto = texto1252::normalizaFinesDeLinea(bytes);
-  static const std::regex cabecera(R"(^\s*"([^"]+)"\s*=\s*([A-Za-z][A-Za-z0-9_-]*)\s*$)");
+  static const std::regex cabecera(R"re(^\s*"([^"]+)"\s*=\s*([A-Za-z][A-Za-z0-9_-]*)\s*$)re");
   std::pair<std::string, std::string> hallado;
   size_t p = 0;
   for (long n = 1; n <= linea && p <= texto.size(); ++n) {
@@ -363,7 +363,7 @@ std::string Error::SinLineasGeneradas(const std::string& mensaje) {
   // " (<path>, línea N)" or "<path>, línea N" where the path is one of the descriptions
   // the program writes for the engine and the generator.
   static const std::regex lugar(
-      "( ?\\()?([^()\"\n]*[/\\\\](newbdl\\.inp2?|newbdl\\.ref)), l\xC3\xADnea ([0-9]+)(\\))?",
+      "( ?\\()?([^()\" \n]*[/\\\\](newbdl\\.inp2?|newbdl\\.ref)), l\xC3\xADnea ([0-9]+)(\\))?",
       std::regex::icase);
   std::string resultado;
   auto desde = mensaje.cbegin();

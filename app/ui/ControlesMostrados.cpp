@@ -3,13 +3,14 @@
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QTableWidget>
 #include <QWidget>
 
 namespace {
 
 bool esDeValor(const QWidget* w) {
   return qobject_cast<const QLineEdit*>(w) || qobject_cast<const QComboBox*>(w) ||
-         qobject_cast<const QAbstractButton*>(w);
+         qobject_cast<const QAbstractButton*>(w) || qobject_cast<const QTableWidget*>(w);
 }
 
 }  // namespace
@@ -18,6 +19,15 @@ QString ControlesMostrados::Estado(const QWidget* control) {
   if (auto* e = qobject_cast<const QLineEdit*>(control)) return e->text();
   if (auto* c = qobject_cast<const QComboBox*>(control)) return c->currentText();
   if (auto* b = qobject_cast<const QAbstractButton*>(control)) return b->isChecked() ? "1" : "0";
+  if (auto* t = qobject_cast<const QTableWidget*>(control)) {
+    QString celdas = QString::number(t->rowCount()) + 'x' + QString::number(t->columnCount());
+    for (int f = 0; f < t->rowCount(); ++f)
+      for (int c = 0; c < t->columnCount(); ++c) {
+        const QTableWidgetItem* i = t->item(f, c);
+        celdas += QChar(0x1F) + (i ? i->text() : QString());
+      }
+    return celdas;
+  }
   return {};
 }
 

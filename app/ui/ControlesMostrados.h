@@ -9,8 +9,8 @@ class QWidget;
 
 class ControlesMostrados {
  public:
-  // The state of an edit (its text), a combo box (its text) or a button (checked or
-  // not); empty for any other widget.
+  // The state of an edit (its text), a combo box (its text), a button (checked or not)
+  // or a table (its cells' texts); empty for any other widget.
   static QString Estado(const QWidget* control);
   // Records every named edit, combo box and button under `raiz`, or one control.
   void RecuerdaTodos(const QWidget* raiz);

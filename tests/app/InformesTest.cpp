@@ -198,6 +198,7 @@ TEST_F(InformesTest, ElInformeVaDondeDiceElDialogoYSeDiceDonde) {
   arranca(0);
   conResultados("CUMPLE");
   Cambios::DameInstancia()->PonIndicador("Calculado", true);
+  p->rutaProyecto = dir_ + "obra/vivienda.cte";
   const std::string elegido = dir_ + "obra/informe final.pdf";
   v.elegidos.push_back(elegido);
   p->btnPDFClick();

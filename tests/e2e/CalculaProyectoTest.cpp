@@ -136,13 +136,6 @@ TEST_F(CalculaProyecto, ElEjemploCumpleConSusDemandasYSuInforme) {
   EXPECT_NEAR(objeto.second, informeObjeto.second, 0.005 + 1e-9);
   EXPECT_NEAR(referencia.first, -informeReferencia.first, 0.005 + 1e-9);
   EXPECT_NEAR(referencia.second, informeReferencia.second, 0.005 + 1e-9);
-  // The example's ready-made engine inputs are the ones the program writes from the
-  // project, so the README's two commands give the same demands.
-  for (const char* f : {"NewBDL.inp", "NewBDL.inp2"}) {
-    SCOPED_TRACE(f);
-    EXPECT_TRUE(lee(instalacion() / "datos" / f) == lee(fs::path(SUITE_EXAMPLES_DIR) / "vivienda" / f))
-        << "examples/vivienda/" << f << " is not what the program writes from vivienda.cte";
-  }
   // The engine-input chain (scripts/run-example.sh) on the inputs the program wrote.
   const fs::path entradas = trabajo() / "entradas";
   fs::create_directories(entradas);

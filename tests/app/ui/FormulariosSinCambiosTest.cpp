@@ -21,8 +21,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-using FormulariosSinCambiosTest = EntornoPrograma;
-
 struct Forma {
   const char* boton;
   std::function<QWidget*(TforVentanaPrincipal&)> ventana;
@@ -32,21 +30,20 @@ struct Forma {
   const char* valor;
 };
 
-TEST_F(FormulariosSinCambiosTest, AceptarSinEditarNoCambiaNadaYEditarSi) {
-  instala(0, 0);
-  fs::create_directories(dir_ + "obra");
-  fs::copy_file(std::string(SUITE_EXAMPLES_DIR) + "/vivienda/vivienda.cte", dir_ + "obra/vivienda.cte");
-  const Forma formas[] = {
-      {"btnComparar", [](TforVentanaPrincipal& v) -> QWidget* { return v.VentanaDescripcion(); }, "btnAceptar",
-       "edRenovaciones", "0.8"},
-      {"btnOpciones", [](TforVentanaPrincipal& v) -> QWidget* { return v.forVentanaOpciones(); }, "BitBtn2",
-       "edtRadioSeleccion", "0.3"},
-  };
-  TforVentanaPrincipal v;
-  ASSERT_TRUE(v.FormCreate());
-  v.show();
-  for (const Forma& f : formas) {
-    SCOPED_TRACE(f.boton);
+class FormulariosSinCambiosTest : public EntornoPrograma {
+ protected:
+  void compruebaForma(const Forma& f) {
+    instala(0, 0);
+    fs::create_directories(dir_ + "obra");
+    fs::copy_file(std::string(SUITE_EXAMPLES_DIR) + "/vivienda/vivienda.cte", dir_ + "obra/vivienda.cte");
+    TforVentanaPrincipal v;
+    // The opened project's model goes with the test, as the program's close empties it.
+    struct Vacia {
+      ProgramaPrincipal& p;
+      ~Vacia() { p.LimpiaModelo(); }
+    } vacia{v.Programa()};
+    ASSERT_TRUE(v.FormCreate());
+    v.show();
     v.Programa().CargaProyecto(dir_ + "obra/vivienda.cte");
     ASSERT_EQ(v.Programa().rutaProyecto, dir_ + "obra/vivienda.cte");
     Cambios* cambios = Cambios::DameInstancia();
@@ -68,10 +65,9 @@ TEST_F(FormulariosSinCambiosTest, AceptarSinEditarNoCambiaNadaYEditarSi) {
     aceptar->click();
     QApplication::processEvents();
     EXPECT_FALSE(cambios->DameIndicador("Cambios"));
-    const std::string despues = guarda("despues.cte");
-    EXPECT_TRUE(despues == antes) << "accepted without edits, the project changed";
+    EXPECT_TRUE(guarda("despues.cte") == antes) << "accepted without edits, the project changed";
 
-    // A second acceptance after an edit stores the edit, and only it.
+    // A second acceptance after an edit stores the edit.
     auto* campo = ventana->findChild<QLineEdit*>(f.campo);
     ASSERT_NE(campo, nullptr);
     campo->setText(f.valor);
@@ -81,6 +77,16 @@ TEST_F(FormulariosSinCambiosTest, AceptarSinEditarNoCambiaNadaYEditarSi) {
     EXPECT_FALSE(guarda("editado.cte") == antes) << "the edit did not reach the project";
     cambios->PonIndicador("Cambios", false);
   }
+};
+
+TEST_F(FormulariosSinCambiosTest, Descripcion) {
+  compruebaForma({"btnComparar", [](TforVentanaPrincipal& v) -> QWidget* { return v.VentanaDescripcion(); },
+                  "btnAceptar", "edRenovaciones", "0.8"});
+}
+
+TEST_F(FormulariosSinCambiosTest, Opciones) {
+  compruebaForma({"btnOpciones", [](TforVentanaPrincipal& v) -> QWidget* { return v.forVentanaOpciones(); },
+                  "BitBtn2", "edtRadioSeleccion", "0.3"});
 }
 
 }  // namespace
