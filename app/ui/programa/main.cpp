@@ -10,6 +10,7 @@
 #include "app/ProgramaPrincipal.h"
 #include "app/ui/ProgramaEscritorio.h"
 #include "app/ui/TforVentanaPrincipal.h"
+#include "app/ui/TraduccionesQt.h"
 #include "core/Directorios.h"
 #include "platform/Mensajes.h"
 #include "platform/ui/SumideroQMessageBox.h"
@@ -65,6 +66,7 @@ int main(int argc, char** argv) {
     // Without a display every message goes to standard error with its default answer.
     if (pantalla) mensajes::instala(&cajas);
     Directorios::AplicaEdicionIdioma();
+    InstalaTraduccionesQt(*aplicacion);
     int codigo = 0;
     {
       ProgramaEscritorio programa(pantalla);
