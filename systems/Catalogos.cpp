@@ -40,11 +40,14 @@ Catalogo* dameInstancia(int tipo) {
 
 }  // namespace
 
-bdSistemaBase* bdSistemaBase::DameInstancia(int tipo) { return dameInstancia<bdSistemaBase>(tipo); }
+bdSistemaBase* bdSistemaBase::DameInstancia(int tipo) {
+  catalogos::RegistraClases();
+  return dameInstancia<bdSistemaBase>(tipo);
+}
 void bdSistemaBase::LiberaInstancias() { instancias<bdSistemaBase>().clear(); }
 
 bdEquipos* bdEquipos::DameInstancia(int tipo) {
-  FabricaEquipos::Registra();
+  catalogos::RegistraClases();
   return dameInstancia<bdEquipos>(tipo);
 }
 void bdEquipos::LiberaInstancias() { instancias<bdEquipos>().clear(); }
@@ -69,7 +72,7 @@ void bdEquipos::ImprimeEquipoPDF(InformeSistemas& informe) {
 }
 
 bdTablas* bdTablas::DameInstancia(int tipo) {
-  FabricaEquipos::Registra();
+  catalogos::RegistraClases();
   return dameInstancia<bdTablas>(tipo);
 }
 void bdTablas::LiberaInstancias() { instancias<bdTablas>().clear(); }
