@@ -52,10 +52,7 @@ void SIS_Cal_Multizona_Agua::DamePropiedad(const std::string& clave, std::string
     valor = std::to_string(multiplicador);
 }
 
-std::string SIS_Cal_Multizona_Agua::DameZonaUnidadTerminal(int i) {
-  UnidadesTerminales* unidad = UnidadDelProyecto(DameUnidadTerminal(i));
-  return unidad ? unidad->DameZona() : std::string();
-}
+std::string SIS_Cal_Multizona_Agua::DameZonaUnidadTerminal(int i) { return ZonaDeUnidad(DameUnidadTerminal(i)); }
 
 void SIS_Cal_Multizona_Agua::EscribeXML(pugi::xml_node& padre) {
   pugi::xml_node e = xmlsistemas::Nodo(padre, "SIS_CAL_MULTIZONA_AGUA", nombre, false);
@@ -111,10 +108,7 @@ void SIS_Cal_Multizona_Agua::ImprimePropiedadesPDF(InformeSistemas& documento) {
   Fila(documento, "Nombre", nombre);
   Fila(documento, "Tipo", grupo);
   FilasEquipos(documento, false);
-  for (int i = 0; i < DameNumeroUnidadesTerminales(); ++i) {
-    Fila(documento, "Nombre unidad terminal", DameUnidadTerminal(i));
-    Fila(documento, "Zona asociada", DameZonaUnidadTerminal(i));
-  }
+  FilasUnidades(documento);
   Fila(documento, "Temperatura impulsión (ºC)", Fijo(tImpulsion, 1));
   Fila(documento, "multiplicador", std::to_string(multiplicador));
   documento.BajaLinea();

@@ -27,10 +27,7 @@ SIS_Mixto::~SIS_Mixto() = default;
 
 int SIS_Mixto::DameContribucionSolarMinima() { return SIS_Acs::DameContribucionSolarMinima(); }
 
-std::string SIS_Mixto::DameZonaUnidadTerminal(int i) {
-  UnidadesTerminales* unidad = UnidadDelProyecto(DameUnidadTerminal(i));
-  return unidad ? unidad->DameZona() : std::string();
-}
+std::string SIS_Mixto::DameZonaUnidadTerminal(int i) { return ZonaDeUnidad(DameUnidadTerminal(i)); }
 
 void SIS_Mixto::PonPropiedad(const std::string& clave, const std::string& valor) {
   int estado = 0;

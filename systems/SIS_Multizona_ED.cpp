@@ -49,10 +49,7 @@ UnidadesTerminales* SIS_Multizona_ED::Unidad(int i) {
   return UnidadDelProyecto(DameUnidadTerminal(i));
 }
 
-std::string SIS_Multizona_ED::DameZonaUnidadTerminal(int i) {
-  UnidadesTerminales* u = Unidad(i);
-  return u ? u->DameZona() : std::string();
-}
+std::string SIS_Multizona_ED::DameZonaUnidadTerminal(int i) { return ZonaDeUnidad(DameUnidadTerminal(i)); }
 
 bool SIS_Multizona_ED::TieneCalefaccionUnidad(int i) {
   UnidadesTerminales* u = Unidad(i);
@@ -123,10 +120,7 @@ void SIS_Multizona_ED::FilasComunes(InformeSistemas& documento) {
   Fila(documento, "Nombre", nombre);
   Fila(documento, "Tipo", grupo);
   FilasEquipos(documento, false);
-  for (int i = 0; i < DameNumeroUnidadesTerminales(); ++i) {
-    Fila(documento, "Nombre unidad terminal", DameUnidadTerminal(i));
-    Fila(documento, "Zona asociada", DameZonaUnidadTerminal(i));
-  }
+  FilasUnidades(documento);
 }
 
 void SIS_Multizona_ED::ImprimePropiedadesPDF(InformeSistemas& documento) {

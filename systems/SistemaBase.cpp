@@ -93,6 +93,11 @@ UnidadesTerminales* SistemaBase::UnidadDelProyecto(const std::string& unidad) {
   return dynamic_cast<UnidadesTerminales*>(BuscaEn(bdUnidadesTerminales::DameInstancia(catalogos::kPrograma), unidad));
 }
 
+std::string SistemaBase::ZonaDeUnidad(const std::string& unidad) {
+  const UnidadesTerminales* u = UnidadDelProyecto(unidad);
+  return u ? u->DameZona() : std::string();
+}
+
 void SistemaBase::EscribeElemento(ObjetoBase* objeto, pugi::xml_node& padre) {
   if (auto* equipo = dynamic_cast<Equipos*>(objeto))
     equipo->EscribeXMLNodo(padre, true);
@@ -138,6 +143,13 @@ void SistemaBase::Fila(InformeSistemas& documento, const std::string& etiqueta, 
 void SistemaBase::FilaPequena(InformeSistemas& documento, const std::string& etiqueta, const std::string& valor) {
   documento.EscribeFilaTablaPequena({etiqueta, valor}, {"0.4", "0.6"}, {"Black", "Normal"}, 1.0f);
   documento.DibujaLineaHorizontal();
+}
+
+void SistemaBase::FilasUnidades(InformeSistemas& documento) {
+  for (int i = 0; i < DameNumeroUnidadesTerminales(); ++i) {
+    Fila(documento, "Nombre unidad terminal", DameUnidadTerminal(i));
+    Fila(documento, "Zona asociada", DameZonaUnidadTerminal(i));
+  }
 }
 
 void SistemaBase::FilaResumen(InformeSistemas& documento, float porcentaje, float minimo) const {

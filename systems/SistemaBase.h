@@ -73,6 +73,8 @@ class SistemaBase : public Contenedor, public EquiposDeSistema {
 
   // The terminal unit of that name in the project's unit catalogue; null when absent.
   static UnidadesTerminales* UnidadDelProyecto(const std::string& unidad);
+  // Its zone; empty when the catalogue does not hold it.
+  static std::string ZonaDeUnidad(const std::string& unidad);
 
   // How many times the building repeats the space of that name: its "Repetidor" times
   // its floor's "Multiplicador"; 1 when the building has no element of that name.
@@ -114,6 +116,8 @@ class SistemaBase : public Contenedor, public EquiposDeSistema {
   // A label and value row of the listing: label "Black" 0.4, value "Normal" 0.6; small
   // rows are followed by a rule.
   static void Fila(InformeSistemas& documento, const std::string& etiqueta, const std::string& valor);
+  // "Nombre unidad terminal" and "Zona asociada" for each unit.
+  void FilasUnidades(InformeSistemas& documento);
   // The hot-water systems' summary row: name, solar share and minimum ("0.0").
   void FilaResumen(InformeSistemas& documento, float porcentaje, float minimo) const;
   static void FilaPequena(InformeSistemas& documento, const std::string& etiqueta, const std::string& valor);
