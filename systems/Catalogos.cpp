@@ -24,8 +24,10 @@ namespace {
 
 template <class Catalogo>
 std::map<int, std::unique_ptr<Catalogo>>& instancias() {
-  static std::map<int, std::unique_ptr<Catalogo>> m;
-  return m;
+  // Never destroyed: a catalogue still alive at exit would otherwise outlive
+  // the library's register of live objects, which its destructor updates.
+  static auto* m = new std::map<int, std::unique_ptr<Catalogo>>;
+  return *m;
 }
 
 template <class Catalogo>

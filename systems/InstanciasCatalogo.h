@@ -39,8 +39,10 @@ class Instancias {
  private:
   static constexpr size_t kTipos = 5;
   static std::array<std::unique_ptr<T>, kTipos>& ranuras() {
-    static std::array<std::unique_ptr<T>, kTipos> r;
-    return r;
+    // Never destroyed: a catalogue still alive at exit would otherwise outlive
+    // the library's register of live objects, which its destructor updates.
+    static auto* r = new std::array<std::unique_ptr<T>, kTipos>;
+    return *r;
   }
 };
 
