@@ -411,6 +411,10 @@ class ProgramaPrincipal {
   void PreparaDescripcionAbierta();
   void CargaSistemasYCalificacion(const std::string& ficheroXML);
   std::string rutaAbiertaFallida_;
+  // The last open refused its file as no project (the open project was kept).
+  bool aperturaRechazada_ = false;
+  // The check-log lines of the elements the last read renamed (Windows-1252).
+  std::vector<std::string> renombrados_;
   void EstadoResultados(bool leidos);
   bool EscribeDescripcion(const std::string& ruta, unsigned char edicion, bool generador);
   std::string tituloAplicacion() const;

@@ -7,8 +7,10 @@
 #include <string>
 #include <vector>
 
+#include "app/FicheroProyecto.h"
 #include "app/ProgramaPrincipal.h"
 #include "app/Subsistemas.h"
+#include "app/VistaInformacion.h"
 #include "app/VentanaPrograma.h"
 #include "core/Cambios.h"
 #include "core/Defectos.h"
@@ -284,6 +286,20 @@ bool ProgramaPrincipal::AbrirProyecto(const std::string& nombre) {
   } else {
     fichero = nombre;
   }
+  // A file that is not a project is refused before anything is touched: the open
+  // project stays as it was and no backup is made of the file.
+  aperturaRechazada_ = false;
+  std::string bytes;
+  if (ficheros::leeFichero(fichero, bytes)) {
+    const std::string rechazo = ficheroproyecto::Rechazo(fichero, bytes);
+    if (!rechazo.empty()) {
+      mensajes::muestra(rechazo, "Error", mensajes::Icono::Error);
+      aperturaRechazada_ = true;
+      return false;
+    }
+  }
+  bytes.clear();
+  bytes.shrink_to_fit();
   // The path exactly as given: later saves and the backup go to the file that was read.
   rutaProyecto = fichero;
 
@@ -363,6 +379,10 @@ void ProgramaPrincipal::CargaSistemasYCalificacion(const std::string& ficheroXML
 
 void ProgramaPrincipal::CargaProyecto(const std::string& nombre) {
   if (!AbrirProyecto(nombre)) {
+    if (aperturaRechazada_) {
+      ventana_.PonPulsado("btnAbrir", false);
+      return;
+    }
     ventana_.MuestraVentanaBlanca();
     MuestraListasInformacion();
   } else {
@@ -397,6 +417,11 @@ void ProgramaPrincipal::CargaProyecto(const std::string& nombre) {
       editor->AgrupaSolerasContiguas();
       editor->Muestra();
     }
+    if (!renombrados_.empty()) {
+      VistaInformacion lista(ventana_);
+      lista.PonTextosRenombrados();
+      lista.MuestraListas(renombrados_, {});
+    }
   }
   ventana_.PonPulsado("btnAbrir", false);
   CopiaSeguridadAbierto();
@@ -405,6 +430,10 @@ void ProgramaPrincipal::CargaProyecto(const std::string& nombre) {
 bool ProgramaPrincipal::CargaProyectoLote(const std::string& nombre, const std::string& ficheroXML,
                                           const std::string& /*resumen*/) {
   const bool leido = AbrirProyecto(nombre);
+  if (!leido && aperturaRechazada_) {
+    ventana_.PonPulsado("btnAbrir", false);
+    return false;
+  }
   if (!leido) {
     ventana_.MuestraVentanaBlanca();
     MuestraListasInformacion();

@@ -27,6 +27,7 @@
 #include "core/Directorios.h"
 #include "core/Version.h"
 #include "platform/Ficheros.h"
+#include "platform/MotivoEscritura.h"
 #include "results/ResEdificioTarvo.h"
 #include "results/ResultadosTarvo.h"
 
@@ -121,8 +122,9 @@ int calcula(const std::string& proyecto, const std::string& pdf, std::FILE* sali
     fs::copy_file(escrito, temporal, fs::copy_options::overwrite_existing, ec);
     if (!ec) fs::rename(temporal, pdf, ec);
     if (ec) {
+      const int error = ec.value();
       fs::remove(temporal, ec);
-      return falla("no se puede escribir el informe " + pdf);
+      return falla(ficheros::noSeEscribe(pdf, error));
     }
     informe = fs::absolute(pdf).string();
   }

@@ -34,6 +34,9 @@ CREATE TABLE CurvasMax (id INTEGER PRIMARY KEY, idPadre, MaxVI, MinVI, coeficien
 CREATE TABLE CurvasMin (id INTEGER PRIMARY KEY, idPadre, MinVI, coeficientes, exponentes);
 CREATE TABLE Curvascoeficientes (id INTEGER PRIMARY KEY, idPadre, coeficientes, exponentes);
 CREATE TABLE CurvasExponentes (id INTEGER PRIMARY KEY, idPadre, exponentes);
+CREATE TABLE TablasTip1 (id INTEGER PRIMARY KEY, nombre, MinVarInd1, MaxVarInd1, nomVariable1, Modificado, Usado);
+CREATE TABLE TablasTip2 (id INTEGER PRIMARY KEY, MinVarInd1, MaxVarInd1, MinVarInd2, MaxVarInd2, nomVariable1, nomVariable2, Modificado, Usado, nombre);
+CREATE TABLE TablasTip3 (id INTEGER PRIMARY KEY, MinVarInd1, MaxVarInd1, MinVarInd2, MaxVarInd2, MinVarInd3, MaxVarInd3, nomVariable1, nomVariable2, nomVariable3, Modificado, Usado, nombre);
 CREATE TABLE demandaACS (id INTEGER PRIMARY KEY, conACSDiario, multiplicador, TUso, Tred, perfilDiario, nombre);
 CREATE TABLE SIS_Acs (id INTEGER PRIMARY KEY, porcentajeES, tImpulsion, contribucionSolarMinima, Equipo, EquipoAcumulador, EquipoS, EquipoAcumuladorS, Ambito, multiplicador, nombre);
 CREATE TABLE SIS_AcsDemandas (id INTEGER PRIMARY KEY, idPadre, DemandaACS, lEquipos);
