@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "app/CerrojoCalculo.h"
 #include "app/FicheroProyecto.h"
 #include "app/ProgramaPrincipal.h"
 #include "app/Subsistemas.h"
@@ -348,12 +349,16 @@ void ProgramaPrincipal::CopiaSeguridadAbierto() {
   fs::copy_file(ruta, copia, fs::copy_options::none, ec);
 }
 
-void ProgramaPrincipal::PreparaDescripcionAbierta() {
+bool ProgramaPrincipal::PreparaDescripcionAbierta() {
   Editor3D* editor = subsistemas::DameEditor3D();
   if (editor) editor->ActualizaParticionesInteriores();
   if (gestorBD) gestorBD->LimpiaUtilizados();
   MarcaReferencias();
-  EscribeBDL(directorios->DameRutaDatos("NewBDL.inp"), version->DameVersion());
+  // The engine's input of a calculation that another program runs on this installation
+  // is left alone: the calculate button writes this project's again.
+  const CerrojoCalculo cerrojo;
+  if (!cerrojo.Tomado()) return false;
+  return EscribeBDL(directorios->DameRutaDatos("NewBDL.inp"), version->DameVersion());
 }
 
 void ProgramaPrincipal::CargaSistemasYCalificacion(const std::string& ficheroXML) {
@@ -392,7 +397,7 @@ void ProgramaPrincipal::CargaProyecto(const std::string& nombre) {
     ventana_.ProcesaMensajes();
     const unsigned char edicion = version->DameVersion();
     if (edicion == 0) {
-      PreparaDescripcionAbierta();
+      const bool descrita = PreparaDescripcionAbierta();
       CargaResultadosTarvo();
       if (resultadosValidos && vistaResultadosTarvo_) {
         vistaResultadosTarvo_->RellenaArbol();
@@ -402,8 +407,8 @@ void ProgramaPrincipal::CargaProyecto(const std::string& nombre) {
       // The stamp of the description just written is checked as it is read back; the
       // open goes on whatever it says.
       inspectorCTE sello;
-      sello.CalculaCodigoDescripcion(directorios->DameRutaDatos("NewBDL.inp"));
-      if (sello.LeeCodigoDescripcion()) sello.CompruebaCodigoDescripcion();
+      if (descrita) sello.CalculaCodigoDescripcion(directorios->DameRutaDatos("NewBDL.inp"));
+      if (descrita && sello.LeeCodigoDescripcion()) sello.CompruebaCodigoDescripcion();
       if (idioma->DameIdioma() == Idioma::Regional) ventana_.PonVisible("btnExportar", false);
     } else if (edicion == Version::Brimsel || edicion == Version::CapacidadesAdicionales ||
                edicion == Version::Preprocesador) {

@@ -52,9 +52,10 @@ Salida calcula(const fs::path& proyecto, const fs::path& destino) {
                  destino);
 }
 
-// The two figures after "<que>: calefacción " on the driver's output.
+// The two figures after "<que>: calefacción " on the driver's output: what heating and
+// cooling must supply, two decimals, both positive.
 std::pair<double, double> demandas(const std::string& texto, const std::string& que) {
-  const std::regex r(que + ": calefacci\xC3\xB3n (-?[0-9.]+) kWh/m2, refrigeraci\xC3\xB3n (-?[0-9.]+) kWh/m2");
+  const std::regex r(que + ": calefacci\xC3\xB3n ([0-9]+\\.[0-9]{2}) kWh/m\xC2\xB2, refrigeraci\xC3\xB3n ([0-9]+\\.[0-9]{2}) kWh/m\xC2\xB2\n");
   std::smatch m;
   if (!std::regex_search(texto, m, r)) return {NAN, NAN};
   return {std::stod(m[1]), std::stod(m[2])};
@@ -131,16 +132,17 @@ TEST_F(CalculaProyecto, ElEjemploCumpleConSusDemandasYSuInforme) {
   EXPECT_NE(registro.find("CUMPLE"), std::string::npos);
   EXPECT_EQ(registro.find("NO CUMPLE"), std::string::npos);
 
-  // The demands are the engine's figures of the two kept reports, and those of the
+  // The demands are the engine's figures of the two kept reports, heating (a loss there,
+  // negative) as the demand to supply, rounded to two decimals; and those of the
   // example's own engine input, calculated alone by the engine chain.
   const auto objeto = demandas(s.salida, "Edificio objeto");
   const auto referencia = demandas(s.salida, "Edificio de referencia");
   const auto informeObjeto = demandasInforme(lee(res / "viviendaO.res"));
   const auto informeReferencia = demandasInforme(lee(res / "viviendaR.res"));
-  EXPECT_NEAR(objeto.first, informeObjeto.first, 5e-6);
-  EXPECT_NEAR(objeto.second, informeObjeto.second, 5e-6);
-  EXPECT_NEAR(referencia.first, informeReferencia.first, 5e-6);
-  EXPECT_NEAR(referencia.second, informeReferencia.second, 5e-6);
+  EXPECT_NEAR(objeto.first, -informeObjeto.first, 0.005 + 1e-9);
+  EXPECT_NEAR(objeto.second, informeObjeto.second, 0.005 + 1e-9);
+  EXPECT_NEAR(referencia.first, -informeReferencia.first, 0.005 + 1e-9);
+  EXPECT_NEAR(referencia.second, informeReferencia.second, 0.005 + 1e-9);
   // The engine-input chain (scripts/run-example.sh) on the inputs the program wrote.
   const fs::path entradas = trabajo() / "entradas";
   fs::create_directories(entradas);
@@ -153,13 +155,13 @@ TEST_F(CalculaProyecto, ElEjemploCumpleConSusDemandasYSuInforme) {
   ASSERT_EQ(cadena.codigo, 0) << cadena.error;
   const auto cadenaObjeto = demandasInforme(lee(trabajo() / "cadena" / "objeto" / "newBDL.res"));
   const auto cadenaReferencia = demandasInforme(lee(trabajo() / "cadena" / "referencia" / "newBDL.res"));
-  EXPECT_NEAR(objeto.first, cadenaObjeto.first, 5e-6);
-  EXPECT_NEAR(objeto.second, cadenaObjeto.second, 5e-6);
-  EXPECT_NEAR(referencia.first, cadenaReferencia.first, 5e-6);
-  EXPECT_NEAR(referencia.second, cadenaReferencia.second, 5e-6);
-  // A Madrid house: it needs heating (a loss, negative) and less than its reference.
-  EXPECT_LT(objeto.first, -10.0);
-  EXPECT_LT(referencia.first, objeto.first);
+  EXPECT_NEAR(informeObjeto.first, cadenaObjeto.first, 5e-6);
+  EXPECT_NEAR(informeObjeto.second, cadenaObjeto.second, 5e-6);
+  EXPECT_NEAR(informeReferencia.first, cadenaReferencia.first, 5e-6);
+  EXPECT_NEAR(informeReferencia.second, cadenaReferencia.second, 5e-6);
+  // A Madrid house: it needs heating, and less than its reference.
+  EXPECT_GT(objeto.first, 10.0);
+  EXPECT_GT(referencia.first, objeto.first);
 
   // The limit tables' verdict: heating well below the reference's, cooling below it.
   EXPECT_NE(s.salida.find("Veredicto: CUMPLE\n"), std::string::npos) << s.salida;
@@ -170,8 +172,10 @@ TEST_F(CalculaProyecto, ElEjemploCumpleConSusDemandasYSuInforme) {
   // The project, its locality, the verdict, and the two buildings' demands as the
   // report gives them: the object's as a percentage of the reference's.
   char calefaccion[16], refrigeracion[16];
-  std::snprintf(calefaccion, sizeof calefaccion, "%.1f", std::fabs(objeto.first / referencia.first) * 100.0);
-  std::snprintf(refrigeracion, sizeof refrigeracion, "%.1f", std::fabs(objeto.second / referencia.second) * 100.0);
+  std::snprintf(calefaccion, sizeof calefaccion, "%.1f",
+                std::fabs(informeObjeto.first / informeReferencia.first) * 100.0);
+  std::snprintf(refrigeracion, sizeof refrigeracion, "%.1f",
+                std::fabs(informeObjeto.second / informeReferencia.second) * 100.0);
   for (const std::string& trozo : {std::string("Proyecto: vivienda"), std::string("Localidad: Madrid"),
                                   std::string("El edificio descrito en este informe CUMPLE"),
                                   std::string(calefaccion) + " ", std::string(refrigeracion)})
@@ -196,6 +200,43 @@ TEST_F(CalculaProyecto, DosCalculosDanLosMismosResultados) {
     EXPECT_FALSE(a.empty());
     EXPECT_TRUE(a == b) << "differs between two runs";
   }
+}
+
+// Two calculations started at once on one installation: each either gives the figures
+// of a run alone, or refuses at once because the installation is calculating.
+TEST_F(CalculaProyecto, DosCalculosALaVezEnUnaInstalacion) {
+  ASSERT_EQ(primera_->codigo, 0);
+  const auto cifras = [](const std::string& t) {
+    const size_t a = t.find('\n') + 1;
+    return t.substr(a, t.find("Informe:") - a);
+  };
+  const fs::path a = trabajo() / "a", b = trabajo() / "b";
+  std::string orden = "(";
+  for (const fs::path& p : {a, b}) {
+    fs::create_directories(p);
+    fs::copy_file(kProyecto, p / "vivienda.cte", fs::copy_options::overwrite_existing);
+    orden += "env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM '" + (instalacion() / "CalculaProyecto").string() +
+             "' '" + (p / "vivienda.cte").string() + "' > '" + p.string() + ".out' 2> '" + p.string() +
+             ".err' < /dev/null; echo $? > '" + p.string() + ".rc') & ";
+    if (p == a) orden += "(";
+  }
+  orden += "wait";
+  ASSERT_EQ(std::system(orden.c_str()), 0);
+  int acabados = 0;
+  for (const fs::path& p : {a, b}) {
+    SCOPED_TRACE(p.filename().string());
+    const int codigo = std::stoi("0" + lee(p.string() + ".rc"));
+    const std::string salida = lee(p.string() + ".out"), error = lee(p.string() + ".err");
+    if (codigo == 0) {
+      ++acabados;
+      EXPECT_EQ(cifras(salida), cifras(primera_->salida));
+    } else {
+      EXPECT_EQ(codigo, 1) << error;
+      EXPECT_NE(error.find("est\xC3\xA1 calculando otro proyecto"), std::string::npos) << error;
+      EXPECT_EQ(salida, "");
+    }
+  }
+  EXPECT_GE(acabados, 1);
 }
 
 TEST_F(CalculaProyecto, CadaFalloParaConSuMensajeYSinInforme) {
