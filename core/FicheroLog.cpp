@@ -1,6 +1,7 @@
 #include "core/FicheroLog.h"
 
 #include <algorithm>
+#include <filesystem>
 
 #include "core/Directorios.h"
 #include "core/Error.h"
@@ -106,7 +107,7 @@ void FicheroLog::PonEstado(int tipo, const std::string& estado) {
     inspeccionados_[static_cast<size_t>(e)] = true;
     if (estado == "mal") estados_[static_cast<size_t>(e)] = "mal";
   }
-  Escribe();
+  escribeSiCambia();
 }
 
 void FicheroLog::AnadeError(int tipo, const std::string& texto) {
@@ -114,11 +115,33 @@ void FicheroLog::AnadeError(int tipo, const std::string& texto) {
   auto lugar = std::lower_bound(errores_.begin(), errores_.end(), linea,
                                 [](const std::string& a, const std::string& b) { return comparaSinCaso(a, b) < 0; });
   if (lugar == errores_.end() || comparaSinCaso(*lugar, linea) != 0) errores_.insert(lugar, linea);
+  escribeSiCambia();
+}
+
+namespace {
+
+// What identifies a file as the one last written: its size and time.
+std::pair<std::uintmax_t, std::int64_t> huella(const std::string& ruta) {
+  std::error_code e;
+  const std::uintmax_t tamano = std::filesystem::file_size(ruta, e);
+  if (e) return {};
+  const auto hora = std::filesystem::last_write_time(ruta, e);
+  if (e) return {};
+  return {tamano, static_cast<std::int64_t>(hora.time_since_epoch().count())};
+}
+
+}  // namespace
+
+// The states are set once per element while a building is written: the file is only
+// written again when its text changes, or when it is no longer the file last written.
+void FicheroLog::escribeSiCambia() {
+  if (nombreFichero_.empty()) return;
+  if (!escrito_.empty() && texto() == escrito_ && rutaEscrita_ == ruta() && huella(rutaEscrita_) == huellaEscrita_)
+    return;
   Escribe();
 }
 
-void FicheroLog::Escribe() {
-  if (nombreFichero_.empty()) return;
+std::string FicheroLog::texto() const {
   static const char* const kCabezas[] = {"EDIFICIO  =", "PLANTA    =", "ESPACIO   =", "MUROEXT   =", "MUROINT   =",
                                          "MUROCT    =", "MUROTR    =", "VENTANA   =", "HUECO     =", "CONDICION ="};
   static const Estado kOrden[] = {Edificio, Planta, Espacio, MuroExt, MuroInt, MuroCT, MuroTr, Ventana, Hueco, Condicion};
@@ -127,9 +150,21 @@ void FicheroLog::Escribe() {
   texto += "\n**** LISTA DE ERRORES **** \n";
   for (const std::string& linea : errores_) texto += linea;
   texto += "**************************";
+  return texto;
+}
+
+void FicheroLog::Escribe() {
+  if (nombreFichero_.empty()) return;
+  escrito_.clear();
+  const std::string t = texto();
   const std::string destino = ruta();
-  if (!ficheros::escribeFicheroAtomico(destino, texto1252::aCrLf(texto)))
+  if (!ficheros::escribeFicheroAtomico(destino, texto1252::aCrLf(t))) {
     Error::DameInstancia()->Muestra(0, destino);
+    return;
+  }
+  escrito_ = t;
+  rutaEscrita_ = destino;
+  huellaEscrita_ = huella(destino);
 }
 
 void FicheroLog::Lee() {

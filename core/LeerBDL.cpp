@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <new>
+#include <unordered_map>
 
 #include "core/ConfiguracionRegional.h"
 #include "core/Directorios.h"
@@ -468,16 +469,61 @@ bool LeerBDL::LeeSiguienteObjeto(const std::string& palabra, std::string& nombre
   return true;
 }
 
+// Every place a quoted name stands: each '"' with the next '"' after it, by the text
+// between them quotes included. The "SET-DEFAULT FOR " block of a keyword, once found.
+struct LeerBDL::Indice {
+  std::unordered_map<std::string, std::vector<size_t>> nombres;
+  std::unordered_map<std::string, size_t> defectos;
+};
+
+LeerBDL::Indice& LeerBDL::indice() const {
+  if (indice_) return *indice_;
+  indice_ = std::make_shared<Indice>();
+  size_t abre = texto_.find('"');
+  for (size_t c = abre == npos ? npos : texto_.find('"', abre + 1); c != npos; c = texto_.find('"', c + 1)) {
+    indice_->nombres[texto_.substr(abre, c - abre + 1)].push_back(abre);
+    abre = c;
+  }
+  return *indice_;
+}
+
+size_t LeerBDL::defectoDe(const std::string& palabra) const {
+  auto& defectos = indice().defectos;
+  auto d = defectos.find(palabra);
+  if (d == defectos.end()) d = defectos.emplace(palabra, texto_.find("SET-DEFAULT FOR " + palabra)).first;
+  return d->second;
+}
+
 size_t LeerBDL::buscaObjeto(const std::string& nombre, const std::string& palabra, size_t holgura) const {
   if (!tieneTexto_ || nombre.empty() || palabra.empty()) return npos;
+  auto pasa = [&](size_t n, size_t& e) {
+    e = texto_.find('=', n);
+    if (e == npos) return false;
+    size_t k = texto_.find(palabra, e);
+    return k != npos && k - e <= holgura;
+  };
+  // A quoted name without quotes inside stands only where the index has it; an
+  // occurrence skipped by the scan below shares the '=' of the one before, so the
+  // first that passes is the same.
+  if (nombre.size() >= 2 && nombre.front() == '"' && nombre.back() == '"' &&
+      nombre.find('"', 1) == nombre.size() - 1) {
+    const auto& nombres = indice().nombres;
+    const auto lugares = nombres.find(nombre);
+    if (lugares == nombres.end()) return npos;
+    for (size_t n : lugares->second) {
+      size_t e = npos;
+      if (pasa(n, e)) return n;
+      if (e == npos) return npos;
+    }
+    return npos;
+  }
   size_t desde = 0;
   while (true) {
     size_t n = texto_.find(nombre, desde);
     if (n == npos) return npos;
-    size_t e = texto_.find('=', n);
+    size_t e = npos;
+    if (pasa(n, e)) return n;
     if (e == npos) return npos;
-    size_t k = texto_.find(palabra, e);
-    if (k != npos && k - e <= holgura) return n;
     desde = std::max(e, n + 1);
   }
 }
@@ -528,7 +574,7 @@ LeerBDL LeerBDL::LeerBDLBloqueConDefectos(const LeerBDL& fuente, const std::stri
   size_t fin = textobdl::finObjeto(t, n);
   if (fin == npos) return LeerBDL();
   std::string bloque = t.substr(n, fin - n);
-  size_t d = t.find("SET-DEFAULT FOR " + palabra);
+  size_t d = fuente.defectoDe(palabra);
   if (d != npos) {
     size_t fd = textobdl::finObjeto(t, d);
     bloque.append(t, d, (fd == npos ? t.size() : fd) - d);

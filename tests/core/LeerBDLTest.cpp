@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -412,3 +413,50 @@ TEST(DescriptionReader, TruncatedTextsNeverReadPastTheirEnd) {
 }
 
 }  // namespace
+
+// Lookups by name go through an index of the quoted names: the first place that passes
+// is still the one a scan of the text from its start finds.
+TEST(DescriptionReader, LookupsByNameFindTheFirstPlaceThatPasses) {
+  const LeerBDL r = LeerBDL::DesdeTexto(
+      "\"A\" = POLYGON \n V1 = ( 0, 0 ) \n .. \n"
+      "\"B\" = SPACE \n NEXT-TO = \"A\" \n .. \n"  // "A" as a value: its next '=' heads a FLOOR
+      "\"D\" = FLOOR \n .. \n"
+      "\"A\" =  SPACE \n HEIGHT = 2 \n .. \n"  // two blanks: still within the slack
+      "\"A\" = SPACE \n HEIGHT = 3 \n .. \n"
+      "\"C\"\"A\" = SPACE \n HEIGHT = 4 \n .. \n");
+  struct Caso {
+    const char* palabra;
+    const char* nombre;
+    const char* esperado;  // the text at the place found, "" for none
+  };
+  for (const Caso& c : {Caso{"SPACE", "\"A\"", "\"A\" =  SPACE"}, Caso{"POLYGON", "\"A\"", "\"A\" = POLYGON"},
+                        Caso{"SPACE", "\"B\"", "\"B\" = SPACE"}, Caso{"FLOOR", "\"A\"", "\"A\" \n .. \n\"D\""},
+                        Caso{"ROOF", "\"A\"", ""}, Caso{"SPACE", "\"C\"\"A\"", "\"C\"\"A\" = SPACE"},
+                        Caso{"SPACE", "A\"", "A\" =  SPACE"}, Caso{"SPACE", "\"Z\"", ""}}) {
+    size_t inicio = 0, fin = 0;
+    const bool hay = r.DameBloqueObjeto(c.palabra, c.nombre, inicio, fin);
+    SCOPED_TRACE(std::string(c.palabra) + " " + c.nombre);
+    if (!*c.esperado) {
+      EXPECT_FALSE(hay);
+      continue;
+    }
+    ASSERT_TRUE(hay);
+    EXPECT_EQ(r.Texto().compare(inicio, std::strlen(c.esperado), c.esperado), 0) << r.Texto().substr(inicio, 20);
+  }
+
+  // A copy keeps answering after its source is gone, the index built or not.
+  LeerBDL copia;
+  {
+    const LeerBDL fuente = LeerBDL::DesdeTexto(r.Texto());
+    bool encontrado = false;
+    LeerBDL::LeerBDLBloqueConDefectos(fuente, "SPACE", "\"A\"", encontrado);
+    ASSERT_TRUE(encontrado);
+    copia = fuente;
+  }
+  bool encontrado = false;
+  const LeerBDL a = LeerBDL::LeerBDLBloqueConDefectos(copia, "SPACE", "\"A\"", encontrado);
+  ASSERT_TRUE(encontrado);
+  double h = 0;
+  EXPECT_EQ(a.LeeReal("HEIGHT", h), 0);
+  EXPECT_EQ(h, 2);
+}
