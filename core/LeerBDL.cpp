@@ -431,9 +431,55 @@ std::string LeerBDL::nombreDeObjeto(size_t p) const {
   return texto_.substr(apertura + 1, cierre - apertura - 1);
 }
 
+// Every place a quoted name stands: each '"' with the next '"' after it, by the text
+// between them quotes included. The places of each keyword asked for, and the
+// "SET-DEFAULT FOR " block of a keyword, once found.
+struct LeerBDL::Indice {
+  bool conNombres = false;
+  std::unordered_map<std::string, std::vector<size_t>> nombres;
+  std::unordered_map<std::string, std::vector<size_t>> palabras;
+  std::unordered_map<std::string, size_t> defectos;
+
+  const std::unordered_map<std::string, std::vector<size_t>>& dameNombres(const std::string& t) {
+    if (conNombres) return nombres;
+    conNombres = true;
+    size_t abre = t.find('"');
+    for (size_t c = abre == npos ? npos : t.find('"', abre + 1); c != npos; c = t.find('"', c + 1)) {
+      nombres[t.substr(abre, c - abre + 1)].push_back(abre);
+      abre = c;
+    }
+    return nombres;
+  }
+
+  // t.find(palabra, desde), through the sorted places of palabra. Small texts (an
+  // object's block) are searched as they are; in a whole project the next roof or
+  // window may stand thousands of objects away.
+  static size_t busca(const LeerBDL& l, const std::string& palabra, size_t desde) {
+    const std::string& t = l.texto_;
+    if (t.size() < 65536 || palabra.empty()) return t.find(palabra, desde);
+    return l.indice().buscaIndexada(t, palabra, desde);
+  }
+  size_t buscaIndexada(const std::string& t, const std::string& palabra, size_t desde) {
+    auto lugares = palabras.find(palabra);
+    if (lugares == palabras.end()) {
+      std::vector<size_t> v;
+      for (size_t p = t.find(palabra); p != npos; p = t.find(palabra, p + 1)) v.push_back(p);
+      lugares = palabras.emplace(palabra, std::move(v)).first;
+    }
+    const auto& v = lugares->second;
+    const auto it = std::lower_bound(v.begin(), v.end(), desde);
+    return it == v.end() ? npos : *it;
+  }
+};
+
+LeerBDL::Indice& LeerBDL::indice() const {
+  if (!indice_) indice_ = std::make_shared<Indice>();
+  return *indice_;
+}
+
 size_t LeerBDL::siguienteObjeto(const std::string& palabra, size_t desde) const {
   if (!tieneTexto_ || palabra.empty()) return npos;
-  for (size_t p = texto_.find(palabra, desde); p != npos; p = texto_.find(palabra, p + 1))
+  for (size_t p = Indice::busca(*this, palabra, desde); p != npos; p = Indice::busca(*this, palabra, p + 1))
     if (esLineaObjeto(p)) return p;
   return npos;
 }
@@ -469,24 +515,6 @@ bool LeerBDL::LeeSiguienteObjeto(const std::string& palabra, std::string& nombre
   return true;
 }
 
-// Every place a quoted name stands: each '"' with the next '"' after it, by the text
-// between them quotes included. The "SET-DEFAULT FOR " block of a keyword, once found.
-struct LeerBDL::Indice {
-  std::unordered_map<std::string, std::vector<size_t>> nombres;
-  std::unordered_map<std::string, size_t> defectos;
-};
-
-LeerBDL::Indice& LeerBDL::indice() const {
-  if (indice_) return *indice_;
-  indice_ = std::make_shared<Indice>();
-  size_t abre = texto_.find('"');
-  for (size_t c = abre == npos ? npos : texto_.find('"', abre + 1); c != npos; c = texto_.find('"', c + 1)) {
-    indice_->nombres[texto_.substr(abre, c - abre + 1)].push_back(abre);
-    abre = c;
-  }
-  return *indice_;
-}
-
 size_t LeerBDL::defectoDe(const std::string& palabra) const {
   auto& defectos = indice().defectos;
   auto d = defectos.find(palabra);
@@ -507,7 +535,7 @@ size_t LeerBDL::buscaObjeto(const std::string& nombre, const std::string& palabr
   // first that passes is the same.
   if (nombre.size() >= 2 && nombre.front() == '"' && nombre.back() == '"' &&
       nombre.find('"', 1) == nombre.size() - 1) {
-    const auto& nombres = indice().nombres;
+    const auto& nombres = indice().dameNombres(texto_);
     const auto lugares = nombres.find(nombre);
     if (lugares == nombres.end()) return npos;
     for (size_t n : lugares->second) {
@@ -546,15 +574,14 @@ bool LeerBDL::DameBloqueElemento(const std::string& palabra, const std::string& 
   size_t n = buscaObjeto(nombre, palabra, 2);
   if (n == npos) return false;
   inicio = n;
-  const std::string& t = texto_;
-  size_t r = t.find(palabra == "ROOF" ? "EXTERIOR-WALL" : "ROOF", n + 1);
-  size_t w = t.find(palabra == "INTERIOR-WALL" ? "EXTERIOR-WALL" : "INTERIOR-WALL", n + 1);
-  size_t propia = t.find(palabra, n);
-  size_t s = propia == npos ? npos : t.find(palabra, propia + 1);
+  size_t r = Indice::busca(*this, palabra == "ROOF" ? "EXTERIOR-WALL" : "ROOF", n + 1);
+  size_t w = Indice::busca(*this, palabra == "INTERIOR-WALL" ? "EXTERIOR-WALL" : "INTERIOR-WALL", n + 1);
+  size_t propia = Indice::busca(*this, palabra, n);
+  size_t s = propia == npos ? npos : Indice::busca(*this, palabra, propia + 1);
   size_t e = std::min({r, w, s});  // npos is the largest
   while (e != npos) {
     if (esLineaObjeto(e) || palabra == "TRANSFER-FUNCTION") break;
-    e = t.find(palabra, e + 1);
+    e = Indice::busca(*this, palabra, e + 1);
   }
   fin = e;
   return true;
