@@ -6,8 +6,6 @@
 //
 // Error texts are model texts (Windows-1252 bytes), written to the file unchanged.
 #include <array>
-#include <cstdint>
-#include <utility>
 #include <string>
 #include <vector>
 
@@ -43,14 +41,9 @@ class FicheroLog {
  private:
   FicheroLog();
   std::string ruta() const;
-  std::string texto() const;
-  void escribeSiCambia();
 
   std::string nombreFichero_;
   std::array<std::string, kEstados> estados_;
   std::array<bool, kEstados> inspeccionados_{};
   std::vector<std::string> errores_;
-  // The text last written, where, and that file's size and time then.
-  std::string escrito_, rutaEscrita_;
-  std::pair<std::uintmax_t, std::int64_t> huellaEscrita_;
 };

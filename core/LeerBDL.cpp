@@ -5,6 +5,8 @@
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
+#include <mutex>
 #include <new>
 #include <unordered_map>
 
@@ -172,7 +174,6 @@ void LeerBDL::leeNormalizado(const std::string& ruta) {
   calculaInicioValores();
 }
 
-LeerBDL::~LeerBDL() = default;
 
 LeerBDL LeerBDL::LeerBDLLiteral(const std::string& ruta) {
   std::string bytes;
@@ -431,10 +432,13 @@ std::string LeerBDL::nombreDeObjeto(size_t p) const {
   return texto_.substr(apertura + 1, cierre - apertura - 1);
 }
 
+namespace {
+
 // Every place a quoted name stands: each '"' with the next '"' after it, by the text
 // between them quotes included. The places of each keyword asked for, and the
-// "SET-DEFAULT FOR " block of a keyword, once found.
-struct LeerBDL::Indice {
+// "SET-DEFAULT FOR " block of a keyword, once found. A project of n objects looks up n
+// names; a scan of the whole text for each would make opening it grow as n squared.
+struct IndiceTexto {
   bool conNombres = false;
   std::unordered_map<std::string, std::vector<size_t>> nombres;
   std::unordered_map<std::string, std::vector<size_t>> palabras;
@@ -444,42 +448,76 @@ struct LeerBDL::Indice {
     if (conNombres) return nombres;
     conNombres = true;
     size_t abre = t.find('"');
-    for (size_t c = abre == npos ? npos : t.find('"', abre + 1); c != npos; c = t.find('"', c + 1)) {
+    for (size_t c = abre == LeerBDL::npos ? LeerBDL::npos : t.find('"', abre + 1); c != LeerBDL::npos;
+         c = t.find('"', c + 1)) {
       nombres[t.substr(abre, c - abre + 1)].push_back(abre);
       abre = c;
     }
     return nombres;
   }
 
-  // t.find(palabra, desde), through the sorted places of palabra. Small texts (an
-  // object's block) are searched as they are; in a whole project the next roof or
-  // window may stand thousands of objects away.
-  static size_t busca(const LeerBDL& l, const std::string& palabra, size_t desde) {
-    const std::string& t = l.texto_;
-    if (t.size() < 65536 || palabra.empty()) return t.find(palabra, desde);
-    return l.indice().buscaIndexada(t, palabra, desde);
-  }
-  size_t buscaIndexada(const std::string& t, const std::string& palabra, size_t desde) {
+  // t.find(palabra, desde), through the sorted places of palabra.
+  size_t busca(const std::string& t, const std::string& palabra, size_t desde) {
     auto lugares = palabras.find(palabra);
     if (lugares == palabras.end()) {
       std::vector<size_t> v;
-      for (size_t p = t.find(palabra); p != npos; p = t.find(palabra, p + 1)) v.push_back(p);
+      for (size_t p = t.find(palabra); p != LeerBDL::npos; p = t.find(palabra, p + 1)) v.push_back(p);
       lugares = palabras.emplace(palabra, std::move(v)).first;
     }
     const auto& v = lugares->second;
     const auto it = std::lower_bound(v.begin(), v.end(), desde);
-    return it == v.end() ? npos : *it;
+    return it == v.end() ? LeerBDL::npos : *it;
   }
 };
 
-LeerBDL::Indice& LeerBDL::indice() const {
-  if (!indice_) indice_ = std::make_shared<Indice>();
-  return *indice_;
+// The index of each large reader, by the reader and the text it was built on (a text is
+// never changed in place; a reader given another text gets another buffer). Small texts
+// (an object's block) are searched as they are. Readers leave the table when destroyed.
+struct EntradaIndice {
+  const char* datos = nullptr;
+  size_t largo = 0;
+  std::unique_ptr<IndiceTexto> indice;
+};
+constexpr size_t kTextoGrande = 65536;
+
+std::mutex& cerrojoIndices() {
+  static std::mutex m;
+  return m;
+}
+std::unordered_map<const LeerBDL*, EntradaIndice>& indices() {
+  static auto* m = new std::unordered_map<const LeerBDL*, EntradaIndice>();  // outlives static readers
+  return *m;
+}
+
+// Null for a small text.
+IndiceTexto* indiceDe(const LeerBDL* lector, const std::string& t) {
+  if (t.size() < kTextoGrande) return nullptr;
+  EntradaIndice& e = indices()[lector];
+  if (!e.indice || e.datos != t.data() || e.largo != t.size()) {
+    e.datos = t.data();
+    e.largo = t.size();
+    e.indice = std::make_unique<IndiceTexto>();
+  }
+  return e.indice.get();
+}
+
+size_t buscaPalabra(const LeerBDL* lector, const std::string& t, const std::string& palabra, size_t desde) {
+  if (palabra.empty() || t.size() < kTextoGrande) return t.find(palabra, desde);
+  std::lock_guard<std::mutex> cierre(cerrojoIndices());
+  return indiceDe(lector, t)->busca(t, palabra, desde);
+}
+
+}  // namespace
+
+
+LeerBDL::~LeerBDL() {
+  std::lock_guard<std::mutex> cierre(cerrojoIndices());
+  indices().erase(this);
 }
 
 size_t LeerBDL::siguienteObjeto(const std::string& palabra, size_t desde) const {
   if (!tieneTexto_ || palabra.empty()) return npos;
-  for (size_t p = Indice::busca(*this, palabra, desde); p != npos; p = Indice::busca(*this, palabra, p + 1))
+  for (size_t p = buscaPalabra(this, texto_, palabra, desde); p != npos; p = buscaPalabra(this, texto_, palabra, p + 1))
     if (esLineaObjeto(p)) return p;
   return npos;
 }
@@ -515,12 +553,6 @@ bool LeerBDL::LeeSiguienteObjeto(const std::string& palabra, std::string& nombre
   return true;
 }
 
-size_t LeerBDL::defectoDe(const std::string& palabra) const {
-  auto& defectos = indice().defectos;
-  auto d = defectos.find(palabra);
-  if (d == defectos.end()) d = defectos.emplace(palabra, texto_.find("SET-DEFAULT FOR " + palabra)).first;
-  return d->second;
-}
 
 size_t LeerBDL::buscaObjeto(const std::string& nombre, const std::string& palabra, size_t holgura) const {
   if (!tieneTexto_ || nombre.empty() || palabra.empty()) return npos;
@@ -533,9 +565,10 @@ size_t LeerBDL::buscaObjeto(const std::string& nombre, const std::string& palabr
   // A quoted name without quotes inside stands only where the index has it; an
   // occurrence skipped by the scan below shares the '=' of the one before, so the
   // first that passes is the same.
-  if (nombre.size() >= 2 && nombre.front() == '"' && nombre.back() == '"' &&
+  if (texto_.size() >= kTextoGrande && nombre.size() >= 2 && nombre.front() == '"' && nombre.back() == '"' &&
       nombre.find('"', 1) == nombre.size() - 1) {
-    const auto& nombres = indice().dameNombres(texto_);
+    std::lock_guard<std::mutex> cierre(cerrojoIndices());
+    const auto& nombres = indiceDe(this, texto_)->dameNombres(texto_);
     const auto lugares = nombres.find(nombre);
     if (lugares == nombres.end()) return npos;
     for (size_t n : lugares->second) {
@@ -574,14 +607,14 @@ bool LeerBDL::DameBloqueElemento(const std::string& palabra, const std::string& 
   size_t n = buscaObjeto(nombre, palabra, 2);
   if (n == npos) return false;
   inicio = n;
-  size_t r = Indice::busca(*this, palabra == "ROOF" ? "EXTERIOR-WALL" : "ROOF", n + 1);
-  size_t w = Indice::busca(*this, palabra == "INTERIOR-WALL" ? "EXTERIOR-WALL" : "INTERIOR-WALL", n + 1);
-  size_t propia = Indice::busca(*this, palabra, n);
-  size_t s = propia == npos ? npos : Indice::busca(*this, palabra, propia + 1);
+  size_t r = buscaPalabra(this, texto_, palabra == "ROOF" ? "EXTERIOR-WALL" : "ROOF", n + 1);
+  size_t w = buscaPalabra(this, texto_, palabra == "INTERIOR-WALL" ? "EXTERIOR-WALL" : "INTERIOR-WALL", n + 1);
+  size_t propia = buscaPalabra(this, texto_, palabra, n);
+  size_t s = propia == npos ? npos : buscaPalabra(this, texto_, palabra, propia + 1);
   size_t e = std::min({r, w, s});  // npos is the largest
   while (e != npos) {
     if (esLineaObjeto(e) || palabra == "TRANSFER-FUNCTION") break;
-    e = Indice::busca(*this, palabra, e + 1);
+    e = buscaPalabra(this, texto_, palabra, e + 1);
   }
   fin = e;
   return true;
@@ -601,7 +634,19 @@ LeerBDL LeerBDL::LeerBDLBloqueConDefectos(const LeerBDL& fuente, const std::stri
   size_t fin = textobdl::finObjeto(t, n);
   if (fin == npos) return LeerBDL();
   std::string bloque = t.substr(n, fin - n);
-  size_t d = fuente.defectoDe(palabra);
+  const std::string cabecera = "SET-DEFAULT FOR " + palabra;
+  size_t d = npos;
+  {
+    std::lock_guard<std::mutex> cierre(cerrojoIndices());
+    IndiceTexto* indice = indiceDe(&fuente, t);
+    if (!indice) {
+      d = t.find(cabecera);
+    } else {
+      auto visto = indice->defectos.find(palabra);
+      if (visto == indice->defectos.end()) visto = indice->defectos.emplace(palabra, t.find(cabecera)).first;
+      d = visto->second;
+    }
+  }
   if (d != npos) {
     size_t fd = textobdl::finObjeto(t, d);
     bloque.append(t, d, (fd == npos ? t.size() : fd) - d);

@@ -11,7 +11,6 @@
 // so an object named like a key ("SALA X 1") cannot hide its real value.
 #include <array>
 #include <cstddef>
-#include <memory>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -141,12 +140,4 @@ class LeerBDL {
   bool tieneTexto_ = false;
   size_t posicion_ = 0;
   size_t inicioValores_ = 0;
-
-  // Built on the first lookup by name (a project of n objects looks up n names; a scan
-  // of the whole text for each would grow as n squared). Copies share it: the text
-  // never changes after construction.
-  struct Indice;
-  mutable std::shared_ptr<Indice> indice_;
-  Indice& indice() const;
-  size_t defectoDe(const std::string& palabra) const;
 };
