@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/CodigosResultados.h"
+#include "app/MemoriaCalculo.h"
 #include "app/ProgramaPrincipal.h"
 #include "app/Subsistemas.h"
 #include "app/VistaRequerimientos.h"
@@ -20,6 +21,7 @@
 #include "core/Version.h"
 #include "model/Edificio.h"
 #include "platform/BuscaFichero.h"
+#include "platform/Ficheros.h"
 #include "platform/Mensajes.h"
 #include "platform/Procesos.h"
 #include "site/Ciudad.h"
@@ -134,6 +136,20 @@ bool ProgramaPrincipal::PreparaEjecucionMotor(const std::string& clima) {
   return true;
 }
 
+namespace {
+
+// A building the engine cannot hold is refused before it runs, not after minutes.
+bool cabeEnMemoria(const std::string& entrada) {
+  std::string texto;
+  if (!ficheros::leeFichero(entrada, texto)) return true;  // the engine says what is wrong with it
+  const std::string aviso = memoriacalculo::aviso(memoriacalculo::estima(texto), memoriacalculo::disponible());
+  if (aviso.empty()) return true;
+  mensajes::muestra(aviso, "Error", mensajes::Icono::Error);
+  return false;
+}
+
+}  // namespace
+
 bool ProgramaPrincipal::CalculaEdificioObjeto() {
   const unsigned char edicion = version->DameVersion();
   const bool regional = idioma->DameIdioma() == Idioma::Regional;
@@ -141,6 +157,7 @@ bool ProgramaPrincipal::CalculaEdificioObjeto() {
   // programs to run on the previous one.
   Etapa("entradas del motor y del generador");
   if (!EscribeBDL(directorios->DameRutaDatos("NewBDL.inp"), edicion)) return false;
+  if (!cabeEnMemoria(directorios->DameRutaDatos("NewBDL.inp"))) return false;
   if (!FicheroLog::DameInstancia()->TodoCorrecto() && !modoLote) return false;
   if (!EscribeBDL2(directorios->DameRutaDatos("NewBDL.inp2"), edicion)) return false;
   const std::string clima = valorEdificio(edificio, "Meteorologico");
@@ -192,6 +209,7 @@ bool ProgramaPrincipal::CalculaSoloEdificioObjeto() {
   if (!EscribeBDL(directorios->DameRutaDatos("NewBDL.inp"), edicion) ||
       !EscribeBDL2(directorios->DameRutaDatos("NewBDL.inp2"), edicion))
     return false;
+  if (!cabeEnMemoria(directorios->DameRutaDatos("NewBDL.inp"))) return false;
   if (!FicheroLog::DameInstancia()->TodoCorrecto()) {
     error->Muestra(10, nombreProyecto);
     return false;

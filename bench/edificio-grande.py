@@ -3,6 +3,7 @@
 
     bench/edificio-grande.py SALIDA --plantas F --espacios R [--ejemplo CARPETA]
     bench/edificio-grande.py SALIDA --muros W [--ejemplo CARPETA]
+    bench/edificio-grande.py SALIDA --proyecto ... (either form)
 
 The first form repeats the first room of the example (examples/vivienda by default, a
 4 x 8 m conditioned room with south, north and west windows) in a grid of F floors of R
@@ -18,6 +19,11 @@ window), with the roof and the ground floor: a space of W walls.
 Everything else (materials, constructions, schedules, conditions, the neighbouring
 building's shade) is the example's own text. SALIDA receives NewBDL.inp in the
 example's encoding (Windows-1252, CRLF).
+
+With --proyecto the same building is written as a project file for the main program
+(SALIDA/edificio.cte, from the example's project vivienda.cte, the first .cte of the
+folder), which scripts/calculate.sh calculates from file to report. The example's
+"$CODE = " stamp is left out: it would not match the new text.
 """
 import argparse
 import math
@@ -189,6 +195,7 @@ def main():
     p.add_argument('--plantas', type=int)
     p.add_argument('--espacios', type=int)
     p.add_argument('--muros', type=int)
+    p.add_argument('--proyecto', action='store_true')
     p.add_argument('--ejemplo', default=os.path.join(os.path.dirname(os.path.abspath(__file__)), '..',
                                                       'examples', 'vivienda'))
     args = p.parse_args()
@@ -200,13 +207,22 @@ def main():
     if args.muros is not None and args.muros < 3:
         p.error('--muros debe ser al menos 3')
 
-    lineas = lee_lineas(os.path.join(args.ejemplo, 'NewBDL.inp'))
+    if args.proyecto:
+        ctes = sorted(f for f in os.listdir(args.ejemplo) if f.endswith('.cte'))
+        if not ctes:
+            sys.exit('edificio-grande: el ejemplo %s no tiene un proyecto .cte' % args.ejemplo)
+        origen, nombre_salida = os.path.join(args.ejemplo, ctes[0]), 'edificio.cte'
+    else:
+        origen, nombre_salida = os.path.join(args.ejemplo, 'NewBDL.inp'), 'NewBDL.inp'
+    lineas = lee_lineas(origen)
+    if args.proyecto:
+        lineas = [l for l in lineas if not l.startswith('$CODE = ')]
     cabecera, entre, cola, planta, espacio = partes_ejemplo(lineas)
     hacer = rejilla if rejilla_pedida else muros_n
     poligonos, geometria = hacer(args, cabecera, entre, cola, planta, espacio)
     texto = cabecera + poligonos + entre + geometria + cola
     os.makedirs(args.salida, exist_ok=True)
-    destino = os.path.join(args.salida, 'NewBDL.inp')
+    destino = os.path.join(args.salida, nombre_salida)
     temporal = destino + '.tmp'
     with open(temporal, 'wb') as f:
         f.write('\r\n'.join(texto).encode(CODIFICACION))

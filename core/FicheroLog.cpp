@@ -1,6 +1,9 @@
 #include "core/FicheroLog.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <filesystem>
+#include <utility>
 
 #include "core/Directorios.h"
 #include "core/Error.h"
@@ -55,6 +58,53 @@ int comparaSinCaso(const std::string& a, const std::string& b) {
 
 }  // namespace
 
+namespace {
+
+// The text last written, where, and that file's size and time then (there is one log).
+struct Escrito {
+  std::string texto, ruta;
+  std::pair<std::uintmax_t, std::int64_t> huella;
+};
+Escrito& escrito() {
+  static Escrito e;
+  return e;
+}
+
+// What identifies a file as the one last written: its size and time.
+std::pair<std::uintmax_t, std::int64_t> huella(const std::string& ruta) {
+  std::error_code e;
+  const std::uintmax_t tamano = std::filesystem::file_size(ruta, e);
+  if (e) return {};
+  const auto hora = std::filesystem::last_write_time(ruta, e);
+  if (e) return {};
+  return {tamano, static_cast<std::int64_t>(hora.time_since_epoch().count())};
+}
+
+std::string textoDe(const std::array<std::string, FicheroLog::kEstados>& estados,
+                    const std::vector<std::string>& errores) {
+  static const char* const kCabezas[] = {"EDIFICIO  =", "PLANTA    =", "ESPACIO   =", "MUROEXT   =", "MUROINT   =",
+                                         "MUROCT    =", "MUROTR    =", "VENTANA   =", "HUECO     =", "CONDICION ="};
+  static const FicheroLog::Estado kOrden[] = {FicheroLog::Edificio, FicheroLog::Planta, FicheroLog::Espacio,
+                                              FicheroLog::MuroExt,  FicheroLog::MuroInt, FicheroLog::MuroCT,
+                                              FicheroLog::MuroTr,   FicheroLog::Ventana, FicheroLog::Hueco,
+                                              FicheroLog::Condicion};
+  std::string texto;
+  for (size_t i = 0; i < FicheroLog::kEstados; ++i) texto += std::string(kCabezas[i]) + estados[kOrden[i]] + "\n";
+  texto += "\n**** LISTA DE ERRORES **** \n";
+  for (const std::string& linea : errores) texto += linea;
+  texto += "**************************";
+  return texto;
+}
+
+// The states are set once per element while a building is written: the file is only
+// written again when its text changes, or when it is no longer the file last written.
+bool yaEscrito(const std::string& texto, const std::string& ruta) {
+  const Escrito& e = escrito();
+  return !e.texto.empty() && e.texto == texto && e.ruta == ruta && huella(ruta) == e.huella;
+}
+
+}  // namespace
+
 FicheroLog* FicheroLog::DameInstancia() {
   if (!instancia()) {
     instancia() = new FicheroLog();
@@ -68,7 +118,10 @@ void FicheroLog::Libera() {
   instancia() = nullptr;
 }
 
-FicheroLog::FicheroLog() { estados_.fill("bien"); }
+FicheroLog::FicheroLog() {
+  estados_.fill("bien");
+  escrito() = {};
+}
 
 std::string FicheroLog::Prefijo(int tipo) {
   switch (tipo) {
@@ -106,7 +159,7 @@ void FicheroLog::PonEstado(int tipo, const std::string& estado) {
     inspeccionados_[static_cast<size_t>(e)] = true;
     if (estado == "mal") estados_[static_cast<size_t>(e)] = "mal";
   }
-  Escribe();
+  if (nombreFichero_.empty() || !yaEscrito(textoDe(estados_, errores_), ruta())) Escribe();
 }
 
 void FicheroLog::AnadeError(int tipo, const std::string& texto) {
@@ -114,22 +167,19 @@ void FicheroLog::AnadeError(int tipo, const std::string& texto) {
   auto lugar = std::lower_bound(errores_.begin(), errores_.end(), linea,
                                 [](const std::string& a, const std::string& b) { return comparaSinCaso(a, b) < 0; });
   if (lugar == errores_.end() || comparaSinCaso(*lugar, linea) != 0) errores_.insert(lugar, linea);
-  Escribe();
+  if (nombreFichero_.empty() || !yaEscrito(textoDe(estados_, errores_), ruta())) Escribe();
 }
 
 void FicheroLog::Escribe() {
   if (nombreFichero_.empty()) return;
-  static const char* const kCabezas[] = {"EDIFICIO  =", "PLANTA    =", "ESPACIO   =", "MUROEXT   =", "MUROINT   =",
-                                         "MUROCT    =", "MUROTR    =", "VENTANA   =", "HUECO     =", "CONDICION ="};
-  static const Estado kOrden[] = {Edificio, Planta, Espacio, MuroExt, MuroInt, MuroCT, MuroTr, Ventana, Hueco, Condicion};
-  std::string texto;
-  for (size_t i = 0; i < kEstados; ++i) texto += std::string(kCabezas[i]) + estados_[kOrden[i]] + "\n";
-  texto += "\n**** LISTA DE ERRORES **** \n";
-  for (const std::string& linea : errores_) texto += linea;
-  texto += "**************************";
+  escrito() = {};
+  const std::string t = textoDe(estados_, errores_);
   const std::string destino = ruta();
-  if (!ficheros::escribeFicheroAtomico(destino, texto1252::aCrLf(texto)))
+  if (!ficheros::escribeFicheroAtomico(destino, texto1252::aCrLf(t))) {
     Error::DameInstancia()->Muestra(0, destino);
+    return;
+  }
+  escrito() = {t, destino, huella(destino)};
 }
 
 void FicheroLog::Lee() {

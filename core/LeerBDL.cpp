@@ -5,7 +5,10 @@
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
+#include <mutex>
 #include <new>
+#include <unordered_map>
 
 #include "core/ConfiguracionRegional.h"
 #include "core/Directorios.h"
@@ -171,7 +174,6 @@ void LeerBDL::leeNormalizado(const std::string& ruta) {
   calculaInicioValores();
 }
 
-LeerBDL::~LeerBDL() = default;
 
 LeerBDL LeerBDL::LeerBDLLiteral(const std::string& ruta) {
   std::string bytes;
@@ -430,9 +432,92 @@ std::string LeerBDL::nombreDeObjeto(size_t p) const {
   return texto_.substr(apertura + 1, cierre - apertura - 1);
 }
 
+namespace {
+
+// Every place a quoted name stands: each '"' with the next '"' after it, by the text
+// between them quotes included. The places of each keyword asked for, and the
+// "SET-DEFAULT FOR " block of a keyword, once found. A project of n objects looks up n
+// names; a scan of the whole text for each would make opening it grow as n squared.
+struct IndiceTexto {
+  bool conNombres = false;
+  std::unordered_map<std::string, std::vector<size_t>> nombres;
+  std::unordered_map<std::string, std::vector<size_t>> palabras;
+  std::unordered_map<std::string, size_t> defectos;
+
+  const std::unordered_map<std::string, std::vector<size_t>>& dameNombres(const std::string& t) {
+    if (conNombres) return nombres;
+    conNombres = true;
+    size_t abre = t.find('"');
+    for (size_t c = abre == LeerBDL::npos ? LeerBDL::npos : t.find('"', abre + 1); c != LeerBDL::npos;
+         c = t.find('"', c + 1)) {
+      nombres[t.substr(abre, c - abre + 1)].push_back(abre);
+      abre = c;
+    }
+    return nombres;
+  }
+
+  // t.find(palabra, desde), through the sorted places of palabra.
+  size_t busca(const std::string& t, const std::string& palabra, size_t desde) {
+    auto lugares = palabras.find(palabra);
+    if (lugares == palabras.end()) {
+      std::vector<size_t> v;
+      for (size_t p = t.find(palabra); p != LeerBDL::npos; p = t.find(palabra, p + 1)) v.push_back(p);
+      lugares = palabras.emplace(palabra, std::move(v)).first;
+    }
+    const auto& v = lugares->second;
+    const auto it = std::lower_bound(v.begin(), v.end(), desde);
+    return it == v.end() ? LeerBDL::npos : *it;
+  }
+};
+
+// The index of each large reader, by the reader and the text it was built on (a text is
+// never changed in place; a reader given another text gets another buffer). Small texts
+// (an object's block) are searched as they are. Readers leave the table when destroyed.
+struct EntradaIndice {
+  const char* datos = nullptr;
+  size_t largo = 0;
+  std::unique_ptr<IndiceTexto> indice;
+};
+constexpr size_t kTextoGrande = 65536;
+
+std::mutex& cerrojoIndices() {
+  static std::mutex m;
+  return m;
+}
+std::unordered_map<const LeerBDL*, EntradaIndice>& indices() {
+  static auto* m = new std::unordered_map<const LeerBDL*, EntradaIndice>();  // outlives static readers
+  return *m;
+}
+
+// Null for a small text.
+IndiceTexto* indiceDe(const LeerBDL* lector, const std::string& t) {
+  if (t.size() < kTextoGrande) return nullptr;
+  EntradaIndice& e = indices()[lector];
+  if (!e.indice || e.datos != t.data() || e.largo != t.size()) {
+    e.datos = t.data();
+    e.largo = t.size();
+    e.indice = std::make_unique<IndiceTexto>();
+  }
+  return e.indice.get();
+}
+
+size_t buscaPalabra(const LeerBDL* lector, const std::string& t, const std::string& palabra, size_t desde) {
+  if (palabra.empty() || t.size() < kTextoGrande) return t.find(palabra, desde);
+  std::lock_guard<std::mutex> cierre(cerrojoIndices());
+  return indiceDe(lector, t)->busca(t, palabra, desde);
+}
+
+}  // namespace
+
+
+LeerBDL::~LeerBDL() {
+  std::lock_guard<std::mutex> cierre(cerrojoIndices());
+  indices().erase(this);
+}
+
 size_t LeerBDL::siguienteObjeto(const std::string& palabra, size_t desde) const {
   if (!tieneTexto_ || palabra.empty()) return npos;
-  for (size_t p = texto_.find(palabra, desde); p != npos; p = texto_.find(palabra, p + 1))
+  for (size_t p = buscaPalabra(this, texto_, palabra, desde); p != npos; p = buscaPalabra(this, texto_, palabra, p + 1))
     if (esLineaObjeto(p)) return p;
   return npos;
 }
@@ -468,16 +553,38 @@ bool LeerBDL::LeeSiguienteObjeto(const std::string& palabra, std::string& nombre
   return true;
 }
 
+
 size_t LeerBDL::buscaObjeto(const std::string& nombre, const std::string& palabra, size_t holgura) const {
   if (!tieneTexto_ || nombre.empty() || palabra.empty()) return npos;
+  auto pasa = [&](size_t n, size_t& e) {
+    e = texto_.find('=', n);
+    if (e == npos) return false;
+    size_t k = texto_.find(palabra, e);
+    return k != npos && k - e <= holgura;
+  };
+  // A quoted name without quotes inside stands only where the index has it; an
+  // occurrence skipped by the scan below shares the '=' of the one before, so the
+  // first that passes is the same.
+  if (texto_.size() >= kTextoGrande && nombre.size() >= 2 && nombre.front() == '"' && nombre.back() == '"' &&
+      nombre.find('"', 1) == nombre.size() - 1) {
+    std::lock_guard<std::mutex> cierre(cerrojoIndices());
+    const auto& nombres = indiceDe(this, texto_)->dameNombres(texto_);
+    const auto lugares = nombres.find(nombre);
+    if (lugares == nombres.end()) return npos;
+    for (size_t n : lugares->second) {
+      size_t e = npos;
+      if (pasa(n, e)) return n;
+      if (e == npos) return npos;
+    }
+    return npos;
+  }
   size_t desde = 0;
   while (true) {
     size_t n = texto_.find(nombre, desde);
     if (n == npos) return npos;
-    size_t e = texto_.find('=', n);
+    size_t e = npos;
+    if (pasa(n, e)) return n;
     if (e == npos) return npos;
-    size_t k = texto_.find(palabra, e);
-    if (k != npos && k - e <= holgura) return n;
     desde = std::max(e, n + 1);
   }
 }
@@ -500,17 +607,17 @@ bool LeerBDL::DameBloqueElemento(const std::string& palabra, const std::string& 
   size_t n = buscaObjeto(nombre, palabra, 2);
   if (n == npos) return false;
   inicio = n;
-  const std::string& t = texto_;
   // The windows that follow a wall are its own up to the next wall of any kind: a range
   // that ran on past a Trombe or ground-contact wall gave its windows to two walls.
   static const char* const kMuros[] = {"EXTERIOR-WALL", "TROMBE-WALL", "INTERIOR-WALL", "UNDERGROUND-WALL",
                                        "ROOF"};
-  const size_t propia = t.find(palabra, n);
+  const size_t propia = buscaPalabra(this, texto_, palabra, n);
   const size_t desde = propia == npos ? n + 1 : propia + 1;
   const bool sinPatron = palabra == "TRANSFER-FUNCTION";
   size_t e = npos;
   const auto candidato = [&](const std::string& clave) {
-    for (size_t p = t.find(clave, desde); p != npos && p < e; p = t.find(clave, p + 1))
+    for (size_t p = buscaPalabra(this, texto_, clave, desde); p != npos && p < e;
+         p = buscaPalabra(this, texto_, clave, p + 1))
       if (sinPatron || esLineaObjeto(p)) {
         e = p;
         return;
@@ -536,7 +643,19 @@ LeerBDL LeerBDL::LeerBDLBloqueConDefectos(const LeerBDL& fuente, const std::stri
   size_t fin = textobdl::finObjeto(t, n);
   if (fin == npos) return LeerBDL();
   std::string bloque = t.substr(n, fin - n);
-  size_t d = t.find("SET-DEFAULT FOR " + palabra);
+  const std::string cabecera = "SET-DEFAULT FOR " + palabra;
+  size_t d = npos;
+  {
+    std::lock_guard<std::mutex> cierre(cerrojoIndices());
+    IndiceTexto* indice = indiceDe(&fuente, t);
+    if (!indice) {
+      d = t.find(cabecera);
+    } else {
+      auto visto = indice->defectos.find(palabra);
+      if (visto == indice->defectos.end()) visto = indice->defectos.emplace(palabra, t.find(cabecera)).first;
+      d = visto->second;
+    }
+  }
   if (d != npos) {
     size_t fd = textobdl::finObjeto(t, d);
     bloque.append(t, d, (fd == npos ? t.size() : fd) - d);

@@ -103,9 +103,8 @@ void Excitacion::PonSitio(Recinto* r, const int* listaVentanas, const int* lista
 void Excitacion::PonReflectancias(std::vector<float> r) { reflectancias = std::move(r); }
 
 bool Excitacion::enLista(const std::vector<int>& lista, int codigo) const {
-  for (int v : lista)
-    if (v >= codigo) return v == codigo;
-  return false;
+  const auto it = std::lower_bound(lista.begin(), lista.end(), codigo);
+  return it != lista.end() && *it == codigo;
 }
 
 int Excitacion::indiceVentana(int superficie) const {

@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <fstream>
 #include <new>
+#include <unordered_map>
 
 #include "core/NumeroC.h"
 #include "core/TextoBDL.h"
@@ -111,9 +112,54 @@ LeerBDL::LeerBDL(int, const std::string& fichero, const std::string& catalogo) {
   }
 }
 
+// Where every quoted name that may head an object stands: a '"' whose next '=' comes
+// within two characters after it closes a name that opens at the '"' before it. The
+// "SET-DEFAULT FOR " blocks of each type are remembered as they are asked for.
+struct LeerBDL::Indice {
+  std::unordered_map<std::string_view, std::vector<size_t>> nombres;
+  std::unordered_map<std::string, size_t> defectos;
+};
+
+LeerBDL::Indice& LeerBDL::indice() const {
+  if (indice_) return *indice_;
+  indice_ = std::make_unique<Indice>();
+  const std::string& t = texto_;
+  size_t abre = npos;
+  for (size_t c = t.find('"'); c != npos; c = t.find('"', c + 1)) {
+    if (abre != npos) {
+      const size_t igual = t.find('=', c + 1);
+      if (igual != npos && igual <= c + 3)
+        indice_->nombres[std::string_view(t).substr(abre, c - abre + 1)].push_back(abre);
+    }
+    abre = c;
+  }
+  return *indice_;
+}
+
 size_t LeerBDL::localiza(std::string_view tipo, std::string_view nombre, bool objeto, size_t* palabra) const {
   if (palabra) *palabra = npos;
   if (!hayTexto_ || nombre.empty()) return npos;
+  // An object's quoted name, without quotes or '=' inside: only the places the index
+  // holds can pass the test below, taken in the order of the text as the scan takes them.
+  const bool indexable = objeto && nombre.size() >= 2 && nombre.front() == '"' && nombre.back() == '"' &&
+                         nombre.substr(1, nombre.size() - 2).find_first_of("\"=") == std::string_view::npos;
+  if (indexable) {
+    const auto& nombres = indice().nombres;
+    const auto lugares = nombres.find(nombre);
+    if (lugares == nombres.end()) return npos;
+    size_t desde = 0;
+    for (size_t ocurrencia : lugares->second) {
+      if (ocurrencia < desde) continue;
+      const size_t igual = texto_.find('=', ocurrencia + nombre.size());
+      const size_t t = texto_.find(tipo, igual);
+      if (t != npos && t <= igual + 3) {
+        if (palabra) *palabra = t;
+        return ocurrencia;
+      }
+      desde = igual;
+    }
+    return npos;
+  }
   size_t desde = 0;
   while (true) {
     size_t ocurrencia = texto_.find(nombre, desde);
@@ -157,7 +203,10 @@ LeerBDL::LeerBDL(const LeerBDL& fuente, std::string_view tipo, std::string_view 
 
   std::string cabecera = "SET-DEFAULT FOR ";
   cabecera += tipo;
-  size_t defecto = t.find(cabecera);
+  auto& defectos = fuente.indice().defectos;
+  auto visto = defectos.find(cabecera);
+  if (visto == defectos.end()) visto = defectos.emplace(cabecera, t.find(cabecera)).first;
+  const size_t defecto = visto->second;
   if (defecto != npos) {
     size_t finDefecto = textobdl::finObjeto(t, defecto);
     const size_t desde = texto_.size();

@@ -18,6 +18,7 @@
 // the line, the object and the key. "&D" leaves a scalar as it was. An object ends at the
 // first ".." outside a quoted value.
 #include <array>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -152,6 +153,12 @@ class LeerBDL {
   bool hayTexto_ = false;
   size_t inicioClaves_ = 0;  // where value keys are searched from
   size_t cursor_ = 0;
+
+  // Built on the first object lookup: a building of n objects is cut into n readers, and
+  // a search of the whole text for each would make reading it grow as n squared.
+  struct Indice;
+  mutable std::unique_ptr<Indice> indice_;
+  Indice& indice() const;
 };
 
 }  // namespace motor

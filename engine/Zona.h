@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace motor {
@@ -112,6 +113,9 @@ class Zona {
   void LeeVentilacionEntreZonas(float** caudales);
   // The non-null series 1..nZonas of a flow set, ascending (kept while the set stays).
   const std::vector<int>& SeriesAire(float** caudales, int nZonas);
+  // The elements between this zone and another (both faces inside zones) and the other
+  // zone's index, in the order of the zone's elements; read every hour.
+  const std::vector<std::pair<Elemento*, int>>& ElementosEntreZonas();
   void PonInfiltracion(float renovaciones);
   void CalculaCaudalesExteriores(int nHoras, float** caudales);
   void CalculaCaudalExteriorHora(int hora, float** caudales, float* fraccion);
@@ -383,6 +387,10 @@ class Zona {
   float** seriesIndexadas = nullptr;
   int nZonasIndexadas = -1;
   std::vector<int> seriesAire;
+  // ElementosEntreZonas' answer for the element list at entreZonasIndexados.
+  std::vector<std::pair<Elemento*, int>> entreZonasHora;
+  Elemento* const* entreZonasIndexados = nullptr;
+  size_t otrosElementos = 0;
   std::vector<unsigned char> aireReducido;
   // The last load the conditioning-element loop compared (per zone).
   float cargaComparada = 0.0f;

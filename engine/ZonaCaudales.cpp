@@ -117,6 +117,21 @@ const std::vector<int>& Zona::SeriesAire(float** caudales, int nZonas) {
   return seriesAire;
 }
 
+const std::vector<std::pair<Elemento*, int>>& Zona::ElementosEntreZonas() {
+  if (elementos.data() != entreZonasIndexados || elementos.size() != entreZonasHora.size() + otrosElementos) {
+    entreZonasHora.clear();
+    for (Elemento* e : elementos) {
+      if (e->codigos.size() < 2) continue;
+      const int a = e->codigos[0], b = e->codigos[1];
+      if (a >= 0 || b >= 0 || a == b) continue;
+      entreZonasHora.emplace_back(e, -(a == codigo ? b : a) - 1);
+    }
+    entreZonasIndexados = elementos.data();
+    otrosElementos = elementos.size() - entreZonasHora.size();
+  }
+  return entreZonasHora;
+}
+
 void Zona::PonInfiltracion(float renovaciones) { infiltracionInvierno = infiltracionVerano = renovaciones; }
 
 void Zona::CalculaCaudalesExteriores(int nHoras, float** caudales) {

@@ -133,13 +133,10 @@ void Zona::CalculaCargaHoraPropia(int h, int nZonas, float** caudales, float* de
   auto desviacion = [&](int i) { return i >= 0 && i < nZonas ? desviaciones[i] : 0.0f; };
 
   float sumaU = 0.0f, S = 0.0f;
-  for (Elemento* e : elementos) {
-    if (e->codigos.size() < 2) continue;
-    const int a = e->codigos[0], b = e->codigos[1];
-    if (a >= 0 || b >= 0 || a == b) continue;
+  for (const auto& [e, vecina] : ElementosEntreZonas()) {
     const float U = ConductanciaElemento(e, hInt, hInt);
     sumaU += U;
-    S += U * desviacion(-(a == codigo ? b : a) - 1);
+    S += U * desviacion(vecina);
   }
   const float rcExterior = DensidadCalor(TemperaturaExterior(h));
   // Zones that send no air add nothing: only the flow set's series are read.

@@ -1,6 +1,7 @@
 #include "core/FicheroLog.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <string>
@@ -146,4 +147,35 @@ TEST_F(FicheroLogTest, AFileThatCannotBeWrittenIsReportedAndTheStateKept) {
   log->PonEstado(0, "mal");
   EXPECT_NE(fichero().find("EDIFICIO  =mal\r\n"), std::string::npos);
   EXPECT_EQ(errores(), "EDIFICIO: sin plantas\r\n");
+}
+
+// A state set once per wall must not rewrite the file once per wall; a file changed by
+// someone else since is written again.
+TEST_F(FicheroLogTest, TheFileIsWrittenAgainOnlyWhenItsTextChanges) {
+  FicheroLog* log = FicheroLog::DameInstancia();
+  log->PonEstado(3, "bien");
+  const std::string ruta = dir_ + "tmp/VaveRoz.log";
+  const auto nodo = [&] {
+    struct stat s {};
+    return ::stat(ruta.c_str(), &s) == 0 ? s.st_ino : ino_t(0);
+  };
+  const ino_t primero = nodo();
+  ASSERT_NE(primero, ino_t(0));
+  for (int i = 0; i < 50; ++i) log->PonEstado(3, "bien");
+  log->AnadeError(3, "sin capas");
+  const ino_t conError = nodo();
+  EXPECT_NE(conError, primero);  // a new text is a new file (written through a temporary)
+  for (int i = 0; i < 50; ++i) {
+    log->PonEstado(3, "bien");
+    log->AnadeError(3, "SIN CAPAS");  // the same line, case aside
+  }
+  EXPECT_EQ(nodo(), conError);
+  EXPECT_EQ(errores(), "MURO EXTERIOR: sin capas\r\n");
+
+  ASSERT_TRUE(ficheros::escribeFicheroAtomico(ruta, "otro texto"));
+  log->PonEstado(3, "bien");
+  EXPECT_EQ(errores(), "MURO EXTERIOR: sin capas\r\n");
+  fs::remove(ruta);
+  log->PonEstado(3, "bien");
+  EXPECT_NE(fichero().find("MUROEXT   =bien\r\n"), std::string::npos);
 }

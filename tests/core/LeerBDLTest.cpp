@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -423,3 +424,65 @@ TEST(DescriptionReader, TruncatedTextsNeverReadPastTheirEnd) {
 }
 
 }  // namespace
+
+// Lookups by name in a large text go through an index of the quoted names and of the
+// keywords' places: the place found is still the one a scan of the text from its start
+// finds, as in a small text.
+TEST(DescriptionReader, LookupsByNameFindTheFirstPlaceThatPasses) {
+  const std::string texto =
+      "\"A\" = POLYGON \n V1 = ( 0, 0 ) \n .. \n"
+      "\"B\" = SPACE \n NEXT-TO = \"A\" \n .. \n"  // "A" as a value: its next '=' heads a FLOOR
+      "\"D\" = FLOOR \n .. \n"
+      "\"A\" =  SPACE \n HEIGHT = 2 \n .. \n"  // two blanks: still within the slack
+      "\"A\" = SPACE \n HEIGHT = 3 \n .. \n"
+      "\"C\"\"A\" = SPACE \n HEIGHT = 4 \n .. \n";
+  struct Caso {
+    const char* palabra;
+    const char* nombre;
+    const char* esperado;  // the text at the place found, "" for none
+  };
+  const Caso casos[] = {{"SPACE", "\"A\"", "\"A\" =  SPACE"},
+                        {"POLYGON", "\"A\"", "\"A\" = POLYGON"},
+                        {"SPACE", "\"B\"", "\"B\" = SPACE"},
+                        {"FLOOR", "\"A\"", "\"A\" \n .. \n\"D\""},
+                        {"ROOF", "\"A\"", ""},
+                        {"SPACE", "\"C\"\"A\"", "\"C\"\"A\" = SPACE"},
+                        {"SPACE", "A\"", "A\" =  SPACE"},
+                        {"SPACE", "\"Z\"", ""}};
+  // The same text, and the same text followed by a long comment.
+  for (const std::string& t : {texto, texto + "$ " + std::string(70000, 'x') + " \n"}) {
+    const LeerBDL r = LeerBDL::DesdeTexto(t);
+    for (const Caso& c : casos) {
+      size_t inicio = 0, fin = 0;
+      const bool hay = r.DameBloqueObjeto(c.palabra, c.nombre, inicio, fin);
+      SCOPED_TRACE(std::string(c.palabra) + " " + c.nombre + " in " + std::to_string(t.size()) + " bytes");
+      if (!*c.esperado) {
+        EXPECT_FALSE(hay);
+        continue;
+      }
+      ASSERT_TRUE(hay);
+      EXPECT_EQ(r.Texto().compare(inicio, std::strlen(c.esperado), c.esperado), 0) << r.Texto().substr(inicio, 20);
+    }
+    EXPECT_EQ(r.CuentaObjetos("SPACE"), 3);  // two blanks after '=' head no object line
+    size_t inicio = 0, fin = 0;
+    ASSERT_TRUE(r.DameBloqueElemento("SPACE", "\"B\"", inicio, fin));
+    EXPECT_EQ(r.Texto().compare(fin, 5, "SPACE"), 0);
+    EXPECT_EQ(fin, r.Texto().find("SPACE", r.Texto().find("\"A\" = SPACE \n HEIGHT = 3")));
+  }
+
+  // A copy keeps answering after its source is gone, the index built or not.
+  LeerBDL copia;
+  {
+    const LeerBDL fuente = LeerBDL::DesdeTexto(texto + "$ " + std::string(70000, 'x') + " \n");
+    bool encontrado = false;
+    LeerBDL::LeerBDLBloqueConDefectos(fuente, "SPACE", "\"A\"", encontrado);
+    ASSERT_TRUE(encontrado);
+    copia = fuente;
+  }
+  bool encontrado = false;
+  const LeerBDL a = LeerBDL::LeerBDLBloqueConDefectos(copia, "SPACE", "\"A\"", encontrado);
+  ASSERT_TRUE(encontrado);
+  double h = 0;
+  EXPECT_EQ(a.LeeReal("HEIGHT", h), 0);
+  EXPECT_EQ(h, 2);
+}

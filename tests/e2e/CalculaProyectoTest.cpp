@@ -456,6 +456,31 @@ TEST(CalculaProyectoEscritura, UnDiscoLlenoLoDice) {
   EXPECT_EQ(s.salida.find("Veredicto"), std::string::npos) << s.salida;
 }
 
+// A building the engine could not hold in the memory the job may take is refused as soon
+// as its input is written, saying why, and the engine never starts. The example needs
+// about 49 MiB; the driver itself opens it in less than the 46 MiB given here.
+TEST_F(CalculaProyecto, UnEdificioQueNoCabeEnMemoriaSeRechazaAntesDelMotor) {
+#if defined(__SANITIZE_ADDRESS__)
+  GTEST_SKIP() << "AddressSanitizer's shadow memory does not fit a data limit";
+#endif
+  ASSERT_EQ(primera_->codigo, 0);
+  const fs::path inst = trabajo() / "memoria";
+  fs::copy(instalacion(), inst, fs::copy_options::recursive);
+  fs::remove(inst / "resultados" / "newBDL.res");
+  fs::create_directories(trabajo() / "obra-memoria");
+  fs::copy_file(kProyecto, trabajo() / "obra-memoria" / "vivienda.cte", fs::copy_options::overwrite_existing);
+  const Salida s = ejecuta("sh -c \"ulimit -d 47104 && exec '" + (inst / "CalculaProyecto").string() + "' '" +
+                               (trabajo() / "obra-memoria" / "vivienda.cte").string() + "'\"",
+                           trabajo() / "memoria-salida");
+  EXPECT_EQ(s.codigo, 1) << s.error;
+  EXPECT_TRUE(std::regex_search(s.error, std::regex("El edificio es demasiado grande para calcularlo con la memoria "
+                                                    "de este equipo: sus 7 espacios y 49 cerramientos y huecos "
+                                                    "necesitan unos [0-9]+ MiB y hay [0-9]+ MiB disponibles\\.")))
+      << s.error;
+  EXPECT_EQ(s.error.find("Zembra newBDL.inp"), std::string::npos) << s.error;
+  EXPECT_FALSE(fs::exists(inst / "resultados" / "newBDL.res"));
+}
+
 }  // namespace
 
 #endif

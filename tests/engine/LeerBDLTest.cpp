@@ -396,3 +396,36 @@ TEST(LeerBDL, EntradaDeBiblioteca) {
   motor::LiberaDirectorios();
   motor::PonDirectorioPrograma("");
 }
+
+// Object readers look names up through an index of the quoted names that head
+// something: the object found is still the first that a scan from the start accepts.
+TEST(LeerBDL, LectorDeObjetoTomaElPrimeroQueCasa) {
+  LeerBDL bdl = sobre(
+      "\"A\" = POLYGON\n   V1 = ( 0, 0 )\n   ..\n"
+      "\"B\" = SPACE\n   NEXT-TO = \"A\"\n   ..\n"  // "A" as a value, far from any '='
+      "\"A\" = SPACE-CONDITIONS\n   X = 1\n   ..\n"  // SPACE is the start of its type word
+      "\"A\" = SPACE\n   X = 2\n   ..\n"
+      "\"C\"\"A\" = SPACE\n   X = 3\n   ..\n"
+      "SET-DEFAULT FOR SPACE\n   Y = 7\n   ..\n");
+  struct Caso {
+    const char* tipo;
+    const char* nombre;
+    const char* inicio;  // how the object's text begins; "" when none is found
+  };
+  for (const Caso& c : {Caso{"SPACE", "\"A\"", "\"A\" = SPACE-CONDITIONS"},
+                        Caso{"SPACE-CONDITIONS", "\"A\"", "\"A\" = SPACE-CONDITIONS"},
+                        Caso{"POLYGON", "\"A\"", "\"A\" = POLYGON"}, Caso{"SPACE", "\"B\"", "\"B\" = SPACE"},
+                        Caso{"ROOF", "\"A\"", ""}, Caso{"SPACE", "\"C\"\"A\"", "\"C\"\"A\" = SPACE"},
+                        Caso{"SPACE", "A\"", "A\" = SPACE-CONDITIONS"}, Caso{"SPACE", "\"Z\"", ""}}) {
+    SCOPED_TRACE(std::string(c.tipo) + " " + c.nombre);
+    LeerBDL o(bdl, c.tipo, c.nombre);
+    if (!*c.inicio) {
+      EXPECT_EQ(o.DameTexto(), nullptr);
+      continue;
+    }
+    ASSERT_NE(o.DameTexto(), nullptr);
+    EXPECT_EQ(o.Texto().rfind(c.inicio, 0), 0u) << o.Texto().substr(0, 30);
+    float y = 0.0f;
+    EXPECT_EQ(o.LeeReal("Y", y), std::string(c.tipo) == "SPACE" ? 0 : -1) << "the defaults of its type follow";
+  }
+}

@@ -1,0 +1,61 @@
+#!/usr/bin/env bash
+# How the main job's whole chain scales with the size of the project.
+#
+#   bench/escala-proyecto.sh [sizes...]
+#
+# Each size is a number of spaces, written by bench/edificio-grande.py --proyecto as
+# floors of 12 rooms (12 = 1 x 12, 48 = 4 x 12, 120 = 10 x 12, 300 = 25 x 12; a size
+# that is no multiple of 12 is one floor), or "FxS" for F floors of S rooms. Default:
+# 12 48 120 300. Each project goes once through scripts/calculate.sh under
+# /usr/bin/time; the table gives the whole chain's CPU time (user + system, the driver
+# and the programs it runs), its CPU time per space, peak resident memory (of the
+# largest process) and the wall time of each step as the driver announces it (open,
+# engine and generator inputs, engine on the building, generator, engine on the
+# reference, results and verdict, report). On a loaded machine the CPU time is the
+# steadier figure.
+#
+# Environment: BUILD_DIR (default build) holds the built programs; CONSERVA=1 keeps the
+# scratch folder and prints its path.
+set -euo pipefail
+
+raiz=$(cd "$(dirname "$0")/.." && pwd)
+[ -x /usr/bin/time ] || { echo "escala-proyecto: hace falta /usr/bin/time" >&2; exit 2; }
+tamanos=("$@")
+[ ${#tamanos[@]} -gt 0 ] || tamanos=(12 48 120 300)
+
+trabajo=$(mktemp -d "${TMPDIR:-/tmp}/escala-proyecto.XXXXXX")
+conserva=${CONSERVA:-0}
+trap 'if [ "$conserva" = 1 ]; then echo "escala-proyecto: carpeta conservada: $trabajo" >&2; else rm -rf "$trabajo"; fi' EXIT
+
+pasos=("apertura del proyecto" "entradas del motor" "Zembra newBDL.inp" "Falmet " "Zembra newBDL.ref"
+       "resultados y cumplimiento" "informe" "terminado")
+
+printf '%-8s %8s %10s %8s | %s\n' espacios "CPU s" "CPU ms/esp" "pico MiB" \
+  "pasos (s de reloj): apertura entradas motor generador referencia resultados informe"
+for t in "${tamanos[@]}"; do
+  case $t in
+    *x*) f=${t%x*}; s=${t#*x} ;;
+    *[!0-9]* | '' | 0) echo "escala-proyecto: tamaño no válido: $t" >&2; exit 2 ;;
+    *) if [ $((t % 12)) = 0 ]; then f=$((t / 12)); s=12; else f=1; s=$t; fi ;;
+  esac
+  n=$((f * s))
+  python3 "$raiz/bench/edificio-grande.py" "$trabajo/p$t" --plantas "$f" --espacios "$s" --proyecto
+  /usr/bin/time -f '%U %S %M' -o "$trabajo/$t.time" "$raiz/scripts/calculate.sh" "$trabajo/p$t/edificio.cte" \
+    "$trabajo/c$t" > "$trabajo/$t.out" 2> "$trabajo/$t.err" || {
+    tail -20 "$trabajo/$t.err" >&2
+    echo "escala-proyecto: falló el cálculo de $t espacios" >&2
+    exit 1
+  }
+  read -r u s_ m < <(tail -1 "$trabajo/$t.time")
+  tiempos=$(awk -v lista="$(IFS='|'; echo "${pasos[*]}")" '
+    BEGIN { n = split(lista, p, "|"); k = 1 }
+    k <= n && (i = index($0, "CalculaProyecto: [")) > 0 {
+      t = substr($0, i + 18); texto = t
+      sub(/ s\].*/, "", t); sub(/^ */, "", t)
+      sub(/^[^]]*\] /, "", texto)
+      if (index(texto, p[k]) == 1) { v[k] = t; k++ }
+    }
+    END { for (j = 1; j < k - 1; j++) printf " %.2f", v[j + 1] - v[j] }' "$trabajo/$t.err")
+  awk -v n=$n -v u="$u" -v s="$s_" -v m="$m" -v pasos="$tiempos" \
+    'BEGIN { c = u + s; printf "%-8d %8.2f %10.1f %8.0f |%s\n", n, c, 1000 * c / n, m / 1024, pasos }'
+done
