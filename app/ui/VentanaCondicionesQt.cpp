@@ -1,6 +1,6 @@
 #include "app/ui/VentanaCondicionesQt.h"
 
-#include "schedules/ui/TforVentanaAsignarPropiedades.h"
+#include "editors/ui/TforVentanaAsignarPropiedades.h"
 
 void VentanaCondicionesQt::Muestra(int niveles) {
   TforVentanaAsignarPropiedades* ventana = Ventana();

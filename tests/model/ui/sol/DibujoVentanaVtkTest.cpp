@@ -1,4 +1,4 @@
-#include "site/ui/DibujoVentanaVtk.h"
+#include "model/ui/vistas/DibujoVentanaVtk.h"
 
 #include <gtest/gtest.h>
 
@@ -25,7 +25,7 @@
 
 #include "../../view3d/ui/AplicacionPrueba.h"
 #include "core/Directorios.h"
-#include "view3d/ui/BCBvtkRenderWindow.h"
+#include "core/ui/BCBvtkRenderWindow.h"
 
 namespace fs = std::filesystem;
 using namespace QtCharts;

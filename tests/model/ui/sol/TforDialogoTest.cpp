@@ -1,4 +1,4 @@
-#include "site/ui/TforDialogo.h"
+#include "model/ui/vistas/TforDialogo.h"
 
 #include <gtest/gtest.h>
 
