@@ -23,7 +23,7 @@
 #include <vtkSmartPointer.h>
 #include <vtkWindowToImageFilter.h>
 
-#include "../../view3d/ui/AplicacionPrueba.h"
+#include "../../../view3d/ui/AplicacionPrueba.h"
 #include "core/Directorios.h"
 #include "core/ui/BCBvtkRenderWindow.h"
 
