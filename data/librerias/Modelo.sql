@@ -25,3 +25,12 @@ CREATE TABLE HorarioSemanal (id INTEGER PRIMARY KEY, tipoS, tipoH, nombre, idPad
 CREATE TABLE HorarioSemanalCapacidad (id INTEGER PRIMARY KEY, idPadre, lDiarios);
 CREATE TABLE HorarioDiario (id INTEGER PRIMARY KEY, Indice, tipoD, nombre, idPadre);
 CREATE TABLE HorarioDiarioCapacidad (id INTEGER PRIMARY KEY, idPadre, lDiarios);
+CREATE TABLE EQ_Caldera (id INTEGER PRIMARY KEY, tipoEnergia, capNom, renNom, nombre, multiplicador);
+CREATE TABLE EQ_CalderaTablas (id INTEGER PRIMARY KEY, idPadre, ListaTablas);
+CREATE TABLE EQ_RendimientoCte (id INTEGER PRIMARY KEY, daCal, daRef, renCal, renRef, tipoEnergiaRef, tipoEnergiaCal, demandaMinLimCal, demandaMinLimRef, nombre, multiplicador);
+CREATE TABLE Curvas (id INTEGER PRIMARY KEY, nombre, numeroVariablesIndependientes, Modificado, Usado);
+CREATE TABLE CurvasVI (id INTEGER PRIMARY KEY, idPadre, nombresVI, MaxVI, MinVI, coeficientes, exponentes);
+CREATE TABLE CurvasMax (id INTEGER PRIMARY KEY, idPadre, MaxVI, MinVI, coeficientes, exponentes);
+CREATE TABLE CurvasMin (id INTEGER PRIMARY KEY, idPadre, MinVI, coeficientes, exponentes);
+CREATE TABLE Curvascoeficientes (id INTEGER PRIMARY KEY, idPadre, coeficientes, exponentes);
+CREATE TABLE CurvasExponentes (id INTEGER PRIMARY KEY, idPadre, exponentes);

@@ -1,0 +1,127 @@
+#include "systems/equipment/Equipos.h"
+
+#include "core/BaseDatosSQLite.h"
+#include "platform/Mensajes.h"
+#include "systems/Catalogos.h"
+#include "systems/InformeSistemas.h"
+#include "systems/XMLSistemas.h"
+#include "systems/equipment/EquiposDeSistema.h"
+#include "systems/factors/FactCorreccion.h"
+
+namespace {
+const char* const kSinDefinir = "Sin Definir";
+}
+
+Equipos::Equipos(std::string nombre) : Contenedor(nombre), nombreEquipo(std::move(nombre)) {
+  tipo = kTipo;
+  grupo = "Sin definir";
+}
+
+Equipos::~Equipos() = default;
+
+std::string Equipos::DameTabla(int i) const {
+  if (i < 0 || i >= DameNumeroTablas()) return {};
+  return ListaTablas[static_cast<size_t>(i)];
+}
+
+void Equipos::PonTabla(int i, const std::string& nombreTabla) {
+  if (i < 0 || i >= DameNumeroTablas()) return;
+  ListaTablas[static_cast<size_t>(i)] = QuitaComillas(nombreTabla);
+}
+
+std::string Equipos::QuitaComillas(std::string texto) {
+  std::erase(texto, '"');
+  return texto;
+}
+
+bool Equipos::UsadoPorSistema() {
+  bdSistemaBase* sistemas = bdSistemaBase::DameInstancia(catalogos::kPrograma);
+  ListaCadenas nombres;
+  sistemas->LlenaListaHijos(nombres);
+  for (const std::string& n : nombres) {
+    auto* sistema = dynamic_cast<EquiposDeSistema*>(sistemas->BuscaPorNombre(n));
+    if (!sistema) continue;
+    for (int j = 0; j < sistema->DameNumeroEquipos(); ++j)
+      if (sistema->DameEquipo(j) == nombre) return true;
+  }
+  return false;
+}
+
+void Equipos::ImportaTablas(const std::string&) {
+  const int n = DameNumeroTablas();
+  if (n == 0) return;
+  mensajes::muestra("El equipo: " + nombre + " tiene tablas asociadas se importaran estas tablas", "Aviso");
+  bdTablas* estandar = bdTablas::DameInstancia(catalogos::kEstandar);
+  bdTablas* proyecto = bdTablas::DameInstancia(catalogos::kPrograma);
+  for (int i = 0; i < n; ++i) {
+    const std::string tabla = DameTabla(i);
+    auto* deLibreria = dynamic_cast<FactCorreccion*>(estandar->BuscaPorNombre(tabla));
+    if (!deLibreria) {
+      mensajes::muestra("factor de corrección '" + tabla + "' no encontrado", "Aviso");
+      continue;
+    }
+    if (proyecto->BuscaPorNombre(tabla)) continue;
+    deLibreria->LeeTablaEquipo(deLibreria, false);
+  }
+}
+
+void Equipos::EscribeXMLNodo(pugi::xml_node&, bool) {}
+void Equipos::ImprimePropiedadesPDF(InformeSistemas&) {}
+void Equipos::ImprimeEquipoPDF(InformeSistemas&) {}
+std::string Equipos::LeeTablaEquipo(ObjetoBase*, bool) { return {}; }
+
+void Equipos::CreaRoles(int numero) { ListaTablas.assign(static_cast<size_t>(numero), kSinDefinir); }
+
+int Equipos::IndiceRol(const std::string& clave, std::span<const char* const> claves) {
+  int i = 0;
+  for (const char* c : claves) {
+    if (clave == c) return i;
+    ++i;
+  }
+  return -1;
+}
+
+pugi::xml_node Equipos::CreaNodo(pugi::xml_node& padre, const char* clase, bool simulador, bool primero) {
+  return xmlsistemas::Nodo(padre, clase, simulador ? "EQ_" + nombreEquipo : nombreEquipo, primero);
+}
+
+void Equipos::PonNombres(const std::string& n) {
+  nombre = n;
+  nombreEquipo = n;
+}
+
+std::int64_t Equipos::InsertaFilas(BaseDatosSQLite& bd, const std::string& tabla,
+                                   const std::vector<std::string>& columnas,
+                                   const std::vector<std::string>& valores) {
+  const std::int64_t id = bd.inserta(tabla, columnas, valores);
+  for (const std::string& factor : ListaTablas)
+    bd.inserta(tabla + "Tablas", {"idPadre", "ListaTablas"}, {std::to_string(id), factor});
+  return id;
+}
+
+void Equipos::FilaSimple(InformeSistemas& informe, const std::string& titulo, const std::string& valor) {
+  informe.EscribeFilaTabla({titulo, valor}, {"0.4", "0.6"}, {"Black", "Normal"});
+}
+
+void Equipos::ParFactor(InformeSistemas& informe, const std::string& linea1, const std::string& factor,
+                        const std::string& linea2) {
+  informe.EscribeFilaTablaPequena({linea1, factor}, {"0.4", "0.6"}, {"Black", "Normal"}, 1.0f);
+  informe.EscribeFilaTablaPequena({linea2}, {"0.4"}, {"Black"}, 0.75f);
+}
+
+std::string Equipos::CopiaEnProyecto(ObjetoBase* fuente, bool nombreNuevo, int tipoHijo,
+                                     std::initializer_list<const char*> claves) {
+  auto* origen = dynamic_cast<Equipos*>(fuente);
+  if (!origen) return {};
+  bdEquipos* proyecto = bdEquipos::DameInstancia(catalogos::kPrograma);
+  const std::string nuevo = nombreNuevo ? proyecto->CreaHijo(origen->nombre, tipoHijo)
+                                        : proyecto->CreaHijoConNombre(origen->nombre, tipoHijo, false);
+  ObjetoBase* copia = proyecto->BuscaPorNombre(nuevo);
+  if (!copia) return nuevo;
+  for (const char* clave : claves) {
+    std::string texto;
+    origen->DameTextoCopia(clave, texto);
+    copia->PonPropiedad(clave, texto);
+  }
+  return nuevo;
+}

@@ -1,0 +1,23 @@
+#include "systems/equipment/FabricaEquipos.h"
+
+#include <memory>
+
+#include "core/FabricaHijos.h"
+#include "systems/equipment/EQ_Caldera.h"
+#include "systems/equipment/EQ_RendimientoCte.h"
+#include "systems/equipment/Equipos.h"
+#include "systems/factors/Curvas.h"
+
+namespace {
+template <class Clase>
+void registra() {
+  FabricaHijos::registra(Clase::kTipo, [](const std::string& nombre) { return std::make_unique<Clase>(nombre); });
+}
+}  // namespace
+
+void FabricaEquipos::Registra() {
+  registra<Equipos>();
+  registra<EQ_Caldera>();
+  registra<EQ_RendimientoCte>();
+  registra<Curvas>();
+}
