@@ -30,6 +30,7 @@ class MenuGraficos {
                const std::function<void(QtCharts::QChartView*, const QPoint&)>& abre);
   // The menu shown over a chart, which becomes the one its actions work on.
   void Abre(QtCharts::QChartView* grafico, const QPoint& posicion);
+  QtCharts::QChartView* Seleccionado() const { return seleccionado_; }
   QFileDialog* Dialogo();
   void Guarda();
   void AnadeALista();

@@ -614,6 +614,8 @@ void TforResEspacio::ChartRefContextPopup(QChartView* g, const QPoint& posicion)
 
 QFileDialog* TforResEspacio::sdFoto() { return menuGraficos_->Dialogo(); }
 
+QChartView* TforResEspacio::graficoSeleccionado() const { return menuGraficos_->Seleccionado(); }
+
 void TforResEspacio::GuardarImagen1Click() { menuGraficos_->Guarda(); }
 
 QString TforResEspacio::leyenda(QChartView* g) const {

@@ -99,6 +99,8 @@ class TforResEspacio : public QWidget, public FormularioResEspacio {
   void FormVisualizacion3DAadiraListadeImgenes1Click();
   void VisualizarenVentana1Click();
   QFileDialog* sdFoto();
+  // The chart the menu was last opened on.
+  QtCharts::QChartView* graficoSeleccionado() const;
 
   // ---- Handlers of the peak-load pages.
   void cbSeriesCalClick();
