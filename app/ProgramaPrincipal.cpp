@@ -420,7 +420,15 @@ std::string ProgramaPrincipal::DameFicheroAyuda(unsigned char edicion, unsigned 
 void ProgramaPrincipal::btnAyudaClick() {
   LevantaBotones();
   const std::string fichero = DameFicheroAyuda(version->DameVersion(), idioma->DameIdioma());
-  if (!fichero.empty()) ventana_.AbreFichero(directorios->DameRutaEjecutables(fichero));
+  if (fichero.empty()) return;
+  // A help file that is not installed is said so, not left to the desktop's silence.
+  const std::string ruta = directorios->DameRutaEjecutables(fichero);
+  std::error_code ec;
+  if (!std::filesystem::is_regular_file(ruta, ec)) {
+    error->Muestra(0, ruta);
+    return;
+  }
+  ventana_.AbreFichero(ruta);
 }
 
 void ProgramaPrincipal::btnCambiarClick() {

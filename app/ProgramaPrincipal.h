@@ -10,6 +10,7 @@
 #include <vector>
 
 class BaseDatosSQLite;
+class CerrojoCalculo;
 class Ciudad;
 class Cambios;
 class Defectos;
@@ -198,6 +199,9 @@ class ProgramaPrincipal {
   // The demand-limitation edition's command: the results must be up to date; the used
   // marks of the library are refreshed, the compliance report written and opened.
   void InformeTarvo();
+  // Where a written report ends up: the documents folder, or a copy where the save
+  // dialog says; the user is told where, and it is opened.
+  void EntregaInforme(const std::string& escrito);
   // The demand and peak-load edition's command: each report needs its calculation.
   void InformeDemandaYCargas();
   // The compliance report <documents>/<project name>.pdf from the loaded results. False
@@ -408,9 +412,14 @@ class ProgramaPrincipal {
   void CreaResultados();
   void HabilitaComandosProyecto();
   void CopiaSeguridadAbierto();
-  void PreparaDescripcionAbierta();
+  // False when the engine input was not written (another program is calculating).
+  bool PreparaDescripcionAbierta();
   void CargaSistemasYCalificacion(const std::string& ficheroXML);
   std::string rutaAbiertaFallida_;
+  // The last open refused its file as no project (the open project was kept).
+  bool aperturaRechazada_ = false;
+  // The check-log lines of the elements the last read renamed (Windows-1252).
+  std::vector<std::string> renombrados_;
   void EstadoResultados(bool leidos);
   bool EscribeDescripcion(const std::string& ruta, unsigned char edicion, bool generador);
   std::string tituloAplicacion() const;
@@ -420,6 +429,8 @@ class ProgramaPrincipal {
   bool EscribeResumenLote(const std::string& ruta);
   void PreparaCalculo();
   void RenuevaTemporal();
+  // True, after telling the user, when another program is calculating on the installation.
+  bool RechazaSiCalculando(const CerrojoCalculo& cerrojo);
   void LimpiaYMarcaReferencias();
   void ExportaResumenProyecto();
 

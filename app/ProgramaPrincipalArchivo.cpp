@@ -7,8 +7,11 @@
 #include <string>
 #include <vector>
 
+#include "app/CerrojoCalculo.h"
+#include "app/FicheroProyecto.h"
 #include "app/ProgramaPrincipal.h"
 #include "app/Subsistemas.h"
+#include "app/VistaInformacion.h"
 #include "app/VentanaPrograma.h"
 #include "core/Cambios.h"
 #include "core/Defectos.h"
@@ -284,6 +287,20 @@ bool ProgramaPrincipal::AbrirProyecto(const std::string& nombre) {
   } else {
     fichero = nombre;
   }
+  // A file that is not a project is refused before anything is touched: the open
+  // project stays as it was and no backup is made of the file.
+  aperturaRechazada_ = false;
+  std::string bytes;
+  if (ficheros::leeFichero(fichero, bytes)) {
+    const std::string rechazo = ficheroproyecto::Rechazo(fichero, bytes);
+    if (!rechazo.empty()) {
+      mensajes::muestra(rechazo, "Error", mensajes::Icono::Error);
+      aperturaRechazada_ = true;
+      return false;
+    }
+  }
+  bytes.clear();
+  bytes.shrink_to_fit();
   // The path exactly as given: later saves and the backup go to the file that was read.
   rutaProyecto = fichero;
 
@@ -332,12 +349,16 @@ void ProgramaPrincipal::CopiaSeguridadAbierto() {
   fs::copy_file(ruta, copia, fs::copy_options::none, ec);
 }
 
-void ProgramaPrincipal::PreparaDescripcionAbierta() {
+bool ProgramaPrincipal::PreparaDescripcionAbierta() {
   Editor3D* editor = subsistemas::DameEditor3D();
   if (editor) editor->ActualizaParticionesInteriores();
   if (gestorBD) gestorBD->LimpiaUtilizados();
   MarcaReferencias();
-  EscribeBDL(directorios->DameRutaDatos("NewBDL.inp"), version->DameVersion());
+  // The engine's input of a calculation that another program runs on this installation
+  // is left alone: the calculate button writes this project's again.
+  const CerrojoCalculo cerrojo;
+  if (!cerrojo.Tomado()) return false;
+  return EscribeBDL(directorios->DameRutaDatos("NewBDL.inp"), version->DameVersion());
 }
 
 void ProgramaPrincipal::CargaSistemasYCalificacion(const std::string& ficheroXML) {
@@ -363,6 +384,10 @@ void ProgramaPrincipal::CargaSistemasYCalificacion(const std::string& ficheroXML
 
 void ProgramaPrincipal::CargaProyecto(const std::string& nombre) {
   if (!AbrirProyecto(nombre)) {
+    if (aperturaRechazada_) {
+      ventana_.PonPulsado("btnAbrir", false);
+      return;
+    }
     ventana_.MuestraVentanaBlanca();
     MuestraListasInformacion();
   } else {
@@ -372,7 +397,7 @@ void ProgramaPrincipal::CargaProyecto(const std::string& nombre) {
     ventana_.ProcesaMensajes();
     const unsigned char edicion = version->DameVersion();
     if (edicion == 0) {
-      PreparaDescripcionAbierta();
+      const bool descrita = PreparaDescripcionAbierta();
       CargaResultadosTarvo();
       if (resultadosValidos && vistaResultadosTarvo_) {
         vistaResultadosTarvo_->RellenaArbol();
@@ -382,8 +407,8 @@ void ProgramaPrincipal::CargaProyecto(const std::string& nombre) {
       // The stamp of the description just written is checked as it is read back; the
       // open goes on whatever it says.
       inspectorCTE sello;
-      sello.CalculaCodigoDescripcion(directorios->DameRutaDatos("NewBDL.inp"));
-      if (sello.LeeCodigoDescripcion()) sello.CompruebaCodigoDescripcion();
+      if (descrita) sello.CalculaCodigoDescripcion(directorios->DameRutaDatos("NewBDL.inp"));
+      if (descrita && sello.LeeCodigoDescripcion()) sello.CompruebaCodigoDescripcion();
       if (idioma->DameIdioma() == Idioma::Regional) ventana_.PonVisible("btnExportar", false);
     } else if (edicion == Version::Brimsel || edicion == Version::CapacidadesAdicionales ||
                edicion == Version::Preprocesador) {
@@ -397,6 +422,11 @@ void ProgramaPrincipal::CargaProyecto(const std::string& nombre) {
       editor->AgrupaSolerasContiguas();
       editor->Muestra();
     }
+    if (!renombrados_.empty()) {
+      VistaInformacion lista(ventana_);
+      lista.PonTextosRenombrados();
+      lista.MuestraListas(renombrados_, {});
+    }
   }
   ventana_.PonPulsado("btnAbrir", false);
   CopiaSeguridadAbierto();
@@ -405,6 +435,10 @@ void ProgramaPrincipal::CargaProyecto(const std::string& nombre) {
 bool ProgramaPrincipal::CargaProyectoLote(const std::string& nombre, const std::string& ficheroXML,
                                           const std::string& /*resumen*/) {
   const bool leido = AbrirProyecto(nombre);
+  if (!leido && aperturaRechazada_) {
+    ventana_.PonPulsado("btnAbrir", false);
+    return false;
+  }
   if (!leido) {
     ventana_.MuestraVentanaBlanca();
     MuestraListasInformacion();

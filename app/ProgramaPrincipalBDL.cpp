@@ -2,6 +2,7 @@
 // the engine's input NewBDL.inp and the generator's input NewBDL.inp2. The objects write
 // their own blocks; here only the skeleton, the order of the sections and the form.
 #include <algorithm>
+#include <cerrno>
 #include <sstream>
 #include <string>
 
@@ -28,6 +29,7 @@
 #include "model/bdSombras.h"
 #include "site/Descripcion.h"
 #include "platform/Ficheros.h"
+#include "platform/MotivoEscritura.h"
 #include "platform/Mensajes.h"
 #include "results/ArbolResultados.h"
 #include "results/UnionResEspacio.h"
@@ -244,8 +246,7 @@ bool ProgramaPrincipal::EscribeDescripcion(const std::string& ruta, unsigned cha
                                                : edicionEstandar(proceso);
   if (sella) texto += "\r\n$CODE = " + inspectorCTE().CodigoDeTexto(texto);
   if (!ficheros::escribeFicheroAtomico(ruta, texto)) {
-    mensajes::muestra("No se ha podido escribir el fichero " + texto1252::aUtf8(ruta), "Error",
-                      mensajes::Icono::Error);
+    mensajes::muestra(ficheros::noSeEscribe(ruta, errno), "Error", mensajes::Icono::Error);
     return false;
   }
   return true;

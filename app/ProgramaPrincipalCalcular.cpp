@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <string>
 
+#include "app/CerrojoCalculo.h"
 #include "app/ProgramaPrincipal.h"
 #include "app/Subsistemas.h"
 #include "app/VentanaPrograma.h"
@@ -85,10 +86,22 @@ void ProgramaPrincipal::LimpiaYMarcaReferencias() {
 
 void ProgramaPrincipal::ExportaResumenProyecto() { exportaPcal(*this); }
 
+bool ProgramaPrincipal::RechazaSiCalculando(const CerrojoCalculo& cerrojo) {
+  if (cerrojo.Tomado()) return false;
+  mensajes::muestra(CerrojoCalculo::kMensaje, "Informaci\xC3\xB3n", mensajes::Icono::Aviso);
+  ventana_.PonPulsado("btnCalcular", false);
+  CursorEspera(false);
+  return true;
+}
+
 void ProgramaPrincipal::btnCalcularClick() {
   ventana_.ProcesaMensajes();
   LevantaBotones();
   CursorEspera(true);
+  // Held until the results are loaded; another program calculating on this
+  // installation refuses this calculation before any file is touched.
+  const CerrojoCalculo cerrojo;
+  if (RechazaSiCalculando(cerrojo)) return;
   PreparaCalculo();
   borra(directorios->DameRutaTemporal(nombreProyecto + ".log"));
   borra(directorios->DameRutaResultados("newbdl.res"));
@@ -244,6 +257,14 @@ void ProgramaPrincipal::btnResultadosClick() {
   if (RechazaPorCubiertas()) return;
   if (editor && editor->ArbolPulsado()) editor->ApagaArbol();
   Cambios* cambios = Cambios::DameInstancia();
+  if (rutaProyecto == "Defecto" && nombreProyecto.empty()) {
+    // With no project there is nothing that was changed, nor anything to show.
+    mensajes::muestra("No hay ning\xC3\xBAn proyecto abierto: abra o cree un proyecto y calc\xC3\xBAlelo para ver sus "
+                      "resultados.",
+                      "Informaci\xC3\xB3n", mensajes::Icono::Informacion);
+    HabilitaResultados(false);
+    return;
+  }
   if (!cambios->DameIndicador("Calculado")) {
     error->Muestra(58, "");
     HabilitaResultados(false);

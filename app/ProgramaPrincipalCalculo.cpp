@@ -16,6 +16,7 @@
 #include "core/Error.h"
 #include "core/FicheroLog.h"
 #include "core/Idioma.h"
+#include "core/Texto1252.h"
 #include "core/Version.h"
 #include "model/Edificio.h"
 #include "platform/BuscaFichero.h"
@@ -117,6 +118,14 @@ bool ProgramaPrincipal::PreparaEjecucionMotor(const std::string& clima) {
     return false;
   }
   HabilitaResultados(false);
+  // A locality the catalogue does not hold has no climate file to name.
+  if (clima.empty()) {
+    mensajes::muestra("La localidad \"" + texto1252::aUtf8(valorEdificio(edificio, "Localidad")) + "\" del proyecto " +
+                          rutaProyecto + " no est\xC3\xA1 en el cat\xC3\xA1logo de localidades: elija una del "
+                          "cat\xC3\xA1logo en la descripci\xC3\xB3n del proyecto.\n",
+                      "Error", mensajes::Icono::Error);
+    return false;
+  }
   if (!existe(directorios->DameRutaMeteo(clima))) {
     error->Muestra(1, clima);
     return false;

@@ -22,9 +22,12 @@
 #include "library/GestorBD.h"
 #include "model/Edificio.h"
 #include "model/Espacio.h"
+#include "platform/Ficheros.h"
 #include "platform/Mensajes.h"
 #include "reports/DocumentoPDFTarvo.h"
 #include "results/ResultadosTarvo.h"
+
+namespace fs = std::filesystem;
 
 namespace {
 
@@ -201,10 +204,34 @@ void ProgramaPrincipal::InformeTarvo() {
   if (gestorBD) gestorBD->LimpiaUtilizados();
   MarcaReferencias();
   if (InformeCumplimiento()) {
-    ventana_.AbreFichero(RutaInforme(""));
+    EntregaInforme(RutaInforme(""));
     HabilitaGrabarDiscos(true);
   }
   CursorEspera(false);
+}
+
+void ProgramaPrincipal::EntregaInforme(const std::string& escrito) {
+  // The report stays in the documents folder, where the copy of the administrative
+  // files takes it from; the save dialog (the project's folder proposed) puts a copy
+  // where the user wants it. Either way the user is told where it is, and it is opened.
+  DialogoFichero dialogo;
+  dialogo.titulo = "Guardar Informe";
+  dialogo.filtro = "Ficheros PDF (*.pdf)|*.PDF";
+  dialogo.extension = "pdf";
+  const fs::path proyecto(rutaProyecto);
+  dialogo.directorio = proyecto.has_parent_path() ? proyecto.parent_path().string() : std::string();
+  dialogo.nombre = (fs::path(dialogo.directorio) / fs::path(escrito).filename()).string();
+  std::string ruta = escrito, elegido;
+  std::error_code ec;
+  if (ventana_.DialogoGuardar(dialogo, elegido) && !elegido.empty() && !fs::equivalent(elegido, escrito, ec)) {
+    std::string contenido;
+    if (ficheros::leeFichero(escrito, contenido) && ficheros::escribeFicheroAtomico(elegido, contenido))
+      ruta = elegido;
+    else
+      mensajes::muestra("No se puede escribir el informe en " + elegido + ".", "Error", mensajes::Icono::Error);
+  }
+  mensajes::muestra("El informe se ha guardado en " + ruta + ".", "Informaci\xC3\xB3n", mensajes::Icono::Informacion);
+  ventana_.AbreFichero(ruta);
 }
 
 void ProgramaPrincipal::InformeDemandaYCargas() {

@@ -98,7 +98,8 @@ void ProgramaPrincipal::btnBaseDatosClick() {
   const std::string ruta = directorios->DameRutaEjecutables(programa);
   std::error_code ec;
   if (!std::filesystem::is_regular_file(ruta, ec)) {
-    error->Muestra(1, "Base de datos");
+    // The manager is not installed: that is what the user is told, not a corrupt file.
+    error->Muestra(56, ruta);
     return;
   }
   if (!capacidades) {

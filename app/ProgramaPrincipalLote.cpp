@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "app/CerrojoCalculo.h"
 #include "app/ProgramaPrincipal.h"
 #include "app/Subsistemas.h"
 #include "app/VentanaPrograma.h"
@@ -23,6 +24,20 @@ namespace fs = std::filesystem;
 namespace {
 
 const char* const kCabeceraResumen = "Resumen Resultado Brimsel qyt";
+
+// Why a batch run ended without results, for its caller on standard error (the summary
+// file can only say "Error").
+void motivoLote(const std::string& motivo) {
+  std::fprintf(stderr, "Brimsel_Qyt: el c\xC3\xA1lculo por lotes no ha dado resultados: %s\n", motivo.c_str());
+}
+
+const char* const kUsoLineaComandos =
+    "uso: Brimsel_Qyt [PROYECTO]\n"
+    "     Brimsel_Qyt \"PROYECTO\" \"SISTEMAS.xml\" \"RESUMEN\"\n"
+    "     Brimsel_Qyt \"PROYECTO\" \"SISTEMAS.xml\" \"LOCALIDAD\" \"RESUMEN\"\n"
+    "     Brimsel_Qyt \"PROYECTO\" \"SISTEMAS.xml\" \"RESUMEN\" \"CUARTO\" \"QUINTO\"\n"
+    "Con un argumento se abre el proyecto; con tres, cuatro o cinco se calcula su certificaci\xC3\xB3n "
+    "sin di\xC3\xA1logos y se escribe el resumen (con la localidad dada, si se da).\n";
 
 void borra(const std::string& ruta) {
   std::error_code ec;
@@ -84,6 +99,9 @@ void ProgramaPrincipal::ProcesaLineaComandos(const std::string& lineaComandos) {
       CalculoLoteOpciones(a.at(0), a.at(1), a.at(2), a.at(3), a.at(4));
       break;
     default:
+      // No form of the command line: a caller that meant a batch is told how to call.
+      std::fputs(kUsoLineaComandos, stderr);
+      resultadoLote = 2;
       break;
   }
 }
@@ -109,14 +127,19 @@ void ProgramaPrincipal::CalculoLoteLocalidad(const std::string& proyecto, const 
                                              bool conLocalidad) {
   CursorEspera(true);
   bool abierto = false;
+  std::string motivo;
   try {
     abierto = CargaProyectoLote(proyecto, sistemas, resumen);
-  } catch (const std::exception&) {
+  } catch (const std::exception& e) {
     mensajes::muestra("Error abriendo los ficheros de entrada", "Error", mensajes::Icono::Error);
+    motivo = std::string("error abriendo los ficheros de entrada: ") + e.what();
   }
   // A project that was not read whole is never calculated: its summary would rate
   // whatever part of the building the reader had built.
-  if (!abierto) resultadosValidos = false;
+  if (!abierto) {
+    resultadosValidos = false;
+    if (motivo.empty()) motivo = "no se ha podido leer el proyecto " + proyecto;
+  }
   if (abierto && conLocalidad) {
     std::vector<std::string> nombres;
     Ciudad::DameInstancia()->LlenaNombres(nombres);
@@ -128,19 +151,31 @@ void ProgramaPrincipal::CalculoLoteLocalidad(const std::string& proyecto, const 
                         "Error", mensajes::Icono::Error);
       abierto = false;
       resultadosValidos = false;
+      motivo = "la localidad \"" + localidad + "\" no est\xC3\xA1 en el cat\xC3\xA1logo de localidades";
     } else if (edificio) {
       edificio->PonPropiedad("Localidad", localidad);
     }
   }
   if (abierto) {
+    const unsigned char edicion = version->DameVersion();
     try {
       CalculaCertificacionLote();
-    } catch (const std::exception&) {
+      if (edicion != Version::Brimsel && edicion != Version::Preprocesador)
+        motivo = "la l\xC3\xAD" "nea de \xC3\xB3rdenes solo calcula la certificaci\xC3\xB3n, y la instalaci\xC3\xB3n "
+                 "est\xC3\xA1 en otra edici\xC3\xB3n (EDICION = 4 en config.ini para calcularla)";
+      else if (!resultadosValidos)
+        motivo = "el c\xC3\xA1lculo no ha terminado (v\xC3\xA9" "anse los mensajes anteriores)";
+    } catch (const std::exception& e) {
       mensajes::muestra("Error durante el calculo", "Error", mensajes::Icono::Error);
       resultadosValidos = false;
+      motivo = std::string("error durante el c\xC3\xA1lculo: ") + e.what();
     }
   }
   resultadoLote = EscribeResumenLote(resumen) ? 0 : 1;
+  if (resultadoLote != 0) {
+    if (motivo.empty()) motivo = "no se puede escribir el resumen " + resumen;
+    motivoLote(motivo);
+  }
   CursorEspera(false);
 }
 
@@ -162,6 +197,11 @@ void ProgramaPrincipal::CalculaCertificacionLote() {
   ventana_.ProcesaMensajes();
   LevantaBotones();
   CursorEspera(true);
+  const CerrojoCalculo cerrojo;
+  if (RechazaSiCalculando(cerrojo)) {
+    resultadosValidos = false;
+    return;
+  }
   PreparaCalculo();
   borra(directorios->DameRutaResultados(nombreObjeto + ".res"));
   borra(directorios->DameRutaResultados(nombreReferencia + ".res"));

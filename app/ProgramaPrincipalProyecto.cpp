@@ -128,8 +128,14 @@ ObjetoBase* creaHijo(ObjetoBase* padre, const std::string& nombre, int tipo) {
   return nullptr;
 }
 
-void avisaRenombrado(int tipo, const std::string& leido, const std::string& dado) {
-  if (leido != dado) FicheroLog::DameInstancia()->AnadeError(tipo, leido + " se ha cargado como " + dado + ".");
+// A name already taken is read under the new name the container gave; the user is told
+// both (the open shows the list).
+void avisaRenombrado(std::vector<std::string>& renombrados, int tipo, const std::string& leido,
+                     const std::string& dado) {
+  if (leido == dado) return;
+  const std::string texto = leido + " se ha cargado como " + dado + ".";
+  FicheroLog::DameInstancia()->AnadeError(tipo, texto);
+  renombrados.push_back(FicheroLog::Prefijo(tipo) + texto);
 }
 
 void avisaNoCargado(int tipo, const std::string& nombre) {
@@ -283,6 +289,7 @@ bool ProgramaPrincipal::LeeProyecto(const std::string& fichero, bool conBaseDato
   ficheroLog = log;
 
   // 1-4.
+  renombrados_.clear();
   LimpiaModelo();
   log->Inicializa();
   Cambios::DameInstancia()->Inicializa();
@@ -454,7 +461,7 @@ bool ProgramaPrincipal::LeeProyecto(const std::string& fichero, bool conBaseDato
       todoCargado = false;
       break;
     }
-    avisaRenombrado(Planta::kTipo, nombrePlanta, planta->nombre);
+    avisaRenombrado(renombrados_, Planta::kTipo, nombrePlanta, planta->nombre);
     planta->LeeBDL(bloque);
     if (auto* p = dynamic_cast<Planta*>(planta)) p->Dibuja3D();
     const std::int64_t idPlanta = bd ? planta->InsertaSQL(*bd, 0) : 0;
@@ -476,7 +483,7 @@ bool ProgramaPrincipal::LeeProyecto(const std::string& fichero, bool conBaseDato
         todoCargado = false;
         break;
       }
-      avisaRenombrado(Espacio::kTipo, nombreEspacio, espacio->nombre);
+      avisaRenombrado(renombrados_, Espacio::kTipo, nombreEspacio, espacio->nombre);
       espacio->LeeBDL(bloqueEspacio);
       if (auto* es = dynamic_cast<Espacio*>(espacio)) es->Dibuja3D();
       const std::int64_t idEspacio = bd ? espacio->InsertaSQL(*bd, idPlanta) : 0;
@@ -509,7 +516,7 @@ bool ProgramaPrincipal::LeeProyecto(const std::string& fichero, bool conBaseDato
             todoCargado = false;
             break;
           }
-          avisaRenombrado(t.tipo, nombreMuro, muro->nombre);
+          avisaRenombrado(renombrados_, t.tipo, nombreMuro, muro->nombre);
           muro->LeeBDL(bloqueMuro);
           if (auto* m = dynamic_cast<Muro*>(muro)) {
             m->CalculaGeometria();
@@ -537,7 +544,7 @@ bool ProgramaPrincipal::LeeProyecto(const std::string& fichero, bool conBaseDato
                 todoCargado = false;
                 break;
               }
-              avisaRenombrado(Ventana::kTipo, nombreVentana, ventana->nombre);
+              avisaRenombrado(renombrados_, Ventana::kTipo, nombreVentana, ventana->nombre);
               ventana->LeeBDL(bloqueVentana);
               if (auto* w = dynamic_cast<Ventana*>(ventana)) w->CalculaGeometria();
               if (bd) ventana->InsertaSQL2(*bd, idMuro, t.tabla);

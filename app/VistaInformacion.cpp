@@ -51,6 +51,12 @@ void VistaInformacion::PonTextosObsoletos() {
       "dichos elementos";
 }
 
+void VistaInformacion::PonTextosRenombrados() {
+  formulario->titulo = "Informaci\xC3\xB3n";
+  formulario->cabecera =
+      "Los siguientes elementos tienen un nombre que ya ten\xC3\xAD" "a otro y se han cargado con un nombre nuevo";
+}
+
 void VistaInformacion::ponLista(const std::vector<std::string>& lineas) {
   formulario->lista.clear();
   for (const std::string& l : lineas) formulario->lista.push_back(texto1252::aUtf8(l));

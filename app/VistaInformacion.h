@@ -36,6 +36,8 @@ class VistaInformacion : public Vista {
   void PonTextosMalDefinidos();
   void PonTextosExportacion();
   void PonTextosObsoletos();
+  // Elements of the project read under another name than the file gives them.
+  void PonTextosRenombrados();
 
   // The lines into the memo (cleared first) when there is any; not shown.
   void LlenaLista(const std::vector<std::string>& lista);

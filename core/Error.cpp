@@ -1,6 +1,9 @@
 #include "core/Error.h"
 
 #include <initializer_list>
+#include <regex>
+#include <string>
+#include <utility>
 
 #include "core/Directorios.h"
 #include "core/Idioma.h"
@@ -329,5 +332,55 @@ void Error::MuestraErrorCalculo() const {
     return;
   }
   // The engine writes its log in Windows-1252.
-  mensajes::muestra(texto1252::aUtf8(texto), "Error de cálculo", mensajes::Icono::Error);
+  mensajes::muestra(SinLineasGeneradas(texto1252::aUtf8(texto)), "Error de cálculo", mensajes::Icono::Error);
+}
+
+namespace {
+
+// The element whose block holds line `linea` (1-based) of a description: the last
+// "NAME" = KEYWORD line at or before it; empty when there is none.
+std::pair<std::string, std::string> elementoEnLinea(const std::string& ruta, long linea) {
+  std::string bytes;
+  if (!ficheros::leeFichero(ruta, bytes)) return {};
+  const std::string texto = texto1252::normalizaFinesDeLinea(bytes);
+  static const std::regex cabecera(R"re(^\s*"([^"]+)"\s*=\s*([A-Za-z][A-Za-z0-9_-]*)\s*$)re");
+  std::pair<std::string, std::string> hallado;
+  size_t p = 0;
+  for (long n = 1; n <= linea && p <= texto.size(); ++n) {
+    size_t fin = texto.find('\n', p);
+    if (fin == std::string::npos) fin = texto.size();
+    std::smatch m;
+    const std::string l = texto.substr(p, fin - p);
+    if (std::regex_match(l, m, cabecera)) hallado = {texto1252::aUtf8(m[1].str()), m[2].str()};
+    p = fin + 1;
+  }
+  return hallado;
+}
+
+}  // namespace
+
+std::string Error::SinLineasGeneradas(const std::string& mensaje) {
+  // " (<path>, línea N)" or "<path>, línea N" where the path is one of the descriptions
+  // the program writes for the engine and the generator.
+  static const std::regex lugar(
+      "( ?\\()?([^()\" \n]*[/\\\\](newbdl\\.inp2?|newbdl\\.ref)), l\xC3\xADnea ([0-9]+)(\\))?",
+      std::regex::icase);
+  std::string resultado;
+  auto desde = mensaje.cbegin();
+  std::smatch m;
+  while (std::regex_search(desde, mensaje.cend(), m, lugar)) {
+    resultado.append(desde, m[0].first);
+    const auto [nombre, clase] = elementoEnLinea(m[2].str(), std::stol(m[4].str()));
+    const bool entreParentesis = m[1].matched && m[5].matched;
+    if (nombre.empty()) {
+      // No element to name: the generated file's place is all there is.
+      resultado += m[0].str();
+    } else if (mensaje.find("\"" + nombre + "\"") == std::string::npos) {
+      resultado += (entreParentesis ? " (" : "") + std::string("elemento \"") + nombre + "\" (" + clase + ")" +
+                   (entreParentesis ? ")" : "");
+    }
+    desde = m[0].second;
+  }
+  resultado.append(desde, mensaje.cend());
+  return resultado;
 }

@@ -29,6 +29,10 @@ class Error {
   // Shows the engine's "Error.log" of the temporary directory (message 54 when it is
   // missing, empty or begins with a blank).
   void MuestraErrorCalculo() const;
+  // The engine's message as the user reads it: a place in a description the program
+  // generated ("<path>NewBDL.inp, línea 480") becomes the project element whose block
+  // holds that line, or goes when the message names that element already. UTF-8.
+  static std::string SinLineasGeneradas(const std::string& mensaje);
 
  private:
   Error() = default;

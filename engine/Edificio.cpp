@@ -1,6 +1,7 @@
 #include "engine/Edificio.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <tuple>
 #include <utility>
 
@@ -22,6 +23,7 @@
 #include "engine/Zona.h"
 #include "engine/ZonalZone.h"
 #include "platform/Ficheros.h"
+#include "platform/MotivoEscritura.h"
 
 namespace motor {
 
@@ -466,7 +468,8 @@ void Edificio::EscribePuentes() const {
     for (int e : c.elementos) texto += numeroc::formato("\t%d", e);
   }
   const std::string ruta = DameDirectorios()->DameRutaTmp("puentes.dat");
-  global().Comprobar(ficheros::escribeFicheroAtomico(ruta, texto), "No se puede escribir el fichero " + ruta);
+  const bool escrito = ficheros::escribeFicheroAtomico(ruta, texto);
+  global().Comprobar(escrito, escrito ? "" : texto1252::desdeUtf8(ficheros::noSeEscribe(ruta, errno)));
 }
 
 }  // namespace motor

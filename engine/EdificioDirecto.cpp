@@ -4,10 +4,12 @@
 // mode "Drulm" its savings, comfort and cost files after it.
 #include <algorithm>
 #include <array>
+#include <cerrno>
 #include <cstdio>
 #include <string>
 #include <vector>
 
+#include "core/Texto1252.h"
 #include "core/NumeroC.h"
 #include "engine/CondicionesOperacionales.h"
 #include "engine/CondicionesSistemas.h"
@@ -18,6 +20,7 @@
 #include "engine/ValoresPorDefecto.h"
 #include "engine/ZonalZone.h"
 #include "platform/Ficheros.h"
+#include "platform/MotivoEscritura.h"
 
 namespace motor {
 
@@ -30,7 +33,8 @@ Global2& global() {
 }
 
 void escribe(Global2& g, const std::string& ruta, const std::string& texto) {
-  g.Comprobar(ficheros::escribeFicheroAtomico(ruta, texto), "No se puede escribir el fichero " + ruta);
+  const bool escrito = ficheros::escribeFicheroAtomico(ruta, texto);
+  g.Comprobar(escrito, escrito ? "" : texto1252::desdeUtf8(ficheros::noSeEscribe(ruta, errno)));
 }
 
 // One line appended to a results file that grows run after run.

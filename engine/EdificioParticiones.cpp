@@ -2,6 +2,7 @@
 // declared wall, the partition file the main program reads back, the order of the
 // element registry space by space and the numbers of the walls.
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
 #include <memory>
 #include <string>
@@ -18,6 +19,7 @@
 #include "engine/PoliArea.h"
 #include "engine/Zona.h"
 #include "platform/Ficheros.h"
+#include "platform/MotivoEscritura.h"
 
 namespace motor {
 
@@ -209,7 +211,8 @@ void Edificio::CreaParticiones() {
   }
   texto += numeroc::formato("\n%d", lineas);
   const std::string ruta = DameDirectorios()->DameRutaTmp("Particio.dat");
-  comprueba(ficheros::escribeFicheroAtomico(ruta, texto), "No se puede escribir el fichero " + ruta);
+  const bool escrito = ficheros::escribeFicheroAtomico(ruta, texto);
+  comprueba(escrito, escrito ? "" : texto1252::desdeUtf8(ficheros::noSeEscribe(ruta, errno)));
 }
 
 void Edificio::OrdenaElementos(int numero, std::vector<Elemento*>& lista) {

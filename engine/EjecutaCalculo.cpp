@@ -368,11 +368,14 @@ bool ejecutaPasos(Progreso& form, std::array<std::string, 6>& w, EtapasCalculo& 
     etapas.EscribeResumen();
   }
 
-  // 24. Everything goes, Global2 writing the verdict.
+  // 24. Everything goes, Global2 writing the verdict; the line on the terminal ends
+  // with the check's outcome, the one the run log records.
+  const bool incumple = global.incumple;
   etapas.CierraResultados();
   run.destruye();
   if (requisitos) {
     std::fputs("\nComprobacion de Requerimientos Minimos: ", stdout);
+    std::fputs(incumple ? "NO CUMPLE\n" : "CUMPLE\n", stdout);
     std::fflush(stdout);
   }
   Error::Libera();

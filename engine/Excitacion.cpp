@@ -113,6 +113,11 @@ int Excitacion::indiceVentana(int superficie) const {
   return it != ventanas.end() && *it == superficie ? int(it - ventanas.begin()) : -1;
 }
 
+bool Excitacion::tieneProtecciones(const RegistroVentana& v) {
+  // The reveals need a setback, a fin or the overhang a depth.
+  return v[15] != 0.0f || v[9] != 0.0f || v[13] != 0.0f || v[4] != 0.0f;
+}
+
 int Excitacion::ClasificaCaras(const int caras[2]) const {
   if (caras[0] < 0 && caras[1] < 0) return 1;
   const int c = caras[0] >= 0 ? caras[0] : caras[1];
@@ -268,6 +273,7 @@ void Excitacion::Calcula() {
   for (auto& t : hora) t.assign(size_t(horas), 0.0f);
   const int ceros = guardaSerie(hora[0]);
   for (auto& t : tablas) t.assign(size_t(ns), ceros);
+  conProtecciones.assign(size_t(ns), 0);
   const float rg = def.groundReflectance, FF = factorCieloConstante;
   std::unique_ptr<IndiceRecinto> indice;  // made when the first matrix is
 
@@ -295,6 +301,10 @@ void Excitacion::Calcula() {
         m.AplicaProtecciones(mm.ventana, i, k >= 0 ? valoresVentana[size_t(k)] : RegistroVentana{});
       }
       mm.dadas = true;
+    }
+    if (esVentana && !mm.ventana.empty()) {
+      const int k = indiceVentana(i);
+      conProtecciones[size_t(i)] = k >= 0 && tieneProtecciones(valoresVentana[size_t(k)]);
     }
     if (mm.superficie.size() != nv || (esVentana && !mm.ventana.empty() && mm.ventana.size() != nv))
       falla(numeroc::formato("Error en excitaciones: la superficie %d tiene matrices de cielo de otro tamaño", i));
@@ -494,8 +504,10 @@ entorno::SeriesExterior Excitacion::SeriesActuales() const {
     const Tabla& t = actualDeTablas ? tabla(k, superficieActual) : seriesVariante[size_t(k)];
     return t.empty() ? nullptr : t.data();
   };
-  s.directa = serie(kDirecta);
-  s.difusa = serie(kDifusa);
+  // Without devices the window's own series are the surface's: it keeps them.
+  const bool protegida = actualDeTablas && conProtecciones[size_t(superficieActual)];
+  s.directa = serie(protegida ? kDirectaVentanaSombra : kDirecta);
+  s.difusa = serie(protegida ? kDifusaVentana : kDifusa);
   s.angulo = serie(kAngulo);
   s.temperatura = serie(kAire);
   s.radiante = serie(kRadiante);

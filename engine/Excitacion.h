@@ -96,7 +96,9 @@ class Excitacion : public ObjetoBase, public RadiacionInterior {
   int ClasificaCaras(const int caras[2]) const;
   bool EsCaraExterior(int a, int b) const;
 
-  // The excitation series of the current surface, as the elements read them.
+  // The excitation series of the current surface, as the elements read them. A window
+  // with its own devices (setback, fins, overhang) is handed its device-shaded beam and
+  // its own sky factor's diffuse in place of the bare surface's.
   entorno::SeriesExterior SeriesActuales() const;
   // Makes this object the one the elements ask for the series of an exterior surface.
   void ConectaEntorno();
@@ -183,6 +185,8 @@ class Excitacion : public ObjetoBase, public RadiacionInterior {
   int nAltura() const;
   bool enLista(const std::vector<int>& lista, int codigo) const;
   int indiceVentana(int superficie) const;
+  // Whether a window record holds a device that can shade the glass.
+  static bool tieneProtecciones(const RegistroVentana& v);
   void compruebaSuperficie(int indice) const;
   // One hour of the DIRECTO/INDIRECTO variants into the current series.
   void horaVariante(int t, float aire, float humedad, const TablasComponentes& c, float fs, const float n[3],
@@ -199,6 +203,7 @@ class Excitacion : public ObjetoBase, public RadiacionInterior {
   // distinct series is kept once (outdoor air, humidity, a window table of a wall, a
   // surface like another...).
   std::array<std::vector<int>, kNumSeries> tablas;
+  std::vector<char> conProtecciones;  // per surface of Calcula: a window with its own devices
   std::deque<Tabla> seriesGuardadas;
   std::unordered_map<std::uint64_t, std::vector<int>> seriesPorHuella;
   int guardaSerie(const Tabla& serie);

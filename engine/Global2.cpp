@@ -11,6 +11,7 @@
 #include "engine/Directorios.h"
 #include "engine/LeerBDL.h"
 #include "engine/ValoresPorDefecto.h"
+#include "platform/MotivoEscritura.h"
 
 namespace motor {
 
@@ -155,7 +156,8 @@ void Global2::Terminar(int codigo) { termina(codigo, {}); }
 
 // The message of an early stop is the whole of these files: they are kept.
 void Global2::cierraInformes() {
-  if (!(cierra(informe) & cierra(log))) alTerminal("No se puede escribir el fichero " + nombreInforme);
+  if (!(cierra(informe) & cierra(log)))
+    alTerminal(texto1252::desdeUtf8(ficheros::noSeEscribe(nombreInforme, ficheros::ultimoErrorEscritura())));
 }
 
 void Global2::Comprobar(bool ok, std::string_view mensaje) {

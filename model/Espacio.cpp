@@ -9,8 +9,10 @@
 #include "core/Idioma.h"
 #include "core/NumeroC.h"
 #include "core/Unicodigo.h"
+#include "core/Texto1252.h"
 #include "core/Version.h"
 #include "model/Coordenadas.h"
+#include "model/DefectoPoligono.h"
 #include "model/Edificio.h"
 #include "model/EscenaEdificio.h"
 #include "model/MuroCubierta.h"
@@ -373,6 +375,13 @@ void Espacio::Borra3D() {
 
 void Espacio::Comprueba() {
   FicheroLog* log = FicheroLog::DameInstancia();
+  // An outline the engine cannot take is named here rather than failing the calculation
+  // with no word on which space it was.
+  if (const std::string defecto = DefectoPoligono(poligono); !defecto.empty()) {
+    log->PonEstado(kTipo, "mal");
+    log->AnadeError(kTipo, nombre + defecto);
+    return;
+  }
   if (multiplicado != 0) {
     log->PonEstado(kTipo, "bien");
     return;

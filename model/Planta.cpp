@@ -15,6 +15,7 @@
 #include "core/Unicodigo.h"
 #include "core/Util.h"
 #include "model/Coordenadas.h"
+#include "model/DefectoPoligono.h"
 #include "model/EscalaBooleana.h"
 #include "model/EscenaEdificio.h"
 #include "model/MapaBits.h"
@@ -218,9 +219,13 @@ void Planta::DameNombreNuevo(const std::string& c) {
 
 void Planta::Comprueba() {
   FicheroLog* log = FicheroLog::DameInstancia();
+  const std::string defecto = DefectoPoligono(poligono);
   if (NumeroHijos() == 0) {
     log->PonEstado(kTipo, "mal");
     log->AnadeError(kTipo, nombre + texto1252::desdeUtf8(": no tiene definido ningún espacio."));
+  } else if (!defecto.empty()) {
+    log->PonEstado(kTipo, "mal");
+    log->AnadeError(kTipo, nombre + defecto);
   } else if (alturaEspacios == 0.0f) {
     log->PonEstado(kTipo, "mal");
     catalogo->MuestraEnElemento(kTipo, texto1252::aUtf8(nombre), "La altura de los espacios no ha sido indicada.");

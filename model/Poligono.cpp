@@ -9,10 +9,13 @@
 #include "core/FabricaHijos.h"
 #include "core/LeerBDL.h"
 #include "core/NumeroC.h"
+#include "core/Texto1252.h"
+#include "model/DefectoPoligono.h"
 #include "model/MapaBits.h"
 #include "model/PLinea.h"
 #include "model/PoliArea.h"
 #include "model/RadioSeleccion.h"
+#include "model/bdPoligonos.h"
 #include "platform/Mensajes.h"
 
 namespace {
@@ -311,6 +314,17 @@ int Poligono::DameAreaContorno(double& area) {
   AreaDelPoligono a(*this);
   area = a.area().DameArea();
   return 0;
+}
+
+std::string DefectoPoligono(const std::string& nombrePoligono) {
+  Poligono* p = bdPoligonos::DameInstancia()->DamePoligono(nombrePoligono);
+  if (!p) return {};
+  double area = 0.0;
+  const bool cruza = p->CompruebaPoligono();
+  if (!cruza) p->DameAreaContorno(area);
+  if (!cruza && std::abs(area) >= 1e-6) return {};
+  return texto1252::desdeUtf8(": su polígono ") + nombrePoligono +
+         texto1252::desdeUtf8(cruza ? " se corta a sí mismo." : " no tiene superficie.");
 }
 
 // ---- Drawing.

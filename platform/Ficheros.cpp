@@ -1,7 +1,9 @@
 #include "platform/Ficheros.h"
+#include "platform/MotivoEscritura.h"
 
 #include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <fcntl.h>
 #include <filesystem>
 #include <fstream>
@@ -11,6 +13,12 @@
 #include <unistd.h>
 
 namespace ficheros {
+
+namespace {
+thread_local int ultimoError = 0;
+}  // namespace
+
+int ultimoErrorEscritura() { return ultimoError; }
 
 bool leeFichero(const std::string& ruta, std::string& contenido) {
   std::ifstream f(ruta, std::ios::binary);
@@ -43,22 +51,40 @@ class SalidaAtomica::Buffer : public std::streambuf {
       if (fd_ >= 0) {
         tmp_ = tmp.string();
         fallo_ = false;
+        error_ = 0;
         return true;
       }
-      if (errno != EEXIST) return false;
+      if (errno != EEXIST) {
+        anota(errno);
+        return false;
+      }
     }
+    anota(EEXIST);
     return false;
   }
 
   bool abierto() const { return fd_ >= 0; }
   bool fallo() const { return fallo_; }
+  int error() const { return error_; }
+  // Records the step's error for the caller that is told only that it failed.
+  void anota(int e) {
+    error_ = e;
+    ultimoError = e;
+  }
 
   bool confirma(const std::string& ruta) {
     if (fd_ < 0) return false;
     bool ok = vacia() && !fallo_;
-    ok = ::close(fd_) == 0 && ok;
+    // Some file systems only report a full disk when the file is closed.
+    if (::close(fd_) != 0 && ok) {
+      ok = false;
+      anota(errno);
+    }
     fd_ = -1;
-    ok = ok && std::rename(tmp_.c_str(), ruta.c_str()) == 0;
+    if (ok && std::rename(tmp_.c_str(), ruta.c_str()) != 0) {
+      ok = false;
+      anota(errno);
+    }
     if (!ok) ::unlink(tmp_.c_str());
     tmp_.clear();
     return ok;
@@ -91,12 +117,17 @@ class SalidaAtomica::Buffer : public std::streambuf {
     while (p < pptr() && !fallo_) {
       if (fd_ < 0) {
         fallo_ = true;
+        if (!error_) anota(EBADF);
         break;
       }
       const ssize_t n = ::write(fd_, p, static_cast<size_t>(pptr() - p));
       if (n < 0 && errno == EINTR) continue;
-      if (n <= 0) fallo_ = true;
-      else p += n;
+      if (n <= 0) {
+        fallo_ = true;
+        anota(n < 0 ? errno : ENOSPC);  // a write that takes nothing: the disk is full
+      } else {
+        p += n;
+      }
     }
     setp(datos_, datos_ + sizeof datos_);
     return !fallo_;
@@ -105,6 +136,7 @@ class SalidaAtomica::Buffer : public std::streambuf {
   char datos_[65536];
   int fd_ = -1;
   bool fallo_ = false;
+  int error_ = 0;
   std::string tmp_;
 };
 
@@ -127,6 +159,8 @@ bool SalidaAtomica::Abre(const std::string& ruta) {
 
 bool SalidaAtomica::Abierta() const { return buffer_->abierto(); }
 
+
+
 bool SalidaAtomica::Confirma() {
   if (!Abierta() || fail()) {
     Descarta();
@@ -141,10 +175,33 @@ bool SalidaAtomica::Confirma() {
 void SalidaAtomica::Descarta() { buffer_->descarta(); }
 
 bool escribeFicheroAtomico(const std::string& ruta, std::string_view contenido) {
+  ultimoError = 0;
   SalidaAtomica f(ruta);
-  if (!f.Abierta()) return false;
-  f.write(contenido.data(), static_cast<std::streamsize>(contenido.size()));
-  return f.Confirma();
+  if (f.Abierta()) {
+    f.write(contenido.data(), static_cast<std::streamsize>(contenido.size()));
+    if (f.Confirma()) return true;
+  }
+  errno = ultimoError ? ultimoError : EIO;
+  return false;
+}
+
+std::string motivo(int error) {
+  switch (error) {
+    case ENOSPC: return "no queda espacio en el disco";
+    case EDQUOT: return "se ha agotado la cuota de disco";
+    case EFBIG: return "el fichero supera el tama\xC3\xB1o m\xC3\xA1ximo permitido";
+    case EACCES:
+    case EPERM: return "no hay permiso para escribir en la carpeta";
+    case EROFS: return "el disco es de solo lectura";
+    case ENOENT:
+    case ENOTDIR: return "la carpeta no existe";
+    case EIO: return "error de entrada/salida del disco";
+    default: return std::strerror(error);
+  }
+}
+
+std::string noSeEscribe(const std::string& ruta, int error) {
+  return "No se puede escribir el fichero " + ruta + ": " + motivo(error) + ".";
 }
 
 bool borraSalida(const std::string& ruta) {

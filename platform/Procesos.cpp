@@ -1,12 +1,17 @@
 #include "platform/Procesos.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <spawn.h>
+#include <sys/prctl.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
+#include <time.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
+#include <mutex>
 
 extern char** environ;
 
@@ -37,23 +42,125 @@ bool ejecutable(const std::string& programa) {
          access(programa.c_str(), X_OK) == 0;
 }
 
+// The children being waited for, so that a signal that ends this process ends them
+// first: a stopped calculation must not leave its engine writing results afterwards.
+constexpr int kHuecos = 16;
+std::atomic<pid_t> hijos[kHuecos];
+const int kSenales[] = {SIGTERM, SIGINT, SIGHUP, SIGQUIT};
+
+void apuntaHijo(pid_t pid) {
+  for (auto& h : hijos) {
+    pid_t libre = 0;
+    if (h.compare_exchange_strong(libre, pid)) return;
+  }
+}
+
+void borraHijo(pid_t pid) {
+  for (auto& h : hijos) {
+    pid_t mio = pid;
+    if (h.compare_exchange_strong(mio, 0)) return;
+  }
+}
+
+// Only async-signal-safe calls: each child is asked to end, given a few seconds, then
+// killed, and waited for; then the signal ends this process as it would have.
+void alTerminar(int senal) {
+  const int guardado = errno;
+  for (auto& h : hijos) {
+    const pid_t pid = h.load();
+    if (pid > 0) kill(pid, SIGTERM);
+  }
+  for (auto& h : hijos) {
+    const pid_t pid = h.load();
+    if (pid <= 0) continue;
+    int estado = 0;
+    bool acabado = false;
+    for (int i = 0; i < 100 && !acabado; ++i) {
+      const pid_t r = waitpid(pid, &estado, WNOHANG);
+      if (r == pid || (r < 0 && errno != EINTR)) acabado = true;  // ended, or reaped by the waiting thread
+      else {
+        const timespec pausa{0, 50'000'000};
+        nanosleep(&pausa, nullptr);
+      }
+    }
+    if (!acabado) {
+      kill(pid, SIGKILL);
+      while (waitpid(pid, &estado, 0) < 0 && errno == EINTR) {
+      }
+    }
+  }
+  errno = guardado;
+  signal(senal, SIG_DFL);
+  raise(senal);
+}
+
+// Only signals left to their default (ending the process) are taken over: a program
+// that handles or ignores one keeps doing so.
+void instalaManejadores() {
+  static std::once_flag una;
+  std::call_once(una, [] {
+    for (int s : kSenales) {
+      struct sigaction actual {};
+      if (sigaction(s, nullptr, &actual) != 0 || actual.sa_handler != SIG_DFL ||
+          (actual.sa_flags & SA_SIGINFO))
+        continue;
+      struct sigaction nueva {};
+      nueva.sa_handler = alTerminar;
+      sigemptyset(&nueva.sa_mask);
+      for (int otra : kSenales) sigaddset(&nueva.sa_mask, otra);
+      sigaction(s, &nueva, nullptr);
+    }
+  });
+}
+
 }  // namespace
 
 int EjecutaYEspera(const std::string& programa, const std::vector<std::string>& argumentos,
                    const std::string& directorio) {
   if (!ejecutable(programa)) return kNoArranca;
-  posix_spawn_file_actions_t acciones;
-  if (posix_spawn_file_actions_init(&acciones) != 0) return kNoArranca;
-  if (!directorio.empty() && posix_spawn_file_actions_addchdir_np(&acciones, directorio.c_str()) != 0) {
-    posix_spawn_file_actions_destroy(&acciones);
+  instalaManejadores();
+  std::vector<char*> args = argv(programa, argumentos);
+  // The child tells through this pipe why it could not start; exec closes it.
+  int aviso[2];
+  if (pipe2(aviso, O_CLOEXEC) != 0) return kNoArranca;
+  // The ending signals wait until the child is on the list; the child takes the default
+  // dispositions back before it unblocks them.
+  sigset_t bloqueo, anterior;
+  sigemptyset(&bloqueo);
+  for (int s : kSenales) sigaddset(&bloqueo, s);
+  pthread_sigmask(SIG_BLOCK, &bloqueo, &anterior);
+  const pid_t padre = getpid();
+  const pid_t pid = fork();
+  if (pid == 0) {
+    for (int s : kSenales) {
+      struct sigaction actual {};
+      sigaction(s, nullptr, &actual);
+      if (actual.sa_handler == alTerminar) signal(s, SIG_DFL);
+    }
+    // A parent killed outright (no handler runs) still takes its child with it.
+    prctl(PR_SET_PDEATHSIG, SIGTERM);
+    if (getppid() != padre) _exit(127);
+    sigprocmask(SIG_SETMASK, &anterior, nullptr);
+    if (directorio.empty() || chdir(directorio.c_str()) == 0) execve(programa.c_str(), args.data(), environ);
+    const int e = errno;
+    (void)!write(aviso[1], &e, sizeof e);
+    _exit(127);
+  }
+  if (pid > 0) apuntaHijo(pid);
+  pthread_sigmask(SIG_SETMASK, &anterior, nullptr);
+  close(aviso[1]);
+  if (pid < 0) {
+    close(aviso[0]);
     return kNoArranca;
   }
-  std::vector<char*> args = argv(programa, argumentos);
-  pid_t pid = 0;
-  const int r = posix_spawn(&pid, programa.c_str(), &acciones, nullptr, args.data(), environ);
-  posix_spawn_file_actions_destroy(&acciones);
-  if (r != 0) return kNoArranca;
-  return espera(pid);
+  int e = 0;
+  ssize_t n;
+  while ((n = read(aviso[0], &e, sizeof e)) < 0 && errno == EINTR) {
+  }
+  close(aviso[0]);
+  const int codigo = espera(pid);
+  borraHijo(pid);
+  return n > 0 ? kNoArranca : codigo;
 }
 
 bool Lanza(const std::string& programa, const std::vector<std::string>& argumentos) {

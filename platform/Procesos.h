@@ -13,7 +13,9 @@ constexpr int kNoArranca = -1;
 // Runs programa with argv = {programa, argumentos...} in the folder directorio (the
 // caller's own folder when empty) and waits for it. The child's exit code; 128 + the
 // signal's number when a signal ended it; kNoArranca when it could not start. The
-// caller's current folder is never changed.
+// caller's current folder is never changed. While it waits, SIGTERM, SIGINT, SIGHUP or
+// SIGQUIT (those left to their default) end the child, wait for it and then end this
+// process; a process killed outright takes the child with it (SIGTERM on its death).
 int EjecutaYEspera(const std::string& programa, const std::vector<std::string>& argumentos,
                    const std::string& directorio = "");
 

@@ -10,6 +10,7 @@
 #include "refgen/Global2.h"
 #include "refgen/Progreso.h"
 #include "refgen/Tablas.h"
+#include "platform/MotivoEscritura.h"
 
 namespace refgen {
 namespace {
@@ -247,7 +248,7 @@ void EdificioReferencia::EscribeReferencia(Progreso* barra) {
     EscribeConstruccionReferencia(n);
     EscribeCapasReferencia(n);
   }
-  if (!salida_.Confirma()) Global2::FallaFatal("No se pudo escribir el fichero " + rutaSalida_);
+  if (!salida_.Confirma()) Global2::FallaFatal(texto1252::desdeUtf8(ficheros::noSeEscribe(rutaSalida_, ficheros::ultimoErrorEscritura())));
 }
 
 bool EdificioReferencia::EspacioNoAcondicionado(const std::string& linea) const {

@@ -7,6 +7,7 @@
 #include "refgen/EdificioReferencia.h"
 #include "refgen/Global2.h"
 #include "refgen/Tablas.h"
+#include "platform/MotivoEscritura.h"
 
 namespace refgen {
 
@@ -62,7 +63,8 @@ void EdificioReferencia::EscribeMetodoPrescriptivo(const std::string& zona, cons
 
   CalculaLimitesSectores();
   EscribeFichaKG();
-  if (!prescriptivo_.Confirma()) Global2::FallaFatal("No se pudo escribir el fichero " + rutaPrescriptivo_);
+  if (!prescriptivo_.Confirma())
+    Global2::FallaFatal(texto1252::desdeUtf8(ficheros::noSeEscribe(rutaPrescriptivo_, ficheros::ultimoErrorEscritura())));
 }
 
 void EdificioReferencia::EscribeFichaKG() {

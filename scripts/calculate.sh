@@ -45,18 +45,21 @@ fi
 
 if [ -z "$salida" ]; then
   salida=$(mktemp -d "${TMPDIR:-/tmp}/calculo.XXXXXX") || falla "no se puede crear una carpeta en ${TMPDIR:-/tmp}"
-elif [ -e "$salida" ] && [ -n "$(ls -A -- "$salida")" ]; then
-  falla "la carpeta de salida $salida no está vacía"
 else
-  mkdir -p -- "$salida" 2>/dev/null || falla "no se puede crear la carpeta de salida $salida"
+  mkdir -p -- "$(dirname -- "$salida")" 2>/dev/null && { mkdir -- "$salida" 2>/dev/null || [ -d "$salida" ]; } ||
+    falla "no se puede crear la carpeta de salida $salida"
+  [ -z "$(ls -A -- "$salida")" ] || falla "la carpeta de salida $salida no está vacía"
 fi
 salida=$(cd -- "$salida" && pwd)
 
 # The installation: data/ with the limit tables and the engine's defaults in the library
-# folder, the programs beside config.ini (EXE = ""), the demand-limitation edition.
+# folder, the programs beside config.ini (EXE = ""), the demand-limitation edition. Its
+# folder is made with a plain mkdir, which only one of two jobs started together into one
+# output folder can do: the other stops here and touches nothing.
 inst=$salida/instalacion
 nombre=$(basename -- "$proyecto")
-{ mkdir -p "$inst" "$salida/proyecto" &&
+mkdir -- "$inst" 2>/dev/null || falla "la carpeta de salida $salida no está vacía"
+{ mkdir "$salida/proyecto" &&
   cp -R "$raiz/data/." "$inst/" &&
   cp "$raiz/data/Tablas(Plox).dat" "$raiz/data/defectos.inp" "$inst/librerias/" &&
   sed -i -e 's/^EXE = .*$/EXE = ""\r/' -e 's/^EDICION = .*$/EDICION = 0\r/' "$inst/config.ini" &&

@@ -24,8 +24,10 @@ namespace {
 
 template <class Catalogo>
 std::map<int, std::unique_ptr<Catalogo>>& instancias() {
-  static std::map<int, std::unique_ptr<Catalogo>> m;
-  return m;
+  // Never destroyed: a catalogue still alive at exit would otherwise outlive
+  // the library's register of live objects, which its destructor updates.
+  static auto* m = new std::map<int, std::unique_ptr<Catalogo>>;
+  return *m;
 }
 
 template <class Catalogo>
@@ -40,11 +42,14 @@ Catalogo* dameInstancia(int tipo) {
 
 }  // namespace
 
-bdSistemaBase* bdSistemaBase::DameInstancia(int tipo) { return dameInstancia<bdSistemaBase>(tipo); }
+bdSistemaBase* bdSistemaBase::DameInstancia(int tipo) {
+  catalogos::RegistraClases();
+  return dameInstancia<bdSistemaBase>(tipo);
+}
 void bdSistemaBase::LiberaInstancias() { instancias<bdSistemaBase>().clear(); }
 
 bdEquipos* bdEquipos::DameInstancia(int tipo) {
-  FabricaEquipos::Registra();
+  catalogos::RegistraClases();
   return dameInstancia<bdEquipos>(tipo);
 }
 void bdEquipos::LiberaInstancias() { instancias<bdEquipos>().clear(); }
@@ -69,7 +74,7 @@ void bdEquipos::ImprimeEquipoPDF(InformeSistemas& informe) {
 }
 
 bdTablas* bdTablas::DameInstancia(int tipo) {
-  FabricaEquipos::Registra();
+  catalogos::RegistraClases();
   return dameInstancia<bdTablas>(tipo);
 }
 void bdTablas::LiberaInstancias() { instancias<bdTablas>().clear(); }

@@ -16,6 +16,10 @@ constexpr int kReferencia = 4;
 // "ListaTablEstandar", "ListaAcrUsuario", "ListaPrograma", "ListaReferencia"; nullptr
 // for any other kind.
 const char* NombreLista(int tipo);
+// The kind factory learns the classes of the systems, terminal units, demands,
+// profiles and carriers and of the equipment and factors; every catalogue asks for it
+// when it is requested, and repeating it is harmless.
+void RegistraClases();
 }  // namespace catalogos
 
 class bdSistemaBase : public Contenedor {

@@ -12,6 +12,7 @@
 // failed (no report is written then), 2 for a wrong call.
 #include <chrono>
 #include <clocale>
+#include <cmath>
 #include <cstdio>
 #include <exception>
 #include <filesystem>
@@ -19,6 +20,7 @@
 
 #include <unistd.h>
 
+#include "app/CerrojoCalculo.h"
 #include "app/FabricaResultadosPrograma.h"
 #include "app/ProgramaPrincipal.h"
 #include "app/Subsistemas.h"
@@ -27,6 +29,7 @@
 #include "core/Directorios.h"
 #include "core/Version.h"
 #include "platform/Ficheros.h"
+#include "platform/MotivoEscritura.h"
 #include "results/ResEdificioTarvo.h"
 #include "results/ResultadosTarvo.h"
 
@@ -74,6 +77,19 @@ bool registroCumple(const std::string& ruta) {
   return false;
 }
 
+// The demands as a consultant reads them: what heating and cooling must supply, both
+// positive (the engine gives heating as a loss, negative), in kWh per m² of floor.
+std::string demanda(float valor) {
+  char texto[32];
+  const double d = std::fabs(static_cast<double>(valor));
+  std::snprintf(texto, sizeof texto, "%.2f kWh/m\xC2\xB2", d < 0.005 ? 0.0 : d);
+  return texto;
+}
+
+std::string demandas(float calefaccion, float refrigeracion) {
+  return "calefacci\xC3\xB3n " + demanda(calefaccion) + ", refrigeraci\xC3\xB3n " + demanda(refrigeracion);
+}
+
 int calcula(const std::string& proyecto, const std::string& pdf, std::FILE* salida) {
   // The edition and language of the installation's config.ini, as the program's start.
   Directorios::AplicaEdicionIdioma();
@@ -85,6 +101,11 @@ int calcula(const std::string& proyecto, const std::string& pdf, std::FILE* sali
   if (Version::DameInstancia()->DameVersion() != Version::Tarvo)
     return falla("la instalaci\xC3\xB3n no est\xC3\xA1 en la edici\xC3\xB3n de limitaci\xC3\xB3n de demanda "
                  "(EDICION = 0 en config.ini)");
+
+  // The whole run is this installation's one calculation: the open writes the engine's
+  // input, and the report reads the run log and the results.
+  const CerrojoCalculo cerrojo;
+  if (!cerrojo.Tomado()) return falla(CerrojoCalculo::kMensaje);
 
   etapa("apertura del proyecto " + proyecto);
   programa.CargaProyecto(proyecto);
@@ -121,16 +142,17 @@ int calcula(const std::string& proyecto, const std::string& pdf, std::FILE* sali
     fs::copy_file(escrito, temporal, fs::copy_options::overwrite_existing, ec);
     if (!ec) fs::rename(temporal, pdf, ec);
     if (ec) {
+      const int error = ec.value();
       fs::remove(temporal, ec);
-      return falla("no se puede escribir el informe " + pdf);
+      return falla(ficheros::noSeEscribe(pdf, error));
     }
     informe = fs::absolute(pdf).string();
   }
 
   etapa("terminado");
   std::fprintf(salida, "Proyecto: %s\n", proyecto.c_str());
-  std::fprintf(salida, "Edificio objeto: calefacci\xC3\xB3n %.6f kWh/m2, refrigeraci\xC3\xB3n %.6f kWh/m2\n", cal, ref);
-  std::fprintf(salida, "Edificio de referencia: calefacci\xC3\xB3n %.6f kWh/m2, refrigeraci\xC3\xB3n %.6f kWh/m2\n", calR, refR);
+  std::fprintf(salida, "Edificio objeto: %s\n", demandas(cal, ref).c_str());
+  std::fprintf(salida, "Edificio de referencia: %s\n", demandas(calR, refR).c_str());
   std::fprintf(salida, "Veredicto: %s\n", cumple ? "CUMPLE" : "NO CUMPLE");
   if (!informe.empty()) std::fprintf(salida, "Informe: %s\n", informe.c_str());
   return 0;

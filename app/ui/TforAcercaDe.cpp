@@ -3,6 +3,7 @@
 #include <QDesktopServices>
 #include <QLayout>
 #include <algorithm>
+#include <string>
 #include <QEvent>
 #include <QFont>
 #include <QGuiApplication>
@@ -137,7 +138,14 @@ TforAcercaDe::TforAcercaDe(QWidget* propietario, VistaAcercaDe* vista) : QDialog
   imgTarvo->setPixmap(logo.isNull() ? QPixmap() : logo.scaled(32, 32, Qt::KeepAspectRatio, Qt::SmoothTransformation));
   imgTarvo->setVisible(true);
   mmTarvo->setVisible(true);
-  mmTarvo->setPlainText(QString());
+  // The credits say what the box can vouch for: the program and the installation it
+  // runs on, with the edition and language of its config.ini.
+  Directorios* directorios = Directorios::DameInstancia();
+  mmTarvo->setPlainText(
+      q("Programa principal de la suite de eficiencia energ\xC3\xA9tica de los edificios.\nInstalaci\xC3\xB3n: " +
+        directorios->DameDirectorioPrograma() + "\nEdici\xC3\xB3n " +
+        std::to_string(Version::DameInstancia()->DameVersion()) + " e idioma " +
+        std::to_string(Idioma::DameInstancia()->DameIdioma()) + " de " + directorios->DameDirectorioPrograma() + "config.ini"));
   FormCreate();
 }
 

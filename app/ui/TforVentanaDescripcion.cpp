@@ -420,6 +420,14 @@ void TforVentanaDescripcion::llenaCombo(QComboBox* combo, const std::vector<std:
   combo->addItems(entradas);
 }
 
+namespace {
+// The controls filled from the building at each activation.
+const std::vector<const char*> kControlesEdificio = {
+    "cbTipoUso", "cbZonas", "CBLocalidad", "edRenovaciones", "edAngulo", "edAltitud", "rbClase3", "rbClase4",
+    "rbClase5", "rbViviendaUnifamiliar", "rbViviendaBloque", "rbEdificioTPM", "RdoPeninsular", "RdoExtraPeninsular",
+    "edRefCatastral", "cbNuevo", "edLatitud"};
+}  // namespace
+
 std::string TforVentanaDescripcion::texto(const std::string& propiedad) const {
   std::string v;
   edificio_->DamePropiedad(propiedad, v);
@@ -511,6 +519,7 @@ void TforVentanaDescripcion::CargaDatosEdificio() {
   int nuevo = 0;
   edificio_->DamePropiedad("Nuevo", nuevo);
   cbNuevo->setCurrentIndex(nuevo >= 0 && nuevo < cbNuevo->count() ? nuevo : -1);
+  for (const char* nombre : kControlesEdificio) mostrado_.Recuerda(Control(nombre));
 }
 
 void TforVentanaDescripcion::ActualizaTipoUso() {
@@ -612,6 +621,16 @@ void TforVentanaDescripcion::btnAceptarClick() {
   // A bad design level stops the acceptance before anything is written.
   if (!nivelesValidos()) return;
   Descripcion* descripcion = dameDescripcion ? dameDescripcion() : nullptr;
+  // Nothing typed or chosen since the window was filled: nothing is stored and the
+  // project is not marked modified.
+  if (!mostrado_.AlgunoCambiado(this)) {
+    if (descripcion) {
+      descripcion->PonFormulario(this);
+      descripcion->Muestra();
+    }
+    mostrado_.RecuerdaTodos(this);
+    return;
+  }
   // 1.
   Cambios::DameInstancia()->PonIndicador("Cambios", true);
   // 2.
@@ -622,37 +641,43 @@ void TforVentanaDescripcion::btnAceptarClick() {
   } else {
     Util::PonColorEstado(lbLocalidad, estadovalor::kTecleado);
     // 3.
+    // Only the values the user changed; the others keep their full precision.
     if (descripcion) {
       NivelesDiseno& n = descripcion->niveles;
-      auto valor = [](QLineEdit* e) {
+      auto valor = [this](QLineEdit* e, float& destino) {
+        if (!cambiado(e->objectName().toStdString())) return;
         double v = 0.0;
         ConfiguracionRegional::TextoAReal(u(e->text()), v);
-        return static_cast<float>(v);
+        destino = static_cast<float>(v);
       };
       n.nivel2 = cbNivel2->isChecked();
       n.nivel3 = cbNivel3->isChecked();
-      n.invierno[0] = valor(edtNivel1I);
-      n.verano[0] = valor(edtNivel1V);
+      valor(edtNivel1I, n.invierno[0]);
+      valor(edtNivel1V, n.verano[0]);
       if (n.nivel2) {
-        n.invierno[1] = valor(edtNivel2I);
-        n.verano[1] = valor(edtNivel2V);
+        valor(edtNivel2I, n.invierno[1]);
+        valor(edtNivel2V, n.verano[1]);
       }
       if (n.nivel3) {
-        n.invierno[2] = valor(edtNivel3I);
-        n.verano[2] = valor(edtNivel3V);
+        valor(edtNivel3I, n.invierno[2]);
+        valor(edtNivel3V, n.verano[2]);
       }
     }
     // 4.
-    edificio_->PonPropiedad("SpaceCondition", aModelo(cbTipoUso->currentText()));
-    edificio_->PonPropiedad("Ángulo", u(edAngulo->text()));
-    edificio_->PonPropiedad("Renovaciones", u(edRenovaciones->text()));
-    edificio_->PonPropiedad("Altitud", u(edAltitud->text()));
-    if (rbClase3->isChecked()) edificio_->PonPropiedad("Clase higrometría", 3);
-    else if (rbClase4->isChecked()) edificio_->PonPropiedad("Clase higrometría", 4);
-    else if (rbClase5->isChecked()) edificio_->PonPropiedad("Clase higrometría", 5);
-    if (rbViviendaUnifamiliar->isChecked()) edificio_->PonPropiedad("Tipo edificio", std::string("Unifamiliar"));
-    else if (rbViviendaBloque->isChecked()) edificio_->PonPropiedad("Tipo edificio", std::string("Bloque"));
-    else if (rbEdificioTPM->isChecked()) edificio_->PonPropiedad("Tipo edificio", std::string("Terciario"));
+    if (cambiado("cbTipoUso")) edificio_->PonPropiedad("SpaceCondition", aModelo(cbTipoUso->currentText()));
+    if (cambiado("edAngulo")) edificio_->PonPropiedad("Ángulo", u(edAngulo->text()));
+    if (cambiado("edRenovaciones")) edificio_->PonPropiedad("Renovaciones", u(edRenovaciones->text()));
+    if (cambiado("edAltitud")) edificio_->PonPropiedad("Altitud", u(edAltitud->text()));
+    if (cambiado("rbClase3") || cambiado("rbClase4") || cambiado("rbClase5")) {
+      if (rbClase3->isChecked()) edificio_->PonPropiedad("Clase higrometría", 3);
+      else if (rbClase4->isChecked()) edificio_->PonPropiedad("Clase higrometría", 4);
+      else if (rbClase5->isChecked()) edificio_->PonPropiedad("Clase higrometría", 5);
+    }
+    if (cambiado("rbViviendaUnifamiliar") || cambiado("rbViviendaBloque") || cambiado("rbEdificioTPM")) {
+      if (rbViviendaUnifamiliar->isChecked()) edificio_->PonPropiedad("Tipo edificio", std::string("Unifamiliar"));
+      else if (rbViviendaBloque->isChecked()) edificio_->PonPropiedad("Tipo edificio", std::string("Bloque"));
+      else if (rbEdificioTPM->isChecked()) edificio_->PonPropiedad("Tipo edificio", std::string("Terciario"));
+    }
     // 5. A replaced value shows at once.
     float renovaciones = 0.0f;
     edificio_->DamePropiedad("Renovaciones", renovaciones);
@@ -662,8 +687,9 @@ void TforVentanaDescripcion::btnAceptarClick() {
     edificio_->tipoOperacion = "Acondicionado";
     if (edicion() == Version::Brimsel && actualizaContribucionSolar) actualizaContribucionSolar();
     // 7.
-    edificio_->PonPropiedad("RefCatastral", aModelo(edRefCatastral->text()));
-    edificio_->PonPropiedad("Nuevo", cbNuevo->currentIndex());
+    if (cambiado("edRefCatastral") || cambiado("cbNuevo"))
+      edificio_->PonPropiedad("RefCatastral", aModelo(edRefCatastral->text()));
+    if (cambiado("cbNuevo")) edificio_->PonPropiedad("Nuevo", cbNuevo->currentIndex());
   }
   // 8.
   if (descripcion) {
@@ -672,6 +698,7 @@ void TforVentanaDescripcion::btnAceptarClick() {
     descripcion->Actualiza();
     descripcion->Muestra();
   }
+  mostrado_.RecuerdaTodos(this);
   if (actualizaEspacioTrabajo) actualizaEspacioTrabajo();
 }
 
@@ -680,6 +707,7 @@ void TforVentanaDescripcion::btnCancelarClick() {
     d->PonFormulario(this);
     d->Muestra();
   }
+  mostrado_.RecuerdaTodos(this);
 }
 
 void TforVentanaDescripcion::FormShow() {
@@ -687,6 +715,7 @@ void TforVentanaDescripcion::FormShow() {
     d->PonFormulario(this);
     d->Muestra();
   }
+  mostrado_.RecuerdaTodos(this);
   if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget())) sub->showMaximized();
 }
 
@@ -720,6 +749,14 @@ void TforVentanaDescripcion::PonTexto(const std::string& control, const std::str
 }
 
 std::string TforVentanaDescripcion::DameTexto(const std::string& control) const {
+  // The description takes these back into the building: unedited, they give the
+  // building's own value, not the rounded or substituted one the window shows.
+  if (edificio_ && control == "edAngulo" && !cambiado(control)) {
+    float angulo = 0.0f;
+    edificio_->DamePropiedad("Ángulo", angulo);
+    return ConfiguracionRegional::RealATexto(angulo, 9);
+  }
+  if (edificio_ && control == "CBLocalidad" && !cambiado(control)) return texto1252::aUtf8(texto("Localidad"));
   QWidget* w = Control(control);
   if (auto* e = qobject_cast<QLineEdit*>(w)) return u(e->text());
   if (auto* c = qobject_cast<QComboBox*>(w)) return u(c->currentText());
@@ -739,6 +776,11 @@ void TforVentanaDescripcion::PonMarcado(const std::string& control, bool marcado
 }
 
 bool TforVentanaDescripcion::DameMarcado(const std::string& control) const {
+  if (edificio_ && control == "RdoPeninsular" && !cambiado("RdoPeninsular") && !cambiado("RdoExtraPeninsular")) {
+    bool peninsular = true;
+    edificio_->DamePropiedad("Peninsular", peninsular);
+    return peninsular;
+  }
   auto* b = qobject_cast<QAbstractButton*>(Control(control));
   return b && b->isChecked();
 }

@@ -8,6 +8,8 @@
 #include <QWidget>
 #include <functional>
 #include <map>
+
+#include "app/ui/ControlesMostrados.h"
 #include <string>
 #include <vector>
 
@@ -102,10 +104,13 @@ class TforVentanaDescripcion : public QWidget, public FormularioDescripcion {
   bool nivelesValidos();
   std::string texto(const std::string& propiedad) const;
   int estado(const std::string& propiedad) const;
+  // What a control showed as loaded: acceptance stores only what the user changed.
+  bool cambiado(const std::string& control) const { return mostrado_.Cambiado(Control(control)); }
 
   Ciudad* ciudad_;
   Edificio* edificio_;
   Idioma* idioma_;
   bool ordenaListas_ = true;
   std::map<std::string, QWidget*> controles_;
+  ControlesMostrados mostrado_;
 };

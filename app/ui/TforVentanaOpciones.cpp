@@ -311,6 +311,7 @@ void TforVentanaOpciones::FormActivate() {
     default:
       break;
   }
+  mostrado_.RecuerdaTodos(this);
   activando_ = false;
 }
 
@@ -329,30 +330,39 @@ void TforVentanaOpciones::MuestraCalculadorPuentes() {
 // ---------------------------------------------------------------- acceptance
 
 void TforVentanaOpciones::btnAceptarClick() {
+  // Nothing typed or chosen since the window was filled: nothing is stored and the
+  // project is not marked modified.
+  if (!mostrado_.AlgunoCambiado(this)) {
+    FormActivate();
+    return;
+  }
   aceptando_ = true;
   Defectos* d = Defectos::DameInstancia();
   Cambios::DameInstancia()->PonIndicador("Cambios", true);
   EscenaOpciones& plano = escena();
   Edificio* edificio = Edificio::DameInstanciaExistente();
+  // Only what the user changed is stored: the others keep their full precision.
+  const auto cambiado = [this](const char* control) { return mostrado_.Cambiado(Control<QWidget>(control)); };
   {
     Analizador analizador;
-    const auto lee = [&](const char* control, float minimo, float maximo, float defecto) {
+    const auto lee = [&](const char* control, float minimo, float maximo, float defecto, float actual) {
+      if (!cambiado(control)) return actual;
       return analizador.ConvierteReal(modelo(Control<QLineEdit>(control)->text()), minimo, maximo, defecto);
     };
     const auto asigna = [&](const CampoReal& c) {
+      if (!cambiado(c.control)) return;
       int estado = 0;
       analizador.AsignaReal(d->*c.campo, estado, modelo(Control<QLineEdit>(c.control)->text()), c.minimo, c.maximo,
                             c.defecto);
     };
-    const float ancho = lee("edtAncho", 10, 500, 40);
-    const float largo = lee("edtAlto", 10, 500, 40);
-    const float cota = lee("edtCotaEsp", -500, 500, 0);
+    const float ancho = lee("edtAncho", 10, 500, 40, plano.DameAnchoPlano());
+    const float largo = lee("edtAlto", 10, 500, 40, plano.DameLargoPlano());
     plano.PonAnchoPlano(ancho);
     plano.PonLargoPlano(largo);
-    plano.PonCotaPlano(cota);
+    if (cambiado("edtCotaEsp")) plano.PonCotaPlano(lee("edtCotaEsp", -500, 500, 0, 0));
 
-    float azimut = 0.0f;
-    if (edificio) {
+    float azimut = d->AzimutEdificio;
+    if (edificio && cambiado("edtBuildingAz")) {
       edificio->PonPropiedad("Building", modelo(Control<QLineEdit>("edtBuildingAz")->text()));
       edificio->DamePropiedad("Building", azimut);
     }
@@ -366,14 +376,14 @@ void TforVentanaOpciones::btnAceptarClick() {
     d->REPREEJE = 1;
     plano.ActualizaPlano();
 
-    plano.PonTransmisividadPlano(lee("edtTransmi", 0, 1, 0.76f));
-    plano.PonReflectividadPlano(lee("edtReflec", 0, 1, 0.76f));
+    plano.PonTransmisividadPlano(lee("edtTransmi", 0, 1, 0.76f, plano.DameTransmisividadPlano()));
+    plano.PonReflectividadPlano(lee("edtReflec", 0, 1, 0.76f, plano.DameReflectividadPlano()));
     plano.PonEjes(ancho / 2, largo / 2);
 
     for (const CampoConstruccion& c : kConstrucciones)
-      d->*c.campo = modelo(Control<QComboBox>(c.control)->currentText());
-    d->ETAncho = ancho;
-    d->ETAlto = largo;
+      if (cambiado(c.control)) d->*c.campo = modelo(Control<QComboBox>(c.control)->currentText());
+    if (cambiado("edtAncho")) d->ETAncho = ancho;
+    if (cambiado("edtAlto")) d->ETAlto = largo;
     d->EsferasNivelEspacio = Control<QCheckBox>("cbNivelEspacio1")->isChecked();
     d->EsferasNivelCoronacion = Control<QCheckBox>("cbNivelCoronacion1")->isChecked();
 
@@ -390,17 +400,19 @@ void TforVentanaOpciones::btnAceptarClick() {
               if (auto* espacio = dynamic_cast<Espacio*>(e)) espacio->Dibuja3D();
           }
     }
-    d->NombresAutomaticos = Control<QRadioButton>("rbAutomatico")->isChecked() ? 1 : 0;
+    if (cambiado("rbAutomatico")) d->NombresAutomaticos = Control<QRadioButton>("rbAutomatico")->isChecked() ? 1 : 0;
 
     for (const CampoReal& c : kRealesVentana) asigna(c);
-    d->VTIPO = modelo(Control<QComboBox>("cbTipoVentana")->currentText());
+    if (cambiado("cbTipoVentana")) d->VTIPO = modelo(Control<QComboBox>("cbTipoVentana")->currentText());
     for (const CampoReal& c : kRealesProtecciones) asigna(c);
-    if (Control<QRadioButton>("rbNinguno")->isChecked())
-      d->POSITION_LAMAS = "Ninguno";
-    else if (Control<QRadioButton>("rbHorizontal")->isChecked())
-      d->POSITION_LAMAS = "Horizontal";
-    else if (Control<QRadioButton>("rbVertical")->isChecked())
-      d->POSITION_LAMAS = "Vertical";
+    if (cambiado("rbNinguno") || cambiado("rbHorizontal") || cambiado("rbVertical")) {
+      if (Control<QRadioButton>("rbNinguno")->isChecked())
+        d->POSITION_LAMAS = "Ninguno";
+      else if (Control<QRadioButton>("rbHorizontal")->isChecked())
+        d->POSITION_LAMAS = "Horizontal";
+      else if (Control<QRadioButton>("rbVertical")->isChecked())
+        d->POSITION_LAMAS = "Vertical";
+    }
     for (const CampoReal& c : kRealesLamas) asigna(c);
     if (d->LAMAS_TRANSMISIVITY + d->LAMAS_REFLECTIVITY >= 1.0f) {
       const std::string decimo = ConfiguracionRegional::RealATexto(0.1);
@@ -412,10 +424,12 @@ void TforVentanaOpciones::btnAceptarClick() {
                         "Informaci\xC3\xB3n", mensajes::Icono::Informacion);
     }
   }
-  d->Marcar3D = Control<QCheckBox>("cbMarcar3D")->isChecked() ? 1 : 0;
-  d->MarcarCub = Control<QCheckBox>("cbMarcarCub")->isChecked() ? 1 : 0;
-  plano.PonProyeccionParalela(!Control<QRadioButton>("rbConica")->isChecked());
-  for (const CampoCasilla& c : kCasillas) d->*c.campo = Control<QCheckBox>(c.control)->isChecked() ? 1 : 0;
+  if (cambiado("cbMarcar3D")) d->Marcar3D = Control<QCheckBox>("cbMarcar3D")->isChecked() ? 1 : 0;
+  if (cambiado("cbMarcarCub")) d->MarcarCub = Control<QCheckBox>("cbMarcarCub")->isChecked() ? 1 : 0;
+  if (cambiado("rbConica") || cambiado("rbParalela"))
+    plano.PonProyeccionParalela(!Control<QRadioButton>("rbConica")->isChecked());
+  for (const CampoCasilla& c : kCasillas)
+    if (cambiado(c.control)) d->*c.campo = Control<QCheckBox>(c.control)->isChecked() ? 1 : 0;
   d->Triangular = Control<QCheckBox>("Triangula")->isChecked();
 
   if (vistaPuentes_) {
@@ -425,15 +439,18 @@ void TforVentanaOpciones::btnAceptarClick() {
   if (vistaCalculador_) vistaCalculador_->Muestra();
 
   if (edificio) {
-    edificio->PonPropiedad("Aislamiento", Control<QCheckBox>("cbAislamiento")->isChecked());
+    if (cambiado("cbAislamiento"))
+      edificio->PonPropiedad("Aislamiento", Control<QCheckBox>("cbAislamiento")->isChecked());
     for (const auto& [control, propiedad] :
          {std::pair{"edD", "Ancho aislamiento"}, std::pair{"edRaA", "Resistencia aislamiento"}}) {
+      if (!cambiado(control)) continue;
       auto* campo = Control<QLineEdit>(control);
       edificio->PonPropiedad(propiedad, modelo(campo->text()));
       campo->setText(QString::fromStdString(textoEdificio(edificio, propiedad)));
     }
-    edificio->PonPropiedad("Parar c\xC3\xA1lculos",
-                           std::string(Control<QCheckBox>("cbContinuarCalculos")->isChecked() ? "NO" : "YES"));
+    if (cambiado("cbContinuarCalculos"))
+      edificio->PonPropiedad("Parar c\xC3\xA1lculos",
+                             std::string(Control<QCheckBox>("cbContinuarCalculos")->isChecked() ? "NO" : "YES"));
   }
   aceptando_ = false;
   FormActivate();

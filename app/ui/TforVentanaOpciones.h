@@ -7,6 +7,7 @@
 #include <functional>
 #include <string>
 
+#include "app/ui/ControlesMostrados.h"
 #include "app/ui/VistasOpciones.h"
 
 class QCheckBox;
@@ -110,4 +111,5 @@ class TforVentanaOpciones : public QWidget {
   PlanoPropio* planoPropio_ = nullptr;
   bool aceptando_ = false;
   bool activando_ = false;
+  ControlesMostrados mostrado_;
 };

@@ -589,7 +589,11 @@ void TforVentanaPrincipal::MuestraVentanaBlanca() {
 }
 
 void TforVentanaPrincipal::AbreFichero(const std::string& ruta) {
-  QDesktopServices::openUrl(QUrl::fromLocalFile(q(ruta)));
+  // Without a desktop that can open it the file is still where it was written: the
+  // user is told where, instead of a line on standard error.
+  if (sinPantalla_ || !QDesktopServices::openUrl(QUrl::fromLocalFile(q(ruta))))
+    mensajes::muestra("El escritorio no tiene un programa con el que abrir el fichero " + ruta + ".",
+                      "Informaci\xC3\xB3n", mensajes::Icono::Informacion);
 }
 
 void TforVentanaPrincipal::MuestraListaInformacion(const std::string& titulo, const std::string& cabecera,

@@ -7,6 +7,9 @@
 #include "systems/equipment/EQ_RendimientoCte.h"
 #include "systems/equipment/Equipos.h"
 #include "systems/factors/Curvas.h"
+#include "systems/factors/TablasTip1.h"
+#include "systems/factors/TablasTip2.h"
+#include "systems/factors/TablasTip3.h"
 
 namespace {
 template <class Clase>
@@ -20,4 +23,7 @@ void FabricaEquipos::Registra() {
   registra<EQ_Caldera>();
   registra<EQ_RendimientoCte>();
   registra<Curvas>();
+  registra<TablasTip1>();
+  registra<TablasTip2>();
+  registra<TablasTip3>();
 }

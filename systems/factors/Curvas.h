@@ -53,6 +53,7 @@ class Curvas : public FactCorreccion {
   static std::string Copia(Curvas& destino, Curvas& fuente);
 
   void DamePropiedad(const std::string& clave, std::string& valor) override;
+  void DameColor(const std::string&, int&) override {}
   void PonPropiedad(const std::string& clave, const std::string& valor) override;
   // Any key: the count, truncated.
   void PonPropiedad(const std::string& clave, float valor) override;

@@ -23,6 +23,10 @@ bool FactCorreccion::UsadoPorEquipo() {
   return false;
 }
 
+void FactCorreccion::DameColor(const std::string& clave, int& estadoValor) {
+  if (clave == "Nombre") estadoValor = estadoNombre;
+}
+
 void FactCorreccion::DamePropiedad(const std::string& clave, bool& valor) {
   if (clave == "Modificado") valor = Modificado;
 }

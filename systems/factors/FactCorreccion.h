@@ -29,6 +29,8 @@ class FactCorreccion : public Contenedor {
   bool UsadoPorEquipo();
   bool Valida() override { return UsadoPorEquipo(); }
 
+  // The tables answer the name's state under "Nombre".
+  void DameColor(const std::string& clave, int& estadoValor) override;
   // "Modificado" only.
   void DamePropiedad(const std::string& clave, bool& valor) override;
   void PonPropiedad(const std::string& clave, bool valor) override;

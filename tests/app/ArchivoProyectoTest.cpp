@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 
+#include <algorithm>
 #include <csignal>
 #include <filesystem>
 #include <fstream>
@@ -353,6 +354,73 @@ TEST_F(ArchivoProyectoTest, UnaAperturaFallidaNoPuedeSobrescribirElFichero) {
   EXPECT_FALSE(p->btnGuardarClick());
   EXPECT_EQ(v.dialogos.at(0).nombre, "Defecto");
   EXPECT_EQ(lee(ruta), texto);
+}
+
+// Files that are not projects are refused by name with what is wrong; the open project
+// stays as it was (path, title, building, commands) and no backup is written.
+TEST_F(ArchivoProyectoTest, UnFicheroQueNoEsProyectoSeRechazaYElAbiertoSigue) {
+  arranca();
+  const std::string abierto = dir_ + "obra/vivienda.cte";
+  abreEjemplo(abierto);
+  v.PonHabilitado("btnGuardar", true);
+  const std::string titulo = v.titulo;
+  std::string azar(20000, '\0');
+  unsigned x = 12345;
+  for (char& c : azar) c = static_cast<char>((x = x * 1103515245u + 12345u) >> 16);
+  std::string utf16 = "\xFF\xFE";
+  for (char c : lee(kEjemplo)) utf16 += std::string{c, '\0'};
+  std::string comillas = lee(kEjemplo);
+  const size_t espacio = comillas.find("\"P01_E02\" = SPACE");
+  ASSERT_NE(espacio, std::string::npos);
+  comillas.replace(espacio, 9, "\"P01\"E02\"");
+  const int linea = 1 + static_cast<int>(std::count(comillas.begin(), comillas.begin() + espacio, '\n'));
+  struct Caso {
+    const char* fichero;
+    std::string bytes, motivo;
+  };
+  const Caso casos[] = {
+      {"vacio.cte", "", " no es un proyecto: est\xC3\xA1 vac\xC3\xADo."},
+      {"blancos.cte", " \r\n\r\n", " no es un proyecto: est\xC3\xA1 vac\xC3\xADo."},
+      {"azar.cte", azar, " no es un proyecto: la l\xC3\xADnea 1 tiene bytes que no son texto."},
+      {"informe.cte", "%PDF-1.4\n1 0 obj << /Type /Catalog >> endobj\n", " no es un proyecto: es un documento PDF."},
+      {"texto.cte", "Notas de la obra\nsin nada m\xE1s\n", " no es un proyecto: no tiene ning\xC3\xBAn objeto"},
+      {"utf16.cte", utf16, " est\xC3\xA1 escrito en UTF-16, que el programa no lee: gu\xC3\xA1rdelo como texto Windows-1252"},
+      {"comillas.cte", comillas,
+       ", l\xC3\xADnea " + std::to_string(linea) + ": el nombre \"P01\"E02\" lleva comillas dentro"},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.fichero);
+    const std::string ruta = dir_ + "otros/" + c.fichero;
+    escribe(ruta, c.bytes);
+    sumidero_->limpia();
+    p->CargaProyecto(ruta);
+    ASSERT_EQ(sumidero_->mensajes.size(), 1u);
+    EXPECT_EQ(sumidero_->mensajes[0].titulo, "Error");
+    EXPECT_EQ(sumidero_->mensajes[0].texto.find("El fichero " + ruta + c.motivo), 0u) << sumidero_->mensajes[0].texto;
+    EXPECT_FALSE(fs::exists(fs::path(ruta).replace_extension("BAK")));
+    EXPECT_EQ(p->rutaProyecto, abierto);
+    EXPECT_EQ(v.titulo, titulo);
+    EXPECT_EQ(Edificio::DameInstanciaExistente()->NumeroHijos(), 2);
+    EXPECT_TRUE(v.DameHabilitado("btnGuardar"));
+    EXPECT_FALSE(v.DamePulsado("btnAbrir"));
+    EXPECT_TRUE(v.listas.empty());
+  }
+}
+
+// A name already taken is read under the container's new name, and the open says so.
+TEST_F(ArchivoProyectoTest, UnNombreRepetidoSeCargaConOtroYSeDice) {
+  arranca();
+  std::string texto = lee(kEjemplo);
+  const size_t espacio = texto.find("\"P01_E03\" = SPACE");
+  ASSERT_NE(espacio, std::string::npos);
+  texto.replace(espacio, 9, "\"P01_E02\"");
+  const std::string ruta = dir_ + "obra/repetido.cte";
+  escribe(ruta, texto);
+  p->CargaProyecto(ruta);
+  EXPECT_EQ(p->rutaProyecto, ruta);
+  ASSERT_EQ(v.listas.size(), 1u);
+  EXPECT_EQ(v.listas[0].lineas, std::vector<std::string>{"ESPACIO: P01_E02 se ha cargado como P01_E0201."});
+  EXPECT_NE(v.listas[0].cabecera.find("nombre nuevo"), std::string::npos);
 }
 
 TEST_F(ArchivoProyectoTest, LaAperturaPorLotesNoPreguntaNada) {

@@ -163,6 +163,16 @@ TEST_F(BarraHerramientasTest, ResultadosTrasUnCambioPideVolverACalcular) {
   EXPECT_FALSE(v.DameHabilitado("btnResultados"));
 }
 
+// With no project nothing was changed: the command says there is no project.
+TEST_F(BarraHerramientasTest, ResultadosSinProyectoLoDice) {
+  arranca(false);
+  v.PonHabilitado("btnResultados", true);
+  p->btnResultadosClick();
+  ASSERT_EQ(sumidero_->mensajes.size(), 1u);
+  EXPECT_EQ(sumidero_->mensajes[0].texto.rfind("No hay ning\xC3\xBAn proyecto abierto", 0), 0u);
+  EXPECT_FALSE(v.DameHabilitado("btnResultados"));
+}
+
 TEST_F(BarraHerramientasTest, CondicionesMuestraLaVentanaDeAsignacionConLosNivelesDeLaDescripcion) {
   arranca(true);
   // Without the window the command says so and shows nothing.

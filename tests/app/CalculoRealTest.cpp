@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <regex>
 #include <fstream>
 #include <sstream>
 
@@ -33,7 +34,7 @@ TEST_F(CalculoRealTest, ReferenciaDelEjemploConElMotorYElGeneradorReales) {
     s << entrada.rdbuf();
     std::string ini = s.str();
     ini.replace(ini.find("EXE = \"ejecutables\\\""), 20, "EXE = \"\"");
-    ini.replace(ini.find("EDICION = 4"), 11, "EDICION = 0");
+    ini = std::regex_replace(ini, std::regex("EDICION = [0-9]+"), "EDICION = 0");
     std::ofstream(dir_ + "config.ini", std::ios::binary) << ini;
   }
   fs::copy_file(ZEMBRA_EXE, dir_ + "Zembra");

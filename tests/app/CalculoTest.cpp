@@ -9,7 +9,9 @@
 #include "EntornoPrograma.h"
 #include "FicherosPrueba.h"
 #include "VentanaDoble.h"
+#include "app/CerrojoCalculo.h"
 #include "app/ProgramaPrincipal.h"
+#include "platform/CerrojoFichero.h"
 
 namespace fs = std::filesystem;
 
@@ -248,6 +250,42 @@ TEST_F(CalculoTest, UnResultadoQueNoSePuedeCopiarHaceFallarElCalculo) {
   EXPECT_FALSE(programa_->CalculaEdificioObjeto());
   EXPECT_FALSE(existe("resultados/CasaO.res"));
   EXPECT_FALSE(existe("resultados/CasaO.cl"));
+}
+
+// Another program calculating on the installation (its lock held by another open file)
+// refuses the calculate button and the batch at once: nothing is started, deleted or
+// written. A calculation this process already holds (the driver around the button)
+// joins it, and the lock goes with the calculation.
+TEST_F(CalculoTest, UnaInstalacionQueCalculaOtroProyectoRechazaElCalculo) {
+  prepara(0, 0);
+  guion("Zembra.1.guion", kMotorBien);
+  guion("Falmet.guion", kGeneradorBien);
+  guion("Zembra.2.guion", kMotorReferencia);
+  const char* const ajenos[] = {"resultados/CasaO.res", "resultados/CasaR.res", "resultados/newbdl.res",
+                                "temporal/Casa.log", "datos/NewBDL.inp"};
+  for (const char* f : ajenos) std::ofstream(dir_ + f) << "del otro calculo";
+  {
+    CerrojoFichero otro;
+    ASSERT_TRUE(otro.Toma(CerrojoCalculo::Ruta()));
+    programa_->btnCalcularClick();
+    programa_->resultadosValidos = true;
+    programa_->CalculaCertificacionLote();
+    EXPECT_FALSE(programa_->resultadosValidos);
+    EXPECT_EQ(cuenta("calculando otro proyecto"), 2);
+    EXPECT_FALSE(existe("llamadas.txt"));
+    for (const char* f : ajenos) EXPECT_EQ(lee(dir_ + f), "del otro calculo") << f;
+  }
+  {
+    const CerrojoCalculo propio;
+    ASSERT_TRUE(propio.Tomado());
+    programa_->btnCalcularClick();
+    EXPECT_EQ(llamadas().size(), 3u);
+    CerrojoFichero otro;
+    EXPECT_FALSE(otro.Toma(CerrojoCalculo::Ruta())) << "held until the driver is done";
+  }
+  CerrojoFichero despues;
+  EXPECT_TRUE(despues.Toma(CerrojoCalculo::Ruta()));
+  EXPECT_EQ(cuenta("calculando otro proyecto"), 2);
 }
 
 TEST_F(CalculoTest, HabilitaResultadosPorEdicionEIdioma) {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <regex>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -38,7 +39,7 @@ TEST_F(CargaResultadosRealTest, ResultadosDelEjemploLeidosPorLaFabricaDelProgram
   ini << std::ifstream(dir_ + "config.ini").rdbuf();
   std::string texto = ini.str();
   texto.replace(texto.find("EXE = \"ejecutables\\\""), 20, "EXE = \"\"");
-  texto.replace(texto.find("EDICION = 4"), 11, "EDICION = 0");
+  texto = std::regex_replace(texto, std::regex("EDICION = [0-9]+"), "EDICION = 0");
   std::ofstream(dir_ + "config.ini", std::ios::binary) << texto;
   fs::copy_file(ZEMBRA_EXE, dir_ + "Zembra");
   fs::copy_file(FALMET_EXE, dir_ + "Falmet");

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <regex>
 #include <fstream>
 #include <sstream>
 
@@ -29,7 +30,7 @@ TEST_F(CargasRealTest, ElMotorCalculaLaPuntaSobreLosDiasExtremos) {
     fs::copy_file(fs::path(SUITE_DATA_DIR) / f, dir_ + "librerias/" + f, fs::copy_options::overwrite_existing);
   std::string ini = lee(dir_ + "config.ini");
   ini.replace(ini.find("EXE = \"ejecutables\\\""), 20, "EXE = \"\"");
-  ini.replace(ini.find("EDICION = 4"), 11, "EDICION = 1");
+  ini = std::regex_replace(ini, std::regex("EDICION = [0-9]+"), "EDICION = 1");
   std::ofstream(dir_ + "config.ini", std::ios::binary) << ini;
   fs::copy_file(ZEMBRA_EXE, dir_ + "Zembra");
   Directorios::PonDirectorioPrograma(dir_);

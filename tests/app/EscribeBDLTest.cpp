@@ -377,14 +377,14 @@ TEST_F(EscribeBDLTest, CondicionesDeSistemaDeLaEdicionDemandaYPunta) {
   EXPECT_NE(lee(ruta).find(cabecera + "\r\n\"SSHDV\""), std::string::npos);
 }
 
-// A file that cannot be written is reported and no file is left behind.
+// A file that cannot be written is reported with the reason and no file is left behind.
 TEST_F(EscribeBDLTest, FicheroQueNoSePuedeEscribir) {
   arranca(4);
   Cambios::DameInstancia()->PonIndicador("Cambios", true);
   const std::string ruta = dir_ + "no-existe/casa.cte";
   EXPECT_FALSE(programa_->EscribeBDL(ruta, 4));
   EXPECT_FALSE(std::filesystem::exists(ruta));
-  EXPECT_EQ(cuenta("No se ha podido escribir el fichero " + ruta), 1);
+  EXPECT_EQ(cuenta("No se puede escribir el fichero " + ruta + ": la carpeta no existe."), 1);
   EXPECT_TRUE(Cambios::DameInstancia()->DameSinGuardar());
 }
 

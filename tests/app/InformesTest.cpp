@@ -191,6 +191,32 @@ TEST_F(InformesTest, InformeDeCumplimientoConSusCapitulosEnOrden) {
   EXPECT_LT(suelo, t.find("Uni\xC3\xB3n solera pared exterior"));
 }
 
+// The report is kept in the documents folder; the save dialog proposes the project's
+// folder and a copy goes where it says. The user is told where the report is, and that
+// one is opened; a cancelled dialog leaves the documents folder's.
+TEST_F(InformesTest, ElInformeVaDondeDiceElDialogoYSeDiceDonde) {
+  arranca(0);
+  conResultados("CUMPLE");
+  Cambios::DameInstancia()->PonIndicador("Calculado", true);
+  p->rutaProyecto = dir_ + "obra/vivienda.cte";
+  const std::string elegido = dir_ + "obra/informe final.pdf";
+  v.elegidos.push_back(elegido);
+  p->btnPDFClick();
+  ASSERT_EQ(v.dialogos.size(), 1u);
+  EXPECT_EQ(v.dialogos[0].titulo, "Guardar Informe");
+  EXPECT_EQ(v.dialogos[0].nombre, dir_ + "obra/vivienda.pdf");
+  ASSERT_TRUE(fs::exists(elegido));
+  EXPECT_TRUE(lee(elegido) == lee(informe()));
+  EXPECT_EQ(v.abiertos, (std::vector<std::string>{elegido}));
+  EXPECT_EQ(cuenta("El informe se ha guardado en " + elegido + "."), 1);
+
+  sumidero_->limpia();
+  v.abiertos.clear();
+  p->btnPDFClick();
+  EXPECT_EQ(v.abiertos, (std::vector<std::string>{informe()}));
+  EXPECT_EQ(cuenta("El informe se ha guardado en " + informe() + "."), 1);
+}
+
 TEST_F(InformesTest, HigrometriaSoloDeLosEspaciosSinClase) {
   arranca(0);
   conResultados("CUMPLE");

@@ -151,9 +151,9 @@ TEST_F(IntercambioLibreriaTest, UnFicheroCortadoNoVaciaLaLibreria) {
 TEST_F(IntercambioLibreriaTest, SinGestorNoSeEscribeNiSeArrancaNada) {
   arranca(0);
   p->btnBaseDatosClick();
-  EXPECT_EQ(cuenta("Base de datos"), 1);
+  // The manager is missing, which is what the message says (no corrupt file).
   ASSERT_EQ(sumidero_->mensajes.size(), 1u);
-  EXPECT_EQ(sumidero_->mensajes[0].texto, "El fichero Base de datos est\xC3\xA1 corrupto.\n");
+  EXPECT_EQ(sumidero_->mensajes[0].texto, "No se pudo abrir el programa: " + dir_ + "Kalp.\n");
   EXPECT_FALSE(fs::exists(intercambio()));
 }
 

@@ -171,15 +171,22 @@ TEST(LineaComandos, ArgumentosEntreComillas) {
   }
 }
 
+// No form of the command line: nothing is opened or calculated; the caller gets the
+// usage on standard error and the outcome 2.
 TEST_F(LoteTest, CuatroComillasOUnNumeroImparNoHacenNada) {
   arranca(0);
   for (const std::string linea : {R"("p.cte" "r.txt")", R"("p.cte" "s.xml" "r.txt)", R"(")"}) {
     SCOPED_TRACE(linea);
+    p->resultadoLote = -1;
+    testing::internal::CaptureStderr();
     p->ProcesaLineaComandos(linea);
+    const std::string error = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(error.rfind("uso: Brimsel_Qyt [PROYECTO]\n", 0), 0u) << error;
     EXPECT_FALSE(p->modoLote);
-    EXPECT_EQ(p->resultadoLote, -1);
+    EXPECT_EQ(p->resultadoLote, 2);
     EXPECT_EQ(p->rutaProyecto, "Defecto");
     EXPECT_TRUE(sumidero_->mensajes.empty());
+    EXPECT_FALSE(existe("r.txt"));
   }
 }
 
@@ -206,7 +213,13 @@ TEST_F(LoteTest, TresArgumentosEnLaEdicionDeLimitacionAbrenYResumenError) {
   for (const std::string extra : {"", R"( "cuarto" "quinto")"}) {
     SCOPED_TRACE(extra);
     fs::remove(dir_ + "resumen.txt");
+    testing::internal::CaptureStderr();
     p->ProcesaLineaComandos("\"" + ruta + "\" \"" + dir_ + "obra/vivienda.xml\" \"" + dir_ + "resumen.txt\"" + extra);
+    // The caller is told why the summary says "Error".
+    const std::string error = testing::internal::GetCapturedStderr();
+    EXPECT_NE(error.find("no ha dado resultados: la l\xC3\xAD" "nea de \xC3\xB3rdenes solo calcula la certificaci\xC3\xB3n"),
+              std::string::npos)
+        << error;
     EXPECT_TRUE(p->modoLote);
     EXPECT_EQ(p->rutaProyecto, ruta);
     EXPECT_EQ(lee(dir_ + "resumen.txt"), kResumenError);
@@ -225,7 +238,11 @@ TEST_F(LoteTest, ProyectoQueNoSeLeeNoSeCalcula) {
   std::ofstream(dir_ + "roto.cte", std::ios::binary) << texto;
   for (const std::string& proyecto : {dir_ + "roto.cte", dir_ + "no existe.cte"}) {
     SCOPED_TRACE(proyecto);
+    testing::internal::CaptureStderr();
     p->CalculoLote(proyecto, dir_ + "s.xml", dir_ + "resumen.txt");
+    const std::string error = testing::internal::GetCapturedStderr();
+    EXPECT_NE(error.find("no ha dado resultados: no se ha podido leer el proyecto " + proyecto), std::string::npos)
+        << error;
     EXPECT_EQ(lee(dir_ + "resumen.txt"), kResumenError);
     EXPECT_EQ(p->resultadoLote, 1);
     EXPECT_TRUE(sistemas.llamadas.empty()) << "no chain on a partial model";

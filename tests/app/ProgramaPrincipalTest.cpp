@@ -234,6 +234,11 @@ TEST_F(ProgramaTest, AyudaPorEdicion) {
   EXPECT_EQ(ProgramaPrincipal::DameFicheroAyuda(4, 1), "BRIMSEL_QYT.chm");
   for (unsigned char e : {1, 8, 9}) EXPECT_EQ(ProgramaPrincipal::DameFicheroAyuda(e, 0), "");
   ProgramaPrincipal p(v);
+  // A help file that is not installed is said so, and nothing is opened.
+  p.btnAyudaClick();
+  EXPECT_TRUE(v.abiertos.empty());
+  EXPECT_EQ(cuenta("No se puede abrir el fichero: " + dir_ + "BRIMSEL_QYT.chm"), 1);
+  std::ofstream(dir_ + "BRIMSEL_QYT.chm") << "ayuda";
   p.btnAyudaClick();
   ASSERT_EQ(v.abiertos.size(), 1u);
   EXPECT_EQ(v.abiertos[0], dir_ + "BRIMSEL_QYT.chm");

@@ -131,8 +131,9 @@ TEST_F(ConfigurationTest, TheShippedInstallationReads) {
   EXPECT_FALSE(d->DameDirectorioPER().empty());
   EXPECT_FALSE(d->DameDirectorioIMT().empty());
   EXPECT_FALSE(d->DameDirectorioBIN().empty());
+  // The shipped edition is the demand-limitation one, which calculates end to end.
   Directorios::AplicaEdicionIdioma();
-  EXPECT_EQ(Version::DameInstancia()->DameVersion(), 4);
+  EXPECT_EQ(Version::DameInstancia()->DameVersion(), 0);
   EXPECT_EQ(Idioma::DameInstancia()->DameIdioma(), 0);
 }
 

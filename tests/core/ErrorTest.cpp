@@ -159,4 +159,29 @@ TEST_F(MessageCatalogueTest, EngineErrorLog) {
   fs::current_path(cwd);
 }
 
+// A place in a generated description becomes the project element its line belongs to;
+// a message that names that element already loses the place; other files stay.
+TEST_F(MessageCatalogueTest, EngineErrorNamesTheElementNotTheGeneratedLine) {
+  const std::string dir = std::string(SUITE_TEST_WORK) + "/error-lugar/";
+  fs::remove_all(dir);
+  fs::create_directories(dir + "datos");
+  ASSERT_TRUE(ficheros::escribeFicheroAtomico(dir + "datos/NewBDL.inp",
+                                              "$ cabecera\r\n\"P01_E01\" = SPACE\r\n   AREA = 32\r\n"
+                                              "\"P01_E01_MS\" = EXTERIOR-WALL\r\n   HEIGHT = 3\r\n"
+                                              "\"Ventana ancha\" = WINDOW\r\n   WIDTH = 40\r\n"));
+  const std::string ruta = dir + "datos/NewBDL.inp";
+  struct Caso {
+    std::string mensaje, esperado;
+  } casos[] = {
+      {"Las ventanas del muro \"P01_E01_MS\" (" + ruta + ", l\xC3\xADnea 5) ocupan 60 m2",
+       "Las ventanas del muro \"P01_E01_MS\" ocupan 60 m2"},
+      {"Valor fuera de rango (" + ruta + ", l\xC3\xADnea 7)",
+       "Valor fuera de rango (elemento \"Ventana ancha\" (WINDOW))"},
+      {"Falta un valor en " + ruta + ", l\xC3\xADnea 3", "Falta un valor en elemento \"P01_E01\" (SPACE)"},
+      {"Sin elemento (" + ruta + ", l\xC3\xADnea 1)", "Sin elemento (" + ruta + ", l\xC3\xADnea 1)"},
+      {"Clima malo (" + dir + "meteo/zonaD3.bin, l\xC3\xADnea 4)", "Clima malo (" + dir + "meteo/zonaD3.bin, l\xC3\xADnea 4)"},
+  };
+  for (const Caso& c : casos) EXPECT_EQ(Error::SinLineasGeneradas(c.mensaje), c.esperado) << c.mensaje;
+}
+
 }  // namespace

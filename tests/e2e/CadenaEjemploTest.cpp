@@ -283,8 +283,9 @@ TEST(CadenaEjemplo, YearOfTheBuildingAndItsReference) {
   const Salida s = cadena(kEjemplo, w / "cadena");
   ASSERT_EQ(s.codigo, 0) << s.texto;
   EXPECT_NE(s.texto.find("Resultados en " + (w / "cadena").string()), std::string::npos) << s.texto;
-  // The object run checked the minimum requirements and says so once it has ended well.
-  EXPECT_NE(s.texto.find("\nComprobacion de Requerimientos Minimos: "), std::string::npos) << s.texto;
+  // The object run checked the minimum requirements and says with what outcome once it
+  // has ended well: the house's walls, roofs, floors and glazing are within the limits.
+  EXPECT_NE(s.texto.find("\nComprobacion de Requerimientos Minimos: CUMPLE\n"), std::string::npos) << s.texto;
 
   const fs::path objeto = w / "cadena" / "objeto", referencia = w / "cadena" / "referencia";
   const Tabla tablaObjeto = compruebaSalidas(objeto, 6);

@@ -2,7 +2,13 @@
 // compliance verdict and its PDF report through the main program's own commands
 // (scripts/calculate.sh and its driver CalculaProyecto), without a display.
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <algorithm>
+#include <cerrno>
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -11,6 +17,7 @@
 #include <regex>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "FicherosPrueba.h"
@@ -45,9 +52,10 @@ Salida calcula(const fs::path& proyecto, const fs::path& destino) {
                  destino);
 }
 
-// The two figures after "<que>: calefacción " on the driver's output.
+// The two figures after "<que>: calefacción " on the driver's output: what heating and
+// cooling must supply, two decimals, both positive.
 std::pair<double, double> demandas(const std::string& texto, const std::string& que) {
-  const std::regex r(que + ": calefacci\xC3\xB3n (-?[0-9.]+) kWh/m2, refrigeraci\xC3\xB3n (-?[0-9.]+) kWh/m2");
+  const std::regex r(que + ": calefacci\xC3\xB3n ([0-9]+\\.[0-9]{2}) kWh/m\xC2\xB2, refrigeraci\xC3\xB3n ([0-9]+\\.[0-9]{2}) kWh/m\xC2\xB2\n");
   std::smatch m;
   if (!std::regex_search(texto, m, r)) return {NAN, NAN};
   return {std::stod(m[1]), std::stod(m[2])};
@@ -124,16 +132,17 @@ TEST_F(CalculaProyecto, ElEjemploCumpleConSusDemandasYSuInforme) {
   EXPECT_NE(registro.find("CUMPLE"), std::string::npos);
   EXPECT_EQ(registro.find("NO CUMPLE"), std::string::npos);
 
-  // The demands are the engine's figures of the two kept reports, and those of the
+  // The demands are the engine's figures of the two kept reports, heating (a loss there,
+  // negative) as the demand to supply, rounded to two decimals; and those of the
   // example's own engine input, calculated alone by the engine chain.
   const auto objeto = demandas(s.salida, "Edificio objeto");
   const auto referencia = demandas(s.salida, "Edificio de referencia");
   const auto informeObjeto = demandasInforme(lee(res / "viviendaO.res"));
   const auto informeReferencia = demandasInforme(lee(res / "viviendaR.res"));
-  EXPECT_NEAR(objeto.first, informeObjeto.first, 5e-6);
-  EXPECT_NEAR(objeto.second, informeObjeto.second, 5e-6);
-  EXPECT_NEAR(referencia.first, informeReferencia.first, 5e-6);
-  EXPECT_NEAR(referencia.second, informeReferencia.second, 5e-6);
+  EXPECT_NEAR(objeto.first, -informeObjeto.first, 0.005 + 1e-9);
+  EXPECT_NEAR(objeto.second, informeObjeto.second, 0.005 + 1e-9);
+  EXPECT_NEAR(referencia.first, -informeReferencia.first, 0.005 + 1e-9);
+  EXPECT_NEAR(referencia.second, informeReferencia.second, 0.005 + 1e-9);
   // The engine-input chain (scripts/run-example.sh) on the inputs the program wrote.
   const fs::path entradas = trabajo() / "entradas";
   fs::create_directories(entradas);
@@ -146,13 +155,13 @@ TEST_F(CalculaProyecto, ElEjemploCumpleConSusDemandasYSuInforme) {
   ASSERT_EQ(cadena.codigo, 0) << cadena.error;
   const auto cadenaObjeto = demandasInforme(lee(trabajo() / "cadena" / "objeto" / "newBDL.res"));
   const auto cadenaReferencia = demandasInforme(lee(trabajo() / "cadena" / "referencia" / "newBDL.res"));
-  EXPECT_NEAR(objeto.first, cadenaObjeto.first, 5e-6);
-  EXPECT_NEAR(objeto.second, cadenaObjeto.second, 5e-6);
-  EXPECT_NEAR(referencia.first, cadenaReferencia.first, 5e-6);
-  EXPECT_NEAR(referencia.second, cadenaReferencia.second, 5e-6);
-  // A Madrid house: it needs heating (a loss, negative) and less than its reference.
-  EXPECT_LT(objeto.first, -10.0);
-  EXPECT_LT(referencia.first, objeto.first);
+  EXPECT_NEAR(informeObjeto.first, cadenaObjeto.first, 5e-6);
+  EXPECT_NEAR(informeObjeto.second, cadenaObjeto.second, 5e-6);
+  EXPECT_NEAR(informeReferencia.first, cadenaReferencia.first, 5e-6);
+  EXPECT_NEAR(informeReferencia.second, cadenaReferencia.second, 5e-6);
+  // A Madrid house: it needs heating, and less than its reference.
+  EXPECT_GT(objeto.first, 10.0);
+  EXPECT_GT(referencia.first, objeto.first);
 
   // The limit tables' verdict: heating well below the reference's, cooling below it.
   EXPECT_NE(s.salida.find("Veredicto: CUMPLE\n"), std::string::npos) << s.salida;
@@ -163,8 +172,10 @@ TEST_F(CalculaProyecto, ElEjemploCumpleConSusDemandasYSuInforme) {
   // The project, its locality, the verdict, and the two buildings' demands as the
   // report gives them: the object's as a percentage of the reference's.
   char calefaccion[16], refrigeracion[16];
-  std::snprintf(calefaccion, sizeof calefaccion, "%.1f", std::fabs(objeto.first / referencia.first) * 100.0);
-  std::snprintf(refrigeracion, sizeof refrigeracion, "%.1f", std::fabs(objeto.second / referencia.second) * 100.0);
+  std::snprintf(calefaccion, sizeof calefaccion, "%.1f",
+                std::fabs(informeObjeto.first / informeReferencia.first) * 100.0);
+  std::snprintf(refrigeracion, sizeof refrigeracion, "%.1f",
+                std::fabs(informeObjeto.second / informeReferencia.second) * 100.0);
   for (const std::string& trozo : {std::string("Proyecto: vivienda"), std::string("Localidad: Madrid"),
                                   std::string("El edificio descrito en este informe CUMPLE"),
                                   std::string(calefaccion) + " ", std::string(refrigeracion)})
@@ -191,20 +202,98 @@ TEST_F(CalculaProyecto, DosCalculosDanLosMismosResultados) {
   }
 }
 
+// Two calculations started at once on one installation: each either gives the figures
+// of a run alone, or refuses at once because the installation is calculating.
+TEST_F(CalculaProyecto, DosCalculosALaVezEnUnaInstalacion) {
+  ASSERT_EQ(primera_->codigo, 0);
+  const auto cifras = [](const std::string& t) {
+    const size_t a = t.find('\n') + 1;
+    return t.substr(a, t.find("Informe:") - a);
+  };
+  const fs::path a = trabajo() / "a", b = trabajo() / "b";
+  std::string orden = "(";
+  for (const fs::path& p : {a, b}) {
+    fs::create_directories(p);
+    fs::copy_file(kProyecto, p / "vivienda.cte", fs::copy_options::overwrite_existing);
+    orden += "env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM '" + (instalacion() / "CalculaProyecto").string() +
+             "' '" + (p / "vivienda.cte").string() + "' > '" + p.string() + ".out' 2> '" + p.string() +
+             ".err' < /dev/null; echo $? > '" + p.string() + ".rc') & ";
+    if (p == a) orden += "(";
+  }
+  orden += "wait";
+  ASSERT_EQ(std::system(orden.c_str()), 0);
+  int acabados = 0;
+  for (const fs::path& p : {a, b}) {
+    SCOPED_TRACE(p.filename().string());
+    const int codigo = std::stoi("0" + lee(p.string() + ".rc"));
+    const std::string salida = lee(p.string() + ".out"), error = lee(p.string() + ".err");
+    if (codigo == 0) {
+      ++acabados;
+      EXPECT_EQ(cifras(salida), cifras(primera_->salida));
+    } else {
+      EXPECT_EQ(codigo, 1) << error;
+      EXPECT_NE(error.find("est\xC3\xA1 calculando otro proyecto"), std::string::npos) << error;
+      EXPECT_EQ(salida, "");
+    }
+  }
+  EXPECT_GE(acabados, 1);
+}
+
 TEST_F(CalculaProyecto, CadaFalloParaConSuMensajeYSinInforme) {
   ASSERT_EQ(primera_->codigo, 0);
   const std::string texto = lee(kProyecto);
   struct Caso {
     const char* que;
     std::string proyecto;
-    const char* mensaje;
+    std::vector<std::string> mensajes;
   };
-  std::string cortado = texto.substr(0, texto.find("\"P02\" = FLOOR") + 20);
-  std::string otraLocalidad = texto;
-  otraLocalidad.replace(otraLocalidad.find("LOCALIDAD = \"Madrid\""), 20, "LOCALIDAD = \"Atlantida\"");
+  auto cambia = [&texto](std::vector<std::pair<std::string, std::string>> cambios) {
+    std::string t = texto;
+    for (const auto& [de, a] : cambios) {
+      const size_t p = t.find(de);
+      EXPECT_NE(p, std::string::npos) << de;
+      if (p != std::string::npos) t.replace(p, de.size(), a);
+    }
+    return t;
+  };
+  const std::string cortado = texto.substr(0, texto.find("\"P02\" = FLOOR") + 20);
+  const std::string atlantida = "LOCALIDAD = \"Atlantida\"";
+  std::string azar(20000, '\0');
+  unsigned x = 2024;
+  for (char& c : azar) c = static_cast<char>((x = x * 1103515245u + 12345u) >> 16);
+  std::string utf16 = "\xFF\xFE";
+  for (char c : texto) utf16 += std::string{c, '\0'};
+  const std::string comillas = cambia({{"\"P01_E02\" = SPACE", "\"P01\"E02\" = SPACE"}});
+  const size_t espacio = comillas.find("\"P01\"E02\"");
+  const int linea = 1 + static_cast<int>(std::count(comillas.begin(), comillas.begin() + espacio, '\n'));
+  const std::string copia = "El fichero " + (trabajo() / "X" / "calculo" / "proyecto" / "vivienda.cte").string();
+  auto fichero = [&copia](const char* que) {
+    std::string f = copia;
+    f.replace(f.find("/X/"), 3, std::string("/") + que + "/");
+    return f;
+  };
   const Caso casos[] = {
-      {"cortado", cortado, "no se ha podido leer el proyecto"},
-      {"localidad", otraLocalidad, "el c\xC3\xA1lculo no ha terminado"},
+      {"cortado", cortado, {"no se ha podido leer el proyecto"}},
+      {"vacio", "", {fichero("vacio") + " no es un proyecto: est\xC3\xA1 vac\xC3\xADo.", "no se ha podido leer"}},
+      {"azar", azar, {fichero("azar") + " no es un proyecto: la l\xC3\xADnea 1 tiene bytes que no son texto."}},
+      {"pdf", "%PDF-1.5\n%\xE2\xE3\xCF\xD3\n1 0 obj\n<< /Type /Catalog >>\nendobj\n",
+       {fichero("pdf") + " no es un proyecto: es un documento PDF."}},
+      {"utf16", utf16, {fichero("utf16") + " est\xC3\xA1 escrito en UTF-16, que el programa no lee: gu\xC3\xA1rdelo como texto "
+                        "Windows-1252 (ANSI) y vuelva a abrirlo."}},
+      {"comillas", comillas,
+       {fichero("comillas") + ", l\xC3\xADnea " + std::to_string(linea) + ": el nombre \"P01\"E02\" lleva comillas dentro"}},
+      {"localidad", cambia({{"LOCALIDAD = \"Madrid\"", atlantida}}),
+       {"La localidad \"Atlantida\" del proyecto " + fichero("localidad").substr(11) +
+            " no est\xC3\xA1 en el cat\xC3\xA1logo de localidades",
+        "el c\xC3\xA1lculo no ha terminado"}},
+      // A bow tie, and an outline folded onto a line.
+      {"cruzado", cambia({{"V3   =( 4, 8 )\r\n    V4   =( 0, 8 )", "V3   =( 0, 8 )\r\n    V4   =( 4, 8 )"}}),
+       {"ESPACIO: P01_E01: su pol\xC3\xADgono P01_E01_POL se corta a s\xC3\xAD mismo.", "el c\xC3\xA1lculo no ha terminado"}},
+      {"plano", cambia({{"V3   =( 4, 8 )\r\n    V4   =( 0, 8 )", "V3   =( 4, 0 )\r\n    V4   =( 0, 0 )"}}),
+       {"ESPACIO: P01_E01: su pol\xC3\xADgono P01_E01_POL no tiene superficie.", "el c\xC3\xA1lculo no ha terminado"}},
+      // A name already taken: read under the container's new one, and said.
+      {"repetido", cambia({{"\"P01_E03\" = SPACE", "\"P01_E02\" = SPACE"}, {"LOCALIDAD = \"Madrid\"", atlantida}}),
+       {"ESPACIO: P01_E02 se ha cargado como P01_E0201."}},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.que);
@@ -213,8 +302,13 @@ TEST_F(CalculaProyecto, CadaFalloParaConSuMensajeYSinInforme) {
     std::ofstream(carpeta / "vivienda.cte", std::ios::binary) << c.proyecto;
     const Salida s = calcula(carpeta / "vivienda.cte", carpeta / "calculo");
     EXPECT_EQ(s.codigo, 1) << s.error;
-    EXPECT_NE(s.error.find(c.mensaje), std::string::npos) << s.error;
+    for (const std::string& m : c.mensajes) EXPECT_NE(s.error.find(m), std::string::npos) << m << "\n" << s.error;
+    EXPECT_EQ(s.error.find("no tiene definida las plantas"), std::string::npos) << s.error;
     EXPECT_FALSE(fs::exists(carpeta / "calculo" / "vivienda.pdf"));
+    // A file refused as no project gets no backup.
+    if (c.mensajes[0].rfind("El fichero", 0) == 0) {
+      EXPECT_FALSE(fs::exists(carpeta / "calculo" / "proyecto" / "vivienda.BAK"));
+    }
     EXPECT_EQ(s.salida.find("Veredicto"), std::string::npos) << s.salida;
   }
 
@@ -235,6 +329,124 @@ TEST_F(CalculaProyecto, CadaFalloParaConSuMensajeYSinInforme) {
 
   // A wrong call.
   EXPECT_EQ(ejecuta("'" + (sinMotor / "CalculaProyecto").string() + "' --pdf", trabajo() / "uso").codigo, 2);
+}
+
+// Jobs started together into one output folder: one of them has it, the others stop at
+// once with the script's own message and leave it alone (a project that fails to open
+// keeps the winner short).
+TEST(CalculaSh, TrabajosALaVezEnUnaCarpetaLaTieneUnoSolo) {
+  const fs::path carpeta = fs::path(SUITE_TEST_WORK) / "CalculaCarrera";
+  fs::remove_all(carpeta);
+  fs::create_directories(carpeta);
+  const std::string texto = lee(kProyecto);
+  std::ofstream(carpeta / "vivienda.cte", std::ios::binary) << texto.substr(0, texto.find("\"P02\" = FLOOR") + 20);
+  const fs::path destino = carpeta / "salida";
+  std::string orden = "bash -c 'for i in 1 2 3 4; do (BUILD_DIR=\"" + std::string(SUITE_BUILD_DIR) + "\" bash \"" +
+                      SUITE_SOURCE_DIR + "/scripts/calculate.sh\" \"" + (carpeta / "vivienda.cte").string() + "\" \"" +
+                      destino.string() + "\" > \"" + carpeta.string() + "/out.$i\" 2> \"" + carpeta.string() +
+                      "/err.$i\"; echo $? > \"" + carpeta.string() + "/rc.$i\") & done; wait'";
+  ejecuta(orden, carpeta / "todos");
+  int ganadores = 0;
+  for (int i = 1; i <= 4; ++i) {
+    const std::string n = std::to_string(i);
+    const int rc = std::atoi(lee(carpeta / ("rc." + n)).c_str());
+    const std::string err = lee(carpeta / ("err." + n));
+    SCOPED_TRACE(err);
+    EXPECT_EQ(err.find("File exists"), std::string::npos);
+    if (rc == 2) {
+      EXPECT_NE(err.find("la carpeta de salida " + destino.string() + " no est\xC3\xA1 vac\xC3\xAD" "a"), std::string::npos);
+    } else {
+      EXPECT_EQ(rc, 1);  // the cut project
+      ++ganadores;
+    }
+  }
+  EXPECT_EQ(ganadores, 1);
+}
+
+// An installation as the README's command makes it, left by a run on a project that
+// does not open.
+fs::path instalacionDe(const fs::path& carpeta) {
+  fs::remove_all(carpeta);
+  fs::create_directories(carpeta);
+  const std::string texto = lee(kProyecto);
+  std::ofstream(carpeta / "cortado.cte", std::ios::binary) << texto.substr(0, texto.find("\"P02\" = FLOOR") + 20);
+  calcula(carpeta / "cortado.cte", carpeta / "calculo");
+  fs::copy_file(kProyecto, carpeta / "vivienda.cte");
+  return carpeta / "calculo" / "instalacion";
+}
+
+// The child of a process called so, from the process table.
+pid_t hijoLlamado(pid_t padre, const std::string& nombre) {
+  for (const auto& e : fs::directory_iterator("/proc")) {
+    const std::string stat = lee(e.path() / "stat");
+    const size_t a = stat.find('('), b = stat.rfind(')');
+    if (a == std::string::npos || b == std::string::npos || stat.substr(a + 1, b - a - 1) != nombre) continue;
+    std::istringstream resto(stat.substr(b + 2));
+    char estado;
+    long ppid = 0;
+    resto >> estado >> ppid;
+    if (ppid == padre) return static_cast<pid_t>(std::atol(e.path().filename().c_str()));
+  }
+  return 0;
+}
+
+// A stopped job stops its engine: CalculaProyecto ended by a signal while Zembra runs
+// ends it and waits for it, so nothing of the run goes on writing afterwards.
+TEST(CalculaProyectoParado, UnaSenalTerminaElMotorYLoEspera) {
+  const fs::path carpeta = fs::path(SUITE_TEST_WORK) / "CalculaParado";
+  for (int senal : {SIGTERM, SIGINT}) {
+    SCOPED_TRACE(senal);
+    const fs::path inst = instalacionDe(carpeta);
+    ASSERT_TRUE(fs::exists(inst / "CalculaProyecto"));
+    const std::string programa = (inst / "CalculaProyecto").string(), proyecto = (carpeta / "vivienda.cte").string();
+    const pid_t driver = fork();
+    ASSERT_GE(driver, 0);
+    if (driver == 0) {
+      std::freopen((carpeta / "err").c_str(), "w", stderr);
+      std::freopen((carpeta / "out").c_str(), "w", stdout);
+      unsetenv("DISPLAY");
+      unsetenv("WAYLAND_DISPLAY");
+      unsetenv("QT_QPA_PLATFORM");
+      execl(programa.c_str(), programa.c_str(), proyecto.c_str(), static_cast<char*>(nullptr));
+      _exit(127);
+    }
+    pid_t motor = 0;
+    for (int i = 0; i < 3000 && motor == 0; ++i) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+      motor = hijoLlamado(driver, "Zembra");
+    }
+    ASSERT_GT(motor, 0) << lee(carpeta / "err");
+    kill(driver, senal);
+    int estado = 0;
+    ASSERT_EQ(waitpid(driver, &estado, 0), driver);
+    EXPECT_TRUE(WIFSIGNALED(estado) && WTERMSIG(estado) == senal) << estado;
+    EXPECT_EQ(kill(motor, 0), -1) << "the engine runs on after its job";
+    EXPECT_EQ(errno, ESRCH);
+    EXPECT_FALSE(fs::exists(inst / "resultados" / "newbdl.res"));
+    EXPECT_FALSE(fs::exists(inst / "resultados" / "newBDL.res"));
+  }
+}
+
+// A write that fails names the file and why: a full disk says so.
+TEST(CalculaProyectoEscritura, UnDiscoLlenoLoDice) {
+  const fs::path carpeta = fs::path(SUITE_TEST_WORK) / "CalculaDiscoLleno";
+  const fs::path inst = instalacionDe(carpeta);
+  ASSERT_TRUE(fs::exists(inst / "CalculaProyecto"));
+  const std::string orden = "'" + (inst / "CalculaProyecto").string() + "' '" + (carpeta / "vivienda.cte").string() + "'";
+  // A full disk: a small file system of its own on the engine inputs' folder, where user
+  // namespaces allow one; else a file-size limit, which fails the same write.
+  const bool tmpfs = std::system("unshare -r -m true > /dev/null 2>&1") == 0;
+  const std::string envuelta =
+      tmpfs ? "unshare -r -m sh -c \"mount -t tmpfs -o size=16k tmpfs '" + (inst / "datos").string() + "' && exec " +
+                  orden + "\""
+            : "bash -c \"trap '' XFSZ; ulimit -f 16; exec " + orden + "\"";
+  const Salida s = ejecuta(envuelta, carpeta / "lleno");
+  EXPECT_EQ(s.codigo, 1) << s.error;
+  const std::string motivo = tmpfs ? "no queda espacio en el disco" : "el fichero supera el tama\xC3\xB1o m\xC3\xA1ximo permitido";
+  EXPECT_NE(s.error.find("No se puede escribir el fichero " + (inst / "datos" / "NewBDL.inp").string() + ": " + motivo + "."),
+            std::string::npos)
+      << s.error;
+  EXPECT_EQ(s.salida.find("Veredicto"), std::string::npos) << s.salida;
 }
 
 }  // namespace

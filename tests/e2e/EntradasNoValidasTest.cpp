@@ -170,12 +170,12 @@ TEST_F(EntradasNoValidas, EngineRefusesNamesThatDoNotResolve) {
       {"heating schedule that does not exist",
        [](Entradas& e) { cambia(e.descripcion, "HEATING-SCHEDULE   = \"Siempre encendido\"",
                                 "HEATING-SCHEDULE   = \"Siempre encendid\""); },
-       {"newBDL.inp, línea 1133, objeto \"Residencial\": HEATING-SCHEDULE = \"Siempre encendid\"",
+       {"newBDL.inp, línea 1136, objeto \"Residencial\": HEATING-SCHEDULE = \"Siempre encendid\"",
         "no hay ningún horario anual"}},
       {"people schedule that does not exist",
        [](Entradas& e) { cambia(e.descripcion, "\"Residencial ocupacion\"\r\n    PEOPLE-HG-LAT",
                                 "\"Residencial ocupacio\"\r\n    PEOPLE-HG-LAT"); },
-       {"newBDL.inp, línea 1100", "PEOPLE-SCHEDULE = \"Residencial ocupacio\"", "no hay ningún horario anual"}},
+       {"newBDL.inp, línea 1103", "PEOPLE-SCHEDULE = \"Residencial ocupacio\"", "no hay ningún horario anual"}},
       // Before, the object ended at the ".." of the note and the misspelt name after it
       // was never looked at.
       {"quoted '..' before a misspelt schedule",
@@ -184,7 +184,7 @@ TEST_F(EntradasNoValidas, EngineRefusesNamesThatDoNotResolve) {
                 "    NAME               = \"Casa... reforma\"\r\n    ZONAL-ZONE-METHOD");
          cambia(e.descripcion, "HEATING-SCHEDULE   = \"Siempre encendido\"", "HEATING-SCHEDULE   = \"Nada\"");
        },
-       {"línea 1133", "HEATING-SCHEDULE = \"Nada\"", "no hay ningún horario anual"}},
+       {"línea 1136", "HEATING-SCHEDULE = \"Nada\"", "no hay ningún horario anual"}},
       {"construction that does not exist",
        [](Entradas& e) { cambia(e.descripcion, "CONSTRUCTION  = \"F02 Fachada SATE sobre ladrillo\"",
                                 "CONSTRUCTION  = \"F02 Fachada\""); },
@@ -206,7 +206,7 @@ TEST_F(EntradasNoValidas, EngineRefusesDamagedFiles) {
   motor({
       {"description cut inside its schedules",
        [](Entradas& e) { corta(e.descripcion, "WEEK-SCHEDULES = ( \"HA4_HS0_SS_\""); },
-       {"newBDL.inp", "el objeto \"Residencial refrigeracion\" = SCHEDULE-PD de la línea 1341 no se cierra con \"..\""}},
+       {"newBDL.inp", "el objeto \"Residencial refrigeracion\" = SCHEDULE-PD de la línea 1344 no se cierra con \"..\""}},
       {"description cut between two objects",
        [](Entradas& e) {
          corta(e.descripcion, "\"Residencial refrigeracion\" = SCHEDULE-PD");
@@ -250,7 +250,7 @@ TEST_F(EntradasNoValidas, EngineReadsNumbersWholeAndInRange) {
   };
   const Valor valores[] = {
       {"temperature nan", "TEMPERATURE        = 22.5", "TEMPERATURE        = nan",
-       "línea 1099, objeto \"Residencial\": TEMPERATURE = nan: se esperaba un número real finito"},
+       "línea 1102, objeto \"Residencial\": TEMPERATURE = nan: se esperaba un número real finito"},
       {"temperature out of band", "TEMPERATURE        = 22.5", "TEMPERATURE        = 250",
        "TEMPERATURE = 250: la temperatura va de -60 a 100"},
       {"air changes nan", "AIR-CHANGES/HR        =           0.63", "AIR-CHANGES/HR        =           nan",

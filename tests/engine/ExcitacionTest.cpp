@@ -7,6 +7,7 @@
 
 #include "engine/EntornoMotor.h"
 #include "engine/Excitacion.h"
+#include "engine/ValoresPorDefecto.h"
 #include "SuperficiesPrueba.h"
 #include "TerminaMotor.h"
 
@@ -219,6 +220,66 @@ TEST(Excitacion, WindowSeriesUseTheWindowsOwnDevices) {
   EXPECT_LT(e.DameSerie(Excitacion::kDifusaVentana, 0)[0], e.DameSerie(Excitacion::kDifusa, 0)[0]);
   ASSERT_NE(e.DameMatrices(0), nullptr);
   EXPECT_EQ(e.DameMatrices(0)->ventana.size(), 77u);
+}
+
+// A 1 x 1 m south window under its own devices, one sun at a time: what the window
+// element reads of its face is the beam the geometry leaves on the glass. Sky tables of
+// 5 degrees keep the interpolation between patches well under the shadows compared.
+TEST(Excitacion, WindowDevicesShadeTheBeamTheWindowReads) {
+  ValoresPorDefecto fina("");
+  fina.discrFi = 73;
+  fina.discrTe = 19;
+  ValoresPorDefecto::PonInstancia(&fina);
+  auto ventana = [](std::initializer_list<std::pair<int, float>> claves) {
+    Excitacion::RegistroVentana v{};
+    v[0] = v[1] = 1;  // width, height
+    for (const auto& [k, x] : claves) v[size_t(k)] = x;
+    return v;
+  };
+  // Fins 0.4 m deep and 3 m tall, from 1 m above the head (LEFT-FIN-B -1, H 3): their
+  // shadows cross the whole glass. The overhang 0.5 m deep over the head, 5 m wide.
+  const auto voladizo = ventana({{2, 2}, {4, 0.5f}, {5, 90}, {6, 5}});
+  const auto aletaIzquierda = ventana({{8, -1}, {9, 0.4f}, {10, 3}});
+  const auto aletaDerecha = ventana({{12, -1}, {13, 0.4f}, {14, 3}});
+  struct Caso {
+    const char* que;
+    Excitacion::RegistroVentana v;
+    float azimut, altura;  // degrees, from south, west positive
+    double soleada;        // the sunlit share of the glass, by hand
+  } casos[] = {
+      // Noon sun 30 degrees high: the overhang's shadow drops 0.5 tan 30, less the
+      // device's 1 mm margin.
+      {"overhang at noon", voladizo, 0, 30, 1 - (0.5 * std::tan(M_PI / 6) - 0.001)},
+      // A sun 45 degrees west of south: the left fin (west, seen from outside) shades
+      // 0.4 tan 45 of the width, at any altitude; the right fin nothing.
+      {"left fin, sun from the west", aletaIzquierda, 45, 20, 1 - (0.4 - 0.001)},
+      {"right fin, sun from the west", aletaDerecha, 45, 20, 1},
+      {"right fin, sun from the east", aletaDerecha, -30, 40, 1 - (0.4 * std::tan(M_PI / 6) - 0.001)},
+      // A 0.2 m setback at noon: only the head's reveal shades, 0.2 tan 30.
+      {"setback at noon", ventana({{15, 0.2f}}), 0, 30, 1 - (0.2 * std::tan(M_PI / 6) - 0.001)},
+      {"no devices", ventana({}), 45, 20, 1},
+  };
+  for (const Caso& c : casos) {
+    Escena esc;
+    esc.con(pruebas::muroSur());
+    Excitacion e("clima.txt", 1);
+    ponHoras(e, {{20, 10, 100, 50, c.azimut, 90 - c.altura}});
+    sitio(e, esc.monta(), {0}, {c.v});
+    e.Calcula();
+    const double a = c.azimut * M_PI / 180, b = c.altura * M_PI / 180;
+    const double R = std::cos(b) * std::cos(a) / std::sin(b);  // cos(incidence) / sin(altitude)
+    const entorno::SeriesExterior s = entorno::seleccionaSuperficie(0);
+    ASSERT_NE(s.directa, nullptr) << c.que;
+    EXPECT_NEAR(s.directa[0], c.soleada * R * 100, 0.005 * R * 100) << c.que;
+    // The sky the devices hide is the window's own sky factor's; a window without
+    // devices keeps the very series of its surface.
+    const bool propias = c.v != ventana({});
+    EXPECT_EQ(s.directa, e.DameSerie(propias ? Excitacion::kDirectaVentanaSombra : Excitacion::kDirecta, 0).data())
+        << c.que;
+    EXPECT_EQ(s.difusa, e.DameSerie(propias ? Excitacion::kDifusaVentana : Excitacion::kDifusa, 0).data()) << c.que;
+    if (propias && c.v[4] != 0) EXPECT_LT(s.difusa[0], e.DameSerie(Excitacion::kDifusa, 0)[0]) << c.que;
+  }
+  ValoresPorDefecto::PonInstancia(nullptr);
 }
 
 TEST(Excitacion, GivenMatricesAreUsedInsteadOfTracing) {

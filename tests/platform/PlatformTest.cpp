@@ -3,11 +3,13 @@
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include "platform/BuscaFichero.h"
+#include "platform/CerrojoFichero.h"
 #include "platform/FicheroIni.h"
 #include "platform/Ficheros.h"
 #include "platform/Mensajes.h"
@@ -192,4 +194,53 @@ TEST(Mensajes, SinUsuarioCadaPreguntaTomaLaRespuestaQueNoCambiaNada) {
   for (const auto& [botones, respuesta] : casos)
     EXPECT_EQ(mensajes::muestra("¿Desea guardar los cambios?", "Confirmación", mensajes::Icono::Pregunta, botones),
               respuesta);
+}
+
+// The lock is one holder's, across processes; a program the holder starts does not
+// keep it once the holder has gone, however it went.
+TEST(CerrojoFichero, OneHolderAcrossProcessesAndNotInherited) {
+  const std::string ruta = (trabajo("cerrojo") / "Calculo.lck").string();
+  auto otroProceso = [&ruta] {
+    const pid_t pid = fork();
+    if (pid == 0) {
+      CerrojoFichero c;
+      _exit(c.Toma(ruta) ? 0 : 1);
+    }
+    int estado = 0;
+    waitpid(pid, &estado, 0);
+    return WIFEXITED(estado) && WEXITSTATUS(estado) == 0;
+  };
+  {
+    CerrojoFichero uno;
+    ASSERT_TRUE(uno.Toma(ruta));
+    CerrojoFichero dos;
+    EXPECT_FALSE(dos.Toma(ruta));
+    EXPECT_FALSE(otroProceso());
+  }
+  EXPECT_TRUE(otroProceso());
+
+  // A holder that starts a program and ends without letting go: the program (still
+  // running) holds nothing. The pipe closes when the program's exec has happened.
+  int tubo[2];
+  ASSERT_EQ(pipe2(tubo, O_CLOEXEC), 0);
+  const pid_t titular = fork();
+  if (titular == 0) {
+    CerrojoFichero c;
+    if (!c.Toma(ruta)) _exit(1);
+    if (fork() == 0) {
+      execl("/bin/sleep", "sleep", "3", static_cast<char*>(nullptr));
+      _exit(127);
+    }
+    _exit(0);
+  }
+  close(tubo[1]);
+  int estado = 0;
+  waitpid(titular, &estado, 0);
+  char c;
+  while (read(tubo[0], &c, 1) > 0) {
+  }
+  close(tubo[0]);
+  EXPECT_TRUE(WIFEXITED(estado) && WEXITSTATUS(estado) == 0);
+  CerrojoFichero tras;
+  EXPECT_TRUE(tras.Toma(ruta));
 }

@@ -1,6 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -68,4 +74,40 @@ TEST(Procesos, ADetachedStartReturnsAndTheProgramRunsOnItsOwn) {
   for (int i = 0; i < 50 && lee(dir / "llamadas.txt").empty(); ++i)
     std::this_thread::sleep_for(std::chrono::milliseconds(20));
   EXPECT_EQ(lee(dir / "llamadas.txt"), "Brimsel.exe|" + dir.string() + "\n");
+}
+
+// A waiting process ended by a signal ends its child and waits for it before it goes,
+// and goes as that signal ends it; a child that ignores SIGTERM is killed.
+TEST(Procesos, AStoppedParentEndsAndWaitsForItsChild) {
+  const fs::path dir = carpeta("procesos_senal");
+  struct Caso {
+    const char* guion;
+    int senal;
+  };
+  const Caso casos[] = {{"echo $$ > hijo; exec sleep 30", SIGTERM},
+                        {"echo $$ > hijo; exec sleep 30", SIGINT},
+                        {"trap '' TERM; echo $$ > hijo; while :; do sleep 1; done", SIGTERM}};
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.guion);
+    fs::remove(dir / "hijo");
+    const pid_t padre = fork();
+    ASSERT_GE(padre, 0);
+    if (padre == 0) {
+      procesos::EjecutaYEspera("/bin/sh", {"-c", c.guion}, dir.string());
+      _exit(0);
+    }
+    pid_t hijo = 0;
+    for (int i = 0; i < 250 && hijo == 0; ++i) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(20));
+      hijo = static_cast<pid_t>(std::atol(lee(dir / "hijo").c_str()));
+    }
+    ASSERT_GT(hijo, 0);
+    kill(padre, c.senal);
+    int estado = 0;
+    ASSERT_EQ(waitpid(padre, &estado, 0), padre);
+    EXPECT_TRUE(WIFSIGNALED(estado) && WTERMSIG(estado) == c.senal);
+    // Waited for: not even a zombie is left.
+    EXPECT_EQ(kill(hijo, 0), -1);
+    EXPECT_EQ(errno, ESRCH);
+  }
 }

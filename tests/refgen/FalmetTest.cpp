@@ -188,7 +188,11 @@ TEST(Falmet, AStoppedRunLeavesNoReferenceBuilding) {
   ASSERT_TRUE(WIFEXITED(estado));
   EXPECT_EQ(WEXITSTATUS(estado), 3) << prueba::lee(err.string());
   const std::string error = prueba::lee(err.string());
-  EXPECT_NE(error.find("No se pudo escribir el fichero"), std::string::npos) << error;
+  // The file and the reason.
+  const size_t fichero = error.find("No se puede escribir el fichero ");
+  EXPECT_NE(fichero, std::string::npos) << error;
+  EXPECT_NE(error.find(": el fichero supera el tama\xC3\xB1o m\xC3\xA1ximo permitido.", fichero), std::string::npos)
+      << error;
   nadaQueda();
 }
 

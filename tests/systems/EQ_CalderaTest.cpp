@@ -13,12 +13,6 @@ namespace {
 
 class Caldera : public Entorno {};
 
-std::string dame(ObjetoBase& o, const std::string& clave) {
-  std::string v = "(sin tocar)";
-  o.DamePropiedad(clave, v);
-  return v;
-}
-
 // A correction factor whose copy only names itself in the project catalogue: enough to
 // see which factors an import brings along.
 class FactorPrueba : public FactCorreccion {

@@ -13,12 +13,6 @@ namespace {
 
 class RendimientoCte : public Entorno {};
 
-std::string dame(ObjetoBase& o, const std::string& clave) {
-  std::string v = "(sin tocar)";
-  o.DamePropiedad(clave, v);
-  return v;
-}
-
 }  // namespace
 
 TEST_F(RendimientoCte, NewEquipmentAndItsKeys) {

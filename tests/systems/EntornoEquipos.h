@@ -86,6 +86,13 @@ class Entorno : public ::testing::Test {
   mensajes::SumideroGrabador sumidero;
 };
 
+// A text property by key; "(sin tocar)" when the object leaves the result as it was.
+inline std::string dame(ObjetoBase& o, const std::string& clave) {
+  std::string v = "(sin tocar)";
+  o.DamePropiedad(clave, v);
+  return v;
+}
+
 inline std::string xml(const pugi::xml_node& nodo) {
   std::ostringstream s;
   nodo.print(s, "", pugi::format_raw);

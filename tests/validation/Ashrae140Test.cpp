@@ -1,5 +1,6 @@
-// ASHRAE Standard 140 building-envelope cases 600 (lightweight) and 900 (heavyweight)
-// through the built engine, with its weather year (Denver) converted by the project's
+// ASHRAE Standard 140 building-envelope cases 600 (lightweight), 610 (case 600 under a
+// 1 m overhang, written with the windows' own keys) and 900 (heavyweight) through the
+// built engine, with its weather year (Denver) converted by the project's
 // own converter, under the default zone method and the surface-balance method. Every
 // annual load must fall inside the range of the standard's 1995 reference programs.
 #include <gtest/gtest.h>
@@ -125,8 +126,10 @@ TEST_P(Ashrae140, AnnualLoadsInsideTheReferenceRanges) {
 // Reference ranges of the annual heating and cooling loads (1995 programs).
 INSTANTIATE_TEST_SUITE_P(Casos, Ashrae140,
                          testing::Values(Caso{"case600", "", 4.296, 5.709, 6.137, 7.964},
+                                         Caso{"case610", "", 4.355, 5.786, 3.915, 5.778},
                                          Caso{"case900", "", 1.170, 2.041, 2.132, 3.415},
                                          Caso{"case600", "MATRICIAL", 4.296, 5.709, 6.137, 7.964},
+                                         Caso{"case610", "MATRICIAL", 4.355, 5.786, 3.915, 5.778},
                                          Caso{"case900", "MATRICIAL", 1.170, 2.041, 2.132, 3.415}),
                          [](const testing::TestParamInfo<Caso>& i) {
                            return std::string(i.param.nombre) + (*i.param.metodo ? i.param.metodo : "INDIRECTO");

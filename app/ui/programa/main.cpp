@@ -15,6 +15,7 @@
 #include "app/ui/TforRequerimientos.h"
 #include "app/ui/TforVentanaArbol.h"
 #include "app/ui/TforVentanaPrincipal.h"
+#include "app/ui/TraduccionesQt.h"
 #include "app/ui/VentanaCondicionesQt.h"
 #include "app/ui/VistaComparacion.h"
 #include "core/Directorios.h"
@@ -78,6 +79,7 @@ int main(int argc, char** argv) {
     // Without a display every message goes to standard error with its default answer.
     if (pantalla) mensajes::instala(&cajas);
     Directorios::AplicaEdicionIdioma();
+    InstalaTraduccionesQt(*aplicacion);
     FabricaResultadosQt fabricaResultados;
     TforResultadosTB::Registra(pantalla);
     TforVentanaArbol::Registra();

@@ -55,7 +55,9 @@ TEST_F(TforAcercaDeTest, TextosPorEdicion) {
     EXPECT_FALSE(caja.pnHovnar->isVisible());
     EXPECT_FALSE(caja.lbPagina->isVisible());
     EXPECT_TRUE(caja.mmTarvo->isVisible());
-    EXPECT_TRUE(caja.mmTarvo->toPlainText().isEmpty());
+    // No blank panel: the credits name the program's installation and its edition.
+    EXPECT_TRUE(caja.mmTarvo->toPlainText().contains(QString::fromStdString(dir_))) << caja.mmTarvo->toPlainText().toStdString();
+    EXPECT_TRUE(caja.mmTarvo->toPlainText().contains(QString::fromUtf8("Edición %1 ").arg(c.edicion)));
     EXPECT_EQ(caja.size(), QSize(420, 365));
     EXPECT_EQ(caja.btnAceptar->text().toStdString(), "Aceptar");
     EXPECT_TRUE(caja.btnAceptar->isDefault());

@@ -313,6 +313,8 @@ TEST_F(VentanaOpcionesTest, LasPestanasDePuentesReenvianASusVistas) {
   puentes_.llamadas.clear();
   calculador_.llamadas.clear();
 
+  // Accepted with an edit (without one nothing is stored, the views' values included).
+  ventana_->Control<QLineEdit>("edtRadioSeleccion")->setText("0.3");
   ventana_->btnAceptarClick();
   EXPECT_EQ(puentes_.llamadas, (std::vector<std::string>{"Acepta", "Muestra", "AsignaFormulario", "Muestra"}));
   EXPECT_EQ(calculador_.llamadas, (std::vector<std::string>{"Muestra", "AsignaPadre", "ActualizaPestana"}));

@@ -294,7 +294,8 @@ TEST_F(ProgramaEjecutableTest, InstalacionIntactaArrancaYElLoteSinProyectoTermin
 
 // The batch run through the program itself, never waiting for anybody: the example
 // project opened, nothing calculated in the demand-limitation edition, the summary
-// "Error" and exit code 1; two quoted arguments are no command-line form at all.
+// "Error", the reason on standard error and exit code 1; two quoted arguments are no
+// command-line form at all: the usage and exit code 2.
 TEST_F(ProgramaEjecutableTest, LoteDelEjemploEnLaEdicionDeLimitacion) {
   instala(0, 0);
   std::filesystem::create_directories(dir_ + "obra");
@@ -307,12 +308,14 @@ TEST_F(ProgramaEjecutableTest, LoteDelEjemploEnLaEdicionDeLimitacion) {
   EXPECT_EQ(resumen(), kResumenError);
   EXPECT_TRUE(std::filesystem::exists(dir_ + "obra/vivienda.BAK"));
   EXPECT_FALSE(error.contains("disponible")) << error.toStdString();
+  EXPECT_TRUE(error.contains(QString::fromUtf8("solo calcula la certificación"))) << error.toStdString();
 
   std::filesystem::remove(dir_ + "resumen.txt");
   std::filesystem::remove(dir_ + "Brimsel_Qyt");
   EXPECT_EQ(ejecuta(&error, {QString::fromStdString(dir_ + "obra/vivienda.cte"),
                              QString::fromStdString(dir_ + "resumen.txt")}),
-            0);
+            2);
+  EXPECT_TRUE(error.contains("uso: Brimsel_Qyt")) << error.toStdString();
   EXPECT_FALSE(std::filesystem::exists(dir_ + "resumen.txt"));
 }
 

@@ -10,6 +10,7 @@
 #include <QTimer>
 #include <QUrl>
 #include <fstream>
+#include <memory>
 #include <gtest/gtest.h>
 
 #include "EntornoPrograma.h"
@@ -110,18 +111,23 @@ TEST_F(VistaAcercaDeTest, OrdenAcercaDePorEdicionEIdioma) {
     TearDown();
     SetUp();
     instala(c.edicion, c.idioma);
-    std::string vista;
-    int alto = 0;
-    cuandoAparezca([&](QWidget* m) {
-      vista = m->objectName().toStdString();
-      alto = m->height();
+    // The watcher of an edition that shows no box keeps looking for a while: it must
+    // neither touch this case's variables nor close a later test's box.
+    auto vista = std::make_shared<std::string>();
+    auto alto = std::make_shared<int>(0);
+    auto activo = std::make_shared<bool>(true);
+    cuandoAparezca([vista, alto, activo](QWidget* m) {
+      if (!*activo) return;
+      *vista = m->objectName().toStdString();
+      *alto = m->height();
       m->close();
     });
     TforAcercaDe::Muestra(nullptr);
     QApplication::processEvents();
-    EXPECT_EQ(vista, c.caja ? c.caja : "");
+    *activo = false;
+    EXPECT_EQ(*vista, c.caja ? c.caja : "");
     if (c.edicion == 1) {
-      EXPECT_EQ(alto, 294);
+      EXPECT_EQ(*alto, 294);
     }
   }
 }

@@ -1,0 +1,103 @@
+#include "app/FicheroProyecto.h"
+
+#include <string_view>
+
+#include "core/Texto1252.h"
+
+namespace ficheroproyecto {
+
+namespace {
+
+bool blanco(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\f' || c == '\v'; }
+
+bool soloBlancos(std::string_view t) {
+  for (char c : t)
+    if (!blanco(c)) return false;
+  return true;
+}
+
+// An object line: "name" = KEYWORD, the keyword in capitals.
+bool lineaObjeto(std::string_view l) {
+  size_t p = 0;
+  while (p < l.size() && blanco(l[p])) ++p;
+  if (p >= l.size() || l[p] != '"') return false;
+  const size_t cierre = l.find('"', p + 1);
+  if (cierre == std::string_view::npos) return false;
+  p = cierre + 1;
+  while (p < l.size() && blanco(l[p])) ++p;
+  if (p >= l.size() || l[p] != '=') return false;
+  ++p;
+  while (p < l.size() && blanco(l[p])) ++p;
+  return p < l.size() && l[p] >= 'A' && l[p] <= 'Z';
+}
+
+// The quoted text of the line that holds a double quote of its own: the reader would end
+// it at that quote and the writer could not write it back. Empty when there is none.
+std::string comillasDentro(std::string_view l) {
+  size_t apertura = std::string_view::npos;
+  for (size_t i = 0; i < l.size(); ++i) {
+    if (l[i] != '"') continue;
+    if (apertura == std::string_view::npos) {
+      apertura = i;
+      continue;
+    }
+    const char sigue = i + 1 < l.size() ? l[i + 1] : ' ';
+    if (!(blanco(sigue) || sigue == '=' || sigue == ',' || sigue == ')')) {
+      // The whole text as written: up to the quote that a separator follows.
+      size_t fin = i + 1;
+      while (fin < l.size()) {
+        const size_t q = l.find('"', fin);
+        if (q == std::string_view::npos) break;
+        fin = q + 1;
+        if (fin >= l.size() || blanco(l[fin]) || l[fin] == '=' || l[fin] == ',' || l[fin] == ')') break;
+      }
+      std::string texto(l.substr(apertura, fin - apertura));
+      while (!texto.empty() && blanco(texto.back())) texto.pop_back();
+      return texto;
+    }
+    apertura = std::string_view::npos;
+  }
+  return {};
+}
+
+}  // namespace
+
+std::string Rechazo(const std::string& ruta, const std::string& bytes) {
+  const std::string fichero = "El fichero " + ruta;
+  const std::string noEs = fichero + " no es un proyecto: ";
+  if (soloBlancos(bytes)) return noEs + "est\xC3\xA1 vac\xC3\xADo.\n";
+  if (bytes.compare(0, 2, "\xFF\xFE") == 0 || bytes.compare(0, 2, "\xFE\xFF") == 0)
+    return fichero + " est\xC3\xA1 escrito en UTF-16, que el programa no lee: gu\xC3\xA1rdelo como texto "
+           "Windows-1252 (ANSI) y vuelva a abrirlo.\n";
+  if (bytes.compare(0, 5, "%PDF-") == 0) return noEs + "es un documento PDF.\n";
+  // Byte 26 ends the text, as the reader takes it.
+  const std::string_view texto = std::string_view(bytes).substr(0, bytes.find('\x1A'));
+  bool objetos = false;
+  size_t inicio = 0;
+  for (int linea = 1; inicio <= texto.size(); ++linea) {
+    size_t fin = texto.find('\n', inicio);
+    if (fin == std::string_view::npos) fin = texto.size();
+    const std::string_view l = texto.substr(inicio, fin - inicio);
+    for (char c : l) {
+      const auto u = static_cast<unsigned char>(c);
+      if (u < 0x20 && !blanco(c))
+        return noEs + "la l\xC3\xADnea " + std::to_string(linea) + " tiene bytes que no son texto.\n";
+    }
+    size_t p = 0;
+    while (p < l.size() && blanco(l[p])) ++p;
+    // Comment lines are not read.
+    if (p < l.size() && l[p] != '$') {
+      objetos = objetos || lineaObjeto(l);
+      const std::string nombre = comillasDentro(l);
+      if (!nombre.empty())
+        return fichero + ", l\xC3\xADnea " + std::to_string(linea) + ": el nombre " + texto1252::aUtf8(nombre) +
+               " lleva comillas dentro, que el programa no puede leer ni guardar. Qu\xC3\xADtelas y vuelva a "
+               "abrir el proyecto.\n";
+    }
+    inicio = fin + 1;
+  }
+  if (!objetos) return noEs + "no tiene ning\xC3\xBAn objeto de la descripci\xC3\xB3n (\"nombre\" = PALABRA).\n";
+  return {};
+}
+
+}  // namespace ficheroproyecto

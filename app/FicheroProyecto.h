@@ -1,0 +1,13 @@
+#pragma once
+// What a file must be before the project reader is given it: a text of the description
+// language, in a single-byte code page, whose names the writer can write back. A file
+// that is not is refused before anything of the open project is touched.
+#include <string>
+
+namespace ficheroproyecto {
+
+// The message that refuses the file at ruta, whose bytes are given (UTF-8, naming the
+// file and what is wrong with it); empty when the reader can take it.
+std::string Rechazo(const std::string& ruta, const std::string& bytes);
+
+}  // namespace ficheroproyecto
