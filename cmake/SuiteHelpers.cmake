@@ -2,6 +2,17 @@
 # A static library from every .cpp directly in the calling folder.
 function(suite_library name)
   cmake_parse_arguments(ARG "" "" "DEPS;PUBLIC_DEPS" ${ARGN})
+  # A folder's targets link only the targets of its own folder and the folders below it.
+  file(RELATIVE_PATH _ruta ${PROJECT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR})
+  string(REGEX REPLACE "/.*" "" _carpeta "${_ruta}")
+  list(FIND SUITE_FOLDERS "${_carpeta}" _propia)
+  foreach(_dep IN LISTS ARG_PUBLIC_DEPS ARG_DEPS)
+    string(REGEX REPLACE "_.*" "" _otra "${_dep}")
+    list(FIND SUITE_FOLDERS "${_otra}" _suya)
+    if(_propia GREATER_EQUAL 0 AND _suya GREATER _propia)
+      message(FATAL_ERROR "${name} (${_carpeta}/) links ${_dep} of ${_otra}/, a folder above it in README.md's layout table")
+    endif()
+  endforeach()
   file(GLOB _srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   add_library(${name} STATIC ${_srcs})
   target_include_directories(${name} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR}/..)

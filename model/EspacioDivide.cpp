@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
+#include "core/HijosObjeto.h"
 #include "model/Coordenadas.h"
 #include "model/Edificio.h"
 #include "model/Espacio.h"
-#include "model/HijosObjeto.h"
 #include "model/Muro.h"
 #include "model/OrigenLado.h"
 #include "model/PoliLinea.h"

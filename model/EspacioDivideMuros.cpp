@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "core/Defectos.h"
+#include "core/HijosObjeto.h"
 #include "model/Espacio.h"
-#include "model/HijosObjeto.h"
 #include "model/Muro.h"
 #include "model/OrigenLado.h"
 #include "model/PropiedadesDe.h"

@@ -5,10 +5,10 @@
 #include <vector>
 
 #include "core/Defectos.h"
+#include "core/HijosObjeto.h"
 #include "model/Coordenadas.h"
 #include "model/Edificio.h"
 #include "model/Espacio.h"
-#include "model/HijosObjeto.h"
 #include "model/Muro.h"
 #include "model/OrigenLado.h"
 #include "model/Poligono.h"

@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
+#include "core/HijosObjeto.h"
 #include "library/bdCerramientos.h"
 #include "model/Coordenadas.h"
 #include "model/Edificio.h"
 #include "model/Espacio.h"
-#include "model/HijosObjeto.h"
 #include "model/Muro.h"
 #include "model/ParedInterior.h"
 #include "model/TextoReal.h"

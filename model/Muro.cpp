@@ -22,11 +22,6 @@ std::string general(float v) { return TextoRealGeneral(v); }
 
 bool Muro::TextoEscribible(const std::string& s) { return Util::CabeEntreComillas(s); }
 
-std::string DameCadenaDeLista(const ListaCadenas& lista, int indice) {
-  if (indice < 0 || static_cast<size_t>(indice) >= lista.size()) return {};
-  return lista[static_cast<size_t>(indice)];
-}
-
 Muro::Muro(std::string n)
     : Contenedor(std::move(n)),
       coordenadas(std::make_unique<Coordenadas>()),

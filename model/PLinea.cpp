@@ -5,21 +5,11 @@
 #include <iostream>
 #include <new>
 
+#include "model/Vectores.h"
+
+using namespace Vectores;
+
 namespace {
-
-struct V3 {
-  double x, y, z;
-};
-
-V3 resta(const Punto3D& a, const Punto3D& b) {
-  return {double(a.x) - double(b.x), double(a.y) - double(b.y), double(a.z) - double(b.z)};
-}
-V3 cruz(const V3& a, const V3& b) {
-  return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
-}
-double punto(const V3& a, const V3& b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
-double modulo(const V3& a) { return std::sqrt(punto(a, a)); }
-V3 aV3(const Punto3D& p) { return {p.x, p.y, p.z}; }
 
 // Sign of the plan cross product (b - a) x (c - a); exact for float inputs.
 int orientacion(const Punto3D& a, const Punto3D& b, const Punto3D& c) {
@@ -90,25 +80,25 @@ int PLinea::Localiza(const Punto3D& p, const Punto3D& normal, bool conLado, int*
     if (PuntosIguales(*v, p)) return 2;
   }
   if (n == 0) return 0;
-  const V3 N = aV3(normal);
+  const V3 N = Doble(normal);
   double suma = 0.0;
   for (int i = 0; i < n; ++i) {
     const int j = (i + 1) % n;
-    V3 a = resta(*vertices_[size_t(i)], p);
-    V3 b = resta(*vertices_[size_t(j)], p);
-    const double la = modulo(a), lb = modulo(b);
+    V3 a = RestaDoble(*vertices_[size_t(i)], p);
+    V3 b = RestaDoble(*vertices_[size_t(j)], p);
+    const double la = Modulo(a), lb = Modulo(b);
     if (la < 1e-10 || lb < 1e-10) return 0;
     a = {a.x / la, a.y / la, a.z / la};
     b = {b.x / lb, b.y / lb, b.z / lb};
-    const V3 c = cruz(a, b);
-    const double s = modulo(c);
-    double d = punto(a, b);
+    const V3 c = Cruz(a, b);
+    const double s = Modulo(c);
+    double d = Escalar(a, b);
     // The side is seen under more than about 162.5 degrees.
     if (conLado && s < 0.3 && d < 0) {
       if (lado) *lado = i;
       return 3;
     }
-    const double cn = punto(c, N);
+    const double cn = Escalar(c, N);
     const double signo = cn > 0 ? 1.0 : (cn < 0 ? -1.0 : 0.0);
     d = std::clamp(d, -1.0, 1.0);
     suma += signo * std::acos(d);
@@ -185,13 +175,13 @@ void PLinea::Recta(float x1, float y1, float x2, float y2, float& m, float& b) {
 double PLinea::DameArea(const Punto3D& normal) const {
   const int n = DameNumeroVertices();
   if (n < 3 || !Completa()) return 0.0;
-  const V3 N = aV3(normal);
+  const V3 N = Doble(normal);
   const Punto3D& v0 = *vertices_[0];
   double area = 0.0;
   for (int k = 1; k <= n - 2; ++k) {
-    const V3 c = cruz(resta(*vertices_[size_t(k)], v0), resta(*vertices_[size_t(k + 1)], v0));
-    const double t = modulo(c) / 2.0;
-    area += punto(c, N) < 0 ? -t : t;
+    const V3 c = Cruz(RestaDoble(*vertices_[size_t(k)], v0), RestaDoble(*vertices_[size_t(k + 1)], v0));
+    const double t = Modulo(c) / 2.0;
+    area += Escalar(c, N) < 0 ? -t : t;
   }
   return area;
 }

@@ -8,24 +8,7 @@
 #include "model/PLinea.h"
 #include "model/Vectores.h"
 
-namespace {
-
-struct V3 {
-  double x, y, z;
-};
-
-V3 resta(const Punto3D& a, const Punto3D& b) {
-  return {double(a.x) - double(b.x), double(a.y) - double(b.y), double(a.z) - double(b.z)};
-}
-V3 cruz(const V3& a, const V3& b) {
-  return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
-}
-double punto(const V3& a, const V3& b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
-double modulo(const V3& a) { return std::sqrt(punto(a, a)); }
-V3 aV3(const Punto3D& p) { return {p.x, p.y, p.z}; }
-Punto3D aPunto(const V3& v) { return {float(v.x), float(v.y), float(v.z)}; }
-
-}  // namespace
+using namespace Vectores;
 
 PoliArea::PoliArea(int nContornos) {
   try {
@@ -58,53 +41,53 @@ int PoliArea::CalculaMarco(bool buscandoVertice) {
   const int n = c->DameNumeroVertices();
   const Punto3D& v0 = *c->DameVertice(0);
   origen_ = v0;
-  V3 u = resta(*c->DameVertice(1), v0);
-  double lu = modulo(u);
+  V3 u = RestaDoble(*c->DameVertice(1), v0);
+  double lu = Modulo(u);
   if (lu < 1e-10) lu = 1.0;
-  ejeU_ = aPunto({u.x / lu, u.y / lu, u.z / lu});
-  const V3 U = aV3(ejeU_);
+  ejeU_ = Simple({u.x / lu, u.y / lu, u.z / lu});
+  const V3 U = Doble(ejeU_);
 
   const Punto3D* ultimo = c->DameVertice(n - 1);
   if (!ultimo) return 0;
-  V3 N = cruz(U, resta(*ultimo, v0));
-  normal_ = aPunto(N);
+  V3 N = Cruz(U, RestaDoble(*ultimo, v0));
+  normal_ = Simple(N);
   if (!buscandoVertice) {
-    if (modulo(N) < 1e-10) return 0;
+    if (Modulo(N) < 1e-10) return 0;
   } else {
     // Vertices n - 2 down to 3 are tried; vertex 2 never is.
-    for (int k = 2; modulo(N) == 0.0 && k < n - 2; ++k) {
+    for (int k = 2; Modulo(N) == 0.0 && k < n - 2; ++k) {
       const Punto3D* w = c->DameVertice(n - k);
       if (!w) return 0;
-      N = cruz(U, resta(*w, v0));
+      N = Cruz(U, RestaDoble(*w, v0));
     }
   }
-  double ln = modulo(N);
+  double ln = Modulo(N);
   if (ln < 1e-10) ln = 1.0;
   N = {N.x / ln, N.y / ln, N.z / ln};
-  normal_ = aPunto(N);
-  N = aV3(normal_);
+  normal_ = Simple(N);
+  N = Doble(normal_);
 
   double area = 0.0;
   for (int k = 0; k <= n - 2; ++k) {
     const Punto3D* a = c->DameVertice(k);
     const Punto3D* b = c->DameVertice(k + 1);
     if (!a || !b) return 0;
-    const V3 cr = cruz(resta(*a, origen_), resta(*b, origen_));
-    const double t = modulo(cr) / 2.0;
-    area += punto(cr, N) < 0 ? -t : t;
+    const V3 cr = Cruz(RestaDoble(*a, origen_), RestaDoble(*b, origen_));
+    const double t = Modulo(cr) / 2.0;
+    area += Escalar(cr, N) < 0 ? -t : t;
   }
   if (std::fabs(area) < 1e-10) return 0;
   // The outline runs counter-clockwise seen from where the normal points.
   if (area < 0) normal_ = {-normal_.x, -normal_.y, -normal_.z};
 
-  ejeV_ = aPunto(cruz(aV3(normal_), aV3(ejeU_)));
+  ejeV_ = Simple(Cruz(Doble(normal_), Doble(ejeU_)));
   uMin_ = vMin_ = uMax_ = vMax_ = 0.0f;
   for (int k = 1; k < n; ++k) {
     const Punto3D* v = c->DameVertice(k);
     if (!v) break;
-    const V3 d = resta(*v, origen_);
-    const float uu = float(punto(d, aV3(ejeU_)));
-    const float vv = float(punto(d, aV3(ejeV_)));
+    const V3 d = RestaDoble(*v, origen_);
+    const float uu = float(Escalar(d, Doble(ejeU_)));
+    const float vv = float(Escalar(d, Doble(ejeV_)));
     uMin_ = std::min(uMin_, uu);
     uMax_ = std::max(uMax_, uu);
     vMin_ = std::min(vMin_, vv);
@@ -159,11 +142,11 @@ bool PoliArea::SeAutoIntersecta() const {
 }
 
 std::optional<Punto3D> PoliArea::IntersecaRayo(const Rayo& rayo, float& t) const {
-  const V3 N = aV3(normal_);
-  const double d0 = punto(resta(rayo.origen, origen_), N);
+  const V3 N = Doble(normal_);
+  const double d0 = Escalar(RestaDoble(rayo.origen, origen_), N);
   // The ray must start on the side the normal points to.
   if (d0 < 1e-10) return std::nullopt;
-  const double dn = punto(N, aV3(rayo.direccion));
+  const double dn = Escalar(N, Doble(rayo.direccion));
   if (dn > -1e-10) return std::nullopt;
   t = float(-d0 / dn);
   if (t <= 1e-10) return std::nullopt;
@@ -172,8 +155,8 @@ std::optional<Punto3D> PoliArea::IntersecaRayo(const Rayo& rayo, float& t) const
 }
 
 int PoliArea::IntersecaRayoDentro(const Rayo& rayo, Punto3D& puntoCorte, float& t) const {
-  const V3 N = aV3(normal_);
-  const double d0 = punto(resta(rayo.origen, origen_), N);
+  const V3 N = Doble(normal_);
+  const double d0 = Escalar(RestaDoble(rayo.origen, origen_), N);
   if (d0 < 1e-10) return 0;
   const double ld = Vectores::Modulo(rayo.direccion.x, rayo.direccion.y, rayo.direccion.z);
   if (!(ld > 0.99999 && ld < 1.00001)) return 0;

@@ -4,10 +4,10 @@
 
 #include "core/ConfiguracionRegional.h"
 #include "core/FabricaHijos.h"
+#include "core/HojaInforme.h"
 #include "core/LeerBDL.h"
 #include "core/Texto1252.h"
 #include "model/TextoReal.h"
-#include "reports/DocumentoPDF.h"
 
 using estadovalor::kLeido;
 
@@ -76,17 +76,19 @@ void TipoHueco::EscribeBDL(std::ostream& s) {
   s << "    ..\n";
 }
 
-void TipoHueco::ImprimeDescripcionPDF(DocumentoPDF& d) {
-  d.EscribeTexto("Nombre: ", texto1252::aUtf8(nombre), 4.0f);
+void TipoHueco::ImprimeDescripcionPDF(DocumentoPDF& documento) {
+  const std::unique_ptr<HojaInforme> d = HojaInforme::Sobre(documento);
+  if (!d) return;
+  d->EscribeTexto("Nombre: ", texto1252::aUtf8(nombre), 4.0f);
   if (marco != "Otro")
     if (ObjetoBase* m = bdMarcosK::DameLista(0)->BuscaPorNombre(marco)) {
-      d.EscribeTexto("Perfil: ", texto1252::aUtf8(marco), 5.5f);
-      m->ImprimeDescripcionPDF(d);
+      d->EscribeTexto("Perfil: ", texto1252::aUtf8(marco), 5.5f);
+      m->ImprimeDescripcionPDF(documento);
     }
   if (vidrio != "Otro")
     if (ObjetoBase* g = bdVidrios::DameLista(0)->BuscaPorNombre(vidrio)) {
-      d.EscribeTexto("Vidrio: ", texto1252::aUtf8(vidrio), 5.5f);
-      g->ImprimeDescripcionPDF(d);
+      d->EscribeTexto("Vidrio: ", texto1252::aUtf8(vidrio), 5.5f);
+      g->ImprimeDescripcionPDF(documento);
     }
 }
 
@@ -153,10 +155,12 @@ void MarcoK::EscribeBDL(std::ostream& s) {
   s << "       ..\n";
 }
 
-void MarcoK::ImprimeDescripcionPDF(DocumentoPDF& d) {
-  d.EscribeTexto("Ancho del perfil: ", dosDecimales(anchoPerfil), 7.0f);
-  d.EscribeTexto("Coeficiente de transferencia: ", dosDecimales(transmitancia), 7.0f);
-  d.EscribeTexto("Coeficiente de infiltraci\xc3\xb3n: ", dosDecimales(infiltracion), 7.0f);
+void MarcoK::ImprimeDescripcionPDF(DocumentoPDF& documento) {
+  const std::unique_ptr<HojaInforme> d = HojaInforme::Sobre(documento);
+  if (!d) return;
+  d->EscribeTexto("Ancho del perfil: ", dosDecimales(anchoPerfil), 7.0f);
+  d->EscribeTexto("Coeficiente de transferencia: ", dosDecimales(transmitancia), 7.0f);
+  d->EscribeTexto("Coeficiente de infiltraci\xc3\xb3n: ", dosDecimales(infiltracion), 7.0f);
 }
 
 // ---- Vidrio
@@ -184,9 +188,11 @@ void Vidrio::EscribeBDL(std::ostream& s) {
   s << "        ..\n";
 }
 
-void Vidrio::ImprimeDescripcionPDF(DocumentoPDF& d) {
-  d.EscribeTexto("Factor solar: ", dosDecimales(factorSolar), 7.0f);
-  d.EscribeTexto("Coeficiente de transferencia: ", dosDecimales(transmitancia), 7.0f);
+void Vidrio::ImprimeDescripcionPDF(DocumentoPDF& documento) {
+  const std::unique_ptr<HojaInforme> d = HojaInforme::Sobre(documento);
+  if (!d) return;
+  d->EscribeTexto("Factor solar: ", dosDecimales(factorSolar), 7.0f);
+  d->EscribeTexto("Coeficiente de transferencia: ", dosDecimales(transmitancia), 7.0f);
 }
 
 // ---- Lists

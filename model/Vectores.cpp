@@ -29,4 +29,27 @@ Punto3D Normaliza(Punto3D v) {
   return {v.x / l, v.y / l, v.z / l};
 }
 
+Punto3D Escala(float k, const Punto3D& v) { return {k * v.x, k * v.y, k * v.z}; }
+
+float Longitud(const Punto3D& v) { return std::sqrt(v.x * v.x + v.y * v.y + v.z * v.z); }
+
+Punto3D Unitario(const Punto3D& v) {
+  const float m = Longitud(v);
+  return m == 0.0f ? Punto3D{} : Escala(1.0f / m, v);
+}
+
+V3 Doble(const Punto3D& p) { return {p.x, p.y, p.z}; }
+
+Punto3D Simple(const V3& v) { return {float(v.x), float(v.y), float(v.z)}; }
+
+V3 RestaDoble(const Punto3D& a, const Punto3D& b) {
+  return {double(a.x) - double(b.x), double(a.y) - double(b.y), double(a.z) - double(b.z)};
+}
+
+V3 Cruz(const V3& a, const V3& b) { return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x}; }
+
+double Escalar(const V3& a, const V3& b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
+
+double Modulo(const V3& a) { return std::sqrt(Escalar(a, a)); }
+
 }  // namespace Vectores

@@ -6,6 +6,7 @@
 #include "model/EscenaEdificio.h"
 #include "model/Muro.h"
 #include "model/Punto3D.h"
+#include "model/Vectores.h"
 #include "model/Ventana.h"
 
 namespace {
@@ -15,21 +16,16 @@ constexpr float kPi = 3.141592f;
 constexpr float kMedioPi = 1.570796f;
 constexpr float kGrado = 1.0f / 180.0f;
 
-struct V3 {
-  float x = 0.0f, y = 0.0f, z = 0.0f;
-};
+using V3 = Punto3D;
+using Vectores::Cruz;
+using Vectores::Longitud;
+// A zero vector stays zero: a window of no width or height has no axes for its devices.
+using Vectores::Unitario;
 
-V3 operator+(V3 a, V3 b) { return {a.x + b.x, a.y + b.y, a.z + b.z}; }
-V3 operator-(V3 a, V3 b) { return {a.x - b.x, a.y - b.y, a.z - b.z}; }
-V3 operator*(float k, V3 a) { return {k * a.x, k * a.y, k * a.z}; }
-V3 cruz(V3 a, V3 b) { return {a.y * b.z - b.y * a.z, a.z * b.x - a.x * b.z, a.x * b.y - b.x * a.y}; }
-float modulo(V3 a) { return std::sqrt(a.x * a.x + a.y * a.y + a.z * a.z); }
-// The unit vector; a zero vector stays zero (a window of no width or height has no axes
-// for its devices, and NaN corners must not reach the scene).
-V3 unitario(V3 a) {
-  const float m = modulo(a);
-  return m == 0.0f ? V3{} : (1.0f / m) * a;
-}
+// The placement reads as its formulas.
+V3 operator+(V3 a, V3 b) { return Vectores::Suma(a, b); }
+V3 operator-(V3 a, V3 b) { return Vectores::Resta(a, b); }
+V3 operator*(float k, V3 a) { return Vectores::Escala(k, a); }
 
 V3 vertice(const Muro& muro, int i) {
   V3 p;
@@ -59,19 +55,19 @@ void Ventana::CalculaGeometria() {
   if (n < 3) return;
   const V3 p0 = vertice(*muro, 0);
   const V3 u = vertice(*muro, 1) - p0;
-  if (modulo(u) == 0.0f) return;
+  if (Longitud(u) == 0.0f) return;
   V3 v = vertice(*muro, 2) - p0;
-  if (modulo(v) == 0.0f) return;
-  if (modulo(cruz(u, v)) <= 1e-6f && n >= 5) {
+  if (Longitud(v) == 0.0f) return;
+  if (Longitud(Cruz(u, v)) <= 1e-6f && n >= 5) {
     v = vertice(*muro, n - 1) - p0;
-    if (modulo(v) == 0.0f) return;
+    if (Longitud(v) == 0.0f) return;
   }
-  const V3 normal = cruz(u, v);
-  const V3 w = cruz(normal, u);
-  if (modulo(w) == 0.0f) return;
+  const V3 normal = Cruz(u, v);
+  const V3 w = Cruz(normal, u);
+  if (Longitud(w) == 0.0f) return;
 
-  const V3 uu = (1.0f / modulo(u)) * u;
-  const V3 ww = (1.0f / modulo(w)) * w;
+  const V3 uu = (1.0f / Longitud(u)) * u;
+  const V3 ww = (1.0f / Longitud(w)) * w;
   const V3 q0 = p0 + X * uu + Y * ww;
   const V3 q1 = q0 + anchura * uu;
   const V3 q2 = q1 + altura * ww;
@@ -85,9 +81,9 @@ void Ventana::CalculaGeometria() {
   const V3 c0 = punto(*coordenadas, 0);
   const V3 lado = punto(*coordenadas, 1) - c0;
   const V3 alto = punto(*coordenadas, 3) - c0;
-  const V3 a = unitario(lado);
-  const V3 b = unitario(alto);
-  const V3 c = cruz(lado, alto);
+  const V3 a = Unitario(lado);
+  const V3 b = Unitario(alto);
+  const V3 c = Cruz(lado, alto);
   const V3 esquina2 = punto(*coordenadas, 2);
   const V3 esquina3 = punto(*coordenadas, 3);
 
@@ -117,7 +113,7 @@ void Ventana::CalculaGeometria() {
     pon(*coordenadasToldo, 3, r3);
   }
 
-  const V3 cc = unitario(c);
+  const V3 cc = Unitario(c);
   if (longRD != 0.0f) {
     coordenadasRFin->DimensionaPuntos(4);
     const V3 s0 = esquina2 + longRA * a - longRB * b;

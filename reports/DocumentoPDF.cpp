@@ -6,10 +6,11 @@
 
 #include "core/ConfiguracionRegional.h"
 #include "core/Directorios.h"
+#include "core/HojaInforme.h"
+#include "core/MedidasPagina.h"
 #include "core/Version.h"
 #include "platform/Mensajes.h"
 #include "reports/DocumentoPDFTarvo.h"
-#include "reports/MedidasPagina.h"
 #include "reports/PDF.h"
 
 using medidas::cm;
@@ -28,6 +29,36 @@ bool existe(const std::string& ruta) {
   std::error_code ec;
   return std::filesystem::is_regular_file(ruta, ec);
 }
+
+// The sheet the self-printing objects write through, one over each document.
+class HojaDocumento : public HojaInforme {
+ public:
+  explicit HojaDocumento(DocumentoPDF& d) : d_(d) {}
+  void PonAltoLinea(float alto) override { d_.altoLinea = alto; }
+  void EscribeTexto(const std::string& a, const std::string& b, float x) override { d_.EscribeTexto(a, b, x); }
+  void EscribeParrafo(const std::string& a, const std::string& b, float x, int tamano) override {
+    d_.EscribeParrafo(a, b, x, tamano);
+  }
+  void EscribeCabeceraTabla(const ListaCadenas& t, const ListaCadenas& a) override { d_.EscribeCabeceraTabla(t, a); }
+  void EscribeFilaTabla(const ListaCadenas& t, const ListaCadenas& a) override { d_.EscribeFilaTabla(t, a); }
+  void EscribeCabeceraTablaDoble(const ListaCadenas& t, const ListaCadenas& a, const ListaCadenas& m) override {
+    d_.EscribeCabeceraTablaDoble(t, a, m);
+  }
+  void EscribeTablaHorario(const ListaCadenas& t, const ListaCadenas& a, const ListaCadenas& m) override {
+    d_.EscribeTablaHorario(t, a, m);
+  }
+  void FinPagina() override { d_.FinPagina(); }
+  void NuevaPagina() override { d_.NuevaPagina(); }
+
+ private:
+  DocumentoPDF& d_;
+};
+
+// Installed with this file, which every program holding a document links.
+[[maybe_unused]] const bool hojaInstalada = [] {
+  HojaInforme::PonFabrica([](DocumentoPDF& d) -> std::unique_ptr<HojaInforme> { return std::make_unique<HojaDocumento>(d); });
+  return true;
+}();
 }  // namespace
 
 DocumentoPDF::DocumentoPDF() : DocumentoPDF(std::make_unique<PDF>()) {}

@@ -6,7 +6,7 @@
 // their parts). The result, schedule and opening classes print through it. It only lays
 // out texts the callers have already formatted (UTF-8).
 //
-// Lengths are points from the bottom-left corner (reports/MedidasPagina.h). A row is
+// Lengths are points from the bottom-left corner (core/MedidasPagina.h). A row is
 // parallel lists: the cell texts (their number decides the cells), the cell widths as
 // fractions of the text width written as numbers in the regional format, and for the
 // two-row headers the frame flags ("Si" frames the cell).

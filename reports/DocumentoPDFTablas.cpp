@@ -4,8 +4,8 @@
 // first column starts at the table's left edge.
 #include <vector>
 
+#include "core/MedidasPagina.h"
 #include "reports/DocumentoPDF.h"
-#include "reports/MedidasPagina.h"
 #include "reports/PDF.h"
 
 using medidas::cm;

@@ -9,13 +9,13 @@
 #include "core/Directorios.h"
 #include "core/Idioma.h"
 #include "core/LeerBDL.h"
+#include "core/ListaCadenas.h"
+#include "core/MedidasPagina.h"
 #include "core/Texto1252.h"
 #include "core/Util.h"
 #include "core/Version.h"
-#include "model/Muro.h"
 #include "platform/BuscaFichero.h"
 #include "platform/Mensajes.h"
-#include "reports/MedidasPagina.h"
 #include "reports/PDF.h"
 
 using medidas::cm;

@@ -1,9 +1,9 @@
 // The space tables of the reports (description, hygrometry, demand results by space)
 // and the closing checklist of the elements to justify.
 #include "core/Idioma.h"
-#include "model/Muro.h"
+#include "core/ListaCadenas.h"
+#include "core/MedidasPagina.h"
 #include "reports/DocumentoPDFTarvo.h"
-#include "reports/MedidasPagina.h"
 #include "reports/PDF.h"
 
 using medidas::cm;

@@ -4,9 +4,9 @@
 // project must justify.
 #include <algorithm>
 
-#include "model/Muro.h"
+#include "core/ListaCadenas.h"
+#include "core/MedidasPagina.h"
 #include "reports/DocumentoPDFTarvo.h"
-#include "reports/MedidasPagina.h"
 #include "reports/PDF.h"
 
 using medidas::cm;

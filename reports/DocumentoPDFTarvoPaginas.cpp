@@ -5,11 +5,11 @@
 
 #include "core/Directorios.h"
 #include "core/Idioma.h"
+#include "core/ListaCadenas.h"
+#include "core/MedidasPagina.h"
 #include "core/Version.h"
-#include "model/Muro.h"
 #include "reports/DocumentoPDFTarvo.h"
 #include "reports/FechaInforme.h"
-#include "reports/MedidasPagina.h"
 #include "reports/PDF.h"
 
 using medidas::cm;

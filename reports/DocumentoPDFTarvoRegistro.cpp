@@ -8,10 +8,10 @@
 #include "core/ConfiguracionRegional.h"
 #include "core/Directorios.h"
 #include "core/LeerBDL.h"
+#include "core/MedidasPagina.h"
 #include "core/Texto1252.h"
 #include "platform/BuscaFichero.h"
 #include "reports/DocumentoPDFTarvo.h"
-#include "reports/MedidasPagina.h"
 #include "reports/PDF.h"
 
 using medidas::cm;

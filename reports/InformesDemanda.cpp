@@ -7,8 +7,8 @@
 
 #include "core/Defectos.h"
 #include "core/Directorios.h"
+#include "core/MedidasPagina.h"
 #include "reports/DocumentoPDF.h"
-#include "reports/MedidasPagina.h"
 
 using medidas::cm;
 

@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "core/Contenedor.h"
+#include "core/MedidasPagina.h"
 #include "library/Layers.h"
 #include "library/bdCerramientos.h"
 #include "library/bdHuecos.h"
@@ -10,7 +11,6 @@
 #include "model/Ventana.h"
 #include "reports/DocumentoPDF.h"
 #include "reports/InformesDemanda.h"
-#include "reports/MedidasPagina.h"
 #include "schedules/bdCondicionOperacion.h"
 #include "schedules/bdHorariosAnuales.h"
 

@@ -41,6 +41,54 @@ void avisa(const std::string& ruta, const char* que, const std::string& nombre) 
             << "\" no está en los resultados del edificio objeto; su bloque se salta\n";
 }
 
+// The result just made under a parent: its last child of the name the parent gave it.
+Contenedor* creaResultado(Contenedor& padre, const std::string& nombre, int selector) {
+  const std::string creado = padre.CreaResultado(nombre, "", selector);
+  for (int i = padre.NumeroHijos() - 1; i >= 0; --i)
+    if (padre.DameHijo(i)->nombre == creado) return dynamic_cast<Contenedor*>(padre.DameHijo(i));
+  return nullptr;
+}
+
+// The first child of that name that holds results of its own.
+Contenedor* hijoContenedor(Contenedor& padre, const std::string& nombre) {
+  for (int i = 0; i < padre.NumeroHijos(); ++i)
+    if (padre.DameHijo(i)->nombre == nombre)
+      if (auto* c = dynamic_cast<Contenedor*>(padre.DameHijo(i))) return c;
+  return nullptr;
+}
+
+// The floors of a results file and the spaces of each, as the object and the reference
+// files both give them: a floor's line, three lines and its space count, then each
+// space's line, its block and a line. planta and espacio give the result that reads a
+// space's block (lee); a block nobody reads is still skipped whole, so the next one is
+// read as itself.
+template <typename Planta, typename Espacio, typename Lee>
+void recorrePlantas(std::istream& entrada, Planta planta, Espacio espacio, Lee lee) {
+  std::string linea;
+  ListaCadenas campos;
+  int n = 0;
+  SaltaLinea(entrada);
+  int plantas = 0;
+  LeeEntero(entrada, plantas);
+  for (int p = 0; p < plantas && entrada; ++p) {
+    LeeLinea(entrada, linea);
+    ResultadosTarvo::SeparaPorComas(linea, n, campos);
+    Contenedor* resPlanta = planta(SinComillas(campos, 0));
+    SaltaLineas(entrada, 3);
+    int espacios = 0;
+    LeeEntero(entrada, espacios);
+    for (int e = 0; e < espacios && entrada; ++e) {
+      LeeLinea(entrada, linea);
+      ResultadosTarvo::SeparaPorComas(linea, n, campos);
+      if (Contenedor* resEspacio = espacio(resPlanta, SinComillas(campos, 1)))
+        lee(*resEspacio);
+      else
+        SaltaBloqueEspacio(entrada);
+      SaltaLinea(entrada);
+    }
+  }
+}
+
 }  // namespace
 
 ResultadosTarvo::ResultadosTarvo()
@@ -99,44 +147,17 @@ bool ResultadosTarvo::LeeResultadosObjeto(const std::string& objeto, const std::
   else
     edificio = resEdificio = new ResEdificioTarvo(objeto);
 
-  std::string linea;
-  ListaCadenas campos;
-  int n = 0;
-  SaltaLinea(entrada);
-  int plantas = 0;
-  LeeEntero(entrada, plantas);
-  for (int p = 0; p < plantas && entrada; ++p) {
-    LeeLinea(entrada, linea);
-    SeparaPorComas(linea, n, campos);
-    const std::string nombrePlanta = SinComillas(campos, 0);
-    const std::string creado =
-        edificio->CreaResultado(nombrePlanta, "", kwelt ? ResPlantaKweltTarvo::kSelector : ResPlantaTarvo::kSelector);
-    // The floor just made: the last child of that name.
-    ObjetoBase* planta = nullptr;
-    for (int i = edificio->NumeroHijos() - 1; i >= 0 && !planta; --i)
-      if (edificio->DameHijo(i)->nombre == creado) planta = edificio->DameHijo(i);
-    SaltaLineas(entrada, 3);
-    int espacios = 0;
-    LeeEntero(entrada, espacios);
-    for (int e = 0; e < espacios && entrada; ++e) {
-      LeeLinea(entrada, linea);
-      SeparaPorComas(linea, n, campos);
-      const std::string nombreEspacio = SinComillas(campos, 1);
-      ObjetoBase* espacio = nullptr;
-      if (auto* contenedor = dynamic_cast<Contenedor*>(planta)) {
-        const std::string hecho = contenedor->CreaResultado(
-            nombreEspacio, "", kwelt ? ResEspacioKweltTarvo::kSelector : ResEspacioTarvo::kSelector);
-        // Looked up in its own floor: a floor and a space of one name stay apart.
-        for (int i = contenedor->NumeroHijos() - 1; i >= 0 && !espacio; --i)
-          if (contenedor->DameHijo(i)->nombre == hecho) espacio = contenedor->DameHijo(i);
-      }
-      if (auto* e2 = dynamic_cast<Contenedor*>(espacio))
-        e2->LeeBloqueObjeto(entrada);
-      else
-        SaltaBloqueEspacio(entrada);
-      SaltaLinea(entrada);
-    }
-  }
+  recorrePlantas(
+      entrada,
+      [&](const std::string& nombre) {
+        return creaResultado(*edificio, nombre, kwelt ? ResPlantaKweltTarvo::kSelector : ResPlantaTarvo::kSelector);
+      },
+      [&](Contenedor* planta, const std::string& nombre) {
+        // Made in its own floor: a floor and a space of one name stay apart.
+        return planta ? creaResultado(*planta, nombre, kwelt ? ResEspacioKweltTarvo::kSelector : ResEspacioTarvo::kSelector)
+                      : nullptr;
+      },
+      [&](Contenedor& espacio) { espacio.LeeBloqueObjeto(entrada); });
   edificio->LeeBloqueObjeto(entrada);
   SaltaLinea(entrada);
   return true;
@@ -160,42 +181,25 @@ bool ResultadosTarvo::leeReferencia(const std::string& referencia, bool kwelt) {
   Contenedor* edificio = kwelt ? static_cast<Contenedor*>(resEdificioKwelt) : static_cast<Contenedor*>(resEdificio);
   if (!edificio) return false;
 
-  std::string linea;
-  ListaCadenas campos;
-  int n = 0;
-  SaltaLinea(entrada);
-  int plantas = 0;
-  LeeEntero(entrada, plantas);
-  for (int p = 0; p < plantas && entrada; ++p) {
-    LeeLinea(entrada, linea);
-    SeparaPorComas(linea, n, campos);
-    const std::string nombrePlanta = SinComillas(campos, 0);
-    Contenedor* planta = nullptr;
-    for (int i = 0; i < edificio->NumeroHijos() && !planta; ++i)
-      if (edificio->DameHijo(i)->nombre == nombrePlanta) planta = dynamic_cast<Contenedor*>(edificio->DameHijo(i));
-    if (!planta) avisa(ruta, "La planta", nombrePlanta);
-    SaltaLineas(entrada, 3);
-    int espacios = 0;
-    LeeEntero(entrada, espacios);
-    for (int e = 0; e < espacios && entrada; ++e) {
-      LeeLinea(entrada, linea);
-      SeparaPorComas(linea, n, campos);
-      const std::string nombreEspacio = SinComillas(campos, 1);
-      Contenedor* espacio = nullptr;
-      for (int i = 0; planta && i < planta->NumeroHijos() && !espacio; ++i)
-        if (planta->DameHijo(i)->nombre == nombreEspacio) espacio = dynamic_cast<Contenedor*>(planta->DameHijo(i));
-      // A block nobody reads is still skipped whole, so the next one is read as itself.
-      if (!espacio) {
-        if (planta) avisa(ruta, "El espacio", nombreEspacio);
-        SaltaBloqueEspacio(entrada);
-      } else if (kwelt) {
-        espacio->LeeBloqueReferenciaM(entrada);
-      } else {
-        espacio->LeeBloqueReferencia(entrada);
-      }
-      SaltaLinea(entrada);
-    }
-  }
+  recorrePlantas(
+      entrada,
+      [&](const std::string& nombre) {
+        Contenedor* planta = hijoContenedor(*edificio, nombre);
+        if (!planta) avisa(ruta, "La planta", nombre);
+        return planta;
+      },
+      [&](Contenedor* planta, const std::string& nombre) -> Contenedor* {
+        if (!planta) return nullptr;
+        Contenedor* espacio = hijoContenedor(*planta, nombre);
+        if (!espacio) avisa(ruta, "El espacio", nombre);
+        return espacio;
+      },
+      [&](Contenedor& espacio) {
+        if (kwelt)
+          espacio.LeeBloqueReferenciaM(entrada);
+        else
+          espacio.LeeBloqueReferencia(entrada);
+      });
   if (kwelt)
     edificio->LeeBloqueReferenciaM(entrada);
   else

@@ -1,9 +1,9 @@
 // The operating condition in the report and in the project database.
 #include "core/BaseDatosSQLite.h"
 #include "core/ConfiguracionRegional.h"
+#include "core/HojaInforme.h"
+#include "core/MedidasPagina.h"
 #include "core/Texto1252.h"
-#include "reports/DocumentoPDF.h"
-#include "reports/MedidasPagina.h"
 #include "schedules/CondicionOperacion.h"
 
 namespace {
@@ -17,8 +17,11 @@ std::string logico(bool v) { return v ? "-1" : "0"; }
 
 }  // namespace
 
-void CondicionOperacion::ImprimeDescripcionPDF(DocumentoPDF& d) {
-  d.altoLinea = 0.6f * cm;
+void CondicionOperacion::ImprimeDescripcionPDF(DocumentoPDF& documento) {
+  const std::unique_ptr<HojaInforme> hoja = HojaInforme::Sobre(documento);
+  if (!hoja) return;
+  HojaInforme& d = *hoja;
+  d.PonAltoLinea(0.6f * cm);
   auto linea = [&](const char* etiqueta, const std::string& valor, float sangria) {
     d.EscribeParrafo(etiqueta, texto1252::aUtf8(valor), sangria, 12);
   };

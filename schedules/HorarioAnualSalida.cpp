@@ -4,10 +4,10 @@
 #include "core/BaseDatosSQLite.h"
 #include "core/ConfiguracionRegional.h"
 #include "core/Contenedor.h"
+#include "core/HojaInforme.h"
+#include "core/MedidasPagina.h"
 #include "core/Texto1252.h"
 #include "core/Version.h"
-#include "reports/DocumentoPDF.h"
-#include "reports/MedidasPagina.h"
 #include "schedules/HorarioAnual.h"
 #include "schedules/PalabrasHorario.h"
 
@@ -48,9 +48,12 @@ const char* abreviatura(int n, int& primerDia) {
 
 void HorarioAnual::ImprimeDescripcionPDF(DocumentoPDF& d) { EscribePDF(d); }
 
-void HorarioAnual::EscribePDF(DocumentoPDF& d) {
+void HorarioAnual::EscribePDF(DocumentoPDF& documento) {
   if (Version::DameInstancia()->DameVersion() == Version::Hovnar && !utilizado) return;
-  d.altoLinea = 0.6f * cm;
+  const std::unique_ptr<HojaInforme> hoja = HojaInforme::Sobre(documento);
+  if (!hoja) return;
+  HojaInforme& d = *hoja;
+  d.PonAltoLinea(0.6f * cm);
   d.EscribeParrafo("Nombre:    ", texto1252::aUtf8(nombre), 2.0f, 12);
   d.EscribeParrafo("Tipo:    ", texto1252::aUtf8(grupo), 4.0f, 12);
   d.EscribeParrafo(" ", " ", 2.0f, 12);
@@ -77,7 +80,7 @@ void HorarioAnual::EscribePDF(DocumentoPDF& d) {
 
   d.FinPagina();
   d.NuevaPagina();
-  d.altoLinea = 0.43f * cm;
+  d.PonAltoLinea(0.43f * cm);
   const ListaCadenas anchosCalendario(8, ConfiguracionRegional::RealATexto(0.125));
   d.EscribeCabeceraTabla({"Semana", "Lunes", "Martes", "Miercoles", "Jueves", "Viernes", "Sabado", "Domingo"},
                          anchosCalendario);

@@ -19,7 +19,7 @@
 #include "results/ui/TforResVentana.h"
 #include "results/ui/TforResVentanaTarvo.h"
 #include "results/ui/TforResultadosTB.h"
-#include "schedules/ui/TforVentanaAsignarPropiedades.h"
+#include "editors/ui/TforVentanaAsignarPropiedades.h"
 #include "schedules/ui/TforVentanaHorarios.h"
 
 struct ProgramaEscritorio::Propios {

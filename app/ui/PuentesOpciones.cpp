@@ -10,8 +10,19 @@
 #include "library/PuentesTermicos.h"
 #include "library/ui/VistaCalculadorPuentesTermicos.h"
 #include "library/ui/VistaPuentesTermicos.h"
+#include "model/Edificio.h"
 
-PuentesOpciones::PuentesOpciones(PuentesTermicos* puentes) : vista_(std::make_unique<VistaPuentesTermicos>(puentes)) {}
+namespace {
+std::string zonaEdificio() {
+  std::string zona;
+  if (Edificio* e = Edificio::DameInstanciaExistente()) e->DamePropiedad("Zona", zona);
+  return zona;
+}
+}  // namespace
+
+PuentesOpciones::PuentesOpciones(PuentesTermicos* puentes) : vista_(std::make_unique<VistaPuentesTermicos>(puentes)) {
+  VistaPuentesTermicos::ZonaEdificio = zonaEdificio;
+}
 PuentesOpciones::~PuentesOpciones() = default;
 
 void PuentesOpciones::AsignaFormulario(TforVentanaOpciones* formulario) {

@@ -15,13 +15,13 @@
 
 #include "core/Cambios.h"
 #include "core/Contenedor.h"
+#include "core/HijosObjeto.h"
 #include "core/Idioma.h"
 #include "core/Texto1252.h"
 #include "core/Version.h"
 #include "model/BuildingShade.h"
 #include "model/Edificio.h"
 #include "model/Espacio.h"
-#include "model/HijosObjeto.h"
 #include "model/MuroCubierta.h"
 #include "model/ParedContactoTerreno.h"
 #include "model/ParedExterior.h"
@@ -32,9 +32,9 @@
 #include "model/Ventana.h"
 #include "model/bdBuildingShades.h"
 #include "model/bdSombras.h"
+#include "model/poligono.h"
 #include "platform/Mensajes.h"
 #include "schedules/bdCondicionOperacion.h"
-#include "view3d/poligono.h"
 #include "view3d/ui/TFormVisualizacion3D.h"
 
 namespace {

@@ -1,16 +1,16 @@
 #include "app/ui/TforVentanaPrincipal.h"
 
+#include "app/ui/PuentesOpciones.h"
 #include "app/ui/TCargando.h"
 #include "app/ui/TforAcercaDe.h"
 #include "app/ui/TforInformacion.h"
-#include "app/ui/TforVentanaCopiar.h"
 #include "app/ui/TforOpcPreBrimsel.h"
 #include "app/ui/TforVentanaCoordenadasPuntos.h"
+#include "app/ui/TforVentanaCopiar.h"
 #include "app/ui/TforVentanaDescripcion.h"
-#include "app/ui/PuentesOpciones.h"
-#include "app/ui/TforVentanaEspacio.h"
 #include "app/ui/TforVentanaOpciones.h"
 #include "app/ui/VistasOpciones.h"
+#include "editors/ui/TforVentanaEspacio.h"
 
 #include <QAction>
 #include <QApplication>

@@ -2,7 +2,7 @@
 
 #include <QMdiSubWindow>
 
-#include "schedules/ui/TforVentanaAsignarPropiedades.h"
+#include "editors/ui/TforVentanaAsignarPropiedades.h"
 
 void VentanaCondicionesQt::Muestra(int niveles) {
   TforVentanaAsignarPropiedades* ventana = Ventana();

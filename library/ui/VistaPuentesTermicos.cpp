@@ -12,7 +12,6 @@
 #include "core/Texto1252.h"
 #include "library/PuentesTermicos.h"
 #include "library/bdPuentesTermicos.h"
-#include "model/Edificio.h"
 #include "platform/BuscaFichero.h"
 
 namespace {
@@ -118,6 +117,8 @@ void VistaPuentesTermicos::Aplica() {
   }
 }
 
+std::function<std::string()> VistaPuentesTermicos::ZonaEdificio;
+
 void VistaPuentesTermicos::Mostrar() {
   CargaDatos();
   Configura();
@@ -125,8 +126,7 @@ void VistaPuentesTermicos::Mostrar() {
 
 void VistaPuentesTermicos::CargaDatos() {
   if (!hayPagina_) return;
-  std::string zonaEdificio;
-  if (Edificio* e = Edificio::DameInstanciaExistente()) e->DamePropiedad("Zona", zonaEdificio);
+  const std::string zonaEdificio = ZonaEdificio ? ZonaEdificio() : std::string();
   if ((zonaEdificio.empty() || zonaEdificio == "Ninguna" || zonaEdificio == "-- Todas --") &&
       Idioma::DameInstancia()->DameIdioma() != Idioma::Regional)
     Error::DameInstancia()->Muestra(61, "");

@@ -7,6 +7,7 @@
 // whose values differ from their chosen bridge before every description is written
 // (Aplica); neither needs the page.
 #include <array>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -32,6 +33,10 @@ class VistaPuentesTermicos : public Vista {
   // The library group and default picture of each kind.
   static const char* Grupo(int tipo);
   static const char* ImagenDefecto(int tipo);
+
+  // The building's climate zone as the page reads it on showing; the main window hands
+  // the building's (app/ui/PuentesOpciones). None reads as no zone.
+  static std::function<std::string()> ZonaEdificio;
 
   explicit VistaPuentesTermicos(PuentesTermicos* puentes);
   ~VistaPuentesTermicos() override;

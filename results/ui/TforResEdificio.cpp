@@ -25,6 +25,7 @@
 #include "results/SerieResultados.h"
 #include "results/ui/ControlesResultados.h"
 #include "results/ui/GraficoImagen.h"
+#include "results/ui/MenuGraficos.h"
 #include "results/ui/TforVentanaImagen.h"
 #include "results/ui/TforVentanaVisualizarFotos.h"
 
@@ -216,17 +217,13 @@ TforResEdificio::TforResEdificio(QWidget* propietario) : QWidget(propietario) {
   stUnidades->move(stUnidades->x(), 269);
 
   // The charts' menu.
-  PopupMenu1 = new QMenu(this);
-  connect(PopupMenu1->addAction("Guardar Imagen"), &QAction::triggered, this, [this] { GuardarImagen1Click(); });
-  connect(PopupMenu1->addAction(QString::fromUtf8("Añadir a Lista de Imágenes")), &QAction::triggered, this,
-          [this] { AadiraListadeImgenes1Click(); });
-  connect(PopupMenu1->addAction("Visualizar en Ventana"), &QAction::triggered, this,
-          [this] { forVentanaVisualizarFotosVisualizarenVentana2Click(); });
-  for (QChartView* g : {chartGraficoCal, chartGrafico}) {
-    connect(g, &QWidget::customContextMenuRequested, this,
-            [this, g](const QPoint& p) { chartGraficoContextPopup(g, g->mapToGlobal(p)); });
-    g->viewport()->installEventFilter(this);
-  }
+  menuGraficos_ = std::make_unique<MenuGraficos>(
+      this, [this](QChartView* g) { return leyenda(g); },
+      MenuGraficos::Acciones{[this] { GuardarImagen1Click(); }, [this] { AadiraListadeImgenes1Click(); },
+                             [this] { forVentanaVisualizarFotosVisualizarenVentana2Click(); }});
+  PopupMenu1 = menuGraficos_->Menu();
+  menuGraficos_->Conecta({chartGraficoCal, chartGrafico},
+                         [this](QChartView* g, const QPoint& p) { chartGraficoContextPopup(g, p); });
 }
 
 TforResEdificio::~TforResEdificio() {
@@ -364,18 +361,12 @@ bool TforResEdificio::eventFilter(QObject* objeto, QEvent* evento) {
 }
 
 void TforResEdificio::chartGraficoContextPopup(QChartView* grafico, const QPoint& posicion) {
-  graficoSeleccionado = grafico;
-  PopupMenu1->popup(posicion);
+  menuGraficos_->Abre(grafico, posicion);
 }
 
-QFileDialog* TforResEdificio::sdFoto() {
-  if (!sdFoto_) sdFoto_ = graficoimagen::CreaDialogoGuardar(this);
-  return sdFoto_;
-}
+QFileDialog* TforResEdificio::sdFoto() { return menuGraficos_->Dialogo(); }
 
-void TforResEdificio::GuardarImagen1Click() {
-  graficoimagen::GuardaConDialogo(sdFoto(), graficoSeleccionado);
-}
+void TforResEdificio::GuardarImagen1Click() { menuGraficos_->Guarda(); }
 
 QString TforResEdificio::leyenda(QChartView* grafico) const {
   if (grafico == chartGraficoCal) return "Demanda Anual Cal.";
@@ -383,17 +374,9 @@ QString TforResEdificio::leyenda(QChartView* grafico) const {
   return QString();
 }
 
-void TforResEdificio::AadiraListadeImgenes1Click() {
-  if (!graficoSeleccionado) return;
-  forVentanaVisualizarFotos()->AnadeImagen(graficoimagen::Dibuja(graficoSeleccionado), leyenda(graficoSeleccionado));
-}
+void TforResEdificio::AadiraListadeImgenes1Click() { menuGraficos_->AnadeALista(); }
 
-void TforResEdificio::forVentanaVisualizarFotosVisualizarenVentana2Click() {
-  if (!graficoSeleccionado) return;
-  const QString texto = leyenda(graficoSeleccionado);
-  auto* ventana = new TforVentanaImagen(this);
-  ventana->Muestra(graficoimagen::Dibuja(graficoSeleccionado), texto);
-}
+void TforResEdificio::forVentanaVisualizarFotosVisualizarenVentana2Click() { menuGraficos_->MuestraEnVentana(); }
 
 TforResEdificio* forResEdificio() {
   if (!instancia) {

@@ -4,12 +4,14 @@
 // The hourly peak-load page of the design is built (TforResEdificioPuntas.cpp) and kept
 // hidden, as the design keeps it; the building's group fills it.
 #include <QWidget>
+#include <memory>
 
 #include "results/VentanaResEdificio.h"
 
 #include <vector>
 
 class GrupoRadio;
+class MenuGraficos;
 class QFileDialog;
 class QLabel;
 class QLineEdit;
@@ -82,7 +84,6 @@ class TforResEdificio : public QWidget, public VentanaResEdificio {
   std::vector<QtCharts::QLineSeries*> listaSeriesCal, listaSeriesRef;  // 45 each
 
   // ---- Members.
-  QtCharts::QChartView* graficoSeleccionado = nullptr;
   QtCharts::QBarSeries* serieMensualCalEdificio = nullptr;
   QtCharts::QBarSeries* serieMensualRefEdificio = nullptr;
   UnionResEspacio* agrupacionEdificio = nullptr;
@@ -95,7 +96,7 @@ class TforResEdificio : public QWidget, public VentanaResEdificio {
   void creaPaginaPunta();
   QString leyenda(QtCharts::QChartView* grafico) const;
   void pista(QtCharts::QChartView* grafico, QtCharts::QBarSeries* serie, int indice);
-  QFileDialog* sdFoto_ = nullptr;
+  std::unique_ptr<MenuGraficos> menuGraficos_;
   QtCharts::QValueAxis *ejeCal_, *ejeRef_;
   QtCharts::QBarCategoryAxis *mesesCal_, *mesesRef_;
 };

@@ -33,6 +33,7 @@
 #include "results/ui/ControlesResultados.h"
 #include "results/ui/GraficoImagen.h"
 #include "results/ui/GrupoRadio.h"
+#include "results/ui/MenuGraficos.h"
 #include "results/ui/TforVentanaImagen.h"
 #include "results/ui/TforVentanaVisualizarFotos.h"
 
@@ -267,12 +268,11 @@ TforResEspacio::TforResEspacio(QWidget* propietario) : QWidget(propietario) {
   }
 
   // The charts' menu.
-  PopupMenu1 = new QMenu(this);
-  connect(PopupMenu1->addAction("Guardar Imagen"), &QAction::triggered, this, [this] { GuardarImagen1Click(); });
-  connect(PopupMenu1->addAction(QString::fromUtf8("Añadir a Lista de Imágenes")), &QAction::triggered, this,
-          [this] { FormVisualizacion3DAadiraListadeImgenes1Click(); });
-  connect(PopupMenu1->addAction("Visualizar en Ventana"), &QAction::triggered, this,
-          [this] { VisualizarenVentana1Click(); });
+  menuGraficos_ = std::make_unique<MenuGraficos>(
+      this, [this](QChartView* g) { return leyenda(g); },
+      MenuGraficos::Acciones{[this] { GuardarImagen1Click(); }, [this] { FormVisualizacion3DAadiraListadeImgenes1Click(); },
+                             [this] { VisualizarenVentana1Click(); }});
+  PopupMenu1 = menuGraficos_->Menu();
 
   // The title lists, colours, hourly series, their check lists and the table headings.
   creaPaginasPunta();
@@ -283,13 +283,9 @@ TforResEspacio::TforResEspacio(QWidget* propietario) : QWidget(propietario) {
   cbSeriesRefCClick();
   cbSeriesCalCClick();
 
-  for (QChartView* g : {ChartCal, ChartRef, chartGrafico, HorarioC1Inv, HorarioC1Ver, HorarioC1InvC, HorarioC1VerC,
-                        ChartTemp1, ChartTemp1C}) {
-    g->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(g, &QWidget::customContextMenuRequested, this,
-            [this, g](const QPoint& p) { ChartRefContextPopup(g, g->mapToGlobal(p)); });
-    g->viewport()->installEventFilter(this);
-  }
+  menuGraficos_->Conecta({ChartCal, ChartRef, chartGrafico, HorarioC1Inv, HorarioC1Ver, HorarioC1InvC, HorarioC1VerC,
+                          ChartTemp1, ChartTemp1C},
+                         [this](QChartView* g, const QPoint& p) { ChartRefContextPopup(g, p); });
   for (QWidget* w : {TabSheet3, TabSheet7}) {
     w->setMouseTracking(true);
     w->installEventFilter(this);
@@ -614,19 +610,13 @@ void TforResEspacio::ChartRefDblClick() {
   fotos->raise();
 }
 
-void TforResEspacio::ChartRefContextPopup(QChartView* g, const QPoint& posicion) {
-  graficoSeleccionado = g;
-  PopupMenu1->popup(posicion);
-}
+void TforResEspacio::ChartRefContextPopup(QChartView* g, const QPoint& posicion) { menuGraficos_->Abre(g, posicion); }
 
-QFileDialog* TforResEspacio::sdFoto() {
-  if (!sdFoto_) sdFoto_ = graficoimagen::CreaDialogoGuardar(this);
-  return sdFoto_;
-}
+QFileDialog* TforResEspacio::sdFoto() { return menuGraficos_->Dialogo(); }
 
-void TforResEspacio::GuardarImagen1Click() {
-  graficoimagen::GuardaConDialogo(sdFoto(), graficoSeleccionado);
-}
+QChartView* TforResEspacio::graficoSeleccionado() const { return menuGraficos_->Seleccionado(); }
+
+void TforResEspacio::GuardarImagen1Click() { menuGraficos_->Guarda(); }
 
 QString TforResEspacio::leyenda(QChartView* g) const {
   QString prefijo;
@@ -643,16 +633,9 @@ QString TforResEspacio::leyenda(QChartView* g) const {
   return prefijo + nombreResultadoActual;
 }
 
-void TforResEspacio::FormVisualizacion3DAadiraListadeImgenes1Click() {
-  if (!graficoSeleccionado) return;
-  forVentanaVisualizarFotos()->AnadeImagen(graficoimagen::Dibuja(graficoSeleccionado), leyenda(graficoSeleccionado));
-}
+void TforResEspacio::FormVisualizacion3DAadiraListadeImgenes1Click() { menuGraficos_->AnadeALista(); }
 
-void TforResEspacio::VisualizarenVentana1Click() {
-  if (!graficoSeleccionado) return;
-  auto* ventana = new TforVentanaImagen(this);
-  ventana->Muestra(graficoimagen::Dibuja(graficoSeleccionado), leyenda(graficoSeleccionado));
-}
+void TforResEspacio::VisualizarenVentana1Click() { menuGraficos_->MuestraEnVentana(); }
 
 bool TforResEspacio::eventFilter(QObject* objeto, QEvent* evento) {
   const QEvent::Type tipo = evento->type();

@@ -9,6 +9,7 @@
 // run at constant temperature.
 #include <QStringList>
 #include <QWidget>
+#include <memory>
 #include <array>
 #include <functional>
 #include <vector>
@@ -16,6 +17,7 @@
 #include "results/FormularioResEspacio.h"
 
 class GrupoRadio;
+class MenuGraficos;
 class ObjetoBase;
 class QCheckBox;
 class QFileDialog;
@@ -97,6 +99,8 @@ class TforResEspacio : public QWidget, public FormularioResEspacio {
   void FormVisualizacion3DAadiraListadeImgenes1Click();
   void VisualizarenVentana1Click();
   QFileDialog* sdFoto();
+  // The chart the menu was last opened on.
+  QtCharts::QChartView* graficoSeleccionado() const;
 
   // ---- Handlers of the peak-load pages.
   void cbSeriesCalClick();
@@ -162,7 +166,6 @@ class TforResEspacio : public QWidget, public FormularioResEspacio {
 
   // ---- Members.
   ObjetoBase* etiqueta = nullptr;  // the window's tag: the result shown
-  QtCharts::QChartView* graficoSeleccionado = nullptr;
   std::array<QColor, 16> coloresSensible, coloresLatente, coloresTotal;
   int unidadesMensuales = 0;
   QString nombreResultadoActual;
@@ -221,7 +224,7 @@ class TforResEspacio : public QWidget, public FormularioResEspacio {
   std::array<Horario, 4> horarios_;  // heating TV, cooling TV, heating TC, cooling TC
   QtCharts::QBarSeries* barrasConceptos_ = nullptr;
   std::array<bool, 8> conceptoEnGrafico_{};
-  QFileDialog* sdFoto_ = nullptr;
+  std::unique_ptr<MenuGraficos> menuGraficos_;
 };
 
 // The process-wide window, created on first use and installed for the space results.

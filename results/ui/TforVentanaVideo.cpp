@@ -13,12 +13,12 @@
 #include <vtkRenderer.h>
 #include <vtkTextActor.h>
 
+#include "core/ui/BCBvtkRenderWindow.h"
 #include "model/Edificio.h"
 #include "model/EscenaEdificio.h"
 #include "model/Espacio.h"
 #include "results/ui/CopiaArbolResultados.h"
 #include "results/ui/GrupoRadio.h"
-#include "view3d/ui/BCBvtkRenderWindow.h"
 #include "view3d/ui/Vedificio.h"
 
 namespace arbol = copiaarbolresultados;

@@ -20,7 +20,7 @@
 #include <vtkRenderer.h>
 #include <vtkVectorText.h>
 
-#include "view3d/ui/BCBvtkRenderWindow.h"
+#include "core/ui/BCBvtkRenderWindow.h"
 
 namespace {
 constexpr int kDias = 365, kHoras = 24;

@@ -5,7 +5,7 @@
 #include <QLineEdit>
 
 #include "core/ConfiguracionRegional.h"
-#include "model/HijosObjeto.h"
+#include "core/HijosObjeto.h"
 #include "platform/Mensajes.h"
 #include "schedules/DescripcionCondicion.h"
 #include "schedules/FabricaCondiciones.h"

@@ -14,6 +14,7 @@
 #include "core/ObjetoBase.h"
 #include "core/Texto1252.h"
 #include "core/Version.h"
+#include "core/ui/BCBvtkRenderWindow.h"
 #include "model/Edificio.h"
 #include "model/Espacio.h"
 #include "model/Linea.h"
@@ -21,10 +22,10 @@
 #include "model/Planta.h"
 #include "model/Ventana.h"
 #include "model/bdLineas.h"
+#include "model/ui/vistas/DamePanelVista.h"
 #include "platform/Mensajes.h"
 #include "view3d/AccesoResultados.h"
 #include "view3d/MantenimientoEdificio.h"
-#include "view3d/ui/BCBvtkRenderWindow.h"
 #include "view3d/ui/Vedificio.h"
 
 namespace {
@@ -198,7 +199,7 @@ void TFormVisualizacion3D::RedibujaEdificio() {
   ListaCadenas nombres;
   lineas->LlenaListaHijos(nombres);
   for (const std::string& n : nombres)
-    if (auto* l = dynamic_cast<Linea*>(lineas->BuscaPorNombre(n))) l->Dibuja3D(VentanaVisualizacion->DamePanelVista());
+    if (auto* l = dynamic_cast<Linea*>(lineas->BuscaPorNombre(n))) l->Dibuja3D(DamePanelVista(*VentanaVisualizacion));
   if (Version::DameInstancia()->DameVersion() == Version::Duskarel) return;
   if (!edificio) return;
   edificio = Edificio::DameInstancia("Edificio");

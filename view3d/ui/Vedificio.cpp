@@ -13,8 +13,8 @@
 #include <vtkRenderer.h>
 #include <vtkTriangleFilter.h>
 
+#include "core/ui/BCBvtkRenderWindow.h"
 #include "model/Coordenadas.h"
-#include "view3d/ui/BCBvtkRenderWindow.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include <vtkSmartPointer.h>
 
 #include "model/EscenaEdificio.h"
-#include "view3d/poligono.h"
+#include "model/poligono.h"
 
 class BCBvtkRenderWindow;
 class ObjetoBase;

@@ -15,8 +15,8 @@
 #include "core/Cambios.h"
 #include "core/Idioma.h"
 #include "core/Version.h"
+#include "core/ui/BCBvtkRenderWindow.h"
 #include "model/ui/vistas/VistaMuroCubierta.h"
-#include "view3d/ui/BCBvtkRenderWindow.h"
 
 #include <vtkRenderWindow.h>
 

@@ -22,6 +22,7 @@
 #include <vtkSmartPointer.h>
 
 #include "core/Defectos.h"
+#include "core/ui/BCBvtkRenderWindow.h"
 #include "model/Coordenadas.h"
 #include "model/Espacio.h"
 #include "model/Linea.h"
@@ -31,10 +32,10 @@
 #include "model/bdPoligonos.h"
 #include "model/ui/PanelCubiertasVTK.h"
 #include "model/ui/PanelVtk.h"
+#include "model/ui/vistas/DamePanelVista.h"
 #include "model/ui/vistas/UtilVistas.h"
 #include "model/ui/vistas/VistaMuroCubierta.h"
 #include "platform/Mensajes.h"
-#include "view3d/ui/BCBvtkRenderWindow.h"
 
 namespace {
 
@@ -149,7 +150,7 @@ TforVentanaVisualizacionCubiertas::~TforVentanaVisualizacionCubiertas() {
 }
 
 PanelVtk* TforVentanaVisualizacionCubiertas::DamePanelMarcas() {
-  return dynamic_cast<PanelVtk*>(VentanaCubierta->DamePanelVista());
+  return dynamic_cast<PanelVtk*>(DamePanelVista(*VentanaCubierta));
 }
 
 std::vector<Espacio*> TforVentanaVisualizacionCubiertas::Espacios() {

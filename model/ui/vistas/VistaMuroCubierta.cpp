@@ -22,6 +22,7 @@
 #include "core/ConfiguracionRegional.h"
 #include "core/Idioma.h"
 #include "core/Version.h"
+#include "core/ui/BCBvtkRenderWindow.h"
 #include "library/bdCerramientos.h"
 #include "library/bdHuecos.h"
 #include "model/Coordenadas.h"
@@ -29,7 +30,6 @@
 #include "model/Ventana.h"
 #include "model/ui/vistas/TforVentanaMuroCubierta.h"
 #include "model/ui/vistas/UtilVistas.h"
-#include "view3d/ui/BCBvtkRenderWindow.h"
 
 namespace {
 

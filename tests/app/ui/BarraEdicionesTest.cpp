@@ -33,7 +33,7 @@
 #include "app/ProgramaPrincipal.h"
 #include "app/ui/ProgramaEscritorio.h"
 #include "app/ui/TforVentanaPrincipal.h"
-#include "schedules/ui/TforVentanaAsignarPropiedades.h"
+#include "editors/ui/TforVentanaAsignarPropiedades.h"
 #include "schedules/ui/TforVentanaHorarios.h"
 
 namespace {

@@ -26,7 +26,7 @@
 #include "model/Ventana.h"
 #include "model/bdBuildingShades.h"
 #include "model/bdSombras.h"
-#include "view3d/poligono.h"
+#include "model/poligono.h"
 
 namespace {
 

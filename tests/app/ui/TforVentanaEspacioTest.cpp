@@ -14,7 +14,7 @@
 #include <gtest/gtest.h>
 
 #include "EntornoPrograma.h"
-#include "app/ui/TforVentanaEspacio.h"
+#include "editors/ui/TforVentanaEspacio.h"
 #include "editors/ui/VistaEspacio.h"
 
 namespace {

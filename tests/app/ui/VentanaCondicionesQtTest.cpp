@@ -9,7 +9,7 @@
 
 #include "EntornoPrograma.h"
 #include "app/ui/VentanaCondicionesQt.h"
-#include "schedules/ui/TforVentanaAsignarPropiedades.h"
+#include "editors/ui/TforVentanaAsignarPropiedades.h"
 
 namespace {
 

@@ -12,9 +12,9 @@
 #include <gtest/gtest.h>
 
 #include "EntornoPrograma.h"
-#include "app/ui/VistaVentana.h"
 #include "core/ConfiguracionRegional.h"
 #include "editors/ui/TforVentanaVentana.h"
+#include "editors/ui/VistaVentana.h"
 #include "library/bdHuecos.h"
 #include "model/Coordenadas.h"
 #include "model/Espacio.h"

@@ -82,6 +82,12 @@ class VistaPuentesTermicosTest : public ::testing::Test {
     puente("A1", "Pillars", "D", "0.42", "0.81", "falta.jpg");
     edificio = Edificio::DameInstancia("Edificio");
     edificio->PonPropiedad("Zona", "D3");
+    // The building's zone, as the main window hands it.
+    VistaPuentesTermicos::ZonaEdificio = [] {
+      std::string zona;
+      if (Edificio* e = Edificio::DameInstanciaExistente()) e->DamePropiedad("Zona", zona);
+      return zona;
+    };
     puentes = std::make_unique<PuentesTermicos>("Puentes");
     // What the installation says about itself on the building's first creation (no
     // locality catalogue here) is not the page's business.

@@ -337,7 +337,7 @@ TEST_F(VentanaEspacio, ImagenesDelMenuConSuLeyenda) {
   for (const auto& c : casos) {
     v->ChartRefContextPopup(c.grafico, QPoint(0, 0));
     v->PopupMenu1->hide();
-    EXPECT_EQ(v->graficoSeleccionado, c.grafico);
+    EXPECT_EQ(v->graficoSeleccionado(), c.grafico);
     v->FormVisualizacion3DAadiraListadeImgenes1Click();
     EXPECT_EQ(ultima(), c.leyenda);
   }

@@ -12,13 +12,13 @@
 
 #include "../../view3d/ObraPrueba.h"
 #include "../../view3d/ui/AplicacionPrueba.h"
+#include "core/ui/BCBvtkRenderWindow.h"
 #include "results/ArbolResultados.h"
 #include "results/ResEdificio.h"
 #include "results/ResEspacio.h"
 #include "results/ResPlanta.h"
 #include "results/Resultados.h"
 #include "results/ui/GrupoRadio.h"
-#include "view3d/ui/BCBvtkRenderWindow.h"
 #include "view3d/ui/TFormVisualizacion3D.h"
 #include "view3d/ui/Vedificio.h"
 

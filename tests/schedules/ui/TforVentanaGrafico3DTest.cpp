@@ -14,7 +14,7 @@
 #include <vtkRenderer.h>
 
 #include "../../view3d/ui/AplicacionPrueba.h"
-#include "view3d/ui/BCBvtkRenderWindow.h"
+#include "core/ui/BCBvtkRenderWindow.h"
 
 namespace {
 

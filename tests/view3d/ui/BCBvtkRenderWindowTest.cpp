@@ -1,4 +1,4 @@
-#include "view3d/ui/BCBvtkRenderWindow.h"
+#include "core/ui/BCBvtkRenderWindow.h"
 
 #include <gtest/gtest.h>
 

@@ -16,6 +16,7 @@
 #include "../ObraPrueba.h"
 #include "AplicacionPrueba.h"
 #include "core/Version.h"
+#include "core/ui/BCBvtkRenderWindow.h"
 #include "model/Coordenadas.h"
 #include "model/Linea.h"
 #include "model/MuroCubierta.h"
@@ -25,7 +26,6 @@
 #include "model/Ventana.h"
 #include "model/bdLineas.h"
 #include "view3d/AccesoResultados.h"
-#include "view3d/ui/BCBvtkRenderWindow.h"
 #include "view3d/ui/Vedificio.h"
 
 using namespace pruebasvista;

@@ -25,6 +25,7 @@
 #include "core/Defectos.h"
 #include "core/FabricaHijos.h"
 #include "core/Version.h"
+#include "core/ui/BCBvtkRenderWindow.h"
 #include "library/bdCerramientos.h"
 #include "library/bdHuecos.h"
 #include "model/Coordenadas.h"
@@ -35,13 +36,12 @@
 #include "model/Ventana.h"
 #include "model/bdLineas.h"
 #include "model/bdPoligonos.h"
-#include "platform/Mensajes.h"
 #include "model/ui/PanelCubiertasVTK.h"
 #include "model/ui/PanelVtk.h"
 #include "model/ui/vistas/TforVentanaMuroCubierta.h"
 #include "model/ui/vistas/TforVentanaVisualizacionCubiertas.h"
 #include "model/ui/vistas/VistaMuroCubierta.h"
-#include "view3d/ui/BCBvtkRenderWindow.h"
+#include "platform/Mensajes.h"
 
 using namespace pruebasedificio;
 

@@ -1,4 +1,4 @@
-#include "site/PoligonoSombra.h"
+#include "model/PoligonoSombra.h"
 
 PoligonoSombra::PoligonoSombra() { area.PonContorno(0, &contorno); }
 

@@ -11,7 +11,7 @@
 
 #include <vtkSmartPointer.h>
 
-#include "site/VVentana.h"
+#include "model/VVentana.h"
 
 class BCBvtkRenderWindow;
 class vtkActor;

@@ -1,4 +1,4 @@
-#include "site/ui/TforDialogo.h"
+#include "model/ui/vistas/TforDialogo.h"
 
 #include <gtest/gtest.h>
 
@@ -17,7 +17,7 @@
 
 #include <vtkRenderer.h>
 
-#include "../../view3d/ui/AplicacionPrueba.h"
+#include "../../../view3d/ui/AplicacionPrueba.h"
 #include "core/Directorios.h"
 #include "model/Coordenadas.h"
 #include "platform/Mensajes.h"

@@ -1,4 +1,4 @@
-#include "site/ui/TforDialogo.h"
+#include "model/ui/vistas/TforDialogo.h"
 
 #include <QAction>
 #include <QFrame>
@@ -12,12 +12,12 @@
 
 #include <vtkRenderWindow.h>
 
+#include "core/ui/BCBvtkRenderWindow.h"
 #include "model/Coordenadas.h"
 #include "model/PLinea.h"
 #include "model/PoliArea.h"
 #include "platform/Mensajes.h"
 #include "site/Ciudad.h"
-#include "view3d/ui/BCBvtkRenderWindow.h"
 
 using namespace QtCharts;
 

@@ -11,9 +11,9 @@
 #include <string>
 #include <vector>
 
-#include "site/VVentana.h"
-#include "site/ui/DibujoVentanaVtk.h"
-#include "view3d/poligono.h"
+#include "model/VVentana.h"
+#include "model/poligono.h"
+#include "model/ui/vistas/DibujoVentanaVtk.h"
 
 class BCBvtkRenderWindow;
 class Coordenadas;

@@ -13,9 +13,10 @@
 #include <QtTest/QTest>
 #include <filesystem>
 
-#include "EntornoVentanas.h"
+#include "../../schedules/ui/ventanas/EntornoVentanas.h"
 #include "core/FabricaHijos.h"
 #include "core/ui/UtilUi.h"
+#include "editors/ui/TforVentanaAsignarPropiedades.h"
 #include "model/Edificio.h"
 #include "model/Espacio.h"
 #include "model/Planta.h"
@@ -24,7 +25,6 @@
 #include "schedules/bdCondicionOperacion.h"
 #include "schedules/bdDescripcionCondicion.h"
 #include "schedules/ui/TforDescripcionCondicion.h"
-#include "schedules/ui/TforVentanaAsignarPropiedades.h"
 
 namespace {
 

@@ -7,8 +7,8 @@
 // button or a typed character. Everything else raises the panel's own events, so the
 // forms do their picking and their own camera moves.
 //
-// The model's drawings (auxiliary lines, markers) reach the renderer through the panel's
-// PanelVtk.
+// The model's drawings (auxiliary lines, markers) reach the renderer through a drawing
+// panel that the model's ui layer hangs on the panel (DamePanelVista in model/ui/PanelVtk.h).
 #include <QColor>
 #include <QWidget>
 #include <functional>
@@ -16,8 +16,6 @@
 
 #include <vtkSmartPointer.h>
 
-class PanelVtk;
-class PanelVista3D;
 class QVTKInteractor;
 class QVTKOpenGLNativeWidget;
 class vtkGenericOpenGLRenderWindow;
@@ -51,8 +49,14 @@ class BCBvtkRenderWindow : public QWidget {
   void SetInteractorMode(BCBvtkInteractorMode modo);
   void Damepanel(QWidget* panel) { panelAsociado_ = panel; }
   QWidget* DamePanelAsociado() const { return panelAsociado_; }
-  // The model's drawing panel over this panel's renderer and window (both created then).
-  PanelVista3D* DamePanelVista();
+  // What a layer above hangs on the panel (the model's drawing panel over its renderer):
+  // owned by the panel and released before the renderer and the window.
+  class Anexo {
+   public:
+    virtual ~Anexo() = default;
+  };
+  Anexo* DameAnexo() const { return anexo_.get(); }
+  void PonAnexo(std::unique_ptr<Anexo> anexo) { anexo_ = std::move(anexo); }
 
   // The Color of the form description: the plain panel's fill and the renderer's
   // background.
@@ -102,7 +106,7 @@ class BCBvtkRenderWindow : public QWidget {
   vtkSmartPointer<vtkInteractorStyleSwitch> conmutador_;
   QWidget* panelAsociado_ = nullptr;
   QVTKOpenGLNativeWidget* vista_ = nullptr;  // child that the render window draws into
-  std::unique_ptr<PanelVtk> panelVista_;
+  std::unique_ptr<Anexo> anexo_;
   QColor color_;
   bool pulsadoIzquierdo_ = false;  // a left press inside, for the click on release
 };

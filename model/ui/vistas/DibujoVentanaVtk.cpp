@@ -1,4 +1,4 @@
-#include "site/ui/DibujoVentanaVtk.h"
+#include "model/ui/vistas/DibujoVentanaVtk.h"
 
 #include <QBrush>
 #include <QLinearGradient>
@@ -28,7 +28,7 @@
 #include <vtkTriangleFilter.h>
 #include <vtkVectorText.h>
 
-#include "view3d/ui/BCBvtkRenderWindow.h"
+#include "core/ui/BCBvtkRenderWindow.h"
 
 using namespace QtCharts;
 

@@ -11,9 +11,9 @@
 #include <string>
 #include <vector>
 
+#include "model/PoligonoSombra.h"
 #include "model/Rayo.h"
-#include "site/PoligonoSombra.h"
-#include "view3d/poligono.h"
+#include "model/poligono.h"
 
 class Coordenadas;
 class PLinea;

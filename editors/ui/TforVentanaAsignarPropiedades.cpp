@@ -1,4 +1,4 @@
-#include "schedules/ui/TforVentanaAsignarPropiedades.h"
+#include "editors/ui/TforVentanaAsignarPropiedades.h"
 
 #include <QButtonGroup>
 #include <QComboBox>

@@ -1,4 +1,4 @@
-#include "app/ui/VistaVentana.h"
+#include "editors/ui/VistaVentana.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -25,8 +25,8 @@
 #include "model/Edificio.h"
 #include "model/Muro.h"
 #include "model/Ventana.h"
+#include "model/ui/vistas/TforDialogo.h"
 #include "platform/Mensajes.h"
-#include "site/ui/TforDialogo.h"
 
 namespace {
 

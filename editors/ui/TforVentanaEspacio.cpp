@@ -1,4 +1,4 @@
-#include "app/ui/TforVentanaEspacio.h"
+#include "editors/ui/TforVentanaEspacio.h"
 
 #include <QApplication>
 #include <QBarSet>

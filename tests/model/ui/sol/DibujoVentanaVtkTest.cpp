@@ -1,4 +1,4 @@
-#include "site/ui/DibujoVentanaVtk.h"
+#include "model/ui/vistas/DibujoVentanaVtk.h"
 
 #include <gtest/gtest.h>
 
@@ -23,9 +23,9 @@
 #include <vtkSmartPointer.h>
 #include <vtkWindowToImageFilter.h>
 
-#include "../../view3d/ui/AplicacionPrueba.h"
+#include "../../../view3d/ui/AplicacionPrueba.h"
 #include "core/Directorios.h"
-#include "view3d/ui/BCBvtkRenderWindow.h"
+#include "core/ui/BCBvtkRenderWindow.h"
 
 namespace fs = std::filesystem;
 using namespace QtCharts;

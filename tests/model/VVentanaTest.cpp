@@ -1,4 +1,4 @@
-#include "site/VVentana.h"
+#include "model/VVentana.h"
 
 #include <gtest/gtest.h>
 

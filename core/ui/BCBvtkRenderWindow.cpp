@@ -1,4 +1,4 @@
-#include "view3d/ui/BCBvtkRenderWindow.h"
+#include "core/ui/BCBvtkRenderWindow.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -12,8 +12,6 @@
 #include <vtkGenericOpenGLRenderWindow.h>
 #include <vtkInteractorStyleSwitch.h>
 #include <vtkRenderer.h>
-
-#include "model/ui/PanelVtk.h"
 
 const QColor BCBvtkRenderWindow::clMoneyGreen(192, 220, 192);
 const QColor BCBvtkRenderWindow::clWhite(255, 255, 255);
@@ -55,7 +53,7 @@ BCBvtkRenderWindow::BCBvtkRenderWindow(QWidget* propietario) : QWidget(propietar
 BCBvtkRenderWindow::~BCBvtkRenderWindow() {
   interactor_ = nullptr;
   if (renderer_ && ventana_) ventana_->RemoveRenderer(renderer_);
-  panelVista_.reset();
+  anexo_.reset();
   renderer_ = nullptr;
   // The widget lets go of the render window before it is released.
   delete vista_;
@@ -122,11 +120,6 @@ vtkRenderWindowInteractor* BCBvtkRenderWindow::GetInteractor() {
 }
 
 vtkInteractorStyleSwitch* BCBvtkRenderWindow::GetSwitch() const { return conmutador_; }
-
-PanelVista3D* BCBvtkRenderWindow::DamePanelVista() {
-  if (!panelVista_) panelVista_ = std::make_unique<PanelVtk>(GetRenderer(), GetRenderWindow());
-  return panelVista_.get();
-}
 
 void BCBvtkRenderWindow::SetInteractorMode(BCBvtkInteractorMode modo) {
   InteractorMode = modo;

@@ -1,0 +1,3 @@
+#include "model/Edificio.h"
+#include "core/Base.h"
+  #  include "reports/Informe.h"

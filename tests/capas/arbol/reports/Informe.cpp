@@ -1,0 +1,3 @@
+#include "reports/Informe.h"
+#include "model/Edificio.h"
+#include "core/Base.h"

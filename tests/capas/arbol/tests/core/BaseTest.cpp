@@ -1,0 +1,1 @@
+#include "reports/Informe.h"
