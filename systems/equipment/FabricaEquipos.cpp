@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "core/FabricaHijos.h"
+#include "systems/LectoresXML.h"
 #include "systems/equipment/EQ_Caldera.h"
 #include "systems/equipment/EQ_RendimientoCte.h"
 #include "systems/equipment/Equipos.h"
@@ -26,4 +27,9 @@ void FabricaEquipos::Registra() {
   registra<TablasTip1>();
   registra<TablasTip2>();
   registra<TablasTip3>();
+  // The element names of the systems files' equipment group, and the temporary names
+  // their catalogue creates them under.
+  using lectoresxml::Grupo;
+  lectoresxml::RegistraClase<EQ_Caldera>(Grupo::Equipos, "EQ_Caldera", "Caldera");
+  lectoresxml::RegistraClase<EQ_RendimientoCte>(Grupo::Equipos, "EQ_RendimientoCte", "RendimientoCte");
 }
