@@ -85,6 +85,7 @@ struct Estado {
   std::map<int, FabricaHijos::Creador> creadores;
   FabricaHijos::CreadorVentana creadorVentana;
   std::map<int, FabricaHijos::Creador> creadoresResultado;
+  std::function<void()> alReiniciar;
 };
 
 // Never destroyed: a process-wide container freed during exit still resets the counters.
@@ -183,7 +184,10 @@ void FabricaHijos::reiniciaContadores() {
   e.contadores.fill(0);
   e.contadores[kTipoPoliLinea] = poliLinea;
   e.compartido = 0;
+  if (e.alReiniciar) e.alReiniciar();
 }
+
+void FabricaHijos::alReiniciar(std::function<void()> funcion) { estado().alReiniciar = std::move(funcion); }
 
 void FabricaHijos::reiniciaParaPruebas() {
   Estado& e = estado();

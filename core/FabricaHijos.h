@@ -53,6 +53,9 @@ class FabricaHijos {
   // What destroying any container does: every counter back to 0, except that of the
   // polylines (kind 37).
   static void reiniciaContadores();
+  // A program with counters of its own has them reset at the same moments (one
+  // function; an empty one withdraws it).
+  static void alReiniciar(std::function<void()> funcion);
 
   // Tests only: every counter back to 0 (kind 37 included) and no creator registered.
   static void reiniciaParaPruebas();

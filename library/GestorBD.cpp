@@ -1,5 +1,6 @@
 #include "library/GestorBD.h"
 
+#include <map>
 #include <ostream>
 
 #include "core/Error.h"
@@ -32,6 +33,17 @@ void libera(T*& catalogo, bool creado) {
   catalogo = nullptr;
 }
 
+// Per list kind: the databases alive and which catalogues one of them created, so that
+// a database never goes on with catalogues another one's destruction released.
+struct UsoTipo {
+  int vivos = 0;
+  bool creados[6] = {false, false, false, false, false, false};
+};
+UsoTipo& uso(std::uint8_t tipo) {
+  static std::map<std::uint8_t, UsoTipo> usos;
+  return usos[tipo];
+}
+
 template <class T>
 void vacia(T* catalogo) {
   if (catalogo) catalogo->Vacia();
@@ -45,21 +57,37 @@ GestorBD::GestorBD(std::string nombreBD, std::uint8_t tipoBD) : ObjetoBase(std::
   materiales = obten<bdMateriales>(nombre, tipoLista, creados[0]);
   creados[1] = bdCerramientos::Registrada(tipoLista) == nullptr;
   cerramientos = bdCerramientos::DameLista(nombre, materiales, tipoLista);
-  if (tipoLista == bdLibreria::SolucionTecnica) return;
+  if (tipoLista == bdLibreria::SolucionTecnica) {
+    Registra();
+    return;
+  }
   acristalamientos = obten<bdAcristalamientos>(nombre, tipoLista, creados[2]);
   marcos = obten<bdMarcos>(nombre, tipoLista, creados[3]);
   creados[4] = bdHuecos::Registrada(tipoLista) == nullptr;
   huecos = bdHuecos::DameLista(nombre, acristalamientos, marcos, tipoLista);
   puentesTermicos = obten<bdPuentesTermicos>(nombre, tipoLista, creados[5]);
+  Registra();
+}
+
+void GestorBD::Registra() {
+  UsoTipo& u = uso(tipoLista);
+  ++u.vivos;
+  for (int i = 0; i < 6; ++i) u.creados[i] = u.creados[i] || creados[i];
 }
 
 GestorBD::~GestorBD() {
-  libera(materiales, creados[0]);
-  libera(cerramientos, creados[1]);
-  libera(acristalamientos, creados[2]);
-  libera(marcos, creados[3]);
-  libera(huecos, creados[4]);
-  libera(puentesTermicos, creados[5]);
+  UsoTipo& u = uso(tipoLista);
+  bool libres[6] = {false, false, false, false, false, false};
+  if (--u.vivos <= 0) {
+    for (int i = 0; i < 6; ++i) libres[i] = u.creados[i] || creados[i];
+    u = UsoTipo{};
+  }
+  libera(materiales, libres[0]);
+  libera(cerramientos, libres[1]);
+  libera(acristalamientos, libres[2]);
+  libera(marcos, libres[3]);
+  libera(huecos, libres[4]);
+  libera(puentesTermicos, libres[5]);
 }
 
 void GestorBD::VaciaCatalogos() {

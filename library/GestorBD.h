@@ -20,13 +20,21 @@ class bdPuentesTermicos;
 class GestorBD : public ObjetoBase {
  public:
   GestorBD(std::string nombre, std::uint8_t tipo);
-  // Releases the catalogues this database created; those that existed before it (for
-  // instance the standard bridges the main window loaded) stay.
+  // Databases of one list kind share its catalogues. The last of them to go releases
+  // those that a database of the kind created; those that existed before the first
+  // (for instance the standard bridges the main window loaded) stay.
   ~GestorBD() override;
 
   void VaciaCatalogos();
   bdMateriales* DameMateriales() const { return materiales; }
   bdAcristalamientos* DameAcristalamientos() const { return acristalamientos; }
+  bdCerramientos* DameCerramientos() const { return cerramientos; }
+  bdMarcos* DameMarcos() const { return marcos; }
+  bdHuecos* DameHuecos() const { return huecos; }
+  bdPuentesTermicos* DamePuentesTermicos() const { return puentesTermicos; }
+  std::uint8_t DameTipoLista() const { return tipoLista; }
+  // True once a library whose "TEMPLARY" is "STANDARD" was read.
+  bool EsEstandar() const { return estandar; }
 
   // Loads a library file (found whatever its letter case); a missing file changes nothing.
   void LeeTipoLibreria(const std::string& fichero);
@@ -45,6 +53,7 @@ class GestorBD : public ObjetoBase {
   void LimpiaUtilizados() override;
 
  private:
+  void Registra();
   void LeeTemplary(LeerBDL& lector);
   void Escribe(std::ostream& salida, bool formaCerramiento);
   static void EscribeInicio(std::ostream& salida);
@@ -59,6 +68,6 @@ class GestorBD : public ObjetoBase {
   bdPuentesTermicos* puentesTermicos = nullptr;
   bool estandar = false;
   std::uint8_t tipoLista = 0;  // the list kind (the base's tipo is the kind code)
-  // Which catalogues this database created, the only ones it releases.
+  // Which catalogues this database created.
   bool creados[6] = {false, false, false, false, false, false};
 };

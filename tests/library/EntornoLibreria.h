@@ -88,6 +88,13 @@ class EntornoLibreria : public ::testing::Test {
   mensajes::SumideroGrabador sumidero;
 };
 
+// The framing of a library file around its six sections.
+inline const std::string kInicio =
+    "\n$\n$ -----------------------------------\n$      Datos de Base de Datos\n$ -----------------------------------\n$\n";
+inline const std::string kFinal =
+    "$ ------------------------------------------------------------------\n$ Final de la base de datos \n"
+    "$ ------------------------------------------------------------------\n";
+
 // A material block as the library form writes it, with the values that matter here.
 inline std::string bloqueMaterial(const std::string& nombre, double espesor, double lambda,
                                   const std::string& completo = "", const std::string& extra = "") {

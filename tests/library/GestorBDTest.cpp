@@ -9,12 +9,6 @@
 
 namespace {
 
-const std::string kInicio =
-    "\n$\n$ -----------------------------------\n$      Datos de Base de Datos\n$ -----------------------------------\n$\n";
-const std::string kFinal =
-    "$ ------------------------------------------------------------------\n$ Final de la base de datos \n"
-    "$ ------------------------------------------------------------------\n";
-
 std::string fixture(const char* nombre) { return std::string(SUITE_TEST_FIXTURES) + "/" + nombre; }
 
 // Records what the report sections ask of the layout.

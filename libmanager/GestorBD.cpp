@@ -1,0 +1,115 @@
+#include "libmanager/GestorBD.h"
+
+#include <filesystem>
+#include <fstream>
+
+#include "core/Error.h"
+#include "library/Acristalamiento.h"
+#include "library/Hueco.h"
+#include "library/Layers.h"
+#include "library/bdAcristalamientos.h"
+#include "library/bdCerramientos.h"
+#include "library/bdHuecos.h"
+#include "library/bdMarcos.h"
+#include "library/bdMateriales.h"
+#include "library/bdPuentesTermicos.h"
+#include "libmanager/Contenedor.h"
+#include "platform/BuscaFichero.h"
+
+namespace kalp {
+
+namespace {
+
+::Contenedor* listaDe(GestorBD& bd, int tipo) {
+  switch (tipo) {
+    case 10: return bd.DameAcristalamientos();
+    case 11: return bd.DameMarcos();
+    case 12: return bd.DameCerramientos();
+    case 13: return bd.DameMateriales();
+    case 16: return bd.DameHuecos();
+    case 63: return bd.DamePuentesTermicos();
+    default: return nullptr;
+  }
+}
+
+// The child of the list with that name (the list's own name excepted).
+ObjetoBase* hijo(::Contenedor* lista, const std::string& nombreBuscado, bool completo) {
+  if (!lista) return nullptr;
+  for (int i = 0; i < lista->NumeroHijos(); ++i) {
+    ObjetoBase* h = lista->DameHijo(i);
+    if ((completo ? h->nombreCompleto : h->nombre) == nombreBuscado) return h;
+  }
+  return nullptr;
+}
+
+bool algunHuecoUsa(bdHuecos* huecos, const std::string& nombreBuscado) {
+  if (!huecos) return false;
+  for (int i = 0; i < huecos->NumeroHijos(); ++i) {
+    std::string vidrio, marco;
+    huecos->DameHijo(i)->DamePropiedad("Acristalamiento", vidrio);
+    huecos->DameHijo(i)->DamePropiedad("Marco", marco);
+    if (vidrio == nombreBuscado || marco == nombreBuscado) return true;
+  }
+  return false;
+}
+
+bool algunCerramientoUsa(bdCerramientos* cerramientos, const ObjetoBase* material) {
+  if (!cerramientos) return false;
+  for (int i = 0; i < cerramientos->NumeroHijos(); ++i) {
+    ObjetoBase* c = cerramientos->DameHijo(i);
+    if (c->UsaElementoLibreria(material->nombre) ||
+        (!material->nombreCompleto.empty() && c->UsaElementoLibreria(material->nombreCompleto)))
+      return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+GestorBD::GestorBD(std::string nombreBD, std::uint8_t modo) : ::GestorBD(std::move(nombreBD), modo) {}
+
+void GestorBD::CargaFichero(const std::string& ruta) {
+  const std::string encontrado = buscafichero::busca(ruta);
+  if (encontrado.empty()) return;
+  std::error_code e;
+  if (std::filesystem::is_directory(encontrado, e) || !std::ifstream(encontrado, std::ios::binary)) {
+    ::Error::DameInstancia()->Muestra(0, ruta);
+    return;
+  }
+  LeeTipoLibreria(encontrado);
+}
+
+ObjetoBase* GestorBD::BuscaElemento(int tipo, const std::string& nombreElemento) {
+  ::Contenedor* lista = listaDe(*this, tipo);
+  if (!lista) return nullptr;
+  return tipo == 13 ? lista->BuscaPorNombre2(nombreElemento) : lista->BuscaPorNombre(nombreElemento);
+}
+
+bool GestorBD::BorraElemento(int tipo, const std::string& nombreElemento) {
+  ::Contenedor* lista = listaDe(*this, tipo);
+  ObjetoBase* elemento = hijo(lista, nombreElemento, false);
+  if (!elemento && tipo == 13) elemento = hijo(lista, nombreElemento, true);
+  if (!elemento) return false;
+  if ((tipo == 10 || tipo == 11) && algunHuecoUsa(DameHuecos(), elemento->nombre)) return false;
+  if (tipo == 13 && algunCerramientoUsa(DameCerramientos(), elemento)) return false;
+  if (elemento->EsUtilizado()) return false;
+  lista->QuitaHijo(elemento);  // the catalogue deletes it
+  return true;
+}
+
+bool GestorBD::VidriosCompletos() {
+  bdAcristalamientos* vidrios = DameAcristalamientos();
+  if (!vidrios) return true;
+  ListaCadenas nombres;
+  Contenedor::LlenaListaHijos(*vidrios, nombres);
+  for (const std::string& n : nombres) {
+    ObjetoBase* v = hijo(vidrios, n, false);
+    if (!v) continue;
+    float factor = 0.0f;
+    v->DamePropiedad("Factor solar", factor);
+    if (factor == -1.0f) return false;
+  }
+  return true;
+}
+
+}  // namespace kalp

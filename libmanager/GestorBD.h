@@ -1,0 +1,31 @@
+#pragma once
+// The library manager's database of one library file: the library's six catalogues of
+// a list mode (0 regional import, 2 second library of a window, 3 a window's own
+// library, 6 technical solutions: materials and closures only), the file's protection
+// flag, the load of a library file, element lookup, the delete rule and the glazing
+// check before a save. The framing, the writers and the shared catalogue lifetime are
+// the library's.
+#include <cstdint>
+#include <string>
+
+#include "library/GestorBD.h"
+
+namespace kalp {
+
+class GestorBD : public ::GestorBD {
+ public:
+  GestorBD(std::string nombre, std::uint8_t modo);
+
+  // A missing file changes nothing; one that cannot be read shows message 0.
+  void CargaFichero(const std::string& ruta);
+  // Kinds 10, 11, 12, 16, 63 by name, 13 (materials) by full name; null otherwise.
+  ObjetoBase* BuscaElemento(int tipo, const std::string& nombreElemento);
+  // Deletes the element unless an element depends on it or it is marked used. A
+  // material is taken by name or, failing that, by full name (the tree shows full
+  // names), and counts as used when a layer names either.
+  bool BorraElemento(int tipo, const std::string& nombreElemento);
+  // False when a glazing was left without a solar factor.
+  bool VidriosCompletos();
+};
+
+}  // namespace kalp
