@@ -8,6 +8,8 @@
 #include "systems/SIS_Cal_Multizona_Agua.h"
 #include "systems/SIS_EDUnizona.h"
 #include "systems/SIS_Mixto.h"
+#include "systems/SIS_Multizona_CD.h"
+#include "systems/SIS_Multizona_CD2.h"
 #include "systems/SIS_Multizona_ED.h"
 #include "systems/SIS_Multizona_ED2.h"
 #include "systems/TipoEnergia.h"
@@ -32,6 +34,8 @@ void RegistraClases() {
   registra<SIS_Cal_Multizona_Agua>();
   registra<SIS_Multizona_ED>();
   registra<SIS_Multizona_ED2>();
+  registra<SIS_Multizona_CD>();
+  registra<SIS_Multizona_CD2>();
   registra<SIS_Acs>();
   registra<SIS_Mixto>();
   registra<UT_AguaCaliente>();
