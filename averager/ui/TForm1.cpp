@@ -3,7 +3,6 @@
 #include <QCloseEvent>
 #include <QFileDialog>
 #include <QGroupBox>
-#include <QGuiApplication>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -17,16 +16,12 @@
 #include "core/Directorios.h"
 #include "core/Util.h"
 #include "platform/Mensajes.h"
+#include "platform/ui/AplicacionEscritorio.h"
 #include "results/ShellAbre.h"
 
 namespace {
 
 QString q(const std::string& s) { return QString::fromStdString(s); }
-
-bool sinPantalla() {
-  const QString plataforma = QGuiApplication::platformName();
-  return plataforma == "offscreen" || plataforma == "minimal";
-}
 
 // A plain message box with an OK button and no caption of the program's own.
 void aviso(const std::string& texto) { mensajes::muestra(texto, ""); }
@@ -40,7 +35,7 @@ float real(const std::string& texto) {
 std::string uno(float v) { return ConfiguracionRegional::RealATextoFijo(v, 1); }
 
 bool eligeFichero(QWidget* padre, bool guardar, const std::string& carpeta, std::string& fichero) {
-  if (sinPantalla()) return false;
+  if (!HayPantalla()) return false;
   QFileDialog d(padre, guardar ? "Guardar como" : QString(), QFile::decodeName(carpeta.c_str()));
   d.setObjectName(guardar ? "Save" : "dialogo");
   d.setOption(QFileDialog::DontUseNativeDialog);
