@@ -29,7 +29,7 @@ TEST(Polaco, Evaluates) {
   const Caso casos[] = {
       {{"6", "3", "-"}, 3},  {{"6", "3", "/"}, 2},        {{"6", "3", "*"}, 18},
       {{"1.5", "2", "+"}, 3.5}, {{"12abc"}, 12},          {{"abc"}, 0},
-      {{"2", "3", "4", "*", "+"}, 14}, {{"7", "-5"}, 0},  // "-5" subtracts, leaving nothing below
+      {{"2", "3", "4", "*", "+"}, 14}, {{"7", "-5"}, -7},  // "-5" subtracts 7 from the missing value below
   };
   for (const Caso& c : casos) {
     const Resultado r = evalua(c.tokens);

@@ -9,6 +9,7 @@
 #include "systems/SIS_Multizona_ED.h"
 #include "systems/UsoSistemas.h"
 #include "systems/equipment/EQ_Caldera.h"
+#include "systems/vistaGeneral.h"
 
 class UsoSistemas : public pruebassistemas::EntornoSistemas {
  protected:
@@ -67,4 +68,38 @@ TEST_F(UsoSistemas, FactorIsInUseWhenAProjectEquipmentNamesIt) {
   EXPECT_TRUE(usos::FactorUsadoPorEquipo("Curva carga"));
   EXPECT_FALSE(usos::FactorUsadoPorEquipo("Curva Carga"));
   EXPECT_FALSE(usos::FactorUsadoPorEquipo("Solo libreria"));  // only the project's equipment counts
+}
+
+// The controller's queries tell the user only when asked to and the answer is true.
+TEST_F(UsoSistemas, ControllerTellsTheUserWhenAskedTo) {
+  auto* mixto = new SIS_Mixto("Mixto");
+  mixto->AnadeDemanda("n");
+  mixto->AnadeUnidadTerminal("u");
+  sistemas()->AnadeHijo(mixto);
+  auto* caldera = new EQ_Caldera("Caldera");
+  caldera->PonTabla(0, "f");
+  bdEquipos::DameInstancia(3)->AnadeHijo(caldera);
+  vistaGeneral& v = *vistaGeneral::DameInstanciaModo(0);
+
+  EXPECT_TRUE(v.DemandaUsadaPorSistema("n", false));
+  EXPECT_TRUE(v.FactorUsadoPorEquipo("f", false));
+  EXPECT_TRUE(v.UnidadTerminalUsadaPorSistema("u", false));
+  EXPECT_FALSE(v.DemandaUsadaPorSistema("x", true));
+  EXPECT_FALSE(v.EquipoUsadoPorSistema("Caldera"));
+  EXPECT_FALSE(v.AcumuladorUsadoPorSistema("n"));
+  EXPECT_TRUE(sumidero.mensajes.empty());
+
+  EXPECT_TRUE(v.DemandaUsadaPorSistema("n", true));
+  EXPECT_TRUE(v.FactorUsadoPorEquipo("f", true));
+  EXPECT_TRUE(v.UnidadTerminalUsadaPorSistema("u", true));
+  ASSERT_EQ(sumidero.mensajes.size(), 3u);
+  EXPECT_EQ(sumidero.mensajes[0].texto, "La demanda n esta siendo usada por un sistema");
+  EXPECT_EQ(sumidero.mensajes[1].texto, "El factor de corrección 'f' . Esta siendo usado por un equipo");
+  EXPECT_EQ(sumidero.mensajes[2].texto, "La unidad terminal u esta siendo usado por un sistema");
+  for (const mensajes::Mensaje& m : sumidero.mensajes) {
+    EXPECT_EQ(m.titulo, "");
+    EXPECT_EQ(m.botones, mensajes::Botones::Ok);
+  }
+  sumidero.limpia();
+  vistaGeneral::Libera();
 }
