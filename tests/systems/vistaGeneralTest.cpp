@@ -447,14 +447,19 @@ TEST_F(VistaGeneralTest, ElProyectoLlenaSusCatalogosYVuelveIgualTrasGuardarse) {
   EXPECT_EQ(dame(*bddemandaACS::DameInstancia(3)->DameHijo(0), "conACSDiario"), "120.00");
   bdSistemaBase* sistemas = bdSistemaBase::DameInstancia(3);
   EXPECT_EQ(nombres(sistemas),
-            (std::vector<std::string>{"Unizona1", "Calefaccion", "ED1", "ED2a", "ED2b", "ACS1", "Mixto1"}));
-  EXPECT_EQ(tipos(sistemas), (std::vector<int>{79, 80, 81, 83, 83, 85, 86}));
+            (std::vector<std::string>{"Unizona1", "Calefaccion", "ED1", "ED2a", "ED2b", "ACS1", "Mixto1", "CD1", "CD2"}));
+  EXPECT_EQ(tipos(sistemas), (std::vector<int>{79, 80, 81, 83, 83, 85, 86, 82, 84}));
   // Names are kept as written, resolved by nobody: the missing outdoor unit included.
   auto* mixto = static_cast<SistemaBase*>(sistemas->DameHijo(6));
   EXPECT_EQ(mixto->DameEquipo(0), "Caldera1");
   EXPECT_EQ(mixto->DameListaZonas(), std::vector<std::string>{"P01_E01"});
   EXPECT_EQ(dame(*sistemas->DameHijo(3), "Equipo"), "Exterior1");
   EXPECT_EQ(dame(*sistemas->DameHijo(4), "Equipo"), "Exterior2");
+  auto* conductos = static_cast<SistemaBase*>(sistemas->DameHijo(7));
+  EXPECT_EQ(dame(*conductos, "vVentilacion"), "300.00");
+  EXPECT_EQ(conductos->DameUnidadTerminal(0), "Impulsion1");
+  EXPECT_EQ(conductos->DameEquipo(0), "RC1");
+  EXPECT_EQ(dame(*sistemas->DameHijo(8), "recuperacionCalor"), "Rotativo");
   // Energy types belong to the library.
   EXPECT_EQ(bdTipoEnergia::DameInstancia(0)->NumeroHijos(), 0);
 
@@ -471,7 +476,7 @@ TEST_F(VistaGeneralTest, ElProyectoLlenaSusCatalogosYVuelveIgualTrasGuardarse) {
   guardaYLee();
   EXPECT_EQ(guardaYLee(), primera);
   EXPECT_EQ(nombres(bdSistemaBase::DameInstancia(3)),
-            (std::vector<std::string>{"Unizona1", "Calefaccion", "ED1", "ED2a", "ED2b", "ACS1", "Mixto1"}));
+            (std::vector<std::string>{"Unizona1", "Calefaccion", "ED1", "ED2a", "ED2b", "ACS1", "Mixto1", "CD1", "CD2"}));
 }
 
 TEST_F(VistaGeneralTest, ElProyectoNoSeLeeDosVecesNiSinFichero) {
