@@ -202,8 +202,7 @@ bool ProgramaPrincipal::CalculaEdificioObjeto() {
       VentanaRequerimientosPrograma().Muestra(nombreProyecto);
     return false;
   }
-  // Every failed run says why (the engine's own message is no longer on the terminal).
-  if (codigo != kRechazado) error->MuestraErrorCalculo();
+  if (codigo == 3) error->MuestraErrorCalculo();
   return false;
 }
 

@@ -1,7 +1,7 @@
 #pragma once
-// Set by the main program in the environment of the engine it starts: the engine's stop
-// message then goes only into its error report, which the program shows with the
-// project's element named, instead of once more on the engine's standard error.
+// Set by the main program in the environment of the engine it starts: the message of a
+// stop with exit code 3 then goes only into the engine's error report, which the program
+// shows with the project's element named, instead of once more on standard error.
 namespace mensajesmotor {
 
 inline constexpr const char* kVariable = "ZEMBRA_MENSAJES_AL_PROGRAMA";

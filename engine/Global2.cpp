@@ -207,7 +207,8 @@ std::vector<float> Global2::NuevoVectorReal(int n) {
 
 void Global2::FallaFatal(std::string_view mensaje, int codigo) {
   if (instancia) {
-    const bool callado = instancia->soloAlInforme();
+    // The program shows the error report of a run that ends with 3 only.
+    const bool callado = codigo == 3 && instancia->soloAlInforme();
     if (instancia->tipoEdificio == "OBJETO") instancia->EscribeInforme(mensaje);
     if (!callado) alTerminal(mensaje);
     instancia->termina(codigo, mensaje, callado);

@@ -182,6 +182,9 @@ TEST_F(CalculaProyecto, ElEjemploCumpleConSusDemandasYSuInforme) {
                                   std::string("El edificio descrito en este informe CUMPLE"),
                                   std::string(calefaccion) + " ", std::string(refrigeracion)})
     EXPECT_NE(texto.find(trozo), std::string::npos) << trozo << "\n" << texto.substr(0, 3000);
+  // The openings' own rows, each label beside its value.
+  for (const char* fila : {"Acristalamiento +Doble bajo emisivo 4-16-4 argon", "Permeabilidad m\xC2\xB3/hm\xC2\xB2 a 100Pa +9\\.00"})
+    EXPECT_TRUE(std::regex_search(texto, std::regex(fila))) << fila;
   // The bridge table: the project names none, so each kind has the library values of its
   // default bridge for the climate zone D3 (data/librerias/Defectos.inp, Puentes.inp).
   for (const char* fila : {"Encuentro forjado-fachada +0\\.60 +0\\.70", "Encuentro cubierta-fachada +0\\.55 +0\\.70",
