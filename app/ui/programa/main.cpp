@@ -1,6 +1,5 @@
 // Brimsel_Qyt: the main program. Start-up, command line, then the message loop.
 #include <QApplication>
-#include <QGuiApplication>
 #include <QMessageBox>
 #include <clocale>
 #include <exception>
@@ -13,6 +12,7 @@
 #include "app/ui/TraduccionesQt.h"
 #include "core/Directorios.h"
 #include "platform/Mensajes.h"
+#include "platform/ui/AplicacionEscritorio.h"
 #include "platform/ui/SumideroQMessageBox.h"
 
 namespace {
@@ -29,25 +29,6 @@ std::string lineaComandos(int argc, char** argv) {
   return linea;
 }
 
-bool hayPantalla() {
-  const QString plataforma = QGuiApplication::platformName();
-  return plataforma != "offscreen" && plataforma != "minimal";
-}
-
-// An exception of a command while the message loop runs is reported and the loop goes on.
-class Aplicacion : public QApplication {
- public:
-  Aplicacion(int& argc, char** argv) : QApplication(argc, argv) {}
-  bool notify(QObject* receptor, QEvent* evento) override {
-    try {
-      return QApplication::notify(receptor, evento);
-    } catch (const std::exception& e) {
-      mensajes::muestra(e.what(), applicationName().toStdString(), mensajes::Icono::Error);
-    }
-    return false;
-  }
-};
-
 void errorInesperado(const char* titulo) {
   mensajes::muestra(" Hubo un error inesperado", titulo, mensajes::Icono::Error);
 }
@@ -56,13 +37,13 @@ void errorInesperado(const char* titulo) {
 
 int main(int argc, char** argv) {
   std::setlocale(LC_NUMERIC, "C");
-  std::unique_ptr<Aplicacion> aplicacion;
+  std::unique_ptr<AplicacionEscritorio> aplicacion;
   SumideroQMessageBox cajas;
   try {
-    aplicacion = std::make_unique<Aplicacion>(argc, argv);
+    aplicacion = std::make_unique<AplicacionEscritorio>(argc, argv);
     std::setlocale(LC_NUMERIC, "C");  // QApplication takes the user's locale
     QCoreApplication::setApplicationName("");
-    const bool pantalla = hayPantalla();
+    const bool pantalla = HayPantalla();
     // Without a display every message goes to standard error with its default answer.
     if (pantalla) mensajes::instala(&cajas);
     Directorios::AplicaEdicionIdioma();

@@ -1,0 +1,177 @@
+#include "averager/Proyectos.h"
+
+#include <climits>
+#include <cmath>
+
+#include "core/CodigoIntegridad.h"
+#include "core/NumeroC.h"
+#include "core/Texto1252.h"
+#include "platform/BuscaFichero.h"
+#include "platform/Ficheros.h"
+
+namespace {
+
+size_t ultimoSeparador(const std::string& ruta) { return ruta.find_last_of("/\\"); }
+
+// An existing file of that name, its case aside; empty when there is none.
+std::string existente(const std::string& ruta) { return buscafichero::busca(ruta); }
+
+// The results file's bytes when they match the code file beside them (same stem, ".cl":
+// 32 characters of code, then the digest of the description it was computed from).
+bool verifica(const std::string& rutaResultados, std::string& bytes) {
+  bytes.clear();
+  std::string leidos;
+  if (!ficheros::leeFichero(rutaResultados, leidos)) return false;
+  std::string rutaCodigo = rutaResultados;
+  const size_t punto = rutaCodigo.find_last_of('.');
+  rutaCodigo = rutaCodigo.substr(0, punto) + ".cl";
+  std::string codigo;
+  const std::string encontrado = existente(rutaCodigo);
+  if (encontrado.empty() || !ficheros::leeFichero(encontrado, codigo) || codigo.size() < 32) return false;
+  const inspector formato;
+  const std::string digestoDescripcion = codigo.size() > 32 ? codigo.substr(32, 32) : std::string();
+  if (formato.FormateaCodigo(inspector::CalculaMD5Texto(leidos) + digestoDescripcion) != codigo.substr(0, 32))
+    return false;
+  bytes = std::move(leidos);
+  return true;
+}
+
+bool esNumero(const std::string& texto) {
+  double v = 0;
+  return numeroc::leeReal(texto, v) && std::isfinite(v);
+}
+
+}  // namespace
+
+int Proyectos::EnteroODefecto(const std::string& texto, int defecto) {
+  long v = 0;
+  if (!numeroc::leeEntero(texto, v) || v < INT_MIN || v > INT_MAX) return defecto;
+  return static_cast<int>(v);
+}
+
+void Proyectos::Anade(const std::string& nombre, const std::string& carpeta, const std::string& ficheroObjeto,
+                      const std::string& ficheroReferencia, const std::string& calObjeto,
+                      const std::string& refObjeto, const std::string& calReferencia,
+                      const std::string& refReferencia, const std::string& superficie,
+                      const std::string& multiplicador) {
+  nombres.push_back(nombre);
+  carpetas.push_back(carpeta);
+  ficherosObjeto.push_back(ficheroObjeto);
+  ficherosReferencia.push_back(ficheroReferencia);
+  calefaccionObjeto.push_back(calObjeto);
+  refrigeracionObjeto.push_back(refObjeto);
+  calefaccionReferencia.push_back(calReferencia);
+  refrigeracionReferencia.push_back(refReferencia);
+  superficies.push_back(superficie);
+  multiplicadores.push_back(std::to_string(EnteroODefecto(multiplicador)));
+  bytesObjeto.emplace_back();
+  bytesReferencia.emplace_back();
+}
+
+std::string Proyectos::entrada(const std::vector<std::string>& lista, int posicion) {
+  return posicion >= 0 && static_cast<size_t>(posicion) < lista.size() ? lista[size_t(posicion)] : std::string();
+}
+
+std::string Proyectos::DameNombre(int p) const { return entrada(nombres, p); }
+std::string Proyectos::DameCarpeta(int p) const { return entrada(carpetas, p); }
+std::string Proyectos::DameFicheroObjeto(int p) const { return entrada(ficherosObjeto, p); }
+std::string Proyectos::DameFicheroReferencia(int p) const { return entrada(ficherosReferencia, p); }
+std::string Proyectos::DameCalefaccionObjeto(int p) const { return entrada(calefaccionObjeto, p); }
+std::string Proyectos::DameRefrigeracionObjeto(int p) const { return entrada(refrigeracionObjeto, p); }
+std::string Proyectos::DameCalefaccionReferencia(int p) const { return entrada(calefaccionReferencia, p); }
+std::string Proyectos::DameRefrigeracionReferencia(int p) const { return entrada(refrigeracionReferencia, p); }
+std::string Proyectos::DameSuperficie(int p) const { return entrada(superficies, p); }
+int Proyectos::DameMultiplicador(int p) const { return EnteroODefecto(entrada(multiplicadores, p)); }
+
+int Proyectos::CargaProyecto(int posicion, const std::string& ruta, const std::string& directorioInicial) {
+  if (posicion < 0 || posicion >= NumeroProyectos()) return kSinProyecto;
+  const size_t p = static_cast<size_t>(posicion);
+  const size_t barra = ultimoSeparador(ruta);
+  const size_t b = barra == std::string::npos ? 0 : barra + 1;
+  size_t punto = ruta.find_last_of('.');
+  if (punto == std::string::npos || punto < b) punto = ruta.size();
+  const std::string nombre = ruta.substr(b, punto - b);
+  const std::string carpeta = ruta.substr(0, b);
+  nombres[p] = nombre;
+  carpetas[p] = carpeta;
+  std::string inicio = directorioInicial;
+  if (!inicio.empty() && inicio.back() == '/') inicio.pop_back();
+  const std::string resultados = inicio + "/Resultados/" + nombre;
+  ficherosObjeto[p] = resultados + "O.res";
+  ficherosReferencia[p] = resultados + "R.res";
+
+  // Found ignoring case, so "casa.CTE" as chosen answers for "casa.cte".
+  if (existente(carpeta + nombre + ".cte").empty()) return kSinProyecto;
+
+  const std::string objeto = existente(ficherosObjeto[p]);
+  if (objeto.empty()) return kSinObjeto;
+  if (!verifica(objeto, bytesObjeto[p])) return kObjetoAlterado;
+  const std::string referencia = existente(ficherosReferencia[p]);
+  if (referencia.empty()) return kSinReferencia;
+  if (!verifica(referencia, bytesReferencia[p])) return kReferenciaAlterada;
+  return kCorrecto;
+}
+
+bool Proyectos::SeparaResultados(const std::string& texto, std::string& calefaccion, std::string& refrigeracion,
+                                 std::string& superficie) {
+  static const std::string kAnual = texto1252::desdeUtf8("Calefacción, Refrigeración anual");
+  static const std::string kMensual = texto1252::desdeUtf8("Calefacción mensual");
+  static const std::string kZonas = texto1252::desdeUtf8("Nombre, m2, multiplicador, Calefacción, Refrigeración");
+  static const std::string kFinZonas = texto1252::desdeUtf8("Calefacción mensual por zonas");
+
+  const size_t inicioAnual = texto.find(kAnual);
+  if (inicioAnual == std::string::npos) return false;
+  const size_t finAnual = texto.find(kMensual, inicioAnual);
+  if (finAnual == std::string::npos) return false;
+  std::string anual = texto.substr(inicioAnual, finAnual - inicioAnual);
+  const size_t salto = anual.find('\n');
+  if (salto == std::string::npos) return false;
+  anual.erase(0, salto + 1);
+  const size_t c = anual.find(',');
+  const size_t n = anual.find('\n');
+  if (c == std::string::npos || n == std::string::npos || n < c + 2) return false;
+  calefaccion = anual.substr(0, c);
+  refrigeracion = anual.substr(c + 2, n - c - 2);
+
+  const size_t inicioZonas = texto.find(kZonas);
+  const size_t finZonas = texto.find(kFinZonas);
+  if (inicioZonas == std::string::npos || finZonas == std::string::npos || finZonas <= inicioZonas) return false;
+  std::string zonas = texto.substr(inicioZonas, finZonas - inicioZonas);
+  const size_t t = zonas.find("TOTAL,");
+  if (t == std::string::npos) return false;
+  // From the TOTAL row on, without the block's last character.
+  zonas = zonas.substr(t, zonas.size() - t - 1);
+  const size_t coma = zonas.find(',');
+  zonas.erase(0, coma + 2);
+  const size_t siguiente = zonas.find(',');
+  if (siguiente == std::string::npos) return false;
+  superficie = zonas.substr(0, siguiente);
+  return esNumero(calefaccion) && esNumero(refrigeracion) && esNumero(superficie);
+}
+
+bool Proyectos::LeeResultados(int tipo, int posicion) {
+  if (posicion < 0 || posicion >= NumeroProyectos() || (tipo != 0 && tipo != 1)) return false;
+  const size_t p = static_cast<size_t>(posicion);
+  const std::string& bytes = tipo == 0 ? bytesObjeto[p] : bytesReferencia[p];
+  if (bytes.empty()) return false;
+  std::string cal, ref, sup;
+  if (!SeparaResultados(inspector::TextoDescripcion(bytes), cal, ref, sup)) return false;
+  (tipo == 0 ? calefaccionObjeto : calefaccionReferencia)[p] = cal;
+  (tipo == 0 ? refrigeracionObjeto : refrigeracionReferencia)[p] = ref;
+  superficies[p] = sup;
+  return true;
+}
+
+bool Proyectos::Cumple() const {
+  const float a = porcentajeCalefaccion;
+  const float b = porcentajeRefrigeracion;
+  if (a + b == 0) return false;
+  bool r = false;
+  if (a / b * 100 <= 10 && b < 100) r = true;
+  if (b / a * 100 <= 10) {
+    if (a < 100) r = true;
+  } else if (a < 100 && b < 100) {
+    r = true;
+  }
+  return r;
+}

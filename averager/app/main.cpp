@@ -1,0 +1,36 @@
+// Tolvane: the averaging program. One window; no command line.
+#include <clocale>
+#include <exception>
+
+#include "averager/ui/TForm1.h"
+#include "platform/Mensajes.h"
+#include "platform/ui/AplicacionEscritorio.h"
+#include "platform/ui/SumideroQMessageBox.h"
+
+int main(int argc, char** argv) {
+  std::setlocale(LC_NUMERIC, "C");
+  SumideroQMessageBox cajas;
+  int codigo = 0;
+  try {
+    AplicacionEscritorio aplicacion(argc, argv);
+    std::setlocale(LC_NUMERIC, "C");  // QApplication takes the user's locale
+    QCoreApplication::setApplicationName("");
+    const bool pantalla = HayPantalla();
+    // Without a display every message goes to standard error with its default answer.
+    if (pantalla) mensajes::instala(&cajas);
+    {
+      TForm1 ventana;
+      ventana.FormCreate();
+      ventana.show();
+      // Nobody can use the window without a display: the program ends after its start.
+      if (pantalla) codigo = QApplication::exec();
+    }
+  } catch (const std::exception& e) {
+    mensajes::muestra(e.what(), "", mensajes::Icono::Error);
+  } catch (...) {
+    // Not an exception object of the program's own: shown with an empty message.
+    mensajes::muestra("", "", mensajes::Icono::Error);
+  }
+  mensajes::instala(nullptr);
+  return codigo;
+}

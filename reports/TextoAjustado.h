@@ -1,0 +1,12 @@
+#pragma once
+// A text written between two x positions of a page with one of the alignments
+// "Centrado", "Derecha" or "Izquierda", in the font and size in force: a text too wide
+// for the gap loses characters from its end until it fits. Any other word writes nothing.
+#include <string>
+
+class PDF;
+
+namespace textoajustado {
+void Escribe(PDF& pdf, int fuente, const std::string& texto, float x1, float x2, float y,
+             const std::string& alineacion);
+}  // namespace textoajustado

@@ -1,0 +1,90 @@
+#include "averager/InformePromedio.h"
+
+#include <gtest/gtest.h>
+
+#include "HerramientasPDF.h"
+#include "InstalacionPromedio.h"
+#include "averager/Proyectos.h"
+#include "platform/Mensajes.h"
+
+using promedio::InstalacionPromedio;
+namespace pdf = herramientaspdf;
+
+namespace {
+
+// The list as a completed calculation leaves it.
+void calculado(Proyectos& p, float pH, float pC, float sH) {
+  p.PonPorcentajeCalefaccion(pH);
+  p.PonPorcentajeRefrigeracion(pC);
+  p.PonProporcionCalefaccion(sH);
+  p.PonProporcionRefrigeracion(100 - sH);
+}
+
+void anade(Proyectos& p, const std::string& nombre, const std::string& multiplicador) {
+  p.Anade(nombre, " ", " ", " ", " ", " ", " ", " ", " ", multiplicador);
+}
+
+TEST_F(InstalacionPromedio, InformeDelEjemploConProyectosVeredictoYCifras) {
+  Proyectos p;
+  anade(p, "bloque norte", "2");
+  anade(p, "bloque sur", "1");
+  calculado(p, 85.714f, 72.727f, 81.818f);
+  const std::string fichero = (raiz / "documentos" / "media.PDF").string();
+  ASSERT_TRUE(EscribeInformePromedio(p, fichero));
+  EXPECT_EQ(pdf::Info(fichero, "Author"), "KRV");
+  EXPECT_EQ(pdf::Paginas(fichero), 1);
+  const std::string texto = pdf::Texto(fichero);
+  for (const char* t : {"El resultado promedio de los proyectos:", "Proyecto", "Multiplicador", "bloque norte",
+                        "bloque sur", "El edificio descrito en este informe CUMPLE con la demanda", "Calefacción",
+                        "Refrigeración", "% de la demanda de Referencia", "85.7", "72.7",
+                        "Proporción relativa calefacción refrigeración", "81.8", "18.2", "Página: 1", "Fecha:",
+                        "Ref:", "Localidad", "Comunidad", "HE-1", "Opción", "General"})
+    EXPECT_NE(texto.find(t), std::string::npos) << t;
+
+  // Rows 0.8 cm apart from 7.2 cm under the top; the sentence 1.8 cm under the last.
+  const auto palabras = pdf::Palabras(fichero);
+  const auto* norte = pdf::Busca(palabras, "norte");
+  const auto* sur = pdf::Busca(palabras, "sur");
+  const auto* edificio = pdf::Busca(palabras, "edificio");
+  ASSERT_TRUE(norte && sur && edificio);
+  EXPECT_NEAR(sur->yMax - norte->yMax, 0.8 * 28.34, 1.0);
+  EXPECT_NEAR(edificio->yMax - sur->yMax, 1.8 * 28.34, 1.0);
+}
+
+TEST_F(InstalacionPromedio, CuarentaProyectosPasanALaSegundaPaginaYLosNombresLargosSeCortan) {
+  Proyectos p;
+  for (int i = 0; i < 40; ++i) anade(p, "proyecto" + std::to_string(i), std::to_string(i + 1));
+  anade(p, std::string(200, 'W') + "FIN", "7");
+  calculado(p, 120, 5, 90);
+  const std::string fichero = (raiz / "documentos" / "cuarenta.pdf").string();
+  ASSERT_TRUE(EscribeInformePromedio(p, fichero));
+  // The rows that pass 5.5 cm from the bottom go on to page 2 (the results table, last,
+  // to a third).
+  EXPECT_GE(pdf::Paginas(fichero), 2);
+  const std::string texto = pdf::Texto(fichero);
+  EXPECT_NE(texto.find("Página: 2"), std::string::npos);
+  EXPECT_NE(texto.find("NO CUMPLE"), std::string::npos);
+  EXPECT_EQ(texto.find("FIN"), std::string::npos) << "the long name is cut from its end";
+  EXPECT_NE(texto.find("WWWW"), std::string::npos);
+  const auto palabras = pdf::Palabras(fichero);
+  EXPECT_NE(pdf::Busca(palabras, "proyecto39", 2), nullptr);
+  // The cut name stays inside its cell: three quarters of the usable width.
+  for (const auto& w : palabras)
+    if (w.texto.rfind("WWWW", 0) == 0) EXPECT_LT(w.xMax, 71.9836 + 0.75 * (595 - 2 * 71.9836) + 0.5);
+}
+
+TEST_F(InstalacionPromedio, UnFicheroQueNoSePuedeCrearDaElMensajeYNadaMas) {
+  mensajes::SumideroGrabador grabador;
+  Proyectos p;
+  anade(p, "casa", "1");
+  calculado(p, 50, 50, 50);
+  const std::string fichero = (raiz / "no-existe" / "media.pdf").string();
+  EXPECT_FALSE(EscribeInformePromedio(p, fichero));
+  ASSERT_EQ(grabador.mensajes.size(), 1u);
+  EXPECT_EQ(grabador.mensajes[0].texto,
+            "No se puede crear la documentación. Puede ser que el fichero ya este abierto\n");
+  EXPECT_EQ(grabador.mensajes[0].titulo, "Información");
+  EXPECT_FALSE(fs::exists(fichero));
+}
+
+}  // namespace

@@ -1,0 +1,155 @@
+#include "averager/Proyectos.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "InstalacionPromedio.h"
+#include "core/Texto1252.h"
+
+using promedio::InstalacionPromedio;
+
+namespace {
+
+struct CasoCumple {
+  float a, b;
+  bool cumple;
+};
+
+TEST(Proyectos, CumpleConLosUmbralesDel10PorCientoYDel100) {
+  const CasoCumple casos[] = {{0, 0, false},   {95, 99.9f, true}, {95, 100, false}, {5, 120, false},
+                              {120, 5, false}, {80, 5, true},     {4, 90, true},    {0, 50, true},
+                              {50, 0, true},   {100, 50, false},  {10, 100, false}, {10, 99, true}};
+  for (const auto& c : casos) {
+    Proyectos p;
+    p.PonPorcentajeCalefaccion(c.a);
+    p.PonPorcentajeRefrigeracion(c.b);
+    EXPECT_EQ(p.Cumple(), c.cumple) << c.a << ", " << c.b;
+  }
+}
+
+TEST(Proyectos, MultiplicadorEsUnEnteroO1) {
+  const std::pair<const char*, int> casos[] = {{"3", 3}, {"2.5", 1}, {"", 1}, {"x", 1}, {"0", 0}, {"-3", -3}};
+  for (const auto& [texto, valor] : casos) {
+    Proyectos p;
+    p.Anade(" ", "/a/b.cte", " ", " ", " ", " ", " ", " ", " ", texto);
+    EXPECT_EQ(p.DameMultiplicador(0), valor) << texto;
+  }
+}
+
+TEST(Proyectos, SeparaLasDemandasAnualesYLaSuperficieTotal) {
+  std::string cal, ref, sup;
+  ASSERT_TRUE(Proyectos::SeparaResultados(
+      inspector::TextoDescripcion(promedio::resultados("-45.318001", "12.004000", "250.500000")), cal, ref, sup));
+  EXPECT_EQ(cal, "-45.318001");
+  EXPECT_EQ(ref, "12.004000");
+  EXPECT_EQ(sup, "250.500000");
+
+  // Without the blank after the comma the cooling text loses its first character.
+  std::string texto = inspector::TextoDescripcion(promedio::resultados("-45.3", "12.0", "80"));
+  const size_t linea = texto.find("-45.3, 12.0");
+  texto.replace(linea, 11, "-45.3,12.0");
+  ASSERT_TRUE(Proyectos::SeparaResultados(texto, cal, ref, sup));
+  EXPECT_EQ(cal, "-45.3");
+  EXPECT_EQ(ref, "2.0");
+}
+
+TEST(Proyectos, UnFicheroSinUnaDeSusPartesNoSeLee) {
+  const std::string completo = inspector::TextoDescripcion(promedio::resultados("-30.0", "5.0", "100.0"));
+  const auto sin = [&](const std::string& utf8, const std::string& por) {
+    std::string t = completo;
+    const std::string quita = texto1252::desdeUtf8(utf8);
+    for (size_t i; (i = t.find(quita)) != std::string::npos;) t.replace(i, quita.size(), por);
+    return t;
+  };
+  const std::string rotos[] = {sin("Calefacción, Refrigeración anual", "X"), sin("Calefacción mensual", "X"),
+                               sin("TOTAL,", "TOT"), sin("Nombre, m2, multiplicador", "X"),
+                               sin("-30.0, 5.0\n", "-30.0, \n"), sin("TOTAL, 100.0", "TOTAL, abc")};
+  for (const auto& t : rotos) {
+    std::string cal, ref, sup;
+    EXPECT_FALSE(Proyectos::SeparaResultados(t, cal, ref, sup)) << t.substr(0, 120);
+  }
+}
+
+TEST_F(InstalacionPromedio, NombreCarpetaYFicherosDeResultados) {
+  Proyectos p;
+  const std::string ruta = proyecto("bloque A", {"-30", "5", "-40", "10", "100"});
+  p.Anade(" ", ruta, " ", " ", " ", " ", " ", " ", " ", "1");
+  EXPECT_EQ(p.CargaProyecto(0, ruta, raiz.string()), Proyectos::kCorrecto);
+  EXPECT_EQ(p.DameNombre(0), "bloque A");
+  EXPECT_EQ(p.DameCarpeta(0), (raiz / "obras").string() + "/");
+  EXPECT_EQ(p.DameFicheroObjeto(0), raiz.string() + "/Resultados/bloque AO.res");
+  EXPECT_EQ(p.DameFicheroReferencia(0), raiz.string() + "/Resultados/bloque AR.res");
+  ASSERT_TRUE(p.LeeResultados(0, 0));
+  ASSERT_TRUE(p.LeeResultados(1, 0));
+  EXPECT_EQ(p.DameCalefaccionObjeto(0), "-30");
+  EXPECT_EQ(p.DameRefrigeracionObjeto(0), "5");
+  EXPECT_EQ(p.DameCalefaccionReferencia(0), "-40");
+  EXPECT_EQ(p.DameRefrigeracionReferencia(0), "10");
+  EXPECT_EQ(p.DameSuperficie(0), "100");
+}
+
+TEST_F(InstalacionPromedio, CodigosDeLasComprobaciones) {
+  const std::string ruta = proyecto("casa", {"-30", "5", "-40", "10", "100"}, ".CTE");
+  const fs::path res = raiz / "Resultados";
+  const std::string objeto = promedio::lee(res / "casaO.res");
+  const std::string referencia = promedio::lee(res / "casaR.res");
+  const auto altera = [](const fs::path& p) {
+    std::string b = promedio::lee(p);
+    b[b.find("-30")] = '+';
+    promedio::escribe(p, b);
+  };
+  struct Caso {
+    const char* que;
+    std::function<void()> prepara;
+    int codigo;
+  };
+  const Caso casos[] = {
+      {"todo en orden (casa.CTE como se eligio)", [] {}, Proyectos::kCorrecto},
+      {"sin proyecto", [&] { fs::rename(ruta, raiz / "obras" / "otra.cte"); }, Proyectos::kSinProyecto},
+      {"sin objeto", [&] { fs::remove(res / "casaO.res"); }, Proyectos::kSinObjeto},
+      {"objeto alterado", [&] { altera(res / "casaO.res"); }, Proyectos::kObjetoAlterado},
+      {"objeto sin codigo", [&] { fs::remove(res / "casaO.cl"); }, Proyectos::kObjetoAlterado},
+      {"sin referencia", [&] { fs::remove(res / "casaR.res"); }, Proyectos::kSinReferencia},
+      {"referencia alterada", [&] { promedio::escribe(res / "casaR.res", referencia + " "); },
+       Proyectos::kReferenciaAlterada},
+  };
+  const fs::path copia = raiz.string() + "-copia";
+  fs::remove_all(copia);
+  fs::create_directories(copia);
+  fs::copy(raiz / "obras", copia / "obras");
+  fs::copy(raiz / "Resultados", copia / "Resultados");
+  for (const auto& c : casos) {
+    fs::remove_all(raiz / "obras");
+    fs::remove_all(res);
+    fs::copy(copia / "obras", raiz / "obras");
+    fs::copy(copia / "Resultados", res);
+    c.prepara();
+    Proyectos p;
+    p.Anade(" ", ruta, " ", " ", " ", " ", " ", " ", " ", "1");
+    EXPECT_EQ(p.CargaProyecto(0, ruta, raiz.string()), c.codigo) << c.que;
+  }
+}
+
+// The start folder's results are the ones checked and read, whatever the configured
+// results folder holds: an intact copy there cannot vouch for an altered file here.
+TEST_F(InstalacionPromedio, LaCopiaIntactaDeLaConfiguracionNoValidaUnFicheroAlterado) {
+  const std::string ruta = proyecto("casa", {"-30", "5", "-40", "10", "100"});
+  const fs::path inicio = raiz / "inicio";
+  fs::create_directories(inicio);
+  fs::copy(raiz / "Resultados", inicio / "Resultados", fs::copy_options::recursive);
+  {
+    Proyectos p;
+    p.Anade(" ", ruta, " ", " ", " ", " ", " ", " ", " ", "1");
+    ASSERT_EQ(p.CargaProyecto(0, ruta, inicio.string()), Proyectos::kCorrecto);
+  }
+  std::string b = promedio::lee(inicio / "Resultados" / "casaO.res");
+  b.replace(b.find("-30"), 3, "-10");
+  promedio::escribe(inicio / "Resultados" / "casaO.res", b);
+  Proyectos p;
+  p.Anade(" ", ruta, " ", " ", " ", " ", " ", " ", " ", "1");
+  EXPECT_EQ(p.CargaProyecto(0, ruta, inicio.string()), Proyectos::kObjetoAlterado);
+  EXPECT_FALSE(p.LeeResultados(0, 0));
+}
+
+}  // namespace
