@@ -406,9 +406,12 @@ class ProgramaPrincipal {
   void LiberaLibrerias();
   // Starts a child program of the executables folder with one token per entry and
   // waits: its exit code, or kRechazado after a message when a token is unsafe or (with
-  // compruebaExiste) the program is missing.
+  // compruebaExiste) the program is missing. With muestraSuError the caller shows the
+  // engine's error report itself (MuestraErrorCalculo) when the engine ends with 3, so
+  // the engine keeps such a stop message off its standard error.
   static constexpr int kRechazado = -2;
-  int ArrancaHijo(const std::string& programa, const std::vector<std::string>& palabras, bool compruebaExiste);
+  int ArrancaHijo(const std::string& programa, const std::vector<std::string>& palabras, bool compruebaExiste,
+                  bool muestraSuError = false);
   bool CorreReferencia(const std::string& zona, const std::string& tablas, bool regional);
   void CreaResultados();
   void HabilitaComandosProyecto();

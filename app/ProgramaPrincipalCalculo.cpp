@@ -17,6 +17,7 @@
 #include "core/Error.h"
 #include "core/FicheroLog.h"
 #include "core/Idioma.h"
+#include "core/MensajesMotor.h"
 #include "core/Texto1252.h"
 #include "core/Version.h"
 #include "model/Edificio.h"
@@ -82,7 +83,7 @@ bool sinLocalidad(const std::string& localidad) { return localidad.empty() || lo
 }  // namespace
 
 int ProgramaPrincipal::ArrancaHijo(const std::string& programa, const std::vector<std::string>& palabras,
-                                   bool compruebaExiste) {
+                                   bool compruebaExiste, bool muestraSuError) {
   const std::string ruta = directorios->DameRutaEjecutables(programa);
   const std::string carpeta = directorios->DameRutaEjecutables("");
   for (const std::string& p : palabras)
@@ -99,6 +100,8 @@ int ProgramaPrincipal::ArrancaHijo(const std::string& programa, const std::vecto
   std::string orden = programa;
   for (const std::string& p : palabras) orden += " " + p;
   Etapa(orden);
+  // The engine's stop message reaches the user once: through MuestraErrorCalculo.
+  if (muestraSuError) return procesos::EjecutaYEspera(ruta, palabras, carpeta, {mensajesmotor::kEntrada});
   return procesos::EjecutaYEspera(ruta, palabras, carpeta);
 }
 
@@ -164,7 +167,7 @@ bool ProgramaPrincipal::CalculaEdificioObjeto() {
   if (!PreparaEjecucionMotor(clima)) return false;
   const std::string zona = valorEdificio(edificio, regional ? "Cod Zona" : "Zona");
   const int codigo = ArrancaHijo(
-      kMotor, {"newBDL.inp", clima, zona, "rr", regional ? "Tablas(Kwelt).dat" : "Tablas(Plox).dat"}, true);
+      kMotor, {"newBDL.inp", clima, zona, "rr", regional ? "Tablas(Kwelt).dat" : "Tablas(Plox).dat"}, true, true);
   if (codigo == 0) {
     if (!copia(directorios->DameRutaResultados("newbdl.res"), directorios->DameRutaResultados(nombreObjeto + ".res"))) {
       error->MuestraErrorCalculo();
@@ -219,7 +222,7 @@ bool ProgramaPrincipal::CalculaSoloEdificioObjeto() {
   if (!PreparaEjecucionMotor(clima)) return false;
   const bool regional = idioma->DameIdioma() == Idioma::Regional;
   const int codigo = ArrancaHijo(
-      kMotor, {"newBDL.inp", clima, zona, "rr", regional ? "Tablas(Kwelt1).dat" : "Tablas(Plox).dat"}, true);
+      kMotor, {"newBDL.inp", clima, zona, "rr", regional ? "Tablas(Kwelt1).dat" : "Tablas(Plox).dat"}, true, true);
   if (codigo != 0) {
     if (codigo != kRechazado) error->MuestraErrorCalculo();
     return false;
@@ -260,7 +263,7 @@ bool ProgramaPrincipal::CorreReferencia(const std::string& zona, const std::stri
     return false;
   }
   borra(directorios->DameRutaResultados("newbdl.res"));
-  const int motor = ArrancaHijo(kMotor, {"newBDL.ref", clima, zona, "rr", tablas}, false);
+  const int motor = ArrancaHijo(kMotor, {"newBDL.ref", clima, zona, "rr", tablas}, false, true);
   if (motor != 0) {
     if (motor != kRechazado) error->MuestraErrorCalculo();
     return false;

@@ -195,7 +195,7 @@ bool ProgramaPrincipal::CalculaDemanda() {
     }
     // A failed run must not leave the previous run's results to be read as this one's.
     ficheros::borraSalida(existente(directorios->DameRutaResultados("Demanda.res")));
-    const int codigo = ArrancaHijo("Zembra", {"Demanda.inp", clima, zona, "Res1.res", "Tablas(Plox).dat"}, false);
+    const int codigo = ArrancaHijo("Zembra", {"Demanda.inp", clima, zona, "Res1.res", "Tablas(Plox).dat"}, false, true);
     if (codigo != 0) {
       if (codigo != kRechazado) error->MuestraErrorCalculo();
       ventana_.PonPulsado("btnCalcular", false);

@@ -2,11 +2,13 @@
 
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <initializer_list>
 #include <limits>
 #include <muParser.h>
 #include <new>
 
+#include "core/MensajesMotor.h"
 #include "core/Texto1252.h"
 #include "engine/Directorios.h"
 #include "engine/LeerBDL.h"
@@ -146,8 +148,8 @@ void Global2::escribe(ficheros::SalidaAtomica& flujo, std::string_view texto) {
 void Global2::EscribeInforme(std::string_view texto) { escribe(informe, texto); }
 void Global2::EscribeLog(std::string_view texto) { escribe(log, texto); }
 
-void Global2::termina(int codigo, std::string_view mensaje) {
-  if (tipoEdificio == "OBJETO") cierraInformes();
+void Global2::termina(int codigo, std::string_view mensaje, bool callado) {
+  if (tipoEdificio == "OBJETO" && !cierraInformes() && callado) alTerminal(mensaje);
   terminado = true;
   throw FinEjecucion{codigo, std::string(mensaje)};
 }
@@ -155,16 +157,23 @@ void Global2::termina(int codigo, std::string_view mensaje) {
 void Global2::Terminar(int codigo) { termina(codigo, {}); }
 
 // The message of an early stop is the whole of these files: they are kept.
-void Global2::cierraInformes() {
-  if (!(cierra(informe) & cierra(log)))
-    alTerminal(texto1252::desdeUtf8(ficheros::noSeEscribe(nombreInforme, ficheros::ultimoErrorEscritura())));
+bool Global2::cierraInformes() {
+  if (cierra(informe) & cierra(log)) return true;
+  alTerminal(texto1252::desdeUtf8(ficheros::noSeEscribe(nombreInforme, ficheros::ultimoErrorEscritura())));
+  return false;
+}
+
+bool Global2::soloAlInforme() const {
+  const char* v = std::getenv(mensajesmotor::kVariable);
+  return tipoEdificio == "OBJETO" && informe.Abierta() && v && std::string_view(v) == "1";
 }
 
 void Global2::Comprobar(bool ok, std::string_view mensaje) {
   if (ok) return;
+  const bool callado = soloAlInforme();
   if (tipoEdificio == "OBJETO") EscribeInforme(mensaje);
-  alTerminal(mensaje);
-  termina(3, mensaje);
+  if (!callado) alTerminal(mensaje);
+  termina(3, mensaje, callado);
 }
 
 void Global2::AbortarConError(bool ok) {
@@ -198,9 +207,11 @@ std::vector<float> Global2::NuevoVectorReal(int n) {
 
 void Global2::FallaFatal(std::string_view mensaje, int codigo) {
   if (instancia) {
+    // The program shows the error report of a run that ends with 3 only.
+    const bool callado = codigo == 3 && instancia->soloAlInforme();
     if (instancia->tipoEdificio == "OBJETO") instancia->EscribeInforme(mensaje);
-    alTerminal(mensaje);
-    instancia->termina(codigo, mensaje);
+    if (!callado) alTerminal(mensaje);
+    instancia->termina(codigo, mensaje, callado);
   }
   alTerminal(mensaje);
   throw FinEjecucion{codigo, std::string(mensaje)};

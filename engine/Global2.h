@@ -192,11 +192,15 @@ class Global2 : public TablasCargasPunta {
 
  private:
   struct Funcion;
-  [[noreturn]] void termina(int codigo, std::string_view mensaje);
+  // callado: the message went only into the error report, so it is told on standard
+  // error after all when that report cannot be written.
+  [[noreturn]] void termina(int codigo, std::string_view mensaje, bool callado = false);
   void escribeVeredicto();
   void escribe(ficheros::SalidaAtomica& flujo, std::string_view texto);
   void abreInforme(ficheros::SalidaAtomica& flujo, const std::string& ruta);
-  void cierraInformes();
+  bool cierraInformes();
+  // Whether a stop message goes into the error report alone (the starting program shows it).
+  bool soloAlInforme() const;
   void leePeriodo(const LeerBDL& bdl, const char* clave, int* meses, std::initializer_list<int> porDefecto);
   void compruebaPeriodoCalculo();
 

@@ -12,6 +12,7 @@
 #include <atomic>
 #include <cerrno>
 #include <mutex>
+#include <string_view>
 
 extern char** environ;
 
@@ -23,6 +24,24 @@ std::vector<char*> argv(const std::string& programa, const std::vector<std::stri
   std::vector<char*> v;
   v.push_back(const_cast<char*>(programa.c_str()));
   for (const std::string& a : argumentos) v.push_back(const_cast<char*>(a.c_str()));
+  v.push_back(nullptr);
+  return v;
+}
+
+// This process's environment with the extra entries, each replacing its namesake.
+std::vector<char*> envp(const std::vector<std::string>& extra) {
+  std::vector<char*> v;
+  for (char** e = environ; e && *e; ++e) {
+    const std::string_view actual(*e);
+    bool sustituida = false;
+    for (const std::string& x : extra) {
+      const size_t igual = x.find('=');
+      if (igual != std::string::npos && actual.size() > igual && actual.compare(0, igual + 1, x, 0, igual + 1) == 0)
+        sustituida = true;
+    }
+    if (!sustituida) v.push_back(*e);
+  }
+  for (const std::string& x : extra) v.push_back(const_cast<char*>(x.c_str()));
   v.push_back(nullptr);
   return v;
 }
@@ -116,10 +135,11 @@ void instalaManejadores() {
 }  // namespace
 
 int EjecutaYEspera(const std::string& programa, const std::vector<std::string>& argumentos,
-                   const std::string& directorio) {
+                   const std::string& directorio, const std::vector<std::string>& entorno) {
   if (!ejecutable(programa)) return kNoArranca;
   instalaManejadores();
   std::vector<char*> args = argv(programa, argumentos);
+  std::vector<char*> variables = envp(entorno);
   // The child tells through this pipe why it could not start; exec closes it.
   int aviso[2];
   if (pipe2(aviso, O_CLOEXEC) != 0) return kNoArranca;
@@ -141,7 +161,7 @@ int EjecutaYEspera(const std::string& programa, const std::vector<std::string>& 
     prctl(PR_SET_PDEATHSIG, SIGTERM);
     if (getppid() != padre) _exit(127);
     sigprocmask(SIG_SETMASK, &anterior, nullptr);
-    if (directorio.empty() || chdir(directorio.c_str()) == 0) execve(programa.c_str(), args.data(), environ);
+    if (directorio.empty() || chdir(directorio.c_str()) == 0) execve(programa.c_str(), args.data(), variables.data());
     const int e = errno;
     (void)!write(aviso[1], &e, sizeof e);
     _exit(127);

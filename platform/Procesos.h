@@ -16,8 +16,10 @@ constexpr int kNoArranca = -1;
 // caller's current folder is never changed. While it waits, SIGTERM, SIGINT, SIGHUP or
 // SIGQUIT (those left to their default) end the child, wait for it and then end this
 // process; a process killed outright takes the child with it (SIGTERM on its death).
+// The child gets this process's environment with the "NAME=value" entries of entorno
+// added, each replacing a variable of that name.
 int EjecutaYEspera(const std::string& programa, const std::vector<std::string>& argumentos,
-                   const std::string& directorio = "");
+                   const std::string& directorio = "", const std::vector<std::string>& entorno = {});
 
 // Starts programa with argv = {programa, argumentos...} and returns at once; the child
 // runs detached from this process, which never has to wait for it. False when the

@@ -7,6 +7,7 @@
 #include "systems/Catalogos.h"
 #include "systems/InformeSistemas.h"
 #include "systems/SistemaBase.h"
+#include "systems/UsoSistemas.h"
 #include "systems/bdUnidadesTerminales.h"
 #include "systems/XMLSistemas.h"
 #include "systems/equipment/Equipos.h"
@@ -22,16 +23,7 @@ std::string UnidadesTerminales::CambiaComaPorPunto(const std::string& texto) {
   return textosnumero::ComaAPunto(texto);
 }
 
-bool UnidadesTerminales::Valida() {
-  Contenedor* sistemas = bdSistemaBase::DameInstancia(catalogos::kPrograma);
-  for (int s = 0; s < sistemas->NumeroHijos(); ++s) {
-    auto* sistema = dynamic_cast<SistemaBase*>(sistemas->DameHijo(s));
-    if (!sistema) continue;
-    for (int i = 0; i < sistema->DameNumeroUnidadesTerminales(); ++i)
-      if (sistema->DameUnidadTerminal(i) == nombre) return true;
-  }
-  return false;
-}
+bool UnidadesTerminales::Valida() { return usos::UnidadTerminalUsadaPorSistema(nombre); }
 
 bool UnidadesTerminales::TieneCalefaccion() { return false; }
 bool UnidadesTerminales::TieneRefrigeracion() { return false; }

@@ -83,6 +83,14 @@ class vistaGeneral : public vistaSistemas {
   // throws, and leaves the project catalogues empty.
   void CargaProyectoXML(const std::string& fichero);
 
+  // Whether another project element names it (exact names). With 'avisa' a true answer
+  // is told the user first.
+  bool EquipoUsadoPorSistema(const std::string& nombre);
+  bool AcumuladorUsadoPorSistema(const std::string& nombre);
+  bool DemandaUsadaPorSistema(const std::string& nombre, bool avisa);
+  bool FactorUsadoPorEquipo(const std::string& nombre, bool avisa);
+  bool UnidadTerminalUsadaPorSistema(const std::string& nombre, bool avisa);
+
  private:
   VentanaSistemas* ventana_ = nullptr;  // not owned
   // The section on show; empty until one is loaded.

@@ -92,6 +92,7 @@ ProveedoresPrograma::ProveedoresPrograma(ProgramaPrincipal& programa, VentanaPro
   subsistemas::PonComparacionProyectos(lista_.comparacion);
   subsistemas::PonInformesEdicion(lista_.informesEdicion);
   subsistemas::PonVentanaCondiciones(lista_.condiciones);
+  subsistemas::PonEditorPlanos(lista_.planos);
   certificacion::PonProcesaMensajes([&ventana] { ventana.ProcesaMensajes(); });
   certificacion::PonCatalogos(catalogos_.get());
 }
@@ -100,6 +101,7 @@ ProveedoresPrograma::~ProveedoresPrograma() {
   certificacion::PonCatalogos(nullptr);
   certificacion::PonProcesaMensajes(nullptr);
   subsistemas::PonVentanaCondiciones(nullptr);
+  subsistemas::PonEditorPlanos(nullptr);
   subsistemas::PonInformesEdicion(nullptr);
   subsistemas::PonComparacionProyectos(nullptr);
   subsistemas::PonFabricaResultados(nullptr);

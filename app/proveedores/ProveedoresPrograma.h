@@ -21,6 +21,7 @@ struct ListaProveedores {
   ComparacionProyectos* comparacion = nullptr;
   InformesEdicion* informesEdicion = nullptr;
   VentanaCondiciones* condiciones = nullptr;
+  EditorPlanos* planos = nullptr;
   // The schedules window's tree filled from the program's schedule lists.
   std::function<void()> rellenaArbolHorarios;
 };

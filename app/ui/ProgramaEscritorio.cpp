@@ -6,6 +6,7 @@
 
 #include "app/VistaRequerimientos.h"
 #include "app/proveedores/ProveedoresPrograma.h"
+#include "app/ui/EditorPlanosQt.h"
 #include "app/ui/EntornoInformesDemanda.h"
 #include "app/ui/FabricaResultadosQt.h"
 #include "app/ui/TforRequerimientos.h"
@@ -24,11 +25,12 @@
 
 struct ProgramaEscritorio::Propios {
   Propios(TforVentanaPrincipal& ventana, TforVentanaHorarios& horarios)
-      : comparacion(ventana, ventana.AreaMdi()), informes(ventana), condiciones(&ventana, &horarios) {}
+      : comparacion(ventana, ventana.AreaMdi()), informes(ventana), condiciones(&ventana, &horarios), planos(ventana.AreaMdi()) {}
   FabricaResultadosQt fabrica;
   VistaComparacion comparacion;
   EntornoInformesDemanda informes;
   VentanaCondicionesQt condiciones;
+  EditorPlanosQt planos;
 };
 
 ProgramaEscritorio::ProgramaEscritorio(bool pantalla) {
@@ -69,6 +71,7 @@ ProgramaEscritorio::ProgramaEscritorio(bool pantalla) {
   lista.comparacion = &propios_->comparacion;
   lista.informesEdicion = &propios_->informes;
   lista.condiciones = &propios_->condiciones;
+  lista.planos = &propios_->planos;
   TforVentanaHorarios* horarios = horarios_.get();
   lista.rellenaArbolHorarios = [horarios] { horarios->RellenaArbol(); };
   proveedores_ = std::make_unique<ProveedoresPrograma>(ventana_->Programa(), *ventana_, lista);

@@ -39,6 +39,7 @@ void PuentesOpciones::Muestra() { vista_->Mostrar(); }
 bool PuentesOpciones::Acepta() { return vista_->Aceptar(); }
 void PuentesOpciones::MuestraImagen(int tipo) { vista_->MuestraImagen(tipo); }
 void PuentesOpciones::Rellena() { vista_->Rellena(); }
+void PuentesOpciones::AvisaDeNuevo() { vista_->AvisaSinZona(true); }
 
 CalculadorOpciones::CalculadorOpciones(PuentesTermicos* puentes)
     : vista_(std::make_unique<VistaCalculadorPuentesTermicos>(puentes)) {}

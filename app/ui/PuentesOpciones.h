@@ -21,6 +21,7 @@ class PuentesOpciones : public VistaPuentesOpciones {
   bool Acepta() override;
   void MuestraImagen(int tipo) override;
   void Rellena() override;
+  void AvisaDeNuevo() override;
   VistaPuentesTermicos& Vista() { return *vista_; }
 
  private:

@@ -416,6 +416,9 @@ void TforVentanaPrincipal::muestraOpciones() {
   VistaPuentesOpciones* puentes = vistasopciones::DameVistaPuentes();
   VistaCalculadorOpciones* calculador = vistasopciones::DameVistaCalculador();
   opciones_->AsignaVistaPuentes(puentes ? puentes : vistasPuentes_->DameVistaPuentes());
+  // The command opens the window: its activations and acceptances refill it without
+  // repeating that the building has no zone, a new "Opciones" may say it again.
+  if (VistaPuentesOpciones* v = puentes ? puentes : vistasPuentes_->DameVistaPuentes()) v->AvisaDeNuevo();
   opciones_->AsignaVistaCalculador(calculador ? calculador : vistasPuentes_->DameVistaCalculador());
   opciones_->show();
   ventanaOpciones_->showMaximized();

@@ -50,6 +50,8 @@ class VistaPuentesOpciones {
   virtual void MuestraImagen(int tipo) = 0;
   // The bridge defaults reloaded, each kind's psi and fRsi from its chosen bridge.
   virtual void Rellena() = 0;
+  // The window opened anew: its first fill may say again that the building has no zone.
+  virtual void AvisaDeNuevo() {}
 };
 
 // The thermal-bridge length calculator view (the "Calculador de puentes térmicos" tab).

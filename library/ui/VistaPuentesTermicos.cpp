@@ -128,8 +128,11 @@ void VistaPuentesTermicos::CargaDatos() {
   if (!hayPagina_) return;
   const std::string zonaEdificio = ZonaEdificio ? ZonaEdificio() : std::string();
   if ((zonaEdificio.empty() || zonaEdificio == "Ninguna" || zonaEdificio == "-- Todas --") &&
-      Idioma::DameInstancia()->DameIdioma() != Idioma::Regional)
+      Idioma::DameInstancia()->DameIdioma() != Idioma::Regional && avisaSinZona_) {
+    // Said once: the window refills its page on every activation and acceptance.
     Error::DameInstancia()->Muestra(61, "");
+    avisaSinZona_ = false;
+  }
   if (zonaEdificio != zona) {
     zona = zonaEdificio;
     Rellena();

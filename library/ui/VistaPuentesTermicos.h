@@ -44,6 +44,9 @@ class VistaPuentesTermicos : public Vista {
   // The options window's page; every operation on controls needs it.
   void AsignaPuentesTermicos(const Pagina& pagina);
   void AsignaZona(const std::string& zona);
+  // Whether the next fill says that the building has no zone; a fill that says it
+  // says it once, until this is set again.
+  void AvisaSinZona(bool avisa) { avisaSinZona_ = avisa; }
   const std::string& DameZona() const { return zona; }
 
   // The set back to its default bridges with their library values for the zone.
@@ -69,6 +72,7 @@ class VistaPuentesTermicos : public Vista {
  private:
   PuentesTermicos* puentes;
   bool hayPagina_ = false;
+  bool avisaSinZona_ = true;
   Pagina formulario{};
   std::string zona;
 };

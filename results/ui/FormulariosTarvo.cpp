@@ -3,17 +3,55 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
+#include <QPixmap>
 #include <QStringList>
 #include <QTableWidget>
 #include <QtCharts/QChart>
 #include <QtCharts/QChartView>
+#include <algorithm>
 
 namespace formulariostarvo {
 
 QLabel* Etiqueta(QWidget* padre, const QString& texto, int x, int y, int ancho) {
   auto* l = new QLabel(texto, padre);
   l->setGeometry(x, y, ancho, 20);
+  AjustaAncho(l);
   return l;
+}
+
+QLabel* Parrafo(QWidget* padre, const QString& texto, int x, int y, int ancho) {
+  auto* l = new QLabel(texto, padre);
+  l->setWordWrap(true);
+  l->setGeometry(x, y, ancho, l->heightForWidth(ancho));
+  return l;
+}
+
+void AjustaAncho(QLabel* l) {
+  const QSize necesario = l->sizeHint();
+  if (l->width() < necesario.width() || l->height() < necesario.height())
+    l->resize(std::max(l->width(), necesario.width()), std::max(l->height(), necesario.height()));
+}
+
+QLabel* Clave(QWidget* padre, int x, int y) {
+  auto* c = new QLabel(padre);
+  c->setGeometry(x, y + 3, 14, 14);
+  return c;
+}
+
+void PintaClave(QLabel* clave, const QList<QColor>& colores) {
+  QPixmap muestra(clave->size());
+  muestra.fill(Qt::transparent);
+  QPainter pintor(&muestra);
+  const int n = std::max(1, int(colores.size()));
+  for (int i = 0; i < colores.size(); ++i) {
+    const int x0 = muestra.width() * i / n, x1 = muestra.width() * (i + 1) / n;
+    pintor.fillRect(x0, 0, x1 - x0, muestra.height(), colores[i]);
+  }
+  pintor.setPen(Qt::black);
+  pintor.drawRect(0, 0, muestra.width() - 1, muestra.height() - 1);
+  pintor.end();
+  clave->setPixmap(muestra);
 }
 
 QLineEdit* Edicion(QWidget* padre, int x, int y, bool visible) {
@@ -32,6 +70,12 @@ QtCharts::QChartView* Grafico(QWidget* padre, int x, int y) {
   auto* v = new QtCharts::QChartView(chart, padre);
   v->setGeometry(x, y, 400, 260);
   return v;
+}
+
+QFont LetraGrafico() {
+  QFont letra;
+  letra.setPointSizeF(std::min(letra.pointSizeF() > 0 ? letra.pointSizeF() : 8.0, 8.0));
+  return letra;
 }
 
 QTableWidget* Rejilla(QWidget* padre, int columnas, const QStringList& cabecera1, const QStringList& cabecera2) {

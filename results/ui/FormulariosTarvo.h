@@ -1,6 +1,8 @@
 #pragma once
 // Controls the two demand-limitation building forms share (absolute placement, as the
 // grid sizing rules move and resize the grid by pixels).
+#include <QColor>
+#include <QFont>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -15,10 +17,20 @@ class QChartView;
 
 namespace formulariostarvo {
 
-QLabel* Etiqueta(QWidget* padre, const QString& texto, int x, int y, int ancho = 200);
+// At least ancho wide, and always wide enough for its whole text.
+QLabel* Etiqueta(QWidget* padre, const QString& texto, int x, int y, int ancho = 0);
+// A label that wraps its text within ancho, as high as the text needs.
+QLabel* Parrafo(QWidget* padre, const QString& texto, int x, int y, int ancho);
+// Widens a label whose text no longer fits.
+void AjustaAncho(QLabel* etiqueta);
+// A small square of the colours given, side by side: the colour key of a chart's bars.
+QLabel* Clave(QWidget* padre, int x, int y);
+void PintaClave(QLabel* clave, const QList<QColor>& colores);
 QLineEdit* Edicion(QWidget* padre, int x, int y, bool visible = true);
 // No title, no legend; the left axis is set by the chart drawing.
 QtCharts::QChartView* Grafico(QWidget* padre, int x, int y);
+// The letter of the charts' axes and legends: small enough for their labels to show whole.
+QFont LetraGrafico();
 // Two fixed rows of header texts, row height 21, first column 76.
 QTableWidget* Rejilla(QWidget* padre, int columnas, const QStringList& cabecera1, const QStringList& cabecera2);
 

@@ -10,6 +10,7 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 #include <QtCharts/QChartView>
+#include <algorithm>
 
 #include "results/ui/FormulariosTarvo.h"
 #include "results/ui/VistaResultadosTarvo.h"
@@ -19,7 +20,7 @@ using namespace formulariostarvo;
 TforResEdificioKweltTarvo::TforResEdificioKweltTarvo(VistaResultadosTarvo* v, QWidget* propietario)
     : QWidget(propietario), vista(v) {
   setWindowTitle(QStringLiteral("Resultados Edificio"));
-  resize(900, 700);
+  resize(900, 740);
   pcEdificio = new QTabWidget(this);
   auto* capa = new QVBoxLayout(this);
   capa->addWidget(pcEdificio);
@@ -38,56 +39,72 @@ TforResEdificioKweltTarvo::TforResEdificioKweltTarvo(VistaResultadosTarvo* v, QW
     });
     x += 180;
   }
-  lbCondensaciones = Etiqueta(tsGlobal, QStringLiteral("Otras limitaciones "), 460, 60, 360);
-  bvCondensaciones = new QFrame(tsGlobal);
-  bvCondensaciones->setFrameShape(QFrame::HLine);
-  bvCondensaciones->setGeometry(460, 82, 380, 2);
-  mmCondensaciones = new QPlainTextEdit(tsGlobal);
-  mmCondensaciones->setReadOnly(true);
-  mmCondensaciones->setGeometry(460, 88, 380, 300);
-  for (QWidget* w : {static_cast<QWidget*>(lbCondensaciones), static_cast<QWidget*>(bvCondensaciones),
-                     static_cast<QWidget*>(mmCondensaciones)})
-    w->setVisible(false);
-  chartGrafico = Grafico(tsGlobal, 460, 400);
-
   pcGlobal = new QTabWidget(tsGlobal);
-  pcGlobal->setGeometry(8, 60, 445, 560);
   tsDemanda = new QWidget;
   pcGlobal->addTab(tsDemanda, QStringLiteral("Demanda  "));
-  Etiqueta(tsDemanda, QStringLiteral("Calefacción"), 240, 8, 90);
-  Etiqueta(tsDemanda, QStringLiteral("Refrigeración"), 335, 8, 90);
-  Etiqueta(tsDemanda, QStringLiteral("Proyecto"), 17, 30, 220);
-  edCalefaccion = Edicion(tsDemanda, 240, 30);
-  edRefrigeracion = Edicion(tsDemanda, 335, 30);
-  lbPorcentaje = Etiqueta(tsDemanda, QStringLiteral("% Ahorro respecto a la Referencia"), 17, 60, 220);
-  edCalObj = Edicion(tsDemanda, 240, 60);
-  edRefObj = Edicion(tsDemanda, 335, 60);
-  Etiqueta(tsDemanda, QStringLiteral("Proporción relativa"), 17, 90, 220);
-  edCalRef = Edicion(tsDemanda, 240, 90);
-  edRefRef = Edicion(tsDemanda, 335, 90);
-  Etiqueta(tsDemanda, QStringLiteral("Referencial"), 17, 120, 220);
-  edCaleMinima = Edicion(tsDemanda, 240, 120);
-  edRefriMinima = Edicion(tsDemanda, 335, 120);
+  // Each page: its row labels, then two columns of edits right of the longest of them.
+  QLabel* proyecto = Etiqueta(tsDemanda, QStringLiteral("Proyecto"), 17, 30);
+  lbPorcentaje = Etiqueta(tsDemanda, QStringLiteral("% Ahorro respecto a la Referencia"), 17, 60);
+  QLabel* proporcion = Etiqueta(tsDemanda, QStringLiteral("Proporción relativa"), 17, 90);
+  QLabel* referencial = Etiqueta(tsDemanda, QStringLiteral("Referencial"), 17, 120);
+  int x1 = 17 + 12 + std::max({proyecto->width(), lbPorcentaje->width(), proporcion->width(), referencial->width()});
+  QLabel* calefaccion = Etiqueta(tsDemanda, QStringLiteral("Calefacción"), x1, 8, 80);
+  int x2 = x1 + calefaccion->width() + 12;
+  QLabel* refrigeracion = Etiqueta(tsDemanda, QStringLiteral("Refrigeración"), x2, 8, 80);
+  edCalefaccion = Edicion(tsDemanda, x1, 30);
+  edRefrigeracion = Edicion(tsDemanda, x2, 30);
+  edCalObj = Edicion(tsDemanda, x1, 60);
+  edRefObj = Edicion(tsDemanda, x2, 60);
+  edCalRef = Edicion(tsDemanda, x1, 90);
+  edRefRef = Edicion(tsDemanda, x2, 90);
+  edCaleMinima = Edicion(tsDemanda, x1, 120);
+  edRefriMinima = Edicion(tsDemanda, x2, 120);
   charGrafico2 = Grafico(tsDemanda, 8, 160);
+  charGrafico2->resize(400, 200);
+  int ancho = std::max({445, x2 + refrigeracion->width() + 20, charGrafico2->width() + 20});
 
   tsConsumo = new QWidget;
   pcGlobal->addTab(tsConsumo, QStringLiteral("Consumo  "));
-  Etiqueta(tsConsumo, QStringLiteral("Objeto"), 240, 8, 90);
-  Etiqueta(tsConsumo, QStringLiteral("Referencia"), 335, 8, 90);
-  Etiqueta(tsConsumo, QStringLiteral("Consumo energía final en calefacción"), 17, 30, 220);
-  edConCalObj = Edicion(tsConsumo, 240, 30);
-  edConCalRef = Edicion(tsConsumo, 335, 30);
-  Etiqueta(tsConsumo, QStringLiteral("Consumo energía final en refrigeración"), 17, 60, 220);
-  edConRefObj = Edicion(tsConsumo, 240, 60);
-  edConRefRef = Edicion(tsConsumo, 335, 60);
-  Etiqueta(tsConsumo,
-           QStringLiteral("Nota: Consumo final genérico. Se asumen rendimientos medios estacionales de 0.75 y 2.0 "),
-           17, 100, 420);
-  Etiqueta(tsConsumo, QStringLiteral("para el cálculo de los consumos de calefacción y refrigeración respectivamente."),
-           17, 120, 420);
+  QLabel* consumoCal = Etiqueta(tsConsumo, QStringLiteral("Consumo energía final en calefacción"), 17, 30);
+  QLabel* consumoRef = Etiqueta(tsConsumo, QStringLiteral("Consumo energía final en refrigeración"), 17, 60);
+  x1 = 17 + 12 + std::max(consumoCal->width(), consumoRef->width());
+  QLabel* objeto = Etiqueta(tsConsumo, QStringLiteral("Objeto"), x1, 8, 80);
+  x2 = x1 + objeto->width() + 12;
+  QLabel* referencia = Etiqueta(tsConsumo, QStringLiteral("Referencia"), x2, 8, 80);
+  edConCalObj = Edicion(tsConsumo, x1, 30);
+  edConCalRef = Edicion(tsConsumo, x2, 30);
+  edConRefObj = Edicion(tsConsumo, x1, 60);
+  edConRefRef = Edicion(tsConsumo, x2, 60);
+  // The note's two lines wrap within the page.
+  QLabel* nota = Parrafo(
+      tsConsumo, QStringLiteral("Nota: Consumo final genérico. Se asumen rendimientos medios estacionales de 0.75 y 2.0 "),
+      17, 100, 400);
+  QLabel* nota2 =
+      Parrafo(tsConsumo, QStringLiteral("para el cálculo de los consumos de calefacción y refrigeración respectivamente."),
+              17, nota->y() + nota->height() + 2, 400);
+  ancho = std::max(ancho, x2 + referencia->width() + 20);
+  pcGlobal->setGeometry(8, 60, ancho, 400);
+
+  // Right of the pages: the other limitations above the monthly demands.
+  const int derecha = pcGlobal->x() + ancho + 12;
+  lbCondensaciones = Etiqueta(tsGlobal, QStringLiteral("Otras limitaciones "), derecha, 60, 360);
+  bvCondensaciones = new QFrame(tsGlobal);
+  bvCondensaciones->setFrameShape(QFrame::HLine);
+  bvCondensaciones->setGeometry(derecha, lbCondensaciones->y() + lbCondensaciones->height() + 2, 380, 2);
+  mmCondensaciones = new QPlainTextEdit(tsGlobal);
+  mmCondensaciones->setReadOnly(true);
+  mmCondensaciones->setGeometry(derecha, bvCondensaciones->y() + 6, 380,
+                                pcGlobal->y() + pcGlobal->height() - bvCondensaciones->y() - 6);
+  for (QWidget* w : {static_cast<QWidget*>(lbCondensaciones), static_cast<QWidget*>(bvCondensaciones),
+                     static_cast<QWidget*>(mmCondensaciones)})
+    w->setVisible(false);
+  // Under them, the monthly demands per square metre.
+  chartGrafico = Grafico(tsGlobal, 8, pcGlobal->y() + pcGlobal->height() + 8);
+  chartGrafico->resize(862, 200);
+
   mmKwelt = new QPlainTextEdit(tsConsumo);
   mmKwelt->setReadOnly(true);
-  mmKwelt->setGeometry(17, 150, 400, 120);
+  mmKwelt->setGeometry(17, nota2->y() + nota2->height() + 10, 400, 120);
   mmKwelt->setVisible(false);
 
   tsZonas = new QWidget;

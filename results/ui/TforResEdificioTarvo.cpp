@@ -9,15 +9,25 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 #include <QtCharts/QChartView>
+#include <algorithm>
 
 #include "results/ui/FormulariosTarvo.h"
 
 using namespace formulariostarvo;
 
+namespace {
+void negrita(QLabel* titulo) {
+  QFont letra = titulo->font();
+  letra.setBold(true);
+  titulo->setFont(letra);
+  AjustaAncho(titulo);
+}
+}  // namespace
+
 TforResEdificioTarvo::TforResEdificioTarvo(VistaResultadosTarvo* v, QWidget* propietario)
     : QWidget(propietario), vista(v) {
   setWindowTitle(QStringLiteral("Resultados Edificio"));
-  resize(900, 720);
+  resize(900, 740);
   pcEdificio = new QTabWidget(this);
   auto* capa = new QVBoxLayout(this);
   capa->addWidget(pcEdificio);
@@ -25,35 +35,55 @@ TforResEdificioTarvo::TforResEdificioTarvo(VistaResultadosTarvo* v, QWidget* pro
   tsGlobal = new QWidget;
   pcEdificio->addTab(tsGlobal, QStringLiteral("Global  "));
   lbCumple = Etiqueta(tsGlobal, QString(), 17, 8, 500);
-  lbPorcentaje = Etiqueta(tsGlobal, QStringLiteral("% de la demanda de Referencia"), 17, 60, 220);
-  lbProporcion = Etiqueta(tsGlobal, QStringLiteral("Proporción relativa calefacción refrigeración"), 17, 90, 260);
-  Etiqueta(tsGlobal, QStringLiteral("Calefacción"), 280, 36, 90);
-  Etiqueta(tsGlobal, QStringLiteral("Refrigeración"), 380, 36, 90);
-  edCalObj = Edicion(tsGlobal, 280, 60);
-  edRefObj = Edicion(tsGlobal, 380, 60);
-  edCalRef = Edicion(tsGlobal, 280, 90);
-  edRefRef = Edicion(tsGlobal, 380, 90);
-  edCalefaccion = Edicion(tsGlobal, 480, 60, false);
-  edCaleMinima = Edicion(tsGlobal, 480, 90, false);
-  edRefrigeracion = Edicion(tsGlobal, 570, 60, false);
-  edRefriMinima = Edicion(tsGlobal, 570, 90, false);
-  Etiqueta(tsGlobal, QStringLiteral("Demanda anual "), 17, 130, 120);
-  Etiqueta(tsGlobal, QStringLiteral("(kWh/m² Edificio)"), 140, 130, 150);
-  charGrafico2 = Grafico(tsGlobal, 17, 150);
-  Etiqueta(tsGlobal, QStringLiteral("Objeto"), 60, 412, 80);
-  Etiqueta(tsGlobal, QStringLiteral("Referencial"), 160, 412, 100);
-  Etiqueta(tsGlobal, QStringLiteral("Demanda mensual"), 440, 400, 200);
-  chartGrafico = Grafico(tsGlobal, 440, 420);
-  lbCondensaciones = Etiqueta(tsGlobal, QStringLiteral("Otras limitaciones "), 440, 130, 300);
+  lbPorcentaje = Etiqueta(tsGlobal, QStringLiteral("% de la demanda de Referencia"), 17, 60);
+  lbProporcion = Etiqueta(tsGlobal, QStringLiteral("Proporción relativa calefacción refrigeración"), 17, 90);
+  // The edits stand right of the longer row label, whatever the font makes of it.
+  const int x1 = 17 + std::max(lbPorcentaje->width(), lbProporcion->width()) + 12;
+  QLabel* calefaccion = Etiqueta(tsGlobal, QStringLiteral("Calefacción"), x1, 36, 80);
+  const int x2 = x1 + calefaccion->width() + 12;
+  Etiqueta(tsGlobal, QStringLiteral("Refrigeración"), x2, 36, 80);
+  edCalObj = Edicion(tsGlobal, x1, 60);
+  edRefObj = Edicion(tsGlobal, x2, 60);
+  edCalRef = Edicion(tsGlobal, x1, 90);
+  edRefRef = Edicion(tsGlobal, x2, 90);
+  edCalefaccion = Edicion(tsGlobal, x2 + 100, 60, false);
+  edCaleMinima = Edicion(tsGlobal, x2 + 100, 90, false);
+  edRefrigeracion = Edicion(tsGlobal, x2 + 190, 60, false);
+  edRefriMinima = Edicion(tsGlobal, x2 + 190, 90, false);
+
+  // The annual demands of object and reference on one scale, keyed below, with the other
+  // limitations beside them; under both the monthly demands per square metre.
+  QLabel* anual = Etiqueta(tsGlobal, QStringLiteral("Demanda anual "), 17, 130);
+  negrita(anual);
+  charGrafico2 = Grafico(tsGlobal, 17, anual->y() + anual->height() + 4);
+  charGrafico2->resize(400, 230);
+  const int claves = charGrafico2->y() + charGrafico2->height() + 4;
+  lbClaveObjeto = Clave(tsGlobal, 60, claves);
+  QLabel* objeto = Etiqueta(tsGlobal, QStringLiteral("Objeto"), 80, claves);
+  lbClaveReferencia = Clave(tsGlobal, objeto->x() + objeto->width() + 30, claves);
+  Etiqueta(tsGlobal, QStringLiteral("Referencial"), lbClaveReferencia->x() + 20, claves);
+  PintaClave(lbClaveObjeto, {Qt::green});
+  PintaClave(lbClaveReferencia, {Qt::cyan});
+
+  lbCondensaciones = Etiqueta(tsGlobal, QStringLiteral("Otras limitaciones "), 430, 130, 300);
   bvCondensaciones = new QFrame(tsGlobal);
   bvCondensaciones->setFrameShape(QFrame::HLine);
-  bvCondensaciones->setGeometry(440, 152, 400, 2);
+  bvCondensaciones->setGeometry(430, lbCondensaciones->y() + lbCondensaciones->height() + 2, 440, 2);
   mmCondensaciones = new QPlainTextEdit(tsGlobal);
   mmCondensaciones->setReadOnly(true);
-  mmCondensaciones->setGeometry(440, 158, 400, 232);
+  mmCondensaciones->setGeometry(430, bvCondensaciones->y() + 6, 440, charGrafico2->y() + charGrafico2->height() -
+                                                                       bvCondensaciones->y() - 6);
   for (QWidget* w : {static_cast<QWidget*>(lbCondensaciones), static_cast<QWidget*>(bvCondensaciones),
                      static_cast<QWidget*>(mmCondensaciones)})
     w->setVisible(false);
+
+  QLabel* mensual = Etiqueta(tsGlobal, QStringLiteral("Demanda mensual"), 17, objeto->y() + objeto->height() + 8);
+  negrita(mensual);
+  QLabel* unidad =
+      Etiqueta(tsGlobal, QStringLiteral("(kWh/m² Edificio)"), mensual->x() + mensual->width() + 6, mensual->y());
+  negrita(unidad);
+  chartGrafico = Grafico(tsGlobal, 17, mensual->y() + mensual->height() + 4);
+  chartGrafico->resize(853, 200);
 
   tsZonas = new QWidget;
   pcEdificio->addTab(tsZonas, QStringLiteral("Por espacios "));

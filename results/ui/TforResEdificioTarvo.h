@@ -35,6 +35,8 @@ class TforResEdificioTarvo : public QWidget {
   QLineEdit *edCalefaccion, *edCaleMinima, *edRefrigeracion, *edRefriMinima;  // hidden
   QtCharts::QChartView* charGrafico2;
   QtCharts::QChartView* chartGrafico;  // the monthly demand
+  QLabel* lbClaveObjeto;               // colour keys of charGrafico2's bars
+  QLabel* lbClaveReferencia;
   QLabel* lbCondensaciones;
   QFrame* bvCondensaciones;
   QPlainTextEdit* mmCondensaciones;

@@ -1,5 +1,6 @@
 #include "results/ui/VistaResultadosTarvo.h"
 
+#include <QCoreApplication>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -11,8 +12,10 @@
 #include <QtCharts/QBarCategoryAxis>
 #include <QtCharts/QBarSeries>
 #include <QtCharts/QBarSet>
+#include <QtCharts/QCategoryAxis>
 #include <QtCharts/QChart>
 #include <QtCharts/QChartView>
+#include <QtCharts/QStackedBarSeries>
 #include <QtCharts/QValueAxis>
 #include <algorithm>
 #include <cmath>
@@ -27,17 +30,20 @@
 #include "core/Version.h"
 #include "platform/Mensajes.h"
 #include "results/PatronTarvo.h"
+#include "results/Meses.h"
 #include "results/ResEdificioKweltTarvo.h"
 #include "results/ResEdificioTarvo.h"
 #include "results/ResEspacioKweltTarvo.h"
 #include "results/ResEspacioTarvo.h"
 #include "results/ResultadosTarvo.h"
+#include "results/ui/FormulariosTarvo.h"
 #include "results/ui/GraficoImagen.h"
 #include "results/ui/TforResEdificioKweltTarvo.h"
 #include "results/ui/TforResEdificioTarvo.h"
 #include "results/ui/TforResEspacioTarvo.h"
 
 using namespace QtCharts;
+using formulariostarvo::PintaClave;
 
 namespace {
 
@@ -213,6 +219,7 @@ void VistaResultadosTarvo::cargaDatosEspanol() {
   f->sgEspacios->resize(622, f->sgEspacios->height());
   f->lbPorcentaje->move(17, f->lbPorcentaje->y());
   f->lbPorcentaje->setText(QStringLiteral("% de la demanda de Referencia"));
+  formulariostarvo::AjustaAncho(f->lbPorcentaje);
   if (!b) return;
   float cal = 0, ref = 0, partCal = 0, partRef = 0;
   b->DamePorcentajes(cal, ref, partCal, partRef);
@@ -225,6 +232,7 @@ void VistaResultadosTarvo::cargaDatosEspanol() {
   f->edRefriMinima->setText(aTexto(texto(b, "RefTotal referencia")));
   f->edCaleMinima->setText(aTexto(texto(b, "CalTotal referencia")));
   DibujaGraficoEdificio();
+  DibujaGraficoMensual();
   ListaCadenas l[7];
   b->LlenaListasEspacios(l[0], l[1], l[2], l[3], l[4], l[5], l[6]);
   rellenaRejilla(f->sgEspacios, f->tsZonas, {l[0], l[1], l[2], l[3], l[4], l[5], l[6]});
@@ -259,9 +267,11 @@ void VistaResultadosTarvo::cargaDatosKwelt() {
   }
   f->lbPorcentaje->move(17, f->lbPorcentaje->y());
   f->lbPorcentaje->setText(QStringLiteral("% Ahorro respecto a la Referencia"));
+  formulariostarvo::AjustaAncho(f->lbPorcentaje);
   if (!b) return;
   dibujaGrafico(f->charGrafico2, real(b, "calTotal"), real(b, "refTotal"), real(b, "calTotalM"),
                 real(b, "refTotalM"), true);
+  DibujaGraficoMensual();
   ListaCadenas l[7];
   b->LlenaListasEspacios(l[0], l[1], l[2], l[3], l[4], l[5], l[6]);
   // Six columns: the multiplier is left out.
@@ -286,19 +296,19 @@ void VistaResultadosTarvo::DibujaGraficoEdificio() {
 void VistaResultadosTarvo::dibujaGrafico(QChartView* vistaGrafico, float ho, float co, float hr, float cr,
                                          bool regional) {
   QChart* chart = vistaGrafico->chart();
-  chart->removeAllSeries();
-  for (QAbstractAxis* eje : chart->axes()) {
-    chart->removeAxis(eje);
-    delete eje;
-  }
-  auto* series = new QBarSeries();
+  vaciaGrafico(chart);
+  // Qt Charts colours a set, not a bar: every bar has a place of its own (heating object
+  // and reference, a gap, cooling object and reference) in a stacked series, and each
+  // place holds a value in one set only, the set of its colour.
+  auto* series = new QStackedBarSeries();
   serieObjeto = new QBarSet(QStringLiteral("Objeto"));
   serieObjetoRojo = new QBarSet(QStringLiteral("Objeto"));
-  serieReferencia = new QBarSet(QStringLiteral("Referencia"));
+  serieReferencia = new QBarSet(QStringLiteral("Referencial"));
   serieObjeto->setColor(Qt::green);
   serieObjetoRojo->setColor(Qt::red);
   serieReferencia->setColor(Qt::cyan);
   series->setLabelsVisible(false);
+  series->setBarWidth(0.9);
 
   const double suma = double(ho) + double(co);
   auto barra = [&](int i, float objeto, float ref) {
@@ -309,27 +319,111 @@ void VistaResultadosTarvo::dibujaGrafico(QChartView* vistaGrafico, float ho, flo
     valoresObjeto[i] = float(v);
     valoresReferencia[i] = float(r);
     coloresObjeto[i] = verde ? QColor(Qt::green) : QColor(Qt::red);
-    *serieObjeto << (verde ? v : 0.0);
-    *serieObjetoRojo << (verde ? 0.0 : v);
-    *serieReferencia << r;
+    *serieObjeto << (verde ? v : 0.0) << 0.0;
+    *serieObjetoRojo << (verde ? 0.0 : v) << 0.0;
+    *serieReferencia << 0.0 << r;
     return std::max(v, r);
   };
   double m = barra(0, ho, hr);
+  for (QBarSet* hueco : {serieObjeto, serieObjetoRojo, serieReferencia}) *hueco << 0.0;
   m = std::max(m, barra(1, co, cr));
   series->append(serieObjeto);
   series->append(serieObjetoRojo);
   series->append(serieReferencia);
   chart->addSeries(series);
-  auto* categorias = new QBarCategoryAxis();
-  categorias->append({QStringLiteral("Calefacción"), QStringLiteral("Refrigeración")});
+  // The places 0 to 4: one label under each pair.
+  auto* categorias = new QCategoryAxis();
+  categorias->setRange(-0.5, 4.5);
+  categorias->setStartValue(-0.5);
+  categorias->append(QStringLiteral("Calefacción"), 1.5);
+  categorias->append(QStringLiteral(" "), 2.5);
+  categorias->append(QStringLiteral("Refrigeración"), 4.5);
+  categorias->setLabelsPosition(QCategoryAxis::AxisLabelsPositionCenter);
+  categorias->setGridLineVisible(false);
+  categorias->setLabelsFont(formulariostarvo::LetraGrafico());
   chart->addAxis(categorias, Qt::AlignBottom);
-  series->attachAxis(categorias);
   auto* eje = new QValueAxis();
   maximoEje = m * 1.1;
   eje->setRange(0.0, maximoEje);
+  // Shares of the object's whole demand, not kWh/m².
+  eje->setTitleText(QStringLiteral("%"));
+  eje->setLabelsFont(formulariostarvo::LetraGrafico());
+  eje->setTitleFont(formulariostarvo::LetraGrafico());
   chart->addAxis(eje, Qt::AlignLeft);
+  series->attachAxis(categorias);
   series->attachAxis(eje);
   chart->legend()->setVisible(false);
+  if (formulario && vistaGrafico == formulario->charGrafico2) PintaClave(formulario->lbClaveObjeto, clavesObjeto());
+}
+
+QList<QColor> VistaResultadosTarvo::clavesObjeto() const {
+  QList<QColor> colores{coloresObjeto[0]};
+  if (coloresObjeto[1] != coloresObjeto[0]) colores << coloresObjeto[1];
+  return colores;
+}
+
+void VistaResultadosTarvo::vaciaGrafico(QChart* chart) {
+  chart->removeAllSeries();
+  for (QAbstractAxis* eje : chart->axes()) {
+    chart->removeAxis(eje);
+    delete eje;
+  }
+}
+
+void VistaResultadosTarvo::DibujaGraficoMensual() {
+  if (formularioKwelt) {
+    if (auto* b = resultados ? resultados->DameResEdificioKwelt() : nullptr)
+      dibujaMensual(formularioKwelt->chartGrafico, b->O, b->M, QStringLiteral("Proyecto"));
+    return;
+  }
+  if (!formulario) return;
+  if (auto* b = resultados ? resultados->DameResEdificio() : nullptr)
+    dibujaMensual(formulario->chartGrafico, b->objeto, b->referencia, QStringLiteral("Objeto"));
+}
+
+void VistaResultadosTarvo::dibujaMensual(QChartView* vistaGrafico, const BloqueEdificioTarvo& objeto,
+                                         const BloqueEdificioTarvo& referencia, const QString& nombreObjeto) {
+  QChart* chart = vistaGrafico->chart();
+  vaciaGrafico(chart);
+  auto* series = new QBarSeries();
+  series->setBarWidth(0.9);
+  double maximo = 0.0;
+  // Heating is a loss in the results files: the chart shows both as demands to supply.
+  const struct {
+    QString nombre;
+    const std::array<float, 12>& valores;
+    QColor color;
+  } conjuntos[] = {
+      {QStringLiteral("Calefacción ") + nombreObjeto, objeto.calMensual, QColor(Qt::red)},
+      {QStringLiteral("Calefacción Referencial"), referencia.calMensual, QColor(255, 170, 170)},
+      {QStringLiteral("Refrigeración ") + nombreObjeto, objeto.refMensual, QColor(Qt::blue)},
+      {QStringLiteral("Refrigeración Referencial"), referencia.refMensual, QColor(160, 190, 255)},
+  };
+  for (const auto& c : conjuntos) {
+    auto* conjunto = new QBarSet(c.nombre);
+    conjunto->setColor(c.color);
+    for (float v : c.valores) {
+      *conjunto << std::fabs(double(v));
+      maximo = std::max(maximo, std::fabs(double(v)));
+    }
+    series->append(conjunto);
+  }
+  chart->addSeries(series);
+  auto* categorias = new QBarCategoryAxis();
+  for (const char* mes : meses::kAbreviados) categorias->append(QString::fromUtf8(mes));
+  categorias->setLabelsFont(formulariostarvo::LetraGrafico());
+  chart->addAxis(categorias, Qt::AlignBottom);
+  series->attachAxis(categorias);
+  auto* eje = new QValueAxis();
+  eje->setRange(0.0, maximo > 0.0 ? maximo * 1.05 : 1.0);
+  eje->setTitleText(QStringLiteral("kWh/m²"));
+  eje->setLabelsFont(formulariostarvo::LetraGrafico());
+  eje->setTitleFont(formulariostarvo::LetraGrafico());
+  chart->addAxis(eje, Qt::AlignLeft);
+  series->attachAxis(eje);
+  chart->legend()->setVisible(true);
+  chart->legend()->setAlignment(Qt::AlignBottom);
+  chart->legend()->setFont(formulariostarvo::LetraGrafico());
 }
 
 void VistaResultadosTarvo::rellenaRejilla(QTableWidget* g, QWidget* hoja,
@@ -484,11 +578,37 @@ void VistaResultadosTarvo::OcultaGraficosEspacio() {
 bool VistaResultadosTarvo::GuardaGrafico() {
   QChartView* v = grafico();
   if (!v) return false;
-  QImage imagen(v->size(), QImage::Format_RGB32);
+  // The window keys the bars beside the chart; the report's picture carries those keys.
+  const bool conClaves = formulario && v == formulario->charGrafico2;
+  const int alto = v->height() + (conClaves ? 24 : 0);
+  // A chart never shown (a batch run) is laid out first, or it would print blank.
+  const QRectF marco(0, 0, v->width(), v->height());
+  if (!v->isVisible()) {
+    v->chart()->setGeometry(marco);
+    QCoreApplication::sendPostedEvents();
+  }
+  QImage imagen(v->width(), alto, QImage::Format_RGB32);
   imagen.fill(Qt::white);
   {
     QPainter pintor(&imagen);
-    v->render(&pintor);
+    if (v->isVisible())
+      v->render(&pintor, marco);
+    else
+      v->scene()->render(&pintor, marco, marco);
+    if (conClaves) {
+      int x = 40;
+      const int y = v->height() + 4;
+      const auto clave = [&](const QList<QColor>& colores, const QString& texto) {
+        for (int i = 0; i < colores.size(); ++i)
+          pintor.fillRect(x + 14 * i / int(colores.size()), y, 14 / int(colores.size()), 14, colores[i]);
+        pintor.setPen(Qt::black);
+        pintor.drawRect(x, y, 13, 13);
+        pintor.drawText(x + 20, y + 12, texto);
+        x += 20 + pintor.fontMetrics().horizontalAdvance(texto) + 30;
+      };
+      clave(clavesObjeto(), QStringLiteral("Objeto"));
+      clave({QColor(Qt::cyan)}, QStringLiteral("Referencial"));
+    }
   }
   return graficoimagen::GuardaJpeg(imagen, Directorios::DameInstancia()->DameRutaTemporal("graficoEdi.jpg"));
 }

@@ -6,7 +6,9 @@
 #include <vector>
 
 #include <QColor>
+#include <QList>
 
+struct BloqueEdificioTarvo;
 class Contenedor;
 class Error;
 class Idioma;
@@ -21,6 +23,7 @@ class TforResEdificioTarvo;
 class Version;
 namespace QtCharts {
 class QBarSet;
+class QChart;
 class QChartView;
 }  // namespace QtCharts
 
@@ -38,6 +41,8 @@ class VistaResultadosTarvo {
   void RellenaArbol();
   void MuestraSeleccion(QTreeWidgetItem* nodo);
   void DibujaGraficoEdificio();
+  // The monthly heating and cooling demand of the object and the reference, kWh/m².
+  void DibujaGraficoMensual();
   // Writes "graficoEdi.jpg" in the temporary directory; false when it could not.
   bool GuardaGrafico();
   // True (and stored) when the run log <base>.log does not declare the building compliant.
@@ -75,6 +80,11 @@ class VistaResultadosTarvo {
   void cargaDatosEspanol();
   void cargaDatosKwelt();
   void dibujaGrafico(QtCharts::QChartView* vista, float ho, float co, float hr, float cr, bool regional);
+  void dibujaMensual(QtCharts::QChartView* vista, const BloqueEdificioTarvo& objeto,
+                     const BloqueEdificioTarvo& referencia, const QString& nombreObjeto);
+  static void vaciaGrafico(QtCharts::QChart* chart);
+  // The colours the object's bars were drawn in, for its key.
+  QList<QColor> clavesObjeto() const;
   void rellenaRejilla(QTableWidget* rejilla, QWidget* hoja, const std::vector<std::vector<std::string>>& columnas);
   static void rellenaPanel(QWidget* etiqueta, QWidget* bisel, class QPlainTextEdit* memo,
                            const std::vector<std::string>& elementos, const std::vector<std::string>& claves);

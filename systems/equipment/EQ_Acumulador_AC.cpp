@@ -5,6 +5,7 @@
 #include "systems/Catalogos.h"
 #include "systems/InformeSistemas.h"
 #include "systems/Localidad.h"
+#include "systems/UsoSistemas.h"
 #include "systems/XMLSistemas.h"
 #include "systems/equipment/EquiposDeSistema.h"
 #include "systems/equipment/TextosNumero.h"
@@ -55,15 +56,7 @@ void EQ_Acumulador_AC::PonPropiedad(const std::string& clave, const std::string&
   }
 }
 
-bool EQ_Acumulador_AC::Valida() {
-  bdSistemaBase* sistemas = bdSistemaBase::DameInstancia(catalogos::kPrograma);
-  ListaCadenas nombres;
-  sistemas->LlenaListaHijos(nombres);
-  for (const std::string& n : nombres)
-    if (auto* sistema = dynamic_cast<EquiposDeSistema*>(sistemas->BuscaPorNombre(n)))
-      if (sistema->DameAcumulador() == nombre) return true;
-  return false;
-}
+bool EQ_Acumulador_AC::Valida() { return usos::AcumuladorUsadoPorSistema(nombre); }
 
 void EQ_Acumulador_AC::EscribeXMLNodo(pugi::xml_node& padre, bool simulador) {
   pugi::xml_node nodo = CreaNodo(padre, "EQ_Acumulador_AC", simulador, false);

@@ -7,6 +7,7 @@
 #include "platform/Mensajes.h"
 #include "systems/Catalogos.h"
 #include "systems/InformeSistemas.h"
+#include "systems/UsoSistemas.h"
 #include "systems/XMLSistemas.h"
 #include "systems/equipment/EquiposDeSistema.h"
 #include "systems/equipment/TextosNumero.h"
@@ -38,18 +39,7 @@ std::string Equipos::QuitaComillas(std::string texto) {
   return texto;
 }
 
-bool Equipos::UsadoPorSistema() {
-  bdSistemaBase* sistemas = bdSistemaBase::DameInstancia(catalogos::kPrograma);
-  ListaCadenas nombres;
-  sistemas->LlenaListaHijos(nombres);
-  for (const std::string& n : nombres) {
-    auto* sistema = dynamic_cast<EquiposDeSistema*>(sistemas->BuscaPorNombre(n));
-    if (!sistema) continue;
-    for (int j = 0; j < sistema->DameNumeroEquipos(); ++j)
-      if (sistema->DameEquipo(j) == nombre) return true;
-  }
-  return false;
-}
+bool Equipos::UsadoPorSistema() { return usos::EquipoUsadoPorSistema(nombre); }
 
 void Equipos::ImportaTablas(const std::string&) {
   const int n = DameNumeroTablas();

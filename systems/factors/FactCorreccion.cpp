@@ -6,22 +6,12 @@
 #include "core/BaseDatosSQLite.h"
 #include "core/LeerBDL.h"
 #include "systems/Catalogos.h"
+#include "systems/UsoSistemas.h"
 #include "systems/equipment/Equipos.h"
 
 FactCorreccion::FactCorreccion(std::string n) : Contenedor(n) { nombreCompleto = std::move(n); }
 
-bool FactCorreccion::UsadoPorEquipo() {
-  bdEquipos* proyecto = bdEquipos::DameInstancia(catalogos::kPrograma);
-  ListaCadenas nombres;
-  proyecto->LlenaListaHijos(nombres);
-  for (const std::string& n : nombres) {
-    auto* equipo = dynamic_cast<Equipos*>(proyecto->BuscaPorNombre(n));
-    if (!equipo) continue;
-    for (int j = 0; j < equipo->DameNumeroTablas(); ++j)
-      if (equipo->DameTabla(j) == nombre) return true;
-  }
-  return false;
-}
+bool FactCorreccion::UsadoPorEquipo() { return usos::FactorUsadoPorEquipo(nombre); }
 
 void FactCorreccion::DameColor(const std::string& clave, int& estadoValor) {
   if (clave == "Nombre") estadoValor = estadoNombre;

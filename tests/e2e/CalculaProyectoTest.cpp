@@ -182,6 +182,9 @@ TEST_F(CalculaProyecto, ElEjemploCumpleConSusDemandasYSuInforme) {
                                   std::string("El edificio descrito en este informe CUMPLE"),
                                   std::string(calefaccion) + " ", std::string(refrigeracion)})
     EXPECT_NE(texto.find(trozo), std::string::npos) << trozo << "\n" << texto.substr(0, 3000);
+  // The openings' own rows, each label beside its value.
+  for (const char* fila : {"Acristalamiento +Doble bajo emisivo 4-16-4 argon", "Permeabilidad m\xC2\xB3/hm\xC2\xB2 a 100Pa +9\\.00"})
+    EXPECT_TRUE(std::regex_search(texto, std::regex(fila))) << fila;
   // The bridge table: the project names none, so each kind has the library values of its
   // default bridge for the climate zone D3 (data/librerias/Defectos.inp, Puentes.inp).
   for (const char* fila : {"Encuentro forjado-fachada +0\\.60 +0\\.70", "Encuentro cubierta-fachada +0\\.55 +0\\.70",
@@ -253,6 +256,7 @@ TEST_F(CalculaProyecto, CadaFalloParaConSuMensajeYSinInforme) {
     const char* que;
     std::string proyecto;
     std::vector<std::string> mensajes;
+    bool unaVez = false;  // each message once only: the engine's stop is told by the program alone
   };
   auto cambia = [&texto](std::vector<std::pair<std::string, std::string>> cambios) {
     std::string t = texto;
@@ -298,6 +302,12 @@ TEST_F(CalculaProyecto, CadaFalloParaConSuMensajeYSinInforme) {
        {"ESPACIO: P01_E01: su pol\xC3\xADgono P01_E01_POL se corta a s\xC3\xAD mismo.", "el c\xC3\xA1lculo no ha terminado"}},
       {"plano", cambia({{"V3   =( 4, 8 )\r\n    V4   =( 0, 8 )", "V3   =( 4, 0 )\r\n    V4   =( 0, 0 )"}}),
        {"ESPACIO: P01_E01: su pol\xC3\xADgono P01_E01_POL no tiene superficie.", "el c\xC3\xA1lculo no ha terminado"}},
+      // A 40 m window in a 4 m wall: the engine stops; its message names the wall, once.
+      {"ventana",
+       cambia({{"HEIGHT         =            1.5\r\n                        WIDTH          =              2\r\n",
+                "HEIGHT         =            1.5\r\n                        WIDTH          =             40\r\n"}}),
+       {"Las ventanas del muro \"P01_E01_MS\" ocupan 60 m2", "el c\xC3\xA1lculo no ha terminado"},
+       true},
       // A name already taken: read under the container's new one, and said.
       {"repetido", cambia({{"\"P01_E03\" = SPACE", "\"P01_E02\" = SPACE"}, {"LOCALIDAD = \"Madrid\"", atlantida}}),
        {"ESPACIO: P01_E02 se ha cargado como P01_E0201."}},
@@ -309,7 +319,13 @@ TEST_F(CalculaProyecto, CadaFalloParaConSuMensajeYSinInforme) {
     std::ofstream(carpeta / "vivienda.cte", std::ios::binary) << c.proyecto;
     const Salida s = calcula(carpeta / "vivienda.cte", carpeta / "calculo");
     EXPECT_EQ(s.codigo, 1) << s.error;
-    for (const std::string& m : c.mensajes) EXPECT_NE(s.error.find(m), std::string::npos) << m << "\n" << s.error;
+    for (const std::string& m : c.mensajes) {
+      EXPECT_NE(s.error.find(m), std::string::npos) << m << "\n" << s.error;
+      if (c.unaVez) {
+        EXPECT_EQ(s.error.find(m), s.error.rfind(m)) << "told twice: " << m << "\n" << s.error;
+      }
+    }
+    EXPECT_EQ(s.error.find("NewBDL.inp, l\xC3\xADnea"), std::string::npos) << s.error;
     EXPECT_EQ(s.error.find("no tiene definida las plantas"), std::string::npos) << s.error;
     EXPECT_FALSE(fs::exists(carpeta / "calculo" / "vivienda.pdf"));
     // A file refused as no project gets no backup.

@@ -51,6 +51,19 @@ TEST(Procesos, ArgumentsReachTheChildOneByOneInItsFolderAndItsExitCodeComesBack)
   EXPECT_EQ(lee(dir / "llamadas.txt"), "Zembra|" + dir.string() + "|a b|$(rm -rf x)|'c'|\n");
 }
 
+// Extra variables reach the child, replacing their namesakes; the rest is inherited.
+TEST(Procesos, ExtraVariablesReachTheChildOverItsInheritedOnes) {
+  setenv("PROCESOS_PRUEBA", "viejo", 1);
+  setenv("PROCESOS_PRUEBA_LARGA", "queda", 1);
+  const std::string guion =
+      "test \"$PROCESOS_PRUEBA\" = nuevo && test \"$PROCESOS_OTRA\" = 1 && test \"$PROCESOS_PRUEBA_LARGA\" = queda "
+      "&& test -n \"$PATH\" && test \"$(env | grep -c '^PROCESOS_PRUEBA=')\" = 1";
+  EXPECT_EQ(procesos::EjecutaYEspera("/bin/sh", {"-c", guion}, "", {"PROCESOS_PRUEBA=nuevo", "PROCESOS_OTRA=1"}), 0);
+  EXPECT_EQ(procesos::EjecutaYEspera("/bin/sh", {"-c", "test \"$PROCESOS_PRUEBA\" = viejo"}), 0);
+  unsetenv("PROCESOS_PRUEBA");
+  unsetenv("PROCESOS_PRUEBA_LARGA");
+}
+
 TEST(Procesos, AProgramThatCannotStart) {
   const fs::path dir = carpeta("procesos_falta");
   EXPECT_EQ(procesos::EjecutaYEspera((dir / "Falta").string(), {}), procesos::kNoArranca);

@@ -17,9 +17,13 @@ std::ifstream abre(const char* nombre) {
   return f;
 }
 
+// The recording form as designed: the process keeps one, and an earlier test may have
+// moved its grid.
 FormularioResEdificio& formulario() {
   VentanaResEdificio::PonVentana(nullptr);
-  return *static_cast<FormularioResEdificio*>(VentanaResEdificio::DameInstancia());
+  auto& f = *static_cast<FormularioResEdificio*>(VentanaResEdificio::DameInstancia());
+  f = FormularioResEdificio();
+  return f;
 }
 
 // A block of n spaces named S1..Sn, written the engine's way.

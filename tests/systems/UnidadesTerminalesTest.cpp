@@ -19,7 +19,10 @@ namespace {
 // A project system that names terminal units.
 class SistemaConUnidades : public SistemaBase {
  public:
-  SistemaConUnidades(std::string n, ListaCadenas unidades) : SistemaBase(std::move(n)), unidades_(std::move(unidades)) {}
+  // A multizone system's kind: only the kinds with terminal units are asked for them.
+  SistemaConUnidades(std::string n, ListaCadenas unidades) : SistemaBase(std::move(n)), unidades_(std::move(unidades)) {
+    tipo = 81;
+  }
   int DameNumeroUnidadesTerminales() override { return static_cast<int>(unidades_.size()); }
   std::string DameUnidadTerminal(int i) override { return unidades_.at(static_cast<size_t>(i)); }
 

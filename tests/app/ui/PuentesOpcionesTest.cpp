@@ -148,4 +148,32 @@ TEST_F(PuentesOpcionesTest, LaVentanaPrincipalDaALasOpcionesLasVistasDelConjunto
   EXPECT_EQ(opciones->Control<QLineEdit>("edTransCPilar")->text(), "0.42");
 }
 
+// A building without a climate zone (a new project): the options window says once that
+// a zone must be chosen, when it opens, and not again on its refills (activation,
+// acceptance); the command "Opciones" given again says it again.
+TEST_F(PuentesOpcionesTest, SinZonaElAvisoSaleUnaVezAlAbrir) {
+  Edificio::DameInstancia("Edificio")->PonPropiedad("Zona", std::string());
+  subsistemas::PonPuentesTermicos(conjunto_.get());
+  TforVentanaPrincipal v;
+  ASSERT_TRUE(v.FormCreate());
+  v.show();
+  sumidero_->limpia();
+  v.Boton("btnOpciones")->setEnabled(true);
+  v.Boton("btnOpciones")->click();
+  QApplication::processEvents();
+  TforVentanaOpciones* opciones = v.forVentanaOpciones();
+  ASSERT_NE(opciones, nullptr);
+  ASSERT_TRUE(opciones->isVisible());
+  EXPECT_EQ(cuenta("Elija una zona para poder"), 1);
+  opciones->btnAceptarClick();
+  QApplication::processEvents();
+  EXPECT_EQ(cuenta("Elija una zona para poder"), 1);
+  opciones->FormActivate();
+  EXPECT_EQ(cuenta("Elija una zona para poder"), 1);
+  v.Boton("btnOpciones")->click();
+  QApplication::processEvents();
+  opciones->FormActivate();
+  EXPECT_EQ(cuenta("Elija una zona para poder"), 2);
+}
+
 }  // namespace

@@ -11,13 +11,17 @@
 #include <QPlainTextEdit>
 #include <QTableWidget>
 #include <QTreeWidget>
+#include <QtCharts/QBarCategoryAxis>
 #include <QtCharts/QBarSeries>
 #include <QtCharts/QBarSet>
+#include <QtCharts/QCategoryAxis>
 #include <QtCharts/QChart>
 #include <QtCharts/QChartView>
+#include <QtCharts/QStackedBarSeries>
 #include <QtCharts/QValueAxis>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 
 #include "../EntornoResultados.h"
 #include "results/ResEdificioKweltTarvo.h"
@@ -148,15 +152,160 @@ TEST_F(VistaResultadosTarvoTest, ChartBarsColoursAndAxis) {
     auto* eje = static_cast<QValueAxis*>(ejes.front());
     EXPECT_NEAR(eje->min(), 0.0, 1e-6);
     EXPECT_NEAR(eje->max(), c.maximo, 1e-3);
-    // The bars the chart shows: the object's bar in the set of its colour.
+    // The bars the chart shows, one place each (heating object and reference, a gap,
+    // cooling object and reference), the object's in the set of its colour.
     auto series = g->chart()->series();
     ASSERT_EQ(series.size(), 1);
-    auto sets = static_cast<QBarSeries*>(series.front())->barSets();
+    auto sets = static_cast<QStackedBarSeries*>(series.front())->barSets();
     ASSERT_EQ(sets.size(), 3);
     const bool verde = c.calor == QColor(Qt::green);
-    EXPECT_NEAR(sets[verde ? 0 : 1]->at(0), c.vh, 1e-3);
-    EXPECT_NEAR(sets[2]->at(0), c.rh, 1e-3);
+    const bool verdeFrio = c.vc < c.rc || c.idioma == 2;
+    const std::vector<double> colores[3] = {
+        {verde ? c.vh : 0, 0, 0, verdeFrio ? c.vc : 0, 0},  // green
+        {verde ? 0 : c.vh, 0, 0, verdeFrio ? 0 : c.vc, 0},  // red
+        {0, c.rh, 0, 0, c.rc}};                             // cyan
+    for (int k = 0; k < 3; ++k) {
+      ASSERT_EQ(sets[k]->count(), 5);
+      for (int i = 0; i < 5; ++i) EXPECT_NEAR(sets[k]->at(i), colores[k][size_t(i)], 1e-3) << k << " " << i;
+    }
+    EXPECT_EQ(sets[0]->color(), QColor(Qt::green));
+    EXPECT_EQ(sets[1]->color(), QColor(Qt::red));
     EXPECT_EQ(sets[2]->color(), QColor(Qt::cyan));
+    auto* lugares = static_cast<QCategoryAxis*>(g->chart()->axes(Qt::Horizontal).front());
+    EXPECT_EQ(lugares->categoriesLabels(), (QStringList{"Calefacción", " ", "Refrigeración"}));
+    if (c.idioma == 0) {
+      // The key beside "Objeto" shows the colours the object's bars were drawn in.
+      TforResEdificioTarvo* f = v.DameFormulario();
+      const QImage clave = f->lbClaveObjeto->pixmap(Qt::ReturnByValue).toImage();
+      EXPECT_EQ(clave.pixelColor(3, 7), c.calor);
+      EXPECT_EQ(clave.pixelColor(10, 7), QColor(c.vc < c.rc ? Qt::green : Qt::red));
+      EXPECT_EQ(f->lbClaveReferencia->pixmap(Qt::ReturnByValue).toImage().pixelColor(7, 7), QColor(Qt::cyan));
+    }
+  }
+}
+
+// A results fixture with its building's heating written as the engine writes it: a loss,
+// negative (the annual and the twelve monthly values).
+std::string conCalefaccionNegativa(const std::string& fixture) {
+  std::ifstream f(std::string(RESULTADOS_FIXTURES) + "/" + fixture, std::ios::binary);
+  std::stringstream s;
+  s << f.rdbuf();
+  std::string texto = s.str();
+  const bool referencia = fixture == "referencia.res";
+  const std::string anual = referencia ? "60.000000, 20.000000" : "45.500000, 12.250000";
+  const std::string mensual = referencia ? "12.000000, 10.000000, 7.000000, 4.000000, 1.000000, 0.000000, 0.000000, "
+                                           "0.000000, 0.000000, 3.000000, 9.000000, 14.000000"
+                                         : "9.000000, 7.500000, 5.000000, 3.000000, 1.000000, 0.000000, 0.000000, "
+                                           "0.000000, 0.000000, 2.000000, 7.000000, 11.000000";
+  const size_t bloque = texto.find("RESULTADOS A NIVEL EDIFICIO");
+  for (const std::string& de : {anual, mensual}) {
+    const size_t p = texto.find(de, bloque);
+    EXPECT_NE(p, std::string::npos) << de;
+    if (p == std::string::npos) continue;
+    std::string a = "-" + de;
+    for (size_t c = a.find(", "); c != std::string::npos && de != anual; c = a.find(", ", c + 3)) a.insert(c + 2, "-");
+    if (de == anual) a = "-" + de;
+    texto.replace(p, de.size(), a);
+  }
+  return texto;
+}
+
+// The figures of the building form against the results files themselves: the object
+// demands 45.5 (heating) and 12.25 (cooling) kWh/m², the reference's 60 and 20. The bars
+// are the demands on one scale, the object's heating and cooling adding up to 100:
+// heating 45.5 / 57.75 = 78.79 % against 60 / 57.75 = 103.90 %, cooling 21.21 % against
+// 34.63 %; the axis runs to 103.90 x 1.1 = 114.29. The monthly chart shows the files'
+// twelve monthly values as demands (heating a positive demand whatever its sign there).
+TEST_F(VistaResultadosTarvoTest, FiguresOfTheFormAgainstTheResultsFiles) {
+  const float calObj[12] = {9, 7.5, 5, 3, 1, 0, 0, 0, 0, 2, 7, 11};
+  const float calRef[12] = {12, 10, 7, 4, 1, 0, 0, 0, 0, 3, 9, 14};
+  const float refObj[12] = {0, 0, 0, 0, 0.5, 2, 4, 4.25, 1.5, 0, 0, 0};
+  const float refRef[12] = {0, 0, 0, 0, 1, 4, 6, 6, 3, 0, 0, 0};
+  for (bool negativa : {false, true}) {
+    for (unsigned char idioma : {0, 2}) {
+      SCOPED_TRACE(testing::Message() << (negativa ? "negative heating, " : "") << "language " << int(idioma));
+      if (negativa) {
+        for (auto [fixture, nombre] : {std::pair{"objeto.res", "obj.res"}, std::pair{"referencia.res", "ref.res"}})
+          std::ofstream(dir_ + "resultados/" + nombre, std::ios::binary) << conCalefaccionNegativa(fixture);
+      }
+      registro("CUMPLE");
+      auto r = lee(idioma);
+      VistaResultadosTarvo v(r.get(), nullptr);
+      std::vector<std::string> e, k;
+      v.LeeCumplimiento("casa", e, k);
+      v.CargaDatos();
+      EXPECT_NEAR(v.DameValorObjeto(0), 78.788, 1e-3);
+      EXPECT_NEAR(v.DameValorReferencia(0), 103.896, 1e-3);
+      EXPECT_NEAR(v.DameValorObjeto(1), 21.212, 1e-3);
+      EXPECT_NEAR(v.DameValorReferencia(1), 34.632, 1e-3);
+      EXPECT_NEAR(v.DameMaximoEje(), 114.286, 1e-3);
+      QChartView* mensual = nullptr;
+      QString objeto;
+      if (idioma == 0) {
+        TforResEdificioTarvo* f = v.DameFormulario();
+        // The object bars are the shares the form writes beside them.
+        EXPECT_EQ(f->edCalRef->text().toStdString(), "78.8");
+        EXPECT_EQ(f->edRefRef->text().toStdString(), "21.2");
+        EXPECT_EQ(f->edCalObj->text().toStdString(), "75.8");  // 45.5 / 60
+        EXPECT_EQ(f->lbCumple->text().toStdString(), "CUMPLE");
+        mensual = f->chartGrafico;
+        objeto = "Objeto";
+      } else {
+        TforResEdificioKweltTarvo* f = v.DameFormularioKwelt();
+        EXPECT_EQ(f->edCalefaccion->text().toStdString(), "45.5");
+        EXPECT_EQ(f->edCaleMinima->text().toStdString(), "60.0");
+        mensual = f->chartGrafico;
+        objeto = "Proyecto";
+      }
+      auto series = mensual->chart()->series();
+      ASSERT_EQ(series.size(), 1);
+      auto sets = static_cast<QBarSeries*>(series.front())->barSets();
+      ASSERT_EQ(sets.size(), 4);
+      const struct {
+        QString nombre;
+        const float* valores;
+      } esperados[] = {{"Calefacción " + objeto, calObj},
+                       {"Calefacción Referencial", calRef},
+                       {"Refrigeración " + objeto, refObj},
+                       {"Refrigeración Referencial", refRef}};
+      for (int i = 0; i < 4; ++i) {
+        EXPECT_EQ(sets[i]->label(), esperados[i].nombre);
+        ASSERT_EQ(sets[i]->count(), 12);
+        for (int m = 0; m < 12; ++m) EXPECT_NEAR(sets[i]->at(m), esperados[i].valores[m], 1e-6) << i << " " << m;
+      }
+      EXPECT_NEAR(sets[0]->sum(), 45.5, 1e-4);  // the months add up to the annual figure
+      auto meses = static_cast<QBarCategoryAxis*>(mensual->chart()->axes(Qt::Horizontal).front())->categories();
+      EXPECT_EQ(meses.size(), 12);
+      EXPECT_EQ(meses.front(), "Ene");
+      EXPECT_EQ(meses.back(), "Dic");
+      auto* eje = static_cast<QValueAxis*>(mensual->chart()->axes(Qt::Vertical).front());
+      EXPECT_NEAR(eje->max(), 14 * 1.05, 1e-4);
+      EXPECT_TRUE(mensual->chart()->legend()->isVisible());
+    }
+  }
+}
+
+// Every text of the building forms shows whole, over no other control, whatever the font.
+TEST_F(VistaResultadosTarvoTest, EveryTextOfTheFormsShowsWhole) {
+  for (unsigned char idioma : {0, 2}) {
+    SCOPED_TRACE(int(idioma));
+    auto r = lee(idioma);
+    VistaResultadosTarvo v(r.get(), nullptr);
+    v.CargaDatos();
+    QWidget* forma = idioma == 0 ? static_cast<QWidget*>(v.DameFormulario()) : v.DameFormularioKwelt();
+    forma->show();
+    QApplication::processEvents();
+    for (QLabel* l : forma->findChildren<QLabel*>()) {
+      if (l->isHidden() || l->text().isEmpty()) continue;
+      SCOPED_TRACE(l->text().toStdString());
+      if (l->wordWrap())
+        EXPECT_GE(l->height(), l->heightForWidth(l->width()));
+      else
+        EXPECT_GE(l->width(), l->sizeHint().width());
+      for (QWidget* otro : l->parentWidget()->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+        if (otro != l && !otro->isHidden())
+          EXPECT_FALSE(l->geometry().intersects(otro->geometry())) << "over " << otro->metaObject()->className();
+    }
   }
 }
 
@@ -304,6 +453,25 @@ TEST_F(VistaResultadosTarvoTest, ChartPictureInEveryLanguage) {
     EXPECT_EQ(cabecera[0], 0xFF);
     EXPECT_EQ(cabecera[1], 0xD8);
     EXPECT_EQ(imagen.pixelColor(0, 0).lightness() > 240, true);  // white background
+    // The bars are in the picture although the form was never shown (a batch run), and
+    // below them the keys the window shows beside the chart.
+    QChartView* g = idioma == 2 ? v.DameFormularioKwelt()->charGrafico2 : v.DameFormulario()->charGrafico2;
+    ASSERT_FALSE(g->isVisible());
+    const auto colores = [&imagen](int desde, int hasta) {
+      bool verde = false, cian = false;
+      for (int x = 0; x < imagen.width(); ++x)
+        for (int y = desde; y < hasta; ++y) {
+          const QColor c = imagen.pixelColor(x, y);
+          verde |= c.green() > 200 && c.red() < 60 && c.blue() < 60;
+          cian |= c.green() > 200 && c.blue() > 200 && c.red() < 60;
+        }
+      return verde && cian;
+    };
+    EXPECT_TRUE(colores(0, g->height())) << "no bars";
+    if (idioma != 2) {
+      ASSERT_GT(imagen.height(), g->height());
+      EXPECT_TRUE(colores(g->height(), imagen.height())) << "no keys";
+    }
   }
 }
 
