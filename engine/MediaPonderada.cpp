@@ -1,5 +1,6 @@
 #include "engine/MediaPonderada.h"
 
+#include <algorithm>
 #include <cstring>
 #include <vector>
 
@@ -57,17 +58,21 @@ template <bool Dos>
 
 // The convolution with every lane of a kept in registers over all l: for lanes k < l the
 // term reads a zero of the padded series, and adding a zero leaves a sum as it was (a
-// sum that starts at +0 is never -0), so each a[k] still sees exactly its own terms.
+// sum that starts at +0 is never -0), so each a[k] still sees exactly its own terms. A
+// vector whose lanes all lie below l takes only such zeros from l on: it stops there,
+// which halves the work of the triangle.
 template <int V>
 [[gnu::always_inline]] inline void bloqueConvolucion(const float* r4, const float* r3, const float* z, size_t N,
                                                      size_t k0, float* a) {
   v16 s[V] = {};
-  for (size_t l = 1; l < N; ++l) {
+  const size_t fin = std::min(N, k0 + V * kLanes);
+  for (size_t l = 1; l < fin; ++l) {
     const float* m = z + k0 + 1 - l;
     const float r4l = r4[l];
     if (r3) {
       const float r3l = r3[l];
       for (int v = 0; v < V; ++v) {
+        if (l >= k0 + (v + 1) * kLanes) continue;
         v16 x;
         std::memcpy(&x, m + v * kLanes, sizeof x);
         s[v] += r4l * x;
@@ -75,6 +80,7 @@ template <int V>
       }
     } else {
       for (int v = 0; v < V; ++v) {
+        if (l >= k0 + (v + 1) * kLanes) continue;
         v16 x;
         std::memcpy(&x, m + v * kLanes, sizeof x);
         s[v] += r4l * x;

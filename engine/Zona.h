@@ -113,9 +113,17 @@ class Zona {
   void LeeVentilacionEntreZonas(float** caudales);
   // The non-null series 1..nZonas of a flow set, ascending (kept while the set stays).
   const std::vector<int>& SeriesAire(float** caudales, int nZonas);
-  // The elements between this zone and another (both faces inside zones) and the other
-  // zone's index, in the order of the zone's elements; read every hour.
-  const std::vector<std::pair<Elemento*, int>>& ElementosEntreZonas();
+  // The elements between this zone and another (both faces inside zones), the other
+  // zone's index and the element's conductance between the two airs, in the order of the
+  // zone's elements; read every hour, so the conductances are taken once.
+  struct ElementoEntreZonas {
+    Elemento* elemento;
+    int vecina;
+    float conductancia;
+  };
+  const std::vector<ElementoEntreZonas>& ElementosEntreZonas();
+  // The sum of those conductances, in the same order.
+  float conductanciaEntreZonas = 0.0f;
   void PonInfiltracion(float renovaciones);
   void CalculaCaudalesExteriores(int nHoras, float** caudales);
   void CalculaCaudalExteriorHora(int hora, float** caudales, float* fraccion);
@@ -242,6 +250,7 @@ class Zona {
   void LimitaPotencia(int hora, float tConsigna, float potencia, float tReferencia);
   float CalculaDesviacionTemperatura(int hora);
   float CalculaCalorNoExtraido(int hora);
+  bool enSerie(int h) const;
   void ActualizaDispositivos(int hora, bool activo);
   bool HayCambioDispositivos(int hora);
   void RelajaArranque(float factor);
@@ -379,6 +388,9 @@ class Zona {
   std::vector<float> mediaRecinto, mediaPaso;
   // Per surface j the area shares of the others without j.
   std::vector<std::vector<float>> fraccionesSin;
+  // Per surface whether it lies between two zones (read by every surface of every pass;
+  // the elements themselves lie all over memory).
+  std::vector<unsigned char> entreDosZonas;
   int pasadasPulso = 0;
   // The flow set the building handed over (kept for the results), and per hour whether
   // its outdoor air already lost the conditioning element's air.
@@ -388,7 +400,7 @@ class Zona {
   int nZonasIndexadas = -1;
   std::vector<int> seriesAire;
   // ElementosEntreZonas' answer for the element list at entreZonasIndexados.
-  std::vector<std::pair<Elemento*, int>> entreZonasHora;
+  std::vector<ElementoEntreZonas> entreZonasHora;
   Elemento* const* entreZonasIndexados = nullptr;
   size_t otrosElementos = 0;
   std::vector<unsigned char> aireReducido;

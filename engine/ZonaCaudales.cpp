@@ -117,14 +117,19 @@ const std::vector<int>& Zona::SeriesAire(float** caudales, int nZonas) {
   return seriesAire;
 }
 
-const std::vector<std::pair<Elemento*, int>>& Zona::ElementosEntreZonas() {
+const std::vector<Zona::ElementoEntreZonas>& Zona::ElementosEntreZonas() {
   if (elementos.data() != entreZonasIndexados || elementos.size() != entreZonasHora.size() + otrosElementos) {
+    const ValoresPorDefecto& d = entorno::defectos();
+    const float hInt = d.hcInt + d.hrInt;
     entreZonasHora.clear();
+    conductanciaEntreZonas = 0.0f;
     for (Elemento* e : elementos) {
       if (e->codigos.size() < 2) continue;
       const int a = e->codigos[0], b = e->codigos[1];
       if (a >= 0 || b >= 0 || a == b) continue;
-      entreZonasHora.emplace_back(e, -(a == codigo ? b : a) - 1);
+      const float U = ConductanciaElemento(e, hInt, hInt);
+      entreZonasHora.push_back({e, -(a == codigo ? b : a) - 1, U});
+      conductanciaEntreZonas += U;
     }
     entreZonasIndexados = elementos.data();
     otrosElementos = elementos.size() - entreZonasHora.size();

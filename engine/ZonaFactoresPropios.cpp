@@ -77,6 +77,8 @@ void Zona::ReservaRespuestas(int N) {
   // Every pass of every pulse weighs the others by the same area shares.
   fraccionesSin.assign(n, std::vector<float>(n, 0.0f));
   for (size_t j = 0; j < n; ++j) FraccionesAreaSin(static_cast<int>(j), fraccionesSin[j].data());
+  entreDosZonas.resize(n);
+  for (size_t j = 0; j < n; ++j) entreDosZonas[j] = entreZonas(elementos[j]);
 }
 
 void Zona::LiberaRespuestas() {
@@ -84,6 +86,7 @@ void Zona::LiberaRespuestas() {
   respuestaAire.clear();
   mediaRecinto.clear();
   fraccionesSin.clear();
+  entreDosZonas.clear();
 }
 
 void Zona::CalculaRespuestasUnitarias(int N) {
@@ -134,7 +137,7 @@ void Zona::PasoRespuestaRecinto(int N, int e, int, float* salida) {
     salida[j] = suma;
     const auto& r3 = respuestas[2][j];
     const auto& r4 = respuestas[3][j];
-    const bool dosZonas = entreZonas(elementos[j]);
+    const bool dosZonas = entreDosZonas.size() == superficies ? entreDosZonas[js] != 0 : entreZonas(elementos[j]);
     float* t1 = respuestaAire.data() + js * pasoRespuesta;
     for (int k = 0; k < N; ++k) radiada[k] = hr * mediaRecinto[k];
     // a(k) = sum over l = 1..k of R4(l) hr M(k + 1 - l) (and R3 for an element between

@@ -128,16 +128,12 @@ void Zona::CalculaCargaHora(int h, int, float** caudales, float*) {
 
 void Zona::CalculaCargaHoraPropia(int h, int nZonas, float** caudales, float* desviaciones) {
   const ValoresPorDefecto& d = entorno::defectos();
-  const float hInt = d.hcInt + d.hrInt;
   const float H = d.deltaT != 0.0f ? condicionesOperacionales->pesoMobiliario * d.furnCp / d.deltaT * area : 0.0f;
   auto desviacion = [&](int i) { return i >= 0 && i < nZonas ? desviaciones[i] : 0.0f; };
 
-  float sumaU = 0.0f, S = 0.0f;
-  for (const auto& [e, vecina] : ElementosEntreZonas()) {
-    const float U = ConductanciaElemento(e, hInt, hInt);
-    sumaU += U;
-    S += U * desviacion(vecina);
-  }
+  float S = 0.0f;
+  for (const ElementoEntreZonas& e : ElementosEntreZonas()) S += e.conductancia * desviacion(e.vecina);
+  const float sumaU = conductanciaEntreZonas;
   const float rcExterior = DensidadCalor(TemperaturaExterior(h));
   // Zones that send no air add nothing: only the flow set's series are read.
   const std::vector<int>& series = SeriesAire(caudales, nZonas);
@@ -218,6 +214,13 @@ float Zona::CalculaDesviacionTemperatura(int h) {
   }
   const int n = std::min(numDenominadores, 24), m = std::min(numG, 24);
   float s = 0.0f;
+  if (enSerie(h)) {
+    const float* X = historiaExtraccion.data() + h;
+    const float* D = historiaDesviacion.data() + h;
+    for (int i = 0; i < n; ++i) s += denominadores[i] * X[-i];
+    for (int i = 1; i < m; ++i) s -= gCorregido[i] * D[-i];
+    return s / gCorregido[0];
+  }
   for (int i = 0; i < n; ++i) s += denominadores[i] * pasado(historiaExtraccion, historiaExtraccion24, h, i);
   for (int i = 1; i < m; ++i) s -= gCorregido[i] * pasado(historiaDesviacion, historiaDesviacion24, h, i);
   return s / gCorregido[0];
@@ -226,9 +229,22 @@ float Zona::CalculaDesviacionTemperatura(int h) {
 float Zona::CalculaCalorNoExtraido(int h) {
   const int n = std::min(numDenominadores, 24), m = std::min(numG, 24);
   float s = 0.0f;
+  if (enSerie(h)) {
+    const float* X = historiaExtraccion.data() + h;
+    const float* D = historiaDesviacion.data() + h;
+    for (int i = 0; i < m; ++i) s += gCorregido[i] * D[-i];
+    for (int i = 1; i < n; ++i) s -= denominadores[i] * X[-i];
+    return s;
+  }
   for (int i = 0; i < m; ++i) s += gCorregido[i] * pasado(historiaDesviacion, historiaDesviacion24, h, i);
   for (int i = 1; i < n; ++i) s -= denominadores[i] * pasado(historiaExtraccion, historiaExtraccion24, h, i);
   return s;
+}
+
+// Whether the 24 hours up to h all lie in the run's series, so that no term of the
+// sums above reads the history before hour 0 (the same terms, without the test a term).
+bool Zona::enSerie(int h) const {
+  return h >= 23 && h < static_cast<int>(historiaExtraccion.size()) && h < static_cast<int>(historiaDesviacion.size());
 }
 
 void Zona::instalaFactoresLigeros() {

@@ -45,7 +45,7 @@ void EQ_Caldera::PonPropiedad(const std::string& clave, const std::string& valor
   else if (clave == "renNom") AsignaReal(renNom, estado, valor, 0, kMaximo, 0.92f);
   else if (clave == "tipoEnergia") tipoEnergia = valor;
   else if (const int r = IndiceRol(clave, kRoles); r >= 0) PonTabla(r, valor);
-  else if (clave == "multiplicador") AsignaEntero(multiplicador, estado, valor, 0, 100, 1);
+  else if (clave == "multiplicador") PonMultiplicador(valor);
 }
 
 void EQ_Caldera::EscribeXMLNodo(pugi::xml_node& padre, bool simulador) {

@@ -49,7 +49,7 @@ void EQ_RendimientoCte::PonPropiedad(const std::string& clave, const std::string
   else if (clave == "tipoEnergiaRef") tipoEnergiaRef = valor;
   else if (clave == "demandaMinLimCal") AsignaReal(demandaMinLimCal, estado, valor, 1.2f, 1.2f, 1.2f);
   else if (clave == "demandaMinLimRef") AsignaReal(demandaMinLimRef, estado, valor, 1.5f, 1.5f, 1.5f);
-  else if (clave == "multiplicador") AsignaEntero(multiplicador, estado, valor, 0, 100, 1);
+  else if (clave == "multiplicador") PonMultiplicador(valor);
   // "vVentilacion" is the panel's and is ignored here.
 }
 

@@ -1,11 +1,15 @@
 #include "systems/equipment/Equipos.h"
 
+#include <cmath>
+
 #include "core/BaseDatosSQLite.h"
+#include "core/ConfiguracionRegional.h"
 #include "platform/Mensajes.h"
 #include "systems/Catalogos.h"
 #include "systems/InformeSistemas.h"
 #include "systems/XMLSistemas.h"
 #include "systems/equipment/EquiposDeSistema.h"
+#include "systems/equipment/TextosNumero.h"
 #include "systems/factors/FactCorreccion.h"
 
 namespace {
@@ -99,14 +103,35 @@ std::int64_t Equipos::InsertaFilas(BaseDatosSQLite& bd, const std::string& tabla
   return id;
 }
 
+std::int64_t Equipos::InsertaFilasReales(BaseDatosSQLite& bd, const std::string& tabla,
+                                         const std::string& tipoEnergia) {
+  std::vector<std::string> columnas, valores;
+  for (const Real& r : Reales()) {
+    columnas.emplace_back(r.clave);
+    valores.push_back(textosnumero::Fijo(*r.campo, 5));
+  }
+  columnas.insert(columnas.end(), {"tipoEnergia", "nombre", "multiplicador"});
+  valores.insert(valores.end(), {tipoEnergia, nombre, std::to_string(multiplicador)});
+  return InsertaFilas(bd, tabla, columnas, valores);
+}
+
 void Equipos::FilaSimple(InformeSistemas& informe, const std::string& titulo, const std::string& valor) {
   informe.EscribeFilaTabla({titulo, valor}, {"0.4", "0.6"}, {"Black", "Normal"});
 }
 
 void Equipos::ParFactor(InformeSistemas& informe, const std::string& linea1, const std::string& factor,
                         const std::string& linea2) {
-  informe.EscribeFilaTablaPequena({linea1, factor}, {"0.4", "0.6"}, {"Black", "Normal"}, 1.0f);
-  informe.EscribeFilaTablaPequena({linea2}, {"0.4"}, {"Black"}, 0.75f);
+  Bloque(informe, {linea1.c_str(), linea2.c_str()}, factor);
+}
+
+void Equipos::Bloque(InformeSistemas& informe, std::initializer_list<const char*> lineas, const std::string& valor,
+                     float factor) {
+  bool primera = true;
+  for (const char* linea : lineas) {
+    if (primera) informe.EscribeFilaTablaPequena({linea, valor}, {"0.4", "0.6"}, {"Black", "Normal"}, 1.0f);
+    else informe.EscribeFilaTablaPequena({linea}, {"0.4"}, {"Black"}, factor);
+    primera = false;
+  }
 }
 
 std::string Equipos::CopiaEnProyecto(ObjetoBase* fuente, bool nombreNuevo, int tipoHijo,
@@ -124,4 +149,68 @@ std::string Equipos::CopiaEnProyecto(ObjetoBase* fuente, bool nombreNuevo, int t
     copia->PonPropiedad(clave, texto);
   }
   return nuevo;
+}
+
+void Equipos::DameTextoCopia(const std::string& clave, std::string& texto) {
+  for (const Real& r : Reales())
+    if (clave == r.clave) {
+      texto = textosnumero::General(*r.campo);
+      return;
+    }
+  DamePropiedad(clave, texto);
+}
+
+bool Equipos::DameClave(std::span<const char* const> roles, const std::string& clave, std::string& valor) {
+  for (const Real& r : Reales())
+    if (clave == r.clave) {
+      if (r.decimales == kGeneral) {
+        valor = textosnumero::General(*r.campo);
+        ConfiguracionRegional::AjustaSeparadorDecimal(valor);
+      } else {
+        valor = textosnumero::Fijo(*r.campo, r.decimales);
+      }
+      return true;
+    }
+  if (const int i = IndiceRol(clave, roles); i >= 0) valor = DameTabla(i);
+  else if (clave == "multiplicador") valor = std::to_string(multiplicador);
+  else return false;
+  return true;
+}
+
+bool Equipos::PonClave(std::span<const char* const> roles, const std::string& clave, const std::string& valor) {
+  int estado = 0;  // equipment keeps no state word
+  for (const Real& r : Reales())
+    if (clave == r.clave) {
+      AsignaReal(*r.campo, estado, valor, r.minimo, r.maximo, r.defecto);
+      return true;
+    }
+  if (const int i = IndiceRol(clave, roles); i >= 0) PonTabla(i, valor);
+  else if (clave == "multiplicador") PonMultiplicador(valor);
+  else return false;
+  return true;
+}
+
+void Equipos::PonMultiplicador(const std::string& valor) {
+  std::string texto = valor;
+  ConfiguracionRegional::AjustaSeparadorDecimal(texto);
+  double numero = 0;
+  if (ConfiguracionRegional::TextoAReal(texto, numero) && std::fabs(numero) < 2e9)
+    texto = std::to_string(static_cast<long>(std::trunc(numero)));
+  else texto = valor;  // the setter's own message names the text as typed
+  int estado = 0;
+  AsignaEntero(multiplicador, estado, texto, 0, 100, 1);
+}
+
+void Equipos::LeeHijos(const pugi::xml_node& nodo, std::initializer_list<const char*> claves) {
+  std::string texto;
+  for (const char* clave : claves)
+    if (xmlsistemas::TextoHijo(nodo, clave, texto)) PonPropiedad(clave, texto);
+}
+
+void Equipos::AnadeGeneral(pugi::xml_node& nodo, const char* etiqueta, float valor) {
+  xmlsistemas::AnadeValor(nodo, etiqueta, textosnumero::ComaAPunto(textosnumero::General(valor)));
+}
+
+void Equipos::AnadeRol(pugi::xml_node& nodo, const char* etiqueta, int rol) {
+  xmlsistemas::AnadeValor(nodo, etiqueta, PonComillas(DameTabla(rol)));
 }

@@ -51,10 +51,18 @@ class Equipos : public Contenedor {
   void EscribeXML(pugi::xml_node& padre) override { EscribeXMLNodo(padre, false); }
   virtual void ImprimePropiedadesPDF(InformeSistemas& informe);
   virtual void ImprimeEquipoPDF(InformeSistemas& informe);
+  // Whether two equipment answer the same texts for the class's keys; false unless a
+  // class says otherwise.
+  virtual bool EsIgual(ObjetoBase*, ObjetoBase*) { return false; }
   // A copy of the source in the project catalogue; returns the copy's name.
   virtual std::string LeeTablaEquipo(ObjetoBase* fuente, bool nombreNuevo);
 
  protected:
+  // A value derived from a capacity: the product formed in extended precision, stored
+  // as a single.
+  static float Derivado(float capacidad, long double factor) {
+    return static_cast<float>(static_cast<long double>(capacidad) * factor);
+  }
   // A new class's roles: one "Sin Definir" each.
   void CreaRoles(int numero);
   // The role of a key among the class's role keys, or -1.
@@ -67,17 +75,52 @@ class Equipos : public Contenedor {
   std::int64_t InsertaFilas(BaseDatosSQLite& bd, const std::string& tabla,
                             const std::vector<std::string>& columnas,
                             const std::vector<std::string>& valores);
+  // The class row of a class whose columns are its reals ("0.00000", in the order of its
+  // list), then its energy carrier, its name and its unit count; then its role rows.
+  std::int64_t InsertaFilasReales(BaseDatosSQLite& bd, const std::string& tabla, const std::string& tipoEnergia);
   // Report rows: [caption, value] framed; a factor's two-line pair; a small row.
   static void FilaSimple(InformeSistemas& informe, const std::string& titulo, const std::string& valor);
   static void ParFactor(InformeSistemas& informe, const std::string& linea1, const std::string& nombre,
                         const std::string& linea2);
+  // A caption of one or more lines: the first in a small row beside the value, each
+  // further line alone in a small row of the given height factor.
+  static void Bloque(InformeSistemas& informe, std::initializer_list<const char*> lineas, const std::string& valor,
+                     float factor = 0.75f);
   // The copy step: a new project equipment of the kind, then each key of the list
   // from the source's copy text.
   std::string CopiaEnProyecto(ObjetoBase* fuente, bool nombreNuevo, int tipoHijo,
                               std::initializer_list<const char*> claves);
   // The text a copy takes for a key: the get text, except that reals travel at full
   // precision.
-  virtual void DameTextoCopia(const std::string& clave, std::string& texto) { DamePropiedad(clave, texto); }
+  virtual void DameTextoCopia(const std::string& clave, std::string& texto);
+
+  // A real property of a class: its key, its field, the decimals of its get text and the
+  // minimum, maximum and default of a set. A class builds its list at each use, so a
+  // default derived from another value follows that value as it is at the moment.
+  struct Real {
+    const char* clave;
+    float* campo;
+    int decimales;
+    float minimo;
+    float maximo;
+    float defecto;
+  };
+  // The decimals of a real whose get text is the general form with the regional separator.
+  static constexpr int kGeneral = -1;
+  virtual std::vector<Real> Reales() { return {}; }
+  // By key, for a class made of its reals, its roles and "multiplicador": the get text,
+  // and the set through the value setters (roles without their quotes). Any other key:
+  // false, and nothing changes.
+  bool DameClave(std::span<const char* const> roles, const std::string& clave, std::string& valor);
+  bool PonClave(std::span<const char* const> roles, const std::string& clave, const std::string& valor);
+  // "multiplicador" by key: the number read cut to its integer part, then 0 to 100,
+  // default 1.
+  void PonMultiplicador(const std::string& valor);
+  // Each child of the element that is present, in the order given, set by its key.
+  void LeeHijos(const pugi::xml_node& nodo, std::initializer_list<const char*> claves);
+  // A real in the general form and a role name in quotes, as the element's children.
+  static void AnadeGeneral(pugi::xml_node& nodo, const char* etiqueta, float valor);
+  void AnadeRol(pugi::xml_node& nodo, const char* etiqueta, int rol);
 
   std::string nombreEquipo;
   ListaCadenas ListaTablas;

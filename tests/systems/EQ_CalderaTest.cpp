@@ -60,6 +60,7 @@ TEST_F(Caldera, RejectedValuesKeepTheDefaultWithTheMessage) {
       {"renNom", "x", "0.92", "x No es un flotante, valor por defecto: 0.920000"},
       {"capNom", "", "11.0", ""},
       {"multiplicador", "101", "1", "101 > 100 (máximo), valor por defecto: 1"},
+      {"multiplicador", "2.7", "2", ""},  // the number read, cut to its integer part
   };
   for (const Caso& c : casos) {
     EQ_Caldera b("B1");

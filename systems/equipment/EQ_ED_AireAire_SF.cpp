@@ -1,0 +1,85 @@
+#include "systems/equipment/EQ_ED_AireAire_SF.h"
+
+#include <array>
+
+#include "core/BaseDatosSQLite.h"
+#include "systems/InformeSistemas.h"
+#include "systems/equipment/TextosNumero.h"
+
+using textosnumero::Fijo;
+
+namespace {
+constexpr std::array<const char*, 5> kRoles{"capTotRef_T", "capTotRef_FCP", "capSenRef_T", "conRef_T", "conRef_FCP"};
+constexpr float kMaximo = 1e16f;
+}  // namespace
+
+EQ_ED_AireAire_SF::EQ_ED_AireAire_SF(std::string n) : Equipos(std::move(n)) {
+  tipo = kTipo;
+  grupo = "Expansión directa aire-aire sólo frio";
+  multiplicador = 1;
+  CreaRoles(5);
+}
+
+std::vector<Equipos::Real> EQ_ED_AireAire_SF::Reales() {
+  return {{"capTotRefNom", &capTotRefNom, 1, 0, kMaximo, 4.0f},
+          {"capSenRefNom", &capSenRefNom, 2, 0, kMaximo, Derivado(capTotRefNom, 0.65L)},
+          {"conRefNom", &conRefNom, 1, 0, kMaximo, Derivado(capTotRefNom, 0.4L)},
+          {"vImpulsionNom", &vImpulsionNom, 1, 0, kMaximo, Derivado(capTotRefNom, 300)},
+          {"dtTermostato", &dtTermostato, 1, 0.1f, 10, 1.0f}};
+}
+
+void EQ_ED_AireAire_SF::DamePropiedad(const std::string& clave, std::string& valor) {
+  DameClave(kRoles, clave, valor);
+}
+
+void EQ_ED_AireAire_SF::PonPropiedad(const std::string& clave, const std::string& valor) {
+  // "vVentilacion", sent by the panels and the copy, is not a key of its own.
+  PonClave(kRoles, clave, valor);
+}
+
+void EQ_ED_AireAire_SF::EscribeXMLNodo(pugi::xml_node& padre, bool simulador) {
+  pugi::xml_node nodo = CreaNodo(padre, "EQ_ED_AireAire_SF", simulador, false);
+  for (const Real& r : Reales()) AnadeGeneral(nodo, r.clave, *r.campo);
+  for (int i = 0; i < 5; ++i) AnadeRol(nodo, kRoles[static_cast<size_t>(i)], i);
+}
+
+void EQ_ED_AireAire_SF::LeeXML(const std::string& nombreFichero, const pugi::xml_node& nodo) {
+  PonNombres(nombreFichero);
+  LeeHijos(nodo, {"capTotRefNom", "capSenRefNom", "conRefNom", "vImpulsionNom", "dtTermostato", "capTotRef_T",
+                  "capTotRef_FCP", "capSenRef_T", "conRef_T", "conRef_FCP"});
+}
+
+std::string EQ_ED_AireAire_SF::LeeTablaEquipo(ObjetoBase* fuente, bool nombreNuevo) {
+  return CopiaEnProyecto(fuente, nombreNuevo, kTipo,
+                         {"capTotRefNom", "capSenRefNom", "conRefNom", "vImpulsionNom", "vVentilacion", "dtTermostato",
+                          "capTotRef_T", "capTotRef_FCP", "capSenRef_T", "conRef_T", "conRef_FCP"});
+}
+
+std::int64_t EQ_ED_AireAire_SF::InsertaSQL(BaseDatosSQLite& bd, std::int64_t) {
+  return InsertaFilasReales(bd, "EQ_ED_AireAire_SF", tipoEnergia);
+}
+
+void EQ_ED_AireAire_SF::ImprimePropiedadesPDF(InformeSistemas& informe) {
+  informe.FinPagina();
+  informe.NuevaPagina();
+  FilaSimple(informe, "Nombre", nombre);
+  FilaSimple(informe, "Tipo", grupo);
+  informe.DibujaLineaHorizontal();
+  const auto fila = [&](std::initializer_list<const char*> lineas, const std::string& valor) {
+    Bloque(informe, lineas, valor);
+    informe.DibujaLineaHorizontal();
+  };
+  fila({"Capacidad total", "refrigeración nominal (kW)"}, Fijo(capTotRefNom, 2));
+  fila({"Capacidad sensible refrigeración nominal(kW)"}, Fijo(capSenRefNom, 2));
+  fila({"Consumo refrigeración", "nominal"}, Fijo(conRefNom, 2));
+  fila({"Caudal de aire", "impulsión nominal (m³/h"}, Fijo(vImpulsionNom, 2));
+  FilaSimple(informe, "Dif. temperatura termostato", Fijo(dtTermostato, 2));
+  informe.DibujaLineaHorizontal();
+  fila({"Capacidad total", "refrigeración en función", "de la temperatura"}, DameTabla(0));
+  fila({"Capacidad total", "refrigeración en función", "de la carga parcial"}, DameTabla(1));
+  fila({"Capacidad sensible refrigeración en", "función de temperaturas"}, DameTabla(2));
+  fila({"Consumo de", "refrigeración en función", "de la temperatura"}, DameTabla(3));
+  fila({"Consumo de", "refrigeración en funcion", "de la carga parcial"}, DameTabla(4));
+  FilaSimple(informe, "Tipo energía", tipoEnergia);
+  informe.BajaLinea();
+}
