@@ -14,8 +14,11 @@
 #include "model/Edificio.h"
 #include "model/Espacio.h"
 #include "reports/DocumentoPDFTarvo.h"
+#include "reports/InformeSistemasTarvo.h"
 #include "results/ShellAbre.h"
 #include "results/VistaResultadosTB.h"
+#include "systems/Catalogos.h"
+#include "systems/bdUnidadesTerminales.h"
 
 namespace {
 
@@ -103,9 +106,10 @@ void ProgramaPrincipal::InformeCertificacion() {
     if (gestorBD) gestorBD->InformeHuecosPDF(documento);
 
     documento.FinPagina();
-    InformeSistemas* sistemas = subsistemas::DameInformeSistemas();
+    // The project's catalogues (kind 3), each its heading and its elements.
+    InformeSistemasTarvo sistemas(documento);
     documento.NuevaPagina();
-    if (sistemas) sistemas->ImprimeSistemas(documento);
+    bdSistemaBase::DameInstancia(catalogos::kPrograma)->ImprimePropiedadesPDF(sistemas);
 
     const bool terciario = texto(edificio, "Tipo edificio") == "Terciario";
     if (terciario) {
@@ -115,16 +119,12 @@ void ProgramaPrincipal::InformeCertificacion() {
       recorreEspacios(edificio, [&](Espacio& espacio) { espacio.EscribeFilaInforme(documento); });
     }
 
-    if (sistemas) {
-      sistemas->ImprimeEquipos(documento);
-      sistemas->ImprimeUnidadesTerminales(documento);
-      sistemas->ImprimeFactoresCorreccion(documento);
-    }
+    bdEquipos::DameInstancia(catalogos::kPrograma)->ImprimePropiedadesPDF(sistemas);
+    bdUnidadesTerminales::DameInstancia(catalogos::kPrograma)->ImprimePropiedadesPDF(sistemas);
+    bdTablas::DameInstancia(catalogos::kPrograma)->ImprimePropiedadesPDF(sistemas);
     documento.EscribeTitulo("Justificación", 0);
-    if (sistemas) {
-      sistemas->ImprimeEquipoRendimientoConstante(documento);
-      sistemas->EscribeContribucionSolar(documento);
-    }
+    bdEquipos::DameInstancia(catalogos::kPrograma)->ImprimeEquipoPDF(sistemas);
+    bdSistemaBase::DameInstancia(catalogos::kPrograma)->EscribeContribucionSolarPDF(sistemas);
 
     documento.FinPagina();
     documento.NuevaPagina();

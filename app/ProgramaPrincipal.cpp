@@ -40,6 +40,7 @@
 #include "schedules/bdHorariosSemanales.h"
 #include "site/Ciudad.h"
 #include "site/Descripcion.h"
+#include "systems/vistaGeneral.h"
 
 namespace {
 
@@ -221,6 +222,11 @@ bool ProgramaPrincipal::FormClose() {
     }
   }
   LimpiaModelo();
+  if (version->DameVersion() == Version::Brimsel)
+    if (vistaGeneral* sistemas = vistaGeneral::Existente()) {
+      sistemas->VaciaTodasLasListas();
+      vistaGeneral::Libera();
+    }
   if (ventana_.DameHabilitado("btnGuardar") && ventana_.DameVisible("btnGuardar")) LiberaLibrerias();
   return true;
 }
@@ -441,9 +447,7 @@ void ProgramaPrincipal::btnCambiarClick() {
     version->PonVersion(Version::Brimsel);
     if (rutaProyecto != "Defecto") {
       directorioProyecto = std::filesystem::path(rutaProyecto).parent_path().string() + "/";
-      // The systems window and the results of the opened project come with their own
-      // subsystems; the switch only changes the window and the edition until then.
-      mensajes::AvisaNoDisponible("La carga de los sistemas y resultados del proyecto");
+      CargaSistemasYCalificacion(vistaGeneral::DameInstancia(), directorioProyecto + nombreProyecto + ".xml", false);
     }
   } else {
     // An untitled project has no folder of its own to write its systems into.

@@ -19,6 +19,7 @@ class DocumentoPDFTarvo;
 class Edificio;
 class Error;
 class FicheroLog;
+class vistaGeneral;
 class GestorBD;
 class Idioma;
 class LeerBDL;
@@ -414,7 +415,14 @@ class ProgramaPrincipal {
   void CopiaSeguridadAbierto();
   // False when the engine input was not written (another program is calculating).
   bool PreparaDescripcionAbierta();
-  void CargaSistemasYCalificacion(const std::string& ficheroXML);
+  // The systems controller's sequence of a new (no file) or opened project: the project
+  // catalogues emptied, the system-definition file and the library loaded and, for an
+  // opened project, outdated heat pump factors replaced. A file that cannot be read is
+  // said so, leaves no project systems and is not written over unasked.
+  void CargaSistemas(vistaGeneral* sistemas, const std::string& ficheroXML, bool abierto);
+  // Then the demand-limitation results and the rating.
+  void CargaSistemasYCalificacion(vistaGeneral* sistemas, const std::string& ficheroXML, bool abierto);
+  std::string sistemasIlegibles_;
   std::string rutaAbiertaFallida_;
   // The last open refused its file as no project (the open project was kept).
   bool aperturaRechazada_ = false;

@@ -31,6 +31,7 @@
 #include "schedules/bdDescripcionCondicion.h"
 #include "schedules/bdHorariosAnuales.h"
 #include "site/Descripcion.h"
+#include "systems/vistaGeneral.h"
 
 namespace fs = std::filesystem;
 
@@ -361,22 +362,35 @@ bool ProgramaPrincipal::PreparaDescripcionAbierta() {
   return EscribeBDL(directorios->DameRutaDatos("NewBDL.inp"), version->DameVersion());
 }
 
-void ProgramaPrincipal::CargaSistemasYCalificacion(const std::string& ficheroXML) {
-  if (ControladorSistemas* sistemas = subsistemas::DameControladorSistemas()) {
-    try {
-      sistemas->VaciaListasProyecto();
-      sistemas->CargaProyectoXML(ficheroXML);
-      sistemas->CargaLibreriaXML();
-      if (sistemas->ActualizaBombasAireAgua())
-        mensajes::muestra(
-            "Existen BDC Aire Agua con valores por defecto de los factores de correcci\xC3\xB3n antiguos, se han "
-            "actualizado",
-            "Error", mensajes::Icono::Error);
-    } catch (const std::exception&) {
-      // The results and the rating are loaded all the same.
-      mensajes::muestra("Error en la lectura del fichero XML", "Error", mensajes::Icono::Error);
-    }
+void ProgramaPrincipal::CargaSistemas(vistaGeneral* sistemas, const std::string& ficheroXML, bool abierto) {
+  sistemasIlegibles_.clear();
+  auto avisa = [](const std::exception& e) {
+    mensajes::muestra(std::string("Error en la lectura del fichero XML\n") + e.what(), "Error", mensajes::Icono::Error);
+  };
+  sistemas->VaciaListasProyecto();
+  try {
+    if (!ficheroXML.empty()) sistemas->CargaProyectoXML(ficheroXML);
+  } catch (const std::exception& e) {
+    // Nothing of a file read halfway stays, and the file is kept from the next save.
+    sistemas->VaciaListasProyecto();
+    sistemasIlegibles_ = ficheroXML;
+    avisa(e);
   }
+  try {
+    sistemas->CargaLibreriaXML();
+  } catch (const std::exception& e) {
+    avisa(e);
+  }
+  if (abierto && !sistemas->ActualizaBombasAireAgua())
+    mensajes::muestra(
+        "Existen BDC Aire Agua con valores por defecto de los factores de correcci\xC3\xB3n antiguos, se han "
+        "actualizado",
+        "Error", mensajes::Icono::Error);
+}
+
+void ProgramaPrincipal::CargaSistemasYCalificacion(vistaGeneral* sistemas, const std::string& ficheroXML,
+                                                   bool abierto) {
+  CargaSistemas(sistemas, ficheroXML, abierto);
   CargaResultadosTarvo();
   CalculaCalificacion(nombreProyecto);
   if (resultadosValidos && vistaResultadosTB_) vistaResultadosTB_->CargaDatos();
@@ -415,7 +429,7 @@ void ProgramaPrincipal::CargaProyecto(const std::string& nombre) {
       PreparaDescripcionAbierta();
       const size_t barra = rutaProyecto.find_last_of("/\\");
       directorioProyecto = barra == std::string::npos ? std::string() : rutaProyecto.substr(0, barra + 1);
-      CargaSistemasYCalificacion(directorioProyecto + nombreProyecto + ".xml");
+      CargaSistemasYCalificacion(vistaGeneral::DameInstancia(), directorioProyecto + nombreProyecto + ".xml", true);
       ventana_.MuestraVentanaBlanca();
     }
     if (editor) {
@@ -446,7 +460,7 @@ bool ProgramaPrincipal::CargaProyectoLote(const std::string& nombre, const std::
     ventana_.ProcesaMensajes();
     const unsigned char edicion = version->DameVersion();
     if (edicion == Version::Brimsel || edicion == Version::Preprocesador)
-      CargaSistemasYCalificacion(ficheroXML);
+      CargaSistemasYCalificacion(vistaGeneral::DameInstanciaModo(0), ficheroXML, true);
     if (Editor3D* editor = subsistemas::DameEditor3D()) editor->AgrupaSolerasContiguas();
   }
   ventana_.PonPulsado("btnAbrir", false);
@@ -490,14 +504,7 @@ void ProgramaPrincipal::btnNuevoClick() {
   FicheroLog::DameInstancia()->Inicializa();
   c->Inicializa();
   if (edicion == Version::Brimsel) {
-    if (ControladorSistemas* sistemas = subsistemas::DameControladorSistemas()) {
-      try {
-        sistemas->VaciaListasProyecto();
-        sistemas->CargaLibreriaXML();
-      } catch (const std::exception&) {
-        mensajes::muestra("Error en la lectura del fichero XML", "Error", mensajes::Icono::Error);
-      }
-    }
+    CargaSistemas(vistaGeneral::DameInstancia(), "", false);
     ventana_.MuestraVentanaBlanca();
   }
   if (editor) editor->VistaPlanta();

@@ -4,10 +4,13 @@
 #include <exception>
 
 #include "app/ProgramaPrincipal.h"
-#include "app/Subsistemas.h"
 #include "core/Contenedor.h"
 #include "core/DocumentoXML.h"
 #include "core/Error.h"
+#include "platform/Mensajes.h"
+#include "systems/Catalogos.h"
+#include "systems/bdUnidadesTerminales.h"
+#include "systems/bddemandaACS.h"
 
 std::string ProgramaPrincipal::RutaXMLSistemas(const std::string& rutaProyecto, const std::string& nombreProyecto) {
   const size_t barra = rutaProyecto.find_last_of("/\\");
@@ -16,27 +19,39 @@ std::string ProgramaPrincipal::RutaXMLSistemas(const std::string& rutaProyecto, 
 }
 
 bool ProgramaPrincipal::EscribeXMLSistemas() {
+  // The project's catalogues, asked for anew: a release replaces them.
   static const struct {
-    CatalogosSistemas::Catalogo catalogo;
+    Contenedor* (*lista)();
     const char* nombre;
-  } kContenedores[] = {{CatalogosSistemas::FactoresCorreccion, "FactoresDeCorreccion"},
-                       {CatalogosSistemas::Equipos, "Equipos"},
-                       {CatalogosSistemas::UnidadesTerminales, "UnidadesTerminales"},
-                       {CatalogosSistemas::DemandasACS, "DemandasACS"},
-                       {CatalogosSistemas::Sistemas, "Sistemas"}};
+  } kContenedores[] = {
+      {[]() -> Contenedor* { return bdTablas::DameInstancia(catalogos::kPrograma); }, "FactoresDeCorreccion"},
+      {[]() -> Contenedor* { return bdEquipos::DameInstancia(catalogos::kPrograma); }, "Equipos"},
+      {[]() -> Contenedor* { return bdUnidadesTerminales::DameInstancia(catalogos::kPrograma); }, "UnidadesTerminales"},
+      {[]() -> Contenedor* { return bddemandaACS::DameInstancia(catalogos::kPrograma); }, "DemandasACS"},
+      {[]() -> Contenedor* { return bdSistemaBase::DameInstancia(catalogos::kPrograma); }, "Sistemas"}};
   const std::string fichero = RutaXMLSistemas(rutaProyecto, nombreProyecto);
+  // A file that could not be read when the project was opened holds systems the
+  // program never had: it is written over only when the user says so.
+  if (!sistemasIlegibles_.empty() && sistemasIlegibles_ == fichero) {
+    if (modoLote ||
+        mensajes::muestra("El fichero de sistemas " + fichero +
+                              " no se pudo leer al abrir el proyecto. \xC2\xBFDesea sustituirlo por los sistemas "
+                              "actuales del proyecto?",
+                          "Confirmaci\xC3\xB3n", mensajes::Icono::Pregunta,
+                          mensajes::Botones::SiNo) != mensajes::Respuesta::Si)
+      return true;
+    sistemasIlegibles_.clear();
+  }
   try {
     pugi::xml_document documento;
     documento.append_child("Definicion_Sistema");
     DocumentoXML xml(documento);
     pugi::xml_node edificioXml = xml.AnadeNodoRaiz("Edificio");
     xml.PonAtributo(edificioXml, "nombre", nombreProyecto);
-    CatalogosSistemas* catalogos = subsistemas::DameCatalogosSistemas();
     for (const auto& c : kContenedores) {
       pugi::xml_node contenedor = xml.AnadeNodo(edificioXml, "Contenedor");
       xml.PonAtributo(contenedor, "nombre", c.nombre);
-      Contenedor* lista = catalogos ? catalogos->DameCatalogo(c.catalogo) : nullptr;
-      if (!lista) continue;
+      Contenedor* lista = c.lista();
       for (int i = 0; i < lista->NumeroHijos(); ++i) lista->DameHijo(i)->EscribeXML(contenedor);
     }
     // Written whole or not at all: the file of the last good save stays otherwise.

@@ -8,7 +8,6 @@ ComandosProyecto* comandos = nullptr;
 ListasCapacidades* capacidades = nullptr;
 VentanaRequerimientos* requerimientos = nullptr;
 FabricaResultados* fabricaResultados = nullptr;
-CatalogosSistemas* sistemas = nullptr;
 ControladorSistemas* controladorSistemas = nullptr;
 BloquesDescripcion* bloques = nullptr;
 LectoresProyecto* lectores = nullptr;
@@ -16,7 +15,6 @@ ComparacionProyectos* comparacion = nullptr;
 InformesEdicion* informes = nullptr;
 DescripcionInformes* descripcionInformes = nullptr;
 ObjetoBase* puentesTermicos = nullptr;
-InformeSistemas* informeSistemas = nullptr;
 VentanaCondiciones* ventanaCondiciones = nullptr;
 }  // namespace
 
@@ -37,16 +35,12 @@ ListasCapacidades* DameListasCapacidades() { return capacidades; }
 void PonListasCapacidades(ListasCapacidades* l) { capacidades = l; }
 ControladorSistemas* DameControladorSistemas() { return controladorSistemas; }
 void PonControladorSistemas(ControladorSistemas* c) { controladorSistemas = c; }
-CatalogosSistemas* DameCatalogosSistemas() { return sistemas; }
-void PonCatalogosSistemas(CatalogosSistemas* c) { sistemas = c; }
 BloquesDescripcion* DameBloquesDescripcion() { return bloques; }
 void PonBloquesDescripcion(BloquesDescripcion* b) { bloques = b; }
 LectoresProyecto* DameLectoresProyecto() { return lectores; }
 void PonLectoresProyecto(LectoresProyecto* l) { lectores = l; }
 VentanaCondiciones* DameVentanaCondiciones() { return ventanaCondiciones; }
 void PonVentanaCondiciones(VentanaCondiciones* v) { ventanaCondiciones = v; }
-InformeSistemas* DameInformeSistemas() { return informeSistemas; }
-void PonInformeSistemas(InformeSistemas* i) { informeSistemas = i; }
 ComparacionProyectos* DameComparacionProyectos() { return comparacion; }
 void PonComparacionProyectos(ComparacionProyectos* c) { comparacion = c; }
 

@@ -180,28 +180,12 @@ class FabricaResultados {
   virtual std::unique_ptr<VistaResultadosTB> CreaVistaResultadosTB() = 0;
 };
 
-// The project catalogues (kind 3) of the certification edition's HVAC and hot-water
-// systems. Each member writes its own XML element through ObjetoBase::EscribeXML.
-class CatalogosSistemas {
- public:
-  enum Catalogo { FactoresCorreccion, Equipos, UnidadesTerminales, DemandasACS, Sistemas };
-  virtual ~CatalogosSistemas() = default;
-  // The catalogue's members in its own order; null or empty when it has none.
-  virtual Contenedor* DameCatalogo(Catalogo catalogo) = 0;
-};
-
-// The systems controller of the certification edition: the project's systems read from
-// its system-definition file and the systems library. The loaders throw on a file they
-// cannot read.
+// The certification chain's part of the systems controller, built with the systems
+// window: the project's systems loading and the catalogues are reached directly
+// (systems/vistaGeneral.h, systems/Catalogos.h).
 class ControladorSistemas {
  public:
   virtual ~ControladorSistemas() = default;
-  virtual void VaciaListasProyecto() = 0;
-  virtual void CargaProyectoXML(const std::string& fichero) = 0;
-  virtual void CargaLibreriaXML() = 0;
-  // True when old default correction factors of air-to-water equipment were replaced.
-  virtual bool ActualizaBombasAireAgua() = 0;
-
   // The certification chain. The systems given to the spaces before the calculation,
   // and the spaces restored after it (may be called twice).
   virtual void AsignaSistemasAZonas() = 0;
@@ -265,21 +249,6 @@ class VentanaCondiciones {
   virtual void Muestra(int niveles) = 0;
 };
 
-// The certification report's chapters of the project's systems catalogues (kind 3):
-// each catalogue writes its heading and its elements' reports.
-class InformeSistemas {
- public:
-  virtual ~InformeSistemas() = default;
-  virtual void ImprimeSistemas(DocumentoPDFTarvo& documento) = 0;
-  virtual void ImprimeEquipos(DocumentoPDFTarvo& documento) = 0;
-  virtual void ImprimeUnidadesTerminales(DocumentoPDFTarvo& documento) = 0;
-  virtual void ImprimeFactoresCorreccion(DocumentoPDFTarvo& documento) = 0;
-  // The constant-efficiency equipment with its notices, when the project has any.
-  virtual void ImprimeEquipoRendimientoConstante(DocumentoPDFTarvo& documento) = 0;
-  // The table "Contribución solar" of the hot-water systems.
-  virtual void EscribeContribucionSolar(DocumentoPDFTarvo& documento) = 0;
-};
-
 namespace subsistemas {
 
 InformesEdicion* DameInformesEdicion();
@@ -306,8 +275,6 @@ ListasCapacidades* DameListasCapacidades();
 void PonListasCapacidades(ListasCapacidades* listas);
 ControladorSistemas* DameControladorSistemas();
 void PonControladorSistemas(ControladorSistemas* controlador);
-CatalogosSistemas* DameCatalogosSistemas();
-void PonCatalogosSistemas(CatalogosSistemas* catalogos);
 BloquesDescripcion* DameBloquesDescripcion();
 void PonBloquesDescripcion(BloquesDescripcion* bloques);
 LectoresProyecto* DameLectoresProyecto();
@@ -317,7 +284,5 @@ void PonComparacionProyectos(ComparacionProyectos* comparacion);
 
 VentanaCondiciones* DameVentanaCondiciones();
 void PonVentanaCondiciones(VentanaCondiciones* ventana);
-InformeSistemas* DameInformeSistemas();
-void PonInformeSistemas(InformeSistemas* informe);
 
 }  // namespace subsistemas

@@ -17,13 +17,11 @@
 
 #include "core/Contenedor.h"
 #include "core/ObjetoBase.h"
+#include "core/ListaCadenas.h"
 #include "model/Punto3D.h"
 
 class Coordenadas;
 class Error;
-
-// The entry at the index of a string list; empty when the index lies outside it.
-std::string DameCadenaDeLista(const ListaCadenas& lista, int indice);
 
 class Muro : public Contenedor {
  public:

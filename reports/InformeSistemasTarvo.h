@@ -20,6 +20,8 @@ class InformeSistemasTarvo : public InformeSistemas {
   void BajaLinea() override { documento_.BajaLinea(); }
   void FinPagina() override { documento_.FinPagina(); }
   void NuevaPagina() override { documento_.NuevaPagina(); }
+  void EscribeAvisoRendimientoConstante() override { documento_.EscribeAvisoRendimientoConstante(); }
+  void EscribeAvisoJustificacion() override { documento_.EscribeAvisoJustificacion(); }
 
  private:
   DocumentoPDFTarvo& documento_;

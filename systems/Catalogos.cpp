@@ -1,12 +1,14 @@
 #include "systems/Catalogos.h"
 
-#include <map>
-#include <memory>
+#include <vector>
 
 #include "systems/InformeSistemas.h"
+#include "systems/SistemaBase.h"
+#include "systems/UnidadesTerminales.h"
+#include "systems/bdUnidadesTerminales.h"
 #include "systems/equipment/EQ_RendimientoCte.h"
 #include "systems/equipment/Equipos.h"
-#include "systems/equipment/FabricaEquipos.h"
+#include "systems/factors/FactCorreccion.h"
 
 namespace catalogos {
 const char* NombreLista(int tipo) {
@@ -20,39 +22,45 @@ const char* NombreLista(int tipo) {
 }
 }  // namespace catalogos
 
-namespace {
+// ---------------------------------------------------------------- systems
 
-template <class Catalogo>
-std::map<int, std::unique_ptr<Catalogo>>& instancias() {
-  // Never destroyed: a catalogue still alive at exit would otherwise outlive
-  // the library's register of live objects, which its destructor updates.
-  static auto* m = new std::map<int, std::unique_ptr<Catalogo>>;
-  return *m;
+const char* bdSistemaBase::NombreLista(int tipo) {
+  switch (tipo) {
+    case catalogos::kEstandar: return "ListaSisEstandar";
+    case catalogos::kAutomatico: return "ListaSisUsuario";
+    case catalogos::kPrograma: return "ListaSisPrograma";
+    case catalogos::kReferencia: return "ListaSisReferencia";
+    default: return nullptr;
+  }
 }
 
-template <class Catalogo>
-Catalogo* dameInstancia(int tipo) {
-  const char* nombre = catalogos::NombreLista(tipo);
-  if (!nombre) return nullptr;
-  auto& m = instancias<Catalogo>();
-  auto& c = m[tipo];
-  if (!c) c = std::make_unique<Catalogo>(nombre);
-  return c.get();
+void bdSistemaBase::QuitaHijo(ObjetoBase* hijo) {
+  if (hijo) bdLibreria::QuitaHijo(hijo);
 }
 
-}  // namespace
-
-bdSistemaBase* bdSistemaBase::DameInstancia(int tipo) {
-  catalogos::RegistraClases();
-  return dameInstancia<bdSistemaBase>(tipo);
+void bdSistemaBase::EscribeXMLSistema(pugi::xml_node& nodo) {
+  for (ObjetoBase* hijo : hijos) hijo->EscribeXMLSistema(nodo);
 }
-void bdSistemaBase::LiberaInstancias() { instancias<bdSistemaBase>().clear(); }
 
-bdEquipos* bdEquipos::DameInstancia(int tipo) {
-  catalogos::RegistraClases();
-  return dameInstancia<bdEquipos>(tipo);
+void bdSistemaBase::ImprimePropiedadesPDF(InformeSistemas& informe) {
+  if (hijos.empty()) return;
+  informe.EscribeTitulo("Sistemas", 0);
+  for (ObjetoBase* hijo : hijos)
+    if (auto* sistema = dynamic_cast<SistemaBase*>(hijo)) sistema->ImprimePropiedadesPDF(informe);
 }
-void bdEquipos::LiberaInstancias() { instancias<bdEquipos>().clear(); }
+
+void bdSistemaBase::EscribeContribucionSolarPDF(InformeSistemas& informe) {
+  if (hijos.empty()) return;
+  informe.EscribeTitulo("Contribuci\xC3\xB3n solar", 1);
+  informe.DibujaLineaHorizontal();
+  informe.EscribeFilaTabla({"Nombre", "Contribuci\xC3\xB3n Solar", "Contribuci\xC3\xB3n Solar M\xC3\xADnima HE-4"},
+                           {"0.3", "0.35", "0.35"}, {"Black", "Black", "Black"});
+  // Only the hot-water and mixed systems print a row.
+  for (ObjetoBase* hijo : hijos)
+    if (auto* sistema = dynamic_cast<SistemaBase*>(hijo)) sistema->ImprimeSistemaPDF(informe);
+}
+
+// ---------------------------------------------------------------- equipment
 
 void bdEquipos::ImprimePropiedadesPDF(InformeSistemas& informe) {
   if (hijos.empty()) return;
@@ -65,16 +73,44 @@ void bdEquipos::ImprimePropiedadesPDF(InformeSistemas& informe) {
 void bdEquipos::ImprimeEquipoPDF(InformeSistemas& informe) {
   std::vector<Equipos*> enUso;
   for (ObjetoBase* hijo : hijos)
-    if (hijo->DameTipo() == EQ_RendimientoCte::kTipo && hijo->Valida()) enUso.push_back(static_cast<Equipos*>(hijo));
+    if (auto* equipo = dynamic_cast<Equipos*>(hijo); equipo && hijo->DameTipo() == EQ_RendimientoCte::kTipo &&
+                                                      equipo->Valida())
+      enUso.push_back(equipo);
   if (enUso.empty()) return;
   informe.EscribeTitulo("Equipos rendimiento constante", 1);
-  informe.EscribeFilaTabla({"En el edificio se utilizan los sistemas de rendimiento constante:"}, {"1"}, {"Normal"});
+  informe.EscribeAvisoRendimientoConstante();
   for (Equipos* equipo : enUso) equipo->ImprimeEquipoPDF(informe);
-  informe.EscribeFilaTabla({"cuyos rendimientos deben ser justificados en el proyecto."}, {"1"}, {"Normal"});
+  informe.EscribeAvisoJustificacion();
 }
 
-bdTablas* bdTablas::DameInstancia(int tipo) {
-  catalogos::RegistraClases();
-  return dameInstancia<bdTablas>(tipo);
+// ---------------------------------------------------------------- terminal units
+
+void bdUnidadesTerminales::EscribeXMLSistema(pugi::xml_node&) {}
+
+void bdUnidadesTerminales::ImprimePropiedadesPDF(InformeSistemas& informe) {
+  if (hijos.empty()) return;
+  informe.EscribeTitulo("Unidades terminales", 0);
+  for (ObjetoBase* hijo : hijos)
+    if (auto* unidad = dynamic_cast<UnidadesTerminales*>(hijo); unidad && unidad->Valida())
+      unidad->ImprimePropiedadesPDF(informe);
 }
-void bdTablas::LiberaInstancias() { instancias<bdTablas>().clear(); }
+
+// ---------------------------------------------------------------- correction factors
+
+void bdTablas::EscribeXMLEquipo(pugi::xml_node& nodo) {
+  for (ObjetoBase* hijo : hijos) hijo->EscribeXMLEquipo(nodo);
+}
+
+void bdTablas::ImprimePropiedadesPDF(InformeSistemas& informe) {
+  bool modificado = false;
+  for (ObjetoBase* hijo : hijos) {
+    bool m = false;
+    hijo->DamePropiedad("Modificado", m);
+    modificado = modificado || m;
+  }
+  if (!modificado) return;
+  informe.EscribeTitulo("Factores de correcci\xC3\xB3n", 0);
+  for (ObjetoBase* hijo : hijos)
+    if (auto* factor = dynamic_cast<FactCorreccion*>(hijo); factor && factor->Valida())
+      factor->ImprimePropiedadesPDF(informe);
+}

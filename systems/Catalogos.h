@@ -1,45 +1,38 @@
 #pragma once
 // The systems window's catalogues of systems, equipment and correction factors: one
-// process-wide container per kind, created on first use and owning its objects. Kind 0
-// the standard library, 2 the automatic list, 3 the project, 4 the reference building.
+// process-wide list per kind, created on first use and owning its objects. Kind 0 the
+// standard library, 2 the automatic list of one calculation, 3 the project, 4 the
+// reference building; there is no kind 1. The terminal units' catalogues are in
+// bdUnidadesTerminales.h.
 #include <string>
 
-#include "core/Contenedor.h"
+#include "systems/InstanciasCatalogo.h"
 
 class InformeSistemas;
 
-namespace catalogos {
-constexpr int kEstandar = 0;
-constexpr int kAutomatico = 2;
-constexpr int kPrograma = 3;
-constexpr int kReferencia = 4;
-// "ListaTablEstandar", "ListaAcrUsuario", "ListaPrograma", "ListaReferencia"; nullptr
-// for any other kind.
-const char* NombreLista(int tipo);
-// The kind factory learns the classes of the systems, terminal units, demands,
-// profiles and carriers and of the equipment and factors; every catalogue asks for it
-// when it is requested, and repeating it is harmless.
-void RegistraClases();
-}  // namespace catalogos
-
-class bdSistemaBase : public Contenedor {
+class bdSistemaBase : public catalogos::CatalogoDeTipo<bdSistemaBase, 0, 2, 3, 4> {
  public:
-  using Contenedor::Contenedor;
-  // nullptr for a kind that is no catalogue kind.
-  static bdSistemaBase* DameInstancia(int tipo);
-  // Frees every kind's catalogue (at exit, and between tests).
-  static void LiberaInstancias();
+  using CatalogoDeTipo::CatalogoDeTipo;
+  // "ListaSisEstandar", "ListaSisUsuario", "ListaSisPrograma", "ListaSisReferencia".
+  static const char* NombreLista(int tipo);
+
+  // A null element is ignored.
+  void QuitaHijo(ObjetoBase* hijo) override;
+  // Every system's simulator element, in catalogue order.
+  void EscribeXMLSistema(pugi::xml_node& nodo) override;
+  using ObjetoBase::ImprimePropiedadesPDF;
+  // The heading "Sistemas" when the catalogue holds a system, then every system.
+  void ImprimePropiedadesPDF(InformeSistemas& informe);
+  // The table "Contribución solar" with a row of each hot-water and mixed system.
+  void EscribeContribucionSolarPDF(InformeSistemas& informe);
 };
 
-class bdEquipos : public Contenedor {
+class bdEquipos : public catalogos::CatalogoDeTipo<bdEquipos, 0, 2, 3, 4> {
  public:
-  using Contenedor::Contenedor;
-  // Creating a catalogue registers the equipment classes with the kind factory.
-  static bdEquipos* DameInstancia(int tipo);
-  static void LiberaInstancias();
+  using CatalogoDeTipo::CatalogoDeTipo;
 
-  using Contenedor::ImprimeEquipoPDF;
-  using Contenedor::ImprimePropiedadesPDF;
+  using ObjetoBase::ImprimeEquipoPDF;
+  using ObjetoBase::ImprimePropiedadesPDF;
   // The "Equipos" section: the heading when the catalogue holds any equipment, then the
   // rows of every equipment in use, in child order.
   void ImprimePropiedadesPDF(InformeSistemas& informe);
@@ -47,9 +40,13 @@ class bdEquipos : public Contenedor {
   void ImprimeEquipoPDF(InformeSistemas& informe);
 };
 
-class bdTablas : public Contenedor {
+class bdTablas : public catalogos::CatalogoDeTipo<bdTablas, 0, 2, 3, 4> {
  public:
-  using Contenedor::Contenedor;
-  static bdTablas* DameInstancia(int tipo);
-  static void LiberaInstancias();
+  using CatalogoDeTipo::CatalogoDeTipo;
+  // Every factor's simulator element, in catalogue order.
+  void EscribeXMLEquipo(pugi::xml_node& nodo) override;
+  using ObjetoBase::ImprimePropiedadesPDF;
+  // The heading "Factores de corrección" when some factor was edited by the user, then
+  // every factor in use.
+  void ImprimePropiedadesPDF(InformeSistemas& informe);
 };

@@ -2,6 +2,7 @@
 #include <memory>
 
 #include "core/FabricaHijos.h"
+#include "systems/LectoresXML.h"
 #include "systems/Catalogos.h"
 #include "systems/Perfil_Diario.h"
 #include "systems/SIS_Acs.h"
@@ -40,6 +41,19 @@ void RegistraClases() {
   registra<demandaACS>();
   registra<Perfil_Diario>();
   registra<TipoEnergia>();
+  // The element names of the systems files' groups, and the temporary names their
+  // catalogues create them under.
+  using lectoresxml::Grupo;
+  using lectoresxml::RegistraClase;
+  RegistraClase<UT_AguaCaliente>(Grupo::UnidadesTerminales, "UT_AguaCaliente", "UT_AguaCaliente");
+  RegistraClase<UT_ImpulsionAire>(Grupo::UnidadesTerminales, "UT_ImpulsionAire", "UT_ImpulsionAire");
+  RegistraClase<UT_ED_UnidadInterior>(Grupo::UnidadesTerminales, "UT_ED_UnidadInterior", "UT_ED_UnidadInterior");
+  RegistraClase<SIS_Cal_Multizona_Agua>(Grupo::Sistemas, "SIS_CAL_MULTIZONA_AGUA", "Multizona_Cal");
+  RegistraClase<SIS_EDUnizona>(Grupo::Sistemas, "SIS_UNIZONA", "SIS_EDUnizona");
+  RegistraClase<SIS_Multizona_ED>(Grupo::Sistemas, "SIS_MULTIZONA_ED", "Multizona_ED");
+  RegistraClase<SIS_Multizona_ED2>(Grupo::Sistemas, "SIS_MULTIZONA_ED2", "Multizona_ED2_");
+  RegistraClase<SIS_Acs>(Grupo::Sistemas, "SIS_ACS", "SIS_ACS");
+  RegistraClase<SIS_Mixto>(Grupo::Sistemas, "SIS_MIXTO", "SIS_MIXTO");
 }
 
 }  // namespace catalogos

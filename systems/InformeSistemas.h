@@ -15,4 +15,12 @@ class InformeSistemas : public TablaInforme {
   virtual void EscribeTitulo(const std::string& texto, int nivel) = 0;
   virtual void FinPagina() = 0;
   virtual void NuevaPagina() = 0;
+  // The two sentences around the constant-efficiency equipment; the layout draws them
+  // as notices, a plain layout as one-cell rows.
+  virtual void EscribeAvisoRendimientoConstante() {
+    EscribeFilaTabla({"En el edificio se utilizan los sistemas de rendimiento constante:"}, {"1"}, {"Normal"});
+  }
+  virtual void EscribeAvisoJustificacion() {
+    EscribeFilaTabla({"cuyos rendimientos deben ser justificados en el proyecto."}, {"1"}, {"Normal"});
+  }
 };

@@ -10,9 +10,19 @@
 #include <utility>
 
 #include "library/bdLibreria.h"
-#include "systems/Catalogos.h"
 
 namespace catalogos {
+constexpr int kEstandar = 0;
+constexpr int kAutomatico = 2;
+constexpr int kPrograma = 3;
+constexpr int kReferencia = 4;
+// "ListaTablEstandar", "ListaAcrUsuario", "ListaPrograma", "ListaReferencia"; nullptr
+// for any other kind.
+const char* NombreLista(int tipo);
+// The kind factory learns the classes of the systems, terminal units, demands,
+// profiles and carriers and of the equipment and factors; every catalogue asks for it
+// when it is requested, and repeating it is harmless.
+void RegistraClases();
 
 template <class T>
 class Instancias {
@@ -23,7 +33,7 @@ class Instancias {
     for (int a : admitidos) admitido = admitido || a == tipo;
     if (!admitido || tipo < 0 || tipo >= static_cast<int>(kTipos)) return nullptr;
     std::unique_ptr<T>& ranura = ranuras()[static_cast<size_t>(tipo)];
-    if (!ranura) ranura = std::make_unique<T>(NombreLista(tipo), static_cast<std::uint8_t>(tipo));
+    if (!ranura) ranura = std::make_unique<T>(T::NombreLista(tipo), static_cast<std::uint8_t>(tipo));
     return ranura.get();
   }
   // Deletes the catalogue of that kind (and its elements) when it exists.
@@ -46,16 +56,22 @@ class Instancias {
   }
 };
 
-// A catalogue class that keeps one instance for each of the kinds Tipos.
+// A catalogue class that keeps one instance for each of the kinds Tipos. A class whose
+// lists are named otherwise declares its own static NombreLista.
 template <class T, int... Tipos>
 class CatalogoDeTipo : public bdLibreria {
  public:
   CatalogoDeTipo(std::string nombre, std::uint8_t tipo) : bdLibreria(std::move(nombre), tipo) {}
+  static const char* NombreLista(int tipo) { return catalogos::NombreLista(tipo); }
   // Null for a kind the class keeps none of.
   static T* DameInstancia(int tipo) {
     RegistraClases();
     return Instancias<T>::Dame(tipo, {Tipos...});
   }
+  // The catalogue of that kind if it exists now, without creating it.
+  static T* Existente(int tipo) { return Instancias<T>::Existente(tipo); }
+  // Every kind's catalogue freed (at exit, and between tests).
+  static void LiberaInstancias() { (Instancias<T>::Libera(Tipos), ...); }
   // Empties the catalogue, then deletes the registered instance of its kind when this
   // is it: the next DameInstancia of that kind gives a new, empty catalogue.
   void Libera() override {

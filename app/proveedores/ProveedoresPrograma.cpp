@@ -9,6 +9,9 @@
 #include "library/ui/VistaPuentesTermicos.h"
 #include "results/VistaResultadosTB.h"
 #include "site/Descripcion.h"
+#include "systems/Catalogos.h"
+#include "systems/bdTipoEnergia.h"
+#include "systems/bddemandaACS.h"
 #include "view3d/EspacioTrabajo.h"
 
 class ProveedoresPrograma::Lectores : public LectoresProyecto {
@@ -58,6 +61,17 @@ class ProveedoresPrograma::DatosInformes : public DescripcionInformes {
   ProgramaPrincipal& programa_;
 };
 
+// The rating's view of the systems catalogues, asked for anew each time: a release
+// replaces them.
+class ProveedoresPrograma::CatalogosRating : public CatalogosCertificacion {
+ public:
+  Contenedor* DameSistemas() override { return bdSistemaBase::DameInstancia(catalogos::kPrograma); }
+  Contenedor* DameDemandasACS() override { return bddemandaACS::DameInstancia(catalogos::kPrograma); }
+  ObjetoBase* DameTipoEnergia(const std::string& nombre) override {
+    return bdTipoEnergia::DameInstancia(catalogos::kEstandar)->BuscaPorNombre(nombre);
+  }
+};
+
 ProveedoresPrograma::ProveedoresPrograma(ProgramaPrincipal& programa, VentanaPrograma& ventana,
                                          ListaProveedores lista)
     : lista_(std::move(lista)),
@@ -66,7 +80,8 @@ ProveedoresPrograma::ProveedoresPrograma(ProgramaPrincipal& programa, VentanaPro
       requerimientos_(std::make_unique<VentanaRequerimientosPrograma>()),
       lectores_(std::make_unique<Lectores>(programa, *this)),
       bloques_(std::make_unique<Bloques>(*this)),
-      descripcion_(std::make_unique<DatosInformes>(programa)) {
+      descripcion_(std::make_unique<DatosInformes>(programa)),
+      catalogos_(std::make_unique<CatalogosRating>()) {
   vistaPuentes_->Rellena();
   subsistemas::PonPuentesTermicos(puentes_.get());
   subsistemas::PonLectoresProyecto(lectores_.get());
@@ -78,9 +93,11 @@ ProveedoresPrograma::ProveedoresPrograma(ProgramaPrincipal& programa, VentanaPro
   subsistemas::PonInformesEdicion(lista_.informesEdicion);
   subsistemas::PonVentanaCondiciones(lista_.condiciones);
   certificacion::PonProcesaMensajes([&ventana] { ventana.ProcesaMensajes(); });
+  certificacion::PonCatalogos(catalogos_.get());
 }
 
 ProveedoresPrograma::~ProveedoresPrograma() {
+  certificacion::PonCatalogos(nullptr);
   certificacion::PonProcesaMensajes(nullptr);
   subsistemas::PonVentanaCondiciones(nullptr);
   subsistemas::PonInformesEdicion(nullptr);

@@ -39,6 +39,7 @@ class ProveedoresPrograma {
   class Lectores;
   class Bloques;
   class DatosInformes;
+  class CatalogosRating;
   ListaProveedores lista_;
   std::unique_ptr<PuentesTermicos> puentes_;
   std::unique_ptr<VistaPuentesTermicos> vistaPuentes_;
@@ -46,4 +47,5 @@ class ProveedoresPrograma {
   std::unique_ptr<Lectores> lectores_;
   std::unique_ptr<Bloques> bloques_;
   std::unique_ptr<DatosInformes> descripcion_;
+  std::unique_ptr<CatalogosRating> catalogos_;
 };

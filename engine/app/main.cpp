@@ -5,6 +5,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 #include "engine/EjecutaCalculo.h"
 #include "engine/EtapasCalculo.h"
@@ -28,6 +31,12 @@ bool hayPantalla() {
 }  // namespace
 
 int main(int argc, char** argv) {
+#if defined(__GLIBC__)
+  // Every element builds and drops a few hundred kB of hourly series: kept by the
+  // allocator instead of handed back to the system and faulted in again for the next.
+  mallopt(M_TRIM_THRESHOLD, 1 << 30);
+  mallopt(M_MMAP_THRESHOLD, 64 << 20);
+#endif
   std::setlocale(LC_NUMERIC, "C");
   const motor::LineaOrdenes linea(argc, argv);
   if (linea.Vacia()) return 0;  // nothing asked, nothing done

@@ -41,7 +41,7 @@ float EQ_Acumulador_AC::TemperaturaEntrada() const {
 
 void EQ_Acumulador_AC::DamePropiedad(const std::string& clave, std::string& valor) {
   if (clave == "temperaturaEntrada") valor = Fijo(TemperaturaEntrada(), 1);
-  else DameClave({}, clave, valor);
+  else DameClave(clave, valor);
 }
 
 void EQ_Acumulador_AC::PonPropiedad(const std::string& clave, const std::string& valor) {
@@ -51,7 +51,7 @@ void EQ_Acumulador_AC::PonPropiedad(const std::string& clave, const std::string&
     AsignaReal(temperaturaEntrada, estado, textosnumero::General(localidad::TemperaturaMedia()), 0, kMaximo,
                kEntradaPorDefecto);
   } else {
-    PonClave({}, clave, valor);
+    PonClave(clave, valor);
   }
 }
 

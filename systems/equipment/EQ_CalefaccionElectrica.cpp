@@ -20,6 +20,8 @@ EQ_CalefaccionElectrica::EQ_CalefaccionElectrica(std::string n) : Equipos(std::m
   CreaRoles(1);
 }
 
+std::span<const char* const> EQ_CalefaccionElectrica::Roles() { return kRoles; }
+
 std::vector<Equipos::Real> EQ_CalefaccionElectrica::Reales() {
   // A rejected consumption falls back to the capacity held now.
   return {{"capNom", &capNom, 1, 0, kMaximo, 4.0f},
@@ -28,11 +30,11 @@ std::vector<Equipos::Real> EQ_CalefaccionElectrica::Reales() {
 }
 
 void EQ_CalefaccionElectrica::DamePropiedad(const std::string& clave, std::string& valor) {
-  DameClave(kRoles, clave, valor);
+  DameClave(clave, valor);
 }
 
 void EQ_CalefaccionElectrica::PonPropiedad(const std::string& clave, const std::string& valor) {
-  PonClave(kRoles, clave, valor);
+  PonClave(clave, valor);
 }
 
 void EQ_CalefaccionElectrica::EscribeXMLNodo(pugi::xml_node& padre, bool simulador) {

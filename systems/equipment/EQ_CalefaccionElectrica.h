@@ -31,4 +31,5 @@ class EQ_CalefaccionElectrica : public Equipos {
 
  protected:
   std::vector<Real> Reales() override;
+  std::span<const char* const> Roles() override;
 };

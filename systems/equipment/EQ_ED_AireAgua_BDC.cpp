@@ -20,6 +20,8 @@ EQ_ED_AireAgua_BDC::EQ_ED_AireAgua_BDC(std::string n) : Equipos(std::move(n)) {
   CreaRoles(3);
 }
 
+std::span<const char* const> EQ_ED_AireAgua_BDC::Roles() { return kRoles; }
+
 std::vector<Equipos::Real> EQ_ED_AireAgua_BDC::Reales() {
   return {{"capNom", &capNom, 1, 0, kMaximo, 11.0f}, {"conNom", &conNom, 1, 0, kMaximo, ConsumoPorDefecto(capNom)}};
 }
@@ -27,12 +29,12 @@ std::vector<Equipos::Real> EQ_ED_AireAgua_BDC::Reales() {
 void EQ_ED_AireAgua_BDC::DamePropiedad(const std::string& clave, std::string& valor) {
   // "tImpulsionNom" is asked for by the panels; no value stands behind it.
   if (clave == "tImpulsionNom") valor.clear();
-  else DameClave(kRoles, clave, valor);
+  else DameClave(clave, valor);
 }
 
 void EQ_ED_AireAgua_BDC::PonPropiedad(const std::string& clave, const std::string& valor) {
   // "vImpulsionNom" is sent by the panels and ignored: it falls through as unknown.
-  PonClave(kRoles, clave, valor);
+  PonClave(clave, valor);
 }
 
 bool EQ_ED_AireAgua_BDC::EsIgual(ObjetoBase* primero, ObjetoBase* segundo) {
@@ -49,9 +51,7 @@ bool EQ_ED_AireAgua_BDC::EsIgual(ObjetoBase* primero, ObjetoBase* segundo) {
 
 void EQ_ED_AireAgua_BDC::EscribeXMLNodo(pugi::xml_node& padre, bool simulador) {
   pugi::xml_node nodo = CreaNodo(padre, "EQ_ED_AireAgua_BDC", simulador, false);
-  AnadeGeneral(nodo, "capNom", capNom);
-  AnadeGeneral(nodo, "conNom", conNom);
-  for (int r = 0; r < 3; ++r) AnadeRol(nodo, kRoles[static_cast<size_t>(r)], r);
+  AnadeRealesYRoles(nodo);
 }
 
 void EQ_ED_AireAgua_BDC::LeeXML(const std::string& nombreFichero, const pugi::xml_node& nodo) {

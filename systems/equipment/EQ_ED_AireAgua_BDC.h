@@ -36,4 +36,5 @@ class EQ_ED_AireAgua_BDC : public Equipos {
 
  protected:
   std::vector<Real> Reales() override;
+  std::span<const char* const> Roles() override;
 };

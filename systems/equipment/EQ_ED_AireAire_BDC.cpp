@@ -20,6 +20,8 @@ EQ_ED_AireAire_BDC::EQ_ED_AireAire_BDC(std::string n) : Equipos(std::move(n)) {
   CreaRoles(8);
 }
 
+std::span<const char* const> EQ_ED_AireAire_BDC::Roles() { return kRoles; }
+
 std::vector<Equipos::Real> EQ_ED_AireAire_BDC::Reales() {
   return {{"capTotRefNom", &capTotRefNom, 2, 0, 1e16f, 4.0f},
           {"capSenRefNom", &capSenRefNom, 2, 0, 1e16f, SensiblePorDefecto(capTotRefNom)},
@@ -31,18 +33,17 @@ std::vector<Equipos::Real> EQ_ED_AireAire_BDC::Reales() {
 }
 
 void EQ_ED_AireAire_BDC::DamePropiedad(const std::string& clave, std::string& valor) {
-  DameClave(kRoles, clave, valor);
+  DameClave(clave, valor);
 }
 
 void EQ_ED_AireAire_BDC::PonPropiedad(const std::string& clave, const std::string& valor) {
   // "vVentilacion", sent by the panels and the copy, is not a key of its own.
-  PonClave(kRoles, clave, valor);
+  PonClave(clave, valor);
 }
 
 void EQ_ED_AireAire_BDC::EscribeXMLNodo(pugi::xml_node& padre, bool simulador) {
   pugi::xml_node nodo = CreaNodo(padre, "EQ_ED_AireAire_BDC", simulador, false);
-  for (const Real& r : Reales()) AnadeGeneral(nodo, r.clave, *r.campo);
-  for (int i = 0; i < 8; ++i) AnadeRol(nodo, kRoles[static_cast<size_t>(i)], i);
+  AnadeRealesYRoles(nodo);
 }
 
 void EQ_ED_AireAire_BDC::LeeXML(const std::string& nombreFichero, const pugi::xml_node& nodo) {

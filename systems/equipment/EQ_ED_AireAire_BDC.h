@@ -41,4 +41,5 @@ class EQ_ED_AireAire_BDC : public Equipos {
 
  protected:
   std::vector<Real> Reales() override;
+  std::span<const char* const> Roles() override;
 };

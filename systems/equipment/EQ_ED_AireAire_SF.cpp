@@ -20,6 +20,8 @@ EQ_ED_AireAire_SF::EQ_ED_AireAire_SF(std::string n) : Equipos(std::move(n)) {
   CreaRoles(5);
 }
 
+std::span<const char* const> EQ_ED_AireAire_SF::Roles() { return kRoles; }
+
 std::vector<Equipos::Real> EQ_ED_AireAire_SF::Reales() {
   return {{"capTotRefNom", &capTotRefNom, 1, 0, kMaximo, 4.0f},
           {"capSenRefNom", &capSenRefNom, 2, 0, kMaximo, Derivado(capTotRefNom, 0.65L)},
@@ -29,18 +31,17 @@ std::vector<Equipos::Real> EQ_ED_AireAire_SF::Reales() {
 }
 
 void EQ_ED_AireAire_SF::DamePropiedad(const std::string& clave, std::string& valor) {
-  DameClave(kRoles, clave, valor);
+  DameClave(clave, valor);
 }
 
 void EQ_ED_AireAire_SF::PonPropiedad(const std::string& clave, const std::string& valor) {
   // "vVentilacion", sent by the panels and the copy, is not a key of its own.
-  PonClave(kRoles, clave, valor);
+  PonClave(clave, valor);
 }
 
 void EQ_ED_AireAire_SF::EscribeXMLNodo(pugi::xml_node& padre, bool simulador) {
   pugi::xml_node nodo = CreaNodo(padre, "EQ_ED_AireAire_SF", simulador, false);
-  for (const Real& r : Reales()) AnadeGeneral(nodo, r.clave, *r.campo);
-  for (int i = 0; i < 5; ++i) AnadeRol(nodo, kRoles[static_cast<size_t>(i)], i);
+  AnadeRealesYRoles(nodo);
 }
 
 void EQ_ED_AireAire_SF::LeeXML(const std::string& nombreFichero, const pugi::xml_node& nodo) {

@@ -21,6 +21,8 @@ EQ_ED_UnidadExterior::EQ_ED_UnidadExterior(std::string n) : Equipos(std::move(n)
   CreaRoles(8);
 }
 
+std::span<const char* const> EQ_ED_UnidadExterior::Roles() { return kRoles; }
+
 std::vector<Equipos::Real> EQ_ED_UnidadExterior::Reales() {
   // A rejected heating capacity falls back to 1.1 times the cooling capacity, although a
   // new unit starts with 4.
@@ -31,18 +33,17 @@ std::vector<Equipos::Real> EQ_ED_UnidadExterior::Reales() {
 }
 
 void EQ_ED_UnidadExterior::DamePropiedad(const std::string& clave, std::string& valor) {
-  DameClave(kRoles, clave, valor);
+  DameClave(clave, valor);
 }
 
 void EQ_ED_UnidadExterior::PonPropiedad(const std::string& clave, const std::string& valor) {
   // "capSenRefNom", which the reader and the copy pass along, is not a key of its own.
-  PonClave(kRoles, clave, valor);
+  PonClave(clave, valor);
 }
 
 void EQ_ED_UnidadExterior::EscribeXMLNodo(pugi::xml_node& padre, bool simulador) {
   pugi::xml_node nodo = CreaNodo(padre, "EQ_ED_UnidadExterior", simulador, false);
-  for (const Real& r : Reales()) AnadeGeneral(nodo, r.clave, *r.campo);
-  for (int i = 0; i < 8; ++i) AnadeRol(nodo, kRoles[static_cast<size_t>(i)], i);
+  AnadeRealesYRoles(nodo);
 }
 
 void EQ_ED_UnidadExterior::LeeXML(const std::string& nombreFichero, const pugi::xml_node& nodo) {

@@ -32,4 +32,5 @@ class EQ_ED_UnidadExterior : public Equipos {
 
  protected:
   std::vector<Real> Reales() override;
+  std::span<const char* const> Roles() override;
 };

@@ -160,7 +160,7 @@ void Equipos::DameTextoCopia(const std::string& clave, std::string& texto) {
   DamePropiedad(clave, texto);
 }
 
-bool Equipos::DameClave(std::span<const char* const> roles, const std::string& clave, std::string& valor) {
+bool Equipos::DameClave(const std::string& clave, std::string& valor) {
   for (const Real& r : Reales())
     if (clave == r.clave) {
       if (r.decimales == kGeneral) {
@@ -171,20 +171,20 @@ bool Equipos::DameClave(std::span<const char* const> roles, const std::string& c
       }
       return true;
     }
-  if (const int i = IndiceRol(clave, roles); i >= 0) valor = DameTabla(i);
+  if (const int i = IndiceRol(clave, Roles()); i >= 0) valor = DameTabla(i);
   else if (clave == "multiplicador") valor = std::to_string(multiplicador);
   else return false;
   return true;
 }
 
-bool Equipos::PonClave(std::span<const char* const> roles, const std::string& clave, const std::string& valor) {
+bool Equipos::PonClave(const std::string& clave, const std::string& valor) {
   int estado = 0;  // equipment keeps no state word
   for (const Real& r : Reales())
     if (clave == r.clave) {
       AsignaReal(*r.campo, estado, valor, r.minimo, r.maximo, r.defecto);
       return true;
     }
-  if (const int i = IndiceRol(clave, roles); i >= 0) PonTabla(i, valor);
+  if (const int i = IndiceRol(clave, Roles()); i >= 0) PonTabla(i, valor);
   else if (clave == "multiplicador") PonMultiplicador(valor);
   else return false;
   return true;
@@ -213,4 +213,10 @@ void Equipos::AnadeGeneral(pugi::xml_node& nodo, const char* etiqueta, float val
 
 void Equipos::AnadeRol(pugi::xml_node& nodo, const char* etiqueta, int rol) {
   xmlsistemas::AnadeValor(nodo, etiqueta, PonComillas(DameTabla(rol)));
+}
+
+void Equipos::AnadeRealesYRoles(pugi::xml_node& nodo) {
+  for (const Real& r : Reales()) AnadeGeneral(nodo, r.clave, *r.campo);
+  int i = 0;
+  for (const char* rol : Roles()) AnadeRol(nodo, rol, i++);
 }

@@ -108,11 +108,13 @@ class Equipos : public Contenedor {
   // The decimals of a real whose get text is the general form with the regional separator.
   static constexpr int kGeneral = -1;
   virtual std::vector<Real> Reales() { return {}; }
+  // The keys of the class's factor roles, in role order.
+  virtual std::span<const char* const> Roles() { return {}; }
   // By key, for a class made of its reals, its roles and "multiplicador": the get text,
   // and the set through the value setters (roles without their quotes). Any other key:
   // false, and nothing changes.
-  bool DameClave(std::span<const char* const> roles, const std::string& clave, std::string& valor);
-  bool PonClave(std::span<const char* const> roles, const std::string& clave, const std::string& valor);
+  bool DameClave(const std::string& clave, std::string& valor);
+  bool PonClave(const std::string& clave, const std::string& valor);
   // "multiplicador" by key: the number read cut to its integer part, then 0 to 100,
   // default 1.
   void PonMultiplicador(const std::string& valor);
@@ -121,6 +123,8 @@ class Equipos : public Contenedor {
   // A real in the general form and a role name in quotes, as the element's children.
   static void AnadeGeneral(pugi::xml_node& nodo, const char* etiqueta, float valor);
   void AnadeRol(pugi::xml_node& nodo, const char* etiqueta, int rol);
+  // Every real in the order of its list, then every role in role order.
+  void AnadeRealesYRoles(pugi::xml_node& nodo);
 
   std::string nombreEquipo;
   ListaCadenas ListaTablas;

@@ -29,6 +29,7 @@
 #include "schedules/bdHorariosDiarios.h"
 #include "schedules/bdHorariosSemanales.h"
 #include "site/Ciudad.h"
+#include "systems/vistaGeneral.h"
 
 class EntornoPrograma : public ::testing::Test {
  protected:
@@ -95,6 +96,8 @@ class EntornoPrograma : public ::testing::Test {
     Version::Libera();
     subsistemas::PonComandosProyecto(nullptr);
     subsistemas::PonControladorSistemas(nullptr);
+    vistaGeneral::DameInstanciaModo(0)->VaciaTodasLasListas();
+    vistaGeneral::Libera();
     subsistemas::PonFabricaResultados(nullptr);
     subsistemas::PonListasCapacidades(nullptr);
   }

@@ -34,10 +34,6 @@ const char* const kGeneradorBien = "escribe datos/newBDL.REF referencia\n";
 
 class SistemasDoble : public ControladorSistemas {
  public:
-  void VaciaListasProyecto() override {}
-  void CargaProyectoXML(const std::string&) override {}
-  void CargaLibreriaXML() override {}
-  bool ActualizaBombasAireAgua() override { return false; }
   void AsignaSistemasAZonas() override { llamadas.push_back("asigna"); }
   void RestauraTrasCalculo() override { llamadas.push_back("restaura"); }
   bool CompruebaSistemaACS() override {

@@ -9,6 +9,7 @@
 #include "app/ProgramaPrincipal.h"
 #include "core/Contenedor.h"
 #include "platform/Ficheros.h"
+#include "systems/Catalogos.h"
 
 namespace {
 
@@ -24,21 +25,11 @@ class Miembro : public ObjetoBase {
   std::string etiqueta_;
 };
 
-class CatalogosDobles : public CatalogosSistemas {
- public:
-  Contenedor* DameCatalogo(Catalogo c) override { return listas[c].get(); }
-  std::unique_ptr<Contenedor> listas[5];
-};
-
 class SistemasXMLTest : public EntornoPrograma {
  protected:
   void SetUp() override {
     EntornoPrograma::SetUp();
     instala(4, 0);
-  }
-  void TearDown() override {
-    subsistemas::PonCatalogosSistemas(nullptr);
-    EntornoPrograma::TearDown();
   }
   VentanaDoble v;
 };
@@ -76,12 +67,9 @@ TEST_F(SistemasXMLTest, SinSistemasCincoContenedoresVaciosEnSuOrden) {
 }
 
 TEST_F(SistemasXMLTest, CadaCatalogoEscribeSusMiembrosEnSuContenedor) {
-  CatalogosDobles cat;
-  for (int i = 0; i < 5; ++i) cat.listas[i] = std::make_unique<Contenedor>("lista");
-  cat.listas[CatalogosSistemas::Equipos]->AnadeHijo(new Miembro("Equipo", "Caldera b"));
-  cat.listas[CatalogosSistemas::Equipos]->AnadeHijo(new Miembro("Equipo", "Caldera a"));
-  cat.listas[CatalogosSistemas::Sistemas]->AnadeHijo(new Miembro("Sistema", "Climatizaci\xC3\xB3n"));
-  subsistemas::PonCatalogosSistemas(&cat);
+  bdEquipos::DameInstancia(3)->AnadeHijo(new Miembro("Equipo", "Caldera b"));
+  bdEquipos::DameInstancia(3)->AnadeHijo(new Miembro("Equipo", "Caldera a"));
+  bdSistemaBase::DameInstancia(3)->AnadeHijo(new Miembro("Sistema", "Climatizaci\xC3\xB3n"));
   ProgramaPrincipal p(v);
   p.rutaProyecto = dir_ + "datos/Ca\xC3\xB1" "ada.cte";
   p.nombreProyecto = "Ca\xC3\xB1" "ada";

@@ -7,6 +7,8 @@
 #include "reports/DocumentoPDFTarvo.h"
 #include "reports/InformeSistemasTarvo.h"
 #include "systems/equipment/EQ_Caldera.h"
+#include "systems/equipment/EQ_CalefaccionElectrica.h"
+#include "systems/equipment/EQ_ED_AireAire_SF.h"
 #include "systems/equipment/EQ_RendimientoCte.h"
 
 namespace hp = herramientaspdf;
@@ -33,4 +35,25 @@ TEST_F(InformeSistemasTarvoTest, EquipmentRowsReachThePdf) {
                         "parcial en términos de potencia", "¿El equipo suministra calefacción?", "Rendimiento Constante"})
     EXPECT_NE(texto.find(t), std::string::npos) << t;
   EXPECT_EQ(hp::Paginas(pdf), 2);  // the constant-efficiency equipment starts a page
+}
+
+TEST_F(InformeSistemasTarvoTest, DirectExpansionAndHeaterRowsKeepTheirSigns) {
+  ponEdicion(4, 0);
+  {
+    DocumentoPDFTarvo doc;
+    ASSERT_TRUE(doc.Abre("expansion"));
+    doc.NuevaPagina();
+    InformeSistemasTarvo informe(doc);
+    EQ_ED_AireAire_SF unidad("F1");
+    unidad.ImprimePropiedadesPDF(informe);
+    EQ_CalefaccionElectrica calefaccion("C1");
+    calefaccion.ImprimePropiedadesPDF(informe);
+    ASSERT_TRUE(doc.Cierra());
+  }
+  const std::string pdf = dir_ + "documentos/expansion.pdf";
+  const std::string texto = hp::Texto(pdf);
+  for (const char* t : {"Expansión directa aire-aire sólo frio", "impulsión nominal (m³/h", "1200.00",
+                        "Calefacción eléctrica unizona", "Dif. temperatura del termostato (ºC)"})
+    EXPECT_NE(texto.find(t), std::string::npos) << t;
+  EXPECT_EQ(hp::Paginas(pdf), 3);  // each starts a page of its own
 }

@@ -67,30 +67,19 @@ TEST_F(Acumulador, NewTankAndTheInletTemperatureOfTheLocality) {
 }
 
 TEST_F(Acumulador, RejectedValuesTakeTheSetDefaults) {
-  struct Caso {
-    const char* clave;
-    const char* texto;
-    const char* queda;
-    const char* mensaje;
-  };
-  const Caso casos[] = {
-      {"volumen", "abc", "200", "abc No es un flotante, valor por defecto: 200.000000"},
-      {"UA", "-1", "0.0", "-1.000000 < 0.000000 (mínimo), valor por defecto: 0.000000"},
-      {"tConsignaBaja", "10", "60.00", "10.000000 < 20.000000 (mínimo), valor por defecto: 60.000000"},
-      {"tConsignaAlta", "120", "80.0", "120.000000 > 100.000000 (máximo), valor por defecto: 80.000000"},
-      {"tConsignaBaja", "20", "20.00", ""},
-      {"tConsignaAlta", "100", "100.0", ""},
-      {"temperaturaAmbiente", "x", "25.0", "x No es un flotante, valor por defecto: 25.000000"},
-      {"volumen", "250.5", "250.5", ""},
-  };
   localidad("Loc146");
-  for (const Caso& c : casos) {
-    EQ_Acumulador_AC t("T1");
-    sumidero.limpia();
-    t.PonPropiedad(c.clave, c.texto);
-    EXPECT_EQ(dame(t, c.clave), c.queda) << c.clave << " " << c.texto;
-    EXPECT_EQ(textos(), *c.mensaje ? std::vector<std::string>{c.mensaje} : std::vector<std::string>{}) << c.texto;
-  }
+  compruebaCasos<EQ_Acumulador_AC>(
+      {
+          {"volumen", "abc", "200", "abc No es un flotante, valor por defecto: 200.000000"},
+          {"UA", "-1", "0.0", "-1.000000 < 0.000000 (mínimo), valor por defecto: 0.000000"},
+          {"tConsignaBaja", "10", "60.00", "10.000000 < 20.000000 (mínimo), valor por defecto: 60.000000"},
+          {"tConsignaAlta", "120", "80.0", "120.000000 > 100.000000 (máximo), valor por defecto: 80.000000"},
+          {"tConsignaBaja", "20", "20.00", ""},
+          {"tConsignaAlta", "100", "100.0", ""},
+          {"temperaturaAmbiente", "x", "25.0", "x No es un flotante, valor por defecto: 25.000000"},
+          {"volumen", "250.5", "250.5", ""},
+      },
+      [](EQ_Acumulador_AC&) {});
 }
 
 // Without a locality the tank never shows, writes or stores -1000 as a temperature; a

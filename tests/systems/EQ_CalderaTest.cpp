@@ -48,36 +48,20 @@ TEST_F(Caldera, NewBoilerAndItsKeys) {
 }
 
 TEST_F(Caldera, RejectedValuesKeepTheDefaultWithTheMessage) {
-  struct Caso {
-    const char* clave;
-    const char* texto;
-    const char* queda;
-    const char* mensaje;  // empty: no message
-  };
-  const Caso casos[] = {
-      {"capNom", "-3", "11.0", "-3.000000 < 0.000000 (mínimo), valor por defecto: 11.000000"},
-      {"capNom", "abc", "11.0", "abc No es un flotante, valor por defecto: 11.000000"},
-      {"renNom", "x", "0.92", "x No es un flotante, valor por defecto: 0.920000"},
-      {"capNom", "", "11.0", ""},
-      {"multiplicador", "101", "1", "101 > 100 (máximo), valor por defecto: 1"},
-      {"multiplicador", "2.7", "2", ""},  // the number read, cut to its integer part
-  };
-  for (const Caso& c : casos) {
-    EQ_Caldera b("B1");
-    b.PonPropiedad("capNom", "30");
-    b.PonPropiedad("renNom", "0.8");
-    b.PonPropiedad("multiplicador", "3");
-    sumidero.limpia();
-    b.PonPropiedad(c.clave, c.texto);
-    EXPECT_EQ(dame(b, c.clave), c.queda) << c.clave << " " << c.texto;
-    if (*c.mensaje) {
-      ASSERT_EQ(sumidero.mensajes.size(), 1u) << c.texto;
-      EXPECT_EQ(sumidero.mensajes[0].texto, c.mensaje);
-      EXPECT_EQ(sumidero.mensajes[0].titulo, "Error");
-    } else {
-      EXPECT_TRUE(sumidero.mensajes.empty());
-    }
-  }
+  compruebaCasos<EQ_Caldera>(
+      {
+          {"capNom", "-3", "11.0", "-3.000000 < 0.000000 (mínimo), valor por defecto: 11.000000"},
+          {"capNom", "abc", "11.0", "abc No es un flotante, valor por defecto: 11.000000"},
+          {"renNom", "x", "0.92", "x No es un flotante, valor por defecto: 0.920000"},
+          {"capNom", "", "11.0", ""},
+          {"multiplicador", "101", "1", "101 > 100 (máximo), valor por defecto: 1"},
+          {"multiplicador", "2.7", "2", ""},  // the number read, cut to its integer part
+      },
+      [](EQ_Caldera& b) {
+        b.PonPropiedad("capNom", "30");
+        b.PonPropiedad("renNom", "0.8");
+        b.PonPropiedad("multiplicador", "3");
+      });
 }
 
 // Written by hand from the element's layout; a decimal comma must not reach the file.

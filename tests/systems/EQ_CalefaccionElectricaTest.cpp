@@ -29,31 +29,19 @@ TEST_F(Calefaccion, NewHeaterAndItsKeys) {
 }
 
 TEST_F(Calefaccion, RejectedValuesAndTheConsumptionThatFollowsTheCapacity) {
-  struct Caso {
-    const char* clave;
-    const char* texto;
-    const char* queda;
-    const char* mensaje;
-  };
-  const Caso casos[] = {
-      {"conNom", "x", "6.0", "x No es un flotante, valor por defecto: 6.000000"},
-      {"conNom", "", "6.0", ""},
-      {"conNom", "5.54", "5.5", ""},  // "0.0" rounds the text only
-      {"capNom", "-1", "4.0", "-1.000000 < 0.000000 (mínimo), valor por defecto: 4.000000"},
-      {"dtTermostato", "0.05", "1.0", "0.050000 < 0.100000 (mínimo), valor por defecto: 1.000000"},
-      {"dtTermostato", "12", "1.0", "12.000000 > 10.000000 (máximo), valor por defecto: 1.000000"},
-      {"dtTermostato", "0.1", "0.1", ""},
-      {"dtTermostato", "10", "10.0", ""},
-      {"multiplicador", "2.7", "2", ""},
-  };
-  for (const Caso& c : casos) {
-    EQ_CalefaccionElectrica e("C1");
-    e.PonPropiedad("capNom", "6");
-    sumidero.limpia();
-    e.PonPropiedad(c.clave, c.texto);
-    EXPECT_EQ(dame(e, c.clave), c.queda) << c.clave << " " << c.texto;
-    EXPECT_EQ(textos(), *c.mensaje ? std::vector<std::string>{c.mensaje} : std::vector<std::string>{}) << c.texto;
-  }
+  compruebaCasos<EQ_CalefaccionElectrica>(
+      {
+          {"conNom", "x", "6.0", "x No es un flotante, valor por defecto: 6.000000"},
+          {"conNom", "", "6.0", ""},
+          {"conNom", "5.54", "5.5", ""},  // "0.0" rounds the text only
+          {"capNom", "-1", "4.0", "-1.000000 < 0.000000 (mínimo), valor por defecto: 4.000000"},
+          {"dtTermostato", "0.05", "1.0", "0.050000 < 0.100000 (mínimo), valor por defecto: 1.000000"},
+          {"dtTermostato", "12", "1.0", "12.000000 > 10.000000 (máximo), valor por defecto: 1.000000"},
+          {"dtTermostato", "0.1", "0.1", ""},
+          {"dtTermostato", "10", "10.0", ""},
+          {"multiplicador", "2.7", "2", ""},
+      },
+      [](EQ_CalefaccionElectrica& e) { e.PonPropiedad("capNom", "6"); });
 }
 
 // Written by hand from the element's layout, under a decimal comma.

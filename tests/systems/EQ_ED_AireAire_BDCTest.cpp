@@ -3,8 +3,6 @@
 // its database rows, its report rows and its copy into the project.
 #include <gtest/gtest.h>
 
-#include <map>
-
 #include "BaseProyecto.h"
 #include "EntornoEquipos.h"
 #include "systems/equipment/EQ_ED_AireAire_BDC.h"
@@ -44,40 +42,32 @@ TEST_F(AireAireBDC, NewHeatPumpAndItsKeys) {
 // The hand values: with capTotRefNom 10 the flow falls back to 3000 and the cooling
 // consumption to 4; with capCalNom 5 the heating consumption to 5 / 2.8.
 TEST_F(AireAireBDC, DefaultsFollowTheCapacitiesAtTheMomentOfTheSet) {
-  struct Caso {
-    const char* clave;
-    const char* texto;
-    float queda;
-    const char* mensaje;
-  };
-  const Caso casos[] = {
-      {"vImpulsionNom", "2e11", 3000, "200000000000.000000 > 99999997952.000000 (máximo), valor por defecto: 3000.000000"},
-      {"conRefNom", "-2", 4, "-2.000000 < 0.000000 (mínimo), valor por defecto: 4.000000"},
-      {"capSenRefNom", "abc", 6.5f, "abc No es un flotante, valor por defecto: 6.500000"},
-      {"conCalNom", "", 5 / 2.8f, ""},
-      {"conRefNom", "1e14", 1e14f, ""},
-      {"conCalNom", "2e13", 5 / 2.8f, "20000000000000.000000 > 9999999827968.000000 (máximo), valor por defecto: 1.785714"},
-      {"dtTermostato", "0.1", 0.1f, ""},
-      {"dtTermostato", "10", 10, ""},
-      {"dtTermostato", "0.05", 1, "0.050000 < 0.100000 (mínimo), valor por defecto: 1.000000"},
-      {"dtTermostato", "10.5", 1, "10.500000 > 10.000000 (máximo), valor por defecto: 1.000000"},
-      {"multiplicador", "2.7", 2, ""},
-      {"multiplicador", "101", 1, "101 > 100 (máximo), valor por defecto: 1"},
-  };
-  for (const Caso& c : casos) {
-    EQ_ED_AireAire_BDC b("H1");
-    b.PonPropiedad("capTotRefNom", "10");
-    b.PonPropiedad("capCalNom", "5");
-    EXPECT_FLOAT_EQ(b.conCalNom, 4 / 2.8f) << "a new capacity leaves the consumption derived from the old";
-    sumidero.limpia();
-    b.PonPropiedad(c.clave, c.texto);
-    const std::map<std::string, float> campos = {
-        {"capSenRefNom", b.capSenRefNom}, {"conRefNom", b.conRefNom},   {"conCalNom", b.conCalNom},
-        {"vImpulsionNom", b.vImpulsionNom}, {"dtTermostato", b.dtTermostato},
-        {"multiplicador", std::stof(dame(b, "multiplicador"))}};
-    EXPECT_FLOAT_EQ(campos.at(c.clave), c.queda) << c.clave << " " << c.texto;
-    EXPECT_EQ(textos(), *c.mensaje ? std::vector<std::string>{c.mensaje} : std::vector<std::string>{}) << c.texto;
-  }
+  compruebaCasos<EQ_ED_AireAire_BDC>(
+      {
+          {"vImpulsionNom", "2e11", "3000.00",
+           "200000000000.000000 > 99999997952.000000 (máximo), valor por defecto: 3000.000000"},
+          {"conRefNom", "-2", "4.00", "-2.000000 < 0.000000 (mínimo), valor por defecto: 4.000000"},
+          {"capSenRefNom", "abc", "6.50", "abc No es un flotante, valor por defecto: 6.500000"},
+          {"conCalNom", "", "1.79", ""},
+          {"conRefNom", "1e14", "100000000376832.00", ""},  // the maximum itself, as a single
+          {"conCalNom", "2e13", "1.79",
+           "20000000000000.000000 > 9999999827968.000000 (máximo), valor por defecto: 1.785714"},
+          {"dtTermostato", "0.1", "0.10", ""},
+          {"dtTermostato", "10", "10.00", ""},
+          {"dtTermostato", "0.05", "1.00", "0.050000 < 0.100000 (mínimo), valor por defecto: 1.000000"},
+          {"dtTermostato", "10.5", "1.00", "10.500000 > 10.000000 (máximo), valor por defecto: 1.000000"},
+          {"multiplicador", "2.7", "2", ""},
+          {"multiplicador", "101", "1", "101 > 100 (máximo), valor por defecto: 1"},
+      },
+      [](EQ_ED_AireAire_BDC& b) {
+        b.PonPropiedad("capTotRefNom", "10");
+        b.PonPropiedad("capCalNom", "5");
+        EXPECT_FLOAT_EQ(b.conCalNom, 4 / 2.8f) << "a new capacity leaves the consumption derived from the old";
+      });
+  EQ_ED_AireAire_BDC b("H1");
+  b.PonPropiedad("capCalNom", "5");
+  b.PonPropiedad("conCalNom", "");
+  EXPECT_FLOAT_EQ(b.conCalNom, 5 / 2.8f);
 }
 
 // Written by hand from the element's layout, under a decimal comma.

@@ -33,28 +33,16 @@ TEST_F(AireAireSF, KeysDefaultsAndRejectedValues) {
   u.PonPropiedad("capSenRef_T", "\"Curva S\"");
   EXPECT_EQ(u.DameTabla(2), "Curva S");
 
-  struct Caso {
-    const char* clave;
-    const char* texto;
-    const char* queda;
-    const char* mensaje;
-  };
-  const Caso casos[] = {
-      {"vImpulsionNom", "abc", "3000.0", "abc No es un flotante, valor por defecto: 3000.000000"},
-      {"conRefNom", "-2", "4.0", "-2.000000 < 0.000000 (mínimo), valor por defecto: 4.000000"},
-      {"capSenRefNom", "", "6.50", ""},
-      {"dtTermostato", "0.05", "1.0", "0.050000 < 0.100000 (mínimo), valor por defecto: 1.000000"},
-      {"dtTermostato", "12", "1.0", "12.000000 > 10.000000 (máximo), valor por defecto: 1.000000"},
-      {"multiplicador", "x", "1", "x No es un flotante, valor por defecto: 1"},
-  };
-  for (const Caso& c : casos) {
-    EQ_ED_AireAire_SF e("F1");
-    e.PonPropiedad("capTotRefNom", "10");
-    sumidero.limpia();
-    e.PonPropiedad(c.clave, c.texto);
-    EXPECT_EQ(dame(e, c.clave), c.queda) << c.clave << " " << c.texto;
-    EXPECT_EQ(textos(), *c.mensaje ? std::vector<std::string>{c.mensaje} : std::vector<std::string>{}) << c.texto;
-  }
+  compruebaCasos<EQ_ED_AireAire_SF>(
+      {
+          {"vImpulsionNom", "abc", "3000.0", "abc No es un flotante, valor por defecto: 3000.000000"},
+          {"conRefNom", "-2", "4.0", "-2.000000 < 0.000000 (mínimo), valor por defecto: 4.000000"},
+          {"capSenRefNom", "", "6.50", ""},
+          {"dtTermostato", "0.05", "1.0", "0.050000 < 0.100000 (mínimo), valor por defecto: 1.000000"},
+          {"dtTermostato", "12", "1.0", "12.000000 > 10.000000 (máximo), valor por defecto: 1.000000"},
+          {"multiplicador", "x", "1", "x No es un flotante, valor por defecto: 1"},
+      },
+      [](EQ_ED_AireAire_SF& e) { e.PonPropiedad("capTotRefNom", "10"); });
 }
 
 // Written by hand from the element's layout.

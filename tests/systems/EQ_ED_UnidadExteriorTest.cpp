@@ -42,27 +42,16 @@ TEST_F(UnidadExterior, KeysDefaultsAndTheDerivedFallbacks) {
   EXPECT_FLOAT_EQ(u.conCalNom, 4.4f / 2.8f);
   EXPECT_TRUE(sumidero.mensajes.empty());
 
-  struct Caso {
-    const char* clave;
-    const char* texto;
-    const char* queda;
-    const char* mensaje;
-  };
-  const Caso casos[] = {
-      {"conRefNom", "-1", "4.00", "-1.000000 < 0.000000 (mínimo), valor por defecto: 4.000000"},
-      {"capCalNom", "abc", "11.00", "abc No es un flotante, valor por defecto: 11.000000"},
-      {"capTotRefNom", "2e12", "4.0", "2000000000000.000000 > 999999995904.000000 (máximo), valor por defecto: 4.000000"},
-      {"capTotRefNom", "1e12", "999999995904.0", ""},  // the single nearest 1e12
-      {"multiplicador", "101", "1", "101 > 100 (máximo), valor por defecto: 1"},
-  };
-  for (const Caso& c : casos) {
-    EQ_ED_UnidadExterior e("X");
-    e.PonPropiedad("capTotRefNom", "10");
-    sumidero.limpia();
-    e.PonPropiedad(c.clave, c.texto);
-    EXPECT_EQ(dame(e, c.clave), c.queda) << c.clave << " " << c.texto;
-    EXPECT_EQ(textos(), *c.mensaje ? std::vector<std::string>{c.mensaje} : std::vector<std::string>{}) << c.texto;
-  }
+  compruebaCasos<EQ_ED_UnidadExterior>(
+      {
+          {"conRefNom", "-1", "4.00", "-1.000000 < 0.000000 (mínimo), valor por defecto: 4.000000"},
+          {"capCalNom", "abc", "11.00", "abc No es un flotante, valor por defecto: 11.000000"},
+          {"capTotRefNom", "2e12", "4.0",
+           "2000000000000.000000 > 999999995904.000000 (máximo), valor por defecto: 4.000000"},
+          {"capTotRefNom", "1e12", "999999995904.0", ""},  // the single nearest 1e12
+          {"multiplicador", "101", "1", "101 > 100 (máximo), valor por defecto: 1"},
+      },
+      [](EQ_ED_UnidadExterior& e) { e.PonPropiedad("capTotRefNom", "10"); });
 }
 
 // Written by hand from the element's layout, under a decimal comma.

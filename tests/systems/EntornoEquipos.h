@@ -4,6 +4,8 @@
 // equipment, and an element's XML as text.
 #include <gtest/gtest.h>
 
+#include <initializer_list>
+
 #include <pugixml.hpp>
 #include <sstream>
 #include <string>
@@ -77,6 +79,29 @@ class Entorno : public ::testing::Test {
   // A system of the project catalogue naming the equipment.
   static void sistemaQueNombra(const std::vector<std::string>& equipos, const std::string& acumulador = {}) {
     bdSistemaBase::DameInstancia(3)->AnadeHijo(new SistemaPrueba("S1", equipos, acumulador));
+  }
+  // A set by key, the get text after it, and the one message it shows ("" for none).
+  struct CasoClave {
+    const char* clave;
+    const char* texto;
+    const char* queda;
+    const char* mensaje;
+  };
+  // Each case on a fresh object of the class, after prepara has set it up.
+  template <class Clase, class Prepara>
+  void compruebaCasos(std::initializer_list<CasoClave> casos, Prepara prepara) {
+    for (const CasoClave& c : casos) {
+      Clase objeto("E1");
+      prepara(objeto);
+      sumidero.limpia();
+      objeto.PonPropiedad(c.clave, c.texto);
+      std::string queda = "(sin tocar)";
+      objeto.DamePropiedad(c.clave, queda);
+      EXPECT_EQ(queda, c.queda) << c.clave << " " << c.texto;
+      EXPECT_EQ(textos(), *c.mensaje ? std::vector<std::string>{c.mensaje} : std::vector<std::string>{})
+          << c.clave << " " << c.texto;
+      for (const auto& m : sumidero.mensajes) EXPECT_EQ(m.titulo, "Error");
+    }
   }
   std::vector<std::string> textos() const {
     std::vector<std::string> t;
