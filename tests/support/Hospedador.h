@@ -6,8 +6,11 @@
 // build (suite_tests HOST_PRELOAD).
 #include <string>
 
-inline std::string entornoHospedador() {
+// conFugas false: a host whose exit LeakSanitizer cannot survey (the Java VM's threads
+// fault its tracer); memory errors are still caught there, and the library's own leaks
+// by the tests that link it.
+inline std::string entornoHospedador(bool conFugas = true) {
   const std::string runtime = SUITE_SANITIZER_PRELOAD;
   if (runtime.empty()) return "";
-  return "LD_PRELOAD='" + runtime + "'";
+  return "LD_PRELOAD='" + runtime + "'" + (conFugas ? "" : " ASAN_OPTIONS=detect_leaks=0");
 }
