@@ -9,6 +9,8 @@
 #include "systems/SIS_Cal_Multizona_Agua.h"
 #include "systems/SIS_EDUnizona.h"
 #include "systems/SIS_Mixto.h"
+#include "systems/SIS_Multizona_CD.h"
+#include "systems/SIS_Multizona_CD2.h"
 #include "systems/SIS_Multizona_ED.h"
 #include "systems/SIS_Multizona_ED2.h"
 #include "systems/TipoEnergia.h"
@@ -33,6 +35,8 @@ void RegistraClases() {
   registra<SIS_Cal_Multizona_Agua>();
   registra<SIS_Multizona_ED>();
   registra<SIS_Multizona_ED2>();
+  registra<SIS_Multizona_CD>();
+  registra<SIS_Multizona_CD2>();
   registra<SIS_Acs>();
   registra<SIS_Mixto>();
   registra<UT_AguaCaliente>();
@@ -52,6 +56,8 @@ void RegistraClases() {
   RegistraClase<SIS_EDUnizona>(Grupo::Sistemas, "SIS_UNIZONA", "SIS_EDUnizona");
   RegistraClase<SIS_Multizona_ED>(Grupo::Sistemas, "SIS_MULTIZONA_ED", "Multizona_ED");
   RegistraClase<SIS_Multizona_ED2>(Grupo::Sistemas, "SIS_MULTIZONA_ED2", "Multizona_ED2_");
+  RegistraClase<SIS_Multizona_CD>(Grupo::Sistemas, "SIS_MULTIZONA_CD", "Multizona_CD");
+  RegistraClase<SIS_Multizona_CD2>(Grupo::Sistemas, "SIS_MULTIZONA_CD2", "Multizona_CD2_");
   RegistraClase<SIS_Acs>(Grupo::Sistemas, "SIS_ACS", "SIS_ACS");
   RegistraClase<SIS_Mixto>(Grupo::Sistemas, "SIS_MIXTO", "SIS_MIXTO");
 }

@@ -94,6 +94,14 @@ ObjetoBase* crea(Contenedor& catalogo, Deshacer& deshacer, int tipo, const std::
   return catalogo.BuscaPorNombre(catalogo.CreaHijo(temporal, tipo));
 }
 
+// A table of that class read from its element; the name and class come afterwards.
+template <class Tabla>
+ObjetoBase* creaTabla(Contenedor& factores, Deshacer& deshacer, const pugi::xml_node& e) {
+  auto* t = dynamic_cast<Tabla*>(crea(factores, deshacer, Tabla::kTipo, "tabla"));
+  if (t) t->LeeXML(e);
+  return t;
+}
+
 // Which file is read: the library (its counts are integers, it has energy types and no
 // systems) or a project (counts compared as texts, systems, no energy types).
 enum class Origen { Libreria, Proyecto };
@@ -128,14 +136,10 @@ void leeFactores(const pugi::xml_node& grupo, int tipoLista, Origen origen, cons
     }
     // A project's count must be the exact text "1", "2" or "3".
     if (origen == Origen::Proyecto && cuenta != "1" && cuenta != "2" && cuenta != "3") continue;
-    ObjetoBase* tabla = nullptr;
-    if (n == 3) {
-      if (auto* t = dynamic_cast<TablasTip3*>(crea(factores, deshacer, TablasTip3::kTipo, "tabla"))) t->LeeXML(e), tabla = t;
-    } else if (n == 2) {
-      if (auto* t = dynamic_cast<TablasTip2*>(crea(factores, deshacer, TablasTip2::kTipo, "tabla"))) t->LeeXML(e), tabla = t;
-    } else if (n == 1) {
-      if (auto* t = dynamic_cast<TablasTip1*>(crea(factores, deshacer, TablasTip1::kTipo, "tabla"))) t->LeeXML(e), tabla = t;
-    }
+    ObjetoBase* tabla = n == 3   ? creaTabla<TablasTip3>(factores, deshacer, e)
+                        : n == 2 ? creaTabla<TablasTip2>(factores, deshacer, e)
+                        : n == 1 ? creaTabla<TablasTip1>(factores, deshacer, e)
+                                 : nullptr;
     if (!tabla) continue;
     tabla->nombre = nombre;
     tabla->PonPropiedad("SubTipo", tipoPropiedad);
@@ -154,36 +158,43 @@ void leeRegistrados(const pugi::xml_node& grupo, Contenedor& catalogo, lectoresx
   }
 }
 
-void leeDemandas(const pugi::xml_node& grupo, int tipoLista, Deshacer& deshacer) {
-  bddemandaACS& demandas = *bddemandaACS::DameInstancia(tipoLista);
+// Each element of the group created in the catalogue under the temporary name and
+// named after its "nombre", then handed to lee.
+template <class Lee>
+void leeNombrados(const pugi::xml_node& grupo, Contenedor& catalogo, Deshacer& deshacer, int tipo,
+                  const std::string& temporal, Lee&& lee) {
   for (pugi::xml_node e : grupo.children()) {
     if (e.type() != pugi::node_element) continue;
-    ObjetoBase* d = crea(demandas, deshacer, demandaACS::kTipo, "Demanda_ACS");
-    if (!d) continue;
-    d->nombre = e.attribute("nombre").value();
-    for (const char* clave : {"conACSDiario", "multiplicador", "TUso", "Tred"})
-      if (std::string v; hijo(e, clave, v)) d->PonPropiedad(clave, v);
+    ObjetoBase* o = crea(catalogo, deshacer, tipo, temporal);
+    if (!o) continue;
+    o->nombre = e.attribute("nombre").value();
+    lee(*o, e);
   }
 }
 
+void leeDemandas(const pugi::xml_node& grupo, int tipoLista, Deshacer& deshacer) {
+  leeNombrados(grupo, *bddemandaACS::DameInstancia(tipoLista), deshacer, demandaACS::kTipo, "Demanda_ACS",
+               [](ObjetoBase& d, const pugi::xml_node& e) {
+                 for (const char* clave : {"conACSDiario", "multiplicador", "TUso", "Tred"})
+                   if (std::string v; hijo(e, clave, v)) d.PonPropiedad(clave, v);
+               });
+}
+
 void leeTiposEnergia(const pugi::xml_node& grupo, Deshacer& deshacer) {
-  bdTipoEnergia& tipos = *bdTipoEnergia::DameInstancia(kEstandar);
-  for (pugi::xml_node e : grupo.children()) {
-    if (e.type() != pugi::node_element) continue;
-    ObjetoBase* t = crea(tipos, deshacer, TipoEnergia::kTipo, "TipoEnergia");
-    if (!t) continue;
-    t->nombre = e.attribute("nombre").value();
-    for (const std::string base : {"precioEnergia", "conversionEnergiaPrimaria", "conversionEmisionesCO2"}) {
-      std::string v;
-      if (hijo(e, base.c_str(), v)) {
-        // One value for the mainland and the islands alike.
-        t->PonPropiedad(base, v);
-        continue;
-      }
-      if (hijo(e, (base + "Pen").c_str(), v)) t->PonPropiedad(base + "Pen", v);
-      if (hijo(e, (base + "ExtPen").c_str(), v)) t->PonPropiedad(base + "Ins", v);
-    }
-  }
+  leeNombrados(grupo, *bdTipoEnergia::DameInstancia(kEstandar), deshacer, TipoEnergia::kTipo, "TipoEnergia",
+               [](ObjetoBase& t, const pugi::xml_node& e) {
+                 for (const std::string base :
+                      {"precioEnergia", "conversionEnergiaPrimaria", "conversionEmisionesCO2"}) {
+                   std::string v;
+                   if (hijo(e, base.c_str(), v)) {
+                     // One value for the mainland and the islands alike.
+                     t.PonPropiedad(base, v);
+                     continue;
+                   }
+                   if (hijo(e, (base + "Pen").c_str(), v)) t.PonPropiedad(base + "Pen", v);
+                   if (hijo(e, (base + "ExtPen").c_str(), v)) t.PonPropiedad(base + "Ins", v);
+                 }
+               });
 }
 
 // The groups of a systems file into the catalogues of that kind. On any failure the

@@ -29,7 +29,7 @@
 #include <QPixmap>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QSplashScreen>
+#include <QPointer>
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
@@ -54,6 +54,7 @@
 #include "results/ui/TforVentanaVideo.h"
 #include "results/ui/TforVentanaVisualizarFotos.h"
 #include "site/Descripcion.h"
+#include "systems/ui/TSplash_Form.h"
 
 namespace {
 
@@ -490,10 +491,11 @@ void TforVentanaPrincipal::muestraSplash() {
     return;
   }
   // Shown for three seconds beside the start-up instead of holding it.
-  auto* splash = new QSplashScreen(dibujo.copy(0, 0, ancho, alto));
-  splash->setObjectName("TSplash_Form");
-  splash->show();
-  QTimer::singleShot(3000, splash, [splash] { splash->deleteLater(); });
+  auto* splash = new TSplash_Form(this, TSplash_Form::EstiloBorde::bsNone, ancho, alto,
+                                  TSplash_Form::Posicion::poScreenCenter, true, true);
+  splash->Dibuja(0, 0, dibujo);
+  QPointer<TSplash_Form> vigilado(splash);
+  QTimer::singleShot(3000, Qt::PreciseTimer, this, [vigilado] { delete vigilado.data(); });
 }
 
 // ---------------------------------------------------------------- VentanaPrograma

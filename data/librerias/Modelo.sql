@@ -74,3 +74,11 @@ CREATE TABLE SIS_MixtoDemanda (id INTEGER PRIMARY KEY, idPadre, DemandaACS, UT_R
 CREATE TABLE SIS_MixtoUT (id INTEGER PRIMARY KEY, idPadre, UT_Radiador, lZonas, lEquipos);
 CREATE TABLE SIS_MixtoZonas (id INTEGER PRIMARY KEY, idPadre, lZonas, lEquipos);
 CREATE TABLE SIS_MixtoEquipos (id INTEGER PRIMARY KEY, idPadre, lEquipos);
+CREATE TABLE SIS_Multizona_CD (id INTEGER PRIMARY KEY, vVentilacion, zonaControl, Equipo, EquipoS, EquipoAcumuladorS, Ambito, multiplicador, nombre);
+CREATE TABLE SIS_Multizona_CDUT (id INTEGER PRIMARY KEY, idPadre, UT_ImpulsionAire, lZonas, lEquipos);
+CREATE TABLE SIS_Multizona_CDZona (id INTEGER PRIMARY KEY, idPadre, lZonas, lEquipos);
+CREATE TABLE SIS_Multizona_CDEquipos (id INTEGER PRIMARY KEY, idPadre, lEquipos);
+CREATE TABLE SIS_Multizona_CD2 (id INTEGER PRIMARY KEY, vVentilacion, zonaControl, vRetorno, enfriamientoGratuito, recuperacionCalor, eficienciaRecuperador, Equipo, EquipoS, EquipoAcumuladorS, Ambito, multiplicador, nombre);
+CREATE TABLE SIS_Multizona_CD2UT (id INTEGER PRIMARY KEY, idPadre, UT_ImpulsionAire, lZonas, lEquipos);
+CREATE TABLE SIS_Multizona_CD2Zonas (id INTEGER PRIMARY KEY, idPadre, lZonas, lEquipos);
+CREATE TABLE SIS_Multizona_CD2Equipo (id INTEGER PRIMARY KEY, idPadre, lEquipos);

@@ -53,7 +53,7 @@ TEST_F(SistemasProyectoTest, AbrirUnProyectoCargaSusSistemasYLaLibreria) {
   fs::copy_file(kSistemas, xml_);
   p->CargaProyecto(ruta_);
 
-  EXPECT_EQ(cuantos(bdSistemaBase::DameInstancia(3)), 7);
+  EXPECT_EQ(cuantos(bdSistemaBase::DameInstancia(3)), 9);
   EXPECT_EQ(cuantos(bdEquipos::DameInstancia(3)), 2);
   EXPECT_EQ(cuantos(bdUnidadesTerminales::DameInstancia(3)), 3);
   EXPECT_EQ(cuantos(bdTablas::DameInstancia(3)), 4);

@@ -14,6 +14,7 @@
 #include "systems/bdTipoEnergia.h"
 #include "systems/bdUnidadesTerminales.h"
 #include "systems/bddemandaACS.h"
+#include "systems/equipment/EQ_ED_AireAgua_BDC.h"
 #include "systems/equipment/EQ_RendimientoCte.h"
 #include "systems/factors/Curvas.h"
 #include "systems/factors/TablasTip1.h"
@@ -231,18 +232,12 @@ TEST_F(VistaGeneralTest, UnSoloControladorSeaCualSeaElPrimerAcceso) {
 
 // ---------------------------------------------------------------- heat pumps
 
-// An air-to-water heat pump as far as the update reads it: its label and capacity factor.
-class BombaAireAgua : public pruebassistemas::EquipoPrueba {
- public:
-  BombaAireAgua(std::string n, std::string capacidad)
-      : EquipoPrueba(std::move(n), 73, "Expansi\xC3\xB3n directa bomba de calor aire-agua"), cap_(std::move(capacidad)) {}
-  void DamePropiedad(const std::string& clave, std::string& valor) override {
-    if (clave == "cap_T") valor = cap_;
-  }
-
- private:
-  std::string cap_;
-};
+// An air-to-water heat pump naming its capacity curve.
+EQ_ED_AireAgua_BDC* bomba(const std::string& nombre, const std::string& capacidad) {
+  auto* b = new EQ_ED_AireAgua_BDC(nombre);
+  b->PonPropiedad("cap_T", capacidad);
+  return b;
+}
 
 Curvas* curva(int catalogo, const std::string& nombre, const std::string& coeficiente) {
   bdTablas* t = bdTablas::DameInstancia(catalogo);
@@ -257,11 +252,11 @@ Curvas* curva(int catalogo, const std::string& nombre, const std::string& coefic
 
 TEST_F(VistaGeneralTest, BombasAireAguaTomanLaCurvaDeLaLibreria) {
   bdEquipos* equipos = bdEquipos::DameInstancia(3);
-  equipos->AnadeHijo(new BombaAireAgua("B1", "capA"));
-  equipos->AnadeHijo(new BombaAireAgua("B2", "capB"));
-  equipos->AnadeHijo(new BombaAireAgua("B3", "soloProyecto"));
-  equipos->AnadeHijo(new BombaAireAgua("B4", "tabla"));
-  equipos->AnadeHijo(new BombaAireAgua("B5", "editada"));
+  equipos->AnadeHijo(bomba("B1", "capA"));
+  equipos->AnadeHijo(bomba("B2", "capB"));
+  equipos->AnadeHijo(bomba("B3", "soloProyecto"));
+  equipos->AnadeHijo(bomba("B4", "tabla"));
+  equipos->AnadeHijo(bomba("B5", "editada"));
   Curvas* a = curva(3, "capA", "0.5");
   Curvas* b = curva(3, "capB", "0.6");
   Curvas* solo = curva(3, "soloProyecto", "0.7");
@@ -452,14 +447,19 @@ TEST_F(VistaGeneralTest, ElProyectoLlenaSusCatalogosYVuelveIgualTrasGuardarse) {
   EXPECT_EQ(dame(*bddemandaACS::DameInstancia(3)->DameHijo(0), "conACSDiario"), "120.00");
   bdSistemaBase* sistemas = bdSistemaBase::DameInstancia(3);
   EXPECT_EQ(nombres(sistemas),
-            (std::vector<std::string>{"Unizona1", "Calefaccion", "ED1", "ED2a", "ED2b", "ACS1", "Mixto1"}));
-  EXPECT_EQ(tipos(sistemas), (std::vector<int>{79, 80, 81, 83, 83, 85, 86}));
+            (std::vector<std::string>{"Unizona1", "Calefaccion", "ED1", "ED2a", "ED2b", "ACS1", "Mixto1", "CD1", "CD2"}));
+  EXPECT_EQ(tipos(sistemas), (std::vector<int>{79, 80, 81, 83, 83, 85, 86, 82, 84}));
   // Names are kept as written, resolved by nobody: the missing outdoor unit included.
   auto* mixto = static_cast<SistemaBase*>(sistemas->DameHijo(6));
   EXPECT_EQ(mixto->DameEquipo(0), "Caldera1");
   EXPECT_EQ(mixto->DameListaZonas(), std::vector<std::string>{"P01_E01"});
   EXPECT_EQ(dame(*sistemas->DameHijo(3), "Equipo"), "Exterior1");
   EXPECT_EQ(dame(*sistemas->DameHijo(4), "Equipo"), "Exterior2");
+  auto* conductos = static_cast<SistemaBase*>(sistemas->DameHijo(7));
+  EXPECT_EQ(dame(*conductos, "vVentilacion"), "300.00");
+  EXPECT_EQ(conductos->DameUnidadTerminal(0), "Impulsion1");
+  EXPECT_EQ(conductos->DameEquipo(0), "RC1");
+  EXPECT_EQ(dame(*sistemas->DameHijo(8), "recuperacionCalor"), "Rotativo");
   // Energy types belong to the library.
   EXPECT_EQ(bdTipoEnergia::DameInstancia(0)->NumeroHijos(), 0);
 
@@ -476,7 +476,7 @@ TEST_F(VistaGeneralTest, ElProyectoLlenaSusCatalogosYVuelveIgualTrasGuardarse) {
   guardaYLee();
   EXPECT_EQ(guardaYLee(), primera);
   EXPECT_EQ(nombres(bdSistemaBase::DameInstancia(3)),
-            (std::vector<std::string>{"Unizona1", "Calefaccion", "ED1", "ED2a", "ED2b", "ACS1", "Mixto1"}));
+            (std::vector<std::string>{"Unizona1", "Calefaccion", "ED1", "ED2a", "ED2b", "ACS1", "Mixto1", "CD1", "CD2"}));
 }
 
 TEST_F(VistaGeneralTest, ElProyectoNoSeLeeDosVecesNiSinFichero) {

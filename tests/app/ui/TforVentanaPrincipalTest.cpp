@@ -2,6 +2,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
@@ -13,6 +14,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QTest>
 #include <QTimer>
 #include <QToolButton>
 #include <filesystem>
@@ -28,6 +30,7 @@
 #include "app/ui/TforVentanaDescripcion.h"
 #include "app/ui/TforVentanaPrincipal.h"
 #include "platform/ui/SumideroQMessageBox.h"
+#include "systems/ui/TSplash_Form.h"
 
 namespace {
 
@@ -123,6 +126,37 @@ TEST_F(VentanaPrincipalTest, EdicionesSobreLaBarraReal) {
   v.Programa().MuestraPanelResultados(0);
   EXPECT_FALSE(v.findChild<QWidget*>("Panel1")->isVisible());
   EXPECT_EQ(v.findChild<QWidget*>("tvResultadosTarvo")->property("contextoAyuda").toInt(), 6);
+}
+
+// The edition's picture shows on a borderless window of its own for three seconds while
+// the start-up goes on.
+TEST_F(VentanaPrincipalTest, SplashDeLaEdicionTresSegundos) {
+  instala(0, 0);
+  std::filesystem::create_directory_symlink(std::filesystem::path(SUITE_DATA_DIR) / "libreria", dir_ + "libreria");
+  TforVentanaPrincipal v;
+  QElapsedTimer reloj;
+  reloj.start();
+  ASSERT_TRUE(v.FormCreate());
+  auto* splash = dynamic_cast<TSplash_Form*>(v.findChild<QWidget*>("TSplash_Form"));
+  ASSERT_NE(splash, nullptr);
+  EXPECT_TRUE(splash->isWindow());
+  EXPECT_TRUE(splash->isVisible());
+  EXPECT_TRUE(splash->windowFlags() & Qt::FramelessWindowHint);
+  EXPECT_EQ(splash->size(), QSize(720, 453));
+  EXPECT_EQ(splash->grab().toImage().pixelColor(5, 5), QColor(32, 52, 96));  // the shipped picture
+  captura(splash, "splash-edicion-0");
+  while (v.findChild<QWidget*>("TSplash_Form") && reloj.elapsed() < 6000) QTest::qWait(50);
+  EXPECT_EQ(v.findChild<QWidget*>("TSplash_Form"), nullptr);
+  EXPECT_GE(reloj.elapsed(), 3000);
+
+  // Every edition's picture is shipped at the size its splash takes.
+  for (auto [edicion, idioma] : {std::pair{0, 0}, std::pair{0, 2}, std::pair{4, 0}, std::pair{8, 0}, std::pair{9, 0}}) {
+    std::string imagen;
+    int ancho = 0, alto = 0;
+    ASSERT_TRUE(ProgramaPrincipal::DameSplash(edicion, idioma, imagen, ancho, alto));
+    const QPixmap dibujo(QString::fromStdString(std::string(SUITE_DATA_DIR) + "/" + imagen));
+    EXPECT_EQ(dibujo.size(), QSize(ancho, alto)) << imagen;
+  }
 }
 
 TEST_F(VentanaPrincipalTest, BotonPDFYSuMenuDeInformes) {
