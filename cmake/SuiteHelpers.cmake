@@ -24,12 +24,15 @@ function(suite_library name)
   endif()
 endfunction()
 
-# suite_tests(<name> DEPS lib... [LABELS l...] [WIDGETS])
+# suite_tests(<name> DEPS lib... [LABELS l...] [WIDGETS] [HOST_PRELOAD])
 # One test executable from every .cpp in the calling tests folder, discovered into CTest.
 # WIDGETS: the tests drive Qt widgets; their own main holds the QApplication, and they
 # carry the label "widgets" (scripts/test.sh runs them offscreen and under a real X server).
+# HOST_PRELOAD: the tests start an outside host that loads our libraries (a C program, the
+# Java VM); in a sanitizer build the hosts start with the sanitizer runtime preloaded, so
+# that they check our libraries.
 function(suite_tests name)
-  cmake_parse_arguments(ARG "WIDGETS" "" "DEPS;LABELS" ${ARGN})
+  cmake_parse_arguments(ARG "WIDGETS;HOST_PRELOAD" "" "DEPS;LABELS" ${ARGN})
   file(GLOB _srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   add_executable(${name} ${_srcs} ${PROJECT_SOURCE_DIR}/tests/support/TrabajoPrueba.cpp)
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests/support)
@@ -57,6 +60,11 @@ function(suite_tests name)
     # programs a test starts inherit it.
     list(APPEND _props ENVIRONMENT "LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/support/lsan-qt.supp")
   endif()
+  if(ARG_HOST_PRELOAD)
+    # Only the host gets it, on its own command line (tests/support/Hospedador.h): the
+    # test and the shell that starts the host are built or left as they are.
+    target_compile_definitions(${name} PRIVATE SUITE_SANITIZER_PRELOAD="${SUITE_SANITIZER_PRELOAD}")
+  endif()
   if(_props)
     set(_props PROPERTIES ${_props})
   endif()
@@ -65,6 +73,19 @@ endfunction()
 
 # The leak suppressions of a sanitizer build, built into each test from the same list.
 if(SUITE_SANITIZE)
+  # A host built without the sanitizers loads an instrumented library only when the
+  # runtime comes first: the compiler's own runtimes, as it links them.
+  set(SUITE_SANITIZER_PRELOAD "")
+  foreach(_runtime libasan.so libubsan.so)
+    execute_process(COMMAND ${CMAKE_CXX_COMPILER} -print-file-name=${_runtime}
+                    OUTPUT_VARIABLE _ruta OUTPUT_STRIP_TRAILING_WHITESPACE)
+    if(NOT IS_ABSOLUTE "${_ruta}" OR NOT EXISTS "${_ruta}")
+      message(FATAL_ERROR "SUITE_SANITIZE: ${CMAKE_CXX_COMPILER} does not find ${_runtime}")
+    endif()
+    get_filename_component(_ruta "${_ruta}" REALPATH)
+    list(APPEND SUITE_SANITIZER_PRELOAD "${_ruta}")
+  endforeach()
+  list(JOIN SUITE_SANITIZER_PRELOAD ":" SUITE_SANITIZER_PRELOAD)
   file(STRINGS ${PROJECT_SOURCE_DIR}/tests/support/lsan-qt.supp _supresiones REGEX "^leak:")
   list(JOIN _supresiones "\\n" SUITE_LSAN_SUPRESIONES)
   configure_file(${PROJECT_SOURCE_DIR}/tests/support/SupresionesLsan.cpp.in

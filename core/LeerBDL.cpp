@@ -485,7 +485,11 @@ std::mutex& cerrojoIndices() {
   return m;
 }
 std::unordered_map<const LeerBDL*, EntradaIndice>& indices() {
-  static auto* m = new std::unordered_map<const LeerBDL*, EntradaIndice>();  // outlives static readers
+  // Never destroyed, so it outlives static readers; made in the module's own storage, so
+  // a library that holds it and is unloaded by its caller leaves nothing on the heap.
+  using Tabla = std::unordered_map<const LeerBDL*, EntradaIndice>;
+  alignas(Tabla) static unsigned char sitio[sizeof(Tabla)];
+  static Tabla* m = new (sitio) Tabla();
   return *m;
 }
 

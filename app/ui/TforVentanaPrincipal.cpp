@@ -119,6 +119,15 @@ TforVentanaPrincipal::~TforVentanaPrincipal() {
   if (ventanasresultados::forVentanaBlanca() == &blancaResultados_) ventanasresultados::PonForVentanaBlanca(nullptr);
   agrupaciones::PonEditor(nullptr);
   if (cursorEspera_) QApplication::restoreOverrideCursor();
+  // The forms in the MDI area show the program's objects (the description window leaves
+  // the project description it fills): they go while the program still holds them, not
+  // after it with the window's other children.
+  programa_->formularioDescripcion = nullptr;
+  delete centralWidget();
+  mdi_ = nullptr;
+  ventanaBlanca_ = subDescripcion_ = ventanaOpciones_ = nullptr;
+  forVentanaDescripcion_ = nullptr;
+  opciones_ = nullptr;
   programa_->FormDestroy();
 }
 

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "Hospedador.h"
 #include "FicherosPrueba.h"
 #include "engine/MeteoBinDOE2.h"
 
@@ -48,7 +49,8 @@ std::string q(const std::string& s) { return "'" + s + "'"; }
 // Runs the Java host; its standard output and error.
 std::string java(const std::vector<std::string>& argumentos) {
   const fs::path salida = fs::path(SUITE_TEST_WORK) / "java.txt";
-  std::string orden = q(JAVA_EXE) + " -Xcheck:jni -cp " + q(JORVEL_CLASES) + " pivr2.nucleo.cpp.Jorvel " + q(JORVEL_SO);
+  std::string orden = entornoHospedador(false) + " " + q(JAVA_EXE) + " -Xcheck:jni -cp " + q(JORVEL_CLASES) +
+                      " pivr2.nucleo.cpp.Jorvel " + q(JORVEL_SO);
   for (const std::string& a : argumentos) orden += " " + q(a);
   orden += " > " + q(salida.string()) + " 2>&1";
   const int estado = std::system(orden.c_str());

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <vector>
 
+#include "Hospedador.h"
 #include "InstalacionWriter.h"
 
 namespace {
@@ -24,7 +25,7 @@ class AbiWriter : public InstalacionWriter {
   // Runs the caller from another folder; its standard output.
   std::string llama(const std::vector<std::string>& llamadas, const std::string& entorno = "") {
     const fs::path salida = raiz / "salida.txt";
-    std::string orden = "cd " + comillas(SUITE_TEST_WORK) + " && " + entorno + " " +
+    std::string orden = "cd " + comillas(SUITE_TEST_WORK) + " && " + entornoHospedador() + " " + entorno + " " +
                         comillas((raiz / "llama_writer").string()) + " " + comillas(WRITER_SO);
     for (const std::string& l : llamadas) orden += " " + comillas(l);
     orden += " > " + comillas(salida.string()) + " 2>&1";

@@ -7,6 +7,10 @@
 #include <string>
 
 #include "core/ConfiguracionRegional.h"
+#include "core/Error.h"
+#include "core/Idioma.h"
+#include "core/Registro.h"
+#include "core/Version.h"
 #include "writer/Exportaciones.h"
 
 namespace {
@@ -28,6 +32,18 @@ auto llamada(F&& f) -> decltype(f()) {
     return decltype(f())();
   }
 }
+
+// The process-wide objects the calls leave behind (the registry stand-in, the edition,
+// the language, the error log) go when the caller unloads the library: their pointers
+// live in the library, so a caller that loads and unloads it would lose them each time.
+struct AlDescargar {
+  ~AlDescargar() {
+    Registro::Libera();
+    Version::Libera();
+    Idioma::Libera();
+    Error::Libera();
+  }
+} alDescargar;
 
 }  // namespace
 

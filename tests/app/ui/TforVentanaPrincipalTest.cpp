@@ -9,6 +9,7 @@
 #include <QListView>
 #include <QMenu>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPlainTextEdit>
 #include <QProcess>
 #include <QPushButton>
@@ -26,6 +27,7 @@
 #include "EntornoPrograma.h"
 #include "app/ProgramaPrincipal.h"
 #include "app/ui/TforAcercaDe.h"
+#include "app/ui/TforVentanaDescripcion.h"
 #include "app/ui/TforVentanaPrincipal.h"
 #include "platform/ui/SumideroQMessageBox.h"
 #include "systems/ui/TSplash_Form.h"
@@ -268,6 +270,25 @@ TEST_F(VentanaPrincipalTest, AcercaMuestraLaCajaDeLaEdicion) {
   EXPECT_EQ(titulo, "Brimsel Qyt");
   EXPECT_FALSE(foro);
   EXPECT_FALSE(v.Boton("btnAyuda")->isChecked());
+}
+
+// Closing the program with its description window up: the window leaves the project
+// description it fills while the main window's program still holds it (the sanitizer
+// build catches a read of the freed description).
+TEST_F(VentanaPrincipalTest, CerrarConLaDescripcionMostrada) {
+  instala(4, 0);
+  auto v = std::make_unique<TforVentanaPrincipal>();
+  ASSERT_TRUE(v->FormCreate());
+  v->show();
+  v->Boton("btnComparar")->setEnabled(true);
+  v->Boton("btnComparar")->click();
+  QPointer<TforVentanaDescripcion> descripcion = TforVentanaDescripcion::Instancia();
+  ASSERT_NE(descripcion, nullptr);
+  EXPECT_TRUE(descripcion->isVisible());
+  EXPECT_TRUE(v->close());
+  v.reset();
+  EXPECT_TRUE(descripcion.isNull());
+  EXPECT_EQ(TforVentanaDescripcion::Instancia(), nullptr);
 }
 
 // The program itself, run without a display from a folder of its own.
