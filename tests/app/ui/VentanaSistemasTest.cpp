@@ -336,12 +336,22 @@ TEST_F(VentanaSistemasPrograma, EveryCommandMarksTheProjectAndTabsHideThePanels)
   w->CompletarSistemasReferencia->setCurrentIndex(0);
   EXPECT_FALSE(w->DamePanel("PanelEQ_Caldera")->isVisible());
   EXPECT_EQ(w->Panel().NumeroControles(), 0u);
+  // A return to the window from another one hides what was left on it.
+  c->VaciaPanel();
+  c->CambiaSeccion("Vacio");
+  w->DamePanel("PanelCurva")->show();
+  programa.Ventana().MuestraVentanaBlanca();
+  QApplication::processEvents();
+  programa.Ventana().Boton("btnSistema")->click();
+  QApplication::processEvents();
+  EXPECT_FALSE(w->DamePanel("PanelCurva")->isVisible());
+  EXPECT_EQ(w->Panel().NumeroControles(), 0u);
   // A section that is not in the file: its message, and the window stays.
   sumidero_->limpia();
   c->CambiaSeccion("NoExiste");
   EXPECT_EQ(cuenta("La secci\xC3\xB3n no ha sido encontrada."), 1);
   EXPECT_EQ(c->DameVentana(), static_cast<VentanaSistemas*>(w));
-  EXPECT_EQ(c->DameSeccion(), "SIS_EDUnizona");
+  EXPECT_EQ(c->DameSeccion(), "Vacio");
 }
 
 TEST_F(VentanaSistemasPrograma, ThePanelTestWindowOpensOneSystemsWindowPerSection) {
