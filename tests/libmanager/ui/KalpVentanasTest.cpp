@@ -183,7 +183,8 @@ TEST_F(KalpVentanas, ExchangeRunWithoutSavingLeavesTheFileAndASaveRewritesIt) {
   const std::string ruta = intercambio(fixture());
   const std::string original = lee(ruta);
   abre(ruta);
-  EXPECT_TRUE(cierra());  // nothing changed: no question
+  principal->mnuSalir->trigger();  // "Volver a ...": nothing changed, no question
+  EXPECT_FALSE(principal->isVisible());
   EXPECT_TRUE(cajas.mensajes.empty());
   EXPECT_EQ(lee(ruta), original);
 
@@ -516,6 +517,16 @@ TEST_F(KalpVentanas, DeletingGroupsAndElements) {
   EXPECT_EQ(nodo(tree(), "H1"), nullptr);
   EXPECT_EQ(principal->DameBaseDatos()->BuscaElemento(16, "H1"), nullptr);
   EXPECT_TRUE(Cambios::DameInstancia()->DameIndicador("Cambios"));
+  // The page shown picks the node again: the first opening left.
+  EXPECT_EQ(tree()->currentItem()->text(0), "H2");
+  // On the glazing page the opening's glazing is the one picked.
+  selecciona("VS");
+  cajas.limpia();
+  cajas.respuestas = {Respuesta::Si};
+  principal->DameVista()->Elimina();
+  EXPECT_EQ(nodo(tree(), "VS"), nullptr);
+  ASSERT_NE(tree()->currentItem(), nullptr);
+  EXPECT_EQ(tree()->currentItem()->text(0), "VD");
 
   // In use (a material of a closure, a frame of an opening, an element marked used): message 59.
   for (const char* usado : {"A", "MM", "H2"}) {
