@@ -1,5 +1,7 @@
 // Kalp: the library manager. An empty command line is normal mode; otherwise the whole
 // command line names the library file to edit (exchange mode with the main program).
+#include <QLibraryInfo>
+#include <QTranslator>
 #include <clocale>
 #include <exception>
 #include <string>
@@ -32,6 +34,10 @@ int main(int argc, char** argv) {
     AplicacionEscritorio aplicacion(argc, argv);
     std::setlocale(LC_NUMERIC, "C");  // QApplication takes the user's locale
     QCoreApplication::setApplicationName("Kalp");
+    // The manager speaks Spanish only: so do Qt's own dialogs and buttons.
+    QTranslator qtEspanol;
+    if (qtEspanol.load("qtbase_es", QLibraryInfo::location(QLibraryInfo::TranslationsPath)))
+      aplicacion.installTranslator(&qtEspanol);
     const bool pantalla = HayPantalla();
     // Without a display every message goes to standard error with its default answer.
     if (pantalla) mensajes::instala(&cajas);
