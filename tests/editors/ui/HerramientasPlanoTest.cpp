@@ -331,6 +331,8 @@ TEST_F(HerramientasPlano, UnClicSinHerramientaEligeElEspacioBajoElPuntero) {
   // Outside every space the selection stays.
   QTest::mouseClick(f.Imagen, Qt::LeftButton, {}, px(-3, -3));
   EXPECT_EQ(f.espacioActual, "E2");
+  f.resize(1000, 720);
+  f.grab().save(QString::fromStdString(std::string(SUITE_TEST_WORK) + "/plano_espacio.png"));
 }
 
 }  // namespace
