@@ -32,7 +32,6 @@ QAction* item(QMenu* menu, const char* nombre, const QString& texto) {
 }
 
 const QString kFiltroAbrir = QStringLiteral("Ficheros BDC (*.bdc *.BDC);;Ficheros XML (*.xml *.XML)");
-const QString kFiltroGuardar = QStringLiteral("Ficheros BDC (*.bdc *.BDC)");
 
 }  // namespace
 
@@ -176,9 +175,11 @@ void TforPrincipal::mnuGuardarClick() {
   }
   std::string ruta;
   vista->DameDato("Fichero", ruta);
-  // A new database has no file yet: it is saved under a name the user gives.
-  if (ruta.empty()) {
+  // A new database, or a window opened on a file that is not a library (an XML file),
+  // has no library file to write over: it is saved under a name the user gives.
+  if (!vista->TieneFicheroLibreria()) {
     if (mnuGuardarcomo->isEnabled()) mnuGuardarcomoClick();
+    else mensajes->Muestra(0, ruta);
     return;
   }
   GuardaFichero(ruta);
@@ -190,15 +191,8 @@ void TforPrincipal::mnuGuardarcomoClick() {
     mensajes::muestra(MensajeVidriosIncompletos(), "");
     return;
   }
-  PeticionFichero p;
-  p.guardar = true;
-  p.carpeta = QString::fromStdString(directorios->DameRutaLibreria(""));
-  p.filtro = kFiltroGuardar;
-  p.extension = QStringLiteral("bdc");
-  const QString elegido = PideFichero(this, p);
-  if (elegido.isEmpty()) return;
   // Saved under the new name, the window now belongs to that file.
-  if (GuardaFichero(elegido.toStdString())) vista->PonFichero(elegido.toStdString());
+  vista->GuardaComo();
 }
 
 void TforPrincipal::mnuXMLClick() {

@@ -483,6 +483,23 @@ bool VistaGestorBD::GuardaFichero(const std::string& rutaFichero) {
   return true;
 }
 
+bool VistaGestorBD::TieneFicheroLibreria() const {
+  const size_t punto = ruta.rfind('.');
+  return punto != std::string::npos && QString::fromStdString(ruta.substr(punto + 1)).toUpper() == "BDC";
+}
+
+bool VistaGestorBD::GuardaComo() {
+  PeticionFichero p;
+  p.guardar = true;
+  p.carpeta = QString::fromStdString(Directorios::DameInstancia()->DameRutaLibreria(""));
+  p.filtro = QStringLiteral("Ficheros BDC (*.bdc *.BDC)");
+  p.extension = QStringLiteral("bdc");
+  const QString elegido = PideFichero(ventana, p);
+  if (elegido.isEmpty() || !GuardaFichero(elegido.toStdString())) return false;
+  PonFichero(elegido.toStdString());
+  return true;
+}
+
 void VistaGestorBD::DameDato(const std::string& clave, std::string& valor) const {
   if (clave == "Fichero") valor = ruta;
 }
@@ -503,8 +520,16 @@ bool VistaGestorBD::PreguntaGuardar() {
         mensajes::muestra(kMensajeVidrios, "");
         cerrar = false;
       } else {
-        // A save that failed keeps the window, and its changes, open.
-        cerrar = GuardaFichero(ruta);
+        // A save that failed keeps the window, and its changes, open. A database without a
+        // library file of its own asks for one; in exchange mode there is no other file.
+        if (TieneFicheroLibreria()) {
+          cerrar = GuardaFichero(ruta);
+        } else if (modoIntercambio) {
+          mensajes->Muestra(0, ruta);
+          cerrar = false;
+        } else {
+          cerrar = GuardaComo();
+        }
       }
     }
   }

@@ -37,6 +37,12 @@ class VistaGestorBD : public Vista {
   void DameDato(const std::string& clave, std::string& valor) const;
   // The database now belongs to that file: path, caption and root text.
   void PonFichero(const std::string& ruta);
+  // Whether the path names a library file (".bdc", any case); an XML file opened, a new
+  // database or an odd name is never written over by a plain save.
+  bool TieneFicheroLibreria() const;
+  // The save dialog in the library folder; the chosen file is written and becomes the
+  // database's. False when cancelled or not written.
+  bool GuardaComo();
 
   void Elimina() override;
   void Configura() override;

@@ -365,6 +365,36 @@ TEST_F(KalpVentanas, NewDatabaseSavesUnderAChosenNameAndKeepsIt) {
   EXPECT_TRUE(cajas.mensajes.empty());
 }
 
+TEST_F(KalpVentanas, AFileThatIsNotALibraryIsNeverWrittenOver) {
+  const std::string xml = dir_ + "otra.xml";
+  std::ofstream(xml, std::ios::binary) << "<DATABASE/>";
+  kalp::TforPrincipal& p = abre("");
+  respuestasFichero = {QString::fromStdString(xml)};
+  p.mnuAbrirClick();
+  EXPECT_EQ(ventana()->windowTitle(), "otra");
+  // "Guardar" asks for a library file; cancelled, nothing is written.
+  p.mnuGuardarClick();
+  ASSERT_EQ(peticiones.size(), 2u);
+  EXPECT_TRUE(peticiones[1].guardar);
+  // Closing with changes: "Sí" asks for the file too, and the window closes once saved.
+  Cambios::DameInstancia()->PonIndicador("Cambios", true);
+  respuestasFichero = {QString::fromStdString(dir_ + "desde_xml.bdc")};
+  cajas.respuestas = {Respuesta::Si};
+  EXPECT_TRUE(cierra());
+  EXPECT_EQ(peticiones.size(), 3u);
+  EXPECT_NE(lee(dir_ + "desde_xml.bdc").find("$ Final de la base de datos "), std::string::npos);
+  EXPECT_EQ(lee(xml), "<DATABASE/>");
+
+  // In exchange mode there is no other file to choose: the XML file is refused.
+  principal.reset();
+  abre(xml);
+  cajas.limpia();
+  principal->mnuGuardarClick();
+  ASSERT_EQ(cajas.mensajes.size(), 1u);
+  EXPECT_EQ(cajas.mensajes[0].texto, "No se puede abrir el fichero: " + xml + ".\n");
+  EXPECT_EQ(lee(xml), "<DATABASE/>");
+}
+
 TEST_F(KalpVentanas, OpeningAnotherFileAsksForTheOpenOneAndNeverMergesThem) {
   const std::string primera = intercambio(fixture(), "primera.bdc");
   std::string texto = fixture();
