@@ -207,10 +207,14 @@ void VistaCerramiento::Mostrar() {
   g->setCurrentCell(1, 1);
   LlenaMateriales(deQt(forma->cbGrupoMaterial->currentText()), celda(g, 1, 1));
   forma->Edit1->setText(aQt(celda(g, 1, 2)));
-
   forma->rbVertical->setChecked(true);
   DibujaCapas();
   Configura();
+  // Row 1 selected, as the grid's handler leaves it: nothing above, nothing below a single layer.
+  if (!elemento->EsDeLibreria()) {
+    forma->btnSubir->setEnabled(false);
+    forma->btnBajar->setEnabled(n > 1);
+  }
 }
 
 void VistaCerramiento::Configura() {
