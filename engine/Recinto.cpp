@@ -212,8 +212,15 @@ bool IndiceRecinto::HayInterseccion(const Rayo& rayo) const {
   const double o[3] = {rayo.origen.x, rayo.origen.y, rayo.origen.z};
   const double d[3] = {rayo.direccion.x, rayo.direccion.y, rayo.direccion.z};
   double inv[3];
-  for (int k = 0; k < 3; ++k) inv[k] = d[k] != 0.0 ? 1.0 / d[k] : 0.0;
-  // Whether the half line from o along d meets the box.
+  bool negativa[3];
+  for (int k = 0; k < 3; ++k) {
+    inv[k] = d[k] != 0.0 ? 1.0 / d[k] : 0.0;
+    negativa[k] = d[k] < 0.0;
+  }
+  // Whether the half line from o along d meets the box. Along a negative direction the
+  // far face gives the nearer parameter: the faces are taken in that order instead of
+  // being compared and swapped (a direction read from single precision keeps 1/d and
+  // the parameters finite, so the order is the one the comparison gave).
   auto cruza = [&](const Caja& c) {
     double t0 = 0.0, t1 = std::numeric_limits<double>::infinity();
     for (int k = 0; k < 3; ++k) {
@@ -221,8 +228,8 @@ bool IndiceRecinto::HayInterseccion(const Rayo& rayo) const {
         if (o[k] < c.min[k] || o[k] > c.max[k]) return false;
         continue;
       }
-      double a = (c.min[k] - o[k]) * inv[k], b = (c.max[k] - o[k]) * inv[k];
-      if (a > b) std::swap(a, b);
+      const double a = ((negativa[k] ? c.max[k] : c.min[k]) - o[k]) * inv[k];
+      const double b = ((negativa[k] ? c.min[k] : c.max[k]) - o[k]) * inv[k];
       t0 = std::max(t0, a);
       t1 = std::min(t1, b);
       if (t0 > t1) return false;
