@@ -53,6 +53,9 @@ class CapacidadAdicional : public ObjetoBase {
   std::int64_t InsertaSQL(BaseDatosSQLite& bd, std::int64_t idPadre) override;
 
   char DameTipoCapacidad() const { return tipoCapacidad; }
+  // Made by the standard-capacity generator of special walls.
+  bool EsGenerada() const { return generada; }
+  void PonGenerada() { generada = true; }
   int DameNumeroValores() const { return nValores; }
 
  private:
@@ -80,4 +83,5 @@ class CapacidadAdicional : public ObjetoBase {
   ListaCadenas pasosDeTiempo;
   ListaCadenas elementos;
   char tipoCapacidad = 0;  // no type until one is read or set
+  bool generada = false;
 };

@@ -224,16 +224,18 @@ bool MurosEspeciales::AsignaRealConNombre(const std::string& p, const std::strin
 
 void MurosEspeciales::PonPropiedad(const std::string& p, const std::string& v) {
   const std::string kCerramiento = "DEFECTO CERRAMIENTO";
+  // An empty construction or colour is the default one.
+  auto nombrada = [](const std::string& t, const std::string& defecto) { return t.empty() ? defecto : t; };
   if (p == "Nombre") nombre = v;
   else if (p == "Poligono") AsignaCadena(poligono, colorPoligono, v, "Ninguno");
-  else if (p == "ConstrucciónExt") AsignaCadena(construccionExt, colorConstruccionExt, v, kCerramiento);
-  else if (p == "ConstrucciónInt") AsignaCadena(construccionInt, colorConstruccionInt, v, kCerramiento);
-  else if (p == "Techo") AsignaCadena(techo, colorTecho, v, kCerramiento);
-  else if (p == "Suelo") AsignaCadena(suelo, colorSuelo, v, kCerramiento);
-  else if (p == "colorExt") AsignaCadena(colorExt, estadoColorExt, v, "Blanco");
-  else if (p == "colorInt") AsignaCadena(colorInt, estadoColorInt, v, "Blanco");
-  else if (p == "colorTecho") AsignaCadena(colorTechoGal, estadoColorTecho, v, "Blanco");
-  else if (p == "colorSuelo") AsignaCadena(colorSueloGal, estadoColorSuelo, v, "Blanco");
+  else if (p == "ConstrucciónExt") AsignaCadena(construccionExt, colorConstruccionExt, nombrada(v, kCerramiento), kCerramiento);
+  else if (p == "ConstrucciónInt") AsignaCadena(construccionInt, colorConstruccionInt, nombrada(v, kCerramiento), kCerramiento);
+  else if (p == "Techo") AsignaCadena(techo, colorTecho, nombrada(v, kCerramiento), kCerramiento);
+  else if (p == "Suelo") AsignaCadena(suelo, colorSuelo, nombrada(v, kCerramiento), kCerramiento);
+  else if (p == "colorExt") AsignaCadena(colorExt, estadoColorExt, nombrada(v, "Blanco"), "Blanco");
+  else if (p == "colorInt") AsignaCadena(colorInt, estadoColorInt, nombrada(v, "Blanco"), "Blanco");
+  else if (p == "colorTecho") AsignaCadena(colorTechoGal, estadoColorTecho, nombrada(v, "Blanco"), "Blanco");
+  else if (p == "colorSuelo") AsignaCadena(colorSueloGal, estadoColorSuelo, nombrada(v, "Blanco"), "Blanco");
   else if (p == "Origen") AsignaCadena(origen, colorOrigen, v, "Ninguno");
   else if (p == "RoofPond") AsignaCadena(nombreRoofPond, colorRoofPond, v, "Continuo");
   else if (p == "Altura") {

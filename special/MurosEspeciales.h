@@ -50,6 +50,11 @@ class MurosEspeciales : public Muro {
   // Only "Capacidad" sets the capacity list (the layer lists the wall view also passes
   // by these names never reach it).
   void PonLista(const std::string& propiedad, const ListaCadenas& lista) override;
+  // The DESCRIP_CAPACIDAD_ADICIONAL block (MurosEspecialesBDL.cpp). The descriptions
+  // are written as the wall holds them. Reading passes the values through the text
+  // setter: what is out of range takes its default, and the wall is pointed out.
+  void EscribeBDL(std::ostream& salida) override;
+  void LeeBDL(LeerBDL& bloque) override;
   // The MuroEspecial row (INFOESTANDAR and the name); its id.
   std::int64_t InsertaSQL(BaseDatosSQLite& bd, std::int64_t idPadre) override;
 

@@ -13,9 +13,12 @@ class bdCapacidadAdicional : public CatalogoEspecial {
   static bdCapacidadAdicional* DameLista(std::uint8_t tipoLista);
   // The same instances; one made here bears the given name.
   static bdCapacidadAdicional* DameListaConNombre(const std::string& nombre, std::uint8_t tipoLista);
-  // Empties the generated-capacities catalogue (the walls generate them again while
-  // they write); the other catalogues are left as they are.
+  // Takes the generated capacities out of the generated-capacities catalogue (the walls
+  // generate them again while they write); the other catalogues are left as they are.
   static void VaciaListaCapa();
+  // Made by the generator, or named as the generator names the standard capacities of
+  // a wall that has a special wall in the program list.
+  static bool EsGenerada(const ObjetoBase& capacidad);
 
   // The standard capacities of the special wall of an exterior wall into the "Capa_"
   // catalogue; the names of the wall's own three (convection, radiation, absorptance)

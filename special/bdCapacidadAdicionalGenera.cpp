@@ -37,6 +37,7 @@ class Generador {
     for (int i = 0; i < capa_.NumeroHijos() && !c; ++i)
       if (capa_.DameHijo(i)->nombre == nombre) c = capa_.DameHijo(i);
     if (listada) nombres_.push_back(nombre);
+    if (auto* capacidad = dynamic_cast<CapacidadAdicional*>(c)) capacidad->PonGenerada();
     c->PonPropiedad("Tipo capacidad", tipo);
     ultimo_ = nombre;
     return *c;

@@ -75,14 +75,32 @@ TEST_F(Catalogos, ReleaseGivesANewEmptyCatalogueButKeepsTheGeneratedOne) {
   EXPECT_EQ(capa->NumeroHijos(), 0);
 }
 
-TEST_F(Catalogos, EmptyingTheGeneratedCapacitiesLeavesTheOthers) {
+TEST_F(Catalogos, EmptyingTheGeneratedCapacitiesKeepsTheProjectsOwn) {
   LeerBDL a = lectorDe(capacidad("A", "1.000000"));
   bdCapacidadAdicional::DameLista(3)->LeeBDL(a);
-  LeerBDL b = lectorDe(capacidad("B", "1.000000"), "b.inp");
-  bdCapacidadAdicional::DameLista(5)->LeeBDL(b);
+  // Read back from a project: a standard capacity of a wall with a special wall, one of
+  // a wall without, and one of the user's own database.
+  bdMEspeciales::DameLista(3)->CreaHijoConNombre("W111", MurosEspeciales::kTipo, false);
+  LeerBDL b = lectorDe(capacidad("W_CA_HCEXT001", "1.000000") + capacidad("V_CA_HCEXT002", "1.000000") +
+                           capacidad("MIA", "2.000000"),
+                       "b.inp");
+  bdCapacidadAdicional& capa = *bdCapacidadAdicional::DameLista(5);
+  capa.LeeBDL(b);
   bdCapacidadAdicional::VaciaListaCapa();
-  EXPECT_EQ(bdCapacidadAdicional::DameLista(5)->NumeroHijos(), 0);
+  ListaCadenas quedan;
+  capa.LlenaListaHijos(quedan);
+  EXPECT_EQ(quedan, (ListaCadenas{"V_CA_HCEXT002", "MIA"}));
   EXPECT_EQ(bdCapacidadAdicional::DameLista(3)->NumeroHijos(), 1);
+  // One the generator made goes even when its special wall has gone since.
+  auto* m = dynamic_cast<MurosEspeciales*>(bdMEspeciales::DameLista(3)->DameHijo(0));
+  m->tipoElementoCA = "Fachada ventilada";
+  ListaCadenas nombres;
+  bdCapacidadAdicional::GeneraCapacidadesMurosEspeciales("W", 10, 1, nombres);
+  bdMEspeciales::DameLista(3)->Vacia();
+  bdCapacidadAdicional::VaciaListaCapa();
+  quedan.clear();
+  capa.LlenaListaHijos(quedan);
+  EXPECT_EQ(quedan, (ListaCadenas{"V_CA_HCEXT002", "MIA"}));
 }
 
 class ReporteFalso : public DocumentoMurosEspeciales {
