@@ -14,6 +14,7 @@
 #include "app/FabricaResultadosPrograma.h"
 #include "app/ProgramaPrincipal.h"
 #include "app/proveedores/ProveedoresPrograma.h"
+#include "core/BaseDatosSQLite.h"
 #include "core/Directorios.h"
 #include "core/LeerBDL.h"
 #include "model/Edificio.h"
@@ -148,6 +149,31 @@ TEST_P(CapacidadesProgramaTest, TheEngineInputHoldsTheCapacitiesItsWallsName) {
     }
     EXPECT_EQ(veces(t, "= CAPACIDAD-ADICIONAL"), 6u);
   }
+}
+
+// The preprocessor edition reads a project into its database: the capacities' rows and
+// the special wall's.
+TEST_P(CapacidadesProgramaTest, ReadIntoTheProjectDatabase) {
+  AnadeCapacidades();
+  const std::string guardado = dir_ + "obra/capa.cte";
+  ASSERT_TRUE(programa_->EscribeBDL(guardado, static_cast<unsigned char>(GetParam())));
+  programa_->LimpiaModelo();
+  ASSERT_TRUE(programa_->PreparaBaseDatosModelo("Modelo.sdb", "CAPA.sdb"));
+  ASSERT_TRUE(programa_->LeeProyecto(guardado, true));
+  ASSERT_NE(programa_->conexion, nullptr);
+  auto nombres = [this](const char* tabla) {
+    ListaCadenas l;
+    auto s = programa_->conexion->prepara(std::string("SELECT nombre FROM ") + tabla + " ORDER BY id");
+    while (s.paso()) l.push_back(s.texto(0));
+    return l;
+  };
+  EXPECT_EQ(nombres("CapacidadAdicional"),
+            (ListaCadenas{"MI_CAPACIDAD", "P01_E01_MS_CA_HCEXT001", "P01_E01_MS_CA_HREXT002", "P01_E01_MS_CA_ABS003",
+                          "P01_E01_MS_VENT004", "P01_E01_MS_TEMP005"}));
+  EXPECT_EQ(nombres("MuroEspecial"), ListaCadenas{"P01_E01_MS111"});
+  auto s = programa_->conexion->prepara("SELECT COUNT(*) FROM CapacidadAdicionalFuncion");
+  ASSERT_TRUE(s.paso());
+  EXPECT_EQ(s.entero(0), 5);  // one target for each function
 }
 
 TEST_P(CapacidadesProgramaTest, TheCapacitiesReportPagesTheSpecialWalls) {
