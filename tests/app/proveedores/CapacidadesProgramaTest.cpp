@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "EntornoPrograma.h"
@@ -182,6 +183,47 @@ TEST_P(CapacidadesProgramaTest, TheCapacitiesReportPagesTheSpecialWalls) {
   const std::string texto = herramientaspdf::Texto(dir_ + "documentos/pareadaCMP.pdf");
   EXPECT_NE(texto.find("Informe Detallado"), std::string::npos) << texto;
   EXPECT_EQ(texto.find("Descripci\xC3\xB3n del Elemento") != std::string::npos, GetParam() == 8);
+}
+
+// The library exchange of the additional-capacities edition carries the capacity
+// database alone; what the manager returns replaces it.
+class CapacidadesIntercambio : public EntornoPrograma {};
+
+TEST_F(CapacidadesIntercambio, TheExchangeFileCarriesTheCapacityDatabase) {
+  instala(8, 0);
+  VentanaDoble ventana;
+  FabricaResultadosPrograma fabrica;
+  {
+    ProgramaPrincipal programa(ventana);
+    ListaProveedores lista;
+    lista.fabricaResultados = &fabrica;
+    ProveedoresPrograma proveedores(programa, ventana, lista);
+    ASSERT_TRUE(programa.FormCreate());
+    const std::string texto = "\"MIA\" = CAPACIDAD-ADICIONAL\n    TYPE = CONSTANT\n    VARIABLE = \"HCINT\"\n"
+                              "    VALUE = 3.500000\n..\n";
+    LeerBDL lector = LeerBDL::DesdeTexto("");
+    {
+      const std::string ruta = Directorios::DameInstancia()->DameRutaTemporal("una.txt");
+      std::ofstream(ruta, std::ios::binary) << texto;
+      lector = LeerBDL(ruta);
+    }
+    Gestor::DameInstancia(5)->LeeBDL(lector);
+    ASSERT_TRUE(programa.EscribeFicheroIntercambio("obra.CPC"));
+    const std::string ruta = Directorios::DameInstancia()->DameRutaTemporal("obra.CPC");
+    std::string escrito = lee(ruta);
+    EXPECT_NE(escrito.find("PROGRAM = CA\r\n CAMBIO = NO\r\n"), std::string::npos);
+    EXPECT_NE(escrito.find("\"MIA\" = CAPACIDAD-ADICIONAL\r\n"), std::string::npos);
+    EXPECT_NE(escrito.find("$ Final de la base de datos \r\n"), std::string::npos);
+    // The manager renamed the capacity.
+    const size_t p = escrito.find("\"MIA\"");
+    escrito.replace(p, 5, "\"OTRA\"");
+    std::ofstream(ruta, std::ios::binary) << escrito;
+    ASSERT_TRUE(programa.RecargaLibreria("obra.CPC"));
+    bdCapacidadAdicional& capa = *bdCapacidadAdicional::DameLista(5);
+    ASSERT_EQ(capa.NumeroHijos(), 1);
+    EXPECT_EQ(capa.DameHijo(0)->nombre, "OTRA");
+    programa.LimpiaModelo();
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Ediciones, CapacidadesProgramaTest, ::testing::Values(8, 9));
