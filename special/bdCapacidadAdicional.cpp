@@ -10,9 +10,10 @@
 
 namespace {
 
+// Never destroyed: the instances live until released, and stay reachable at exit.
 std::map<std::uint8_t, bdCapacidadAdicional*>& instancias() {
-  static std::map<std::uint8_t, bdCapacidadAdicional*> m;
-  return m;
+  static auto* m = new std::map<std::uint8_t, bdCapacidadAdicional*>;
+  return *m;
 }
 
 }  // namespace

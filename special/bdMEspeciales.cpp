@@ -6,9 +6,10 @@
 
 namespace {
 
+// Never destroyed: the instances live until released, and stay reachable at exit.
 std::map<std::uint8_t, bdMEspeciales*>& instancias() {
-  static std::map<std::uint8_t, bdMEspeciales*> m;
-  return m;
+  static auto* m = new std::map<std::uint8_t, bdMEspeciales*>;
+  return *m;
 }
 
 }  // namespace

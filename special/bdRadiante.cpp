@@ -4,9 +4,10 @@
 
 namespace {
 
+// Never destroyed: the instances live until released, and stay reachable at exit.
 std::map<std::uint8_t, bdRadiante*>& instancias() {
-  static std::map<std::uint8_t, bdRadiante*> m;
-  return m;
+  static auto* m = new std::map<std::uint8_t, bdRadiante*>;
+  return *m;
 }
 
 }  // namespace

@@ -4,9 +4,10 @@
 
 namespace {
 
+// Never destroyed: the instances live until released, and stay reachable at exit.
 std::map<std::uint8_t, bdVentilacion*>& instancias() {
-  static std::map<std::uint8_t, bdVentilacion*> m;
-  return m;
+  static auto* m = new std::map<std::uint8_t, bdVentilacion*>;
+  return *m;
 }
 
 }  // namespace
