@@ -109,13 +109,17 @@ bool VistaDatosGenerales::Aceptar() {
   const std::string dia = vistas::AModelo(f.edDia->text());
   const std::string mes = std::to_string(f.cbMes->findText(f.cbMes->currentText(), Qt::MatchExactly) + 1);
   const unsigned char idioma = Idioma::DameInstancia()->DameIdioma();
+  bool rechazado = datos_->conErrores;
   if (idioma == Idioma::Espanol || idioma == Idioma::Ingles) {
     escribe(datos_, "Dia", dia);
     escribe(datos_, "Mes", mes);
+    rechazado = datos_->conErrores;
+    // The date check marks the data, but a date the user cannot see (the day and month
+    // are hidden and come from the building) must not hold the dialog open.
     datos_->CalculaDiaAnterior();
   }
   Edificio* edificio = Edificio::DameInstancia("Edificio");
   escribe(edificio, "Dia", dia);
   escribe(edificio, "Mes", mes);
-  return datos_->conErrores;
+  return rechazado;
 }

@@ -485,6 +485,20 @@ TEST_F(VistaDatosGeneralesTest, AcceptWritesTheDataAndTheDateToTheBuilding) {
   }
 }
 
+TEST_F(VistaDatosGeneralesTest, HiddenDateOutsideTheCheckDoesNotHoldTheDialog) {
+  edificio->dia = 1;
+  edificio->mes = 1;
+  VistaDatosGenerales vista(datos.get());
+  vista.CargaDatos();
+  TforVentanaDatosGenerales& f = *vista.DameFormulario();
+  f.show();
+  f.edBuilding->setText("30");
+  QTest::mouseClick(f.btnAceptar, Qt::LeftButton);
+  EXPECT_FALSE(f.isVisible());
+  EXPECT_TRUE(cambios());
+  EXPECT_FLOAT_EQ(datos->orientacion, 30.0f);
+}
+
 TEST_F(VistaDatosGeneralesTest, RejectedValueKeepsTheDialogOpen) {
   VistaDatosGenerales vista(datos.get());
   vista.CargaDatos();
