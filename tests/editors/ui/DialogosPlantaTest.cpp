@@ -252,9 +252,11 @@ TEST_F(VistaPlantaTest, RejectedMultiplierAndCloseBox) {
     auto vista = abre();
     TforVentanaPlanta& f = *vista->DameFormulario();
     f.edMultiplicador->setText("150");
+    grabador.limpia();
     QTest::mouseClick(f.btnAceptar, Qt::LeftButton);
     ASSERT_EQ(grabador.mensajes.size(), 1u);
     EXPECT_EQ(grabador.mensajes[0].titulo, "Error");
+    EXPECT_EQ(grabador.mensajes[0].texto.find("150 > 100 (m"), 0u) << grabador.mensajes[0].texto;
     EXPECT_EQ(nueva->multiplicador, 1);
     EXPECT_EQ(nueva->estadoMultiplicador, estadovalor::kRechazado);
     EXPECT_TRUE(f.isVisible());
