@@ -41,6 +41,7 @@ class ProveedoresPrograma {
   class Bloques;
   class DatosInformes;
   class CatalogosRating;
+  class Sistemas;
   ListaProveedores lista_;
   std::unique_ptr<PuentesTermicos> puentes_;
   std::unique_ptr<VistaPuentesTermicos> vistaPuentes_;
@@ -49,4 +50,5 @@ class ProveedoresPrograma {
   std::unique_ptr<Bloques> bloques_;
   std::unique_ptr<DatosInformes> descripcion_;
   std::unique_ptr<CatalogosRating> catalogos_;
+  std::unique_ptr<Sistemas> sistemas_;
 };

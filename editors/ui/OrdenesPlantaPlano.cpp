@@ -5,6 +5,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMouseEvent>
+#include <QTimer>
 
 #include "core/ConfiguracionRegional.h"
 #include "core/HijosObjeto.h"
@@ -157,11 +159,32 @@ QMenu* MenuPlano(TforVentanaPoligono& editor) {
   return menu;
 }
 
+namespace {
+
+// Opens the menu after the editor has handled the right button's release itself.
+class FiltroMenuPlano : public QObject {
+ public:
+  explicit FiltroMenuPlano(TforVentanaPoligono* editor) : QObject(editor), editor_(editor) {}
+  bool eventFilter(QObject*, QEvent* evento) override {
+    if (evento->type() == QEvent::MouseButtonRelease) {
+      auto* raton = static_cast<QMouseEvent*>(evento);
+      if (raton->button() == Qt::RightButton) {
+        const QPoint donde = raton->globalPos();
+        TforVentanaPoligono* e = editor_;
+        QTimer::singleShot(0, e, [e, donde] { MenuPlano(*e)->popup(donde); });
+      }
+    }
+    return false;
+  }
+
+ private:
+  TforVentanaPoligono* editor_;
+};
+
+}  // namespace
+
 void InstalaOrdenesPlantaPlano(TforVentanaPoligono& editor) {
-  editor.Imagen->setContextMenuPolicy(Qt::CustomContextMenu);
-  TforVentanaPoligono* e = &editor;
-  QObject::connect(editor.Imagen, &QWidget::customContextMenuRequested, e,
-                   [e](const QPoint& punto) { MenuPlano(*e)->popup(e->Imagen->mapToGlobal(punto)); });
+  editor.Imagen->installEventFilter(new FiltroMenuPlano(&editor));
 }
 
 }  // namespace ordenesplanta

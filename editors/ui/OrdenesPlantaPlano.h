@@ -23,7 +23,7 @@ std::string btnCrearPlantaClick(TforVentanaPoligono& editor);
 // The plan's popup menu for the editor's state now: "Datos generales" and "Crear
 // Planta", and "Editar  Alturas" when there is a current floor. Owned by the editor.
 QMenu* MenuPlano(TforVentanaPoligono& editor);
-// Shows that menu on a right click in the plan.
+// Shows that menu when the right button is released on the plan.
 void InstalaOrdenesPlantaPlano(TforVentanaPoligono& editor);
 
 }  // namespace ordenesplanta

@@ -3,7 +3,7 @@
 // general-data dialog, which takes the project description's common locality.
 #include <QAction>
 #include <QApplication>
-#include <QContextMenuEvent>
+#include <QTest>
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
@@ -51,8 +51,8 @@ TEST_F(DialogosPlantaPrograma, PlanMenuOpensTheGeneralDataWithTheDescriptionsLoc
   ASSERT_TRUE(v.Programa().descripcion);
   v.Programa().descripcion->localidadElegida = localidades[2];
 
-  QContextMenuEvent clic(QContextMenuEvent::Mouse, QPoint(20, 20), editor->Imagen->mapToGlobal(QPoint(20, 20)));
-  QApplication::sendEvent(editor->Imagen, &clic);
+  QTest::mouseClick(editor->Imagen, Qt::RightButton, {}, QPoint(20, 20));
+  QApplication::processEvents();
   auto* menu = editor->findChild<QMenu*>("pmPlano");
   ASSERT_NE(menu, nullptr);
   EXPECT_TRUE(menu->isVisible());
