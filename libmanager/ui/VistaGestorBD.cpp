@@ -15,16 +15,20 @@
 #include "core/Cambios.h"
 #include "core/Directorios.h"
 #include "core/Error.h"
+#include "core/Idioma.h"
 #include "core/Texto1252.h"
 #include "libmanager/Contenedor.h"
 #include "libmanager/GestorBD.h"
 #include "libmanager/Pregunta.h"
+#include "libmanager/ui/NodosArbol.h"
 #include "libmanager/ui/TforGestorBD.h"
+#include "libmanager/ui/Vistabd.h"
 #include "library/bdAcristalamientos.h"
 #include "library/bdCerramientos.h"
 #include "library/bdHuecos.h"
 #include "library/bdMarcos.h"
 #include "library/bdMateriales.h"
+#include "library/bdPuentesTermicos.h"
 #include "platform/Ficheros.h"
 #include "platform/Mensajes.h"
 
@@ -35,67 +39,48 @@ namespace {
 const char* const kMensajeVidrios =
     "Existen acristalamientos sin el factor solar definido\nPor favor completelos para continuar";
 
-// One branch per element kind, in the order the tree adds them.
-struct Rama {
-  int tipo;
-  const char* texto;
-  int icono;
-  const char* base;  // base name of a new element
-  bool gruposOrdenados;
-  int pagina;  // index of the kind's page and labels
-};
-const Rama kRamas[5] = {{13, "Materiales y productos", 9, "Mat", false, 0},
-                        {12, "Cerramientos y particiones interiores", 19, "Cerramiento", false, 1},
-                        {10, "Vidrios", 12, "Vidrio", false, 2},
-                        {11, "Marcos", 13, "Marco", true, 3},
-                        {16, "Huecos y lucernarios", 2, "Hueco", false, 4}};
-
-const Rama* ramaDe(int tipo) {
-  for (const Rama& r : kRamas)
-    if (r.tipo == tipo) return &r;
-  return nullptr;
+// Page and menu index of a kind: materials, closures, glazings, frames, openings.
+int paginaDe(int tipo) {
+  switch (tipo) {
+    case 13: return 0;
+    case 12: return 1;
+    case 10: return 2;
+    case 11: return 3;
+    case 16: return 4;
+    default: return -1;
+  }
 }
 
 QString aQt(const std::string& cp1252) { return QString::fromStdString(texto1252::aUtf8(cp1252)); }
 std::string deQt(const QString& q) { return texto1252::desdeUtf8(q.toStdString()); }
 
-// Sorted by text without regard to letter case, as the tree view sorts.
-class Nodo : public QTreeWidgetItem {
- public:
-  using QTreeWidgetItem::QTreeWidgetItem;
-  bool operator<(const QTreeWidgetItem& otro) const override {
-    return QString::compare(text(0), otro.text(0), Qt::CaseInsensitive) < 0;
-  }
-};
-
-void ponIcono(QTreeWidgetItem* n, int icono) {
-  n->setIcon(0, TforGestorBD::Icono(icono));
-  n->setData(0, Qt::UserRole, icono);
-}
-
+void ponIcono(QTreeWidgetItem* n, int icono) { PonIconoNodo(n, icono); }
 QTreeWidgetItem* nuevoNodo(QTreeWidget* arbol, QTreeWidgetItem* padre, const QString& texto, int icono) {
-  auto* n = padre ? new Nodo(padre) : new Nodo(arbol);
-  n->setText(0, texto);
-  ponIcono(n, icono);
-  return n;
+  return NuevoNodo(arbol, padre, texto, icono);
 }
+int icono(QTreeWidgetItem* n) { return DameIconoNodo(n); }
 
-int icono(QTreeWidgetItem* n) { return n->data(0, Qt::UserRole).toInt(); }
-
-std::string textoDe(ObjetoBase* o, const char* propiedad) {
-  std::string v;
-  if (o) o->DamePropiedad(propiedad, v);
-  return v;
-}
 
 }  // namespace
 
-// The branches: each kind's list of the database.
+// The six branches, in the order they are created.
 struct VistaGestorBD::Ramas {
-  ::Contenedor* listas[5] = {nullptr, nullptr, nullptr, nullptr, nullptr};
-  ::Contenedor* lista(int tipo) const {
-    const Rama* r = ramaDe(tipo);
-    return r ? listas[r->pagina] : nullptr;
+  std::unique_ptr<VistabdMateriales> materiales;
+  std::unique_ptr<VistabdCerramientos> cerramientos;
+  std::unique_ptr<VistabdAcristalamientos> acristalamientos;
+  std::unique_ptr<VistabdMarcos> marcos;
+  std::unique_ptr<VistabdHuecos> huecos;
+  std::unique_ptr<VistabdPuentesTermicos> puentes;
+  VistabdComun* rama(int tipo) const {
+    switch (tipo) {
+      case 13: return materiales.get();
+      case 12: return cerramientos.get();
+      case 10: return acristalamientos.get();
+      case 11: return marcos.get();
+      case 16: return huecos.get();
+      case 63: return puentes.get();
+      default: return nullptr;
+    }
   }
 };
 
@@ -109,11 +94,13 @@ VistaGestorBD::VistaGestorBD(GestorBD* bd, QMdiArea* area)
     ventana->setAttribute(Qt::WA_DeleteOnClose);
   }
   ramas = std::make_unique<Ramas>();
-  ramas->listas[0] = baseDatos->DameMateriales();
-  ramas->listas[1] = baseDatos->DameCerramientos();
-  ramas->listas[2] = baseDatos->DameAcristalamientos();
-  ramas->listas[3] = baseDatos->DameMarcos();
-  ramas->listas[4] = baseDatos->DameHuecos();
+  ramas->materiales = std::make_unique<VistabdMateriales>(baseDatos->DameMateriales(), ventana);
+  ramas->cerramientos = std::make_unique<VistabdCerramientos>(baseDatos->DameCerramientos(), ventana);
+  ramas->acristalamientos = std::make_unique<VistabdAcristalamientos>(baseDatos->DameAcristalamientos(), ventana);
+  ramas->marcos = std::make_unique<VistabdMarcos>(baseDatos->DameMarcos(), ventana);
+  ramas->huecos = std::make_unique<VistabdHuecos>(baseDatos->DameHuecos(), baseDatos->DameAcristalamientos(),
+                                                  baseDatos->DameMarcos(), ventana, *Idioma::DameInstancia());
+  ramas->puentes = std::make_unique<VistabdPuentesTermicos>(baseDatos->DamePuentesTermicos(), ventana);
   cambios->Inicializa();
 }
 
@@ -177,26 +164,11 @@ void VistaGestorBD::Mostrar() {
 
 void VistaGestorBD::LlenaRamas(QTreeWidgetItem* opacos, QTreeWidgetItem* semitransparentes) {
   if (!ramas) return;
-  QTreeWidget* arbol = ventana->tvBaseDatos;
-  for (const Rama& r : kRamas) {
-    QTreeWidgetItem* seccion = nuevoNodo(arbol, (r.tipo == 13 || r.tipo == 12) ? opacos : semitransparentes,
-                                         QString::fromUtf8(r.texto), 8);
-    ::Contenedor* lista = ramas->lista(r.tipo);
-    if (!lista) continue;
-    ListaCadenas grupos;
-    Contenedor::LlenaListaGrupos(*lista, grupos);
-    if (r.gruposOrdenados)
-      std::sort(grupos.begin(), grupos.end(), [](const std::string& a, const std::string& b) {
-        return QString::compare(aQt(a), aQt(b), Qt::CaseInsensitive) < 0;
-      });
-    for (const std::string& g : grupos) {
-      QTreeWidgetItem* grupo = nuevoNodo(arbol, seccion, aQt(g), 8);
-      ListaCadenas textos;
-      if (r.tipo == 13) Contenedor::LlenaListaNombresGrupo(*lista, g, textos);
-      else Contenedor::LlenaListaPorGrupo(*lista, g, textos);
-      for (const std::string& t : textos) nuevoNodo(arbol, grupo, aQt(t), r.icono);
-    }
-  }
+  ramas->materiales->LlenaRama(opacos);
+  ramas->cerramientos->LlenaRama(opacos);
+  ramas->acristalamientos->LlenaRama(semitransparentes);
+  ramas->marcos->LlenaRama(semitransparentes);
+  ramas->huecos->LlenaRama(semitransparentes);
 }
 
 void VistaGestorBD::NodoPlegado(QTreeWidgetItem* nodo) {
@@ -227,63 +199,85 @@ void VistaGestorBD::SeleccionaNodo(QTreeWidgetItem* nodo) {
 }
 
 void VistaGestorBD::MuestraElemento(int tipo) {
-  const Rama* r = ramaDe(tipo);
-  if (!ventana || !r || !elementoActual) return;
-  TforGestorBD* v = ventana;
-  const bool opaco = tipo == 13 || tipo == 12;
-  v->pcBaseDatos->setCurrentWidget(opaco ? v->tsOpacos : v->tsSemitransparentes);
-  QWidget* paginas[5] = {v->tsMateriales, v->tsCerramientos, v->tsVidrios, v->tsMarcos, v->tsHuecos};
-  (opaco ? v->pcOpacos : v->pcSemitransparentes)->setCurrentWidget(paginas[r->pagina]);
-  paginas[r->pagina]->setEnabled(true);
-  v->lbGrupo[r->pagina]->setText(aQt(textoDe(elementoActual, "Grupo")));
-  v->lbElemento[r->pagina]->setText(aQt(tipo == 13 ? elementoActual->nombreCompleto : elementoActual->nombre));
-  if (tipo == 13) {
-    // A material without a picture shows none, never the previous one's.
-    v->edImagenMat->setText(aQt(textoDe(elementoActual, "Imagen")));
-  } else if (tipo == 16) {
-    v->cbAcristalamiento->clear();
-    v->cbAcristalamiento->addItem(aQt(textoDe(elementoActual, "Acristalamiento")));
-    v->cbMarco->clear();
-    v->cbMarco->addItem(aQt(textoDe(elementoActual, "Marco")));
+  if (!ventana || !ramas || !elementoActual) return;
+  switch (tipo) {
+    case 13: ramas->materiales->Muestra(elementoActual); break;
+    case 12: ramas->cerramientos->Muestra(elementoActual); break;
+    case 10: ramas->acristalamientos->Muestra(elementoActual); break;
+    case 11: ramas->marcos->Muestra(elementoActual); break;
+    case 16: ramas->huecos->Muestra(elementoActual); break;
+    default: break;
   }
+}
+
+void VistaGestorBD::ActualizaEditor(int tipo) {
+  if (!ventana || !ramas || !elementoActual) return;
+  switch (tipo) {
+    case 13: ramas->materiales->Reconfigura(elementoActual); break;
+    case 12: ramas->cerramientos->Reconfigura(elementoActual); break;
+    case 10: ramas->acristalamientos->Reconfigura(elementoActual); break;
+    case 11: ramas->marcos->Reconfigura(elementoActual); break;
+    case 16: ramas->huecos->Reconfigura(elementoActual); break;
+    default: break;
+  }
+}
+
+// ---- The closure page's layers.
+
+void VistaGestorBD::AnadeCapa(int tipo) {
+  if (tipo == 12 && ramas && elementoActual) ramas->cerramientos->AnadeCapa(elementoActual);
+}
+void VistaGestorBD::CambiaCapa(int tipo) {
+  if (tipo == 12 && ramas && elementoActual) ramas->cerramientos->CambiaCapa(elementoActual);
+}
+void VistaGestorBD::EliminaCapa(int tipo) {
+  if (tipo == 12 && ramas && elementoActual) ramas->cerramientos->EliminaCapa(elementoActual);
+}
+void VistaGestorBD::SubeCapa(int tipo) {
+  if (tipo == 12 && ramas && elementoActual) ramas->cerramientos->SubeCapa(elementoActual);
+}
+void VistaGestorBD::BajaCapa(int tipo) {
+  if (tipo == 12 && ramas && elementoActual) ramas->cerramientos->BajaCapa(elementoActual);
+}
+void VistaGestorBD::CalculaU() {
+  if (ramas) ramas->cerramientos->CalculaU();
+}
+bool VistaGestorBD::CompruebaCapa(const std::string& nombreMaterial) {
+  return ramas && elementoActual && ramas->cerramientos->SeleccionaCapa(texto1252::desdeUtf8(nombreMaterial));
 }
 
 // ---- Commands.
 
 void VistaGestorBD::Aceptar(int tipo) {
-  const Rama* r = ramaDe(tipo);
-  if (!ventana || !r) return;
+  const int pagina = paginaDe(tipo);
+  if (!ventana || pagina < 0) return;
   TforGestorBD* v = ventana;
   QWidget* paginas[5] = {v->tsMateriales, v->tsCerramientos, v->tsVidrios, v->tsMarcos, v->tsHuecos};
   for (QWidget* p : paginas) p->setEnabled(false);
-  paginas[r->pagina]->setEnabled(true);
-  if (elementoActual && tipo == 13) {
-    // The picture chosen for the material; an unchanged field stores nothing.
-    const std::string imagen = deQt(v->edImagenMat->text());
-    if (imagen != textoDe(elementoActual, "Imagen")) elementoActual->PonPropiedad("Imagen", imagen);
+  paginas[pagina]->setEnabled(true);
+  if (ramas && elementoActual) {
+    switch (tipo) {
+      case 13: ramas->materiales->Acepta(elementoActual); break;
+      case 12: ramas->cerramientos->Acepta(elementoActual); break;
+      case 10: ramas->acristalamientos->Acepta(elementoActual); break;
+      case 11: ramas->marcos->Acepta(elementoActual); break;
+      case 16: ramas->huecos->Acepta(elementoActual); break;
+      default: break;
+    }
   }
-  MuestraElemento(tipo);
   cambios->PonIndicador("Cambios", true);
 }
 
 void VistaGestorBD::CreaElemento(int tipo) {
-  const Rama* r = ramaDe(tipo);
-  if (!ventana || !r || !ramas) return;
-  ::Contenedor* lista = ramas->lista(tipo);
-  QTreeWidgetItem* seleccionado = ventana->tvBaseDatos->currentItem();
-  if (!lista || !seleccionado) return;
-  const std::string nombreNuevo = Contenedor::CreaHijo(*lista, r->base, tipo);
-  if (tipo == 13) {
-    // Materials are found and shown by their full name: a new one starts with its name.
-    ObjetoBase* m = lista->BuscaPorNombre(nombreNuevo);
-    if (m && m->nombreCompleto.empty()) m->nombreCompleto = nombreNuevo;
-  }
-  QTreeWidgetItem* nodo = nuevoNodo(ventana->tvBaseDatos, seleccionado, aQt(nombreNuevo), r->icono);
-  seleccionado->setExpanded(true);
+  if (!ventana || !ramas || paginaDe(tipo) < 0) return;
+  if (ramas->rama(tipo)->CreaElemento().empty()) return;
   // A new element is a change of the library, so closing asks to save it.
   cambios->PonIndicador("Cambios", true);
-  Selecciona(nodo);
   SeleccionaNodo(ventana->tvBaseDatos->currentItem());
+}
+
+void VistaGestorBD::DameGrupos(int tipo, ListaCadenas& lista) const {
+  if (ramas && ramas->rama(tipo)) ramas->rama(tipo)->DameGrupos(lista);
 }
 
 void VistaGestorBD::Elimina() {
@@ -339,16 +333,17 @@ void VistaGestorBD::PreparaMenuContextual(QTreeWidgetItem* nodo) {
     a->setVisible(false);
   if (!nodo) return;
   const int nivel = Nivel(nodo);
-  const Rama* r = ramaDe(TipoNodo(nodo));
-  if (nivel == 2 && r) {
+  const int tipo = TipoNodo(nodo);
+  const int pagina = paginaDe(tipo);
+  if (nivel == 2 && pagina >= 0) {
     v->pmCargarLibreria->setVisible(true);
     v->pmnuGuardarLibreria->setVisible(true);
-    creaGrupo[r->pagina]->setVisible(true);
-    if (r->tipo == 12) v->pmnuImportar->setVisible(true);
-  } else if (nivel == 3 && r) {
+    creaGrupo[pagina]->setVisible(true);
+    if (tipo == 12) v->pmnuImportar->setVisible(true);
+  } else if (nivel == 3 && pagina >= 0) {
     v->pmnuEliminar->setVisible(true);
-    crea[r->pagina]->setVisible(true);
-    cambiaGrupo[r->pagina]->setVisible(true);
+    crea[pagina]->setVisible(true);
+    cambiaGrupo[pagina]->setVisible(true);
   } else if (nivel == 4) {
     v->pmnuEliminar->setVisible(true);
   }
@@ -369,10 +364,10 @@ void VistaGestorBD::Configura() {
 }
 
 QTreeWidgetItem* VistaGestorBD::Seccion(int tipo) const {
-  const Rama* r = ramaDe(tipo);
+  VistabdComun* r = ramas ? ramas->rama(tipo) : nullptr;
   if (!ventana || !r) return nullptr;
   const QList<QTreeWidgetItem*> hallados =
-      ventana->tvBaseDatos->findItems(QString::fromUtf8(r->texto), Qt::MatchExactly | Qt::MatchRecursive);
+      ventana->tvBaseDatos->findItems(aQt(r->DameTexto()), Qt::MatchExactly | Qt::MatchRecursive);
   for (QTreeWidgetItem* n : hallados)
     if (Nivel(n) == 2) return n;
   return nullptr;
@@ -406,9 +401,10 @@ void VistaGestorBD::CambiaPestana() {
     return;
   }
   if (tipo == 10 || tipo == 11) {
-    const QString nombre = (tipo == 10 ? v->cbAcristalamiento : v->cbMarco)->currentText();
-    if (!nombre.isEmpty()) {
-      BuscaNodoElemento(s->child(0), deQt(nombre));
+    const std::string nombre = ramas ? (tipo == 10 ? ramas->huecos->DameAcristalamiento() : ramas->huecos->DameMarco())
+                                     : std::string();
+    if (!nombre.empty()) {
+      BuscaNodoElemento(s->child(0), nombre);
       return;
     }
   }

@@ -7,6 +7,7 @@
 
 #include <QPointer>
 
+#include "core/ObjetoBase.h"
 #include "libmanager/Vista.h"
 
 class Cambios;
@@ -61,8 +62,20 @@ class VistaGestorBD : public Vista {
   QTreeWidgetItem* BuscaNodoElemento(QTreeWidgetItem* grupo, const std::string& nombreElemento);
   void EligeImagen(int tipo);
   void PonImagen(const std::string& fichero);
-  // Shows the element in its kind's page.
+  // Editor relays to the kind's branch: show, the page's layout after a control changed,
+  // and the closure page's layer operations (kind 12; other kinds do nothing).
   void MuestraElemento(int tipo);
+  void ActualizaEditor(int tipo);
+  void AnadeCapa(int tipo);
+  void CambiaCapa(int tipo);
+  void EliminaCapa(int tipo);
+  void SubeCapa(int tipo);
+  void BajaCapa(int tipo);
+  void CalculaU();
+  // Whether the material (UTF-8 full name) of a grid row exists.
+  bool CompruebaCapa(const std::string& nombreMaterial);
+  // The kind's groups, first appearance first (the group dialogs' list).
+  void DameGrupos(int tipo, ListaCadenas& lista) const;
 
   bool PreguntaGuardar();
   bool PuedeCerrar() const { return puedeCerrar; }

@@ -21,6 +21,7 @@
 #include "results/VistaResultadosTB.h"
 #include "systems/Catalogos.h"
 #include "systems/SIS_Acs.h"
+#include "systems/SIS_Cal_Multizona_Agua.h"
 #include "systems/vistaGeneral.h"
 
 namespace fs = std::filesystem;
@@ -43,6 +44,10 @@ class VistaCalifica : public VistaResultadosTB {
  public:
   bool CalculaResidencial(const std::string& nombre) override {
     leido = LeeResultados(nombre, false);
+    return leido;
+  }
+  bool CalculaTerciario(const std::string& nombre) override {
+    leido = LeeResultados(nombre, false) && LeeResultados(nombre, true);
     return leido;
   }
   bool leido = false;
@@ -82,7 +87,8 @@ class CalculoCertificacion : public EntornoPrograma {
     guion("Falmet.guion", kGeneradorBien);
     guion("Zembra.2.guion", kMotorReferencia);
     guion("PIVR2.valores", "Obj Final 1000 500 200 1700\nObj Primaria 2600 1300 520 4420\n"
-                           "Obj Emisiones 650 325 130 1105\n");
+                           "Obj Emisiones 650 325 130 1105\nRef Final 2000 1000 0 3000\n"
+                           "Ref Primaria 5200 2600 0 7800\nRef Emisiones 1300 650 0 1950\n");
     sumidero_->limpia();
   }
   void TearDown() override {
@@ -172,4 +178,38 @@ TEST_F(CalculoCertificacion, SinElSimuladorLoDiceYNoCalifica) {
   EXPECT_FALSE(habilitado("btnResultados"));
   EXPECT_FALSE(habilitado("btnPDF"));
   compruebaRestaurado();
+}
+
+// A tertiary building: no automatic systems; its reference building gets one reference
+// system for the space the project heats, and both simulations are rated.
+TEST_F(CalculoCertificacion, TerciarioConSusSistemasDeReferencia) {
+  fs::copy_file(SIMULADOR_FALSO, dir_ + "PIVR2.exe");
+  programa_->edificio->PonPropiedad("Tipo edificio", std::string("Terciario"));
+  auto* calefaccion = new SIS_Cal_Multizona_Agua("Radiadores");
+  calefaccion->AnadeZona("P01_E01");
+  bdSistemaBase::DameInstancia(3)->AnadeHijo(calefaccion);
+  programa_->btnCalcularClick();
+
+  for (const auto& m : sumidero_->mensajes) ADD_FAILURE() << m.texto;
+  auto sistemas = [this](const std::string& fichero) {
+    pugi::xml_document d;
+    EXPECT_TRUE(d.load_file((dir_ + "datos/" + fichero).c_str())) << fichero;
+    std::vector<std::string> e;
+    for (pugi::xml_node s : d.child("PIVR2xml")
+                                .child("Edificio")
+                                .find_child_by_attribute("Contenedor", "nombre", "Sistemas")
+                                .children())
+      e.push_back(std::string(s.name()) + " " + s.attribute("nombre").value() + " " + s.child_value("zona"));
+    return e;
+  };
+  const std::vector<std::string> objeto = sistemas("Casa_DS.XML");
+  ASSERT_EQ(objeto.size(), 2u);
+  EXPECT_EQ(objeto[1].rfind("SIS_CAL_MULTIZONA_AGUA ", 0), 0u) << objeto[1];
+  EXPECT_EQ(sistemas("Casa_DS_REF.XML"), (std::vector<std::string>{"SIS_UNIZONA S_UnizonaC_REF \"P01_E01\""}));
+  EXPECT_TRUE(fs::exists(dir_ + "resultados/CasaRef.res"));
+  EXPECT_TRUE(static_cast<VistaCalifica*>(programa_->DameVistaResultadosTB())->leido);
+  EXPECT_TRUE(habilitado("btnResultados"));
+  compruebaRestaurado();
+  // The reference systems stay until the next tertiary calculation.
+  EXPECT_EQ(bdSistemaBase::DameInstancia(4)->NumeroHijos(), 1);
 }
