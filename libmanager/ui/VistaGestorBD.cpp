@@ -20,7 +20,10 @@
 #include "libmanager/Contenedor.h"
 #include "libmanager/GestorBD.h"
 #include "libmanager/Pregunta.h"
+#include "libmanager/Util.h"
+#include "libmanager/ui/DialogoModal.h"
 #include "libmanager/ui/NodosArbol.h"
+#include "libmanager/ui/TforNombreGrupo.h"
 #include "libmanager/ui/TforGestorBD.h"
 #include "libmanager/ui/Vistabd.h"
 #include "library/bdAcristalamientos.h"
@@ -278,6 +281,84 @@ void VistaGestorBD::CreaElemento(int tipo) {
 
 void VistaGestorBD::DameGrupos(int tipo, ListaCadenas& lista) const {
   if (ramas && ramas->rama(tipo)) ramas->rama(tipo)->DameGrupos(lista);
+}
+
+// ---- Groups.
+
+void VistaGestorBD::CreaGrupo(int tipo) {
+  if (!ventana || !ramas || !ramas->rama(tipo)) return;
+  nombresGrupo.clear();
+  modoCambioGrupo = false;
+  tipoGrupo = tipo;
+  ramas->rama(tipo)->DameGrupos(nombresGrupo);
+  TforNombreGrupo dialogo(ventana, this);
+  dialogoGrupo = &dialogo;
+  EjecutaModal(dialogo);
+  dialogoGrupo = nullptr;
+}
+
+void VistaGestorBD::CambiaGrupo(int tipo) {
+  if (!ventana || !ramas || !ramas->rama(tipo)) return;
+  QTreeWidgetItem* nodo = ventana->tvBaseDatos->currentItem();
+  if (!nodo) return;
+  nombresGrupo.clear();
+  modoCambioGrupo = true;
+  tipoGrupo = tipo;
+  grupoAntiguo = deQt(nodo->text(0));
+  ramas->rama(tipo)->DameGrupos(nombresGrupo);
+  TforNombreGrupo dialogo(ventana, this);
+  dialogoGrupo = &dialogo;
+  PreparaDialogoCambioGrupo();
+  EjecutaModal(dialogo);
+  dialogoGrupo = nullptr;
+}
+
+void VistaGestorBD::PreparaDialogoCambioGrupo() {
+  if (!dialogoGrupo) return;
+  dialogoGrupo->setWindowTitle(QStringLiteral("Cambiar grupo "));
+  dialogoGrupo->edGrupo->setText(aQt(grupoAntiguo));
+}
+
+bool VistaGestorBD::AceptaNombreGrupo() {
+  if (!dialogoGrupo || !ventana) return false;
+  if (modoCambioGrupo) return RenombraGrupo();
+  const std::string nombre = deQt(dialogoGrupo->edGrupo->text());
+  if (nombre.empty()) return false;
+  QTreeWidgetItem* seleccionado = ventana->tvBaseDatos->currentItem();
+  if (!seleccionado) return false;
+  // Also an empty group made before: one node per group name.
+  bool usado = Util::Posicion(nombresGrupo, nombre) >= 0;
+  for (int i = 0; i < seleccionado->childCount() && !usado; ++i)
+    usado = Util::Iguales(deQt(seleccionado->child(i)->text(0)), nombre);
+  if (usado) {
+    mensajes::muestra("El nombre del grupo ya est\xc3\xa1 siendo utilizado", "Infomaci\xc3\xb3n");
+    return false;
+  }
+  QTreeWidgetItem* grupo = nuevoNodo(ventana->tvBaseDatos, seleccionado, aQt(nombre), 8);
+  seleccionado->setExpanded(true);
+  Selecciona(grupo);
+  return true;
+}
+
+bool VistaGestorBD::RenombraGrupo() {
+  if (!dialogoGrupo || !ventana || !ramas || !ramas->rama(tipoGrupo)) return false;
+  const std::string nuevo = deQt(dialogoGrupo->edGrupo->text());
+  if (nuevo.empty() || nuevo == grupoAntiguo || Util::Posicion(nombresGrupo, nuevo) >= 0) return false;
+  ::Contenedor* lista = ramas->rama(tipoGrupo)->DameLista();
+  int cambiados = 0;
+  for (int i = 0; lista && i < lista->NumeroHijos(); ++i) {
+    ObjetoBase* e = lista->DameHijo(i);
+    std::string g;
+    e->DamePropiedad("Grupo", g);
+    if (g != grupoAntiguo || e->obsoleto) continue;
+    e->PonPropiedad("Grupo", nuevo);
+    ++cambiados;
+  }
+  if (QTreeWidgetItem* nodo = ventana->tvBaseDatos->currentItem()) nodo->setText(0, aQt(nuevo));
+  if (cambiados == 0) return false;
+  // The elements carry the new name: the file no longer says what it said.
+  cambios->PonIndicador("Cambios", true);
+  return true;
 }
 
 void VistaGestorBD::Elimina() {

@@ -21,6 +21,7 @@ namespace kalp {
 
 class GestorBD;
 class TforGestorBD;
+class TforNombreGrupo;
 
 // "Existen acristalamientos sin el factor solar definido…", the glazing check's message.
 const char* MensajeVidriosIncompletos();
@@ -77,6 +78,15 @@ class VistaGestorBD : public Vista {
   // The kind's groups, first appearance first (the group dialogs' list).
   void DameGrupos(int tipo, ListaCadenas& lista) const;
 
+  // Groups: a new group node under the selected section, or a group's new name for all
+  // its elements. The group-name dialog's Aceptar runs AceptaNombreGrupo and closes on true.
+  void CreaGrupo(int tipo);
+  void CambiaGrupo(int tipo);
+  bool AceptaNombreGrupo();
+  bool RenombraGrupo();
+  void PreparaDialogoCambioGrupo();
+  TforNombreGrupo* DameDialogoGrupo() const { return dialogoGrupo; }
+
   bool PreguntaGuardar();
   bool PuedeCerrar() const { return puedeCerrar; }
   bool EsEstandar() const;
@@ -113,6 +123,12 @@ class VistaGestorBD : public Vista {
   Cambios* cambios;
   std::unique_ptr<Ramas> ramas;
   bool puedeCerrar = true;
+  // Group state while the group-name dialog is shown.
+  TforNombreGrupo* dialogoGrupo = nullptr;
+  ListaCadenas nombresGrupo;
+  bool modoCambioGrupo = false;
+  std::string grupoAntiguo;
+  int tipoGrupo = 0;
   bool modoIntercambio = false;
 };
 
