@@ -279,13 +279,14 @@ TforGestorBD::TforGestorBD(VistaGestorBD* controladorBD, QWidget* padre) : QWidg
     });
   }
   // The library subsets and the technical-solution import.
-  const std::pair<QAction*, const char*> pendientes[] = {
-      {pmCargarLibreria, "La carga de una librer\u00eda"}, {pmnuGuardarLibreria, "El guardado en una librer\u00eda"},
-      {pmnuImportar, "La importaci\u00f3n de soluciones t\u00e9cnicas"}};
-  for (const auto& [a, que] : pendientes) {
-    const std::string texto = que;
-    connect(a, &QAction::triggered, this, [texto] { mensajes::AvisaNoDisponible(texto); });
-  }
+  connect(pmCargarLibreria, &QAction::triggered, this, [this] {
+    if (controlador) controlador->CargarLibreria();
+  });
+  connect(pmnuGuardarLibreria, &QAction::triggered, this, [this] {
+    if (controlador) controlador->GuardaEnLibreria();
+  });
+  connect(pmnuImportar, &QAction::triggered, this,
+          [] { mensajes::AvisaNoDisponible("La importaci\u00f3n de soluciones t\u00e9cnicas"); });
 
   connect(tvBaseDatos, &QTreeWidget::currentItemChanged, this,
           [this](QTreeWidgetItem* nuevo, QTreeWidgetItem*) { tvBaseDatosChange(nuevo); });
