@@ -14,6 +14,7 @@ class SIS_Acs : public SistemaBase {
   explicit SIS_Acs(std::string nombre);
   ~SIS_Acs() override;
 
+  ListaCadenas* ListaDemandasACS() override { return &lDemandasACS; }
   void AnadeDemanda(const std::string& demanda) { lDemandasACS.push_back(demanda); }
   int DameObjetoAsociado() override { return static_cast<int>(lDemandasACS.size()); }
   // Throws std::out_of_range outside the list.

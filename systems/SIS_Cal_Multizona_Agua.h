@@ -14,6 +14,7 @@ class SIS_Cal_Multizona_Agua : public SistemaBase {
   explicit SIS_Cal_Multizona_Agua(std::string nombre);
   ~SIS_Cal_Multizona_Agua() override;
 
+  ListaCadenas* ListaUnidadesTerminales() override { return &lUnidadesTerminales; }
   void AnadeUnidadTerminal(const std::string& unidad) { lUnidadesTerminales.push_back(unidad); }
 
   using ObjetoBase::DamePropiedad;

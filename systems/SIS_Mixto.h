@@ -13,6 +13,8 @@ class SIS_Mixto : public SistemaBase {
   explicit SIS_Mixto(std::string nombre);
   ~SIS_Mixto() override;
 
+  ListaCadenas* ListaUnidadesTerminales() override { return &lUnidadesTerminales; }
+  ListaCadenas* ListaDemandasACS() override { return &lDemandasACS; }
   void AnadeUnidadTerminal(const std::string& unidad) { lUnidadesTerminales.push_back(unidad); }
   void AnadeDemanda(const std::string& demanda) { lDemandasACS.push_back(demanda); }
   // The rule of the hot-water system.

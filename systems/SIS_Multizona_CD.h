@@ -15,6 +15,7 @@ class SIS_Multizona_CD : public SistemaBase {
   explicit SIS_Multizona_CD(std::string nombre);
   ~SIS_Multizona_CD() override;
 
+  ListaCadenas* ListaUnidadesTerminales() override { return &lUnidadesTerminales; }
   void AnadeUnidadTerminal(const std::string& unidad) { lUnidadesTerminales.push_back(unidad); }
 
   using ObjetoBase::DamePropiedad;

@@ -16,6 +16,7 @@ class SIS_Multizona_ED : public SistemaBase {
   explicit SIS_Multizona_ED(std::string nombre);
   ~SIS_Multizona_ED() override;
 
+  ListaCadenas* ListaUnidadesTerminales() override { return &lUnidadesTerminales; }
   void AnadeUnidadTerminal(const std::string& unidad) { lUnidadesTerminales.push_back(unidad); }
 
   using ObjetoBase::DamePropiedad;

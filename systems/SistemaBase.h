@@ -34,6 +34,11 @@ class SistemaBase : public Contenedor, public EquiposDeSistema {
   std::string DameEquipoAcumulador() const { return EquipoAcumuladorS; }
   std::string DameAcumulador() override { return EquipoAcumuladorS; }
 
+  // The system's own name lists of terminal units and of hot-water demands, for the
+  // panel to rebuild; null for a kind that has none.
+  virtual ListaCadenas* ListaUnidadesTerminales() { return nullptr; }
+  virtual ListaCadenas* ListaDemandasACS() { return nullptr; }
+
   // ---- Queries of the zone assignment; the bodies here answer for a system without
   // terminal units.
   virtual std::string DameUnidadTerminal(int i);

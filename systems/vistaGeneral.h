@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 
 class Edificio;
@@ -37,6 +38,19 @@ class VentanaSistemas {
   virtual void ActualizaArbolProyecto() {}
   virtual void OcultaPaneles() {}
   virtual void HabilitaMenusSistemas() {}
+  // The system panels, their side lists and the new-system editor.
+  virtual void LlenaPanel(const std::string& /*sistema*/, const std::string& /*origen*/) {}
+  virtual void ValidaValores() {}
+  virtual void LeePanel(const std::string& /*sistema*/) {}
+  virtual void CreaSistema() {}
+  virtual bool AceptaSistema() { return false; }
+  virtual bool CompruebaPanelSistema() { return false; }
+  virtual void PreparaPanelDemandas() {}
+  virtual void PreparaPanelGeneradores() {}
+  virtual void LlenaZonasYTerminales(const std::string& /*etiqueta*/) {}
+  // Shows a designed panel of the window by its name.
+  virtual void MuestraPanel(const std::string& /*nombre*/) {}
+  virtual void CambiaPestana(const std::string& /*titulo*/) {}
   // The controller is being destroyed: the window calls it no more.
   virtual void OlvidaControlador() {}
 };
@@ -103,6 +117,38 @@ class vistaGeneral : public vistaSistemas {
   void OcultaPaneles();
   // The two heat-recovery system commands only for a tertiary building.
   void HabilitaMenusSistemas();
+
+  // ---- A system's panel. The section of the system's type, filled from the system of
+  // that catalogue ("ESTANDAR" the library, any other origin the project).
+  void LlenaPanel(const std::string& sistema, const std::string& origen);
+  // Edit fields outside their limits, or no number, turn red and are told; the others
+  // are rewritten with their format.
+  void ValidaValores() override;
+  // The panel and the side lists back into that project system.
+  void LeePanel(const std::string& sistema);
+  // A new project system of the panel's type, from the panel and the side lists.
+  void CreaSistema() override;
+  // Whether the panel may be stored: a free name and a complete panel (after its message).
+  bool AceptaSistema(const std::string& texto);
+  bool CompruebaPanelSistema();
+  // The side lists of hot-water demands and generators, offering the unused ones.
+  void PreparaPanelDemandas(bool indicador);
+  void PreparaPanelGeneradores();
+  // The page-change reaction of a panel's page control, by the active page's caption.
+  void CambiaPestana(const std::string& titulo);
+  // The free project terminal units of that label and the conditioned spaces offered.
+  void LlenaZonasYTerminales(const std::string& etiqueta);
+  // The editor of a new system of each type (no system is created until the accept).
+  void NuevoSistemaUnizona(bool nuevo, const std::string& nombre);
+  void NuevoSistemaMultizonaCD(bool nuevo, const std::string& nombre);
+  void NuevoSistemaMultizonaCD2(bool nuevo, const std::string& nombre);
+  void NuevoSistemaMultizonaED(bool nuevo, const std::string& nombre);
+  void NuevoSistemaMultizonaED2(bool nuevo, const std::string& nombre);
+  void NuevoSistemaACS(bool nuevo, const std::string& nombre);
+  void NuevoSistemaMixto(bool nuevo, const std::string& nombre);
+  void NuevoSistemaCalMultizonaAgua(bool nuevo, const std::string& nombre);
+  // The performance curve's formula text from its coefficient grid.
+  static std::string EscribeFormulaCurva(const std::vector<std::vector<std::string>>& terminos);
   // The minimum solar share of hot water for the project's locality.
   static float DameContribucionSolarMinima();
   // The type label of an equipment class name; empty for any other text.
@@ -171,6 +217,8 @@ class vistaGeneral : public vistaSistemas {
   bool EscribeDocumentoSimulador(const std::string& proyecto, pugi::xml_document& xml, Edificio& edificio,
                                  bool referencia);
   bool EjecutaSimulador(const std::string& documento);
+  void MuestraPanel(const std::string& nombre);
+  void NuevoSistemaMultizona(const std::string& seccion, const std::string& etiqueta);
 
   VentanaSistemas* ventana_ = nullptr;  // not owned
   // The section on show; empty until one is loaded.

@@ -1,5 +1,6 @@
 // The controller's panel and tree operations: the window holds the widgets and does
 // the work; without a window there is nothing to build or show.
+#include "core/ConfiguracionRegional.h"
 #include "systems/SIS_Acs.h"
 #include "systems/vistaGeneral.h"
 
@@ -55,4 +56,136 @@ std::string vistaGeneral::DameNombreTipoEquipo(const std::string& clase) {
   for (const auto& par : kPares)
     if (clase == par[0]) return par[1];
   return {};
+}
+
+// ---------------------------------------------------------------- system panels
+
+void vistaGeneral::LlenaPanel(const std::string& sistema, const std::string& origen) {
+  if (!ventana_) return;
+  ventana_->LlenaPanel(sistema, origen);
+}
+
+void vistaGeneral::ValidaValores() {
+  if (ventana_) ventana_->ValidaValores();
+}
+
+void vistaGeneral::LeePanel(const std::string& sistema) {
+  if (ventana_) ventana_->LeePanel(sistema);
+}
+
+void vistaGeneral::CreaSistema() {
+  if (ventana_) ventana_->CreaSistema();
+}
+
+bool vistaGeneral::AceptaSistema(const std::string& /*texto*/) { return ventana_ && ventana_->AceptaSistema(); }
+
+bool vistaGeneral::CompruebaPanelSistema() { return ventana_ && ventana_->CompruebaPanelSistema(); }
+
+void vistaGeneral::PreparaPanelDemandas(bool /*indicador*/) {
+  if (ventana_) ventana_->PreparaPanelDemandas();
+}
+
+void vistaGeneral::PreparaPanelGeneradores() {
+  if (ventana_) ventana_->PreparaPanelGeneradores();
+}
+
+void vistaGeneral::CambiaPestana(const std::string& titulo) {
+  if (ventana_) ventana_->CambiaPestana(titulo);
+}
+
+void vistaGeneral::LlenaZonasYTerminales(const std::string& etiqueta) {
+  if (ventana_) ventana_->LlenaZonasYTerminales(etiqueta);
+}
+
+void vistaGeneral::MuestraPanel(const std::string& nombre) {
+  if (ventana_) ventana_->MuestraPanel(nombre);
+}
+
+void vistaGeneral::NuevoSistemaUnizona(bool, const std::string&) {
+  OcultaPaneles();
+  CambiaSeccion("SIS_EDUnizona");
+  MuestraPanel("PanelSistemaPie");
+}
+
+void vistaGeneral::NuevoSistemaMultizona(const std::string& seccion, const std::string& etiqueta) {
+  OcultaPaneles();
+  CambiaSeccion(seccion);
+  MuestraPanel("PanelSistemaPie");
+  MuestraPanel("PanelSISMultizona");
+  LlenaZonasYTerminales(etiqueta);
+}
+
+void vistaGeneral::NuevoSistemaMultizonaCD(bool, const std::string&) {
+  NuevoSistemaMultizona("SIS_MULTIZONA_CD", "U.T. De impulsi\xC3\xB3n de aire");
+}
+
+void vistaGeneral::NuevoSistemaMultizonaCD2(bool, const std::string&) {
+  NuevoSistemaMultizona("SIS_MULTIZONA_CD2", "U.T. De impulsi\xC3\xB3n de aire");
+}
+
+void vistaGeneral::NuevoSistemaMultizonaED(bool, const std::string&) {
+  NuevoSistemaMultizona("SIS_MULTIZONA_ED", "U.T. Unidad Interior");
+}
+
+void vistaGeneral::NuevoSistemaMultizonaED2(bool, const std::string&) {
+  NuevoSistemaMultizona("SIS_MULTIZONA_ED2", "U.T. Unidad Interior");
+}
+
+void vistaGeneral::NuevoSistemaACS(bool, const std::string&) {
+  OcultaPaneles();
+  CambiaSeccion("SIS_ACS");
+  PreparaPanelDemandas(false);
+  PreparaPanelGeneradores();
+  MuestraPanel("PanelSistemaPie");
+}
+
+void vistaGeneral::NuevoSistemaMixto(bool, const std::string&) {
+  OcultaPaneles();
+  CambiaSeccion("SIS_MIXTO");
+  MuestraPanel("PanelSISMultizona");
+  LlenaZonasYTerminales("U.T. De Agua Caliente");
+  PreparaPanelGeneradores();
+  PreparaPanelDemandas(false);
+  MuestraPanel("PanelSistemaPie");
+}
+
+void vistaGeneral::NuevoSistemaCalMultizonaAgua(bool, const std::string&) {
+  OcultaPaneles();
+  CambiaSeccion("SIS_CAL_MULTIZONA_AGUA");
+  LlenaZonasYTerminales("U.T. De Agua Caliente");
+  PreparaPanelGeneradores();
+  MuestraPanel("PanelSistemaPie");
+}
+
+namespace {
+
+// An exponent as the formula shows it: 0 left out, 1 bare, 2 and 3 as superscripts,
+// any other as "^x" (a text that is no number as it was typed).
+std::string Exponente(const std::string& texto) {
+  double e = 0;
+  const bool numero = ConfiguracionRegional::TextoAReal(texto, e);
+  if (numero && e == 0) return {};
+  if (numero && e == 1) return "1";
+  if (numero && e == 2) return "\xC2\xB2";
+  if (numero && e == 3) return "\xC2\xB3";
+  return "^" + texto;
+}
+
+}  // namespace
+
+std::string vistaGeneral::EscribeFormulaCurva(const std::vector<std::vector<std::string>>& terminos) {
+  std::string formula;
+  for (const auto& t : terminos) {
+    if (t.empty()) continue;
+    std::string termino = t[0];
+    for (size_t c = 1; c < t.size(); ++c) {
+      const std::string e = Exponente(t[c]);
+      if (e.empty()) continue;
+      termino += " VI" + std::to_string(c) + (e == "1" ? std::string() : e);
+    }
+    formula += termino + " + ";
+  }
+  if (formula.size() >= 3) formula.erase(formula.size() - 3);
+  for (size_t p; (p = formula.find(" + -")) != std::string::npos;) formula.replace(p, 4, " - ");
+  return formula;
 }

@@ -271,7 +271,7 @@ void TFormVentanaSistemas::CreaPanelesSistema() {
   ListaTerminales = new QTreeWidget(multizona);
   ListaTerminales->setObjectName("ListaTerminales");
   ListaTerminales->setColumnCount(2);
-  ListaTerminales->setHeaderLabels({"Unidad terminal", "Zona"});
+  ListaTerminales->setHeaderLabels({"Terminales", "Zonas"});
   ListaTerminales->setRootIsDecorated(false);
   ListaTerminales->setEditTriggers(QAbstractItemView::NoEditTriggers);
   ListaTerminales->setGeometry(8, 8, 300, 200);
@@ -350,20 +350,25 @@ void TFormVentanaSistemas::CreaMenus() {
   anadeSistema->setObjectName("AadirSistema1");
   anadeSistema->menuAction()->setObjectName("AadirSistema1");
   connect(anadeSistema, &QMenu::aboutToShow, this, [this] { AadirSistema1Click(); });
-  static const char* const kSistemas[][2] = {
-      {"SIS_Uni", "Sistema de climatización unizona"},
-      {"SIS_Cal", "Sistema de calefacción multizona por agua"},
-      {"SIS_ED", "Sistema de climatización multizona por expansión directa"},
-      {"SIS_CD", "Sistema de climatización multizona por conductos"},
-      {"SIS_ACS", "Sistema de agua caliente sanitaria"},
-      {"SIS_Mixto", "Sistema mixto de calefacción y agua caliente sanitaria"},
-      {"SIS_ED2", "Sistema de climatización multizona por expansión directa 2"},
-      {"SIS_CD2", "Sistema de climatización multizona por conductos 2"},
+  struct ItemSistema {
+    const char* nombre;
+    const char* texto;
+    void (TFormVentanaSistemas::*clic)();
+  };
+  static const ItemSistema kSistemas[] = {
+      {"SIS_Uni", "Sistema de climatización unizona", &TFormVentanaSistemas::SIS_UniClick},
+      {"SIS_Cal", "Sistema de calefacción multizona por agua", &TFormVentanaSistemas::SIS_CalClick},
+      {"SIS_ED", "Sistema de climatización multizona por expansión directa", &TFormVentanaSistemas::SIS_EDClick},
+      {"SIS_CD", "Sistema de climatización multizona por conductos", &TFormVentanaSistemas::SIS_CDClick},
+      {"SIS_ACS", "Sistema de agua caliente sanitaria", &TFormVentanaSistemas::SIS_ACSClick},
+      {"SIS_Mixto", "Sistema mixto de calefacción y agua caliente sanitaria", &TFormVentanaSistemas::SIS_MixtoClick},
+      {"SIS_ED2", "Sistema de climatización multizona por expansión directa 2", &TFormVentanaSistemas::SIS_ED2Click},
+      {"SIS_CD2", "Sistema de climatización multizona por conductos 2", &TFormVentanaSistemas::SIS_CD2Click},
   };
   for (const auto& k : kSistemas) {
-    QAction* a = accion(anadeSistema, k[0], k[1], cambio);
-    if (std::string(k[0]) == "SIS_ED2") SIS_ED2 = a;
-    if (std::string(k[0]) == "SIS_CD2") SIS_CD2 = a;
+    QAction* a = accion(anadeSistema, k.nombre, k.texto, k.clic);
+    if (std::string(k.nombre) == "SIS_ED2") SIS_ED2 = a;
+    if (std::string(k.nombre) == "SIS_CD2") SIS_CD2 = a;
   }
   accion(MenuSistemaPR, "BorrarSistema1", "Borrar Sistema", cambio);
 
@@ -456,6 +461,12 @@ void TFormVentanaSistemas::VaciaPanel() { panel_->VaciaPanel(); }
 
 bool TFormVentanaSistemas::CambiaSeccion(const std::string& seccion) {
   if (!panel_->CambiaSeccion(seccion)) return false;
+  // Every page control of the panel tells its page changes to the controller.
+  for (const PanelPropiedades::ListaDeControles& c : panel_->Controles())
+    if (auto* paginas = qobject_cast<QTabWidget*>(c.control); paginas && c.clase == "TPageControl")
+      connect(paginas, &QTabWidget::currentChanged, this, [this, paginas](int i) {
+        if (controlador_) controlador_->CambiaPestana(s(paginas->tabText(i)));
+      });
   Muestra();
   return true;
 }
@@ -753,8 +764,19 @@ void TFormVentanaSistemas::tvBaseDatosClick() {
 }
 
 void TFormVentanaSistemas::tvProyectoClick() {
-  if (QTreeWidgetItem* n = tvProyecto->currentItem()) nombreActual = s(n->text(0));
+  QTreeWidgetItem* n = tvProyecto->currentItem();
+  if (n) nombreActual = s(n->text(0));
   nuevoElemento = false;
+  if (!n || !controlador_) return;
+  QTreeWidgetItem* raiz = n;
+  int nivel = 0;
+  while (raiz->parent()) raiz = raiz->parent(), ++nivel;
+  if (raiz != raizSistemas) return;
+  if (nivel != 1) {
+    OcultaPaneles();
+    return;
+  }
+  MuestraSistemaProyecto(s(n->text(0)));
 }
 
 void TFormVentanaSistemas::tvProyectoMouseUp(Qt::MouseButton boton, int x, int y) {
@@ -776,9 +798,40 @@ void TFormVentanaSistemas::AceptaElemento(bool unidadTerminal) {
 }
 
 void TFormVentanaSistemas::AceptarClick() {
-  // The project changes only through an accepted panel; the mark is set either way.
+  if (controlador_ && controlador_->AceptaSistema("")) {
+    if (nuevoElemento)
+      controlador_->CreaSistema();
+    else
+      controlador_->LeePanel(sistemaActual);
+    ActualizaArbolProyecto();
+    OcultaPaneles();
+  }
+  // Set whatever the outcome of the accept.
   MarcaCambio();
 }
+
+void TFormVentanaSistemas::btnAceptarClick() {
+  if (!controlador_) return;
+  controlador_->ActualizaPanel();
+  controlador_->ValidaValores();
+}
+
+// Each new-system command: the editor of that type, as a new element, and the mark.
+#define NUEVO_SISTEMA(clic, operacion)                                  \
+  void TFormVentanaSistemas::clic() {                                   \
+    nuevoElemento = true;                                               \
+    if (controlador_) controlador_->operacion(nuevoElemento, nombreActual); \
+    MarcaCambio();                                                      \
+  }
+NUEVO_SISTEMA(SIS_UniClick, NuevoSistemaUnizona)
+NUEVO_SISTEMA(SIS_CalClick, NuevoSistemaCalMultizonaAgua)
+NUEVO_SISTEMA(SIS_EDClick, NuevoSistemaMultizonaED)
+NUEVO_SISTEMA(SIS_CDClick, NuevoSistemaMultizonaCD)
+NUEVO_SISTEMA(SIS_ACSClick, NuevoSistemaACS)
+NUEVO_SISTEMA(SIS_MixtoClick, NuevoSistemaMixto)
+NUEVO_SISTEMA(SIS_ED2Click, NuevoSistemaMultizonaED2)
+NUEVO_SISTEMA(SIS_CD2Click, NuevoSistemaMultizonaCD2)
+#undef NUEVO_SISTEMA
 
 void TFormVentanaSistemas::AadirSistema1Click() { nuevoElemento = true; }
 

@@ -58,6 +58,17 @@ class TFormVentanaSistemas : public QWidget, public VentanaSistemas, public Form
   void OcultaPaneles() override;
   void HabilitaMenusSistemas() override;
   void OlvidaControlador() override;
+  void LlenaPanel(const std::string& sistema, const std::string& origen) override;
+  void ValidaValores() override;
+  void LeePanel(const std::string& sistema) override;
+  void CreaSistema() override;
+  bool AceptaSistema() override;
+  bool CompruebaPanelSistema() override;
+  void PreparaPanelDemandas() override;
+  void PreparaPanelGeneradores() override;
+  void LlenaZonasYTerminales(const std::string& etiqueta) override;
+  void MuestraPanel(const std::string& nombre) override;
+  void CambiaPestana(const std::string& titulo) override;
   // A panel control's click re-evaluates nothing.
   void Actualiza() override {}
 
@@ -80,6 +91,16 @@ class TFormVentanaSistemas : public QWidget, public VentanaSistemas, public Form
   void tvProyectoMouseUp(Qt::MouseButton boton, int x, int y);
   void AceptarClick();
   void AadirSistema1Click();
+  void SIS_UniClick();
+  void SIS_CalClick();
+  void SIS_EDClick();
+  void SIS_CDClick();
+  void SIS_ACSClick();
+  void SIS_MixtoClick();
+  void SIS_ED2Click();
+  void SIS_CD2Click();
+  // Bound to no control: the panel refreshed, then its fields checked.
+  void btnAceptarClick();
   void AnadirTerminalZonaClick();
   void Button9Click();
   void Button5Click();
@@ -165,6 +186,10 @@ class TFormVentanaSistemas : public QWidget, public VentanaSistemas, public Form
   // The accept of an element panel: the change mark; for terminal units also the
   // project tree and the hidden panels.
   void AceptaElemento(bool unidadTerminal);
+  // A project system clicked in the tree: its panel and side lists, for editing.
+  void MuestraSistemaProyecto(const std::string& nombre);
+  // The text of a panel edit field or drop-down list; empty for any other control.
+  static std::string TextoControl(const std::string& clase, QWidget* control);
 
   vistaGeneral* controlador_;
   std::unique_ptr<PanelPropiedades> panel_;

@@ -25,15 +25,23 @@
 #include "app/ui/ProgramaEscritorio.h"
 #include "app/ui/TforVentanaPrincipal.h"
 #include "core/Cambios.h"
+#include "core/ConfiguracionRegional.h"
 #include "model/Edificio.h"
+#include "model/Espacio.h"
+#include "model/Planta.h"
 #include "systems/Catalogos.h"
+#include "systems/SIS_Acs.h"
 #include "systems/SIS_EDUnizona.h"
+#include "systems/SIS_Mixto.h"
+#include "systems/SIS_Multizona_CD.h"
 #include "systems/SIS_Multizona_ED.h"
 #include "systems/UT_AguaCaliente.h"
+#include "systems/UT_ImpulsionAire.h"
 #include "systems/bdUnidadesTerminales.h"
 #include "systems/bddemandaACS.h"
 #include "systems/demandaACS.h"
 #include "systems/equipment/EQ_Caldera.h"
+#include "systems/equipment/EQ_ED_AireAire_SF.h"
 #include "systems/factors/Curvas.h"
 #include "systems/factors/TablasTip1.h"
 #include "systems/ui/PanelPropiedades.h"
@@ -425,6 +433,327 @@ TEST_F(VentanaSistemasPrograma, ThePanelTestWindowOpensOneSystemsWindowPerSectio
   EXPECT_NE(segunda->Controlador(), primera->Controlador());
   EXPECT_EQ(primera->Panel().NumeroControles(), 1u);
   EXPECT_GT(segunda->Panel().NumeroControles(), 1u);
+}
+
+}  // namespace
+
+namespace {
+
+// Two floors (conditioned spaces in each, one that is not), air-supply units (one
+// already used by a ducted system), a cooling-only split and a second demand.
+class EditorSistemas : public VentanaSistemasPrograma {
+ protected:
+  static void obra() {
+    Edificio* e = Edificio::DameInstanciaExistente();
+    auto planta = [e](const char* nombre, std::initializer_list<std::pair<const char*, const char*>> espacios) {
+      auto* p = new Planta(nombre);
+      e->AnadeHijo(p);
+      for (const auto& [n, tipo] : espacios) {
+        auto* s = new Espacio(n);
+        s->PonPropiedad("TipoEspacio", tipo);
+        p->AnadeHijo(s);
+      }
+    };
+    planta("P01", {{"Salon", "Acondicionado"}, {"Garaje", "No acondicionado"}, {"Bano", "Acondicionado"}});
+    planta("P02", {{"Dormitorio", "Acondicionado"}});
+    auto* unidades = bdUnidadesTerminales::DameInstancia(3);
+    for (const char* n : {"Imp1", "Imp2", "ImpUsada"}) unidades->AnadeHijo(new UT_ImpulsionAire(n));
+    auto* viejo = new SIS_Multizona_CD("CDviejo");
+    viejo->AnadeUnidadTerminal("ImpUsada");
+    bdSistemaBase::DameInstancia(3)->AnadeHijo(viejo);
+    bdEquipos::DameInstancia(3)->AnadeHijo(new EQ_ED_AireAire_SF("Split"));
+    bddemandaACS::DameInstancia(3)->AnadeHijo(new demandaACS("Duchas"));
+  }
+  static QStringList items(QComboBox* c) {
+    QStringList l;
+    for (int i = 0; i < c->count(); ++i) l << c->itemText(i);
+    return l;
+  }
+  // The panel's control of that key.
+  static QWidget* control(TFormVentanaSistemas* w, const std::string& clave) {
+    const auto& claves = w->Panel().Claves();
+    for (size_t i = 0; i < claves.size(); ++i)
+      if (claves[i] == clave) return w->Panel().Controles()[i].control;
+    ADD_FAILURE() << clave;
+    return nullptr;
+  }
+  static void elige(TFormVentanaSistemas* w, const std::string& clave, const QString& texto) {
+    auto* c = qobject_cast<QComboBox*>(control(w, clave));
+    ASSERT_NE(c, nullptr) << clave;
+    c->setCurrentIndex(c->findText(texto));
+    ASSERT_GE(c->currentIndex(), 0) << clave << " " << texto.toStdString();
+  }
+  static void par(TFormVentanaSistemas* w, const QString& unidad, const QString& zona) {
+    w->Terminales->setCurrentIndex(w->Terminales->findText(unidad));
+    w->Zonas->setCurrentIndex(w->Zonas->findText(zona));
+    w->findChild<QPushButton*>("AnadirTerminalZona")->click();
+  }
+  static void nuevo(TFormVentanaSistemas* w, const char* item) {
+    QAction* a = w->findChild<QAction*>(item);
+    ASSERT_NE(a, nullptr) << item;
+    a->trigger();
+  }
+  static QStringList nombres(const ListaCadenas* l) {
+    QStringList r;
+    if (l)
+      for (const std::string& n : *l) r << QString::fromStdString(n);
+    return r;
+  }
+  static SistemaBase* ultimo() {
+    auto* c = bdSistemaBase::DameInstancia(3);
+    return dynamic_cast<SistemaBase*>(c->DameHijo(c->NumeroHijos() - 1));
+  }
+  static std::string propiedad(ObjetoBase* o, const std::string& clave) {
+    std::string v;
+    o->DamePropiedad(clave, v);
+    return v;
+  }
+  int sistemas() const { return bdSistemaBase::DameInstancia(3)->NumeroHijos(); }
+  std::string ultimoMensaje() const { return sumidero_->mensajes.empty() ? "" : sumidero_->mensajes.back().texto; }
+};
+
+TEST_F(EditorSistemas, ANewDuctedSystemIsCheckedCreatedAndReadBackUnchanged) {
+  instala(4, 0);
+  ProgramaEscritorio programa(false);
+  TFormVentanaSistemas* w = abre(programa);
+  ASSERT_NE(w, nullptr);
+  obra();
+  w->CompletarSistemasReferencia->setCurrentIndex(1);
+  limpiaCambio();
+  nuevo(w, "SIS_CD");
+  EXPECT_TRUE(cambiado());
+  EXPECT_TRUE(w->nuevoElemento);
+  EXPECT_EQ(w->Controlador()->DameSeccion(), "SIS_MULTIZONA_CD");
+  EXPECT_TRUE(w->DamePanel("PanelSistemaPie")->isVisible());
+  EXPECT_TRUE(w->DamePanel("PanelSISMultizona")->isVisible());
+  EXPECT_FALSE(w->DamePanel("PanelDemandas")->isVisible());
+  // Only the free air-supply units; the conditioned spaces floor by floor.
+  EXPECT_EQ(items(w->Terminales), (QStringList{"Imp1", "Imp2"}));
+  EXPECT_EQ(items(w->Zonas), (QStringList{"Salon", "Bano", "Dormitorio"}));
+  EXPECT_EQ(w->ListaTerminales->headerItem()->text(0), "Terminales");
+
+  // Refusals say why, keep the panel and store nothing.
+  const int antes = sistemas();
+  sumidero_->limpia();
+  qobject_cast<QComboBox*>(control(w, "Equipo"))->setCurrentIndex(-1);
+  w->findChild<QPushButton*>("BitBtn7")->click();
+  EXPECT_EQ(ultimoMensaje(), "Debe Completar todos los campos");
+  elige(w, "Equipo", "Split");
+  elige(w, "zonaControl", "Salon");
+  qobject_cast<QLineEdit*>(control(w, "vVentilacion"))->clear();  // may stay empty
+  w->findChild<QPushButton*>("BitBtn7")->click();
+  EXPECT_EQ(ultimoMensaje(), "El sistema debe tener al menos una unidad terminal");
+  EXPECT_EQ(sistemas(), antes);
+  EXPECT_GT(w->Panel().NumeroControles(), 0u);
+
+  par(w, "Imp2", "Salon");
+  par(w, "Imp1", "Dormitorio");
+  par(w, "Imp1", "Bano");  // refused: the unit is paired already
+  sumidero_->limpia();
+  w->findChild<QPushButton*>("BitBtn7")->click();
+  EXPECT_TRUE(sumidero_->mensajes.empty()) << ultimoMensaje();
+  ASSERT_EQ(sistemas(), antes + 1);
+  SistemaBase* cd = ultimo();
+  ASSERT_EQ(cd->DameTipo(), 82);
+  const std::string nombre = cd->DameNombre();
+  EXPECT_EQ(nombre.rfind("MULTIZONA_CD", 0), 0u) << nombre;
+  EXPECT_EQ(nombres(cd->ListaUnidadesTerminales()), (QStringList{"Imp2", "Imp1"}));
+  EXPECT_EQ(nombres(&cd->DameListaZonas()), (QStringList{"Dormitorio", "Salon"}));
+  EXPECT_EQ(propiedad(cd, "Equipo"), "Split");
+  EXPECT_EQ(propiedad(cd, "zonaControl"), "Salon");
+  EXPECT_EQ(dynamic_cast<UnidadesTerminales*>(bdUnidadesTerminales::DameInstancia(3)->BuscaPorNombre("Imp1"))->DameZona(),
+            "Dormitorio");
+  EXPECT_FALSE(w->DamePanel("PanelSistemaPie")->isVisible());
+  EXPECT_EQ(w->Panel().NumeroControles(), 0u);
+  EXPECT_FALSE(hijos(w->raizSistemas).filter(QString::fromStdString(nombre)).isEmpty());
+
+  // The next new ducted system offers neither paired unit.
+  nuevo(w, "SIS_CD");
+  EXPECT_TRUE(items(w->Terminales).isEmpty());
+
+  // A click on the system shows it; accepted without edits it changes nothing.
+  auto muestra = [&] {
+    QTreeWidgetItem* nodo = nullptr;
+    for (int i = 0; i < w->raizSistemas->childCount(); ++i)
+      if (w->raizSistemas->child(i)->text(0) == QString::fromStdString(nombre)) nodo = w->raizSistemas->child(i);
+    ASSERT_NE(nodo, nullptr);
+    w->tvProyecto->setCurrentItem(nodo);
+    w->tvProyectoClick();
+  };
+  muestra();
+  EXPECT_FALSE(w->nuevoElemento);
+  EXPECT_EQ(w->sistemaActual, nombre);
+  EXPECT_EQ(w->Controlador()->DameSeccion(), "SIS_MULTIZONA_CD");
+  ASSERT_EQ(w->ListaTerminales->topLevelItemCount(), 2);
+  EXPECT_EQ(w->ListaTerminales->topLevelItem(1)->text(1), "Dormitorio");
+  EXPECT_EQ(qobject_cast<QComboBox*>(control(w, "Equipo"))->currentText(), "Split");
+  std::map<std::string, std::string> valores;
+  for (const char* k : {"Equipo", "tipoControl", "zonaControl", "vVentilacion", "multiplicador", "Nombre"})
+    valores[k] = propiedad(cd, k);
+  sumidero_->limpia();
+  w->findChild<QPushButton*>("BitBtn7")->click();
+  EXPECT_TRUE(sumidero_->mensajes.empty()) << ultimoMensaje();
+  ASSERT_EQ(sistemas(), antes + 1);
+  for (const auto& [k, v] : valores) EXPECT_EQ(propiedad(cd, k), v) << k;
+  EXPECT_EQ(nombres(cd->ListaUnidadesTerminales()), (QStringList{"Imp2", "Imp1"}));
+  EXPECT_EQ(nombres(&cd->DameListaZonas()), (QStringList{"Dormitorio", "Salon"}));
+
+  // An edit is read back into the same system.
+  muestra();
+  elige(w, "zonaControl", "Dormitorio");
+  w->findChild<QPushButton*>("BitBtn7")->click();
+  EXPECT_EQ(sistemas(), antes + 1);
+  EXPECT_EQ(propiedad(cd, "zonaControl"), "Dormitorio");
+  EXPECT_EQ(propiedad(cd, "Equipo"), "Split");
+}
+
+TEST_F(EditorSistemas, HotWaterAndMixedSystemsTakeTheirListsInOrder) {
+  instala(4, 0);
+  ProgramaEscritorio programa(false);
+  TFormVentanaSistemas* w = abre(programa);
+  ASSERT_NE(w, nullptr);
+  obra();
+  auto* radiadores = bdUnidadesTerminales::DameInstancia(3);
+  for (const char* n : {"U1", "U2", "U3"}) radiadores->AnadeHijo(new UT_AguaCaliente(n));
+  bdEquipos::DameInstancia(3)->AnadeHijo(new EQ_Caldera("Caldera2"));
+
+  // Hot water: the free demands and generators on offer; the demand check comes first.
+  nuevo(w, "SIS_ACS");
+  EXPECT_EQ(w->Controlador()->DameSeccion(), "SIS_ACS");
+  EXPECT_TRUE(w->DamePanel("PanelDemandas")->isVisible());
+  EXPECT_TRUE(w->DamePanel("PanelCalderas")->isVisible());
+  EXPECT_FALSE(w->DamePanel("PanelSISMultizona")->isVisible());
+  EXPECT_EQ(items(w->Demandas), (QStringList{"Cocina", "Duchas"}));
+  EXPECT_EQ(items(w->Calderas), (QStringList{"Libre", "Caldera2"}));
+  auto* tanque = qobject_cast<QComboBox*>(control(w, "EquipoAcumulador"));
+  ASSERT_NE(tanque, nullptr);
+  tanque->setCurrentIndex(tanque->findText("ninguno"));
+  const int antes = sistemas();
+  sumidero_->limpia();
+  w->findChild<QPushButton*>("BitBtn7")->click();
+  EXPECT_EQ(ultimoMensaje(), "El sistema debe tener al menos una demanda de ACS");
+  w->Demandas->setCurrentIndex(w->Demandas->findText("Duchas"));
+  w->AgregarClick();
+  w->findChild<QPushButton*>("BitBtn7")->click();
+  EXPECT_EQ(ultimoMensaje(), "El sistema debe tener al menos un equipo");
+  EXPECT_EQ(sistemas(), antes);
+  w->Calderas->setCurrentIndex(w->Calderas->findText("Libre"));
+  w->AceptarCalderClick();
+  sumidero_->limpia();
+  w->findChild<QPushButton*>("BitBtn7")->click();
+  EXPECT_TRUE(sumidero_->mensajes.empty()) << ultimoMensaje();
+  ASSERT_EQ(sistemas(), antes + 1);
+  SistemaBase* acs = ultimo();
+  EXPECT_EQ(acs->DameTipo(), 85);
+  EXPECT_EQ(nombres(acs->ListaDemandasACS()), QStringList{"Duchas"});
+  EXPECT_EQ(acs->DameNumeroEquipos(), 1);
+  EXPECT_EQ(acs->DameEquipo(0), "Libre");
+  EXPECT_EQ(propiedad(acs, "EquipoAcumulador"), "ninguno");
+
+  // Mixed: with no unit the unit message comes before the others; then the pairs give
+  // the units in row order and each distinct zone once, sorted.
+  nuevo(w, "SIS_Mixto");
+  EXPECT_EQ(items(w->Terminales), (QStringList{"Radiador", "U1", "U2", "U3"}));
+  EXPECT_EQ(items(w->Demandas), QStringList{"Cocina"});
+  EXPECT_EQ(items(w->Calderas), QStringList{"Caldera2"});
+  EXPECT_TRUE(w->DamePanel("PanelSistemaPie")->isVisible());
+  elige(w, "zonaControl", "Salon");
+  elige(w, "EquipoAcumulador", "ninguno");
+  sumidero_->limpia();
+  w->findChild<QPushButton*>("BitBtn7")->click();
+  EXPECT_EQ(ultimoMensaje(), "El sistema debe tener al menos una unidad terminal");
+  par(w, "U1", "Salon");
+  par(w, "U2", "Bano");
+  par(w, "U3", "Salon");
+  w->Demandas->setCurrentIndex(0);
+  w->AgregarClick();
+  w->Calderas->setCurrentIndex(0);
+  w->AceptarCalderClick();
+  sumidero_->limpia();
+  w->findChild<QPushButton*>("BitBtn7")->click();
+  EXPECT_TRUE(sumidero_->mensajes.empty()) << ultimoMensaje();
+  ASSERT_EQ(sistemas(), antes + 2);
+  SistemaBase* mixto = ultimo();
+  EXPECT_EQ(mixto->DameTipo(), 86);
+  EXPECT_EQ(nombres(mixto->ListaUnidadesTerminales()), (QStringList{"U1", "U2", "U3"}));
+  EXPECT_EQ(nombres(&mixto->DameListaZonas()), (QStringList{"Bano", "Salon"}));
+  EXPECT_EQ(nombres(mixto->ListaDemandasACS()), QStringList{"Cocina"});
+  ASSERT_EQ(mixto->DameNumeroEquipos(), 1);
+  EXPECT_EQ(mixto->DameEquipo(0), "Caldera2");
+  EXPECT_EQ(propiedad(mixto, "EquipoAcumulador"), "ninguno");
+
+  // A single-zone system with its ventilation left empty is accepted; its tree node
+  // shows no multizone block.
+  nuevo(w, "SIS_Uni");
+  EXPECT_FALSE(w->DamePanel("PanelSISMultizona")->isVisible());
+  EXPECT_FALSE(w->DamePanel("PanelDemandas")->isVisible());
+  elige(w, "Zona", "Bano");
+  elige(w, "equipo", "Split");
+  qobject_cast<QLineEdit*>(control(w, "vVentilacion"))->clear();
+  sumidero_->limpia();
+  w->findChild<QPushButton*>("BitBtn7")->click();
+  EXPECT_TRUE(sumidero_->mensajes.empty()) << ultimoMensaje();
+  ASSERT_EQ(sistemas(), antes + 3);
+  EXPECT_EQ(ultimo()->DameTipo(), 79);
+  EXPECT_EQ(propiedad(ultimo(), "Zona"), "Bano");
+}
+
+TEST_F(EditorSistemas, FieldChecksPagesAndTheCurveFormula) {
+  instala(4, 0);
+  ProgramaEscritorio programa(false);
+  TFormVentanaSistemas* w = abre(programa);
+  ASSERT_NE(w, nullptr);
+  obra();
+  ConfiguracionRegional::PonSeparadorDecimal(',');
+  nuevo(w, "SIS_Uni");
+  auto* campo = qobject_cast<QLineEdit*>(control(w, "vVentilacion"));
+  ASSERT_NE(campo, nullptr);
+  campo->setText("  12,5");
+  sumidero_->limpia();
+  w->btnAceptarClick();
+  EXPECT_TRUE(sumidero_->mensajes.empty());
+  EXPECT_EQ(campo->text(), "   12,50");
+  EXPECT_EQ(campo->palette().color(QPalette::Text), QColor(Qt::black));
+  for (const char* malo : {"abc", "100000,5"}) {
+    campo->setText(malo);
+    sumidero_->limpia();
+    w->btnAceptarClick();
+    ASSERT_EQ(sumidero_->mensajes.size(), 1u) << malo;
+    EXPECT_EQ(sumidero_->mensajes[0].titulo, "Error en el rango de una variable");
+    EXPECT_EQ(sumidero_->mensajes[0].texto,
+              "El valor de la variable no est\xC3\xA1 comprendido\nentre     0,00 y 100000,00, o no es un "
+              "n\xC3\xBAmero v\xC3\xA1lido");
+    EXPECT_EQ(campo->text(), malo);
+    EXPECT_EQ(campo->palette().color(QPalette::Text), QColor(Qt::red));
+  }
+  ConfiguracionRegional::PonSeparadorDecimal('.');
+
+  // A mixed system's pages bring their side panel forward.
+  nuevo(w, "SIS_Mixto");
+  auto* paginas = qobject_cast<QTabWidget*>(w->Panel().Controles()[0].control);
+  ASSERT_NE(paginas, nullptr);
+  struct Caso {
+    const char* titulo;
+    bool multizona, demandas, calderas;
+  };
+  for (const Caso& c : {Caso{"Demandas de ACS", false, true, false}, Caso{"Equipos", false, false, true},
+                        Caso{"Unidades Terminales", true, false, false},
+                        Caso{"Propiedades Basicas", false, false, false}}) {
+    int i = 0;
+    while (i < paginas->count() && paginas->tabText(i) != c.titulo) ++i;
+    ASSERT_LT(i, paginas->count()) << c.titulo;
+    paginas->setCurrentIndex(i);
+    EXPECT_EQ(w->DamePanel("PanelSISMultizona")->isVisible(), c.multizona) << c.titulo;
+    EXPECT_EQ(w->DamePanel("PanelDemandas")->isVisible(), c.demandas) << c.titulo;
+    EXPECT_EQ(w->DamePanel("PanelCalderas")->isVisible(), c.calderas) << c.titulo;
+  }
+
+  using T = std::vector<std::vector<std::string>>;
+  EXPECT_EQ(vistaGeneral::EscribeFormulaCurva(T{{"1.2", "0"}, {"0.5", "1"}, {"-0.3", "2"}}),
+            "1.2 + 0.5 VI1 - 0.3 VI1\xC2\xB2");
+  EXPECT_EQ(vistaGeneral::EscribeFormulaCurva(T{{"2", "10", "0.5"}, {"1", "3", "0"}}),
+            "2 VI1^10 VI2^0.5 + 1 VI1\xC2\xB3");
+  EXPECT_EQ(vistaGeneral::EscribeFormulaCurva(T{}), "");
 }
 
 }  // namespace

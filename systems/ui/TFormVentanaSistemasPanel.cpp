@@ -1,0 +1,417 @@
+// The systems window's side of a system's property panel: filling it from a system,
+// checking it, reading it back or creating a new system from it, and the side lists
+// of terminal units, hot-water demands and generators that go with it.
+#include <QComboBox>
+#include <QFrame>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPalette>
+#include <QSignalBlocker>
+#include <QTreeWidget>
+#include <algorithm>
+#include <cstdint>
+#include <set>
+#include <strings.h>
+
+#include "core/ConfiguracionRegional.h"
+#include "model/Edificio.h"
+#include "platform/Mensajes.h"
+#include "systems/Catalogos.h"
+#include "systems/SistemaBase.h"
+#include "systems/UnidadesTerminales.h"
+#include "systems/UsoSistemas.h"
+#include "systems/bdUnidadesTerminales.h"
+#include "systems/bddemandaACS.h"
+#include "systems/ui/PanelPropiedades.h"
+#include "systems/ui/TFormVentanaSistemas.h"
+
+namespace {
+
+QString q(const std::string& t) { return QString::fromStdString(t); }
+std::string s(const QString& t) { return t.toStdString(); }
+
+// What each system type's panel holds and which side lists go with it.
+struct TipoSistema {
+  std::uint8_t tipo;
+  const char* seccion;
+  const char* base;
+  const char* claveEquipo;
+  bool unidadesMostradas;
+  bool unidades;
+  bool demandas;
+  bool generadores;
+  const char* etiquetaUnidades;
+};
+
+constexpr TipoSistema kTipos[] = {
+    {79, "SIS_EDUnizona", "Unizona", "equipo", false, false, false, false, ""},
+    {80, "SIS_CAL_MULTIZONA_AGUA", "CAL_MULTIZONA_AGUA", "Equipo", true, true, false, true, "U.T. De Agua Caliente"},
+    {81, "SIS_MULTIZONA_ED", "MULTIZONA_ED", "Equipo", true, true, false, false, "U.T. Unidad Interior"},
+    {82, "SIS_MULTIZONA_CD", "MULTIZONA_CD", "Equipo", true, true, false, false, "U.T. De impulsi\xC3\xB3n de aire"},
+    {83, "SIS_MULTIZONA_ED2", "MULTIZONA_ED2", "Equipo", true, true, false, false, "U.T. Unidad Interior"},
+    {84, "SIS_MULTIZONA_CD2", "MULTIZONA_CD2", "Equipo", true, true, false, false, "U.T. De impulsi\xC3\xB3n de aire"},
+    {85, "SIS_ACS", "ACS", "Equipo", false, false, true, true, ""},
+    {86, "SIS_MIXTO", "SIS_MIXTO", "Equipo", false, true, true, true, "U.T. De Agua Caliente"},
+};
+
+const TipoSistema* PorTipo(std::uint8_t tipo) {
+  for (const TipoSistema& t : kTipos)
+    if (t.tipo == tipo) return &t;
+  return nullptr;
+}
+
+const TipoSistema* PorSeccion(const std::string& seccion) {
+  for (const TipoSistema& t : kTipos)
+    if (seccion == t.seccion) return &t;
+  return nullptr;
+}
+
+// The zones a system serves: each distinct zone once, ordered without regard to case.
+struct SinMayusculas {
+  bool operator()(const std::string& a, const std::string& b) const { return strcasecmp(a.c_str(), b.c_str()) < 0; }
+};
+using ListaZonas = std::set<std::string, SinMayusculas>;
+
+SistemaBase* SistemaDe(int catalogo, const std::string& nombre) {
+  return dynamic_cast<SistemaBase*>(bdSistemaBase::DameInstancia(catalogo)->BuscaPorNombre(nombre));
+}
+
+void PonColor(QWidget* w, Qt::GlobalColor color) {
+  QPalette p = w->palette();
+  p.setColor(QPalette::Text, color);
+  w->setPalette(p);
+}
+
+}  // namespace
+
+std::string TFormVentanaSistemas::TextoControl(const std::string& clase, QWidget* control) {
+  if (clase == "TEdit")
+    if (auto* e = qobject_cast<QLineEdit*>(control)) return s(e->text());
+  if (clase == "TComboBox")
+    if (auto* c = qobject_cast<QComboBox*>(control)) return c->currentIndex() < 0 ? std::string() : s(c->currentText());
+  return {};
+}
+
+void TFormVentanaSistemas::MuestraPanel(const std::string& nombre) {
+  if (QFrame* f = DamePanel(nombre)) {
+    f->show();
+    f->raise();
+  }
+}
+
+void TFormVentanaSistemas::LlenaPanel(const std::string& sistema, const std::string& origen) {
+  ListaTerminales->clear();
+  SistemaBase* sis = SistemaDe(origen == "ESTANDAR" ? catalogos::kEstandar : catalogos::kPrograma, sistema);
+  // A system not in the catalogue shows nothing.
+  const TipoSistema* tipo = sis ? PorTipo(sis->DameTipo()) : nullptr;
+  if (!tipo) return;
+  if (controlador_)
+    controlador_->CambiaSeccion(tipo->seccion);
+  else
+    CambiaSeccion(tipo->seccion);
+  if (panel_->Seccion() != tipo->seccion) return;
+  const auto& controles = panel_->Controles();
+  const auto& claves = panel_->Claves();
+  for (size_t i = 0; i < controles.size(); ++i) {
+    const PanelPropiedades::ListaDeControles& c = controles[i];
+    if (!c.control) continue;
+    std::string valor;
+    if (c.clase == "TEdit") {
+      if (auto* e = qobject_cast<QLineEdit*>(c.control)) {
+        sis->DamePropiedad(claves[i], valor);
+        e->setText(q(valor));
+      }
+    } else if (c.clase == "TComboBox") {
+      auto* combo = qobject_cast<QComboBox*>(c.control);
+      if (!combo) continue;
+      sis->DamePropiedad(claves[i], valor);
+      const QSignalBlocker sinReglas(combo);
+      // A key the system keeps no value for leaves the section's own choice, so that
+      // the system shown can be accepted again as it is.
+      if (!valor.empty()) {
+        // The list offers only the unused equipment: the system's own is added.
+        if (claves[i] == tipo->claveEquipo || claves[i] == "EquipoAcumulador") combo->addItem(q(valor));
+        combo->setCurrentIndex(combo->findText(q(valor), Qt::MatchFixedString));
+      }
+      if (tipo->tipo == 84 && claves[i] == "recuperacionCalor") {
+        size_t eficiencia = 0;
+        for (size_t j = 0; j < claves.size(); ++j)
+          if (claves[j] == "eficienciaRecuperador") {
+            eficiencia = j;
+            break;
+          }
+        if (eficiencia < controles.size() && controles[eficiencia].control)
+          controles[eficiencia].control->setEnabled(combo->currentIndex() == 1);
+      }
+    }
+  }
+  if (!tipo->unidadesMostradas) return;
+  for (int i = 0; i < sis->DameNumeroUnidadesTerminales(); ++i) {
+    const std::string unidad = sis->DameUnidadTerminal(i);
+    auto* u = dynamic_cast<UnidadesTerminales*>(bdUnidadesTerminales::DameInstancia(catalogos::kPrograma)->BuscaPorNombre(unidad));
+    // A unit the project does not hold serves no zone the window can show.
+    new QTreeWidgetItem(ListaTerminales, QStringList{q(unidad), q(u ? u->DameZona() : "Sin definir")});
+  }
+}
+
+void TFormVentanaSistemas::ValidaValores() {
+  const auto& controles = panel_->Controles();
+  for (size_t i = 0; i < controles.size(); ++i) {
+    if (controles[i].clase != "TEdit" || !controles[i].control) continue;
+    auto* e = qobject_cast<QLineEdit*>(controles[i].control);
+    const PanelPropiedades::ValLimYDef* lim = panel_->Limites(i);
+    if (!e || !lim) continue;
+    std::string texto = s(e->text());
+    texto.erase(0, texto.find_first_not_of(' ') == std::string::npos ? texto.size() : texto.find_first_not_of(' '));
+    double leido = 0;
+    const bool numero = ConfiguracionRegional::TextoAReal(texto, leido);
+    const float valor = static_cast<float>(leido);
+    if (!numero || valor > lim->maximo || valor < lim->minimo) {
+      PonColor(e, Qt::red);
+      mensajes::muestra("El valor de la variable no est\xC3\xA1 comprendido\nentre " +
+                            PanelPropiedades::Formatea(lim->formato, lim->minimo) + " y " +
+                            PanelPropiedades::Formatea(lim->formato, lim->maximo) + ", o no es un n\xC3\xBAmero v\xC3\xA1lido",
+                        "Error en el rango de una variable");
+      continue;
+    }
+    // Without a format the typed number stays as it is.
+    if (!lim->formato.empty()) e->setText(q(PanelPropiedades::Formatea(lim->formato, valor)));
+    PonColor(e, Qt::black);
+  }
+}
+
+void TFormVentanaSistemas::LeePanel(const std::string& sistema) {
+  const TipoSistema* tipo = PorSeccion(panel_->Seccion());
+  if (!tipo) return;
+  SistemaBase* sis = SistemaDe(catalogos::kPrograma, sistema);
+  if (!sis) return;
+  const auto& controles = panel_->Controles();
+  const auto& claves = panel_->Claves();
+  for (size_t i = 0; i < controles.size(); ++i)
+    if (controles[i].control && (controles[i].clase == "TEdit" || controles[i].clase == "TComboBox"))
+      sis->PonPropiedad(claves[i], TextoControl(controles[i].clase, controles[i].control));
+  ListaZonas zonas;
+  ListaCadenas* unidades = sis->ListaUnidadesTerminales();
+  if (tipo->unidades && unidades) {
+    unidades->clear();
+    for (int i = 0; i < ListaTerminales->topLevelItemCount(); ++i) {
+      const std::string unidad = s(ListaTerminales->topLevelItem(i)->text(0));
+      const std::string zona = s(ListaTerminales->topLevelItem(i)->text(1));
+      unidades->push_back(unidad);
+      if (auto* u = dynamic_cast<UnidadesTerminales*>(
+              bdUnidadesTerminales::DameInstancia(catalogos::kPrograma)->BuscaPorNombre(unidad)))
+        u->PonZona(zona);
+      zonas.insert(zona);
+    }
+  }
+  ListaCadenas* demandas = sis->ListaDemandasACS();
+  if (tipo->demandas && demandas) {
+    demandas->clear();
+    for (int i = 0; i < ListaDemandas->count(); ++i) demandas->push_back(s(ListaDemandas->item(i)->text()));
+  }
+  if (tipo->unidades) {
+    sis->BorraZonas();
+    for (const std::string& z : zonas) sis->AnadeZona(z);
+  }
+  if (tipo->generadores) {
+    sis->BorraEquipos();
+    for (int i = 0; i < ListaCalderas->count(); ++i) sis->AnadeEquipo(s(ListaCalderas->item(i)->text()));
+  }
+}
+
+void TFormVentanaSistemas::CreaSistema() {
+  const TipoSistema* tipo = PorSeccion(panel_->Seccion());
+  if (!tipo) return;
+  bdSistemaBase* catalogo = bdSistemaBase::DameInstancia(catalogos::kPrograma);
+  SistemaBase* sis = dynamic_cast<SistemaBase*>(catalogo->BuscaPorNombre(catalogo->CreaHijo(tipo->base, tipo->tipo)));
+  if (!sis) return;
+  auto valores = [&] {
+    const auto& controles = panel_->Controles();
+    for (size_t i = 0; i < controles.size(); ++i)
+      if (controles[i].control && (controles[i].clase == "TEdit" || controles[i].clase == "TComboBox"))
+        sis->PonPropiedad(panel_->Claves()[i], TextoControl(controles[i].clase, controles[i].control));
+  };
+  auto unidades = [&] {
+    ListaZonas zonas;
+    ListaCadenas* lista = sis->ListaUnidadesTerminales();
+    for (int i = 0; i < ListaTerminales->topLevelItemCount(); ++i) {
+      const std::string unidad = s(ListaTerminales->topLevelItem(i)->text(0));
+      const std::string zona = s(ListaTerminales->topLevelItem(i)->text(1));
+      if (lista) lista->push_back(unidad);
+      if (auto* u = dynamic_cast<UnidadesTerminales*>(
+              bdUnidadesTerminales::DameInstancia(catalogos::kPrograma)->BuscaPorNombre(unidad)))
+        u->PonZona(zona);
+      zonas.insert(zona);
+    }
+    sis->BorraZonas();
+    for (const std::string& z : zonas) sis->AnadeZona(z);
+  };
+  auto demandas = [&] {
+    if (ListaCadenas* lista = sis->ListaDemandasACS())
+      for (int i = 0; i < ListaDemandas->count(); ++i) lista->push_back(s(ListaDemandas->item(i)->text()));
+  };
+  auto equipos = [&] {
+    sis->BorraEquipos();
+    for (int i = 0; i < ListaCalderas->count(); ++i) sis->AnadeEquipo(s(ListaCalderas->item(i)->text()));
+  };
+  const std::string seccion = tipo->seccion;
+  if (seccion == "SIS_ACS") {
+    demandas();
+    equipos();
+    valores();
+  } else if (seccion == "SIS_MIXTO") {
+    unidades();
+    demandas();
+    equipos();
+    valores();
+  } else {
+    valores();
+    if (tipo->unidades) unidades();
+    if (tipo->generadores) equipos();
+  }
+}
+
+bool TFormVentanaSistemas::AceptaSistema() {
+  std::string nombre;
+  const auto& controles = panel_->Controles();
+  for (size_t i = 0; i < controles.size(); ++i)
+    if (controles[i].clase == "TEdit" && panel_->Claves()[i] == "Nombre")
+      nombre = TextoControl(controles[i].clase, controles[i].control);
+  const bool existe = bdSistemaBase::DameInstancia(catalogos::kPrograma)->BuscaPorNombre(nombre) != nullptr;
+  if ((nuevoElemento || nombre != sistemaActual) && existe) {
+    mensajes::muestra("Ya existe un sistema con ese Nombre", "");
+    return false;
+  }
+  return CompruebaPanelSistema();
+}
+
+bool TFormVentanaSistemas::CompruebaPanelSistema() {
+  const auto& controles = panel_->Controles();
+  for (size_t i = 0; i < controles.size(); ++i) {
+    const std::string& clase = controles[i].clase;
+    if ((clase == "TEdit" || clase == "TComboBox") && panel_->Claves()[i] != "vVentilacion" &&
+        TextoControl(clase, controles[i].control).empty()) {
+      mensajes::muestra("Debe Completar todos los campos", "");
+      return false;
+    }
+  }
+  const std::string seccion = panel_->Seccion();
+  auto es = [&seccion](std::initializer_list<const char*> l) {
+    return std::any_of(l.begin(), l.end(), [&seccion](const char* x) { return seccion == x; });
+  };
+  if (es({"SIS_MULTIZONA_CD", "SIS_MULTIZONA_ED", "SIS_CAL_MULTIZONA_AGUA", "SIS_MIXTO", "SIS_MULTIZONA_CD2",
+          "SIS_MULTIZONA_ED2"}) &&
+      ListaTerminales->topLevelItemCount() == 0) {
+    mensajes::muestra("El sistema debe tener al menos una unidad terminal", "");
+    return false;
+  }
+  if (es({"SIS_ACS", "SIS_MIXTO"}) && ListaDemandas->count() == 0) {
+    mensajes::muestra("El sistema debe tener al menos una demanda de ACS", "");
+    return false;
+  }
+  if (es({"SIS_ACS", "SIS_MIXTO", "SIS_CAL_MULTIZONA_AGUA"}) && ListaCalderas->count() == 0) {
+    mensajes::muestra("El sistema debe tener al menos un equipo", "");
+    return false;
+  }
+  return true;
+}
+
+void TFormVentanaSistemas::PreparaPanelDemandas() {
+  MuestraPanel("PanelDemandas");
+  ListaDemandas->clear();
+  Demandas->clear();
+  ListaCadenas nombres;
+  bddemandaACS::DameInstancia(catalogos::kPrograma)->LlenaListaHijos(nombres);
+  for (const std::string& n : nombres)
+    if (!usos::DemandaUsadaPorSistema(n)) Demandas->addItem(q(n));
+}
+
+void TFormVentanaSistemas::PreparaPanelGeneradores() {
+  MuestraPanel("PanelCalderas");
+  ListaCalderas->clear();
+  Calderas->clear();
+  for (const char* etiqueta : {"Caldera el\xC3\xA9" "ctrica o de combustible",
+                               "Expansi\xC3\xB3n directa bomba de calor aire-agua"}) {
+    ListaCadenas nombres;
+    bdEquipos::DameInstancia(catalogos::kPrograma)->LlenaListaSi(etiqueta, nombres);
+    for (const std::string& n : nombres)
+      if (!usos::EquipoUsadoPorSistema(n)) Calderas->addItem(q(n));
+  }
+}
+
+void TFormVentanaSistemas::LlenaZonasYTerminales(const std::string& etiqueta) {
+  MuestraPanel("PanelSistemaPie");
+  MuestraPanel("PanelSISMultizona");
+  ListaTerminales->clear();
+  Zonas->clear();
+  Terminales->clear();
+  ListaCadenas unidades;
+  bdUnidadesTerminales::DameInstancia(catalogos::kPrograma)->LlenaListaSi(etiqueta, unidades);
+  for (const std::string& u : unidades)
+    if (!usos::UnidadTerminalUsadaPorSistema(u)) Terminales->addItem(q(u));
+  Edificio* edificio = Edificio::DameInstanciaExistente();
+  if (!edificio) return;
+  ListaCadenas plantas;
+  edificio->LlenaListaHijos(plantas);
+  for (const std::string& p : plantas) {
+    ObjetoBase* planta = edificio->BuscaPorNombre(p);
+    if (!planta) continue;
+    ListaCadenas espacios;
+    planta->DameDatosFiltrados(espacios, "TipoEspacio", "Acondicionado");
+    for (const std::string& e : espacios) Zonas->addItem(q(e));
+  }
+}
+
+void TFormVentanaSistemas::CambiaPestana(const std::string& titulo) {
+  static const struct {
+    const char* titulo;
+    const char* delante;
+  } kPestanas[] = {{"Propiedades Basicas", ""},
+                   {"Unidades Terminales", "PanelSISMultizona"},
+                   {"Demandas de ACS", "PanelDemandas"},
+                   {"Equipos", "PanelCalderas"}};
+  for (const auto& p : kPestanas) {
+    if (titulo != p.titulo) continue;
+    for (const char* panel : {"PanelSISMultizona", "PanelDemandas", "PanelCalderas"})
+      if (QFrame* f = DamePanel(panel)) f->setVisible(std::string(panel) == p.delante);
+    if (QFrame* f = DamePanel(p.delante)) f->raise();
+    return;
+  }
+}
+
+void TFormVentanaSistemas::MuestraSistemaProyecto(const std::string& nombre) {
+  SistemaBase* sis = SistemaDe(catalogos::kPrograma, nombre);
+  if (!sis) return;
+  const TipoSistema* tipo = PorTipo(sis->DameTipo());
+  if (!tipo) return;
+  OcultaPaneles();
+  nuevoElemento = false;
+  sistemaActual = nombre;
+  if (tipo->unidades) LlenaZonasYTerminales(tipo->etiquetaUnidades);
+  if (tipo->demandas) PreparaPanelDemandas();
+  if (tipo->generadores) PreparaPanelGeneradores();
+  controlador_->LlenaPanel(nombre, "PROGRAMA");
+  // The side lists hold the system's own elements, which its drop-down lists offer too.
+  for (int i = 0; i < sis->DameNumeroUnidadesTerminales(); ++i) {
+    const QString u = q(sis->DameUnidadTerminal(i));
+    if (!tipo->unidadesMostradas) {
+      UnidadesTerminales* unidad = SistemaBase::UnidadDelProyecto(s(u));
+      new QTreeWidgetItem(ListaTerminales, QStringList{u, q(unidad ? unidad->DameZona() : "Sin definir")});
+    }
+    Terminales->addItem(u);
+  }
+  if (tipo->demandas)
+    for (int i = 0; i < sis->DameObjetoAsociado(); ++i) {
+      ListaDemandas->addItem(q(sis->DameNombreAsociado(i)));
+      Demandas->addItem(q(sis->DameNombreAsociado(i)));
+    }
+  if (tipo->generadores)
+    for (int i = 0; i < sis->DameNumeroEquipos(); ++i) {
+      ListaCalderas->addItem(q(sis->DameEquipo(i)));
+      Calderas->addItem(q(sis->DameEquipo(i)));
+    }
+  MuestraPanel("PanelSistemaPie");
+  if (!tipo->unidades) {
+    if (QFrame* f = DamePanel("PanelSISMultizona")) f->hide();
+  }
+}
