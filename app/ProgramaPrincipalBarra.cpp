@@ -19,6 +19,7 @@
 #include "model/Planta.h"
 #include "platform/Mensajes.h"
 #include "site/NivelesDiseno.h"
+#include "systems/vistaGeneral.h"
 
 bool ProgramaPrincipal::RechazaPorCubiertas() {
   Editor3D* editor = subsistemas::DameEditor3D();
@@ -141,7 +142,16 @@ void ProgramaPrincipal::btnSistemaClick() {
 }
 
 bool ProgramaPrincipal::AbreSistemas() {
-  // The systems window is not built into this program yet.
-  mensajes::AvisaNoDisponible("La ventana de sistemas");
-  return false;
+  vistaGeneral* sistemas = vistaGeneral::DameInstancia();
+  // Without a display the program builds no windows.
+  if (!sistemas->DameVentana()) {
+    mensajes::AvisaNoDisponible("La ventana de sistemas");
+    return false;
+  }
+  sistemas->Muestra();
+  sistemas->ActualizaArbolLibreria();
+  sistemas->ActualizaArbolProyecto();
+  sistemas->MuestraMaximizada();
+  sistemas->HabilitaMenusSistemas();
+  return true;
 }

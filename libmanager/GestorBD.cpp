@@ -93,7 +93,10 @@ bool GestorBD::BorraElemento(int tipo, const std::string& nombreElemento) {
   if ((tipo == 10 || tipo == 11) && algunHuecoUsa(DameHuecos(), elemento->nombre)) return false;
   if (tipo == 13 && algunCerramientoUsa(DameCerramientos(), elemento)) return false;
   if (elemento->EsUtilizado()) return false;
-  lista->QuitaHijo(elemento);  // the catalogue deletes it
+  // Taken out and deleted here: not every catalogue deletes what it lets go (the glazings
+  // hand theirs back).
+  lista->::Contenedor::QuitaHijo(elemento);
+  delete elemento;
   return true;
 }
 

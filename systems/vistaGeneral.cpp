@@ -276,7 +276,17 @@ vistaGeneral::vistaGeneral(const std::string&, std::uint8_t) {
   if (creaVentana()) ventana_ = creaVentana()(*this);
 }
 
-vistaGeneral::~vistaGeneral() = default;
+vistaGeneral::~vistaGeneral() {
+  // The panel's controls go with the controller; the window itself stays.
+  if (ventana_) {
+    ventana_->VaciaPanel();
+    ventana_->OlvidaControlador();
+  }
+}
+
+void vistaGeneral::OlvidaVentana(VentanaSistemas* ventana) {
+  if (ventana_ == ventana) ventana_ = nullptr;
+}
 
 void vistaGeneral::Muestra() {
   if (ventana_) ventana_->Muestra();

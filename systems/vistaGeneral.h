@@ -14,12 +14,27 @@
 
 class vistaGeneral;
 
-// What the controller asks of its window.
+// What the controller asks of its window. The property panel, its controls and the
+// trees are widgets, so the window builds and keeps them; the controller's panel and
+// tree operations hand over to it.
 class VentanaSistemas {
  public:
   virtual ~VentanaSistemas() = default;
   virtual void Muestra() = 0;
   virtual void MuestraMaximizada() = 0;
+  virtual bool CargaSeccion(const std::string& /*seccion*/) { return false; }
+  virtual void ActualizaPanel() {}
+  virtual void VaciaPanel() {}
+  // True when the section was loaded.
+  virtual bool CambiaSeccion(const std::string& /*seccion*/) { return false; }
+  virtual float EvaluaExpresion(const std::string& /*expresion*/) { return 0.0f; }
+  virtual bool EvaluaCondicion(const std::string& /*condicion*/) { return true; }
+  virtual void ActualizaArbolLibreria() {}
+  virtual void ActualizaArbolProyecto() {}
+  virtual void OcultaPaneles() {}
+  virtual void HabilitaMenusSistemas() {}
+  // The controller is being destroyed: the window calls it no more.
+  virtual void OlvidaControlador() {}
 };
 
 // Base of the controller: the panel operations, empty here.
@@ -62,6 +77,32 @@ class vistaGeneral : public vistaSistemas {
   void MuestraMaximizada();
   VentanaSistemas* DameVentana() const { return ventana_; }
   const std::string& DameSeccion() const { return seccion_; }
+  // The window tells it is being destroyed (with the main window); null afterwards.
+  void OlvidaVentana(VentanaSistemas* ventana);
+
+  // ---- The property panel on the window, built from a section of "control.txt".
+  // The section's controls onto the panel; false (after its message) when the file or
+  // the section is missing.
+  bool CargaSeccion(const std::string& seccion) override;
+  // Computed fields and enabling conditions recomputed.
+  void ActualizaPanel() override;
+  // Every panel control destroyed; a second call does nothing.
+  void VaciaPanel();
+  // A section's panel on a cleared panel, refreshed and shown; nothing otherwise.
+  void CambiaSeccion(const std::string& seccion);
+  float EvaluaExpresion(const std::string& expresion);
+  bool EvaluaCondicion(const std::string& condicion);
+  // The library (kind 0) and project (kind 3) trees rebuilt from the catalogues.
+  void ActualizaArbolLibreria();
+  void ActualizaArbolProyecto();
+  // Every editor panel hidden and the property panel cleared.
+  void OcultaPaneles();
+  // The two heat-recovery system commands only for a tertiary building.
+  void HabilitaMenusSistemas();
+  // The minimum solar share of hot water for the project's locality.
+  static float DameContribucionSolarMinima();
+  // The type label of an equipment class name; empty for any other text.
+  static std::string DameNombreTipoEquipo(const std::string& clase);
 
   // Releases the project's (3) and the automatic (2) catalogues of systems, equipment,
   // factors and terminal units and the project's hot-water demands; the library and

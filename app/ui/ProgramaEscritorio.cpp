@@ -14,6 +14,7 @@
 #include "app/ui/TforVentanaArbol.h"
 #include "app/ui/TforVentanaPrincipal.h"
 #include "app/ui/VentanaCondicionesQt.h"
+#include "app/ui/VentanaSistemasQt.h"
 #include "app/ui/VistaComparacion.h"
 #include "results/ui/TforResEdificio.h"
 #include "results/ui/TforResEspacio.h"
@@ -23,6 +24,7 @@
 #include "results/ui/TforResultadosTB.h"
 #include "editors/ui/TforVentanaAsignarPropiedades.h"
 #include "schedules/ui/TforVentanaHorarios.h"
+#include "systems/ui/TFormPrueba.h"
 
 struct ProgramaEscritorio::Propios {
   Propios(TforVentanaPrincipal& ventana, TforVentanaHorarios& horarios)
@@ -56,6 +58,10 @@ ProgramaEscritorio::ProgramaEscritorio(bool pantalla) {
   marco->setObjectName("forVentanaHorarios_marco");
   marco->hide();
   propios_ = std::make_unique<Propios>(*ventana_, *horarios_);
+  // The systems controller's windows, and the hidden panel test window.
+  ventanasistemasqt::Instala(ventana_->AreaMdi());
+  prueba_ = std::make_unique<TFormPrueba>(ventana_.get());
+  prueba_->hide();
   TforVentanaPrincipal* ventana = ventana_.get();
   horarios_->ponBotonPrincipal = [ventana](const std::string& boton, bool habilitado) {
     ventana->PonHabilitado(boton, habilitado);
@@ -82,6 +88,8 @@ ProgramaEscritorio::ProgramaEscritorio(bool pantalla) {
 }
 
 ProgramaEscritorio::~ProgramaEscritorio() {
+  prueba_.reset();
+  ventanasistemasqt::Retira();
   proveedores_.reset();
   propios_.reset();
   horarios_.reset();

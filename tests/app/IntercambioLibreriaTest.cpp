@@ -148,6 +148,23 @@ TEST_F(IntercambioLibreriaTest, UnFicheroCortadoNoVaciaLaLibreria) {
   EXPECT_EQ(biblioteca(), antes);
 }
 
+#ifdef KALP_EXE
+TEST_F(IntercambioLibreriaTest, ElGestorRealSinPantallaDevuelveElFicheroComoSeEscribio) {
+  arranca(0);
+  cambios()->PonIndicador("Cambios", false);
+  cambios()->PonIndicador("Calculado", true);
+  const std::string antes = biblioteca();
+  fs::copy_file(KALP_EXE, dir_ + "Kalp");
+  // Without a display the manager opens the file and ends, nobody having saved.
+  setenv("QT_QPA_PLATFORM", "offscreen", 1);
+  p->btnBaseDatosClick();
+  EXPECT_NE(lee(intercambio()).find("CAMBIO = NO"), std::string::npos);
+  EXPECT_FALSE(cambios()->DameIndicador("Cambios"));
+  EXPECT_EQ(biblioteca(), antes);
+  EXPECT_TRUE(sumidero_->mensajes.empty());
+}
+#endif
+
 TEST_F(IntercambioLibreriaTest, SinGestorNoSeEscribeNiSeArrancaNada) {
   arranca(0);
   p->btnBaseDatosClick();

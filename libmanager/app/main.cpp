@@ -1,0 +1,61 @@
+// Kalp: the library manager. An empty command line is normal mode; otherwise the whole
+// command line names the library file to edit (exchange mode with the main program).
+#include <QLibraryInfo>
+#include <QTranslator>
+#include <clocale>
+#include <exception>
+#include <string>
+
+#include "libmanager/ui/TforPrincipal.h"
+#include "platform/Mensajes.h"
+#include "platform/ui/AplicacionEscritorio.h"
+#include "platform/ui/SumideroQMessageBox.h"
+
+namespace {
+
+// The text after the program's name: the arguments joined with single blanks, quotes and
+// all, since the name is used as it stands.
+std::string lineaComandos(int argc, char** argv) {
+  std::string linea;
+  for (int i = 1; i < argc; ++i) {
+    if (i > 1) linea += ' ';
+    linea += argv[i];
+  }
+  return linea;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::setlocale(LC_NUMERIC, "C");
+  const std::string linea = lineaComandos(argc, argv);
+  SumideroQMessageBox cajas;
+  try {
+    AplicacionEscritorio aplicacion(argc, argv);
+    std::setlocale(LC_NUMERIC, "C");  // QApplication takes the user's locale
+    QCoreApplication::setApplicationName("Kalp");
+    // The manager speaks Spanish only: so do Qt's own dialogs and buttons.
+    QTranslator qtEspanol;
+    if (qtEspanol.load("qtbase_es", QLibraryInfo::location(QLibraryInfo::TranslationsPath)))
+      aplicacion.installTranslator(&qtEspanol);
+    const bool pantalla = HayPantalla();
+    // Without a display every message goes to standard error with its default answer.
+    if (pantalla) mensajes::instala(&cajas);
+    {
+      kalp::TforPrincipal ventana;
+      ventana.showMaximized();
+      ventana.AbreFicheroInicial(linea);
+      // Nobody can use the window without a display: the program ends after its start,
+      // and a file it was given stays as it was.
+      if (pantalla) QApplication::exec();
+    }
+  } catch (const std::exception& e) {
+    mensajes::muestra(e.what(), "Kalp", mensajes::Icono::Error);
+  } catch (...) {
+    // Not an exception object: shown with an empty message.
+    mensajes::muestra("", "Kalp", mensajes::Icono::Error);
+  }
+  mensajes::instala(nullptr);
+  // The exit code tells the main program nothing.
+  return 0;
+}

@@ -1,0 +1,113 @@
+#pragma once
+// The database window: the tree of the database's sections, groups and elements on the
+// left, the element editor pages on the right (hidden until an element is selected).
+// Every event goes to the controller.
+#include <QWidget>
+
+#include "libmanager/ui/DialogoFichero.h"
+
+class QAction;
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QPushButton;
+class QStackedWidget;
+class QTreeWidget;
+class QTreeWidgetItem;
+
+namespace kalp {
+
+class VistaGestorBD;
+
+class TforGestorBD : public QWidget {
+  Q_OBJECT
+ public:
+  explicit TforGestorBD(VistaGestorBD* controlador, QWidget* padre = nullptr);
+
+  // The tree's pictures ("imglIconos"), 21 of them.
+  static QIcon Icono(int indice);
+
+  VistaGestorBD* DameControlador() const { return controlador; }
+  void OlvidaControlador() { controlador = nullptr; }
+
+  QTreeWidget* tvBaseDatos;
+  QStackedWidget* pcBaseDatos;
+  QWidget* tsOpacos;
+  QStackedWidget* pcOpacos;
+  QWidget* tsMateriales;
+  QWidget* tsCerramientos;
+  QWidget* tsSemitransparentes;
+  QStackedWidget* pcSemitransparentes;
+  QWidget* tsVidrios;
+  QWidget* tsMarcos;
+  QWidget* tsHuecos;
+
+  // The popup menu and its items.
+  QMenu* pmBaseDatos;
+  QAction* pmnuMateriales;
+  QAction* pmnuCerramientos;
+  QAction* pmnuVidrios;
+  QAction* pmnuMarcos;
+  QAction* pmnuHuecos;
+  QAction* pmnuCGMat;
+  QAction* pmnuCGCer;
+  QAction* pmnuCGVid;
+  QAction* pmnuCGMar;
+  QAction* pmnuCGHue;
+  QAction* pmnuCambiarGMaterial;
+  QAction* pmnuCambiarGCerramiento;
+  QAction* pmnuCambiarGVidrio;
+  QAction* pmnuCambiarGMarco;
+  QAction* pmnuCambiarGHueco;
+  QAction* pmnuEliminar;
+  QAction* pmCargarLibreria;
+  QAction* pmnuGuardarLibreria;
+  QAction* pmnuImportar;
+
+  // Each page's group and element labels and its Aceptar; the editors fill the rest.
+  QLabel* lbGrupo[5];
+  QLabel* lbElemento[5];
+  QPushButton* btnAceptarMat;
+  QPushButton* btnAceptarCer;
+  QPushButton* btnAceptarAcr;
+  QPushButton* btnAceptarMar;
+  QPushButton* btnAceptarHue;
+  // Material page: the picture.
+  QLineEdit* edImagenMat;
+  QPushButton* btnDibujoMat;
+  // Opening page.
+  QComboBox* cbAcristalamiento;
+  QComboBox* cbMarco;
+  QLabel* lbPorcentajeHue;
+  QLineEdit* edPermeabilidadHue;
+  QCheckBox* ChcPuerta;
+
+  // The dialogs.
+  static PeticionFichero abrirImagenes();
+  static PeticionFichero odCargarLibreria();
+  static PeticionFichero sdGuardarLibreria();
+
+  // Handlers.
+  void tvBaseDatosChange(QTreeWidgetItem* nodo);
+  void tvBaseDatosCollapsed(QTreeWidgetItem* nodo);
+  void tvBaseDatosExpanded(QTreeWidgetItem* nodo);
+  void tvBaseDatosKeyUp(int tecla);
+  // Prepares the popup for the selected node (what the popup event does before it shows).
+  void pmBaseDatosPopup();
+  void pcSemitransparentesChange();
+  void btnDibujoMatClick();
+  void ChcPuertaClick();
+
+ protected:
+  void closeEvent(QCloseEvent* evento) override;
+  bool eventFilter(QObject* objeto, QEvent* evento) override;
+
+ private:
+  QWidget* creaPagina(int indice, const QString& titulo, QPushButton*& aceptar, const char* nombreAceptar);
+
+  VistaGestorBD* controlador;
+};
+
+}  // namespace kalp

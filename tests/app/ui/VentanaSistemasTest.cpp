@@ -1,0 +1,405 @@
+// The systems window in the program's own main window (ProgramaEscritorio, as main()
+// starts it), opened by the certification edition's "Sistema" command: its trees over
+// the project's catalogues, its list editors, the change mark of its commands, and the
+// hidden panel test window.
+#include <QAbstractButton>
+#include <QApplication>
+#include <QButtonGroup>
+#include <QLineEdit>
+#include <QComboBox>
+#include <QFrame>
+#include <QLabel>
+#include <QListWidget>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTest>
+#include <QToolButton>
+#include <QTreeWidget>
+#include <gtest/gtest.h>
+
+#include "EntornoPrograma.h"
+#include "app/ProgramaPrincipal.h"
+#include "app/ui/ProgramaEscritorio.h"
+#include "app/ui/TforVentanaPrincipal.h"
+#include "core/Cambios.h"
+#include "model/Edificio.h"
+#include "systems/Catalogos.h"
+#include "systems/SIS_EDUnizona.h"
+#include "systems/SIS_Multizona_ED.h"
+#include "systems/UT_AguaCaliente.h"
+#include "systems/bdUnidadesTerminales.h"
+#include "systems/bddemandaACS.h"
+#include "systems/demandaACS.h"
+#include "systems/equipment/EQ_Caldera.h"
+#include "systems/factors/Curvas.h"
+#include "systems/factors/TablasTip1.h"
+#include "systems/ui/PanelPropiedades.h"
+#include "systems/ui/TFormPrueba.h"
+#include "systems/ui/TFormVentanaSistemas.h"
+
+namespace {
+
+using V = TFormVentanaSistemas;
+
+class VentanaSistemasPrograma : public EntornoPrograma {
+ protected:
+  // The program in the certification edition with a new project, and the "Sistema"
+  // command clicked.
+  TFormVentanaSistemas* abre(ProgramaEscritorio& programa) {
+    TforVentanaPrincipal& v = programa.Ventana();
+    EXPECT_TRUE(v.FormCreate());
+    v.show();
+    v.Programa().btnNuevoClick();
+    QApplication::processEvents();
+    proyecto();
+    sumidero_->limpia();
+    QToolButton* sistema = v.Boton("btnSistema");
+    EXPECT_TRUE(sistema && sistema->isVisible() && sistema->isEnabled());
+    sistema->click();
+    QApplication::processEvents();
+    EXPECT_EQ(cuenta("no est\xC3\xA1 disponible"), 0);
+    auto ventanas = v.findChildren<TFormVentanaSistemas*>();
+    EXPECT_EQ(ventanas.size(), 1);
+    return ventanas.isEmpty() ? nullptr : ventanas[0];
+  }
+  // Two boilers (one used by a single-zone system with an empty zone), a multizone
+  // system without zones, a one-variable table of boilers and a curve of
+  // constant-efficiency equipment, a terminal unit and a hot-water demand.
+  static void proyecto() {
+    bdEquipos* equipos = bdEquipos::DameInstancia(3);
+    equipos->AnadeHijo(new EQ_Caldera("Usada"));
+    equipos->AnadeHijo(new EQ_Caldera("Libre"));
+    auto* uni = new SIS_EDUnizona("Uni");
+    uni->AnadeEquipo("Usada");
+    uni->PonPropiedad("Zona", "");
+    bdSistemaBase::DameInstancia(3)->AnadeHijo(uni);
+    bdSistemaBase::DameInstancia(3)->AnadeHijo(new SIS_Multizona_ED("Multi"));
+    auto* tabla = new TablasTip1("Tabla");
+    tabla->PonPropiedad("TipoTabla", "EQ_Caldera");
+    bdTablas::DameInstancia(3)->AnadeHijo(tabla);
+    auto* curva = new Curvas("Curva");
+    curva->PonPropiedad("tipoObjeto", "EQ_RendimientoCte");
+    bdTablas::DameInstancia(3)->AnadeHijo(curva);
+    bdUnidadesTerminales::DameInstancia(3)->AnadeHijo(new UT_AguaCaliente("Radiador"));
+    bddemandaACS::DameInstancia(3)->AnadeHijo(new demandaACS("Cocina"));
+  }
+  static QStringList hijos(QTreeWidgetItem* n) {
+    QStringList l;
+    for (int i = 0; i < n->childCount(); ++i) l << n->child(i)->text(0);
+    return l;
+  }
+  static QStringList raices(QTreeWidget* t) {
+    QStringList l;
+    for (int i = 0; i < t->topLevelItemCount(); ++i) l << t->topLevelItem(i)->text(0);
+    return l;
+  }
+  static int imagen(QTreeWidgetItem* n) { return n->data(0, V::kRolImagen).toInt(); }
+  static bool cortado(QTreeWidgetItem* n) { return n->data(0, V::kRolCortado).toBool(); }
+  static bool cambiado() { return Cambios::DameInstancia()->DameIndicador("Cambios Brimsel"); }
+  static void limpiaCambio() { Cambios::DameInstancia()->PonIndicador("Cambios Brimsel", false); }
+  template <class W>
+  static W* hijo(QWidget* w, const char* nombre) {
+    W* c = w->findChild<W*>(nombre);
+    EXPECT_NE(c, nullptr) << nombre;
+    return c;
+  }
+};
+
+TEST_F(VentanaSistemasPrograma, TheSystemCommandOpensTheWindowWithBothTrees) {
+  instala(4, 0);
+  ProgramaEscritorio programa(false);
+  TFormVentanaSistemas* w = abre(programa);
+  ASSERT_NE(w, nullptr);
+  EXPECT_TRUE(w->isVisible());
+  auto* marco = programa.Ventana().AreaMdi()->activeSubWindow();
+  ASSERT_NE(marco, nullptr);
+  EXPECT_EQ(marco->widget(), w);
+  EXPECT_TRUE(marco->isMaximized());
+  EXPECT_TRUE(programa.Ventana().Boton("btnSistema")->isChecked());
+  EXPECT_EQ(w->Controlador(), vistaGeneral::Existente());
+  EXPECT_EQ(w->CompletarSistemasReferencia->tabText(0), "Base de Datos");
+  EXPECT_EQ(w->CompletarSistemasReferencia->tabText(1), "Proyecto");
+  EXPECT_EQ(w->CompletarSistemasReferencia->width(), V::kAnchoArbol);
+
+  EXPECT_EQ(raices(w->tvBaseDatos),
+            (QStringList{"Equipos", QString::fromUtf8("Factores de Corrección"), "Unidades Terminales"}));
+  EXPECT_EQ(raices(w->tvProyecto), (QStringList{"Demandas ACS", "Equipos", QString::fromUtf8("Factores de Corrección"),
+                                                "Sistemas", "Unidades Terminales"}));
+  // The shipped library's boilers, grouped under their label and expanded.
+  ASSERT_GT(w->raizEquiposLibreria->childCount(), 0);
+  EXPECT_TRUE(w->raizEquiposLibreria->isExpanded());
+  EXPECT_FALSE(hijos(w->raizEquiposLibreria).filter(QString::fromUtf8("Caldera eléctrica o de combustible")).isEmpty());
+
+  // Project tree: both boilers under their label with picture 1; the unused one dimmed.
+  ASSERT_EQ(hijos(w->raizEquipos), QStringList{QString::fromUtf8("Caldera eléctrica o de combustible")});
+  QTreeWidgetItem* calderas = w->raizEquipos->child(0);
+  EXPECT_EQ(imagen(calderas), 20);
+  EXPECT_EQ(hijos(calderas), (QStringList{"Libre", "Usada"}));
+  EXPECT_EQ(imagen(calderas->child(0)), 1);
+  EXPECT_TRUE(cortado(calderas->child(0)));
+  EXPECT_FALSE(cortado(calderas->child(1)));
+  // Factor groups by the equipment class: a class with a label, and one without.
+  QStringList grupos = hijos(w->raizFactores);
+  grupos.sort();
+  EXPECT_EQ(grupos, (QStringList{"", QString::fromUtf8("Caldera eléctrica o de combustible")}));
+  for (int i = 0; i < w->raizFactores->childCount(); ++i) {
+    QTreeWidgetItem* g = w->raizFactores->child(i);
+    EXPECT_EQ(imagen(g), g->text(0).isEmpty() ? 18 : 20);
+    ASSERT_EQ(g->childCount(), 1);
+    EXPECT_EQ(imagen(g->child(0)), g->text(0).isEmpty() ? 13 : 7);
+    EXPECT_TRUE(cortado(g->child(0)));
+  }
+  // Systems: the single-zone one has one empty zone; the multizone one none, collapsed.
+  ASSERT_EQ(hijos(w->raizSistemas), (QStringList{"Uni", "Multi"}));
+  QTreeWidgetItem* uni = w->raizSistemas->child(0);
+  EXPECT_EQ(hijos(uni), QStringList{""});
+  EXPECT_EQ(imagen(uni), 6);
+  EXPECT_EQ(imagen(uni->child(0)), 9);
+  EXPECT_TRUE(uni->isExpanded());
+  EXPECT_EQ(w->raizSistemas->child(1)->childCount(), 0);
+  EXPECT_FALSE(w->raizSistemas->child(1)->isExpanded());
+  EXPECT_FALSE(cortado(uni));
+  ASSERT_EQ(hijos(w->raizDemandas), QStringList{"Cocina"});
+  EXPECT_EQ(imagen(w->raizDemandas->child(0)), 29);
+  EXPECT_TRUE(cortado(w->raizDemandas->child(0)));
+  ASSERT_EQ(w->raizUnidades->childCount(), 1);
+  EXPECT_EQ(imagen(w->raizUnidades->child(0)), 11);
+  EXPECT_EQ(imagen(w->raizUnidades->child(0)->child(0)), 34);
+  w->CompletarSistemasReferencia->setCurrentIndex(1);
+  w->tvProyecto->expandAll();
+  w->grab().save(QString(SUITE_TEST_WORK) + "/ventana-sistemas.png");
+
+  // A collapsed branch stays collapsed after an accept rebuilds the tree; its groups
+  // come back expanded inside.
+  w->raizEquipos->setExpanded(false);
+  w->raizFactores->setExpanded(true);
+  limpiaCambio();
+  hijo<QPushButton>(w, "AceptarUT_AguaCaliente")->click();
+  EXPECT_TRUE(cambiado());
+  EXPECT_FALSE(w->raizEquipos->isExpanded());
+  EXPECT_TRUE(w->raizEquipos->child(0)->isExpanded());
+  EXPECT_TRUE(w->raizFactores->isExpanded());
+  EXPECT_EQ(w->raizFactores->childCount(), 2);
+
+  // The heat-recovery system kinds only for a tertiary building.
+  EXPECT_FALSE(w->SIS_CD2->isEnabled());
+  EXPECT_FALSE(w->SIS_ED2->isEnabled());
+  Edificio::DameInstanciaExistente()->PonPropiedad("Tipo edificio", "Terciario");
+  programa.Ventana().Boton("btnSistema")->click();
+  EXPECT_TRUE(w->SIS_CD2->isEnabled());
+  EXPECT_TRUE(w->SIS_ED2->isEnabled());
+  EXPECT_EQ(programa.Ventana().findChildren<TFormVentanaSistemas*>().size(), 1);
+}
+
+TEST_F(VentanaSistemasPrograma, PairAndListEditorsOfTheSystemPanels) {
+  instala(4, 0);
+  ProgramaEscritorio programa(false);
+  TFormVentanaSistemas* w = abre(programa);
+  ASSERT_NE(w, nullptr);
+  w->Terminales->addItems({"Radiador", "Fancoil"});
+  w->Zonas->addItems({"Salon", "Cocina"});
+  auto* agregar = hijo<QPushButton>(w, "AnadirTerminalZona");
+  w->Terminales->setCurrentIndex(0);
+  w->Zonas->setCurrentIndex(0);
+  agregar->click();
+  ASSERT_EQ(w->ListaTerminales->topLevelItemCount(), 1);
+  EXPECT_EQ(w->ListaTerminales->topLevelItem(0)->text(0), "Radiador");
+  EXPECT_EQ(w->ListaTerminales->topLevelItem(0)->text(1), "Salon");
+  EXPECT_EQ(w->Terminales->currentIndex(), -1);
+  EXPECT_EQ(w->Zonas->currentIndex(), -1);
+  EXPECT_TRUE(sumidero_->mensajes.empty());
+
+  // The same unit again, even with another zone: refused.
+  w->Terminales->setCurrentIndex(0);
+  w->Zonas->setCurrentIndex(1);
+  agregar->click();
+  ASSERT_EQ(sumidero_->mensajes.size(), 1u);
+  EXPECT_EQ(sumidero_->mensajes[0].texto, "Ya existe ese terminal");
+  EXPECT_EQ(w->ListaTerminales->topLevelItemCount(), 1);
+  // A unit without a zone.
+  w->Terminales->setCurrentIndex(1);
+  w->Zonas->setCurrentIndex(-1);
+  agregar->click();
+  ASSERT_EQ(sumidero_->mensajes.size(), 2u);
+  EXPECT_EQ(sumidero_->mensajes[1].texto, "Debe completar todos los campos");
+  EXPECT_EQ(w->ListaTerminales->topLevelItemCount(), 1);
+  // "Actualizar" is the way to change its zone; a row click shows the pair.
+  w->Terminales->setCurrentIndex(0);
+  w->Zonas->setCurrentIndex(1);
+  hijo<QPushButton>(w, "Button9")->click();
+  EXPECT_EQ(w->ListaTerminales->topLevelItem(0)->text(1), "Cocina");
+  w->ListaTerminales->setCurrentItem(w->ListaTerminales->topLevelItem(0));
+  w->ListaTerminalesClick();
+  EXPECT_EQ(w->Terminales->currentText(), "Radiador");
+  EXPECT_EQ(w->Zonas->currentText(), "Cocina");
+  hijo<QPushButton>(w, "Button5")->click();
+  EXPECT_EQ(w->ListaTerminales->topLevelItemCount(), 0);
+  EXPECT_EQ(w->Terminales->currentIndex(), -1);
+
+  // Demands (and generators, by the same rules): a repeated or empty choice changes
+  // nothing, not even the selection.
+  struct Lista {
+    QListWidget* lista;
+    QComboBox* combo;
+    const char* agregar;
+    const char* borrar;
+  };
+  for (const Lista& l : {Lista{w->ListaDemandas, w->Demandas, "Agregar", "Borrar"},
+                         Lista{w->ListaCalderas, w->Calderas, "AceptarCalder", "BorrarCalder"}}) {
+    l.combo->addItems({"Uno", "Dos"});
+    l.combo->setCurrentIndex(0);
+    hijo<QPushButton>(w, l.agregar)->click();
+    EXPECT_EQ(l.lista->count(), 1);
+    EXPECT_EQ(l.combo->currentIndex(), -1);
+    l.combo->setCurrentIndex(0);
+    hijo<QPushButton>(w, l.agregar)->click();
+    EXPECT_EQ(l.lista->count(), 1);
+    EXPECT_EQ(l.combo->currentIndex(), 0);
+    l.combo->setCurrentIndex(-1);
+    hijo<QPushButton>(w, l.agregar)->click();
+    EXPECT_EQ(l.lista->count(), 1);
+    l.combo->setCurrentIndex(1);
+    l.lista->setCurrentRow(0);
+    QTest::mouseClick(l.lista->viewport(), Qt::LeftButton, {}, l.lista->visualItemRect(l.lista->item(0)).center());
+    EXPECT_EQ(l.combo->currentText(), "Uno");
+    hijo<QPushButton>(w, l.borrar)->click();
+    EXPECT_EQ(l.lista->count(), 0);
+    EXPECT_EQ(l.combo->currentIndex(), -1);
+  }
+  EXPECT_EQ(sumidero_->mensajes.size(), 2u);
+
+  // The constant-efficiency equipment's "Si" enables its value.
+  auto* si = w->Ren_sumCal->button(0);
+  auto* no = w->Ren_sumCal->button(1);
+  no->click();
+  EXPECT_FALSE(w->Ren_renCal->isEnabled());
+  si->click();
+  EXPECT_TRUE(w->Ren_renCal->isEnabled());
+  w->Ren_sumRef->button(1)->click();
+  EXPECT_FALSE(w->Ren_renRef->isEnabled());
+}
+
+TEST_F(VentanaSistemasPrograma, EveryCommandMarksTheProjectAndTabsHideThePanels) {
+  instala(4, 0);
+  ProgramaEscritorio programa(false);
+  TFormVentanaSistemas* w = abre(programa);
+  ASSERT_NE(w, nullptr);
+  // A system panel refused (nothing accepts it here) still marks the project.
+  limpiaCambio();
+  hijo<QPushButton>(w, "BitBtn7")->click();
+  EXPECT_TRUE(cambiado());
+  for (const char* boton : {"Cal_Aceptar", "AA_BDC_Aceptar", "UniE_Aceptar", "Button8", "AceptarTab1", "AceptarCurva"}) {
+    limpiaCambio();
+    hijo<QPushButton>(w, boton)->click();
+    EXPECT_TRUE(cambiado()) << boton;
+  }
+  // Opening "Importar Equipo" itself imports nothing and marks the project.
+  limpiaCambio();
+  const int equipos = bdEquipos::DameInstancia(3)->NumeroHijos();
+  QMetaObject::invokeMethod(w->ImportarEquipo, "aboutToShow");
+  EXPECT_TRUE(cambiado());
+  EXPECT_EQ(bdEquipos::DameInstancia(3)->NumeroHijos(), equipos);
+  // "Añadir Sistema" starts a new element; a tree click ends it.
+  w->findChild<QMenu*>("AadirSistema1")->aboutToShow();
+  EXPECT_TRUE(w->nuevoElemento);
+  w->tvProyecto->setCurrentItem(w->raizSistemas->child(0));
+  w->tvProyectoClick();
+  EXPECT_FALSE(w->nuevoElemento);
+  EXPECT_EQ(w->nombreActual, "Uni");
+
+  // The project tree's popup: on a root the add item, on an element the delete item.
+  w->CompletarSistemasReferencia->setCurrentIndex(1);
+  w->tvProyecto->setCurrentItem(w->raizEquipos);
+  w->MenuContextualProyecto(5, 5);
+  ASSERT_TRUE(w->MenuEquiposPR->isVisible());
+  EXPECT_TRUE(w->MenuEquiposPR->actions()[0]->isVisible());
+  EXPECT_FALSE(w->MenuEquiposPR->actions()[1]->isVisible());
+  ASSERT_EQ(w->ImportarEquipo->actions().size(), bdEquipos::DameInstancia(0)->NumeroHijos());
+  w->MenuEquiposPR->hide();
+  w->tvProyecto->setCurrentItem(w->raizDemandas->child(0));
+  w->MenuContextualProyecto(5, 5);
+  ASSERT_TRUE(w->MenudemandaACSPR->isVisible());
+  EXPECT_FALSE(w->MenudemandaACSPR->actions()[0]->isVisible());
+  EXPECT_TRUE(w->MenudemandaACSPR->actions()[1]->isVisible());
+  w->MenudemandaACSPR->hide();
+
+  // Switching tabs hides the panel on show and clears the property panel.
+  vistaGeneral* c = w->Controlador();
+  c->VaciaPanel();
+  c->CambiaSeccion("SIS_EDUnizona");
+  EXPECT_EQ(c->DameSeccion(), "SIS_EDUnizona");
+  EXPECT_GT(w->Panel().NumeroControles(), 0u);
+  w->DamePanel("PanelEQ_Caldera")->show();
+  w->CompletarSistemasReferencia->setCurrentIndex(0);
+  EXPECT_FALSE(w->DamePanel("PanelEQ_Caldera")->isVisible());
+  EXPECT_EQ(w->Panel().NumeroControles(), 0u);
+  // A return to the window from another one hides what was left on it.
+  c->VaciaPanel();
+  c->CambiaSeccion("Vacio");
+  w->DamePanel("PanelCurva")->show();
+  programa.Ventana().MuestraVentanaBlanca();
+  QApplication::processEvents();
+  programa.Ventana().Boton("btnSistema")->click();
+  QApplication::processEvents();
+  EXPECT_FALSE(w->DamePanel("PanelCurva")->isVisible());
+  EXPECT_EQ(w->Panel().NumeroControles(), 0u);
+  // A section that is not in the file: its message, and the window stays.
+  sumidero_->limpia();
+  c->CambiaSeccion("NoExiste");
+  EXPECT_EQ(cuenta("La secci\xC3\xB3n no ha sido encontrada."), 1);
+  EXPECT_EQ(c->DameVentana(), static_cast<VentanaSistemas*>(w));
+  EXPECT_EQ(c->DameSeccion(), "Vacio");
+}
+
+TEST_F(VentanaSistemasPrograma, ThePanelTestWindowOpensOneSystemsWindowPerSection) {
+  instala(4, 0);
+  ProgramaEscritorio programa(false);
+  TforVentanaPrincipal& v = programa.Ventana();
+  ASSERT_TRUE(v.FormCreate());
+  v.show();
+  TFormPrueba& prueba = programa.Prueba();
+  EXPECT_FALSE(prueba.isVisible());
+  EXPECT_EQ(prueba.windowTitle(), QString::fromUtf8("Demo. Versión 0.0"));
+  EXPECT_EQ(prueba.size(), QSize(371, 235));
+  prueba.show();
+  auto ventanas = [&] { return v.findChildren<TFormVentanaSistemas*>(); };
+  const int antes = ventanas().size();
+
+  // Enter in the field does what "Probar" does.
+  prueba.Edit1->setText("Vacio");
+  prueba.Edit1->setFocus();
+  QTest::keyClick(prueba.Edit1, Qt::Key_Return);
+  QApplication::processEvents();
+  ASSERT_EQ(ventanas().size(), antes + 1);
+  TFormVentanaSistemas* primera = ventanas().last();
+  EXPECT_TRUE(primera->isVisible());
+  EXPECT_NE(primera->Controlador(), vistaGeneral::Existente());
+  ASSERT_EQ(primera->Panel().NumeroControles(), 1u);
+  auto* etiqueta = qobject_cast<QLabel*>(primera->Panel().Controles()[0].control);
+  ASSERT_NE(etiqueta, nullptr);
+  EXPECT_GE(etiqueta->x(), V::kAnchoArbol);
+
+  // A name that is no section: its message, and no window.
+  sumidero_->limpia();
+  prueba.Edit1->setText("NoExiste");
+  prueba.btnEjecutar->click();
+  QApplication::processEvents();
+  EXPECT_EQ(cuenta("La secci\xC3\xB3n no ha sido encontrada."), 1);
+  EXPECT_EQ(ventanas().size(), antes + 1);
+
+  // A second test opens a second, independent window.
+  prueba.Edit1->setText("SIS_EDUnizona");
+  prueba.btnEjecutar->click();
+  QApplication::processEvents();
+  ASSERT_EQ(ventanas().size(), antes + 2);
+  TFormVentanaSistemas* segunda = ventanas().last();
+  EXPECT_NE(segunda, primera);
+  EXPECT_NE(segunda->Controlador(), primera->Controlador());
+  EXPECT_EQ(primera->Panel().NumeroControles(), 1u);
+  EXPECT_GT(segunda->Panel().NumeroControles(), 1u);
+}
+
+}  // namespace

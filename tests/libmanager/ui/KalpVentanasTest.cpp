@@ -1,0 +1,643 @@
+// The library manager's windows driven as the user drives them: the main window's menus,
+// the database window's tree, popup menu and close prompt, in normal and exchange mode.
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QLineEdit>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QTest>
+#include <QTreeWidget>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <sstream>
+
+#include "EntornoLibreria.h"
+#include "core/Cambios.h"
+#include "core/Texto1252.h"
+#include "libmanager/GestorBD.h"
+#include "libmanager/ui/DialogoFichero.h"
+#include "libmanager/ui/TforAcercade.h"
+#include "libmanager/ui/TforGestorBD.h"
+#include "libmanager/ui/TforPrincipal.h"
+#include "libmanager/ui/VistaGestorBD.h"
+#include "library/bdAcristalamientos.h"
+#include "library/bdHuecos.h"
+#include "platform/Mensajes.h"
+
+namespace fs = std::filesystem;
+using mensajes::Respuesta;
+
+namespace {
+
+const std::string kCabecera =
+    "$ ------------------------------------------------------------------\r\n"
+    "$ Fichero de entrada de datos Tarvo\r\n$PROGRAM = Tarvo\r\n\r\nCAMBIO = NO\r\n";
+
+std::string lee(const std::string& ruta) {
+  std::ifstream f(ruta, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(f), {});
+}
+
+std::string fixture() { return lee(std::string(KALP_FIXTURES) + "/libreria_dos.bdc"); }
+
+// Every node's text, depth first, indented by level.
+std::string arbol(QTreeWidget* t) {
+  std::string s;
+  std::function<void(QTreeWidgetItem*, int)> recorre = [&](QTreeWidgetItem* n, int nivel) {
+    s += std::string(2 * nivel, ' ') + n->text(0).toStdString() + "\n";
+    for (int i = 0; i < n->childCount(); ++i) recorre(n->child(i), nivel + 1);
+  };
+  for (int i = 0; i < t->topLevelItemCount(); ++i) recorre(t->topLevelItem(i), 0);
+  return s;
+}
+
+QTreeWidgetItem* nodo(QTreeWidget* t, const QString& texto) {
+  const auto hallados = t->findItems(texto, Qt::MatchExactly | Qt::MatchRecursive);
+  return hallados.isEmpty() ? nullptr : hallados.first();
+}
+
+class KalpVentanas : public EntornoLibreria {
+ protected:
+  void SetUp() override {
+    EntornoLibreria::SetUp();
+    kalp::InstalaRespuestaFichero([this](const kalp::PeticionFichero& p) {
+      peticiones.push_back(p);
+      const QString r = respuestasFichero.empty() ? QString() : respuestasFichero.front();
+      if (!respuestasFichero.empty()) respuestasFichero.pop_front();
+      return r;
+    });
+    Cambios::DameInstancia()->Inicializa();
+  }
+  void TearDown() override {
+    principal.reset();
+    kalp::InstalaRespuestaFichero({});
+    Cambios::DameInstancia()->Inicializa();
+    EntornoLibreria::TearDown();
+  }
+  // The exchange file as the main program writes it, around a library's text.
+  std::string intercambio(const std::string& libreria, const std::string& nombre = "proj.bdc") {
+    const std::string ruta = dir_ + nombre;
+    std::ofstream(ruta, std::ios::binary) << kCabecera << texto1252::aCrLf(libreria);
+    return ruta;
+  }
+  kalp::TforPrincipal& abre(const std::string& lineaComandos) {
+    principal = std::make_unique<kalp::TforPrincipal>();
+    principal->show();
+    principal->AbreFicheroInicial(lineaComandos);
+    return *principal;
+  }
+  kalp::TforGestorBD* ventana() { return principal->DameVista()->DameVentana(); }
+  QTreeWidget* tree() { return ventana()->tvBaseDatos; }
+  void selecciona(const QString& texto) {
+    QTreeWidgetItem* n = nodo(tree(), texto);
+    ASSERT_NE(n, nullptr) << texto.toStdString();
+    tree()->setCurrentItem(n);
+  }
+  // Closes the main window as the user does; true when it closed.
+  bool cierra() { return principal->close(); }
+
+  mensajes::SumideroGrabador cajas;
+  std::deque<QString> respuestasFichero;
+  std::vector<kalp::PeticionFichero> peticiones;
+  std::unique_ptr<kalp::TforPrincipal> principal;
+};
+
+TEST_F(KalpVentanas, EmptyCommandLineIsNormalModeAndClosesAtOnce) {
+  kalp::TforPrincipal& p = abre("");
+  EXPECT_EQ(p.windowTitle(), QString::fromUtf8("Gestión de la Base de Datos"));
+  EXPECT_TRUE(p.DameArea()->subWindowList().isEmpty());
+  EXPECT_TRUE(p.mnuNuevo->isEnabled());
+  EXPECT_TRUE(p.mnuAbrir->isEnabled());
+  EXPECT_FALSE(p.mnuGuardar->isEnabled());
+  EXPECT_FALSE(p.mnuGuardarcomo->isEnabled());
+  EXPECT_EQ(p.mnuSalir->text(), "Salir");
+  // The hidden menus stay out of reach.
+  EXPECT_FALSE(p.Exportar1->menuAction()->isVisible());
+  EXPECT_FALSE(p.Edicion1->menuAction()->isVisible());
+  EXPECT_FALSE(p.Ventana1->menuAction()->isVisible());
+  p.mnuGuardarcomoClick();  // no database window: nothing
+  EXPECT_TRUE(peticiones.empty());
+  EXPECT_TRUE(cierra());
+  EXPECT_TRUE(cajas.mensajes.empty());
+}
+
+TEST_F(KalpVentanas, ExchangeStartShowsTheFileAndAReturnItem) {
+  const std::string ruta = intercambio(fixture());
+  kalp::TforPrincipal& p = abre(ruta);
+  EXPECT_FALSE(p.mnuNuevo->isEnabled());
+  EXPECT_FALSE(p.mnuAbrir->isEnabled());
+  EXPECT_FALSE(p.mnuGuardarcomo->isEnabled());
+  EXPECT_TRUE(p.mnuGuardar->isEnabled());
+  EXPECT_EQ(p.mnuSalir->text(), "Volver a ...");
+  EXPECT_EQ(ventana()->windowTitle(), "proj");
+  // Sorted by text; materials by full name, the obsolete one left out; frame groups sorted.
+  EXPECT_EQ(arbol(tree()),
+            "Proyecto: proj\n"
+            "  Opacos\n"
+            "    Cerramientos y particiones interiores\n"
+            "      Fachadas\n"
+            "        F1\n"
+            "        F2\n"
+            "    Materiales y productos\n"
+            "      Aislantes\n"
+            "      Fabricas\n"
+            "        Ladrillo perforado\n"
+            "      Morteros\n"
+            "        A\n"
+            "  Semitransparentes\n"
+            "    Huecos y lucernarios\n"
+            "      Ventanas\n"
+            "        H1\n"
+            "        H2\n"
+            "    Marcos\n"
+            "      Madera\n"
+            "        MM\n"
+            "      PVC\n"
+            "        MP\n"
+            "    Vidrios\n"
+            "      Dobles\n"
+            "        VD\n"
+            "      Simples\n"
+            "        VS\n");
+  // No system menu, minimise, maximise or close box on the database window.
+  const Qt::WindowFlags f = p.DameVista()->DameSubventana()->windowFlags();
+  EXPECT_FALSE(f & Qt::WindowSystemMenuHint);
+  EXPECT_FALSE(f & Qt::WindowMinimizeButtonHint);
+  EXPECT_FALSE(f & Qt::WindowMaximizeButtonHint);
+  EXPECT_FALSE(f & Qt::WindowCloseButtonHint);
+  EXPECT_TRUE(cajas.mensajes.empty());
+  p.resize(900, 600);
+  QCoreApplication::processEvents();
+  p.grab().save(QString::fromStdString(std::string(SUITE_TEST_WORK) + "/Kalp-intercambio.png"));
+}
+
+TEST_F(KalpVentanas, ExchangeRunWithoutSavingLeavesTheFileAndASaveRewritesIt) {
+  const std::string ruta = intercambio(fixture());
+  const std::string original = lee(ruta);
+  abre(ruta);
+  principal->mnuSalir->trigger();  // "Volver a ...": nothing changed, no question
+  EXPECT_FALSE(principal->isVisible());
+  EXPECT_TRUE(cajas.mensajes.empty());
+  EXPECT_EQ(lee(ruta), original);
+
+  Cambios::DameInstancia()->Inicializa();
+  EntornoLibreria::liberaCatalogos();
+  principal.reset();
+  abre(ruta);
+  selecciona("VS");
+  cajas.respuestas = {Respuesta::Si};
+  ventana()->tvBaseDatosKeyUp(Qt::Key_Delete);
+  EXPECT_EQ(nodo(tree(), "VS"), nullptr);
+  EXPECT_TRUE(Cambios::DameInstancia()->DameIndicador("Cambios"));
+  principal->mnuGuardarClick();
+  EXPECT_FALSE(Cambios::DameInstancia()->DameIndicador("Cambios"));
+  const std::string guardado = lee(ruta);
+  EXPECT_EQ(guardado.rfind("$\r\nCAMBIO = SI\r\nCAMBIO-BRIMSEL = SI\r\n", 0), 0u) << guardado.substr(0, 80);
+  EXPECT_EQ(guardado.find("PROGRAM"), std::string::npos);
+  EXPECT_NE(guardado.find("TEMPLARY = USER"), std::string::npos);
+  EXPECT_NE(guardado.find("$ Final de la base de datos "), std::string::npos);
+  // Read again, the file holds the same elements, without the deleted glazing.
+  principal.reset();
+  EntornoLibreria::liberaCatalogos();
+  kalp::GestorBD otra("otra", 3);
+  otra.CargaFichero(ruta);
+  EXPECT_EQ(otra.DameAcristalamientos()->NumeroHijos(), 1);
+  EXPECT_NE(otra.BuscaElemento(10, "VD"), nullptr);
+  EXPECT_NE(otra.BuscaElemento(13, "Ladrillo perforado"), nullptr);
+  EXPECT_EQ(otra.DameHuecos()->NumeroHijos(), 2);
+}
+
+TEST_F(KalpVentanas, ProtectedLibraryCannotBeSavedOrEdited) {
+  std::string texto = fixture();
+  texto.replace(texto.find("TEMPLARY = USER"), 15, "TEMPLARY = STANDARD");
+  const std::string ruta = intercambio(texto);
+  const std::string original = lee(ruta);
+  kalp::TforPrincipal& p = abre(ruta);
+  EXPECT_FALSE(p.mnuGuardar->isEnabled());
+  EXPECT_FALSE(p.mnuGuardarcomo->isEnabled());
+  ASSERT_EQ(cajas.mensajes.size(), 1u);
+  EXPECT_EQ(cajas.mensajes[0].texto, "La librería proj es estándar.\n");
+  EXPECT_EQ(cajas.mensajes[0].titulo, "Información");
+
+  // The popup of a group: no create or delete items; renaming and saving a subset stay.
+  cajas.limpia();
+  selecciona("Dobles");
+  ventana()->pmBaseDatosPopup();
+  EXPECT_FALSE(ventana()->pmnuVidrios->isVisible());
+  EXPECT_FALSE(ventana()->pmnuEliminar->isVisible());
+  EXPECT_FALSE(ventana()->pmCargarLibreria->isVisible());
+  EXPECT_TRUE(ventana()->pmnuGuardarLibreria->isVisible());
+  EXPECT_TRUE(ventana()->pmnuCambiarGVidrio->isVisible());
+  EXPECT_EQ(cajas.mensajes.size(), 1u);  // the protection message again
+
+  // Neither the Delete key nor saving touches the file.
+  cajas.limpia();
+  selecciona("VS");
+  cajas.respuestas = {Respuesta::Si};
+  ventana()->tvBaseDatosKeyUp(Qt::Key_Delete);
+  EXPECT_NE(nodo(tree(), "VS"), nullptr);
+  EXPECT_NE(principal->DameBaseDatos()->BuscaElemento(10, "VS"), nullptr);
+  principal->mnuGuardarClick();
+  EXPECT_TRUE(cierra());
+  EXPECT_EQ(lee(ruta), original);
+}
+
+TEST_F(KalpVentanas, TheCommandLineIsOneNameAndOnlyBdcFilesAreRead) {
+  struct Caso {
+    std::string linea;
+    const char* titulo;
+    bool leido;
+  };
+  const std::string ruta = intercambio(fixture());
+  intercambio(fixture(), "MAYUS.BDC");
+  intercambio(fixture(), "sin_extension");
+  intercambio(fixture(), "otra.xml");
+  const Caso casos[] = {
+      {ruta, "proj", true},
+      {dir_ + "MAYUS.BDC", "MAYUS", true},
+      {"\"" + ruta + "\"", "proj", false},  // the quotes are part of the name
+      {dir_ + "sin_extension", "sin_extension", false},
+      {dir_ + "otra.xml", "otra", false},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.linea);
+    EntornoLibreria::liberaCatalogos();
+    abre(c.linea);
+    EXPECT_EQ(ventana()->windowTitle().toStdString(), c.titulo);
+    EXPECT_EQ(principal->DameBaseDatos()->DameMateriales()->NumeroHijos() > 0, c.leido);
+    EXPECT_EQ(nodo(tree(), "VD") != nullptr, c.leido);
+    EXPECT_EQ(principal->mnuSalir->text(), "Volver a ...");
+    principal.reset();
+  }
+}
+
+TEST_F(KalpVentanas, ClosePrompt) {
+  const std::string ruta = intercambio(fixture());
+  const std::string original = lee(ruta);
+  abre(ruta);
+  auto* sub = principal->DameVista()->DameSubventana();
+  const std::string pregunta = "¿Desea guardar los cambios?";
+
+  // Cancelar keeps the window and the program.
+  Cambios::DameInstancia()->PonIndicador("Cambios", true);
+  cajas.respuestas = {Respuesta::Cancelar};
+  EXPECT_FALSE(cierra());
+  ASSERT_EQ(cajas.mensajes.size(), 1u);
+  EXPECT_EQ(cajas.mensajes[0].texto, pregunta);
+  EXPECT_EQ(cajas.mensajes[0].titulo, "Información");
+  EXPECT_EQ(cajas.mensajes[0].botones, mensajes::Botones::SiNoCancelar);
+  EXPECT_TRUE(principal->isVisible());
+  EXPECT_FALSE(principal->DameVista()->PuedeCerrar());
+
+  // Sí with a glazing lacking its solar factor: the glazing message, the window stays.
+  cajas.limpia();
+  selecciona("Dobles");
+  principal->DameVista()->CreaElemento(10);
+  cajas.respuestas = {Respuesta::Si};
+  EXPECT_FALSE(sub->close());
+  ASSERT_EQ(cajas.mensajes.size(), 2u);
+  EXPECT_EQ(cajas.mensajes[1].texto,
+            "Existen acristalamientos sin el factor solar definido\nPor favor completelos para continuar");
+  EXPECT_EQ(lee(ruta), original);
+
+  // Sí to a file that cannot be written: message 0, the changes and the window stay.
+  cajas.limpia();
+  principal->DameBaseDatos()->BorraElemento(10, principal->DameVista()->DameElementoActual()->nombre);
+  selecciona("Dobles");
+  principal->DameVista()->PonFichero(dir_ + "no/existe/proj.bdc");
+  cajas.respuestas = {Respuesta::Si};
+  EXPECT_FALSE(sub->close());
+  ASSERT_EQ(cajas.mensajes.size(), 2u);
+  EXPECT_EQ(cajas.mensajes[1].texto, "No se puede abrir el fichero: " + dir_ + "no/existe/proj.bdc.\n");
+  EXPECT_TRUE(Cambios::DameInstancia()->DameIndicador("Cambios"));
+
+  // No: closes, writes nothing; the program ends.
+  cajas.limpia();
+  cajas.respuestas = {Respuesta::No};
+  EXPECT_TRUE(cierra());
+  EXPECT_EQ(cajas.mensajes.size(), 1u);
+  EXPECT_EQ(lee(ruta), original);
+  EXPECT_FALSE(fs::exists(dir_ + "no"));
+}
+
+TEST_F(KalpVentanas, SiSavesToTheWindowsFileAndCloses) {
+  const std::string ruta = intercambio(fixture());
+  abre(ruta);
+  selecciona("VS");
+  cajas.respuestas = {Respuesta::Si, Respuesta::Si};
+  principal->DameVista()->Elimina();
+  EXPECT_TRUE(cierra());
+  EXPECT_EQ(lee(ruta).rfind("$\r\nCAMBIO = SI\r\n", 0), 0u);
+  EXPECT_EQ(lee(ruta).find("\"VS\""), std::string::npos);
+}
+
+TEST_F(KalpVentanas, NewDatabaseSavesUnderAChosenNameAndKeepsIt) {
+  kalp::TforPrincipal& p = abre("");
+  p.mnuNuevoClick();
+  EXPECT_EQ(ventana()->windowTitle(), "Base de datos - ");
+  EXPECT_EQ(tree()->topLevelItem(0)->text(0), "Proyecto: ");
+  EXPECT_TRUE(p.mnuGuardar->isEnabled());
+  // "Guardar" without a file asks for one.
+  respuestasFichero = {QString::fromStdString(dir_ + "nueva.bdc")};
+  p.mnuGuardarClick();
+  ASSERT_EQ(peticiones.size(), 1u);
+  EXPECT_TRUE(peticiones[0].guardar);
+  EXPECT_EQ(peticiones[0].extension, "bdc");
+  EXPECT_EQ(peticiones[0].carpeta.toStdString(), Directorios::DameInstancia()->DameRutaLibreria(""));
+  EXPECT_NE(lee(dir_ + "nueva.bdc").find("TEMPLARY = USER"), std::string::npos);
+  EXPECT_EQ(ventana()->windowTitle(), "nueva");
+  // "Guardar como " then "Guardar": the second save goes to the new name too.
+  respuestasFichero = {QString::fromStdString(dir_ + "copia.bdc")};
+  p.mnuGuardarcomoClick();
+  fs::remove(dir_ + "copia.bdc");
+  p.mnuGuardarClick();
+  EXPECT_TRUE(fs::exists(dir_ + "copia.bdc"));
+  EXPECT_EQ(ventana()->windowTitle(), "copia");
+  EXPECT_EQ(tree()->topLevelItem(0)->text(0), "Proyecto: copia");
+  EXPECT_TRUE(cajas.mensajes.empty());
+}
+
+TEST_F(KalpVentanas, AFileThatIsNotALibraryIsNeverWrittenOver) {
+  const std::string xml = dir_ + "otra.xml";
+  std::ofstream(xml, std::ios::binary) << "<DATABASE/>";
+  kalp::TforPrincipal& p = abre("");
+  respuestasFichero = {QString::fromStdString(xml)};
+  p.mnuAbrirClick();
+  EXPECT_EQ(ventana()->windowTitle(), "otra");
+  // "Guardar" asks for a library file; cancelled, nothing is written.
+  p.mnuGuardarClick();
+  ASSERT_EQ(peticiones.size(), 2u);
+  EXPECT_TRUE(peticiones[1].guardar);
+  // Closing with changes: "Sí" asks for the file too, and the window closes once saved.
+  Cambios::DameInstancia()->PonIndicador("Cambios", true);
+  respuestasFichero = {QString::fromStdString(dir_ + "desde_xml.bdc")};
+  cajas.respuestas = {Respuesta::Si};
+  EXPECT_TRUE(cierra());
+  EXPECT_EQ(peticiones.size(), 3u);
+  EXPECT_NE(lee(dir_ + "desde_xml.bdc").find("$ Final de la base de datos "), std::string::npos);
+  EXPECT_EQ(lee(xml), "<DATABASE/>");
+
+  // In exchange mode there is no other file to choose: the XML file is refused.
+  principal.reset();
+  abre(xml);
+  cajas.limpia();
+  principal->mnuGuardarClick();
+  ASSERT_EQ(cajas.mensajes.size(), 1u);
+  EXPECT_EQ(cajas.mensajes[0].texto, "No se puede abrir el fichero: " + xml + ".\n");
+  EXPECT_EQ(lee(xml), "<DATABASE/>");
+}
+
+TEST_F(KalpVentanas, OpeningAnotherFileAsksForTheOpenOneAndNeverMergesThem) {
+  const std::string primera = intercambio(fixture(), "primera.bdc");
+  std::string texto = fixture();
+  texto = texto.substr(0, texto.find("\"C\" = MATERIAL"));  // two materials, nothing else
+  const std::string segunda = intercambio(texto, "segunda.bdc");
+  kalp::TforPrincipal& p = abre("");
+  respuestasFichero = {QString::fromStdString(primera)};
+  p.mnuAbrirClick();
+  EXPECT_EQ(peticiones.back().filtro.contains("Ficheros BDC"), true);
+  EXPECT_EQ(ventana()->windowTitle(), "primera");
+  Cambios::DameInstancia()->PonIndicador("Cambios", true);
+
+  // Cancelar at the open window's question: it stays, nothing else opens.
+  respuestasFichero = {QString::fromStdString(segunda)};
+  cajas.respuestas = {Respuesta::Cancelar};
+  p.mnuAbrirClick();
+  EXPECT_EQ(p.DameVistas().size(), 1u);
+  EXPECT_EQ(ventana()->windowTitle(), "primera");
+
+  // No: the second file opens alone.
+  respuestasFichero = {QString::fromStdString(segunda)};
+  cajas.respuestas = {Respuesta::No};
+  p.mnuAbrirClick();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_EQ(p.DameVistas().size(), 2u);
+  EXPECT_EQ(p.DameArea()->subWindowList().size(), 1);
+  EXPECT_EQ(ventana()->windowTitle(), "segunda");
+  EXPECT_EQ(p.DameBaseDatos()->DameMateriales()->NumeroHijos(), 2);
+  EXPECT_EQ(p.DameBaseDatos()->DameAcristalamientos()->NumeroHijos(), 0);
+  EXPECT_EQ(nodo(tree(), "VD"), nullptr);
+}
+
+TEST_F(KalpVentanas, SelectionShowsTheElementsPage) {
+  abre(intercambio(fixture()));
+  kalp::TforGestorBD* v = ventana();
+  struct Caso {
+    const char* nodo;
+    bool pagina;
+    QWidget* familia;
+    QWidget* seccion;
+  };
+  const Caso casos[] = {
+      {"Proyecto: proj", false, nullptr, nullptr},
+      {"Vidrios", false, nullptr, nullptr},
+      {"Dobles", false, nullptr, nullptr},
+      {"VD", true, v->tsSemitransparentes, v->tsVidrios},
+      {"Ladrillo perforado", true, v->tsOpacos, v->tsMateriales},
+      {"F1", true, v->tsOpacos, v->tsCerramientos},
+      {"MM", true, v->tsSemitransparentes, v->tsMarcos},
+      {"H1", true, v->tsSemitransparentes, v->tsHuecos},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nodo);
+    selecciona(c.nodo);
+    EXPECT_EQ(v->pcBaseDatos->isVisible(), c.pagina);
+    if (!c.pagina) continue;
+    EXPECT_EQ(v->pcBaseDatos->currentWidget(), c.familia);
+    EXPECT_EQ(static_cast<QStackedWidget*>(c.familia->findChild<QStackedWidget*>())->currentWidget(), c.seccion);
+  }
+  EXPECT_EQ(v->lbElemento[0]->text(), "Ladrillo perforado");
+  EXPECT_EQ(v->lbGrupo[0]->text(), "Fabricas");
+  // The opening's glazing and frame; the glazing page then finds its node.
+  selecciona("H2");
+  EXPECT_EQ(v->cbAcristalamiento->currentText(), "VD");
+  EXPECT_EQ(v->cbMarco->currentText(), "MM");
+  // Group icons follow the node's state.
+  QTreeWidgetItem* grupo = nodo(tree(), "Dobles");
+  grupo->setExpanded(true);
+  EXPECT_EQ(grupo->data(0, Qt::UserRole).toInt(), 7);
+  grupo->setExpanded(false);
+  EXPECT_EQ(grupo->data(0, Qt::UserRole).toInt(), 8);
+  EXPECT_EQ(nodo(tree(), "VD")->data(0, Qt::UserRole).toInt(), 12);
+}
+
+TEST_F(KalpVentanas, NodeKindsAndThePopupTable) {
+  abre(intercambio(fixture()));
+  kalp::TforGestorBD* v = ventana();
+  struct Caso {
+    const char* nodo;
+    int tipo;
+    std::vector<QAction*> visibles;
+  };
+  const Caso casos[] = {
+      {"Proyecto: proj", 62, {}},
+      {"Opacos", 0, {}},
+      {"Materiales y productos", 13, {v->pmCargarLibreria, v->pmnuGuardarLibreria, v->pmnuCGMat}},
+      {"Cerramientos y particiones interiores", 12,
+       {v->pmCargarLibreria, v->pmnuGuardarLibreria, v->pmnuCGCer, v->pmnuImportar}},
+      {"Vidrios", 10, {v->pmCargarLibreria, v->pmnuGuardarLibreria, v->pmnuCGVid}},
+      {"Marcos", 11, {v->pmCargarLibreria, v->pmnuGuardarLibreria, v->pmnuCGMar}},
+      {"Huecos y lucernarios", 16, {v->pmCargarLibreria, v->pmnuGuardarLibreria, v->pmnuCGHue}},
+      {"Morteros", 13, {v->pmnuEliminar, v->pmnuMateriales, v->pmnuCambiarGMaterial}},
+      {"Fachadas", 12, {v->pmnuEliminar, v->pmnuCerramientos, v->pmnuCambiarGCerramiento}},
+      {"Simples", 10, {v->pmnuEliminar, v->pmnuVidrios, v->pmnuCambiarGVidrio}},
+      {"PVC", 11, {v->pmnuEliminar, v->pmnuMarcos, v->pmnuCambiarGMarco}},
+      {"Ventanas", 16, {v->pmnuEliminar, v->pmnuHuecos, v->pmnuCambiarGHueco}},
+      {"MP", 11, {v->pmnuEliminar}},
+  };
+  EXPECT_EQ(v->lbPorcentajeHue->text(), "%hueco cubierto por el marco");  // after the load
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nodo);
+    selecciona(c.nodo);
+    EXPECT_EQ(kalp::VistaGestorBD::TipoNodo(tree()->currentItem()), c.tipo);
+    v->pmBaseDatosPopup();
+    for (QAction* a : v->pmBaseDatos->actions())
+      EXPECT_EQ(a->isVisible(), std::find(c.visibles.begin(), c.visibles.end(), a) != c.visibles.end())
+          << a->text().toStdString();
+  }
+}
+
+TEST_F(KalpVentanas, FrameShareCaptionBeforeAndAfterTheFirstConfiguration) {
+  kalp::TforPrincipal& p = abre("");
+  p.mnuNuevoClick();
+  EXPECT_EQ(ventana()->lbPorcentajeHue->text(), "% hueco cubierto por el marco");
+  selecciona("Proyecto: ");
+  ventana()->pmBaseDatosPopup();
+  EXPECT_EQ(ventana()->lbPorcentajeHue->text(), "%hueco cubierto por el marco");
+}
+
+TEST_F(KalpVentanas, DeletingGroupsAndElements) {
+  const std::string ruta = intercambio(fixture());
+  abre(ruta);
+  // A group with members is refused; an empty one goes.
+  selecciona("Fabricas");
+  principal->DameVista()->Elimina();
+  ASSERT_EQ(cajas.mensajes.size(), 1u);
+  EXPECT_EQ(cajas.mensajes[0].texto, "No se puede eliminar el grupo. Debe eliminar todos sus componentes antes.");
+  EXPECT_EQ(cajas.mensajes[0].titulo, "Información");
+  EXPECT_EQ(cajas.mensajes[0].icono, mensajes::Icono::Informacion);
+  EXPECT_NE(nodo(tree(), "Fabricas"), nullptr);
+  cajas.limpia();
+  selecciona("Aislantes");  // its only material is obsolete
+  principal->DameVista()->Elimina();
+  EXPECT_TRUE(cajas.mensajes.empty());
+  EXPECT_EQ(nodo(tree(), "Aislantes"), nullptr);
+  EXPECT_FALSE(Cambios::DameInstancia()->DameIndicador("Cambios"));
+
+  // An element asks first; "No" keeps it, "Sí" deletes it and marks the change.
+  selecciona("H1");
+  cajas.respuestas = {Respuesta::No};
+  principal->DameVista()->Elimina();
+  ASSERT_EQ(cajas.mensajes.size(), 1u);
+  EXPECT_EQ(cajas.mensajes[0].texto, "¿Realmente desea eliminar  H1? ");
+  EXPECT_EQ(cajas.mensajes[0].titulo, "Confirmación");
+  EXPECT_EQ(cajas.mensajes[0].botones, mensajes::Botones::SiNo);
+  EXPECT_NE(nodo(tree(), "H1"), nullptr);
+  cajas.limpia();
+  cajas.respuestas = {Respuesta::Si};
+  principal->DameVista()->Elimina();
+  EXPECT_EQ(nodo(tree(), "H1"), nullptr);
+  EXPECT_EQ(principal->DameBaseDatos()->BuscaElemento(16, "H1"), nullptr);
+  EXPECT_TRUE(Cambios::DameInstancia()->DameIndicador("Cambios"));
+  // The page shown picks the node again: the first opening left.
+  EXPECT_EQ(tree()->currentItem()->text(0), "H2");
+  // On the glazing page the opening's glazing is the one picked.
+  selecciona("VS");
+  cajas.limpia();
+  cajas.respuestas = {Respuesta::Si};
+  principal->DameVista()->Elimina();
+  EXPECT_EQ(nodo(tree(), "VS"), nullptr);
+  ASSERT_NE(tree()->currentItem(), nullptr);
+  EXPECT_EQ(tree()->currentItem()->text(0), "VD");
+
+  // In use (a material of a closure, a frame of an opening, an element marked used): message 59.
+  for (const char* usado : {"A", "MM", "H2"}) {
+    SCOPED_TRACE(usado);
+    cajas.limpia();
+    selecciona(usado);
+    cajas.respuestas = {Respuesta::Si};
+    principal->DameVista()->Elimina();
+    ASSERT_EQ(cajas.mensajes.size(), 2u);
+    EXPECT_EQ(cajas.mensajes[1].texto, std::string("El elemento ") + usado +
+                                           " no puede ser eliminado.\n Puede que este siendo utilizado por otro elemento.\n");
+    EXPECT_NE(nodo(tree(), usado), nullptr);
+  }
+}
+
+TEST_F(KalpVentanas, CreatedElementsGetDistinctNamesAndShow) {
+  abre(intercambio(fixture()));
+  selecciona("Morteros");
+  principal->DameVista()->CreaElemento(13);
+  const QString primero = tree()->currentItem()->text(0);
+  selecciona("Morteros");
+  principal->DameVista()->CreaElemento(13);
+  const QString segundo = tree()->currentItem()->text(0);
+  EXPECT_TRUE(primero.startsWith("Mat"));
+  EXPECT_TRUE(segundo.startsWith("Mat"));
+  EXPECT_NE(primero, segundo);
+  EXPECT_EQ(tree()->currentItem()->parent()->text(0), "Morteros");
+  EXPECT_TRUE(ventana()->pcBaseDatos->isVisible());
+  EXPECT_EQ(ventana()->lbElemento[0]->text(), segundo);
+  EXPECT_EQ(principal->DameBaseDatos()->DameMateriales()->NumeroHijos(), 5);
+  EXPECT_TRUE(Cambios::DameInstancia()->DameIndicador("Cambios"));
+}
+
+TEST_F(KalpVentanas, AcceptMarksTheChangeAndThePictureIsChosenFromTheMaterialsFolder) {
+  abre(intercambio(fixture()));
+  fs::create_directories(dir_ + "imagenes/Materiales");
+  std::ofstream(dir_ + "imagenes/Materiales/ladrillo.jpg") << "x";
+  selecciona("Ladrillo perforado");
+  const QString propia = ventana()->edImagenMat->text();
+  respuestasFichero = {QString::fromStdString(dir_ + "imagenes/Materiales/no_existe.jpg")};
+  ventana()->btnDibujoMat->click();
+  EXPECT_EQ(ventana()->edImagenMat->text(), propia);
+  respuestasFichero = {QString::fromStdString(dir_ + "imagenes/Materiales/ladrillo.jpg")};
+  ventana()->btnDibujoMat->click();
+  EXPECT_EQ(peticiones.back().carpeta.toStdString(), Directorios::DameInstancia()->DameRutaImagenes("Materiales/"));
+  EXPECT_EQ(ventana()->edImagenMat->text().toStdString(), dir_ + "imagenes/Materiales/ladrillo.jpg");
+  EXPECT_FALSE(Cambios::DameInstancia()->DameIndicador("Cambios"));
+  ventana()->btnAceptarMat->click();
+  EXPECT_TRUE(Cambios::DameInstancia()->DameIndicador("Cambios"));
+  EXPECT_FALSE(ventana()->tsCerramientos->isEnabled());
+  EXPECT_TRUE(ventana()->tsMateriales->isEnabled());
+  std::string guardada;
+  principal->DameBaseDatos()->BuscaElemento(13, "Ladrillo perforado")->DamePropiedad("Imagen", guardada);
+  EXPECT_EQ(guardada, dir_ + "imagenes/Materiales/ladrillo.jpg");
+  // Another material shows its own picture, not the previous one's.
+  selecciona("A");
+  std::string deA;
+  principal->DameBaseDatos()->BuscaElemento(13, "A")->DamePropiedad("Imagen", deA);
+  EXPECT_EQ(ventana()->edImagenMat->text().toStdString(), deA);
+  EXPECT_NE(deA, guardada);
+}
+
+TEST_F(KalpVentanas, DoorTickFixesThePermeability) {
+  abre(intercambio(fixture()));
+  selecciona("H1");
+  ventana()->ChcPuerta->click();
+  EXPECT_FALSE(ventana()->edPermeabilidadHue->isEnabled());
+  EXPECT_EQ(ventana()->edPermeabilidadHue->text(), "60");
+  ventana()->ChcPuerta->click();
+  EXPECT_TRUE(ventana()->edPermeabilidadHue->isEnabled());
+}
+
+TEST(KalpAcercade, TitleCreditsAndDefaultButton) {
+  kalp::TforAcercade caja;
+  EXPECT_EQ(caja.windowTitle(), "Acerca de ...");
+  EXPECT_EQ(caja.findChild<QLabel*>("lbTitulo")->text(), "Gestor de Base de Datos ");
+  EXPECT_TRUE(caja.btnOK->isDefault());
+  EXPECT_EQ(caja.btnOK->text(), "OK");
+  caja.show();
+  caja.btnOK->click();
+  EXPECT_EQ(caja.result(), QDialog::Accepted);
+}
+
+}  // namespace
