@@ -232,16 +232,20 @@ bool ProgramaPrincipal::CalculaSiNecesario(const std::string& nombre) {
   if (!objeto) return fin();
 
   if (!residencial) {
-    // The reference simulator's outcome does not decide the chain.
-    bool referencia = true;
+    // A tertiary building is rated against its reference: without the reference's
+    // engine run or systems simulation (each has told the user why) nothing is rated.
     if (!hayZonasReferencia || caducado) {
       borra(informeReferencia);
-      referencia = CalculaEdificioReferencia();
+      if (!CalculaEdificioReferencia()) {
+        objeto = false;
+        return fin();
+      }
     }
-    if (referencia) {
-      CargaResultadosReferenciaTarvo();
-      sistemas->CreaSistemasReferencia();
-      sistemas->EscribeEntradaSimuladorReferencia(nombre, *edificio, 0);
+    CargaResultadosReferenciaTarvo();
+    sistemas->CreaSistemasReferencia();
+    if (!sistemas->EscribeEntradaSimuladorReferencia(nombre, *edificio, 0)) {
+      objeto = false;
+      return fin();
     }
   }
   cambios->PonIndicador("Calculado", true);

@@ -48,6 +48,8 @@ class Editor3D {
 class EditorPlanos {
  public:
   virtual ~EditorPlanos() = default;
+  // Made once at start-up, after the main window, as one of its windows.
+  virtual void Crea() {}
   virtual void Cierra() = 0;
   virtual void Reinicia() = 0;
   // The geometry command: the floor shown (its name) and its height field, the grid

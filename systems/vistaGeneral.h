@@ -12,7 +12,11 @@
 #include <string>
 
 
+class Edificio;
 class vistaGeneral;
+namespace pugi {
+class xml_document;
+}
 
 // What the controller asks of its window. The property panel, its controls and the
 // trees are widgets, so the window builds and keeps them; the controller's panel and
@@ -132,7 +136,42 @@ class vistaGeneral : public vistaSistemas {
   bool FactorUsadoPorEquipo(const std::string& nombre, bool avisa);
   bool UnidadTerminalUsadaPorSistema(const std::string& nombre, bool avisa);
 
+  // ---- Around a certification calculation, in the calculation's order.
+  // Marks the spaces the project's systems heat and cool and adds their ventilation
+  // flows; nothing is cleared first.
+  void AsignaSistemasAZonas();
+  // True unless the building's "Tipo edificio" is "Terciario".
+  bool EsResidencial();
+  // False, after its message, when the project has no hot-water or mixed system.
+  bool CompruebaSistemaACS();
+  // False, after its message, when a residential building has a system of scope "QytMT".
+  bool CompruebaAmbitoSistemas();
+  // A single-zone system with constant-efficiency equipment, in the automatic
+  // catalogues, for every conditioned and non-conditioned space that the project's
+  // systems leave without heating or cooling, covering what is missing.
+  void CreaSistemasAutomaticos();
+  // The reference catalogues emptied and filled with one single-zone system per
+  // conditioned space, giving the services the project's systems give it.
+  void CreaSistemasReferencia();
+  // Every space's marks and systems' flow cleared, the automatic catalogues released.
+  void RestauraTrasCalculo();
+
+  // ---- The outside systems simulator.
+  // Writes the simulator's input document <proyecto>_DS.XML (the reference building's
+  // <proyecto>_DS_REF.XML) into the data folder from the project's (reference) and the
+  // automatic catalogues, runs the simulator on it and checks its log; true when the
+  // run succeeded. The document is built in xml, whatever it held.
+  bool EscribeEntradaSimulador(const std::string& proyecto, pugi::xml_document& xml, Edificio& edificio);
+  bool EscribeEntradaSimuladorReferencia(const std::string& proyecto, pugi::xml_document& xml, Edificio& edificio);
+  // True when "PIVR2.log" of the executables folder could be read and holds neither
+  // the abort banner nor "java.".
+  bool LeeLogSimulador();
+
  private:
+  bool EscribeDocumentoSimulador(const std::string& proyecto, pugi::xml_document& xml, Edificio& edificio,
+                                 bool referencia);
+  bool EjecutaSimulador(const std::string& documento, const std::string& informe);
+
   VentanaSistemas* ventana_ = nullptr;  // not owned
   // The section on show; empty until one is loaded.
   std::string seccion_;

@@ -1,5 +1,7 @@
 #include "app/proveedores/ProveedoresPrograma.h"
 
+#include <pugixml.hpp>
+
 #include "app/ProgramaPrincipal.h"
 #include "app/VentanaPrograma.h"
 #include "app/VistaRequerimientos.h"
@@ -7,11 +9,13 @@
 #include "core/LeerBDL.h"
 #include "library/PuentesTermicos.h"
 #include "library/ui/VistaPuentesTermicos.h"
+#include "model/Edificio.h"
 #include "results/VistaResultadosTB.h"
 #include "site/Descripcion.h"
 #include "systems/Catalogos.h"
 #include "systems/bdTipoEnergia.h"
 #include "systems/bddemandaACS.h"
+#include "systems/vistaGeneral.h"
 #include "view3d/EspacioTrabajo.h"
 
 class ProveedoresPrograma::Lectores : public LectoresProyecto {
@@ -72,6 +76,36 @@ class ProveedoresPrograma::CatalogosRating : public CatalogosCertificacion {
   }
 };
 
+// The certification chain's systems steps, on the program's systems controller (the
+// batch open's when no window made one). The simulator's input documents are built in
+// the program's own XML document.
+class ProveedoresPrograma::Sistemas : public ControladorSistemas {
+ public:
+  void AsignaSistemasAZonas() override { controlador().AsignaSistemasAZonas(); }
+  void RestauraTrasCalculo() override { controlador().RestauraTrasCalculo(); }
+  bool CompruebaSistemaACS() override { return controlador().CompruebaSistemaACS(); }
+  bool CompruebaAmbitoSistemas() override { return controlador().CompruebaAmbitoSistemas(); }
+  // No figure of the demand results enters the automatic systems.
+  void CreaSistemasAutomaticos(ResultadosTarvo*) override { controlador().CreaSistemasAutomaticos(); }
+  bool EscribeEntradaSimulador(const std::string& proyecto, ObjetoBase& edificio, int,
+                               const std::string&) override {
+    auto* e = dynamic_cast<Edificio*>(&edificio);
+    return e && controlador().EscribeEntradaSimulador(proyecto, xml_, *e);
+  }
+  void CreaSistemasReferencia() override { controlador().CreaSistemasReferencia(); }
+  bool EscribeEntradaSimuladorReferencia(const std::string& proyecto, ObjetoBase& edificio, int) override {
+    auto* e = dynamic_cast<Edificio*>(&edificio);
+    return e && controlador().EscribeEntradaSimuladorReferencia(proyecto, xml_, *e);
+  }
+
+ private:
+  static vistaGeneral& controlador() {
+    vistaGeneral* v = vistaGeneral::Existente();
+    return v ? *v : *vistaGeneral::DameInstanciaModo(0);
+  }
+  pugi::xml_document xml_;
+};
+
 ProveedoresPrograma::ProveedoresPrograma(ProgramaPrincipal& programa, VentanaPrograma& ventana,
                                          ListaProveedores lista)
     : lista_(std::move(lista)),
@@ -81,7 +115,8 @@ ProveedoresPrograma::ProveedoresPrograma(ProgramaPrincipal& programa, VentanaPro
       lectores_(std::make_unique<Lectores>(programa, *this)),
       bloques_(std::make_unique<Bloques>(*this)),
       descripcion_(std::make_unique<DatosInformes>(programa)),
-      catalogos_(std::make_unique<CatalogosRating>()) {
+      catalogos_(std::make_unique<CatalogosRating>()),
+      sistemas_(std::make_unique<Sistemas>()) {
   vistaPuentes_->Rellena();
   subsistemas::PonPuentesTermicos(puentes_.get());
   subsistemas::PonLectoresProyecto(lectores_.get());
@@ -96,9 +131,11 @@ ProveedoresPrograma::ProveedoresPrograma(ProgramaPrincipal& programa, VentanaPro
   subsistemas::PonEditor3D(lista_.vista3D);
   certificacion::PonProcesaMensajes([&ventana] { ventana.ProcesaMensajes(); });
   certificacion::PonCatalogos(catalogos_.get());
+  subsistemas::PonControladorSistemas(sistemas_.get());
 }
 
 ProveedoresPrograma::~ProveedoresPrograma() {
+  subsistemas::PonControladorSistemas(nullptr);
   certificacion::PonCatalogos(nullptr);
   certificacion::PonProcesaMensajes(nullptr);
   subsistemas::PonVentanaCondiciones(nullptr);

@@ -42,6 +42,7 @@ class ProveedoresPrograma {
   class Bloques;
   class DatosInformes;
   class CatalogosRating;
+  class Sistemas;
   ListaProveedores lista_;
   std::unique_ptr<PuentesTermicos> puentes_;
   std::unique_ptr<VistaPuentesTermicos> vistaPuentes_;
@@ -50,4 +51,5 @@ class ProveedoresPrograma {
   std::unique_ptr<Bloques> bloques_;
   std::unique_ptr<DatosInformes> descripcion_;
   std::unique_ptr<CatalogosRating> catalogos_;
+  std::unique_ptr<Sistemas> sistemas_;
 };

@@ -9,7 +9,7 @@
 
 TforVentanaPoligono* EditorPlanosQt::Ventana() const { return static_cast<TforVentanaPoligono*>(ventana_.data()); }
 
-TforVentanaPoligono* EditorPlanosQt::Crea() {
+TforVentanaPoligono* EditorPlanosQt::Prepara() {
   if (TforVentanaPoligono* v = Ventana()) return v;
   if (!area_) return nullptr;
   auto* v = new TforVentanaPoligono;
@@ -21,6 +21,12 @@ TforVentanaPoligono* EditorPlanosQt::Crea() {
   });
   ventana_ = v;
   return v;
+}
+
+void EditorPlanosQt::Crea() {
+  TforVentanaPoligono* v = Prepara();
+  if (!v) return;
+  if (QWidget* marco = v->parentWidget()) marco->showMaximized();
 }
 
 void EditorPlanosQt::Cierra() {
@@ -47,7 +53,7 @@ std::string EditorPlanosQt::DamePlantaActual() const {
 }
 
 void EditorPlanosQt::PonAltura(const std::string& altura) {
-  if (TforVentanaPoligono* v = Crea()) v->edCota->setText(QString::fromStdString(texto1252::aUtf8(altura)));
+  if (TforVentanaPoligono* v = Prepara()) v->edCota->setText(QString::fromStdString(texto1252::aUtf8(altura)));
 }
 
 void EditorPlanosQt::PonCuadricula(float tamano, const std::string& texto) {
@@ -60,7 +66,7 @@ void EditorPlanosQt::PonCuadricula(float tamano, const std::string& texto) {
 }
 
 bool EditorPlanosQt::Muestra() {
-  TforVentanaPoligono* v = Crea();
+  TforVentanaPoligono* v = Prepara();
   if (!v) return false;
   if (auto* marco = qobject_cast<QMdiSubWindow*>(v->parentWidget())) {
     marco->showMaximized();

@@ -1,6 +1,7 @@
 #pragma once
-// The geometry command shows the plan editor through this: one editor for the run, made
-// on first use as a maximised MDI child of the main window, owned by that window.
+// The plan editor of the run: made at start-up as a maximised MDI child of the main window
+// (behind the windows shown after it, reached by switching windows or by the geometry
+// command), owned by that window.
 #include <QPointer>
 
 #include "app/Subsistemas.h"
@@ -11,6 +12,7 @@ class TforVentanaPoligono;
 class EditorPlanosQt : public EditorPlanos {
  public:
   explicit EditorPlanosQt(QMdiArea* area) : area_(area) {}
+  void Crea() override;
   void Cierra() override;
   void Reinicia() override;
   std::string DamePlantaActual() const override;
@@ -21,7 +23,7 @@ class EditorPlanosQt : public EditorPlanos {
   TforVentanaPoligono* Ventana() const;
 
  private:
-  TforVentanaPoligono* Crea();
+  TforVentanaPoligono* Prepara();
   QMdiArea* area_;
   QPointer<QWidget> ventana_;
 };

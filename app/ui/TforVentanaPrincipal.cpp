@@ -443,6 +443,8 @@ bool TforVentanaPrincipal::FormCreate() {
 }
 
 void TforVentanaPrincipal::creaFormularios() {
+  // The plan editor comes first, shown maximised behind the windows that follow.
+  if (EditorPlanos* planos = subsistemas::DameEditorPlanos()) planos->Crea();
   if (!forVentanaDescripcion_) {
     forVentanaDescripcion_ = new TforVentanaDescripcion;
     forVentanaDescripcion_->dameDescripcion = [this] { return programa_->descripcion.get(); };

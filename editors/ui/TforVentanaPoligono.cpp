@@ -7,11 +7,13 @@
 #include <QGridLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
 #include <QScrollArea>
 #include <QTableWidget>
+#include <QToolBar>
 
 #include "core/ConfiguracionRegional.h"
 #include "core/Defectos.h"
@@ -29,51 +31,9 @@
 #include "model/bdPoligonos.h"
 #include "model/bdSombras.h"
 #include "model/ui/MapaBitsImagen.h"
+#include "editors/ui/PlanoComun.h"
 
-namespace {
-
-constexpr std::uint32_t kRojo = 0x0000FF;
-constexpr std::uint32_t kVerde = 0x008000;
-constexpr std::uint32_t kAzul = 0xFF0000;
-constexpr std::uint32_t kGranate = 0x000080;
-
-// The value helpers' scratch object.
-class Analizador : public ObjetoBase {
- public:
-  Analizador() : ObjetoBase("Planos") {}
-};
-
-QString aQt(const std::string& texto) { return QString::fromStdString(texto1252::aUtf8(texto)); }
-std::string aModelo(const QString& texto) { return texto1252::desdeUtf8(texto.toStdString()); }
-
-std::string fijo(double valor, int decimales) { return ConfiguracionRegional::RealATextoFijo(valor, decimales); }
-
-bool esNumero(const std::string& texto) {
-  double v = 0;
-  return ConfiguracionRegional::TextoAReal(texto, v);
-}
-
-float real(const std::string& texto, float minimo, float maximo, float defecto) {
-  Analizador a;
-  float valor = defecto;
-  int estado = 0;
-  a.AsignaReal(valor, estado, texto, minimo, maximo, defecto);
-  return valor;
-}
-
-std::string cadena(ObjetoBase* o, const char* propiedad) {
-  std::string v;
-  o->DamePropiedad(propiedad, v);
-  return v;
-}
-
-float realDe(ObjetoBase* o, const char* propiedad) {
-  float v = 0;
-  o->DamePropiedad(propiedad, v);
-  return v;
-}
-
-}  // namespace
+using namespace plano;
 
 TforVentanaPoligono::TforVentanaPoligono(QWidget* propietario) : QWidget(propietario) {
   setObjectName("forVentanaPoligono");
@@ -126,7 +86,11 @@ TforVentanaPoligono::TforVentanaPoligono(QWidget* propietario) : QWidget(propiet
   Imagen->resize(600, 600);
   Scroll->setWidget(Imagen);
   rejilla->addWidget(Scroll, 1, 2, 1, 8);
+  CreaHerramientas();
+  rejilla->addWidget(barraHerramientas, 2, 0, 1, 10);
   SG_Capas->installEventFilter(this);
+  Imagen->installEventFilter(this);
+  Imagen->setMouseTracking(true);
   setMouseTracking(true);
 
   connect(SG_Capas, &QTableWidget::currentCellChanged, this, [this](int fila, int columna, int, int) {
@@ -141,12 +105,7 @@ TforVentanaPoligono::TforVentanaPoligono(QWidget* propietario) : QWidget(propiet
     poligonoActual = nullptr;
     FormActivate();
   });
-  connect(cbEspacio, QOverload<int>::of(&QComboBox::activated), this, [this](int) {
-    espacioActual = aModelo(cbEspacio->currentText());
-    poligonoActual = nullptr;
-    FormActivate();
-    MuestraVertices();
-  });
+  connect(cbEspacio, QOverload<int>::of(&QComboBox::activated), this, [this](int) { cbEspacioChange(); });
 
   tamRejilla = 1.0f;
   altoImagen = AjustaARejilla(Imagen->height());
@@ -181,7 +140,38 @@ void TforVentanaPoligono::showEvent(QShowEvent* evento) {
   FormActivate();
 }
 
+void TforVentanaPoligono::cbEspacioChange() {
+  espacioActual = aModelo(cbEspacio->currentText());
+  poligonoActual = nullptr;
+  FormActivate();
+  MuestraVertices();
+}
+
 bool TforVentanaPoligono::eventFilter(QObject* objeto, QEvent* evento) {
+  if (objeto == Imagen) {
+    switch (evento->type()) {
+      case QEvent::MouseButtonPress:
+      case QEvent::MouseButtonDblClick: {
+        // A quick second click is a press of its own, as each polyline vertex needs.
+        auto* r = static_cast<QMouseEvent*>(evento);
+        ImagenMouseDown(r->button(), r->modifiers(), r->pos().x(), r->pos().y());
+        if (evento->type() == QEvent::MouseButtonDblClick) ImagenDblClick();
+        return true;
+      }
+      case QEvent::MouseMove: {
+        auto* r = static_cast<QMouseEvent*>(evento);
+        ImagenMouseMove(r->buttons(), r->modifiers(), r->pos().x(), r->pos().y());
+        return true;
+      }
+      case QEvent::MouseButtonRelease: {
+        auto* r = static_cast<QMouseEvent*>(evento);
+        ImagenMouseUp(r->button(), r->modifiers(), r->pos().x(), r->pos().y());
+        return true;
+      }
+      default:
+        break;
+    }
+  }
   if (objeto == SG_Capas && evento->type() == QEvent::KeyPress) {
     const int tecla = static_cast<QKeyEvent*>(evento)->key();
     if (tecla == Qt::Key_Return || tecla == Qt::Key_Enter) {
@@ -322,231 +312,8 @@ void TforVentanaPoligono::MuestraDibujo() {
   Imagen->resize(static_cast<int>(dibujo_.width() * zoom), static_cast<int>(dibujo_.height() * zoom));
 }
 
-// ---- Layers.
 
-void TforVentanaPoligono::DibujaPoligonosPlanta(const std::string& nombre) {
-  DibujaPlantasReferencia();
-  ObjetoBase* planta = edificio ? edificio->BuscaPorNombre(nombre) : nullptr;
-  if (!planta) return;
-  MapaBitsImagen mapa(dibujo_);
-  for (ObjetoBase* espacio : hijos::Todos(planta))
-    if (auto* p = dynamic_cast<Poligono*>(bdPoligonos_->BuscaPorNombre(cadena(espacio, "Poligono"))))
-      p->Dibuja(mapa, kVerde, origenX, origenY, tamRejilla);
-  if (auto* p = dynamic_cast<Poligono*>(bdPoligonos_->BuscaPorNombre(cadena(planta, "Poligono"))))
-    p->Dibuja(mapa, kAzul, origenX, origenY, tamRejilla);
-}
-
-void TforVentanaPoligono::DibujaSombras() {
-  MapaBitsImagen mapa(dibujo_);
-  for (ObjetoBase* sombra : hijos::Todos(bdSombras::DameInstancia())) {
-    const float x = realDe(sombra, "X"), y = realDe(sombra, "Y");
-    const float ancho = realDe(sombra, "Anchura");
-    const float a = static_cast<float>(realDe(sombra, "Azimuth") * 3.14159265f / 180.0f);
-    mapa.PonAnchoPluma(3);
-    mapa.PonColorPluma(kGranate);
-    mapa.MueveA(APixel("X", x), APixel("Y", y));
-    mapa.LineaA(APixel("X", x - ancho * std::cos(a)), APixel("Y", y + ancho * std::sin(a)));
-    mapa.PonColorPluma(kRojo);
-    mapa.PonAnchoPluma(1);
-  }
-}
-
-void TforVentanaPoligono::DibujaLineas(int tipo, std::uint32_t color) {
-  bdLineas_ = bdLineas::DameInstancia();
-  MapaBitsImagen mapa(dibujo_);
-  mapa.PonColorBrocha(0xFFFFFF);
-  for (ObjetoBase* hijo : hijos::Todos(bdLineas_)) {
-    auto* linea = dynamic_cast<Linea*>(hijo);
-    if (!linea || linea->enCreacion || linea->tipoLinea != tipo || linea->OWNERF != plantaActual) continue;
-    const int x0 = APixel("X", realDe(linea, "X0")), y0 = APixel("Y", realDe(linea, "Y0"));
-    const int x1 = APixel("X", realDe(linea, "X1")), y1 = APixel("Y", realDe(linea, "Y1"));
-    mapa.PonPlumaDiscontinua(false);
-    mapa.PonColorPluma(kRojo);
-    mapa.PonAnchoPluma(8);
-    mapa.MueveA(x0, y0);
-    mapa.LineaA(x0, y0);
-    mapa.PonAnchoPluma(1);
-    mapa.PonPlumaDiscontinua(true);
-    mapa.PonColorPluma(color);
-    mapa.LineaA(x1, y1);
-    mapa.PonPlumaDiscontinua(false);
-    mapa.PonColorPluma(kRojo);
-    mapa.PonAnchoPluma(8);
-    mapa.LineaA(x1, y1);
-    mapa.PonAnchoPluma(1);
-  }
-  mapa.PonPlumaDiscontinua(false);
-  mapa.PonColorPluma(kRojo);
-}
-
-void TforVentanaPoligono::DibujaLineasAuxiliares() { DibujaLineas(0, kAzul); }
-void TforVentanaPoligono::DibujaLineasCubierta() { DibujaLineas(1, kRojo); }
-
-// ---- Vertex grid.
-
-std::string TforVentanaPoligono::Celda(int columna, int fila) const {
-  if (fila < 0 || fila >= SG_Capas->rowCount()) return "";
-  QTableWidgetItem* item = SG_Capas->item(fila, columna);
-  return item ? aModelo(item->text()) : "";
-}
-
-void TforVentanaPoligono::PonCelda(int columna, int fila, const std::string& texto) {
-  if (fila < 0 || fila >= SG_Capas->rowCount()) return;
-  QTableWidgetItem* item = SG_Capas->item(fila, columna);
-  if (!item) {
-    item = new QTableWidgetItem;
-    if (columna == 0 || fila == 0) item->setFlags(item->flags() & ~Qt::ItemIsEditable);
-    SG_Capas->setItem(fila, columna, item);
-  }
-  item->setText(aQt(texto));
-}
-
-void TforVentanaPoligono::PonFilas(int filas) {
-  const QSignalBlocker bloqueo(SG_Capas);
-  SG_Capas->setRowCount(filas);
-}
-
-void TforVentanaPoligono::EscribeCabecera() {
-  PonCelda(0, 0, Idioma::DameInstancia()->TraduceMenu("V\xE9rtices"));
-  PonCelda(1, 0, "  X");
-  PonCelda(2, 0, "  Y");
-}
-
-bool TforVentanaPoligono::FilaCompleta(int fila) const { return !Celda(1, fila).empty() && !Celda(2, fila).empty(); }
-
-int TforVentanaPoligono::VerticesCompletos() const {
-  int n = numVertices;
-  while (n > 0 && !FilaCompleta(n)) --n;
-  return n;
-}
-
-void TforVentanaPoligono::LimpiaVertices() {
-  PonFilas(numVertices + 2);
-  for (int c = 0; c < 3; ++c) PonCelda(c, 0, "");
-  EscribeCabecera();
-  for (int f = 1; f < SG_Capas->rowCount(); ++f) {
-    PonCelda(0, f, "V" + std::to_string(f));
-    PonCelda(1, f, "");
-    PonCelda(2, f, "");
-  }
-}
-
-void TforVentanaPoligono::MuestraVertices() {
-  if (!poligonoActual) return;
-  LimpiaVertices();
-  numVertices = poligonoActual->DameNumeroVertices();
-  if (numVertices == 0) return;
-  PonFilas(numVertices + 2);
-  EscribeCabecera();
-  for (int i = 0; i < numVertices; ++i) {
-    PonCelda(0, i + 1, "V" + std::to_string(i + 1));
-    PonCelda(1, i + 1, fijo(poligonoActual->DameX(i), 3));
-    PonCelda(2, i + 1, fijo(poligonoActual->DameY(i), 3));
-  }
-  PonCelda(0, numVertices + 1, "V" + std::to_string(numVertices + 1));
-  PonCelda(1, numVertices + 1, "");
-  PonCelda(2, numVertices + 1, "");
-}
-
-bool TforVentanaPoligono::GuardaVertices() {
-  if (!poligonoActual) return false;
-  // A row the user has only started is not a vertex yet: storing it would put a
-  // spurious vertex at the origin.
-  const int n = VerticesCompletos();
-  poligonoActual->PonPropiedad("nVertices", n);
-  for (int i = 0; i < n; ++i) {
-    poligonoActual->PonVerticeTexto("X", i, Celda(1, i + 1));
-    poligonoActual->PonVerticeTexto("Y", i, Celda(2, i + 1));
-  }
-  return true;
-}
-
-bool TforVentanaPoligono::ValidaVertices() {
-  const int filas = SG_Capas->rowCount();
-  if (filas <= 1) return false;
-  int ultima = filas - 1;
-  if (!FilaCompleta(ultima)) --ultima;
-  if (ultima >= 1 && !FilaCompleta(ultima)) --ultima;
-  for (int f = 1; f <= ultima; ++f)
-    for (int c = 1; c <= 2; ++c)
-      if (!esNumero(Celda(c, f))) {
-        SG_Capas->setCurrentCell(f, c);
-        bool permitir = true;
-        SG_CapasSelectCell(c, f, permitir);
-        return false;
-      }
-  DibujaFondo();
-  return true;
-}
-
-void TforVentanaPoligono::VerticesACoordenadas() {
-  const int n = VerticesCompletos();
-  coordenadas->DimensionaPuntos(n);
-  for (int i = 0; i < n; ++i)
-    coordenadas->AsignaPunto(i, real(Celda(1, i + 1), -100000.0f, 1000000.0f, 0.0f),
-                             real(Celda(2, i + 1), -100000.0f, 1000000.0f, 0.0f), 0.0f);
-}
-
-void TforVentanaPoligono::BorraVertice(int fila) {
-  const int filas = SG_Capas->rowCount();
-  for (int f = fila; f < filas - 1; ++f) {
-    PonCelda(1, f, Celda(1, f + 1));
-    PonCelda(2, f, Celda(2, f + 1));
-  }
-  PonFilas(filas - 1);
-  --numVertices;
-  GuardaVertices();
-  Redibuja();
-}
-
-void TforVentanaPoligono::SG_CapasSelectCell(int columna, int fila, bool& permitir) {
-  permitir = true;
-  const std::string texto = Celda(columna, fila);
-  if (!texto.empty() && !esNumero(texto)) {
-    Error::DameInstancia()->Muestra(17, texto);
-    return;
-  }
-  const int ultima = SG_Capas->rowCount() - 1;
-  if (FilaCompleta(fila) && fila != ultima) {
-    GuardaVertices();
-    if (ValidaVertices()) {
-      Redibuja();
-      MapaBitsImagen mapa(dibujo_);
-      const int x = APixel("X", real(Celda(1, fila), -1000000.0f, 1000000.0f, 0.0f));
-      const int y = APixel("Y", real(Celda(2, fila), -1000000.0f, 1000000.0f, 0.0f));
-      mapa.PonColorPluma(kRojo);
-      mapa.PonAnchoPluma(6);
-      mapa.MueveA(x, y);
-      mapa.LineaA(x, y);
-      mapa.PonAnchoPluma(1);
-      MuestraDibujo();
-    }
-  } else if (ultima >= 2 && FilaCompleta(ultima - 1) && Celda(1, ultima).empty() && Celda(2, ultima).empty()) {
-    ++numVertices;
-    PonFilas(ultima + 2);
-    PonCelda(0, ultima, "V" + std::to_string(ultima));
-    PonCelda(0, ultima + 1, "V" + std::to_string(ultima + 1));
-  }
-}
-
-void TforVentanaPoligono::SG_CapasKeyPress(int tecla) {
-  if (tecla != 13) return;
-  GuardaVertices();
-  // The outline is drawn again at once rather than left as bare paper until the next
-  // redraw.
-  if (ValidaVertices()) Redibuja();
-}
-
-void TforVentanaPoligono::Edit1KeyDown(int tecla) {
-  if (tecla != 13) return;
-  Defectos* defectos = Defectos::DameInstancia();
-  defectos->TamCuad = real(aModelo(Edit1->text()), 0.001f, 500.0f, 1.0f);
-  tamRejilla = defectos->TamCuad;
-  GuardaVertices();
-  Redibuja();
-}
-
-void TforVentanaPoligono::FormMouseMove() {
-  edX->setText("0");
-  edY->setText("0");
+void TforVentanaPoligono::mouseMoveEvent(QMouseEvent* evento) {
+  QWidget::mouseMoveEvent(evento);
+  FormMouseMove();
 }

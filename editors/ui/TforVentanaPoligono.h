@@ -1,9 +1,14 @@
 #pragma once
 // The plan editor "Definición Geométrica": the building drawn plant by plant in plan over
-// a metric dot grid, the vertex grid of the outline being edited, and the layers of
-// outlines, shades and lines. It edits the building, the polygon library and the line and
-// shade lists in place and keeps only names across operations.
+// a metric dot grid, the vertex grid of the outline being edited, the layers of outlines,
+// shades and lines, and the pointer tools that draw and edit outlines. It edits the
+// building, the polygon library and the line and shade lists in place and keeps only
+// names across operations.
+#include <cstdint>
+#include <initializer_list>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include <QImage>
 #include <QWidget>
@@ -20,8 +25,12 @@ class bdPoligonos;
 class QComboBox;
 class QLabel;
 class QLineEdit;
+class QMenu;
 class QScrollArea;
 class QTableWidget;
+class QToolBar;
+class QToolButton;
+struct Punto3D;
 
 class TforVentanaPoligono : public QWidget {
  public:
@@ -30,6 +39,8 @@ class TforVentanaPoligono : public QWidget {
 
   // ---- Frame.
   void FormActivate();
+  // The space chosen in cbEspacio becomes current, its vertices listed.
+  void cbEspacioChange();
   // Image pixel of metres along "X" or "Y"; any other axis truncates the value.
   int APixel(const std::string& eje, float valor) const;
   // Metres of a pointer pixel (image pixel times zoom) along "X" or "Y".
@@ -46,9 +57,9 @@ class TforVentanaPoligono : public QWidget {
   void DibujaSombras();
   void DibujaLineasAuxiliares();
   void DibujaLineasCubierta();
-  // Reference plants and window lines belong to the drawing aids, not built in yet.
-  void DibujaPlantasReferencia() {}
-  void DibujaLineasVentana() {}
+  // The other plants' outlines in grey under the current one, the plant below in full.
+  void DibujaPlantasReferencia();
+  void DibujaLineasVentana();
 
   // ---- Vertex grid.
   void LimpiaVertices();
@@ -61,6 +72,43 @@ class TforVentanaPoligono : public QWidget {
   void SG_CapasKeyPress(int tecla);
   void Edit1KeyDown(int tecla);
   void FormMouseMove();
+
+  // ---- Outline checks of the current plant.
+  // False, with messages 18 or 19, when the current outline crosses itself or a space's
+  // outline overlaps another's.
+  bool CompruebaPoligonosPlanta();
+  // The first space of the current plant whose outline strictly holds the point.
+  bool BuscaEspacioEnPunto(float x, float y, std::string& nombre);
+
+  // ---- Pointer (X, Y in pixels of Imagen).
+  void ImagenMouseDown(Qt::MouseButton boton, Qt::KeyboardModifiers teclas, int X, int Y);
+  void ImagenMouseMove(Qt::MouseButtons botones, Qt::KeyboardModifiers teclas, int X, int Y);
+  void ImagenMouseUp(Qt::MouseButton boton, Qt::KeyboardModifiers teclas, int X, int Y);
+  void ImagenDblClick() {}
+  void DrawShape(int X, int Y);
+  void Desplaza(int X, int Y);
+  void PoliLinea(int X, int Y, bool escribe, bool dibuja);
+
+  // ---- Drawing aids.
+  void btnLineaClick();
+  void btnLineaCubiertaClick();
+  void btnPoliLineaClick();
+  void btnRectanguloClick();
+  void btnDesplazaClick();
+  void btnBorraClick();
+  void btnReglaClick();
+  void btnVentanaClick();
+  void DibujaLineaProvisional(int X, int Y, int tipo);
+  void DibujaSombraProvisional(int X, int Y);
+  void DibujaLineaCalibracion(int X, int Y);
+  void DibujaVentanaProvisional(int X, int Y);
+  void Regla(int X, int Y, bool final);
+  // The vertex of the plant outline or the line end within snapping distance; false when none.
+  bool BuscaPuntoDeAjuste(float x, float y, Punto3D& punto);
+  void AjustaLineaAuxiliar(Linea* linea);
+  int LocalizaPuntoActual();
+  int LadoCercanoPuntoActual();
+  void MuestraMenuPlanta();
 
   // The drawing bitmap, in image pixels.
   const QImage& Dibujo() const { return dibujo_; }
@@ -107,13 +155,32 @@ class TforVentanaPoligono : public QWidget {
   QLineEdit* Edit1 = nullptr;
   QLineEdit* edX = nullptr;
   QLineEdit* edY = nullptr;
+  QToolBar* barraHerramientas = nullptr;
+  QToolButton* btnRectangulo = nullptr;
+  QToolButton* btnPoliLinea = nullptr;
+  QToolButton* btnDesplaza = nullptr;
+  QToolButton* btnBorra = nullptr;
+  QToolButton* btnLinea = nullptr;
+  QToolButton* btnLineaCubierta = nullptr;
+  QToolButton* btnSombra = nullptr;
+  QToolButton* btnRegla = nullptr;
+  QToolButton* btnVentana = nullptr;
+  QToolButton* btnCrearEspacio = nullptr;
+  QMenu* pmPlanta = nullptr;
 
  protected:
   bool eventFilter(QObject* objeto, QEvent* evento) override;
   void showEvent(QShowEvent* evento) override;
+  void mouseMoveEvent(QMouseEvent* evento) override;
 
  private:
   void BuscaModelo();
+  void CreaHerramientas();
+  QToolButton* CreaHerramienta(const char* nombre, const char* pista, int grupo);
+  // A button goes down or up; down puts up the others of its group.
+  void PonAbajo(QToolButton* boton, bool abajo);
+  static bool Abajo(const QToolButton* boton);
+  void LevantaBotones(std::initializer_list<QToolButton*> botones);
   std::string Celda(int columna, int fila) const;
   void PonCelda(int columna, int fila, const std::string& texto);
   void PonFilas(int filas);
@@ -121,7 +188,22 @@ class TforVentanaPoligono : public QWidget {
   bool FilaCompleta(int fila) const;
   // The vertices up to the last complete row: a started row counts once both cells are filled.
   int VerticesCompletos() const;
+  // The last row holding a vertex: the last row, or up to two before it when incomplete.
+  int UltimaFilaCompleta() const;
+  // The vertex row nearest the point, with its squared distance; 0 when no row measures.
+  int FilaMasCercana(int ultima, float x, float y, float& d2) const;
+  Poligono* PoligonoDePlanta() const;
   void DibujaLineas(int tipo, std::uint32_t color);
+  void PuntoGrueso(int x, int y, int ancho, std::uint32_t color);
+  void Banda(int x0, int y0, int X, int Y, std::uint32_t color, int ancho);
+  void RestauraRespaldo();
+  // Flips movimientoAlterno; true when this move draws.
+  bool Alterna();
+  void GuardaCopiaContorno();
+  void RestauraCopiaContorno();
   void MuestraDibujo();
   QImage dibujo_;
+  // The outline as it was at the press of an outline tool, put back when the edit is refused.
+  std::vector<std::pair<double, double>> copiaContorno_;
+  Poligono* contornoCopiado_ = nullptr;
 };

@@ -53,7 +53,7 @@ class SistemasDoble : public ControladorSistemas {
   void CreaSistemasReferencia() override { llamadas.push_back("referencia"); }
   bool EscribeEntradaSimuladorReferencia(const std::string& proyecto, ObjetoBase&, int) override {
     llamadas.push_back("simulador referencia " + proyecto);
-    return false;
+    return referenciaBien;
   }
   int cuenta(const std::string& que) const {
     int n = 0;
@@ -61,7 +61,7 @@ class SistemasDoble : public ControladorSistemas {
     return n;
   }
   std::vector<std::string> llamadas;
-  bool conACS = true, simuladorBien = true;
+  bool conACS = true, simuladorBien = true, referenciaBien = true;
 };
 
 // A rating that always succeeds, for the paths after it.
@@ -365,28 +365,38 @@ TEST_F(LoteTest, ComprobacionesDeSistemasYMotorFallidoTerminanLaCadena) {
   EXPECT_EQ(cuenta("no est\xC3\xA1 disponible"), 1);
 }
 
-TEST_F(LoteTest, TerciarioConReferenciaFallidaDevuelveElSimuladorDelObjeto) {
+// A tertiary building is rated against its reference: a failed reference run or
+// reference simulation fails the calculation and marks nothing calculated.
+TEST_F(LoteTest, TerciarioConReferenciaFallidaNoQuedaCalculado) {
   arranca(4);
   terciario();
   guion("Zembra.1.guion", kMotorBien);
   guion("Falmet.guion", "codigo 3\n");
   std::ofstream(dir_ + "resultados/CasaRef.res") << "informe anterior";
-  EXPECT_TRUE(p->CalculaSiNecesario("Casa"));
+  EXPECT_FALSE(p->CalculaSiNecesario("Casa"));
   EXPECT_EQ(arranques(), 2) << "the object's engine run, then the generator";
   EXPECT_EQ(sistemas.cuenta("simulador Casa"), 1);
   EXPECT_EQ(sistemas.cuenta("simulador referencia"), 0) << "the reference report is not renewed";
   EXPECT_EQ(sistemas.cuenta("referencia"), 0);
   EXPECT_FALSE(existe("resultados/CasaRef.res"));
   EXPECT_EQ(sistemas.cuenta("automaticos"), 0) << "residential buildings only";
+  EXPECT_EQ(sistemas.cuenta("restaura"), 1);
 
-  // Unchanged and calculated: no engine, both simulators.
-  calculado();
-  sistemas.llamadas.clear();
-  olvidaArranques();
-  EXPECT_TRUE(p->CalculaSiNecesario("Casa"));
-  EXPECT_EQ(arranques(), 0);
-  EXPECT_EQ(sistemas.cuenta("simulador Casa"), 1);
-  EXPECT_EQ(sistemas.cuenta("simulador referencia Casa"), 1);
+  // Unchanged and calculated: no engine, both simulators; the reference simulator's
+  // failure decides the calculation.
+  for (bool referenciaBien : {false, true}) {
+    calculado();
+    sistemas.llamadas.clear();
+    sistemas.referenciaBien = referenciaBien;
+    olvidaArranques();
+    Cambios::DameInstancia()->PonIndicador("Calculado Brimsel", false);
+    EXPECT_EQ(p->CalculaSiNecesario("Casa"), referenciaBien);
+    EXPECT_EQ(arranques(), 0);
+    EXPECT_EQ(sistemas.cuenta("simulador Casa"), 1);
+    EXPECT_EQ(sistemas.cuenta("simulador referencia Casa"), 1);
+    EXPECT_EQ(sistemas.cuenta("restaura"), referenciaBien ? 2 : 1);
+    EXPECT_EQ(Cambios::DameInstancia()->DameIndicador("Calculado Brimsel"), referenciaBien);
+  }
 }
 
 // A calculation clears the change flags of staleness; the edits still count as unsaved.

@@ -1,7 +1,13 @@
-// The geometry command in the program's own main window (ProgramaEscritorio, as main()
-// starts it): from the options window's "next" button it brings up the plan editor on the
-// open project, with the project's grid size.
+// The plan editor in the program's own main window (ProgramaEscritorio, as main() starts
+// it): made at start-up behind the blank window and reached by switching windows, and
+// brought up by the geometry command (the options window's "next" button) on the open
+// project, with the project's grid size.
 #include <QApplication>
+#include <QMouseEvent>
+#include <QTest>
+#include <filesystem>
+#include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -10,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include "EntornoPrograma.h"
+#include "FicherosPrueba.h"
 #include "app/ProgramaPrincipal.h"
 #include "app/ui/ProgramaEscritorio.h"
 #include "app/ui/TforVentanaPrincipal.h"
@@ -59,6 +66,49 @@ TEST_F(OrdenGeometria, AbreElEditorDePlanosSobreElProyecto) {
   siguiente->click();
   QApplication::processEvents();
   EXPECT_EQ(v.findChildren<QWidget*>("forVentanaPoligono").size(), 1);
+}
+
+TEST_F(OrdenGeometria, ElEditorEstaDesdeElArranqueDetrasDeLaVentanaEnBlanco) {
+  instala(0, 0);
+  std::filesystem::create_directories(dir_ + "obra");
+  std::filesystem::copy_file(std::string(SUITE_EXAMPLES_DIR) + "/vivienda/vivienda.cte", dir_ + "obra/vivienda.cte");
+  ProgramaEscritorio programa(false);
+  TforVentanaPrincipal& v = programa.Ventana();
+  struct Vacia {
+    ProgramaPrincipal& p;
+    ~Vacia() { p.LimpiaModelo(); }
+  } vacia{v.Programa()};
+  ASSERT_TRUE(v.FormCreate());
+  auto* editor = dynamic_cast<TforVentanaPoligono*>(v.findChild<QWidget*>("forVentanaPoligono"));
+  ASSERT_NE(editor, nullptr);
+  v.show();
+  v.Programa().CargaProyecto(dir_ + "obra/vivienda.cte");
+  v.MuestraVentanaBlanca();
+  QApplication::processEvents();
+  auto* area = v.findChild<QMdiArea*>("mdiArea");
+  ASSERT_NE(area->activeSubWindow(), nullptr);
+  EXPECT_NE(area->activeSubWindow()->widget(), editor);
+  EXPECT_TRUE(editor->parentWidget()->isVisible());
+
+  // Switching windows as the MDI frame does brings the editor up on the opened project.
+  QTest::keyClick(area->activeSubWindow(), Qt::Key_Tab, Qt::ControlModifier);
+  QTest::keyRelease(area->activeSubWindow(), Qt::Key_Control);
+  QApplication::processEvents();
+  ASSERT_NE(area->activeSubWindow(), nullptr);
+  ASSERT_EQ(area->activeSubWindow()->widget(), editor);
+  EXPECT_FALSE(editor->plantaActual.empty());
+  EXPECT_GT(editor->cbListaPlantas->count(), 0);
+
+  // Its tools answer the pointer: the ruler measures 10 m over 100 pixels at the grid of 1 m.
+  sumidero_->limpia();
+  editor->tamRejilla = 1.0f;
+  editor->btnRegla->click();
+  QTest::mousePress(editor->Imagen, Qt::LeftButton, {}, QPoint(100, 100));
+  QMouseEvent arrastre(QEvent::MouseMove, QPoint(200, 100), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(editor->Imagen, &arrastre);
+  QTest::mouseRelease(editor->Imagen, Qt::LeftButton, {}, QPoint(200, 100));
+  ASSERT_EQ(sumidero_->mensajes.size(), 1u);
+  EXPECT_NE(sumidero_->mensajes[0].texto.find("vale: 10"), std::string::npos) << sumidero_->mensajes[0].texto;
 }
 
 }  // namespace

@@ -310,10 +310,13 @@ TEST_F(VentanaSistemasPrograma, EveryCommandMarksTheProjectAndTabsHideThePanels)
   EXPECT_FALSE(w->nuevoElemento);
   EXPECT_EQ(w->nombreActual, "Uni");
 
-  // The project tree's popup: on a root the add item, on an element the delete item.
+  // The project tree's popup: a right click selects the node; on a root the add item,
+  // on an element the delete item.
   w->CompletarSistemasReferencia->setCurrentIndex(1);
-  w->tvProyecto->setCurrentItem(w->raizEquipos);
-  w->MenuContextualProyecto(5, 5);
+  w->tvProyecto->setCurrentItem(w->raizSistemas);
+  const QPoint sobreEquipos = w->tvProyecto->visualItemRect(w->raizEquipos).center();
+  QTest::mouseClick(w->tvProyecto->viewport(), Qt::RightButton, {}, sobreEquipos);
+  EXPECT_EQ(w->tvProyecto->currentItem(), w->raizEquipos);
   ASSERT_TRUE(w->MenuEquiposPR->isVisible());
   EXPECT_TRUE(w->MenuEquiposPR->actions()[0]->isVisible());
   EXPECT_FALSE(w->MenuEquiposPR->actions()[1]->isVisible());
@@ -326,12 +329,28 @@ TEST_F(VentanaSistemasPrograma, EveryCommandMarksTheProjectAndTabsHideThePanels)
   EXPECT_TRUE(w->MenudemandaACSPR->actions()[1]->isVisible());
   w->MenudemandaACSPR->hide();
 
-  // Switching tabs hides the panel on show and clears the property panel.
+  // Every shipped system panel builds in the window, without a message.
   vistaGeneral* c = w->Controlador();
+  sumidero_->limpia();
+  for (const char* seccion : {"SIS_CAL_MULTIZONA_AGUA", "SIS_MULTIZONA_CD", "SIS_MULTIZONA_ED", "SIS_MULTIZONA_CD2",
+                              "SIS_MULTIZONA_ED2", "SIS_ACS", "SIS_MIXTO"}) {
+    c->VaciaPanel();
+    c->CambiaSeccion(seccion);
+    EXPECT_EQ(c->DameSeccion(), seccion);
+    ASSERT_GT(w->Panel().NumeroControles(), 3u) << seccion;
+    auto* pagina = qobject_cast<QTabWidget*>(w->Panel().Controles()[0].control);
+    ASSERT_NE(pagina, nullptr) << seccion;
+    EXPECT_EQ(pagina->tabText(0), "Propiedades Basicas");
+    w->grab().save(QString(SUITE_TEST_WORK) + "/panel-" + seccion + ".png");
+  }
+  EXPECT_TRUE(sumidero_->mensajes.empty());
+
+  // Switching tabs hides the panel on show and clears the property panel.
   c->VaciaPanel();
   c->CambiaSeccion("SIS_EDUnizona");
   EXPECT_EQ(c->DameSeccion(), "SIS_EDUnizona");
   EXPECT_GT(w->Panel().NumeroControles(), 0u);
+  w->grab().save(QString(SUITE_TEST_WORK) + "/panel-unizona.png");
   w->DamePanel("PanelEQ_Caldera")->show();
   w->CompletarSistemasReferencia->setCurrentIndex(0);
   EXPECT_FALSE(w->DamePanel("PanelEQ_Caldera")->isVisible());

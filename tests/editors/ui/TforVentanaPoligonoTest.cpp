@@ -14,6 +14,7 @@
 #include "core/Defectos.h"
 #include "platform/Mensajes.h"
 #include "editors/ui/TforVentanaPoligono.h"
+#include "PlanoPrueba.h"
 #include "model/Edificio.h"
 #include "model/Linea.h"
 #include "model/Planta.h"
@@ -24,75 +25,6 @@
 #include "model/bdSombras.h"
 
 namespace {
-
-// A space as the editor sees it: a named child of a plant that names its outline.
-class EspacioPlano : public Contenedor {
- public:
-  EspacioPlano(std::string nombre, std::string poligono) : Contenedor(std::move(nombre)), poligono_(std::move(poligono)) {}
-  using ObjetoBase::DamePropiedad;
-  void DamePropiedad(const std::string& p, std::string& v) override {
-    if (p == "Poligono") v = poligono_;
-    else Contenedor::DamePropiedad(p, v);
-  }
-
- private:
-  std::string poligono_;
-};
-
-const QRgb kRojo = qRgb(255, 0, 0), kAzul = qRgb(0, 0, 255), kVerde = qRgb(0, 128, 0), kNegro = qRgb(0, 0, 0),
-           kGranate = qRgb(128, 0, 0);
-
-class PlanoTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    ConfiguracionRegional::PonSeparadorDecimal(',');
-    bdPoligonos::DameInstancia()->Vacia();
-    bdLineas::DameInstancia()->Libera();
-    bdSombras::DameInstancia()->Libera();
-    Edificio::Libera();
-    edificio = Edificio::DameInstancia("Edificio");
-  }
-  void TearDown() override {
-    bdPoligonos::DameInstancia()->Vacia();
-    bdLineas::DameInstancia()->Libera();
-    bdSombras::DameInstancia()->Libera();
-    Edificio::Libera();
-    ConfiguracionRegional::PonSeparadorDecimal('.');
-  }
-
-  Poligono* poligono(const std::string& n, std::vector<std::pair<double, double>> v) {
-    auto* p = new Poligono(n);
-    p->PonPropiedad("nVertices", static_cast<int>(v.size()));
-    for (size_t i = 0; i < v.size(); ++i) {
-      p->PonVertices("X", static_cast<int>(i), static_cast<float>(v[i].first));
-      p->PonVertices("Y", static_cast<int>(i), static_cast<float>(v[i].second));
-    }
-    bdPoligonos::DameInstancia()->AnadeHijo(p);
-    return p;
-  }
-  // Plant "P1", a 10 x 10 m outline from the origin, with two 5 x 5 m spaces side by side.
-  Planta* plantaConDosEspacios() {
-    poligono("PP1", {{0, 0}, {10, 0}, {10, 10}, {0, 10}});
-    poligono("PE1", {{0, 0}, {5, 0}, {5, 5}, {0, 5}});
-    poligono("PE2", {{5, 0}, {10, 0}, {10, 5}, {5, 5}});
-    auto* p = new Planta("P1");
-    p->poligono = "PP1";
-    p->z = 3.0f;
-    edificio->AnadeHijo(p);
-    p->AnadeHijo(new EspacioPlano("E1", "PE1"));
-    p->AnadeHijo(new EspacioPlano("E2", "PE2"));
-    return p;
-  }
-  static std::string celda(const TforVentanaPoligono& f, int fila, int columna) {
-    QTableWidgetItem* i = f.SG_Capas->item(fila, columna);
-    return i ? i->text().toStdString() : "";
-  }
-  static void escribe(TforVentanaPoligono& f, int fila, int columna, const char* texto) {
-    if (!f.SG_Capas->item(fila, columna)) f.SG_Capas->setItem(fila, columna, new QTableWidgetItem);
-    f.SG_Capas->item(fila, columna)->setText(texto);
-  }
-  Edificio* edificio = nullptr;
-};
 
 TEST_F(PlanoTest, ConversionesEntreMetrosYPixeles) {
   TforVentanaPoligono f;
@@ -322,6 +254,99 @@ TEST_F(PlanoTest, CapasDeSombrasYLineas) {
     EXPECT_EQ(fila(y, kRojo).first, 0) << y;
     EXPECT_NE(d.pixel(f.APixel("X", -20.0f), f.APixel("Y", y)), kRojo) << y;
   }
+}
+
+TEST_F(PlanoTest, PlantasDeReferenciaEnGrisYLineasDeVentanaEnAmarillo) {
+  const QRgb kGris = qRgb(128, 128, 128), kAmarillo = qRgb(255, 255, 0);
+  poligono("PP0", {{-25, -25}, {-15, -25}, {-15, -15}, {-25, -15}});
+  poligono("PE0", {{-24, -24}, {-20, -24}, {-20, -20}, {-24, -20}});
+  poligono("PP1", {{0, 0}, {10, 0}, {10, 10}, {0, 10}});
+  poligono("PP2", {{15, 15}, {25, 15}, {25, 25}, {15, 25}});
+  auto planta = [&](const char* n, const char* contorno, const char* anterior) {
+    auto* p = new Planta(n);
+    p->poligono = contorno;
+    p->plantaAnterior = anterior;
+    edificio->AnadeHijo(p);
+    return p;
+  };
+  planta("P0", "PP0", "Ninguna")->AnadeHijo(new EspacioPlano("E0", "PE0"));
+  planta("P1", "PP1", "P0");
+  planta("P2", "PP2", "Ninguna");
+  auto linea = [](const char* n, const char* duena, bool provisional, float y) {
+    auto* l = new Linea(n);
+    l->tipoLinea = 2;
+    l->OWNERF = duena;
+    l->enCreacion = provisional;
+    l->p0 = {2, y, 0};
+    l->p1 = {8, y, 0};
+    bdLineas::DameInstancia()->AnadeHijo(l);
+  };
+  linea("ventana", "P1", false, -5);
+  linea("provisional", "P1", true, -7);
+  linea("otra", "P2", false, -9);
+  TforVentanaPoligono f;
+  f.plantaActual = "P1";
+  f.Redibuja();
+  const QImage& d = f.Dibujo();
+  // The plant below in full, its space included, solid grey.
+  EXPECT_EQ(d.pixel(50, 500), kGris);
+  EXPECT_EQ(d.pixel(60, 520), kGris);
+  // Any other plant dashed grey.
+  int grises = 0, blancos = 0;
+  for (int y = 55; y < 145; ++y) {
+    grises += d.pixel(450, y) == kGris;
+    blancos += d.pixel(450, y) == qRgb(255, 255, 255);
+  }
+  EXPECT_GT(grises, 10);
+  EXPECT_GT(blancos, 10);
+  // The current plant on top in blue.
+  EXPECT_EQ(d.pixel(300, 250), kAzul);
+  // Only the finished window line of the plant, 3 pixels wide.
+  EXPECT_EQ(d.pixel(350, 350), kAmarillo);
+  EXPECT_EQ(d.pixel(350, 351), kAmarillo);
+  EXPECT_NE(d.pixel(350, 370), kAmarillo);
+  EXPECT_NE(d.pixel(350, 390), kAmarillo);
+  // Without a current plant no reference plant is drawn.
+  f.plantaActual.clear();
+  f.Redibuja();
+  EXPECT_NE(f.Dibujo().pixel(50, 500), kGris);
+}
+
+TEST_F(PlanoTest, IntroEnLaRejillaCompruebaLosContornosDeLaPlanta) {
+  mensajes::SumideroGrabador grabador;
+  // Side by side the spaces share a side: accepted.
+  plantaConDosEspacios();
+  TforVentanaPoligono f;
+  f.espacioActual = "E2";
+  f.FormActivate();
+  f.MuestraVertices();
+  f.SG_CapasKeyPress(13);
+  EXPECT_TRUE(grabador.mensajes.empty());
+  EXPECT_TRUE(f.CompruebaPoligonosPlanta());
+  // Laid across each other like a plus sign no vertex of one lies inside the other, yet
+  // they overlap.
+  Poligono* e1 = bdPoligonos::DameInstancia()->DamePoligono("PE1");
+  Poligono* e2 = bdPoligonos::DameInstancia()->DamePoligono("PE2");
+  const std::vector<std::pair<float, float>> barra{{0, 4}, {10, 4}, {10, 6}, {0, 6}}, poste{{4, 0}, {6, 0}, {6, 10}, {4, 10}};
+  for (int i = 0; i < 4; ++i) {
+    e1->PonVertices("X", i, barra[i].first);
+    e1->PonVertices("Y", i, barra[i].second);
+    e2->PonVertices("X", i, poste[i].first);
+    e2->PonVertices("Y", i, poste[i].second);
+  }
+  f.MuestraVertices();
+  f.SG_CapasKeyPress(13);
+  ASSERT_EQ(grabador.mensajes.size(), 1u);
+  EXPECT_NE(grabador.mensajes[0].texto.find("Solapa a otro"), std::string::npos) << grabador.mensajes[0].texto;
+  // An outline whose sides cross is message 18.
+  grabador.limpia();
+  escribe(f, 2, 2, "10");  // (4, 0), (6, 10), (6, 0), (4, 10): a bow tie
+  escribe(f, 3, 2, "0");
+  f.SG_CapasKeyPress(13);
+  ASSERT_FALSE(grabador.mensajes.empty());
+  EXPECT_NE(grabador.mensajes[0].texto.find("se cruza"), std::string::npos) << grabador.mensajes[0].texto;
+  f.plantaActual.clear();
+  EXPECT_FALSE(f.CompruebaPoligonosPlanta());
 }
 
 }  // namespace

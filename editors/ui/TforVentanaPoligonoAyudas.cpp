@@ -1,0 +1,264 @@
+// The plan editor's drawing aids: the tool buttons and which tools exclude which, the
+// rubber bands of the placement tools, the ruler, the snapping of points and of finished
+// lines onto the plant outline and other lines, the side hit tests and the plant popup.
+#include <cmath>
+
+#include <QCursor>
+#include <QMenu>
+#include <QToolBar>
+#include <QToolButton>
+
+#include "core/HijosObjeto.h"
+#include "editors/ui/PlanoComun.h"
+#include "editors/ui/TforVentanaPoligono.h"
+#include "model/Edificio.h"
+#include "model/Linea.h"
+#include "model/Poligono.h"
+#include "model/bdLineas.h"
+#include "model/bdPoligonos.h"
+#include "model/bdSombras.h"
+#include "model/ui/MapaBitsImagen.h"
+#include "platform/Mensajes.h"
+
+using namespace plano;
+
+namespace {
+const char* const kGrupo = "grupo";
+}
+
+QToolButton* TforVentanaPoligono::CreaHerramienta(const char* nombre, const char* pista, int grupo) {
+  auto* b = new QToolButton(this);
+  b->setObjectName(nombre);
+  b->setToolTip(QString::fromUtf8(pista));
+  b->setText(QString::fromUtf8(pista));
+  b->setCheckable(true);
+  b->setProperty(kGrupo, grupo);
+  // A button of a group put down puts the others of its group up; all may be up.
+  connect(b, &QToolButton::toggled, this, [this, b](bool abajo) {
+    if (!abajo) return;
+    for (QToolButton* otro : findChildren<QToolButton*>())
+      if (otro != b && otro->property(kGrupo) == b->property(kGrupo)) otro->setChecked(false);
+  });
+  return b;
+}
+
+void TforVentanaPoligono::CreaHerramientas() {
+  barraHerramientas = new QToolBar(this);
+  barraHerramientas->setObjectName("barraHerramientas");
+  barraHerramientas->setToolButtonStyle(Qt::ToolButtonTextOnly);
+  btnRectangulo = CreaHerramienta("btnRectangulo", "Crea un Rectángulo", 1);
+  btnPoliLinea = CreaHerramienta("btnPoliLinea", "Crea una Polilínea", 1);
+  btnDesplaza = CreaHerramienta("btnDesplaza", "Desplaza un Vértice", 1);
+  btnBorra = CreaHerramienta("btnBorra", "Elimina un Vértice", 1);
+  btnLinea = CreaHerramienta("btnLinea", "Crea una Linea Auxiliar", 1);
+  btnLineaCubierta = CreaHerramienta("btnLineaCubierta", "Linea Auxiliar de Cubierta", 46);
+  btnSombra = CreaHerramienta("btnSombra", "Crea una Sombra", 6);
+  btnRegla = CreaHerramienta("btnRegla", "Para medir distancias", 67);
+  btnVentana = CreaHerramienta("btnVentana", "Crea una Ventana", 78);
+  btnCrearEspacio = CreaHerramienta("btnCrearEspacio", "Crear Espacio", 20);
+  // The tools that place lines, shades and windows and the space creation answer no
+  // press yet: their buttons stay off the toolbar until they do.
+  for (QToolButton* b : {btnRectangulo, btnPoliLinea, btnDesplaza, btnBorra, btnLinea, btnLineaCubierta, btnSombra,
+                         btnRegla, btnVentana, btnCrearEspacio})
+    barraHerramientas->addWidget(b)->setVisible(b != btnLinea && b != btnLineaCubierta && b != btnSombra &&
+                                                b != btnVentana && b != btnCrearEspacio);
+  connect(btnLinea, &QToolButton::clicked, this, [this] { btnLineaClick(); });
+  connect(btnLineaCubierta, &QToolButton::clicked, this, [this] { btnLineaCubiertaClick(); });
+  connect(btnPoliLinea, &QToolButton::clicked, this, [this] { btnPoliLineaClick(); });
+  connect(btnRectangulo, &QToolButton::clicked, this, [this] { btnRectanguloClick(); });
+  connect(btnDesplaza, &QToolButton::clicked, this, [this] { btnDesplazaClick(); });
+  connect(btnBorra, &QToolButton::clicked, this, [this] { btnBorraClick(); });
+  connect(btnRegla, &QToolButton::clicked, this, [this] { btnReglaClick(); });
+  connect(btnVentana, &QToolButton::clicked, this, [this] { btnVentanaClick(); });
+  pmPlanta = new QMenu(this);
+  pmPlanta->setObjectName("pmPlanta");
+}
+
+bool TforVentanaPoligono::Abajo(const QToolButton* boton) { return boton && boton->isChecked(); }
+
+void TforVentanaPoligono::PonAbajo(QToolButton* boton, bool abajo) {
+  if (boton) boton->setChecked(abajo);
+}
+
+void TforVentanaPoligono::LevantaBotones(std::initializer_list<QToolButton*> botones) {
+  for (QToolButton* b : botones) PonAbajo(b, false);
+}
+
+// ---- Tool buttons.
+
+void TforVentanaPoligono::btnLineaClick() {
+  LevantaBotones({btnCrearEspacio, btnPoliLinea, btnLineaCubierta, btnSombra, btnVentana});
+  if (plantaActual.empty()) PonAbajo(btnLinea, false);
+}
+
+void TforVentanaPoligono::btnLineaCubiertaClick() {
+  LevantaBotones({btnPoliLinea, btnLinea, btnCrearEspacio, btnSombra, btnVentana});
+  if (plantaActual.empty()) PonAbajo(btnLineaCubierta, false);
+}
+
+void TforVentanaPoligono::btnPoliLineaClick() {
+  LevantaBotones({btnLineaCubierta, btnLinea, btnSombra, btnVentana});
+  if (plantaActual.empty()) PonAbajo(btnPoliLinea, false);
+}
+
+void TforVentanaPoligono::btnRectanguloClick() {
+  LevantaBotones({btnLineaCubierta, btnLinea, btnSombra, btnVentana});
+  if (plantaActual.empty()) PonAbajo(btnRectangulo, false);
+}
+
+void TforVentanaPoligono::btnDesplazaClick() {
+  LevantaBotones({btnLineaCubierta, btnLinea, btnSombra, btnVentana});
+  if (plantaActual.empty()) PonAbajo(btnDesplaza, false);
+}
+
+void TforVentanaPoligono::btnBorraClick() {
+  LevantaBotones({btnLineaCubierta, btnLinea, btnSombra, btnVentana});
+  if (plantaActual.empty()) PonAbajo(btnBorra, false);
+}
+
+void TforVentanaPoligono::btnReglaClick() {
+  LevantaBotones({btnLinea, btnRectangulo, btnPoliLinea, btnDesplaza, btnBorra, btnCrearEspacio, btnLineaCubierta,
+                  btnSombra, btnVentana});
+}
+
+void TforVentanaPoligono::btnVentanaClick() {
+  LevantaBotones({btnRectangulo, btnPoliLinea, btnDesplaza, btnBorra, btnLinea, btnCrearEspacio, btnLineaCubierta,
+                  btnSombra});
+}
+
+// ---- Rubber bands: each second move draws, over the snapshot of the press.
+
+void TforVentanaPoligono::Banda(int x0, int y0, int X, int Y, std::uint32_t color, int ancho) {
+  RestauraRespaldo();
+  MapaBitsImagen mapa(dibujo_);
+  mapa.PonPlumaDiscontinua(false);
+  mapa.MueveA(x0, y0);
+  mapa.PonColorPluma(color);
+  mapa.PonAnchoPluma(ancho);
+  mapa.LineaA(static_cast<int>(X / zoom), static_cast<int>(Y / zoom));
+  MuestraDibujo();
+}
+
+bool TforVentanaPoligono::Alterna() {
+  movimientoAlterno = !movimientoAlterno;
+  return movimientoAlterno;
+}
+
+void TforVentanaPoligono::DibujaLineaProvisional(int X, int Y, int) {
+  if (!Alterna()) return;
+  bdLineas_ = bdLineas::DameInstancia();
+  std::vector<ObjetoBase*> lineas = hijos::Todos(bdLineas_);
+  if (lineas.empty()) return;
+  ObjetoBase* ultima = lineas.back();
+  Banda(APixel("X", realDe(ultima, "X0")), APixel("Y", realDe(ultima, "Y0")), X, Y, kRojo, 1);
+}
+
+void TforVentanaPoligono::DibujaSombraProvisional(int X, int Y) {
+  if (!Alterna()) return;
+  std::vector<ObjetoBase*> sombras = hijos::Todos(bdSombras::DameInstancia());
+  if (sombras.empty()) return;
+  ObjetoBase* ultima = sombras.back();
+  Banda(APixel("X", realDe(ultima, "X")), APixel("Y", realDe(ultima, "Y")), X, Y, kRojo, 1);
+}
+
+void TforVentanaPoligono::DibujaLineaCalibracion(int X, int Y) {
+  if (!Alterna()) return;
+  Banda(static_cast<int>(xPulsado / zoom), static_cast<int>(yPulsado / zoom), X, Y, kRojo, 1);
+}
+
+void TforVentanaPoligono::DibujaVentanaProvisional(int X, int Y) {
+  if (!Alterna()) return;
+  Banda(static_cast<int>(xPulsado / zoom), static_cast<int>(yPulsado / zoom), X, Y, kAmarillo, 3);
+}
+
+void TforVentanaPoligono::Regla(int X, int Y, bool final) {
+  if (!final && !Alterna()) return;
+  Banda(static_cast<int>(xPulsado / zoom), static_cast<int>(yPulsado / zoom), X, Y, kRojo, 1);
+  if (!final) return;
+  const double dx = X - xPulsado, dy = Y - yPulsado;
+  const float d = static_cast<float>(std::sqrt(dx * dx + dy * dy));
+  const float metros = d * tamRejilla / (10.0f * zoom);
+  mensajes::muestra("La distancia entre los dos puntos vale: " + fijo(metros, 2) + " m.\n",
+                    "Informaci\xC3\xB3n", mensajes::Icono::Ninguno, mensajes::Botones::Ok);
+  Redibuja();
+}
+
+// ---- Snapping.
+
+Poligono* TforVentanaPoligono::PoligonoDePlanta() const {
+  if (plantaActual.empty() || !edificio) return nullptr;
+  return contornoDe(bdPoligonos_, edificio->BuscaPorNombre(plantaActual));
+}
+
+bool TforVentanaPoligono::BuscaPuntoDeAjuste(float x, float y, Punto3D& punto) {
+  if (plantaActual.empty()) return false;
+  if (Poligono* contorno = PoligonoDePlanta())
+    if (Poligono::Vertice* v = contorno->BuscaVerticeCercano(x, y)) {
+      punto = {static_cast<float>((*v)[0]), static_cast<float>((*v)[1]), static_cast<float>((*v)[2])};
+      return true;
+    }
+  bdLineas_ = bdLineas::DameInstancia();
+  for (ObjetoBase* hijo : hijos::Todos(bdLineas_))
+    if (auto* linea = dynamic_cast<Linea*>(hijo))
+      if (Punto3D* extremo = linea->BuscaExtremoCercano(x, y)) {
+        punto = *extremo;
+        return true;
+      }
+  return false;
+}
+
+void TforVentanaPoligono::AjustaLineaAuxiliar(Linea* linea) {
+  if (!linea || plantaActual.empty()) return;
+  Poligono* contorno = PoligonoDePlanta();
+  if (!contorno || contorno->DameNumeroVertices() <= 2) return;
+  const int n = contorno->DameNumeroVertices();
+  bdLineas_ = bdLineas::DameInstancia();
+  // The line's own fastening moves every free end near AB: the other end is held for
+  // the call so that only this one moves.
+  auto fija = [linea](int extremo, const Punto3D& a, const Punto3D& b) {
+    std::int32_t& otro = extremo == 0 ? linea->estado1 : linea->estado0;
+    const std::int32_t guardado = otro;
+    otro = Linea::EnPunto;
+    float cruce[2];
+    linea->AjustaExtremosALinea(a, b, cruce);
+    otro = guardado;
+  };
+  // False when the whole fastening stops.
+  auto ajusta = [&](int extremo) {
+    if ((extremo == 0 ? linea->estado0 : linea->estado1) != Linea::Libre) return true;
+    const Punto3D p = extremo == 0 ? linea->p0 : linea->p1;
+    int lado = -1;
+    if (contorno->ContienePunto(p.x, p.y, lado) == 3) {
+      if (lado == -1) return false;
+      const int siguiente = lado == n - 1 ? 0 : lado + 1;
+      const Punto3D a{static_cast<float>(contorno->DameX(lado)), static_cast<float>(contorno->DameY(lado)), 0.0f};
+      const Punto3D b{static_cast<float>(contorno->DameX(siguiente)), static_cast<float>(contorno->DameY(siguiente)),
+                      0.0f};
+      fija(extremo, a, b);
+      return true;
+    }
+    for (ObjetoBase* hijo : hijos::Todos(bdLineas_)) {
+      auto* otra = dynamic_cast<Linea*>(hijo);
+      if (!otra || otra == linea) continue;
+      // The first end keeps to lines of its own type; the second takes any.
+      if (extremo == 0 && otra->tipoLinea != linea->tipoLinea) continue;
+      if (!otra->EstaCerca(p)) continue;
+      fija(extremo, otra->p0, otra->p1);
+      break;
+    }
+    return true;
+  };
+  if (ajusta(0)) ajusta(1);
+}
+
+// ---- Hit tests and the plant popup.
+
+int TforVentanaPoligono::LocalizaPuntoActual() {
+  return poligonoActual ? poligonoActual->BuscaLadoSobrePunto(xMetros, yMetros) : 0;
+}
+
+int TforVentanaPoligono::LadoCercanoPuntoActual() {
+  return poligonoActual ? poligonoActual->BuscaLadoPorDistancia(xMetros, yMetros) : 0;
+}
+
+void TforVentanaPoligono::MuestraMenuPlanta() { pmPlanta->popup(QCursor::pos()); }

@@ -1,0 +1,199 @@
+// The outside systems simulator: its input document for the building and for the
+// reference building, its run from the executables folder and the check of its log.
+#include <pugixml.hpp>
+
+#include <exception>
+#include <filesystem>
+#include <string>
+#include <system_error>
+#include <unistd.h>
+
+#include "core/Directorios.h"
+#include "core/DocumentoXML.h"
+#include "core/Texto1252.h"
+#include "model/Edificio.h"
+#include "platform/Ficheros.h"
+#include "platform/Mensajes.h"
+#include "platform/Procesos.h"
+#include "systems/Catalogos.h"
+#include "systems/bdTipoEnergia.h"
+#include "systems/vistaGeneral.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr const char* kPrograma = "PIVR2.exe";
+constexpr const char* kLog = "PIVR2.log";
+constexpr const char* kAbortado = "### Proceso de simulaci\xC3\xB3n abortado ###";
+// The same banner as a Windows-1252 log writes it.
+constexpr const char* kAbortado1252 = "### Proceso de simulaci\xF3n abortado ###";
+
+// The hourly fractions of the hot-water profile "Demanda_Hor", hours 0 to 23.
+constexpr const char* kFraccionesHorarias[24] = {
+    "0.0119", "0.0050", "0.0040", "0.0020", "0.0020", "0.0059", "0.0267", "0.0990",
+    "0.0693", "0.0743", "0.0614", "0.0554", "0.0475", "0.0475", "0.0406", "0.0327",
+    "0.0386", "0.0376", "0.0515", "0.0693", "0.0564", "0.0624", "0.0475", "0.0515"};
+
+std::string propiedad(ObjetoBase& o, const std::string& clave) {
+  std::string v;
+  o.DamePropiedad(clave, v);
+  return v;
+}
+
+// A Windows-1252 text in lower case, accented capitals included, as UTF-8.
+std::string minusculas(std::string texto) {
+  for (char& c : texto) {
+    const auto b = static_cast<unsigned char>(c);
+    if ((b >= 'A' && b <= 'Z') || (b >= 0xC0 && b <= 0xDE && b != 0xD7))
+      c = static_cast<char>(b + 0x20);
+    else if (b == 0x8A || b == 0x8C || b == 0x8E)
+      c = static_cast<char>(b + 0x10);
+    else if (b == 0x9F)
+      c = static_cast<char>(0xFF);
+  }
+  return texto1252::aUtf8(texto);
+}
+
+std::string entreComillas(const std::string& t) { return "\"" + t + "\""; }
+
+// A project name is a bare file name: it never takes the document out of the data folder.
+bool nombreValido(const std::string& proyecto) {
+  return !proyecto.empty() && proyecto != "." && proyecto != ".." &&
+         proyecto.find_first_of("/\\") == std::string::npos;
+}
+
+void borra(const std::string& ruta) {
+  std::error_code ec;
+  fs::remove(ruta, ec);
+}
+
+}  // namespace
+
+bool vistaGeneral::EscribeEntradaSimulador(const std::string& proyecto, pugi::xml_document& xml,
+                                           Edificio& edificio) {
+  return EscribeDocumentoSimulador(proyecto, xml, edificio, false);
+}
+
+bool vistaGeneral::EscribeEntradaSimuladorReferencia(const std::string& proyecto, pugi::xml_document& xml,
+                                                     Edificio& edificio) {
+  return EscribeDocumentoSimulador(proyecto, xml, edificio, true);
+}
+
+bool vistaGeneral::EscribeDocumentoSimulador(const std::string& proyecto, pugi::xml_document& xml,
+                                             Edificio& edificio, bool referencia) {
+  Directorios* directorios = Directorios::DameInstancia();
+  if (!nombreValido(proyecto)) {
+    mensajes::muestra("El nombre del proyecto \"" + proyecto +
+                          "\" no sirve como nombre del fichero de entrada del simulador de sistemas.",
+                      "Error", mensajes::Icono::Error);
+    return false;
+  }
+  // The simulator is a program outside the suite: without it there is nothing to run.
+  const std::string programa = directorios->DameRutaEjecutables(kPrograma);
+  std::error_code ec;
+  if (!fs::is_regular_file(programa, ec) || ::access(programa.c_str(), X_OK) != 0) {
+    mensajes::muestra(std::string("El programa ") + kPrograma + " no est\xC3\xA1 instalado.\n",
+                      "Informaci\xC3\xB3n", mensajes::Icono::Informacion);
+    return false;
+  }
+
+  const std::string fichero = proyecto + (referencia ? "_DS_REF.XML" : "_DS.XML");
+  const int tipoCatalogo = referencia ? catalogos::kReferencia : catalogos::kPrograma;
+  const std::string localidad = minusculas(propiedad(edificio, "Localidad"));
+
+  xml.reset();
+  DocumentoXML documento(xml);
+  pugi::xml_node declaracion = xml.append_child(pugi::node_declaration);
+  declaracion.append_attribute("version") = "1.0";
+  declaracion.append_attribute("encoding") = "UTF-8";
+  pugi::xml_node raiz = xml.append_child("PIVR2xml");
+  documento.PonAtributo(raiz, "nombre", fichero);
+  pugi::xml_node nodoEdificio = documento.AnadeNodo(raiz, "Edificio");
+  documento.PonAtributo(nodoEdificio, "nombre", fichero);
+
+  documento.PonTexto(documento.AnadeNodo(nodoEdificio, "pathTarvo"), entreComillas(directorios->DameRutaTemporal("")));
+  documento.PonTexto(documento.AnadeNodo(nodoEdificio, "pathMeteo"), entreComillas(directorios->DameRutaMeteo("")));
+  documento.PonTexto(documento.AnadeNodo(nodoEdificio, "pathSalida"),
+                     entreComillas(directorios->DameRutaResultados("")));
+
+  auto grupo = [&](const char* nombre) {
+    pugi::xml_node g = documento.AnadeNodo(nodoEdificio, "Contenedor");
+    documento.PonAtributo(g, "nombre", nombre);
+    return g;
+  };
+  pugi::xml_node tipos = grupo("TiposEnergia");
+  bdTipoEnergia::DameInstancia(catalogos::kEstandar)->EscribeXMLElemento(tipos, edificio.EsPeninsular());
+  pugi::xml_node factores = grupo("FactoresCorreccion");
+  bdTablas::DameInstancia(tipoCatalogo)->EscribeXMLEquipo(factores);
+
+  pugi::xml_node perfil = documento.AnadeNodo(grupo("PerfilesDiarios"), "Perfil_Diario");
+  documento.PonAtributo(perfil, "nombre", "Demanda_Hor");
+  for (int h = 0; h < 24; ++h)
+    documento.PonTexto(documento.AnadeNodo(perfil, "fHoraria_" + std::to_string(h)), kFraccionesHorarias[h]);
+
+  pugi::xml_node meteo = documento.AnadeNodo(grupo("Localidades"), "Meteo_DOE2");
+  documento.PonAtributo(meteo, "nombre", localidad);
+  documento.PonAtributo(meteo, "fichero", texto1252::aUtf8(propiedad(edificio, "Meteorologico")));
+
+  documento.PonTexto(documento.AnadeNodo(nodoEdificio, "ordenPIVR2"),
+                     "cargarZonasTarvo(" + entreComillas(proyecto + (referencia ? "RRCC.bin" : "ORCC.bin")) + ")");
+  pugi::xml_node sistemas = grupo("Sistemas");
+  bdSistemaBase::DameInstancia(tipoCatalogo)->EscribeXMLSistema(sistemas);
+  bdSistemaBase::DameInstancia(catalogos::kAutomatico)->EscribeXMLSistema(sistemas);
+
+  const std::string informe = proyecto + (referencia ? "Ref.res" : "Obj.res");
+  documento.PonTexto(documento.AnadeNodo(raiz, "ordenPIVR2"), "simular(" + entreComillas(localidad) + ")");
+  documento.PonTexto(documento.AnadeNodo(raiz, "ordenPIVR2"), "escribirInforme(" + entreComillas(informe) + ")");
+
+  const std::string ruta = directorios->DameRutaDatos(fichero);
+  try {
+    documento.Guarda(ruta);
+  } catch (const std::exception& e) {
+    // The simulator must not run on an older document.
+    mensajes::muestra(std::string("No se ha podido guardar la entrada del simulador de sistemas: ") + e.what(),
+                      "Error", mensajes::Icono::Error);
+    return false;
+  }
+  return EjecutaSimulador(ruta, directorios->DameRutaResultados(informe));
+}
+
+bool vistaGeneral::EjecutaSimulador(const std::string& documento, const std::string& informe) {
+  Directorios* directorios = Directorios::DameInstancia();
+  const std::string ejecutables = directorios->DameRutaEjecutables("");
+  const std::string log = directorios->DameRutaEjecutables(kLog);
+  // A log or a report left by an earlier run must never pass for this run's.
+  borra(log);
+  borra(informe);
+  std::error_code ec;
+  fs::current_path(ejecutables, ec);
+  // The document's path is the one argument, as the child sees it once its own runtime
+  // took the quotes away.
+  if (procesos::EjecutaYEspera(directorios->DameRutaEjecutables(kPrograma), {documento}, ejecutables) ==
+      procesos::kNoArranca) {
+    mensajes::muestra(std::string("No se ha podido arrancar el programa ") + kPrograma + ".", "Error",
+                      mensajes::Icono::Error);
+    return false;
+  }
+  if (LeeLogSimulador()) return true;
+  mensajes::muestra("La simulaci\xC3\xB3n de los sistemas ha fallado: vea el fichero " + log + ".", "Error",
+                    mensajes::Icono::Error);
+  return false;
+}
+
+bool vistaGeneral::LeeLogSimulador() {
+  const std::string ruta = Directorios::DameInstancia()->DameRutaEjecutables(kLog);
+  std::error_code ec;
+  if (!fs::is_regular_file(ruta, ec)) return false;
+  try {
+    std::string bytes;
+    if (!ficheros::leeFichero(ruta, bytes)) return false;
+    const std::string texto = texto1252::normalizaFinesDeLinea(bytes);
+    for (const char* marca : {kAbortado, kAbortado1252, "java."})
+      if (texto.find(marca) != std::string::npos) return false;
+    return true;
+  } catch (const std::exception&) {
+    // A log too large to hold is no proof of success.
+    return false;
+  }
+}
