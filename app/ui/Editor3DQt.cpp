@@ -33,19 +33,28 @@ class SinCierre : public QObject {
 
 Editor3DQt::Editor3DQt(QMdiArea* area) : area_(area) {
   if (!area_) return;
-  auto* v = new TFormVisualizacion3D;
+  // Made with the program, so that the scene takes every element a project pushes; it
+  // joins the MDI area the first time the command shows it.
+  ventana_ = new TFormVisualizacion3D;
+}
+
+Editor3DQt::~Editor3DQt() {
+  // Never shown: it has no frame that would take it with the main window.
+  if (ventana_ && !marco_) delete ventana_.data();
+}
+
+QMdiSubWindow* Editor3DQt::Enmarca() {
+  TFormVisualizacion3D* v = Ventana();
+  if (marco_ || !v) return marco_.data();
   QMdiSubWindow* marco = area_->addSubWindow(v, Qt::SubWindow | Qt::FramelessWindowHint);
   marco->setObjectName("FormVisualizacion3D_marco");
   marco->installEventFilter(new SinCierre(marco));
-  marco->hide();
   QObject::connect(area_, &QMdiArea::subWindowActivated, v, [v, marco](QMdiSubWindow* w) {
     if (w == marco) v->FormActivate();
   });
-  ventana_ = v;
   marco_ = marco;
+  return marco;
 }
-
-Editor3DQt::~Editor3DQt() = default;
 
 TFormVisualizacion3D* Editor3DQt::Ventana() const { return static_cast<TFormVisualizacion3D*>(ventana_.data()); }
 QMdiSubWindow* Editor3DQt::Marco() const { return marco_.data(); }
@@ -57,8 +66,9 @@ void Editor3DQt::Muestra() {
     v->EdificioModelo = e;
     v->edificio = e;
   }
-  marco_->showMaximized();
-  area_->setActiveSubWindow(marco_);
+  QMdiSubWindow* marco = Enmarca();
+  marco->showMaximized();
+  area_->setActiveSubWindow(marco);
   v->show();
   v->FormActivate();
   v->RenderizaVista3D();
@@ -68,6 +78,10 @@ void Editor3DQt::Cierra() {
   TFormVisualizacion3D* v = Ventana();
   if (!v) return;
   v->FormClose();
+  if (!marco_) {
+    delete v;
+    return;
+  }
   if (QMdiSubWindow* m = marco_.data()) {
     if (auto* filtro = m->findChild<SinCierre*>()) filtro->cerrando = true;
     m->close();

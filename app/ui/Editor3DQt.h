@@ -1,7 +1,8 @@
 #pragma once
 // The main window's 3D command shows the 3D view through this: the one 3D form of the
-// run, made with the program as a maximised MDI child of the main window (hidden until
-// the command), owned by that window. The user cannot close it; the program's close does.
+// run, made with the program and shown by the command as a maximised MDI child of the
+// main window, which owns it from then on. The user cannot close it; the program's close
+// does.
 #include <QPointer>
 
 #include "app/Subsistemas.h"
@@ -37,6 +38,8 @@ class Editor3DQt : public Editor3D {
   QMdiSubWindow* Marco() const;
 
  private:
+  // The view's frame in the MDI area, made on the first call.
+  QMdiSubWindow* Enmarca();
   QMdiArea* area_;
   QPointer<QWidget> ventana_;
   QPointer<QMdiSubWindow> marco_;
