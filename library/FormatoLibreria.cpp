@@ -35,7 +35,12 @@ void renombra(ObjetoBase& elemento, int& estadoNombre, const std::string& texto)
     return;
   }
   estadoNombre = estadovalor::kTecleado;
-  if (elemento.padre && elemento.padre->TieneNombre(texto)) return;
+  // Another element of the list (or the list itself) bearing the name keeps the old one:
+  // two elements of one name would not both read back.
+  if (elemento.padre) {
+    ObjetoBase* otro = elemento.padre->BuscaPorNombre(texto);
+    if (otro && otro != &elemento) return;
+  }
   elemento.nombre = texto;
 }
 

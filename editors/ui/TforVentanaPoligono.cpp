@@ -76,6 +76,10 @@ TforVentanaPoligono::TforVentanaPoligono(QWidget* propietario) : QWidget(propiet
   SG_Capas->verticalHeader()->hide();
   SG_Capas->verticalHeader()->setDefaultSectionSize(18);
   SG_Capas->setMaximumWidth(220);
+  // Labels, X and Y all in view within the grid's width.
+  SG_Capas->setColumnWidth(0, 40);
+  SG_Capas->setColumnWidth(1, 80);
+  SG_Capas->setColumnWidth(2, 80);
   rejilla->addWidget(SG_Capas, 1, 0, 1, 2);
   Scroll = new QScrollArea(this);
   Scroll->setObjectName("Scroll");

@@ -13,7 +13,9 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QSplitter>
+#include <QTableWidget>
 #include <QStackedWidget>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -86,13 +88,23 @@ QWidget* TforGestorBD::creaPagina(int indice, const QString& titulo, QPushButton
   auto* p = new QWidget;
   p->setWindowTitle(titulo);
   auto* l = new QFormLayout(p);
-  lbGrupo[indice] = new QLabel(p);
-  lbElemento[indice] = new QLabel(p);
-  l->addRow(QStringLiteral("Grupo"), lbGrupo[indice]);
-  l->addRow(QStringLiteral("Nombre"), lbElemento[indice]);
+  l->setFormAlignment(Qt::AlignLeft | Qt::AlignTop);
+  static const char* const sufijos[5] = {"Mat", "Cer", "Acr", "Mar", "Hue"};
+  edGrupo[indice] = new QLabel(p);
+  edGrupo[indice]->setObjectName(QStringLiteral("edGrupo") + sufijos[indice]);
+  edNombre[indice] = new QLineEdit(p);
+  edNombre[indice]->setObjectName(QStringLiteral("edNombre") + sufijos[indice]);
+  // The opening's name has no length limit; the others 32 characters.
+  if (indice != 4) edNombre[indice]->setMaxLength(32);
+  l->addRow(QStringLiteral("Grupo"), edGrupo[indice]);
+  l->addRow(QStringLiteral("Nombre"), edNombre[indice]);
   aceptar = new QPushButton(QStringLiteral("Aceptar"), p);
   aceptar->setObjectName(QString::fromLatin1(nombreAceptar));
   l->addRow(aceptar);
+  // The page's spare height stays below its controls.
+  auto* relleno = new QWidget(p);
+  relleno->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
+  l->addRow(relleno);
   return p;
 }
 
@@ -140,6 +152,59 @@ TforGestorBD::TforGestorBD(VistaGestorBD* controladorBD, QWidget* padre) : QWidg
   filaImagen->addWidget(edImagenMat);
   filaImagen->addWidget(btnDibujoMat);
   formaMat->insertRow(2, QStringLiteral("Imagen"), filaImagen);
+
+  // The closure page: the layer grid, the material chooser, the layer buttons and U.
+  auto* formaCer = static_cast<QFormLayout*>(tsCerramientos->layout());
+  auto* orden = new QLabel(QString::fromUtf8("Verticales (Materiales ordenados de exterior a interior).\n"
+                                             "Horizontales (Materiales ordenados de arriba hacia abajo)."),
+                           tsCerramientos);
+  SG_Camaras = new QTableWidget(1, 7, tsCerramientos);
+  SG_Camaras->setObjectName("SG_Camaras");
+  SG_Camaras->setSelectionBehavior(QAbstractItemView::SelectRows);
+  SG_Camaras->setSelectionMode(QAbstractItemView::SingleSelection);
+  SG_Camaras->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  SG_Camaras->horizontalHeader()->hide();
+  SG_Camaras->verticalHeader()->hide();
+  // Short enough that the picture strip at (32, 460) lies below the page's controls.
+  SG_Camaras->setFixedHeight(140);
+  cbGrupoMaterial = new QComboBox(tsCerramientos);
+  cbGrupoMaterial->setObjectName("cbGrupoMaterial");
+  losMateriales = new QComboBox(tsCerramientos);
+  losMateriales->setObjectName("losMateriales");
+  Edit1 = new QLineEdit(tsCerramientos);
+  Edit1->setObjectName("Edit1");
+  lbEdit1 = new QLabel(QStringLiteral("Espesor (m)"), tsCerramientos);
+  auto* botones = new QHBoxLayout;
+  auto boton = [&](const char* nombre, const char* texto) {
+    auto* b = new QPushButton(QString::fromUtf8(texto), tsCerramientos);
+    b->setObjectName(QString::fromLatin1(nombre));
+    botones->addWidget(b);
+    return b;
+  };
+  btnNuevoMaterial = boton("btnNuevoMaterial", "A\xc3\xb1""adir");
+  btnCambiarCer = boton("btnCambiarCer", "Cambiar");
+  btnEliminarCer = boton("btnEliminarCer", "Eliminar");
+  btnSubir = boton("btnSubir", "Subir");
+  btnBajar = boton("btnBajar", "Bajar");
+  edU = new QLineEdit(tsCerramientos);
+  edU->setObjectName("edU");
+  edU->setEnabled(false);
+  rbVertical = new QRadioButton(QStringLiteral("Vertical"), tsCerramientos);
+  rbVertical->setObjectName("rbVertical");
+  rbHorizontal = new QRadioButton(QStringLiteral("Horizontal"), tsCerramientos);
+  rbHorizontal->setObjectName("rbHorizontal");
+  rbVertical->hide();
+  rbHorizontal->hide();
+  formaCer->insertRow(2, orden);
+  formaCer->insertRow(3, SG_Camaras);
+  formaCer->insertRow(4, QStringLiteral("Grupo de materiales"), cbGrupoMaterial);
+  formaCer->insertRow(5, QStringLiteral("Material"), losMateriales);
+  formaCer->insertRow(6, lbEdit1, Edit1);
+  formaCer->insertRow(7, botones);
+  formaCer->insertRow(8, QString::fromUtf8("U (W/(m\xc2\xb2K))"), edU);
+  auto* franja = new QWidget(tsCerramientos);
+  franja->setFixedHeight(130);
+  formaCer->insertRow(9, franja);
 
   // The opening page's glazing, frame, frame share and door.
   auto* formaHue = static_cast<QFormLayout*>(tsHuecos->layout());
@@ -200,19 +265,28 @@ TforGestorBD::TforGestorBD(VistaGestorBD* controladorBD, QWidget* padre) : QWidg
   connect(pmnuEliminar, &QAction::triggered, this, [this] {
     if (controlador) controlador->Elimina();
   });
-  // The group commands, the library subsets and the technical-solution import.
-  const std::pair<QAction*, const char*> pendientes[] = {
-      {pmnuCGMat, "La creaci\u00f3n de grupos"}, {pmnuCGCer, "La creaci\u00f3n de grupos"},
-      {pmnuCGVid, "La creaci\u00f3n de grupos"}, {pmnuCGMar, "La creaci\u00f3n de grupos"},
-      {pmnuCGHue, "La creaci\u00f3n de grupos"}, {pmnuCambiarGMaterial, "El cambio de grupo"},
-      {pmnuCambiarGCerramiento, "El cambio de grupo"}, {pmnuCambiarGVidrio, "El cambio de grupo"},
-      {pmnuCambiarGMarco, "El cambio de grupo"}, {pmnuCambiarGHueco, "El cambio de grupo"},
-      {pmCargarLibreria, "La carga de una librer\u00eda"}, {pmnuGuardarLibreria, "El guardado en una librer\u00eda"},
-      {pmnuImportar, "La importaci\u00f3n de soluciones t\u00e9cnicas"}};
-  for (const auto& [a, que] : pendientes) {
-    const std::string texto = que;
-    connect(a, &QAction::triggered, this, [texto] { mensajes::AvisaNoDisponible(texto); });
+  // The group commands, kind by kind.
+  QAction* creaGrupo[5] = {pmnuCGMat, pmnuCGCer, pmnuCGVid, pmnuCGMar, pmnuCGHue};
+  QAction* cambiaGrupo[5] = {pmnuCambiarGMaterial, pmnuCambiarGCerramiento, pmnuCambiarGVidrio, pmnuCambiarGMarco,
+                             pmnuCambiarGHueco};
+  for (int i = 0; i < 5; ++i) {
+    const int tipo = tipos[i];
+    connect(creaGrupo[i], &QAction::triggered, this, [this, tipo] {
+      if (controlador) controlador->CreaGrupo(tipo);
+    });
+    connect(cambiaGrupo[i], &QAction::triggered, this, [this, tipo] {
+      if (controlador) controlador->CambiaGrupo(tipo);
+    });
   }
+  // The library subsets and the technical-solution import.
+  connect(pmCargarLibreria, &QAction::triggered, this, [this] {
+    if (controlador) controlador->CargarLibreria();
+  });
+  connect(pmnuGuardarLibreria, &QAction::triggered, this, [this] {
+    if (controlador) controlador->GuardaEnLibreria();
+  });
+  connect(pmnuImportar, &QAction::triggered, this,
+          [] { mensajes::AvisaNoDisponible("La importaci\u00f3n de soluciones t\u00e9cnicas"); });
 
   connect(tvBaseDatos, &QTreeWidget::currentItemChanged, this,
           [this](QTreeWidgetItem* nuevo, QTreeWidgetItem*) { tvBaseDatosChange(nuevo); });
@@ -223,6 +297,41 @@ TforGestorBD::TforGestorBD(VistaGestorBD* controladorBD, QWidget* padre) : QWidg
     pmBaseDatos->popup(tvBaseDatos->viewport()->mapToGlobal(p));
   });
   connect(btnDibujoMat, &QPushButton::clicked, this, &TforGestorBD::btnDibujoMatClick);
+  // The closure page. Only the user's choices reach the controller, so that the editor's
+  // own refills of the combos never run it again.
+  connect(cbGrupoMaterial, QOverload<int>::of(&QComboBox::activated), this, [this](int) {
+    if (controlador) controlador->ActualizaEditor(12);
+  });
+  connect(losMateriales, QOverload<int>::of(&QComboBox::activated), this, [this](int) {
+    if (controlador) controlador->ActualizaEditor(12);
+  });
+  connect(btnNuevoMaterial, &QPushButton::clicked, this, [this] {
+    if (!controlador) return;
+    controlador->AnadeCapa(12);
+    controlador->CalculaU();
+  });
+  connect(btnCambiarCer, &QPushButton::clicked, this, [this] {
+    if (!controlador) return;
+    controlador->CambiaCapa(12);
+    controlador->CalculaU();
+  });
+  connect(btnEliminarCer, &QPushButton::clicked, this, [this] {
+    if (!controlador) return;
+    controlador->EliminaCapa(12);
+    controlador->CalculaU();
+  });
+  connect(btnSubir, &QPushButton::clicked, this, [this] {
+    if (controlador) controlador->SubeCapa(12);
+  });
+  connect(btnBajar, &QPushButton::clicked, this, [this] {
+    if (controlador) controlador->BajaCapa(12);
+  });
+  for (QRadioButton* rb : {rbVertical, rbHorizontal})
+    connect(rb, &QRadioButton::clicked, this, [this] {
+      if (controlador) controlador->CalculaU();
+    });
+  connect(SG_Camaras, &QTableWidget::currentCellChanged, this,
+          [this](int fila, int, int, int) { SG_CamarasSelectCell(fila); });
   connect(ChcPuerta, &QCheckBox::clicked, this, &TforGestorBD::ChcPuertaClick);
 }
 
@@ -254,6 +363,22 @@ void TforGestorBD::pcSemitransparentesChange() {
 
 void TforGestorBD::btnDibujoMatClick() {
   if (controlador) controlador->EligeImagen(13);
+}
+
+void TforGestorBD::SG_CamarasSelectCell(int fila) {
+  if (!controlador || fila < 0) return;
+  QTableWidgetItem* celda = SG_Camaras->item(fila, 1);
+  if (controlador->CompruebaCapa(celda ? celda->text().toStdString() : std::string())) {
+    btnSubir->setEnabled(fila != 1);
+    btnBajar->setEnabled(fila != SG_Camaras->rowCount() - 2);
+    QTableWidgetItem* espesor = SG_Camaras->item(fila, 2);
+    Edit1->setText(espesor ? espesor->text() : QString());
+  } else {
+    losMateriales->clear();
+    Edit1->clear();
+    btnSubir->setEnabled(false);
+    btnBajar->setEnabled(false);
+  }
 }
 
 void TforGestorBD::ChcPuertaClick() {

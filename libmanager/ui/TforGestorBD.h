@@ -14,6 +14,8 @@ class QLineEdit;
 class QMenu;
 class QPushButton;
 class QStackedWidget;
+class QRadioButton;
+class QTableWidget;
 class QTreeWidget;
 class QTreeWidgetItem;
 
@@ -66,9 +68,11 @@ class TforGestorBD : public QWidget {
   QAction* pmnuGuardarLibreria;
   QAction* pmnuImportar;
 
-  // Each page's group and element labels and its Aceptar; the editors fill the rest.
-  QLabel* lbGrupo[5];
-  QLabel* lbElemento[5];
+  // Each page's group label (edGrupoMat, edGrupoCer, edGrupoAcr, edGrupoMar, edGrupoHue),
+  // name field (edNombreMat, ...) and Aceptar, by page: materials, closures, glazings,
+  // frames, openings.
+  QLabel* edGrupo[5];
+  QLineEdit* edNombre[5];
   QPushButton* btnAceptarMat;
   QPushButton* btnAceptarCer;
   QPushButton* btnAceptarAcr;
@@ -77,6 +81,20 @@ class TforGestorBD : public QWidget {
   // Material page: the picture.
   QLineEdit* edImagenMat;
   QPushButton* btnDibujoMat;
+  // Closure page: the layers, the material to add or change and the U value.
+  QTableWidget* SG_Camaras;
+  QComboBox* cbGrupoMaterial;
+  QComboBox* losMateriales;
+  QLabel* lbEdit1;
+  QLineEdit* Edit1;
+  QPushButton* btnNuevoMaterial;
+  QPushButton* btnCambiarCer;
+  QPushButton* btnEliminarCer;
+  QPushButton* btnSubir;
+  QPushButton* btnBajar;
+  QLineEdit* edU;
+  QRadioButton* rbVertical;
+  QRadioButton* rbHorizontal;
   // Opening page.
   QComboBox* cbAcristalamiento;
   QComboBox* cbMarco;
@@ -98,6 +116,7 @@ class TforGestorBD : public QWidget {
   void pmBaseDatosPopup();
   void pcSemitransparentesChange();
   void btnDibujoMatClick();
+  void SG_CamarasSelectCell(int fila);
   void ChcPuertaClick();
 
  protected:

@@ -335,4 +335,34 @@ TEST_F(HerramientasPlano, UnClicSinHerramientaEligeElEspacioBajoElPuntero) {
   f.grab().save(QString::fromStdString(std::string(SUITE_TEST_WORK) + "/plano_espacio.png"));
 }
 
+TEST_F(HerramientasPlano, UnRectanguloQueSolapaOtroEspacioSeDeshace) {
+  TforVentanaPoligono& f = ed();
+  mensajes::SumideroGrabador grabador;
+  plantaConDosEspacios();
+  f.show();
+  f.espacioActual = "E2";
+  f.FormActivate();
+  f.MuestraVertices();
+  Poligono* e2 = bdPoligonos::DameInstancia()->DamePoligono("PE2");
+  ASSERT_EQ(f.poligonoActual, e2);
+  std::vector<std::pair<double, double>> antes;
+  for (int i = 0; i < e2->DameNumeroVertices(); ++i) antes.emplace_back(e2->DameX(i), e2->DameY(i));
+  // Over half of E1: refused with message 19, E2 keeps its outline and the grid shows it.
+  f.btnRectangulo->click();
+  arrastraYSuelta(px(3, 1), px(8, 4));
+  ASSERT_EQ(grabador.mensajes.size(), 1u);
+  EXPECT_NE(grabador.mensajes[0].texto.find("Solapa a otro"), std::string::npos) << grabador.mensajes[0].texto;
+  std::vector<std::pair<double, double>> despues;
+  for (int i = 0; i < e2->DameNumeroVertices(); ++i) despues.emplace_back(e2->DameX(i), e2->DameY(i));
+  EXPECT_EQ(despues, antes);
+  EXPECT_EQ(celda(f, 1, 1), "5,000");
+  // Within E2's own half it is kept.
+  grabador.limpia();
+  f.btnRectangulo->click();
+  arrastraYSuelta(px(6, 1), px(9, 4));
+  EXPECT_TRUE(grabador.mensajes.empty());
+  EXPECT_DOUBLE_EQ(e2->DameX(0), 6.0);
+  EXPECT_DOUBLE_EQ(e2->DameY(2), 4.0);
+}
+
 }  // namespace

@@ -454,8 +454,8 @@ TEST_F(KalpVentanas, SelectionShowsTheElementsPage) {
     EXPECT_EQ(v->pcBaseDatos->currentWidget(), c.familia);
     EXPECT_EQ(static_cast<QStackedWidget*>(c.familia->findChild<QStackedWidget*>())->currentWidget(), c.seccion);
   }
-  EXPECT_EQ(v->lbElemento[0]->text(), "Ladrillo perforado");
-  EXPECT_EQ(v->lbGrupo[0]->text(), "Fabricas");
+  EXPECT_EQ(v->edNombre[0]->text(), "Ladrillo perforado");
+  EXPECT_EQ(v->edGrupo[0]->text(), "Fabricas");
   // The opening's glazing and frame; the glazing page then finds its node.
   selecciona("H2");
   EXPECT_EQ(v->cbAcristalamiento->currentText(), "VD");
@@ -585,7 +585,7 @@ TEST_F(KalpVentanas, CreatedElementsGetDistinctNamesAndShow) {
   EXPECT_NE(primero, segundo);
   EXPECT_EQ(tree()->currentItem()->parent()->text(0), "Morteros");
   EXPECT_TRUE(ventana()->pcBaseDatos->isVisible());
-  EXPECT_EQ(ventana()->lbElemento[0]->text(), segundo);
+  EXPECT_EQ(ventana()->edNombre[0]->text(), segundo);
   EXPECT_EQ(principal->DameBaseDatos()->DameMateriales()->NumeroHijos(), 5);
   EXPECT_TRUE(Cambios::DameInstancia()->DameIndicador("Cambios"));
 }

@@ -1,0 +1,102 @@
+#pragma once
+// The element editors of the database window. They share one cycle: Mostrar copies the
+// element's texts into its page (each control in the colour of its property's state),
+// Configura makes the page read-only for a library element, Aceptar applies the name
+// rule, takes the group from the tree and hands every field as text to the element,
+// which parses and range-checks it. Each editor works on its own page of the one form.
+#include <string>
+
+#include "libmanager/Vista.h"
+
+class ObjetoBase;
+class QWidget;
+
+namespace kalp {
+
+class TforGestorBD;
+
+class VistaElemento : public Vista {
+ public:
+  // pagina: 0 materials, 1 closures, 2 glazings, 3 frames, 4 openings.
+  VistaElemento(ObjetoBase* elemento, TforGestorBD* forma, int pagina, std::string mensajeNombre);
+
+  void PonElemento(ObjetoBase* e) { elemento = e; }
+  ObjetoBase* DameElemento() const { return elemento; }
+
+  bool Aceptar() override;
+  void Configura() override;
+  void Mostrar() override;
+  void Reservada4() override {}
+
+  // The state word's colour on a control's text (0x8000 green, 0xff0000 blue, 255 red,
+  // 0 black; the words are blue-green-red).
+  static void PonColor(QWidget* control, int estado);
+  static int DameColorControl(const QWidget* control);
+
+ protected:
+  // Step 1 of Mostrar without Configura: the page, the group label and the name.
+  void MuestraComun();
+  // The text the name field shows (materials: their full name).
+  virtual std::string NombreMostrado();
+  // Sets the name from the field; materials also their full name.
+  virtual void PonNombre(const std::string& texto);
+  // The error mark, the name rule and the group of the parent node.
+  void AceptaNombreYGrupo();
+
+  ObjetoBase* elemento;
+  TforGestorBD* forma;
+  int pagina;
+  std::string mensajeNombre;
+};
+
+// Materials: the name is the full name; the picture the material page holds.
+class VistaMaterial : public VistaElemento {
+ public:
+  VistaMaterial(ObjetoBase* elemento, TforGestorBD* forma);
+  bool Aceptar() override;
+  void Mostrar() override;
+
+ protected:
+  std::string NombreMostrado() override;
+  void PonNombre(const std::string& texto) override;
+};
+
+class VistaAcristalamiento : public VistaElemento {
+ public:
+  VistaAcristalamiento(ObjetoBase* elemento, TforGestorBD* forma);
+};
+
+class VistaMarco : public VistaElemento {
+ public:
+  VistaMarco(ObjetoBase* elemento, TforGestorBD* forma);
+};
+
+// Kept for the openings branch's life: it is given the opening and the glazing and
+// frame catalogues of the openings list before each call.
+class VistaHueco : public VistaElemento {
+ public:
+  explicit VistaHueco(TforGestorBD* forma);
+  void PonCatalogos(ObjetoBase* acristalamientos, ObjetoBase* marcos) {
+    catalogoAcristalamientos = acristalamientos;
+    catalogoMarcos = marcos;
+  }
+  void Mostrar() override;
+
+ private:
+  ObjetoBase* catalogoAcristalamientos = nullptr;
+  ObjetoBase* catalogoMarcos = nullptr;
+};
+
+// Thermal bridges have no page of their own in this window.
+class VistaPuenteTermico : public Vista {
+ public:
+  VistaPuenteTermico(ObjetoBase* elemento, TforGestorBD* forma) : elemento(elemento), forma(forma) {}
+  void Mostrar() override {}
+  void Reservada4() override {}
+
+ private:
+  ObjetoBase* elemento;
+  TforGestorBD* forma;
+};
+
+}  // namespace kalp

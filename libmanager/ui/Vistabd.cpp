@@ -1,0 +1,276 @@
+#include "libmanager/ui/Vistabd.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QTableWidget>
+#include <QTreeWidget>
+#include <algorithm>
+
+#include "core/ConfiguracionRegional.h"
+#include "core/Contenedor.h"
+#include "core/Idioma.h"
+#include "core/Texto1252.h"
+#include "core/Util.h"
+#include "libmanager/Contenedor.h"
+#include "libmanager/ui/NodosArbol.h"
+#include "libmanager/ui/TforGestorBD.h"
+#include "libmanager/ui/VistaCerramiento.h"
+#include "libmanager/ui/VistaElemento.h"
+#include "library/bdCerramientos.h"
+#include "library/bdMateriales.h"
+
+namespace kalp {
+
+namespace {
+
+QString aQt(const std::string& cp1252) { return QString::fromStdString(texto1252::aUtf8(cp1252)); }
+std::string deQt(const QString& q) { return texto1252::desdeUtf8(q.toStdString()); }
+
+// The translated word, the Spanish one where the language has none.
+std::string traduce(const Idioma& idioma, const std::string& clave) {
+  const std::string t = idioma.TraduceValores(clave);
+  return t.empty() ? clave : t;
+}
+
+// The editors made for one call.
+template <class Editor>
+void muestra(ObjetoBase* e, TforGestorBD* f) {
+  if (!e || !f) return;
+  Editor editor(e, f);
+  editor.Mostrar();
+}
+template <class Editor>
+void acepta(ObjetoBase* e, TforGestorBD* f) {
+  if (!e || !f) return;
+  Editor editor(e, f);
+  editor.Aceptar();
+  editor.Mostrar();
+}
+template <class Editor>
+void reconfigura(ObjetoBase* e, TforGestorBD* f) {
+  if (!e || !f) return;
+  Editor editor(e, f);
+  editor.Configura();
+}
+
+}  // namespace
+
+// ---- Shared.
+
+VistabdComun::VistabdComun(::Contenedor* l, TforGestorBD* f, int t, std::string tx, int ic, std::string b, bool orden)
+    : lista(l), forma(f), tipo(t), texto(std::move(tx)), icono(ic), base(std::move(b)), gruposOrdenados(orden) {}
+
+void VistabdComun::LlenaRama(QTreeWidgetItem* padre) {
+  if (!padre || !forma) return;
+  QTreeWidgetItem* rama = NuevoNodo(forma->tvBaseDatos, padre, aQt(texto), 8);
+  if (!lista) return;
+  ListaCadenas grupos;
+  DameGrupos(grupos);
+  if (gruposOrdenados)
+    std::sort(grupos.begin(), grupos.end(), [](const std::string& a, const std::string& b) {
+      return QString::compare(aQt(a), aQt(b), Qt::CaseInsensitive) < 0;
+    });
+  for (const std::string& g : grupos) {
+    QTreeWidgetItem* grupo = NuevoNodo(forma->tvBaseDatos, rama, aQt(g), 8);
+    ListaCadenas textos;
+    // Materials by full name, the obsolete ones left out.
+    if (tipo == 13) Contenedor::LlenaListaNombresGrupo(*lista, g, textos);
+    else Contenedor::LlenaListaPorGrupo(*lista, g, textos);
+    for (const std::string& t : textos) NuevoNodo(forma->tvBaseDatos, grupo, aQt(t), icono);
+  }
+}
+
+std::string VistabdComun::CreaElemento() {
+  if (!lista || !forma) return {};
+  QTreeWidgetItem* seleccionado = forma->tvBaseDatos->currentItem();
+  if (!seleccionado) return {};
+  const std::string nombre = Contenedor::CreaHijo(*lista, base, tipo);
+  if (tipo == 13) {
+    // Materials are found and shown by their full name: a new one starts with its name.
+    ObjetoBase* m = lista->BuscaPorNombre(nombre);
+    if (m && m->nombreCompleto.empty()) m->nombreCompleto = nombre;
+  }
+  QTreeWidgetItem* nodo = NuevoNodo(forma->tvBaseDatos, seleccionado, aQt(nombre), icono);
+  seleccionado->setExpanded(true);
+  forma->tvBaseDatos->setCurrentItem(nodo);
+  return nombre;
+}
+
+void VistabdComun::DameGrupos(ListaCadenas& grupos) const {
+  if (lista) Contenedor::LlenaListaGrupos(*lista, grupos);
+}
+
+// ---- Materials.
+
+VistabdMateriales::VistabdMateriales(::Contenedor* l, TforGestorBD* f)
+    : VistabdComun(l, f, 13, "Materiales y productos", 9, "Mat", false) {}
+void VistabdMateriales::Muestra(ObjetoBase* e) { muestra<VistaMaterial>(e, forma); }
+void VistabdMateriales::Acepta(ObjetoBase* e) { acepta<VistaMaterial>(e, forma); }
+void VistabdMateriales::Reconfigura(ObjetoBase* e) { reconfigura<VistaMaterial>(e, forma); }
+
+// ---- Closures.
+
+VistabdCerramientos::VistabdCerramientos(::Contenedor* l, TforGestorBD* f)
+    : VistabdComun(l, f, 12, "Cerramientos y particiones interiores", 19, "Cerramiento", false),
+      editor(std::make_unique<VistaCerramiento>(f)) {}
+
+VistabdCerramientos::~VistabdCerramientos() = default;
+
+void VistabdCerramientos::Prepara(ObjetoBase* e) {
+  editor->PonElemento(e);
+  auto* cerramientos = dynamic_cast<bdCerramientos*>(lista);
+  editor->PonCatalogoMateriales(cerramientos ? cerramientos->DameMateriales() : nullptr);
+}
+
+void VistabdCerramientos::Muestra(ObjetoBase* e) {
+  if (!e) return;
+  Prepara(e);
+  editor->Mostrar();
+  CalculaU();
+}
+
+void VistabdCerramientos::Acepta(ObjetoBase* e) {
+  if (!e) return;
+  Prepara(e);
+  editor->Aceptar();
+  editor->Mostrar();
+  CalculaU();
+}
+
+void VistabdCerramientos::Reconfigura(ObjetoBase* e) {
+  if (!e) return;
+  Prepara(e);
+  editor->Configura();
+}
+
+void VistabdCerramientos::AnadeCapa(ObjetoBase* e) {
+  if (!e) return;
+  Prepara(e);
+  editor->AnadeCapa();
+}
+
+void VistabdCerramientos::CambiaCapa(ObjetoBase* e) {
+  if (!e) return;
+  Prepara(e);
+  editor->CambiaCapa();
+}
+
+void VistabdCerramientos::EliminaCapa(ObjetoBase* e) {
+  if (!e) return;
+  Prepara(e);
+  editor->EliminaCapa();
+}
+
+void VistabdCerramientos::SubeCapa(ObjetoBase* e) {
+  if (!e) return;
+  Prepara(e);
+  editor->SubeCapa();
+}
+
+void VistabdCerramientos::BajaCapa(ObjetoBase* e) {
+  if (!e) return;
+  Prepara(e);
+  editor->BajaCapa();
+}
+
+bool VistabdCerramientos::SeleccionaCapa(const std::string& nombreMaterial) {
+  return editor->DameElemento() && editor->SeleccionaCapa(nombreMaterial);
+}
+
+void VistabdCerramientos::CalculaU() {
+  if (!forma) return;
+  QTableWidget* g = forma->SG_Camaras;
+  auto celda = [g](int fila, int columna) {
+    QTableWidgetItem* c = g->item(fila, columna);
+    return c ? deQt(c->text()) : std::string();
+  };
+  double r = 0;
+  for (int fila = 1; fila <= g->rowCount() - 2; ++fila) {
+    if (celda(fila, 1).empty()) break;
+    double resistencia = 0;
+    if (!celda(fila, 2).empty()) {
+      double espesor = 0, conductividad = 0;
+      ::Util::TextoAReal(celda(fila, 2), espesor);
+      ::Util::TextoAReal(celda(fila, 3), conductividad);
+      // A conductivity of 0 (or none known) gives no U at all rather than a false one.
+      if (!(conductividad > 0)) {
+        forma->edU->clear();
+        return;
+      }
+      resistencia = espesor / conductividad;
+    } else {
+      ::Util::TextoAReal(celda(fila, 6), resistencia);
+    }
+    r += resistencia;
+  }
+  r += 0.17;
+  forma->edU->setText(QString::fromStdString(ConfiguracionRegional::RealATextoFijo(1.0 / r, 2)));
+}
+
+// ---- Glazings and frames.
+
+VistabdAcristalamientos::VistabdAcristalamientos(::Contenedor* l, TforGestorBD* f)
+    : VistabdComun(l, f, 10, "Vidrios", 12, "Vidrio", false) {}
+void VistabdAcristalamientos::Muestra(ObjetoBase* e) { muestra<VistaAcristalamiento>(e, forma); }
+void VistabdAcristalamientos::Acepta(ObjetoBase* e) { acepta<VistaAcristalamiento>(e, forma); }
+void VistabdAcristalamientos::Reconfigura(ObjetoBase* e) { reconfigura<VistaAcristalamiento>(e, forma); }
+
+VistabdMarcos::VistabdMarcos(::Contenedor* l, TforGestorBD* f) : VistabdComun(l, f, 11, "Marcos", 13, "Marco", true) {}
+void VistabdMarcos::Muestra(ObjetoBase* e) { muestra<VistaMarco>(e, forma); }
+void VistabdMarcos::Acepta(ObjetoBase* e) { acepta<VistaMarco>(e, forma); }
+void VistabdMarcos::Reconfigura(ObjetoBase* e) { reconfigura<VistaMarco>(e, forma); }
+
+// ---- Openings.
+
+VistabdHuecos::VistabdHuecos(::Contenedor* l, ::Contenedor* acr, ::Contenedor* mar, TforGestorBD* f, const Idioma& idioma)
+    : VistabdComun(l, f, 16, traduce(idioma, "Huecos") + " y lucernarios", 2, traduce(idioma, "Hueco"), false),
+      acristalamientos(acr),
+      marcos(mar),
+      editor(std::make_unique<VistaHueco>(f)) {}
+
+VistabdHuecos::~VistabdHuecos() = default;
+
+void VistabdHuecos::Prepara(ObjetoBase* e) {
+  editor->PonElemento(e);
+  editor->PonCatalogos(acristalamientos, marcos);
+}
+
+void VistabdHuecos::Muestra(ObjetoBase* e) {
+  if (!e) return;
+  Prepara(e);
+  editor->Mostrar();
+}
+
+void VistabdHuecos::Acepta(ObjetoBase* e) {
+  if (!e) return;
+  Prepara(e);
+  editor->Aceptar();
+  editor->Mostrar();
+}
+
+void VistabdHuecos::Reconfigura(ObjetoBase* e) {
+  if (!e) return;
+  Prepara(e);
+  editor->Configura();
+}
+
+std::string VistabdHuecos::DameAcristalamiento() const {
+  return forma ? deQt(forma->cbAcristalamiento->currentText()) : std::string();
+}
+
+std::string VistabdHuecos::DameMarco() const { return forma ? deQt(forma->cbMarco->currentText()) : std::string(); }
+
+// ---- Thermal bridges.
+
+VistabdPuentesTermicos::VistabdPuentesTermicos(::Contenedor* l, TforGestorBD* f)
+    : VistabdComun(l, f, 63, "", 20, "Puente", false) {}
+void VistabdPuentesTermicos::Muestra(ObjetoBase* e) { muestra<VistaPuenteTermico>(e, forma); }
+void VistabdPuentesTermicos::Acepta(ObjetoBase* e) {
+  if (!e || !forma) return;
+  VistaPuenteTermico editor(e, forma);
+  editor.Aceptar();
+  editor.Mostrar();
+}
+void VistabdPuentesTermicos::Reconfigura(ObjetoBase* e) { reconfigura<VistaPuenteTermico>(e, forma); }
+
+}  // namespace kalp
