@@ -23,6 +23,8 @@
 #include "core/ConfiguracionRegional.h"
 #include "core/Defectos.h"
 #include "editors/ui/TforVentanaPoligono.h"
+#include "model/Edificio.h"
+#include "model/Poligono.h"
 
 namespace {
 
@@ -66,6 +68,20 @@ TEST_F(OrdenGeometria, AbreElEditorDePlanosSobreElProyecto) {
   siguiente->click();
   QApplication::processEvents();
   EXPECT_EQ(v.findChildren<QWidget*>("forVentanaPoligono").size(), 1);
+
+  // On the new project its buttons make a plant and a space drawn with the polyline.
+  QTest::mouseClick(editor->btnCrearPlanta, Qt::LeftButton);
+  ASSERT_EQ(editor->plantaActual.rfind("Planta_", 0), 0u) << editor->plantaActual;
+  ObjetoBase* planta = editor->edificio->BuscaPorNombre(editor->plantaActual);
+  ASSERT_NE(planta, nullptr);
+  QTest::mouseClick(editor->btnCrearEspacio, Qt::LeftButton);
+  ASSERT_EQ(planta->NumeroHijos(), 1);
+  EXPECT_EQ(editor->espacioActual, planta->DameHijo(0)->DameNombre());
+  for (QPoint p : {QPoint(300, 300), QPoint(350, 300), QPoint(350, 250), QPoint(300, 250)})
+    QTest::mouseClick(editor->Imagen, Qt::LeftButton, {}, p);
+  ASSERT_NE(editor->poligonoActual, nullptr);
+  EXPECT_EQ(editor->poligonoActual->DameNumeroVertices(), 4);
+  EXPECT_EQ(editor->poligonoActual->DameNombre().rfind(editor->espacioActual + "_Poligono", 0), 0u);
 }
 
 TEST_F(OrdenGeometria, ElEditorEstaDesdeElArranqueDetrasDeLaVentanaEnBlanco) {
