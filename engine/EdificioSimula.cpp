@@ -172,7 +172,10 @@ void Edificio::bucleHorario() {
       }
       for (int k : orden) {
         Zona& z = *zonas[size_t(k)];
-        pasos.CalculaCaudalExteriorHora(z, h, caudales(k), &fraccion);
+        if (primera)
+          pasos.CalculaCaudalExteriorHora(z, h, caudales(k), &fraccion);
+        else
+          pasos.RepiteCaudalExteriorHora(z, h, caudales(k), &fraccion);
         pasos.ResuelveHora(z, primera, h, n, caudales(k), temperaturasZona.data());
       }
     }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <limits>
 
 #include "core/Texto1252.h"
@@ -476,6 +477,36 @@ void FuncTran::DameDenominadores(int* n, float* coef) const {
 // ---------------------------------------------------------------------------------
 // Applying a pair to an hourly series.
 
+namespace {
+
+// The numerator sums of hours desde..hasta - 1, none of which reaches back before hour 0:
+// sums[j - desde] = num[0] x[j] + num[1] x[j - 1] + ... in that order. The hours do not
+// depend on one another, so eight of them at a time share each step of k; every hour
+// still takes its own terms in the order of k.
+void sumasNumerador(int kN, const float* num, const float* x, int desde, int hasta, float* sumas) {
+  typedef float v4 __attribute__((vector_size(16), aligned(4)));
+  int j = desde;
+  for (; j + 8 <= hasta; j += 8) {
+    v4 a = {0.0f, 0.0f, 0.0f, 0.0f}, b = a;
+    for (int k = 0; k < kN; ++k) {
+      v4 xa, xb;
+      std::memcpy(&xa, x + j - k, sizeof xa);
+      std::memcpy(&xb, x + j + 4 - k, sizeof xb);
+      a += num[k] * xa;
+      b += num[k] * xb;
+    }
+    std::memcpy(sumas + (j - desde), &a, sizeof a);
+    std::memcpy(sumas + (j - desde) + 4, &b, sizeof b);
+  }
+  for (; j < hasta; ++j) {
+    float s = 0.0f;
+    for (int k = 0; k < kN; ++k) s += num[k] * x[j - k];
+    sumas[j - desde] = s;
+  }
+}
+
+}  // namespace
+
 void FuncTran::AplicaFuncionTransferencia(int nNum, const float* num, int nDen,
                                           const float* den, int n, const float* x,
                                           float* y, bool periodico) {
@@ -485,7 +516,8 @@ void FuncTran::AplicaFuncionTransferencia(int nNum, const float* num, int nDen,
   float hy[24] = {0.0f};
   int reinicios = 0;
   int j = 0;
-  while (j < n) {
+  // The first day, run again from the first day's own history while periodic.
+  while (j < n && (j < 24 || (periodico && j == 24 && reinicios < 5))) {
     if (periodico && j == 24 && reinicios < 5) {
       for (int k = 1; k < 24; ++k) {
         hx[k] = x[24 - k];
@@ -499,6 +531,17 @@ void FuncTran::AplicaFuncionTransferencia(int nNum, const float* num, int nDen,
     for (int k = 1; k < kD; ++k) s -= den[k] * (j - k >= 0 ? y[j - k] : hy[k - j]);
     y[j] = s;
     ++j;
+  }
+  if (j >= n) return;
+  // From hour 24 on no term reaches the histories: the numerator, which reads the input
+  // alone, is summed for every hour first; the denominator then follows hour by hour.
+  thread_local std::vector<float> sumas;
+  sumas.resize(size_t(n - j));
+  sumasNumerador(kN, num, x, j, n, sumas.data());
+  for (const int desde = j; j < n; ++j) {
+    float s = sumas[size_t(j - desde)];
+    for (int k = 1; k < kD; ++k) s -= den[k] * y[j - k];
+    y[j] = s;
   }
 }
 

@@ -74,11 +74,13 @@ void Mattrix::llena(int superficie, int n, float sinPuntos) {
     }
   matriz.assign(size_t(nAltura) * size_t(nAzimut), sinPuntos);
   if (puntos.empty()) return;
+  IndiceRecinto::Haz haz;
   for (int i = 0; i < nAltura; ++i)
     for (int j = 0; j < nAzimut; ++j) {
       Punto d;
       DireccionParche(d, i, j, superficie);
       int libres = 0;
+      if (indice) indice->PreparaHaz(d, puntos, haz);
       for (const Punto& p : puntos) {
         Rayo rayo;
         rayo.valido = 1;
@@ -86,7 +88,7 @@ void Mattrix::llena(int superficie, int n, float sinPuntos) {
         rayo.direccion = d;
         bool tapado;
         if (indice) {
-          tapado = indice->HayInterseccion(rayo);
+          tapado = indice->HayInterseccion(rayo, haz);
         } else {
           Punto choque;
           int cara = -1;

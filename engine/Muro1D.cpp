@@ -2,6 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <map>
+#include <memory>
 
 #include "core/NumeroC.h"
 #include "core/Texto1252.h"
@@ -20,6 +24,28 @@
 namespace motor {
 
 namespace {
+
+// The thermal node model of a set of layers. Walls of one construction ask for the same
+// model, and building one (its eigen decomposition) costs far more than copying it: a
+// model is built once per set of values, to the bit, and handed out as copies.
+std::unique_ptr<FiniteDifferences> modeloTermicoCapas(int capas, const float* k, const float* rho, const float* c,
+                                                      const float* e, float paso) {
+  std::vector<std::uint32_t> clave(size_t(4 * std::max(capas, 0) + 2));
+  clave[0] = std::uint32_t(capas);
+  std::memcpy(&clave[1], &paso, sizeof paso);
+  size_t i = 2;
+  for (const float* v : {k, rho, c, e})
+    for (int j = 0; j < capas; ++j, ++i) std::memcpy(&clave[i], &v[j], sizeof(float));
+  thread_local std::map<std::vector<std::uint32_t>, std::unique_ptr<const FiniteDifferences>> modelos;
+  auto it = modelos.find(clave);
+  if (it == modelos.end())
+    it = modelos
+             .emplace(std::move(clave),
+                      std::make_unique<const FiniteDifferences>("THERMAL", "constant", capas, k, rho, c, e, 0.0f, paso))
+             .first;
+  return std::make_unique<FiniteDifferences>(*it->second);
+}
+
 
 constexpr float kVapourMaximo = 1000000.0f;  // VAPOUR-DIFFUSIVITY-FACTOR cap
 constexpr float kResistenciaVaporMaxima = 10000.0f;
@@ -523,10 +549,8 @@ void Muro1D::ajustaSeries(const ReglasSeries& reglas) {
     }
   const auto& v = entorno::defectos();
   auto nuevoModelo = [&] {
-    return std::make_unique<FiniteDifferences>("THERMAL", "constant", numeroCapas,
-                                               kModelo.data(), rhoModelo.data(),
-                                               cModelo.data(), eModelo.data(), 0.0f,
-                                               pasoTiempo);
+    return modeloTermicoCapas(numeroCapas, kModelo.data(), rhoModelo.data(), cModelo.data(), eModelo.data(),
+                              pasoTiempo);
   };
   modeloTermico = nuevoModelo();
   numeroNodos = modeloTermico->DameNumeroNodos();

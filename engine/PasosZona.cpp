@@ -16,6 +16,10 @@ void PasosZona::CalculaCaudalExteriorHora(Zona& zona, int hora, float** caudales
   zona.CalculaCaudalExteriorHora(hora, caudales, fraccion);
 }
 
+void PasosZona::RepiteCaudalExteriorHora(Zona& zona, int hora, float** caudales, float* fraccion) {
+  zona.RepiteCaudalExteriorHora(hora, caudales, fraccion);
+}
+
 void PasosZona::CalculaCargasVentilacion(Zona& zona) { zona.CalculaCargasVentilacion(); }
 void PasosZona::LeeCondicionesPunta(Zona& zona) { zona.LeeCondicionesPunta(); }
 void PasosZona::RelajaArranque(Zona& zona, float factor) { zona.RelajaArranque(factor); }

@@ -22,6 +22,8 @@ class PasosZona {
   virtual void RelajaArranque(Zona& zona, float factor);
   virtual float DameTemperaturaAire(Zona& zona, int hora);
   virtual void CalculaCaudalExteriorHora(Zona& zona, int hora, float** caudales, float* fraccion);
+  // The later iterations of the same hour: the flow the first one worked out.
+  virtual void RepiteCaudalExteriorHora(Zona& zona, int hora, float** caudales, float* fraccion);
   virtual void ResuelveHora(Zona& zona, bool primeraIteracion, int hora, int numeroZonas, float** caudales,
                             float* desviaciones);
 

@@ -205,36 +205,51 @@ bool IndiceRecinto::pruebaSuperficie(const Rayo& rayo, int i) const {
   return recinto.DameSuperficie(i)->Intersecta(rayo, p, d) && d < 1e10f;
 }
 
+IndiceRecinto::Recta IndiceRecinto::recta(const double o[3], const double d[3]) {
+  Recta r;
+  for (int k = 0; k < 3; ++k) {
+    r.o[k] = o[k];
+    r.d[k] = d[k];
+    r.inv[k] = d[k] != 0.0 ? 1.0 / d[k] : 0.0;
+    r.negativa[k] = d[k] < 0.0;
+  }
+  return r;
+}
+
+// Whether the half line from o along d meets the box. Along a negative direction the far
+// face gives the nearer parameter: the faces are taken in that order instead of being
+// compared and swapped (a direction read from single precision keeps 1/d and the
+// parameters finite, so the order is the one the comparison gave). A box inside another
+// passes only if the other passes too: the tree's boxes hold their children's.
+bool IndiceRecinto::cruza(const Recta& r, const Caja& c) {
+  double t0 = 0.0, t1 = std::numeric_limits<double>::infinity();
+  for (int k = 0; k < 3; ++k) {
+    if (r.d[k] == 0.0) {
+      if (r.o[k] < c.min[k] || r.o[k] > c.max[k]) return false;
+      continue;
+    }
+    const double a = ((r.negativa[k] ? c.max[k] : c.min[k]) - r.o[k]) * r.inv[k];
+    const double b = ((r.negativa[k] ? c.min[k] : c.max[k]) - r.o[k]) * r.inv[k];
+    t0 = std::max(t0, a);
+    t1 = std::min(t1, b);
+    if (t0 > t1) return false;
+  }
+  return true;
+}
+
 bool IndiceRecinto::HayInterseccion(const Rayo& rayo) const {
   for (int i : sinCaja)
     if (pruebaSuperficie(rayo, i)) return true;
   if (nodos.empty()) return false;
   const double o[3] = {rayo.origen.x, rayo.origen.y, rayo.origen.z};
   const double d[3] = {rayo.direccion.x, rayo.direccion.y, rayo.direccion.z};
-  double inv[3];
-  for (int k = 0; k < 3; ++k) inv[k] = d[k] != 0.0 ? 1.0 / d[k] : 0.0;
-  // Whether the half line from o along d meets the box.
-  auto cruza = [&](const Caja& c) {
-    double t0 = 0.0, t1 = std::numeric_limits<double>::infinity();
-    for (int k = 0; k < 3; ++k) {
-      if (d[k] == 0.0) {
-        if (o[k] < c.min[k] || o[k] > c.max[k]) return false;
-        continue;
-      }
-      double a = (c.min[k] - o[k]) * inv[k], b = (c.max[k] - o[k]) * inv[k];
-      if (a > b) std::swap(a, b);
-      t0 = std::max(t0, a);
-      t1 = std::min(t1, b);
-      if (t0 > t1) return false;
-    }
-    return true;
-  };
+  const Recta r = recta(o, d);
   int pila[64];
   int alto = 0;
   pila[alto++] = 0;
   while (alto > 0) {
     const Nodo& nodo = nodos[size_t(pila[--alto])];
-    if (!cruza(nodo.caja)) continue;
+    if (!cruza(r, nodo.caja)) continue;
     if (nodo.izquierdo < 0) {
       for (int j = nodo.primero; j < nodo.primero + nodo.cuantos; ++j)
         if (pruebaSuperficie(rayo, orden[size_t(j)])) return true;
@@ -242,6 +257,69 @@ bool IndiceRecinto::HayInterseccion(const Rayo& rayo) const {
     }
     pila[alto++] = nodo.derecho;
     pila[alto++] = nodo.izquierdo;
+  }
+  return false;
+}
+
+void IndiceRecinto::PreparaHaz(const Punto& direccion, const std::vector<Punto>& origenes, Haz& haz) const {
+  haz.hojas.clear();
+  if (nodos.empty() || origenes.empty()) return;
+  double omin[3], omax[3];
+  for (int k = 0; k < 3; ++k) {
+    omin[k] = std::numeric_limits<double>::infinity();
+    omax[k] = -std::numeric_limits<double>::infinity();
+  }
+  for (const Punto& p : origenes) {
+    const double c[3] = {p.x, p.y, p.z};
+    for (int k = 0; k < 3; ++k) {
+      omin[k] = std::min(omin[k], c[k]);
+      omax[k] = std::max(omax[k], c[k]);
+    }
+  }
+  double escala = 1.0;
+  for (int k = 0; k < 3; ++k)
+    escala = std::max({escala, std::fabs(omin[k]), std::fabs(omax[k]), std::fabs(nodos[0].caja.min[k]),
+                       std::fabs(nodos[0].caja.max[k])});
+  // A ray from some origin o of the box meets a box B where the ray from 0 meets B less
+  // the origins' box; a margin far above the rounding of either test keeps every leaf
+  // that one of the rays can reach.
+  const double margen = 1e-6 * escala;
+  const double cero[3] = {0.0, 0.0, 0.0};
+  const double d[3] = {direccion.x, direccion.y, direccion.z};
+  const Recta r = recta(cero, d);
+  int pila[64];
+  int alto = 0;
+  pila[alto++] = 0;
+  while (alto > 0) {
+    const int n = pila[--alto];
+    const Nodo& nodo = nodos[size_t(n)];
+    Caja c;
+    for (int k = 0; k < 3; ++k) {
+      c.min[k] = nodo.caja.min[k] - omax[k] - margen;
+      c.max[k] = nodo.caja.max[k] - omin[k] + margen;
+    }
+    if (!cruza(r, c)) continue;
+    if (nodo.izquierdo < 0) {
+      haz.hojas.push_back(n);
+      continue;
+    }
+    pila[alto++] = nodo.derecho;
+    pila[alto++] = nodo.izquierdo;
+  }
+}
+
+bool IndiceRecinto::HayInterseccion(const Rayo& rayo, const Haz& haz) const {
+  for (int i : sinCaja)
+    if (pruebaSuperficie(rayo, i)) return true;
+  if (nodos.empty()) return false;
+  const double o[3] = {rayo.origen.x, rayo.origen.y, rayo.origen.z};
+  const double d[3] = {rayo.direccion.x, rayo.direccion.y, rayo.direccion.z};
+  const Recta r = recta(o, d);
+  for (int n : haz.hojas) {
+    const Nodo& nodo = nodos[size_t(n)];
+    if (!cruza(r, nodo.caja)) continue;
+    for (int j = nodo.primero; j < nodo.primero + nodo.cuantos; ++j)
+      if (pruebaSuperficie(rayo, orden[size_t(j)])) return true;
   }
   return false;
 }

@@ -47,6 +47,16 @@ class IndiceRecinto {
 
   bool HayInterseccion(const Rayo& rayo) const;
 
+  // Rays of one direction from origins in one box: the leaves any of them can reach, in
+  // the order in which the search of a single ray meets them.
+  struct Haz {
+    std::vector<int> hojas;
+  };
+  void PreparaHaz(const Punto& direccion, const std::vector<Punto>& origenes, Haz& haz) const;
+  // The same answer as HayInterseccion for a ray of the beam, trying the same surfaces in
+  // the same order, without walking the tree again.
+  bool HayInterseccion(const Rayo& rayo, const Haz& haz) const;
+
  private:
   struct Caja {
     double min[3], max[3];
@@ -58,6 +68,12 @@ class IndiceRecinto {
   };
   int construye(int primero, int cuantos, const std::vector<Caja>& cajas, const std::vector<double>& centros);
   bool pruebaSuperficie(const Rayo& rayo, int i) const;
+  struct Recta {
+    double o[3], d[3], inv[3];
+    bool negativa[3];
+  };
+  static Recta recta(const double o[3], const double d[3]);
+  static bool cruza(const Recta& r, const Caja& c);
 
   const Recinto& recinto;
   std::vector<int> orden;       // surfaces with a box, as the tree groups them

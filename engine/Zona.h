@@ -127,6 +127,9 @@ class Zona {
   void PonInfiltracion(float renovaciones);
   void CalculaCaudalesExteriores(int nHoras, float** caudales);
   void CalculaCaudalExteriorHora(int hora, float** caudales, float* fraccion);
+  // The hour's outdoor air again, as the last CalculaCaudalExteriorHora of this hour
+  // gave it: within one hour of the loop nothing it reads changes.
+  void RepiteCaudalExteriorHora(int hora, float** caudales, float* fraccion);
   static void HoraAFecha(int hora, int* horaDelDia, int* dia, int* mes);
   // Ventilation flow of the hour, m3/s.
   float CaudalVentilacion(int hora) const;
@@ -414,7 +417,14 @@ class Zona {
   void leeHigrometria(const LeerBDL& espacio);
   void factoresPrecalculados();
   void instalaFactoresLigeros();
+  int tipoComponente(size_t i) const;
   std::unique_ptr<CondicionesOperacionales> condicionesPropias_;
+  // While the results are written: each element's component kind, which the elements'
+  // faces, names and the zones' kinds fix for the whole pass.
+  std::vector<int> tiposComponentes_;
+  // The last hour CalculaCaudalExteriorHora worked out, with its flow and share.
+  int horaCaudalExterior_ = -1;
+  float caudalExterior_ = 0.0f, fraccionExterior_ = 0.0f;
 };
 
 }  // namespace motor

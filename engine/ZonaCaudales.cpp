@@ -184,6 +184,19 @@ void Zona::CalculaCaudalExteriorHora(int hora, float** caudales, float* fraccion
   caudales[0][hora] = q;
   if (hora >= 0 && hora < static_cast<int>(aireReducido.size())) aireReducido[hora] = 0;
   *fraccion = q > 0.0f ? f / (e + f) : 0.0f;
+  horaCaudalExterior_ = hora;
+  caudalExterior_ = q;
+  fraccionExterior_ = *fraccion;
+}
+
+void Zona::RepiteCaudalExteriorHora(int hora, float** caudales, float* fraccion) {
+  if (hora != horaCaudalExterior_) {
+    CalculaCaudalExteriorHora(hora, caudales, fraccion);
+    return;
+  }
+  caudales[0][hora] = caudalExterior_;
+  if (hora >= 0 && hora < static_cast<int>(aireReducido.size())) aireReducido[hora] = 0;
+  *fraccion = fraccionExterior_;
 }
 
 void Zona::HoraAFecha(int hora, int* horaDelDia, int* dia, int* mes) {

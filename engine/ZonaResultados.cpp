@@ -42,6 +42,11 @@ float calorCamara(const Elemento* e, int h, float t) {
 
 }  // namespace
 
+int Zona::tipoComponente(size_t i) const {
+  if (tiposComponentes_.size() == elementos.size()) return tiposComponentes_[i];
+  return elementos[i]->clase == "window" ? kHueco : TipoElemento(static_cast<int>(i));
+}
+
 void Zona::CalculaComponentes(int h, float* c) {
   for (int k = 0; k < kComponentes; ++k) c[k] = 0.0f;
   float** caudales = caudalesZona;
@@ -59,7 +64,7 @@ void Zona::CalculaComponentes(int h, float* c) {
     Elemento* e = elementos[i];
     const float A = areaDe(e);
     const float q = A * en(e->flujo[1], h);
-    const int tipo = e->clase == "window" ? kHueco : TipoElemento(static_cast<int>(i));
+    const int tipo = tipoComponente(i);
     switch (tipo) {
       case kMuro:
         c[kMuros] += q;
@@ -206,6 +211,9 @@ void Zona::EscribeResultados() {
   TablasCargasPunta* tablas = punta ? entorno::tablasCargasPunta() : nullptr;
   const int horas = static_cast<int>(carga.size());
   float c[kComponentes];
+  std::vector<int> tipos(elementos.size());
+  for (size_t i = 0; i < elementos.size(); ++i) tipos[i] = tipoComponente(i);
+  tiposComponentes_ = std::move(tipos);
   for (int h = 0; h < horas; ++h) {
     CalculaComponentes(h, c);
     CuadraComponentes(h, c);
@@ -246,6 +254,7 @@ void Zona::EscribeResultados() {
       EscribeRealResumen(kResumenMasaAireExterior + 4 * h, aire.masaAireExterior);
     }
   }
+  tiposComponentes_.clear();
   if (fichero.Abierta() && !fichero.Confirma())
     Global2::FallaFatal(texto1252::desdeUtf8("No se puede escribir el fichero: ") + fichero.Ruta());
 }

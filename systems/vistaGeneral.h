@@ -170,7 +170,7 @@ class vistaGeneral : public vistaSistemas {
  private:
   bool EscribeDocumentoSimulador(const std::string& proyecto, pugi::xml_document& xml, Edificio& edificio,
                                  bool referencia);
-  bool EjecutaSimulador(const std::string& documento, const std::string& informe);
+  bool EjecutaSimulador(const std::string& documento);
 
   VentanaSistemas* ventana_ = nullptr;  // not owned
   // The section on show; empty until one is loaded.

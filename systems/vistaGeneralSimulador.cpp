@@ -89,6 +89,12 @@ bool vistaGeneral::EscribeDocumentoSimulador(const std::string& proyecto, pugi::
                       "Error", mensajes::Icono::Error);
     return false;
   }
+  const std::string fichero = proyecto + (referencia ? "_DS_REF.XML" : "_DS.XML");
+  const std::string informe = proyecto + (referencia ? "Ref.res" : "Obj.res");
+  // A log or a report left by an earlier run must never pass for this run's, whether
+  // or not the simulator is there to run.
+  borra(directorios->DameRutaEjecutables(kLog));
+  borra(directorios->DameRutaResultados(informe));
   // The simulator is a program outside the suite: without it there is nothing to run.
   const std::string programa = directorios->DameRutaEjecutables(kPrograma);
   std::error_code ec;
@@ -98,7 +104,6 @@ bool vistaGeneral::EscribeDocumentoSimulador(const std::string& proyecto, pugi::
     return false;
   }
 
-  const std::string fichero = proyecto + (referencia ? "_DS_REF.XML" : "_DS.XML");
   const int tipoCatalogo = referencia ? catalogos::kReferencia : catalogos::kPrograma;
   const std::string localidad = minusculas(propiedad(edificio, "Localidad"));
 
@@ -142,7 +147,6 @@ bool vistaGeneral::EscribeDocumentoSimulador(const std::string& proyecto, pugi::
   bdSistemaBase::DameInstancia(tipoCatalogo)->EscribeXMLSistema(sistemas);
   bdSistemaBase::DameInstancia(catalogos::kAutomatico)->EscribeXMLSistema(sistemas);
 
-  const std::string informe = proyecto + (referencia ? "Ref.res" : "Obj.res");
   documento.PonTexto(documento.AnadeNodo(raiz, "ordenPIVR2"), "simular(" + entreComillas(localidad) + ")");
   documento.PonTexto(documento.AnadeNodo(raiz, "ordenPIVR2"), "escribirInforme(" + entreComillas(informe) + ")");
 
@@ -155,16 +159,13 @@ bool vistaGeneral::EscribeDocumentoSimulador(const std::string& proyecto, pugi::
                       "Error", mensajes::Icono::Error);
     return false;
   }
-  return EjecutaSimulador(ruta, directorios->DameRutaResultados(informe));
+  return EjecutaSimulador(ruta);
 }
 
-bool vistaGeneral::EjecutaSimulador(const std::string& documento, const std::string& informe) {
+bool vistaGeneral::EjecutaSimulador(const std::string& documento) {
   Directorios* directorios = Directorios::DameInstancia();
   const std::string ejecutables = directorios->DameRutaEjecutables("");
   const std::string log = directorios->DameRutaEjecutables(kLog);
-  // A log or a report left by an earlier run must never pass for this run's.
-  borra(log);
-  borra(informe);
   std::error_code ec;
   fs::current_path(ejecutables, ec);
   // The document's path is the one argument, as the child sees it once its own runtime

@@ -5,6 +5,7 @@
 #include <QMdiSubWindow>
 
 #include "core/Texto1252.h"
+#include "editors/ui/OrdenesPlantaPlano.h"
 #include "editors/ui/TforVentanaPoligono.h"
 
 TforVentanaPoligono* EditorPlanosQt::Ventana() const { return static_cast<TforVentanaPoligono*>(ventana_.data()); }
@@ -13,6 +14,7 @@ TforVentanaPoligono* EditorPlanosQt::Prepara() {
   if (TforVentanaPoligono* v = Ventana()) return v;
   if (!area_) return nullptr;
   auto* v = new TforVentanaPoligono;
+  ordenesplanta::InstalaOrdenesPlantaPlano(*v);
   QMdiSubWindow* marco = area_->addSubWindow(v, Qt::SubWindow | Qt::FramelessWindowHint);
   marco->setObjectName("forVentanaPoligono_marco");
   // Every return to the editor shows what changed elsewhere.

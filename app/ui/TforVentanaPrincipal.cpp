@@ -41,6 +41,7 @@
 #include "app/ProgramaPrincipal.h"
 #include "app/Subsistemas.h"
 #include "core/Idioma.h"
+#include "editors/ui/VistaDatosGenerales.h"
 #include "core/Version.h"
 #include "core/ui/UtilUi.h"
 #include "platform/Mensajes.h"
@@ -118,6 +119,7 @@ TforVentanaPrincipal::TforVentanaPrincipal(QWidget* owner) : QMainWindow(owner) 
 TforVentanaPrincipal::~TforVentanaPrincipal() {
   if (ventanasresultados::forVentanaBlanca() == &blancaResultados_) ventanasresultados::PonForVentanaBlanca(nullptr);
   agrupaciones::PonEditor(nullptr);
+  VistaDatosGenerales::PonLocalidadComun({});
   if (cursorEspera_) QApplication::restoreOverrideCursor();
   // The forms in the MDI area show the program's objects (the description window leaves
   // the project description it fills): they go while the program still holds them, not
@@ -447,6 +449,10 @@ void TforVentanaPrincipal::creaFormularios() {
   if (!forVentanaDescripcion_) {
     forVentanaDescripcion_ = new TforVentanaDescripcion;
     forVentanaDescripcion_->dameDescripcion = [this] { return programa_->descripcion.get(); };
+    // The general-data dialog takes the project description's common locality.
+    VistaDatosGenerales::PonLocalidadComun([this] {
+      return programa_->descripcion ? programa_->descripcion->localidadElegida : std::string();
+    });
     subDescripcion_ = mdi_->addSubWindow(forVentanaDescripcion_);
     subDescripcion_->setObjectName("subVentanaDescripcion");
     subDescripcion_->setAttribute(Qt::WA_DeleteOnClose, false);

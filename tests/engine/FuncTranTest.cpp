@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 #include <numeric>
 #include <vector>
 
@@ -185,6 +186,53 @@ TEST_F(FuncTranTest, SeriesApplication) {
   for (size_t j = 0; j < xp.size(); ++j) xp[j] = static_cast<float>(j % 24);
   ft.AplicaFuncionTransferencia(1, uno, 2, den, 24 * 8, xp.data(), yp.data(), true);
   for (int h = 0; h < 24; ++h) EXPECT_NEAR(yp[h], yp[24 * 6 + h], 1e-3);
+}
+
+// The series application, term by term as its definition reads: every sum in the order
+// of k, the numerator before the denominator, the hours before 0 from the histories.
+std::vector<float> filtroDefinicion(const std::vector<float>& num, const std::vector<float>& den,
+                                    const std::vector<float>& x, bool periodico) {
+  const int n = int(x.size()), kN = std::min(int(num.size()), 24), kD = std::min(int(den.size()), 24);
+  std::vector<float> y(x.size(), 0.0f);
+  float hx[24] = {}, hy[24] = {};
+  int reinicios = 0;
+  for (int j = 0; j < n; ++j) {
+    if (periodico && j == 24 && reinicios < 5) {
+      for (int k = 1; k < 24; ++k) {
+        hx[k] = x[size_t(24 - k)];
+        hy[k] = y[size_t(24 - k)];
+      }
+      ++reinicios;
+      j = 0;
+    }
+    float s = 0.0f;
+    for (int k = 0; k < kN; ++k) s += num[size_t(k)] * (j >= k ? x[size_t(j - k)] : hx[k - j]);
+    for (int k = 1; k < kD; ++k) s -= den[size_t(k)] * (j >= k ? y[size_t(j - k)] : hy[k - j]);
+    y[size_t(j)] = s;
+  }
+  return y;
+}
+
+// The application must give every hour to the bit as the definition does, whatever the
+// numerator's length (none, short, past 24), the run's length (shorter than a day, one
+// hour past it, days and a remainder) and the periodic start.
+TEST_F(FuncTranTest, SeriesApplicationMatchesItsDefinitionBitForBit) {
+  const std::vector<float> den = {1.0f, -0.83f, 0.21f};
+  const std::vector<std::vector<float>> nums = {
+      {}, {0.31f, -0.12f, 0.05f}, std::vector<float>(30, 0.0371f), {1.7f, 0.4f, -0.9f, 0.33f, 0.01f, -0.002f, 0.0007f}};
+  for (const auto& num : nums)
+    for (int n : {10, 24, 25, 24 * 9 + 5})
+      for (bool periodico : {false, true}) {
+        std::vector<float> x(size_t(n), 0.0f), y(size_t(n), -1.0f);
+        for (int j = 0; j < n; ++j) x[size_t(j)] = std::sin(0.37f * float(j)) * 3.0f + 0.1f * float(j % 24);
+        const std::vector<float> esperada = filtroDefinicion(num, den, x, periodico);
+        FuncTran ft(n);
+        ft.AplicaFuncionTransferencia(int(num.size()), num.data(), int(den.size()), den.data(), n, x.data(), y.data(),
+                                      periodico);
+        for (int j = 0; j < n; ++j)
+          ASSERT_EQ(std::memcmp(&esperada[size_t(j)], &y[size_t(j)], sizeof(float)), 0)
+              << "hour " << j << " of " << n << ", " << num.size() << " numerator terms, periodic " << periodico;
+      }
 }
 
 TEST_F(FuncTranTest, DenominatorFromRootsDropsNegligibleTerms) {

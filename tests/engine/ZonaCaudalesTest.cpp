@@ -129,6 +129,30 @@ TEST(ZonaCaudales, VeranoSegunElPrograma) {
   }
 }
 
+TEST(ZonaCaudales, LaRepeticionDeLaHoraDevuelveSuAireExterior) {
+  // The later iterations of an hour put back the hour's outdoor air, as working it out
+  // again did: what the first iteration took off for the conditioning element returns.
+  RunZona run(espacio("S1", ""), "", 1, 48);
+  run.co->metodoInfiltracion = 0;
+  auto z = run.zona("\"S1\"", -1);
+  z->infiltracionInvierno = 0.2f;
+  z->infiltracionVerano = 0.2f;
+  Caudales q(1, 48);
+  float f = -1.0f;
+  z->CalculaCaudalExteriorHora(7, q.datos(), &f);
+  const float hora7 = q.series[0][7], fraccion7 = f;
+  ASSERT_GT(hora7, 0.0f);
+  q.series[0][7] = 0.25f * hora7;
+  f = -1.0f;
+  z->RepiteCaudalExteriorHora(7, q.datos(), &f);
+  EXPECT_EQ(q.series[0][7], hora7);
+  EXPECT_EQ(f, fraccion7);
+  // Another hour is worked out, not copied.
+  z->infiltracionInvierno = z->infiltracionVerano = 0.6f;
+  z->RepiteCaudalExteriorHora(8, q.datos(), &f);
+  EXPECT_NEAR(q.series[0][8], 0.6f * 2.8f * 20.0f / 3600.0f, 1e-7);
+}
+
 TEST(ZonaCaudales, MesDeLaHoraDelCalendario) {
   // A run that starts in May: its hour 0 is a May hour for the crack-air-change rule.
   RunZona run(espacio("S1", ""), "", 1, 48);

@@ -220,15 +220,21 @@ TEST_F(Simulador, ArrancaDesdeEjecutablesYJuzgaElLog) {
 }
 
 TEST_F(Simulador, NuncaPasaConUnLogOUnInformeAnteriores) {
-  // A clean log and a report left from before, and no simulator: the run fails, says why
-  // and leaves nothing written.
-  std::ofstream(dir_ / "ejecutables" / "PIVR2.log") << "Simulacion terminada\n";
-  std::ofstream(dir_ / "resultados" / "casaObj.res") << "informe anterior";
+  // A clean log and a report left from before, and no simulator: the run fails, says why,
+  // writes no document and leaves neither old file to be read as this run's.
+  auto anteriores = [this] {
+    std::ofstream(dir_ / "ejecutables" / "PIVR2.log") << "Simulacion terminada\n";
+    std::ofstream(dir_ / "resultados" / "casaObj.res") << "informe anterior";
+  };
+  anteriores();
   EXPECT_FALSE(escribe());
   ASSERT_EQ(textos(), std::vector<std::string>{"El programa PIVR2.exe no est\xC3\xA1 instalado.\n"});
   EXPECT_FALSE(fs::exists(dir_ / "datos" / "casa_DS.XML"));
+  EXPECT_FALSE(fs::exists(dir_ / "ejecutables" / "PIVR2.log"));
+  EXPECT_FALSE(fs::exists(dir_ / "resultados" / "casaObj.res"));
 
-  // A simulator that leaves no log: the stale log and report are gone first.
+  // A simulator that leaves no log: the same.
+  anteriores();
   instalaSimulador();
   EXPECT_FALSE(escribe());
   EXPECT_FALSE(fs::exists(dir_ / "ejecutables" / "PIVR2.log"));

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QMouseEvent>
 #include <QTest>
+#include <QTimer>
 #include <filesystem>
 #include <QComboBox>
 #include <QLabel>
@@ -70,7 +71,19 @@ TEST_F(OrdenGeometria, AbreElEditorDePlanosSobreElProyecto) {
   EXPECT_EQ(v.findChildren<QWidget*>("forVentanaPoligono").size(), 1);
 
   // On the new project its buttons make a plant and a space drawn with the polyline.
+  // The new-floor dialog comes up modal: it is closed, and the floor stays as created.
+  bool dialogo = false;
+  QTimer espera;
+  QObject::connect(&espera, &QTimer::timeout, [&] {
+    if (QWidget* m = QApplication::activeModalWidget()) {
+      dialogo = true;
+      m->close();
+    }
+  });
+  espera.start(10);
   QTest::mouseClick(editor->btnCrearPlanta, Qt::LeftButton);
+  espera.stop();
+  EXPECT_TRUE(dialogo);
   ASSERT_EQ(editor->plantaActual.rfind("Planta_", 0), 0u) << editor->plantaActual;
   ObjetoBase* planta = editor->edificio->BuscaPorNombre(editor->plantaActual);
   ASSERT_NE(planta, nullptr);

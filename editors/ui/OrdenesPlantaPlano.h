@@ -1,0 +1,30 @@
+#pragma once
+// The plan editor's commands that open the floor and general-data dialogs, and the
+// popup menu of the plan through which the user reaches them.
+#include <string>
+
+class QMenu;
+class TforVentanaPoligono;
+
+namespace ordenesplanta {
+
+// "Datos generales": the dialog on the editor's general data; afterwards the current
+// floor takes its spaces height, and the building its locality, name, orientation, day
+// and month (each only where the text differs).
+void MuestraDatosGenerales(TforVentanaPoligono& editor);
+// "Editar  Alturas": the height dialog on the current floor (nothing without one).
+void AlturaPlanta1Click(TforVentanaPoligono& editor);
+// The new-floor dialog as the editor's "Crear Planta" opens it, on the new floor with the
+// editor's floors and their tops.
+void InstalaDialogoPlanta(TforVentanaPoligono& editor);
+// "Crear Planta": the editor's command with that dialog. Returns the new floor's name.
+std::string btnCrearPlantaClick(TforVentanaPoligono& editor);
+
+// The plan's popup menu for the editor's state now: "Datos generales" and "Crear
+// Planta", and "Editar  Alturas" when there is a current floor. Owned by the editor.
+QMenu* MenuPlano(TforVentanaPoligono& editor);
+// Shows that menu when the right button is released on the plan, and installs the
+// new-floor dialog.
+void InstalaOrdenesPlantaPlano(TforVentanaPoligono& editor);
+
+}  // namespace ordenesplanta
