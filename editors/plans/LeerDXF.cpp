@@ -17,6 +17,27 @@ namespace {
 constexpr size_t kLargoLinea = 499;
 // A picture beyond this many pixels would not fit in memory: such a drawing is refused.
 constexpr long long kMaximoPixeles = 50000000;
+constexpr long long kMaximoLado = 32767;
+
+// Cuts the segment p-q to the rectangle [0, w] x [0, h]; false when nothing is left.
+bool Recorta(double& x0, double& y0, double& x1, double& y1, double w, double h) {
+  double t0 = 0, t1 = 1;
+  const double dx = x1 - x0, dy = y1 - y0;
+  const double p[4] = {-dx, dx, -dy, dy}, q[4] = {x0, w - x0, y0, h - y0};
+  for (int i = 0; i < 4; ++i) {
+    if (p[i] == 0) {
+      if (q[i] < 0) return false;
+      continue;
+    }
+    const double t = q[i] / p[i];
+    if (p[i] < 0) t0 = std::max(t0, t);
+    else t1 = std::min(t1, t);
+    if (t0 > t1) return false;
+  }
+  x1 = x0 + t1 * dx, y1 = y0 + t1 * dy;
+  x0 = x0 + t0 * dx, y0 = y0 + t0 * dy;
+  return true;
+}
 
 bool EsEntidad(const std::string& v) {
   return v == "LINE" || v == "LWPOLYLINE" || v == "POLYLINE" || v == "CIRCLE" || v == "ARC";
@@ -527,7 +548,7 @@ bool LeerDXF::DibujaImagen(ImagenDXF& imagen) const {
   const float ancho = (xMax - xMin) * kPixelesPorUnidad, alto = (yMax - yMin) * kPixelesPorUnidad;
   auto pixeles = [](float v) { return !(v >= 1) ? 1LL : v > 1e9f ? 1000000000LL : static_cast<long long>(v); };
   const long long w = pixeles(ancho), h = pixeles(alto);
-  if (w * h > kMaximoPixeles) return false;
+  if (w * h > kMaximoPixeles || w > kMaximoLado || h > kMaximoLado) return false;
   imagen.ancho = static_cast<int>(w);
   imagen.alto = static_cast<int>(h);
   imagen.rgb.assign(static_cast<size_t>(w * h * 3), 0xFF);
@@ -537,15 +558,14 @@ bool LeerDXF::DibujaImagen(ImagenDXF& imagen) const {
     imagen.rgb[i] = imagen.rgb[i + 1] = imagen.rgb[i + 2] = 0;
   };
   for (const auto& s : lineas) {
-    const auto& p = puntos[s[0]];
-    const auto& q = puntos[s[1]];
     // Points are already in pixels: (x - xMin) * 32.
-    const double dx = q[0] - p[0], dy = q[1] - p[1];
-    const long long pasos = std::min<long long>(static_cast<long long>(std::max(std::fabs(dx), std::fabs(dy))) + 1,
-                                                4 * (w + h));
+    double x0 = puntos[s[0]][0], y0 = puntos[s[0]][1], x1 = puntos[s[1]][0], y1 = puntos[s[1]][1];
+    if (!std::isfinite(x0 + y0 + x1 + y1) || !Recorta(x0, y0, x1, y1, static_cast<double>(w), static_cast<double>(h))) continue;
+    const double dx = x1 - x0, dy = y1 - y0;
+    const long long pasos = static_cast<long long>(std::max(std::fabs(dx), std::fabs(dy))) + 1;
     for (long long k = 0; k <= pasos; ++k) {
       const double t = static_cast<double>(k) / pasos;
-      pinta(static_cast<long long>(std::floor(p[0] + t * dx)), static_cast<long long>(std::floor(p[1] + t * dy)));
+      pinta(static_cast<long long>(std::floor(x0 + t * dx)), static_cast<long long>(std::floor(y0 + t * dy)));
     }
   }
   return true;

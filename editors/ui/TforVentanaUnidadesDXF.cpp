@@ -55,8 +55,9 @@ bool TforVentanaUnidadesDXF::Valida() {
   std::string texto = edtUnidad->text().toStdString();
   ConfiguracionRegional::AjustaSeparadorDecimal(texto);
   double v = 0;
-  if (ConfiguracionRegional::TextoAReal(texto, v)) *unidad_ = static_cast<float>(v);
-  if (ConfiguracionRegional::TextoAReal(texto, v) && *unidad_ > 0) return true;
+  const bool numero = ConfiguracionRegional::TextoAReal(texto, v);
+  if (numero) *unidad_ = static_cast<float>(v);
+  if (numero && *unidad_ > 0) return true;
   mensajes::muestra("Valor no valido", "");
   return false;
 }
@@ -72,11 +73,8 @@ void TforVentanaUnidadesDXF::FormClose(QCloseEvent* e) {
     e->ignore();
 }
 
+// The window's close button: only with a positive unit, which then counts as accepted.
 void TforVentanaUnidadesDXF::closeEvent(QCloseEvent* e) {
-  if (result() == QDialog::Accepted && *unidad_ > 0) {
-    e->accept();
-    return;
-  }
   FormClose(e);
   if (e->isAccepted()) setResult(QDialog::Accepted);
 }
