@@ -72,8 +72,9 @@ void lineasEdicion(std::ostream& s, unsigned char e, Forma forma, Edificio& edif
       break;
     case 8:
     case 9:
-      if (e == 8)
-        if (ListasCapacidades* l = subsistemas::DameListasCapacidades()) l->VaciaListaCapa();
+      // The walls generate their special walls' capacities anew while they write, in
+      // both editions: the preprocessor's would otherwise pile up at every save.
+      if (ListasCapacidades* l = subsistemas::DameListasCapacidades()) l->VaciaListaCapa();
       s << "$ Fichero de entrada de datos CAPACIDADES ADICIONALES\n";
       if (ventilaciones() > 0) {
         s << "$PROGRAM = AIRFLOW\n";

@@ -126,8 +126,10 @@ void Muro::EscribeCuerpo(std::ostream& s, bool paraMotor) {
   if (AreaSuelo > 0.0f) s << blancos(19) << "AREA          =  " << real14(AreaSuelo) << '\n';
   if (PerimetroSuelo > 0.0f) s << blancos(19) << "PERIMETRO     =  " << real14(PerimetroSuelo) << '\n';
   const unsigned char edicion = Version::DameInstancia()->DameVersion();
+  // The engine's input too: the capacities the wall names are those written after it,
+  // which the description's catalogue holds only once the walls have generated them.
   if (edicion == Version::CapacidadesAdicionales || edicion == Version::Preprocesador)
-    EscribeLineasCapacidades(s, !paraMotor);
+    EscribeLineasCapacidades(s, true);
   s << blancos(24) << "..\n";
   if (tipoElementoCA == "Muro Trombe") EscribeVentilacionTrombe(s);
   objetoConstruccion(s, nombreConstruccion);

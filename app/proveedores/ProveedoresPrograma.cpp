@@ -3,6 +3,7 @@
 #include <pugixml.hpp>
 
 #include "app/ProgramaPrincipal.h"
+#include "app/proveedores/CapacidadesPrograma.h"
 #include "app/VentanaPrograma.h"
 #include "app/VistaRequerimientos.h"
 #include "core/BaseDatosSQLite.h"
@@ -32,8 +33,7 @@ class ProveedoresPrograma::Lectores : public LectoresProyecto {
   void RellenaArbolHorarios() override {
     if (p_.lista_.rellenaArbolHorarios) p_.lista_.rellenaArbolHorarios();
   }
-  // No capacity manager nor special-wall list is built in yet: their objects are not read.
-  void LeeCapacidades(LeerBDL&, BaseDatosSQLite*) override {}
+  void LeeCapacidades(LeerBDL& lector, BaseDatosSQLite* bd) override { p_.capacidades_->LeeCapacidades(lector, bd); }
   ObjetoBase* DameDescripcion() override { return programa_.descripcion.get(); }
 
  private:
@@ -116,10 +116,12 @@ ProveedoresPrograma::ProveedoresPrograma(ProgramaPrincipal& programa, VentanaPro
       bloques_(std::make_unique<Bloques>(*this)),
       descripcion_(std::make_unique<DatosInformes>(programa)),
       catalogos_(std::make_unique<CatalogosRating>()),
+      capacidades_(std::make_unique<CapacidadesPrograma>()),
       sistemas_(std::make_unique<Sistemas>()) {
   vistaPuentes_->Rellena();
   subsistemas::PonPuentesTermicos(puentes_.get());
   subsistemas::PonLectoresProyecto(lectores_.get());
+  subsistemas::PonListasCapacidades(capacidades_.get());
   subsistemas::PonBloquesDescripcion(bloques_.get());
   subsistemas::PonDescripcionInformes(descripcion_.get());
   subsistemas::PonVentanaRequerimientos(requerimientos_.get());
@@ -145,6 +147,7 @@ ProveedoresPrograma::~ProveedoresPrograma() {
   subsistemas::PonVentanaRequerimientos(nullptr);
   subsistemas::PonDescripcionInformes(nullptr);
   subsistemas::PonBloquesDescripcion(nullptr);
+  subsistemas::PonListasCapacidades(nullptr);
   subsistemas::PonLectoresProyecto(nullptr);
   subsistemas::PonPuentesTermicos(nullptr);
 }

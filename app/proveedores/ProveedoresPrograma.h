@@ -1,7 +1,7 @@
 #pragma once
 // What both programs hand the main window at start-up: the hooks of app/Subsistemas.h
 // whose providers are built in. The program's own objects (the building's thermal-bridge
-// set with its editor view, the work plane, the description of the reports, the project
+// set with its editor view, the work plane, the additional-capacities lists, the description of the reports, the project
 // readers and description blocks over them) are made here; what only one program has
 // (its results factory, its windows) it gives in the list. Installed for the life of the
 // object, every hook back to null when it ends.
@@ -10,6 +10,7 @@
 
 #include "app/Subsistemas.h"
 
+class CapacidadesPrograma;
 class ProgramaPrincipal;
 class PuentesTermicos;
 class VentanaPrograma;
@@ -50,5 +51,6 @@ class ProveedoresPrograma {
   std::unique_ptr<Bloques> bloques_;
   std::unique_ptr<DatosInformes> descripcion_;
   std::unique_ptr<CatalogosRating> catalogos_;
+  std::unique_ptr<CapacidadesPrograma> capacidades_;
   std::unique_ptr<Sistemas> sistemas_;
 };

@@ -82,3 +82,7 @@ CREATE TABLE SIS_Multizona_CD2 (id INTEGER PRIMARY KEY, vVentilacion, zonaContro
 CREATE TABLE SIS_Multizona_CD2UT (id INTEGER PRIMARY KEY, idPadre, UT_ImpulsionAire, lZonas, lEquipos);
 CREATE TABLE SIS_Multizona_CD2Zonas (id INTEGER PRIMARY KEY, idPadre, lZonas, lEquipos);
 CREATE TABLE SIS_Multizona_CD2Equipo (id INTEGER PRIMARY KEY, idPadre, lEquipos);
+CREATE TABLE CapacidadAdicional (id INTEGER PRIMARY KEY, variableD, nValores, variableI, vConstante, vFichero, vFormula, nombre, tipoCapacidad);
+CREATE TABLE CapacidadAdicionalTabla (id INTEGER PRIMARY KEY, idPadre, ValoresX, ValoresY);
+CREATE TABLE CapacidadAdicionalFuncion (id INTEGER PRIMARY KEY, idPadre, Incognitas, VariablesIndependientes, PasosDeTiempo);
+CREATE TABLE MuroEspecial (id INTEGER PRIMARY KEY, INFOESTANDAR, nombre);

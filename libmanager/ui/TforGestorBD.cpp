@@ -265,19 +265,29 @@ TforGestorBD::TforGestorBD(VistaGestorBD* controladorBD, QWidget* padre) : QWidg
   connect(pmnuEliminar, &QAction::triggered, this, [this] {
     if (controlador) controlador->Elimina();
   });
-  // The group commands, the library subsets and the technical-solution import.
-  const std::pair<QAction*, const char*> pendientes[] = {
-      {pmnuCGMat, "La creaci\u00f3n de grupos"}, {pmnuCGCer, "La creaci\u00f3n de grupos"},
-      {pmnuCGVid, "La creaci\u00f3n de grupos"}, {pmnuCGMar, "La creaci\u00f3n de grupos"},
-      {pmnuCGHue, "La creaci\u00f3n de grupos"}, {pmnuCambiarGMaterial, "El cambio de grupo"},
-      {pmnuCambiarGCerramiento, "El cambio de grupo"}, {pmnuCambiarGVidrio, "El cambio de grupo"},
-      {pmnuCambiarGMarco, "El cambio de grupo"}, {pmnuCambiarGHueco, "El cambio de grupo"},
-      {pmCargarLibreria, "La carga de una librer\u00eda"}, {pmnuGuardarLibreria, "El guardado en una librer\u00eda"},
-      {pmnuImportar, "La importaci\u00f3n de soluciones t\u00e9cnicas"}};
-  for (const auto& [a, que] : pendientes) {
-    const std::string texto = que;
-    connect(a, &QAction::triggered, this, [texto] { mensajes::AvisaNoDisponible(texto); });
+  // The group commands, kind by kind.
+  QAction* creaGrupo[5] = {pmnuCGMat, pmnuCGCer, pmnuCGVid, pmnuCGMar, pmnuCGHue};
+  QAction* cambiaGrupo[5] = {pmnuCambiarGMaterial, pmnuCambiarGCerramiento, pmnuCambiarGVidrio, pmnuCambiarGMarco,
+                             pmnuCambiarGHueco};
+  for (int i = 0; i < 5; ++i) {
+    const int tipo = tipos[i];
+    connect(creaGrupo[i], &QAction::triggered, this, [this, tipo] {
+      if (controlador) controlador->CreaGrupo(tipo);
+    });
+    connect(cambiaGrupo[i], &QAction::triggered, this, [this, tipo] {
+      if (controlador) controlador->CambiaGrupo(tipo);
+    });
   }
+  // The library subsets and the technical-solution import.
+  connect(pmCargarLibreria, &QAction::triggered, this, [this] {
+    if (controlador) controlador->CargarLibreria();
+  });
+  connect(pmnuGuardarLibreria, &QAction::triggered, this, [this] {
+    if (controlador) controlador->GuardaEnLibreria();
+  });
+  connect(pmnuImportar, &QAction::triggered, this, [this] {
+    if (controlador) controlador->ImportaSolucion();
+  });
 
   connect(tvBaseDatos, &QTreeWidget::currentItemChanged, this,
           [this](QTreeWidgetItem* nuevo, QTreeWidgetItem*) { tvBaseDatosChange(nuevo); });

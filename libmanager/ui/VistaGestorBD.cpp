@@ -4,6 +4,8 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
+#include <QTableWidget>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
@@ -13,6 +15,7 @@
 #include <sstream>
 
 #include "core/Cambios.h"
+#include "core/ConfiguracionRegional.h"
 #include "core/Directorios.h"
 #include "core/Error.h"
 #include "core/Idioma.h"
@@ -20,7 +23,12 @@
 #include "libmanager/Contenedor.h"
 #include "libmanager/GestorBD.h"
 #include "libmanager/Pregunta.h"
+#include "libmanager/Util.h"
+#include "libmanager/ui/DialogoModal.h"
 #include "libmanager/ui/NodosArbol.h"
+#include "libmanager/ui/TforImportarSolucion.h"
+#include "libmanager/ui/TforLibreria.h"
+#include "libmanager/ui/TforNombreGrupo.h"
 #include "libmanager/ui/TforGestorBD.h"
 #include "libmanager/ui/Vistabd.h"
 #include "library/bdAcristalamientos.h"
@@ -278,6 +286,641 @@ void VistaGestorBD::CreaElemento(int tipo) {
 
 void VistaGestorBD::DameGrupos(int tipo, ListaCadenas& lista) const {
   if (ramas && ramas->rama(tipo)) ramas->rama(tipo)->DameGrupos(lista);
+}
+
+// ---- Groups.
+
+void VistaGestorBD::CreaGrupo(int tipo) {
+  if (!ventana || !ramas || !ramas->rama(tipo)) return;
+  nombresGrupo.clear();
+  modoCambioGrupo = false;
+  tipoGrupo = tipo;
+  ramas->rama(tipo)->DameGrupos(nombresGrupo);
+  TforNombreGrupo dialogo(ventana, this);
+  dialogoGrupo = &dialogo;
+  EjecutaModal(dialogo);
+  dialogoGrupo = nullptr;
+}
+
+void VistaGestorBD::CambiaGrupo(int tipo) {
+  if (!ventana || !ramas || !ramas->rama(tipo)) return;
+  QTreeWidgetItem* nodo = ventana->tvBaseDatos->currentItem();
+  if (!nodo) return;
+  nombresGrupo.clear();
+  modoCambioGrupo = true;
+  tipoGrupo = tipo;
+  grupoAntiguo = deQt(nodo->text(0));
+  ramas->rama(tipo)->DameGrupos(nombresGrupo);
+  TforNombreGrupo dialogo(ventana, this);
+  dialogoGrupo = &dialogo;
+  PreparaDialogoCambioGrupo();
+  EjecutaModal(dialogo);
+  dialogoGrupo = nullptr;
+}
+
+void VistaGestorBD::PreparaDialogoCambioGrupo() {
+  if (!dialogoGrupo) return;
+  dialogoGrupo->setWindowTitle(QStringLiteral("Cambiar grupo "));
+  dialogoGrupo->edGrupo->setText(aQt(grupoAntiguo));
+}
+
+bool VistaGestorBD::AceptaNombreGrupo() {
+  if (!dialogoGrupo || !ventana) return false;
+  if (modoCambioGrupo) return RenombraGrupo();
+  const std::string nombre = deQt(dialogoGrupo->edGrupo->text());
+  if (nombre.empty()) return false;
+  QTreeWidgetItem* seleccionado = ventana->tvBaseDatos->currentItem();
+  if (!seleccionado) return false;
+  // Also an empty group made before: one node per group name.
+  bool usado = Util::Posicion(nombresGrupo, nombre) >= 0;
+  for (int i = 0; i < seleccionado->childCount() && !usado; ++i)
+    usado = Util::Iguales(deQt(seleccionado->child(i)->text(0)), nombre);
+  if (usado) {
+    mensajes::muestra("El nombre del grupo ya est\xc3\xa1 siendo utilizado", "Infomaci\xc3\xb3n");
+    return false;
+  }
+  QTreeWidgetItem* grupo = nuevoNodo(ventana->tvBaseDatos, seleccionado, aQt(nombre), 8);
+  seleccionado->setExpanded(true);
+  Selecciona(grupo);
+  return true;
+}
+
+bool VistaGestorBD::RenombraGrupo() {
+  if (!dialogoGrupo || !ventana || !ramas || !ramas->rama(tipoGrupo)) return false;
+  const std::string nuevo = deQt(dialogoGrupo->edGrupo->text());
+  if (nuevo.empty() || nuevo == grupoAntiguo || Util::Posicion(nombresGrupo, nuevo) >= 0) return false;
+  ::Contenedor* lista = ramas->rama(tipoGrupo)->DameLista();
+  int cambiados = 0;
+  for (int i = 0; lista && i < lista->NumeroHijos(); ++i) {
+    ObjetoBase* e = lista->DameHijo(i);
+    std::string g;
+    e->DamePropiedad("Grupo", g);
+    if (g != grupoAntiguo || e->obsoleto) continue;
+    e->PonPropiedad("Grupo", nuevo);
+    ++cambiados;
+  }
+  if (QTreeWidgetItem* nodo = ventana->tvBaseDatos->currentItem()) nodo->setText(0, aQt(nuevo));
+  if (cambiados == 0) return false;
+  // The elements carry the new name: the file no longer says what it said.
+  cambios->PonIndicador("Cambios", true);
+  return true;
+}
+
+// ---- Library subsets.
+
+namespace {
+
+::Contenedor* listaDeTipo(GestorBD& bd, int tipo) {
+  switch (tipo) {
+    case 10: return bd.DameAcristalamientos();
+    case 11: return bd.DameMarcos();
+    case 12: return bd.DameCerramientos();
+    case 13: return bd.DameMateriales();
+    case 16: return bd.DameHuecos();
+    default: return nullptr;
+  }
+}
+
+// The name the choice lists show: the full name, the name when there is none.
+std::string nombreVisible(ObjetoBase* e) { return e->nombreCompleto.empty() ? e->nombre : e->nombreCompleto; }
+
+// A child by its shown name, else by its name (never the list itself).
+ObjetoBase* buscaHijo(::Contenedor* lista, const std::string& n) {
+  if (!lista || n.empty()) return nullptr;
+  for (int i = 0; i < lista->NumeroHijos(); ++i)
+    if (nombreVisible(lista->DameHijo(i)) == n) return lista->DameHijo(i);
+  for (int i = 0; i < lista->NumeroHijos(); ++i)
+    if (lista->DameHijo(i)->nombre == n) return lista->DameHijo(i);
+  return nullptr;
+}
+
+ObjetoBase* hijoLlamado(::Contenedor* lista, const std::string& n) {
+  for (int i = 0; lista && i < lista->NumeroHijos(); ++i)
+    if (lista->DameHijo(i)->nombre == n) return lista->DameHijo(i);
+  return nullptr;
+}
+
+ObjetoBase* hijoCompleto(::Contenedor* lista, const std::string& n) {
+  for (int i = 0; lista && i < lista->NumeroHijos(); ++i)
+    if (lista->DameHijo(i)->nombreCompleto == n) return lista->DameHijo(i);
+  return nullptr;
+}
+
+const char* tituloSeccion(int tipo) {
+  switch (tipo) {
+    case 10: return "Vidrios";
+    case 11: return "Marcos";
+    case 12: return "Cerramientos y particiones interiores";
+    case 13: return "Materiales y productos";
+    case 16: return "Huecos y lucernarios";
+    default: return "";
+  }
+}
+
+int iconoTipo(int tipo) {
+  switch (tipo) {
+    case 10: return 12;
+    case 11: return 13;
+    case 12: return 19;
+    case 13: return 9;
+    case 16: return 2;
+    default: return 0;
+  }
+}
+
+QTreeWidgetItem* hermana(QTreeWidgetItem* seccion, const char* titulo) {
+  QTreeWidgetItem* familia = seccion ? seccion->parent() : nullptr;
+  for (int i = 0; familia && i < familia->childCount(); ++i)
+    if (familia->child(i)->text(0) == QString::fromUtf8(titulo)) return familia->child(i);
+  return nullptr;
+}
+
+void ordenaSinMayusculas(ListaCadenas& l) {
+  std::sort(l.begin(), l.end(), [](const std::string& a, const std::string& b) {
+    return QString::compare(aQt(a), aQt(b), Qt::CaseInsensitive) < 0;
+  });
+}
+
+}  // namespace
+
+void VistaGestorBD::CargarLibreria() {
+  if (!ventana) return;
+  PeticionFichero p = TforGestorBD::odCargarLibreria();
+  p.carpeta = QString::fromStdString(Directorios::DameInstancia()->DameRutaLibreria(""));
+  const QString elegido = PideFichero(ventana, p);
+  if (elegido.isEmpty()) return;
+  if (CargaLibreria(elegido.toStdString())) ImportaDeLibreria();
+}
+
+bool VistaGestorBD::CargaLibreria(const std::string& rutaLibreria) {
+  // Closures come from the catalogue only through the technical-solution import.
+  QTreeWidgetItem* nodo = ventana ? ventana->tvBaseDatos->currentItem() : nullptr;
+  const std::string catalogo = Directorios::DameInstancia()->DameRutaLibreria("BDCatalogo.bdc");
+  if (nodo && nodo->text(0) == QString::fromUtf8(tituloSeccion(12)) &&
+      QString::compare(QString::fromStdString(rutaLibreria), QString::fromStdString(catalogo), Qt::CaseInsensitive) == 0)
+    return false;
+  libreria.reset();
+  libreria = std::make_unique<GestorBD>("Libreria", 2);
+  libreria->CargaFichero(rutaLibreria);
+  return true;
+}
+
+void VistaGestorBD::ImportaDeLibreria() {
+  if (!ventana || !libreria) return;
+  QTreeWidgetItem* seccion = ventana->tvBaseDatos->currentItem();
+  if (!seccion || Nivel(seccion) != 2) return;
+  PreparaSeleccion(libreria.get());
+  PonDato("Tipo", TipoNodo(seccion));
+  if (!EjecutaDialogoLibreria()) return;
+  ListaCadenas nombres;
+  DameElegidos(nombres);
+  CopiaElementosEnArbol(nombres, tipoEleccion, seccion, DameListaOrigen());
+  if (!nombres.empty()) cambios->PonIndicador("Cambios", true);
+}
+
+void VistaGestorBD::GuardaEnLibreria() {
+  if (!ventana) return;
+  PeticionFichero p = TforGestorBD::sdGuardarLibreria();
+  p.carpeta = QString::fromStdString(Directorios::DameInstancia()->DameRutaLibreria(""));
+  const QString elegido = PideFichero(ventana, p);
+  if (elegido.isEmpty()) return;
+  const std::string rutaLibreria = elegido.toStdString();
+  if (!CargaLibreria(rutaLibreria)) return;
+  if (libreria->EsEstandar()) {
+    mensajes->Muestra(64, ::Util::DameNombreSinExtension(rutaLibreria));
+    return;
+  }
+  // Only a confirmed choice is written: a cancelled one leaves the file as it was.
+  if (EligeParaLibreria()) GuardaLibreria(rutaLibreria);
+}
+
+bool VistaGestorBD::EligeParaLibreria() {
+  if (!ventana || !libreria) return false;
+  QTreeWidgetItem* seccion = ventana->tvBaseDatos->currentItem();
+  if (!seccion || Nivel(seccion) != 2) return false;
+  PreparaSeleccion(baseDatos);
+  PonDato("Tipo", TipoNodo(seccion));
+  if (!EjecutaDialogoLibreria()) return false;
+  ListaCadenas nombres;
+  DameElegidos(nombres);
+  CopiaElementos(nombres, tipoEleccion, *baseDatos, *libreria);
+  if (nombres.empty()) return false;
+  cambios->PonIndicador("Cambios", true);
+  return true;
+}
+
+bool VistaGestorBD::GuardaLibreria(const std::string& rutaLibreria) {
+  if (!libreria) return false;
+  std::ostringstream s;
+  libreria->EscribeBDL(s);
+  if (!ficheros::escribeFicheroAtomico(rutaLibreria, texto1252::aCrLf(s.str()))) {
+    mensajes->Muestra(0, rutaLibreria);
+    return false;
+  }
+  return true;
+}
+
+void VistaGestorBD::PreparaSeleccion(GestorBD* fuente) { fuenteEleccion = fuente; }
+
+void VistaGestorBD::PonDato(const std::string& clave, int valor) {
+  if (clave == "Tipo") tipoEleccion = valor;
+}
+
+::Contenedor* VistaGestorBD::DameListaOrigen() const {
+  return fuenteEleccion ? listaDeTipo(*fuenteEleccion, tipoEleccion) : nullptr;
+}
+
+bool VistaGestorBD::EjecutaDialogoLibreria() {
+  if (!ventana) return false;
+  VaciaListasLibreria();
+  TforLibreria dialogo(ventana, this);
+  dialogoLibreria = &dialogo;
+  LlenaDialogoLibreria();
+  dialogo.edTipo->setText(QString::fromUtf8(tituloSeccion(tipoEleccion)));
+  disponibles = todosLibreria;
+  elegidos.clear();
+  FiltraPorGrupo(dialogo.cbGrupo->currentText().toStdString());
+  EjecutaModal(dialogo);
+  dialogoLibreria = nullptr;
+  // Cancel and the close box choose nothing.
+  if (dialogo.result() != QDialog::Accepted) elegidos.clear();
+  return dialogo.result() == QDialog::Accepted && !elegidos.empty();
+}
+
+void VistaGestorBD::LlenaDialogoLibreria() {
+  todosLibreria.clear();
+  gruposLibreria.clear();
+  ::Contenedor* lista = DameListaOrigen();
+  for (int i = 0; lista && i < lista->NumeroHijos(); ++i) {
+    ObjetoBase* e = lista->DameHijo(i);
+    if (e->nombre == "AT" || e->obsoleto) continue;
+    todosLibreria.push_back(nombreVisible(e));
+    std::string g;
+    e->DamePropiedad("Grupo", g);
+    if (std::find(gruposLibreria.begin(), gruposLibreria.end(), g) == gruposLibreria.end()) gruposLibreria.push_back(g);
+  }
+  ordenaSinMayusculas(todosLibreria);
+  ordenaSinMayusculas(gruposLibreria);
+  gruposLibreria.insert(gruposLibreria.begin(), "- Todos -");
+  if (!dialogoLibreria) return;
+  dialogoLibreria->cbGrupo->clear();
+  for (const std::string& g : gruposLibreria) dialogoLibreria->cbGrupo->addItem(aQt(g));
+  dialogoLibreria->cbGrupo->setCurrentIndex(0);
+}
+
+void VistaGestorBD::FiltraPorGrupo(const std::string& grupoUtf8) {
+  if (!dialogoLibreria) return;
+  const std::string grupo = texto1252::desdeUtf8(grupoUtf8);
+  ::Contenedor* lista = DameListaOrigen();
+  ListaCadenas quedan;
+  for (const std::string& n : disponibles) {
+    ObjetoBase* e = buscaHijo(lista, n);
+    if (!e) continue;
+    std::string g;
+    e->DamePropiedad("Grupo", g);
+    if (grupo == "- Todos -" || g == grupo) quedan.push_back(n);
+  }
+  ordenaSinMayusculas(quedan);
+  dialogoLibreria->lbNSeleccionados->clear();
+  for (const std::string& n : quedan) dialogoLibreria->lbNSeleccionados->addItem(aQt(n));
+  ListaCadenas derecha = elegidos;
+  ordenaSinMayusculas(derecha);
+  dialogoLibreria->lbSeleccionados->clear();
+  for (const std::string& n : derecha) dialogoLibreria->lbSeleccionados->addItem(aQt(n));
+}
+
+namespace {
+void mueve(ListaCadenas& de, ListaCadenas& a, const std::string& n) {
+  auto it = std::find(de.begin(), de.end(), n);
+  if (it != de.end()) de.erase(it);
+  a.push_back(n);
+}
+}  // namespace
+
+void VistaGestorBD::AgregaSeleccionados() {
+  if (!dialogoLibreria) return;
+  for (QListWidgetItem* i : dialogoLibreria->lbNSeleccionados->selectedItems())
+    mueve(disponibles, elegidos, deQt(i->text()));
+  RellenaListasLibreria();
+}
+
+void VistaGestorBD::AgregaTodos() {
+  if (!dialogoLibreria) return;
+  QListWidget* izquierda = dialogoLibreria->lbNSeleccionados;
+  for (int i = 0; i < izquierda->count(); ++i) mueve(disponibles, elegidos, deQt(izquierda->item(i)->text()));
+  RellenaListasLibreria();
+}
+
+void VistaGestorBD::QuitaSeleccionados() {
+  if (!dialogoLibreria) return;
+  for (QListWidgetItem* i : dialogoLibreria->lbSeleccionados->selectedItems())
+    mueve(elegidos, disponibles, deQt(i->text()));
+  RellenaListasLibreria();
+}
+
+void VistaGestorBD::QuitaTodos() {
+  disponibles.insert(disponibles.end(), elegidos.begin(), elegidos.end());
+  elegidos.clear();
+  RellenaListasLibreria();
+}
+
+void VistaGestorBD::RellenaListasLibreria() {
+  if (!dialogoLibreria) return;
+  ordenaSinMayusculas(disponibles);
+  ordenaSinMayusculas(elegidos);
+  dialogoLibreria->lbNSeleccionados->clear();
+  for (const std::string& n : disponibles) dialogoLibreria->lbNSeleccionados->addItem(aQt(n));
+  dialogoLibreria->lbSeleccionados->clear();
+  for (const std::string& n : elegidos) dialogoLibreria->lbSeleccionados->addItem(aQt(n));
+}
+
+void VistaGestorBD::VaciaListasLibreria() {
+  disponibles.clear();
+  elegidos.clear();
+}
+
+void VistaGestorBD::DameElegidos(ListaCadenas& lista) const { lista.insert(lista.end(), elegidos.begin(), elegidos.end()); }
+
+void VistaGestorBD::AnadeNodoElemento(int tipo, const std::string& grupo, const std::string& nombre,
+                                      QTreeWidgetItem* seccion) {
+  if (!ventana || !seccion) return;
+  QTreeWidgetItem* nodoGrupo = nullptr;
+  for (int i = 0; i < seccion->childCount() && !nodoGrupo; ++i)
+    if (seccion->child(i)->text(0) == aQt(grupo)) nodoGrupo = seccion->child(i);
+  if (!nodoGrupo) nodoGrupo = nuevoNodo(ventana->tvBaseDatos, seccion, aQt(grupo), 7);
+  nuevoNodo(ventana->tvBaseDatos, nodoGrupo, aQt(nombre), iconoTipo(tipo));
+}
+
+void VistaGestorBD::CopiaElementos(const ListaCadenas& nombres, int tipo, GestorBD& origen, GestorBD& destino) {
+  CopiaConDependencias(nombres, tipo, origen, listaDeTipo(origen, tipo), destino, nullptr);
+}
+
+void VistaGestorBD::CopiaElementosEnArbol(const ListaCadenas& nombres, int tipo, QTreeWidgetItem* seccion,
+                                         ::Contenedor* listaOrigen) {
+  if (!fuenteEleccion) return;
+  CopiaConDependencias(nombres, tipo, *fuenteEleccion, listaOrigen, *baseDatos, seccion);
+}
+
+// Each element keeps its own name in the target, so that what names it (an opening its
+// frame and glazing, a closure its materials) still finds it there and after a reload.
+void VistaGestorBD::CopiaConDependencias(const ListaCadenas& nombres, int tipo, GestorBD& S, ::Contenedor* L,
+                                         GestorBD& T, QTreeWidgetItem* seccion) {
+  ::Contenedor* destino = listaDeTipo(T, tipo);
+  if (!destino || !L) return;
+  const auto grupoDe = [](ObjetoBase* e) {
+    std::string g;
+    e->DamePropiedad("Grupo", g);
+    return g;
+  };
+  // A copy of the source element into the target list, with its tree node.
+  const auto copia = [&](int kind, ObjetoBase* fuente, ::Contenedor* lista, QTreeWidgetItem* nodoSeccion) {
+    const std::string creado = Contenedor::CreaHijo(*lista, fuente->nombre, kind);
+    ObjetoBase* nuevo = hijoLlamado(lista, creado);
+    if (!nuevo) return;
+    if (kind == 16) nuevo->PonCatalogosHueco(T.DameMarcos(), T.DameAcristalamientos());
+    if (kind == 12) nuevo->PonCatalogoMateriales(T.DameMateriales());
+    nuevo->Copia(fuente);
+    nuevo->nombreCompleto = fuente->nombreCompleto;
+    if (nodoSeccion) AnadeNodoElemento(kind, grupoDe(nuevo), kind == 13 ? nombreVisible(nuevo) : nuevo->nombre, nodoSeccion);
+  };
+  for (const std::string& n : nombres) {
+    ObjetoBase* fuente = buscaHijo(L, n);
+    if (!fuente) continue;
+    const bool presente = tipo == 13 ? hijoCompleto(destino, fuente->nombreCompleto) != nullptr
+                                     : hijoLlamado(destino, fuente->nombre) != nullptr;
+    if (presente) continue;
+    if (tipo == 16) {
+      const std::pair<const char*, int> dependencias[] = {{"Marco", 11}, {"Acristalamiento", 10}};
+      for (const auto& [propiedad, kind] : dependencias) {
+        std::string nombreDependencia;
+        fuente->DamePropiedad(propiedad, nombreDependencia);
+        ::Contenedor* listaT = listaDeTipo(T, kind);
+        if (nombreDependencia.empty() || hijoLlamado(listaT, nombreDependencia)) continue;
+        if (ObjetoBase* d = hijoLlamado(listaDeTipo(S, kind), nombreDependencia))
+          copia(kind, d, listaT, hermana(seccion, tituloSeccion(kind)));
+      }
+    } else if (tipo == 12) {
+      ListaCadenas capas;
+      fuente->DameLista("Materiales", capas);
+      for (const std::string& capa : capas) {
+        ::Contenedor* materialesS = S.DameMateriales();
+        ObjetoBase* m = hijoLlamado(materialesS, capa);
+        if (!m) m = hijoCompleto(materialesS, capa);
+        if (!m || hijoCompleto(T.DameMateriales(), m->nombreCompleto)) continue;
+        copia(13, m, T.DameMateriales(), hermana(seccion, tituloSeccion(13)));
+      }
+    }
+    copia(tipo, fuente, destino, seccion);
+  }
+}
+
+// ---- Technical-solution import.
+
+namespace {
+
+// The placeholder layer of a solution, as the catalogue names it or by its full name.
+const char* const kAquiAislante = "Aqu\xed va el aislante";
+
+bool esHueco(const std::string& capa) { return capa == "AT" || capa == kAquiAislante; }
+
+std::string texto3(double v) { return ConfiguracionRegional::RealATextoFijo(static_cast<float>(v), 3); }
+
+// An edited number: empty or unreadable text is 0.
+double numeroEditado(const QString& t) {
+  double v = 0;
+  const std::string s = t.trimmed().toStdString();
+  if (s.empty() || !ConfiguracionRegional::TextoAReal(s, v)) return 0;
+  return v;
+}
+
+QTableWidgetItem* celdaSolucion(const std::string& t, bool derecha) {
+  auto* c = new QTableWidgetItem(aQt(t));
+  c->setTextAlignment(static_cast<int>((derecha ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter));
+  return c;
+}
+
+}  // namespace
+
+void VistaGestorBD::ImportaSolucion() {
+  soluciones.reset();
+  soluciones = std::make_unique<GestorBD>("Soluciones", 6);
+  soluciones->CargaFichero(Directorios::DameInstancia()->DameRutaLibreria("BDCatalogo.bdc"));
+  EjecutaImportarSolucion();
+}
+
+void VistaGestorBD::EjecutaImportarSolucion() {
+  if (!ventana || !soluciones) return;
+  QTreeWidgetItem* seccion = ventana->tvBaseDatos->currentItem();
+  if (!seccion || Nivel(seccion) != 2) return;
+  TforImportarSolucion dialogo(ventana, this);
+  dialogoSolucion = &dialogo;
+  PreparaSeleccion(soluciones.get());
+  PonDato("Tipo", TipoNodo(seccion));
+  MuestraDialogoSolucion();
+  dialogoSolucion = nullptr;
+  fuenteEleccion = nullptr;
+}
+
+void VistaGestorBD::MuestraDialogoSolucion() {
+  if (!dialogoSolucion) return;
+  VaciaListasLibreria();
+  LlenaDialogoSolucion();
+  if (tipoEleccion == 12) disponibles = todosLibreria;
+  FiltraSoluciones(dialogoSolucion->cbGrupo->currentText().toStdString());
+  EjecutaModal(*dialogoSolucion);
+}
+
+void VistaGestorBD::LlenaDialogoSolucion() {
+  if (!dialogoSolucion || !soluciones) return;
+  todosLibreria.clear();
+  ListaCadenas grupos;
+  ::Contenedor* cerramientos = soluciones->DameCerramientos();
+  for (int i = 0; cerramientos && i < cerramientos->NumeroHijos(); ++i) {
+    ObjetoBase* c = cerramientos->DameHijo(i);
+    if (c->nombre == "AT" || c->obsoleto) continue;
+    todosLibreria.push_back(nombreVisible(c));
+    std::string g;
+    c->DamePropiedad("Grupo", g);
+    if (std::find(grupos.begin(), grupos.end(), g) == grupos.end()) grupos.push_back(g);
+  }
+  ordenaSinMayusculas(grupos);
+  dialogoSolucion->cbGrupo->clear();
+  for (const std::string& g : grupos) dialogoSolucion->cbGrupo->addItem(aQt(g));
+  dialogoSolucion->cbGrupo->setCurrentIndex(grupos.empty() ? -1 : 0);
+}
+
+void VistaGestorBD::FiltraSoluciones(const std::string& grupoUtf8) {
+  if (!dialogoSolucion || !soluciones) return;
+  const std::string grupo = texto1252::desdeUtf8(grupoUtf8);
+  dialogoSolucion->cbSolucion->clear();
+  for (const std::string& n : disponibles) {
+    ObjetoBase* c = buscaHijo(soluciones->DameCerramientos(), n);
+    if (!c) continue;
+    std::string g;
+    c->DamePropiedad("Grupo", g);
+    if (g == grupo) dialogoSolucion->cbSolucion->addItem(aQt(c->nombre));
+  }
+  dialogoSolucion->cbSolucion->setCurrentIndex(dialogoSolucion->cbSolucion->count() > 0 ? 0 : -1);
+  MuestraSolucion();
+}
+
+void VistaGestorBD::MuestraSolucion() {
+  if (!dialogoSolucion || !soluciones) return;
+  filaAislante = -1;
+  ObjetoBase* plantilla =
+      hijoLlamado(soluciones->DameCerramientos(), deQt(dialogoSolucion->cbSolucion->currentText()));
+  if (!plantilla) return;
+  capasSolucion.clear();
+  espesoresSolucion.clear();
+  plantilla->DameLista("Materiales", capasSolucion);
+  plantilla->DameLista("Espesores", espesoresSolucion);
+  QTableWidget* g = dialogoSolucion->SG_Camaras;
+  g->setEnabled(true);
+  g->clear();
+  const int n = static_cast<int>(capasSolucion.size());
+  g->setRowCount(n + 2);
+  static const char* const titulos[7] = {"N\xc2\xba", "Material", "Espesor", "Conductividad", "Densidad", "Cp",
+                                         "Res.T\xc3\xa9rmica"};
+  for (int c = 0; c < 7; ++c) {
+    auto* t = new QTableWidgetItem(QString::fromUtf8(titulos[c]));
+    t->setTextAlignment(Qt::AlignCenter);
+    g->setItem(0, c, t);
+  }
+  ::Contenedor* materiales = soluciones->DameMateriales();
+  for (int i = 0; i < n; ++i) {
+    const int r = i + 1;
+    const std::string& capa = capasSolucion[i];
+    g->setItem(r, 0, celdaSolucion(std::to_string(r), true));
+    g->setItem(r, 1, celdaSolucion(capa, false));
+    ObjetoBase* m = hijoLlamado(materiales, capa);
+    if (!m) m = hijoCompleto(materiales, capa);
+    if (esHueco(capa)) filaAislante = r;
+    if (!m) continue;
+    std::string tipologia, t;
+    m->DamePropiedad("Tipologia", tipologia);
+    if (tipologia == "PROPIEDADES" || esHueco(capa)) {
+      g->setItem(r, 2, celdaSolucion(i < static_cast<int>(espesoresSolucion.size()) ? espesoresSolucion[i] : "", true));
+      const char* propiedades[3] = {"Conductividad", "Densidad", "Calor especifico"};
+      for (int c = 0; c < 3; ++c) {
+        t.clear();
+        m->DamePropiedad(propiedades[c], t);
+        g->setItem(r, 3 + c, celdaSolucion(t, true));
+      }
+    } else {
+      m->DamePropiedad("Resistencia", t);
+      g->setItem(r, 6, celdaSolucion(t, true));
+    }
+  }
+  g->setItem(n + 1, 0, celdaSolucion(std::to_string(n + 1), true));
+  g->setItem(n + 1, 1, celdaSolucion("", false));
+  if (filaAislante != -1) g->setCurrentCell(filaAislante, 1);
+  // The insulation materials: the catalogue's "Aislantes", obsolete ones and "AT" left out.
+  ListaCadenas aislantes;
+  for (int i = 0; materiales && i < materiales->NumeroHijos(); ++i) {
+    ObjetoBase* m = materiales->DameHijo(i);
+    std::string grupo;
+    m->DamePropiedad("Grupo", grupo);
+    if (grupo == "Aislantes" && !m->obsoleto && m->nombre != "AT") aislantes.push_back(nombreVisible(m));
+  }
+  ordenaSinMayusculas(aislantes);
+  dialogoSolucion->cbMateriales->clear();
+  for (const std::string& a : aislantes) dialogoSolucion->cbMateriales->addItem(aQt(a));
+  dialogoSolucion->cbMateriales->setCurrentIndex(aislantes.empty() ? -1 : 0);
+  dialogoSolucion->edEspesor->setText(aQt(texto3(0.02)));
+  dialogoSolucion->edResistencia->setText(aQt(texto3(0.135)));
+}
+
+void VistaGestorBD::AcoplaEspesorResistencia(int sentido) {
+  if (!dialogoSolucion || !soluciones) return;
+  ObjetoBase* m = hijoCompleto(soluciones->DameMateriales(), deQt(dialogoSolucion->cbMateriales->currentText()));
+  if (!m) return;
+  float lambda = 0;
+  m->DamePropiedad("Conductividad", lambda);
+  if (sentido == 1) {
+    const double d = numeroEditado(dialogoSolucion->edEspesor->text());
+    const float r = lambda != 0 ? static_cast<float>(d / lambda) : 0.0f;
+    dialogoSolucion->edResistencia->setText(aQt(texto3(r)));
+  } else {
+    const double r = numeroEditado(dialogoSolucion->edResistencia->text());
+    dialogoSolucion->edEspesor->setText(aQt(texto3(static_cast<float>(lambda * r))));
+  }
+}
+
+void VistaGestorBD::FijaFilaAislante() {
+  if (dialogoSolucion && filaAislante != -1) dialogoSolucion->SG_Camaras->setCurrentCell(filaAislante, 1);
+}
+
+void VistaGestorBD::AceptaSolucion() {
+  if (!dialogoSolucion || !soluciones || !ventana) return;
+  if (dialogoSolucion->cbMateriales->count() == 0 || dialogoSolucion->cbMateriales->currentText().isEmpty()) return;
+  ObjetoBase* plantilla =
+      hijoLlamado(soluciones->DameCerramientos(), deQt(dialogoSolucion->cbSolucion->currentText()));
+  ObjetoBase* aislante = hijoCompleto(soluciones->DameMateriales(), deQt(dialogoSolucion->cbMateriales->currentText()));
+  if (!plantilla || !aislante) return;
+  auto b = std::find(capasSolucion.begin(), capasSolucion.end(), std::string(kAquiAislante));
+  if (b == capasSolucion.end()) b = std::find(capasSolucion.begin(), capasSolucion.end(), std::string("AT"));
+  const double d = numeroEditado(dialogoSolucion->edEspesor->text());
+  if (b != capasSolucion.end()) {
+    const size_t i = static_cast<size_t>(b - capasSolucion.begin());
+    capasSolucion.erase(b);
+    if (i < espesoresSolucion.size()) espesoresSolucion.erase(espesoresSolucion.begin() + static_cast<long>(i));
+    std::string tipologia;
+    aislante->DamePropiedad("Tipologia", tipologia);
+    capasSolucion.insert(capasSolucion.begin() + static_cast<long>(i), nombreVisible(aislante));
+    espesoresSolucion.insert(espesoresSolucion.begin() + static_cast<long>(std::min(i, espesoresSolucion.size())),
+                             tipologia == "RESISTENCIA" ? std::string("0.05") : texto3(d));
+  }
+  plantilla->PonLista("Materiales", {});
+  plantilla->PonLista("Espesores", {});
+  plantilla->PonCatalogoMateriales(soluciones->DameMateriales());
+  plantilla->PonLista("Materiales", capasSolucion);
+  plantilla->PonLista("Espesores", espesoresSolucion);
+  // A closure of that name already in the database: nothing is added.
+  if (hijoLlamado(baseDatos->DameCerramientos(), plantilla->nombre)) return;
+  QTreeWidgetItem* seccion = ventana->tvBaseDatos->currentItem();
+  CopiaConDependencias({plantilla->nombre}, 12, *soluciones, soluciones->DameCerramientos(), *baseDatos, seccion);
+  // The database now holds a closure it did not hold: closing asks to save it.
+  cambios->PonIndicador("Cambios", true);
 }
 
 void VistaGestorBD::Elimina() {

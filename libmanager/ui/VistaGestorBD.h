@@ -21,6 +21,9 @@ namespace kalp {
 
 class GestorBD;
 class TforGestorBD;
+class TforImportarSolucion;
+class TforLibreria;
+class TforNombreGrupo;
 
 // "Existen acristalamientos sin el factor solar definido…", the glazing check's message.
 const char* MensajeVidriosIncompletos();
@@ -77,6 +80,69 @@ class VistaGestorBD : public Vista {
   // The kind's groups, first appearance first (the group dialogs' list).
   void DameGrupos(int tipo, ListaCadenas& lista) const;
 
+  // Groups: a new group node under the selected section, or a group's new name for all
+  // its elements. The group-name dialog's Aceptar runs AceptaNombreGrupo and closes on true.
+  void CreaGrupo(int tipo);
+  void CambiaGrupo(int tipo);
+  bool AceptaNombreGrupo();
+  bool RenombraGrupo();
+  void PreparaDialogoCambioGrupo();
+  TforNombreGrupo* DameDialogoGrupo() const { return dialogoGrupo; }
+
+  // Library subsets. "Cargar librería": the chosen elements of a library file join this
+  // database with what they need; "Guardar libreria": the chosen elements of this
+  // database, with what they need, join a library file. The library read for either is
+  // kept until the next.
+  void CargarLibreria();
+  bool CargaLibreria(const std::string& ruta);  // false when the file is refused
+  void ImportaDeLibreria();
+  void GuardaEnLibreria();
+  // True when at least one element was chosen (and copied).
+  bool EligeParaLibreria();
+  bool GuardaLibreria(const std::string& ruta);
+  GestorBD* DameLibreria() const { return libreria.get(); }
+
+  // The element choice over a source database and a kind; the dialog's buttons come here.
+  void PreparaSeleccion(GestorBD* fuente);
+  void PonDato(const std::string& clave, int valor);
+  // Shows the dialog; true only when the choice was confirmed ("&Aceptar").
+  virtual bool EjecutaDialogoLibreria();
+  virtual void LlenaDialogoLibreria();
+  void FiltraPorGrupo(const std::string& grupoUtf8);
+  void AgregaSeleccionados();
+  void AgregaTodos();
+  void QuitaSeleccionados();
+  void QuitaTodos();
+  void RellenaListasLibreria();
+  void VaciaListasLibreria();
+  void DameElegidos(ListaCadenas& lista) const;
+  ::Contenedor* DameListaOrigen() const;
+  void AceptaLibreria() {}
+  TforLibreria* DameDialogoLibreria() const { return dialogoLibreria; }
+
+  // Copies of the named elements (full names; a closure brings its materials, an opening
+  // its frame and glazing); elements already present stay as they are. The tree form
+  // gives every element it creates a node under its section and group.
+  void CopiaElementos(const ListaCadenas& nombres, int tipo, GestorBD& origen, GestorBD& destino);
+  void CopiaElementosEnArbol(const ListaCadenas& nombres, int tipo, QTreeWidgetItem* seccion,
+                             ::Contenedor* listaOrigen);
+  void AnadeNodoElemento(int tipo, const std::string& grupo, const std::string& nombre, QTreeWidgetItem* seccion);
+
+  // Technical-solution import ("Importar" on the closures section): a solution of the
+  // installed catalogue, its placeholder layer replaced by the chosen insulation, joins
+  // this database with the materials it needs.
+  void ImportaSolucion();
+  void EjecutaImportarSolucion();
+  void MuestraDialogoSolucion();
+  void LlenaDialogoSolucion();
+  void FiltraSoluciones(const std::string& grupoUtf8);
+  void MuestraSolucion();
+  // 1: the resistance from the typed thickness; 0: the thickness from the resistance.
+  void AcoplaEspesorResistencia(int sentido);
+  void AceptaSolucion();
+  void FijaFilaAislante();
+  TforImportarSolucion* DameDialogoSolucion() const { return dialogoSolucion; }
+
   bool PreguntaGuardar();
   bool PuedeCerrar() const { return puedeCerrar; }
   bool EsEstandar() const;
@@ -113,6 +179,25 @@ class VistaGestorBD : public Vista {
   Cambios* cambios;
   std::unique_ptr<Ramas> ramas;
   bool puedeCerrar = true;
+  // Group state while the group-name dialog is shown.
+  TforNombreGrupo* dialogoGrupo = nullptr;
+  ListaCadenas nombresGrupo;
+  bool modoCambioGrupo = false;
+  std::string grupoAntiguo;
+  int tipoGrupo = 0;
+  // The library file of the last subset command, and the element choice.
+  std::unique_ptr<GestorBD> libreria;
+  GestorBD* fuenteEleccion = nullptr;
+  int tipoEleccion = 0;
+  TforLibreria* dialogoLibreria = nullptr;
+  // The technical-solution import.
+  std::unique_ptr<GestorBD> soluciones;
+  TforImportarSolucion* dialogoSolucion = nullptr;
+  ListaCadenas capasSolucion, espesoresSolucion;
+  int filaAislante = -1;
+  ListaCadenas todosLibreria, gruposLibreria, disponibles, elegidos;
+  void CopiaConDependencias(const ListaCadenas& nombres, int tipo, GestorBD& origen, ::Contenedor* listaOrigen,
+                            GestorBD& destino, QTreeWidgetItem* seccion);
   bool modoIntercambio = false;
 };
 

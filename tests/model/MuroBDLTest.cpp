@@ -342,15 +342,19 @@ TEST(MuroBloques, AdditionalCapacitiesInTheirEditions) {
   EXPECT_EQ(v1->capacidades, deVentana);
   EXPECT_EQ(v2->capacidades, ListaCadenas{"sin tocar"});
 
-  // A Trombe special element: its ventilation line and object; the engine input writes
-  // the lists as they stand, without generating.
+  // A Trombe special element: its ventilation line and object; the engine input
+  // generates the capacities as the project description does.
   generadasTodas.clear();
   MuroPrueba* trombe = casa.muro("MuroTrombe001", {{"TipoElementoCA", "Muro Trombe"}});
   trombe->lVentilacion = {"Ninguna", "Vent1"};
   escribe(*trombe);
   generadasTodas.push_back("MuroTrombe001_VENT_CA005");
   generadasTodas.push_back("MuroTrombe001_TEMP_CA006");
-  trombe->lCapacidades = {"MuroTrombe001_CA_A001"};
+  Muro::PonCapacidadesEspeciales(
+      {[](const std::string& muro, float, float, ListaCadenas& creadas) {
+         creadas = {muro + "_CA_A001", "Otro_CA_B002"};
+       },
+       [&](ListaCadenas& nombres) { nombres = generadasTodas; }});
   const std::string motor = escribe(*trombe, Escritor::Cerramiento);
   EXPECT_NE(motor.find(b(18) + "CAPACIDADES-ADICIONALES = (  \"MuroTrombe001_CA_A001\")\n " + b(17) +
                        "SPACE-VENTILATION = \"MuroTrombe001\"\n" + b(17) + "VENTILATION-ELEMENT = (  \"Vent1\")\n " +
@@ -370,7 +374,6 @@ TEST(MuroBloques, AdditionalCapacitiesInTheirEditions) {
 
   // A list whose last entry is left out is still closed.
   MuroPrueba* cerrada = casa.muro("Cerrada", {{"TipoElementoCA", "Fachada ventilada"}});
-  cerrada->lCapacidades = {"Cerrada_CA_A001", "Otro_CA_B002"};
   cerrada->lVentilacion = {"Vent1", "Ninguna"};
   const std::string listas = escribe(*cerrada, Escritor::Cerramiento);
   EXPECT_NE(listas.find("CAPACIDADES-ADICIONALES = (  \"Cerrada_CA_A001\")\n "), std::string::npos) << listas;

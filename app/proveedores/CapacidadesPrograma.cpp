@@ -1,0 +1,100 @@
+#include "app/proveedores/CapacidadesPrograma.h"
+
+#include "core/BaseDatosSQLite.h"
+#include "core/LeerBDL.h"
+#include "model/Muro.h"
+#include "reports/DocumentoPDFTarvo.h"
+#include "special/Gestor.h"
+#include "special/bdCapacidadAdicional.h"
+#include "special/bdMEspeciales.h"
+#include "special/bdVentilacion.h"
+
+namespace {
+
+constexpr std::uint8_t kBaseProyecto = 5;  // the project's capacities with their schedules
+constexpr std::uint8_t kPrograma = CatalogoEspecial::kPrograma;
+
+Gestor& gestor() { return *Gestor::DameInstancia(kBaseProyecto); }
+
+// The special walls' pages drawn by the compliance report's layout.
+class DocumentoTarvo : public DocumentoMurosEspeciales {
+ public:
+  explicit DocumentoTarvo(DocumentoPDFTarvo& d) : d_(d) {}
+  void EscribeTitulo(const std::string& texto, int nivel) override { d_.EscribeTitulo(texto, nivel); }
+  void EscribeFilaTabla(const ListaCadenas& textos, const ListaCadenas& anchos, const ListaCadenas& estilos) override {
+    d_.EscribeFilaTabla(textos, anchos, estilos);
+  }
+
+ private:
+  DocumentoPDFTarvo& d_;
+};
+
+}  // namespace
+
+class CapacidadesPrograma::Informe : public MurosEspecialesInforme {
+ public:
+  int NumeroHijos() override { return bdMEspeciales::DameLista(kPrograma)->NumeroHijos(); }
+  void DameDescripcionElemento(DocumentoPDFTarvo& documento, int i) override {
+    DocumentoTarvo d(documento);
+    bdMEspeciales::DameLista(kPrograma)->DameDescripcionElemento(d, i);
+  }
+  void DameInformeDetallado(DocumentoPDFTarvo& documento, int i) override {
+    DocumentoTarvo d(documento);
+    bdMEspeciales::DameLista(kPrograma)->DameInformeDetallado(d, i);
+  }
+  void DameInformeResumido(DocumentoPDFTarvo& documento, int i) override {
+    DocumentoTarvo d(documento);
+    bdMEspeciales::DameLista(kPrograma)->DameInformeResumido(d, i);
+  }
+};
+
+CapacidadesPrograma::CapacidadesPrograma() : informe_(std::make_unique<Informe>()) {
+  Muro::PonCapacidadesEspeciales(
+      {&bdCapacidadAdicional::GeneraCapacidadesMurosEspeciales, [](ListaCadenas& nombres) {
+         bdCapacidadAdicional::DameLista(CatalogoEspecial::kCapacidadesGeneradas)->LlenaListaHijos(nombres);
+       }});
+  gestor();
+  bdMEspeciales::DameLista(kPrograma);
+  bdVentilacion::DameLista(kPrograma);
+}
+
+CapacidadesPrograma::~CapacidadesPrograma() { Muro::PonCapacidadesEspeciales({}); }
+
+MurosEspecialesInforme* CapacidadesPrograma::DameMurosEspeciales() { return informe_.get(); }
+
+Contenedor* CapacidadesPrograma::DameVentilacion() { return bdVentilacion::DameLista(kPrograma); }
+
+void CapacidadesPrograma::VaciaListas() {
+  gestor().VaciaListas();
+  bdMEspeciales::DameLista(kPrograma)->Vacia();
+  bdVentilacion::DameLista(kPrograma)->Vacia();
+}
+
+void CapacidadesPrograma::VaciaAlCerrar() {
+  gestor().VaciaAlCerrar();
+  bdMEspeciales::DameLista(kPrograma)->Libera();
+  bdVentilacion::DameLista(kPrograma)->Libera();
+}
+
+void CapacidadesPrograma::VaciaListaCapa() { bdCapacidadAdicional::VaciaListaCapa(); }
+
+void CapacidadesPrograma::EscribeCapacidades(std::ostream& s) {
+  gestor().EscribeBDL(s);
+  bdMEspeciales::DameLista(kPrograma)->EscribeBDL(s);
+  bdVentilacion::DameLista(kPrograma)->EscribeBDL(s);
+}
+
+void CapacidadesPrograma::EscribeGestorCapacidades(std::ostream& s) { gestor().EscribeBDL(s); }
+
+void CapacidadesPrograma::VaciaGestorCapacidades() { gestor().VaciaListas(); }
+
+void CapacidadesPrograma::LeeGestorCapacidades(LeerBDL& lector) { gestor().LeeBDL(lector); }
+
+void CapacidadesPrograma::LeeCapacidades(LeerBDL& lector, BaseDatosSQLite* bd) {
+  gestor().LeeBDL(lector);
+  bdMEspeciales* muros = bdMEspeciales::DameLista(kPrograma);
+  muros->LeeBDL(lector);
+  if (!bd) return;
+  gestor().InsertaSQL(*bd, 0);
+  muros->GuardaSQL(*bd, 0);
+}

@@ -1,0 +1,145 @@
+// The database window's group commands driven from its popup menu: a new group node, and
+// a group's new name carried by all its elements.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTreeWidget>
+#include <fstream>
+#include <memory>
+
+#include "EntornoLibreria.h"
+#include "core/Cambios.h"
+#include "libmanager/GestorBD.h"
+#include "libmanager/ui/DialogoModal.h"
+#include "libmanager/ui/TforGestorBD.h"
+#include "libmanager/ui/TforNombreGrupo.h"
+#include "libmanager/ui/TforPrincipal.h"
+#include "libmanager/ui/VistaGestorBD.h"
+#include "platform/Mensajes.h"
+
+namespace {
+
+std::string lee(const std::string& ruta) {
+  std::ifstream f(ruta, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(f), {});
+}
+
+QTreeWidgetItem* nodo(QTreeWidget* t, const QString& texto) {
+  const auto hallados = t->findItems(texto, Qt::MatchExactly | Qt::MatchRecursive);
+  return hallados.isEmpty() ? nullptr : hallados.first();
+}
+
+class KalpGrupos : public EntornoLibreria {
+ protected:
+  void SetUp() override {
+    EntornoLibreria::SetUp();
+    Cambios::DameInstancia()->Inicializa();
+    ruta = dir_ + "proj.bdc";
+    std::ofstream(ruta, std::ios::binary) << lee(std::string(KALP_FIXTURES) + "/cerramientos.bdc");
+    principal = std::make_unique<kalp::TforPrincipal>();
+    principal->show();
+  }
+  void TearDown() override {
+    kalp::InstalaRespuestaDialogo({});
+    kalp::InstalaRespuestaFichero({});
+    principal.reset();
+    Cambios::DameInstancia()->Inicializa();
+    EntornoLibreria::TearDown();
+  }
+  void abre() {
+    kalp::InstalaRespuestaFichero([this](const kalp::PeticionFichero&) { return QString::fromStdString(ruta); });
+    principal->mnuAbrirClick();
+    kalp::InstalaRespuestaFichero({});
+    cajas.limpia();
+  }
+  kalp::TforGestorBD* v() { return principal->DameVista()->DameVentana(); }
+  void selecciona(const QString& texto) {
+    QTreeWidgetItem* n = nodo(v()->tvBaseDatos, texto);
+    ASSERT_NE(n, nullptr) << texto.toStdString();
+    v()->tvBaseDatos->setCurrentItem(n);
+  }
+  // Types each name in turn and presses Aceptar; records whether the dialog stayed open.
+  void responde(std::vector<QString> nombres) {
+    abiertos.clear();
+    kalp::InstalaRespuestaDialogo([this, nombres](QDialog& d) {
+      auto& g = static_cast<kalp::TforNombreGrupo&>(d);
+      titulo = g.windowTitle();
+      inicial = g.edGrupo->text();
+      for (const QString& n : nombres) {
+        g.edGrupo->setText(n);
+        g.btnAceptar->click();
+        abiertos.push_back(g.isVisible());
+      }
+    });
+  }
+  std::string grupoDe(int tipo, const std::string& n) {
+    return principal->DameBaseDatos()->BuscaElemento(tipo, n)->grupo;
+  }
+
+  mensajes::SumideroGrabador cajas;
+  std::string ruta;
+  std::unique_ptr<kalp::TforPrincipal> principal;
+  QString titulo, inicial;
+  std::vector<bool> abiertos;
+};
+
+TEST_F(KalpGrupos, NewGroupNameMustBeFree) {
+  abre();
+  selecciona("Materiales y productos");
+  v()->pmBaseDatosPopup();
+  ASSERT_TRUE(v()->pmnuCGMat->isVisible());
+  responde({"aislantes", "", "Ladrillos"});
+  v()->pmnuCGMat->trigger();
+  EXPECT_EQ(titulo, "Nuevo grupo");
+  EXPECT_EQ(inicial, "Grupo nuevo");
+  // A used name (in any letter case) is refused with the message; an empty one silently.
+  EXPECT_EQ(abiertos, std::vector<bool>({true, true, false}));
+  ASSERT_EQ(cajas.mensajes.size(), 1u);
+  EXPECT_EQ(cajas.mensajes[0].texto, "El nombre del grupo ya est\xc3\xa1 siendo utilizado");
+  EXPECT_EQ(cajas.mensajes[0].titulo, "Infomaci\xc3\xb3n");
+  QTreeWidgetItem* nuevo = v()->tvBaseDatos->currentItem();
+  ASSERT_NE(nuevo, nullptr);
+  EXPECT_EQ(nuevo->text(0), "Ladrillos");
+  EXPECT_EQ(nuevo->parent()->text(0), "Materiales y productos");
+  EXPECT_EQ(nuevo->data(0, Qt::UserRole).toInt(), 8);
+  // The same empty group again would be a second node of one name.
+  cajas.limpia();
+  selecciona("Materiales y productos");
+  responde({"ladrillos"});
+  v()->pmnuCGMat->trigger();
+  EXPECT_EQ(abiertos, std::vector<bool>({true}));
+  EXPECT_EQ(cajas.mensajes.size(), 1u);
+  // A material made in it and accepted belongs to it.
+  selecciona("Ladrillos");
+  principal->DameVista()->CreaElemento(13);
+  const std::string mat = v()->tvBaseDatos->currentItem()->text(0).toStdString();
+  v()->btnAceptarMat->click();
+  EXPECT_EQ(grupoDe(13, mat), "Ladrillos");
+}
+
+TEST_F(KalpGrupos, RenamingAGroupMovesEveryElementAndMarksTheChange) {
+  abre();
+  selecciona("Fachadas");
+  v()->pmBaseDatosPopup();
+  ASSERT_TRUE(v()->pmnuCambiarGCerramiento->isVisible());
+  responde({"Fachadas", "FACHADAS", "cubiertas", "Muros exteriores"});
+  v()->pmnuCambiarGCerramiento->trigger();
+  EXPECT_EQ(titulo, "Cambiar grupo ");
+  EXPECT_EQ(inicial, "Fachadas");
+  // Its own name, in any case, and a used one leave the dialog open without a message.
+  EXPECT_EQ(abiertos, std::vector<bool>({true, true, true, false}));
+  EXPECT_TRUE(cajas.mensajes.empty());
+  for (const char* n : {"Muro", "Doble", "Perdido"}) EXPECT_EQ(grupoDe(12, n), "Muros exteriores") << n;
+  EXPECT_EQ(grupoDe(12, "Usado"), "Cubiertas");
+  EXPECT_EQ(v()->tvBaseDatos->currentItem()->text(0), "Muros exteriores");
+  EXPECT_TRUE(Cambios::DameInstancia()->DameIndicador("Cambios"));
+  // Saved, the file holds the new group and no longer the old one.
+  principal->mnuGuardarClick();
+  const std::string guardado = lee(ruta);
+  EXPECT_NE(guardado.find("\"Muros exteriores\""), std::string::npos);
+  EXPECT_EQ(guardado.find("\"Fachadas\""), std::string::npos);
+}
+
+}  // namespace
