@@ -289,7 +289,7 @@ void LeerDXF::LeePoliLinea() {
     else if (Codigo("10") || Codigo("20")) Real();
     LeeGrupo();
   }
-  if (banderas == 1 && enCapa && primerPunto >= 0 && anterior != primerPunto) AgregaSegmento(anterior, primerPunto);
+  if (banderas == 1 && enCapa && primerPunto >= 0) AgregaSegmento(anterior, primerPunto);
 }
 
 // A first vertex on a layer left out does not join the next chosen one to an earlier
@@ -579,7 +579,7 @@ bool LeerDXF::LeeConCapas(const std::string& ruta, float unidad, const EligeCapa
   }
   if (!(unidad > 0)) {
     Cierra();
-    AvisaFallo({0, "una unidad de dibujo mayor que cero"});
+    mensajes::muestra("Valor no valido", "Error");
     return false;
   }
   escalaX = escalaY = 1.0f / unidad;
@@ -620,7 +620,7 @@ bool LeerDXF::LeeParaPlano(std::string& nombre, float unidad, const std::vector<
   }
   if (!(unidad > 0)) {
     Cierra();
-    AvisaFallo({0, "una unidad de dibujo mayor que cero"});
+    mensajes::muestra("Valor no valido", "Error");
     return false;
   }
   escalaX = escalaY = 1.0f / unidad;
