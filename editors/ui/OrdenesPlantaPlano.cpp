@@ -31,20 +31,9 @@ std::string texto(ObjetoBase* o, const char* propiedad) {
   return v;
 }
 
-float real(ObjetoBase* o, const char* propiedad) {
-  float v = 0.0f;
-  o->DamePropiedad(propiedad, v);
-  return v;
-}
-
 Planta* plantaActual(TforVentanaPoligono& editor) {
   if (editor.plantaActual.empty() || !editor.edificio) return nullptr;
   return dynamic_cast<Planta*>(editor.edificio->BuscaPorNombre(editor.plantaActual));
-}
-
-int& plantasCreadas() {
-  static int n = 0;
-  return n;
 }
 
 }  // namespace
@@ -76,67 +65,34 @@ void AlturaPlanta1Click(TforVentanaPoligono& editor) {
   dialogo.exec();
 }
 
-std::string btnCrearPlantaClick(TforVentanaPoligono& editor) {
-  Edificio* edificio = Edificio::DameInstancia("Edificio");
-  editor.edificio = edificio;
-  editor.LimpiaVertices();
-  const std::string propuesto = "Planta_" + std::to_string(++plantasCreadas());
-  const std::string nombre = edificio->CreaHijo(propuesto, Planta::kTipo);
-  auto* planta = dynamic_cast<Planta*>(edificio->BuscaPorNombre(nombre));
-  if (!planta) return {};
-
-  // The tops of the floors before the new one (the last child), then "Ninguna"'s zero.
-  std::vector<std::string> cotas;
-  const std::vector<ObjetoBase*> plantas = hijos::Todos(edificio);
-  for (size_t i = 0; i + 1 < plantas.size(); ++i) {
-    const float tope = real(plantas[i], "Z") + real(plantas[i], "AlturaEspacios");
-    cotas.push_back(ConfiguracionRegional::RealATexto(static_cast<double>(tope), 15));
-  }
-  cotas.push_back(ConfiguracionRegional::RealATextoFijo(0.0, 3));
-  editor.edCota->setText(QString::fromStdString(ConfiguracionRegional::RealATextoFijo(0.0, 3)));
-
-  std::vector<std::string> nombres;
-  for (int i = 0; i < editor.cbListaPlantas->count(); ++i)
-    nombres.push_back(vistas::AModelo(editor.cbListaPlantas->itemText(i)));
-  // The tops follow the building's order; the previous-floor list the selector's.
-  std::vector<std::string> cotasSelector;
-  for (const std::string& n : nombres) {
-    std::string cota = cotas.back();
-    for (size_t i = 0; i + 1 < plantas.size(); ++i)
-      if (plantas[i]->DameNombre() == n) cota = cotas[i];
-    cotasSelector.push_back(cota);
-  }
-  cotasSelector.push_back(cotas.back());
-  {
-    VistaPlanta vista(planta, &editor);
-    vista.LlenaPlantasAnteriores(nombres, editor.plantaActual);
+void InstalaDialogoPlanta(TforVentanaPoligono& editor) {
+  TforVentanaPoligono* e = &editor;
+  editor.dialogoPlanta = [e](ObjetoBase* o, const std::vector<std::string>& nombres, const std::string& actual,
+                             const std::vector<std::string>& cotas, bool ninguna) {
+    auto* planta = dynamic_cast<Planta*>(o);
+    if (!planta || cotas.empty() || !e->edificio) return;
+    // The tops come in the building's order; the previous-floor list is the selector's.
+    const std::vector<ObjetoBase*> plantas = hijos::Todos(e->edificio);
+    std::vector<std::string> cotasSelector;
+    for (const std::string& n : nombres) {
+      std::string cota = cotas.back();
+      for (size_t i = 0; i + 1 < cotas.size() && i < plantas.size(); ++i)
+        if (plantas[i]->DameNombre() == n) cota = cotas[i];
+      cotasSelector.push_back(cota);
+    }
+    cotasSelector.push_back(cotas.back());
+    VistaPlanta vista(planta, e);
+    vista.LlenaPlantasAnteriores(nombres, actual);
     vista.PonReferencia(&cotasSelector);
-    if (editor.plantaActual.empty()) vista.SeleccionaPlantaAnterior("Ninguna");
+    if (ninguna) vista.SeleccionaPlantaAnterior("Ninguna");
     vista.Mostrar();
-  }
+  };
+}
 
-  const std::string final = planta->DameNombre();
-  bdPoligonos* poligonos = bdPoligonos::DameInstancia();
-  const std::string nombrePoligono = poligonos->CreaHijo(final + "_Poligono", 9);
-  auto* poligono = dynamic_cast<Poligono*>(poligonos->BuscaPorNombre(nombrePoligono));
-  planta->PonPropiedad("Poligono", nombrePoligono);
-  editor.plantaActual = final;
-  editor.espacioActual.clear();
-  editor.poligonoActual = poligono;
-  editor.FormActivate();
-
-  int modo = 0;
-  planta->DamePropiedad("AceptarCosas", modo);
-  if (modo != 0 && poligono) {
-    if (ObjetoBase* abajo = edificio->BuscaPorNombre(texto(planta, "PlantaAnterior")))
-      if (ObjetoBase* contorno = poligonos->BuscaPorNombre(texto(abajo, "Poligono"))) {
-        poligono->Copia(contorno);
-        editor.numVertices = poligono->DameNumeroVertices();
-      }
-  }
-  editor.MuestraVertices();
-  editor.Redibuja();
-  return final;
+std::string btnCrearPlantaClick(TforVentanaPoligono& editor) {
+  if (!editor.dialogoPlanta) InstalaDialogoPlanta(editor);
+  editor.btnCrearPlantaClick();
+  return editor.plantaActual;
 }
 
 QMenu* MenuPlano(TforVentanaPoligono& editor) {
@@ -184,6 +140,7 @@ class FiltroMenuPlano : public QObject {
 }  // namespace
 
 void InstalaOrdenesPlantaPlano(TforVentanaPoligono& editor) {
+  InstalaDialogoPlanta(editor);
   editor.Imagen->installEventFilter(new FiltroMenuPlano(&editor));
 }
 

@@ -3,9 +3,11 @@
 // lines onto the plant outline and other lines, the side hit tests and the plant popup.
 #include <cmath>
 
+#include <QAction>
 #include <QCursor>
 #include <QMenu>
 #include <QToolBar>
+#include <QPushButton>
 #include <QToolButton>
 
 #include "core/HijosObjeto.h"
@@ -56,12 +58,23 @@ void TforVentanaPoligono::CreaHerramientas() {
   btnRegla = CreaHerramienta("btnRegla", "Para medir distancias", 67);
   btnVentana = CreaHerramienta("btnVentana", "Crea una Ventana", 78);
   btnCrearEspacio = CreaHerramienta("btnCrearEspacio", "Crear Espacio", 20);
-  // The tools that place lines, shades and windows and the space creation answer no
-  // press yet: their buttons stay off the toolbar until they do.
+  btnCrearPlanta = new QToolButton(this);
+  btnCrearPlanta->setObjectName("btnCrearPlanta");
+  btnCrearPlanta->setToolTip(QString::fromUtf8("Crear Planta"));
+  btnCrearPlanta->setText(QString::fromUtf8("Crear Planta"));
+  barraHerramientas->addWidget(btnCrearPlanta);
+  // The tools that place lines, shades and windows answer no press yet: their buttons
+  // stay off the toolbar until they do.
   for (QToolButton* b : {btnRectangulo, btnPoliLinea, btnDesplaza, btnBorra, btnLinea, btnLineaCubierta, btnSombra,
                          btnRegla, btnVentana, btnCrearEspacio})
     barraHerramientas->addWidget(b)->setVisible(b != btnLinea && b != btnLineaCubierta && b != btnSombra &&
-                                                b != btnVentana && b != btnCrearEspacio);
+                                                b != btnVentana);
+  connect(btnCrearPlanta, &QToolButton::clicked, this, [this] { btnCrearPlantaClick(); });
+  connect(btnCrearEspacio, &QToolButton::clicked, this, [this] { btnCrearEspacioClick(true); });
+  btnAceptarEspaciosAnteriores = new QPushButton(this);
+  btnAceptarEspaciosAnteriores->setObjectName("btnAceptarEspaciosAnteriores");
+  btnAceptarEspaciosAnteriores->hide();
+  btnAceptarEspaciosAnteriores->setEnabled(false);
   connect(btnLinea, &QToolButton::clicked, this, [this] { btnLineaClick(); });
   connect(btnLineaCubierta, &QToolButton::clicked, this, [this] { btnLineaCubiertaClick(); });
   connect(btnPoliLinea, &QToolButton::clicked, this, [this] { btnPoliLineaClick(); });
@@ -72,6 +85,34 @@ void TforVentanaPoligono::CreaHerramientas() {
   connect(btnVentana, &QToolButton::clicked, this, [this] { btnVentanaClick(); });
   pmPlanta = new QMenu(this);
   pmPlanta->setObjectName("pmPlanta");
+  btnEliminarPlanta1 = pmPlanta->addAction(QString::fromUtf8("Eliminar Planta"));
+  btnEliminarPlanta1->setObjectName("btnEliminarPlanta1");
+  connect(btnEliminarPlanta1, &QAction::triggered, this, [this] { btnEliminarPlantaClick(); });
+  pmPropiedadesExternas = new QMenu(this);
+  pmPropiedadesExternas->setObjectName("pmPropiedadesExternas");
+  CrearPlanta1 = pmPropiedadesExternas->addAction(QString::fromUtf8("Crear Planta"));
+  CrearPlanta1->setObjectName("CrearPlanta1");
+  connect(CrearPlanta1, &QAction::triggered, this, [this] { btnCrearPlantaClick(); });
+  pmPropiedades = new QMenu(this);
+  pmPropiedades->setObjectName("pmPropiedades");
+  auto tipo = [this](const char* nombre, const char* texto, void (TforVentanaPoligono::*orden)()) {
+    QAction* a = pmPropiedades->addAction(QString::fromUtf8(texto));
+    a->setObjectName(nombre);
+    a->setCheckable(true);
+    // The handler sets the ticks itself: the one Qt gave on the click is taken back first.
+    connect(a, &QAction::triggered, this, [this, a, orden](bool marcado) {
+      a->setChecked(!marcado);
+      (this->*orden)();
+    });
+    return a;
+  };
+  btnAcondicionado = tipo("btnAcondicionado", "Acondicionado", &TforVentanaPoligono::btnAcondicionadoClick);
+  btnNoAcondicionado = tipo("btnNoAcondicionado", "No acondicionado", &TforVentanaPoligono::btnNoAcondicionadoClick);
+  btnNoHabitable = tipo("btnNoHabitable", "No habitable", &TforVentanaPoligono::btnNoHabitableClick);
+  btnAcondicionado->setChecked(true);
+  btnEliminarEspacio2 = pmPropiedades->addAction(QString::fromUtf8("Eliminar Espacio"));
+  btnEliminarEspacio2->setObjectName("btnEliminarEspacio2");
+  connect(btnEliminarEspacio2, &QAction::triggered, this, [this] { btnEliminarEspacioClick(); });
 }
 
 bool TforVentanaPoligono::Abajo(const QToolButton* boton) { return boton && boton->isChecked(); }
