@@ -42,7 +42,9 @@ class EdificioPrueba : public kalp::Contenedor {
 class ModeloKalp : public ::testing::Test {
  protected:
   void SetUp() override {
-    dir = std::string(SUITE_TEST_WORK) + "/modelokalp/";
+    // One folder per test: ctest runs the tests of this file side by side.
+    dir = std::string(SUITE_TEST_WORK) + "/modelokalp/" +
+          ::testing::UnitTest::GetInstance()->current_test_info()->name() + "/";
     fs::remove_all(dir);
     fs::create_directories(dir + "tmp");
     ASSERT_TRUE(ficheros::escribeFicheroAtomico(dir + "config.ini", "TMP = \"tmp\\\"\r\n"));
