@@ -5,8 +5,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
-#include <QMouseEvent>
-#include <QTimer>
 
 #include "core/ConfiguracionRegional.h"
 #include "core/HijosObjeto.h"
@@ -95,53 +93,11 @@ std::string btnCrearPlantaClick(TforVentanaPoligono& editor) {
   return editor.plantaActual;
 }
 
-QMenu* MenuPlano(TforVentanaPoligono& editor) {
-  auto* menu = editor.findChild<QMenu*>("pmPlano");
-  if (!menu) {
-    menu = new QMenu(&editor);
-    menu->setObjectName("pmPlano");
-  }
-  menu->clear();
-  TforVentanaPoligono* e = &editor;
-  auto* datos = menu->addAction(QString::fromUtf8("Datos generales"), [e] { MuestraDatosGenerales(*e); });
-  datos->setObjectName("mnuDatosGenerales");
-  auto* crear = menu->addAction(QString::fromUtf8("Crear Planta"), [e] { btnCrearPlantaClick(*e); });
-  crear->setObjectName("CrearPlanta1");
-  if (plantaActual(editor)) {
-    menu->addSeparator();
-    auto* alturas = menu->addAction(QString::fromUtf8("Editar  Alturas"), [e] { AlturaPlanta1Click(*e); });
-    alturas->setObjectName("AlturaPlanta1");
-  }
-  return menu;
-}
-
-namespace {
-
-// Opens the menu after the editor has handled the right button's release itself.
-class FiltroMenuPlano : public QObject {
- public:
-  explicit FiltroMenuPlano(TforVentanaPoligono* editor) : QObject(editor), editor_(editor) {}
-  bool eventFilter(QObject*, QEvent* evento) override {
-    if (evento->type() == QEvent::MouseButtonRelease) {
-      auto* raton = static_cast<QMouseEvent*>(evento);
-      if (raton->button() == Qt::RightButton) {
-        const QPoint donde = raton->globalPos();
-        TforVentanaPoligono* e = editor_;
-        QTimer::singleShot(0, e, [e, donde] { MenuPlano(*e)->popup(donde); });
-      }
-    }
-    return false;
-  }
-
- private:
-  TforVentanaPoligono* editor_;
-};
-
-}  // namespace
-
 void InstalaOrdenesPlantaPlano(TforVentanaPoligono& editor) {
   InstalaDialogoPlanta(editor);
-  editor.Imagen->installEventFilter(new FiltroMenuPlano(&editor));
+  TforVentanaPoligono* e = &editor;
+  editor.muestraDatosGenerales = [e] { MuestraDatosGenerales(*e); };
+  editor.editaAlturas = [e] { AlturaPlanta1Click(*e); };
 }
 
 }  // namespace ordenesplanta

@@ -1,6 +1,5 @@
 #pragma once
-// The plan editor's commands that open the floor and general-data dialogs, and the
-// popup menu of the plan through which the user reaches them.
+// The plan editor's commands that open the floor and general-data dialogs.
 #include <string>
 
 class QMenu;
@@ -20,11 +19,7 @@ void InstalaDialogoPlanta(TforVentanaPoligono& editor);
 // "Crear Planta": the editor's command with that dialog. Returns the new floor's name.
 std::string btnCrearPlantaClick(TforVentanaPoligono& editor);
 
-// The plan's popup menu for the editor's state now: "Datos generales" and "Crear
-// Planta", and "Editar  Alturas" when there is a current floor. Owned by the editor.
-QMenu* MenuPlano(TforVentanaPoligono& editor);
-// Shows that menu when the right button is released on the plan, and installs the
-// new-floor dialog.
+// The editor's "Crear Planta", "Datos generales" and "Editar  Alturas" open these dialogs.
 void InstalaOrdenesPlantaPlano(TforVentanaPoligono& editor);
 
 }  // namespace ordenesplanta

@@ -152,6 +152,27 @@ class TforVentanaPoligono : public QWidget {
   int LadoCercanoPuntoActual();
   void MuestraMenuPlanta();
 
+  // ---- Context menus.
+  // What lies under (xMetros, yMetros) opens its menu; true for the shade and line menus,
+  // after which the plan is redrawn.
+  bool MenuContextual();
+  void HabilitaMenus(bool habilitado);
+  void PreparaMenuLado();
+  void PreparaMenuEspacio();
+  void MuestraMenuExterior();
+  void Editar1Click();
+  // The picked shade leaves the list and the 3D scene.
+  void Eliminar1Click();
+  void mnuDatosGeneralesClick();
+  void btnSombraClick();
+  // Opens a menu; without a hook at the cursor (tests record the menu instead).
+  std::function<void(QMenu*)> abreMenu;
+  // The shade-properties form and the general data, built elsewhere; without them the
+  // item says it is not available yet.
+  std::function<void(Sombra*)> editaSombra;
+  std::function<void()> muestraDatosGenerales;
+  std::function<void()> editaAlturas;
+
   // The drawing bitmap, in image pixels.
   const QImage& Dibujo() const { return dibujo_; }
 
@@ -210,15 +231,39 @@ class TforVentanaPoligono : public QWidget {
   QToolButton* btnCrearEspacio = nullptr;
   QToolButton* btnCrearPlanta = nullptr;
   QPushButton* btnAceptarEspaciosAnteriores = nullptr;
+  // ---- Context menus.
   QMenu* pmPlanta = nullptr;
   QMenu* pmPropiedades = nullptr;
   QMenu* pmPropiedadesExternas = nullptr;
+  QMenu* popupSombras = nullptr;
+  QMenu* popupCubiertas = nullptr;
+  QAction* mnuContorno = nullptr;
+  QAction* Exterior1 = nullptr;
+  QAction* Medianero1 = nullptr;
+  QAction* ContactoconTerreno2 = nullptr;
+  QAction* mnuSuelo = nullptr;
+  QAction* mnuContactoTerreno = nullptr;
+  QAction* mnuOtroEspacio = nullptr;
+  QAction* mnuExterior = nullptr;
+  QAction* mnuTechoRoofsol = nullptr;
+  QAction* mnuTechoConvencional = nullptr;
+  QAction* OtroEspacio1 = nullptr;
+  QAction* btnCubierta = nullptr;
+  QAction* ContactoconTerreno1 = nullptr;
   QAction* btnAcondicionado = nullptr;
   QAction* btnNoAcondicionado = nullptr;
   QAction* btnNoHabitable = nullptr;
   QAction* btnEliminarEspacio2 = nullptr;
-  QAction* btnEliminarPlanta1 = nullptr;
+  QAction* Muros1 = nullptr;
+  QAction* mnuDatosGenerales = nullptr;
+  QAction* mnuCondicionesOperacionales = nullptr;
   QAction* CrearPlanta1 = nullptr;
+  QAction* Editar1 = nullptr;
+  QAction* Eliminar1 = nullptr;
+  QAction* btnEditarLineaCubierta = nullptr;
+  QAction* btnEliminarLineaCubierta = nullptr;
+  QAction* AlturaPlanta1 = nullptr;
+  QAction* btnEliminarPlanta1 = nullptr;
 
  protected:
   bool eventFilter(QObject* objeto, QEvent* evento) override;
@@ -246,6 +291,8 @@ class TforVentanaPoligono : public QWidget {
   int FilaMasCercana(int ultima, float x, float y, float& d2) const;
   Poligono* PoligonoDePlanta() const;
   void MarcaTipoEspacio(QAction* item, const char* tipo);
+  void CreaMenus();
+  void AbreMenu(QMenu* menu);
   // Takes an element of a space, with its windows, out of the model and the 3D scene.
   static void QuitaElemento(ObjetoBase* espacio, ObjetoBase* elemento);
   // A space of the current plant with the automatic name, its height and its empty outline.

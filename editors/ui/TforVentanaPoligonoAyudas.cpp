@@ -83,36 +83,8 @@ void TforVentanaPoligono::CreaHerramientas() {
   connect(btnBorra, &QToolButton::clicked, this, [this] { btnBorraClick(); });
   connect(btnRegla, &QToolButton::clicked, this, [this] { btnReglaClick(); });
   connect(btnVentana, &QToolButton::clicked, this, [this] { btnVentanaClick(); });
-  pmPlanta = new QMenu(this);
-  pmPlanta->setObjectName("pmPlanta");
-  btnEliminarPlanta1 = pmPlanta->addAction(QString::fromUtf8("Eliminar Planta"));
-  btnEliminarPlanta1->setObjectName("btnEliminarPlanta1");
-  connect(btnEliminarPlanta1, &QAction::triggered, this, [this] { btnEliminarPlantaClick(); });
-  pmPropiedadesExternas = new QMenu(this);
-  pmPropiedadesExternas->setObjectName("pmPropiedadesExternas");
-  CrearPlanta1 = pmPropiedadesExternas->addAction(QString::fromUtf8("Crear Planta"));
-  CrearPlanta1->setObjectName("CrearPlanta1");
-  connect(CrearPlanta1, &QAction::triggered, this, [this] { btnCrearPlantaClick(); });
-  pmPropiedades = new QMenu(this);
-  pmPropiedades->setObjectName("pmPropiedades");
-  auto tipo = [this](const char* nombre, const char* texto, void (TforVentanaPoligono::*orden)()) {
-    QAction* a = pmPropiedades->addAction(QString::fromUtf8(texto));
-    a->setObjectName(nombre);
-    a->setCheckable(true);
-    // The handler sets the ticks itself: the one Qt gave on the click is taken back first.
-    connect(a, &QAction::triggered, this, [this, a, orden](bool marcado) {
-      a->setChecked(!marcado);
-      (this->*orden)();
-    });
-    return a;
-  };
-  btnAcondicionado = tipo("btnAcondicionado", "Acondicionado", &TforVentanaPoligono::btnAcondicionadoClick);
-  btnNoAcondicionado = tipo("btnNoAcondicionado", "No acondicionado", &TforVentanaPoligono::btnNoAcondicionadoClick);
-  btnNoHabitable = tipo("btnNoHabitable", "No habitable", &TforVentanaPoligono::btnNoHabitableClick);
-  btnAcondicionado->setChecked(true);
-  btnEliminarEspacio2 = pmPropiedades->addAction(QString::fromUtf8("Eliminar Espacio"));
-  btnEliminarEspacio2->setObjectName("btnEliminarEspacio2");
-  connect(btnEliminarEspacio2, &QAction::triggered, this, [this] { btnEliminarEspacioClick(); });
+  connect(btnSombra, &QToolButton::clicked, this, [this] { btnSombraClick(); });
+  CreaMenus();
 }
 
 bool TforVentanaPoligono::Abajo(const QToolButton* boton) { return boton && boton->isChecked(); }
@@ -302,4 +274,3 @@ int TforVentanaPoligono::LadoCercanoPuntoActual() {
   return poligonoActual ? poligonoActual->BuscaLadoPorDistancia(xMetros, yMetros) : 0;
 }
 
-void TforVentanaPoligono::MuestraMenuPlanta() { pmPlanta->popup(QCursor::pos()); }

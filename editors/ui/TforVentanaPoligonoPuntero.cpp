@@ -123,6 +123,7 @@ void TforVentanaPoligono::ImagenMouseUp(Qt::MouseButton boton, Qt::KeyboardModif
     LevantaBotones({btnPoliLinea, btnLinea, btnLineaCubierta, btnRectangulo, btnDesplaza, btnBorra, btnVentana});
     xMetros = AMetros("X", X);
     yMetros = AMetros("Y", Y);
+    if (MenuContextual()) Redibuja();
     return;
   }
   if (boton != Qt::LeftButton) return;
