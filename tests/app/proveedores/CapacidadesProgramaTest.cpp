@@ -183,6 +183,17 @@ TEST_P(CapacidadesProgramaTest, TheCapacitiesReportPagesTheSpecialWalls) {
   const std::string texto = herramientaspdf::Texto(dir_ + "documentos/pareadaCMP.pdf");
   EXPECT_NE(texto.find("Informe Detallado"), std::string::npos) << texto;
   EXPECT_EQ(texto.find("Descripci\xC3\xB3n del Elemento") != std::string::npos, GetParam() == 8);
+  // The wall's descriptions, lowered, as headings and table rows.
+  EXPECT_NE(texto.find("cuando hay circulaci\xC3\xB3n de aire"), std::string::npos) << texto;
+  EXPECT_NE(texto.find("coeficiente convectivo equivalente exterior"), std::string::npos) << texto;
+  if (GetParam() == 8) EXPECT_NE(texto.find("datos de la hoja exterior"), std::string::npos) << texto;
+
+  programa_->InformeCapacidades(6);
+  const std::string resumido = herramientaspdf::Texto(dir_ + "documentos/pareadaCMP.pdf");
+  EXPECT_NE(resumido.find("variables de caracterizaci\xC3\xB3n. r\xC3\xA9gimen de calefacci\xC3\xB3n"), std::string::npos)
+      << resumido;
+  EXPECT_NE(resumido.find("transmitancia t\xC3\xA9rmica de conducci\xC3\xB3n"), std::string::npos) << resumido;
+  EXPECT_EQ(resumido.find("VARIABLES"), std::string::npos);
 }
 
 // The library exchange of the additional-capacities edition carries the capacity
