@@ -40,6 +40,7 @@ void EditorPlanosQt::Cierra() {
 
 void EditorPlanosQt::Reinicia() {
   // The outline and plant of the project before are gone with it.
+  TforVentanaPoligono::plantasCreadas = 0;
   if (TforVentanaPoligono* v = Ventana()) {
     v->plantaActual.clear();
     v->espacioActual.clear();

@@ -1,6 +1,5 @@
 #pragma once
-// The plan editor's commands that open the floor and general-data dialogs, and the
-// popup menu of the plan through which the user reaches them.
+// The plan editor's commands that open the floor and general-data dialogs.
 #include <string>
 
 class QMenu;
@@ -14,16 +13,13 @@ namespace ordenesplanta {
 void MuestraDatosGenerales(TforVentanaPoligono& editor);
 // "Editar  Alturas": the height dialog on the current floor (nothing without one).
 void AlturaPlanta1Click(TforVentanaPoligono& editor);
-// "Crear Planta": a new floor "Planta_N" in the building, the new-floor dialog on it
-// with the editor's floors and their tops, then the floor made current with its own
-// outline, which takes the outline of the floor below when the dialog asked for it.
-// Returns the new floor's name.
+// The new-floor dialog as the editor's "Crear Planta" opens it, on the new floor with the
+// editor's floors and their tops.
+void InstalaDialogoPlanta(TforVentanaPoligono& editor);
+// "Crear Planta": the editor's command with that dialog. Returns the new floor's name.
 std::string btnCrearPlantaClick(TforVentanaPoligono& editor);
 
-// The plan's popup menu for the editor's state now: "Datos generales" and "Crear
-// Planta", and "Editar  Alturas" when there is a current floor. Owned by the editor.
-QMenu* MenuPlano(TforVentanaPoligono& editor);
-// Shows that menu when the right button is released on the plan.
+// The editor's "Crear Planta", "Datos generales" and "Editar  Alturas" open these dialogs.
 void InstalaOrdenesPlantaPlano(TforVentanaPoligono& editor);
 
 }  // namespace ordenesplanta

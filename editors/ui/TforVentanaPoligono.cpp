@@ -103,12 +103,10 @@ TforVentanaPoligono::TforVentanaPoligono(QWidget* propietario) : QWidget(propiet
     SG_CapasSelectCell(columna, fila, permitir);
   });
   connect(Edit1, &QLineEdit::returnPressed, this, [this] { Edit1KeyDown(13); });
-  connect(cbListaPlantas, QOverload<int>::of(&QComboBox::activated), this, [this](int) {
-    plantaActual = aModelo(cbListaPlantas->currentText());
-    espacioActual.clear();
-    poligonoActual = nullptr;
-    FormActivate();
-  });
+  connect(cbListaPlantas, QOverload<int>::of(&QComboBox::activated), this, [this](int) { cbListaPlantasChange(); });
+  connect(edCota, &QLineEdit::returnPressed, this, [this] { edCotaKeyDown(13); });
+  cbListaPlantas->installEventFilter(this);
+  cbEspacio->installEventFilter(this);
   connect(cbEspacio, QOverload<int>::of(&QComboBox::activated), this, [this](int) { cbEspacioChange(); });
 
   tamRejilla = 1.0f;
@@ -144,13 +142,6 @@ void TforVentanaPoligono::showEvent(QShowEvent* evento) {
   FormActivate();
 }
 
-void TforVentanaPoligono::cbEspacioChange() {
-  espacioActual = aModelo(cbEspacio->currentText());
-  poligonoActual = nullptr;
-  FormActivate();
-  MuestraVertices();
-}
-
 bool TforVentanaPoligono::eventFilter(QObject* objeto, QEvent* evento) {
   if (objeto == Imagen) {
     switch (evento->type()) {
@@ -175,6 +166,12 @@ bool TforVentanaPoligono::eventFilter(QObject* objeto, QEvent* evento) {
       default:
         break;
     }
+  }
+  if ((objeto == cbListaPlantas || objeto == cbEspacio) && evento->type() == QEvent::KeyPress &&
+      static_cast<QKeyEvent*>(evento)->key() == Qt::Key_Delete) {
+    if (objeto == cbListaPlantas) cbListaPlantasKeyDown(46);
+    else cbEspacioKeyDown(46);
+    return true;
   }
   if (objeto == SG_Capas && evento->type() == QEvent::KeyPress) {
     const int tecla = static_cast<QKeyEvent*>(evento)->key();

@@ -5,6 +5,7 @@
 // building, the polygon library and the line and shade lists in place and keeps only
 // names across operations.
 #include <cstdint>
+#include <functional>
 #include <initializer_list>
 #include <string>
 #include <utility>
@@ -18,6 +19,7 @@ class DatosGenerales;
 class Edificio;
 class Linea;
 class Muro;
+class ObjetoBase;
 class Poligono;
 class Sombra;
 class bdLineas;
@@ -25,7 +27,9 @@ class bdPoligonos;
 class QComboBox;
 class QLabel;
 class QLineEdit;
+class QAction;
 class QMenu;
+class QPushButton;
 class QScrollArea;
 class QTableWidget;
 class QToolBar;
@@ -39,8 +43,46 @@ class TforVentanaPoligono : public QWidget {
 
   // ---- Frame.
   void FormActivate();
+
+  // ---- Plants.
+  // The plant chosen in cbListaPlantas becomes current, its spaces listed in cbEspacio.
+  void cbListaPlantasChange();
   // The space chosen in cbEspacio becomes current, its vertices listed.
   void cbEspacioChange();
+  // Enter (13) stores edCota as the current plant's elevation.
+  void edCotaKeyDown(int tecla);
+  void btnCrearPlantaClick();
+  // The outline of the plant below copied into the current outline.
+  void cbPlantaAnteriorClick();
+  void btnEliminarPlantaClick();
+  // Delete (46) on the plant selector deletes the current plant.
+  void cbListaPlantasKeyDown(int tecla);
+  bool EsPlantaInicial(const std::string& planta);
+  bool TienePlantaSiguiente();
+  bool TieneTecho();
+
+  // ---- Spaces.
+  // conEmisor: a click on btnCrearEspacio, which cancels an outline being drawn.
+  void btnCrearEspacioClick(bool conEmisor);
+  void btnEliminarEspacioClick();
+  // Delete (46) on the space selector deletes the current space.
+  void cbEspacioKeyDown(int tecla);
+  void btnAcondicionadoClick();
+  void btnNoAcondicionadoClick();
+  void btnNoHabitableClick();
+  // The spaces of the plant below, with their walls and windows, copied onto the current plant.
+  void btnAceptarEspaciosAnterioresClick();
+
+  // The new-plant dialog on a plant's view: the plant selector's entries and the current
+  // plant, the reference elevations, and whether the plant below is "Ninguna". The floor
+  // dialog installs it; without one the plant keeps what it was created with.
+  std::function<void(ObjetoBase* planta, const std::vector<std::string>& plantas, const std::string& actual,
+                     const std::vector<std::string>& referencias, bool ningunaAnterior)>
+      dialogoPlanta;
+  // The name-entry form for manual names; without one a plain text box asks.
+  std::function<std::string()> pideNombre;
+  // Plants proposed since start-up or the last reset for a new project.
+  static inline int plantasCreadas = 0;
   // Image pixel of metres along "X" or "Y"; any other axis truncates the value.
   int APixel(const std::string& eje, float valor) const;
   // Metres of a pointer pixel (image pixel times zoom) along "X" or "Y".
@@ -110,6 +152,27 @@ class TforVentanaPoligono : public QWidget {
   int LadoCercanoPuntoActual();
   void MuestraMenuPlanta();
 
+  // ---- Context menus.
+  // What lies under (xMetros, yMetros) opens its menu; true for the shade and line menus,
+  // after which the plan is redrawn.
+  bool MenuContextual();
+  void HabilitaMenus(bool habilitado);
+  void PreparaMenuLado();
+  void PreparaMenuEspacio();
+  void MuestraMenuExterior();
+  void Editar1Click();
+  // The picked shade leaves the list and the 3D scene.
+  void Eliminar1Click();
+  void mnuDatosGeneralesClick();
+  void btnSombraClick();
+  // Opens a menu; without a hook at the cursor (tests record the menu instead).
+  std::function<void(QMenu*)> abreMenu;
+  // The shade-properties form and the general data, built elsewhere; without them the
+  // item says it is not available yet.
+  std::function<void(Sombra*)> editaSombra;
+  std::function<void()> muestraDatosGenerales;
+  std::function<void()> editaAlturas;
+
   // The drawing bitmap, in image pixels.
   const QImage& Dibujo() const { return dibujo_; }
 
@@ -166,7 +229,41 @@ class TforVentanaPoligono : public QWidget {
   QToolButton* btnRegla = nullptr;
   QToolButton* btnVentana = nullptr;
   QToolButton* btnCrearEspacio = nullptr;
+  QToolButton* btnCrearPlanta = nullptr;
+  QPushButton* btnAceptarEspaciosAnteriores = nullptr;
+  // ---- Context menus.
   QMenu* pmPlanta = nullptr;
+  QMenu* pmPropiedades = nullptr;
+  QMenu* pmPropiedadesExternas = nullptr;
+  QMenu* popupSombras = nullptr;
+  QMenu* popupCubiertas = nullptr;
+  QAction* mnuContorno = nullptr;
+  QAction* Exterior1 = nullptr;
+  QAction* Medianero1 = nullptr;
+  QAction* ContactoconTerreno2 = nullptr;
+  QAction* mnuSuelo = nullptr;
+  QAction* mnuContactoTerreno = nullptr;
+  QAction* mnuOtroEspacio = nullptr;
+  QAction* mnuExterior = nullptr;
+  QAction* mnuTechoRoofsol = nullptr;
+  QAction* mnuTechoConvencional = nullptr;
+  QAction* OtroEspacio1 = nullptr;
+  QAction* btnCubierta = nullptr;
+  QAction* ContactoconTerreno1 = nullptr;
+  QAction* btnAcondicionado = nullptr;
+  QAction* btnNoAcondicionado = nullptr;
+  QAction* btnNoHabitable = nullptr;
+  QAction* btnEliminarEspacio2 = nullptr;
+  QAction* Muros1 = nullptr;
+  QAction* mnuDatosGenerales = nullptr;
+  QAction* mnuCondicionesOperacionales = nullptr;
+  QAction* CrearPlanta1 = nullptr;
+  QAction* Editar1 = nullptr;
+  QAction* Eliminar1 = nullptr;
+  QAction* btnEditarLineaCubierta = nullptr;
+  QAction* btnEliminarLineaCubierta = nullptr;
+  QAction* AlturaPlanta1 = nullptr;
+  QAction* btnEliminarPlanta1 = nullptr;
 
  protected:
   bool eventFilter(QObject* objeto, QEvent* evento) override;
@@ -193,6 +290,13 @@ class TforVentanaPoligono : public QWidget {
   // The vertex row nearest the point, with its squared distance; 0 when no row measures.
   int FilaMasCercana(int ultima, float x, float y, float& d2) const;
   Poligono* PoligonoDePlanta() const;
+  void MarcaTipoEspacio(QAction* item, const char* tipo);
+  void CreaMenus();
+  void AbreMenu(QMenu* menu);
+  // Takes an element of a space, with its windows, out of the model and the 3D scene.
+  static void QuitaElemento(ObjetoBase* espacio, ObjetoBase* elemento);
+  // A space of the current plant with the automatic name, its height and its empty outline.
+  ObjetoBase* NuevoEspacio(ObjetoBase* planta, const std::string& nombrePedido);
   void DibujaLineas(int tipo, std::uint32_t color);
   void PuntoGrueso(int x, int y, int ancho, std::uint32_t color);
   void Banda(int x0, int y0, int X, int Y, std::uint32_t color, int ancho);

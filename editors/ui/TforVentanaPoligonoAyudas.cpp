@@ -3,9 +3,11 @@
 // lines onto the plant outline and other lines, the side hit tests and the plant popup.
 #include <cmath>
 
+#include <QAction>
 #include <QCursor>
 #include <QMenu>
 #include <QToolBar>
+#include <QPushButton>
 #include <QToolButton>
 
 #include "core/HijosObjeto.h"
@@ -56,12 +58,23 @@ void TforVentanaPoligono::CreaHerramientas() {
   btnRegla = CreaHerramienta("btnRegla", "Para medir distancias", 67);
   btnVentana = CreaHerramienta("btnVentana", "Crea una Ventana", 78);
   btnCrearEspacio = CreaHerramienta("btnCrearEspacio", "Crear Espacio", 20);
-  // The tools that place lines, shades and windows and the space creation answer no
-  // press yet: their buttons stay off the toolbar until they do.
+  btnCrearPlanta = new QToolButton(this);
+  btnCrearPlanta->setObjectName("btnCrearPlanta");
+  btnCrearPlanta->setToolTip(QString::fromUtf8("Crear Planta"));
+  btnCrearPlanta->setText(QString::fromUtf8("Crear Planta"));
+  barraHerramientas->addWidget(btnCrearPlanta);
+  // The tools that place lines, shades and windows answer no press yet: their buttons
+  // stay off the toolbar until they do.
   for (QToolButton* b : {btnRectangulo, btnPoliLinea, btnDesplaza, btnBorra, btnLinea, btnLineaCubierta, btnSombra,
                          btnRegla, btnVentana, btnCrearEspacio})
     barraHerramientas->addWidget(b)->setVisible(b != btnLinea && b != btnLineaCubierta && b != btnSombra &&
-                                                b != btnVentana && b != btnCrearEspacio);
+                                                b != btnVentana);
+  connect(btnCrearPlanta, &QToolButton::clicked, this, [this] { btnCrearPlantaClick(); });
+  connect(btnCrearEspacio, &QToolButton::clicked, this, [this] { btnCrearEspacioClick(true); });
+  btnAceptarEspaciosAnteriores = new QPushButton(this);
+  btnAceptarEspaciosAnteriores->setObjectName("btnAceptarEspaciosAnteriores");
+  btnAceptarEspaciosAnteriores->hide();
+  btnAceptarEspaciosAnteriores->setEnabled(false);
   connect(btnLinea, &QToolButton::clicked, this, [this] { btnLineaClick(); });
   connect(btnLineaCubierta, &QToolButton::clicked, this, [this] { btnLineaCubiertaClick(); });
   connect(btnPoliLinea, &QToolButton::clicked, this, [this] { btnPoliLineaClick(); });
@@ -70,8 +83,8 @@ void TforVentanaPoligono::CreaHerramientas() {
   connect(btnBorra, &QToolButton::clicked, this, [this] { btnBorraClick(); });
   connect(btnRegla, &QToolButton::clicked, this, [this] { btnReglaClick(); });
   connect(btnVentana, &QToolButton::clicked, this, [this] { btnVentanaClick(); });
-  pmPlanta = new QMenu(this);
-  pmPlanta->setObjectName("pmPlanta");
+  connect(btnSombra, &QToolButton::clicked, this, [this] { btnSombraClick(); });
+  CreaMenus();
 }
 
 bool TforVentanaPoligono::Abajo(const QToolButton* boton) { return boton && boton->isChecked(); }
@@ -261,4 +274,3 @@ int TforVentanaPoligono::LadoCercanoPuntoActual() {
   return poligonoActual ? poligonoActual->BuscaLadoPorDistancia(xMetros, yMetros) : 0;
 }
 
-void TforVentanaPoligono::MuestraMenuPlanta() { pmPlanta->popup(QCursor::pos()); }

@@ -115,12 +115,15 @@ void TforVentanaPoligono::ImagenMouseMove(Qt::MouseButtons botones, Qt::Keyboard
 
 void TforVentanaPoligono::ImagenMouseUp(Qt::MouseButton boton, Qt::KeyboardModifiers teclas, int X, int Y) {
   if (boton == Qt::RightButton) {
-    // Starting the next space from the right button belongs to space creation, which
-    // keeps its own button.
-    if (Abajo(btnPoliLinea) && Abajo(btnCrearEspacio)) return;
+    // During space creation the right button closes this space and starts the next.
+    if (Abajo(btnPoliLinea) && Abajo(btnCrearEspacio)) {
+      btnCrearEspacioClick(false);
+      return;
+    }
     LevantaBotones({btnPoliLinea, btnLinea, btnLineaCubierta, btnRectangulo, btnDesplaza, btnBorra, btnVentana});
     xMetros = AMetros("X", X);
     yMetros = AMetros("Y", Y);
+    if (MenuContextual()) Redibuja();
     return;
   }
   if (boton != Qt::LeftButton) return;

@@ -285,8 +285,9 @@ TforGestorBD::TforGestorBD(VistaGestorBD* controladorBD, QWidget* padre) : QWidg
   connect(pmnuGuardarLibreria, &QAction::triggered, this, [this] {
     if (controlador) controlador->GuardaEnLibreria();
   });
-  connect(pmnuImportar, &QAction::triggered, this,
-          [] { mensajes::AvisaNoDisponible("La importaci\u00f3n de soluciones t\u00e9cnicas"); });
+  connect(pmnuImportar, &QAction::triggered, this, [this] {
+    if (controlador) controlador->ImportaSolucion();
+  });
 
   connect(tvBaseDatos, &QTreeWidget::currentItemChanged, this,
           [this](QTreeWidgetItem* nuevo, QTreeWidgetItem*) { tvBaseDatosChange(nuevo); });

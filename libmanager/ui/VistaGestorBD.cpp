@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QTableWidget>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
@@ -14,6 +15,7 @@
 #include <sstream>
 
 #include "core/Cambios.h"
+#include "core/ConfiguracionRegional.h"
 #include "core/Directorios.h"
 #include "core/Error.h"
 #include "core/Idioma.h"
@@ -24,6 +26,7 @@
 #include "libmanager/Util.h"
 #include "libmanager/ui/DialogoModal.h"
 #include "libmanager/ui/NodosArbol.h"
+#include "libmanager/ui/TforImportarSolucion.h"
 #include "libmanager/ui/TforLibreria.h"
 #include "libmanager/ui/TforNombreGrupo.h"
 #include "libmanager/ui/TforGestorBD.h"
@@ -709,6 +712,215 @@ void VistaGestorBD::CopiaConDependencias(const ListaCadenas& nombres, int tipo, 
     }
     copia(tipo, fuente, destino, seccion);
   }
+}
+
+// ---- Technical-solution import.
+
+namespace {
+
+// The placeholder layer of a solution, as the catalogue names it or by its full name.
+const char* const kAquiAislante = "Aqu\xed va el aislante";
+
+bool esHueco(const std::string& capa) { return capa == "AT" || capa == kAquiAislante; }
+
+std::string texto3(double v) { return ConfiguracionRegional::RealATextoFijo(static_cast<float>(v), 3); }
+
+// An edited number: empty or unreadable text is 0.
+double numeroEditado(const QString& t) {
+  double v = 0;
+  const std::string s = t.trimmed().toStdString();
+  if (s.empty() || !ConfiguracionRegional::TextoAReal(s, v)) return 0;
+  return v;
+}
+
+QTableWidgetItem* celdaSolucion(const std::string& t, bool derecha) {
+  auto* c = new QTableWidgetItem(aQt(t));
+  c->setTextAlignment(static_cast<int>((derecha ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter));
+  return c;
+}
+
+}  // namespace
+
+void VistaGestorBD::ImportaSolucion() {
+  soluciones.reset();
+  soluciones = std::make_unique<GestorBD>("Soluciones", 6);
+  soluciones->CargaFichero(Directorios::DameInstancia()->DameRutaLibreria("BDCatalogo.bdc"));
+  EjecutaImportarSolucion();
+}
+
+void VistaGestorBD::EjecutaImportarSolucion() {
+  if (!ventana || !soluciones) return;
+  QTreeWidgetItem* seccion = ventana->tvBaseDatos->currentItem();
+  if (!seccion || Nivel(seccion) != 2) return;
+  TforImportarSolucion dialogo(ventana, this);
+  dialogoSolucion = &dialogo;
+  PreparaSeleccion(soluciones.get());
+  PonDato("Tipo", TipoNodo(seccion));
+  MuestraDialogoSolucion();
+  dialogoSolucion = nullptr;
+  fuenteEleccion = nullptr;
+}
+
+void VistaGestorBD::MuestraDialogoSolucion() {
+  if (!dialogoSolucion) return;
+  VaciaListasLibreria();
+  LlenaDialogoSolucion();
+  if (tipoEleccion == 12) disponibles = todosLibreria;
+  FiltraSoluciones(dialogoSolucion->cbGrupo->currentText().toStdString());
+  EjecutaModal(*dialogoSolucion);
+}
+
+void VistaGestorBD::LlenaDialogoSolucion() {
+  if (!dialogoSolucion || !soluciones) return;
+  todosLibreria.clear();
+  ListaCadenas grupos;
+  ::Contenedor* cerramientos = soluciones->DameCerramientos();
+  for (int i = 0; cerramientos && i < cerramientos->NumeroHijos(); ++i) {
+    ObjetoBase* c = cerramientos->DameHijo(i);
+    if (c->nombre == "AT" || c->obsoleto) continue;
+    todosLibreria.push_back(nombreVisible(c));
+    std::string g;
+    c->DamePropiedad("Grupo", g);
+    if (std::find(grupos.begin(), grupos.end(), g) == grupos.end()) grupos.push_back(g);
+  }
+  ordenaSinMayusculas(grupos);
+  dialogoSolucion->cbGrupo->clear();
+  for (const std::string& g : grupos) dialogoSolucion->cbGrupo->addItem(aQt(g));
+  dialogoSolucion->cbGrupo->setCurrentIndex(grupos.empty() ? -1 : 0);
+}
+
+void VistaGestorBD::FiltraSoluciones(const std::string& grupoUtf8) {
+  if (!dialogoSolucion || !soluciones) return;
+  const std::string grupo = texto1252::desdeUtf8(grupoUtf8);
+  dialogoSolucion->cbSolucion->clear();
+  for (const std::string& n : disponibles) {
+    ObjetoBase* c = buscaHijo(soluciones->DameCerramientos(), n);
+    if (!c) continue;
+    std::string g;
+    c->DamePropiedad("Grupo", g);
+    if (g == grupo) dialogoSolucion->cbSolucion->addItem(aQt(c->nombre));
+  }
+  dialogoSolucion->cbSolucion->setCurrentIndex(dialogoSolucion->cbSolucion->count() > 0 ? 0 : -1);
+  MuestraSolucion();
+}
+
+void VistaGestorBD::MuestraSolucion() {
+  if (!dialogoSolucion || !soluciones) return;
+  filaAislante = -1;
+  ObjetoBase* plantilla =
+      hijoLlamado(soluciones->DameCerramientos(), deQt(dialogoSolucion->cbSolucion->currentText()));
+  if (!plantilla) return;
+  capasSolucion.clear();
+  espesoresSolucion.clear();
+  plantilla->DameLista("Materiales", capasSolucion);
+  plantilla->DameLista("Espesores", espesoresSolucion);
+  QTableWidget* g = dialogoSolucion->SG_Camaras;
+  g->setEnabled(true);
+  g->clear();
+  const int n = static_cast<int>(capasSolucion.size());
+  g->setRowCount(n + 2);
+  static const char* const titulos[7] = {"N\xc2\xba", "Material", "Espesor", "Conductividad", "Densidad", "Cp",
+                                         "Res.T\xc3\xa9rmica"};
+  for (int c = 0; c < 7; ++c) {
+    auto* t = new QTableWidgetItem(QString::fromUtf8(titulos[c]));
+    t->setTextAlignment(Qt::AlignCenter);
+    g->setItem(0, c, t);
+  }
+  ::Contenedor* materiales = soluciones->DameMateriales();
+  for (int i = 0; i < n; ++i) {
+    const int r = i + 1;
+    const std::string& capa = capasSolucion[i];
+    g->setItem(r, 0, celdaSolucion(std::to_string(r), true));
+    g->setItem(r, 1, celdaSolucion(capa, false));
+    ObjetoBase* m = hijoLlamado(materiales, capa);
+    if (!m) m = hijoCompleto(materiales, capa);
+    if (esHueco(capa)) filaAislante = r;
+    if (!m) continue;
+    std::string tipologia, t;
+    m->DamePropiedad("Tipologia", tipologia);
+    if (tipologia == "PROPIEDADES" || esHueco(capa)) {
+      g->setItem(r, 2, celdaSolucion(i < static_cast<int>(espesoresSolucion.size()) ? espesoresSolucion[i] : "", true));
+      const char* propiedades[3] = {"Conductividad", "Densidad", "Calor especifico"};
+      for (int c = 0; c < 3; ++c) {
+        t.clear();
+        m->DamePropiedad(propiedades[c], t);
+        g->setItem(r, 3 + c, celdaSolucion(t, true));
+      }
+    } else {
+      m->DamePropiedad("Resistencia", t);
+      g->setItem(r, 6, celdaSolucion(t, true));
+    }
+  }
+  g->setItem(n + 1, 0, celdaSolucion(std::to_string(n + 1), true));
+  g->setItem(n + 1, 1, celdaSolucion("", false));
+  if (filaAislante != -1) g->setCurrentCell(filaAislante, 1);
+  // The insulation materials: the catalogue's "Aislantes", obsolete ones and "AT" left out.
+  ListaCadenas aislantes;
+  for (int i = 0; materiales && i < materiales->NumeroHijos(); ++i) {
+    ObjetoBase* m = materiales->DameHijo(i);
+    std::string grupo;
+    m->DamePropiedad("Grupo", grupo);
+    if (grupo == "Aislantes" && !m->obsoleto && m->nombre != "AT") aislantes.push_back(nombreVisible(m));
+  }
+  ordenaSinMayusculas(aislantes);
+  dialogoSolucion->cbMateriales->clear();
+  for (const std::string& a : aislantes) dialogoSolucion->cbMateriales->addItem(aQt(a));
+  dialogoSolucion->cbMateriales->setCurrentIndex(aislantes.empty() ? -1 : 0);
+  dialogoSolucion->edEspesor->setText(aQt(texto3(0.02)));
+  dialogoSolucion->edResistencia->setText(aQt(texto3(0.135)));
+}
+
+void VistaGestorBD::AcoplaEspesorResistencia(int sentido) {
+  if (!dialogoSolucion || !soluciones) return;
+  ObjetoBase* m = hijoCompleto(soluciones->DameMateriales(), deQt(dialogoSolucion->cbMateriales->currentText()));
+  if (!m) return;
+  float lambda = 0;
+  m->DamePropiedad("Conductividad", lambda);
+  if (sentido == 1) {
+    const double d = numeroEditado(dialogoSolucion->edEspesor->text());
+    const float r = lambda != 0 ? static_cast<float>(d / lambda) : 0.0f;
+    dialogoSolucion->edResistencia->setText(aQt(texto3(r)));
+  } else {
+    const double r = numeroEditado(dialogoSolucion->edResistencia->text());
+    dialogoSolucion->edEspesor->setText(aQt(texto3(static_cast<float>(lambda * r))));
+  }
+}
+
+void VistaGestorBD::FijaFilaAislante() {
+  if (dialogoSolucion && filaAislante != -1) dialogoSolucion->SG_Camaras->setCurrentCell(filaAislante, 1);
+}
+
+void VistaGestorBD::AceptaSolucion() {
+  if (!dialogoSolucion || !soluciones || !ventana) return;
+  if (dialogoSolucion->cbMateriales->count() == 0 || dialogoSolucion->cbMateriales->currentText().isEmpty()) return;
+  ObjetoBase* plantilla =
+      hijoLlamado(soluciones->DameCerramientos(), deQt(dialogoSolucion->cbSolucion->currentText()));
+  ObjetoBase* aislante = hijoCompleto(soluciones->DameMateriales(), deQt(dialogoSolucion->cbMateriales->currentText()));
+  if (!plantilla || !aislante) return;
+  auto b = std::find(capasSolucion.begin(), capasSolucion.end(), std::string(kAquiAislante));
+  if (b == capasSolucion.end()) b = std::find(capasSolucion.begin(), capasSolucion.end(), std::string("AT"));
+  const double d = numeroEditado(dialogoSolucion->edEspesor->text());
+  if (b != capasSolucion.end()) {
+    const size_t i = static_cast<size_t>(b - capasSolucion.begin());
+    capasSolucion.erase(b);
+    if (i < espesoresSolucion.size()) espesoresSolucion.erase(espesoresSolucion.begin() + static_cast<long>(i));
+    std::string tipologia;
+    aislante->DamePropiedad("Tipologia", tipologia);
+    capasSolucion.insert(capasSolucion.begin() + static_cast<long>(i), nombreVisible(aislante));
+    espesoresSolucion.insert(espesoresSolucion.begin() + static_cast<long>(std::min(i, espesoresSolucion.size())),
+                             tipologia == "RESISTENCIA" ? std::string("0.05") : texto3(d));
+  }
+  plantilla->PonLista("Materiales", {});
+  plantilla->PonLista("Espesores", {});
+  plantilla->PonCatalogoMateriales(soluciones->DameMateriales());
+  plantilla->PonLista("Materiales", capasSolucion);
+  plantilla->PonLista("Espesores", espesoresSolucion);
+  // A closure of that name already in the database: nothing is added.
+  if (hijoLlamado(baseDatos->DameCerramientos(), plantilla->nombre)) return;
+  QTreeWidgetItem* seccion = ventana->tvBaseDatos->currentItem();
+  CopiaConDependencias({plantilla->nombre}, 12, *soluciones, soluciones->DameCerramientos(), *baseDatos, seccion);
+  // The database now holds a closure it did not hold: closing asks to save it.
+  cambios->PonIndicador("Cambios", true);
 }
 
 void VistaGestorBD::Elimina() {

@@ -21,6 +21,7 @@ namespace kalp {
 
 class GestorBD;
 class TforGestorBD;
+class TforImportarSolucion;
 class TforLibreria;
 class TforNombreGrupo;
 
@@ -127,6 +128,21 @@ class VistaGestorBD : public Vista {
                              ::Contenedor* listaOrigen);
   void AnadeNodoElemento(int tipo, const std::string& grupo, const std::string& nombre, QTreeWidgetItem* seccion);
 
+  // Technical-solution import ("Importar" on the closures section): a solution of the
+  // installed catalogue, its placeholder layer replaced by the chosen insulation, joins
+  // this database with the materials it needs.
+  void ImportaSolucion();
+  void EjecutaImportarSolucion();
+  void MuestraDialogoSolucion();
+  void LlenaDialogoSolucion();
+  void FiltraSoluciones(const std::string& grupoUtf8);
+  void MuestraSolucion();
+  // 1: the resistance from the typed thickness; 0: the thickness from the resistance.
+  void AcoplaEspesorResistencia(int sentido);
+  void AceptaSolucion();
+  void FijaFilaAislante();
+  TforImportarSolucion* DameDialogoSolucion() const { return dialogoSolucion; }
+
   bool PreguntaGuardar();
   bool PuedeCerrar() const { return puedeCerrar; }
   bool EsEstandar() const;
@@ -174,6 +190,11 @@ class VistaGestorBD : public Vista {
   GestorBD* fuenteEleccion = nullptr;
   int tipoEleccion = 0;
   TforLibreria* dialogoLibreria = nullptr;
+  // The technical-solution import.
+  std::unique_ptr<GestorBD> soluciones;
+  TforImportarSolucion* dialogoSolucion = nullptr;
+  ListaCadenas capasSolucion, espesoresSolucion;
+  int filaAislante = -1;
   ListaCadenas todosLibreria, gruposLibreria, disponibles, elegidos;
   void CopiaConDependencias(const ListaCadenas& nombres, int tipo, GestorBD& origen, ::Contenedor* listaOrigen,
                             GestorBD& destino, QTreeWidgetItem* seccion);

@@ -53,7 +53,8 @@ TEST_F(DialogosPlantaPrograma, PlanMenuOpensTheGeneralDataWithTheDescriptionsLoc
 
   QTest::mouseClick(editor->Imagen, Qt::RightButton, {}, QPoint(20, 20));
   QApplication::processEvents();
-  auto* menu = editor->findChild<QMenu*>("pmPlano");
+  // No floor yet: the outside menu.
+  auto* menu = editor->findChild<QMenu*>("pmPropiedadesExternas");
   ASSERT_NE(menu, nullptr);
   EXPECT_TRUE(menu->isVisible());
   menu->hide();

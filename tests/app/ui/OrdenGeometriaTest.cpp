@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QMouseEvent>
 #include <QTest>
+#include <QTimer>
 #include <filesystem>
 #include <QComboBox>
 #include <QLabel>
@@ -23,6 +24,8 @@
 #include "core/ConfiguracionRegional.h"
 #include "core/Defectos.h"
 #include "editors/ui/TforVentanaPoligono.h"
+#include "model/Edificio.h"
+#include "model/Poligono.h"
 
 namespace {
 
@@ -66,6 +69,32 @@ TEST_F(OrdenGeometria, AbreElEditorDePlanosSobreElProyecto) {
   siguiente->click();
   QApplication::processEvents();
   EXPECT_EQ(v.findChildren<QWidget*>("forVentanaPoligono").size(), 1);
+
+  // On the new project its buttons make a plant and a space drawn with the polyline.
+  // The new-floor dialog comes up modal: it is closed, and the floor stays as created.
+  bool dialogo = false;
+  QTimer espera;
+  QObject::connect(&espera, &QTimer::timeout, [&] {
+    if (QWidget* m = QApplication::activeModalWidget()) {
+      dialogo = true;
+      m->close();
+    }
+  });
+  espera.start(10);
+  QTest::mouseClick(editor->btnCrearPlanta, Qt::LeftButton);
+  espera.stop();
+  EXPECT_TRUE(dialogo);
+  ASSERT_EQ(editor->plantaActual.rfind("Planta_", 0), 0u) << editor->plantaActual;
+  ObjetoBase* planta = editor->edificio->BuscaPorNombre(editor->plantaActual);
+  ASSERT_NE(planta, nullptr);
+  QTest::mouseClick(editor->btnCrearEspacio, Qt::LeftButton);
+  ASSERT_EQ(planta->NumeroHijos(), 1);
+  EXPECT_EQ(editor->espacioActual, planta->DameHijo(0)->DameNombre());
+  for (QPoint p : {QPoint(300, 300), QPoint(350, 300), QPoint(350, 250), QPoint(300, 250)})
+    QTest::mouseClick(editor->Imagen, Qt::LeftButton, {}, p);
+  ASSERT_NE(editor->poligonoActual, nullptr);
+  EXPECT_EQ(editor->poligonoActual->DameNumeroVertices(), 4);
+  EXPECT_EQ(editor->poligonoActual->DameNombre().rfind(editor->espacioActual + "_Poligono", 0), 0u);
 }
 
 TEST_F(OrdenGeometria, ElEditorEstaDesdeElArranqueDetrasDeLaVentanaEnBlanco) {

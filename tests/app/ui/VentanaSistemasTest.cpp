@@ -54,6 +54,10 @@ class VentanaSistemasPrograma : public EntornoPrograma {
     v.show();
     v.Programa().btnNuevoClick();
     QApplication::processEvents();
+    // The new project made the controller, whose window got the "Vacio" panel.
+    vistaGeneral* controlador = vistaGeneral::Existente();
+    EXPECT_TRUE(controlador && controlador->DameVentana());
+    seccionAlCrear_ = controlador ? controlador->DameSeccion() : std::string();
     proyecto();
     sumidero_->limpia();
     QToolButton* sistema = v.Boton("btnSistema");
@@ -86,6 +90,7 @@ class VentanaSistemasPrograma : public EntornoPrograma {
     bdUnidadesTerminales::DameInstancia(3)->AnadeHijo(new UT_AguaCaliente("Radiador"));
     bddemandaACS::DameInstancia(3)->AnadeHijo(new demandaACS("Cocina"));
   }
+  std::string seccionAlCrear_;
   static QStringList hijos(QTreeWidgetItem* n) {
     QStringList l;
     for (int i = 0; i < n->childCount(); ++i) l << n->child(i)->text(0);
@@ -120,6 +125,7 @@ TEST_F(VentanaSistemasPrograma, TheSystemCommandOpensTheWindowWithBothTrees) {
   EXPECT_TRUE(marco->isMaximized());
   EXPECT_TRUE(programa.Ventana().Boton("btnSistema")->isChecked());
   EXPECT_EQ(w->Controlador(), vistaGeneral::Existente());
+  EXPECT_EQ(seccionAlCrear_, "Vacio");
   EXPECT_EQ(w->CompletarSistemasReferencia->tabText(0), "Base de Datos");
   EXPECT_EQ(w->CompletarSistemasReferencia->tabText(1), "Proyecto");
   EXPECT_EQ(w->CompletarSistemasReferencia->width(), V::kAnchoArbol);

@@ -527,8 +527,8 @@ TEST_F(VistaDatosGeneralesTest, PlanEditorMenuOpensTheDialogs) {
   TforVentanaPoligono editor;
   editor.show();
   editor.FormActivate();
-  QMenu* menu = ordenesplanta::MenuPlano(editor);
-  auto accion = [menu](const char* nombre) { return menu->findChild<QAction*>(nombre); };
+  ordenesplanta::InstalaOrdenesPlantaPlano(editor);
+  auto accion = [&editor](const char* nombre) { return editor.findChild<QAction*>(nombre); };
   ASSERT_NE(accion("mnuDatosGenerales"), nullptr);
   ASSERT_NE(accion("CrearPlanta1"), nullptr);
   ASSERT_NE(accion("AlturaPlanta1"), nullptr);
@@ -556,7 +556,6 @@ TEST_F(VistaDatosGeneralesTest, PlanEditorMenuOpensTheDialogs) {
   EXPECT_EQ(texto(nueva, "Poligono").rfind(editor.plantaActual + "_Poligono", 0), 0u);
   EXPECT_NE(bdPoligonos::DameInstancia()->BuscaPorNombre(texto(nueva, "Poligono")), nullptr);
 
-  menu = ordenesplanta::MenuPlano(editor);
   cuandoAparezca([](QWidget* m) {
     auto* f = dynamic_cast<TforVentanaAlturaPlanta*>(m);
     ASSERT_NE(f, nullptr);

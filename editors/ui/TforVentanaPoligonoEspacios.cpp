@@ -1,0 +1,221 @@
+// The spaces of the plan editor: a new space with its outline drawn next, deleting a
+// space with its elements, its kind, and the copy of the spaces of the plant below.
+#include <cctype>
+#include <iostream>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include <QAction>
+#include <QComboBox>
+#include <QInputDialog>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QToolButton>
+
+#include "core/Contenedor.h"
+#include "core/Defectos.h"
+#include "core/HijosObjeto.h"
+#include "core/ObjetoBase.h"
+#include "editors/ui/PlanoComun.h"
+#include "editors/ui/TforVentanaPoligono.h"
+#include "model/Edificio.h"
+#include "model/Muro.h"
+#include "model/Planta.h"
+#include "model/Poligono.h"
+#include "model/bdPoligonos.h"
+#include "platform/Mensajes.h"
+
+using namespace plano;
+
+namespace {
+
+constexpr int kTeclaSupr = 46;
+
+// The side (from 0) an "ESPCO-V<n>" origin names; -1 when it names none.
+int ladoDeOrigen(const std::string& origen) {
+  static const std::string kPrefijo = "ESPCO-V";
+  if (origen.compare(0, kPrefijo.size(), kPrefijo) != 0) return -1;
+  int lado = 0;
+  size_t i = kPrefijo.size();
+  if (i >= origen.size()) return -1;
+  for (; i < origen.size() && std::isdigit(static_cast<unsigned char>(origen[i])); ++i) {
+    lado = lado * 10 + (origen[i] - '0');
+    if (lado > 100000) return -1;
+  }
+  return i == kPrefijo.size() || lado == 0 ? -1 : lado - 1;
+}
+
+bool esVertical(const std::string& origen) { return origen != "TECHO" && origen != "SUELO"; }
+
+}  // namespace
+
+ObjetoBase* TforVentanaPoligono::NuevoEspacio(ObjetoBase* planta, const std::string& nombrePedido) {
+  auto* contenedor = dynamic_cast<Contenedor*>(planta);
+  if (!contenedor) return nullptr;
+  const std::string nombre = contenedor->CreaHijo(nombrePedido, 2);
+  ObjetoBase* espacio = hijos::Llamado(*planta, nombre);
+  if (!espacio) return nullptr;
+  espacio->PonPropiedad("Altura", cadena(planta, "AlturaEspacios"));
+  const std::string nombrePoligono = bdPoligonos_->CreaHijo(nombre + "_Poligono", 9);
+  poligonoActual = dynamic_cast<Poligono*>(bdPoligonos_->BuscaPorNombre(nombrePoligono));
+  espacio->PonPropiedad("Poligono", nombrePoligono);
+  if (const auto& ponPoligono = Planta::DameOperacionesEspacio().ponPoligono) ponPoligono(*espacio, poligonoActual);
+  return espacio;
+}
+
+void TforVentanaPoligono::btnCrearEspacioClick(bool conEmisor) {
+  LevantaBotones({btnLinea, btnLineaCubierta});
+  BuscaModelo();
+  ObjetoBase* planta = edificio && !plantaActual.empty() ? edificio->BuscaPorNombre(plantaActual) : nullptr;
+  if (conEmisor && Abajo(btnPoliLinea)) {
+    LevantaBotones({btnCrearEspacio, btnPoliLinea});
+    // A space whose outline was never closed would reach the engine without geometry.
+    ObjetoBase* espacio = planta && !espacioActual.empty() ? hijos::Llamado(*planta, espacioActual) : nullptr;
+    Poligono* contorno = contornoDe(bdPoligonos_, espacio);
+    if (espacio && (!contorno || contorno->DameNumeroVertices() < 3)) {
+      if (contorno) {
+        bdPoligonos_->QuitaHijo(contorno);
+        delete contorno;
+      }
+      planta->QuitaHijo(espacio);
+      delete espacio;
+      cbEspacio->removeItem(cbEspacio->findText(aQt(espacioActual)));
+      cbEspacio->setCurrentIndex(0);
+      espacioActual.clear();
+      poligonoActual = contornoDe(bdPoligonos_, planta);
+      numVertices = poligonoActual ? poligonoActual->DameNumeroVertices() : 0;
+      MuestraVertices();
+      Redibuja();
+    }
+    return;
+  }
+  if (!planta) {
+    PonAbajo(btnCrearEspacio, false);
+    return;
+  }
+  std::string pedido = cadena(planta, "Nombre") + "_E";
+  if (Defectos::DameInstancia()->NombresAutomaticos == 0) {
+    if (pideNombre) {
+      pedido = pideNombre();
+    } else {
+      bool aceptado = false;
+      pedido = aModelo(QInputDialog::getText(this, QString::fromUtf8("Nombre"), QString::fromUtf8("Nombre"),
+                                             QLineEdit::Normal, QString(), &aceptado));
+    }
+  }
+  ObjetoBase* espacio = NuevoEspacio(planta, pedido);
+  if (!espacio) return;
+  if (cbEspacio->count() == 0) cbEspacio->addItem(QString());
+  cbEspacio->addItem(aQt(espacio->DameNombre()));
+  cbEspacio->setCurrentIndex(cbEspacio->count() - 1);
+  Poligono* nuevo = poligonoActual;
+  Redibuja();
+  cbEspacioChange();
+  poligonoActual = nuevo;
+  numVertices = 0;
+  PonAbajo(btnCrearEspacio, true);
+  PonAbajo(btnPoliLinea, true);
+}
+
+void TforVentanaPoligono::btnEliminarEspacioClick() {
+  PonAbajo(btnCrearEspacio, false);
+  if (espacioActual.empty()) return;
+  if (mensajes::muestra("\xC2\xBF" "Est\xC3\xA1 seguro de que desea eliminar el espacio " + espacioActual + "?",
+                        "Confirmaci\xC3\xB3n", mensajes::Icono::Pregunta,
+                        mensajes::Botones::SiNo) != mensajes::Respuesta::Si)
+    return;
+  BuscaModelo();
+  ObjetoBase* planta = edificio && !plantaActual.empty() ? edificio->BuscaPorNombre(plantaActual) : nullptr;
+  ObjetoBase* espacio = planta ? hijos::Llamado(*planta, espacioActual) : nullptr;
+  if (!espacio) return;
+  for (ObjetoBase* elemento : hijos::Todos(espacio)) QuitaElemento(espacio, elemento);
+  espacio->Borra3D();
+  if (Poligono* contorno = contornoDe(bdPoligonos_, espacio)) {
+    bdPoligonos_->QuitaHijo(contorno);
+    delete contorno;
+  }
+  planta->QuitaHijo(espacio);
+  delete espacio;
+  cbEspacio->removeItem(cbEspacio->findText(aQt(espacioActual)));
+  espacioActual.clear();
+  poligonoActual = contornoDe(bdPoligonos_, planta);
+  cbEspacio->setCurrentIndex(0);
+  cbEspacio->setEditText(QString());
+  cbEspacioChange();
+  numVertices = poligonoActual ? poligonoActual->DameNumeroVertices() : 0;
+  if (poligonoActual) MuestraVertices();
+  else LimpiaVertices();
+  Redibuja();
+}
+
+void TforVentanaPoligono::cbEspacioKeyDown(int tecla) {
+  if (tecla == kTeclaSupr) btnEliminarEspacioClick();
+}
+
+void TforVentanaPoligono::MarcaTipoEspacio(QAction* item, const char* tipo) {
+  if (item->isChecked()) return;
+  for (QAction* a : {btnAcondicionado, btnNoAcondicionado, btnNoHabitable}) a->setChecked(a == item);
+  BuscaModelo();
+  ObjetoBase* planta = edificio && !plantaActual.empty() ? edificio->BuscaPorNombre(plantaActual) : nullptr;
+  ObjetoBase* espacio = planta && !espacioActual.empty() ? hijos::Llamado(*planta, espacioActual) : nullptr;
+  if (espacio) espacio->PonPropiedad("TipoEspacio", std::string(tipo));
+}
+
+void TforVentanaPoligono::btnAcondicionadoClick() { MarcaTipoEspacio(btnAcondicionado, "Acondicionado"); }
+void TforVentanaPoligono::btnNoAcondicionadoClick() { MarcaTipoEspacio(btnNoAcondicionado, "No acondicionado"); }
+void TforVentanaPoligono::btnNoHabitableClick() { MarcaTipoEspacio(btnNoHabitable, "No habitable"); }
+
+void TforVentanaPoligono::btnAceptarEspaciosAnterioresClick() {
+  btnAceptarEspaciosAnteriores->setEnabled(false);
+  BuscaModelo();
+  ObjetoBase* planta = edificio && !plantaActual.empty() ? edificio->BuscaPorNombre(plantaActual) : nullptr;
+  if (!planta) return;
+  const std::string nombreAnterior = cadena(planta, "PlantaAnterior");
+  if (nombreAnterior == "Ninguna") return;
+  ObjetoBase* anterior = edificio->BuscaPorNombre(nombreAnterior);
+  if (!anterior || anterior == planta) return;
+  std::vector<std::string> nuevos;
+  for (ObjetoBase* origen : hijos::Todos(anterior)) {
+    Poligono* contorno = contornoDe(bdPoligonos_, origen);
+    ObjetoBase* espacio = NuevoEspacio(planta, cadena(planta, "Nombre") + "_E");
+    if (!espacio) continue;
+    nuevos.push_back(espacio->DameNombre());
+    if (contorno && poligonoActual) poligonoActual->Copia(contorno);
+    if (const auto& ponPoligono = Planta::DameOperacionesEspacio().ponPoligono) ponPoligono(*espacio, poligonoActual);
+    MuestraVertices();
+    for (ObjetoBase* elemento : hijos::Todos(origen)) {
+      const int tipo = elemento->DameTipo();
+      if (tipo != 3 && tipo != 41 && tipo != 5) continue;
+      const std::string origenElemento = cadena(elemento, "Origen");
+      if (!esVertical(origenElemento)) continue;
+      const int lado = ladoDeOrigen(origenElemento);
+      if (lado < 0) {
+        std::cerr << "Plano: " << elemento->DameNombre() << " no dice su lado (" << origenElemento << "); no se copia\n";
+        continue;
+      }
+      espacio->PonPropiedad("Contorno", lado);
+      auto* muro = dynamic_cast<Muro*>(espacio->GeneraCerramientos(tipo == 5 ? "ParedInterior" : "ParedExterior",
+                                                                    static_cast<std::uint8_t>(tipo)));
+      if (!muro) continue;
+      muro->CalculaGeometria();
+      if (tipo != 3) continue;
+      for (ObjetoBase* ventana : hijos::Todos(elemento)) {
+        const std::string nombreVentana = muro->CreaHijoVentana(cadena(muro, "Nombre") + "_V", 0, 4);
+        ObjetoBase* copia = hijos::Llamado(*muro, nombreVentana);
+        if (!copia) {
+          std::cerr << "Plano: la ventana " << nombreVentana << " no se pudo crear; se sigue sin ella\n";
+          continue;
+        }
+        copia->Copia(ventana);
+      }
+    }
+    for (auto [palabra, dueno] : {std::pair{"SueloInterior", espacio}, std::pair{"TechoInterior", origen}})
+      if (auto* m = dynamic_cast<Muro*>(dueno->GeneraCerramientos(palabra, 5))) m->CalculaGeometria();
+  }
+  // One empty entry, the plant itself, however the list was left.
+  cbEspacio->clear();
+  cbEspacio->addItem(QString());
+  for (const std::string& n : nuevos) cbEspacio->addItem(aQt(n));
+  Redibuja();
+}

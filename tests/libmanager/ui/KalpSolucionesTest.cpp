@@ -1,0 +1,193 @@
+// The technical-solution import driven from the closures section's popup item: the
+// catalogue's solution, its placeholder layer replaced by the chosen insulation, joins the
+// open database with the materials it needs.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTest>
+#include <QTreeWidget>
+#include <fstream>
+#include <functional>
+#include <memory>
+
+#include "EntornoLibreria.h"
+#include "core/Cambios.h"
+#include "libmanager/GestorBD.h"
+#include "libmanager/ui/DialogoFichero.h"
+#include "libmanager/ui/DialogoModal.h"
+#include "libmanager/ui/TforGestorBD.h"
+#include "libmanager/ui/TforImportarSolucion.h"
+#include "libmanager/ui/TforPrincipal.h"
+#include "libmanager/ui/VistaGestorBD.h"
+#include "platform/Mensajes.h"
+
+QT_BEGIN_NAMESPACE
+inline void PrintTo(const QString& s, std::ostream* o) { *o << '"' << s.toStdString() << '"'; }
+QT_END_NAMESPACE
+
+namespace {
+
+std::string lee(const std::string& ruta) {
+  std::ifstream f(ruta, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(f), {});
+}
+
+QTreeWidgetItem* nodo(QTreeWidget* t, const QString& texto) {
+  const auto hallados = t->findItems(texto, Qt::MatchExactly | Qt::MatchRecursive);
+  return hallados.isEmpty() ? nullptr : hallados.first();
+}
+
+QStringList items(QComboBox* c) {
+  QStringList r;
+  for (int i = 0; i < c->count(); ++i) r << c->itemText(i);
+  return r;
+}
+
+class KalpSoluciones : public EntornoLibreria {
+ protected:
+  void SetUp() override {
+    EntornoLibreria::SetUp();
+    Cambios::DameInstancia()->Inicializa();
+    std::ofstream(dir_ + "librerias/BDCatalogo.bdc", std::ios::binary)
+        << lee(std::string(KALP_FIXTURES) + "/catalogo_soluciones.bdc");
+    const std::string ruta = dir_ + "proj.bdc";
+    std::ofstream(ruta, std::ios::binary) << lee(std::string(KALP_FIXTURES) + "/libreria_dos.bdc");
+    principal = std::make_unique<kalp::TforPrincipal>();
+    principal->show();
+    kalp::InstalaRespuestaFichero([ruta](const kalp::PeticionFichero&) { return QString::fromStdString(ruta); });
+    principal->mnuAbrirClick();
+    kalp::InstalaRespuestaFichero({});
+    Cambios::DameInstancia()->Inicializa();
+  }
+  void TearDown() override {
+    kalp::InstalaRespuestaDialogo({});
+    principal.reset();
+    Cambios::DameInstancia()->Inicializa();
+    EntornoLibreria::TearDown();
+  }
+  kalp::TforGestorBD* v() { return principal->DameVista()->DameVentana(); }
+  void selecciona(const QString& texto) {
+    QTreeWidgetItem* n = nodo(v()->tvBaseDatos, texto);
+    ASSERT_NE(n, nullptr) << texto.toStdString();
+    v()->tvBaseDatos->setCurrentItem(n);
+  }
+  // "Importar" on the closures section, the dialog run by the script.
+  void importa(std::function<void(kalp::TforImportarSolucion&)> guion) {
+    kalp::InstalaRespuestaDialogo(
+        [guion](QDialog& d) { guion(static_cast<kalp::TforImportarSolucion&>(d)); });
+    selecciona("Cerramientos y particiones interiores");
+    v()->pmBaseDatosPopup();
+    ASSERT_TRUE(v()->pmnuImportar->isVisible());
+    v()->pmnuImportar->trigger();
+  }
+  static std::function<void(kalp::TforImportarSolucion&)> con(const QString& solucion, const QString& aislante,
+                                                             const QString& espesor) {
+    return [=](kalp::TforImportarSolucion& d) {
+      d.cbSolucion->setCurrentIndex(d.cbSolucion->findText(solucion));
+      d.cbSolucion->activated(d.cbSolucion->currentIndex());
+      d.cbMateriales->setCurrentIndex(d.cbMateriales->findText(aislante));
+      d.edEspesor->setText(espesor);
+      d.btnAceptar->click();
+    };
+  }
+  ListaCadenas lista(const std::string& cerramiento, const char* clave) {
+    ListaCadenas l;
+    if (ObjetoBase* c = principal->DameBaseDatos()->BuscaElemento(12, cerramiento)) c->DameLista(clave, l);
+    return l;
+  }
+  int materiales() { return principal->DameBaseDatos()->DameMateriales()->NumeroHijos(); }
+
+  mensajes::SumideroGrabador cajas;
+  std::unique_ptr<kalp::TforPrincipal> principal;
+};
+
+TEST_F(KalpSoluciones, TheDialogShowsTheSolutionAndCouplesThicknessAndResistance) {
+  importa([](kalp::TforImportarSolucion& d) {
+    EXPECT_EQ(d.windowTitle(), QString::fromUtf8("Importar solución técnica"));
+    EXPECT_EQ(items(d.cbGrupo), QStringList({"Fachadas de fabrica", "Tabiques"}));
+    EXPECT_EQ(items(d.cbSolucion), QStringList({"S1", "S2"}));
+    EXPECT_EQ(d.SG_Camaras->rowCount(), 5);
+    EXPECT_EQ(d.SG_Camaras->item(2, 1)->text(), QString::fromUtf8("Aquí va el aislante"));
+    EXPECT_EQ(d.SG_Camaras->currentRow(), 2);
+    // "AT" and obsolete insulation are not offered.
+    EXPECT_EQ(items(d.cbMateriales), QStringList({"Lana de roca", "XPS placa"}));
+    EXPECT_EQ(d.edEspesor->text(), "0.020");
+    EXPECT_EQ(d.edResistencia->text(), "0.135");
+    // lambda 0.04: the other field follows the text once it is typed.
+    d.edEspesor->clear();
+    QTest::keyClicks(d.edEspesor, "0.1");
+    EXPECT_EQ(d.edResistencia->text(), "2.500");
+    d.edResistencia->clear();
+    QTest::keyClicks(d.edResistencia, "1");
+    EXPECT_EQ(d.edEspesor->text(), "0.040");
+    // A click on the grid keeps the placeholder row selected.
+    d.SG_Camaras->setCurrentCell(1, 1);
+    d.SG_Camaras->cellClicked(1, 1);
+    EXPECT_EQ(d.SG_Camaras->currentRow(), 2);
+    // Another group's solutions.
+    d.cbGrupo->setCurrentIndex(1);
+    d.cbGrupo->activated(1);
+    EXPECT_EQ(items(d.cbSolucion), QStringList({"T1"}));
+    EXPECT_EQ(d.SG_Camaras->rowCount(), 5);
+    d.btnCancelar->click();
+  });
+  EXPECT_EQ(principal->DameBaseDatos()->BuscaElemento(12, "T1"), nullptr);
+  EXPECT_FALSE(Cambios::DameInstancia()->DameIndicador("Cambios"));
+}
+
+TEST_F(KalpSoluciones, ImportingPutsTheInsulationInThePlaceholder) {
+  struct Caso {
+    const char* aislante;
+    const char* espesor;
+  };
+  bool primero = true;
+  for (const Caso& c : {Caso{"Lana de roca", "0.060"}, Caso{"XPS placa", "0.05"}}) {
+    SCOPED_TRACE(c.aislante);
+    if (!primero) {  // a fresh window on the same files
+      TearDown();
+      SetUp();
+    }
+    primero = false;
+    const int antes = materiales();
+    importa(con("S1", c.aislante, "0.06"));
+    EXPECT_EQ(lista("S1", "Materiales"), ListaCadenas({"Ladrillo perforado", c.aislante, "Enlucido de yeso"}));
+    EXPECT_EQ(lista("S1", "Espesores"), ListaCadenas({"0.115", c.espesor, "0.015"}));
+    // "Ladrillo perforado" was there already (as "B"); the insulation and the plaster come.
+    EXPECT_EQ(materiales(), antes + 2);
+    float lambda = 0;
+    principal->DameBaseDatos()->BuscaElemento(13, "Ladrillo perforado")->DamePropiedad("Conductividad", lambda);
+    EXPECT_FLOAT_EQ(lambda, 0.567f);
+    for (const auto& [hijo, grupo] : {std::pair<QString, QString>{"S1", "Fachadas de fabrica"},
+                                      {c.aislante, "Aislantes"},
+                                      {"Enlucido de yeso", "Enlucidos"}}) {
+      QTreeWidgetItem* n = nodo(v()->tvBaseDatos, hijo);
+      ASSERT_NE(n, nullptr) << hijo.toStdString();
+      EXPECT_EQ(n->parent()->text(0), grupo);
+    }
+    EXPECT_TRUE(Cambios::DameInstancia()->DameIndicador("Cambios"));
+  }
+}
+
+TEST_F(KalpSoluciones, ASecondImportAddsNothingAndASolutionWithoutPlaceholderKeepsItsLayers) {
+  importa(con("S1", "Lana de roca", "0.06"));
+  // U of the imported closure, by hand: 1 / (0.115/0.567 + 0.06/0.04 + 0.015/0.57 + 0.17).
+  selecciona("S1");
+  EXPECT_EQ(v()->edU->text().toStdString(),
+            ConfiguracionRegional::RealATextoFijo(1.0 / (0.115 / 0.567 + 0.06 / 0.04 + 0.015 / 0.57 + 0.17), 2));
+  const int antes = materiales();
+  const int cerramientos = principal->DameBaseDatos()->DameCerramientos()->NumeroHijos();
+  importa(con("S1", "XPS placa", "0.2"));
+  EXPECT_EQ(principal->DameBaseDatos()->DameCerramientos()->NumeroHijos(), cerramientos);
+  EXPECT_EQ(materiales(), antes);
+  EXPECT_EQ(lista("S1", "Espesores")[1], "0.060");
+  importa(con("S2", "XPS placa", "0.2"));
+  EXPECT_EQ(lista("S2", "Materiales"), ListaCadenas({"Ladrillo perforado", "Enlucido de yeso"}));
+  EXPECT_EQ(lista("S2", "Espesores"), ListaCadenas({"0.115", "0.015"}));
+  EXPECT_TRUE(cajas.mensajes.empty());
+}
+
+}  // namespace
