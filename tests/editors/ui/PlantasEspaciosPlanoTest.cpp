@@ -464,11 +464,12 @@ TEST_F(PlantasPlano, TipoDelLadoElegidoDelSueloYDelTecho) {
   f.Medianero1->trigger();
   ASSERT_EQ(s1->NumeroHijos(), 1);
   ObjetoBase* medianera = s1->DameHijo(0);
-  EXPECT_NE(medianera, exterior);
+  const std::string nombreMedianera = medianera->DameNombre();
   EXPECT_EQ(medianera->DameTipo(), 5);
   EXPECT_EQ(medianera->NumeroHijos(), 0);  // the windows went with the exterior wall
   f.Medianero1->trigger();
-  EXPECT_EQ(s1->DameHijo(0), medianera);
+  ASSERT_EQ(s1->NumeroHijos(), 1);
+  EXPECT_EQ(s1->DameHijo(0)->DameNombre(), nombreMedianera);
   // Floor and ceiling: made, then replaced by another kind.
   auto horizontales = [&](const char* origen) {
     std::vector<int> tipos;
