@@ -2,10 +2,19 @@
 
 #include <algorithm>
 #include <map>
+#include <memory>
 #include <utility>
 
 #include "core/FabricaHijos.h"
+#include "core/Idioma.h"
+#include "libmanager/Espacio.h"
+#include "libmanager/Planta.h"
+#include "libmanager/Plano.h"
+#include "libmanager/Poligono.h"
+#include "libmanager/ResEspacio.h"
+#include "libmanager/ResPlantaKwelt.h"
 #include "libmanager/Util.h"
+#include "results/ResPlanta.h"
 
 namespace kalp {
 
@@ -41,9 +50,22 @@ const ::Contenedor* ambito(::Contenedor& c, int tipoHijo) {
   return nullptr;
 }
 
+// The manager's own model classes; the library kinds come from the kind factory.
+std::unique_ptr<ObjetoBase> creaModelo(int tipoHijo, const std::string& nombreHijo) {
+  switch (tipoHijo) {
+    case Planta::kTipo: return std::make_unique<Planta>(nombreHijo);
+    case Espacio::kTipo: return std::make_unique<Espacio>(nombreHijo);
+    case Poligono::kTipo: return std::make_unique<Poligono>(nombreHijo);
+    case Plano::kTipo: return std::make_unique<Plano>(nombreHijo);
+    default: return nullptr;
+  }
+}
+
 void construye(::Contenedor& c, int tipoHijo, const std::string& nombreHijo) {
   if (!Contenedor::ConoceTipo(tipoHijo)) return;
-  if (auto objeto = FabricaHijos::crea(tipoHijo, nombreHijo)) c.AnadeHijo(objeto.release());
+  auto objeto = creaModelo(tipoHijo, nombreHijo);
+  if (!objeto) objeto = FabricaHijos::crea(tipoHijo, nombreHijo);
+  if (objeto) c.AnadeHijo(objeto.release());
 }
 
 std::string texto(ObjetoBase* o, const std::string& clave) {
@@ -150,6 +172,19 @@ std::string Contenedor::CreaHijoConNombre(::Contenedor& c, const std::string& no
   while (!candidato.empty() && ocupado(c, candidato)) candidato = NombrePorDefecto(base, tipoHijo);
   if (tipoHijo != kTrombe) construye(c, tipoHijo, candidato);
   return candidato;
+}
+
+std::string Contenedor::CreaResultado(std::string nombreHijo, const std::string&, int tipoHijo) {
+  const bool regional = Idioma::DameInstancia()->DameIdioma() == 2;
+  std::unique_ptr<ObjetoBase> r;
+  if (tipoHijo == 1)
+    r = regional ? std::unique_ptr<ObjetoBase>(std::make_unique<ResPlantaKwelt>(nombreHijo))
+                 : std::unique_ptr<ObjetoBase>(std::make_unique<ResPlanta>(nombreHijo));
+  else if (tipoHijo == 2)
+    r = regional ? std::unique_ptr<ObjetoBase>(std::make_unique<ResEspacioKwelt>(nombreHijo))
+                 : std::unique_ptr<ObjetoBase>(std::make_unique<ResEspacio>(nombreHijo));
+  if (r) AnadeHijo(r.release());
+  return nombreHijo;
 }
 
 std::string Contenedor::CreaHijo(std::string nombreHijo, int tipoHijo) { return CreaHijo(*this, nombreHijo, tipoHijo); }

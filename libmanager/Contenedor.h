@@ -18,6 +18,9 @@ class Contenedor : public ::Contenedor {
 
   std::string CreaHijo(std::string nombreHijo, int tipoHijo) override;
   std::string CreaHijoConNombre(std::string nombreHijo, int tipoHijo, bool numerar) override;
+  // A floor (kind 1) or space (kind 2) result named nombreHijo, of the regional classes
+  // when the language code is 2.
+  std::string CreaResultado(std::string nombreHijo, const std::string& texto, int tipoHijo) override;
 
   // ---- The rules, on any container.
   // A name no object of the container's subtree (the container included) bears, then
