@@ -130,6 +130,7 @@ ProveedoresPrograma::ProveedoresPrograma(ProgramaPrincipal& programa, VentanaPro
   subsistemas::PonInformesEdicion(lista_.informesEdicion);
   subsistemas::PonVentanaCondiciones(lista_.condiciones);
   subsistemas::PonEditorPlanos(lista_.planos);
+  subsistemas::PonEditor3D(lista_.vista3D);
   certificacion::PonProcesaMensajes([&ventana] { ventana.ProcesaMensajes(); });
   certificacion::PonCatalogos(catalogos_.get());
   subsistemas::PonControladorSistemas(sistemas_.get());
@@ -141,6 +142,7 @@ ProveedoresPrograma::~ProveedoresPrograma() {
   certificacion::PonProcesaMensajes(nullptr);
   subsistemas::PonVentanaCondiciones(nullptr);
   subsistemas::PonEditorPlanos(nullptr);
+  subsistemas::PonEditor3D(nullptr);
   subsistemas::PonInformesEdicion(nullptr);
   subsistemas::PonComparacionProyectos(nullptr);
   subsistemas::PonFabricaResultados(nullptr);

@@ -23,6 +23,7 @@ struct ListaProveedores {
   InformesEdicion* informesEdicion = nullptr;
   VentanaCondiciones* condiciones = nullptr;
   EditorPlanos* planos = nullptr;
+  Editor3D* vista3D = nullptr;
   // The schedules window's tree filled from the program's schedule lists.
   std::function<void()> rellenaArbolHorarios;
 };

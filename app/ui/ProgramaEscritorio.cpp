@@ -6,6 +6,7 @@
 
 #include "app/VistaRequerimientos.h"
 #include "app/proveedores/ProveedoresPrograma.h"
+#include "app/ui/Editor3DQt.h"
 #include "app/ui/EditorPlanosQt.h"
 #include "app/ui/EntornoInformesDemanda.h"
 #include "app/ui/FabricaResultadosQt.h"
@@ -27,12 +28,14 @@
 
 struct ProgramaEscritorio::Propios {
   Propios(TforVentanaPrincipal& ventana, TforVentanaHorarios& horarios)
-      : comparacion(ventana, ventana.AreaMdi()), informes(ventana), condiciones(&ventana, &horarios), planos(ventana.AreaMdi()) {}
+      : comparacion(ventana, ventana.AreaMdi()), informes(ventana), condiciones(&ventana, &horarios), planos(ventana.AreaMdi()),
+        vista3D(ventana.AreaMdi()) {}
   FabricaResultadosQt fabrica;
   VistaComparacion comparacion;
   EntornoInformesDemanda informes;
   VentanaCondicionesQt condiciones;
   EditorPlanosQt planos;
+  Editor3DQt vista3D;
 };
 
 ProgramaEscritorio::ProgramaEscritorio(bool pantalla) {
@@ -78,6 +81,7 @@ ProgramaEscritorio::ProgramaEscritorio(bool pantalla) {
   lista.informesEdicion = &propios_->informes;
   lista.condiciones = &propios_->condiciones;
   lista.planos = &propios_->planos;
+  lista.vista3D = &propios_->vista3D;
   TforVentanaHorarios* horarios = horarios_.get();
   lista.rellenaArbolHorarios = [horarios] { horarios->RellenaArbol(); };
   proveedores_ = std::make_unique<ProveedoresPrograma>(ventana_->Programa(), *ventana_, lista);

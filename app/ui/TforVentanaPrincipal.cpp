@@ -56,6 +56,7 @@
 #include "results/ui/TforVentanaVisualizarFotos.h"
 #include "site/Descripcion.h"
 #include "systems/ui/TSplash_Form.h"
+#include "view3d/ui/TFormVisualizacion3D.h"
 
 namespace {
 
@@ -598,7 +599,10 @@ void TforVentanaPrincipal::VaciaArbol(const std::string& nombre) {
 }
 
 void TforVentanaPrincipal::RellenaArbolResultados() {
-  arbolresultadosqt::Llena(ArbolTvResultados(), programa_->DameArbolResultados(), {});
+  // The pictures of the 3D view's image list.
+  static const std::vector<QIcon> ninguna;
+  arbolresultadosqt::Llena(ArbolTvResultados(), programa_->DameArbolResultados(),
+                           FormVisualizacion3D ? FormVisualizacion3D->ImageList1 : ninguna);
 }
 
 void TforVentanaPrincipal::MuestraVentanaBlanca() {

@@ -113,15 +113,15 @@ void TforVentanaVideo::SeleccionaPlanta(QTreeWidgetItem* nodo) {
   ObjetoBase* planta = obra ? obra->BuscaPorNombre(nodo->text(0).toStdString()) : nullptr;
   if (!planta) return;
   vtkRenderer* renderer = Ventana->GetRenderer();
-  for (NodoVedificio* n : nodosEspacios) renderer->RemoveActor(n->actor);
+  for (NodoVedificio* n : nodosEspacios) renderer->RemoveActor(n->Actor);
   nodosEspacios.clear();
   resultadosEspacios.clear();
   Vedificio* e = dameEscena();
   if (!e) return;
   e->RestauraColores();
   if (NodoVedificio* n = e->BuscaElemento(nullptr, "", "", planta->DameIdentificador3D())) {
-    renderer->AddActor(n->actor);
-    n->actor->GetProperty()->SetColor(1.0, 1.0, 1.0);
+    renderer->AddActor(n->Actor);
+    n->Actor->GetProperty()->SetColor(1.0, 1.0, 1.0);
   }
   for (int i = 0; i < nodo->childCount(); ++i) {
     QTreeWidgetItem* hijo = nodo->child(i);

@@ -1,23 +1,54 @@
 #pragma once
-// The 3D building editor: its render-window panel, the scene of the building it shows,
-// the tool buttons with their tool flags, and the commands that push the whole model
-// into the scene, show results, switch the picture's file type and the visible
-// elements. The pre-calculation upkeep it offers is MantenimientoEdificio's. It is the
-// project tree window's 3D view: its tree button opens and closes that window, and it
-// answers the window's scene requests and element commands.
+// The 3D view of the building ("Visualización del Edificio"): the render-window panel
+// with the scene of the building (Escena) and the interactor style, the view and
+// editing toolbars with their drop-down menus, the camera presets and the picture
+// export, the display modes, the tool flags the pointer tools share, and the commands
+// that push the whole model into the scene. It is the project tree window's 3D view:
+// its tree button opens and closes that window, and it answers the window's scene
+// requests and element commands. One form for the run, reached as FormVisualizacion3D.
 #include <QWidget>
 #include <array>
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "view3d/ui/Vista3DArbol.h"
 
 class AccesoResultados;
 class BCBvtkRenderWindow;
+class DatosGenerales;
+class Defectos;
+class Directorios;
+class Edificio;
+class Error;
+class Idioma;
+class Muro;
 class ObjetoBase;
+class Poligono;
 class QAction;
+class QCheckBox;
+class QComboBox;
 class QFileDialog;
+class QIcon;
+class QImage;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QStatusBar;
+class QToolBar;
 class QToolButton;
+class VVentana;
 class Vedificio;
+class Version;
+class bdBuildingShades;
+class bdLineas;
+class bdPlanos;
+class bdPoligonos;
+class vtkCamera;
+class vtkCoordinate;
+class vtkInteractorStyleZudo;
+class vtkRenderWindowInteractor;
+class vtkRenderer;
 
 class TFormVisualizacion3D : public QWidget, public Vista3DArbol {
  public:
@@ -28,6 +59,12 @@ class TFormVisualizacion3D : public QWidget, public Vista3DArbol {
 
   explicit TFormVisualizacion3D(QWidget* padre = nullptr);
   ~TFormVisualizacion3D() override;
+
+  // The floor list refreshed from the building, the first floor chosen when none is.
+  void FormActivate();
+  // Releases the form's auxiliary objects (the background plans, the building shades,
+  // the solar view's actors); a second call releases nothing twice.
+  void FormClose();
 
   // Pushes the building into the scene with the tools reset and disabled; the auxiliary
   // lines are taken out of the scene.
@@ -43,6 +80,25 @@ class TFormVisualizacion3D : public QWidget, public Vista3DArbol {
   // Shows the tree window (made on the first click) with the button down when it is
   // hidden; otherwise releases the button, hides it and restores the scene colours.
   void btnArbolClick();
+
+  // ---- Display modes, camera presets, picture.
+  void TransparenteClick();
+  void OpacoClick();
+  bool ModoTransparente() const { return transparente_; }
+  void PVPlantaClick();
+  void PVNorteClick();
+  void PVSurClick();
+  void PVEsteClick();
+  void FachadaOeste1Click();
+  // Saves what the view shows as BMP or JPEG, by the dialog's chosen file type.
+  void ObtenerBMPdelEdificio1Click();
+  // Writes the view's picture: the first type a BMP, any other a JPEG of quality 100,
+  // under the name as it is. False, with the reason, when nothing could be written.
+  bool GuardaImagen(const std::string& fichero, int tipo, std::string& motivo);
+
+  // ---- Cursor and calibration.
+  static void CursorEspera(bool espera);
+  void IniciaCalibracion();
 
   // ---- What the tree window asks of the view.
   void RestauraColores() override;
@@ -89,6 +145,7 @@ class TFormVisualizacion3D : public QWidget, public Vista3DArbol {
   void ToldosVisibles1Click();
   void ObjetosLejanos2Click();
   void PuentesTrmicos1Click();
+  // Hides the vertex spheres of the scene, or shows them again.
   void btnEsferasClick();
 
   // The pre-calculation upkeep on the building the editor holds (nothing without one).
@@ -97,32 +154,134 @@ class TFormVisualizacion3D : public QWidget, public Vista3DArbol {
 
   // The image save dialog, built as the form description gives it.
   QFileDialog* sdFoto();
+  // How the picture command runs its dialog: true with the chosen name and type (1 the
+  // bitmap, 2 JPEG) when accepted. The form's own dialog unless a test replaces it.
+  std::function<bool(std::string& fichero, int& tipo)> EjecutaSdFoto;
 
+  // ---- Published components.
   BCBvtkRenderWindow* VentanaVisualizacion;
-  Vedificio* Vedificio_;
-  ObjetoBase* edificio = nullptr;             // shown building; not owned
-  AccesoResultados* principal = nullptr;      // the main window; not owned
+  QLabel* Label1;
+  QWidget* Panel1;
+  QLabel* Label2;
+  QCheckBox* Seleccion;
+  QToolBar* ToolBar1;
+  QLabel* lbPlantaActual;
+  QComboBox* cbListaPlantas;
+  QToolButton *btnArbol, *btnDesplazar3, *btnZoom3, *btnTrackball3, *BotonPVista, *BotonElementosVisibles,
+      *BotonModoVisualizacion, *BotonModoSeleccion, *ToolButton2, *ToolButton1, *Botonimagen, *btnCargarPlano,
+      *btnRegla, *btnCoordenadas, *btnPuentesTermicos, *ToolButton5, *ToolButton7;
+  QLabel *Label5, *Label4, *Label3;
+  QLineEdit *stX, *stY, *stZ;
+  QToolBar* ToolBar2;
+  QToolButton *btnMover, *btnCrearPlanta, *btnCrearEspacio, *btnCrearMuros, *btnCrearVentana, *btnForjadosA,
+      *btnForjados, *btnSombra, *btnCrearCubiertas, *btnLinea, *btnLineaCumbre, *btnHacha, *btnUnirEspacios,
+      *btnBorrar, *btnPoliLinea, *btnInsertarVertice;
+  QStatusBar* BarraEstado;
+  QLabel* PanelEstado0;  // panel 0 of the status bar
+  std::vector<QIcon> ImageList1;
+  QMenu *PopupMenu1, *PopupMenu2, *popElementosVisibles, *popModoVisualizacion, *popModoSeleccion, *popImagen,
+      *PopupPVista, *PopUpZoom, *PopupMenu, *PopupForjados, *PopupVentanas, *popupCubiertas, *PopupDerecho,
+      *PopupPlantaSeleccionada;
+  QAction *Transparente2, *Opaco2, *SeleccinActiva2, *SeleccinDesactivada2, *ObtenerBMPdelEdificio2, *PVPlanta,
+      *PVNorte, *PVSur, *PVEste, *FachadaOeste1, *btnEsferas, *btnMostrarTodo, *ForjadoAutomtico1;
+  QFileDialog* cdAbrirPlano;
+  // A toolbar control shown or hidden (through its toolbar entry), and whether it is
+  // shown on its form.
+  void PonVisible(QWidget* control, bool visible);
+  bool DameVisible(const QWidget* control) const;
+  // The image a menu item shows (10 the check mark), -1 for none.
+  static int DameImagen(const QAction* item);
+  void PonImagen(QAction* item, int indice);
 
   // The tool buttons, in the order the drawing resets them.
-  QToolButton *btnCrearVentana, *btnBorrar, *btnLinea, *btnCrearPlanta, *btnPoliLinea, *btnInsertarVertice,
-      *btnCrearEspacio, *btnCrearMuros, *btnLineaCumbre, *btnCrearCubiertas, *btnForjados, *btnForjadosA,
-      *btnUnirEspacios;
   std::array<QToolButton*, 13> BotonesHerramientas() const;
-  QToolButton* btnElementosVisibles;
-  // Down while the project tree window is shown.
-  QToolButton* btnArbol;
   VentanaArbol* forVentanaArbol = nullptr;  // owned by the form through its window
 
-  // Tool flags.
+  // ---- Private fields of the form (public for the tools of the other commands).
+  bool TrayectoriaSolarCreada = false;
+  QImage* Imagen = nullptr;
+  float CalibracionX = 0, CalibracionY = 0;
+  bool ModoCalibracion = false, CalibracionPuntoMarcado = false;
+  std::string NombrePlanoCalibracion;
+  bool MovimientoAlterno = false;
+  bool EsferasVisibles = true, LineasVisibles = true;
+  Muro* MuroVentana = nullptr;
+  bool CrearEspacioAlTerminarPlanta = false;
+  bool TrasDobleClick = false;
+  Version* VersionPrograma = nullptr;
+  Idioma* IdiomaPrograma = nullptr;
+  Error* Errores = nullptr;
+  Vedificio* Escena = nullptr;
+  bool PuentesCargados = false;
+  bool PrimerPuntoLinea = false, ModoLinea2D = false, ModoNavegacion = false, ModoPoligono = false,
+       ModoDividir = false, ModoCubiertas = false, ModoEspacio = false, ModoPlanta = false,
+       ModoBorrarVertices = false, ModoSombra = false, ModoVentana = false, ModoLinea3D = false,
+       ModoForjados = false, ModoInsertarVertice = false;
+  bool InsertarEligeVertice = true;
+  int VerticeInsercion = 0;
+  float ReglaX = 0, ReglaY = 0;
+  bool ModoRegla = false, ReglaPrimerPunto = true;
+  int TipoForjado = 0;
+  Muro *ForjadoInterior = nullptr, *ForjadoExterior = nullptr, *ForjadoTerreno = nullptr;
+  bool ForjadoManualIniciado = false, ForjadoManual = false;
+  Muro* ElementoActual = nullptr;
+  bdPlanos* Planos = nullptr;
+  vtkInteractorStyleZudo* Estilo = nullptr;
+  float CotaPlantaActual = 0;
+  bool BotonPulsado = false;
+  vtkRenderWindowInteractor* InteractorPanel = nullptr;
+  vtkCamera* Camara = nullptr;
+  vtkRenderer* Renderizador = nullptr;
+  vtkRenderWindowInteractor* Interactor = nullptr;
+  VVentana* VistaSolarVentana = nullptr;
+  int VerObjetosLejanos = 1, VerPlantas = 1, VerEspacios = 1, VerCerramientosInteriores = 1,
+      VerCerramientosExteriores = 1, VerCerramientosTerreno = 1, VerVentanas = 1, VerMalla = 1, VerCubiertas = 1,
+      VerProtecciones = 1;
+  std::array<int, 12> VerPuentes{1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1};
+  bool TrayectoriaSolarVisible = false;
+  vtkCoordinate* Coordenada = nullptr;
+  Directorios* DirectoriosPrograma = nullptr;
+  Poligono* PoligonoActual = nullptr;
+  bdPoligonos* Poligonos = nullptr;
+  bdLineas* Lineas = nullptr;
+  Edificio* EdificioModelo = nullptr;
+  int NumeroVertices = 0;
+  DatosGenerales* Datos = nullptr;
+  std::string NombrePlantaActual, NombreEspacioActual;
+  float FactorCalibracion = 1.0f;
+  ObjetoBase* PlanoReferencia = nullptr;
+  bool ModoReferenciaPlano = false, ReferenciaPlanoSegundo = false;
+  bool ModoZoom = false, ModoDesplazar = false, ModoTrackball = false;
+  bool ElementoNuevo = true;
+  std::string NombreElementoActual;
+  std::vector<int> VerticesElegidos;
+  int NumeroPuntos = 0;
+  std::vector<std::array<float, 3>> Puntos;
+  void* NodoEspacioElegido = nullptr;
+  Defectos* DefectosProyecto = nullptr;
+  bool ElementoIniciado = false;
+  bdBuildingShades* SombrasEdificio = nullptr;
+
+  ObjetoBase* edificio = nullptr;         // shown building; not owned
+  AccesoResultados* principal = nullptr;  // the main window; not owned
+
+  // Tool flags of the drawing reset.
   bool ventanaActiva = false, borrarActivo = false, lineaActiva = false, plantaActiva = false,
        espacioActivo = false, lineaCumbreActiva = false, cubiertaActiva = false, forjadoActivo = false,
        poliLineaActiva = false, insertarVerticeActivo = false;
   int CubiertasVisibles = 1;
-  bool esferasVisibles = true;
 
  private:
+  void CreaComponentes();
   void ReiniciaHerramientas(bool habilitadas);
   void RecorreEdificio();
   QFileDialog* sdFoto_ = nullptr;
   bool escenaConstruida_ = false;
+  bool transparente_ = false;
+  bool cerrado_ = false;
 };
+
+// The one 3D form of the run; null while there is none.
+extern TFormVisualizacion3D* FormVisualizacion3D;
+// Renders the view of the 3D form (nothing without one).
+void RenderizaVista3D();

@@ -1,211 +1,738 @@
 #include "view3d/ui/Vedificio.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include <vtkActor.h>
-#include <vtkAxesActor.h>
+#include <vtkActorCollection.h>
+#include <vtkCamera.h>
 #include <vtkCellArray.h>
+#include <vtkFollower.h>
+#include <vtkLight.h>
+#include <vtkLightCollection.h>
+#include <vtkMath.h>
+#include <vtkPicker.h>
 #include <vtkPoints.h>
 #include <vtkPolyData.h>
 #include <vtkPolyDataMapper.h>
 #include <vtkProperty.h>
 #include <vtkRenderWindow.h>
 #include <vtkRenderer.h>
+#include <vtkSphereSource.h>
 #include <vtkTriangleFilter.h>
+#include <vtkTubeFilter.h>
+#include <vtkVectorText.h>
 
+#include "core/Defectos.h"
 #include "core/ui/BCBvtkRenderWindow.h"
 #include "model/Coordenadas.h"
 
 namespace {
 
-struct Color {
+constexpr int kPlanta = 1;
+constexpr int kEspacio = 2;
+constexpr int kVentana = 4;
+
+bool esPuente(int tipo) { return tipo >= 42 && tipo <= 53; }
+bool esSombra(int tipo) { return tipo == 7 || tipo == 39 || tipo == 64; }
+bool esMuro(int tipo) { return tipo == 3 || tipo == 5 || tipo == 6; }
+
+struct Rgb {
   double r, g, b;
 };
 
-// Kind codes: 1 floor, 2 space, 3 exterior wall, 4 window, 5 interior wall, 6 ground
-// contact, 8 roof, 54 window shade.
-Color colorDe(int tipo) {
+constexpr Rgb kRojo{1.0, 0.0, 0.0};
+constexpr Rgb kContornoOscuro{0.042, 0.169, 0.143};
+
+// Surface colour of a kind; false for a kind that keeps VTK's default.
+bool colorSuperficie(int tipo, Rgb& c) {
+  static const Rgb puentes[12] = {{0.01, 0.674, 0.21},   {0.2561, 0.345, 0.821}, {0.81, 0.274, 0.521},
+                                  {1.0, 1.0, 0.221},     {0.988, 0.355, 0.207},  {0.273, 0.5, 0.031},
+                                  {0.55, 0.761, 0.957},  {0.953, 0.593, 0.933},  {0.644, 0.535, 0.019},
+                                  {0.035, 0.425, 0.449}, {0.984, 0.601, 0.257},  {0.66, 0.0, 0.738}};
+  if (esPuente(tipo)) {
+    c = puentes[tipo - 42];
+    return true;
+  }
   switch (tipo) {
-    case 1: return {0.3, 0.3, 0.3};
-    case 2: return {0.2, 0.2, 0.8};
-    case 3: return {0.95, 0.85, 0.65};
-    case 4: return {0.55, 0.75, 1.0};
-    case 5: return {0.8, 0.8, 0.8};
-    case 6: return {0.55, 0.4, 0.25};
-    case 8: return {0.8, 0.35, 0.3};
-    default: return {0.6, 0.6, 0.6};
+    case 1: c = {0.09, 0.02, 0.7}; return true;
+    case 2: c = {0.678, 0.976, 0.356}; return true;
+    case 3: c = {0.5, 0.5, 0.5}; return true;
+    case 4: c = {0.05, 0.674, 1.0}; return true;
+    case 5: c = {0.5, 0.5, 0.0}; return true;
+    case 6: c = {0.996, 0.828, 0.773}; return true;
+    case 7:
+    case 39:
+    case 64: c = {0.142, 0.169, 0.043}; return true;
+    case 8:
+    case 40: c = {0.8, 0.4, 0.4}; return true;
+    case 41: c = {0.0, 1.0, 0.0}; return true;
+    case 54: c = {0.98, 0.699, 0.3}; return true;
+    case 55: c = {0.8, 0.8, 0.8}; return true;
+    default: return false;
   }
 }
 
-// Outlines of floors and spaces are drawn as lines, everything else filled.
-bool esContorno(int tipo) { return tipo == 1 || tipo == 2; }
+Rgb colorContorno(int tipo) {
+  if (esSombra(tipo) || tipo == 8 || tipo == 40 || tipo == 41) return kContornoOscuro;
+  if (tipo == 54) return {0.042, 0.069, 0.043};
+  return kRojo;
+}
 
-vtkSmartPointer<vtkPolyData> geometria(const Coordenadas& c, bool contorno) {
-  auto puntos = vtkSmartPointer<vtkPoints>::New();
-  const int n = c.DameNumeroPuntos();
-  for (int i = 0; i < n; ++i) puntos->InsertNextPoint(c.DameX(i), c.DameY(i), c.DameZ(i));
-  auto celdas = vtkSmartPointer<vtkCellArray>::New();
-  if (n > 0) {
-    celdas->InsertNextCell(contorno ? n + 1 : n);
-    for (int i = 0; i < n; ++i) celdas->InsertCellPoint(i);
-    if (contorno) celdas->InsertCellPoint(0);
+void pon(vtkActor* a, const Rgb& c) { a->GetProperty()->SetColor(c.r, c.g, c.b); }
+
+void desplaza(vtkActor* a, double dx, double dy, double dz) {
+  double p[3];
+  a->GetPosition(p);
+  a->SetPosition(p[0] + dx, p[1] + dy, p[2] + dz);
+}
+
+// Unit normal of the polygon (Newell's sum), zero for a degenerate one.
+std::array<double, 3> normalDe(vtkPoints* puntos) {
+  std::array<double, 3> n{0, 0, 0};
+  const vtkIdType k = puntos->GetNumberOfPoints();
+  for (vtkIdType i = 0; i < k; ++i) {
+    double a[3], b[3];
+    puntos->GetPoint(i, a);
+    puntos->GetPoint((i + 1) % k, b);
+    n[0] += (a[1] - b[1]) * (a[2] + b[2]);
+    n[1] += (a[2] - b[2]) * (a[0] + b[0]);
+    n[2] += (a[0] - b[0]) * (a[1] + b[1]);
   }
-  auto datos = vtkSmartPointer<vtkPolyData>::New();
-  datos->SetPoints(puntos);
-  if (contorno) datos->SetLines(celdas);
-  else datos->SetPolys(celdas);
-  return datos;
+  const double m = std::sqrt(n[0] * n[0] + n[1] * n[1] + n[2] * n[2]);
+  if (m > 0)
+    for (double& v : n) v /= m;
+  return n;
 }
 
-void conecta(vtkActor* actor, const Coordenadas& c, int tipo) {
-  auto* mapper = vtkPolyDataMapper::SafeDownCast(actor->GetMapper());
-  if (esContorno(tipo)) {
-    mapper->SetInputData(geometria(c, true));
-    return;
-  }
-  // Concave walls and slabs are triangulated for drawing.
-  auto triangulos = vtkSmartPointer<vtkTriangleFilter>::New();
-  triangulos->SetInputData(geometria(c, false));
-  triangulos->Update();
-  mapper->SetInputData(triangulos->GetOutput());
+// The renderer's fit of the whole scene, keeping the camera's view angle: VTK's own
+// reset sets the angle to 30 degrees and fits for that, so the camera is moved along
+// its direction to the distance that gives the same fit at the angle it had.
+void ajustaCamara(vtkRenderer* r) {
+  vtkCamera* c = r->GetActiveCamera();
+  const double angulo = c->GetViewAngle();
+  r->ResetCamera();
+  const double visto = c->GetViewAngle();
+  if (c->GetParallelProjection() || angulo == visto) return;
+  double aspecto[2];
+  r->GetAspect(aspecto);
+  auto efectivo = [&](double grados) {
+    const double a = vtkMath::RadiansFromDegrees(grados);
+    return aspecto[0] < 1.0 ? 2.0 * std::atan(std::tan(a * 0.5) / aspecto[0]) : a;
+  };
+  const double distancia = c->GetDistance() * std::sin(efectivo(visto) * 0.5) / std::sin(efectivo(angulo) * 0.5);
+  double foco[3], direccion[3];
+  c->GetFocalPoint(foco);
+  c->GetDirectionOfProjection(direccion);
+  c->SetViewAngle(angulo);
+  c->SetPosition(foco[0] - distancia * direccion[0], foco[1] - distancia * direccion[1],
+                 foco[2] - distancia * direccion[2]);
+  r->ResetCameraClippingRange();
 }
 
-void colorea(vtkActor* actor, int tipo) {
-  const Color k = colorDe(tipo);
-  actor->GetProperty()->SetColor(k.r, k.g, k.b);
-  if (tipo == 4) actor->GetProperty()->SetOpacity(0.6);
-}
+// The mapper set-up shared by every mapper of the scene.
+vtkSmartPointer<vtkPolyDataMapper> nuevoMapeador() { return vtkSmartPointer<vtkPolyDataMapper>::New(); }
 
 }  // namespace
 
-Vedificio::Vedificio(BCBvtkRenderWindow* panel) : panel_(panel) {}
+// ---------------------------------------------------------------- node
+
+NodoVedificio::NodoVedificio() = default;
+
+NodoVedificio::~NodoVedificio() {
+  if (panel)
+    for (auto& a : ActoresVertices) panel->GetRenderer()->RemoveActor(a);
+}
+
+void NodoVedificio::MuestraEsferas(BCBvtkRenderWindow* p) {
+  vtkRenderer* r = p->GetRenderer();
+  for (int i = 0; i < NumeroVertices; ++i) {
+    r->RemoveActor(ActoresVertices[i]);
+    r->AddActor(ActoresVertices[i]);
+  }
+}
+
+void NodoVedificio::OcultaEsferas(BCBvtkRenderWindow* p) {
+  vtkRenderer* r = p->GetRenderer();
+  for (int i = 0; i < NumeroVertices; ++i) r->RemoveActor(ActoresVertices[i]);
+}
+
+// ---------------------------------------------------------------- scene
+
+Vedificio::Vedificio(BCBvtkRenderWindow* panel) : panel_(panel) {
+  Selector = vtkSmartPointer<vtkPicker>::New();
+  ActorSombras = vtkSmartPointer<vtkActor>::New();
+  MapperSombras = vtkSmartPointer<vtkPolyDataMapper>::New();
+  ActorSombras->SetMapper(MapperSombras);
+  ActorSombras->GetProperty()->SetColor(0.3, 0.3, 0.3);
+  ActorSombras->SetPosition(0, 0, 0.001);
+  ActorSombras->GetProperty()->SetDiffuse(0.3);
+  ActorSombras->GetProperty()->SetAmbient(0.7);
+}
 
 Vedificio::~Vedificio() {
   if (EscenaEdificio::DameInstancia() == this) EscenaEdificio::PonEscena(nullptr);
   vtkRenderer* r = panel_->GetRenderer();
-  for (const auto& n : nodos_) r->RemoveActor(n->actor);
-  if (ejes_) r->RemoveActor(ejes_);
-}
-
-void Vedificio::Ensancha(const Coordenadas& c) {
-  for (int i = 0; i < c.DameNumeroPuntos(); ++i) {
-    const double x = c.DameX(i), y = c.DameY(i);
-    if (!hayExtension_) {
-      xMin = xMax = x;
-      yMin = yMax = y;
-      hayExtension_ = true;
-    }
-    xMin = std::min(xMin, x);
-    xMax = std::max(xMax, x);
-    yMin = std::min(yMin, y);
-    yMax = std::max(yMax, y);
+  for (NodoVedificio* n = Primero; n;) {
+    NodoVedificio* siguiente = n->Siguiente;
+    for (vtkActor* a : {n->Actor.Get(), n->ActorReverso.Get(), n->ActorContorno.Get()})
+      if (a) r->RemoveActor(a);
+    delete n;
+    n = siguiente;
   }
+  Primero = Actual = nullptr;
+  NumeroElementos = 0;
+  if (ActorEjes) r->RemoveActor(ActorEjes);
+  for (auto& e : EtiquetasEjes)
+    if (e) r->RemoveActor(e);
 }
 
-std::unique_ptr<NodoVedificio> Vedificio::CreaNodo(const Coordenadas& c, int codigo3D, int tipo) {
-  auto nodo = std::make_unique<NodoVedificio>();
-  nodo->tipo = tipo;
-  nodo->codigo = codigo3D;
-  nodo->puntos = c.DamePuntos();
-  nodo->actor = vtkSmartPointer<vtkActor>::New();
-  nodo->actor->SetMapper(vtkSmartPointer<vtkPolyDataMapper>::New());
-  conecta(nodo->actor, c, tipo);
-  colorea(nodo->actor, tipo);
-  nodo->actor->SetVisibility(TipoVisible(tipo));
-  panel_->GetRenderer()->AddActor(nodo->actor);
-  Ensancha(c);
+void Vedificio::RenderizaVista3D() { panel_->GetRenderWindow()->Render(); }
+
+std::vector<NodoVedificio*> Vedificio::DameNodos() const {
+  std::vector<NodoVedificio*> v;
+  NodoVedificio* n = Primero;
+  for (int i = 0; i < NumeroElementos && n; ++i, n = n->Siguiente) v.push_back(n);
+  return v;
+}
+
+NodoVedificio* Vedificio::BuscaElemento(const char* nombreElemento, const std::string& nombrePlanta,
+                                        const std::string& nombreEspacio, int id) {
+  NodoVedificio* n = Primero;
+  if (id != 0) {
+    for (int i = 0; i < NumeroElementos && n; ++i, n = n->Siguiente)
+      if (n->codigo == id) return n;
+    return nullptr;
+  }
+  if (!nombreElemento) return nullptr;
+  for (int i = 0; i < NumeroElementos && n; ++i, n = n->Siguiente)
+    if (n->nombre == nombreElemento && n->planta == nombrePlanta && n->espacio == nombreEspacio) return n;
+  return nullptr;
+}
+
+NodoVedificio* Vedificio::NuevoNodo() {
+  auto* nodo = new NodoVedificio;
+  nodo->panel = panel_;
+  if (!Primero) {
+    Primero = nodo;
+  } else {
+    Actual = Primero;
+    while (Actual->Siguiente) Actual = Actual->Siguiente;
+    Actual->Siguiente = nodo;
+  }
+  Actual = nodo;
   return nodo;
 }
 
-void Vedificio::AnadeElemento(const Coordenadas& c, int codigo3D, int tipo, const std::string& planta,
-                              const std::string& espacio, const std::string& elemento, const std::string&,
-                              ObjetoBase* propietario) {
-  auto nodo = CreaNodo(c, codigo3D, tipo);
-  nodo->elemento = propietario;
-  nodo->planta = planta;
-  nodo->espacio = espacio;
-  nodo->nombre = elemento;
-  nodos_.push_back(std::move(nodo));
+bool Vedificio::Ensancha(float x, float y) {
+  bool crece = false;
+  if (x < XMin) XMin = x, crece = true;
+  if (x > XMax) XMax = x, crece = true;
+  if (y < YMin) YMin = y, crece = true;
+  if (y > YMax) YMax = y, crece = true;
+  return crece;
 }
 
-void Vedificio::ActualizaElemento(const Coordenadas& c, int codigo3D, int tipo, const std::string& planta,
-                                  const std::string& espacio, const std::string& elemento, const std::string&) {
-  NodoVedificio* nodo = BuscaNodo(codigo3D);
-  if (!nodo && codigo3D == 0)
-    for (const auto& n : nodos_)
-      if (n->tipo == tipo && n->planta == planta && n->espacio == espacio && n->nombre == elemento) nodo = n.get();
-  // An element computed while no scene was installed (a project read before the editor
-  // existed) is drawn on its first refresh.
-  if (!nodo) {
-    if (codigo3D != 0) AnadeElemento(c, codigo3D, tipo, planta, espacio, elemento, "", nullptr);
-    return;
+int Vedificio::AlturaRespectoPlanta(const NodoVedificio* nodo) const {
+  // A wall of a floor that has no node is taken as lying at level 0.
+  float cota = 0.0f;
+  NodoVedificio* n = Primero;
+  for (int i = 0; i < NumeroElementos && n; ++i, n = n->Siguiente)
+    if (n->tipo == kPlanta && n->planta == nodo->planta && n->Puntos && n->Puntos->GetNumberOfPoints() > 0) {
+      cota = static_cast<float>(n->Puntos->GetPoint(0)[2]);
+      break;
+    }
+  const vtkIdType k = nodo->Puntos ? nodo->Puntos->GetNumberOfPoints() : 0;
+  int enCota = 0;
+  for (vtkIdType i = 0; i < k; ++i)
+    if (std::fabs(nodo->Puntos->GetPoint(i)[2] - cota) < 0.01) ++enCota;
+  if (enCota == 0) return 2;
+  if (enCota == k) return 1;
+  return 0;
+}
+
+void Vedificio::ColoreaTipo(NodoVedificio* nodo) {
+  Rgb c;
+  if (colorSuperficie(nodo->tipo, c)) {
+    pon(nodo->Actor, c);
+    if (nodo->tipo == kVentana) pon(nodo->ActorReverso, c);
+  }
+  pon(nodo->ActorContorno, colorContorno(nodo->tipo));
+}
+
+void Vedificio::DibujaVertices(NodoVedificio* nodo) {
+  vtkRenderer* r = panel_->GetRenderer();
+  const int n = static_cast<int>(nodo->Puntos->GetNumberOfPoints());
+  if (nodo->NumeroVertices != n) {
+    for (auto& a : nodo->ActoresVertices) r->RemoveActor(a);
+    nodo->ActoresVertices.clear();
+    nodo->MapeadoresVertices.clear();
+    nodo->EsferasVertices.clear();
+    for (int i = 0; i < n; ++i) {
+      auto esfera = vtkSmartPointer<vtkSphereSource>::New();
+      esfera->SetThetaResolution(6);
+      esfera->SetPhiResolution(6);
+      nodo->EsferasVertices.push_back(esfera);
+      nodo->MapeadoresVertices.push_back(nuevoMapeador());
+      nodo->ActoresVertices.push_back(vtkSmartPointer<vtkActor>::New());
+    }
+    nodo->NumeroVertices = n;
+  }
+  const float radio = Defectos::DameInstancia()->Radio;
+  const std::string actual = DameEspacioActual ? DameEspacioActual() : std::string();
+  for (int i = 0; i < n; ++i) {
+    vtkActor* a = nodo->ActoresVertices[i];
+    r->RemoveActor(a);
+    vtkSphereSource* s = nodo->EsferasVertices[i];
+    s->SetCenter(nodo->Puntos->GetPoint(i));
+    if (nodo->tipo == kPlanta) {
+      s->SetRadius(radio);
+      a->GetProperty()->SetColor(1, 0, 0);
+    } else {
+      s->SetRadius(radio * 1.02);
+      if (nodo->espacio == actual) a->GetProperty()->SetColor(0, 1, 0);
+      else a->GetProperty()->SetColor(0, 0, 1);
+    }
+    nodo->MapeadoresVertices[i]->SetInputConnection(s->GetOutputPort());
+    a->SetMapper(nodo->MapeadoresVertices[i]);
+    r->AddActor(a);
+  }
+}
+
+void Vedificio::LlenaNodo(NodoVedificio* nodo, const Coordenadas& c, int id, int tipo, const std::string& nombrePlanta,
+                          const std::string& nombreEspacio, const std::string& nombreElemento, ObjetoBase* objeto,
+                          bool vertices) {
+  vtkRenderer* r = panel_->GetRenderer();
+  const int n = c.DameNumeroPuntos();
+  nodo->planta = nombrePlanta;
+  nodo->espacio = nombreEspacio;
+  nodo->nombre = nombreElemento;
+  nodo->tipo = tipo;
+  nodo->EnEscena = 0;
+  nodo->codigo = id;
+  nodo->Indice = NumeroElementos;
+  nodo->elemento = objeto;
+
+  nodo->Actor = vtkSmartPointer<vtkActor>::New();
+  nodo->ActorReverso = vtkSmartPointer<vtkActor>::New();
+  nodo->ActorContorno = vtkSmartPointer<vtkActor>::New();
+  nodo->MapeadorContorno = nuevoMapeador();
+  nodo->Puntos = vtkSmartPointer<vtkPoints>::New();
+  nodo->Puntos->SetNumberOfPoints(n);
+  pon(nodo->ActorContorno, kRojo);
+
+  bool crece = false;
+  for (int i = 0; i < n; ++i) {
+    float x, y, z;
+    c.DamePunto(i, x, y, z);
+    crece |= Ensancha(x, y);
+    nodo->Puntos->SetPoint(i, x, y, z);
   }
   nodo->puntos = c.DamePuntos();
-  conecta(nodo->actor, c, nodo->tipo);
-  Ensancha(c);
+
+  nodo->Triangulador = vtkSmartPointer<vtkTriangleFilter>::New();
+  nodo->Datos = vtkSmartPointer<vtkPolyData>::New();
+  nodo->Mapeador = nuevoMapeador();
+  nodo->Celdas = vtkSmartPointer<vtkCellArray>::New();
+  nodo->Celdas->InsertNextCell(n);
+  for (int i = 0; i < n; ++i) nodo->Celdas->InsertCellPoint(i);
+  nodo->Datos->SetPoints(nodo->Puntos);
+  nodo->Datos->SetPolys(nodo->Celdas);
+  nodo->Triangulador->SetInputData(nodo->Datos);
+  if (!esPuente(tipo)) nodo->Mapeador->SetInputConnection(nodo->Triangulador->GetOutputPort());
+  nodo->MapeadorContorno->SetInputData(nodo->Datos);
+  nodo->Actor->SetMapper(nodo->Mapeador);
+  nodo->ActorReverso->SetMapper(nodo->Mapeador);
+
+  ColoreaTipo(nodo);
+  if (tipo == kPlanta) {
+    desplaza(nodo->Actor, 0, 0, -0.004);
+    desplaza(nodo->ActorContorno, 0, 0, -0.004);
+  } else if (tipo == kEspacio) {
+    desplaza(nodo->Actor, 0, 0, 0.004);
+    desplaza(nodo->ActorContorno, 0, 0, 0.004);
+  }
+  if (vertices && (tipo == kPlanta || tipo == kEspacio)) DibujaVertices(nodo);
+  if (esMuro(tipo)) {
+    const int nivel = AlturaRespectoPlanta(nodo);
+    const double dz = nivel == 1 ? 0.006 : nivel == 2 ? -0.006 : 0.001;
+    desplaza(nodo->Actor, 0, 0, dz);
+    desplaza(nodo->ActorContorno, 0, 0, dz);
+  }
+  if (esSombra(tipo)) ++NumeroSombras;
+
+  if (esPuente(tipo)) {
+    nodo->Tubo = vtkSmartPointer<vtkTubeFilter>::New();
+    nodo->Tubo->SetNumberOfSides(6);
+    nodo->Tubo->SetRadius(0.2);
+    nodo->Tubo->CappingOn();
+    nodo->Datos->SetLines(nodo->Celdas);
+    nodo->Tubo->SetInputData(nodo->Datos);
+    nodo->Mapeador->SetInputConnection(nodo->Tubo->GetOutputPort());
+    nodo->Actor->SetMapper(nodo->Mapeador);
+  }
+
+  nodo->ActorContorno->SetMapper(nodo->MapeadorContorno);
+  nodo->ActorContorno->GetProperty()->SetRepresentationToWireframe();
+  nodo->Actor->GetProperty()->SetDiffuse(0.3);
+  nodo->Actor->GetProperty()->SetAmbient(0.7);
+  nodo->Actor->GetProperty()->SetSpecular(0.0);
+
+  ++NumeroElementos;
+
+  const double opacidad = Transparente() ? 0.5 : 1.0;
+  nodo->Actor->GetProperty()->SetOpacity(opacidad);
+  if (tipo == kVentana) nodo->ActorReverso->GetProperty()->SetOpacity(opacidad);
+  if (tipo == kEspacio) nodo->Actor->GetProperty()->SetOpacity(0.5);
+
+  // A kind hidden by the visibility commands stays hidden.
+  const bool visible = TipoVisible(tipo);
+  for (vtkActor* a : {nodo->Actor.Get(), nodo->ActorReverso.Get(), nodo->ActorContorno.Get()})
+    a->SetVisibility(visible);
+
+  if (n == 0) return;
+  if (crece) ActualizaEjes();
+  r->AddActor(nodo->Actor);
+  if (n > 1) r->AddActor(nodo->ActorContorno);
+  if (tipo == kVentana) {
+    r->AddActor(nodo->ActorReverso);
+    Rgb azul;
+    colorSuperficie(kVentana, azul);
+    pon(nodo->Actor, azul);
+    pon(nodo->ActorReverso, azul);
+    const auto nv = normalDe(nodo->Puntos);
+    for (int i = 0; i < 3; ++i) nodo->Normal[i] = static_cast<float>(nv[i]);
+    desplaza(nodo->Actor, 0.003 * nv[0], 0.003 * nv[1], 0.003 * nv[2]);
+    desplaza(nodo->ActorContorno, 0.003 * nv[0], 0.003 * nv[1], 0.003 * nv[2]);
+    desplaza(nodo->ActorReverso, -0.003 * nv[0], -0.003 * nv[1], -0.003 * nv[2]);
+    r->RemoveActor(nodo->Actor);
+    r->RemoveActor(nodo->ActorContorno);
+    RenderizaVista3D();
+    r->AddActor(nodo->Actor);
+    r->AddActor(nodo->ActorContorno);
+    RenderizaVista3D();
+  }
+  nodo->EnEscena = 1;
 }
 
-void Vedificio::AnadeVentana(const Coordenadas& c, int codigo3D, int tipo, const std::string& planta,
-                             const std::string& espacio, const std::string& etiqueta, const std::string&) {
-  AnadeElemento(c, codigo3D, tipo, planta, espacio, etiqueta, "", nullptr);
+void Vedificio::AnadeElemento(const Coordenadas& c, int id, int tipo, const std::string& nombrePlanta,
+                              const std::string& nombreEspacio, const std::string& nombreElemento, const std::string&,
+                              ObjetoBase* objeto) {
+  LlenaNodo(NuevoNodo(), c, id, tipo, nombrePlanta, nombreEspacio, nombreElemento, objeto, true);
 }
 
-void Vedificio::EliminaElemento(int codigo3D) {
-  auto it = std::find_if(nodos_.begin(), nodos_.end(), [&](const auto& n) { return n->codigo == codigo3D; });
-  if (it == nodos_.end()) return;
-  panel_->GetRenderer()->RemoveActor((*it)->actor);
-  nodos_.erase(it);
+void Vedificio::AnadeVentana(const Coordenadas& c, int id, int tipo, const std::string& nombrePlanta,
+                             const std::string& nombreEspacio, const std::string& nombreElemento, const std::string&) {
+  LlenaNodo(NuevoNodo(), c, id, tipo, nombrePlanta, nombreEspacio, nombreElemento, nullptr, false);
+  if (c.DameNumeroPuntos() > 0) {
+    vtkCamera* camara = panel_->GetRenderer()->GetActiveCamera();
+    camara->SetViewAngle(45.0);
+    camara->Zoom(1.3);
+  }
 }
 
-NodoVedificio* Vedificio::BuscaNodo(int codigo3D) {
-  if (codigo3D == 0) return nullptr;
-  for (const auto& n : nodos_)
-    if (n->codigo == codigo3D) return n.get();
-  return nullptr;
+void Vedificio::ActualizaElemento(const Coordenadas& c, int id, int tipo, const std::string& nombrePlanta,
+                                  const std::string& nombreEspacio, const std::string& nombreElemento,
+                                  const std::string&) {
+  NodoVedificio* nodo = BuscaElemento(nombreElemento.c_str(), nombrePlanta, nombreEspacio, id);
+  if (!nodo) return;
+  vtkRenderer* r = panel_->GetRenderer();
+  if (nodo->EnEscena == 1) {
+    r->RemoveActor(nodo->Actor);
+    if (tipo == kVentana) r->RemoveActor(nodo->ActorReverso);
+  }
+  const int n = c.DameNumeroPuntos();
+  nodo->Puntos = vtkSmartPointer<vtkPoints>::New();
+  nodo->Puntos->SetNumberOfPoints(n);
+  nodo->tipo = tipo;
+  bool crece = false;
+  for (int i = 0; i < n; ++i) {
+    float x, y, z;
+    c.DamePunto(i, x, y, z);
+    crece |= Ensancha(x, y);
+    nodo->Puntos->SetPoint(i, x, y, z);
+  }
+  nodo->puntos = c.DamePuntos();
+  nodo->Celdas = vtkSmartPointer<vtkCellArray>::New();
+  nodo->Celdas->InsertNextCell(n);
+  for (int i = 0; i < n; ++i) nodo->Celdas->InsertCellPoint(i);
+  nodo->Datos = vtkSmartPointer<vtkPolyData>::New();
+  nodo->Datos->SetPoints(nodo->Puntos);
+  if (n > 1) nodo->Datos->SetPolys(nodo->Celdas);
+  nodo->Triangulador->SetInputData(nodo->Datos);
+  if (tipo < 42) nodo->Mapeador->SetInputConnection(nodo->Triangulador->GetOutputPort());
+  nodo->MapeadorContorno->SetInputData(nodo->Datos);
+  nodo->Actor->SetMapper(nodo->Mapeador);
+  nodo->ActorReverso->SetMapper(nodo->Mapeador);
+  r->RemoveActor(nodo->ActorContorno);
+  if (n > 1) r->AddActor(nodo->ActorContorno);
+  if (nodo->EnEscena == 1) {
+    r->AddActor(nodo->Actor);
+    if (tipo == kVentana) r->AddActor(nodo->ActorReverso);
+  }
+  if (crece) ActualizaEjes();
+
+  // A renamed floor or space renames itself in every node that belongs to it.
+  const std::string plantaAntigua = nodo->planta, espacioAntiguo = nodo->espacio;
+  NodoVedificio* m = Primero;
+  for (int i = 0; i < NumeroElementos && m; ++i, m = m->Siguiente) {
+    if (tipo == kPlanta && m->planta == plantaAntigua) m->planta = nombreElemento;
+    if (tipo == kEspacio && m->espacio == espacioAntiguo) m->espacio = nombreElemento;
+  }
+  nodo->nombre = nombreElemento;
+  if (tipo == kPlanta || tipo == kEspacio) DibujaVertices(nodo);
 }
 
-NodoVedificio* Vedificio::BuscaElemento(const char* nombreElemento, const std::string& planta,
-                                        const std::string& espacio, int codigo3D) {
-  if (codigo3D != 0) return BuscaNodo(codigo3D);
-  if (!nombreElemento) return nullptr;
-  for (const auto& n : nodos_)
-    if (n->nombre == nombreElemento && n->planta == planta && n->espacio == espacio) return n.get();
-  return nullptr;
+int Vedificio::Elimina(int id) {
+  NodoVedificio* anterior = nullptr;
+  NodoVedificio* n = Primero;
+  int i = 0;
+  for (; i < NumeroElementos && n && n->codigo != id; ++i) {
+    anterior = n;
+    n = n->Siguiente;
+  }
+  if (!n || i == NumeroElementos) return 0;
+  vtkRenderer* r = panel_->GetRenderer();
+  r->RemoveActor(n->ActorContorno);
+  if (n->EnEscena == 1 || n->codigo == IdMarcado) {
+    if (n->codigo == IdMarcado) IdMarcado = -1;
+    r->RemoveActor(n->Actor);
+    if (n->tipo == kVentana) r->RemoveActor(n->ActorReverso);
+  }
+  if (anterior) anterior->Siguiente = n->Siguiente;
+  else Primero = n->Siguiente;
+  if (Actual == n) Actual = anterior ? anterior : Primero;
+  --NumeroElementos;
+  if (esSombra(n->tipo)) --NumeroSombras;
+  delete n;
+  return id;
 }
 
-void Vedificio::MarcaElemento(int codigo3D) {
-  if (NodoVedificio* n = BuscaNodo(codigo3D)) n->actor->GetProperty()->SetColor(1.0, 1.0, 0.0);
+void Vedificio::EliminaElemento(int id) { Elimina(id); }
+
+void Vedificio::MarcaElemento(int id) {
+  if (NodoVedificio* n = BuscaNodo(id)) {
+    n->Actor->GetProperty()->SetColor(1.0, 0.0, 0.0);
+    IdMarcado = id;
+  }
 }
 
-void Vedificio::MarcaEspacio(int codigoEspacio, int marca) {
-  poligono* espacio = BuscaNodo(codigoEspacio);
+void Vedificio::MarcaEspacio(int idEspacio, int marca) {
+  NodoVedificio* espacio = BuscaNodo(idEspacio);
   if (!espacio) return;
-  for (const auto& n : nodos_)
+  for (NodoVedificio* n : DameNodos())
     if (n->espacio == espacio->espacio && n->planta == espacio->planta) {
-      if (marca) n->actor->GetProperty()->SetColor(1.0, 1.0, 0.0);
-      else colorea(n->actor, n->tipo);
+      if (marca) n->Actor->GetProperty()->SetColor(1.0, 0.0, 0.0);
+      else ColoreaTipo(n);
     }
-  panel_->GetRenderWindow()->Render();
+  RenderizaVista3D();
 }
 
 void Vedificio::RestauraColores() {
-  for (const auto& n : nodos_) colorea(n->actor, n->tipo);
+  for (NodoVedificio* n : DameNodos()) ColoreaTipo(n);
+  IdMarcado = -1;
+}
+
+// ---------------------------------------------------------------- axes and camera
+
+void Vedificio::ConstruyeEjes() {
+  vtkRenderer* r = panel_->GetRenderer();
+  LineasEjes = vtkSmartPointer<vtkCellArray>::New();
+  PuntosEjes = vtkSmartPointer<vtkPoints>::New();
+  ActorEjes = vtkSmartPointer<vtkActor>::New();
+  MapeadorEjes = nuevoMapeador();
+  DatosEjes = vtkSmartPointer<vtkPolyData>::New();
+  for (int i = 0; i < 4; ++i) {
+    MapeadoresEtiquetas[i] = nuevoMapeador();
+    TextosEtiquetas[i] = vtkSmartPointer<vtkVectorText>::New();
+    EtiquetasEjes[i] = vtkSmartPointer<vtkFollower>::New();
+  }
+  // Symmetric about the origin: the camera presets aim at the extent's centre.
+  if (std::fabs(XMin) > XMax) XMax = -XMin;
+  else XMin = -XMax;
+  if (std::fabs(YMin) > YMax) YMax = -YMin;
+  else YMin = -YMax;
+  PuntosEjes->InsertNextPoint(1.1 * XMin, 0, 0.001);
+  PuntosEjes->InsertNextPoint(1.1 * XMax, 0, 0.001);
+  PuntosEjes->InsertNextPoint(0, 1.1 * YMin, 0.001);
+  PuntosEjes->InsertNextPoint(0, 1.1 * YMax, 0.001);
+  const vtkIdType ejeY[2] = {2, 3}, ejeX[2] = {0, 1};
+  LineasEjes->InsertNextCell(2, ejeY);
+  LineasEjes->InsertNextCell(2, ejeX);
+  DatosEjes->SetPoints(PuntosEjes);
+  DatosEjes->SetLines(LineasEjes);
+  ActorEjes->GetProperty()->SetColor(0.1, 0.1, 0.1);
+  MapeadorEjes->SetInputData(DatosEjes);
+  ActorEjes->SetMapper(MapeadorEjes);
+  static const char* const textos[4] = {"Y", "X", "-X", "-Y"};
+  const double lugares[4][3] = {{-0.5, 1.1 * YMax + 0.5, -0.1},
+                                {1.1 * XMax + 0.5, -0.5, -0.1},
+                                {1.1 * XMin - 0.5, -0.5, -0.1},
+                                {-0.5, 1.1 * YMin - 0.5, -0.1}};
+  for (int i = 0; i < 4; ++i) {
+    vtkFollower* e = EtiquetasEjes[i];
+    e->SetCamera(r->GetActiveCamera());
+    TextosEtiquetas[i]->SetText(textos[i]);
+    MapeadoresEtiquetas[i]->SetInputConnection(TextosEtiquetas[i]->GetOutputPort());
+    e->SetMapper(MapeadoresEtiquetas[i]);
+    e->GetProperty()->SetColor(0, 0, 0);
+    e->GetProperty()->SetSpecular(1.0);
+    e->GetProperty()->SetAmbient(1.0);
+    MapeadoresEtiquetas[i]->Update();
+    double centro[3];
+    MapeadoresEtiquetas[i]->GetInput()->GetCenter(centro);
+    e->SetOrigin(centro);
+    e->SetPosition(lugares[i][0], lugares[i][1], lugares[i][2]);
+    e->SetScale(1.5, 1.5, 1.5);
+  }
 }
 
 void Vedificio::ActualizaEjes() {
   vtkRenderer* r = panel_->GetRenderer();
-  if (!ejes_) {
-    ejes_ = vtkSmartPointer<vtkAxesActor>::New();
-    ejes_->SetAxisLabels(0);
-    r->AddActor(ejes_);
-  }
-  // A tenth of the larger side of the plan extent, at least a metre.
-  const double lado = std::max({xMax - xMin, yMax - yMin, 10.0}) / 10.0;
-  ejes_->SetTotalLength(lado, lado, lado);
-  ejes_->SetPosition(xMin, yMin, 0.0);
+  for (auto& e : EtiquetasEjes)
+    if (e) r->RemoveActor(e);
+  if (ActorEjes) r->RemoveActor(ActorEjes);
+  ConstruyeEjes();
+  for (auto& e : EtiquetasEjes) r->AddActor(e);
+  r->AddActor(ActorEjes);
 }
 
-vtkAxesActor* Vedificio::DameEjes() const { return ejes_; }
+void Vedificio::PreparaSeleccion(vtkRenderWindowInteractor* interactor) { Interactor = interactor; }
+
+void Vedificio::PreparaEscena() {
+  vtkRenderer* r = panel_->GetRenderer();
+  XMin = -30;
+  XMax = 30;
+  YMin = -30;
+  YMax = 30;
+  for (auto& e : EtiquetasEjes)
+    if (e) r->RemoveActor(e);
+  if (ActorEjes) r->RemoveActor(ActorEjes);
+  ConstruyeEjes();
+  r->AddActor(ActorEjes);
+  for (auto& e : EtiquetasEjes) r->AddActor(e);
+  Camara = r->GetActiveCamera();
+  Camara->ParallelProjectionOff();
+  const double cx = std::trunc((XMin + XMax) * 0.5), cy = std::trunc((YMin + YMax) * 0.5);
+  Camara->SetFocalPoint(cx, cy, 0);
+  Camara->SetPosition(cx, cy, 5.0);
+  Camara->SetViewUp(0, 1, 0);
+  Camara->ComputeViewPlaneNormal();
+  Camara->OrthogonalizeViewUp();
+  Camara->SetViewAngle(45.0);
+  ajustaCamara(r);
+  Camara->Zoom(1.4);
+  RenderizaVista3D();
+}
+
+// 0 plan, 1 north ("Alzado Y"), 2 south, 3 east ("Alzado X"), 4 west.
+void Vedificio::Preset(int cual) {
+  vtkRenderer* r = panel_->GetRenderer();
+  Camara = r->GetActiveCamera();
+  const double cx = std::trunc((XMin + XMax) * 0.5), cy = std::trunc((YMin + YMax) * 0.5);
+  Camara->SetFocalPoint(cx, cy, 0);
+  switch (cual) {
+    case 0:
+      Camara->SetPosition(cx, cy, 5);
+      Camara->SetViewUp(0, 1, 0);
+      break;
+    case 1:
+      Camara->SetPosition(0, cy + 1, 0);
+      Camara->SetViewUp(0, 0, 1);
+      break;
+    case 2:
+      Camara->SetPosition(0, -(cy + 1), 0);
+      Camara->SetViewUp(0, 0, 1);
+      break;
+    case 3:
+      Camara->SetPosition(cx + 1, 0, 0);
+      Camara->SetViewUp(0, 0, 1);
+      break;
+    default:
+      Camara->SetPosition(-(cx + 1), 0, 0);
+      Camara->SetViewUp(0, 0, 1);
+      break;
+  }
+  if (cual == 0) {
+    Camara->ComputeViewPlaneNormal();
+    Camara->OrthogonalizeViewUp();
+    Camara->SetViewAngle(45.0);
+  }
+  ajustaCamara(r);
+  Camara->Zoom(1.4);
+  Luces = r->GetLights();
+  Luces->InitTraversal();
+  Luz = Luces->GetNextItem();
+  if (Luz) {
+    Luz->SetPosition(Camara->GetPosition());
+    Luz->SetFocalPoint(Camara->GetFocalPoint());
+  }
+  RenderizaVista3D();
+}
+
+void Vedificio::VistaPlanta() { Preset(0); }
+void Vedificio::VistaNorte() { Preset(1); }
+void Vedificio::VistaSur() { Preset(2); }
+void Vedificio::VistaEste() { Preset(3); }
+void Vedificio::VistaOeste() { Preset(4); }
+
+// ---------------------------------------------------------------- display
+
+void Vedificio::PonTransparente() {
+  for (NodoVedificio* n : DameNodos()) {
+    if (n->tipo == kVentana) {
+      n->Actor->GetProperty()->SetOpacity(0.5);
+      n->ActorReverso->GetProperty()->SetOpacity(0.5);
+    } else {
+      n->Actor->GetProperty()->SetOpacity(0.5);
+      n->ActorContorno->GetProperty()->SetOpacity(0.5);
+    }
+  }
+  RenderizaVista3D();
+}
+
+void Vedificio::PonOpaco() {
+  for (NodoVedificio* n : DameNodos()) {
+    if (n->tipo == kVentana) {
+      n->Actor->GetProperty()->SetOpacity(1.0);
+      n->ActorReverso->GetProperty()->SetOpacity(1.0);
+    } else {
+      n->Actor->GetProperty()->SetOpacity(1.0);
+      n->ActorContorno->GetProperty()->SetOpacity(1.0);
+    }
+  }
+  RenderizaVista3D();
+}
+
+void Vedificio::DibujaTodo() {
+  if (!Primero) return;
+  vtkRenderer* r = panel_->GetRenderer();
+  for (NodoVedificio* n : DameNodos())
+    if (n->EnEscena == 0) {
+      n->EnEscena = 1;
+      r->AddActor(n->Actor);
+      if (n->tipo == kVentana) r->AddActor(n->ActorReverso);
+    }
+  RenderizaVista3D();
+}
+
+void Vedificio::RepresentaPuntos() {
+  for (NodoVedificio* n : DameNodos()) n->Actor->GetProperty()->SetRepresentationToPoints();
+}
+
+void Vedificio::RepresentaSuperficies() {
+  for (NodoVedificio* n : DameNodos()) n->Actor->GetProperty()->SetRepresentationToSurface();
+}
+
+void Vedificio::MuestraEsferas(BCBvtkRenderWindow* panel) {
+  for (NodoVedificio* n : DameNodos()) n->MuestraEsferas(panel);
+  panel->GetRenderWindow()->Render();
+}
+
+void Vedificio::OcultaEsferas(BCBvtkRenderWindow* panel) {
+  for (NodoVedificio* n : DameNodos()) n->OcultaEsferas(panel);
+  panel->GetRenderWindow()->Render();
+}
 
 bool Vedificio::TipoVisible(int tipo) const {
   return std::find(ocultos_.begin(), ocultos_.end(), tipo) == ocultos_.end();
@@ -214,8 +741,9 @@ bool Vedificio::TipoVisible(int tipo) const {
 void Vedificio::MuestraTipo(int tipo, bool visible) {
   ocultos_.erase(std::remove(ocultos_.begin(), ocultos_.end(), tipo), ocultos_.end());
   if (!visible) ocultos_.push_back(tipo);
-  for (const auto& n : nodos_)
-    if (n->tipo == tipo) n->actor->SetVisibility(visible);
+  for (NodoVedificio* n : DameNodos())
+    if (n->tipo == tipo)
+      for (vtkActor* a : {n->Actor.Get(), n->ActorReverso.Get(), n->ActorContorno.Get()}) a->SetVisibility(visible);
 }
 
 bool Vedificio::ConmutaVisibilidad(int tipo) {

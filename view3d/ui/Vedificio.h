@@ -1,9 +1,12 @@
 #pragma once
-// The building scene of the 3D editor: one node per drawn model element (floor and
-// space outlines, walls, windows and their shades), each with its actor in the editor
-// panel's renderer, the plan extent of what was drawn and the axis indicator. The model
-// reaches it through EscenaEdificio once the editor installs it.
-#include <memory>
+// The building scene of the 3D view: a singly linked list of nodes, one per drawn
+// element (floor and space outlines, walls, windows, shades, a window's overhang and
+// fins), each owning the VTK pipeline that draws it in the view panel's renderer; the
+// plan extent of what was added, the axis indicator that follows it, the camera presets
+// and the display modes. The model reaches it through EscenaEdificio once the 3D form
+// installs it.
+#include <array>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -15,55 +18,164 @@
 class BCBvtkRenderWindow;
 class ObjetoBase;
 class vtkActor;
-class vtkAxesActor;
+class vtkCamera;
+class vtkCellArray;
+class vtkFollower;
+class vtkLight;
+class vtkLightCollection;
+class vtkPicker;
+class vtkPoints;
+class vtkPolyData;
+class vtkPolyDataMapper;
+class vtkRenderWindowInteractor;
+class vtkSphereSource;
+class vtkTriangleFilter;
+class vtkTubeFilter;
+class vtkVectorText;
 
-// An editor node: the scene node with its actor in the panel.
+// A scene node. The shared node fields carry its identity: `tipo` the node kind, `codigo`
+// the scene id (0 none), `planta`, `espacio` and `nombre` the floor, space and element
+// names, `elemento` the model object that pushed it (null for markers and devices).
 struct NodoVedificio : poligono {
-  vtkSmartPointer<vtkActor> actor;
+  NodoVedificio();
+  ~NodoVedificio() override;
+  NodoVedificio(const NodoVedificio&) = delete;
+  NodoVedificio& operator=(const NodoVedificio&) = delete;
+
+  int Indice = 0;    // the scene's element count when the node was filled
+  int EnEscena = 0;  // 1 while the surface actor is in the renderer
+  std::array<float, 3> Normal{};
+  vtkSmartPointer<vtkActor> Actor;
+  vtkSmartPointer<vtkActor> ActorReverso;  // in the renderer for windows only
+  vtkSmartPointer<vtkActor> ActorContorno;
+  vtkSmartPointer<vtkPoints> Puntos;
+  vtkSmartPointer<vtkPolyDataMapper> MapeadorContorno;
+  vtkSmartPointer<vtkTriangleFilter> Triangulador;
+  vtkSmartPointer<vtkCellArray> Celdas;
+  vtkSmartPointer<vtkPolyData> Datos;
+  vtkSmartPointer<vtkPolyDataMapper> Mapeador;
+  vtkSmartPointer<vtkTubeFilter> Tubo;  // thermal-bridge markers only
+  NodoVedificio* Siguiente = nullptr;
+  bool EnSombra = false;
+  std::vector<vtkSmartPointer<vtkPolyDataMapper>> MapeadoresVertices;
+  std::vector<vtkSmartPointer<vtkSphereSource>> EsferasVertices;
+  std::vector<vtkSmartPointer<vtkActor>> ActoresVertices;
+  int NumeroVertices = 0;
+  vtkSmartPointer<vtkTriangleFilter> FiltroSombra;
+
+  // The vertex spheres into the panel's renderer (each once), or out of it.
+  void MuestraEsferas(BCBvtkRenderWindow* panel);
+  void OcultaEsferas(BCBvtkRenderWindow* panel);
+
+  // The renderer that the destructor takes the vertex spheres out of.
+  BCBvtkRenderWindow* panel = nullptr;
 };
 
 class Vedificio : public EscenaEdificio {
  public:
   explicit Vedificio(BCBvtkRenderWindow* panel);
   ~Vedificio() override;
+  Vedificio(const Vedificio&) = delete;
+  Vedificio& operator=(const Vedificio&) = delete;
 
-  void AnadeElemento(const Coordenadas& contorno, int codigo3D, int tipo, const std::string& planta,
-                     const std::string& espacio, const std::string& elemento, const std::string& texto,
-                     ObjetoBase* propietario) override;
-  void ActualizaElemento(const Coordenadas& contorno, int codigo3D, int tipo, const std::string& planta,
-                         const std::string& espacio, const std::string& elemento, const std::string& texto) override;
-  void AnadeVentana(const Coordenadas& esquinas, int codigo3D, int tipo, const std::string& planta,
-                    const std::string& espacio, const std::string& etiqueta, const std::string& muro) override;
-  void EliminaElemento(int codigo3D) override;
-  void MarcaElemento(int codigo3D) override;
-  void MarcaEspacio(int codigoEspacio, int marca) override;
+  // What the scene reads of its form: the transparent display mode and the current space
+  // (the green vertex spheres). Unset, the scene is opaque with no current space.
+  std::function<bool()> DameTransparente;
+  std::function<std::string()> DameEspacioActual;
 
-  // Rebuilds the axis indicator from the plan extent.
+  // ---- The model's pushes.
+  void AnadeElemento(const Coordenadas& coordenadas, int id, int tipo, const std::string& nombrePlanta,
+                     const std::string& nombreEspacio, const std::string& nombreElemento, const std::string& texto,
+                     ObjetoBase* objeto) override;
+  void ActualizaElemento(const Coordenadas& coordenadas, int id, int tipo, const std::string& nombrePlanta,
+                         const std::string& nombreEspacio, const std::string& nombreElemento,
+                         const std::string& texto) override;
+  // A window's shading device (kind 54): built like an element, without model object or
+  // vertex spheres; the camera narrows when it has points.
+  void AnadeVentana(const Coordenadas& coordenadas, int id, int tipo, const std::string& nombrePlanta,
+                    const std::string& nombreEspacio, const std::string& nombreElemento,
+                    const std::string& muro) override;
+  void EliminaElemento(int id) override;
+  // Removes and destroys the first node of that id: the id when one was removed, else 0.
+  int Elimina(int id);
+  void MarcaElemento(int id) override;
+  void MarcaEspacio(int idEspacio, int marca) override;
+
+  // ---- Lookup.
+  // By id when it is not 0; else, with an element name, the first node whose three names
+  // all match; null otherwise.
+  NodoVedificio* BuscaElemento(const char* nombreElemento, const std::string& nombrePlanta,
+                               const std::string& nombreEspacio, int id);
+  NodoVedificio* BuscaNodo(int id) { return id ? BuscaElemento(nullptr, "", "", id) : nullptr; }
+  // The nodes in list order.
+  std::vector<NodoVedificio*> DameNodos() const;
+  // 1 when every vertex lies at its floor's level, 2 when none does, 0 otherwise.
+  int AlturaRespectoPlanta(const NodoVedificio* nodo) const;
+
+  // ---- Set-up, axes, camera.
+  void PreparaEscena();
+  void PreparaSeleccion(vtkRenderWindowInteractor* interactor);
   void ActualizaEjes();
+  void VistaPlanta();
+  void VistaNorte();
+  void VistaSur();
+  void VistaEste();
+  void VistaOeste();
+
+  // ---- Display.
+  void PonTransparente();
+  void PonOpaco();
+  void DibujaTodo();
+  void RepresentaPuntos();
+  void RepresentaSuperficies();
+  void MuestraEsferas(BCBvtkRenderWindow* panel);
+  void OcultaEsferas(BCBvtkRenderWindow* panel);
   // Every node back to the colour of its kind.
   void RestauraColores();
   // Shows or hides every node of the kind; false when none is visible afterwards.
   bool ConmutaVisibilidad(int tipo);
   void MuestraTipo(int tipo, bool visible);
   bool TipoVisible(int tipo) const;
+  void RenderizaVista3D();
 
-  NodoVedificio* BuscaNodo(int codigo3D);
-  // The node of that code; with code 0, the first node whose element, floor and space
-  // names all match, none without an element name.
-  NodoVedificio* BuscaElemento(const char* nombreElemento, const std::string& planta, const std::string& espacio,
-                               int codigo3D);
-  const std::vector<std::unique_ptr<NodoVedificio>>& DameNodos() const { return nodos_; }
-  vtkAxesActor* DameEjes() const;
-  // Plan extent of the drawn elements (x minimum, x maximum, y minimum, y maximum).
-  double xMin = 0, xMax = 0, yMin = 0, yMax = 0;
+  vtkRenderWindowInteractor* Interactor = nullptr;
+  vtkCamera* Camara = nullptr;
+  vtkLight* Luz = nullptr;
+  vtkLightCollection* Luces = nullptr;
+  bool SombrasPendientes = true;
+  vtkSmartPointer<vtkPicker> Selector;
+  NodoVedificio* Primero = nullptr;
+  NodoVedificio* Actual = nullptr;
+  int NumeroElementos = 0;
+  int NumeroSombras = 0;
+  int IdMarcado = -1;
+  float XMin = -30, XMax = 30, YMin = -30, YMax = 30;
+
+  // The axis indicator, replaced by every rebuild.
+  vtkSmartPointer<vtkPoints> PuntosEjes;
+  vtkSmartPointer<vtkCellArray> LineasEjes;
+  vtkSmartPointer<vtkPolyData> DatosEjes;
+  vtkSmartPointer<vtkPolyDataMapper> MapeadorEjes;
+  vtkSmartPointer<vtkActor> ActorEjes;
+  std::array<vtkSmartPointer<vtkVectorText>, 4> TextosEtiquetas;
+  std::array<vtkSmartPointer<vtkPolyDataMapper>, 4> MapeadoresEtiquetas;
+  std::array<vtkSmartPointer<vtkFollower>, 4> EtiquetasEjes;
+
+  vtkSmartPointer<vtkActor> ActorSombras;
+  vtkSmartPointer<vtkPolyDataMapper> MapperSombras;
 
  private:
-  void Ensancha(const Coordenadas& contorno);
-  std::unique_ptr<NodoVedificio> CreaNodo(const Coordenadas& contorno, int codigo3D, int tipo);
+  NodoVedificio* NuevoNodo();
+  void LlenaNodo(NodoVedificio* nodo, const Coordenadas& coordenadas, int id, int tipo,
+                 const std::string& nombrePlanta, const std::string& nombreEspacio,
+                 const std::string& nombreElemento, ObjetoBase* objeto, bool vertices);
+  bool Ensancha(float x, float y);
+  void ConstruyeEjes();
+  void DibujaVertices(NodoVedificio* nodo);
+  void ColoreaTipo(NodoVedificio* nodo);
+  void Preset(int cual);
+  bool Transparente() const { return DameTransparente && DameTransparente(); }
 
   BCBvtkRenderWindow* panel_;
-  std::vector<std::unique_ptr<NodoVedificio>> nodos_;
-  vtkSmartPointer<vtkAxesActor> ejes_;
   std::vector<int> ocultos_;  // kinds hidden by the visibility commands
-  bool hayExtension_ = false;
 };

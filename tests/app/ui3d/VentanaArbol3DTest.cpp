@@ -73,14 +73,14 @@ class VentanaArbol3DTest : public EntornoPrograma {
     int id = 1;
     for (ObjetoBase* o : std::initializer_list<ObjetoBase*>{p, s, m}) {
       o->identificador3D = id;
-      forma_->Vedificio_->AnadeElemento(cuadro, id++, o->DameTipo(), "P1", "E1", o->DameNombre(), "", o);
+      forma_->Escena->AnadeElemento(cuadro, id++, o->DameTipo(), "P1", "E1", o->DameNombre(), "", o);
     }
     return *forma_;
   }
 
   Rgb color(int id) {
     Rgb k;
-    forma_->Vedificio_->BuscaNodo(id)->actor->GetProperty()->GetColor(k.c);
+    forma_->Escena->BuscaNodo(id)->Actor->GetProperty()->GetColor(k.c);
     return k;
   }
 

@@ -49,7 +49,7 @@ struct Visor : ::testing::Test {
     for (const char* e : {"A", "B", "Fantasma"}) new QTreeWidgetItem(nodo, QStringList(e));
     new QTreeWidgetItem(new QTreeWidgetItem(&arbol, QStringList("Agrupaciones")), QStringList("Zona"));
   }
-  NodoVedificio* nodo(ObjetoBase* o) { return vista.Vedificio_->BuscaNodo(o->DameIdentificador3D()); }
+  NodoVedificio* nodo(ObjetoBase* o) { return vista.Escena->BuscaNodo(o->DameIdentificador3D()); }
   QTreeWidgetItem* item(TforVentanaVideo& v, const char* texto) {
     return v.Arbol->findItems(texto, Qt::MatchExactly | Qt::MatchRecursive).value(0);
   }
@@ -73,7 +73,7 @@ struct Visor : ::testing::Test {
 TEST_F(Visor, PlantaElegidaEnBlancoConSusEspacios) {
   TforVentanaVideo v(nullptr, &resultados, &arbol);
   v.edificio = &obra.edificio;
-  v.escena = vista.Vedificio_;
+  v.escena = vista.Escena;
   EXPECT_EQ(v.windowTitle(), "Resultados");
   EXPECT_EQ(v.RG->NumeroElementos(), 14);
   EXPECT_EQ(v.RG->ItemIndex(), 0);
@@ -83,7 +83,7 @@ TEST_F(Visor, PlantaElegidaEnBlancoConSusEspacios) {
   const int antes = r->GetActors()->GetNumberOfItems();
   NodoVedificio* planta = nodo(p1);
   ASSERT_NE(planta, nullptr);
-  const auto propio = color(planta->actor);
+  const auto propio = color(planta->Actor);
 
   // Only floor nodes are picked: the building, the groups or a space change nothing.
   for (const char* n : {"Edificio", "Agrupaciones", "Zona", "A"}) {
@@ -96,8 +96,8 @@ TEST_F(Visor, PlantaElegidaEnBlancoConSusEspacios) {
   v.Arbol->setCurrentItem(item(v, "P1"));
   v.ArbolClick();
   EXPECT_EQ(r->GetActors()->GetNumberOfItems(), antes + 1);
-  EXPECT_TRUE(r->HasViewProp(planta->actor));
-  EXPECT_EQ(color(planta->actor), (std::array<double, 3>{1.0, 1.0, 1.0}));
+  EXPECT_TRUE(r->HasViewProp(planta->Actor));
+  EXPECT_EQ(color(planta->Actor), (std::array<double, 3>{1.0, 1.0, 1.0}));
   // The spaces with a scene node, with their results; the unknown name is left out.
   ASSERT_EQ(v.nodosEspacios.size(), 2u);
   EXPECT_EQ(v.nodosEspacios[0], nodo(p1->BuscaPorNombre("A")));
@@ -108,29 +108,29 @@ TEST_F(Visor, PlantaElegidaEnBlancoConSusEspacios) {
   // Closing gives the building view its colours back.
   v.show();
   v.close();
-  EXPECT_EQ(color(planta->actor), propio);
+  EXPECT_EQ(color(planta->Actor), propio);
 }
 
 TEST_F(Visor, UnNombreDesconocidoNoCambiaNada) {
   TforVentanaVideo v(nullptr, &resultados, &arbol);
   v.edificio = &obra.edificio;
-  v.escena = vista.Vedificio_;
+  v.escena = vista.Escena;
   NodoVedificio* planta = nodo(p1);
   ASSERT_NE(planta, nullptr);
   // A marked floor stays marked: no colours are restored for a name of nothing.
-  vista.Vedificio_->MarcaElemento(p1->DameIdentificador3D());
-  const auto marcado = color(planta->actor);
+  vista.Escena->MarcaElemento(p1->DameIdentificador3D());
+  const auto marcado = color(planta->Actor);
   QTreeWidgetItem otra(QStringList("P9"));
   v.SeleccionaPlanta(&otra);
   QTreeWidgetItem vacia(QStringList(""));
   v.SeleccionaPlanta(&vacia);
-  EXPECT_EQ(color(planta->actor), marcado);
+  EXPECT_EQ(color(planta->Actor), marcado);
   EXPECT_TRUE(v.nodosEspacios.empty());
-  EXPECT_FALSE(v.Ventana->GetRenderer()->HasViewProp(planta->actor));
+  EXPECT_FALSE(v.Ventana->GetRenderer()->HasViewProp(planta->Actor));
 }
 
 TEST_F(Visor, NodosDeLaEscenaPorCodigoOPorNombres) {
-  Vedificio* e = vista.Vedificio_;
+  Vedificio* e = vista.Escena;
   NodoVedificio* planta = nodo(p1);
   ASSERT_NE(planta, nullptr);
   EXPECT_EQ(e->BuscaElemento(nullptr, "", "", p1->DameIdentificador3D()), planta);

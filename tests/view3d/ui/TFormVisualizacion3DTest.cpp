@@ -87,8 +87,9 @@ struct Principal : AccesoResultados {
 // and enabled after a redraw.
 TEST(DibujaEdificio, DrawsTheDrawableKindsAndResetsTheTools) {
   aplicacion();
-  Casa casa("dibujo");
+  // The view is there before the building, as in the program.
   TFormVisualizacion3D forma;
+  Casa casa("dibujo");
   forma.resize(400, 300);
   forma.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&forma));
@@ -97,7 +98,7 @@ TEST(DibujaEdificio, DrawsTheDrawableKindsAndResetsTheTools) {
   forma.edificio = &casa.obra.edificio;
   forma.DibujaEdificio();
 
-  auto n = nodosPorTipo(*forma.Vedificio_);
+  auto n = nodosPorTipo(*forma.Escena);
   EXPECT_EQ(n[1], 2) << "floors";
   EXPECT_EQ(n[2], 3) << "spaces";
   EXPECT_EQ(n[3], 1) << "exterior wall";
@@ -107,10 +108,10 @@ TEST(DibujaEdificio, DrawsTheDrawableKindsAndResetsTheTools) {
   EXPECT_EQ(n[8], 1) << "roof";
   EXPECT_EQ(n.count(41), 0u) << "Trombe wall";
   EXPECT_EQ(n.count(7), 0u) << "shade";
-  for (const auto& nodo : forma.Vedificio_->DameNodos())
-    EXPECT_TRUE(forma.VentanaVisualizacion->GetRenderer()->HasViewProp(nodo->actor)) << nodo->nombre;
-  EXPECT_NE(forma.Vedificio_->DameEjes(), nullptr);
-  EXPECT_DOUBLE_EQ(forma.Vedificio_->xMax, 50.0) << "the floors' outline";
+  for (const auto& nodo : forma.Escena->DameNodos())
+    EXPECT_TRUE(forma.VentanaVisualizacion->GetRenderer()->HasViewProp(nodo->Actor)) << nodo->nombre;
+  EXPECT_DOUBLE_EQ(forma.Escena->XMax, 50.0) << "the floors' outline";
+  EXPECT_DOUBLE_EQ(forma.Escena->XMin, -50.0) << "made symmetric by the axes";
   for (QToolButton* b : forma.BotonesHerramientas()) {
     EXPECT_FALSE(b->isChecked()) << b->objectName().toStdString();
     EXPECT_FALSE(b->isEnabled()) << b->objectName().toStdString();
@@ -119,9 +120,9 @@ TEST(DibujaEdificio, DrawsTheDrawableKindsAndResetsTheTools) {
   forma.grab().save(QString::fromUtf8(SUITE_TEST_WORK) + "/editor.png");
 
   // Drawing again refreshes the same nodes instead of adding more.
-  const size_t cuantos = forma.Vedificio_->DameNodos().size();
+  const size_t cuantos = forma.Escena->DameNodos().size();
   forma.RedibujaEdificio();
-  EXPECT_EQ(forma.Vedificio_->DameNodos().size(), cuantos);
+  EXPECT_EQ(forma.Escena->DameNodos().size(), cuantos);
   for (QToolButton* b : forma.BotonesHerramientas()) {
     EXPECT_FALSE(b->isChecked());
     EXPECT_TRUE(b->isEnabled()) << b->objectName().toStdString();
@@ -129,7 +130,7 @@ TEST(DibujaEdificio, DrawsTheDrawableKindsAndResetsTheTools) {
 }
 
 // Without a building, or in the frames edition, the tools are reset, the auxiliary
-// lines handled, and nothing of the model is drawn (no axes either).
+// lines handled, and nothing of the model is drawn (the axes stay as they were).
 TEST(DibujaEdificio, NoBuildingOrFramesEditionDrawsNothing) {
   aplicacion();
   Casa casa("sin-dibujo");
@@ -145,13 +146,14 @@ TEST(DibujaEdificio, NoBuildingOrFramesEditionDrawsNothing) {
       Version::DameInstancia()->PonVersion(Version::Duskarel);
     }
     vtkRenderer* r = forma.VentanaVisualizacion->GetRenderer();
+    const int ejes = r->GetActors()->GetNumberOfItems();
+    EXPECT_EQ(ejes, 5) << "the axis lines and their four labels";
     forma.RedibujaEdificio();
-    EXPECT_TRUE(forma.Vedificio_->DameNodos().empty()) << caso;
-    EXPECT_EQ(forma.Vedificio_->DameEjes(), nullptr) << caso;
-    EXPECT_EQ(r->GetActors()->GetNumberOfItems(), 1) << "the auxiliary line, case " << caso;
+    EXPECT_TRUE(forma.Escena->DameNodos().empty()) << caso;
+    EXPECT_EQ(r->GetActors()->GetNumberOfItems(), ejes + 1) << "the auxiliary line, case " << caso;
     for (QToolButton* b : forma.BotonesHerramientas()) EXPECT_TRUE(b->isEnabled());
     forma.DibujaEdificio();
-    EXPECT_EQ(r->GetActors()->GetNumberOfItems(), 0) << "the line left the scene, case " << caso;
+    EXPECT_EQ(r->GetActors()->GetNumberOfItems(), ejes) << "the line left the scene, case " << caso;
     for (QToolButton* b : forma.BotonesHerramientas()) EXPECT_FALSE(b->isEnabled());
   }
   Version::DameInstancia()->PonVersion(Version::Brimsel);
@@ -160,14 +162,15 @@ TEST(DibujaEdificio, NoBuildingOrFramesEditionDrawsNothing) {
 
 TEST(MostrarResultados, OnlySpacesAndWindowsWithResults) {
   aplicacion();
-  Casa casa("resultados");
+  // The view is there before the building, as in the program.
   TFormVisualizacion3D forma;
+  Casa casa("resultados");
   Principal principal;
   forma.principal = &principal;
   forma.edificio = &casa.obra.edificio;
   forma.DibujaEdificio();
   auto codigo = [&](int tipo) {
-    for (const auto& nodo : forma.Vedificio_->DameNodos())
+    for (const auto& nodo : forma.Escena->DameNodos())
       if (nodo->tipo == tipo) return nodo->codigo;
     return 0;
   };
@@ -220,26 +223,27 @@ TEST(sdFoto, ChosenTypeGivesTheExtension) {
 // between hiding the envelope and showing everything.
 TEST(BotonElementosVisibles, TogglesOnlyInTheSecondBrand) {
   aplicacion();
-  Casa casa("visibles");
+  // The view is there before the building, as in the program.
   TFormVisualizacion3D forma;
+  Casa casa("visibles");
   forma.edificio = &casa.obra.edificio;
   forma.DibujaEdificio();
   auto visibles = [&](int tipo) {
     int n = 0;
-    for (const auto& nodo : forma.Vedificio_->DameNodos()) n += nodo->tipo == tipo && nodo->actor->GetVisibility();
+    for (const auto& nodo : forma.Escena->DameNodos()) n += nodo->tipo == tipo && nodo->Actor->GetVisibility();
     return n;
   };
-  forma.btnElementosVisibles->click();
+  forma.BotonElementosVisibles->click();
   EXPECT_EQ(visibles(3), 1);
   EXPECT_EQ(forma.CubiertasVisibles, 1);
   Version::DameInstancia()->PonVersion(Version::SegundaMarca);
-  forma.btnElementosVisibles->click();
+  forma.BotonElementosVisibles->click();
   for (int tipo : {3, 4, 5, 6, 8}) EXPECT_EQ(visibles(tipo), 0) << tipo;
   EXPECT_EQ(forma.CubiertasVisibles, 0);
-  EXPECT_FALSE(forma.esferasVisibles);
-  forma.btnElementosVisibles->click();
+  EXPECT_FALSE(forma.EsferasVisibles);
+  forma.BotonElementosVisibles->click();
   for (int tipo : {3, 4, 5, 6, 8}) EXPECT_EQ(visibles(tipo), 1) << tipo;
   EXPECT_EQ(forma.CubiertasVisibles, 1);
-  EXPECT_TRUE(forma.esferasVisibles);
+  EXPECT_TRUE(forma.EsferasVisibles);
   Version::DameInstancia()->PonVersion(Version::Brimsel);
 }

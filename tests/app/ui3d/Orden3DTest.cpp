@@ -1,0 +1,98 @@
+// The "3D" command in the program's own main window (ProgramaEscritorio, as main()
+// starts it): the 3D view comes up maximised in the MDI area over the opened project,
+// and the user cannot close it.
+#include <QApplication>
+#include <QCloseEvent>
+#include <QImage>
+#include <QComboBox>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QTest>
+#include <QToolButton>
+#include <filesystem>
+#include <gtest/gtest.h>
+#include <map>
+
+#include <vtkRenderer.h>
+
+#include "AplicacionPrueba.h"
+#include "EntornoPrograma.h"
+#include "app/ProgramaPrincipal.h"
+#include "app/ui/ProgramaEscritorio.h"
+#include "app/ui/TforVentanaPrincipal.h"
+#include "core/ui/BCBvtkRenderWindow.h"
+#include "view3d/ui/TFormVisualizacion3D.h"
+#include "view3d/ui/Vedificio.h"
+
+namespace {
+
+class Orden3D : public EntornoPrograma {};
+
+TEST_F(Orden3D, MuestraLaVistaDelProyecto) {
+  aplicacion();
+  instala(0, 0);
+  std::filesystem::create_directories(dir_ + "obra");
+  std::filesystem::copy_file(std::string(SUITE_EXAMPLES_DIR) + "/vivienda/vivienda.cte", dir_ + "obra/vivienda.cte");
+  ProgramaEscritorio programa(false);
+  TforVentanaPrincipal& v = programa.Ventana();
+  struct Vacia {
+    ProgramaPrincipal& p;
+    ~Vacia() { p.LimpiaModelo(); }
+  } vacia{v.Programa()};
+  ASSERT_TRUE(v.FormCreate());
+  v.resize(900, 700);
+  v.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&v));
+  v.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&v));
+  ASSERT_NE(FormVisualizacion3D, nullptr) << "made with the program";
+  TFormVisualizacion3D& f = *FormVisualizacion3D;
+  EXPECT_FALSE(f.isVisible());
+  v.Programa().CargaProyecto(dir_ + "obra/vivienda.cte");
+  ASSERT_EQ(v.Programa().rutaProyecto, dir_ + "obra/vivienda.cte");
+
+  sumidero_->limpia();
+  QToolButton* boton = v.Boton("btn3D");
+  ASSERT_NE(boton, nullptr);
+  boton->setEnabled(true);
+  boton->click();
+  QApplication::processEvents();
+  for (const auto& m : sumidero_->mensajes)
+    EXPECT_EQ(m.texto.find("no est\xC3\xA1 disponible"), std::string::npos) << m.texto;
+  EXPECT_TRUE(boton->isChecked());
+
+  auto* marco = v.findChild<QMdiArea*>("mdiArea")->activeSubWindow();
+  ASSERT_NE(marco, nullptr);
+  EXPECT_EQ(marco->widget(), &f) << marco->widget()->objectName().toStdString();
+  EXPECT_TRUE(f.isVisible());
+  EXPECT_TRUE(marco->isMaximized());
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
+
+  // The house's floors in the list and its elements in the scene.
+  std::map<int, int> tipos;
+  for (NodoVedificio* n : f.Escena->DameNodos()) {
+    ++tipos[n->tipo];
+    if (n->EnEscena) {
+      EXPECT_TRUE(f.VentanaVisualizacion->GetRenderer()->HasViewProp(n->Actor)) << n->nombre;
+    }
+  }
+  EXPECT_EQ(f.cbListaPlantas->count(), tipos[1]);
+  EXPECT_GE(tipos[1], 2) << "floors";
+  EXPECT_GE(tipos[2], 2) << "spaces";
+  EXPECT_GE(tipos[3], 1) << "exterior walls";
+  EXPECT_GE(tipos[4], 1) << "windows";
+  EXPECT_EQ(f.cbListaPlantas->currentIndex(), 0);
+  f.PVEsteClick();
+  // The view's own picture, for a person to look at.
+  std::string motivo;
+  EXPECT_TRUE(f.GuardaImagen(std::string(SUITE_TEST_WORK) + "/orden3d.bmp", 1, motivo)) << motivo;
+  QImage(QString::fromUtf8(SUITE_TEST_WORK) + "/orden3d.bmp").save(QString::fromUtf8(SUITE_TEST_WORK) + "/orden3d.png");
+
+  // The frame ignores a close by the user.
+  QCloseEvent cierre;
+  QApplication::sendEvent(marco, &cierre);
+  EXPECT_FALSE(cierre.isAccepted());
+  EXPECT_TRUE(f.isVisible());
+}
+
+}  // namespace
