@@ -14,6 +14,8 @@
 
 #include "model/Muro.h"
 
+class DocumentoMurosEspeciales;
+
 namespace tiposmuroespecial {
 // The five kinds (TipoElementoCA), as model text (Windows-1252).
 const std::string& MuroSolar();
@@ -33,6 +35,9 @@ class MurosEspeciales : public Muro {
   static void Registra();
 
   using Muro::DameColor;
+  using Muro::DameDescripcionElemento;
+  using Muro::DameInformeDetallado;
+  using Muro::DameInformeResumido;
   using Muro::DameLista;
   using Muro::DamePropiedad;
   using Muro::PonLista;
@@ -51,12 +56,25 @@ class MurosEspeciales : public Muro {
   // by these names never reach it).
   void PonLista(const std::string& propiedad, const ListaCadenas& lista) override;
   // The DESCRIP_CAPACIDAD_ADICIONAL block (MurosEspecialesBDL.cpp). The descriptions
-  // are written as the wall holds them. Reading passes the values through the text
+  // are written freshly built, not stored. Reading passes the values through the text
   // setter: what is out of range takes its default, and the wall is pointed out.
   void EscribeBDL(std::ostream& salida) override;
   void LeeBDL(LeerBDL& bloque) override;
   // The MuroEspecial row (INFOESTANDAR and the name); its id.
   std::int64_t InsertaSQL(BaseDatosSQLite& bd, std::int64_t idPadre) override;
+
+  // ---- Descriptions (MurosEspecialesHtml.cpp), built in TextoHtml: the leaves, the
+  // cavity and the geometry; the characterisation variables; the equivalence variables.
+  std::string HtmlDatosHojas();
+  std::string HtmlVariablesTrombe();
+  std::string HtmlVariablesEquivalencia();
+
+  // ---- Report pages: each rebuilds one description, stores it and prints it.
+  void DameDescripcionElemento(DocumentoMurosEspeciales& documento);
+  void DameInformeDetallado(DocumentoMurosEspeciales& documento);
+  void DameInformeResumido(DocumentoMurosEspeciales& documento);
+  // Lowered, each paragraph's title a level-1 heading and each row a table row.
+  static void ImprimeHtmlPDF(const std::string& html, DocumentoMurosEspeciales& documento);
 
   bool EsGaleria() const { return tipoElementoCA == tiposmuroespecial::GaleriaAcristalada(); }
 

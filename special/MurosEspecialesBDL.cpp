@@ -66,9 +66,9 @@ void MurosEspeciales::EscribeBDL(std::ostream& s) {
   s << regla << '\n' << t1252("$         DESCRIPCIÓN                    ") << '\n' << regla << '\n';
   s << texto(nombre) << "   = DESCRIP_CAPACIDAD_ADICIONAL\n";
   linea(s, "TYPE", 4, texto(tipoElementoCA));
-  linea(s, "INFO-MUROESPECIAL", 4, texto(DATOSMESPECIAL));
-  linea(s, "INFO-ESTANDAR", 4, texto(INFOESTANDAR));
-  linea(s, "INFO-DETALLADA", 4, texto(INFODETALLADA));
+  linea(s, "INFO-MUROESPECIAL", 4, texto(HtmlDatosHojas()));
+  linea(s, "INFO-ESTANDAR", 4, texto(HtmlVariablesTrombe()));
+  linea(s, "INFO-DETALLADA", 4, texto(HtmlVariablesEquivalencia()));
   if (!EsGaleria()) {
     s << "$-----------------HOJA EXTERIOR------------------------------------\n";
     linea(s, "TIPO_HOJA_EXTERIOR", 4, transparente ? "TRANSP" : "OPACA");

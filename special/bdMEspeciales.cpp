@@ -35,10 +35,25 @@ bdMEspeciales* bdMEspeciales::DameLista(std::uint8_t tipoLista) {
   return p;
 }
 
-void bdMEspeciales::DameDescripcionElemento(DocumentoMurosEspeciales& d, int) {
-  d.EscribeTitulo("Descripción del Elemento", 0);
+namespace {
+
+MurosEspeciales* muro(bdMEspeciales& l, int i) {
+  return i >= 0 && i < l.NumeroHijos() ? dynamic_cast<MurosEspeciales*>(l.DameHijo(i)) : nullptr;
 }
 
-void bdMEspeciales::DameInformeDetallado(DocumentoMurosEspeciales& d, int) { d.EscribeTitulo("Informe Detallado", 0); }
+}  // namespace
 
-void bdMEspeciales::DameInformeResumido(DocumentoMurosEspeciales& d, int) { d.EscribeTitulo("Informe Resumido", 0); }
+void bdMEspeciales::DameDescripcionElemento(DocumentoMurosEspeciales& d, int i) {
+  d.EscribeTitulo("Descripción del Elemento", 0);
+  if (MurosEspeciales* m = muro(*this, i)) m->DameDescripcionElemento(d);
+}
+
+void bdMEspeciales::DameInformeDetallado(DocumentoMurosEspeciales& d, int i) {
+  d.EscribeTitulo("Informe Detallado", 0);
+  if (MurosEspeciales* m = muro(*this, i)) m->DameInformeDetallado(d);
+}
+
+void bdMEspeciales::DameInformeResumido(DocumentoMurosEspeciales& d, int i) {
+  d.EscribeTitulo("Informe Resumido", 0);
+  if (MurosEspeciales* m = muro(*this, i)) m->DameInformeResumido(d);
+}

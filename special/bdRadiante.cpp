@@ -2,6 +2,8 @@
 
 #include <map>
 
+#include "special/Radiante.h"
+
 namespace {
 
 // Never destroyed: the instances live until released, and stay reachable at exit.
@@ -24,6 +26,7 @@ void bdRadiante::Olvida() {
 
 bdRadiante* bdRadiante::DameLista(std::uint8_t tipoLista) {
   if (tipoLista == kCapacidadesGeneradas || NombreLista(tipoLista).empty()) return nullptr;
+  Radiante::Registra();
   bdRadiante*& p = instancias()[tipoLista];
   if (!p) p = new bdRadiante(tipoLista);
   return p;

@@ -2,6 +2,8 @@
 
 #include <map>
 
+#include "special/Ventilacion.h"
+
 namespace {
 
 // Never destroyed: the instances live until released, and stay reachable at exit.
@@ -24,6 +26,7 @@ void bdVentilacion::Olvida() {
 
 bdVentilacion* bdVentilacion::DameLista(std::uint8_t tipoLista) {
   if (tipoLista == kCapacidadesGeneradas || NombreLista(tipoLista).empty()) return nullptr;
+  Ventilacion::Registra();
   bdVentilacion*& p = instancias()[tipoLista];
   if (!p) p = new bdVentilacion(tipoLista);
   return p;

@@ -173,6 +173,27 @@ class TforVentanaPoligono : public QWidget {
   std::function<void()> muestraDatosGenerales;
   std::function<void()> editaAlturas;
 
+  // ---- Enclosure kinds of the current space.
+  // The current space ("Espacio", 2 are the only arguments taken); null without one.
+  ObjetoBase* DameElemento(const std::string& palabra, int tipo);
+  // The floor (or ceiling) of a space by the origin its factory gave it; null for none.
+  static Muro* SueloOTecho(ObjetoBase* espacio, bool suelo);
+  void CambiaContornoAExterior();
+  void mnuContornoClick();
+  void Medianero1Click();
+  void ContactoconTerreno2Click();
+  void mnuContactoTerrenoClick();
+  void mnuOtroEspacioClick();
+  void mnuExteriorClick();
+  void mnuTechoConvencionalClick();
+  void OtroEspacio1Click();
+  void ContactoconTerreno1Click();
+  void btnCubiertaClick();
+  // Walls and floors of every space of the current plant, ceilings of the plant below.
+  void Muros1Click();
+  // The exterior-wall view, built elsewhere; without it the item says it is not available.
+  std::function<void(Muro*)> muestraParedExterior;
+
   // The drawing bitmap, in image pixels.
   const QImage& Dibujo() const { return dibujo_; }
 
@@ -230,6 +251,8 @@ class TforVentanaPoligono : public QWidget {
   QToolButton* btnVentana = nullptr;
   QToolButton* btnCrearEspacio = nullptr;
   QToolButton* btnCrearPlanta = nullptr;
+  QToolButton* btnCrearMuros = nullptr;
+  QToolButton* btnDefCubierta = nullptr;
   QPushButton* btnAceptarEspaciosAnteriores = nullptr;
   // ---- Context menus.
   QMenu* pmPlanta = nullptr;
@@ -292,6 +315,9 @@ class TforVentanaPoligono : public QWidget {
   Poligono* PoligonoDePlanta() const;
   void MarcaTipoEspacio(QAction* item, const char* tipo);
   void CreaMenus();
+  // The wall of the selected side of the current space made of that kind.
+  Muro* CambiaContorno(const char* palabra, int tipo);
+  void CambiaSueloOTecho(bool suelo, const char* palabra, int tipo);
   void AbreMenu(QMenu* menu);
   // Takes an element of a space, with its windows, out of the model and the 3D scene.
   static void QuitaElemento(ObjetoBase* espacio, ObjetoBase* elemento);

@@ -63,6 +63,15 @@ void TforVentanaPoligono::CreaHerramientas() {
   btnCrearPlanta->setToolTip(QString::fromUtf8("Crear Planta"));
   btnCrearPlanta->setText(QString::fromUtf8("Crear Planta"));
   barraHerramientas->addWidget(btnCrearPlanta);
+  btnCrearMuros = new QToolButton(this);
+  btnCrearMuros->setObjectName("btnCrearMuros");
+  btnCrearMuros->setToolTip(QString::fromUtf8("Crear Muros"));
+  btnCrearMuros->setText(QString::fromUtf8("Crear Muros"));
+  barraHerramientas->addWidget(btnCrearMuros);
+  connect(btnCrearMuros, &QToolButton::clicked, this, [this] { Muros1Click(); });
+  // The roof definition shares the roof-line tool's group; it has no press of its own yet.
+  btnDefCubierta = CreaHerramienta("btnDefCubierta", "Definir Cubierta", 46);
+  btnDefCubierta->hide();
   // The tools that place lines, shades and windows answer no press yet: their buttons
   // stay off the toolbar until they do.
   for (QToolButton* b : {btnRectangulo, btnPoliLinea, btnDesplaza, btnBorra, btnLinea, btnLineaCubierta, btnSombra,

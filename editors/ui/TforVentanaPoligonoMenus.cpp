@@ -2,6 +2,7 @@
 // line, a side or the inside of the current space, the plant or the outside) and the
 // menu each opens, with the shade menu's items and the shade tool button.
 #include <string>
+#include <utility>
 
 #include <QAction>
 #include <QCursor>
@@ -75,6 +76,20 @@ void TforVentanaPoligono::CreaMenus() {
   connect(btnEliminarEspacio2, &QAction::triggered, this, [this] { btnEliminarEspacioClick(); });
   Muros1 = item(pmPropiedades, "Muros1", "Muros");
   Muros1->setVisible(false);
+  for (auto [a, orden] : {std::pair{Exterior1, &TforVentanaPoligono::mnuContornoClick},
+                          std::pair{Medianero1, &TforVentanaPoligono::Medianero1Click},
+                          std::pair{ContactoconTerreno2, &TforVentanaPoligono::ContactoconTerreno2Click},
+                          std::pair{mnuContactoTerreno, &TforVentanaPoligono::mnuContactoTerrenoClick},
+                          std::pair{mnuOtroEspacio, &TforVentanaPoligono::mnuOtroEspacioClick},
+                          std::pair{mnuExterior, &TforVentanaPoligono::mnuExteriorClick},
+                          std::pair{mnuTechoConvencional, &TforVentanaPoligono::mnuTechoConvencionalClick},
+                          std::pair{OtroEspacio1, &TforVentanaPoligono::OtroEspacio1Click},
+                          std::pair{ContactoconTerreno1, &TforVentanaPoligono::ContactoconTerreno1Click},
+                          std::pair{btnCubierta, &TforVentanaPoligono::btnCubiertaClick},
+                          std::pair{Muros1, &TforVentanaPoligono::Muros1Click}}) {
+    auto o = orden;
+    connect(a, &QAction::triggered, this, [this, o] { (this->*o)(); });
+  }
 
   pmPropiedadesExternas = new QMenu(this);
   pmPropiedadesExternas->setObjectName("pmPropiedadesExternas");

@@ -117,7 +117,10 @@ TEST_F(Catalogos, SpecialWallsReportHeadings) {
   l.DameDescripcionElemento(d, 0);
   l.DameInformeDetallado(d, 0);
   l.DameInformeResumido(d, 0);
-  EXPECT_EQ(d.titulos, (ListaCadenas{"0Descripción del Elemento", "0Informe Detallado", "0Informe Resumido"}));
+  // Each section heading, then the wall's own headings (a wall of no kind has no
+  // characterisation to summarise).
+  EXPECT_EQ(d.titulos, (ListaCadenas{"0Descripción del Elemento", "1 m111", "0Informe Detallado", "1régimen de calefacción",
+                                     "1régimen de refrigeración", "0Informe Resumido"}));
 }
 
 // ---------------------------------------------------------------- capacity databases

@@ -24,6 +24,7 @@
 #include "special/MurosEspeciales.h"
 #include "special/bdCapacidadAdicional.h"
 #include "special/bdMEspeciales.h"
+#include "special/bdVentilacion.h"
 
 namespace fs = std::filesystem;
 
@@ -91,6 +92,13 @@ class CapacidadesProgramaTest : public EntornoPrograma, public ::testing::WithPa
     m->U = 1.2f, m->Uee = 2.8f, m->g = 0.7f, m->ALPHAInt = m->ALPHAExt = 0.8f, m->FS = 1, m->ReducVent = 0.2f;
     m->h_r = 5, m->h_c = 3, m->Ree = 0.1f, m->Rei = 0.2f, m->Rc = 0.15f;
     m->CalculaEquivalentes();
+    // A crack of the project's ventilation elements.
+    bdVentilacion& ventilacion = *bdVentilacion::DameLista(3);
+    ventilacion.CreaHijoConNombre("GRIETA1", 99, false);
+    ObjetoBase* grieta = ventilacion.BuscaPorNombre("GRIETA1");
+    ASSERT_NE(grieta, nullptr);
+    grieta->PonPropiedad("tipoVentilacion", std::string("CRACK"));
+    grieta->PonPropiedad("area", std::string("0.5"));
   }
 
   VentanaDoble ventana_;
@@ -109,6 +117,9 @@ TEST_P(CapacidadesProgramaTest, SavedOpenedAndSavedAgainTheSame) {
   EXPECT_NE(t.find("$      Datos de Base de Datos de Capacidades Adicionales"), std::string::npos);
   EXPECT_NE(t.find("\"MI_CAPACIDAD\" = CAPACIDAD-ADICIONAL\r\n    TYPE = CONSTANT\r\n"), std::string::npos);
   EXPECT_NE(t.find("\"P01_E01_MS111\"   = DESCRIP_CAPACIDAD_ADICIONAL"), std::string::npos);
+  EXPECT_NE(t.find("\"GRIETA1\" = VENTILATION-ELEMENT \r\n     TYPE   = CRACK\r\n     Y = 0.000000\r\n"
+                   "     AREA = 0.500000\r\n"),
+            std::string::npos);
   {
     // The wall's standard capacities, named on the wall, with its ventilation.
     for (const char* c : {"P01_E01_MS_CA_HCEXT001", "P01_E01_MS_CA_HREXT002", "P01_E01_MS_CA_ABS003",
@@ -130,6 +141,11 @@ TEST_P(CapacidadesProgramaTest, SavedOpenedAndSavedAgainTheSame) {
   auto* leido = dynamic_cast<MurosEspeciales*>(bdMEspeciales::DameLista(3)->BuscaPorNombre("P01_E01_MS111"));
   ASSERT_NE(leido, nullptr);
   EXPECT_EQ(leido->tipoElementoCA, "Muro Trombe");
+  ObjetoBase* grieta = bdVentilacion::DameLista(3)->BuscaPorNombre("GRIETA1");
+  ASSERT_NE(grieta, nullptr);
+  float area = 0;
+  grieta->DamePropiedad("area", area);
+  EXPECT_EQ(area, 0.5f);
   ventana_.elegidos.push_back(segundo);
   ASSERT_TRUE(programa_->btnGuardarClick());
   EXPECT_EQ(sinSello(lee(segundo)), t);
@@ -183,6 +199,17 @@ TEST_P(CapacidadesProgramaTest, TheCapacitiesReportPagesTheSpecialWalls) {
   const std::string texto = herramientaspdf::Texto(dir_ + "documentos/pareadaCMP.pdf");
   EXPECT_NE(texto.find("Informe Detallado"), std::string::npos) << texto;
   EXPECT_EQ(texto.find("Descripci\xC3\xB3n del Elemento") != std::string::npos, GetParam() == 8);
+  // The wall's descriptions, lowered, as headings and table rows.
+  EXPECT_NE(texto.find("cuando hay circulaci\xC3\xB3n de aire"), std::string::npos) << texto;
+  EXPECT_NE(texto.find("coeficiente convectivo equivalente exterior"), std::string::npos) << texto;
+  if (GetParam() == 8) EXPECT_NE(texto.find("datos de la hoja exterior"), std::string::npos) << texto;
+
+  programa_->InformeCapacidades(6);
+  const std::string resumido = herramientaspdf::Texto(dir_ + "documentos/pareadaCMP.pdf");
+  EXPECT_NE(resumido.find("variables de caracterizaci\xC3\xB3n. r\xC3\xA9gimen de calefacci\xC3\xB3n"), std::string::npos)
+      << resumido;
+  EXPECT_NE(resumido.find("transmitancia t\xC3\xA9rmica de conducci\xC3\xB3n"), std::string::npos) << resumido;
+  EXPECT_EQ(resumido.find("VARIABLES"), std::string::npos);
 }
 
 // The library exchange of the additional-capacities edition carries the capacity

@@ -443,4 +443,92 @@ TEST_F(PlantasPlano, CompruebaPoligonosDeLaPlanta) {
   EXPECT_TRUE(grabador.mensajes.empty());
 }
 
+TEST_F(PlantasPlano, TipoDelLadoElegidoDelSueloYDelTecho) {
+  Planta* p = planta("P1", 0, "PP1", kCuadrado);
+  Espacio* s1 = espacio(p, "S1", "PS1", kCuadrado);
+  Muro* exterior = pared(s1, 0, 2);
+  ASSERT_NE(exterior, nullptr);
+  TforVentanaPoligono& f = abre();
+  f.cbEspacio->setCurrentIndex(1);
+  f.cbEspacioChange();
+  ASSERT_EQ(f.espacioActual, "S1");
+  Muro* visto = nullptr;
+  f.muestraParedExterior = [&](Muro* m) { visto = m; };
+  // Side 0 picked by the hit test on it.
+  f.xMetros = 5;
+  f.yMetros = 0;
+  ASSERT_EQ(f.LocalizaPuntoActual(), 3);
+  f.Exterior1->trigger();
+  EXPECT_EQ(visto, exterior);  // kept, and its view still opens
+  EXPECT_EQ(s1->NumeroHijos(), 1);
+  f.Medianero1->trigger();
+  ASSERT_EQ(s1->NumeroHijos(), 1);
+  ObjetoBase* medianera = s1->DameHijo(0);
+  const std::string nombreMedianera = medianera->DameNombre();
+  EXPECT_EQ(medianera->DameTipo(), 5);
+  EXPECT_EQ(medianera->NumeroHijos(), 0);  // the windows went with the exterior wall
+  f.Medianero1->trigger();
+  ASSERT_EQ(s1->NumeroHijos(), 1);
+  EXPECT_EQ(s1->DameHijo(0)->DameNombre(), nombreMedianera);
+  // Floor and ceiling: made, then replaced by another kind.
+  auto horizontales = [&](const char* origen) {
+    std::vector<int> tipos;
+    for (ObjetoBase* h : hijos::Todos(s1))
+      if (cadenaDe(h, "Origen") == origen) tipos.push_back(h->DameTipo());
+    return tipos;
+  };
+  f.mnuExterior->trigger();
+  EXPECT_EQ(horizontales("SUELO"), std::vector<int>{3});
+  f.mnuOtroEspacio->trigger();
+  EXPECT_EQ(horizontales("SUELO"), std::vector<int>{5});
+  f.mnuOtroEspacio->trigger();
+  EXPECT_EQ(horizontales("SUELO"), std::vector<int>{5});
+  f.OtroEspacio1->trigger();
+  EXPECT_EQ(horizontales("TECHO"), std::vector<int>{5});
+  EXPECT_EQ(cadenaDe(s1->DameHijo(0), "Origen"), "ESPCO-V1");  // the side wall stays
+  Muro* techo = TforVentanaPoligono::SueloOTecho(s1, false);
+  // "Cubierta" leaves the roof-line tool armed and the ceiling alone.
+  f.btnCubierta->trigger();
+  EXPECT_TRUE(f.btnLineaCubierta->isChecked());
+  EXPECT_FALSE(f.btnDefCubierta->isChecked());
+  EXPECT_EQ(TforVentanaPoligono::SueloOTecho(s1, false), techo);
+  // Without a current space nothing changes.
+  f.espacioActual.clear();
+  const int antes = s1->NumeroHijos();
+  f.mnuContactoTerreno->trigger();
+  f.Medianero1->trigger();
+  EXPECT_EQ(s1->NumeroHijos(), antes);
+}
+
+TEST_F(PlantasPlano, CrearMurosDaParedesYSuelosSegunLaPlanta) {
+  struct Caso {
+    float z;
+    bool conAnterior;
+    int tipoSuelo;
+  } casos[] = {{0, false, 6}, {3, false, 3}, {3, true, 5}};
+  for (const Caso& c : casos) {
+    bdPoligonos::DameInstancia()->Vacia();
+    Edificio::Libera();
+    edificio = Edificio::DameInstancia("Edificio");
+    Planta* baja = planta("A0", 0, "PA0", kCuadrado);
+    Espacio* abajo = espacio(baja, "B1", "PB1", kCuadrado);
+    Planta* p = planta("A1", c.z, "PA1", kCuadrado);
+    Espacio* s = espacio(p, "S1", "PS1", kCuadrado);
+    baja->PonPropiedad("PlantaAnterior", std::string("Ninguna"));
+    p->PonPropiedad("PlantaAnterior", std::string(c.conAnterior ? "A0" : "Ninguna"));
+    editor = std::make_unique<TforVentanaPoligono>();
+    TforVentanaPoligono& f = abre();
+    f.cbListaPlantas->setCurrentIndex(f.cbListaPlantas->findText("A1"));
+    f.cbListaPlantasChange();
+    QTest::mouseClick(f.btnCrearMuros, Qt::LeftButton);
+    int paredes = 0;
+    for (ObjetoBase* e : hijos::Todos(s)) paredes += cadenaDe(e, "Origen").rfind("ESPCO-V", 0) == 0;
+    EXPECT_EQ(paredes, 4) << c.z;
+    Muro* suelo = TforVentanaPoligono::SueloOTecho(s, true);
+    ASSERT_NE(suelo, nullptr) << c.z;
+    EXPECT_EQ(suelo->DameTipo(), c.tipoSuelo) << c.z;
+    EXPECT_EQ(TforVentanaPoligono::SueloOTecho(abajo, false) != nullptr, c.conAnterior) << c.z;
+  }
+}
+
 }  // namespace

@@ -1,0 +1,112 @@
+// What bounds a space, chosen from the plan editor: the wall of the selected side, the
+// floor and the ceiling of the current space, and the walls and floors of a whole plant.
+#include <string>
+
+#include <QAction>
+#include <QToolButton>
+
+#include "core/HijosObjeto.h"
+#include "editors/ui/PlanoComun.h"
+#include "editors/ui/TforVentanaPoligono.h"
+#include "model/Edificio.h"
+#include "model/Espacio.h"
+#include "model/Muro.h"
+#include "model/Poligono.h"
+#include "platform/Mensajes.h"
+
+using namespace plano;
+
+namespace {
+
+// The element kept when it already has the kind; otherwise it goes and a new one is made.
+Muro* Sustituye(Espacio* espacio, Muro* actual, const char* palabra, int tipo) {
+  if (actual && actual->DameTipo() == tipo) return actual;
+  if (actual) {
+    actual->Borra3D();
+    espacio->QuitaHijo(actual);  // the space destroys it
+  }
+  Muro* nuevo = espacio->GeneraCerramientos(palabra, static_cast<std::uint8_t>(tipo));
+  if (nuevo) nuevo->CalculaGeometria();
+  return nuevo;
+}
+
+}  // namespace
+
+ObjetoBase* TforVentanaPoligono::DameElemento(const std::string& palabra, int tipo) {
+  if (palabra != "Espacio" || tipo != 2) return nullptr;
+  BuscaModelo();
+  ObjetoBase* planta = edificio && !plantaActual.empty() ? edificio->BuscaPorNombre(plantaActual) : nullptr;
+  return planta && !espacioActual.empty() ? hijos::Llamado(*planta, espacioActual) : nullptr;
+}
+
+Muro* TforVentanaPoligono::CambiaContorno(const char* palabra, int tipo) {
+  auto* espacio = dynamic_cast<Espacio*>(DameElemento("Espacio", 2));
+  if (!espacio || !poligonoActual) return nullptr;
+  int lado = 0;
+  poligonoActual->DamePropiedad("Contorno", lado);
+  espacio->PonPropiedad("Contorno", lado);
+  return Sustituye(espacio, espacio->BuscaMuroGenerado(), palabra, tipo);
+}
+
+void TforVentanaPoligono::CambiaContornoAExterior() {
+  Muro* muro = CambiaContorno("ParedExterior", 3);
+  if (!muro) return;
+  if (muestraParedExterior) muestraParedExterior(muro);
+  else mensajes::AvisaNoDisponible("La ventana del muro exterior");
+}
+
+void TforVentanaPoligono::mnuContornoClick() { CambiaContornoAExterior(); }
+void TforVentanaPoligono::Medianero1Click() { CambiaContorno("ParedInterior", 5); }
+void TforVentanaPoligono::ContactoconTerreno2Click() { CambiaContorno("ContactoTerreno", 6); }
+
+// The floor or ceiling by the origin the factory gave it: found by its height, a wall
+// whose outline collapsed could pass for one and be replaced.
+Muro* TforVentanaPoligono::SueloOTecho(ObjetoBase* espacio, bool suelo) {
+  for (ObjetoBase* h : hijos::Todos(espacio)) {
+    const std::string o = cadena(h, "Origen");
+    const bool vale = suelo ? (o == "SUELO" || o == "Suelo" || o == "BOTTOM") : (o == "TECHO" || o == "Techo" || o == "TOP");
+    if (vale)
+      if (auto* m = dynamic_cast<Muro*>(h)) return m;
+  }
+  return nullptr;
+}
+
+void TforVentanaPoligono::CambiaSueloOTecho(bool suelo, const char* palabra, int tipo) {
+  auto* espacio = dynamic_cast<Espacio*>(DameElemento("Espacio", 2));
+  if (!espacio) return;
+  Sustituye(espacio, SueloOTecho(espacio, suelo), palabra, tipo);
+}
+
+void TforVentanaPoligono::mnuContactoTerrenoClick() { CambiaSueloOTecho(true, "Suelo", 6); }
+void TforVentanaPoligono::mnuOtroEspacioClick() { CambiaSueloOTecho(true, "SueloInterior", 5); }
+void TforVentanaPoligono::mnuExteriorClick() { CambiaSueloOTecho(true, "SueloExterior", 3); }
+void TforVentanaPoligono::mnuTechoConvencionalClick() { CambiaSueloOTecho(false, "TechoExterior", 3); }
+void TforVentanaPoligono::OtroEspacio1Click() { CambiaSueloOTecho(false, "TechoInterior", 5); }
+void TforVentanaPoligono::ContactoconTerreno1Click() { CambiaSueloOTecho(false, "TechoTerreno", 6); }
+
+void TforVentanaPoligono::btnCubiertaClick() {
+  PonAbajo(btnDefCubierta, true);
+  PonAbajo(btnLineaCubierta, true);
+  Redibuja();
+}
+
+void TforVentanaPoligono::Muros1Click() {
+  const bool inicial = EsPlantaInicial(plantaActual);
+  BuscaModelo();
+  ObjetoBase* planta = edificio && !plantaActual.empty() ? edificio->BuscaPorNombre(plantaActual) : nullptr;
+  if (!planta) return;
+  for (ObjetoBase* o : hijos::Todos(planta)) {
+    auto* espacio = dynamic_cast<Espacio*>(o);
+    if (!espacio) continue;
+    espacio->GeneraMuros();
+    const float z = realDe(planta, "Z");
+    if (inicial && z <= 0.0f) espacio->CreaSuelo();
+    else if (inicial) espacio->CreaSueloExterior();
+    else espacio->CreaSueloInterior();
+  }
+  if (inicial) return;
+  ObjetoBase* anterior = edificio->BuscaPorNombre(cadena(planta, "PlantaAnterior"));
+  if (!anterior || anterior == planta) return;
+  for (ObjetoBase* o : hijos::Todos(anterior))
+    if (auto* espacio = dynamic_cast<Espacio*>(o)) espacio->CreaTechoInterior();
+}
