@@ -1,4 +1,5 @@
 #include "libmanager/ui/VistaElemento.h"
+#include "libmanager/ui/TextoQt.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -17,15 +18,6 @@
 namespace kalp {
 
 namespace {
-
-QString aQt(const std::string& cp1252) { return QString::fromStdString(texto1252::aUtf8(cp1252)); }
-std::string deQt(const QString& q) { return texto1252::desdeUtf8(q.toStdString()); }
-
-std::string texto(ObjetoBase* o, const char* propiedad) {
-  std::string v;
-  if (o) o->DamePropiedad(propiedad, v);
-  return v;
-}
 
 QWidget* paginaDe(TforGestorBD* f, int pagina) {
   QWidget* paginas[5] = {f->tsMateriales, f->tsCerramientos, f->tsVidrios, f->tsMarcos, f->tsHuecos};

@@ -1,4 +1,5 @@
 #include "libmanager/ui/VistaGestorBD.h"
+#include "libmanager/ui/TextoQt.h"
 
 #include <QComboBox>
 #include <QFileInfo>
@@ -58,9 +59,6 @@ int paginaDe(int tipo) {
     default: return -1;
   }
 }
-
-QString aQt(const std::string& cp1252) { return QString::fromStdString(texto1252::aUtf8(cp1252)); }
-std::string deQt(const QString& q) { return texto1252::desdeUtf8(q.toStdString()); }
 
 void ponIcono(QTreeWidgetItem* n, int icono) { PonIconoNodo(n, icono); }
 QTreeWidgetItem* nuevoNodo(QTreeWidget* arbol, QTreeWidgetItem* padre, const QString& texto, int icono) {

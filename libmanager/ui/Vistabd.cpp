@@ -1,4 +1,5 @@
 #include "libmanager/ui/Vistabd.h"
+#include "libmanager/ui/TextoQt.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -22,9 +23,6 @@
 namespace kalp {
 
 namespace {
-
-QString aQt(const std::string& cp1252) { return QString::fromStdString(texto1252::aUtf8(cp1252)); }
-std::string deQt(const QString& q) { return texto1252::desdeUtf8(q.toStdString()); }
 
 // The translated word, the Spanish one where the language has none.
 std::string traduce(const Idioma& idioma, const std::string& clave) {
