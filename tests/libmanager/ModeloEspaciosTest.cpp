@@ -54,6 +54,15 @@ class ModeloKalp : public ::testing::Test {
     Idioma::Libera();
   }
   void TearDown() override {
+    // A floor lets its spaces go instead of destroying them; the test made them, so it frees them.
+    for (int i = 0; i < edificio.NumeroHijos(); ++i) {
+      auto* planta = dynamic_cast<Planta*>(edificio.DameHijo(i));
+      while (planta && planta->NumeroHijos() > 0) {
+        ObjetoBase* espacio = planta->DameHijo(0);
+        planta->QuitaHijo(espacio);
+        delete espacio;
+      }
+    }
     bdPoligonos::DestruyeLista(bdPoligonos::DameInstancia());
     FicheroLog::Libera();
     Directorios::Libera();
