@@ -330,15 +330,10 @@ void PanelPropiedades::LlenaCombo(TCombo* combo, const panel::LineaPanel& l) {
     } else if (clave == "LZonas") {
       Edificio* edificio = Edificio::DameInstanciaExistente();
       if (!edificio) return;
-      ListaCadenas plantas;
-      edificio->LlenaListaHijos(plantas);
-      for (const std::string& p : plantas) {
-        ObjetoBase* planta = edificio->BuscaPorNombre(p);
-        if (!planta) continue;
-        ListaCadenas espacios;
-        planta->DameDatosFiltrados(espacios, "TipoEspacio", "Acondicionado");
-        for (const std::string& e : espacios) anade(e);
-      }
+      // The building lists them floor by floor.
+      ListaCadenas espacios;
+      edificio->DameDatosFiltrados(espacios, "TipoEspacio", "Acondicionado");
+      for (const std::string& e : espacios) anade(e);
     }
     return;
   }

@@ -351,15 +351,10 @@ void TFormVentanaSistemas::LlenaZonasYTerminales(const std::string& etiqueta) {
     if (!usos::UnidadTerminalUsadaPorSistema(u)) Terminales->addItem(q(u));
   Edificio* edificio = Edificio::DameInstanciaExistente();
   if (!edificio) return;
-  ListaCadenas plantas;
-  edificio->LlenaListaHijos(plantas);
-  for (const std::string& p : plantas) {
-    ObjetoBase* planta = edificio->BuscaPorNombre(p);
-    if (!planta) continue;
-    ListaCadenas espacios;
-    planta->DameDatosFiltrados(espacios, "TipoEspacio", "Acondicionado");
-    for (const std::string& e : espacios) Zonas->addItem(q(e));
-  }
+  // The building lists them floor by floor.
+  ListaCadenas espacios;
+  edificio->DameDatosFiltrados(espacios, "TipoEspacio", "Acondicionado");
+  for (const std::string& e : espacios) Zonas->addItem(q(e));
 }
 
 void TFormVentanaSistemas::CambiaPestana(const std::string& titulo) {
