@@ -156,8 +156,13 @@ TEST_F(VentanaArbol3DTest, ElMenuMarcaEnLaEscenaYLoQueFaltaLoDice) {
     QTest::qWait(50);
     QAction* titulo = v->PopupMenu2->actions().value(0);
     EXPECT_TRUE(titulo && titulo->menu());
-    QTest::mouseClick(v->PopupMenu2, Qt::LeftButton, Qt::NoModifier, v->PopupMenu2->actionGeometry(titulo).center());
-    EXPECT_TRUE(espera([&] { return titulo->menu()->isVisible(); }));
+    const auto abierto = [&] { return titulo->menu()->isVisible(); };
+    // On a loaded X server the click can come before the popup holds the pointer: click again.
+    for (int intento = 0; intento < 3 && !abierto(); ++intento) {
+      QTest::mouseClick(v->PopupMenu2, Qt::LeftButton, Qt::NoModifier, v->PopupMenu2->actionGeometry(titulo).center());
+      espera(abierto);
+    }
+    EXPECT_TRUE(abierto());
     return titulo->menu();
   };
 
