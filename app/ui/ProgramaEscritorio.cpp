@@ -9,6 +9,7 @@
 #include "app/ui/Editor3DQt.h"
 #include "app/ui/EditorPlanosQt.h"
 #include "app/ui/EntornoInformesDemanda.h"
+#include "app/ui/PlanosQt.h"
 #include "app/ui/FabricaResultadosQt.h"
 #include "app/ui/TforRequerimientos.h"
 #include "app/ui/TforVentanaArbol.h"
@@ -58,6 +59,8 @@ ProgramaEscritorio::ProgramaEscritorio(bool pantalla) {
   marco->setObjectName("forVentanaHorarios_marco");
   marco->hide();
   propios_ = std::make_unique<Propios>(*ventana_, *horarios_);
+  // The background plans: read with projects, listed in "Planos", shown in the 3D view.
+  planosqt::Instala(ventana_.get(), propios_->vista3D.Ventana());
   // The systems controller's windows, and the hidden panel test window.
   ventanasistemasqt::Instala(ventana_->AreaMdi());
   prueba_ = std::make_unique<TFormPrueba>(ventana_.get());
@@ -91,6 +94,7 @@ ProgramaEscritorio::~ProgramaEscritorio() {
   prueba_.reset();
   ventanasistemasqt::Retira();
   proveedores_.reset();
+  planosqt::Retira();
   propios_.reset();
   horarios_.reset();
   ventana_.reset();

@@ -50,6 +50,7 @@
 #include "model/bdBuildingShades.h"
 #include "model/bdLineas.h"
 #include "model/bdPlanos.h"
+#include "editors/ui/TforVentanaPlanos.h"
 #include "model/bdPoligonos.h"
 #include "model/ui/vistas/DamePanelVista.h"
 #include "platform/Mensajes.h"
@@ -480,7 +481,8 @@ void TFormVisualizacion3D::CreaComponentes() {
             [this, metodo] { (this->*metodo)(); });
   }
   // The tools and items whose commands are not built yet say so, and stay up.
-  for (QToolButton* b : {btnCargarPlano, btnRegla, btnCoordenadas, btnPuentesTermicos, btnCrearPlanta, btnCrearEspacio,
+  connect(btnCargarPlano, &QToolButton::clicked, this, [this] { btnCargarPlanoClick(); });
+  for (QToolButton* b : {btnRegla, btnCoordenadas, btnPuentesTermicos, btnCrearPlanta, btnCrearEspacio,
                          btnCrearMuros, btnCrearVentana, btnForjadosA, btnForjados, btnSombra, btnCrearCubiertas,
                          btnLinea, btnLineaCumbre, btnHacha, btnUnirEspacios, btnBorrar, btnPoliLinea,
                          btnInsertarVertice})
@@ -742,6 +744,14 @@ void TFormVisualizacion3D::CursorEspera(bool espera) {
   // Back to the default cursor whatever was shown before.
   while (QApplication::overrideCursor()) QApplication::restoreOverrideCursor();
   if (espera) QApplication::setOverrideCursor(Qt::WaitCursor);
+}
+
+void TFormVisualizacion3D::btnCargarPlanoClick() {
+  btnCargarPlano->setChecked(false);
+  if (!forVentanaPlanos) return;
+  forVentanaPlanos->show();
+  forVentanaPlanos->raise();
+  forVentanaPlanos->activateWindow();
 }
 
 void TFormVisualizacion3D::IniciaCalibracion() {

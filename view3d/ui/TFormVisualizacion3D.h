@@ -99,6 +99,8 @@ class TFormVisualizacion3D : public QWidget, public Vista3DArbol {
   // ---- Cursor and calibration.
   static void CursorEspera(bool espera);
   void IniciaCalibracion();
+  // Shows the background plans list without blocking.
+  void btnCargarPlanoClick();
 
   // ---- What the tree window asks of the view.
   void RestauraColores() override;
