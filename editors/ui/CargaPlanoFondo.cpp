@@ -36,7 +36,9 @@ Plano* Carga(const Peticion& p) {
     }
     if (!(unidad > 0)) return nullptr;
     LeerDXF lector;
-    vtkSmartPointer<vtkPolyData> lineas = LeeConCapas(lector, p.fichero, unidad);
+    vtkSmartPointer<vtkPolyData> lineas =
+        p.eligeCapas ? (lector.LeeConCapas(p.fichero, unidad, p.eligeCapas) ? LineasVtk(lector) : nullptr)
+                     : LeeConCapas(lector, p.fichero, unidad);
     if (!lineas) return nullptr;
     Plano* plano = nuevoPlano(planos);
     if (!plano) return nullptr;

@@ -4,6 +4,7 @@
 // at 32 pixels per metre. What the 3D view's plan loading runs once its file is chosen.
 #include <functional>
 #include <string>
+#include <vector>
 
 class BCBvtkRenderWindow;
 class Plano;
@@ -19,6 +20,8 @@ struct Peticion {
   QWidget* propietario = nullptr;
   // The unit form ("Unidad") for a drawing; without one TforVentanaUnidadesDXF runs.
   std::function<float()> pideUnidad;
+  // The layers to show ("Capas"); without one TforVentanaCapas asks.
+  std::function<void(std::vector<std::string>& capas)> eligeCapas;
 };
 
 // The new plan, or null (the library as it was, the reader's or loader's message shown).

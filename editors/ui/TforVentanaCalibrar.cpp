@@ -41,10 +41,12 @@ void TforVentanaCalibrar::edtDistanciaKeyDown(int tecla) {
 void TforVentanaCalibrar::btnAceptarClick() {
   const std::string texto = edtDistancia->text().toStdString();
   double distancia = 0;
-  if (!ConfiguracionRegional::TextoAReal(texto, distancia)) {
-    if (texto == "0.") edtDistancia->setText("1.0");
+  // "0." counts as a number not yet typed.
+  if (texto == "0.") {
+    edtDistancia->setText("1.0");
     return;
   }
+  if (!ConfiguracionRegional::TextoAReal(texto, distancia)) return;
   // Two points at one place, or a distance of nothing, give no scale.
   if (!(distanciaMedida_ > 0)) {
     mensajes::muestra("Los dos puntos marcados coinciden: marque dos puntos distintos", "Error");

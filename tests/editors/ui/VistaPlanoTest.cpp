@@ -64,7 +64,7 @@ class VistaPlano : public PlanoTest {
       indice = filtro;
       return true;
     };
-    f.btnCargarPlanoClick();
+    f.btnCargarPlano->click();
   }
   std::string dir_;
   mensajes::SumideroGrabador avisos;
