@@ -329,6 +329,17 @@ void Hueco::EscribeXML(pugi::xml_node& nodo) {
   h.append_child("image").append_attribute("name").set_value("picture.jpg");
 }
 
+bool Hueco::VidrioNoModificable() {
+  // Looked up without creating the program's list when nothing made it yet.
+  bdAcristalamientos* programa = bdAcristalamientos::Registrada(3);
+  if (!programa) return false;
+  ObjetoBase* a = programa->BuscaPorNombre2(acristalamiento);
+  if (!a) return false;
+  bool puedeCambiar = true;
+  a->DamePropiedad("puedeCambiar", puedeCambiar);
+  return !puedeCambiar;
+}
+
 // ---- Reports.
 
 bool Hueco::CalculaTransmitancias(float& u, float& factor) {
