@@ -566,10 +566,10 @@ void VistaGestorBD::FiltraPorGrupo(const std::string& grupoUtf8) {
 }
 
 namespace {
+// The first equal line leaves one list, the name joins the other.
 void mueve(ListaCadenas& de, ListaCadenas& a, const std::string& n) {
-  auto it = std::find(de.begin(), de.end(), n);
-  if (it != de.end()) de.erase(it);
-  a.push_back(n);
+  Util::QuitaDeLista(de, n);
+  Util::AnadeALista(a, n);
 }
 }  // namespace
 
@@ -595,8 +595,8 @@ void VistaGestorBD::QuitaSeleccionados() {
 }
 
 void VistaGestorBD::QuitaTodos() {
-  disponibles.insert(disponibles.end(), elegidos.begin(), elegidos.end());
-  elegidos.clear();
+  Util::CopiaLista(elegidos, disponibles);
+  Util::VaciaLista(elegidos);
   RellenaListasLibreria();
 }
 
@@ -611,8 +611,8 @@ void VistaGestorBD::RellenaListasLibreria() {
 }
 
 void VistaGestorBD::VaciaListasLibreria() {
-  disponibles.clear();
-  elegidos.clear();
+  Util::VaciaLista(disponibles);
+  Util::VaciaLista(elegidos);
 }
 
 void VistaGestorBD::DameElegidos(ListaCadenas& lista) const { lista.insert(lista.end(), elegidos.begin(), elegidos.end()); }
