@@ -96,6 +96,7 @@ TEST_F(VistaPlano, LasFlechasMuevenLosEjesUnaCelda) {
 TEST_F(VistaPlano, CargarUnBitmapActivaElZoomYPideLaCalibracion) {
   TforVentanaPoligono f;
   f.show();
+  avisos.limpia();  // what showing the first building of the process may say
   EXPECT_FALSE(f.PanelZoom->isEnabled());
   EXPECT_FALSE(f.btnAumentar->isEnabled());
   f.btnRectangulo->setChecked(true);
