@@ -167,8 +167,6 @@ class TFormVentanaSistemas : public QWidget, public VentanaSistemas, public Form
   void Unidadterminaldeimpulsindeaire1Click();
   void Unidadterminaldeexpansindirecta1Click();
   void AnadirDemandaACSClick();
-  // The curve's class chosen: its property list refilled, the factor marked changed.
-  void TipoCurvaEquipoChange();
   // "Cambios Brimsel" set: the project has changed.
   void MarcaCambio();
 
@@ -266,6 +264,8 @@ class TFormVentanaSistemas : public QWidget, public VentanaSistemas, public Form
   void LlenaListasFactores(const std::string& clase);
   // The list emptied and given the library's energy types.
   void LlenaTiposEnergia(QComboBox* lista);
+  // The curve's class chosen: its property list refilled, the factor marked changed.
+  void CambiaClaseCurva();
   // The indoor unit's "Propiedades avanzadas" page.
   void MuestraPaginaAvanzada(bool visible);
   static bool EsResidencialVentana();

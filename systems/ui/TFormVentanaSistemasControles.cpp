@@ -100,9 +100,9 @@ QTableWidget* Rejilla(QWidget* padre, const char* nombre, int x, int y, int w, i
 void TFormVentanaSistemas::CreaControlesPaneles() {
   for (const PanelEquipo& p : PanelesEquipo()) {
     QFrame* panel = DamePanel(p.panel);
-    if (!panel) continue;
+    // A panel whose controls are built already keeps them.
+    if (!panel || panel->findChild<QWidget*>(q(p.nombre))) continue;
     Filas(panel, 40).Anade<QLineEdit>(p.nombre, "Nombre");
-    if (panel->findChild<QTabWidget*>()) continue;
     auto* paginas = new QTabWidget(panel);
     paginas->setObjectName(q(p.panel + std::string("_Paginas")));
     paginas->setGeometry(16, 76, 568, 390);
@@ -156,14 +156,13 @@ void TFormVentanaSistemas::CreaControlesPaneles() {
 
   for (const PanelUnidad& p : PanelesUnidad()) {
     QFrame* panel = DamePanel(p.panel);
-    if (!panel) continue;
+    if (!panel || panel->findChild<QWidget*>(q(p.nombre))) continue;
     Filas(panel, 40).Anade<QLineEdit>(p.nombre, "Nombre");
     if (p.panel != std::string("PanelUT_ED_UnidadInterior")) {
       Filas filas(panel, 76);
       for (const auto& [clave, control] : p.campos) filas.Anade<QLineEdit>(control, Rotulo(clave));
       continue;
     }
-    if (panel->findChild<QTabWidget*>()) continue;
     auto* paginas = new QTabWidget(panel);
     paginas->setObjectName("PanelUT_ED_UnidadInterior_Paginas");
     paginas->setGeometry(16, 76, 568, 390);
@@ -180,7 +179,7 @@ void TFormVentanaSistemas::CreaControlesPaneles() {
     }
   }
 
-  if (QFrame* demanda = DamePanel("PaneldemandaACS")) {
+  if (QFrame* demanda = DamePanel("PaneldemandaACS"); demanda && !demanda->findChild<QWidget*>("demACS_Nombre")) {
     Filas filas(demanda, 40);
     filas.Anade<QLineEdit>("demACS_Nombre", "Nombre");
     filas.Anade<QLineEdit>("demACS_conACSDiario", "Consumo diario (l/(m\xC2\xB2 dia))");
@@ -194,6 +193,10 @@ void TFormVentanaSistemas::CreaControlesPaneles() {
 
 void TFormVentanaSistemas::CreaControlesFactores() {
   // One- and two-variable tables: name, class, property, then each variable's name and limits.
+  auto hecho = [this](const char* panel, const char* nombre) {
+    QFrame* p = DamePanel(panel);
+    return !p || p->findChild<QWidget*>(nombre);
+  };
   auto cabecera = [](QFrame* panel, int tabla, const char* nombre, const char* clase, const char* propiedad) {
     Filas filas(panel, 10);
     filas.Anade<QLineEdit>(nombre, "Nombre");
@@ -207,11 +210,11 @@ void TFormVentanaSistemas::CreaControlesFactores() {
     }
     return 10 + 30 * (3 + 3 * tabla);
   };
-  if (QFrame* p = DamePanel("PanelTabTip1")) {
+  if (QFrame* p = DamePanel("PanelTabTip1"); !hecho("PanelTabTip1", "RotNomTabTip1")) {
     const int y = cabecera(p, 1, "RotNomTabTip1", "RotTipEquTab1", "RotTabDisTab1");
     Rejilla(p, "ListaVal1", 16, y, 300, 200)->setColumnCount(2);
   }
-  if (QFrame* p = DamePanel("PanelTabTip2")) {
+  if (QFrame* p = DamePanel("PanelTabTip2"); !hecho("PanelTabTip2", "RotNomTabTip2")) {
     const int y = cabecera(p, 2, "RotNomTabTip2", "RotTipEquiTip2", "RotTabDisTab2");
     if (ListaVal2) {
       ListaVal2->horizontalHeader()->hide();
@@ -219,12 +222,12 @@ void TFormVentanaSistemas::CreaControlesFactores() {
       ListaVal2->setGeometry(16, y, 560, 460 - y);
     }
   }
-  if (QFrame* p = DamePanel("PanelTabTip3")) {
+  if (QFrame* p = DamePanel("PanelTabTip3"); !hecho("PanelTabTip3", "RotNomTabTip3")) {
     const int y = cabecera(p, 3, "RotNomTabTip3", "RotTipEquiTip3", "RotTabDisTip3");
     Rejilla(p, "ListaVal3V1", 16, y, 560, 60);
     Rejilla(p, "ListaVal3", 16, y + 66, 560, 470 - y - 66);
   }
-  if (QFrame* p = DamePanel("PanelCurva")) {
+  if (QFrame* p = DamePanel("PanelCurva"); !hecho("PanelCurva", "NombreCurva")) {
     Filas filas(p, 10);
     filas.Anade<QLineEdit>("NombreCurva", "Nombre");
     QComboBox* clase = filas.Anade<QComboBox>("TipoCurvaEquipo", "Tipo de equipo");
@@ -247,7 +250,7 @@ void TFormVentanaSistemas::CreaControlesFactores() {
   }
 }
 
-void TFormVentanaSistemas::TipoCurvaEquipoChange() {
+void TFormVentanaSistemas::CambiaClaseCurva() {
   factorCambiado = true;
   QFrame* p = DamePanel("PanelCurva");
   if (!p) return;

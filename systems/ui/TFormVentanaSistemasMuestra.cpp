@@ -495,7 +495,7 @@ void TFormVentanaSistemas::MuestraCurva(Curvas* c, bool proyecto) {
   // shown is not edited yet, so the flag is given back afterwards.
   const bool cambiado = factorCambiado;
   Elige(Lista(panel, "TipoCurvaEquipo"), vistaGeneral::DameNombreTipoEquipo(Propiedad(c, "tipoObjeto")));
-  TipoCurvaEquipoChange();
+  CambiaClaseCurva();
   factorCambiado = cambiado;
   Elige(Lista(panel, "TipoCurva"), Propiedad(c, "tipoPropiedad"));
   const int nc = c->DameNumeroCoeficientes();
