@@ -1,7 +1,6 @@
 #include "editors/ui/TVentanaMurosEspecialesForm.h"
 
 #include <QCheckBox>
-#include <QCloseEvent>
 #include <QEvent>
 #include <QGroupBox>
 #include <QLabel>
@@ -331,16 +330,7 @@ void TVentanaMurosEspecialesForm::FormClose() {
   if (vista) vista->CierraMurosEspeciales();
 }
 
-void TVentanaMurosEspecialesForm::closeEvent(QCloseEvent* evento) {
-  QDialog::closeEvent(evento);
-  if (evento->isAccepted() && !cerrando_) {
-    cerrando_ = true;
-    FormClose();
-    cerrando_ = false;
-  }
-}
-
-// Escape rejects the dialog without a close event: it closes the form all the same.
+// The title-bar close, Escape and close() all end here.
 void TVentanaMurosEspecialesForm::done(int resultado) {
   const bool visible = isVisible();
   QDialog::done(resultado);

@@ -92,8 +92,8 @@ class TVentanaMurosEspecialesForm : public QDialog {
   QPushButton *Button1, *Button15;
 
  protected:
-  // Every close, whatever closed the form: the view reloads the exterior-wall dialog.
-  void closeEvent(QCloseEvent* evento) override;
+  // Every close, whatever closed the form (the title bar's, Escape, the buttons): the
+  // view reloads the exterior-wall dialog.
   void done(int resultado) override;
   bool eventFilter(QObject* objeto, QEvent* evento) override;
 

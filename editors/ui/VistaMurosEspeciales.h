@@ -122,4 +122,6 @@ class VistaMurosEspeciales {
   PaginaCapacidad pagina_;
   // The last acceptance wrote the dialog's values into its draft.
   bool borradorEscrito_ = false;
+  // The form is being prepared again after a failed acceptance.
+  bool reprepara_ = false;
 };

@@ -54,9 +54,12 @@ void selecciona(QComboBox* c, const std::string& valor) {
   if (i >= 0) c->setCurrentIndex(i);
 }
 
-void llena(QComboBox* c, const ListaCadenas& nombres) {
+// New items and no choice among them, or the same choice as before when asked.
+void llena(QComboBox* c, const ListaCadenas& nombres, bool conserva) {
+  const QString antes = c->currentText();
   c->clear();
   for (const std::string& n : nombres) c->addItem(q(n));
+  c->setCurrentIndex(conserva ? c->findText(antes) : -1);
 }
 
 // A text field from a property, in the property's state colour.
@@ -116,7 +119,7 @@ void VistaMurosEspeciales::MostrarMuroEspecial() {
     }
   }
 
-  if (reinicia) {
+  if (reinicia && !reprepara_) {
     for (QComboBox* c : {static_cast<QComboBox*>(f->cbTipoVidrio), static_cast<QComboBox*>(f->cbColorHInt),
                          static_cast<QComboBox*>(f->cbColorHExt), static_cast<QComboBox*>(f->cbColorOpacoExt),
                          static_cast<QComboBox*>(f->cbColorSuelo), static_cast<QComboBox*>(f->cbColorTecho),
@@ -153,18 +156,18 @@ void VistaMurosEspeciales::MostrarMuroEspecial() {
     f->edAltura->setText(q(ConfiguracionRegional::RealATextoFijo(altura, 2)));
     f->tsFachadaVentilada->setEnabled(true);
     f->PageControl1->setCurrentWidget(f->tsFachadaVentilada);
-    llena(f->cbColorHExt, Colores());
-    llena(f->cbColorHInt, Colores());
+    llena(f->cbColorHExt, Colores(), reprepara_);
+    llena(f->cbColorHInt, Colores(), reprepara_);
   } else {
     f->tsInvernadero->setEnabled(true);
     f->PageControl1->setCurrentWidget(f->tsInvernadero);
     for (QComboBox* c : {f->cbColorSuelo, f->cbColorTecho, f->cbColorOpacoExt, f->cbColorIntGal})
-      llena(c, Colores());
+      llena(c, Colores(), reprepara_);
     ListaCadenas cerramientos, huecos;
     LlenaListaHoja(false, cerramientos);
     LlenaListaHoja(true, huecos);
-    for (QComboBox* c : {f->cbSuelo, f->cbTecho, f->cbOpacoExt}) llena(c, cerramientos);
-    llena(f->cbTransparente, huecos);
+    for (QComboBox* c : {f->cbSuelo, f->cbTecho, f->cbOpacoExt}) llena(c, cerramientos, reprepara_);
+    llena(f->cbTransparente, huecos, reprepara_);
   }
 
   if (tipo == tiposmuroespecial::MuroSolar()) {
@@ -404,7 +407,10 @@ bool VistaMurosEspeciales::AceptarMuroEspecial() {
 }
 
 void VistaMurosEspeciales::AceptacionFallida() {
+  // What was typed stays: the form is prepared again without its reset.
+  reprepara_ = true;
   MostrarMuroEspecial();
+  reprepara_ = false;
   // The fields show what the special wall took: the defaults in place of what it refused.
   if (borradorEscrito_) CargaMuroEspecial();
   BorraMurosEspecialesPrograma();

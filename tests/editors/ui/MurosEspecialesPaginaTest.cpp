@@ -121,7 +121,6 @@ TEST_F(Pagina, DescriptionOfTheChosenSpecialWall) {
   EXPECT_EQ(e->tipoElementoCA, "Muro Trombe");
   EXPECT_GT(e->h_c, 0);
   EXPECT_GT(e->U_0, 0);
-  const std::string html = v.Pagina().HTMLInforme->toHtml().toStdString();
   EXPECT_NE(v.Pagina().HTMLInforme->toPlainText().toStdString().find("P01_E01_PE001"), std::string::npos);
   // A name that is no special wall gives an empty page.
   v.Pagina().cbTipoElemento->addItem("Otro");
