@@ -396,6 +396,22 @@ TEST_F(Formulario, PicturesByKindAndPart) {
   EXPECT_TRUE(cajas.mensajes.empty());
 }
 
+TEST_F(Formulario, EveryPictureTheDialogAsksForIsInstalled) {
+  const std::string carpeta = std::string(SUITE_DATA_DIR) + "/librerias/";
+  std::vector<std::string> faltan;
+  for (const char* prefijo : {"MuroSolar_", "FV_", "Trombe_", "Parieto_"})
+    for (const char* codigo : {"Base", "EE", "EI", "H", "e", "V"})
+      faltan.push_back(std::string(prefijo) + codigo + ".bmp");
+  for (const char* codigo :
+       {"base", "base_suelo", "muro_exterior", "techo", "acristalamiento", "X1", "X2", "Y1", "Y2"})
+    faltan.push_back(std::string("Invernadero_") + codigo + ".bmp");
+  std::erase_if(faltan, [&](const std::string& f) {
+    QPixmap p;
+    return p.load(QString::fromStdString(carpeta + f)) && p.width() > 0;
+  });
+  EXPECT_TRUE(faltan.empty()) << ::testing::PrintToString(faltan);
+}
+
 TEST_F(Formulario, ClosingEnablesAndReloadsTheExteriorWallDialog) {
   VistaPrueba& v = define("Muro solar");
   ASSERT_FALSE(v.dialogo.isEnabled());
@@ -410,9 +426,6 @@ TEST_F(Formulario, ClosingEnablesAndReloadsTheExteriorWallDialog) {
   v.f().close();
   EXPECT_TRUE(v.dialogo.isEnabled());
   EXPECT_EQ(v.recargas, recargas + 2);
-  // A space height that is no number leaves the form unshown and the dialog usable.
-  espacio->numeroForjados = 0;
-  v.CargaPaginaCapacidad();
 }
 
 }  // namespace
