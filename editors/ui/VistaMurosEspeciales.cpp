@@ -123,7 +123,7 @@ void VistaMurosEspeciales::EnlazaPaginaCapacidad(const PaginaCapacidad& pagina) 
     QObject::connect(pagina_.btnDefinir, &QPushButton::clicked, pagina_.btnDefinir, [this] { btnDefinirClick(); });
 }
 
-int VistaMurosEspeciales::DameNumeroHuecos() {
+int VistaMurosEspeciales::DameNumeroHuecos() const {
   ListaCadenas ventanas;
   if (paredEspecial_) paredEspecial_->DameLista("Ventanas", ventanas);
   return static_cast<int>(ventanas.size());

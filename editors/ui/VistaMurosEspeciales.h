@@ -46,7 +46,10 @@ class VistaMurosEspeciales {
   VistaMurosEspeciales(const VistaMurosEspeciales&) = delete;
   VistaMurosEspeciales& operator=(const VistaMurosEspeciales&) = delete;
 
-  // Takes the page's controls and binds the kind list's change and "Definir".
+  // Takes the page's controls (the dialog's own handlers call cbTipoElementoChange and
+  // btnDefinirClick).
+  void PonPaginaCapacidad(const PaginaCapacidad& pagina) { pagina_ = pagina; }
+  // The same, binding the kind list's choice and "Definir" to those two.
   void EnlazaPaginaCapacidad(const PaginaCapacidad& pagina);
   const PaginaCapacidad& Pagina() const { return pagina_; }
   TVentanaMurosEspecialesForm* FormularioMurosEspeciales() const { return formularioMurosEspeciales.get(); }
@@ -104,7 +107,7 @@ class VistaMurosEspeciales {
  protected:
   // How many openings the exterior-wall dialog knows (the wall's windows unless the
   // view says otherwise).
-  virtual int DameNumeroHuecos();
+  virtual int DameNumeroHuecos() const;
 
   ParedExterior* paredEspecial_;        // not owned
   bdCerramientos* cerramientosEspecial_;  // the program closures; not owned
