@@ -13,9 +13,9 @@ namespace {
 using pruebame::u;
 using pruebame::VistaPrueba;
 
-class Calculo : public pruebame::EntornoMurosEspeciales {};
+class MurosEspecialesCalculo : public pruebame::EntornoMurosEspeciales {};
 
-TEST_F(Calculo, OuterLeafCombinesGlazingAndFrameByTheFrameShare) {
+TEST_F(MurosEspecialesCalculo, OuterLeafCombinesGlazingAndFrameByTheFrameShare) {
   abertura("H0", 3.3, 0.75, 5.7, 0);
   abertura("H100", 3.3, 0.75, 5.7, 100);
   abertura("SinMarco", 3.3, 0.75, -1, 20);
@@ -44,7 +44,7 @@ TEST_F(Calculo, OuterLeafCombinesGlazingAndFrameByTheFrameShare) {
   EXPECT_TRUE(cajas.mensajes.empty()) << ::testing::PrintToString(textos());
 }
 
-TEST_F(Calculo, GalleryLeafUsesTheOpeningsOwnValues) {
+TEST_F(MurosEspecialesCalculo, GalleryLeafUsesTheOpeningsOwnValues) {
   ObjetoBase* h = abertura("H2", 3.3, 0.75, 5.7, 20);
   // The opening's stored values differ from its glazing's: the gallery takes these.
   h->PonPropiedad("ConductanciaA", "2.0");
@@ -59,7 +59,7 @@ TEST_F(Calculo, GalleryLeafUsesTheOpeningsOwnValues) {
   EXPECT_EQ(v.f().edgTranspGal->text().toStdString(), "0.00");
 }
 
-TEST_F(Calculo, ColourAbsorptancesInTheirOrder) {
+TEST_F(MurosEspecialesCalculo, ColourAbsorptancesInTheirOrder) {
   VistaPrueba& v = crea();
   ASSERT_EQ(VistaMurosEspeciales::Colores().size(), 23u);
   const std::pair<const char*, const char*> casos[] = {{"Blanco Claro", "0.20"}, {"Blanco Medio", "0.30"},
@@ -89,7 +89,7 @@ Camara aMano(bool solar, double H, double e) {
   return {nu, hc, hr, 1 / (0.5 * hc + hr)};
 }
 
-TEST_F(Calculo, CavityCoefficientsOfTheCavityWalls) {
+TEST_F(MurosEspecialesCalculo, CavityCoefficientsOfTheCavityWalls) {
   VistaPrueba& v = crea();
   // The published digits for the solar wall: Nu 0.183892, h_c 0.0735567, h_r 4.25920.
   const Camara s = aMano(true, 2.5, 0.05);
@@ -117,7 +117,7 @@ TEST_F(Calculo, CavityCoefficientsOfTheCavityWalls) {
   EXPECT_TRUE(cajas.mensajes.empty());
 }
 
-TEST_F(Calculo, CavityRefusalsStoreNothing) {
+TEST_F(MurosEspecialesCalculo, CavityRefusalsStoreNothing) {
   VistaPrueba& v = crea();
   struct Caso {
     const char* tipo;
@@ -154,7 +154,7 @@ TEST_F(Calculo, CavityRefusalsStoreNothing) {
   }
 }
 
-TEST_F(Calculo, GalleryEnvelopeAndBaseWall) {
+TEST_F(MurosEspecialesCalculo, GalleryEnvelopeAndBaseWall) {
   material("M2", 0.2, 0.5, 1000, 1000);
   cerramiento("C2", {"M2"});  // U = 1 / (0.17 + 0.4), shown "1.75"
   abertura("HG", 3.0, 0.8, 4.0, 25);  // U = 0.25 x 4 + 0.75 x 3 = 3.25, g = 0.6
@@ -191,7 +191,7 @@ TEST_F(Calculo, GalleryEnvelopeAndBaseWall) {
   EXPECT_TRUE(cajas.mensajes.empty());
 }
 
-TEST_F(Calculo, GalleryWithAMissingConstructionStoresNothing) {
+TEST_F(MurosEspecialesCalculo, GalleryWithAMissingConstructionStoresNothing) {
   muro();
   VistaPrueba& v = crea();
   MurosEspeciales* e = especial("P01_E01_PE001111", u("Galería acristalada"));

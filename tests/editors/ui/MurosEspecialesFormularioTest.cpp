@@ -37,7 +37,7 @@ QRgb pixel(const QLabel* l) {
   return l->pixmap()->toImage().pixel(2, 2);
 }
 
-class Formulario : public pruebame::EntornoMurosEspeciales {
+class MurosEspecialesFormulario : public pruebame::EntornoMurosEspeciales {
  protected:
   void SetUp() override {
     EntornoMurosEspeciales::SetUp();
@@ -63,7 +63,7 @@ class Formulario : public pruebame::EntornoMurosEspeciales {
   }
 };
 
-TEST_F(Formulario, SolarWallOpensResetWithItsControls) {
+TEST_F(MurosEspecialesFormulario, SolarWallOpensResetWithItsControls) {
   dibujo(dir_, "MuroSolar_Base.bmp", Qt::red);
   VistaPrueba& v = define("Muro solar");
   TVentanaMurosEspecialesForm& f = v.f();
@@ -88,7 +88,7 @@ TEST_F(Formulario, SolarWallOpensResetWithItsControls) {
   foto(f, "muros-especiales-fachada");
 }
 
-TEST_F(Formulario, KindSetUpsAndWhatTheyLeave) {
+TEST_F(MurosEspecialesFormulario, KindSetUpsAndWhatTheyLeave) {
   VistaPrueba& v = define("Fachada ventilada");
   TVentanaMurosEspecialesForm& f = v.f();
   EXPECT_TRUE(f.rbOpaco->isChecked());
@@ -126,7 +126,7 @@ TEST_F(Formulario, KindSetUpsAndWhatTheyLeave) {
   EXPECT_FALSE(oculto(f.edVelocidad));
 }
 
-TEST_F(Formulario, GalleryOpensOnItsSheetWithTheProjectLists) {
+TEST_F(MurosEspecialesFormulario, GalleryOpensOnItsSheetWithTheProjectLists) {
   abertura("H2", 2.0, 0.6, 3.0, 10);
   cerramiento("C9", {"M1"});
   VistaPrueba& v = define("Galería acristalada");
@@ -140,7 +140,7 @@ TEST_F(Formulario, GalleryOpensOnItsSheetWithTheProjectLists) {
   foto(f, "muros-especiales-galeria");
 }
 
-TEST_F(Formulario, StoredSpecialWallIsLoadedBack) {
+TEST_F(MurosEspecialesFormulario, StoredSpecialWallIsLoadedBack) {
   cerramiento("C9", {"M1"});
   MurosEspeciales* viejo = especial("P01_E01_PE001004", "Muro Trombe");
   viejo->PonPropiedad("AlturaEsp", "2.5");
@@ -197,7 +197,7 @@ TEST_F(Formulario, StoredSpecialWallIsLoadedBack) {
   EXPECT_TRUE(f.ckExtIntIzq->isChecked());
 }
 
-TEST_F(Formulario, FacadeAcceptWritesANewDraftAndCloses) {
+TEST_F(MurosEspecialesFormulario, FacadeAcceptWritesANewDraftAndCloses) {
   VistaPrueba& v = define("Muro Trombe");
   TVentanaMurosEspecialesForm& f = v.f();
   v.RellenaComboHuecos();
@@ -235,7 +235,7 @@ TEST_F(Formulario, FacadeAcceptWritesANewDraftAndCloses) {
   EXPECT_EQ(especiales(), ListaCadenas{"P01_E01_PE001111"});
 }
 
-TEST_F(Formulario, RejectedValueWarnsAndShowsTheDefaults) {
+TEST_F(MurosEspecialesFormulario, RejectedValueWarnsAndShowsTheDefaults) {
   VistaPrueba& v = define("Muro solar");
   TVentanaMurosEspecialesForm& f = v.f();
   v.RellenaComboHuecos();
@@ -252,7 +252,7 @@ TEST_F(Formulario, RejectedValueWarnsAndShowsTheDefaults) {
   EXPECT_TRUE(especiales().empty());   // the draft is dropped
 }
 
-TEST_F(Formulario, GalleryAcceptNeedsEveryList) {
+TEST_F(MurosEspecialesFormulario, GalleryAcceptNeedsEveryList) {
   VistaPrueba& v = define("Galería acristalada");
   TVentanaMurosEspecialesForm& f = v.f();
   for (QComboBox* c : {static_cast<QComboBox*>(f.cbTransparente), static_cast<QComboBox*>(f.cbSuelo),
@@ -286,7 +286,7 @@ TEST_F(Formulario, GalleryAcceptNeedsEveryList) {
   EXPECT_FLOAT_EQ(e->X1, 1.0f);
 }
 
-TEST_F(Formulario, TallSpaceAndMissingConstructionFailTheAccept) {
+TEST_F(MurosEspecialesFormulario, TallSpaceAndMissingConstructionFailTheAccept) {
   espacio->PonPropiedad("Altura", "12");  // "AlturaEsp" above its 10 m range
   VistaPrueba& v = define("Muro solar");
   EXPECT_FALSE(v.AceptarMuroEspecial());
@@ -299,7 +299,7 @@ TEST_F(Formulario, TallSpaceAndMissingConstructionFailTheAccept) {
   EXPECT_NE(textos().back().find("\"Perdida\""), std::string::npos) << textos().back();
 }
 
-TEST_F(Formulario, EffusivityStopsAtAnInsulatingLayerOrFiveCentimetres) {
+TEST_F(MurosEspecialesFormulario, EffusivityStopsAtAnInsulatingLayerOrFiveCentimetres) {
   material("A", 0.02, 1.0, 2000, 1000);
   material("B", 0.02, 0.8, 1500, 900);
   material("C", 0.02, 0.5, 1200, 800);
@@ -319,7 +319,7 @@ TEST_F(Formulario, EffusivityStopsAtAnInsulatingLayerOrFiveCentimetres) {
   }
 }
 
-TEST_F(Formulario, FormSwitches) {
+TEST_F(MurosEspecialesFormulario, FormSwitches) {
   VistaPrueba& v = define("Muro Trombe");
   TVentanaMurosEspecialesForm& f = v.f();
   f.RadioButton1->click();
@@ -367,7 +367,7 @@ TEST_F(Formulario, FormSwitches) {
   EXPECT_EQ(f.ckExtIntIzq->text().toStdString(), "Sí");
 }
 
-TEST_F(Formulario, PicturesByKindAndPart) {
+TEST_F(MurosEspecialesFormulario, PicturesByKindAndPart) {
   dibujo(dir_, "Trombe_e.bmp", Qt::blue);
   dibujo(dir_, "Invernadero_X1.bmp", Qt::green);
   dibujo(dir_, "Invernadero_techo.bmp", Qt::yellow);
@@ -396,7 +396,7 @@ TEST_F(Formulario, PicturesByKindAndPart) {
   EXPECT_TRUE(cajas.mensajes.empty());
 }
 
-TEST_F(Formulario, EveryPictureTheDialogAsksForIsInstalled) {
+TEST_F(MurosEspecialesFormulario, EveryPictureTheDialogAsksForIsInstalled) {
   const std::string carpeta = std::string(SUITE_DATA_DIR) + "/librerias/";
   std::vector<std::string> faltan;
   for (const char* prefijo : {"MuroSolar_", "FV_", "Trombe_", "Parieto_"})
@@ -412,7 +412,7 @@ TEST_F(Formulario, EveryPictureTheDialogAsksForIsInstalled) {
   EXPECT_TRUE(faltan.empty()) << ::testing::PrintToString(faltan);
 }
 
-TEST_F(Formulario, ClosingEnablesAndReloadsTheExteriorWallDialog) {
+TEST_F(MurosEspecialesFormulario, ClosingEnablesAndReloadsTheExteriorWallDialog) {
   VistaPrueba& v = define("Muro solar");
   ASSERT_FALSE(v.dialogo.isEnabled());
   const int recargas = v.recargas;

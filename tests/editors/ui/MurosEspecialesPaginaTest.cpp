@@ -18,7 +18,7 @@ std::vector<std::string> items(QComboBox* c) {
   return t;
 }
 
-class Pagina : public pruebame::EntornoMurosEspeciales {
+class MurosEspecialesPagina : public pruebame::EntornoMurosEspeciales {
  protected:
   // A stored special wall that the description can be worked out for.
   MurosEspeciales* guardado(const std::string& nombre, const std::string& tipo) {
@@ -34,7 +34,7 @@ class Pagina : public pruebame::EntornoMurosEspeciales {
   }
 };
 
-TEST_F(Pagina, KindListByOpeningsAndExistingSpecialWall) {
+TEST_F(MurosEspecialesPagina, KindListByOpeningsAndExistingSpecialWall) {
   const std::string F = "P01_E01_PE001111";
   struct Caso {
     bool huecos, especial;
@@ -69,7 +69,7 @@ TEST_F(Pagina, KindListByOpeningsAndExistingSpecialWall) {
   }
 }
 
-TEST_F(Pagina, OwnershipIsTheWholeNameAndThreeDigits) {
+TEST_F(MurosEspecialesPagina, OwnershipIsTheWholeNameAndThreeDigits) {
   // Names shorter and longer than 13 characters find their own special walls, and a
   // neighbour whose name starts alike is never taken for them.
   for (const std::string nombre : {"PE_10chars", "P01_E01_PE001", "P01_E01_PE001_X16"}) {
@@ -89,7 +89,7 @@ TEST_F(Pagina, OwnershipIsTheWholeNameAndThreeDigits) {
   }
 }
 
-TEST_F(Pagina, ButtonsFollowTheChoice) {
+TEST_F(MurosEspecialesPagina, ButtonsFollowTheChoice) {
   muro();
   guardado("P01_E01_PE001111", "Muro solar");
   VistaPrueba& v = crea();
@@ -111,7 +111,7 @@ TEST_F(Pagina, ButtonsFollowTheChoice) {
   }
 }
 
-TEST_F(Pagina, DescriptionOfTheChosenSpecialWall) {
+TEST_F(MurosEspecialesPagina, DescriptionOfTheChosenSpecialWall) {
   muro();
   pared->PonPropiedad("TipoElementoCA", "Muro Trombe");
   MurosEspeciales* e = guardado("P01_E01_PE001111", "0");
@@ -135,7 +135,7 @@ TEST_F(Pagina, DescriptionOfTheChosenSpecialWall) {
   EXPECT_EQ(textos(), std::vector<std::string>{"Cuidado: Relacion H/e (Altura y espesor) no válida."});
 }
 
-TEST_F(Pagina, AcceptAndCancelKeepTheCatalogueTidy) {
+TEST_F(MurosEspecialesPagina, AcceptAndCancelKeepTheCatalogueTidy) {
   const std::string N = "P01_E01_PE001";
   muro(N);
   guardado(N + "111", "Muro solar");
@@ -166,7 +166,7 @@ TEST_F(Pagina, AcceptAndCancelKeepTheCatalogueTidy) {
   EXPECT_TRUE(cajas.mensajes.empty());
 }
 
-TEST_F(Pagina, AcceptWithAVanishedChoiceWarnsAndGoesOn) {
+TEST_F(MurosEspecialesPagina, AcceptWithAVanishedChoiceWarnsAndGoesOn) {
   const std::string N = "P01_E01_PE001";
   muro(N);
   pared->PonPropiedad("TipoElementoCA", "Muro solar");
@@ -179,7 +179,7 @@ TEST_F(Pagina, AcceptWithAVanishedChoiceWarnsAndGoesOn) {
   EXPECT_EQ(pared->tipoElementoCA, "Muro solar");
 }
 
-TEST_F(Pagina, OutsideTheAdditionalCapacitiesEditionNothingIsRemoved) {
+TEST_F(MurosEspecialesPagina, OutsideTheAdditionalCapacitiesEditionNothingIsRemoved) {
   muro();
   guardado("P01_E01_PE001004", "Muro solar");
   VistaPrueba& v = crea();
