@@ -23,6 +23,8 @@
 #include "results/ui/TforResVentanaTarvo.h"
 #include "results/ui/TforResultadosTB.h"
 #include "editors/ui/TforVentanaAsignarPropiedades.h"
+#include "editors/ui/TforVentanaSombra.h"
+#include "view3d/ui/TFormVisualizacion3D.h"
 #include "schedules/ui/TforVentanaHorarios.h"
 #include "systems/ui/TFormPrueba.h"
 
@@ -85,9 +87,18 @@ ProgramaEscritorio::ProgramaEscritorio(bool pantalla) {
   TforVentanaHorarios* horarios = horarios_.get();
   lista.rellenaArbolHorarios = [horarios] { horarios->RellenaArbol(); };
   proveedores_ = std::make_unique<ProveedoresPrograma>(ventana_->Programa(), *ventana_, lista);
+  // The shade form rebuilds the 3D view's project tree while that view shows it.
+  Editor3DQt* vista3D = &propios_->vista3D;
+  TforVentanaSombra::PonArbol({[vista3D] { return vista3D->ArbolPulsado(); },
+                               [vista3D] {
+                                 TFormVisualizacion3D* v = vista3D->Ventana();
+                                 if (auto* arbol = v ? dynamic_cast<TforVentanaArbol*>(v->forVentanaArbol) : nullptr)
+                                   arbol->RellenaArbol();
+                               }});
 }
 
 ProgramaEscritorio::~ProgramaEscritorio() {
+  TforVentanaSombra::PonArbol({});
   prueba_.reset();
   ventanasistemasqt::Retira();
   proveedores_.reset();
