@@ -31,7 +31,9 @@ TforGrafico::TforGrafico(QWidget* owner) : QDialog(owner) {
   grafico->setMargins(QMargins(0, 0, 0, 0));
   grafico->setAnimationOptions(QChart::SeriesAnimations);
   grafico->setBackgroundBrush(QColor(192, 192, 192));
-  grafico->setPlotAreaBackgroundBrush(Qt::white);
+  // Silver behind the plot as on the back wall; the charts here have no side walls nor a
+  // 3D view to turn.
+  grafico->setPlotAreaBackgroundBrush(QColor(192, 192, 192));
   grafico->setPlotAreaBackgroundVisible(true);
   grafico->legend()->setAlignment(Qt::AlignBottom);
   grafico->legend()->setVisible(true);
