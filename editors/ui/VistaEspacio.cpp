@@ -120,6 +120,8 @@ std::vector<std::string> VistaEspacio::condiciones(const std::string& tipo) cons
 
 void VistaEspacio::llenaCondiciones(const std::vector<std::string>& lista) {
   QComboBox* c = formulario_->cbSpaceConditions;
+  // A condition the user picked survives a rebuild (a hygrometry click) when still offered.
+  const QString elegida = c->currentIndex() >= 0 && c->currentIndex() < c->count() ? c->currentText() : QString();
   c->clear();
   for (const std::string& n : lista) c->addItem(vistas::DeModelo(n));
   const std::string actual = texto(espacio_, "CondicionesOperacionales");
@@ -132,6 +134,10 @@ void VistaEspacio::llenaCondiciones(const std::vector<std::string>& lista) {
     c->addItem(vistas::DeModelo(condicionGuardada_));
     indice = c->count() - 1;
     color = estadovalor::kRechazado;
+  }
+  if (!elegida.isEmpty() && c->findText(elegida) >= 0 && c->findText(elegida) != indice) {
+    indice = c->findText(elegida);
+    color = estadovalor::kTecleado;
   }
   if (indice < 0 && c->count() > 0) indice = 0;
   c->setCurrentIndex(indice);

@@ -187,10 +187,19 @@ TEST_F(VistaEspacioTest, AceptarEscribeEnSuOrden) {
   EspacioEspia* e = prepara(4, 0, "Terciario");
   e->PonPropiedad("TipoEspacio", std::string("Acondicionado"));
   e->escritas.clear();
+  auto* garaje = new CondicionOperacion("Gar");
+  garaje->nombreV = "Garaje";
+  garaje->tipoEspacio = "No habitable";
+  bdCondicionOperacion::DameInstancia(0)->AnadeHijo(garaje);
   TforVentanaEspacio& f = abre(e);
   f.CB_TipoEspacio->setCurrentIndex(f.CB_TipoEspacio->findText("No habitable"));
   f.CB_TipoEspacioChange();
-  EXPECT_EQ(elementos(f.cbSpaceConditions), std::vector<std::string>{"Almacen0"});
+  EXPECT_EQ(elementos(f.cbSpaceConditions), (std::vector<std::string>{"Almacen0", "Garaje"}));
+  EXPECT_EQ(f.cbSpaceConditions->currentIndex(), 0);
+  // The condition picked stays through a rebuild of the list.
+  f.cbSpaceConditions->setCurrentIndex(1);
+  f.rbHumedad->click();
+  EXPECT_EQ(f.cbSpaceConditions->currentText().toStdString(), "Garaje");
   EXPECT_FALSE(pestana(f, f.tsIluminarias));
   f.edRepetidor->setText("2");
   f.edPilares->setText("4");
@@ -199,7 +208,7 @@ TEST_F(VistaEspacioTest, AceptarEscribeEnSuOrden) {
   f.edRenovaciones->setText("1.5");
   EXPECT_FALSE(vista->Aceptar());
   EXPECT_EQ(e->escritas, (std::vector<std::string>{"TipoEspacio", "Condicion", "Repetidor", "Pilares", "Radiación",
-                                                   "Potencia iluminación", "Renovaciones"}));
+                                                   "Humedad", "Potencia iluminación", "Renovaciones"}));
   std::string t;
   e->DamePropiedad("TipoEspacio", t);
   EXPECT_EQ(t, "No habitable");
