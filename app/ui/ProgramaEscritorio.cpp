@@ -24,9 +24,12 @@
 #include "results/ui/TforResultadosTB.h"
 #include "editors/ui/TforVentanaAsignarPropiedades.h"
 #include "editors/ui/TforVentanaSombra.h"
-#include "view3d/ui/TFormVisualizacion3D.h"
+#include "editors/ui/VistaEspacio.h"
+#include "model/BuildingShade.h"
+#include "model/Espacio.h"
 #include "schedules/ui/TforVentanaHorarios.h"
 #include "systems/ui/TFormPrueba.h"
+#include "view3d/ui/TFormVisualizacion3D.h"
 
 struct ProgramaEscritorio::Propios {
   Propios(TforVentanaPrincipal& ventana, TforVentanaHorarios& horarios)
@@ -60,6 +63,14 @@ ProgramaEscritorio::ProgramaEscritorio(bool pantalla) {
   marco->setObjectName("forVentanaHorarios_marco");
   marco->hide();
   propios_ = std::make_unique<Propios>(*ventana_, *horarios_);
+  if (TFormVisualizacion3D* v = propios_->vista3D.Ventana()) {
+    EditorPlanosQt* planos = &propios_->planos;
+    v->EditorPlano = [planos] { return planos->Ventana(); };
+    TforVentanaPrincipal* principal = ventana_.get();
+    v->HabilitaBotonPrincipal = [principal](const std::string& boton, bool habilitado) {
+      principal->PonHabilitado(boton, habilitado);
+    };
+  }
   // The systems controller's windows, and the hidden panel test window.
   ventanasistemasqt::Instala(ventana_->AreaMdi());
   prueba_ = std::make_unique<TFormPrueba>(ventana_.get());
@@ -87,18 +98,28 @@ ProgramaEscritorio::ProgramaEscritorio(bool pantalla) {
   TforVentanaHorarios* horarios = horarios_.get();
   lista.rellenaArbolHorarios = [horarios] { horarios->RellenaArbol(); };
   proveedores_ = std::make_unique<ProveedoresPrograma>(ventana_->Programa(), *ventana_, lista);
-  // The shade form rebuilds the 3D view's project tree while that view shows it.
+  // The 3D view's "Editar" on a space, a shade or a remote obstacle opens its editor; the
+  // shade form rebuilds the 3D view's project tree while that view shows it.
+  TFormVisualizacion3D::RegistraEditor(2, [](ObjetoBase* o) {
+    if (auto* espacio = dynamic_cast<Espacio*>(o)) {
+      VistaEspacio vista(espacio);
+      vista.Mostrar();
+    }
+  });
+  TFormVisualizacion3D::RegistraEditor(7, [](ObjetoBase* o) { TforVentanaSombra::EditaSombra(dynamic_cast<Sombra*>(o)); });
+  TFormVisualizacion3D::RegistraEditor(
+      64, [](ObjetoBase* o) { TforVentanaSombra::EditaRemota(dynamic_cast<BuildingShade*>(o)); });
   Editor3DQt* vista3D = &propios_->vista3D;
   TforVentanaSombra::PonArbol({[vista3D] { return vista3D->ArbolPulsado(); },
                                [vista3D] {
                                  TFormVisualizacion3D* v = vista3D->Ventana();
-                                 if (auto* arbol = v ? dynamic_cast<TforVentanaArbol*>(v->forVentanaArbol) : nullptr)
-                                   arbol->RellenaArbol();
+                                 if (v && v->forVentanaArbol) v->forVentanaArbol->RellenaArbol();
                                }});
 }
 
 ProgramaEscritorio::~ProgramaEscritorio() {
   TforVentanaSombra::PonArbol({});
+  for (int tipo : {2, 7, 64}) TFormVisualizacion3D::RegistraEditor(tipo, nullptr);
   prueba_.reset();
   ventanasistemasqt::Retira();
   proveedores_.reset();
