@@ -14,6 +14,8 @@
 
 #include "EntornoPrograma.h"
 #include "app/ProgramaPrincipal.h"
+#include "app/Subsistemas.h"
+#include "app/ui/Editor3DQt.h"
 #include "app/ui/ProgramaEscritorio.h"
 #include "app/ui/TforVentanaDescripcion.h"
 #include "app/ui/TforVentanaPrincipal.h"
@@ -22,7 +24,13 @@
 #include "editors/ui/TforVentanaBlanca.h"
 #include "editors/ui/TforVentanaFichero.h"
 #include "editors/ui/TforVentanaPoligono.h"
+#include "editors/ui/TforVentanaEspacio.h"
 #include "editors/ui/TforVentanaSombra.h"
+#include "model/Edificio.h"
+#include "model/Espacio.h"
+#include "model/Planta.h"
+#include "model/poligono.h"
+#include "view3d/ui/TFormVisualizacion3D.h"
 #include "model/Sombra.h"
 #include "model/bdSombras.h"
 
@@ -97,6 +105,39 @@ TEST_F(VentanasPequenasPrograma, VentanasDelArranqueYLaSombraDelPlano) {
   EXPECT_FLOAT_EQ(sombra->altura, 2.5f);
   EXPECT_TRUE(Cambios::DameInstancia()->DameIndicador("Cambios"));
   editor->sombraSeleccionada = nullptr;
+
+  // The 3D view's "Editar" on a space opens the space view, and on a shade the shade form.
+  auto* vista3D = dynamic_cast<Editor3DQt*>(subsistemas::DameEditor3D());
+  ASSERT_NE(vista3D, nullptr);
+  ASSERT_NE(vista3D->Ventana(), nullptr);
+  Edificio* edificio = Edificio::DameInstancia("Edificio");
+  auto* planta = new Planta("P3D");
+  edificio->AnadeHijo(planta);
+  auto* espacio = new Espacio("Cocina");
+  planta->AnadeHijo(espacio);
+  poligono nodo;
+  nodo.tipo = 2;
+  nodo.elemento = espacio;
+  std::string mostrado;
+  QTimer::singleShot(0, [&] {
+    auto* forma = dynamic_cast<TforVentanaEspacio*>(QApplication::activeModalWidget());
+    if (!forma) return;
+    mostrado = forma->EdNombre->text().toStdString();
+    forma->btnCancelar->click();
+  });
+  vista3D->Ventana()->EditarElemento(&nodo);
+  EXPECT_EQ(mostrado, "Cocina");
+  nodo.tipo = 7;
+  nodo.elemento = sombra;
+  abierta = false;
+  QTimer::singleShot(0, [&] {
+    if (auto* forma = dynamic_cast<TforVentanaSombra*>(QApplication::activeModalWidget())) {
+      abierta = forma->SombraActual == sombra;
+      forma->close();
+    }
+  });
+  vista3D->Ventana()->EditarElemento(&nodo);
+  EXPECT_TRUE(abierta);
   bdSombras::DameInstancia()->Libera();
 }
 
