@@ -11,9 +11,11 @@
 #include "editors/ui/TforVentanaAlturaPlanta.h"
 #include "editors/ui/TforVentanaPoligono.h"
 #include "editors/ui/VistaDatosGenerales.h"
+#include "editors/ui/VistaParedExterior.h"
 #include "editors/ui/VistaPlanta.h"
 #include "model/DatosGenerales.h"
 #include "model/Edificio.h"
+#include "model/ParedExterior.h"
 #include "model/Planta.h"
 #include "model/Poligono.h"
 #include "model/bdPoligonos.h"
@@ -87,6 +89,14 @@ void InstalaDialogoPlanta(TforVentanaPoligono& editor) {
   };
 }
 
+void MuestraParedExterior(TforVentanaPoligono& editor, Muro* muro) {
+  auto* pared = dynamic_cast<ParedExterior*>(muro);
+  if (!pared) return;
+  pared->CalculaGeometria();
+  VistaParedExterior vista(pared, &editor);
+  static_cast<Vista&>(vista).Mostrar();
+}
+
 std::string btnCrearPlantaClick(TforVentanaPoligono& editor) {
   if (!editor.dialogoPlanta) InstalaDialogoPlanta(editor);
   editor.btnCrearPlantaClick();
@@ -98,6 +108,7 @@ void InstalaOrdenesPlantaPlano(TforVentanaPoligono& editor) {
   TforVentanaPoligono* e = &editor;
   editor.muestraDatosGenerales = [e] { MuestraDatosGenerales(*e); };
   editor.editaAlturas = [e] { AlturaPlanta1Click(*e); };
+  editor.muestraParedExterior = [e](Muro* muro) { MuestraParedExterior(*e, muro); };
 }
 
 }  // namespace ordenesplanta

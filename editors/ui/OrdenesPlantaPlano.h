@@ -2,6 +2,7 @@
 // The plan editor's commands that open the floor and general-data dialogs.
 #include <string>
 
+class Muro;
 class QMenu;
 class TforVentanaPoligono;
 
@@ -19,7 +20,12 @@ void InstalaDialogoPlanta(TforVentanaPoligono& editor);
 // "Crear Planta": the editor's command with that dialog. Returns the new floor's name.
 std::string btnCrearPlantaClick(TforVentanaPoligono& editor);
 
-// The editor's "Crear Planta", "Datos generales" and "Editar  Alturas" open these dialogs.
+// "Contorno" > "Exterior": the exterior wall's dialog on the side's wall, its geometry
+// brought up to date first.
+void MuestraParedExterior(TforVentanaPoligono& editor, Muro* muro);
+
+// The editor's "Crear Planta", "Datos generales", "Editar  Alturas" and "Contorno" >
+// "Exterior" open these dialogs.
 void InstalaOrdenesPlantaPlano(TforVentanaPoligono& editor);
 
 }  // namespace ordenesplanta
