@@ -1,5 +1,6 @@
 #include "editors/ui/CamaraVistaPrevia.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include <vtkCamera.h>
@@ -61,15 +62,27 @@ bool ColocaCamara(vtkRenderer* renderer, const std::vector<Punto>& v, const Punt
   else camara->SetViewUp(0, 0, 1);
   camara->OrthogonalizeViewUp();
   camara->SetViewAngle(45);
-  renderer->ResetCamera();
+  // Fitted to the wall: the plan axes around it span at least 66 m and would leave the
+  // wall a few pixels wide.
+  double caja[6] = {v[0].x, v[0].x, v[0].y, v[0].y, v[0].z, v[0].z};
+  for (const Punto& p : v) {
+    caja[0] = std::min(caja[0], p.x);
+    caja[1] = std::max(caja[1], p.x);
+    caja[2] = std::min(caja[2], p.y);
+    caja[3] = std::max(caja[3], p.y);
+    caja[4] = std::min(caja[4], p.z);
+    caja[5] = std::max(caja[5], p.z);
+  }
+  renderer->ResetCamera(caja);
   // The reset fits for its own view angle; the same fit at 45 degrees is nearer.
   const double angulo = camara->GetViewAngle();
   if (std::fabs(angulo - 45.0) > 1e-9) {
     const double factor = std::tan(vtkMath::RadiansFromDegrees(angulo / 2)) / std::tan(vtkMath::RadiansFromDegrees(22.5));
     camara->SetViewAngle(45);
-    camara->SetDistance(camara->GetDistance() * factor);
+    camara->Dolly(1.0 / factor);  // nearer along the view, the focal point kept
   }
   camara->Zoom(1.4);
+  renderer->ResetCameraClippingRange();
   return true;
 }
 

@@ -1,6 +1,6 @@
 #pragma once
-// Where the exterior-wall preview looks from: two metres in front of the wall's centre,
-// along its normal, the whole wall in sight, then a little closer.
+// Where the exterior-wall preview looks from: from in front of the wall's centre, along
+// its normal, at the distance that shows the whole wall, then a little closer.
 #include <vector>
 
 class vtkRenderer;
