@@ -108,7 +108,6 @@ void InstalaOrdenesPlantaPlano(TforVentanaPoligono& editor) {
   TforVentanaPoligono* e = &editor;
   editor.muestraDatosGenerales = [e] { MuestraDatosGenerales(*e); };
   editor.editaAlturas = [e] { AlturaPlanta1Click(*e); };
-  editor.muestraParedExterior = [e](Muro* muro) { MuestraParedExterior(*e, muro); };
 }
 
 }  // namespace ordenesplanta

@@ -21,11 +21,10 @@ void InstalaDialogoPlanta(TforVentanaPoligono& editor);
 std::string btnCrearPlantaClick(TforVentanaPoligono& editor);
 
 // "Contorno" > "Exterior": the exterior wall's dialog on the side's wall, its geometry
-// brought up to date first.
+// brought up to date first (what the editor opens unless a test puts its own).
 void MuestraParedExterior(TforVentanaPoligono& editor, Muro* muro);
 
-// The editor's "Crear Planta", "Datos generales", "Editar  Alturas" and "Contorno" >
-// "Exterior" open these dialogs.
+// The editor's "Crear Planta", "Datos generales" and "Editar  Alturas" open these dialogs.
 void InstalaOrdenesPlantaPlano(TforVentanaPoligono& editor);
 
 }  // namespace ordenesplanta

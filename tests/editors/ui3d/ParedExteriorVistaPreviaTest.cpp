@@ -22,7 +22,6 @@
 
 #include "../ui/ParedesPrueba.h"
 #include "core/ui/BCBvtkRenderWindow.h"
-#include "editors/ui/OrdenesPlantaPlano.h"
 #include "editors/ui/TforVentanaParedExterior.h"
 #include "editors/ui/TforVentanaPoligono.h"
 #include "editors/ui/VistaParedExterior.h"
@@ -62,7 +61,6 @@ TEST_F(VistaPrevia, ContornoExteriorOpensTheWallsDialog) {
   TforVentanaPoligono editor;
   editor.show();
   editor.FormActivate();
-  ordenesplanta::InstalaOrdenesPlantaPlano(editor);
   editor.cbEspacio->setCurrentIndex(1);
   editor.cbEspacioChange();
   ASSERT_EQ(editor.espacioActual, "S1");
