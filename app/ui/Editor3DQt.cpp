@@ -6,6 +6,7 @@
 #include <QMdiSubWindow>
 #include <QToolButton>
 
+#include "app/ui/EditoresVista3D.h"
 #include "model/Edificio.h"
 #include "view3d/EspacioTrabajo.h"
 #include "view3d/ui/TFormVisualizacion3D.h"
@@ -36,6 +37,7 @@ Editor3DQt::Editor3DQt(QMdiArea* area) : area_(area) {
   // Made with the program, so that the scene takes every element a project pushes; it
   // joins the MDI area the first time the command shows it.
   ventana_ = new TFormVisualizacion3D;
+  editoresvista3d::Registra();
 }
 
 Editor3DQt::~Editor3DQt() {
@@ -143,7 +145,8 @@ bool Editor3DQt::PuentesPulsados() const {
 }
 
 void Editor3DQt::ApagaPuentes() {
-  if (TFormVisualizacion3D* v = Ventana()) v->btnPuentesTermicos->setChecked(false);
+  // The button is down: its command takes the layer out of the scene.
+  if (TFormVisualizacion3D* v = Ventana()) v->btnPuentesTermicosClick();
 }
 
 bool Editor3DQt::CreandoCubiertas() const {

@@ -1,0 +1,9 @@
+#pragma once
+// The element dialogs that the 3D view's "Editar" opens from the editors' folder, which
+// the 3D view cannot reach itself: the exterior and interior walls.
+namespace editoresvista3d {
+
+// Registers them with the 3D view (done when the program makes its 3D view).
+void Registra();
+
+}  // namespace editoresvista3d
