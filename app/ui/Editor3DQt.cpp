@@ -6,7 +6,6 @@
 #include <QMdiSubWindow>
 #include <QToolButton>
 
-#include "app/ui/EditoresVista3D.h"
 #include "model/Edificio.h"
 #include "view3d/EspacioTrabajo.h"
 #include "view3d/ui/TFormVisualizacion3D.h"
@@ -37,7 +36,6 @@ Editor3DQt::Editor3DQt(QMdiArea* area) : area_(area) {
   // Made with the program, so that the scene takes every element a project pushes; it
   // joins the MDI area the first time the command shows it.
   ventana_ = new TFormVisualizacion3D;
-  editoresvista3d::Registra();
 }
 
 Editor3DQt::~Editor3DQt() {

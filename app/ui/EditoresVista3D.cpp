@@ -33,4 +33,9 @@ void Registra() {
   });
 }
 
+void Retira() {
+  TFormVisualizacion3D::RegistraEditor(ParedExterior::kTipo, nullptr);
+  TFormVisualizacion3D::RegistraEditor(ParedInterior::kTipo, nullptr);
+}
+
 }  // namespace editoresvista3d

@@ -3,7 +3,9 @@
 // the 3D view cannot reach itself: the exterior and interior walls.
 namespace editoresvista3d {
 
-// Registers them with the 3D view (done when the program makes its 3D view).
+// Registers them with the 3D view (the desktop program does, as it starts), and takes
+// them back.
 void Registra();
+void Retira();
 
 }  // namespace editoresvista3d

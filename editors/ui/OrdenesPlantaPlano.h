@@ -24,7 +24,8 @@ std::string btnCrearPlantaClick(TforVentanaPoligono& editor);
 // brought up to date first (what the editor opens unless a test puts its own).
 void MuestraParedExterior(TforVentanaPoligono& editor, Muro* muro);
 
-// The editor's "Crear Planta", "Datos generales" and "Editar  Alturas" open these dialogs.
+// The editor's "Crear Planta", "Datos generales" and "Editar  Alturas" open these dialogs,
+// and the shade menu's "Editar" the shade form.
 void InstalaOrdenesPlantaPlano(TforVentanaPoligono& editor);
 
 }  // namespace ordenesplanta

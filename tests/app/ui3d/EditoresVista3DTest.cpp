@@ -1,12 +1,13 @@
-// The 3D view the program makes: its "Editar" on an exterior wall and on an interior wall
+// The desktop program's 3D view: its "Editar" on an exterior wall and on an interior wall
 // opens their dialogs (under an X server, as the view renders).
-#include <QMdiArea>
 #include <QTest>
 #include <gtest/gtest.h>
 
 #include "AplicacionPrueba.h"
 #include "EntornoPrograma.h"
-#include "app/ui/Editor3DQt.h"
+#include "app/ProgramaPrincipal.h"
+#include "app/ui/ProgramaEscritorio.h"
+#include "app/ui/TforVentanaPrincipal.h"
 #include "core/Vista.h"
 #include "editors/ui/TforVentanaParedExterior.h"
 #include "editors/ui/VistaParedExterior.h"
@@ -31,16 +32,19 @@ class EditoresVista3DTest : public EntornoPrograma {
     instala(4, 0);
   }
   void TearDown() override {
-    editor_.reset();
-    area_.reset();
     if (bdSombras::Existe()) bdSombras::DameInstancia()->Libera();
     EntornoPrograma::TearDown();
   }
-  std::unique_ptr<QMdiArea> area_;
-  std::unique_ptr<Editor3DQt> editor_;
 };
 
 TEST_F(EditoresVista3DTest, EditarOnAWallOpensItsDialog) {
+  ProgramaEscritorio programa(false);
+  TforVentanaPrincipal& principal = programa.Ventana();
+  struct Vacia {
+    TforVentanaPrincipal& v;
+    ~Vacia() { v.Programa().LimpiaModelo(); }
+  } vacia{principal};
+  ASSERT_TRUE(principal.FormCreate());
   Edificio* e = Edificio::DameInstancia("Edificio");
   auto* p = new Planta("P1");
   e->AnadeHijo(p);
@@ -51,10 +55,8 @@ TEST_F(EditoresVista3DTest, EditarOnAWallOpensItsDialog) {
   auto* interior = new ParedInterior("MI");
   s->AnadeHijo(interior);
 
-  area_ = std::make_unique<QMdiArea>();
-  editor_ = std::make_unique<Editor3DQt>(area_.get());
-  TFormVisualizacion3D* f = editor_->Ventana();
-  ASSERT_NE(f, nullptr);
+  TFormVisualizacion3D* f = FormVisualizacion3D;
+  ASSERT_NE(f, nullptr) << "made with the program";
   f->resize(400, 300);
   f->show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(f));
