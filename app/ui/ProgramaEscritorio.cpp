@@ -2,6 +2,7 @@
 
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QToolButton>
 #include <QTreeWidget>
 
 #include "app/VistaRequerimientos.h"
@@ -11,6 +12,7 @@
 #include "app/ui/EntornoInformesDemanda.h"
 #include "app/ui/FabricaResultadosQt.h"
 #include "app/ui/TforRequerimientos.h"
+#include "app/ui/TforVentanaCoordenadasPuntos.h"
 #include "app/ui/TforVentanaArbol.h"
 #include "app/ui/TforVentanaPrincipal.h"
 #include "app/ui/VentanaCondicionesQt.h"
@@ -25,6 +27,7 @@
 #include "editors/ui/TforVentanaAsignarPropiedades.h"
 #include "schedules/ui/TforVentanaHorarios.h"
 #include "systems/ui/TFormPrueba.h"
+#include "view3d/ui/TFormVisualizacion3D.h"
 
 struct ProgramaEscritorio::Propios {
   Propios(TforVentanaPrincipal& ventana, TforVentanaHorarios& horarios)
@@ -58,6 +61,21 @@ ProgramaEscritorio::ProgramaEscritorio(bool pantalla) {
   marco->setObjectName("forVentanaHorarios_marco");
   marco->hide();
   propios_ = std::make_unique<Propios>(*ventana_, *horarios_);
+  // The point entry of the 3D view (made with the main window's forms): the view's
+  // "Definir vértices" shows it, a typed point reaches the view's press handler, a
+  // clicked one is echoed into it.
+  if (TFormVisualizacion3D* v = propios_->vista3D.Ventana()) {
+    v->EcoCoordenadas = [](double x, double y) {
+      if (TforVentanaCoordenadasPuntos* c = TforVentanaCoordenadasPuntos::Instancia()) c->PuntoElegido(x, y);
+    };
+    v->MuestraCoordenadas = [v](bool visible) {
+      TforVentanaCoordenadasPuntos* c = TforVentanaCoordenadasPuntos::Instancia();
+      if (!c) return;
+      c->ratonPulsado = [v](int x, int y) { v->VentanaVisualizacionMouseDown(nullptr, Qt::LeftButton, {}, x, y); };
+      c->liberaBoton = [v] { v->btnCoordenadas->setChecked(false); };
+      c->setVisible(visible);
+    };
+  }
   // The systems controller's windows, and the hidden panel test window.
   ventanasistemasqt::Instala(ventana_->AreaMdi());
   prueba_ = std::make_unique<TFormPrueba>(ventana_.get());

@@ -481,7 +481,7 @@ void TFormVisualizacion3D::CreaComponentes() {
             [this, metodo] { (this->*metodo)(); });
   }
   // The tools and items whose commands are not built yet say so, and stay up.
-  for (QToolButton* b : {btnCargarPlano, btnCoordenadas, btnPuentesTermicos, btnCrearPlanta, btnCrearEspacio,
+  for (QToolButton* b : {btnCargarPlano, btnPuentesTermicos, btnCrearPlanta, btnCrearEspacio,
                          btnCrearMuros, btnCrearVentana, btnForjadosA, btnSombra, btnLinea, btnLineaCumbre, btnHacha,
                          btnUnirEspacios})
     connect(b, &QToolButton::clicked, this, [b] {

@@ -135,6 +135,8 @@ class TFormVisualizacion3D : public QWidget, public Vista3DArbol {
   // The point of each click echoed into the coordinates dialog (absolute entry only when
   // it is not relative); installed by the program.
   std::function<void(double x, double y)> EcoCoordenadas;
+  // Shows or hides the coordinates dialog ("Definir vértices"); installed by the program.
+  std::function<void(bool visible)> MuestraCoordenadas;
 
   // ---- Snapping plan points (TFormVisualizacion3DAjuste.cpp).
   bool AjustaPuntoCercano(float& x, float& y);

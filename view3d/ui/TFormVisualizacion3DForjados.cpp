@@ -386,7 +386,8 @@ void TFormVisualizacion3D::TerminaForjadoManual() {
 // ---------------------------------------------------------------- the slab tool and its menu
 
 void TFormVisualizacion3D::btnForjadosClick(QObject*) {
-  if (ModoCubiertas) btnCrearCubiertasClick(nullptr);
+  // The singular-enclosure tool is closed first, finishing its element.
+  if (ModoCubiertas) CierraHerramientaCerramientos();
   if (!ModoForjados) {
     ModoForjados = true;
     btnForjados->setChecked(true);

@@ -13,6 +13,7 @@
 
 #include <vtkCommand.h>
 #include <vtkCoordinate.h>
+#include <vtkGenericOpenGLRenderWindow.h>
 #include <vtkRenderWindow.h>
 #include <vtkRenderWindowInteractor.h>
 #include <vtkRenderer.h>
@@ -28,6 +29,14 @@
 namespace {
 
 QString fijo(double v) { return QString::fromStdString(ConfiguracionRegional::RealATextoFijo(v, 2)); }
+
+// The depth under a display pixel; the far plane while the view has never had a drawing
+// context (a window that is not shown), whose depth buffer cannot be read.
+double profundidad(BCBvtkRenderWindow* panel, int x, int y) {
+  auto* v = vtkGenericOpenGLRenderWindow::SafeDownCast(panel->GetRenderWindow());
+  if (v && !v->GetReadyForRendering()) return 1.0;
+  return panel->GetRenderer()->GetZ(x, y);
+}
 
 // Beyond this distance from the origin the grid of the polygon operations is too fine.
 constexpr double kLimiteRejilla = 52.0;
@@ -60,7 +69,7 @@ std::array<double, 3> TFormVisualizacion3D::PuntoEnMundo(int X, int Y) {
   const int x = int(X * escala);
   const int fila = int((VentanaVisualizacion->height() - Y - 1) * escala);
   vtkRenderer* r = VentanaVisualizacion->GetRenderer();
-  const double z = r->GetZ(x, fila);
+  const double z = profundidad(VentanaVisualizacion, x, fila);
   Coordenada->SetCoordinateSystemToDisplay();
   Coordenada->SetViewport(r);
   Coordenada->SetValue(x, fila, z);
@@ -239,7 +248,7 @@ void TFormVisualizacion3D::VentanaVisualizacionClick(QObject*) {
   // The point is worked out as a press does; nothing uses it.
   Coordenada->SetCoordinateSystemToDisplay();
   Coordenada->SetViewport(VentanaVisualizacion->GetRenderer());
-  Coordenada->SetValue(posicion[0], posicion[1], VentanaVisualizacion->GetRenderer()->GetZ(posicion[0], posicion[1]));
+  Coordenada->SetValue(posicion[0], posicion[1], profundidad(VentanaVisualizacion, posicion[0], posicion[1]));
   Coordenada->GetComputedWorldValue(VentanaVisualizacion->GetRenderer());
 }
 
