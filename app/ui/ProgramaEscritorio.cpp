@@ -61,10 +61,16 @@ ProgramaEscritorio::ProgramaEscritorio(bool pantalla) {
   marco->setObjectName("forVentanaHorarios_marco");
   marco->hide();
   propios_ = std::make_unique<Propios>(*ventana_, *horarios_);
-  // The point entry of the 3D view (made with the main window's forms): the view's
-  // "Definir vértices" shows it, a typed point reaches the view's press handler, a
-  // clicked one is echoed into it.
   if (TFormVisualizacion3D* v = propios_->vista3D.Ventana()) {
+    EditorPlanosQt* planos = &propios_->planos;
+    v->EditorPlano = [planos] { return planos->Ventana(); };
+    TforVentanaPrincipal* principal = ventana_.get();
+    v->HabilitaBotonPrincipal = [principal](const std::string& boton, bool habilitado) {
+      principal->PonHabilitado(boton, habilitado);
+    };
+    // The point entry (made with the main window's forms): the view's "Definir vértices"
+    // shows it, a typed point reaches the view's press handler, a clicked one is echoed
+    // into it.
     v->EcoCoordenadas = [](double x, double y) {
       if (TforVentanaCoordenadasPuntos* c = TforVentanaCoordenadasPuntos::Instancia()) c->PuntoElegido(x, y);
     };

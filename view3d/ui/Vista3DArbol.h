@@ -65,6 +65,6 @@ class VentanaArbol {
  public:
   virtual ~VentanaArbol() = default;
   virtual QWidget* Ventana() = 0;
-  // Rebuilds the tree from the model (after the 3D view changed it).
+  // The tree rebuilt from the model (after the 3D view changed it).
   virtual void RellenaArbol() {}
 };
