@@ -11,6 +11,7 @@
 #include "app/ui/TforVentanaOpciones.h"
 #include "app/ui/VistasOpciones.h"
 #include "editors/ui/TforVentanaEspacio.h"
+#include "editors/ui/TforVentanaUnionEspacios.h"
 
 #include <QAction>
 #include <QApplication>
@@ -470,6 +471,8 @@ void TforVentanaPrincipal::creaFormularios() {
   if (!forOpcPreBrimsel_) forOpcPreBrimsel_ = new TforOpcPreBrimsel(this);
   if (!forVentanaCoordenadasPuntos_) forVentanaCoordenadasPuntos_ = new TforVentanaCoordenadasPuntos(this);
   if (!forVentanaEspacio_) forVentanaEspacio_ = new TforVentanaEspacio(this);
+  // The join-spaces window of the 3D view, hidden until its tool shows it.
+  if (!forVentanaUnionEspacios_) forVentanaUnionEspacios_ = new TforVentanaUnionEspacios(this);
 }
 
 bool TforVentanaPrincipal::OpcionesPreprocesador(bool& base, bool& modificada, bool& pdf) {

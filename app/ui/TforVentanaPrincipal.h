@@ -24,6 +24,7 @@ class TforOpcPreBrimsel;
 class TforVentanaCoordenadasPuntos;
 class TforVentanaDescripcion;
 class TforVentanaEspacio;
+class TforVentanaUnionEspacios;
 class TforVentanaOpciones;
 class VistasPuentesPrograma;
 
@@ -137,6 +138,7 @@ class TforVentanaPrincipal : public QMainWindow, public VentanaPrograma {
   TforOpcPreBrimsel* forOpcPreBrimsel_ = nullptr;
   TforVentanaCoordenadasPuntos* forVentanaCoordenadasPuntos_ = nullptr;
   TforVentanaEspacio* forVentanaEspacio_ = nullptr;
+  TforVentanaUnionEspacios* forVentanaUnionEspacios_ = nullptr;
   std::unique_ptr<ProgramaPrincipal> programa_;
   bool cursorEspera_ = false;
   bool sinPantalla_ = false;

@@ -465,10 +465,11 @@ void TFormVisualizacion3D::CreaComponentes() {
   connect(ObtenerBMPdelEdificio2, &QAction::triggered, this, [this] { ObtenerBMPdelEdificio1Click(); });
   connect(btnEsferas, &QAction::triggered, this, [this] { btnEsferasClick(); });
   ConectaVisibilidad();
+  connect(btnUnirEspacios, &QToolButton::clicked, this, [this] { btnUnirEspaciosClick(); });
   // The tools and items whose commands are not built yet say so, and stay up.
   for (QToolButton* b : {btnCargarPlano, btnRegla, btnCoordenadas, btnCrearPlanta, btnCrearEspacio,
                          btnCrearMuros, btnCrearVentana, btnForjadosA, btnForjados, btnSombra, btnCrearCubiertas,
-                         btnLinea, btnLineaCumbre, btnHacha, btnUnirEspacios, btnBorrar, btnPoliLinea,
+                         btnLinea, btnLineaCumbre, btnHacha, btnBorrar, btnPoliLinea,
                          btnInsertarVertice})
     connect(b, &QToolButton::clicked, this, [b] {
       b->setChecked(false);
