@@ -23,8 +23,10 @@ class QTreeWidget;
 class TforOpcPreBrimsel;
 class TforVentanaCoordenadasPuntos;
 class TforVentanaDescripcion;
+class TforGrafico;
 class TforVentanaEspacio;
 class TforVentanaUnionEspacios;
+class TforVentanaFichero;
 class TforVentanaOpciones;
 class VistasPuentesPrograma;
 
@@ -139,6 +141,8 @@ class TforVentanaPrincipal : public QMainWindow, public VentanaPrograma {
   TforVentanaCoordenadasPuntos* forVentanaCoordenadasPuntos_ = nullptr;
   TforVentanaEspacio* forVentanaEspacio_ = nullptr;
   TforVentanaUnionEspacios* forVentanaUnionEspacios_ = nullptr;
+  TforVentanaFichero* forVentanaFichero_ = nullptr;
+  TforGrafico* forGrafico_ = nullptr;
   std::unique_ptr<ProgramaPrincipal> programa_;
   bool cursorEspera_ = false;
   bool sinPantalla_ = false;
