@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "core/DocumentoXML.h"
 #include "core/Error.h"
 #include "library/Acristalamiento.h"
 #include "library/Hueco.h"
@@ -111,6 +112,33 @@ bool GestorBD::VidriosCompletos() {
     float factor = 0.0f;
     v->DamePropiedad("Factor solar", factor);
     if (factor == -1.0f) return false;
+  }
+  return true;
+}
+
+bool GestorBD::ExportaXML(const std::string& ruta, pugi::xml_document& documento) {
+  {
+    std::ofstream esqueleto(ruta, std::ios::trunc);
+    if (!esqueleto) return false;
+    esqueleto << "<DATABASE>\n</DATABASE>\n";
+    if (!esqueleto.flush()) return false;
+  }
+  try {
+    DocumentoXML xml(documento);
+    xml.Abre(ruta);
+    pugi::xml_node bd = xml.AnadeNodoRaiz("BD");
+    xml.PonAtributo(bd, "templary", EsEstandar() ? "standard" : "user");
+    // Frames come before glazings here, unlike in the library file.
+    bdLibreria* grupos[6] = {DameMateriales(), DameCerramientos(), DameMarcos(),
+                             DameAcristalamientos(), DameHuecos(), DamePuentesTermicos()};
+    const char* nombres[6] = {"gMaterials", "gLayers", "gNameFrames", "gGlassTypes", "gGaps", "gPuentesTermicos"};
+    for (int i = 0; i < 6; ++i) {
+      if (grupos[i]) grupos[i]->EscribeGrupoXML(xml, nombres[i]);
+      else xml.AnadeNodoRaiz(nombres[i]);
+    }
+    xml.Guarda(ruta);
+  } catch (const std::exception&) {
+    return false;
   }
   return true;
 }

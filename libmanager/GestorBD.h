@@ -10,6 +10,10 @@
 
 #include "library/GestorBD.h"
 
+namespace pugi {
+class xml_document;
+}
+
 namespace kalp {
 
 class GestorBD : public ::GestorBD {
@@ -26,6 +30,10 @@ class GestorBD : public ::GestorBD {
   bool BorraElemento(int tipo, const std::string& nombreElemento);
   // False when a glazing was left without a solar factor.
   bool VidriosCompletos();
+  // Writes the database as an XML document to ruta through the caller's document, which
+  // then holds that export alone. False, with nothing written, when the file cannot be
+  // created or saved.
+  bool ExportaXML(const std::string& ruta, pugi::xml_document& documento);
 };
 
 }  // namespace kalp

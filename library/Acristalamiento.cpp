@@ -234,7 +234,9 @@ void Acristalamiento::EscribeXML(pugi::xml_node& nodo) {
   pugi::xml_node a = nodo.append_child("GLASS-TYPE");
   a.append_attribute("name").set_value(nombre.c_str());
   texto(a, "type", "SHADING-COEF");
-  texto(a, "shadingCoef", real(factorSolar));
+  // The shading coefficient is the solar factor over clear glass's 0.85, both singles.
+  const long double coeficiente = static_cast<long double>(factorSolar) / static_cast<long double>(0.85f);
+  texto(a, "shadingCoef", ConfiguracionRegional::RealATexto(static_cast<double>(coeficiente), 15));
   texto(a, "glassConductance", real(conductancia));
   texto(a, "library", formatolibreria::siNo(deLibreria));
   texto(a, "group", grupo);

@@ -329,6 +329,19 @@ void Hueco::EscribeXML(pugi::xml_node& nodo) {
   h.append_child("image").append_attribute("name").set_value("picture.jpg");
 }
 
+bool Hueco::VidrioNoModificable() {
+  // Looked up without creating the program's list when nothing made it yet.
+  bdAcristalamientos* programa = bdAcristalamientos::Registrada(3);
+  if (!programa) return false;
+  // By full name; openings of a library file name their glazing by its name.
+  ObjetoBase* a = programa->BuscaPorNombre2(acristalamiento);
+  if (!a) a = programa->BuscaPorNombre(acristalamiento);
+  if (!a || a == programa) return false;
+  bool puedeCambiar = true;
+  a->DamePropiedad("puedeCambiar", puedeCambiar);
+  return !puedeCambiar;
+}
+
 // ---- Reports.
 
 bool Hueco::CalculaTransmitancias(float& u, float& factor) {

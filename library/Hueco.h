@@ -51,6 +51,9 @@ class Hueco : public ObjetoBase {
   // U in W/(m2K) and the solar factor from the glazing and frame of the opening's kind;
   // false, with nothing computed, when either of them cannot be found.
   bool CalculaTransmitancias(float& u, float& factor);
+  // True when the opening's glazing, found by full name in the program's glazings, may
+  // not be changed.
+  bool VidrioNoModificable();
 
  private:
   void PonNombre(const std::string& texto);

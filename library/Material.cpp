@@ -288,6 +288,11 @@ void Material::EscribeXML(pugi::xml_node& nodo) {
   texto(m, "nameBrimsel", nombreBrimsel);
 }
 
+void Material::CalculaResistencia() {
+  resistencia = conductividad == 0.0f ? 10.0f : espesor / conductividad;
+  estadoResistencia = estadovalor::kRechazado;
+}
+
 void Material::Copia(ObjetoBase* origen) {
   if (!origen || origen == this) return;
   // Values travel at full precision, through the number getters.

@@ -34,6 +34,10 @@ class Material : public ObjetoBase {
   void ImprimeElementoPDF(ListaCadenas& celdas) override;
   using ObjetoBase::ImprimeElementoPDF;
 
+  // The resistance from thickness and conductivity (10 with no conductivity), marked as
+  // not typed by the user.
+  void CalculaResistencia();
+
  private:
   void EscribeBloque(std::ostream& salida, bool formaLibreria);
   void PonNombre(const std::string& texto);

@@ -1,5 +1,7 @@
 #include "library/bdLibreria.h"
 
+#include "core/DocumentoXML.h"
+
 #include <ostream>
 #include <set>
 #include <vector>
@@ -40,6 +42,11 @@ void bdLibreria::EscribeBDLCerramiento(std::ostream& salida) {
 
 void bdLibreria::EscribePD2Libreria(std::ostream& salida) {
   for (ObjetoBase* h : hijos) h->EscribePD2Libreria(salida);
+}
+
+void bdLibreria::EscribeGrupoXML(DocumentoXML& documento, const std::string& grupo) {
+  pugi::xml_node nodo = documento.AnadeNodoRaiz(grupo);
+  EscribeXML(nodo);
 }
 
 void bdLibreria::EscribeXML(pugi::xml_node& nodo) {

@@ -8,6 +8,8 @@
 
 #include "core/Contenedor.h"
 
+class DocumentoXML;
+
 class bdLibreria : public Contenedor {
  public:
   // List kinds of the construction catalogues.
@@ -23,6 +25,9 @@ class bdLibreria : public Contenedor {
   void EscribeBDLCerramiento(std::ostream& salida) override;
   void EscribePD2Libreria(std::ostream& salida) override;
   void EscribeXML(pugi::xml_node& nodo) override;
+  // Adds the group node of that name under the document element and has every element,
+  // in list order, write its node into it.
+  void EscribeGrupoXML(DocumentoXML& documento, const std::string& grupo);
   void DameDescripcionElemento(int indice, DocumentoPDF& documento) override;
   void DameInformeDetallado(int indice, DocumentoPDF& documento) override;
   void DameInformeResumido(int indice, DocumentoPDF& documento) override;

@@ -142,16 +142,7 @@ TforGestorBD::TforGestorBD(VistaGestorBD* controladorBD, QWidget* padre) : QWidg
   pcSemitransparentes->addWidget(tsMarcos);
   pcSemitransparentes->addWidget(tsHuecos);
 
-  // The material page's picture.
-  auto* formaMat = static_cast<QFormLayout*>(tsMateriales->layout());
-  auto* filaImagen = new QHBoxLayout;
-  edImagenMat = new QLineEdit(tsMateriales);
-  edImagenMat->setObjectName("edImagenMat");
-  btnDibujoMat = new QPushButton(QStringLiteral("..."), tsMateriales);
-  btnDibujoMat->setObjectName("btnDibujoMat");
-  filaImagen->addWidget(edImagenMat);
-  filaImagen->addWidget(btnDibujoMat);
-  formaMat->insertRow(2, QStringLiteral("Imagen"), filaImagen);
+  creaPaginaMateriales();
 
   // The closure page: the layer grid, the material chooser, the layer buttons and U.
   auto* formaCer = static_cast<QFormLayout*>(tsCerramientos->layout());
@@ -206,23 +197,8 @@ TforGestorBD::TforGestorBD(VistaGestorBD* controladorBD, QWidget* padre) : QWidg
   franja->setFixedHeight(130);
   formaCer->insertRow(9, franja);
 
-  // The opening page's glazing, frame, frame share and door.
-  auto* formaHue = static_cast<QFormLayout*>(tsHuecos->layout());
-  cbAcristalamiento = new QComboBox(tsHuecos);
-  cbAcristalamiento->setObjectName("cbAcristalamiento");
-  cbMarco = new QComboBox(tsHuecos);
-  cbMarco->setObjectName("cbMarco");
-  lbPorcentajeHue = new QLabel(QStringLiteral("% hueco cubierto por el marco"), tsHuecos);
-  lbPorcentajeHue->setObjectName("lbPorcentajeHue");
-  edPermeabilidadHue = new QLineEdit(tsHuecos);
-  edPermeabilidadHue->setObjectName("edPermeabilidadHue");
-  ChcPuerta = new QCheckBox(QStringLiteral("\u00bfEs una puerta?"), tsHuecos);
-  ChcPuerta->setObjectName("ChcPuerta");
-  formaHue->insertRow(2, QStringLiteral("Vidrio"), cbAcristalamiento);
-  formaHue->insertRow(3, QStringLiteral("Marco"), cbMarco);
-  formaHue->insertRow(4, lbPorcentajeHue);
-  formaHue->insertRow(5, QStringLiteral("Permeabilidad"), edPermeabilidadHue);
-  formaHue->insertRow(6, ChcPuerta);
+  creaPaginasSemitransparentes();
+  creaPaginaPuentes();
 
   pcBaseDatos->hide();
   divisor->setStretchFactor(1, 1);
@@ -298,6 +274,23 @@ TforGestorBD::TforGestorBD(VistaGestorBD* controladorBD, QWidget* padre) : QWidg
     pmBaseDatos->popup(tvBaseDatos->viewport()->mapToGlobal(p));
   });
   connect(btnDibujoMat, &QPushButton::clicked, this, &TforGestorBD::btnDibujoMatClick);
+  connect(btnDibujoPue, &QPushButton::clicked, this, &TforGestorBD::btnDibujoPueClick);
+  connect(btnAceptarPue, &QPushButton::clicked, this, [this] {
+    if (controlador) controlador->Aceptar(63);
+  });
+  // The material type and the opening's groups: only the user's choices reach the
+  // controller, so the editors' own settings never run it again.
+  connect(cbTipoMat, QOverload<int>::of(&QComboBox::activated), this, [this](int) {
+    if (controlador) controlador->ActualizaEditor(13);
+  });
+  for (QRadioButton* rb : {rbPropiedades, rbResistencia})
+    connect(rb, &QRadioButton::clicked, this, [this] {
+      if (controlador) controlador->ActualizaEditor(13);
+    });
+  for (QComboBox* cb : {cbGrupoVidrio, cbGrupoMarco})
+    connect(cb, QOverload<int>::of(&QComboBox::activated), this, [this](int) {
+      if (controlador) controlador->ActualizaEditor(16);
+    });
   // The closure page. Only the user's choices reach the controller, so that the editor's
   // own refills of the combos never run it again.
   connect(cbGrupoMaterial, QOverload<int>::of(&QComboBox::activated), this, [this](int) {
@@ -364,6 +357,10 @@ void TforGestorBD::pcSemitransparentesChange() {
 
 void TforGestorBD::btnDibujoMatClick() {
   if (controlador) controlador->EligeImagen(13);
+}
+
+void TforGestorBD::btnDibujoPueClick() {
+  if (controlador) controlador->EligeImagen(63);
 }
 
 void TforGestorBD::SG_CamarasSelectCell(int fila) {

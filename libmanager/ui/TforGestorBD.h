@@ -78,9 +78,29 @@ class TforGestorBD : public QWidget {
   QPushButton* btnAceptarAcr;
   QPushButton* btnAceptarMar;
   QPushButton* btnAceptarHue;
-  // Material page: the picture.
+  // Material page: the type, the values and the picture. Each value field lies in a row
+  // of its own with its label and unit (its parent widget), which the editors enable or
+  // hide as one.
+  QComboBox* cbTipoMat;
+  QRadioButton* rbPropiedades;
+  QRadioButton* rbResistencia;
+  QLineEdit* edEspesor;
+  QLineEdit* edConductividad;
+  QLineEdit* edDensidad;
+  QLineEdit* edCalor;
+  QLineEdit* edResistencia;
+  QLineEdit* edVaporP;
+  QLineEdit* edVaporR;
   QLineEdit* edImagenMat;
+  QLabel* imgDibujo;
   QPushButton* btnDibujoMat;
+  // Glazing page.
+  QLineEdit* edConductanciaAcr;
+  QLineEdit* edFactorSolarAcr;
+  // Frame page.
+  QLineEdit* edFrameConduct;
+  QLineEdit* edFrameAbs;
+  QLineEdit* edFrameWidth;
   // Closure page: the layers, the material to add or change and the U value.
   QTableWidget* SG_Camaras;
   QComboBox* cbGrupoMaterial;
@@ -95,12 +115,27 @@ class TforGestorBD : public QWidget {
   QLineEdit* edU;
   QRadioButton* rbVertical;
   QRadioButton* rbHorizontal;
-  // Opening page.
+  // Opening page; its four hidden value fields are filled by no editor.
+  QComboBox* cbGrupoVidrio;
   QComboBox* cbAcristalamiento;
+  QComboBox* cbGrupoMarco;
   QComboBox* cbMarco;
   QLabel* lbPorcentajeHue;
+  QLineEdit* edPorcentajeHue;
   QLineEdit* edPermeabilidadHue;
   QCheckBox* ChcPuerta;
+  QLineEdit* edOcultosHue[4];
+  // Thermal-bridge page, the third of pcBaseDatos (no tab of its own).
+  QWidget* tsPuentes;
+  QLabel* edGrupoPue;
+  QLineEdit* edNombrePue;
+  QLineEdit* edFi;
+  QLineEdit* edEfe;
+  QComboBox* cbZona;
+  QLineEdit* edImagenPue;
+  QLabel* imgDibujoPue;
+  QPushButton* btnDibujoPue;
+  QPushButton* btnAceptarPue;
 
   // The dialogs.
   static PeticionFichero abrirImagenes();
@@ -116,6 +151,7 @@ class TforGestorBD : public QWidget {
   void pmBaseDatosPopup();
   void pcSemitransparentesChange();
   void btnDibujoMatClick();
+  void btnDibujoPueClick();
   void SG_CamarasSelectCell(int fila);
   void ChcPuertaClick();
 
@@ -125,6 +161,9 @@ class TforGestorBD : public QWidget {
 
  private:
   QWidget* creaPagina(int indice, const QString& titulo, QPushButton*& aceptar, const char* nombreAceptar);
+  void creaPaginaMateriales();
+  void creaPaginasSemitransparentes();
+  void creaPaginaPuentes();
 
   VistaGestorBD* controlador;
 };

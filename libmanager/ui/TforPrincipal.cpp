@@ -202,8 +202,9 @@ void TforPrincipal::mnuXMLClick() {
   p.carpeta = QString::fromStdString(directorios->DameRutaDatos(""));
   p.filtro = QStringLiteral("Ficheros XML (*.xml *.XML)");
   p.extension = QStringLiteral("xml");
-  if (PideFichero(this, p).isEmpty()) return;
-  mensajes::AvisaNoDisponible("La exportaci\xC3\xB3n XML");
+  const QString elegido = PideFichero(this, p);
+  if (elegido.isEmpty()) return;
+  vista->ExportaXML(elegido.toStdString());
 }
 
 void TforPrincipal::mnuSalirClick() { close(); }

@@ -19,6 +19,7 @@
 #include "core/Util.h"
 #include "libmanager/Contenedor.h"
 #include "libmanager/ui/TforGestorBD.h"
+#include "libmanager/ui/VistaElemento.h"
 #include "platform/Mensajes.h"
 
 namespace kalp {
@@ -373,10 +374,8 @@ void VistaCerramiento::DibujaCapas() {
     ObjetoBase* m = BuscaPorNombreYCompleto(capas[i]);
     if (!m) continue;
     // Only the file-name part of a library's picture name, inside the materials folder.
-    const std::string fichero = ::Util::DameNombreFichero(texto(m, "Imagen"));
-    if (fichero.empty() || fichero == "." || fichero == "..") continue;
-    const std::string ruta = Directorios::DameInstancia()->DameRutaImagenes("Materiales/" + fichero);
-    if (!QFileInfo(QString::fromStdString(ruta)).isFile()) continue;
+    const std::string ruta = RutaImagen("Materiales/", texto(m, "Imagen"));
+    if (ruta.empty()) continue;
     double espesor = 0;
     if (i < espesores.size()) ::Util::TextoAReal(espesores[i], espesor);
     // Single precision, then widened: 0.24 m gives 71 pixels.

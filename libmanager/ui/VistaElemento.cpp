@@ -1,18 +1,31 @@
 #include "libmanager/ui/VistaElemento.h"
 #include "libmanager/ui/TextoQt.h"
 
+#include <QCheckBox>
 #include <QComboBox>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPalette>
+#include <QPixmap>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QStackedWidget>
 #include <QTreeWidget>
+#include <algorithm>
+#include <initializer_list>
 
+#include "core/Contenedor.h"
+#include "core/Directorios.h"
 #include "core/Error.h"
+#include "core/Idioma.h"
 #include "core/ObjetoBase.h"
 #include "core/Texto1252.h"
+#include "core/Util.h"
+#include "libmanager/Contenedor.h"
 #include "libmanager/ui/TforGestorBD.h"
+#include "library/Hueco.h"
+#include "library/Material.h"
 #include "platform/Mensajes.h"
 
 namespace kalp {
@@ -104,6 +117,105 @@ bool VistaElemento::Aceptar() {
   return true;
 }
 
+// ---- Shared by the editors below.
+
+std::string RutaImagen(const std::string& carpeta, const std::string& t) {
+  // Only the file-name part, split at either separator, and never a folder step.
+  const std::string fichero = ::Util::DameNombreFichero(t);
+  if (fichero.empty() || fichero == "." || fichero == "..") return {};
+  const std::string ruta = Directorios::DameInstancia()->DameRutaImagenes(carpeta + fichero);
+  return QFileInfo(QString::fromStdString(ruta)).isFile() ? ruta : std::string();
+}
+
+namespace {
+
+int estadoDe(ObjetoBase* e, const char* clave) {
+  int estado = 0;
+  e->DameColor(clave, estado);
+  return estado;
+}
+
+void muestra(QLineEdit* campo, ObjetoBase* e, const char* clave) {
+  campo->setText(aQt(texto(e, clave)));
+  VistaElemento::PonColor(campo, estadoDe(e, clave));
+}
+
+// A value field with its label and unit: the row widget that holds the three.
+void habilita(QWidget* campo, bool si) {
+  QWidget* fila = campo->parentWidget();
+  if (fila && fila->objectName().startsWith(QStringLiteral("fila"))) fila->setEnabled(si);
+  campo->setEnabled(si);
+}
+
+void muestraFila(QWidget* campo, bool si) {
+  QWidget* fila = campo->parentWidget();
+  if (fila && fila->objectName().startsWith(QStringLiteral("fila"))) fila->setVisible(si);
+  else campo->setVisible(si);
+}
+
+// Only a text the user changed reaches the element: a value shown rounded and accepted
+// unedited keeps its stored precision and its state.
+void ponSiCambia(ObjetoBase* e, const char* clave, const std::string& valor) {
+  if (valor != texto(e, clave)) e->PonPropiedad(clave, valor);
+}
+
+void ponCampo(ObjetoBase* e, const char* clave, QLineEdit* campo, const char* siVacio) {
+  const std::string t = deQt(campo->text());
+  ponSiCambia(e, clave, t.empty() ? std::string(siVacio) : t);
+}
+
+// The picture of the element in its folder, or none: another element's picture never
+// stays on the page.
+void muestraImagen(QLineEdit* ruta, QLabel* dibujo, const std::string& carpeta, const std::string& imagen) {
+  const std::string hallada = RutaImagen(carpeta, imagen);
+  ruta->setText(QString::fromStdString(hallada));
+  dibujo->setPixmap(hallada.empty() ? QPixmap() : QPixmap(QString::fromStdString(hallada)));
+}
+
+// Step "picture" of Configura: the field's file, when the folder holds one of that name.
+void cargaImagen(QLineEdit* ruta, QLabel* dibujo, const std::string& carpeta) {
+  if (ruta->text().isEmpty()) return;
+  const std::string hallada = RutaImagen(carpeta, ruta->text().toStdString());
+  if (hallada.empty()) return;
+  dibujo->setPixmap(QPixmap(QString::fromStdString(hallada)));
+  ruta->setText(QString::fromStdString(hallada));
+}
+
+// The stored picture name changes only when the page shows another file.
+void aceptaImagen(ObjetoBase* e, QLineEdit* ruta) {
+  const std::string nuevo = ::Util::DameNombreFichero(ruta->text().toStdString());
+  if (nuevo != ::Util::DameNombreFichero(texto(e, "Imagen"))) e->PonPropiedad("Imagen", nuevo);
+}
+
+ListaCadenas ordenada(ListaCadenas l) {
+  std::sort(l.begin(), l.end(), [](const std::string& a, const std::string& b) {
+    return QString::compare(aQt(a), aQt(b), Qt::CaseInsensitive) < 0;
+  });
+  return l;
+}
+
+void llena(QComboBox* cb, const ListaCadenas& l, const std::string& elegido) {
+  cb->clear();
+  for (const std::string& t : l) cb->addItem(aQt(t));
+  cb->setCurrentIndex(cb->findText(aQt(elegido)));
+}
+
+ListaCadenas gruposDe(ObjetoBase* catalogo) {
+  ListaCadenas l;
+  if (auto* c = dynamic_cast<::Contenedor*>(catalogo)) Contenedor::LlenaListaGrupos(*c, l);
+  return ordenada(l);
+}
+
+ListaCadenas delGrupo(ObjetoBase* catalogo, const std::string& grupo) {
+  ListaCadenas l;
+  if (auto* c = dynamic_cast<::Contenedor*>(catalogo)) Contenedor::LlenaListaPorGrupo(*c, grupo, l);
+  return ordenada(l);
+}
+
+bool idiomaRegional() { return Idioma::DameInstancia()->DameIdioma() == Idioma::Regional; }
+
+}  // namespace
+
 // ---- Materials.
 
 VistaMaterial::VistaMaterial(ObjetoBase* e, TforGestorBD* f)
@@ -118,38 +230,290 @@ void VistaMaterial::PonNombre(const std::string& t) {
 }
 
 void VistaMaterial::Mostrar() {
+  if (!forma || !elemento) return;
   MuestraComun();
-  // A material without a picture shows none, never the previous one's.
-  if (forma && elemento) forma->edImagenMat->setText(aQt(texto(elemento, "Imagen")));
+  TforGestorBD* f = forma;
+  const std::string tipologia = texto(elemento, "Tipologia");
+  f->cbTipoMat->clear();
+  f->cbTipoMat->addItems({QStringLiteral("RESISTENCIA"), QStringLiteral("PROPIEDADES")});
+  f->cbTipoMat->setCurrentIndex(f->cbTipoMat->findText(aQt(tipologia)));
+  PonColor(f->cbTipoMat, estadoDe(elemento, "Tipologia"));
+  const bool propiedades = tipologia == "PROPIEDADES";
+  // The radio buttons first: Configura follows the checked one.
+  (propiedades ? f->rbPropiedades : f->rbResistencia)->setChecked(true);
+  muestraImagen(f->edImagenMat, f->imgDibujo, "Materiales/", texto(elemento, "Imagen"));
   Configura();
+  QLineEdit* valores[4] = {f->edEspesor, f->edConductividad, f->edDensidad, f->edCalor};
+  const char* claves[4] = {"Espesor", "Conductividad", "Densidad", "Calor especifico"};
+  if (propiedades) {
+    for (int i = 0; i < 4; ++i) muestra(valores[i], elemento, claves[i]);
+    f->edResistencia->setText(QStringLiteral("0.000"));
+    f->edVaporR->setText(QStringLiteral("0.000"));
+    PonColor(f->edVaporR, estadoDe(elemento, "Vapor R"));
+    if (auto* m = dynamic_cast<Material*>(elemento)) m->CalculaResistencia();
+    habilita(f->edResistencia, false);
+  } else {
+    for (QLineEdit* v : valores) {
+      v->setText(QStringLiteral("0.000"));
+      PonColor(v, estadovalor::kPorDefecto);
+    }
+    muestra(f->edResistencia, elemento, "Resistencia");
+    muestra(f->edVaporR, elemento, "Vapor R");
+  }
+  muestra(f->edVaporP, elemento, "Vapor P");
+}
+
+void VistaMaterial::Configura() {
+  if (!forma || !elemento) return;
+  TforGestorBD* f = forma;
+  QLineEdit* propiedades[4] = {f->edEspesor, f->edConductividad, f->edDensidad, f->edCalor};
+  if (elemento->EsDeLibreria()) {
+    for (QWidget* w : std::initializer_list<QWidget*>{f->edNombre[0], f->cbTipoMat, f->rbPropiedades, f->rbResistencia,
+                                                      f->btnAceptarMat, f->btnDibujoMat})
+      w->setEnabled(false);
+    for (QLineEdit* v : propiedades) habilita(v, false);
+    for (QLineEdit* v : {f->edResistencia, f->edVaporP, f->edVaporR}) habilita(v, false);
+  } else {
+    for (QWidget* w : std::initializer_list<QWidget*>{f->edNombre[0], f->cbTipoMat, f->rbPropiedades, f->rbResistencia,
+                                                      f->btnAceptarMat, f->btnDibujoMat})
+      w->setEnabled(true);
+    habilita(f->edVaporP, true);
+    const bool conPropiedades = f->rbPropiedades->isChecked();
+    f->cbTipoMat->setCurrentIndex(f->cbTipoMat->findText(conPropiedades ? QStringLiteral("PROPIEDADES")
+                                                                         : QStringLiteral("RESISTENCIA")));
+    for (QLineEdit* v : propiedades) habilita(v, conPropiedades);
+    habilita(f->edResistencia, !conPropiedades);
+    habilita(f->edVaporR, !conPropiedades);
+  }
+  cargaImagen(f->edImagenMat, f->imgDibujo, "Materiales/");
 }
 
 bool VistaMaterial::Aceptar() {
-  if (!VistaElemento::Aceptar()) return false;
-  // The picture chosen for the material; an unchanged field stores nothing.
-  const std::string imagen = deQt(forma->edImagenMat->text());
-  if (imagen != texto(elemento, "Imagen")) elemento->PonPropiedad("Imagen", imagen);
+  if (!forma || !elemento) return false;
+  AceptaNombreYGrupo();
+  TforGestorBD* f = forma;
+  ponSiCambia(elemento, "Tipologia", deQt(f->cbTipoMat->currentText()));
+  aceptaImagen(elemento, f->edImagenMat);
+  if (f->rbPropiedades->isChecked()) {
+    ponCampo(elemento, "Espesor", f->edEspesor, "0.1");
+    ponCampo(elemento, "Conductividad", f->edConductividad, "0.6");
+    ponCampo(elemento, "Densidad", f->edDensidad, "1500");
+    ponCampo(elemento, "Calor especifico", f->edCalor, "800");
+  } else {
+    ponCampo(elemento, "Resistencia", f->edResistencia, "0.2");
+    ponSiCambia(elemento, "Espesor", "0.05");
+  }
+  ponCampo(elemento, "Vapor P", f->edVaporP, "1");
   return true;
 }
 
-// ---- Glazings, frames, openings.
+// ---- Glazings.
 
 VistaAcristalamiento::VistaAcristalamiento(ObjetoBase* e, TforGestorBD* f)
     : VistaElemento(e, f, 2, "El nombre del vidrio es incorrecto.") {}
 
+void VistaAcristalamiento::Mostrar() {
+  if (!forma || !elemento) return;
+  MuestraComun();
+  float factor = -1;
+  elemento->DamePropiedad("Factor solar", factor);
+  if (factor == -1.0f) forma->edFactorSolarAcr->clear();
+  else forma->edFactorSolarAcr->setText(aQt(texto(elemento, "Factor solar")));
+  PonColor(forma->edFactorSolarAcr, estadoDe(elemento, "Factor solar"));
+  muestra(forma->edConductanciaAcr, elemento, "Conductancia");
+  Configura();
+}
+
+void VistaAcristalamiento::Configura() {
+  if (!forma || !elemento) return;
+  const bool regional = idiomaRegional();
+  bool puedeCambiar = true;
+  elemento->DamePropiedad("puedeCambiar", puedeCambiar);
+  const bool editable = regional ? !elemento->EsDeLibreria() : puedeCambiar;
+  forma->edNombre[2]->setEnabled(editable);
+  habilita(forma->edConductanciaAcr, editable);
+  // Outside the regional language a locked glazing still takes a solar factor.
+  const bool factor = editable || !regional;
+  habilita(forma->edFactorSolarAcr, factor);
+  forma->btnAceptarAcr->setEnabled(factor);
+}
+
+bool VistaAcristalamiento::Aceptar() {
+  if (!forma || !elemento) return false;
+  AceptaNombreYGrupo();
+  ponSiCambia(elemento, "Conductancia", deQt(forma->edConductanciaAcr->text()));
+  const std::string factor = deQt(forma->edFactorSolarAcr->text());
+  if (factor.empty())
+    mensajes::muestra("Introduzca el valor del factor solar", "informaci\xc3\xb3n", mensajes::Icono::Informacion);
+  else
+    ponSiCambia(elemento, "Factor solar", factor);
+  return true;
+}
+
+// ---- Frames.
+
 VistaMarco::VistaMarco(ObjetoBase* e, TforGestorBD* f) : VistaElemento(e, f, 3, "El nombre del marco es incorrecto.") {}
+
+void VistaMarco::Mostrar() {
+  if (!forma || !elemento) return;
+  MuestraComun();
+  muestra(forma->edFrameWidth, elemento, "frameWidth");
+  muestra(forma->edFrameConduct, elemento, "frameConduct");
+  muestra(forma->edFrameAbs, elemento, "frameAbs");
+  Configura();
+}
+
+void VistaMarco::Configura() {
+  if (!forma || !elemento) return;
+  const bool editable = !elemento->EsDeLibreria();
+  forma->edNombre[3]->setEnabled(editable);
+  for (QLineEdit* v : {forma->edFrameConduct, forma->edFrameAbs, forma->edFrameWidth}) habilita(v, editable);
+  forma->btnAceptarMar->setEnabled(editable);
+}
+
+bool VistaMarco::Aceptar() {
+  if (!forma || !elemento) return false;
+  AceptaNombreYGrupo();
+  ponSiCambia(elemento, "frameConduct", deQt(forma->edFrameConduct->text()));
+  ponSiCambia(elemento, "frameAbs", deQt(forma->edFrameAbs->text()));
+  ponSiCambia(elemento, "frameWidth", deQt(forma->edFrameWidth->text()));
+  return true;
+}
+
+// ---- Openings.
 
 VistaHueco::VistaHueco(TforGestorBD* f) : VistaElemento(nullptr, f, 4, "El nombre del hueco es incorrecto.") {}
 
+void VistaHueco::PonCatalogo(int tipo, ObjetoBase* lista) {
+  if (tipo == 10) catalogoAcristalamientos = lista;
+  else if (tipo == 11) catalogoMarcos = lista;
+}
+
 void VistaHueco::Mostrar() {
-  MuestraComun();
-  if (forma && elemento) {
-    forma->cbAcristalamiento->clear();
-    forma->cbAcristalamiento->addItem(aQt(texto(elemento, "Acristalamiento")));
-    forma->cbMarco->clear();
-    forma->cbMarco->addItem(aQt(texto(elemento, "Marco")));
-  }
+  if (!forma || !elemento) return;
   Configura();
+  MuestraComun();
+  TforGestorBD* f = forma;
+  auto combo = [this](QComboBox* cb, const ListaCadenas& l, const char* clave) {
+    llena(cb, l, texto(elemento, clave));
+    PonColor(cb, estadoDe(elemento, clave));
+  };
+  combo(f->cbGrupoVidrio, gruposDe(catalogoAcristalamientos), "Grupo Acristalamiento");
+  combo(f->cbAcristalamiento, delGrupo(catalogoAcristalamientos, texto(elemento, "Grupo Acristalamiento")),
+        "Acristalamiento");
+  combo(f->cbGrupoMarco, gruposDe(catalogoMarcos), "Grupo Marco");
+  combo(f->cbMarco, delGrupo(catalogoMarcos, texto(elemento, "Grupo Marco")), "Marco");
+  muestra(f->edPorcentajeHue, elemento, "Porcentaje");
+  muestra(f->edPermeabilidadHue, elemento, "Permeabilidad");
+  bool puerta = false;
+  elemento->DamePropiedad("esPuerta", puerta);
+  f->ChcPuerta->setChecked(puerta);
+  f->edPermeabilidadHue->setEnabled(!puerta);
+}
+
+void VistaHueco::Configura() {
+  if (!forma || !elemento) return;
+  TforGestorBD* f = forma;
+  const bool editable = !elemento->EsDeLibreria();
+  f->edNombre[4]->setEnabled(editable);
+  for (QWidget* w : std::initializer_list<QWidget*>{f->cbGrupoVidrio, f->cbAcristalamiento, f->cbGrupoMarco, f->cbMarco,
+                                                    f->btnAceptarHue, f->ChcPuerta})
+    w->setEnabled(editable);
+  for (QLineEdit* v : {f->edPorcentajeHue, f->edPermeabilidadHue}) habilita(v, editable);
+  for (QLineEdit* v : f->edOcultosHue) habilita(v, editable);
+  // The glazings and frames of the groups shown, the chosen one kept when still listed.
+  auto rellena = [](QComboBox* cb, const ListaCadenas& l) {
+    const QString antes = cb->currentText();
+    cb->clear();
+    for (const std::string& t : l) cb->addItem(aQt(t));
+    const int i = cb->findText(antes);
+    cb->setCurrentIndex(i >= 0 ? i : (cb->count() > 0 ? 0 : -1));
+  };
+  rellena(f->cbAcristalamiento, delGrupo(catalogoAcristalamientos, deQt(f->cbGrupoVidrio->currentText())));
+  rellena(f->cbMarco, delGrupo(catalogoMarcos, deQt(f->cbGrupoMarco->currentText())));
+  if (idiomaRegional()) {
+    muestraFila(f->edPermeabilidadHue, false);
+    elemento->PonPropiedad("Permeabilidad", std::string("0."));
+  }
+}
+
+bool VistaHueco::Aceptar() {
+  if (!forma || !elemento) return false;
+  AceptaNombreYGrupo();
+  TforGestorBD* f = forma;
+  auto pon = [this](const char* clave, const QString& t) {
+    if (!t.isEmpty()) ponSiCambia(elemento, clave, deQt(t));
+  };
+  pon("Grupo Acristalamiento", f->cbGrupoVidrio->currentText());
+  pon("Acristalamiento", f->cbAcristalamiento->currentText());
+  if (auto* h = dynamic_cast<Hueco*>(elemento); h && h->VidrioNoModificable())
+    mensajes::muestra("Por favor, compruebe el factor solar del vidrio", "Informaci\xc3\xb3n",
+                      mensajes::Icono::Informacion);
+  pon("Grupo Marco", f->cbGrupoMarco->currentText());
+  pon("Marco", f->cbMarco->currentText());
+  pon("Porcentaje", f->edPorcentajeHue->text());
+  pon("Permeabilidad", f->edPermeabilidadHue->text());
+  bool puerta = false;
+  elemento->DamePropiedad("esPuerta", puerta);
+  if (puerta != f->ChcPuerta->isChecked()) elemento->PonPropiedad("esPuerta", f->ChcPuerta->isChecked());
+  if (!f->ChcPuerta->isChecked()) f->edPermeabilidadHue->setEnabled(true);
+  return true;
+}
+
+// ---- Thermal bridges.
+
+void VistaPuenteTermico::Mostrar() {
+  if (!forma || !elemento) return;
+  TforGestorBD* f = forma;
+  const ListaCadenas zonas = {"A", "B", "C", "D", "E"};
+  f->pcBaseDatos->setCurrentWidget(f->tsPuentes);
+  f->tsPuentes->setEnabled(true);
+  f->tvBaseDatos->setEnabled(true);
+  f->pcBaseDatos->setEnabled(true);
+  muestra(f->edNombrePue, elemento, "Nombre");
+  muestra(f->edFi, elemento, "Fi");
+  muestra(f->edEfe, elemento, "Efe");
+  llena(f->cbZona, zonas, texto(elemento, "Zona"));
+  VistaElemento::PonColor(f->cbZona, estadoDe(elemento, "Zona"));
+  muestraImagen(f->edImagenPue, f->imgDibujoPue, "Puentes/", texto(elemento, "Imagen"));
+  Configura();
+}
+
+void VistaPuenteTermico::Configura() {
+  if (!forma || !elemento) return;
+  TforGestorBD* f = forma;
+  const bool editable = !elemento->EsDeLibreria();
+  for (QLineEdit* v : {f->edNombrePue, f->edFi, f->edEfe}) habilita(v, editable);
+  f->cbZona->setEnabled(editable);
+  f->btnAceptarPue->setEnabled(editable);
+  cargaImagen(f->edImagenPue, f->imgDibujoPue, "Puentes/");
+}
+
+bool VistaPuenteTermico::Aceptar() {
+  if (!forma || !elemento) return false;
+  TforGestorBD* f = forma;
+  elemento->errorLectura = false;
+  elemento->conErrores = false;
+  const std::string nombre = deQt(f->edNombrePue->text());
+  // Any text names a bridge, but not another bridge's name: two bridges of one name
+  // would be one after the library is read again.
+  ObjetoBase* otro = nullptr;
+  if (::Contenedor* lista = elemento->DamePadre())
+    for (int i = 0; i < lista->NumeroHijos(); ++i)
+      if (lista->DameHijo(i) != elemento && lista->DameHijo(i)->nombre == nombre) otro = lista->DameHijo(i);
+  if (otro) {
+    ::Error::DameInstancia()->Muestra(23, nombre);
+  } else if (nombre != elemento->nombre) {
+    if (QTreeWidgetItem* nodo = f->tvBaseDatos->currentItem()) nodo->setText(0, aQt(nombre));
+    elemento->PonPropiedad("Nombre", nombre);
+  }
+  if (QTreeWidgetItem* nodo = f->tvBaseDatos->currentItem(); nodo && nodo->parent())
+    ponSiCambia(elemento, "Grupo", deQt(nodo->parent()->text(0)));
+  ponSiCambia(elemento, "Fi", deQt(f->edFi->text()));
+  ponSiCambia(elemento, "Efe", deQt(f->edEfe->text()));
+  ponSiCambia(elemento, "Zona", deQt(f->cbZona->currentText()));
+  aceptaImagen(elemento, f->edImagenPue);
+  return true;
 }
 
 }  // namespace kalp

@@ -49,11 +49,13 @@ class VistaElemento : public Vista {
   std::string mensajeNombre;
 };
 
-// Materials: the name is the full name; the picture the material page holds.
+// Materials: the name is the full name; the type (properties or a resistance alone),
+// the values and the picture.
 class VistaMaterial : public VistaElemento {
  public:
   VistaMaterial(ObjetoBase* elemento, TforGestorBD* forma);
   bool Aceptar() override;
+  void Configura() override;
   void Mostrar() override;
 
  protected:
@@ -61,14 +63,21 @@ class VistaMaterial : public VistaElemento {
   void PonNombre(const std::string& texto) override;
 };
 
+// Glazings: conductance and the solar factor, empty while undefined (-1).
 class VistaAcristalamiento : public VistaElemento {
  public:
   VistaAcristalamiento(ObjetoBase* elemento, TforGestorBD* forma);
+  bool Aceptar() override;
+  void Configura() override;
+  void Mostrar() override;
 };
 
 class VistaMarco : public VistaElemento {
  public:
   VistaMarco(ObjetoBase* elemento, TforGestorBD* forma);
+  bool Aceptar() override;
+  void Configura() override;
+  void Mostrar() override;
 };
 
 // Kept for the openings branch's life: it is given the opening and the glazing and
@@ -76,10 +85,14 @@ class VistaMarco : public VistaElemento {
 class VistaHueco : public VistaElemento {
  public:
   explicit VistaHueco(TforGestorBD* forma);
+  // Kind 10 the glazings, 11 the frames; other kinds are ignored.
+  void PonCatalogo(int tipo, ObjetoBase* lista);
   void PonCatalogos(ObjetoBase* acristalamientos, ObjetoBase* marcos) {
-    catalogoAcristalamientos = acristalamientos;
-    catalogoMarcos = marcos;
+    PonCatalogo(10, acristalamientos);
+    PonCatalogo(11, marcos);
   }
+  bool Aceptar() override;
+  void Configura() override;
   void Mostrar() override;
 
  private:
@@ -87,16 +100,23 @@ class VistaHueco : public VistaElemento {
   ObjetoBase* catalogoMarcos = nullptr;
 };
 
-// Thermal bridges have no page of their own in this window.
+// Thermal bridges: name, the two coefficients, the climate zone and the picture, on the
+// page of their own (no tree branch leads there; the controller's bridge nodes do).
 class VistaPuenteTermico : public Vista {
  public:
   VistaPuenteTermico(ObjetoBase* elemento, TforGestorBD* forma) : elemento(elemento), forma(forma) {}
-  void Mostrar() override {}
+  bool Aceptar() override;
+  void Configura() override;
+  void Mostrar() override;
   void Reservada4() override {}
 
  private:
   ObjetoBase* elemento;
   TforGestorBD* forma;
 };
+
+// The picture of that folder of the images directory (with its separator) whose file name
+// is the file-name part of the text; empty when the name is unsafe or no such file exists.
+std::string RutaImagen(const std::string& carpeta, const std::string& texto);
 
 }  // namespace kalp

@@ -206,26 +206,12 @@ void VistaGestorBD::SeleccionaNodo(QTreeWidgetItem* nodo) {
 
 void VistaGestorBD::MuestraElemento(int tipo) {
   if (!ventana || !ramas || !elementoActual) return;
-  switch (tipo) {
-    case 13: ramas->materiales->Muestra(elementoActual); break;
-    case 12: ramas->cerramientos->Muestra(elementoActual); break;
-    case 10: ramas->acristalamientos->Muestra(elementoActual); break;
-    case 11: ramas->marcos->Muestra(elementoActual); break;
-    case 16: ramas->huecos->Muestra(elementoActual); break;
-    default: break;
-  }
+  if (VistabdComun* rama = ramas->rama(tipo)) rama->Muestra(elementoActual);
 }
 
 void VistaGestorBD::ActualizaEditor(int tipo) {
   if (!ventana || !ramas || !elementoActual) return;
-  switch (tipo) {
-    case 13: ramas->materiales->Reconfigura(elementoActual); break;
-    case 12: ramas->cerramientos->Reconfigura(elementoActual); break;
-    case 10: ramas->acristalamientos->Reconfigura(elementoActual); break;
-    case 11: ramas->marcos->Reconfigura(elementoActual); break;
-    case 16: ramas->huecos->Reconfigura(elementoActual); break;
-    default: break;
-  }
+  if (VistabdComun* rama = ramas->rama(tipo)) rama->Reconfigura(elementoActual);
 }
 
 // ---- The closure page's layers.
@@ -256,21 +242,13 @@ bool VistaGestorBD::CompruebaCapa(const std::string& nombreMaterial) {
 
 void VistaGestorBD::Aceptar(int tipo) {
   const int pagina = paginaDe(tipo);
-  if (!ventana || pagina < 0) return;
+  if (!ventana || (pagina < 0 && tipo != 63)) return;
   TforGestorBD* v = ventana;
-  QWidget* paginas[5] = {v->tsMateriales, v->tsCerramientos, v->tsVidrios, v->tsMarcos, v->tsHuecos};
+  QWidget* paginas[6] = {v->tsMateriales, v->tsCerramientos, v->tsVidrios, v->tsMarcos, v->tsHuecos, v->tsPuentes};
   for (QWidget* p : paginas) p->setEnabled(false);
-  paginas[pagina]->setEnabled(true);
-  if (ramas && elementoActual) {
-    switch (tipo) {
-      case 13: ramas->materiales->Acepta(elementoActual); break;
-      case 12: ramas->cerramientos->Acepta(elementoActual); break;
-      case 10: ramas->acristalamientos->Acepta(elementoActual); break;
-      case 11: ramas->marcos->Acepta(elementoActual); break;
-      case 16: ramas->huecos->Acepta(elementoActual); break;
-      default: break;
-    }
-  }
+  paginas[pagina < 0 ? 5 : pagina]->setEnabled(true);
+  if (ramas && elementoActual)
+    if (VistabdComun* rama = ramas->rama(tipo)) rama->Acepta(elementoActual);
   cambios->PonIndicador("Cambios", true);
 }
 
@@ -588,10 +566,10 @@ void VistaGestorBD::FiltraPorGrupo(const std::string& grupoUtf8) {
 }
 
 namespace {
+// The first equal line leaves one list, the name joins the other.
 void mueve(ListaCadenas& de, ListaCadenas& a, const std::string& n) {
-  auto it = std::find(de.begin(), de.end(), n);
-  if (it != de.end()) de.erase(it);
-  a.push_back(n);
+  Util::QuitaDeLista(de, n);
+  Util::AnadeALista(a, n);
 }
 }  // namespace
 
@@ -617,8 +595,8 @@ void VistaGestorBD::QuitaSeleccionados() {
 }
 
 void VistaGestorBD::QuitaTodos() {
-  disponibles.insert(disponibles.end(), elegidos.begin(), elegidos.end());
-  elegidos.clear();
+  Util::CopiaLista(elegidos, disponibles);
+  Util::VaciaLista(elegidos);
   RellenaListasLibreria();
 }
 
@@ -633,8 +611,8 @@ void VistaGestorBD::RellenaListasLibreria() {
 }
 
 void VistaGestorBD::VaciaListasLibreria() {
-  disponibles.clear();
-  elegidos.clear();
+  Util::VaciaLista(disponibles);
+  Util::VaciaLista(elegidos);
 }
 
 void VistaGestorBD::DameElegidos(ListaCadenas& lista) const { lista.insert(lista.end(), elegidos.begin(), elegidos.end()); }
@@ -1068,16 +1046,31 @@ QTreeWidgetItem* VistaGestorBD::BuscaNodoElemento(QTreeWidgetItem* grupo, const 
 }
 
 void VistaGestorBD::EligeImagen(int tipo) {
-  if (tipo != 13 || !ventana) return;
+  if ((tipo != 13 && tipo != 63) || !ventana) return;
   PeticionFichero p = TforGestorBD::abrirImagenes();
-  p.carpeta = QString::fromStdString(Directorios::DameInstancia()->DameRutaImagenes("Materiales/"));
+  p.carpeta = QString::fromStdString(Directorios::DameInstancia()->DameRutaImagenes(tipo == 13 ? "Materiales/" : "Puentes/"));
   const QString elegido = PideFichero(ventana, p);
   if (elegido.isEmpty() || !QFileInfo(elegido).isFile()) return;
+  if (tipo == 63) {
+    ventana->edImagenPue->setText(elegido);
+    ActualizaEditor(63);
+    return;
+  }
   PonImagen(elegido.toStdString());
 }
 
 void VistaGestorBD::PonImagen(const std::string& fichero) {
-  if (ventana) ventana->edImagenMat->setText(QString::fromStdString(fichero));
+  if (!ventana) return;
+  ventana->edImagenMat->setText(QString::fromStdString(fichero));
+  // The editor shows the picture when the materials folder holds a file of that name.
+  ActualizaEditor(13);
+}
+
+bool VistaGestorBD::ExportaXML(const std::string& rutaXML) {
+  if (!baseDatos) return false;
+  if (baseDatos->ExportaXML(rutaXML, documentoXML)) return true;
+  mensajes->Muestra(0, rutaXML);
+  return false;
 }
 
 // ---- File.

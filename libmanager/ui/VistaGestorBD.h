@@ -6,6 +6,7 @@
 #include <string>
 
 #include <QPointer>
+#include <pugixml.hpp>
 
 #include "core/ObjetoBase.h"
 #include "libmanager/Vista.h"
@@ -63,8 +64,12 @@ class VistaGestorBD : public Vista {
   // The first element node, from the first group of the group node's section on, whose
   // text is the name; null (and the selection cleared) when none.
   QTreeWidgetItem* BuscaNodoElemento(QTreeWidgetItem* grupo, const std::string& nombreElemento);
+  // The picture dialog of materials (13) and thermal bridges (63).
   void EligeImagen(int tipo);
   void PonImagen(const std::string& fichero);
+  // The database as an XML document through the window's document; a file that cannot
+  // be written shows message 0 and gives false.
+  bool ExportaXML(const std::string& ruta);
   // Editor relays to the kind's branch: show, the page's layout after a control changed,
   // and the closure page's layer operations (kind 12; other kinds do nothing).
   void MuestraElemento(int tipo);
@@ -199,6 +204,8 @@ class VistaGestorBD : public Vista {
   void CopiaConDependencias(const ListaCadenas& nombres, int tipo, GestorBD& origen, ::Contenedor* listaOrigen,
                             GestorBD& destino, QTreeWidgetItem* seccion);
   bool modoIntercambio = false;
+  // The document of the XML export, reused by every export of this window.
+  pugi::xml_document documentoXML;
 };
 
 }  // namespace kalp

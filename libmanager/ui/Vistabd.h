@@ -31,6 +31,10 @@ class VistabdComun : public Vista {
   ::Contenedor* DameLista() const { return lista; }
 
   void LlenaRama(QTreeWidgetItem* padre);
+  // The relays to the kind's editor: show, accept (then show), and the page's layout.
+  virtual void Muestra(ObjetoBase* elemento) = 0;
+  virtual void Acepta(ObjetoBase* elemento) = 0;
+  virtual void Reconfigura(ObjetoBase* elemento) = 0;
   // The new element's node goes under the selected node and is selected; the name used.
   std::string CreaElemento();
   // Every distinct group of the kind, first appearance first, none twice.
@@ -52,18 +56,18 @@ class VistabdComun : public Vista {
 class VistabdMateriales : public VistabdComun {
  public:
   VistabdMateriales(::Contenedor* lista, TforGestorBD* forma);
-  void Muestra(ObjetoBase* elemento);
-  void Acepta(ObjetoBase* elemento);
-  void Reconfigura(ObjetoBase* elemento);
+  void Muestra(ObjetoBase* elemento) override;
+  void Acepta(ObjetoBase* elemento) override;
+  void Reconfigura(ObjetoBase* elemento) override;
 };
 
 class VistabdCerramientos : public VistabdComun {
  public:
   VistabdCerramientos(::Contenedor* lista, TforGestorBD* forma);
   ~VistabdCerramientos() override;
-  void Muestra(ObjetoBase* elemento);
-  void Acepta(ObjetoBase* elemento);
-  void Reconfigura(ObjetoBase* elemento);
+  void Muestra(ObjetoBase* elemento) override;
+  void Acepta(ObjetoBase* elemento) override;
+  void Reconfigura(ObjetoBase* elemento) override;
   void AnadeCapa(ObjetoBase* elemento);
   void CambiaCapa(ObjetoBase* elemento);
   void EliminaCapa(ObjetoBase* elemento);
@@ -83,17 +87,17 @@ class VistabdCerramientos : public VistabdComun {
 class VistabdAcristalamientos : public VistabdComun {
  public:
   VistabdAcristalamientos(::Contenedor* lista, TforGestorBD* forma);
-  void Muestra(ObjetoBase* elemento);
-  void Acepta(ObjetoBase* elemento);
-  void Reconfigura(ObjetoBase* elemento);
+  void Muestra(ObjetoBase* elemento) override;
+  void Acepta(ObjetoBase* elemento) override;
+  void Reconfigura(ObjetoBase* elemento) override;
 };
 
 class VistabdMarcos : public VistabdComun {
  public:
   VistabdMarcos(::Contenedor* lista, TforGestorBD* forma);
-  void Muestra(ObjetoBase* elemento);
-  void Acepta(ObjetoBase* elemento);
-  void Reconfigura(ObjetoBase* elemento);
+  void Muestra(ObjetoBase* elemento) override;
+  void Acepta(ObjetoBase* elemento) override;
+  void Reconfigura(ObjetoBase* elemento) override;
 };
 
 class VistabdHuecos : public VistabdComun {
@@ -102,9 +106,9 @@ class VistabdHuecos : public VistabdComun {
   VistabdHuecos(::Contenedor* lista, ::Contenedor* acristalamientos, ::Contenedor* marcos, TforGestorBD* forma,
                 const Idioma& idioma);
   ~VistabdHuecos() override;
-  void Muestra(ObjetoBase* elemento);
-  void Acepta(ObjetoBase* elemento);
-  void Reconfigura(ObjetoBase* elemento);
+  void Muestra(ObjetoBase* elemento) override;
+  void Acepta(ObjetoBase* elemento) override;
+  void Reconfigura(ObjetoBase* elemento) override;
   std::string DameAcristalamiento() const;
   std::string DameMarco() const;
 
@@ -119,9 +123,9 @@ class VistabdHuecos : public VistabdComun {
 class VistabdPuentesTermicos : public VistabdComun {
  public:
   VistabdPuentesTermicos(::Contenedor* lista, TforGestorBD* forma);
-  void Muestra(ObjetoBase* elemento);
-  void Acepta(ObjetoBase* elemento);
-  void Reconfigura(ObjetoBase* elemento);
+  void Muestra(ObjetoBase* elemento) override;
+  void Acepta(ObjetoBase* elemento) override;
+  void Reconfigura(ObjetoBase* elemento) override;
 };
 
 }  // namespace kalp

@@ -109,7 +109,8 @@ TEST_F(AcristalamientoTest, ShadingCoefficientAndSolarFactor) {
   a.EscribeXML(raiz);
   pugi::xml_node x = raiz.child("GLASS-TYPE");
   EXPECT_STREQ(x.attribute("name").value(), "VD");
-  EXPECT_EQ(std::string(x.child("shadingCoef").text().get()).substr(0, 4), "0.68");
+  // The export gives the shading coefficient, the solar factor over 0.85.
+  EXPECT_NEAR(std::stod(x.child("shadingCoef").text().get()), 0.8, 1e-7);
   EXPECT_STREQ(x.child("type").text().get(), "SHADING-COEF");
   EXPECT_STREQ(x.last_child().name(), "image");
   EXPECT_STREQ(x.last_child().attribute("name").value(), "picture.jpg");

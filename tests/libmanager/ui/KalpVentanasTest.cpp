@@ -610,13 +610,15 @@ TEST_F(KalpVentanas, AcceptMarksTheChangeAndThePictureIsChosenFromTheMaterialsFo
   EXPECT_TRUE(ventana()->tsMateriales->isEnabled());
   std::string guardada;
   principal->DameBaseDatos()->BuscaElemento(13, "Ladrillo perforado")->DamePropiedad("Imagen", guardada);
-  EXPECT_EQ(guardada, dir_ + "imagenes/Materiales/ladrillo.jpg");
+  // The material keeps the picture's file name; the folder is the installation's.
+  EXPECT_EQ(guardada, "ladrillo.jpg");
   // Another material shows its own picture, not the previous one's.
   selecciona("A");
   std::string deA;
   principal->DameBaseDatos()->BuscaElemento(13, "A")->DamePropiedad("Imagen", deA);
-  EXPECT_EQ(ventana()->edImagenMat->text().toStdString(), deA);
-  EXPECT_NE(deA, guardada);
+  // A's picture is not in the materials folder: the page shows none.
+  EXPECT_FALSE(deA.empty());
+  EXPECT_TRUE(ventana()->edImagenMat->text().isEmpty());
 }
 
 TEST_F(KalpVentanas, DoorTickFixesThePermeability) {

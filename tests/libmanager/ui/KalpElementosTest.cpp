@@ -1,0 +1,443 @@
+// The element editors of the database window driven from its tree and its buttons: the
+// material, glazing, frame and opening pages, the thermal-bridge page, and the XML
+// export of the main window's "Exportar" menu.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStackedWidget>
+#include <QTreeWidget>
+#include <deque>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <pugixml.hpp>
+
+#include "EntornoLibreria.h"
+#include "core/Cambios.h"
+#include "core/Directorios.h"
+#include "core/Idioma.h"
+#include "core/ObjetoBase.h"
+#include "core/Texto1252.h"
+#include "libmanager/GestorBD.h"
+#include "libmanager/ui/DialogoFichero.h"
+#include "libmanager/ui/TforGestorBD.h"
+#include "libmanager/ui/TforPrincipal.h"
+#include "libmanager/ui/VistaElemento.h"
+#include "libmanager/ui/VistaGestorBD.h"
+#include "platform/Mensajes.h"
+
+QT_BEGIN_NAMESPACE
+inline void PrintTo(const QString& s, std::ostream* o) { *o << '"' << s.toStdString() << '"'; }
+QT_END_NAMESPACE
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const std::string kCabecera = "$PROGRAM = Tarvo\r\n\r\nCAMBIO = NO\r\n";
+
+std::string lee(const std::string& ruta) {
+  std::ifstream f(ruta, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(f), {});
+}
+
+QTreeWidgetItem* nodo(QTreeWidget* t, const QString& texto) {
+  const auto hallados = t->findItems(texto, Qt::MatchExactly | Qt::MatchRecursive);
+  return hallados.isEmpty() ? nullptr : hallados.first();
+}
+
+std::string propiedad(ObjetoBase* e, const char* clave) {
+  std::string v;
+  e->DamePropiedad(clave, v);
+  return v;
+}
+
+float real(ObjetoBase* e, const char* clave) {
+  float v = 0;
+  e->DamePropiedad(clave, v);
+  return v;
+}
+
+int estado(ObjetoBase* e, const char* clave) {
+  int v = 0;
+  e->DameColor(clave, v);
+  return v;
+}
+
+class KalpElementos : public EntornoLibreria {
+ protected:
+  void SetUp() override {
+    EntornoLibreria::SetUp();
+    kalp::InstalaRespuestaFichero([this](const kalp::PeticionFichero&) {
+      const QString r = respuestas.empty() ? QString() : respuestas.front();
+      if (!respuestas.empty()) respuestas.pop_front();
+      return r;
+    });
+    Cambios::DameInstancia()->Inicializa();
+  }
+  void TearDown() override {
+    principal.reset();
+    kalp::InstalaRespuestaFichero({});
+    Idioma::DameInstancia()->PonIdioma(Idioma::Espanol);
+    Cambios::DameInstancia()->Inicializa();
+    EntornoLibreria::TearDown();
+  }
+  void abre(const std::string& fixture = "elementos.bdc", const std::string& cambio = {}) {
+    std::string texto = lee(std::string(KALP_FIXTURES) + "/" + fixture);
+    if (!cambio.empty()) texto.replace(texto.find("TEMPLARY = USER"), 15, cambio);
+    ruta = dir_ + "proj.bdc";
+    std::ofstream(ruta, std::ios::binary) << kCabecera << texto1252::aCrLf(texto);
+    principal = std::make_unique<kalp::TforPrincipal>();
+    principal->show();
+    principal->AbreFicheroInicial(ruta);
+    cajas.limpia();
+  }
+  kalp::VistaGestorBD* vista() { return principal->DameVista(); }
+  kalp::TforGestorBD* v() { return vista()->DameVentana(); }
+  kalp::GestorBD* bd() { return principal->DameBaseDatos(); }
+  void selecciona(const QString& texto) {
+    QTreeWidgetItem* n = nodo(v()->tvBaseDatos, texto);
+    ASSERT_NE(n, nullptr) << texto.toStdString();
+    v()->tvBaseDatos->setCurrentItem(nullptr);
+    v()->tvBaseDatos->setCurrentItem(n);
+  }
+  void captura(const char* nombre) {
+    EXPECT_TRUE(v()->pcBaseDatos->isVisible());
+    if (QWidget* marco = v()->parentWidget()) marco->resize(1000, 700);
+    v()->resize(1000, 700);
+    v()->grab().save(QString::fromStdString(std::string(SUITE_TEST_WORK) + "/Kalp-" + nombre + ".png"));
+  }
+  std::string carpetaImagenes(const char* sub) {
+    const std::string c = Directorios::DameInstancia()->DameRutaImagenes(sub);
+    fs::create_directories(c);
+    return c;
+  }
+
+  mensajes::SumideroGrabador cajas;
+  std::deque<QString> respuestas;
+  std::string ruta;
+  std::unique_ptr<kalp::TforPrincipal> principal;
+};
+
+TEST_F(KalpElementos, MaterialShowRecomputesTheResistanceAndAcceptTakesTheDefaultsOfEmptyFields) {
+  abre();
+  ObjetoBase* m = bd()->BuscaElemento(13, "Hormigon ligero");
+  ASSERT_NE(m, nullptr);
+  selecciona("Hormigon ligero");
+  // Showing alone stores thickness over conductivity, marked as not typed.
+  EXPECT_FLOAT_EQ(real(m, "Resistencia"), 0.4f);
+  EXPECT_EQ(estado(m, "Resistencia"), 255);
+  EXPECT_TRUE(v()->rbPropiedades->isChecked());
+  EXPECT_EQ(v()->cbTipoMat->currentText(), "PROPIEDADES");
+  EXPECT_EQ(v()->edEspesor->text(), "0.200");
+  EXPECT_EQ(v()->edConductividad->text(), "0.500");
+  EXPECT_EQ(v()->edResistencia->text(), "0.000");
+  EXPECT_TRUE(v()->edDensidad->isEnabled());
+  EXPECT_FALSE(v()->edResistencia->isEnabled());
+  EXPECT_FALSE(v()->cbTipoMat->isVisible());
+  EXPECT_FALSE(v()->edVaporR->isVisible());
+  captura("material");
+
+  // Accepted unedited, nothing stored changes.
+  v()->btnAceptarMat->click();
+  EXPECT_FLOAT_EQ(real(m, "Espesor"), 0.2f);
+  EXPECT_EQ(estado(m, "Espesor"), 0xff0000);
+
+  v()->edDensidad->clear();
+  v()->btnAceptarMat->click();
+  EXPECT_FLOAT_EQ(real(m, "Densidad"), 1500.0f);
+  EXPECT_EQ(v()->edDensidad->text(), "1500");
+
+  // The resistance button: the resistance is what was typed and the thickness 0.05.
+  v()->rbResistencia->click();
+  EXPECT_TRUE(v()->edResistencia->isEnabled());
+  EXPECT_FALSE(v()->edEspesor->isEnabled());
+  EXPECT_EQ(v()->cbTipoMat->currentText(), "RESISTENCIA");
+  v()->edResistencia->setText("0.35");
+  v()->btnAceptarMat->click();
+  EXPECT_EQ(propiedad(m, "Tipologia"), "RESISTENCIA");
+  EXPECT_FLOAT_EQ(real(m, "Resistencia"), 0.35f);
+  EXPECT_FLOAT_EQ(real(m, "Espesor"), 0.05f);
+  EXPECT_TRUE(v()->rbResistencia->isChecked());
+  EXPECT_EQ(v()->edEspesor->text(), "0.000");
+}
+
+TEST_F(KalpElementos, MaterialWithoutConductivityOrOfTheLibraryOrOfAnotherType) {
+  abre();
+  ObjetoBase* m = bd()->BuscaElemento(13, "Hormigon ligero");
+  m->PonPropiedad("Conductividad", 0.0f);
+  selecciona("Hormigon ligero");
+  EXPECT_FLOAT_EQ(real(m, "Resistencia"), 10.0f);
+
+  // A resistance material: the four property fields read 0 and stay locked.
+  selecciona("Camara de aire");
+  EXPECT_TRUE(v()->rbResistencia->isChecked());
+  EXPECT_EQ(v()->edResistencia->text(), "0.180");
+  EXPECT_EQ(v()->edConductividad->text(), "0.000");
+  EXPECT_EQ(kalp::VistaElemento::DameColorControl(v()->edConductividad), 0x8000);
+  EXPECT_FALSE(v()->edConductividad->isEnabled());
+
+  // A type that is neither is shown as a resistance material, the combo without choice.
+  ObjetoBase* camara = bd()->BuscaElemento(13, "Camara de aire");
+  camara->PonPropiedad("Tipologia", std::string("OTRA"));
+  selecciona("Hormigon ligero");
+  selecciona("Camara de aire");
+  EXPECT_TRUE(v()->rbResistencia->isChecked());
+  EXPECT_EQ(v()->edConductividad->text(), "0.000");
+  EXPECT_TRUE(v()->edResistencia->isEnabled());
+
+  // Every field of a library material is read-only.
+  selecciona("Mortero de biblioteca");
+  for (QWidget* w : std::initializer_list<QWidget*>{v()->edNombre[0], v()->edEspesor, v()->edVaporP,
+                                                    v()->rbPropiedades, v()->btnAceptarMat, v()->btnDibujoMat})
+    EXPECT_FALSE(w->isEnabled()) << w->objectName().toStdString();
+}
+
+TEST_F(KalpElementos, MaterialPicturesStayInTheMaterialsFolderAndNeverPassToAnotherMaterial) {
+  abre();
+  const std::string carpeta = carpetaImagenes("Materiales/");
+  std::ofstream(carpeta + "hormigon.jpg") << "x";
+  ObjetoBase* m = bd()->BuscaElemento(13, "Hormigon ligero");
+  m->PonPropiedad("Imagen", std::string("../../otro/hormigon.jpg"));
+  selecciona("Hormigon ligero");
+  // Only the file name counts, looked up in the materials folder.
+  EXPECT_EQ(v()->edImagenMat->text().toStdString(), carpeta + "hormigon.jpg");
+
+  // The other material has no picture: the page shows none, and accepting it stores none.
+  selecciona("Camara de aire");
+  EXPECT_TRUE(v()->edImagenMat->text().isEmpty());
+  v()->btnAceptarMat->click();
+  EXPECT_EQ(propiedad(bd()->BuscaElemento(13, "Camara de aire"), "Imagen"), "");
+
+  // A picture chosen with "..." is shown and stored by its file name.
+  std::ofstream(carpeta + "camara.jpg") << "x";
+  respuestas = {QString::fromStdString(carpeta + "camara.jpg")};
+  v()->btnDibujoMat->click();
+  EXPECT_EQ(v()->edImagenMat->text().toStdString(), carpeta + "camara.jpg");
+  v()->btnAceptarMat->click();
+  EXPECT_EQ(propiedad(bd()->BuscaElemento(13, "Camara de aire"), "Imagen"), "camara.jpg");
+  // Names that are only a folder step give no picture.
+  for (const char* malo : {"..", "a/..", "..\\"}) EXPECT_EQ(kalp::RutaImagen("Materiales/", malo), "") << malo;
+}
+
+TEST_F(KalpElementos, GlazingWithoutSolarFactorAndTheLockedGlazing) {
+  abre();
+  selecciona("V1");
+  EXPECT_EQ(v()->edFactorSolarAcr->text(), "0.765");
+  EXPECT_EQ(v()->edConductanciaAcr->text(), "2.80");
+  // A new glazing has no solar factor yet: the field is empty and must be filled.
+  selecciona("Dobles");
+  vista()->CreaElemento(10);
+  ObjetoBase* sinFactor = vista()->DameElementoActual();
+  ASSERT_NE(sinFactor, nullptr);
+  EXPECT_TRUE(v()->edFactorSolarAcr->text().isEmpty());
+  cajas.limpia();
+  v()->btnAceptarAcr->click();
+  ASSERT_EQ(cajas.mensajes.size(), 1u);
+  EXPECT_EQ(cajas.mensajes[0].texto, "Introduzca el valor del factor solar");
+  EXPECT_EQ(cajas.mensajes[0].titulo, "informaci\xc3\xb3n");
+  EXPECT_FLOAT_EQ(real(sinFactor, "Factor solar"), -1.0f);
+  v()->edFactorSolarAcr->setText("0.65");
+  v()->btnAceptarAcr->click();
+  EXPECT_FLOAT_EQ(real(sinFactor, "Factor solar"), 0.65f);
+  captura("vidrio");
+
+  // May not be changed: name and conductance locked, the solar factor still taken.
+  selecciona("V2");
+  EXPECT_FALSE(v()->edNombre[2]->isEnabled());
+  EXPECT_FALSE(v()->edConductanciaAcr->isEnabled());
+  EXPECT_TRUE(v()->edFactorSolarAcr->isEnabled());
+  EXPECT_TRUE(v()->btnAceptarAcr->isEnabled());
+  // In the regional language the library flag decides, and a user glazing is editable.
+  Idioma::DameInstancia()->PonIdioma(Idioma::Regional);
+  selecciona("V1");
+  selecciona("V2");
+  EXPECT_TRUE(v()->edConductanciaAcr->isEnabled());
+}
+
+TEST_F(KalpElementos, FrameShowsAndTakesItsValues) {
+  abre();
+  ObjetoBase* marco = bd()->BuscaElemento(11, "MA");
+  selecciona("MA");
+  EXPECT_EQ(v()->edFrameConduct->text(), "5.70");
+  EXPECT_EQ(v()->edFrameAbs->text(), "0.70");
+  EXPECT_FALSE(v()->edFrameWidth->isVisible());
+  v()->edFrameConduct->setText("3.2");
+  v()->btnAceptarMar->click();
+  EXPECT_FLOAT_EQ(real(marco, "frameConduct"), 3.2f);
+  EXPECT_FLOAT_EQ(real(marco, "frameAbs"), 0.7f);
+  captura("marco");
+}
+
+TEST_F(KalpElementos, OpeningListsByGroupTakesTheDoorAndKeepsEmptyFields) {
+  abre();
+  ObjetoBase* h = bd()->BuscaElemento(16, "H1");
+  ASSERT_NE(h, nullptr);
+  selecciona("H1");
+  auto items = [](QComboBox* cb) {
+    QStringList l;
+    for (int i = 0; i < cb->count(); ++i) l << cb->itemText(i);
+    return l;
+  };
+  EXPECT_EQ(items(v()->cbGrupoVidrio), QStringList({"Dobles", "Simples"}));
+  EXPECT_EQ(items(v()->cbAcristalamiento), QStringList({"V1", "V2"}));
+  EXPECT_EQ(v()->cbAcristalamiento->currentText(), "V1");
+  EXPECT_EQ(items(v()->cbGrupoMarco), QStringList({"Madera", "Metalicos"}));
+  EXPECT_EQ(v()->cbMarco->currentText(), "MM");
+  EXPECT_EQ(v()->edPorcentajeHue->text(), "30.00");
+  captura("hueco");
+
+  // Another glazing group refills the glazings; the frame stays.
+  v()->cbGrupoVidrio->setCurrentText("Simples");
+  vista()->ActualizaEditor(16);
+  EXPECT_EQ(items(v()->cbAcristalamiento), QStringList({"V3"}));
+  EXPECT_EQ(v()->cbMarco->currentText(), "MM");
+
+  // The door: permeability 60, locked; an empty percentage keeps the stored one.
+  v()->ChcPuerta->click();
+  EXPECT_EQ(v()->edPermeabilidadHue->text(), "60");
+  EXPECT_FALSE(v()->edPermeabilidadHue->isEnabled());
+  v()->edPorcentajeHue->clear();
+  v()->btnAceptarHue->click();
+  EXPECT_FLOAT_EQ(real(h, "Permeabilidad"), 60.0f);
+  bool puerta = false;
+  h->DamePropiedad("esPuerta", puerta);
+  EXPECT_TRUE(puerta);
+  EXPECT_FLOAT_EQ(real(h, "Porcentaje"), 30.0f);
+  EXPECT_EQ(propiedad(h, "Acristalamiento"), "V3");
+  EXPECT_TRUE(cajas.mensajes.empty());
+
+  // A glazing that may not be changed is reminded of at every accept.
+  v()->cbGrupoVidrio->setCurrentText("Dobles");
+  vista()->ActualizaEditor(16);
+  v()->cbAcristalamiento->setCurrentText("V2");
+  v()->btnAceptarHue->click();
+  v()->btnAceptarHue->click();
+  ASSERT_EQ(cajas.mensajes.size(), 2u);
+  EXPECT_EQ(cajas.mensajes[0].texto, "Por favor, compruebe el factor solar del vidrio");
+  EXPECT_EQ(cajas.mensajes[0].titulo, "Informaci\xc3\xb3n");
+}
+
+TEST_F(KalpElementos, OpeningInTheRegionalLanguageHasNoPermeability) {
+  abre();
+  // The start-up takes the language from the installation; the user's is set after it.
+  Idioma::DameInstancia()->PonIdioma(Idioma::Regional);
+  selecciona("H1");
+  EXPECT_FALSE(v()->edPermeabilidadHue->isVisible());
+  EXPECT_FLOAT_EQ(real(bd()->BuscaElemento(16, "H1"), "Permeabilidad"), 0.0f);
+}
+
+TEST_F(KalpElementos, ThermalBridgePageKeepsItsLimitsAndRefusesAnotherBridgesName) {
+  abre();
+  const std::string carpeta = carpetaImagenes("Puentes/");
+  std::ofstream(carpeta + "forjado.jpg") << "x";
+  ObjetoBase* pt1 = bd()->BuscaElemento(63, "PT1");
+  ObjetoBase* pt2 = bd()->BuscaElemento(63, "PT2");
+  ASSERT_TRUE(pt1 && pt2);
+  pt1->PonPropiedad("Imagen", std::string("forjado.jpg"));
+  v()->pcBaseDatos->show();
+  kalp::VistaPuenteTermico(pt1, v()).Mostrar();
+  EXPECT_EQ(v()->pcBaseDatos->currentWidget(), v()->tsPuentes);
+  EXPECT_EQ(v()->pcBaseDatos->indexOf(v()->tsPuentes), 2);
+  EXPECT_EQ(v()->cbZona->currentText(), "D");
+  EXPECT_EQ(v()->edImagenPue->text().toStdString(), carpeta + "forjado.jpg");
+  captura("puente");
+
+  v()->edFi->setText("-0.5");
+  v()->edEfe->setText("-0.5");
+  kalp::VistaPuenteTermico(pt1, v()).Aceptar();
+  EXPECT_FLOAT_EQ(real(pt1, "Fi"), -0.5f);
+  EXPECT_FLOAT_EQ(real(pt1, "Efe"), 0.4f);
+  EXPECT_EQ(estado(pt1, "Efe"), 255);
+  EXPECT_FALSE(cajas.mensajes.empty());  // the refused value is reported
+  cajas.limpia();
+
+  // The other bridge's zone is none of the five: no selection, and no stale picture.
+  kalp::VistaPuenteTermico(pt2, v()).Mostrar();
+  EXPECT_EQ(v()->cbZona->currentIndex(), -1);
+  EXPECT_TRUE(v()->edImagenPue->text().isEmpty());
+  v()->edNombrePue->setText("PT1");
+  kalp::VistaPuenteTermico(pt2, v()).Aceptar();
+  EXPECT_EQ(pt2->nombre, "PT2");
+  ASSERT_EQ(cajas.mensajes.size(), 1u);
+  EXPECT_NE(cajas.mensajes[0].texto.find("PT1"), std::string::npos);
+  // Any other text names it, blanks included.
+  v()->edNombrePue->setText(" Pilar 2 ");
+  kalp::VistaPuenteTermico(pt2, v()).Aceptar();
+  EXPECT_EQ(pt2->nombre, " Pilar 2 ");
+}
+
+TEST_F(KalpElementos, XmlExportWritesTheSevenNodesAndTheSameDocumentTwice) {
+  abre();
+  const std::string xml = dir_ + "export.xml";
+  respuestas = {QString::fromStdString(xml)};
+  principal->mnuXML->trigger();
+  pugi::xml_document doc;
+  ASSERT_TRUE(doc.load_file(xml.c_str()));
+  pugi::xml_node raiz = doc.document_element();
+  EXPECT_STREQ(raiz.name(), "DATABASE");
+  std::vector<std::string> hijos;
+  for (pugi::xml_node n : raiz.children()) hijos.emplace_back(n.name());
+  EXPECT_EQ(hijos, (std::vector<std::string>{"BD", "gMaterials", "gLayers", "gNameFrames", "gGlassTypes", "gGaps",
+                                             "gPuentesTermicos"}));
+  EXPECT_STREQ(raiz.child("BD").attribute("templary").value(), "user");
+  EXPECT_FALSE(raiz.child("BD").first_child());
+  // Mortero de biblioteca: conductivity 0.6 in single precision.
+  pugi::xml_node mortero = raiz.child("gMaterials").find_child_by_attribute("Material", "name", "M3");
+  EXPECT_STREQ(mortero.child("typeProperties").child("conductivity").text().get(), "0.600000023841858");
+  pugi::xml_node camara = raiz.child("gMaterials").find_child_by_attribute("Material", "name", "M2");
+  EXPECT_TRUE(camara.child("typeResistance"));
+  // The shading coefficient is the solar factor over 0.85.
+  pugi::xml_node fijo = raiz.child("gGlassTypes").find_child_by_attribute("GLASS-TYPE", "name", "V2");
+  EXPECT_NEAR(std::stod(fijo.child("shadingCoef").text().get()), 0.8, 1e-6);
+  EXPECT_NEAR(std::stod(fijo.child("shadingCoef").text().get()) * 0.85, real(bd()->BuscaElemento(10, "V2"), "Factor solar"),
+              1e-6);
+  EXPECT_TRUE(raiz.child("gNameFrames").child("Name-Frame").child("frameAns"));
+  EXPECT_EQ(std::distance(raiz.child("gPuentesTermicos").children().begin(), raiz.child("gPuentesTermicos").children().end()),
+            2);
+
+  // Again, through the same window's document: the same file.
+  const std::string primera = lee(xml);
+  respuestas = {QString::fromStdString(xml)};
+  principal->mnuXML->trigger();
+  EXPECT_EQ(lee(xml), primera);
+  EXPECT_TRUE(cajas.mensajes.empty());
+
+  // A folder that does not exist: message 0, nothing written.
+  respuestas = {QString::fromStdString(dir_ + "no/existe.xml")};
+  principal->mnuXML->trigger();
+  ASSERT_EQ(cajas.mensajes.size(), 1u);
+  EXPECT_FALSE(fs::exists(dir_ + "no/existe.xml"));
+}
+
+TEST_F(KalpElementos, XmlExportOfAnEmptyAndOfAProtectedDatabase) {
+  abre("elementos.bdc", "TEMPLARY = STANDARD");
+  const std::string xml = dir_ + "estandar.xml";
+  ASSERT_TRUE(vista()->ExportaXML(xml));
+  pugi::xml_document doc;
+  ASSERT_TRUE(doc.load_file(xml.c_str()));
+  EXPECT_STREQ(doc.document_element().child("BD").attribute("templary").value(), "standard");
+
+  // A new, empty database: the seven nodes, the groups empty, nothing of the last export.
+  kalp::GestorBD vacia("Vacia", 2);
+  pugi::xml_document mismo;
+  ASSERT_TRUE(bd()->ExportaXML(xml, mismo));
+  ASSERT_TRUE(vacia.ExportaXML(xml, mismo));
+  pugi::xml_document leido;
+  ASSERT_TRUE(leido.load_file(xml.c_str()));
+  int nodos = 0;
+  for (pugi::xml_node n : leido.document_element().children()) {
+    ++nodos;
+    EXPECT_FALSE(n.first_child()) << n.name();
+  }
+  EXPECT_EQ(nodos, 7);
+  EXPECT_STREQ(leido.document_element().child("BD").attribute("templary").value(), "user");
+}
+
+}  // namespace
