@@ -143,7 +143,8 @@ bool Editor3DQt::PuentesPulsados() const {
 }
 
 void Editor3DQt::ApagaPuentes() {
-  if (TFormVisualizacion3D* v = Ventana()) v->btnPuentesTermicos->setChecked(false);
+  // The button is down: its command takes the layer out of the scene.
+  if (TFormVisualizacion3D* v = Ventana()) v->btnPuentesTermicosClick();
 }
 
 bool Editor3DQt::CreandoCubiertas() const {

@@ -25,6 +25,7 @@
 #include "editors/ui/TforVentanaAsignarPropiedades.h"
 #include "schedules/ui/TforVentanaHorarios.h"
 #include "systems/ui/TFormPrueba.h"
+#include "view3d/ui/TFormVisualizacion3D.h"
 
 struct ProgramaEscritorio::Propios {
   Propios(TforVentanaPrincipal& ventana, TforVentanaHorarios& horarios)
@@ -58,6 +59,14 @@ ProgramaEscritorio::ProgramaEscritorio(bool pantalla) {
   marco->setObjectName("forVentanaHorarios_marco");
   marco->hide();
   propios_ = std::make_unique<Propios>(*ventana_, *horarios_);
+  if (TFormVisualizacion3D* v = propios_->vista3D.Ventana()) {
+    EditorPlanosQt* planos = &propios_->planos;
+    v->EditorPlano = [planos] { return planos->Ventana(); };
+    TforVentanaPrincipal* principal = ventana_.get();
+    v->HabilitaBotonPrincipal = [principal](const std::string& boton, bool habilitado) {
+      principal->PonHabilitado(boton, habilitado);
+    };
+  }
   // The systems controller's windows, and the hidden panel test window.
   ventanasistemasqt::Instala(ventana_->AreaMdi());
   prueba_ = std::make_unique<TFormPrueba>(ventana_.get());

@@ -30,7 +30,7 @@ class TforVentanaArbol : public QWidget, public VentanaArbol {
   ~TforVentanaArbol() override;
 
   QWidget* Ventana() override { return this; }
-  void RellenaArbol();
+  void RellenaArbol() override;
   bool CompruebaMismoTipo();
   void tvGeometriaClick();
   void tvGeometriaMouseUp(Qt::MouseButton boton);

@@ -72,9 +72,6 @@ constexpr int kVentana = 4;
 constexpr int kParedInterior = 5;
 constexpr int kParedTerreno = 6;
 constexpr int kCubierta = 8;
-constexpr int kProteccion = 54;
-constexpr int kPuenteTermico = 63;
-constexpr int kSombraLejana = 64;
 constexpr int kMarca = 10;  // the check image of the image list
 
 QString u(const char* texto) { return QString::fromUtf8(texto); }
@@ -466,21 +463,10 @@ void TFormVisualizacion3D::CreaComponentes() {
   connect(PVEste, &QAction::triggered, this, [this] { PVEsteClick(); });
   connect(FachadaOeste1, &QAction::triggered, this, [this] { FachadaOeste1Click(); });
   connect(ObtenerBMPdelEdificio2, &QAction::triggered, this, [this] { ObtenerBMPdelEdificio1Click(); });
-  connect(btnMostrarTodo, &QAction::triggered, this, [this] { btnMostrarTodoClick(); });
   connect(btnEsferas, &QAction::triggered, this, [this] { btnEsferasClick(); });
-  for (auto [nombre, orden] : {std::pair{"CubiertasVisibles1", &TFormVisualizacion3D::CubiertasVisibles1Click},
-                               {"MurosInterioresVisibles1", &TFormVisualizacion3D::MurosInteriores1Click},
-                               {"MurosExterioresVisibles1", &TFormVisualizacion3D::MurosExteriores1Click},
-                               {"ParedesCTerreno1", &TFormVisualizacion3D::ParedesCTerreno1Click},
-                               {"VentanasVisibles1", &TFormVisualizacion3D::Ventanas1Click},
-                               {"ToldosVisibles1", &TFormVisualizacion3D::ToldosVisibles1Click},
-                               {"ObjetosLejanos2", &TFormVisualizacion3D::ObjetosLejanos2Click}}) {
-    auto metodo = orden;
-    connect(popElementosVisibles->findChild<QAction*>(nombre), &QAction::triggered, this,
-            [this, metodo] { (this->*metodo)(); });
-  }
+  ConectaVisibilidad();
   // The tools and items whose commands are not built yet say so, and stay up.
-  for (QToolButton* b : {btnCargarPlano, btnRegla, btnCoordenadas, btnPuentesTermicos, btnCrearPlanta, btnCrearEspacio,
+  for (QToolButton* b : {btnCargarPlano, btnRegla, btnCoordenadas, btnCrearPlanta, btnCrearEspacio,
                          btnCrearMuros, btnCrearVentana, btnForjadosA, btnForjados, btnSombra, btnCrearCubiertas,
                          btnLinea, btnLineaCumbre, btnHacha, btnUnirEspacios, btnBorrar, btnPoliLinea,
                          btnInsertarVertice})
@@ -488,12 +474,10 @@ void TFormVisualizacion3D::CreaComponentes() {
       b->setChecked(false);
       noDisponible(b->toolTip().toStdString());
     });
-  for (const char* n : {"PlantasVisibles1", "EspaciosVisibles1", "MalladeAlambre2", "btnMostrarLineas"}) {
-    QAction* a = popElementosVisibles->findChild<QAction*>(n);
+  {
+    QAction* a = popElementosVisibles->findChild<QAction*>("btnMostrarLineas");
     connect(a, &QAction::triggered, this, [a] { noDisponible(a->text().toStdString()); });
   }
-  for (QAction* a : {SeleccinActiva2, SeleccinDesactivada2})
-    connect(a, &QAction::triggered, this, [a] { noDisponible(a->text().toStdString()); });
   // A press in the view pans or zooms with the camera tools; the toolbar's camera buttons
   // choose them, each raising the others.
   auto camara = [this](QToolButton* b, bool* modo) {
@@ -865,51 +849,6 @@ void TFormVisualizacion3D::sdFotoTypeChange(QFileDialog* dialogo) {
   dialogo->setDefaultSuffix(tipo == 1 ? "BMP" : "JPG");
 }
 
-void TFormVisualizacion3D::BotonElementosVisiblesClick() {
-  if (Version::DameInstancia()->DameVersion() != Version::SegundaMarca) return;
-  if (CubiertasVisibles == 0) {
-    btnMostrarTodoClick();
-    return;
-  }
-  MurosInteriores1Click();
-  MurosExteriores1Click();
-  ParedesCTerreno1Click();
-  CubiertasVisibles1Click();
-  Ventanas1Click();
-  ToldosVisibles1Click();
-  ObjetosLejanos2Click();
-  PuentesTrmicos1Click();
-  btnEsferasClick();
-}
-
-void TFormVisualizacion3D::btnMostrarTodoClick() {
-  for (int tipo : {1, kEspacio, kParedExterior, kVentana, kParedInterior, kParedTerreno, kCubierta, kProteccion,
-                   kPuenteTermico, kSombraLejana})
-    Escena->MuestraTipo(tipo, true);
-  if (!EsferasVisibles) btnEsferasClick();
-  CubiertasVisibles = 1;
-  VentanaVisualizacion->GetRenderWindow()->Render();
-}
-
-void TFormVisualizacion3D::CubiertasVisibles1Click() {
-  CubiertasVisibles = Escena->ConmutaVisibilidad(kCubierta) ? 1 : 0;
-  VentanaVisualizacion->GetRenderWindow()->Render();
-}
-
-namespace {
-void conmuta(Vedificio* escena, BCBvtkRenderWindow* panel, int tipo) {
-  escena->ConmutaVisibilidad(tipo);
-  panel->GetRenderWindow()->Render();
-}
-}  // namespace
-
-void TFormVisualizacion3D::MurosInteriores1Click() { conmuta(Escena, VentanaVisualizacion, kParedInterior); }
-void TFormVisualizacion3D::MurosExteriores1Click() { conmuta(Escena, VentanaVisualizacion, kParedExterior); }
-void TFormVisualizacion3D::ParedesCTerreno1Click() { conmuta(Escena, VentanaVisualizacion, kParedTerreno); }
-void TFormVisualizacion3D::Ventanas1Click() { conmuta(Escena, VentanaVisualizacion, kVentana); }
-void TFormVisualizacion3D::ToldosVisibles1Click() { conmuta(Escena, VentanaVisualizacion, kProteccion); }
-void TFormVisualizacion3D::ObjetosLejanos2Click() { conmuta(Escena, VentanaVisualizacion, kSombraLejana); }
-void TFormVisualizacion3D::PuentesTrmicos1Click() { conmuta(Escena, VentanaVisualizacion, kPuenteTermico); }
 void TFormVisualizacion3D::btnEsferasClick() {
   if (EsferasVisibles) {
     Escena->OcultaEsferas(VentanaVisualizacion);
@@ -981,14 +920,7 @@ void TFormVisualizacion3D::MarcarElemento(poligono* elemento) {
   RenderizaVista3D();
 }
 
-void TFormVisualizacion3D::EditarElemento(poligono*) { noDisponible("Editar"); }
-void TFormVisualizacion3D::EliminarElemento(poligono*) { noDisponible("Eliminar"); }
 void TFormVisualizacion3D::EliminarMuros(poligono*) { noDisponible("Eliminar Cerramientos"); }
-void TFormVisualizacion3D::NoVisible1Click(poligono*) { noDisponible("Ocultar"); }
-void TFormVisualizacion3D::MostrarFloor1Click(poligono*) { noDisponible("Mostrar Planta Completa"); }
-void TFormVisualizacion3D::OcultarFloor1Click(poligono*) { noDisponible("Ocultar Planta Completa"); }
-void TFormVisualizacion3D::MostrarSpace1Click(poligono*) { noDisponible("Mostrar Espacio Completo"); }
-void TFormVisualizacion3D::OcultarSpaceClick(poligono*) { noDisponible("Ocultar Espacio Completo"); }
 void TFormVisualizacion3D::MostrarNormal(poligono*) { noDisponible("Mostrar la normal exterior"); }
 void TFormVisualizacion3D::EspacioMultiplicado(poligono*) { noDisponible("Espacio Multiplicado"); }
 void TFormVisualizacion3D::Acondicionado(poligono*) { noDisponible("Acondicionado"); }

@@ -38,6 +38,8 @@ class QStatusBar;
 class QToolBar;
 class QToolButton;
 class VVentana;
+class Vista;
+class TforVentanaPoligono;
 class Vedificio;
 class Version;
 class bdBuildingShades;
@@ -109,15 +111,36 @@ class TFormVisualizacion3D : public QWidget, public Vista3DArbol {
   bool EscenaConstruida() const override { return escenaConstruida_; }
   void SueltaBotonArbol() override;
   void MarcarElemento(poligono* elemento) override;
-  // The commands below need 3D-view operations not built yet: each says so.
+  // Opens the editor of the element's kind on its model object; nothing for a node
+  // without one (markers, shading devices) or a window of an interior wall.
   void EditarElemento(poligono* elemento) override;
+  // Asks, then deletes the element with everything that hangs from it, renders, refills
+  // the tree while it is shown and marks the project changed.
   void EliminarElemento(poligono* elemento) override;
-  void EliminarMuros(poligono* elemento) override;
+  void EliminarMuro(poligono* elemento);
+  void EliminarVentana(poligono* elemento);
+  void EliminarEspacio();
+  void EliminarPlanta();
+  // Loads the thermal-bridge layer, or removes it when a layer is shown.
+  void btnPuentesTermicosClick();
+  // The editors of kinds whose views are built elsewhere (space, exterior and interior
+  // walls, shades, building shades): each opens its editor modally on the object.
+  using EditorElemento = std::function<void(ObjetoBase* objeto)>;
+  static void RegistraEditor(int tipo, EditorElemento editor);
+  // How an element's view is shown: its Mostrar unless a test replaces it.
+  std::function<void(Vista& vista)> MuestraVista;
+  // The plan editor of the run (null without one), and the main window's buttons.
+  std::function<TforVentanaPoligono*()> EditorPlano;
+  std::function<void(const std::string& boton, bool habilitado)> HabilitaBotonPrincipal;
+
+  void Visible1Click() {}
   void NoVisible1Click(poligono* elemento) override;
   void MostrarFloor1Click(poligono* elemento) override;
   void OcultarFloor1Click(poligono* elemento) override;
   void MostrarSpace1Click(poligono* elemento) override;
   void OcultarSpaceClick(poligono* elemento) override;
+  // The commands below need 3D-view operations not built yet: each says so.
+  void EliminarMuros(poligono* elemento) override;
   void MostrarNormal(poligono* elemento) override;
   void EspacioMultiplicado(poligono* elemento) override;
   void Acondicionado(poligono* elemento) override;
@@ -135,8 +158,11 @@ class TFormVisualizacion3D : public QWidget, public Vista3DArbol {
   void CambiarAMuroTerLista(QTreeWidget* arbol) override;
   void CambiarAMuroMedLista(QTreeWidget* arbol) override;
 
-  // Visibility commands.
+  // Visibility commands: each item shows its kinds when its flag is 0 and hides them
+  // otherwise, with the caption and image to match.
   void btnMostrarTodoClick();
+  void Plantas1Click();
+  void Espacios1Click();
   void CubiertasVisibles1Click();
   void MurosInteriores1Click();
   void MurosExteriores1Click();
@@ -144,7 +170,20 @@ class TFormVisualizacion3D : public QWidget, public Vista3DArbol {
   void Ventanas1Click();
   void ToldosVisibles1Click();
   void ObjetosLejanos2Click();
+  void MalladeAlambre1Click();
+  void Puentestrmicostipo11Click();
+  void Puentestrmicostipo21Click();
+  void Puentestrmicostipo31Click();
+  void Puentestrmicostipo41Click();
+  void Puentestrmicostipo51Click();
+  void Puentestrmicostipo61Click();
+  void Puentestrmicostipo71Click();
+  void Puentestrmicostipo81Click();
+  void Puentestrmicostipo91Click();
+  // Loads the partitions once.
   void PuentesTrmicos1Click();
+  void SeleccinActiva1Click();
+  void SeleccinDesactivada1Click();
   // Hides the vertex spheres of the scene, or shows them again.
   void btnEsferasClick();
 
@@ -269,9 +308,13 @@ class TFormVisualizacion3D : public QWidget, public Vista3DArbol {
   bool ventanaActiva = false, borrarActivo = false, lineaActiva = false, plantaActiva = false,
        espacioActivo = false, lineaCumbreActiva = false, cubiertaActiva = false, forjadoActivo = false,
        poliLineaActiva = false, insertarVerticeActivo = false;
-  int CubiertasVisibles = 1;
 
  private:
+  void ConectaVisibilidad();
+  void MuestraVistaElemento(Vista& vista);
+  bool EliminaPlanta(ObjetoBase* planta, const std::string& nombre);
+  void EliminaEspacio(ObjetoBase* espacio, const std::string& nombre);
+  void QuitaPoligonoSinUso(Edificio* modelo, const std::string& nombrePoligono);
   void CreaComponentes();
   void ReiniciaHerramientas(bool habilitadas);
   void RecorreEdificio();

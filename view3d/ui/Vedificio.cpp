@@ -17,6 +17,7 @@
 #include <vtkPolyDataMapper.h>
 #include <vtkProperty.h>
 #include <vtkRenderWindow.h>
+#include <vtkRenderWindowInteractor.h>
 #include <vtkRenderer.h>
 #include <vtkSphereSource.h>
 #include <vtkTriangleFilter.h>
@@ -168,6 +169,7 @@ Vedificio::Vedificio(BCBvtkRenderWindow* panel) : panel_(panel) {
   ActorSombras->SetPosition(0, 0, 0.001);
   ActorSombras->GetProperty()->SetDiffuse(0.3);
   ActorSombras->GetProperty()->SetAmbient(0.7);
+  LeeTiposPuentes();
 }
 
 Vedificio::~Vedificio() {
@@ -201,7 +203,7 @@ NodoVedificio* Vedificio::BuscaElemento(const char* nombreElemento, const std::s
   NodoVedificio* n = Primero;
   if (id != 0) {
     for (int i = 0; i < NumeroElementos && n; ++i, n = n->Siguiente)
-      if (n->codigo == id) return n;
+      if (n->codigo == id && !n->Marcador) return n;
     return nullptr;
   }
   if (!nombreElemento) return nullptr;
@@ -385,11 +387,6 @@ void Vedificio::LlenaNodo(NodoVedificio* nodo, const Coordenadas& c, int id, int
   if (tipo == kVentana) nodo->ActorReverso->GetProperty()->SetOpacity(opacidad);
   if (tipo == kEspacio) nodo->Actor->GetProperty()->SetOpacity(0.5);
 
-  // A kind hidden by the visibility commands stays hidden.
-  const bool visible = TipoVisible(tipo);
-  for (vtkActor* a : {nodo->Actor.Get(), nodo->ActorReverso.Get(), nodo->ActorContorno.Get()})
-    a->SetVisibility(visible);
-
   if (n == 0) return;
   if (crece) ActualizaEjes();
   r->AddActor(nodo->Actor);
@@ -487,7 +484,7 @@ int Vedificio::Elimina(int id) {
   NodoVedificio* anterior = nullptr;
   NodoVedificio* n = Primero;
   int i = 0;
-  for (; i < NumeroElementos && n && n->codigo != id; ++i) {
+  for (; i < NumeroElementos && n && (n->codigo != id || n->Marcador); ++i) {
     anterior = n;
     n = n->Siguiente;
   }
@@ -499,13 +496,17 @@ int Vedificio::Elimina(int id) {
     r->RemoveActor(n->Actor);
     if (n->tipo == kVentana) r->RemoveActor(n->ActorReverso);
   }
+  Desengancha(anterior, n);
+  return id;
+}
+
+void Vedificio::Desengancha(NodoVedificio* anterior, NodoVedificio* n) {
   if (anterior) anterior->Siguiente = n->Siguiente;
   else Primero = n->Siguiente;
   if (Actual == n) Actual = anterior ? anterior : Primero;
   --NumeroElementos;
   if (esSombra(n->tipo)) --NumeroSombras;
   delete n;
-  return id;
 }
 
 void Vedificio::EliminaElemento(int id) { Elimina(id); }
@@ -597,7 +598,11 @@ void Vedificio::ActualizaEjes() {
   r->AddActor(ActorEjes);
 }
 
-void Vedificio::PreparaSeleccion(vtkRenderWindowInteractor* interactor) { Interactor = interactor; }
+void Vedificio::PreparaSeleccion(vtkRenderWindowInteractor* interactor) {
+  Interactor = interactor;
+  Selector->SetTolerance(0.001);
+  if (Interactor) Interactor->SetPicker(Selector);
+}
 
 void Vedificio::PreparaEscena() {
   vtkRenderer* r = panel_->GetRenderer();
@@ -732,22 +737,4 @@ void Vedificio::MuestraEsferas(BCBvtkRenderWindow* panel) {
 void Vedificio::OcultaEsferas(BCBvtkRenderWindow* panel) {
   for (NodoVedificio* n : DameNodos()) n->OcultaEsferas(panel);
   panel->GetRenderWindow()->Render();
-}
-
-bool Vedificio::TipoVisible(int tipo) const {
-  return std::find(ocultos_.begin(), ocultos_.end(), tipo) == ocultos_.end();
-}
-
-void Vedificio::MuestraTipo(int tipo, bool visible) {
-  ocultos_.erase(std::remove(ocultos_.begin(), ocultos_.end(), tipo), ocultos_.end());
-  if (!visible) ocultos_.push_back(tipo);
-  for (NodoVedificio* n : DameNodos())
-    if (n->tipo == tipo)
-      for (vtkActor* a : {n->Actor.Get(), n->ActorReverso.Get(), n->ActorContorno.Get()}) a->SetVisibility(visible);
-}
-
-bool Vedificio::ConmutaVisibilidad(int tipo) {
-  const bool visible = !TipoVisible(tipo);
-  MuestraTipo(tipo, visible);
-  return visible;
 }

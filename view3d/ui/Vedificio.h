@@ -62,6 +62,9 @@ struct NodoVedificio : poligono {
   std::vector<vtkSmartPointer<vtkActor>> ActoresVertices;
   int NumeroVertices = 0;
   vtkSmartPointer<vtkTriangleFilter> FiltroSombra;
+  // A thermal-bridge or partition marker: no model object, and out of reach of the
+  // model's id lookups (a partition's id is only the engine's number).
+  bool Marcador = false;
 
   // The vertex spheres into the panel's renderer (each once), or out of it.
   void MuestraEsferas(BCBvtkRenderWindow* panel);
@@ -132,11 +135,41 @@ class Vedificio : public EscenaEdificio {
   void OcultaEsferas(BCBvtkRenderWindow* panel);
   // Every node back to the colour of its kind.
   void RestauraColores();
-  // Shows or hides every node of the kind; false when none is visible afterwards.
-  bool ConmutaVisibilidad(int tipo);
-  void MuestraTipo(int tipo, bool visible);
-  bool TipoVisible(int tipo) const;
   void RenderizaVista3D();
+
+  // ---- Visibility (each renders once at its end; OcultaElemento only when it hid).
+  // A node is shown by putting its actors into the renderer and hidden by taking them
+  // out; the edge actors only follow the mesh commands. The marked node's actor is left
+  // to the marking.
+  void MuestraTipo(int tipo);
+  void OcultaTipo(int tipo);
+  void MuestraMalla();
+  void OcultaMalla();
+  void MuestraPlanta(const std::string& planta);
+  void OcultaPlanta(const std::string& planta);
+  void MuestraEspacio(const std::string& planta, const std::string& espacio);
+  void OcultaEspacio(const std::string& planta, const std::string& espacio);
+  void MuestraSoloPlanta(const std::string& planta, bool solo);
+  void OcultaElemento(NodoVedificio* nodo);
+
+  // ---- Thermal bridges and partitions.
+  // The bridge types of the library's TPUENTES.DAT (the constructor reads them).
+  void LeeTiposPuentes();
+  // The bridges of the temporary folder's PUENTES.DAT as tubes: the number the file
+  // announces, 0 (with the message) when it cannot be opened.
+  int LeePuentesTermicos();
+  // Every bridge marker out of the scene (no render).
+  void EliminaPuentesTermicos();
+  // The partitions of the temporary folder's Particio.dat; renders. Nothing without it.
+  void LeeParticiones();
+  // One marker node of n points (x, y, z each) at the end of the list.
+  void AnadeMarcador(const float* puntos, int n, int tipo, const std::string& nombrePlanta,
+                     const std::string& nombreEspacio, const std::string& nombreElemento, int id);
+  int NumeroTiposPuente = 0;
+  std::vector<std::string> NombresTiposPuente, DescripcionesTiposPuente;
+  int NumeroNombresOtros = 0;
+  std::vector<std::string> NombresOtros;
+  std::vector<float> LongitudesPuente;  // per type, of the bridges last loaded
 
   vtkRenderWindowInteractor* Interactor = nullptr;
   vtkCamera* Camara = nullptr;
@@ -175,7 +208,9 @@ class Vedificio : public EscenaEdificio {
   void ColoreaTipo(NodoVedificio* nodo);
   void Preset(int cual);
   bool Transparente() const { return DameTransparente && DameTransparente(); }
+  void MuestraNodo(NodoVedificio* nodo);
+  void OcultaNodo(NodoVedificio* nodo);
+  void Desengancha(NodoVedificio* anterior, NodoVedificio* nodo);
 
   BCBvtkRenderWindow* panel_;
-  std::vector<int> ocultos_;  // kinds hidden by the visibility commands
 };

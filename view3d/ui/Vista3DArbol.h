@@ -65,4 +65,6 @@ class VentanaArbol {
  public:
   virtual ~VentanaArbol() = default;
   virtual QWidget* Ventana() = 0;
+  // The tree rebuilt from the model (after the 3D view changed it).
+  virtual void RellenaArbol() {}
 };

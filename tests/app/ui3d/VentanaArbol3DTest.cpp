@@ -1,6 +1,8 @@
 // The project tree window as the program reaches it: the 3D view's tree button opens
 // and closes the one window, and the window's selection and menu act on the real scene.
 #include <QContextMenuEvent>
+#include <QLineEdit>
+#include <QTimer>
 #include <QMenu>
 #include <QTest>
 #include <QToolButton>
@@ -13,7 +15,9 @@
 #include "AplicacionPrueba.h"
 #include "EntornoPrograma.h"
 #include "app/ui/TforVentanaArbol.h"
+#include "core/Cambios.h"
 #include "core/Defectos.h"
+#include "editors/ui/TforVentanaEditarPlanta.h"
 #include "model/Coordenadas.h"
 #include "model/Espacio.h"
 #include "model/ParedExterior.h"
@@ -169,13 +173,13 @@ TEST_F(VentanaArbol3DTest, ElMenuMarcaEnLaEscenaYLoQueFaltaLoDice) {
   // Opening the wall's sub-menu marks it.
   QMenu* sub = abreMenu();
   EXPECT_FALSE(color(3) == sinMarcar);
-  // "Editar" needs a 3D-view operation not built yet: the user is told.
+  // "Editar" opens the wall's editor, which is not built yet: the user is told.
   QAction* editar = nullptr;
   for (QAction* a : sub->actions())
     if (a->text() == "Editar") editar = a;
   ASSERT_NE(editar, nullptr);
   QTest::mouseClick(sub, Qt::LeftButton, Qt::NoModifier, sub->actionGeometry(editar).center());
-  EXPECT_EQ(cuenta("La orden \"Editar\" no est\xC3\xA1 disponible todav\xC3\xAD" "a."), 1);
+  EXPECT_EQ(cuenta("La orden \"Editar\" de este elemento no est\xC3\xA1 disponible todav\xC3\xAD" "a."), 1);
   EXPECT_TRUE(espera([&] { return !v->PopupMenu2->isVisible(); }));
 
   // With marking turned off in the project defaults nothing is marked.
@@ -185,6 +189,56 @@ TEST_F(VentanaArbol3DTest, ElMenuMarcaEnLaEscenaYLoQueFaltaLoDice) {
   EXPECT_TRUE(color(3) == sinMarcar);
   v->PopupMenu2->hide();
   Defectos::DameInstancia()->Marcar3D = 1;
+}
+
+// The menu's element commands reach the 3D view's: "Editar" on a floor opens the floor
+// dialog, "Eliminar" on a wall takes it out of the model and the scene.
+TEST_F(VentanaArbol3DTest, EditarYEliminarDelMenuLleganALaVista3D) {
+  TFormVisualizacion3D& f = forma();
+  f.btnArbolClick();
+  TforVentanaArbol* v = arbol(f);
+  ASSERT_NE(v, nullptr);
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(v));
+  auto orden = [&](const char* elemento, const char* texto) {
+    QTreeWidgetItem* it = nodo(v, elemento);
+    EXPECT_NE(it, nullptr) << elemento;
+    if (!it) return;
+    const QPoint punto = v->tvGeometria->visualItemRect(it).center();
+    QContextMenuEvent clic(QContextMenuEvent::Mouse, punto, v->tvGeometria->viewport()->mapToGlobal(punto));
+    QApplication::sendEvent(v->tvGeometria->viewport(), &clic);
+    EXPECT_TRUE(espera([&] { return v->PopupMenu2->isVisible(); }));
+    QAction* titulo = v->PopupMenu2->actions().value(0);
+    ASSERT_TRUE(titulo && titulo->menu());
+    QAction* accion = nullptr;
+    for (QAction* a : titulo->menu()->actions())
+      if (a->text() == QString::fromUtf8(texto)) accion = a;
+    ASSERT_NE(accion, nullptr) << texto;
+    v->PopupMenu2->hide();
+    accion->trigger();
+  };
+  QString dialogo, multiplicador;
+  QTimer::singleShot(0, [&] {
+    espera([] { return QApplication::activeModalWidget() != nullptr; });
+    if (auto* d = dynamic_cast<TforVentanaEditarPlanta*>(QApplication::activeModalWidget())) {
+      dialogo = d->windowTitle();
+      multiplicador = d->edMultiplicador->text();
+      d->reject();
+    } else if (QWidget* w = QApplication::activeModalWidget()) {
+      w->close();
+    }
+  });
+  orden("P1", "Editar");
+  EXPECT_FALSE(dialogo.isEmpty()) << "the floor dialog opened";
+  EXPECT_EQ(multiplicador, "1");
+
+  Cambios::DameInstancia()->Inicializa();
+  Espacio* e1 = dynamic_cast<Espacio*>(Edificio::DameInstancia("Edificio")->BuscaPorNombre("E1"));
+  ASSERT_NE(e1, nullptr);
+  orden("M1", "Eliminar");
+  EXPECT_EQ(cuenta("¿Está seguro de que desea eliminar el elemento M1?"), 1);
+  EXPECT_EQ(e1->NumeroHijos(), 0);
+  EXPECT_EQ(f.Escena->BuscaNodo(3), nullptr);
+  EXPECT_TRUE(Cambios::DameInstancia()->DameIndicador("Cambios"));
 }
 
 TEST_F(VentanaArbol3DTest, SinVentanaRegistradaElBotonLoDiceYQuedaSuelto) {

@@ -220,7 +220,7 @@ TEST(sdFoto, ChosenTypeGivesTheExtension) {
 }
 
 // Outside the second brand's edition the button does nothing; there it alternates
-// between hiding the envelope and showing everything.
+// between hiding the envelope (and the spheres) and showing everything.
 TEST(BotonElementosVisibles, TogglesOnlyInTheSecondBrand) {
   aplicacion();
   // The view is there before the building, as in the program.
@@ -230,20 +230,20 @@ TEST(BotonElementosVisibles, TogglesOnlyInTheSecondBrand) {
   forma.DibujaEdificio();
   auto visibles = [&](int tipo) {
     int n = 0;
-    for (const auto& nodo : forma.Escena->DameNodos()) n += nodo->tipo == tipo && nodo->Actor->GetVisibility();
+    for (const auto& nodo : forma.Escena->DameNodos()) n += nodo->tipo == tipo && nodo->EnEscena == 1;
     return n;
   };
   forma.BotonElementosVisibles->click();
   EXPECT_EQ(visibles(3), 1);
-  EXPECT_EQ(forma.CubiertasVisibles, 1);
+  EXPECT_EQ(forma.VerCubiertas, 1);
   Version::DameInstancia()->PonVersion(Version::SegundaMarca);
   forma.BotonElementosVisibles->click();
   for (int tipo : {3, 4, 5, 6, 8}) EXPECT_EQ(visibles(tipo), 0) << tipo;
-  EXPECT_EQ(forma.CubiertasVisibles, 0);
+  EXPECT_EQ(forma.VerCubiertas, 0);
   EXPECT_FALSE(forma.EsferasVisibles);
   forma.BotonElementosVisibles->click();
   for (int tipo : {3, 4, 5, 6, 8}) EXPECT_EQ(visibles(tipo), 1) << tipo;
-  EXPECT_EQ(forma.CubiertasVisibles, 1);
-  EXPECT_TRUE(forma.EsferasVisibles);
+  EXPECT_EQ(forma.VerCubiertas, 1);
+  EXPECT_FALSE(forma.EsferasVisibles) << "showing everything leaves the spheres as they were";
   Version::DameInstancia()->PonVersion(Version::Brimsel);
 }
