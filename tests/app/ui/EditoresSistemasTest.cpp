@@ -90,6 +90,7 @@ class EditoresSistemas : public EntornoPrograma {
     equipos->AnadeHijo(new EQ_ED_UnidadExterior("Exterior"));
     auto* uni = new SIS_EDUnizona("Uni");
     uni->AnadeEquipo("Usada");
+    uni->PonPropiedad("Zona", "Salon");
     bdSistemaBase::DameInstancia(3)->AnadeHijo(uni);
     auto* acs = new SIS_Acs("ACS");
     acs->PonPropiedad("EquipoAcumulador", "Tanque");
@@ -416,6 +417,9 @@ TEST_F(EditoresSistemas, TheImportMenusListTheLibraryAndCopyItsElements) {
   w_->tvProyecto->setCurrentItem(w_->raizEquipos->child(0));
   w_->MenuArbolProyecto(5, 5);
   EXPECT_FALSE(w_->MenuEquiposPR->isVisible());
+  w_->tvProyecto->setCurrentItem(nodo(w_->raizSistemas, "Salon"));
+  w_->MenuArbolProyecto(5, 5);
+  EXPECT_FALSE(w_->MenuSistemaPR->isVisible());
   // An element: delete, no import.
   w_->tvProyecto->setCurrentItem(nodo(w_->raizEquipos, "Libre"));
   w_->MenuArbolProyecto(5, 5);
@@ -788,6 +792,39 @@ TEST_F(EditoresSistemas, TheCurveEditorBuildsItsGridsAndStoresTheCurve) {
   EXPECT_EQ(usada->DameNumeroCoeficientes(), 3);
   usada->DamePropiedad("Modificado", modificado);
   EXPECT_FALSE(modificado);
+}
+
+TEST_F(EditoresSistemas, TheCoolingOnlyUnitsListsComeFromTheLibrarysAutonomousFactors) {
+  struct Caso {
+    ObjetoBase* factor;
+    const char* subtipo;
+    const char* lista;  // null: offered nowhere
+  };
+  const Caso casos[] = {
+      {new TablasTip1("A1"), "capTotRef_FCP", "capTotRef_FCP"}, {new TablasTip2("A2"), "conRef_T", "conRef_T"},
+      {new TablasTip3("A3"), "capSenRef_T", "capSenRef_T"},     {new TablasTip1("A4"), "capSenRef_T", nullptr},
+      {new TablasTip2("A5"), "conRef_FCP", nullptr},            {new TablasTip1("A6"), "capTotRef_T", nullptr},
+  };
+  for (const Caso& c : casos) {
+    c.factor->PonPropiedad("TipoTabla", "Aut\xC3\xB3nomo aire-aire");
+    c.factor->PonPropiedad("SubTipo", c.subtipo);
+    bdTablas::DameInstancia(0)->AnadeHijo(c.factor);
+  }
+  // Another label is never offered.
+  auto* otra = new TablasTip1("B1");
+  otra->PonPropiedad("TipoTabla", "EQ_ED_AireAire_SF");
+  otra->PonPropiedad("SubTipo", "capTotRef_FCP");
+  bdTablas::DameInstancia(0)->AnadeHijo(otra);
+  w_->AnadeALista("conRef_FCP", "viejo");
+  w_->Controlador()->LlenaTablasAutonomo();
+  for (const char* lista : {"capTotRef_FCP", "conRef_FCP", "capTotRef_T", "conRef_T", "capSenRef_T"}) {
+    QStringList esperados, dados;
+    for (const Caso& c : casos)
+      if (c.lista && std::string(c.lista) == lista) esperados << QString::fromStdString(c.factor->nombre);
+    auto* l = control<QComboBox>(lista);
+    for (int i = 0; i < l->count(); ++i) dados << l->itemText(i);
+    EXPECT_EQ(dados, esperados) << lista;
+  }
 }
 
 }  // namespace
