@@ -282,7 +282,7 @@ QWidget* TFormVentanaSistemas::DameControl(const std::string& nombre) const {
   return i == controles_.end() ? nullptr : qobject_cast<QWidget*>(i->second);
 }
 
-QTableWidget* TFormVentanaSistemas::Rejilla(const std::string& nombre) const {
+QTableWidget* TFormVentanaSistemas::RejillaControl(const std::string& nombre) const {
   return qobject_cast<QTableWidget*>(DameControl(nombre));
 }
 
@@ -303,10 +303,7 @@ void TFormVentanaSistemas::EnlazaImportar(const std::string& boton) {
   if (!b) return;
   disconnect(b, &QPushButton::clicked, this, nullptr);
   b->setText("Importar");
-  connect(b, &QPushButton::clicked, this, [this, boton] {
-    if (controlador_) controlador_->ImportaDesdeLibreria(boton);
-    MarcaCambio();
-  });
+  connect(b, &QPushButton::clicked, this, [this, boton] { ImportaMostrado(boton); });
 }
 
 // ---------------------------------------------------------------- controls by name
@@ -351,24 +348,24 @@ void TFormVentanaSistemas::AnadeALista(const std::string& control, const std::st
 }
 
 int TFormVentanaSistemas::FilasRejilla(const std::string& rejilla) {
-  QTableWidget* t = Rejilla(rejilla);
+  QTableWidget* t = RejillaControl(rejilla);
   return t ? t->rowCount() : 0;
 }
 
 int TFormVentanaSistemas::ColumnasRejilla(const std::string& rejilla) {
-  QTableWidget* t = Rejilla(rejilla);
+  QTableWidget* t = RejillaControl(rejilla);
   return t ? t->columnCount() : 0;
 }
 
 std::string TFormVentanaSistemas::CeldaRejilla(const std::string& rejilla, int columna, int fila) {
-  QTableWidget* t = Rejilla(rejilla);
+  QTableWidget* t = RejillaControl(rejilla);
   QTableWidgetItem* c = t ? t->item(fila, columna) : nullptr;
   return c ? s(c->text()) : std::string();
 }
 
 void TFormVentanaSistemas::PonCeldaRejilla(const std::string& rejilla, int columna, int fila,
                                            const std::string& texto) {
-  QTableWidget* t = Rejilla(rejilla);
+  QTableWidget* t = RejillaControl(rejilla);
   if (!t || fila < 0 || columna < 0 || fila >= t->rowCount() || columna >= t->columnCount()) return;
   // Written by the program, not edited by the user.
   const QSignalBlocker bloqueo(t);

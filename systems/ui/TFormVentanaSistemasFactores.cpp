@@ -1,6 +1,7 @@
 // The systems window's correction-factor editors: the choice of a new table or curve,
 // the empty grids of one, two and three variables, the pages of a three-variable table,
 // the curve grids and the flag that records an edit.
+#include <QAbstractItemDelegate>
 #include <QComboBox>
 #include <QFrame>
 #include <QGroupBox>
@@ -158,11 +159,9 @@ void TFormVentanaSistemas::CreaEditoresFactores() {
   };
   // Every edit of a factor's fields marks the factor changed.
   auto marca = [this](QLineEdit* e) { connect(e, &QLineEdit::textEdited, this, [this] { factorCambiado = true; }); };
+  // Only the user's edit of a cell: a display writes cells too.
   auto marcaRejilla = [this](QTableWidget* t) {
-    connect(t, &QTableWidget::itemChanged, this, [this, t](QTableWidgetItem* c) {
-      if (t->signalsBlocked() || !(c->flags() & Qt::ItemIsEditable)) return;
-      factorCambiado = true;
-    });
+    connect(t->itemDelegate(), &QAbstractItemDelegate::commitData, this, [this] { factorCambiado = true; });
   };
   auto acepta = &TFormVentanaSistemas::MarcaCambio;
 
@@ -258,9 +257,9 @@ void TFormVentanaSistemas::CreaEditoresFactores() {
   for (const ClaseFactor& c : kClases) TipoCurvaEquipo->addItem(QString::fromUtf8(c.nombreTipo));
   TipoCurvaEquipo->setCurrentIndex(-1);
   TipoCurva = combo(curva, "TipoCurva", 230, 72, 200);
-  connect(TipoCurvaEquipo, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
-          [this](int) { TipoCurvaEquipoChange(); });
-  connect(TipoCurva, QOverload<int>::of(&QComboBox::currentIndexChanged), this, [this](int) { TiposTablaChange(); });
+  // The user's choices; a display chooses and refills the lists itself.
+  connect(TipoCurvaEquipo, QOverload<int>::of(&QComboBox::activated), this, [this](int) { TipoCurvaEquipoChange(); });
+  connect(TipoCurva, QOverload<int>::of(&QComboBox::activated), this, [this](int) { TiposTablaChange(); });
   GridCurvas = NuevaRejilla(curva, "GridCurvas", 16, 110, 560, 170);
   Cur_MaxMin = NuevaRejilla(curva, "Cur_MaxMin", 16, 290, 560, 104);
   Cur_MaxMin->setRowCount(4);

@@ -127,6 +127,7 @@ class EditoresSistemas : public EntornoPrograma {
     auto* c = control<QComboBox>(lista);
     c->setCurrentIndex(c->findText(texto));
     EXPECT_GE(c->currentIndex(), 0) << lista << " " << texto;
+    emit c->activated(c->currentIndex());  // as the user's choice
   }
   void pulsa(const char* boton) {
     auto* b = w_->findChild<QPushButton*>(boton);
