@@ -194,6 +194,7 @@ TEST_F(ElementosSistemas, EveryLibraryEquipmentShowsOnePanelReadyToImport) {
     EXPECT_EQ(visibles(), QStringList{c.panel}) << c.nombre;
     EXPECT_EQ(hijo<QPushButton>(c.boton)->text(), "Importar") << c.nombre;
     EXPECT_EQ(texto(c.campoNombre), c.nombre);
+    if (std::string(c.nombre) == "BDCLib") grab("sistemas-bomba-aire-aire-libreria.png");
   }
   // The group and the top-level node show nothing.
   clicaLibreria(w->raizEquiposLibreria->child(0));
