@@ -465,6 +465,7 @@ void TFormVisualizacion3D::CreaComponentes() {
   connect(ObtenerBMPdelEdificio2, &QAction::triggered, this, [this] { ObtenerBMPdelEdificio1Click(); });
   connect(btnEsferas, &QAction::triggered, this, [this] { btnEsferasClick(); });
   ConectaVisibilidad();
+  ConectaMenus();
   // The tools and items whose commands are not built yet say so, and stay up.
   for (QToolButton* b : {btnCargarPlano, btnRegla, btnCoordenadas, btnCrearPlanta, btnCrearEspacio,
                          btnCrearMuros, btnCrearVentana, btnForjadosA, btnForjados, btnSombra, btnCrearCubiertas,
@@ -920,7 +921,6 @@ void TFormVisualizacion3D::MarcarElemento(poligono* elemento) {
   RenderizaVista3D();
 }
 
-void TFormVisualizacion3D::EliminarMuros(poligono*) { noDisponible("Eliminar Cerramientos"); }
 void TFormVisualizacion3D::MostrarNormal(poligono*) { noDisponible("Mostrar la normal exterior"); }
 void TFormVisualizacion3D::EspacioMultiplicado(poligono*) { noDisponible("Espacio Multiplicado"); }
 void TFormVisualizacion3D::Acondicionado(poligono*) { noDisponible("Acondicionado"); }
