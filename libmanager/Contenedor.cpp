@@ -8,9 +8,11 @@
 #include "core/FabricaHijos.h"
 #include "core/Idioma.h"
 #include "libmanager/Espacio.h"
+#include "libmanager/Muro.h"
 #include "libmanager/Planta.h"
 #include "libmanager/Plano.h"
 #include "libmanager/Poligono.h"
+#include "libmanager/Ventana.h"
 #include "libmanager/ResEspacio.h"
 #include "libmanager/ResPlantaKwelt.h"
 #include "libmanager/Util.h"
@@ -57,6 +59,12 @@ std::unique_ptr<ObjetoBase> creaModelo(int tipoHijo, const std::string& nombreHi
     case Espacio::kTipo: return std::make_unique<Espacio>(nombreHijo);
     case Poligono::kTipo: return std::make_unique<Poligono>(nombreHijo);
     case Plano::kTipo: return std::make_unique<Plano>(nombreHijo);
+    case ParedExterior::kTipo: return std::make_unique<ParedExterior>(nombreHijo);
+    case Ventana::kTipo: return std::make_unique<Ventana>(nombreHijo);
+    case ParedInterior::kTipo: return std::make_unique<ParedInterior>(nombreHijo);
+    case ParedContactoTerreno::kTipo: return std::make_unique<ParedContactoTerreno>(nombreHijo);
+    case Sombra::kTipo: return std::make_unique<Sombra>(nombreHijo);
+    case ParedTrombe::kTipo: return std::make_unique<ParedTrombe>(nombreHijo);
     default: return nullptr;
   }
 }

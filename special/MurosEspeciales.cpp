@@ -181,6 +181,11 @@ void MurosEspeciales::DameColor(const std::string& p, int& e) {
   else if (p == "Inclinación") e = colorInclinacion;
   else if (p == "ÁnguloRadianes") e = colorAnguloRadianes;
   else if (p == "TipoElementoCA") e = colorTipoElementoCA;
+  else if (p == "Espesor") e = colorEspesor;
+  else if (p == "Velocidad") e = colorVelocidad;
+  else if (p == "Uee") e = colorUee;
+  else if (p == "FS") e = colorFS;
+  else if (p == "ReducVent") e = colorReducVent;
 }
 
 // ---------------------------------------------------------------- setters

@@ -1,0 +1,439 @@
+#include "libmanager/Muro.h"
+
+#include <QCoreApplication>
+#include <cmath>
+#include <ostream>
+#include <utility>
+#include <vector>
+
+#include "core/Error.h"
+#include "core/FicheroLog.h"
+#include "core/LeerBDL.h"
+#include "core/NumeroC.h"
+#include "core/Util.h"
+#include "libmanager/Planta.h"
+#include "library/bdCerramientos.h"
+#include "model/TextoReal.h"
+#include "platform/Mensajes.h"
+
+namespace kalp {
+
+namespace {
+
+using colocacion::kSinValor;
+using colocacion::Punto2;
+
+constexpr float kGrado = 0.017453292f;
+constexpr int kCerramiento = 12;
+constexpr int kPoligono = 9;
+
+std::string real(float v) { return numeroc::formato("%14.7g", static_cast<double>(v)); }
+
+float realDe(ObjetoBase* o, const char* clave, float siNo = 0.0f) {
+  float v = siNo;
+  if (o) o->DamePropiedad(clave, v);
+  return v;
+}
+
+std::string textoDe(ObjetoBase* o, const char* clave) {
+  std::string v;
+  if (o) o->DamePropiedad(clave, v);
+  return v;
+}
+
+// The written form of a placement: TOP, BOTTOM and SPACE-Vn.
+std::string lugarEscrito(const std::string& origen) {
+  if (origen == "TECHO") return "TOP";
+  if (origen == "SUELO") return "BOTTOM";
+  if (!origen.empty() && origen[0] == 'E') return "SPACE" + (origen.size() > 5 ? origen.substr(5) : std::string());
+  return origen;
+}
+
+}  // namespace
+
+Muro::Muro(std::string nombreDado) : Contenedor(std::move(nombreDado)), codigoUnico(kalp::DameCodigoUnico()) {}
+
+Muro::~Muro() {
+  while (NumeroHijos() > 0) QuitaHijo(DameHijo(0));
+}
+
+void Muro::DamePropiedad(const std::string& p, std::string& v) {
+  if (p == "Nombre") v = nombre;
+  else if (p == "Poligono") v = poligono;
+  else if (p == "Construcción") v = construccion;
+  else if (p == "Origen") v = origen;
+  else if (p == "Altura") v = TextoRealGeneral(altura);
+  else if (p == "Anchura") v = TextoRealGeneral(anchura);
+  else if (p == "X") v = TextoRealGeneral(x);
+  else if (p == "Y") v = TextoRealGeneral(y);
+  else if (p == "Z") v = TextoRealGeneral(z);
+  else if (p == "Azimuth") v = TextoRealGeneral(azimuth);
+  else if (p == "Inclinación") v = TextoRealGeneral(inclinacion);
+  else if (p == "ÁnguloRadianes") v = TextoRealGeneral(anguloRadianes);
+}
+
+void Muro::DamePropiedad(const std::string& p, float& v) {
+  if (p == "Altura") v = altura;
+  else if (p == "Anchura") v = anchura;
+  else if (p == "X") v = x;
+  else if (p == "Y") v = y;
+  else if (p == "Z") v = z;
+  else if (p == "Azimuth") v = azimuth;
+  else if (p == "Inclinación") v = inclinacion;
+  else if (p == "ÁnguloRadianes") v = anguloRadianes;
+}
+
+void Muro::DameColor(const std::string& p, int& e) {
+  if (p == "Nombre") e = estado;
+  else if (p == "Construcción") e = estadoConstruccion;
+  else if (p == "Altura") e = estadoAltura;
+  else if (p == "Anchura") e = estadoAnchura;
+  else if (p == "Origen") e = estadoOrigen;
+  else if (p == "Poligono") e = estadoPoligono;
+  else if (p == "X") e = estadoX;
+  else if (p == "Y") e = estadoY;
+  else if (p == "Z") e = estadoZ;
+  else if (p == "Azimuth") e = estadoAzimuth;
+  else if (p == "Inclinación") e = estadoInclinacion;
+}
+
+void Muro::DameLista(const std::string& p, ListaCadenas& l) {
+  // The layer-type and ventilation lists are never made by a wall: nothing to add.
+  if (p == "Capacidad") l.insert(l.end(), capacidad.begin(), capacidad.end());
+  else if (p == "Ventilacion") l.insert(l.end(), ventilacion.begin(), ventilacion.end());
+}
+
+void Muro::PonLista(const std::string& p, const ListaCadenas& l) {
+  if (p != "Capacidad") return;
+  capacidad.clear();
+  for (const std::string& t : l)
+    if (!t.empty()) capacidad.push_back(t);
+}
+
+void Muro::PonPropiedad(const std::string& p, const std::string& v) {
+  if (p == "Nombre") nombre = v;
+  else if (p == "Poligono") AsignaCadena(poligono, estadoPoligono, v, "Ninguno");
+  else if (p == "Construcción") AsignaCadena(construccion, estadoConstruccion, v, "Ninguno");
+  else if (p == "Origen") AsignaCadena(origen, estadoOrigen, v, "Ninguno");
+  else if (p == "Altura") AsignaReal(altura, estadoAltura, v, 0, 100, 3);
+  else if (p == "Anchura") AsignaReal(anchura, estadoAnchura, v, 0, 8000, 0);
+  else if (p == "X") AsignaReal(x, estadoX, v, 0, 8000, 0);
+  else if (p == "Y") AsignaReal(y, estadoY, v, 0, 8000, 0);
+  else if (p == "Z") AsignaReal(z, estadoZ, v, 0, 8000, 0);
+  else if (p == "Azimuth") AsignaReal(azimuth, estadoAzimuth, v, -360, 360, 0);
+  else if (p == "Inclinación") AsignaReal(inclinacion, estadoInclinacion, v, -360, 360, 0);
+}
+
+void Muro::Copia(ObjetoBase* o) {
+  if (!o || o == this) return;
+  o->DamePropiedad("Nombre", nombre);
+  o->DamePropiedad("Poligono", poligono);
+  o->DamePropiedad("Construcción", construccion);
+  o->DamePropiedad("Origen", origen);
+  for (auto [clave, campo] : {std::pair<const char*, float*>{"Altura", &altura}, {"Anchura", &anchura}, {"X", &x},
+                              {"Y", &y}, {"Z", &z}, {"Azimuth", &azimuth}, {"Inclinación", &inclinacion},
+                              {"ÁnguloRadianes", &anguloRadianes}})
+    o->DamePropiedad(clave, *campo);
+}
+
+bool Muro::EsValidoPlanta() { return padre && padre->EsValidoPlanta(); }
+
+void Muro::DameVertice(int i, float& px, float& py, float& pz) const {
+  if (i < 0 || i >= coordenadas.DameNumeroPuntos()) {
+    px = py = pz = 0.0f;
+    return;
+  }
+  coordenadas.DamePunto(i, px, py, pz);
+}
+
+// ---- The block.
+
+void Muro::LeeBDL(LeerBDL& lector) {
+  estado = estadovalor::kLeido;
+  std::string lugar;
+  int estadoLugar = estadovalor::kPorDefecto;
+  LeeCadena(&lector, "LOCATION ", lugar, estadoLugar);
+  if (estadoLugar == estadovalor::kLeido) {
+    if (lugar == "TOP") lugar = "TECHO";
+    else if (lugar == "BOTTOM") lugar = "SUELO";
+    else if (lugar.size() > 1 && lugar[1] == 'P') lugar = "ESPCO" + (lugar.size() > 5 ? lugar.substr(5) : std::string());
+    origen = lugar;
+    estadoOrigen = estadovalor::kLeido;
+  }
+  LeeReal(&lector, "X ", x, estadoX);
+  LeeReal(&lector, "Y ", y, estadoY);
+  LeeReal(&lector, "Z ", z, estadoZ);
+  LeeReal(&lector, "AZIMUTH ", azimuth, estadoAzimuth);
+  int estadoLeido = estadovalor::kPorDefecto;
+  LeeReal(&lector, "TILT ", inclinacion, estadoLeido);
+  if (estadoLeido == estadovalor::kLeido) {
+    estadoInclinacion = estadoLeido;
+  } else {
+    inclinacion = origen == "TECHO" ? 0.0f : origen == "SUELO" ? 180.0f : 90.0f;
+    estadoInclinacion = estadovalor::kPorDefecto;
+  }
+  anguloRadianes = (90.0f - inclinacion) * 0.017453289f;
+  LeeReal(&lector, "HEIGHT ", altura, estadoAltura);
+  LeeReal(&lector, "WIDTH ", anchura, estadoAnchura);
+  if (altura == 0.0f && padre) padre->DamePropiedad("Altura", altura);
+  std::string t;
+  if (lector.LeeCadena("POLYGON =", t) == 0) {
+    Util::QuitaComillas(t);
+    poligono = t;
+    estadoPoligono = estadovalor::kLeido;
+  } else {
+    poligono = "Ninguno";
+    estadoPoligono = estadovalor::kPorDefecto;
+  }
+  LeeCadena(&lector, "CONSTRUCTION =", construccion, estadoConstruccion);
+  if (EsValidoPlanta()) CalculaGeometria();
+}
+
+void Muro::Comprueba() {
+  FicheroLog* log = FicheroLog::DameInstancia();
+  Error* error = Error::DameInstancia();
+  const int tipoMuro = DameTipo();
+  ObjetoBase* cerramientos = bdCerramientos::Registrada(3);
+  const bool conConstruccion = !construccion.empty() && construccion != "Ninguno" && cerramientos &&
+                               cerramientos->BuscaPorNombre(construccion) != nullptr;
+  if (!conConstruccion) {
+    log->PonEstado(tipoMuro, "mal");
+    error->MuestraReferenciaInexistente(tipoMuro, kCerramiento, nombre, construccion);
+  } else {
+    log->PonEstado(tipoMuro, "bien");
+  }
+  if (!poligono.empty() && poligono != "Ninguno") {
+    if (colocacion::BuscaPoligono(poligono)) {
+      log->PonEstado(tipoMuro, "bien");
+    } else {
+      log->PonEstado(tipoMuro, "mal");
+      error->MuestraReferenciaInexistente(tipoMuro, kPoligono, nombre, poligono);
+    }
+  }
+}
+
+void Muro::EscribeCuerpo(std::ostream& s, bool pd2) {
+  const int d = estadovalor::kPorDefecto;
+  const std::string sangria = "                  ";
+  const bool conConstruccion = construccion != "Ninguno" && !construccion.empty();
+  if (conConstruccion)
+    s << sangria << "CONSTRUCTION  = \"" << construccion << (pd2 ? "-C" : "") << "\"  \n";
+  if (estadoX != d) s << sangria << "X             = " << real(x) << "\n";
+  if (estadoY != d) s << sangria << "Y             = " << real(y) << "\n";
+  if (estadoZ != d) s << sangria << "Z             = " << real(z) << "\n";
+  if (estadoAzimuth != d) s << sangria << "AZIMUTH       = " << real(azimuth) << "\n";
+  if (estadoInclinacion != d) s << sangria << "TILT          = " << real(inclinacion) << "\n";
+  if (origen != "Ninguno" && !origen.empty()) s << sangria << "LOCATION      = " << lugarEscrito(origen) << "  \n";
+  const bool conPoligono = poligono != "Ninguno" && estadoPoligono != d;
+  if (conPoligono) s << sangria << "POLYGON       = \"" << poligono << "\"\n";
+  if (!conPoligono && estadoAltura != d) s << sangria << " HEIGHT        = " << real(altura) << "\n";
+  if (!conPoligono && estadoAnchura != d) s << sangria << " WIDTH         =  " << real(anchura) << "\n";
+  s << "                      ..\n";
+  if (pd2) return;
+  s << sangria << "\"" << construccion << "\" =  CONSTRUCTION\n";
+  s << "                        TYPE   = LAYERS  \n";
+  s << "                        LAYERS = \"" << construccion << "\" \n";
+  s << "                        ..\n";
+}
+
+void Muro::EscribeBDL(std::ostream& salida) {
+  Comprueba();
+  EscribeCuerpo(salida, false);
+}
+
+void Muro::EscribePD2Libreria(std::ostream& salida) {
+  Comprueba();
+  EscribeCuerpo(salida, true);
+}
+
+// ---- The outline.
+
+void Muro::CalculaGeometria() {
+  const int d = estadovalor::kPorDefecto;
+  ObjetoBase* espacio = padre;
+  if (!espacio) return;
+  ObjetoBase* planta = espacio->DamePadre();
+  ObjetoBase* edificio = planta ? planta->DamePadre() : nullptr;
+  const float zS = realDe(espacio, "Z");
+  const float zF = realDe(planta, "Z");
+  const float azB = realDe(edificio, "Azimuth");
+  float zb = zF + zS + (estadoZ != d ? z : 0.0f);
+  const float H = estadoAltura != d ? altura : realDe(espacio, "Altura");
+  float T = estadoInclinacion != d ? inclinacion : 90.0f;
+  float W = estadoAnchura != d ? anchura : kSinValor;
+  float a = estadoAzimuth != d ? azimuth : kSinValor;
+  float X = estadoX != d ? x : kSinValor;
+  float Y = estadoY != d ? y : kSinValor;
+
+  const bool libre = estadoOrigen == d || origen == "Ninguno";
+  std::string referencia = "V1";
+  bool sobreLado = false;
+  if (libre) {
+    if (X == kSinValor) X = 0.0f;
+    if (Y == kSinValor) Y = 0.0f;
+    if (a == kSinValor) a = 0.0f;
+  } else if (origen != "TECHO" && origen != "SUELO") {
+    sobreLado = true;
+    if (origen.size() > 8) referencia = "V" + origen.substr(7, 2);
+    else if (origen.size() == 8) referencia = "V" + origen.substr(7, 1);
+  }
+  const bool propio = !poligono.empty() && poligono != "Ninguno";
+  if (origen == "TECHO" && estadoInclinacion == d) T = 0.0f;
+  if (origen == "SUELO") T = 180.0f;
+  T *= kGrado;
+
+  float xRef = 0.0f, yRef = 0.0f;
+  if (edificio) {
+    edificio->DamePropiedad("XRef", xRef);
+    edificio->DamePropiedad("YRef", yRef);
+  }
+  const std::string poligonoEspacio = textoDe(espacio, "Poligono");
+  const std::string poligonoPlanta = textoDe(planta, "Poligono");
+  std::string origenEspacio = textoDe(espacio, "Origen");
+  if (origenEspacio.empty() || origenEspacio == "Ninguno") origenEspacio = "V0";
+  const Punto2 a0{0.0f, 0.0f}, b0{1.0f, 0.0f};
+  // Steps shared by both forms: onto the space's floor, the floor's place, the building.
+  auto colocaEnEdificio = [&](int n, float* p) {
+    ColocaSobreLado(poligonoPlanta, origenEspacio, realDe(espacio, "Azimuth"), realDe(espacio, "X"),
+                    realDe(espacio, "Y"), n, p, p);
+    ColocaSobreEje(a0, b0, realDe(planta, "Azimuth"), realDe(planta, "X"), realDe(planta, "Y"), n, p, p);
+    TransformaPuntos(a0, b0, a0, b0, azB, 0.0f, 0.0f, n, p, p);
+  };
+
+  if (origen == "TECHO" || origen == "SUELO" || propio) {
+    const std::string nombrePoligono = propio ? poligono : poligonoEspacio;
+    ObjetoBase* pol = colocacion::BuscaPoligono(nombrePoligono);
+    if (!pol) {
+      Error::DameInstancia()->Muestra(8, poligono);
+      return;
+    }
+    const int n = colocacion::PuntosPoligono(pol);
+    std::vector<float> p(static_cast<size_t>(n) * 3);
+    for (int i = 0; i < n; ++i) {
+      float vx = 0.0f, vy = 0.0f;
+      colocacion::VerticePoligono(pol, i, vx, vy);
+      p[i * 3] = vx;
+      p[i * 3 + 1] = origen == "SUELO" ? vy : vy * std::cos(T);
+      p[i * 3 + 2] = vy * std::sin(T) + zb + (origen == "TECHO" && estadoZ == d ? H : 0.0f);
+    }
+    if (propio) ColocaSobreLado(poligonoEspacio, referencia, a + 180.0f, X, Y, n, p.data(), p.data());
+    colocaEnEdificio(n, p.data());
+    coordenadas.DimensionaPuntos(n);
+    const bool invierte = origen == "SUELO" && !propio;
+    for (int k = 0; k < n; ++k) {
+      const int i = invierte && k > 0 ? n - k : k;
+      coordenadas.AsignaPunto(k, p[i * 3] + xRef, p[i * 3 + 1] + yRef, p[i * 3 + 2]);
+    }
+    for (int i = 0; i < n * 3; ++i)
+      if (std::fabs(p[static_cast<size_t>(i)]) >= 2000.0f) {
+        mensajes::muestra("Coordenadas err\xc3\xb3neas", "Error", mensajes::Icono::Informacion, mensajes::Botones::Ok);
+        return;
+      }
+  } else {
+    Punto2 S{0.0f, 0.0f}, E{0.0f, 0.0f};
+    if (sobreLado) {
+      DameLadoPoligono(poligonoEspacio, origen, S, E);
+      const float dx = E[0] - S[0], dy = E[1] - S[1];
+      if (a == kSinValor) {
+        if (dy != 0.0f) {
+          a = std::atan(dx / dy) / kGrado + 90.0f;
+          if (dx > 0.0f && dy < 0.0f) a += 180.0f;
+          if (dy < 0.0f && dx < 0.0f) a += 180.0f;
+        } else {
+          a = dx < 0.0f ? 0.0f : 180.0f;
+        }
+        if (std::fabs(dx) < 0.001f && dy < 0.0f) a = -90.0f;
+      }
+      if (W == kSinValor) W = std::hypot(dx, dy);
+    }
+    if (X != kSinValor) S[0] = X;
+    if (Y != kSinValor) S[1] = Y;
+    if (W == kSinValor) return;
+    E = {S[0] + W * std::cos((180.0f - a) * kGrado), S[1] + W * std::sin((180.0f - a) * kGrado)};
+    const float ux = E[0] - S[0], uy = E[1] - S[1];
+    const float L = std::hypot(ux, uy);
+    if (L == 0.0f) return;
+    const float desplaza = H * std::cos(T) / L;
+    const float zTop = zb + H * std::sin(T);
+    float p[12] = {S[0], S[1], zb, E[0], E[1], zb, E[0] - uy * desplaza, E[1] + ux * desplaza, zTop,
+                   S[0] - uy * desplaza, S[1] + ux * desplaza, zTop};
+    colocaEnEdificio(4, p);
+    coordenadas.DimensionaPuntos(4);
+    for (int i = 0; i < 4; ++i) coordenadas.AsignaPunto(i, p[i * 3] + xRef, p[i * 3 + 1] + yRef, p[i * 3 + 2]);
+  }
+  if (geometriaPendiente) {
+    if (QCoreApplication::instance()) QCoreApplication::processEvents();
+    geometriaPendiente = false;
+  }
+}
+
+// ---- Placement, on the process's polygon list.
+
+bool Muro::DameLadoPoligono(const std::string& p, const std::string& r, Punto2& a, Punto2& b) {
+  return colocacion::DameLadoPoligono(p, r, a, b);
+}
+
+void Muro::TransformaPuntos(Punto2 a, Punto2 b, Punto2 c, Punto2 dd, float az, float px, float py, int n,
+                            float* salida, const float* entrada) {
+  colocacion::TransformaPuntos(a, b, c, dd, az, px, py, n, salida, entrada, 3);
+}
+
+void Muro::ColocaSobreLado(const std::string& p, const std::string& r, float az, float px, float py, int n,
+                           float* salida, const float* entrada) {
+  colocacion::ColocaSobreLado(p, r, az, px, py, n, salida, entrada, 3);
+}
+
+void Muro::ColocaSobreEje(Punto2 a, Punto2 b, float az, float px, float py, int n, float* salida,
+                          const float* entrada) {
+  colocacion::ColocaSobreEje(a, b, az, px, py, n, salida, entrada, 3);
+}
+
+// ---- The wall kinds.
+
+namespace {
+void cabecera(std::ostream& s, const std::string& nombre, const char* palabra) {
+  s << "            \"" << nombre << "\" = " << palabra << "\n";
+}
+}  // namespace
+
+ParedExterior::ParedExterior(std::string n) : Muro(std::move(n)) { tipo = kTipo; }
+void ParedExterior::EscribeBDL(std::ostream& s) {
+  cabecera(s, nombre, "EXTERIOR-WALL");
+  Muro::EscribeBDL(s);
+}
+void ParedExterior::EscribePD2Libreria(std::ostream& s) {
+  cabecera(s, nombre, "EXTERIOR-WALL");
+  Muro::EscribePD2Libreria(s);
+}
+
+ParedInterior::ParedInterior(std::string n) : Muro(std::move(n)) { tipo = kTipo; }
+void ParedInterior::EscribeBDL(std::ostream& s) {
+  cabecera(s, nombre, "INTERIOR-WALL");
+  Muro::EscribeBDL(s);
+}
+void ParedInterior::EscribePD2Libreria(std::ostream& s) {
+  cabecera(s, nombre, "INTERIOR-WALL");
+  Muro::EscribePD2Libreria(s);
+}
+
+ParedContactoTerreno::ParedContactoTerreno(std::string n) : Muro(std::move(n)) { tipo = kTipo; }
+void ParedContactoTerreno::EscribeBDL(std::ostream& s) {
+  cabecera(s, nombre, "UNDERGROUND-WALL");
+  Muro::EscribeBDL(s);
+}
+void ParedContactoTerreno::EscribePD2Libreria(std::ostream& s) {
+  cabecera(s, nombre, "UNDERGROUND-WALL");
+  Muro::EscribePD2Libreria(s);
+}
+
+ParedTrombe::ParedTrombe(std::string n) : Muro(std::move(n)) { tipo = kTipo; }
+void ParedTrombe::EscribeBDL(std::ostream& s) {
+  cabecera(s, nombre, "TROMBE-WALL");
+  Muro::EscribeBDL(s);
+}
+void ParedTrombe::EscribePD2Libreria(std::ostream& s) {
+  cabecera(s, nombre, "TROMBE-WALL");
+  Muro::EscribePD2Libreria(s);
+}
+
+}  // namespace kalp
