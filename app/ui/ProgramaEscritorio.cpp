@@ -2,6 +2,7 @@
 
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QToolButton>
 #include <QTreeWidget>
 
 #include "app/VistaRequerimientos.h"
@@ -11,6 +12,7 @@
 #include "app/ui/EntornoInformesDemanda.h"
 #include "app/ui/FabricaResultadosQt.h"
 #include "app/ui/TforRequerimientos.h"
+#include "app/ui/TforVentanaCoordenadasPuntos.h"
 #include "app/ui/TforVentanaArbol.h"
 #include "app/ui/TforVentanaPrincipal.h"
 #include "app/ui/VentanaCondicionesQt.h"
@@ -69,6 +71,19 @@ ProgramaEscritorio::ProgramaEscritorio(bool pantalla) {
     TforVentanaPrincipal* principal = ventana_.get();
     v->HabilitaBotonPrincipal = [principal](const std::string& boton, bool habilitado) {
       principal->PonHabilitado(boton, habilitado);
+    };
+    // The point entry (made with the main window's forms): the view's "Definir vértices"
+    // shows it, a typed point reaches the view's press handler, a clicked one is echoed
+    // into it.
+    v->EcoCoordenadas = [](double x, double y) {
+      if (TforVentanaCoordenadasPuntos* c = TforVentanaCoordenadasPuntos::Instancia()) c->PuntoElegido(x, y);
+    };
+    v->MuestraCoordenadas = [v](bool visible) {
+      TforVentanaCoordenadasPuntos* c = TforVentanaCoordenadasPuntos::Instancia();
+      if (!c) return;
+      c->ratonPulsado = [v](int x, int y) { v->VentanaVisualizacionMouseDown(nullptr, Qt::LeftButton, {}, x, y); };
+      c->liberaBoton = [v] { v->btnCoordenadas->setChecked(false); };
+      c->setVisible(visible);
     };
   }
   // The systems controller's windows, and the hidden panel test window.

@@ -332,7 +332,7 @@ void TFormVisualizacion3D::VentanaVisualizacionDblClick(QObject*) {
     ReiniciaInteractor();
     VentanaVisualizacion->setFocus();
     QMenu* menu = entradas == 0 ? PopupPlantaSeleccionada : PopupMenu2;
-    if (MuestraMenu) MuestraMenu(menu);
+    if (EjecutaMenu) EjecutaMenu(*menu);
     else menu->exec(QCursor::pos());
     TrasDobleClick = true;
   }

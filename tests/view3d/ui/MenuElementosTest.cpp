@@ -66,7 +66,7 @@ class Menus : public ::testing::Test {
     for (const char* p : {"P1", "P2"}) forma->cbListaPlantas->addItem(p);
     forma->cbListaPlantas->setCurrentIndex(0);
     forma->NombrePlantaActual = "P1";
-    forma->MuestraMenu = [this](QMenu* m) { mostrado = m; };
+    forma->EjecutaMenu = [this](QMenu& m) { mostrado = &m; };
   }
   void TearDown() override {
     Version::DameInstancia()->PonVersion(Version::Brimsel);
@@ -184,10 +184,12 @@ TEST_F(Menus, TheRightClickPicksWhatLiesUnderThePointer) {
   EXPECT_NE(std::find(entradas.begin(), entradas.end(), "P1"), entradas.end());
   EXPECT_TRUE(forma->TrasDobleClick);
   EXPECT_FALSE(forma->stX->text().isEmpty());
-  // With everything hidden the ray meets nothing: the floor popup.
+  // With everything hidden the ray meets nothing: the floor popup, and nothing stays marked.
+  forma->Escena->MarcaElemento(nodo("ME")->codigo);
   for (int tipo : {1, 2, 3}) forma->Escena->OcultaTipo(tipo);
   clic(tamano[0] / 2, tamano[1] / 2);
   EXPECT_EQ(mostrado, forma->PopupPlantaSeleccionada);
+  EXPECT_EQ(forma->Escena->IdMarcado, -1);
   // While an outline is drawn, or with selection off, no menu.
   forma->ModoEspacio = true;
   clic(tamano[0] / 2, tamano[1] / 2);
