@@ -447,6 +447,8 @@ class TFormVisualizacion3D : public QWidget, public Vista3DArbol {
   void ConectaVisibilidad();
   void ConectaMenus();
   void ReiniciaInteractor();
+  // Shows or hides the join-spaces window ("Unión de Espacios").
+  void btnUnirEspaciosClick();
   void MuestraVistaElemento(Vista& vista);
   bool EliminaPlanta(ObjetoBase* planta, const std::string& nombre);
   void EliminaEspacio(ObjetoBase* espacio, const std::string& nombre);
