@@ -53,6 +53,9 @@ class VentanaSistemas {
   virtual void CambiaPestana(const std::string& /*titulo*/) {}
   // The controller is being destroyed: the window calls it no more.
   virtual void OlvidaControlador() {}
+  // The element of the library (project) tree's selected node in the panel of its type.
+  virtual void MuestraElementoLibreria() {}
+  virtual void MuestraElementoProyecto() {}
 };
 
 // Base of the controller: the panel operations, empty here.
@@ -117,6 +120,10 @@ class vistaGeneral : public vistaSistemas {
   void OcultaPaneles();
   // The two heat-recovery system commands only for a tertiary building.
   void HabilitaMenusSistemas();
+  // The element clicked in the library (project) tree shown in the panel of its type,
+  // ready to be imported (edited and accepted).
+  void MuestraElementoLibreria();
+  void MuestraElementoProyecto();
 
   // ---- A system's panel. The section of the system's type, filled from the system of
   // that catalogue ("ESTANDAR" the library, any other origin the project).

@@ -21,6 +21,7 @@
 #include "core/Texto1252.h"
 #include "core/Version.h"
 #include "core/ui/ColorEstado.h"
+#include "editors/ui/TforVentanaFichero.h"
 #include "model/Edificio.h"
 #include "platform/Mensajes.h"
 #include "schedules/bdCondicionOperacion.h"
@@ -783,4 +784,8 @@ bool TforVentanaDescripcion::DameMarcado(const std::string& control) const {
   }
   auto* b = qobject_cast<QAbstractButton*>(Control(control));
   return b && b->isChecked();
+}
+
+void TforVentanaDescripcion::btnAnteriorClick() {
+  if (TforVentanaFichero* f = TforVentanaFichero::Instancia()) f->show();
 }

@@ -45,6 +45,8 @@ class TforVentanaDescripcion : public QWidget, public FormularioDescripcion {
   void FormActivate();
   void btnAceptarClick();
   void btnCancelarClick();
+  // Shows the file-option dialog without blocking; no control is bound to it.
+  void btnAnteriorClick();
   void CBLocalidadChange();
   void cbZonasChange();
   void cbNivel2Click() override;

@@ -10,7 +10,10 @@
 #include "app/ui/TforVentanaDescripcion.h"
 #include "app/ui/TforVentanaOpciones.h"
 #include "app/ui/VistasOpciones.h"
+#include "editors/ui/TforGrafico.h"
+#include "editors/ui/TforVentanaBlanca.h"
 #include "editors/ui/TforVentanaEspacio.h"
+#include "editors/ui/TforVentanaFichero.h"
 
 #include <QAction>
 #include <QApplication>
@@ -470,6 +473,19 @@ void TforVentanaPrincipal::creaFormularios() {
   if (!forOpcPreBrimsel_) forOpcPreBrimsel_ = new TforOpcPreBrimsel(this);
   if (!forVentanaCoordenadasPuntos_) forVentanaCoordenadasPuntos_ = new TforVentanaCoordenadasPuntos(this);
   if (!forVentanaEspacio_) forVentanaEspacio_ = new TforVentanaEspacio(this);
+  // The file-option dialog, shown without blocking by the description window's
+  // "previous" handler, and the chart window, which nothing shows.
+  if (!forVentanaFichero_) {
+    forVentanaFichero_ = new TforVentanaFichero(this);
+    forVentanaFichero_->hide();
+    forVentanaFichero_->nuevoProyecto = [this] { programa_->NuevoProyecto(); };
+    forVentanaFichero_->abrirProyecto = [this](const std::string& f) { programa_->AbrirProyecto(f); };
+    forVentanaFichero_->habilitaBoton = [this](const std::string& b) { PonHabilitado(b, true); };
+  }
+  if (!forGrafico_) {
+    forGrafico_ = new TforGrafico(this);
+    forGrafico_->hide();
+  }
 }
 
 bool TforVentanaPrincipal::OpcionesPreprocesador(bool& base, bool& modificada, bool& pdf) {
@@ -607,9 +623,13 @@ void TforVentanaPrincipal::RellenaArbolResultados() {
 
 void TforVentanaPrincipal::MuestraVentanaBlanca() {
   if (!ventanaBlanca_) {
-    auto* blanca = new QWidget;
-    blanca->setObjectName("TforVentanaBlanca");
+    auto* blanca = new TforVentanaBlanca;
     ventanaBlanca_ = mdi_->addSubWindow(blanca, Qt::FramelessWindowHint);
+    // Whenever it is activated it maximises itself.
+    QMdiSubWindow* marco = ventanaBlanca_;
+    QObject::connect(mdi_, &QMdiArea::subWindowActivated, blanca, [blanca, marco](QMdiSubWindow* w) {
+      if (w == marco) blanca->FormActivate();
+    });
   }
   ventanaBlanca_->showMaximized();
 }

@@ -23,7 +23,9 @@ class QTreeWidget;
 class TforOpcPreBrimsel;
 class TforVentanaCoordenadasPuntos;
 class TforVentanaDescripcion;
+class TforGrafico;
 class TforVentanaEspacio;
+class TforVentanaFichero;
 class TforVentanaOpciones;
 class VistasPuentesPrograma;
 
@@ -137,6 +139,8 @@ class TforVentanaPrincipal : public QMainWindow, public VentanaPrograma {
   TforOpcPreBrimsel* forOpcPreBrimsel_ = nullptr;
   TforVentanaCoordenadasPuntos* forVentanaCoordenadasPuntos_ = nullptr;
   TforVentanaEspacio* forVentanaEspacio_ = nullptr;
+  TforVentanaFichero* forVentanaFichero_ = nullptr;
+  TforGrafico* forGrafico_ = nullptr;
   std::unique_ptr<ProgramaPrincipal> programa_;
   bool cursorEspera_ = false;
   bool sinPantalla_ = false;

@@ -10,6 +10,7 @@
 #include "core/HijosObjeto.h"
 #include "editors/ui/TforVentanaAlturaPlanta.h"
 #include "editors/ui/TforVentanaPoligono.h"
+#include "editors/ui/TforVentanaSombra.h"
 #include "editors/ui/VistaDatosGenerales.h"
 #include "editors/ui/VistaPlanta.h"
 #include "model/DatosGenerales.h"
@@ -98,6 +99,7 @@ void InstalaOrdenesPlantaPlano(TforVentanaPoligono& editor) {
   TforVentanaPoligono* e = &editor;
   editor.muestraDatosGenerales = [e] { MuestraDatosGenerales(*e); };
   editor.editaAlturas = [e] { AlturaPlanta1Click(*e); };
+  editor.editaSombra = [](Sombra* sombra) { TforVentanaSombra::EditaSombra(sombra); };
 }
 
 }  // namespace ordenesplanta

@@ -19,7 +19,8 @@ void InstalaDialogoPlanta(TforVentanaPoligono& editor);
 // "Crear Planta": the editor's command with that dialog. Returns the new floor's name.
 std::string btnCrearPlantaClick(TforVentanaPoligono& editor);
 
-// The editor's "Crear Planta", "Datos generales" and "Editar  Alturas" open these dialogs.
+// The editor's "Crear Planta", "Datos generales" and "Editar  Alturas" open these dialogs,
+// and the shade menu's "Editar" the shade form.
 void InstalaOrdenesPlantaPlano(TforVentanaPoligono& editor);
 
 }  // namespace ordenesplanta

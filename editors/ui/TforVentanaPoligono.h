@@ -79,7 +79,7 @@ class TforVentanaPoligono : public QWidget {
   std::function<void(ObjetoBase* planta, const std::vector<std::string>& plantas, const std::string& actual,
                      const std::vector<std::string>& referencias, bool ningunaAnterior)>
       dialogoPlanta;
-  // The name-entry form for manual names; without one a plain text box asks.
+  // The name for manual names (tests answer it); without one the name dialog asks.
   std::function<std::string()> pideNombre;
   // Plants proposed since start-up or the last reset for a new project.
   static inline int plantasCreadas = 0;

@@ -8,7 +8,6 @@
 
 #include <QAction>
 #include <QComboBox>
-#include <QInputDialog>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QToolButton>
@@ -18,6 +17,7 @@
 #include "core/HijosObjeto.h"
 #include "core/ObjetoBase.h"
 #include "editors/ui/PlanoComun.h"
+#include "editors/ui/TforVentanaNombre.h"
 #include "editors/ui/TforVentanaPoligono.h"
 #include "model/Edificio.h"
 #include "model/Muro.h"
@@ -99,9 +99,8 @@ void TforVentanaPoligono::btnCrearEspacioClick(bool conEmisor) {
     if (pideNombre) {
       pedido = pideNombre();
     } else {
-      bool aceptado = false;
-      pedido = aModelo(QInputDialog::getText(this, QString::fromUtf8("Nombre"), QString::fromUtf8("Nombre"),
-                                             QLineEdit::Normal, QString(), &aceptado));
+      TforVentanaNombre dialogo(this, pedido);
+      dialogo.exec();
     }
   }
   ObjetoBase* espacio = NuevoEspacio(planta, pedido);

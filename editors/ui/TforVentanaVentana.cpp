@@ -268,8 +268,9 @@ void TforVentanaVentana::Button1Click() {
   if (!vista->Aceptar()) {
     Cambios::DameInstancia()->PonIndicador("Cambios", true);
     accept();
+    return;
   }
-  // Either way the form shows what the window kept: replaced values in red.
+  // The form shows what the window kept: replaced values in red.
   vista->CargaDatos();
 }
 

@@ -142,6 +142,8 @@ TFormVentanaSistemas::TFormVentanaSistemas(QWidget* propietario, vistaGeneral* c
   CreaPanelesElementos();
   CreaPanelesSistema();
   CreaMenus();
+  CreaControlesPaneles();
+  ConectaNuevosElementos();
   auto* oculto = new QPushButton("Button1", this);
   oculto->setObjectName("Button1");
   oculto->hide();
@@ -759,24 +761,11 @@ void TFormVentanaSistemas::FormActivate() {
 void TFormVentanaSistemas::CompletarSistemasReferenciaChange() { OcultaPaneles(); }
 
 void TFormVentanaSistemas::tvBaseDatosClick() {
-  if (QTreeWidgetItem* n = tvBaseDatos->currentItem()) nombreActual = s(n->text(0));
-  nuevoElemento = false;
+  if (controlador_) controlador_->MuestraElementoLibreria();
 }
 
 void TFormVentanaSistemas::tvProyectoClick() {
-  QTreeWidgetItem* n = tvProyecto->currentItem();
-  if (n) nombreActual = s(n->text(0));
-  nuevoElemento = false;
-  if (!n || !controlador_) return;
-  QTreeWidgetItem* raiz = n;
-  int nivel = 0;
-  while (raiz->parent()) raiz = raiz->parent(), ++nivel;
-  if (raiz != raizSistemas) return;
-  if (nivel != 1) {
-    OcultaPaneles();
-    return;
-  }
-  MuestraSistemaProyecto(s(n->text(0)));
+  if (controlador_) controlador_->MuestraElementoProyecto();
 }
 
 void TFormVentanaSistemas::tvProyectoMouseUp(Qt::MouseButton boton, int x, int y) {

@@ -6,6 +6,9 @@
 // changed. It belongs to the application, not to the controller.
 #include <QIcon>
 #include <QWidget>
+#include <cstdint>
+#include <initializer_list>
+#include <utility>
 #include <map>
 #include <memory>
 #include <string>
@@ -29,7 +32,12 @@ class QTabWidget;
 class QTableWidget;
 class QTreeWidget;
 class QTreeWidgetItem;
+class Contenedor;
+class Curvas;
 class PanelPropiedades;
+class TablasTip1;
+class TablasTip2;
+class TablasTip3;
 
 class TFormVentanaSistemas : public QWidget, public VentanaSistemas, public FormularioActualizable {
   Q_OBJECT
@@ -71,6 +79,39 @@ class TFormVentanaSistemas : public QWidget, public VentanaSistemas, public Form
   void CambiaPestana(const std::string& titulo) override;
   // A panel control's click re-evaluates nothing.
   void Actualiza() override {}
+  // The element of the library (project) tree's selected node in the panel of its type.
+  void MuestraElementoLibreria() override;
+  void MuestraElementoProyecto() override;
+
+  // The designed panel of each equipment class: its kind, the keys of its edit fields and
+  // factor lists (each control named by the prefix and the key, but for a few), its name
+  // field and its accept button.
+  struct PanelEquipo {
+    std::uint8_t tipo;
+    const char* clase;
+    const char* panel;
+    std::string prefijo;
+    std::vector<std::string> textos;
+    std::vector<std::string> factores;
+    const char* nombre;
+    const char* boton;
+  };
+  // The panel of each terminal unit by its type label: key and control of each field.
+  struct PanelUnidad {
+    std::string etiqueta;
+    const char* panel;
+    std::vector<std::pair<std::string, std::string>> campos;
+    const char* nombre;
+    const char* boton;
+  };
+  static const std::vector<PanelEquipo>& PanelesEquipo();
+  static const std::vector<PanelUnidad>& PanelesUnidad();
+  static std::string ControlDeClave(const PanelEquipo& panel, const std::string& clave);
+  // The text of a one-variable table's equipment class in the project view.
+  static std::string DescripcionClaseTabla(const std::string& clase);
+  // An accept button that imports the library element shown, or accepts its own panel.
+  void PonBotonImportar(const std::string& boton);
+  void PonBotonAceptar(const std::string& boton);
 
   vistaGeneral* Controlador() const { return controlador_; }
   PanelPropiedades& Panel() { return *panel_; }
@@ -113,6 +154,19 @@ class TFormVentanaSistemas : public QWidget, public VentanaSistemas, public Form
   void ListaCalderasClick();
   void Ren_sumCalClick();
   void Ren_sumRefClick();
+  // The new-element commands of the equipment, terminal-unit and hot-water demand menus.
+  void EquipodeexpansindirectaBombadecaloraireagua1Click();
+  void Equipodeexpansindirectaaireaireslofrio1Click();
+  void Aireaguabombadecalor1Click();
+  void Calderaelctricaocombustible1Click();
+  void Calefaccinelectricaunizona1Click();
+  void deacumulacindeaguacaliente1Click();
+  void Derendimientoconstante1Click();
+  void Unidadexteriorenexpansindirecta1Click();
+  void Unidadterminaldeaguacaliente1Click();
+  void Unidadterminaldeimpulsindeaire1Click();
+  void Unidadterminaldeexpansindirecta1Click();
+  void AnadirDemandaACSClick();
   // "Cambios Brimsel" set: the project has changed.
   void MarcaCambio();
 
@@ -161,6 +215,8 @@ class TFormVentanaSistemas : public QWidget, public VentanaSistemas, public Form
   int paginaTabla3 = 0;
   int paginasTabla3 = 0;
   std::vector<std::string> valoresDependientes;
+  // Counts of values of the three-variable table (first, second, third variable).
+  int valoresTabla3[3] = {0, 0, 0};
   // The library roots, then the project roots.
   QTreeWidgetItem* raizFactoresLibreria = nullptr;
   QTreeWidgetItem* raizUnidadesLibreria = nullptr;
@@ -190,6 +246,34 @@ class TFormVentanaSistemas : public QWidget, public VentanaSistemas, public Form
   void MuestraSistemaProyecto(const std::string& nombre);
   // The text of a panel edit field or drop-down list; empty for any other control.
   static std::string TextoControl(const std::string& clase, QWidget* control);
+  // The controls of the element panels, where they are not there yet.
+  void CreaControlesPaneles();
+  void CreaControlesFactores();
+  void ConectaNuevosElementos();
+  // The displays of each family (the project's or the library's element).
+  void MuestraEquipo(Contenedor* catalogo, bool elemento, bool proyecto);
+  void MuestraUnidad(Contenedor* catalogo, bool elemento, bool proyecto);
+  void MuestraFactor(Contenedor* catalogo, bool elemento, bool proyecto);
+  void MuestraDemanda(bool elemento);
+  void MuestraTabla1(TablasTip1* tabla, bool proyecto);
+  void MuestraTabla2(TablasTip2* tabla, bool proyecto);
+  void MuestraTabla3(TablasTip3* tabla, bool proyecto);
+  void MuestraCurva(Curvas* curva, bool proyecto);
+  void EscribeFormula();
+  // The factor lists of that class's panel offer the project's factors of each property.
+  void LlenaListasFactores(const std::string& clase);
+  // The list emptied and given the library's energy types.
+  void LlenaTiposEnergia(QComboBox* lista);
+  // The curve's class chosen: its property list refilled, the factor marked changed.
+  void CambiaClaseCurva();
+  // The indoor unit's "Propiedades avanzadas" page.
+  void MuestraPaginaAvanzada(bool visible);
+  static bool EsResidencialVentana();
+  // The start of a new-element command: panels hidden, the new-element flag, that panel shown.
+  QFrame* PreparaNuevo(const char* panel);
+  static void PonValores(QFrame* panel, std::initializer_list<std::pair<const char*, const char*>> valores);
+  // An accept button's click while it imports: the library element shown, into the project.
+  void ImportaMostrado(const std::string& boton);
 
   vistaGeneral* controlador_;
   std::unique_ptr<PanelPropiedades> panel_;

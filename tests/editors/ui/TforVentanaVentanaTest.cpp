@@ -53,7 +53,7 @@ class TforVentanaVentanaTest : public ::testing::Test {
   VistaDoble vista;
 };
 
-TEST_F(TforVentanaVentanaTest, AceptarCierraSoloSinRechazosYRecargaSiempre) {
+TEST_F(TforVentanaVentanaTest, AceptarCierraSoloSinRechazosYRecargaTrasUnRechazo) {
   TforVentanaVentana forma(nullptr, &vista);
   EXPECT_EQ(forma.windowTitle().toStdString(), "Hueco");
   forma.show();
@@ -67,7 +67,7 @@ TEST_F(TforVentanaVentanaTest, AceptarCierraSoloSinRechazosYRecargaSiempre) {
   EXPECT_FALSE(forma.isVisible());
   EXPECT_TRUE(Cambios::DameInstancia()->DameIndicador("Cambios"));
   EXPECT_EQ(vista.aceptar, 2);
-  EXPECT_EQ(vista.carga, 2);
+  EXPECT_EQ(vista.carga, 1);
   // Cancel writes nothing.
   forma.show();
   forma.btnCancelar->click();

@@ -1,0 +1,541 @@
+// The systems window's element displays and new-element commands, in the program's own
+// main window opened by the certification edition's "Sistema" command: a library element
+// clicked in "Base de Datos" shows in its panel ready to import, a project element in
+// "Proyecto" ready to accept, and the menus' add items prepare a new element's panel.
+#include <QApplication>
+#include <QButtonGroup>
+#include <QComboBox>
+#include <QFrame>
+#include <QHeaderView>
+#include <QListWidget>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QToolButton>
+#include <QTreeWidget>
+#include <gtest/gtest.h>
+
+#include "EntornoPrograma.h"
+#include "app/ui/ProgramaEscritorio.h"
+#include "app/ui/TforVentanaPrincipal.h"
+#include "app/ProgramaPrincipal.h"
+#include "core/Cambios.h"
+#include "core/ConfiguracionRegional.h"
+#include "model/Edificio.h"
+#include "site/Ciudad.h"
+#include "systems/Catalogos.h"
+#include "systems/SIS_Acs.h"
+#include "systems/UT_ED_UnidadInterior.h"
+#include "systems/UT_ImpulsionAire.h"
+#include "systems/bdTipoEnergia.h"
+#include "systems/bdUnidadesTerminales.h"
+#include "systems/bddemandaACS.h"
+#include "systems/demandaACS.h"
+#include "systems/equipment/EQ_Acumulador_AC.h"
+#include "systems/equipment/EQ_Caldera.h"
+#include "systems/equipment/EQ_CalefaccionElectrica.h"
+#include "systems/equipment/EQ_ED_AireAgua_BDC.h"
+#include "systems/equipment/EQ_ED_AireAire_BDC.h"
+#include "systems/equipment/EQ_ED_AireAire_SF.h"
+#include "systems/equipment/EQ_ED_UnidadExterior.h"
+#include "systems/equipment/EQ_RendimientoCte.h"
+#include "systems/factors/Curvas.h"
+#include "systems/factors/TablasTip1.h"
+#include "systems/factors/TablasTip2.h"
+#include "systems/factors/TablasTip3.h"
+#include "systems/ui/TFormVentanaSistemas.h"
+
+namespace {
+
+QString u(const char* t) { return QString::fromUtf8(t); }
+
+class ElementosSistemas : public EntornoPrograma {
+ protected:
+  void SetUp() override {
+    EntornoPrograma::SetUp();
+    instala(4, 0);
+    programa_ = std::make_unique<ProgramaEscritorio>(false);
+    TforVentanaPrincipal& v = programa_->Ventana();
+    ASSERT_TRUE(v.FormCreate());
+    v.show();
+    v.Programa().btnNuevoClick();
+    QApplication::processEvents();
+    proyecto();
+    v.Boton("btnSistema")->click();
+    QApplication::processEvents();
+    auto ventanas = v.findChildren<TFormVentanaSistemas*>();
+    ASSERT_EQ(ventanas.size(), 1);
+    w = ventanas[0];
+    w->ActualizaArbolLibreria();
+    w->ActualizaArbolProyecto();
+    sumidero_->limpia();
+  }
+  void TearDown() override {
+    programa_.reset();
+    EntornoPrograma::TearDown();
+  }
+
+  // Library elements of every kind the displays know, and project elements beside them.
+  static void proyecto() {
+    bdEquipos* lib = bdEquipos::DameInstancia(0);
+    auto* caldera = new EQ_Caldera("CalLib");
+    caldera->PonPropiedad("tipoEnergia", "Gasoleo");
+    caldera->PonPropiedad("capNom", "7.5");
+    caldera->PonPropiedad("cap_T", "F1");
+    caldera->PonPropiedad("ren_T", "SoloLib");
+    lib->AnadeHijo(caldera);
+    lib->AnadeHijo(new EQ_ED_AireAire_SF("SFLib"));
+    lib->AnadeHijo(new EQ_ED_AireAire_BDC("BDCLib"));
+    lib->AnadeHijo(new EQ_ED_AireAgua_BDC("AguaLib"));
+    lib->AnadeHijo(new EQ_CalefaccionElectrica("JouleLib"));
+    lib->AnadeHijo(new EQ_Acumulador_AC("AcuLib"));
+    auto* ren = new EQ_RendimientoCte("RenLib");
+    ren->PonPropiedad("daCal", "True");
+    ren->PonPropiedad("daRef", "False");
+    lib->AnadeHijo(ren);
+    lib->AnadeHijo(new EQ_ED_UnidadExterior("ExtLib"));
+    bdUnidadesTerminales::DameInstancia(0)->AnadeHijo(new UT_ImpulsionAire("ImpLib"));
+
+    // Project: the factor F1 of boilers' capacity and a boiler naming a missing factor.
+    auto* f1 = new Curvas("F1");
+    f1->PonPropiedad("tipoObjeto", "EQ_Caldera");
+    f1->PonPropiedad("tipoPropiedad", "cap_T");
+    bdTablas::DameInstancia(3)->AnadeHijo(f1);
+    auto* mia = new EQ_Caldera("CalPro");
+    mia->PonPropiedad("tipoEnergia", "Electricidad");
+    mia->PonPropiedad("cap_T", "Falta");
+    bdEquipos::DameInstancia(3)->AnadeHijo(mia);
+    auto* ui = new UT_ED_UnidadInterior("Interior");
+    bdUnidadesTerminales::DameInstancia(3)->AnadeHijo(ui);
+    auto* d = new demandaACS("Duchas");
+    bddemandaACS::DameInstancia(3)->AnadeHijo(d);
+  }
+
+  // The node of that text under a root, at any depth.
+  static QTreeWidgetItem* nodo(QTreeWidgetItem* raiz, const QString& texto) {
+    for (int i = 0; i < raiz->childCount(); ++i) {
+      QTreeWidgetItem* n = raiz->child(i);
+      if (n->text(0) == texto) return n;
+      if (QTreeWidgetItem* m = nodo(n, texto)) return m;
+    }
+    return nullptr;
+  }
+  void clicaLibreria(QTreeWidgetItem* n) {
+    ASSERT_NE(n, nullptr);
+    w->tvBaseDatos->setCurrentItem(n);
+    w->tvBaseDatosClick();
+  }
+  void clicaProyecto(QTreeWidgetItem* n) {
+    ASSERT_NE(n, nullptr);
+    w->tvProyecto->setCurrentItem(n);
+    w->tvProyectoClick();
+  }
+  // The designed element panels on show.
+  QStringList visibles() const {
+    QStringList l;
+    for (const char* p : {"PanelEQ_Caldera", "PanelEQ_ED_AireAire_BDC", "PanelEQ_ED_AireAgua_BDC",
+                          "PanelEQ_ED_AireAire_SF", "PanelEQ_RendimientoCte", "PanelEQ_CalefaccionElectrica",
+                          "PanelEQ_Acu_AC", "PanelEQ_ED_UnidadExterior", "PanelUT_AguaCaliente",
+                          "PanelUT_ImpulsionAire", "PanelUT_ED_UnidadInterior", "PaneldemandaACS", "PanelCurva",
+                          "PanelTabTip1", "PanelTabTip2", "PanelTabTip3", "PanelSistemaPie", "PanelSISMultizona",
+                          "PanelDemandas", "PanelCalderas"})
+      if (w->DamePanel(p)->isVisibleTo(w)) l << p;
+    return l;
+  }
+  template <class W>
+  W* hijo(const char* nombre) const {
+    W* c = w->findChild<W*>(nombre);
+    EXPECT_NE(c, nullptr) << nombre;
+    return c;
+  }
+  QString texto(const char* nombre) const { return hijo<QLineEdit>(nombre)->text(); }
+  static QStringList items(QComboBox* c) {
+    QStringList l;
+    for (int i = 0; i < c->count(); ++i) l << c->itemText(i);
+    return l;
+  }
+  void grab(const char* fichero) { w->grab().save(QString(SUITE_TEST_WORK) + "/" + fichero); }
+
+  std::unique_ptr<ProgramaEscritorio> programa_;
+  TFormVentanaSistemas* w = nullptr;
+};
+
+TEST_F(ElementosSistemas, EveryLibraryEquipmentShowsOnePanelReadyToImport) {
+  struct Caso {
+    const char* nombre;
+    const char* panel;
+    const char* boton;
+    const char* campoNombre;
+  };
+  const Caso casos[] = {
+      {"CalLib", "PanelEQ_Caldera", "Cal_Aceptar", "Cal_Nombre"},
+      {"SFLib", "PanelEQ_ED_AireAire_SF", "AceptarAireAire", "NomAA"},
+      {"BDCLib", "PanelEQ_ED_AireAire_BDC", "AA_BDC_Aceptar", "AA_BDC_Nombre"},
+      {"AguaLib", "PanelEQ_ED_AireAgua_BDC", "BDC_Aceptar", "BDC_Nombre"},
+      {"JouleLib", "PanelEQ_CalefaccionElectrica", "Calf_Aceptar", "Calf_Nombre"},
+      {"AcuLib", "PanelEQ_Acu_AC", "Acu_Aceptar", "Acu_Nombre"},
+      {"RenLib", "PanelEQ_RendimientoCte", "Ren_Aceptar", "Ren_Nombre"},
+      {"ExtLib", "PanelEQ_ED_UnidadExterior", "UniE_Aceptar", "UniE_Nombre"},
+  };
+  for (const Caso& c : casos) {
+    clicaLibreria(nodo(w->raizEquiposLibreria, c.nombre));
+    EXPECT_EQ(w->nombreActual, c.nombre);
+    EXPECT_FALSE(w->nuevoElemento);
+    EXPECT_EQ(visibles(), QStringList{c.panel}) << c.nombre;
+    EXPECT_EQ(hijo<QPushButton>(c.boton)->text(), "Importar") << c.nombre;
+    EXPECT_EQ(texto(c.campoNombre), c.nombre);
+  }
+  // The group and the top-level node show nothing.
+  clicaLibreria(w->raizEquiposLibreria->child(0));
+  EXPECT_TRUE(visibles().isEmpty());
+  clicaLibreria(nodo(w->raizEquiposLibreria, "CalLib"));
+  clicaLibreria(w->raizEquiposLibreria);
+  EXPECT_TRUE(visibles().isEmpty());
+  EXPECT_EQ(w->nombreActual, "Equipos");
+}
+
+TEST_F(ElementosSistemas, BoilerInTheLibraryAndInTheProject) {
+  clicaLibreria(nodo(w->raizEquiposLibreria, "CalLib"));
+  auto* energia = hijo<QComboBox>("TipoEnergia_Cal");
+  EXPECT_EQ(energia->count(), 0);
+  EXPECT_EQ(energia->currentText(), "Gasoleo");
+  EXPECT_EQ(texto("Cal_capNom"), "7.5");
+  // The project's boiler capacity factor, then the library's own of the same name, chosen.
+  auto* cap = hijo<QComboBox>("Cal_cap_T");
+  EXPECT_EQ(items(cap), (QStringList{"F1", "F1"}));
+  EXPECT_EQ(cap->currentIndex(), 0);
+  auto* ren = hijo<QComboBox>("Cal_ren_T");
+  EXPECT_EQ(items(ren), QStringList{"SoloLib"});
+  EXPECT_EQ(ren->currentIndex(), 0);
+  w->CompletarSistemasReferencia->setCurrentIndex(0);
+  clicaLibreria(nodo(w->raizEquiposLibreria, "CalLib"));
+  grab("sistemas-caldera-libreria.png");
+
+  // The project boiler: the same panel, accepting; the energy types of the library; the
+  // factor it names is not among the project's, so nothing is chosen and nothing added.
+  w->CompletarSistemasReferencia->setCurrentIndex(1);
+  clicaProyecto(nodo(w->raizEquipos, "CalPro"));
+  EXPECT_EQ(visibles(), QStringList{"PanelEQ_Caldera"});
+  EXPECT_EQ(hijo<QPushButton>("Cal_Aceptar")->text(), "Aceptar");
+  ListaCadenas tipos;
+  bdTipoEnergia::DameInstancia(0)->LlenaListaHijos(tipos);
+  ASSERT_FALSE(tipos.empty());
+  EXPECT_EQ(energia->count(), static_cast<int>(tipos.size()));
+  EXPECT_EQ(energia->currentText(), "Electricidad");
+  EXPECT_EQ(items(cap), QStringList{"F1"});
+  EXPECT_EQ(cap->currentIndex(), -1);
+  EXPECT_EQ(texto("Cal_Nombre"), "CalPro");
+}
+
+TEST_F(ElementosSistemas, ConstantEfficiencyChoicesFollowTheExactTrue) {
+  clicaLibreria(nodo(w->raizEquiposLibreria, "RenLib"));
+  EXPECT_EQ(w->Ren_sumCal->checkedId(), 0);
+  EXPECT_EQ(w->Ren_sumRef->checkedId(), 1);
+  grab("sistemas-rendimiento-libreria.png");
+}
+
+TEST_F(ElementosSistemas, TablesAndCurvesLaidIntoTheirGrids) {
+  bdTablas* lib = bdTablas::DameInstancia(0);
+  auto* t1 = new TablasTip1("T1");
+  t1->PonPropiedad("TipoTabla", "EQ_Caldera");
+  for (int i = 0; i < 3; ++i) {
+    t1->AnadeValorVI(std::to_string(i), 1);
+    t1->AnadeValorVD(std::to_string(10 + i));
+  }
+  auto* largo = new TablasTip1("T20");
+  for (int i = 0; i < 20; ++i) {
+    largo->AnadeValorVI(std::to_string(i), 1);
+    largo->AnadeValorVD("1");
+  }
+  auto* t2 = new TablasTip2("T2");
+  t2->PonPropiedad("TipoTabla", "EQ_Caldera");
+  for (int i = 0; i < 3; ++i) t2->AnadeValorVI(std::to_string(i), 1);
+  for (int j = 0; j < 5; ++j) t2->AnadeValorVI(std::to_string(20 + j), 2);
+  for (int k = 0; k < 15; ++k) t2->AnadeValorVD(std::to_string(100 + k));
+  auto* t3 = new TablasTip3("T3");
+  t3->PonPropiedad("TipoTabla", "EQ_ED_AireAire_BDC");
+  for (int i = 0; i < 2; ++i) t3->AnadeValorVI(std::to_string(i), 1);
+  for (int i = 0; i < 3; ++i) t3->AnadeValorVI(std::to_string(i), 2);
+  for (int i = 0; i < 2; ++i) t3->AnadeValorVI(std::to_string(i), 3);
+  for (int k = 0; k < 12; ++k) t3->AnadeValorVD(std::to_string(k));
+  auto* c = new Curvas("C4");
+  c->PonPropiedad("tipoObjeto", "EQ_Caldera");
+  c->PonPropiedad("tipoPropiedad", "ren_T");
+  c->PonPropiedad("numeroVariablesIndependientes", "2");
+  for (int r = 0; r < 4; ++r) {
+    c->AnadeCoeficiente(std::to_string(r + 1));
+    c->AnadeExponente(std::to_string(r % 2));
+    c->AnadeExponente("2");
+  }
+  for (auto* f : std::initializer_list<ObjetoBase*>{t1, largo, t2, t3, c}) lib->AnadeHijo(f);
+  w->ActualizaArbolLibreria();
+
+  // One variable: the grid just tall enough for its three rows; twenty rows get 200
+  // pixels and room for the scroll bar.
+  clicaLibreria(nodo(w->raizFactoresLibreria, "T1"));
+  EXPECT_EQ(visibles(), QStringList{"PanelTabTip1"});
+  EXPECT_EQ(hijo<QPushButton>("AceptarTab1")->text(), "Importar");
+  auto* g1 = hijo<QTableWidget>("ListaVal1");
+  ASSERT_EQ(g1->rowCount(), 3);
+  EXPECT_EQ(g1->item(2, 1)->text(), "12");
+  const int fila = g1->verticalHeader()->defaultSectionSize(), col = g1->horizontalHeader()->defaultSectionSize();
+  const int linea = g1->showGrid() ? 1 : 0;
+  EXPECT_EQ(g1->height(), 3 * fila + 4 * linea + 2);
+  EXPECT_EQ(g1->width(), 2 * col + 3 * linea + 2);
+  EXPECT_EQ(texto("RotTipEquTab1"), "EQ_Caldera");
+  clicaLibreria(nodo(w->raizFactoresLibreria, "T20"));
+  EXPECT_EQ(g1->height(), 200);
+  EXPECT_EQ(g1->width(), 2 * col + 3 * linea + 2 + 20);
+
+  // Two variables, 3 by 5: five columns, seven rows, the headers spanning the values.
+  clicaLibreria(nodo(w->raizFactoresLibreria, "T2"));
+  auto* g2 = hijo<QTableWidget>("ListaVal2");
+  EXPECT_EQ(g2->columnCount(), 5);
+  EXPECT_EQ(g2->rowCount(), 7);
+  EXPECT_EQ(g2->item(0, 2)->text(), "Vi1");
+  EXPECT_EQ(g2->columnSpan(0, 2), 3);
+  EXPECT_EQ(g2->item(2, 0)->text(), "Vi2");
+  EXPECT_EQ(g2->rowSpan(2, 0), 5);
+  EXPECT_EQ(g2->item(1, 4)->text(), "2");
+  EXPECT_EQ(g2->item(6, 1)->text(), "24");
+  // The first variable varies fastest: value j*N1 + i at column 2+i, row 2+j.
+  EXPECT_EQ(g2->item(3, 4)->text(), "105");
+
+  // Three variables: page 0 with its value marked red, the others white; every value
+  // in the buffer.
+  clicaLibreria(nodo(w->raizFactoresLibreria, "T3"));
+  auto* v1 = hijo<QTableWidget>("ListaVal3V1");
+  auto* g3 = hijo<QTableWidget>("ListaVal3");
+  EXPECT_EQ(v1->columnCount(), 2);
+  EXPECT_EQ(v1->item(1, 0)->background().color(), QColor(255, 0, 0));
+  EXPECT_EQ(v1->item(1, 1)->background().color(), QColor(Qt::white));
+  EXPECT_EQ(w->valoresDependientes.size(), 12u);
+  EXPECT_EQ(w->paginaTabla3, 0);
+  EXPECT_EQ(g3->columnCount(), 5);
+  EXPECT_EQ(g3->rowCount(), 4);
+  EXPECT_EQ(g3->item(3, 4)->text(), "5");
+  EXPECT_EQ(texto("RotTipEquiTip3"), "EQ_ED_AireAire_BDC");
+
+  // A curve of four terms and two variables.
+  w->factorCambiado = false;
+  clicaLibreria(nodo(w->raizFactoresLibreria, "C4"));
+  EXPECT_EQ(visibles(), QStringList{"PanelCurva"});
+  auto* gc = hijo<QTableWidget>("GridCurvas");
+  ASSERT_EQ(gc->rowCount(), 5);
+  ASSERT_EQ(gc->columnCount(), 4);
+  EXPECT_EQ(gc->item(0, 1)->text(), "Coeficientes");
+  EXPECT_EQ(gc->item(0, 2)->text(), "Exponente VI1");
+  EXPECT_EQ(gc->item(0, 3)->text(), "Exponente VI2");
+  EXPECT_EQ(gc->item(4, 0)->text(), u("Término 4"));
+  EXPECT_EQ(gc->item(2, 2)->text(), "1");
+  auto* mm = hijo<QTableWidget>("Cur_MaxMin");
+  EXPECT_EQ(mm->columnCount(), 3);
+  EXPECT_EQ(mm->item(0, 2)->text(), "VI2");
+  EXPECT_EQ(mm->item(2, 0)->text(), u("Máximo"));
+  EXPECT_EQ(hijo<QComboBox>("TipoCurvaEquipo")->currentText(), u("Caldera eléctrica o de combustible"));
+  EXPECT_EQ(hijo<QComboBox>("TipoCurva")->currentText(), "ren_T");
+  EXPECT_EQ(hijo<QPlainTextEdit>("formula")->toPlainText(), u("1 VI2² + 2 VI1 VI2² + 3 VI2² + 4 VI1 VI2²"));
+  // Showing a curve is no edit of it.
+  EXPECT_FALSE(w->factorCambiado);
+}
+
+TEST_F(ElementosSistemas, ProjectOneVariableTableShowsItsClassDescription) {
+  auto* t = new TablasTip1("Mia");
+  t->PonPropiedad("TipoTabla", "EQ_Caldera");
+  bdTablas::DameInstancia(3)->AnadeHijo(t);
+  auto* otra = new TablasTip1("Otra");
+  otra->PonPropiedad("TipoTabla", "EQ_RendimientoCte");
+  bdTablas::DameInstancia(3)->AnadeHijo(otra);
+  w->ActualizaArbolProyecto();
+  w->factorCambiado = true;
+  clicaProyecto(nodo(w->raizFactores, "Mia"));
+  EXPECT_EQ(texto("RotTipEquTab1"), u("Equipo caldera eléctrica o combustible"));
+  EXPECT_EQ(hijo<QPushButton>("AceptarTab1")->text(), "Aceptar");
+  EXPECT_FALSE(w->factorCambiado);
+  clicaProyecto(nodo(w->raizFactores, "Otra"));
+  EXPECT_EQ(texto("RotTipEquTab1"), "");
+}
+
+TEST_F(ElementosSistemas, TerminalUnitsInTheLibraryTheProjectAndAsNewOnes) {
+  clicaLibreria(nodo(w->raizUnidadesLibreria, "ImpLib"));
+  EXPECT_EQ(visibles(), QStringList{"PanelUT_ImpulsionAire"});
+  EXPECT_EQ(hijo<QPushButton>("UT_imp_Aceptar")->text(), "Importar");
+  EXPECT_EQ(texto("UTimp_Nombre"), "ImpLib");
+  // A new unit of the same kind accepts again instead of importing.
+  w->Unidadterminaldeimpulsindeaire1Click();
+  EXPECT_TRUE(w->nuevoElemento);
+  EXPECT_EQ(hijo<QPushButton>("UT_imp_Aceptar")->text(), "Aceptar");
+  EXPECT_EQ(texto("UTimp_Nombre"), "");
+  EXPECT_EQ(texto("UTimp_vImpulsionNom"), "1.0");
+  EXPECT_EQ(texto("UTimp_mult"), "1");
+
+  // The indoor unit's advanced page only for a tertiary building.
+  auto* paginas = hijo<QTabWidget>("PanelUT_ED_UnidadInterior_Paginas");
+  clicaProyecto(nodo(w->raizUnidades, "Interior"));
+  EXPECT_EQ(visibles(), QStringList{"PanelUT_ED_UnidadInterior"});
+  EXPECT_FALSE(paginas->isTabVisible(1));
+  Edificio::DameInstanciaExistente()->PonPropiedad("Tipo edificio", "Terciario");
+  clicaProyecto(nodo(w->raizUnidades, "Interior"));
+  EXPECT_TRUE(paginas->isTabVisible(1));
+  grab("sistemas-unidad-interior.png");
+  Edificio::DameInstanciaExistente()->PonPropiedad("Tipo edificio", "Unifamiliar");
+  w->Unidadterminaldeexpansindirecta1Click();
+  EXPECT_FALSE(paginas->isTabVisible(1));
+  EXPECT_EQ(texto("UT_UI_vVentilacion"), "0");
+  EXPECT_EQ(texto("UT_UI_dtTermostato"), "1.0");
+  EXPECT_EQ(texto("UT_UI_vImpulsionNom"), "1200.00");
+}
+
+TEST_F(ElementosSistemas, HotWaterSystemShowsItsDemandsAndGenerators) {
+  auto* acs = new SIS_Acs("ACS1");
+  acs->AnadeDemanda("Duchas");
+  acs->AnadeEquipo("CalPro");
+  bdSistemaBase::DameInstancia(3)->AnadeHijo(acs);
+  w->ActualizaArbolProyecto();
+  clicaProyecto(nodo(w->raizSistemas, "ACS1"));
+  EXPECT_EQ(w->sistemaActual, "ACS1");
+  const QStringList v = visibles();
+  EXPECT_TRUE(v.contains("PanelSistemaPie"));
+  EXPECT_TRUE(v.contains("PanelDemandas"));
+  EXPECT_TRUE(v.contains("PanelCalderas"));
+  EXPECT_FALSE(v.contains("PanelSISMultizona"));
+  ASSERT_EQ(w->ListaCalderas->count(), 1);
+  EXPECT_EQ(w->ListaCalderas->item(0)->text(), "CalPro");
+  EXPECT_EQ(items(w->Calderas).last(), "CalPro");
+  ASSERT_EQ(w->ListaDemandas->count(), 1);
+  EXPECT_EQ(w->ListaDemandas->item(0)->text(), "Duchas");
+  EXPECT_EQ(items(w->Demandas).last(), "Duchas");
+}
+
+TEST_F(ElementosSistemas, HotWaterDemandFieldsFollowTheBuildingType) {
+  Edificio* e = Edificio::DameInstanciaExistente();
+  struct Caso {
+    const char* tipo;
+    bool editables;
+  };
+  for (const Caso& c : {Caso{"Terciario", true}, Caso{"Unifamiliar", false}}) {
+    e->PonPropiedad("Tipo edificio", c.tipo);
+    clicaProyecto(nodo(w->raizDemandas, "Duchas"));
+    EXPECT_EQ(visibles(), QStringList{"PaneldemandaACS"});
+    EXPECT_EQ(texto("demACS_Nombre"), "Duchas");
+    EXPECT_EQ(hijo<QLineEdit>("demACS_conACSDiario")->isEnabled(), c.editables) << c.tipo;
+    EXPECT_EQ(hijo<QLineEdit>("demACS_conACSDiario")->isReadOnly(), !c.editables) << c.tipo;
+    EXPECT_EQ(hijo<QLineEdit>("demACS_Tred")->isEnabled(), c.editables) << c.tipo;
+    EXPECT_EQ(hijo<QLineEdit>("demACS_TUso")->isEnabled(), c.editables) << c.tipo;
+    EXPECT_TRUE(hijo<QLineEdit>("demACS_multiplicador")->isEnabled());
+  }
+}
+
+TEST_F(ElementosSistemas, NewHotWaterDemandDefaultsByUseAndLocality) {
+  Edificio* e = Edificio::DameInstanciaExistente();
+  ListaCadenas localidades;
+  Ciudad::DameInstancia()->LlenaNombres(localidades);
+  ASSERT_FALSE(localidades.empty());
+  Ciudad::DameInstancia()->AsignaValorCadena("Ciudad", localidades.front());
+  float red = 0;
+  Ciudad::DameInstancia()->DameValorReal("Temperatura media", red);
+  struct Caso {
+    const char* uso;
+    const char* tipo;
+    const char* diario;
+    bool fijo;
+  };
+  for (const Caso& c : {Caso{"Residencial", "Unifamiliar", "0.90", true}, Caso{"Residencial", "Bloque", "0.66", true},
+                        Caso{"Terciario", "Terciario", "0.66", false}}) {
+    e->PonPropiedad("SpaceCondition", c.uso);
+    e->PonPropiedad("Tipo edificio", c.tipo);
+    Cambios::DameInstancia()->PonIndicador("Cambios Brimsel", false);
+    w->AnadirDemandaACSClick();
+    EXPECT_TRUE(w->nuevoElemento);
+    EXPECT_TRUE(Cambios::DameInstancia()->DameIndicador("Cambios Brimsel"));
+    EXPECT_EQ(visibles(), QStringList{"PaneldemandaACS"});
+    EXPECT_EQ(texto("demACS_conACSDiario"), c.diario) << c.tipo;
+    EXPECT_EQ(texto("demACS_TUso"), "60");
+    EXPECT_EQ(texto("demACS_Tred").toStdString(), ConfiguracionRegional::RealATextoFijo(red, 1));
+    EXPECT_EQ(texto("demACS_Nombre"), "");
+    EXPECT_EQ(hijo<QLineEdit>("demACS_conACSDiario")->isReadOnly(), c.fijo) << c.tipo;
+    EXPECT_EQ(hijo<QLineEdit>("demACS_Tred")->isEnabled(), !c.fijo) << c.tipo;
+    EXPECT_EQ(hijo<QLineEdit>("demACS_TUso")->isEnabled(), !c.fijo) << c.tipo;
+  }
+  EXPECT_TRUE(sumidero_->mensajes.empty());
+  // Without a locality the mains temperature is left empty, and the user is told.
+  Ciudad::DameInstancia()->AsignaValorCadena("Ciudad", "");
+  w->AnadirDemandaACSClick();
+  EXPECT_EQ(texto("demACS_Tred"), "");
+  EXPECT_EQ(cuenta("localidad"), 1);
+}
+
+TEST_F(ElementosSistemas, NewEquipmentDefaultsAndTheAcceptButtonBack) {
+  // After a library display the boiler's button imports; a new boiler accepts again.
+  clicaLibreria(nodo(w->raizEquiposLibreria, "CalLib"));
+  Cambios::DameInstancia()->PonIndicador("Cambios Brimsel", false);
+  w->Calderaelctricaocombustible1Click();
+  EXPECT_TRUE(w->nuevoElemento);
+  EXPECT_TRUE(Cambios::DameInstancia()->DameIndicador("Cambios Brimsel"));
+  EXPECT_EQ(visibles(), QStringList{"PanelEQ_Caldera"});
+  EXPECT_EQ(hijo<QPushButton>("Cal_Aceptar")->text(), "Aceptar");
+  EXPECT_EQ(texto("Cal_capNom"), "4");
+  EXPECT_EQ(texto("Cal_renNom"), "0.92");
+  // The boiler keeps the name shown last; the energy list had lost its entries.
+  EXPECT_EQ(texto("Cal_Nombre"), "CalLib");
+  EXPECT_EQ(items(hijo<QComboBox>("Cal_cap_T")), QStringList{"F1"});
+
+  struct Caso {
+    void (TFormVentanaSistemas::*orden)();
+    const char* panel;
+    std::vector<std::pair<const char*, const char*>> valores;
+  };
+  const Caso casos[] = {
+      {&TFormVentanaSistemas::EquipodeexpansindirectaBombadecaloraireagua1Click, "PanelEQ_ED_AireAire_BDC",
+       {{"AA_BDC_Nombre", ""}, {"AA_BDC_capTotRefNom", "4.00"}, {"AA_BDC_capSenRefNom", "2.60"},
+        {"AA_BDC_conRefNom", "1.60"}, {"AA_BDC_vImpulsionNom", "4.00"}, {"AA_BDC_capCalNom", "1.43"},
+        {"AA_BDC_conCalNom", "1200.00"}, {"AA_BDC_dtTermostato", "1.0"}}},
+      {&TFormVentanaSistemas::Equipodeexpansindirectaaireaireslofrio1Click, "PanelEQ_ED_AireAire_SF",
+       {{"capTotRefNom", "4.00"}, {"capSenRefNom", "2.6"}, {"conRefNom", "1.6"}, {"vImpulsionNom", "1200"},
+        {"dtTermostato", "1.0"}}},
+      {&TFormVentanaSistemas::Aireaguabombadecalor1Click, "PanelEQ_ED_AireAgua_BDC",
+       {{"BDC_Nombre", ""}, {"BDC_capNom", "11.0"}, {"BDC_conNom", "3.9"}, {"BDC_tImpulsionNom", ""}}},
+      {&TFormVentanaSistemas::Calefaccinelectricaunizona1Click, "PanelEQ_CalefaccionElectrica",
+       {{"Calf_Nombre", ""}, {"Calf_capNom", "4.0"}, {"Calf_conNom", "4.0"}, {"Calf_dtTermostato", "1.0"}}},
+      {&TFormVentanaSistemas::deacumulacindeaguacaliente1Click, "PanelEQ_Acu_AC",
+       {{"Acu_Nombre", ""}, {"Acu_volumen", "100"}, {"Acu_UA", "1"}, {"Acu_tConsignaBaja", "60"},
+        {"Acu_tConsignaAlta", "80"}}},
+      {&TFormVentanaSistemas::Derendimientoconstante1Click, "PanelEQ_RendimientoCte",
+       {{"Ren_Nombre", ""}, {"Ren_renCal", "0.9"}, {"Ren_renRef", "2.5"}, {"Ren_vVentilacion", ""}}},
+      {&TFormVentanaSistemas::Unidadexteriorenexpansindirecta1Click, "PanelEQ_ED_UnidadExterior",
+       {{"UniE_Nombre", ""}, {"UniE_capTotRefNom", "4.0"}, {"UniE_conRefNom", "1.60"}, {"UniE_capCalNom", "1.43"},
+        {"UniE_conCalNom", "4.00"}}},
+  };
+  for (const Caso& c : casos) {
+    (w->*c.orden)();
+    EXPECT_EQ(visibles(), QStringList{c.panel});
+    for (const auto& [campo, valor] : c.valores) EXPECT_EQ(texto(campo), valor) << c.panel << " " << campo;
+  }
+  // The constant-efficiency equipment: both choices "No", the library's energy types
+  // with the cooling list on the first and the heating list on the third.
+  EXPECT_EQ(w->Ren_sumCal->checkedId(), 1);
+  EXPECT_EQ(w->Ren_sumRef->checkedId(), 1);
+  ListaCadenas tipos;
+  bdTipoEnergia::DameInstancia(0)->LlenaListaHijos(tipos);
+  ASSERT_GE(tipos.size(), 3u);
+  EXPECT_EQ(hijo<QComboBox>("Ren_tipoEnergiaRefr")->currentText().toStdString(), tipos[0]);
+  EXPECT_EQ(hijo<QComboBox>("Ren_tipoEnergiaCalef")->currentText().toStdString(), tipos[2]);
+
+  // Reached from the menus themselves.
+  QMenu* anadir = nullptr;
+  for (QAction* a : w->MenuEquiposPR->actions())
+    if (a->menu() && a->text() == u("Añadir Equipo")) anadir = a->menu();
+  ASSERT_NE(anadir, nullptr);
+  for (QAction* a : anadir->actions())
+    if (a->text() == u("De acumulación de agua caliente")) a->trigger();
+  EXPECT_EQ(visibles(), QStringList{"PanelEQ_Acu_AC"});
+  for (QAction* a : w->MenudemandaACSPR->actions())
+    if (a->text() == u("Añadir demanda ACS")) a->trigger();
+  EXPECT_EQ(visibles(), QStringList{"PaneldemandaACS"});
+  grab("sistemas-nueva-demanda.png");
+}
+
+}  // namespace
