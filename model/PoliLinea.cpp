@@ -6,6 +6,7 @@
 #include "core/FabricaHijos.h"
 #include "model/Coordenadas.h"
 #include "model/Espacio.h"
+#include "model/RadioSeleccion.h"
 
 namespace {
 const bool kRegistrado = (PoliLinea::Registra(), true);
@@ -51,4 +52,11 @@ bool PoliLinea::IntersecaSegmentos(const Punto3D& p, const Punto3D& q, Punto3D& 
   const float xc = (p.y - a.y + m1 * a.x - m2 * p.x) / (m1 - m2);
   x = {xc, a.y + m1 * (xc - a.x), 0.0f};
   return true;
+}
+
+const Punto3D* PoliLinea::BuscaVerticeCercano(float x, float y) const {
+  const double radio = RadioSeleccion::Dame();
+  for (const Punto3D& p : puntos)
+    if (std::hypot(p.x - x, p.y - y) <= radio) return &p;
+  return nullptr;
 }

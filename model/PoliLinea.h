@@ -27,6 +27,9 @@ class PoliLinea : public Contenedor {
   // the straight line through p and q; false when they are parallel (slopes within 1e-6)
   // or both vertical.
   bool IntersecaSegmentos(const Punto3D& p, const Punto3D& q, Punto3D& x) const;
+  // The vertex within the selection radius of (x, y) in plan: the first point, the
+  // second, then the others in order; null when none.
+  const Punto3D* BuscaVerticeCercano(float x, float y) const;
 
   std::vector<Punto3D> puntos;
   // Below 1: the end was placed freely; above: snapped onto the geometry.

@@ -2,15 +2,18 @@
 
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QToolButton>
 #include <QTreeWidget>
 
 #include "app/VistaRequerimientos.h"
 #include "app/proveedores/ProveedoresPrograma.h"
 #include "app/ui/Editor3DQt.h"
+#include "app/ui/EditoresVista3D.h"
 #include "app/ui/EditorPlanosQt.h"
 #include "app/ui/EntornoInformesDemanda.h"
 #include "app/ui/FabricaResultadosQt.h"
 #include "app/ui/TforRequerimientos.h"
+#include "app/ui/TforVentanaCoordenadasPuntos.h"
 #include "app/ui/TforVentanaArbol.h"
 #include "app/ui/TforVentanaPrincipal.h"
 #include "app/ui/VentanaCondicionesQt.h"
@@ -70,6 +73,19 @@ ProgramaEscritorio::ProgramaEscritorio(bool pantalla) {
     v->HabilitaBotonPrincipal = [principal](const std::string& boton, bool habilitado) {
       principal->PonHabilitado(boton, habilitado);
     };
+    // The point entry (made with the main window's forms): the view's "Definir vértices"
+    // shows it, a typed point reaches the view's press handler, a clicked one is echoed
+    // into it.
+    v->EcoCoordenadas = [](double x, double y) {
+      if (TforVentanaCoordenadasPuntos* c = TforVentanaCoordenadasPuntos::Instancia()) c->PuntoElegido(x, y);
+    };
+    v->MuestraCoordenadas = [v](bool visible) {
+      TforVentanaCoordenadasPuntos* c = TforVentanaCoordenadasPuntos::Instancia();
+      if (!c) return;
+      c->ratonPulsado = [v](int x, int y) { v->VentanaVisualizacionMouseDown(nullptr, Qt::LeftButton, {}, x, y); };
+      c->liberaBoton = [v] { v->btnCoordenadas->setChecked(false); };
+      c->setVisible(visible);
+    };
   }
   // The systems controller's windows, and the hidden panel test window.
   ventanasistemasqt::Instala(ventana_->AreaMdi());
@@ -109,6 +125,7 @@ ProgramaEscritorio::ProgramaEscritorio(bool pantalla) {
   TFormVisualizacion3D::RegistraEditor(7, [](ObjetoBase* o) { TforVentanaSombra::EditaSombra(dynamic_cast<Sombra*>(o)); });
   TFormVisualizacion3D::RegistraEditor(
       64, [](ObjetoBase* o) { TforVentanaSombra::EditaRemota(dynamic_cast<BuildingShade*>(o)); });
+  editoresvista3d::Registra();
   Editor3DQt* vista3D = &propios_->vista3D;
   TforVentanaSombra::PonArbol({[vista3D] { return vista3D->ArbolPulsado(); },
                                [vista3D] {
@@ -120,6 +137,7 @@ ProgramaEscritorio::ProgramaEscritorio(bool pantalla) {
 ProgramaEscritorio::~ProgramaEscritorio() {
   TforVentanaSombra::PonArbol({});
   for (int tipo : {2, 7, 64}) TFormVisualizacion3D::RegistraEditor(tipo, nullptr);
+  editoresvista3d::Retira();
   prueba_.reset();
   ventanasistemasqt::Retira();
   proveedores_.reset();

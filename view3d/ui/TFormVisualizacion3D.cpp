@@ -50,6 +50,7 @@
 #include "model/bdBuildingShades.h"
 #include "model/bdLineas.h"
 #include "model/bdPlanos.h"
+#include "model/bdPoliLineas.h"
 #include "model/bdPoligonos.h"
 #include "model/ui/vistas/DamePanelVista.h"
 #include "platform/Mensajes.h"
@@ -466,10 +467,8 @@ void TFormVisualizacion3D::CreaComponentes() {
   connect(btnEsferas, &QAction::triggered, this, [this] { btnEsferasClick(); });
   ConectaVisibilidad();
   // The tools and items whose commands are not built yet say so, and stay up.
-  for (QToolButton* b : {btnCargarPlano, btnRegla, btnCoordenadas, btnCrearPlanta, btnCrearEspacio,
-                         btnCrearMuros, btnCrearVentana, btnForjadosA, btnForjados, btnSombra, btnCrearCubiertas,
-                         btnLinea, btnLineaCumbre, btnHacha, btnUnirEspacios, btnBorrar, btnPoliLinea,
-                         btnInsertarVertice})
+  for (QToolButton* b : {btnCargarPlano, btnCrearPlanta, btnCrearEspacio, btnCrearMuros, btnCrearVentana, btnForjadosA,
+                         btnSombra, btnLinea, btnLineaCumbre, btnHacha, btnUnirEspacios})
     connect(b, &QToolButton::clicked, this, [b] {
       b->setChecked(false);
       noDisponible(b->toolTip().toStdString());
@@ -553,6 +552,7 @@ TFormVisualizacion3D::TFormVisualizacion3D(QWidget* padre) : QWidget(padre) {
   // 10.
   Poligonos = bdPoligonos::DameInstancia();
   Lineas = bdLineas::DameInstancia();
+  PoliLineas = bdPoliLineas::DameInstancia();
   EdificioModelo = Edificio::DameInstanciaExistente();
   Datos = new DatosGenerales("Datos");
   PoligonoActual = nullptr;
@@ -580,6 +580,8 @@ TFormVisualizacion3D::TFormVisualizacion3D(QWidget* padre) : QWidget(padre) {
   CrearEspacioAlTerminarPlanta = false;
   for (QToolButton* b : {btnBorrar, btnPoliLinea, btnInsertarVertice}) b->setEnabled(false);
   TrasDobleClick = false;
+  ConectaPuntero();
+  ConectaHerramientas();
   // 18. The regional texts.
   if (IdiomaPrograma->DameIdioma() == 2) {
     btnForjados->setToolTip(u("Crear Losas"));
@@ -762,37 +764,48 @@ void TFormVisualizacion3D::RecorreEdificio() {
   for (const std::string& nombrePlanta : nombresHijos(edificio)) {
     ObjetoBase* planta = edificio->BuscaPorNombre(nombrePlanta);
     if (!planta) continue;
-    if (auto* p = dynamic_cast<Planta*>(planta)) p->Dibuja3D();
-    for (const std::string& nombreEspacio : nombresHijos(planta)) {
-      ObjetoBase* espacio = planta->BuscaPorNombre(nombreEspacio);
-      if (!espacio) return;
-      if (auto* e = dynamic_cast<Espacio*>(espacio)) e->Dibuja3D();
-      for (const std::string& nombreElemento : nombresHijos(espacio)) {
-        auto* m = dynamic_cast<Muro*>(espacio->BuscaPorNombre(nombreElemento));
-        if (!m) continue;
-        switch (m->DameTipo()) {
-          case kParedExterior:
-            m->CalculaGeometria();
-            geometriaDeHuecos(m);
-            break;
-          case kCubierta:
-            m->CalculaPlanoYPoligono();
-            m->CalculaAzimutInclinacion();
-            m->CalculaGeometria();
-            geometriaDeHuecos(m);
-            break;
-          case kParedTerreno:
-          case kParedInterior:
-            m->CalculaGeometria();
-            break;
-          default:
-            break;
-        }
-      }
-    }
+    if (!DibujaPlanta(planta)) return;
   }
   Escena->ActualizaEjes();
   escenaConstruida_ = true;
+}
+
+bool TFormVisualizacion3D::DibujaPlanta(ObjetoBase* planta) {
+  if (auto* p = dynamic_cast<Planta*>(planta)) p->Dibuja3D();
+  for (const std::string& nombreEspacio : nombresHijos(planta)) {
+    ObjetoBase* espacio = planta->BuscaPorNombre(nombreEspacio);
+    if (!espacio) return false;
+    if (auto* e = dynamic_cast<Espacio*>(espacio)) e->Dibuja3D();
+    for (const std::string& nombreElemento : nombresHijos(espacio)) {
+      auto* m = dynamic_cast<Muro*>(espacio->BuscaPorNombre(nombreElemento));
+      if (!m) continue;
+      switch (m->DameTipo()) {
+        case kParedExterior:
+          m->CalculaGeometria();
+          geometriaDeHuecos(m);
+          break;
+        case kCubierta:
+          m->CalculaPlanoYPoligono();
+          m->CalculaAzimutInclinacion();
+          m->CalculaGeometria();
+          geometriaDeHuecos(m);
+          break;
+        case kParedTerreno:
+        case kParedInterior:
+          m->CalculaGeometria();
+          break;
+        default:
+          break;
+      }
+    }
+  }
+  return true;
+}
+
+void TFormVisualizacion3D::RedibujaPlantaActual() {
+  if (NombrePlantaActual.empty() || !EdificioModelo) return;
+  if (ObjetoBase* planta = EdificioModelo->BuscaPorNombre(NombrePlantaActual)) DibujaPlanta(planta);
+  RenderizaVista3D();
 }
 
 void TFormVisualizacion3D::DibujaEdificio() {
@@ -897,31 +910,29 @@ void TFormVisualizacion3D::SueltaBotonArbol() { btnArbol->setChecked(false); }
 
 void TFormVisualizacion3D::RestauraColores() { Escena->RestauraColores(); }
 
-void TFormVisualizacion3D::MarcaEspacio(int identificador) {
-  Escena->MarcaElemento(identificador);
-  RenderizaVista3D();
-}
+void TFormVisualizacion3D::MarcaEspacio(int identificador) { Escena->MarcaEspacio(identificador); }
 
 void TFormVisualizacion3D::MarcaElementoArbol(const std::vector<std::string>& identificadores) {
-  for (const std::string& id : identificadores) Escena->MarcaElemento(std::atoi(id.c_str()));
-  RenderizaVista3D();
+  Escena->MarcaElementoArbol(identificadores);
 }
 
 void TFormVisualizacion3D::RenderizaVista3D() { VentanaVisualizacion->GetRenderWindow()->Render(); }
 
 poligono* TFormVisualizacion3D::BuscaElemento(int identificador) { return Escena->BuscaNodo(identificador); }
 
-// The element menus mark one element at a time: the one marked before gets its colour
-// back with the others. The project defaults may turn marking off.
+// The element menus mark one element at a time (the one marked before gets its colour
+// back) and take the normal arrow away. The project defaults may turn marking off.
 void TFormVisualizacion3D::MarcarElemento(poligono* elemento) {
-  if (!elemento || Defectos::DameInstancia()->Marcar3D == 0) return;
-  Escena->RestauraColores();
-  Escena->MarcaElemento(elemento->codigo);
-  RenderizaVista3D();
+  if (!elemento) return;
+  Escena->QuitaNormal();
+  if (Defectos::DameInstancia()->Marcar3D != 0) Escena->MarcaElemento(elemento->codigo);
 }
 
 void TFormVisualizacion3D::EliminarMuros(poligono*) { noDisponible("Eliminar Cerramientos"); }
-void TFormVisualizacion3D::MostrarNormal(poligono*) { noDisponible("Mostrar la normal exterior"); }
+void TFormVisualizacion3D::MostrarNormal(poligono* elemento) {
+  if (elemento) Escena->DibujaNormal(Escena->BuscaNodo(elemento->codigo));
+}
+void TFormVisualizacion3D::VentanaVisualizacionDblClick(QObject*) { noDisponible("El menú de los elementos"); }
 void TFormVisualizacion3D::EspacioMultiplicado(poligono*) { noDisponible("Espacio Multiplicado"); }
 void TFormVisualizacion3D::Acondicionado(poligono*) { noDisponible("Acondicionado"); }
 void TFormVisualizacion3D::NoAcondicionado(poligono*) { noDisponible("No acondicionado"); }

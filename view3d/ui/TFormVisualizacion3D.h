@@ -46,6 +46,11 @@ class bdBuildingShades;
 class bdLineas;
 class bdPlanos;
 class bdPoligonos;
+class bdPoliLineas;
+class Espacio;
+class Planta;
+class QObject;
+class vtkPicker;
 class vtkCamera;
 class vtkCoordinate;
 class vtkInteractorStyleZudo;
@@ -101,6 +106,110 @@ class TFormVisualizacion3D : public QWidget, public Vista3DArbol {
   // ---- Cursor and calibration.
   static void CursorEspera(bool espera);
   void IniciaCalibracion();
+
+  // ---- The pointer in the view (TFormVisualizacion3DPuntero.cpp). A null sender is a
+  // point typed in the coordinates dialog: X and Y are then its coordinates times the
+  // grid scale, rounded up.
+  void VentanaVisualizacionMouseDown(QObject* Sender, Qt::MouseButton Button, Qt::KeyboardModifiers Shift, int X,
+                                     int Y);
+  void VentanaVisualizacionMouseMove(QObject* Sender, Qt::KeyboardModifiers Shift, int X, int Y);
+  void VentanaVisualizacionMouseUp(QObject* Sender, Qt::MouseButton Button, Qt::KeyboardModifiers Shift, int X,
+                                   int Y);
+  void VentanaVisualizacionClick(QObject* Sender);
+  // The element context menu under the pointer (or a sun-position pick).
+  void VentanaVisualizacionDblClick(QObject* Sender);
+  // The world point under panel pixel (X, Y): the depth from the z-buffer.
+  std::array<double, 3> PuntoEnMundo(int X, int Y);
+  // The Z read-out of a value: "0.00" with the regional separator, zero where it would
+  // read minus 0.01.
+  static QString LecturaZ(double z);
+  // The ruler tool on and off.
+  void btnReglaClick();
+  void CalibraPorDistancia(float x, float y);
+  void Regla(float x, float y);
+  void ReferenciaPlano(float x, float y, bool segundo);
+  // The calibration dialog on the measured distance: true when accepted, with the factor
+  // (typed distance x 0.1 / measured distance); and the scaling of the plan of that name.
+  std::function<bool(float distancia, float& factor)> DialogoCalibrar;
+  std::function<void(const std::string& plano, float factor)> EscalaPlano;
+  // How a popup is run: at the mouse cursor until a test installs its own.
+  std::function<void(QMenu&)> EjecutaMenu;
+  // The point of each click echoed into the coordinates dialog (absolute entry only when
+  // it is not relative); installed by the program.
+  std::function<void(double x, double y)> EcoCoordenadas;
+  // Shows or hides the coordinates dialog ("Definir vértices"); installed by the program.
+  std::function<void(bool visible)> MuestraCoordenadas;
+
+  // ---- Snapping plan points (TFormVisualizacion3DAjuste.cpp).
+  bool AjustaPuntoCercano(float& x, float& y);
+  // 0 nothing found, 1 snapped onto the current floor, 2 elsewhere.
+  int AjustaPuntoPoliLinea(float& x, float& y);
+  bool AjustaPuntoALado(float& x, float& y, Poligono* poligono);
+
+  // ---- Outline vertices (TFormVisualizacion3DVertices.cpp).
+  void AnadeVerticeContorno(float x, float y, bool tecleado);
+  void InsertaVerticeContorno(float x, float y, bool tecleado);
+  void BorraVerticeContorno(float x, float y);
+  // Messages 52 and 53 of the catalogue before a vertex is added to an outline of that
+  // many vertices (none under the regional language).
+  void AvisaVerticesCompatibles(int vertices);
+  // The camera's clipping range reset, then a render.
+  void ReiniciaYRenderiza();
+  // The current floor drawn again with its spaces, walls and windows.
+  void RedibujaPlantaActual();
+  void btnBorrarClick();
+  void btnInsertarVerticeClick();
+  void btnPoliLineaClick();
+  // The current floor (NombrePlantaActual) of the building; null when none.
+  Planta* DamePlantaActual();
+
+  // ---- Slabs by clicks (TFormVisualizacion3DForjados.cpp).
+  bool BuscaEspacioEnPunto(const std::string& nombrePlanta, float x, float y, std::string& nombreEspacio);
+  void ForjadoEnPunto(float x, float y, int X, int Yd);
+  void btnForjadosClick(QObject* Sender);
+  // A kind of PopupForjados chosen (1 to 8), or the automatic/manual choice.
+  void TipoForjadoClick(int tipo);
+  void ForjadoAutomaticoClick(bool manual);
+  void ForjadoManualEnPunto(int X, int Yd);
+  // The manual slab being defined finished: its geometry, or removed below three points.
+  void TerminaForjadoManual();
+  // The group field holding the manual slab of the chosen kind.
+  Muro*& ForjadoDelGrupo();
+  // Vertex-marker picking at display pixel (X, Yd): true with the point when a marker was
+  // picked; the spaces of the picked markers, in picking order, and their menu items.
+  bool EligeMarcador(int X, int Yd, bool esferas, bool soloVisibles, std::array<float, 3>& punto,
+                     std::vector<std::string>& espacios);
+  // The menu items of a space in PopupMenu: its name, and "Asignar Espacio" under it.
+  void AnadeEspacioMenu(Espacio* espacio);
+  void ResaltaEspacioMenu(Espacio* espacio);
+  void AsignaEspacioMenu(const std::string& nombreEspacio);
+
+  // ---- Singular enclosures (TFormVisualizacion3DCerramientos.cpp).
+  void CerramientoEnPunto(int X, int Yd);
+  void TerminaCerramientoSingular();
+  void btnCrearCubiertasClick(QObject* Sender);
+  void Cubierta2Click(QAction* item);
+  // The finished enclosure replaced by an element of its final kind; null when it
+  // could not be made.
+  Muro* ConvierteEnCerramientoExterior(Muro* elemento);
+  Muro* ConvierteEnMedianera(Muro* elemento);
+  Muro* ConvierteEnMuroTrombe(Muro* elemento);
+  Muro* ConvierteEnCerramientoTerreno(Muro* elemento);
+  // A building shade from the clicked points (null) or from a wall, which then leaves.
+  void CreaSombraDePuntos(Muro* muro);
+  // Gives false, or true when the user keeps the auxiliary line being drawn.
+  bool ConfirmaCancelarLinea();
+  // The singular-enclosure tool closed by another tool: the element finished, the markers
+  // of the floor's spaces out of the scene, the button up.
+  void CierraHerramientaCerramientos();
+  // "Nuevo Elemento" and "Fin" of the right-button menu.
+  void btnNuevoElementoClick();
+  void btnFinClick();
+  // The tree window rebuilt while the tree button is down.
+  void ArbolCambiado();
+  // The kind item of "Tipo de Elemento" by name.
+  QAction* ItemTipoElemento(const char* nombre) const;
+  bdPoliLineas* PoliLineas = nullptr;
 
   // ---- What the tree window asks of the view.
   void RestauraColores() override;
@@ -316,8 +425,12 @@ class TFormVisualizacion3D : public QWidget, public Vista3DArbol {
   void EliminaEspacio(ObjetoBase* espacio, const std::string& nombre);
   void QuitaPoligonoSinUso(Edificio* modelo, const std::string& nombrePoligono);
   void CreaComponentes();
+  void ConectaPuntero();
+  void ConectaHerramientas();
   void ReiniciaHerramientas(bool habilitadas);
   void RecorreEdificio();
+  // False when one of its spaces could not be found.
+  bool DibujaPlanta(ObjetoBase* planta);
   QFileDialog* sdFoto_ = nullptr;
   bool escenaConstruida_ = false;
   bool transparente_ = false;

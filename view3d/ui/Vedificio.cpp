@@ -74,6 +74,19 @@ bool colorSuperficie(int tipo, Rgb& c) {
   }
 }
 
+}  // namespace
+
+bool Vedificio::ColorTipo(int tipo, double rgb[3]) {
+  Rgb c;
+  if (!colorSuperficie(tipo, c)) return false;
+  rgb[0] = c.r;
+  rgb[1] = c.g;
+  rgb[2] = c.b;
+  return true;
+}
+
+namespace {
+
 Rgb colorContorno(int tipo) {
   if (esSombra(tipo) || tipo == 8 || tipo == 40 || tipo == 41) return kContornoOscuro;
   if (tipo == 54) return {0.042, 0.069, 0.043};
@@ -170,6 +183,7 @@ Vedificio::Vedificio(BCBvtkRenderWindow* panel) : panel_(panel) {
   ActorSombras->GetProperty()->SetDiffuse(0.3);
   ActorSombras->GetProperty()->SetAmbient(0.7);
   LeeTiposPuentes();
+  RetiraNormal();
 }
 
 Vedificio::~Vedificio() {
@@ -187,6 +201,10 @@ Vedificio::~Vedificio() {
   if (ActorEjes) r->RemoveActor(ActorEjes);
   for (auto& e : EtiquetasEjes)
     if (e) r->RemoveActor(e);
+  if (NormalVisible) {
+    r->RemoveActor(ActorFlechaNormal);
+    r->RemoveActor(ActorPuntaNormal);
+  }
 }
 
 void Vedificio::RenderizaVista3D() { panel_->GetRenderWindow()->Render(); }
@@ -510,29 +528,6 @@ void Vedificio::Desengancha(NodoVedificio* anterior, NodoVedificio* n) {
 }
 
 void Vedificio::EliminaElemento(int id) { Elimina(id); }
-
-void Vedificio::MarcaElemento(int id) {
-  if (NodoVedificio* n = BuscaNodo(id)) {
-    n->Actor->GetProperty()->SetColor(1.0, 0.0, 0.0);
-    IdMarcado = id;
-  }
-}
-
-void Vedificio::MarcaEspacio(int idEspacio, int marca) {
-  NodoVedificio* espacio = BuscaNodo(idEspacio);
-  if (!espacio) return;
-  for (NodoVedificio* n : DameNodos())
-    if (n->espacio == espacio->espacio && n->planta == espacio->planta) {
-      if (marca) n->Actor->GetProperty()->SetColor(1.0, 0.0, 0.0);
-      else ColoreaTipo(n);
-    }
-  RenderizaVista3D();
-}
-
-void Vedificio::RestauraColores() {
-  for (NodoVedificio* n : DameNodos()) ColoreaTipo(n);
-  IdMarcado = -1;
-}
 
 // ---------------------------------------------------------------- axes and camera
 

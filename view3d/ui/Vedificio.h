@@ -19,6 +19,8 @@ class BCBvtkRenderWindow;
 class ObjetoBase;
 class vtkActor;
 class vtkCamera;
+class vtkConeSource;
+class vtkTransform;
 class vtkCellArray;
 class vtkFollower;
 class vtkLight;
@@ -69,6 +71,9 @@ struct NodoVedificio : poligono {
   // The vertex spheres into the panel's renderer (each once), or out of it.
   void MuestraEsferas(BCBvtkRenderWindow* panel);
   void OcultaEsferas(BCBvtkRenderWindow* panel);
+  // The unit normal of the node's polygon, right-handed about its points; zero for
+  // points on one line.
+  void CalculaNormal(float normal[3]) const;
 
   // The renderer that the destructor takes the vertex spheres out of.
   BCBvtkRenderWindow* panel = nullptr;
@@ -101,8 +106,21 @@ class Vedificio : public EscenaEdificio {
   void EliminaElemento(int id) override;
   // Removes and destroys the first node of that id: the id when one was removed, else 0.
   int Elimina(int id);
+  // ---- Marking (VedificioMarcas.cpp). The element of the id red, the one marked
+  // before back to its kind colour; a hidden element stays shown. Renders unless id is -1.
   void MarcaElemento(int id) override;
+  // The same for the tree window's single choice: a hidden element shows only while it
+  // stays marked. Always renders.
+  void MarcaEspacio(int id);
   void MarcaEspacio(int idEspacio, int marca) override;
+  // Every listed element (ids as decimal text) red; nothing is unmarked.
+  void MarcaElementoArbol(const std::vector<std::string>& ids);
+  // ---- The normal arrow: one at a time, gone when an element is marked.
+  void DibujaNormal(NodoVedificio* nodo);
+  // Takes the arrow away and renders; nothing without one.
+  void QuitaNormal();
+  // The surface colour of a kind; false for a kind that keeps the colour it has.
+  static bool ColorTipo(int tipo, double rgb[3]);
 
   // ---- Lookup.
   // By id when it is not 0; else, with an element name, the first node whose three names
@@ -194,6 +212,16 @@ class Vedificio : public EscenaEdificio {
   std::array<vtkSmartPointer<vtkPolyDataMapper>, 4> MapeadoresEtiquetas;
   std::array<vtkSmartPointer<vtkFollower>, 4> EtiquetasEjes;
 
+  unsigned char NormalVisible = 0;
+  vtkSmartPointer<vtkPoints> PuntosNormal;
+  vtkSmartPointer<vtkCellArray> LineaNormal;
+  vtkSmartPointer<vtkPolyData> DatosNormal;
+  vtkSmartPointer<vtkTubeFilter> TuboNormal;
+  vtkSmartPointer<vtkPolyDataMapper> MapperFlechaNormal, MapperPuntaNormal;
+  vtkSmartPointer<vtkActor> ActorFlechaNormal, ActorPuntaNormal;
+  vtkSmartPointer<vtkConeSource> ConoNormal;
+  vtkSmartPointer<vtkTransform> TransformacionNormal;
+
   vtkSmartPointer<vtkActor> ActorSombras;
   vtkSmartPointer<vtkPolyDataMapper> MapperSombras;
 
@@ -206,6 +234,10 @@ class Vedificio : public EscenaEdificio {
   void ConstruyeEjes();
   void DibujaVertices(NodoVedificio* nodo);
   void ColoreaTipo(NodoVedificio* nodo);
+  void PonColorTipo(NodoVedificio* nodo);
+  void DesmarcaAnterior(bool ocultaSiOculto);
+  // Removes the arrow without rendering and makes its objects anew.
+  void RetiraNormal();
   void Preset(int cual);
   bool Transparente() const { return DameTransparente && DameTransparente(); }
   void MuestraNodo(NodoVedificio* nodo);

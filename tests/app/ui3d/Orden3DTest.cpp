@@ -4,7 +4,11 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QImage>
+#include <QAction>
 #include <QComboBox>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QTest>
@@ -19,8 +23,11 @@
 #include "EntornoPrograma.h"
 #include "app/ProgramaPrincipal.h"
 #include "app/ui/ProgramaEscritorio.h"
+#include "app/ui/TforVentanaCoordenadasPuntos.h"
 #include "app/ui/TforVentanaPrincipal.h"
 #include "core/ui/BCBvtkRenderWindow.h"
+#include "model/Espacio.h"
+#include "model/Muro.h"
 #include "view3d/ui/TFormVisualizacion3D.h"
 #include "view3d/ui/Vedificio.h"
 
@@ -93,6 +100,68 @@ TEST_F(Orden3D, MuestraLaVistaDelProyecto) {
   QApplication::sendEvent(marco, &cierre);
   EXPECT_FALSE(cierre.isAccepted());
   EXPECT_TRUE(f.isVisible());
+}
+
+// The view's drawing tools from the program's own window: the ruler and the slab tool
+// take points typed in "Definir vértices".
+TEST_F(Orden3D, LasHerramientasTomanLosPuntosTecleados) {
+  aplicacion();
+  instala(0, 0);
+  std::filesystem::create_directories(dir_ + "obra");
+  std::filesystem::copy_file(std::string(SUITE_EXAMPLES_DIR) + "/vivienda/vivienda.cte", dir_ + "obra/vivienda.cte");
+  ProgramaEscritorio programa(false);
+  TforVentanaPrincipal& v = programa.Ventana();
+  struct Vacia {
+    ProgramaPrincipal& p;
+    ~Vacia() { p.LimpiaModelo(); }
+  } vacia{v.Programa()};
+  ASSERT_TRUE(v.FormCreate());
+  v.resize(900, 700);
+  v.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&v));
+  v.Programa().CargaProyecto(dir_ + "obra/vivienda.cte");
+  QToolButton* boton = v.Boton("btn3D");
+  ASSERT_NE(boton, nullptr);
+  boton->setEnabled(true);
+  boton->click();
+  QApplication::processEvents();
+  ASSERT_NE(FormVisualizacion3D, nullptr);
+  TFormVisualizacion3D& f = *FormVisualizacion3D;
+  ASSERT_EQ(f.NombrePlantaActual, "P01");
+
+  f.btnCoordenadas->click();
+  auto* puntos = TforVentanaCoordenadasPuntos::Instancia();
+  ASSERT_NE(puntos, nullptr);
+  EXPECT_TRUE(puntos->isVisible());
+  auto teclea = [&](const char* x, const char* y) {
+    puntos->edtX->setText(x);
+    puntos->edtY->setText(y);
+    puntos->btnAceptar->click();
+  };
+  sumidero_->limpia();
+  f.btnRegla->click();
+  teclea("0", "0");
+  teclea("3", "4");
+  ASSERT_EQ(sumidero_->mensajes.size(), 1u);
+  EXPECT_EQ(sumidero_->mensajes[0].texto.rfind("La distancia entre los puntos marcados es: 5", 0), 0u)
+      << sumidero_->mensajes[0].texto;
+  f.btnRegla->click();
+
+  // A ground slab over the first space of the ground floor, by its automatic kind.
+  f.btnForjados->click();
+  f.PopupForjados->findChild<QAction*>("btnSueloCT")->trigger();
+  sumidero_->limpia();
+  teclea("2", "4");
+  for (const auto& m : sumidero_->mensajes) ADD_FAILURE() << m.texto;
+  auto* planta = v.Programa().edificio->BuscaPorNombre("P01");
+  ASSERT_NE(planta, nullptr);
+  auto* espacio = dynamic_cast<Espacio*>(planta->BuscaPorNombre(f.NombreEspacioActual));
+  ASSERT_NE(espacio, nullptr) << f.NombreEspacioActual;
+  Muro* suelo = espacio->DameSuelo();
+  ASSERT_NE(suelo, nullptr);
+  EXPECT_EQ(suelo->DameTipo(), 6);
+  f.btnCoordenadas->click();
+  EXPECT_FALSE(puntos->isVisible());
 }
 
 }  // namespace
