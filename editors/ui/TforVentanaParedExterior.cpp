@@ -196,8 +196,8 @@ TforVentanaParedExterior::TforVentanaParedExterior(QWidget* propietario, VistaPa
   connect(Button2, &QPushButton::clicked, this, [this] { Button2Click(); });
   connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
   connect(btnDefinir, &QPushButton::clicked, this, [this] { btnDefinirClick(); });
-  connect(cbTipoElemento, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
-          [this](int) { cbTipoElementoChange(); });
+  // The user's choice only: the page's loading runs the handler itself.
+  connect(cbTipoElemento, QOverload<int>::of(&QComboBox::activated), this, [this](int) { cbTipoElementoChange(); });
   connect(sgHuecos, &QTableWidget::currentCellChanged, this,
           [this](int fila, int, int, int) { sgHuecosSelectCell(fila); });
   FormCreate();
@@ -256,5 +256,5 @@ void TforVentanaParedExterior::btnEliminarClick() { vista->EliminaHueco(FilaSele
 void TforVentanaParedExterior::btnHuecoClick() { vista->AbreProteccionesHueco(FilaSeleccionada()); }
 void TforVentanaParedExterior::Button2Click() { vista->Zoom(VentanaRep, 1.1); }
 void TforVentanaParedExterior::Button1Click() { vista->Zoom(VentanaRep, 0.9); }
-void TforVentanaParedExterior::cbTipoElementoChange() { vista->TipoElementoCambiado(); }
-void TforVentanaParedExterior::btnDefinirClick() { vista->DefineMuroEspecial(); }
+void TforVentanaParedExterior::cbTipoElementoChange() { vista->cbTipoElementoChange(); }
+void TforVentanaParedExterior::btnDefinirClick() { vista->btnDefinirClick(); }

@@ -43,7 +43,7 @@ void Llena(QComboBox* selector, const std::vector<std::string>& elementos, const
 }  // namespace
 
 VistaParedExterior::VistaParedExterior(ParedExterior* pared_, QWidget* propietario)
-    : pared(pared_), error(Error::DameInstancia()) {
+    : VistaMurosEspeciales(pared_), pared(pared_), error(Error::DameInstancia()) {
   pared->PonMarca(reinterpret_cast<std::intptr_t>(this));
   cerramientos = bdCerramientos::DameLista(3);
   capacidades = bdCapacidadAdicional::DameLista(5);
@@ -53,6 +53,8 @@ VistaParedExterior::VistaParedExterior(ParedExterior* pared_, QWidget* propietar
   for (int i = 0; i < numeroHuecos && i < static_cast<int>(nombres.size()); ++i)
     if (auto* v = dynamic_cast<Ventana*>(pared->BuscaPorNombre(nombres[static_cast<size_t>(i)]))) v->GuardaCopia();
   formulario = std::make_unique<TforVentanaParedExterior>(propietario, this);
+  PonPaginaCapacidad({formulario.get(), formulario->cbTipoElemento, formulario->btnDefinir, formulario->btnAceptar,
+                      formulario->HTMLInforme});
   idioma = Idioma::DameInstancia();
 }
 
@@ -78,7 +80,7 @@ void VistaParedExterior::CargaDatos() {
   CargaHuecos();
   if (EsEdicionCapacidades()) {
     CargaVentilacion();
-    CargaMuroEspecial();
+    CargaPaginaCapacidad();
     f.update();
   }
   Configura();
@@ -148,7 +150,7 @@ bool VistaParedExterior::Aceptar() {
   }
   pared->PonPropiedad("Modificado", true);
   if (EsEdicionCapacidades()) {
-    AceptaMuroEspecial();
+    ConfirmaMuroEspecial();
     GuardaVentilacion();
   }
   return pared->conErrores;

@@ -13,6 +13,7 @@
 #include <vtkSmartPointer.h>
 
 #include "core/Vista.h"
+#include "editors/ui/VistaMurosEspeciales.h"
 
 class BCBvtkRenderWindow;
 class Error;
@@ -27,7 +28,7 @@ class vtkActor;
 class vtkProp3D;
 class vtkRenderer;
 
-class VistaParedExterior : public Vista {
+class VistaParedExterior : public Vista, public VistaMurosEspeciales {
  public:
   static constexpr int kMaximoHuecos = 50;
 
@@ -63,20 +64,15 @@ class VistaParedExterior : public Vista {
   void CargaVentilacion();
   void HabilitaVentilacion(const std::string& clave, bool habilitado);
 
-  // ---- Special element (additional-capacities edition): the loading step of CargaDatos,
-  // the commit step of Aceptar, the drafts dropped by Cancel, the page's two handlers.
-  void CargaMuroEspecial();
-  void AceptaMuroEspecial();
-  void BorraMurosEspecialesPrograma();
-  void TipoElementoCambiado();
-  void DefineMuroEspecial();
+  // ---- Special element (additional-capacities edition): the page "Capacidad adicional"
+  // and the special-walls form are VistaMurosEspeciales's (CargaPaginaCapacidad loads the
+  // page, ConfirmaMuroEspecial commits it, BorraMurosEspecialesPrograma drops the drafts).
   // The list of the special-walls form's leaves: the names of the program's openings for
   // a transparent leaf, else those of the closures.
-  void LlenaListaHoja(bool transparente, std::vector<std::string>& lista);
-  void RellenaComboHuecos(QComboBox* cbTipoVidrio, bool transparente);
+  void LlenaListaHoja(bool transparente, std::vector<std::string>& lista) override;
 
   ParedExterior* DamePared() const { return pared; }
-  int DameNumeroHuecos() const { return numeroHuecos; }
+  int DameNumeroHuecos() const override { return numeroHuecos; }
   TforVentanaParedExterior* DameFormulario() const { return formulario.get(); }
   // What the preview holds: the surroundings (contours and axes), the wall, the openings.
   const std::vector<vtkSmartPointer<vtkProp3D>>& DameActoresEntorno() const { return actoresEntorno_; }
