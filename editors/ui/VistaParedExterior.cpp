@@ -53,9 +53,14 @@ VistaParedExterior::VistaParedExterior(ParedExterior* pared_, QWidget* propietar
   for (int i = 0; i < numeroHuecos && i < static_cast<int>(nombres.size()); ++i)
     if (auto* v = dynamic_cast<Ventana*>(pared->BuscaPorNombre(nombres[static_cast<size_t>(i)]))) v->GuardaCopia();
   formulario = std::make_unique<TforVentanaParedExterior>(propietario, this);
-  PonPaginaCapacidad({formulario.get(), formulario->cbTipoElemento, formulario->btnDefinir, formulario->btnAceptar,
-                      formulario->HTMLInforme});
   idioma = Idioma::DameInstancia();
+  PaginaCapacidad pagina;
+  pagina.formulario = formulario.get();
+  pagina.cbTipoElemento = formulario->cbTipoElemento;
+  pagina.btnDefinir = formulario->btnDefinir;
+  pagina.btnAceptar = formulario->btnAceptar;
+  pagina.HTMLInforme = formulario->HTMLInforme;
+  EnlazaPaginaCapacidad(pagina);
 }
 
 VistaParedExterior::~VistaParedExterior() {

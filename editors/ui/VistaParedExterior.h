@@ -3,9 +3,9 @@
 // the form and back, the openings edited at once in the model (additions and changes
 // undone by Cancel, deletions final), the 3D preview of the wall with its openings and
 // the walls and roofs around it, and in the additional-capacities edition the special
-// element and the airflow openings. Sources: VistaParedExterior.cpp (load, accept,
-// edition), ...Huecos.cpp (openings), ...VistaPrevia.cpp (preview), ...Ventilacion.cpp,
-// ...Especial.cpp (special element page).
+// element (its page and the special-walls dialog, from VistaMurosEspeciales) and the
+// airflow openings. Sources: VistaParedExterior.cpp (load, accept, edition),
+// ...Huecos.cpp (openings), ...VistaPrevia.cpp (preview), ...Ventilacion.cpp.
 #include <memory>
 #include <string>
 #include <vector>
@@ -20,7 +20,6 @@ class Error;
 class Idioma;
 class ObjetoBase;
 class ParedExterior;
-class QComboBox;
 class QWidget;
 class TforVentanaParedExterior;
 class Ventana;
@@ -63,13 +62,6 @@ class VistaParedExterior : public Vista, public VistaMurosEspeciales {
   void GuardaVentilacion();
   void CargaVentilacion();
   void HabilitaVentilacion(const std::string& clave, bool habilitado);
-
-  // ---- Special element (additional-capacities edition): the page "Capacidad adicional"
-  // and the special-walls form are VistaMurosEspeciales's (CargaPaginaCapacidad loads the
-  // page, ConfirmaMuroEspecial commits it, BorraMurosEspecialesPrograma drops the drafts).
-  // The list of the special-walls form's leaves: the names of the program's openings for
-  // a transparent leaf, else those of the closures.
-  void LlenaListaHoja(bool transparente, std::vector<std::string>& lista) override;
 
   ParedExterior* DamePared() const { return pared; }
   int DameNumeroHuecos() const override { return numeroHuecos; }
