@@ -467,8 +467,7 @@ void TFormVisualizacion3D::CreaComponentes() {
   connect(btnEsferas, &QAction::triggered, this, [this] { btnEsferasClick(); });
   ConectaVisibilidad();
   // The tools and items whose commands are not built yet say so, and stay up.
-  for (QToolButton* b : {btnCargarPlano, btnCrearPlanta, btnCrearEspacio, btnCrearMuros, btnCrearVentana, btnForjadosA,
-                         btnSombra, btnLinea, btnLineaCumbre, btnHacha, btnUnirEspacios})
+  for (QToolButton* b : {btnCargarPlano, btnCrearVentana, btnSombra, btnLinea, btnLineaCumbre, btnHacha, btnUnirEspacios})
     connect(b, &QToolButton::clicked, this, [b] {
       b->setChecked(false);
       noDisponible(b->toolTip().toStdString());
