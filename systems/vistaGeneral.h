@@ -14,6 +14,7 @@
 
 
 class Edificio;
+class ObjetoBase;
 class vistaGeneral;
 namespace pugi {
 class xml_document;
@@ -53,6 +54,28 @@ class VentanaSistemas {
   virtual void CambiaPestana(const std::string& /*titulo*/) {}
   // The controller is being destroyed: the window calls it no more.
   virtual void OlvidaControlador() {}
+
+  // ---- The element editors' controls by their designed names, and the editor state.
+  // The text of an edit field, drop-down list, label or memo; empty for no such control.
+  virtual std::string TextoControl(const std::string& /*control*/) { return {}; }
+  virtual void PonTextoControl(const std::string& /*control*/, const std::string& /*texto*/) {}
+  // The chosen button of a radio group, the chosen item of a drop-down list; -1 for none.
+  virtual int IndiceControl(const std::string& /*control*/) { return -1; }
+  virtual void VaciaLista(const std::string& /*control*/) {}
+  virtual void AnadeALista(const std::string& /*control*/, const std::string& /*texto*/) {}
+  virtual int FilasRejilla(const std::string& /*rejilla*/) { return 0; }
+  virtual int ColumnasRejilla(const std::string& /*rejilla*/) { return 0; }
+  virtual std::string CeldaRejilla(const std::string& /*rejilla*/, int /*columna*/, int /*fila*/) { return {}; }
+  virtual void PonCeldaRejilla(const std::string& /*rejilla*/, int /*columna*/, int /*fila*/,
+                               const std::string& /*texto*/) {}
+  // The text of the project tree's selected node; false when none is selected.
+  virtual bool NodoProyecto(std::string& /*texto*/) { return false; }
+  virtual bool NuevoElemento() { return false; }
+  virtual std::string NombreActual() { return {}; }
+  virtual bool FactorCambiado() { return false; }
+  // The three-variable table's dependent values, page after page; null without a window.
+  virtual std::vector<std::string>* ValoresDependientes() { return nullptr; }
+  virtual void MenuArbolProyecto(int /*x*/, int /*y*/) {}
   // The element of the library (project) tree's selected node in the panel of its type.
   virtual void MuestraElementoLibreria() {}
   virtual void MuestraElementoProyecto() {}
@@ -219,6 +242,73 @@ class vistaGeneral : public vistaSistemas {
   // True when "PIVR2.log" of the executables folder could be read and holds neither
   // the abort banner nor "java.".
   bool LeeLogSimulador();
+
+  // ---- The element editors (vistaGeneralElementos.cpp, vistaGeneralFactores.cpp).
+  // The accept of an element panel: a new element of the panel's kind (nuevo) or the
+  // element shown under nombreActual, with the panel's values; a rename that another
+  // element's name or a system's link forbids is refused, after its message, before
+  // anything is written. On success the project tree is rebuilt and the panels hidden.
+  void AceptaCaldera(bool nuevo, const std::string& nombreActual);
+  void AceptaCalefaccionElectrica(bool nuevo, const std::string& nombreActual);
+  void AceptaAireAguaBDC(bool nuevo, const std::string& nombreActual);
+  void AceptaAireAireBDC(bool nuevo, const std::string& nombreActual);
+  void AceptaAireAireSF(bool nuevo, const std::string& nombreActual);
+  void AceptaUnidadExterior(bool nuevo, const std::string& nombreActual);
+  void AceptaRendimientoCte(bool nuevo, const std::string& nombreActual);
+  void AceptaAcumulador(bool nuevo, const std::string& nombreActual);
+  void AceptaUTAguaCaliente(bool nuevo, const std::string& nombreActual);
+  void AceptaUTImpulsionAire(bool nuevo, const std::string& nombreActual);
+  void AceptaUTUnidadInterior(bool nuevo, const std::string& nombreActual);
+  void AceptaDemandaACS(bool nuevo, const std::string& nombreActual);
+  void AntesDeAceptarSistema() {}
+  void AlMostrarElementoProyecto() {}
+  // Every element editor hidden and the property panel cleared.
+  void OcultaEditores() { OcultaPaneles(); }
+  // The project element of the selected tree node removed, unless another element names it.
+  void BorraFactor();
+  void BorraUnidadTerminal();
+  void BorraEquipo();
+  void BorraDemandaACS();
+  void BorraSistema();
+  // A library element copied into the project with the correction factors it names; the
+  // copy's name. With renombra the copy never keeps the element's own name.
+  std::string ImportaElemento(ObjetoBase* elemento, bool renombra);
+  // "Importar" of a panel showing a library element: the element of the window's current
+  // name, looked up in the family of that panel's accept button.
+  void ImportaDesdeLibreria(const std::string& boton);
+  void AlImportarUnidadTerminal(const std::string&) {}
+  // The project tree's popup menu for the selected node, at that place of the tree.
+  void MenuArbolProyecto(int x, int y);
+  // The library element of that import item's caption copied into the project.
+  void ImportaEquipo(const std::string& rotulo);
+  void ImportaFactor(const std::string& rotulo);
+  void ImportaUnidadTerminal(const std::string& rotulo);
+  // The display name of an equipment class and back; empty for any other text.
+  static std::string NombreTipoEquipo(const std::string& clase) { return DameNombreTipoEquipo(clase); }
+  static std::string ClaseTipoEquipo(const std::string& nombre) { return DameClaseEquipo(nombre); }
+  static std::string DameClaseEquipo(const std::string& nombre);
+  // The tree picture of an equipment display name (18 for any other text).
+  static int IconoTipoEquipo(const std::string& nombre);
+  // The class of a table editor's equipment text ("Equipo caldera ..."); a class name is
+  // taken as it stands; empty for any other text.
+  static std::string ClaseDeTextoEditor(const std::string& texto);
+  // The corrected property of a curve ("tipoPropiedad") or table ("SubTipo"); empty otherwise.
+  static std::string DamePropiedadFactor(ObjetoBase* factor);
+  // The factor lists of an equipment class's panel: the project factors of that class, each
+  // in the list of the property it corrects.
+  void LlenaTablasEquipo(const std::string& claseEquipo);
+  // That drop-down list given every library energy type, in catalogue order.
+  void LlenaTiposEnergia(const std::string& lista);
+  // The cooling-only unit's factor lists from the library's "Autónomo aire-aire" factors.
+  void LlenaTablasAutonomo();
+  // The curve editor's formula memo rewritten from its coefficient grid.
+  void EscribeFormulaCurva();
+  // The curve editor into a new curve (nuevo) or the curve shown under nombreActual.
+  void AceptaCurva(bool nuevo, const std::string& nombreActual);
+  // The table editors of one, two and three variables into a new or the edited table.
+  void GuardaTablaTip1();
+  void GuardaTablaTip2();
+  void GuardaTablaTip3();
 
  private:
   bool EscribeDocumentoSimulador(const std::string& proyecto, pugi::xml_document& xml, Edificio& edificio,

@@ -8,6 +8,7 @@
 #include "app/VistaRequerimientos.h"
 #include "app/proveedores/ProveedoresPrograma.h"
 #include "app/ui/Editor3DQt.h"
+#include "app/ui/EditoresVista3D.h"
 #include "app/ui/EditorPlanosQt.h"
 #include "app/ui/EntornoInformesDemanda.h"
 #include "app/ui/FabricaResultadosQt.h"
@@ -124,6 +125,7 @@ ProgramaEscritorio::ProgramaEscritorio(bool pantalla) {
   TFormVisualizacion3D::RegistraEditor(7, [](ObjetoBase* o) { TforVentanaSombra::EditaSombra(dynamic_cast<Sombra*>(o)); });
   TFormVisualizacion3D::RegistraEditor(
       64, [](ObjetoBase* o) { TforVentanaSombra::EditaRemota(dynamic_cast<BuildingShade*>(o)); });
+  editoresvista3d::Registra();
   Editor3DQt* vista3D = &propios_->vista3D;
   TforVentanaSombra::PonArbol({[vista3D] { return vista3D->ArbolPulsado(); },
                                [vista3D] {
@@ -135,6 +137,7 @@ ProgramaEscritorio::ProgramaEscritorio(bool pantalla) {
 ProgramaEscritorio::~ProgramaEscritorio() {
   TforVentanaSombra::PonArbol({});
   for (int tipo : {2, 7, 64}) TFormVisualizacion3D::RegistraEditor(tipo, nullptr);
+  editoresvista3d::Retira();
   prueba_.reset();
   ventanasistemasqt::Retira();
   proveedores_.reset();

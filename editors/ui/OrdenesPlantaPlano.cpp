@@ -12,9 +12,11 @@
 #include "editors/ui/TforVentanaPoligono.h"
 #include "editors/ui/TforVentanaSombra.h"
 #include "editors/ui/VistaDatosGenerales.h"
+#include "editors/ui/VistaParedExterior.h"
 #include "editors/ui/VistaPlanta.h"
 #include "model/DatosGenerales.h"
 #include "model/Edificio.h"
+#include "model/ParedExterior.h"
 #include "model/Planta.h"
 #include "model/Poligono.h"
 #include "model/bdPoligonos.h"
@@ -86,6 +88,14 @@ void InstalaDialogoPlanta(TforVentanaPoligono& editor) {
     if (ninguna) vista.SeleccionaPlantaAnterior("Ninguna");
     vista.Mostrar();
   };
+}
+
+void MuestraParedExterior(TforVentanaPoligono& editor, Muro* muro) {
+  auto* pared = dynamic_cast<ParedExterior*>(muro);
+  if (!pared) return;
+  pared->CalculaGeometria();
+  VistaParedExterior vista(pared, &editor);
+  static_cast<Vista&>(vista).Mostrar();
 }
 
 std::string btnCrearPlantaClick(TforVentanaPoligono& editor) {

@@ -2,6 +2,7 @@
 // The plan editor's commands that open the floor and general-data dialogs.
 #include <string>
 
+class Muro;
 class QMenu;
 class TforVentanaPoligono;
 
@@ -18,6 +19,10 @@ void AlturaPlanta1Click(TforVentanaPoligono& editor);
 void InstalaDialogoPlanta(TforVentanaPoligono& editor);
 // "Crear Planta": the editor's command with that dialog. Returns the new floor's name.
 std::string btnCrearPlantaClick(TforVentanaPoligono& editor);
+
+// "Contorno" > "Exterior": the exterior wall's dialog on the side's wall, its geometry
+// brought up to date first (what the editor opens unless a test puts its own).
+void MuestraParedExterior(TforVentanaPoligono& editor, Muro* muro);
 
 // The editor's "Crear Planta", "Datos generales" and "Editar  Alturas" open these dialogs,
 // and the shade menu's "Editar" the shade form.

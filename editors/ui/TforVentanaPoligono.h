@@ -191,7 +191,7 @@ class TforVentanaPoligono : public QWidget {
   void btnCubiertaClick();
   // Walls and floors of every space of the current plant, ceilings of the plant below.
   void Muros1Click();
-  // The exterior-wall view, built elsewhere; without it the item says it is not available.
+  // Opens the exterior wall's dialog in place of the editor's own (tests put theirs).
   std::function<void(Muro*)> muestraParedExterior;
 
   // The drawing bitmap, in image pixels.

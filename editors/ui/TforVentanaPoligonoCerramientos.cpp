@@ -6,13 +6,13 @@
 #include <QToolButton>
 
 #include "core/HijosObjeto.h"
+#include "editors/ui/OrdenesPlantaPlano.h"
 #include "editors/ui/PlanoComun.h"
 #include "editors/ui/TforVentanaPoligono.h"
 #include "model/Edificio.h"
 #include "model/Espacio.h"
 #include "model/Muro.h"
 #include "model/Poligono.h"
-#include "platform/Mensajes.h"
 
 using namespace plano;
 
@@ -52,7 +52,7 @@ void TforVentanaPoligono::CambiaContornoAExterior() {
   Muro* muro = CambiaContorno("ParedExterior", 3);
   if (!muro) return;
   if (muestraParedExterior) muestraParedExterior(muro);
-  else mensajes::AvisaNoDisponible("La ventana del muro exterior");
+  else ordenesplanta::MuestraParedExterior(*this, muro);
 }
 
 void TforVentanaPoligono::mnuContornoClick() { CambiaContornoAExterior(); }

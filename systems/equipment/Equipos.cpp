@@ -42,13 +42,15 @@ std::string Equipos::QuitaComillas(std::string texto) {
 bool Equipos::UsadoPorSistema() { return usos::EquipoUsadoPorSistema(nombre); }
 
 void Equipos::ImportaTablas(const std::string&) {
-  const int n = DameNumeroTablas();
-  if (n == 0) return;
+  // A role without a factor holds the "no factor" mark, which names nothing to import.
+  ListaCadenas nombradas;
+  for (int i = 0; i < DameNumeroTablas(); ++i)
+    if (const std::string t = DameTabla(i); !t.empty() && t != kSinDefinir) nombradas.push_back(t);
+  if (nombradas.empty()) return;
   mensajes::muestra("El equipo: " + nombre + " tiene tablas asociadas se importaran estas tablas", "Aviso");
   bdTablas* estandar = bdTablas::DameInstancia(catalogos::kEstandar);
   bdTablas* proyecto = bdTablas::DameInstancia(catalogos::kPrograma);
-  for (int i = 0; i < n; ++i) {
-    const std::string tabla = DameTabla(i);
+  for (const std::string& tabla : nombradas) {
     auto* deLibreria = dynamic_cast<FactCorreccion*>(estandar->BuscaPorNombre(tabla));
     if (!deLibreria) {
       mensajes::muestra("factor de corrección '" + tabla + "' no encontrado", "Aviso");

@@ -206,18 +206,11 @@ void TFormVentanaSistemas::CreaPanelesElementos() {
     auto* b = new QPushButton("Aceptar", p);
     b->setObjectName(e.boton);
     b->setGeometry(480, 480, 100, 28);
-    const bool unidad = e.unidadTerminal;
-    connect(b, &QPushButton::clicked, this, [this, unidad] { AceptaElemento(unidad); });
   }
-  // The hot-water demand's accept rebuilds the project tree after it.
   QFrame* demanda = CreaPanel("PaneldemandaACS", "Demanda de ACS", "", nullptr);
   auto* b8 = new QPushButton("Aceptar", demanda);
   b8->setObjectName("Button8");
   b8->setGeometry(480, 480, 100, 28);
-  connect(b8, &QPushButton::clicked, this, [this] {
-    MarcaCambio();
-    ActualizaArbolProyecto();
-  });
 
   // Whether the constant-efficiency equipment is given its efficiency for heating and
   // for cooling: "Si" (0) enables the value.
@@ -243,17 +236,8 @@ void TFormVentanaSistemas::CreaPanelesElementos() {
   sumCaso("Ren_sumCal", "Ren_renCal", 40, Ren_sumCal, Ren_renCal, &TFormVentanaSistemas::Ren_sumCalClick);
   sumCaso("Ren_sumRef", "Ren_renRef", 100, Ren_sumRef, Ren_renRef, &TFormVentanaSistemas::Ren_sumRefClick);
 
-  // The correction-factor editors and choice panels.
-  auto acepta = &TFormVentanaSistemas::MarcaCambio;
-  CreaPanel("PanelCurva", "", "AceptarCurva", acepta);
-  CreaPanel("PanelTabTip1", "", "AceptarTab1", acepta);
-  QFrame* tab2 = CreaPanel("PanelTabTip2", "", "AceptarTab2", acepta);
-  CreaPanel("PanelTabTip3", "", "AceptarTab3", acepta);
-  CreaPanel("PanelElegirTabla", "", "AceptarEleTabla", acepta);
-  CreaPanel("PanelElegirCurva", "", "AceptarElegirCurva", acepta);
-  ListaVal2 = new QTableWidget(2, 5, tab2);
-  ListaVal2->setObjectName("ListaVal2");
-  ListaVal2->setGeometry(16, 40, 560, 400);
+  CreaEditoresFactores();
+  CreaControlesElementos();
 }
 
 void TFormVentanaSistemas::CreaPanelesSistema() {
@@ -372,53 +356,65 @@ void TFormVentanaSistemas::CreaMenus() {
     if (std::string(k.nombre) == "SIS_ED2") SIS_ED2 = a;
     if (std::string(k.nombre) == "SIS_CD2") SIS_CD2 = a;
   }
-  accion(MenuSistemaPR, "BorrarSistema1", "Borrar Sistema", cambio);
+  accion(MenuSistemaPR, "BorrarSistema1", "Borrar Sistema", &TFormVentanaSistemas::BorrarSistema1Click);
 
   // The add, delete and import items of an element family.
   auto familia = [&](QMenu*& m, const char* nombre, const char* anadir, std::initializer_list<const char*> tipos,
-                     const char* borrarNombre, const char* borrar, const char* importarNombre, const char* importar,
-                     QMenu** importa) {
+                     const char* borrarNombre, const char* borrar, void (TFormVentanaSistemas::*borra)(),
+                     const char* importarNombre, const char* importar, QMenu** importa,
+                     void (TFormVentanaSistemas::*abre)()) {
     m = menu(nombre);
     QMenu* sub = m->addMenu(anadir);
     for (const char* t : tipos) accion(sub, "", t, cambio);
-    accion(m, borrarNombre, borrar, cambio);
+    accion(m, borrarNombre, borrar, borra);
     if (importa) {
       *importa = m->addMenu(importar);
       (*importa)->setObjectName(importarNombre);
       (*importa)->menuAction()->setObjectName(importarNombre);
       // Opening the import item itself imports nothing, and marks the project.
-      connect(*importa, &QMenu::aboutToShow, this, [this] { MarcaCambio(); });
+      connect(*importa, &QMenu::aboutToShow, this, [this, abre] { (this->*abre)(); });
     }
   };
   familia(MenuEquiposPR, "MenuEquiposPR", "Añadir Equipo",
           {"Aire-aire bomba de calor", "Aire-aire solo frio unizona", "Aire-agua bomba de calor",
            "Caldera eléctrica o combustible", "Calefacción electrica unizona", "De acumulación de agua caliente",
            "De rendimiento constante", "Unidad exterior en expansión directa"},
-          "BorrarEquipos1", "Borrar Equipo", "ImportarEquipo", "Importar Equipo", &ImportarEquipo);
+          "BorrarEquipos1", "Borrar Equipo", &TFormVentanaSistemas::BorrarEquipos1Click, "ImportarEquipo", "Importar Equipo",
+          &ImportarEquipo, &TFormVentanaSistemas::ImportarEquipoClick);
   familia(MenuTerminalesPR, "MenuTerminalesPR", "Añadir Unidad Terminal",
           {"Unidad terminal de agua caliente", "Unidad terminal de impulsión de aire",
            "Unidad terminal de expansión directa"},
-          "BorrarUT", "Borrar Unidad Terminal", "ImportarUT", "Importar Unidad Terminal", &ImportarUT);
+          "BorrarUT", "Borrar Unidad Terminal", &TFormVentanaSistemas::BorrarUTClick, "ImportarUT",
+          "Importar Unidad Terminal", &ImportarUT, &TFormVentanaSistemas::ImportarUTClick);
   familia(MenuTablasPR, "MenuTablasPR", "Añadir Factor de Corrección",
           {"Tabla de Comportamiento", "Curva de Comportamiento"}, "BorrarTabla1", "Borrar Factor de Corrección",
-          "ImportarTabla", "Importar Factor de Corrección", &ImportarTabla);
+          &TFormVentanaSistemas::BorrarTabla1Click, "ImportarTabla", "Importar Factor de Corrección", &ImportarTabla,
+          &TFormVentanaSistemas::ImportarTablaClick);
+  {
+    // The new table and the new curve open their choice panels.
+    const QList<QAction*> nuevos = MenuTablasPR->actions()[0]->menu()->actions();
+    disconnect(nuevos[0], &QAction::triggered, this, nullptr);
+    disconnect(nuevos[1], &QAction::triggered, this, nullptr);
+    connect(nuevos[0], &QAction::triggered, this, [this] { tabladeComportamiento1Click(); });
+    connect(nuevos[1], &QAction::triggered, this, [this] { CurvadeComportamiento1Click(); });
+  }
   MenudemandaACSPR = menu("MenudemandaACSPR");
   accion(MenudemandaACSPR, "AnadirDemandaACS", "Añadir demanda ACS", cambio);
-  accion(MenudemandaACSPR, "BorrarDemandaACS", "Borrar demanda ACS", cambio);
+  accion(MenudemandaACSPR, "BorrarDemandaACS", "Borrar demanda ACS", &TFormVentanaSistemas::BorrarDemandaACSClick);
 
   // Older menus that nothing pops up.
   MenuSistemas = menu("MenuSistemas");
   accion(MenuSistemas, "", "Añadir Sistema", &TFormVentanaSistemas::AadirSistema1Click);
-  accion(MenuSistemas, "", "Borrar Sistema", cambio);
+  accion(MenuSistemas, "", "Borrar Sistema", &TFormVentanaSistemas::BorrarSistema1Click);
   MenuEquipos = menu("MenuEquipos");
   accion(MenuEquipos, "", "Añadir Equipos", nullptr);
-  accion(MenuEquipos, "", "Borrar Equipos", cambio);
+  accion(MenuEquipos, "", "Borrar Equipos", &TFormVentanaSistemas::BorrarEquipos1Click);
   MenuTablas = menu("MenuTablas");
   accion(MenuTablas, "", "Añadir Tabla", nullptr);
-  accion(MenuTablas, "", "Borrar Tabla", cambio);
+  accion(MenuTablas, "", "Borrar Tabla", &TFormVentanaSistemas::BorrarTabla1Click);
   MenuTerminales = menu("MenuTerminales");
   accion(MenuTerminales, "", "Añadir Unidad Terminal", nullptr);
-  accion(MenuTerminales, "", "Borrar Unidad Terminal", cambio);
+  accion(MenuTerminales, "", "Borrar Unidad Terminal", &TFormVentanaSistemas::BorrarTabla1Click);
 }
 
 void TFormVentanaSistemas::resizeEvent(QResizeEvent* evento) {
@@ -503,17 +499,7 @@ void TFormVentanaSistemas::HabilitaMenusSistemas() {
 // ---------------------------------------------------------------- trees
 
 int TFormVentanaSistemas::ImagenTipoEquipo(const std::string& etiqueta) {
-  static const std::pair<const char*, int> kImagenes[] = {
-      {"Calefacción eléctrica unizona", 23},
-      {"Expansión directa aire-aire sólo frio", 16},
-      {"Expansión directa aire-aire bomba de calor", 19},
-      {"Caldera eléctrica o de combustible", 20},
-      {"Expansión directa bomba de calor aire-agua", 15},
-      {"Unidad exterior en expansión directa", 21},
-  };
-  for (const auto& [texto, imagen] : kImagenes)
-    if (etiqueta == texto) return imagen;
-  return 18;
+  return vistaGeneral::IconoTipoEquipo(etiqueta);
 }
 
 void TFormVentanaSistemas::PonImagenTipoEquipo(QTreeWidgetItem* nodo, const std::string& etiqueta) {
@@ -693,50 +679,6 @@ void TFormVentanaSistemas::ActualizaArbolProyecto() {
   raizDemandas->setExpanded(antesDemandas);
 }
 
-// ---------------------------------------------------------------- popup menu
-
-void TFormVentanaSistemas::MenuContextualProyecto(int x, int y) {
-  QTreeWidgetItem* nodo = tvProyecto->currentItem();
-  if (!nodo) return;
-  QTreeWidgetItem* raiz = nodo;
-  int nivel = 0;
-  while (raiz->parent()) {
-    raiz = raiz->parent();
-    ++nivel;
-  }
-  struct Opcion {
-    QTreeWidgetItem* raiz;
-    QMenu* menu;
-    QMenu* importa;
-    Contenedor* libreria;
-  };
-  const Opcion opciones[] = {
-      {raizSistemas, MenuSistemaPR, nullptr, nullptr},
-      {raizEquipos, MenuEquiposPR, ImportarEquipo, bdEquipos::DameInstancia(catalogos::kEstandar)},
-      {raizFactores, MenuTablasPR, ImportarTabla, bdTablas::DameInstancia(catalogos::kEstandar)},
-      {raizUnidades, MenuTerminalesPR, ImportarUT, bdUnidadesTerminales::DameInstancia(catalogos::kEstandar)},
-      {raizDemandas, MenudemandaACSPR, nullptr, nullptr},
-  };
-  for (const Opcion& o : opciones) {
-    if (o.raiz != raiz) continue;
-    if (o.importa) {
-      o.importa->clear();
-      ListaCadenas nombres;
-      o.libreria->LlenaListaHijos(nombres);
-      for (const std::string& n : nombres) {
-        QAction* a = o.importa->addAction(q(n));
-        a->setData(q(n));
-      }
-    }
-    const QList<QAction*> acciones = o.menu->actions();
-    if (nivel > 1 || acciones.size() < 2) return;
-    acciones[0]->setVisible(nivel == 0);
-    acciones[1]->setVisible(nivel == 1);
-    o.menu->popup(tvProyecto->viewport()->mapToGlobal(QPoint(x, y)));
-    return;
-  }
-}
-
 // ---------------------------------------------------------------- handlers
 
 void TFormVentanaSistemas::FormCreate() {
@@ -769,7 +711,7 @@ void TFormVentanaSistemas::tvProyectoClick() {
 }
 
 void TFormVentanaSistemas::tvProyectoMouseUp(Qt::MouseButton boton, int x, int y) {
-  if (boton == Qt::RightButton && controlador_) MenuContextualProyecto(x, y);
+  if (boton == Qt::RightButton && controlador_) controlador_->MenuArbolProyecto(x, y);
 }
 
 void TFormVentanaSistemas::MarcaCambio() {
@@ -778,15 +720,16 @@ void TFormVentanaSistemas::MarcaCambio() {
   cambios->PonIndicador("Cambios Brimsel", true);
 }
 
-void TFormVentanaSistemas::AceptaElemento(bool unidadTerminal) {
-  MarcaCambio();
-  if (unidadTerminal) {
-    ActualizaArbolProyecto();
-    OcultaPaneles();
-  }
-}
-
 void TFormVentanaSistemas::AceptarClick() {
+  // The fields are checked against their limits first: a value out of range or no
+  // number is told and nothing is stored.
+  if (controlador_) {
+    controlador_->ActualizaPanel();
+    if (!ValidaCampos(true)) {
+      MarcaCambio();
+      return;
+    }
+  }
   if (controlador_ && controlador_->AceptaSistema("")) {
     if (nuevoElemento)
       controlador_->CreaSistema();

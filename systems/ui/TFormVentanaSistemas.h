@@ -28,6 +28,7 @@ class QListWidget;
 class QListWidgetItem;
 class QMenu;
 class QPushButton;
+class QSize;
 class QTabWidget;
 class QTableWidget;
 class QTreeWidget;
@@ -120,8 +121,6 @@ class TFormVentanaSistemas : public QWidget, public VentanaSistemas, public Form
   // The picture of a tree node (index into eq) by an equipment type label.
   static int ImagenTipoEquipo(const std::string& etiqueta);
   void PonImagenTipoEquipo(QTreeWidgetItem* nodo, const std::string& etiqueta);
-  // Which popup menu the project tree gives for the node at that place, shown there.
-  void MenuContextualProyecto(int x, int y);
 
   // ---- Handlers.
   void FormCreate();
@@ -170,6 +169,70 @@ class TFormVentanaSistemas : public QWidget, public VentanaSistemas, public Form
   // "Cambios Brimsel" set: the project has changed.
   void MarcaCambio();
 
+  // ---- The element editors (TFormVentanaSistemasElementos.cpp): controls by name,
+  // accepts, deletions and imports.
+  std::string TextoControl(const std::string& control) override;
+  void PonTextoControl(const std::string& control, const std::string& texto) override;
+  int IndiceControl(const std::string& control) override;
+  void VaciaLista(const std::string& control) override;
+  void AnadeALista(const std::string& control, const std::string& texto) override;
+  int FilasRejilla(const std::string& rejilla) override;
+  int ColumnasRejilla(const std::string& rejilla) override;
+  std::string CeldaRejilla(const std::string& rejilla, int columna, int fila) override;
+  void PonCeldaRejilla(const std::string& rejilla, int columna, int fila, const std::string& texto) override;
+  bool NodoProyecto(std::string& texto) override;
+  bool NuevoElemento() override { return nuevoElemento; }
+  std::string NombreActual() override { return nombreActual; }
+  bool FactorCambiado() override { return factorCambiado; }
+  std::vector<std::string>* ValoresDependientes() override { return &valoresDependientes; }
+  void MenuArbolProyecto(int x, int y) override;
+  // An element panel's control by its designed name; null for any other name.
+  QWidget* DameControl(const std::string& nombre) const;
+  // An accept button back to "Aceptar" and its own handler, or to "Importar" and the
+  // import of the library element shown.
+  void EnlazaAceptar(const std::string& boton);
+  void EnlazaImportar(const std::string& boton);
+  void Cal_AceptarClick();
+  void Calf_AceptarClick();
+  void BDC_AceptarClick();
+  void AA_BDC_AceptarClick();
+  void AceptarAireAireClick();
+  void UniE_AceptarClick();
+  void Ren_AceptarClick();
+  void Acu_AceptarClick();
+  void AceptarUT_AguaCalienteClick();
+  void UT_imp_AceptarClick();
+  void UTED_AceptarClick();
+  void Button8Click();
+  void BorrarSistema1Click();
+  void BorrarEquipos1Click();
+  void BorrarUTClick();
+  void BorrarTabla1Click();
+  void BorrarDemandaACSClick();
+  void ImportarEquipoClick();
+  void ImportarTablaClick();
+  void ImportarUTClick();
+
+  // ---- The correction-factor editors (TFormVentanaSistemasFactores.cpp).
+  void tabladeComportamiento1Click();
+  void TiposChange();
+  void TiposTablaChange();
+  void AceptarEleTablaClick();
+  void AceptarTab1Click();
+  void AceptarTab2Click();
+  void AceptarTab3Click();
+  void DelanteClick();
+  void AtrasClick();
+  void CurvadeComportamiento1Click();
+  void AceptarElegirCurvaClick();
+  void TipoCurvaEquipoChange();
+  void GridCurvasKeyUp();
+  void AceptarCurvaClick();
+  // The shown page of the three-variable table into the dependent-value buffer.
+  void GuardaPaginaTabla3();
+  // The pixel size a one-variable grid of n rows takes (its scroll bar included).
+  QSize TamanoListaVal1(int filas) const;
+
   // ---- Components, named as designed.
   QTabWidget* CompletarSistemasReferencia = nullptr;
   QTreeWidget* tvBaseDatos = nullptr;
@@ -184,7 +247,16 @@ class TFormVentanaSistemas : public QWidget, public VentanaSistemas, public Form
   QComboBox* Demandas = nullptr;
   QListWidget* ListaCalderas = nullptr;
   QComboBox* Calderas = nullptr;
+  QTableWidget* ListaVal1 = nullptr;
   QTableWidget* ListaVal2 = nullptr;
+  QTableWidget* ListaVal3 = nullptr;
+  QTableWidget* ListaVal3V1 = nullptr;
+  QTableWidget* GridCurvas = nullptr;
+  QTableWidget* Cur_MaxMin = nullptr;
+  QComboBox* Tipos = nullptr;
+  QComboBox* TiposTabla = nullptr;
+  QComboBox* TipoCurvaEquipo = nullptr;
+  QComboBox* TipoCurva = nullptr;
   QButtonGroup* Ren_sumCal = nullptr;
   QButtonGroup* Ren_sumRef = nullptr;
   QLineEdit* Ren_renCal = nullptr;
@@ -239,13 +311,18 @@ class TFormVentanaSistemas : public QWidget, public VentanaSistemas, public Form
   void CreaMenus();
   QTreeWidgetItem* Nodo(QTreeWidgetItem* padre, const std::string& texto, int imagen);
   void PonCortado(QTreeWidgetItem* nodo, bool cortado);
-  // The accept of an element panel: the change mark; for terminal units also the
-  // project tree and the hidden panels.
-  void AceptaElemento(bool unidadTerminal);
   // A project system clicked in the tree: its panel and side lists, for editing.
   void MuestraSistemaProyecto(const std::string& nombre);
   // The text of a panel edit field or drop-down list; empty for any other control.
   static std::string TextoControl(const std::string& clase, QWidget* control);
+  // The property panel's edit fields against their limits (ValidaValores); on the accept
+  // only the filled fields the user can edit. False when any was faulty.
+  bool ValidaCampos(bool alAceptar);
+  // The controls of the designed element panels and the factor editors.
+  void CreaControlesElementos();
+  void CreaEditoresFactores();
+  QTableWidget* RejillaControl(const std::string& nombre) const;
+  std::map<std::string, QObject*> controles_;
   // The controls of the element panels, where they are not there yet.
   void CreaControlesPaneles();
   void CreaControlesFactores();

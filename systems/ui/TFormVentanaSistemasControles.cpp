@@ -250,46 +250,16 @@ void TFormVentanaSistemas::CreaControlesFactores() {
   }
 }
 
-void TFormVentanaSistemas::CambiaClaseCurva() {
-  factorCambiado = true;
-  QFrame* p = DamePanel("PanelCurva");
-  if (!p) return;
-  QComboBox* clase = p->findChild<QComboBox*>("TipoCurvaEquipo");
-  QComboBox* propiedad = p->findChild<QComboBox*>("TipoCurva");
-  if (!clase || !propiedad) return;
-  propiedad->clear();
-  const std::string elegida = s(clase->currentText());
-  for (const PanelEquipo& e : PanelesEquipo())
-    if (!e.factores.empty() && vistaGeneral::DameNombreTipoEquipo(e.clase) == elegida)
-      for (const std::string& k : e.factores) propiedad->addItem(q(k));
-  propiedad->setCurrentIndex(-1);
-}
+// The class list's own change handler, which also marks the factor changed.
+void TFormVentanaSistemas::CambiaClaseCurva() { TipoCurvaEquipoChange(); }
 
 // ---------------------------------------------------------------- accept buttons
 
-void TFormVentanaSistemas::PonBotonImportar(const std::string& boton) {
-  auto* b = findChild<QPushButton*>(q(boton));
-  if (!b) return;
-  disconnect(b, &QPushButton::clicked, this, nullptr);
-  b->setText("Importar");
-  connect(b, &QPushButton::clicked, this, [this, boton] { ImportaMostrado(boton); });
-}
+void TFormVentanaSistemas::PonBotonImportar(const std::string& boton) { EnlazaImportar(boton); }
 
-void TFormVentanaSistemas::PonBotonAceptar(const std::string& boton) {
-  auto* b = findChild<QPushButton*>(q(boton));
-  if (!b) return;
-  disconnect(b, &QPushButton::clicked, this, nullptr);
-  b->setText("Aceptar");
-  static const char* const kUnidades[] = {"AceptarUT_AguaCaliente", "UT_imp_Aceptar", "UTED_Aceptar"};
-  const bool unidad = std::find(std::begin(kUnidades), std::end(kUnidades), boton) != std::end(kUnidades);
-  static const char* const kFactores[] = {"AceptarTab1", "AceptarTab2", "AceptarTab3", "AceptarCurva"};
-  const bool factor = std::find(std::begin(kFactores), std::end(kFactores), boton) != std::end(kFactores);
-  connect(b, &QPushButton::clicked, this, [this, unidad, factor] {
-    if (factor)
-      MarcaCambio();
-    else
-      AceptaElemento(unidad);
-  });
-}
+void TFormVentanaSistemas::PonBotonAceptar(const std::string& boton) { EnlazaAceptar(boton); }
 
-void TFormVentanaSistemas::ImportaMostrado(const std::string&) { MarcaCambio(); }
+void TFormVentanaSistemas::ImportaMostrado(const std::string& boton) {
+  if (controlador_) controlador_->ImportaDesdeLibreria(boton);
+  MarcaCambio();
+}

@@ -232,31 +232,11 @@ void TFormVentanaSistemas::MuestraEquipo(Contenedor* catalogo, bool elemento, bo
 }
 
 void TFormVentanaSistemas::LlenaListasFactores(const std::string& clase) {
-  const auto& tabla = PanelesEquipo();
-  const auto p =
-      std::find_if(tabla.begin(), tabla.end(), [&clase](const PanelEquipo& x) { return x.clase == clase; });
-  if (p == tabla.end()) return;
-  QFrame* panel = DamePanel(p->panel);
-  if (!panel) return;
-  Contenedor* factores = bdTablas::DameInstancia(catalogos::kPrograma);
-  for (const std::string& clave : p->factores) {
-    QComboBox* c = Lista(panel, ControlDeClave(*p, clave));
-    if (!c) continue;
-    c->clear();
-    // A factor's group is its equipment class; a curve names its property, a table
-    // as its subtype.
-    for (int i = 0; i < factores->NumeroHijos(); ++i) {
-      ObjetoBase* f = factores->DameHijo(i);
-      const std::string propiedad = Propiedad(f, f->DameTipo() == Curvas::kTipo ? "tipoPropiedad" : "SubTipo");
-      if (f->grupo == clase && propiedad == clave) c->addItem(q(f->nombre));
-    }
-  }
+  if (controlador_) controlador_->LlenaTablasEquipo(clase);
 }
 
 void TFormVentanaSistemas::LlenaTiposEnergia(QComboBox* lista) {
-  lista->clear();
-  Contenedor* tipos = bdTipoEnergia::DameInstancia(catalogos::kEstandar);
-  for (int i = 0; i < tipos->NumeroHijos(); ++i) lista->addItem(q(tipos->DameHijo(i)->nombre));
+  if (controlador_ && lista) controlador_->LlenaTiposEnergia(s(lista->objectName()));
 }
 
 // ---------------------------------------------------------------- terminal units
@@ -533,15 +513,5 @@ void TFormVentanaSistemas::MuestraCurva(Curvas* c, bool proyecto) {
 }
 
 void TFormVentanaSistemas::EscribeFormula() {
-  QFrame* panel = DamePanel("PanelCurva");
-  if (!panel) return;
-  QTableWidget* g = Rejilla(panel, "GridCurvas");
-  if (!g) return;
-  std::vector<std::vector<std::string>> terminos;
-  for (int r = 1; r < g->rowCount(); ++r) {
-    std::vector<std::string> t;
-    for (int k = 1; k < g->columnCount(); ++k) t.push_back(g->item(r, k) ? s(g->item(r, k)->text()) : std::string());
-    terminos.push_back(std::move(t));
-  }
-  PonTexto(Campo(panel, "formula"), vistaGeneral::EscribeFormulaCurva(terminos));
+  if (controlador_) controlador_->EscribeFormulaCurva();
 }

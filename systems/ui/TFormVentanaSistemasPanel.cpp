@@ -154,13 +154,19 @@ void TFormVentanaSistemas::LlenaPanel(const std::string& sistema, const std::str
   }
 }
 
-void TFormVentanaSistemas::ValidaValores() {
+void TFormVentanaSistemas::ValidaValores() { ValidaCampos(false); }
+
+bool TFormVentanaSistemas::ValidaCampos(bool alAceptar) {
+  bool validos = true;
   const auto& controles = panel_->Controles();
   for (size_t i = 0; i < controles.size(); ++i) {
     if (controles[i].clase != "TEdit" || !controles[i].control) continue;
     auto* e = qobject_cast<QLineEdit*>(controles[i].control);
     const PanelPropiedades::ValLimYDef* lim = panel_->Limites(i);
     if (!e || !lim) continue;
+    // On the accept, empty fields are the completeness check's, and a field the user
+    // cannot edit cannot be mended.
+    if (alAceptar && (e->text().trimmed().isEmpty() || !e->isEnabled())) continue;
     std::string texto = s(e->text());
     texto.erase(0, texto.find_first_not_of(' ') == std::string::npos ? texto.size() : texto.find_first_not_of(' '));
     double leido = 0;
@@ -172,12 +178,14 @@ void TFormVentanaSistemas::ValidaValores() {
                             PanelPropiedades::Formatea(lim->formato, lim->minimo) + " y " +
                             PanelPropiedades::Formatea(lim->formato, lim->maximo) + ", o no es un n\xC3\xBAmero v\xC3\xA1lido",
                         "Error en el rango de una variable");
+      validos = false;
       continue;
     }
     // Without a format the typed number stays as it is.
     if (!lim->formato.empty()) e->setText(q(PanelPropiedades::Formatea(lim->formato, valor)));
     PonColor(e, Qt::black);
   }
+  return validos;
 }
 
 void TFormVentanaSistemas::LeePanel(const std::string& sistema) {

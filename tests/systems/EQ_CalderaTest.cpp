@@ -198,9 +198,8 @@ TEST_F(Caldera, ImportBringsItsFactorsAlongOnceAtFullPrecision) {
   EXPECT_EQ(copia->DameTabla(0), "Curva A");
   EXPECT_EQ(dame(*copia, "multiplicador"), "1");
   EXPECT_NE(bdTablas::DameInstancia(3)->BuscaPorNombre("Curva A"), nullptr);
-  const std::string noEncontrado = "factor de corrección 'Sin Definir' no encontrado";
-  EXPECT_EQ(textos(), (std::vector<std::string>{"El equipo: B1 tiene tablas asociadas se importaran estas tablas",
-                                                noEncontrado, noEncontrado, noEncontrado}));
+  // The three roles without a factor are not factors the library lacks.
+  EXPECT_EQ(textos(), std::vector<std::string>{"El equipo: B1 tiene tablas asociadas se importaran estas tablas"});
 
   // A second import of the boiler finds the factor already there: it is not copied again.
   const std::string otra = fuente->LeeTablaEquipo(fuente, false);

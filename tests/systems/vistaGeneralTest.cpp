@@ -520,3 +520,41 @@ TEST_F(VistaGeneralTest, UnProyectoIlegibleNoDejaNadaEnSusCatalogos) {
 }
 
 }  // namespace
+
+TEST(TiposEquipo, NombresClasesEImagenesEnAmbosSentidos) {
+  struct Caso {
+    const char* clase;
+    const char* nombre;
+    int imagen;
+    const char* editor;
+  };
+  const Caso casos[] = {
+      {"EQ_CalefaccionElectrica", "Calefacci\xC3\xB3n el\xC3\xA9" "ctrica unizona", 23,
+       "Equipo de calefacci\xC3\xB3n electrica unizona"},
+      {"EQ_ED_AireAire_SF", "Expansi\xC3\xB3n directa aire-aire s\xC3\xB3lo frio", 16,
+       "Equipo de expansi\xC3\xB3n directa aire-aire s\xC3\xB3lo frio"},
+      {"EQ_ED_AireAire_BDC", "Expansi\xC3\xB3n directa aire-aire bomba de calor", 19,
+       "Equipo de expansi\xC3\xB3n directa aire-aire bomba de calor"},
+      {"EQ_Caldera", "Caldera el\xC3\xA9" "ctrica o de combustible", 20, "Equipo caldera el\xC3\xA9" "ctrica o combustible"},
+      {"EQ_ED_AireAgua_BDC", "Expansi\xC3\xB3n directa bomba de calor aire-agua", 15,
+       "Equipo de expansi\xC3\xB3n directa bomba de calor aire-agua"},
+      {"EQ_ED_UnidadExterior", "Unidad exterior en expansi\xC3\xB3n directa", 21,
+       "Equipo unidad exterior en expansi\xC3\xB3n directa"},
+  };
+  for (const Caso& c : casos) {
+    EXPECT_EQ(vistaGeneral::NombreTipoEquipo(c.clase), c.nombre);
+    EXPECT_EQ(vistaGeneral::ClaseTipoEquipo(c.nombre), c.clase);
+    EXPECT_EQ(vistaGeneral::IconoTipoEquipo(c.nombre), c.imagen);
+    EXPECT_EQ(vistaGeneral::ClaseDeTextoEditor(c.editor), c.clase);
+    // A table panel showing the class name hands it back unchanged.
+    EXPECT_EQ(vistaGeneral::ClaseDeTextoEditor(c.clase), c.clase);
+  }
+  // Classes without a display name, a name without "de", a trailing blank, nothing.
+  for (const char* otro : {"EQ_Acumulador_AC", "EQ_RendimientoCte", "Caldera el\xC3\xA9" "ctrica o combustible",
+                           "Caldera el\xC3\xA9" "ctrica o de combustible ", ""}) {
+    EXPECT_EQ(vistaGeneral::NombreTipoEquipo(otro), "") << otro;
+    EXPECT_EQ(vistaGeneral::ClaseTipoEquipo(otro), "") << otro;
+    EXPECT_EQ(vistaGeneral::IconoTipoEquipo(otro), 18) << otro;
+    EXPECT_EQ(vistaGeneral::ClaseDeTextoEditor(otro), "") << otro;
+  }
+}

@@ -24,13 +24,13 @@ TforVentanaParedContactoTerreno::TforVentanaParedContactoTerreno(QWidget* propie
   auto* arriba = new QGridLayout;
   lbCerramiento = new QLabel(this);
   cbCerramiento = new QComboBox(this);
-  lbTipoParamento = new QLabel(this);
+  lbTipo = new QLabel(this);
   cbTipoParamento = new QComboBox(this);
-  lbTipoParamento->hide();
+  lbTipo->hide();
   cbTipoParamento->hide();
   arriba->addWidget(lbCerramiento, 0, 0);
   arriba->addWidget(cbCerramiento, 0, 1);
-  arriba->addWidget(lbTipoParamento, 1, 0);
+  arriba->addWidget(lbTipo, 1, 0);
   arriba->addWidget(cbTipoParamento, 1, 1);
   raiz->addLayout(arriba);
 
@@ -38,15 +38,15 @@ TforVentanaParedContactoTerreno::TforVentanaParedContactoTerreno(QWidget* propie
   tsDimension = new QWidget;
   auto* dim = new QGridLayout(tsDimension);
   lbProfundidad = new QLabel(tsDimension);
-  edProfundidad = new QLineEdit(tsDimension);
+  edProfundidad = new QLineEdit(QStringLiteral("0"), tsDimension);
   edProfundidad->setEnabled(false);
-  lbMetros = new QLabel(QStringLiteral("m"), tsDimension);
+  lbProfundidadM = new QLabel(QStringLiteral("m"), tsDimension);
   imgTipo = new QLabel(tsDimension);
   imgTipo->setAlignment(Qt::AlignCenter);
   imgTipo->setPixmap(vistas::DibujoPropio(240, 160, QString::fromUtf8("Suelo en contacto con el terreno")));
   dim->addWidget(lbProfundidad, 0, 0);
   dim->addWidget(edProfundidad, 0, 1);
-  dim->addWidget(lbMetros, 0, 2);
+  dim->addWidget(lbProfundidadM, 0, 2);
   dim->addWidget(imgTipo, 1, 0, 1, 3);
   tsCapacidad = new QWidget;
   pcCapacidad->addTab(tsDimension, QString::fromUtf8("Dimensión"));
@@ -60,6 +60,7 @@ TforVentanaParedContactoTerreno::TforVentanaParedContactoTerreno(QWidget* propie
   botones->addWidget(btnAceptar);
   botones->addWidget(btnCancelar);
   raiz->addLayout(botones);
+  setFixedSize(535, 381);
   connect(btnAceptar, &QPushButton::clicked, this, [this] { btnAceptarClick(); });
   connect(btnCancelar, &QPushButton::clicked, this, [this] { btnCancelarClick(); });
   PonTextos();
@@ -67,20 +68,22 @@ TforVentanaParedContactoTerreno::TforVentanaParedContactoTerreno(QWidget* propie
 
 void TforVentanaParedContactoTerreno::PonTextos() {
   const Idioma* idioma = Idioma::DameInstancia();
-  setWindowTitle(QString::fromUtf8("Suelo Contacto terreno"));
+  setWindowTitle(QString::fromStdString(idioma->TraduceParedTerreno("Nombre")));
   lbCerramiento->setText(QString::fromStdString(idioma->TraduceParedTerreno("Cerramiento")));
-  lbTipoParamento->setText(QString::fromStdString(idioma->TraduceParedTerreno("Tipo")));
+  lbTipo->setText(QString::fromStdString(idioma->TraduceParedTerreno("Tipo")));
   lbProfundidad->setText(QString::fromStdString(idioma->TraduceParedTerreno("Profundidad")));
   btnAceptar->setText(QString::fromStdString(idioma->TraduceBotones("Aceptar")));
   btnCancelar->setText(QString::fromStdString(idioma->TraduceBotones("Cancelar")));
 }
 
 void TforVentanaParedContactoTerreno::btnAceptarClick() {
-  if (!vista_->Aceptar()) {
-    Cambios::DameInstancia()->PonIndicador("Cambios", true);
-    accept();
+  if (vista_->Aceptar()) {
+    // The form shows what the wall kept.
+    vista_->CargaDatos();
+    return;
   }
-  vista_->CargaDatos();
+  Cambios::DameInstancia()->PonIndicador("Cambios", true);
+  accept();
 }
 
 void TforVentanaParedContactoTerreno::btnCancelarClick() { reject(); }

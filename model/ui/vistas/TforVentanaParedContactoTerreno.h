@@ -20,14 +20,14 @@ class TforVentanaParedContactoTerreno : public QDialog {
 
   QLabel* lbCerramiento;
   QComboBox* cbCerramiento;
-  QLabel* lbTipoParamento;
+  QLabel* lbTipo;
   QComboBox* cbTipoParamento;
   QTabWidget* pcCapacidad;
   QWidget* tsDimension;
   QWidget* tsCapacidad;
   QLabel* lbProfundidad;
   QLineEdit* edProfundidad;
-  QLabel* lbMetros;
+  QLabel* lbProfundidadM;
   QLabel* imgTipo;
   QPushButton* btnAceptar;
   QPushButton* btnCancelar;

@@ -334,10 +334,12 @@ TEST_F(VentanaSistemasPrograma, EveryCommandMarksTheProjectAndTabsHideThePanels)
   ASSERT_TRUE(w->MenuEquiposPR->isVisible());
   EXPECT_TRUE(w->MenuEquiposPR->actions()[0]->isVisible());
   EXPECT_FALSE(w->MenuEquiposPR->actions()[1]->isVisible());
-  ASSERT_EQ(w->ImportarEquipo->actions().size(), bdEquipos::DameInstancia(0)->NumeroHijos());
+  int importables = 0;
+  for (QAction* grupo : w->ImportarEquipo->actions()) importables += grupo->menu()->actions().size();
+  EXPECT_EQ(importables, bdEquipos::DameInstancia(0)->NumeroHijos());
   w->MenuEquiposPR->hide();
   w->tvProyecto->setCurrentItem(w->raizDemandas->child(0));
-  w->MenuContextualProyecto(5, 5);
+  w->MenuArbolProyecto(5, 5);
   ASSERT_TRUE(w->MenudemandaACSPR->isVisible());
   EXPECT_FALSE(w->MenudemandaACSPR->actions()[0]->isVisible());
   EXPECT_TRUE(w->MenudemandaACSPR->actions()[1]->isVisible());
@@ -726,6 +728,13 @@ TEST_F(EditorSistemas, FieldChecksPagesAndTheCurveFormula) {
     EXPECT_EQ(campo->text(), malo);
     EXPECT_EQ(campo->palette().color(QPalette::Text), QColor(Qt::red));
   }
+  // The system's accept checks the fields first: a faulty one is told, nothing stored.
+  const int antes = bdSistemaBase::DameInstancia(3)->NumeroHijos();
+  sumidero_->limpia();
+  w->findChild<QPushButton*>("BitBtn7")->click();
+  ASSERT_EQ(sumidero_->mensajes.size(), 1u);
+  EXPECT_EQ(sumidero_->mensajes[0].titulo, "Error en el rango de una variable");
+  EXPECT_EQ(bdSistemaBase::DameInstancia(3)->NumeroHijos(), antes);
   ConfiguracionRegional::PonSeparadorDecimal('.');
 
   // A mixed system's pages bring their side panel forward.

@@ -86,7 +86,8 @@ TEST(VistaParedContactoTerreno, FillsTheFormFromTheWall) {
   VistaParedContactoTerreno vista(&muro);
   vista.CargaDatos();
   auto& f = *vista.DameFormulario();
-  EXPECT_EQ(f.windowTitle(), QStringLiteral("Suelo Contacto terreno"));
+  EXPECT_EQ(f.windowTitle(), QStringLiteral("Pared en contacto terreno"));
+  EXPECT_EQ(f.lbProfundidad->text(), QStringLiteral("Profundidad"));
   ASSERT_EQ(f.cbCerramiento->count(), 2);
   EXPECT_EQ(f.cbCerramiento->currentIndex(), 1);
   EXPECT_EQ(f.cbCerramiento->currentText(), QStringLiteral("C2"));
@@ -126,6 +127,28 @@ TEST(VistaParedContactoTerreno, PictureByLanguageAndTheFormsOwnWithoutAFile) {
     if (c.fichero) EXPECT_EQ(vista1, fichero(c.fichero)) << c.fichero;
     else EXPECT_EQ(vista1, propia) << int(c.idioma) << c.conImagenes;
   }
+}
+
+TEST(VistaParedContactoTerreno, CaptionsFollowTheLanguage) {
+  Instalacion inst;
+  struct Caso {
+    unsigned char idioma;
+    const char *titulo, *profundidad, *cerramiento, *aceptar;
+  } casos[] = {{Idioma::Espanol, "Pared en contacto terreno", "Profundidad", "Comp. Cerramiento", "Aceptar"},
+               {Idioma::Ingles, "Underground floor", "Depth", "Layer", "OK"},
+               // The closure texts have no regional column: that label stays empty.
+               {Idioma::Regional, "Pared en contacto terreno", "Profundidad", "", "Aceptar"}};
+  for (const Caso& c : casos) {
+    Idioma::DameInstancia()->PonIdioma(c.idioma);
+    ParedContactoTerreno muro("S1_Suelo");
+    VistaParedContactoTerreno vista(&muro);
+    auto& f = *vista.DameFormulario();
+    EXPECT_EQ(f.windowTitle(), QString::fromUtf8(c.titulo));
+    EXPECT_EQ(f.lbProfundidad->text(), QString::fromUtf8(c.profundidad));
+    EXPECT_EQ(f.lbCerramiento->text(), QString::fromUtf8(c.cerramiento));
+    EXPECT_EQ(f.btnAceptar->text(), QString::fromUtf8(c.aceptar));
+  }
+  Idioma::DameInstancia()->PonIdioma(Idioma::Espanol);
 }
 
 TEST(VistaParedContactoTerreno, AdditionalCapacitiesEditionShowsOnlyTheConstruction) {
