@@ -3,6 +3,7 @@
 // library elements and the equipment type names. The window hands over its controls'
 // texts; everything here works on the catalogues.
 #include <span>
+#include <utility>
 
 #include "platform/Mensajes.h"
 #include "systems/Catalogos.h"
@@ -18,10 +19,12 @@ namespace {
 
 enum class Familia { Equipo, Unidad, Demanda };
 
-// One property written from one control.
+// One property written from one control; the display fills the control from the key
+// it shows (the same unless told).
 struct Valor {
   const char* clave;
   const char* control;
+  const char* mostrada = nullptr;
 };
 
 struct Aceptacion {
@@ -107,7 +110,7 @@ constexpr Valor kUTInterior[] = {{"capTotRefNom", "UT_UI_capTotRefNom"}, {"capSe
 constexpr Valor kDemanda[] = {{"conACSDiario", "demACS_conACSDiario"},
                               {"multiplicador", "demACS_multiplicador"},
                               {"TUso", "demACS_TUso"},
-                              {"TredLibre", "demACS_Tred"}};
+                              {"TredLibre", "demACS_Tred", "Tred"}};
 
 constexpr Aceptacion kCalderaA{Familia::Equipo, 71, "EQ_Caldera", "Cal_Nombre", kFactoresCaldera, kCaldera, kUsada};
 constexpr Aceptacion kCalefaccionA{Familia::Equipo, 76, "EQ_Calefaccion", "Calf_Nombre", kFactoresCalefaccion,
@@ -215,11 +218,26 @@ void Acepta(vistaGeneral& v, VentanaSistemas* w, const Aceptacion& a, bool nuevo
     }
   }
   if (!destino) return;
+  // A field left as the display showed it is not written back: what it shows rounded
+  // stays stored at full precision.
+  auto sinCambio = [&](const char* clave, const std::string& texto) {
+    if (nuevo) return false;
+    std::string actual;
+    destino->DamePropiedad(clave, actual);
+    return actual == texto;
+  };
   if (a.tipo == 75) {
-    destino->PonPropiedad("daCal", w->IndiceControl("Ren_sumCal") == 0 ? "True" : "No");
-    destino->PonPropiedad("daRef", w->IndiceControl("Ren_sumRef") == 0 ? "True" : "No");
+    for (const auto& [clave, grupo] : {std::pair{"daCal", "Ren_sumCal"}, std::pair{"daRef", "Ren_sumRef"}}) {
+      const bool si = w->IndiceControl(grupo) == 0;
+      std::string actual;
+      destino->DamePropiedad(clave, actual);
+      if (nuevo || (actual == "True") != si) destino->PonPropiedad(clave, si ? "True" : "No");
+    }
   }
-  for (const Valor& val : a.valores) destino->PonPropiedad(val.clave, w->TextoControl(val.control));
+  for (const Valor& val : a.valores) {
+    const std::string texto = w->TextoControl(val.control);
+    if (!sinCambio(val.mostrada ? val.mostrada : val.clave, texto)) destino->PonPropiedad(val.clave, texto);
+  }
   v.ActualizaArbolProyecto();
   v.OcultaPaneles();
 }

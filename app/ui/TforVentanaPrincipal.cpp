@@ -13,6 +13,7 @@
 #include "editors/ui/TforGrafico.h"
 #include "editors/ui/TforVentanaBlanca.h"
 #include "editors/ui/TforVentanaEspacio.h"
+#include "editors/ui/TforVentanaUnionEspacios.h"
 #include "editors/ui/TforVentanaFichero.h"
 
 #include <QAction>
@@ -473,6 +474,8 @@ void TforVentanaPrincipal::creaFormularios() {
   if (!forOpcPreBrimsel_) forOpcPreBrimsel_ = new TforOpcPreBrimsel(this);
   if (!forVentanaCoordenadasPuntos_) forVentanaCoordenadasPuntos_ = new TforVentanaCoordenadasPuntos(this);
   if (!forVentanaEspacio_) forVentanaEspacio_ = new TforVentanaEspacio(this);
+  // The join-spaces window of the 3D view, hidden until its tool shows it.
+  if (!forVentanaUnionEspacios_) forVentanaUnionEspacios_ = new TforVentanaUnionEspacios(this);
   // The file-option dialog, shown without blocking by the description window's
   // "previous" handler, and the chart window, which nothing shows.
   if (!forVentanaFichero_) {

@@ -25,6 +25,7 @@ class TforVentanaCoordenadasPuntos;
 class TforVentanaDescripcion;
 class TforGrafico;
 class TforVentanaEspacio;
+class TforVentanaUnionEspacios;
 class TforVentanaFichero;
 class TforVentanaOpciones;
 class VistasPuentesPrograma;
@@ -139,6 +140,7 @@ class TforVentanaPrincipal : public QMainWindow, public VentanaPrograma {
   TforOpcPreBrimsel* forOpcPreBrimsel_ = nullptr;
   TforVentanaCoordenadasPuntos* forVentanaCoordenadasPuntos_ = nullptr;
   TforVentanaEspacio* forVentanaEspacio_ = nullptr;
+  TforVentanaUnionEspacios* forVentanaUnionEspacios_ = nullptr;
   TforVentanaFichero* forVentanaFichero_ = nullptr;
   TforGrafico* forGrafico_ = nullptr;
   std::unique_ptr<ProgramaPrincipal> programa_;

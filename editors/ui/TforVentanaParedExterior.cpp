@@ -17,19 +17,12 @@
 #include "core/Version.h"
 #include "core/ui/BCBvtkRenderWindow.h"
 #include "editors/ui/PaginaVentilacion.h"
+#include "editors/ui/VistaMurosEspeciales.h"
 #include "editors/ui/VistaParedExterior.h"
 
 namespace {
 
 constexpr int kAnchos[7] = {20, 256, 61, 65, 65, 51, 84};
-
-// The special element's description: library names reach it, so it runs no script and
-// fetches nothing.
-class NavegadorLocal : public QTextBrowser {
- public:
-  using QTextBrowser::QTextBrowser;
-  QVariant loadResource(int, const QUrl&) override { return {}; }
-};
 
 }  // namespace
 
@@ -139,21 +132,13 @@ TforVentanaParedExterior::TforVentanaParedExterior(QWidget* propietario, VistaPa
   // ---- Additional capacity: the special element.
   tsCapacidad = new QWidget;
   tsCapacidad->setObjectName("tsCapacidad");
-  auto* capacidad = new QGridLayout(tsCapacidad);
-  lbTipoElemento = new QLabel(QStringLiteral("Tipo de elemento"), tsCapacidad);
-  cbTipoElemento = new QComboBox(tsCapacidad);
+  const VistaMurosEspeciales::PaginaCapacidad pagina = VistaMurosEspeciales::ConstruyePaginaCapacidad(tsCapacidad);
+  cbTipoElemento = pagina.cbTipoElemento;
   cbTipoElemento->setObjectName("cbTipoElemento");
-  btnDefinir = new QPushButton(QStringLiteral("Definir"), tsCapacidad);
+  btnDefinir = pagina.btnDefinir;
   btnDefinir->setObjectName("btnDefinir");
-  btnDefinir->setEnabled(false);
-  HTMLInforme = new NavegadorLocal(tsCapacidad);
+  HTMLInforme = pagina.HTMLInforme;
   HTMLInforme->setObjectName("HTMLInforme");
-  HTMLInforme->setOpenLinks(false);
-  capacidad->addWidget(lbTipoElemento, 0, 0);
-  capacidad->addWidget(cbTipoElemento, 0, 1);
-  capacidad->addWidget(btnDefinir, 0, 2);
-  capacidad->addWidget(HTMLInforme, 1, 0, 1, 3);
-  capacidad->setColumnStretch(1, 1);
 
   // ---- Airflow openings.
   tsVentilacion = new PaginaVentilacion(true);
@@ -195,9 +180,6 @@ TforVentanaParedExterior::TforVentanaParedExterior(QWidget* propietario, VistaPa
   connect(btnHueco, &QPushButton::clicked, this, [this] { btnHuecoClick(); });
   connect(Button2, &QPushButton::clicked, this, [this] { Button2Click(); });
   connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
-  connect(btnDefinir, &QPushButton::clicked, this, [this] { btnDefinirClick(); });
-  connect(cbTipoElemento, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
-          [this](int) { cbTipoElementoChange(); });
   connect(sgHuecos, &QTableWidget::currentCellChanged, this,
           [this](int fila, int, int, int) { sgHuecosSelectCell(fila); });
   FormCreate();
@@ -256,5 +238,5 @@ void TforVentanaParedExterior::btnEliminarClick() { vista->EliminaHueco(FilaSele
 void TforVentanaParedExterior::btnHuecoClick() { vista->AbreProteccionesHueco(FilaSeleccionada()); }
 void TforVentanaParedExterior::Button2Click() { vista->Zoom(VentanaRep, 1.1); }
 void TforVentanaParedExterior::Button1Click() { vista->Zoom(VentanaRep, 0.9); }
-void TforVentanaParedExterior::cbTipoElementoChange() { vista->TipoElementoCambiado(); }
-void TforVentanaParedExterior::btnDefinirClick() { vista->DefineMuroEspecial(); }
+void TforVentanaParedExterior::cbTipoElementoChange() { vista->cbTipoElementoChange(); }
+void TforVentanaParedExterior::btnDefinirClick() { vista->btnDefinirClick(); }

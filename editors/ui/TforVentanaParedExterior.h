@@ -34,6 +34,7 @@ class TforVentanaParedExterior : public QDialog {
   void btnHuecoClick();
   void Button2Click();  // "+"
   void Button1Click();  // "-"
+  // The special element's page (the view binds the list's choice and "Definir").
   void cbTipoElementoChange();
   void btnDefinirClick();
   // The close box and Escape run Cancel: what the dialog added or changed is undone.
@@ -63,7 +64,6 @@ class TforVentanaParedExterior : public QDialog {
   QPushButton* Button2;
   QPushButton* Button1;
   QLabel* lbZoom;
-  QLabel* lbTipoElemento;
   QComboBox* cbTipoElemento;
   QPushButton* btnDefinir;
   QTextBrowser* HTMLInforme;

@@ -43,7 +43,7 @@ void Llena(QComboBox* selector, const std::vector<std::string>& elementos, const
 }  // namespace
 
 VistaParedExterior::VistaParedExterior(ParedExterior* pared_, QWidget* propietario)
-    : pared(pared_), error(Error::DameInstancia()) {
+    : VistaMurosEspeciales(pared_), pared(pared_), error(Error::DameInstancia()) {
   pared->PonMarca(reinterpret_cast<std::intptr_t>(this));
   cerramientos = bdCerramientos::DameLista(3);
   capacidades = bdCapacidadAdicional::DameLista(5);
@@ -54,6 +54,13 @@ VistaParedExterior::VistaParedExterior(ParedExterior* pared_, QWidget* propietar
     if (auto* v = dynamic_cast<Ventana*>(pared->BuscaPorNombre(nombres[static_cast<size_t>(i)]))) v->GuardaCopia();
   formulario = std::make_unique<TforVentanaParedExterior>(propietario, this);
   idioma = Idioma::DameInstancia();
+  PaginaCapacidad pagina;
+  pagina.formulario = formulario.get();
+  pagina.cbTipoElemento = formulario->cbTipoElemento;
+  pagina.btnDefinir = formulario->btnDefinir;
+  pagina.btnAceptar = formulario->btnAceptar;
+  pagina.HTMLInforme = formulario->HTMLInforme;
+  EnlazaPaginaCapacidad(pagina);
 }
 
 VistaParedExterior::~VistaParedExterior() {
@@ -78,7 +85,7 @@ void VistaParedExterior::CargaDatos() {
   CargaHuecos();
   if (EsEdicionCapacidades()) {
     CargaVentilacion();
-    CargaMuroEspecial();
+    CargaPaginaCapacidad();
     f.update();
   }
   Configura();
@@ -148,7 +155,7 @@ bool VistaParedExterior::Aceptar() {
   }
   pared->PonPropiedad("Modificado", true);
   if (EsEdicionCapacidades()) {
-    AceptaMuroEspecial();
+    ConfirmaMuroEspecial();
     GuardaVentilacion();
   }
   return pared->conErrores;

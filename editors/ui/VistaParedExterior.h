@@ -3,9 +3,9 @@
 // the form and back, the openings edited at once in the model (additions and changes
 // undone by Cancel, deletions final), the 3D preview of the wall with its openings and
 // the walls and roofs around it, and in the additional-capacities edition the special
-// element and the airflow openings. Sources: VistaParedExterior.cpp (load, accept,
-// edition), ...Huecos.cpp (openings), ...VistaPrevia.cpp (preview), ...Ventilacion.cpp,
-// ...Especial.cpp (special element page).
+// element (its page and the special-walls dialog, from VistaMurosEspeciales) and the
+// airflow openings. Sources: VistaParedExterior.cpp (load, accept, edition),
+// ...Huecos.cpp (openings), ...VistaPrevia.cpp (preview), ...Ventilacion.cpp.
 #include <memory>
 #include <string>
 #include <vector>
@@ -13,13 +13,13 @@
 #include <vtkSmartPointer.h>
 
 #include "core/Vista.h"
+#include "editors/ui/VistaMurosEspeciales.h"
 
 class BCBvtkRenderWindow;
 class Error;
 class Idioma;
 class ObjetoBase;
 class ParedExterior;
-class QComboBox;
 class QWidget;
 class TforVentanaParedExterior;
 class Ventana;
@@ -27,7 +27,7 @@ class vtkActor;
 class vtkProp3D;
 class vtkRenderer;
 
-class VistaParedExterior : public Vista {
+class VistaParedExterior : public Vista, public VistaMurosEspeciales {
  public:
   static constexpr int kMaximoHuecos = 50;
 
@@ -63,20 +63,8 @@ class VistaParedExterior : public Vista {
   void CargaVentilacion();
   void HabilitaVentilacion(const std::string& clave, bool habilitado);
 
-  // ---- Special element (additional-capacities edition): the loading step of CargaDatos,
-  // the commit step of Aceptar, the drafts dropped by Cancel, the page's two handlers.
-  void CargaMuroEspecial();
-  void AceptaMuroEspecial();
-  void BorraMurosEspecialesPrograma();
-  void TipoElementoCambiado();
-  void DefineMuroEspecial();
-  // The list of the special-walls form's leaves: the names of the program's openings for
-  // a transparent leaf, else those of the closures.
-  void LlenaListaHoja(bool transparente, std::vector<std::string>& lista);
-  void RellenaComboHuecos(QComboBox* cbTipoVidrio, bool transparente);
-
   ParedExterior* DamePared() const { return pared; }
-  int DameNumeroHuecos() const { return numeroHuecos; }
+  int DameNumeroHuecos() const override { return numeroHuecos; }
   TforVentanaParedExterior* DameFormulario() const { return formulario.get(); }
   // What the preview holds: the surroundings (contours and axes), the wall, the openings.
   const std::vector<vtkSmartPointer<vtkProp3D>>& DameActoresEntorno() const { return actoresEntorno_; }

@@ -466,8 +466,9 @@ void TFormVisualizacion3D::CreaComponentes() {
   connect(ObtenerBMPdelEdificio2, &QAction::triggered, this, [this] { ObtenerBMPdelEdificio1Click(); });
   connect(btnEsferas, &QAction::triggered, this, [this] { btnEsferasClick(); });
   ConectaVisibilidad();
+  connect(btnUnirEspacios, &QToolButton::clicked, this, [this] { btnUnirEspaciosClick(); });
   // The tools and items whose commands are not built yet say so, and stay up.
-  for (QToolButton* b : {btnCargarPlano, btnCrearVentana, btnSombra, btnLinea, btnLineaCumbre, btnHacha, btnUnirEspacios})
+  for (QToolButton* b : {btnCargarPlano, btnCrearVentana, btnSombra, btnLinea, btnLineaCumbre, btnHacha})
     connect(b, &QToolButton::clicked, this, [b] {
       b->setChecked(false);
       noDisponible(b->toolTip().toStdString());

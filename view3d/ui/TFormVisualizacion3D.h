@@ -448,6 +448,8 @@ class TFormVisualizacion3D : public QWidget, public Vista3DArbol {
 
  private:
   void ConectaVisibilidad();
+  // Shows or hides the join-spaces window ("Unión de Espacios").
+  void btnUnirEspaciosClick();
   void MuestraVistaElemento(Vista& vista);
   bool EliminaPlanta(ObjetoBase* planta, const std::string& nombre);
   void EliminaEspacio(ObjetoBase* espacio, const std::string& nombre);

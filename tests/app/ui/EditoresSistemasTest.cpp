@@ -294,6 +294,35 @@ TEST_F(EditoresSistemas, RefusedRenamesSayWhyAndWriteNothing) {
   EXPECT_NE(bddemandaACS::DameInstancia(3)->BuscaPorNombre("Bano"), nullptr);
 }
 
+TEST_F(EditoresSistemas, AnElementShownAndAcceptedUnchangedKeepsItsValues) {
+  // A boiler with all four factors, a capacity the panel shows rounded.
+  const char* const roles[][2] = {{"cap_T", "FA"}, {"ren_T", "FB"}, {"ren_FCP_Potencia", "FC"},
+                                  {"ren_FCP_Tiempo", "FD"}};
+  ObjetoBase* libre = equipo("Libre");
+  for (const auto& [rol, nombre] : roles) {
+    auto* t = new TablasTip1(nombre);
+    t->PonPropiedad("TipoTabla", "EQ_Caldera");
+    t->PonPropiedad("SubTipo", rol);
+    bdTablas::DameInstancia(3)->AnadeHijo(t);
+    libre->PonPropiedad(rol, nombre);
+  }
+  libre->PonPropiedad("capNom", "24.37");
+  bddemandaACS::DameInstancia(3)->BuscaPorNombre("Bano")->PonPropiedad("TUso", "47.25");
+  w_->ActualizaArbolProyecto();
+  w_->CompletarSistemasReferencia->setCurrentIndex(1);
+  for (auto [raiz, nombre, boton] : {std::tuple{w_->raizEquipos, "Libre", "Cal_Aceptar"},
+                                     std::tuple{w_->raizDemandas, "Bano", "Button8"}}) {
+    selecciona(raiz, nombre);
+    w_->tvProyectoClick();
+    pulsa(boton);
+  }
+  EXPECT_TRUE(sumidero_->mensajes.empty());
+  EXPECT_FALSE(w_->DamePanel("PanelEQ_Caldera")->isVisible());
+  EXPECT_FLOAT_EQ(dynamic_cast<EQ_Caldera*>(equipo("Libre"))->capNom, 24.37f);
+  EXPECT_EQ(propiedad(equipo("Libre"), "ren_FCP_Tiempo"), "FD");
+  EXPECT_FLOAT_EQ(dynamic_cast<demandaACS*>(bddemandaACS::DameInstancia(3)->BuscaPorNombre("Bano"))->TUso, 47.25f);
+}
+
 TEST_F(EditoresSistemas, EachPanelWritesItsValuesUnderItsKeys) {
   // The air-to-water heat pump needs no capacity factor.
   for (const char* l : {"BDC_con_FCP", "BDC_con_T"}) {

@@ -27,6 +27,8 @@
 #include "editors/ui/VistaParedInterior.h"
 #include "model/Coordenadas.h"
 #include "model/ui/vistas/UtilVistas.h"
+#include "special/MurosEspeciales.h"
+#include "special/bdMEspeciales.h"
 
 using namespace paredes;
 
@@ -471,6 +473,27 @@ TEST_F(VentilacionTest, OtherEditionsLeaveTheElementsAlone) {
   EXPECT_FALSE(v->Aceptar());
   EXPECT_EQ(lista(m).size(), 1u);
   EXPECT_EQ(bdVentilacion::DameLista(3)->NumeroHijos(), 1);
+}
+
+TEST_F(VentilacionTest, TheSpecialElementPageIsLoadedAndCancelDropsTheDrafts) {
+  MurosEspeciales::Registra();
+  ParedExterior* m = pared();
+  bdMEspeciales* especiales = bdMEspeciales::DameLista(3);
+  especiales->Vacia();
+  auto v = abre(m);
+  auto& f = *v->DameFormulario();
+  // Without openings or special wall: five kinds, none chosen.
+  EXPECT_EQ(f.cbTipoElemento->count(), 5);
+  EXPECT_EQ(f.cbTipoElemento->currentIndex(), -1);
+  EXPECT_FALSE(f.btnDefinir->isEnabled());
+
+  const std::string n = m->DameNombre();
+  especiales->CreaHijoConNombre(n + "111", MurosEspeciales::kTipo, false);
+  especiales->CreaHijoConNombre(n + "002", MurosEspeciales::kTipo, false);
+  f.btnCancelar->click();
+  EXPECT_NE(especiales->BuscaPorNombre(n + "111"), nullptr) << "the committed one stays";
+  EXPECT_EQ(especiales->BuscaPorNombre(n + "002"), nullptr) << "the draft goes";
+  especiales->Vacia();
 }
 
 // ---------------------------------------------------------------- interior wall

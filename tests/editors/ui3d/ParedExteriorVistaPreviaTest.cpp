@@ -22,6 +22,7 @@
 
 #include "../ui/ParedesPrueba.h"
 #include "core/ui/BCBvtkRenderWindow.h"
+#include "editors/ui/TVentanaMurosEspecialesForm.h"
 #include "editors/ui/TforVentanaParedExterior.h"
 #include "editors/ui/TforVentanaPoligono.h"
 #include "editors/ui/VistaParedExterior.h"
@@ -165,6 +166,30 @@ TEST_F(VistaPrevia, TheCloseBoxUndoesWhatTheDialogAddedOrChanged) {
   QTest::keyClick(&f, Qt::Key_Escape);
   EXPECT_FALSE(f.isVisible());
   EXPECT_EQ(m->NumeroHijos(), 1);
+}
+
+TEST_F(VistaPrevia, DefinirOpensTheSpecialWallsDialogOverTheWallsDialog) {
+  Version::DameInstancia()->PonVersion(Version::CapacidadesAdicionales);
+  ParedExterior* m = pared();
+  VistaParedExterior v(m);
+  v.CargaDatos();
+  auto& f = *v.DameFormulario();
+  f.show();
+  const int solar = f.cbTipoElemento->findText("Muro solar");
+  ASSERT_GE(solar, 0);
+  f.cbTipoElemento->setCurrentIndex(solar);
+  emit f.cbTipoElemento->activated(solar);
+  EXPECT_TRUE(f.btnDefinir->isEnabled());
+  EXPECT_FALSE(f.btnAceptar->isEnabled()) << "a kind is no special wall yet";
+  f.btnDefinir->click();
+  TVentanaMurosEspecialesForm* especial = v.FormularioMurosEspeciales();
+  ASSERT_NE(especial, nullptr);
+  EXPECT_TRUE(especial->isVisible());
+  EXPECT_FALSE(f.isEnabled());
+  especial->close();
+  EXPECT_FALSE(especial->isVisible());
+  EXPECT_TRUE(f.isEnabled()) << "the wall's dialog is back";
+  f.btnCancelar->click();
 }
 
 }  // namespace
