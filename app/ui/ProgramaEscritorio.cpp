@@ -27,9 +27,6 @@
 #include "results/ui/TforResultadosTB.h"
 #include "editors/ui/TforVentanaAsignarPropiedades.h"
 #include "editors/ui/TforVentanaSombra.h"
-#include "editors/ui/VistaEspacio.h"
-#include "model/BuildingShade.h"
-#include "model/Espacio.h"
 #include "schedules/ui/TforVentanaHorarios.h"
 #include "systems/ui/TFormPrueba.h"
 #include "view3d/ui/TFormVisualizacion3D.h"
@@ -114,18 +111,8 @@ ProgramaEscritorio::ProgramaEscritorio(bool pantalla) {
   TforVentanaHorarios* horarios = horarios_.get();
   lista.rellenaArbolHorarios = [horarios] { horarios->RellenaArbol(); };
   proveedores_ = std::make_unique<ProveedoresPrograma>(ventana_->Programa(), *ventana_, lista);
-  // The 3D view's "Editar" on a space, a shade or a remote obstacle opens its editor; the
-  // shade form rebuilds the 3D view's project tree while that view shows it.
-  TFormVisualizacion3D::RegistraEditor(2, [](ObjetoBase* o) {
-    if (auto* espacio = dynamic_cast<Espacio*>(o)) {
-      VistaEspacio vista(espacio);
-      vista.Mostrar();
-    }
-  });
-  TFormVisualizacion3D::RegistraEditor(7, [](ObjetoBase* o) { TforVentanaSombra::EditaSombra(dynamic_cast<Sombra*>(o)); });
-  TFormVisualizacion3D::RegistraEditor(
-      64, [](ObjetoBase* o) { TforVentanaSombra::EditaRemota(dynamic_cast<BuildingShade*>(o)); });
   editoresvista3d::Registra();
+  // The shade form rebuilds the 3D view's project tree while that view shows it.
   Editor3DQt* vista3D = &propios_->vista3D;
   TforVentanaSombra::PonArbol({[vista3D] { return vista3D->ArbolPulsado(); },
                                [vista3D] {
@@ -136,7 +123,6 @@ ProgramaEscritorio::ProgramaEscritorio(bool pantalla) {
 
 ProgramaEscritorio::~ProgramaEscritorio() {
   TforVentanaSombra::PonArbol({});
-  for (int tipo : {2, 7, 64}) TFormVisualizacion3D::RegistraEditor(tipo, nullptr);
   editoresvista3d::Retira();
   prueba_.reset();
   ventanasistemasqt::Retira();

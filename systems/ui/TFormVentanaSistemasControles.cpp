@@ -20,6 +20,8 @@
 #include <map>
 
 #include "systems/ui/ControlesElementos.h"
+#include "systems/ui/PanelPropiedades.h"
+#include "systems/ui/TCombo.h"
 #include "systems/ui/TFormVentanaSistemas.h"
 
 using namespace controles;
@@ -262,4 +264,18 @@ void TFormVentanaSistemas::PonBotonAceptar(const std::string& boton) { EnlazaAce
 void TFormVentanaSistemas::ImportaMostrado(const std::string& boton) {
   if (controlador_) controlador_->ImportaDesdeLibreria(boton);
   MarcaCambio();
+}
+
+// ---------------------------------------------------------------- panel lists, listing
+
+void TFormVentanaSistemas::AplicaDependencias(TCombo* combo) { panel_->AplicaReglasCombo(combo); }
+
+void TFormVentanaSistemas::BorraPanel() { panel_->ConectaListas(); }
+
+void TFormVentanaSistemas::OnChangeTuning(QObject* sender) {
+  if (auto* combo = qobject_cast<TCombo*>(sender); combo && controlador_) controlador_->AplicaDependencias(combo);
+}
+
+void TFormVentanaSistemas::Button1Click() {
+  if (controlador_) controlador_->ImprimeListadoPDF();
 }

@@ -857,4 +857,64 @@ TEST_F(EditoresSistemas, TheCoolingOnlyUnitsListsComeFromTheLibrarysAutonomousFa
   }
 }
 
+TEST_F(EditoresSistemas, ProjectFactorsShownAndAcceptedKeepTheirValuesAndClass) {
+  // A one-variable boiler table and a 2 x 2 x 2 outdoor-unit table, both unused.
+  auto* uno = dynamic_cast<TablasTip1*>(factor("FLibre"));
+  uno->AnadeValorVI("5");
+  uno->AnadeValorVD("0.75");
+  auto* tres = new TablasTip3("T3");
+  tres->PonPropiedad("TipoTabla", "EQ_ED_UnidadExterior");
+  tres->PonPropiedad("SubTipo", "capSenRef_T");
+  for (int v = 1; v <= 3; ++v)
+    for (int i = 0; i < 2; ++i) tres->AnadeValorVI(std::to_string(10 * v + i), v);
+  for (int k = 0; k < 8; ++k) tres->AnadeValorVD(std::to_string(k + 1));
+  bdTablas::DameInstancia(3)->AnadeHijo(tres);
+  // A curve of two variables and two terms.
+  auto* curva = new Curvas("C2");
+  curva->PonPropiedad("tipoObjeto", "EQ_Caldera");
+  curva->PonPropiedad("tipoPropiedad", "ren_T");
+  curva->PonPropiedad("numeroVariablesIndependientes", 2.0f);
+  for (const char* c : {"1.25", "-0.5"}) curva->AnadeCoeficiente(c);
+  for (const char* e : {"0", "1", "2", "0.5"}) curva->AnadeExponente(e);
+  for (const char* n : {"Text", "FCP"}) curva->AnadeNombreVI(n);
+  for (const char* m : {"40", "1"}) curva->AnadeMaxVI(m);
+  for (const char* m : {"-10", "0"}) curva->AnadeMinVI(m);
+  bdTablas::DameInstancia(3)->AnadeHijo(curva);
+  w_->ActualizaArbolProyecto();
+  w_->CompletarSistemasReferencia->setCurrentIndex(1);
+  for (auto [nombre, boton, panel] : {std::tuple{"FLibre", "AceptarTab1", "PanelTabTip1"},
+                                      std::tuple{"T3", "AceptarTab3", "PanelTabTip3"},
+                                      std::tuple{"C2", "AceptarCurva", "PanelCurva"}}) {
+    selecciona(w_->raizFactores, nombre);
+    w_->tvProyectoClick();
+    ASSERT_TRUE(w_->DamePanel(panel)->isVisible()) << nombre;
+    if (std::string(nombre) == "T3") {
+      pulsa("Delante");  // paging does not disturb the values
+      EXPECT_EQ(w_->paginaTabla3, 1);
+    }
+    pulsa(boton);
+  }
+  EXPECT_TRUE(sumidero_->mensajes.empty());
+  EXPECT_EQ(propiedad(uno, "TipoTabla"), "EQ_Caldera");
+  ASSERT_EQ(uno->DameNumeroFilas(), 1);
+  EXPECT_EQ(uno->DameValorVD(0), "0.75");
+  EXPECT_EQ(propiedad(tres, "TipoTabla"), "EQ_ED_UnidadExterior");
+  ASSERT_EQ(tres->DameNumeroValoresVD(), 8);
+  for (int k = 0; k < 8; ++k) EXPECT_EQ(tres->DameValorVD(k), std::to_string(k + 1)) << k;
+  EXPECT_EQ(tres->DameValorVI(1, 3), "31");
+  EXPECT_EQ(curva->nombre, "C2");
+  EXPECT_EQ(propiedad(curva, "tipoObjeto"), "EQ_Caldera");
+  EXPECT_EQ(propiedad(curva, "tipoPropiedad"), "ren_T");
+  EXPECT_EQ(propiedad(curva, "numeroVariablesIndependientes"), "2");
+  EXPECT_EQ(curva->DameCoeficiente(1), "-0.5");
+  EXPECT_EQ(curva->DameExponente(3), "0.5");
+  EXPECT_EQ(curva->DameNombreVI(1), "FCP");
+  EXPECT_EQ(curva->DameMinVI(0), "-10");
+  for (ObjetoBase* f : {static_cast<ObjetoBase*>(uno), static_cast<ObjetoBase*>(tres), static_cast<ObjetoBase*>(curva)}) {
+    bool modificado = true;
+    f->DamePropiedad("Modificado", modificado);
+    EXPECT_FALSE(modificado) << f->nombre;
+  }
+}
+
 }  // namespace
