@@ -142,7 +142,6 @@ TFormVentanaSistemas::TFormVentanaSistemas(QWidget* propietario, vistaGeneral* c
   CreaPanelesElementos();
   CreaPanelesSistema();
   CreaMenus();
-  CreaControlesPaneles();
   ConectaNuevosElementos();
   auto* oculto = new QPushButton("Button1", this);
   oculto->setObjectName("Button1");

@@ -330,9 +330,6 @@ class TFormVentanaSistemas : public QWidget, public VentanaSistemas, public Form
   void CreaEditoresFactores();
   QTableWidget* RejillaControl(const std::string& nombre) const;
   std::map<std::string, QObject*> controles_;
-  // The controls of the element panels, where they are not there yet.
-  void CreaControlesPaneles();
-  void CreaControlesFactores();
   void ConectaNuevosElementos();
   // The displays of each family (the project's or the library's element).
   void MuestraEquipo(Contenedor* catalogo, bool elemento, bool proyecto);

@@ -194,6 +194,7 @@ TEST_F(ElementosSistemas, EveryLibraryEquipmentShowsOnePanelReadyToImport) {
     EXPECT_EQ(visibles(), QStringList{c.panel}) << c.nombre;
     EXPECT_EQ(hijo<QPushButton>(c.boton)->text(), "Importar") << c.nombre;
     EXPECT_EQ(texto(c.campoNombre), c.nombre);
+    if (std::string(c.nombre) == "BDCLib") grab("sistemas-bomba-aire-aire-libreria.png");
   }
   // The group and the top-level node show nothing.
   clicaLibreria(w->raizEquiposLibreria->child(0));
@@ -634,6 +635,54 @@ TEST_F(ElementosSistemas, TheSystemsListingPrintsWhatTheSystemsUse) {
   boton->click();
   EXPECT_EQ(cuenta("No se puede crear la documentaci"), 1) << (sumidero_->mensajes.empty() ? "" : sumidero_->mensajes[0].texto);
   EXPECT_EQ(cuenta(pdf), 0);
+}
+
+}  // namespace
+
+namespace {
+
+// What the buttons of a display lead to: "Importar" copies the library element as the
+// library holds it, whatever was typed over it; "Aceptar" of a project element stores the
+// edit; after a library unit's display a new unit's button creates a unit.
+TEST_F(ElementosSistemas, TheDisplaysButtonsImportAcceptAndCreate) {
+  clicaLibreria(nodo(w->raizEquiposLibreria, "CalLib"));
+  hijo<QLineEdit>("Cal_capNom")->setText("99");
+  hijo<QPushButton>("Cal_Aceptar")->click();
+  ObjetoBase* copia = bdEquipos::DameInstancia(3)->BuscaPorNombre("CalLib");
+  ASSERT_NE(copia, nullptr);
+  std::string cap;
+  copia->DamePropiedad("capNom", cap);
+  EXPECT_EQ(cap, "7.5");
+  std::string libreria;
+  bdEquipos::DameInstancia(0)->BuscaPorNombre("CalLib")->DamePropiedad("capNom", libreria);
+  EXPECT_EQ(libreria, "7.5");
+
+  // The storage tank, imported, then shown from the project and edited.
+  const int libreriaAntes = bdEquipos::DameInstancia(0)->NumeroHijos();
+  clicaLibreria(nodo(w->raizEquiposLibreria, "AcuLib"));
+  hijo<QPushButton>("Acu_Aceptar")->click();
+  w->ActualizaArbolProyecto();
+  clicaProyecto(nodo(w->raizEquipos, "AcuLib"));
+  EXPECT_EQ(hijo<QPushButton>("Acu_Aceptar")->text(), "Aceptar");
+  hijo<QLineEdit>("Acu_volumen")->setText("250");
+  sumidero_->limpia();
+  hijo<QPushButton>("Acu_Aceptar")->click();
+  ObjetoBase* tanque = bdEquipos::DameInstancia(3)->BuscaPorNombre("AcuLib");
+  ASSERT_NE(tanque, nullptr);
+  std::string volumen;
+  tanque->DamePropiedad("volumen", volumen);
+  EXPECT_EQ(volumen.substr(0, 3), "250") << volumen;
+  EXPECT_TRUE(sumidero_->mensajes.empty());
+  EXPECT_EQ(bdEquipos::DameInstancia(0)->NumeroHijos(), libreriaAntes);
+
+  const int unidades = bdUnidadesTerminales::DameInstancia(3)->NumeroHijos();
+  clicaLibreria(nodo(w->raizUnidadesLibreria, "ImpLib"));
+  w->Unidadterminaldeimpulsindeaire1Click();
+  hijo<QLineEdit>("UTimp_Nombre")->setText("Nueva");
+  hijo<QPushButton>("UT_imp_Aceptar")->click();
+  EXPECT_EQ(bdUnidadesTerminales::DameInstancia(3)->NumeroHijos(), unidades + 1);
+  EXPECT_NE(bdUnidadesTerminales::DameInstancia(3)->BuscaPorNombre("Nueva"), nullptr);
+  EXPECT_EQ(bdUnidadesTerminales::DameInstancia(3)->BuscaPorNombre("ImpLib"), nullptr);
 }
 
 }  // namespace
