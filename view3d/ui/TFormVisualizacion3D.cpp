@@ -466,6 +466,7 @@ void TFormVisualizacion3D::CreaComponentes() {
   connect(ObtenerBMPdelEdificio2, &QAction::triggered, this, [this] { ObtenerBMPdelEdificio1Click(); });
   connect(btnEsferas, &QAction::triggered, this, [this] { btnEsferasClick(); });
   ConectaVisibilidad();
+  ConectaMenus();
   connect(btnUnirEspacios, &QToolButton::clicked, this, [this] { btnUnirEspaciosClick(); });
   // The tools and items whose commands are not built yet say so, and stay up.
   for (QToolButton* b : {btnCargarPlano, btnCrearVentana, btnSombra, btnLinea, btnLineaCumbre, btnHacha})
@@ -928,11 +929,9 @@ void TFormVisualizacion3D::MarcarElemento(poligono* elemento) {
   if (Defectos::DameInstancia()->Marcar3D != 0) Escena->MarcaElemento(elemento->codigo);
 }
 
-void TFormVisualizacion3D::EliminarMuros(poligono*) { noDisponible("Eliminar Cerramientos"); }
 void TFormVisualizacion3D::MostrarNormal(poligono* elemento) {
   if (elemento) Escena->DibujaNormal(Escena->BuscaNodo(elemento->codigo));
 }
-void TFormVisualizacion3D::VentanaVisualizacionDblClick(QObject*) { noDisponible("El menú de los elementos"); }
 void TFormVisualizacion3D::EspacioMultiplicado(poligono*) { noDisponible("Espacio Multiplicado"); }
 void TFormVisualizacion3D::Acondicionado(poligono*) { noDisponible("Acondicionado"); }
 void TFormVisualizacion3D::NoAcondicionado(poligono*) { noDisponible("No acondicionado"); }
