@@ -11,6 +11,7 @@
 #include "app/ui/EditoresVista3D.h"
 #include "app/ui/EditorPlanosQt.h"
 #include "app/ui/EntornoInformesDemanda.h"
+#include "app/ui/PlanosQt.h"
 #include "app/ui/FabricaResultadosQt.h"
 #include "app/ui/TforRequerimientos.h"
 #include "app/ui/TforVentanaCoordenadasPuntos.h"
@@ -84,6 +85,8 @@ ProgramaEscritorio::ProgramaEscritorio(bool pantalla) {
       c->setVisible(visible);
     };
   }
+  // The background plans: read with projects, listed in "Planos", shown in the 3D view.
+  planosqt::Instala(ventana_.get(), propios_->vista3D.Ventana());
   // The systems controller's windows, and the hidden panel test window.
   ventanasistemasqt::Instala(ventana_->AreaMdi());
   prueba_ = std::make_unique<TFormPrueba>(ventana_.get());
@@ -127,6 +130,7 @@ ProgramaEscritorio::~ProgramaEscritorio() {
   prueba_.reset();
   ventanasistemasqt::Retira();
   proveedores_.reset();
+  planosqt::Retira();
   propios_.reset();
   horarios_.reset();
   ventana_.reset();

@@ -50,6 +50,7 @@
 #include "model/bdBuildingShades.h"
 #include "model/bdLineas.h"
 #include "model/bdPlanos.h"
+#include "editors/ui/TforVentanaPlanos.h"
 #include "model/bdPoliLineas.h"
 #include "model/bdPoligonos.h"
 #include "model/ui/vistas/DamePanelVista.h"
@@ -469,7 +470,8 @@ void TFormVisualizacion3D::CreaComponentes() {
   ConectaMenus();
   connect(btnUnirEspacios, &QToolButton::clicked, this, [this] { btnUnirEspaciosClick(); });
   // The tools and items whose commands are not built yet say so, and stay up.
-  for (QToolButton* b : {btnCargarPlano, btnCrearVentana, btnSombra, btnLinea, btnLineaCumbre, btnHacha})
+  connect(btnCargarPlano, &QToolButton::clicked, this, [this] { btnCargarPlanoClick(); });
+  for (QToolButton* b : {btnCrearVentana, btnSombra, btnLinea, btnLineaCumbre, btnHacha})
     connect(b, &QToolButton::clicked, this, [b] {
       b->setChecked(false);
       noDisponible(b->toolTip().toStdString());
@@ -729,6 +731,14 @@ void TFormVisualizacion3D::CursorEspera(bool espera) {
   // Back to the default cursor whatever was shown before.
   while (QApplication::overrideCursor()) QApplication::restoreOverrideCursor();
   if (espera) QApplication::setOverrideCursor(Qt::WaitCursor);
+}
+
+void TFormVisualizacion3D::btnCargarPlanoClick() {
+  btnCargarPlano->setChecked(false);
+  if (!forVentanaPlanos) return;
+  forVentanaPlanos->show();
+  forVentanaPlanos->raise();
+  forVentanaPlanos->activateWindow();
 }
 
 void TFormVisualizacion3D::IniciaCalibracion() {

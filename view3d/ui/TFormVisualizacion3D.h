@@ -109,6 +109,8 @@ class TFormVisualizacion3D : public QWidget, public Vista3DArbol {
   // ---- Cursor and calibration.
   static void CursorEspera(bool espera);
   void IniciaCalibracion();
+  // Shows the background plans list without blocking.
+  void btnCargarPlanoClick();
 
   // ---- The pointer in the view (TFormVisualizacion3DPuntero.cpp). A null sender is a
   // point typed in the coordinates dialog: X and Y are then its coordinates times the
