@@ -390,6 +390,11 @@ bool ProgramaPrincipal::LeeProyecto(const std::string& fichero, bool conBaseDato
       }
       if (!plano) continue;
       plano->LeeBDL(bloque);
+      // A plan whose picture or drawing cannot be loaded has left the list: it goes.
+      if (plano->DamePadre() != planos) {
+        delete plano;
+        continue;
+      }
       if (v->DameVersion() == Version::CapacidadesAdicionales) {
         plano->Borra3D();
         float z = 0;

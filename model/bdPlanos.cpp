@@ -20,6 +20,8 @@ bdPlanos* bdPlanos::DameInstancia() {
   return instancia();
 }
 
+bdPlanos* bdPlanos::DameInstanciaExistente() { return instancia(); }
+
 void bdPlanos::Destruye() {
   delete instancia();
   instancia() = nullptr;
@@ -31,6 +33,7 @@ void bdPlanos::Vacia() {
   while (NumeroHijos() > 0) {
     ObjetoBase* plano = DameHijo(0);
     Contenedor::QuitaHijo(plano);
+    if (plano == primerPlano) primerPlano = nullptr;
     delete plano;
   }
 }
@@ -48,5 +51,7 @@ void bdPlanos::EscribeBDL(std::ostream& salida) {
 }
 
 void bdPlanos::QuitaHijo(ObjetoBase* plano) {
-  if (plano) Contenedor::QuitaHijo(plano);
+  if (!plano) return;
+  Contenedor::QuitaHijo(plano);
+  if (plano == primerPlano) primerPlano = nullptr;
 }

@@ -13,6 +13,8 @@ class bdPlanos : public Contenedor {
 
   // The plane list, created empty on the first call.
   static bdPlanos* DameInstancia();
+  // The list when it exists; null otherwise (creates nothing).
+  static bdPlanos* DameInstanciaExistente();
   // Destroys the list (and the planes still in it); the next request makes a new one.
   static void Destruye();
 
@@ -24,4 +26,8 @@ class bdPlanos : public Contenedor {
   void EscribeBDL(std::ostream& salida) override;
   // Takes the plane out without deleting it: the caller owns it then.
   void QuitaHijo(ObjetoBase* plano) override;
+
+  // The reference plan (marked FIRST) the other pictures are calibrated against; null
+  // while there is none. Taking that plan out of the list clears it.
+  ObjetoBase* primerPlano = nullptr;
 };

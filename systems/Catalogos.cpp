@@ -108,8 +108,8 @@ void bdTablas::ImprimePropiedadesPDF(InformeSistemas& informe) {
     hijo->DamePropiedad("Modificado", m);
     modificado = modificado || m;
   }
-  if (!modificado) return;
-  informe.EscribeTitulo("Factores de correcci\xC3\xB3n", 0);
+  // The heading only once a factor was edited; the factors in use are printed either way.
+  if (modificado) informe.EscribeTitulo("Factores de correcci\xC3\xB3n", 0);
   for (ObjetoBase* hijo : hijos)
     if (auto* factor = dynamic_cast<FactCorreccion*>(hijo); factor && factor->Valida())
       factor->ImprimePropiedadesPDF(informe);

@@ -9,12 +9,15 @@
 // and until then the controller has none and Muestra shows nothing.
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
 
 class Edificio;
+class InformeSistemas;
 class ObjetoBase;
+class TCombo;
 class vistaGeneral;
 namespace pugi {
 class xml_document;
@@ -79,6 +82,24 @@ class VentanaSistemas {
   // The element of the library (project) tree's selected node in the panel of its type.
   virtual void MuestraElementoLibreria() {}
   virtual void MuestraElementoProyecto() {}
+  // A panel drop-down list's dependency text applied to the controls it names; the panel
+  // set up with every list applying its own on a change.
+  virtual void AplicaDependencias(TCombo* /*combo*/) {}
+  virtual void BorraPanel() {}
+};
+
+// The document the systems listing is printed into, made by the program that has a
+// report layout.
+class DocumentoListadoSistemas {
+ public:
+  virtual ~DocumentoListadoSistemas() = default;
+  // "<nombre>.pdf" in the documents folder, replacing an earlier file; false, after the
+  // document's own message, when it cannot be created.
+  virtual bool Abre(const std::string& nombre) = 0;
+  virtual InformeSistemas& Informe() = 0;
+  virtual bool Cierra() = 0;
+  // The desktop's "open" on the file of that name; its outcome is not looked at.
+  virtual void AbreEnEscritorio(const std::string& nombre) = 0;
 };
 
 // Base of the controller: the panel operations, empty here.
@@ -87,8 +108,9 @@ class vistaSistemas {
   virtual ~vistaSistemas() = default;
   // Builds the panel of that section of the panel description; false when there is none.
   virtual bool CargaSeccion(const std::string& seccion);
-  virtual void CreaSistema() {}
-  virtual void ActualizaPanel() {}
+  virtual void Reservada1() {}
+  virtual void ConstruyePanel() {}
+  virtual void BorraPanel() {}
   virtual void ValidaValores() {}
 };
 
@@ -129,7 +151,15 @@ class vistaGeneral : public vistaSistemas {
   // the section is missing.
   bool CargaSeccion(const std::string& seccion) override;
   // Computed fields and enabling conditions recomputed.
-  void ActualizaPanel() override;
+  void ActualizaPanel();
+  // The same refresh, as the panel view does it.
+  void ConstruyePanel() override { ActualizaPanel(); }
+  // Every drop-down list of the panel applies its dependency text when it changes, and
+  // each one that has a text applies it once now.
+  void BorraPanel() override;
+  // The list's dependency text: the controls it names enabled or disabled by the item
+  // chosen, their values set, dependent lists following at once.
+  void AplicaDependencias(TCombo* combo);
   // Every panel control destroyed; a second call does nothing.
   void VaciaPanel();
   // A section's panel on a cleared panel, refreshed and shown; nothing otherwise.
@@ -157,7 +187,7 @@ class vistaGeneral : public vistaSistemas {
   // The panel and the side lists back into that project system.
   void LeePanel(const std::string& sistema);
   // A new project system of the panel's type, from the panel and the side lists.
-  void CreaSistema() override;
+  void CreaSistema();
   // Whether the panel may be stored: a free name and a complete panel (after its message).
   bool AceptaSistema(const std::string& texto);
   bool CompruebaPanelSistema();
@@ -183,6 +213,15 @@ class vistaGeneral : public vistaSistemas {
   static float DameContribucionSolarMinima();
   // The type label of an equipment class name; empty for any other text.
   static std::string DameNombreTipoEquipo(const std::string& clase);
+  // Every project hot-water and mixed system's stored minimum solar share refreshed
+  // from the locality (the project description accepted).
+  void ActualizaContribucionSolar();
+  // The project's systems, the equipment and terminal units they use and the factors
+  // their equipment names, printed into "pruebaPDFSis.pdf" of the documents folder, which
+  // is then opened on the desktop. Nothing without a document maker.
+  void ImprimeListadoPDF();
+  using CreaDocumentoListado = std::function<std::unique_ptr<DocumentoListadoSistemas>()>;
+  static void PonCreaDocumentoListado(CreaDocumentoListado crea);
 
   // Releases the project's (3) and the automatic (2) catalogues of systems, equipment,
   // factors and terminal units and the project's hot-water demands; the library and

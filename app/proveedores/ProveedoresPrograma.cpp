@@ -4,6 +4,7 @@
 
 #include "app/ProgramaPrincipal.h"
 #include "app/proveedores/CapacidadesPrograma.h"
+#include "app/proveedores/DocumentoListadoPrograma.h"
 #include "app/VentanaPrograma.h"
 #include "app/VistaRequerimientos.h"
 #include "core/BaseDatosSQLite.h"
@@ -93,6 +94,7 @@ class ProveedoresPrograma::Sistemas : public ControladorSistemas {
     return e && controlador().EscribeEntradaSimulador(proyecto, xml_, *e);
   }
   void CreaSistemasReferencia() override { controlador().CreaSistemasReferencia(); }
+  void ActualizaContribucionSolar() override { controlador().ActualizaContribucionSolar(); }
   bool EscribeEntradaSimuladorReferencia(const std::string& proyecto, ObjetoBase& edificio, int) override {
     auto* e = dynamic_cast<Edificio*>(&edificio);
     return e && controlador().EscribeEntradaSimuladorReferencia(proyecto, xml_, *e);
@@ -134,10 +136,12 @@ ProveedoresPrograma::ProveedoresPrograma(ProgramaPrincipal& programa, VentanaPro
   certificacion::PonProcesaMensajes([&ventana] { ventana.ProcesaMensajes(); });
   certificacion::PonCatalogos(catalogos_.get());
   subsistemas::PonControladorSistemas(sistemas_.get());
+  vistaGeneral::PonCreaDocumentoListado(CreaDocumentoListadoPrograma(ventana));
 }
 
 ProveedoresPrograma::~ProveedoresPrograma() {
   subsistemas::PonControladorSistemas(nullptr);
+  vistaGeneral::PonCreaDocumentoListado(nullptr);
   certificacion::PonCatalogos(nullptr);
   certificacion::PonProcesaMensajes(nullptr);
   subsistemas::PonVentanaCondiciones(nullptr);

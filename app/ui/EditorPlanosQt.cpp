@@ -41,13 +41,7 @@ void EditorPlanosQt::Cierra() {
 void EditorPlanosQt::Reinicia() {
   // The outline and plant of the project before are gone with it.
   TforVentanaPoligono::plantasCreadas = 0;
-  if (TforVentanaPoligono* v = Ventana()) {
-    v->plantaActual.clear();
-    v->espacioActual.clear();
-    v->poligonoActual = nullptr;
-    v->numVertices = 0;
-    v->LimpiaVertices();
-  }
+  if (TforVentanaPoligono* v = Ventana()) v->Reinicia();
 }
 
 std::string EditorPlanosQt::DamePlantaActual() const {

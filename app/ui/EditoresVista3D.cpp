@@ -1,7 +1,11 @@
 #include "app/ui/EditoresVista3D.h"
 
+#include "editors/ui/TforVentanaSombra.h"
+#include "editors/ui/VistaEspacio.h"
 #include "editors/ui/VistaParedExterior.h"
 #include "editors/ui/VistaParedInterior.h"
+#include "model/BuildingShade.h"
+#include "model/Espacio.h"
 #include "model/ParedExterior.h"
 #include "model/ParedInterior.h"
 #include "view3d/ui/TFormVisualizacion3D.h"
@@ -31,11 +35,27 @@ void Registra() {
     VistaParedInterior vista(pared, FormVisualizacion3D);
     Muestra(vista);
   });
+  TFormVisualizacion3D::RegistraEditor(Espacio::kTipo, [](ObjetoBase* objeto) {
+    auto* espacio = dynamic_cast<Espacio*>(objeto);
+    if (!espacio) return;
+    VistaEspacio vista(espacio);
+    Muestra(vista);
+  });
+  // The shade form has no view: the obstacle fills it (kinds 7 and 39 reach it as 7).
+  TFormVisualizacion3D::RegistraEditor(Sombra::kTipo, [](ObjetoBase* objeto) {
+    TforVentanaSombra::EditaSombra(dynamic_cast<Sombra*>(objeto));
+  });
+  TFormVisualizacion3D::RegistraEditor(BuildingShade::kTipoRemota, [](ObjetoBase* objeto) {
+    TforVentanaSombra::EditaRemota(dynamic_cast<BuildingShade*>(objeto));
+  });
 }
 
 void Retira() {
   TFormVisualizacion3D::RegistraEditor(ParedExterior::kTipo, nullptr);
   TFormVisualizacion3D::RegistraEditor(ParedInterior::kTipo, nullptr);
+  for (int tipo : {static_cast<int>(Espacio::kTipo), static_cast<int>(Sombra::kTipo),
+                   static_cast<int>(BuildingShade::kTipoRemota)})
+    TFormVisualizacion3D::RegistraEditor(tipo, nullptr);
 }
 
 }  // namespace editoresvista3d

@@ -1,6 +1,7 @@
 #pragma once
 // The element dialogs that the 3D view's "Editar" opens from the editors' folder, which
-// the 3D view cannot reach itself: the exterior and interior walls.
+// the 3D view cannot reach itself: the exterior and interior walls, the space view, and the
+// shade form for shades and remote obstacles.
 namespace editoresvista3d {
 
 // Registers them with the 3D view (the desktop program does, as it starts), and takes

@@ -11,6 +11,7 @@
 #include "app/ui/EditoresVista3D.h"
 #include "app/ui/EditorPlanosQt.h"
 #include "app/ui/EntornoInformesDemanda.h"
+#include "app/ui/PlanosQt.h"
 #include "app/ui/FabricaResultadosQt.h"
 #include "app/ui/TforRequerimientos.h"
 #include "app/ui/TforVentanaCoordenadasPuntos.h"
@@ -27,9 +28,6 @@
 #include "results/ui/TforResultadosTB.h"
 #include "editors/ui/TforVentanaAsignarPropiedades.h"
 #include "editors/ui/TforVentanaSombra.h"
-#include "editors/ui/VistaEspacio.h"
-#include "model/BuildingShade.h"
-#include "model/Espacio.h"
 #include "schedules/ui/TforVentanaHorarios.h"
 #include "systems/ui/TFormPrueba.h"
 #include "view3d/ui/TFormVisualizacion3D.h"
@@ -87,6 +85,8 @@ ProgramaEscritorio::ProgramaEscritorio(bool pantalla) {
       c->setVisible(visible);
     };
   }
+  // The background plans: read with projects, listed in "Planos", shown in the 3D view.
+  planosqt::Instala(ventana_.get(), propios_->vista3D.Ventana());
   // The systems controller's windows, and the hidden panel test window.
   ventanasistemasqt::Instala(ventana_->AreaMdi());
   prueba_ = std::make_unique<TFormPrueba>(ventana_.get());
@@ -114,18 +114,8 @@ ProgramaEscritorio::ProgramaEscritorio(bool pantalla) {
   TforVentanaHorarios* horarios = horarios_.get();
   lista.rellenaArbolHorarios = [horarios] { horarios->RellenaArbol(); };
   proveedores_ = std::make_unique<ProveedoresPrograma>(ventana_->Programa(), *ventana_, lista);
-  // The 3D view's "Editar" on a space, a shade or a remote obstacle opens its editor; the
-  // shade form rebuilds the 3D view's project tree while that view shows it.
-  TFormVisualizacion3D::RegistraEditor(2, [](ObjetoBase* o) {
-    if (auto* espacio = dynamic_cast<Espacio*>(o)) {
-      VistaEspacio vista(espacio);
-      vista.Mostrar();
-    }
-  });
-  TFormVisualizacion3D::RegistraEditor(7, [](ObjetoBase* o) { TforVentanaSombra::EditaSombra(dynamic_cast<Sombra*>(o)); });
-  TFormVisualizacion3D::RegistraEditor(
-      64, [](ObjetoBase* o) { TforVentanaSombra::EditaRemota(dynamic_cast<BuildingShade*>(o)); });
   editoresvista3d::Registra();
+  // The shade form rebuilds the 3D view's project tree while that view shows it.
   Editor3DQt* vista3D = &propios_->vista3D;
   TforVentanaSombra::PonArbol({[vista3D] { return vista3D->ArbolPulsado(); },
                                [vista3D] {
@@ -136,11 +126,11 @@ ProgramaEscritorio::ProgramaEscritorio(bool pantalla) {
 
 ProgramaEscritorio::~ProgramaEscritorio() {
   TforVentanaSombra::PonArbol({});
-  for (int tipo : {2, 7, 64}) TFormVisualizacion3D::RegistraEditor(tipo, nullptr);
   editoresvista3d::Retira();
   prueba_.reset();
   ventanasistemasqt::Retira();
   proveedores_.reset();
+  planosqt::Retira();
   propios_.reset();
   horarios_.reset();
   ventana_.reset();

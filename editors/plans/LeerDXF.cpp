@@ -1,6 +1,7 @@
 #include "editors/plans/LeerDXF.h"
 
 #include <algorithm>
+#include <cctype>
 #include <charconv>
 #include <cmath>
 #include <filesystem>
@@ -132,8 +133,16 @@ void LeerDXF::CapaDe(bool& enCapa) {
     enCapa = true;
     return;
   }
-  enCapa = std::any_of(capas.begin(), capas.end(),
-                       [&](const std::string& c) { return strcasecmp(c.c_str(), valor.c_str()) == 0; });
+  // A stored plan writes a layer's double quotes as single ones: both match.
+  auto igual = [this](const std::string& c) {
+    if (c.size() != valor.size()) return false;
+    for (size_t i = 0; i < c.size(); ++i) {
+      char a = c[i] == '"' ? '\'' : c[i], b = valor[i] == '"' ? '\'' : valor[i];
+      if (std::tolower(static_cast<unsigned char>(a)) != std::tolower(static_cast<unsigned char>(b))) return false;
+    }
+    return true;
+  };
+  enCapa = std::any_of(capas.begin(), capas.end(), igual);
 }
 
 int32_t LeerDXF::AgregaPunto(float x, float y) {

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QGridLayout>
+#include <QGroupBox>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -14,6 +15,7 @@
 #include <QScrollArea>
 #include <QTableWidget>
 #include <QToolBar>
+#include <QVBoxLayout>
 
 #include "core/ConfiguracionRegional.h"
 #include "core/Defectos.h"
@@ -58,13 +60,19 @@ TforVentanaPoligono::TforVentanaPoligono(QWidget* propietario) : QWidget(propiet
     f.setBold(true);
     e->setFont(f);
   }
-  rejilla->addWidget(etiqueta("Planta"), 0, 0);
+  lbPlanta = etiqueta("Planta");
+  lbPlanta->setObjectName("lbPlanta");
+  lbCota = etiqueta("Cota");
+  lbCota->setObjectName("lbCota");
+  lbEspacio = etiqueta("Espacio");
+  lbEspacio->setObjectName("lbEspacio");
+  rejilla->addWidget(lbPlanta, 0, 0);
   rejilla->addWidget(cbListaPlantas, 0, 1);
-  rejilla->addWidget(etiqueta("Cota"), 0, 2);
+  rejilla->addWidget(lbCota, 0, 2);
   rejilla->addWidget(edCota, 0, 3);
-  rejilla->addWidget(etiqueta("Espacio"), 0, 4);
+  rejilla->addWidget(lbEspacio, 0, 4);
   rejilla->addWidget(cbEspacio, 0, 5);
-  auto* lbTamano = etiqueta("Tam. cuadrícula (m)");
+  lbTamano = etiqueta("Tam. cuadrícula (m)");
   lbTamano->setObjectName("lbTamano");
   rejilla->addWidget(lbTamano, 0, 6);
   rejilla->addWidget(Edit1, 0, 7);
@@ -89,9 +97,18 @@ TforVentanaPoligono::TforVentanaPoligono(QWidget* propietario) : QWidget(propiet
   Imagen->setCursor(Qt::CrossCursor);
   Imagen->resize(600, 600);
   Scroll->setWidget(Imagen);
-  rejilla->addWidget(Scroll, 1, 2, 1, 8);
+  rejilla->addWidget(Scroll, 1, 2, 2, 8);
+  CreaPanelesVista();
+  auto* paneles = new QWidget(this);
+  auto* columna = new QVBoxLayout(paneles);
+  columna->setContentsMargins(0, 0, 0, 0);
+  columna->addWidget(PanelEjes);
+  columna->addWidget(PanelZoom);
+  columna->addStretch(1);
+  paneles->setMaximumWidth(220);
+  rejilla->addWidget(paneles, 2, 0, 1, 2);
   CreaHerramientas();
-  rejilla->addWidget(barraHerramientas, 2, 0, 1, 10);
+  rejilla->addWidget(CoolBar1, 3, 0, 1, 10);
   SG_Capas->installEventFilter(this);
   Imagen->installEventFilter(this);
   Imagen->setMouseTracking(true);
@@ -129,6 +146,8 @@ TforVentanaPoligono::TforVentanaPoligono(QWidget* propietario) : QWidget(propiet
   factorZoom = 1.1f;
   zoom = 1.0f;
   coordenadas = new Coordenadas();
+  calibrandoPlano = movimientoAlterno = modoCubierta = false;
+  TraduceTextos();
   MuestraDibujo();
 }
 

@@ -28,6 +28,8 @@ class QComboBox;
 class QLabel;
 class QLineEdit;
 class QAction;
+class QFileDialog;
+class QGroupBox;
 class QMenu;
 class QPushButton;
 class QScrollArea;
@@ -197,6 +199,58 @@ class TforVentanaPoligono : public QWidget {
   // The drawing bitmap, in image pixels.
   const QImage& Dibujo() const { return dibujo_; }
 
+  // ---- View control, background plan and reset.
+  // The captions and hints of the language, and in the regional language the form cut
+  // down to its drawing tools.
+  void TraduceTextos();
+  void btnArribaClick();
+  void btnAbajoClick();
+  void btnIzquierdaClick();
+  void btnDerechaClick();
+  void btnAumentarClick();
+  void btnReducirClick();
+  void edtFactorZoomChange();
+  void btnAjustarClick();
+  void ActivaZoom();
+  void btnCargarPlanoClick();
+  void IniciaCalibracion();
+  // Back to the state of a new project (the zoom panel, its text and the picture stay).
+  void Reinicia();
+  // The plan open dialog: the chosen file and the filter index (1 bitmap, 2 DXF); false
+  // when cancelled. Without a hook cdAbrirPlano runs.
+  std::function<bool(std::string& fichero, int& filtro)> ejecutaAbrirPlano;
+  // The DXF open dialog offered when a drawing cannot be opened; without one the reader
+  // runs the plain "Abrir Fichero DXF" dialog.
+  std::function<std::string()> buscaDXF;
+  // The real-distance form of the calibration (measured image pixels, the scale field it
+  // writes); false when nothing was accepted. Without a hook TforVentanaCalibrar runs.
+  std::function<bool(float distanciaMedida, float* escala)> pideDistancia;
+  // Zoom limits: the factor a step may reach and the largest side of the stretched image.
+  static constexpr float kZoomMinimo = 0.05f;
+  static constexpr float kZoomMaximo = 20.0f;
+  static constexpr int kLadoMaximoImagen = 32767;
+  QWidget* CoolBar1 = nullptr;
+  QToolBar* ToolBar1 = nullptr;  // the outline tools
+  QToolBar* ToolBar2 = nullptr;  // plant, line, space, wall, roof, shade, window, plan, ruler
+  QLabel* lbPlanta = nullptr;
+  QLabel* lbCota = nullptr;
+  QLabel* lbEspacio = nullptr;
+  QLabel* lbTamano = nullptr;
+  QGroupBox* PanelEjes = nullptr;
+  QToolButton* btnArriba = nullptr;
+  QToolButton* btnAbajo = nullptr;
+  QToolButton* btnIzquierda = nullptr;
+  QToolButton* btnDerecha = nullptr;
+  QGroupBox* PanelZoom = nullptr;
+  QLabel* lbZoom = nullptr;
+  QPushButton* btnAumentar = nullptr;
+  QPushButton* btnReducir = nullptr;
+  QLineEdit* edtFactorZoom = nullptr;
+  QLabel* lbPorciento = nullptr;
+  QPushButton* btnAjustar = nullptr;
+  QToolButton* btnCargarPlano = nullptr;
+  QFileDialog* cdAbrirPlano = nullptr;
+
   // ---- State.
   std::string plantaActual;
   std::string espacioActual;
@@ -239,7 +293,6 @@ class TforVentanaPoligono : public QWidget {
   QLineEdit* Edit1 = nullptr;
   QLineEdit* edX = nullptr;
   QLineEdit* edY = nullptr;
-  QToolBar* barraHerramientas = nullptr;
   QToolButton* btnRectangulo = nullptr;
   QToolButton* btnPoliLinea = nullptr;
   QToolButton* btnDesplaza = nullptr;
@@ -332,6 +385,11 @@ class TforVentanaPoligono : public QWidget {
   void GuardaCopiaContorno();
   void RestauraCopiaContorno();
   void MuestraDibujo();
+  void CreaPanelesVista();
+  // Imagen sized to the background picture times the zoom, the zoom kept within its limits.
+  void AjustaImagenAlZoom();
+  // The distance calibration of the picture once its two points are marked.
+  void CalibraPlano(int X, int Y);
   QImage dibujo_;
   // The outline as it was at the press of an outline tool, put back when the edit is refused.
   std::vector<std::pair<double, double>> copiaContorno_;

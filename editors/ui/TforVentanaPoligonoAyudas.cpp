@@ -6,6 +6,7 @@
 #include <QAction>
 #include <QCursor>
 #include <QMenu>
+#include <QHBoxLayout>
 #include <QToolBar>
 #include <QPushButton>
 #include <QToolButton>
@@ -45,9 +46,21 @@ QToolButton* TforVentanaPoligono::CreaHerramienta(const char* nombre, const char
 }
 
 void TforVentanaPoligono::CreaHerramientas() {
-  barraHerramientas = new QToolBar(this);
-  barraHerramientas->setObjectName("barraHerramientas");
-  barraHerramientas->setToolButtonStyle(Qt::ToolButtonTextOnly);
+  // Two bands: the plant, line, space, wall, roof, shade, window, plan and ruler buttons,
+  // and the outline tools (the regional language keeps only the second).
+  CoolBar1 = new QWidget(this);
+  CoolBar1->setObjectName("CoolBar1");
+  auto* bandas = new QHBoxLayout(CoolBar1);
+  bandas->setContentsMargins(0, 0, 0, 0);
+  ToolBar2 = new QToolBar(CoolBar1);
+  ToolBar2->setObjectName("ToolBar2");
+  ToolBar2->setToolButtonStyle(Qt::ToolButtonTextOnly);
+  ToolBar1 = new QToolBar(CoolBar1);
+  ToolBar1->setObjectName("ToolBar1");
+  ToolBar1->setToolButtonStyle(Qt::ToolButtonTextOnly);
+  bandas->addWidget(ToolBar2);
+  bandas->addWidget(ToolBar1);
+  bandas->addStretch(1);
   btnRectangulo = CreaHerramienta("btnRectangulo", "Crea un Rectángulo", 1);
   btnPoliLinea = CreaHerramienta("btnPoliLinea", "Crea una Polilínea", 1);
   btnDesplaza = CreaHerramienta("btnDesplaza", "Desplaza un Vértice", 1);
@@ -58,26 +71,27 @@ void TforVentanaPoligono::CreaHerramientas() {
   btnRegla = CreaHerramienta("btnRegla", "Para medir distancias", 67);
   btnVentana = CreaHerramienta("btnVentana", "Crea una Ventana", 78);
   btnCrearEspacio = CreaHerramienta("btnCrearEspacio", "Crear Espacio", 20);
-  btnCrearPlanta = new QToolButton(this);
-  btnCrearPlanta->setObjectName("btnCrearPlanta");
-  btnCrearPlanta->setToolTip(QString::fromUtf8("Crear Planta"));
-  btnCrearPlanta->setText(QString::fromUtf8("Crear Planta"));
-  barraHerramientas->addWidget(btnCrearPlanta);
-  btnCrearMuros = new QToolButton(this);
-  btnCrearMuros->setObjectName("btnCrearMuros");
-  btnCrearMuros->setToolTip(QString::fromUtf8("Crear Muros"));
-  btnCrearMuros->setText(QString::fromUtf8("Crear Muros"));
-  barraHerramientas->addWidget(btnCrearMuros);
+  auto boton = [this](const char* nombre, const char* pista) {
+    auto* b = new QToolButton(this);
+    b->setObjectName(nombre);
+    b->setToolTip(QString::fromUtf8(pista));
+    b->setText(QString::fromUtf8(pista));
+    return b;
+  };
+  btnCrearPlanta = boton("btnCrearPlanta", "Crear Planta");
+  btnCrearMuros = boton("btnCrearMuros", "Crear Muros");
+  btnCargarPlano = boton("btnCargarPlano", "Cargar Plano");
   connect(btnCrearMuros, &QToolButton::clicked, this, [this] { Muros1Click(); });
+  connect(btnCargarPlano, &QToolButton::clicked, this, [this] { btnCargarPlanoClick(); });
   // The roof definition shares the roof-line tool's group; it has no press of its own yet.
   btnDefCubierta = CreaHerramienta("btnDefCubierta", "Definir Cubierta", 46);
   btnDefCubierta->hide();
   // The tools that place lines, shades and windows answer no press yet: their buttons
   // stay off the toolbar until they do.
-  for (QToolButton* b : {btnRectangulo, btnPoliLinea, btnDesplaza, btnBorra, btnLinea, btnLineaCubierta, btnSombra,
-                         btnRegla, btnVentana, btnCrearEspacio})
-    barraHerramientas->addWidget(b)->setVisible(b != btnLinea && b != btnLineaCubierta && b != btnSombra &&
-                                                b != btnVentana);
+  for (QToolButton* b : {btnCrearPlanta, btnLinea, btnCrearEspacio, btnCrearMuros, btnLineaCubierta, btnSombra,
+                         btnVentana, btnCargarPlano, btnRegla})
+    ToolBar2->addWidget(b)->setVisible(b != btnLinea && b != btnLineaCubierta && b != btnSombra && b != btnVentana);
+  for (QToolButton* b : {btnRectangulo, btnPoliLinea, btnDesplaza, btnBorra}) ToolBar1->addWidget(b);
   connect(btnCrearPlanta, &QToolButton::clicked, this, [this] { btnCrearPlantaClick(); });
   connect(btnCrearEspacio, &QToolButton::clicked, this, [this] { btnCrearEspacioClick(true); });
   btnAceptarEspaciosAnteriores = new QPushButton(this);

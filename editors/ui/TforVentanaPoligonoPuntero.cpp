@@ -67,8 +67,12 @@ void TforVentanaPoligono::ImagenMouseDown(Qt::MouseButton boton, Qt::KeyboardMod
     float d2 = 0;
     const int fila = FilaMasCercana(SG_Capas->rowCount() - 2, AMetros("X", X), AMetros("Y", Y), d2);
     if (fila > 0 && d2 <= 2.0f) BorraVertice(fila);
-  } else if (Abajo(btnLinea) || Abajo(btnLineaCubierta) || Abajo(btnSombra) || calibrandoPlano) {
+  } else if (Abajo(btnLinea) || Abajo(btnLineaCubierta) || Abajo(btnSombra)) {
     // The placement tools answer their own presses.
+  } else if (calibrandoPlano) {
+    imagenRespaldo = dibujo_;
+    xPulsado = static_cast<float>(X);
+    yPulsado = static_cast<float>(Y);
   } else if (Abajo(btnRegla)) {
     imagenRespaldo = dibujo_;
     xPulsado = static_cast<float>(X);
@@ -177,8 +181,10 @@ void TforVentanaPoligono::ImagenMouseUp(Qt::MouseButton boton, Qt::KeyboardModif
       GuardaVertices();
     }
     Redibuja();
-  } else if (Abajo(btnLinea) || Abajo(btnLineaCubierta) || Abajo(btnSombra) || calibrandoPlano) {
+  } else if (Abajo(btnLinea) || Abajo(btnLineaCubierta) || Abajo(btnSombra)) {
     // The placement tools answer their own releases.
+  } else if (calibrandoPlano) {
+    CalibraPlano(X, Y);
   } else if (Abajo(btnRegla)) {
     PonAbajo(btnRegla, false);
     Regla(X, Y, true);

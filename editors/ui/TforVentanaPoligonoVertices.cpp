@@ -7,6 +7,7 @@
 #include "core/Defectos.h"
 #include "core/Error.h"
 #include "core/Idioma.h"
+#include "core/Texto1252.h"
 #include "editors/ui/PlanoComun.h"
 #include "editors/ui/TforVentanaPoligono.h"
 #include "model/Coordenadas.h"
@@ -40,7 +41,8 @@ void TforVentanaPoligono::PonFilas(int filas) {
 }
 
 void TforVentanaPoligono::EscribeCabecera() {
-  PonCelda(0, 0, Idioma::DameInstancia()->TraduceMenu("V\xE9rtices"));
+  // The language's texts are UTF-8; the grid's cells take the model's text.
+  PonCelda(0, 0, texto1252::desdeUtf8(Idioma::DameInstancia()->TraduceMenu("V\xC3\xA9rtices")));
   PonCelda(1, 0, "  X");
   PonCelda(2, 0, "  Y");
 }

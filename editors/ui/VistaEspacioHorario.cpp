@@ -3,6 +3,7 @@
 // flow schedule, and the inert radiant page.
 #include <QApplication>
 #include <QBarSeries>
+#include <QBarCategoryAxis>
 #include <QBarSet>
 #include <QChart>
 #include <QChartView>
@@ -89,6 +90,18 @@ void VistaEspacio::InicializaHorario() {
     for (int h = 0; h < kHoras; ++h) *valores << 100.0;
     f.serie->append(valores);
     f.serie->setLabelsVisible(false);
+    // Each bar is labelled with its hour.
+    QBarCategoryAxis* horas = nullptr;
+    for (QAbstractAxis* eje : f.graficoChart->axes(Qt::Horizontal))
+      if (auto* c = qobject_cast<QBarCategoryAxis*>(eje)) horas = c;
+    if (!horas) {
+      horas = new QBarCategoryAxis(f.graficoChart);
+      f.graficoChart->addAxis(horas, Qt::AlignBottom);
+      f.serie->attachAxis(horas);
+    }
+    QStringList etiquetas;
+    for (int h = 1; h <= kHoras; ++h) etiquetas << QString::number(h);
+    horas->setCategories(etiquetas);
   }
   for (int h = 1; h <= kHoras; ++h) {
     ponTexto(f.cuadricula, 0, h, QString::number(h) + ":00");

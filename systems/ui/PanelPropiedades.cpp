@@ -451,65 +451,71 @@ void PanelPropiedades::ConectaReglas(TCombo* combo) {
                    [this, combo](int) { AplicaReglasCombo(combo); });
 }
 
-void PanelPropiedades::AplicaReglasCombo(TCombo* combo) { AplicaReglas(combo, 0); }
+void PanelPropiedades::AplicaReglasCombo(TCombo* combo) {
+  std::vector<TCombo*> enCurso;
+  AplicaReglas(combo, enCurso);
+}
 
-void PanelPropiedades::AplicaReglas(TCombo* combo, int profundidad) {
+void PanelPropiedades::ConectaListas() {
+  for (size_t i = 0; i < controles_.size(); ++i) {
+    if (controles_[i].clase != "TComboBox") continue;
+    auto* combo = static_cast<TCombo*>(controles_[i].control);
+    ConectaReglas(combo);
+    if (condiciones_[i] != "no") AplicaReglasCombo(combo);
+  }
+}
+
+void PanelPropiedades::AplicaReglas(TCombo* combo, std::vector<TCombo*>& enCurso) {
   // Rules that lead back to a list already being applied stop there.
-  if (profundidad > static_cast<int>(controles_.size())) return;
+  if (std::find(enCurso.begin(), enCurso.end(), combo) != enCurso.end()) return;
   size_t pos = controles_.size();
   for (size_t i = 0; i < controles_.size(); ++i)
     if (controles_[i].control == combo) pos = i;
-  if (pos == controles_.size()) return;
-  const std::vector<std::string> t = Palabras(condiciones_[pos]);
+  if (pos == controles_.size() || condiciones_[pos] == "no") return;
+  enCurso.push_back(combo);
+  std::string texto = condiciones_[pos];
   const int elegido = combo->currentIndex();
-  double deshabilitado = 0, habilitado = 0;
   int numero = 0, sentido = 0, elemento = 0;
-  auto quedan = [&t](size_t p) {
-    for (size_t i = p; i < t.size(); ++i)
-      if (t[i].find_first_of("&%") != std::string::npos) return true;
-    return false;
+  float deshabilitado = 0, habilitado = 0;
+  // The next word, taken off the text with its blank.
+  auto palabra = [&texto] {
+    const size_t b = texto.find(' ');
+    std::string w = texto.substr(0, b);
+    texto = b == std::string::npos ? std::string() : texto.substr(b + 1);
+    return w;
   };
-  auto siguiente = [&t](size_t& p) { return p < t.size() ? t[p++] : std::string(); };
-  size_t p = 0;
-  for (bool primera = true; p < t.size(); primera = false) {
-    if (!primera && !quedan(p)) break;
-    while (p < t.size() && t[p] == "&") ++p;
-    if (p >= t.size()) break;
-    if (t[p][0] == '%') {
-      // "%" and two reals; the first may be joined to the mark.
-      std::string a;
-      if (t[p].size() > 1) {
-        a = t[p++].substr(1);
-      } else {
-        ++p;
-        a = siguiente(p);
-      }
-      deshabilitado = RealC(a);
-      habilitado = RealC(siguiente(p));
+  do {
+    const size_t b = texto.find(' ');
+    const std::string cabeza = b == std::string::npos ? std::string() : texto.substr(0, b + 1);
+    texto.erase(0, cabeza.size());
+    if (cabeza == "% ") {
+      deshabilitado = static_cast<float>(RealC(palabra()));
+      habilitado = static_cast<float>(RealC(palabra()));
     } else {
-      ++p;  // the word is not read
-      numero = EnteroC(siguiente(p));
-      sentido = EnteroC(siguiente(p));
-      elemento = EnteroC(siguiente(p));
+      numero = EnteroC(palabra());
+      sentido = EnteroC(palabra());
+      elemento = EnteroC(palabra());
     }
+    // Every clause applies the last target read with the values read so far.
+    const bool apagado = sentido == 0 ? elegido == elemento : elegido != elemento;
     for (const ListaDeControles& r : controles_) {
       if (r.numero != numero || !r.control) continue;
-      const bool activo = sentido != 0 ? elegido == elemento : elegido != elemento;
-      r.control->setEnabled(activo);
+      r.control->setEnabled(!apagado);
       if (r.clase == "TEdit") {
         static_cast<QLineEdit*>(r.control)->setText(
-            q(ConfiguracionRegional::RealATextoFijo(activo ? habilitado : deshabilitado, 2)));
-      } else if (r.clase == "TComboBox" && r.control != combo) {
+            q(ConfiguracionRegional::RealATextoFijo(apagado ? deshabilitado : habilitado, 2)));
+      } else if (r.clase == "TComboBox") {
         auto* dependiente = static_cast<TCombo*>(r.control);
         ConectaReglas(dependiente);
         {
           const QSignalBlocker quieto(dependiente);
-          dependiente->setCurrentIndex(activo ? (dependiente->count() > 1 ? 1 : -1) : (dependiente->count() > 0 ? 0 : -1));
+          dependiente->setCurrentIndex(apagado ? 0 : 1);
         }
-        AplicaReglas(dependiente, profundidad + 1);
+        AplicaReglas(dependiente, enCurso);
       }
     }
-  }
+  } while (texto.find_first_of("&%") != std::string::npos);
+  enCurso.pop_back();
 }
 
 // ---------------------------------------------------------------- clearing

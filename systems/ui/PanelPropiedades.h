@@ -66,6 +66,9 @@ class PanelPropiedades {
   bool EvaluaCondicion(const std::string& condicion);
   // A drop-down list's dependency rules applied for its selected item.
   void AplicaReglasCombo(TCombo* combo);
+  // Every drop-down list of the panel applies its rules on a change; those with rules
+  // apply them now.
+  void ConectaListas();
 
   const std::vector<std::string>& Claves() const { return claves_; }
   const std::vector<std::string>& Condiciones() const { return condiciones_; }
@@ -107,7 +110,8 @@ class PanelPropiedades {
   void BorraControl(size_t posicion);
   bool TieneHijos(size_t posicion) const;
   void ConectaReglas(TCombo* combo);
-  void AplicaReglas(TCombo* combo, int profundidad);
+  // The lists on the way of this application: one met again stops there.
+  void AplicaReglas(TCombo* combo, std::vector<TCombo*>& enCurso);
 
   QWidget* ventana_;
   std::vector<std::string> claves_;

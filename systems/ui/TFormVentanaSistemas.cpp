@@ -142,11 +142,11 @@ TFormVentanaSistemas::TFormVentanaSistemas(QWidget* propietario, vistaGeneral* c
   CreaPanelesElementos();
   CreaPanelesSistema();
   CreaMenus();
-  CreaControlesPaneles();
   ConectaNuevosElementos();
   auto* oculto = new QPushButton("Button1", this);
   oculto->setObjectName("Button1");
   oculto->hide();
+  connect(oculto, &QPushButton::clicked, this, [this] { Button1Click(); });
   FormCreate();
 }
 
@@ -465,6 +465,7 @@ bool TFormVentanaSistemas::CambiaSeccion(const std::string& seccion) {
       connect(paginas, &QTabWidget::currentChanged, this, [this, paginas](int i) {
         if (controlador_) controlador_->CambiaPestana(s(paginas->tabText(i)));
       });
+  if (controlador_) controlador_->BorraPanel();
   Muestra();
   return true;
 }

@@ -83,6 +83,13 @@ class TFormVentanaSistemas : public QWidget, public VentanaSistemas, public Form
   // The element of the library (project) tree's selected node in the panel of its type.
   void MuestraElementoLibreria() override;
   void MuestraElementoProyecto() override;
+  // The panel's drop-down lists and their dependency texts.
+  void AplicaDependencias(TCombo* combo) override;
+  void BorraPanel() override;
+  // A sender that is a panel drop-down list has its dependency text applied.
+  void OnChangeTuning(QObject* sender);
+  // The hidden "Button1": the systems listing.
+  void Button1Click();
 
   // The designed panel of each equipment class: its kind, the keys of its edit fields and
   // factor lists (each control named by the prefix and the key, but for a few), its name
@@ -323,9 +330,6 @@ class TFormVentanaSistemas : public QWidget, public VentanaSistemas, public Form
   void CreaEditoresFactores();
   QTableWidget* RejillaControl(const std::string& nombre) const;
   std::map<std::string, QObject*> controles_;
-  // The controls of the element panels, where they are not there yet.
-  void CreaControlesPaneles();
-  void CreaControlesFactores();
   void ConectaNuevosElementos();
   // The displays of each family (the project's or the library's element).
   void MuestraEquipo(Contenedor* catalogo, bool elemento, bool proyecto);

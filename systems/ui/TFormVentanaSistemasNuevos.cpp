@@ -75,6 +75,8 @@ void TFormVentanaSistemas::EquipodeexpansindirectaBombadecaloraireagua1Click() {
                  {"AA_BDC_conCalNom", "1200.00"},
                  {"AA_BDC_dtTermostato", "1.0"}});
   PonBotonAceptar("AA_BDC_Aceptar");
+  // The library's autonomous units' tables, into the cooling-only unit's lists.
+  if (controlador_) controlador_->LlenaTablasAutonomo();
   MarcaCambio();
 }
 
@@ -93,6 +95,7 @@ void TFormVentanaSistemas::Equipodeexpansindirectaaireaireslofrio1Click() {
 
 void TFormVentanaSistemas::Aireaguabombadecalor1Click() {
   QFrame* p = PreparaNuevo("PanelEQ_ED_AireAgua_BDC");
+  if (controlador_) controlador_->LlenaTablasAutonomo();
   PonValores(p, {{"BDC_Nombre", ""}, {"BDC_capNom", "11.0"}, {"BDC_conNom", "3.9"}, {"BDC_tImpulsionNom", ""}});
   if (p)
     if (auto* c = p->findChild<QComboBox*>("BDC_cap_T")) c->clear();

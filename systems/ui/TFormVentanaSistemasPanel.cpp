@@ -394,6 +394,7 @@ void TFormVentanaSistemas::MuestraSistemaProyecto(const std::string& nombre) {
   if (tipo->demandas) PreparaPanelDemandas();
   if (tipo->generadores) PreparaPanelGeneradores();
   controlador_->LlenaPanel(nombre, "PROGRAMA");
+  if (sis->DameTipo() == 79) controlador_->AlMostrarElementoProyecto();
   // The side lists hold the system's own elements, which its drop-down lists offer too.
   for (int i = 0; i < sis->DameNumeroUnidadesTerminales(); ++i) {
     const QString u = q(sis->DameUnidadTerminal(i));

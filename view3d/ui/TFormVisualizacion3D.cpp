@@ -50,6 +50,7 @@
 #include "model/bdBuildingShades.h"
 #include "model/bdLineas.h"
 #include "model/bdPlanos.h"
+#include "editors/ui/TforVentanaPlanos.h"
 #include "model/bdPoliLineas.h"
 #include "model/bdPoligonos.h"
 #include "model/ui/vistas/DamePanelVista.h"
@@ -466,9 +467,11 @@ void TFormVisualizacion3D::CreaComponentes() {
   connect(ObtenerBMPdelEdificio2, &QAction::triggered, this, [this] { ObtenerBMPdelEdificio1Click(); });
   connect(btnEsferas, &QAction::triggered, this, [this] { btnEsferasClick(); });
   ConectaVisibilidad();
+  ConectaMenus();
   connect(btnUnirEspacios, &QToolButton::clicked, this, [this] { btnUnirEspaciosClick(); });
   // The tools and items whose commands are not built yet say so, and stay up.
-  for (QToolButton* b : {btnCargarPlano, btnCrearPlanta, btnCrearEspacio, btnCrearMuros, btnCrearVentana, btnForjadosA,
+  connect(btnCargarPlano, &QToolButton::clicked, this, [this] { btnCargarPlanoClick(); });
+  for (QToolButton* b : {btnCrearPlanta, btnCrearEspacio, btnCrearMuros, btnCrearVentana, btnForjadosA,
                          btnSombra, btnLinea, btnLineaCumbre, btnHacha})
     connect(b, &QToolButton::clicked, this, [b] {
       b->setChecked(false);
@@ -731,6 +734,14 @@ void TFormVisualizacion3D::CursorEspera(bool espera) {
   if (espera) QApplication::setOverrideCursor(Qt::WaitCursor);
 }
 
+void TFormVisualizacion3D::btnCargarPlanoClick() {
+  btnCargarPlano->setChecked(false);
+  if (!forVentanaPlanos) return;
+  forVentanaPlanos->show();
+  forVentanaPlanos->raise();
+  forVentanaPlanos->activateWindow();
+}
+
 void TFormVisualizacion3D::IniciaCalibracion() {
   mensajes::muestra("Haga click sobre dos puntos, e indique la distancia real entre ellos.\n", "Información",
                     mensajes::Icono::Informacion);
@@ -929,11 +940,9 @@ void TFormVisualizacion3D::MarcarElemento(poligono* elemento) {
   if (Defectos::DameInstancia()->Marcar3D != 0) Escena->MarcaElemento(elemento->codigo);
 }
 
-void TFormVisualizacion3D::EliminarMuros(poligono*) { noDisponible("Eliminar Cerramientos"); }
 void TFormVisualizacion3D::MostrarNormal(poligono* elemento) {
   if (elemento) Escena->DibujaNormal(Escena->BuscaNodo(elemento->codigo));
 }
-void TFormVisualizacion3D::VentanaVisualizacionDblClick(QObject*) { noDisponible("El menú de los elementos"); }
 void TFormVisualizacion3D::EspacioMultiplicado(poligono*) { noDisponible("Espacio Multiplicado"); }
 void TFormVisualizacion3D::Acondicionado(poligono*) { noDisponible("Acondicionado"); }
 void TFormVisualizacion3D::NoAcondicionado(poligono*) { noDisponible("No acondicionado"); }

@@ -38,6 +38,8 @@ class QStatusBar;
 class QToolBar;
 class QToolButton;
 class VVentana;
+class Linea;
+struct NodoVedificio;
 class Vista;
 class TforVentanaPoligono;
 class Vedificio;
@@ -106,6 +108,8 @@ class TFormVisualizacion3D : public QWidget, public Vista3DArbol {
   // ---- Cursor and calibration.
   static void CursorEspera(bool espera);
   void IniciaCalibracion();
+  // Shows the background plans list without blocking.
+  void btnCargarPlanoClick();
 
   // ---- The pointer in the view (TFormVisualizacion3DPuntero.cpp). A null sender is a
   // point typed in the coordinates dialog: X and Y are then its coordinates times the
@@ -248,8 +252,9 @@ class TFormVisualizacion3D : public QWidget, public Vista3DArbol {
   void OcultarFloor1Click(poligono* elemento) override;
   void MostrarSpace1Click(poligono* elemento) override;
   void OcultarSpaceClick(poligono* elemento) override;
-  // The commands below need 3D-view operations not built yet: each says so.
+  // Deletes the walls (with their windows) of every space of the floor.
   void EliminarMuros(poligono* elemento) override;
+  // The commands below need 3D-view operations not built yet: each says so.
   void MostrarNormal(poligono* elemento) override;
   void EspacioMultiplicado(poligono* elemento) override;
   void Acondicionado(poligono* elemento) override;
@@ -295,6 +300,28 @@ class TFormVisualizacion3D : public QWidget, public Vista3DArbol {
   void SeleccinDesactivada1Click();
   // Hides the vertex spheres of the scene, or shows them again.
   void btnEsferasClick();
+
+  // ---- The element context menu, the camera modes, the floor list and the popups.
+  // The right click without a creation tool (VentanaVisualizacionDblClick) shows the menu
+  // of the elements and lines under the pointer, or the floor popup when there is none.
+  // PopupMenu2 emptied and filled with one entry per node and line, in that order, as
+  // the edition and language give them; the number of entries.
+  int LlenaMenuElementos(const std::vector<NodoVedificio*>& nodos, const std::vector<Linea*>& lineas);
+  void MarcarLinea(Linea* linea);
+  void EliminarLinea(Linea* linea);
+  void btnZoomClick();
+  void btnDesplazarClick();
+  void btnTrackballClick();
+  void btnDefinirPuntosClick();
+  void btnMoverClick();
+  void VistaenPlanta1Click();
+  // The floor chosen in the toolbar's list becomes current, unless an outline, a 2D line
+  // or a singular enclosure is being drawn.
+  void cbListaPlantasChange();
+  void PopupDerechoPopup();
+  void PopUpZoomPopup();
+  void MostrarPlantaSeleccionada1Click();
+  void LlevarespaciodeTrabajoalacotaactual1Click();
 
   // The pre-calculation upkeep on the building the editor holds (nothing without one).
   void AgrupaSolerasContiguas();
@@ -420,6 +447,8 @@ class TFormVisualizacion3D : public QWidget, public Vista3DArbol {
 
  private:
   void ConectaVisibilidad();
+  void ConectaMenus();
+  void ReiniciaInteractor();
   // Shows or hides the join-spaces window ("Unión de Espacios").
   void btnUnirEspaciosClick();
   void MuestraVistaElemento(Vista& vista);

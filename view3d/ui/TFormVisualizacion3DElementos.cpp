@@ -387,5 +387,19 @@ void TFormVisualizacion3D::EliminarVentana(poligono* nodo) {
   delete ventana;
 }
 
+void TFormVisualizacion3D::EliminarMuros(poligono* nodo) {
+  if (!nodo || !nodo->elemento || nodo->tipo != kPlanta) return;
+  ObjetoBase* planta = nodo->elemento;
+  for (const std::string& n : nombresHijos(planta)) {
+    auto* espacio = dynamic_cast<Espacio*>(planta->BuscaPorNombre(n));
+    if (!espacio || espacio->DamePadre() != planta) continue;
+    for (const std::string& h : nombresHijos(espacio))
+      if (auto* muro = dynamic_cast<Muro*>(espacio->BuscaPorNombre(h)); muro && muro->DamePadre() == espacio)
+        eliminaHijoEspacio(espacio, muro);
+  }
+  RenderizaVista3D();
+  Cambios::DameInstancia()->PonIndicador("Cambios", true);
+}
+
 void TFormVisualizacion3D::EliminarEspacio() {}
 void TFormVisualizacion3D::EliminarPlanta() {}

@@ -18,7 +18,13 @@
 #include <QTreeWidget>
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+
 #include "EntornoPrograma.h"
+#include "HerramientasPDF.h"
+#include "app/ui/TforVentanaDescripcion.h"
+#include "core/Directorios.h"
 #include "app/ui/ProgramaEscritorio.h"
 #include "app/ui/TforVentanaPrincipal.h"
 #include "app/ProgramaPrincipal.h"
@@ -28,6 +34,7 @@
 #include "site/Ciudad.h"
 #include "systems/Catalogos.h"
 #include "systems/SIS_Acs.h"
+#include "systems/SIS_Mixto.h"
 #include "systems/UT_ED_UnidadInterior.h"
 #include "systems/UT_ImpulsionAire.h"
 #include "systems/bdTipoEnergia.h"
@@ -187,6 +194,7 @@ TEST_F(ElementosSistemas, EveryLibraryEquipmentShowsOnePanelReadyToImport) {
     EXPECT_EQ(visibles(), QStringList{c.panel}) << c.nombre;
     EXPECT_EQ(hijo<QPushButton>(c.boton)->text(), "Importar") << c.nombre;
     EXPECT_EQ(texto(c.campoNombre), c.nombre);
+    if (std::string(c.nombre) == "BDCLib") grab("sistemas-bomba-aire-aire-libreria.png");
   }
   // The group and the top-level node show nothing.
   clicaLibreria(w->raizEquiposLibreria->child(0));
@@ -538,6 +546,145 @@ TEST_F(ElementosSistemas, NewEquipmentDefaultsAndTheAcceptButtonBack) {
     if (a->text() == u("Añadir demanda ACS")) a->trigger();
   EXPECT_EQ(visibles(), QStringList{"PaneldemandaACS"});
   grab("sistemas-nueva-demanda.png");
+}
+
+}  // namespace
+
+namespace {
+
+// The project's hot-water and mixed systems keep the minimum solar share of the locality
+// chosen in the project description: its accept refreshes them.
+TEST_F(ElementosSistemas, TheDescriptionAcceptRefreshesTheMinimumSolarShare) {
+  namespace fs = std::filesystem;
+  // A locality of solar zone 3 (its thirteenth column) added to the catalogue.
+  fs::remove(dir_ + "meteo");
+  fs::create_directories(dir_ + "meteo");
+  std::ofstream(dir_ + "meteo/SolarTres", std::ios::binary)
+      << "1\r\nSolar3,zonaD3.bin,38.99,-1.86,686,15,111110000111,000001111000,0,0,P,D3,3,13.5"
+      << ",0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0\r\n";
+  ASSERT_TRUE(Ciudad::DameInstancia()->LeeFichero("SolarTres"));
+  ASSERT_TRUE(sumidero_->mensajes.empty()) << sumidero_->mensajes[0].texto;
+  auto* acs = new SIS_Acs("ACS");
+  auto* mixto = new SIS_Mixto("Mixto");
+  bdSistemaBase::DameInstancia(3)->AnadeHijo(acs);
+  bdSistemaBase::DameInstancia(3)->AnadeHijo(mixto);
+  EXPECT_FLOAT_EQ(vistaGeneral::DameContribucionSolarMinima(), 0.0f);
+  EXPECT_FLOAT_EQ(acs->contribucionSolarMinima, 0.0f);
+  Ciudad::DameInstancia()->AsignaValorCadena("Ciudad", "Solar3");
+  EXPECT_FLOAT_EQ(vistaGeneral::DameContribucionSolarMinima(), 50.0f);
+  TforVentanaDescripcion* descripcion = TforVentanaDescripcion::Instancia();
+  ASSERT_NE(descripcion, nullptr);
+  ASSERT_TRUE(descripcion->actualizaContribucionSolar);
+  descripcion->actualizaContribucionSolar();
+  EXPECT_FLOAT_EQ(acs->contribucionSolarMinima, 50.0f);
+  EXPECT_FLOAT_EQ(mixto->contribucionSolarMinima, 50.0f);
+}
+
+// "Button1" prints the project's systems model: the systems, the equipment and units they
+// use and the factors their equipment names, then hands the file to the desktop.
+TEST_F(ElementosSistemas, TheSystemsListingPrintsWhatTheSystemsUse) {
+  const std::string pdf = Directorios::DameInstancia()->DameRutaDocumentos("pruebaPDFSis.pdf");
+  auto* boton = hijo<QPushButton>("Button1");
+  ASSERT_NE(boton, nullptr);
+  EXPECT_FALSE(boton->isVisible());
+
+  // An empty project: one page, no section.
+  bdEquipos::DameInstancia(3)->QuitaHijo(bdEquipos::DameInstancia(3)->BuscaPorNombre("CalPro"));
+  bdUnidadesTerminales::DameInstancia(3)->QuitaHijo(bdUnidadesTerminales::DameInstancia(3)->BuscaPorNombre("Interior"));
+  bdTablas::DameInstancia(3)->QuitaHijo(bdTablas::DameInstancia(3)->BuscaPorNombre("F1"));
+  boton->click();
+  ASSERT_TRUE(std::filesystem::exists(pdf));
+  EXPECT_EQ(herramientaspdf::Paginas(pdf), 1);
+  EXPECT_EQ(herramientaspdf::Texto(pdf).find("Sistemas"), std::string::npos);
+  EXPECT_EQ(cuenta(pdf), 1);
+
+  // A hot-water system naming one boiler; the other boiler, a unit and a factor nobody
+  // names are left out; the boiler's factor is printed, without its heading while no
+  // factor was edited.
+  auto* usada = new EQ_Caldera("Usada");
+  usada->PonPropiedad("cap_T", "FUsado");
+  bdEquipos::DameInstancia(3)->AnadeHijo(usada);
+  bdEquipos::DameInstancia(3)->AnadeHijo(new EQ_Caldera("Sobrante"));
+  bdUnidadesTerminales::DameInstancia(3)->AnadeHijo(new UT_ImpulsionAire("Suelta"));
+  for (const char* nombre : {"FUsado", "FSuelto"}) {
+    auto* f = new TablasTip1(nombre);
+    f->PonPropiedad("TipoTabla", "EQ_Caldera");
+    f->PonPropiedad("SubTipo", "cap_T");
+    bdTablas::DameInstancia(3)->AnadeHijo(f);
+  }
+  auto* acs = new SIS_Acs("ACS1");
+  acs->AnadeEquipo("Usada");
+  bdSistemaBase::DameInstancia(3)->AnadeHijo(acs);
+  sumidero_->limpia();
+  boton->click();
+  const std::string texto = herramientaspdf::Texto(pdf);
+  EXPECT_NE(texto.find("1. Sistemas"), std::string::npos) << texto;
+  EXPECT_NE(texto.find("2. Equipos"), std::string::npos) << texto;
+  EXPECT_NE(texto.find("ACS1"), std::string::npos);
+  EXPECT_NE(texto.find("Usada"), std::string::npos);
+  EXPECT_EQ(texto.find("Sobrante"), std::string::npos);
+  EXPECT_NE(texto.find("3. Unidades terminales"), std::string::npos);
+  EXPECT_EQ(texto.find("Suelta"), std::string::npos);
+  EXPECT_NE(texto.find("FUsado"), std::string::npos) << texto;
+  EXPECT_EQ(texto.find("FSuelto"), std::string::npos);
+  EXPECT_EQ(texto.find("Factores de correcci"), std::string::npos);
+  EXPECT_EQ(cuenta(pdf), 1);
+
+  // A file that cannot be written: the document's message, and nothing to open.
+  std::filesystem::remove(pdf);
+  std::filesystem::create_directory(pdf);
+  sumidero_->limpia();
+  boton->click();
+  EXPECT_EQ(cuenta("No se puede crear la documentaci"), 1) << (sumidero_->mensajes.empty() ? "" : sumidero_->mensajes[0].texto);
+  EXPECT_EQ(cuenta(pdf), 0);
+}
+
+}  // namespace
+
+namespace {
+
+// What the buttons of a display lead to: "Importar" copies the library element as the
+// library holds it, whatever was typed over it; "Aceptar" of a project element stores the
+// edit; after a library unit's display a new unit's button creates a unit.
+TEST_F(ElementosSistemas, TheDisplaysButtonsImportAcceptAndCreate) {
+  clicaLibreria(nodo(w->raizEquiposLibreria, "CalLib"));
+  hijo<QLineEdit>("Cal_capNom")->setText("99");
+  hijo<QPushButton>("Cal_Aceptar")->click();
+  ObjetoBase* copia = bdEquipos::DameInstancia(3)->BuscaPorNombre("CalLib");
+  ASSERT_NE(copia, nullptr);
+  std::string cap;
+  copia->DamePropiedad("capNom", cap);
+  EXPECT_EQ(cap, "7.5");
+  std::string libreria;
+  bdEquipos::DameInstancia(0)->BuscaPorNombre("CalLib")->DamePropiedad("capNom", libreria);
+  EXPECT_EQ(libreria, "7.5");
+
+  // The storage tank, imported, then shown from the project and edited.
+  const int libreriaAntes = bdEquipos::DameInstancia(0)->NumeroHijos();
+  clicaLibreria(nodo(w->raizEquiposLibreria, "AcuLib"));
+  hijo<QPushButton>("Acu_Aceptar")->click();
+  w->ActualizaArbolProyecto();
+  clicaProyecto(nodo(w->raizEquipos, "AcuLib"));
+  EXPECT_EQ(hijo<QPushButton>("Acu_Aceptar")->text(), "Aceptar");
+  hijo<QLineEdit>("Acu_volumen")->setText("250");
+  sumidero_->limpia();
+  hijo<QPushButton>("Acu_Aceptar")->click();
+  ObjetoBase* tanque = bdEquipos::DameInstancia(3)->BuscaPorNombre("AcuLib");
+  ASSERT_NE(tanque, nullptr);
+  std::string volumen;
+  tanque->DamePropiedad("volumen", volumen);
+  EXPECT_EQ(volumen.substr(0, 3), "250") << volumen;
+  EXPECT_TRUE(sumidero_->mensajes.empty());
+  EXPECT_EQ(bdEquipos::DameInstancia(0)->NumeroHijos(), libreriaAntes);
+
+  const int unidades = bdUnidadesTerminales::DameInstancia(3)->NumeroHijos();
+  clicaLibreria(nodo(w->raizUnidadesLibreria, "ImpLib"));
+  w->Unidadterminaldeimpulsindeaire1Click();
+  hijo<QLineEdit>("UTimp_Nombre")->setText("Nueva");
+  hijo<QPushButton>("UT_imp_Aceptar")->click();
+  EXPECT_EQ(bdUnidadesTerminales::DameInstancia(3)->NumeroHijos(), unidades + 1);
+  EXPECT_NE(bdUnidadesTerminales::DameInstancia(3)->BuscaPorNombre("Nueva"), nullptr);
+  EXPECT_EQ(bdUnidadesTerminales::DameInstancia(3)->BuscaPorNombre("ImpLib"), nullptr);
 }
 
 }  // namespace

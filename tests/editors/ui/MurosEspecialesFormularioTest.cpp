@@ -286,6 +286,32 @@ TEST_F(MurosEspecialesFormulario, GalleryAcceptNeedsEveryList) {
   EXPECT_FLOAT_EQ(e->X1, 1.0f);
 }
 
+TEST_F(MurosEspecialesFormulario, RejectedGalleryKeepsTheCommittedSpecialWall) {
+  MurosEspeciales* g = especial("P01_E01_PE001111", u("Galería acristalada"));
+  g->PonPropiedad("AlturaEsp", "2.5");
+  for (const char* c : {"Suelo", "Techo", "ConstrucciónInt"}) g->PonPropiedad(c, "C1");
+  g->PonPropiedad("ConstrucciónExt", "H1");
+  g->PonPropiedad("Uee", "3.78");
+  for (const char* c : {"colorExt", "colorInt", "colorSuelo", "colorTecho"}) g->PonPropiedad(c, "Negro");
+  pared->PonPropiedad("TipoElementoCA", u("Galería acristalada"));
+  VistaPrueba& v = crea();
+  v.CargaPaginaCapacidad();
+  v.Pagina().btnDefinir->click();
+  TVentanaMurosEspecialesForm& f = v.f();
+  ASSERT_EQ(t(f.cbTecho), "C1");
+  f.edX1->setText("1.0");
+  f.edX2->setText("2.0");  // deeper roof than floor: refused, X1 taken
+  f.Button1->click();
+  ASSERT_EQ(cajas.mensajes.size(), 2u) << ::testing::PrintToString(textos());
+  EXPECT_NE(cajas.mensajes[0].texto.find("(máximo)"), std::string::npos);
+  EXPECT_EQ(textos()[1], "Atención: Los datos introducidos se han realizado de forma incorrecta, se colocarán por "
+                         "defecto, por favor revíselo.");
+  EXPECT_TRUE(f.isVisible());
+  EXPECT_EQ(t(f.edX2), "1.000");
+  EXPECT_EQ(t(f.edX1), "1.000");
+  EXPECT_EQ(especiales(), ListaCadenas{"P01_E01_PE001111"});
+}
+
 TEST_F(MurosEspecialesFormulario, TallSpaceAndMissingConstructionFailTheAccept) {
   espacio->PonPropiedad("Altura", "12");  // "AlturaEsp" above its 10 m range
   VistaPrueba& v = define("Muro solar");

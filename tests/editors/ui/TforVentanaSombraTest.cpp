@@ -1,9 +1,12 @@
 // The shade form: the obstacle fills it and reads it back, the accept marks the project
 // and rebuilds the 3D view's tree only while its button is down; the plan editor's shade
-// menu "Editar" opens it on the picked shade, and the form is freed afterwards.
+// menu "Editar" opens it on the picked shade, and the form is freed afterwards. The
+// editor's manual names come from the name dialog.
 #include <QAction>
 #include <QApplication>
+#include <QLabel>
 #include <QLineEdit>
+#include <QToolButton>
 #include <QPushButton>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -12,7 +15,9 @@
 
 #include "PlanoPrueba.h"
 #include "core/Cambios.h"
+#include "core/Defectos.h"
 #include "editors/ui/OrdenesPlantaPlano.h"
+#include "editors/ui/TforVentanaNombre.h"
 #include "editors/ui/TforVentanaSombra.h"
 #include "model/BuildingShade.h"
 #include "model/DialogoSombra.h"
@@ -152,6 +157,43 @@ TEST_F(TforVentanaSombraTest, EditarDelMenuDeSombrasDelPlano) {
   EXPECT_FLOAT_EQ(sombra->anchura, 6.0f);
   EXPECT_TRUE(cambiado());
   EXPECT_EQ(dynamic_cast<TforVentanaSombra*>(DialogoSombra::DameInstancia()), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+// The plan editor's "Crear Espacio" with manual names asks in the name dialog.
+class NombrePlano : public PlanoTest {
+ protected:
+  void TearDown() override {
+    Defectos::DameInstancia()->NombresAutomaticos = 1;
+    PlanoTest::TearDown();
+  }
+};
+
+TEST_F(NombrePlano, CrearEspacioConNombresManualesPreguntaEnElDialogo) {
+  poligono("PP1", {{0, 0}, {10, 0}, {10, 10}, {0, 10}});
+  auto* p = new Planta("P1");
+  p->poligono = "PP1";
+  p->alturaEspacios = 3.0f;
+  edificio->AnadeHijo(p);
+  TforVentanaPoligono editor;
+  editor.show();
+  editor.FormActivate();
+  Defectos::DameInstancia()->NombresAutomaticos = 0;
+  std::string etiqueta;
+  QTimer::singleShot(0, [&] {
+    auto* d = dynamic_cast<TforVentanaNombre*>(QApplication::activeModalWidget());
+    if (!d) return;
+    etiqueta = d->Label2->text().toStdString();
+    d->edtNombre->setText("Cocina");
+    d->edtNombreKeyDown(13);
+  });
+  editor.btnCrearEspacio->click();
+  EXPECT_EQ(etiqueta, "Introduzca el nombre del elemento");
+  ASSERT_EQ(p->NumeroHijos(), 1);
+  EXPECT_EQ(p->DameHijo(0)->DameNombre().rfind("Cocina", 0), 0u) << p->DameHijo(0)->DameNombre();
 }
 
 }  // namespace

@@ -56,7 +56,9 @@ class TforVentanaVentanaTest : public ::testing::Test {
 TEST_F(TforVentanaVentanaTest, AceptarCierraSoloSinRechazosYRecargaTrasUnRechazo) {
   TforVentanaVentana forma(nullptr, &vista);
   EXPECT_EQ(forma.windowTitle().toStdString(), "Hueco");
+  EXPECT_EQ(forma.property("contextoAyuda").toInt(), 85);
   forma.show();
+  forma.grab().save(QString::fromStdString(std::string(SUITE_TEST_WORK) + "/TforVentanaVentana.png"));
   vista.rechaza = true;
   forma.Button1->click();
   EXPECT_TRUE(forma.isVisible());

@@ -70,7 +70,20 @@ const char* const kControl =
     "Pagina,100,0,300\r\n"
     "Pesta\xF1" "a,101,Uno\r\n"
     "Combo,1,sel,no,i,10,10,200,r 30 1 1 % 0 5\r\n2\r\nNo\r\nSi\r\n1\r\n"
-    "Edit,30,dep,no,i,10,40,80,no,\r\n%6.2f 0 100 9\r\n";
+    "Edit,30,dep,no,i,10,40,80,no,\r\n%6.2f 0 100 9\r\n"
+    "[Dependencias]\r\n"
+    "Pagina,100,0,400\r\n"
+    "Pesta\xF1" "a,101,Uno\r\n"
+    "Combo,1,a,no,i,10,10,200,& 5 0 1\r\n3\r\nX\r\nY\r\nZ\r\n1\r\n"
+    "Edit,5,e5,no,i,10,40,80,no,\r\n%6.2f 0 100 9\r\n"
+    "Combo,2,b,no,i,10,70,200,& 6 1 1 % 0 25\r\n2\r\nNo\r\nSi\r\n1\r\n"
+    "Edit,6,e6,no,i,10,100,80,no,\r\n%6.2f 0 100 9\r\n"
+    "Combo,3,c,no,i,10,130,200,& 4 1 1\r\n2\r\nNo\r\nSi\r\n2\r\n"
+    "Combo,4,d,no,i,10,160,200,& 7 1 1\r\n2\r\nNo\r\nSi\r\n2\r\n"
+    "Edit,7,e7,no,i,10,190,80,no,\r\n%6.2f 0 100 9\r\n"
+    "Combo,8,ciclo1,no,i,10,220,200,& 9 1 1\r\n2\r\nNo\r\nSi\r\n1\r\n"
+    "Combo,9,ciclo2,no,i,10,250,200,& 8 1 1\r\n2\r\nNo\r\nSi\r\n1\r\n"
+    "Combo,10,nada,no,i,10,280,200,no\r\n2\r\nNo\r\nSi\r\n1\r\n";
 
 class PanelPropiedadesPrueba : public pruebassistemas::EntornoSistemas {
  protected:
@@ -288,6 +301,47 @@ TEST_F(PanelPropiedadesPrueba, ADropDownListOnATabAppliesItsDependencyRules) {
   EXPECT_EQ(texto(30), "5.00");
   lista->setCurrentIndex(0);
   EXPECT_FALSE(control(30)->isEnabled());
+}
+
+// Each list's text names the controls it switches: the last target read takes every
+// clause, values included; a list switched off shows its first item and its own
+// dependents follow; lists that name each other stop at the one met again.
+TEST_F(PanelPropiedadesPrueba, DependencyTextsSwitchTheControlsTheyName) {
+  carga("Dependencias");
+  panel_->ConectaListas();
+  auto lista = [this](int n) { return qobject_cast<TCombo*>(control(n)); };
+  struct Caso {
+    int lista, elegido, objetivo;
+    bool activo;
+    const char* texto;
+  };
+  const Caso casos[] = {
+      {1, 1, 5, false, "0.00"}, {1, 2, 5, true, "0.00"}, {1, 0, 5, true, "0.00"},
+      {2, 1, 6, true, "25.00"}, {2, 0, 6, false, "0.00"},
+  };
+  for (const Caso& c : casos) {
+    lista(c.lista)->setCurrentIndex(c.elegido);
+    EXPECT_EQ(control(c.objetivo)->isEnabled(), c.activo) << c.lista << " " << c.elegido;
+    EXPECT_EQ(texto(c.objetivo), c.texto) << c.lista << " " << c.elegido;
+  }
+  lista(3)->setCurrentIndex(0);
+  EXPECT_FALSE(control(4)->isEnabled());
+  EXPECT_EQ(lista(4)->currentIndex(), 0);
+  EXPECT_FALSE(control(7)->isEnabled());
+  lista(3)->setCurrentIndex(1);
+  EXPECT_TRUE(control(4)->isEnabled());
+  EXPECT_EQ(lista(4)->currentIndex(), 1);
+  EXPECT_TRUE(control(7)->isEnabled());
+  // The two lists that name each other come to rest.
+  lista(8)->setCurrentIndex(0);
+  EXPECT_EQ(lista(9)->currentIndex(), 0);
+  EXPECT_FALSE(lista(9)->isEnabled());
+  lista(8)->setCurrentIndex(1);
+  EXPECT_EQ(lista(9)->currentIndex(), 1);
+  // A list without a text changes nothing.
+  const bool antes = control(7)->isEnabled();
+  lista(10)->setCurrentIndex(0);
+  EXPECT_EQ(control(7)->isEnabled(), antes);
 }
 
 TEST_F(PanelPropiedadesPrueba, AMissingSectionLeavesThePanelEmpty) {

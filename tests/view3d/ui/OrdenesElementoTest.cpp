@@ -409,3 +409,12 @@ TEST_F(Ordenes, TheBridgeButtonLoadsAndRemovesTheLayer) {
   EXPECT_FALSE(forma->PuentesCargados);
   EXPECT_EQ(forma->Escena->NumeroElementos, antes);
 }
+
+TEST_F(Ordenes, EliminarCerramientosTakesTheWallsOfEverySpaceOfTheFloor) {
+  forma->EliminarMuros(nodo("P1"));
+  for (const char* n : {"ME", "V1", "MI", "VI", "SA"}) EXPECT_EQ(nodo(n), nullptr) << n;
+  EXPECT_EQ(casa->a->NumeroHijos(), 0);
+  EXPECT_NE(nodo("A"), nullptr) << "the spaces stay";
+  EXPECT_NE(nodo("MC"), nullptr) << "other floors keep theirs";
+  EXPECT_TRUE(modificado());
+}

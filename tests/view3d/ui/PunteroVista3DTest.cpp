@@ -63,13 +63,13 @@ TEST(PunteroVista3D, OrdenDeLasHerramientas) {
   ASSERT_EQ(menus.size(), 2u);
   EXPECT_EQ(menus[0], f.PopupDerecho);
   EXPECT_EQ(menus[1], f.PopupForjados);
-  // No tool button down: the element menu, whatever flag is set; nothing reaches a tool.
-  ed.grabador().limpia();
+  // No tool button down: the element menu (or the floor popup when nothing lies under
+  // the pointer), whatever flag is set; nothing reaches a tool.
   f.VentanaVisualizacionMouseDown(f.VentanaVisualizacion, Qt::RightButton, {}, 5, 5);
-  EXPECT_EQ(menus.size(), 2u);
+  ASSERT_EQ(menus.size(), 3u);
+  EXPECT_TRUE(menus[2] == f.PopupMenu2 || menus[2] == f.PopupPlantaSeleccionada);
   EXPECT_EQ(f.PoligonoActual->DameNumeroVertices(), 1);
-  ASSERT_EQ(ed.grabador().mensajes.size(), 1u);
-  EXPECT_NE(ed.grabador().mensajes[0].texto.find("menú de los elementos"), std::string::npos);
+  menus.pop_back();
   // The free-rotation tool takes the right button for the camera.
   f.BotonPulsado = false;
   f.ModoTrackball = true;
