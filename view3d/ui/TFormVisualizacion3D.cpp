@@ -471,8 +471,7 @@ void TFormVisualizacion3D::CreaComponentes() {
   connect(btnUnirEspacios, &QToolButton::clicked, this, [this] { btnUnirEspaciosClick(); });
   // The tools and items whose commands are not built yet say so, and stay up.
   connect(btnCargarPlano, &QToolButton::clicked, this, [this] { btnCargarPlanoClick(); });
-  for (QToolButton* b : {btnCrearPlanta, btnCrearEspacio, btnCrearMuros, btnCrearVentana, btnForjadosA,
-                         btnSombra, btnLinea, btnLineaCumbre, btnHacha})
+  for (QToolButton* b : {btnCrearVentana, btnSombra, btnLinea, btnLineaCumbre, btnHacha})
     connect(b, &QToolButton::clicked, this, [b] {
       b->setChecked(false);
       noDisponible(b->toolTip().toStdString());

@@ -44,6 +44,7 @@ class Vista;
 class TforVentanaPoligono;
 class Vedificio;
 class Version;
+class VistaPlanta;
 class bdBuildingShades;
 class bdLineas;
 class bdPlanos;
@@ -206,9 +207,36 @@ class TFormVisualizacion3D : public QWidget, public Vista3DArbol {
   // The singular-enclosure tool closed by another tool: the element finished, the markers
   // of the floor's spaces out of the scene, the button up.
   void CierraHerramientaCerramientos();
-  // "Nuevo Elemento" and "Fin" of the right-button menu.
+  // ---- Creating floors and spaces (TFormVisualizacion3DCreacion.cpp). With programa
+  // the next element starts at once ("Nuevo Elemento").
+  void btnCrearPlanta1Click(bool programa);
+  void btnCrearEspacioClick(bool programa);
+  // "Nuevo Elemento" and "Fin" of the right-button menu, "Fin" of the camera menu.
   void btnNuevoElementoClick();
   void btnFinClick();
+  void btnFin1Click();
+  void CopiaContornoPlantaIgual();
+  // How the new floor's dialog and the name dialog are shown: modally until a test
+  // installs its own.
+  std::function<void(VistaPlanta&)> MuestraVistaPlanta;
+  std::function<void(std::string& nombre)> PideNombre;
+  void BotonesContorno(bool activos);
+  void ApagaCamara();
+  void TerminaModoPlanta();
+  // The floor being drawn out of the model, its spaces and unshared outlines with it.
+  void DescartaPlanta();
+  // The space being drawn out of the model when its outline has fewer than 3 vertices.
+  void DescartaEspacio();
+  // The space being drawn drawn again without the markers' colour of the space being drawn.
+  void RedibujaSinMarcas();
+  // The last open polyline of the cutting tool divides the space it lies in.
+  void DivideConPoliLinea();
+
+  // ---- Whole floors (TFormVisualizacion3DPlanta.cpp): automatic slabs, the spaces of a
+  // model floor, the walls of the current floor. A false argument is a click.
+  void ToolButton5Click(bool programa);
+  void CopiaEspaciosPlantaIgual();
+  void btnCrearMurosClick();
   // The tree window rebuilt while the tree button is down.
   void ArbolCambiado();
   // The kind item of "Tipo de Elemento" by name.

@@ -45,36 +45,19 @@ void TFormVisualizacion3D::ConectaHerramientas() {
     connect(a, &QAction::triggered, this, [this] { btnNuevoElementoClick(); });
   if (QAction* a = PopupDerecho->findChild<QAction*>("btnFin"))
     connect(a, &QAction::triggered, this, [this] { btnFinClick(); });
+  if (QAction* a = PopUpZoom->findChild<QAction*>("btnFin1"))
+    connect(a, &QAction::triggered, this, [this] { btnFin1Click(); });
+  connect(btnCrearPlanta, &QToolButton::clicked, this, [this] { btnCrearPlanta1Click(false); });
+  connect(btnCrearEspacio, &QToolButton::clicked, this, [this] { btnCrearEspacioClick(false); });
+  connect(btnCrearMuros, &QToolButton::clicked, this, [this] { btnCrearMurosClick(); });
+  for (QToolButton* b : {btnForjadosA, ToolButton5})
+    connect(b, &QToolButton::clicked, this, [this, b] {
+      b->setChecked(false);
+      ToolButton5Click(false);
+    });
+  connect(ForjadoAutomtico1, &QAction::triggered, this, [this] { ToolButton5Click(false); });
 }
 
 void TFormVisualizacion3D::ArbolCambiado() {
   if (btnArbol->isChecked() && forVentanaArbol) forVentanaArbol->RellenaArbol();
-}
-
-void TFormVisualizacion3D::btnNuevoElementoClick() {
-  if (btnCrearCubiertas->isChecked()) {
-    // The element is finished and the next one starts; the tool stays on.
-    if (ElementoActual) TerminaCerramientoSingular();
-    else if (QAction* s = ItemTipoElemento("ElementodeSombra1"); s && s->isChecked()) CreaSombraDePuntos(nullptr);
-    ElementoActual = nullptr;
-    ElementoNuevo = true;
-    NumeroPuntos = 0;
-    Puntos.clear();
-    ElementoIniciado = false;
-  }
-  ArbolCambiado();
-}
-
-void TFormVisualizacion3D::btnFinClick() {
-  ModoNavegacion = false;
-  for (QToolButton* b : {btnMover, btnZoom3, btnDesplazar3, btnTrackball3}) b->setChecked(false);
-  ModoZoom = ModoDesplazar = ModoTrackball = false;
-  VentanaVisualizacion->setCursor(Qt::ArrowCursor);
-  PanelEstado0->setText(QString());
-  CierraHerramientaCerramientos();
-  for (QToolButton* b : {btnCrearEspacio, btnCrearCubiertas, btnLinea, btnPoliLinea, btnCrearPlanta})
-    b->setChecked(false);
-  ModoEspacio = ModoCubiertas = ModoLinea2D = ModoPoligono = ModoPlanta = false;
-  for (QToolButton* b : {btnBorrar, btnPoliLinea, btnInsertarVertice}) b->setEnabled(false);
-  ArbolCambiado();
 }

@@ -103,7 +103,7 @@ TEST_F(Orden3D, MuestraLaVistaDelProyecto) {
 }
 
 // The view's drawing tools from the program's own window: the ruler and the slab tool
-// take points typed in "Definir vértices".
+// take points typed in "Definir vértices", and so does a new space's outline.
 TEST_F(Orden3D, LasHerramientasTomanLosPuntosTecleados) {
   aplicacion();
   instala(0, 0);
@@ -160,6 +160,22 @@ TEST_F(Orden3D, LasHerramientasTomanLosPuntosTecleados) {
   Muro* suelo = espacio->DameSuelo();
   ASSERT_NE(suelo, nullptr);
   EXPECT_EQ(suelo->DameTipo(), 6);
+  f.btnForjados->click();
+
+  // A new space of the ground floor, its outline typed point by point.
+  const int antes = planta->NumeroHijos();
+  f.btnCrearEspacio->click();
+  ASSERT_TRUE(f.ModoEspacio);
+  const std::string nuevo = f.NombreEspacioActual;
+  teclea("20", "0");
+  teclea("25", "0");
+  teclea("25", "5");
+  f.btnCrearEspacio->click();
+  EXPECT_FALSE(f.ModoEspacio);
+  ASSERT_EQ(planta->NumeroHijos(), antes + 1);
+  auto* creado = dynamic_cast<Espacio*>(planta->BuscaPorNombre(nuevo));
+  ASSERT_NE(creado, nullptr) << nuevo;
+  EXPECT_EQ(creado->DameNumeroPuntos(), 3);
   f.btnCoordenadas->click();
   EXPECT_FALSE(puntos->isVisible());
 }
