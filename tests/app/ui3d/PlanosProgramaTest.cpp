@@ -10,9 +10,14 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <memory>
+#include <QDialog>
+#include <QPointer>
+#include <QElapsedTimer>
 #include <QToolButton>
 #include <filesystem>
 #include <fstream>
+#include <iostream>
 #include <gtest/gtest.h>
 #include <sstream>
 
@@ -43,11 +48,33 @@ std::string lee(const std::string& ruta) {
 }
 
 // Every modal dialog that comes up is answered by `responde` until it says it is done.
+// A dialog is answered once, and again only if it is still up a second later (an answer
+// given while it was still opening can be lost on a loaded machine); after 20 s any modal
+// dialog left is rejected, so a test that goes wrong fails instead of hanging.
 void respondeModales(std::function<bool(QWidget*)> responde) {
+  struct Estado {
+    QElapsedTimer desde;
+    QPointer<QWidget> ultimo;
+    qint64 respondidoEn = -1;
+  };
+  auto estado = std::make_shared<Estado>();
+  estado->desde.start();
   auto reloj = new QTimer;
-  QObject::connect(reloj, &QTimer::timeout, [reloj, responde] {
-    if (QWidget* m = QApplication::activeModalWidget())
-      if (responde(m)) reloj->deleteLater();
+  QObject::connect(reloj, &QTimer::timeout, [reloj, responde, estado] {
+    QWidget* m = QApplication::activeModalWidget();
+    const qint64 ahora = estado->desde.elapsed();
+    if (ahora > 20000) {
+      if (m) std::cerr << "modal left unanswered: " << m->metaObject()->className() << " "
+                       << m->windowTitle().toStdString() << "\n";
+      if (auto* d = qobject_cast<QDialog*>(m)) d->reject();
+      reloj->deleteLater();
+      return;
+    }
+    if (!m) return;
+    if (m == estado->ultimo && ahora - estado->respondidoEn < 1000) return;
+    estado->ultimo = m;
+    estado->respondidoEn = ahora;
+    if (responde(m)) reloj->deleteLater();
   });
   reloj->start(20);
 }
@@ -173,8 +200,12 @@ TEST_F(PlanosPrograma, ElBotonDePlanosDeLaVista3DCargaUnDibujo) {
   respondeModales([&](QWidget* m) {
     if (auto* d = qobject_cast<QFileDialog*>(m)) {
       d->selectNameFilter(d->nameFilters().at(0));
+      // The name is typed and accepted in one go: the folder loads in the background and
+      // may reset the name field between two events.
       d->selectFile(QString::fromStdString(dir_ + "planos/casa.dxf"));
-      QMetaObject::invokeMethod(d, "accept", Qt::QueuedConnection);
+      if (auto* nombre = d->findChild<QLineEdit*>("fileNameEdit"))
+        nombre->setText(QString::fromStdString(dir_ + "planos/casa.dxf"));
+      QMetaObject::invokeMethod(d, "accept", Qt::DirectConnection);
       return false;
     }
     if (auto* u = dynamic_cast<TforVentanaUnidadesDXF*>(m)) {
