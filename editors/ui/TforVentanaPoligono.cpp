@@ -33,6 +33,7 @@
 #include "model/bdPoligonos.h"
 #include "model/bdSombras.h"
 #include "model/ui/MapaBitsImagen.h"
+#include "model/ui/vistas/TforVentanaVisualizacionCubiertas.h"
 #include "editors/ui/PlanoComun.h"
 
 using namespace plano;
@@ -152,6 +153,8 @@ TforVentanaPoligono::TforVentanaPoligono(QWidget* propietario) : QWidget(propiet
 }
 
 TforVentanaPoligono::~TforVentanaPoligono() {
+  // The roof window's plant may be gone with the model before the editor.
+  if (ventanaCubiertas_) ventanaCubiertas_->planta = nullptr;
   delete coordenadas;
   delete datosGenerales;
 }

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <functional>
 #include <initializer_list>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -22,6 +23,7 @@ class Muro;
 class ObjetoBase;
 class Poligono;
 class Sombra;
+class TforVentanaVisualizacionCubiertas;
 class bdLineas;
 class bdPoligonos;
 class QComboBox;
@@ -225,6 +227,21 @@ class TforVentanaPoligono : public QWidget {
   // The real-distance form of the calibration (measured image pixels, the scale field it
   // writes); false when nothing was accepted. Without a hook TforVentanaCalibrar runs.
   std::function<bool(float distanciaMedida, float* escala)> pideDistancia;
+  // ---- Placement tools and roofs.
+  void PulsaLinea(int X, int Y);
+  void SueltaLinea(int X, int Y);
+  void PulsaSombra(int X, int Y);
+  void SueltaSombra(int X, int Y);
+  void PulsaVentana(int X, int Y);
+  void SueltaVentana(int X, int Y);
+  void btnEditarLineaCubiertaClick();
+  void btnEliminarLineaCubiertaClick();
+  void btnDefinirCubiertasClick();
+  // The roof window; without a hook the editor makes its own.
+  TforVentanaVisualizacionCubiertas* VentanaCubiertas();
+  std::function<TforVentanaVisualizacionCubiertas*()> ventanaCubiertas;
+  // A roof line's two end elevations (tests answer them); without it the "Cota" form asks.
+  std::function<bool(float& z0, float& z1)> pideCotas;
   // Zoom limits: the factor a step may reach and the largest side of the stretched image.
   static constexpr float kZoomMinimo = 0.05f;
   static constexpr float kZoomMaximo = 20.0f;
@@ -390,6 +407,15 @@ class TforVentanaPoligono : public QWidget {
   void AjustaImagenAlZoom();
   // The distance calibration of the picture once its two points are marked.
   void CalibraPlano(int X, int Y);
+  void ConectaColocacion();
+  // The roof line's end elevations through the hook or the "Cota" form; true when accepted.
+  bool PideCotas(float& z0, float& z1);
+  // A new line of the type from the press point (snapped), owned by the current plant.
+  Linea* NuevaLinea(int tipo, const std::string& espacio, bool conPunto, int X, int Y);
+  Linea* UltimaLinea();
+  void FinLinea(Linea* linea, int X, int Y);
+  std::unique_ptr<TforVentanaVisualizacionCubiertas> ventanaCubiertas_;
+  bool ladoVentana_ = false;  // the window press found a side
   QImage dibujo_;
   // The outline as it was at the press of an outline tool, put back when the edit is refused.
   std::vector<std::pair<double, double>> copiaContorno_;

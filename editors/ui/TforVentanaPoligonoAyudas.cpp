@@ -83,14 +83,11 @@ void TforVentanaPoligono::CreaHerramientas() {
   btnCargarPlano = boton("btnCargarPlano", "Cargar Plano");
   connect(btnCrearMuros, &QToolButton::clicked, this, [this] { Muros1Click(); });
   connect(btnCargarPlano, &QToolButton::clicked, this, [this] { btnCargarPlanoClick(); });
-  // The roof definition shares the roof-line tool's group; it has no press of its own yet.
+  // The roof definition shares the roof-line tool's group.
   btnDefCubierta = CreaHerramienta("btnDefCubierta", "Definir Cubierta", 46);
-  btnDefCubierta->hide();
-  // The tools that place lines, shades and windows answer no press yet: their buttons
-  // stay off the toolbar until they do.
-  for (QToolButton* b : {btnCrearPlanta, btnLinea, btnCrearEspacio, btnCrearMuros, btnLineaCubierta, btnSombra,
-                         btnVentana, btnCargarPlano, btnRegla})
-    ToolBar2->addWidget(b)->setVisible(b != btnLinea && b != btnLineaCubierta && b != btnSombra && b != btnVentana);
+  for (QToolButton* b : {btnCrearPlanta, btnLinea, btnCrearEspacio, btnCrearMuros, btnLineaCubierta, btnDefCubierta,
+                         btnSombra, btnVentana, btnCargarPlano, btnRegla})
+    ToolBar2->addWidget(b);
   for (QToolButton* b : {btnRectangulo, btnPoliLinea, btnDesplaza, btnBorra}) ToolBar1->addWidget(b);
   connect(btnCrearPlanta, &QToolButton::clicked, this, [this] { btnCrearPlantaClick(); });
   connect(btnCrearEspacio, &QToolButton::clicked, this, [this] { btnCrearEspacioClick(true); });
@@ -108,6 +105,7 @@ void TforVentanaPoligono::CreaHerramientas() {
   connect(btnVentana, &QToolButton::clicked, this, [this] { btnVentanaClick(); });
   connect(btnSombra, &QToolButton::clicked, this, [this] { btnSombraClick(); });
   CreaMenus();
+  ConectaColocacion();
 }
 
 bool TforVentanaPoligono::Abajo(const QToolButton* boton) { return boton && boton->isChecked(); }

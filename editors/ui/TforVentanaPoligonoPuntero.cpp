@@ -67,8 +67,10 @@ void TforVentanaPoligono::ImagenMouseDown(Qt::MouseButton boton, Qt::KeyboardMod
     float d2 = 0;
     const int fila = FilaMasCercana(SG_Capas->rowCount() - 2, AMetros("X", X), AMetros("Y", Y), d2);
     if (fila > 0 && d2 <= 2.0f) BorraVertice(fila);
-  } else if (Abajo(btnLinea) || Abajo(btnLineaCubierta) || Abajo(btnSombra)) {
-    // The placement tools answer their own presses.
+  } else if (Abajo(btnLinea) || Abajo(btnLineaCubierta)) {
+    PulsaLinea(X, Y);
+  } else if (Abajo(btnSombra)) {
+    PulsaSombra(X, Y);
   } else if (calibrandoPlano) {
     imagenRespaldo = dibujo_;
     xPulsado = static_cast<float>(X);
@@ -78,6 +80,7 @@ void TforVentanaPoligono::ImagenMouseDown(Qt::MouseButton boton, Qt::KeyboardMod
     xPulsado = static_cast<float>(X);
     yPulsado = static_cast<float>(Y);
   } else if (Abajo(btnVentana)) {
+    PulsaVentana(X, Y);
   } else {
     xMetros = AMetros("X", X);
     yMetros = AMetros("Y", Y);
@@ -181,13 +184,17 @@ void TforVentanaPoligono::ImagenMouseUp(Qt::MouseButton boton, Qt::KeyboardModif
       GuardaVertices();
     }
     Redibuja();
-  } else if (Abajo(btnLinea) || Abajo(btnLineaCubierta) || Abajo(btnSombra)) {
-    // The placement tools answer their own releases.
+  } else if (Abajo(btnLinea) || Abajo(btnLineaCubierta)) {
+    SueltaLinea(X, Y);
+  } else if (Abajo(btnSombra)) {
+    SueltaSombra(X, Y);
   } else if (calibrandoPlano) {
     CalibraPlano(X, Y);
   } else if (Abajo(btnRegla)) {
     PonAbajo(btnRegla, false);
     Regla(X, Y, true);
+  } else if (Abajo(btnVentana)) {
+    SueltaVentana(X, Y);
   }
 }
 

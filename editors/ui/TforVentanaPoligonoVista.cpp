@@ -28,6 +28,7 @@
 #include "editors/ui/PlanoComun.h"
 #include "editors/ui/TforVentanaCalibrar.h"
 #include "editors/ui/TforVentanaPoligono.h"
+#include "model/ui/vistas/TforVentanaVisualizacionCubiertas.h"
 #include "platform/Mensajes.h"
 
 using namespace plano;
@@ -316,6 +317,11 @@ void TforVentanaPoligono::CalibraPlano(int X, int Y) {
 // ---------------------------------------------------------------- reset
 
 void TforVentanaPoligono::Reinicia() {
+  // The model the roof window showed has been cleared: its plant is no more.
+  if (ventanaCubiertas_) {
+    ventanaCubiertas_->planta = nullptr;
+    ventanaCubiertas_->hide();
+  }
   cbListaPlantas->clear();
   cbEspacio->clear();
   espacioActual.clear();

@@ -265,8 +265,8 @@ void TFormVentanaSistemas::CreaControlesElementos() {
       }
       const char* texto = c.rotulo ? c.rotulo : Rotulo(c.control);
       auto* rotulo = new QLabel(texto ? QString::fromUtf8(texto) : QString(c.control), pagina);
-      rotulo->setGeometry(10, fila + 4, 330, 20);
-      control->setGeometry(350, fila, 200, 24);
+      rotulo->setGeometry(10, fila + 4, 350, 20);
+      control->setGeometry(362, fila, 200, 24);
       fila += 32;
     }
   }

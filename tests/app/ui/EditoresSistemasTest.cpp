@@ -330,6 +330,7 @@ TEST_F(EditoresSistemas, EachPanelWritesItsValuesUnderItsKeys) {
     elige(l, "FLibre");
   }
   nuevo("PanelEQ_ED_AireAgua_BDC");
+  w_->grab().save(QString(SUITE_TEST_WORK) + "/panel-EQ_ED_AireAgua_BDC.png");
   escribe("BDC_Nombre", "Bomba");
   escribe("BDC_capNom", "55");
   pulsa("BDC_Aceptar");
@@ -584,6 +585,7 @@ TEST_F(EditoresSistemas, ANewThreeVariableTableKeepsItsPagesAndStoresThemInOrder
   escribe("nomV3", "Text");
   pulsa("AceptarEleTabla");
   ASSERT_TRUE(w_->DamePanel("PanelTabTip3")->isVisible());
+  w_->grab().save(QString(SUITE_TEST_WORK) + "/panel-TabTip3.png");
   QTableWidget* v1 = w_->ListaVal3V1;
   QTableWidget* t = w_->ListaVal3;
   EXPECT_EQ(t->rowCount(), 4);

@@ -517,8 +517,10 @@ TEST_F(ElementosSistemas, NewEquipmentDefaultsAndTheAcceptButtonBack) {
        {{"UniE_Nombre", ""}, {"UniE_capTotRefNom", "4.0"}, {"UniE_conRefNom", "1.60"}, {"UniE_capCalNom", "1.43"},
         {"UniE_conCalNom", "4.00"}}},
   };
+  // A local pointer: the sanitizer build misreads a member-pointer call on the fixture's member.
+  TFormVentanaSistemas* ventana = w;
   for (const Caso& c : casos) {
-    (w->*c.orden)();
+    (ventana->*c.orden)();
     EXPECT_EQ(visibles(), QStringList{c.panel});
     for (const auto& [campo, valor] : c.valores) EXPECT_EQ(texto(campo), valor) << c.panel << " " << campo;
   }
