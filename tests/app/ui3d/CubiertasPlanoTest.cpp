@@ -1,6 +1,7 @@
 // The plan editor's "Definir Cubierta" in the program's own main window on the example
 // house: the current plant's spaces with their markers, and the roof lines of every plant
 // with theirs, put once into the roof window, however many times it runs.
+#include <QAction>
 #include <QApplication>
 #include <QToolButton>
 #include <filesystem>
@@ -23,6 +24,7 @@
 #include "model/Poligono.h"
 #include "model/bdLineas.h"
 #include "model/bdPoligonos.h"
+#include "model/ui/PanelVtk.h"
 #include "model/ui/vistas/TforVentanaVisualizacionCubiertas.h"
 
 namespace {
@@ -88,6 +90,15 @@ TEST_F(CubiertasPlano, DefinirCubiertaLlenaLaVentanaDeCubiertasUnaVez) {
   editor->btnDefCubierta->click();
   EXPECT_EQ(marcas(), primera);
   EXPECT_EQ(r->GetActors()->GetNumberOfItems(), actores);
+
+  // The roof line's "Eliminar" takes it and its markers out.
+  vtkRenderer* marcas3D = r;
+  const int antes = marcas3D->GetActors()->GetNumberOfItems();
+  editor->lineaSeleccionada = linea;
+  editor->btnEliminarLineaCubierta->trigger();
+  EXPECT_EQ(bdLineas::DameInstancia()->BuscaPorNombre("LCubierta"), nullptr);
+  EXPECT_EQ(marcas3D->GetActors()->GetNumberOfItems(), antes - 2);
+  EXPECT_EQ(editor->lineaSeleccionada, nullptr);
 
   // A space still being drawn (two points) keeps the window from being filled.
   cubiertas->hide();
