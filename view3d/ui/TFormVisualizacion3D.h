@@ -24,6 +24,7 @@ class Error;
 class Idioma;
 class Muro;
 class ObjetoBase;
+class Plano;
 class Poligono;
 class QAction;
 class QCheckBox;
@@ -137,6 +138,8 @@ class TFormVisualizacion3D : public QWidget, public Vista3DArbol {
   // (typed distance x 0.1 / measured distance); and the scaling of the plan of that name.
   std::function<bool(float distancia, float& factor)> DialogoCalibrar;
   std::function<void(const std::string& plano, float factor)> EscalaPlano;
+  // The placing dialog of a plan's first reference point; modal until a test installs its own.
+  std::function<void(Plano* plano)> SituaPlano;
   // How a popup is run: at the mouse cursor until a test installs its own.
   std::function<void(QMenu&)> EjecutaMenu;
   // The point of each click echoed into the coordinates dialog (absolute entry only when

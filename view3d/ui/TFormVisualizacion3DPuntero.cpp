@@ -21,8 +21,13 @@
 #include "core/Cambios.h"
 #include "core/ConfiguracionRegional.h"
 #include "core/ui/BCBvtkRenderWindow.h"
+#include "editors/ui/Plano.h"
+#include "editors/ui/TforVentanaCalibrar.h"
+#include "editors/ui/TforVentanaSituarPlano.h"
 #include "model/EscalaBooleana.h"
 #include "model/Edificio.h"
+#include "model/Punto3D.h"
+#include "model/bdPlanos.h"
 #include "platform/Mensajes.h"
 #include "view3d/ui/TFormVisualizacion3D.h"
 
@@ -156,11 +161,19 @@ void TFormVisualizacion3D::CalibraPorDistancia(float x, float y) {
                       "Información", mensajes::Icono::Informacion);
     return;
   }
-  if (!DialogoCalibrar) {
-    mensajes::AvisaNoDisponible("La calibración de planos de fondo");
-  } else if (DialogoCalibrar(d, FactorCalibracion)) {
+  bool aceptado = false;
+  if (DialogoCalibrar) {
+    aceptado = DialogoCalibrar(d, FactorCalibracion);
+  } else {
+    TforVentanaCalibrar dialogo(nullptr, &FactorCalibracion, d);
+    dialogo.exec();
+    aceptado = dialogo.Aceptado();
+  }
+  if (aceptado) {
     FactorCalibracion /= 3.2f;
     if (EscalaPlano) EscalaPlano(NombrePlanoCalibracion, FactorCalibracion);
+    else if (auto* plano = dynamic_cast<Plano*>(bdPlanos::DameInstancia()->BuscaPorNombre(NombrePlanoCalibracion)))
+      plano->AplicaTransformacion(FactorCalibracion);
   }
   ModoCalibracion = CalibracionPuntoMarcado = false;
 }
@@ -181,11 +194,42 @@ void TFormVisualizacion3D::Regla(float x, float y) {
       QString::fromUtf8("Pulse el ratón sobre los dos puntos entre los que quiere medir la distancia"));
 }
 
-void TFormVisualizacion3D::ReferenciaPlano(float, float, bool) {
-  if (!PlanoReferencia) return;
-  // Background plans are not in the program yet: nothing can be placed on them.
-  mensajes::AvisaNoDisponible("La situación de planos de fondo");
-  ModoReferenciaPlano = ReferenciaPlanoSegundo = false;
+void TFormVisualizacion3D::ReferenciaPlano(float x, float y, bool segundo) {
+  auto* plano = dynamic_cast<Plano*>(PlanoReferencia);
+  if (!plano) return;
+  const Punto3D punto{x, y, CotaPlantaActual};
+  bdPlanos* planos = bdPlanos::DameInstancia();
+  auto situa = [this, plano] {
+    if (SituaPlano) {
+      SituaPlano(plano);
+    } else {
+      TforVentanaSituarPlano dialogo(this, plano);
+      dialogo.exec();
+    }
+  };
+  if (segundo) {
+    plano->MarcaPunto2(punto);
+    ReferenciaPlanoSegundo = false;
+    if (planos->primerPlano != plano)
+      if (auto* primero = dynamic_cast<Plano*>(planos->primerPlano)) plano->Calibra(primero);
+    PanelEstado0->setText(" ");
+    return;
+  }
+  plano->MarcaPunto1(punto);
+  if (plano->tipoPlano == 1) {
+    situa();
+    ModoReferenciaPlano = false;
+    return;
+  }
+  // The first bitmap plan placed is the one the others are fitted onto.
+  if (!planos->primerPlano || planos->primerPlano == plano) {
+    planos->primerPlano = plano;
+    plano->primero = true;
+    situa();
+  }
+  ModoReferenciaPlano = false;
+  PanelEstado0->setText(QString::fromUtf8("Haga clic en el segundo punto de referencia"));
+  ReferenciaPlanoSegundo = true;
 }
 
 void TFormVisualizacion3D::btnReglaClick() {

@@ -21,7 +21,9 @@
 #include "model/Linea.h"
 #include "model/PoliLinea.h"
 #include "model/Poligono.h"
+#include "editors/ui/Plano.h"
 #include "model/bdLineas.h"
+#include "model/bdPlanos.h"
 #include "model/bdPoliLineas.h"
 #include "view3d/ui/Vedificio.h"
 
@@ -149,6 +151,49 @@ TEST(PunteroVista3D, ReglaYCalibracion) {
   EXPECT_FALSE(f.ModoCalibracion || f.CalibracionPuntoMarcado);
   EXPECT_EQ(plano, "Plano1");
   EXPECT_FLOAT_EQ(aplicado, 0.015625f);
+}
+
+// The reference points of a background plan: a drawing is placed by its first point; the
+// first bitmap becomes the plan the others fit onto and takes a second point.
+TEST(PunteroVista3D, PuntosDeReferenciaDeUnPlano) {
+  Editor ed("referencia");
+  TFormVisualizacion3D& f = *ed.forma;
+  bdPlanos* planos = bdPlanos::DameInstancia();
+  auto* dibujo = new Plano("Dibujo");
+  dibujo->tipoPlano = 1;
+  auto* imagen = new Plano("Imagen");
+  planos->AnadeHijo(dibujo);
+  planos->AnadeHijo(imagen);
+  std::vector<Plano*> situados;
+  f.SituaPlano = [&](Plano* p) { situados.push_back(p); };
+  f.PlanoReferencia = dibujo;
+  f.ModoReferenciaPlano = true;
+  ed.teclea(1, 2);
+  EXPECT_EQ(situados, std::vector<Plano*>{dibujo});
+  EXPECT_FALSE(f.ModoReferenciaPlano || f.ReferenciaPlanoSegundo);
+  double centro[3];
+  ASSERT_TRUE(dibujo->DameCentroMarca(1, centro));
+  EXPECT_DOUBLE_EQ(centro[0], 1.0);
+
+  f.PlanoReferencia = imagen;
+  f.ModoReferenciaPlano = true;
+  ed.teclea(3, 4);
+  EXPECT_EQ(situados.size(), 2u);
+  EXPECT_EQ(planos->primerPlano, imagen);
+  EXPECT_TRUE(imagen->primero);
+  EXPECT_TRUE(f.ReferenciaPlanoSegundo);
+  EXPECT_EQ(f.PanelEstado0->text(), "Haga clic en el segundo punto de referencia");
+  ed.teclea(5, 4);
+  EXPECT_FALSE(f.ReferenciaPlanoSegundo);
+  EXPECT_EQ(f.PanelEstado0->text(), " ");
+  // Without a plan the click does nothing and the mode stays.
+  f.PlanoReferencia = nullptr;
+  f.ModoReferenciaPlano = true;
+  ed.teclea(1, 1);
+  EXPECT_TRUE(f.ModoReferenciaPlano);
+  f.ModoReferenciaPlano = false;
+  planos->primerPlano = nullptr;
+  planos->Vacia();
 }
 
 // Snapping: a table of points against floors, spaces, lines and polylines, with both
