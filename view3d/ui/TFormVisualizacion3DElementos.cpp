@@ -350,12 +350,14 @@ void TFormVisualizacion3D::EliminaEspacio(ObjetoBase* objeto, const std::string&
 }
 
 void TFormVisualizacion3D::QuitaPoligonoSinUso(Edificio* modelo, const std::string& nombrePoligono) {
-  if (nombrePoligono.empty() || !Poligonos) return;
+  if (nombrePoligono.empty()) return;
   if (modelo && modelo->CuentaUsosPoligono(nombrePoligono) >= 2) return;
-  ObjetoBase* p = Poligonos->BuscaPorNombre(nombrePoligono);
-  if (!p || p == Poligonos || p->DamePadre() != Poligonos) return;
+  // The project's polygon list of now: a model reset replaces the one the form first saw.
+  bdPoligonos* poligonos = bdPoligonos::DameInstancia();
+  ObjetoBase* p = poligonos->BuscaPorNombre(nombrePoligono);
+  if (!p || p == poligonos || p->DamePadre() != poligonos) return;
   if (p == PoligonoActual) PoligonoActual = nullptr;
-  Poligonos->QuitaHijo(p);
+  poligonos->QuitaHijo(p);
   delete p;
 }
 

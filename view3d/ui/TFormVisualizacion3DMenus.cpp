@@ -463,7 +463,7 @@ void TFormVisualizacion3D::cbListaPlantasChange() {
         planta && planta->DamePadre() == EdificioModelo) {
       NombrePlantaActual = elegida;
       CotaPlantaActual = planta->DameCota();
-      PoligonoActual = dynamic_cast<Poligono*>(Poligonos ? Poligonos->BuscaPorNombre(texto(planta, "Poligono")) : nullptr);
+      PoligonoActual = dynamic_cast<Poligono*>(bdPoligonos::DameInstancia()->BuscaPorNombre(texto(planta, "Poligono")));
     }
   EspacioTrabajo::DameInstancia().Actualiza();
   if (VersionPrograma->DameVersion() == Version::SegundaMarca) {
