@@ -37,3 +37,29 @@ void ColocaSobreEje(Punto2 a, Punto2 b, float azimuth, float x, float y, int n, 
                     const float* entrada, int paso);
 
 }  // namespace kalp::colocacion
+
+namespace kalp {
+
+// The placement operations spaces and walls each offer as their own, on the process's
+// polygon list and with points at 3-float strides.
+struct Colocable {
+  static bool DameLadoPoligono(const std::string& poligono, const std::string& referencia, colocacion::Punto2& a,
+                               colocacion::Punto2& b) {
+    return colocacion::DameLadoPoligono(poligono, referencia, a, b);
+  }
+  static void TransformaPuntos(colocacion::Punto2 a, colocacion::Punto2 b, colocacion::Punto2 c,
+                               colocacion::Punto2 d, float azimuth, float x, float y, int n, float* salida,
+                               const float* entrada) {
+    colocacion::TransformaPuntos(a, b, c, d, azimuth, x, y, n, salida, entrada, 3);
+  }
+  static void ColocaSobreLado(const std::string& poligono, const std::string& referencia, float azimuth, float x,
+                              float y, int n, float* salida, const float* entrada) {
+    colocacion::ColocaSobreLado(poligono, referencia, azimuth, x, y, n, salida, entrada, 3);
+  }
+  static void ColocaSobreEje(colocacion::Punto2 a, colocacion::Punto2 b, float azimuth, float x, float y, int n,
+                             float* salida, const float* entrada) {
+    colocacion::ColocaSobreEje(a, b, azimuth, x, y, n, salida, entrada, 3);
+  }
+};
+
+}  // namespace kalp

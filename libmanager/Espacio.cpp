@@ -158,25 +158,5 @@ void Espacio::DameCabeceraTabla(ListaCadenas& cabecera) {
   cabecera.push_back("Altura (m)");
 }
 
-bool Espacio::DameLadoPoligono(const std::string& p, const std::string& r, colocacion::Punto2& a,
-                               colocacion::Punto2& b) {
-  return colocacion::DameLadoPoligono(p, r, a, b);
-}
-
-void Espacio::TransformaPuntos(colocacion::Punto2 a, colocacion::Punto2 b, colocacion::Punto2 c,
-                               colocacion::Punto2 d, float az, float px, float py, int n, float* salida,
-                               const float* entrada) {
-  colocacion::TransformaPuntos(a, b, c, d, az, px, py, n, salida, entrada, 3);
-}
-
-void Espacio::ColocaSobreLado(const std::string& p, const std::string& r, float az, float px, float py, int n,
-                              float* salida, const float* entrada) {
-  colocacion::ColocaSobreLado(p, r, az, px, py, n, salida, entrada, 3);
-}
-
-void Espacio::ColocaSobreEje(colocacion::Punto2 a, colocacion::Punto2 b, float az, float px, float py, int n,
-                             float* salida, const float* entrada) {
-  colocacion::ColocaSobreEje(a, b, az, px, py, n, salida, entrada, 3);
-}
 
 }  // namespace kalp

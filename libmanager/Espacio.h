@@ -11,7 +11,7 @@
 
 namespace kalp {
 
-class Espacio : public Contenedor {
+class Espacio : public Contenedor, public Colocable {
  public:
   static constexpr int kTipo = 2;
   explicit Espacio(std::string nombre);
@@ -39,16 +39,6 @@ class Espacio : public Contenedor {
   void DameColumnasTabla(ListaCadenas& alineaciones, ListaCadenas& anchuras);
   void DameCabeceraTabla(ListaCadenas& cabecera);
 
-  // The placement functions, on the polygon list of the process.
-  static bool DameLadoPoligono(const std::string& poligono, const std::string& referencia,
-                               colocacion::Punto2& a, colocacion::Punto2& b);
-  static void TransformaPuntos(colocacion::Punto2 a, colocacion::Punto2 b, colocacion::Punto2 c,
-                               colocacion::Punto2 d, float azimuth, float x, float y, int n, float* salida,
-                               const float* entrada);
-  static void ColocaSobreLado(const std::string& poligono, const std::string& referencia, float azimuth,
-                              float x, float y, int n, float* salida, const float* entrada);
-  static void ColocaSobreEje(colocacion::Punto2 a, colocacion::Punto2 b, float azimuth, float x, float y, int n,
-                             float* salida, const float* entrada);
 
   Coordenadas& DameCoordenadas() { return coordenadas; }
   int DameCodigoUnico() const { return codigoUnico; }

@@ -367,27 +367,6 @@ void Muro::CalculaGeometria() {
   }
 }
 
-// ---- Placement, on the process's polygon list.
-
-bool Muro::DameLadoPoligono(const std::string& p, const std::string& r, Punto2& a, Punto2& b) {
-  return colocacion::DameLadoPoligono(p, r, a, b);
-}
-
-void Muro::TransformaPuntos(Punto2 a, Punto2 b, Punto2 c, Punto2 dd, float az, float px, float py, int n,
-                            float* salida, const float* entrada) {
-  colocacion::TransformaPuntos(a, b, c, dd, az, px, py, n, salida, entrada, 3);
-}
-
-void Muro::ColocaSobreLado(const std::string& p, const std::string& r, float az, float px, float py, int n,
-                           float* salida, const float* entrada) {
-  colocacion::ColocaSobreLado(p, r, az, px, py, n, salida, entrada, 3);
-}
-
-void Muro::ColocaSobreEje(Punto2 a, Punto2 b, float az, float px, float py, int n, float* salida,
-                          const float* entrada) {
-  colocacion::ColocaSobreEje(a, b, az, px, py, n, salida, entrada, 3);
-}
-
 // ---- The wall kinds.
 
 namespace {

@@ -12,7 +12,7 @@
 
 namespace kalp {
 
-class Muro : public Contenedor {
+class Muro : public Contenedor, public Colocable {
  public:
   explicit Muro(std::string nombre);
   // Detaches the windows first: they are not destroyed with the wall.
@@ -41,15 +41,6 @@ class Muro : public Contenedor {
   // The check log's "bien" or "mal" for the wall's kind: construction, then own polygon.
   void Comprueba();
 
-  static bool DameLadoPoligono(const std::string& poligono, const std::string& referencia,
-                               colocacion::Punto2& a, colocacion::Punto2& b);
-  static void TransformaPuntos(colocacion::Punto2 a, colocacion::Punto2 b, colocacion::Punto2 c,
-                               colocacion::Punto2 d, float azimuth, float x, float y, int n, float* salida,
-                               const float* entrada);
-  static void ColocaSobreLado(const std::string& poligono, const std::string& referencia, float azimuth,
-                              float x, float y, int n, float* salida, const float* entrada);
-  static void ColocaSobreEje(colocacion::Punto2 a, colocacion::Punto2 b, float azimuth, float x, float y, int n,
-                             float* salida, const float* entrada);
 
   Coordenadas& DameCoordenadas() { return coordenadas; }
   int DameCodigoUnico() const { return codigoUnico; }
