@@ -161,9 +161,13 @@ TEST_F(VentanaArbol3DTest, ElMenuMarcaEnLaEscenaYLoQueFaltaLoDice) {
     QAction* titulo = v->PopupMenu2->actions().value(0);
     EXPECT_TRUE(titulo && titulo->menu());
     const auto abierto = [&] { return titulo->menu()->isVisible(); };
-    // On a loaded X server the click can come before the popup holds the pointer: click again.
-    for (int intento = 0; intento < 3 && !abierto(); ++intento) {
-      QTest::mouseClick(v->PopupMenu2, Qt::LeftButton, Qt::NoModifier, v->PopupMenu2->actionGeometry(titulo).center());
+    // The click opens it after the menu's pop-up delay; a popup that does not hold the
+    // pointer yet (offscreen, a loaded X server) can drop it: the user's other way in, the
+    // Right arrow on the highlighted item, opens it at once.
+    QTest::mouseClick(v->PopupMenu2, Qt::LeftButton, Qt::NoModifier, v->PopupMenu2->actionGeometry(titulo).center());
+    if (!espera(abierto)) {
+      v->PopupMenu2->setActiveAction(titulo);
+      if (!abierto()) QTest::keyClick(v->PopupMenu2, Qt::Key_Right);
       espera(abierto);
     }
     EXPECT_TRUE(abierto());
@@ -178,7 +182,9 @@ TEST_F(VentanaArbol3DTest, ElMenuMarcaEnLaEscenaYLoQueFaltaLoDice) {
   for (QAction* a : sub->actions())
     if (a->text() == "Editar") editar = a;
   ASSERT_NE(editar, nullptr);
-  QTest::mouseClick(sub, Qt::LeftButton, Qt::NoModifier, sub->actionGeometry(editar).center());
+  // Chosen with the keyboard: the sub-menu may have come up without the pointer.
+  sub->setActiveAction(editar);
+  QTest::keyClick(sub, Qt::Key_Return);
   EXPECT_EQ(cuenta("La orden \"Editar\" de este elemento no est\xC3\xA1 disponible todav\xC3\xAD" "a."), 1);
   EXPECT_TRUE(espera([&] { return !v->PopupMenu2->isVisible(); }));
 
