@@ -95,18 +95,7 @@ void Editor3DQt::RedibujaEdificio() {
 }
 
 void Editor3DQt::ReiniciaHerramientas() {
-  if (TFormVisualizacion3D* v = Ventana()) {
-    v->NombrePlantaActual.clear();
-    v->NombreEspacioActual.clear();
-    v->cbListaPlantas->clear();
-    v->PoligonoActual = nullptr;
-    v->NumeroVertices = 0;
-    v->btnCrearEspacio->setChecked(false);
-    v->btnPoliLinea->setChecked(false);
-    v->ModoCalibracion = false;
-    v->ElementoNuevo = false;
-    v->FactorCalibracion = 1.0f;
-  }
+  if (TFormVisualizacion3D* v = Ventana()) v->ReiniciaHerramientas();
 }
 
 void Editor3DQt::QuitaEdificio() {

@@ -84,6 +84,10 @@ ProgramaEscritorio::ProgramaEscritorio(bool pantalla) {
       c->liberaBoton = [v] { v->btnCoordenadas->setChecked(false); };
       c->setVisible(visible);
     };
+    v->CoordenadasVisibles = [] {
+      TforVentanaCoordenadasPuntos* c = TforVentanaCoordenadasPuntos::Instancia();
+      return c && c->isVisible();
+    };
   }
   // The background plans: read with projects, listed in "Planos", shown in the 3D view.
   planosqt::Instala(ventana_.get(), propios_->vista3D.Ventana());

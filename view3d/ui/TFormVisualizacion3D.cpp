@@ -471,7 +471,7 @@ void TFormVisualizacion3D::CreaComponentes() {
   connect(btnUnirEspacios, &QToolButton::clicked, this, [this] { btnUnirEspaciosClick(); });
   // The tools and items whose commands are not built yet say so, and stay up.
   connect(btnCargarPlano, &QToolButton::clicked, this, [this] { btnCargarPlanoClick(); });
-  for (QToolButton* b : {btnCrearVentana, btnSombra, btnLinea, btnLineaCumbre, btnHacha})
+  for (QToolButton* b : {btnLinea, btnLineaCumbre, btnHacha})
     connect(b, &QToolButton::clicked, this, [b] {
       b->setChecked(false);
       noDisponible(b->toolTip().toStdString());
@@ -480,21 +480,6 @@ void TFormVisualizacion3D::CreaComponentes() {
     QAction* a = popElementosVisibles->findChild<QAction*>("btnMostrarLineas");
     connect(a, &QAction::triggered, this, [a] { noDisponible(a->text().toStdString()); });
   }
-  // A press in the view pans or zooms with the camera tools; the toolbar's camera buttons
-  // choose them, each raising the others.
-  auto camara = [this](QToolButton* b, bool* modo) {
-    connect(b, &QToolButton::clicked, this, [this, b, modo] {
-      const bool abajo = b->isChecked();
-      for (QToolButton* o : {btnDesplazar3, btnZoom3, btnTrackball3})
-        if (o != b) o->setChecked(false);
-      ModoDesplazar = ModoZoom = ModoTrackball = false;
-      *modo = abajo;
-      ModoNavegacion = abajo;
-    });
-  };
-  camara(btnDesplazar3, &ModoDesplazar);
-  camara(btnZoom3, &ModoZoom);
-  camara(btnTrackball3, &ModoTrackball);
 }
 
 TFormVisualizacion3D::TFormVisualizacion3D(QWidget* padre) : QWidget(padre) {
@@ -585,6 +570,8 @@ TFormVisualizacion3D::TFormVisualizacion3D(QWidget* padre) : QWidget(padre) {
   TrasDobleClick = false;
   ConectaPuntero();
   ConectaHerramientas();
+  ConectaNavegacion();
+  ConectaHerramientasElemento();
   // 18. The regional texts.
   if (IdiomaPrograma->DameIdioma() == 2) {
     btnForjados->setToolTip(u("Crear Losas"));
@@ -942,7 +929,6 @@ void TFormVisualizacion3D::MarcarElemento(poligono* elemento) {
 void TFormVisualizacion3D::MostrarNormal(poligono* elemento) {
   if (elemento) Escena->DibujaNormal(Escena->BuscaNodo(elemento->codigo));
 }
-void TFormVisualizacion3D::EspacioMultiplicado(poligono*) { noDisponible("Espacio Multiplicado"); }
 void TFormVisualizacion3D::Acondicionado(poligono*) { noDisponible("Acondicionado"); }
 void TFormVisualizacion3D::NoAcondicionado(poligono*) { noDisponible("No acondicionado"); }
 void TFormVisualizacion3D::NoHabitable(poligono*) { noDisponible("No habitable"); }
@@ -956,7 +942,6 @@ void TFormVisualizacion3D::CambiarAMuroTer(poligono*) {
   noDisponible("Cambiar a Cerramiento en Contacto con el Terreno");
 }
 void TFormVisualizacion3D::CambiarAMuroMed(poligono*) { noDisponible("Cambiar a Medianera"); }
-void TFormVisualizacion3D::Triangular(poligono*) { noDisponible("Triangular"); }
 void TFormVisualizacion3D::CambiarAMuroExtLista(QTreeWidget*) { noDisponible("Cambiar a Cerramiento Exterior"); }
 void TFormVisualizacion3D::CambiarAMuroCubLista(QTreeWidget*) { noDisponible("Cambiar a Cubierta"); }
 void TFormVisualizacion3D::CambiarAMuroTerLista(QTreeWidget*) {

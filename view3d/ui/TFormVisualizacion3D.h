@@ -189,7 +189,8 @@ class TFormVisualizacion3D : public QWidget, public Vista3DArbol {
                      std::vector<std::string>& espacios);
   // The menu items of a space in PopupMenu: its name, and "Asignar Espacio" under it.
   void AnadeEspacioMenu(Espacio* espacio);
-  void ResaltaEspacioMenu(Espacio* espacio);
+  // A space item of PopupMenu chosen: the listed spaces green, the chosen one blue.
+  void MarcaCandidato(QAction* item);
   void AsignaEspacioMenu(const std::string& nombreEspacio);
 
   // ---- Singular enclosures (TFormVisualizacion3DCerramientos.cpp).
@@ -197,16 +198,17 @@ class TFormVisualizacion3D : public QWidget, public Vista3DArbol {
   void TerminaCerramientoSingular();
   void btnCrearCubiertasClick(QObject* Sender);
   void Cubierta2Click(QAction* item);
-  // The finished enclosure replaced by an element of its final kind; null when it
-  // could not be made.
+  // The finished enclosure replaced by an element of its final kind, which leaves its
+  // space and the scene; null when it could not be made.
   Muro* ConvierteEnCerramientoExterior(Muro* elemento);
   Muro* ConvierteEnMedianera(Muro* elemento);
   Muro* ConvierteEnMuroTrombe(Muro* elemento);
-  Muro* ConvierteEnCerramientoTerreno(Muro* elemento);
-  // A building shade from the clicked points (null) or from a wall, which then leaves.
-  void CreaSombraDePuntos(Muro* muro);
+  Muro* ConvierteEnContactoTerreno(Muro* elemento);
+  // A building shade from the clicked points (null) or from a wall, which then leaves;
+  // fewer than three points leave no shade behind.
+  void CreaElementoSombra(Muro* muro);
   // Gives false, or true when the user keeps the auxiliary line being drawn.
-  bool ConfirmaCancelarLinea();
+  bool CancelaLineaAuxiliar();
   // The singular-enclosure tool closed by another tool: the element finished, the markers
   // of the floor's spaces out of the scene, the button up.
   void CierraHerramientaCerramientos();
@@ -285,9 +287,10 @@ class TFormVisualizacion3D : public QWidget, public Vista3DArbol {
   void OcultarSpaceClick(poligono* elemento) override;
   // Deletes the walls (with their windows) of every space of the floor.
   void EliminarMuros(poligono* elemento) override;
-  // The commands below need 3D-view operations not built yet: each says so.
   void MostrarNormal(poligono* elemento) override;
+  // A space without elements toggled between multiplied and conditioned.
   void EspacioMultiplicado(poligono* elemento) override;
+  // The commands below need 3D-view operations not built yet: each says so.
   void Acondicionado(poligono* elemento) override;
   void NoAcondicionado(poligono* elemento) override;
   void NoHabitable(poligono* elemento) override;
@@ -297,7 +300,8 @@ class TFormVisualizacion3D : public QWidget, public Vista3DArbol {
   void CambiarAMuroCub(poligono* elemento) override;
   void CambiarAMuroTer(poligono* elemento) override;
   void CambiarAMuroMed(poligono* elemento) override;
-  void Triangular(poligono* elemento) override;
+  // The roof's own polygon made again (TriangularCubierta).
+  void Triangular(poligono* elemento) override { TriangularCubierta(elemento); }
   void CambiarAMuroExtLista(QTreeWidget* arbol) override;
   void CambiarAMuroCubLista(QTreeWidget* arbol) override;
   void CambiarAMuroTerLista(QTreeWidget* arbol) override;
@@ -471,6 +475,29 @@ class TFormVisualizacion3D : public QWidget, public Vista3DArbol {
   ObjetoBase* edificio = nullptr;         // shown building; not owned
   AccesoResultados* principal = nullptr;  // the main window; not owned
 
+  // ---- Navigation, ruler and the element tools (TFormVisualizacion3DNavegacion.cpp,
+  // TFormVisualizacion3DHerramientasElemento.cpp).
+  void ToolButton14Click();  // pan
+  void ToolButton15Click();  // zoom
+  void ToolButton16Click();  // free rotation
+  void btnDesplazar3Click() { ToolButton14Click(); }
+  void btnZoom3Click() { ToolButton15Click(); }
+  void btnTrackball3Click() { ToolButton16Click(); }
+  void btnCoordenadasClick();
+  // Whether the coordinates dialog is shown; installed by the program with MuestraCoordenadas.
+  std::function<bool()> CoordenadasVisibles;
+  // The tool state back to a fresh project's (the main window's project reset).
+  void ReiniciaHerramientas();
+  void btnSombraClick();
+  void btnCrearVentanaClick();
+  void btnDefinirVentanaClick();
+  void btnSeleccionarEspacioClick();
+  void mnuigualmuroClick();
+  void btnFin3Click();
+  void TriangularCubierta(poligono* elemento);
+  void Cubierta1Click(QAction* item);
+  bool PlanoCargado = false;  // a background plan is loaded
+
   // Tool flags of the drawing reset.
   bool ventanaActiva = false, borrarActivo = false, lineaActiva = false, plantaActiva = false,
        espacioActivo = false, lineaCumbreActiva = false, cubiertaActiva = false, forjadoActivo = false,
@@ -489,6 +516,8 @@ class TFormVisualizacion3D : public QWidget, public Vista3DArbol {
   void CreaComponentes();
   void ConectaPuntero();
   void ConectaHerramientas();
+  void ConectaNavegacion();
+  void ConectaHerramientasElemento();
   void ReiniciaHerramientas(bool habilitadas);
   void RecorreEdificio();
   // False when one of its spaces could not be found.

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <functional>
 
 #include <vtkRenderWindow.h>
 #include <vtkRenderer.h>
@@ -28,6 +29,7 @@
 #include "model/MuroCubierta.h"
 #include "model/Planta.h"
 #include "model/Sombra.h"
+#include "model/bdSombras.h"
 #include "model/bdBuildingShades.h"
 #include "model/bdLineas.h"
 #include "model/ui/vistas/DamePanelVista.h"
@@ -171,7 +173,7 @@ void TFormVisualizacion3D::TerminaCerramientoSingular() {
   QAction* sombra = ItemTipoElemento("ElementodeSombra1");
   Muro* elemento = ElementoActual;
   if (!elemento) {
-    if (sombra && sombra->isChecked()) CreaSombraDePuntos(nullptr);
+    if (sombra && sombra->isChecked()) CreaElementoSombra(nullptr);
     return;
   }
   if (elemento->nVertices < 3) {
@@ -195,128 +197,183 @@ void TFormVisualizacion3D::TerminaCerramientoSingular() {
   if (marcado("CerramientoExterior2")) ConvierteEnCerramientoExterior(elemento);
   else if (marcado("Medianera2")) ConvierteEnMedianera(elemento);
   else if (marcado("MuroTrombe2")) ConvierteEnMuroTrombe(elemento);
-  else if (marcado("CerramientoContactoconTerreno2")) ConvierteEnCerramientoTerreno(elemento);
-  else if (marcado("ElementodeSombra1")) CreaSombraDePuntos(elemento);
+  else if (marcado("CerramientoContactoconTerreno2")) ConvierteEnContactoTerreno(elemento);
+  else if (marcado("ElementodeSombra1")) CreaElementoSombra(elemento);
   RenderizaVista3D();
 }
 
 namespace {
 
-// The finished element replaced by a new one of the kind in its space.
-Muro* convierte(Muro* elemento, int tipo, const char* sufijo, const std::string& construccion, bool adiabatico) {
+// A face that looks up or down more than this is horizontal.
+constexpr double kHorizontal = 0.9;
+
+struct Conversion {
+  int tipo;
+  const char* sufijo;
+  // The construction once the wall stands, told whether it is horizontal.
+  std::function<std::string(bool horizontal)> construccion;
+  bool porOrientacion;
+  bool geometria;  // computed again after the construction
+  bool medianera;
+};
+
+// The finished element replaced by a wall of the conversion's kind in its space.
+Muro* convierte(TFormVisualizacion3D& f, Muro* elemento, const Conversion& c) {
   auto* espacio = elemento ? dynamic_cast<Espacio*>(elemento->DamePadre()) : nullptr;
   if (!espacio) return nullptr;
   std::string nombre;
   espacio->DamePropiedad("Nombre", nombre);
-  auto* nuevo = dynamic_cast<Muro*>(espacio->BuscaPorNombre(espacio->CreaHijo(nombre + sufijo, tipo)));
-  if (!nuevo) return nullptr;
+  auto* nuevo = dynamic_cast<Muro*>(espacio->BuscaPorNombre(espacio->CreaHijo(nombre + c.sufijo, c.tipo)));
+  if (!nuevo || nuevo == elemento) return nullptr;
   nuevo->Copia(elemento);
   nuevo->puntos = elemento->puntos;
   nuevo->nVertices = elemento->nVertices;
   nuevo->LaPlanta = elemento->LaPlanta;
   nuevo->ElEspacio = elemento->ElEspacio;
-  nuevo->PonPropiedad("Construcción", construccion);
-  if (adiabatico) nuevo->PonPropiedad("TipoParamento", std::string("ADIABATICO"));
-  nuevo->CalculaPlanoYPoligono();
-  nuevo->CalculaAzimutInclinacion();
-  nuevo->CalculaGeometria();
+  if (c.medianera) nuevo->PonPropiedad("TipoParamento", std::string("ADIABATICO"));
+  bool horizontal = false;
+  if (c.porOrientacion) {
+    nuevo->CalculaGeometria();
+    if (Coordenadas* v = nuevo->DameCoordenadas())
+      if (const Punto3D* n = v->CalculaNormal()) horizontal = std::fabs(double(n->z)) > kHorizontal;
+  }
+  nuevo->PonPropiedad("Construcción", c.construccion(horizontal));
+  if (c.geometria) nuevo->CalculaGeometria();
+  if (c.medianera) nuevo->RequisitosMinimos = true;
   elemento->Borra3D();
-  espacio->QuitaHijo(elemento);
+  espacio->QuitaHijo(elemento);  // the space destroys it
+  if (f.ElementoActual == elemento) f.ElementoActual = nullptr;
+  f.ArbolCambiado();
+  Cambios::DameInstancia()->PonIndicador("Cambios", true);
   return nuevo;
 }
 
 }  // namespace
 
 Muro* TFormVisualizacion3D::ConvierteEnCerramientoExterior(Muro* elemento) {
-  // A face that looks up or down takes the horizontal exterior construction.
-  const bool horizontal = elemento && std::fabs(elemento->normal.z) > 0.9f;
-  Muro* m = convierte(elemento, 3, "_ME",
-                      horizontal ? DefectosProyecto->PEConstruccionH : DefectosProyecto->PEConstruccionV, false);
-  if (m && btnArbol->isChecked()) ArbolCambiado();
-  return m;
+  Defectos* d = DefectosProyecto;
+  return convierte(*this, elemento, {3, "_ME",
+                              [d](bool horizontal) {
+                                std::string v;
+                                d->DamePropiedad(horizontal ? "PEConstruccionH" : "PEConstruccionV", v);
+                                return v;
+                              },
+                              true, true, false});
 }
 
 Muro* TFormVisualizacion3D::ConvierteEnMedianera(Muro* elemento) {
-  Muro* m = convierte(elemento, 5, "_MED", DefectosProyecto->MedianerasConstruccion, true);
-  if (m && btnArbol->isChecked()) ArbolCambiado();
-  return m;
+  Defectos* d = DefectosProyecto;
+  return convierte(*this, elemento, {5, "_MED",
+                              [d](bool) {
+                                return Version::DameInstancia()->DameVersion() == Version::Duskarel
+                                           ? std::string("LAY_referencia_CMedianera")
+                                           : d->MedianerasConstruccion;
+                              },
+                              false, true, true});
 }
 
 Muro* TFormVisualizacion3D::ConvierteEnMuroTrombe(Muro* elemento) {
-  Muro* m = convierte(elemento, 41, "_MT", DefectosProyecto->PEConstruccionV, false);
-  if (m && btnArbol->isChecked()) ArbolCambiado();
-  return m;
+  Defectos* d = DefectosProyecto;
+  return convierte(*this, elemento, {41, "_MT",
+                              [d](bool) {
+                                std::string v;
+                                d->DamePropiedad("PEConstruccionV", v);
+                                return v;
+                              },
+                              false, true, false});
 }
 
-Muro* TFormVisualizacion3D::ConvierteEnCerramientoTerreno(Muro* elemento) {
-  Muro* m = convierte(elemento, 6, "_TER", DefectosProyecto->TEConstruccion, false);
-  if (m && btnArbol->isChecked()) ArbolCambiado();
-  return m;
+Muro* TFormVisualizacion3D::ConvierteEnContactoTerreno(Muro* elemento) {
+  Defectos* d = DefectosProyecto;
+  return convierte(*this, elemento, {6, "_TER",
+                              [d](bool horizontal) {
+                                std::string v;
+                                d->DamePropiedad(horizontal ? "ForjadosTerreno" : "TEConstruccion", v);
+                                return v;
+                              },
+                              true, false, false});
 }
 
-void TFormVisualizacion3D::CreaSombraDePuntos(Muro* muro) {
-  const int n = muro ? muro->DameNumeroVertices() : NumeroPuntos;
-  // An outline of fewer than three points is no obstacle: nothing reaches the project.
-  if (n < 3) {
-    if (n > 0) mensajes::muestra(kMenosDeTres, "Error", mensajes::Icono::Error);
-    NumeroPuntos = 0;
-    Puntos.clear();
+void TFormVisualizacion3D::Cubierta1Click(QAction* item) {
+  if (!item) return;
+  for (const char* n : {"Cubierta2", "CerramientoInterior2", "CerramientoExterior2", "CerramientoContactoconTerreno2",
+                        "MuroTrombe2"})
+    if (QAction* a = ItemTipoElemento(n)) a->setChecked(false);
+  item->setChecked(true);
+  if (QMenu* tipo = PopupDerecho->findChild<QMenu*>("TipodeCerramiento1")) tipo->setDefaultAction(item);
+}
+
+void TFormVisualizacion3D::CreaElementoSombra(Muro* muro) {
+  SombrasEdificio = bdBuildingShades::DameLista();
+  bdBuildingShades* lista = SombrasEdificio;
+  const std::string dado = lista->CreaHijoConNombre("Sombra", BuildingShade::kTipoRemota, false);
+  auto* sombra = dynamic_cast<BuildingShade*>(lista->BuscaPorNombre(dado));
+  if (!sombra || sombra == static_cast<ObjetoBase*>(lista)) {
+    mensajes::muestra("No se ha podido crear el Elemento de Sombra", "Informaci\xC3\xB3n", mensajes::Icono::Informacion);
     return;
   }
-  bdBuildingShades* lista = bdBuildingShades::DameLista();
-  std::string nombre;
-  for (int k = 2;; ++k) {
+  // The new shade counts under the name it bears, so the first one is "Sombra002".
+  auto tiene = [](Contenedor* l, const std::string& n) {
+    for (int i = 0; l && i < l->NumeroHijos(); ++i)
+      if (l->DameHijo(i)->nombre == n) return true;
+    return false;
+  };
+  Contenedor* usuario = bdSombras::Existe() ? bdSombras::DameInstancia() : nullptr;
+  auto numerado = [](double c) {
     char texto[32];
-    std::snprintf(texto, sizeof texto, "Sombra%03d", k);
-    if (!Sombra::NombreEnListas(texto)) {
-      nombre = texto;
+    std::snprintf(texto, sizeof texto, "Sombra%03.0f", c);
+    return std::string(texto);
+  };
+  double c = 1.0;
+  std::string candidato = dado;
+  for (;;) {
+    if (tiene(usuario, candidato)) {
+      c += 1.0;
+      candidato = numerado(c);
+      sombra->nombre = candidato;
+    } else if (tiene(lista, candidato)) {
+      c += 1.0;
+      candidato = numerado(c);
+    } else {
       break;
     }
   }
-  auto* sombra = dynamic_cast<BuildingShade*>(
-      lista->BuscaPorNombre(lista->CreaHijoConNombre(nombre, BuildingShade::kTipoRemota, false)));
-  if (!sombra) {
-    mensajes::muestra("No se ha podido crear el Elemento de Sombra", "Información", mensajes::Icono::Informacion);
-    return;
-  }
+  sombra->nombre = candidato;
   if (muro) {
-    if (Coordenadas* c = muro->DameCoordenadas()) sombra->ActualizaEscena(*c);
+    if (Coordenadas* v = muro->DameCoordenadas()) sombra->ActualizaEscena(*v);
     muro->Borra3D();
-    if (Contenedor* padre = muro->DamePadre()) padre->QuitaHijo(muro);
+    if (ElementoActual == muro) ElementoActual = nullptr;
+    if (Contenedor* padre = muro->DamePadre()) {
+      padre->QuitaHijo(muro);
+      // A space destroys what it lets go; any other owner hands it back.
+      if (!dynamic_cast<Espacio*>(padre)) delete muro;
+    }
   } else {
     std::vector<Punto3D> puntos;
     for (int i = 0; i < NumeroPuntos && i < int(Puntos.size()); ++i)
       puntos.push_back(Punto3D{Puntos[size_t(i)][0], Puntos[size_t(i)][1], Puntos[size_t(i)][2]});
     sombra->CalculaPoligono(puntos.data(), int(puntos.size()));
+    if (puntos.size() < 3) {
+      // The refused outline leaves no empty shade to be saved.
+      lista->QuitaHijo(sombra);  // the list destroys it
+      NumeroPuntos = 0;
+      Puntos.clear();
+      return;
+    }
   }
+  sombra->CalculaRectangulo();
   NumeroPuntos = 0;
   Puntos.clear();
 }
 
 // ---------------------------------------------------------------- the tool's button
 
-bool TFormVisualizacion3D::ConfirmaCancelarLinea() {
-  if (!PrimerPuntoLinea) return false;
-  if (mensajes::muestra("Va a cancelar la creación de una línea auxiliar ¿Desea continuar?", "Información",
-                        mensajes::Icono::Pregunta, mensajes::Botones::SiNo) != mensajes::Respuesta::Si)
-    return true;
-  PrimerPuntoLinea = false;
-  bdLineas* lineas = bdLineas::DameInstancia();
-  if (lineas->NumeroHijos() > 0) {
-    ObjetoBase* ultima = lineas->DameHijo(lineas->NumeroHijos() - 1);
-    if (auto* l = dynamic_cast<Linea*>(ultima)) l->QuitaDeEscena();
-    lineas->QuitaHijo(ultima);
-  }
-  RenderizaVista3D();
-  return false;
-}
-
 void TFormVisualizacion3D::CierraHerramientaCerramientos() {
   if (!btnCrearCubiertas->isChecked() && !ModoCubiertas) return;
   if (ElementoActual) {
     TerminaCerramientoSingular();
   } else if (QAction* sombra = ItemTipoElemento("ElementodeSombra1"); sombra && sombra->isChecked()) {
-    CreaSombraDePuntos(nullptr);
+    CreaElementoSombra(nullptr);
   }
   ElementoActual = nullptr;
   ElementoNuevo = true;
@@ -331,7 +388,7 @@ void TFormVisualizacion3D::CierraHerramientaCerramientos() {
 
 void TFormVisualizacion3D::btnCrearCubiertasClick(QObject*) {
   const bool idioma2 = Idioma::DameInstancia()->DameIdioma() == 2;
-  if (ConfirmaCancelarLinea()) {
+  if (CancelaLineaAuxiliar()) {
     btnCrearCubiertas->setChecked(ModoCubiertas);
     return;
   }
@@ -399,7 +456,7 @@ void TFormVisualizacion3D::btnCrearCubiertasClick(QObject*) {
     // its space half made.
     if (ElementoActual) TerminaCerramientoSingular();
     else if (QAction* s = ItemTipoElemento("ElementodeSombra1"); s && s->isChecked() && NumeroPuntos > 0)
-      CreaSombraDePuntos(nullptr);
+      CreaElementoSombra(nullptr);
     ElementoActual = nullptr;
     ElementoIniciado = false;
     NumeroPuntos = 0;

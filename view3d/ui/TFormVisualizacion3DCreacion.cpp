@@ -131,7 +131,7 @@ void TFormVisualizacion3D::DescartaEspacio() {
 void TFormVisualizacion3D::btnCrearPlanta1Click(bool programa) {
   // A refused start leaves the button as the floor tool is.
   auto rechaza = [this] { btnCrearPlanta->setChecked(ModoPlanta); };
-  if (ConfirmaCancelarLinea()) return rechaza();
+  if (CancelaLineaAuxiliar()) return rechaza();
   if (btnCrearEspacio->isChecked()) {
     mensajes::muestra("Termine de crear el Espacio antes de crear una nueva Planta", "Información",
                       mensajes::Icono::Informacion);
@@ -287,7 +287,7 @@ void TFormVisualizacion3D::CopiaContornoPlantaIgual() {
 
 void TFormVisualizacion3D::btnCrearEspacioClick(bool programa) {
   auto rechaza = [this] { btnCrearEspacio->setChecked(ModoEspacio); };
-  if (ConfirmaCancelarLinea()) return rechaza();
+  if (CancelaLineaAuxiliar()) return rechaza();
   if (btnCrearPlanta->isChecked()) {
     mensajes::muestra("Termine de crear la Planta antes de crear un nuevo Espacio", "Información",
                       mensajes::Icono::Informacion);
@@ -441,7 +441,7 @@ void TFormVisualizacion3D::btnNuevoElementoClick() {
   } else if (btnCrearCubiertas->isChecked()) {
     // The element is finished and the next one starts; the tool stays on.
     if (ElementoActual) TerminaCerramientoSingular();
-    else if (QAction* s = ItemTipoElemento("ElementodeSombra1"); s && s->isChecked()) CreaSombraDePuntos(nullptr);
+    else if (QAction* s = ItemTipoElemento("ElementodeSombra1"); s && s->isChecked()) CreaElementoSombra(nullptr);
     ElementoActual = nullptr;
     ElementoNuevo = true;
     NumeroPuntos = 0;
@@ -462,7 +462,7 @@ void TFormVisualizacion3D::btnFinClick() {
     ModoEspacio = false;
     PanelEstado0->setText(" ");
     if (btnLinea->isChecked()) {
-      if (lineaProvisional() && ConfirmaCancelarLinea()) return;
+      if (lineaProvisional() && CancelaLineaAuxiliar()) return;
       ModoLinea2D = false;
       btnLinea->setChecked(false);
     }
@@ -492,7 +492,7 @@ void TFormVisualizacion3D::btnFinClick() {
     DivideConPoliLinea();
   }
   if (btnLinea->isChecked() || btnLineaCumbre->isChecked()) {
-    if (lineaProvisional() && ConfirmaCancelarLinea()) return;
+    if (lineaProvisional() && CancelaLineaAuxiliar()) return;
     ModoLinea2D = false;
     btnLinea->setChecked(false);
     ModoLinea3D = false;

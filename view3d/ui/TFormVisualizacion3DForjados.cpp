@@ -199,30 +199,12 @@ void TFormVisualizacion3D::AnadeEspacioMenu(Espacio* espacio) {
   QMenu* sub = PopupMenu->addMenu(kImagenEspacio < int(ImageList1.size()) ? ImageList1[kImagenEspacio] : QIcon(),
                                   QString(texto).replace('&', "&&"));
   sub->menuAction()->setData(texto);
-  connect(sub, &QMenu::aboutToShow, this, [this, texto] {
-    if (Planta* p = DamePlantaActual())
-      if (auto* e = dynamic_cast<Espacio*>(p->BuscaPorNombre(texto1252::desdeUtf8(texto.toStdString()))))
-        ResaltaEspacioMenu(e);
-  });
+  connect(sub, &QMenu::aboutToShow, this, [this, a = sub->menuAction()] { MarcaCandidato(a); });
   QAction* asignar = sub->addAction(QStringLiteral("Asignar Espacio"));
   asignar->setObjectName("AsignarEspacio");
   asignar->setData(texto);
   connect(asignar, &QAction::triggered, this,
           [this, texto] { AsignaEspacioMenu(texto1252::desdeUtf8(texto.toStdString())); });
-}
-
-void TFormVisualizacion3D::ResaltaEspacioMenu(Espacio* espacio) {
-  Planta* planta = DamePlantaActual();
-  if (!planta || !espacio) return;
-  for (QAction* a : PopupMenu->actions()) {
-    const std::string n = texto1252::desdeUtf8(a->data().toString().toStdString());
-    if (NodoVedificio* nodo = Escena->BuscaElemento(n.c_str(), planta->nombre, n, 0))
-      colorea(nodo->Actor, 0, 0.6, 0);
-  }
-  NodoVedificio* elegido = Escena->BuscaElemento(espacio->nombre.c_str(), planta->nombre, espacio->nombre, 0);
-  if (elegido) colorea(elegido->Actor, 0, 0, 1);
-  NodoEspacioElegido = elegido;
-  RenderizaVista3D();
 }
 
 void TFormVisualizacion3D::AsignaEspacioMenu(const std::string& nombreEspacio) {

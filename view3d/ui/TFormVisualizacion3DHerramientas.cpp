@@ -10,14 +10,6 @@
 #include "view3d/ui/TFormVisualizacion3D.h"
 
 void TFormVisualizacion3D::ConectaHerramientas() {
-  connect(btnCoordenadas, &QToolButton::clicked, this, [this] {
-    if (MuestraCoordenadas) {
-      MuestraCoordenadas(btnCoordenadas->isChecked());
-    } else {
-      btnCoordenadas->setChecked(false);
-      mensajes::AvisaNoDisponible("La orden \"Definir vértices\"");
-    }
-  });
   connect(btnBorrar, &QToolButton::clicked, this, [this] { btnBorrarClick(); });
   connect(btnInsertarVertice, &QToolButton::clicked, this, [this] { btnInsertarVerticeClick(); });
   connect(btnPoliLinea, &QToolButton::clicked, this, [this] { btnPoliLineaClick(); });

@@ -90,7 +90,7 @@ void sueloSencillo(Espacio* s, const char* palabra, int tipo) {
 void TFormVisualizacion3D::ToolButton5Click(bool programa) {
   const bool idioma2 = Idioma::DameInstancia()->DameIdioma() == 2;
   if (!programa) {
-    if (ConfirmaCancelarLinea()) return;
+    if (CancelaLineaAuxiliar()) return;
     if (btnCrearPlanta->isChecked()) {
       mensajes::muestra(idioma2 ? "Termine de crear el Piso antes de crear Losas"
                                 : "Termine de crear la Planta antes de crear Forjados",
@@ -283,7 +283,7 @@ void TFormVisualizacion3D::CopiaEspaciosPlantaIgual() {
 
 void TFormVisualizacion3D::btnCrearMurosClick() {
   btnCrearMuros->setChecked(false);
-  if (ConfirmaCancelarLinea()) return;
+  if (CancelaLineaAuxiliar()) return;
   if (btnCrearPlanta->isChecked()) {
     mensajes::muestra("Termine de crear la Planta antes de crear los Cerramientos", "Información",
                       mensajes::Icono::Informacion);

@@ -60,7 +60,6 @@ void TFormVisualizacion3D::ConectaPuntero() {
   };
   VentanaVisualizacion->OnClick = [this] { VentanaVisualizacionClick(VentanaVisualizacion); };
   EjecutaMenu = [](QMenu& m) { m.exec(QCursor::pos()); };
-  connect(btnRegla, &QToolButton::clicked, this, [this] { btnReglaClick(); });
 }
 
 QString TFormVisualizacion3D::LecturaZ(double z) {
@@ -230,15 +229,6 @@ void TFormVisualizacion3D::ReferenciaPlano(float x, float y, bool segundo) {
   ModoReferenciaPlano = false;
   PanelEstado0->setText(QString::fromUtf8("Haga clic en el segundo punto de referencia"));
   ReferenciaPlanoSegundo = true;
-}
-
-void TFormVisualizacion3D::btnReglaClick() {
-  ModoRegla = btnRegla->isChecked();
-  PanelEstado0->setText(ModoRegla ? QString::fromUtf8(ReglaPrimerPunto
-                                                          ? "Pulse el ratón sobre los dos puntos entre los que quiere "
-                                                            "medir la distancia"
-                                                          : "Primer Punto Marcado. Pulse el ratón sobre el segundo")
-                                  : QString(" "));
 }
 
 // ---------------------------------------------------------------- move, click and release
