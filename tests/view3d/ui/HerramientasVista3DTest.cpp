@@ -357,9 +357,9 @@ TEST(HerramientasVista3D, OrdenesDeElementos) {
   EXPECT_EQ(f.NodoEspacioElegido, ed.nodo("B"));
   f.MarcaCandidato(vacio);
   EXPECT_EQ(f.NodoEspacioElegido, ed.nodo("B")) << "an item without a subject does nothing";
-  f.PopupMenu->actions().value(0)->menu()->popup({0, 0});
-  EXPECT_EQ(f.NodoEspacioElegido, ed.nodo("A")) << "opening an item's menu chooses it";
-  f.PopupMenu->actions().value(0)->menu()->hide();
+  // Opening an item's menu chooses it (the signal the menu sends as it opens).
+  Q_EMIT f.PopupMenu->actions().value(0)->menu()->aboutToShow();
+  EXPECT_EQ(f.NodoEspacioElegido, ed.nodo("A"));
 }
 
 // Each conversion: name and kind, construction by edition and orientation (|n.z| > 0.9
