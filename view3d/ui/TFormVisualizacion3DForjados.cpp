@@ -440,7 +440,7 @@ Planta* TFormVisualizacion3D::PlantaSuperior(Planta* planta) {
 
 void TFormVisualizacion3D::btnForjadosClick(QObject*) {
   btnForjados->setChecked(ModoForjados);
-  if (ConfirmaCancelarLinea()) return;
+  if (CancelaLineaAuxiliar()) return;
   if (btnCrearPlanta->isChecked()) {
     mensajes::muestra(losa() ? "Termine de crear la Planta antes de crear Losas"
                              : "Termine de crear la Planta antes de crear Forjados",
