@@ -574,6 +574,7 @@ TFormVisualizacion3D::TFormVisualizacion3D(QWidget* padre) : QWidget(padre) {
   ConectaHerramientas();
   ConectaNavegacion();
   ConectaHerramientasElemento();
+  ConectaSol();
   // 18. The regional texts.
   if (IdiomaPrograma->DameIdioma() == 2) {
     btnForjados->setToolTip(u("Crear Losas"));
@@ -589,6 +590,7 @@ TFormVisualizacion3D::~TFormVisualizacion3D() {
   forVentanaArbol = nullptr;
   FormClose();
   // The scene goes before the panel whose renderer holds its actors.
+  LiberaSol();
   delete Escena;
   Escena = nullptr;
   if (Estilo) {
