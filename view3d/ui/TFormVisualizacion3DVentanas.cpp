@@ -131,9 +131,18 @@ void TFormVisualizacion3D::SombraEnPunto(float x, float y) {
   bdSombras* sombras = bdSombras::DameInstancia();
   ObjetoBase* sombra = sombras->BuscaPorNombre(sombras->CreaHijo("Sombra", Sombra::kTipo));
   if (!sombra) return;
-  // The new shade bears its first name in the user list, so it always ends numbered.
+  // The new shade bears its first name in the user list, so it always ends numbered; a
+  // number is taken when no other shade of either list has it (the list's own default
+  // name may already look like one).
   std::string nombre = sombra->DameNombre();
-  while (enCatalogo(nombre) || sombras->BuscaPorNombre(nombre)) {
+  bool primero = true;
+  auto ocupado = [&](const std::string& candidato) {
+    if (enCatalogo(candidato)) return true;
+    ObjetoBase* otra = sombras->BuscaPorNombre(candidato);
+    return otra && (primero || otra != sombra);
+  };
+  while (ocupado(nombre)) {
+    primero = false;
     ++contadorSombras;
     char numero[16];
     std::snprintf(numero, sizeof numero, "%03d", contadorSombras);
