@@ -472,15 +472,15 @@ void TFormVisualizacion3D::CreaComponentes() {
   connect(btnUnirEspacios, &QToolButton::clicked, this, [this] { btnUnirEspaciosClick(); });
   // The tools and items whose commands are not built yet say so, and stay up.
   connect(btnCargarPlano, &QToolButton::clicked, this, [this] { btnCargarPlanoClick(); });
-  for (QToolButton* b : {btnLinea, btnLineaCumbre, btnHacha})
+  for (QToolButton* b : {btnLineaCumbre, btnHacha})
     connect(b, &QToolButton::clicked, this, [b] {
       b->setChecked(false);
       noDisponible(b->toolTip().toStdString());
     });
-  {
-    QAction* a = popElementosVisibles->findChild<QAction*>("btnMostrarLineas");
-    connect(a, &QAction::triggered, this, [a] { noDisponible(a->text().toStdString()); });
-  }
+  connect(btnLinea, &QToolButton::clicked, this, [this] { btnLineaClick(); });
+  connect(popElementosVisibles->findChild<QAction*>("btnMostrarLineas"), &QAction::triggered, this,
+          [this] { btnMostrarLineasClick(); });
+  connect(ToolButton7, &QToolButton::clicked, this, [this] { ToolButton7Click(); });
 }
 
 TFormVisualizacion3D::TFormVisualizacion3D(QWidget* padre) : QWidget(padre) {
@@ -875,6 +875,15 @@ void TFormVisualizacion3D::btnEsferasClick() {
     Escena->MuestraEsferas(VentanaVisualizacion);
     btnEsferas->setText(u("Ocultar Esferas"));
     EsferasVisibles = true;
+  }
+  // The end markers of the 3D auxiliary lines follow the spheres.
+  PanelVista3D* panel = DamePanelVista(*VentanaVisualizacion);
+  bdLineas* lineas = bdLineas::DameInstancia();
+  for (int i = 0; i < lineas->NumeroHijos(); ++i) {
+    auto* l = dynamic_cast<Linea*>(lineas->DameHijo(i));
+    if (!l || l->tipoLinea != 1) continue;
+    if (!EsferasVisibles && l->marcasVisibles) l->QuitaMarcasExtremos(panel);
+    else if (EsferasVisibles && !l->marcasVisibles) l->CreaMarcasExtremos(panel, Defectos::DameInstancia()->Radio);
   }
 }
 
