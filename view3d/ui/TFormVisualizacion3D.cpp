@@ -471,7 +471,10 @@ void TFormVisualizacion3D::CreaComponentes() {
   connect(btnUnirEspacios, &QToolButton::clicked, this, [this] { btnUnirEspaciosClick(); });
   // The tools and items whose commands are not built yet say so, and stay up.
   connect(btnCargarPlano, &QToolButton::clicked, this, [this] { btnCargarPlanoClick(); });
-  for (QToolButton* b : {btnCrearVentana, btnSombra, btnLinea, btnLineaCumbre, btnHacha})
+  connect(btnLineaCumbre, &QToolButton::clicked, this, [this] { btnLineaCumbreClick(); });
+  connect(btnHacha, &QToolButton::clicked, this, [this] { btnHachaClick(); });
+  ConectaListaPlantas();
+  for (QToolButton* b : {btnCrearVentana, btnSombra, btnLinea})
     connect(b, &QToolButton::clicked, this, [b] {
       b->setChecked(false);
       noDisponible(b->toolTip().toStdString());
@@ -599,6 +602,7 @@ TFormVisualizacion3D::~TFormVisualizacion3D() {
   if (forVentanaArbol) delete forVentanaArbol->Ventana();
   forVentanaArbol = nullptr;
   FormClose();
+  SueltaPoliLineas();
   // The scene goes before the panel whose renderer holds its actors.
   delete Escena;
   Escena = nullptr;
