@@ -1,5 +1,7 @@
 #include "app/ui/PlanosQt.h"
 
+#include <QLabel>
+
 #include "core/FabricaHijos.h"
 #include "editors/ui/Plano.h"
 #include "editors/ui/TforVentanaPlanos.h"

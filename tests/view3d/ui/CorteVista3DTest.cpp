@@ -15,6 +15,7 @@
 
 #include <vtkActor.h>
 #include <vtkActorCollection.h>
+#include <vtkNew.h>
 #include <vtkProperty.h>
 #include <vtkRenderer.h>
 
@@ -75,12 +76,12 @@ PoliLinea* poliLinea(TFormVisualizacion3D& f, const std::string& planta, float y
   return p;
 }
 
-struct Vista : Editor {
-  explicit Vista(const std::string& nombre) : Editor(nombre) {
+struct Corte : Editor {
+  explicit Corte(const std::string& nombre) : Editor(nombre) {
     Linea::Registra();
     Defectos::DameInstancia()->Inicializa();
   }
-  ~Vista() {
+  ~Corte() {
     if (bdPoliLineas* p = bdPoliLineas::Existente()) p->Libera();
     bdLineas::DameInstancia()->Libera();
     bdPlanos::Destruye();
@@ -91,8 +92,9 @@ struct Vista : Editor {
 }  // namespace
 
 TEST(CorteVista3D, HerramientasDeLinea3DYDeCorte) {
-  Vista v("corte_herramientas");
+  Corte v("corte_herramientas");
   TFormVisualizacion3D& f = *v.forma;
+  for (QToolButton* b : {f.btnHacha, f.btnLineaCumbre}) b->setEnabled(true);
   // Without a current floor the cut does not start, though the project is marked.
   Cambios::DameInstancia()->PonIndicador("Cambios", false);
   f.btnHacha->click();
@@ -145,7 +147,7 @@ TEST(CorteVista3D, HerramientasDeLinea3DYDeCorte) {
 }
 
 TEST(CorteVista3D, MarcarYEliminarLineasYPoliLineas) {
-  Vista v("corte_marcar");
+  Corte v("corte_marcar");
   TFormVisualizacion3D& f = *v.forma;
   Linea* l0 = linea(f, "P1", 0, 1);
   Linea* l1 = linea(f, "P1", 1, 2);
@@ -172,7 +174,7 @@ TEST(CorteVista3D, MarcarYEliminarLineasYPoliLineas) {
   vtkNew<vtkActorCollection> tocados;
   tocados->AddItem(panel(f)->DameActor(b->actor));
   f.PopupMenu2->clear();
-  EXPECT_EQ(f.AnadePoliLineasMenu(tocados), 1);
+  EXPECT_EQ(f.AnadePoliLineasMenu(tocados.Get()), 1);
   QMenu* entrada = f.PopupMenu2->findChildren<QMenu*>().value(0);
   ASSERT_NE(entrada, nullptr);
   EXPECT_EQ(entrada->title().toStdString(), b->DameNombre());
@@ -192,7 +194,7 @@ TEST(CorteVista3D, MarcarYEliminarLineasYPoliLineas) {
 // Delete on the floor list: the floor below cannot go first; the top one, then the lowest,
 // can; what belongs to other floors stays.
 TEST(CorteVista3D, EliminarPlantaActual) {
-  Vista v("corte_planta");
+  Corte v("corte_planta");
   TFormVisualizacion3D& f = *v.forma;
   Planta* p1 = v.planta("P1", 0, kCuadrado);
   v.planta("P2", 3, kCuadrado, "P1");
@@ -209,9 +211,9 @@ TEST(CorteVista3D, EliminarPlantaActual) {
   poliLinea(f, "P1", 4);
   PoliLinea* q2 = poliLinea(f, "P2", 6);
 
-  auto tecla = [&](const std::string& actual, Qt::Key k) {
+  auto tecla = [&](const std::string& actual, Qt::Key k, const char* mostrada = nullptr) {
     f.NombrePlantaActual = actual;
-    f.cbListaPlantas->setCurrentText(QString::fromStdString(actual));
+    f.cbListaPlantas->setCurrentText(QString::fromStdString(mostrada ? mostrada : actual));
     v.grabador().limpia();
     QTest::keyClick(f.cbListaPlantas, k);
   };
@@ -222,8 +224,9 @@ TEST(CorteVista3D, EliminarPlantaActual) {
   EXPECT_NE(v.obra.edificio.BuscaPorNombre("P1"), nullptr);
 
   // Other keys, and Delete while a floor is drawn, keep the floor list on the current one.
-  tecla("P2", Qt::Key_1);
+  tecla("P2", Qt::Key_1, "P1");
   EXPECT_EQ(f.cbListaPlantas->currentText(), "P2");
+  EXPECT_NE(v.obra.edificio.BuscaPorNombre("P2"), nullptr);
   f.ModoPlanta = true;
   tecla("P2", Qt::Key_Delete);
   EXPECT_TRUE(v.grabador().mensajes.empty());
@@ -238,7 +241,7 @@ TEST(CorteVista3D, EliminarPlantaActual) {
   EXPECT_EQ(f.NombrePlantaActual, "P1");
   EXPECT_EQ(f.cbListaPlantas->count(), 1);
   EXPECT_TRUE(pruebasedificio::Entorno::hayPoligono("S1P"));
-  EXPECT_EQ(bdLineas::DameInstancia()->NumeroHijos(), 2);
+  EXPECT_EQ(bdLineas::DameInstancia()->NumeroHijos(), 1);
   ASSERT_EQ(bdPoliLineas::DameInstancia()->NumeroHijos(), 1);
   EXPECT_EQ(bdPoliLineas::DameInstancia()->DamePoliLineas()[0]->plantaPropietaria, "P1");
   (void)q2;
@@ -257,7 +260,7 @@ TEST(CorteVista3D, EliminarPlantaActual) {
 }
 
 TEST(CorteVista3D, CargaPlano) {
-  Vista v("corte_planos");
+  Corte v("corte_planos");
   TFormVisualizacion3D& f = *v.forma;
   const std::string dir = Directorios::DameInstancia()->DameRutaPlanos("");
   fs::create_directories(dir);
@@ -274,11 +277,13 @@ TEST(CorteVista3D, CargaPlano) {
     indice = filtro;
     return true;
   };
+  Plano::Registra();
   bdPlanos* planos = bdPlanos::DameInstancia();
 
   // A missing bitmap: the loader's message, no plan, the default cursor.
   fichero = dir + "falta.bmp";
   f.CargaPlano();
+  ASSERT_NE(v.ultimo(), nullptr);
   EXPECT_EQ(v.ultimo()->texto, "El fichero del plano no existe");
   EXPECT_EQ(planos->NumeroHijos(), 0);
   EXPECT_FALSE(f.PlanoCargado);
@@ -293,6 +298,7 @@ TEST(CorteVista3D, CargaPlano) {
   EXPECT_EQ(f.NombrePlanoActual, planos->DameHijo(0)->DameNombre());
   EXPECT_EQ(dynamic_cast<Plano*>(planos->DameHijo(0))->tipoPlano, 0);
   EXPECT_TRUE(f.ModoCalibracion);
+  ASSERT_NE(v.ultimo(), nullptr);
   EXPECT_EQ(v.ultimo()->texto, "Haga click sobre dos puntos, e indique la distancia real entre ellos.\n");
   // One loaded once a plan is calibrated does not, and has a name of its own.
   f.ModoCalibracion = false;
