@@ -822,8 +822,9 @@ bool TFormVisualizacion3D::DibujaPlanta(ObjetoBase* planta) {
 }
 
 void TFormVisualizacion3D::RedibujaPlantaActual() {
-  if (NombrePlantaActual.empty() || !EdificioModelo) return;
-  if (ObjetoBase* planta = EdificioModelo->BuscaPorNombre(NombrePlantaActual)) DibujaPlanta(planta);
+  if (!NombrePlantaActual.empty() && EdificioModelo)
+    if (ObjetoBase* planta = EdificioModelo->BuscaPorNombre(NombrePlantaActual)) DibujaPlanta(planta);
+  // Rendered in every case.
   RenderizaVista3D();
 }
 
