@@ -590,6 +590,7 @@ TFormVisualizacion3D::TFormVisualizacion3D(QWidget* padre) : QWidget(padre) {
   TrasDobleClick = false;
   ConectaPuntero();
   ConectaHerramientas();
+  ConectaSol();
   // 18. The regional texts.
   if (IdiomaPrograma->DameIdioma() == 2) {
     btnForjados->setToolTip(u("Crear Losas"));
@@ -606,6 +607,7 @@ TFormVisualizacion3D::~TFormVisualizacion3D() {
   FormClose();
   SueltaPoliLineas();
   // The scene goes before the panel whose renderer holds its actors.
+  LiberaSol();
   delete Escena;
   Escena = nullptr;
   if (Estilo) {

@@ -63,6 +63,13 @@ class vtkCoordinate;
 class vtkInteractorStyleZudo;
 class vtkRenderWindowInteractor;
 class vtkRenderer;
+// The sun tools' markers (TFormVisualizacion3DSol.cpp).
+class vtkActor;
+class vtkDataSetMapper;
+class vtkPoints;
+class vtkPolyDataMapper;
+class vtkSphereSource;
+class vtkUnstructuredGrid;
 
 class TFormVisualizacion3D : public QWidget, public Vista3DArbol {
  public:
@@ -454,6 +461,25 @@ class TFormVisualizacion3D : public QWidget, public Vista3DArbol {
   // The tool buttons, in the order the drawing resets them.
   std::array<QToolButton*, 13> BotonesHerramientas() const;
   VentanaArbol* forVentanaArbol = nullptr;  // owned by the form through its window
+
+  // ---- Sun tools (TFormVisualizacion3DSol.cpp): the hidden toolbar buttons of the sun
+  // animation (ToolButton2) and of the sun-position markers (ToolButton1), both over the
+  // positions of the temporary folder's "Posicion.dat", and the right click's pick of a
+  // marker, which shades the scene for it or, missing every marker, clears the shading.
+  void ToolButton2Click();
+  void ToolButton1Click();
+  void EligePosicionSolar(int x, int y);
+  void ConectaSol();
+  // The markers' VTK objects out of the renderer and released (the form's destructor).
+  void LiberaSol();
+  int NumeroSoles = 0;
+  std::vector<vtkSphereSource*> EsferasSol;
+  std::vector<vtkPolyDataMapper*> MappersSol;
+  std::vector<vtkActor*> ActoresSol;
+  vtkPoints* PuntosTrayectoriaSolar = nullptr;
+  vtkUnstructuredGrid* RejillaTrayectoriaSolar = nullptr;
+  vtkDataSetMapper* MapperTrayectoriaSolar = nullptr;
+  vtkActor* ActorTrayectoriaSolar = nullptr;
 
   // ---- Private fields of the form (public for the tools of the other commands).
   bool TrayectoriaSolarCreada = false;
