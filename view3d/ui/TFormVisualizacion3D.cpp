@@ -475,15 +475,15 @@ void TFormVisualizacion3D::CreaComponentes() {
   connect(btnLineaCumbre, &QToolButton::clicked, this, [this] { btnLineaCumbreClick(); });
   connect(btnHacha, &QToolButton::clicked, this, [this] { btnHachaClick(); });
   ConectaListaPlantas();
-  for (QToolButton* b : {btnCrearVentana, btnSombra, btnLinea})
+  for (QToolButton* b : {btnCrearVentana, btnSombra})
     connect(b, &QToolButton::clicked, this, [b] {
       b->setChecked(false);
       noDisponible(b->toolTip().toStdString());
     });
-  {
-    QAction* a = popElementosVisibles->findChild<QAction*>("btnMostrarLineas");
-    connect(a, &QAction::triggered, this, [a] { noDisponible(a->text().toStdString()); });
-  }
+  connect(btnLinea, &QToolButton::clicked, this, [this] { btnLineaClick(); });
+  connect(popElementosVisibles->findChild<QAction*>("btnMostrarLineas"), &QAction::triggered, this,
+          [this] { btnMostrarLineasClick(); });
+  connect(ToolButton7, &QToolButton::clicked, this, [this] { ToolButton7Click(); });
   // A press in the view pans or zooms with the camera tools; the toolbar's camera buttons
   // choose them, each raising the others.
   auto camara = [this](QToolButton* b, bool* modo) {
@@ -893,6 +893,15 @@ void TFormVisualizacion3D::btnEsferasClick() {
     Escena->MuestraEsferas(VentanaVisualizacion);
     btnEsferas->setText(u("Ocultar Esferas"));
     EsferasVisibles = true;
+  }
+  // The end markers of the 3D auxiliary lines follow the spheres.
+  PanelVista3D* panel = DamePanelVista(*VentanaVisualizacion);
+  bdLineas* lineas = bdLineas::DameInstancia();
+  for (int i = 0; i < lineas->NumeroHijos(); ++i) {
+    auto* l = dynamic_cast<Linea*>(lineas->DameHijo(i));
+    if (!l || l->tipoLinea != 1) continue;
+    if (!EsferasVisibles && l->marcasVisibles) l->QuitaMarcasExtremos(panel);
+    else if (EsferasVisibles && !l->marcasVisibles) l->CreaMarcasExtremos(panel, Defectos::DameInstancia()->Radio);
   }
 }
 

@@ -413,6 +413,29 @@ class TFormVisualizacion3D : public QWidget, public Vista3DArbol {
   void MostrarPlantaSeleccionada1Click();
   void LlevarespaciodeTrabajoalacotaactual1Click();
 
+  // ---- Auxiliary lines, dividing spaces, windows and shades by the mouse, line tools
+  // (raton: TFormVisualizacion3DLineas.cpp, TFormVisualizacion3DVentanas.cpp).
+  void InicioLinea(float x, float y, bool tresD);
+  void FinLinea2D(float x, float y);
+  void FinLinea3D(float x, float y);
+  void PuntoPoliLineaDivision(float x, float y);
+  void AjustaExtremosLinea(Linea* linea);
+  void btnLineaClick();
+  void btnMostrarLineasClick();
+  void ToolButton7Click();
+  void VentanaEnPunto(float x, float y);
+  void SombraEnPunto(float x, float y);
+  // What a release completes at world point (x, y): the shade, else the window; false
+  // when it stopped before the project is marked changed.
+  bool SueltaEnPunto(float x, float y);
+  bool ColocaSombra(float x, float y);
+  bool ColocaVentana(float x, float y);
+  // The elevation dialog of a 3D line and the shade's name form: modal until a test
+  // installs its own; the property-assignment window, installed by the program.
+  std::function<void(float& z0, float& z1)> PideCotasLinea;
+  std::function<std::string()> PideNombreSombra;
+  std::function<void()> MuestraAsignarPropiedades;
+
   // The pre-calculation upkeep on the building the editor holds (nothing without one).
   void AgrupaSolerasContiguas();
   void ActualizaParticionesInteriores();
