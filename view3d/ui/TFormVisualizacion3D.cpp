@@ -470,13 +470,10 @@ void TFormVisualizacion3D::CreaComponentes() {
   ConectaVisibilidad();
   ConectaMenus();
   connect(btnUnirEspacios, &QToolButton::clicked, this, [this] { btnUnirEspaciosClick(); });
-  // The tools and items whose commands are not built yet say so, and stay up.
   connect(btnCargarPlano, &QToolButton::clicked, this, [this] { btnCargarPlanoClick(); });
-  for (QToolButton* b : {btnLineaCumbre, btnHacha})
-    connect(b, &QToolButton::clicked, this, [b] {
-      b->setChecked(false);
-      noDisponible(b->toolTip().toStdString());
-    });
+  connect(btnLineaCumbre, &QToolButton::clicked, this, [this] { btnLineaCumbreClick(); });
+  connect(btnHacha, &QToolButton::clicked, this, [this] { btnHachaClick(); });
+  ConectaListaPlantas();
   connect(btnLinea, &QToolButton::clicked, this, [this] { btnLineaClick(); });
   connect(popElementosVisibles->findChild<QAction*>("btnMostrarLineas"), &QAction::triggered, this,
           [this] { btnMostrarLineasClick(); });
@@ -589,6 +586,7 @@ TFormVisualizacion3D::~TFormVisualizacion3D() {
   if (forVentanaArbol) delete forVentanaArbol->Ventana();
   forVentanaArbol = nullptr;
   FormClose();
+  SueltaPoliLineas();
   // The scene goes before the panel whose renderer holds its actors.
   LiberaSol();
   delete Escena;
@@ -807,8 +805,9 @@ bool TFormVisualizacion3D::DibujaPlanta(ObjetoBase* planta) {
 }
 
 void TFormVisualizacion3D::RedibujaPlantaActual() {
-  if (NombrePlantaActual.empty() || !EdificioModelo) return;
-  if (ObjetoBase* planta = EdificioModelo->BuscaPorNombre(NombrePlantaActual)) DibujaPlanta(planta);
+  if (!NombrePlantaActual.empty() && EdificioModelo)
+    if (ObjetoBase* planta = EdificioModelo->BuscaPorNombre(NombrePlantaActual)) DibujaPlanta(planta);
+  // Rendered in every case.
   RenderizaVista3D();
 }
 
