@@ -597,7 +597,6 @@ class TFormVisualizacion3D : public QWidget, public Vista3DArbol {
   void btnFin3Click();
   void TriangularCubierta(poligono* elemento);
   void Cubierta1Click(QAction* item);
-  bool PlanoCargado = false;  // a background plan is loaded
 
   // Tool flags of the drawing reset.
   bool ventanaActiva = false, borrarActivo = false, lineaActiva = false, plantaActiva = false,
