@@ -161,12 +161,13 @@ int TFormVisualizacion3D::LlenaMenuElementos(const std::vector<NodoVedificio*>& 
               ListaCadenas nombres;
               bdCondicionOperacion::DameInstancia(3)->DameNombresPorTipo(nombres, caption, false);
               for (const std::string& n : nombres) {
-                QAction* c = condiciones->addAction(m(n));
+                // The caption as the menu shows it: its access key first, a "&" of the name doubled.
+                QAction* c = condiciones->addAction("&" + m(n).replace("&", "&&"));
                 c->setCheckable(true);
                 c->setChecked(n == condicion);
                 connect(c, &QAction::triggered, this, [this, nodo, n] {
                   const auto vivos = Escena->DameNodos();
-                  if (std::find(vivos.begin(), vivos.end(), nodo) != vivos.end()) ListarCondiciones(nodo, n);
+                  if (std::find(vivos.begin(), vivos.end(), nodo) != vivos.end()) ListarCondiciones(nodo, "&" + n);
                 });
               }
             } else {
