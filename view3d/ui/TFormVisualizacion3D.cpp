@@ -452,7 +452,8 @@ void TFormVisualizacion3D::CreaComponentes() {
   item(PopupDerecho, "btnFin", "Fin");
   PopupPlantaSeleccionada = menu(this, "PopupPlantaSeleccionada");
   item(PopupPlantaSeleccionada, "MostrarSlolaPlantaActual1", "Mostrar Sólo la Planta Actual");
-  item(PopupPlantaSeleccionada, "LlevarespaciodeTrabajoalacotaactual1", "Llevar espacio de Trabajo a la Planta actual");
+  item(PopupPlantaSeleccionada, "LlevarespaciodeTrabajoalacotaactual1", "Llevar espacio de Trabajo a la Planta actual")
+      ->setCheckable(true);
 
   // ---- Bindings of the handlers built here.
   connect(btnArbol, &QToolButton::clicked, this, [this] { btnArbolClick(); });

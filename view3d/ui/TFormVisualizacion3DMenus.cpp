@@ -499,13 +499,9 @@ void TFormVisualizacion3D::MostrarPlantaSeleccionada1Click() {
   Escena->MuestraSoloPlanta(texto1252::desdeUtf8(cbListaPlantas->currentText().toStdString()), true);
 }
 
-void TFormVisualizacion3D::LlevarespaciodeTrabajoalacotaactual1Click() {
-  if (QAction* a = PopupPlantaSeleccionada->findChild<QAction*>("LlevarespaciodeTrabajoalacotaactual1")) {
-    a->setCheckable(true);
-    a->setChecked(!a->isChecked());
-  }
-  EspacioTrabajo::DameInstancia().Actualiza();
-}
+// The item is checkable: a click ticks or unticks it before this runs (toggling it here
+// as well would leave it ticked for good).
+void TFormVisualizacion3D::LlevarespaciodeTrabajoalacotaactual1Click() { EspacioTrabajo::DameInstancia().Actualiza(); }
 
 void TFormVisualizacion3D::ConectaMenus() {
   using Orden = void (TFormVisualizacion3D::*)();

@@ -34,6 +34,11 @@ class Acondicionamiento : public ::testing::Test {
  protected:
   void SetUp() override {
     aplicacion();
+    // The form first: the scene receives what the model draws.
+    forma = std::make_unique<TFormVisualizacion3D>();
+    forma->resize(400, 300);
+    forma->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(forma.get()));
     obra = std::make_unique<Obra>(::testing::UnitTest::GetInstance()->current_test_info()->name());
     Planta* p1 = obra->planta("P1", 0);
     a = obra->espacio(p1, "A", rectangulo(0, 0, 5, 4));
@@ -55,10 +60,6 @@ class Acondicionamiento : public ::testing::Test {
       c->tipoEspacio = f.tipo;
       bdCondicionOperacion::DameInstancia(f.lista)->AnadeHijo(c);
     }
-    forma = std::make_unique<TFormVisualizacion3D>();
-    forma->resize(400, 300);
-    forma->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(forma.get()));
     forma->edificio = forma->EdificioModelo = &obra->edificio;
     forma->DibujaEdificio();
     forma->cbListaPlantas->addItem("P1");

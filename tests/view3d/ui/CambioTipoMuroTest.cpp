@@ -51,6 +51,11 @@ class CambioTipo : public ::testing::Test {
  protected:
   void SetUp() override {
     aplicacion();
+    // The form first: the scene receives what the model draws.
+    forma = std::make_unique<TFormVisualizacion3D>();
+    forma->resize(400, 300);
+    forma->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(forma.get()));
     obra = std::make_unique<Obra>(::testing::UnitTest::GetInstance()->current_test_info()->name());
     Planta* p1 = obra->planta("P1", 0);
     e1 = obra->espacio(p1, "E1", rectangulo(0, 0, 5, 4));
@@ -70,10 +75,6 @@ class CambioTipo : public ::testing::Test {
     d->MedianerasConstruccion = "C_MED";
     d->ForjadosTerreno = "C_FT";
     d->TEConstruccion = "C_TE";
-    forma = std::make_unique<TFormVisualizacion3D>();
-    forma->resize(400, 300);
-    forma->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(forma.get()));
     forma->edificio = forma->EdificioModelo = &obra->edificio;
     forma->DibujaEdificio();
     forma->cbListaPlantas->addItem("P1");
