@@ -170,8 +170,11 @@ void Edificio::bucleHorario() {
         float& t = temperaturasZona[size_t(k)];
         t = w * (pasos.DameTemperaturaAire(z, h) - referencia(z, h)) + (1.0f - w) * t;
       }
-      for (int k : orden) {
+      for (size_t j = 0; j < orden.size(); ++j) {
+        const int k = orden[j];
         Zona& z = *zonas[size_t(k)];
+        // The next zone's lines, read while this one is solved.
+        if (j + 1 < orden.size()) zonas[size_t(orden[j + 1])]->AnticipaHora(h, caudales(orden[j + 1]));
         if (primera)
           pasos.CalculaCaudalExteriorHora(z, h, caudales(k), &fraccion);
         else

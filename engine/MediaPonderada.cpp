@@ -26,6 +26,9 @@ template <int V, bool Dos>
     const float fi = f[i], gi = Dos ? g[i] : 0.0f;
     if (fi == 0.0f && gi == 0.0f) continue;
     const float* t = series + i * paso + k0;
+    // Unrolled whole, the sums stay in registers (a loop kept them in memory, each row
+    // waiting on the last row's stores).
+#pragma GCC unroll 8
     for (int v = 0; v < V; ++v) {
       v16 x;
       std::memcpy(&x, t + v * kLanes, sizeof x);
@@ -71,6 +74,7 @@ template <int V>
     const float r4l = r4[l];
     if (r3) {
       const float r3l = r3[l];
+#pragma GCC unroll 8
       for (int v = 0; v < V; ++v) {
         if (l >= k0 + (v + 1) * kLanes) continue;
         v16 x;
@@ -79,6 +83,7 @@ template <int V>
         s[v] += r3l * x;
       }
     } else {
+#pragma GCC unroll 8
       for (int v = 0; v < V; ++v) {
         if (l >= k0 + (v + 1) * kLanes) continue;
         v16 x;

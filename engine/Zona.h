@@ -243,6 +243,10 @@ class Zona {
   // ---- Hourly solve (caudales: the zone's flow set; desviaciones: one value per space,
   // air temperature minus reference temperature) ----
   void ResuelveHora(bool primeraIteracion, int hora, int nZonas, float** caudales, float* desviaciones);
+  // Reads ahead one value of each line ResuelveHora will read or write of the hour, and
+  // throws them away: it changes nothing. The zones' series lie on thousands of pages
+  // and a building of hundreds of zones misses them from one zone to the next.
+  void AnticipaHora(int hora, float* const* caudales) const;
   void CalculaCargaHora(int hora, int nZonas, float** caudales, float* desviaciones);
   void CalculaCargaHoraPropia(int hora, int nZonas, float** caudales, float* desviaciones);
   float TemperaturaRecuperador(int hora, float tExterior, float tInterior, float caudal) const;

@@ -37,6 +37,8 @@
 #include "platform/BuscaFichero.h"
 #include "platform/Mensajes.h"
 #include "view3d/EspacioTrabajo.h"
+#include "view3d/ui/EsferasAuxiliares.h"
+#include "view3d/ui/TFormVisualizacion3D.h"
 
 using namespace opciones;
 
@@ -394,6 +396,7 @@ void TforVentanaOpciones::btnAceptarClick() {
     asigna({"edtRadioSeleccion", &Defectos::RadioSeleccion, 0.01f, 5, 0.5f, Formato::BlancoDosDecimales});
     if (std::fabs(d->Radio - radioAnterior) > 0.0001f) {
       plano.ActualizaRadio(d->Radio);
+      if (FormVisualizacion3D && FormVisualizacion3D->Esferas) FormVisualizacion3D->Esferas->ActualizaRadio();
       if (edificio)
         for (ObjetoBase* p : hijos::Todos(edificio))
           if (auto* planta = dynamic_cast<Planta*>(p)) {

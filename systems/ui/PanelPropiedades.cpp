@@ -81,20 +81,6 @@ std::string TextoDe(QWidget* w) {
   return {};
 }
 
-// The words of a text split at single blanks.
-std::vector<std::string> Palabras(const std::string& texto) {
-  std::vector<std::string> p;
-  size_t i = 0;
-  while (i <= texto.size()) {
-    const size_t j = texto.find(' ', i);
-    const std::string w = texto.substr(i, j == std::string::npos ? std::string::npos : j - i);
-    if (!w.empty()) p.push_back(w);
-    if (j == std::string::npos) break;
-    i = j + 1;
-  }
-  return p;
-}
-
 }  // namespace
 
 PanelPropiedades::PanelPropiedades(QWidget* ventana) : ventana_(ventana), padreActual_(ventana) {}

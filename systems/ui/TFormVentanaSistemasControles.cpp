@@ -7,12 +7,6 @@
 #include "systems/ui/TCombo.h"
 #include "systems/ui/TFormVentanaSistemas.h"
 
-namespace {
-
-QString q(const std::string& t) { return QString::fromStdString(t); }
-
-}  // namespace
-
 // The class list's own change handler, which also marks the factor changed.
 void TFormVentanaSistemas::CambiaClaseCurva() { TipoCurvaEquipoChange(); }
 

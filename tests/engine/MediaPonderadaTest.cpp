@@ -27,12 +27,13 @@ std::vector<float> plano(const std::vector<float>& f, const std::vector<float>& 
 }
 
 // Every variant the processor runs gives the plain loop's bits, on series of every block
-// shape (one to five lanes of sixteen), with zero shares and the left-out surface.
+// shape (one to four, seven and nine vectors of sixteen lanes: the eight-vector block
+// and what is left), with zero shares and the left-out surface.
 TEST(MediaPonderada, EveryVariantGivesThePlainLoopsBits) {
   std::mt19937 azar(7);
   std::uniform_real_distribution<float> u(-1.0f, 1.0f);
   int probadas = 0;
-  for (size_t paso : {kLanes, 2 * kLanes, 3 * kLanes, 4 * kLanes, 7 * kLanes}) {
+  for (size_t paso : {kLanes, 2 * kLanes, 3 * kLanes, 4 * kLanes, 7 * kLanes, 9 * kLanes}) {
     const size_t n = 37;
     std::vector<float> f(n), s(n * paso);
     for (float& x : f) x = std::fabs(u(azar)) / n;

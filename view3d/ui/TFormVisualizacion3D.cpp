@@ -57,6 +57,7 @@
 #include "platform/Mensajes.h"
 #include "view3d/AccesoResultados.h"
 #include "view3d/MantenimientoEdificio.h"
+#include "view3d/ui/EsferasAuxiliares.h"
 #include "view3d/ui/Vedificio.h"
 #include "view3d/ui/vtkInteractorStyleZudo.h"
 
@@ -575,6 +576,7 @@ TFormVisualizacion3D::TFormVisualizacion3D(QWidget* padre) : QWidget(padre) {
   ModoBorrarVertices = ModoSombra = ModoVentana = ModoLinea3D = ModoForjados = false;
   TipoForjado = 0;
   ForjadoManual = false;
+  Esferas = new EsferasAuxiliares();
   PlanoReferencia = nullptr;
   ModoReferenciaPlano = ReferenciaPlanoSegundo = ModoInsertarVertice = false;
   InsertarEligeVertice = true;
@@ -640,6 +642,8 @@ void TFormVisualizacion3D::FormClose() {
   Coordenada = nullptr;
   delete Datos;
   Datos = nullptr;
+  delete Esferas;  // its spheres leave the renderer
+  Esferas = nullptr;
   if (cerrado_) return;
   cerrado_ = true;
   if (Planos) {

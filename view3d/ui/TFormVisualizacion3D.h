@@ -21,6 +21,7 @@ class Defectos;
 class Directorios;
 class Edificio;
 class Error;
+class EsferasAuxiliares;
 class Idioma;
 class Muro;
 class ObjetoBase;
@@ -171,18 +172,40 @@ class TFormVisualizacion3D : public QWidget, public Vista3DArbol {
   // The current floor (NombrePlantaActual) of the building; null when none.
   Planta* DamePlantaActual();
 
-  // ---- Slabs by clicks (TFormVisualizacion3DForjados.cpp).
+  // ---- The slab tool (TFormVisualizacion3DForjados.cpp): slabs by clicks, its modes,
+  // kinds, level views and the auxiliary spheres.
   bool BuscaEspacioEnPunto(const std::string& nombrePlanta, float x, float y, std::string& nombreEspacio);
   void ForjadoEnPunto(float x, float y, int X, int Yd);
-  void btnForjadosClick(QObject* Sender);
-  // A kind of PopupForjados chosen (1 to 8), or the automatic/manual choice.
-  void TipoForjadoClick(int tipo);
-  void ForjadoAutomaticoClick(bool manual);
   void ForjadoManualEnPunto(int X, int Yd);
-  // The manual slab being defined finished: its geometry, or removed below three points.
-  void TerminaForjadoManual();
-  // The group field holding the manual slab of the chosen kind.
-  Muro*& ForjadoDelGrupo();
+  void ConectaForjados();
+  void btnForjadosClick(QObject* Sender);
+  void btnForjadoAutomaticoClick();
+  void btnForjadoManualClick();
+  void btnFin2Click();
+  void btnSueloClick();
+  void btnTechoClick();
+  void btnSueloCTClick() { EligeTipoForjado(1); }
+  void btnSueloIntClick() { EligeTipoForjado(2); }
+  void btnSueloExtClick() { EligeTipoForjado(3); }
+  void btnTechoCTClick() { EligeTipoForjado(4); }
+  void btnTechoIntClick() { EligeTipoForjado(5); }
+  void btnTechoExtClick() { EligeTipoForjado(6); }
+  void SueloAdiabaticoClick() { EligeTipoForjado(7); }
+  void TechoAdiabaticoClick() { EligeTipoForjado(8); }
+  // The kind items' common step: the pending element closed, then the kind k chosen.
+  void EligeTipoForjado(int k);
+  // How a pending slab is closed: "Fin" tells of one under three vertices, the automatic
+  // switch sets no reference construction, the kind items do neither.
+  enum class CierreForjado { Fin, Automatico, Tipo };
+  // Closes the pending element of the current kind's group: 0 none, 1 discarded (under
+  // three vertices), 2 closed.
+  int CierraForjadoPendiente(CierreForjado como);
+  // The group field holding the pending slab of the current kind (null for kind 0).
+  Muro** ForjadoDelGrupo();
+  // The floors above (the first whose previous floor is this one) and below.
+  Planta* PlantaSuperior(Planta* planta);
+  Planta* PlantaInferior(Planta* planta);
+  EsferasAuxiliares* Esferas = nullptr;  // owned; made by the constructor, freed by FormClose
   // Vertex-marker picking at display pixel (X, Yd): true with the point when a marker was
   // picked; the spaces of the picked markers, in picking order, and their menu items.
   bool EligeMarcador(int X, int Yd, bool esferas, bool soloVisibles, std::array<float, 3>& punto,
@@ -447,7 +470,7 @@ class TFormVisualizacion3D : public QWidget, public Vista3DArbol {
   bool ModoRegla = false, ReglaPrimerPunto = true;
   int TipoForjado = 0;
   Muro *ForjadoInterior = nullptr, *ForjadoExterior = nullptr, *ForjadoTerreno = nullptr;
-  bool ForjadoManualIniciado = false, ForjadoManual = false;
+  bool ForjadoManual = false;
   Muro* ElementoActual = nullptr;
   bdPlanos* Planos = nullptr;
   vtkInteractorStyleZudo* Estilo = nullptr;

@@ -1,7 +1,9 @@
-// Floor and ceiling slabs by clicks: the whole outline of the space under the click, or
-// an element whose vertices the user picks on the vertex markers; the marker picking the
+// The slab tool: floor and ceiling slabs by clicks, the whole outline of the space under
+// the click or an element whose vertices the user picks on the markers and the auxiliary
+// spheres; its button, modes, kinds, "Fin" and level views; the marker picking the
 // singular-enclosure tool shares, and its space menu.
 #include <QAction>
+#include <QActionGroup>
 #include <QMenu>
 #include <QStatusBar>
 #include <QLabel>
@@ -16,12 +18,15 @@
 #include <vtkRenderWindowInteractor.h>
 #include <vtkRenderer.h>
 #include <vtkSmartPointer.h>
+#include <vtkSphereSource.h>
 
+#include "core/Cambios.h"
 #include "core/Defectos.h"
 #include "core/Error.h"
 #include "core/Idioma.h"
 #include "core/ListaCadenas.h"
 #include "core/Texto1252.h"
+#include "core/Version.h"
 #include "core/ui/BCBvtkRenderWindow.h"
 #include "model/Coordenadas.h"
 #include "model/Edificio.h"
@@ -35,6 +40,7 @@
 #include "model/ui/PanelVtk.h"
 #include "model/ui/vistas/DamePanelVista.h"
 #include "platform/Mensajes.h"
+#include "view3d/ui/EsferasAuxiliares.h"
 #include "view3d/ui/TFormVisualizacion3D.h"
 #include "view3d/ui/Vedificio.h"
 
@@ -99,13 +105,13 @@ bool TFormVisualizacion3D::BuscaEspacioEnPunto(const std::string& nombrePlanta, 
 // ---------------------------------------------------------------- automatic slab
 
 void TFormVisualizacion3D::ForjadoEnPunto(float x, float y, int X, int Yd) {
-  if (ForjadoManual) {
-    ForjadoManualEnPunto(X, Yd);
-    return;
-  }
   if (TipoForjado < 1 || TipoForjado > 8) {
     mensajes::muestra(losa() ? "Seleccione el tipo de losa a crear" : "Seleccione el tipo de forjado a crear", "Error",
                       mensajes::Icono::Error);
+    return;
+  }
+  if (ForjadoManual) {
+    ForjadoManualEnPunto(X, Yd);
     return;
   }
   std::string nombre;
@@ -290,26 +296,55 @@ bool TFormVisualizacion3D::EligeMarcador(int X, int Yd, bool esferas, bool soloV
       AnadeEspacioMenu(e);
     }
   }
-  // The auxiliary spheres would be next for the slab tool; the view has none to offer.
-  (void)esferas;
+  // The slab tool's spheres: the vertex ones only when no line end or space marker was
+  // hit, the crossing ones only when nothing was.
+  if (esferas && Esferas) {
+    auto examina = [&](const std::vector<vtkActor*>& actores, const std::vector<vtkSphereSource*>& fuentes,
+                       double r, double g, double b) {
+      for (size_t i = 0; i < actores.size(); ++i) {
+        if (hay || !contiene(elegidos, actores[i])) {
+          colorea(actores[i], r, g, b);
+          continue;
+        }
+        colorea(actores[i], 0, 1, 0);
+        const double* c = fuentes[i]->GetCenter();
+        punto = {float(c[0]), float(c[1]), float(c[2])};
+        hay = true;
+      }
+    };
+    if (!hay) examina(Esferas->ActoresVertices, Esferas->FuentesVertices, 0, 0, 1);
+    if (!hay) examina(Esferas->ActoresCruces, Esferas->FuentesCruces, 1, 0, 0);
+  }
   if (interactor) interactor->SetPicker(nullptr);
   VentanaVisualizacion->update();
   return hay;
 }
 
+
 // ---------------------------------------------------------------- manual slab
 
-Muro*& TFormVisualizacion3D::ForjadoDelGrupo() {
-  if (TipoForjado == 1 || TipoForjado == 4) return ForjadoTerreno;
-  if (TipoForjado == 3 || TipoForjado == 6) return ForjadoExterior;
-  return ForjadoInterior;
+Muro** TFormVisualizacion3D::ForjadoDelGrupo() {
+  switch (TipoForjado) {
+    case 1:
+    case 4: return &ForjadoTerreno;
+    case 2:
+    case 5:
+    case 7:
+    case 8: return &ForjadoInterior;
+    case 3:
+    case 6: return &ForjadoExterior;
+    default: return nullptr;
+  }
 }
 
 void TFormVisualizacion3D::ForjadoManualEnPunto(int X, int Yd) {
   std::array<float, 3> punto{};
   std::vector<std::string> espacios;
-  const bool hay = EligeMarcador(X, Yd, true, false, punto, espacios);
-  if (ElementoNuevo && hay) {
+  if (!EligeMarcador(X, Yd, true, false, punto, espacios)) return;
+  Planta* planta = DamePlantaActual();
+  if (ElementoNuevo) {
+    // The owner is the one space of the picked marker; otherwise the user names it.
+    ElementoIniciado = false;
     std::vector<std::string> distintos = espacios;
     std::sort(distintos.begin(), distintos.end());
     distintos.erase(std::unique(distintos.begin(), distintos.end()), distintos.end());
@@ -318,14 +353,12 @@ void TFormVisualizacion3D::ForjadoManualEnPunto(int X, int Yd) {
       ElementoIniciado = true;
     } else {
       if (distintos.empty())
-        for (Espacio* e : espaciosDe(DamePlantaActual())) AnadeEspacioMenu(e);
+        for (Espacio* e : espaciosDe(planta)) AnadeEspacioMenu(e);
       if (EjecutaMenu) EjecutaMenu(*PopupMenu);
     }
     if (!ElementoIniciado) return;
-  }
-  Planta* planta = DamePlantaActual();
-  auto* espacio = planta ? dynamic_cast<Espacio*>(planta->BuscaPorNombre(NombreElementoActual)) : nullptr;
-  if (ElementoNuevo && hay && espacio) {
+    auto* espacio = planta ? dynamic_cast<Espacio*>(planta->BuscaPorNombre(NombreElementoActual)) : nullptr;
+    if (!espacio) return;
     int tipoMuro = kInterior;
     std::string construccion = DefectosProyecto->ParticionesInterioresConstruccion;
     if (TipoForjado == 1 || TipoForjado == 4) {
@@ -335,99 +368,257 @@ void TFormVisualizacion3D::ForjadoManualEnPunto(int X, int Yd) {
       tipoMuro = kExterior;
       construccion = DefectosProyecto->PEConstruccionH;
     }
-    auto* m = dynamic_cast<Muro*>(espacio->BuscaPorNombre(espacio->CreaHijo("F" + espacio->nombre, tipoMuro)));
-    if (m) {
-      m->PonPropiedad("Construcción", construccion);
-      if (TipoForjado == 7 || TipoForjado == 8) m->PonPropiedad("TipoParamento", std::string("ADIABATICO"));
-      m->LaPlanta = planta;
-      m->ElEspacio = espacio->nombre;
-      m->puntos.clear();
-      ForjadoDelGrupo() = m;
-      NumeroPuntos = 0;
-      Puntos.clear();
-      ElementoNuevo = false;
-    }
+    std::string nombre;
+    espacio->DamePropiedad("Nombre", nombre);
+    auto* m = dynamic_cast<Muro*>(espacio->BuscaPorNombre(espacio->CreaHijo(nombre + "F", tipoMuro)));
+    if (!m) return;
+    m->PonPropiedad("Construcción", construccion);
+    if (TipoForjado == 7 || TipoForjado == 8) m->PonPropiedad("TipoParamento", std::string("ADIABATICO"));
+    m->LaPlanta = planta;
+    m->ElEspacio = espacio->nombre;
+    m->puntos.clear();
+    m->nVertices = 0;
+    *ForjadoDelGrupo() = m;
+    NumeroPuntos = 0;
+    Puntos.clear();
+    ElementoNuevo = false;
   }
-  if (hay && !ElementoNuevo)
-    if (Muro* m = ForjadoDelGrupo()) {
-      Puntos.push_back(punto);
-      m->puntos.push_back(Punto3D{punto[0], punto[1], punto[2]});
-      ++NumeroPuntos;
-      m->nVertices = NumeroPuntos;
-      if (Idioma::DameInstancia()->DameIdioma() != 2) {
-        if (NumeroPuntos == 29) Error::DameInstancia()->Muestra(52);
-        else if (NumeroPuntos > 29) Error::DameInstancia()->Muestra(53);
-      }
-    }
-  if (!ForjadoManualIniciado && (TipoForjado == 1 || TipoForjado == 4)) ForjadoInterior = ForjadoExterior = nullptr;
-  ForjadoManualIniciado = true;
+  Muro** grupo = ForjadoDelGrupo();
+  Muro* m = grupo ? *grupo : nullptr;
+  if (!m || NumeroPuntos >= Muro::kMaximoVertices) return;
+  // The click count says where the point goes: after the tool was switched on again the
+  // outline starts over.
+  const size_t n = static_cast<size_t>(NumeroPuntos);
+  if (m->puntos.size() > n) m->puntos.resize(n);
+  if (Puntos.size() > n) Puntos.resize(n);
+  m->puntos.push_back(Punto3D{punto[0], punto[1], punto[2]});
+  Puntos.push_back(punto);
+  ++NumeroPuntos;
+  m->nVertices = NumeroPuntos;
+  if (Idioma::DameInstancia()->DameIdioma() != 2) {
+    if (NumeroPuntos == 29) Error::DameInstancia()->Muestra(52);
+    else if (NumeroPuntos > 29) Error::DameInstancia()->Muestra(53);
+  }
 }
 
-void TFormVisualizacion3D::TerminaForjadoManual() {
-  Muro* m = ForjadoDelGrupo();
-  ForjadoTerreno = ForjadoInterior = ForjadoExterior = nullptr;
-  if (m) {
-    if (m->nVertices < 3) {
-      mensajes::muestra("No se puede crear un elemento con menos de tres vértices", "Error", mensajes::Icono::Error);
-      if (Contenedor* padre = m->DamePadre()) padre->QuitaHijo(m);
-    } else {
-      m->CalculaPlanoYPoligono();
-      m->CalculaAzimutInclinacion();
-      m->CalculaGeometria();
-    }
+namespace {
+
+// The reference construction edition 7 gives a closed slab of each group.
+const char* construccionReferencia(int tipo) {
+  if (tipo == 1 || tipo == 4) return "LAY_referencia_CTerreno";
+  if (tipo == 3 || tipo == 6) return "LAY_referencia_Cubierta";
+  return "LAY_referencia_Forjado";
+}
+
+}  // namespace
+
+int TFormVisualizacion3D::CierraForjadoPendiente(CierreForjado como) {
+  Muro** grupo = ForjadoDelGrupo();
+  if (!grupo || !*grupo) return 0;
+  Muro* m = *grupo;
+  *grupo = nullptr;
+  if (m->nVertices < 3) {
+    if (como == CierreForjado::Fin)
+      mensajes::muestra("El elemento definido no es correcto", "Error", mensajes::Icono::Error);
+    m->Borra3D();
+    if (Contenedor* padre = m->DamePadre()) padre->QuitaHijo(m);
+    return 1;
   }
-  ElementoNuevo = true;
-  ElementoIniciado = false;
-  NumeroPuntos = 0;
-  Puntos.clear();
+  if (como != CierreForjado::Automatico && VersionPrograma->DameVersion() == Version::Duskarel)
+    m->PonPropiedad("Construcción", std::string(construccionReferencia(TipoForjado)));
+  m->CalculaPlanoYPoligono();
+  m->CalculaAzimutInclinacion();
+  m->CalculaGeometria();
+  if (TipoForjado == 7 || TipoForjado == 8) m->PonPropiedad("TipoParamento", std::string("ADIABATICO"));
   RenderizaVista3D();
+  return 2;
 }
 
-// ---------------------------------------------------------------- the slab tool and its menu
+// ---------------------------------------------------------------- the floors above and below
+
+Planta* TFormVisualizacion3D::PlantaInferior(Planta* planta) {
+  if (!planta || !EdificioModelo || planta->plantaAnterior.empty() || planta->plantaAnterior == "Ninguna")
+    return nullptr;
+  auto* p = dynamic_cast<Planta*>(EdificioModelo->BuscaPorNombre(planta->plantaAnterior));
+  return p == planta ? nullptr : p;
+}
+
+Planta* TFormVisualizacion3D::PlantaSuperior(Planta* planta) {
+  if (!planta || !EdificioModelo) return nullptr;
+  ListaCadenas nombres;
+  EdificioModelo->LlenaListaHijos(nombres);
+  for (const std::string& n : nombres)
+    if (auto* p = dynamic_cast<Planta*>(EdificioModelo->BuscaPorNombre(n));
+        p && p != planta && p->plantaAnterior == planta->nombre)
+      return p;
+  return nullptr;
+}
+
+// ---------------------------------------------------------------- the tool's button
 
 void TFormVisualizacion3D::btnForjadosClick(QObject*) {
-  // The singular-enclosure tool is closed first, finishing its element.
-  if (ModoCubiertas) CierraHerramientaCerramientos();
+  btnForjados->setChecked(ModoForjados);
+  if (ConfirmaCancelarLinea()) return;
+  if (btnCrearPlanta->isChecked()) {
+    mensajes::muestra(losa() ? "Termine de crear la Planta antes de crear Losas"
+                             : "Termine de crear la Planta antes de crear Forjados",
+                      "Información", mensajes::Icono::Informacion);
+    return;
+  }
+  if (btnCrearEspacio->isChecked()) {
+    mensajes::muestra(losa() ? "Termine de crear el Espacio antes de crear Losas"
+                             : "Termine de crear el Espacio antes de crear Forjados",
+                      "Información", mensajes::Icono::Informacion);
+    return;
+  }
+  // The singular-enclosure tool ends first, finishing what it was drawing.
+  CierraHerramientaCerramientos();
+  btnCrearPlanta->setChecked(false);
+  ModoPlanta = false;
+  for (QToolButton* b : {btnBorrar, btnPoliLinea, btnInsertarVertice}) b->setChecked(false);
+  ModoBorrarVertices = ModoPoligono = ModoInsertarVertice = false;
+  BotonesContorno(false);
+  btnCrearEspacio->setChecked(false);
+  ModoEspacio = false;
+  ApagaCamara();
+  for (QToolButton* b : {btnLinea, btnLineaCumbre, btnCrearVentana, btnHacha, btnSombra}) b->setChecked(false);
+  ModoLinea2D = ModoLinea3D = ModoVentana = ModoDividir = ModoSombra = false;
+  Cambios::DameInstancia()->PonIndicador("Cambios", true);
+  if (ModoCubiertas) btnCrearCubiertasClick(nullptr);
+
+  PanelVista3D* panel = DamePanelVista(*VentanaVisualizacion);
+  const float radio = DefectosProyecto->Radio;
   if (!ModoForjados) {
     ModoForjados = true;
     btnForjados->setChecked(true);
-    ElementoNuevo = true;
-    ElementoIniciado = false;
+    Planta* planta = DamePlantaActual();
+    if (!planta) {
+      mensajes::muestra("No hay planta seleccionada", "Error", mensajes::Icono::Error);
+      ModoForjados = false;
+      btnForjados->setChecked(false);
+      return;
+    }
+    for (Espacio* e : espaciosDe(planta)) {
+      // Markers another tool left behind go first, so none is held twice.
+      if (!e->marcasVertices.empty()) e->QuitaDeEscena();
+      e->CreaMarcasVertices(panel, radio * 1.02f);
+    }
+    bdLineas* lineas = bdLineas::DameInstancia();
+    for (int i = 0; i < lineas->NumeroHijos(); ++i)
+      if (auto* l = dynamic_cast<Linea*>(lineas->DameHijo(i)); l && l->tipoLinea == 1 && !l->marcasVisibles)
+        l->CreaMarcasExtremos(panel, radio);
+    Planta* superior = PlantaSuperior(planta);
+    Planta* inferior = PlantaInferior(planta);
+    Esferas->BorraEsferas();
+    Esferas->CreaEsferasVertices(VentanaVisualizacion, radio, superior, inferior);
+    PanelEstado0->setText(QString::fromUtf8(
+        losa() ? "Creando Losas. Pulse el botón derecho del ratón para seleccionar el tipo de Losa"
+               : "Creando Forjados. Pulse el botón derecho del ratón para seleccionar el tipo de Forjado"));
     NumeroPuntos = 0;
-    Puntos.clear();
-    PanelEstado0->setText(QString::fromUtf8(losa() ? "Creando Losas" : "Creando Forjados"));
-    // The manual slab picks its vertices on the spaces' markers.
-    if (Planta* planta = DamePlantaActual())
-      for (Espacio* e : espaciosDe(planta))
-        e->CreaMarcasVertices(DamePanelVista(*VentanaVisualizacion), DefectosProyecto->Radio * 1.02f);
+    Esferas->CreaEsferasCruces(VentanaVisualizacion, planta, superior, inferior);
   } else {
-    if (ForjadoManual) TerminaForjadoManual();
+    // A slab still being outlined is closed (or, under three points, dropped), so no
+    // unfinished element stays in its space.
+    if (ForjadoManual) CierraForjadoPendiente(CierreForjado::Tipo);
+    for (Muro** resto : {&ForjadoTerreno, &ForjadoInterior, &ForjadoExterior})
+      if (Muro* m = *resto) {
+        *resto = nullptr;
+        if (m->nVertices < 3) {
+          if (Contenedor* padre = m->DamePadre()) padre->QuitaHijo(m);
+        } else {
+          m->CalculaPlanoYPoligono();
+          m->CalculaAzimutInclinacion();
+          m->CalculaGeometria();
+        }
+      }
+    ElementoNuevo = true;
+    PanelEstado0->setText(" ");
     ModoForjados = false;
     btnForjados->setChecked(false);
-    PanelEstado0->setText(" ");
-    if (Planta* planta = DamePlantaActual())
-      for (Espacio* e : espaciosDe(planta)) e->QuitaDeEscena();
+    for (Espacio* e : espaciosDe(DamePlantaActual())) e->QuitaDeEscena();
+    Esferas->BorraEsferas();
   }
   ReiniciaYRenderiza();
 }
 
-void TFormVisualizacion3D::TipoForjadoClick(int tipo) {
-  TipoForjado = tipo;
-  static const char* const items[9] = {nullptr,       "btnSueloCT",  "btnSueloInt", "btnSueloExt",    "btnTechoCT",
-                                       "btnTechoInt", "btnTechoExt", "SueloAdiabatico", "TechoAdiabatico"};
-  for (int i = 1; i < 9; ++i)
-    if (QAction* a = PopupForjados->findChild<QAction*>(items[i])) {
-      a->setCheckable(true);
-      a->setChecked(i == tipo);
-    }
+// ---------------------------------------------------------------- the tool's menu
+
+void TFormVisualizacion3D::btnFin2Click() {
+  ApagaCamara();
+  PanelEstado0->setText("");
+  ElementoNuevo = true;
+  if (ForjadoManual && CierraForjadoPendiente(CierreForjado::Fin) != 2) return;
+  if (ModoForjados) btnForjadosClick(nullptr);
+  ArbolCambiado();
+  Cambios::DameInstancia()->PonIndicador("Cambios", true);
 }
 
-void TFormVisualizacion3D::ForjadoAutomaticoClick(bool manual) {
-  if (ForjadoManual && !manual) TerminaForjadoManual();
-  ForjadoManual = manual;
-  if (QAction* a = PopupForjados->findChild<QAction*>("btnForjadoAutomatico")) a->setChecked(!manual);
-  if (QAction* a = PopupForjados->findChild<QAction*>("btnForjadoManual")) {
-    a->setCheckable(true);
-    a->setChecked(manual);
-  }
+void TFormVisualizacion3D::btnForjadoAutomaticoClick() {
+  ElementoNuevo = true;
+  if (ForjadoManual) CierraForjadoPendiente(CierreForjado::Automatico);
+  ForjadoManual = false;
+  if (QAction* a = PopupForjados->findChild<QAction*>("btnForjadoManual")) a->setChecked(false);
+  if (QAction* a = PopupForjados->findChild<QAction*>("btnForjadoAutomatico")) a->setChecked(true);
+}
+
+void TFormVisualizacion3D::btnForjadoManualClick() {
+  ForjadoManual = true;
+  if (QAction* a = PopupForjados->findChild<QAction*>("btnForjadoManual")) a->setChecked(true);
+  if (QAction* a = PopupForjados->findChild<QAction*>("btnForjadoAutomatico")) a->setChecked(false);
+}
+
+void TFormVisualizacion3D::EligeTipoForjado(int k) {
+  ElementoNuevo = true;
+  if (ForjadoManual) CierraForjadoPendiente(CierreForjado::Tipo);
+  TipoForjado = k;
+  ElementoNuevo = true;
+  NumeroPuntos = 0;
+  Puntos.clear();
+  ElementoIniciado = false;
+}
+
+void TFormVisualizacion3D::btnSueloClick() {
+  if (Esferas) Esferas->MuestraNivelSuelo(VentanaVisualizacion);
+  if (!NombrePlantaActual.empty())
+    for (Espacio* e : espaciosDe(DamePlantaActual())) e->ActualizaSueloEnEscena();
+  RenderizaVista3D();
+}
+
+void TFormVisualizacion3D::btnTechoClick() {
+  if (Esferas) Esferas->MuestraNivelTecho(VentanaVisualizacion);
+  if (!NombrePlantaActual.empty())
+    for (Espacio* e : espaciosDe(DamePlantaActual())) e->ActualizaTechoEnEscena();
+  RenderizaVista3D();
+}
+
+void TFormVisualizacion3D::ConectaForjados() {
+  connect(btnForjados, &QToolButton::clicked, this, [this] { btnForjadosClick(btnForjados); });
+  using Orden = void (TFormVisualizacion3D::*)();
+  const std::pair<const char*, Orden> tipos[] = {
+      {"btnSueloCT", &TFormVisualizacion3D::btnSueloCTClick},
+      {"btnSueloInt", &TFormVisualizacion3D::btnSueloIntClick},
+      {"btnSueloExt", &TFormVisualizacion3D::btnSueloExtClick},
+      {"btnTechoCT", &TFormVisualizacion3D::btnTechoCTClick},
+      {"btnTechoInt", &TFormVisualizacion3D::btnTechoIntClick},
+      {"btnTechoExt", &TFormVisualizacion3D::btnTechoExtClick},
+      {"SueloAdiabatico", &TFormVisualizacion3D::SueloAdiabaticoClick},
+      {"TechoAdiabatico", &TFormVisualizacion3D::TechoAdiabaticoClick},
+      {"btnForjadoAutomatico", &TFormVisualizacion3D::btnForjadoAutomaticoClick},
+      {"btnForjadoManual", &TFormVisualizacion3D::btnForjadoManualClick},
+      {"btnFin2", &TFormVisualizacion3D::btnFin2Click}};
+  for (const auto& [nombre, orden] : tipos)
+    if (QAction* a = PopupForjados->findChild<QAction*>(QString::fromLatin1(nombre)))
+      connect(a, &QAction::triggered, this, [this, orden = orden] { (this->*orden)(); });
+  // "Igual al Espacio" and "Manual" are one choice.
+  auto* modo = new QActionGroup(PopupForjados);
+  for (const char* n : {"btnForjadoAutomatico", "btnForjadoManual"})
+    if (QAction* a = PopupForjados->findChild<QAction*>(n)) {
+      a->setCheckable(true);
+      modo->addAction(a);
+    }
+  // The level is shown as its entry opens, before a kind is chosen.
+  if (QMenu* m = PopupForjados->findChild<QMenu*>("btnSuelo"))
+    connect(m, &QMenu::aboutToShow, this, [this] { btnSueloClick(); });
+  if (QMenu* m = PopupForjados->findChild<QMenu*>("btnTecho"))
+    connect(m, &QMenu::aboutToShow, this, [this] { btnTechoClick(); });
 }

@@ -22,21 +22,7 @@ void TFormVisualizacion3D::ConectaHerramientas() {
   connect(btnInsertarVertice, &QToolButton::clicked, this, [this] { btnInsertarVerticeClick(); });
   connect(btnPoliLinea, &QToolButton::clicked, this, [this] { btnPoliLineaClick(); });
   connect(btnCrearCubiertas, &QToolButton::clicked, this, [this] { btnCrearCubiertasClick(btnCrearCubiertas); });
-  connect(btnForjados, &QToolButton::clicked, this, [this] { btnForjadosClick(btnForjados); });
-
-  const char* const tipos[9] = {nullptr,       "btnSueloCT",  "btnSueloInt",     "btnSueloExt",    "btnTechoCT",
-                                "btnTechoInt", "btnTechoExt", "SueloAdiabatico", "TechoAdiabatico"};
-  for (int i = 1; i < 9; ++i)
-    if (QAction* a = PopupForjados->findChild<QAction*>(tipos[i]))
-      connect(a, &QAction::triggered, this, [this, i] { TipoForjadoClick(i); });
-  if (QAction* a = PopupForjados->findChild<QAction*>("btnForjadoAutomatico"))
-    connect(a, &QAction::triggered, this, [this] { ForjadoAutomaticoClick(false); });
-  if (QAction* a = PopupForjados->findChild<QAction*>("btnForjadoManual"))
-    connect(a, &QAction::triggered, this, [this] { ForjadoAutomaticoClick(true); });
-  if (QAction* a = PopupForjados->findChild<QAction*>("btnFin2"))
-    connect(a, &QAction::triggered, this, [this] {
-      if (ModoForjados) btnForjadosClick(nullptr);
-    });
+  ConectaForjados();
 
   if (QMenu* tipo = PopupDerecho->findChild<QMenu*>("TipodeCerramiento1"))
     for (QAction* a : tipo->actions())

@@ -51,11 +51,6 @@ std::string texto(ObjetoBase* o, const char* p) {
   o->DamePropiedad(p, v);
   return v;
 }
-int estado(ObjetoBase* o, const char* p) {
-  int e = -1;
-  o->DameColor(p, e);
-  return e;
-}
 bool cambios() { return Cambios::DameInstancia()->DameIndicador("Cambios"); }
 
 // Runs 'accion' on the modal dialog once it is up.

@@ -221,7 +221,7 @@ TEST(ForjadosVista3D, ForjadoManualSobreLosMarcadores) {
   for (auto [x, y] : {std::pair{0.0f, 0.0f}, {5.0f, 0.0f}, {5.0f, 4.0f}}) ed.pulsa(x, y, 3);
   ASSERT_NE(f.ForjadoInterior, nullptr);
   Muro* m = f.ForjadoInterior;
-  EXPECT_EQ(m->nombre.rfind("FC", 0), 0u) << m->nombre;
+  EXPECT_EQ(m->nombre.rfind("CF", 0), 0u) << m->nombre;
   EXPECT_EQ(m->DameTipo(), 5);
   EXPECT_EQ(m->nVertices, 3);
   EXPECT_EQ(m->DamePadre(), ed.c);
