@@ -38,7 +38,7 @@ class Acondicionamiento : public ::testing::Test {
     forma = std::make_unique<TFormVisualizacion3D>();
     forma->resize(400, 300);
     forma->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(forma.get()));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(forma.get(), 20000));  // a busy machine is slow to expose it
     obra = std::make_unique<Obra>(::testing::UnitTest::GetInstance()->current_test_info()->name());
     Planta* p1 = obra->planta("P1", 0);
     a = obra->espacio(p1, "A", rectangulo(0, 0, 5, 4));

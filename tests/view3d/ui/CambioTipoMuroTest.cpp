@@ -55,7 +55,7 @@ class CambioTipo : public ::testing::Test {
     forma = std::make_unique<TFormVisualizacion3D>();
     forma->resize(400, 300);
     forma->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(forma.get()));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(forma.get(), 20000));  // a busy machine is slow to expose it
     obra = std::make_unique<Obra>(::testing::UnitTest::GetInstance()->current_test_info()->name());
     Planta* p1 = obra->planta("P1", 0);
     e1 = obra->espacio(p1, "E1", rectangulo(0, 0, 5, 4));

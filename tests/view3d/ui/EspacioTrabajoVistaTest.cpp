@@ -45,7 +45,7 @@ class PlanoTrabajo : public ::testing::Test {
     forma = std::make_unique<TFormVisualizacion3D>();
     forma->resize(400, 300);
     forma->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(forma.get()));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(forma.get(), 20000));  // a busy machine is slow to expose it
     forma->edificio = forma->EdificioModelo = &obra->edificio;
     for (const char* n : {"P1", "P2"}) forma->cbListaPlantas->addItem(n);
     d = forma->DibujoPlano;
