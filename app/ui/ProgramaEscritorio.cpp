@@ -103,6 +103,16 @@ ProgramaEscritorio::ProgramaEscritorio(bool pantalla) {
       w->activateWindow();
     }
   };
+  // The 3D view's hidden property-assignment button: the same window, its tree refilled.
+  if (TFormVisualizacion3D* v = propios_->vista3D.Ventana())
+    v->MuestraAsignarPropiedades = [condiciones] {
+      TforVentanaAsignarPropiedades* w = condiciones->Ventana();
+      if (!w) return condiciones->Muestra(1);
+      w->RellenaArbol();
+      w->show();
+      w->raise();
+      w->activateWindow();
+    };
   propios_->fabrica.PonArbol(ventana_->findChild<QTreeWidget*>("tvResultadosTarvo"));
   ListaProveedores lista;
   lista.fabricaResultados = &propios_->fabrica;

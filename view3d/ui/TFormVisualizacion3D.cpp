@@ -473,15 +473,15 @@ void TFormVisualizacion3D::CreaComponentes() {
   connect(btnUnirEspacios, &QToolButton::clicked, this, [this] { btnUnirEspaciosClick(); });
   // The tools and items whose commands are not built yet say so, and stay up.
   connect(btnCargarPlano, &QToolButton::clicked, this, [this] { btnCargarPlanoClick(); });
-  for (QToolButton* b : {btnCrearVentana, btnSombra, btnLinea, btnLineaCumbre, btnHacha})
+  for (QToolButton* b : {btnCrearVentana, btnSombra, btnLineaCumbre, btnHacha})
     connect(b, &QToolButton::clicked, this, [b] {
       b->setChecked(false);
       noDisponible(b->toolTip().toStdString());
     });
-  {
-    QAction* a = popElementosVisibles->findChild<QAction*>("btnMostrarLineas");
-    connect(a, &QAction::triggered, this, [a] { noDisponible(a->text().toStdString()); });
-  }
+  connect(btnLinea, &QToolButton::clicked, this, [this] { btnLineaClick(); });
+  connect(popElementosVisibles->findChild<QAction*>("btnMostrarLineas"), &QAction::triggered, this,
+          [this] { btnMostrarLineasClick(); });
+  connect(ToolButton7, &QToolButton::clicked, this, [this] { ToolButton7Click(); });
   // A press in the view pans or zooms with the camera tools; the toolbar's camera buttons
   // choose them, each raising the others.
   auto camara = [this](QToolButton* b, bool* modo) {
@@ -588,6 +588,7 @@ TFormVisualizacion3D::TFormVisualizacion3D(QWidget* padre) : QWidget(padre) {
   TrasDobleClick = false;
   ConectaPuntero();
   ConectaHerramientas();
+  ConectaSol();
   // 18. The regional texts.
   if (IdiomaPrograma->DameIdioma() == 2) {
     btnForjados->setToolTip(u("Crear Losas"));
@@ -605,6 +606,7 @@ TFormVisualizacion3D::~TFormVisualizacion3D() {
   FormClose();
   SueltaEspacioTrabajo();
   // The scene goes before the panel whose renderer holds its actors.
+  LiberaSol();
   delete Escena;
   Escena = nullptr;
   if (Estilo) {
@@ -889,6 +891,15 @@ void TFormVisualizacion3D::btnEsferasClick() {
     Escena->MuestraEsferas(VentanaVisualizacion);
     btnEsferas->setText(u("Ocultar Esferas"));
     EsferasVisibles = true;
+  }
+  // The end markers of the 3D auxiliary lines follow the spheres.
+  PanelVista3D* panel = DamePanelVista(*VentanaVisualizacion);
+  bdLineas* lineas = bdLineas::DameInstancia();
+  for (int i = 0; i < lineas->NumeroHijos(); ++i) {
+    auto* l = dynamic_cast<Linea*>(lineas->DameHijo(i));
+    if (!l || l->tipoLinea != 1) continue;
+    if (!EsferasVisibles && l->marcasVisibles) l->QuitaMarcasExtremos(panel);
+    else if (EsferasVisibles && !l->marcasVisibles) l->CreaMarcasExtremos(panel, Defectos::DameInstancia()->Radio);
   }
 }
 

@@ -61,6 +61,13 @@ class vtkCoordinate;
 class vtkInteractorStyleZudo;
 class vtkRenderWindowInteractor;
 class vtkRenderer;
+// The sun tools' markers (TFormVisualizacion3DSol.cpp).
+class vtkActor;
+class vtkDataSetMapper;
+class vtkPoints;
+class vtkPolyDataMapper;
+class vtkSphereSource;
+class vtkUnstructuredGrid;
 
 class TFormVisualizacion3D : public QWidget, public Vista3DArbol {
  public:
@@ -377,6 +384,29 @@ class TFormVisualizacion3D : public QWidget, public Vista3DArbol {
   void MostrarPlantaSeleccionada1Click();
   void LlevarespaciodeTrabajoalacotaactual1Click();
 
+  // ---- Auxiliary lines, dividing spaces, windows and shades by the mouse, line tools
+  // (raton: TFormVisualizacion3DLineas.cpp, TFormVisualizacion3DVentanas.cpp).
+  void InicioLinea(float x, float y, bool tresD);
+  void FinLinea2D(float x, float y);
+  void FinLinea3D(float x, float y);
+  void PuntoPoliLineaDivision(float x, float y);
+  void AjustaExtremosLinea(Linea* linea);
+  void btnLineaClick();
+  void btnMostrarLineasClick();
+  void ToolButton7Click();
+  void VentanaEnPunto(float x, float y);
+  void SombraEnPunto(float x, float y);
+  // What a release completes at world point (x, y): the shade, else the window; false
+  // when it stopped before the project is marked changed.
+  bool SueltaEnPunto(float x, float y);
+  bool ColocaSombra(float x, float y);
+  bool ColocaVentana(float x, float y);
+  // The elevation dialog of a 3D line and the shade's name form: modal until a test
+  // installs its own; the property-assignment window, installed by the program.
+  std::function<void(float& z0, float& z1)> PideCotasLinea;
+  std::function<std::string()> PideNombreSombra;
+  std::function<void()> MuestraAsignarPropiedades;
+
   // The pre-calculation upkeep on the building the editor holds (nothing without one).
   void AgrupaSolerasContiguas();
   void ActualizaParticionesInteriores();
@@ -443,6 +473,25 @@ class TFormVisualizacion3D : public QWidget, public Vista3DArbol {
   // The tool buttons, in the order the drawing resets them.
   std::array<QToolButton*, 13> BotonesHerramientas() const;
   VentanaArbol* forVentanaArbol = nullptr;  // owned by the form through its window
+
+  // ---- Sun tools (TFormVisualizacion3DSol.cpp): the hidden toolbar buttons of the sun
+  // animation (ToolButton2) and of the sun-position markers (ToolButton1), both over the
+  // positions of the temporary folder's "Posicion.dat", and the right click's pick of a
+  // marker, which shades the scene for it or, missing every marker, clears the shading.
+  void ToolButton2Click();
+  void ToolButton1Click();
+  void EligePosicionSolar(int x, int y);
+  void ConectaSol();
+  // The markers' VTK objects out of the renderer and released (the form's destructor).
+  void LiberaSol();
+  int NumeroSoles = 0;
+  std::vector<vtkSphereSource*> EsferasSol;
+  std::vector<vtkPolyDataMapper*> MappersSol;
+  std::vector<vtkActor*> ActoresSol;
+  vtkPoints* PuntosTrayectoriaSolar = nullptr;
+  vtkUnstructuredGrid* RejillaTrayectoriaSolar = nullptr;
+  vtkDataSetMapper* MapperTrayectoriaSolar = nullptr;
+  vtkActor* ActorTrayectoriaSolar = nullptr;
 
   // ---- Private fields of the form (public for the tools of the other commands).
   bool TrayectoriaSolarCreada = false;

@@ -338,6 +338,7 @@ void TFormVisualizacion3D::VentanaVisualizacionDblClick(QObject*) {
     TrasDobleClick = true;
   }
   if (btnMover->isChecked()) ReiniciaInteractor();
+  if (TrayectoriaSolarVisible) EligePosicionSolar(x, y);
   ReiniciaInteractor();
   CursorEspera(false);
 }

@@ -1,8 +1,8 @@
 // The pointer in the 3D view: what a press does first (the tools' popups, the camera
 // tools, the plan point under the pointer, the grid scale, the coordinates echo), the
 // fixed order in which it hands the point to one tool, the small tools it carries out
-// itself (plan calibration, ruler, plan reference points), the read-outs and camera
-// drags of a move, and what a release ends.
+// itself (plan calibration, ruler, plan reference points), and the read-outs and camera
+// drags of a move.
 #include <QCursor>
 #include <QLabel>
 #include <QLineEdit>
@@ -133,14 +133,16 @@ void TFormVisualizacion3D::VentanaVisualizacionMouseDown(QObject* Sender, Qt::Mo
   else if (ModoRegla) Regla(x, y);
   else if (ModoReferenciaPlano) ReferenciaPlano(x, y, false);
   else if (ReferenciaPlanoSegundo) ReferenciaPlano(x, y, true);
-  else if ((btnLinea->isChecked() && PrimerPuntoLinea) || (ModoLinea3D && PrimerPuntoLinea) ||
-           (ModoLinea2D && !PrimerPuntoLinea) || (ModoLinea3D && !PrimerPuntoLinea) || ModoDividir) {
-    // The auxiliary lines and the dividing polyline: their tools say they are not built.
-  } else if (ModoPoligono) AnadeVerticeContorno(x, y, Sender == nullptr);
+  else if (btnLinea->isChecked() && PrimerPuntoLinea) FinLinea2D(x, y);
+  else if (ModoLinea3D && PrimerPuntoLinea) FinLinea3D(x, y);
+  else if (ModoLinea2D && !PrimerPuntoLinea) InicioLinea(x, y, false);
+  else if (ModoLinea3D && !PrimerPuntoLinea) InicioLinea(x, y, true);
+  else if (ModoDividir) PuntoPoliLineaDivision(x, y);
+  else if (ModoPoligono) AnadeVerticeContorno(x, y, Sender == nullptr);
   else if (ModoInsertarVertice) InsertaVerticeContorno(x, y, Sender == nullptr);
-  else if (ModoVentana || btnSombra->isChecked()) {
-    // Windows and shades: their tools say they are not built.
-  } else if (ModoCubiertas) CerramientoEnPunto(Xd, Yd);
+  else if (ModoVentana) VentanaEnPunto(x, y);
+  else if (btnSombra->isChecked()) SombraEnPunto(x, y);
+  else if (ModoCubiertas) CerramientoEnPunto(Xd, Yd);
   else if (ModoForjados) ForjadoEnPunto(x, y, Xd, Yd);
   else if (ModoBorrarVertices) BorraVerticeContorno(x, y);
 }
@@ -294,14 +296,4 @@ void TFormVisualizacion3D::VentanaVisualizacionClick(QObject*) {
   Coordenada->SetViewport(VentanaVisualizacion->GetRenderer());
   Coordenada->SetValue(posicion[0], posicion[1], profundidad(VentanaVisualizacion, posicion[0], posicion[1]));
   Coordenada->GetComputedWorldValue(VentanaVisualizacion->GetRenderer());
-}
-
-void TFormVisualizacion3D::VentanaVisualizacionMouseUp(QObject*, Qt::MouseButton Button, Qt::KeyboardModifiers, int,
-                                                       int) {
-  BotonPulsado = false;
-  if (ModoNavegacion || ModoZoom || ModoDesplazar || ModoTrackball) return;
-  if (Button == Qt::RightButton) return;
-  // The shade and window drags end here once their tools are built; every other left or
-  // middle release changes the project.
-  Cambios::DameInstancia()->PonIndicador("Cambios", true);
 }

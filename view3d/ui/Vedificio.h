@@ -17,6 +17,8 @@
 
 class BCBvtkRenderWindow;
 class ObjetoBase;
+class PoliArea;
+struct Rayo;
 class vtkActor;
 class vtkCamera;
 class vtkConeSource;
@@ -77,6 +79,14 @@ struct NodoVedificio : poligono {
 
   // The renderer that the destructor takes the vertex spheres out of.
   BCBvtkRenderWindow* panel = nullptr;
+
+  // ---- Sun shadows (VedificioSombras.cpp).
+  // True, with EnSombra set, when the face is turned away from the sun or edge-on to it;
+  // writes Normal.
+  bool EnSombraPropia(const Rayo& sol);
+  // The node's shadow on the ground along the sun ray (whose origin serves as scratch),
+  // triangulated; null when a corner does not reach the ground.
+  vtkSmartPointer<vtkPolyData> SombraSobreSuelo(const PoliArea& suelo, Rayo& sol);
 };
 
 class Vedificio : public EscenaEdificio {
@@ -119,6 +129,16 @@ class Vedificio : public EscenaEdificio {
   void DibujaNormal(NodoVedificio* nodo);
   // Takes the arrow away and renders; nothing without one.
   void QuitaNormal();
+  // ---- Sun shadows (VedificioSombras.cpp). The faces turned away from the sun grey,
+  // the shadows of the sunlit ones on the ground and on each other into ActorSombras
+  // (added to the renderer while SombrasPendientes); renders.
+  void DibujaSombras(Rayo& sol);
+  // C's shadow on R's plane, 0.01 in front of it; null when none falls there.
+  vtkSmartPointer<vtkPolyData> SombraSobreElemento(NodoVedificio* R, NodoVedificio* C, const float direccion[3]);
+  // The gathered shadows cut to R's outline; null when R has no triangle.
+  vtkSmartPointer<vtkPolyData> RecortaSombras(NodoVedificio* R, vtkPolyData* sombras);
+  // "Nombrec.txt" in the temporary folder: one line per node.
+  void VuelcaNombres();
   // The surface colour of a kind; false for a kind that keeps the colour it has.
   static bool ColorTipo(int tipo, double rgb[3]);
 
