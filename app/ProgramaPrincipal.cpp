@@ -27,6 +27,7 @@
 #include "model/bdPlanos.h"
 #include "model/bdSombras.h"
 #include "model/bdLineas.h"
+#include "model/bdPoliLineas.h"
 #include "model/bdPoligonos.h"
 #include "platform/Ficheros.h"
 #include "platform/Mensajes.h"
@@ -238,6 +239,7 @@ void ProgramaPrincipal::LiberaLibrerias() {
   puentesEstandar = nullptr;
   bdPoligonos::DestruyeLista(bdPoligonos::DameInstancia());
   bdLineas::DameInstancia()->Libera();
+  if (bdPoliLineas* p = bdPoliLineas::Existente()) p->Libera();
   if (Editor3D* e = subsistemas::DameEditor3D()) e->Cierra();
   if (EditorPlanos* p = subsistemas::DameEditorPlanos()) p->Cierra();
   if (bdSombras::Existe()) bdSombras::DameInstancia()->Libera();
@@ -296,6 +298,7 @@ void ProgramaPrincipal::LimpiaModelo() {
   }
   if (gestorBD) gestorBD->VaciaCatalogos();
   bdLineas::DameInstancia()->Libera();
+  if (bdPoliLineas* p = bdPoliLineas::Existente()) p->Libera();
   if (bdBuildingShades::Existe()) bdBuildingShades::Libera(bdBuildingShades::DameLista());
   if (bdSombras::Existe()) bdSombras::DameInstancia()->Libera();
   bdPoligonos::DameInstancia()->Vacia();

@@ -163,17 +163,18 @@ void Espacio::InsertaVerticesEnVecinos(float px, float py) {
 }
 
 bool Espacio::Divide(PoliLinea& linea) {
-  const int n = static_cast<int>(linea.puntos.size());
+  const Plano puntosLinea = linea.DamePuntos();
+  const int n = static_cast<int>(puntosLinea.size());
   if (n < 2) return lineaNoValida();
   ObjetoBase* planta = DamePlanta();
   Poligono* pS = bdPoligonos::DameInstancia()->DamePoligono(poligono);
   if (!planta || !pS) return lineaNoValida();
   const float radio = static_cast<float>(RadioSeleccion::Dame());
-  const Punto3D E0 = linea.puntos.front();
-  const Punto3D E1 = linea.puntos.back();
+  const Punto3D E0 = puntosLinea.front();
+  const Punto3D E1 = puntosLinea.back();
 
   // 1. Validation; nothing of the model changes before it has passed.
-  if (linea.estadoInicio < 1 || linea.estadoFin < 1) {
+  if (linea.tipoInicio < 1 || linea.tipoFin < 1) {
     int lado = -1;
     if (pS->ContienePunto(E1.x, E1.y, lado) != 3 || lado < 0) return lineaNoValida();
     const int nv = pS->DameNumeroVertices();
@@ -181,9 +182,9 @@ bool Espacio::Divide(PoliLinea& linea) {
     const int siguiente = (lado + 1) % nv;
     const Punto3D Q{static_cast<float>(pS->DameX(siguiente)), static_cast<float>(pS->DameY(siguiente)), 0.0f};
     Punto3D X;
-    if (linea.IntersecaSegmentos(P, Q, X) && distancia(X, E1) < radio) {
-      linea.estadoFin = 2;
-      linea.enCurso = false;
+    if (IntersecaRectas(linea, P, Q, X) && distancia(X, E1) < radio) {
+      linea.tipoFin = 2;
+      linea.abierta = false;
     }
   }
   // The line's points are written into the polygon as they are: the outline must be it.
@@ -205,8 +206,8 @@ bool Espacio::Divide(PoliLinea& linea) {
     i = x0.indice;
     const Punto3D V = vertice(i);
     d0Menor = distancia(E0, V) < distancia(E1, V);
-    Plano enOrden = linea.puntos;
-    if (!d0Menor) enOrden.assign(linea.puntos.rbegin(), linea.puntos.rend());
+    Plano enOrden = puntosLinea;
+    if (!d0Menor) enOrden.assign(puntosLinea.rbegin(), puntosLinea.rend());
     for (int k = 0; k <= i; ++k) nuevoS.push_back(vertice(k));
     nuevoS.insert(nuevoS.end(), enOrden.begin(), enOrden.end());
     for (int k = i + 1; k < nS; ++k) nuevoS.push_back(vertice(k));
@@ -215,7 +216,7 @@ bool Espacio::Divide(PoliLinea& linea) {
     const bool primeroE0 = x1.indice > x0.indice || (x1.indice == x0.indice && !x0.enLado);
     const Extremo A = primeroE0 ? x0 : x1;
     const Extremo B = primeroE0 ? x1 : x0;
-    Plano M(linea.puntos.begin() + 1, linea.puntos.end() - 1);
+    Plano M(puntosLinea.begin() + 1, puntosLinea.end() - 1);
     if (!primeroE0) M.assign(M.rbegin(), M.rend());
     const Punto3D pA = primeroE0 ? E0 : E1;
     const Punto3D pB = primeroE0 ? E1 : E0;

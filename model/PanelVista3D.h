@@ -23,6 +23,15 @@ class PanelVista3D {
   // The same geometry and colour rebuilt into an existing actor (and its mapper).
   virtual void RehaceTuboConEsferas(Actor actor, const Punto3D& a, const Punto3D& b, double radioTubo, int lados,
                                     double radioEsferas, int divisiones, Color color) = 0;
+  // A line through the points in order drawn as a tube of 'lados' sides with capped ends,
+  // appended with a sphere on each of 'esferas', into one actor of one colour. A single
+  // point gives no tube.
+  virtual Actor CreaPoliTubo(const std::vector<Punto3D>& puntos, double radioTubo, int lados,
+                             const std::vector<Punto3D>& esferas, double radioEsferas, int divisiones,
+                             Color color) = 0;
+  virtual void RehacePoliTubo(Actor actor, const std::vector<Punto3D>& puntos, double radioTubo, int lados,
+                              const std::vector<Punto3D>& esferas, double radioEsferas, int divisiones,
+                              Color color) = 0;
   // A sphere with as many divisions in both angles.
   virtual Actor CreaEsfera(const Punto3D& centro, double radio, int divisiones, Color color) = 0;
   // A plane outline drawn twice from one point set holding one polygon: filled (through a

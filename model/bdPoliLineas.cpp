@@ -9,7 +9,7 @@ bdPoliLineas*& instancia() {
 }
 }  // namespace
 
-bdPoliLineas::bdPoliLineas() : Contenedor("ListaPoliLineas") { PoliLinea::Registra(); }
+bdPoliLineas::bdPoliLineas() : Contenedor("ListaPoliUsuario") { PoliLinea::Registra(); }
 
 bdPoliLineas::~bdPoliLineas() {
   if (instancia() == this) instancia() = nullptr;
@@ -18,6 +18,29 @@ bdPoliLineas::~bdPoliLineas() {
 bdPoliLineas* bdPoliLineas::DameInstancia() {
   if (!instancia()) instancia() = new bdPoliLineas();
   return instancia();
+}
+
+bdPoliLineas* bdPoliLineas::Existente() { return instancia(); }
+
+void bdPoliLineas::DamePropiedad(const std::string& p, std::string& v) {
+  if (p == "Nombre") v = nombre;
+}
+
+void bdPoliLineas::Vacia() {
+  while (NumeroHijos() > 0) {
+    ObjetoBase* h = DameHijo(0);
+    QuitaHijo(h);
+    delete h;
+  }
+}
+
+void bdPoliLineas::Libera() {
+  Vacia();
+  delete this;
+}
+
+void bdPoliLineas::ActualizaTodas(PanelVista3D* panel) {
+  for (PoliLinea* p : DamePoliLineas()) p->Redibuja(panel);
 }
 
 std::vector<PoliLinea*> bdPoliLineas::DamePoliLineas() {

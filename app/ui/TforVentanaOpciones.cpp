@@ -32,7 +32,9 @@
 #include "model/Edificio.h"
 #include "model/Espacio.h"
 #include "model/Planta.h"
+#include "model/PoliLinea.h"
 #include "model/Sombra.h"
+#include "model/bdPoliLineas.h"
 #include "model/bdSombras.h"
 #include "platform/BuscaFichero.h"
 #include "platform/Mensajes.h"
@@ -403,6 +405,13 @@ void TforVentanaOpciones::btnAceptarClick() {
             planta->Dibuja3D();
             for (ObjetoBase* e : hijos::Todos(planta))
               if (auto* espacio = dynamic_cast<Espacio*>(e)) espacio->Dibuja3D();
+          }
+      // The dividing polylines' end spheres take the new radius, each in its own view.
+      if (bdPoliLineas* poliLineas = bdPoliLineas::Existente())
+        for (PoliLinea* pl : poliLineas->DamePoliLineas())
+          if (pl->ventana) {
+            pl->Redibuja(pl->ventana);
+            pl->ventana->Renderiza();
           }
     }
     if (cambiado("rbAutomatico")) d->NombresAutomaticos = Control<QRadioButton>("rbAutomatico")->isChecked() ? 1 : 0;

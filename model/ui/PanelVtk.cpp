@@ -54,6 +54,35 @@ void conectaTubo(vtkPolyDataMapper* mapper, const Punto3D& a, const Punto3D& b, 
   mapper->SetInputConnection(junta->GetOutputPort());
 }
 
+// The polyline's capped tube and its spheres, appended into the mapper's input.
+void conectaPoliTubo(vtkPolyDataMapper* mapper, const std::vector<Punto3D>& lista, double radioTubo, int lados,
+                     const std::vector<Punto3D>& esferas, double radioEsferas, int divisiones) {
+  auto junta = nuevo<vtkAppendPolyData>();
+  for (const Punto3D& c : esferas) junta->AddInputConnection(esfera(c, radioEsferas, divisiones)->GetOutputPort());
+  if (lista.size() >= 2) {
+    const auto n = static_cast<vtkIdType>(lista.size());
+    auto puntos = nuevo<vtkPoints>();
+    puntos->SetNumberOfPoints(n);
+    auto celdas = nuevo<vtkCellArray>();
+    celdas->InsertNextCell(n);
+    for (vtkIdType i = 0; i < n; ++i) {
+      const Punto3D& p = lista[static_cast<size_t>(i)];
+      puntos->SetPoint(i, p.x, p.y, p.z);
+      celdas->InsertCellPoint(i);
+    }
+    auto linea = nuevo<vtkPolyData>();
+    linea->SetPoints(puntos);
+    linea->SetLines(celdas);
+    auto tubo = nuevo<vtkTubeFilter>();
+    tubo->SetInputData(linea);
+    tubo->SetNumberOfSides(lados);
+    tubo->SetRadius(radioTubo);
+    tubo->CappingOn();
+    junta->AddInputConnection(tubo->GetOutputPort());
+  }
+  mapper->SetInputConnection(junta->GetOutputPort());
+}
+
 }  // namespace
 
 struct PanelVtk::Actores {
@@ -88,6 +117,27 @@ void PanelVtk::RehaceTuboConEsferas(Actor id, const Punto3D& a, const Punto3D& b
   auto* mapper = vtkPolyDataMapper::SafeDownCast(actor->GetMapper());
   if (!mapper) return;
   conectaTubo(mapper, a, b, radioTubo, lados, radioEsferas, divisiones);
+  actor->GetProperty()->SetColor(color.r, color.g, color.b);
+}
+
+PanelVista3D::Actor PanelVtk::CreaPoliTubo(const std::vector<Punto3D>& puntos, double radioTubo, int lados,
+                                           const std::vector<Punto3D>& esferas, double radioEsferas, int divisiones,
+                                           Color color) {
+  auto mapper = nuevo<vtkPolyDataMapper>();
+  conectaPoliTubo(mapper, puntos, radioTubo, lados, esferas, radioEsferas, divisiones);
+  auto actor = nuevo<vtkActor>();
+  actor->SetMapper(mapper);
+  actor->GetProperty()->SetColor(color.r, color.g, color.b);
+  actores_->porId[++ultimo_] = actor;
+  return ultimo_;
+}
+
+void PanelVtk::RehacePoliTubo(Actor id, const std::vector<Punto3D>& puntos, double radioTubo, int lados,
+                              const std::vector<Punto3D>& esferas, double radioEsferas, int divisiones, Color color) {
+  vtkActor* actor = DameActor(id);
+  auto* mapper = actor ? vtkPolyDataMapper::SafeDownCast(actor->GetMapper()) : nullptr;
+  if (!mapper) return;
+  conectaPoliTubo(mapper, puntos, radioTubo, lados, esferas, radioEsferas, divisiones);
   actor->GetProperty()->SetColor(color.r, color.g, color.b);
 }
 

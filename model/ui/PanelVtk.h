@@ -21,6 +21,10 @@ class PanelVtk : public PanelVista3D {
                            int divisiones, Color color) override;
   void RehaceTuboConEsferas(Actor actor, const Punto3D& a, const Punto3D& b, double radioTubo, int lados,
                             double radioEsferas, int divisiones, Color color) override;
+  Actor CreaPoliTubo(const std::vector<Punto3D>& puntos, double radioTubo, int lados,
+                     const std::vector<Punto3D>& esferas, double radioEsferas, int divisiones, Color color) override;
+  void RehacePoliTubo(Actor actor, const std::vector<Punto3D>& puntos, double radioTubo, int lados,
+                      const std::vector<Punto3D>& esferas, double radioEsferas, int divisiones, Color color) override;
   Actor CreaEsfera(const Punto3D& centro, double radio, int divisiones, Color color) override;
   void CreaContorno(const std::vector<Punto3D>& puntos, Color relleno, double opacidad, Color lineas,
                     Actor& actorRelleno, Actor& actorLineas) override;

@@ -33,8 +33,10 @@ const std::string kNoValida =
 
 std::unique_ptr<PoliLinea> linea(const Contorno& puntos, int estado = 1) {
   auto l = std::make_unique<PoliLinea>("L");
-  for (const auto& [x, y] : puntos) l->puntos.push_back({static_cast<float>(x), static_cast<float>(y), 0.0f});
-  l->estadoInicio = l->estadoFin = estado;
+  std::vector<Punto3D> lista;
+  for (const auto& [x, y] : puntos) lista.push_back({static_cast<float>(x), static_cast<float>(y), 0.0f});
+  l->PonPuntos(lista);
+  l->tipoInicio = l->tipoFin = estado;
   return l;
 }
 

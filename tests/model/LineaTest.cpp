@@ -40,6 +40,15 @@ class PanelGrabador : public PanelVista3D {
                             double radioEsferas, int divisiones, Color color) override {
     hechos.push_back({"Rehace", actor, a, b, radioTubo, radioEsferas, lados, divisiones, color});
   }
+  Actor CreaPoliTubo(const std::vector<Punto3D>& puntos, double radioTubo, int lados, const std::vector<Punto3D>&,
+                     double radioEsferas, int divisiones, Color color) override {
+    hechos.push_back({"PoliTubo", ++ultimo, puntos.empty() ? Punto3D{} : puntos.front(), {}, radioTubo, radioEsferas,
+                      lados, divisiones, color});
+    vivos.push_back(ultimo);
+    return ultimo;
+  }
+  void RehacePoliTubo(Actor, const std::vector<Punto3D>&, double, int, const std::vector<Punto3D>&, double, int,
+                      Color) override {}
   Actor CreaEsfera(const Punto3D& centro, double radio, int divisiones, Color color) override {
     hechos.push_back({"Esfera", ++ultimo, centro, {}, radio, 0, 0, divisiones, color});
     vivos.push_back(ultimo);

@@ -473,7 +473,10 @@ void TFormVisualizacion3D::CreaComponentes() {
   connect(btnUnirEspacios, &QToolButton::clicked, this, [this] { btnUnirEspaciosClick(); });
   // The tools and items whose commands are not built yet say so, and stay up.
   connect(btnCargarPlano, &QToolButton::clicked, this, [this] { btnCargarPlanoClick(); });
-  for (QToolButton* b : {btnCrearVentana, btnSombra, btnLineaCumbre, btnHacha})
+  connect(btnLineaCumbre, &QToolButton::clicked, this, [this] { btnLineaCumbreClick(); });
+  connect(btnHacha, &QToolButton::clicked, this, [this] { btnHachaClick(); });
+  ConectaListaPlantas();
+  for (QToolButton* b : {btnCrearVentana, btnSombra})
     connect(b, &QToolButton::clicked, this, [b] {
       b->setChecked(false);
       noDisponible(b->toolTip().toStdString());
@@ -605,6 +608,7 @@ TFormVisualizacion3D::~TFormVisualizacion3D() {
   forVentanaArbol = nullptr;
   FormClose();
   SueltaEspacioTrabajo();
+  SueltaPoliLineas();
   // The scene goes before the panel whose renderer holds its actors.
   LiberaSol();
   delete Escena;
@@ -823,8 +827,9 @@ bool TFormVisualizacion3D::DibujaPlanta(ObjetoBase* planta) {
 }
 
 void TFormVisualizacion3D::RedibujaPlantaActual() {
-  if (NombrePlantaActual.empty() || !EdificioModelo) return;
-  if (ObjetoBase* planta = EdificioModelo->BuscaPorNombre(NombrePlantaActual)) DibujaPlanta(planta);
+  if (!NombrePlantaActual.empty() && EdificioModelo)
+    if (ObjetoBase* planta = EdificioModelo->BuscaPorNombre(NombrePlantaActual)) DibujaPlanta(planta);
+  // Rendered in every case.
   RenderizaVista3D();
 }
 

@@ -52,6 +52,8 @@ class bdLineas;
 class bdPlanos;
 class bdPoligonos;
 class bdPoliLineas;
+class PoliLinea;
+class vtkActorCollection;
 class Espacio;
 class Planta;
 class QObject;
@@ -370,6 +372,33 @@ class TFormVisualizacion3D : public QWidget, public Vista3DArbol {
   int LlenaMenuElementos(const std::vector<NodoVedificio*>& nodos, const std::vector<Linea*>& lineas);
   void MarcarLinea(Linea* linea);
   void EliminarLinea(Linea* linea);
+  // ---- polilin: the 3D-line and cutting toggles, polylines in the menu (TFormVisualizacion3DCorte.cpp),
+  // plant deletion (TFormVisualizacion3DEliminaPlanta.cpp), background plans (TFormVisualizacion3DPlanos.cpp).
+  void btnLineaCumbreClick();
+  void btnHachaClick();
+  // "¿Está seguro de que desea eliminar la  " and the name: true on Yes.
+  static bool ConfirmaEliminarLinea(const std::string& nombre);
+  void MarcarPoliLinea(PoliLinea* poliLinea);
+  void EliminarPoliLinea(PoliLinea* poliLinea);
+  // One entry in PopupMenu2 for each polyline among the picked actors; their number.
+  int AnadePoliLineasMenu(vtkActorCollection* tocados);
+  // The polylines drawn into this view's panel let go of it (the view is closing).
+  void SueltaPoliLineas();
+  // Delete in the floor list deletes the current floor; other keys keep it chosen.
+  void cbListaPlantasKeyDown(int tecla);
+  void ConectaListaPlantas();
+  void EliminarPlantaActual();
+  // "Cargar" of the plans list: a DXF drawing or a bitmap chosen, made a plan and shown.
+  void CargaPlano();
+  // How the units dialog of a DXF drawing is run: modally until a test installs its own.
+  std::function<float()> PideUnidadDXF;
+  // How the open dialog is run: modally until a test installs its own (the file and the
+  // filter index, 1 DXF and 2 BMP; false when cancelled).
+  std::function<bool(std::string& fichero, int& filtro)> EligePlano;
+  // How the layers of a drawing are chosen: the layers dialog until a test installs its own.
+  std::function<void(std::vector<std::string>& capas)> EligeCapasDXF;
+  bool PlanoCargado = false;
+  std::string NombrePlanoActual;
   void btnZoomClick();
   void btnDesplazarClick();
   void btnTrackballClick();

@@ -82,9 +82,8 @@ struct Candidatos {
     return false;
   }
   bool verticesPoliLineas(float& x, float& y) const {
-    if (!forma.PoliLineas) return false;
-    // The polyline drawn last wins.
-    const std::vector<PoliLinea*> lista = forma.PoliLineas->DamePoliLineas();
+    // The polyline drawn last wins. The model reset destroys the list: it is looked up each time.
+    const std::vector<PoliLinea*> lista = bdPoliLineas::DameInstancia()->DamePoliLineas();
     for (auto it = lista.rbegin(); it != lista.rend(); ++it)
       if (alPunto((*it)->BuscaVerticeCercano(x, y), x, y)) return true;
     return false;

@@ -416,10 +416,11 @@ bool lineaProvisional() {
 }  // namespace
 
 void TFormVisualizacion3D::DivideConPoliLinea() {
-  if (!PoliLineas || PoliLineas->NumeroHijos() == 0) return;
+  PoliLineas = bdPoliLineas::DameInstancia();
+  if (PoliLineas->NumeroHijos() == 0) return;
   auto* pl = dynamic_cast<PoliLinea*>(PoliLineas->DameHijo(PoliLineas->NumeroHijos() - 1));
-  if (!pl || !pl->enCurso) return;
-  pl->enCurso = false;
+  if (!pl || !pl->abierta) return;
+  pl->abierta = false;
   Planta* planta = DamePlantaActual();
   if (!planta) return;
   if (Espacio* e = pl->BuscaEspacioContenedor(planta)) e->Divide(*pl);

@@ -25,6 +25,8 @@
 #include "model/Ventana.h"
 #include "model/bdBuildingShades.h"
 #include "model/bdLineas.h"
+#include "model/PoliLinea.h"
+#include "model/bdPoliLineas.h"
 #include "model/bdPoligonos.h"
 #include "model/bdSombras.h"
 #include "model/ui/vistas/VistaMuroCubierta.h"
@@ -309,6 +311,14 @@ bool TFormVisualizacion3D::EliminaPlanta(ObjetoBase* planta, const std::string& 
     if (!linea || linea->OWNERF != nombre) continue;
     linea->QuitaDeEscena();
     Lineas->QuitaHijo(linea);  // the list destroys it
+  }
+  // 7. Its dividing polylines.
+  bdPoliLineas* poliLineas = bdPoliLineas::DameInstancia();
+  for (PoliLinea* p : poliLineas->DamePoliLineas()) {
+    if (p->plantaPropietaria != nombre) continue;
+    p->BorraActores();
+    poliLineas->QuitaHijo(p);
+    delete p;
   }
   // 8. The toolbar's floor list; a choice by program runs no change handler.
   RenderizaVista3D();

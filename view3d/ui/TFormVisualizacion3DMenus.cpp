@@ -324,7 +324,7 @@ void TFormVisualizacion3D::VentanaVisualizacionDblClick(QObject*) {
     for (const std::string& n : nombres)
       if (auto* l = dynamic_cast<Linea*>(Lineas->BuscaPorNombre(n)))
         if (vtkActor* a = actorDeLinea(VentanaVisualizacion, l); a && tocados->IsItemPresent(a)) lineas.push_back(l);
-    const int entradas = LlenaMenuElementos(nodos, lineas);
+    const int entradas = LlenaMenuElementos(nodos, lineas) + AnadePoliLineasMenu(tocados);
     if (entradas == 0) {
       Escena->MarcaElemento(-1);
       for (const std::string& n : nombres)
@@ -360,10 +360,7 @@ void TFormVisualizacion3D::MarcarLinea(Linea* linea) {
 void TFormVisualizacion3D::EliminarLinea(Linea* linea) {
   Lineas = bdLineas::DameInstancia();
   if (!linea || linea->DamePadre() != Lineas) return;
-  if (mensajes::muestra("¿Está seguro de que desea eliminar la línea auxiliar " + texto1252::aUtf8(linea->DameNombre()) + "?",
-                        "Confirmación", mensajes::Icono::Pregunta,
-                        mensajes::Botones::SiNo) != mensajes::Respuesta::Si)
-    return;
+  if (!ConfirmaEliminarLinea(linea->DameNombre())) return;
   linea->QuitaDeEscena();
   Lineas->QuitaHijo(linea);  // the list destroys it
   RenderizaVista3D();

@@ -5,6 +5,7 @@
 #include <vtkActor.h>
 #include <vtkProperty.h>
 #include <vtkRenderWindow.h>
+#include <vtkRenderWindowInteractor.h>
 #include <vtkRenderer.h>
 
 #include "core/Error.h"
@@ -147,15 +148,24 @@ void TFormVisualizacion3D::btnPoliLineaClick() {
 }
 
 void TFormVisualizacion3D::btnBorrarClick() {
-  ModoBorrarVertices = btnBorrar->isChecked();
-  btnPoliLinea->setChecked(false);
   btnInsertarVertice->setChecked(false);
-  ModoPoligono = ModoInsertarVertice = false;
+  ModoInsertarVertice = false;
+  btnPoliLinea->setChecked(false);
+  ModoPoligono = false;
+  // The flag decides, not the button the click has already toggled.
+  ModoBorrarVertices = !ModoBorrarVertices;
+  btnBorrar->setChecked(ModoBorrarVertices);
 }
 
 void TFormVisualizacion3D::btnInsertarVerticeClick() {
-  ModoInsertarVertice = btnInsertarVertice->isChecked();
   btnPoliLinea->setChecked(false);
+  ModoPoligono = false;
   btnBorrar->setChecked(false);
-  ModoPoligono = ModoBorrarVertices = false;
+  ModoBorrarVertices = false;
+  ModoInsertarVertice = !ModoInsertarVertice;
+  btnInsertarVertice->setChecked(ModoInsertarVertice);
+  if (vtkRenderWindowInteractor* i = VentanaVisualizacion->GetInteractor()) {
+    if (!i->GetInitialized()) i->Initialize();
+    i->Enable();
+  }
 }

@@ -234,6 +234,9 @@ TEST_F(PlanosPrograma, ElBotonDePlanosDeLaVista3DCargaUnDibujo) {
   EXPECT_TRUE(p->TieneActorLineas());
   EXPECT_EQ(p->ventana, f.VentanaVisualizacion);
   EXPECT_FALSE(forVentanaPlanos->isVisible());
+  EXPECT_TRUE(f.PlanoCargado);
+  EXPECT_EQ(f.NombrePlanoActual, p->DameNombre());
+  EXPECT_FLOAT_EQ(f.FactorCalibracion, 1.0f);
   // A drawing starts no calibration.
   for (const auto& m : sumidero_->mensajes) EXPECT_EQ(m.texto.find("Haga click"), std::string::npos) << m.texto;
 

@@ -215,7 +215,7 @@ TEST(PunteroVista3D, AjusteDePuntos) {
   }
   for (float x : {40.2f, 39.8f}) {
     auto* pl = new PoliLinea("PL");
-    pl->puntos = {{x, 40, 0}, {x + 3, 43, 0}};
+    pl->PonPuntos({{x, 40, 0}, {x + 3, 43, 0}});
     f.PoliLineas->AnadeHijo(pl);
   }
 
