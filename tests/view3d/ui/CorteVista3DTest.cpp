@@ -280,15 +280,35 @@ TEST(CorteVista3D, CargaPlano) {
   Plano::Registra();
   bdPlanos* planos = bdPlanos::DameInstancia();
 
-  // A missing bitmap: the loader's message, no plan, the default cursor.
-  fichero = dir + "falta.bmp";
-  f.CargaPlano();
-  ASSERT_NE(v.ultimo(), nullptr);
-  EXPECT_EQ(v.ultimo()->texto, "El fichero del plano no existe");
-  EXPECT_EQ(planos->NumeroHijos(), 0);
-  EXPECT_FALSE(f.PlanoCargado);
-  EXPECT_EQ(f.NombrePlanoActual, "");
-  EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+  // A missing bitmap and a 4-bit one (a 16 x 16 header with its palette): the loader's
+  // message, no plan, the default cursor.
+  std::string cuatro(118 + 16 * 8, '\0');
+  auto pon32 = [&](size_t i, uint32_t valor) {
+    for (int b = 0; b < 4; ++b) cuatro[i + b] = static_cast<char>((valor >> (8 * b)) & 0xFF);
+  };
+  cuatro[0] = 'B';
+  cuatro[1] = 'M';
+  pon32(2, static_cast<uint32_t>(cuatro.size()));
+  pon32(10, 118);
+  pon32(14, 40);
+  pon32(18, 16);
+  pon32(22, 16);
+  cuatro[26] = 1;
+  cuatro[28] = 4;
+  std::ofstream(dir + "cuatro.bmp", std::ios::binary) << cuatro;
+  for (const auto& [nombre, mensaje] :
+       {std::pair{"falta.bmp", "El fichero del plano no existe"},
+        std::pair{"cuatro.bmp", "La profundidad de color del dibujo debe ser al menos de 8 bits"}}) {
+    fichero = dir + nombre;
+    v.grabador().limpia();
+    f.CargaPlano();
+    ASSERT_NE(v.ultimo(), nullptr) << nombre;
+    EXPECT_EQ(v.ultimo()->texto, mensaje);
+    EXPECT_EQ(planos->NumeroHijos(), 0) << nombre;
+    EXPECT_FALSE(f.PlanoCargado) << nombre;
+    EXPECT_EQ(f.NombrePlanoActual, "") << nombre;
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr) << nombre;
+  }
 
   // The first bitmap starts the calibration.
   fichero = bitmap("a.bmp");
