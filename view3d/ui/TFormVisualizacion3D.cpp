@@ -102,7 +102,6 @@ TFormVisualizacion3D::CreadorVentanaArbol& creadorArbol() {
   return creador;
 }
 
-
 // The form's image list: small squares of their own colour, the check mark at 10.
 std::vector<QIcon> listaImagenes() {
   std::vector<QIcon> lista;
