@@ -45,13 +45,17 @@ void EspacioTrabajo::PonAltura(float valor) {
 
 void EspacioTrabajo::PonColor(unsigned int rgb) {
   color = rgb;
-  Actualiza();
+  if (dibujado_ && dibujo_ && panel_) dibujo_->Colorea(*this);
 }
 
-void EspacioTrabajo::PonDibujo(std::function<void()> dibujo) { dibujo_ = std::move(dibujo); }
+void EspacioTrabajo::Crea() {
+  if (!dibujo_ || !panel_) return;
+  dibujo_->Crea(*this);
+  dibujado_ = true;
+}
 
 void EspacioTrabajo::Actualiza() {
-  if (dibujo_) dibujo_();
+  if (dibujo_ && panel_) dibujo_->Actualiza(*this);
 }
 
 void EspacioTrabajo::Escribe(std::ostream& s) const {
@@ -92,5 +96,8 @@ void EspacioTrabajo::Lee(LeerBDL& bloque) {
   nombre("BULB-REF ", bulbRef, estadoBulbRef);
   nombre("BULB-TRA ", bulbTra, estadoBulbTra);
   real("TRAN ", transmitancia, estadoTransmitancia);
+  // Written with the block, so read back with it: a reopened project keeps its value.
+  real("REFL ", reflectancia, estadoReflectancia);
   Actualiza();
+  if (dibujo_ && panel_) dibujo_->AjustaExtension(*this);
 }

@@ -2,16 +2,30 @@
 // The work plane of the 3D editor: a rectangle centred on the origin under the level the
 // user works at, with the transmissivity and reflectivity of its surface, saved with the
 // project in its WORK-SPACE block. One for the whole run (DameInstancia). Its values live
-// here; the drawing belongs to the 3D view, which hands its redraw in (PonDibujo) and is
-// told by Actualiza whenever a value that it shows changes.
-#include <functional>
+// here; the VTK pipelines belong to the 3D view, which hands them in (PonDibujo) with its
+// panel (PonPanel) and is told by Actualiza whenever a value that it shows changes.
 #include <iosfwd>
 #include <string>
 
+class BCBvtkRenderWindow;
 class LeerBDL;
 
 class EspacioTrabajo {
  public:
+  // The plane as a 3D view draws it: the rectangle, the orientation arrow and its ring.
+  class Dibujo {
+   public:
+    virtual ~Dibujo() = default;
+    // Builds the three actors into the panel's renderer and renders.
+    virtual void Crea(EspacioTrabajo& plano) = 0;
+    // Everything again at the current level and the project's angle.
+    virtual void Actualiza(EspacioTrabajo& plano) = 0;
+    // The rectangle in the plane's colour, rendered.
+    virtual void Colorea(EspacioTrabajo& plano) = 0;
+    // The view's plan extent from the plane's size, with its axes rebuilt.
+    virtual void AjustaExtension(EspacioTrabajo& plano) = 0;
+  };
+
   EspacioTrabajo();
 
   static EspacioTrabajo& DameInstancia();
@@ -25,17 +39,24 @@ class EspacioTrabajo {
   void PonAltura(float valor);
   void PonTransmitancia(float valor) { transmitancia = valor; }
   void PonReflectancia(float valor) { reflectancia = valor; }
-  void PonColor(unsigned int rgb);
+  // A colour value 0x00BBGGRR; stored, and a drawn plane recoloured.
+  void PonColor(unsigned int color);
   unsigned int DameColor() const { return color; }
 
-  // The 3D view's redraw of the plane at its level and angle; none while no view is built in.
-  void PonDibujo(std::function<void()> dibujo);
+  // The panel the plane is drawn in, and the view's pipelines (neither owned). Without
+  // both nothing is drawn.
+  void PonPanel(BCBvtkRenderWindow* panel) { panel_ = panel; }
+  BCBvtkRenderWindow* DamePanel() const { return panel_; }
+  void PonDibujo(Dibujo* dibujo) { dibujo_ = dibujo; }
+  Dibujo* DameDibujo() const { return dibujo_; }
+  void Crea();
   void Actualiza();
+  bool Dibujado() const { return dibujado_; }
 
   // The WORK-SPACE block ("Espacio de Trabajo"), numbers as "%14.7g".
   void Escribe(std::ostream& salida) const;
-  // One WORK-SPACE block: WIDTH, HIGHT, Z and TRAN when present; the two names, or
-  // "Diffuse" when absent. The reflectivity of a project is not read: it stays the run's.
+  // One WORK-SPACE block: WIDTH, HIGHT, Z, TRAN and REFL when present; the two names,
+  // or "Diffuse" when absent. Then the plane is redrawn and the view's extent follows it.
   void Lee(LeerBDL& bloque);
 
   // Level of the plane when it does not follow the current floor; set directly.
@@ -49,6 +70,8 @@ class EspacioTrabajo {
   int estadoAltura = 0;
   int estadoTransmitancia;
   int estadoReflectancia;
+  // The turn about z the arrow carries now, in the unit of the project's "Ángulo".
+  float anguloFlecha = 0.0f;
 
  private:
   float anchura = 60.0f;
@@ -56,5 +79,7 @@ class EspacioTrabajo {
   float transmitancia = 0.0f;
   float reflectancia = 0.7f;
   unsigned int color = 0x808000;
-  std::function<void()> dibujo_;
+  BCBvtkRenderWindow* panel_ = nullptr;
+  Dibujo* dibujo_ = nullptr;
+  bool dibujado_ = false;
 };

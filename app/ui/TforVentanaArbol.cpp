@@ -471,7 +471,8 @@ void TforVentanaArbol::menuElemento(QTreeWidgetItem* n, int identificador) {
           ListaCadenas nombres;
           bdCondicionOperacion::DameInstancia(3)->DameNombresPorTipo(nombres, tipos[i].titulo, false);
           for (const std::string& c : nombres) {
-            QAction* ac = item(sub, q(c), -1, [v, p, c] { v->ListarCondiciones(p, c); });
+            // The caption with its access key first, as the command reads it.
+            QAction* ac = item(sub, "&" + q(c).replace("&", "&&"), -1, [v, p, c] { v->ListarCondiciones(p, "&" + c); });
             ac->setCheckable(true);
             ac->setChecked(c == condicion);
           }

@@ -24,7 +24,7 @@ class TforVentanaArbol : public QWidget, public VentanaArbol {
   static void Registra();
 
   static constexpr int kRolIcono = Qt::UserRole + 1;
-  static constexpr int kRolObjeto = Qt::UserRole + 2;
+  static constexpr int kRolObjeto = VentanaArbol::kRolObjeto;
 
   explicit TforVentanaArbol(Vista3DArbol* vista3D, QWidget* owner = nullptr);
   ~TforVentanaArbol() override;

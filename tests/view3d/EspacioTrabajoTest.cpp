@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <sstream>
+#include <string>
+#include <vector>
 
 #include "core/LeerBDL.h"
 #include "core/ObjetoBase.h"
@@ -12,7 +14,21 @@ namespace {
 LeerBDL bloque(const std::string& texto) { return LeerBDL::DesdeTexto(texto); }
 
 TEST(EspacioTrabajo, BlockWrittenAndReadBack) {
+  std::ostringstream fresco;
+  EspacioTrabajo().Escribe(fresco);
+  EXPECT_EQ(fresco.str(),
+            "\"Espacio de Trabajo\" = WORK-SPACE\n"
+            "    WIDTH      =             60\n"
+            "    HIGHT      =             60\n"
+            "    Z          =              0\n"
+            "    BULB-TRA   = \"Default.bulb\"\n"
+            "    BULB-REF   = \"Default.bulb\"\n"
+            "    TRAN       =              0\n"
+            "    REFL       =            0.7\n"
+            "      ..\n");
+
   EspacioTrabajo a;
+  a.PonReflectancia(0.45f);
   a.PonAnchura(45.5f);
   a.PonAltura(30);
   a.Z = -2.75f;
@@ -29,7 +45,7 @@ TEST(EspacioTrabajo, BlockWrittenAndReadBack) {
             "    BULB-TRA   = \"Vidrio\"\n"
             "    BULB-REF   = \"Suelo\"\n"
             "    TRAN       =           0.25\n"
-            "    REFL       =            0.7\n"
+            "    REFL       =           0.45\n"
             "      ..\n");
 
   EspacioTrabajo b;
@@ -45,10 +61,9 @@ TEST(EspacioTrabajo, BlockWrittenAndReadBack) {
 TEST(EspacioTrabajo, WhatABlockDoesNotHold) {
   EspacioTrabajo p;
   p.PonReflectancia(0.3f);
-  LeerBDL l = bloque("\"Espacio de Trabajo\" = WORK-SPACE\n    TRAN = 0.4\n    REFL = 0.9\n    ..\n");
+  LeerBDL l = bloque("\"Espacio de Trabajo\" = WORK-SPACE\n    TRAN = 0.4\n    ..\n");
   p.Lee(l);
-  // Missing sizes keep their values; missing names become "Diffuse"; the reflectivity of
-  // the project is not read, the transmissivity is.
+  // Missing sizes and reflectivity keep their values; missing names become "Diffuse".
   EXPECT_EQ(p.DameAnchura(), 60.0f);
   EXPECT_EQ(p.DameAltura(), 60.0f);
   EXPECT_EQ(p.estadoAnchura, 0);
@@ -61,19 +76,53 @@ TEST(EspacioTrabajo, WhatABlockDoesNotHold) {
   EXPECT_EQ(EspacioTrabajo().bulbTra, "Default.bulb");
 }
 
-TEST(EspacioTrabajo, SizesRedrawOnlyWhenTheyChange) {
+// The reflectivity is written with the block and read back with it: a reopened project
+// keeps the value it was saved with.
+TEST(EspacioTrabajo, TheReflectivityOfABlockIsReadBack) {
   EspacioTrabajo p;
-  int dibujos = 0;
-  p.PonDibujo([&dibujos] { ++dibujos; });
+  LeerBDL l = bloque("\"Espacio de Trabajo\" = WORK-SPACE\n    BULB-REF   = \"R\"\n    REFL       = 0.35\n    ..\n");
+  p.Lee(l);
+  EXPECT_FLOAT_EQ(p.DameReflectancia(), 0.35f);
+  EXPECT_EQ(p.estadoReflectancia, estadovalor::kLeido);
+  EXPECT_EQ(p.bulbRef, "R");
+}
+
+struct DibujoContado : EspacioTrabajo::Dibujo {
+  std::vector<std::string> llamadas;
+  void Crea(EspacioTrabajo&) override { llamadas.push_back("Crea"); }
+  void Actualiza(EspacioTrabajo&) override { llamadas.push_back("Actualiza"); }
+  void Colorea(EspacioTrabajo& e) override { llamadas.push_back("Colorea " + std::to_string(e.DameColor())); }
+  void AjustaExtension(EspacioTrabajo&) override { llamadas.push_back("Extension"); }
+};
+
+TEST(EspacioTrabajo, WhatRedrawsThePlane) {
+  using L = std::vector<std::string>;
+  EspacioTrabajo p;
+  DibujoContado d;
+  p.PonDibujo(&d);
+  // No panel yet: nothing is drawn, a colour is only kept for the drawing to come.
+  p.PonColor(0x0000ff);
+  p.Crea();
+  EXPECT_TRUE(d.llamadas.empty());
+  EXPECT_FALSE(p.Dibujado());
+  p.PonPanel(reinterpret_cast<BCBvtkRenderWindow*>(&d));
+  p.PonColor(0x808000);
+  EXPECT_TRUE(d.llamadas.empty()) << "not drawn yet";
+  p.Crea();
+  EXPECT_TRUE(p.Dibujado());
   p.PonAnchura(60);
   p.PonAltura(60);
-  EXPECT_EQ(dibujos, 0);
+  EXPECT_EQ(d.llamadas, L{"Crea"}) << "the same sizes redraw nothing";
   p.PonAnchura(61);
-  EXPECT_EQ(dibujos, 1);
   p.PonAltura(59);
-  EXPECT_EQ(dibujos, 2);
   p.PonTransmitancia(0.5f);
-  EXPECT_EQ(dibujos, 2);
+  p.PonReflectancia(0.5f);
+  p.PonColor(0x0000ff);
+  EXPECT_EQ(d.llamadas, (L{"Crea", "Actualiza", "Actualiza", "Colorea 255"}));
+  d.llamadas.clear();
+  LeerBDL l = bloque("\"Espacio de Trabajo\" = WORK-SPACE\n    WIDTH      = 40\n    ..\n");
+  p.Lee(l);
+  EXPECT_EQ(d.llamadas, (L{"Actualiza", "Extension"}));
 }
 
 }  // namespace

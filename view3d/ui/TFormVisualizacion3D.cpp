@@ -453,7 +453,8 @@ void TFormVisualizacion3D::CreaComponentes() {
   item(PopupDerecho, "btnFin", "Fin");
   PopupPlantaSeleccionada = menu(this, "PopupPlantaSeleccionada");
   item(PopupPlantaSeleccionada, "MostrarSlolaPlantaActual1", "Mostrar Sólo la Planta Actual");
-  item(PopupPlantaSeleccionada, "LlevarespaciodeTrabajoalacotaactual1", "Llevar espacio de Trabajo a la Planta actual");
+  item(PopupPlantaSeleccionada, "LlevarespaciodeTrabajoalacotaactual1", "Llevar espacio de Trabajo a la Planta actual")
+      ->setCheckable(true);
 
   // ---- Bindings of the handlers built here.
   connect(btnArbol, &QToolButton::clicked, this, [this] { btnArbolClick(); });
@@ -598,6 +599,7 @@ TFormVisualizacion3D::TFormVisualizacion3D(QWidget* padre) : QWidget(padre) {
     ForjadoAutomtico1->setText(u("Losa automática"));
     PonVisible(btnPuentesTermicos, false);
   }
+  PreparaEspacioTrabajo();
 }
 
 TFormVisualizacion3D::~TFormVisualizacion3D() {
@@ -605,6 +607,7 @@ TFormVisualizacion3D::~TFormVisualizacion3D() {
   if (forVentanaArbol) delete forVentanaArbol->Ventana();
   forVentanaArbol = nullptr;
   FormClose();
+  SueltaEspacioTrabajo();
   SueltaPoliLineas();
   // The scene goes before the panel whose renderer holds its actors.
   LiberaSol();
@@ -963,23 +966,4 @@ void TFormVisualizacion3D::MostrarNormal(poligono* elemento) {
   if (elemento) Escena->DibujaNormal(Escena->BuscaNodo(elemento->codigo));
 }
 void TFormVisualizacion3D::EspacioMultiplicado(poligono*) { noDisponible("Espacio Multiplicado"); }
-void TFormVisualizacion3D::Acondicionado(poligono*) { noDisponible("Acondicionado"); }
-void TFormVisualizacion3D::NoAcondicionado(poligono*) { noDisponible("No acondicionado"); }
-void TFormVisualizacion3D::NoHabitable(poligono*) { noDisponible("No habitable"); }
-void TFormVisualizacion3D::ListarCondiciones(poligono*, const std::string& condicion) {
-  noDisponible(texto1252::aUtf8(condicion));
-}
-void TFormVisualizacion3D::CambiarAMuroExt(poligono*) { noDisponible("Cambiar a Cerramiento Exterior"); }
-void TFormVisualizacion3D::CambiarAMuroInt(poligono*) { noDisponible("Cambiar a Cerramiento Interior"); }
-void TFormVisualizacion3D::CambiarAMuroCub(poligono*) { noDisponible("Cambiar a Cubierta"); }
-void TFormVisualizacion3D::CambiarAMuroTer(poligono*) {
-  noDisponible("Cambiar a Cerramiento en Contacto con el Terreno");
-}
-void TFormVisualizacion3D::CambiarAMuroMed(poligono*) { noDisponible("Cambiar a Medianera"); }
 void TFormVisualizacion3D::Triangular(poligono*) { noDisponible("Triangular"); }
-void TFormVisualizacion3D::CambiarAMuroExtLista(QTreeWidget*) { noDisponible("Cambiar a Cerramiento Exterior"); }
-void TFormVisualizacion3D::CambiarAMuroCubLista(QTreeWidget*) { noDisponible("Cambiar a Cubierta"); }
-void TFormVisualizacion3D::CambiarAMuroTerLista(QTreeWidget*) {
-  noDisponible("Cambiar a Cerramiento en Contacto con el Terreno");
-}
-void TFormVisualizacion3D::CambiarAMuroMedLista(QTreeWidget*) { noDisponible("Cambiar a Medianera"); }

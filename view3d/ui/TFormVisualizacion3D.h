@@ -440,6 +440,24 @@ class TFormVisualizacion3D : public QWidget, public Vista3DArbol {
   void AgrupaSolerasContiguas();
   void ActualizaParticionesInteriores();
 
+  // ---- Wall-kind changes, space conditioning and the work plane (plano: …CambioTipo.cpp,
+  // …Acondicionamiento.cpp, …EspacioTrabajo.cpp).
+  // The element replaced by a new one of the target kind in its space (false, nothing
+  // changed, when it was refused); the view refreshed by TerminaCambioTipo.
+  enum class DestinoCambio { Exterior, Interior, Cubierta, Medianera, Terreno, Trombe };
+  bool CambiaTipoMuro(Muro* elemento, DestinoCambio destino);
+  void TerminaCambioTipo();
+  void CambiaTipoLista(QTreeWidget* arbol, DestinoCambio destino);
+  void CambiarAMuroTrombe(poligono* elemento);
+  // The first condition of a space type in the edition's list (its "NombreV" but in the
+  // demand and peak-load edition); empty when the list has none.
+  std::string PrimeraCondicionDeTipo(const std::string& tipoEspacio);
+  void PonTipoEspacio(poligono* elemento, const std::string& tipoEspacio);
+  // The work plane drawn into this view's panel, and taken out of it.
+  void PreparaEspacioTrabajo();
+  void SueltaEspacioTrabajo();
+  class DibujoEspacioTrabajo* DibujoPlano = nullptr;
+
   // The image save dialog, built as the form description gives it.
   QFileDialog* sdFoto();
   // How the picture command runs its dialog: true with the chosen name and type (1 the

@@ -161,12 +161,13 @@ int TFormVisualizacion3D::LlenaMenuElementos(const std::vector<NodoVedificio*>& 
               ListaCadenas nombres;
               bdCondicionOperacion::DameInstancia(3)->DameNombresPorTipo(nombres, caption, false);
               for (const std::string& n : nombres) {
-                QAction* c = condiciones->addAction(m(n));
+                // The caption as the menu shows it: its access key first, a "&" of the name doubled.
+                QAction* c = condiciones->addAction("&" + m(n).replace("&", "&&"));
                 c->setCheckable(true);
                 c->setChecked(n == condicion);
                 connect(c, &QAction::triggered, this, [this, nodo, n] {
                   const auto vivos = Escena->DameNodos();
-                  if (std::find(vivos.begin(), vivos.end(), nodo) != vivos.end()) ListarCondiciones(nodo, n);
+                  if (std::find(vivos.begin(), vivos.end(), nodo) != vivos.end()) ListarCondiciones(nodo, "&" + n);
                 });
               }
             } else {
@@ -496,13 +497,9 @@ void TFormVisualizacion3D::MostrarPlantaSeleccionada1Click() {
   Escena->MuestraSoloPlanta(texto1252::desdeUtf8(cbListaPlantas->currentText().toStdString()), true);
 }
 
-void TFormVisualizacion3D::LlevarespaciodeTrabajoalacotaactual1Click() {
-  if (QAction* a = PopupPlantaSeleccionada->findChild<QAction*>("LlevarespaciodeTrabajoalacotaactual1")) {
-    a->setCheckable(true);
-    a->setChecked(!a->isChecked());
-  }
-  EspacioTrabajo::DameInstancia().Actualiza();
-}
+// The item is checkable: a click ticks or unticks it before this runs (toggling it here
+// as well would leave it ticked for good).
+void TFormVisualizacion3D::LlevarespaciodeTrabajoalacotaactual1Click() { EspacioTrabajo::DameInstancia().Actualiza(); }
 
 void TFormVisualizacion3D::ConectaMenus() {
   using Orden = void (TFormVisualizacion3D::*)();

@@ -3,6 +3,7 @@
 // elements marked, the element of a 3D identifier), the element commands its context
 // menu binds, and the tree button that opens and closes it; and the tree window as the
 // 3D view holds it.
+#include <QtCore/qnamespace.h>
 #include <string>
 #include <vector>
 
@@ -63,6 +64,8 @@ class Vista3DArbol {
 // The project tree window as the 3D view holds it: a window of its own.
 class VentanaArbol {
  public:
+  // The data role under which each node of the tree keeps its model object.
+  static constexpr int kRolObjeto = Qt::UserRole + 2;
   virtual ~VentanaArbol() = default;
   virtual QWidget* Ventana() = 0;
   // The tree rebuilt from the model (after the 3D view changed it).

@@ -147,7 +147,7 @@ TEST(DibujaEdificio, NoBuildingOrFramesEditionDrawsNothing) {
     }
     vtkRenderer* r = forma.VentanaVisualizacion->GetRenderer();
     const int ejes = r->GetActors()->GetNumberOfItems();
-    EXPECT_EQ(ejes, 5) << "the axis lines and their four labels";
+    EXPECT_EQ(ejes, 8) << "the axis lines and their four labels, the work plane's rectangle, arrow and ring";
     forma.RedibujaEdificio();
     EXPECT_TRUE(forma.Escena->DameNodos().empty()) << caso;
     EXPECT_EQ(r->GetActors()->GetNumberOfItems(), ejes + 1) << "the auxiliary line, case " << caso;
