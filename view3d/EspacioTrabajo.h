@@ -41,6 +41,10 @@ class EspacioTrabajo {
   void PonReflectancia(float valor) { reflectancia = valor; }
   // A colour value 0x00BBGGRR; stored, and a drawn plane recoloured.
   void PonColor(unsigned int color);
+  // The colour value of a colour given as 0xRRGGBB (as a colour dialog gives it).
+  static unsigned int ColorDesdeRGB(unsigned int rgb) {
+    return ((rgb & 0xffu) << 16) | (rgb & 0xff00u) | ((rgb >> 16) & 0xffu);
+  }
   unsigned int DameColor() const { return color; }
 
   // The panel the plane is drawn in, and the view's pipelines (neither owned). Without

@@ -56,10 +56,8 @@ struct TforVentanaOpciones::PlanoPropio : EscenaOpciones {
   void PonCotaPlano(float v) override { plano.Z = v; }
   void PonTransmisividadPlano(float v) override { plano.PonTransmitancia(v); }
   void PonReflectividadPlano(float v) override { plano.PonReflectancia(v); }
-  // The plane keeps its colour as the original's colour values, 0x00BBGGRR.
-  void PonColorPlano(unsigned int rgb) override {
-    plano.PonColor(((rgb & 0xffu) << 16) | (rgb & 0xff00u) | ((rgb >> 16) & 0xffu));
-  }
+  // The dialog's 0xRRGGBB as the plane's colour value.
+  void PonColorPlano(unsigned int rgb) override { plano.PonColor(EspacioTrabajo::ColorDesdeRGB(rgb)); }
   void ActualizaPlano() override { plano.Actualiza(); }
   void PonEjes(float, float) override {}
   void RedibujaEdificio() override {}

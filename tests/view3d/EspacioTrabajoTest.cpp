@@ -95,6 +95,14 @@ struct DibujoContado : EspacioTrabajo::Dibujo {
   void AjustaExtension(EspacioTrabajo&) override { llamadas.push_back("Extension"); }
 };
 
+// The plane's colour values are 0x00BBGGRR (its default 0x808000 is teal); a colour
+// dialog's 0xRRGGBB is turned round before it is stored.
+TEST(EspacioTrabajo, ColoursFromADialog) {
+  EXPECT_EQ(EspacioTrabajo::ColorDesdeRGB(0x008080), 0x808000u);
+  EXPECT_EQ(EspacioTrabajo::ColorDesdeRGB(0xff0000), 0x0000ffu);
+  EXPECT_EQ(EspacioTrabajo::ColorDesdeRGB(0x123456), 0x563412u);
+}
+
 TEST(EspacioTrabajo, WhatRedrawsThePlane) {
   using L = std::vector<std::string>;
   EspacioTrabajo p;
