@@ -1,7 +1,8 @@
 // Auxiliary lines by clicks in the 3D view: the 2D line on the current floor and the 3D
 // line with typed elevations, the fitting of their free ends onto the floor's outline
-// or onto other lines, the 2D line tool's button, the display of the lines, and the
-// hidden button that opens the property-assignment window.
+// or onto other lines, the dividing polyline that cuts a space in two, the 2D line
+// tool's button, the display of the lines and polylines, and the hidden button that
+// opens the property-assignment window.
 #include <QAction>
 #include <QLabel>
 #include <QMenu>
@@ -17,6 +18,7 @@
 #include "core/ListaCadenas.h"
 #include "core/ui/BCBvtkRenderWindow.h"
 #include "editors/ui/TforVentanaCota.h"
+#include "model/Espacio.h"
 #include "model/Linea.h"
 #include "model/Planta.h"
 #include "model/PoliLinea.h"
@@ -243,12 +245,18 @@ void TFormVisualizacion3D::btnMostrarLineasClick() {
   bdLineas* lineas = bdLineas::DameInstancia();
   ListaCadenas nombres;
   lineas->LlenaListaHijos(nombres);
+  PoliLineas = bdPoliLineas::DameInstancia();
+  const std::vector<PoliLinea*> polilineas = PoliLineas->DamePoliLineas();
   QAction* item = popElementosVisibles->findChild<QAction*>("btnMostrarLineas");
   for (const std::string& n : nombres)
     if (auto* l = dynamic_cast<Linea*>(lineas->BuscaPorNombre(n))) {
       if (LineasVisibles) l->OcultaEnEscena(panel);
       else l->MuestraEnEscena(panel);
     }
+  for (PoliLinea* p : polilineas) {
+    if (LineasVisibles) p->Oculta(panel);
+    else p->Muestra(panel);
+  }
   if (item) item->setText(u(LineasVisibles ? "Mostrar Lineas Auxiliares" : "Ocultar Lineas Auxiliares"));
   LineasVisibles = !LineasVisibles;
   VentanaVisualizacion->GetRenderWindow()->Render();
@@ -259,4 +267,27 @@ void TFormVisualizacion3D::ToolButton7Click() {
   else mensajes::AvisaNoDisponible("La ventana de asignación de propiedades");
 }
 
-void TFormVisualizacion3D::PuntoPoliLineaDivision(float, float) {}
+void TFormVisualizacion3D::PuntoPoliLineaDivision(float x, float y) {
+  bdPoliLineas* lista = bdPoliLineas::DameInstancia();
+  PoliLineas = lista;
+  PoliLinea* poliLinea = nullptr;
+  const std::vector<PoliLinea*> todas = lista->DamePoliLineas();
+  if (!todas.empty() && todas.back()->abierta) {
+    poliLinea = todas.back();
+  } else {
+    poliLinea = dynamic_cast<PoliLinea*>(lista->BuscaPorNombre(lista->CreaHijo("PoliLinea", PoliLinea::kTipo)));
+    if (!poliLinea) return;
+    poliLinea->plantaPropietaria = NombrePlantaActual;
+    poliLinea->espacioPropietario.clear();
+  }
+  const int estado = AjustaPuntoPoliLinea(x, y);
+  if (poliLinea->AnadePunto(x, y, CotaPlantaActual, estado)) {
+    poliLinea->abierta = false;
+    if (Planta* planta = DamePlantaActual()) {
+      if (Espacio* espacio = poliLinea->BuscaEspacioContenedor(planta)) espacio->Divide(*poliLinea);
+      ArbolCambiado();
+      RenderizaVista3D();
+    }
+  }
+  poliLinea->Dibuja(DamePanelVista(*VentanaVisualizacion));
+}

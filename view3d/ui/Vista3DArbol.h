@@ -46,7 +46,8 @@ class Vista3DArbol {
   virtual void Acondicionado(poligono* elemento) = 0;
   virtual void NoAcondicionado(poligono* elemento) = 0;
   virtual void NoHabitable(poligono* elemento) = 0;
-  // Gives the space the operating condition of that name.
+  // Gives the space the operating condition its menu item shows: the item's caption, whose
+  // first "&" is the menu's access-key marker.
   virtual void ListarCondiciones(poligono* elemento, const std::string& condicion) = 0;
   virtual void CambiarAMuroExt(poligono* elemento) = 0;
   virtual void CambiarAMuroInt(poligono* elemento) = 0;

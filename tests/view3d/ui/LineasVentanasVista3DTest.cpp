@@ -27,7 +27,9 @@
 #include "model/Sombra.h"
 #include "model/Ventana.h"
 #include "model/bdBuildingShades.h"
+#include "model/PoliLinea.h"
 #include "model/bdLineas.h"
+#include "model/bdPoliLineas.h"
 #include "model/bdSombras.h"
 #include "model/ui/PanelVtk.h"
 #include "model/ui/vistas/DamePanelVista.h"
@@ -42,6 +44,7 @@ struct Listas {
   ~Listas() { vacia(); }
   static void vacia() {
     bdLineas::DameInstancia()->Libera();
+    bdPoliLineas::DameInstancia()->Vacia();
     bdSombras::DameInstancia()->Libera();
     if (bdBuildingShades::Existe()) bdBuildingShades::DameLista()->Libera();
   }
@@ -284,6 +287,52 @@ TEST(LineasVista3D, BotonLinea) {
   EXPECT_FALSE(f.ModoLinea2D);
   EXPECT_FALSE(f.btnLinea->isChecked());
   EXPECT_EQ(f.PanelEstado0->text(), " ");
+}
+
+// A dividing polyline goes on while its points lie inside the space; the click that lands
+// on the outline divides the space, and the next click starts a new polyline.
+TEST(LineasVista3D, PoliLineaDivideElEspacio) {
+  Editor ed("divide");
+  Listas listas;
+  TFormVisualizacion3D& f = *ed.forma;
+  // The polyline finds its floor in the program's one building.
+  struct Unico {
+    Edificio* edificio = Edificio::DameInstancia("Edificio");
+    ~Unico() { Edificio::Libera(); }
+  } unico;
+  f.EdificioModelo = unico.edificio;
+  f.edificio = unico.edificio;
+  pruebasedificio::Entorno::poligono("P1_Poligono", rectangulo(0, 0, 10, 10));
+  auto* p = new Planta("P1");
+  p->PonPropiedad("Poligono", "P1_Poligono");
+  unico.edificio->AnadeHijo(p);
+  p->Dibuja3D();
+  ed.espacio(p, "E1", rectangulo(0, 0, 10, 10));
+  f.NombrePlantaActual = "P1";
+  f.ModoDividir = true;
+  bdPoliLineas* lista = bdPoliLineas::DameInstancia();
+  ed.teclea(4, 0);
+  ed.teclea(5, 5);
+  ASSERT_EQ(lista->NumeroHijos(), 1);
+  PoliLinea* corte = lista->DamePoliLineas()[0];
+  EXPECT_TRUE(corte->abierta);
+  EXPECT_EQ(p->NumeroHijos(), 1);
+  EXPECT_EQ(corte->plantaPropietaria, "P1");
+  ed.teclea(6, 10);
+  EXPECT_FALSE(corte->abierta);
+  EXPECT_EQ(p->NumeroHijos(), 2) << "the space was divided";
+  EXPECT_TRUE(enRenderer(f, corte->actor));
+  ed.teclea(2, 0);
+  ASSERT_EQ(lista->NumeroHijos(), 2);
+  EXPECT_TRUE(lista->DamePoliLineas()[1]->abierta);
+  EXPECT_EQ(p->NumeroHijos(), 2);
+
+  // The lines toggle hides and shows the polylines too.
+  QAction* item = f.popElementosVisibles->findChild<QAction*>("btnMostrarLineas");
+  item->trigger();
+  EXPECT_FALSE(enRenderer(f, corte->actor));
+  item->trigger();
+  EXPECT_TRUE(enRenderer(f, corte->actor));
 }
 
 // "Ocultar Lineas Auxiliares" hides every line and a new line is still drawn; showing
