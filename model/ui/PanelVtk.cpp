@@ -30,25 +30,33 @@ vtkSmartPointer<vtkSphereSource> esfera(const Punto3D& c, double radio, int divi
   return s;
 }
 
-// The segment's tube and its two end spheres, appended into the mapper's input.
-void conectaTubo(vtkPolyDataMapper* mapper, const Punto3D& a, const Punto3D& b, double radioTubo, int lados,
-                 double radioEsferas, int divisiones) {
+// A tube along the points, in their order.
+vtkSmartPointer<vtkTubeFilter> tubo(const std::vector<Punto3D>& lista, double radio, int lados) {
+  const auto n = static_cast<vtkIdType>(lista.size());
   auto puntos = nuevo<vtkPoints>();
-  puntos->SetNumberOfPoints(2);
-  puntos->SetPoint(0, a.x, a.y, a.z);
-  puntos->SetPoint(1, b.x, b.y, b.z);
+  puntos->SetNumberOfPoints(n);
   auto celdas = nuevo<vtkCellArray>();
-  const vtkIdType ids[2] = {0, 1};
-  celdas->InsertNextCell(2, ids);
+  celdas->InsertNextCell(n);
+  for (vtkIdType i = 0; i < n; ++i) {
+    const Punto3D& p = lista[static_cast<size_t>(i)];
+    puntos->SetPoint(i, p.x, p.y, p.z);
+    celdas->InsertCellPoint(i);
+  }
   auto linea = nuevo<vtkPolyData>();
   linea->SetPoints(puntos);
   linea->SetLines(celdas);
-  auto tubo = nuevo<vtkTubeFilter>();
-  tubo->SetInputData(linea);
-  tubo->SetNumberOfSides(lados);
-  tubo->SetRadius(radioTubo);
+  auto t = nuevo<vtkTubeFilter>();
+  t->SetInputData(linea);
+  t->SetNumberOfSides(lados);
+  t->SetRadius(radio);
+  return t;
+}
+
+// The segment's tube and its two end spheres, appended into the mapper's input.
+void conectaTubo(vtkPolyDataMapper* mapper, const Punto3D& a, const Punto3D& b, double radioTubo, int lados,
+                 double radioEsferas, int divisiones) {
   auto junta = nuevo<vtkAppendPolyData>();
-  junta->AddInputConnection(tubo->GetOutputPort());
+  junta->AddInputConnection(tubo({a, b}, radioTubo, lados)->GetOutputPort());
   junta->AddInputConnection(esfera(a, radioEsferas, divisiones)->GetOutputPort());
   junta->AddInputConnection(esfera(b, radioEsferas, divisiones)->GetOutputPort());
   mapper->SetInputConnection(junta->GetOutputPort());
@@ -60,25 +68,9 @@ void conectaPoliTubo(vtkPolyDataMapper* mapper, const std::vector<Punto3D>& list
   auto junta = nuevo<vtkAppendPolyData>();
   for (const Punto3D& c : esferas) junta->AddInputConnection(esfera(c, radioEsferas, divisiones)->GetOutputPort());
   if (lista.size() >= 2) {
-    const auto n = static_cast<vtkIdType>(lista.size());
-    auto puntos = nuevo<vtkPoints>();
-    puntos->SetNumberOfPoints(n);
-    auto celdas = nuevo<vtkCellArray>();
-    celdas->InsertNextCell(n);
-    for (vtkIdType i = 0; i < n; ++i) {
-      const Punto3D& p = lista[static_cast<size_t>(i)];
-      puntos->SetPoint(i, p.x, p.y, p.z);
-      celdas->InsertCellPoint(i);
-    }
-    auto linea = nuevo<vtkPolyData>();
-    linea->SetPoints(puntos);
-    linea->SetLines(celdas);
-    auto tubo = nuevo<vtkTubeFilter>();
-    tubo->SetInputData(linea);
-    tubo->SetNumberOfSides(lados);
-    tubo->SetRadius(radioTubo);
-    tubo->CappingOn();
-    junta->AddInputConnection(tubo->GetOutputPort());
+    auto t = tubo(lista, radioTubo, lados);
+    t->CappingOn();
+    junta->AddInputConnection(t->GetOutputPort());
   }
   mapper->SetInputConnection(junta->GetOutputPort());
 }
