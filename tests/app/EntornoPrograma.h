@@ -31,6 +31,14 @@
 #include "site/Ciudad.h"
 #include "systems/vistaGeneral.h"
 
+// Empties the program's model as the test ends, whichever way it ends: in use the
+// program's close does it.
+template <class Programa>
+struct VaciaModelo {
+  Programa& p;
+  ~VaciaModelo() { p.LimpiaModelo(); }
+};
+
 class EntornoPrograma : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -48,6 +56,13 @@ class EntornoPrograma : public ::testing::Test {
     sumidero_.reset();
     liberaTodo();
     Directorios::PonDirectorioPrograma("");
+  }
+
+  // The example house copied into the test's folder as a user's project; its path.
+  std::string copiaEjemplo() {
+    std::filesystem::create_directories(dir_ + "obra");
+    std::filesystem::copy_file(std::string(SUITE_EXAMPLES_DIR) + "/vivienda/vivienda.cte", dir_ + "obra/vivienda.cte");
+    return dir_ + "obra/vivienda.cte";
   }
 
   // The installation: config.ini, the delivered library and climate folders (copied

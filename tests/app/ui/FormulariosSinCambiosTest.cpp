@@ -34,14 +34,10 @@ class FormulariosSinCambiosTest : public EntornoPrograma {
  protected:
   void compruebaForma(const Forma& f) {
     instala(0, 0);
-    fs::create_directories(dir_ + "obra");
-    fs::copy_file(std::string(SUITE_EXAMPLES_DIR) + "/vivienda/vivienda.cte", dir_ + "obra/vivienda.cte");
+    copiaEjemplo();
     TforVentanaPrincipal v;
     // The opened project's model goes with the test, as the program's close empties it.
-    struct Vacia {
-      ProgramaPrincipal& p;
-      ~Vacia() { p.LimpiaModelo(); }
-    } vacia{v.Programa()};
+    VaciaModelo<ProgramaPrincipal> vacia{v.Programa()};
     ASSERT_TRUE(v.FormCreate());
     v.show();
     v.Programa().CargaProyecto(dir_ + "obra/vivienda.cte");

@@ -99,14 +99,10 @@ TEST_F(OrdenGeometria, AbreElEditorDePlanosSobreElProyecto) {
 
 TEST_F(OrdenGeometria, ElEditorEstaDesdeElArranqueDetrasDeLaVentanaEnBlanco) {
   instala(0, 0);
-  std::filesystem::create_directories(dir_ + "obra");
-  std::filesystem::copy_file(std::string(SUITE_EXAMPLES_DIR) + "/vivienda/vivienda.cte", dir_ + "obra/vivienda.cte");
+  copiaEjemplo();
   ProgramaEscritorio programa(false);
   TforVentanaPrincipal& v = programa.Ventana();
-  struct Vacia {
-    ProgramaPrincipal& p;
-    ~Vacia() { p.LimpiaModelo(); }
-  } vacia{v.Programa()};
+  VaciaModelo<ProgramaPrincipal> vacia{v.Programa()};
   ASSERT_TRUE(v.FormCreate());
   auto* editor = dynamic_cast<TforVentanaPoligono*>(v.findChild<QWidget*>("forVentanaPoligono"));
   ASSERT_NE(editor, nullptr);

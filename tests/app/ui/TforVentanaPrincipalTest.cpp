@@ -353,8 +353,7 @@ TEST_F(ProgramaEjecutableTest, InstalacionIntactaArrancaYElLoteSinProyectoTermin
 // command-line form at all: the usage and exit code 2.
 TEST_F(ProgramaEjecutableTest, LoteDelEjemploEnLaEdicionDeLimitacion) {
   instala(0, 0);
-  std::filesystem::create_directories(dir_ + "obra");
-  std::filesystem::copy_file(std::string(SUITE_EXAMPLES_DIR) + "/vivienda/vivienda.cte", dir_ + "obra/vivienda.cte");
+  copiaEjemplo();
   QString error;
   EXPECT_EQ(ejecuta(&error, {QString::fromStdString(dir_ + "obra/vivienda.cte"), "vivienda.xml",
                              QString::fromStdString(dir_ + "resumen.txt")}),
@@ -409,8 +408,7 @@ TEST(FiltroQt, CadaPatronEnAmbasFormas) {
 TEST_F(VentanaPrincipalTest, GuardarPorElDialogoDeLaBarra) {
   instala(0, 0);
   namespace fs = std::filesystem;
-  fs::create_directories(dir_ + "obra");
-  fs::copy_file(std::string(SUITE_EXAMPLES_DIR) + "/vivienda/vivienda.cte", dir_ + "obra/vivienda.cte");
+  copiaEjemplo();
   TforVentanaPrincipal v;
   SumideroQMessageBox cajas(&v);
   mensajes::instala(&cajas);

@@ -34,14 +34,10 @@ class CubiertasPlano : public EntornoPrograma {};
 TEST_F(CubiertasPlano, DefinirCubiertaLlenaLaVentanaDeCubiertasUnaVez) {
   aplicacion();
   instala(0, 0);
-  std::filesystem::create_directories(dir_ + "obra");
-  std::filesystem::copy_file(std::string(SUITE_EXAMPLES_DIR) + "/vivienda/vivienda.cte", dir_ + "obra/vivienda.cte");
+  copiaEjemplo();
   ProgramaEscritorio programa(false);
   TforVentanaPrincipal& v = programa.Ventana();
-  struct Vacia {
-    ProgramaPrincipal& p;
-    ~Vacia() { p.LimpiaModelo(); }
-  } vacia{v.Programa()};
+  VaciaModelo<ProgramaPrincipal> vacia{v.Programa()};
   ASSERT_TRUE(v.FormCreate());
   v.show();
   v.Programa().CargaProyecto(dir_ + "obra/vivienda.cte");

@@ -40,10 +40,7 @@ class EditoresVista3DTest : public EntornoPrograma {
 TEST_F(EditoresVista3DTest, EditarOnAWallOpensItsDialog) {
   ProgramaEscritorio programa(false);
   TforVentanaPrincipal& principal = programa.Ventana();
-  struct Vacia {
-    TforVentanaPrincipal& v;
-    ~Vacia() { v.Programa().LimpiaModelo(); }
-  } vacia{principal};
+  VaciaModelo<ProgramaPrincipal> vacia{principal.Programa()};
   ASSERT_TRUE(principal.FormCreate());
   Edificio* e = Edificio::DameInstancia("Edificio");
   auto* p = new Planta("P1");

@@ -38,14 +38,10 @@ class Orden3D : public EntornoPrograma {};
 TEST_F(Orden3D, MuestraLaVistaDelProyecto) {
   aplicacion();
   instala(0, 0);
-  std::filesystem::create_directories(dir_ + "obra");
-  std::filesystem::copy_file(std::string(SUITE_EXAMPLES_DIR) + "/vivienda/vivienda.cte", dir_ + "obra/vivienda.cte");
+  copiaEjemplo();
   ProgramaEscritorio programa(false);
   TforVentanaPrincipal& v = programa.Ventana();
-  struct Vacia {
-    ProgramaPrincipal& p;
-    ~Vacia() { p.LimpiaModelo(); }
-  } vacia{v.Programa()};
+  VaciaModelo<ProgramaPrincipal> vacia{v.Programa()};
   ASSERT_TRUE(v.FormCreate());
   v.resize(900, 700);
   v.show();
@@ -107,14 +103,10 @@ TEST_F(Orden3D, MuestraLaVistaDelProyecto) {
 TEST_F(Orden3D, LasHerramientasTomanLosPuntosTecleados) {
   aplicacion();
   instala(0, 0);
-  std::filesystem::create_directories(dir_ + "obra");
-  std::filesystem::copy_file(std::string(SUITE_EXAMPLES_DIR) + "/vivienda/vivienda.cte", dir_ + "obra/vivienda.cte");
+  copiaEjemplo();
   ProgramaEscritorio programa(false);
   TforVentanaPrincipal& v = programa.Ventana();
-  struct Vacia {
-    ProgramaPrincipal& p;
-    ~Vacia() { p.LimpiaModelo(); }
-  } vacia{v.Programa()};
+  VaciaModelo<ProgramaPrincipal> vacia{v.Programa()};
   ASSERT_TRUE(v.FormCreate());
   v.resize(900, 700);
   v.show();

@@ -133,10 +133,7 @@ TEST_F(PlanosPrograma, UnProyectoGuardaSusPlanosYSuPlanoDeTrabajo) {
 
   ProgramaEscritorio programa(false);
   TforVentanaPrincipal& v = programa.Ventana();
-  struct Vacia {
-    ProgramaPrincipal& p;
-    ~Vacia() { p.LimpiaModelo(); }
-  } vacia{v.Programa()};
+  VaciaModelo<ProgramaPrincipal> vacia{v.Programa()};
   ASSERT_TRUE(v.FormCreate());
   v.show();
   v.Programa().CargaProyecto(dir_ + "obra/pareada.cte");
@@ -175,10 +172,7 @@ TEST_F(PlanosPrograma, ElBotonDePlanosDeLaVista3DCargaUnDibujo) {
   preparaPlanos();
   ProgramaEscritorio programa(false);
   TforVentanaPrincipal& v = programa.Ventana();
-  struct Vacia {
-    ProgramaPrincipal& p;
-    ~Vacia() { p.LimpiaModelo(); }
-  } vacia{v.Programa()};
+  VaciaModelo<ProgramaPrincipal> vacia{v.Programa()};
   ASSERT_TRUE(v.FormCreate());
   v.show();
   v.Programa().btnNuevoClick();

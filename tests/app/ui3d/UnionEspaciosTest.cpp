@@ -31,8 +31,7 @@ class UnionEspacios : public EntornoPrograma {
   void abre() {
     aplicacion();
     instala(0, 0);
-    std::filesystem::create_directories(dir_ + "obra");
-    std::filesystem::copy_file(std::string(SUITE_EXAMPLES_DIR) + "/vivienda/vivienda.cte", dir_ + "obra/vivienda.cte");
+    copiaEjemplo();
     programa = std::make_unique<ProgramaEscritorio>(false);
     TforVentanaPrincipal& v = programa->Ventana();
     ASSERT_TRUE(v.FormCreate());
