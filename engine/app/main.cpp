@@ -7,6 +7,7 @@
 #include <string>
 #if defined(__GLIBC__)
 #include <malloc.h>
+#include <unistd.h>
 #endif
 
 #include "engine/EjecutaCalculo.h"
@@ -28,10 +29,31 @@ bool hayPantalla() {
   return qpa && *qpa;
 }
 
+#if defined(__GLIBC__)
+// A large building walks hundreds of MB of hourly series every hour, far more pages
+// than the address cache holds: on huge pages its year takes a tenth less. The C
+// library takes that choice only from the environment it starts with, so the engine
+// starts itself once more with it (a choice already in the environment is kept).
+void paginasGrandes(char** argv) {
+  const char* actual = std::getenv("GLIBC_TUNABLES");
+  const std::string previas = actual ? actual : "";
+  if (previas.find("glibc.malloc.hugetlb") != std::string::npos) return;
+  const std::string nuevas = (previas.empty() ? "" : previas + ":") + "glibc.malloc.hugetlb=1";
+  if (setenv("GLIBC_TUNABLES", nuevas.c_str(), 1) != 0) return;
+  execv("/proc/self/exe", argv);
+  // Not started again: the run goes on as it is.
+  if (actual)
+    setenv("GLIBC_TUNABLES", actual, 1);
+  else
+    unsetenv("GLIBC_TUNABLES");
+}
+#endif
+
 }  // namespace
 
 int main(int argc, char** argv) {
 #if defined(__GLIBC__)
+  paginasGrandes(argv);
   // Every element builds and drops a few hundred kB of hourly series: kept by the
   // allocator instead of handed back to the system and faulted in again for the next.
   mallopt(M_TRIM_THRESHOLD, 1 << 30);
