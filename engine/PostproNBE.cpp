@@ -180,23 +180,43 @@ bool PostproNBE::EsComponente(const Zona& zona, int i) const {
   return tipo != Zona::kInterior || zona.elementos[size_t(i)]->clase == "window";
 }
 
-void PostproNBE::acumulaElemento(Grupo& g, size_t j, const Zona& zona, Elemento* e, int k) {
-  Par& par = g.elementos[j];
-  const int a = cara(e, 0), b = cara(e, 1);
-  if (a < 0 && b < 0) {
-    const float v = habitable(a) && habitable(b) ? 0.0f : conduccion(e, k);
-    if (esHueco(e)) suma(par, solar(e, k));
+void PostproNBE::preparaElementos(int z) {
+  zonaElementos_ = z;
+  elementosZona_.clear();
+  const Zona* zona = edificio_.DameZona(z);
+  if (!zona) return;
+  for (size_t j = 0; j < zona->elementos.size() && j < componentes_.size(); ++j) {
+    if (!componentes_[j]) continue;
+    ElementoZona x;
+    x.j = j;
+    x.e = zona->elementos[j];
+    const int a = cara(x.e, 0), b = cara(x.e, 1);
+    x.entreZonas = a < 0 && b < 0;
+    x.entreHabitables = x.entreZonas && habitable(a) && habitable(b);
+    x.hueco = esHueco(x.e);
+    x.area = x.e->areas.empty() ? 0.0f : x.e->areas[0];
+    // Air entering the zone from the element's own channel (vent types IN-IN and OUT-IN).
+    const int ventilacion = x.e->DameTipoCamara();
+    x.camara = x.e->tieneCamara && (ventilacion == 0 || ventilacion == 2) && x.area > 0.0f;
+    elementosZona_.push_back(x);
+  }
+}
+
+void PostproNBE::acumulaElemento(Grupo& g, size_t i, const Zona& zona, int k) {
+  const ElementoZona& x = elementosZona_[i];
+  Elemento* e = x.e;
+  Par& par = g.elementos[x.j];
+  if (x.entreZonas) {
+    const float v = x.entreHabitables ? 0.0f : conduccion(e, k);
+    if (x.hueco) suma(par, solar(e, k));
     suma(par, v);
     return;
   }
-  if (esHueco(e)) suma(par, solar(e, k));
+  if (x.hueco) suma(par, solar(e, k));
   long double v = conduccion(e, k);
-  // Air entering the zone from the element's own channel (vent types IN-IN and OUT-IN).
-  const float area = e->areas.empty() ? 0.0f : e->areas[0];
-  const int ventilacion = e->DameTipoCamara();
-  if (e->tieneCamara && (ventilacion == 0 || ventilacion == 2) && area > 0.0f)
+  if (x.camara)
     v += static_cast<long double>(e->DameCaudalCamara()) * MuroTrombe::kCalorEspecificoAire * en(e->camara[0], k) *
-         (static_cast<long double>(en(e->camara[1], k)) - en(zona.temperaturaAire, k)) / area;
+         (static_cast<long double>(en(e->camara[1], k)) - en(zona.temperaturaAire, k)) / x.area;
   suma(par, static_cast<float>(v));
 }
 
@@ -204,8 +224,9 @@ void PostproNBE::AcumulaHora(Grupo& g, int z, int k, const Hora& h) {
   for (int c = 0; c < kComponentes; ++c) suma(g.componentes[size_t(c)], h.valores[size_t(c)]);
   const Zona* zona = edificio_.DameZona(z);
   if (!zona) return;
-  for (size_t j = 0; j < zona->elementos.size() && j < g.elementos.size() && j < componentes_.size(); ++j)
-    if (componentes_[j]) acumulaElemento(g, j, *zona, zona->elementos[j], k);
+  if (zonaElementos_ != z) preparaElementos(z);
+  for (size_t i = 0; i < elementosZona_.size(); ++i)
+    if (elementosZona_[i].j < g.elementos.size()) acumulaElemento(g, i, *zona, k);
 }
 
 void PostproNBE::AnulaGrupo(Grupo& g) const {
@@ -290,6 +311,7 @@ void PostproNBE::procesaZona(int z) {
   const size_t elementos = zona ? zona->elementos.size() : 0;
   componentes_.assign(elementos, 0);
   for (size_t j = 0; j < elementos; ++j) componentes_[j] = EsComponente(*zona, static_cast<int>(j)) ? 1 : 0;
+  preparaElementos(z);
   if (!tarvo_) AbreFicheroZona(z);
   for (Grupo* grupo : {&grupoC_, &grupoH_, &grupoF_, &calefaccion_, &refrigeracion_}) {
     grupo->elementos.assign(elementos, Par{});
@@ -305,7 +327,7 @@ void PostproNBE::procesaZona(int z) {
     long double suma = 0.0L;
     for (int c = 0; c < kComponentes; ++c) suma += h.valores[size_t(c)];
     const float D = static_cast<float>(suma);
-    const bool calefaccion = g && g->EsMesCalefaccion(k), refrigeracion = g && g->EsMesRefrigeracion(k);
+    const bool calefaccion = mesCalefaccion_[size_t(k)] != 0, refrigeracion = mesRefrigeracion_[size_t(k)] != 0;
     if (h.marca != 0 && D > 0.0f) {
       if (refrigeracion) {
         AcumulaHora(grupoC_, z, k, h);
@@ -483,6 +505,12 @@ void PostproNBE::Procesa() {
   Global2* g = Global2::DameInstancia();
   tarvo_ = g && g->programa == "Tarvo";
   numHoras_ = g ? g->numHoras : 0;
+  mesCalefaccion_.assign(size_t(std::max(numHoras_, 0)), 0);
+  mesRefrigeracion_.assign(size_t(std::max(numHoras_, 0)), 0);
+  for (int k = 0; k < numHoras_; ++k) {
+    mesCalefaccion_[size_t(k)] = g->EsMesCalefaccion(k) ? 1 : 0;
+    mesRefrigeracion_[size_t(k)] = g->EsMesRefrigeracion(k) ? 1 : 0;
+  }
 
   int plantas = 0;
   for (int f = 0; f < edificio_.NumeroPlantas(); ++f) {

@@ -94,7 +94,7 @@ class PostproNBE {
   void cierraMes(int zona, int hora);
   void demandaMinima(int zona);
   void lineaComponentes(const char* concepto, const Par& cal, const Par& ref);
-  void acumulaElemento(Grupo& grupo, size_t j, const Zona& zona, Elemento* e, int hora);
+  void acumulaElemento(Grupo& grupo, size_t i, const Zona& zona, int hora);  // i: in elementosZona_
   [[noreturn]] void fallaZona(const std::string& detalle) const;
 
   const EdificioSalidas& edificio_;
@@ -116,6 +116,19 @@ class PostproNBE {
   float sc_ = 0.0f, sh_ = 0.0f, sf_ = 0.0f;
   int mes_ = 0;
   std::vector<char> componentes_;  // the zone's elements that EsComponente passes
+  // What the hourly sums take of each such element, fixed for the whole zone (its
+  // faces, kind and channel), for the zone zonaElementos_.
+  struct ElementoZona {
+    size_t j = 0;
+    Elemento* e = nullptr;
+    bool entreZonas = false, entreHabitables = false, hueco = false, camara = false;
+    float area = 0.0f;
+  };
+  std::vector<ElementoZona> elementosZona_;
+  int zonaElementos_ = -1;
+  void preparaElementos(int zona);
+  // Per hour of the run whether it lies in a heating and in a cooling month.
+  std::vector<char> mesCalefaccion_, mesRefrigeracion_;
 };
 
 }  // namespace motor
