@@ -467,9 +467,12 @@ class Zona {
   void instalaFactoresLigeros();
   int tipoComponente(size_t i) const;
   void reduceAireHora(int hora);
+  struct TerminosHora;
+  TerminosHora terminosHora(int hora, std::vector<float>& aireZonas);
+  void aplicaTerminos(int hora, const TerminosHora& terminos, const float* aireZonas, float* componentes) const;
   void completaComponentes(int hora, float* componentes);
   void sumasElementos(int horas, std::vector<float>& sumas) const;
-  void componentesDeSumas(int hora, int horas, const std::vector<float>& sumas, float* componentes);
+  void componentesDeSumas(int hora, int horas, const std::vector<float>& sumas, float* componentes) const;
   std::unique_ptr<CondicionesOperacionales> condicionesPropias_;
   // While the results are written: each element's component kind, which the elements'
   // faces, names and the zones' kinds fix for the whole pass.

@@ -91,12 +91,49 @@ void Zona::reduceAireHora(int h) {
   }
 }
 
-// What CalculaComponentes adds after the elements' own sums.
-void Zona::completaComponentes(int h, float* c) {
+// The hour's terms of the components that the elements' sums do not change.
+struct Zona::TerminosHora {
+  bool hayCamara = false, hayMobiliario = false;
+  float camara = 0.0f, internas = 0.0f, aire = 0.0f, mobiliario = 0.0f, fraccion = 0.0f;
+  size_t inicioAire = 0, nAire = 0;  // the other zones' air, in aireZonas
+};
+
+Zona::TerminosHora Zona::terminosHora(int h, std::vector<float>& aireZonas) {
+  TerminosHora t;
   float** caudales = caudalesZona;
   Elemento* acondicionamiento = ElementoAcondicionamiento();
   const float T = en(temperaturaAire, h);
   const float To = TemperaturaExterior(h);
+  if (acondicionamiento) {
+    t.hayCamara = true;
+    t.camara = calorCamara(acondicionamiento, h, T);
+  }
+  // The air received from every other simulated zone, once per zone.
+  const float rcExterior = DensidadCalor(To);
+  const auto& zonas = entorno::zonas();
+  t.inicioAire = aireZonas.size();
+  if (caudales)
+    for (int k : SeriesAire(caudales, static_cast<int>(zonas.size()))) {
+      const Zona* z = zonas[size_t(k - 1)];
+      if (z && z != this) aireZonas.push_back(rcExterior * caudales[k][h] * (en(z->temperaturaAire, h) - T));
+    }
+  t.nAire = aireZonas.size() - t.inicioAire;
+
+  t.internas = en(convectivaOcupantes, h) + en(convectivaEquipos, h) + en(convectivaIluminacion, h);
+  const float v0 = caudales ? caudales[0][h] : 0.0f;
+  const float ts = TemperaturaRecuperador(h, To, T, v0);
+  t.aire = (ts - T) * DensidadCalor(ts) * v0;
+  const ValoresPorDefecto& d = entorno::defectos();
+  if (h > 0 && d.deltaT != 0.0f) {
+    t.hayMobiliario = true;
+    t.mobiliario = (en(temperaturaAire, h - 1) - T) * condicionesOperacionales->pesoMobiliario * d.furnCp / d.deltaT;
+  }
+  t.fraccion = FraccionInfiltracion(h, caudales, nullptr);
+  return t;
+}
+
+// What CalculaComponentes adds after the elements' own sums.
+void Zona::aplicaTerminos(int h, const TerminosHora& t, const float* aireZonas, float* c) const {
   // The surface balance lets the sun in through the faces that absorb it: their lines
   // hand it to the window sun, with the furniture's share, the total as it was.
   if (h >= 0 && static_cast<size_t>(h + 1) * kSolarHora <= solarHora.size()) {
@@ -107,26 +144,20 @@ void Zona::completaComponentes(int h, float* c) {
     }
     c[kSolar] += s[kSolarHora - 1];
   }
-  if (acondicionamiento) c[kMuros] += calorCamara(acondicionamiento, h, T);
-  // The air received from every other simulated zone, once per zone.
-  const float rcExterior = DensidadCalor(To);
-  const auto& zonas = entorno::zonas();
-  if (caudales)
-    for (int k : SeriesAire(caudales, static_cast<int>(zonas.size()))) {
-      const Zona* z = zonas[size_t(k - 1)];
-      if (z && z != this) c[kInteriores] += rcExterior * caudales[k][h] * (en(z->temperaturaAire, h) - T);
-    }
-
-  c[kInternas] = en(convectivaOcupantes, h) + en(convectivaEquipos, h) + en(convectivaIluminacion, h);
-  const float v0 = caudales ? caudales[0][h] : 0.0f;
-  const float ts = TemperaturaRecuperador(h, To, T, v0);
-  c[kAire] = (ts - T) * DensidadCalor(ts) * v0;
-  const ValoresPorDefecto& d = entorno::defectos();
-  if (h > 0 && d.deltaT != 0.0f)
-    c[kMobiliario] = (en(temperaturaAire, h - 1) - T) * condicionesOperacionales->pesoMobiliario * d.furnCp / d.deltaT;
-  c[kFraccion] = FraccionInfiltracion(h, caudales, nullptr);
+  if (t.hayCamara) c[kMuros] += t.camara;
+  for (size_t k = 0; k < t.nAire; ++k) c[kInteriores] += aireZonas[t.inicioAire + k];
+  c[kInternas] = t.internas;
+  c[kAire] = t.aire;
+  if (t.hayMobiliario) c[kMobiliario] = t.mobiliario;
+  c[kFraccion] = t.fraccion;
   if (area != 0.0f)
     for (int k : {kMuros, kInteriores, kCubiertas, kSuelos, kHuecos, kSolar, kAire, kPuentes}) c[k] /= area;
+}
+
+void Zona::completaComponentes(int h, float* c) {
+  std::vector<float> aireZonas;
+  const TerminosHora t = terminosHora(h, aireZonas);
+  aplicaTerminos(h, t, aireZonas.data(), c);
 }
 
 void Zona::CuadraComponentes(int h, float* c) {
@@ -209,11 +240,9 @@ void Zona::sumasElementos(int horas, std::vector<float>& sumas) const {
   }
 }
 
-void Zona::componentesDeSumas(int h, int horas, const std::vector<float>& sumas, float* c) {
+void Zona::componentesDeSumas(int h, int horas, const std::vector<float>& sumas, float* c) const {
   for (int k = 0; k < kComponentes; ++k) c[k] = 0.0f;
-  reduceAireHora(h);
   for (int j = 0; j < kSumas; ++j) c[kSumaDe[j]] = sumas[size_t(j) * size_t(horas) + size_t(h)];
-  completaComponentes(h, c);
 }
 
 // CalculaComponentes, CuadraComponentes and CalculaComponentes again for every hour,
@@ -253,21 +282,21 @@ void Zona::ComponentesAno(int horas, std::vector<float>& componentes) {
     }
     Atot += A;
   }
-  const auto& zonas = entorno::zonas();
+  // The hour's other terms are worked out once: the second pass takes them again, and
+  // the share's sum takes the other zones' air as the first pass added it.
   const bool punta = programa("PUNTA");
+  std::vector<TerminosHora> terminos(H);
+  std::vector<float> aireZonas;
   for (int h = 0; h < horas; ++h) {
     float* c = &componentes[size_t(h) * kComponentes];
     componentesDeSumas(h, horas, sumas, c);
+    reduceAireHora(h);
+    const TerminosHora& t = terminos[size_t(h)] = terminosHora(h, aireZonas);
+    aplicaTerminos(h, t, aireZonas.data(), c);
     float M = 0.0f;
     for (int k = 0; k <= kPuentes; ++k) M += k == kAire && punta ? c[k] * c[kFraccion] : c[k];
     R[size_t(h)] = en(extraccion, h) - M * area;
-    const float T = en(temperaturaAire, h);
-    const float rcExterior = DensidadCalor(TemperaturaExterior(h));
-    if (caudalesZona)
-      for (int k : SeriesAire(caudalesZona, static_cast<int>(zonas.size()))) {
-        const Zona* z = zonas[size_t(k - 1)];
-        if (z && z != this) W[size_t(h)] += std::fabs(rcExterior * caudalesZona[k][h] * (en(z->temperaturaAire, h) - T));
-      }
+    for (size_t k = 0; k < t.nAire; ++k) W[size_t(h)] += std::fabs(aireZonas[t.inicioAire + k]);
   }
 
   // The residue shared out, element by element.
@@ -292,7 +321,11 @@ void Zona::ComponentesAno(int horas, std::vector<float>& componentes) {
   }
 
   sumasElementos(horas, sumas);
-  for (int h = 0; h < horas; ++h) componentesDeSumas(h, horas, sumas, &componentes[size_t(h) * kComponentes]);
+  for (int h = 0; h < horas; ++h) {
+    float* c = &componentes[size_t(h) * kComponentes];
+    componentesDeSumas(h, horas, sumas, c);
+    aplicaTerminos(h, terminos[size_t(h)], aireZonas.data(), c);
+  }
 }
 
 Zona::CargasAire Zona::CalculaCargasAire(int h, const float* c, float tInterior, float factorLatente) {
