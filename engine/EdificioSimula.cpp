@@ -1,5 +1,6 @@
 // The run of the calculation method and the hour loop of the thermal zones.
 #include <algorithm>
+#include <typeinfo>
 
 #include "core/Texto1252.h"
 #include "engine/CondicionesOperacionales.h"
@@ -150,6 +151,9 @@ void Edificio::bucleHorario() {
   int reinicios = 5;
   const int iteraciones = (n > 1 || g.programa == "PUNTA") ? 10 : 1;
   float fraccion = 0.0f;  // the infiltration share of the hour, not used here
+  // The zones' own steps: a later iteration takes each zone's air and reference
+  // temperatures from what the hour's first one left in hand (the same values).
+  const bool pasosPropios = typeid(pasos) == typeid(PasosZona);
 
   for (int h = 0; h < horas; ++h) {
     if (h == horas / 3 || h == 2 * horas / 3) pasoProgreso();
@@ -168,7 +172,12 @@ void Edificio::bucleHorario() {
         if (!Simulado(k) || !zonas[size_t(k)]) continue;
         Zona& z = *zonas[size_t(k)];
         float& t = temperaturasZona[size_t(k)];
-        t = w * (pasos.DameTemperaturaAire(z, h) - referencia(z, h)) + (1.0f - w) * t;
+        float aire = 0.0f, tr = 0.0f;
+        if (primera || !pasosPropios || !z.DesviacionRepetida(h, &aire, &tr)) {
+          aire = pasos.DameTemperaturaAire(z, h);
+          tr = referencia(z, h);
+        }
+        t = w * (aire - tr) + (1.0f - w) * t;
       }
       for (size_t j = 0; j < orden.size(); ++j) {
         const int k = orden[j];

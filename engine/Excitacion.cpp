@@ -45,6 +45,36 @@ float coeficienteRadiativo(const ValoresPorDefecto& d, float radiante, bool conH
 
 [[noreturn]] void falla(const std::string& utf8) { Global2::FallaFatal(texto1252::desdeUtf8(utf8)); }
 
+std::uint32_t bits(float v) {
+  std::uint32_t b;
+  std::memcpy(&b, &v, sizeof b);
+  return b;
+}
+
+bool mismaTabla(const std::vector<float>* a, const std::vector<float>* b) {
+  if (!a || !b) return a == b;
+  return a->size() == b->size() && (a->empty() || std::memcmp(a->data(), b->data(), a->size() * sizeof(float)) == 0);
+}
+
+// What the hourly series of a surface are made from in Excitacion::Calcula, besides the
+// run's weather and defaults: the normal's and the two sky factors' bits, whether it is
+// a window, its sky-patch table and a window's own.
+struct Entradas {
+  std::array<std::uint32_t, 5> bits;
+  bool ventana;
+  const std::vector<float>* superficie;
+  const std::vector<float>* tablaVentana;
+  std::uint64_t huella() const {
+    std::uint64_t h = 1469598103934665603ull;
+    for (std::uint32_t b : bits) h = (h ^ b) * 1099511628211ull;
+    return h ^ std::uint64_t(ventana);
+  }
+  bool operator==(const Entradas& o) const {
+    return bits == o.bits && ventana == o.ventana && mismaTabla(superficie, o.superficie) &&
+           mismaTabla(tablaVentana, o.tablaVentana);
+  }
+};
+
 }  // namespace
 
 Excitacion::Excitacion(const char* fichero, int sombras)
@@ -275,6 +305,7 @@ void Excitacion::Calcula() {
   conProtecciones.assign(size_t(ns), 0);
   const float rg = def.groundReflectance, FF = factorCieloConstante;
   std::unique_ptr<IndiceRecinto> indice;  // made when the first matrix is
+  std::unordered_map<std::uint64_t, std::vector<std::pair<Entradas, int>>> porEntradas;
 
   for (int i = 0; i < ns; ++i) {
     Superficie* s = recinto->DameSuperficie(i);
@@ -282,7 +313,6 @@ void Excitacion::Calcula() {
       std::printf("\nError en recinto Sistema Local");
       continue;
     }
-    for (auto& t : hora) std::fill(t.begin(), t.end(), 0.0f);
     Punto n;
     s->DameNormal(n);
     const bool esVentana = enLista(ventanas, i);
@@ -313,6 +343,19 @@ void Excitacion::Calcula() {
     factorSuperficie = Fs;
     factorVentana = Fv;
 
+    // The hours below read nothing of the surface but these: a surface like an earlier
+    // one gets that one's series, which the same operations would give again bit for bit.
+    const Entradas e{{bits(n.x), bits(n.y), bits(n.z), bits(Fs), bits(Fv)}, esVentana, &mm.superficie,
+                     esVentana ? &tablaVentana : nullptr};
+    std::vector<std::pair<Entradas, int>>& parecidas = porEntradas[e.huella()];
+    const auto igual = std::find_if(parecidas.begin(), parecidas.end(), [&](const auto& p) { return p.first == e; });
+    if (igual != parecidas.end()) {
+      for (auto& t : tablas) t[size_t(i)] = t[size_t(igual->second)];
+      continue;
+    }
+    parecidas.emplace_back(e, i);
+
+    for (auto& t : hora) std::fill(t.begin(), t.end(), 0.0f);
     for (int t = 0; t < horas; ++t) {
       const float aire = temperaturaExterior[size_t(t)];
       cieloActual = temperaturaCielo[size_t(t)];

@@ -243,6 +243,10 @@ class Zona {
   // ---- Hourly solve (caudales: the zone's flow set; desviaciones: one value per space,
   // air temperature minus reference temperature) ----
   void ResuelveHora(bool primeraIteracion, int hora, int nZonas, float** caudales, float* desviaciones);
+  // A later iteration of the hour from the values its first one left in horaRepetida,
+  // by the same operations; false (and nothing done) when they do not apply.
+  bool RepiteHora(int hora, int nZonas, float** caudales, float* desviaciones);
+  void AnotaHora(int hora, int nZonas, float** caudales, float tr, float th, float tc, float ph, float pc);
   // Reads ahead one value of each line ResuelveHora will read or write of the hour, and
   // throws them away: it changes nothing. The zones' series lie on thousands of pages
   // and a building of hundreds of zones misses them from one zone to the next.
@@ -414,6 +418,43 @@ class Zona {
   // The last load the conditioning-element loop compared (per zone).
   float cargaComparada = 0.0f;
   int pasadasDispositivos = 0;
+  // What the later iterations of an hour read again, taken by its first one: the hour's
+  // values of the conditions and the climate, the terms of the load that do not depend
+  // on the other zones, and where the hour's values of the zone's series lie. One block,
+  // so that an iteration over hundreds of zones reads a few lines of each instead of
+  // its lines all over the object and the conditions. hora is -1 when there is none:
+  // a zone with a conditioning element, its light factors installed, PUNTA, or an hour
+  // whose history reaches before the run takes the whole solve every iteration.
+  struct alignas(64) HoraRepetida {
+    int hora = -1;
+    int nZonas = 0;
+    float** caudales = nullptr;
+    float v0 = 0.0f;  // the outdoor air the terms below were taken with
+    float tr = 0.0f, th = 0.0f, tc = 0.0f, ph = 0.0f, pc = 0.0f, ventilador = 0.0f;
+    float rcExterior = 0.0f, cargaBase = 0.0f, termino = 0.0f;
+    float fraccion = 0.0f;  // the outdoor air's infiltration share
+    int indice = 0;
+    int n = 0, m = 0;  // terms of the two history sums
+    int nEntre = 0, nSeries = 0;
+    const ElementoEntreZonas* entre = nullptr;
+    const int* series = nullptr;
+    const float* denominadores = nullptr;
+    const float* gCorregido = nullptr;
+    // The hour's places in the series.
+    float *carga = nullptr, *extraccion = nullptr, *temperaturaAire = nullptr;
+    float *historiaExtraccion = nullptr, *historiaDesviacion = nullptr;
+    int* sistemaActua = nullptr;
+    float* caudalExterior = nullptr;
+  };
+  HoraRepetida horaRepetida;
+  // The zone's air temperature and its reference temperature in hour h as the hour's
+  // first iteration left them in hand; false when it did not.
+  bool DesviacionRepetida(int h, float* t, float* tr) const {
+    if (horaRepetida.hora != h) return false;
+    *t = *horaRepetida.temperaturaAire;
+    *tr = horaRepetida.tr;
+    return true;
+  }
 
  private:
   // The zone's SPACE block; a missing block ends the run.

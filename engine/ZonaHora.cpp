@@ -2,7 +2,9 @@
 // the ideal system between the set points within its capacities, and the air's answer
 // to the unmet load through the space air transfer function.
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <vector>
 
 #include "engine/CondicionesOperacionales.h"
@@ -25,6 +27,24 @@ template <typename T>
 void asegura(std::vector<T>& v, int h) {
   if (h >= static_cast<int>(v.size())) v.resize(h + 1, T{});
 }
+
+// The two history sums of an hour whose 24 hours lie in the run's series (X and D at
+// the hour), each term in the order of the factors.
+float sumaDesviacion(int n, const float* p, int m, const float* gc, const float* X, const float* D) {
+  float s = 0.0f;
+  for (int i = 0; i < n; ++i) s += p[i] * X[-i];
+  for (int i = 1; i < m; ++i) s -= gc[i] * D[-i];
+  return s / gc[0];
+}
+
+float sumaNoExtraido(int n, const float* p, int m, const float* gc, const float* X, const float* D) {
+  float s = 0.0f;
+  for (int i = 0; i < m; ++i) s += gc[i] * D[-i];
+  for (int i = 1; i < n; ++i) s -= p[i] * X[-i];
+  return s;
+}
+
+bool mismoValor(float a, float b) { return std::bit_cast<std::uint32_t>(a) == std::bit_cast<std::uint32_t>(b); }
 
 }  // namespace
 
@@ -71,6 +91,8 @@ float Zona::TemperaturaRecuperador(int h, float tExterior, float tInterior, floa
 // ---- The solve ----
 
 void Zona::ResuelveHora(bool primeraIteracion, int h, int nZonas, float** caudales, float* desviaciones) {
+  if (!primeraIteracion && RepiteHora(h, nZonas, caudales, desviaciones)) return;
+  horaRepetida.hora = -1;
   caudalesZona = caudales;
   Elemento* acondicionamiento = ElementoAcondicionamiento();
   const bool ocupada = Ocupantes(h) > 0.0f;
@@ -104,6 +126,7 @@ void Zona::ResuelveHora(bool primeraIteracion, int h, int nZonas, float** caudal
   pasadasDispositivos = 0;
   if (!acondicionamiento) {
     CalculaExtraccion(h, tr, th, tc, ph, pc);
+    AnotaHora(h, nZonas, caudales, tr, th, tc, ph, pc);
     return;
   }
   cargaGuardada = carga[h];
@@ -114,6 +137,101 @@ void Zona::ResuelveHora(bool primeraIteracion, int h, int nZonas, float** caudal
     ActualizaDispositivos(h, ocupada && temperaturaAire[h] <= th && calefaccion);
     if (!HayCambioDispositivos(h)) break;
   }
+}
+
+// The first iteration's solve of a zone without a conditioning element has run: what
+// the later ones read again, if every one of them would take the same values.
+void Zona::AnotaHora(int h, int nZonas, float** caudales, float tr, float th, float tc, float ph, float pc) {
+  HoraRepetida& r = horaRepetida;
+  r.hora = -1;
+  const auto cabe = [h](const auto& v) { return h < static_cast<int>(v.size()); };
+  // Its own factors (CalculaCargaHoraPropia took the terms), outside PUNTA, its
+  // deviation in the shared row, the same outdoor air as the flow set holds, and
+  // factors that CalculaDesviacionTemperatura keeps.
+  if (!FactoresPropios() || programa("PUNTA") || indice < 0 || indice >= nZonas || !enSerie(h)) return;
+  if (!cabe(carga) || !cabe(cargaBase) || !cabe(extraccion) || !cabe(temperaturaAire) || !cabe(sistemaActua)) return;
+  if (gCorregido.empty() || gCorregido[0] == 0.0f) return;
+  if (horaCaudalExterior_ != h || !mismoValor(caudalExterior_, r.v0) || !mismoValor(caudales[0][h], r.v0)) return;
+  const std::vector<ElementoEntreZonas>& entre = ElementosEntreZonas();
+  const std::vector<int>& series = SeriesAire(caudales, nZonas);
+  r.nZonas = nZonas;
+  r.caudales = caudales;
+  r.tr = tr;
+  r.th = th;
+  r.tc = tc;
+  r.ph = ph;
+  r.pc = pc;
+  r.ventilador = Ventilador(h);
+  r.fraccion = fraccionExterior_;
+  r.indice = indice;
+  r.n = std::min(numDenominadores, 24);
+  r.m = std::min(numG, 24);
+  r.nEntre = static_cast<int>(entre.size());
+  r.entre = entre.data();
+  r.nSeries = static_cast<int>(series.size());
+  r.series = series.data();
+  r.denominadores = denominadores.data();
+  r.gCorregido = gCorregido.data();
+  r.carga = carga.data() + h;
+  r.extraccion = extraccion.data() + h;
+  r.temperaturaAire = temperaturaAire.data() + h;
+  r.historiaExtraccion = historiaExtraccion.data() + h;
+  r.historiaDesviacion = historiaDesviacion.data() + h;
+  r.sistemaActua = sistemaActua.data() + h;
+  r.caudalExterior = caudales[0] + h;
+  r.hora = h;
+}
+
+// ResuelveHora, CalculaCargaHoraPropia and CalculaExtraccion for a zone AnotaHora took:
+// the load's terms that only the other zones' deviations change are summed again, the
+// rest is the first iteration's (its factors gCorregido too, which it recomputed to the
+// same values).
+bool Zona::RepiteHora(int h, int nZonas, float** caudales, float* desviaciones) {
+  const HoraRepetida& r = horaRepetida;
+  if (r.hora != h || r.nZonas != nZonas || r.caudales != caudales || !mismoValor(*r.caudalExterior, r.v0)) return false;
+  auto desviacion = [&](int i) { return i >= 0 && i < nZonas ? desviaciones[i] : 0.0f; };
+  float& propia = desviaciones[r.indice];
+  const float previa = propia;
+  propia = *r.temperaturaAire - r.tr;
+  float S = 0.0f;
+  for (int j = 0; j < r.nEntre; ++j) S += r.entre[j].conductancia * desviacion(r.entre[j].vecina);
+  for (int j = 0; j < r.nSeries; ++j) {
+    const int k = r.series[j];
+    S += (desviacion(k - 1) - desviacion(r.indice)) * r.rcExterior * caudales[k][h];
+  }
+  const float c = r.cargaBase + S + r.termino;
+  *r.carga = c;
+  propia = previa;
+
+  // The thermostat (AplicaTermostato, LimitaPotencia); pasadasDispositivos stays 0.
+  float* X = r.historiaExtraccion;
+  float* D = r.historiaDesviacion;
+  X[0] = c;
+  D[0] = sumaDesviacion(r.n, r.denominadores, r.m, r.gCorregido, X, D);
+  const float libre = r.tr + D[0];
+  auto limita = [&](float tConsigna, float potencia) {
+    D[0] = tConsigna - r.tr;
+    X[0] = sumaNoExtraido(r.n, r.denominadores, r.m, r.gCorregido, X, D);
+    if (std::fabs(X[0] - c) > std::fabs(potencia)) {
+      X[0] = c + potencia;
+      D[0] = sumaDesviacion(r.n, r.denominadores, r.m, r.gCorregido, X, D);
+      if (potencia == 0.0f) *r.sistemaActua = 0;
+    }
+  };
+  if (r.ventilador == 0.0f) {
+    *r.sistemaActua = 0;
+  } else {
+    *r.sistemaActua = 1;
+    if (libre < r.th)
+      limita(r.th, r.ph);
+    else if (libre > r.tc)
+      limita(r.tc, r.pc);
+    else
+      *r.sistemaActua = 0;
+  }
+  *r.temperaturaAire = r.tr + D[0];
+  *r.extraccion = c - X[0];
+  return true;
 }
 
 void Zona::CalculaCargaHora(int h, int, float** caudales, float*) {
@@ -145,7 +263,13 @@ void Zona::CalculaCargaHoraPropia(int h, int nZonas, float** caudales, float* de
   const float tr = TemperaturaReferencia(h);
   const float ts = TemperaturaRecuperador(h, TemperaturaExterior(h), tr, v0);
   const float rc = DensidadCalor(ts);
-  carga[h] = cargaBase[h] + S + (ts - tr) * rc * fraccion * v0;
+  const float termino = (ts - tr) * rc * fraccion * v0;
+  carga[h] = cargaBase[h] + S + termino;
+  // What the hour's later iterations take again (AnotaHora tells whether they may).
+  horaRepetida.v0 = v0;
+  horaRepetida.rcExterior = rcExterior;
+  horaRepetida.cargaBase = cargaBase[h];
+  horaRepetida.termino = termino;
 
   float F = 0.0f, Fprevia = 0.0f;
   auto suma = [&](int k) {
@@ -213,14 +337,10 @@ float Zona::CalculaDesviacionTemperatura(int h) {
     return historiaDesviacion[h];
   }
   const int n = std::min(numDenominadores, 24), m = std::min(numG, 24);
+  if (enSerie(h))
+    return sumaDesviacion(n, denominadores.data(), m, gCorregido.data(), historiaExtraccion.data() + h,
+                          historiaDesviacion.data() + h);
   float s = 0.0f;
-  if (enSerie(h)) {
-    const float* X = historiaExtraccion.data() + h;
-    const float* D = historiaDesviacion.data() + h;
-    for (int i = 0; i < n; ++i) s += denominadores[i] * X[-i];
-    for (int i = 1; i < m; ++i) s -= gCorregido[i] * D[-i];
-    return s / gCorregido[0];
-  }
   for (int i = 0; i < n; ++i) s += denominadores[i] * pasado(historiaExtraccion, historiaExtraccion24, h, i);
   for (int i = 1; i < m; ++i) s -= gCorregido[i] * pasado(historiaDesviacion, historiaDesviacion24, h, i);
   return s / gCorregido[0];
@@ -228,14 +348,10 @@ float Zona::CalculaDesviacionTemperatura(int h) {
 
 float Zona::CalculaCalorNoExtraido(int h) {
   const int n = std::min(numDenominadores, 24), m = std::min(numG, 24);
+  if (enSerie(h))
+    return sumaNoExtraido(n, denominadores.data(), m, gCorregido.data(), historiaExtraccion.data() + h,
+                          historiaDesviacion.data() + h);
   float s = 0.0f;
-  if (enSerie(h)) {
-    const float* X = historiaExtraccion.data() + h;
-    const float* D = historiaDesviacion.data() + h;
-    for (int i = 0; i < m; ++i) s += gCorregido[i] * D[-i];
-    for (int i = 1; i < n; ++i) s -= denominadores[i] * X[-i];
-    return s;
-  }
   for (int i = 0; i < m; ++i) s += gCorregido[i] * pasado(historiaDesviacion, historiaDesviacion24, h, i);
   for (int i = 1; i < n; ++i) s -= denominadores[i] * pasado(historiaExtraccion, historiaExtraccion24, h, i);
   return s;
@@ -322,6 +438,27 @@ struct Lectura {
 
 void Zona::AnticipaHora(int h, float* const* caudales) const {
   Lectura l;
+  const HoraRepetida& r = horaRepetida;
+  if (r.hora == h && r.caudales == caudales) {
+    // What RepiteHora reads and writes.
+    l.lee(r.carga);
+    l.lee(r.extraccion);
+    l.lee(r.temperaturaAire);
+    l.lee(r.sistemaActua);
+    l.lee(r.caudalExterior);
+    l.lee(r.historiaExtraccion);
+    l.lee(r.historiaExtraccion - 23);
+    l.lee(r.historiaDesviacion);
+    l.lee(r.historiaDesviacion - 23);
+    for (int j = 0; j < r.nEntre; j += 4) l.lee(r.entre + j);
+    for (int j = 0; j < r.nSeries; ++j)
+      if (caudales[r.series[j]]) l.lee(caudales[r.series[j]] + h);
+    l.lee(r.denominadores);
+    l.lee(r.denominadores + std::max(r.n - 1, 0));
+    l.lee(r.gCorregido);
+    l.lee(r.gCorregido + std::max(r.m - 1, 0));
+    return;
+  }
   l.serie(carga, h);
   l.serie(cargaBase, h);
   l.serie(extraccion, h);

@@ -23,7 +23,6 @@
 
 namespace {
 
-constexpr int kDiasMes[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
 // Day number before the first day of each month, and two stops past the year.
 constexpr int kInicioMes[14] = {0, 31, 59, 90, 120, 151, 181, 212, 243, 273, 304, 334, 366, 370};
 

@@ -258,6 +258,9 @@ class TFormVisualizacion3D : public QWidget, public Vista3DArbol {
   std::function<void(VistaPlanta&)> MuestraVistaPlanta;
   std::function<void(std::string& nombre)> PideNombre;
   void BotonesContorno(bool activos);
+  // Another tool takes over: floor and space drawing end, the vertex tools go grey and
+  // the camera tool lets go.
+  void SueltaCreacionYCamara();
   void ApagaCamara();
   void TerminaModoPlanta();
   // The floor being drawn out of the model, its spaces and unshared outlines with it.

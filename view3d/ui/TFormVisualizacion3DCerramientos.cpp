@@ -405,13 +405,7 @@ void TFormVisualizacion3D::btnCrearCubiertasClick(QObject*) {
     btnCrearCubiertas->setChecked(ModoCubiertas);
     return;
   }
-  btnCrearPlanta->setChecked(false);
-  for (QToolButton* b : {btnBorrar, btnPoliLinea, btnInsertarVertice}) b->setEnabled(false);
-  ModoPlanta = false;
-  btnCrearEspacio->setChecked(false);
-  ModoEspacio = false;
-  btnMover->setChecked(false);
-  ModoNavegacion = ModoDesplazar = ModoZoom = false;
+  SueltaCreacionYCamara();
   btnPoliLinea->setChecked(false);
   ModoPoligono = false;
   btnLineaCumbre->setChecked(false);

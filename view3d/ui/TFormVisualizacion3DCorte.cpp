@@ -64,14 +64,7 @@ void TFormVisualizacion3D::btnLineaCumbreClick() {
     return;
   }
   if (btnCrearCubiertas->isChecked()) CierraHerramientaCerramientos();
-  btnCrearPlanta->setChecked(false);
-  ModoPlanta = false;
-  for (QToolButton* b : {btnBorrar, btnPoliLinea, btnInsertarVertice}) b->setEnabled(false);
-  btnCrearEspacio->setChecked(false);
-  ModoEspacio = false;
-  btnMover->setChecked(false);
-  ModoNavegacion = false;
-  ModoZoom = ModoDesplazar = false;
+  SueltaCreacionYCamara();
   btnPoliLinea->setChecked(false);
   ModoPoligono = false;
   btnLinea->setChecked(false);
@@ -145,14 +138,7 @@ void TFormVisualizacion3D::btnHachaClick() {
         "la l\xc3\xadnea de divisi\xc3\xb3n"));
     ModoDividir = true;
     btnHacha->setChecked(true);
-    btnCrearPlanta->setChecked(false);
-    ModoPlanta = false;
-    for (QToolButton* b : {btnBorrar, btnPoliLinea, btnInsertarVertice}) b->setEnabled(false);
-    btnCrearEspacio->setChecked(false);
-    ModoEspacio = false;
-    btnMover->setChecked(false);
-    ModoNavegacion = false;
-    ModoZoom = ModoDesplazar = false;
+    SueltaCreacionYCamara();
     btnLinea->setChecked(false);
     ModoLinea2D = false;
   } else {

@@ -62,6 +62,16 @@ void TFormVisualizacion3D::BotonesContorno(bool activos) {
   for (QToolButton* b : {btnBorrar, btnPoliLinea, btnInsertarVertice}) b->setEnabled(activos);
 }
 
+void TFormVisualizacion3D::SueltaCreacionYCamara() {
+  btnCrearPlanta->setChecked(false);
+  ModoPlanta = false;
+  BotonesContorno(false);
+  btnCrearEspacio->setChecked(false);
+  ModoEspacio = false;
+  btnMover->setChecked(false);
+  ModoNavegacion = ModoZoom = ModoDesplazar = false;
+}
+
 void TFormVisualizacion3D::ApagaCamara() {
   ModoZoom = ModoDesplazar = ModoTrackball = ModoNavegacion = false;
   for (QToolButton* b : {btnDesplazar3, btnZoom3, btnTrackball3, btnMover}) b->setChecked(false);

@@ -82,15 +82,8 @@ void TFormVisualizacion3D::btnSombraClick() {
   PanelEstado0->setText(QString::fromUtf8(
       "Creando Sombras Lejanas. Pulse el bot\xC3\xB3n izquierdo del rat\xC3\xB3n en el primer extremo, y su\xC3\xA9ltelo "
       "en el segundo"));
-  btnCrearPlanta->setChecked(false);
-  ModoPlanta = false;
-  for (QToolButton* b : {btnBorrar, btnPoliLinea, btnInsertarVertice}) b->setEnabled(false);
-  btnCrearEspacio->setChecked(false);
-  ModoEspacio = false;
-  btnMover->setChecked(false);
-  ModoNavegacion = false;
+  SueltaCreacionYCamara();
   btnDesplazar3->setChecked(false);
-  ModoDesplazar = ModoZoom = false;
   btnZoom3->setChecked(false);
   btnTrackball3->setChecked(false);
   ModoTrackball = false;
@@ -122,14 +115,7 @@ void TFormVisualizacion3D::btnCrearVentanaClick() {
     cambios();
     ModoVentana = true;
     btnCrearVentana->setChecked(true);
-    btnCrearPlanta->setChecked(false);
-    ModoPlanta = false;
-    for (QToolButton* b : {btnBorrar, btnPoliLinea, btnInsertarVertice}) b->setEnabled(false);
-    btnCrearEspacio->setChecked(false);
-    ModoEspacio = false;
-    btnMover->setChecked(false);
-    ModoNavegacion = false;
-    ModoZoom = ModoDesplazar = false;
+    SueltaCreacionYCamara();
     PanelEstado0->setText(
         QString::fromUtf8("Creando Ventanas. Pulse el rat\xC3\xB3n en el comienzo de la misma y lev\xC3\xA1ntelo al final"));
     return;

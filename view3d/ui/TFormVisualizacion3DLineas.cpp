@@ -224,15 +224,7 @@ void TFormVisualizacion3D::btnLineaClick() {
     PanelEstado0->setText(u("Creando Línea Auxiliar. Pulse el ratón para definir cada extremo de la línea"));
     ModoLinea2D = true;
     btnLinea->setChecked(true);
-    btnCrearPlanta->setChecked(false);
-    btnBorrar->setEnabled(false);
-    btnPoliLinea->setEnabled(false);
-    btnInsertarVertice->setEnabled(false);
-    ModoPlanta = false;
-    btnCrearEspacio->setChecked(false);
-    ModoEspacio = false;
-    btnMover->setChecked(false);
-    ModoNavegacion = ModoDesplazar = ModoZoom = false;
+    SueltaCreacionYCamara();
     return;
   }
   ModoLinea2D = false;

@@ -152,9 +152,13 @@ TEST(ForjadosVista3D, ForjadoAutomaticoDeCadaTipo) {
       m->DamePropiedad("TipoParamento", paramento);
       m->DamePropiedad("Vecino", vecino);
       m->DamePropiedad("Construcción", construccion);
-      if (*c.paramento) EXPECT_EQ(paramento, c.paramento) << que;
+      if (*c.paramento) {
+        EXPECT_EQ(paramento, c.paramento) << que;
+      }
       EXPECT_EQ(vecino, c.vecino) << que;
-      if (c.construccion) EXPECT_EQ(construccion, c.construccion) << que;
+      if (c.construccion) {
+        EXPECT_EQ(construccion, c.construccion) << que;
+      }
       EXPECT_EQ(f.NombreEspacioActual, c.espacio);
       NodoVedificio* nodo = f.Escena->BuscaElemento(c.espacio, c.planta, c.espacio, 0);
       ASSERT_NE(nodo, nullptr);
