@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <cstdint>
 #include <limits>
+#include <unordered_map>
 
 #include "core/Texto1252.h"
 #include "engine/EntornoMotor.h"
@@ -505,13 +507,9 @@ void sumasNumerador(int kN, const float* num, const float* x, int desde, int has
   }
 }
 
-}  // namespace
-
-void FuncTran::AplicaFuncionTransferencia(int nNum, const float* num, int nDen,
-                                          const float* den, int n, const float* x,
-                                          float* y, bool periodico) {
-  const int kN = std::max(std::min(nNum, 24), 0);
-  const int kD = std::max(std::min(nDen, 24), 0);
+// The pair applied to one series: what AplicaFuncionTransferencia computes.
+void aplica(int kN, const float* num, int kD, const float* den, int n, const float* x, float* y,
+            bool periodico) {
   float hx[24] = {0.0f};
   float hy[24] = {0.0f};
   int reinicios = 0;
@@ -543,6 +541,88 @@ void FuncTran::AplicaFuncionTransferencia(int nNum, const float* num, int nDen,
     for (int k = 1; k < kD; ++k) s -= den[k] * y[j - k];
     y[j] = s;
   }
+}
+
+// Zones alike apply the same pair to the same series many times (walls of one
+// construction and orientation, windows of one kind): an application already made is
+// answered from its stored result, found by the bits of everything it reads.
+struct Aplicacion {
+  int kN, kD, n;
+  bool periodico;
+  std::vector<float> coeficientes;  // the numerator's kN terms, then the denominator's kD
+  std::vector<float> entrada, salida;
+};
+
+class MemoriaAplicaciones {
+ public:
+  // The stored result of this application, or null.
+  const Aplicacion* busca(std::uint64_t huella, const Aplicacion& a, const float* x) const {
+    const auto it = porHuella.find(huella);
+    if (it == porHuella.end()) return nullptr;
+    for (const Aplicacion& b : it->second)
+      if (b.kN == a.kN && b.kD == a.kD && b.n == a.n && b.periodico == a.periodico &&
+          std::memcmp(b.coeficientes.data(), a.coeficientes.data(), a.coeficientes.size() * sizeof(float)) == 0 &&
+          std::memcmp(b.entrada.data(), x, size_t(a.n) * sizeof(float)) == 0)
+        return &b;
+    return nullptr;
+  }
+  // Keeps an application while the store holds fewer than kMaximo values.
+  void guarda(std::uint64_t huella, Aplicacion a) {
+    const size_t tamano = a.coeficientes.size() + a.entrada.size() + a.salida.size();
+    if (valores + tamano > kMaximo) return;
+    valores += tamano;
+    porHuella[huella].push_back(std::move(a));
+  }
+
+ private:
+  static constexpr size_t kMaximo = size_t(8) << 20;  // 32 MiB of floats
+  size_t valores = 0;
+  std::unordered_map<std::uint64_t, std::vector<Aplicacion>> porHuella;
+};
+
+std::uint64_t huellaBits(std::uint64_t h, const float* v, size_t n) {
+  // Four FNV-1a lanes over the values' bits, folded at the end.
+  std::uint64_t c[4] = {h, h ^ 1, h ^ 2, h ^ 3};
+  size_t i = 0;
+  for (; i + 4 <= n; i += 4)
+    for (size_t l = 0; l < 4; ++l) {
+      std::uint32_t b;
+      std::memcpy(&b, v + i + l, sizeof b);
+      c[l] = (c[l] ^ b) * 1099511628211ull;
+    }
+  for (; i < n; ++i) {
+    std::uint32_t b;
+    std::memcpy(&b, v + i, sizeof b);
+    c[0] = (c[0] ^ b) * 1099511628211ull;
+  }
+  return ((c[0] * 31 + c[1]) * 31 + c[2]) * 31 + c[3];
+}
+
+}  // namespace
+
+void FuncTran::AplicaFuncionTransferencia(int nNum, const float* num, int nDen,
+                                          const float* den, int n, const float* x,
+                                          float* y, bool periodico) {
+  const int kN = std::max(std::min(nNum, 24), 0);
+  const int kD = std::max(std::min(nDen, 24), 0);
+  if (n <= 0) return;
+  thread_local MemoriaAplicaciones memoria;
+  Aplicacion a{kN, kD, n, periodico, {}, {}, {}};
+  a.coeficientes.assign(num, num + kN);
+  if (kD > 0) a.coeficientes.insert(a.coeficientes.end(), den, den + kD);
+  const std::uint64_t huella =
+      huellaBits(huellaBits(std::uint64_t(n) * 4 + std::uint64_t(periodico) * 2 + std::uint64_t(kN) * 4096 + std::uint64_t(kD),
+                            a.coeficientes.data(), a.coeficientes.size()),
+                 x, size_t(n));
+  if (const Aplicacion* b = memoria.busca(huella, a, x)) {
+    std::copy(b->salida.begin(), b->salida.end(), y);
+    return;
+  }
+  // The result depends on nothing but the input as it is now, even when y is x itself.
+  a.entrada.assign(x, x + n);
+  aplica(kN, num, kD, den, n, x, y, periodico);
+  a.salida.assign(y, y + n);
+  memoria.guarda(huella, std::move(a));
 }
 
 void FuncTran::AplicaPaso(int nNum, const float* num, int nDen, const float* den, int t,

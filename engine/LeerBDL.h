@@ -159,6 +159,10 @@ class LeerBDL {
   struct Indice;
   mutable std::unique_ptr<Indice> indice_;
   Indice& indice() const;
+  // Every place of palabra in the text, in order.
+  const std::vector<size_t>& lugaresDe(std::string_view palabra) const;
+  // The places of a quoted string without quotes inside; null when it is not in the text.
+  const std::vector<size_t>* lugaresCita(std::string_view cita) const;
 };
 
 }  // namespace motor

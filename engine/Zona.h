@@ -301,6 +301,9 @@ class Zona {
   void EscribeResultados();
   void CalculaComponentes(int hora, float* componentes);
   void CuadraComponentes(int hora, float* componentes);
+  // The two for every hour of the run as EscribeResultados takes them (CalculaComponentes,
+  // CuadraComponentes, CalculaComponentes), kComponentes values per hour.
+  void ComponentesAno(int horas, std::vector<float>& componentes);
   // The hour's outdoor-air split and latent loads, W.
   struct CargasAire {
     float infiltracionSensible = 0.0f, ventilacionSensible = 0.0f;
@@ -475,6 +478,10 @@ class Zona {
   void factoresPrecalculados();
   void instalaFactoresLigeros();
   int tipoComponente(size_t i) const;
+  void reduceAireHora(int hora);
+  void completaComponentes(int hora, float* componentes);
+  void sumasElementos(int horas, std::vector<float>& sumas) const;
+  void componentesDeSumas(int hora, int horas, const std::vector<float>& sumas, float* componentes);
   std::unique_ptr<CondicionesOperacionales> condicionesPropias_;
   // While the results are written: each element's component kind, which the elements'
   // faces, names and the zones' kinds fix for the whole pass.

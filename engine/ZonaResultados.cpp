@@ -2,6 +2,8 @@
 // floor, made to add up to the extraction, written as E%03d.txt (or kept as edition
 // rows in the Tarvo program), and the hourly arrays of its summary record.
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 #include <cmath>
 #include <cstdio>
 #include <string>
@@ -49,17 +51,7 @@ int Zona::tipoComponente(size_t i) const {
 
 void Zona::CalculaComponentes(int h, float* c) {
   for (int k = 0; k < kComponentes; ++k) c[k] = 0.0f;
-  float** caudales = caudalesZona;
-  Elemento* acondicionamiento = ElementoAcondicionamiento();
-  // The conditioning element's outside air replaces part of the zone's, once per hour.
-  if (caudales && acondicionamiento && Ocupantes(h) > 0.0f && periodoCalefaccion(h) &&
-      acondicionamiento->DameTipoCamara() == 2 && h < static_cast<int>(aireReducido.size()) && !aireReducido[h]) {
-    caudales[0][h] = std::max(0.0f, caudales[0][h] - acondicionamiento->DameCaudalCamara() / kDensidadAire);
-    aireReducido[h] = 1;
-  }
-
-  const float T = en(temperaturaAire, h);
-  const float To = TemperaturaExterior(h);
+  reduceAireHora(h);
   for (size_t i = 0; i < elementos.size(); ++i) {
     Elemento* e = elementos[i];
     const float A = areaDe(e);
@@ -85,6 +77,26 @@ void Zona::CalculaComponentes(int h, float* c) {
     }
     c[kPuentes] += A * en(e->flujoPuentes[1], h);
   }
+  completaComponentes(h, c);
+}
+
+// The conditioning element's outside air replaces part of the zone's, once per hour.
+void Zona::reduceAireHora(int h) {
+  float** caudales = caudalesZona;
+  Elemento* acondicionamiento = ElementoAcondicionamiento();
+  if (caudales && acondicionamiento && Ocupantes(h) > 0.0f && periodoCalefaccion(h) &&
+      acondicionamiento->DameTipoCamara() == 2 && h < static_cast<int>(aireReducido.size()) && !aireReducido[h]) {
+    caudales[0][h] = std::max(0.0f, caudales[0][h] - acondicionamiento->DameCaudalCamara() / kDensidadAire);
+    aireReducido[h] = 1;
+  }
+}
+
+// What CalculaComponentes adds after the elements' own sums.
+void Zona::completaComponentes(int h, float* c) {
+  float** caudales = caudalesZona;
+  Elemento* acondicionamiento = ElementoAcondicionamiento();
+  const float T = en(temperaturaAire, h);
+  const float To = TemperaturaExterior(h);
   // The surface balance lets the sun in through the faces that absorb it: their lines
   // hand it to the window sun, with the furniture's share, the total as it was.
   if (h >= 0 && static_cast<size_t>(h + 1) * kSolarHora <= solarHora.size()) {
@@ -160,6 +172,129 @@ void Zona::CuadraComponentes(int h, float* c) {
   CalculaComponentes(h, c);
 }
 
+namespace {
+
+// The element loop's sums, by component: walls, interior, roofs, floors, windows,
+// window sun, bridges.
+constexpr int kSumas = 7;
+constexpr int kSumaDe[kSumas] = {kMuros, kInteriores, kCubiertas, kSuelos, kHuecos, kSolar, kPuentes};
+
+// s[h] += A * the series' value of h (0 beyond it), for every hour.
+void sumaSerie(float* s, float A, const std::vector<float>& v, int horas) {
+  const int n = std::min(horas, static_cast<int>(v.size()));
+  const float* x = v.data();
+  for (int h = 0; h < n; ++h) s[h] += A * x[h];
+  const float cero = A * 0.0f;
+  for (int h = std::max(n, 0); h < horas; ++h) s[h] += cero;
+}
+
+}  // namespace
+
+// CalculaComponentes' element loop for every hour at once, element by element: each
+// hour's sums take the same terms in the same order, the series are read in a row.
+void Zona::sumasElementos(int horas, std::vector<float>& sumas) const {
+  sumas.assign(size_t(kSumas) * size_t(horas), 0.0f);
+  auto fila = [&](int j) { return sumas.data() + size_t(j) * size_t(horas); };
+  for (size_t i = 0; i < elementos.size(); ++i) {
+    const Elemento* e = elementos[i];
+    const float A = areaDe(e);
+    const int tipo = tipoComponente(i);
+    const int j = tipo == kMuro ? 0 : tipo == kInterior ? 1 : tipo == kTecho ? 2 : tipo == kSuelo ? 3 : 4;
+    sumaSerie(fila(j), A, e->flujo[1], horas);
+    if (j == 4) {
+      float* sol = fila(5);
+      for (int h = 0; h < horas; ++h) sol[h] += A * e->DameGananciaSolarZona(h);
+    }
+    sumaSerie(fila(6), A, e->flujoPuentes[1], horas);
+  }
+}
+
+void Zona::componentesDeSumas(int h, int horas, const std::vector<float>& sumas, float* c) {
+  for (int k = 0; k < kComponentes; ++k) c[k] = 0.0f;
+  reduceAireHora(h);
+  for (int j = 0; j < kSumas; ++j) c[kSumaDe[j]] = sumas[size_t(j) * size_t(horas) + size_t(h)];
+  completaComponentes(h, c);
+}
+
+// CalculaComponentes, CuadraComponentes and CalculaComponentes again for every hour,
+// into componentes (kComponentes per hour), by the same operations in the same order
+// for each hour: the hours do not touch each other's values, so each step can run over
+// the whole year before the next. An element listed twice would see its own share of
+// the hour before the other's: such a list takes the hours one by one.
+void Zona::ComponentesAno(int horas, std::vector<float>& componentes) {
+  componentes.assign(size_t(std::max(horas, 0)) * kComponentes, 0.0f);
+  std::vector<const Elemento*> distintos(elementos.begin(), elementos.end());
+  std::sort(distintos.begin(), distintos.end());
+  if (std::adjacent_find(distintos.begin(), distintos.end()) != distintos.end()) {
+    for (int h = 0; h < horas; ++h) {
+      float* c = &componentes[size_t(h) * kComponentes];
+      CalculaComponentes(h, c);
+      CuadraComponentes(h, c);
+    }
+    return;
+  }
+  if (horas <= 0) return;
+  const size_t H = size_t(horas);
+  std::vector<float> sumas;
+  sumasElementos(horas, sumas);
+
+  // CuadraComponentes' sum of the elements' absolute heat, then per hour its residue.
+  Elemento* acondicionamiento = ElementoAcondicionamiento();
+  std::vector<float> W(H, 0.0f), R(H, 0.0f);
+  float Atot = 0.0f;
+  for (size_t i = 0; i < elementos.size(); ++i) {
+    Elemento* e = elementos[i];
+    const float A = areaDe(e);
+    const bool camara = e == acondicionamiento && e->clase != "window" && TipoElemento(static_cast<int>(i)) == kMuro;
+    for (int h = 0; h < horas; ++h) {
+      float q = A * en(e->flujo[1], h);
+      if (camara) q += calorCamara(e, h, en(temperaturaAire, h));
+      W[size_t(h)] += std::fabs(q) + std::fabs(A * en(e->flujoPuentes[1], h));
+    }
+    Atot += A;
+  }
+  const auto& zonas = entorno::zonas();
+  const bool punta = programa("PUNTA");
+  for (int h = 0; h < horas; ++h) {
+    float* c = &componentes[size_t(h) * kComponentes];
+    componentesDeSumas(h, horas, sumas, c);
+    float M = 0.0f;
+    for (int k = 0; k <= kPuentes; ++k) M += k == kAire && punta ? c[k] * c[kFraccion] : c[k];
+    R[size_t(h)] = en(extraccion, h) - M * area;
+    const float T = en(temperaturaAire, h);
+    const float rcExterior = DensidadCalor(TemperaturaExterior(h));
+    if (caudalesZona)
+      for (int k : SeriesAire(caudalesZona, static_cast<int>(zonas.size()))) {
+        const Zona* z = zonas[size_t(k - 1)];
+        if (z && z != this) W[size_t(h)] += std::fabs(rcExterior * caudalesZona[k][h] * (en(z->temperaturaAire, h) - T));
+      }
+  }
+
+  // The residue shared out, element by element.
+  for (size_t i = 0; i < elementos.size(); ++i) {
+    Elemento* e = elementos[i];
+    const float A = areaDe(e);
+    if (A == 0.0f) continue;
+    std::vector<float>& f = e->flujo[1];
+    std::vector<float>& p = e->flujoPuentes[1];
+    const int n = std::min(horas, static_cast<int>(f.size()));
+    for (int h = 0; h < n; ++h) {
+      const float w = W[size_t(h)], r = R[size_t(h)];
+      if (w == 0.0f) {
+        if (Atot != 0.0f) f[size_t(h)] += (A / Atot) * r / A;
+      } else {
+        const float b = std::fabs(A * en(p, h));
+        const float q = std::fabs(A * f[size_t(h)]);
+        f[size_t(h)] += (q / w) * r / A;
+        if (h < static_cast<int>(p.size())) p[size_t(h)] += (b / w) * r / A;
+      }
+    }
+  }
+
+  sumasElementos(horas, sumas);
+  for (int h = 0; h < horas; ++h) componentesDeSumas(h, horas, sumas, &componentes[size_t(h) * kComponentes]);
+}
+
 Zona::CargasAire Zona::CalculaCargasAire(int h, const float* c, float tInterior, float factorLatente) {
   CargasAire r;
   const float A = area;
@@ -171,14 +306,17 @@ Zona::CargasAire Zona::CalculaCargasAire(int h, const float* c, float tInterior,
   const float To = TemperaturaExterior(h), wo = HumedadExterior(h);
   const CondicionesOperacionales& co = *condicionesOperacionales;
   const float hr = co.humedadHoraria && h < co.NumeroHoras() ? co.humedadHoraria[h] : 0.5f;
-  CorrienteAire exterior, interior;
+  // Copies of one stream as built (building one works out two saturation pressures).
+  static const CorrienteAire kNueva;
+  CorrienteAire exterior = kNueva, interior = kNueva;
   interior.ponthr(tInterior, hr * 100.0f, kPresion);
   exterior.pontw(To, wo, kPresion);
   exterior.ponm(f * v0, "m3/s");
   interior.ponm(exterior.dame("m"), "kg/s");
   r.infiltracionLatente = dameQLat(interior, exterior);
   const float ts = TemperaturaRecuperador(h, To, tInterior, (1.0f - f) * v0);
-  exterior.pontw(ts, wo, kPresion);
+  // Without recovery the stream already holds this state (the flow does not change it).
+  if (std::bit_cast<std::uint32_t>(ts) != std::bit_cast<std::uint32_t>(To)) exterior.pontw(ts, wo, kPresion);
   exterior.ponm((1.0f - f) * v0, "m3/s");
   interior.ponm(exterior.dame("m"), "kg/s");
   r.ventilacionLatente = dameQLat(interior, exterior);
@@ -214,9 +352,10 @@ void Zona::EscribeResultados() {
   std::vector<int> tipos(elementos.size());
   for (size_t i = 0; i < elementos.size(); ++i) tipos[i] = tipoComponente(i);
   tiposComponentes_ = std::move(tipos);
+  std::vector<float> componentes;
+  ComponentesAno(horas, componentes);
   for (int h = 0; h < horas; ++h) {
-    CalculaComponentes(h, c);
-    CuadraComponentes(h, c);
+    std::copy_n(&componentes[size_t(h) * kComponentes], kComponentes, c);
     const CondicionesOperacionales& co = *condicionesOperacionales;
     const float factor = Temporada(h) != 0.0f ? co.ponderacionCalefaccion : co.ponderacionRefrigeracion;
     const float T = en(temperaturaAire, h);

@@ -10,6 +10,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/Ficheros.h"
@@ -147,6 +148,11 @@ class EdificioReferencia {
   void EscribeLinea(std::string_view texto);
   bool CopiaHastaObjeto(std::string_view tipo);
   bool CopiaHastaNombre(const std::vector<std::string>& nombres, size_t& indice);
+  // The same search through each trimmed name's first place in the list (a description
+  // of many elements would otherwise compare every line with every name).
+  using IndiceNombres = std::unordered_map<std::string_view, size_t>;
+  static IndiceNombres Indexa(const std::vector<std::string>& nombres);
+  bool CopiaHastaNombre(const IndiceNombres& nombres, size_t& indice);
   void SaltaBloque(const std::vector<std::string>& nombres);
   void CopiaResto();
   void EspacioReferencia();

@@ -176,6 +176,24 @@ bool EdificioReferencia::CopiaHastaNombre(const std::vector<std::string>& nombre
   return false;
 }
 
+EdificioReferencia::IndiceNombres EdificioReferencia::Indexa(const std::vector<std::string>& nombres) {
+  IndiceNombres indice;
+  for (size_t i = 0; i < nombres.size(); ++i) indice.emplace(recorta(nombres[i]), i);
+  return indice;
+}
+
+bool EdificioReferencia::CopiaHastaNombre(const IndiceNombres& nombres, size_t& indice) {
+  while (LeeLinea()) {
+    const auto k = nombres.find(clave(linea_)), v = nombres.find(valor(linea_));
+    if (k != nombres.end() || v != nombres.end()) {
+      indice = k == nombres.end() ? v->second : v == nombres.end() ? k->second : std::min(k->second, v->second);
+      return true;
+    }
+    EscribeLinea(linea_);
+  }
+  return false;
+}
+
 void EdificioReferencia::SaltaBloque(const std::vector<std::string>& nombres) {
   while (LeeLinea()) {
     if (linea_.find("----------") != std::string::npos) return;
@@ -218,8 +236,9 @@ void EdificioReferencia::EscribeReferencia(Progreso* barra) {
   nombres.push_back(" THERMAL-BRIDGE");
   nombres.push_back(" SPACE");
 
+  const IndiceNombres indice = Indexa(nombres);
   size_t k = 0;
-  while (CopiaHastaNombre(nombres, k)) {
+  while (CopiaHastaNombre(indice, k)) {
     if (k == e + 1) {
       EspacioReferencia();
     } else if (k == e && !puentesEscritos_) {

@@ -225,13 +225,20 @@ TEST_F(FuncTranTest, SeriesApplicationMatchesItsDefinitionBitForBit) {
       for (bool periodico : {false, true}) {
         std::vector<float> x(size_t(n), 0.0f), y(size_t(n), -1.0f);
         for (int j = 0; j < n; ++j) x[size_t(j)] = std::sin(0.37f * float(j)) * 3.0f + 0.1f * float(j % 24);
-        const std::vector<float> esperada = filtroDefinicion(num, den, x, periodico);
         FuncTran ft(n);
-        ft.AplicaFuncionTransferencia(int(num.size()), num.data(), int(den.size()), den.data(), n, x.data(), y.data(),
-                                      periodico);
-        for (int j = 0; j < n; ++j)
-          ASSERT_EQ(std::memcmp(&esperada[size_t(j)], &y[size_t(j)], sizeof(float)), 0)
-              << "hour " << j << " of " << n << ", " << num.size() << " numerator terms, periodic " << periodico;
+        // The second application of the same input is answered from the stored first; the
+        // third, with one hour changed, must not be.
+        for (int vez = 0; vez < 3; ++vez) {
+          if (vez == 2) x[size_t(n - 1)] += 1.0f;
+          std::fill(y.begin(), y.end(), -1.0f);
+          const std::vector<float> esperada = filtroDefinicion(num, den, x, periodico);
+          ft.AplicaFuncionTransferencia(int(num.size()), num.data(), int(den.size()), den.data(), n, x.data(),
+                                        y.data(), periodico);
+          for (int j = 0; j < n; ++j)
+            ASSERT_EQ(std::memcmp(&esperada[size_t(j)], &y[size_t(j)], sizeof(float)), 0)
+                << "hour " << j << " of " << n << ", " << num.size() << " numerator terms, periodic " << periodico
+                << ", application " << vez;
+        }
       }
 }
 

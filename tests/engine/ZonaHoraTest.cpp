@@ -641,6 +641,98 @@ TEST(ZonaResultados, AireDelElementoDeAcondicionamientoSeDescuentaUnaVez) {
   EXPECT_NEAR(c[0] * 20.0f, 40.0f * 3.0f + (30.0f - T) * 0.006f * 1017.0f, 1e-3);
 }
 
+TEST(ZonaResultados, ElAnoEnBloqueDaLosBitsDeLaHoraAHora) {
+  // Walls of every kind, a window, one of no area, one of a short series, the
+  // conditioning element and the air of another zone: the whole-year pass against
+  // CalculaComponentes and CuadraComponentes hour by hour, to the bit.
+  RunZona run(espacio("S1") + espacio("NH", "   TYPE = UNHABITED\r\n"), "", 3, kH);
+  run.global->mesesCalefaccion[0] = 1;
+  run.co->ocupantesSensibleHorario.assign(kH, 0.0f);
+  for (int h = 0; h < kH; h += 3) run.co->ocupantesSensibleHorario[size_t(h)] = 2.0f;
+  std::vector<float> exterior(kH), humedad(kH, 0.005f);
+  for (int h = 0; h < kH; ++h) exterior[size_t(h)] = 5.0f + 10.0f * std::sin(0.3f * h);
+  motor::entorno::ponClima({&exterior, &humedad, nullptr});
+  auto z = run.zona("\"S1\"", -1);
+  auto nh = run.zona("\"NH\"", -2);
+  motor::entorno::ponZonas({z.get(), nh.get()});
+  ElementoRespuesta muro("\"M\"", {0, -1}, 12.0f, pruebas::haciaSur());
+  ElementoRespuesta interior("\"I\"", {-1, -2}, 5.0f, pruebas::haciaEste());
+  ElementoRespuesta techo("\"T\"", {0, -1}, 20.0f, pruebas::haciaArriba());
+  ElementoRespuesta suelo("\"S\"", {0, -1}, 20.0f, pruebas::haciaAbajo());
+  ElementoRespuesta ventana("\"V\"", {0, -1}, 2.5f, pruebas::haciaSur(), 1.0f, "window");
+  ElementoRespuesta nada("\"N\"", {0, -1}, 0.0f, pruebas::haciaNorte());
+  ElementoRespuesta corto("\"C\"", {0, -1}, 3.0f, pruebas::haciaOeste());
+  ElementoRespuesta trombe("\"TR\"", {4, -1}, 5.0f, pruebas::haciaSur());
+  trombe.tieneCamara = 1;
+  trombe.tipoCamara = 2;
+  trombe.caudalCamara = 0.006f;
+  trombe.camara[0].assign(kH, 1.0f);
+  trombe.camara[1].assign(kH, 30.0f);
+  std::vector<motor::Elemento*> lista{&muro, &interior, &techo, &suelo, &ventana, &nada, &corto, &trombe};
+  z->IniciaElementos(int(lista.size()), lista.data());
+  int k = 0;
+  for (motor::Elemento* e : lista) {
+    const int n = e == &corto ? kH / 2 : kH;
+    e->flujo[1].resize(size_t(n));
+    e->flujoPuentes[1].resize(size_t(n));
+    for (int h = 0; h < n; ++h) {
+      e->flujo[1][size_t(h)] = (k % 2 ? -1.0f : 1.0f) * (3.0f + 7.3f * std::cos(0.17f * h + k)) / 3.0f;
+      e->flujoPuentes[1][size_t(h)] = 0.1f * std::sin(0.05f * h * k);
+    }
+    ++k;
+  }
+  Caudales q(2);
+  for (int h = 0; h < kH; ++h) {
+    q.series[0][size_t(h)] = 0.01f + 0.001f * (h % 7);
+    q.series[2][size_t(h)] = h % 5 ? 0.02f : 0.0f;
+    z->temperaturaAire[size_t(h)] = 21.0f + std::sin(0.2f * h);
+    nh->temperaturaAire[size_t(h)] = 15.0f + 0.01f * h;
+    z->extraccion[size_t(h)] = h % 11 ? 300.0f * std::cos(0.1f * h) : 0.0f;
+  }
+  z->caudalesZona = q.datos();
+  z->aireReducido.assign(size_t(kH), 0);
+  z->solarHora.assign(size_t(kH) * Zona::kSolarHora, 0.0f);
+  for (size_t i = 0; i < z->solarHora.size(); ++i) z->solarHora[i] = 0.37f * float(i % 13);
+
+  // What both passes change, to start the second from the same values.
+  const auto series = [&] {
+    std::vector<std::vector<float>> v{q.series[0]};
+    for (motor::Elemento* e : lista) {
+      v.push_back(e->flujo[1]);
+      v.push_back(e->flujoPuentes[1]);
+    }
+    return v;
+  };
+  const std::vector<std::vector<float>> antes = series();
+  const std::vector<unsigned char> reducido = z->aireReducido;
+  std::vector<float> horaAHora(size_t(kH) * Zona::kComponentes);
+  for (int h = 0; h < kH; ++h) {
+    float* c = &horaAHora[size_t(h) * Zona::kComponentes];
+    z->CalculaComponentes(h, c);
+    z->CuadraComponentes(h, c);
+  }
+  const std::vector<std::vector<float>> despues = series();
+  q.series[0] = antes[0];
+  for (size_t i = 0; i < lista.size(); ++i) {
+    lista[i]->flujo[1] = antes[1 + 2 * i];
+    lista[i]->flujoPuentes[1] = antes[2 + 2 * i];
+  }
+  z->aireReducido = reducido;
+
+  std::vector<float> enBloque;
+  z->ComponentesAno(kH, enBloque);
+  ASSERT_EQ(enBloque.size(), horaAHora.size());
+  EXPECT_EQ(std::memcmp(enBloque.data(), horaAHora.data(), enBloque.size() * sizeof(float)), 0);
+  const std::vector<std::vector<float>> bloque = series();
+  for (size_t i = 0; i < bloque.size(); ++i) {
+    ASSERT_EQ(bloque[i].size(), despues[i].size()) << i;
+    EXPECT_EQ(std::memcmp(bloque[i].data(), despues[i].data(), bloque[i].size() * sizeof(float)), 0) << i;
+  }
+  // The hours did share something out, and the channel air was taken off.
+  EXPECT_NE(std::memcmp(antes[1].data(), despues[1].data(), antes[1].size() * sizeof(float)), 0);
+  EXPECT_NE(std::memcmp(antes[0].data(), despues[0].data(), antes[0].size() * sizeof(float)), 0);
+}
+
 TEST(ZonaResultados, FicheroYRegistro) {
   for (int codigo : {-1, -7, -123}) {
     Resultados r;
