@@ -141,6 +141,13 @@ const std::vector<size_t>& LeerBDL::lugaresDe(std::string_view palabra) const {
   return tipos.emplace(std::string(palabra), std::move(lugares)).first->second;
 }
 
+size_t LeerBDL::buscaPalabra(std::string_view palabra, size_t desde) const {
+  if (texto_.size() < kTextoIndexado || palabra.empty()) return texto_.find(palabra, desde);
+  const std::vector<size_t>& lugares = lugaresDe(palabra);
+  const auto p = std::lower_bound(lugares.begin(), lugares.end(), desde);
+  return p == lugares.end() ? npos : *p;
+}
+
 const std::vector<size_t>* LeerBDL::lugaresCita(std::string_view cita) const {
   Indice& i = indice();
   if (!i.conCitas) {
@@ -185,7 +192,7 @@ size_t LeerBDL::localiza(std::string_view tipo, std::string_view nombre, bool ob
     for (size_t ocurrencia : lugares->second) {
       if (ocurrencia < desde) continue;
       const size_t igual = texto_.find('=', ocurrencia + nombre.size());
-      const size_t t = texto_.find(tipo, igual);
+      const size_t t = buscaPalabra(tipo, igual);
       if (t != npos && t <= igual + 3) {
         if (palabra) *palabra = t;
         return ocurrencia;

@@ -474,6 +474,8 @@ TEST(LeerBDL, UnTextoGrandeResponde) {
                 b.LocalizaObjetoEntre(tipo, "ROOF", "WINDOW", nombre, ib, sb));
       EXPECT_EQ(ia, ib);
       EXPECT_EQ(sa, sb);
+      const LeerBDL oa(a, tipo, nombre), ob(b, tipo, nombre);
+      EXPECT_EQ(oa.Texto(), ob.Texto());
     }
   }
 }
