@@ -30,6 +30,7 @@ class LeerBDL;
 class PasosZona;
 class PoliArea;
 class Progreso;
+class RejillaContornos;
 class Recinto;
 class Zona;
 class ZonalZone;
@@ -200,9 +201,10 @@ class Edificio {
   // Cuts the outside faces into segments, merges them into contours and attaches the
   // elements between two spaces; returns the number of contours.
   int CreaContornos();
-  // Merges one segment of element `elemento` into the list of `numero` contours.
+  // Merges one segment of element `elemento` into the list of `numero` contours; with a
+  // grid of the list, only the contours near the segment are tried.
   void FusionaContorno(std::vector<ElementContour>& lista, const ElementContour& segmento, int& numero,
-                       int elemento);
+                       int elemento, RejillaContornos* rejilla = nullptr);
   void ClasificaPuente(int contorno);
   void RepartePuentes();
   // Exposed perimeter of the ground floors, then the ground data of every ground-contact

@@ -13,6 +13,7 @@
 #include "engine/Elemento.h"
 #include "engine/EntornoMotor.h"
 #include "engine/Global2.h"
+#include "engine/RejillaContornos.h"
 #include "engine/LeerBDL.h"
 #include "engine/Underground.h"
 #include "engine/ValoresPorDefecto.h"
@@ -59,28 +60,39 @@ int Edificio::CreaContornos() {
   contornosPuente.clear();
   contornosPuente.reserve(size_t(std::max(maximoContornos, 0)));
   int numero = 0;
+  RejillaContornos rejilla;
   for (int i = 0; i < numeroElementos; ++i) {
     const Elemento* e = elementos[size_t(i)];
     if (!e) continue;
     const int lado = caras::ladoExterior(*e);
     if (lado < 0) continue;
     for (const ElementContour& s : caras::segmentos(caras::contorno(*e, lado)))
-      FusionaContorno(contornosPuente, s, numero, i);
+      FusionaContorno(contornosPuente, s, numero, i, &rejilla);
   }
   // The elements between two spaces join the contours they touch; they split none.
+  std::vector<int> cerca;
   for (int i = 0; i < numeroElementos; ++i) {
     const Elemento* e = elementos[size_t(i)];
     if (!e || !caras::entreEspacios(*e)) continue;
-    for (const ElementContour& s : caras::segmentos(caras::contorno(*e, 0)))
-      for (int k = 0; k < numero; ++k)
+    for (const ElementContour& s : caras::segmentos(caras::contorno(*e, 0))) {
+      rejilla.Candidatas(s, numero, cerca);
+      for (int k : cerca)
         if (s.Solapa(contornosPuente[size_t(k)])) contornosPuente[size_t(k)].AnadeElemento(i);
+    }
   }
   return numero;
 }
 
 void Edificio::FusionaContorno(std::vector<ElementContour>& lista, const ElementContour& segmento, int& numero,
-                               int elemento) {
-  for (int k = 0; k < numero; ++k) {
+                               int elemento, RejillaContornos* rejilla) {
+  std::vector<int> cerca;
+  if (rejilla) {
+    rejilla->Candidatas(segmento, numero, cerca);
+  } else {
+    cerca.resize(size_t(std::max(numero, 0)));
+    for (int k = 0; k < numero; ++k) cerca[size_t(k)] = k;
+  }
+  for (int k : cerca) {
     ElementContour& c = lista[size_t(k)];
     if (!segmento.Solapa(c)) continue;
     if (segmento.MismosExtremos(c)) {
@@ -96,11 +108,12 @@ void Edificio::FusionaContorno(std::vector<ElementContour>& lista, const Element
     comun.elementos = c.elementos;
     comun.AnadeElemento(elemento);
     c = comun;
+    if (rejilla) rejilla->Anade(k, c);
     // Each piece carries the new element alone, whichever segment it came from.
     for (ElementContour* pieza : {&antes, &despues}) {
       if (pieza->EstaDescartado()) continue;
       ElementContour nuevo(pieza->puntoA, pieza->puntoB);
-      FusionaContorno(lista, nuevo, numero, elemento);
+      FusionaContorno(lista, nuevo, numero, elemento, rejilla);
     }
     return;
   }
@@ -114,6 +127,7 @@ void Edificio::FusionaContorno(std::vector<ElementContour>& lista, const Element
     lista[size_t(numero)] = nuevo;
   else
     lista.push_back(nuevo);
+  if (rejilla) rejilla->Anade(numero, nuevo);
   ++numero;
 }
 

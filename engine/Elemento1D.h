@@ -5,6 +5,9 @@
 // named variables, and builds, per face, the excitations of the four whole-run
 // operations through which the zone obtains the element's flux series; the heirs answer
 // CalculaRespuestaUnitaria and AplicaExcitaciones with their own physics.
+#include <cstdint>
+#include <vector>
+
 #include "engine/Elemento.h"
 
 namespace motor {
@@ -65,6 +68,10 @@ class Elemento1D : public Elemento {
   float ConductanciaPuentes() const override { return conductanciaPuentes(); }
 
  protected:
+  // An heir whose climate response between a zone and an exterior surface reads nothing
+  // of its own but what it appends here (bit patterns of its parameters) answers true:
+  // elements alike facing series alike then share one computed response.
+  virtual bool ClaveRespuestaClima(std::vector<std::uint32_t>&) const { return false; }
   // Conductance of the thermal bridges, W/K (the extra slot left out).
   float conductanciaPuentes() const;
   float temperaturaPuente(const ValoresCara& v, float absortancia) const;

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdio>
 #include <fstream>
+#include <map>
 #include <new>
 #include <unordered_map>
 
@@ -118,7 +119,47 @@ LeerBDL::LeerBDL(int, const std::string& fichero, const std::string& catalogo) {
 struct LeerBDL::Indice {
   std::unordered_map<std::string_view, std::vector<size_t>> nombres;
   std::unordered_map<std::string, size_t> defectos;
+  // In a large text, on the first lookup that needs them: every stretch from one '"' to
+  // the next, by its text (every place a quoted string without quotes inside stands), and
+  // every place of each type word asked for, in the order of the text.
+  std::unordered_map<std::string_view, std::vector<size_t>> citas;
+  bool conCitas = false;
+  std::map<std::string, std::vector<size_t>, std::less<>> tipos;
 };
+
+namespace {
+// Below this size a search of the text costs less than indexing it.
+constexpr size_t kTextoIndexado = 64 * 1024;
+}  // namespace
+
+const std::vector<size_t>& LeerBDL::lugaresDe(std::string_view palabra) const {
+  auto& tipos = indice().tipos;
+  auto visto = tipos.find(palabra);
+  if (visto != tipos.end()) return visto->second;
+  std::vector<size_t> lugares;
+  for (size_t p = texto_.find(palabra); p != npos; p = texto_.find(palabra, p + 1)) lugares.push_back(p);
+  return tipos.emplace(std::string(palabra), std::move(lugares)).first->second;
+}
+
+size_t LeerBDL::buscaPalabra(std::string_view palabra, size_t desde) const {
+  if (texto_.size() < kTextoIndexado || palabra.empty()) return texto_.find(palabra, desde);
+  const std::vector<size_t>& lugares = lugaresDe(palabra);
+  const auto p = std::lower_bound(lugares.begin(), lugares.end(), desde);
+  return p == lugares.end() ? npos : *p;
+}
+
+const std::vector<size_t>* LeerBDL::lugaresCita(std::string_view cita) const {
+  Indice& i = indice();
+  if (!i.conCitas) {
+    i.conCitas = true;
+    const std::string_view t(texto_);
+    size_t abre = t.find('"');
+    for (size_t c = abre == npos ? npos : t.find('"', abre + 1); c != npos; abre = c, c = t.find('"', c + 1))
+      i.citas[t.substr(abre, c - abre + 1)].push_back(abre);
+  }
+  const auto lugares = i.citas.find(cita);
+  return lugares == i.citas.end() ? nullptr : &lugares->second;
+}
 
 LeerBDL::Indice& LeerBDL::indice() const {
   if (indice_) return *indice_;
@@ -151,9 +192,32 @@ size_t LeerBDL::localiza(std::string_view tipo, std::string_view nombre, bool ob
     for (size_t ocurrencia : lugares->second) {
       if (ocurrencia < desde) continue;
       const size_t igual = texto_.find('=', ocurrencia + nombre.size());
-      const size_t t = texto_.find(tipo, igual);
+      const size_t t = buscaPalabra(tipo, igual);
       if (t != npos && t <= igual + 3) {
         if (palabra) *palabra = t;
+        return ocurrencia;
+      }
+      desde = igual;
+    }
+    return npos;
+  }
+  // Any quoted name without quotes inside, in a large text: its places are those of the
+  // index of quoted stretches, and whether the type follows within three characters or
+  // nowhere after is read at the place instead of searching on.
+  if (!objeto && !tipo.empty() && texto_.size() >= kTextoIndexado && nombre.size() >= 2 && nombre.front() == '"' &&
+      nombre.back() == '"' && nombre.substr(1, nombre.size() - 2).find('"') == std::string_view::npos) {
+    const std::vector<size_t>* lugares = lugaresCita(nombre);
+    if (!lugares) return npos;
+    const std::vector<size_t>& deTipo = lugaresDe(tipo);
+    size_t desde = 0;
+    for (size_t ocurrencia : *lugares) {
+      if (ocurrencia < desde) continue;
+      const size_t igual = texto_.find('=', ocurrencia + nombre.size());
+      if (igual == npos) return npos;
+      const auto t = std::lower_bound(deTipo.begin(), deTipo.end(), igual);
+      if (t == deTipo.end()) return ocurrencia;
+      if (*t <= igual + 3) {
+        if (palabra) *palabra = *t;
         return ocurrencia;
       }
       desde = igual;
@@ -622,6 +686,12 @@ bool LeerBDL::esCabecera(size_t pos) const {
 
 size_t LeerBDL::buscaCabecera(std::string_view tipo, size_t desde, size_t hasta) const {
   if (!hayTexto_ || tipo.empty()) return npos;
+  if (texto_.size() >= kTextoIndexado) {
+    const std::vector<size_t>& lugares = lugaresDe(tipo);
+    for (auto p = std::lower_bound(lugares.begin(), lugares.end(), desde); p != lugares.end() && *p < hasta; ++p)
+      if (esCabecera(*p)) return *p;
+    return npos;
+  }
   for (size_t p = texto_.find(tipo, desde); p != npos && p < hasta; p = texto_.find(tipo, p + 1))
     if (esCabecera(p)) return p;
   return npos;

@@ -159,6 +159,12 @@ class LeerBDL {
   struct Indice;
   mutable std::unique_ptr<Indice> indice_;
   Indice& indice() const;
+  // Every place of palabra in the text, in order.
+  const std::vector<size_t>& lugaresDe(std::string_view palabra) const;
+  // texto_.find(palabra, desde), from those places in a large text.
+  size_t buscaPalabra(std::string_view palabra, size_t desde) const;
+  // The places of a quoted string without quotes inside; null when it is not in the text.
+  const std::vector<size_t>* lugaresCita(std::string_view cita) const;
 };
 
 }  // namespace motor

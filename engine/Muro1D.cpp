@@ -6,6 +6,7 @@
 #include <cstring>
 #include <map>
 #include <memory>
+#include <typeinfo>
 
 #include "core/NumeroC.h"
 #include "core/Texto1252.h"
@@ -808,6 +809,21 @@ void Muro1D::AplicaExcitaciones(int horasPedidas, int zona, const SeriesCara& a,
     ft.DameFlujosExteriores(flujo[0].data());
   else
     ft.DameFlujosInteriores(flujo[0].data());
+}
+
+// AplicaExcitaciones reads the series and absorptances alone, unless an heir answers it
+// or a FUNCTION gives the absorptance hour by hour.
+bool Muro1D::ClaveRespuestaClima(std::vector<std::uint32_t>& clave) const {
+  if (typeid(*this) != typeid(Muro1D) || funcionAbsortancia >= 0 || numeroTerminos < 0) return false;
+  const size_t n = size_t(numeroTerminos);
+  if (X.size() < n || Y.size() < n || Z.size() < n || D.size() < n) return false;
+  clave.push_back(std::uint32_t(numeroTerminos));
+  for (const auto* v : {&X, &Y, &Z, &D}) {
+    const size_t desde = clave.size();
+    clave.resize(desde + n);
+    if (n > 0) std::memcpy(clave.data() + desde, v->data(), n * sizeof(float));
+  }
+  return true;
 }
 
 void Muro1D::CalculaRespuestaUnitaria(int zona, int horasPedidas, float* s1, float* s2,

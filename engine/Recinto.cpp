@@ -5,11 +5,14 @@
 #include <limits>
 #include <stdexcept>
 
-#include "engine/PLinea.h"
+#include <typeinfo>
 
 #include "engine/Global2.h"
+#include "engine/PLinea.h"
+#include "engine/PoliArea.h"
 #include "engine/Rayo.h"
 #include "engine/Superficie.h"
+#include "engine/Vector3d.h"
 
 namespace motor {
 
@@ -116,6 +119,7 @@ IndiceRecinto::IndiceRecinto(const Recinto& r) : recinto(r) {
   const int n = r.NumeroSuperficies();
   std::vector<Caja> cajas(static_cast<size_t>(n));
   std::vector<double> centros(3 * size_t(n), 0.0);
+  std::vector<Filtro> filtrosPorSuperficie(static_cast<size_t>(n));
   for (int i = 0; i < n; ++i) {
     const Superficie* s = r.DameSuperficie(i);
     if (!s) continue;  // the enclosure skips empty slots too
@@ -139,18 +143,80 @@ IndiceRecinto::IndiceRecinto(const Recinto& r) : recinto(r) {
         c.max[k] = std::max(c.max[k], x[k]);
       }
     }
+    const Caja bruta = c;
     for (int k = 0; k < 3; ++k) {
       const double holgura = kHolguraAbsoluta + kHolguraRelativa * std::max(std::fabs(c.min[k]), std::fabs(c.max[k]));
       c.min[k] -= holgura;
       c.max[k] += holgura;
       centros[3 * size_t(i) + size_t(k)] = 0.5 * (c.min[k] + c.max[k]);
     }
+    filtrosPorSuperficie[size_t(i)] = filtroDe(s, bruta, c);
     orden.push_back(i);
   }
   if (!orden.empty()) {
     nodos.reserve(2 * orden.size());
     construye(0, int(orden.size()), cajas, centros);
   }
+  filtros.reserve(orden.size());
+  for (int i : orden) filtros.push_back(filtrosPorSuperficie[size_t(i)]);
+}
+
+// A plain polygon (no other kind's test is known here) hits only where its own test
+// passes: the ray must approach its plane, and the crossing must lie inside its first
+// contour. A crossing outside the outline's box by a gap g sees every vertex at least g
+// away; projected along the normal onto the crossing's plane each vertex moves by no more
+// than its distance off the plane plus the crossing's rounding (D), so the projected
+// contour winds zero times around the crossing and each of the winding sum's angles
+// differs from its projection's by at most two asin(D/g). With g = D / sin(0.0125/n) for
+// n vertices the sum stays under 0.03 plus its rounding, far below the 0.1 a hit needs.
+// The normal is the one the polygon's test uses only once the polygon is prepared.
+IndiceRecinto::Filtro IndiceRecinto::filtroDe(const Superficie* s, const Caja& bruta, const Caja& crecida) {
+  Filtro f;
+  if (typeid(*s) != typeid(PoliArea)) return f;
+  const PoliArea& poligono = static_cast<const PoliArea&>(*s);
+  Punto n;
+  poligono.DameNormal(n);
+  const Vector3d normal(n);
+  const double largo = normal.modulo();
+  if (!(largo > 0.5 && largo < 2.0)) return f;
+  f.normal = n;
+  f.conNormal = true;
+  const PLinea* contorno = poligono.DameContorno(0);
+  const int nv = contorno->NumeroVertices();
+  if (nv < 3 || nv > 100000) return f;
+  const Vector3d origen(poligono.DameOrigen());
+  double fuera = 0.0, mayor = 0.0;
+  for (int v = 0; v < nv; ++v) {
+    const Vector3d p(*contorno->DameVertice(v));
+    fuera = std::max(fuera, std::fabs((p - origen).punto(normal)) / largo);
+    mayor = std::max({mayor, std::fabs(p.x), std::fabs(p.y), std::fabs(p.z)});
+  }
+  // A crossing is a single-precision point: off its exact place by this at most.
+  const double redondeo = std::sqrt(3.0) * std::ldexp(1.0, -24) * (mayor + 1.0);
+  const double D = 1.01 * (fuera + redondeo) + 1e-12;
+  const double g = D / std::sin(0.0125 / nv);
+  if (!(g < 1.0)) return f;
+  const double margen = g + 2.0 * redondeo + 1e-9;
+  for (int k = 0; k < 3; ++k) {
+    f.caja.min[k] = std::min(crecida.min[k], bruta.min[k] - margen);
+    f.caja.max[k] = std::max(crecida.max[k], bruta.max[k] + margen);
+  }
+  f.conCaja = true;
+  return f;
+}
+
+// As the polygon's test rejects a ray that runs parallel to its plane or leaves it: the
+// same product of the same values. A direction that test would refuse as not unit is
+// left to it.
+bool IndiceRecinto::saleDelPlano(const Filtro& f, const Punto& direccion) {
+  if (!f.conNormal) return false;
+  const Vector3d d(direccion), normal(f.normal);
+  const Global2* g = Global2::DameInstancia();
+  const double t = g ? g->tolerancia : 0.01f;
+  const double largo = d.modulo();
+  if (!(largo > 1.0 - t && largo < 1.0 + t)) return false;
+  const double m = normal.punto(d);
+  return m > -1e-10;
 }
 
 int IndiceRecinto::construye(int primero, int cuantos, const std::vector<Caja>& cajas,
@@ -251,8 +317,11 @@ bool IndiceRecinto::HayInterseccion(const Rayo& rayo) const {
     const Nodo& nodo = nodos[size_t(pila[--alto])];
     if (!cruza(r, nodo.caja)) continue;
     if (nodo.izquierdo < 0) {
-      for (int j = nodo.primero; j < nodo.primero + nodo.cuantos; ++j)
+      for (int j = nodo.primero; j < nodo.primero + nodo.cuantos; ++j) {
+        const Filtro& f = filtros[size_t(j)];
+        if (f.conCaja && !cruza(r, f.caja)) continue;
         if (pruebaSuperficie(rayo, orden[size_t(j)])) return true;
+      }
       continue;
     }
     pila[alto++] = nodo.derecho;
@@ -262,7 +331,8 @@ bool IndiceRecinto::HayInterseccion(const Rayo& rayo) const {
 }
 
 void IndiceRecinto::PreparaHaz(const Punto& direccion, const std::vector<Punto>& origenes, Haz& haz) const {
-  haz.hojas.clear();
+  haz.direccion = direccion;
+  haz.candidatas.clear();
   if (nodos.empty() || origenes.empty()) return;
   double omin[3], omax[3];
   for (int k = 0; k < 3; ++k) {
@@ -290,17 +360,24 @@ void IndiceRecinto::PreparaHaz(const Punto& direccion, const std::vector<Punto>&
   int pila[64];
   int alto = 0;
   pila[alto++] = 0;
+  auto alcanza = [&](const Caja& b) {
+    Caja c;
+    for (int k = 0; k < 3; ++k) {
+      c.min[k] = b.min[k] - omax[k] - margen;
+      c.max[k] = b.max[k] - omin[k] + margen;
+    }
+    return cruza(r, c);
+  };
   while (alto > 0) {
     const int n = pila[--alto];
     const Nodo& nodo = nodos[size_t(n)];
-    Caja c;
-    for (int k = 0; k < 3; ++k) {
-      c.min[k] = nodo.caja.min[k] - omax[k] - margen;
-      c.max[k] = nodo.caja.max[k] - omin[k] + margen;
-    }
-    if (!cruza(r, c)) continue;
+    if (!alcanza(nodo.caja)) continue;
     if (nodo.izquierdo < 0) {
-      haz.hojas.push_back(n);
+      for (int j = nodo.primero; j < nodo.primero + nodo.cuantos; ++j) {
+        const Filtro& f = filtros[size_t(j)];
+        if (saleDelPlano(f, direccion) || (f.conCaja && !alcanza(f.caja))) continue;
+        haz.candidatas.push_back(j);
+      }
       continue;
     }
     pila[alto++] = nodo.derecho;
@@ -309,17 +386,20 @@ void IndiceRecinto::PreparaHaz(const Punto& direccion, const std::vector<Punto>&
 }
 
 bool IndiceRecinto::HayInterseccion(const Rayo& rayo, const Haz& haz) const {
+  // The beam's surfaces were chosen for its own direction.
+  if (!(rayo.direccion.x == haz.direccion.x && rayo.direccion.y == haz.direccion.y &&
+        rayo.direccion.z == haz.direccion.z))
+    return HayInterseccion(rayo);
   for (int i : sinCaja)
     if (pruebaSuperficie(rayo, i)) return true;
   if (nodos.empty()) return false;
   const double o[3] = {rayo.origen.x, rayo.origen.y, rayo.origen.z};
   const double d[3] = {rayo.direccion.x, rayo.direccion.y, rayo.direccion.z};
   const Recta r = recta(o, d);
-  for (int n : haz.hojas) {
-    const Nodo& nodo = nodos[size_t(n)];
-    if (!cruza(r, nodo.caja)) continue;
-    for (int j = nodo.primero; j < nodo.primero + nodo.cuantos; ++j)
-      if (pruebaSuperficie(rayo, orden[size_t(j)])) return true;
+  for (int j : haz.candidatas) {
+    const Filtro& f = filtros[size_t(j)];
+    if (f.conCaja && !cruza(r, f.caja)) continue;
+    if (pruebaSuperficie(rayo, orden[size_t(j)])) return true;
   }
   return false;
 }

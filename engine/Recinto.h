@@ -47,14 +47,15 @@ class IndiceRecinto {
 
   bool HayInterseccion(const Rayo& rayo) const;
 
-  // Rays of one direction from origins in one box: the leaves any of them can reach, in
+  // Rays of one direction from origins in one box: the surfaces any of them can hit, in
   // the order in which the search of a single ray meets them.
   struct Haz {
-    std::vector<int> hojas;
+    Punto direccion;
+    std::vector<int> candidatas;  // places in orden
   };
   void PreparaHaz(const Punto& direccion, const std::vector<Punto>& origenes, Haz& haz) const;
-  // The same answer as HayInterseccion for a ray of the beam, trying the same surfaces in
-  // the same order, without walking the tree again.
+  // The same answer as HayInterseccion for a ray of the beam, without walking the tree
+  // again.
   bool HayInterseccion(const Rayo& rayo, const Haz& haz) const;
 
  private:
@@ -66,7 +67,16 @@ class IndiceRecinto {
     int primero, cuantos;    // the surfaces orden[primero, primero + cuantos)
     int izquierdo, derecho;  // the children; -1 in a leaf
   };
+  // What a polygon's own test lets us know before trying it: a box its hits lie in, and
+  // the normal whose product with the direction rejects the rays that leave its plane.
+  struct Filtro {
+    Caja caja;
+    Punto normal;
+    bool conCaja = false, conNormal = false;
+  };
   int construye(int primero, int cuantos, const std::vector<Caja>& cajas, const std::vector<double>& centros);
+  static Filtro filtroDe(const Superficie* s, const Caja& bruta, const Caja& crecida);
+  static bool saleDelPlano(const Filtro& f, const Punto& direccion);
   bool pruebaSuperficie(const Rayo& rayo, int i) const;
   struct Recta {
     double o[3], d[3], inv[3];
@@ -77,6 +87,7 @@ class IndiceRecinto {
 
   const Recinto& recinto;
   std::vector<int> orden;       // surfaces with a box, as the tree groups them
+  std::vector<Filtro> filtros;  // by place in orden
   std::vector<int> sinCaja;     // surfaces without an outline: tried by every ray
   std::vector<Nodo> nodos;
 };

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -16,6 +17,7 @@
 #include "engine/Elemento.h"
 #include "engine/Muro1D.h"
 #include "engine/PoliArea.h"
+#include "engine/RejillaContornos.h"
 #include "engine/Underground.h"
 #include "engine/Zona.h"
 
@@ -257,6 +259,55 @@ TEST(EdificioPuentes, MergingSplitsOverlapsAndTheCapacityIsFull) {
   // Every slot may be used; one more stops the run.
   EXPECT_TERMINA(e.FusionaContorno(lista, ElementContour({0, 5, 0}, {1, 5, 0}), n, 3), 3,
                  "El numero maximo de puentes termicos se ha sobrepasado");
+}
+
+// The grid of the contour list only spares tries: edges along the axes and a diagonal,
+// long and short, overlapping, sharing ends and lying a few centimetres off each other's
+// line (the in-line test still takes some of these), merge into the same contours, with
+// the same elements, bit for bit, as when every contour is tried.
+TEST(EdificioPuentes, TheGridOfContoursMergesAsTryingEveryOne) {
+  Obra obra("");
+  Edificio& e = obra.construye();
+  e.maximoContornos = 100000;
+  unsigned semilla = 12345;
+  auto azar = [&](int n) {
+    semilla = semilla * 1103515245u + 12345u;
+    return int((semilla >> 16) % unsigned(n));
+  };
+  std::vector<ElementContour> segmentos;
+  for (int i = 0; i < 800; ++i) {
+    const float a = 0.5f * float(azar(40)), largo = 0.5f * float(1 + azar(40));
+    const float lado = 0.01f * float(azar(5)) * float(azar(2) ? 1 : -1);  // up to 4 cm off the line
+    const float linea = 2.0f * float(azar(3)) + 1.97f;  // near the edges of cells
+    Punto p, q;
+    switch (azar(4)) {
+      case 0: p = {a, linea + lado, 0}, q = {a + largo, linea + lado, 0}; break;
+      case 1: p = {linea, a, lado}, q = {linea + lado, a + largo, 0}; break;
+      case 2: p = {linea, 0, a}, q = {linea, 0, a + largo}; break;
+      default: p = {a, a + lado, linea}, q = {a + largo, a + largo, linea}; break;
+    }
+    segmentos.emplace_back(azar(2) ? p : q, azar(2) ? q : p);
+  }
+  std::vector<ElementContour> todas, cerca;
+  int nTodas = 0, nCerca = 0;
+  RejillaContornos rejilla;
+  for (size_t i = 0; i < segmentos.size(); ++i) {
+    e.FusionaContorno(todas, segmentos[i], nTodas, int(i));
+    e.FusionaContorno(cerca, segmentos[i], nCerca, int(i), &rejilla);
+  }
+  ASSERT_EQ(nCerca, nTodas);
+  int unidos = 0;
+  for (int k = 0; k < nTodas; ++k) {
+    SCOPED_TRACE(k);
+    const ElementContour &a = todas[size_t(k)], &b = cerca[size_t(k)];
+    EXPECT_EQ(std::memcmp(&a.puntoA, &b.puntoA, sizeof(Punto)), 0);
+    EXPECT_EQ(std::memcmp(&a.puntoB, &b.puntoB, sizeof(Punto)), 0);
+    EXPECT_EQ(a.elementos, b.elementos);
+    unidos += a.NumeroElementos() > 1;
+  }
+  // Merges, splits and lone edges all occur.
+  EXPECT_GT(unidos, 50);
+  EXPECT_GT(nTodas, 600);
 }
 
 TEST(EdificioPuentes, GroundFloorsTakeTheirExposedPerimeter) {

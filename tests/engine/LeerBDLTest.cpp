@@ -429,3 +429,53 @@ TEST(LeerBDL, LectorDeObjetoTomaElPrimeroQueCasa) {
     EXPECT_EQ(o.LeeReal("Y", y), std::string(c.tipo) == "SPACE" ? 0 : -1) << "the defaults of its type follow";
   }
 }
+
+// A large text is searched through indexes: every lookup answers as over the same text
+// small enough to be searched directly (the filler after it holds no quote or type word).
+TEST(LeerBDL, UnTextoGrandeResponde) {
+  const std::string pequeno = std::string(kDescripcion) +
+                              "\"A\" = POLYGON\n   V1 = ( 0, 0 )\n   ..\n"
+                              "\"B\" = SPACE\n   NEXT-TO = \"A\"\n   ..\n"
+                              "\"A\" = SPACE-CONDITIONS\n   X = 1\n   ..\n"
+                              "\"A\" = SPACE\n   X = 2\n   ..\n"
+                              "\"C\"\"A\" = SPACE\n   X = 3\n   ..\n"
+                              "\"W\" = EXTERIOR-WALL\n   ..\n\"V2\" = WINDOW\n   ..\n\"R\" = ROOF\n   ..\n";
+  std::string grande = pequeno;
+  while (grande.size() < 70000) grande += "$ relleno 0123456789 abcdefghij klmnopqrst\n";
+  LeerBDL a = sobre(pequeno, "p.inp"), b = sobre(grande, "g.inp");
+  ASSERT_GE(b.Texto().size(), 65536u);
+  ASSERT_LT(a.Texto().size(), 65536u);
+
+  for (const char* tipo : {"SPACE", "SPACE ", "FLOOR", "WINDOW", "ROOF", "EXTERIOR-WALL", "POLYGON", "COOL-PANEL"}) {
+    SCOPED_TRACE(tipo);
+    EXPECT_EQ(a.CuentaObjetos(tipo), b.CuentaObjetos(tipo));
+    for (size_t desde : {size_t(0), size_t(40), size_t(300), size_t(600)})
+      for (size_t hasta : {size_t(100), size_t(500), LeerBDL::npos})
+        EXPECT_EQ(a.CuentaObjetosHasta(desde, hasta, tipo), b.CuentaObjetosHasta(desde, hasta, tipo));
+    std::string na, nb;
+    a.Rebobina();
+    b.Rebobina();
+    while (true) {
+      const bool sa = a.SiguienteNombre(na, tipo), sb = b.SiguienteNombre(nb, tipo);
+      ASSERT_EQ(sa, sb);
+      EXPECT_EQ(na, nb);
+      EXPECT_EQ(a.DameCursor(), b.DameCursor());
+      if (!sa) break;
+    }
+    // "A" stands as a value, as a name before other types and without the type after it.
+    for (const char* nombre : {"\"A\"", "\"B\"", "\"C\"\"A\"", "\"W\"", "\"V2\"", "\"R\"", "\"Sala 2\"", "\"Nadie\"",
+                               "A\"", "\"con espacios\""}) {
+      SCOPED_TRACE(nombre);
+      size_t ia = 1, sa = 1, ib = 2, sb = 2;
+      EXPECT_EQ(a.LocalizaObjeto(tipo, nombre, ia, sa), b.LocalizaObjeto(tipo, nombre, ib, sb));
+      EXPECT_EQ(ia, ib);
+      EXPECT_EQ(sa, sb);
+      EXPECT_EQ(a.LocalizaObjetoEntre(tipo, "ROOF", "WINDOW", nombre, ia, sa),
+                b.LocalizaObjetoEntre(tipo, "ROOF", "WINDOW", nombre, ib, sb));
+      EXPECT_EQ(ia, ib);
+      EXPECT_EQ(sa, sb);
+      const LeerBDL oa(a, tipo, nombre), ob(b, tipo, nombre);
+      EXPECT_EQ(oa.Texto(), ob.Texto());
+    }
+  }
+}

@@ -154,7 +154,7 @@ TEST(Mattrix, EachFinShadesTheSunOnItsOwnSide) {
 namespace {
 
 // Two rows of three 4 × 8 × 3 m blocks across a 6 m street, the outer faces only
-// (south and north walls, the end walls, the roofs), a tilted canopy over the street,
+// (south and north walls, the end walls, the roofs), tilted canopies over the street,
 // a south wall with a window-sized hole and a shade standing in front of it: rays find
 // near and far surfaces, pass through the hole and over the canopy.
 Escena calle() {
@@ -171,6 +171,8 @@ Escena calle() {
     e.con(pruebas::superficie({{12, y0, 0}, {12, y0 + 8, 0}, {12, y0 + 8, 3}, {12, y0, 3}}));  // east end
   }
   e.con(pruebas::superficie({{0, 8, 4}, {12, 8, 4}, {12, 14, 5}, {0, 14, 5}}));  // canopy, facing up
+  // A second canopy warped 4 mm off its plane, inside the geometric tolerance.
+  e.con(pruebas::superficie({{12, 8, 4}, {16, 8, 4}, {16, 14, 5}, {12, 14, 5.004f}}));
   // A 6 × 3 m south wall at x = 20 with a 2 × 1 m hole.
   auto c = std::make_unique<motor::PLinea>(4);
   const Punto marco[4] = {{20, 0, 0}, {26, 0, 0}, {26, 0, 3}, {20, 0, 3}};

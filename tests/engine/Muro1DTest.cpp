@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -299,6 +301,36 @@ TEST_F(Muros, ZoneWeightingAndInteriorFlux) {
   std::vector<float> interior(kHoras, -1.0f);
   m->DameFlujoInterior(-1, interior.data(), kHoras);
   EXPECT_EQ(interior, m->flujo[1]);  // no bridges
+}
+
+// Walls alike facing series alike share one computed climate response: each must be
+// the wall's own, bit for bit, also when the same series change their values.
+TEST_F(Muros, ClimateResponsesOfWallsAlikeAreTheirOwnBitForBit) {
+  std::vector<float> sol(kHoras, 0.0f), t20(kHoras, 20.0f);
+  entorno::ponProveedorSuperficies([&](int) {
+    return entorno::SeriesExterior{sol.data(), cero.data(), cero.data(), cero.data(),
+                                   cero.data(), hcExt.data(), hrExt.data(), cero.data()};
+  });
+  for (float escala : {1.0f, 2.0f, 1.0f, 2.0f}) {
+    SCOPED_TRACE(escala);
+    for (int j = 0; j < kHoras; ++j) sol[size_t(j)] = escala * std::max(0.0f, 600.0f * std::sin(0.2618f * float(j % 24 - 6)));
+    auto m = crea("M-CAPAS");
+    m->CalculaRespuestaClima(-1, t20.data());
+    const std::vector<float> recibido = m->flujo[0];
+    std::vector<float> hci(kHoras, m->hcInterior[0]), hri(kHoras, m->hrInterior[0]);
+    SeriesCara a, b;
+    a.rdir = sol.data();
+    a.rdif = a.ang = a.t1 = a.t2 = cero.data();
+    a.hc = hcExt.data();
+    a.hr = hrExt.data();
+    b.rdir = b.rdif = b.ang = cero.data();
+    b.t1 = b.t2 = t20.data();
+    b.hc = hci.data();
+    b.hr = hri.data();
+    m->AplicaExcitaciones(kHoras, -1, a, b, 1);
+    ASSERT_EQ(recibido.size(), m->flujo[0].size());
+    EXPECT_EQ(std::memcmp(recibido.data(), m->flujo[0].data(), recibido.size() * sizeof(float)), 0);
+  }
 }
 
 TEST_F(Muros, MaterialsBecomeLayers) {
