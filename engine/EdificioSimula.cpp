@@ -154,6 +154,20 @@ void Edificio::bucleHorario() {
   // The zones' own steps: a later iteration takes each zone's air and reference
   // temperatures from what the hour's first one left in hand (the same values).
   const bool pasosPropios = typeid(pasos) == typeid(PasosZona);
+  // Each zone's block for the later iterations, side by side in the order of solution.
+  std::vector<Zona::HoraRepetida> bloques(orden.size());
+  std::vector<Zona::HoraRepetida*> bloqueDe(size_t(n), nullptr);
+  for (size_t j = 0; j < orden.size(); ++j) {
+    zonas[size_t(orden[j])]->horaRepetida = &bloques[j];
+    bloqueDe[size_t(orden[j])] = &bloques[j];
+  }
+  struct Suelta {
+    const std::vector<int>& orden;
+    std::vector<std::unique_ptr<Zona>>& zonas;
+    ~Suelta() {
+      for (int k : orden) zonas[size_t(k)]->horaRepetida = nullptr;
+    }
+  } suelta{orden, zonas};
 
   for (int h = 0; h < horas; ++h) {
     if (h == horas / 3 || h == 2 * horas / 3) pasoProgreso();
@@ -173,17 +187,49 @@ void Edificio::bucleHorario() {
         Zona& z = *zonas[size_t(k)];
         float& t = temperaturasZona[size_t(k)];
         float aire = 0.0f, tr = 0.0f;
-        if (primera || !pasosPropios || !z.DesviacionRepetida(h, &aire, &tr)) {
+        if (const Zona::HoraRepetida* r = bloqueDe[size_t(k)]; !primera && pasosPropios && r && r->hora == h) {
+          aire = r->aire;
+          tr = r->tr;
+        } else {
           aire = pasos.DameTemperaturaAire(z, h);
           tr = referencia(z, h);
         }
         t = w * (aire - tr) + (1.0f - w) * t;
       }
+      // A later iteration of a zone whose block holds the hour needs no look at the
+      // zone's object: the outdoor air as RepiteCaudalExteriorHora gives it again, then
+      // the solve from the block, two such zones at once.
+      auto repetible = [&](size_t j) {
+        const Zona::HoraRepetida& r = bloques[j];
+        return !primera && pasosPropios && r.hora == h && r.nZonas == n && r.caudales == caudales(orden[j]);
+      };
+      // The lines of the zone at j, read while the one before is solved.
+      auto anticipa = [&](size_t j) {
+        if (j >= orden.size()) return;
+        if (const Zona::HoraRepetida& r = bloques[j]; !primera && r.hora == h && r.caudales == caudales(orden[j]))
+          Zona::AnticipaBloque(r);
+        else
+          zonas[size_t(orden[j])]->AnticipaHora(h, caudales(orden[j]));
+      };
       for (size_t j = 0; j < orden.size(); ++j) {
         const int k = orden[j];
+        if (repetible(j)) {
+          const bool par = j + 1 < orden.size() && repetible(j + 1);
+          anticipa(j + (par ? 2 : 1));
+          if (par) anticipa(j + 3);
+          Zona::HoraRepetida* a = &bloques[j];
+          Zona::HoraRepetida* b = par ? &bloques[j + 1] : nullptr;
+          for (Zona::HoraRepetida* r : {a, b})
+            if (r) {
+              *r->caudalExterior = r->v0;
+              fraccion = r->fraccion;
+            }
+          Zona::RepiteBloques(a, b, temperaturasZona.data());
+          if (par) ++j;
+          continue;
+        }
+        anticipa(j + 1);
         Zona& z = *zonas[size_t(k)];
-        // The next zone's lines, read while this one is solved.
-        if (j + 1 < orden.size()) zonas[size_t(orden[j + 1])]->AnticipaHora(h, caudales(orden[j + 1]));
         if (primera)
           pasos.CalculaCaudalExteriorHora(z, h, caudales(k), &fraccion);
         else

@@ -247,6 +247,14 @@ class Zona {
   // by the same operations; false (and nothing done) when they do not apply.
   bool RepiteHora(int hora, int nZonas, float** caudales, float* desviaciones);
   void AnotaHora(int hora, int nZonas, float** caudales, float tr, float th, float tc, float ph, float pc);
+  struct HoraRepetida;
+  // RepiteHora's solve once its block is known to hold the hour, the flow set and its
+  // outdoor air (the building's loop, which lays the blocks, calls it directly); and
+  // the lines of the zone's series that it writes, read ahead.
+  static void RepiteBloque(HoraRepetida& bloque, float* desviaciones);
+  // Two zones' at once (b may be null).
+  static void RepiteBloques(HoraRepetida* a, HoraRepetida* b, float* desviaciones);
+  static void AnticipaBloque(const HoraRepetida& bloque);
   // Reads ahead one value of each line ResuelveHora will read or write of the hour, and
   // throws them away: it changes nothing. The zones' series lie on thousands of pages
   // and a building of hundreds of zones misses them from one zone to the next.
@@ -423,12 +431,17 @@ class Zona {
   int pasadasDispositivos = 0;
   // What the later iterations of an hour read again, taken by its first one: the hour's
   // values of the conditions and the climate, the terms of the load that do not depend
-  // on the other zones, and where the hour's values of the zone's series lie. One block,
-  // so that an iteration over hundreds of zones reads a few lines of each instead of
-  // its lines all over the object and the conditions. hora is -1 when there is none:
-  // a zone with a conditioning element, its light factors installed, PUNTA, or an hour
-  // whose history reaches before the run takes the whole solve every iteration.
+  // on the other zones, copies of the factors and of the 23 hours of history the sums
+  // read, and where the hour's values of the zone's series lie. The building lays the
+  // zones' blocks side by side in the order it solves them, so that an iteration over
+  // hundreds of zones reads one run of memory instead of lines all over the zones'
+  // objects, series and conditions. hora is -1 when there is none: a zone with a
+  // conditioning element, its light factors installed, PUNTA, more elements between
+  // zones than the block holds, or an hour whose history reaches before the run takes
+  // the whole solve every iteration.
   struct alignas(64) HoraRepetida {
+    static constexpr int kEntre = 16;
+    static constexpr int kTerminos = 24;
     int hora = -1;
     int nZonas = 0;
     float** caudales = nullptr;
@@ -436,28 +449,27 @@ class Zona {
     float tr = 0.0f, th = 0.0f, tc = 0.0f, ph = 0.0f, pc = 0.0f, ventilador = 0.0f;
     float rcExterior = 0.0f, cargaBase = 0.0f, termino = 0.0f;
     float fraccion = 0.0f;  // the outdoor air's infiltration share
+    float aire = 0.0f;      // the zone's air temperature of the hour as last solved
     int indice = 0;
     int n = 0, m = 0;  // terms of the two history sums
     int nEntre = 0, nSeries = 0;
-    const ElementoEntreZonas* entre = nullptr;
     const int* series = nullptr;
-    const float* denominadores = nullptr;
-    const float* gCorregido = nullptr;
     // The hour's places in the series.
     float *carga = nullptr, *extraccion = nullptr, *temperaturaAire = nullptr;
     float *historiaExtraccion = nullptr, *historiaDesviacion = nullptr;
     int* sistemaActua = nullptr;
     float* caudalExterior = nullptr;
+    struct Vecina {
+      int zona;
+      float conductancia;
+    } entre[kEntre];
+    float denominadores[kTerminos], gCorregido[kTerminos];
+    // Hours h - 23 .. h of the two histories (the last one the hour's own).
+    float X[kTerminos], D[kTerminos];
   };
-  HoraRepetida horaRepetida;
-  // The zone's air temperature and its reference temperature in hour h as the hour's
-  // first iteration left them in hand; false when it did not.
-  bool DesviacionRepetida(int h, float* t, float* tr) const {
-    if (horaRepetida.hora != h) return false;
-    *t = *horaRepetida.temperaturaAire;
-    *tr = horaRepetida.tr;
-    return true;
-  }
+  HoraRepetida* horaRepetida = nullptr;  // the building's block for this zone, while its loop runs
+  // The terms CalculaCargaHoraPropia took, for AnotaHora.
+  float v0Hora = 0.0f, rcExteriorHora = 0.0f, cargaBaseHora = 0.0f, terminoHora = 0.0f;
 
  private:
   // The zone's SPACE block; a missing block ends the run.

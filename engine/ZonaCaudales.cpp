@@ -108,7 +108,7 @@ void Zona::LeeVentilacionEntreZonas(float** caudales) {
 
 const std::vector<int>& Zona::SeriesAire(float** caudales, int nZonas) {
   if (caudales != seriesIndexadas || nZonas != nZonasIndexadas) {
-    horaRepetida.hora = -1;  // it holds seriesAire's places
+    if (horaRepetida) horaRepetida->hora = -1;  // it holds seriesAire's places
     seriesAire.clear();
     for (int k = 1; caudales && k <= nZonas; ++k)
       if (caudales[k]) seriesAire.push_back(k);
@@ -122,7 +122,7 @@ const std::vector<Zona::ElementoEntreZonas>& Zona::ElementosEntreZonas() {
   if (elementos.data() != entreZonasIndexados || elementos.size() != entreZonasHora.size() + otrosElementos) {
     const ValoresPorDefecto& d = entorno::defectos();
     const float hInt = d.hcInt + d.hrInt;
-    horaRepetida.hora = -1;  // it holds entreZonasHora's places
+    if (horaRepetida) horaRepetida->hora = -1;  // it holds entreZonasHora's copies
     entreZonasHora.clear();
     conductanciaEntreZonas = 0.0f;
     for (Elemento* e : elementos) {
@@ -194,9 +194,9 @@ void Zona::CalculaCaudalExteriorHora(int hora, float** caudales, float* fraccion
 void Zona::RepiteCaudalExteriorHora(int hora, float** caudales, float* fraccion) {
   // The hour's first iteration kept the same flow and share, and without a conditioning
   // element nothing set the hour's reduced-air flag since.
-  if (horaRepetida.hora == hora && horaRepetida.caudales == caudales) {
-    *horaRepetida.caudalExterior = horaRepetida.v0;
-    *fraccion = horaRepetida.fraccion;
+  if (const HoraRepetida* r = horaRepetida; r && r->hora == hora && r->caudales == caudales) {
+    *r->caudalExterior = r->v0;
+    *fraccion = r->fraccion;
     return;
   }
   if (hora != horaCaudalExterior_) {

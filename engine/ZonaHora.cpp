@@ -44,6 +44,25 @@ float sumaNoExtraido(int n, const float* p, int m, const float* gc, const float*
   return s;
 }
 
+// Collects one byte of each line read ahead; the empty asm keeps the reads without using
+// them (prefetch hints for the same lines gained nothing here; plain reads do).
+struct Lectura {
+  unsigned suma = 0;
+  void lee(const void* p) { suma |= *static_cast<const volatile unsigned char*>(p); }
+  template <typename T>
+  void serie(const std::vector<T>& v, int h, int atras = 0) {
+    if (h < 0 || h >= static_cast<int>(v.size())) return;
+    lee(v.data() + h);
+    if (atras > 0) lee(v.data() + std::max(h - atras, 0));
+  }
+  template <typename T>
+  void todo(const std::vector<T>& v) {
+    const char* d = reinterpret_cast<const char*>(v.data());
+    for (size_t b = 0; b < v.size() * sizeof(T); b += 64) lee(d + b);
+  }
+  ~Lectura() { asm volatile("" : : "r"(suma)); }
+};
+
 bool mismoValor(float a, float b) { return std::bit_cast<std::uint32_t>(a) == std::bit_cast<std::uint32_t>(b); }
 
 }  // namespace
@@ -92,7 +111,7 @@ float Zona::TemperaturaRecuperador(int h, float tExterior, float tInterior, floa
 
 void Zona::ResuelveHora(bool primeraIteracion, int h, int nZonas, float** caudales, float* desviaciones) {
   if (!primeraIteracion && RepiteHora(h, nZonas, caudales, desviaciones)) return;
-  horaRepetida.hora = -1;
+  if (horaRepetida) horaRepetida->hora = -1;
   caudalesZona = caudales;
   Elemento* acondicionamiento = ElementoAcondicionamiento();
   const bool ocupada = Ocupantes(h) > 0.0f;
@@ -142,7 +161,8 @@ void Zona::ResuelveHora(bool primeraIteracion, int h, int nZonas, float** caudal
 // The first iteration's solve of a zone without a conditioning element has run: what
 // the later ones read again, if every one of them would take the same values.
 void Zona::AnotaHora(int h, int nZonas, float** caudales, float tr, float th, float tc, float ph, float pc) {
-  HoraRepetida& r = horaRepetida;
+  if (!horaRepetida) return;
+  HoraRepetida& r = *horaRepetida;
   r.hora = -1;
   const auto cabe = [h](const auto& v) { return h < static_cast<int>(v.size()); };
   // Its own factors (CalculaCargaHoraPropia took the terms), outside PUNTA, its
@@ -150,28 +170,39 @@ void Zona::AnotaHora(int h, int nZonas, float** caudales, float tr, float th, fl
   // factors that CalculaDesviacionTemperatura keeps.
   if (!FactoresPropios() || programa("PUNTA") || indice < 0 || indice >= nZonas || !enSerie(h)) return;
   if (!cabe(carga) || !cabe(cargaBase) || !cabe(extraccion) || !cabe(temperaturaAire) || !cabe(sistemaActua)) return;
-  if (gCorregido.empty() || gCorregido[0] == 0.0f) return;
-  if (horaCaudalExterior_ != h || !mismoValor(caudalExterior_, r.v0) || !mismoValor(caudales[0][h], r.v0)) return;
+  const int n = std::min(numDenominadores, 24), m = std::min(numG, 24);
+  if (static_cast<int>(denominadores.size()) < n || static_cast<int>(gCorregido.size()) < std::max(m, 1) ||
+      gCorregido[0] == 0.0f)
+    return;
+  if (horaCaudalExterior_ != h || !mismoValor(caudalExterior_, v0Hora) || !mismoValor(caudales[0][h], v0Hora)) return;
   const std::vector<ElementoEntreZonas>& entre = ElementosEntreZonas();
   const std::vector<int>& series = SeriesAire(caudales, nZonas);
+  if (entre.size() > size_t(HoraRepetida::kEntre)) return;
   r.nZonas = nZonas;
   r.caudales = caudales;
+  r.v0 = v0Hora;
   r.tr = tr;
   r.th = th;
   r.tc = tc;
   r.ph = ph;
   r.pc = pc;
   r.ventilador = Ventilador(h);
+  r.rcExterior = rcExteriorHora;
+  r.cargaBase = cargaBaseHora;
+  r.termino = terminoHora;
   r.fraccion = fraccionExterior_;
+  r.aire = temperaturaAire[h];
   r.indice = indice;
-  r.n = std::min(numDenominadores, 24);
-  r.m = std::min(numG, 24);
+  r.n = n;
+  r.m = m;
   r.nEntre = static_cast<int>(entre.size());
-  r.entre = entre.data();
+  for (int j = 0; j < r.nEntre; ++j) r.entre[j] = {entre[j].vecina, entre[j].conductancia};
   r.nSeries = static_cast<int>(series.size());
   r.series = series.data();
-  r.denominadores = denominadores.data();
-  r.gCorregido = gCorregido.data();
+  std::copy(denominadores.begin(), denominadores.begin() + n, r.denominadores);
+  std::copy(gCorregido.begin(), gCorregido.begin() + std::max(m, 1), r.gCorregido);
+  std::copy(historiaExtraccion.begin() + (h - 23), historiaExtraccion.begin() + (h + 1), r.X);
+  std::copy(historiaDesviacion.begin() + (h - 23), historiaDesviacion.begin() + (h + 1), r.D);
   r.carga = carga.data() + h;
   r.extraccion = extraccion.data() + h;
   r.temperaturaAire = temperaturaAire.data() + h;
@@ -185,53 +216,159 @@ void Zona::AnotaHora(int h, int nZonas, float** caudales, float tr, float th, fl
 // ResuelveHora, CalculaCargaHoraPropia and CalculaExtraccion for a zone AnotaHora took:
 // the load's terms that only the other zones' deviations change are summed again, the
 // rest is the first iteration's (its factors gCorregido too, which it recomputed to the
-// same values).
+// same values). Within the hour only this zone's solve writes its hour of the series,
+// and nothing writes its past hours, so the block's copies stay those values.
 bool Zona::RepiteHora(int h, int nZonas, float** caudales, float* desviaciones) {
-  const HoraRepetida& r = horaRepetida;
+  if (!horaRepetida) return false;
+  HoraRepetida& r = *horaRepetida;
   if (r.hora != h || r.nZonas != nZonas || r.caudales != caudales || !mismoValor(*r.caudalExterior, r.v0)) return false;
+  RepiteBloque(r, desviaciones);
+  return true;
+}
+
+namespace {
+
+// The two sums for two zones at once, each zone's terms in its own order: two chains of
+// dependent additions that the processor runs side by side.
+void sumaDesviacion2(int n, int m, const float* p0, const float* g0, const float* X0, float* D0, const float* p1,
+                     const float* g1, const float* X1, float* D1) {
+  float s0 = 0.0f, s1 = 0.0f;
+  for (int i = 0; i < n; ++i) {
+    s0 += p0[i] * X0[-i];
+    s1 += p1[i] * X1[-i];
+  }
+  for (int i = 1; i < m; ++i) {
+    s0 -= g0[i] * D0[-i];
+    s1 -= g1[i] * D1[-i];
+  }
+  D0[0] = s0 / g0[0];
+  D1[0] = s1 / g1[0];
+}
+
+void sumaNoExtraido2(int n, int m, const float* p0, const float* g0, float* X0, const float* D0, const float* p1,
+                     const float* g1, float* X1, const float* D1) {
+  float s0 = 0.0f, s1 = 0.0f;
+  for (int i = 0; i < m; ++i) {
+    s0 += g0[i] * D0[-i];
+    s1 += g1[i] * D1[-i];
+  }
+  for (int i = 1; i < n; ++i) {
+    s0 -= p0[i] * X0[-i];
+    s1 -= p1[i] * X1[-i];
+  }
+  X0[0] = s0;
+  X1[0] = s1;
+}
+
+// The load of a zone's later iteration (CalculaCargaHoraPropia's sum over the other zones).
+float cargaRepetida(const Zona::HoraRepetida& r, float* desviaciones) {
+  const int h = r.hora, nZonas = r.nZonas;
   auto desviacion = [&](int i) { return i >= 0 && i < nZonas ? desviaciones[i] : 0.0f; };
   float& propia = desviaciones[r.indice];
   const float previa = propia;
-  propia = *r.temperaturaAire - r.tr;
+  propia = r.aire - r.tr;
   float S = 0.0f;
-  for (int j = 0; j < r.nEntre; ++j) S += r.entre[j].conductancia * desviacion(r.entre[j].vecina);
+  for (int j = 0; j < r.nEntre; ++j) S += r.entre[j].conductancia * desviacion(r.entre[j].zona);
   for (int j = 0; j < r.nSeries; ++j) {
     const int k = r.series[j];
-    S += (desviacion(k - 1) - desviacion(r.indice)) * r.rcExterior * caudales[k][h];
+    S += (desviacion(k - 1) - desviacion(r.indice)) * r.rcExterior * r.caudales[k][h];
   }
   const float c = r.cargaBase + S + r.termino;
-  *r.carga = c;
   propia = previa;
+  return c;
+}
 
-  // The thermostat (AplicaTermostato, LimitaPotencia); pasadasDispositivos stays 0.
-  float* X = r.historiaExtraccion;
-  float* D = r.historiaDesviacion;
-  X[0] = c;
-  D[0] = sumaDesviacion(r.n, r.denominadores, r.m, r.gCorregido, X, D);
-  const float libre = r.tr + D[0];
-  auto limita = [&](float tConsigna, float potencia) {
-    D[0] = tConsigna - r.tr;
-    X[0] = sumaNoExtraido(r.n, r.denominadores, r.m, r.gCorregido, X, D);
-    if (std::fabs(X[0] - c) > std::fabs(potencia)) {
-      X[0] = c + potencia;
-      D[0] = sumaDesviacion(r.n, r.denominadores, r.m, r.gCorregido, X, D);
-      if (potencia == 0.0f) *r.sistemaActua = 0;
+}  // namespace
+
+void Zona::RepiteBloque(HoraRepetida& r, float* desviaciones) { RepiteBloques(&r, nullptr, desviaciones); }
+
+// The thermostat of AplicaTermostato and LimitaPotencia, step by step for one or two
+// zones (pasadasDispositivos stays 0). The zones' solves share nothing but the row of
+// deviations, which each reads with its own entry in place of its own and puts back.
+void Zona::RepiteBloques(HoraRepetida* a, HoraRepetida* b, float* desviaciones) {
+  HoraRepetida* rs[2] = {a, b};
+  const int k = b ? 2 : 1;
+  const bool pares = b && a->n == b->n && a->m == b->m;
+  float c[2], *X[2], *D[2], consigna[2], potencia[2];
+  int actua[2] = {1, 1};
+  bool quiere[2] = {true, k == 2};
+  auto desviacion = [&]() {
+    if (pares && quiere[0] && quiere[1]) {
+      sumaDesviacion2(a->n, a->m, a->denominadores, a->gCorregido, X[0], D[0], b->denominadores, b->gCorregido, X[1],
+                      D[1]);
+      return;
     }
+    for (int z = 0; z < k; ++z)
+      if (quiere[z]) D[z][0] = sumaDesviacion(rs[z]->n, rs[z]->denominadores, rs[z]->m, rs[z]->gCorregido, X[z], D[z]);
   };
-  if (r.ventilador == 0.0f) {
-    *r.sistemaActua = 0;
-  } else {
-    *r.sistemaActua = 1;
-    if (libre < r.th)
-      limita(r.th, r.ph);
-    else if (libre > r.tc)
-      limita(r.tc, r.pc);
-    else
-      *r.sistemaActua = 0;
+  auto noExtraido = [&]() {
+    if (pares && quiere[0] && quiere[1]) {
+      sumaNoExtraido2(a->n, a->m, a->denominadores, a->gCorregido, X[0], D[0], b->denominadores, b->gCorregido, X[1],
+                      D[1]);
+      return;
+    }
+    for (int z = 0; z < k; ++z)
+      if (quiere[z]) X[z][0] = sumaNoExtraido(rs[z]->n, rs[z]->denominadores, rs[z]->m, rs[z]->gCorregido, X[z], D[z]);
+  };
+
+  for (int z = 0; z < k; ++z) {
+    c[z] = cargaRepetida(*rs[z], desviaciones);
+    X[z] = rs[z]->X + (HoraRepetida::kTerminos - 1);
+    D[z] = rs[z]->D + (HoraRepetida::kTerminos - 1);
+    X[z][0] = c[z];
   }
-  *r.temperaturaAire = r.tr + D[0];
-  *r.extraccion = c - X[0];
-  return true;
+  desviacion();
+  for (int z = 0; z < k; ++z) {
+    const HoraRepetida& r = *rs[z];
+    const float libre = r.tr + D[z][0];
+    quiere[z] = false;
+    if (r.ventilador == 0.0f) {
+      actua[z] = 0;
+    } else if (libre < r.th) {
+      quiere[z] = true;
+      consigna[z] = r.th;
+      potencia[z] = r.ph;
+    } else if (libre > r.tc) {
+      quiere[z] = true;
+      consigna[z] = r.tc;
+      potencia[z] = r.pc;
+    } else {
+      actua[z] = 0;
+    }
+    if (quiere[z]) D[z][0] = consigna[z] - r.tr;
+  }
+  noExtraido();
+  for (int z = 0; z < k; ++z) {
+    if (!quiere[z]) continue;
+    if (std::fabs(X[z][0] - c[z]) > std::fabs(potencia[z])) {
+      X[z][0] = c[z] + potencia[z];
+      if (potencia[z] == 0.0f) actua[z] = 0;
+    } else {
+      quiere[z] = false;
+    }
+  }
+  desviacion();
+  for (int z = 0; z < k; ++z) {
+    HoraRepetida& r = *rs[z];
+    r.aire = r.tr + D[z][0];
+    *r.carga = c[z];
+    *r.historiaExtraccion = X[z][0];
+    *r.historiaDesviacion = D[z][0];
+    *r.sistemaActua = actua[z];
+    *r.temperaturaAire = r.aire;
+    *r.extraccion = c[z] - X[z][0];
+  }
+}
+
+void Zona::AnticipaBloque(const HoraRepetida& r) {
+  Lectura l;
+  l.lee(r.carga);
+  l.lee(r.extraccion);
+  l.lee(r.temperaturaAire);
+  l.lee(r.sistemaActua);
+  l.lee(r.caudalExterior);
+  l.lee(r.historiaExtraccion);
+  l.lee(r.historiaDesviacion);
 }
 
 void Zona::CalculaCargaHora(int h, int, float** caudales, float*) {
@@ -266,10 +403,10 @@ void Zona::CalculaCargaHoraPropia(int h, int nZonas, float** caudales, float* de
   const float termino = (ts - tr) * rc * fraccion * v0;
   carga[h] = cargaBase[h] + S + termino;
   // What the hour's later iterations take again (AnotaHora tells whether they may).
-  horaRepetida.v0 = v0;
-  horaRepetida.rcExterior = rcExterior;
-  horaRepetida.cargaBase = cargaBase[h];
-  horaRepetida.termino = termino;
+  v0Hora = v0;
+  rcExteriorHora = rcExterior;
+  cargaBaseHora = cargaBase[h];
+  terminoHora = termino;
 
   float F = 0.0f, Fprevia = 0.0f;
   auto suma = [&](int k) {
@@ -415,50 +552,11 @@ void Zona::RelajaArranque(float x) {
 
 namespace {
 
-// Collects one byte of each line read ahead; the empty asm keeps the reads without using
-// them (prefetch hints for the same lines gained nothing here; plain reads do).
-struct Lectura {
-  unsigned suma = 0;
-  void lee(const void* p) { suma |= *static_cast<const volatile unsigned char*>(p); }
-  template <typename T>
-  void serie(const std::vector<T>& v, int h, int atras = 0) {
-    if (h < 0 || h >= static_cast<int>(v.size())) return;
-    lee(v.data() + h);
-    if (atras > 0) lee(v.data() + std::max(h - atras, 0));
-  }
-  template <typename T>
-  void todo(const std::vector<T>& v) {
-    const char* d = reinterpret_cast<const char*>(v.data());
-    for (size_t b = 0; b < v.size() * sizeof(T); b += 64) lee(d + b);
-  }
-  ~Lectura() { asm volatile("" : : "r"(suma)); }
-};
 
 }  // namespace
 
 void Zona::AnticipaHora(int h, float* const* caudales) const {
   Lectura l;
-  const HoraRepetida& r = horaRepetida;
-  if (r.hora == h && r.caudales == caudales) {
-    // What RepiteHora reads and writes.
-    l.lee(r.carga);
-    l.lee(r.extraccion);
-    l.lee(r.temperaturaAire);
-    l.lee(r.sistemaActua);
-    l.lee(r.caudalExterior);
-    l.lee(r.historiaExtraccion);
-    l.lee(r.historiaExtraccion - 23);
-    l.lee(r.historiaDesviacion);
-    l.lee(r.historiaDesviacion - 23);
-    for (int j = 0; j < r.nEntre; j += 4) l.lee(r.entre + j);
-    for (int j = 0; j < r.nSeries; ++j)
-      if (caudales[r.series[j]]) l.lee(caudales[r.series[j]] + h);
-    l.lee(r.denominadores);
-    l.lee(r.denominadores + std::max(r.n - 1, 0));
-    l.lee(r.gCorregido);
-    l.lee(r.gCorregido + std::max(r.m - 1, 0));
-    return;
-  }
   l.serie(carga, h);
   l.serie(cargaBase, h);
   l.serie(extraccion, h);

@@ -36,14 +36,22 @@ bool hayPantalla() {
 // starts itself once more with it (a choice already in the environment is kept).
 void paginasGrandes(char** argv) {
   const char* actual = std::getenv("GLIBC_TUNABLES");
-  const std::string previas = actual ? actual : "";
+  const bool habia = actual != nullptr;
+  const std::string previas = habia ? actual : "";
   if (previas.find("glibc.malloc.hugetlb") != std::string::npos) return;
   const std::string nuevas = (previas.empty() ? "" : previas + ":") + "glibc.malloc.hugetlb=1";
   if (setenv("GLIBC_TUNABLES", nuevas.c_str(), 1) != 0) return;
-  execv("/proc/self/exe", argv);
+  // By its own path, so that the process keeps its name (an exec of /proc/self/exe
+  // would rename it "exe" in every process list).
+  char ruta[4096];
+  const ssize_t n = readlink("/proc/self/exe", ruta, sizeof ruta - 1);
+  if (n > 0) {
+    ruta[n] = '\0';
+    execv(ruta, argv);
+  }
   // Not started again: the run goes on as it is.
-  if (actual)
-    setenv("GLIBC_TUNABLES", actual, 1);
+  if (habia)
+    setenv("GLIBC_TUNABLES", previas.c_str(), 1);
   else
     unsetenv("GLIBC_TUNABLES");
 }

@@ -400,16 +400,31 @@ fs::path instalacionDe(const fs::path& carpeta) {
 
 // The child of a process called so, from the process table.
 pid_t hijoLlamado(pid_t padre, const std::string& nombre) {
-  for (const auto& e : fs::directory_iterator("/proc")) {
-    const std::string stat = lee(e.path() / "stat");
+  const auto llamado = [&](const fs::path& proceso) {
+    const std::string stat = lee(proceso / "stat");
     const size_t a = stat.find('('), b = stat.rfind(')');
-    if (a == std::string::npos || b == std::string::npos || stat.substr(a + 1, b - a - 1) != nombre) continue;
+    if (a == std::string::npos || b == std::string::npos || stat.substr(a + 1, b - a - 1) != nombre) return false;
     std::istringstream resto(stat.substr(b + 2));
     char estado;
     long ppid = 0;
     resto >> estado >> ppid;
-    if (ppid == padre) return static_cast<pid_t>(std::atol(e.path().filename().c_str()));
+    return ppid == padre;
+  };
+  // The parent's own list of children: a small project's engine runs for a tenth of a
+  // second, less than a scan of every process takes on a loaded machine.
+  const fs::path tareas = fs::path("/proc") / std::to_string(padre) / "task";
+  std::error_code ec;
+  bool listas = false;
+  for (const auto& t : fs::directory_iterator(tareas, ec)) {
+    if (!fs::exists(t.path() / "children")) continue;
+    listas = true;
+    std::istringstream hijos(lee(t.path() / "children"));
+    for (long pid = 0; hijos >> pid;)
+      if (llamado(fs::path("/proc") / std::to_string(pid))) return static_cast<pid_t>(pid);
   }
+  if (listas) return 0;
+  for (const auto& e : fs::directory_iterator("/proc"))
+    if (llamado(e.path())) return static_cast<pid_t>(std::atol(e.path().filename().c_str()));
   return 0;
 }
 
@@ -434,8 +449,8 @@ TEST(CalculaProyectoParado, UnaSenalTerminaElMotorYLoEspera) {
       _exit(127);
     }
     pid_t motor = 0;
-    for (int i = 0; i < 3000 && motor == 0; ++i) {
-      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    for (int i = 0; i < 30000 && motor == 0; ++i) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
       motor = hijoLlamado(driver, "Zembra");
     }
     ASSERT_GT(motor, 0) << lee(carpeta / "err");

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -213,6 +214,115 @@ TEST(ZonaHora, FactoresPropiosConAireYMobiliario) {
     q->desviaciones = {7.0f, 3.0f};
     z->ResuelveHora(true, 4, 2, q->datos(), q->desviaciones.data());
     EXPECT_FLOAT_EQ(q->desviaciones[0], 7.0f);
+  }
+}
+
+// The hour loop's later iterations from the zones' blocks (one zone or two at once)
+// against the whole solve of every iteration: the same bits in every series, over
+// hours that float, hold a set point, run short of capacity or have the fan off.
+TEST(ZonaHora, LasIteracionesDelBloqueDanLosBitsDeLaResolucion) {
+  constexpr int kHoras = 60;
+  struct Series {
+    std::vector<float> carga, extraccion, temperatura, historiaX, historiaD;
+    std::vector<int> actua;
+    bool operator==(const Series&) const = default;
+  };
+  auto corre = [](bool bloques, int* repetidas) {
+    RunZona run(espacio("S1") + espacio("S2"), "", 2, kHoras);
+    std::vector<float> exterior(kHoras), consignaCalefaccion(kHoras, 20.0f), consignaRefrigeracion(kHoras, 25.0f);
+    for (int h = 0; h < kHoras; ++h) exterior[h] = 5.0f + 10.0f * std::sin(0.3f * float(h));
+    motor::entorno::ponClima({&exterior, nullptr, nullptr});
+    run.cs->consignaCalefaccion = consignaCalefaccion.data();
+    run.cs->consignaRefrigeracion = consignaRefrigeracion.data();
+    run.cs->potenciaCalefaccion.assign(kHoras, 900.0f);
+    run.cs->potenciaRefrigeracion.assign(kHoras, -600.0f);
+    run.cs->ventiladorHorario.assign(kHoras, 1.0f);
+    for (int h = 0; h < kHoras; h += 9) run.cs->ventiladorHorario[h] = 0.0f;
+    run.cs->eficienciaRecuperacion = 0.0f;
+    ElementoRespuesta tabique("\"T\"", {-1, -2}, 8.0f, pruebas::haciaEste(), 2.0f);
+    std::vector<motor::Elemento*> lista{&tabique};
+    std::unique_ptr<Zona> zonas[2] = {run.zona("\"S1\"", -1), run.zona("\"S2\"", -2)};
+    Caudales caudales[2] = {Caudales(2), Caudales(2)};
+    Zona::HoraRepetida bloque[2];
+    for (int k = 0; k < 2; ++k) {
+      Zona& z = *zonas[k];
+      z.IniciaElementos(1, lista.data());
+      z.denominadores = {1.0f, -0.6f, 0.1f};
+      z.numDenominadores = 3;
+      z.g.assign(z.g.size(), 0.0f);
+      for (int i = 0; i < 6; ++i) z.g[i] = (k == 0 ? 40.0f : 25.0f) * std::pow(-0.45f, float(i));
+      z.numG = 6;
+      for (int h = 0; h < kHoras; ++h)
+        z.cargaBase[h] = (k == 0 ? 1500.0f : -1100.0f) * std::sin(0.7f * float(h) + k) * (h % 5 == 0 ? 0.02f : 1.0f);
+      if (bloques) z.horaRepetida = &bloque[k];
+    }
+    std::vector<float> desviaciones(2, 0.0f);
+    float fraccion = 0.0f;
+    for (int h = 0; h < kHoras; ++h)
+      for (int i = 0; i < 10; ++i) {
+        const float w = float(i + 1) / 10.0f;
+        for (int k = 0; k < 2; ++k)
+          desviaciones[k] = w * (zonas[k]->temperaturaAire[h] - zonas[k]->TemperaturaReferencia(h)) +
+                            (1.0f - w) * desviaciones[k];
+        for (int k = 0; k < 2; ++k)
+          if (i == 0)
+            zonas[k]->CalculaCaudalExteriorHora(h, caudales[k].datos(), &fraccion);
+          else
+            zonas[k]->RepiteCaudalExteriorHora(h, caudales[k].datos(), &fraccion);
+        if (bloques && i > 0 && h % 2 == 1 && bloque[0].hora == h && bloque[1].hora == h) {
+          Zona::RepiteBloques(&bloque[0], &bloque[1], desviaciones.data());
+          *repetidas += 2;
+          continue;
+        }
+        for (int k = 0; k < 2; ++k) {
+          if (bloques && i > 0 && bloque[k].hora == h) ++*repetidas;
+          zonas[k]->ResuelveHora(i == 0, h, 2, caudales[k].datos(), desviaciones.data());
+        }
+      }
+    std::vector<Series> s;
+    for (auto& z : zonas) {
+      s.push_back({z->carga, z->extraccion, z->temperaturaAire, z->historiaExtraccion, z->historiaDesviacion,
+                   z->sistemaActua});
+      z->horaRepetida = nullptr;
+    }
+    return s;
+  };
+  int repetidas = 0, ninguna = 0;
+  const std::vector<Series> plano = corre(false, &ninguna), bloque = corre(true, &repetidas);
+  EXPECT_EQ(ninguna, 0);
+  // Every later iteration of every hour whose history lies in the run (from hour 23).
+  EXPECT_EQ(repetidas, 2 * 9 * (kHoras - 23));
+  ASSERT_EQ(plano.size(), bloque.size());
+  for (size_t k = 0; k < plano.size(); ++k) {
+    SCOPED_TRACE(k);
+    const auto bits = [](const std::vector<float>& v) {
+      std::vector<std::uint32_t> b(v.size());
+      std::memcpy(b.data(), v.data(), v.size() * sizeof(float));
+      return b;
+    };
+    EXPECT_EQ(bits(bloque[k].carga), bits(plano[k].carga));
+    EXPECT_EQ(bits(bloque[k].extraccion), bits(plano[k].extraccion));
+    EXPECT_EQ(bits(bloque[k].temperatura), bits(plano[k].temperatura));
+    EXPECT_EQ(bits(bloque[k].historiaX), bits(plano[k].historiaX));
+    EXPECT_EQ(bits(bloque[k].historiaD), bits(plano[k].historiaD));
+    EXPECT_EQ(bloque[k].actua, plano[k].actua);
+    // The hours cover each way of the thermostat: off, floating, at a set point, short.
+    int apagado = 0, libre = 0, consigna = 0, corto = 0;
+    for (int h = 23; h < kHoras; ++h) {
+      const float x = plano[k].extraccion[h], t = plano[k].temperatura[h];
+      if (h % 9 == 0)
+        ++apagado;
+      else if (plano[k].actua[h] == 0)
+        ++libre;
+      else if (std::fabs(x) == 900.0f || std::fabs(x) == 600.0f)
+        ++corto;
+      else if (std::fabs(t - 20.0f) < 1e-3f || std::fabs(t - 25.0f) < 1e-3f)
+        ++consigna;
+    }
+    EXPECT_GT(apagado, 0);
+    EXPECT_GT(libre, 0);
+    EXPECT_GT(consigna, 0);
+    EXPECT_GT(corto, 0);
   }
 }
 
