@@ -26,6 +26,16 @@ using pruebas::RunZona;
 // Long enough for the light zone's air to settle.
 constexpr int kH = 240;
 
+// The zone's conditioning element: a channel open every hour, taking 0.006 kg/s of the
+// zone's air (kind 2) and giving it back at 30 °C.
+void canalAbierto(ElementoRespuesta& e) {
+  e.tieneCamara = 1;
+  e.tipoCamara = 2;
+  e.caudalCamara = 0.006f;
+  e.camara[0].assign(kH, 1.0f);
+  e.camara[1].assign(kH, 30.0f);
+}
+
 // The building's flow set of a zone (spaces + 1 series, all 0) and its deviations.
 struct Caudales {
   explicit Caudales(int espacios) : series(espacios + 1, std::vector<float>(kH, 0.0f)), desviaciones(espacios, 0.0f) {
@@ -431,8 +441,9 @@ TEST(ZonaPunta, TemperaturaPresentada) {
     EXPECT_EQ(z.zona->tipoPunta, c.tipo);
     z.zona->temperaturaAire[3] = 23.0f;
     EXPECT_FLOAT_EQ(z.zona->DameTemperaturaAire(3), c.temperatura);
-    if (c.tipo == 1 && std::string(c.claves).find("SCH") == std::string::npos)
+    if (c.tipo == 1 && std::string(c.claves).find("SCH") == std::string::npos) {
       EXPECT_FLOAT_EQ(z.zona->DameTemperaturaAire(2), 25.0f + 20.0f);  // winter: the offset 20 is above 0
+    }
     // Outside PUNTA the zone presents its air.
     z.run.global->programa = "DEMANDA";
     EXPECT_FLOAT_EQ(z.zona->DameTemperaturaAire(3), 23.0f);
@@ -622,11 +633,7 @@ TEST(ZonaResultados, AireDelElementoDeAcondicionamientoSeDescuentaUnaVez) {
   r.run.global->mesesCalefaccion[0] = 1;
   r.run.co->ocupantesSensibleHorario.assign(kH, 2.0f);
   ElementoRespuesta trombe("\"TR\"", {4, -1}, 5.0f, pruebas::haciaSur());
-  trombe.tieneCamara = 1;
-  trombe.tipoCamara = 2;
-  trombe.caudalCamara = 0.006f;
-  trombe.camara[0].assign(kH, 1.0f);
-  trombe.camara[1].assign(kH, 30.0f);
+  canalAbierto(trombe);
   std::vector<motor::Elemento*> lista{&r.muro, &trombe};
   r.zona->IniciaElementos(2, lista.data());
   r.caudales.series[0].assign(kH, 0.02f);
@@ -663,11 +670,7 @@ TEST(ZonaResultados, ElAnoEnBloqueDaLosBitsDeLaHoraAHora) {
   ElementoRespuesta nada("\"N\"", {0, -1}, 0.0f, pruebas::haciaNorte());
   ElementoRespuesta corto("\"C\"", {0, -1}, 3.0f, pruebas::haciaOeste());
   ElementoRespuesta trombe("\"TR\"", {4, -1}, 5.0f, pruebas::haciaSur());
-  trombe.tieneCamara = 1;
-  trombe.tipoCamara = 2;
-  trombe.caudalCamara = 0.006f;
-  trombe.camara[0].assign(kH, 1.0f);
-  trombe.camara[1].assign(kH, 30.0f);
+  canalAbierto(trombe);
   std::vector<motor::Elemento*> lista{&muro, &interior, &techo, &suelo, &ventana, &nada, &corto, &trombe};
   z->IniciaElementos(int(lista.size()), lista.data());
   int k = 0;
