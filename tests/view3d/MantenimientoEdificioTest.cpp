@@ -65,7 +65,9 @@ TEST(AgrupaSolerasContiguas, WhichSlabsJoin) {
     MantenimientoEdificio::AgrupaSolerasContiguas(obra.edificio);
     EXPECT_FLOAT_EQ(a->AreaSuelo, c.areaPrimera) << c.que;
     EXPECT_FLOAT_EQ(b->AreaSuelo, c.areaPrimera) << c.que;
-    if (c.areaPrimera == 20) EXPECT_FALSE(contiene(bloque(a), "LAY_B")) << c.que;
+    if (c.areaPrimera == 20) {
+      EXPECT_FALSE(contiene(bloque(a), "LAY_B")) << c.que;
+    }
   }
 }
 

@@ -13,6 +13,7 @@
 #include "model/ParedContactoTerreno.h"
 #include "model/ParedInterior.h"
 #include "model/Planta.h"
+#include "model/Ventana.h"
 
 namespace pruebasvista {
 
@@ -68,6 +69,15 @@ struct Obra {
 // A w x h rectangle with its lower left corner at (x, y).
 inline Vertices rectangulo(double x, double y, double w, double h) {
   return {{x, y}, {x + w, y}, {x + w, y + h}, {x, y + h}};
+}
+
+// A 1.2 x 1.0 window at (1, 0.8) of its wall.
+inline Ventana* ventana(Muro* muro, const std::string& nombre) {
+  auto* v = new Ventana(nombre);
+  muro->AnadeHijo(v);
+  for (const auto& [clave, valor] : {std::pair{"X", "1"}, {"Y", "0.8"}, {"Anchura", "1.2"}, {"Altura", "1.0"}})
+    v->PonPropiedad(clave, valor);
+  return v;
 }
 
 }  // namespace pruebasvista

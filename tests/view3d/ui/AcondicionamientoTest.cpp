@@ -36,9 +36,7 @@ class Acondicionamiento : public ::testing::Test {
     aplicacion();
     // The form first: the scene receives what the model draws.
     forma = std::make_unique<TFormVisualizacion3D>();
-    forma->resize(400, 300);
-    forma->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(forma.get(), 20000));  // a busy machine is slow to expose it
+    ASSERT_TRUE(expuesta(*forma, 400, 300));
     obra = std::make_unique<Obra>(::testing::UnitTest::GetInstance()->current_test_info()->name());
     Planta* p1 = obra->planta("P1", 0);
     a = obra->espacio(p1, "A", rectangulo(0, 0, 5, 4));

@@ -3,6 +3,8 @@
 // X server (xvfb-run); without one they draw offscreen.
 #include <QApplication>
 #include <QSurfaceFormat>
+#include <QTest>
+#include <QWidget>
 #include <QVTKOpenGLNativeWidget.h>
 
 inline QApplication& aplicacion() {
@@ -20,4 +22,11 @@ inline QApplication& aplicacion() {
   // Never destroyed: its exit routines would run after the GUI library's statics.
   static QApplication* app = new QApplication(argc, argv);
   return *app;
+}
+
+// A window shown at its size and on the screen; a busy machine is slow to expose it.
+inline bool expuesta(QWidget& w, int ancho, int alto) {
+  w.resize(ancho, alto);
+  w.show();
+  return QTest::qWaitForWindowExposed(&w, 20000);
 }

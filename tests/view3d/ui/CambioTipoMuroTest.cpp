@@ -30,14 +30,6 @@ using Destino = TFormVisualizacion3D::DestinoCambio;
 
 namespace {
 
-Ventana* ventana(Muro* muro, const std::string& nombre) {
-  auto* v = new Ventana(nombre);
-  muro->AnadeHijo(v);
-  for (const auto& [clave, valor] : {std::pair{"X", "1"}, {"Y", "0.8"}, {"Anchura", "1.2"}, {"Altura", "1.0"}})
-    v->PonPropiedad(clave, valor);
-  return v;
-}
-
 std::string texto(ObjetoBase* o, const char* p) {
   std::string v;
   o->DamePropiedad(p, v);
@@ -53,9 +45,7 @@ class CambioTipo : public ::testing::Test {
     aplicacion();
     // The form first: the scene receives what the model draws.
     forma = std::make_unique<TFormVisualizacion3D>();
-    forma->resize(400, 300);
-    forma->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(forma.get(), 20000));  // a busy machine is slow to expose it
+    ASSERT_TRUE(expuesta(*forma, 400, 300));
     obra = std::make_unique<Obra>(::testing::UnitTest::GetInstance()->current_test_info()->name());
     Planta* p1 = obra->planta("P1", 0);
     e1 = obra->espacio(p1, "E1", rectangulo(0, 0, 5, 4));

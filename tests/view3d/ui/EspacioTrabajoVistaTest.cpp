@@ -43,9 +43,7 @@ class PlanoTrabajo : public ::testing::Test {
     obra->planta("P2", 3.5f);
     obra->edificio.PonPropiedad("Ángulo", "30");
     forma = std::make_unique<TFormVisualizacion3D>();
-    forma->resize(400, 300);
-    forma->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(forma.get(), 20000));  // a busy machine is slow to expose it
+    ASSERT_TRUE(expuesta(*forma, 400, 300));
     forma->edificio = forma->EdificioModelo = &obra->edificio;
     for (const char* n : {"P1", "P2"}) forma->cbListaPlantas->addItem(n);
     d = forma->DibujoPlano;

@@ -38,9 +38,7 @@ class Marcadores : public ::testing::Test {
     Directorios::Libera();
     Directorios::PonDirectorioPrograma(raiz_.string() + "/");
     panel_ = std::make_unique<BCBvtkRenderWindow>();
-    panel_->resize(300, 200);
-    panel_->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(panel_.get()));
+    ASSERT_TRUE(expuesta(*panel_, 300, 200));
     escena = std::make_unique<Vedificio>(panel_.get());
     escena->PreparaEscena();
   }

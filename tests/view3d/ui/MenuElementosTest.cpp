@@ -54,9 +54,7 @@ class Menus : public ::testing::Test {
     aplicacion();
     forma = std::make_unique<TFormVisualizacion3D>();
     obra = std::make_unique<Obra>(::testing::UnitTest::GetInstance()->current_test_info()->name());
-    forma->resize(400, 300);
-    forma->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(forma.get()));
+    ASSERT_TRUE(expuesta(*forma, 400, 300));
     p1 = obra->planta("P1", 0);
     obra->planta("P2", 3);
     espacio = obra->espacio(p1, "A", rectangulo(0, 0, 5, 4));

@@ -39,14 +39,6 @@ using namespace pruebasvista;
 
 namespace {
 
-Ventana* ventana(Muro* muro, const std::string& nombre) {
-  auto* v = new Ventana(nombre);
-  muro->AnadeHijo(v);
-  for (const auto& [clave, valor] : {std::pair{"X", "1"}, {"Y", "0.8"}, {"Anchura", "1.2"}, {"Altura", "1.0"}})
-    v->PonPropiedad(clave, valor);
-  return v;
-}
-
 // P1 at 0 with spaces A and B (A: an exterior wall with a window, an interior wall with
 // a window, a ground slab); P2 at 3 above P1 with space C (its own outline, a wall and a
 // window) and space D on A's outline; a roof over C; one line on each floor.
@@ -98,9 +90,7 @@ class Ordenes : public ::testing::Test {
     aplicacion();
     forma = std::make_unique<TFormVisualizacion3D>();
     casa = std::make_unique<Casa>(::testing::UnitTest::GetInstance()->current_test_info()->name());
-    forma->resize(400, 300);
-    forma->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(forma.get()));
+    ASSERT_TRUE(expuesta(*forma, 400, 300));
     forma->edificio = forma->EdificioModelo = &casa->obra.edificio;
     forma->DibujaEdificio();
     for (const char* p : {"P1", "P2"}) forma->cbListaPlantas->addItem(p);

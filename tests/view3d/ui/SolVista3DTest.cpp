@@ -91,10 +91,8 @@ class Sol : public ::testing::Test {
   bool nuevaForma() {
     forma.reset();
     forma = std::make_unique<TFormVisualizacion3D>();
-    forma->resize(500, 400);
-    forma->show();
     forma->EjecutaMenu = [](QMenu&) {};
-    return QTest::qWaitForWindowExposed(forma.get());
+    return expuesta(*forma, 500, 400);
   }
   vtkRenderer* renderer() { return forma->VentanaVisualizacion->GetRenderer(); }
   bool enRenderer(vtkProp* p) { return renderer()->HasViewProp(p); }

@@ -100,9 +100,7 @@ class Sombras : public ::testing::Test {
     Directorios::Libera();
     Directorios::PonDirectorioPrograma(raiz_.string() + "/");
     panel_ = std::make_unique<BCBvtkRenderWindow>();
-    panel_->resize(300, 200);
-    panel_->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(panel_.get()));
+    ASSERT_TRUE(expuesta(*panel_, 300, 200));
     nueva();
   }
   void TearDown() override {

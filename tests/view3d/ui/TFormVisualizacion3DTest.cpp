@@ -90,9 +90,7 @@ TEST(DibujaEdificio, DrawsTheDrawableKindsAndResetsTheTools) {
   // The view is there before the building, as in the program.
   TFormVisualizacion3D forma;
   Casa casa("dibujo");
-  forma.resize(400, 300);
-  forma.show();
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(&forma));
+  ASSERT_TRUE(expuesta(forma, 400, 300));
   for (QToolButton* b : forma.BotonesHerramientas()) b->setChecked(true);
   forma.forjadoActivo = forma.ventanaActiva = true;
   forma.edificio = &casa.obra.edificio;

@@ -40,9 +40,7 @@ class Marcas : public ::testing::Test {
   void SetUp() override {
     aplicacion();
     panel = std::make_unique<BCBvtkRenderWindow>();
-    panel->resize(300, 200);
-    panel->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(panel.get()));
+    ASSERT_TRUE(expuesta(*panel, 300, 200));
     escena = std::make_unique<Vedificio>(panel.get());
     escena->PreparaEscena();
     // Every render of the window is counted.

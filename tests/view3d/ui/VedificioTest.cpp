@@ -44,9 +44,7 @@ class EscenaPrueba : public ::testing::Test {
   void SetUp() override {
     aplicacion();
     panel_ = std::make_unique<BCBvtkRenderWindow>();
-    panel_->resize(300, 200);
-    panel_->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(panel_.get()));
+    ASSERT_TRUE(expuesta(*panel_, 300, 200));
     escena = std::make_unique<Vedificio>(panel_.get());
     escena->PreparaEscena();
   }

@@ -38,9 +38,7 @@ using namespace pruebasvista;
 namespace {
 
 void muestra(TFormVisualizacion3D& f) {
-  f.resize(500, 400);
-  f.show();
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
+  ASSERT_TRUE(expuesta(f, 500, 400));
 }
 
 Coordenadas& cuadro(Coordenadas& c, float z = 0) {
