@@ -8,6 +8,7 @@
 #include <unordered_map>
 
 #include "engine/EntornoMotor.h"
+#include "engine/HuellaBits.h"
 #include "engine/PoliArea.h"
 #include "engine/Zona.h"
 
@@ -296,11 +297,7 @@ std::uint32_t bitsDe(float v) {
   return b;
 }
 
-std::uint64_t huellaDe(const std::uint32_t* v, size_t n, size_t paso) {
-  std::uint64_t h = 1469598103934665603ull ^ n;
-  for (size_t i = 0; i < n; i += paso) h = (h ^ v[i]) * 1099511628211ull;
-  return h;
-}
+std::uint64_t huellaDe(const std::uint32_t* v, size_t n, size_t paso) { return huellaBits(v, n, paso, kHuellaVacia ^ n); }
 
 // The climate responses already computed in this process, found by the bits of all they
 // read: the hourly series (each kept once, by content) and the element's parameters.

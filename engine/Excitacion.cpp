@@ -12,6 +12,7 @@
 #include "engine/ClimaTexto.h"
 #include "engine/EntornoMotor.h"
 #include "engine/FactoresForma.h"
+#include "engine/HuellaBits.h"
 #include "engine/Global2.h"
 #include "engine/Mattrix.h"
 #include "engine/MeteoBinDOE2.h"
@@ -64,11 +65,7 @@ struct Entradas {
   bool ventana;
   const std::vector<float>* superficie;
   const std::vector<float>* tablaVentana;
-  std::uint64_t huella() const {
-    std::uint64_t h = 1469598103934665603ull;
-    for (std::uint32_t b : bits) h = (h ^ b) * 1099511628211ull;
-    return h ^ std::uint64_t(ventana);
-  }
+  std::uint64_t huella() const { return huellaBits(bits.data(), bits.size()) ^ std::uint64_t(ventana); }
   bool operator==(const Entradas& o) const {
     return bits == o.bits && ventana == o.ventana && mismaTabla(superficie, o.superficie) &&
            mismaTabla(tablaVentana, o.tablaVentana);
@@ -411,13 +408,7 @@ const Excitacion::Tabla& Excitacion::DameSerie(Serie serie, int superficie) cons
 
 // The index of a series equal to this one bit for bit, kept now if there is none.
 int Excitacion::guardaSerie(const Tabla& serie) {
-  std::uint64_t huella = 1469598103934665603ull;  // FNV-1a over the values' bits
-  for (float v : serie) {
-    std::uint32_t bits;
-    std::memcpy(&bits, &v, sizeof bits);
-    huella = (huella ^ bits) * 1099511628211ull;
-  }
-  std::vector<int>& iguales = seriesPorHuella[huella];
+  std::vector<int>& iguales = seriesPorHuella[huellaBits(serie.data(), serie.size())];
   for (int k : iguales) {
     const Tabla& t = seriesGuardadas[size_t(k)];
     if (t.size() == serie.size() && (serie.empty() || std::memcmp(t.data(), serie.data(), serie.size() * sizeof(float)) == 0))

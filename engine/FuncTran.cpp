@@ -9,6 +9,7 @@
 
 #include "core/Texto1252.h"
 #include "engine/EntornoMotor.h"
+#include "engine/HuellaBits.h"
 
 namespace motor {
 
@@ -580,24 +581,6 @@ class MemoriaAplicaciones {
   std::unordered_map<std::uint64_t, std::vector<Aplicacion>> porHuella;
 };
 
-std::uint64_t huellaBits(std::uint64_t h, const float* v, size_t n) {
-  // Four FNV-1a lanes over the values' bits, folded at the end.
-  std::uint64_t c[4] = {h, h ^ 1, h ^ 2, h ^ 3};
-  size_t i = 0;
-  for (; i + 4 <= n; i += 4)
-    for (size_t l = 0; l < 4; ++l) {
-      std::uint32_t b;
-      std::memcpy(&b, v + i + l, sizeof b);
-      c[l] = (c[l] ^ b) * 1099511628211ull;
-    }
-  for (; i < n; ++i) {
-    std::uint32_t b;
-    std::memcpy(&b, v + i, sizeof b);
-    c[0] = (c[0] ^ b) * 1099511628211ull;
-  }
-  return ((c[0] * 31 + c[1]) * 31 + c[2]) * 31 + c[3];
-}
-
 }  // namespace
 
 void FuncTran::AplicaFuncionTransferencia(int nNum, const float* num, int nDen,
@@ -610,10 +593,12 @@ void FuncTran::AplicaFuncionTransferencia(int nNum, const float* num, int nDen,
   Aplicacion a{kN, kD, n, periodico, {}, {}, {}};
   a.coeficientes.assign(num, num + kN);
   if (kD > 0) a.coeficientes.insert(a.coeficientes.end(), den, den + kD);
+  // The series by every seventh hour: enough to tell series apart, and a match is
+  // compared whole.
+  const std::uint64_t semilla =
+      kHuellaVacia ^ (std::uint64_t(n) * 4 + std::uint64_t(periodico) * 2 + std::uint64_t(kN) * 4096 + std::uint64_t(kD));
   const std::uint64_t huella =
-      huellaBits(huellaBits(std::uint64_t(n) * 4 + std::uint64_t(periodico) * 2 + std::uint64_t(kN) * 4096 + std::uint64_t(kD),
-                            a.coeficientes.data(), a.coeficientes.size()),
-                 x, size_t(n));
+      huellaBits(x, size_t(n), 7, huellaBits(a.coeficientes.data(), a.coeficientes.size(), 1, semilla));
   if (const Aplicacion* b = memoria.busca(huella, a, x)) {
     std::copy(b->salida.begin(), b->salida.end(), y);
     return;
