@@ -334,6 +334,8 @@ void ProgramaPrincipal::LimpiaModelo() {
     default:
       break;
   }
+  // The results tree shows the results that go here, not the next project's.
+  ventana_.VaciaArbol("tvResultadosTarvo");
   vistaResultadosTarvo_.reset();
   resultadosTarvo_.reset();
   vistaResultadosTB_.reset();

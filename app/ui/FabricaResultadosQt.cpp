@@ -1,5 +1,7 @@
 #include "app/ui/FabricaResultadosQt.h"
 
+#include <QMdiSubWindow>
+
 #include "results/ui/VistaResultadosTarvo.h"
 
 namespace {
@@ -7,13 +9,39 @@ namespace {
 // The view as the main program reaches it; the tree's selection goes to the view.
 class AccesoVista : public AccesoVistaResultadosTarvo {
  public:
-  AccesoVista(ResultadosTarvo& resultados, QTreeWidget* arbol) : vista_(&resultados, arbol), arbol_(arbol) {
+  AccesoVista(ResultadosTarvo& resultados, QTreeWidget* arbol, QMdiArea* area)
+      : vista_(&resultados, arbol), arbol_(arbol), area_(area) {
+    // The building form is a maximised child of the main window, closable and shown
+    // again by the next selection of the tree's root.
+    if (area)
+      vista_.muestraFormulario = [this](QWidget* formulario) {
+        if (!area_) return formulario->showMaximized();
+        if (!marco_) {
+          marco_ = area_->addSubWindow(formulario);
+          marco_->setAttribute(Qt::WA_DeleteOnClose, false);
+          marco_->setObjectName("marcoResultadosEdificio");
+        }
+        formulario->show();
+        marco_->showMaximized();
+        area_->setActiveSubWindow(marco_);
+      };
     conexion_ = QObject::connect(arbol, &QTreeWidget::currentItemChanged,
                                  [this](QTreeWidgetItem* nodo, QTreeWidgetItem*) {
                                    if (!rellenando_) vista_.MuestraSeleccion(nodo);
                                  });
   }
-  ~AccesoVista() override { QObject::disconnect(conexion_); }
+  ~AccesoVista() override {
+    QObject::disconnect(conexion_);
+    // The view owns its form: the frame lets it go before it goes itself.
+    if (marco_) {
+      if (QWidget* formulario = marco_->widget()) {
+        formulario->hide();
+        marco_->setWidget(nullptr);
+        formulario->setParent(nullptr);
+      }
+      delete marco_.data();
+    }
+  }
 
   bool LeeCumplimiento(const std::string& proyecto, std::vector<std::string>& lista1,
                        std::vector<std::string>& lista2) override {
@@ -43,6 +71,8 @@ class AccesoVista : public AccesoVistaResultadosTarvo {
  private:
   VistaResultadosTarvo vista_;
   QPointer<QTreeWidget> arbol_;
+  QPointer<QMdiArea> area_;
+  QPointer<QMdiSubWindow> marco_;
   QMetaObject::Connection conexion_;
   bool rellenando_ = false;
 };
@@ -51,5 +81,5 @@ class AccesoVista : public AccesoVistaResultadosTarvo {
 
 std::unique_ptr<AccesoVistaResultadosTarvo> FabricaResultadosQt::CreaVistaResultadosTarvo(ResultadosTarvo& resultados) {
   if (!arbol_) return nullptr;
-  return std::make_unique<AccesoVista>(resultados, arbol_.data());
+  return std::make_unique<AccesoVista>(resultados, arbol_.data(), area_.data());
 }

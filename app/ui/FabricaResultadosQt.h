@@ -1,6 +1,7 @@
 #pragma once
 // The program's results factory on the desktop: the demand-limitation results view over
 // the main window's results tree "tvResultadosTarvo".
+#include <QMdiArea>
 #include <QPointer>
 #include <QTreeWidget>
 
@@ -10,8 +11,11 @@ class FabricaResultadosQt : public FabricaResultadosPrograma {
  public:
   // The tree the views fill; without one the results are read without a view.
   void PonArbol(QTreeWidget* arbol) { arbol_ = arbol; }
+  // The main window's area, where the results forms are MDI children.
+  void PonArea(QMdiArea* area) { area_ = area; }
   std::unique_ptr<AccesoVistaResultadosTarvo> CreaVistaResultadosTarvo(ResultadosTarvo& resultados) override;
 
  private:
   QPointer<QTreeWidget> arbol_;
+  QPointer<QMdiArea> area_;
 };

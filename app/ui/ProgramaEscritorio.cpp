@@ -118,6 +118,7 @@ ProgramaEscritorio::ProgramaEscritorio(bool pantalla) {
       w->activateWindow();
     };
   propios_->fabrica.PonArbol(ventana_->findChild<QTreeWidget*>("tvResultadosTarvo"));
+  propios_->fabrica.PonArea(ventana_->AreaMdi());
   ListaProveedores lista;
   lista.fabricaResultados = &propios_->fabrica;
   lista.comparacion = &propios_->comparacion;

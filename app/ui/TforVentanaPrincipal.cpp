@@ -402,6 +402,7 @@ void TforVentanaPrincipal::pulsa(const std::string& boton, const std::string& or
   }
   if (boton == "btnGrabarDiscos") {
     TforVentanaCopiar copiar(this, programa_->nombreProyecto);
+    copiar.informe = programa_->rutaInformeEscrito;
     copiar.exec();
     PonPulsado(boton, false);
     return;
@@ -418,7 +419,9 @@ void TforVentanaPrincipal::muestraOpciones() {
   if (!opciones_) {
     opciones_ = new TforVentanaOpciones;
     opciones_->alSiguiente = [this] { programa_->ToolButtonGeometriaClick(); };
-    ventanaOpciones_ = mdi_->addSubWindow(opciones_, Qt::SubWindow | Qt::FramelessWindowHint);
+    // A frame with its title bar: closed by its button or Ctrl+F4, shown again by the command.
+    ventanaOpciones_ = mdi_->addSubWindow(opciones_);
+    ventanaOpciones_->setAttribute(Qt::WA_DeleteOnClose, false);
     ventanaOpciones_->setObjectName("forVentanaOpciones_marco");
     // Every activation reloads the window from the values it edits.
     QObject::connect(mdi_, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* w) {
@@ -504,6 +507,8 @@ bool TforVentanaPrincipal::OpcionesPreprocesador(bool& base, bool& modificada, b
 void TforVentanaPrincipal::btnCompararClick() {
   if (!forVentanaDescripcion_) return;
   forVentanaDescripcion_->CargaDatosEdificio();
+  // Closing the frame with its button hid the form inside it as well.
+  forVentanaDescripcion_->show();
   subDescripcion_->showMaximized();
   mdi_->setActiveSubWindow(subDescripcion_);
 }

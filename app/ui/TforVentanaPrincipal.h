@@ -85,6 +85,7 @@ class TforVentanaPrincipal : public QMainWindow, public VentanaPrograma {
   void Termina() override;
   bool DialogoAbrir(const DialogoFichero& dialogo, std::string& fichero) override;
   bool DialogoGuardar(const DialogoFichero& dialogo, std::string& fichero) override;
+  bool HayUsuario() const override { return !sinPantalla_; }
   void MuestraCargando(bool visible) override;
   void MuestraDescripcion() override;
   // The preprocessor's rating options, shown modally; false when cancelled or when

@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QScrollBar>
+#include <QTabWidget>
 #include <QTableWidget>
 #include <QTreeWidget>
 #include <QtCharts/QBarCategoryAxis>
@@ -128,7 +129,11 @@ QChartView* VistaResultadosTarvo::grafico() const {
 void VistaResultadosTarvo::Mostrar() {
   CargaDatos();
   QWidget* f = formularioKwelt ? static_cast<QWidget*>(formularioKwelt) : static_cast<QWidget*>(formulario);
-  if (f) f->showMaximized();
+  if (!f) return;
+  if (muestraFormulario)
+    muestraFormulario(f);
+  else
+    f->showMaximized();
 }
 
 void VistaResultadosTarvo::CargaDatos() {
@@ -189,10 +194,28 @@ void VistaResultadosTarvo::MuestraSeleccion(QTreeWidgetItem* nodo) {
         auto* planta = dynamic_cast<Contenedor*>(b->BuscaPorNombre(nombreNodo(nodo->parent())));
         seleccion = planta ? planta->BuscaPorNombre(nombreNodo(nodo)) : nullptr;
       }
+      if (seleccion) MuestraEspacio(nombreNodo(nodo));
       break;
     default:
       break;
   }
+}
+
+void VistaResultadosTarvo::MuestraEspacio(const std::string& nombre) {
+  QTabWidget* paginas = formularioKwelt ? formularioKwelt->pcEdificio : formulario ? formulario->pcEdificio : nullptr;
+  QWidget* pagina = formularioKwelt ? formularioKwelt->tsZonas : formulario ? formulario->tsZonas : nullptr;
+  QTableWidget* rejilla = formularioKwelt ? formularioKwelt->sgEspacios : formulario ? formulario->sgEspacios : nullptr;
+  if (!paginas || !pagina || !rejilla) return;
+  Mostrar();
+  paginas->setCurrentWidget(pagina);
+  const QString buscado = aTexto(nombre);
+  for (int fila = 0; fila < rejilla->rowCount(); ++fila)
+    if (QTableWidgetItem* celda = rejilla->item(fila, 0); celda && celda->text().trimmed() == buscado) {
+      rejilla->setCurrentCell(fila, 0);
+      rejilla->selectRow(fila);
+      rejilla->scrollToItem(celda);
+      break;
+    }
 }
 
 bool VistaResultadosTarvo::ExportaEspacio() {

@@ -2,6 +2,7 @@
 // The demand-limitation results view: the results tree of the main window, the building
 // form of the language with its verdict, chart and per-space grid, the other limitations
 // of the engine's run log, and the chart picture the compliance report prints.
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -36,10 +37,16 @@ class VistaResultadosTarvo {
 
   virtual void Configura() {}
   virtual void Mostrar();
+  // Shows the building form; the main window installs one that makes it its MDI child.
+  // Without it the form is a window of its own.
+  std::function<void(QWidget*)> muestraFormulario;
   virtual void CargaDatos();
 
   void RellenaArbol();
   void MuestraSeleccion(QTreeWidgetItem* nodo);
+  // A space chosen in the tree: the building form on its page of spaces, the space's row
+  // selected.
+  void MuestraEspacio(const std::string& nombre);
   void DibujaGraficoEdificio();
   // The monthly heating and cooling demand of the object and the reference, kWh/m².
   void DibujaGraficoMensual();

@@ -1,0 +1,243 @@
+// The main window's MDI children closed the way desktop windows close (their title
+// bar's close button, Ctrl+F4) and brought back by their toolbar command: they come
+// back whole, with the project's values.
+#include <QApplication>
+#include <QAbstractItemView>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QTreeWidget>
+#include <filesystem>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMouseEvent>
+#include <QStyle>
+#include <QStyleOptionTitleBar>
+#include <QTest>
+#include <QToolButton>
+#include <fstream>
+#include <gtest/gtest.h>
+
+#include "EntornoPrograma.h"
+#include "app/CodigosResultados.h"
+#include "app/ui/FabricaResultadosQt.h"
+#include "results/ui/TforResEdificioTarvo.h"
+#include "site/Descripcion.h"
+#include "app/ProgramaPrincipal.h"
+#include "app/ui/TforVentanaDescripcion.h"
+#include "app/ui/TforVentanaPrincipal.h"
+
+namespace {
+
+// Clicks the close button that the style draws in the frame's title bar.
+void pulsaCerrar(QMdiSubWindow* marco) {
+  QStyleOptionTitleBar opcion;
+  opcion.initFrom(marco);
+  opcion.subControls = QStyle::SC_All;
+  opcion.titleBarFlags = marco->windowFlags();
+  opcion.titleBarState = int(marco->windowState());
+  opcion.text = marco->windowTitle();
+  const int alto = marco->style()->pixelMetric(QStyle::PM_TitleBarHeight, &opcion, marco);
+  opcion.rect = QRect(0, 0, marco->width(), alto);
+  const QRect boton =
+      marco->style()->subControlRect(QStyle::CC_TitleBar, &opcion, QStyle::SC_TitleBarCloseButton, marco);
+  ASSERT_TRUE(boton.isValid()) << "no close button in the title bar of " << marco->objectName().toStdString();
+  // The pointer comes over the button first: the frame presses what it hovers.
+  QMouseEvent encima(QEvent::MouseMove, boton.center(), marco->mapToGlobal(boton.center()), Qt::NoButton,
+                     Qt::NoButton, Qt::NoModifier);
+  QApplication::sendEvent(marco, &encima);
+  QTest::mouseClick(marco, Qt::LeftButton, Qt::NoModifier, boton.center());
+}
+
+class VentanasCerrablesTest : public EntornoPrograma {
+ protected:
+  void abre(TforVentanaPrincipal& v) {
+    ASSERT_TRUE(v.FormCreate());
+    v.resize(1000, 750);
+    v.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&v));
+    v.Programa().CargaProyecto(dir_ + "obra/vivienda.cte");
+    ASSERT_EQ(v.Programa().rutaProyecto, dir_ + "obra/vivienda.cte");
+  }
+  QMdiArea* area(TforVentanaPrincipal& v) { return v.findChild<QMdiArea*>("mdiArea"); }
+  void pulsa(TforVentanaPrincipal& v, const char* boton) {
+    QToolButton* b = v.Boton(boton);
+    ASSERT_NE(b, nullptr) << boton;
+    ASSERT_TRUE(b->isVisible() && b->isEnabled()) << boton;
+    QTest::mouseClick(b, Qt::LeftButton);
+    QApplication::processEvents();
+  }
+};
+
+TEST_F(VentanasCerrablesTest, DescripcionVuelveEnteraTrasCerrarla) {
+  instala(0, 0);
+  copiaEjemplo();
+  TforVentanaPrincipal v;
+  VaciaModelo<ProgramaPrincipal> vacia{v.Programa()};
+  abre(v);
+  auto* marco = v.findChild<QMdiSubWindow*>("subVentanaDescripcion");
+  ASSERT_NE(marco, nullptr);
+  TforVentanaDescripcion* forma = TforVentanaDescripcion::Instancia();
+  ASSERT_NE(forma, nullptr);
+  auto* localidad = forma->findChild<QLineEdit*>("edLocalidad");
+  ASSERT_NE(localidad, nullptr);
+
+  // Closed by its button, then by Ctrl+F4, after the project and after "Nuevo".
+  for (int vuelta = 0; vuelta < 3; ++vuelta) {
+    SCOPED_TRACE(vuelta);
+    pulsa(v, "btnComparar");
+    ASSERT_TRUE(marco->isVisible());
+    ASSERT_TRUE(forma->isVisible()) << "the frame came back empty";
+    EXPECT_TRUE(localidad->isVisible());
+    if (vuelta < 2) EXPECT_EQ(localidad->text().toStdString(), "Madrid");
+    if (vuelta == 0) {
+      pulsaCerrar(marco);
+    } else {
+      area(v)->setActiveSubWindow(marco);
+      QTest::keyClick(marco, Qt::Key_F4, Qt::ControlModifier);
+    }
+    QApplication::processEvents();
+    EXPECT_FALSE(marco->isVisible()) << "not closed";
+    if (vuelta == 1) {
+      pulsa(v, "btnNuevo");
+      // "Nuevo" shows the description of the new project itself.
+      EXPECT_TRUE(forma->isVisible());
+      EXPECT_TRUE(localidad->text().isEmpty()) << localidad->text().toStdString();
+      area(v)->setActiveSubWindow(marco);
+      QTest::keyClick(marco, Qt::Key_F4, Qt::ControlModifier);
+      QApplication::processEvents();
+    }
+  }
+}
+
+// The climate's locality chosen in "Descripción" takes the typed locality and community
+// with it while they named the one it replaces; accepted, the report's place is the new one.
+TEST_F(VentanasCerrablesTest, LaLocalidadSigueAlClima) {
+  instala(0, 0);
+  copiaEjemplo();
+  TforVentanaPrincipal v;
+  VaciaModelo<ProgramaPrincipal> vacia{v.Programa()};
+  abre(v);
+  pulsa(v, "btnComparar");
+  TforVentanaDescripcion* forma = TforVentanaDescripcion::Instancia();
+  ASSERT_TRUE(forma && forma->isVisible());
+  auto elige = [](QComboBox* combo, const char* texto) {
+    ASSERT_NE(combo, nullptr);
+    const int i = combo->findText(texto);
+    ASSERT_GE(i, 0) << texto;
+    combo->showPopup();
+    QAbstractItemView* lista = combo->view();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(lista->window()));
+    lista->scrollTo(lista->model()->index(i, 0));
+    QTest::mouseClick(lista->viewport(), Qt::LeftButton, {}, lista->visualRect(lista->model()->index(i, 0)).center());
+    QApplication::processEvents();
+    ASSERT_EQ(combo->currentText(), texto);
+  };
+  // The zone first, then its locality, as the window lists them.
+  elige(forma->findChild<QComboBox*>("cbZonas"), "E1");
+  elige(forma->findChild<QComboBox*>("CBLocalidad"), "Burgos");
+  EXPECT_EQ(forma->findChild<QLineEdit*>("edLocalidad")->text(), "Burgos");
+  EXPECT_EQ(forma->findChild<QLineEdit*>("edComunidad")->text(), QString::fromUtf8("Castilla y Le\xC3\xB3n"));
+  QTest::mouseClick(forma->findChild<QPushButton*>("btnAceptar"), Qt::LeftButton);
+  QApplication::processEvents();
+  ListaCadenas datos;
+  v.Programa().descripcion->ListaDatos(datos);
+  EXPECT_EQ(datos.at(1), "Burgos, zona clim\xE1tica E1");
+  EXPECT_EQ(datos.at(7), "Castilla y Le\xF3n");
+}
+
+TEST_F(VentanasCerrablesTest, OpcionesSeCierraYVuelve) {
+  instala(0, 0);
+  copiaEjemplo();
+  TforVentanaPrincipal v;
+  VaciaModelo<ProgramaPrincipal> vacia{v.Programa()};
+  abre(v);
+  pulsa(v, "btnOpciones");
+  auto* marco = v.findChild<QMdiSubWindow*>("forVentanaOpciones_marco");
+  ASSERT_NE(marco, nullptr);
+  ASSERT_TRUE(marco->isVisible());
+  pulsaCerrar(marco);
+  QApplication::processEvents();
+  EXPECT_FALSE(marco->isVisible()) << "\"Opciones\" cannot be closed by its button";
+  pulsa(v, "btnOpciones");
+  EXPECT_TRUE(marco->isVisible() && marco->widget()->isVisible());
+  area(v)->setActiveSubWindow(marco);
+  QTest::keyClick(marco, Qt::Key_F4, Qt::ControlModifier);
+  QApplication::processEvents();
+  EXPECT_FALSE(marco->isVisible()) << "\"Opciones\" cannot be closed by Ctrl+F4";
+}
+
+// "Resultado Edificio" is a child of the main window, closed and brought back from the
+// results tree; a space of the tree shows its row; "Nuevo" takes the tree away silently.
+TEST_F(VentanasCerrablesTest, ResultadosEnLaVentanaPrincipal) {
+  instala(0, 0);
+  copiaEjemplo();
+  TforVentanaPrincipal v;
+  VaciaModelo<ProgramaPrincipal> vacia{v.Programa()};
+  FabricaResultadosQt fabrica;
+  auto* arbol = v.findChild<QTreeWidget*>("tvResultadosTarvo");
+  ASSERT_NE(arbol, nullptr);
+  fabrica.PonArbol(arbol);
+  fabrica.PonArea(area(v));
+  subsistemas::PonFabricaResultados(&fabrica);
+  abre(v);
+  ProgramaPrincipal& p = v.Programa();
+  // The results of a small calculation under the project's names, bound to its input.
+  const std::string fixtures = std::string(RESULTADOS_FIXTURES) + "/";
+  std::filesystem::copy_file(fixtures + "objeto.res", dir_ + "resultados/" + p.nombreObjeto + ".res");
+  std::filesystem::copy_file(fixtures + "referencia.res", dir_ + "resultados/" + p.nombreReferencia + ".res");
+  ASSERT_TRUE(p.EscribeBDL(codigosresultados::RutaDescripcion(), 0));
+  ASSERT_TRUE(codigosresultados::EscribeCodigo(p.nombreObjeto));
+  ASSERT_TRUE(codigosresultados::EscribeCodigo(p.nombreReferencia));
+  std::ofstream(dir_ + "temporal/" + p.nombreProyecto + ".log", std::ios::binary) << "CUMPLE";
+  Cambios::DameInstancia()->PonIndicador("Calculado", true);
+  ASSERT_TRUE(p.CargaResultadosTarvo());
+  p.HabilitaResultados(true);
+  pulsa(v, "btnResultados");
+
+  TforResEdificioTarvo* edificio = nullptr;
+  for (auto* w : QApplication::allWidgets())
+    if (auto* f = dynamic_cast<TforResEdificioTarvo*>(w); f && f->isVisible()) edificio = f;
+  ASSERT_NE(edificio, nullptr) << "no building results shown";
+  EXPECT_EQ(edificio->window(), &v) << "a window of its own over the main window";
+  auto* marco = qobject_cast<QMdiSubWindow*>(edificio->parentWidget());
+  ASSERT_NE(marco, nullptr);
+  EXPECT_TRUE(marco->isMaximized());
+  EXPECT_TRUE(v.Boton("btnNuevo")->isVisible()) << "the toolbar is covered";
+
+  auto clic = [&](QTreeWidgetItem* nodo) {
+    ASSERT_NE(nodo, nullptr);
+    arbol->scrollToItem(nodo);
+    QTest::mouseClick(arbol->viewport(), Qt::LeftButton, {}, arbol->visualItemRect(nodo).center());
+    QApplication::processEvents();
+  };
+  pulsaCerrar(marco);
+  QApplication::processEvents();
+  EXPECT_FALSE(marco->isVisible());
+  ASSERT_EQ(arbol->topLevelItemCount(), 1);
+  QTreeWidgetItem* raiz = arbol->topLevelItem(0);
+  ASSERT_GT(raiz->childCount(), 0);
+  QTreeWidgetItem* planta = raiz->child(0);
+  ASSERT_GT(planta->childCount(), 1);
+  QTreeWidgetItem* espacio = planta->child(1);
+  clic(espacio);
+  EXPECT_TRUE(marco->isVisible() && edificio->isVisible()) << "a space of the tree shows nothing";
+  EXPECT_EQ(edificio->pcEdificio->currentWidget(), edificio->tsZonas);
+  ASSERT_GE(edificio->sgEspacios->currentRow(), 0);
+  EXPECT_EQ(edificio->sgEspacios->item(edificio->sgEspacios->currentRow(), 0)->text().trimmed(),
+            espacio->text(0).trimmed());
+  pulsaCerrar(marco);
+  QApplication::processEvents();
+  clic(raiz);
+  EXPECT_TRUE(marco->isVisible()) << "the building's node does not bring it back";
+
+  sumidero_->limpia();
+  pulsa(v, "btnNuevo");
+  EXPECT_TRUE(arbol->topLevelItemCount() == 0 || !arbol->isVisible()) << "the last project's results stay";
+  for (const auto& m : sumidero_->mensajes) ADD_FAILURE() << "unasked: " << m.texto;
+  subsistemas::PonFabricaResultados(nullptr);
+}
+
+}  // namespace
