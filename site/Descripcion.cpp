@@ -7,6 +7,7 @@
 #include "core/LeerBDL.h"
 #include "core/NumeroC.h"
 #include "core/Texto1252.h"
+#include "site/Comunidades.h"
 #include "site/Ciudad.h"
 #include "site/FormularioDescripcion.h"
 
@@ -308,9 +309,37 @@ void Descripcion::ImprimeElementoPDF(ListaCadenas& lista) {
     lista.push_back(*v);
 }
 
+std::string Descripcion::LugarCalculado(std::string& comunidadLugar) const {
+  comunidadLugar = comunidad;
+  if (sinLocalidad(localidadElegida)) return localidad;
+  Ciudad* ciudad = Ciudad::DameInstancia();
+  std::string actual, zonaClima;
+  ciudad->DameValorCadena("Ciudad", actual);
+  ciudad->AsignaValorCadena("Ciudad", localidadElegida);
+  float latitud = Ciudad::kSinLocalidad;
+  ciudad->DameValorReal("Latitud", latitud);
+  if (latitud != Ciudad::kSinLocalidad) ciudad->DameValorCadena("Zona", zonaClima);
+  ciudad->AsignaValorCadena("Ciudad", actual);
+  // A name the catalogue does not hold was never calculated for: the typed text stands.
+  if (latitud == Ciudad::kSinLocalidad) return localidad;
+  std::string lugar = localidadElegida;
+  if (!localidad.empty() && localidad != localidadElegida) {
+    // A town of its own calculated with a catalogue locality's climate.
+    lugar = localidad + " (clima de " + localidadElegida + ")";
+  } else {
+    const std::string suya = comunidades::ComunidadDe(localidadElegida);
+    if (!suya.empty()) comunidadLugar = suya;
+  }
+  if (!zonaClima.empty()) lugar += ", zona clim\xE1tica " + zonaClima;
+  return lugar;
+}
+
 void Descripcion::ListaDatos(ListaCadenas& lista) {
-  for (const std::string* v : {&nombreProyecto, &localidad, &direccion, &autor, &autorCalificacion, &email,
-                               &tipoEdificio, &comunidad, &telefono})
+  std::string comunidadLugar;
+  const std::string lugar = LugarCalculado(comunidadLugar);
+  const std::initializer_list<const std::string*> campos = {
+      &nombreProyecto, &lugar, &direccion, &autor, &autorCalificacion, &email, &tipoEdificio, &comunidadLugar, &telefono};
+  for (const std::string* v : campos)
     lista.push_back(*v);
   std::string tipo, referencia;
   if (edificio_) {

@@ -33,6 +33,10 @@ class Descripcion : public Contenedor {
   using ObjetoBase::ImprimeElementoPDF;
   void ImprimeElementoPDF(ListaCadenas& lista) override;
   void ListaDatos(ListaCadenas& lista);
+  // The place the project is calculated for, as the reports print it: the climate's
+  // locality and zone (the typed town first when it is another), and in 'comunidadLugar'
+  // that place's community.
+  std::string LugarCalculado(std::string& comunidadLugar) const;
 
   // The form that Muestra fills and Actualiza reads, and the building they pass the
   // orientation, locality, latitude and peninsular flag on to (neither owned).

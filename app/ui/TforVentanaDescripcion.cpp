@@ -26,6 +26,7 @@
 #include "platform/Mensajes.h"
 #include "schedules/bdCondicionOperacion.h"
 #include "site/Ciudad.h"
+#include "site/Comunidades.h"
 #include "site/Descripcion.h"
 
 namespace {
@@ -498,6 +499,7 @@ void TforVentanaDescripcion::CargaDatosEdificio() {
   Util::PonColorEstado(edRenovaciones, estado("Renovaciones"));
   const int l = CBLocalidad->findText(deModelo(texto("Localidad")));
   CBLocalidad->setCurrentIndex(l >= 0 ? l : (CBLocalidad->count() > 0 ? 0 : -1));
+  climaAnterior_ = CBLocalidad->currentText();
   Util::PonColorEstado(CBLocalidad, estado("Localidad"));
   edAngulo->setText(q(ConfiguracionRegional::RealATextoFijo(angulo, 2)));
   edAltitud->setText(q(ConfiguracionRegional::RealATextoFijo(altitud, 2)));
@@ -578,6 +580,23 @@ void TforVentanaDescripcion::CBLocalidadChange() {
   std::string zona;
   ciudad_->DameValorCadena("Zona", zona);
   cbZonas->setCurrentIndex(cbZonas->findText(deModelo(zona)));
+  SigueLocalidad(latitud != Ciudad::kSinLocalidad);
+}
+
+void TforVentanaDescripcion::SigueLocalidad(bool enCatalogo) {
+  // The typed locality and community follow the climate's while they named the one it
+  // replaces (or nothing): the project's place is the place it is calculated for.
+  const QString nueva = CBLocalidad->currentText();
+  const QString antes = climaAnterior_;
+  if (!enCatalogo || nueva == kSeleccionar || nueva == antes) return;
+  climaAnterior_ = nueva;
+  const QString tecleada = edLocalidad->text().trimmed();
+  if (!tecleada.isEmpty() && tecleada != antes) return;
+  edLocalidad->setText(nueva);
+  const QString suya = deModelo(comunidades::ComunidadDe(aModelo(nueva)));
+  const QString anterior = deModelo(comunidades::ComunidadDe(aModelo(antes)));
+  const QString comunidad = edComunidad->text().trimmed();
+  if (!suya.isEmpty() && (comunidad.isEmpty() || comunidad == anterior)) edComunidad->setText(suya);
 }
 
 void TforVentanaDescripcion::cbZonasChange() {
@@ -586,6 +605,11 @@ void TforVentanaDescripcion::cbZonasChange() {
   if (idioma_->DameIdioma() == Idioma::Espanol && cbZonas->currentText() == kTodas) lista.push_back(kSeleccionar);
   llenaCombo(CBLocalidad, lista);
   CBLocalidad->setCurrentIndex(CBLocalidad->count() > 0 ? 0 : -1);
+  // The zone's first locality is the climate now.
+  ciudad_->AsignaValorCadena("Ciudad", aModelo(CBLocalidad->currentText()));
+  float latitud = Ciudad::kSinLocalidad;
+  ciudad_->DameValorReal("Latitud", latitud);
+  SigueLocalidad(latitud != Ciudad::kSinLocalidad);
 }
 
 void TforVentanaDescripcion::cbNivel2Click() {
@@ -770,6 +794,7 @@ void TforVentanaDescripcion::PonColor(const std::string& control, int estadoValo
 
 void TforVentanaDescripcion::Selecciona(const std::string& control, const std::string& t) {
   if (auto* c = qobject_cast<QComboBox*>(Control(control))) c->setCurrentIndex(c->findText(q(t)));
+  if (control == "CBLocalidad") climaAnterior_ = CBLocalidad->currentText();
 }
 
 void TforVentanaDescripcion::PonMarcado(const std::string& control, bool marcado) {

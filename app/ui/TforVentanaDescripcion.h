@@ -48,6 +48,7 @@ class TforVentanaDescripcion : public QWidget, public FormularioDescripcion {
   // Shows the file-option dialog without blocking; no control is bound to it.
   void btnAnteriorClick();
   void CBLocalidadChange();
+  void SigueLocalidad(bool enCatalogo);
   void cbZonasChange();
   void cbNivel2Click() override;
   void cbNivel3Click() override;
@@ -113,6 +114,8 @@ class TforVentanaDescripcion : public QWidget, public FormularioDescripcion {
   Edificio* edificio_;
   Idioma* idioma_;
   bool ordenaListas_ = true;
+  // The climate locality the typed locality last followed (or was loaded with).
+  QString climaAnterior_;
   std::map<std::string, QWidget*> controles_;
   ControlesMostrados mostrado_;
 };

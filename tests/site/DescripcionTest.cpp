@@ -193,6 +193,31 @@ TEST_F(DescripcionTest, ClavesDeLaLocalidadYDelAngulo) {
   EXPECT_EQ(celdas[7], "000000000");
 }
 
+// The reports print the place the project was calculated for: the climate's locality
+// with its zone and community; a town of its own is kept and the climate named beside it;
+// a name outside the catalogue was never calculated for, so the typed text stands.
+TEST_F(DescripcionTest, ElInformeNombraElLugarDelCalculo) {
+  struct Caso {
+    const char *tecleada, *comunidad, *clima, *lugar, *comunidadImpresa;
+  } casos[] = {
+      {"Madrid", "Comunidad de Madrid", "Burgos", "Madrid (clima de Burgos), zona clim\xE1tica E1", "Comunidad de Madrid"},
+      {"Burgos", "Comunidad de Madrid", "Burgos", "Burgos, zona clim\xE1tica E1", "Castilla y Le\xF3n"},
+      {"", "", "Sevilla", "Sevilla, zona clim\xE1tica B4", "Andaluc\xED" "a"},
+      {"Villalba", "Comunidad de Madrid", "", "Villalba", "Comunidad de Madrid"},
+      {"Villalba", "Comunidad de Madrid", "Atlantida", "Villalba", "Comunidad de Madrid"},
+  };
+  for (const Caso& c : casos) {
+    d_.localidad = c.tecleada;
+    d_.comunidad = c.comunidad;
+    d_.localidadElegida = c.clima;
+    ListaCadenas datos;
+    d_.ListaDatos(datos);
+    ASSERT_EQ(datos.size(), 11u);
+    EXPECT_EQ(datos[1], c.lugar) << c.clima;
+    EXPECT_EQ(datos[7], c.comunidadImpresa) << c.clima;
+  }
+}
+
 TEST_F(DescripcionTest, FormularioSinLocalidad) {
   d_.Muestra();
   EXPECT_EQ(f_.titulo, "Descripción ");
