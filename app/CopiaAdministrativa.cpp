@@ -27,7 +27,8 @@ bool copia(const fs::path& origen, const fs::path& destino) {
 
 }  // namespace
 
-bool Copia(const std::string& nombreProyecto, const std::string& rutaDocumentos, const std::string& destino) {
+bool Copia(const std::string& nombreProyecto, const std::string& rutaDocumentos, const std::string& destino,
+           const std::string& informe) {
   if (destino.empty()) {
     informa("Debe elegir un lugar para guardar los archivos administrativos");
     return false;
@@ -35,19 +36,21 @@ bool Copia(const std::string& nombreProyecto, const std::string& rutaDocumentos,
   const std::string nombreInforme = nombreProyecto + ".PDF";
   const std::string nombreCodigo = nombreProyecto + ".CLC";
   const fs::path documentos(rutaDocumentos);
-  const std::string hallado = buscafichero::busca((documentos / nombreInforme).string());
+  std::error_code ec;
+  const std::string hallado = !informe.empty() ? (fs::is_regular_file(informe, ec) ? informe : std::string())
+                                               : buscafichero::busca((documentos / nombreInforme).string());
   if (hallado.empty()) {
     informa("No se encontro el informe PDF. Debe generarlo antes de continuar");
     return true;
   }
-  const fs::path informe(hallado);
+  const fs::path origen(hallado);
   const fs::path codigo = documentos / nombreCodigo;
   {
     inspectorPDF ins;
     try {
-      ins.CalculaCodigo(informe.string());
+      ins.CalculaCodigo(origen.string());
     } catch (const std::runtime_error&) {
-      falla("No se puede leer el informe '" + informe.string() + "'");
+      falla("No se puede leer el informe '" + origen.string() + "'");
       return false;
     }
     if (!ins.EscribeCodigo(codigo.string())) {
@@ -56,7 +59,7 @@ bool Copia(const std::string& nombreProyecto, const std::string& rutaDocumentos,
     }
   }
   const fs::path carpeta(destino);
-  if (!copia(informe, carpeta / nombreInforme)) {
+  if (!copia(origen, carpeta / nombreInforme)) {
     falla("No se puede copiar el informe en '" + (carpeta / nombreInforme).string() + "'");
     return false;
   }
@@ -64,6 +67,8 @@ bool Copia(const std::string& nombreProyecto, const std::string& rutaDocumentos,
     falla("No se puede copiar el fichero de c\xC3\xB3" "digo en '" + (carpeta / nombreCodigo).string() + "'");
     return false;
   }
+  informa("Se han copiado el informe '" + origen.string() + "' y su fichero de c\xC3\xB3" "digo en '" +
+          carpeta.string() + "' como " + nombreInforme + " y " + nombreCodigo + ".");
   return true;
 }
 

@@ -200,14 +200,17 @@ class ProgramaPrincipal {
   // The demand-limitation edition's command: the results must be up to date; the used
   // marks of the library are refreshed, the compliance report written and opened.
   void InformeTarvo();
-  // Where a written report ends up: the documents folder, or a copy where the save
-  // dialog says; the user is told where, and it is opened.
-  void EntregaInforme(const std::string& escrito);
+  // Where the next report goes: the file the save dialog names (the project's folder
+  // proposed), or without anyone to ask the documents folder. Empty when cancelled.
+  std::string DestinoInforme(const std::string& escrito);
+  // The last report written, which "GD" copies; empty before the first.
+  std::string rutaInformeEscrito;
   // The demand and peak-load edition's command: each report needs its calculation.
   void InformeDemandaYCargas();
-  // The compliance report <documents>/<project name>.pdf from the loaded results. False
-  // when the file could not be created (the layout has said so). Runs without a display.
-  bool InformeCumplimiento();
+  // The compliance report from the loaded results into 'ruta' (empty:
+  // <documents>/<project name>.pdf). False when the file could not be created (the
+  // layout has said so). Runs without a display.
+  bool InformeCumplimiento(const std::string& ruta = "");
   // The spaces whose moisture production is given instead of a hygrometry class.
   void EscribePDFHigrometria(DocumentoPDFTarvo& documento);
   // The additional-capacities report <documents>/<project name>CMP.pdf: kind 6 summary,

@@ -198,22 +198,25 @@ void ProgramaPrincipal::InformeTarvo() {
     resultadosValidos = false;
     return;
   }
+  // Asked first: a cancelled dialog writes nothing and says nothing.
+  const std::string ruta = DestinoInforme(RutaInforme(""));
+  if (ruta.empty()) return;
   CursorEspera(true);
   HabilitaGrabarDiscos(false);
   // The library chapters print what the building uses: the marks are made afresh.
   if (gestorBD) gestorBD->LimpiaUtilizados();
   MarcaReferencias();
-  if (InformeCumplimiento()) {
-    EntregaInforme(RutaInforme(""));
+  if (InformeCumplimiento(ruta)) {
+    rutaInformeEscrito = ruta;
+    mensajes::muestra("El informe se ha guardado en " + ruta + ".", "Informaci\xC3\xB3n", mensajes::Icono::Informacion);
+    ventana_.AbreFichero(ruta);
     HabilitaGrabarDiscos(true);
   }
   CursorEspera(false);
 }
 
-void ProgramaPrincipal::EntregaInforme(const std::string& escrito) {
-  // The report stays in the documents folder, where the copy of the administrative
-  // files takes it from; the save dialog (the project's folder proposed) puts a copy
-  // where the user wants it. Either way the user is told where it is, and it is opened.
+std::string ProgramaPrincipal::DestinoInforme(const std::string& escrito) {
+  if (!ventana_.HayUsuario()) return escrito;
   DialogoFichero dialogo;
   dialogo.titulo = "Guardar Informe";
   dialogo.filtro = "Ficheros PDF (*.pdf)|*.PDF";
@@ -221,17 +224,9 @@ void ProgramaPrincipal::EntregaInforme(const std::string& escrito) {
   const fs::path proyecto(rutaProyecto);
   dialogo.directorio = proyecto.has_parent_path() ? proyecto.parent_path().string() : std::string();
   dialogo.nombre = (fs::path(dialogo.directorio) / fs::path(escrito).filename()).string();
-  std::string ruta = escrito, elegido;
-  std::error_code ec;
-  if (ventana_.DialogoGuardar(dialogo, elegido) && !elegido.empty() && !fs::equivalent(elegido, escrito, ec)) {
-    std::string contenido;
-    if (ficheros::leeFichero(escrito, contenido) && ficheros::escribeFicheroAtomico(elegido, contenido))
-      ruta = elegido;
-    else
-      mensajes::muestra("No se puede escribir el informe en " + elegido + ".", "Error", mensajes::Icono::Error);
-  }
-  mensajes::muestra("El informe se ha guardado en " + ruta + ".", "Informaci\xC3\xB3n", mensajes::Icono::Informacion);
-  ventana_.AbreFichero(ruta);
+  std::string elegido;
+  if (!ventana_.DialogoGuardar(dialogo, elegido)) return std::string();
+  return elegido;
 }
 
 void ProgramaPrincipal::InformeDemandaYCargas() {
@@ -257,9 +252,9 @@ void ProgramaPrincipal::InformeDemandaYCargas() {
 
 // ---------------------------------------------------------------- compliance report
 
-bool ProgramaPrincipal::InformeCumplimiento() {
+bool ProgramaPrincipal::InformeCumplimiento(const std::string& ruta) {
   DocumentoPDFTarvo doc;
-  if (!doc.Abre(nombreProyecto)) return false;
+  if (!(ruta.empty() ? doc.Abre(nombreProyecto) : doc.AbreEn(ruta))) return false;
   const bool regional = idioma->DameIdioma() == Idioma::Regional;
   ResultadosTarvo* resultados = resultadosTarvo_.get();
   AccesoVistaResultadosTarvo* vista = vistaResultadosTarvo_.get();

@@ -56,6 +56,9 @@ class VentanaPrograma {
   // can see (batch runs, no display) never asks: it cancels.
   virtual bool DialogoAbrir(const DialogoFichero& /*dialogo*/, std::string& /*fichero*/) { return false; }
   virtual bool DialogoGuardar(const DialogoFichero& /*dialogo*/, std::string& /*fichero*/) { return false; }
+  // Whether a person can answer the dialogs: false in batch runs and without a display,
+  // where a cancelled dialog is nobody's choice.
+  virtual bool HayUsuario() const { return true; }
   // The preprocessor edition's options before its calculation ("Calcular calificacion
   // base", "Calcular calificacion modificada", "Informe PDF"): false when cancelled, as
   // a window nobody can see always does.

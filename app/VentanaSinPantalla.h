@@ -29,6 +29,7 @@ class VentanaSinPantalla : public VentanaPrograma {
   void PonCursorEspera(bool) override {}
   void MuestraVentanaBlanca() override {}
   void VaciaArbol(const std::string&) override {}
+  bool HayUsuario() const override { return false; }
   void AbreFichero(const std::string&) override {}
   // "[caption] heading" and one indented line per entry.
   void MuestraListaInformacion(const std::string& titulo, const std::string& cabecera,

@@ -133,13 +133,28 @@ void DocumentoPDFTarvo::aviso(const char* letra, float tamano, float x, std::ini
   ultimaLinea = lineaActual;
 }
 
+namespace {
+
+bool noSePuedeCrear() {
+  mensajes::muestra("No se puede crear la documentación. Puede ser que el fichero ya este abierto\n", "Información",
+                    mensajes::Icono::Informacion);
+  return false;
+}
+
+}  // namespace
+
 bool DocumentoPDFTarvo::Abre(const std::string& nombre) {
   const std::string fichero = nombre + ".pdf";
   // The name comes from the project: it must not lead out of the documents folder.
-  if (!buscafichero::nombreSeguro(fichero) || pdf->open_file(directorios->DameRutaDocumentos(fichero)) == -1) {
-    mensajes::muestra("No se puede crear la documentación. Puede ser que el fichero ya este abierto\n", "Información",
-                      mensajes::Icono::Informacion);
-    return false;
+  if (!buscafichero::nombreSeguro(fichero)) {
+    return noSePuedeCrear();
+  }
+  return AbreEn(directorios->DameRutaDocumentos(fichero));
+}
+
+bool DocumentoPDFTarvo::AbreEn(const std::string& ruta) {
+  if (pdf->open_file(ruta) == -1) {
+    return noSePuedeCrear();
   }
   const int ed = version->DameVersion();
   const bool regional = idioma->DameIdioma() == Idioma::Regional;

@@ -34,6 +34,8 @@ class DocumentoPDFTarvo : public InformeLibreria {
   // The report name without extension, in the documents folder. False, after the
   // message, when the file cannot be created or the name would leave that folder.
   bool Abre(const std::string& nombre);
+  // The same report written to the file the user chose.
+  bool AbreEn(const std::string& ruta);
   // Ends an open page and writes the file; false when it could not be written.
   bool Cierra();
 

@@ -86,7 +86,7 @@ void TforVentanaCopiar::PonCarpeta(const std::string& ruta) {
 std::string TforVentanaCopiar::Destino() const { return lbRuta_->text().toStdString(); }
 
 void TforVentanaCopiar::btnEmpezarClick() {
-  if (copiaadministrativa::Copia(nombreProyecto, rutaDocumentos, Destino())) accept();
+  if (copiaadministrativa::Copia(nombreProyecto, rutaDocumentos, Destino(), informe)) accept();
 }
 
 void TforVentanaCopiar::btnCancelarClick() { reject(); }

@@ -25,6 +25,9 @@ class TforVentanaCopiar : public QDialog {
 
   std::string nombreProyecto;
   std::string rutaDocumentos;
+  // The report to copy: the one the PDF command last wrote; empty, the project's in the
+  // documents folder.
+  std::string informe;
 
  private:
   QLabel* lbRuta_ = nullptr;

@@ -36,7 +36,11 @@ class CopiaAdministrativaTest : public EntornoPrograma {
 TEST_F(CopiaAdministrativaTest, CopiaElInformeYSuCodigo) {
   informe("%PDF-1.4 primero");
   EXPECT_TRUE(copiaadministrativa::Copia("Casa Uno", docs_, destino_));
-  EXPECT_TRUE(sumidero_->mensajes.empty());
+  // Said once, with what went where.
+  ASSERT_EQ(sumidero_->mensajes.size(), 1u);
+  EXPECT_EQ(sumidero_->mensajes[0].texto, "Se han copiado el informe '" + docs_ + "/Casa Uno.PDF' y su fichero de c\xC3\xB3"
+                                          "digo en '" + destino_ + "' como Casa Uno.PDF y Casa Uno.CLC.");
+  sumidero_->limpia();
   EXPECT_EQ(lee(docs_ + "/Casa Uno.CLC"), codigoDe("%PDF-1.4 primero"));
   EXPECT_EQ(fs::file_size(destino_ + "/Casa Uno.CLC"), 32u);
   EXPECT_EQ(lee(destino_ + "/Casa Uno.CLC"), codigoDe("%PDF-1.4 primero"));
@@ -48,6 +52,17 @@ TEST_F(CopiaAdministrativaTest, CopiaElInformeYSuCodigo) {
   EXPECT_EQ(lee(destino_ + "/Casa Uno.PDF"), "%PDF-1.4 segundo");
   EXPECT_EQ(lee(destino_ + "/Casa Uno.CLC"), codigoDe("%PDF-1.4 segundo"));
   EXPECT_NE(codigoDe("%PDF-1.4 segundo"), codigoDe("%PDF-1.4 primero"));
+  // The report the PDF command wrote where the user said is the one copied.
+  const std::string elegido = dir_ + "obra/informe final.pdf";
+  fs::create_directories(dir_ + "obra");
+  std::ofstream(elegido, std::ios::binary) << "%PDF-1.4 elegido";
+  EXPECT_TRUE(copiaadministrativa::Copia("Casa Uno", docs_, destino_, elegido));
+  EXPECT_EQ(lee(destino_ + "/Casa Uno.PDF"), "%PDF-1.4 elegido");
+  EXPECT_EQ(lee(destino_ + "/Casa Uno.CLC"), codigoDe("%PDF-1.4 elegido"));
+  fs::remove(elegido);
+  sumidero_->limpia();
+  EXPECT_TRUE(copiaadministrativa::Copia("Casa Uno", docs_, destino_, elegido));
+  EXPECT_EQ(sumidero_->mensajes.at(0).texto, "No se encontro el informe PDF. Debe generarlo antes de continuar");
   // The documents folder itself as the destination leaves the files as they are.
   EXPECT_TRUE(copiaadministrativa::Copia("Casa Uno", docs_, docs_));
   EXPECT_EQ(lee(docs_ + "/Casa Uno.PDF"), "%PDF-1.4 segundo");

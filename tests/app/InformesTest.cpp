@@ -191,14 +191,16 @@ TEST_F(InformesTest, InformeDeCumplimientoConSusCapitulosEnOrden) {
   EXPECT_LT(suelo, t.find("Uni\xC3\xB3n solera pared exterior"));
 }
 
-// The report is kept in the documents folder; the save dialog proposes the project's
-// folder and a copy goes where it says. The user is told where the report is, and that
-// one is opened; a cancelled dialog leaves the documents folder's.
+// The save dialog is asked first (the project's folder proposed) and the report written
+// once, where it says; the user is told where, and that one is opened. A cancelled
+// dialog writes nothing anywhere and says nothing; without anyone to ask (a batch run)
+// the report goes to the documents folder.
 TEST_F(InformesTest, ElInformeVaDondeDiceElDialogoYSeDiceDonde) {
   arranca(0);
   conResultados("CUMPLE");
   Cambios::DameInstancia()->PonIndicador("Calculado", true);
   p->rutaProyecto = dir_ + "obra/vivienda.cte";
+  fs::create_directories(dir_ + "obra");
   const std::string elegido = dir_ + "obra/informe final.pdf";
   v.elegidos.push_back(elegido);
   p->btnPDFClick();
@@ -206,15 +208,33 @@ TEST_F(InformesTest, ElInformeVaDondeDiceElDialogoYSeDiceDonde) {
   EXPECT_EQ(v.dialogos[0].titulo, "Guardar Informe");
   EXPECT_EQ(v.dialogos[0].nombre, dir_ + "obra/vivienda.pdf");
   ASSERT_TRUE(fs::exists(elegido));
-  EXPECT_TRUE(lee(elegido) == lee(informe()));
+  EXPECT_NE(herramientaspdf::Texto(elegido).find("CONFORMIDAD"), std::string::npos);
+  EXPECT_FALSE(fs::exists(informe())) << "written twice";
   EXPECT_EQ(v.abiertos, (std::vector<std::string>{elegido}));
   EXPECT_EQ(cuenta("El informe se ha guardado en " + elegido + "."), 1);
+  EXPECT_EQ(p->rutaInformeEscrito, elegido);
 
+  // Cancelled: nothing written, nothing said, nothing opened.
   sumidero_->limpia();
   v.abiertos.clear();
+  fs::remove(elegido);
   p->btnPDFClick();
-  EXPECT_EQ(v.abiertos, (std::vector<std::string>{informe()}));
-  EXPECT_EQ(cuenta("El informe se ha guardado en " + informe() + "."), 1);
+  EXPECT_EQ(v.dialogos.size(), 2u);
+  EXPECT_FALSE(fs::exists(elegido));
+  EXPECT_FALSE(fs::exists(informe()));
+  EXPECT_TRUE(v.abiertos.empty());
+  EXPECT_TRUE(sumidero_->mensajes.empty()) << sumidero_->mensajes[0].texto;
+}
+
+TEST_F(InformesTest, SinNadieAQuienPreguntarElInformeVaALosDocumentos) {
+  arranca(0);
+  conResultados("CUMPLE");
+  Cambios::DameInstancia()->PonIndicador("Calculado", true);
+  v.hayUsuario = false;
+  p->btnPDFClick();
+  EXPECT_TRUE(v.dialogos.empty());
+  EXPECT_TRUE(fs::exists(informe()));
+  EXPECT_EQ(p->rutaInformeEscrito, informe());
 }
 
 TEST_F(InformesTest, HigrometriaSoloDeLosEspaciosSinClase) {

@@ -31,6 +31,8 @@ class VentanaDoble : public VentanaPrograma {
   // exhausted script cancels.
   std::vector<DialogoFichero> dialogos;
   std::deque<std::string> elegidos;
+  // False stands for a batch run: nobody answers the dialogs.
+  bool hayUsuario = true;
   std::vector<bool> cargando;
 
   void PonVisible(const std::string& c, bool v) override { controles[c].visible = v; }
@@ -59,6 +61,7 @@ class VentanaDoble : public VentanaPrograma {
   void Termina() override { ++terminaciones; }
   bool DialogoAbrir(const DialogoFichero& d, std::string& f) override { return dialogo(d, f); }
   bool DialogoGuardar(const DialogoFichero& d, std::string& f) override { return dialogo(d, f); }
+  bool HayUsuario() const override { return hayUsuario; }
   void MuestraCargando(bool visible) override { cargando.push_back(visible); }
 
  private:
