@@ -437,6 +437,7 @@ class TFormVisualizacion3D : public QWidget, public Vista3DArbol {
   bool SueltaEnPunto(float x, float y);
   bool ColocaSombra(float x, float y);
   bool ColocaVentana(float x, float y);
+  void DescartaVentana();
   // The elevation dialog of a 3D line and the shade's name form: modal until a test
   // installs its own; the property-assignment window, installed by the program.
   std::function<void(float& z0, float& z1)> PideCotasLinea;
@@ -538,6 +539,8 @@ class TFormVisualizacion3D : public QWidget, public Vista3DArbol {
   bool MovimientoAlterno = false;
   bool EsferasVisibles = true, LineasVisibles = true;
   Muro* MuroVentana = nullptr;
+  // The press made MuroVentana on a bare side: a refused window takes it away again.
+  bool MuroVentanaNuevo = false;
   bool CrearEspacioAlTerminarPlanta = false;
   bool TrasDobleClick = false;
   Version* VersionPrograma = nullptr;

@@ -162,6 +162,7 @@ void TFormVisualizacion3D::EliminarPoliLinea(PoliLinea* poliLinea) {
   poliLinea->BorraActores();
   PoliLineas->QuitaHijo(poliLinea);
   delete poliLinea;
+  marcaCambios();
   RenderizaVista3D();
 }
 

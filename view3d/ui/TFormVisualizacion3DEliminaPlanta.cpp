@@ -8,6 +8,7 @@
 #include <vtkRenderWindow.h>
 #include <vtkRenderer.h>
 
+#include "core/Cambios.h"
 #include "core/Texto1252.h"
 #include "core/ui/BCBvtkRenderWindow.h"
 #include "model/Edificio.h"
@@ -75,6 +76,7 @@ void TFormVisualizacion3D::EliminarPlantaActual() {
   // The refusals, the spaces with their walls and windows, the outlines no one else uses,
   // the floor's lines and polylines, and the floor list.
   if (!EliminaPlanta(planta, NombrePlantaActual)) return;
+  Cambios::DameInstancia()->PonIndicador("Cambios", true);
   NombreEspacioActual.clear();
   VentanaVisualizacion->GetRenderer()->ResetCameraClippingRange();
   RenderizaVista3D();

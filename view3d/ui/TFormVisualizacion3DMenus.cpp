@@ -21,6 +21,7 @@
 #include <vtkRenderWindowInteractor.h>
 #include <vtkRenderer.h>
 
+#include "core/Cambios.h"
 #include "core/ConfiguracionRegional.h"
 #include "core/Contenedor.h"
 #include "core/Idioma.h"
@@ -363,6 +364,7 @@ void TFormVisualizacion3D::EliminarLinea(Linea* linea) {
   if (!ConfirmaEliminarLinea(linea->DameNombre())) return;
   linea->QuitaDeEscena();
   Lineas->QuitaHijo(linea);  // the list destroys it
+  Cambios::DameInstancia()->PonIndicador("Cambios", true);
   RenderizaVista3D();
 }
 

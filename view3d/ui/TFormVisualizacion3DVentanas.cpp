@@ -89,6 +89,12 @@ void quitaLineaArrastre() {
 // ---------------------------------------------------------------- presses
 
 void TFormVisualizacion3D::VentanaEnPunto(float x, float y) {
+  // Typed points come as presses only: the one after the first ends the window.
+  if (lineaArrastre()) {
+    SueltaEnPunto(x, y);
+    return;
+  }
+  MuroVentanaNuevo = false;
   Planta* planta = DamePlantaActual();
   if (!planta) return;
   Espacio* espacio = nullptr;
@@ -112,7 +118,10 @@ void TFormVisualizacion3D::VentanaEnPunto(float x, float y) {
   // A side that has its wall keeps it as it is (an interior or ground-contact wall is not
   // turned into an exterior one); a bare side gets an exterior wall.
   Muro* muro = espacio->GeneraCerramientos("Pared", 3);
-  if (!muro) muro = espacio->GeneraCerramientos("ParedExterior", 3);
+  if (!muro) {
+    muro = espacio->GeneraCerramientos("ParedExterior", 3);
+    MuroVentanaNuevo = muro != nullptr;
+  }
   MuroVentana = muro;
   if (!muro) return;
   muro->CalculaGeometria();
@@ -211,6 +220,21 @@ bool TFormVisualizacion3D::ColocaSombra(float x, float y) {
   return true;
 }
 
+// A refused window leaves the project as it was: no drag line, and no wall that only
+// its press made.
+void TFormVisualizacion3D::DescartaVentana() {
+  quitaLineaArrastre();
+  Muro* muro = MuroVentana;
+  if (!muro || !MuroVentanaNuevo) return;
+  MuroVentanaNuevo = false;
+  MuroVentana = nullptr;
+  if (ObjetoBase* espacio = muro->DamePadre()) {
+    muro->Borra3D();
+    espacio->QuitaHijo(muro);  // destroys it
+  }
+  RenderizaVista3D();
+}
+
 bool TFormVisualizacion3D::ColocaVentana(float x, float y) {
   Muro* muro = MuroVentana;
   if (!muro) {
@@ -239,13 +263,13 @@ bool TFormVisualizacion3D::ColocaVentana(float x, float y) {
     if (dynamic_cast<Ventana*>(h)) ocupada += double(real(h, "Anchura")) * real(h, "Altura");
   // The wall's vertices carry float noise: a window as large as the wall does not fit.
   if (!(area > ocupada + kHolguraArea)) {
-    quitaLineaArrastre();
+    DescartaVentana();
     mensajes::muestra("El área de la ventana definida es mayor que el área del cerramiento.\n", "Error",
                       mensajes::Icono::Error);
     return false;
   }
   if (muro->DameTipo() == kTerreno) {
-    quitaLineaArrastre();
+    DescartaVentana();
     mensajes::muestra("No se puede crear una Ventana en un Cerramiento en Contacto con el Terreno", "Error",
                       mensajes::Icono::Error);
     return false;
@@ -260,7 +284,7 @@ bool TFormVisualizacion3D::ColocaVentana(float x, float y) {
 
   auto* ventana = dynamic_cast<Ventana*>(muro->BuscaPorNombre(muro->CreaHijoVentana(muro->DameNombre() + "_V", 0, Ventana::kTipo)));
   if (!ventana) {
-    quitaLineaArrastre();
+    DescartaVentana();
     return false;
   }
   QAction* igualMuro = PopupVentanas->findChild<QAction*>("mnuigualmuro");
@@ -298,6 +322,7 @@ bool TFormVisualizacion3D::ColocaVentana(float x, float y) {
   pon("Transmisividad lama", general(d->LAMAS_TRANSMISIVITY));
   pon("Reflectividad lama", general(d->LAMAS_REFLECTIVITY));
   quitaLineaArrastre();
+  MuroVentanaNuevo = false;
 
   ventana->CalculaGeometria();
   muro->CalculaGeometria();
