@@ -6,7 +6,6 @@
 #include "core/ConfiguracionRegional.h"
 #include "core/FabricaHijos.h"
 #include "core/FicheroLog.h"
-#include "core/Idioma.h"
 #include "core/NumeroC.h"
 #include "core/Unicodigo.h"
 #include "core/Texto1252.h"
@@ -402,8 +401,8 @@ void Espacio::Comprueba() {
 void Espacio::ImprimeElementoPDF(ListaCadenas& celdas) {
   celdas.push_back(nombre);
   celdas.push_back(padre ? padre->DameNombre() : std::string());
-  if (Idioma::DameInstancia()->DameIdioma() == Idioma::Regional &&
-      condicion.find("Nivel de estanqueidad") != std::string::npos)
+  // An unheated space's condition is its air-tightness level, which is no use.
+  if (condicion.find("Nivel de estanqueidad") != std::string::npos)
     celdas.push_back("Espacio no habitable");
   else
     celdas.push_back(condicion);

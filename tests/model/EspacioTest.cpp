@@ -325,7 +325,13 @@ TEST(Espacio, ReportRows) {
   s.PonPropiedad("Repetidor", std::string("2"));
   ListaCadenas fila;
   s.ImprimeElementoPDF(fila);
-  EXPECT_EQ(fila, (ListaCadenas{"Espacio1", "Planta1", "Nivel de estanqueidad 2", "3", "0.00", "2.50"}));
+  // An air-tightness level is an unheated space's, not a use, in every language.
+  EXPECT_EQ(fila, (ListaCadenas{"Espacio1", "Planta1", "Espacio no habitable", "3", "0.00", "2.50"}));
+  s.PonPropiedad("Condicion", std::string("Residencial"));
+  fila.clear();
+  s.ImprimeElementoPDF(fila);
+  EXPECT_EQ(fila[2], "Residencial");
+  s.PonPropiedad("Condicion", std::string("Nivel de estanqueidad 2"));
 
   Idioma::DameInstancia()->PonIdioma(Idioma::Regional);
   s.PonPropiedad("Clase higrometría", false);
