@@ -142,8 +142,13 @@ void vistaGeneral::AceptaCurva(bool nuevo, const std::string& nombreActual) {
   VentanaSistemas* w = ventana_;
   if (!w) return;
   const std::string nombre = w->TextoControl("NombreCurva");
-  if (nombre.empty() || w->TextoControl("TipoCurvaEquipo").empty() || w->TextoControl("TipoCurva").empty()) {
-    mensajes::muestra("Debe Completar todos los campos", "");
+  // The first empty field is named.
+  const char* falta = nombre.empty()                                 ? "Nombre"
+                      : w->TextoControl("TipoCurvaEquipo").empty() ? "Tipo de equipo"
+                      : w->TextoControl("TipoCurva").empty()       ? "Tipo de curva"
+                                                                     : nullptr;
+  if (falta) {
+    mensajes::muestra(std::string("Debe Completar todos los campos: falta \"") + falta + "\"", "");
     return;
   }
   bdTablas* catalogo = Proyecto();

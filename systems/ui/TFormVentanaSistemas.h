@@ -73,6 +73,8 @@ class TFormVentanaSistemas : public QWidget, public VentanaSistemas, public Form
   void CreaSistema() override;
   bool AceptaSistema() override;
   bool CompruebaPanelSistema() override;
+  // The caption of the panel field at that index, for the messages that name it.
+  std::string NombreCampo(size_t indice) const;
   void PreparaPanelDemandas() override;
   void PreparaPanelGeneradores() override;
   void LlenaZonasYTerminales(const std::string& etiqueta) override;
