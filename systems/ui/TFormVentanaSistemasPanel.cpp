@@ -3,14 +3,12 @@
 // of terminal units, hot-water demands and generators that go with it.
 #include <QComboBox>
 #include <QFrame>
-#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPalette>
 #include <QSignalBlocker>
 #include <QTreeWidget>
 #include <algorithm>
-#include <cstdlib>
 #include <cstdint>
 #include <set>
 #include <strings.h>
@@ -296,25 +294,11 @@ bool TFormVentanaSistemas::AceptaSistema() {
 }
 
 std::string TFormVentanaSistemas::NombreCampo(size_t indice) const {
-  // The label beside the field (on its row, to its left, in its container); its key
-  // when the panel gives it none.
-  const auto& controles = panel_->Controles();
-  const QWidget* campo = controles[indice].control;
-  std::string nombre;
-  int mejor = -1;
-  if (campo)
-    for (const auto& c : controles) {
-      auto* etiqueta = c.clase == "TLabel" ? qobject_cast<const QLabel*>(c.control) : nullptr;
-      if (!etiqueta || c.padre != controles[indice].padre || etiqueta->text().trimmed().isEmpty()) continue;
-      const QRect e = etiqueta->geometry(), f = campo->geometry();
-      if (e.left() > f.left() || std::abs(e.center().y() - f.center().y()) > f.height()) continue;
-      if (mejor < 0 || e.right() > mejor) {
-        mejor = e.right();
-        nombre = etiqueta->text().trimmed().toStdString();
-      }
-    }
-  if (!nombre.empty() && nombre.back() == ':') nombre.pop_back();
-  return nombre.empty() ? panel_->Claves()[indice] : nombre;
+  // The field's key, with the description its help gives.
+  const std::string clave = panel_->Claves()[indice];
+  const QWidget* campo = panel_->Controles()[indice].control;
+  const QString ayuda = campo ? campo->toolTip().trimmed() : QString();
+  return ayuda.isEmpty() ? "\"" + clave + "\"" : "\"" + clave + "\" (" + ayuda.toStdString() + ")";
 }
 
 bool TFormVentanaSistemas::CompruebaPanelSistema() {
@@ -323,7 +307,7 @@ bool TFormVentanaSistemas::CompruebaPanelSistema() {
     const std::string& clase = controles[i].clase;
     if ((clase == "TEdit" || clase == "TComboBox") && panel_->Claves()[i] != "vVentilacion" &&
         TextoControl(clase, controles[i].control).empty()) {
-      mensajes::muestra("Debe Completar todos los campos: falta \"" + NombreCampo(i) + "\"", "");
+      mensajes::muestra("Debe Completar todos los campos: falta " + NombreCampo(i), "");
       if (controles[i].control) controles[i].control->setFocus();
       return false;
     }

@@ -765,7 +765,7 @@ TEST_F(EditoresSistemas, TheCurveEditorBuildsItsGridsAndStoresTheCurve) {
   // Missing fields: nothing is created.
   const int antes = bdTablas::DameInstancia(3)->NumeroHijos();
   pulsa("AceptarCurva");
-  EXPECT_EQ(textos(), std::vector<std::string>{"Debe Completar todos los campos"});
+  EXPECT_EQ(textos(), std::vector<std::string>{"Debe Completar todos los campos: falta \"Nombre\""});
   EXPECT_EQ(bdTablas::DameInstancia(3)->NumeroHijos(), antes);
   const char* coeficientes[] = {"1.2", "0.5", "-0.3"};
   for (int r = 1; r <= 3; ++r) {

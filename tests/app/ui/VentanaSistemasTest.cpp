@@ -539,7 +539,8 @@ TEST_F(EditorSistemas, ANewDuctedSystemIsCheckedCreatedAndReadBackUnchanged) {
   sumidero_->limpia();
   qobject_cast<QComboBox*>(control(w, "Equipo"))->setCurrentIndex(-1);
   w->findChild<QPushButton*>("BitBtn7")->click();
-  EXPECT_EQ(ultimoMensaje(), "Debe Completar todos los campos");
+  // The refusal names the field.
+  EXPECT_EQ(ultimoMensaje(), "Debe Completar todos los campos: falta \"Equipo\" (Generador del sistema)");
   elige(w, "Equipo", "Split");
   elige(w, "zonaControl", "Salon");
   qobject_cast<QLineEdit*>(control(w, "vVentilacion"))->clear();  // may stay empty
