@@ -2,6 +2,9 @@
 // Qt's own texts left in English in a window: the captions, labels, hints and header
 // titles of its widgets that are Qt's English words (file dialogs, standard buttons).
 #include <QAbstractButton>
+#include <QApplication>
+#include <QFileDialog>
+#include <QTimer>
 #include <QAbstractItemView>
 #include <QHeaderView>
 #include <QLabel>
@@ -9,6 +12,7 @@
 #include <QStringList>
 #include <QWidget>
 
+#include <functional>
 #include <string>
 
 namespace prueba {
@@ -32,6 +36,22 @@ inline std::string TextosQtEnIngles(QWidget* ventana) {
   for (const QString& t : textos)
     if (ingles.contains(t.trimmed())) hallados += " \"" + t.toStdString() + "\"";
   return hallados;
+}
+
+// The English texts of the file dialog that abre brings up (closed once read); "no
+// dialog" when none came up.
+inline std::string TextosQtEnInglesDelDialogo(const std::function<void()>& abre) {
+  std::string enIngles = "no dialog";
+  QTimer espera;
+  QObject::connect(&espera, &QTimer::timeout, [&] {
+    if (auto* d = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) {
+      enIngles = TextosQtEnIngles(d);
+      d->reject();
+    }
+  });
+  espera.start(20);
+  abre();
+  return enIngles;
 }
 
 }  // namespace prueba

@@ -64,19 +64,10 @@ TEST_F(TolvaneAyuda, ElDialogoDeProyectosHablaEspanol) {
   ASSERT_NE(traductor, nullptr) << "qtbase_es not installed (qttranslations5-l10n)";
   TForm1 forma;
   forma.show();
-  std::string enIngles = "no dialog";
-  QTimer espera;
-  QObject::connect(&espera, &QTimer::timeout, [&] {
-    if (auto* d = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) {
-      enIngles = prueba::TextosQtEnIngles(d);
-      d->reject();
-    }
-  });
-  espera.start(20);
   QWidget* celda = forma.GridConPre->cellWidget(0, 1);
   ASSERT_NE(celda, nullptr);
-  QTest::mouseClick(celda->findChild<QPushButton*>(), Qt::LeftButton);
-  espera.stop();
+  const std::string enIngles = prueba::TextosQtEnInglesDelDialogo(
+      [celda] { QTest::mouseClick(celda->findChild<QPushButton*>(), Qt::LeftButton); });
   qApp->removeTranslator(traductor);
   delete traductor;
   EXPECT_EQ(enIngles, "");

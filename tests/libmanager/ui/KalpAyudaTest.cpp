@@ -68,17 +68,8 @@ TEST_F(KalpAyuda, ElDialogoDeAbrirHablaEspanol) {
   ASSERT_NE(traductor, nullptr) << "qtbase_es not installed (qttranslations5-l10n)";
   kalp::TforPrincipal v;
   v.show();
-  std::string enIngles = "no dialog";
-  QTimer espera;
-  QObject::connect(&espera, &QTimer::timeout, [&] {
-    if (auto* d = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) {
-      enIngles = prueba::TextosQtEnIngles(d);
-      d->reject();
-    }
-  });
-  espera.start(20);
-  v.findChild<QAction*>("mnuAbrir")->trigger();
-  espera.stop();
+  const std::string enIngles =
+      prueba::TextosQtEnInglesDelDialogo([&v] { v.findChild<QAction*>("mnuAbrir")->trigger(); });
   qApp->removeTranslator(traductor);
   delete traductor;
   EXPECT_EQ(enIngles, "");
