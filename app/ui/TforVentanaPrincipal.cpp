@@ -148,6 +148,15 @@ const DibujoBoton* dibujoBoton(int imagen) {
   return nullptr;
 }
 
+// Buttons whose picture is their own, whatever index they carry: the outside program's
+// (which shares the export's index) and the commands this program adds.
+const char* dibujoPropio(const std::string& boton) {
+  if (boton == "btnBrimsel") return "programa-externo";
+  if (boton == "btnGeometria") return "geometria";
+  if (boton == "btnVentana") return "ventanas";
+  return nullptr;
+}
+
 }  // namespace
 
 TforVentanaPrincipal::TforVentanaPrincipal(QWidget* owner) : QMainWindow(owner) {
@@ -633,7 +642,8 @@ void TforVentanaPrincipal::PonImagenBoton(const std::string& nombre, int indice)
   auto* boton = qobject_cast<QToolButton*>(it->second.widget);
   if (!boton) return;
   const DibujoBoton* d = dibujoBoton(indice);
-  boton->setIcon(nombre == "btnBrimsel" ? iconos::Orden("programa-externo") : d ? iconos::Orden(d->clave) : QIcon());
+  const char* propio = dibujoPropio(nombre);
+  boton->setIcon(propio ? iconos::Orden(propio) : d ? iconos::Orden(d->clave) : QIcon());
   if (d && d->pista) boton->setToolTip(QString::fromUtf8(d->pista));
   // The calculation's picture of the demand editions brings its own hint back.
   else if (nombre == "btnCalcular")

@@ -36,6 +36,8 @@ const Dibujo kDibujos[] = {
     {"edicion-limitacion", nullptr},
     {"programa-externo", "system-run"},
     {"comparar", nullptr},
+    {"geometria", nullptr},
+    {"ventanas", "preferences-system-windows"},
     {"arbol", nullptr},
     {"desplazar", nullptr},
     {"zoom", "zoom-in"},
