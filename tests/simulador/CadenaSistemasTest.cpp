@@ -60,7 +60,7 @@ class CadenaSistemas : public pruebassistemas::EntornoSistemas {
     Ciudad::BorraLocalidades();
     localidad("Madrid");
     pruebassistemas::PlantaPrueba* planta = edificio("Unifamiliar", 96);
-    for (const char* e : {"P01_E01", "P01_E02", "P01_E03"}) espacio(planta, e);
+    for (int e = 1; e <= 8; ++e) espacio(planta, "P01_E0" + std::to_string(e));
     Edificio::DameInstancia("Edificio")->PonPropiedad("Localidad", std::string("Madrid"));
     for (const auto& [nombre, primaria, co2] :
          {std::tuple{"Electricidad", "2.603", "0.649"}, std::tuple{"Gas Natural", "1.011", "0.204"}}) {
@@ -77,17 +77,19 @@ class CadenaSistemas : public pruebassistemas::EntornoSistemas {
     fs::current_path(inicio_);
     EntornoSistemas::TearDown();
   }
-  // The engine's summary of the three rooms: 2 kW of heating, 1 kW of cooling, 1 kW of
-  // heating, every hour at 20 °C.
+  // The engine's summary of the eight rooms, every hour at 20 °C: P01_E01 2 kW of
+  // heating, P01_E02, E03 and E06 1 kW of heating, the others 1 kW of cooling.
   void zonas() {
     namespace w = jorvel::palabrazona;
     std::ofstream f(dir_ / "temporal" / "casaORCC.bin", std::ios::binary);
-    const std::int32_t n = 3;
+    const std::int32_t n = 8;
     f.write(reinterpret_cast<const char*>(&n), 4);
-    for (const auto& [nombre, carga] : {std::pair{"\"P01_E01\"", -2000.0f}, std::pair{"\"P01_E02\"", 1000.0f},
-                                        std::pair{"\"P01_E03\"", -1000.0f}}) {
+    const float cargas[8] = {-2000, -1000, -1000, 1000, 1000, -1000, 1000, 1000};
+    for (int z = 0; z < 8; ++z) {
+      const std::string nombre = "\"P01_E0" + std::to_string(z + 1) + "\"";
+      const float carga = cargas[z];
       std::vector<char> r(jorvel::kBytesRegistroZona, 0);
-      std::memcpy(r.data(), nombre, std::strlen(nombre));
+      std::memcpy(r.data(), nombre.data(), nombre.size());
       const float t = 20.0f;
       for (int h = 0; h < 8760; ++h) {
         std::memcpy(r.data() + 4 * (w::kCarga + h), &carga, 4);
@@ -113,8 +115,11 @@ TEST_F(CadenaSistemas, CadaClaseDeSistemaYDeEquipoLlegaAlInforme) {
   EXPECT_NEAR(valor(informe, "Sistema Unizona1", "FINAL_CAL"), 8760 * 2 / 0.8, 1e-3);
   // Unizona2, a 2 kW heater drawing 2 kW at full load, on 1 kW: 8760 kWh.
   EXPECT_NEAR(valor(informe, "Sistema Unizona2", "FINAL_CAL"), 8760 * 2 * 0.5, 1e-3);
-  // Calefaccion: the boiler's capacity at 70 °C is 24 × (1.14 − 0.14), its efficiency 0.9.
-  EXPECT_NEAR(valor(informe, "Sistema Calefaccion", "FINAL_CAL"), 8760 / 0.9, 1e-3);
+  // Calefaccion: its 0.8 kW radiator leaves 0.2 kW of the room's 1 kW unmet; the
+  // boiler's capacity at 70 °C is 24 × (1.14 − 0.14), its efficiency 0.9.
+  EXPECT_NEAR(valor(informe, "Sistema Calefaccion", "FINAL_CAL"), 8760 * 0.8 / 0.9, 1e-3);
+  EXPECT_NEAR(valor(informe, "Sistema Calefaccion", "NO_CUBIERTA_CAL"), 8760 * 0.2, 1e-3);
+  EXPECT_EQ(valor(informe, "Sistema Calefaccion", "HORAS_NO_CUBIERTAS_CAL"), 8760);
   // ED1 and ED2: 1 kW of the outdoor unit's 5 kW, 2 kW of input at full load: 0.4 kWh an hour.
   EXPECT_NEAR(valor(informe, "Sistema ED1", "FINAL_REF"), 8760 * 2 * 0.2, 1e-3);
   EXPECT_NEAR(valor(informe, "Sistema ED2", "FINAL_REF"), 8760 * 2 * 0.2, 1e-3);
@@ -123,12 +128,17 @@ TEST_F(CadenaSistemas, CadaClaseDeSistemaYDeEquipoLlegaAlInforme) {
   const double acs = 120 * 365 * 4.18 / 3600 * 45 * 0.7;
   EXPECT_NEAR(valor(informe, "Sistema ACS1", "DEMANDA_ACS"), acs + 657, 1e-3);
   EXPECT_NEAR(valor(informe, "Sistema ACS1", "FINAL_ACS"), (acs + 657) / 3, 1e-3);
-  // Mixto1: its 0.5 kW radiator leaves half the room's 1 kW unmet every hour; the boiler
-  // heats the rest and the hot water at 0.9.
-  EXPECT_NEAR(valor(informe, "Sistema Mixto1", "NO_CUBIERTA_CAL"), 4380, 1e-3);
-  EXPECT_EQ(valor(informe, "Sistema Mixto1", "HORAS_NO_CUBIERTAS_CAL"), 8760);
+  // Mixto1: its 0.5 kW radiator takes half the room's 1 kW; the boiler heats it and the
+  // hot water at 0.9. The other half goes to Unizona3, the room's next system, whose
+  // 0.3 kW heater leaves 0.2 kW unmet.
+  EXPECT_NEAR(valor(informe, "Sistema Mixto1", "DEMANDA_CAL"), 8760, 1e-3);
+  EXPECT_NEAR(valor(informe, "Sistema Mixto1", "NO_CUBIERTA_CAL"), 0, 1e-3);
   EXPECT_NEAR(valor(informe, "Sistema Mixto1", "FINAL_CAL"), 4380 / 0.9, 1e-3);
   EXPECT_NEAR(valor(informe, "Sistema Mixto1", "FINAL_ACS"), acs / 0.9, 1e-3);
+  EXPECT_NEAR(valor(informe, "Sistema Unizona3", "DEMANDA_CAL"), 4380, 1e-3);
+  EXPECT_NEAR(valor(informe, "Sistema Unizona3", "FINAL_CAL"), 8760 * 0.3, 1e-3);
+  EXPECT_NEAR(valor(informe, "Sistema Unizona3", "NO_CUBIERTA_CAL"), 8760 * 0.2, 1e-3);
+  EXPECT_EQ(valor(informe, "Sistema Unizona3", "HORAS_NO_CUBIERTAS_CAL"), 8760);
   // CD1: the heat pump's 2.5 kW sensible, 1.25 kW of input at full load: 0.5 kWh an hour.
   EXPECT_NEAR(valor(informe, "Sistema CD1", "FINAL_REF"), 8760 * 1.25 * 0.4, 1e-3);
   // CD2: without its heat recovery and free cooling it would draw 0.5 kWh an hour; the
@@ -137,11 +147,13 @@ TEST_F(CadenaSistemas, CadaClaseDeSistemaYDeEquipoLlegaAlInforme) {
   EXPECT_GT(cd2, 0.0);
   EXPECT_LT(cd2, 8760 * 0.5 - 100);
   // The globals are the sums by service.
-  EXPECT_NEAR(valor(informe, "Global Energía Final", "CAL"), 21900 + 8760 + 8760 / 0.9 + 4380 / 0.9, 1e-2);
+  const double gas = 21900 + 8760 * 0.8 / 0.9 + 4380 / 0.9, electricidad = 8760 + 8760 * 0.3;
+  EXPECT_NEAR(valor(informe, "Global Energía Final", "CAL"), gas + electricidad, 1e-2);
+  EXPECT_NEAR(valor(informe, "Global Energía No Cubierta", "CAL"), 2 * 8760 * 0.2, 1e-2);
   EXPECT_NEAR(valor(informe, "Global Energía Final", "ACS"), (acs + 657) / 3 + acs / 0.9, 1e-2);
   EXPECT_NEAR(valor(informe, "Global Energía Final", "REF"), 2 * 3504 + 4380 + cd2, 1e-2);
-  EXPECT_NEAR(valor(informe, "Global Emisiones CO2", "CAL"),
-              (21900 + 8760 / 0.9 + 4380 / 0.9) * 0.204 + 8760 * 0.649, 1e-2);
+  EXPECT_NEAR(valor(informe, "Global Emisiones CO2", "CAL"), gas * 0.204 + electricidad * 0.649, 1e-2);
+  EXPECT_NEAR(valor(informe, "Energía Final Gas Natural", "CAL"), gas, 1e-2);
 }
 
 }  // namespace
