@@ -403,6 +403,8 @@ class SimulaSistema {
       Unidad x;
       x.zona = &Zona(u.zona);
       x.multiplicador = u.valores.Real("multiplicador", 1);
+      if (!(x.multiplicador > 0))
+        throw ErrorSimulacion(u.valores.Quien(), "el multiplicador ha de ser positivo");
       if (u.clase == "UT_AguaCaliente") {
         x.capCal = x.multiplicador * u.valores.Real("capNom");
         x.capRef = 0;
