@@ -1,0 +1,104 @@
+// Every bundled example opened in the program's own window (the 3D view built in, as
+// main() starts it) and saved with "Guardar" without an edit is the same file byte for
+// byte: what the program derives on opening and saving is already what the file holds.
+#include <QApplication>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QListView>
+#include <QMessageBox>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+#include <algorithm>
+#include <filesystem>
+#include <gtest/gtest.h>
+
+#include "AplicacionPrueba.h"
+#include "EntornoPrograma.h"
+#include "FicherosPrueba.h"
+#include "app/ProgramaPrincipal.h"
+#include "app/ui/ProgramaEscritorio.h"
+#include "app/ui/TforVentanaPrincipal.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// The first line where two texts differ, for the failure message.
+std::string primeraDiferencia(const std::string& a, const std::string& b) {
+  size_t i = 0;
+  while (i < a.size() && i < b.size() && a[i] == b[i]) ++i;
+  const size_t inicio = a.rfind('\n', i == 0 ? 0 : i - 1);
+  const size_t desde = inicio == std::string::npos ? 0 : inicio + 1;
+  auto linea = [desde](const std::string& s) { return s.substr(desde, s.find('\n', desde) - desde); };
+  return "line " + std::to_string(std::count(a.begin(), a.begin() + desde, '\n') + 1) + ": \"" + linea(a) +
+         "\" became \"" + linea(b) + "\"";
+}
+
+// Any dialog "Guardar" brings up is answered as a user keeping the file's own name
+// would: the save dialog accepted on the proposed name, an overwrite question with Yes.
+void aceptaDialogos(const std::string& ruta, std::shared_ptr<bool> activo) {
+  QTimer::singleShot(20, [ruta, activo] {
+    if (!*activo) return;
+    QWidget* modal = QApplication::activeModalWidget();
+    if (auto* dialogo = qobject_cast<QFileDialog*>(modal)) {
+      if (auto* nombre = dialogo->findChild<QLineEdit*>("fileNameEdit"))
+        nombre->setText(QString::fromStdString(ruta));
+      if (auto* lista = dialogo->findChild<QListView*>("listView")) lista->selectionModel()->clear();
+      QMetaObject::invokeMethod(dialogo, "accept", Qt::QueuedConnection);
+    } else if (auto* caja = qobject_cast<QMessageBox*>(modal)) {
+      if (QAbstractButton* si = caja->button(QMessageBox::Yes)) si->click();
+      else ADD_FAILURE() << "unexpected message on saving: " << caja->text().toStdString();
+    }
+    aceptaDialogos(ruta, activo);
+  });
+}
+
+class EjemplosIdenticos : public EntornoPrograma {};
+
+TEST_F(EjemplosIdenticos, AbrirYGuardarSinCambiosDejaCadaEjemploIgual) {
+  aplicacion();
+  std::vector<fs::path> ejemplos;
+  for (const auto& e : fs::recursive_directory_iterator(SUITE_EXAMPLES_DIR))
+    if (e.is_regular_file() && e.path().extension() == ".cte") ejemplos.push_back(e.path());
+  std::sort(ejemplos.begin(), ejemplos.end());
+  ASSERT_GE(ejemplos.size(), 2u) << "the bundled examples are missing from " << SUITE_EXAMPLES_DIR;
+
+  for (const fs::path& ejemplo : ejemplos) {
+    SCOPED_TRACE(ejemplo.string());
+    // A fresh installation for each example.
+    fs::remove_all(dir_);
+    fs::create_directories(dir_ + "temporal");
+    instala(0, 0);
+    const std::string carpeta = dir_ + ejemplo.parent_path().filename().string() + "/";
+    fs::create_directories(carpeta);
+    const std::string ruta = carpeta + ejemplo.filename().string();
+    fs::copy_file(ejemplo, ruta, fs::copy_options::overwrite_existing);
+    const std::string original = prueba::lee(ejemplo.string());
+    {
+      ProgramaEscritorio programa(false);
+      TforVentanaPrincipal& v = programa.Ventana();
+      VaciaModelo<ProgramaPrincipal> vacia{v.Programa()};
+      ASSERT_TRUE(v.FormCreate());
+      v.resize(900, 700);
+      v.show();
+      ASSERT_TRUE(QTest::qWaitForWindowExposed(&v));
+      v.Programa().CargaProyecto(ruta);
+      ASSERT_EQ(v.Programa().rutaProyecto, ruta);
+      QApplication::processEvents();
+      sumidero_->limpia();
+      QToolButton* guardar = v.Boton("btnGuardar");
+      ASSERT_TRUE(guardar && guardar->isVisible() && guardar->isEnabled());
+      auto activo = std::make_shared<bool>(true);
+      aceptaDialogos(ruta, activo);
+      QTest::mouseClick(guardar, Qt::LeftButton);
+      *activo = false;
+    }
+    const std::string guardado = prueba::lee(ruta);
+    EXPECT_TRUE(guardado == original) << primeraDiferencia(original, guardado);
+    liberaTodo();
+    Directorios::PonDirectorioPrograma("");
+  }
+}
+
+}  // namespace
