@@ -1084,6 +1084,7 @@ void VistaGestorBD::CargaFichero(const std::string& rutaFichero) {
   Mostrar();
   if (ventana) ventana->setWindowTitle(QString::fromStdString(nombreCorto));
   cambios->Inicializa();
+  guardadoConCambios_ = false;
 }
 
 void VistaGestorBD::PonFichero(const std::string& rutaFichero) {
@@ -1101,8 +1102,11 @@ void VistaGestorBD::PonFichero(const std::string& rutaFichero) {
 }
 
 bool VistaGestorBD::GuardaFichero(const std::string& rutaFichero) {
+  // "CAMBIO" tells whoever handed over the file whether the library changed since it
+  // was opened here; the manager calculates nothing, so an unchanged library reads NO.
+  const bool cambiada = cambios->DameIndicador("Cambios") || guardadoConCambios_;
   std::ostringstream s;
-  cambios->EscribeBDL(s);
+  s << "$\nCAMBIO = " << (cambiada ? "SI" : "NO") << "\nCAMBIO-BRIMSEL = " << (cambiada ? "SI" : "NO") << '\n';
   baseDatos->EscribeBDL(s);
   // Written beside the file and renamed over it: a failed save leaves the old file whole.
   if (rutaFichero.empty() || !ficheros::escribeFicheroAtomico(rutaFichero, texto1252::aCrLf(s.str()))) {
@@ -1110,6 +1114,7 @@ bool VistaGestorBD::GuardaFichero(const std::string& rutaFichero) {
     return false;
   }
   cambios->PonIndicador("Cambios", false);
+  guardadoConCambios_ = cambiada;
   return true;
 }
 

@@ -182,6 +182,8 @@ class VistaGestorBD : public Vista {
   QPointer<QMdiSubWindow> subventana;
   Error* mensajes;
   Cambios* cambios;
+  // A save of this window wrote edits since its file was opened.
+  bool guardadoConCambios_ = false;
   std::unique_ptr<Ramas> ramas;
   bool puedeCerrar = true;
   // Group state while the group-name dialog is shown.

@@ -188,6 +188,14 @@ TEST_F(KalpVentanas, ExchangeRunWithoutSavingLeavesTheFileAndASaveRewritesIt) {
   EXPECT_TRUE(cajas.mensajes.empty());
   EXPECT_EQ(lee(ruta), original);
 
+  // Saved without an edit: the main program is told nothing changed.
+  Cambios::DameInstancia()->Inicializa();
+  EntornoLibreria::liberaCatalogos();
+  principal.reset();
+  abre(ruta);
+  principal->mnuGuardarClick();
+  EXPECT_EQ(lee(ruta).rfind("$\r\nCAMBIO = NO\r\nCAMBIO-BRIMSEL = NO\r\n", 0), 0u) << lee(ruta).substr(0, 80);
+
   Cambios::DameInstancia()->Inicializa();
   EntornoLibreria::liberaCatalogos();
   principal.reset();
@@ -204,6 +212,9 @@ TEST_F(KalpVentanas, ExchangeRunWithoutSavingLeavesTheFileAndASaveRewritesIt) {
   EXPECT_EQ(guardado.find("PROGRAM"), std::string::npos);
   EXPECT_NE(guardado.find("TEMPLARY = USER"), std::string::npos);
   EXPECT_NE(guardado.find("$ Final de la base de datos "), std::string::npos);
+  // Saved again: the edit since the file was opened still counts.
+  principal->mnuGuardarClick();
+  EXPECT_EQ(lee(ruta).rfind("$\r\nCAMBIO = SI\r\n", 0), 0u);
   // Read again, the file holds the same elements, without the deleted glazing.
   principal.reset();
   EntornoLibreria::liberaCatalogos();
