@@ -444,6 +444,10 @@ class ProgramaPrincipal {
   void CalculoLoteLocalidad(const std::string& proyecto, const std::string& sistemas, const std::string& localidad,
                             const std::string& resumen, bool conLocalidad);
   bool EscribeResumenLote(const std::string& ruta);
+  // The interior walls' minimum-requirements checks and the ground slabs' areas and
+  // perimeters, derived before a save, on opening and before a calculation.
+  void ActualizaParticiones();
+  void AgrupaSoleras();
   void PreparaCalculo();
   void RenuevaTemporal();
   // True, after telling the user, when another program is calculating on the installation.

@@ -101,8 +101,8 @@ bool ProgramaPrincipal::btnGuardarClick() {
   if (Editor3D* e = subsistemas::DameEditor3D()) {
     if (e->ArbolPulsado()) e->ApagaArbol();
     if (e->PuentesPulsados()) e->ApagaPuentes();
-    e->ActualizaParticionesInteriores();
   }
+  ActualizaParticiones();
   LevantaBotones();
   const unsigned char edicion = version->DameVersion();
 
@@ -351,8 +351,7 @@ void ProgramaPrincipal::CopiaSeguridadAbierto() {
 }
 
 bool ProgramaPrincipal::PreparaDescripcionAbierta() {
-  Editor3D* editor = subsistemas::DameEditor3D();
-  if (editor) editor->ActualizaParticionesInteriores();
+  ActualizaParticiones();
   if (gestorBD) gestorBD->LimpiaUtilizados();
   MarcaReferencias();
   // The engine's input of a calculation that another program runs on this installation
@@ -432,10 +431,8 @@ void ProgramaPrincipal::CargaProyecto(const std::string& nombre) {
       CargaSistemasYCalificacion(vistaGeneral::DameInstancia(), directorioProyecto + nombreProyecto + ".xml", true);
       ventana_.MuestraVentanaBlanca();
     }
-    if (editor) {
-      editor->AgrupaSolerasContiguas();
-      editor->Muestra();
-    }
+    AgrupaSoleras();
+    if (editor) editor->Muestra();
     if (!renombrados_.empty()) {
       VistaInformacion lista(ventana_);
       lista.PonTextosRenombrados();
@@ -461,7 +458,7 @@ bool ProgramaPrincipal::CargaProyectoLote(const std::string& nombre, const std::
     const unsigned char edicion = version->DameVersion();
     if (edicion == Version::Brimsel || edicion == Version::Preprocesador)
       CargaSistemasYCalificacion(vistaGeneral::DameInstanciaModo(0), ficheroXML, true);
-    if (Editor3D* editor = subsistemas::DameEditor3D()) editor->AgrupaSolerasContiguas();
+    AgrupaSoleras();
   }
   ventana_.PonPulsado("btnAbrir", false);
   CopiaSeguridadAbierto();

@@ -173,7 +173,7 @@ bool ProgramaPrincipal::EscribeDescripcion(const std::string& ruta, unsigned cha
 
   s << kReglaLarga << '\n';
   lineasEdicion(s, e, forma, *edificio);
-  if (Editor3D* editor = subsistemas::DameEditor3D()) editor->AgrupaSolerasContiguas();
+  AgrupaSoleras();
   Cambios::DameInstancia()->EscribeBDL(s);
   s << kReglaLarga << '\n';
 

@@ -64,10 +64,17 @@ void calculaDemandaYCargas(P& programa) {
 void ProgramaPrincipal::PreparaCalculo() {
   Editor3D* editor = subsistemas::DameEditor3D();
   if (editor && editor->ArbolPulsado()) editor->ApagaArbol();
-  if (editor)
-    editor->ActualizaParticionesInteriores();
-  else if (edificio)
-    MantenimientoEdificio::ActualizaParticionesInteriores(*edificio);
+  ActualizaParticiones();
+}
+
+// On the program's building, which the 3D view shows when it is built in: a file saved
+// or calculated without the view (batch runs) holds what the window's holds.
+void ProgramaPrincipal::ActualizaParticiones() {
+  if (edificio) MantenimientoEdificio::ActualizaParticionesInteriores(*edificio);
+}
+
+void ProgramaPrincipal::AgrupaSoleras() {
+  if (edificio) MantenimientoEdificio::AgrupaSolerasContiguas(*edificio);
 }
 
 void ProgramaPrincipal::RenuevaTemporal() {
@@ -156,6 +163,11 @@ void ProgramaPrincipal::btnCalcularClick() {
         CargaResultadosTarvo();
         btnResultadosClick();
       } else {
+        // The results read with the project are not this calculation's: a failed run
+        // leaves none to report or rate.
+        resultadosValidos = false;
+        cambios->PonIndicador("Calculado", false);
+        HabilitaResultados(false);
         MuestraListasInformacion();
       }
       break;

@@ -149,6 +149,7 @@ TEST_F(InformesTest, InformeDeCumplimientoConSusCapitulosEnOrden) {
   conResultados("CUMPLE");
   subsistemas::PonPuentesTermicos(&puentes);
   Cambios::DameInstancia()->PonIndicador("Calculado", true);
+  v.hayUsuario = false;  // written where a batch run writes it
   p->btnPDFClick();
   ASSERT_TRUE(fs::exists(informe()));
   EXPECT_EQ(v.abiertos, (std::vector<std::string>{informe()}));
@@ -354,6 +355,7 @@ TEST_F(InformesTest, UnInformeQueNoSePuedeCrearNoSeAbre) {
   conResultados("CUMPLE");
   fs::remove_all(dir_ + "documentos");
   Cambios::DameInstancia()->PonIndicador("Calculado", true);
+  v.hayUsuario = false;
   p->btnPDFClick();
   EXPECT_EQ(cuenta("No se puede crear la documentaci\xC3\xB3n"), 1);
   EXPECT_TRUE(v.abiertos.empty());

@@ -179,8 +179,9 @@ TEST_F(CalculaProyecto, ElEjemploCumpleConSusDemandasYSuInforme) {
   std::snprintf(refrigeracion, sizeof refrigeracion, "%.1f",
                 std::fabs(informeObjeto.second / informeReferencia.second) * 100.0);
   for (const std::string& trozo : {std::string("Proyecto: Vivienda pareada de dos plantas con almacen"),
-                                  std::string("Comunidad de Madrid"), std::string("Localidad: Madrid"),
-                                  std::string("000000000"),
+                                  std::string("Comunidad de Madrid"),
+                                  std::string("Localidad: Madrid, zona clim\xC3\xA1tica D3"),
+                                  std::string("Marta Ibarrola Quintana"), std::string("912345678"),
                                   std::string("El edificio descrito en este informe CUMPLE"),
                                   std::string(calefaccion) + " ", std::string(refrigeracion)})
     EXPECT_NE(texto.find(trozo), std::string::npos) << trozo << "\n" << texto.substr(0, 3000);

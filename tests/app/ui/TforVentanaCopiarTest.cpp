@@ -42,7 +42,9 @@ TEST_F(TforVentanaCopiarTest, EmpezarCopiaEnLaCarpetaElegida) {
   EXPECT_EQ(forma.result(), QDialog::Accepted);
   EXPECT_TRUE(fs::exists(dir_ + "destino/Casa.PDF"));
   EXPECT_EQ(fs::file_size(dir_ + "destino/Casa.CLC"), 32u);
-  EXPECT_TRUE(sumidero_->mensajes.empty());
+  // Done, and said where.
+  ASSERT_EQ(sumidero_->mensajes.size(), 1u);
+  EXPECT_EQ(sumidero_->mensajes[0].texto.rfind("Se han copiado el informe", 0), 0u) << sumidero_->mensajes[0].texto;
 }
 
 TEST_F(TforVentanaCopiarTest, CancelarNoEscribeNada) {
