@@ -173,6 +173,8 @@ bool ProgramaPrincipal::EscribeDescripcion(const std::string& ruta, unsigned cha
 
   s << kReglaLarga << '\n';
   lineasEdicion(s, e, forma, *edificio);
+  // What the Parts derive is written as derived, whichever command writes.
+  ActualizaParticiones();
   AgrupaSoleras();
   Cambios::DameInstancia()->EscribeBDL(s);
   s << kReglaLarga << '\n';

@@ -230,7 +230,8 @@ TEST_F(EscribeBDLTest, ProyectoEntradaDelMotorYDelGenerador) {
   EXPECT_NE(lee(motor).find("\"R2\" = BUILDING-SHADE"), std::string::npos);
   EXPECT_EQ(lee(generador).find("\"R2\" = BUILDING-SHADE"), std::string::npos);
   EXPECT_EQ(bloques_.puentes, 3);
-  EXPECT_EQ(vista_.agrupaciones, 3);
+  // The slabs are grouped on the program's building, not through the 3D view.
+  EXPECT_EQ(vista_.agrupaciones, 0);
   for (const std::string& ruta : {proyecto, motor, generador}) {
     inspectorCTE ins;
     ins.CalculaCodigoDescripcion(ruta);
