@@ -198,7 +198,9 @@ bool ProgramaPrincipal::CalculaSiNecesario(const std::string& nombre) {
     sistemas->RestauraTrasCalculo();
     return objeto;
   };
-  if ((residencial && !sistemas->CompruebaSistemaACS()) || !sistemas->CompruebaAmbitoSistemas()) return fin();
+  if ((residencial && !sistemas->CompruebaSistemaACS()) || !sistemas->CompruebaAmbitoSistemas() ||
+      !sistemas->CompruebaZonasAtendidas())
+    return fin();
 
   Cambios* cambios = Cambios::DameInstancia();
   const bool hayZonasObjeto = existe(directorios->DameRutaTemporal(nombre + "ORCC.bin"));
