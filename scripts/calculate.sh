@@ -17,13 +17,11 @@
 # report <project name>BRM.pdf beside the compliance report.
 #
 # Defaults: the bundled example examples/vivienda/vivienda.cte and a new folder under
-# /tmp. Without any argument: the house (demand limitation) and then the bundled office
-# examples/oficina/oficina.cte with --certificacion, in vivienda/ and oficina/ of a new
-# folder under /tmp. The output folder (which must not exist or be empty) receives a scratch installation made
-# from data/ in the demand-limitation edition (instalacion/, with the results in its
-# resultados/ and temporal/ folders), a copy of the project (proyecto/) and the report
-# <project name>.pdf. The demands, the verdict and the report's path are printed on
-# standard output, progress on standard error.
+# /tmp. The output folder (which must not exist or be empty) receives a scratch
+# installation made from data/ in the demand-limitation edition (instalacion/, with the
+# results in its resultados/ and temporal/ folders), a copy of the project
+# (proyecto/) and the report <project name>.pdf. The demands, the verdict and the
+# report's path are printed on standard output, progress on standard error.
 #
 # Environment: BUILD_DIR (default build) holds the built programs, which are built
 # there when missing (the Debian packages are installed first). Exit code: the
@@ -33,14 +31,6 @@ set -euo pipefail
 
 raiz=$(cd "$(dirname "$0")/.." && pwd)
 build=${BUILD_DIR:-$raiz/build}
-# Without arguments: the bundled house to its verdict, then the bundled office rated,
-# each into its folder of one new output folder.
-if [ $# -eq 0 ]; then
-  todo=$(mktemp -d "${TMPDIR:-/tmp}/calculo.XXXXXX") || { echo "calculate: no se puede crear una carpeta en ${TMPDIR:-/tmp}" >&2; exit 2; }
-  "$0" "$raiz/examples/vivienda/vivienda.cte" "$todo/vivienda" || exit
-  echo
-  exec "$0" --certificacion "$raiz/examples/oficina/oficina.cte" "$todo/oficina"
-fi
 certificacion=
 if [ "${1:-}" = --certificacion ]; then
   certificacion=1
@@ -59,18 +49,13 @@ falla() {
 }
 
 programas=("$build/app/calcula/CalculaProyecto" "$build/engine/app/Zembra" "$build/refgen/app/Falmet")
-objetivos=(CalculaProyecto Zembra Falmet)
-if [ -n "$certificacion" ]; then
-  programas+=("$build/$SIMULADOR_RUTA")
-  objetivos+=("$SIMULADOR_OBJETIVO")
-fi
 falta=
 for p in "${programas[@]}"; do [ -x "$p" ] || falta=1; done
 if [ -n "$falta" ]; then
-  echo "calculate: compilando ${objetivos[*]} en $build" >&2
+  echo "calculate: compilando CalculaProyecto, Zembra y Falmet en $build" >&2
   "$raiz/scripts/install-deps.sh" >&2
   [ -f "$build/CMakeCache.txt" ] || cmake -S "$raiz" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >&2
-  cmake --build "$build" --target "${objetivos[@]}" >&2
+  cmake --build "$build" --target CalculaProyecto Zembra Falmet >&2
 fi
 [ -f "$proyecto" ] || falla "no existe el proyecto $proyecto"
 sistemas=${proyecto%.*}.xml
