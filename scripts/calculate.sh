@@ -18,7 +18,9 @@
 # report <project name>BRM.pdf beside the compliance report.
 #
 # Defaults: the bundled example examples/vivienda/vivienda.cte and a new folder under
-# /tmp. The output folder (which must not exist or be empty) receives a scratch
+# /tmp. Without any argument: the house, then the bundled office
+# examples/oficina/oficina.cte with --certificacion, into vivienda/ and oficina/ of a new
+# folder under /tmp. The output folder (which must not exist or be empty) receives a scratch
 # installation made from data/ in the demand-limitation edition (instalacion/, with the
 # results in its resultados/ and temporal/ folders), a copy of the project
 # (proyecto/) and the report <project name>.pdf. The demands, the verdict and the
@@ -32,6 +34,20 @@ set -euo pipefail
 
 raiz=$(cd "$(dirname "$0")/.." && pwd)
 build=${BUILD_DIR:-$raiz/build}
+
+falla() {
+  echo "calculate: $1" >&2
+  exit "${2:-2}"
+}
+
+# Without arguments: the bundled house to its verdict, then the bundled office rated,
+# each into its own folder of one new output folder.
+if [ $# -eq 0 ]; then
+  todo=$(mktemp -d "${TMPDIR:-/tmp}/calculo.XXXXXX") || falla "no se puede crear una carpeta en ${TMPDIR:-/tmp}"
+  "$BASH" "$0" "$raiz/examples/vivienda/vivienda.cte" "$todo/vivienda" || exit
+  echo
+  exec "$BASH" "$0" --certificacion "$raiz/examples/oficina/oficina.cte" "$todo/oficina"
+fi
 certificacion=
 if [ "${1:-}" = --certificacion ]; then
   certificacion=1
@@ -44,10 +60,6 @@ salida=${2:-}
 case $proyecto in -*) proyecto=./$proyecto ;; esac
 case $salida in -*) salida=./$salida ;; esac
 
-falla() {
-  echo "calculate: $1" >&2
-  exit "${2:-2}"
-}
 
 programas=("$build/app/calcula/CalculaProyecto" "$build/engine/app/Zembra" "$build/refgen/app/Falmet"
            "$build/simulador/app/PIVR2")

@@ -226,7 +226,7 @@ TEST_F(CalculoCertificacion, TerciarioConSusSistemasDeReferencia) {
 // unserved would leave its demand out of the rating, so the calculation stops there,
 // naming the spaces, before the simulator runs.
 TEST_F(CalculoCertificacion, TerciarioConUnEspacioSinSistemaNoSeCalifica) {
-  fs::copy_file(SIMULADOR_FALSO, dir_ + "PIVR2.exe");
+  fs::copy_file(SIMULADOR_FALSO, dir_ + "PIVR2");
   programa_->edificio->PonPropiedad("Tipo edificio", std::string("Terciario"));
   auto* calefaccion = new SIS_Cal_Multizona_Agua("Radiadores");
   for (const char* zona : kAcondicionados)

@@ -86,18 +86,20 @@ TEST_F(CalificacionVentana, CCalifMuestraElFormularioYPDFImprimeSusCifras) {
   std::string letraTotal, valorTotal;
   bool visto = false;
   std::function<void(int)> espera = [&](int quedan) {
-    auto* form = qobject_cast<TforResultadosTB*>(QApplication::activeModalWidget());
+    auto* form = dynamic_cast<TforResultadosTB*>(QApplication::activeModalWidget());
     if (!form) {
       if (quedan > 0) QTimer::singleShot(50, [&, quedan] { espera(quedan - 1); });
       return;
     }
     visto = true;
     form->grab().save(QString::fromStdString(dir_ + "formulario.png"));
-    // The emissions' total row: the object's letter and value per m².
-    QTableWidget* g = form->sgEspaciosEmi;
+    // The indicator grid's total CO2: the object's letter and value per m².
+    QTableWidget* g = form->GrdEmisiones;
     for (int f = 0; f < g->rowCount(); ++f)
-      if (celda(g, f, 0) == "Total") valorTotal = celda(g, f, 1);
-    letraTotal = v.Programa().DameVistaResultadosTB()->totalEmisionesObjeto.clase;
+      if (celda(g, f, 0) == "Emisiones CO2 totales") {
+        letraTotal = celda(g, f, 1);
+        valorTotal = celda(g, f, 2);
+      }
     QTest::mouseClick(form->Cerrar, Qt::LeftButton);
   };
   QTimer::singleShot(50, [&] { espera(20 * 60 * 5); });
@@ -117,7 +119,8 @@ TEST_F(CalificacionVentana, CCalifMuestraElFormularioYPDFImprimeSusCifras) {
   ASSERT_TRUE(fs::is_regular_file(informe));
   ASSERT_EQ(std::system(("pdftotext -layout '" + informe.string() + "' '" + dir_ + "informe.txt'").c_str()), 0);
   const std::string texto = prueba::lee(dir_ + "informe.txt");
-  const std::regex fila("Emisiones CO2 totales\\s+" + letraTotal + "\\s+" + std::regex_replace(valorTotal, std::regex("\\."), "\\.") + "\\b");
+  const std::regex fila("Emisiones CO2 totales\\s+" + letraTotal + "\\s+" +
+                        std::regex_replace(valorTotal, std::regex("\\."), "\\.") + "\\s");
   EXPECT_TRUE(std::regex_search(texto, fila)) << valorTotal << "\n" << texto;
   // The label went into the report as its picture.
   EXPECT_TRUE(fs::is_regular_file(dir_ + "temporal/graficoEdi.jpg"));
