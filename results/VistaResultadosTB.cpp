@@ -393,6 +393,8 @@ bool VistaResultadosTB::CalculaResidencial(const std::string& nombre) {
                       "Error", mensajes::Icono::Error);
     return false;
   }
+  const bool leido = LeeResultados(nombre, false);
+  if (!leido) return false;
   // The scale's reference values are the locality catalogue's: without them every letter
   // would be measured against nothing, so nothing is rated and the user is told why.
   const size_t k = tipoEdificio == "Unifamiliar" ? 0 : 2;
@@ -401,15 +403,14 @@ bool VistaResultadosTB::CalculaResidencial(const std::string& nombre) {
     if (Ciudad* ciudad = Ciudad::DameInstancia()) ciudad->DameValorCadena("Localidad", localidad);
     const std::string s = tipoEdificio == "Unifamiliar" ? "Uni" : "Blo";
     mensajes::muestra("La localidad \"" + texto1252::aUtf8(localidad) +
-                          "\" no tiene en el catÃ¡logo de localidades los valores de referencia de la escala "
-                          "de calificaciÃ³n residencial (demCal" + s + ", demRef" + s + ", medCalDemObj2" + s +
+                          "\" no tiene en el cat\xC3\xA1logo de localidades los valores de referencia de la escala "
+                          "de calificaci\xC3\xB3n residencial (demCal" + s + ", demRef" + s + ", medCalDemObj2" + s +
                           "...): no se puede calificar.",
                       "Error", mensajes::Icono::Error);
     return false;
   }
-  const bool leido = LeeResultados(nombre, false);
-  if (leido) CalculaIndicadoresResidencial();
-  return leido;
+  CalculaIndicadoresResidencial();
+  return true;
 }
 
 bool VistaResultadosTB::CalculaTerciario(const std::string& nombre) {
