@@ -298,11 +298,30 @@ struct Unidad {
   double peso = 1;                              // its share among the units of its zone
 };
 
+// What is left of each zone's heating and cooling (kW, one copy of the zone) each hour
+// once the systems before took their share, and which system serves a zone last.
+struct Reparto {
+  std::map<const ZonaTarvo*, std::array<std::vector<double>, 2>> resto;
+  std::map<std::pair<const ZonaTarvo*, int>, const void*> ultimo;
+  std::array<std::vector<double>, 2>& De(const ZonaTarvo* z) {
+    auto i = resto.find(z);
+    if (i != resto.end()) return i->second;
+    std::array<std::vector<double>, 2>& r = resto[z];
+    r[0].resize(kHoras);
+    r[1].resize(kHoras);
+    for (int h = 0; h < kHoras; ++h) {
+      r[0][size_t(h)] = std::max(0.0, -z->carga[size_t(h)]) / 1000.0;
+      r[1][size_t(h)] = std::max(0.0, z->carga[size_t(h)]) / 1000.0;
+    }
+    return r;
+  }
+};
+
 class SimulaSistema {
  public:
   SimulaSistema(const Documento& d, const Sistema& s, const Clima& clima, const std::map<std::string, ZonaTarvo>& zonas,
-                Resultados& r)
-      : documento_(d), sistema_(s), clima_(clima), zonas_(zonas), resultados_(r) {
+                Resultados& r, Reparto& reparto)
+      : documento_(d), sistema_(s), clima_(clima), zonas_(zonas), resultados_(r), reparto_(reparto) {
     resultado_.nombre = s.nombre;
     resultado_.clase = s.clase;
     quien_ = s.valores.Quien();
@@ -324,13 +343,36 @@ class SimulaSistema {
       calienta_ = calienta_ || g->Calienta();
       enfria_ = enfria_ || g->Enfria();
     }
+    // Water systems heat; whatever else their generators could do.
+    if (s.clase == "SIS_CAL_MULTIZONA_AGUA" || s.clase == "SIS_MIXTO" || s.clase == "SIS_ACS") enfria_ = false;
     const Valores& v = s.valores;
     tImpulsionCal_ = v.Tiene("tImpulsionCal") ? v.Real("tImpulsionCal") : v.Real("tImpulsion", 60);
     PreparaZonas();
     PreparaACS();
   }
 
+  // This system serves its zones after those before it: the last one of each zone and
+  // service is marked.
+  void Anota() {
+    for (const Unidad& u : unidades_) {
+      if (calienta_) reparto_.ultimo[{u.zona, 0}] = this;
+      if (enfria_) reparto_.ultimo[{u.zona, 1}] = this;
+    }
+  }
+
   void Simula() {
+    for (const Unidad& u : unidades_) {
+      auto& r = reparto_.De(u.zona);
+      Grupo* g = nullptr;
+      for (Grupo& x : grupos_)
+        if (x.zona == u.zona) g = &x;
+      if (!g) grupos_.push_back({u.zona, &r, {}, u.multiplicador, false, false}), g = &grupos_.back();
+      g->unidades.push_back(&u);
+    }
+    for (Grupo& g : grupos_) {
+      g.ultimoCal = reparto_.ultimo[{g.zona, 0}] == this;
+      g.ultimoRef = reparto_.ultimo[{g.zona, 1}] == this;
+    }
     for (int h = 0; h < kHoras; ++h) Hora(h);
     for (int s = 0; s < 3; ++s) {
       resultado_.demanda[size_t(s)] *= multiplicador_;
@@ -361,6 +403,8 @@ class SimulaSistema {
       Unidad x;
       x.zona = &Zona(u.zona);
       x.multiplicador = u.valores.Real("multiplicador", 1);
+      if (!(x.multiplicador > 0))
+        throw ErrorSimulacion(u.valores.Quien(), "el multiplicador ha de ser positivo");
       if (u.clase == "UT_AguaCaliente") {
         x.capCal = x.multiplicador * u.valores.Real("capNom");
         x.capRef = 0;
@@ -448,21 +492,32 @@ class SimulaSistema {
     Condiciones c;
     c.seca = clima_.seca[size_t(h)];
     double cal = 0, ref = 0, noCal = 0, noRef = 0, tZona = 0, pesoZona = 0;
-    for (const Unidad& u : unidades_) {
-      const double q = u.zona->carga[size_t(h)] / 1000.0 * u.multiplicador * u.peso;
-      const double pideCal = std::max(0.0, -q), pideRef = std::max(0.0, q);
-      if (calienta_) {
-        cal += std::min(pideCal, u.capCal);
-        noCal += std::max(0.0, pideCal - u.capCal);
-        resultado_.demanda[kCalefaccion] += pideCal;
+    // Each unit takes its share of what the systems before left of its zone, up to its
+    // capacity; the last system of a zone leaves the rest unmet.
+    for (Grupo& g : grupos_) {
+      double& restoCal = (*g.resto)[0][size_t(h)];
+      double& restoRef = (*g.resto)[1][size_t(h)];
+      double tomaCal = 0, tomaRef = 0;
+      for (const Unidad* u : g.unidades) {
+        if (calienta_) {
+          const double pide = restoCal * u->peso * u->multiplicador, toma = std::min(pide, u->capCal);
+          cal += toma;
+          tomaCal += toma / u->multiplicador;
+          resultado_.demanda[kCalefaccion] += pide;
+        }
+        if (enfria_) {
+          const double pide = restoRef * u->peso * u->multiplicador, toma = std::min(pide, u->capRef);
+          ref += toma;
+          tomaRef += toma / u->multiplicador;
+          resultado_.demanda[kRefrigeracion] += pide;
+        }
+        tZona += u->zona->temperatura[size_t(h)] * u->multiplicador;
+        pesoZona += u->multiplicador;
       }
-      if (enfria_) {
-        ref += std::min(pideRef, u.capRef);
-        noRef += std::max(0.0, pideRef - u.capRef);
-        resultado_.demanda[kRefrigeracion] += pideRef;
-      }
-      tZona += u.zona->temperatura[size_t(h)] * u.multiplicador;
-      pesoZona += u.multiplicador;
+      restoCal = std::max(0.0, restoCal - tomaCal);
+      restoRef = std::max(0.0, restoRef - tomaRef);
+      if (g.ultimoCal) noCal += restoCal * g.multiplicador;
+      if (g.ultimoRef) noRef += restoRef * g.multiplicador;
     }
     c.zona = zonaControl_ ? zonaControl_->temperatura[size_t(h)] : pesoZona > 0 ? tZona / pesoZona : 20.0;
     c.humedaZona = BulboHumedoZona(c.zona);
@@ -521,6 +576,7 @@ class SimulaSistema {
   const Clima& clima_;
   const std::map<std::string, ZonaTarvo>& zonas_;
   Resultados& resultados_;
+  Reparto& reparto_;
   ResultadoSistema resultado_;
   std::string quien_;
   double multiplicador_ = 1;
@@ -528,6 +584,15 @@ class SimulaSistema {
   const Equipo* acumulador_ = nullptr;
   bool calienta_ = false, enfria_ = false;
   std::vector<Unidad> unidades_;
+  // The units of one zone together.
+  struct Grupo {
+    const ZonaTarvo* zona;
+    std::array<std::vector<double>, 2>* resto;
+    std::vector<const Unidad*> unidades;
+    double multiplicador;
+    bool ultimoCal, ultimoRef;
+  };
+  std::vector<Grupo> grupos_;
   const ZonaTarvo* zonaControl_ = nullptr;
   double caudalImpulsion_ = 0, ventilacion_ = 0, eficienciaRecuperador_ = 0;
   std::string gratuito_ = "No tiene";
@@ -540,10 +605,16 @@ class SimulaSistema {
 Resultados Simula(const Documento& documento, const Clima& clima, const std::map<std::string, ZonaTarvo>& zonas,
                   const std::function<void(double)>& avance) {
   Resultados r;
-  size_t hechos = 0;
+  Reparto reparto;
+  std::vector<std::unique_ptr<SimulaSistema>> sistemas;
   for (const Sistema& s : documento.sistemas) {
-    SimulaSistema(documento, s, clima, zonas, r).Simula();
-    if (avance) avance(double(++hechos) / double(documento.sistemas.size()));
+    sistemas.push_back(std::make_unique<SimulaSistema>(documento, s, clima, zonas, r, reparto));
+    sistemas.back()->Anota();
+  }
+  size_t hechos = 0;
+  for (const auto& s : sistemas) {
+    s->Simula();
+    if (avance) avance(double(++hechos) / double(sistemas.size()));
   }
   for (const auto& [vector, final] : r.finalPorVector) {
     const auto t = documento.tiposEnergia.find(vector);
