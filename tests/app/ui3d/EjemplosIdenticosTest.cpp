@@ -11,6 +11,8 @@
 #include <QToolButton>
 #include <algorithm>
 #include <filesystem>
+#include <string>
+#include <vector>
 #include <gtest/gtest.h>
 
 #include "AplicacionPrueba.h"
@@ -54,51 +56,54 @@ void aceptaDialogos(const std::string& ruta, std::shared_ptr<bool> activo) {
   });
 }
 
-class EjemplosIdenticos : public EntornoPrograma {};
-
-TEST_F(EjemplosIdenticos, AbrirYGuardarSinCambiosDejaCadaEjemploIgual) {
-  aplicacion();
-  std::vector<fs::path> ejemplos;
+// Every project file of the examples folder, each its own test (and under ctest its own
+// process: a program's start never sees another example's state).
+std::vector<std::string> ejemplos() {
+  std::vector<std::string> v;
   for (const auto& e : fs::recursive_directory_iterator(SUITE_EXAMPLES_DIR))
-    if (e.is_regular_file() && e.path().extension() == ".cte") ejemplos.push_back(e.path());
-  std::sort(ejemplos.begin(), ejemplos.end());
-  ASSERT_GE(ejemplos.size(), 2u) << "the bundled examples are missing from " << SUITE_EXAMPLES_DIR;
-
-  for (const fs::path& ejemplo : ejemplos) {
-    SCOPED_TRACE(ejemplo.string());
-    // A fresh installation for each example.
-    fs::remove_all(dir_);
-    fs::create_directories(dir_ + "temporal");
-    instala(0, 0);
-    const std::string carpeta = dir_ + ejemplo.parent_path().filename().string() + "/";
-    fs::create_directories(carpeta);
-    const std::string ruta = carpeta + ejemplo.filename().string();
-    fs::copy_file(ejemplo, ruta, fs::copy_options::overwrite_existing);
-    const std::string original = prueba::lee(ejemplo.string());
-    {
-      ProgramaEscritorio programa(false);
-      TforVentanaPrincipal& v = programa.Ventana();
-      VaciaModelo<ProgramaPrincipal> vacia{v.Programa()};
-      ASSERT_TRUE(v.FormCreate());
-      v.resize(900, 700);
-      v.show();
-      ASSERT_TRUE(QTest::qWaitForWindowExposed(&v));
-      v.Programa().CargaProyecto(ruta);
-      ASSERT_EQ(v.Programa().rutaProyecto, ruta);
-      QApplication::processEvents();
-      sumidero_->limpia();
-      QToolButton* guardar = v.Boton("btnGuardar");
-      ASSERT_TRUE(guardar && guardar->isVisible() && guardar->isEnabled());
-      auto activo = std::make_shared<bool>(true);
-      aceptaDialogos(ruta, activo);
-      QTest::mouseClick(guardar, Qt::LeftButton);
-      *activo = false;
-    }
-    const std::string guardado = prueba::lee(ruta);
-    EXPECT_TRUE(guardado == original) << primeraDiferencia(original, guardado);
-    liberaTodo();
-    Directorios::PonDirectorioPrograma("");
-  }
+    if (e.is_regular_file() && e.path().extension() == ".cte") v.push_back(e.path().string());
+  std::sort(v.begin(), v.end());
+  return v;
 }
+
+class EjemplosIdenticos : public EntornoPrograma, public ::testing::WithParamInterface<std::string> {};
+
+TEST(EjemplosBundled, HayEjemplos) { EXPECT_GE(ejemplos().size(), 2u) << "the examples are missing from " << SUITE_EXAMPLES_DIR; }
+
+TEST_P(EjemplosIdenticos, AbrirYGuardarSinCambiosDejaElFicheroIgual) {
+  aplicacion();
+  const fs::path ejemplo(GetParam());
+  instala(0, 0);
+  const std::string carpeta = dir_ + ejemplo.parent_path().filename().string() + "/";
+  fs::create_directories(carpeta);
+  const std::string ruta = carpeta + ejemplo.filename().string();
+  fs::copy_file(ejemplo, ruta, fs::copy_options::overwrite_existing);
+  const std::string original = prueba::lee(ejemplo.string());
+  {
+    ProgramaEscritorio programa(false);
+    TforVentanaPrincipal& v = programa.Ventana();
+    VaciaModelo<ProgramaPrincipal> vacia{v.Programa()};
+    ASSERT_TRUE(v.FormCreate());
+    v.resize(900, 700);
+    v.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&v));
+    v.Programa().CargaProyecto(ruta);
+    ASSERT_EQ(v.Programa().rutaProyecto, ruta);
+    QApplication::processEvents();
+    QToolButton* guardar = v.Boton("btnGuardar");
+    ASSERT_TRUE(guardar && guardar->isVisible() && guardar->isEnabled());
+    auto activo = std::make_shared<bool>(true);
+    aceptaDialogos(ruta, activo);
+    QTest::mouseClick(guardar, Qt::LeftButton);
+    *activo = false;
+  }
+  const std::string guardado = prueba::lee(ruta);
+  EXPECT_TRUE(guardado == original) << primeraDiferencia(original, guardado);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cada, EjemplosIdenticos, ::testing::ValuesIn(ejemplos()),
+                         [](const ::testing::TestParamInfo<std::string>& i) {
+                           return fs::path(i.param).stem().string();
+                         });
 
 }  // namespace
