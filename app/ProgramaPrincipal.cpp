@@ -127,8 +127,11 @@ bool ProgramaPrincipal::FormCreate() {
   bool seguir = true;
   if (!directorios->HayConfiguracion()) {
     // Nothing else can be found without the configuration: the program ends here,
-    // without running the command line or loading libraries from nowhere.
-    error->Muestra(62, "");
+    // without running the command line or loading libraries from nowhere. The user is
+    // told where it was looked for.
+    mensajes::muestra("El fichero de configuración no existe, el programa no se puede ejecutar.\n"
+                      "Se ha buscado en: " + directorios->DameConfiguracionBuscada() + ".\n",
+                      "Error", mensajes::Icono::Error);
     ventana_.Termina();
     return false;
   }

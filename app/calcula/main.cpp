@@ -5,8 +5,8 @@
 //
 //   CalculaProyecto PROYECTO [--pdf INFORME.pdf]
 //
-// The installation is the executable's folder, as for the main program; its config.ini
-// must name the demand-limitation edition (EDICION = 0). Progress and the program's
+// The installation is found as the main program finds its own (platform/Instalacion.h);
+// its config.ini must name the demand-limitation edition (EDICION = 0). Progress and the program's
 // messages go to standard error; the two buildings' demands, the verdict and the
 // report's path to standard output. Exit code 0 when every step ended well, 1 when one
 // failed (no report is written then), 2 for a wrong call.
@@ -169,6 +169,10 @@ int main(int argc, char** argv) {
   std::string proyecto, pdf;
   for (int i = 1; i < argc; ++i) {
     const std::string a = argv[i];
+    if (a == "--help" || a == "-h") {
+      std::printf("uso: CalculaProyecto PROYECTO [--pdf INFORME.pdf]\n");
+      return 0;
+    }
     if (a == "--pdf" && i + 1 < argc && pdf.empty())
       pdf = argv[++i];
     else if (!a.empty() && a[0] != '-' && proyecto.empty())

@@ -4,11 +4,24 @@
 
 #include "averager/ui/TForm1.h"
 #include "platform/Mensajes.h"
+#include "platform/Uso.h"
 #include "platform/ui/AplicacionEscritorio.h"
 #include "platform/ui/SumideroQMessageBox.h"
 
+namespace {
+
+const char* const kUso =
+    "uso: Tolvane\n"
+    "Abre la ventana del promedio de proyectos; no toma argumentos. Los resultados de cada "
+    "proyecto se buscan en la carpeta de resultados de la instalación.\n"
+    "Tolvane --help muestra este texto.\n";
+
+}  // namespace
+
 int main(int argc, char** argv) {
   std::setlocale(LC_NUMERIC, "C");
+  const int uso = uso::Comprueba(argc, argv, kUso, uso::Con(0));
+  if (uso != uso::kSigue) return uso;
   SumideroQMessageBox cajas;
   int codigo = 0;
   try {

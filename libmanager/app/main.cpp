@@ -8,6 +8,7 @@
 
 #include "libmanager/ui/TforPrincipal.h"
 #include "platform/Mensajes.h"
+#include "platform/Uso.h"
 #include "platform/ui/AplicacionEscritorio.h"
 #include "platform/ui/SumideroQMessageBox.h"
 
@@ -24,10 +25,18 @@ std::string lineaComandos(int argc, char** argv) {
   return linea;
 }
 
+const char* const kUso =
+    "uso: Kalp [LIBRERIA.bdc]\n"
+    "Sin argumentos abre el gestor de librerías vacío; con uno, la librería dada (un nombre con "
+    "blancos puede ir en varias palabras).\n"
+    "Kalp --help muestra este texto.\n";
+
 }  // namespace
 
 int main(int argc, char** argv) {
   std::setlocale(LC_NUMERIC, "C");
+  const int uso = uso::Comprueba(argc, argv, kUso, uso::Desde(0));
+  if (uso != uso::kSigue) return uso;
   const std::string linea = lineaComandos(argc, argv);
   SumideroQMessageBox cajas;
   try {
