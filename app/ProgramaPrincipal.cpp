@@ -12,6 +12,7 @@
 #include "core/Cambios.h"
 #include "core/Defectos.h"
 #include "core/Directorios.h"
+#include "core/InstalacionEncontrada.h"
 #include "core/Error.h"
 #include "core/FicheroLog.h"
 #include "core/Idioma.h"
@@ -125,13 +126,9 @@ std::string ProgramaPrincipal::tituloAplicacion() const { return ventana_.DameTi
 bool ProgramaPrincipal::FormCreate() {
   registro = Registro::DameInstancia();
   bool seguir = true;
-  if (!directorios->HayConfiguracion()) {
+  if (!instalacionencontrada::Comprueba()) {
     // Nothing else can be found without the configuration: the program ends here,
-    // without running the command line or loading libraries from nowhere. The user is
-    // told where it was looked for.
-    mensajes::muestra("El fichero de configuración no existe, el programa no se puede ejecutar.\n"
-                      "Se ha buscado en: " + directorios->DameConfiguracionBuscada() + ".\n",
-                      "Error", mensajes::Icono::Error);
+    // without running the command line or loading libraries from nowhere.
     ventana_.Termina();
     return false;
   }

@@ -18,6 +18,9 @@ class Directorios {
 
   const std::string& DameDirectorioPrograma() const { return programa_; }
   bool HayConfiguracion() const { return hayConfiguracion_; }
+  // True when the installation is not the given folder's own but the one handed down by
+  // the program that started the engine, or the installed one.
+  bool DeOtraCarpeta() const { return instalacion_.Encontrada() && !instalacion_.propia; }
   // Every config.ini looked for.
   const std::string& DameConfiguracionBuscada() const { return instalacion_.buscado; }
 

@@ -243,7 +243,7 @@ bool ejecutaPasos(Progreso& form, std::array<std::string, 6>& w, EtapasCalculo& 
   // installation it belongs to.
   Error* error = Error::DameInstancia();
   Directorios* directorios = DameDirectorios();
-  if (!ExisteFichero("config.ini") && !directorios->HayConfiguracion()) {
+  if (!ExisteFichero("config.ini") && !directorios->DeOtraCarpeta()) {
     const std::string mensaje = error->Mensaje(4).texto;
     Error::Libera();
     Global2::FallaFatal(mensaje + texto1252::desdeUtf8("No se encuentra config.ini en la carpeta de trabajo (buscado en: " +

@@ -110,6 +110,7 @@ Instalacion Busca(const std::string& local, bool soloLocal) {
   if (existeConfig(propia) || soloLocal) {
     Instalacion i;
     if (existeConfig(propia)) i.raiz = propia;
+    i.propia = i.Encontrada();
     i.buscado = buscado;
     return i;
   }

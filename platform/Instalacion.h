@@ -25,6 +25,7 @@ struct Instalacion {
   std::string usuario;    // the user's data folder of a shared installation ("/"-ended)
   std::string cache;      // the user's temporary folder of a shared installation
   std::string buscado;    // every config.ini looked for, for the message when not found
+  bool propia = false;    // found in the program's own folder
 
   bool Encontrada() const { return !raiz.empty(); }
   bool Compartida() const { return !usuario.empty(); }

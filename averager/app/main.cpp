@@ -3,6 +3,7 @@
 #include <exception>
 
 #include "averager/ui/TForm1.h"
+#include "core/InstalacionEncontrada.h"
 #include "platform/Mensajes.h"
 #include "platform/Uso.h"
 #include "platform/ui/AplicacionEscritorio.h"
@@ -31,6 +32,11 @@ int main(int argc, char** argv) {
     const bool pantalla = HayPantalla();
     // Without a display every message goes to standard error with its default answer.
     if (pantalla) mensajes::instala(&cajas);
+    // Without its installation there is no results folder to read the projects from.
+    if (!instalacionencontrada::Comprueba()) {
+      mensajes::instala(nullptr);
+      return 1;
+    }
     {
       TForm1 ventana;
       ventana.FormCreate();

@@ -6,6 +6,7 @@
 #include <exception>
 #include <string>
 
+#include "core/InstalacionEncontrada.h"
 #include "libmanager/ui/TforPrincipal.h"
 #include "platform/Mensajes.h"
 #include "platform/Uso.h"
@@ -50,6 +51,11 @@ int main(int argc, char** argv) {
     const bool pantalla = HayPantalla();
     // Without a display every message goes to standard error with its default answer.
     if (pantalla) mensajes::instala(&cajas);
+    // Without its installation the manager has no catalogue to complete a library with.
+    if (!instalacionencontrada::Comprueba()) {
+      mensajes::instala(nullptr);
+      return 1;
+    }
     {
       kalp::TforPrincipal ventana;
       ventana.showMaximized();

@@ -133,6 +133,17 @@ tolvane)
   casa=$(casa_nueva casa-tolvane)
   (cd / && sin_pantalla "$casa" "$prefijo/bin/Tolvane") 2> "$casa/error.txt" || falla "Tolvane no termina con 0"
   [ -d "$casa/.local/share/brimsel-qyt/resultados" ] || falla "Tolvane no buscó los resultados del usuario"
+  # A copy of a program away from any installation says where it looked and stops.
+  solo=$casa/solo
+  mkdir -p "$solo"
+  for p in Tolvane Kalp Brimsel_Qyt; do
+    cp "$prefijo/bin/$p" "$solo/"
+    codigo=0
+    (cd / && sin_pantalla "$casa" "$solo/$p") > /dev/null 2> "$casa/solo.err" || codigo=$?
+    [ "$codigo" = 1 ] || falla "$p sin instalación termina con $codigo, no con 1"
+    grep -q "Se ha buscado en: $solo/config.ini, " "$casa/solo.err" ||
+      { cat "$casa/solo.err" >&2; falla "$p sin instalación no dice dónde la buscó"; }
+  done
   ;;
 
 *)
