@@ -118,7 +118,7 @@ kalp)
   sin=$casa/sin-catalogo
   mkdir -p "$sin/ejecutables" "$sin/librerias"
   cp "$compartida/config.ini" "$sin/"
-  cp "$prefijo/bin/Kalp" "$sin/ejecutables/"
+  ln -f "$prefijo/bin/Kalp" "$sin/ejecutables/" 2>/dev/null || cp "$prefijo/bin/Kalp" "$sin/ejecutables/"
   # Started by a main program of that installation, which hands it down.
   BRIMSEL_QYT_INSTALACION=$sin/ HOME=$casa env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM \
     "$sin/ejecutables/Kalp" "$biblioteca" > /dev/null 2> "$casa/error.txt" || falla "Kalp no termina con 0"
@@ -137,7 +137,7 @@ tolvane)
   solo=$casa/solo
   mkdir -p "$solo"
   for p in Tolvane Kalp Brimsel_Qyt; do
-    cp "$prefijo/bin/$p" "$solo/"
+    ln -f "$prefijo/bin/$p" "$solo/" 2>/dev/null || cp "$prefijo/bin/$p" "$solo/"
     codigo=0
     (cd / && sin_pantalla "$casa" "$solo/$p") > /dev/null 2> "$casa/solo.err" || codigo=$?
     [ "$codigo" = 1 ] || falla "$p sin instalación termina con $codigo, no con 1"
