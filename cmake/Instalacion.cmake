@@ -54,7 +54,7 @@ endif()
 # The build tree as a prefix: links to the source tree's data (the library folder a
 # folder of links, with the three files above added) and to the built programs.
 set(_suite_arbol ${CMAKE_BINARY_DIR}/${SUITE_COMPARTIDA})
-file(GLOB _suite_datos RELATIVE ${SUITE_DATA_DIR} ${SUITE_DATA_DIR}/*)
+file(GLOB _suite_datos CONFIGURE_DEPENDS RELATIVE ${SUITE_DATA_DIR} ${SUITE_DATA_DIR}/*)
 file(MAKE_DIRECTORY ${_suite_arbol}/librerias ${CMAKE_BINARY_DIR}/bin)
 foreach(_d IN LISTS _suite_datos)
   if(NOT _d STREQUAL "librerias" AND NOT _d STREQUAL "escritorio")
