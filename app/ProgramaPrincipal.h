@@ -329,6 +329,11 @@ class ProgramaPrincipal {
   // file could not be read or some block of it could not be loaded (the check log says
   // which); the model then holds what could be read.
   bool LeeProyecto(const std::string& fichero, bool conBaseDatos);
+  // After a read: every element the project's walls, windows, spaces and library elements
+  // name is found, and every value with a physical range is inside it. The message that
+  // refuses the project (one line for each fault, with file, line, element and field),
+  // empty when there is none; absent values that took their defaults go to the check log.
+  std::string CompruebaDatosLeidos(const std::string& fichero);
 
   // Told as each step of a calculation starts (the descriptions written, each child
   // program with its tokens, the results read); a run without a display prints it.
@@ -429,6 +434,8 @@ class ProgramaPrincipal {
   std::string rutaAbiertaFallida_;
   // The last open refused its file as no project (the open project was kept).
   bool aperturaRechazada_ = false;
+  // The faults of the last read's data (CompruebaDatosLeidos); empty when it had none.
+  std::string datosNoValidos_;
   // The check-log lines of the elements the last read renamed (Windows-1252).
   std::vector<std::string> renombrados_;
   void EstadoResultados(bool leidos);
