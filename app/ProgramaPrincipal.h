@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 class BaseDatosSQLite;
@@ -436,6 +437,9 @@ class ProgramaPrincipal {
   bool aperturaRechazada_ = false;
   // The faults of the last read's data (CompruebaDatosLeidos); empty when it had none.
   std::string datosNoValidos_;
+  // The values the project file left out that took their defaults (kind, check-log
+  // line): the check log tells them again each time it starts anew for this project.
+  std::vector<std::pair<int, std::string>> defectosLeidos_;
   // The check-log lines of the elements the last read renamed (Windows-1252).
   std::vector<std::string> renombrados_;
   void EstadoResultados(bool leidos);

@@ -291,6 +291,7 @@ bool ProgramaPrincipal::LeeProyecto(const std::string& fichero, bool conBaseDato
   // 1-4.
   renombrados_.clear();
   datosNoValidos_.clear();
+  defectosLeidos_.clear();
   LimpiaModelo();
   log->Inicializa();
   Cambios::DameInstancia()->Inicializa();

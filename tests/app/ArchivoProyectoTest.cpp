@@ -409,7 +409,8 @@ TEST_F(ArchivoProyectoTest, LosDatosQueFaltanOSonImposiblesSeRechazanAlAbrir) {
                            return e.find("Mortero de cemento: DENSITY no figura en " + otra +
                                          "; se toma el valor por defecto 1500.") != std::string::npos;
                          }),
-            errores.end());
+            errores.end())
+      << ::testing::PrintToString(errores);
   EXPECT_TRUE(fs::exists(dir_ + "datos/NewBDL.inp"));
 }
 

@@ -435,6 +435,15 @@ TEST_F(CalculaProyecto, LoQueFaltaOEsImposibleSeRechazaSinEscribirNada) {
        "PORCENTAGE = 125: la fracci\xC3\xB3n de marco va de 0 a 100 %."},
       {"absortividad", "ABSORPTANCE   =            0.6", "ABSORPTANCE   =            1.6",
        "411, objeto \"P01_E01_MS\"", "ABSORPTANCE = 1.6: la absortividad va de 0 a 1."},
+      {"puente", "         \"Run Period 1\" = RUN-PERIOD-PD",
+       "\"FRENTE_FORJADO\" = THERMAL-BRIDGE\r\n      BRIDGE-NAME = \"FOR9-Z\"\r\n      TTL         = 0.41\r\n"
+       "      FRSI        = 0.72\r\n    ..\r\n         \"Run Period 1\" = RUN-PERIOD-PD",
+       "341, objeto \"FRENTE_FORJADO\"",
+       "BRIDGE-NAME = \"FOR9-Z\": no hay ning\xC3\xBAn puente t\xC3\xA9rmico (BRIDGE)" + nadaEn},
+      {"condicion", "SPACE-TYPE        = \"Residencial\"", "SPACE-TYPE        = \"Residencia\"",
+       "397, objeto \"P01_E01\"",
+       "SPACE-TYPE = \"Residencia\": no hay ninguna condici\xC3\xB3n operacional con ese nombre en las condiciones "
+       "de la instalaci\xC3\xB3n."},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.que);
