@@ -1,6 +1,7 @@
 #include "simulador/Simulacion.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <memory>
 #include <set>
@@ -27,10 +28,44 @@ constexpr double kUmbralNoCubierta = 1e-6;
 
 struct Condiciones {
   double seca = 0;        // outdoor dry-bulb, °C
+  double humeda = 0;      // outdoor wet-bulb, °C
   double humedaZona = 0;  // zone wet-bulb, °C
   double zona = 0;        // zone air, °C
   double impulsion = 0;   // water supply, °C
 };
+
+// What a factor's variable name says it is, by the words such names are made of; -1 for a
+// name that says nothing (then the role's order holds).
+enum Magnitud { kSeca, kHumeda, kHumedaZona, kZona, kImpulsion, kCarga };
+
+int magnitud(std::string nombre) {
+  for (char& ch : nombre) ch = char(std::tolower(static_cast<unsigned char>(ch)));
+  auto tiene = [&](const char* palabra) { return nombre.find(palabra) != std::string::npos; };
+  if (tiene("fcp") || tiene("plr") || tiene("carga") || tiene("parcial")) return kCarga;
+  const bool humeda = tiene("hum") || tiene("h\xC3\xBAm") || tiene("h\xC3\x9Am") || tiene("bh") || tiene("wb");
+  if (tiene("ext")) return humeda ? kHumeda : kSeca;
+  if (tiene("imp") || tiene("agua")) return kImpulsion;
+  if (humeda) return kHumedaZona;
+  if (tiene("int") || tiene("zona") || tiene("local")) return kZona;
+  return -1;
+}
+
+double valorDe(int m, const Condiciones& c, double plr) {
+  switch (m) {
+    case kSeca:
+      return c.seca;
+    case kHumeda:
+      return c.humeda;
+    case kHumedaZona:
+      return c.humedaZona;
+    case kZona:
+      return c.zona;
+    case kImpulsion:
+      return c.impulsion;
+    default:
+      return plr;
+  }
+}
 
 // Which of the hour's conditions a factor role is defined over, in variable order.
 enum class Variables { Agua, CargaAgua, AireAgua, Carga, Frio, Calor };
@@ -89,13 +124,25 @@ class Generador {
   // The factor's multiplier, 1 without a factor.
   double F(const Factor* f, Variables tipo, const Condiciones& c, double plr = 1) const {
     if (!f) return 1;
-    const std::vector<double> x = variables(tipo, f->Variables(), c, plr);
+    std::vector<double> x = variables(tipo, f->Variables(), c, plr);
+    // A factor whose every variable is named for what it is takes them by their names.
+    std::vector<double> porNombre;
+    for (size_t k = 0; k < size_t(f->Variables()); ++k)
+      if (const int m = magnitud(f->NombreVariable(k)); m >= 0) porNombre.push_back(valorDe(m, c, plr));
+    if (porNombre.size() == size_t(f->Variables())) x = porNombre;
     return f->Evalua(x);
   }
   // The fraction of the full-load input drawn at a part load: the factor, or the part
   // load itself without one (input proportional to output).
   double FraccionCarga(const Factor* f, const Condiciones& c, double plr) const {
     return f ? F(f, Variables::Carga, c, plr) : plr;
+  }
+  // Meets what it can of the load with the hour's capacity; the input is the full-load
+  // input times the fraction the part load draws.
+  Atencion Parcial(double carga, double cap, double lleno, const Factor* fcp, const Condiciones& c) const {
+    const double entregada = std::min(carga, cap);
+    if (entregada <= 0) return {};
+    return {entregada, lleno * FraccionCarga(fcp, c, entregada / cap)};
   }
   double Nominal(const std::string& clave) const {
     const double v = equipo_.valores.Real(clave);
@@ -160,12 +207,7 @@ class CalefaccionElectrica : public Generador {
   CalefaccionElectrica(const Documento& d, const Equipo& e)
       : Generador(d, e), cap_(Capacidad("capNom")), con_(Nominal("conNom")), conP_(Rol("con_FCP")) {}
   bool Calienta() const override { return true; }
-  Atencion Atiende(bool, double carga, const Condiciones& c) override {
-    const double entregada = std::min(carga, cap_);
-    if (entregada <= 0) return {};
-    const double plr = entregada / cap_;
-    return {entregada, con_ * FraccionCarga(conP_, c, plr)};
-  }
+  Atencion Atiende(bool, double carga, const Condiciones& c) override { return Parcial(carga, cap_, con_, conP_, c); }
 
  private:
   double cap_, con_;
@@ -186,11 +228,7 @@ class BombaAireAgua : public Generador {
   bool Calienta() const override { return true; }
   Atencion Atiende(bool, double carga, const Condiciones& c) override {
     const double cap = Positivo(cap_ * F(capT_, Variables::AireAgua, c), "la capacidad", c);
-    const double entregada = std::min(carga, cap);
-    if (entregada <= 0) return {};
-    const double plr = entregada / cap;
-    const double lleno = Positivo(con_ * F(conT_, Variables::AireAgua, c), "el consumo", c);
-    return {entregada, lleno * FraccionCarga(conP_, c, plr)};
+    return Parcial(carga, cap, Positivo(con_ * F(conT_, Variables::AireAgua, c), "el consumo", c), conP_, c);
   }
 
  private:
@@ -226,22 +264,16 @@ class ExpansionDirecta : public Generador {
   Atencion Atiende(bool calor, double carga, const Condiciones& c) override {
     if (calor) {
       const double cap = Positivo(capCal_ * F(capCalT_, Variables::Calor, c), "la capacidad de calefacción", c);
-      const double entregada = std::min(carga, cap);
-      if (entregada <= 0) return {};
-      const double plr = entregada / cap;
       const double lleno = Positivo(conCal_ * F(conCalT_, Variables::Calor, c), "el consumo de calefacción", c);
-      return {entregada, lleno * FraccionCarga(conCalP_, c, plr)};
+      return Parcial(carga, cap, lleno, conCalP_, c);
     }
     double cap = sensibleNominal_ ? capSen_ * F(capSenT_, Variables::Frio, c)
                                   : capRef_ * F(capRefT_, Variables::Frio, c) * F(capSenT_, Variables::Frio, c);
     cap = Positivo(cap, "la capacidad sensible de refrigeración", c);
     if (capRefP_) cap = Positivo(cap * F(capRefP_, Variables::Carga, c, std::min(carga, cap) / cap),
                                  "la capacidad de refrigeración", c);
-    const double entregada = std::min(carga, cap);
-    if (entregada <= 0) return {};
-    const double plr = entregada / cap;
     const double lleno = Positivo(conRef_ * F(conRefT_, Variables::Frio, c), "el consumo de refrigeración", c);
-    return {entregada, lleno * FraccionCarga(conRefP_, c, plr)};
+    return Parcial(carga, cap, lleno, conRefP_, c);
   }
 
  private:
@@ -491,6 +523,7 @@ class SimulaSistema {
   void Hora(int h) {
     Condiciones c;
     c.seca = clima_.seca[size_t(h)];
+    c.humeda = clima_.humeda[size_t(h)];
     double cal = 0, ref = 0, noCal = 0, noRef = 0, tZona = 0, pesoZona = 0;
     // Each unit takes its share of what the systems before left of its zone, up to its
     // capacity; the last system of a zone leaves the rest unmet.

@@ -59,6 +59,8 @@ class KalpLibrerias : public EntornoLibreria {
   void SetUp() override {
     EntornoLibreria::SetUp();
     Cambios::DameInstancia()->Inicializa();
+    // The manager opens a library only with its catalogue beside it.
+    std::ofstream(dir_ + "librerias/BDCatalogo.bdc", std::ios::binary) << "$ catalogo\n";
     otra = dir_ + "librerias/otra.bdc";
     std::ofstream(otra, std::ios::binary) << lee(std::string(KALP_FIXTURES) + "/libreria_dos.bdc");
     principal = std::make_unique<kalp::TforPrincipal>();
@@ -194,10 +196,10 @@ TEST_F(KalpLibrerias, SavingChosenElementsWritesAUserLibraryThatReadsBackWhole) 
   elige([](kalp::TforLibreria& d) {
     QStringList grupos;
     for (int i = 0; i < d.cbGrupo->count(); ++i) grupos << d.cbGrupo->itemText(i);
-    EXPECT_EQ(grupos, QStringList({"- Todos -", "Aislantes", "Camaras", "Hormigones", "Otro"}));
-    // The obsolete material is not offered.
+    EXPECT_EQ(grupos, QStringList({"- Todos -", "Aislantes", "Camaras", "Hormigones"}));
+    // The obsolete material is not offered, and none is made up for a name no catalogue holds.
     EXPECT_EQ(textos(d.lbNSeleccionados),
-              QStringList({"Camara de aire", "Casi sin conductividad", "EPS", "Hormigon armado", "NOEXISTE"}));
+              QStringList({"Camara de aire", "Casi sin conductividad", "EPS", "Hormigon armado"}));
     d.cbGrupo->setCurrentIndex(1);
     d.cbGrupoChange();
     EXPECT_EQ(textos(d.lbNSeleccionados), QStringList({"Casi sin conductividad", "EPS"}));
