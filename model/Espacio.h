@@ -148,6 +148,13 @@ class Espacio : public Contenedor {
   // shared side is kept here (naming the neighbour) and the neighbour's copy goes; a side
   // that lost its neighbour becomes exterior or ground-contact again.
   void RegeneraMuros(const ListaCadenas& candidatos);
+  // The walls of every space of a floor that is not multiplied: each side on the floor's
+  // outline its exterior or ground-contact wall, each side shared with another space one
+  // interior wall naming that neighbour (kept by the space that comes first), and a side
+  // that touches no space an exterior wall; a non-habitable space then hands its
+  // partitions towards habitable spaces over to them. Spaces without an outline of three
+  // vertices are skipped.
+  static void GeneraMurosPlanta(ObjetoBase& planta);
 
   // ---- Vertex markers (EspacioMarcas.cpp).
   // A sphere at each outline point at floor level and at the floor's space height, and the

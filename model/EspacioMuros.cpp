@@ -1,6 +1,7 @@
 // The walls on the sides of a space's plan contour: generated from where each side lies
 // on the floor's outline, found again by name, renumbered after a vertex is deleted, and
 // paired with the neighbouring spaces that share a side.
+#include <algorithm>
 #include <cctype>
 #include <cstdint>
 #include <string>
@@ -131,6 +132,35 @@ void Espacio::GeneraMurosConInteriores(bool interiores) {
       if (Muro* w = GeneraCerramientos("ParedInterior", kInterior)) w->CalculaGeometria();
     }
   }
+}
+
+void Espacio::GeneraMurosPlanta(ObjetoBase& planta) {
+  ListaCadenas l;
+  planta.LlenaListaHijos(l);
+  const size_t n = l.size();
+  auto espacio = [&](const std::string& n) { return dynamic_cast<Espacio*>(planta.BuscaPorNombre(n)); };
+  auto multiplicado = [](Espacio* e) { return e->multiplicado != 0; };
+  // After each space's walls every space pairs its interior walls with the spaces after it
+  // (and with the multiplied ones before it), so a shared side keeps one wall.
+  for (size_t a = 0; a < n; ++a) {
+    if (Espacio* e = espacio(l[a])) {
+      Poligono* p = bdPoligonos::DameInstancia()->DamePoligono(e->poligono);
+      if (!p || p->DameNumeroVertices() < 3 || multiplicado(e)) continue;
+      e->GeneraMurosConInteriores(true);
+    }
+    for (size_t b = 0; b < n; ++b) {
+      Espacio* e = espacio(l[b]);
+      if (!e || multiplicado(e)) continue;
+      ListaCadenas vecinos(l.begin() + static_cast<long>(b) + 1, l.end());
+      for (size_t i = 0; i < b; ++i)
+        if (Espacio* x = espacio(l[i]);
+            x && multiplicado(x) && std::find(vecinos.begin(), vecinos.end(), l[i]) == vecinos.end())
+          vecinos.push_back(l[i]);
+      e->RegeneraMuros(vecinos);
+    }
+  }
+  for (const std::string& nombreEspacio : l)
+    if (Espacio* e = espacio(nombreEspacio); e && e->tipoEspacio == "No habitable") e->ActualizaMurosVecinos();
 }
 
 Muro* Espacio::BuscaMuroGenerado() {

@@ -20,6 +20,8 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDesktopServices>
+#include <QIcon>
+#include <QPointer>
 #include <QDialog>
 #include <QFile>
 #include <QFileDialog>
@@ -83,6 +85,8 @@ const DisenoBoton kBotones[] = {
     {"btnComparar", "Descripci\xC3\xB3n", 3, false, true, "", nullptr},
     {"btnBaseDatos", "BD", 29, false, true, "", nullptr},
     {"btnOpciones", "Opciones", 22, false, true, "", nullptr},
+    {"btnGeometria", "Geometr\xC3\xADa", -1, false, true,
+     "Abre la definici\xC3\xB3n geom\xC3\xA9trica: plantas, espacios, muros y ventanas del proyecto", nullptr},
     {"btn3D", "3D", 28, false, true, "", "btnSeparador2"},
     {"btnCOF", "COF", 30, false, false, "", nullptr},
     {"btnSistema", "Sistema", 35, false, false, "", nullptr},
@@ -92,12 +96,21 @@ const DisenoBoton kBotones[] = {
     {"btnGrabarDiscos", "GD", 27, false, true, "", "btnSeparador3"},
     {"btnExportar", "Exportar", 26, false, true, "", nullptr},
     {"btnExportarTarvo", "Exportar", 31, false, false, "", "btnSeparador4"},
+    {"btnVentana", "Ventana", -1, true, true,
+     "Lista de las ventanas abiertas (la activa marcada): la elegida pasa al frente", nullptr},
     {"btnAyuda", "Ayuda", 34, true, true, "", nullptr},
     {"btnSalir", "Acerca", 24, true, true, "Acerca de ...", "ToolButton1"},
     {"btnCambiar", "Tarvo", 38, true, false, "", nullptr},
     {"btnBrimsel", "Brimsel GT", 26, true, true, "", nullptr},
     {"btnCompare", "Comparar", 3, true, false, "", nullptr},
 };
+
+// Commands this program adds to the toolbar take their icon from the desktop's theme.
+const char* iconoTema(const std::string& boton) {
+  if (boton == "btnGeometria") return "draw-polygon";
+  if (boton == "btnVentana") return "preferences-system-windows";
+  return nullptr;
+}
 
 }  // namespace
 
@@ -158,6 +171,7 @@ void TforVentanaPrincipal::creaBarra() {
     QAction* accion = barra_->addWidget(boton);
     accion->setVisible(b.visible);
     controles_[b.nombre] = Control{accion, boton, b.imagen};
+    if (const char* icono = iconoTema(b.nombre)) boton->setIcon(QIcon::fromTheme(icono));
     const std::string nombre = b.nombre, titulo = b.titulo;
     QObject::connect(boton, &QToolButton::clicked, this, [this, nombre, titulo] { pulsa(nombre, titulo); });
     if (b.separadorDespues) {
@@ -177,6 +191,18 @@ void TforVentanaPrincipal::creaBarra() {
   QObject::connect(detallado, &QAction::triggered, this, [this] { programa_->Informedetallado1Click(); });
   Boton("btnPDF")->setMenu(pmnuInforme_);
   Boton("btnPDF")->setPopupMode(QToolButton::MenuButtonPopup);
+  // "Guardar" saves to the project's file; its menu saves under another name.
+  auto* menuGuardar = new QMenu(this);
+  menuGuardar->setObjectName("pmnuGuardar");
+  QAction* como = menuGuardar->addAction(QIcon::fromTheme("document-save-as"), q("Guardar como..."));
+  como->setObjectName("GuardarComo1");
+  como->setToolTip(q("Guarda el proyecto en otro fichero, que pasa a ser el suyo"));
+  QObject::connect(como, &QAction::triggered, this, [this] {
+    programa_->LevantaBotones();
+    programa_->GuardarComoClick();
+  });
+  Boton("btnGuardar")->setMenu(menuGuardar);
+  Boton("btnGuardar")->setPopupMode(QToolButton::MenuButtonPopup);
 }
 
 void TforVentanaPrincipal::creaPanel() {
@@ -384,6 +410,16 @@ void TforVentanaPrincipal::pulsa(const std::string& boton, const std::string& or
     programa_->btn3DClick();
     return;
   }
+  if (boton == "btnGeometria") {
+    programa_->LevantaBotones();
+    programa_->ToolButtonGeometriaClick();
+    return;
+  }
+  if (boton == "btnVentana") {
+    PonPulsado(boton, false);
+    muestraListaVentanas();
+    return;
+  }
   if (boton == "btnCOF") {
     programa_->btnCOFClick();
     return;
@@ -412,6 +448,35 @@ void TforVentanaPrincipal::pulsa(const std::string& boton, const std::string& or
   PonPulsado(boton, true);
   mensajes::AvisaNoDisponible("La orden \"" + orden + "\"");
   PonPulsado(boton, false);
+}
+
+void TforVentanaPrincipal::muestraListaVentanas() {
+  if (!menuVentanas_) {
+    menuVentanas_ = new QMenu(this);
+    menuVentanas_->setObjectName("menuVentanas");
+  }
+  menuVentanas_->clear();
+  QMdiSubWindow* activa = mdi_->activeSubWindow();
+  for (QMdiSubWindow* s : mdi_->subWindowList()) {
+    if (!s->widget() || !s->isVisible()) continue;
+    const QString titulo = s->widget()->windowTitle();
+    if (titulo.isEmpty()) continue;
+    QAction* a = menuVentanas_->addAction(titulo);
+    a->setCheckable(true);
+    a->setChecked(s == activa);
+    QPointer<QMdiSubWindow> marco(s);
+    QObject::connect(a, &QAction::triggered, this, [this, marco] {
+      if (!marco) return;
+      if (marco->isMinimized()) marco->showNormal();
+      mdi_->setActiveSubWindow(marco);
+      marco->raise();
+      marco->widget()->setFocus();
+    });
+  }
+  if (menuVentanas_->isEmpty()) menuVentanas_->addAction(q("(ninguna ventana abierta)"))->setEnabled(false);
+  // Not exec: the list never holds the toolbar in a loop of its own.
+  QToolButton* boton = Boton("btnVentana");
+  menuVentanas_->popup(boton->mapToGlobal(QPoint(0, boton->height())));
 }
 
 void TforVentanaPrincipal::muestraOpciones() {

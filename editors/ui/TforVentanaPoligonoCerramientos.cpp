@@ -95,10 +95,11 @@ void TforVentanaPoligono::Muros1Click() {
   BuscaModelo();
   ObjetoBase* planta = edificio && !plantaActual.empty() ? edificio->BuscaPorNombre(plantaActual) : nullptr;
   if (!planta) return;
+  // Sides shared by two spaces get their interior wall, as in the 3D view's command.
+  Espacio::GeneraMurosPlanta(*planta);
   for (ObjetoBase* o : hijos::Todos(planta)) {
     auto* espacio = dynamic_cast<Espacio*>(o);
     if (!espacio) continue;
-    espacio->GeneraMuros();
     const float z = realDe(planta, "Z");
     if (inicial && z <= 0.0f) espacio->CreaSuelo();
     else if (inicial) espacio->CreaSueloExterior();
