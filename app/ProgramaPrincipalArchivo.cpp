@@ -115,9 +115,7 @@ bool ProgramaPrincipal::GuardaProyecto(bool pideNombre) {
   std::string elegido;
   // A project read from or saved to a file goes back to it; the additional-capacities
   // edition always asks, since its base file is worth keeping.
-  std::error_code ec;
-  const bool tieneFichero = !sinTitulo(rutaProyecto) && fs::is_regular_file(rutaProyecto, ec);
-  if (pideNombre || !tieneFichero || edicion == Version::CapacidadesAdicionales) {
+  if (pideNombre || sinTitulo(rutaProyecto) || edicion == Version::CapacidadesAdicionales) {
     // A cancelled dialog leaves the project and its unsaved state as they were.
     if (!ventana_.DialogoGuardar(dialogo, elegido)) return false;
   }

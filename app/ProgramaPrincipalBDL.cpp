@@ -27,6 +27,7 @@
 #include "model/bdPlanos.h"
 #include "model/bdPoligonos.h"
 #include "model/bdSombras.h"
+#include "view3d/MantenimientoEdificio.h"
 #include "site/Descripcion.h"
 #include "platform/Ficheros.h"
 #include "platform/MotivoEscritura.h"
@@ -173,7 +174,9 @@ bool ProgramaPrincipal::EscribeDescripcion(const std::string& ruta, unsigned cha
 
   s << kReglaLarga << '\n';
   lineasEdicion(s, e, forma, *edificio);
-  if (Editor3D* editor = subsistemas::DameEditor3D()) editor->AgrupaSolerasContiguas();
+  // The slabs are grouped here, with or without the 3D view: a run without a window
+  // must write the same ground floors as the window.
+  MantenimientoEdificio::AgrupaSolerasContiguas(*edificio);
   Cambios::DameInstancia()->EscribeBDL(s);
   s << kReglaLarga << '\n';
 

@@ -16,6 +16,7 @@
 #include "core/Contenedor.h"
 #include "core/Defectos.h"
 #include "core/Directorios.h"
+#include "core/Error.h"
 #include "core/FicheroLog.h"
 #include "core/Idioma.h"
 #include "core/LeerBDL.h"
@@ -40,6 +41,7 @@
 #include "model/bdPoligonos.h"
 #include "model/bdSombras.h"
 #include "platform/BuscaFichero.h"
+#include "platform/Ficheros.h"
 #include "platform/Mensajes.h"
 #include "schedules/bdCondicionOperacion.h"
 #include "schedules/bdDescripcionCondicion.h"
@@ -240,7 +242,7 @@ bool ProgramaPrincipal::ImportaElementosPorDefecto() {
       {"CUConstruccion", "LAYERS"},         {"TEConstruccion", "LAYERS"},
       {"MedianerasConstruccion", "LAYERS"}, {"ParticionesInterioresConstruccion", "LAYERS"},
       {"ForjadosExteriores", "LAYERS"},     {"ForjadosTerreno", "LAYERS"},
-      {"VTIPO", "GAP"}};
+      {"VTipo", "GAP"}};
   std::string texto;
   std::vector<std::string> vistos, faltan;
   const auto anade = [&](const std::string& palabra, const std::string& nombre) -> LeerBDL {
@@ -248,17 +250,20 @@ bool ProgramaPrincipal::ImportaElementosPorDefecto() {
     LeerBDL bloque = LeerBDL::LeerBDLBloque(catalogo, palabra, "\"" + nombre + "\"");
     if (!bloque.TieneTexto() || std::find(vistos.begin(), vistos.end(), clave) != vistos.end()) return bloque;
     vistos.push_back(clave);
+    // The block stops before its closing line.
     texto += bloque.Texto();
-    texto += " \n";
+    texto += "\n..\n";
     return bloque;
   };
-  for (const auto& [clave, palabra] : pedidos) {
+  for (const auto& [propiedad, palabra] : pedidos) {
+    // The opening's property has its own spelling; the message names the file's key.
+    const std::string clave = std::string(propiedad) == "VTipo" ? "VTIPO" : propiedad;
     std::string nombre;
-    defectos->DamePropiedad(clave, nombre);
+    defectos->DamePropiedad(propiedad, nombre);
     if (nombre.empty() || nombre == "Ninguno") continue;
     LeerBDL bloque = anade(palabra, nombre);
     if (!bloque.TieneTexto()) {
-      faltan.push_back(std::string(clave) + " = \"" + nombre + "\"");
+      faltan.push_back(clave + " = \"" + nombre + "\"");
       continue;
     }
     // An opening brings its glazing and its frame.
@@ -268,7 +273,7 @@ bool ProgramaPrincipal::ImportaElementosPorDefecto() {
         if (bloque.LeeCadena(std::string(parte) + " ", dependencia) != 0) continue;
         if (dependencia.size() >= 2 && dependencia.front() == '"') dependencia = dependencia.substr(1, dependencia.size() - 2);
         if (!anade(parte, dependencia).TieneTexto())
-          faltan.push_back(std::string(clave) + ": " + parte + " = \"" + dependencia + "\"");
+          faltan.push_back(clave + ": " + parte + " = \"" + dependencia + "\"");
       }
   }
   if (!texto.empty()) {

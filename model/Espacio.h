@@ -124,6 +124,11 @@ class Espacio : public Contenedor {
   // The element's geometry is left to the caller.
   Muro* GeneraCerramientos(const std::string& palabra, std::uint8_t tipo) override;
   // The floor or ceiling of the word, with its geometry computed again.
+  // The project's default construction for the elements of a factory word ("Suelo",
+  // "ParedInterior", ...); empty for a word that has none.
+  static std::string ConstruccionPorDefecto(const std::string& palabra);
+  // True when the element names no construction (none, or "Ninguno").
+  static bool SinConstruccion(ObjetoBase& elemento);
   void CreaSuelo();
   void CreaSueloExterior();
   void CreaSueloInterior();

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/ConfiguracionRegional.h"
+#include "core/HijosObjeto.h"
 #include "model/Coordenadas.h"
 #include "model/Espacio.h"
 #include "model/Poligono.h"
@@ -135,18 +136,18 @@ void Espacio::GeneraMurosConInteriores(bool interiores) {
 }
 
 void Espacio::GeneraMurosPlanta(ObjetoBase& planta) {
-  ListaCadenas l;
-  planta.LlenaListaHijos(l);
+  const std::vector<std::string> l = hijos::Nombres(planta);
   const size_t n = l.size();
-  auto espacio = [&](const std::string& n) { return dynamic_cast<Espacio*>(planta.BuscaPorNombre(n)); };
+  auto espacio = [&](const std::string& nombreEspacio) {
+    return dynamic_cast<Espacio*>(hijos::Llamado(planta, nombreEspacio));
+  };
   auto multiplicado = [](Espacio* e) { return e->multiplicado != 0; };
   // After each space's walls every space pairs its interior walls with the spaces after it
   // (and with the multiplied ones before it), so a shared side keeps one wall.
   for (size_t a = 0; a < n; ++a) {
     if (Espacio* e = espacio(l[a])) {
       Poligono* p = bdPoligonos::DameInstancia()->DamePoligono(e->poligono);
-      if (!p || p->DameNumeroVertices() < 3 || multiplicado(e)) continue;
-      e->GeneraMurosConInteriores(true);
+      if (p && p->DameNumeroVertices() >= 3 && !multiplicado(e)) e->GeneraMurosConInteriores(true);
     }
     for (size_t b = 0; b < n; ++b) {
       Espacio* e = espacio(l[b]);

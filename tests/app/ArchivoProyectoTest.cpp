@@ -10,6 +10,11 @@
 #include <sstream>
 
 #include "EntornoPrograma.h"
+#include "library/GestorBD.h"
+#include "library/bdAcristalamientos.h"
+#include "library/bdCerramientos.h"
+#include "library/bdHuecos.h"
+#include "library/bdMarcos.h"
 #include "FicherosPrueba.h"
 #include "VentanaDoble.h"
 #include "app/ProgramaPrincipal.h"
@@ -218,6 +223,38 @@ TEST_F(ArchivoProyectoTest, NuevoProyectoDesdeLosValoresPorDefecto) {
   EXPECT_FLOAT_EQ(Defectos::DameInstancia()->GAlturaEspacios, 2.7f);
   EXPECT_EQ(p->lectorActual, nullptr);
   EXPECT_TRUE(v.DamePulsado("btnComparar"));
+}
+
+// The delivered defaults name catalogue elements: a new project holds them, ready to draw,
+// and a name the catalogue lacks is said, naming the default.
+TEST_F(ArchivoProyectoTest, NuevoProyectoTraeDelCatalogoLoQueNombranLosValoresPorDefecto) {
+  arranca(0, 0, true);
+  p->NuevoProyecto();
+  EXPECT_TRUE(sumidero_->mensajes.empty()) << sumidero_->mensajes.at(0).texto;
+  for (const char* c : {"F02 Fachada SATE sobre ladrillo", "S01 Forjado entre plantas",
+                        "C01 Cubierta plana transitable invertida", "T03 Muro de sotano de hormigon",
+                        "P03 Medianera de ladrillo con aislante", "P01 Tabique de ladrillo hueco doble",
+                        "S02 Forjado sobre espacio exterior", "T02 Solera aislada"})
+    EXPECT_NE(p->gestorBD->DameCerramientos()->BuscaPorNombre(c), nullptr) << c;
+  // Whole, with their layers, as a project file writes them.
+  ListaCadenas capas;
+  p->gestorBD->DameCerramientos()->BuscaPorNombre("F02 Fachada SATE sobre ladrillo")->DameLista("Materiales", capas);
+  EXPECT_EQ(capas.size(), 4u);
+  std::ostringstream escrito;
+  p->gestorBD->EscribeBDL(escrito);
+  EXPECT_NE(escrito.str().find("\"F02 Fachada SATE sobre ladrillo\" = LAYERS"), std::string::npos) << escrito.str();
+  EXPECT_NE(p->gestorBD->DameHuecos()->BuscaPorNombre("Bajo emisivo argon con marco PVC"), nullptr);
+  EXPECT_NE(p->gestorBD->DameAcristalamientos()->BuscaPorNombre("Doble bajo emisivo 4-16-4 argon"), nullptr);
+  EXPECT_NE(p->gestorBD->DameMarcos()->BuscaPorNombre("PVC tres camaras"), nullptr);
+  EXPECT_FALSE(cambios()->DameIndicador("Cambios"));
+
+  escribe(dir_ + "librerias/VDef.dat",
+          "\"Por Defecto\" = DEFECTOS\r\n   PEConstruccionV = \"No existe\"\r\n   CUConstruccion  = \"Ninguno\"\r\n   ..\r\n");
+  p->NuevoProyecto();
+  ASSERT_EQ(sumidero_->mensajes.size(), 1u);
+  EXPECT_NE(sumidero_->mensajes[0].texto.find("PEConstruccionV = \"No existe\""), std::string::npos)
+      << sumidero_->mensajes[0].texto;
+  EXPECT_EQ(p->gestorBD->DameCerramientos()->NumeroHijos(), 0);
 }
 
 TEST_F(ArchivoProyectoTest, NuevoProyectoSinValoresPorDefecto) {

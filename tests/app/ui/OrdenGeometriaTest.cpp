@@ -151,7 +151,10 @@ TEST_F(OrdenGeometria, ElEditorEstaDesdeElArranqueDetrasDeLaVentanaEnBlanco) {
   QMenu* lista = abreLista(v);
   ASSERT_NE(lista, nullptr);
   const std::vector<std::string> antes = titulos(lista);
-  EXPECT_EQ(std::count_if(antes.begin(), antes.end(), [](const std::string& t) { return t[0] == '*'; }), 1);
+  // The blank window behind everything has no caption and is not listed.
+  EXPECT_EQ(area->activeSubWindow()->widget()->windowTitle(), "");
+  EXPECT_EQ(std::count_if(antes.begin(), antes.end(), [](const std::string& t) { return t[0] == '*'; }), 0);
+  EXPECT_NE(std::find(antes.begin(), antes.end(), k3D), antes.end());
   EXPECT_NE(std::find(antes.begin(), antes.end(), kEditor), antes.end());
   elige(lista, kEditor);
   ASSERT_NE(area->activeSubWindow(), nullptr);
