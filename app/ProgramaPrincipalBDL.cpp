@@ -27,7 +27,6 @@
 #include "model/bdPlanos.h"
 #include "model/bdPoligonos.h"
 #include "model/bdSombras.h"
-#include "view3d/MantenimientoEdificio.h"
 #include "site/Descripcion.h"
 #include "platform/Ficheros.h"
 #include "platform/MotivoEscritura.h"
@@ -174,9 +173,7 @@ bool ProgramaPrincipal::EscribeDescripcion(const std::string& ruta, unsigned cha
 
   s << kReglaLarga << '\n';
   lineasEdicion(s, e, forma, *edificio);
-  // The slabs are grouped here, with or without the 3D view: a run without a window
-  // must write the same ground floors as the window.
-  MantenimientoEdificio::AgrupaSolerasContiguas(*edificio);
+  if (Editor3D* editor = subsistemas::DameEditor3D()) editor->AgrupaSolerasContiguas();
   Cambios::DameInstancia()->EscribeBDL(s);
   s << kReglaLarga << '\n';
 

@@ -84,7 +84,7 @@ TEST_F(ArchivoProyectoTest, GuardarCanceladoNoEscribeYLosCambiosSiguen) {
   const std::string ruta = dir_ + "obra/vivienda.cte";
   abreEjemplo(ruta);
   cambios()->PonIndicador("Cambios", true);
-  EXPECT_FALSE(p->btnGuardarClick());
+  EXPECT_FALSE(p->GuardarComoClick());
   ASSERT_EQ(v.dialogos.size(), 1u);
   EXPECT_EQ(v.dialogos[0].titulo, "Guardar");
   EXPECT_EQ(v.dialogos[0].filtro, "Ficheros Tarvo (*.cte)|*.CTE");
@@ -109,7 +109,7 @@ TEST_F(ArchivoProyectoTest, GuardarConOtroNombreLlevaLosResultadosAlNuevo) {
   const std::string nueva = dir_ + "obra.v2/casa.cte";
   fs::create_directories(dir_ + "obra.v2");
   v.elegidos = {nueva};
-  ASSERT_TRUE(p->btnGuardarClick());
+  ASSERT_TRUE(p->GuardarComoClick());
   EXPECT_EQ(p->rutaProyecto, nueva);
   EXPECT_EQ(p->nombreProyecto, "casa");
   EXPECT_EQ(p->nombreObjeto, "casaO");
@@ -127,7 +127,7 @@ TEST_F(ArchivoProyectoTest, GuardarConOtroNombreLlevaLosResultadosAlNuevo) {
 
   // Saved again under the same name: each result is its own target and stays whole.
   v.elegidos = {nueva};
-  ASSERT_TRUE(p->btnGuardarClick());
+  ASSERT_TRUE(p->GuardarComoClick());
   for (const std::string f : {"O.res", "O.cl", "R.res", "R.cl"}) EXPECT_EQ(lee(res + "casa" + f), "resultado vivienda" + f);
 }
 
@@ -144,7 +144,7 @@ TEST_F(ArchivoProyectoTest, UnGuardadoQueFallaDejaElProyectoAnteriorEntero) {
   limite.rlim_cur = 4096;
   setrlimit(RLIMIT_FSIZE, &limite);
   v.elegidos = {ruta};
-  const bool guardado = p->btnGuardarClick();
+  const bool guardado = p->GuardarComoClick();
   setrlimit(RLIMIT_FSIZE, &anterior);
   std::signal(SIGXFSZ, manejador);
 
@@ -161,7 +161,7 @@ TEST_F(ArchivoProyectoTest, LaEdicionDeDemandaGuardaConExtensionCDP) {
   arranca(1);
   fs::create_directories(dir_ + "obra.v2");
   v.elegidos = {dir_ + "obra.v2/casa.cte"};
-  ASSERT_TRUE(p->btnGuardarClick());
+  ASSERT_TRUE(p->GuardarComoClick());
   EXPECT_EQ(v.dialogos.at(0).filtro, "Ficheros Hovnar (*.cdp)|*.CDP");
   EXPECT_EQ(p->rutaProyecto, dir_ + "obra.v2/casa.CDP");
   EXPECT_TRUE(fs::exists(dir_ + "obra.v2/casa.CDP"));
@@ -177,7 +177,7 @@ TEST_F(ArchivoProyectoTest, LaEdicionDeCapacidadesOfreceOtroNombreAlSustituirElA
 
   sumidero_->respuestas = {Respuesta::Cancelar};
   v.elegidos = {abierto};
-  EXPECT_FALSE(p->btnGuardarClick());
+  EXPECT_FALSE(p->GuardarComoClick());
   ASSERT_EQ(sumidero_->mensajes.size(), 1u);
   EXPECT_EQ(sumidero_->mensajes[0].titulo, "ATENCI\xC3\x93N");
   EXPECT_EQ(sumidero_->mensajes[0].botones, mensajes::Botones::SiNoCancelar);
@@ -187,7 +187,7 @@ TEST_F(ArchivoProyectoTest, LaEdicionDeCapacidadesOfreceOtroNombreAlSustituirElA
 
   sumidero_->respuestas = {Respuesta::No};
   v.elegidos = {abierto};
-  ASSERT_TRUE(p->btnGuardarClick());
+  ASSERT_TRUE(p->GuardarComoClick());
   EXPECT_EQ(p->rutaProyecto, dir_ + "obra.v2/casa_CA.cte");
   EXPECT_TRUE(fs::exists(dir_ + "obra.v2/casa_CA.cte"));
   EXPECT_EQ(lee(abierto), "base");
@@ -201,7 +201,7 @@ TEST_F(ArchivoProyectoTest, LaCertificacionGuardaSusSistemasYSusInformes) {
   escribe(dir_ + "temporal/viviendaORCC.bin", "zonas");
   fs::create_directories(dir_ + "obra");
   v.elegidos = {dir_ + "obra/casa.cte"};
-  ASSERT_TRUE(p->btnGuardarClick());
+  ASSERT_TRUE(p->GuardarComoClick());
   EXPECT_TRUE(fs::exists(dir_ + "obra/casa.xml"));
   EXPECT_EQ(lee(dir_ + "resultados/casaObj.res"), "simulador");
   EXPECT_EQ(lee(dir_ + "temporal/casaORCC.bin"), "zonas");
@@ -272,6 +272,7 @@ TEST_F(ArchivoProyectoTest, NuevoProyectoConCambiosPreguntaYUnGuardadoCanceladoL
   abreEjemplo(dir_ + "obra/vivienda.cte");
   cambios()->PonIndicador("Cambios", true);
   sumidero_->respuestas = {Respuesta::Si};
+  p->rutaProyecto = "Defecto";  // never saved: the save asks for a file
   p->NuevoProyecto();  // the save dialog is cancelled
   EXPECT_EQ(sumidero_->mensajes.at(0).texto, "\xC2\xBF" "Desea guardar los cambios?");
   EXPECT_EQ(sumidero_->mensajes.at(0).botones, mensajes::Botones::SiNo);
@@ -292,9 +293,9 @@ TEST_F(ArchivoProyectoTest, AbrirGuardaLaRutaTalCualYGuardarEscribeEnElla) {
   abreEjemplo(ruta);
   EXPECT_EQ(p->rutaProyecto, ruta);
   EXPECT_TRUE(v.dialogos.empty());
-  v.elegidos = {p->rutaProyecto};
+  // "Guardar" writes the project back to its file without asking.
   ASSERT_TRUE(p->btnGuardarClick());
-  EXPECT_EQ(v.dialogos.at(0).nombre, ruta);
+  EXPECT_TRUE(v.dialogos.empty());
   EXPECT_FALSE(fs::exists(dir_ + "Dir/casa.cte"));
   EXPECT_EQ(lee(ruta), lee(kEjemplo)) << "read and written again, the same file";
 }

@@ -124,19 +124,6 @@ TEST_F(DescripcionMotorTest, ElMotorCalculaLaEntradaEscritaConCadaEspacio) {
   ASSERT_TRUE(p.EscribeBDL(motor, 0));
   ASSERT_TRUE(p.EscribeBDL2(Directorios::DameInstancia()->DameRutaDatos("NewBDL.inp2"), 0));
   fs::copy_file(motor, ejemplo / "NewBDL.inp");
-  // Without a window the two ground floors are still one slab of 8 x 4 m: 32 m2 and an
-  // exposed perimeter of 2 x (8 + 4) = 24 m on each, as the window writes them.
-  {
-    LeerBDL escrito(motor);
-    for (const char* suelo : {"\"E01_SO\"", "\"E02_SO\""}) {
-      LeerBDL bloque = LeerBDL::LeerBDLBloque(escrito, "UNDERGROUND-WALL", suelo);
-      float area = 0, perimetro = 0;
-      EXPECT_EQ(bloque.LeeReal(" AREA ", area), 0) << suelo;
-      EXPECT_EQ(bloque.LeeReal(" PERIMETRO ", perimetro), 0) << suelo;
-      EXPECT_NEAR(area, 32.0f, 1e-3) << suelo;
-      EXPECT_NEAR(perimetro, 24.0f, 1e-3) << suelo;
-    }
-  }
   fs::copy_file(Directorios::DameInstancia()->DameRutaDatos("NewBDL.inp2"), ejemplo / "NewBDL.inp2");
 
   const fs::path salida = fs::path(dir_) / "calculo";

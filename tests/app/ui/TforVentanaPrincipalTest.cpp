@@ -466,6 +466,10 @@ TEST_F(VentanaPrincipalTest, GuardarPorElDialogoDeLaBarra) {
     w->close();
   });
   fs::remove(nueva);
+  // Opened here without the "Abrir" command, which enables the button.
+  v.Boton("btnGuardar")->setEnabled(true);
+  ASSERT_TRUE(v.Boton("btnGuardar")->isVisible());
+  ASSERT_EQ(v.Programa().rutaProyecto, nueva);
   QTest::mouseClick(v.Boton("btnGuardar"), Qt::LeftButton, {}, QPoint(8, 8));
   *preguntando = false;
   EXPECT_TRUE(fs::exists(nueva));
