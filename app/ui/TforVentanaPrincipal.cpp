@@ -21,7 +21,6 @@
 #include <QCloseEvent>
 #include <QDesktopServices>
 #include <QIcon>
-#include <QPointer>
 #include <QDialog>
 #include <QFile>
 #include <QFileDialog>
