@@ -89,7 +89,7 @@ const DisenoBoton kBotones[] = {
      nullptr},
     {"btnOpciones", "Opciones", 22, false, true,
      "Opciones del edificio: puentes t\xC3\xA9rmicos, orientaci\xC3\xB3n y definici\xC3\xB3n geom\xC3\xA9trica", nullptr},
-    {"btnGeometria", "Geometr\xC3\xADa", -1, false, true,
+    {"btnGeometria", "Geometr\xC3\xAD" "a", -1, false, true,
      "Abre la definici\xC3\xB3n geom\xC3\xA9trica: plantas, espacios, muros y ventanas del proyecto", nullptr},
     {"btn3D", "3D", 28, false, true, "Vista 3D del edificio: ver y editar plantas, espacios, muros y ventanas",
      "btnSeparador2"},
