@@ -40,7 +40,8 @@ class OrdenGeometria : public EntornoPrograma {
     EXPECT_TRUE(boton && boton->isVisible() && boton->isEnabled());
     if (!boton) return nullptr;
     QTest::mouseClick(boton, Qt::LeftButton);
-    QApplication::processEvents();
+    // Under a real X server the list is up once the server has shown it.
+    QTest::qWaitFor([] { return qobject_cast<QMenu*>(QApplication::activePopupWidget()) != nullptr; }, 3000);
     return qobject_cast<QMenu*>(QApplication::activePopupWidget());
   }
   static std::vector<std::string> titulos(QMenu* lista) {

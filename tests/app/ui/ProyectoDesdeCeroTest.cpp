@@ -88,6 +88,7 @@ class ProyectoDesdeCero : public EntornoPrograma {
   }
   // The entry of that caption of the popup menu open now, chosen with the pointer.
   static bool eligeEnMenu(const QString& titulo) {
+    QTest::qWaitFor([] { return qobject_cast<QMenu*>(QApplication::activePopupWidget()) != nullptr; }, 3000);
     auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
     if (!menu) return false;
     for (QAction* a : menu->actions())
