@@ -200,11 +200,14 @@ int calcula(const Peticion& peticion, std::FILE* salida) {
   programa.btnCalcularClick();
   ResultadosTarvo* resultados = programa.DameResultadosTarvo();
   ResEdificioTarvo* edificio = resultados ? resultados->DameResEdificio() : nullptr;
-  if (!Cambios::DameInstancia()->DameIndicador("Calculado") || !programa.resultadosValidos || !edificio)
+  // In the certification edition the results' state is the rating's: a building whose
+  // demands are there but that could not be rated still gets its demands and verdict.
+  Cambios* cambios = Cambios::DameInstancia();
+  if (!edificio || (!peticion.certificacion && (!cambios->DameIndicador("Calculado") || !programa.resultadosValidos)))
     return falla("el c\xC3\xA1lculo no ha terminado (v\xC3\xA9" "anse los mensajes anteriores)");
   VistaResultadosTB* vista = programa.DameVistaResultadosTB();
-  if (peticion.certificacion && (!vista || !Cambios::DameInstancia()->DameIndicador("Calculado Brimsel")))
-    return falla("el edificio no se ha calificado (v\xC3\xA9" "anse los mensajes anteriores)");
+  const bool calificado = !peticion.certificacion || (vista && programa.resultadosValidos &&
+                                                       cambios->DameIndicador("Calculado Brimsel"));
 
   ListaCadenas valores;
   const bool cumple =
@@ -215,6 +218,18 @@ int calcula(const Peticion& peticion, std::FILE* salida) {
   edificio->DamePropiedad("RefTotal", ref);
   edificio->DamePropiedad("CalTotal referencia", calR);
   edificio->DamePropiedad("RefTotal referencia", refR);
+
+  auto escribeDemandas = [&] {
+    std::fprintf(salida, "Proyecto: %s\n", proyecto.c_str());
+    std::fprintf(salida, "Edificio objeto: %s\n", demandas(cal, ref).c_str());
+    std::fprintf(salida, "Edificio de referencia: %s\n", demandas(calR, refR).c_str());
+    std::fprintf(salida, "Veredicto: %s\n", cumple ? "CUMPLE" : "NO CUMPLE");
+  };
+  if (!calificado) {
+    escribeDemandas();
+    std::fprintf(salida, "Calificaci\xC3\xB3n energ\xC3\xA9tica: sin calificar\n");
+    return falla("el edificio no se ha calificado (v\xC3\xA9" "anse los mensajes anteriores)");
+  }
 
   // The reports the commands write, under the project's name in the documents folder.
   std::string cumplimiento, certificado;
@@ -235,10 +250,7 @@ int calcula(const Peticion& peticion, std::FILE* salida) {
   }
 
   etapa("terminado");
-  std::fprintf(salida, "Proyecto: %s\n", proyecto.c_str());
-  std::fprintf(salida, "Edificio objeto: %s\n", demandas(cal, ref).c_str());
-  std::fprintf(salida, "Edificio de referencia: %s\n", demandas(calR, refR).c_str());
-  std::fprintf(salida, "Veredicto: %s\n", cumple ? "CUMPLE" : "NO CUMPLE");
+  escribeDemandas();
   if (peticion.certificacion) {
     std::string tipo;
     if (programa.edificio) programa.edificio->DamePropiedad("Tipo edificio", tipo);

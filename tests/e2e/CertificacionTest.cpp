@@ -188,7 +188,10 @@ TEST(Certificacion, LaViviendaSinValoresDeEscalaLoDiceYNoSeCalifica) {
   const Salida s = certifica(fs::path(SUITE_EXAMPLES_DIR) / "vivienda" / "vivienda.cte", w);
   EXPECT_EQ(s.codigo, 1) << s.salida << s.error;
   EXPECT_NE(s.error.find("La localidad \"Madrid\" no tiene"), std::string::npos) << s.error;
-  EXPECT_EQ(s.salida.find("Calificaci\xC3\xB3n"), std::string::npos) << s.salida;
+  // Its demands and verdict are given, and the rating as not done.
+  EXPECT_NE(s.salida.find("Veredicto: CUMPLE\nCalificaci\xC3\xB3n energ\xC3\xA9tica: sin calificar\n"), std::string::npos)
+      << s.salida;
+  EXPECT_EQ(s.salida.find("  Emisiones"), std::string::npos) << s.salida;
   EXPECT_FALSE(fs::exists(w / "viviendaBRM.pdf"));
   // The simulator did run on the house's systems and the automatic ones.
   EXPECT_TRUE(fs::is_regular_file(w / "instalacion" / "resultados" / "viviendaObj.res"));
@@ -213,7 +216,7 @@ TEST(Certificacion, UnaSimulacionQueFallaDiceQueYNoCalifica) {
   EXPECT_EQ(s.codigo, 1) << s.salida << s.error;
   EXPECT_NE(s.error.find("La simulaci\xC3\xB3n de los sistemas ha fallado"), std::string::npos) << s.error;
   EXPECT_NE(s.error.find("capTotRefNom"), std::string::npos) << s.error;
-  EXPECT_EQ(s.salida.find("Calificaci\xC3\xB3n"), std::string::npos) << s.salida;
+  EXPECT_EQ(s.salida.find("  Emisiones"), std::string::npos) << s.salida;
   EXPECT_FALSE(fs::exists(w / "oficinaBRM.pdf"));
 }
 

@@ -122,6 +122,9 @@ TEST_F(CalificacionVentana, CCalifMuestraElFormularioYPDFImprimeSusCifras) {
   const std::regex fila("Emisiones CO2 totales\\s+" + letraTotal + "\\s+" +
                         std::regex_replace(valorTotal, std::regex("\\."), "\\.") + "\\s");
   EXPECT_TRUE(std::regex_search(texto, fila)) << valorTotal << "\n" << texto;
+  // The systems' listing: the system, its equipment and its outlets.
+  for (const char* t : {"Climatizacion todo aire", "Bomba de calor compacta", "Impulsion P02_E03"})
+    EXPECT_NE(texto.find(t), std::string::npos) << t;
   // The label went into the report as its picture.
   EXPECT_TRUE(fs::is_regular_file(dir_ + "temporal/graficoEdi.jpg"));
 }
