@@ -53,7 +53,7 @@ constexpr unsigned char kVentilacion = 7;
 // The toolbar buttons that LevantaBotones releases (not btnCOF nor btnGrabarDiscos).
 const char* const kBotonesLevantados[] = {
     "btnNuevo", "btnAbrir", "btnGuardar", "btnComparar", "btnOpciones", "btnResultados",
-    "btn3D", "btnBaseDatos", "btnCalcular", "btnPDF", "btnExportar", "btnExportarTarvo",
+    "btn3D", "btnGeometria", "btnBaseDatos", "btnCalcular", "btnPDF", "btnExportar", "btnExportarTarvo",
     "btnBrimsel", "btnAyuda", "btnSalir", "btnCambiar", "btnSistema"};
 
 }  // namespace
@@ -412,7 +412,7 @@ void ProgramaPrincipal::ConfiguraEdicion(unsigned char codigo) {
       v.PonVisible("btnCalcular", true);
       v.PonTituloBoton("btnCalcular", "Procesar");
       v.PonVisible("btnSeparador4", true);
-      muestra({"btnNuevo", "btnComparar", "btnBaseDatos", "btn3D", "btnOpciones", "btnCOF", "btnSistema",
+      muestra({"btnNuevo", "btnComparar", "btnBaseDatos", "btn3D", "btnGeometria", "btnOpciones", "btnCOF", "btnSistema",
                "btnResultados", "btnPDF", "btnGrabarDiscos", "btnSeparador2", "btnExportar", "btnExportarTarvo",
                "btnGuardar"},
               false);

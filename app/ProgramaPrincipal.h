@@ -296,7 +296,12 @@ class ProgramaPrincipal {
   // following the new name, the system definition (certification edition) and the list
   // of ill-defined elements. True only when the project was written; a cancelled or
   // failed save leaves the project and its unsaved state as they were.
-  bool btnGuardarClick();
+  // A project that has its file saves to it; a new one asks for a name first. False when
+  // nothing was saved.
+  bool btnGuardarClick() { return GuardaProyecto(false); }
+  // "Guardar como": always asks for the file.
+  bool GuardarComoClick() { return GuardaProyecto(true); }
+  bool GuardaProyecto(bool pideNombre);
   // What the close, new and open questions run on "Yes": the registered save command,
   // or btnGuardarClick.
   bool Guarda();
@@ -331,6 +336,11 @@ class ProgramaPrincipal {
   // glazing of the project, lose their library mark; their names, in that order, go to
   // elementosObsoletos.
   void CargaCatalogo();
+  // The constructions, glazing and frame that the new-project defaults name, brought
+  // from the installation's catalogue into the project's library the way a project file
+  // that names them brings them. A name the catalogue lacks is said, naming the default.
+  // False when the catalogue cannot be read or a name is missing.
+  bool ImportaElementosPorDefecto();
   // 0 when the file cannot be opened (after a message), 1 when it holds no
   // "CAPACIDAD-ADICIONAL" object, 2 when it holds one or more.
   int CompruebaFicheroCapacidades(const std::string& ruta);

@@ -97,7 +97,7 @@ std::string ProgramaPrincipal::RutaCopiaSeguridad(const std::string& ruta) {
 
 // ---------------------------------------------------------------- save
 
-bool ProgramaPrincipal::btnGuardarClick() {
+bool ProgramaPrincipal::GuardaProyecto(bool pideNombre) {
   if (Editor3D* e = subsistemas::DameEditor3D()) {
     if (e->ArbolPulsado()) e->ApagaArbol();
     if (e->PuentesPulsados()) e->ApagaPuentes();
@@ -113,8 +113,12 @@ bool ProgramaPrincipal::btnGuardarClick() {
   dialogo.nombre = rutaProyecto;
   dialogo.extension = "cte";
   std::string elegido;
-  // A cancelled dialog leaves the project and its unsaved state as they were.
-  if (!ventana_.DialogoGuardar(dialogo, elegido)) return false;
+  // A project read from or saved to a file goes back to it; the additional-capacities
+  // edition always asks, since its base file is worth keeping.
+  if (pideNombre || sinTitulo(rutaProyecto) || edicion == Version::CapacidadesAdicionales) {
+    // A cancelled dialog leaves the project and its unsaved state as they were.
+    if (!ventana_.DialogoGuardar(dialogo, elegido)) return false;
+  }
   std::string ruta = elegido.empty() ? rutaProyecto : elegido;
 
   if (gestorBD) gestorBD->LimpiaUtilizados();
@@ -216,6 +220,7 @@ void ProgramaPrincipal::NuevoProyecto() {
   rutaFicheroAbierto.clear();
   PonTitulo(rutaProyecto);
   edificio = Edificio::DameInstancia("Edificio");
+  ImportaElementosPorDefecto();
   if (!bdCondicionOperacion::DameInstancia(kEstandar)->DameModificado()) CargaLibreriasCondiciones();
   LectoresProyecto* otros = subsistemas::DameLectoresProyecto();
   switch (version->DameVersion()) {
@@ -339,7 +344,7 @@ void ProgramaPrincipal::HabilitaComandosProyecto() {
     ventana_.PonHabilitado("btnCOF", true);
     ventana_.PonPulsado("btnCOF", false);
   }
-  for (const char* b : {"btnSistema", "btn3D", "btnGuardar", "btnComparar", "btnBaseDatos", "btnOpciones",
+  for (const char* b : {"btnSistema", "btn3D", "btnGeometria", "btnGuardar", "btnComparar", "btnBaseDatos", "btnOpciones",
                         "btnExportar", "btnExportarTarvo"})
     ventana_.PonHabilitado(b, true);
   ventana_.PonPulsado("btnResultados", false);
@@ -499,7 +504,7 @@ void ProgramaPrincipal::btnNuevoClick() {
   ventana_.PonHabilitado("btnPDF", false);
   ventana_.PonHabilitado("btnResultados", false);
   NuevoProyecto();
-  for (const char* b : {"btn3D", "btnGuardar", "btnComparar", "btnBaseDatos", "btnOpciones", "btnCalcular",
+  for (const char* b : {"btn3D", "btnGeometria", "btnGuardar", "btnComparar", "btnBaseDatos", "btnOpciones", "btnCalcular",
                         "btnSistema", "btnExportar", "btnExportarTarvo"})
     ventana_.PonHabilitado(b, true);
   ventana_.PonPulsado("btnNuevo", false);

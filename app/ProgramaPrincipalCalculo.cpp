@@ -154,6 +154,12 @@ bool cabeEnMemoria(const std::string& entrada) {
 
 }  // namespace
 
+const char* const kCalculoDetenido =
+    "El c\xC3\xA1lculo se ha detenido: el edificio no cumple los requisitos m\xC3\xADnimos de la lista "
+    "\"Requerimientos m\xC3\xADnimos\", y no se ha calculado el edificio de referencia ni la verificaci\xC3\xB3n.\n"
+    "Corrija los elementos de la lista, o marque en \"Opciones\" la casilla \"Continuar c\xC3\xA1lculos aunque no se "
+    "cumplan los requisitos m\xC3\xADnimos.\" y pulse \"Calcular\" de nuevo.";
+
 bool ProgramaPrincipal::CalculaEdificioObjeto() {
   const unsigned char edicion = version->DameVersion();
   const bool regional = idioma->DameIdioma() == Idioma::Regional;
@@ -201,6 +207,8 @@ bool ProgramaPrincipal::CalculaEdificioObjeto() {
       requerimientos->Muestra(nombreProyecto);
     else
       VentanaRequerimientosPrograma().Muestra(nombreProyecto);
+    // The list alone does not say that nothing more was calculated, nor how to go on.
+    mensajes::muestra(kCalculoDetenido, "Informaci\xC3\xB3n", mensajes::Icono::Informacion);
     return false;
   }
   if (codigo == 3) error->MuestraErrorCalculo();

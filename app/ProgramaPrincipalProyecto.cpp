@@ -1,10 +1,12 @@
 // The project reader of the main window and what it calls first: the condition
 // libraries, the catalogue reconciliation and the window title; the capacities-file test.
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <memory>
 #include <system_error>
+#include <vector>
 
 #include "app/ProgramaPrincipal.h"
 #include "app/Subsistemas.h"
@@ -14,9 +16,11 @@
 #include "core/Contenedor.h"
 #include "core/Defectos.h"
 #include "core/Directorios.h"
+#include "core/Error.h"
 #include "core/FicheroLog.h"
 #include "core/Idioma.h"
 #include "core/LeerBDL.h"
+#include "core/Texto1252.h"
 #include "core/Version.h"
 #include "library/GestorBD.h"
 #include "library/bdAcristalamientos.h"
@@ -36,6 +40,8 @@
 #include "model/bdPlanos.h"
 #include "model/bdPoligonos.h"
 #include "model/bdSombras.h"
+#include "platform/BuscaFichero.h"
+#include "platform/Ficheros.h"
 #include "platform/Mensajes.h"
 #include "schedules/bdCondicionOperacion.h"
 #include "schedules/bdDescripcionCondicion.h"
@@ -221,6 +227,67 @@ void ProgramaPrincipal::CargaLibreriasCondiciones() {
 }
 
 // ---------------------------------------------------------------- catalogue
+
+bool ProgramaPrincipal::ImportaElementosPorDefecto() {
+  if (!gestorBD) return false;
+  const std::string ruta = buscafichero::busca(directorios->DameRutaLibreria("BDCatalogo.bdc"));
+  LeerBDL catalogo = ruta.empty() ? LeerBDL() : LeerBDL(ruta);
+  if (!catalogo.TieneTexto()) {
+    error->Muestra(0, directorios->DameRutaLibreria("BDCatalogo.bdc"));
+    return false;
+  }
+  // Each default by its key and the catalogue object's keyword.
+  const std::pair<const char*, const char*> pedidos[] = {
+      {"PEConstruccionV", "LAYERS"},        {"PEConstruccionH", "LAYERS"},
+      {"CUConstruccion", "LAYERS"},         {"TEConstruccion", "LAYERS"},
+      {"MedianerasConstruccion", "LAYERS"}, {"ParticionesInterioresConstruccion", "LAYERS"},
+      {"ForjadosExteriores", "LAYERS"},     {"ForjadosTerreno", "LAYERS"},
+      {"VTipo", "GAP"}};
+  std::string texto;
+  std::vector<std::string> vistos, faltan;
+  const auto anade = [&](const std::string& palabra, const std::string& nombre) -> LeerBDL {
+    const std::string clave = palabra + " " + nombre;
+    LeerBDL bloque = LeerBDL::LeerBDLBloque(catalogo, palabra, "\"" + nombre + "\"");
+    if (!bloque.TieneTexto() || std::find(vistos.begin(), vistos.end(), clave) != vistos.end()) return bloque;
+    vistos.push_back(clave);
+    // The block stops before its closing line.
+    texto += bloque.Texto();
+    texto += "\n..\n";
+    return bloque;
+  };
+  for (const auto& [propiedad, palabra] : pedidos) {
+    // The opening's property has its own spelling; the message names the file's key.
+    const std::string clave = std::string(propiedad) == "VTipo" ? "VTIPO" : propiedad;
+    std::string nombre;
+    defectos->DamePropiedad(propiedad, nombre);
+    if (nombre.empty() || nombre == "Ninguno") continue;
+    LeerBDL bloque = anade(palabra, nombre);
+    if (!bloque.TieneTexto()) {
+      faltan.push_back(clave + " = \"" + nombre + "\"");
+      continue;
+    }
+    // An opening brings its glazing and its frame.
+    if (std::string(palabra) == "GAP")
+      for (const char* parte : {"GLASS-TYPE", "NAME-FRAME"}) {
+        std::string dependencia;
+        if (bloque.LeeCadena(std::string(parte) + " ", dependencia) != 0) continue;
+        if (dependencia.size() >= 2 && dependencia.front() == '"') dependencia = dependencia.substr(1, dependencia.size() - 2);
+        if (!anade(parte, dependencia).TieneTexto())
+          faltan.push_back(clave + ": " + parte + " = \"" + dependencia + "\"");
+      }
+  }
+  if (!texto.empty()) {
+    LeerBDL lector = LeerBDL::DesdeTexto(texto);
+    gestorBD->LeeBDL(lector);
+  }
+  if (faltan.empty()) return true;
+  std::string lista;
+  for (const std::string& f : faltan) lista += "\n" + texto1252::aUtf8(f);
+  mensajes::muestra("Los valores por defecto del proyecto nuevo (VDef.dat) nombran elementos que el cat\xC3\xA1logo (" +
+                        texto1252::aUtf8(ruta) + ") no tiene:" + lista,
+                    "Error", mensajes::Icono::Error);
+  return false;
+}
 
 void ProgramaPrincipal::CargaCatalogo() {
   elementosObsoletos.clear();

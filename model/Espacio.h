@@ -124,6 +124,11 @@ class Espacio : public Contenedor {
   // The element's geometry is left to the caller.
   Muro* GeneraCerramientos(const std::string& palabra, std::uint8_t tipo) override;
   // The floor or ceiling of the word, with its geometry computed again.
+  // The project's default construction for the elements of a factory word ("Suelo",
+  // "ParedInterior", ...); empty for a word that has none.
+  static std::string ConstruccionPorDefecto(const std::string& palabra);
+  // True when the element names no construction (none, or "Ninguno").
+  static bool SinConstruccion(ObjetoBase& elemento);
   void CreaSuelo();
   void CreaSueloExterior();
   void CreaSueloInterior();
@@ -148,6 +153,13 @@ class Espacio : public Contenedor {
   // shared side is kept here (naming the neighbour) and the neighbour's copy goes; a side
   // that lost its neighbour becomes exterior or ground-contact again.
   void RegeneraMuros(const ListaCadenas& candidatos);
+  // The walls of every space of a floor that is not multiplied: each side on the floor's
+  // outline its exterior or ground-contact wall, each side shared with another space one
+  // interior wall naming that neighbour (kept by the space that comes first), and a side
+  // that touches no space an exterior wall; a non-habitable space then hands its
+  // partitions towards habitable spaces over to them. Spaces without an outline of three
+  // vertices are skipped.
+  static void GeneraMurosPlanta(ObjetoBase& planta);
 
   // ---- Vertex markers (EspacioMarcas.cpp).
   // A sphere at each outline point at floor level and at the floor's space height, and the

@@ -128,12 +128,25 @@ Muro* Espacio::GeneraCerramientos(const std::string& palabra, std::uint8_t tipoP
   nuevo->PonPropiedad("Origen", fila->papel == Papel::Suelo   ? std::string("SUELO")
                                 : fila->papel == Papel::Techo ? std::string("TECHO")
                                                               : origenLado);
-  std::string construccion;
-  Defectos::DameInstancia()->DamePropiedad(fila->claveDefecto, construccion);
+  const std::string construccion = ConstruccionPorDefecto(palabra);
   if (!construccion.empty()) nuevo->PonPropiedad("Construcción", construccion);
   if (Version::DameInstancia()->DameVersion() == Version::Duskarel)
     nuevo->PonPropiedad("Construcción", std::string(fila->construccionEdicion));
   return nuevo;
+}
+
+std::string Espacio::ConstruccionPorDefecto(const std::string& palabra) {
+  const Fila* fila = filaDe(palabra);
+  if (!fila) return "";
+  std::string construccion;
+  Defectos::DameInstancia()->DamePropiedad(fila->claveDefecto, construccion);
+  return construccion;
+}
+
+bool Espacio::SinConstruccion(ObjetoBase& elemento) {
+  std::string construccion;
+  elemento.DamePropiedad("Construcción", construccion);
+  return construccion.empty() || construccion == "Ninguno";
 }
 
 void Espacio::CreaSuelo() {

@@ -1,12 +1,14 @@
 // The walls on the sides of a space's plan contour: generated from where each side lies
 // on the floor's outline, found again by name, renumbered after a vertex is deleted, and
 // paired with the neighbouring spaces that share a side.
+#include <algorithm>
 #include <cctype>
 #include <cstdint>
 #include <string>
 #include <vector>
 
 #include "core/ConfiguracionRegional.h"
+#include "core/HijosObjeto.h"
 #include "model/Coordenadas.h"
 #include "model/Espacio.h"
 #include "model/Poligono.h"
@@ -131,6 +133,35 @@ void Espacio::GeneraMurosConInteriores(bool interiores) {
       if (Muro* w = GeneraCerramientos("ParedInterior", kInterior)) w->CalculaGeometria();
     }
   }
+}
+
+void Espacio::GeneraMurosPlanta(ObjetoBase& planta) {
+  const std::vector<std::string> l = hijos::Nombres(planta);
+  const size_t n = l.size();
+  auto espacio = [&](const std::string& nombreEspacio) {
+    return dynamic_cast<Espacio*>(hijos::Llamado(planta, nombreEspacio));
+  };
+  auto multiplicado = [](Espacio* e) { return e->multiplicado != 0; };
+  // After each space's walls every space pairs its interior walls with the spaces after it
+  // (and with the multiplied ones before it), so a shared side keeps one wall.
+  for (size_t a = 0; a < n; ++a) {
+    if (Espacio* e = espacio(l[a])) {
+      Poligono* p = bdPoligonos::DameInstancia()->DamePoligono(e->poligono);
+      if (p && p->DameNumeroVertices() >= 3 && !multiplicado(e)) e->GeneraMurosConInteriores(true);
+    }
+    for (size_t b = 0; b < n; ++b) {
+      Espacio* e = espacio(l[b]);
+      if (!e || multiplicado(e)) continue;
+      ListaCadenas vecinos(l.begin() + static_cast<long>(b) + 1, l.end());
+      for (size_t i = 0; i < b; ++i)
+        if (Espacio* x = espacio(l[i]);
+            x && multiplicado(x) && std::find(vecinos.begin(), vecinos.end(), l[i]) == vecinos.end())
+          vecinos.push_back(l[i]);
+      e->RegeneraMuros(vecinos);
+    }
+  }
+  for (const std::string& nombreEspacio : l)
+    if (Espacio* e = espacio(nombreEspacio); e && e->tipoEspacio == "No habitable") e->ActualizaMurosVecinos();
 }
 
 Muro* Espacio::BuscaMuroGenerado() {

@@ -20,6 +20,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDesktopServices>
+#include <QIcon>
 #include <QDialog>
 #include <QFile>
 #include <QFileDialog>
@@ -88,6 +89,8 @@ const DisenoBoton kBotones[] = {
      nullptr},
     {"btnOpciones", "Opciones", 22, false, true,
      "Opciones del edificio: puentes t\xC3\xA9rmicos, orientaci\xC3\xB3n y definici\xC3\xB3n geom\xC3\xA9trica", nullptr},
+    {"btnGeometria", "Geometr\xC3\xAD" "a", -1, false, true,
+     "Abre la definici\xC3\xB3n geom\xC3\xA9trica: plantas, espacios, muros y ventanas del proyecto", nullptr},
     {"btn3D", "3D", 28, false, true, "Vista 3D del edificio: ver y editar plantas, espacios, muros y ventanas",
      "btnSeparador2"},
     {"btnCOF", "COF", 30, false, false, "Condiciones operacionales y funcionales de los espacios", nullptr},
@@ -103,6 +106,8 @@ const DisenoBoton kBotones[] = {
      "Exportar el edificio para el programa de certificaci\xC3\xB3n de grandes edificios (.PD2 e .INP)", nullptr},
     {"btnExportarTarvo", "Exportar", 31, false, false,
      "Guardar el edificio como proyecto de limitaci\xC3\xB3n de demanda (.cte)", "btnSeparador4"},
+    {"btnVentana", "Ventana", -1, true, true,
+     "Lista de las ventanas abiertas (la activa marcada): la elegida pasa al frente", nullptr},
     {"btnAyuda", "Ayuda", 34, true, true, "Abrir la gu\xC3\xAD" "a del usuario en el navegador", nullptr},
     {"btnSalir", "Acerca", 24, true, true, "Acerca de ...", "ToolButton1"},
     {"btnCambiar", "Tarvo", 38, true, false, "", nullptr},
@@ -237,6 +242,18 @@ void TforVentanaPrincipal::creaBarra() {
   QObject::connect(detallado, &QAction::triggered, this, [this] { programa_->Informedetallado1Click(); });
   Boton("btnPDF")->setMenu(pmnuInforme_);
   Boton("btnPDF")->setPopupMode(QToolButton::MenuButtonPopup);
+  // "Guardar" saves to the project's file; its menu saves under another name.
+  auto* menuGuardar = new QMenu(this);
+  menuGuardar->setObjectName("pmnuGuardar");
+  QAction* como = menuGuardar->addAction(iconos::Orden("exportar-limitacion"), q("Guardar como..."));
+  como->setObjectName("GuardarComo1");
+  como->setToolTip(q("Guarda el proyecto en otro fichero, que pasa a ser el suyo"));
+  QObject::connect(como, &QAction::triggered, this, [this] {
+    programa_->LevantaBotones();
+    programa_->GuardarComoClick();
+  });
+  Boton("btnGuardar")->setMenu(menuGuardar);
+  Boton("btnGuardar")->setPopupMode(QToolButton::MenuButtonPopup);
 }
 
 void TforVentanaPrincipal::creaPanel() {
@@ -444,6 +461,16 @@ void TforVentanaPrincipal::pulsa(const std::string& boton, const std::string& or
     programa_->btn3DClick();
     return;
   }
+  if (boton == "btnGeometria") {
+    programa_->LevantaBotones();
+    programa_->ToolButtonGeometriaClick();
+    return;
+  }
+  if (boton == "btnVentana") {
+    PonPulsado(boton, false);
+    muestraListaVentanas();
+    return;
+  }
   if (boton == "btnCOF") {
     programa_->btnCOFClick();
     return;
@@ -473,6 +500,35 @@ void TforVentanaPrincipal::pulsa(const std::string& boton, const std::string& or
   PonPulsado(boton, true);
   mensajes::AvisaNoDisponible("La orden \"" + orden + "\"");
   PonPulsado(boton, false);
+}
+
+void TforVentanaPrincipal::muestraListaVentanas() {
+  if (!menuVentanas_) {
+    menuVentanas_ = new QMenu(this);
+    menuVentanas_->setObjectName("menuVentanas");
+  }
+  menuVentanas_->clear();
+  QMdiSubWindow* activa = mdi_->activeSubWindow();
+  for (QMdiSubWindow* s : mdi_->subWindowList()) {
+    if (!s->widget() || !s->isVisible()) continue;
+    const QString titulo = s->widget()->windowTitle();
+    if (titulo.isEmpty()) continue;
+    QAction* a = menuVentanas_->addAction(titulo);
+    a->setCheckable(true);
+    a->setChecked(s == activa);
+    QPointer<QMdiSubWindow> marco(s);
+    QObject::connect(a, &QAction::triggered, this, [this, marco] {
+      if (!marco) return;
+      if (marco->isMinimized()) marco->showNormal();
+      mdi_->setActiveSubWindow(marco);
+      marco->raise();
+      marco->widget()->setFocus();
+    });
+  }
+  if (menuVentanas_->isEmpty()) menuVentanas_->addAction(q("(ninguna ventana abierta)"))->setEnabled(false);
+  // Not exec: the list never holds the toolbar in a loop of its own.
+  QToolButton* boton = Boton("btnVentana");
+  menuVentanas_->popup(boton->mapToGlobal(QPoint(0, boton->height())));
 }
 
 void TforVentanaPrincipal::muestraOpciones() {

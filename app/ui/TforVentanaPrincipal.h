@@ -132,6 +132,9 @@ class TforVentanaPrincipal : public QMainWindow, public VentanaPrograma {
   } blancaResultados_;
   QMenu* pmnuInforme_ = nullptr;
   QMenu* popupResultados_ = nullptr;
+  // The "Ventana" list, filled each time it is shown.
+  QMenu* menuVentanas_ = nullptr;
+  void muestraListaVentanas();
   TCargando* cargando_ = nullptr;
   TforVentanaOpciones* opciones_ = nullptr;
   QMdiSubWindow* ventanaOpciones_ = nullptr;

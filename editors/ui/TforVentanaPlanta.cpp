@@ -7,6 +7,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPalette>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -38,6 +39,13 @@ TforVentanaPlanta::TforVentanaPlanta(QWidget* propietario, VistaPlanta* vista) :
   edtNombre = new QLineEdit(Panel1);
   edtNombre->setObjectName("edtNombre");
   edtNombre->setReadOnly(true);
+  // The name is given by the program: the field must not look as if typing changed it.
+  edtNombre->setFocusPolicy(Qt::NoFocus);
+  {
+    QPalette gris = edtNombre->palette();
+    gris.setColor(QPalette::Base, gris.color(QPalette::Window));
+    edtNombre->setPalette(gris);
+  }
   lbPlantaAnterior = etiqueta(Panel1, "Planta Anterior");
   cbPlantaAnterior = new QComboBox(Panel1);
   cbPlantaAnterior->setObjectName("cbPlantaAnterior");

@@ -1,6 +1,7 @@
 // What bounds a space, chosen from the plan editor: the wall of the selected side, the
 // floor and the ceiling of the current space, and the walls and floors of a whole plant.
 #include <string>
+#include <vector>
 
 #include <QAction>
 #include <QToolButton>
@@ -13,20 +14,41 @@
 #include "model/Espacio.h"
 #include "model/Muro.h"
 #include "model/Poligono.h"
+#include "platform/Mensajes.h"
 
 using namespace plano;
 
 namespace {
 
-// The element kept when it already has the kind; otherwise it goes and a new one is made.
+// Elements left without a construction are said once per command, when they are made,
+// not first in the error list of a save.
+void avisaSinConstruccion(const std::vector<ObjetoBase*>& elementos) {
+  std::string nombres;
+  for (ObjetoBase* e : elementos)
+    if (e && Espacio::SinConstruccion(*e)) nombres += (nombres.empty() ? "" : ", ") + e->DameNombre();
+  if (nombres.empty()) return;
+  mensajes::muestra("Estos elementos no tienen construcci\xC3\xB3n: " + nombres +
+                        ".\nElija las construcciones por defecto en \"Opciones\" y vuelva a crearlos, o "
+                        "as\xC3\xADgnela a cada elemento antes de calcular.",
+                    "Informaci\xC3\xB3n", mensajes::Icono::Informacion);
+}
+
+// The element kept when it already has the kind (given the default construction when it
+// has none); otherwise it goes and a new one is made.
 Muro* Sustituye(Espacio* espacio, Muro* actual, const char* palabra, int tipo) {
-  if (actual && actual->DameTipo() == tipo) return actual;
+  if (actual && actual->DameTipo() == tipo) {
+    const std::string defecto = Espacio::ConstruccionPorDefecto(palabra);
+    if (Espacio::SinConstruccion(*actual) && !defecto.empty()) actual->PonPropiedad("Construcci\xC3\xB3n", defecto);
+    avisaSinConstruccion({actual});
+    return actual;
+  }
   if (actual) {
     actual->Borra3D();
     espacio->QuitaHijo(actual);  // the space destroys it
   }
   Muro* nuevo = espacio->GeneraCerramientos(palabra, static_cast<std::uint8_t>(tipo));
   if (nuevo) nuevo->CalculaGeometria();
+  avisaSinConstruccion({nuevo});
   return nuevo;
 }
 
@@ -95,18 +117,30 @@ void TforVentanaPoligono::Muros1Click() {
   BuscaModelo();
   ObjetoBase* planta = edificio && !plantaActual.empty() ? edificio->BuscaPorNombre(plantaActual) : nullptr;
   if (!planta) return;
+  // Sides shared by two spaces get their interior wall, as in the 3D view's command.
+  Espacio::GeneraMurosPlanta(*planta);
   for (ObjetoBase* o : hijos::Todos(planta)) {
     auto* espacio = dynamic_cast<Espacio*>(o);
     if (!espacio) continue;
-    espacio->GeneraMuros();
     const float z = realDe(planta, "Z");
     if (inicial && z <= 0.0f) espacio->CreaSuelo();
     else if (inicial) espacio->CreaSueloExterior();
     else espacio->CreaSueloInterior();
   }
-  if (inicial) return;
-  ObjetoBase* anterior = edificio->BuscaPorNombre(cadena(planta, "PlantaAnterior"));
-  if (!anterior || anterior == planta) return;
-  for (ObjetoBase* o : hijos::Todos(anterior))
-    if (auto* espacio = dynamic_cast<Espacio*>(o)) espacio->CreaTechoInterior();
+  std::vector<ObjetoBase*> hechos;
+  const auto recoge = [&hechos](ObjetoBase* p) {
+    for (ObjetoBase* e : hijos::Todos(p))
+      if (dynamic_cast<Espacio*>(e))
+        for (ObjetoBase* m : hijos::Todos(e))
+          if (dynamic_cast<Muro*>(m)) hechos.push_back(m);
+  };
+  recoge(planta);
+  ObjetoBase* anterior = inicial ? nullptr : edificio->BuscaPorNombre(cadena(planta, "PlantaAnterior"));
+  if (anterior && anterior != planta) {
+    for (ObjetoBase* o : hijos::Todos(anterior))
+      if (auto* espacio = dynamic_cast<Espacio*>(o)) espacio->CreaTechoInterior();
+    recoge(anterior);
+  }
+  avisaSinConstruccion(hechos);
+  Redibuja();
 }

@@ -3,8 +3,10 @@
 // menu each opens, with the shade menu's items and the shade tool button.
 #include <string>
 #include <utility>
+#include <vector>
 
 #include <QAction>
+#include <QComboBox>
 #include <QCursor>
 #include <QMenu>
 #include <QToolButton>
@@ -13,6 +15,7 @@
 #include "editors/ui/PlanoComun.h"
 #include "editors/ui/TforVentanaPoligono.h"
 #include "model/Linea.h"
+#include "model/Edificio.h"
 #include "model/Poligono.h"
 #include "model/Punto3D.h"
 #include "model/Sombra.h"
@@ -145,6 +148,21 @@ bool TforVentanaPoligono::MenuContextual() {
       AbreMenu(popupCubiertas);
       return true;
     }
+  // A click inside another space of the plant is about that space: it becomes the
+  // current one, as if chosen in the space selector, and its menu opens.
+  if (espacioActual.empty() || LocalizaPuntoActual() == 0) {
+    BuscaModelo();
+    ObjetoBase* planta = edificio && !plantaActual.empty() ? edificio->BuscaPorNombre(plantaActual) : nullptr;
+    for (ObjetoBase* e : planta ? hijos::Todos(planta) : std::vector<ObjetoBase*>{}) {
+      Poligono* contorno = contornoDe(bdPoligonos_, e);
+      if (!contorno || e->DameNombre() == espacioActual || contorno->EsInterior(xMetros, yMetros, true) != 1) continue;
+      const int i = cbEspacio->findText(aQt(e->DameNombre()));
+      if (i < 0) continue;
+      cbEspacio->setCurrentIndex(i);
+      cbEspacioChange();
+      break;
+    }
+  }
   int codigo = 0;
   if (!espacioActual.empty()) codigo = LocalizaPuntoActual();
   else if (!plantaActual.empty())

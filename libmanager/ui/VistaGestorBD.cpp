@@ -436,8 +436,14 @@ bool VistaGestorBD::CargaLibreria(const std::string& rutaLibreria) {
   QTreeWidgetItem* nodo = ventana ? ventana->tvBaseDatos->currentItem() : nullptr;
   const std::string catalogo = Directorios::DameInstancia()->DameRutaLibreria("BDCatalogo.bdc");
   if (nodo && nodo->text(0) == QString::fromUtf8(tituloSeccion(12)) &&
-      QString::compare(QString::fromStdString(rutaLibreria), QString::fromStdString(catalogo), Qt::CaseInsensitive) == 0)
+      QString::compare(QString::fromStdString(rutaLibreria), QString::fromStdString(catalogo), Qt::CaseInsensitive) == 0) {
+    // Said, not silently skipped: the user learns where the catalogue's closures come in.
+    mensajes::muestra("Los cerramientos del cat\xc3\xa1logo no se cargan como librer\xc3\xad" "a: son soluciones "
+                      "constructivas, que se importan con \"Importar\" del men\xc3\xba del bot\xc3\xb3n derecho "
+                      "sobre \"Cerramientos\".",
+                      "Informaci\xc3\xb3n", mensajes::Icono::Informacion);
     return false;
+  }
   libreria.reset();
   libreria = std::make_unique<GestorBD>("Libreria", 2);
   libreria->CargaFichero(rutaLibreria);

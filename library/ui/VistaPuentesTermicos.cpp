@@ -91,12 +91,17 @@ int VistaPuentesTermicos::Posicion(const std::vector<std::string>& lista, const 
 
 void VistaPuentesTermicos::Rellena() {
   puentes->LeeDefectos();
-  if (zona.empty()) return;
   for (int t : kOrdenBanderas) {
-    const std::vector<std::string> lista = ListaTipo(t, zona);
-    const int i = Posicion(lista, textoDe(puentes, prefijo(t) + " puente"));
-    if (i < 0) continue;
-    ObjetoBase* b = puente(lista[static_cast<size_t>(i)]);
+    const std::string nombre = textoDe(puentes, prefijo(t) + " puente");
+    ObjetoBase* b = nullptr;
+    if (!zona.empty()) {
+      const std::vector<std::string> lista = ListaTipo(t, zona);
+      const int i = Posicion(lista, nombre);
+      if (i >= 0) b = puente(lista[static_cast<size_t>(i)]);
+    }
+    // Without a zone yet, or in a zone that does not list it, the default bridge still
+    // gives its own values: a kind is never left at psi and fRsi 0 that nobody chose.
+    if (!b) b = puente(nombre);
     if (!b) continue;
     float fi = 0, efe = 0;
     b->DamePropiedad("Fi", fi);

@@ -10,6 +10,11 @@
 #include <sstream>
 
 #include "EntornoPrograma.h"
+#include "library/GestorBD.h"
+#include "library/bdAcristalamientos.h"
+#include "library/bdCerramientos.h"
+#include "library/bdHuecos.h"
+#include "library/bdMarcos.h"
 #include "FicherosPrueba.h"
 #include "VentanaDoble.h"
 #include "app/ProgramaPrincipal.h"
@@ -80,7 +85,7 @@ TEST_F(ArchivoProyectoTest, GuardarCanceladoNoEscribeYLosCambiosSiguen) {
   const std::string ruta = dir_ + "obra/vivienda.cte";
   abreEjemplo(ruta);
   cambios()->PonIndicador("Cambios", true);
-  EXPECT_FALSE(p->btnGuardarClick());
+  EXPECT_FALSE(p->GuardarComoClick());
   ASSERT_EQ(v.dialogos.size(), 1u);
   EXPECT_EQ(v.dialogos[0].titulo, "Guardar");
   EXPECT_EQ(v.dialogos[0].filtro, "Ficheros Tarvo (*.cte)|*.CTE");
@@ -105,7 +110,7 @@ TEST_F(ArchivoProyectoTest, GuardarConOtroNombreLlevaLosResultadosAlNuevo) {
   const std::string nueva = dir_ + "obra.v2/casa.cte";
   fs::create_directories(dir_ + "obra.v2");
   v.elegidos = {nueva};
-  ASSERT_TRUE(p->btnGuardarClick());
+  ASSERT_TRUE(p->GuardarComoClick());
   EXPECT_EQ(p->rutaProyecto, nueva);
   EXPECT_EQ(p->nombreProyecto, "casa");
   EXPECT_EQ(p->nombreObjeto, "casaO");
@@ -123,7 +128,7 @@ TEST_F(ArchivoProyectoTest, GuardarConOtroNombreLlevaLosResultadosAlNuevo) {
 
   // Saved again under the same name: each result is its own target and stays whole.
   v.elegidos = {nueva};
-  ASSERT_TRUE(p->btnGuardarClick());
+  ASSERT_TRUE(p->GuardarComoClick());
   for (const std::string f : {"O.res", "O.cl", "R.res", "R.cl"}) EXPECT_EQ(lee(res + "casa" + f), "resultado vivienda" + f);
 }
 
@@ -140,7 +145,7 @@ TEST_F(ArchivoProyectoTest, UnGuardadoQueFallaDejaElProyectoAnteriorEntero) {
   limite.rlim_cur = 4096;
   setrlimit(RLIMIT_FSIZE, &limite);
   v.elegidos = {ruta};
-  const bool guardado = p->btnGuardarClick();
+  const bool guardado = p->GuardarComoClick();
   setrlimit(RLIMIT_FSIZE, &anterior);
   std::signal(SIGXFSZ, manejador);
 
@@ -157,7 +162,7 @@ TEST_F(ArchivoProyectoTest, LaEdicionDeDemandaGuardaConExtensionCDP) {
   arranca(1);
   fs::create_directories(dir_ + "obra.v2");
   v.elegidos = {dir_ + "obra.v2/casa.cte"};
-  ASSERT_TRUE(p->btnGuardarClick());
+  ASSERT_TRUE(p->GuardarComoClick());
   EXPECT_EQ(v.dialogos.at(0).filtro, "Ficheros Hovnar (*.cdp)|*.CDP");
   EXPECT_EQ(p->rutaProyecto, dir_ + "obra.v2/casa.CDP");
   EXPECT_TRUE(fs::exists(dir_ + "obra.v2/casa.CDP"));
@@ -173,7 +178,7 @@ TEST_F(ArchivoProyectoTest, LaEdicionDeCapacidadesOfreceOtroNombreAlSustituirElA
 
   sumidero_->respuestas = {Respuesta::Cancelar};
   v.elegidos = {abierto};
-  EXPECT_FALSE(p->btnGuardarClick());
+  EXPECT_FALSE(p->GuardarComoClick());
   ASSERT_EQ(sumidero_->mensajes.size(), 1u);
   EXPECT_EQ(sumidero_->mensajes[0].titulo, "ATENCI\xC3\x93N");
   EXPECT_EQ(sumidero_->mensajes[0].botones, mensajes::Botones::SiNoCancelar);
@@ -183,7 +188,7 @@ TEST_F(ArchivoProyectoTest, LaEdicionDeCapacidadesOfreceOtroNombreAlSustituirElA
 
   sumidero_->respuestas = {Respuesta::No};
   v.elegidos = {abierto};
-  ASSERT_TRUE(p->btnGuardarClick());
+  ASSERT_TRUE(p->GuardarComoClick());
   EXPECT_EQ(p->rutaProyecto, dir_ + "obra.v2/casa_CA.cte");
   EXPECT_TRUE(fs::exists(dir_ + "obra.v2/casa_CA.cte"));
   EXPECT_EQ(lee(abierto), "base");
@@ -197,7 +202,7 @@ TEST_F(ArchivoProyectoTest, LaCertificacionGuardaSusSistemasYSusInformes) {
   escribe(dir_ + "temporal/viviendaORCC.bin", "zonas");
   fs::create_directories(dir_ + "obra");
   v.elegidos = {dir_ + "obra/casa.cte"};
-  ASSERT_TRUE(p->btnGuardarClick());
+  ASSERT_TRUE(p->GuardarComoClick());
   EXPECT_TRUE(fs::exists(dir_ + "obra/casa.xml"));
   EXPECT_EQ(lee(dir_ + "resultados/casaObj.res"), "simulador");
   EXPECT_EQ(lee(dir_ + "temporal/casaORCC.bin"), "zonas");
@@ -221,6 +226,38 @@ TEST_F(ArchivoProyectoTest, NuevoProyectoDesdeLosValoresPorDefecto) {
   EXPECT_TRUE(v.DamePulsado("btnComparar"));
 }
 
+// The delivered defaults name catalogue elements: a new project holds them, ready to draw,
+// and a name the catalogue lacks is said, naming the default.
+TEST_F(ArchivoProyectoTest, NuevoProyectoTraeDelCatalogoLoQueNombranLosValoresPorDefecto) {
+  arranca(0, 0, true);
+  p->NuevoProyecto();
+  EXPECT_TRUE(sumidero_->mensajes.empty()) << sumidero_->mensajes.at(0).texto;
+  for (const char* c : {"F02 Fachada SATE sobre ladrillo", "S01 Forjado entre plantas",
+                        "C01 Cubierta plana transitable invertida", "T03 Muro de sotano de hormigon",
+                        "P03 Medianera de ladrillo con aislante", "P01 Tabique de ladrillo hueco doble",
+                        "S02 Forjado sobre espacio exterior", "T02 Solera aislada"})
+    EXPECT_NE(p->gestorBD->DameCerramientos()->BuscaPorNombre(c), nullptr) << c;
+  // Whole, with their layers, as a project file writes them.
+  ListaCadenas capas;
+  p->gestorBD->DameCerramientos()->BuscaPorNombre("F02 Fachada SATE sobre ladrillo")->DameLista("Materiales", capas);
+  EXPECT_EQ(capas.size(), 4u);
+  std::ostringstream escrito;
+  p->gestorBD->EscribeBDL(escrito);
+  EXPECT_NE(escrito.str().find("\"F02 Fachada SATE sobre ladrillo\" = LAYERS"), std::string::npos) << escrito.str();
+  EXPECT_NE(p->gestorBD->DameHuecos()->BuscaPorNombre("Bajo emisivo argon con marco PVC"), nullptr);
+  EXPECT_NE(p->gestorBD->DameAcristalamientos()->BuscaPorNombre("Doble bajo emisivo 4-16-4 argon"), nullptr);
+  EXPECT_NE(p->gestorBD->DameMarcos()->BuscaPorNombre("PVC tres camaras"), nullptr);
+  EXPECT_FALSE(cambios()->DameIndicador("Cambios"));
+
+  escribe(dir_ + "librerias/VDef.dat",
+          "\"Por Defecto\" = DEFECTOS\r\n   PEConstruccionV = \"No existe\"\r\n   CUConstruccion  = \"Ninguno\"\r\n   ..\r\n");
+  p->NuevoProyecto();
+  ASSERT_EQ(sumidero_->mensajes.size(), 1u);
+  EXPECT_NE(sumidero_->mensajes[0].texto.find("PEConstruccionV = \"No existe\""), std::string::npos)
+      << sumidero_->mensajes[0].texto;
+  EXPECT_EQ(p->gestorBD->DameCerramientos()->NumeroHijos(), 0);
+}
+
 TEST_F(ArchivoProyectoTest, NuevoProyectoSinValoresPorDefecto) {
   arranca(0, 0, true);
   fs::remove(dir_ + "librerias/VDef.dat");
@@ -236,6 +273,7 @@ TEST_F(ArchivoProyectoTest, NuevoProyectoConCambiosPreguntaYUnGuardadoCanceladoL
   abreEjemplo(dir_ + "obra/vivienda.cte");
   cambios()->PonIndicador("Cambios", true);
   sumidero_->respuestas = {Respuesta::Si};
+  p->rutaProyecto = "Defecto";  // never saved: the save asks for a file
   p->NuevoProyecto();  // the save dialog is cancelled
   EXPECT_EQ(sumidero_->mensajes.at(0).texto, "\xC2\xBF" "Desea guardar los cambios?");
   EXPECT_EQ(sumidero_->mensajes.at(0).botones, mensajes::Botones::SiNo);
@@ -256,9 +294,9 @@ TEST_F(ArchivoProyectoTest, AbrirGuardaLaRutaTalCualYGuardarEscribeEnElla) {
   abreEjemplo(ruta);
   EXPECT_EQ(p->rutaProyecto, ruta);
   EXPECT_TRUE(v.dialogos.empty());
-  v.elegidos = {p->rutaProyecto};
+  // "Guardar" writes the project back to its file without asking.
   ASSERT_TRUE(p->btnGuardarClick());
-  EXPECT_EQ(v.dialogos.at(0).nombre, ruta);
+  EXPECT_TRUE(v.dialogos.empty());
   EXPECT_FALSE(fs::exists(dir_ + "Dir/casa.cte"));
   // Without the desktop's 3D view and bridges window their blocks (the example's work
   // plane and bridges) are not written: the file read and written again is the same.

@@ -138,9 +138,9 @@ TEST_F(CalculoTest, CodigosDeSalidaDelMotorEnElCalculoDelObjeto) {
   prepara(0, 0);
   struct Caso {
     int codigo;
-    int requerimientos, errores;
+    int requerimientos, errores, paradas;
   };
-  for (const Caso& c : {Caso{1, 0, 0}, Caso{2, 1, 0}, Caso{3, 0, 1}, Caso{139, 0, 0}}) {
+  for (const Caso& c : {Caso{1, 0, 0, 0}, Caso{2, 1, 0, 1}, Caso{3, 0, 1, 0}, Caso{139, 0, 0, 0}}) {
     SCOPED_TRACE(c.codigo);
     sumidero_->limpia();
     requerimientos_.mostrados.clear();
@@ -151,7 +151,10 @@ TEST_F(CalculoTest, CodigosDeSalidaDelMotorEnElCalculoDelObjeto) {
     EXPECT_EQ(llamadas().size(), 1u) << "the generator never starts";
     EXPECT_EQ(requerimientos_.mostrados.size(), size_t(c.requerimientos));
     EXPECT_EQ(cuenta("Falta el fichero"), c.errores);
-    EXPECT_EQ(sumidero_->mensajes.size(), size_t(c.errores));
+    // A stop after the requirements says so, and how to go on.
+    EXPECT_EQ(cuenta("El c\xC3\xA1lculo se ha detenido"), c.paradas);
+    EXPECT_EQ(cuenta("Continuar c\xC3\xA1lculos aunque no se cumplan"), c.paradas);
+    EXPECT_EQ(sumidero_->mensajes.size(), size_t(c.errores + c.paradas));
     if (c.requerimientos) {
       EXPECT_EQ(requerimientos_.mostrados[0], "Casa");
       EXPECT_EQ(lee(dir_ + "temporal/Casa.log"), "NO CUMPLE\n");

@@ -311,37 +311,22 @@ void TFormVisualizacion3D::btnCrearMurosClick() {
     CursorEspera(false);
     return;
   }
+  // Spaces left without an outline go before the walls are made.
   ListaCadenas l;
   planta->LlenaListaHijos(l);
-  const size_t n = l.size();
-  auto espacio = [&](const std::string& nombre) { return dynamic_cast<Espacio*>(planta->BuscaPorNombre(nombre)); };
-  for (size_t a = 0; a < n; ++a) {
-    if (Espacio* e = espacio(l[a])) {
-      Poligono* p = bdPoligonos::DameInstancia()->DamePoligono(e->poligono);
-      if (p && p->DameNumeroVertices() < 3) {
-        if (p == PoligonoActual) PoligonoActual = nullptr;
-        e->Borra3D();
-        planta->QuitaHijo(e);
-        delete e;
-        if (l[a] == NombreEspacioActual) NombreEspacioActual.clear();
-      } else if (p && entero(e, "Multiplicado") == 0) {
-        // The defaults carry no choice here: sides shared with other spaces get interior walls.
-        e->GeneraMurosConInteriores(true);
-      }
-    }
-    for (size_t b = 0; b < n; ++b) {
-      Espacio* e = espacio(l[b]);
-      if (!e) continue;
-      ListaCadenas vecinos(l.begin() + static_cast<long>(b) + 1, l.end());
-      for (size_t i = 0; i < b; ++i)
-        if (Espacio* x = espacio(l[i]); x && entero(x, "Multiplicado") != 0 &&
-                                        std::find(vecinos.begin(), vecinos.end(), l[i]) == vecinos.end())
-          vecinos.push_back(l[i]);
-      if (entero(e, "Multiplicado") == 0) e->RegeneraMuros(vecinos);
-    }
+  for (const std::string& nombre : l) {
+    auto* e = dynamic_cast<Espacio*>(planta->BuscaPorNombre(nombre));
+    if (!e) continue;
+    Poligono* p = bdPoligonos::DameInstancia()->DamePoligono(e->poligono);
+    if (!p || p->DameNumeroVertices() >= 3) continue;
+    if (p == PoligonoActual) PoligonoActual = nullptr;
+    e->Borra3D();
+    planta->QuitaHijo(e);
+    delete e;
+    if (nombre == NombreEspacioActual) NombreEspacioActual.clear();
   }
-  for (const std::string& nombre : l)
-    if (Espacio* e = espacio(nombre); e && texto(e, "TipoEspacio") == "No habitable") e->ActualizaMurosVecinos();
+  // The defaults carry no choice here: sides shared with other spaces get interior walls.
+  Espacio::GeneraMurosPlanta(*planta);
   ReiniciaYRenderiza();
   ArbolCambiado();
   CursorEspera(false);

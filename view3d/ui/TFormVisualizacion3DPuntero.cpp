@@ -25,6 +25,7 @@
 #include "editors/ui/TforVentanaCalibrar.h"
 #include "editors/ui/TforVentanaSituarPlano.h"
 #include "model/EscalaBooleana.h"
+#include "view3d/ui/Vedificio.h"
 #include "model/Edificio.h"
 #include "model/Punto3D.h"
 #include "model/bdPlanos.h"
@@ -95,6 +96,16 @@ void TFormVisualizacion3D::VentanaVisualizacionMouseDown(QObject* Sender, Qt::Mo
     if (menu) {
       if (EjecutaMenu) EjecutaMenu(*menu);
     } else {
+      // The element list picks at the interactor's last event: the press now, not the
+      // event the interactor saw before it.
+      vtkRenderWindowInteractor* i =
+          Escena->Interactor ? Escena->Interactor : VentanaVisualizacion->GetInteractor();
+      if (i) {
+        const double escala = VentanaVisualizacion->devicePixelRatioF();
+        const int x = int(X * escala), fila = int((VentanaVisualizacion->height() - Y - 1) * escala);
+        i->SetEventPosition(x, fila);
+        i->SetLastEventPosition(x, fila);
+      }
       VentanaVisualizacionDblClick(nullptr);
     }
     return;

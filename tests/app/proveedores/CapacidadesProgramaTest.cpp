@@ -112,7 +112,7 @@ TEST_P(CapacidadesProgramaTest, SavedOpenedAndSavedAgainTheSame) {
   const std::string primero = dir_ + "obra/primero.cte", segundo = dir_ + "obra/segundo.cte";
   // The save command, and the open command of the additional-capacities edition.
   ventana_.elegidos.push_back(primero);
-  ASSERT_TRUE(programa_->btnGuardarClick());
+  ASSERT_TRUE(programa_->GuardarComoClick());
   const std::string t = sinSello(lee(primero));
   EXPECT_NE(t.find("$      Datos de Base de Datos de Capacidades Adicionales"), std::string::npos);
   EXPECT_NE(t.find("\"MI_CAPACIDAD\" = CAPACIDAD-ADICIONAL\r\n    TYPE = CONSTANT\r\n"), std::string::npos);
@@ -147,7 +147,7 @@ TEST_P(CapacidadesProgramaTest, SavedOpenedAndSavedAgainTheSame) {
   grieta->DamePropiedad("area", area);
   EXPECT_EQ(area, 0.5f);
   ventana_.elegidos.push_back(segundo);
-  ASSERT_TRUE(programa_->btnGuardarClick());
+  ASSERT_TRUE(programa_->GuardarComoClick());
   EXPECT_EQ(sinSello(lee(segundo)), t);
 }
 

@@ -1,17 +1,20 @@
 // The plan editor in the program's own main window (ProgramaEscritorio, as main() starts
-// it): made at start-up behind the blank window and reached by switching windows, and
-// brought up by the geometry command (the options window's "next" button) on the open
-// project, with the project's grid size.
+// it): reached from the toolbar's "Geometría" on the open project, with the project's grid
+// size, and from the "Ventana" list, which names every open window and marks the active one.
 #include <QApplication>
 #include <QMouseEvent>
 #include <QTest>
 #include <QTimer>
+#include <algorithm>
 #include <filesystem>
+#include <string>
+#include <vector>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenu>
 #include <QPushButton>
 #include <QToolButton>
 #include <gtest/gtest.h>
@@ -29,7 +32,37 @@
 
 namespace {
 
-class OrdenGeometria : public EntornoPrograma {};
+class OrdenGeometria : public EntornoPrograma {
+ protected:
+  // The captions of the "Ventana" list, the active one starred, after a click on the button.
+  static QMenu* abreLista(TforVentanaPrincipal& v) {
+    QToolButton* boton = v.Boton("btnVentana");
+    EXPECT_TRUE(boton && boton->isVisible() && boton->isEnabled());
+    if (!boton) return nullptr;
+    QTest::mouseClick(boton, Qt::LeftButton);
+    // Under a real X server the list is up once the server has shown it.
+    QTest::qWaitFor([] { return qobject_cast<QMenu*>(QApplication::activePopupWidget()) != nullptr; }, 3000);
+    return qobject_cast<QMenu*>(QApplication::activePopupWidget());
+  }
+  static std::vector<std::string> titulos(QMenu* lista) {
+    std::vector<std::string> t;
+    for (QAction* a : lista->actions()) t.push_back((a->isChecked() ? "*" : "") + a->text().toStdString());
+    return t;
+  }
+  // Chooses the entry of that caption with the pointer.
+  static void elige(QMenu* lista, const std::string& titulo) {
+    for (QAction* a : lista->actions())
+      if (a->text().toStdString() == titulo) {
+        QTest::mouseClick(lista, Qt::LeftButton, {}, lista->actionGeometry(a).center());
+        QApplication::processEvents();
+        return;
+      }
+    ADD_FAILURE() << "no entry " << titulo;
+  }
+};
+
+const std::string kEditor = "Definici\xC3\xB3n Geom\xC3\xA9trica";
+const std::string k3D = "Visualizaci\xC3\xB3n del Edificio";
 
 TEST_F(OrdenGeometria, AbreElEditorDePlanosSobreElProyecto) {
   instala(0, 0);
@@ -37,17 +70,16 @@ TEST_F(OrdenGeometria, AbreElEditorDePlanosSobreElProyecto) {
   TforVentanaPrincipal& v = programa.Ventana();
   ASSERT_TRUE(v.FormCreate());
   v.show();
-  v.Programa().btnNuevoClick();
+  QToolButton* geometria = v.Boton("btnGeometria");
+  ASSERT_NE(geometria, nullptr);
+  EXPECT_TRUE(geometria->isVisible());
+  EXPECT_FALSE(geometria->isEnabled());  // no project yet
+  EXPECT_FALSE(geometria->toolTip().isEmpty());
+  QTest::mouseClick(v.Boton("btnNuevo"), Qt::LeftButton);
   QApplication::processEvents();
-  auto* opciones = v.findChild<QToolButton*>("btnOpciones");
-  ASSERT_NE(opciones, nullptr);
-  opciones->setEnabled(true);
-  opciones->click();
-  QApplication::processEvents();
-  auto* siguiente = v.findChild<QPushButton*>("btnSiguiente");
-  ASSERT_NE(siguiente, nullptr);
+  ASSERT_TRUE(geometria->isEnabled());
   sumidero_->limpia();
-  siguiente->click();
+  QTest::mouseClick(geometria, Qt::LeftButton);
   QApplication::processEvents();
   for (const auto& m : sumidero_->mensajes)
     EXPECT_EQ(m.texto.find("no est\xC3\xA1 disponible"), std::string::npos) << m.texto;
@@ -58,15 +90,15 @@ TEST_F(OrdenGeometria, AbreElEditorDePlanosSobreElProyecto) {
   auto* marco = v.findChild<QMdiArea*>("mdiArea")->activeSubWindow();
   ASSERT_NE(marco, nullptr);
   EXPECT_EQ(marco->widget(), editor);
-  EXPECT_EQ(editor->windowTitle().toStdString(), "Definici\xC3\xB3n Geom\xC3\xA9trica");
+  EXPECT_EQ(editor->windowTitle().toStdString(), kEditor);
+  EXPECT_FALSE(geometria->isChecked());
   EXPECT_FLOAT_EQ(editor->tamRejilla, Defectos::DameInstancia()->TamCuad);
   EXPECT_EQ(editor->Edit1->text().toStdString(),
             ConfiguracionRegional::RealATextoFijo(Defectos::DameInstancia()->TamCuad, 4));
   EXPECT_EQ(editor->Dibujo().pixel(editor->origenX, 5), qRgb(0, 0, 0));
 
   // A second time it is the same editor.
-  sumidero_->limpia();
-  siguiente->click();
+  QTest::mouseClick(geometria, Qt::LeftButton);
   QApplication::processEvents();
   EXPECT_EQ(v.findChildren<QWidget*>("forVentanaPoligono").size(), 1);
 
@@ -115,17 +147,38 @@ TEST_F(OrdenGeometria, ElEditorEstaDesdeElArranqueDetrasDeLaVentanaEnBlanco) {
   EXPECT_NE(area->activeSubWindow()->widget(), editor);
   EXPECT_TRUE(editor->parentWidget()->isVisible());
 
-  // Switching windows as the MDI frame does brings the editor up on the opened project
-  // (the open also brings up the 3D view, which may come first).
-  QTest::keyClick(area->activeSubWindow(), Qt::Key_Tab, Qt::ControlModifier);
-  QTest::keyRelease(area->activeSubWindow(), Qt::Key_Control);
-  QApplication::processEvents();
-  for (int i = 0; i < area->subWindowList().size() && area->activeSubWindow()->widget() != editor; ++i)
-    area->activateNextSubWindow();
+  // The list names every open window, the active one marked; choosing the editor brings
+  // it up on the opened project (the open also brings up the 3D view).
+  QMenu* lista = abreLista(v);
+  ASSERT_NE(lista, nullptr);
+  const std::vector<std::string> antes = titulos(lista);
+  // The blank window behind everything has no caption and is not listed.
+  EXPECT_EQ(area->activeSubWindow()->widget()->windowTitle(), "");
+  EXPECT_EQ(std::count_if(antes.begin(), antes.end(), [](const std::string& t) { return t[0] == '*'; }), 0);
+  EXPECT_NE(std::find(antes.begin(), antes.end(), k3D), antes.end());
+  EXPECT_NE(std::find(antes.begin(), antes.end(), kEditor), antes.end());
+  elige(lista, kEditor);
   ASSERT_NE(area->activeSubWindow(), nullptr);
   ASSERT_EQ(area->activeSubWindow()->widget(), editor);
   EXPECT_FALSE(editor->plantaActual.empty());
   EXPECT_GT(editor->cbListaPlantas->count(), 0);
+  lista = abreLista(v);
+  ASSERT_NE(lista, nullptr);
+  const std::vector<std::string> despues = titulos(lista);
+  EXPECT_NE(std::find(despues.begin(), despues.end(), "*" + kEditor), despues.end());
+  lista->close();
+
+  // From the 3D view, where the keys go to the picture, the list leads back to the editor.
+  QTest::mouseClick(v.Boton("btn3D"), Qt::LeftButton);
+  QApplication::processEvents();
+  ASSERT_NE(area->activeSubWindow(), nullptr);
+  ASSERT_EQ(area->activeSubWindow()->widget()->windowTitle().toStdString(), k3D);
+  lista = abreLista(v);
+  ASSERT_NE(lista, nullptr);
+  const std::vector<std::string> en3D = titulos(lista);
+  EXPECT_NE(std::find(en3D.begin(), en3D.end(), "*" + k3D), en3D.end());
+  elige(lista, kEditor);
+  ASSERT_EQ(area->activeSubWindow()->widget(), editor);
 
   // Its tools answer the pointer: the ruler measures 10 m over 100 pixels at the grid of 1 m.
   sumidero_->limpia();

@@ -449,14 +449,34 @@ TEST_F(VentanaPrincipalTest, GuardarPorElDialogoDeLaBarra) {
     });
     QMetaObject::invokeMethod(dialogo, "accept", Qt::DirectConnection);
   });
-  v.Boton("btnGuardar")->setEnabled(true);
-  v.Boton("btnGuardar")->click();
+  // "Guardar como..." of the button's menu asks for the file.
+  QAction* como = v.findChild<QAction*>("GuardarComo1");
+  ASSERT_NE(como, nullptr);
+  ASSERT_EQ(v.Boton("btnGuardar")->menu(), como->parent());
+  como->trigger();
   *guardando = false;
   EXPECT_EQ(titulo, "Guardar");
   EXPECT_EQ(filtros, QStringList{"Ficheros Tarvo (*.cte *.CTE)"});
   EXPECT_TRUE(fs::exists(nueva));
   EXPECT_EQ(v.Programa().nombreProyecto, "casa");
   EXPECT_FALSE(v.Boton("btnGuardar")->isChecked());
+
+  // "Guardar" on a project that has its file writes it there, asking nothing.
+  auto preguntando = std::make_shared<bool>(true);
+  cuandoAparezcaModal([preguntando](QWidget* w) {
+    if (!*preguntando) return;
+    ADD_FAILURE() << "\"Guardar\" asked: " << w->metaObject()->className();
+    w->close();
+  });
+  fs::remove(nueva);
+  // Opened here without the "Abrir" command, which enables the button.
+  v.Boton("btnGuardar")->setEnabled(true);
+  ASSERT_TRUE(v.Boton("btnGuardar")->isVisible());
+  ASSERT_EQ(v.Programa().rutaProyecto, nueva);
+  QTest::mouseClick(v.Boton("btnGuardar"), Qt::LeftButton, {}, QPoint(8, 8));
+  *preguntando = false;
+  EXPECT_TRUE(fs::exists(nueva));
+  EXPECT_EQ(v.Programa().rutaProyecto, nueva);
 }
 
 TEST_F(VentanaPrincipalTest, AbrirMuestraElDialogoYCancelarLoDejaTodo) {

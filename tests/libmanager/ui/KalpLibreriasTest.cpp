@@ -176,15 +176,18 @@ TEST_F(KalpLibrerias, LoadingElementsBringsWhatTheyNeedAndCancelCopiesNothing) {
   EXPECT_FLOAT_EQ(lambda, 2.0f);
   EXPECT_EQ(cuenta(bd->DameMateriales()), materiales + 2);
 
-  // Closures never come from the catalogue this way.
+  // Closures never come from the catalogue this way, and the user is told where they do.
   const std::string catalogo = dir_ + "librerias/BDCatalogo.bdc";
   std::ofstream(catalogo, std::ios::binary) << lee(otra);
   selecciona("Cerramientos y particiones interiores");
   fichero(catalogo);
   elige(aceptando({"F2"}));
+  cajas.limpia();
   v()->pmCargarLibreria->trigger();
   EXPECT_FALSE(mostrado);
   EXPECT_EQ(elemento(12, "F2"), nullptr);
+  ASSERT_EQ(cajas.mensajes.size(), 1u);
+  EXPECT_NE(cajas.mensajes[0].texto.find("\"Importar\""), std::string::npos) << cajas.mensajes[0].texto;
 }
 
 TEST_F(KalpLibrerias, SavingChosenElementsWritesAUserLibraryThatReadsBackWhole) {

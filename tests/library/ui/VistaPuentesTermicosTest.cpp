@@ -135,9 +135,17 @@ TEST_F(VistaPuentesTermicosTest, ListsOnlyTheKindsGroupInTheZone) {
 
 TEST_F(VistaPuentesTermicosTest, RefillLoadsTheDefaultBridgesValuesForTheZone) {
   VistaPuentesTermicos vista(puentes.get());
-  vista.Rellena();
-  EXPECT_FLOAT_EQ(puentes->Dato(0).trans, 0.0f) << "no zone: only the default names";
-  EXPECT_EQ(puentes->Dato(0).puente, "FD");
+  // No zone yet, or a zone that does not list the default: the default bridge's values.
+  for (const char* z : {"", "E1"}) {
+    SCOPED_TRACE(z);
+    vista.AsignaZona(z);
+    vista.Rellena();
+    EXPECT_EQ(puentes->Dato(0).puente, "FD");
+    EXPECT_FLOAT_EQ(puentes->Dato(0).trans, 0.5f);
+    EXPECT_FLOAT_EQ(puentes->Dato(0).efe, 0.75f);
+  }
+  // A kind without a default bridge keeps nothing.
+  EXPECT_FLOAT_EQ(puentes->Dato(1).trans, 0.0f);
   vista.AsignaZona("D3");
   vista.Rellena();
   EXPECT_FLOAT_EQ(puentes->Dato(0).trans, 0.5f);

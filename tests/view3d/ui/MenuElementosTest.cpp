@@ -198,6 +198,28 @@ TEST_F(Menus, TheRightClickPicksWhatLiesUnderThePointer) {
   EXPECT_EQ(mostrado, nullptr);
 }
 
+// Right presses on the panel itself: each list is of what lies under that press, never
+// under the one before it.
+TEST_F(Menus, EachRightPressListsWhatLiesUnderItNow) {
+  forma->Escena->VistaPlanta();
+  forma->RenderizaVista3D();
+  QWidget* panel = forma->VentanaVisualizacion;
+  const QPoint centro(panel->width() / 2, panel->height() / 2), esquina(2, 2);
+  auto pulsa = [&](QPoint p) {
+    mostrado = nullptr;
+    QTest::mousePress(panel, Qt::RightButton, {}, p);
+    QTest::mouseRelease(panel, Qt::RightButton, {}, p);
+  };
+  pulsa(esquina);
+  EXPECT_EQ(mostrado, forma->PopupPlantaSeleccionada);
+  pulsa(centro);
+  ASSERT_EQ(mostrado, forma->PopupMenu2);
+  const auto entradas = textos(forma->PopupMenu2);
+  EXPECT_NE(std::find(entradas.begin(), entradas.end(), "P1"), entradas.end());
+  pulsa(esquina);
+  EXPECT_EQ(mostrado, forma->PopupPlantaSeleccionada);
+}
+
 TEST_F(Menus, CameraItemsFloorListAndCheckMarks) {
   QMenu* derecho = forma->PopupDerecho;
   accion(derecho, "TrackBall")->trigger();
