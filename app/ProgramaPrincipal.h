@@ -224,6 +224,9 @@ class ProgramaPrincipal {
   // Writes the project's systems catalogues there. False, with message 0 naming the
   // file, when it cannot be written; an earlier file then stays as it was.
   bool EscribeXMLSistemas();
+  // The rows of the project's systems catalogues (factors, equipment, terminal units,
+  // hot-water demands, systems) in the project database, as the file lists them.
+  void InsertaFilasSistemas(BaseDatosSQLite& bd);
 
   // ---- Demand and peak-load edition (ProgramaPrincipalCargas.cpp, ProgramaPrincipalDiaExtremo.cpp).
   // The engine's input of the demand run (mode -1, "Demanda.inp") or of the peak-load

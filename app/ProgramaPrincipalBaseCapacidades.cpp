@@ -14,6 +14,7 @@
 #include "core/Directorios.h"
 #include "core/Util.h"
 #include "platform/Mensajes.h"
+#include "systems/vistaGeneral.h"
 
 namespace fs = std::filesystem;
 
@@ -80,8 +81,16 @@ void ProgramaPrincipal::AbreBaseYCapacidades() {
           throw std::runtime_error(std::string("No se puede preparar la base de datos ") + destino +
                                    " a partir de " + directorios->DameRutaLibreria("Modelo.sdb") + ".");
       };
+      // Each project's systems, from the file beside it, join its rows in its database.
+      auto leeConSistemas = [this](const std::string& fichero) {
+        LeeProyecto(fichero, true);
+        const std::string xml = RutaXMLSistemas(fichero, nombreProyecto);
+        std::error_code ec;
+        CargaSistemas(vistaGeneral::DameInstancia(), fs::is_regular_file(xml, ec) ? xml : std::string(), false);
+        if (conexion) InsertaFilasSistemas(*conexion);
+      };
       prepara("BASE.sdb");
-      LeeProyecto(ficheroBase, true);
+      leeConSistemas(ficheroBase);
       // The names of the later calculation and report follow the base project.
       const std::string carpeta = Util::DameDirectorio(ficheroBase);
       directorioProyecto = carpeta.empty() ? std::string() : carpeta + "/";
@@ -89,7 +98,7 @@ void ProgramaPrincipal::AbreBaseYCapacidades() {
       ficheroComparacion1 = directorioProyecto + nombreProyecto + ".cmp1";
       ficheroComparacion2 = directorioProyecto + nombreProyecto + ".cmp2";
       prepara("CAPA.sdb");
-      LeeProyecto(ficheroCapacidades, true);
+      leeConSistemas(ficheroCapacidades);
       ventana_.MuestraCargando(false);
       if (ComparacionProyectos* comparacion = subsistemas::DameComparacionProyectos())
         comparacion->Mostrar();

@@ -194,13 +194,16 @@ bool ProgramaPrincipal::CalculaSiNecesario(const std::string& nombre) {
   edificio->DamePropiedad("Tipo edificio", tipo);
   const bool residencial = tipo != "Terciario";
   bool objeto = false;
+  Cambios* cambios = Cambios::DameInstancia();
   auto fin = [&] {
     sistemas->RestauraTrasCalculo();
+    // A rating left by an earlier calculation is not this one's: the certification
+    // report gates on the flag.
+    if (!objeto) cambios->PonIndicador("Calculado Brimsel", false);
     return objeto;
   };
   if ((residencial && !sistemas->CompruebaSistemaACS()) || !sistemas->CompruebaAmbitoSistemas()) return fin();
 
-  Cambios* cambios = Cambios::DameInstancia();
   const bool hayZonasObjeto = existe(directorios->DameRutaTemporal(nombre + "ORCC.bin"));
   const bool hayZonasReferencia = existe(directorios->DameRutaTemporal(nombre + "RRCC.bin"));
   const bool alDia = cambios->DameIndicador("Calculado") &&

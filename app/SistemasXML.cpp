@@ -18,17 +18,26 @@ std::string ProgramaPrincipal::RutaXMLSistemas(const std::string& rutaProyecto, 
   return directorio + nombreProyecto + ".xml";
 }
 
+namespace {
+
+// The project's catalogues in the file's order, asked for anew: a release replaces them.
+const struct {
+  Contenedor* (*lista)();
+  const char* nombre;
+} kContenedores[] = {
+    {[]() -> Contenedor* { return bdTablas::DameInstancia(catalogos::kPrograma); }, "FactoresDeCorreccion"},
+    {[]() -> Contenedor* { return bdEquipos::DameInstancia(catalogos::kPrograma); }, "Equipos"},
+    {[]() -> Contenedor* { return bdUnidadesTerminales::DameInstancia(catalogos::kPrograma); }, "UnidadesTerminales"},
+    {[]() -> Contenedor* { return bddemandaACS::DameInstancia(catalogos::kPrograma); }, "DemandasACS"},
+    {[]() -> Contenedor* { return bdSistemaBase::DameInstancia(catalogos::kPrograma); }, "Sistemas"}};
+
+}  // namespace
+
+void ProgramaPrincipal::InsertaFilasSistemas(BaseDatosSQLite& bd) {
+  for (const auto& c : kContenedores) c.lista()->InsertaSQL(bd, 0);
+}
+
 bool ProgramaPrincipal::EscribeXMLSistemas() {
-  // The project's catalogues, asked for anew: a release replaces them.
-  static const struct {
-    Contenedor* (*lista)();
-    const char* nombre;
-  } kContenedores[] = {
-      {[]() -> Contenedor* { return bdTablas::DameInstancia(catalogos::kPrograma); }, "FactoresDeCorreccion"},
-      {[]() -> Contenedor* { return bdEquipos::DameInstancia(catalogos::kPrograma); }, "Equipos"},
-      {[]() -> Contenedor* { return bdUnidadesTerminales::DameInstancia(catalogos::kPrograma); }, "UnidadesTerminales"},
-      {[]() -> Contenedor* { return bddemandaACS::DameInstancia(catalogos::kPrograma); }, "DemandasACS"},
-      {[]() -> Contenedor* { return bdSistemaBase::DameInstancia(catalogos::kPrograma); }, "Sistemas"}};
   const std::string fichero = RutaXMLSistemas(rutaProyecto, nombreProyecto);
   // A file that could not be read when the project was opened holds systems the
   // program never had: it is written over only when the user says so.

@@ -18,15 +18,16 @@ std::string existente(const std::string& ruta) { return buscafichero::busca(ruta
 
 // The results file's bytes when they match the code file beside them (same stem, ".cl":
 // 32 characters of code, then the digest of the description it was computed from).
+std::string rutaCodigo(const std::string& rutaResultados) {
+  return rutaResultados.substr(0, rutaResultados.find_last_of('.')) + ".cl";
+}
+
 bool verifica(const std::string& rutaResultados, std::string& bytes) {
   bytes.clear();
   std::string leidos;
   if (!ficheros::leeFichero(rutaResultados, leidos)) return false;
-  std::string rutaCodigo = rutaResultados;
-  const size_t punto = rutaCodigo.find_last_of('.');
-  rutaCodigo = rutaCodigo.substr(0, punto) + ".cl";
   std::string codigo;
-  const std::string encontrado = existente(rutaCodigo);
+  const std::string encontrado = existente(rutaCodigo(rutaResultados));
   if (encontrado.empty() || !ficheros::leeFichero(encontrado, codigo) || codigo.size() < 32) return false;
   const inspector formato;
   const std::string digestoDescripcion = codigo.size() > 32 ? codigo.substr(32, 32) : std::string();
@@ -42,6 +43,10 @@ bool esNumero(const std::string& texto) {
 }
 
 }  // namespace
+
+bool Proyectos::TieneCodigo(const std::string& rutaResultados) {
+  return !existente(rutaCodigo(rutaResultados)).empty();
+}
 
 int Proyectos::EnteroODefecto(const std::string& texto, int defecto) {
   long v = 0;

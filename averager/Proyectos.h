@@ -65,6 +65,9 @@ class Proyectos {
   // The results file of a code-checked text, kept as the original reading gave it (CR
   // before LF dropped, byte 26 ends it): the heating, cooling and area texts. False when
   // the layout is not there.
+  // Whether the results file has its code file beside it (same stem, ".cl", its case
+  // aside). The regional reference run writes none, so such a project cannot be checked.
+  static bool TieneCodigo(const std::string& rutaResultados);
   static bool SeparaResultados(const std::string& texto, std::string& calefaccion, std::string& refrigeracion,
                                std::string& superficie);
 

@@ -293,8 +293,12 @@ void Layers::EscribeBloque(std::ostream& s, bool completoAntes) {
   s << "..\n";
 }
 
+std::string Layers::NombreGemelo() {
+  return bdCerramientos::NombreGemelo(dynamic_cast<bdCerramientos*>(DamePadre()), nombre);
+}
+
 void Layers::EscribeGemelo(std::ostream& s) {
-  s << entreComillas("I_" + nombre) << " = LAYERS\n";
+  s << entreComillas(NombreGemelo()) << " = LAYERS\n";
   s << "    GROUP        = " << entreComillas(grupo) << '\n';
   s << "    NAME_BRIMSEL = " << entreComillas("I_" + nombreBrimsel) << '\n';
   s << "    MATERIAL     = (";
@@ -365,10 +369,11 @@ void Layers::EscribePD2Libreria(std::ostream& s) {
   s << entreComillas(nombre) << " = LAYERS\n";
   lista(false);
   s << "..\n";
-  s << entreComillas("I_" + nombre) << " = LAYERS\n";
+  const std::string gemelo = NombreGemelo();
+  s << entreComillas(gemelo) << " = LAYERS\n";
   lista(true);
   s << "..\n";
-  for (const std::string& n : {nombre, "I_" + nombre}) {
+  for (const std::string& n : {nombre, gemelo}) {
     s << "    " << entreComillas(n + "-C") << " =  CONSTRUCTION\n";
     s << "    TYPE   = LAYERS  \n";
     s << "    LAYERS = " << entreComillas(n) << " \n";

@@ -64,6 +64,8 @@ class Layers : public ObjetoBase {
   double EspesorCapa(size_t i) const;
   void EscribeBloque(std::ostream& salida, bool completoAntes);
   void EscribeGemelo(std::ostream& salida);
+  // The reversed twin's name, unique among its list's closures.
+  std::string NombreGemelo();
   void EscribeEspesores(std::ostream& salida, bool invertido) const;
   void MarcaMateriales(bool valor);
 

@@ -46,6 +46,16 @@ bdCerramientos* bdCerramientos::Registrada(std::uint8_t tipo) {
   return tipoValido(tipo) ? Registro::Slot(tipo) : nullptr;
 }
 
+std::string bdCerramientos::NombreGemelo(bdCerramientos* lista, const std::string& nombre) {
+  auto ocupado = [lista](const std::string& candidato) {
+    ObjetoBase* hallado = lista ? lista->BuscaPorNombre(candidato) : nullptr;
+    return hallado && hallado != lista;
+  };
+  std::string gemelo = "I_" + nombre;
+  for (int k = 2; ocupado(gemelo); ++k) gemelo = "I" + std::to_string(k) + "_" + nombre;
+  return gemelo;
+}
+
 bdCerramientos* bdCerramientos::DameLista(std::uint8_t tipo) {
   if (!tipoValido(tipo)) return nullptr;
   bdCerramientos*& slot = Registro::Slot(tipo);

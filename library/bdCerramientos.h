@@ -18,6 +18,10 @@ class bdCerramientos : public bdLibreria {
   static bdCerramientos* DameLista(const std::string& nombre, std::uint8_t tipo);
   static bdCerramientos* DameLista(const std::string& nombre, bdMateriales* materiales, std::uint8_t tipo);
   static bdCerramientos* Registrada(std::uint8_t tipo);
+  // The name of a closure's reversed twin in the engine's input: "I_" and the name, or,
+  // when a closure of the list is itself called so (a project closure of its own named
+  // "I_..."), "I2_", "I3_"... the first no closure has, so that no two LAYERS share a name.
+  static std::string NombreGemelo(bdCerramientos* lista, const std::string& nombre);
 
   void LeeBDL(LeerBDL& lector) override;
   void EscribeBDL(std::ostream& salida) override;

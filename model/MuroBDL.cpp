@@ -118,7 +118,8 @@ void Muro::EscribeBDL(std::ostream& s) { EscribeCuerpo(s, false); }
 void Muro::EscribeBDLCerramiento(std::ostream& s) { EscribeCuerpo(s, true); }
 
 void Muro::EscribeCuerpo(std::ostream& s, bool paraMotor) {
-  const std::string nombreConstruccion = (paraMotor && EsSuelo() ? "I_" : "") + construccion;
+  const std::string nombreConstruccion =
+      paraMotor && EsSuelo() ? bdCerramientos::NombreGemelo(bdCerramientos::DameLista(3), construccion) : construccion;
   lineasLugar(s, *this, nombreConstruccion);
   if (dado(nombreRoofPond)) s << blancos(18) << "ROOFPOND      = " << comillas(nombreRoofPond) << '\n';
   if (pdec != "Ninguno") s << blancos(18) << "PDEC              = " << comillas(pdec) << '\n';
@@ -226,7 +227,10 @@ void Muro::CompruebaConstruccion() {
 void Muro::EscribePD2(std::ostream& s) {
   const std::string lugar = localizacionEscrita(origen);
   if (dado(construccion))
-    s << blancos(18) << "CONSTRUCTION  = " << comillas((EsSuelo() ? "I_" : "") + construccion + "-C") << "  \n";
+    s << blancos(18) << "CONSTRUCTION  = "
+      << comillas((EsSuelo() ? bdCerramientos::NombreGemelo(bdCerramientos::DameLista(3), construccion) : construccion) +
+                  "-C")
+      << "  \n";
   if (colorX != kPorDefecto) s << blancos(18) << "X             = " << real14(x) << '\n';
   if (colorY != kPorDefecto) s << blancos(18) << "Y             = " << real14(y) << '\n';
   if (colorZ != kPorDefecto) s << blancos(18) << "Z             = " << real14(z) << '\n';

@@ -3,7 +3,8 @@
 # verdict and its PDF report, through the main program's own commands without a
 # display (app/calcula, CalculaProyecto): the project read, the engine inputs written,
 # Zembra on the building, Falmet, Zembra on the reference, the results loaded and
-# verified, the verdict and the compliance report.
+# verified, the verdict and the compliance report. The installation holds the systems
+# simulator PIVR2 beside them, as the certification edition needs it.
 #
 #   scripts/calculate.sh [project.cte] [output folder]
 #
@@ -32,14 +33,15 @@ falla() {
   exit "${2:-2}"
 }
 
-programas=("$build/app/calcula/CalculaProyecto" "$build/engine/app/Zembra" "$build/refgen/app/Falmet")
+programas=("$build/app/calcula/CalculaProyecto" "$build/engine/app/Zembra" "$build/refgen/app/Falmet"
+           "$build/simulador/app/PIVR2")
 falta=
 for p in "${programas[@]}"; do [ -x "$p" ] || falta=1; done
 if [ -n "$falta" ]; then
-  echo "calculate: compilando CalculaProyecto, Zembra y Falmet en $build" >&2
+  echo "calculate: compilando CalculaProyecto, Zembra, Falmet y PIVR2 en $build" >&2
   "$raiz/scripts/install-deps.sh" >&2
   [ -f "$build/CMakeCache.txt" ] || cmake -S "$raiz" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >&2
-  cmake --build "$build" --target CalculaProyecto Zembra Falmet >&2
+  cmake --build "$build" --target CalculaProyecto Zembra Falmet PIVR2 >&2
 fi
 [ -f "$proyecto" ] || falla "no existe el proyecto $proyecto"
 

@@ -34,8 +34,9 @@ declare -A largo=(
   [fuzz_clima_bin]=160000 [fuzz_clima_texto]=2048
   [fuzz_libreria]=2048 [fuzz_horarios]=16384 [fuzz_condiciones]=2048
   [fuzz_localidades]=2048 [fuzz_resultados_tarvo]=16384 [fuzz_resultados]=16384 [fuzz_dxf]=2048
+  [fuzz_simulador]=8192
 )
-harnesses=${FUZZ_ONLY:-"fuzz_bdl fuzz_motor_bdl fuzz_refgen_bdl fuzz_clima_bin fuzz_clima_texto fuzz_libreria fuzz_horarios fuzz_condiciones fuzz_localidades fuzz_resultados_tarvo fuzz_resultados fuzz_dxf"}
+harnesses=${FUZZ_ONLY:-"fuzz_bdl fuzz_motor_bdl fuzz_refgen_bdl fuzz_clima_bin fuzz_clima_texto fuzz_libreria fuzz_horarios fuzz_condiciones fuzz_localidades fuzz_resultados_tarvo fuzz_resultados fuzz_dxf fuzz_simulador"}
 
 fallos=0
 pasados=0

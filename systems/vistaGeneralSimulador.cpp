@@ -1,5 +1,5 @@
-// The outside systems simulator: its input document for the building and for the
-// reference building, its run from the executables folder and the check of its log.
+// The systems simulator PIVR2 (simulador/): its input document for the building and for
+// the reference building, its run from the executables folder and the check of its log.
 #include <pugixml.hpp>
 
 #include <exception>
@@ -23,7 +23,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr const char* kPrograma = "PIVR2.exe";
+constexpr const char* kPrograma = "PIVR2";
 constexpr const char* kLog = "PIVR2.log";
 constexpr const char* kAbortado = "### Proceso de simulaci\xC3\xB3n abortado ###";
 // The same banner as a Windows-1252 log writes it.
@@ -61,6 +61,25 @@ std::string entreComillas(const std::string& t) { return "\"" + t + "\""; }
 bool nombreValido(const std::string& proyecto) {
   return !proyecto.empty() && proyecto != "." && proyecto != ".." &&
          proyecto.find_first_of("/\\") == std::string::npos;
+}
+
+// The line the simulator wrote after its abort banner (what failed and where), as UTF-8;
+// empty when there is none.
+std::string causaDelFallo(const std::string& log) {
+  std::string bytes;
+  if (!ficheros::leeFichero(log, bytes)) return {};
+  const std::string texto = texto1252::normalizaFinesDeLinea(bytes);
+  for (const char* marca : {kAbortado1252, kAbortado}) {
+    const size_t p = texto.find(marca);
+    if (p == std::string::npos) continue;
+    size_t desde = texto.find('\n', p);
+    while (desde != std::string::npos && desde + 1 < texto.size() && texto[desde + 1] == '\n') ++desde;
+    if (desde == std::string::npos || desde + 1 >= texto.size()) return {};
+    const std::string linea = texto.substr(desde + 1, texto.find('\n', desde + 1) - desde - 1);
+    // The simulator writes Windows-1252; a UTF-8 log is taken as it stands.
+    return marca == kAbortado ? linea : texto1252::aUtf8(linea);
+  }
+  return {};
 }
 
 void borra(const std::string& ruta) {
@@ -177,8 +196,10 @@ bool vistaGeneral::EjecutaSimulador(const std::string& documento) {
     return false;
   }
   if (LeeLogSimulador()) return true;
-  mensajes::muestra("La simulaci\xC3\xB3n de los sistemas ha fallado: vea el fichero " + log + ".", "Error",
-                    mensajes::Icono::Error);
+  const std::string causa = causaDelFallo(log);
+  mensajes::muestra("La simulaci\xC3\xB3n de los sistemas ha fallado" + (causa.empty() ? "" : ":\n" + causa) +
+                        "\nVea el fichero " + log + ".",
+                    "Error", mensajes::Icono::Error);
   return false;
 }
 

@@ -228,9 +228,16 @@ void TForm1::CalcularClick() {
       case Proyectos::kSinReferencia:
         aviso("no se encontraron resultados referencia:\n " + proyectos->DameFicheroReferencia(pos));
         break;
-      default:
-        aviso("el fichero de resultados no es valido (Referencia" + proyectos->DameNombre(pos) + ")");
+      default: {
+        std::string texto = "el fichero de resultados no es valido (Referencia" + proyectos->DameNombre(pos) + ")";
+        // Without its code file the user would not learn why: the regional edition's
+        // reference run writes none, so its projects cannot be averaged.
+        if (!Proyectos::TieneCodigo(proyectos->DameFicheroReferencia(pos)))
+          texto += "\n Los resultados de referencia no tienen fichero de código (.cl); los proyectos calculados en la "
+                   "edición regional no lo llevan y no se pueden promediar.";
+        aviso(texto);
         break;
+      }
     }
     return;
   }

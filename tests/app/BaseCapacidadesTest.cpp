@@ -119,6 +119,25 @@ TEST_F(BaseCapacidadesTest, LeeAmbosProyectosCadaUnoEnSuBaseDeDatos) {
   EXPECT_TRUE(v.DameHabilitado("btnPDF"));
 }
 
+// The systems defined beside a project have their rows in its database with the rest.
+TEST_F(BaseCapacidadesTest, LosSistemasDelProyectoTienenSusFilas) {
+  arranca();
+  fs::copy_file(std::string(SUITE_SOURCE_DIR) + "/tests/systems/fixtures/sistemas-proyecto.xml", dir_ + "obra/casa.xml");
+  v.elegidos = {base, capa};
+  p->AbreBaseYCapacidades();
+  const std::string bd = temporal("BASE.sdb");
+  EXPECT_EQ(filas(bd, "SIS_Mixto"), 1);
+  EXPECT_EQ(filas(bd, "SIS_Acs"), 1);
+  EXPECT_EQ(filas(bd, "SIS_EDUnizona"), 1);
+  EXPECT_GT(filas(bd, "SIS_Multizona_ED"), 0);
+  EXPECT_GT(filas(bd, "EQ_Caldera"), 0);
+  EXPECT_GT(filas(bd, "UnidadesTerminales") + filas(bd, "UT_AguaCaliente") + filas(bd, "UT_ED_UnidadInterior"), 0);
+  EXPECT_GT(filas(bd, "demandaACS"), 0);
+  // The capacities project has no systems file beside it: none of the base's.
+  EXPECT_EQ(filas(temporal("CAPA.sdb"), "SIS_Mixto"), 0);
+  EXPECT_EQ(filas(temporal("CAPA.sdb"), "EQ_Caldera"), 0);
+}
+
 TEST_F(BaseCapacidadesTest, OtraAperturaEmpiezaDeLaPlantillaVacia) {
   arranca();
   v.elegidos = {base, capa, base, capa};

@@ -88,7 +88,7 @@ class InformeCertificacionTest : public EntornoPrograma {
   void SetUp() override {
     EntornoPrograma::SetUp();
     instala(4, 0);
-    fs::copy_file(SIMULADOR_FALSO, dir_ + "PIVR2.exe");
+    fs::copy_file(SIMULADOR_FALSO, dir_ + "PIVR2");
     programa_ = std::make_unique<ProgramaPrincipal>(ventana_);
     ASSERT_TRUE(programa_->FormCreate());
     sumidero_->limpia();
@@ -130,7 +130,7 @@ class InformeCertificacionTest : public EntornoPrograma {
   // One run of the simulator in the executables folder, judged by its log's markers.
   bool simula(const std::string& variante) {
     const std::string doc = documento(variante);
-    procesos::EjecutaYEspera(dir_ + "PIVR2.exe", {"\"" + doc + "\""}, dir_);
+    procesos::EjecutaYEspera(dir_ + "PIVR2", {"\"" + doc + "\""}, dir_);
     const std::string log = lee(dir_ + "PIVR2.log");
     return fs::exists(dir_ + "PIVR2.log") && log.find("### Proceso de simulaci\xF3n abortado ###") == std::string::npos &&
            log.find("java.") == std::string::npos;

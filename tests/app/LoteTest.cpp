@@ -290,6 +290,27 @@ TEST_F(LoteTest, CadenaFallidaEnLoteNoDejaResultadosValidos) {
   EXPECT_FALSE(v.DamePulsado("btnCalcular"));
 }
 
+// The preprocessor edition prints the certification report after every batch run: a run
+// whose systems step failed must not leave the earlier project's rating to be printed.
+TEST_F(LoteTest, PasoDeSistemasFallidoNoDejaCalificacionQueImprimir) {
+  arranca(9);
+  proyectoCasa();
+  FabricaCalifica fabrica;
+  subsistemas::PonFabricaResultados(&fabrica);
+  guionesBien();
+  calculado();
+  p->CalculaCertificacionLote();
+  ASSERT_TRUE(Cambios::DameInstancia()->DameIndicador("Calculado Brimsel"));
+
+  sistemas.conACS = false;
+  p->CalculaCertificacionLote();
+  EXPECT_FALSE(Cambios::DameInstancia()->DameIndicador("Calculado Brimsel"));
+  sumidero_->limpia();
+  p->InformeCertificacion();
+  EXPECT_EQ(cuenta("Debe volver a calcular"), 1);
+  EXPECT_FALSE(existe("documentos/CasaBRM.pdf"));
+}
+
 // ---------------------------------------------------------------- certification chain
 
 TEST_F(LoteTest, ProyectoCalculadoSinCambiosNoArrancaElMotorPeroSiElSimulador) {

@@ -14,7 +14,9 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <regex>
+#include <set>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -190,6 +192,37 @@ TEST_F(CalculaProyecto, ElEjemploCumpleConSusDemandasYSuInforme) {
   for (const char* fila : {"Encuentro forjado-fachada +0\\.60 +0\\.70", "Encuentro cubierta-fachada +0\\.55 +0\\.70",
                            "Pilar +0\\.05 +0\\.90", "Uni\xC3\xB3n solera pared exterior +0\\.20 +0\\.80"})
     EXPECT_TRUE(std::regex_search(texto, std::regex(fila))) << fila;
+}
+
+// Under one keyword a name stands for one object: two LAYERS named alike (a closure's
+// reversed twin and a project closure called like it) would leave the engine to pick one.
+// A wall's CONSTRUCTION written again with each wall is the same object, word for word.
+TEST_F(CalculaProyecto, LaEntradaDelMotorNoRepiteNombres) {
+  ASSERT_EQ(primera_->codigo, 0) << primera_->error;
+  for (const char* fichero : {"NewBDL.inp", "NewBDL.inp2"}) {
+    SCOPED_TRACE(fichero);
+    std::istringstream texto(lee(instalacion() / "datos" / fichero));
+    const std::regex cabecera(R"re(^\s*"([^"]*)"\s*=\s*([A-Z][A-Z0-9-]*)\s*$)re");
+    std::map<std::string, std::set<std::string>> bloques;
+    std::vector<std::pair<std::string, std::string>> abiertos;  // (keyword and name, words so far)
+    for (std::string linea; std::getline(texto, linea);) {
+      if (!linea.empty() && linea.back() == '\r') linea.pop_back();
+      std::smatch m;
+      if (std::regex_match(linea, m, cabecera)) {
+        abiertos.emplace_back(m[2].str() + " \"" + m[1].str() + "\"", std::string());
+        continue;
+      }
+      if (abiertos.empty()) continue;
+      std::istringstream palabras(linea);
+      for (std::string w; palabras >> w;) abiertos.back().second += w + ' ';
+      if (linea.find_first_not_of(' ') != std::string::npos && linea.substr(linea.find_first_not_of(' ')) == "..") {
+        bloques[abiertos.back().first].insert(abiertos.back().second);
+        abiertos.pop_back();
+      }
+    }
+    ASSERT_GT(bloques.size(), 10u);
+    for (const auto& [nombre, formas] : bloques) EXPECT_EQ(formas.size(), 1u) << nombre << " names different objects";
+  }
 }
 
 TEST_F(CalculaProyecto, DosCalculosDanLosMismosResultados) {

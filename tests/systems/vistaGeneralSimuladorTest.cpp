@@ -70,7 +70,7 @@ class Simulador : public pruebassistemas::EntornoSistemas {
   // The stand-in: it records its arguments and folder, and writes log.guion as its log
   // when there is one.
   void instalaSimulador() {
-    const fs::path programa = dir_ / "ejecutables" / "PIVR2.exe";
+    const fs::path programa = dir_ / "ejecutables" / "PIVR2";
     std::ofstream(programa) << "#!/bin/sh\nprintf '%s\\n' \"$#\" \"$1\" > argumentos\npwd >> argumentos\n"
                                "if [ -f log.guion ]; then cat log.guion > PIVR2.log; fi\n";
     fs::permissions(programa, fs::perms::owner_all);
@@ -228,7 +228,7 @@ TEST_F(Simulador, NuncaPasaConUnLogOUnInformeAnteriores) {
   };
   anteriores();
   EXPECT_FALSE(escribe());
-  ASSERT_EQ(textos(), std::vector<std::string>{"El programa PIVR2.exe no est\xC3\xA1 instalado.\n"});
+  ASSERT_EQ(textos(), std::vector<std::string>{"El programa PIVR2 no est\xC3\xA1 instalado.\n"});
   EXPECT_FALSE(fs::exists(dir_ / "datos" / "casa_DS.XML"));
   EXPECT_FALSE(fs::exists(dir_ / "ejecutables" / "PIVR2.log"));
   EXPECT_FALSE(fs::exists(dir_ / "resultados" / "casaObj.res"));
@@ -259,4 +259,18 @@ TEST_F(Simulador, SinGuardarElDocumentoNoArranca) {
   Edificio* e = Edificio::DameInstancia("Edificio");
   for (const char* nombre : {"../fuera", "a/b", "..", ""}) EXPECT_FALSE(v_.EscribeEntradaSimulador(nombre, xml_, *e));
   EXPECT_FALSE(fs::exists(dir_ / "ejecutables" / "argumentos"));
+}
+
+TEST_F(Simulador, UnFalloMuestraLaLineaQueElSimuladorDejoTrasElAviso) {
+  instalaSimulador();
+  // The simulator's log is Windows-1252; the message is UTF-8.
+  log("Simulador de sistemas PIVR2\r\n### Proceso de simulaci\xF3n abortado ###\r\n"
+      "equipo \"Estufa\" del sistema \"Sala\": la capacidad capNom es nula\r\n");
+  sumidero.limpia();
+  EXPECT_FALSE(escribe());
+  ASSERT_EQ(sumidero.mensajes.size(), 1u);
+  EXPECT_NE(sumidero.mensajes[0].texto.find(
+                "ha fallado:\nequipo \"Estufa\" del sistema \"Sala\": la capacidad capNom es nula\n"),
+            std::string::npos)
+      << sumidero.mensajes[0].texto;
 }

@@ -126,7 +126,7 @@ class CalculoCertificacion : public EntornoPrograma {
 }  // namespace
 
 TEST_F(CalculoCertificacion, CalcularConElSimuladorDeSistemas) {
-  fs::copy_file(SIMULADOR_FALSO, dir_ + "PIVR2.exe");
+  fs::copy_file(SIMULADOR_FALSO, dir_ + "PIVR2");
   // A report of an earlier run is never taken for this one's.
   std::ofstream(dir_ + "resultados/CasaObj.res") << "informe anterior";
   programa_->btnCalcularClick();
@@ -169,7 +169,7 @@ TEST_F(CalculoCertificacion, SinElSimuladorLoDiceYNoCalifica) {
 
   EXPECT_EQ(cuenta("no est\xC3\xA1 disponible"), 0);
   ASSERT_EQ(sumidero_->mensajes.size(), 1u);
-  EXPECT_EQ(sumidero_->mensajes[0].texto, "El programa PIVR2.exe no est\xC3\xA1 instalado.\n");
+  EXPECT_EQ(sumidero_->mensajes[0].texto, "El programa PIVR2 no est\xC3\xA1 instalado.\n");
   EXPECT_FALSE(fs::exists(dir_ + "resultados/CasaObj.res"));
   EXPECT_FALSE(fs::exists(dir_ + "datos/Casa_DS.XML"));
   // Nothing is rated.
@@ -183,7 +183,7 @@ TEST_F(CalculoCertificacion, SinElSimuladorLoDiceYNoCalifica) {
 // A tertiary building: no automatic systems; its reference building gets one reference
 // system for the space the project heats, and both simulations are rated.
 TEST_F(CalculoCertificacion, TerciarioConSusSistemasDeReferencia) {
-  fs::copy_file(SIMULADOR_FALSO, dir_ + "PIVR2.exe");
+  fs::copy_file(SIMULADOR_FALSO, dir_ + "PIVR2");
   programa_->edificio->PonPropiedad("Tipo edificio", std::string("Terciario"));
   auto* calefaccion = new SIS_Cal_Multizona_Agua("Radiadores");
   calefaccion->AnadeZona("P01_E01");

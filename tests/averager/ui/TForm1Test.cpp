@@ -199,6 +199,10 @@ TEST_F(Promedio, MensajesDeCadaComprobacion) {
        "el fichero de resultados no es valido (Objeto casa)"},
       {[&] { promedio::escribe(res / "casaR.res", promedio::lee(res / "casaR.res") + "x"); },
        "el fichero de resultados no es valido (Referenciacasa)"},
+      // As the regional edition's reference run leaves it: no code file at all.
+      {[&] { fs::remove(res / "casaR.cl"); },
+       "el fichero de resultados no es valido (Referenciacasa)\n Los resultados de referencia no tienen fichero de "
+       "código (.cl); los proyectos calculados en la edición regional no lo llevan y no se pueden promediar."},
       // Stamped, but the monthly title that ends the annual block is missing.
       {[&] {
          std::string t = promedio::lee(res / "casaR.res");

@@ -1,0 +1,154 @@
+#include "simulador/Documento.h"
+
+#include <pugixml.hpp>
+
+#include "simulador/ErrorSimulacion.h"
+
+namespace simulador {
+
+double Valores::Real(const std::string& etiqueta) const {
+  const auto i = textos_.find(etiqueta);
+  if (i == textos_.end()) throw ErrorSimulacion(quien_, "falta \"" + etiqueta + "\"");
+  return Numero(i->second, quien_ + ", " + etiqueta);
+}
+
+double Valores::Real(const std::string& etiqueta, double siFalta) const {
+  return Tiene(etiqueta) ? Real(etiqueta) : siFalta;
+}
+
+std::string Valores::Texto(const std::string& etiqueta) const {
+  const auto i = textos_.find(etiqueta);
+  if (i == textos_.end()) throw ErrorSimulacion(quien_, "falta \"" + etiqueta + "\"");
+  return SinComillas(i->second);
+}
+
+std::string Valores::Texto(const std::string& etiqueta, const std::string& siFalta) const {
+  return Tiene(etiqueta) ? Texto(etiqueta) : siFalta;
+}
+
+namespace {
+
+bool empieza(const std::string& texto, const std::string& prefijo) { return texto.rfind(prefijo, 0) == 0; }
+
+std::string sinPrefijo(const std::string& texto, const std::string& prefijo) {
+  return empieza(texto, prefijo) ? texto.substr(prefijo.size()) : texto;
+}
+
+std::string carpeta(const std::string& texto) {
+  std::string ruta = SinComillas(texto);
+  for (char& c : ruta)
+    if (c == '\\') c = '/';
+  if (!ruta.empty() && ruta.back() != '/') ruta += '/';
+  return ruta;
+}
+
+pugi::xml_node grupo(const pugi::xml_node& edificio, const char* nombre) {
+  for (pugi::xml_node g : edificio.children("Contenedor"))
+    if (std::string(g.attribute("nombre").value()) == nombre) return g;
+  return {};
+}
+
+// Every child element that holds only text, by tag.
+Valores valoresDe(const pugi::xml_node& e, const std::string& quien) {
+  Valores v(quien);
+  for (pugi::xml_node h : e.children())
+    if (h.type() == pugi::node_element && !h.first_child().first_child() &&
+        (!h.first_child() || h.first_child().type() == pugi::node_pcdata))
+      v.Pon(h.name(), h.child_value());
+  return v;
+}
+
+// "nombre("argumento")"
+Orden leeOrden(const std::string& texto) {
+  const size_t abre = texto.find('(');
+  if (abre == std::string::npos || texto.empty() || texto.back() != ')')
+    throw ErrorSimulacion("orden \"" + texto + "\"", "no tiene la forma nombre(\"argumento\")");
+  Orden o;
+  o.nombre = texto.substr(0, abre);
+  o.argumento = SinComillas(texto.substr(abre + 1, texto.size() - abre - 2));
+  return o;
+}
+
+Sistema leeSistema(const pugi::xml_node& e) {
+  Sistema s;
+  s.clase = e.name();
+  // The twins with heat recovery write their plain name.
+  const bool sinS = s.clase == "SIS_MULTIZONA_ED2" || s.clase == "SIS_MULTIZONA_CD2";
+  s.nombre = sinS ? e.attribute("nombre").value() : sinPrefijo(e.attribute("nombre").value(), "S_");
+  const std::string quien = "sistema \"" + s.nombre + "\"";
+  s.valores = valoresDe(e, quien);
+  for (pugi::xml_node h : e.children()) {
+    if (h.type() != pugi::node_element) continue;
+    const std::string clase = h.name();
+    const std::string nombre = h.attribute("nombre").value();
+    if (empieza(clase, "EQ_")) {
+      Equipo q{clase, sinPrefijo(nombre, "EQ_"), {}};
+      q.valores = valoresDe(h, "equipo \"" + q.nombre + "\" del " + quien);
+      s.equipos.push_back(std::move(q));
+    } else if (empieza(clase, "UT_")) {
+      UnidadTerminal u{clase, sinPrefijo(nombre, "UT_"), {}, {}};
+      u.valores = valoresDe(h, "unidad terminal \"" + u.nombre + "\" del " + quien);
+      u.zona = u.valores.Texto("zona");
+      s.unidades.push_back(std::move(u));
+    } else if (clase == "DemandaACS") {
+      DemandaACS d{sinPrefijo(nombre, "dem_"), {}};
+      d.valores = valoresDe(h, "demanda de ACS \"" + d.nombre + "\" del " + quien);
+      s.demandas.push_back(std::move(d));
+    }
+  }
+  return s;
+}
+
+}  // namespace
+
+Documento LeeDocumento(const std::string& ruta) {
+  pugi::xml_document xml;
+  const pugi::xml_parse_result r = xml.load_file(ruta.c_str());
+  if (!r)
+    throw ErrorSimulacion("documento " + ruta, std::string("no se puede leer (") + r.description() +
+                                                   ", en el byte " + std::to_string(r.offset) + ")");
+  const pugi::xml_node raiz = xml.child("PIVR2xml");
+  const pugi::xml_node edificio = raiz.child("Edificio");
+  if (!raiz || !edificio) throw ErrorSimulacion("documento " + ruta, "no tiene los elementos PIVR2xml y Edificio");
+  Documento d;
+  d.nombre = raiz.attribute("nombre").value();
+  for (const char* etiqueta : {"pathTarvo", "pathMeteo", "pathSalida"})
+    if (!edificio.child(etiqueta)) throw ErrorSimulacion("Edificio", std::string("falta \"") + etiqueta + "\"");
+  d.rutaTemporal = carpeta(edificio.child_value("pathTarvo"));
+  d.rutaMeteo = carpeta(edificio.child_value("pathMeteo"));
+  d.rutaSalida = carpeta(edificio.child_value("pathSalida"));
+
+  for (pugi::xml_node t : grupo(edificio, "TiposEnergia").children("TipoEnergia")) {
+    const std::string nombre = t.attribute("nombre").value();
+    const Valores v = valoresDe(t, "tipo de energía \"" + nombre + "\"");
+    d.tiposEnergia[nombre] = {v.Real("conversionEnergiaPrimaria"), v.Real("conversionEmisionesCO2")};
+  }
+  for (pugi::xml_node f : grupo(edificio, "FactoresCorreccion").children()) {
+    if (f.type() != pugi::node_element) continue;
+    const std::string clase = f.name();
+    if (clase != "CurvaComportamiento" && clase != "TablaComportamiento")
+      throw ErrorSimulacion("factor de corrección \"" + std::string(f.attribute("nombre").value()) + "\"",
+                            "la clase " + clase + " no es una curva ni una tabla");
+    Factor factor = Factor::Lee(f);
+    const std::string nombre = factor.Nombre();
+    d.factores.insert_or_assign(nombre, std::move(factor));
+  }
+  for (pugi::xml_node p : grupo(edificio, "PerfilesDiarios").children("Perfil_Diario")) {
+    const std::string nombre = p.attribute("nombre").value();
+    const Valores v = valoresDe(p, "perfil diario \"" + nombre + "\"");
+    std::array<double, 24> fracciones{};
+    for (int h = 0; h < 24; ++h) fracciones[size_t(h)] = v.Real("fHoraria_" + std::to_string(h));
+    d.perfiles[nombre] = fracciones;
+  }
+  for (pugi::xml_node m : grupo(edificio, "Localidades").children("Meteo_DOE2"))
+    d.localidades[m.attribute("nombre").value()] = m.attribute("fichero").value();
+  for (pugi::xml_node s : grupo(edificio, "Sistemas").children())
+    if (s.type() == pugi::node_element) d.sistemas.push_back(leeSistema(s));
+
+  // The orders in document order: the one inside Edificio, then those after it.
+  for (pugi::xml_node o : edificio.children("ordenPIVR2")) d.ordenes.push_back(leeOrden(o.child_value()));
+  for (pugi::xml_node o : raiz.children("ordenPIVR2")) d.ordenes.push_back(leeOrden(o.child_value()));
+  return d;
+}
+
+}  // namespace simulador

@@ -1,0 +1,49 @@
+#pragma once
+// The correction factors of the input document: performance curves (a constant term plus
+// terms of a coefficient times the variables raised to their exponents) and tables over
+// one, two or three variables (linear interpolation between levels). Inputs are held to
+// each factor's range, never extrapolated.
+#include <pugixml.hpp>
+#include <span>
+#include <string>
+#include <vector>
+
+namespace simulador {
+
+class Factor {
+ public:
+  // Reads a "CurvaComportamiento" or "TablaComportamiento" element; throws
+  // ErrorSimulacion naming the factor when a value is missing, not a number or the
+  // lists do not fit together.
+  static Factor Lee(const pugi::xml_node& elemento);
+
+  const std::string& Nombre() const { return nombre_; }
+  int Variables() const { return variables_; }
+  // The multiplier at the given values of the independent variables (as many as
+  // Variables()).
+  double Evalua(std::span<const double> x) const;
+
+ private:
+  std::string nombre_;
+  int variables_ = 1;
+  bool curva_ = false;
+  // Curve: coefficient of each term; exponents of every term but the first (the
+  // constant), variable by variable; the variables' limits (used when min < max).
+  std::vector<double> coeficientes_;
+  std::vector<std::vector<double>> exponentes_;
+  std::vector<double> minimos_, maximos_;
+  // Table: the levels of each variable and the dependent values.
+  std::vector<std::vector<double>> niveles_;
+  std::vector<double> valores_;
+
+  double ValorTabla(const std::vector<size_t>& indice) const;
+};
+
+// A number of the document: a point or a comma as the decimal separator, nothing else
+// around it. Throws ErrorSimulacion naming the element when the text is no number.
+double Numero(const std::string& texto, const std::string& elemento);
+// A list of numbers between double quotes, cut at the separator.
+std::vector<double> ListaNumeros(std::string texto, char separador, const std::string& elemento);
+std::string SinComillas(std::string texto);
+
+}  // namespace simulador

@@ -1,0 +1,72 @@
+#include "simulador/Informe.h"
+
+#include <cstdio>
+
+namespace simulador {
+
+namespace {
+
+const char* const kMeses[12] = {"Enero", "Febrero", "Marzo",      "Abril",   "Mayo",      "Junio",
+                                "Julio", "Agosto",  "Septiembre", "Octubre", "Noviembre", "Diciembre"};
+
+std::string valor(double v) {
+  char b[64];
+  std::snprintf(b, sizeof b, "%.6f", v);
+  return b;
+}
+
+// An object's name between double quotes: a quote inside it would end the name.
+std::string nombreObjeto(std::string nombre) {
+  for (char& c : nombre)
+    if (c == '"') c = '\'';
+  return nombre;
+}
+
+class Texto {
+ public:
+  void Abre(const std::string& nombre) { t_ += "\"" + nombreObjeto(nombre) + "\" = INFORME\n"; }
+  void Clave(const std::string& clave, double v) { t_ += "   " + clave + " = " + valor(v) + "\n"; }
+  void Clave(const std::string& clave, int v) { t_ += "   " + clave + " = " + std::to_string(v) + "\n"; }
+  void Cierra() { t_ += "   ..\n"; }
+  void Servicios(const std::string& nombre, const PorServicio& s) {
+    Abre(nombre);
+    Clave("CAL", s[kCalefaccion]);
+    Clave("REF", s[kRefrigeracion]);
+    Clave("ACS", s[kACS]);
+    Clave("TOT", s[0] + s[1] + s[2]);
+    Cierra();
+  }
+  std::string t_;
+};
+
+}  // namespace
+
+std::string TextoInforme(const Resultados& r) {
+  Texto t;
+  t.Servicios("Global Energía Final", r.final);
+  t.Servicios("Global Energía Primaria", r.primaria);
+  t.Servicios("Global Emisiones CO2", r.co2);
+  PorServicio noCubierta{};
+  for (const ResultadoSistema& s : r.sistemas)
+    for (size_t k = 0; k < 3; ++k) noCubierta[k] += s.noCubierta[k];
+  t.Servicios("Global Energía No Cubierta", noCubierta);
+  for (const auto& [vector, final] : r.finalPorVector) t.Servicios("Energía Final " + vector, final);
+  for (size_t m = 0; m < 12; ++m) t.Servicios(std::string("Energía Final ") + kMeses[m], r.finalMensual[m]);
+  for (const ResultadoSistema& s : r.sistemas) {
+    t.Abre("Sistema " + s.nombre);
+    const char* sufijos[3] = {"CAL", "REF", "ACS"};
+    for (size_t k = 0; k < 3; ++k) {
+      const std::string x = sufijos[k];
+      t.Clave("DEMANDA_" + x, s.demanda[k]);
+      t.Clave("ENTREGADA_" + x, s.entregada[k]);
+      t.Clave("FINAL_" + x, s.final[k]);
+      t.Clave("NO_CUBIERTA_" + x, s.noCubierta[k]);
+      t.Clave("HORAS_NO_CUBIERTAS_" + x, s.horasNoCubiertas[k]);
+    }
+    t.Clave("PERDIDAS_ACUMULADOR", s.perdidasAcumulador);
+    t.Cierra();
+  }
+  return t.t_;
+}
+
+}  // namespace simulador

@@ -1,0 +1,110 @@
+#include "simulador/Programa.h"
+
+#include <chrono>
+#include <cstdio>
+#include <exception>
+#include <optional>
+
+#include "core/Texto1252.h"
+#include "platform/Ficheros.h"
+#include "simulador/Documento.h"
+#include "simulador/Entradas.h"
+#include "simulador/ErrorSimulacion.h"
+#include "simulador/Informe.h"
+#include "simulador/Simulacion.h"
+
+namespace simulador {
+
+namespace {
+
+// A file the document names lives in the folder the document gives for it.
+std::string nombreFichero(const Orden& o) {
+  if (o.argumento.empty() || o.argumento == "." || o.argumento == ".." ||
+      o.argumento.find_first_of("/\\") != std::string::npos)
+    throw ErrorSimulacion("orden " + o.nombre, "\"" + o.argumento + "\" no es un nombre de fichero");
+  return o.argumento;
+}
+
+class Registro {
+ public:
+  void Linea(const std::string& texto) {
+    texto_ += texto + "\n";
+    std::printf("PIVR2: %s\n", texto.c_str());
+    std::fflush(stdout);
+  }
+  const std::string& Texto() const { return texto_; }
+
+ private:
+  std::string texto_;
+};
+
+}  // namespace
+
+int Ejecuta(const std::string& ruta, const std::string& log) {
+  Registro registro;
+  registro.Linea("Simulador de sistemas PIVR2");
+  registro.Linea("Documento: " + ruta);
+  bool bien = false;
+  try {
+    const auto inicio = std::chrono::steady_clock::now();
+    const Documento d = LeeDocumento(ruta);
+    // A report left by an earlier run never stands for this one.
+    bool informe = false;
+    for (const Orden& o : d.ordenes)
+      if (o.nombre == "escribirInforme") {
+        ficheros::borraSalida(d.rutaSalida + nombreFichero(o));
+        informe = true;
+      }
+    if (!informe) throw ErrorSimulacion("documento " + ruta, "no tiene la orden escribirInforme");
+    std::optional<std::map<std::string, ZonaTarvo>> zonas;
+    std::optional<Resultados> resultados;
+    for (const Orden& o : d.ordenes) {
+      if (o.nombre == "cargarZonasTarvo") {
+        const std::string fichero = d.rutaTemporal + nombreFichero(o);
+        zonas = LeeZonas(fichero);
+        registro.Linea("Zonas leídas: " + std::to_string(zonas->size()) + " de " + fichero);
+      } else if (o.nombre == "simular") {
+        if (!zonas) throw ErrorSimulacion("orden simular", "falta antes la orden cargarZonasTarvo");
+        const auto l = d.localidades.find(o.argumento);
+        if (l == d.localidades.end())
+          throw ErrorSimulacion("orden simular", "la localidad \"" + o.argumento + "\" no está en el documento");
+        const std::string clima = d.rutaMeteo + l->second;
+        const Clima c = LeeClima(clima);
+        registro.Linea("Clima: " + clima);
+        int ultimo = -1;
+        resultados = Simula(d, c, *zonas, [&](double parte) {
+          const int ahora = static_cast<int>(parte * 10);
+          if (ahora != ultimo) std::printf("PIVR2: %d %% de los sistemas\n", ahora * 10), std::fflush(stdout);
+          ultimo = ahora;
+        });
+        registro.Linea("Sistemas simulados: " + std::to_string(d.sistemas.size()));
+      } else if (o.nombre == "escribirInforme") {
+        if (!resultados) throw ErrorSimulacion("orden escribirInforme", "falta antes la orden simular");
+        const std::string fichero = d.rutaSalida + nombreFichero(o);
+        if (!ficheros::escribeFicheroAtomico(fichero, texto1252::desdeUtf8(TextoInforme(*resultados))))
+          throw ErrorSimulacion("informe " + fichero, "no se puede escribir");
+        registro.Linea("Informe: " + fichero);
+      } else {
+        throw ErrorSimulacion("orden " + o.nombre, "no es una orden del simulador");
+      }
+    }
+    const double segundos = std::chrono::duration<double>(std::chrono::steady_clock::now() - inicio).count();
+    char t[64];
+    std::snprintf(t, sizeof t, "%.2f s", segundos);
+    registro.Linea(std::string("Simulación terminada en ") + t);
+    bien = true;
+  } catch (const ErrorSimulacion& e) {
+    registro.Linea(kAbortado);
+    registro.Linea(e.what());
+  } catch (const std::exception& e) {
+    registro.Linea(kAbortado);
+    registro.Linea(std::string("simulador: error interno (") + e.what() + ")");
+  }
+  if (!ficheros::escribeFicheroAtomico(log, texto1252::desdeUtf8(registro.Texto()))) {
+    std::fprintf(stderr, "PIVR2: no se puede escribir el registro %s\n", log.c_str());
+    return 1;
+  }
+  return bien ? 0 : 1;
+}
+
+}  // namespace simulador

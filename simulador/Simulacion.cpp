@@ -1,0 +1,632 @@
+#include "simulador/Simulacion.h"
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+#include <set>
+
+#include "simulador/ErrorSimulacion.h"
+
+namespace simulador {
+
+double BulboHumedoZona(double t) {
+  // Stull (2011), "Wet-bulb temperature from relative humidity and air temperature",
+  // J. Appl. Meteor. Climatol. 50, at RH = 50 %.
+  const double rh = 50.0;
+  return t * std::atan(0.151977 * std::sqrt(rh + 8.313659)) + std::atan(t + rh) - std::atan(rh - 1.676331) +
+         0.00391838 * std::pow(rh, 1.5) * std::atan(0.023101 * rh) - 4.686035;
+}
+
+namespace {
+
+constexpr const char* kElectricidad = "Electricidad";
+constexpr const char* kSinDefinir = "Sin Definir";
+// An hour whose unmet load is below this (kWh) counts as met: the float noise of the
+// engine's loads.
+constexpr double kUmbralNoCubierta = 1e-6;
+
+struct Condiciones {
+  double seca = 0;        // outdoor dry-bulb, °C
+  double humedaZona = 0;  // zone wet-bulb, °C
+  double zona = 0;        // zone air, °C
+  double impulsion = 0;   // water supply, °C
+};
+
+// Which of the hour's conditions a factor role is defined over, in variable order.
+enum class Variables { Agua, CargaAgua, AireAgua, Carga, Frio, Calor };
+
+std::vector<double> variables(Variables tipo, int n, const Condiciones& c, double plr) {
+  switch (tipo) {
+    case Variables::Agua:
+      return {c.impulsion, c.seca, plr};
+    case Variables::CargaAgua:
+      return {plr, c.impulsion, c.seca};
+    case Variables::AireAgua:
+      return {c.seca, c.impulsion, plr};
+    case Variables::Carga:
+      return {plr, c.seca, c.zona};
+    case Variables::Frio:
+      if (n == 1) return {c.seca};
+      return {c.humedaZona, c.seca, plr};
+    case Variables::Calor:
+      if (n == 1) return {c.seca};
+      return {c.zona, c.seca, plr};
+  }
+  return {};
+}
+
+std::string numero(double v) {
+  char b[32];
+  std::snprintf(b, sizeof b, "%.4g", v);
+  return b;
+}
+
+struct Atencion {
+  double entregada = 0;  // kWh
+  double final = 0;      // kWh of the carrier
+};
+
+class Generador {
+ public:
+  Generador(const Documento& d, const Equipo& e) : documento_(d), equipo_(e) {}
+  virtual ~Generador() = default;
+  virtual bool Calienta() const { return false; }
+  virtual bool Enfria() const { return false; }
+  virtual std::string Vector(Servicio) const { return kElectricidad; }
+  // Meets what it can of 'carga' (kWh in the hour) of heat (calor) or cold.
+  virtual Atencion Atiende(bool calor, double carga, const Condiciones& c) = 0;
+  const std::string& Quien() const { return equipo_.valores.Quien(); }
+
+ protected:
+  const Factor* Rol(const std::string& clave) const {
+    const std::string nombre = equipo_.valores.Texto(clave, kSinDefinir);
+    if (nombre.empty() || nombre == kSinDefinir) return nullptr;
+    const auto i = documento_.factores.find(nombre);
+    if (i == documento_.factores.end())
+      throw ErrorSimulacion(Quien(), "el factor de corrección \"" + nombre + "\" de " + clave + " no está definido");
+    return &i->second;
+  }
+  // The factor's multiplier, 1 without a factor.
+  double F(const Factor* f, Variables tipo, const Condiciones& c, double plr = 1) const {
+    if (!f) return 1;
+    const std::vector<double> x = variables(tipo, f->Variables(), c, plr);
+    return f->Evalua(x);
+  }
+  // The fraction of the full-load input drawn at a part load: the factor, or the part
+  // load itself without one (input proportional to output).
+  double FraccionCarga(const Factor* f, const Condiciones& c, double plr) const {
+    return f ? F(f, Variables::Carga, c, plr) : plr;
+  }
+  double Nominal(const std::string& clave) const {
+    const double v = equipo_.valores.Real(clave);
+    if (v < 0) throw ErrorSimulacion(Quien(), clave + " es negativo (" + numero(v) + ")");
+    return v;
+  }
+  double Capacidad(const std::string& clave) const {
+    const double v = Nominal(clave);
+    if (v <= 0) throw ErrorSimulacion(Quien(), "la capacidad " + clave + " es nula");
+    return v;
+  }
+  // A capacity or efficiency corrected to a value that is no longer positive stops the
+  // run: the factor is wrong for the hour's conditions.
+  double Positivo(double v, const std::string& que, const Condiciones& c) const {
+    if (!(v > 0) || !std::isfinite(v))
+      throw ErrorSimulacion(Quien(), que + " corregido da " + numero(v) + " con " + numero(c.seca) +
+                                         " °C exteriores y " + numero(c.zona) + " °C en la zona");
+    return v;
+  }
+
+  const Documento& documento_;
+  const Equipo& equipo_;
+};
+
+// Boiler: capacity against the supply temperature; efficiency against the supply
+// temperature and the part load in power and in time.
+class Caldera : public Generador {
+ public:
+  Caldera(const Documento& d, const Equipo& e)
+      : Generador(d, e),
+        cap_(Capacidad("capNom")),
+        ren_(Nominal("renNom")),
+        vector_(e.valores.Texto("tipoEnergia")),
+        capT_(Rol("cap_T")),
+        renT_(Rol("ren_T")),
+        renP_(Rol("ren_FCP_Potencia")),
+        renTi_(Rol("ren_FCP_Tiempo")) {
+    if (ren_ <= 0) throw ErrorSimulacion(Quien(), "el rendimiento renNom es nulo");
+  }
+  bool Calienta() const override { return true; }
+  std::string Vector(Servicio) const override { return vector_; }
+  Atencion Atiende(bool, double carga, const Condiciones& c) override {
+    const double cap = Positivo(cap_ * F(capT_, Variables::Agua, c), "la capacidad", c);
+    const double entregada = std::min(carga, cap);
+    if (entregada <= 0) return {};
+    const double plr = entregada / cap;
+    const double ren = Positivo(ren_ * F(renT_, Variables::Agua, c) * F(renP_, Variables::CargaAgua, c, plr) *
+                                    F(renTi_, Variables::CargaAgua, c, plr),
+                                "el rendimiento", c);
+    return {entregada, entregada / ren};
+  }
+
+ private:
+  double cap_, ren_;
+  std::string vector_;
+  const Factor *capT_, *renT_, *renP_, *renTi_;
+};
+
+// Electric heater: its nominal input at full load, the part-load factor below it.
+class CalefaccionElectrica : public Generador {
+ public:
+  CalefaccionElectrica(const Documento& d, const Equipo& e)
+      : Generador(d, e), cap_(Capacidad("capNom")), con_(Nominal("conNom")), conP_(Rol("con_FCP")) {}
+  bool Calienta() const override { return true; }
+  Atencion Atiende(bool, double carga, const Condiciones& c) override {
+    const double entregada = std::min(carga, cap_);
+    if (entregada <= 0) return {};
+    const double plr = entregada / cap_;
+    return {entregada, con_ * FraccionCarga(conP_, c, plr)};
+  }
+
+ private:
+  double cap_, con_;
+  const Factor* conP_;
+};
+
+// Air-to-water heat pump: capacity and input against the outdoor and supply temperatures,
+// input against the part load.
+class BombaAireAgua : public Generador {
+ public:
+  BombaAireAgua(const Documento& d, const Equipo& e)
+      : Generador(d, e),
+        cap_(Capacidad("capNom")),
+        con_(Nominal("conNom")),
+        capT_(Rol("cap_T")),
+        conT_(Rol("con_T")),
+        conP_(Rol("con_FCP")) {}
+  bool Calienta() const override { return true; }
+  Atencion Atiende(bool, double carga, const Condiciones& c) override {
+    const double cap = Positivo(cap_ * F(capT_, Variables::AireAgua, c), "la capacidad", c);
+    const double entregada = std::min(carga, cap);
+    if (entregada <= 0) return {};
+    const double plr = entregada / cap;
+    const double lleno = Positivo(con_ * F(conT_, Variables::AireAgua, c), "el consumo", c);
+    return {entregada, lleno * FraccionCarga(conP_, c, plr)};
+  }
+
+ private:
+  double cap_, con_;
+  const Factor *capT_, *conT_, *conP_;
+};
+
+// Direct-expansion equipment (air-to-air heat pump, cooling-only unit, outdoor unit):
+// cooling capacity against the zone's wet-bulb and the outdoor dry-bulb, heating capacity
+// against the zone's and the outdoor dry-bulb, inputs against the same and the part load.
+// The zone loads are sensible: the sensible capacity meets them.
+class ExpansionDirecta : public Generador {
+ public:
+  ExpansionDirecta(const Documento& d, const Equipo& e, bool calienta, bool sensibleNominal)
+      : Generador(d, e),
+        calienta_(calienta),
+        sensibleNominal_(sensibleNominal),
+        capRef_(Capacidad("capTotRefNom")),
+        capSen_(sensibleNominal ? Capacidad("capSenRefNom") : 0),
+        conRef_(Nominal("conRefNom")),
+        capCal_(calienta ? Capacidad("capCalNom") : 0),
+        conCal_(calienta ? Nominal("conCalNom") : 0),
+        capRefT_(Rol("capTotRef_T")),
+        capRefP_(Rol("capTotRef_FCP")),
+        capSenT_(Rol("capSenRef_T")),
+        conRefT_(Rol("conRef_T")),
+        conRefP_(Rol("conRef_FCP")),
+        capCalT_(calienta ? Rol("capCal_T") : nullptr),
+        conCalT_(calienta ? Rol("conCal_T") : nullptr),
+        conCalP_(calienta ? Rol("conCal_FCP") : nullptr) {}
+  bool Calienta() const override { return calienta_; }
+  bool Enfria() const override { return true; }
+  Atencion Atiende(bool calor, double carga, const Condiciones& c) override {
+    if (calor) {
+      const double cap = Positivo(capCal_ * F(capCalT_, Variables::Calor, c), "la capacidad de calefacción", c);
+      const double entregada = std::min(carga, cap);
+      if (entregada <= 0) return {};
+      const double plr = entregada / cap;
+      const double lleno = Positivo(conCal_ * F(conCalT_, Variables::Calor, c), "el consumo de calefacción", c);
+      return {entregada, lleno * FraccionCarga(conCalP_, c, plr)};
+    }
+    double cap = sensibleNominal_ ? capSen_ * F(capSenT_, Variables::Frio, c)
+                                  : capRef_ * F(capRefT_, Variables::Frio, c) * F(capSenT_, Variables::Frio, c);
+    cap = Positivo(cap, "la capacidad sensible de refrigeración", c);
+    if (capRefP_) cap = Positivo(cap * F(capRefP_, Variables::Carga, c, std::min(carga, cap) / cap),
+                                 "la capacidad de refrigeración", c);
+    const double entregada = std::min(carga, cap);
+    if (entregada <= 0) return {};
+    const double plr = entregada / cap;
+    const double lleno = Positivo(conRef_ * F(conRefT_, Variables::Frio, c), "el consumo de refrigeración", c);
+    return {entregada, lleno * FraccionCarga(conRefP_, c, plr)};
+  }
+
+ private:
+  bool calienta_, sensibleNominal_;
+  double capRef_, capSen_, conRef_, capCal_, conCal_;
+  const Factor *capRefT_, *capRefP_, *capSenT_, *conRefT_, *conRefP_, *capCalT_, *conCalT_, *conCalP_;
+};
+
+bool logico(const std::string& t) { return t == "True" || t == "true" || t == "-1" || t == "1"; }
+
+// Constant efficiency: final = load / efficiency, without a capacity limit.
+class RendimientoConstante : public Generador {
+ public:
+  RendimientoConstante(const Documento& d, const Equipo& e)
+      : Generador(d, e), cal_(logico(e.valores.Texto("daCal"))), ref_(logico(e.valores.Texto("daRef"))) {
+    if (cal_) renCal_ = Rendimiento("renCal"), vectorCal_ = e.valores.Texto("tipoEnergiaCal");
+    if (ref_) renRef_ = Rendimiento("renRef"), vectorRef_ = e.valores.Texto("tipoEnergiaRef");
+  }
+  bool Calienta() const override { return cal_; }
+  bool Enfria() const override { return ref_; }
+  std::string Vector(Servicio s) const override { return s == kRefrigeracion ? vectorRef_ : vectorCal_; }
+  Atencion Atiende(bool calor, double carga, const Condiciones&) override {
+    if (carga <= 0) return {};
+    return {carga, carga / (calor ? renCal_ : renRef_)};
+  }
+
+ private:
+  double Rendimiento(const std::string& clave) const {
+    const double r = Nominal(clave);
+    if (r <= 0) throw ErrorSimulacion(Quien(), "el rendimiento " + clave + " es nulo");
+    return r;
+  }
+  bool cal_, ref_;
+  double renCal_ = 0, renRef_ = 0;
+  std::string vectorCal_, vectorRef_;
+};
+
+std::unique_ptr<Generador> creaGenerador(const Documento& d, const Equipo& e) {
+  if (e.clase == "EQ_Caldera") return std::make_unique<Caldera>(d, e);
+  if (e.clase == "EQ_CalefaccionElectrica") return std::make_unique<CalefaccionElectrica>(d, e);
+  if (e.clase == "EQ_ED_AireAgua_BDC") return std::make_unique<BombaAireAgua>(d, e);
+  if (e.clase == "EQ_ED_AireAire_BDC") return std::make_unique<ExpansionDirecta>(d, e, true, true);
+  if (e.clase == "EQ_ED_AireAire_SF") return std::make_unique<ExpansionDirecta>(d, e, false, true);
+  if (e.clase == "EQ_ED_UnidadExterior") return std::make_unique<ExpansionDirecta>(d, e, true, false);
+  if (e.clase == "EQ_RendimientoCte") return std::make_unique<RendimientoConstante>(d, e);
+  throw ErrorSimulacion(e.valores.Quien(), "no se sabe simular un equipo de la clase " + e.clase);
+}
+
+// A terminal unit's share of its zone: its load and the most it can pass on.
+struct Unidad {
+  const ZonaTarvo* zona = nullptr;
+  double multiplicador = 1;
+  double capCal = INFINITY, capRef = INFINITY;  // kW, of all its copies
+  double peso = 1;                              // its share among the units of its zone
+};
+
+// What is left of each zone's heating and cooling (kW, one copy of the zone) each hour
+// once the systems before took their share, and which system serves a zone last.
+struct Reparto {
+  std::map<const ZonaTarvo*, std::array<std::vector<double>, 2>> resto;
+  std::map<std::pair<const ZonaTarvo*, int>, const void*> ultimo;
+  std::array<std::vector<double>, 2>& De(const ZonaTarvo* z) {
+    auto i = resto.find(z);
+    if (i != resto.end()) return i->second;
+    std::array<std::vector<double>, 2>& r = resto[z];
+    r[0].resize(kHoras);
+    r[1].resize(kHoras);
+    for (int h = 0; h < kHoras; ++h) {
+      r[0][size_t(h)] = std::max(0.0, -z->carga[size_t(h)]) / 1000.0;
+      r[1][size_t(h)] = std::max(0.0, z->carga[size_t(h)]) / 1000.0;
+    }
+    return r;
+  }
+};
+
+class SimulaSistema {
+ public:
+  SimulaSistema(const Documento& d, const Sistema& s, const Clima& clima, const std::map<std::string, ZonaTarvo>& zonas,
+                Resultados& r, Reparto& reparto)
+      : documento_(d), sistema_(s), clima_(clima), zonas_(zonas), resultados_(r), reparto_(reparto) {
+    resultado_.nombre = s.nombre;
+    resultado_.clase = s.clase;
+    quien_ = s.valores.Quien();
+    static const std::set<std::string> kClases{"SIS_UNIZONA",         "SIS_ACS",          "SIS_CAL_MULTIZONA_AGUA",
+                                               "SIS_MULTIZONA_ED",    "SIS_MULTIZONA_ED2", "SIS_MIXTO",
+                                               "SIS_MULTIZONA_CD",    "SIS_MULTIZONA_CD2"};
+    if (!kClases.count(s.clase)) throw ErrorSimulacion(quien_, "no se sabe simular un sistema de la clase " + s.clase);
+    multiplicador_ = s.valores.Real("multiplicador", 1);
+    if (multiplicador_ < 0) throw ErrorSimulacion(quien_, "el multiplicador es negativo");
+    for (const Equipo& e : s.equipos) {
+      if (e.clase == "EQ_Acumulador_AC") {
+        acumulador_ = &e;
+        continue;
+      }
+      generadores_.push_back(creaGenerador(d, e));
+    }
+    if (generadores_.empty()) throw ErrorSimulacion(quien_, "no tiene ningún equipo que dé calor o frío");
+    for (const auto& g : generadores_) {
+      calienta_ = calienta_ || g->Calienta();
+      enfria_ = enfria_ || g->Enfria();
+    }
+    // Water systems heat; whatever else their generators could do.
+    if (s.clase == "SIS_CAL_MULTIZONA_AGUA" || s.clase == "SIS_MIXTO" || s.clase == "SIS_ACS") enfria_ = false;
+    const Valores& v = s.valores;
+    tImpulsionCal_ = v.Tiene("tImpulsionCal") ? v.Real("tImpulsionCal") : v.Real("tImpulsion", 60);
+    PreparaZonas();
+    PreparaACS();
+  }
+
+  // This system serves its zones after those before it: the last one of each zone and
+  // service is marked.
+  void Anota() {
+    for (const Unidad& u : unidades_) {
+      if (calienta_) reparto_.ultimo[{u.zona, 0}] = this;
+      if (enfria_) reparto_.ultimo[{u.zona, 1}] = this;
+    }
+  }
+
+  void Simula() {
+    for (const Unidad& u : unidades_) {
+      auto& r = reparto_.De(u.zona);
+      Grupo* g = nullptr;
+      for (Grupo& x : grupos_)
+        if (x.zona == u.zona) g = &x;
+      if (!g) grupos_.push_back({u.zona, &r, {}, u.multiplicador, false, false}), g = &grupos_.back();
+      g->unidades.push_back(&u);
+    }
+    for (Grupo& g : grupos_) {
+      g.ultimoCal = reparto_.ultimo[{g.zona, 0}] == this;
+      g.ultimoRef = reparto_.ultimo[{g.zona, 1}] == this;
+    }
+    for (int h = 0; h < kHoras; ++h) Hora(h);
+    for (int s = 0; s < 3; ++s) {
+      resultado_.demanda[size_t(s)] *= multiplicador_;
+      resultado_.entregada[size_t(s)] *= multiplicador_;
+      resultado_.final[size_t(s)] *= multiplicador_;
+      resultado_.noCubierta[size_t(s)] *= multiplicador_;
+    }
+    resultado_.perdidasAcumulador *= multiplicador_;
+    resultados_.sistemas.push_back(resultado_);
+  }
+
+ private:
+  const ZonaTarvo& Zona(const std::string& nombre) const {
+    const auto i = zonas_.find(nombre);
+    if (i == zonas_.end())
+      throw ErrorSimulacion(quien_, "la zona \"" + nombre + "\" no está en los resultados del motor");
+    return i->second;
+  }
+
+  void PreparaZonas() {
+    const Valores& v = sistema_.valores;
+    if (sistema_.clase == "SIS_UNIZONA") {
+      unidades_.push_back({&Zona(v.Texto("zona")), 1, INFINITY, INFINITY, 1});
+      zonaControl_ = unidades_.back().zona;
+      return;
+    }
+    for (const UnidadTerminal& u : sistema_.unidades) {
+      Unidad x;
+      x.zona = &Zona(u.zona);
+      x.multiplicador = u.valores.Real("multiplicador", 1);
+      if (!(x.multiplicador > 0))
+        throw ErrorSimulacion(u.valores.Quien(), "el multiplicador ha de ser positivo");
+      if (u.clase == "UT_AguaCaliente") {
+        x.capCal = x.multiplicador * u.valores.Real("capNom");
+        x.capRef = 0;
+        x.peso = x.capCal;
+      } else if (u.clase == "UT_ED_UnidadInterior") {
+        x.capCal = x.multiplicador * u.valores.Real("capCalNom");
+        const double sensible = u.valores.Real("capSenRefNom", 0);
+        x.capRef = x.multiplicador * (sensible > 0 ? sensible : u.valores.Real("capTotRefNom"));
+        x.peso = x.capCal + x.capRef;
+      } else if (u.clase == "UT_ImpulsionAire") {
+        x.peso = x.multiplicador * u.valores.Real("vImpulsionNom");
+        caudalImpulsion_ += x.peso;
+      } else {
+        throw ErrorSimulacion(u.valores.Quien(), "no se sabe simular una unidad terminal de la clase " + u.clase);
+      }
+      if (x.peso <= 0) throw ErrorSimulacion(u.valores.Quien(), "la capacidad o el caudal de la unidad es nulo");
+      unidades_.push_back(x);
+    }
+    // Units of one zone share its load by their capacities (air units by their flows).
+    std::map<const ZonaTarvo*, double> suma;
+    for (const Unidad& x : unidades_) suma[x.zona] += x.peso / x.multiplicador;
+    for (Unidad& x : unidades_) x.peso = x.peso / x.multiplicador / suma[x.zona];
+    if (v.Tiene("zonaControl")) zonaControl_ = &Zona(v.Texto("zonaControl"));
+    const bool hidronico = sistema_.clase == "SIS_CAL_MULTIZONA_AGUA" || sistema_.clase == "SIS_MIXTO";
+    if (!hidronico && sistema_.clase != "SIS_ACS" && unidades_.empty())
+      throw ErrorSimulacion(quien_, "no tiene unidades terminales");
+    if (sistema_.clase == "SIS_MULTIZONA_CD2") {
+      const std::string rec = v.Texto("recuperacionCalor", "No tiene");
+      if (rec != "No tiene") eficienciaRecuperador_ = v.Real("eficienciaRecuperador");
+      if (eficienciaRecuperador_ < 0 || eficienciaRecuperador_ > 1)
+        throw ErrorSimulacion(quien_, "la eficiencia del recuperador ha de estar entre 0 y 1");
+      gratuito_ = v.Texto("enfriamientoGratuito", "No tiene");
+      if (gratuito_ != "No tiene" && gratuito_ != "Control por temperatura" && gratuito_ != "Control por entalpía")
+        throw ErrorSimulacion(quien_, "el enfriamiento gratuito \"" + gratuito_ + "\" no es de ninguna clase conocida");
+      ventilacion_ = v.Real("vVentilacion", 0);
+      if ((eficienciaRecuperador_ > 0 || gratuito_ != "No tiene") && !zonaControl_)
+        throw ErrorSimulacion(quien_, "falta \"zonaControl\"");
+    }
+  }
+
+  void PreparaACS() {
+    const Valores& v = sistema_.valores;
+    const bool acs = sistema_.clase == "SIS_ACS" || sistema_.clase == "SIS_MIXTO";
+    if (!acs) return;
+    if (sistema_.demandas.empty()) throw ErrorSimulacion(quien_, "no tiene ninguna demanda de ACS");
+    const double solar = v.Real("porcentajeES", 0);
+    if (solar < 0 || solar > 100) throw ErrorSimulacion(quien_, "porcentajeES ha de estar entre 0 y 100");
+    fraccionNoSolar_ = 1 - solar / 100;
+    tImpulsionACS_ = v.Real(sistema_.clase == "SIS_ACS" ? "tImpulsion" : "tImpulsionACS");
+    for (const DemandaACS& d : sistema_.demandas) {
+      const std::string perfil = d.valores.Texto("perfilDiario");
+      const auto p = documento_.perfiles.find(perfil);
+      if (p == documento_.perfiles.end())
+        throw ErrorSimulacion(d.valores.Quien(), "el perfil diario \"" + perfil + "\" no está definido");
+      const double litros = d.valores.Real("conACSDiario") * d.valores.Real("multiplicador", 1);
+      const double salto = d.valores.Real("TUso") - d.valores.Real("TRed");
+      if (litros < 0) throw ErrorSimulacion(d.valores.Quien(), "el consumo diario es negativo");
+      for (int h = 0; h < 24; ++h) acsHora_[size_t(h)] += litros * p->second[size_t(h)] * kCalorAguaKWh * std::max(0.0, salto);
+    }
+    if (acumulador_) {
+      const Valores& a = acumulador_->valores;
+      const double ua = a.Real("UA");
+      if (ua < 0) throw ErrorSimulacion(a.Quien(), "UA es negativo");
+      const double tDeposito = (a.Real("tConsignaBaja") + a.Real("tConsignaAlta")) / 2;
+      perdidas_ = std::max(0.0, ua * (tDeposito - a.Real("temperaturaAmbiente")) / 1000.0);
+    }
+  }
+
+  // Heat (calor) or cold asked this hour, served by the generators in their order.
+  void Reparte(bool calor, double carga, const Condiciones& c, double& entregada, double& final,
+               std::map<std::string, double>& porVector, Servicio servicio) {
+    double resto = carga;
+    for (const auto& g : generadores_) {
+      if (resto <= 0) break;
+      if (calor ? !g->Calienta() : !g->Enfria()) continue;
+      const Atencion a = g->Atiende(calor, resto, c);
+      resto -= a.entregada;
+      entregada += a.entregada;
+      final += a.final;
+      porVector[g->Vector(servicio)] += a.final;
+    }
+  }
+
+  void Hora(int h) {
+    Condiciones c;
+    c.seca = clima_.seca[size_t(h)];
+    double cal = 0, ref = 0, noCal = 0, noRef = 0, tZona = 0, pesoZona = 0;
+    // Each unit takes its share of what the systems before left of its zone, up to its
+    // capacity; the last system of a zone leaves the rest unmet.
+    for (Grupo& g : grupos_) {
+      double& restoCal = (*g.resto)[0][size_t(h)];
+      double& restoRef = (*g.resto)[1][size_t(h)];
+      double tomaCal = 0, tomaRef = 0;
+      for (const Unidad* u : g.unidades) {
+        if (calienta_) {
+          const double pide = restoCal * u->peso * u->multiplicador, toma = std::min(pide, u->capCal);
+          cal += toma;
+          tomaCal += toma / u->multiplicador;
+          resultado_.demanda[kCalefaccion] += pide;
+        }
+        if (enfria_) {
+          const double pide = restoRef * u->peso * u->multiplicador, toma = std::min(pide, u->capRef);
+          ref += toma;
+          tomaRef += toma / u->multiplicador;
+          resultado_.demanda[kRefrigeracion] += pide;
+        }
+        tZona += u->zona->temperatura[size_t(h)] * u->multiplicador;
+        pesoZona += u->multiplicador;
+      }
+      restoCal = std::max(0.0, restoCal - tomaCal);
+      restoRef = std::max(0.0, restoRef - tomaRef);
+      if (g.ultimoCal) noCal += restoCal * g.multiplicador;
+      if (g.ultimoRef) noRef += restoRef * g.multiplicador;
+    }
+    c.zona = zonaControl_ ? zonaControl_->temperatura[size_t(h)] : pesoZona > 0 ? tZona / pesoZona : 20.0;
+    c.humedaZona = BulboHumedoZona(c.zona);
+    if (zonaControl_) AireExterior(h, c, cal, ref);
+
+    const double acs = (acsHora_[size_t(h % 24)] * fraccionNoSolar_ + perdidas_);
+    resultado_.demanda[kACS] += acs;
+    resultado_.perdidasAcumulador += perdidas_;
+    // The water leaves at the heating supply temperature, or the hot water's when only
+    // that is asked; both asked, at the higher.
+    c.impulsion = acs > 0 && cal <= 0 ? tImpulsionACS_ : tImpulsionCal_;
+    if (cal > 0 && acs > 0) c.impulsion = std::max(tImpulsionCal_, tImpulsionACS_);
+
+    std::map<std::string, double> vectorCalor, vectorFrio;
+    double entregaCalor = 0, finalCalor = 0, entregaFrio = 0, finalFrio = 0;
+    if (cal + acs > 0) Reparte(true, cal + acs, c, entregaCalor, finalCalor, vectorCalor, kCalefaccion);
+    if (ref > 0) Reparte(false, ref, c, entregaFrio, finalFrio, vectorFrio, kRefrigeracion);
+    // Heating and hot water from the same generators share their output and input by
+    // what each asked.
+    const double partCal = cal + acs > 0 ? cal / (cal + acs) : 0;
+    const double noCalor = cal + acs - entregaCalor;
+    const int mes = std::clamp(clima_.mes[size_t(h)], 1, 12) - 1;
+    auto anota = [&](Servicio s, double entregada, double final, double noCubierta,
+                     const std::map<std::string, double>& porVector, double parte) {
+      resultado_.entregada[s] += entregada;
+      resultado_.final[s] += final;
+      resultado_.noCubierta[s] += noCubierta;
+      if (noCubierta > kUmbralNoCubierta) ++resultado_.horasNoCubiertas[s];
+      for (const auto& [vector, e] : porVector) resultados_.finalPorVector[vector][s] += e * parte * multiplicador_;
+      resultados_.finalMensual[size_t(mes)][s] += final * multiplicador_;
+    };
+    anota(kCalefaccion, entregaCalor * partCal, finalCalor * partCal, noCal + noCalor * partCal, vectorCalor, partCal);
+    anota(kACS, entregaCalor * (1 - partCal), finalCalor * (1 - partCal), noCalor * (1 - partCal), vectorCalor,
+          1 - partCal);
+    anota(kRefrigeracion, entregaFrio, finalFrio, noRef + ref - entregaFrio, vectorFrio, 1);
+  }
+
+  // Heat recovery on the outdoor air and free cooling with outdoor air beyond it, against
+  // the control zone's air.
+  void AireExterior(int h, const Condiciones& c, double& cal, double& ref) {
+    const double salto = c.zona - c.seca;  // > 0: outdoor air colder than the zone
+    if (eficienciaRecuperador_ > 0 && ventilacion_ > 0) {
+      const double recuperado = eficienciaRecuperador_ * kCalorAireKW * ventilacion_ * std::fabs(salto);
+      if (cal > 0 && salto > 0) cal -= std::min(cal, recuperado);
+      if (ref > 0 && salto < 0) ref -= std::min(ref, recuperado);
+    }
+    if (ref > 0 && gratuito_ != "No tiene") {
+      const bool util = gratuito_ == "Control por temperatura" ? salto > 0 : clima_.humeda[size_t(h)] < c.humedaZona;
+      const double extra = std::max(0.0, caudalImpulsion_ - ventilacion_);
+      if (util && salto > 0) ref -= std::min(ref, kCalorAireKW * extra * salto);
+    }
+  }
+
+  const Documento& documento_;
+  const Sistema& sistema_;
+  const Clima& clima_;
+  const std::map<std::string, ZonaTarvo>& zonas_;
+  Resultados& resultados_;
+  Reparto& reparto_;
+  ResultadoSistema resultado_;
+  std::string quien_;
+  double multiplicador_ = 1;
+  std::vector<std::unique_ptr<Generador>> generadores_;
+  const Equipo* acumulador_ = nullptr;
+  bool calienta_ = false, enfria_ = false;
+  std::vector<Unidad> unidades_;
+  // The units of one zone together.
+  struct Grupo {
+    const ZonaTarvo* zona;
+    std::array<std::vector<double>, 2>* resto;
+    std::vector<const Unidad*> unidades;
+    double multiplicador;
+    bool ultimoCal, ultimoRef;
+  };
+  std::vector<Grupo> grupos_;
+  const ZonaTarvo* zonaControl_ = nullptr;
+  double caudalImpulsion_ = 0, ventilacion_ = 0, eficienciaRecuperador_ = 0;
+  std::string gratuito_ = "No tiene";
+  std::array<double, 24> acsHora_{};
+  double fraccionNoSolar_ = 1, tImpulsionACS_ = 60, tImpulsionCal_ = 60, perdidas_ = 0;
+};
+
+}  // namespace
+
+Resultados Simula(const Documento& documento, const Clima& clima, const std::map<std::string, ZonaTarvo>& zonas,
+                  const std::function<void(double)>& avance) {
+  Resultados r;
+  Reparto reparto;
+  std::vector<std::unique_ptr<SimulaSistema>> sistemas;
+  for (const Sistema& s : documento.sistemas) {
+    sistemas.push_back(std::make_unique<SimulaSistema>(documento, s, clima, zonas, r, reparto));
+    sistemas.back()->Anota();
+  }
+  size_t hechos = 0;
+  for (const auto& s : sistemas) {
+    s->Simula();
+    if (avance) avance(double(++hechos) / double(sistemas.size()));
+  }
+  for (const auto& [vector, final] : r.finalPorVector) {
+    const auto t = documento.tiposEnergia.find(vector);
+    if (t == documento.tiposEnergia.end())
+      throw ErrorSimulacion("tipo de energía \"" + vector + "\"", "no está en los tipos de energía del documento");
+    for (size_t s = 0; s < 3; ++s) {
+      r.final[s] += final[s];
+      r.primaria[s] += final[s] * t->second.primaria;
+      r.co2[s] += final[s] * t->second.co2;
+    }
+  }
+  return r;
+}
+
+}  // namespace simulador

@@ -1,0 +1,48 @@
+#pragma once
+// The year of the building's systems, hour by hour: each system takes its zones' loads
+// and its hot-water demand, passes them through its terminal units to its equipment, and
+// each equipment meets what it can at the hour's conditions and draws on its carrier.
+#include <array>
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "simulador/Documento.h"
+#include "simulador/Entradas.h"
+
+namespace simulador {
+
+enum Servicio { kCalefaccion = 0, kRefrigeracion = 1, kACS = 2 };
+using PorServicio = std::array<double, 3>;
+
+struct ResultadoSistema {
+  std::string nombre, clase;
+  PorServicio demanda{};     // heat or cold asked of the system, kWh
+  PorServicio entregada{};   // what its equipment delivered, kWh
+  PorServicio final{};       // final energy, kWh
+  PorServicio noCubierta{};  // left unmet, kWh
+  std::array<int, 3> horasNoCubiertas{};
+  double perdidasAcumulador = 0;  // storage-tank losses (in the hot-water demand), kWh
+};
+
+struct Resultados {
+  PorServicio final{}, primaria{}, co2{};                // kWh, kWh, kg
+  std::map<std::string, PorServicio> finalPorVector;     // kWh by carrier
+  std::array<PorServicio, 12> finalMensual{};            // kWh by month
+  std::vector<ResultadoSistema> sistemas;
+};
+
+// Throws ErrorSimulacion naming the element at fault; 'avance' hears the share of the
+// systems done (0 to 1).
+Resultados Simula(const Documento& documento, const Clima& clima, const std::map<std::string, ZonaTarvo>& zonas,
+                  const std::function<void(double)>& avance = {});
+
+// Heat to warm one litre of water by one kelvin, kWh (4.18 kJ/(kg·K), 1 L = 1 kg).
+constexpr double kCalorAguaKWh = 4.18 / 3600.0;
+// Heat of one m³/h of air per kelvin, kW (1.2 kg/m³ × 1.005 kJ/(kg·K) / 3600 s/h).
+constexpr double kCalorAireKW = 1.2 * 1.005 / 3600.0;
+// Wet-bulb temperature of zone air at the given dry-bulb and 50 % relative humidity, °C.
+double BulboHumedoZona(double seca);
+
+}  // namespace simulador

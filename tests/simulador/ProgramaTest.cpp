@@ -1,0 +1,155 @@
+// PIVR2 started as the main program starts it: a zone-results file written here in the
+// engine's record layout, the installation's climate of Madrid, the report read back by
+// the certification results, and each bad document stopping with its reason.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "EntornoSimulador.h"
+#include "core/ConfiguracionRegional.h"
+#include "core/Directorios.h"
+#include "core/Texto1252.h"
+#include "jorvel/LeeRegistroZona.h"
+#include "platform/Procesos.h"
+#include "results/VistaResultadosTB.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+using namespace prueba_simulador;
+
+std::string lee(const fs::path& ruta) {
+  std::ifstream f(ruta, std::ios::binary);
+  std::ostringstream s;
+  s << f.rdbuf();
+  return s.str();
+}
+
+// The engine's zone summary: a count, then one record per zone with its name, area and
+// the hourly load (W) and air temperature.
+void escribeZonas(const fs::path& ruta, const std::vector<simulador::ZonaTarvo>& zonas) {
+  namespace w = jorvel::palabrazona;
+  std::ofstream f(ruta, std::ios::binary);
+  const std::int32_t n = std::int32_t(zonas.size());
+  f.write(reinterpret_cast<const char*>(&n), 4);
+  for (const simulador::ZonaTarvo& z : zonas) {
+    std::vector<char> r(jorvel::kBytesRegistroZona, 0);
+    // The engine writes the name in Windows-1252 between double quotes.
+    const std::string nombre = "\"" + texto1252::desdeUtf8(z.nombre) + "\"";
+    std::memcpy(r.data(), nombre.data(), nombre.size());
+    auto pon = [&](int palabra, float v) { std::memcpy(r.data() + 4 * palabra, &v, 4); };
+    pon(w::kSuperficie, float(z.superficie));
+    for (int h = 0; h < simulador::kHoras; ++h) {
+      pon(w::kCarga + h, float(z.carga[size_t(h)]));
+      pon(w::kTemperatura + h, float(z.temperatura[size_t(h)]));
+    }
+    f.write(r.data(), std::streamsize(r.size()));
+  }
+}
+
+class Programa : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+    dir_ = fs::path(SUITE_TEST_WORK) / info->name();
+    fs::remove_all(dir_);
+    for (const char* d : {"ejecutables", "temporal", "resultados", "datos"}) fs::create_directories(dir_ / d);
+    escribeZonas(dir_ / "temporal" / "casaORCC.bin", {zona("Salón", -3000)});
+  }
+  // The document saved in the data folder and the simulator run on it from the
+  // executables folder; the exit code.
+  int ejecuta(const std::string& texto) {
+    const fs::path doc = dir_ / "datos" / "casa_DS.XML";
+    std::ofstream(doc, std::ios::binary) << texto;
+    return procesos::EjecutaYEspera(PIVR2_EXE, {doc.string()}, (dir_ / "ejecutables").string());
+  }
+  std::string documentoCon(const std::string& sistemas, const std::string& factores = "",
+                           const std::string& clima = "zonaD3.bin") {
+    return documento(sistemas, factores, (dir_ / "temporal").string() + "/", std::string(SUITE_DATA_DIR) + "/meteo/",
+                     (dir_ / "resultados").string() + "/", clima);
+  }
+  std::string log() { return lee(dir_ / "ejecutables" / "PIVR2.log"); }
+  fs::path informe() { return dir_ / "resultados" / "casaObj.res"; }
+  fs::path dir_;
+};
+
+// A heating and cooling constant-efficiency equipment serving a zone.
+std::string unizona(const std::string& zona = "Salón", const std::string& renCal = "0.90",
+                    const std::string& clase = "EQ_RendimientoCte") {
+  return "<SIS_UNIZONA nombre=\"S_Sala\"><zona>\"" + zona +
+         "\"</zona><vVentilacion>0</vVentilacion><multiplicador>1</multiplicador><" + clase +
+         " nombre=\"EQ_Cte\"><daCal>True</daCal><daRef>False</daRef><renCal>" + renCal +
+         "</renCal><demandaMinLimCal>1.20</demandaMinLimCal><demandaMinLimRef>1.50</demandaMinLimRef>"
+         "<tipoEnergiaRef>\"Electricidad\"</tipoEnergiaRef><tipoEnergiaCal>\"Gas Natural\"</tipoEnergiaCal></" +
+         clase + "></SIS_UNIZONA>";
+}
+
+TEST_F(Programa, EscribeElInformeQueLeenLosResultadosDeCertificacion) {
+  ASSERT_EQ(ejecuta(documentoCon(unizona())), 0) << log();
+  EXPECT_EQ(log().find("abortado"), std::string::npos) << log();
+  const std::string texto = lee(informe());
+  // Windows-1252: the object names' accents are one byte each.
+  EXPECT_NE(texto.find("\"Global Energ\xED" "a Final\" = INFORME"), std::string::npos) << texto;
+
+  // The certification results read it back per m² of useful area: 3 kW all year from
+  // gas at 0.9 is 29200 kWh, 29521.2 kWh primary and 5956.8 kg of CO2.
+  std::ofstream(dir_ / "config.ini") << "RES = \"resultados\\\"\r\n";
+  Directorios::Libera();
+  Directorios::PonDirectorioPrograma(dir_.string() + "/");
+  ConfiguracionRegional::PonSeparadorDecimal('.');
+  VistaResultadosTB v;
+  v.superficieUtil = 100.0f;
+  ASSERT_TRUE(v.LeeResultados("casa", false));
+  EXPECT_FLOAT_EQ(v.energiaFinal[0], 292.0f);
+  EXPECT_FLOAT_EQ(v.energiaFinal[1], 0.0f);
+  EXPECT_FLOAT_EQ(v.energiaFinal[2], 0.0f);
+  EXPECT_FLOAT_EQ(v.energiaFinal[6], 292.0f);
+  EXPECT_FLOAT_EQ(v.energiaPrimaria[0], 295.212f);
+  EXPECT_FLOAT_EQ(v.emisiones[6], 59.568f);
+  Directorios::PonDirectorioPrograma("");
+  Directorios::Libera();
+}
+
+TEST_F(Programa, CadaDocumentoMaloParaConSuMotivoYSinInforme) {
+  const std::string factorIndefinido =
+      "<SIS_UNIZONA nombre=\"S_Sala\"><zona>\"Salón\"</zona><multiplicador>1</multiplicador>"
+      "<EQ_CalefaccionElectrica nombre=\"EQ_Estufa\"><capNom>2</capNom><conNom>2</conNom><con_FCP>\"Curva rara\""
+      "</con_FCP><dtTermostato>1</dtTermostato></EQ_CalefaccionElectrica></SIS_UNIZONA>";
+  const std::string capacidadNula =
+      "<SIS_UNIZONA nombre=\"S_Sala\"><zona>\"Salón\"</zona><multiplicador>1</multiplicador>"
+      "<EQ_CalefaccionElectrica nombre=\"EQ_Estufa\"><capNom>0</capNom><conNom>2</conNom><con_FCP>\"Sin Definir\""
+      "</con_FCP><dtTermostato>1</dtTermostato></EQ_CalefaccionElectrica></SIS_UNIZONA>";
+  struct Caso {
+    std::string documento;
+    const char* motivo;  // the line after the banner holds it
+    bool conInforme = true;  // the document names its report (so a stale one goes)
+  };
+  const Caso casos[] = {
+      {"<PIVR2xml><Edificio>", "no se puede leer", false},
+      {documentoCon(factorIndefinido), "equipo \"Estufa\" del sistema \"Sala\": el factor de corrección \"Curva rara\""},
+      {documentoCon(capacidadNula), "equipo \"Estufa\" del sistema \"Sala\": la capacidad capNom es nula"},
+      {documentoCon(unizona("Cocina")), "sistema \"Sala\": la zona \"Cocina\" no está en los resultados"},
+      {documentoCon(unizona("Salón", "0,9x")), "renCal: \"0,9x\" no es un número"},
+      {documentoCon(unizona("Salón", "0.9", "EQ_Solar")), "no se sabe simular un equipo de la clase EQ_Solar"},
+      {documentoCon(unizona(), "", "noexiste.bin"), "noexiste.bin: no existe"},
+  };
+  for (const Caso& c : casos) {
+    std::ofstream(informe()) << "de antes";
+    EXPECT_NE(ejecuta(c.documento), 0) << c.motivo;
+    const std::string l = texto1252::aUtf8(log());
+    const size_t banner = l.find("### Proceso de simulación abortado ###\n");
+    ASSERT_NE(banner, std::string::npos) << l;
+    const size_t desde = l.find('\n', banner) + 1;
+    const std::string linea = l.substr(desde, l.find('\n', desde) - desde);
+    EXPECT_NE(linea.find(c.motivo), std::string::npos) << linea;
+    if (c.conInforme) {
+      EXPECT_FALSE(fs::exists(informe())) << c.motivo;
+    }
+  }
+}
+
+}  // namespace

@@ -1,0 +1,232 @@
+// The year of each equipment kind against figures worked by hand from the document's
+// nominal values, its factors and the hour's loads and temperatures.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <map>
+
+#include "EntornoSimulador.h"
+#include "simulador/ErrorSimulacion.h"
+#include "simulador/Simulacion.h"
+
+namespace {
+
+using namespace prueba_simulador;
+using simulador::kACS;
+using simulador::kCalefaccion;
+using simulador::kRefrigeracion;
+
+class Simulacion : public ::testing::Test {
+ protected:
+  simulador::Resultados simula(const std::string& sistemas, const std::string& factores = "") {
+    const std::string ruta = std::string(SUITE_TEST_WORK) + "/documento.xml";
+    documento_ = leeTexto(documento(sistemas, factores), ruta);
+    return simulador::Simula(documento_, clima, zonas);
+  }
+  void zonaConCargas(const std::map<int, double>& cargas, double resto = 0) {
+    simulador::ZonaTarvo z = zona("Z1", resto);
+    for (const auto& [h, q] : cargas) z.carga[size_t(h)] = q;
+    zonas["Z1"] = z;
+  }
+  simulador::Clima clima = climaConstante(15);
+  std::map<std::string, simulador::ZonaTarvo> zonas;
+  simulador::Documento documento_;
+};
+
+void cerca(double obtenido, double esperado, const char* que) {
+  EXPECT_NEAR(obtenido, esperado, 1e-9 * std::max(1.0, std::fabs(esperado))) << que;
+}
+
+const char* kUnizonaCte =
+    "<SIS_UNIZONA nombre=\"S_Sala\"><zona>\"Z1\"</zona><vVentilacion>0</vVentilacion><multiplicador>1</multiplicador>"
+    "<EQ_RendimientoCte nombre=\"EQ_Cte\"><daCal>True</daCal><daRef>True</daRef><renCal>0.90</renCal>"
+    "<renRef>2.50</renRef><demandaMinLimCal>1.20</demandaMinLimCal><demandaMinLimRef>1.50</demandaMinLimRef>"
+    "<tipoEnergiaRef>\"Electricidad\"</tipoEnergiaRef><tipoEnergiaCal>\"Gas Natural\"</tipoEnergiaCal>"
+    "</EQ_RendimientoCte></SIS_UNIZONA>";
+
+TEST_F(Simulacion, RendimientoConstanteDaCargaEntreRendimientoYLosFactoresDelVector) {
+  // Every even hour 3 kW of heating, every odd hour 1.5 kW of cooling.
+  simulador::ZonaTarvo z = zona("Z1", 0);
+  for (int h = 0; h < simulador::kHoras; ++h) z.carga[size_t(h)] = h % 2 ? 1500.0 : -3000.0;
+  zonas["Z1"] = z;
+  const simulador::Resultados r = simula(kUnizonaCte);
+  cerca(r.final[kCalefaccion], 4380 * 3.0 / 0.9, "final CAL");  // 14600 kWh
+  cerca(r.final[kRefrigeracion], 4380 * 1.5 / 2.5, "final REF");  // 2628 kWh
+  cerca(r.primaria[kCalefaccion], 14600 * 1.011, "primaria CAL");
+  cerca(r.primaria[kRefrigeracion], 2628 * 2.603, "primaria REF");
+  cerca(r.co2[kCalefaccion], 14600 * 0.204, "CO2 CAL");
+  cerca(r.co2[kRefrigeracion], 2628 * 0.649, "CO2 REF");
+  cerca(r.finalPorVector.at("Gas Natural")[kCalefaccion], 14600, "gas");
+  cerca(r.finalPorVector.at("Electricidad")[kRefrigeracion], 2628, "electricidad");
+  cerca(r.finalMensual[1][kCalefaccion], 28 * 12 * 3.0 / 0.9, "febrero");
+  ASSERT_EQ(r.sistemas.size(), 1u);
+  EXPECT_EQ(r.sistemas[0].horasNoCubiertas[kCalefaccion], 0);
+}
+
+TEST_F(Simulacion, CalderaConCurvaDeCargaParcialYDeTemperaturaDeImpulsion) {
+  // 10 kW at 70 °C supply: capacity 10 × (1.1 − 0.002 × 70) = 9.6 kW; efficiency
+  // 0.9 × 0.925 (table 40 → 1, 80 → 0.9) × (0.8 + 0.2 PLR).
+  const std::string factores =
+      "<CurvaComportamiento nombre=\"CapT\"><tipoObjeto>EQ_Caldera</tipoObjeto><tipoPropiedad>cap_T</tipoPropiedad>"
+      "<numeroVariablesIndependientes>1</numeroVariablesIndependientes><nombreVI_1>T</nombreVI_1><minVI_1>20</minVI_1>"
+      "<maxVI_1>90</maxVI_1><coeficientes>\"1.1;-0.002\"</coeficientes><exponentes>\"1\"</exponentes>"
+      "</CurvaComportamiento>"
+      "<TablaComportamiento nombre=\"RenT\"><tipoObjeto>EQ_Caldera</tipoObjeto><tipoPropiedad>ren_T</tipoPropiedad>"
+      "<numeroVariablesIndependientes>1</numeroVariablesIndependientes><nombreVI_1>T</nombreVI_1><minVI_1>40</minVI_1>"
+      "<maxVI_1>80</maxVI_1><valoresVI_1>\"40;80\"</valoresVI_1><valoresVD>\"1;0.9\"</valoresVD></TablaComportamiento>"
+      "<CurvaComportamiento nombre=\"RenP\"><tipoObjeto>EQ_Caldera</tipoObjeto><tipoPropiedad>ren_FCP_Potencia"
+      "</tipoPropiedad><numeroVariablesIndependientes>1</numeroVariablesIndependientes><nombreVI_1>FCP</nombreVI_1>"
+      "<minVI_1>0</minVI_1><maxVI_1>1</maxVI_1><coeficientes>\"0.8;0.2\"</coeficientes><exponentes>\"1\"</exponentes>"
+      "</CurvaComportamiento>";
+  const std::string sistema =
+      "<SIS_CAL_MULTIZONA_AGUA nombre=\"S_Agua\"><tImpulsion>70</tImpulsion><multiplicador>1</multiplicador>"
+      "<UT_AguaCaliente nombre=\"UT_Rad\"><zona>\"Z1\"</zona><capNom>20</capNom><dtTermostato>1</dtTermostato>"
+      "<multiplicador>1</multiplicador></UT_AguaCaliente>"
+      "<EQ_Caldera nombre=\"EQ_Gas\"><capNom>10.00</capNom><renNom>0.90</renNom><ren_FCP_Potencia>\"RenP\""
+      "</ren_FCP_Potencia><ren_FCP_Tiempo>\"Sin Definir\"</ren_FCP_Tiempo><ren_T>\"RenT\"</ren_T><cap_T>\"CapT\"</cap_T>"
+      "<tipoEnergia>\"Gas Natural\"</tipoEnergia></EQ_Caldera></SIS_CAL_MULTIZONA_AGUA>";
+  zonaConCargas({{100, -4800}, {101, -9600}, {102, -12000}});
+  const simulador::Resultados r = simula(sistema, factores);
+  // Hour 100: PLR 0.5, efficiency 0.74925; hours 101 and 102: full load, 0.8325.
+  const double hora100 = 4.8 / (0.9 * 0.925 * 0.9), hora101 = 9.6 / (0.9 * 0.925);
+  cerca(hora100, 6.406406406406406, "hora 100 a mano");
+  cerca(r.final[kCalefaccion], hora100 + 2 * hora101, "final");  // 29.469469 kWh
+  const simulador::ResultadoSistema& s = r.sistemas.at(0);
+  cerca(s.demanda[kCalefaccion], 26.4, "demanda");
+  cerca(s.entregada[kCalefaccion], 24.0, "entregada");
+  cerca(s.noCubierta[kCalefaccion], 2.4, "no cubierta");
+  EXPECT_EQ(s.horasNoCubiertas[kCalefaccion], 1);
+  cerca(r.co2[kCalefaccion], (hora100 + 2 * hora101) * 0.204, "CO2");
+}
+
+TEST_F(Simulacion, BombaDeCalorAireAireEnSuPuntoNominalYFueraDeEl) {
+  auto curva = [](const char* nombre, const char* coeficientes) {
+    return std::string("<CurvaComportamiento nombre=\"") + nombre +
+           "\"><tipoObjeto>EQ_ED_AireAire_BDC</tipoObjeto><tipoPropiedad>x</tipoPropiedad>"
+           "<numeroVariablesIndependientes>1</numeroVariablesIndependientes><nombreVI_1>Text</nombreVI_1>"
+           "<minVI_1>-20</minVI_1><maxVI_1>50</maxVI_1><coeficientes>\"" + coeficientes +
+           "\"</coeficientes><exponentes>\"1\"</exponentes></CurvaComportamiento>";
+  };
+  // Each curve is 1 at its rating point: 7 °C outdoors heating, 35 °C cooling.
+  const std::string factores = curva("CapCal", "0.79;0.03") + curva("ConCal", "1.14;-0.02") +
+                               curva("CapSen", "1.35;-0.01") + curva("ConRef", "0.3;0.02");
+  const std::string sistema =
+      "<SIS_UNIZONA nombre=\"S_Sala\"><zona>\"Z1\"</zona><vVentilacion>0</vVentilacion><multiplicador>1</multiplicador>"
+      "<EQ_ED_AireAire_BDC nombre=\"EQ_Bomba\"><capTotRefNom>4</capTotRefNom><capSenRefNom>3</capSenRefNom>"
+      "<conRefNom>1.2</conRefNom><capCalNom>5</capCalNom><conCalNom>1.6</conCalNom><vImpulsionNom>1200</vImpulsionNom>"
+      "<dtTermostato>1</dtTermostato><capTotRef_T>\"Sin Definir\"</capTotRef_T><capTotRef_FCP>\"Sin Definir\""
+      "</capTotRef_FCP><capSenRef_T>\"CapSen\"</capSenRef_T><capCal_T>\"CapCal\"</capCal_T><conRef_T>\"ConRef\""
+      "</conRef_T><conRef_FCP>\"Sin Definir\"</conRef_FCP><conCal_T>\"ConCal\"</conCal_T><conCal_FCP>\"Sin Definir\""
+      "</conCal_FCP></EQ_ED_AireAire_BDC></SIS_UNIZONA>";
+  clima.seca[0] = 7, clima.seca[1] = -3, clima.seca[2] = 35, clima.seca[3] = 25;
+  zonaConCargas({{0, -2500}, {1, -2500}, {2, 1500}, {3, 1500}});
+  const simulador::Resultados r = simula(sistema, factores);
+  // Heating: at 7 °C 5 kW, PLR 0.5, 1.6 × 0.5 = 0.8 kWh; at −3 °C 5 × 0.7 = 3.5 kW,
+  // input 1.6 × 1.2 × 2.5 / 3.5. Cooling: at 35 °C 3 kW sensible, 1.2 × 0.5 = 0.6 kWh; at
+  // 25 °C 3.3 kW, input 1.2 × 0.8 × 1.5 / 3.3.
+  cerca(r.final[kCalefaccion], 0.8 + 1.6 * 1.2 * 2.5 / 3.5, "calefacción");  // 2.171428571
+  cerca(r.final[kRefrigeracion], 0.6 + 1.2 * 0.8 * 1.5 / 3.3, "refrigeración");  // 1.036363636
+  cerca(r.finalPorVector.at("Electricidad")[kCalefaccion], 0.8 + 1.6 * 1.2 * 2.5 / 3.5, "electricidad");
+}
+
+TEST_F(Simulacion, EquipoPequenoDejaSinCubrirLoQueNoAlcanza) {
+  // Two spaces alike, each with a 2 kW heater: 100 hours asking 3 kW, the rest 1 kW.
+  const std::string sistema =
+      "<SIS_UNIZONA nombre=\"S_Sala\"><zona>\"Z1\"</zona><vVentilacion>0</vVentilacion><multiplicador>2</multiplicador>"
+      "<EQ_CalefaccionElectrica nombre=\"EQ_Estufa\"><capNom>2</capNom><conNom>2</conNom><con_FCP>\"Sin Definir\""
+      "</con_FCP><dtTermostato>1</dtTermostato></EQ_CalefaccionElectrica></SIS_UNIZONA>";
+  std::map<int, double> cargas;
+  for (int h = 0; h < 100; ++h) cargas[h] = -3000;
+  zonaConCargas(cargas, -1000);
+  const simulador::Resultados r = simula(sistema);
+  const simulador::ResultadoSistema& s = r.sistemas.at(0);
+  cerca(s.noCubierta[kCalefaccion], 2 * 100 * 1.0, "no cubierta");
+  EXPECT_EQ(s.horasNoCubiertas[kCalefaccion], 100);
+  cerca(s.entregada[kCalefaccion], 2 * (100 * 2.0 + 8660 * 1.0), "entregada");
+  // Input proportional to output without a part-load factor.
+  cerca(r.final[kCalefaccion], 2 * (100 * 2.0 + 8660 * 2.0 * 0.5), "final");
+  EXPECT_EQ(r.final[kRefrigeracion], 0.0);
+}
+
+TEST_F(Simulacion, AguaCalienteDelPerfilHorarioConLasPerdidasDelAcumulador) {
+  const std::string sistema =
+      "<SIS_ACS nombre=\"S_ACS\"><tImpulsion>60</tImpulsion><porcentajeES>30</porcentajeES>"
+      "<multiplicador>1</multiplicador><EQ_Acumulador_AC nombre=\"EQ_Deposito\"><Volumen>150</Volumen><UA>1.5</UA>"
+      "<tConsignaBaja>60</tConsignaBaja><tConsignaAlta>80</tConsignaAlta><temperaturaEntrada>15</temperaturaEntrada>"
+      "<temperaturaAmbiente>20</temperaturaAmbiente></EQ_Acumulador_AC>" +
+      std::string(
+          "<EQ_RendimientoCte nombre=\"EQ_Cte\"><daCal>True</daCal><daRef>False</daRef><renCal>0.90</renCal>"
+          "<demandaMinLimCal>1.20</demandaMinLimCal><demandaMinLimRef>1.50</demandaMinLimRef>"
+          "<tipoEnergiaRef>\"Electricidad\"</tipoEnergiaRef><tipoEnergiaCal>\"Gas Natural\"</tipoEnergiaCal>"
+          "</EQ_RendimientoCte><DemandaACS nombre=\"dem_Vivienda\"><perfilDiario>Demanda_Hor</perfilDiario>"
+          "<conACSDiario>120</conACSDiario><multiplicador>1</multiplicador><TUso>60</TUso><TRed>15</TRed>"
+          "</DemandaACS></SIS_ACS>");
+  const simulador::Resultados r = simula(sistema);
+  // 120 L × 365 d × 4.18 kJ/(kg·K) / 3600 × 45 K = 2288.55 kWh, 70 % of it not solar;
+  // the tank 1.5 W/K × (70 − 20) K × 8760 h = 657 kWh.
+  const double acs = 120 * 365 * 4.18 / 3600 * 45 * 0.7 + 657;
+  const simulador::ResultadoSistema& s = r.sistemas.at(0);
+  EXPECT_NEAR(s.demanda[kACS], acs, 1e-6);  // 2258.985 kWh
+  EXPECT_NEAR(s.perdidasAcumulador, 657, 1e-9);
+  EXPECT_NEAR(r.final[kACS], acs / 0.9, 1e-6);
+  EXPECT_EQ(r.final[kCalefaccion], 0.0);
+}
+
+TEST(Factores, TablasYCurvasInterpolanSinSalirDeSusNiveles) {
+  pugi::xml_document x;
+  x.load_string(
+      "<F><TablaComportamiento nombre=\"T2\"><numeroVariablesIndependientes>2</numeroVariablesIndependientes>"
+      "<valoresVI_1>\"10;20\"</valoresVI_1><valoresVI_2>\"0;10;20\"</valoresVI_2>"
+      "<valoresVD>\"1;1.2;0.9;1.1;0.8;1.0\"</valoresVD></TablaComportamiento>"
+      "<TablaComportamiento nombre=\"T3\"><numeroVariablesIndependientes>3</numeroVariablesIndependientes>"
+      "<valoresVI_1>\"0;1\"</valoresVI_1><valoresVI_2>\"0;1\"</valoresVI_2><valoresVI_3>\"0;1\"</valoresVI_3>"
+      "<valoresVD>\"1;1.2;1.4;1.6;1.1;1.3;1.5;1.7\"</valoresVD></TablaComportamiento>"
+      "<CurvaComportamiento nombre=\"C2\"><numeroVariablesIndependientes>2</numeroVariablesIndependientes>"
+      "<minVI_1>0</minVI_1><maxVI_1>10</maxVI_1><minVI_2>0</minVI_2><maxVI_2>10</maxVI_2>"
+      "<coeficientes>\"0.5;0.1;0.02\"</coeficientes><exponentes>\"1/0;1/1\"</exponentes></CurvaComportamiento></F>");
+  const simulador::Factor t2 = simulador::Factor::Lee(x.child("F").child("TablaComportamiento"));
+  // Values j × N1 + i: (10, 0) 1, (20, 0) 1.2, (10, 10) 0.9, (20, 10) 1.1, ...
+  struct Caso {
+    double a, b, esperado;
+  };
+  for (const Caso& c : {Caso{15, 5, 1.05}, Caso{12, 15, 0.89}, Caso{25, 25, 1.0}, Caso{0, -5, 1.0}})
+    EXPECT_NEAR(t2.Evalua(std::vector<double>{c.a, c.b}), c.esperado, 1e-12) << c.a << " " << c.b;
+  // Values (i1 × N3 + i3) × N2 + i2 of 1 + 0.1 x1 + 0.2 x2 + 0.4 x3.
+  const simulador::Factor t3 = simulador::Factor::Lee(x.child("F").child("TablaComportamiento").next_sibling());
+  EXPECT_NEAR(t3.Evalua(std::vector<double>{0.5, 0.25, 0.75}), 1.4, 1e-12);
+  // 0.5 + 0.1 x1 + 0.02 x1 x2, the variables held to 0..10.
+  const simulador::Factor c2 = simulador::Factor::Lee(x.child("F").child("CurvaComportamiento"));
+  EXPECT_NEAR(c2.Evalua(std::vector<double>{2, 3}), 0.82, 1e-12);
+  EXPECT_NEAR(c2.Evalua(std::vector<double>{20, 3}), 0.5 + 1 + 0.6, 1e-12);
+}
+
+TEST(Factores, UnFactorMalFormadoSeRechazaNombrandolo) {
+  for (const char* texto :
+       {"<CurvaComportamiento nombre=\"C\"><numeroVariablesIndependientes>1</numeroVariablesIndependientes>"
+        "<coeficientes>\"1;2;3\"</coeficientes><exponentes>\"1\"</exponentes></CurvaComportamiento>",
+        "<TablaComportamiento nombre=\"C\"><numeroVariablesIndependientes>1</numeroVariablesIndependientes>"
+        "<valoresVI_1>\"2;1\"</valoresVI_1><valoresVD>\"1;1\"</valoresVD></TablaComportamiento>",
+        "<TablaComportamiento nombre=\"C\"><numeroVariablesIndependientes>2</numeroVariablesIndependientes>"
+        "<valoresVI_1>\"1;2\"</valoresVI_1><valoresVI_2>\"1;2\"</valoresVI_2><valoresVD>\"1;1;1\"</valoresVD>"
+        "</TablaComportamiento>",
+        "<TablaComportamiento nombre=\"C\"><numeroVariablesIndependientes>1</numeroVariablesIndependientes>"
+        "<valoresVI_1>\"1;dos\"</valoresVI_1><valoresVD>\"1;1\"</valoresVD></TablaComportamiento>"}) {
+    pugi::xml_document x;
+    x.load_string(texto);
+    try {
+      simulador::Factor::Lee(x.first_child());
+      ADD_FAILURE() << texto;
+    } catch (const simulador::ErrorSimulacion& e) {
+      EXPECT_EQ(e.Elemento(), "factor de corrección \"C\"") << e.what();
+    }
+  }
+}
+
+TEST(Psicrometria, BulboHumedoDeLaZonaAlCincuentaPorCiento) {
+  // Psychrometric chart at sea level: 20 °C and 50 % give 13.7 °C wet-bulb; 26.7 °C and
+  // 50 % about 19.4 °C (the indoor rating point of DX coils).
+  EXPECT_NEAR(simulador::BulboHumedoZona(20.0), 13.7, 0.15);
+  EXPECT_NEAR(simulador::BulboHumedoZona(26.7), 19.4, 0.2);
+}
+
+}  // namespace
