@@ -53,6 +53,12 @@ def names(path, todo=False):
             else: kind = 'other'
             if at_ns_scope() and kind == 'other':
                 declara(h)
+                if re.search(r'(^|\s)enum(\s+\w+)?(\s*:\s*[\w:]+)?$', h) and 'enum class' not in h \
+                        and 'enum struct' not in h:
+                    # an unscoped enumeration's enumerators are names of the enclosing scope
+                    fin = s.find('}', i)
+                    for e in re.findall(r'(?:^|,)\s*([A-Za-z_]\w*)', s[i + 1:fin]):
+                        declara(e)
             stack.append(kind)
             espacios.append(nombre_ns if kind == 'ns' else (espacios[-1] if espacios else None))
             i += 1; stmt_start = i; continue
@@ -71,6 +77,9 @@ def decl(h, out, local):
     if not h: return
     if h.startswith('using namespace'):
         out.add('using ' + h.split()[-1]); return
+    m = re.fullmatch(r'using\s+(?:typename\s+)?[\w:]*::(\w+)', h)
+    if m:  # a using-declaration belongs to its unit wherever it stands
+        out.add(m.group(1)); return
     m = re.match(r'(?:template\s*<.*?>\s*)?(?:struct|class|enum(?:\s+class)?|union)\s+(\w+)\s*(?:final\s*)?(?::[^;]*)?$', h)
     if m and not local and ' ' in h: out.add(m.group(1)); return
     st = h.startswith('static ') or ' static ' in (' ' + h.split('(')[0] + ' ')
