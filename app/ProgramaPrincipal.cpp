@@ -420,9 +420,10 @@ void ProgramaPrincipal::ConfiguraEdicion(unsigned char codigo) {
   }
 }
 
-std::string ProgramaPrincipal::DameFicheroAyuda(unsigned char edicion, unsigned char lengua) {
-  if (edicion == Version::Tarvo) return lengua == Idioma::Regional ? "PLOX_KW.chm" : "Tarvo.chm";
-  if (edicion == Version::Brimsel) return "BRIMSEL_QYT.chm";
+std::string ProgramaPrincipal::DameFicheroAyuda(unsigned char edicion, unsigned char /*lengua*/) {
+  // The guide is written in Spanish only: the regional language reads the same chapter.
+  if (edicion == Version::Tarvo) return "ayuda/index.html";
+  if (edicion == Version::Brimsel) return "ayuda/certificacion.html";
   return "";
 }
 
@@ -430,8 +431,8 @@ void ProgramaPrincipal::btnAyudaClick() {
   LevantaBotones();
   const std::string fichero = DameFicheroAyuda(version->DameVersion(), idioma->DameIdioma());
   if (fichero.empty()) return;
-  // A help file that is not installed is said so, not left to the desktop's silence.
-  const std::string ruta = directorios->DameRutaEjecutables(fichero);
+  // A guide that is not installed is said so, not left to the desktop's silence.
+  const std::string ruta = directorios->DameDirectorioPrograma() + fichero;
   std::error_code ec;
   if (!std::filesystem::is_regular_file(ruta, ec)) {
     error->Muestra(0, ruta);

@@ -202,7 +202,9 @@ bool ProgramaPrincipal::CalculaSiNecesario(const std::string& nombre) {
     if (!objeto) cambios->PonIndicador("Calculado Brimsel", false);
     return objeto;
   };
-  if ((residencial && !sistemas->CompruebaSistemaACS()) || !sistemas->CompruebaAmbitoSistemas()) return fin();
+  if ((residencial && !sistemas->CompruebaSistemaACS()) || !sistemas->CompruebaAmbitoSistemas() ||
+      !sistemas->CompruebaZonasAtendidas())
+    return fin();
 
   const bool hayZonasObjeto = existe(directorios->DameRutaTemporal(nombre + "ORCC.bin"));
   const bool hayZonasReferencia = existe(directorios->DameRutaTemporal(nombre + "RRCC.bin"));

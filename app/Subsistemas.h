@@ -196,6 +196,8 @@ class ControladorSistemas {
   // in the project, and the scope of the systems.
   virtual bool CompruebaSistemaACS() = 0;
   virtual bool CompruebaAmbitoSistemas() = 0;
+  // A tertiary building's conditioned spaces each served by a project system.
+  virtual bool CompruebaZonasAtendidas() { return true; }
   // Automatic systems for the spaces that have none, given the demand results.
   virtual void CreaSistemasAutomaticos(ResultadosTarvo* resultados) = 0;
   // The systems simulator's input written for the object building, the simulator run

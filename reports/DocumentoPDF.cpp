@@ -291,6 +291,27 @@ void DocumentoPDF::EscribeTextoAlineado(const std::string& texto, float x1, floa
   }
 }
 
+void DocumentoPDF::EscribeTextoEnDosLineas(const std::string& texto, float x1, float x2, float y) {
+  const float tamano = pdf->get_fontsize();
+  const float limite = x2 - x1 - 2;
+  if (pdf->stringwidth(texto, fuente, tamano) < limite) {
+    EscribeTextoAlineado(texto, x1, x2, y, "Izquierda");
+    return;
+  }
+  size_t corte = std::string::npos;
+  for (size_t i = texto.find(' '); i != std::string::npos; i = texto.find(' ', i + 1)) {
+    if (pdf->stringwidth(texto.substr(0, i), fuente, tamano) >= limite) break;
+    corte = i;
+  }
+  if (corte == std::string::npos) {
+    EscribeTextoAlineado(texto, x1, x2, y, "Izquierda");
+    return;
+  }
+  // Two lines of the row's font share the row's height around the one-line baseline.
+  EscribeTextoAlineado(texto.substr(0, corte), x1, x2, y + 0.18f * cm, "Izquierda");
+  EscribeTextoAlineado(texto.substr(corte + 1), x1, x2, y - 0.14f * cm, "Izquierda");
+}
+
 void DocumentoPDF::EscribeTextoCentrado(float x1, float x2, float y, const std::string& texto) {
   const float w = pdf->stringwidth(texto, fuente, pdf->get_fontsize());
   pdf->show_xy(texto, (x1 + x2) / 2 - w / 2, y);

@@ -62,6 +62,10 @@ class DocumentoPDF {
   // from its end until it fits. Any other word writes nothing.
   void EscribeTextoAlineado(const std::string& texto, float x1, float x2, float y, const std::string& alineacion);
   void EscribeTextoCentrado(float x1, float x2, float y, const std::string& texto);
+  // Left-aligned in a table row whose one-line baseline is y: a text too wide for
+  // [x1, x2] goes on two lines, broken at the last blank that lets the first fit (the
+  // second then loses characters from its end if it still does not fit).
+  void EscribeTextoEnDosLineas(const std::string& texto, float x1, float x2, float y);
 
   // Description tables. Each has a section (heading and header row), a header (repeated
   // on a new page) and a row for one element, whose list holds its formatted values.

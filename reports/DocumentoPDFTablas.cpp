@@ -243,7 +243,7 @@ void DocumentoPDF::EscribeCerramiento(const ListaCadenas& valores, const ListaCa
   const auto celdasCerramiento = [&] {
     usaFuente("Helvetica", 8);
     const float y = lineaActual + 0.3f * cm;
-    EscribeTextoAlineado(item(valores, 0), margenTabla, posX - 10 * cm, y, "Izquierda");
+    EscribeTextoEnDosLineas(item(valores, 0), margenTabla, posX - 10 * cm, y);
     EscribeTextoAlineado(item(valores, 1), posX - 10 * cm, posX - 8.5f * cm, y, "Derecha");
     EscribeTextoAlineado(item(valores, 2), posX - 8.5f * cm, posX - 7 * cm, y, "Derecha");
   };
@@ -272,7 +272,7 @@ void DocumentoPDF::EscribeCerramiento(const ListaCadenas& valores, const ListaCa
       pdf->lineto(xi, y + 0.8f * cm);
     }
     pdf->stroke();
-    EscribeTextoAlineado(materiales[i], posX - 7 * cm, posX - 1.5f * cm, y + 0.3f * cm, "Izquierda");
+    EscribeTextoEnDosLineas(materiales[i], posX - 7 * cm, posX - 1.5f * cm, y + 0.3f * cm);
     EscribeTextoAlineado(item(espesores, i), posX - 1.5f * cm, posX, y + 0.3f * cm, "Derecha");
     lineaActual = y - 0.8f * cm;
   }

@@ -50,12 +50,18 @@ constexpr int kCal = 0, kRef = 2, kAcs = 4;
 // Rows of the parameter tables.
 constexpr int kC1Obj = 0, kC1Ref = 1, kC2Obj = 2, kC2Ref = 3;
 
-float indiceC1(Real v, Real i, Real r) {
-  return static_cast<float>(((v / i) * r - 1.0L) / (2.0L * (r - 1.0L)) + 0.6L);
+// Over a zero reference value an index is "not applicable" when the building's own value
+// is above zero (no letter rather than the worst), and that of a ratio of 0 when it is 0.
+float indice(Real v, Real i, Real r, Real desplazamiento) {
+  if (i == 0.0L) {
+    if (v > 0.0L) return VistaResultadosTB::kNoAplica;
+    v = 0.0L;
+    i = 1.0L;
+  }
+  return static_cast<float>(((v / i) * r - 1.0L) / (2.0L * (r - 1.0L)) + desplazamiento);
 }
-float indiceC2(Real v, Real i, Real r) {
-  return static_cast<float>(((v / i) * r - 1.0L) / (2.0L * (r - 1.0L)) + 0.5L);
-}
+float indiceC1(Real v, Real i, Real r) { return indice(v, i, r, 0.6L); }
+float indiceC2(Real v, Real i, Real r) { return indice(v, i, r, 0.5L); }
 
 void procesaMensajes() {
   if (auto& p = certificacion::procesaMensajes(); p) p();
@@ -388,8 +394,23 @@ bool VistaResultadosTB::CalculaResidencial(const std::string& nombre) {
     return false;
   }
   const bool leido = LeeResultados(nombre, false);
-  if (leido) CalculaIndicadoresResidencial();
-  return leido;
+  if (!leido) return false;
+  // The scale's reference values are the locality catalogue's: without them every letter
+  // would be measured against nothing, so nothing is rated and the user is told why.
+  const size_t k = tipoEdificio == "Unifamiliar" ? 0 : 2;
+  if (demandaTabulada[k] == 0.0f && demandaTabulada[k + 1] == 0.0f) {
+    std::string localidad;
+    if (Ciudad* ciudad = Ciudad::DameInstancia()) ciudad->DameValorCadena("Localidad", localidad);
+    const std::string s = tipoEdificio == "Unifamiliar" ? "Uni" : "Blo";
+    mensajes::muestra("La localidad \"" + texto1252::aUtf8(localidad) +
+                          "\" no tiene en el cat\xC3\xA1logo de localidades los valores de referencia de la escala "
+                          "de calificaci\xC3\xB3n residencial (demCal" + s + ", demRef" + s + ", medCalDemObj2" + s +
+                          "...): no se puede calificar.",
+                      "Error", mensajes::Icono::Error);
+    return false;
+  }
+  CalculaIndicadoresResidencial();
+  return true;
 }
 
 bool VistaResultadosTB::CalculaTerciario(const std::string& nombre) {
@@ -589,6 +610,7 @@ std::string VistaResultadosTB::DameClaseResidencial(float c1, float c2) {
   if (c1 < 0.5f) return "B";
   if (c1 < 1.0f) return "C";
   if (c1 < 1.75f) return "D";
+  if (c2 == kNoAplica) return "-";
   if (c2 < 1.0f) return "E";
   if (c2 < 1.5f) return "F";
   return "G";

@@ -7,9 +7,20 @@
 # simulator PIVR2 beside them, as the certification edition needs it.
 #
 #   scripts/calculate.sh [project.cte] [output folder]
+#   scripts/calculate.sh --certificacion [project.cte] [output folder]
+#
+# With --certificacion the installation is in the certification edition and the
+# calculate button runs its whole chain: the project's systems (<project>.xml beside the
+# project) onto its spaces and their checks, the engine, the generator and the engine on
+# the reference, the automatic (residential) or reference (tertiary) systems, the
+# systems simulator PIVR2 on both documents and the rating; below the demands and the
+# verdict it prints the rating's letters and values, and writes the certification
+# report <project name>BRM.pdf beside the compliance report.
 #
 # Defaults: the bundled example examples/vivienda/vivienda.cte and a new folder under
-# /tmp. The output folder (which must not exist or be empty) receives a scratch
+# /tmp. Without any argument: the house, then the bundled office
+# examples/oficina/oficina.cte with --certificacion, into vivienda/ and oficina/ of a new
+# folder under /tmp. The output folder (which must not exist or be empty) receives a scratch
 # installation made from data/ in the demand-limitation edition (instalacion/, with the
 # results in its resultados/ and temporal/ folders), a copy of the project
 # (proyecto/) and the report <project name>.pdf. The demands, the verdict and the
@@ -23,15 +34,32 @@ set -euo pipefail
 
 raiz=$(cd "$(dirname "$0")/.." && pwd)
 build=${BUILD_DIR:-$raiz/build}
-proyecto=${1:-$raiz/examples/vivienda/vivienda.cte}
-salida=${2:-}
-case $proyecto in -*) proyecto=./$proyecto ;; esac
-case $salida in -*) salida=./$salida ;; esac
 
 falla() {
   echo "calculate: $1" >&2
   exit "${2:-2}"
 }
+
+# Without arguments: the bundled house to its verdict, then the bundled office rated,
+# each into its own folder of one new output folder.
+if [ $# -eq 0 ]; then
+  todo=$(mktemp -d "${TMPDIR:-/tmp}/calculo.XXXXXX") || falla "no se puede crear una carpeta en ${TMPDIR:-/tmp}"
+  "$BASH" "$0" "$raiz/examples/vivienda/vivienda.cte" "$todo/vivienda" || exit
+  echo
+  exec "$BASH" "$0" --certificacion "$raiz/examples/oficina/oficina.cte" "$todo/oficina"
+fi
+certificacion=
+if [ "${1:-}" = --certificacion ]; then
+  certificacion=1
+  shift
+fi
+edicion=${certificacion:+4}
+edicion=${edicion:-0}
+proyecto=${1:-$raiz/examples/vivienda/vivienda.cte}
+salida=${2:-}
+case $proyecto in -*) proyecto=./$proyecto ;; esac
+case $salida in -*) salida=./$salida ;; esac
+
 
 programas=("$build/app/calcula/CalculaProyecto" "$build/engine/app/Zembra" "$build/refgen/app/Falmet"
            "$build/simulador/app/PIVR2")
@@ -44,6 +72,7 @@ if [ -n "$falta" ]; then
   cmake --build "$build" --target CalculaProyecto Zembra Falmet PIVR2 >&2
 fi
 [ -f "$proyecto" ] || falla "no existe el proyecto $proyecto"
+sistemas=${proyecto%.*}.xml
 
 if [ -z "$salida" ]; then
   salida=$(mktemp -d "${TMPDIR:-/tmp}/calculo.XXXXXX") || falla "no se puede crear una carpeta en ${TMPDIR:-/tmp}"
@@ -55,7 +84,8 @@ fi
 salida=$(cd -- "$salida" && pwd)
 
 # The installation: data/ with the limit tables and the engine's defaults in the library
-# folder, the programs beside config.ini (EXE = ""), the demand-limitation edition. Its
+# folder, the programs beside config.ini (EXE = ""), the demand-limitation edition (the
+# certification edition with --certificacion, its systems file beside the project). Its
 # folder is made with a plain mkdir, which only one of two jobs started together into one
 # output folder can do: the other stops here and touches nothing.
 inst=$salida/instalacion
@@ -64,11 +94,19 @@ mkdir -- "$inst" 2>/dev/null || falla "la carpeta de salida $salida no está vac
 { mkdir "$salida/proyecto" &&
   cp -R "$raiz/data/." "$inst/" &&
   cp "$raiz/data/Tablas(Plox).dat" "$raiz/data/defectos.inp" "$inst/librerias/" &&
-  sed -i -e 's/^EXE = .*$/EXE = ""\r/' -e 's/^EDICION = .*$/EDICION = 0\r/' "$inst/config.ini" &&
+  sed -i -e 's/^EXE = .*$/EXE = ""\r/' -e "s/^EDICION = .*\$/EDICION = $edicion\r/" \
+    "$inst/config.ini" &&
   cp "${programas[@]}" "$inst/" &&
-  cp -- "$proyecto" "$salida/proyecto/$nombre"; } || falla "no se puede preparar la instalación en $salida"
+  cp -- "$proyecto" "$salida/proyecto/$nombre" &&
+  { [ -z "$certificacion" ] || [ ! -f "$sistemas" ] || cp -- "$sistemas" "$salida/proyecto/${nombre%.*}.xml"; }; } ||
+  falla "no se puede preparar la instalación en $salida"
 
 codigo=0
-"$inst/CalculaProyecto" "$salida/proyecto/$nombre" --pdf "$salida/${nombre%.*}.pdf" || codigo=$?
+if [ -n "$certificacion" ]; then
+  "$inst/CalculaProyecto" --certificacion "$salida/proyecto/$nombre" --pdf "$salida/${nombre%.*}.pdf" \
+    --pdf-certificacion "$salida/${nombre%.*}BRM.pdf" || codigo=$?
+else
+  "$inst/CalculaProyecto" "$salida/proyecto/$nombre" --pdf "$salida/${nombre%.*}.pdf" || codigo=$?
+fi
 echo "Instalación y resultados en $inst" >&2
 exit "$codigo"

@@ -25,6 +25,13 @@ std::string nombreFichero(const Orden& o) {
   return o.argumento;
 }
 
+// The log names files without their folders: a folder's name holding "java." would make
+// the main program take a good run for a failed one.
+std::string soloNombre(const std::string& ruta) {
+  const size_t barra = ruta.find_last_of('/');
+  return barra == std::string::npos ? ruta : ruta.substr(barra + 1);
+}
+
 class Registro {
  public:
   void Linea(const std::string& texto) {
@@ -43,7 +50,7 @@ class Registro {
 int Ejecuta(const std::string& ruta, const std::string& log) {
   Registro registro;
   registro.Linea("Simulador de sistemas PIVR2");
-  registro.Linea("Documento: " + ruta);
+  registro.Linea("Documento: " + soloNombre(ruta));
   bool bien = false;
   try {
     const auto inicio = std::chrono::steady_clock::now();
@@ -62,7 +69,7 @@ int Ejecuta(const std::string& ruta, const std::string& log) {
       if (o.nombre == "cargarZonasTarvo") {
         const std::string fichero = d.rutaTemporal + nombreFichero(o);
         zonas = LeeZonas(fichero);
-        registro.Linea("Zonas leídas: " + std::to_string(zonas->size()) + " de " + fichero);
+        registro.Linea("Zonas leídas: " + std::to_string(zonas->size()) + " de " + soloNombre(fichero));
       } else if (o.nombre == "simular") {
         if (!zonas) throw ErrorSimulacion("orden simular", "falta antes la orden cargarZonasTarvo");
         const auto l = d.localidades.find(o.argumento);
@@ -70,7 +77,7 @@ int Ejecuta(const std::string& ruta, const std::string& log) {
           throw ErrorSimulacion("orden simular", "la localidad \"" + o.argumento + "\" no está en el documento");
         const std::string clima = d.rutaMeteo + l->second;
         const Clima c = LeeClima(clima);
-        registro.Linea("Clima: " + clima);
+        registro.Linea("Clima: " + soloNombre(clima));
         int ultimo = -1;
         resultados = Simula(d, c, *zonas, [&](double parte) {
           const int ahora = static_cast<int>(parte * 10);
@@ -83,7 +90,7 @@ int Ejecuta(const std::string& ruta, const std::string& log) {
         const std::string fichero = d.rutaSalida + nombreFichero(o);
         if (!ficheros::escribeFicheroAtomico(fichero, texto1252::desdeUtf8(TextoInforme(*resultados))))
           throw ErrorSimulacion("informe " + fichero, "no se puede escribir");
-        registro.Linea("Informe: " + fichero);
+        registro.Linea("Informe: " + soloNombre(fichero));
       } else {
         throw ErrorSimulacion("orden " + o.nombre, "no es una orden del simulador");
       }

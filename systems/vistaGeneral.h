@@ -261,6 +261,9 @@ class vistaGeneral : public vistaSistemas {
   bool CompruebaSistemaACS();
   // False, after its message, when a residential building has a system of scope "QytMT".
   bool CompruebaAmbitoSistemas();
+  // False, after its message naming them, when a tertiary building has conditioned
+  // spaces that no project system heats or cools (after AsignaSistemasAZonas).
+  bool CompruebaZonasAtendidas();
   // A single-zone system with constant-efficiency equipment, in the automatic
   // catalogues, for every conditioned and non-conditioned space that the project's
   // systems leave without heating or cooling, covering what is missing.

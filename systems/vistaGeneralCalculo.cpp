@@ -148,6 +148,23 @@ bool vistaGeneral::CompruebaAmbitoSistemas() {
   return true;
 }
 
+bool vistaGeneral::CompruebaZonasAtendidas() {
+  // A residential building's unserved spaces get automatic systems; a tertiary one has
+  // none, and a conditioned space left out would leave its demand out of the rating.
+  if (EsResidencial()) return true;
+  std::string sinSistema;
+  for (const std::string& nombre : espaciosDeTipo("Acondicionado")) {
+    auto* espacio = dynamic_cast<Espacio*>(edificio()->BuscaElemento(nombre));
+    if (espacio && !espacio->TieneCalefaccion() && !espacio->TieneRefrigeracion())
+      sinSistema += (sinSistema.empty() ? "" : ", ") + nombre;
+  }
+  if (sinSistema.empty()) return true;
+  mensajes::muestra("Ning\xC3\xBAn sistema del proyecto atiende los espacios acondicionados " + sinSistema +
+                        ": as\xC3\xADgnelos a un sistema para calificar el edificio.",
+                    "Error", mensajes::Icono::Error);
+  return false;
+}
+
 void vistaGeneral::CreaSistemasAutomaticos() {
   // By the space's type and what the project's systems left it without.
   auto pasada = [](const std::string& tipo, const Par& ambos, const Par& soloCalefaccion, const Par& soloFrio) {

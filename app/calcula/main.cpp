@@ -1,24 +1,33 @@
-// CalculaProyecto: the demand-limitation calculation of a project without a display,
-// through the main program's own commands: the start-up, the open, the calculate button
-// and, when asked, the PDF button. A tool of the repository, not one of the suite's
-// programs: it adds nothing of its own but the progress and the figures it prints.
+// CalculaProyecto: the calculation of a project without a display, through the main
+// program's own commands: the start-up, the open, the calculate button and, when asked,
+// the PDF button. A tool of the repository, not one of the suite's programs: it adds
+// nothing of its own but the progress and the figures it prints.
 //
 //   CalculaProyecto PROYECTO [--pdf INFORME.pdf]
+//   CalculaProyecto --certificacion PROYECTO [--pdf INFORME.pdf] [--pdf-certificacion CERTIFICADO.pdf]
 //
 // The installation is the executable's folder, as for the main program; its config.ini
-// must name the demand-limitation edition (EDICION = 0). Progress and the program's
-// messages go to standard error; the two buildings' demands, the verdict and the
-// report's path to standard output. Exit code 0 when every step ended well, 1 when one
-// failed (no report is written then), 2 for a wrong call.
+// must name the demand-limitation edition (EDICION = 0), or with --certificacion the
+// certification edition (EDICION = 4), whose calculate button runs the systems, the
+// systems simulator and the rating as well; there the compliance report is the
+// demand-limitation edition's command's and the certification report the PDF button's.
+// Progress and the program's messages go to standard error; the two buildings' demands,
+// the verdict, the rating's letters and values and the reports' paths to standard output.
+// Exit code 0 when every step ended well, 1 when one failed (no report is written then),
+// 2 for a wrong call.
 #include <chrono>
 #include <clocale>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <exception>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include <unistd.h>
+
+#include <QApplication>
 
 #include "app/CerrojoCalculo.h"
 #include "app/FabricaResultadosPrograma.h"
@@ -28,10 +37,13 @@
 #include "core/Cambios.h"
 #include "core/Directorios.h"
 #include "core/Version.h"
+#include "model/Edificio.h"
 #include "platform/Ficheros.h"
 #include "platform/MotivoEscritura.h"
 #include "results/ResEdificioTarvo.h"
 #include "results/ResultadosTarvo.h"
+#include "results/VistaResultadosTB.h"
+#include "results/ui/TforResultadosTB.h"
 
 namespace fs = std::filesystem;
 
@@ -55,7 +67,10 @@ int falla(const std::string& que) {
 }
 
 int uso() {
-  std::fprintf(stderr, "uso: CalculaProyecto PROYECTO [--pdf INFORME.pdf]\n");
+  std::fprintf(stderr,
+               "uso: CalculaProyecto PROYECTO [--pdf INFORME.pdf]\n"
+               "     CalculaProyecto --certificacion PROYECTO [--pdf INFORME.pdf] [--pdf-certificacion "
+               "CERTIFICADO.pdf]\n");
   return 2;
 }
 
@@ -90,7 +105,69 @@ std::string demandas(float calefaccion, float refrigeracion) {
   return "calefacci\xC3\xB3n " + demanda(calefaccion) + ", refrigeraci\xC3\xB3n " + demanda(refrigeracion);
 }
 
-int calcula(const std::string& proyecto, const std::string& pdf, std::FILE* salida) {
+// A report the program wrote into its documents folder, copied whole to where it was
+// asked for; the path written, or "" after saying why.
+std::string entrega(const std::string& escrito, const std::string& destino) {
+  std::error_code ec;
+  if (!fs::is_regular_file(escrito, ec)) {
+    falla("no se ha escrito el informe " + escrito);
+    return {};
+  }
+  const std::string temporal = destino + ".parcial";
+  fs::copy_file(escrito, temporal, fs::copy_options::overwrite_existing, ec);
+  if (!ec) fs::rename(temporal, destino, ec);
+  if (ec) {
+    const int error = ec.value();
+    fs::remove(temporal, ec);
+    falla(ficheros::noSeEscribe(destino, error));
+    return {};
+  }
+  return fs::absolute(destino).string();
+}
+
+// A report command run with no earlier report of that name left to pass for its own.
+template <class Orden>
+std::string informe(const std::string& escrito, const std::string& destino, Orden&& orden) {
+  std::error_code ec;
+  fs::remove(escrito, ec);
+  orden();
+  return entrega(escrito, destino);
+}
+
+struct Peticion {
+  std::string proyecto, pdf, pdfCertificacion;
+  bool certificacion = false;
+};
+
+// The rating as the certification report's tables give it, row by row: the letter and
+// the value per m² of the object building and, unless tertiary, of the reference.
+void escribeCalificacion(VistaResultadosTB& vista, bool terciario, std::FILE* salida) {
+  std::vector<std::string> tablas;
+  vista.EscribePDFTablas(tablas);
+  const size_t porFila = terciario ? 4 : 7;
+  auto recorta = [](std::string t) {
+    while (!t.empty() && t.front() == ' ') t.erase(t.begin());
+    while (!t.empty() && t.back() == ' ') t.pop_back();
+    return t;
+  };
+  std::fprintf(salida, "Calificaci\xC3\xB3n energ\xC3\xA9tica (clase y valor por m\xC2\xB2 y a\xC3\xB1o; %s):\n",
+               terciario ? "edificio objeto" : "edificio objeto | edificio de referencia");
+  for (size_t i = 0; i + porFila <= tablas.size(); i += porFila) {
+    const std::string& titulo = tablas[i];
+    const char* unidad = titulo.rfind("Emisiones", 0) == 0 ? "kgCO2/m\xC2\xB2" : "kWh/m\xC2\xB2";
+    std::string linea = "  " + titulo + ":";
+    for (size_t g = i + 1; g < i + porFila; g += 3) {
+      if (g != i + 1) linea += " |";
+      const std::string letra = recorta(tablas[g]), valor = recorta(tablas[g + 1]);
+      linea += " " + letra;
+      if (valor != "-") linea += " " + valor + " " + unidad;
+    }
+    std::fprintf(salida, "%s\n", linea.c_str());
+  }
+}
+
+int calcula(const Peticion& peticion, std::FILE* salida) {
+  const std::string& proyecto = peticion.proyecto;
   // The edition and language of the installation's config.ini, as the program's start.
   Directorios::AplicaEdicionIdioma();
   VentanaSinPantalla ventana;
@@ -102,9 +179,13 @@ int calcula(const std::string& proyecto, const std::string& pdf, std::FILE* sali
   programa.avisaEtapa = etapa;
   etapa("arranque de la instalaci\xC3\xB3n " + Directorios::DameInstancia()->DameRutaEjecutables(""));
   if (!programa.FormCreate()) return falla("la instalaci\xC3\xB3n no ha arrancado");
-  if (Version::DameInstancia()->DameVersion() != Version::Tarvo)
+  const unsigned char edicion = Version::DameInstancia()->DameVersion();
+  if (!peticion.certificacion && edicion != Version::Tarvo)
     return falla("la instalaci\xC3\xB3n no est\xC3\xA1 en la edici\xC3\xB3n de limitaci\xC3\xB3n de demanda "
                  "(EDICION = 0 en config.ini)");
+  if (peticion.certificacion && edicion != Version::Brimsel)
+    return falla("la instalaci\xC3\xB3n no est\xC3\xA1 en la edici\xC3\xB3n de certificaci\xC3\xB3n "
+                 "(EDICION = 4 en config.ini)");
 
   // The whole run is this installation's one calculation: the open writes the engine's
   // input, and the report reads the run log and the results.
@@ -119,8 +200,14 @@ int calcula(const std::string& proyecto, const std::string& pdf, std::FILE* sali
   programa.btnCalcularClick();
   ResultadosTarvo* resultados = programa.DameResultadosTarvo();
   ResEdificioTarvo* edificio = resultados ? resultados->DameResEdificio() : nullptr;
-  if (!Cambios::DameInstancia()->DameIndicador("Calculado") || !programa.resultadosValidos || !edificio)
+  // In the certification edition the results' state is the rating's: a building whose
+  // demands are there but that could not be rated still gets its demands and verdict.
+  Cambios* cambios = Cambios::DameInstancia();
+  if (!edificio || (!peticion.certificacion && (!cambios->DameIndicador("Calculado") || !programa.resultadosValidos)))
     return falla("el c\xC3\xA1lculo no ha terminado (v\xC3\xA9" "anse los mensajes anteriores)");
+  VistaResultadosTB* vista = programa.DameVistaResultadosTB();
+  const bool calificado = !peticion.certificacion || (vista && programa.resultadosValidos &&
+                                                       cambios->DameIndicador("Calculado Brimsel"));
 
   ListaCadenas valores;
   const bool cumple =
@@ -132,33 +219,45 @@ int calcula(const std::string& proyecto, const std::string& pdf, std::FILE* sali
   edificio->DamePropiedad("CalTotal referencia", calR);
   edificio->DamePropiedad("RefTotal referencia", refR);
 
-  std::string informe;
-  if (!pdf.empty()) {
+  auto escribeDemandas = [&] {
+    std::fprintf(salida, "Proyecto: %s\n", proyecto.c_str());
+    std::fprintf(salida, "Edificio objeto: %s\n", demandas(cal, ref).c_str());
+    std::fprintf(salida, "Edificio de referencia: %s\n", demandas(calR, refR).c_str());
+    std::fprintf(salida, "Veredicto: %s\n", cumple ? "CUMPLE" : "NO CUMPLE");
+  };
+  if (!calificado) {
+    escribeDemandas();
+    std::fprintf(salida, "Calificaci\xC3\xB3n energ\xC3\xA9tica: sin calificar\n");
+    return falla("el edificio no se ha calificado (v\xC3\xA9" "anse los mensajes anteriores)");
+  }
+
+  // The reports the commands write, under the project's name in the documents folder.
+  std::string cumplimiento, certificado;
+  if (!peticion.pdf.empty()) {
     etapa("informe");
-    // The report the command writes, under the project's name in the documents folder;
-    // one left by an earlier run must not pass for this one.
-    const std::string escrito = programa.RutaInforme("");
-    std::error_code ec;
-    fs::remove(escrito, ec);
-    programa.btnPDFClick();
-    if (!fs::is_regular_file(escrito, ec)) return falla("no se ha escrito el informe " + escrito);
-    const std::string temporal = pdf + ".parcial";
-    fs::copy_file(escrito, temporal, fs::copy_options::overwrite_existing, ec);
-    if (!ec) fs::rename(temporal, pdf, ec);
-    if (ec) {
-      const int error = ec.value();
-      fs::remove(temporal, ec);
-      return falla(ficheros::noSeEscribe(pdf, error));
-    }
-    informe = fs::absolute(pdf).string();
+    cumplimiento = informe(programa.RutaInforme(""), peticion.pdf, [&] {
+      if (peticion.certificacion)
+        programa.InformeTarvo();
+      else
+        programa.btnPDFClick();
+    });
+    if (cumplimiento.empty()) return 1;
+  }
+  if (peticion.certificacion && !peticion.pdfCertificacion.empty()) {
+    etapa("informe de certificaci\xC3\xB3n");
+    certificado = informe(programa.RutaInforme("BRM"), peticion.pdfCertificacion, [&] { programa.btnPDFClick(); });
+    if (certificado.empty()) return 1;
   }
 
   etapa("terminado");
-  std::fprintf(salida, "Proyecto: %s\n", proyecto.c_str());
-  std::fprintf(salida, "Edificio objeto: %s\n", demandas(cal, ref).c_str());
-  std::fprintf(salida, "Edificio de referencia: %s\n", demandas(calR, refR).c_str());
-  std::fprintf(salida, "Veredicto: %s\n", cumple ? "CUMPLE" : "NO CUMPLE");
-  if (!informe.empty()) std::fprintf(salida, "Informe: %s\n", informe.c_str());
+  escribeDemandas();
+  if (peticion.certificacion) {
+    std::string tipo;
+    if (programa.edificio) programa.edificio->DamePropiedad("Tipo edificio", tipo);
+    escribeCalificacion(*vista, tipo == "Terciario", salida);
+  }
+  if (!certificado.empty()) std::fprintf(salida, "Informe de certificaci\xC3\xB3n: %s\n", certificado.c_str());
+  if (!cumplimiento.empty()) std::fprintf(salida, "Informe: %s\n", cumplimiento.c_str());
   return 0;
 }
 
@@ -166,21 +265,33 @@ int calcula(const std::string& proyecto, const std::string& pdf, std::FILE* sali
 
 int main(int argc, char** argv) {
   std::setlocale(LC_NUMERIC, "C");
-  std::string proyecto, pdf;
+  Peticion peticion;
   for (int i = 1; i < argc; ++i) {
     const std::string a = argv[i];
-    if (a == "--pdf" && i + 1 < argc && pdf.empty())
-      pdf = argv[++i];
-    else if (!a.empty() && a[0] != '-' && proyecto.empty())
-      proyecto = a;
+    if (a == "--pdf" && i + 1 < argc && peticion.pdf.empty())
+      peticion.pdf = argv[++i];
+    else if (a == "--pdf-certificacion" && i + 1 < argc && peticion.pdfCertificacion.empty())
+      peticion.pdfCertificacion = argv[++i];
+    else if (a == "--certificacion" && !peticion.certificacion)
+      peticion.certificacion = true;
+    else if (!a.empty() && a[0] != '-' && peticion.proyecto.empty())
+      peticion.proyecto = a;
     else
       return uso();
   }
-  if (proyecto.empty()) return uso();
+  if (peticion.proyecto.empty() || (!peticion.pdfCertificacion.empty() && !peticion.certificacion)) return uso();
   // Relative names are the caller's: the program works in its own folder.
   std::error_code ec;
-  proyecto = fs::absolute(proyecto, ec).string();
-  if (!pdf.empty()) pdf = fs::absolute(pdf, ec).string();
+  for (std::string* ruta : {&peticion.proyecto, &peticion.pdf, &peticion.pdfCertificacion})
+    if (!ruta->empty()) *ruta = fs::absolute(*ruta, ec).string();
+
+  // The rating label is drawn by the certification results form, as in the program; a
+  // run without a display draws it off screen and never shows it.
+  if (!std::getenv("QT_QPA_PLATFORM") && !std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY"))
+    setenv("QT_QPA_PLATFORM", "offscreen", 1);
+  QApplication aplicacion(argc, argv);
+  std::setlocale(LC_NUMERIC, "C");
+  TforResultadosTB::Registra(false);
 
   // Standard output carries the figures alone: what the programs of the chain print
   // while they run goes to standard error with the progress.
@@ -189,7 +300,7 @@ int main(int argc, char** argv) {
   if (!salida || dup2(STDERR_FILENO, STDOUT_FILENO) < 0) return falla("no se puede preparar la salida");
   int codigo = 1;
   try {
-    codigo = calcula(proyecto, pdf, salida);
+    codigo = calcula(peticion, salida);
   } catch (const std::exception& e) {
     codigo = falla(std::string("error inesperado: ") + e.what());
   }

@@ -86,6 +86,7 @@ class ProveedoresPrograma::Sistemas : public ControladorSistemas {
   void RestauraTrasCalculo() override { controlador().RestauraTrasCalculo(); }
   bool CompruebaSistemaACS() override { return controlador().CompruebaSistemaACS(); }
   bool CompruebaAmbitoSistemas() override { return controlador().CompruebaAmbitoSistemas(); }
+  bool CompruebaZonasAtendidas() override { return controlador().CompruebaZonasAtendidas(); }
   // No figure of the demand results enters the automatic systems.
   void CreaSistemasAutomaticos(ResultadosTarvo*) override { controlador().CreaSistemasAutomaticos(); }
   bool EscribeEntradaSimulador(const std::string& proyecto, ObjetoBase& edificio, int,

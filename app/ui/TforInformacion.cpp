@@ -19,7 +19,8 @@ TforInformacion::TforInformacion(const std::string& titulo, const std::string& c
   ListaErrores = new QPlainTextEdit(this);
   ListaErrores->setObjectName("ListaErrores");
   ListaErrores->setReadOnly(true);
-  ListaErrores->setLineWrapMode(QPlainTextEdit::NoWrap);
+  // A long entry wraps onto the next line rather than running off the box's edge.
+  ListaErrores->setLineWrapMode(QPlainTextEdit::WidgetWidth);
   ListaErrores->setFixedSize(601, 297);
   QFont letra("Courier New");
   letra.setStyleHint(QFont::Monospace);

@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QDoubleValidator>
 #include <QGridLayout>
+#include <QStringList>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -107,9 +108,11 @@ void TforVentanaOpciones::creaPuentes(QWidget* pagina) {
     QGridLayout* r = rejillas[t.pagina];
     const int f = filas[t.pagina];
     filas[t.pagina] += 4;
-    QString titulo;
+    // One word group per line ("Encuentro" / "cubierta-" / "fachada").
+    QStringList trozos;
     for (const char* trozo : t.encabezado)
-      if (trozo) titulo += q(trozo);
+      if (trozo) trozos << q(trozo).trimmed();
+    const QString titulo = trozos.join('\n');
     auto* encabezado = new QLabel(titulo, hoja);
     encabezado->setObjectName(QString("lbEncabezado") + t.prefijo);
     r->addWidget(encabezado, f, 0, 1, 4);

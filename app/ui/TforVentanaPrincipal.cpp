@@ -49,6 +49,7 @@
 #include "core/Version.h"
 #include "core/ui/UtilUi.h"
 #include "platform/Mensajes.h"
+#include "platform/ui/Iconos.h"
 #include "results/ArbolResultados.h"
 #include "results/Resultados.h"
 #include "results/UnionResEspacio.h"
@@ -78,31 +79,89 @@ struct DisenoBoton {
 };
 const DisenoBoton kBotones[] = {
     {"btnNuevo", "Nuevo", 1, true, true, "Nuevo Proyecto, Nuevo Caso", nullptr},
-    {"btnAbrir", "Abrir", 25, true, true, "", nullptr},
+    {"btnAbrir", "Abrir", 25, true, true, "Abrir un proyecto guardado (fichero .cte)", nullptr},
     {"btnGuardar", "Guardar", 11, false, true, "Guardar el Proyecto", "ToolButton6"},
-    {"btnComparar", "Descripci\xC3\xB3n", 3, false, true, "", nullptr},
-    {"btnBaseDatos", "BD", 29, false, true, "", nullptr},
-    {"btnOpciones", "Opciones", 22, false, true, "", nullptr},
-    {"btn3D", "3D", 28, false, true, "", "btnSeparador2"},
-    {"btnCOF", "COF", 30, false, false, "", nullptr},
-    {"btnSistema", "Sistema", 35, false, false, "", nullptr},
-    {"btnCalcular", "Calcular", 14, false, false, "", nullptr},
-    {"btnResultados", "Resultados", 15, false, false, "", nullptr},
-    {"btnPDF", "PDF", 17, false, true, "", nullptr},
-    {"btnGrabarDiscos", "GD", 27, false, true, "", "btnSeparador3"},
-    {"btnExportar", "Exportar", 26, false, true, "", nullptr},
-    {"btnExportarTarvo", "Exportar", 31, false, false, "", "btnSeparador4"},
-    {"btnAyuda", "Ayuda", 34, true, true, "", nullptr},
+    {"btnComparar", "Descripci\xC3\xB3n", 3, false, true,
+     "Datos generales del proyecto: localidad, tipo de edificio, autor y cliente", nullptr},
+    {"btnBaseDatos", "BD", 29, false, true,
+     "Base de datos del proyecto: materiales, cerramientos, huecos y puentes t\xC3\xA9rmicos en el gestor de librer\xC3\xAD" "as",
+     nullptr},
+    {"btnOpciones", "Opciones", 22, false, true,
+     "Opciones del edificio: puentes t\xC3\xA9rmicos, orientaci\xC3\xB3n y definici\xC3\xB3n geom\xC3\xA9trica", nullptr},
+    {"btn3D", "3D", 28, false, true, "Vista 3D del edificio: ver y editar plantas, espacios, muros y ventanas",
+     "btnSeparador2"},
+    {"btnCOF", "COF", 30, false, false, "Condiciones operacionales y funcionales de los espacios", nullptr},
+    {"btnSistema", "Sistema", 35, false, false, "Sistemas de climatizaci\xC3\xB3n y agua caliente del proyecto",
+     nullptr},
+    {"btnCalcular", "Calcular", 14, false, false,
+     "Calcular la demanda del edificio y la del edificio de referencia, y verificar el cumplimiento", nullptr},
+    {"btnResultados", "Resultados", 15, false, false, "Resultados del c\xC3\xA1lculo por plantas y espacios", nullptr},
+    {"btnPDF", "PDF", 17, false, true, "Informe del proyecto en PDF: resumido o detallado", nullptr},
+    {"btnGrabarDiscos", "GD", 27, false, true,
+     "Copia de los ficheros administrativos del proyecto en una carpeta o un disco", "btnSeparador3"},
+    {"btnExportar", "Exportar", 26, false, true,
+     "Exportar el edificio para el programa de certificaci\xC3\xB3n de grandes edificios (.PD2 e .INP)", nullptr},
+    {"btnExportarTarvo", "Exportar", 31, false, false,
+     "Guardar el edificio como proyecto de limitaci\xC3\xB3n de demanda (.cte)", "btnSeparador4"},
+    {"btnAyuda", "Ayuda", 34, true, true, "Abrir la gu\xC3\xAD" "a del usuario en el navegador", nullptr},
     {"btnSalir", "Acerca", 24, true, true, "Acerca de ...", "ToolButton1"},
     {"btnCambiar", "Tarvo", 38, true, false, "", nullptr},
-    {"btnBrimsel", "Brimsel GT", 26, true, true, "", nullptr},
-    {"btnCompare", "Comparar", 3, true, false, "", nullptr},
+    {"btnBrimsel", "Brimsel GT", 26, true, true,
+     "Abrir el programa de certificaci\xC3\xB3n de grandes edificios", nullptr},
+    {"btnCompare", "Comparar", 3, true, false, "Comparar dos proyectos", nullptr},
 };
+
+// The picture of a toolbar button: by the image list's index the program gives it,
+// except the outside program's button, which shares the export's index.
+struct DibujoBoton {
+  int imagen;
+  const char* clave;
+  // Where the picture changes what the button does, its hint changes with it.
+  const char* pista;
+};
+const DibujoBoton kDibujosBotones[] = {
+    {1, "nuevo", nullptr},
+    {25, "abrir", nullptr},
+    {11, "guardar", nullptr},
+    {3, "descripcion", nullptr},
+    {29, "libreria", nullptr},
+    {22, "opciones", nullptr},
+    {28, "vista3d", nullptr},
+    {30, "condiciones", nullptr},
+    {35, "sistemas", nullptr},
+    {14, "calcular", nullptr},
+    {36, "calificar", "Calcular el edificio y sus sistemas y calificar su eficiencia energ\xC3\xA9tica"},
+    {15, "resultados", nullptr},
+    {17, "informe", nullptr},
+    {27, "copia", nullptr},
+    {26, "exportar", nullptr},
+    {31, "exportar-limitacion", nullptr},
+    {34, "ayuda", nullptr},
+    {24, "acerca", nullptr},
+    {37, "edicion-limitacion", "Pasar a la edici\xC3\xB3n de limitaci\xC3\xB3n de demanda"},
+    {38, "edicion-certificacion", "Pasar a la edici\xC3\xB3n de certificaci\xC3\xB3n"},
+};
+
+const DibujoBoton* dibujoBoton(int imagen) {
+  for (const DibujoBoton& d : kDibujosBotones)
+    if (d.imagen == imagen) return &d;
+  return nullptr;
+}
+
+// Buttons whose picture is their own, whatever index they carry: the outside program's
+// (which shares the export's index) and the commands this program adds.
+const char* dibujoPropio(const std::string& boton) {
+  if (boton == "btnBrimsel") return "programa-externo";
+  if (boton == "btnGeometria") return "geometria";
+  if (boton == "btnVentana") return "ventanas";
+  return nullptr;
+}
 
 }  // namespace
 
 TforVentanaPrincipal::TforVentanaPrincipal(QWidget* owner) : QMainWindow(owner) {
   setObjectName("forVentanaPrincipal");
+  setWindowIcon(iconos::Programa("brimsel-qyt"));
   creaBarra();
   creaPanel();
   resize(1024, 700);
@@ -158,6 +217,7 @@ void TforVentanaPrincipal::creaBarra() {
     QAction* accion = barra_->addWidget(boton);
     accion->setVisible(b.visible);
     controles_[b.nombre] = Control{accion, boton, b.imagen};
+    PonImagenBoton(b.nombre, b.imagen);
     const std::string nombre = b.nombre, titulo = b.titulo;
     QObject::connect(boton, &QToolButton::clicked, this, [this, nombre, titulo] { pulsa(nombre, titulo); });
     if (b.separadorDespues) {
@@ -577,7 +637,18 @@ std::string TforVentanaPrincipal::DameTituloBoton(const std::string& nombre) con
 
 void TforVentanaPrincipal::PonImagenBoton(const std::string& nombre, int indice) {
   auto it = controles_.find(nombre);
-  if (it != controles_.end() && it->second.widget) it->second.imagen = indice;
+  if (it == controles_.end() || !it->second.widget) return;
+  it->second.imagen = indice;
+  auto* boton = qobject_cast<QToolButton*>(it->second.widget);
+  if (!boton) return;
+  const DibujoBoton* d = dibujoBoton(indice);
+  const char* propio = dibujoPropio(nombre);
+  boton->setIcon(propio ? iconos::Orden(propio) : d ? iconos::Orden(d->clave) : QIcon());
+  if (d && d->pista) boton->setToolTip(QString::fromUtf8(d->pista));
+  // The calculation's picture of the demand editions brings its own hint back.
+  else if (nombre == "btnCalcular")
+    for (const DisenoBoton& b : kBotones)
+      if (nombre == b.nombre) boton->setToolTip(QString::fromUtf8(b.pista));
 }
 
 int TforVentanaPrincipal::DameImagenBoton(const std::string& nombre) const {

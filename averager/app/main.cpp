@@ -15,6 +15,9 @@ int main(int argc, char** argv) {
     AplicacionEscritorio aplicacion(argc, argv);
     std::setlocale(LC_NUMERIC, "C");  // QApplication takes the user's locale
     QCoreApplication::setApplicationName("");
+    // The program speaks Spanish only: so do Qt's own dialogs and buttons.
+    InstalaQtEnEspanol(aplicacion);
+    PreparaEscritorio("tolvane");
     const bool pantalla = HayPantalla();
     // Without a display every message goes to standard error with its default answer.
     if (pantalla) mensajes::instala(&cajas);

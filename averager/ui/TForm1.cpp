@@ -5,6 +5,7 @@
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
+#include <QKeySequence>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
@@ -17,6 +18,7 @@
 #include "core/Util.h"
 #include "platform/Mensajes.h"
 #include "platform/ui/AplicacionEscritorio.h"
+#include "platform/ui/Guia.h"
 #include "results/ShellAbre.h"
 
 namespace {
@@ -86,6 +88,13 @@ TForm1::TForm1(QWidget* owner) : QWidget(owner) {
   anadir = boton("anadir", "Añadir proyecto", 832, 8, 89, 25);
   Calcular = boton("Calcular", "Calcular ", 152, 232, 217, 25);
   Informe = boton("Informe", "Generar Informe", 392, 232, 217, 25);
+  // The guide's chapter on this program (F1 too).
+  Ayuda = boton("Ayuda", "Ayuda", 832, 40, 89, 25);
+  Ayuda->setShortcut(QKeySequence::HelpContents);
+  Ayuda->setToolTip(QString::fromUtf8("Abrir la guía del usuario en el navegador"));
+  connect(Ayuda, &QPushButton::clicked, this, [] {
+    guia::Abre(Directorios::DameInstancia()->DameDirectorioPrograma(), guia::kPromedio);
+  });
   connect(anadir, &QPushButton::clicked, this, [this] { anadirClick(); });
   connect(Calcular, &QPushButton::clicked, this, [this] { CalcularClick(); });
   connect(Informe, &QPushButton::clicked, this, [this] { InformeClick(); });
@@ -105,6 +114,9 @@ TForm1::TForm1(QWidget* owner) : QWidget(owner) {
   Label4->setAlignment(Qt::AlignCenter);
   Label1 = etiqueta("Label1", "% de la demanda de Referencia", 24, 40);
   Label2 = etiqueta("Label2", "Proporción relativa calefacción refrigeración", 24, 72);
+  // Its text is wider than the room before the boxes: it wraps onto two lines.
+  Label2->setWordWrap(true);
+  Label2->setGeometry(24, 64, 226, 34);
   const auto caja = [this](const char* nombre, int x, int y) {
     auto* e = new QLineEdit(GroupBox1);
     e->setObjectName(nombre);

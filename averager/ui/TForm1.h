@@ -34,6 +34,7 @@ class TForm1 : public QWidget {
 
   QTableWidget* GridConPre = nullptr;
   QPushButton* anadir = nullptr;
+  QPushButton* Ayuda = nullptr;
   QPushButton* Calcular = nullptr;
   QPushButton* Informe = nullptr;
   QGroupBox* GroupBox1 = nullptr;

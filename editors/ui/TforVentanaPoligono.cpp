@@ -49,6 +49,11 @@ TforVentanaPoligono::TforVentanaPoligono(QWidget* propietario) : QWidget(propiet
   edCota->setObjectName("edCota");
   cbEspacio = new QComboBox(this);
   cbEspacio->setObjectName("cbEspacio");
+  // Both selectors are as wide as their longest name.
+  for (QComboBox* c : {cbListaPlantas, cbEspacio}) {
+    c->setMinimumContentsLength(16);
+    c->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+  }
   Edit1 = new QLineEdit(this);
   Edit1->setObjectName("Edit1");
   edX = new QLineEdit(this);

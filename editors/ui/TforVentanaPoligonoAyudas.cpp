@@ -2,6 +2,8 @@
 // rubber bands of the placement tools, the ruler, the snapping of points and of finished
 // lines onto the plant outline and other lines, the side hit tests and the plant popup.
 #include <cmath>
+#include <string_view>
+#include <utility>
 
 #include <QAction>
 #include <QCursor>
@@ -22,11 +24,26 @@
 #include "model/bdSombras.h"
 #include "model/ui/MapaBitsImagen.h"
 #include "platform/Mensajes.h"
+#include "platform/ui/Iconos.h"
 
 using namespace plano;
 
 namespace {
 const char* const kGrupo = "grupo";
+
+// The picture of each tool, by the tool's name.
+QIcon dibujoHerramienta(const char* nombre) {
+  static const std::pair<const char*, const char*> dibujos[] = {
+      {"btnRectangulo", "rectangulo"}, {"btnPoliLinea", "polilinea"},     {"btnDesplaza", "mover-vertice"},
+      {"btnBorra", "borrar-vertice"},  {"btnLinea", "linea2d"},           {"btnLineaCubierta", "linea-cubierta"},
+      {"btnSombra", "sombra"},         {"btnRegla", "regla"},             {"btnVentana", "ventana"},
+      {"btnCrearEspacio", "espacio"},  {"btnCrearPlanta", "planta"},      {"btnCrearMuros", "muros"},
+      {"btnCargarPlano", "plano"},     {"btnDefCubierta", "cubierta"},
+  };
+  for (const auto& [herramienta, clave] : dibujos)
+    if (std::string_view(nombre) == herramienta) return iconos::Orden(clave);
+  return {};
+}
 }
 
 QToolButton* TforVentanaPoligono::CreaHerramienta(const char* nombre, const char* pista, int grupo) {
@@ -34,6 +51,7 @@ QToolButton* TforVentanaPoligono::CreaHerramienta(const char* nombre, const char
   b->setObjectName(nombre);
   b->setToolTip(QString::fromUtf8(pista));
   b->setText(QString::fromUtf8(pista));
+  b->setIcon(dibujoHerramienta(nombre));
   b->setCheckable(true);
   b->setProperty(kGrupo, grupo);
   // A button of a group put down puts the others of its group up; all may be up.
@@ -54,10 +72,11 @@ void TforVentanaPoligono::CreaHerramientas() {
   bandas->setContentsMargins(0, 0, 0, 0);
   ToolBar2 = new QToolBar(CoolBar1);
   ToolBar2->setObjectName("ToolBar2");
-  ToolBar2->setToolButtonStyle(Qt::ToolButtonTextOnly);
+  // The tools show their pictures; their names are their hints.
+  ToolBar2->setToolButtonStyle(Qt::ToolButtonIconOnly);
   ToolBar1 = new QToolBar(CoolBar1);
   ToolBar1->setObjectName("ToolBar1");
-  ToolBar1->setToolButtonStyle(Qt::ToolButtonTextOnly);
+  ToolBar1->setToolButtonStyle(Qt::ToolButtonIconOnly);
   bandas->addWidget(ToolBar2);
   bandas->addWidget(ToolBar1);
   bandas->addStretch(1);
@@ -76,6 +95,7 @@ void TforVentanaPoligono::CreaHerramientas() {
     b->setObjectName(nombre);
     b->setToolTip(QString::fromUtf8(pista));
     b->setText(QString::fromUtf8(pista));
+    b->setIcon(dibujoHerramienta(nombre));
     return b;
   };
   btnCrearPlanta = boton("btnCrearPlanta", "Crear Planta");

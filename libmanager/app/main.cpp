@@ -1,7 +1,5 @@
 // Kalp: the library manager. An empty command line is normal mode; otherwise the whole
 // command line names the library file to edit (exchange mode with the main program).
-#include <QLibraryInfo>
-#include <QTranslator>
 #include <clocale>
 #include <exception>
 #include <string>
@@ -35,9 +33,8 @@ int main(int argc, char** argv) {
     std::setlocale(LC_NUMERIC, "C");  // QApplication takes the user's locale
     QCoreApplication::setApplicationName("Kalp");
     // The manager speaks Spanish only: so do Qt's own dialogs and buttons.
-    QTranslator qtEspanol;
-    if (qtEspanol.load("qtbase_es", QLibraryInfo::location(QLibraryInfo::TranslationsPath)))
-      aplicacion.installTranslator(&qtEspanol);
+    InstalaQtEnEspanol(aplicacion);
+    PreparaEscritorio("kalp");
     const bool pantalla = HayPantalla();
     // Without a display every message goes to standard error with its default answer.
     if (pantalla) mensajes::instala(&cajas);

@@ -35,6 +35,13 @@ TforImportarSolucion::TforImportarSolucion(QWidget* padre, VistaGestorBD* c) : Q
   SG_Camaras->horizontalHeader()->hide();
   SG_Camaras->verticalHeader()->hide();
   SG_Camaras->setEnabled(false);
+  // The material takes the room the figures leave; a name longer still is elided in its
+  // middle, whole in the cell's hint.
+  SG_Camaras->setTextElideMode(Qt::ElideMiddle);
+  SG_Camaras->setWordWrap(false);
+  for (int c = 0; c < 7; ++c)
+    SG_Camaras->horizontalHeader()->setSectionResizeMode(c, c == 1 ? QHeaderView::Stretch
+                                                                   : QHeaderView::ResizeToContents);
   l->addWidget(SG_Camaras);
   auto* abajo = new QFormLayout;
   cbMateriales = new QComboBox(this);
@@ -58,7 +65,7 @@ TforImportarSolucion::TforImportarSolucion(QWidget* padre, VistaGestorBD* c) : Q
   botones->addWidget(btnAceptar);
   botones->addWidget(btnCancelar);
   l->addLayout(botones);
-  resize(640, 420);
+  resize(800, 420);
 
   connect(cbGrupo, QOverload<int>::of(&QComboBox::activated), this, [this](int) {
     if (controlador && !cbGrupo->currentText().isEmpty()) controlador->FiltraSoluciones(cbGrupo->currentText().toStdString());

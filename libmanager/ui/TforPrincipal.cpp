@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QGuiApplication>
+#include <QKeySequence>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
@@ -15,6 +16,7 @@
 #include "libmanager/GestorBD.h"
 #include "libmanager/ui/DialogoFichero.h"
 #include "libmanager/ui/TforAcercade.h"
+#include "platform/ui/Guia.h"
 #include "libmanager/ui/TforGestorBD.h"
 #include "libmanager/ui/VistaGestorBD.h"
 #include "library/bdLibreria.h"
@@ -75,6 +77,8 @@ TforPrincipal::TforPrincipal(QWidget* padre)
   Ventana1->menuAction()->setVisible(false);
   Ayuda1 = MainMenu1->addMenu(QStringLiteral("Ayuda"));
   Ayuda1->setObjectName("Ayuda1");
+  Guia1 = item(Ayuda1, "Guia1", QString::fromUtf8("Guía del usuario"));
+  Guia1->setShortcut(QKeySequence::HelpContents);
   Acercade1 = item(Ayuda1, "Acercade1", QStringLiteral("Acerca de ..."));
 
   connect(mnuNuevo, &QAction::triggered, this, &TforPrincipal::mnuNuevoClick);
@@ -82,6 +86,7 @@ TforPrincipal::TforPrincipal(QWidget* padre)
   connect(mnuGuardar, &QAction::triggered, this, &TforPrincipal::mnuGuardarClick);
   connect(mnuGuardarcomo, &QAction::triggered, this, &TforPrincipal::mnuGuardarcomoClick);
   connect(mnuSalir, &QAction::triggered, this, &TforPrincipal::mnuSalirClick);
+  connect(Guia1, &QAction::triggered, this, &TforPrincipal::Guia1Click);
   connect(Acercade1, &QAction::triggered, this, &TforPrincipal::Acercade1Click);
   connect(mnuXML, &QAction::triggered, this, &TforPrincipal::mnuXMLClick);
 
@@ -208,6 +213,8 @@ void TforPrincipal::mnuXMLClick() {
 }
 
 void TforPrincipal::mnuSalirClick() { close(); }
+
+void TforPrincipal::Guia1Click() { guia::Abre(directorios->DameDirectorioPrograma(), guia::kLibreria); }
 
 void TforPrincipal::Acercade1Click() {
   TforAcercade caja(this);

@@ -39,6 +39,8 @@ class TforPrincipal : public QMainWindow {
   void mnuGuardarClick();
   void mnuGuardarcomoClick();
   void mnuSalirClick();
+  // The guide's chapter on the library manager.
+  void Guia1Click();
   void Acercade1Click();
   void mnuXMLClick();
 
@@ -54,6 +56,7 @@ class TforPrincipal : public QMainWindow {
   QAction* mnuGuardarcomo;
   QAction* mnuSalir;
   QMenu* Ayuda1;
+  QAction* Guia1;
   QAction* Acercade1;
   // Kept hidden: nothing shows them.
   QMenu* Exportar1;

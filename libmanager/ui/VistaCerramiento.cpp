@@ -1,4 +1,6 @@
 #include "libmanager/ui/VistaCerramiento.h"
+
+#include "libmanager/ui/CeldaTabla.h"
 #include "libmanager/ui/TextoQt.h"
 
 #include <QComboBox>
@@ -42,9 +44,7 @@ std::string celda(QTableWidget* t, int fila, int columna) {
 }
 
 void ponCelda(QTableWidget* t, int fila, int columna, const std::string& valor, bool derecha) {
-  auto* c = new QTableWidgetItem(aQt(valor));
-  c->setTextAlignment(static_cast<int>((derecha ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter));
-  t->setItem(fila, columna, c);
+  t->setItem(fila, columna, CeldaTabla(valor, derecha));
 }
 
 // Sorted by text without regard to letter case, as the sorted drop-downs sort.

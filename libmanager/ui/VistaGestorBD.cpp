@@ -1,4 +1,6 @@
 #include "libmanager/ui/VistaGestorBD.h"
+
+#include "libmanager/ui/CeldaTabla.h"
 #include "libmanager/ui/TextoQt.h"
 
 #include <QComboBox>
@@ -709,12 +711,6 @@ double numeroEditado(const QString& t) {
   return v;
 }
 
-QTableWidgetItem* celdaSolucion(const std::string& t, bool derecha) {
-  auto* c = new QTableWidgetItem(aQt(t));
-  c->setTextAlignment(static_cast<int>((derecha ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter));
-  return c;
-}
-
 }  // namespace
 
 void VistaGestorBD::ImportaSolucion() {
@@ -806,8 +802,8 @@ void VistaGestorBD::MuestraSolucion() {
   for (int i = 0; i < n; ++i) {
     const int r = i + 1;
     const std::string& capa = capasSolucion[i];
-    g->setItem(r, 0, celdaSolucion(std::to_string(r), true));
-    g->setItem(r, 1, celdaSolucion(capa, false));
+    g->setItem(r, 0, CeldaTabla(std::to_string(r), true));
+    g->setItem(r, 1, CeldaTabla(capa, false));
     ObjetoBase* m = hijoLlamado(materiales, capa);
     if (!m) m = hijoCompleto(materiales, capa);
     if (esHueco(capa)) filaAislante = r;
@@ -815,20 +811,20 @@ void VistaGestorBD::MuestraSolucion() {
     std::string tipologia, t;
     m->DamePropiedad("Tipologia", tipologia);
     if (tipologia == "PROPIEDADES" || esHueco(capa)) {
-      g->setItem(r, 2, celdaSolucion(i < static_cast<int>(espesoresSolucion.size()) ? espesoresSolucion[i] : "", true));
+      g->setItem(r, 2, CeldaTabla(i < static_cast<int>(espesoresSolucion.size()) ? espesoresSolucion[i] : "", true));
       const char* propiedades[3] = {"Conductividad", "Densidad", "Calor especifico"};
       for (int c = 0; c < 3; ++c) {
         t.clear();
         m->DamePropiedad(propiedades[c], t);
-        g->setItem(r, 3 + c, celdaSolucion(t, true));
+        g->setItem(r, 3 + c, CeldaTabla(t, true));
       }
     } else {
       m->DamePropiedad("Resistencia", t);
-      g->setItem(r, 6, celdaSolucion(t, true));
+      g->setItem(r, 6, CeldaTabla(t, true));
     }
   }
-  g->setItem(n + 1, 0, celdaSolucion(std::to_string(n + 1), true));
-  g->setItem(n + 1, 1, celdaSolucion("", false));
+  g->setItem(n + 1, 0, CeldaTabla(std::to_string(n + 1), true));
+  g->setItem(n + 1, 1, CeldaTabla("", false));
   if (filaAislante != -1) g->setCurrentCell(filaAislante, 1);
   // The insulation materials: the catalogue's "Aislantes", obsolete ones and "AT" left out.
   ListaCadenas aislantes;

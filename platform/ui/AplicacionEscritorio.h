@@ -12,3 +12,13 @@ class AplicacionEscritorio : public QApplication {
 
 // False on the offscreen and minimal platforms (batch runs and tests).
 bool HayPantalla();
+
+class QTranslator;
+
+// Qt's own texts (file dialogs, standard buttons, context menus) in Spanish: the
+// catalogue of Qt's base texts installed in the application. The translator (owned by
+// the application) is null when the catalogue is not installed.
+QTranslator* InstalaQtEnEspanol(QCoreApplication& aplicacion);
+// What every program of the suite puts in place at its start: the icon theme and the
+// program's own window icon ("brimsel-qyt", "kalp", "tolvane").
+void PreparaEscritorio(const char* programa);

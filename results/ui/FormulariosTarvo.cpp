@@ -114,7 +114,24 @@ void CabeceraEspacios(QTableWidget* g, const QList<int>& anchos, const QList<Fus
   for (int r = 0; r < 2; ++r)
     for (int c = 0; c < anchos.size(); ++c) g->item(r, c)->setTextAlignment(Qt::AlignCenter);
   g->setRowHeight(1, 40);
-  g->resize(ancho, g->height());
+  // A heading wraps at its blanks; a column narrower than the heading's longest word
+  // would cut it, so it is widened to it (and the grid with it).
+  // The heading row grows to the lines its wrapped headings take.
+  const QFontMetrics medida(g->font());
+  int total = 0, alto = g->rowHeight(1);
+  for (int c = 0; c < anchos.size(); ++c) {
+    const QString texto = g->item(1, c)->text();
+    int necesario = 0;
+    for (const QString& palabra : texto.split(' ', Qt::SkipEmptyParts))
+      necesario = std::max(necesario, medida.horizontalAdvance(palabra) + 10);
+    if (necesario > g->columnWidth(c)) g->setColumnWidth(c, necesario);
+    total += g->columnWidth(c);
+    const QRect ocupa = medida.boundingRect(QRect(0, 0, g->columnWidth(c) - 10, 1000),
+                                            Qt::AlignCenter | Qt::TextWordWrap, texto);
+    alto = std::max(alto, ocupa.height() + 6);
+  }
+  g->setRowHeight(1, alto);
+  g->resize(std::max(ancho, total + 2 * g->frameWidth()), g->height());
 }
 
 }  // namespace formulariostarvo

@@ -80,6 +80,9 @@ class EntornoPrograma : public ::testing::Test {
     else
       fs::create_directory_symlink(datos / "meteo", dir_ + "meteo");
     for (const char* carpeta : {"datos", "resultados", "documentos"}) fs::create_directories(dir_ + carpeta);
+    // The user guide; a second installation in the same folder keeps the link it has.
+    std::error_code sinGuia;
+    fs::create_directory_symlink(datos / "ayuda", dir_ + "ayuda", sinGuia);
     if (conConfiguracion)
       std::ofstream(dir_ + "config.ini") << "LIB = \"librerias\\\"\r\nMET = \"meteo\\\"\r\nTMP = \"temporal\\\"\r\n"
                                          << "RES = \"resultados\\\"\r\nDAT = \"datos\\\"\r\nDOC = \"documentos\\\"\r\n"

@@ -229,19 +229,22 @@ TEST(ProgramaPrincipal, SplashPorEdicionEIdioma) {
 
 TEST_F(ProgramaTest, AyudaPorEdicion) {
   instala(4, 0);
-  EXPECT_EQ(ProgramaPrincipal::DameFicheroAyuda(0, 0), "Tarvo.chm");
-  EXPECT_EQ(ProgramaPrincipal::DameFicheroAyuda(0, 2), "PLOX_KW.chm");
-  EXPECT_EQ(ProgramaPrincipal::DameFicheroAyuda(4, 1), "BRIMSEL_QYT.chm");
+  EXPECT_EQ(ProgramaPrincipal::DameFicheroAyuda(0, 0), "ayuda/index.html");
+  EXPECT_EQ(ProgramaPrincipal::DameFicheroAyuda(0, 2), "ayuda/index.html");
+  EXPECT_EQ(ProgramaPrincipal::DameFicheroAyuda(4, 1), "ayuda/certificacion.html");
   for (unsigned char e : {1, 8, 9}) EXPECT_EQ(ProgramaPrincipal::DameFicheroAyuda(e, 0), "");
   ProgramaPrincipal p(v);
-  // A help file that is not installed is said so, and nothing is opened.
+  // A guide that is not installed is said so, and nothing is opened.
+  const std::string guia = Directorios::DameInstancia()->DameDirectorioPrograma() + "ayuda/certificacion.html";
+  std::filesystem::remove(dir_ + "ayuda");
   p.btnAyudaClick();
   EXPECT_TRUE(v.abiertos.empty());
-  EXPECT_EQ(cuenta("No se puede abrir el fichero: " + dir_ + "BRIMSEL_QYT.chm"), 1);
-  std::ofstream(dir_ + "BRIMSEL_QYT.chm") << "ayuda";
+  EXPECT_EQ(cuenta("No se puede abrir el fichero: " + guia), 1);
+  std::filesystem::create_directories(std::filesystem::path(guia).parent_path());
+  std::ofstream(guia) << "<html></html>";
   p.btnAyudaClick();
   ASSERT_EQ(v.abiertos.size(), 1u);
-  EXPECT_EQ(v.abiertos[0], dir_ + "BRIMSEL_QYT.chm");
+  EXPECT_EQ(v.abiertos[0], guia);
   Version::DameInstancia()->PonVersion(1);
   p.btnAyudaClick();
   EXPECT_EQ(v.abiertos.size(), 1u);

@@ -501,6 +501,34 @@ TEST_F(DocumentoPDFTest, CerramientoQueCruzaElLimite) {
   EXPECT_NEAR(g_->texto("Vacio")->v[1], yNueva - 0.8f * kCm + 0.3f * kCm, 1e-2);
 }
 
+// A closure's name or a layer's material too wide for its column goes on two lines of its
+// row, whole words, instead of losing its end.
+TEST_F(DocumentoPDFTest, NombresLargosDeLaComposicionEnDosLineas) {
+  auto doc = nuevo();
+  doc->NuevaPagina();
+  doc->ultimaLinea = kPrimera;
+  doc->EscribeTituloComposicion();
+  g_->limpia();
+  const std::string nombre = "C01 Cubierta plana transitable invertida con acabado de grava";
+  const std::string material = "Mortero de cemento o cal para albañilería y para revoco o enlucido";
+  doc->EscribeCerramiento({nombre, "0,45", "250"}, {material, "Yeso"}, {"0,02", "0,015"});
+  const float yFila = doc->ultimaLinea + 0.8f * kCm + 0.3f * kCm;  // the block's first row
+  for (const std::string& largo : {nombre, material}) {
+    SCOPED_TRACE(largo);
+    EXPECT_EQ(vecesTexto(largo), 0);
+    std::vector<PDFGrabador::Llamada> partes;
+    for (const auto& l : g_->de("show_xy"))
+      if (!l.texto.empty() && largo.find(l.texto) != std::string::npos && l.texto != "Yeso") partes.push_back(l);
+    ASSERT_EQ(partes.size(), 2u);
+    EXPECT_EQ(partes[0].texto + " " + partes[1].texto, largo);
+    EXPECT_NEAR(partes[0].v[1], yFila + 0.18f * kCm, 1e-2);
+    EXPECT_NEAR(partes[1].v[1], yFila - 0.14f * kCm, 1e-2);
+    EXPECT_NEAR(partes[0].v[0], partes[1].v[0], 1e-3);
+  }
+  // A name that fits keeps its one line.
+  EXPECT_NEAR(g_->texto("Yeso")->v[1], yFila - 0.8f * kCm, 1e-2);
+}
+
 TEST_F(DocumentoPDFTest, CapituloDescriptivoEnElFichero) {
   ponEdicion(1, 0);
   const std::string ruta = documento("descripcion");

@@ -63,6 +63,12 @@ std::string linea(const std::string& nombre, const std::string& region, const st
   return l;
 }
 
+std::string sinEscala(const std::string& nombre, const std::string& zona) {
+  std::string l = nombre + ",x.bin,40,-3,600,0,111100000011,000001110000,0.93,0.59,P," + zona + ",7,15,0,0,0,0,1,2";
+  for (int i = 4; i < 22; ++i) l += ",0";
+  return l;
+}
+
 class VistaResultadosTBTest : public EntornoResultados {
  protected:
   void SetUp() override {
@@ -74,8 +80,10 @@ class VistaResultadosTBTest : public EntornoResultados {
     Version::DameInstancia()->PonVersion(4);
     Ciudad::BorraLocalidades();
     std::ofstream(dir_ + "clima/Localidades", std::ios::binary)
-        << "5\n" << linea("Madrid", "P", "C2") << "\n" << linea("Tenerife", "C", "C2") << "\n"
-        << linea("Burgos", "P", "B4") << "\n" << linea("Almeria", "P", "C1") << "\n" << linea("Rara", "P", "A1") << "\n";
+        << "6\n" << linea("Madrid", "P", "C2") << "\n" << linea("Tenerife", "C", "C2") << "\n"
+        << linea("Burgos", "P", "B4") << "\n" << linea("Almeria", "P", "C1") << "\n" << linea("Rara", "P", "A1") << "\n"
+        // A locality of the catalogue as shipped: its zone, none of the scale's values.
+        << sinEscala("Sinescala", "D3") << "\n";
     certificacion::PonCatalogos(&catalogos);
   }
   void TearDown() override {
@@ -283,12 +291,25 @@ TEST_F(VistaResultadosTBTest, UntabulatedZoneOrNoUsefulAreaIsNotRated) {
   EXPECT_FALSE(w.CalculaResidencial("Casa"));
   EXPECT_EQ(sumidero_->mensajes.size(), 1u);
   EXPECT_TRUE(std::isfinite(w.emisiones[0]));
+
+  // A tabulated zone whose locality lacks the scale's values: every letter would be
+  // measured against zero, so none is given, and the message names the locality.
+  Edificio::Libera();
+  sumidero_->limpia();
+  edificio("Unifamiliar", "Sinescala");
+  VistaResultadosTB x;
+  EXPECT_FALSE(x.CalculaResidencial("Casa"));
+  ASSERT_EQ(sumidero_->mensajes.size(), 1u);
+  EXPECT_NE(sumidero_->mensajes[0].texto.find("\"Sinescala\""), std::string::npos) << sumidero_->mensajes[0].texto;
+  EXPECT_TRUE(x.claseEmisiones[0].empty());
+  EXPECT_TRUE(x.totalEmisionesObjeto.clase.empty());
 }
 
 TEST(VistaResultadosTB, ResidentialLettersAtTheirLimits) {
   struct Caso { float c1, c2; const char* letra; };
   for (const Caso& c : {Caso{-10.0f, 0, "-"}, Caso{0.149f, 9, "A"}, Caso{0.15f, 9, "B"}, Caso{0.5f, 0, "C"},
-                        Caso{1.0f, 0, "D"}, Caso{1.75f, 0.99f, "E"}, Caso{1.75f, 1.0f, "F"}, Caso{1.8f, 1.5f, "G"}})
+                        Caso{1.0f, 0, "D"}, Caso{1.75f, 0.99f, "E"}, Caso{1.75f, 1.0f, "F"}, Caso{1.8f, 1.5f, "G"},
+                        Caso{1.8f, -10.0f, "-"}, Caso{0.5f, -10.0f, "C"}})
     EXPECT_EQ(VistaResultadosTB::DameClaseResidencial(c.c1, c.c2), c.letra) << c.c1 << " " << c.c2;
   struct Razon { float r; const char* letra; };
   for (const Razon& r : {Razon{-10.0f, "-"}, Razon{0.0f, "A"}, Razon{0.4f, "B"}, Razon{0.65f, "C"}, Razon{0.9f, "C"},

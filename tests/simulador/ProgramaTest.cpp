@@ -153,3 +153,22 @@ TEST_F(Programa, CadaDocumentoMaloParaConSuMotivoYSinInforme) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Programa, UnaCarpetaConJavaEnSuNombreNoHaceFallarLaEjecucion) {
+  // The main program takes a log holding "java." for a failed run: a good run's log
+  // names no folder.
+  const fs::path raro = dir_ / "java.proyectos";
+  fs::create_directories(raro);
+  fs::rename(dir_ / "temporal", raro / "temporal");
+  const std::string texto = documento(unizona(), "", raro.string() + "/temporal/", std::string(SUITE_DATA_DIR) + "/meteo/",
+                                      (dir_ / "resultados").string() + "/");
+  const fs::path doc = raro / "casa_DS.XML";
+  std::ofstream(doc, std::ios::binary) << texto;
+  ASSERT_EQ(procesos::EjecutaYEspera(PIVR2_EXE, {doc.string()}, (dir_ / "ejecutables").string()), 0) << log();
+  EXPECT_EQ(log().find("java."), std::string::npos) << log();
+  EXPECT_TRUE(fs::exists(informe()));
+}
+
+}  // namespace

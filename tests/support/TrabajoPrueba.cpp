@@ -16,6 +16,15 @@ std::string& directorio() {
   return d;
 }
 
+// A picture a test left for a person to look at; the user guide's own pictures come
+// with every installation a test copies from data/ and are not such.
+bool capturaDePrueba(const fs::path& p) {
+  if (p.extension() != ".png") return false;
+  for (const fs::path& parte : p)
+    if (parte == "ayuda") return false;
+  return true;
+}
+
 // Scratch directories go when the process ends, unless they hold a picture left
 // for a person to look at.
 void limpia() {
@@ -24,7 +33,7 @@ void limpia() {
   if (d.empty() || std::getenv("SUITE_KEEP_WORK")) return;
   for (auto it = fs::recursive_directory_iterator(d, ec); !ec && it != fs::recursive_directory_iterator();
        it.increment(ec))
-    if (it->path().extension() == ".png") return;
+    if (capturaDePrueba(it->path())) return;
   fs::remove_all(d, ec);
 }
 

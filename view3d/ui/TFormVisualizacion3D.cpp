@@ -19,6 +19,7 @@
 #include <QVBoxLayout>
 #include <cstdio>
 #include <memory>
+#include <utility>
 
 #include <vtkBMPWriter.h>
 #include <vtkCamera.h>
@@ -39,6 +40,7 @@
 #include "core/Texto1252.h"
 #include "core/Version.h"
 #include "core/ui/BCBvtkRenderWindow.h"
+#include "platform/ui/Iconos.h"
 #include "model/DatosGenerales.h"
 #include "model/Edificio.h"
 #include "model/Espacio.h"
@@ -150,6 +152,48 @@ void desplegable(QToolButton* b, QMenu* m) {
   b->setPopupMode(QToolButton::InstantPopup);
 }
 
+// The picture of each tool of the two toolbars, by the tool's name.
+const char* dibujoHerramienta(const QString& nombre) {
+  static const std::pair<const char*, const char*> dibujos[] = {
+      {"btnArbol", "arbol"},
+      {"btnDesplazar3", "desplazar"},
+      {"btnZoom3", "zoom"},
+      {"btnTrackball3", "girar"},
+      {"BotonPVista", "puntos-vista"},
+      {"BotonElementosVisibles", "visibles"},
+      {"BotonModoVisualizacion", "modo-visualizacion"},
+      {"BotonModoSeleccion", "modo-seleccion"},
+      {"ToolButton2", "sol"},
+      {"ToolButton1", "sol"},
+      {"Botonimagen", "imagen"},
+      {"btnCargarPlano", "plano"},
+      {"btnRegla", "regla"},
+      {"btnCoordenadas", "vertices"},
+      {"btnPuentesTermicos", "puentes"},
+      {"ToolButton5", "propiedades"},
+      {"ToolButton7", "propiedades"},
+      {"btnMover", "desplazar"},
+      {"btnCrearPlanta", "planta"},
+      {"btnCrearEspacio", "espacio"},
+      {"btnCrearMuros", "muros"},
+      {"btnCrearVentana", "ventana"},
+      {"btnForjadosA", "forjados-auto"},
+      {"btnForjados", "forjados"},
+      {"btnSombra", "sombra"},
+      {"btnCrearCubiertas", "cubierta"},
+      {"btnLinea", "linea2d"},
+      {"btnLineaCumbre", "linea3d"},
+      {"btnHacha", "dividir"},
+      {"btnUnirEspacios", "unir"},
+      {"btnBorrar", "borrar-vertice"},
+      {"btnPoliLinea", "polilinea"},
+      {"btnInsertarVertice", "insertar-vertice"},
+  };
+  for (const auto& [herramienta, clave] : dibujos)
+    if (nombre == QLatin1String(herramienta)) return clave;
+  return nullptr;
+}
+
 // Items whose hint or state the form definition gives, in its order.
 struct Elemento {
   const char* nombre;
@@ -220,9 +264,10 @@ void TFormVisualizacion3D::CreaComponentes() {
   cbListaPlantas = new QComboBox(ToolBar1);
   cbListaPlantas->setObjectName("cbListaPlantas");
   cbListaPlantas->setMinimumContentsLength(12);
+  // The list is as wide as its longest plant name.
+  cbListaPlantas->setSizeAdjustPolicy(QComboBox::AdjustToContents);
   ToolBar1->addWidget(cbListaPlantas);
   btnArbol = boton(ToolBar1, "btnArbol", "Visualizar árbol del Edificio", true);
-  btnArbol->setIcon(style()->standardIcon(QStyle::SP_FileDialogDetailedView));
   btnDesplazar3 = boton(ToolBar1, "btnDesplazar3", "Desplazar", true);
   btnZoom3 = boton(ToolBar1, "btnZoom3", "Zoom", true);
   btnTrackball3 = boton(ToolBar1, "btnTrackball3", "Movimiento Libre", true);
@@ -290,14 +335,10 @@ void TFormVisualizacion3D::CreaComponentes() {
   BarraEstado->addWidget(PanelEstado0, 1);
   columna->addWidget(BarraEstado);
 
-  // Each tool button shows a picture of the image list of its own.
-  int imagen = 0;
+  // Each tool shows the picture of what it does.
   for (QToolBar* barra : {ToolBar1, ToolBar2})
     for (QToolButton* b : barra->findChildren<QToolButton*>(QString(), Qt::FindDirectChildrenOnly))
-      if (b->icon().isNull() && !b->objectName().isEmpty()) {
-        if (imagen == kMarca) ++imagen;
-        b->setIcon(ImageList1[imagen++ % ImageList1.size()]);
-      }
+      if (const char* clave = dibujoHerramienta(b->objectName())) b->setIcon(iconos::Orden(clave));
 
   // ---- Menus.
   PopupMenu1 = menu(this, "PopupMenu1");

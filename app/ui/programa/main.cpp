@@ -48,6 +48,7 @@ int main(int argc, char** argv) {
     if (pantalla) mensajes::instala(&cajas);
     Directorios::AplicaEdicionIdioma();
     InstalaTraduccionesQt(*aplicacion);
+    PreparaEscritorio("brimsel-qyt");
     int codigo = 0;
     {
       ProgramaEscritorio programa(pantalla);

@@ -21,6 +21,7 @@
 #include <vtkRenderer.h>
 #include <vtkSmartPointer.h>
 
+#include "platform/ui/Iconos.h"
 #include "core/Defectos.h"
 #include "core/ui/BCBvtkRenderWindow.h"
 #include "model/Coordenadas.h"
@@ -91,11 +92,19 @@ TforVentanaVisualizacionCubiertas::TforVentanaVisualizacionCubiertas(QWidget* pr
     ToolBar1->addWidget(b);
     return b;
   };
-  btnCrear = boton(QStringLiteral("Definir elemento de Cubierta"), 161);
-  btnFinCrear = boton(QString::fromUtf8("Terminar definición de elementos de Cubierta"), 232);
+  // Each is wider than its caption by its picture.
+  btnCrear = boton(QStringLiteral("Definir elemento de Cubierta"), 185);
+  btnCrear->setObjectName("btnCrear");
+  btnCrear->setIcon(iconos::Orden("cubierta"));
+  btnCrear->setToolTip(QString::fromUtf8("Empezar un elemento de cubierta: elegir sus puntos en la vista"));
+  btnFinCrear = boton(QString::fromUtf8("Terminar definición de elementos de Cubierta"), 256);
+  btnFinCrear->setObjectName("btnFinCrear");
+  btnFinCrear->setIcon(iconos::Orden("terminar"));
+  btnFinCrear->setToolTip(QString::fromUtf8("Terminar el elemento de cubierta que se está definiendo"));
   btnVistaEnPlanta = new QToolButton(ToolBar1);
+  btnVistaEnPlanta->setObjectName("btnVistaEnPlanta");
   btnVistaEnPlanta->setFixedSize(23, 22);
-  btnVistaEnPlanta->setIcon(icono(QColor(166, 202, 240)));
+  btnVistaEnPlanta->setIcon(iconos::Orden("vista-planta"));
   btnVistaEnPlanta->setToolTip(QStringLiteral("Vista en planta"));
   ToolBar1->addWidget(btnVistaEnPlanta);
   raiz->addWidget(ToolBar1);

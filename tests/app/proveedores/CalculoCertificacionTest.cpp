@@ -180,13 +180,17 @@ TEST_F(CalculoCertificacion, SinElSimuladorLoDiceYNoCalifica) {
   compruebaRestaurado();
 }
 
+namespace {
+const char* const kAcondicionados[] = {"P01_E01", "P01_E02", "P01_E03", "P02_E01", "P02_E02", "P02_E03"};
+}  // namespace
+
 // A tertiary building: no automatic systems; its reference building gets one reference
-// system for the space the project heats, and both simulations are rated.
+// system for each space the project heats, and both simulations are rated.
 TEST_F(CalculoCertificacion, TerciarioConSusSistemasDeReferencia) {
   fs::copy_file(SIMULADOR_FALSO, dir_ + "PIVR2");
   programa_->edificio->PonPropiedad("Tipo edificio", std::string("Terciario"));
   auto* calefaccion = new SIS_Cal_Multizona_Agua("Radiadores");
-  calefaccion->AnadeZona("P01_E01");
+  for (const char* zona : kAcondicionados) calefaccion->AnadeZona(zona);
   bdSistemaBase::DameInstancia(3)->AnadeHijo(calefaccion);
   programa_->btnCalcularClick();
 
@@ -205,11 +209,38 @@ TEST_F(CalculoCertificacion, TerciarioConSusSistemasDeReferencia) {
   const std::vector<std::string> objeto = sistemas("Casa_DS.XML");
   ASSERT_EQ(objeto.size(), 2u);
   EXPECT_EQ(objeto[1].rfind("SIS_CAL_MULTIZONA_AGUA ", 0), 0u) << objeto[1];
-  EXPECT_EQ(sistemas("Casa_DS_REF.XML"), (std::vector<std::string>{"SIS_UNIZONA S_UnizonaC_REF \"P01_E01\""}));
+  std::vector<std::string> referencia;
+  for (const char* zona : kAcondicionados)
+    referencia.push_back("SIS_UNIZONA S_UnizonaC_REF" + (referencia.empty() ? "" : std::to_string(referencia.size())) +
+                         " \"" + zona + "\"");
+  EXPECT_EQ(sistemas("Casa_DS_REF.XML"), referencia);
   EXPECT_TRUE(fs::exists(dir_ + "resultados/CasaRef.res"));
   EXPECT_TRUE(static_cast<VistaCalifica*>(programa_->DameVistaResultadosTB())->leido);
   EXPECT_TRUE(habilitado("btnResultados"));
   compruebaRestaurado();
   // The reference systems stay until the next tertiary calculation.
-  EXPECT_EQ(bdSistemaBase::DameInstancia(4)->NumeroHijos(), 1);
+  EXPECT_EQ(bdSistemaBase::DameInstancia(4)->NumeroHijos(), 6);
+}
+
+// A tertiary building gets no automatic systems: a conditioned space its systems leave
+// unserved would leave its demand out of the rating, so the calculation stops there,
+// naming the spaces, before the simulator runs.
+TEST_F(CalculoCertificacion, TerciarioConUnEspacioSinSistemaNoSeCalifica) {
+  fs::copy_file(SIMULADOR_FALSO, dir_ + "PIVR2");
+  programa_->edificio->PonPropiedad("Tipo edificio", std::string("Terciario"));
+  auto* calefaccion = new SIS_Cal_Multizona_Agua("Radiadores");
+  for (const char* zona : kAcondicionados)
+    if (std::string(zona) != "P02_E02") calefaccion->AnadeZona(zona);
+  bdSistemaBase::DameInstancia(3)->AnadeHijo(calefaccion);
+  programa_->btnCalcularClick();
+
+  ASSERT_EQ(sumidero_->mensajes.size(), 1u);
+  EXPECT_NE(sumidero_->mensajes[0].texto.find("espacios acondicionados P02_E02:"), std::string::npos)
+      << sumidero_->mensajes[0].texto;
+  EXPECT_FALSE(fs::exists(dir_ + "datos/Casa_DS.XML"));
+  auto* vista = static_cast<VistaCalifica*>(programa_->DameVistaResultadosTB());
+  EXPECT_TRUE(!vista || !vista->leido);
+  EXPECT_FALSE(Cambios::DameInstancia()->DameIndicador("Calculado Brimsel"));
+  EXPECT_FALSE(habilitado("btnPDF"));
+  compruebaRestaurado();
 }

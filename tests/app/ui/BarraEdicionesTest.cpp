@@ -30,6 +30,7 @@
 
 #include "EntornoPrograma.h"
 #include "FicherosPrueba.h"
+#include "GuiaPrueba.h"
 #include "app/ProgramaPrincipal.h"
 #include "app/ui/ProgramaEscritorio.h"
 #include "app/ui/TforVentanaPrincipal.h"
@@ -125,9 +126,18 @@ TEST_P(BarraEdiciones, CadaOrdenAbreLoSuyoYLasSinConstruirSonLasDelReadme) {
   // toolbar), then the PDF button's menu.
   std::vector<std::pair<std::string, std::function<void()>>> ordenes;
   std::function<void()> cambiar;
+  const std::string guia = prueba::GuiaEntera();
   for (QAction* a : v.findChild<QToolBar*>("ToolBar")->actions()) {
     auto* boton = qobject_cast<QToolButton*>(v.findChild<QToolBar*>("ToolBar")->widgetForAction(a));
     if (!boton || !a->isVisible()) continue;
+    // Each command shows a picture, says what it does, and the guide describes it under
+    // its caption.
+    const std::string nombreBoton = boton->objectName().toStdString();
+    EXPECT_FALSE(boton->icon().pixmap(24).isNull()) << edicion << ' ' << nombreBoton << " has no icon";
+    EXPECT_FALSE(boton->toolTip().isEmpty()) << edicion << ' ' << nombreBoton << " has no hint";
+    const std::string fila = prueba::FilaGuia(guia, nombreBoton);
+    EXPECT_NE(fila.find(boton->text().toStdString()), std::string::npos)
+        << edicion << ' ' << nombreBoton << " \"" << boton->text().toStdString() << "\" is not described in the guide";
     auto pulsa = [boton] {
       boton->setEnabled(true);
       boton->click();

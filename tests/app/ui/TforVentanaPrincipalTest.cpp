@@ -17,6 +17,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
+#include <QTranslator>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -25,10 +26,12 @@
 #include <gtest/gtest.h>
 
 #include "EntornoPrograma.h"
+#include "TextosQtPrueba.h"
 #include "app/ProgramaPrincipal.h"
 #include "app/ui/TforAcercaDe.h"
 #include "app/ui/TforVentanaDescripcion.h"
 #include "app/ui/TforVentanaPrincipal.h"
+#include "app/ui/TraduccionesQt.h"
 #include "platform/ui/SumideroQMessageBox.h"
 #include "systems/ui/TSplash_Form.h"
 
@@ -458,22 +461,30 @@ TEST_F(VentanaPrincipalTest, GuardarPorElDialogoDeLaBarra) {
 
 TEST_F(VentanaPrincipalTest, AbrirMuestraElDialogoYCancelarLoDejaTodo) {
   instala(0, 0);
+  // Qt's texts as the program installs them at its start.
+  QTranslator* traductor = InstalaTraduccionesQt(*qApp);
+  ASSERT_NE(traductor, nullptr) << "qtbase_es not installed (qttranslations5-l10n)";
   TforVentanaPrincipal v;
   SumideroQMessageBox cajas(&v);
   mensajes::instala(&cajas);
   ASSERT_TRUE(v.FormCreate());
   v.show();
   QString titulo;
+  std::string enIngles;
   bool pulsadoDurante = false;
   cuandoAparezcaModal([&](QWidget* w) {
     auto* dialogo = qobject_cast<QFileDialog*>(w);
     ASSERT_NE(dialogo, nullptr);
     titulo = dialogo->windowTitle();
+    enIngles = prueba::TextosQtEnIngles(dialogo);
     pulsadoDurante = v.Boton("btnAbrir")->isChecked();
     QMetaObject::invokeMethod(dialogo, "reject", Qt::DirectConnection);
   });
   v.Boton("btnAbrir")->click();
+  qApp->removeTranslator(traductor);
+  delete traductor;
   EXPECT_EQ(titulo, "Abrir");
+  EXPECT_EQ(enIngles, "") << "Qt's texts in English in the open dialog";
   EXPECT_TRUE(pulsadoDurante);
   EXPECT_FALSE(v.Boton("btnAbrir")->isChecked());
   EXPECT_FALSE(v.Boton("btnGuardar")->isEnabled());

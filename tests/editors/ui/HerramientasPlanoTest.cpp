@@ -12,6 +12,7 @@
 
 #include <memory>
 
+#include "BarrasPrueba.h"
 #include "PlanoPrueba.h"
 #include "core/Defectos.h"
 #include "model/Linea.h"
@@ -78,6 +79,11 @@ class HerramientasPlano : public PlanoTest {
   TforVentanaPoligono& ed() { return *editor; }
   Poligono* contorno = nullptr;
 };
+
+TEST_F(HerramientasPlano, CadaHerramientaTieneDibujoPistaYSuFilaEnLaGuia) {
+  cuadrado();
+  prueba::CompruebaBarras({ed().ToolBar1, ed().ToolBar2}, "plano");
+}
 
 TEST_F(HerramientasPlano, RectanguloEnLasCuatroDireccionesEsAntihorario) {
   TforVentanaPoligono& f = ed();

@@ -112,6 +112,14 @@ TEST_F(KalpSoluciones, TheDialogShowsTheSolutionAndCouplesThicknessAndResistance
     EXPECT_EQ(items(d.cbSolucion), QStringList({"S1", "S2"}));
     EXPECT_EQ(d.SG_Camaras->rowCount(), 5);
     EXPECT_EQ(d.SG_Camaras->item(2, 1)->text(), QString::fromUtf8("Aquí va el aislante"));
+    // The material column shows each layer's name whole (and its hint holds it).
+    for (int r = 1; r < d.SG_Camaras->rowCount(); ++r) {
+      const QTableWidgetItem* m = d.SG_Camaras->item(r, 1);
+      ASSERT_NE(m, nullptr);
+      EXPECT_EQ(m->toolTip(), m->text());
+      EXPECT_GE(d.SG_Camaras->columnWidth(1), d.SG_Camaras->fontMetrics().horizontalAdvance(m->text()) + 6)
+          << m->text().toStdString();
+    }
     EXPECT_EQ(d.SG_Camaras->currentRow(), 2);
     // "AT" and obsolete insulation are not offered.
     EXPECT_EQ(items(d.cbMateriales), QStringList({"Lana de roca", "XPS placa"}));

@@ -53,7 +53,8 @@ TEST_F(FormulariosTarvoTest, BuildingFormsSetUpTheirSpaceHeaders) {
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.ancho);
     ASSERT_EQ(c.g->columnCount(), int(c.anchos.size()));
-    for (size_t k = 0; k < c.anchos.size(); ++k) EXPECT_EQ(c.g->columnWidth(int(k)), c.anchos[k]);
+    // The given widths, or wider where a heading's word would not fit.
+    for (size_t k = 0; k < c.anchos.size(); ++k) EXPECT_GE(c.g->columnWidth(int(k)), c.anchos[k]);
     for (size_t k = 0; k < c.fusiones.size(); ++k) {
       EXPECT_EQ(c.g->columnSpan(0, c.fusiones[k].first), c.fusiones[k].second);
       EXPECT_EQ(t(c.g, 0, c.fusiones[k].first), c.fila0[k]);
@@ -62,8 +63,17 @@ TEST_F(FormulariosTarvoTest, BuildingFormsSetUpTheirSpaceHeaders) {
       EXPECT_EQ(t(c.g, 1, int(k)), c.fila1[k]);
       EXPECT_EQ(c.g->item(1, int(k))->textAlignment(), int(Qt::AlignCenter));
     }
-    EXPECT_EQ(c.g->rowHeight(1), 40);
-    EXPECT_EQ(c.g->width(), c.ancho);
+    EXPECT_GE(c.g->rowHeight(1), 40);
+    EXPECT_GE(c.g->width(), c.ancho);
+    // Every heading fits its cell, wrapped at its blanks: none is cut.
+    const QFontMetrics medida(c.g->font());
+    for (int k = 0; k < c.g->columnCount(); ++k) {
+      const QString texto = c.g->item(1, k)->text();
+      const QRect ocupa = medida.boundingRect(QRect(0, 0, c.g->columnWidth(k) - 10, 1000),
+                                              Qt::AlignCenter | Qt::TextWordWrap, texto);
+      EXPECT_LE(ocupa.width(), c.g->columnWidth(k) - 4) << texto.toStdString();
+      EXPECT_LE(ocupa.height(), c.g->rowHeight(1) - 4) << texto.toStdString();
+    }
   }
   EXPECT_EQ(estandar.windowTitle().toStdString(), "Resultados Edificio");
   EXPECT_EQ(regional.pcEdificio->tabText(1).toStdString(), "Espacios  ");

@@ -13,6 +13,7 @@
 #include <vtkActor.h>
 #include <vtkProperty.h>
 
+#include "BarrasPrueba.h"
 #include "EditorPrueba.h"
 #include "core/Cambios.h"
 #include "core/Defectos.h"
@@ -89,6 +90,11 @@ struct Arbol : VentanaArbol {
 
 // Navigation modes exclude one another; the ruler ends them either way; the coordinates
 // button and the ruler share one group; the project reset clears the tool state.
+TEST(HerramientasVista3D, CadaHerramientaTieneDibujoPistaYSuFilaEnLaGuia) {
+  pruebaseditor::Editor ed("barras");
+  prueba::CompruebaBarras({ed.forma->ToolBar1, ed.forma->ToolBar2}, "vista3d");
+}
+
 TEST(HerramientasVista3D, NavegacionReglaYReinicio) {
   Planos ed("navegacion");
   TFormVisualizacion3D& f = *ed.forma;

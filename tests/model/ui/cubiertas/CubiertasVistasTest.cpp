@@ -20,6 +20,7 @@
 #include <vtkProperty.h>
 #include <vtkRenderer.h>
 
+#include "BarrasPrueba.h"
 #include "../../EntornoEdificio.h"
 #include "core/Cambios.h"
 #include "core/Defectos.h"
@@ -374,6 +375,11 @@ struct Ventana3D {
 };
 
 }  // namespace
+
+TEST(VentanaCubiertas, CadaHerramientaTieneDibujoPistaYSuFilaEnLaGuia) {
+  Ventana3D v("vc-barra");
+  prueba::CompruebaBarras({v.ventana.ToolBar1}, "cubiertas");
+}
 
 TEST(TforVentanaVisualizacionCubiertas, ThreeCornersOfOneSpaceMakeARoofElement) {
   Ventana3D v("vvc-tres");

@@ -1,0 +1,25 @@
+#pragma once
+// The user guide: Spanish HTML pages in the installation's "ayuda/" folder, shown by the
+// desktop's browser. Each program opens its own chapter.
+#include <functional>
+#include <string>
+
+class QUrl;
+
+namespace guia {
+
+// The chapters the programs open.
+inline constexpr const char* kInicio = "index.html";
+inline constexpr const char* kCertificacion = "certificacion.html";
+inline constexpr const char* kLibreria = "libreria.html";
+inline constexpr const char* kPromedio = "promedio.html";
+
+// The full name of a chapter in the installation folder carpeta (ending in "/").
+std::string Ruta(const std::string& carpeta, const std::string& capitulo);
+// Opens the chapter; a chapter that is not installed, or a desktop without a browser,
+// is said so with the file's name. False when nothing was opened.
+bool Abre(const std::string& carpeta, const std::string& capitulo);
+// The desktop's opener (QDesktopServices::openUrl by default); tests put their own.
+void PonAbridor(std::function<bool(const QUrl&)> abridor);
+
+}  // namespace guia

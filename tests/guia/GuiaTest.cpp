@@ -1,0 +1,114 @@
+// The user guide in data/ayuda: its pictures are taken from the real windows of this
+// build (so they are never stale), every picture and page it names exists, and every
+// picture taken is shown somewhere.
+#include <QApplication>
+#include <QDir>
+#include <QPixmap>
+#include <QToolButton>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <regex>
+#include <set>
+#include <string>
+
+#include "EntornoPrograma.h"
+#include "GuiaPrueba.h"
+#include "app/ProgramaPrincipal.h"
+#include "app/ui/TforVentanaPrincipal.h"
+#include "averager/ui/TForm1.h"
+#include "libmanager/ui/TforPrincipal.h"
+#include "platform/ui/Iconos.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const fs::path kGuia = fs::path(SUITE_DATA_DIR) / "ayuda";
+const fs::path kImagenes = kGuia / "imagenes";
+
+class Guia : public EntornoPrograma {
+ protected:
+  std::set<std::string> tomadas;
+
+  void toma(QWidget* w, const std::string& nombre) {
+    QApplication::processEvents();
+    const QPixmap imagen = w->grab();
+    ASSERT_FALSE(imagen.isNull()) << nombre;
+    ASSERT_TRUE(imagen.save(QString::fromStdString((kImagenes / nombre).string()))) << nombre;
+    tomadas.insert("imagenes/" + nombre);
+  }
+
+  void principal(int edicion, const std::string& nombre, bool conFormularios) {
+    TearDown();
+    SetUp();
+    instala(edicion, 0);
+    copiaEjemplo();
+    TforVentanaPrincipal v;
+    VaciaModelo<ProgramaPrincipal> vacia{v.Programa()};
+    ASSERT_TRUE(v.FormCreate());
+    // The size of a maximised window on a common screen.
+    v.resize(1280, 800);
+    v.show();
+    v.Programa().CargaProyecto(dir_ + "obra/vivienda.cte");
+    toma(v.findChild<QWidget*>("ToolBar"), nombre);
+    if (!conFormularios) return;
+    for (const auto& [boton, imagen] : {std::pair{"btnComparar", "descripcion.png"}, {"btnOpciones", "opciones.png"}}) {
+      v.Boton(boton)->click();
+      toma(&v, imagen);
+    }
+  }
+};
+
+TEST_F(Guia, SusImagenesSonDeEstaCompilacionYTodoLoQueNombraExiste) {
+  fs::remove_all(kImagenes);
+  fs::create_directories(kImagenes / "ordenes");
+
+  // Each command's picture, as the toolbars show it.
+  iconos::PreparaTema();
+  for (const std::string& clave : iconos::Claves()) {
+    const QPixmap dibujo = iconos::Orden(clave).pixmap(24, 24);
+    ASSERT_FALSE(dibujo.isNull()) << clave << ": no picture in the theme nor among the drawings";
+    ASSERT_TRUE(dibujo.save(QString::fromStdString((kImagenes / "ordenes" / (clave + ".png")).string())));
+    tomadas.insert("imagenes/ordenes/" + clave + ".png");
+  }
+
+  principal(0, "principal-limitacion.png", true);
+  principal(4, "principal-certificacion.png", false);
+  {
+    kalp::TforPrincipal kalp;
+    kalp.resize(900, 600);
+    kalp.show();
+    toma(&kalp, "libreria.png");
+  }
+  {
+    TForm1 tolvane;
+    tolvane.FormCreate();
+    tolvane.show();
+    toma(&tolvane, "promedio.png");
+  }
+
+  // What the pages name: pictures, style sheets and other pages.
+  const std::regex enlace(R"re((?:src|href)="([^"#:]+)(?:#[^"]*)?")re");
+  std::set<std::string> mostradas;
+  for (const auto& pagina : fs::directory_iterator(kGuia)) {
+    if (pagina.path().extension() != ".html") continue;
+    const std::string texto = prueba::lee(pagina.path());
+    for (std::sregex_iterator m(texto.begin(), texto.end(), enlace), fin; m != fin; ++m) {
+      const std::string destino = (*m)[1].str();
+      if (destino.rfind("imagenes/", 0) == 0) {
+        mostradas.insert(destino);
+        EXPECT_TRUE(tomadas.count(destino)) << pagina.path().filename() << " shows " << destino
+                                            << ", a picture this build does not take";
+      } else {
+        EXPECT_TRUE(fs::is_regular_file(kGuia / destino)) << pagina.path().filename() << " links " << destino;
+      }
+    }
+  }
+  for (const std::string& t : tomadas) EXPECT_TRUE(mostradas.count(t)) << t << " is taken but no page shows it";
+  // The chapters the programs open.
+  for (const char* capitulo : {"index.html", "certificacion.html", "libreria.html", "promedio.html"})
+    EXPECT_TRUE(fs::is_regular_file(kGuia / capitulo)) << capitulo;
+}
+
+}  // namespace
