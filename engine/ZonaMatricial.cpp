@@ -22,8 +22,6 @@ using namespace zona;
 
 namespace {
 
-float en(const float* v, int h) { return v && h >= 0 ? v[h] : 0.0f; }
-
 bool esVentana(const Elemento* e) { return e->clase == "window"; }
 
 // Share of the sun's first incidence that falls on element e, from its share s and the

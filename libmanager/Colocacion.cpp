@@ -62,7 +62,7 @@ bool DameLadoPoligono(const std::string& poligono, const std::string& referencia
   b = {1.0f, 0.0f};
   ObjetoBase* o = BuscaPoligono(poligono);
   if (!o) {
-    Error::DameInstancia()->Muestra(8, poligono);
+    ::Error::DameInstancia()->Muestra(8, poligono);
     return false;
   }
   if (referencia == "V0") return true;

@@ -90,12 +90,12 @@ bool Espacio::EsValidoPlanta() {
 bool Espacio::CompruebaPoligono() {
   if (padre && !padre->EsValidoPlanta()) return false;
   if (poligono == "Ninguno") {
-    Error::DameInstancia()->Muestra(8, poligono);
+    ::Error::DameInstancia()->Muestra(8, poligono);
     return false;
   }
   ObjetoBase* p = colocacion::BuscaPoligono(poligono);
   if (!p) {
-    Error::DameInstancia()->MuestraReferenciaInexistente(kTipo, 9, nombre, poligono);
+    ::Error::DameInstancia()->MuestraReferenciaInexistente(kTipo, 9, nombre, poligono);
     return false;
   }
   return colocacion::PuntosPoligono(p) != 0;
@@ -109,7 +109,7 @@ void Espacio::Comprueba() {
   }
   if (condicionesOperacionales == "Ninguno" || condicionesOperacionales.empty()) {
     log->PonEstado(kTipo, "mal");
-    Error::DameInstancia()->MuestraReferenciaInexistente(kTipo, 14, nombre, condicionesOperacionales);
+    ::Error::DameInstancia()->MuestraReferenciaInexistente(kTipo, 14, nombre, condicionesOperacionales);
     return;
   }
   log->PonEstado(kTipo, "bien");

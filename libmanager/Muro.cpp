@@ -191,7 +191,7 @@ void Muro::LeeBDL(LeerBDL& lector) {
 
 void Muro::Comprueba() {
   FicheroLog* log = FicheroLog::DameInstancia();
-  Error* error = Error::DameInstancia();
+  ::Error* error = ::Error::DameInstancia();
   const int tipoMuro = DameTipo();
   ObjetoBase* cerramientos = bdCerramientos::Registrada(3);
   const bool conConstruccion = !construccion.empty() && construccion != "Ninguno" && cerramientos &&
@@ -304,7 +304,7 @@ void Muro::CalculaGeometria() {
     const std::string nombrePoligono = propio ? poligono : poligonoEspacio;
     ObjetoBase* pol = colocacion::BuscaPoligono(nombrePoligono);
     if (!pol) {
-      Error::DameInstancia()->Muestra(8, poligono);
+      ::Error::DameInstancia()->Muestra(8, poligono);
       return;
     }
     const int n = colocacion::PuntosPoligono(pol);

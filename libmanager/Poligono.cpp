@@ -23,7 +23,7 @@ void Poligono::LeeBDL(LeerBDL& lector) {
 
 void Poligono::EscribeBDL(std::ostream& salida) {
   if (DameNumeroVertices() < 3) {
-    Error::DameInstancia()->Muestra(9, nombre);
+    ::Error::DameInstancia()->Muestra(9, nombre);
     return;
   }
   salida << '"' << nombre << "\" = POLYGON\n";

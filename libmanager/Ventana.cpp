@@ -223,7 +223,7 @@ void Ventana::LeeBDL(LeerBDL& l) {
 
 void Ventana::Comprueba() {
   FicheroLog* log = FicheroLog::DameInstancia();
-  Error* error = Error::DameInstancia();
+  ::Error* error = ::Error::DameInstancia();  // the suite's, not kalp::Error (Pregunta.h)
   bool bien = true;
   if (hueco.empty() || hueco == "Ninguno") {
     error->Muestra(15, nombre);

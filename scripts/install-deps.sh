@@ -3,7 +3,7 @@
 set -euo pipefail
 
 packages=(
-  build-essential cmake ninja-build pkg-config
+  build-essential cmake ninja-build pkg-config python3 mold
   libgtest-dev libgmock-dev
   qtbase5-dev libqt5charts5-dev libqt5svg5-dev qttranslations5-l10n adwaita-icon-theme
   libvtk9-dev libvtk9-qt-dev

@@ -2,7 +2,8 @@
 # Configures, builds and runs the whole test suite. The widget tests run
 # offscreen with the rest and again under a real X server (xvfb-run), as users have
 # displays; the VTK tests (gui3d) run under the X server only. JOBS (every core by default)
-# bounds the build's and the tests' parallel jobs on a shared machine.
+# bounds the build's and the tests' parallel jobs on a shared machine, and is the number
+# of X servers the widget and VTK tests are shared out to.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${BUILD_DIR:-build}
@@ -13,9 +14,24 @@ cmake --build "$build" -j "$jobs"
 export QT_QPA_PLATFORM=offscreen
 ctest --test-dir "$build" --output-on-failure -j "$jobs" -LE gui3d
 hay() { ctest --test-dir "$build" -N -L "$1" | grep -q 'Total Tests: [1-9]'; }
-if hay widgets; then
-  env -u QT_QPA_PLATFORM xvfb-run -a ctest --test-dir "$build" --output-on-failure -L widgets
-fi
-if hay gui3d; then
-  xvfb-run -a ctest --test-dir "$build" --output-on-failure -L gui3d
-fi
+# The tests of a label under X servers, one per job, each server running every JOBS-th
+# test: two tests never share a screen or the keyboard focus.
+bajo_x() {
+  local etiqueta=$1 n=$jobs i fallos=0
+  local pids=() registros=()
+  [ "$n" -ge 1 ] || n=1
+  for ((i = 1; i <= n; i++)); do
+    registros+=("$(mktemp)")
+    env -u QT_QPA_PLATFORM xvfb-run -a -n $((90 + 10 * i)) \
+      ctest --test-dir "$build" --output-on-failure -L "$etiqueta" -I "$i,,$n" >"${registros[-1]}" 2>&1 &
+    pids+=($!)
+  done
+  for ((i = 0; i < n; i++)); do
+    wait "${pids[$i]}" || fallos=1
+    cat "${registros[$i]}"
+    rm -f "${registros[$i]}"
+  done
+  return $fallos
+}
+if hay widgets; then bajo_x widgets; fi
+if hay gui3d; then bajo_x gui3d; fi

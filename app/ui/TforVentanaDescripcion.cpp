@@ -401,7 +401,7 @@ void TforVentanaDescripcion::disponPorIdiomaYEdicion() {
   }
   llenaCombo(cbTipoUso, usos);
   cbTipoUso->setCurrentIndex(cbTipoUso->findText(deModelo(texto("SpaceCondition"))));
-  Util::PonColorEstado(cbTipoUso, estado("SpaceCondition"));
+  UtilUi::PonColorEstado(cbTipoUso, estado("SpaceCondition"));
 }
 
 std::vector<std::string> TforVentanaDescripcion::condicionesAcondicionadas(int tipoLista, bool conNombreV) const {
@@ -450,7 +450,7 @@ void TforVentanaDescripcion::llenaTipoUso(const std::vector<std::string>& lista)
 void TforVentanaDescripcion::seleccionaCondicion() {
   const int i = cbTipoUso->findText(deModelo(texto("SpaceCondition")));
   cbTipoUso->setCurrentIndex(i >= 0 ? i : (cbTipoUso->count() > 0 ? 0 : -1));
-  Util::PonColorEstado(cbTipoUso, estado("SpaceCondition"));
+  UtilUi::PonColorEstado(cbTipoUso, estado("SpaceCondition"));
 }
 
 void TforVentanaDescripcion::CargaDatosEdificio() {
@@ -482,7 +482,7 @@ void TforVentanaDescripcion::CargaDatosEdificio() {
   // 4. Zone, then its localities.
   const int z = cbZonas->findText(deModelo(texto("Zona")));
   cbZonas->setCurrentIndex(z >= 0 ? z : (cbZonas->count() > 0 ? 0 : -1));
-  Util::PonColorEstado(cbZonas, estado("Zona"));
+  UtilUi::PonColorEstado(cbZonas, estado("Zona"));
   cbZonasChange();
 
   // 5. Building type.
@@ -496,11 +496,11 @@ void TforVentanaDescripcion::CargaDatosEdificio() {
   edificio_->DamePropiedad("Ángulo", angulo);
   edificio_->DamePropiedad("Altitud", altitud);
   edRenovaciones->setText(q(ConfiguracionRegional::RealATextoFijo(renovaciones, 1)));
-  Util::PonColorEstado(edRenovaciones, estado("Renovaciones"));
+  UtilUi::PonColorEstado(edRenovaciones, estado("Renovaciones"));
   const int l = CBLocalidad->findText(deModelo(texto("Localidad")));
   CBLocalidad->setCurrentIndex(l >= 0 ? l : (CBLocalidad->count() > 0 ? 0 : -1));
   climaAnterior_ = CBLocalidad->currentText();
-  Util::PonColorEstado(CBLocalidad, estado("Localidad"));
+  UtilUi::PonColorEstado(CBLocalidad, estado("Localidad"));
   edAngulo->setText(q(ConfiguracionRegional::RealATextoFijo(angulo, 2)));
   edAltitud->setText(q(ConfiguracionRegional::RealATextoFijo(altitud, 2)));
 
@@ -662,9 +662,9 @@ void TforVentanaDescripcion::btnAceptarClick() {
   const bool sinLocalidad = CBLocalidad->currentIndex() < 0 || CBLocalidad->currentText() == kSeleccionar;
   if (sinLocalidad) {
     mensajes::muestra("Debe seleccionar una Localidad para el Edificio\n", "Informaci\xC3\xB3n");
-    Util::PonColorEstado(lbLocalidad, estadovalor::kRechazado);
+    UtilUi::PonColorEstado(lbLocalidad, estadovalor::kRechazado);
   } else {
-    Util::PonColorEstado(lbLocalidad, estadovalor::kTecleado);
+    UtilUi::PonColorEstado(lbLocalidad, estadovalor::kTecleado);
     // 3.
     // Only the values the user changed; the others keep their full precision.
     if (descripcion) {
@@ -707,7 +707,7 @@ void TforVentanaDescripcion::btnAceptarClick() {
     float renovaciones = 0.0f;
     edificio_->DamePropiedad("Renovaciones", renovaciones);
     edRenovaciones->setText(q(ConfiguracionRegional::RealATextoFijo(renovaciones, 1)));
-    Util::PonColorEstado(edRenovaciones, estado("Renovaciones"));
+    UtilUi::PonColorEstado(edRenovaciones, estado("Renovaciones"));
     // 6.
     edificio_->tipoOperacion = "Acondicionado";
     if (edicion() == Version::Brimsel && actualizaContribucionSolar) actualizaContribucionSolar();
@@ -789,7 +789,7 @@ std::string TforVentanaDescripcion::DameTexto(const std::string& control) const 
 }
 
 void TforVentanaDescripcion::PonColor(const std::string& control, int estadoValor) {
-  Util::PonColorEstado(Control(control), estadoValor);
+  UtilUi::PonColorEstado(Control(control), estadoValor);
 }
 
 void TforVentanaDescripcion::Selecciona(const std::string& control, const std::string& t) {

@@ -295,10 +295,10 @@ void TforVentanaPrincipal::creaPanel() {
   // Folder nodes of the demand-limitation tree show whether they are open.
   auto* tarvo = ArbolTvResultadosTarvo();
   QObject::connect(tarvo, &QTreeWidget::itemCollapsed, this, [](QTreeWidgetItem* n) {
-    if (Util::DameIconoNodo(n) == 7) Util::PonIconoNodo(n, 8);
+    if (UtilUi::DameIconoNodo(n) == 7) UtilUi::PonIconoNodo(n, 8);
   });
   QObject::connect(tarvo, &QTreeWidget::itemExpanded, this, [](QTreeWidgetItem* n) {
-    if (Util::DameIconoNodo(n) == 8) Util::PonIconoNodo(n, 7);
+    if (UtilUi::DameIconoNodo(n) == 8) UtilUi::PonIconoNodo(n, 7);
   });
 }
 

@@ -3,7 +3,7 @@
 #include <QPalette>
 #include <QWidget>
 
-namespace Util {
+namespace UtilUi {
 
 QColor ColorDeEstado(int e) { return QColor(e & 0xff, (e >> 8) & 0xff, (e >> 16) & 0xff); }
 
@@ -19,4 +19,4 @@ void PonColorEstado(QWidget* control, int estadoValor) {
 
 QColor DameColorTexto(const QWidget* control) { return control->palette().color(QPalette::Text); }
 
-}  // namespace Util
+}  // namespace UtilUi

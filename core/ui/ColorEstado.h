@@ -6,7 +6,7 @@
 
 class QWidget;
 
-namespace Util {
+namespace UtilUi {
 
 QColor ColorDeEstado(int estadoValor);
 // The state's colour on the widget's text.
@@ -14,4 +14,4 @@ void PonColorEstado(QWidget* control, int estadoValor);
 // The text colour a widget shows now.
 QColor DameColorTexto(const QWidget* control);
 
-}  // namespace Util
+}  // namespace UtilUi

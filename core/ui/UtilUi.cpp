@@ -7,7 +7,7 @@ namespace {
 constexpr int kRolIndiceImagen = Qt::UserRole + 77;
 }
 
-namespace Util {
+namespace UtilUi {
 
 std::vector<QIcon>& ImagenesNodos() {
   static std::vector<QIcon> imagenes;
@@ -28,4 +28,4 @@ int DameIconoNodo(const QTreeWidgetItem* nodo) {
   return v.isValid() ? v.toInt() : -1;
 }
 
-}  // namespace Util
+}  // namespace UtilUi

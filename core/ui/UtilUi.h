@@ -5,7 +5,7 @@
 class QIcon;
 class QTreeWidgetItem;
 
-namespace Util {
+namespace UtilUi {
 
 // The image list the tree views draw their node icons from; the main window fills it.
 std::vector<QIcon>& ImagenesNodos();
@@ -17,4 +17,4 @@ void PonIconoNodo(QTreeWidgetItem* nodo, int indice);
 // The index last set with PonIconoNodo, -1 when none.
 int DameIconoNodo(const QTreeWidgetItem* nodo);
 
-}  // namespace Util
+}  // namespace UtilUi

@@ -463,24 +463,24 @@ void TforVentanaAsignarPropiedades::RellenaArbol() {
   const QSignalBlocker b(tvGeometria);
   tvGeometria->clear();
   auto* nodoEdificio = new QTreeWidgetItem(tvGeometria, QStringList(kRaizEdificio));
-  Util::PonIconoNodo(nodoEdificio, kIconoEdificio);
+  UtilUi::PonIconoNodo(nodoEdificio, kIconoEdificio);
   ListaCadenas plantas;
   edificio->LlenaListaHijos(plantas);
   for (const std::string& np : plantas) {
     auto* planta = dynamic_cast<Contenedor*>(edificio->BuscaPorNombre(np));
     auto* nodoPlanta = new QTreeWidgetItem(nodoEdificio, QStringList(textoui::aQt(np)));
-    Util::PonIconoNodo(nodoPlanta, propiedad(planta, "Condición operación") != kNinguno ? kPlantaCon : kPlantaSin);
+    UtilUi::PonIconoNodo(nodoPlanta, propiedad(planta, "Condición operación") != kNinguno ? kPlantaCon : kPlantaSin);
     if (!planta) continue;
     ListaCadenas espacios;
     planta->LlenaListaHijos(espacios);
     for (const std::string& ne : espacios) {
       auto* nodoEspacio = new QTreeWidgetItem(nodoPlanta, QStringList(textoui::aQt(ne)));
       const std::string efectiva = propiedad(planta->BuscaPorNombre(ne), "CondicionesOperacionales");
-      Util::PonIconoNodo(nodoEspacio, sinNombre(efectiva) ? kEspacioSin : kEspacioCon);
+      UtilUi::PonIconoNodo(nodoEspacio, sinNombre(efectiva) ? kEspacioSin : kEspacioCon);
     }
   }
   nodoCondiciones = new QTreeWidgetItem(tvGeometria, QStringList(kRaizCondiciones));
-  Util::PonIconoNodo(nodoCondiciones, kIconoCondiciones);
+  UtilUi::PonIconoNodo(nodoCondiciones, kIconoCondiciones);
   ListaCadenas condiciones;
   libreriaCondiciones->LlenaListaHijos(condiciones);
   for (const std::string& c : condiciones) anadeCondicion(c);
@@ -490,7 +490,7 @@ void TforVentanaAsignarPropiedades::RellenaArbol() {
 
 QTreeWidgetItem* TforVentanaAsignarPropiedades::anadeCondicion(const std::string& nombre) {
   auto* n = new QTreeWidgetItem(nodoCondiciones, QStringList(textoui::aQt(nombre)));
-  Util::PonIconoNodo(n, kIconoCondicion);
+  UtilUi::PonIconoNodo(n, kIconoCondicion);
   return n;
 }
 
@@ -559,7 +559,7 @@ void TforVentanaAsignarPropiedades::tvGeometriaChange(QTreeWidgetItem* nodo) {
     condicionActual->Muestra();
   }
   cbNombre->setEditText(textoui::aQt(nombre));
-  if (condicionActual) Util::PonIconoNodo(nodo, nivel == 0 ? kIconoEdificio : (temporal ? kEspacioSin : kEspacioCon));
+  if (condicionActual) UtilUi::PonIconoNodo(nodo, nivel == 0 ? kIconoEdificio : (temporal ? kEspacioSin : kEspacioCon));
   ListaCadenas nombres;
   libreriaCondiciones->LlenaListaHijos(nombres);
   const QString textoNombre = cbNombre->currentText();
@@ -653,7 +653,7 @@ void TforVentanaAsignarPropiedades::btnAceptarClick() {
     ultimo = nodo;
   }
   condicionAsignada->Muestra();
-  if (ultimo) Util::PonIconoNodo(ultimo, kEspacioCon);
+  if (ultimo) UtilUi::PonIconoNodo(ultimo, kEspacioCon);
   modificado = false;
   Cambios::DameInstancia()->PonIndicador("Cambios", true);
 }
@@ -764,17 +764,17 @@ void TforVentanaAsignarPropiedades::Muestra(CondicionOperacion& c) {
   libreriaCondiciones = bdCondicionOperacion::DameInstancia(3);
   auto edit = [&](QLineEdit* ed, float v, E e) {
     ed->setText(fijo2(v));
-    Util::PonColorEstado(ed, c.estados[e]);
+    UtilUi::PonColorEstado(ed, c.estados[e]);
   };
   auto caja = [&](QComboBox* cb, const ListaCadenas& items, const std::string& v, E e) {
     llena(cb, items, v);
-    Util::PonColorEstado(cb, c.estados[e]);
+    UtilUi::PonColorEstado(cb, c.estados[e]);
   };
 
   ListaCadenas condiciones;
   libreriaCondiciones->LlenaListaHijos(condiciones);
   llena(cbNombre, condiciones, c.nombre);
-  Util::PonColorEstado(cbNombre, c.estados[CondicionOperacion::eNombre]);
+  UtilUi::PonColorEstado(cbNombre, c.estados[CondicionOperacion::eNombre]);
 
   // Occupancy.
   ListaCadenas descripciones;

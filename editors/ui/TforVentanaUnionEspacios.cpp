@@ -141,16 +141,16 @@ std::string TforVentanaUnionEspacios::unido() const {
 void TforVentanaUnionEspacios::LlenaArbol() {
   tvGeometria->clear();
   auto* raiz = new QTreeWidgetItem(tvGeometria, {QStringLiteral("Edificio")});
-  Util::PonIconoNodo(raiz, 15);
+  UtilUi::PonIconoNodo(raiz, 15);
   if (Edificio* edificio = Edificio::DameInstanciaExistente())
     for (const std::string& nombrePlanta : hijos(edificio)) {
       ObjetoBase* planta = hijo(edificio, nombrePlanta);
       if (!planta) continue;
       auto* nodoPlanta = new QTreeWidgetItem(raiz, {q(nombrePlanta)});
-      Util::PonIconoNodo(nodoPlanta, 0);
+      UtilUi::PonIconoNodo(nodoPlanta, 0);
       for (const std::string& nombreEspacio : hijos(planta)) {
         if (!dynamic_cast<Espacio*>(hijo(planta, nombreEspacio))) continue;
-        Util::PonIconoNodo(new QTreeWidgetItem(nodoPlanta, {q(nombreEspacio)}), 1);
+        UtilUi::PonIconoNodo(new QTreeWidgetItem(nodoPlanta, {q(nombreEspacio)}), 1);
       }
     }
   tvGeometria->expandAll();

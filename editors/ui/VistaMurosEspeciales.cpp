@@ -184,7 +184,7 @@ void VistaMurosEspeciales::LlenaComboTipoElemento(const ListaCadenas& nombres) {
     if (AdmiteTipoElemento(n)) c->addItem(q(n));
   int estado = estadovalor::kPorDefecto;
   paredEspecial_->DameColor("TipoElementoCA", estado);
-  Util::PonColorEstado(c, estado);
+  UtilUi::PonColorEstado(c, estado);
 }
 
 bool VistaMurosEspeciales::AdmiteTipoElemento(const std::string&) { return true; }

@@ -67,7 +67,7 @@ void conColor(QLineEdit* campo, MurosEspeciales* e, const std::string& clave) {
   campo->setText(q(texto(e, clave)));
   int estado = estadovalor::kPorDefecto;
   e->DameColor(clave, estado);
-  Util::PonColorEstado(campo, estado);
+  UtilUi::PonColorEstado(campo, estado);
 }
 
 // The base picture of a kind, or an empty frame when it is not installed.

@@ -90,7 +90,7 @@ void VistaVentana::CargaDatos() {
     control->setText(q(texto));
     int estado = estadovalor::kTecleado;
     v->DameColor(clave, estado);
-    Util::PonColorEstado(control, estado);
+    UtilUi::PonColorEstado(control, estado);
   };
   std::string nombre;
   v->DamePropiedad("Nombre", nombre);
@@ -109,7 +109,7 @@ void VistaVentana::CargaDatos() {
     f->cbPersiana->addItem(q(persiana));
     int estado = estadovalor::kTecleado;
     v->DameColor("Persiana", estado);
-    Util::PonColorEstado(f->cbPersiana, estado);
+    UtilUi::PonColorEstado(f->cbPersiana, estado);
   }
   carga("Transmisividad", f->edTransmisividad);
   carga("TransmisividadInvierno", f->edTransmisividadInvierno);
@@ -128,7 +128,7 @@ void VistaVentana::CargaDatos() {
   f->cbHueco->setCurrentIndex(f->cbHueco->findText(q(hueco)));
   int estadoHueco = estadovalor::kTecleado;
   v->DameColor("Hueco", estadoHueco);
-  Util::PonColorEstado(f->cbHueco, estadoHueco);
+  UtilUi::PonColorEstado(f->cbHueco, estadoHueco);
 
   carga("longLD", f->edLD);
   carga("longLA", f->edLA);

@@ -56,7 +56,7 @@ TforVentanaGuardarHD::TforVentanaGuardarHD(QWidget* propietario, const std::stri
   QTreeWidgetItem* nodos[3];
   for (int i = 0; i < 3; ++i) {
     nodos[i] = new QTreeWidgetItem(Arbol, QStringList(QString::fromUtf8(raices[i].texto)));
-    Util::PonIconoNodo(nodos[i], raices[i].imagen);
+    UtilUi::PonIconoNodo(nodos[i], raices[i].imagen);
   }
 
   lista = bdHorariosDiarios::DameInstanciaUsuario();
@@ -66,7 +66,7 @@ TforVentanaGuardarHD::TforVentanaGuardarHD(QWidget* propietario, const std::stri
   for (int i = 0; i < 3; ++i)
     for (const std::string& n : lista->NombresDelTipo(lista->nombresFichero, raices[i].tipo)) {
       auto* hijo = new QTreeWidgetItem(nodos[i], QStringList(textoui::aQt(n)));
-      Util::PonIconoNodo(hijo, 3);
+      UtilUi::PonIconoNodo(hijo, 3);
     }
   for (auto* n : nodos) n->setExpanded(true);
 

@@ -184,11 +184,11 @@ TforVentanaHorarios::TforVentanaHorarios(QWidget* propietario) : QWidget(propiet
   Arbol->setItemDelegate(new DelegadoArbol(Arbol, this));
   Arbol->setContextMenuPolicy(Qt::CustomContextMenu);
   auto* raiz = new QTreeWidgetItem(Arbol, QStringList(QStringLiteral("Horarios Anuales")));
-  Util::PonIconoNodo(raiz, 10);
+  UtilUi::PonIconoNodo(raiz, 10);
   const int imagenes[4] = {5, 8, 7, 9};
   for (int g = 0; g < 4; ++g) {
     auto* n = new QTreeWidgetItem(raiz, QStringList(QString::fromUtf8(VistaHorario::Grupos()[size_t(g)].etiqueta)));
-    Util::PonIconoNodo(n, imagenes[g]);
+    UtilUi::PonIconoNodo(n, imagenes[g]);
   }
   raiz->setExpanded(true);
   PopUpArbol = new QMenu(this);
@@ -395,7 +395,7 @@ void TforVentanaHorarios::RellenaArbol() {
       }
     auto* n = new QTreeWidgetItem(raiz->child(g), QStringList(textoui::aQt(nombre)));
     n->setFlags(n->flags() | Qt::ItemIsEditable);
-    Util::PonIconoNodo(n, 3);
+    UtilUi::PonIconoNodo(n, 3);
   }
 }
 

@@ -167,7 +167,7 @@ void VistaHorario::NuevoHorario(QTreeWidgetItem* nodoGrupo) {
     nuevo->PonPropiedad("Tipo", g->tipo);
     nuevo->PonPropiedad("Grupo", g->grupo);
   }
-  Util::PonIconoNodo(nodo, 3);
+  UtilUi::PonIconoNodo(nodo, 3);
   nodoGrupo->setExpanded(true);
   ventana->Arbol->setCurrentItem(nodo);  // shows it
   horario = nuevo;
@@ -195,7 +195,7 @@ void VistaHorario::CargaHorario(QTreeWidgetItem* nodoGrupo) {
   if (carga.DameNombre().empty()) return;
   auto* nodo = new QTreeWidgetItem(nodoGrupo, QStringList(textoui::aQt(carga.DameNombre())));
   nodo->setFlags(nodo->flags() | Qt::ItemIsEditable);
-  Util::PonIconoNodo(nodo, 3);
+  UtilUi::PonIconoNodo(nodo, 3);
 }
 
 void VistaHorario::GuardaHorario(QTreeWidgetItem* nodo) {

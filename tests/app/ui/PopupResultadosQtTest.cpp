@@ -80,17 +80,17 @@ TEST_F(PopupResultadosQtTest, CarpetasDelArbolDeLimitacion) {
   new QTreeWidgetItem(carpeta, QStringList{"Hoja"});
   auto* otra = new QTreeWidgetItem(arbol, QStringList{"Otra"});
   new QTreeWidgetItem(otra, QStringList{"Hoja"});
-  Util::PonIconoNodo(carpeta, 7);
-  Util::PonIconoNodo(otra, 3);
+  UtilUi::PonIconoNodo(carpeta, 7);
+  UtilUi::PonIconoNodo(otra, 3);
   carpeta->setExpanded(true);
   otra->setExpanded(true);
   carpeta->setExpanded(false);
   otra->setExpanded(false);
-  EXPECT_EQ(Util::DameIconoNodo(carpeta), 8);
+  EXPECT_EQ(UtilUi::DameIconoNodo(carpeta), 8);
   // A node whose picture is not 7 keeps it.
-  EXPECT_EQ(Util::DameIconoNodo(otra), 3);
+  EXPECT_EQ(UtilUi::DameIconoNodo(otra), 3);
   carpeta->setExpanded(true);
-  EXPECT_EQ(Util::DameIconoNodo(carpeta), 7);
+  EXPECT_EQ(UtilUi::DameIconoNodo(carpeta), 7);
 }
 
 }  // namespace

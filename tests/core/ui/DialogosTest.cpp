@@ -76,13 +76,13 @@ TEST(DialogosQt, NodeIconSetsOneIndexForBothImages) {
   aplicacion();
   QPixmap rojo(8, 8);
   rojo.fill(Qt::red);
-  Util::ImagenesNodos() = {QIcon(), QIcon(rojo)};
+  UtilUi::ImagenesNodos() = {QIcon(), QIcon(rojo)};
   QTreeWidgetItem nodo;
-  Util::PonIconoNodo(&nodo, 1);
-  EXPECT_EQ(Util::DameIconoNodo(&nodo), 1);
+  UtilUi::PonIconoNodo(&nodo, 1);
+  EXPECT_EQ(UtilUi::DameIconoNodo(&nodo), 1);
   EXPECT_FALSE(nodo.icon(0).isNull());
-  Util::PonIconoNodo(&nodo, 7);
-  EXPECT_EQ(Util::DameIconoNodo(&nodo), 7);
+  UtilUi::PonIconoNodo(&nodo, 7);
+  EXPECT_EQ(UtilUi::DameIconoNodo(&nodo), 7);
   EXPECT_TRUE(nodo.icon(0).isNull());
-  Util::ImagenesNodos().clear();
+  UtilUi::ImagenesNodos().clear();
 }

@@ -122,13 +122,13 @@ TEST_F(VentanaAsignar, TreeShowsFloorsSpacesAndConditionsWithTheirImages) {
   EXPECT_EQ(hijos(nodoPlanta(0)), QStringList({"E1", "E2"}));
   EXPECT_EQ(ventana->nodoCondiciones->text(0), "Condiciones operacionales");
   EXPECT_EQ(hijos(ventana->nodoCondiciones), QStringList({"Oficina"}));
-  EXPECT_EQ(Util::DameIconoNodo(nodoEdificio()), 15);
-  EXPECT_EQ(Util::DameIconoNodo(nodoPlanta(0)), 0);
-  EXPECT_EQ(Util::DameIconoNodo(nodoPlanta(1)), 19);
-  EXPECT_EQ(Util::DameIconoNodo(nodoEspacio(0, 0)), 1);
-  EXPECT_EQ(Util::DameIconoNodo(nodoEspacio(1, 0)), 18);  // through its floor
-  EXPECT_EQ(Util::DameIconoNodo(ventana->nodoCondiciones), 7);
-  EXPECT_EQ(Util::DameIconoNodo(ventana->nodoCondiciones->child(0)), 20);
+  EXPECT_EQ(UtilUi::DameIconoNodo(nodoEdificio()), 15);
+  EXPECT_EQ(UtilUi::DameIconoNodo(nodoPlanta(0)), 0);
+  EXPECT_EQ(UtilUi::DameIconoNodo(nodoPlanta(1)), 19);
+  EXPECT_EQ(UtilUi::DameIconoNodo(nodoEspacio(0, 0)), 1);
+  EXPECT_EQ(UtilUi::DameIconoNodo(nodoEspacio(1, 0)), 18);  // through its floor
+  EXPECT_EQ(UtilUi::DameIconoNodo(ventana->nodoCondiciones), 7);
+  EXPECT_EQ(UtilUi::DameIconoNodo(ventana->nodoCondiciones->child(0)), 20);
   EXPECT_TRUE(nodoPlanta(1)->isExpanded());
 }
 
@@ -147,7 +147,7 @@ TEST_F(VentanaAsignar, ANodeShowsItsConditionOrATemporaryOneAndFloorsHideThePage
   EXPECT_EQ(ventana->cbHorarioO->currentText(), "");  // "Ninguno" is no item
   EXPECT_TRUE(ventana->rbMultizona->isChecked());
   EXPECT_FALSE(ventana->modificado);
-  EXPECT_EQ(Util::DameIconoNodo(nodoEspacio(0, 0)), 1);
+  EXPECT_EQ(UtilUi::DameIconoNodo(nodoEspacio(0, 0)), 1);
   EXPECT_EQ(programa->NumeroHijos(), 1);
 
   // The space's own condition is "Ninguno": the building's is shown.
@@ -159,7 +159,7 @@ TEST_F(VentanaAsignar, ANodeShowsItsConditionOrATemporaryOneAndFloorsHideThePage
   EXPECT_EQ(ventana->edPeso->text(), "25.00");
   EXPECT_TRUE(ventana->rbNoAcondicionado->isChecked());
   EXPECT_FALSE(ventana->rbMultizona->isEnabled());
-  EXPECT_EQ(Util::DameIconoNodo(nodoEspacio(0, 1)), 18);
+  EXPECT_EQ(UtilUi::DameIconoNodo(nodoEspacio(0, 1)), 18);
 
   oficina->cargaPunta = "CONDITIONED-TI";
   selecciona(nodoEdificio());
@@ -188,11 +188,11 @@ TEST_F(VentanaAsignar, ANewNameAcceptedOnASpaceCreatesThatConditionAndAssignsIt)
   EXPECT_EQ(programa->NumeroHijos(), 1);
   EXPECT_EQ(aula->tipoEspacio, "No acondicionado");
   EXPECT_EQ(hijos(ventana->nodoCondiciones), QStringList({"Aula"}));
-  EXPECT_EQ(Util::DameIconoNodo(ventana->nodoCondiciones->child(0)), 20);
+  EXPECT_EQ(UtilUi::DameIconoNodo(ventana->nodoCondiciones->child(0)), 20);
   EXPECT_EQ(texto(e1, "SistemaCondiciones"), "Aula");
   EXPECT_EQ(texto(e1, "SistemaCondiciones"), "Aula");
   EXPECT_EQ(texto(e1, "TipoEspacio"), "No acondicionado");
-  EXPECT_EQ(Util::DameIconoNodo(nodoEspacio(0, 0)), 18);
+  EXPECT_EQ(UtilUi::DameIconoNodo(nodoEspacio(0, 0)), 18);
   EXPECT_TRUE(cambiado());
   EXPECT_FALSE(ventana->modificado);
   EXPECT_TRUE(sumidero_->mensajes.empty());

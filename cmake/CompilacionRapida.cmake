@@ -1,0 +1,134 @@
+# How the build is kept cheap: unity builds, precompiled headers shared between targets
+# of the same kind, less debug information, a faster linker and no unused shared
+# libraries in the executables. None of it changes the generated code: the -O level and
+# the floating-point flags stay those of the build type.
+#
+#   SUITE_UNITY           several sources of a target compiled as one (ON)
+#   SUITE_UNITY_BATCH     sources per unity file (8)
+#   SUITE_PCH             shared precompiled headers (ON; OFF with clang)
+#   SUITE_DEBUG_INFO      full | lines | none: -g, -g1 or -g0 in RelWithDebInfo (lines;
+#                         full in the sanitizer and fuzz builds, whose reports need it)
+#   SUITE_LINKER          mold | lld | default (the fastest found)
+#
+# A source that cannot join its neighbours (file-local names it must keep, its own
+# compile options) is left out of its unity file with
+#   set_source_files_properties(X.cpp PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
+# and a whole target with set_target_properties(T PROPERTIES UNITY_BUILD OFF).
+
+option(SUITE_UNITY "Compile several sources of a target as one" ON)
+set(SUITE_UNITY_BATCH 8 CACHE STRING "Sources per unity file")
+if(SUITE_UNITY)
+  find_package(Python3 REQUIRED COMPONENTS Interpreter)
+  set(_SUITE_GRUPOS_UNIDAD ${CMAKE_CURRENT_LIST_DIR}/grupos-unidad.py)
+endif()
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+  set(_pch_defecto ON)
+else()
+  # clang refuses a precompiled header made with other definitions; its builds are few.
+  set(_pch_defecto OFF)
+endif()
+option(SUITE_PCH "Shared precompiled headers" ${_pch_defecto})
+
+if(SUITE_SANITIZE OR SUITE_FUZZ)
+  set(_depuracion_defecto full)
+else()
+  set(_depuracion_defecto lines)
+endif()
+set(SUITE_DEBUG_INFO ${_depuracion_defecto} CACHE STRING "Debug information: full, lines or none")
+set_property(CACHE SUITE_DEBUG_INFO PROPERTY STRINGS full lines none)
+# Appended after the build type's -g, so it wins; debug information never changes the code.
+if(SUITE_DEBUG_INFO STREQUAL "lines")
+  add_compile_options($<$<CONFIG:RelWithDebInfo,Debug>:-g1>)
+elseif(SUITE_DEBUG_INFO STREQUAL "none")
+  add_compile_options($<$<CONFIG:RelWithDebInfo,Debug>:-g0>)
+elseif(NOT SUITE_DEBUG_INFO STREQUAL "full")
+  message(FATAL_ERROR "SUITE_DEBUG_INFO is full, lines or none, not '${SUITE_DEBUG_INFO}'")
+endif()
+
+if(NOT DEFINED SUITE_LINKER)
+  find_program(_mold NAMES ld.mold)
+  find_program(_lld NAMES ld.lld)
+  if(_mold)
+    set(_enlazador mold)
+  elseif(_lld)
+    set(_enlazador lld)
+  else()
+    set(_enlazador default)
+  endif()
+  set(SUITE_LINKER ${_enlazador} CACHE STRING "Linker: mold, lld or default")
+endif()
+if(NOT SUITE_LINKER STREQUAL "default")
+  add_link_options(-fuse-ld=${SUITE_LINKER})
+endif()
+# A program or test loads only the shared libraries it calls: each test case is its own
+# process, so every library left out is start-up time saved thousands of times.
+add_link_options(LINKER:--as-needed)
+
+# The headers every target of a kind parses: compiled once, used by all of that kind.
+set(_pch_std <algorithm> <array> <cmath> <cstdint> <cstdio> <cstdlib> <cstring> <filesystem>
+    <fstream> <functional> <map> <memory> <set> <sstream> <string> <string_view> <utility> <vector>)
+
+# suite_compilacion_rapida(<target> <pch host>): the unity build and the host's shared
+# precompiled header for one of the suite's libraries or test executables.
+# Call it once the target has its sources: grupos-unidad.py groups them so that no two of
+# a unity file declare the same file-local name (sources added later compile alone).
+function(suite_compilacion_rapida name anfitrion)
+  if(SUITE_UNITY)
+    get_target_property(_fuentes ${name} SOURCES)
+    set(_cpp "")
+    foreach(_f IN LISTS _fuentes)
+      get_filename_component(_abs ${_f} ABSOLUTE BASE_DIR ${CMAKE_CURRENT_SOURCE_DIR})
+      string(FIND "${_abs}" "${PROJECT_BINARY_DIR}/" _generado)
+      if(_abs MATCHES "\\.cpp$" AND NOT _generado EQUAL 0)
+        list(APPEND _cpp ${_abs})
+      endif()
+    endforeach()
+    if(_cpp)
+      execute_process(COMMAND ${Python3_EXECUTABLE} ${_SUITE_GRUPOS_UNIDAD} ${SUITE_UNITY_BATCH} ${_cpp}
+                      OUTPUT_VARIABLE _grupos RESULT_VARIABLE _rc)
+      if(NOT _rc EQUAL 0)
+        message(FATAL_ERROR "${name}: grupos-unidad.py failed (${_rc})")
+      endif()
+      string(STRIP "${_grupos}" _grupos)
+      string(REPLACE "\n" ";" _grupos "${_grupos}")
+      foreach(_f _g IN ZIP_LISTS _cpp _grupos)
+        set_property(SOURCE ${_f} PROPERTY UNITY_GROUP ${name}_${_g})
+      endforeach()
+      set_target_properties(${name} PROPERTIES UNITY_BUILD ON UNITY_BUILD_MODE GROUP)
+      set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${_SUITE_GRUPOS_UNIDAD})
+    endif()
+  endif()
+  if(SUITE_UNITY AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    # A type of a source's anonymous namespace is no less file-local in a unity file.
+    target_compile_options(${name} PRIVATE $<$<COMPILE_LANGUAGE:CXX>:-Wno-subobject-linkage>)
+  endif()
+  if(SUITE_PCH)
+    target_precompile_headers(${name} REUSE_FROM ${anfitrion})
+    get_target_property(_tipo ${name} TYPE)
+    if(_tipo STREQUAL "EXECUTABLE")
+      # Qt asks its users for -fPIC; an executable otherwise gets -fPIE: one setting for
+      # all, or the shared header is refused.
+      target_compile_options(${name} PRIVATE -fPIC)
+    endif()
+  endif()
+endfunction()
+
+# Hosts of the shared headers: compiled with the flags of their kind (-fPIC libraries,
+# -fPIE executables), or the compiler refuses to use them.
+if(SUITE_PCH)
+  add_compile_options($<$<COMPILE_LANGUAGE:CXX>:-Winvalid-pch>)
+  set(_dir_pch ${PROJECT_BINARY_DIR}/pch)
+  file(WRITE ${_dir_pch}/vacio.cpp.in "// The host of a shared precompiled header.\n")
+  configure_file(${_dir_pch}/vacio.cpp.in ${_dir_pch}/vacio.cpp COPYONLY)
+  file(WRITE ${_dir_pch}/principal.cpp.in "int main() { return 0; }\n")
+  configure_file(${_dir_pch}/principal.cpp.in ${_dir_pch}/principal.cpp COPYONLY)
+
+  add_library(suite_pch_bibliotecas STATIC ${_dir_pch}/vacio.cpp)
+  target_precompile_headers(suite_pch_bibliotecas PRIVATE ${_pch_std})
+
+  add_executable(suite_pch_pruebas ${_dir_pch}/principal.cpp)
+  target_link_libraries(suite_pch_pruebas PRIVATE GTest::gtest)
+  target_compile_options(suite_pch_pruebas PRIVATE -fPIC)
+  target_precompile_headers(suite_pch_pruebas PRIVATE ${_pch_std} <gtest/gtest.h>
+                            ${PROJECT_SOURCE_DIR}/tests/support/TrabajoPrueba.h)
+endif()
