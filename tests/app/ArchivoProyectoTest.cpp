@@ -424,11 +424,11 @@ TEST_F(ArchivoProyectoTest, LosDatosQueFaltanOSonImposiblesSeRechazanAlAbrir) {
   ASSERT_EQ(sumidero_->mensajes.size(), 1u);
   const std::string& m = sumidero_->mensajes[0].texto;
   EXPECT_EQ(m.rfind("El proyecto " + ruta + " no se puede calcular", 0), 0u) << m;
-  EXPECT_NE(m.find(ruta + ", l\xC3\xADnea 239, objeto \"F02 Fachada SATE sobre ladrillo\": MATERIAL = "
+  EXPECT_NE(m.find(ruta + ", l\xC3\xADnea 248, objeto \"F02 Fachada SATE sobre ladrillo\": MATERIAL = "
                    "\"Mortero de cementX\": no hay ning\xC3\xBAn material (MATERIAL) con ese nombre ni en el "
                    "proyecto ni en el cat\xC3\xA1logo de la instalaci\xC3\xB3n.\n"),
             std::string::npos) << m;
-  EXPECT_NE(m.find(ruta + ", l\xC3\xADnea 240, objeto \"F02 Fachada SATE sobre ladrillo\": THICKNESS: el espesor "
+  EXPECT_NE(m.find(ruta + ", l\xC3\xADnea 249, objeto \"F02 Fachada SATE sobre ladrillo\": THICKNESS: el espesor "
                    "-0.04 de la capa 2 (Poliestireno expandido EPS) debe ser mayor que 0 m.\n"),
             std::string::npos) << m;
   EXPECT_FALSE(fs::exists(dir_ + "datos/NewBDL.inp"));
