@@ -291,6 +291,7 @@ void ProgramaPrincipal::FormDestroy() {
 }
 
 void ProgramaPrincipal::LimpiaModelo() {
+  defectosLeidos_.clear();
   Editor3D* editor = subsistemas::DameEditor3D();
   if (edificio) {
     edificio->Limpia();

@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 class BaseDatosSQLite;
@@ -332,6 +333,11 @@ class ProgramaPrincipal {
   // file could not be read or some block of it could not be loaded (the check log says
   // which); the model then holds what could be read.
   bool LeeProyecto(const std::string& fichero, bool conBaseDatos);
+  // After a read: every element the project's walls, windows, spaces and library elements
+  // name is found, and every value with a physical range is inside it. The message that
+  // refuses the project (one line for each fault, with file, line, element and field),
+  // empty when there is none; absent values that took their defaults go to the check log.
+  std::string CompruebaDatosLeidos(const std::string& fichero);
 
   // Told as each step of a calculation starts (the descriptions written, each child
   // program with its tokens, the results read); a run without a display prints it.
@@ -432,6 +438,11 @@ class ProgramaPrincipal {
   std::string rutaAbiertaFallida_;
   // The last open refused its file as no project (the open project was kept).
   bool aperturaRechazada_ = false;
+  // The faults of the last read's data (CompruebaDatosLeidos); empty when it had none.
+  std::string datosNoValidos_;
+  // The values the project file left out that took their defaults (kind, check-log
+  // line): the check log tells them again each time it starts anew for this project.
+  std::vector<std::pair<int, std::string>> defectosLeidos_;
   // The check-log lines of the elements the last read renamed (Windows-1252).
   std::vector<std::string> renombrados_;
   void EstadoResultados(bool leidos);

@@ -313,6 +313,12 @@ bool ProgramaPrincipal::AbrirProyecto(const std::string& nombre) {
     leido = false;
   }
   ventana_.MuestraCargando(false);
+  if (!leido && !datosNoValidos_.empty()) {
+    // A project that names what no library holds, or carries impossible values, is
+    // refused before anything is written or calculated.
+    mensajes::muestra(datosNoValidos_, "Error", mensajes::Icono::Error);
+    aperturaRechazada_ = true;
+  }
   if (!leido) {
     // What a failed read left is not the file: it is emptied and untitled, so no save
     // can write a partial project over the file that failed.

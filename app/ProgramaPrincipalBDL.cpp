@@ -168,6 +168,7 @@ bool ProgramaPrincipal::EscribeDescripcion(const std::string& ruta, unsigned cha
                       : ruta == Directorios::DameInstancia()->DameRutaDatos("NewBDL.inp") ? Forma::Motor
                                                                                            : Forma::Proyecto;
   FicheroLog::DameInstancia()->Inicializa();
+  for (const auto& [tipo, texto] : defectosLeidos_) FicheroLog::DameInstancia()->AnadeError(tipo, texto);
   BloquesDescripcion* bloques = subsistemas::DameBloquesDescripcion();
   std::ostringstream s;
 

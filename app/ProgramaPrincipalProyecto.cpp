@@ -290,6 +290,8 @@ bool ProgramaPrincipal::LeeProyecto(const std::string& fichero, bool conBaseDato
 
   // 1-4.
   renombrados_.clear();
+  datosNoValidos_.clear();
+  defectosLeidos_.clear();
   LimpiaModelo();
   log->Inicializa();
   Cambios::DameInstancia()->Inicializa();
@@ -604,7 +606,9 @@ bool ProgramaPrincipal::LeeProyecto(const std::string& fichero, bool conBaseDato
     if (otros) otros->LeeCapacidades(l, bd);
   }
 
-  // 24.
+  // 24. Nothing named but missing, nothing impossible.
+  datosNoValidos_ = CompruebaDatosLeidos(fichero);
+  if (!datosNoValidos_.empty()) todoCargado = false;
   bombea();
   lectorActual = nullptr;
   lector.reset();

@@ -224,7 +224,10 @@ void Edificio::ClasificaPuente(int indice) {
     LeerBDL propio(*principal, "THERMAL-BRIDGE", f.nombre);
     if (propio.DameTexto()) {
       propio.LeeReal("TTL =", ttl);
-      if (propio.LeeReal("FRSI =", frsi) != 0) propio.LeeReal("EFE =", frsi);
+      if (propio.LeeReal("FRSI =", frsi) == 0)
+        propio.CompruebaRango("FRSI", frsi, 0.0, 1.0, "el factor fRsi va de 0 a 1");
+      else if (propio.LeeReal("EFE =", frsi) == 0)
+        propio.CompruebaRango("EFE", frsi, 0.0, 1.0, "el factor fRsi va de 0 a 1");
     }
   }
   c.PonPuenteTermico(fila, ttl, frsi, f.nombre);

@@ -415,9 +415,10 @@ float LeerBDL::item(size_t desde, size_t hasta, std::string_view clave, bool* de
 void LeerBDL::CompruebaRango(std::string_view clave, double valor, double minimo, double maximo,
                              std::string_view que, bool abierto) const {
   if (std::isfinite(valor) && (abierto ? valor > minimo : valor >= minimo) && valor <= maximo) return;
-  // the value as written, when the text holds it
+  // the value as written, when the text holds it (a list's item is given by its value)
   const size_t v = valorDe(clave);
-  const std::string escrito = v == npos ? numeroc::formato("%g", valor) : std::string(palabraEn(texto_, v));
+  std::string escrito = v == npos ? numeroc::formato("%g", valor) : std::string(palabraEn(texto_, v));
+  if (escrito.empty() || escrito[0] == '(') escrito = numeroc::formato("%g", valor);
   ValorNoValido(clave, escrito, que);
 }
 
@@ -463,8 +464,11 @@ std::string LeerBDL::LugarClave(std::string_view clave) const {
 
 void LeerBDL::ValorNoValido(std::string_view clave, std::string_view valor, std::string_view que) const {
   std::string c(recorta(clave));
-  Global2::FallaFatal(LugarClave(clave) + ": " + c + " = " + std::string(valor) + ": " + texto1252::desdeUtf8(que) +
-                          "\n",
+  // The line of the value itself: a key found inside another line's value ("TYPE =
+  // SHADING-COEF") reads the value of the line after it.
+  const size_t v = valorDe(clave);
+  Global2::FallaFatal((v == npos ? LugarClave(clave) : lugarObjeto(v)) + ": " + c + " = " + std::string(valor) + ": " +
+                          texto1252::desdeUtf8(que) + "\n",
                       3);
 }
 

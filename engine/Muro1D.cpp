@@ -235,7 +235,8 @@ void Muro1D::leeMuro(const std::string& nombreMuro, const std::vector<std::strin
   std::string tipoConstruccion;
   entorno::comprobar(construccion.LeeCadena(" TYPE ", tipoConstruccion) == 0, malDefinida);
 
-  muro->LeeReal(" ABSORPTANCE ", absortanciaA);
+  if (muro->LeeReal(" ABSORPTANCE ", absortanciaA) == 0)
+    muro->CompruebaRango(" ABSORPTANCE ", absortanciaA, 0.0, 1.0, "la absortividad va de 0 a 1");
   if (Global2* g = Global2::DameInstancia())
     if (muro->LeeCadena("ABSORPTANCE-FUNCTION", palabra) == 0)
       funcionAbsortancia = g->BuscaFuncion(palabra);
@@ -355,7 +356,9 @@ void Muro1D::leeMateriales(const LeerBDL& construccion, const LeerBDL& bdl,
   for (int j = 0; j < numeroCapas; ++j) {
     const std::string& nm = nombresMateriales[j];
     LeerBDL material(bdl, "MATERIAL", nm);
-    entorno::comprobar(material.DameTexto() != nullptr, noSeEncuentra(nm));
+    if (!material.DameTexto())
+      entorno::comprobar(false, capas.LugarClave("MATERIAL") + ": MATERIAL = " + nm +
+                                    texto1252::desdeUtf8(": no hay ningún material (MATERIAL) con ese nombre"));
     std::string tipoMaterial;
     material.LeeCadena("TYPE", tipoMaterial);
     if (tipoMaterial == "PROPERTIES") {
@@ -398,10 +401,13 @@ void Muro1D::leeMateriales(const LeerBDL& construccion, const LeerBDL& bdl,
   }
 
   std::vector<float> espesores;
-  if (reglas.espesoresSimples)
-    capas.LeeListaReales("THICKNESS", espesores);
-  else
-    capas.LeeListaRealesDefecto("THICKNESS", espesores);
+  const int dados = reglas.espesoresSimples ? capas.LeeListaReales("THICKNESS", espesores)
+                                            : capas.LeeListaRealesDefecto("THICKNESS", espesores);
+  // A list of another length leaves layers without a thickness, or thicknesses without a layer.
+  if (dados >= 0 && static_cast<int>(espesores.size()) != numeroCapas)
+    entorno::comprobar(false, capas.LugarClave("THICKNESS") + ": THICKNESS da " + std::to_string(espesores.size()) +
+                                  " espesores y MATERIAL " + std::to_string(numeroCapas) +
+                                  " materiales: cada capa lleva un espesor");
   for (int j = 0; j < numeroCapas && j < static_cast<int>(espesores.size()); ++j) {
     espesorDado[j] = espesores[j];
     if (espesores[j] != -1.0f)

@@ -127,8 +127,12 @@ void Ventana::leeDescripcion() {
 
   float anchoMarco = v.frameWidth, absMarco = v.frameAbs, condMarco = v.frameConduct;
   if (w.LeeReal("FRAME-WIDTH", anchoMarco) == 0) {
-    w.LeeReal("FRAME-ABS", absMarco);
-    w.LeeReal("FRAME-CONDUCT", condMarco);
+    w.CompruebaRango("FRAME-WIDTH", anchoMarco, 0.0, 1000.0, "el ancho del marco va de 0 a 1000 m");
+    if (w.LeeReal("FRAME-ABS", absMarco) == 0)
+      w.CompruebaRango("FRAME-ABS", absMarco, 0.0, 1.0, "la absortividad del marco va de 0 a 1");
+    if (w.LeeReal("FRAME-CONDUCT", condMarco) == 0)
+      w.CompruebaRango("FRAME-CONDUCT", condMarco, 0.0, 1000.0,
+                       "la transmitancia del marco va de más de 0 a 1000 W/m2K", true);
   }
   marco = std::make_unique<Marco>(condMarco, absMarco, anchoMarco);
 
@@ -150,10 +154,14 @@ void Ventana::leeDescripcion() {
   } else {
     float sc = 0.0f, scV = 0.0f, conductancia = 0.0f;
     entorno::comprobar(gt.LeeReal("SHADING-COEF ", sc) == 0, "GLASS-TYPE mal definido falta SHADING-COEF");
+    gt.CompruebaRango("SHADING-COEF ", sc, 0.0, 1.0, "el factor solar va de 0 a 1");
     scV = sc;
-    gt.LeeReal("SHADING-COEF-SUMMER", scV);
+    if (gt.LeeReal("SHADING-COEF-SUMMER", scV) == 0)
+      gt.CompruebaRango("SHADING-COEF-SUMMER", scV, 0.0, 1.0, "el factor solar va de 0 a 1");
     entorno::comprobar(gt.LeeReal("GLASS-CONDUCTANCE", conductancia) == 0,
                        "GLASS-TYPE mal definido falta GLASS-CONDUCTANCE");
+    gt.CompruebaRango("GLASS-CONDUCTANCE", conductancia, 0.0, 1000.0,
+                      "la transmitancia del vidrio va de más de 0 a 1000 W/m2K", true);
     vidrio = std::make_unique<VidrioSimple>(sc, scV, conductancia, inclinacion, valorExteriorConv,
                                             valorExteriorRad);
   }

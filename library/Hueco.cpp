@@ -80,6 +80,14 @@ ObjetoBase* Hueco::Busca(Contenedor* catalogo, const std::string& n) {
   return nullptr;
 }
 
+std::vector<std::pair<std::string, std::string>> Hueco::ElementosNoEncontrados() const {
+  std::vector<std::pair<std::string, std::string>> faltan;
+  if (!sinNombre(acristalamiento) && acristalamiento != "Otro" && !Busca(AcristalamientosPropios(), acristalamiento))
+    faltan.emplace_back("GLASS-TYPE", acristalamiento);
+  if (!sinNombre(marco) && marco != "Otro" && !Busca(MarcosPropios(), marco)) faltan.emplace_back("NAME-FRAME", marco);
+  return faltan;
+}
+
 void Hueco::PonCatalogosHueco(Contenedor* marcos, Contenedor* acristalamientos) {
   catalogoMarcos = marcos;
   catalogoAcristalamientos = acristalamientos;
@@ -91,22 +99,23 @@ void Hueco::CompletaAcristalamientoYMarco(const std::string& nombreMarco, const 
   const int t = TipoLista();
   if (t < 0) return;
   const auto k = static_cast<std::uint8_t>(t);
-  // "Ninguno" and an empty name name nothing: no element is made up for them.
+  // "Ninguno" and an empty name name nothing, and a name that no catalogue holds is left
+  // missing: no element is made up for them ("Otro" is the opening's own).
   if (!sinNombre(nombreAcristalamiento)) {
     Contenedor* propios = bdAcristalamientos::DameLista(k);
-    if (propios && !Busca(propios, nombreAcristalamiento)) {
+    ObjetoBase* fuente = Busca(CatalogoAcristalamientos(), nombreAcristalamiento);
+    if (propios && !Busca(propios, nombreAcristalamiento) && (fuente || nombreAcristalamiento == "Otro")) {
       const std::string nuevo = propios->CreaHijoConNombre(nombreAcristalamiento, 10, false);
       ObjetoBase* creado = Busca(propios, nuevo);
-      ObjetoBase* fuente = Busca(CatalogoAcristalamientos(), nombreAcristalamiento);
       if (creado && fuente && fuente != creado) creado->Copia(fuente);
     }
   }
   if (!sinNombre(nombreMarco)) {
     Contenedor* propios = bdMarcos::DameLista(k);
-    if (propios && !Busca(propios, nombreMarco)) {
+    ObjetoBase* fuente = Busca(CatalogoMarcos(), nombreMarco);
+    if (propios && !Busca(propios, nombreMarco) && (fuente || nombreMarco == "Otro")) {
       const std::string nuevo = propios->CreaHijoConNombre(nombreMarco, 11, false);
       ObjetoBase* creado = Busca(propios, nuevo);
-      ObjetoBase* fuente = Busca(CatalogoMarcos(), nombreMarco);
       if (creado && fuente && fuente != creado) creado->Copia(fuente);
     }
   }

@@ -1,4 +1,6 @@
 #pragma once
+#include <utility>
+#include <vector>
 // An opening of the library: the glazing and the frame a window or door is built of,
 // the frame's share of the area, the air permeability and whether it is a door. It
 // finds its glazing and frame by name in the catalogues of its own list kind.
@@ -54,6 +56,10 @@ class Hueco : public ObjetoBase {
   // True when the opening's glazing, found by full name in the program's glazings, may
   // not be changed.
   bool VidrioNoModificable();
+
+  // The opening's glazing and frame that its own list kind's catalogues lack, as pairs of
+  // the file key and the name ("Ninguno", an empty name and "Otro" name nothing there).
+  std::vector<std::pair<std::string, std::string>> ElementosNoEncontrados() const;
 
  private:
   void PonNombre(const std::string& texto);

@@ -110,11 +110,13 @@ void Layers::CompruebaMateriales() {
   Contenedor* catalogo = catalogoMateriales && bdLibreria::EstaViva(catalogoMateriales) ? catalogoMateriales : nullptr;
   for (const std::string& entrada : listaMateriales) {
     if (BuscaMaterial(propios, entrada, false)) continue;
+    // A material that no catalogue holds stays missing: made-up values would be
+    // calculated as if they were the user's.
+    ObjetoBase* fuente = catalogo && catalogo != propios ? BuscaMaterial(catalogo, entrada, true) : nullptr;
+    if (!fuente) continue;
     const std::string nuevo = propios->CreaHijoConNombre(entrada, bdMateriales::kTipoElemento, false);
     ObjetoBase* creado = propios->BuscaPorNombre(nuevo);
     if (!creado || creado == propios) continue;
-    ObjetoBase* fuente = catalogo && catalogo != propios ? BuscaMaterial(catalogo, entrada, true) : nullptr;
-    if (!fuente) continue;
     creado->Copia(fuente);
     // The copy takes the source's name; it must not duplicate another material's.
     for (int i = 0; i < propios->NumeroHijos(); ++i) {
@@ -125,6 +127,21 @@ void Layers::CompruebaMateriales() {
       }
     }
   }
+}
+
+ListaCadenas Layers::MaterialesNoEncontrados() const {
+  ListaCadenas faltan;
+  Contenedor* propios = MaterialesPropios();
+  if (!propios) propios = Catalogo();
+  for (const std::string& entrada : listaMateriales)
+    if (!BuscaMaterial(propios, entrada, false)) faltan.push_back(entrada);
+  return faltan;
+}
+
+std::vector<double> Layers::Espesores() const {
+  std::vector<double> v;
+  for (const std::string& e : listaEspesores) v.push_back(numero(e));
+  return v;
 }
 
 void Layers::MarcaMateriales(bool valor) {
@@ -221,6 +238,7 @@ void Layers::LeeBDL(LeerBDL& l) {
   LeeListaCadenas(&l, "MATERIAL ", listaMateriales, e);
   std::vector<double> espesores;
   const int n = l.LeeListaReales("THICKNESS ", espesores);
+  espesoresLeidos = n < 0 ? -1 : static_cast<int>(espesores.size());
   bool malos = false;
   for (int i = 0; i < n && static_cast<size_t>(i) < espesores.size() && listaEspesores.size() < listaMateriales.size();
        ++i) {

@@ -1,4 +1,5 @@
 #pragma once
+#include <vector>
 // A closure: an opaque construction (wall, roof or floor build-up) as an ordered list
 // of layers, each a material of the materials catalogue and its thickness in metres.
 // In memory each layer names its material by full name; files name it by object name.
@@ -49,8 +50,15 @@ class Layers : public ObjetoBase {
   // Rewrites the list towards object names (false) or full names (true) in the
   // materials catalogue of the closure's own list kind.
   void TraduceNombresMateriales(ListaCadenas& lista, bool haciaNombreCompleto);
-  // Every layer's material exists in the closure's own materials catalogue afterwards.
+  // Every layer's material found in the catalogue is copied into the closure's own
+  // materials catalogue; a material found nowhere is not made up.
   void CompruebaMateriales();
+  // The layers' materials that the closure's own materials catalogue lacks.
+  ListaCadenas MaterialesNoEncontrados() const;
+  // How many thicknesses the file's THICKNESS list held; -1 when the block had none.
+  int EspesoresLeidos() const { return espesoresLeidos; }
+  // Each layer's thickness in metres, as its entry reads.
+  std::vector<double> Espesores() const;
 
  private:
   void PonNombre(const std::string& texto);
@@ -76,6 +84,7 @@ class Layers : public ObjetoBase {
   int estadoNuMateriales = estadovalor::kPorDefecto;
   std::string materiaNueva;
   ListaCadenas listaEspesores;
+  int espesoresLeidos = -1;
   float ifr = 0;
   int estadoIfr = estadovalor::kPorDefecto;
   Contenedor* catalogoMateriales = nullptr;  // not owned

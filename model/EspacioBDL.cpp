@@ -99,6 +99,14 @@ void Espacio::CorrigeCondicionObsoleta() {
     if (n == actual) return;
 
   const std::string tipoEdificio = textoDe(DameEdificio(), "Tipo edificio");
+  // A name the installation's conditions lack is kept, and the open refuses it: no other
+  // condition stands in for a missing one. A space that cannot be lived in has one
+  // condition whatever its label (the engine's input names it "No habitable"), and the
+  // retired "Baja carga interna" has a known successor.
+  const bool sucesorConocido =
+      tipoEspacio == "No habitable" || (tipoEdificio == "Terciario" && condicion == "Baja carga interna");
+  // (An installation without conditions for its language keeps the replacement.)
+  if (!sinCondicion(actual) && !sucesorConocido && !nombres.empty()) return;
   std::string nueva;
   if (tipoEdificio != "Terciario") {
     if (tipoEspacio == "No acondicionado" || tipoEspacio == "Acondicionado") {

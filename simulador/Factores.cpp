@@ -79,6 +79,7 @@ Factor Factor::Lee(const pugi::xml_node& e) {
   if (n != 1 && n != 2 && n != 3) throw ErrorSimulacion(quien, "el número de variables ha de ser 1, 2 o 3");
   f.variables_ = static_cast<int>(n);
   const auto v = static_cast<size_t>(f.variables_);
+  for (size_t k = 1; k <= v; ++k) f.nombres_.push_back(e.child_value(("nombreVI_" + std::to_string(k)).c_str()));
   if (f.curva_) {
     f.coeficientes_ = ListaNumeros(hijo(e, "coeficientes", quien), ';', quien);
     if (f.coeficientes_.empty()) throw ErrorSimulacion(quien, "la curva no tiene coeficientes");

@@ -19,6 +19,8 @@ class Factor {
 
   const std::string& Nombre() const { return nombre_; }
   int Variables() const { return variables_; }
+  // The name the factor gives its variable k (from 0); empty when it gives none.
+  const std::string& NombreVariable(size_t k) const { return nombres_[k]; }
   // The multiplier at the given values of the independent variables (as many as
   // Variables()).
   double Evalua(std::span<const double> x) const;
@@ -26,6 +28,7 @@ class Factor {
  private:
   std::string nombre_;
   int variables_ = 1;
+  std::vector<std::string> nombres_;
   bool curva_ = false;
   // Curve: coefficient of each term; exponents of every term but the first (the
   // constant), variable by variable; the variables' limits (used when min < max).

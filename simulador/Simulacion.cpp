@@ -1,6 +1,7 @@
 #include "simulador/Simulacion.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <memory>
 #include <set>
@@ -27,10 +28,44 @@ constexpr double kUmbralNoCubierta = 1e-6;
 
 struct Condiciones {
   double seca = 0;        // outdoor dry-bulb, °C
+  double humeda = 0;      // outdoor wet-bulb, °C
   double humedaZona = 0;  // zone wet-bulb, °C
   double zona = 0;        // zone air, °C
   double impulsion = 0;   // water supply, °C
 };
+
+// What a factor's variable name says it is, by the words such names are made of; -1 for a
+// name that says nothing (then the role's order holds).
+enum Magnitud { kSeca, kHumeda, kHumedaZona, kZona, kImpulsion, kCarga };
+
+int magnitud(std::string nombre) {
+  for (char& ch : nombre) ch = char(std::tolower(static_cast<unsigned char>(ch)));
+  auto tiene = [&](const char* palabra) { return nombre.find(palabra) != std::string::npos; };
+  if (tiene("fcp") || tiene("plr") || tiene("carga") || tiene("parcial")) return kCarga;
+  const bool humeda = tiene("hum") || tiene("h\xC3\xBAm") || tiene("h\xC3\x9Am") || tiene("bh") || tiene("wb");
+  if (tiene("ext")) return humeda ? kHumeda : kSeca;
+  if (tiene("imp") || tiene("agua")) return kImpulsion;
+  if (humeda) return kHumedaZona;
+  if (tiene("int") || tiene("zona") || tiene("local")) return kZona;
+  return -1;
+}
+
+double valorDe(int m, const Condiciones& c, double plr) {
+  switch (m) {
+    case kSeca:
+      return c.seca;
+    case kHumeda:
+      return c.humeda;
+    case kHumedaZona:
+      return c.humedaZona;
+    case kZona:
+      return c.zona;
+    case kImpulsion:
+      return c.impulsion;
+    default:
+      return plr;
+  }
+}
 
 // Which of the hour's conditions a factor role is defined over, in variable order.
 enum class Variables { Agua, CargaAgua, AireAgua, Carga, Frio, Calor };
@@ -89,7 +124,12 @@ class Generador {
   // The factor's multiplier, 1 without a factor.
   double F(const Factor* f, Variables tipo, const Condiciones& c, double plr = 1) const {
     if (!f) return 1;
-    const std::vector<double> x = variables(tipo, f->Variables(), c, plr);
+    std::vector<double> x = variables(tipo, f->Variables(), c, plr);
+    // A factor whose every variable is named for what it is takes them by their names.
+    std::vector<double> porNombre;
+    for (size_t k = 0; k < size_t(f->Variables()); ++k)
+      if (const int m = magnitud(f->NombreVariable(k)); m >= 0) porNombre.push_back(valorDe(m, c, plr));
+    if (porNombre.size() == size_t(f->Variables())) x = porNombre;
     return f->Evalua(x);
   }
   // The fraction of the full-load input drawn at a part load: the factor, or the part
@@ -491,6 +531,7 @@ class SimulaSistema {
   void Hora(int h) {
     Condiciones c;
     c.seca = clima_.seca[size_t(h)];
+    c.humeda = clima_.humeda[size_t(h)];
     double cal = 0, ref = 0, noCal = 0, noRef = 0, tZona = 0, pesoZona = 0;
     // Each unit takes its share of what the systems before left of its zone, up to its
     // capacity; the last system of a zone leaves the rest unmet.

@@ -192,8 +192,6 @@ void TforVentanaOpciones::creaCerramientos(QWidget* pagina) {
     caja->setInsertPolicy(QComboBox::NoInsert);
     caja->setToolTip(QString::fromUtf8("Composici\xC3\xB3n tipo \"") + QString::fromUtf8(c.encabezado) + "\"");
     // A long name shows from its start, not its tail, while the box is not being typed in.
-    caja->setMinimumContentsLength(28);
-    caja->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     connect(caja, &QComboBox::currentTextChanged, caja, [caja] {
       if (!caja->lineEdit()->hasFocus()) caja->lineEdit()->setCursorPosition(0);
     });

@@ -14,6 +14,7 @@
 #include "VentanaDoble.h"
 #include "app/ProgramaPrincipal.h"
 #include "core/Defectos.h"
+#include "core/FicheroLog.h"
 #include "platform/Mensajes.h"
 
 namespace fs = std::filesystem;
@@ -354,6 +355,63 @@ TEST_F(ArchivoProyectoTest, UnaAperturaFallidaNoPuedeSobrescribirElFichero) {
   EXPECT_FALSE(p->btnGuardarClick());
   EXPECT_EQ(v.dialogos.at(0).nombre, "Defecto");
   EXPECT_EQ(lee(ruta), texto);
+}
+
+// A project that names what no library holds, or carries an impossible value, is refused
+// at the open with every fault by file and line; nothing is written for the engine and
+// the model is emptied. A value the file leaves out takes its default, and the check log
+// says so.
+TEST_F(ArchivoProyectoTest, LosDatosQueFaltanOSonImposiblesSeRechazanAlAbrir) {
+  arranca();
+  v.PonHabilitado("btnGuardar", false);
+  std::string texto = lee(kEjemplo);
+  auto cambia = [&texto](const std::string& de, const std::string& a) {
+    const size_t i = texto.find(de);
+    ASSERT_NE(i, std::string::npos) << de;
+    texto.replace(i, de.size(), a);
+  };
+  cambia("\"Mortero de cemento\",\"Poliestireno expandido EPS\"", "\"Mortero de cementX\",\"Poliestireno expandido EPS\"");
+  cambia("THICKNESS = ( 0.010000, 0.080000", "THICKNESS = ( 0.010000, -0.040000");
+  const std::string ruta = dir_ + "obra/mal.cte";
+  escribe(ruta, texto);
+  p->CargaProyecto(ruta);
+
+  ASSERT_EQ(sumidero_->mensajes.size(), 1u);
+  const std::string& m = sumidero_->mensajes[0].texto;
+  EXPECT_EQ(m.rfind("El proyecto " + ruta + " no se puede calcular", 0), 0u) << m;
+  EXPECT_NE(m.find(ruta + ", l\xC3\xADnea 239, objeto \"F02 Fachada SATE sobre ladrillo\": MATERIAL = "
+                   "\"Mortero de cementX\": no hay ning\xC3\xBAn material (MATERIAL) con ese nombre ni en el "
+                   "proyecto ni en el cat\xC3\xA1logo de la instalaci\xC3\xB3n.\n"),
+            std::string::npos) << m;
+  EXPECT_NE(m.find(ruta + ", l\xC3\xADnea 240, objeto \"F02 Fachada SATE sobre ladrillo\": THICKNESS: el espesor "
+                   "-0.04 de la capa 2 (Poliestireno expandido EPS) debe ser mayor que 0 m.\n"),
+            std::string::npos) << m;
+  EXPECT_FALSE(fs::exists(dir_ + "datos/NewBDL.inp"));
+  EXPECT_EQ(Edificio::DameInstanciaExistente()->NumeroHijos(), 0);
+  EXPECT_EQ(p->rutaProyecto, "Defecto");
+  EXPECT_FALSE(v.DameHabilitado("btnGuardar"));
+  EXPECT_EQ(lee(ruta), texto);
+
+  // A material of the project's own without its density: the default, and the log says so.
+  texto = lee(kEjemplo);
+  cambia("$           MATERIALES\r\n",
+         "$           MATERIALES\r\n\"Mortero de cemento\" = MATERIAL\r\n    TYPE = PROPERTIES\r\n"
+         "    THICKNESS = 0.01\r\n    CONDUCTIVITY = 1.3\r\n    SPECIFIC-HEAT = 1000\r\n    ..\r\n");
+  const std::string otra = dir_ + "obra/sin-densidad.cte";
+  escribe(otra, texto);
+  sumidero_->limpia();
+  p->CargaProyecto(otra);
+  EXPECT_EQ(p->rutaProyecto, otra);
+  EXPECT_EQ(sumidero_->mensajes.size(), 0u);
+  const auto& errores = FicheroLog::DameInstancia()->DameErrores();
+  EXPECT_NE(std::find_if(errores.begin(), errores.end(),
+                         [&](const std::string& e) {
+                           return e.find("Mortero de cemento: DENSITY no figura en " + otra +
+                                         "; se toma el valor por defecto 1500.") != std::string::npos;
+                         }),
+            errores.end())
+      << ::testing::PrintToString(errores);
+  EXPECT_TRUE(fs::exists(dir_ + "datos/NewBDL.inp"));
 }
 
 // Files that are not projects are refused by name with what is wrong; the open project

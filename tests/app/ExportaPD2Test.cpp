@@ -40,9 +40,28 @@ class ExportaPD2Test : public EntornoPrograma {
     const std::string ruta = dir_ + "obra/Vivienda.cte";
     fs::create_directories(dir_ + "obra");
     // The example's longer names are shortened everywhere they appear, so that the model
-    // passes the outside program's check.
+    // passes the outside program's check. A catalogue material with a long name comes
+    // into the project first, with its catalogue values, so that the short name finds it.
     std::string texto = lee(std::string(SUITE_EXAMPLES_DIR) + "/vivienda/vivienda.cte");
+    const std::string catalogo = lee(std::string(SUITE_DATA_DIR) + "/librerias/BDCATALOGO.BDC");
+    const std::regex listaMateriales("MATERIAL +=[^\r\n]*");
     const std::regex largo("\"([^\"\r\n]{31,})\"");
+    std::string propios;
+    for (std::sregex_iterator i(texto.begin(), texto.end(), listaMateriales), fin; i != fin; ++i) {
+      const std::string lista = i->str();
+      for (std::sregex_iterator j(lista.begin(), lista.end(), largo); j != fin; ++j) {
+        const std::string cabecera = "\"" + (*j)[1].str() + "\" = MATERIAL";
+        const size_t a = catalogo.find(cabecera);
+        ASSERT_NE(a, std::string::npos) << cabecera;
+        const size_t b = catalogo.find("..", a);
+        ASSERT_NE(b, std::string::npos);
+        const std::string bloque = catalogo.substr(a, b + 2 - a) + "\r\n";
+        if (propios.find(bloque) == std::string::npos) propios += bloque;
+      }
+    }
+    const std::string seccion = "$           MATERIALES\r\n";
+    ASSERT_NE(texto.find(seccion), std::string::npos);
+    texto.insert(texto.find(seccion) + seccion.size(), propios);
     std::vector<std::string> largos;
     for (std::sregex_iterator i(texto.begin(), texto.end(), largo), fin; i != fin; ++i)
       if (std::find(largos.begin(), largos.end(), (*i)[1].str()) == largos.end()) largos.push_back((*i)[1].str());
@@ -50,7 +69,7 @@ class ExportaPD2Test : public EntornoPrograma {
       for (size_t p = texto.find(largos[k]); p != std::string::npos; p = texto.find(largos[k], p))
         texto.replace(p, largos[k].size(), "Corto" + std::to_string(k));
     std::ofstream(ruta, std::ios::binary) << texto;
-    ASSERT_TRUE(p->AbrirProyecto(ruta));
+    ASSERT_TRUE(p->AbrirProyecto(ruta)) << (sumidero_->mensajes.empty() ? "" : sumidero_->mensajes[0].texto);
     v.dialogos.clear();
     v.listas.clear();
     sumidero_->limpia();

@@ -387,6 +387,93 @@ TEST_F(CalculaProyecto, CadaFalloParaConSuMensajeYSinInforme) {
   EXPECT_EQ(ejecuta("'" + (sinMotor / "CalculaProyecto").string() + "' --pdf", trabajo() / "uso").codigo, 2);
 }
 
+// Every element a project names is found and every value it carries is possible, or the
+// open refuses it naming file, line, element and field: one case for each rule, each an
+// edit of the example. Nothing is written: no engine input, no results, no report.
+TEST_F(CalculaProyecto, LoQueFaltaOEsImposibleSeRechazaSinEscribirNada) {
+  ASSERT_EQ(primera_->codigo, 0);
+  const fs::path inst = trabajo() / "datos-inst";
+  fs::copy(instalacion(), inst, fs::copy_options::recursive);
+  const std::string texto = lee(kProyecto);
+  const std::string material = "\"Mortero de cemento\" = MATERIAL\r\n    TYPE = PROPERTIES\r\n    THICKNESS = 0.01\r\n"
+                               "    CONDUCTIVITY = 0\r\n    DENSITY = 1900\r\n    SPECIFIC-HEAT = 1000\r\n    ..\r\n";
+  struct Caso {
+    const char* que;
+    std::string de, a;
+    std::string objeto;  // "línea N, objeto "X": " as the message gives it
+    std::string fallo;
+  };
+  const std::string nadaEn = " con ese nombre ni en el proyecto ni en el cat\xC3\xA1logo de la instalaci\xC3\xB3n.";
+  const Caso casos[] = {
+      {"material", "MATERIAL     = (\"Mortero de cemento\",", "MATERIAL     = (\"Mortero de cementX\",",
+       "239, objeto \"F02 Fachada SATE sobre ladrillo\"",
+       "MATERIAL = \"Mortero de cementX\": no hay ning\xC3\xBAn material (MATERIAL)" + nadaEn},
+      {"cerramiento", "CONSTRUCTION  = \"F02 Fachada SATE sobre ladrillo\"", "CONSTRUCTION  = \"F02 Fachada\"",
+       "413, objeto \"P01_E01_MS\"",
+       "CONSTRUCTION = \"F02 Fachada\": no hay ninguna composici\xC3\xB3n de cerramiento (LAYERS) con ese nombre en el "
+       "proyecto."},
+      {"vidrio", "GLASS-TYPE          = \"Doble bajo emisivo 4-16-4 argon\"", "GLASS-TYPE          = \"Doble\"",
+       "321, objeto \"Bajo emisivo argon con marco PVC\"",
+       "GLASS-TYPE = \"Doble\": no hay ning\xC3\xBAn vidrio (GLASS-TYPE)" + nadaEn},
+      {"marco", "NAME-FRAME        = \"PVC tres camaras\"", "NAME-FRAME        = \"PVC\"",
+       "323, objeto \"Bajo emisivo argon con marco PVC\"",
+       "NAME-FRAME = \"PVC\": no hay ning\xC3\xBAn marco (NAME-FRAME)" + nadaEn},
+      {"hueco", "GAP            = \"Bajo emisivo argon con marco PVC\"", "GAP            = \"Bajo emisivo\"",
+       "426, objeto \"P01_E01_VS\"", "GAP = \"Bajo emisivo\": no hay ning\xC3\xBAn hueco (GAP) con ese nombre en el proyecto."},
+      {"espesor", "THICKNESS = ( 0.010000, 0.080000", "THICKNESS = ( 0.010000, -0.040000",
+       "240, objeto \"F02 Fachada SATE sobre ladrillo\"",
+       "THICKNESS: el espesor -0.04 de la capa 2 (Poliestireno expandido EPS) debe ser mayor que 0 m."},
+      {"espesores", "THICKNESS = ( 0.010000, 0.080000, 0.240000,          0.015)",
+       "THICKNESS = ( 0.010000, 0.080000, 0.240000)", "240, objeto \"F02 Fachada SATE sobre ladrillo\"",
+       "THICKNESS da 3 espesores y MATERIAL 4 materiales: cada capa lleva un espesor."},
+      {"conductividad", "$           MATERIALES\r\n", "$           MATERIALES\r\n" + material,
+       "234, objeto \"Mortero de cemento\"", "CONDUCTIVITY = 0: la conductividad debe ser mayor que 0 W/mK."},
+      {"factor-solar", "SHADING-COEF      =         0.7294", "SHADING-COEF      =         1.7294",
+       "305, objeto \"Doble bajo emisivo 4-16-4 argon\"", "SHADING-COEF = 1.7294: el coeficiente de sombra va de 0 a 1."},
+      {"fraccion-marco", "PORCENTAGE        = 25.000000", "PORCENTAGE        = 125.000000",
+       "324, objeto \"Bajo emisivo argon con marco PVC\"",
+       "PORCENTAGE = 125: la fracci\xC3\xB3n de marco va de 0 a 100 %."},
+      {"absortividad", "ABSORPTANCE   =            0.6", "ABSORPTANCE   =            1.6",
+       "411, objeto \"P01_E01_MS\"", "ABSORPTANCE = 1.6: la absortividad va de 0 a 1."},
+      {"puente", "         \"Run Period 1\" = RUN-PERIOD-PD",
+       "\"FRENTE_FORJADO\" = THERMAL-BRIDGE\r\n      BRIDGE-NAME = \"FOR9-Z\"\r\n      TTL         = 0.41\r\n"
+       "      FRSI        = 0.72\r\n    ..\r\n         \"Run Period 1\" = RUN-PERIOD-PD",
+       "341, objeto \"FRENTE_FORJADO\"",
+       "BRIDGE-NAME = \"FOR9-Z\": no hay ning\xC3\xBAn puente t\xC3\xA9rmico (BRIDGE)" + nadaEn},
+      {"condicion", "SPACE-TYPE        = \"Residencial\"", "SPACE-TYPE        = \"Residencia\"",
+       "397, objeto \"P01_E01\"",
+       "SPACE-TYPE = \"Residencia\": no hay ninguna condici\xC3\xB3n operacional con ese nombre en las condiciones "
+       "de la instalaci\xC3\xB3n."},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.que);
+    const size_t i = texto.find(c.de);
+    ASSERT_NE(i, std::string::npos) << c.de;
+    std::string t = texto;
+    t.replace(i, c.de.size(), c.a);
+    const fs::path carpeta = trabajo() / "datos" / c.que;
+    fs::create_directories(carpeta);
+    const fs::path proyecto = carpeta / "vivienda.cte";
+    std::ofstream(proyecto, std::ios::binary) << t;
+    for (const char* d : {"datos", "resultados"}) {
+      fs::remove_all(inst / d);
+      fs::create_directories(inst / d);
+    }
+    const fs::path pdf = carpeta / "informe.pdf";
+    const Salida s = ejecuta("'" + (inst / "CalculaProyecto").string() + "' '" + proyecto.string() + "' --pdf '" +
+                                 pdf.string() + "'",
+                             carpeta / "salida");
+    EXPECT_EQ(s.codigo, 1) << s.error;
+    const std::string esperado = proyecto.string() + ", l\xC3\xADnea " + c.objeto + ": " + c.fallo;
+    EXPECT_NE(s.error.find(esperado), std::string::npos) << esperado << "\n" << s.error;
+    EXPECT_NE(s.error.find("no se ha podido leer el proyecto"), std::string::npos) << s.error;
+    EXPECT_TRUE(fs::is_empty(inst / "datos")) << "no engine input";
+    EXPECT_TRUE(fs::is_empty(inst / "resultados")) << "no results";
+    EXPECT_FALSE(fs::exists(pdf));
+    EXPECT_EQ(lee(proyecto), t) << "the project file is left as it was";
+  }
+}
+
 // Jobs started together into one output folder: one of them has it, the others stop at
 // once with the script's own message and leave it alone (a project that fails to open
 // keeps the winner short).

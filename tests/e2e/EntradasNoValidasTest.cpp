@@ -290,6 +290,47 @@ TEST_F(EntradasNoValidas, EngineReadsNumbersWholeAndInRange) {
   motor(casos);
 }
 
+// What a hand-written description takes from its library is held to the main program's
+// rules: every material a closure names is there, one thickness for each layer, and
+// absorptances, shading coefficients and transmittances inside their ranges.
+TEST_F(EntradasNoValidas, EngineRefusesLibraryDataMissingOrImpossible) {
+  struct Valor {
+    const char* nombre;
+    const char* de;
+    const char* a;
+    std::vector<std::string> mensaje;
+  };
+  const Valor valores[] = {
+      {"material that does not exist", "MATERIAL     = (\"Mortero de cemento\",\"Poliestireno expandido EPS\"",
+       "MATERIAL     = (\"Mortero de cementX\",\"Poliestireno expandido EPS\"",
+       {"newBDL.inp, línea 337, objeto \"F02 Fachada SATE sobre ladrillo\": MATERIAL = ", "Mortero de cementX",
+        "no hay ningún material (MATERIAL) con ese nombre"}},
+      {"fewer thicknesses than layers", "THICKNESS = ( 0.010000, 0.080000, 0.240000,          0.015)",
+       "THICKNESS = ( 0.010000, 0.080000, 0.240000)",
+       {"newBDL.inp, línea 338, objeto \"F02 Fachada SATE sobre ladrillo\"",
+        "THICKNESS da 3 espesores y MATERIAL 4 materiales: cada capa lleva un espesor"}},
+      {"negative layer thickness", "THICKNESS = ( 0.010000, 0.080000", "THICKNESS = ( 0.010000, -0.040000",
+       {"línea 338", "THICKNESS = -0.04", "el espesor va de más de 0 a 10 m"}},
+      {"shading coefficient above 1", "SHADING-COEF      =         0.7294", "SHADING-COEF      =         1.7294",
+       {"línea 396, objeto \"Doble bajo emisivo 4-16-4 argon\"", "SHADING-COEF = 1.7294",
+        "el factor solar va de 0 a 1"}},
+      {"negative glass transmittance", "GLASS-CONDUCTANCE =            1.1", "GLASS-CONDUCTANCE =           -1.1",
+       {"línea 397", "GLASS-CONDUCTANCE = -1.1", "la transmitancia del vidrio va de más de 0 a 1000 W/m2K"}},
+      {"frame absorptance above 1", "FRAME-ABS     =            0.4", "FRAME-ABS     =            1.4",
+       {"línea 489, objeto \"P01_E01_VS\": FRAME-ABS = 1.4", "la absortividad del marco va de 0 a 1"}},
+      {"bridge fRsi above 1", "         \"Run Period 1\" = RUN-PERIOD-PD",
+       "\"FRENTE_FORJADO\" = THERMAL-BRIDGE\r\n      FRSI = 1.5\r\n    ..\r\n         \"Run Period 1\" = RUN-PERIOD-PD",
+       {"línea 425, objeto \"FRENTE_FORJADO\": FRSI = 1.5", "el factor fRsi va de 0 a 1"}},
+      {"wall absorptance above 1", "LOCATION      = SPACE-V1\r\n",
+       "LOCATION      = SPACE-V1\r\n                  ABSORPTANCE   = 1.6\r\n",
+       {"línea 473, objeto \"P01_E01_MS\": ABSORPTANCE = 1.6", "la absortividad va de 0 a 1"}},
+  };
+  std::vector<Caso> casos;
+  for (const Valor& v : valores)
+    casos.push_back({v.nombre, [v](Entradas& e) { cambia(e.descripcion, v.de, v.a); }, v.mensaje});
+  motor(casos);
+}
+
 TEST_F(EntradasNoValidas, GeneratorRefusesWhatItCannotCalculate) {
   generador({
       {"input cut short",

@@ -388,7 +388,7 @@ TEST_F(Muros, BadDescriptionsStopTheRun) {
   EXPECT_TERMINA(crea("M-SINCONS"), 3, "CONSTRUCTION del muro mal definida: \"M-SINCONS\"");
   EXPECT_TERMINA(crea("M-CONSNOHAY"), 3, "objeto \"M-CONSNOHAY\": CONSTRUCTION = \"C-NOHAY\": no hay ninguna construcción (CONSTRUCTION) con ese nombre");
   EXPECT_TERMINA(crea("M-SINTIPO"), 3, "CONSTRUCTION del muro mal definida: \"M-SINTIPO\"");
-  EXPECT_TERMINA(crea("M-MATNOHAY"), 3, "No se encuentra: \"NOHAY\"");
+  EXPECT_TERMINA(crea("M-MATNOHAY"), 3, "MATERIAL = \"NOHAY\": no hay ningún material (MATERIAL) con ese nombre");
   EXPECT_TERMINA(crea("M-SINRADIADOR"), 3, "No se encuentra: \"AR9\"");
   EXPECT_TERMINA(crea("T-ESTANQUE-SINFONDO"), 3, "ROOFPOND mal definido: \"T-ESTANQUE-SINFONDO\"");
   // A pond coupled to a space the building does not have.

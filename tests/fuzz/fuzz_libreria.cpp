@@ -1,11 +1,14 @@
 // The construction-library loader: the bytes as a library file read by the database of
 // the program list (all six catalogues) and of the standard list, as the main window
-// loads the catalogue. Elements it cannot load go to the check log.
+// loads the catalogue, then the check of what the program list's elements name and carry.
+// Elements it cannot load go to the check log.
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "EntornoFuzz.h"
 #include "core/AvisoCarga.h"
+#include "library/CompruebaLibreria.h"
 #include "library/GestorBD.h"
 #include "library/bdAcristalamientos.h"
 #include "library/bdCerramientos.h"
@@ -38,9 +41,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* datos, size_t n) {
   }();
   (void)preparado;
   const std::string ruta = fuzz::Escribe("librerias/BDCATALOGO.BDC", datos, n);
+  const std::vector<compruebalibreria::Fuente> fuentes{{ruta, std::string(reinterpret_cast<const char*>(datos), n)}};
   for (std::uint8_t tipo : {bdLibreria::Programa, bdLibreria::Estandar, bdLibreria::SolucionTecnica}) {
     GestorBD bd("Programa", tipo);
     bd.LeeTipoLibreria(ruta);
+    compruebalibreria::Informe informe;
+    compruebalibreria::Comprueba(tipo, fuentes, "en el fichero", informe);
   }
   liberaCatalogos();
   return 0;

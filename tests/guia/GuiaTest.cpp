@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QPixmap>
+#include <QTabWidget>
 #include <QToolButton>
 #include <gtest/gtest.h>
 
@@ -15,6 +16,7 @@
 #include "EntornoPrograma.h"
 #include "GuiaPrueba.h"
 #include "app/ProgramaPrincipal.h"
+#include "app/ui/TforVentanaOpciones.h"
 #include "app/ui/TforVentanaPrincipal.h"
 #include "averager/ui/TForm1.h"
 #include "libmanager/ui/TforPrincipal.h"
@@ -57,6 +59,12 @@ class Guia : public EntornoPrograma {
       v.Boton(boton)->click();
       toma(&v, imagen);
     }
+    // The options' construction page, as its tab shows it.
+    auto* paginas = v.forVentanaOpciones()->findChild<QTabWidget*>("g");
+    QWidget* construccion = v.forVentanaOpciones()->findChild<QWidget*>("tsConstruccion");
+    ASSERT_TRUE(paginas && construccion);
+    paginas->setCurrentWidget(construccion);
+    toma(&v, "opciones-construccion.png");
   }
 };
 

@@ -159,7 +159,9 @@ TEST_F(CatalogoTest, UserClosureBringsTheStandardMaterialItNames) {
   float lambda = 0;
   copia->DamePropiedad("Conductividad", lambda);
   EXPECT_FLOAT_EQ(lambda, 0.42f);
-  ASSERT_NE(usuario->BuscaPorNombre("Nuevo"), nullptr);  // unknown: default values
+  // A material no catalogue holds is not made up: the closure names it as missing.
+  EXPECT_EQ(usuario->BuscaPorNombre("Nuevo"), nullptr);
+  EXPECT_EQ(static_cast<Layers*>(c->BuscaPorNombre("U1"))->MaterialesNoEncontrados(), (ListaCadenas{"Nuevo"}));
   // The standard materials this load brought in are released again, and the closure
   // refers to the user materials, not to the released ones.
   EXPECT_EQ(bdMateriales::Registrada(0), nullptr);

@@ -188,9 +188,12 @@ TEST_F(HuecoTest, GapBlockRoundTripAndCapacities) {
   ASSERT_NE(h, nullptr);
   EXPECT_EQ(escribe<Hueco>(*h, &Hueco::EscribeBDL), gap());
   EXPECT_EQ(escribe<Hueco>(*h, &Hueco::EscribeBDLLibreria), gap());
-  // The glazing and frame it names now exist in the program catalogues.
-  EXPECT_NE(bdAcristalamientos::DameLista(3)->BuscaPorNombre("VD"), nullptr);
-  EXPECT_NE(bdMarcos::DameLista(3)->BuscaPorNombre("MP"), nullptr);
+  // The glazing and frame it names are in no catalogue: nothing is made up for them, and
+  // the opening says they are missing.
+  EXPECT_EQ(bdAcristalamientos::DameLista(3)->BuscaPorNombre("VD"), nullptr);
+  EXPECT_EQ(bdMarcos::DameLista(3)->BuscaPorNombre("MP"), nullptr);
+  using Faltan = std::vector<std::pair<std::string, std::string>>;
+  EXPECT_EQ(h->ElementosNoEncontrados(), (Faltan{{"GLASS-TYPE", "VD"}, {"NAME-FRAME", "MP"}}));
 
   std::string conCapacidades = gap();
   conCapacidades.insert(conCapacidades.size() - 7,

@@ -251,6 +251,9 @@ TEST_F(BloquesEspacio, TraduccionDesdeLaEdicionDeCargas) {
   EXPECT_TRUE(contiene(s.str(), "SPACE-CONDITIONS  = \"Residencial\"\n"));
 }
 
+// A condition the installation lacks is kept as named (the open refuses it); only a space
+// that cannot be lived in, and the retired name whose successor is known, take the
+// installation's condition, and the check log says so.
 TEST_F(BloquesEspacio, CondicionObsoleta) {
   struct Caso {
     const char* tipoEdificio;
@@ -260,11 +263,11 @@ TEST_F(BloquesEspacio, CondicionObsoleta) {
     const char* condicionEsperada;
   };
   const Caso casos[] = {
-      {"Unifamiliar", "UNCONDITIONED", "Vieja", "Acondicionado", "Residencial"},
-      {"Unifamiliar", "UNHABITED", "Vieja", "No habitable", "Nivel de estanqueidad 1"},
+      {"Unifamiliar", "UNCONDITIONED", "Vieja", "No acondicionado", "Vieja"},
+      {"Unifamiliar", "UNHABITED", "No habitable", "No habitable", "Nivel de estanqueidad 1"},
       {"Terciario", "UNHABITED", "Vieja", "No habitable", "Nivel de estanqueidad 1"},
       {"Terciario", "CONDITIONED", "Baja carga interna", "Acondicionado", "Residencial"},
-      {"Terciario", "CONDITIONED", "Vieja", "Acondicionado", "Intensidad Alta - 12h"},
+      {"Terciario", "CONDITIONED", "Vieja", "Acondicionado", "Vieja"},
       {"Unifamiliar", "CONDITIONED", "Residencial", "Acondicionado", "Residencial"},  // still there
   };
   int n = 0;
@@ -277,10 +280,11 @@ TEST_F(BloquesEspacio, CondicionObsoleta) {
                      nombre);
     EXPECT_EQ(e->tipoEspacio, c.tipoEsperado) << nombre;
     EXPECT_EQ(e->condicion, c.condicionEsperada) << nombre;
-    EXPECT_EQ(e->sistemaCondiciones, std::string(c.condicion) == "Residencial" ? "" : c.condicionEsperada);
+    const bool renombrada = std::string(c.condicion) != c.condicionEsperada;
+    EXPECT_EQ(e->sistemaCondiciones, renombrada ? c.condicionEsperada : "") << nombre;
     const auto& errores = FicheroLog::DameInstancia()->DameErrores();
-    if (std::string(c.condicion) == "Residencial") {
-      EXPECT_TRUE(errores.empty());
+    if (!renombrada) {
+      EXPECT_TRUE(errores.empty()) << nombre;
     } else {
       ASSERT_EQ(errores.size(), 1u) << nombre;
       EXPECT_NE(errores[0].find(texto1252::desdeUtf8("El espacio " + nombre +

@@ -172,6 +172,30 @@ TEST_F(Simulacion, AguaCalienteDelPerfilHorarioConLasPerdidasDelAcumulador) {
   EXPECT_EQ(r.final[kCalefaccion], 0.0);
 }
 
+TEST_F(Simulacion, LasVariablesConNombreSeTomanPorSuNombre) {
+  // A boiler's capacity over outdoor and supply temperature, in that order (the role's own
+  // order is supply first): levels (0, 40) 1, (10, 40) 1.1, (0, 60) 0.9, (10, 60) 1.0. At
+  // 0 °C outdoors and a 60 °C supply the 10 kW boiler gives 9 kW, so 12 kW leave 3 unmet.
+  const std::string factores =
+      "<TablaComportamiento nombre=\"CapT2\"><tipoObjeto>EQ_Caldera</tipoObjeto><tipoPropiedad>cap_T</tipoPropiedad>"
+      "<numeroVariablesIndependientes>2</numeroVariablesIndependientes><nombreVI_1>TempExt</nombreVI_1>"
+      "<minVI_1>0</minVI_1><maxVI_1>10</maxVI_1><nombreVI_2>Temperatura de impulsi\xC3\xB3n</nombreVI_2>"
+      "<minVI_2>40</minVI_2><maxVI_2>60</maxVI_2><valoresVI_1>\"0;10\"</valoresVI_1><valoresVI_2>\"40;60\""
+      "</valoresVI_2><valoresVD>\"1;1.1;0.9;1.0\"</valoresVD></TablaComportamiento>";
+  const std::string sistema =
+      "<SIS_CAL_MULTIZONA_AGUA nombre=\"S_Agua\"><tImpulsion>60</tImpulsion><multiplicador>1</multiplicador>"
+      "<UT_AguaCaliente nombre=\"UT_Rad\"><zona>\"Z1\"</zona><capNom>20</capNom><dtTermostato>1</dtTermostato>"
+      "<multiplicador>1</multiplicador></UT_AguaCaliente>"
+      "<EQ_Caldera nombre=\"EQ_Gas\"><capNom>10.00</capNom><renNom>0.90</renNom><ren_FCP_Potencia>\"Sin Definir\""
+      "</ren_FCP_Potencia><ren_FCP_Tiempo>\"Sin Definir\"</ren_FCP_Tiempo><ren_T>\"Sin Definir\"</ren_T>"
+      "<cap_T>\"CapT2\"</cap_T><tipoEnergia>\"Gas Natural\"</tipoEnergia></EQ_Caldera></SIS_CAL_MULTIZONA_AGUA>";
+  clima.seca[5] = 0;
+  zonaConCargas({{5, -12000}});
+  const simulador::Resultados r = simula(sistema, factores);
+  cerca(r.sistemas.at(0).noCubierta[kCalefaccion], 3.0, "no cubierta");
+  cerca(r.final[kCalefaccion], 9.0 / 0.9, "final");
+}
+
 TEST(Factores, TablasYCurvasInterpolanSinSalirDeSusNiveles) {
   pugi::xml_document x;
   x.load_string(

@@ -19,7 +19,7 @@
 namespace {
 
 // The labels whose text does not fit, page after page of every page control.
-std::string cortadas(QWidget* forma, int& revisadas) {
+std::string cortadas(QWidget* forma, const QRect& vista, int& revisadas) {
   std::string halladas;
   const std::function<void()> revisa = [&] {
     QApplication::processEvents();
@@ -31,10 +31,13 @@ std::string cortadas(QWidget* forma, int& revisadas) {
       const QRect caja = l->contentsRect().adjusted(l->margin(), l->margin(), -l->margin(), -l->margin());
       const QRect texto = fm.boundingRect(caja, int(l->alignment()) | (l->wordWrap() ? Qt::TextWordWrap : 0),
                                           l->text());
-      if (texto.width() > caja.width() + 1 || texto.height() > caja.height() + 1)
+      // Nor may the label run past the edge of the area the form is shown in.
+      const QRect enVista(l->mapTo(forma->window(), QPoint(0, 0)), l->size());
+      const bool fuera = !vista.contains(enVista.adjusted(1, 1, -1, -1));
+      if (fuera || texto.width() > caja.width() + 1 || texto.height() > caja.height() + 1)
         halladas += "\n  " + l->objectName().toStdString() + " \"" + l->text().toStdString() + "\" needs " +
                     std::to_string(texto.width()) + "x" + std::to_string(texto.height()) + ", has " +
-                    std::to_string(caja.width()) + "x" + std::to_string(caja.height());
+                    std::to_string(caja.width()) + "x" + std::to_string(caja.height()) + (fuera ? ", outside the view" : "");
     }
   };
   revisa();
@@ -55,7 +58,8 @@ TEST_F(TextosCortados, NingunaEtiquetaDeLosFormulariosSeCorta) {
   TforVentanaPrincipal v;
   VaciaModelo<ProgramaPrincipal> vacia{v.Programa()};
   ASSERT_TRUE(v.FormCreate());
-  v.resize(1024, 700);
+  // A maximised window on a common screen.
+  v.resize(1280, 800);
   v.show();
   v.Programa().CargaProyecto(dir_ + "obra/vivienda.cte");
   const struct {
@@ -71,7 +75,10 @@ TEST_F(TextosCortados, NingunaEtiquetaDeLosFormulariosSeCorta) {
     ASSERT_NE(forma, nullptr) << f.boton;
     ASSERT_TRUE(forma->isVisible()) << f.boton;
     int revisadas = 0;
-    EXPECT_EQ(cortadas(forma, revisadas), "") << f.boton << ": labels whose text is cut";
+    QWidget* area = v.findChild<QWidget*>("mdiArea");
+    ASSERT_NE(area, nullptr);
+    const QRect vista(area->mapTo(&v, QPoint(0, 0)), area->size());
+    EXPECT_EQ(cortadas(forma, vista, revisadas), "") << f.boton << ": labels whose text is cut";
     EXPECT_GT(revisadas, 10) << f.boton << ": the form's labels were not reached";
   }
 }

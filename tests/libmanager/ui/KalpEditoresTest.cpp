@@ -119,8 +119,7 @@ TEST_F(KalpEditores, BranchesAddTheirGroupsInFirstAppearanceOrderAndFramesSorted
   EXPECT_EQ(hijos(opacos), QStringList({"Materiales y productos", "Cerramientos y particiones interiores"}));
   EXPECT_EQ(hijos(semitransparentes), QStringList({"Vidrios", "Marcos", "Huecos y lucernarios"}));
   EXPECT_EQ(hijos(nodo(tree(), "Materiales y productos")),
-            QStringList({"Hormigones", "Aislantes", "Camaras", "Obsoletos", "Otro"}));  // "Otro": the loader's
-                                                                                   // stand-in for "NOEXISTE"
+            QStringList({"Hormigones", "Aislantes", "Camaras", "Obsoletos"}));  // nothing made up for "NOEXISTE"
   EXPECT_EQ(hijos(nodo(tree(), "Cerramientos y particiones interiores")),
             QStringList({"Fachadas", "Cubiertas", "Vacios"}));
   EXPECT_EQ(hijos(nodo(tree(), "Marcos")), QStringList({"Alfa", "Zeta"}));
@@ -383,12 +382,10 @@ TEST_F(KalpEditores, LayerPicturesStripFromTheMaterialsFolder) {
 
 TEST_F(KalpEditores, AcceptNeverLosesLayers) {
   abre();
-  // A layer whose material is in no catalogue (the loader's stand-in removed) keeps its
-  // name and thickness; its conductivity is unknown, so no U is shown.
+  // A layer whose material is in no catalogue (the loader makes none up) keeps its name
+  // and thickness; its conductivity is unknown, so no U is shown.
   ::Contenedor* materiales = principal->DameBaseDatos()->DameMateriales();
-  ObjetoBase* fantasma = materiales->BuscaPorNombre("NOEXISTE");
-  ASSERT_NE(fantasma, nullptr);
-  materiales->QuitaHijo(fantasma);  // the list frees it
+  ASSERT_EQ(materiales->BuscaPorNombre("NOEXISTE"), nullptr);
   selecciona("Perdido");
   EXPECT_EQ(v()->edU->text(), "");
   EXPECT_EQ(celda(2, 1), "NOEXISTE");

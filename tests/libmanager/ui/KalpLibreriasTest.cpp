@@ -194,10 +194,10 @@ TEST_F(KalpLibrerias, SavingChosenElementsWritesAUserLibraryThatReadsBackWhole) 
   elige([](kalp::TforLibreria& d) {
     QStringList grupos;
     for (int i = 0; i < d.cbGrupo->count(); ++i) grupos << d.cbGrupo->itemText(i);
-    EXPECT_EQ(grupos, QStringList({"- Todos -", "Aislantes", "Camaras", "Hormigones", "Otro"}));
-    // The obsolete material is not offered.
+    EXPECT_EQ(grupos, QStringList({"- Todos -", "Aislantes", "Camaras", "Hormigones"}));
+    // The obsolete material is not offered, and none is made up for a name no catalogue holds.
     EXPECT_EQ(textos(d.lbNSeleccionados),
-              QStringList({"Camara de aire", "Casi sin conductividad", "EPS", "Hormigon armado", "NOEXISTE"}));
+              QStringList({"Camara de aire", "Casi sin conductividad", "EPS", "Hormigon armado"}));
     d.cbGrupo->setCurrentIndex(1);
     d.cbGrupoChange();
     EXPECT_EQ(textos(d.lbNSeleccionados), QStringList({"Casi sin conductividad", "EPS"}));
