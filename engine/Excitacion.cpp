@@ -175,24 +175,32 @@ const Excitacion::MatricesSuperficie* Excitacion::DameMatrices(int superficie) c
   return &matricesDadas[size_t(superficie)];
 }
 
+// The surface's view factor of the sky, (1/pi) times the integral over the sky of the
+// patch's unshaded share times cos(incidence) dOmega, with dOmega = cos(altitude)
+// dalt dazimuth. Scaled by the open surface's own sum so that an unobstructed surface
+// of tilt b gets exactly (1 + cos b) / 2 on the coarse patch grid. Weighing the patches
+// by altitude alone instead overweights the high sky an overhang hides and gave a
+// window under a 1 m overhang a third of the sky it sees.
 float Excitacion::FactorCielo(const float* matriz, int nAz, int nAlt, int superficie) const {
   compruebaSuperficie(superficie);
   Punto pn;
   recinto->DameSuperficie(superficie)->DameNormal(pn);
-  double suma = 0.0;
+  double visto = 0.0, abierto = 0.0;
   for (int i = 0; i < nAlt; ++i) {
     const double alfa = i * kMedioPi / (nAlt - 1);
-    double e = 0.0;
+    const double fila = (i == 0 || i == nAlt - 1 ? 0.5 : 1.0) * std::cos(alfa);  // trapezoid in altitude
     for (int j = 0; j < nAz - 1; ++j) {
       const double fi = 2.0 * M_PI * j / (nAz - 1);
-      const double dn = -std::cos(alfa) * std::sin(fi) * pn.x + std::cos(alfa) * std::cos(fi) * pn.y +
-                        std::sin(alfa) * pn.z;
-      const double v = matriz[i + nAlt * j];
-      e += std::fabs(dn) > 0.06 ? v : 0.5 * v;
+      const Sol d = vectorSol(fi, alfa, 1.0);  // the patch's direction, as the sun's at its place
+      const double dn = d.x * pn.x + d.y * pn.y + d.z * pn.z;
+      if (dn <= 0.0) continue;
+      const double w = fila * dn;
+      visto += w * double(matriz[i + nAlt * j]);
+      abierto += w;
     }
-    suma += i < nAlt - 1 ? e * std::sin(alfa) : 0.5 * e;
   }
-  return float(kMedioPi / (nAz - 1) / (nAlt - 1) * suma);
+  if (abierto <= 0.0) return 0.0f;  // a face turned to the ground
+  return float(0.5 * (1.0 + std::clamp(double(pn.z), -1.0, 1.0)) * visto / abierto);
 }
 
 float Excitacion::FraccionSoleada(float azimut, float altura, const float* matriz) const {

@@ -90,17 +90,39 @@ TEST(Excitacion, FacesAreClassifiedByTheWindowAndDoorLists) {
 }
 
 TEST(Excitacion, SkyViewFactorsOfOpenSurfaces) {
-  // Horizontal: the discrete integral of a fully open sky.
-  EXPECT_NEAR(factorCieloAbierto(pruebas::horizontal()), 0.9943, 1e-4);
-  // Vertical: the isotropic (1 + cos β) / 2 = 0.5.
-  EXPECT_NEAR(factorCieloAbierto(pruebas::muroSur()), 0.5, 0.01);
-  // Tilted: the integral weighs the open patches by altitude alone, not by their angle
-  // to the surface, so it lies above the isotropic value (0.854 at 45 degrees) and
-  // below the horizontal's.
-  const float f45 = factorCieloAbierto(pruebas::inclinada(45));
-  EXPECT_NEAR(f45, 0.9051, 1e-3);
-  EXPECT_GT(f45, (1 + std::cos(M_PI / 4)) / 2);
-  EXPECT_NEAR(factorCieloAbierto(pruebas::inclinada(90)), 0.5, 0.01);
+  // The isotropic (1 + cos b) / 2 of a surface of tilt b.
+  struct Caso {
+    const char* que;
+    std::unique_ptr<PoliArea> s;
+    double esperado;
+  } casos[] = {{"horizontal", pruebas::horizontal(), 1.0},
+               {"vertical", pruebas::muroSur(), 0.5},
+               {"tilted 45", pruebas::inclinada(45), (1 + std::cos(M_PI / 4)) / 2},
+               {"tilted 90", pruebas::inclinada(90), 0.5}};
+  for (Caso& c : casos) EXPECT_NEAR(factorCieloAbierto(std::move(c.s)), c.esperado, 1e-3) << c.que;
+}
+
+// A 1 x 1 m south window right under a 0.5 m deep overhang 5 m wide. By hand, for a
+// long overhang of depth d over a window of height H (two dimensions): a point z under
+// the edge sees the sky below elevation atan(z / d), sin of it over 2, and over the
+// glass F = (sqrt(H^2 + d^2) - d) / (2 H) = 0.309; the overhang's ends add 0.001.
+TEST(Excitacion, OverhangHidesTheWindowsSkyByItsViewFactor) {
+  Escena esc;
+  esc.con(pruebas::muroSur());
+  Excitacion::RegistroVentana v{};
+  v[0] = v[1] = 1;  // width, height
+  v[2] = 2;         // OVERHANG-A
+  v[4] = 0.5f;      // OVERHANG-D
+  v[5] = 90;        // OVERHANG-ANGLE
+  v[6] = 5;         // OVERHANG-W
+  Excitacion e("clima.txt", 1);
+  ponHoras(e, {{0, -20, 0, 100, 0, 120}});  // an overcast hour: diffuse sky only
+  sitio(e, esc.monta(), {0}, {v});
+  e.Calcula();
+  const double F = (std::sqrt(1.0 + 0.25) - 0.5) / 2;
+  EXPECT_NEAR(e.factorVentana, F, 0.02);
+  EXPECT_NEAR(e.factorSuperficie, 0.5, 1e-3);
+  EXPECT_NEAR(e.DameSerie(Excitacion::kDifusaVentana, 0)[0], F * 100 + 0.2 * (1 - F) * 100, 2.0);
 }
 
 TEST(Excitacion, SouthWallAtSolarNoon) {

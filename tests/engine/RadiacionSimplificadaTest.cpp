@@ -177,7 +177,7 @@ TEST(RadiacionSimplificada, AmbasTemporadas) {
 
 TEST(RadiacionSimplificada, CadaVentanaConSusPropiasSumas) {
   // Two windows, south and east; a screen in front of the south one cuts its sky, so
-  // the two diffuse sums differ.
+  // the two diffuse sums differ (the south one has only the ground's share).
   pruebas::Escena esc;
   esc.con(pruebas::muroSur())
       .con(pruebas::superficie({{0, 0, 0}, {0, 1, 0}, {0, 1, 1}, {0, 0, 1}}))
@@ -188,7 +188,7 @@ TEST(RadiacionSimplificada, CadaVentanaConSusPropiasSumas) {
     e.temperaturaExterior.push_back(10);
     e.temperaturaCielo.push_back(0);
     e.directaHorizontal.push_back(400 * dia);
-    e.difusaHorizontal.push_back(100 * dia);
+    e.difusaHorizontal.push_back(150 * dia);
     e.azimutSolar.push_back(-60.0f + 10.0f * float(t % 24 - 6));
     e.cenitSolar.push_back(dia ? 60.0f : 100.0f);
     e.humedadAbsoluta.push_back(0.008f);

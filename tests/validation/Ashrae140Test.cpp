@@ -2,7 +2,8 @@
 // 1 m overhang, written with the windows' own keys) and 900 (heavyweight) through the
 // built engine, with its weather year (Denver) converted by the project's
 // own converter, under the default zone method and the surface-balance method. Every
-// annual load must fall inside the range of the standard's 1995 reference programs.
+// annual load must fall inside the range of the standard's 1995 reference programs, and
+// the overhang of 610 may cost each method at most 0.15 MWh of heating over 600.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -93,34 +94,51 @@ class Ashrae140 : public testing::TestWithParam<Caso> {
     EXPECT_EQ(c, 0) << "the weather conversion failed";
     return prog;
   }
+
+  // The case's annual loads under the given method ("" the default method), in a scratch
+  // installation of its own: tests run at once never share one.
+  Cargas calcula(const std::string& nombre, const char* metodoDado, const std::string& carpeta) {
+    const std::string metodo = *metodoDado ? metodoDado : "INDIRECTO";
+    const fs::path prog = prepara(carpeta + "-" + metodo);
+
+    // The descriptions name the surface-balance method on their fourth line; without it
+    // the engine takes its default method.
+    std::string inp = lee(kDatos / (nombre + ".inp"));
+    const std::string linea = "CALCULATION-METHOD = MATRICIAL\r\n";
+    const size_t donde = inp.find(linea);
+    EXPECT_NE(donde, std::string::npos);
+    if (donde == std::string::npos) return {};
+    inp.replace(donde, linea.size(), *metodoDado ? "CALCULATION-METHOD = " + metodo + "\r\n" : "");
+    escribe(prog / "datos" / (nombre + ".inp"), inp);
+
+    const std::string orden = "cd '" + prog.string() +
+                              "' && env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM ./Zembra " + nombre +
+                              ".inp DRYCOLDTMY.bin D3 " + nombre +
+                              "_resultados.txt ashrae140-tablas.dat ashrae140-defectos.inp > salida.txt 2>&1";
+    const int estado = ejecuta(orden);
+    EXPECT_EQ(estado, 0) << lee(prog / "salida.txt") << lee(prog / "temporal" / "Error.log");
+    if (estado != 0) return {};
+    const Cargas q = leeInforme(lee(prog / "resultados" / (nombre + ".res")));
+    std::printf("%s %s: calefaccion %.3f MWh, refrigeracion %.3f MWh\n", nombre.c_str(), metodo.c_str(),
+                q.calefaccion, q.refrigeracion);
+    return q;
+  }
 };
 
 TEST_P(Ashrae140, AnnualLoadsInsideTheReferenceRanges) {
   const Caso& caso = GetParam();
-  const std::string metodo = *caso.metodo ? caso.metodo : "INDIRECTO";
-  const fs::path prog = prepara(std::string(caso.nombre) + "-" + metodo);
-
-  // The descriptions name the surface-balance method on their fourth line; without it
-  // the engine takes its default method.
-  std::string inp = lee(kDatos / (std::string(caso.nombre) + ".inp"));
-  const std::string linea = "CALCULATION-METHOD = MATRICIAL\r\n";
-  const size_t donde = inp.find(linea);
-  ASSERT_NE(donde, std::string::npos);
-  inp.replace(donde, linea.size(), *caso.metodo ? "CALCULATION-METHOD = " + metodo + "\r\n" : "");
-  escribe(prog / "datos" / (std::string(caso.nombre) + ".inp"), inp);
-
-  const std::string orden = "cd '" + prog.string() + "' && env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM ./Zembra " +
-                            caso.nombre + ".inp DRYCOLDTMY.bin D3 " + caso.nombre +
-                            "_resultados.txt ashrae140-tablas.dat ashrae140-defectos.inp > salida.txt 2>&1";
-  ASSERT_EQ(ejecuta(orden), 0) << lee(prog / "salida.txt") << lee(prog / "temporal" / "Error.log");
-
-  const Cargas q = leeInforme(lee(prog / "resultados" / (std::string(caso.nombre) + ".res")));
-  std::printf("%s %s: calefaccion %.3f MWh, refrigeracion %.3f MWh\n", caso.nombre, metodo.c_str(), q.calefaccion,
-              q.refrigeracion);
+  const Cargas q = calcula(caso.nombre, caso.metodo, caso.nombre);
   EXPECT_GE(q.calefaccion, caso.calMin);
   EXPECT_LE(q.calefaccion, caso.calMax);
   EXPECT_GE(q.refrigeracion, caso.refMin);
   EXPECT_LE(q.refrigeracion, caso.refMax);
+  // The overhang's cost in winter sun: the reference ranges' midpoints differ by
+  // 0.068 MWh of heating between 610 and 600; each method within about twice that.
+  if (std::string(caso.nombre) == "case610") {
+    const Cargas base = calcula("case600", caso.metodo, "case610-case600");
+    EXPECT_GE(q.calefaccion - base.calefaccion, 0.0);
+    EXPECT_LE(q.calefaccion - base.calefaccion, 0.15);
+  }
 }
 
 // Reference ranges of the annual heating and cooling loads (1995 programs).
