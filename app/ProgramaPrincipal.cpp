@@ -12,6 +12,7 @@
 #include "core/Cambios.h"
 #include "core/Defectos.h"
 #include "core/Directorios.h"
+#include "core/InstalacionEncontrada.h"
 #include "core/Error.h"
 #include "core/FicheroLog.h"
 #include "core/Idioma.h"
@@ -125,10 +126,9 @@ std::string ProgramaPrincipal::tituloAplicacion() const { return ventana_.DameTi
 bool ProgramaPrincipal::FormCreate() {
   registro = Registro::DameInstancia();
   bool seguir = true;
-  if (!directorios->HayConfiguracion()) {
+  if (!instalacionencontrada::Comprueba()) {
     // Nothing else can be found without the configuration: the program ends here,
     // without running the command line or loading libraries from nowhere.
-    error->Muestra(62, "");
     ventana_.Termina();
     return false;
   }

@@ -46,6 +46,9 @@ class bdPuentesTermicos;
 
 class ProgramaPrincipal {
  public:
+  // The forms of the command line, as "--help" and a call that matches none print them.
+  static const char* const kUsoLineaComandos;
+
   // The constructor's steps: process-wide objects taken, defaults initialised, the
   // building "Edificio" created, calculate, results and PDF buttons shown.
   explicit ProgramaPrincipal(VentanaPrograma& ventana);

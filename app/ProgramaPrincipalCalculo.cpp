@@ -94,7 +94,8 @@ int ProgramaPrincipal::ArrancaHijo(const std::string& programa, const std::vecto
       return kRechazado;
     }
   if (compruebaExiste && !existe(ruta)) {
-    error->Muestra(56, "CÁLCULO");
+    // Which program, and where it was looked for.
+    error->Muestra(56, "CÁLCULO (" + programa + ", no está en " + carpeta + ")");
     return kRechazado;
   }
   std::string orden = programa;

@@ -31,14 +31,6 @@ void motivoLote(const std::string& motivo) {
   std::fprintf(stderr, "Brimsel_Qyt: el c\xC3\xA1lculo por lotes no ha dado resultados: %s\n", motivo.c_str());
 }
 
-const char* const kUsoLineaComandos =
-    "uso: Brimsel_Qyt [PROYECTO]\n"
-    "     Brimsel_Qyt \"PROYECTO\" \"SISTEMAS.xml\" \"RESUMEN\"\n"
-    "     Brimsel_Qyt \"PROYECTO\" \"SISTEMAS.xml\" \"LOCALIDAD\" \"RESUMEN\"\n"
-    "     Brimsel_Qyt \"PROYECTO\" \"SISTEMAS.xml\" \"RESUMEN\" \"CUARTO\" \"QUINTO\"\n"
-    "Con un argumento se abre el proyecto; con tres, cuatro o cinco se calcula su certificaci\xC3\xB3n "
-    "sin di\xC3\xA1logos y se escribe el resumen (con la localidad dada, si se da).\n";
-
 void borra(const std::string& ruta) {
   std::error_code ec;
   const std::string encontrada = buscafichero::busca(ruta);
@@ -57,6 +49,15 @@ int escribeResumenValido(V& vista, const std::string& ruta) {
 }
 
 }  // namespace
+
+const char* const ProgramaPrincipal::kUsoLineaComandos =
+    "uso: Brimsel_Qyt [PROYECTO]\n"
+    "     Brimsel_Qyt \"PROYECTO\" \"SISTEMAS.xml\" \"RESUMEN\"\n"
+    "     Brimsel_Qyt \"PROYECTO\" \"SISTEMAS.xml\" \"LOCALIDAD\" \"RESUMEN\"\n"
+    "     Brimsel_Qyt \"PROYECTO\" \"SISTEMAS.xml\" \"RESUMEN\" \"CUARTO\" \"QUINTO\"\n"
+    "Con un argumento se abre el proyecto; con tres, cuatro o cinco se calcula su certificaci\xC3\xB3n "
+    "sin di\xC3\xA1logos y se escribe el resumen (con la localidad dada, si se da).\n"
+    "Brimsel_Qyt --help muestra este texto.\n";
 
 std::vector<std::string> ProgramaPrincipal::ArgumentosEntreComillas(const std::string& linea, int& comillas) {
   comillas = 0;
@@ -100,7 +101,7 @@ void ProgramaPrincipal::ProcesaLineaComandos(const std::string& lineaComandos) {
       break;
     default:
       // No form of the command line: a caller that meant a batch is told how to call.
-      std::fputs(kUsoLineaComandos, stderr);
+      std::fputs(ProgramaPrincipal::kUsoLineaComandos, stderr);
       resultadoLote = 2;
       break;
   }

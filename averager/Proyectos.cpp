@@ -88,7 +88,7 @@ std::string Proyectos::DameRefrigeracionReferencia(int p) const { return entrada
 std::string Proyectos::DameSuperficie(int p) const { return entrada(superficies, p); }
 int Proyectos::DameMultiplicador(int p) const { return EnteroODefecto(entrada(multiplicadores, p)); }
 
-int Proyectos::CargaProyecto(int posicion, const std::string& ruta, const std::string& directorioInicial) {
+int Proyectos::CargaProyecto(int posicion, const std::string& ruta, const std::string& carpetaResultados) {
   if (posicion < 0 || posicion >= NumeroProyectos()) return kSinProyecto;
   const size_t p = static_cast<size_t>(posicion);
   const size_t barra = ultimoSeparador(ruta);
@@ -99,9 +99,9 @@ int Proyectos::CargaProyecto(int posicion, const std::string& ruta, const std::s
   const std::string carpeta = ruta.substr(0, b);
   nombres[p] = nombre;
   carpetas[p] = carpeta;
-  std::string inicio = directorioInicial;
-  if (!inicio.empty() && inicio.back() == '/') inicio.pop_back();
-  const std::string resultados = inicio + "/Resultados/" + nombre;
+  std::string inicio = carpetaResultados;
+  if (!inicio.empty() && inicio.back() != '/') inicio += '/';
+  const std::string resultados = inicio + nombre;
   ficherosObjeto[p] = resultados + "O.res";
   ficherosReferencia[p] = resultados + "R.res";
 

@@ -50,10 +50,10 @@ class Proyectos {
   // Derives the entry's name, folder and results files from the project's path (split
   // at its last "/" or "\"), then checks, in this order, the project file, the building's
   // results and their code, the reference's results and their code. The results are
-  // looked for in <directorioInicial>/Resultados/ (case-insensitively). Each results
+  // looked for in the installation's results folder (case-insensitively). Each results
   // file is kept in memory exactly as its code was checked, so the figures read later
   // are those of the verified bytes.
-  int CargaProyecto(int posicion, const std::string& ruta, const std::string& directorioInicial);
+  int CargaProyecto(int posicion, const std::string& ruta, const std::string& carpetaResultados);
   // Takes the annual demands (tipo 0 building, 1 reference) and the floor area out of
   // the verified results. False when they were not loaded or a title, the TOTAL row or
   // one of the numbers is missing.

@@ -10,6 +10,7 @@
 #include "core/Registro.h"
 #include "core/Util.h"
 #include "core/Version.h"
+#include "platform/Instalacion.h"
 
 namespace fs = std::filesystem;
 
@@ -33,13 +34,6 @@ std::string carpeta(std::string valor) {
   return valor;
 }
 
-std::string carpetaDelPrograma() {
-  std::error_code ec;
-  fs::path exe = fs::read_symlink("/proc/self/exe", ec);
-  if (ec) exe = fs::current_path(ec) / "programa";
-  return carpeta(exe.parent_path().string());
-}
-
 }  // namespace
 
 Directorios* Directorios::DameInstancia() {
@@ -55,17 +49,26 @@ void Directorios::Libera() {
 void Directorios::PonDirectorioPrograma(const std::string& directorio) { directorioForzado() = directorio; }
 
 Directorios::Directorios() {
-  dirPrograma_ = directorioForzado().empty() ? carpetaDelPrograma() : carpeta(directorioForzado());
-  if (chdir(dirPrograma_.c_str()) != 0) {
+  // A folder given on purpose is the only one looked at; otherwise the program's own
+  // folder, the installation of the program that started this one, the installed one.
+  const bool forzado = !directorioForzado().empty();
+  instalacion_ = std::make_unique<buscainstalacion::Instalacion>(
+      buscainstalacion::Busca(forzado ? carpeta(directorioForzado()) : buscainstalacion::CarpetaEjecutable(), forzado));
+  buscado_ = instalacion_->buscado;
+  dirPrograma_ = instalacion_->Encontrada() ? instalacion_->raiz
+                                            : (forzado ? carpeta(directorioForzado()) : buscainstalacion::CarpetaEjecutable());
+  // A shared installation keeps the user's current folder, so that the names given on
+  // the command line are the user's.
+  if (!instalacion_->Compartida() && chdir(dirPrograma_.c_str()) != 0) {
     // The current folder only matters to relative names; the paths built here are full.
   }
 
   const std::string fichero = dirPrograma_ + "config.ini";
-  std::error_code ec;
-  if (!fs::is_regular_file(fichero, ec)) {
+  if (!instalacion_->Encontrada()) {
     hayConfiguracion_ = false;
     return;
   }
+  buscainstalacion::Transmite(*instalacion_);
 
   LeerBDL config(fichero);
   struct Clave {
@@ -108,19 +111,36 @@ void Directorios::AplicaEdicionIdioma() {
   Idioma::DameInstancia()->PonIdioma(static_cast<unsigned char>(d->idiomaInicial_));
 }
 
-std::string Directorios::ruta(const std::string& dir, const std::string& fichero) const {
-  return dirPrograma_ + dir + fichero;
+Directorios::~Directorios() = default;
+
+std::string Directorios::ruta(const char* clave, const std::string& dir, const std::string& fichero) const {
+  if (!hayConfiguracion_) return dirPrograma_ + dir + fichero;
+  return instalacion_->Carpeta(clave, dir) + fichero;
 }
 
-std::string Directorios::DameRutaEjecutables(const std::string& f) const { return ruta(exe_, f); }
-std::string Directorios::DameRutaLibreria(const std::string& f) const { return ruta(lib_, f); }
-std::string Directorios::DameRutaMeteo(const std::string& f) const { return ruta(met_, f); }
-std::string Directorios::DameRutaResultados(const std::string& f) const { return ruta(res_, f); }
-std::string Directorios::DameRutaTemporal(const std::string& f) const { return ruta(tmp_, f); }
-std::string Directorios::DameRutaDatos(const std::string& f) const { return ruta(dat_, f); }
-std::string Directorios::DameRutaImagenes(const std::string& f) const { return ruta(img_, f); }
-std::string Directorios::DameRutaPlanos(const std::string& f) const { return ruta(pla_, f); }
-std::string Directorios::DameRutaDocumentos(const std::string& f) const { return ruta(doc_, f); }
+std::string Directorios::DameRutaEjecutables(const std::string& f) const { return ruta("EXE", exe_, f); }
+std::string Directorios::DameRutaMeteo(const std::string& f) const { return ruta("MET", met_, f); }
+std::string Directorios::DameRutaResultados(const std::string& f) const { return ruta("RES", res_, f); }
+std::string Directorios::DameRutaTemporal(const std::string& f) const { return ruta("TMP", tmp_, f); }
+std::string Directorios::DameRutaDatos(const std::string& f) const { return ruta("DAT", dat_, f); }
+std::string Directorios::DameRutaImagenes(const std::string& f) const { return ruta("IMG", img_, f); }
+std::string Directorios::DameRutaPlanos(const std::string& f) const { return ruta("PLA", pla_, f); }
+std::string Directorios::DameRutaDocumentos(const std::string& f) const { return ruta("DOC", doc_, f); }
+
+std::string Directorios::DameRutaLibreria(const std::string& f) const {
+  // A shared installation's libraries are read-only: the user's own copy of a file, when
+  // there is one, stands in front of the installed one.
+  const std::string instalada = ruta("LIB", lib_, f);
+  if (!hayConfiguracion_ || f.empty() || !instalacion_->Compartida()) return instalada;
+  const std::string propia = instalacion_->LibreriaUsuario(lib_) + f;
+  std::error_code ec;
+  return fs::exists(propia, ec) ? propia : instalada;
+}
+
+std::string Directorios::DameCarpetaLibreriaUsuario() const {
+  if (!hayConfiguracion_ || !instalacion_->Compartida()) return ruta("LIB", lib_, "");
+  return instalacion_->LibreriaUsuario(lib_);
+}
 
 std::string Directorios::DameRutaBrimselGT(const std::string& f) const {
   if (nuevaVersionBRM_) return misDocumentos_ + "BRIMSEL-GT/" + f;

@@ -1,11 +1,19 @@
 #pragma once
-// Directories of the installation, read once from "config.ini" beside the program.
-// Every path builder gives program directory + the kind's directory + the file name.
-// Directory values use "/" (a "\" in config.ini is read as "/") and end with "/".
+// Directories of the installation, read once from its "config.ini" (found as
+// platform/Instalacion.h says: beside the program, handed down by the program that
+// started this one, or installed). Every path builder gives the kind's folder + the file
+// name: the installation's folder + the kind's directory, or, in a shared installation,
+// the user's folder for what the programs write. Directory values use "/" (a "\" in
+// config.ini is read as "/") and end with "/".
 //
 // The same file also names the edition and language codes in force at start
 // ("EDICION" and "IDIOMA", defaults 4 and 0); AplicaEdicionIdioma puts them in place.
+#include <memory>
 #include <string>
+
+namespace buscainstalacion {
+struct Instalacion;
+}
 
 class Directorios {
  public:
@@ -16,6 +24,8 @@ class Directorios {
   static void PonDirectorioPrograma(const std::string& directorio);
 
   bool HayConfiguracion() const { return hayConfiguracion_; }
+  // Every config.ini looked for, when none was found.
+  const std::string& DameConfiguracionBuscada() const { return buscado_; }
   const std::string& DameDirectorioPrograma() const { return dirPrograma_; }
 
   std::string DameRutaEjecutables(const std::string& fichero) const;
@@ -27,6 +37,9 @@ class Directorios {
   std::string DameRutaImagenes(const std::string& fichero) const;
   std::string DameRutaPlanos(const std::string& fichero) const;
   std::string DameRutaDocumentos(const std::string& fichero) const;
+  // Where the user's own libraries are saved: the library folder, or in a shared
+  // installation the user's copy of it.
+  std::string DameCarpetaLibreriaUsuario() const;
   // Documents folder + "BRIMSEL-GT/" + name when the GT version is installed,
   // otherwise the BRIMSEL folder + name.
   std::string DameRutaBrimselGT(const std::string& fichero) const;
@@ -46,7 +59,11 @@ class Directorios {
 
  private:
   Directorios();
-  std::string ruta(const std::string& dir, const std::string& fichero) const;
+  ~Directorios();
+  std::string ruta(const char* clave, const std::string& dir, const std::string& fichero) const;
+
+  std::unique_ptr<buscainstalacion::Instalacion> instalacion_;
+  std::string buscado_;
 
   bool hayConfiguracion_ = true;
   std::string dirPrograma_;

@@ -20,13 +20,6 @@ std::string conBarraFinal(std::string d) {
   return d;
 }
 
-std::string directorioEjecutable() {
-  std::error_code ec;
-  auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
-  if (ec) return "./";
-  return conBarraFinal(exe.parent_path().string());
-}
-
 // Value of a config.ini key without its enclosing quotes.
 std::string leeDirectorio(const LeerBDL& bdl, const char* clave) {
   std::string valor;
@@ -40,14 +33,22 @@ std::string leeDirectorio(const LeerBDL& bdl, const char* clave) {
 
 }  // namespace
 
-Directorios::Directorios(std::string directorioPrograma) : programa_(conBarraFinal(std::move(directorioPrograma))) {
+Directorios::Directorios(std::string directorioPrograma, bool soloAqui)
+    : instalacion_(buscainstalacion::Busca(conBarraFinal(directorioPrograma), soloAqui)) {
+  programa_ = instalacion_.Encontrada() ? instalacion_.raiz : conBarraFinal(std::move(directorioPrograma));
   LeerBDL config(programa_ + "config.ini");
   hayConfiguracion_ = config.DameTexto() != nullptr;
-  tmp_ = leeDirectorio(config, "TMP ");
-  res_ = leeDirectorio(config, "RES ");
-  lib_ = leeDirectorio(config, "LIB ");
-  dat_ = leeDirectorio(config, "DAT ");
-  met_ = leeDirectorio(config, "MET ");
+  const auto carpeta = [&](const char* clave) {
+    const std::string relativa = leeDirectorio(config, clave);
+    return instalacion_.Encontrada() ? instalacion_.Carpeta(clave, relativa) : programa_ + relativa;
+  };
+  tmp_ = carpeta("TMP ");
+  res_ = carpeta("RES ");
+  lib_ = carpeta("LIB ");
+  dat_ = carpeta("DAT ");
+  met_ = carpeta("MET ");
+  // Nothing is written into a shared installation: these files go to the user's.
+  auxiliar_ = instalacion_.Compartida() ? instalacion_.Carpeta("TMP", "") : programa_;
   // The registry reader lives only while the folders are taken.
   const Registro* registro = Registro::DameInstancia();
   registro->DameValor("Vosk", &vosk_);
@@ -65,16 +66,17 @@ std::string Directorios::DameCarpetaFamilia(const std::string& nombre) const {
   return {};
 }
 
-std::string Directorios::DameRutaTmp(const std::string& nombre) const { return programa_ + tmp_ + nombre; }
-std::string Directorios::DameRutaRes(const std::string& nombre) const { return programa_ + res_ + nombre; }
-std::string Directorios::DameRutaLib(const std::string& nombre) const { return programa_ + lib_ + nombre; }
-std::string Directorios::DameRutaDat(const std::string& nombre) const { return programa_ + dat_ + nombre; }
-std::string Directorios::DameRutaMet(const std::string& nombre) const { return programa_ + met_ + nombre; }
-std::string Directorios::DameRutaAuxiliar(const std::string& nombre) const { return programa_ + auxiliar_ + nombre; }
+std::string Directorios::DameRutaTmp(const std::string& nombre) const { return tmp_ + nombre; }
+std::string Directorios::DameRutaRes(const std::string& nombre) const { return res_ + nombre; }
+std::string Directorios::DameRutaLib(const std::string& nombre) const { return lib_ + nombre; }
+std::string Directorios::DameRutaDat(const std::string& nombre) const { return dat_ + nombre; }
+std::string Directorios::DameRutaMet(const std::string& nombre) const { return met_ + nombre; }
+std::string Directorios::DameRutaAuxiliar(const std::string& nombre) const { return auxiliar_ + nombre; }
 
 Directorios* DameDirectorios() {
   if (!instancia)
-    instancia = std::make_unique<Directorios>(programaPedido.empty() ? directorioEjecutable() : programaPedido);
+    instancia = programaPedido.empty() ? std::make_unique<Directorios>(buscainstalacion::CarpetaEjecutable(), false)
+                                       : std::make_unique<Directorios>(programaPedido);
   return instancia.get();
 }
 

@@ -239,16 +239,19 @@ bool EjecutaCalculo(Progreso& form, std::array<std::string, 6>& w, EtapasCalculo
 namespace {
 
 bool ejecutaPasos(Progreso& form, std::array<std::string, 6>& w, EtapasCalculo& etapas, ObjetosEjecucion& run) {
-  // 1-2. The configuration of the folder the engine was started from.
+  // 1-2. The configuration of the folder the engine was started from, or of the
+  // installation it belongs to.
   Error* error = Error::DameInstancia();
-  if (!ExisteFichero("config.ini")) {
+  Directorios* directorios = DameDirectorios();
+  if (!ExisteFichero("config.ini") && !directorios->DeOtraCarpeta()) {
     const std::string mensaje = error->Mensaje(4).texto;
     Error::Libera();
-    Global2::FallaFatal(mensaje + texto1252::desdeUtf8("No se encuentra config.ini en la carpeta de trabajo.\n"), 3);
+    Global2::FallaFatal(mensaje + texto1252::desdeUtf8("No se encuentra config.ini en la carpeta de trabajo (buscado en: " +
+                                                       directorios->DameConfiguracionBuscada() + ").\n"),
+                        3);
   }
 
   // 3. The directories; the program directory becomes the current one.
-  Directorios* directorios = DameDirectorios();
   std::error_code ec;
   std::filesystem::current_path(directorios->DameDirectorioPrograma(), ec);
 

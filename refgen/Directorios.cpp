@@ -28,16 +28,24 @@ std::string Directorios::DirectorioActual() {
   return d;
 }
 
-Directorios::Directorios(std::string base) : base_(base.empty() ? DirectorioActual() : std::move(base)) {
+Directorios::Directorios(std::string base) {
+  // A base given on purpose is the only folder looked at; otherwise the current one,
+  // then the installation of the program that started this one, then the installed one.
+  const bool dada = !base.empty();
+  instalacion_ = buscainstalacion::Busca(dada ? base : DirectorioActual(), dada);
+  base_ = instalacion_.Encontrada() ? instalacion_.raiz : (dada ? std::move(base) : DirectorioActual());
   const LeerBDL bdl(base_ + "config.ini");
-  lee(bdl, "DAT", dat_);
-  lee(bdl, "LIB", lib_);
-  lee(bdl, "RES", res_);
-  lee(bdl, "MET", met_);
-  lee(bdl, "TMP", tmp_);
-  lee(bdl, "IMG", img_);
-  lee(bdl, "EXE", exe_);
+  const auto carpeta = [&](const char* clave, std::string& directorio) {
+    if (!lee(bdl, clave, directorio)) return false;
+    if (instalacion_.Encontrada()) directorio = instalacion_.Carpeta(clave, directorio);
+    else directorio = base_ + directorio;
+    return true;
+  };
+  for (auto [clave, valor] : {std::pair{"DAT", &dat_}, {"LIB", &lib_}, {"RES", &res_}, {"MET", &met_},
+                              {"TMP", &tmp_}, {"IMG", &img_}, {"EXE", &exe_}})
+    if (!carpeta(clave, *valor)) *valor = instalacion_.Encontrada() ? instalacion_.Carpeta(clave, "") : base_;
   if (!lee(bdl, "STV", stv_)) stv_ = res_;
+  else stv_ = instalacion_.Encontrada() ? instalacion_.Carpeta("RES", stv_) : base_ + stv_;
 }
 
 }  // namespace refgen

@@ -1,8 +1,11 @@
 #pragma once
 // The generator's directories, read from "config.ini" in its base directory (the current
-// directory). A full path is base + the kind's directory + the file name; a "\" in
-// config.ini reads as "/", and a directory value always ends with "/" unless empty.
+// directory, or the installation found from there: platform/Instalacion.h). A full path
+// is the kind's folder + the file name; a "\" in config.ini reads as "/", and a
+// directory value always ends with "/" unless empty.
 #include <string>
+
+#include "platform/Instalacion.h"
 
 namespace refgen {
 
@@ -11,20 +14,24 @@ class Directorios {
   // base ends with "/"; empty = the current directory.
   explicit Directorios(std::string base = "");
 
+  bool HayConfiguracion() const { return instalacion_.Encontrada(); }
+  const std::string& DameConfiguracionBuscada() const { return instalacion_.buscado; }
+
   const std::string& DameBase() const { return base_; }
-  std::string DameRutaDat(const std::string& nombre) const { return base_ + dat_ + nombre; }
-  std::string DameRutaLib(const std::string& nombre) const { return base_ + lib_ + nombre; }
-  std::string DameRutaRes(const std::string& nombre) const { return base_ + res_ + nombre; }
-  std::string DameRutaMet(const std::string& nombre) const { return base_ + met_ + nombre; }
-  std::string DameRutaTmp(const std::string& nombre) const { return base_ + tmp_ + nombre; }
-  std::string DameRutaImg(const std::string& nombre) const { return base_ + img_ + nombre; }
-  std::string DameRutaExe(const std::string& nombre) const { return base_ + exe_ + nombre; }
-  std::string DameRutaStv(const std::string& nombre) const { return base_ + stv_ + nombre; }
+  std::string DameRutaDat(const std::string& nombre) const { return dat_ + nombre; }
+  std::string DameRutaLib(const std::string& nombre) const { return lib_ + nombre; }
+  std::string DameRutaRes(const std::string& nombre) const { return res_ + nombre; }
+  std::string DameRutaMet(const std::string& nombre) const { return met_ + nombre; }
+  std::string DameRutaTmp(const std::string& nombre) const { return tmp_ + nombre; }
+  std::string DameRutaImg(const std::string& nombre) const { return img_ + nombre; }
+  std::string DameRutaExe(const std::string& nombre) const { return exe_ + nombre; }
+  std::string DameRutaStv(const std::string& nombre) const { return stv_ + nombre; }
 
   // The base directory of a run: the current directory with "/".
   static std::string DirectorioActual();
 
  private:
+  buscainstalacion::Instalacion instalacion_;
   std::string base_, dat_, lib_, res_, met_, tmp_, img_, exe_, stv_;
 };
 

@@ -94,14 +94,16 @@ bool CompruebaFicheros(const Directorios& d, const Argumentos& t, bool hayClima)
 bool GeneraReferencia(const Argumentos& t, Progreso* barra, int& codigo) {
   Error* error = Error::DameInstancia();
   codigo = kFallo;
-  if (!ExisteFichero("config.ini")) {
+  auto directorios = std::make_unique<Directorios>();
+  if (!directorios->HayConfiguracion()) {
     error->Muestra(4, "");
+    std::fprintf(stderr, "Falmet: no se encuentra config.ini (buscado en: %s).\n",
+                 directorios->DameConfiguracionBuscada().c_str());
     Error::Libera();
     return true;
   }
   const bool hayClima = esClima(t[3]);
 
-  auto directorios = std::make_unique<Directorios>();
   const std::string rutaLog = directorios->DameRutaTmp("Error.log");
   {
     std::error_code ec;

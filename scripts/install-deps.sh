@@ -19,6 +19,7 @@ packages=(
   locales
   xvfb xauth libgl1-mesa-dri
   poppler-utils
+  desktop-file-utils shared-mime-info libxml2-utils
   clang libclang-rt-14-dev
 )
 

@@ -137,6 +137,13 @@ class Generador {
   double FraccionCarga(const Factor* f, const Condiciones& c, double plr) const {
     return f ? F(f, Variables::Carga, c, plr) : plr;
   }
+  // Meets what it can of the load with the hour's capacity; the input is the full-load
+  // input times the fraction the part load draws.
+  Atencion Parcial(double carga, double cap, double lleno, const Factor* fcp, const Condiciones& c) const {
+    const double entregada = std::min(carga, cap);
+    if (entregada <= 0) return {};
+    return {entregada, lleno * FraccionCarga(fcp, c, entregada / cap)};
+  }
   double Nominal(const std::string& clave) const {
     const double v = equipo_.valores.Real(clave);
     if (v < 0) throw ErrorSimulacion(Quien(), clave + " es negativo (" + numero(v) + ")");
@@ -200,12 +207,7 @@ class CalefaccionElectrica : public Generador {
   CalefaccionElectrica(const Documento& d, const Equipo& e)
       : Generador(d, e), cap_(Capacidad("capNom")), con_(Nominal("conNom")), conP_(Rol("con_FCP")) {}
   bool Calienta() const override { return true; }
-  Atencion Atiende(bool, double carga, const Condiciones& c) override {
-    const double entregada = std::min(carga, cap_);
-    if (entregada <= 0) return {};
-    const double plr = entregada / cap_;
-    return {entregada, con_ * FraccionCarga(conP_, c, plr)};
-  }
+  Atencion Atiende(bool, double carga, const Condiciones& c) override { return Parcial(carga, cap_, con_, conP_, c); }
 
  private:
   double cap_, con_;
@@ -226,11 +228,7 @@ class BombaAireAgua : public Generador {
   bool Calienta() const override { return true; }
   Atencion Atiende(bool, double carga, const Condiciones& c) override {
     const double cap = Positivo(cap_ * F(capT_, Variables::AireAgua, c), "la capacidad", c);
-    const double entregada = std::min(carga, cap);
-    if (entregada <= 0) return {};
-    const double plr = entregada / cap;
-    const double lleno = Positivo(con_ * F(conT_, Variables::AireAgua, c), "el consumo", c);
-    return {entregada, lleno * FraccionCarga(conP_, c, plr)};
+    return Parcial(carga, cap, Positivo(con_ * F(conT_, Variables::AireAgua, c), "el consumo", c), conP_, c);
   }
 
  private:
@@ -266,22 +264,16 @@ class ExpansionDirecta : public Generador {
   Atencion Atiende(bool calor, double carga, const Condiciones& c) override {
     if (calor) {
       const double cap = Positivo(capCal_ * F(capCalT_, Variables::Calor, c), "la capacidad de calefacción", c);
-      const double entregada = std::min(carga, cap);
-      if (entregada <= 0) return {};
-      const double plr = entregada / cap;
       const double lleno = Positivo(conCal_ * F(conCalT_, Variables::Calor, c), "el consumo de calefacción", c);
-      return {entregada, lleno * FraccionCarga(conCalP_, c, plr)};
+      return Parcial(carga, cap, lleno, conCalP_, c);
     }
     double cap = sensibleNominal_ ? capSen_ * F(capSenT_, Variables::Frio, c)
                                   : capRef_ * F(capRefT_, Variables::Frio, c) * F(capSenT_, Variables::Frio, c);
     cap = Positivo(cap, "la capacidad sensible de refrigeración", c);
     if (capRefP_) cap = Positivo(cap * F(capRefP_, Variables::Carga, c, std::min(carga, cap) / cap),
                                  "la capacidad de refrigeración", c);
-    const double entregada = std::min(carga, cap);
-    if (entregada <= 0) return {};
-    const double plr = entregada / cap;
     const double lleno = Positivo(conRef_ * F(conRefT_, Variables::Frio, c), "el consumo de refrigeración", c);
-    return {entregada, lleno * FraccionCarga(conRefP_, c, plr)};
+    return Parcial(carga, cap, lleno, conRefP_, c);
   }
 
  private:

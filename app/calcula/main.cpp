@@ -6,8 +6,8 @@
 //   CalculaProyecto PROYECTO [--pdf INFORME.pdf]
 //   CalculaProyecto --certificacion PROYECTO [--pdf INFORME.pdf] [--pdf-certificacion CERTIFICADO.pdf]
 //
-// The installation is the executable's folder, as for the main program; its config.ini
-// must name the demand-limitation edition (EDICION = 0), or with --certificacion the
+// The installation is found as the main program finds its own (platform/Instalacion.h);
+// its config.ini must name the demand-limitation edition (EDICION = 0), or with --certificacion the
 // certification edition (EDICION = 4), whose calculate button runs the systems, the
 // systems simulator and the rating as well; there the compliance report is the
 // demand-limitation edition's command's and the certification report the PDF button's.
@@ -66,8 +66,8 @@ int falla(const std::string& que) {
   return 1;
 }
 
-int uso() {
-  std::fprintf(stderr,
+int uso(std::FILE* salida = stderr) {
+  std::fprintf(salida,
                "uso: CalculaProyecto PROYECTO [--pdf INFORME.pdf]\n"
                "     CalculaProyecto --certificacion PROYECTO [--pdf INFORME.pdf] [--pdf-certificacion "
                "CERTIFICADO.pdf]\n");
@@ -268,6 +268,10 @@ int main(int argc, char** argv) {
   Peticion peticion;
   for (int i = 1; i < argc; ++i) {
     const std::string a = argv[i];
+    if (a == "--help" || a == "-h") {
+      uso(stdout);
+      return 0;
+    }
     if (a == "--pdf" && i + 1 < argc && peticion.pdf.empty())
       peticion.pdf = argv[++i];
     else if (a == "--pdf-certificacion" && i + 1 < argc && peticion.pdfCertificacion.empty())

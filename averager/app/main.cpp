@@ -3,12 +3,26 @@
 #include <exception>
 
 #include "averager/ui/TForm1.h"
+#include "core/InstalacionEncontrada.h"
 #include "platform/Mensajes.h"
+#include "platform/Uso.h"
 #include "platform/ui/AplicacionEscritorio.h"
 #include "platform/ui/SumideroQMessageBox.h"
 
+namespace {
+
+const char* const kUso =
+    "uso: Tolvane\n"
+    "Abre la ventana del promedio de proyectos; no toma argumentos. Los resultados de cada "
+    "proyecto se buscan en la carpeta de resultados de la instalación.\n"
+    "Tolvane --help muestra este texto.\n";
+
+}  // namespace
+
 int main(int argc, char** argv) {
   std::setlocale(LC_NUMERIC, "C");
+  const int uso = uso::Comprueba(argc, argv, kUso, uso::Con(0));
+  if (uso != uso::kSigue) return uso;
   SumideroQMessageBox cajas;
   int codigo = 0;
   try {
@@ -21,6 +35,11 @@ int main(int argc, char** argv) {
     const bool pantalla = HayPantalla();
     // Without a display every message goes to standard error with its default answer.
     if (pantalla) mensajes::instala(&cajas);
+    // Without its installation there is no results folder to read the projects from.
+    if (!instalacionencontrada::Comprueba()) {
+      mensajes::instala(nullptr);
+      return 1;
+    }
     {
       TForm1 ventana;
       ventana.FormCreate();

@@ -135,8 +135,8 @@ TForm1::TForm1(QWidget* owner) : QWidget(owner) {
 TForm1::~TForm1() = default;
 
 void TForm1::FormCreate() {
-  std::error_code ec;
-  directorioInicial = std::filesystem::current_path(ec).string();
+  // The main program's results of this installation, wherever the program was started.
+  carpetaResultados = Directorios::DameInstancia()->DameRutaResultados("");
 }
 
 void TForm1::closeEvent(QCloseEvent* evento) {
@@ -224,7 +224,7 @@ void TForm1::CalcularClick() {
     if (ruta.empty()) continue;
     proyectos->Anade(" ", ruta, " ", " ", " ", " ", " ", " ", " ", celda(fila, 3));
     const int pos = proyectos->NumeroProyectos() - 1;
-    const int codigo = proyectos->CargaProyecto(pos, ruta, directorioInicial);
+    const int codigo = proyectos->CargaProyecto(pos, ruta, carpetaResultados);
     switch (codigo) {
       case Proyectos::kCorrecto:
         continue;

@@ -28,7 +28,7 @@ class TForm1 : public QWidget {
   void CalcularClick();
   void InformeClick();
 
-  std::string directorioInicial;
+  std::string carpetaResultados;
   bool calculado = false;
   std::unique_ptr<Proyectos> proyectos;
 

@@ -1,6 +1,8 @@
 // The plan editor's vertex grid: the outline being edited as text, one vertex per row,
 // stored into the outline and read back from it; the grid-size field.
+#include <QStyle>
 #include <QTableWidget>
+#include <algorithm>
 #include <QLineEdit>
 
 #include "core/ConfiguracionRegional.h"
@@ -45,6 +47,12 @@ void TforVentanaPoligono::EscribeCabecera() {
   PonCelda(0, 0, texto1252::desdeUtf8(Idioma::DameInstancia()->TraduceMenu("V\xC3\xA9rtices")));
   PonCelda(1, 0, "  X");
   PonCelda(2, 0, "  Y");
+  // The heading's column as wide as its word, and the grid as wide as its columns.
+  const int ancho = SG_Capas->fontMetrics().horizontalAdvance(SG_Capas->item(0, 0)->text()) + 12;
+  if (ancho > SG_Capas->columnWidth(0)) SG_Capas->setColumnWidth(0, ancho);
+  const int total = SG_Capas->columnWidth(0) + SG_Capas->columnWidth(1) + SG_Capas->columnWidth(2) +
+                    2 * SG_Capas->frameWidth() + SG_Capas->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+  SG_Capas->setMaximumWidth(std::max(220, total));
 }
 
 bool TforVentanaPoligono::FilaCompleta(int fila) const { return !Celda(1, fila).empty() && !Celda(2, fila).empty(); }

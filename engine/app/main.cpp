@@ -14,6 +14,7 @@
 #include "engine/EtapasCalculo.h"
 #include "engine/LineaOrdenes.h"
 #include "engine/ProgresoTerminal.h"
+#include "platform/Uso.h"
 #ifdef ZEMBRA_CON_VENTANA
 #include "engine/ui/TPrincipal.h"
 #endif
@@ -57,6 +58,15 @@ void paginasGrandes(char** argv) {
 }
 #endif
 
+const char* const kUso =
+    "uso: Zembra DESCRIPCION CLIMA ZONA RESULTADOS TABLAS [DEFECTOS]\n"
+    "Simula el año del edificio de la descripción (carpeta de datos) con el clima (carpeta de "
+    "clima) y las tablas de la zona climática (carpeta de librerías) y escribe los resultados "
+    "(carpeta de resultados); DEFECTOS es el fichero de valores por defecto (defectos.inp si falta). Sin "
+    "argumentos no hace nada. Código de salida 0 si el cálculo termina, 3 si falta o es "
+    "erróneo un dato.\n"
+    "Zembra --help muestra este texto.\n";
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -68,6 +78,9 @@ int main(int argc, char** argv) {
   mallopt(M_MMAP_THRESHOLD, 64 << 20);
 #endif
   std::setlocale(LC_NUMERIC, "C");
+  const int uso = uso::Comprueba(argc, argv, kUso, uso::Con(0) | uso::Con(1) | uso::Con(2) | uso::Con(3) |
+                                                       uso::Con(4) | uso::Con(5) | uso::Con(6));
+  if (uso != uso::kSigue) return uso;
   const motor::LineaOrdenes linea(argc, argv);
   if (linea.Vacia()) return 0;  // nothing asked, nothing done
   const std::string fallo = linea.Fallo();

@@ -4,8 +4,10 @@
 #include <exception>
 #include <string>
 
+#include "core/InstalacionEncontrada.h"
 #include "libmanager/ui/TforPrincipal.h"
 #include "platform/Mensajes.h"
+#include "platform/Uso.h"
 #include "platform/ui/AplicacionEscritorio.h"
 #include "platform/ui/SumideroQMessageBox.h"
 
@@ -22,10 +24,18 @@ std::string lineaComandos(int argc, char** argv) {
   return linea;
 }
 
+const char* const kUso =
+    "uso: Kalp [LIBRERIA.bdc]\n"
+    "Sin argumentos abre el gestor de librerías vacío; con uno, la librería dada (un nombre con "
+    "blancos puede ir en varias palabras).\n"
+    "Kalp --help muestra este texto.\n";
+
 }  // namespace
 
 int main(int argc, char** argv) {
   std::setlocale(LC_NUMERIC, "C");
+  const int uso = uso::Comprueba(argc, argv, kUso, uso::Desde(0));
+  if (uso != uso::kSigue) return uso;
   const std::string linea = lineaComandos(argc, argv);
   SumideroQMessageBox cajas;
   try {
@@ -38,6 +48,11 @@ int main(int argc, char** argv) {
     const bool pantalla = HayPantalla();
     // Without a display every message goes to standard error with its default answer.
     if (pantalla) mensajes::instala(&cajas);
+    // Without its installation the manager has no catalogue to complete a library with.
+    if (!instalacionencontrada::Comprueba()) {
+      mensajes::instala(nullptr);
+      return 1;
+    }
     {
       kalp::TforPrincipal ventana;
       ventana.showMaximized();

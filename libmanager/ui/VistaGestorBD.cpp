@@ -40,6 +40,7 @@
 #include "library/bdMarcos.h"
 #include "library/bdMateriales.h"
 #include "library/bdPuentesTermicos.h"
+#include "platform/BuscaFichero.h"
 #include "platform/Ficheros.h"
 #include "platform/Mensajes.h"
 
@@ -1071,12 +1072,24 @@ bool VistaGestorBD::ExportaXML(const std::string& rutaXML) {
 
 // ---- File.
 
+bool VistaGestorBD::HayCatalogo(const std::string& rutaFichero, const char* que) const {
+  const std::string catalogo = Directorios::DameInstancia()->DameRutaLibreria("BDCatalogo.bdc");
+  if (!buscafichero::busca(catalogo).empty()) return true;
+  // The library's elements name the catalogue's materials: without it they could only be
+  // made up, and a save would write them so.
+  ::mensajes::muestra("No se encuentra el catálogo de la librería " + catalogo + ": la librería " +
+                          rutaFichero + " no se " + que + ".\n",
+                      "Error", ::mensajes::Icono::Error);
+  return false;
+}
+
 void VistaGestorBD::CargaFichero(const std::string& rutaFichero) {
   PonFichero(rutaFichero);
   const size_t punto = rutaFichero.rfind('.');
   const QString extension =
       punto == std::string::npos ? QString() : QString::fromStdString(rutaFichero.substr(punto + 1)).toUpper();
-  if (extension == QStringLiteral("BDC")) baseDatos->CargaFichero(rutaFichero);
+  rechazada = extension == QStringLiteral("BDC") && !HayCatalogo(rutaFichero, "abre");
+  if (extension == QStringLiteral("BDC") && !rechazada) baseDatos->CargaFichero(rutaFichero);
   Mostrar();
   if (ventana) ventana->setWindowTitle(QString::fromStdString(nombreCorto));
   cambios->Inicializa();
@@ -1097,6 +1110,9 @@ void VistaGestorBD::PonFichero(const std::string& rutaFichero) {
 }
 
 bool VistaGestorBD::GuardaFichero(const std::string& rutaFichero) {
+  // A library that was refused is not there to write, and without the catalogue no
+  // element could be written whole.
+  if (rechazada || !HayCatalogo(rutaFichero, "guarda")) return false;
   std::ostringstream s;
   cambios->EscribeBDL(s);
   baseDatos->EscribeBDL(s);

@@ -176,6 +176,11 @@ class VistaGestorBD : public Vista {
 
   std::string ruta;
   std::string nombreCorto;
+  // The file given was not read because the catalogue was missing.
+  bool rechazada = false;
+  // True when the catalogue is found; otherwise says that the file is not opened or
+  // saved (que: "abre", "guarda") and where the catalogue was looked for.
+  bool HayCatalogo(const std::string& rutaFichero, const char* que) const;
   GestorBD* baseDatos;
   ObjetoBase* elementoActual = nullptr;
   QPointer<TforGestorBD> ventana;

@@ -5,6 +5,7 @@
 
 #include "refgen/GeneraReferencia.h"
 #include "refgen/ProgresoTerminal.h"
+#include "platform/Uso.h"
 #ifdef FALMET_CON_VENTANA
 #include "refgen/ui/TPrincipal.h"
 #endif
@@ -19,10 +20,20 @@ bool hayPantalla() {
   return false;
 }
 
+const char* const kUso =
+    "uso: Falmet DESCRIPCION TABLA REFERENCIA ZONA|CLIMA TABLAS\n"
+    "Genera el edificio de referencia de la descripción (carpeta de datos) con su tabla de elementos "
+    "(carpeta de resultados), para la zona climática o el clima dado, con las tablas de límites "
+    "(carpeta de librerías), y lo escribe como REFERENCIA en la carpeta de datos. Sin argumentos no "
+    "hace nada.\n"
+    "Falmet --help muestra este texto.\n";
+
 }  // namespace
 
 int main(int argc, char** argv) {
   std::setlocale(LC_NUMERIC, "C");
+  const int uso = uso::Comprueba(argc, argv, kUso, uso::Desde(0) & ~uso::Desde(6));
+  if (uso != uso::kSigue) return uso;
   refgen::Argumentos tokens;
   if (!refgen::LeeArgumentos(argc, argv, tokens)) return 0;  // nothing asked, no window
 #ifdef FALMET_CON_VENTANA

@@ -40,8 +40,10 @@ TEST_F(ProgramaTest, ArranqueSinConfiguracionMuestraMensaje62YTermina) {
   EXPECT_FALSE(p.FormCreate());
   EXPECT_EQ(v.terminaciones, 1);
   ASSERT_EQ(sumidero_->mensajes.size(), 1u);
+  // Message 62, and where the configuration was looked for.
   EXPECT_EQ(sumidero_->mensajes[0].texto,
-            "El fichero de configuraci\xC3\xB3n no existe, el programa no se puede ejecutar.\n");
+            "El fichero de configuraci\xC3\xB3n no existe, el programa no se puede ejecutar.\nSe ha buscado en: " +
+                dir_ + "config.ini.\n");
   EXPECT_EQ(sumidero_->mensajes[0].titulo, "Error");
 }
 

@@ -75,7 +75,7 @@ TEST_F(InstalacionPromedio, NombreCarpetaYFicherosDeResultados) {
   Proyectos p;
   const std::string ruta = proyecto("bloque A", {"-30", "5", "-40", "10", "100"});
   p.Anade(" ", ruta, " ", " ", " ", " ", " ", " ", " ", "1");
-  EXPECT_EQ(p.CargaProyecto(0, ruta, raiz.string()), Proyectos::kCorrecto);
+  EXPECT_EQ(p.CargaProyecto(0, ruta, (raiz / "Resultados").string()), Proyectos::kCorrecto);
   EXPECT_EQ(p.DameNombre(0), "bloque A");
   EXPECT_EQ(p.DameCarpeta(0), (raiz / "obras").string() + "/");
   EXPECT_EQ(p.DameFicheroObjeto(0), raiz.string() + "/Resultados/bloque AO.res");
@@ -127,12 +127,12 @@ TEST_F(InstalacionPromedio, CodigosDeLasComprobaciones) {
     c.prepara();
     Proyectos p;
     p.Anade(" ", ruta, " ", " ", " ", " ", " ", " ", " ", "1");
-    EXPECT_EQ(p.CargaProyecto(0, ruta, raiz.string()), c.codigo) << c.que;
+    EXPECT_EQ(p.CargaProyecto(0, ruta, (raiz / "Resultados").string()), c.codigo) << c.que;
   }
 }
 
-// The start folder's results are the ones checked and read, whatever the configured
-// results folder holds: an intact copy there cannot vouch for an altered file here.
+// The given results folder's files are the ones checked and read, whatever another
+// folder holds: an intact copy there cannot vouch for an altered file here.
 TEST_F(InstalacionPromedio, LaCopiaIntactaDeLaConfiguracionNoValidaUnFicheroAlterado) {
   const std::string ruta = proyecto("casa", {"-30", "5", "-40", "10", "100"});
   const fs::path inicio = raiz / "inicio";
@@ -141,14 +141,14 @@ TEST_F(InstalacionPromedio, LaCopiaIntactaDeLaConfiguracionNoValidaUnFicheroAlte
   {
     Proyectos p;
     p.Anade(" ", ruta, " ", " ", " ", " ", " ", " ", " ", "1");
-    ASSERT_EQ(p.CargaProyecto(0, ruta, inicio.string()), Proyectos::kCorrecto);
+    ASSERT_EQ(p.CargaProyecto(0, ruta, (inicio / "Resultados").string()), Proyectos::kCorrecto);
   }
   std::string b = promedio::lee(inicio / "Resultados" / "casaO.res");
   b.replace(b.find("-30"), 3, "-10");
   promedio::escribe(inicio / "Resultados" / "casaO.res", b);
   Proyectos p;
   p.Anade(" ", ruta, " ", " ", " ", " ", " ", " ", " ", "1");
-  EXPECT_EQ(p.CargaProyecto(0, ruta, inicio.string()), Proyectos::kObjetoAlterado);
+  EXPECT_EQ(p.CargaProyecto(0, ruta, (inicio / "Resultados").string()), Proyectos::kObjetoAlterado);
   EXPECT_FALSE(p.LeeResultados(0, 0));
 }
 

@@ -37,6 +37,19 @@ void cerca(double obtenido, double esperado, const char* que) {
   EXPECT_NEAR(obtenido, esperado, 1e-9 * std::max(1.0, std::fabs(esperado))) << que;
 }
 
+// A hot-water heating system of one 20 kW radiator in Z1 and a 10 kW gas boiler of
+// efficiency 0.9 at the given supply temperature, with its factors by role.
+std::string sistemaCaldera(const std::string& tImpulsion, const std::string& capT, const std::string& renT,
+                           const std::string& renP) {
+  return "<SIS_CAL_MULTIZONA_AGUA nombre=\"S_Agua\"><tImpulsion>" + tImpulsion +
+         "</tImpulsion><multiplicador>1</multiplicador>"
+         "<UT_AguaCaliente nombre=\"UT_Rad\"><zona>\"Z1\"</zona><capNom>20</capNom><dtTermostato>1</dtTermostato>"
+         "<multiplicador>1</multiplicador></UT_AguaCaliente>"
+         "<EQ_Caldera nombre=\"EQ_Gas\"><capNom>10.00</capNom><renNom>0.90</renNom><ren_FCP_Potencia>\"" + renP +
+         "\"</ren_FCP_Potencia><ren_FCP_Tiempo>\"Sin Definir\"</ren_FCP_Tiempo><ren_T>\"" + renT + "\"</ren_T><cap_T>\"" +
+         capT + "\"</cap_T><tipoEnergia>\"Gas Natural\"</tipoEnergia></EQ_Caldera></SIS_CAL_MULTIZONA_AGUA>";
+}
+
 const char* kUnizonaCte =
     "<SIS_UNIZONA nombre=\"S_Sala\"><zona>\"Z1\"</zona><vVentilacion>0</vVentilacion><multiplicador>1</multiplicador>"
     "<EQ_RendimientoCte nombre=\"EQ_Cte\"><daCal>True</daCal><daRef>True</daRef><renCal>0.90</renCal>"
@@ -78,13 +91,7 @@ TEST_F(Simulacion, CalderaConCurvaDeCargaParcialYDeTemperaturaDeImpulsion) {
       "</tipoPropiedad><numeroVariablesIndependientes>1</numeroVariablesIndependientes><nombreVI_1>FCP</nombreVI_1>"
       "<minVI_1>0</minVI_1><maxVI_1>1</maxVI_1><coeficientes>\"0.8;0.2\"</coeficientes><exponentes>\"1\"</exponentes>"
       "</CurvaComportamiento>";
-  const std::string sistema =
-      "<SIS_CAL_MULTIZONA_AGUA nombre=\"S_Agua\"><tImpulsion>70</tImpulsion><multiplicador>1</multiplicador>"
-      "<UT_AguaCaliente nombre=\"UT_Rad\"><zona>\"Z1\"</zona><capNom>20</capNom><dtTermostato>1</dtTermostato>"
-      "<multiplicador>1</multiplicador></UT_AguaCaliente>"
-      "<EQ_Caldera nombre=\"EQ_Gas\"><capNom>10.00</capNom><renNom>0.90</renNom><ren_FCP_Potencia>\"RenP\""
-      "</ren_FCP_Potencia><ren_FCP_Tiempo>\"Sin Definir\"</ren_FCP_Tiempo><ren_T>\"RenT\"</ren_T><cap_T>\"CapT\"</cap_T>"
-      "<tipoEnergia>\"Gas Natural\"</tipoEnergia></EQ_Caldera></SIS_CAL_MULTIZONA_AGUA>";
+  const std::string sistema = sistemaCaldera("70", "CapT", "RenT", "RenP");
   zonaConCargas({{100, -4800}, {101, -9600}, {102, -12000}});
   const simulador::Resultados r = simula(sistema, factores);
   // Hour 100: PLR 0.5, efficiency 0.74925; hours 101 and 102: full load, 0.8325.
@@ -182,13 +189,7 @@ TEST_F(Simulacion, LasVariablesConNombreSeTomanPorSuNombre) {
       "<minVI_1>0</minVI_1><maxVI_1>10</maxVI_1><nombreVI_2>Temperatura de impulsi\xC3\xB3n</nombreVI_2>"
       "<minVI_2>40</minVI_2><maxVI_2>60</maxVI_2><valoresVI_1>\"0;10\"</valoresVI_1><valoresVI_2>\"40;60\""
       "</valoresVI_2><valoresVD>\"1;1.1;0.9;1.0\"</valoresVD></TablaComportamiento>";
-  const std::string sistema =
-      "<SIS_CAL_MULTIZONA_AGUA nombre=\"S_Agua\"><tImpulsion>60</tImpulsion><multiplicador>1</multiplicador>"
-      "<UT_AguaCaliente nombre=\"UT_Rad\"><zona>\"Z1\"</zona><capNom>20</capNom><dtTermostato>1</dtTermostato>"
-      "<multiplicador>1</multiplicador></UT_AguaCaliente>"
-      "<EQ_Caldera nombre=\"EQ_Gas\"><capNom>10.00</capNom><renNom>0.90</renNom><ren_FCP_Potencia>\"Sin Definir\""
-      "</ren_FCP_Potencia><ren_FCP_Tiempo>\"Sin Definir\"</ren_FCP_Tiempo><ren_T>\"Sin Definir\"</ren_T>"
-      "<cap_T>\"CapT2\"</cap_T><tipoEnergia>\"Gas Natural\"</tipoEnergia></EQ_Caldera></SIS_CAL_MULTIZONA_AGUA>";
+  const std::string sistema = sistemaCaldera("60", "CapT2", "Sin Definir", "Sin Definir");
   clima.seca[5] = 0;
   zonaConCargas({{5, -12000}});
   const simulador::Resultados r = simula(sistema, factores);

@@ -12,6 +12,7 @@
 #include "app/ui/TraduccionesQt.h"
 #include "core/Directorios.h"
 #include "platform/Mensajes.h"
+#include "platform/Uso.h"
 #include "platform/ui/AplicacionEscritorio.h"
 #include "platform/ui/SumideroQMessageBox.h"
 
@@ -37,6 +38,9 @@ void errorInesperado(const char* titulo) {
 
 int main(int argc, char** argv) {
   std::setlocale(LC_NUMERIC, "C");
+  const int uso = uso::Comprueba(argc, argv, ProgramaPrincipal::kUsoLineaComandos,
+                                 uso::Con(0) | uso::Con(1) | uso::Con(3) | uso::Con(4) | uso::Con(5));
+  if (uso != uso::kSigue) return uso;
   std::unique_ptr<AplicacionEscritorio> aplicacion;
   SumideroQMessageBox cajas;
   try {

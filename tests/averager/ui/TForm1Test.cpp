@@ -43,7 +43,7 @@ class Promedio : public InstalacionPromedio {
   void SetUp() override {
     InstalacionPromedio::SetUp();
     forma = std::make_unique<FormaGuionada>();
-    forma->directorioInicial = raiz.string();
+    forma->carpetaResultados = raiz.string() + "/Resultados/";
     forma->show();
     // The report is handed to a stand-in of the desktop's opener.
     shellabre::PonAbridor("/bin/true");

@@ -109,6 +109,10 @@ TEST_F(PlanoTest, RejillaDeVerticesIdaYVuelta) {
   f.poligonoActual = p;
   f.MuestraVertices();
   ASSERT_EQ(f.SG_Capas->rowCount(), 6);
+  // The heading "Vértices" is not cut by its column.
+  const QString cabecera = f.SG_Capas->item(0, 0)->text();
+  EXPECT_GE(f.SG_Capas->columnWidth(0), f.SG_Capas->fontMetrics().horizontalAdvance(cabecera) + 6)
+      << cabecera.toStdString();
   EXPECT_EQ(celda(f, 0, 1), "  X");
   EXPECT_EQ(celda(f, 0, 2), "  Y");
   EXPECT_EQ(celda(f, 2, 0), "V2");

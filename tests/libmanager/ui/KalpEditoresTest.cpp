@@ -61,6 +61,8 @@ class KalpEditores : public EntornoLibreria {
  protected:
   void SetUp() override {
     EntornoLibreria::SetUp();
+    // The manager opens a library only with its catalogue beside it.
+    ponCatalogoEstandar("$ catalogo\n");
     Cambios::DameInstancia()->Inicializa();
     kalp::Contenedor::ReiniciaContadores();
   }

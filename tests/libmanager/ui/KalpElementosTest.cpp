@@ -74,6 +74,8 @@ class KalpElementos : public EntornoLibreria {
  protected:
   void SetUp() override {
     EntornoLibreria::SetUp();
+    // The manager opens a library only with its catalogue beside it.
+    ponCatalogoEstandar("$ catalogo\n");
     kalp::InstalaRespuestaFichero([this](const kalp::PeticionFichero&) {
       const QString r = respuestas.empty() ? QString() : respuestas.front();
       if (!respuestas.empty()) respuestas.pop_front();

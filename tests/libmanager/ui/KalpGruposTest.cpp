@@ -35,6 +35,8 @@ class KalpGrupos : public EntornoLibreria {
  protected:
   void SetUp() override {
     EntornoLibreria::SetUp();
+    // The manager opens a library only with its catalogue beside it.
+    std::ofstream(dir_ + "librerias/BDCatalogo.bdc", std::ios::binary) << "$ catalogo\n";
     Cambios::DameInstancia()->Inicializa();
     ruta = dir_ + "proj.bdc";
     std::ofstream(ruta, std::ios::binary) << lee(std::string(KALP_FIXTURES) + "/cerramientos.bdc");

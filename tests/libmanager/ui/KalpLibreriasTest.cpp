@@ -59,6 +59,8 @@ class KalpLibrerias : public EntornoLibreria {
   void SetUp() override {
     EntornoLibreria::SetUp();
     Cambios::DameInstancia()->Inicializa();
+    // The manager opens a library only with its catalogue beside it.
+    std::ofstream(dir_ + "librerias/BDCatalogo.bdc", std::ios::binary) << "$ catalogo\n";
     otra = dir_ + "librerias/otra.bdc";
     std::ofstream(otra, std::ios::binary) << lee(std::string(KALP_FIXTURES) + "/libreria_dos.bdc");
     principal = std::make_unique<kalp::TforPrincipal>();

@@ -20,6 +20,10 @@ QString arranca(const QStringList& argumentos, int& codigo) {
   QProcess kalp;
   QProcessEnvironment entorno = QProcessEnvironment::systemEnvironment();
   entorno.insert("QT_QPA_PLATFORM", "offscreen");
+  // The build tree's installation keeps the user's folders in the scratch folder.
+  const QString usuario = QString::fromStdString((std::filesystem::path(SUITE_TEST_WORK) / "usuario").string());
+  entorno.insert("XDG_DATA_HOME", usuario + "/datos");
+  entorno.insert("XDG_CACHE_HOME", usuario + "/cache");
   kalp.setProcessEnvironment(entorno);
   kalp.start(KALP_EXE, argumentos);
   EXPECT_TRUE(kalp.waitForFinished(20000));

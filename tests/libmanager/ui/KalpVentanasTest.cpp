@@ -14,6 +14,7 @@
 #include <QStackedWidget>
 #include <QTest>
 #include <QTreeWidget>
+#include <charconv>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -48,6 +49,19 @@ std::string lee(const std::string& ruta) {
 
 std::string fixture() { return lee(std::string(KALP_FIXTURES) + "/libreria_dos.bdc"); }
 
+// A material's conductivity as the shipped catalogue writes it.
+float conductividadCatalogo(const std::string& material) {
+  const std::string texto = lee(std::string(SUITE_DATA_DIR) + "/librerias/BDCATALOGO.BDC");
+  const size_t bloque = texto.find("\"" + material + "\" = MATERIAL");
+  const size_t clave = texto.find("CONDUCTIVITY", bloque);
+  if (bloque == std::string::npos || clave == std::string::npos) return -1;
+  size_t p = texto.find('=', clave) + 1;
+  while (texto[p] == ' ') ++p;
+  float valor = -1;
+  std::from_chars(texto.data() + p, texto.data() + texto.size(), valor);
+  return valor;
+}
+
 // Every node's text, depth first, indented by level.
 std::string arbol(QTreeWidget* t) {
   std::string s;
@@ -68,6 +82,8 @@ class KalpVentanas : public EntornoLibreria {
  protected:
   void SetUp() override {
     EntornoLibreria::SetUp();
+    // The manager opens a library only with its catalogue beside it.
+    ponCatalogoEstandar("$ catalogo\n");
     kalp::InstalaRespuestaFichero([this](const kalp::PeticionFichero& p) {
       peticiones.push_back(p);
       const QString r = respuestasFichero.empty() ? QString() : respuestasFichero.front();
@@ -213,6 +229,64 @@ TEST_F(KalpVentanas, ExchangeRunWithoutSavingLeavesTheFileAndASaveRewritesIt) {
   EXPECT_NE(otra.BuscaElemento(10, "VD"), nullptr);
   EXPECT_NE(otra.BuscaElemento(13, "Ladrillo perforado"), nullptr);
   EXPECT_EQ(otra.DameHuecos()->NumeroHijos(), 2);
+}
+
+// Without its catalogue the manager could only make up the materials the library names:
+// it says where it looked, shows nothing of the file and never writes it.
+TEST_F(KalpVentanas, WithoutItsCatalogueALibraryIsRefusedAndNeverWritten) {
+  fs::remove(dir_ + "librerias/BDCATALOGO.BDC");
+  const std::string ruta = intercambio(fixture());
+  const std::string original = lee(ruta);
+  abre(ruta);
+  ASSERT_EQ(cajas.mensajes.size(), 1u);
+  EXPECT_EQ(cajas.mensajes[0].texto, "No se encuentra el catálogo de la librería " + dir_ +
+                                         "librerias/BDCatalogo.bdc: la librería " + ruta + " no se abre.\n");
+  ASSERT_NE(ventana(), nullptr);
+  EXPECT_EQ(nodo(tree(), "VS"), nullptr);
+  principal->mnuGuardarClick();
+  EXPECT_EQ(lee(ruta), original);
+}
+
+// The example's own library as the main program hands it over: its closures name the
+// catalogue's materials, which the manager shows with the catalogue's values; saved without
+// edits, the library is the one handed over, and read and saved again it stays as it was.
+TEST_F(KalpVentanas, TheExamplesLibraryKeepsTheCataloguesValuesThroughASave) {
+  fs::copy_file(fs::path(SUITE_DATA_DIR) / "librerias" / "BDCATALOGO.BDC", dir_ + "librerias/BDCATALOGO.BDC",
+                fs::copy_options::overwrite_existing);
+  std::string proyecto = lee(std::string(SUITE_EXAMPLES_DIR) + "/vivienda/vivienda.cte");
+  std::erase(proyecto, '\r');
+  const size_t desde = proyecto.find("TEMPLARY = USER");
+  // Up to the rule that closes "$ Final de la base de datos".
+  const size_t final = proyecto.find("$ Final de la base de datos", desde);
+  ASSERT_NE(final, std::string::npos);
+  const size_t hasta = proyecto.find('\n', proyecto.find('\n', final) + 1) + 1;
+  const std::string ruta = intercambio(proyecto.substr(desde, hasta - desde));
+  abre(ruta);
+  const auto conductividad = [this](const std::string& material) {
+    float lambda = 0;
+    ObjetoBase* m = principal->DameBaseDatos()->BuscaElemento(13, material);
+    if (m) m->DamePropiedad("Conductividad", lambda);
+    return lambda;
+  };
+  // The catalogue's values (data/librerias/BDCATALOGO.BDC), none made up.
+  EXPECT_FLOAT_EQ(conductividad("Poliestireno expandido EPS"), 0.038f);
+  EXPECT_FLOAT_EQ(conductividad("Enlucido de yeso"), conductividadCatalogo("Enlucido de yeso"));
+  const std::string original = lee(ruta);
+  principal->mnuGuardarClick();
+  const std::string guardado = lee(ruta);
+  // The catalogue's materials stay the catalogue's: none is written into the library, whose
+  // elements come back as they were handed over.
+  EXPECT_EQ(guardado.find("= MATERIAL"), std::string::npos);
+  const auto biblioteca = [](const std::string& t) { return t.substr(std::min(t.size(), t.find("TEMPLARY"))); };
+  EXPECT_EQ(biblioteca(guardado), biblioteca(original));
+
+  Cambios::DameInstancia()->Inicializa();
+  EntornoLibreria::liberaCatalogos();
+  principal.reset();
+  abre(ruta);
+  EXPECT_FLOAT_EQ(conductividad("Poliestireno expandido EPS"), 0.038f);
+  principal->mnuGuardarClick();
+  EXPECT_EQ(lee(ruta), guardado);
 }
 
 TEST_F(KalpVentanas, ProtectedLibraryCannotBeSavedOrEdited) {

@@ -1,0 +1,167 @@
+#include "platform/Instalacion.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <pwd.h>
+#include <system_error>
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+
+namespace buscainstalacion {
+
+const char* const kNombre = "brimsel-qyt";
+
+namespace {
+
+const char* const kVariableRaiz = "BRIMSEL_QYT_INSTALACION";
+const char* const kVariableCompartida = "BRIMSEL_QYT_COMPARTIDA";
+const char* const kMarcaArbol = "arbol-compilacion.ini";
+
+std::string conBarra(std::string d) {
+  if (!d.empty() && d.back() != '/') d += '/';
+  return d;
+}
+
+bool existeConfig(const std::string& carpeta) {
+  std::error_code ec;
+  return !carpeta.empty() && fs::is_regular_file(fs::path(carpeta) / "config.ini", ec);
+}
+
+std::string normal(const fs::path& p) {
+  std::error_code ec;
+  fs::path n = fs::weakly_canonical(p, ec);
+  return conBarra((ec ? p.lexically_normal() : n).string());
+}
+
+std::string variable(const char* nombre) {
+  const char* v = std::getenv(nombre);
+  return v ? std::string(v) : std::string();
+}
+
+std::string casa() {
+  std::string h = variable("HOME");
+  if (h.empty())
+    if (const passwd* pw = getpwuid(getuid()); pw && pw->pw_dir) h = pw->pw_dir;
+  return h.empty() ? std::string("/tmp") : h;
+}
+
+// An XDG folder: the variable when it holds an absolute path (the rules ignore a
+// relative one), otherwise the default under HOME.
+std::string xdg(const char* nombre, const char* defecto) {
+  const std::string v = variable(nombre);
+  if (!v.empty() && v.front() == '/') return conBarra(v);
+  return conBarra(casa() + "/" + defecto);
+}
+
+// The prefix a build-tree program names in the marker file CMake writes beside it.
+std::string prefijoArbol(const std::string& carpeta) {
+  std::ifstream f(fs::path(carpeta) / kMarcaArbol);
+  std::string linea;
+  while (std::getline(f, linea)) {
+    if (!linea.empty() && linea.back() == '\r') linea.pop_back();
+    const size_t igual = linea.find('=');
+    if (linea.rfind("PREFIJO", 0) != 0 || igual == std::string::npos) continue;
+    std::string v = linea.substr(igual + 1);
+    const size_t a = v.find('"'), b = v.rfind('"');
+    if (a != std::string::npos && b > a) v = v.substr(a + 1, b - a - 1);
+    return conBarra(v);
+  }
+  return {};
+}
+
+Instalacion compartida(const std::string& prefijo) {
+  Instalacion i;
+  i.raiz = normal(fs::path(prefijo) / "share" / kNombre);
+  i.programas = normal(fs::path(prefijo) / "bin");
+  i.usuario = CarpetaDatosUsuario() + kNombre + "/";
+  i.cache = CarpetaCacheUsuario() + kNombre + "/";
+  return i;
+}
+
+std::string sinBlancos(std::string clave) {
+  while (!clave.empty() && clave.back() == ' ') clave.pop_back();
+  return clave;
+}
+
+std::string creada(const std::string& carpeta) {
+  std::error_code ec;
+  fs::create_directories(carpeta, ec);
+  return carpeta;
+}
+
+}  // namespace
+
+std::string CarpetaDatosUsuario() { return xdg("XDG_DATA_HOME", ".local/share"); }
+std::string CarpetaCacheUsuario() { return xdg("XDG_CACHE_HOME", ".cache"); }
+std::string CarpetaConfiguracionUsuario() { return xdg("XDG_CONFIG_HOME", ".config"); }
+
+std::string CarpetaEjecutable() {
+  std::error_code ec;
+  fs::path exe = fs::read_symlink("/proc/self/exe", ec);
+  if (ec) return conBarra(fs::current_path(ec).string());
+  return conBarra(exe.parent_path().string());
+}
+
+Instalacion Busca(const std::string& local, bool soloLocal) {
+  const std::string propia = conBarra(local);
+  std::string buscado = propia + "config.ini";
+  if (existeConfig(propia) || soloLocal) {
+    Instalacion i;
+    if (existeConfig(propia)) i.raiz = propia;
+    i.propia = i.Encontrada();
+    i.buscado = buscado;
+    return i;
+  }
+
+  const std::string heredada = conBarra(variable(kVariableRaiz));
+  if (existeConfig(heredada)) {
+    Instalacion i;
+    if (variable(kVariableCompartida) == "1") {
+      i = compartida(normal(fs::path(heredada) / ".." / ".."));
+    }
+    i.raiz = heredada;
+    return i;
+  }
+  if (!heredada.empty()) buscado += ", " + heredada + "config.ini";
+
+  const std::string ejecutable = CarpetaEjecutable();
+  std::string prefijo = prefijoArbol(ejecutable);
+  if (prefijo.empty()) prefijo = normal(fs::path(ejecutable) / "..");
+  Instalacion i = compartida(prefijo);
+  buscado += ", " + i.raiz + "config.ini";
+  if (!existeConfig(i.raiz)) {
+    Instalacion nada;
+    nada.buscado = buscado;
+    return nada;
+  }
+  i.buscado = buscado;
+  return i;
+}
+
+void Transmite(const Instalacion& i) {
+  if (!i.Encontrada()) return;
+  setenv(kVariableRaiz, i.raiz.c_str(), 1);
+  if (i.Compartida())
+    setenv(kVariableCompartida, "1", 1);
+  else
+    unsetenv(kVariableCompartida);
+}
+
+std::string Instalacion::Carpeta(const std::string& claveConfig, const std::string& relativo) const {
+  if (!Compartida()) return raiz + relativo;
+  const std::string clave = sinBlancos(claveConfig);
+  if (clave == "EXE") return programas;
+  if (clave == "TMP" || clave == "IMT") return creada(cache + relativo);
+  if (clave == "RES" || clave == "DAT" || clave == "DOC" || clave == "PER" || clave == "FOT" || clave == "BIN")
+    return creada(usuario + relativo);
+  return raiz + relativo;
+}
+
+std::string Instalacion::LibreriaUsuario(const std::string& relativo) const {
+  if (!Compartida()) return {};
+  return creada(usuario + relativo);
+}
+
+}  // namespace buscainstalacion

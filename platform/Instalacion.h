@@ -1,0 +1,57 @@
+#pragma once
+// Where a program of the suite finds its installation (the folder of config.ini and the
+// read-only data) and where it keeps what it writes.
+//
+// Looked for in this order:
+//  1. config.ini in the program's own folder (the executable's, or the working folder
+//     for the generator): a scratch installation, which also holds what is written;
+//  2. the installation of the program that started this one (it hands it down in the
+//     environment), so that every program of a run agrees;
+//  3. PREFIX/share/brimsel-qyt/config.ini for a program in PREFIX/bin (installed), or
+//     the prefix named by "arbol-compilacion.ini" beside a program of the build tree.
+// An installation found by 3 is shared: results, temporary files, documents, engine
+// inputs and the user's libraries go to the user's folders under the XDG base-directory
+// rules, made on first use, and the programs are those of PREFIX/bin.
+#include <string>
+
+namespace buscainstalacion {
+
+// The suite's folder under share/ and under the user's XDG folders.
+extern const char* const kNombre;
+
+struct Instalacion {
+  std::string raiz;       // folder of config.ini, ending with "/"; empty when not found
+  std::string programas;  // the suite's programs of a shared installation ("/"-ended)
+  std::string usuario;    // the user's data folder of a shared installation ("/"-ended)
+  std::string cache;      // the user's temporary folder of a shared installation
+  std::string buscado;    // every config.ini looked for, for the message when not found
+  bool propia = false;    // found in the program's own folder
+
+  bool Encontrada() const { return !raiz.empty(); }
+  bool Compartida() const { return !usuario.empty(); }
+  // The full folder of one config.ini key ("EXE", "RES", "TMP", ...; trailing blanks
+  // ignored) whose value (already with "/") is relativo. A folder of the user's is made
+  // when missing.
+  std::string Carpeta(const std::string& clave, const std::string& relativo) const;
+  // The user's own copy of the library folder (shared installations only), made when
+  // missing; empty otherwise.
+  std::string LibreriaUsuario(const std::string& relativo) const;
+};
+
+// local: the folder where the program's own config.ini would lie. soloLocal: a folder
+// given on purpose (tests, scripts) is the only place looked at.
+Instalacion Busca(const std::string& local, bool soloLocal = false);
+
+// Hands the installation down to the programs this process starts.
+void Transmite(const Instalacion& i);
+
+// The folder of the running program, ending with "/".
+std::string CarpetaEjecutable();
+
+// The user's XDG folders (XDG_DATA_HOME, XDG_CACHE_HOME, XDG_CONFIG_HOME and their
+// defaults under HOME), ending with "/".
+std::string CarpetaDatosUsuario();
+std::string CarpetaCacheUsuario();
+std::string CarpetaConfiguracionUsuario();
+
+}  // namespace buscainstalacion

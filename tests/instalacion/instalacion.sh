@@ -1,0 +1,153 @@
+#!/usr/bin/env bash
+# The suite installed as a user installs it: cmake --install into a fresh prefix, then
+# the installed programs run without a display, each user with a fresh HOME.
+#
+#   instalacion.sh BUILD WORK instala|escritorio|calculo|kalp|tolvane
+#
+# "instala" makes WORK/prefijo (the other steps use it).
+set -euo pipefail
+
+build=$1
+trabajo=$2
+paso=$3
+prefijo=$trabajo/prefijo
+compartida=$prefijo/share/brimsel-qyt
+
+falla() {
+  echo "FALLO: $*" >&2
+  exit 1
+}
+
+# A program of the installation as a user with HOME $1 starts it, with no display and
+# no variable of ours; the rest are the program and its arguments.
+sin_pantalla() {
+  local casa=$1
+  shift
+  env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM -u XDG_DATA_HOME -u XDG_CACHE_HOME \
+    -u XDG_CONFIG_HOME -u BRIMSEL_QYT_INSTALACION -u BRIMSEL_QYT_COMPARTIDA HOME="$casa" "$@"
+}
+
+casa_nueva() {
+  rm -rf "$trabajo/$1"
+  mkdir -p "$trabajo/$1"
+  echo "$trabajo/$1"
+}
+
+case $paso in
+instala)
+  rm -rf "$prefijo"
+  cmake --install "$build" --prefix "$prefijo" > "$trabajo/instala.log" || falla "cmake --install"
+  for p in Brimsel_Qyt Zembra Falmet Kalp Tolvane CalculaProyecto; do
+    [ -x "$prefijo/bin/$p" ] || falla "no se instaló bin/$p"
+  done
+  for f in config.ini librerias/BDCATALOGO.BDC 'librerias/Tablas(Plox).dat' librerias/defectos.inp \
+    meteo/Localidades ejemplos/vivienda/vivienda.cte; do
+    [ -f "$compartida/$f" ] || falla "no se instaló share/brimsel-qyt/$f"
+  done
+  ;;
+
+escritorio)
+  for d in brimsel-qyt kalp tolvane; do
+    desktop-file-validate "$prefijo/share/applications/$d.desktop" || falla "$d.desktop no es válida"
+    [ -f "$prefijo/share/icons/hicolor/scalable/apps/$d.svg" ] || falla "falta el icono $d.svg"
+    grep -qx "Icon=$d" "$prefijo/share/applications/$d.desktop" || falla "$d.desktop no nombra su icono"
+  done
+  grep -q 'MimeType=application/x-brimsel-proyecto;' "$prefijo/share/applications/brimsel-qyt.desktop" ||
+    falla "Brimsel_Qyt no abre proyectos"
+  grep -q 'MimeType=application/x-brimsel-libreria;' "$prefijo/share/applications/kalp.desktop" ||
+    falla "Kalp no abre librerías"
+  xmllint --noout "$prefijo/share/mime/packages/brimsel-qyt.xml" || falla "tipos MIME mal formados"
+  # The types as the desktop reads them: the database built from the package.
+  mime=$trabajo/mime
+  rm -rf "$mime" && mkdir -p "$mime/packages"
+  cp "$prefijo/share/mime/packages/brimsel-qyt.xml" "$mime/packages/"
+  update-mime-database "$mime" > /dev/null 2>&1 || falla "update-mime-database"
+  for g in '\*\.cte' '\*\.cdp' '\*\.bdc'; do grep -q ":$g$" "$mime/globs2" || falla "sin tipo para $g"; done
+
+  # --help: the usage in Spanish on standard output, exit 0; an option that is none: 2.
+  casa=$(casa_nueva casa-ayuda)
+  for p in Brimsel_Qyt Zembra Falmet Kalp Tolvane; do
+    salida=$(sin_pantalla "$casa" "$prefijo/bin/$p" --help) || falla "$p --help no termina con 0"
+    case $salida in "uso: $p"*) ;; *) falla "$p --help no da su uso: $salida" ;; esac
+    codigo=0
+    sin_pantalla "$casa" "$prefijo/bin/$p" --no-existe > /dev/null 2> "$trabajo/uso.err" || codigo=$?
+    [ "$codigo" = 2 ] || falla "$p --no-existe termina con $codigo, no con 2"
+    grep -q "^uso: $p" "$trabajo/uso.err" || falla "$p --no-existe no da su uso"
+  done
+  ;;
+
+calculo)
+  # Two users calculate the example at once on the one installation: each gets the
+  # verdict, the report and the results in his own folders.
+  pids=()
+  for u in ana luis; do
+    casa=$(casa_nueva "casa-$u")
+    mkdir -p "$casa/obras"
+    cp "$compartida/ejemplos/vivienda/vivienda.cte" "$casa/obras/"
+    (cd "$casa" && sin_pantalla "$casa" "$prefijo/bin/CalculaProyecto" obras/vivienda.cte --pdf obras/vivienda.pdf \
+      > "$casa/salida.txt" 2> "$casa/error.txt") &
+    pids+=($!)
+  done
+  for i in 0 1; do wait "${pids[$i]}" || true; done
+  for u in ana luis; do
+    casa=$trabajo/casa-$u
+    grep -qx "Veredicto: CUMPLE" "$casa/salida.txt" || { cat "$casa/error.txt" >&2; falla "$u: el ejemplo no da CUMPLE"; }
+    [ -s "$casa/obras/vivienda.pdf" ] || falla "$u: no hay informe"
+    ls "$casa/.local/share/brimsel-qyt/resultados/" | grep -qi '^viviendaO.res$' ||
+      falla "$u: los resultados no están en su carpeta"
+    [ -d "$casa/.cache/brimsel-qyt/temporal" ] || falla "$u: sin carpeta temporal propia"
+  done
+  [ "$(grep '^Edificio' "$trabajo/casa-ana/salida.txt")" = "$(grep '^Edificio' "$trabajo/casa-luis/salida.txt")" ] ||
+    falla "los dos usuarios no dan las mismas cifras"
+  # Nothing was written into the installation.
+  [ -z "$(find "$compartida" -newer "$trabajo/instala.log" -type f)" ] || falla "se escribió en la instalación"
+  ;;
+
+kalp)
+  # The installed library manager reads a library with the installed catalogue; a copy
+  # of it where no catalogue can be found refuses with the path and leaves the file.
+  casa=$(casa_nueva casa-kalp)
+  biblioteca=$casa/proyecto.bdc
+  printf '$ Fichero de entrada de datos Tarvo\r\n$PROGRAM = Tarvo\r\n\r\nCAMBIO = NO\r\n' > "$biblioteca"
+  sed 's/TEMPLARY = USER/TEMPLARY = STANDARD/' "$4" >> "$biblioteca"
+  cp "$biblioteca" "$casa/antes.bdc"
+  sin_pantalla "$casa" "$prefijo/bin/Kalp" "$biblioteca" > /dev/null 2> "$casa/error.txt" || falla "Kalp no termina con 0"
+  grep -q "La librería proyecto es estándar." "$casa/error.txt" || { cat "$casa/error.txt" >&2; falla "Kalp no leyó la librería"; }
+  cmp -s "$biblioteca" "$casa/antes.bdc" || falla "Kalp cambió la librería"
+
+  sin=$casa/sin-catalogo
+  mkdir -p "$sin/ejecutables" "$sin/librerias"
+  cp "$compartida/config.ini" "$sin/"
+  ln -f "$prefijo/bin/Kalp" "$sin/ejecutables/" 2>/dev/null || cp "$prefijo/bin/Kalp" "$sin/ejecutables/"
+  # Started by a main program of that installation, which hands it down.
+  BRIMSEL_QYT_INSTALACION=$sin/ HOME=$casa env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM \
+    "$sin/ejecutables/Kalp" "$biblioteca" > /dev/null 2> "$casa/error.txt" || falla "Kalp no termina con 0"
+  grep -q "No se encuentra el catálogo de la librería $sin/librerias/BDCatalogo.bdc" "$casa/error.txt" ||
+    { cat "$casa/error.txt" >&2; falla "Kalp sin catálogo no dice dónde lo buscó"; }
+  ! grep -q "es estándar" "$casa/error.txt" || falla "Kalp sin catálogo abrió la librería"
+  cmp -s "$biblioteca" "$casa/antes.bdc" || falla "Kalp sin catálogo cambió la librería"
+  ;;
+
+tolvane)
+  # Started from any folder, the averaging program finds its installation.
+  casa=$(casa_nueva casa-tolvane)
+  (cd / && sin_pantalla "$casa" "$prefijo/bin/Tolvane") 2> "$casa/error.txt" || falla "Tolvane no termina con 0"
+  [ -d "$casa/.local/share/brimsel-qyt/resultados" ] || falla "Tolvane no buscó los resultados del usuario"
+  # A copy of a program away from any installation says where it looked and stops.
+  solo=$casa/solo
+  mkdir -p "$solo"
+  for p in Tolvane Kalp Brimsel_Qyt; do
+    ln -f "$prefijo/bin/$p" "$solo/" 2>/dev/null || cp "$prefijo/bin/$p" "$solo/"
+    codigo=0
+    (cd / && sin_pantalla "$casa" "$solo/$p") > /dev/null 2> "$casa/solo.err" || codigo=$?
+    [ "$codigo" = 1 ] || falla "$p sin instalación termina con $codigo, no con 1"
+    grep -q "Se ha buscado en: $solo/config.ini, " "$casa/solo.err" ||
+      { cat "$casa/solo.err" >&2; falla "$p sin instalación no dice dónde la buscó"; }
+  done
+  ;;
+
+*)
+  falla "paso desconocido $paso"
+  ;;
+esac
+echo "bien: $paso"
