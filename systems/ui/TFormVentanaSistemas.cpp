@@ -815,7 +815,7 @@ namespace {
 void Anade(QListWidget* lista, QComboBox* combo) {
   const QString t = combo->currentText();
   if (t.isEmpty() || !lista->findItems(t, Qt::MatchExactly).isEmpty()) return;
-  lista->addItem(t);
+  TFormVentanaSistemas::AnadeOrdenado(lista, t);
   combo->setCurrentIndex(-1);
 }
 
@@ -829,6 +829,16 @@ void Elige(QListWidget* lista, QComboBox* combo) {
 }
 
 }  // namespace
+
+bool TFormVentanaSistemas::AntesSinMayusculas(const QString& a, const QString& b) {
+  return QString::compare(a, b, Qt::CaseInsensitive) < 0;
+}
+
+void TFormVentanaSistemas::AnadeOrdenado(QListWidget* lista, const QString& nombre) {
+  int fila = lista->count();
+  while (fila > 0 && AntesSinMayusculas(nombre, lista->item(fila - 1)->text())) --fila;
+  lista->insertItem(fila, nombre);
+}
 
 void TFormVentanaSistemas::AgregarClick() { Anade(ListaDemandas, Demandas); }
 void TFormVentanaSistemas::BorrarClick() { Quita(ListaDemandas, Demandas); }

@@ -160,6 +160,10 @@ class TFormVentanaSistemas : public QWidget, public VentanaSistemas, public Form
   void AceptarCalderClick();
   void BorrarCalderClick();
   void ListaCalderasClick();
+  // The demand and generator lists are sorted list boxes: names are ordered without
+  // regard to case, and each goes in at its place.
+  static bool AntesSinMayusculas(const QString& a, const QString& b);
+  static void AnadeOrdenado(QListWidget* lista, const QString& nombre);
   void Ren_sumCalClick();
   void Ren_sumRefClick();
   // The new-element commands of the equipment, terminal-unit and hot-water demand menus.

@@ -11,7 +11,6 @@
 #include <algorithm>
 #include <cstdint>
 #include <set>
-#include <strings.h>
 
 #include "core/ConfiguracionRegional.h"
 #include "model/Edificio.h"
@@ -68,7 +67,9 @@ const TipoSistema* PorSeccion(const std::string& seccion) {
 
 // The zones a system serves: each distinct zone once, ordered without regard to case.
 struct SinMayusculas {
-  bool operator()(const std::string& a, const std::string& b) const { return strcasecmp(a.c_str(), b.c_str()) < 0; }
+  bool operator()(const std::string& a, const std::string& b) const {
+    return TFormVentanaSistemas::AntesSinMayusculas(q(a), q(b));
+  }
 };
 using ListaZonas = std::set<std::string, SinMayusculas>;
 
@@ -415,12 +416,12 @@ void TFormVentanaSistemas::MuestraSistemaProyecto(const std::string& nombre) {
   }
   if (tipo->demandas)
     for (int i = 0; i < sis->DameObjetoAsociado(); ++i) {
-      ListaDemandas->addItem(q(sis->DameNombreAsociado(i)));
+      AnadeOrdenado(ListaDemandas, q(sis->DameNombreAsociado(i)));
       Demandas->addItem(q(sis->DameNombreAsociado(i)));
     }
   if (tipo->generadores)
     for (int i = 0; i < sis->DameNumeroEquipos(); ++i) {
-      ListaCalderas->addItem(q(sis->DameEquipo(i)));
+      AnadeOrdenado(ListaCalderas, q(sis->DameEquipo(i)));
       Calderas->addItem(q(sis->DameEquipo(i)));
     }
   MuestraPanel("PanelSistemaPie");

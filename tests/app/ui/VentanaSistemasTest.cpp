@@ -701,6 +701,79 @@ TEST_F(EditorSistemas, HotWaterAndMixedSystemsTakeTheirListsInOrder) {
   EXPECT_EQ(propiedad(ultimo(), "Zona"), "Bano");
 }
 
+// The demand and generator list boxes are sorted without regard to case, whatever order
+// the names are added or stored in, and the system reads them back in that order: on
+// creation and when an existing system is edited.
+TEST_F(EditorSistemas, DemandAndGeneratorListsAreSortedWithoutRegardToCase) {
+  instala(4, 0);
+  ProgramaEscritorio programa(false);
+  TFormVentanaSistemas* w = abre(programa);
+  ASSERT_NE(w, nullptr);
+  obra();
+  bddemandaACS::DameInstancia(3)->AnadeHijo(new demandaACS("bano"));
+  bddemandaACS::DameInstancia(3)->AnadeHijo(new demandaACS("aseo"));
+  for (const char* n : {"caldera2", "Auxiliar", "Termo"}) bdEquipos::DameInstancia(3)->AnadeHijo(new EQ_Caldera(n));
+  auto filas = [](QListWidget* l) {
+    QStringList r;
+    for (int i = 0; i < l->count(); ++i) r << l->item(i)->text();
+    return r;
+  };
+  auto equipos = [](SistemaBase* sis) {
+    QStringList r;
+    for (int i = 0; i < sis->DameNumeroEquipos(); ++i) r << QString::fromStdString(sis->DameEquipo(i));
+    return r;
+  };
+  // Chosen as a user does: the drop-down list walked with the keys, the button clicked.
+  auto agrega = [&](QComboBox* combo, const char* boton, const QString& nombre) {
+    combo->setFocus();
+    QTest::keyClick(combo, Qt::Key_Home);
+    for (int i = combo->findText(nombre); i > 0; --i) QTest::keyClick(combo, Qt::Key_Down);
+    ASSERT_EQ(combo->currentText(), nombre);
+    QTest::mouseClick(hijo<QPushButton>(w, boton), Qt::LeftButton);
+  };
+  auto acepta = [&] {
+    sumidero_->limpia();
+    QTest::mouseClick(w->findChild<QPushButton*>("BitBtn7"), Qt::LeftButton);
+    EXPECT_TRUE(sumidero_->mensajes.empty()) << ultimoMensaje();
+  };
+
+  // A new hot-water system: added in neither alphabetical nor case order.
+  nuevo(w, "SIS_ACS");
+  elige(w, "EquipoAcumulador", "ninguno");
+  for (const char* n : {"Duchas", "bano", "Cocina"}) agrega(w->Demandas, "Agregar", n);
+  for (const char* n : {"Libre", "caldera2", "Auxiliar"}) agrega(w->Calderas, "AceptarCalder", n);
+  EXPECT_EQ(filas(w->ListaDemandas), (QStringList{"bano", "Cocina", "Duchas"}));
+  EXPECT_EQ(filas(w->ListaCalderas), (QStringList{"Auxiliar", "caldera2", "Libre"}));
+  const int antes = sistemas();
+  acepta();
+  ASSERT_EQ(sistemas(), antes + 1);
+  SistemaBase* acs = ultimo();
+  ASSERT_EQ(acs->DameTipo(), 85);
+  EXPECT_EQ(nombres(acs->ListaDemandasACS()), (QStringList{"bano", "Cocina", "Duchas"}));
+  EXPECT_EQ(equipos(acs), (QStringList{"Auxiliar", "caldera2", "Libre"}));
+
+  // Its lists stored out of order: shown sorted, and read back so with what is added.
+  *acs->ListaDemandasACS() = {"Duchas", "Cocina", "bano"};
+  acs->BorraEquipos();
+  for (const char* n : {"Libre", "caldera2", "Auxiliar"}) acs->AnadeEquipo(n);
+  const QString nombre = QString::fromStdString(acs->DameNombre());
+  QTreeWidgetItem* nodo = nullptr;
+  for (int i = 0; i < w->raizSistemas->childCount(); ++i)
+    if (w->raizSistemas->child(i)->text(0) == nombre) nodo = w->raizSistemas->child(i);
+  ASSERT_NE(nodo, nullptr);
+  w->tvProyecto->scrollToItem(nodo);
+  QTest::mouseClick(w->tvProyecto->viewport(), Qt::LeftButton, {}, w->tvProyecto->visualItemRect(nodo).center());
+  ASSERT_EQ(w->sistemaActual, nombre.toStdString());
+  EXPECT_EQ(filas(w->ListaDemandas), (QStringList{"bano", "Cocina", "Duchas"}));
+  EXPECT_EQ(filas(w->ListaCalderas), (QStringList{"Auxiliar", "caldera2", "Libre"}));
+  agrega(w->Demandas, "Agregar", "aseo");
+  agrega(w->Calderas, "AceptarCalder", "Termo");
+  acepta();
+  EXPECT_EQ(sistemas(), antes + 1);
+  EXPECT_EQ(nombres(acs->ListaDemandasACS()), (QStringList{"aseo", "bano", "Cocina", "Duchas"}));
+  EXPECT_EQ(equipos(acs), (QStringList{"Auxiliar", "caldera2", "Libre", "Termo"}));
+}
+
 TEST_F(EditorSistemas, FieldChecksPagesAndTheCurveFormula) {
   instala(4, 0);
   ProgramaEscritorio programa(false);
