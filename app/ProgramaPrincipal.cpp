@@ -91,6 +91,8 @@ ProgramaPrincipal::ProgramaPrincipal(VentanaPrograma& ventana) : ventana_(ventan
 
 ProgramaPrincipal::~ProgramaPrincipal() = default;
 
+void ProgramaPrincipal::LiberaVistaResultados() { vistaResultadosTarvo_.reset(); }
+
 void ProgramaPrincipal::NuevaDescripcion() {
   descripcion = std::make_unique<Descripcion>("Defecto");
   descripcion->PonEdificio(edificio);

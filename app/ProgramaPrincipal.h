@@ -231,6 +231,9 @@ class ProgramaPrincipal {
   // Writes the project's systems catalogues there. False, with message 0 naming the
   // file, when it cannot be written; an earlier file then stays as it was.
   bool EscribeXMLSistemas();
+  // The building results' view goes before the main window's MDI area that shows its
+  // form: the area's end would take the form with it.
+  void LiberaVistaResultados();
   // The rows of the project's systems catalogues (factors, equipment, terminal units,
   // hot-water demands, systems) in the project database, as the file lists them.
   void InsertaFilasSistemas(BaseDatosSQLite& bd);

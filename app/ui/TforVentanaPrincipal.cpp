@@ -194,6 +194,7 @@ TforVentanaPrincipal::~TforVentanaPrincipal() {
   // the project description it fills): they go while the program still holds them, not
   // after it with the window's other children.
   programa_->formularioDescripcion = nullptr;
+  programa_->LiberaVistaResultados();
   delete centralWidget();
   mdi_ = nullptr;
   ventanaBlanca_ = subDescripcion_ = ventanaOpciones_ = nullptr;
