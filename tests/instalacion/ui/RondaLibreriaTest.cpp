@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <signal.h>
+#include <unistd.h>
 
 #include <cctype>
 #include <chrono>
@@ -64,26 +65,48 @@ fs::file_time_type hora(const std::string& ruta) {
   return ec ? fs::file_time_type::min() : t;
 }
 
+// The Kalp this process started (the library button's child); 0 while there is none.
+int hijoKalp() {
+  std::error_code ec;
+  for (const auto& e : fs::directory_iterator("/proc", ec)) {
+    std::string estado;
+    if (!ficheros::leeFichero((e.path() / "stat").string(), estado)) continue;
+    // pid (name) state ppid ...
+    const size_t fin = estado.rfind(')');
+    if (fin == std::string::npos || estado.substr(estado.find('(') + 1, fin - estado.find('(') - 1) != "Kalp") continue;
+    std::istringstream resto(estado.substr(fin + 2));
+    std::string tipo;
+    int padre = 0;
+    resto >> tipo >> padre;
+    if (padre == ::getpid()) return std::stoi(e.path().filename().string());
+  }
+  return 0;
+}
+
 // Kalp's window, driven from outside as a user drives it: its menu "Archivo" opened with
 // the pointer, then its first entry that can be chosen ("Guardar": "Nuevo" and "Abrir"
 // are off while it edits the main program's library) and, once the file is written, its
-// last ("Volver a ..."). "" when done, otherwise what failed; Kalp is then ended so that
-// the main program is not left waiting.
+// last ("Volver a ..."). Only the windows of the Kalp this process started are looked at
+// (other tests may share the display). "" when done, otherwise what failed; Kalp is then
+// ended so that the main program is not left waiting.
 std::string conduceKalp(const std::string& libreria) {
-  const std::string ventana =
-      salidaDe("timeout 60 xdotool search --sync --onlyvisible --name 'Base de Datos' 2>/dev/null | head -1");
-  if (ventana.empty()) return "no se ha abierto la ventana de Kalp";
+  int pid = 0;
+  if (!esperaHasta([&] { return (pid = hijoKalp()) != 0; }, std::chrono::seconds(60))) return "Kalp no ha arrancado";
+  const std::string suyas = "xdotool search --onlyvisible --pid " + std::to_string(pid) + " ";
   auto falla = [&](const std::string& que) {
-    const std::string pid = salidaDe("xdotool getwindowpid " + ventana);
-    if (!pid.empty()) ::kill(std::stoi(pid), SIGTERM);
+    ::kill(pid, SIGTERM);
     return que;
   };
+  std::string ventana;
+  if (!esperaHasta([&] { return !(ventana = salidaDe(suyas + "--name 'Base de Datos' 2>/dev/null | head -1")).empty(); },
+                   std::chrono::seconds(120)))
+    return falla("no se ha abierto la ventana de Kalp");
   // The window may still be reading the library when it appears: the click is made
   // again until the menu opens.
   auto menuArchivo = [&](const char* teclas) {
-    // The open menu is a window of Kalp's class besides its main window.
+    // The open menu is a window of Kalp's besides its main window.
     auto abierto = [&] {
-      std::istringstream ventanas(salidaDe("xdotool search --onlyvisible --class Kalp 2>/dev/null"));
+      std::istringstream ventanas(salidaDe(suyas + "--class Kalp 2>/dev/null"));
       for (std::string w; ventanas >> w;)
         if (w != ventana) return true;
       return false;
@@ -102,8 +125,7 @@ std::string conduceKalp(const std::string& libreria) {
   if (!esperaHasta([&] { return hora(libreria) != antes; }, std::chrono::seconds(30)))
     return falla("Kalp no ha guardado " + libreria);
   if (!menuArchivo("Up Return")) return falla("no se abre el menú Archivo de Kalp para volver");
-  if (!esperaHasta([&] { return salidaDe("xdotool search --onlyvisible --name 'Base de Datos' 2>/dev/null").empty(); },
-                   std::chrono::seconds(30)))
+  if (!esperaHasta([&] { return hijoKalp() == 0; }, std::chrono::seconds(30)))
     return falla("Kalp no vuelve al programa principal");
   return "";
 }
