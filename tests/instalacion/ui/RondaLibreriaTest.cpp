@@ -112,7 +112,8 @@ std::string conduceKalp(const std::string& libreria) {
       return false;
     };
     for (int vez = 0; vez < 20; ++vez) {
-      salidaDe("xdotool mousemove --window " + ventana + " 25 10 click 1");
+      // Above any other window of the display, so that the pointer reaches it.
+      salidaDe("xdotool windowraise " + ventana + " mousemove --window " + ventana + " 25 10 click 1");
       if (esperaHasta(abierto, std::chrono::seconds(2))) {
         salidaDe(std::string("xdotool key ") + teclas);
         return true;
@@ -120,13 +121,15 @@ std::string conduceKalp(const std::string& libreria) {
     }
     return false;
   };
+  // A choice that another window of a shared display took is made again.
+  auto elige = [&](const char* teclas, const std::function<bool()>& hecho) {
+    for (int vez = 0; vez < 5; ++vez)
+      if (menuArchivo(teclas) && esperaHasta(hecho, std::chrono::seconds(10))) return true;
+    return false;
+  };
   const auto antes = hora(libreria);
-  if (!menuArchivo("Down Return")) return falla("no se abre el menú Archivo de Kalp");
-  if (!esperaHasta([&] { return hora(libreria) != antes; }, std::chrono::seconds(30)))
-    return falla("Kalp no ha guardado " + libreria);
-  if (!menuArchivo("Up Return")) return falla("no se abre el menú Archivo de Kalp para volver");
-  if (!esperaHasta([&] { return hijoKalp() == 0; }, std::chrono::seconds(30)))
-    return falla("Kalp no vuelve al programa principal");
+  if (!elige("Down Return", [&] { return hora(libreria) != antes; })) return falla("Kalp no ha guardado " + libreria);
+  if (!elige("Up Return", [&] { return hijoKalp() == 0; })) return falla("Kalp no vuelve al programa principal");
   return "";
 }
 
