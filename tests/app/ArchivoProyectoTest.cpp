@@ -459,6 +459,33 @@ TEST_F(ArchivoProyectoTest, LosDatosQueFaltanOSonImposiblesSeRechazanAlAbrir) {
   EXPECT_TRUE(fs::exists(dir_ + "datos/NewBDL.inp"));
 }
 
+// In the certification edition the project's systems file is checked with the project:
+// a system naming an equipment the file lacks refuses the open before the engine's input
+// or the simulator's is written.
+TEST_F(ArchivoProyectoTest, LosSistemasQueNombranLoQueNoHaySeRechazanAlAbrir) {
+  arranca(4);
+  const std::string ruta = dir_ + "obra/vivienda.cte";
+  escribe(ruta, lee(kEjemplo));
+  std::string sistemas = lee(std::string(SUITE_EXAMPLES_DIR) + "/vivienda/vivienda.xml");
+  const std::string de = "<Equipo>Bomba de calor multisplit</Equipo>";
+  const size_t i = sistemas.find(de);
+  ASSERT_NE(i, std::string::npos);
+  sistemas.replace(i, de.size(), "<Equipo>Bomba multisplit</Equipo>");
+  escribe(dir_ + "obra/vivienda.xml", sistemas);
+  p->CargaProyecto(ruta);
+
+  ASSERT_EQ(sumidero_->mensajes.size(), 1u);
+  const std::string& m = sumidero_->mensajes[0].texto;
+  EXPECT_NE(m.find(dir_ + "obra/vivienda.xml, l\xC3\xADnea 169, SIS_MULTIZONA_ED \"Refrigeracion multisplit\": Equipo = "
+                   "\"Bomba multisplit\": no hay ning\xC3\xBAn equipo con ese nombre en el fichero de sistemas.\n"),
+            std::string::npos)
+      << m;
+  EXPECT_FALSE(fs::exists(dir_ + "datos/NewBDL.inp"));
+  EXPECT_FALSE(fs::exists(dir_ + "datos/vivienda_DS.XML"));
+  EXPECT_EQ(Edificio::DameInstanciaExistente()->NumeroHijos(), 0);
+  EXPECT_EQ(p->rutaProyecto, "Defecto");
+}
+
 // Files that are not projects are refused by name with what is wrong; the open project
 // stays as it was (path, title, building, commands) and no backup is written.
 TEST_F(ArchivoProyectoTest, UnFicheroQueNoEsProyectoSeRechazaYElAbiertoSigue) {
