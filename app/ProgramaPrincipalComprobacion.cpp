@@ -32,12 +32,16 @@
 #include "platform/BuscaFichero.h"
 #include "platform/Ficheros.h"
 #include "schedules/bdCondicionOperacion.h"
+#include "schedules/bdDescripcionCondicion.h"
+#include "schedules/bdHorariosAnuales.h"
 #include "app/Subsistemas.h"
 #include "systems/CompruebaSistemas.h"
 
 namespace {
 
 constexpr size_t kFallosMostrados = 30;
+// The program's list of operating conditions and of annual schedules.
+constexpr unsigned char kCondicionesPrograma = 3;
 const char* const kEnProyecto = "en el proyecto";
 const char* const kEnLibrerias = "ni en el proyecto ni en el cat\xC3\xA1logo de la instalaci\xC3\xB3n";
 
@@ -154,6 +158,32 @@ class ComprobacionModelo {
     }
   }
 
+  // The project's own operating conditions (the demand and peak-load edition): the
+  // schedules and internal-gain descriptions each names.
+  void CompruebaCondiciones(Contenedor& condiciones, Contenedor* horarios, Contenedor* descripciones) {
+    static const std::pair<const char*, const char*> kHorarios[] = {{"Horario Ocupaci\xC3\xB3n", "PEOPLE-SCHEDULE"},
+                                                                    {"Horario Iluminaci\xC3\xB3n", "LIGHTING-SCHEDULE"},
+                                                                    {"Horario Equipo", "EQUIP-SCHEDULE"},
+                                                                    {"Horario Infiltraci\xC3\xB3n", "INF-SCHEDULE"}};
+    static const std::pair<const char*, const char*> kDescripciones[] = {
+        {"Descripci\xC3\xB3n Ocupaci\xC3\xB3n", "PEOPLE-DESCRIPTION"}, {"Descripci\xC3\xB3n Equipo", "EQUIPMENT-DESCRIPTION"}};
+    for (int i = 0; i < condiciones.NumeroHijos(); ++i) {
+      ObjetoBase* c = condiciones.DameHijo(i);
+      for (const auto& [propiedad, clave] : kHorarios) {
+        const std::string h = textoDe(c, propiedad);
+        if (nombraAlgo(h) && !elementoDe(horarios, h))
+          Falta(c->DameNombre(), "SPACE-CONDITIONS", clave, h, "ning\xC3\xBAn horario anual (SCHEDULE)", kEnProyecto);
+      }
+      for (const auto& [propiedad, clave] : kDescripciones) {
+        // A condition's own values, given without a description, say so.
+        const std::string d = textoDe(c, propiedad);
+        if (nombraAlgo(d) && d != "Definido por usuario" && !elementoDe(descripciones, d))
+          Falta(c->DameNombre(), "SPACE-CONDITIONS", clave, d,
+                "ninguna descripci\xC3\xB3n de ganancias internas (DESCRIPTION-CONDICTION)", kEnLibrerias);
+      }
+    }
+  }
+
   // The special walls' absorptances and solar factors as the file gives them: their
   // reader puts a default in place of a value out of range.
   void CompruebaMurosEspeciales(const std::string& fichero) {
@@ -227,6 +257,9 @@ std::string ProgramaPrincipal::CompruebaDatosLeidos(const std::string& fichero) 
           if (auto* espacio = dynamic_cast<Espacio*>(planta->DameHijo(j))) modelo.CompruebaEspacio(*espacio);
 
   modelo.CompruebaPuentes(fuentes[0].texto);
+  if (e == Version::Hovnar)
+    modelo.CompruebaCondiciones(*bdCondicionOperacion::DameInstancia(kCondicionesPrograma),
+                                bdHorariosAnuales::DameInstancia(kCondicionesPrograma), bdDescripcionCondicion::DameInstancia());
   if (modelo.especiales) modelo.CompruebaMurosEspeciales(fichero);
   if (modelo.especiales)
     for (const auto& f : modelo.especiales->CompruebaEspeciales())
