@@ -5,6 +5,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <map>
 #include <memory>
 #include <string_view>
 
@@ -62,16 +63,18 @@ constexpr double kSinLimite = 1e30;
 
 // Capacities, consumptions and flows are never negative (a zero capacity is the
 // simulator's to refuse, for the hour it meets a load); efficiencies are above zero.
-constexpr Rango kEquipos[] = {
+constexpr Rango kCapacidades[] = {
     {"capNom", 0, kSinLimite, false, "la capacidad no puede ser negativa"},
     {"capTotRefNom", 0, kSinLimite, false, "la capacidad no puede ser negativa"},
     {"capSenRefNom", 0, kSinLimite, false, "la capacidad no puede ser negativa"},
     {"capCalNom", 0, kSinLimite, false, "la capacidad no puede ser negativa"},
+    {"vImpulsionNom", 0, kSinLimite, false, "el caudal no puede ser negativo"},
+    {"vVentilacion", 0, kSinLimite, false, "el caudal no puede ser negativo"},
+};
+constexpr Rango kEquipos[] = {
     {"conNom", 0, kSinLimite, false, "el consumo no puede ser negativo"},
     {"conRefNom", 0, kSinLimite, false, "el consumo no puede ser negativo"},
     {"conCalNom", 0, kSinLimite, false, "el consumo no puede ser negativo"},
-    {"vImpulsionNom", 0, kSinLimite, false, "el caudal no puede ser negativo"},
-    {"vVentilacion", 0, kSinLimite, false, "el caudal no puede ser negativo"},
     {"renNom", 0, kSinLimite, true, "el rendimiento debe ser mayor que 0"},
     {"renCal", 0, kSinLimite, true, "el rendimiento debe ser mayor que 0"},
     {"renRef", 0, kSinLimite, true, "el rendimiento debe ser mayor que 0"},
@@ -79,12 +82,6 @@ constexpr Rango kEquipos[] = {
     {"UA", 0, kSinLimite, false, "el coeficiente de p\xC3\xA9rdidas UA no puede ser negativo"},
 };
 constexpr Rango kUnidades[] = {
-    {"capNom", 0, kSinLimite, false, "la capacidad no puede ser negativa"},
-    {"capTotRefNom", 0, kSinLimite, false, "la capacidad no puede ser negativa"},
-    {"capSenRefNom", 0, kSinLimite, false, "la capacidad no puede ser negativa"},
-    {"capCalNom", 0, kSinLimite, false, "la capacidad no puede ser negativa"},
-    {"vImpulsionNom", 0, kSinLimite, false, "el caudal no puede ser negativo"},
-    {"vVentilacion", 0, kSinLimite, false, "el caudal no puede ser negativo"},
     {"multiplicador", 0, kSinLimite, true, "el multiplicador debe ser mayor que 0"},
 };
 constexpr Rango kDemandas[] = {
@@ -145,12 +142,13 @@ class Comprobacion {
   }
 
  private:
-  // A factor the loader can build: one to three variables.
+  // A factor the loader builds: one to three variables, as the exact text "1", "2" or
+  // "3". Another is left out by the loader; only an equipment naming it is a fault.
   bool FactorLegible(const pugi::xml_node& e) {
     const pugi::xml_node n = e.child("numeroVariablesIndependientes");
     const std::string cuenta = n.text().get();
     if (!n || cuenta == "1" || cuenta == "2" || cuenta == "3") return true;
-    Fallo(n, e, "numeroVariablesIndependientes = \"" + cuenta + "\": un factor de correcci\xC3\xB3n tiene 1, 2 o 3 variables");
+    ilegibles_[e.attribute("nombre").value()] = cuenta;
     return false;
   }
 
@@ -158,7 +156,11 @@ class Comprobacion {
     for (const std::string& rol : rolesDe(e.name())) {
       const pugi::xml_node n = e.child(rol.c_str());
       const std::string factor = sinComillas(n.text().get());
-      if (n && nombraAlgo(factor) && !factores_.count(factor))
+      if (!n || !nombraAlgo(factor) || factores_.count(factor)) continue;
+      if (const auto i = ilegibles_.find(factor); i != ilegibles_.end())
+        Fallo(n, e, rol + " = \"" + factor + "\": el factor de correcci\xC3\xB3n tiene numeroVariablesIndependientes = \"" +
+                        i->second + "\" y ha de tener 1, 2 o 3 variables");
+      else
         Falta(n, e, factor, "ning\xC3\xBAn factor de correcci\xC3\xB3n");
     }
     for (const char* clave : {"tipoEnergia", "tipoEnergiaCal", "tipoEnergiaRef"}) {
@@ -169,11 +171,13 @@ class Comprobacion {
                         "\": no hay ning\xC3\xBAn tipo de energ\xC3\xAD" "a con ese nombre en la librer\xC3\xAD" "a de sistemas "
                         "de la instalaci\xC3\xB3n");
     }
+    Rangos(e, kCapacidades);
     Rangos(e, kEquipos);
   }
 
   void Unidad(const pugi::xml_node& e) {
     if (const pugi::xml_node z = e.child("zona")) Espacio(z, e);
+    Rangos(e, kCapacidades);
     Rangos(e, kUnidades);
   }
 
@@ -244,6 +248,7 @@ class Comprobacion {
   const Contexto& contexto_;
   std::vector<std::string>& fallos_;
   std::set<std::string> factores_, equipos_, unidades_, demandas_;
+  std::map<std::string, std::string> ilegibles_;  // factors the loader leaves out: their count
 };
 
 pugi::xml_node edificioDe(const pugi::xml_document& d) {
@@ -268,13 +273,9 @@ std::set<std::string> TiposEnergia(const std::string& texto) {
 std::vector<std::string> Comprueba(const std::string& fichero, const std::string& texto, const Contexto& contexto) {
   std::vector<std::string> fallos;
   pugi::xml_document d;
-  const pugi::xml_parse_result r = d.load_buffer(texto.data(), texto.size());
-  if (!r) {
-    const int linea = 1 + int(std::count(texto.begin(), texto.begin() + std::min<ptrdiff_t>(r.offset, ptrdiff_t(texto.size())), '\n'));
-    fallos.push_back(fichero + ", l\xC3\xADnea " + std::to_string(linea) + ": no es un fichero XML legible (" +
-                     r.description() + ")");
-    return fallos;
-  }
+  // A file that is no XML is the loader's: it says so and keeps the file from being
+  // written over.
+  if (!d.load_buffer(texto.data(), texto.size())) return fallos;
   // The equipment classes answer for their roles once the kind factory knows them.
   catalogos::RegistraClases();
   Comprobacion(fichero, texto, contexto, fallos).Grupos(edificioDe(d));

@@ -22,7 +22,8 @@ struct Contexto {
 std::set<std::string> TiposEnergia(const std::string& texto);
 
 // The faults of the systems file (path fichero, bytes texto), each as
-// "fichero, línea N, Clase "nombre": what is wrong". A file that is no XML is one fault.
+// "fichero, línea N, Clase "nombre": what is wrong". A file that is no XML has none here:
+// its loader refuses it.
 std::vector<std::string> Comprueba(const std::string& fichero, const std::string& texto, const Contexto& contexto);
 
 }  // namespace compruebasistemas

@@ -1,6 +1,5 @@
 // The check of a project's systems file: the bundled examples pass, a factor the file
-// defines satisfies the role that names it, and what the loaders could not build is
-// refused with its line. The per-rule refusals run through the whole program in the
+// defines satisfies the role that names it, and a factor the loader leaves out does not. The per-rule refusals run through the whole program in the
 // certification end-to-end test.
 #include <gtest/gtest.h>
 
@@ -28,28 +27,29 @@ TEST(CompruebaSistemas, LosEjemplosNoTienenFallos) {
   }
 }
 
-TEST(CompruebaSistemas, UnFactorDefinidoSirveYUnoIlegibleNo) {
+// A factor the loader leaves out (its count is not "1", "2" or "3") is a fault only when
+// an equipment names it.
+TEST(CompruebaSistemas, UnFactorDefinidoSirveYUnoQueNoSeCargaNo) {
   const std::string xml =
       "<Definicion_Sistema>\n <Edificio nombre=\"p\">\n  <Contenedor nombre=\"FactoresDeCorreccion\">\n"
       "   <CurvaComportamiento nombre=\"Curva T\">\n    <numeroVariablesIndependientes>1</numeroVariablesIndependientes>\n"
       "   </CurvaComportamiento>\n"
       "   <TablaComportamiento nombre=\"Tabla cuatro\">\n"
       "    <numeroVariablesIndependientes>4</numeroVariablesIndependientes>\n   </TablaComportamiento>\n"
+      "   <TablaComportamiento nombre=\"Sin usar\">\n"
+      "    <numeroVariablesIndependientes>02</numeroVariablesIndependientes>\n   </TablaComportamiento>\n"
       "  </Contenedor>\n  <Contenedor nombre=\"Equipos\">\n   <EQ_Caldera nombre=\"C\">\n"
       "    <cap_T>\"Curva T\"</cap_T>\n    <ren_T>\"Tabla cuatro\"</ren_T>\n    <renNom>0,9</renNom>\n"
       "   </EQ_Caldera>\n  </Contenedor>\n </Edificio>\n</Definicion_Sistema>\n";
   EXPECT_EQ(Comprueba("s.xml", xml, contexto()),
-            (std::vector<std::string>{
-                "s.xml, l\xC3\xADnea 8, TablaComportamiento \"Tabla cuatro\": numeroVariablesIndependientes = \"4\": un "
-                "factor de correcci\xC3\xB3n tiene 1, 2 o 3 variables",
-                "s.xml, l\xC3\xADnea 14, EQ_Caldera \"C\": ren_T = \"Tabla cuatro\": no hay ning\xC3\xBAn factor de "
-                "correcci\xC3\xB3n con ese nombre en el fichero de sistemas"}));
+            (std::vector<std::string>{"s.xml, l\xC3\xADnea 17, EQ_Caldera \"C\": ren_T = \"Tabla cuatro\": el factor de "
+                                      "correcci\xC3\xB3n tiene numeroVariablesIndependientes = \"4\" y ha de tener 1, 2 o 3 "
+                                      "variables"}));
 }
 
-TEST(CompruebaSistemas, UnFicheroQueNoEsXMLEsUnFallo) {
-  const auto f = Comprueba("s.xml", "<Definicion_Sistema>\n <Edificio>\n", contexto());
-  ASSERT_EQ(f.size(), 1u);
-  EXPECT_EQ(f[0].rfind("s.xml, l\xC3\xADnea 2: no es un fichero XML legible (", 0), 0u) << f[0];
+// A file that is no XML is its loader's to refuse.
+TEST(CompruebaSistemas, UnFicheroQueNoEsXMLLoDejaAlCargador) {
+  EXPECT_TRUE(Comprueba("s.xml", "<Definicion_Sistema>\n <Edificio>\n", contexto()).empty());
 }
 
 }  // namespace
