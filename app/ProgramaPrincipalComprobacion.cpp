@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/ProgramaPrincipal.h"
+#include "app/Subsistemas.h"
 #include "core/Directorios.h"
 #include "core/FicheroLog.h"
 #include "core/LeerBDL.h"
@@ -34,7 +35,6 @@
 #include "schedules/bdCondicionOperacion.h"
 #include "schedules/bdDescripcionCondicion.h"
 #include "schedules/bdHorariosAnuales.h"
-#include "app/Subsistemas.h"
 #include "systems/CompruebaSistemas.h"
 
 namespace {
@@ -260,10 +260,11 @@ std::string ProgramaPrincipal::CompruebaDatosLeidos(const std::string& fichero) 
   if (e == Version::Hovnar)
     modelo.CompruebaCondiciones(*bdCondicionOperacion::DameInstancia(kCondicionesPrograma),
                                 bdHorariosAnuales::DameInstancia(kCondicionesPrograma), bdDescripcionCondicion::DameInstancia());
-  if (modelo.especiales) modelo.CompruebaMurosEspeciales(fichero);
-  if (modelo.especiales)
+  if (modelo.especiales) {
+    modelo.CompruebaMurosEspeciales(fichero);
     for (const auto& f : modelo.especiales->CompruebaEspeciales())
       informe.fallos.push_back(compruebalibreria::Lugar(fuentes, f.nombre, f.palabra, f.clave) + f.que);
+  }
 
   // The editions that calculate the systems read the project's systems file at the open:
   // what it names must be there before the simulator is ever started on it.
