@@ -381,6 +381,7 @@ class Espacio : public Contenedor {
   Muro* CreaCerramiento(const std::string& base, std::uint8_t tipoNuevo);
   // The walls of an outline side (index from 0) by how deep the space lies.
   void GeneraMurosExteriores(int lado);
+  void NombraVecino(Muro& muro, Espacio& vecino);
   bool HigrometriaPorDefecto() const;
   void HeredaClaseHigrometria();
   std::string CondicionEfectiva();

@@ -165,6 +165,18 @@ void Espacio::GeneraMurosPlanta(ObjetoBase& planta) {
     if (Espacio* e = espacio(nombreEspacio); e && e->tipoEspacio == "No habitable") e->ActualizaMurosVecinos();
 }
 
+// A partition shared with a space names it; towards a multiplied space, which is no
+// space to look into, it is an adiabatic face of its own space.
+void Espacio::NombraVecino(Muro& muro, Espacio& vecino) {
+  if (vecino.multiplicado == 0) {
+    muro.PonPropiedad("Vecino", textoDe(&vecino, "Nombre"));
+    muro.PonPropiedad("TipoParamento", std::string("ESTANDAR"));
+  } else {
+    muro.PonPropiedad("TipoParamento", std::string("ADIABATICO"));
+    muro.PonPropiedad("Vecino", nombre);
+  }
+}
+
 Espacio* Espacio::VecinoDeLado(int lado, int& ladoVecino) {
   ladoVecino = -1;
   ObjetoBase* planta = DamePlanta();
@@ -225,14 +237,7 @@ Muro* Espacio::ParticionDeLado(int lado) {
   contorno = anterior;
   if (!muro) return nullptr;
   muro->CalculaGeometria();
-  // As the plant's own pairing does: a multiplied neighbour is no space to look into.
-  if (vecino->multiplicado == 0) {
-    muro->PonPropiedad("Vecino", textoDe(vecino, "Nombre"));
-    muro->PonPropiedad("TipoParamento", std::string("ESTANDAR"));
-  } else {
-    muro->PonPropiedad("TipoParamento", std::string("ADIABATICO"));
-    muro->PonPropiedad("Vecino", nombre);
-  }
+  NombraVecino(*muro, *vecino);
   return muro;
 }
 
@@ -327,13 +332,7 @@ void Espacio::RegeneraMuros(const ListaCadenas& candidatos) {
           break;
         }
 
-      if (vecino->multiplicado == 0) {
-        muro->PonPropiedad("Vecino", textoDe(vecino, "Nombre"));
-        muro->PonPropiedad("TipoParamento", std::string("ESTANDAR"));
-      } else {
-        muro->PonPropiedad("TipoParamento", std::string("ADIABATICO"));
-        muro->PonPropiedad("Vecino", nombre);
-      }
+      NombraVecino(*muro, *vecino);
       encontrado = true;
     }
     if (textoDe(muro, "TipoParamento") == "ADIABATICO") encontrado = true;
