@@ -204,7 +204,9 @@ class Zona {
   void RespuestaPulso(int N, int e, int tipo);
   // Zones of more surfaces than this solve the pulse exchange directly: each term of the
   // series is one linear system among the surfaces, the same for every term and every
-  // pulse, factorised once (below the threshold the passes cost less than the set-up).
+  // pulse, factorised once. The direct solve is the faster from a few surfaces on; the
+  // rooms of ordinary buildings stay below the threshold and keep the passes' results to
+  // the bit.
   static constexpr size_t kSuperficiesSolucionDirecta = 40;
   // Factorises the system (false when it cannot be solved), then gives a pulse's settled
   // responses in the table the passes fill (false when they are not finite).
