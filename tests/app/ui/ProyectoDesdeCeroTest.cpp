@@ -14,6 +14,7 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QOpenGLWidget>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -101,10 +102,35 @@ TEST_F(ProyectoDesdeCero, DeNuevoAUnProyectoGuardadoQueCalculaConSuParticionInte
   // Every modal window is answered as the consultant would: the new-floor dialog accepted,
   // the save dialog given the file's name; any other is recorded and closed.
   std::vector<std::string> otras;
+  // What the exterior-wall dialog's preview shows on screen, opened and after "+": pixels
+  // of its white background and of anything drawn but black.
+  std::vector<std::pair<int, int>> vistaPrevia;
+  bool respondiendo = false;
   QTimer responde;
   QObject::connect(&responde, &QTimer::timeout, [&] {
     QWidget* m = QApplication::activeModalWidget();
-    if (!m) return;
+    if (!m || respondiendo) return;
+    if (m->objectName() == "forVentanaParedExterior") {
+      respondiendo = true;
+      auto* panel = m->findChild<QWidget*>("VentanaRep");
+      for (const char* boton : {"", "Button2"}) {
+        if (*boton) QTest::mouseClick(m->findChild<QPushButton*>(boton), Qt::LeftButton);
+        QTest::qWait(100);
+        auto* gl = panel ? panel->findChild<QOpenGLWidget*>() : nullptr;
+        const QImage imagen = gl ? gl->grabFramebuffer() : QImage();
+        int blancos = 0, dibujados = 0;
+        for (int y = 0; y < imagen.height(); ++y)
+          for (int x = 0; x < imagen.width(); ++x) {
+            const QRgb p = imagen.pixel(x, y) & 0xffffff;
+            blancos += p == 0xffffff;
+            dibujados += p != 0xffffff && p != 0;
+          }
+        vistaPrevia.emplace_back(blancos, dibujados);
+      }
+      QTest::mouseClick(m->findChild<QPushButton*>("btnCancelar"), Qt::LeftButton);
+      respondiendo = false;
+      return;
+    }
     if (auto* d = qobject_cast<QFileDialog*>(m)) {
       d->findChild<QLineEdit*>("fileNameEdit")->setText(QString::fromStdString(ruta));
       if (auto* lista = d->findChild<QListView*>("listView")) lista->selectionModel()->clear();
@@ -211,6 +237,18 @@ TEST_F(ProyectoDesdeCero, DeNuevoAUnProyectoGuardadoQueCalculaConSuParticionInte
     for (int dy = -1; dy <= 1; ++dy) amarillos += plano.pixel(medio.x(), medio.y() + dy) == qRgb(255, 255, 0);
     EXPECT_GE(amarillos, 1);
   }
+
+  // "Contorno" > "Exterior" on the second space's east side opens the exterior wall's
+  // dialog, whose preview shows the wall on white, also after "+" (without a display's GL,
+  // offscreen, there is no picture to look at).
+  clic(editor->Imagen, px(*editor, 10, 2.5), Qt::RightButton);
+  ASSERT_TRUE(eligeEnMenu("Contorno") && eligeEnMenu("Exterior"));
+  ASSERT_EQ(vistaPrevia.size(), 2u) << "the exterior wall's dialog";
+  if (QGuiApplication::platformName() != "offscreen")
+    for (auto [blancos, dibujados] : vistaPrevia) {
+      EXPECT_GT(blancos, 617 * 203 / 4);
+      EXPECT_GT(dibujados, 617 * 203 / 50);
+    }
 
   // The shared side made a party wall of the second space from its side's menu, then the
   // partition between the two again ("Contorno" > "Otro Espacio"): one wall, naming the
