@@ -176,6 +176,7 @@ TEST_F(VentanasCerrablesTest, OpcionesSeCierraYVuelve) {
   auto* campo = marco->widget()->findChild<QLineEdit*>("edtAlto");
   ASSERT_TRUE(campo && campo->isVisible());
   QTest::mouseClick(campo, Qt::LeftButton);
+  ASSERT_TRUE(marco->isVisible());
   QTest::keyClick(campo, Qt::Key_Escape);
   QApplication::processEvents();
   EXPECT_FALSE(marco->isVisible()) << "Escape does not close \"Opciones\"";
