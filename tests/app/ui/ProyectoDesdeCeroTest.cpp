@@ -87,6 +87,12 @@ class ProyectoDesdeCero : public EntornoPrograma {
     QApplication::sendEvent(w, &mueve);
     QTest::mouseRelease(w, Qt::LeftButton, {}, b);
   }
+  // A file dialog given that file's path, as typed into its name field.
+  static void daNombre(QFileDialog* d, const std::string& ruta) {
+    d->findChild<QLineEdit*>("fileNameEdit")->setText(QString::fromStdString(ruta));
+    if (auto* lista = d->findChild<QListView*>("listView")) lista->selectionModel()->clear();
+    QTest::keyClick(d->findChild<QLineEdit*>("fileNameEdit"), Qt::Key_Return);
+  }
   // The entry of that caption of the popup menu open now, chosen with the pointer.
   static bool eligeEnMenu(const QString& titulo) {
     QTest::qWaitFor([] { return qobject_cast<QMenu*>(QApplication::activePopupWidget()) != nullptr; }, 3000);
@@ -123,9 +129,7 @@ TEST_F(ProyectoDesdeCero, DeNuevoAUnProyectoGuardadoQueCalculaConSuParticionInte
     QWidget* m = QApplication::activeModalWidget();
     if (!m) return;
     if (auto* d = qobject_cast<QFileDialog*>(m)) {
-      d->findChild<QLineEdit*>("fileNameEdit")->setText(QString::fromStdString(ruta));
-      if (auto* lista = d->findChild<QListView*>("listView")) lista->selectionModel()->clear();
-      QTest::keyClick(d->findChild<QLineEdit*>("fileNameEdit"), Qt::Key_Return);
+      daNombre(d, ruta);
       return;
     }
     if (m->objectName() == "forVentanaPlanta") {
@@ -305,10 +309,7 @@ TEST_F(ProyectoDesdeCero, TrasGuardarLoQueNoEditaNoHaceQueNuevoPregunte) {
     QWidget* m = QApplication::activeModalWidget();
     if (!m) return;
     if (auto* d = qobject_cast<QFileDialog*>(m)) {
-      const std::string pdf = dir_ + "informes/informe" + std::to_string(++informes) + ".pdf";
-      d->findChild<QLineEdit*>("fileNameEdit")->setText(QString::fromStdString(pdf));
-      if (auto* lista = d->findChild<QListView*>("listView")) lista->selectionModel()->clear();
-      QTest::keyClick(d->findChild<QLineEdit*>("fileNameEdit"), Qt::Key_Return);
+      daNombre(d, dir_ + "informes/informe" + std::to_string(++informes) + ".pdf");
       return;
     }
     if (auto* copia = dynamic_cast<TforVentanaCopiar*>(m)) {
