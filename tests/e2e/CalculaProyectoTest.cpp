@@ -88,6 +88,18 @@ std::string pdfATexto(const fs::path& pdf) {
   return lee(txt);
 }
 
+// The images a PDF holds, as pdfimages lists them (one line each after its heading).
+int imagenesPDF(const fs::path& pdf) {
+  const fs::path lista = pdf.string() + ".imagenes";
+  const std::string orden = "pdfimages -list '" + pdf.string() + "' > '" + lista.string() + "'";
+  if (std::system(orden.c_str()) != 0) return -1;
+  std::istringstream texto(lee(lista));
+  int lineas = 0;
+  for (std::string l; std::getline(texto, l);)
+    if (!l.empty()) ++lineas;
+  return lineas - 2;
+}
+
 class CalculaProyecto : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
@@ -171,6 +183,10 @@ TEST_F(CalculaProyecto, ElEjemploCumpleConSusDemandasYSuInforme) {
   EXPECT_NE(s.salida.find("Informe: " + pdf.string() + "\n"), std::string::npos) << s.salida;
   const std::string texto = pdfATexto(pdf);
   ASSERT_FALSE(texto.empty()) << "no report text";
+  // The chart of the two buildings' demands, drawn by the program's results view as in
+  // the window's report.
+  EXPECT_GT(fs::file_size(tmp / "graficoEdi.jpg"), 0u);
+  EXPECT_EQ(imagenesPDF(pdf), 1) << "the report has no chart";
   // The project, its locality, the verdict, and the two buildings' demands as the
   // report gives them: the object's as a percentage of the reference's.
   char calefaccion[16], refrigeracion[16];
