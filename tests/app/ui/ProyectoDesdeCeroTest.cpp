@@ -352,7 +352,7 @@ TEST_F(ProyectoDesdeCero, DeNuevoAUnProyectoGuardadoQueCalculaConSuParticionInte
 // The example saved, then only what changes nothing of it: the library manager opened
 // and closed, "Calcular", both reports, "GD". "Nuevo" then closes it without asking.
 TEST_F(ProyectoDesdeCero, TrasGuardarLoQueNoEditaNoHaceQueNuevoPregunte) {
-  instalaEntrega();
+  instalaEntregada(0, {{ZEMBRA_EXE, "Zembra"}, {FALMET_EXE, "Falmet"}});
   // The manager a user opens and leaves without a change.
   {
     std::ofstream gestor(dir_ + "Kalp", std::ios::binary);
