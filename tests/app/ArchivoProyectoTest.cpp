@@ -232,20 +232,20 @@ TEST_F(ArchivoProyectoTest, NuevoProyectoTraeDelCatalogoLoQueNombranLosValoresPo
   arranca(0, 0, true);
   p->NuevoProyecto();
   EXPECT_TRUE(sumidero_->mensajes.empty()) << sumidero_->mensajes.at(0).texto;
-  for (const char* c : {"F02 Fachada SATE sobre ladrillo", "S01 Forjado entre plantas",
-                        "C01 Cubierta plana transitable invertida", "T03 Muro de sotano de hormigon",
-                        "P03 Medianera de ladrillo con aislante", "P01 Tabique de ladrillo hueco doble",
-                        "S02 Forjado sobre espacio exterior", "T02 Solera aislada"})
+  for (const char* c : {"F02 Fachada SATE y ladrillo", "S01 Forjado entre plantas",
+                        "C01 Cubierta plana invertida", "T03 Muro de sotano de hormigon",
+                        "P03 Medianera con aislante", "P01 Tabique ladrillo hueco",
+                        "S02 Forjado sobre exterior", "T02 Solera aislada"})
     EXPECT_NE(p->gestorBD->DameCerramientos()->BuscaPorNombre(c), nullptr) << c;
   // Whole, with their layers, as a project file writes them.
   ListaCadenas capas;
-  p->gestorBD->DameCerramientos()->BuscaPorNombre("F02 Fachada SATE sobre ladrillo")->DameLista("Materiales", capas);
+  p->gestorBD->DameCerramientos()->BuscaPorNombre("F02 Fachada SATE y ladrillo")->DameLista("Materiales", capas);
   EXPECT_EQ(capas.size(), 4u);
   std::ostringstream escrito;
   p->gestorBD->EscribeBDL(escrito);
-  EXPECT_NE(escrito.str().find("\"F02 Fachada SATE sobre ladrillo\" = LAYERS"), std::string::npos) << escrito.str();
+  EXPECT_NE(escrito.str().find("\"F02 Fachada SATE y ladrillo\" = LAYERS"), std::string::npos) << escrito.str();
   EXPECT_NE(p->gestorBD->DameHuecos()->BuscaPorNombre("Bajo emisivo argon con marco PVC"), nullptr);
-  EXPECT_NE(p->gestorBD->DameAcristalamientos()->BuscaPorNombre("Doble bajo emisivo 4-16-4 argon"), nullptr);
+  EXPECT_NE(p->gestorBD->DameAcristalamientos()->BuscaPorNombre("Doble bajo emisivo 4-16-4 Ar"), nullptr);
   EXPECT_NE(p->gestorBD->DameMarcos()->BuscaPorNombre("PVC tres camaras"), nullptr);
   EXPECT_FALSE(cambios()->DameIndicador("Cambios"));
 
@@ -424,11 +424,11 @@ TEST_F(ArchivoProyectoTest, LosDatosQueFaltanOSonImposiblesSeRechazanAlAbrir) {
   ASSERT_EQ(sumidero_->mensajes.size(), 1u);
   const std::string& m = sumidero_->mensajes[0].texto;
   EXPECT_EQ(m.rfind("El proyecto " + ruta + " no se puede calcular", 0), 0u) << m;
-  EXPECT_NE(m.find(ruta + ", l\xC3\xADnea 248, objeto \"F02 Fachada SATE sobre ladrillo\": MATERIAL = "
+  EXPECT_NE(m.find(ruta + ", l\xC3\xADnea 248, objeto \"F02 Fachada SATE y ladrillo\": MATERIAL = "
                    "\"Mortero de cementX\": no hay ning\xC3\xBAn material (MATERIAL) con ese nombre ni en el "
                    "proyecto ni en el cat\xC3\xA1logo de la instalaci\xC3\xB3n.\n"),
             std::string::npos) << m;
-  EXPECT_NE(m.find(ruta + ", l\xC3\xADnea 249, objeto \"F02 Fachada SATE sobre ladrillo\": THICKNESS: el espesor "
+  EXPECT_NE(m.find(ruta + ", l\xC3\xADnea 249, objeto \"F02 Fachada SATE y ladrillo\": THICKNESS: el espesor "
                    "-0.04 de la capa 2 (Poliestireno expandido EPS) debe ser mayor que 0 m.\n"),
             std::string::npos) << m;
   EXPECT_FALSE(fs::exists(dir_ + "datos/NewBDL.inp"));
