@@ -15,7 +15,9 @@
 
 #include "EntornoPrograma.h"
 #include "GuiaPrueba.h"
+#include "ResultadosEjemplo.h"
 #include "app/ProgramaPrincipal.h"
+#include "app/ui/ProgramaEscritorio.h"
 #include "app/ui/TforVentanaOpciones.h"
 #include "app/ui/TforVentanaPrincipal.h"
 #include "averager/ui/TForm1.h"
@@ -46,7 +48,9 @@ class Guia : public EntornoPrograma {
     SetUp();
     instala(edicion, 0);
     copiaEjemplo();
-    TforVentanaPrincipal v;
+    // The program's own main window, with every window it opens.
+    ProgramaEscritorio programa(false);
+    TforVentanaPrincipal& v = programa.Ventana();
     VaciaModelo<ProgramaPrincipal> vacia{v.Programa()};
     ASSERT_TRUE(v.FormCreate());
     // The size of a maximised window on a common screen.
@@ -65,6 +69,10 @@ class Guia : public EntornoPrograma {
     ASSERT_TRUE(paginas && construccion);
     paginas->setCurrentWidget(construccion);
     toma(&v, "opciones-construccion.png");
+    // The building's results of a small calculation, as the tree's root shows them.
+    ASSERT_TRUE(CargaResultadosEjemplo(v.Programa(), dir_));
+    v.Boton("btnResultados")->click();
+    toma(&v, "resultados.png");
   }
 };
 
