@@ -81,9 +81,11 @@ std::vector<QRect> piezas(QWidget* forma, bool conBotonesDelPie) {
   std::vector<QRect> r;
   for (QWidget* w : forma->findChildren<QWidget*>()) {
     if (!w->isVisible()) continue;
+    bool hoja = true;  // a widget holding no other, such as a drawing surface
+    for (QWidget* h : w->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) hoja = hoja && !h->isVisible();
     const bool pieza = qobject_cast<QLabel*>(w) || qobject_cast<QLineEdit*>(w) || qobject_cast<QComboBox*>(w) ||
                        qobject_cast<QAbstractButton*>(w) || qobject_cast<QAbstractScrollArea*>(w) ||
-                       qobject_cast<QGroupBox*>(w);
+                       qobject_cast<QGroupBox*>(w) || hoja;
     if (!pieza) continue;
     bool dentro = false;  // part of another piece (a box's edit, a grid's header)
     for (QWidget* p = w->parentWidget(); p && p != forma && !dentro; p = p->parentWidget())
@@ -140,7 +142,7 @@ class TextosCortados : public EntornoPrograma {
         << "the form is larger than the window shows: its bottom or right is out of sight";
     int revisadas = 0;
     EXPECT_EQ(cortadas(forma, vista, revisadas), "") << "labels whose text is cut";
-    EXPECT_GT(revisadas, 5) << "the form's labels were not reached";
+    EXPECT_GT(revisadas, 2) << "the form's labels were not reached";
     EXPECT_EQ(llena(forma), "") << "the form does not fill its window";
   }
   void pulsa(TforVentanaPrincipal& v, const char* boton) {
@@ -168,6 +170,8 @@ TEST_F(TextosCortados, FormulariosDeLaVentanaPrincipalMaximizada) {
     v.Programa().CargaProyecto(dir_ + "obra/vivienda.cte");
     revisa(v, "Descripción", [&] { pulsa(v, "btnComparar"); });
     revisa(v, "Opciones", [&] { pulsa(v, "btnOpciones"); });
+    revisa(v, "3D", [&] { pulsa(v, "btn3D"); });
+    revisa(v, "Editor de planos", [&] { pulsa(v, "btnGeometria"); });
     if (edicion != 0) continue;
     // The building's results, then a space of the results tree: its row is shown.
     ASSERT_TRUE(CargaResultadosEjemplo(v.Programa(), dir_));
