@@ -15,7 +15,7 @@
 
 #include "EntornoPrograma.h"
 #include "GuiaPrueba.h"
-#include "ResultadosEjemplo.h"
+#include "EjemploEnVentana.h"
 #include "app/ProgramaPrincipal.h"
 #include "app/ui/ProgramaEscritorio.h"
 #include "app/ui/TforVentanaOpciones.h"
@@ -48,15 +48,9 @@ class Guia : public EntornoPrograma {
     SetUp();
     instala(edicion, 0);
     copiaEjemplo();
-    // The program's own main window, with every window it opens.
-    ProgramaEscritorio programa(false);
-    TforVentanaPrincipal& v = programa.Ventana();
-    VaciaModelo<ProgramaPrincipal> vacia{v.Programa()};
-    ASSERT_TRUE(v.FormCreate());
-    // The size of a maximised window on a common screen.
-    v.resize(1280, 800);
-    v.show();
-    v.Programa().CargaProyecto(dir_ + "obra/vivienda.cte");
+    EjemploEnVentana ejemplo;
+    ASSERT_TRUE(ejemplo.Abre(dir_ + "obra/vivienda.cte"));
+    TforVentanaPrincipal& v = ejemplo.v;
     toma(v.findChild<QWidget*>("ToolBar"), nombre);
     if (!conFormularios) return;
     for (const auto& [boton, imagen] : {std::pair{"btnComparar", "descripcion.png"}, {"btnOpciones", "opciones.png"}}) {

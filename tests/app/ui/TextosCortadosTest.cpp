@@ -27,7 +27,7 @@
 #include <vector>
 
 #include "EntornoPrograma.h"
-#include "ResultadosEjemplo.h"
+#include "EjemploEnVentana.h"
 #include "app/ProgramaPrincipal.h"
 #include "app/ui/ProgramaEscritorio.h"
 #include "app/ui/TforVentanaPrincipal.h"
@@ -159,15 +159,9 @@ TEST_F(TextosCortados, FormulariosDeLaVentanaPrincipalMaximizada) {
     SetUp();
     instala(edicion, 0);
     copiaEjemplo();
-    ProgramaEscritorio programa(false);
-    TforVentanaPrincipal& v = programa.Ventana();
-    VaciaModelo<ProgramaPrincipal> vacia{v.Programa()};
-    ASSERT_TRUE(v.FormCreate());
-    // A maximised window on a common screen.
-    v.resize(1280, 800);
-    v.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&v));
-    v.Programa().CargaProyecto(dir_ + "obra/vivienda.cte");
+    EjemploEnVentana ejemplo;
+    ASSERT_TRUE(ejemplo.Abre(dir_ + "obra/vivienda.cte"));
+    TforVentanaPrincipal& v = ejemplo.v;
     revisa(v, "Descripción", [&] { pulsa(v, "btnComparar"); });
     revisa(v, "Opciones", [&] { pulsa(v, "btnOpciones"); });
     revisa(v, "3D", [&] { pulsa(v, "btn3D"); });

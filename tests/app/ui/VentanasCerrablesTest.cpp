@@ -21,7 +21,7 @@
 #include <gtest/gtest.h>
 
 #include "EntornoPrograma.h"
-#include "ResultadosEjemplo.h"
+#include "EjemploEnVentana.h"
 #include "app/CodigosResultados.h"
 #include "app/ui/FabricaResultadosQt.h"
 #include "results/ui/TforResEdificioTarvo.h"
