@@ -101,6 +101,17 @@ class Zona {
   void PreparaResumen();
   void EscribeEnteroResumen(int desplazamiento, std::int32_t valor);
   void EscribeRealResumen(int desplazamiento, float valor);
+  // Zeros the 4-byte values from hour desde to hour hasta of the hourly table at
+  // desplazamiento, in hand or parked.
+  void AnulaResumen(int desplazamiento, int desde, int hasta);
+  // The record (kTamanoResumen bytes), in hand or parked.
+  void LeeResumen(unsigned char* destino) const;
+  // The edition rows (kValoresEdicion per hour), in hand or parked; empty when the zone
+  // wrote none.
+  std::vector<float> LeeFilasEdicion() const;
+  // Once its results are written the zone's record and rows wait in the run's store
+  // for the steps that read them (the results' processing, the summary file).
+  void AparcaResultados();
 
   static void QuitaComillas(std::string& texto);
 
@@ -364,6 +375,8 @@ class Zona {
   std::vector<float> temperaturasPunta[2];  // only in the PUNTA program
   std::vector<unsigned char> resumen;       // kTamanoResumen bytes
   std::vector<float> filasEdicion;          // kValoresEdicion per hour
+  std::int64_t lugarResumen = -1, lugarFilas = -1;  // in the run's store, once parked
+  size_t tamanoFilas = 0;
   std::vector<std::vector<float>> intercambio;          // surface-balance interchange matrix
   // Long-wave exchange among the inner faces, W/(m2 K) of face i toward face j:
   // reciprocal (A_i x_ij = A_j x_ji), so the faces' net exchange is zero every hour.
