@@ -202,6 +202,21 @@ class Zona {
   // ok stays true unless a surface sum moved; the previous sums become the new ones.
   void HaConvergido(bool& ok, std::vector<float>& anterior, const std::vector<float>& actual) const;
   void RespuestaPulso(int N, int e, int tipo);
+  // Zones of more surfaces than this solve the pulse exchange directly: each term of the
+  // series is one linear system among the surfaces, the same for every term and every
+  // pulse, factorised once. The direct solve is the faster from a few surfaces on; the
+  // rooms of ordinary buildings stay below the threshold and keep the passes' results to
+  // the bit.
+  static constexpr size_t kSuperficiesSolucionDirecta = 40;
+  // Factorises the system (false when it cannot be solved), then gives a pulse's settled
+  // responses in the table the passes fill (false when they are not finite).
+  bool PreparaPulsoDirecto(int N);
+  bool RespuestaPulsoDirecta(int N, int e);
+  struct PulsoDirecto {
+    std::vector<double> A, otras, d, u, c, M, b, T;
+    double divisor = 1.0;
+  };
+  PulsoDirecto pulsoDirecto;
   // Adds what the current pulse brought to the air, weighed by w, to the N sums.
   void AcumulaPulso(int N, const float* w, float* suma) const;
   // Fits the zone's set to hc times the sums of the pulses' air responses (G > 0: the air set).

@@ -29,11 +29,12 @@
 #include <unistd.h>
 
 #include <QApplication>
+#include <QTreeWidget>
 
 #include "app/CerrojoCalculo.h"
-#include "app/FabricaResultadosPrograma.h"
 #include "app/ProgramaPrincipal.h"
 #include "app/VentanaSinPantalla.h"
+#include "app/ui/FabricaResultadosQt.h"
 #include "app/proveedores/ProveedoresPrograma.h"
 #include "core/Cambios.h"
 #include "core/Directorios.h"
@@ -209,7 +210,12 @@ int calcula(const Peticion& peticion, std::FILE* salida) {
   Directorios::AplicaEdicionIdioma();
   VentanaSinPantalla ventana;
   ProgramaPrincipal programa(ventana);
-  FabricaResultadosPrograma fabrica;
+  // The results view of the program, never shown: the report's chart is its picture,
+  // so the report made here is the window's.
+  QTreeWidget arbol;
+  FabricaResultadosQt fabrica;
+  fabrica.PonArbol(&arbol);
+  fabrica.PonSinFormularios();
   ListaProveedores lista;
   lista.fabricaResultados = &fabrica;
   ProveedoresPrograma proveedores(programa, ventana, lista);

@@ -9,6 +9,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QKeyEvent>
 #include <QMdiSubWindow>
 #include <QPixmap>
 #include <QPushButton>
@@ -215,6 +216,17 @@ void TforVentanaOpciones::adaptaEdicion() {
 }
 
 // ---------------------------------------------------------------- activation
+
+void TforVentanaOpciones::keyPressEvent(QKeyEvent* evento) {
+  if (evento->key() == Qt::Key_Escape && evento->modifiers() == Qt::NoModifier) {
+    if (auto* marco = qobject_cast<QMdiSubWindow*>(parentWidget()))
+      marco->close();
+    else
+      close();
+    return;
+  }
+  QWidget::keyPressEvent(evento);
+}
 
 void TforVentanaOpciones::showEvent(QShowEvent* evento) {
   QWidget::showEvent(evento);

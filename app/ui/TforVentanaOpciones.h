@@ -81,6 +81,8 @@ class TforVentanaOpciones : public QWidget {
 
  protected:
   void showEvent(QShowEvent* evento) override;
+  // Escape closes the window as its title bar's button does; nothing typed is accepted.
+  void keyPressEvent(QKeyEvent* evento) override;
 
  private:
   struct PlanoPropio;

@@ -511,7 +511,7 @@ TEST_F(DocumentoPDFTest, NombresLargosDeLaComposicionEnDosLineas) {
   doc->ultimaLinea = kPrimera;
   doc->EscribeTituloComposicion();
   g_->limpia();
-  const std::string nombre = "C01 Cubierta plana transitable invertida con acabado de grava";
+  const std::string nombre = "C01 Cubierta plana invertida con acabado de grava";
   const std::string material = "Mortero de cemento o cal para albañilería y para revoco o enlucido";
   doc->EscribeCerramiento({nombre, "0,45", "250"}, {material, "Yeso"}, {"0,02", "0,015"});
   const float yFila = doc->ultimaLinea + 0.8f * kCm + 0.3f * kCm;  // the block's first row

@@ -171,6 +171,16 @@ TEST_F(VentanasCerrablesTest, OpcionesSeCierraYVuelve) {
   pulsaCerrar(marco);
   QApplication::processEvents();
   EXPECT_FALSE(marco->isVisible()) << "\"Opciones\" cannot be closed a second time";
+  // Escape, typed in one of its fields, closes it too.
+  pulsa(v, "btnOpciones");
+  ASSERT_TRUE(marco->isVisible());
+  auto* campo = marco->widget()->findChild<QLineEdit*>("edtAlto");
+  ASSERT_TRUE(campo && campo->isVisible());
+  QTest::mouseClick(campo, Qt::LeftButton);
+  ASSERT_TRUE(marco->isVisible());
+  QTest::keyClick(campo, Qt::Key_Escape);
+  QApplication::processEvents();
+  EXPECT_FALSE(marco->isVisible()) << "Escape does not close \"Opciones\"";
 }
 
 // "Resultado Edificio" is a child of the main window, closed and brought back from the
