@@ -69,6 +69,12 @@ add_link_options(LINKER:--as-needed)
 set(_pch_std <algorithm> <array> <cmath> <cstdint> <cstdio> <cstdlib> <cstring> <filesystem>
     <fstream> <functional> <map> <memory> <set> <sstream> <string> <string_view> <utility> <vector>)
 
+# The test executables' own code is compiled at -O1 in an optimised build: it is a third
+# cheaper to compile than at -O2, and the code it calls in the libraries and programs is
+# theirs, built at the build type's level. Without -ffast-math or contraction (ISO C++,
+# no -march) the floating-point results are the same at either level.
+set(SUITE_PRUEBAS_OPTIMIZACION $<$<CONFIG:RelWithDebInfo,Release>:-O1>)
+
 # suite_compilacion_rapida(<target> <pch host>): the unity build and the host's shared
 # precompiled header for one of the suite's libraries or test executables.
 # Call it once the target has its sources: grupos-unidad.py groups them so that no two of
@@ -189,7 +195,7 @@ if(SUITE_PCH)
 
   add_executable(suite_pch_pruebas ${_dir_pch}/principal.cpp)
   target_link_libraries(suite_pch_pruebas PRIVATE GTest::gtest)
-  target_compile_options(suite_pch_pruebas PRIVATE -fPIC)
+  target_compile_options(suite_pch_pruebas PRIVATE -fPIC ${SUITE_PRUEBAS_OPTIMIZACION})
   target_precompile_headers(suite_pch_pruebas PRIVATE ${_pch_std} <gtest/gtest.h>
                             ${PROJECT_SOURCE_DIR}/tests/support/TrabajoPrueba.h)
 
@@ -201,7 +207,7 @@ if(SUITE_PCH)
 
     add_executable(suite_pch_pruebas_qt ${_dir_pch}/principal.cpp)
     target_link_libraries(suite_pch_pruebas_qt PRIVATE GTest::gtest Qt5::Widgets)
-    target_compile_options(suite_pch_pruebas_qt PRIVATE -fPIC)
+    target_compile_options(suite_pch_pruebas_qt PRIVATE -fPIC ${SUITE_PRUEBAS_OPTIMIZACION})
     target_precompile_headers(suite_pch_pruebas_qt PRIVATE ${_pch_std} <gtest/gtest.h>
                               ${PROJECT_SOURCE_DIR}/tests/support/TrabajoPrueba.h ${_pch_qt})
   endif()
