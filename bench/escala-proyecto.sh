@@ -9,10 +9,11 @@
 # 12 48 120 300. Each project goes once through scripts/calculate.sh under
 # /usr/bin/time; the table gives the whole chain's CPU time (user + system, the driver
 # and the programs it runs), its CPU time per space, peak resident memory (of the
-# largest process) and the wall time of each step as the driver announces it (open,
-# engine and generator inputs, engine on the building, generator, engine on the
-# reference, results and verdict, report). On a loaded machine the CPU time is the
-# steadier figure.
+# largest process) and, for each step the driver announces (open, engine and generator
+# inputs, engine on the building, generator, engine on the reference, results and
+# verdict, report), its CPU time and the peak resident memory of the driver and of the
+# largest program it ran in that step. On a shared machine the CPU time is the steadier
+# figure.
 #
 # Environment: BUILD_DIR (default build) holds the built programs; CONSERVA=1 keeps the
 # scratch folder and prints its path.
@@ -31,7 +32,7 @@ pasos=("apertura del proyecto" "entradas del motor" "Zembra newBDL.inp" "Falmet 
        "resultados y cumplimiento" "informe" "terminado")
 
 printf '%-8s %8s %10s %8s | %s\n' espacios "CPU s" "CPU ms/esp" "pico MiB" \
-  "pasos (s de reloj): apertura entradas motor generador referencia resultados informe"
+  "por paso: CPU (s) y pico (MiB) del programa/del mayor de sus hijos"
 for t in "${tamanos[@]}"; do
   case $t in
     *x*) f=${t%x*}; s=${t#*x} ;;
@@ -47,15 +48,27 @@ for t in "${tamanos[@]}"; do
     exit 1
   }
   read -r u s_ m < <(tail -1 "$trabajo/$t.time")
-  tiempos=$(awk -v lista="$(IFS='|'; echo "${pasos[*]}")" '
-    BEGIN { n = split(lista, p, "|"); k = 1 }
-    k <= n && (i = index($0, "CalculaProyecto: [")) > 0 {
-      t = substr($0, i + 18); texto = t
-      sub(/ s\].*/, "", t); sub(/^ */, "", t)
-      sub(/^[^]]*\] /, "", texto)
-      if (index(texto, p[k]) == 1) { v[k] = t; k++ }
+  # Each step's CPU time (the driver's own and its programs') and peak resident memory
+  # (the driver's and the largest program's), as the driver prints them when the step
+  # ends; the steps between two named ones count with the first.
+  awk -v n=$n -v u="$u" -v s="$s_" -v m="$m" -v lista="$(IFS='|'; echo "${pasos[*]}")" '
+    BEGIN { np = split(lista, p, "|"); k = 0
+            split("apertura|entradas|motor|generador|referencia|resultados|informe", nombre, "|") }
+    (i = index($0, "CalculaProyecto: [")) > 0 {
+      texto = substr($0, i + 18); sub(/^[^]]*\] /, "", texto)
+      if (k < np && index(texto, p[k + 1]) == 1) k++
+      next
     }
-    END { for (j = 1; j < k - 1; j++) printf " %.2f", v[j + 1] - v[j] }' "$trabajo/$t.err")
-  awk -v n=$n -v u="$u" -v s="$s_" -v m="$m" -v pasos="$tiempos" \
-    'BEGIN { c = u + s; printf "%-8d %8.2f %10.1f %8.0f |%s\n", n, c, 1000 * c / n, m / 1024, pasos }'
+    (i = index($0, "CalculaProyecto: uso: CPU ")) > 0 && k > 0 && k < np {
+      split(substr($0, i + 26), c, " ")
+      cpu[k] += c[1] + c[4]
+      if (c[8] > pp[k]) pp[k] = c[8]
+      if (c[11] > ph[k]) ph[k] = c[11]
+    }
+    END {
+      t = u + s
+      printf "%-8d %8.2f %10.1f %8.0f |", n, t, 1000 * t / n, m / 1024
+      for (j = 1; j < np; j++) printf " %s %.2f s %d/%d MiB;", nombre[j], cpu[j], pp[j], ph[j]
+      printf "\n"
+    }' "$trabajo/$t.err"
 done

@@ -253,6 +253,7 @@ Elemento* Edificio::AnadeElemento(std::unique_ptr<Elemento> elemento) {
   if (size_t(numeroElementos) >= elementos.size()) elementos.resize(size_t(numeroElementos) + 1, nullptr);
   Elemento* e = elemento.release();
   elementos[size_t(numeroElementos++)] = e;
+  if (entradasPasajeras()) e->LiberaEntradas();
   return e;
 }
 

@@ -190,6 +190,10 @@ class Edificio {
   // Index of a space by its quoted name, -1 when none.
   int BuscaEspacio(std::string_view nombre) const;
   bool Simulado(int espacio) const { return espacioMultiplicado[size_t(espacio)] == 0; }
+  // The demand-limitation run of the weighting-factor method weighs every element's
+  // fluxes once, zone by zone, before the hours: the unweighted series live only
+  // while the zones that list the element are weighed (Elemento::LiberaEntradas).
+  bool entradasPasajeras() const { return metodo == "INDIRECTO" && programa == "Tarvo"; }
   // Writes the contours into "puentes.dat" of the temporary directory: per contour a line
   // end, its number, its six values and its elements, tab-separated.
   void EscribePuentes() const;

@@ -143,13 +143,11 @@ void Edificio::EscribeResumen() {
   const auto u = static_cast<std::uint32_t>(n);
   for (int b = 0; b < 4; ++b) cuenta[b] = char((u >> (8 * b)) & 0xFF);
   f.write(cuenta, 4);
-  const std::vector<char> ceros(size_t(Zona::kTamanoResumen), 0);
+  std::vector<unsigned char> registro(size_t(Zona::kTamanoResumen));
   for (int k = 0; k < numeroEspacios && f; ++k) {
     if (!Simulado(k) || !zonas[size_t(k)] || !zonas[size_t(k)]->habitable) continue;
-    const std::vector<unsigned char>& registro = zonas[size_t(k)]->resumen;
-    const size_t tamano = std::min(registro.size(), size_t(Zona::kTamanoResumen));
-    f.write(reinterpret_cast<const char*>(registro.data()), std::streamsize(tamano));
-    f.write(ceros.data(), std::streamsize(size_t(Zona::kTamanoResumen) - tamano));
+    zonas[size_t(k)]->LeeResumen(registro.data());
+    f.write(reinterpret_cast<const char*>(registro.data()), std::streamsize(registro.size()));
   }
   g.Comprobar(f.Abierta() && f.Confirma(),
               texto1252::desdeUtf8("Error abriendo archivo de escritura de datos para el cálculo del consumo"));

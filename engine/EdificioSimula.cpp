@@ -1,10 +1,12 @@
 // The run of the calculation method and the hour loop of the thermal zones.
 #include <algorithm>
 #include <typeinfo>
+#include <unordered_map>
 
 #include "core/Texto1252.h"
 #include "engine/CondicionesOperacionales.h"
 #include "engine/Edificio.h"
+#include "engine/Elemento.h"
 #include "engine/Excitacion.h"
 #include "engine/Global2.h"
 #include "engine/PasosZona.h"
@@ -106,11 +108,20 @@ void Edificio::Simula(Progreso* barra, const std::string&) {
 
   // 5-6. The building's air change, the outdoor air and the loads of every hour.
   const float renovaciones = CalculaRenovaciones(seriesZona);
+  // How many zones still weigh each element.
+  const bool pasajeras = entradasPasajeras() && !matricial && !punta;
+  std::unordered_map<Elemento*, int> pendientes;
+  if (pasajeras)
+    for (int k : simulados)
+      for (Elemento* e : zona(k).elementos) ++pendientes[e];
   for (int k = 0; k < n; ++k) {
     if (Simulado(k) && zonas[size_t(k)]) {
       pasos.PonInfiltracion(zona(k), renovaciones);
       pasos.CalculaCaudalesExteriores(zona(k), horas, caudales(k));
       if (!matricial) pasos.CalculaCargasVentilacion(zona(k));
+      if (pasajeras)
+        for (Elemento* e : zona(k).elementos)
+          if (--pendientes[e] == 0) e->LiberaEntradas();
     }
     pasoProgreso();
   }

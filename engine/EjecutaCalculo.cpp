@@ -1,5 +1,7 @@
 #include "engine/EjecutaCalculo.h"
 
+#include "engine/AlmacenTemporal.h"
+
 #include <cctype>
 #include <cstdio>
 #include <exception>
@@ -54,6 +56,7 @@ struct ObjetosEjecucion {
     polutantes.reset();
     if (conEdificio) etapas->DestruyeEdificio();
     conEdificio = false;
+    AlmacenTemporal::Libera();
     ListaSchedule::PonInstancia(nullptr);
     horarios.reset();
     excitacion.reset();

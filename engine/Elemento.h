@@ -116,6 +116,11 @@ class Elemento {
                                    float sinUso1, float sinUso2, float xB, float fs,
                                    bool periodico);
   virtual void DameFlujoInterior(int zona, float* salida, int horas);
+  // Drops the hourly series that only the zone's weighting reads (the unweighted
+  // fluxes and, for windows, the transmitted sun): a run in which nothing reads them
+  // again once its zones have weighed them holds them one zone at a time. The climate
+  // and reference responses make them again.
+  virtual void LiberaEntradas() {}
   virtual void CompruebaFactorTemperatura(float fRsiMinimo, float hA, float hB);
   virtual void CompruebaULimite(float uLimite, float sinUso1, float sinUso2,
                                 float permeabilidadLimite);

@@ -1,6 +1,7 @@
 #include "engine/Muro1D.h"
 
 #include <algorithm>
+#include <typeinfo>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -70,6 +71,13 @@ const float* oCeros(const float* s, int horas) {
 
 // ---------------------------------------------------------------------------------
 // Construction.
+
+// Only a plain wall: the ground's and the Trombe wall's own steps keep theirs.
+void Muro1D::LiberaEntradas() {
+  if (typeid(*this) != typeid(Muro1D) || tieneCamara == 1) return;
+  std::vector<float>().swap(flujo[0]);
+  std::vector<float>().swap(flujoPuentes[0]);
+}
 
 void Muro1D::inicioComun(int caras, const float* areasCara, const int* codigosCara,
                          int capas) {

@@ -156,10 +156,15 @@ void PostproNBE::AbreFicheroZona(int z) {
 void PostproNBE::LeeHora(int z, int hora, Hora& h) {
   if (tarvo_) {
     const Zona* zona = edificio_.DameZona(z);
+    // The zone's rows, read once for all its hours.
+    if (zonaFilas_ != z) {
+      filas_ = zona ? zona->LeeFilasEdicion() : std::vector<float>();
+      zonaFilas_ = z;
+    }
     const size_t base = static_cast<size_t>(hora) * Zona::kValoresEdicion;
-    if (!zona || base + Zona::kValoresEdicion > zona->filasEdicion.size())
+    if (!zona || base + Zona::kValoresEdicion > filas_.size())
       Global2::FallaFatal(numeroc::formato("La zona %d no tiene los resultados de la hora %d", z + 1, hora));
-    const float* f = zona->filasEdicion.data() + base;
+    const float* f = filas_.data() + base;
     h.numero = hora;
     h.estado = static_cast<int>(f[0]);
     h.marca = static_cast<int>(f[1]);
@@ -423,7 +428,7 @@ void PostproNBE::demandaMinima(int z) {
   calefaccionEdificio_[0] = refrigeracionEdificio_[0] = 0.0f;
   auto anula = [zona](int desplazamiento, int desde, int hasta) {
     if (!zona) return;
-    for (int h = desde; h < hasta && h < Zona::kResumenHoras; ++h) zona->EscribeEnteroResumen(desplazamiento + 4 * h, 0);
+    zona->AnulaResumen(desplazamiento, desde, hasta);
   };
   for (size_t m = 1; m <= 12; ++m) {
     const int desde = m == 1 ? 0 : kFinesMes[m - 2], hasta = kFinesMes[m - 1];

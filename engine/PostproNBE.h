@@ -126,6 +126,9 @@ class PostproNBE {
   };
   std::vector<ElementoZona> elementosZona_;
   int zonaElementos_ = -1;
+  // The edition rows of the zone zonaFilas_ (Tarvo), read back from the zone.
+  std::vector<float> filas_;
+  int zonaFilas_ = -1;
   void preparaElementos(int zona);
   // Per hour of the run whether it lies in a heating and in a cooling month.
   std::vector<char> mesCalefaccion_, mesRefrigeracion_;

@@ -84,6 +84,11 @@ Ventana::Ventana(const Registro& r) {
 
 Ventana::~Ventana() { cierraFichero(); }
 
+void Ventana::LiberaEntradas() {
+  if (tieneCamara == 1) return;
+  for (auto* s : {&flujo[0], &flujoPuentes[0], &solarDirecta, &solarDifusa}) std::vector<float>().swap(*s);
+}
+
 void Ventana::ReservaSeries() {
   const int n = horasRun();
   Global2* g = Global2::DameInstancia();
@@ -455,6 +460,8 @@ float Ventana::DameTerminoIndependiente(int hora, int zona, float, float e2, flo
 void Ventana::AplicaExcitaciones(int horas, int zona, const SeriesCara& a, const SeriesCara& b,
                                  int) {
   horas = std::min(horas, horasRun());
+  for (auto* s : {&solarDirecta, &solarDifusa})
+    if (s->size() < size_t(horasRun())) s->resize(size_t(horasRun()), 0.0f);
   if (conResultados && programaConFichero()) creaFichero(areas.empty() ? 0.0f : areas[0]);
   ficheroHorario = true;
   decidePersiana(zona);
@@ -496,6 +503,8 @@ void Ventana::AplicaRespuestaZona(int horas, int nDen, const float* den, int nNu
                                   const float* num, float fc, int nNumB, const float* numB,
                                   float, float, float fb, float fs, bool periodico) {
   horas = std::min(horas, horasRun());
+  for (auto* s : {&flujoInterior, &solarDirecta, &solarDifusa})
+    if (s->size() < size_t(horasRun())) s->resize(size_t(horasRun()), 0.0f);
   FuncTran ft(horas);
   ft.AplicaFuncionTransferencia(nNum, num, nDen, den, horas, flujoInterior.data(),
                                 flujoInteriorZona.data(), periodico);

@@ -23,6 +23,7 @@ class lamas;
 
 class Ventana : public Elemento1D {
  public:
+  void LiberaEntradas() override;
   // What the building hands over: number, WINDOW name (quoted, as held), faces (2),
   // face values (the first being the polygon's area), face codes (the outside or the
   // other space first, the window's own space second) and tilt in radians.

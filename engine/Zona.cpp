@@ -1,5 +1,7 @@
 #include "engine/Zona.h"
 
+#include "engine/AlmacenTemporal.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstring>
@@ -111,8 +113,6 @@ Zona::Zona(const Directorios* dirs, int c, std::string n, float peso, float a, s
 
   if (espacio->LeeReal("RANGO-CONFORT ", rangoConfort) != 0) rangoConfort = 2.5f;
 
-  filasEdicion.assign(static_cast<size_t>(horas) * kValoresEdicion, 0.0f);
-  resumen.assign(kTamanoResumen, 0);
 }
 
 Zona::~Zona() = default;
@@ -360,7 +360,15 @@ void Zona::IniciaNombresElementos() {
 // ---- Summary record ----
 
 void Zona::EscribeEnteroResumen(int desplazamiento, std::int32_t valor) {
-  if (desplazamiento < 0 || desplazamiento + 4 > static_cast<int>(resumen.size())) return;
+  if (resumen.empty() && lugarResumen < 0) resumen.assign(kTamanoResumen, 0);
+  if (desplazamiento < 0 || desplazamiento + 4 > kTamanoResumen) return;
+  if (resumen.empty()) {
+    unsigned char b[4];
+    const auto v = static_cast<std::uint32_t>(valor);
+    for (int i = 0; i < 4; ++i) b[i] = static_cast<unsigned char>(v >> (8 * i));
+    AlmacenTemporal::DameInstancia().Escribe(lugarResumen + desplazamiento, b, 4);
+    return;
+  }
   const auto u = static_cast<std::uint32_t>(valor);
   for (int b = 0; b < 4; ++b) resumen[desplazamiento + b] = static_cast<unsigned char>(u >> (8 * b));
 }
@@ -369,6 +377,50 @@ void Zona::EscribeRealResumen(int desplazamiento, float valor) {
   std::uint32_t u = 0;
   std::memcpy(&u, &valor, 4);
   EscribeEnteroResumen(desplazamiento, static_cast<std::int32_t>(u));
+}
+
+void Zona::AnulaResumen(int desplazamiento, int desde, int hasta) {
+  desde = std::max(desde, 0);
+  if (desplazamiento < 0) return;
+  hasta = std::min({hasta, kResumenHoras, (kTamanoResumen - desplazamiento) / 4});
+  if (hasta <= desde) return;
+  if (!resumen.empty() || lugarResumen < 0) {
+    for (int h = desde; h < hasta; ++h) EscribeEnteroResumen(desplazamiento + 4 * h, 0);
+    return;
+  }
+  const std::vector<unsigned char> ceros(size_t(4 * (hasta - desde)), 0);
+  AlmacenTemporal::DameInstancia().Escribe(lugarResumen + desplazamiento + 4 * desde, ceros.data(), ceros.size());
+}
+
+void Zona::LeeResumen(unsigned char* destino) const {
+  if (!resumen.empty() || lugarResumen < 0) {
+    const size_t n = std::min(resumen.size(), size_t(kTamanoResumen));
+    std::copy_n(resumen.begin(), n, destino);
+    std::fill(destino + n, destino + kTamanoResumen, 0);
+    return;
+  }
+  AlmacenTemporal::DameInstancia().Lee(lugarResumen, destino, kTamanoResumen);
+}
+
+std::vector<float> Zona::LeeFilasEdicion() const {
+  if (lugarFilas < 0) return filasEdicion;
+  std::vector<float> filas(tamanoFilas);
+  AlmacenTemporal::DameInstancia().Lee(lugarFilas, filas.data(), filas.size() * sizeof(float));
+  return filas;
+}
+
+void Zona::AparcaResultados() {
+  AlmacenTemporal& almacen = AlmacenTemporal::DameInstancia();
+  if (!resumen.empty()) {
+    resumen.resize(kTamanoResumen, 0);
+    lugarResumen = almacen.Guarda(resumen.data(), resumen.size());
+    std::vector<unsigned char>().swap(resumen);
+  }
+  if (!filasEdicion.empty()) {
+    tamanoFilas = filasEdicion.size();
+    lugarFilas = almacen.Guarda(filasEdicion.data(), tamanoFilas * sizeof(float));
+    std::vector<float>().swap(filasEdicion);
+  }
 }
 
 namespace {
@@ -382,6 +434,12 @@ void copiaNombre(std::vector<unsigned char>& destino, int desplazamiento, const 
 }  // namespace
 
 void Zona::PreparaResumen() {
+  // A zone writes its results once: a record parked before is written anew.
+  if (resumen.empty() && lugarResumen >= 0) {
+    resumen.resize(kTamanoResumen, 0);
+    AlmacenTemporal::DameInstancia().Lee(lugarResumen, resumen.data(), resumen.size());
+    lugarResumen = -1;
+  }
   resumen.resize(kTamanoResumen, 0);
   std::fill(resumen.begin(), resumen.begin() + kResumenCalefaccion, 0);
   const ValoresPorDefecto& d = entorno::defectos();

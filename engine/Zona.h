@@ -101,6 +101,17 @@ class Zona {
   void PreparaResumen();
   void EscribeEnteroResumen(int desplazamiento, std::int32_t valor);
   void EscribeRealResumen(int desplazamiento, float valor);
+  // Zeros the 4-byte values from hour desde to hour hasta of the hourly table at
+  // desplazamiento, in hand or parked.
+  void AnulaResumen(int desplazamiento, int desde, int hasta);
+  // The record (kTamanoResumen bytes), in hand or parked.
+  void LeeResumen(unsigned char* destino) const;
+  // The edition rows (kValoresEdicion per hour), in hand or parked; empty when the zone
+  // wrote none.
+  std::vector<float> LeeFilasEdicion() const;
+  // Once its results are written the zone's record and rows wait in the run's store
+  // for the steps that read them (the results' processing, the summary file).
+  void AparcaResultados();
 
   static void QuitaComillas(std::string& texto);
 
@@ -191,6 +202,21 @@ class Zona {
   // ok stays true unless a surface sum moved; the previous sums become the new ones.
   void HaConvergido(bool& ok, std::vector<float>& anterior, const std::vector<float>& actual) const;
   void RespuestaPulso(int N, int e, int tipo);
+  // Zones of more surfaces than this solve the pulse exchange directly: each term of the
+  // series is one linear system among the surfaces, the same for every term and every
+  // pulse, factorised once. The direct solve is the faster from a few surfaces on; the
+  // rooms of ordinary buildings stay below the threshold and keep the passes' results to
+  // the bit.
+  static constexpr size_t kSuperficiesSolucionDirecta = 40;
+  // Factorises the system (false when it cannot be solved), then gives a pulse's settled
+  // responses in the table the passes fill (false when they are not finite).
+  bool PreparaPulsoDirecto(int N);
+  bool RespuestaPulsoDirecta(int N, int e);
+  struct PulsoDirecto {
+    std::vector<double> A, otras, d, u, c, M, b, T;
+    double divisor = 1.0;
+  };
+  PulsoDirecto pulsoDirecto;
   // Adds what the current pulse brought to the air, weighed by w, to the N sums.
   void AcumulaPulso(int N, const float* w, float* suma) const;
   // Fits the zone's set to hc times the sums of the pulses' air responses (G > 0: the air set).
@@ -364,6 +390,8 @@ class Zona {
   std::vector<float> temperaturasPunta[2];  // only in the PUNTA program
   std::vector<unsigned char> resumen;       // kTamanoResumen bytes
   std::vector<float> filasEdicion;          // kValoresEdicion per hour
+  std::int64_t lugarResumen = -1, lugarFilas = -1;  // in the run's store, once parked
+  size_t tamanoFilas = 0;
   std::vector<std::vector<float>> intercambio;          // surface-balance interchange matrix
   // Long-wave exchange among the inner faces, W/(m2 K) of face i toward face j:
   // reciprocal (A_i x_ij = A_j x_ji), so the faces' net exchange is zero every hour.

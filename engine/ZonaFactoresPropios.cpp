@@ -46,11 +46,27 @@ void Zona::CalculaFactoresPropios() {
   DameValoresElementos(0, w0.data());
   std::vector<float> suma1(N, 0.0f), suma0(N, 0.0f);
   // The exchange of a pulse does not depend on its kind: one exchange serves both sets.
-  for (int e = 0; e < n; ++e) {
-    RespuestaPulso(N, e, 1);
-    AcumulaPulso(N, w1.data(), suma1.data());
-    AcumulaPulso(N, w0.data(), suma0.data());
+  bool directa = size_t(n) > kSuperficiesSolucionDirecta && PreparaPulsoDirecto(N);
+  if (directa) {
+    // The sums change only once every pulse has been solved.
+    std::vector<float> directa1(suma1), directa0(suma0);
+    for (int e = 0; e < n && directa; ++e) {
+      directa = RespuestaPulsoDirecta(N, e);
+      AcumulaPulso(N, w1.data(), directa1.data());
+      AcumulaPulso(N, w0.data(), directa0.data());
+    }
+    if (directa) {
+      suma1 = std::move(directa1);
+      suma0 = std::move(directa0);
+    }
+    pulsoDirecto = PulsoDirecto{};
   }
+  if (!directa)
+    for (int e = 0; e < n; ++e) {
+      RespuestaPulso(N, e, 1);
+      AcumulaPulso(N, w1.data(), suma1.data());
+      AcumulaPulso(N, w0.data(), suma0.data());
+    }
   AjustaFuncionZona(N, suma1.data(), &numPropios[0], propios[0].data(), 0.0f);
   float areaTotal = 0.0f;
   for (const Elemento* e : elementos) areaTotal += areaDe(e);
@@ -184,6 +200,95 @@ void Zona::PasoRespuestaRecinto(int N, int e, int, float* salida) {
     tramo(fraccionesSin[j].data(), 0, j, mediaA);
     responde(j, mediaA);
   }
+}
+
+// The passes settle, term k of the series after term k - 1, on
+//   T[j](k) = sum over l = 1..k of c[j](l) M[j](k + 1 - l) + (j = e) s(k),
+//   M[j](k) = sum over i != j of A[i] T[i](k) / (sum over i != j of A[i]),
+// with c[j](l) = HRINT (R4[j](l) + R3[j](l) for a surface between two zones) and s the
+// pulsed element's own response. With S(k) = sum of A[i] T[i](k) and the others' area
+// Ā[j], M[j] = (S - A[j] T[j]) / Ā[j]: the system of term k is a diagonal plus one
+// product of two vectors, whose factorisation is the diagonal d and one correction.
+// Then T[j] = (b[j] + u[j] S) / d[j], u[j] = c[j](1) / Ā[j], d[j] = 1 + A[j] u[j], and
+// S = (sum A[i] b[i] / d[i]) / (1 - sum A[i] u[i] / d[i]), b[j] the terms known from
+// earlier ones. Worked in doubles, stored as the passes store theirs.
+bool Zona::PreparaPulsoDirecto(int N) {
+  const float hr = entorno::defectos().hrInt;
+  const size_t n = elementos.size(), K = static_cast<size_t>(std::max(N, 0));
+  PulsoDirecto& p = pulsoDirecto;
+  p = PulsoDirecto{};
+  if (n == 0 || K == 0) return false;
+  p.A.resize(n);
+  double total = 0.0;
+  for (size_t i = 0; i < n; ++i) total += p.A[i] = areaDe(elementos[i]);
+  // c[l][j]: the surfaces' kernels, term by term, the surfaces side by side.
+  p.c.assign(K * n, 0.0);
+  for (size_t j = 0; j < n; ++j) {
+    const bool dos = entreDosZonas.size() == n ? entreDosZonas[j] != 0 : entreZonas(elementos[j]);
+    const auto& r3 = respuestas[2][j];
+    const auto& r4 = respuestas[3][j];
+    for (size_t l = 1; l < K; ++l)
+      p.c[l * n + j] = double(hr) * (double(l < r4.size() ? r4[l] : 0.0f) + (dos && l < r3.size() ? double(r3[l]) : 0.0));
+  }
+  p.otras.resize(n);
+  p.d.resize(n);
+  p.u.resize(n);
+  double cola = 0.0;  // the sum of A u / d
+  for (size_t j = 0; j < n; ++j) {
+    p.otras[j] = total - p.A[j];
+    p.u[j] = p.otras[j] > 0.0 ? p.c[n + j] / p.otras[j] : 0.0;
+    p.d[j] = 1.0 + p.A[j] * p.u[j];
+    if (!(std::fabs(p.d[j]) > 1e-12)) return false;
+    cola += p.A[j] * p.u[j] / p.d[j];
+  }
+  p.divisor = 1.0 - cola;
+  if (!std::isfinite(p.divisor) || std::fabs(p.divisor) < 1e-12) return false;
+  p.M.assign(K * n, 0.0);
+  p.b.resize(n);
+  p.T.resize(n);
+  return true;
+}
+
+bool Zona::RespuestaPulsoDirecta(int N, int e) {
+  PulsoDirecto& p = pulsoDirecto;
+  const size_t n = elementos.size(), K = static_cast<size_t>(std::max(N, 0));
+  const size_t pulso = size_t(e);
+  const bool dosE = entreDosZonas.size() == n ? entreDosZonas[pulso] != 0 : entreZonas(elementos[pulso]);
+  const auto& r3e = respuestas[2][pulso];
+  const auto& r4e = respuestas[3][pulso];
+  std::fill(respuestaAire.begin(), respuestaAire.end(), 0.0f);
+  filasEscritas = size_t(-1);
+  const double* A = p.A.data();
+  for (size_t k = 0; k < K; ++k) {
+    // What the earlier terms bring: b[j] = sum over l = 2..k of c[j](l) M[j](k + 1 - l).
+    double* __restrict b = p.b.data();
+    std::fill(b, b + n, 0.0);
+    for (size_t l = 2; l <= k; ++l) {
+      const double* __restrict cl = &p.c[l * n];
+      const double* __restrict m = &p.M[(k + 1 - l) * n];
+      for (size_t j = 0; j < n; ++j) b[j] += cl[j] * m[j];
+    }
+    b[pulso] += double(k < r4e.size() ? r4e[k] : 0.0f) + (dosE && k < r3e.size() ? double(r3e[k]) : 0.0);
+    double* T = p.T.data();
+    if (k > 0) {
+      double suma = 0.0;
+      for (size_t j = 0; j < n; ++j) suma += A[j] * b[j] / p.d[j];
+      const double S = suma / p.divisor;
+      for (size_t j = 0; j < n; ++j) T[j] = (b[j] + p.u[j] * S) / p.d[j];
+    } else {
+      std::copy(b, b + n, T);  // no term before the pulse's own
+    }
+    double S = 0.0;
+    for (size_t j = 0; j < n; ++j) S += A[j] * T[j];
+    double* mk = &p.M[k * n];
+    for (size_t j = 0; j < n; ++j) {
+      mk[j] = p.otras[j] > 0.0 ? (S - A[j] * T[j]) / p.otras[j] : 0.0;
+      const float t = static_cast<float>(T[j]);
+      if (!std::isfinite(t)) return false;
+      respuestaAire[j * pasoRespuesta + k] = t;
+    }
+  }
+  return true;
 }
 
 void Zona::HaConvergido(bool& ok, std::vector<float>& anterior, const std::vector<float>& actual) const {

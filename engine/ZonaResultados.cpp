@@ -378,6 +378,10 @@ void Zona::EscribeResultados() {
     if (fichero.Abre(ruta)) fichero << numeroc::formato("%s Area: %f m2", nombre.c_str(), area);
   }
   PreparaResumen();
+  if (tarvo) {
+    filasEdicion.assign(static_cast<size_t>(std::max(entorno::numHoras(), 0)) * kValoresEdicion, 0.0f);
+    lugarFilas = -1;
+  }
 
   TablasCargasPunta* tablas = punta ? entorno::tablasCargasPunta() : nullptr;
   const int horas = static_cast<int>(carga.size());
@@ -429,6 +433,7 @@ void Zona::EscribeResultados() {
   tiposComponentes_.clear();
   if (fichero.Abierta() && !fichero.Confirma())
     Global2::FallaFatal(texto1252::desdeUtf8("No se puede escribir el fichero: ") + fichero.Ruta());
+  AparcaResultados();
 }
 
 }  // namespace motor

@@ -9,6 +9,7 @@
 // level of its floor) is rebuilt by Dibuja3D.
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "core/Contenedor.h"
 #include "core/ObjetoBase.h"
@@ -109,6 +110,9 @@ class Espacio : public Contenedor {
   // Rebuilds the outline from the plan polygon and the placements of the space, its
   // floor and the building, and adds it to (or refreshes it in) the building scene.
   void Dibuja3D();
+  // The 3D outline alone, for the model's own searches when no view has drawn it; false
+  // without a polygon of vertices.
+  bool ColocaContorno();
   // The outline and then the space's elements (walls add their own drawing).
   void Dibuja3DConMuros();
   // The plan picture of the reports: the floor paints itself, then the space's outline
@@ -160,6 +164,17 @@ class Espacio : public Contenedor {
   // partitions towards habitable spaces over to them. Spaces without an outline of three
   // vertices are skipped.
   static void GeneraMurosPlanta(ObjetoBase& planta);
+  // The space of the same floor whose outline runs along side `lado` (from 0) of this
+  // one's, and that side's number on it; none when the side bounds no other space.
+  Espacio* VecinoDeLado(int lado, int& ladoVecino);
+  // The same for the side a wall of this space was generated on ("ESPCO-V<n>").
+  Espacio* VecinoDeMuro(const ObjetoBase& muro, int& ladoVecino);
+  // Every wall of an outline side (from 0) leaves the space, its windows with it; the
+  // addresses they had, for holders of pointers to forget them.
+  std::vector<const ObjetoBase*> QuitaMurosDeLado(int lado);
+  // Side `lado` becomes one interior wall shared with the space across it: both spaces'
+  // walls on that side go. None when the side bounds no other space.
+  Muro* ParticionDeLado(int lado);
 
   // ---- Vertex markers (EspacioMarcas.cpp).
   // A sphere at each outline point at floor level and at the floor's space height, and the
@@ -366,6 +381,7 @@ class Espacio : public Contenedor {
   Muro* CreaCerramiento(const std::string& base, std::uint8_t tipoNuevo);
   // The walls of an outline side (index from 0) by how deep the space lies.
   void GeneraMurosExteriores(int lado);
+  void NombraVecino(Muro& muro, Espacio& vecino);
   bool HigrometriaPorDefecto() const;
   void HeredaClaseHigrometria();
   std::string CondicionEfectiva();

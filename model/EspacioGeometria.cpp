@@ -125,7 +125,7 @@ int Espacio::VerticeOrigen() const {
   return origen.size() >= 8 && n > 0 ? n : 0;
 }
 
-void Espacio::Dibuja3D() {
+bool Espacio::ColocaContorno() {
   const float a = estadoAzimut == kPorDefecto ? kAusente : azimut;
   const float px = estadoX == kPorDefecto ? kAusente : x;
   const float py = estadoY == kPorDefecto ? kAusente : y;
@@ -135,12 +135,12 @@ void Espacio::Dibuja3D() {
   bdPoligonos* lista = bdPoligonos::DameInstancia();
   ObjetoBase* encontrado = lista->BuscaPorNombre(poligono);
   auto* p = encontrado == lista ? nullptr : dynamic_cast<Poligono*>(encontrado);
-  if (!p) return;
+  if (!p) return false;
   poligonoActual = p;
 
   const int n = p->DameNumeroVertices();
   coordenadas->DimensionaPuntos(n);
-  if (n <= 0) return;
+  if (n <= 0) return false;
 
   ObjetoBase* planta = DamePlanta();
   Edificio* edificio = DameEdificio();
@@ -167,7 +167,14 @@ void Espacio::Dibuja3D() {
     const float yRef = realDe(edificio, "YRef");
     for (int i = 0; i < n; ++i) coordenadas->AsignaPunto(i, q[i].x + xRef, q[i].y + yRef, h);
   }
+  return true;
+}
 
+void Espacio::Dibuja3D() {
+  if (!ColocaContorno()) return;
+  const int n = coordenadas->DameNumeroPuntos();
+  ObjetoBase* planta = DamePlanta();
+  Edificio* edificio = DameEdificio();
   EscenaEdificio* escena = EscenaEdificio::DameInstancia();
   const std::string nombrePlanta = planta ? planta->DameNombre() : std::string();
   if (pendienteEscena) {

@@ -12,6 +12,7 @@
 #include "model/Coordenadas.h"
 #include "model/Espacio.h"
 #include "model/Poligono.h"
+#include "model/Ventana.h"
 #include "model/bdPoligonos.h"
 #include "model/PropiedadesDe.h"
 
@@ -164,6 +165,82 @@ void Espacio::GeneraMurosPlanta(ObjetoBase& planta) {
     if (Espacio* e = espacio(nombreEspacio); e && e->tipoEspacio == "No habitable") e->ActualizaMurosVecinos();
 }
 
+// A partition shared with a space names it; towards a multiplied space, which is no
+// space to look into, it is an adiabatic face of its own space.
+void Espacio::NombraVecino(Muro& muro, Espacio& vecino) {
+  if (vecino.multiplicado == 0) {
+    muro.PonPropiedad("Vecino", textoDe(&vecino, "Nombre"));
+    muro.PonPropiedad("TipoParamento", std::string("ESTANDAR"));
+  } else {
+    muro.PonPropiedad("TipoParamento", std::string("ADIABATICO"));
+    muro.PonPropiedad("Vecino", nombre);
+  }
+}
+
+Espacio* Espacio::VecinoDeLado(int lado, int& ladoVecino) {
+  ladoVecino = -1;
+  ObjetoBase* planta = DamePlanta();
+  Poligono* s = poligonoActual ? poligonoActual : bdPoligonos::DameInstancia()->DamePoligono(poligono);
+  if (!planta || !s || lado < 0 || lado >= s->DameNumeroVertices()) return nullptr;
+  const int n = s->DameNumeroVertices();
+  const double mx = (s->DameX(lado) + s->DameX((lado + 1) % n)) / 2.0;
+  const double my = (s->DameY(lado) + s->DameY((lado + 1) % n)) / 2.0;
+  for (ObjetoBase* h : hijos::Todos(planta)) {
+    auto* otro = dynamic_cast<Espacio*>(h);
+    if (!otro || otro == this) continue;
+    Poligono* p = bdPoligonos::DameInstancia()->DamePoligono(otro->poligono);
+    if (!p || p->DameNumeroVertices() < 3) continue;
+    const int l = p->BuscaLadoCercano(mx, my);
+    if (l < 0) continue;
+    ladoVecino = l;
+    return otro;
+  }
+  return nullptr;
+}
+
+Espacio* Espacio::VecinoDeMuro(const ObjetoBase& muro, int& ladoVecino) {
+  ladoVecino = -1;
+  if (muro.DamePadre() != this) return nullptr;
+  const int n = numeroDeLado(textoDe(const_cast<ObjetoBase*>(&muro), "Origen"));
+  return n < 1 ? nullptr : VecinoDeLado(n - 1, ladoVecino);
+}
+
+std::vector<const ObjetoBase*> Espacio::QuitaMurosDeLado(int lado) {
+  std::vector<const ObjetoBase*> quitados;
+  const std::string origen = origenDeLado(lado + 1);
+  ListaCadenas nombres;
+  LlenaListaHijos(nombres);
+  for (const std::string& n : nombres) {
+    auto* m = dynamic_cast<Muro*>(BuscaPorNombre(n));
+    if (!m || m->DamePadre() != this || !esParedDeLado(m->DameTipo()) || textoDe(m, "Origen") != origen) continue;
+    // Their windows leave the plan's window lines too.
+    for (ObjetoBase* h : hijos::Todos(m)) {
+      if (auto* v = dynamic_cast<Ventana*>(h)) v->QuitaLinea();
+      h->Borra3D();
+    }
+    m->Borra3D();
+    quitados.push_back(m);
+    QuitaHijo(m);
+  }
+  return quitados;
+}
+
+Muro* Espacio::ParticionDeLado(int lado) {
+  int ladoVecino = -1;
+  Espacio* vecino = VecinoDeLado(lado, ladoVecino);
+  if (!vecino) return nullptr;
+  QuitaMurosDeLado(lado);
+  vecino->QuitaMurosDeLado(ladoVecino);
+  const int anterior = contorno;
+  contorno = lado;
+  Muro* muro = GeneraCerramientos("ParedInterior", kInterior);
+  contorno = anterior;
+  if (!muro) return nullptr;
+  muro->CalculaGeometria();
+  NombraVecino(*muro, *vecino);
+  return muro;
+}
+
 Muro* Espacio::BuscaMuroGenerado() {
   const std::string c = std::to_string(contorno);
   for (const char* sufijo : {"_MED", "_PCT", "_PE"})
@@ -255,13 +332,7 @@ void Espacio::RegeneraMuros(const ListaCadenas& candidatos) {
           break;
         }
 
-      if (vecino->multiplicado == 0) {
-        muro->PonPropiedad("Vecino", textoDe(vecino, "Nombre"));
-        muro->PonPropiedad("TipoParamento", std::string("ESTANDAR"));
-      } else {
-        muro->PonPropiedad("TipoParamento", std::string("ADIABATICO"));
-        muro->PonPropiedad("Vecino", nombre);
-      }
+      NombraVecino(*muro, *vecino);
       encontrado = true;
     }
     if (textoDe(muro, "TipoParamento") == "ADIABATICO") encontrado = true;

@@ -30,7 +30,10 @@ bool hayEspacioVecino(ObjetoBase* planta, const std::string& nombreEspacio, floa
   if (!planta) return false;
   for (int i = 0; i < planta->NumeroHijos(); ++i) {
     auto* s = dynamic_cast<Espacio*>(planta->DameHijo(i));
-    if (s && s->DameNombre() != nombreEspacio && s->DameCoordenadas().ContienePunto(px, py) == 1) return true;
+    if (!s || s->DameNombre() == nombreEspacio) continue;
+    // A project read or calculated without the 3D view has not placed its outlines yet.
+    if (s->DameCoordenadas().DameNumeroPuntos() < 3 && !s->ColocaContorno()) continue;
+    if (s->DameCoordenadas().ContienePunto(px, py) == 1) return true;
   }
   return false;
 }

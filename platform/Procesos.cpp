@@ -4,6 +4,7 @@
 #include <signal.h>
 #include <spawn.h>
 #include <sys/prctl.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <time.h>
@@ -46,10 +47,16 @@ std::vector<char*> envp(const std::vector<std::string>& extra) {
   return v;
 }
 
+std::atomic<long> picoHijos{0};
+
 int espera(pid_t pid) {
   int estado = 0;
-  while (waitpid(pid, &estado, 0) < 0)
+  struct rusage uso {};
+  while (wait4(pid, &estado, 0, &uso) < 0)
     if (errno != EINTR) return kNoArranca;
+  long previo = picoHijos.load();
+  while (uso.ru_maxrss > previo && !picoHijos.compare_exchange_weak(previo, uso.ru_maxrss)) {
+  }
   if (WIFEXITED(estado)) return WEXITSTATUS(estado);
   if (WIFSIGNALED(estado)) return 128 + WTERMSIG(estado);
   return kNoArranca;
@@ -182,6 +189,8 @@ int EjecutaYEspera(const std::string& programa, const std::vector<std::string>& 
   borraHijo(pid);
   return n > 0 ? kNoArranca : codigo;
 }
+
+long PicoHijosKiB() { return picoHijos.exchange(0); }
 
 bool Lanza(const std::string& programa, const std::vector<std::string>& argumentos) {
   if (!ejecutable(programa)) return false;

@@ -21,6 +21,10 @@ constexpr int kNoArranca = -1;
 int EjecutaYEspera(const std::string& programa, const std::vector<std::string>& argumentos,
                    const std::string& directorio = "", const std::vector<std::string>& entorno = {});
 
+// The largest peak resident memory (KiB) of the children EjecutaYEspera waited for since
+// the last call (0 when none): what a step that runs programs needed besides this one.
+long PicoHijosKiB();
+
 // Starts programa with argv = {programa, argumentos...} and returns at once; the child
 // runs detached from this process, which never has to wait for it. False when the
 // program could not be started.

@@ -508,7 +508,13 @@ void TforVentanaArbol::menuElemento(QTreeWidgetItem* n, int identificador) {
       QMenu* m = elemento(p->nombre, 3);
       editar(m);
       eliminar(m);
-      cambiar(m, {MuroCubierta::kTipo, ParedContactoTerreno::kTipo, kMedianera});
+      // A wall on a side another space of the floor shares may become their partition.
+      auto* espacio = p->elemento ? dynamic_cast<Espacio*>(p->elemento->DamePadre()) : nullptr;
+      int lado = -1;
+      if (espacio && espacio->VecinoDeMuro(*p->elemento, lado))
+        cambiar(m, {ParedInterior::kTipo, MuroCubierta::kTipo, ParedContactoTerreno::kTipo, kMedianera});
+      else
+        cambiar(m, {MuroCubierta::kTipo, ParedContactoTerreno::kTipo, kMedianera});
       ocultar(m);
       normal(m);
       break;

@@ -116,6 +116,9 @@ TforVentanaParedExterior::TforVentanaParedExterior(QWidget* propietario, VistaPa
   VentanaRep->PonColor(BCBvtkRenderWindow::clWhite);
   VentanaRep->UsevtkInteractor = false;  // the mouse does not move the preview
   VentanaRep->setFixedSize(617, 203);
+  // The panel's GL child is made with the dialog, before it is shown: one added to a
+  // window already on screen shows only black.
+  VentanaRep->GetRenderer();
   vistaPrevia->addWidget(VentanaRep);
   auto* zoom = new QHBoxLayout;
   lbZoom = new QLabel(QStringLiteral("Zoom"), tsHuecos);

@@ -289,6 +289,7 @@ void TforVentanaPoligono::FormActivate() {
       contorno->Dibuja(mapa, kRojo, origenX, origenY, tamRejilla);
     }
   }
+  DibujaLineasVentana();
   MuestraDibujo();
 }
 
@@ -306,11 +307,12 @@ void TforVentanaPoligono::Redibuja() {
   DibujaLineasCubierta();
   DibujaLineasAuxiliares();
   DibujaPoligonosPlanta(plantaActual);
-  DibujaLineasVentana();
   if (poligonoActual && !espacioActual.empty()) {
     MapaBitsImagen mapa(dibujo_);
     poligonoActual->Dibuja(mapa, kRojo, origenX, origenY, tamRejilla);
   }
+  // Over the current space's highlight, which would hide the windows of its sides.
+  DibujaLineasVentana();
   MuestraDibujo();
 }
 

@@ -17,6 +17,7 @@
 
 class Coordenadas;
 class DatosGenerales;
+class Espacio;
 class Edificio;
 class Linea;
 class Muro;
@@ -186,6 +187,9 @@ class TforVentanaPoligono : public QWidget {
   void mnuContornoClick();
   void Medianero1Click();
   void ContactoconTerreno2Click();
+  void OtroEspacio2Click();
+  // The space across the selected side of the current space, or none.
+  Espacio* VecinoDelLado();
   void mnuContactoTerrenoClick();
   void mnuOtroEspacioClick();
   void mnuExteriorClick();
@@ -214,6 +218,7 @@ class TforVentanaPoligono : public QWidget {
   void edtFactorZoomChange();
   void btnAjustarClick();
   void ActivaZoom();
+  const QImage& ImagenAmpliada() const;
   void btnCargarPlanoClick();
   void IniciaCalibracion();
   // Back to the state of a new project (the zoom panel, its text and the picture stay).
@@ -334,6 +339,7 @@ class TforVentanaPoligono : public QWidget {
   QAction* Exterior1 = nullptr;
   QAction* Medianero1 = nullptr;
   QAction* ContactoconTerreno2 = nullptr;
+  QAction* OtroEspacio2 = nullptr;
   QAction* mnuSuelo = nullptr;
   QAction* mnuContactoTerreno = nullptr;
   QAction* mnuOtroEspacio = nullptr;

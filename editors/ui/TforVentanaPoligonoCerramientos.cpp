@@ -81,6 +81,30 @@ void TforVentanaPoligono::mnuContornoClick() { CambiaContornoAExterior(); }
 void TforVentanaPoligono::Medianero1Click() { CambiaContorno("ParedInterior", 5); }
 void TforVentanaPoligono::ContactoconTerreno2Click() { CambiaContorno("ContactoTerreno", 6); }
 
+Espacio* TforVentanaPoligono::VecinoDelLado() {
+  auto* espacio = dynamic_cast<Espacio*>(DameElemento("Espacio", 2));
+  if (!espacio || !poligonoActual) return nullptr;
+  int lado = 0, ladoVecino = -1;
+  poligonoActual->DamePropiedad("Contorno", lado);
+  return espacio->VecinoDeLado(lado, ladoVecino);
+}
+
+void TforVentanaPoligono::OtroEspacio2Click() {
+  auto* espacio = dynamic_cast<Espacio*>(DameElemento("Espacio", 2));
+  if (!espacio || !poligonoActual) return;
+  int lado = 0;
+  poligonoActual->DamePropiedad("Contorno", lado);
+  Muro* muro = espacio->ParticionDeLado(lado);
+  if (!muro) {
+    mensajes::muestra("Ning\xC3\xBAn otro espacio de la planta comparte este lado.", "Informaci\xC3\xB3n",
+                      mensajes::Icono::Informacion);
+    return;
+  }
+  avisaSinConstruccion({muro});
+  // The windows of the walls it replaces are gone from the plan too.
+  Redibuja();
+}
+
 // The floor or ceiling by the origin the factory gave it: found by its height, a wall
 // whose outline collapsed could pass for one and be replaced.
 Muro* TforVentanaPoligono::SueloOTecho(ObjetoBase* espacio, bool suelo) {

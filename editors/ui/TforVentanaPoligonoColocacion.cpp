@@ -257,6 +257,8 @@ void TforVentanaPoligono::SueltaVentana(int X, int Y) {
   ventana->CalculaGeometria();
   FinLinea(linea, X, Y);
   linea->enCreacion = false;
+  // The band was drawn on every second move only: the plan shows the window's line now.
+  Redibuja();
 }
 
 // ---------------------------------------------------------------- roof lines and roofs

@@ -50,6 +50,8 @@ void TforVentanaPoligono::CreaMenus() {
   Exterior1 = item(contorno, "Exterior1", "Exterior");
   Medianero1 = item(contorno, "Medianero1", "Medianera");
   ContactoconTerreno2 = item(contorno, "ContactoconTerreno2", "Contacto con Terreno");
+  // A side shared with another space of the floor becomes the partition between them.
+  OtroEspacio2 = item(contorno, "OtroEspacio2", "Otro Espacio");
   QMenu* suelo = submenu(pmPropiedades, mnuSuelo, "mnuSuelo", "Definición suelo");
   mnuContactoTerreno = item(suelo, "mnuContactoTerreno", "Contacto con terreno");
   mnuOtroEspacio = item(suelo, "mnuOtroEspacio", "Otro espacio");
@@ -82,6 +84,7 @@ void TforVentanaPoligono::CreaMenus() {
   for (auto [a, orden] : {std::pair{Exterior1, &TforVentanaPoligono::mnuContornoClick},
                           std::pair{Medianero1, &TforVentanaPoligono::Medianero1Click},
                           std::pair{ContactoconTerreno2, &TforVentanaPoligono::ContactoconTerreno2Click},
+                          std::pair{OtroEspacio2, &TforVentanaPoligono::OtroEspacio2Click},
                           std::pair{mnuContactoTerreno, &TforVentanaPoligono::mnuContactoTerrenoClick},
                           std::pair{mnuOtroEspacio, &TforVentanaPoligono::mnuOtroEspacioClick},
                           std::pair{mnuExterior, &TforVentanaPoligono::mnuExteriorClick},
@@ -187,6 +190,7 @@ void TforVentanaPoligono::PreparaMenuLado() {
   btnNoAcondicionado->setVisible(false);
   btnAcondicionado->setVisible(false);
   mnuContorno->setEnabled(true);
+  OtroEspacio2->setEnabled(VecinoDelLado() != nullptr);
   AbreMenu(pmPropiedades);
 }
 

@@ -89,9 +89,6 @@ void TforVentanaPoligono::CreaPanelesVista() {
   QFont negrita = edtFactorZoom->font();
   negrita.setBold(true);
   edtFactorZoom->setFont(negrita);
-  QPalette inactivo = edtFactorZoom->palette();
-  inactivo.setColor(QPalette::Base, inactivo.color(QPalette::Inactive, QPalette::Window));
-  edtFactorZoom->setPalette(inactivo);
   lbPorciento = new QLabel("%", PanelZoom);
   lbPorciento->setObjectName("lbPorciento");
   btnAjustar = new QPushButton("Ajustar", PanelZoom);
@@ -102,10 +99,8 @@ void TforVentanaPoligono::CreaPanelesVista() {
   zoomFila->addWidget(edtFactorZoom, 1, 0, 1, 2);
   zoomFila->addWidget(lbPorciento, 1, 2);
   zoomFila->addWidget(btnAjustar, 2, 0, 1, 3);
-  // Nothing to zoom until a plan is loaded.
-  for (QWidget* w : std::initializer_list<QWidget*>{PanelZoom, lbZoom, btnAumentar, btnReducir, edtFactorZoom,
-                                                    lbPorciento, btnAjustar})
-    w->setEnabled(false);
+  // The drawing is zoomed as a background plan is: a small house needs it from the start.
+  ActivaZoom();
   connect(btnAumentar, &QPushButton::clicked, this, [this] { btnAumentarClick(); });
   connect(btnReducir, &QPushButton::clicked, this, [this] { btnReducirClick(); });
   connect(btnAjustar, &QPushButton::clicked, this, [this] { btnAjustarClick(); });
@@ -173,14 +168,20 @@ void TforVentanaPoligono::btnIzquierdaClick() {
   Redibuja();
 }
 
+// The picture the image stretches: the background plan, else the drawing itself.
+const QImage& TforVentanaPoligono::ImagenAmpliada() const {
+  return hayPlano && !planoFondo.isNull() ? planoFondo : dibujo_;
+}
+
 void TforVentanaPoligono::AjustaImagenAlZoom() {
+  const QImage& imagen = ImagenAmpliada();
   // A zoom beyond its limits, or a stretched image no widget can hold, stops at the limit.
-  const int lado = std::max(planoFondo.width(), planoFondo.height());
+  const int lado = std::max(imagen.width(), imagen.height());
   float maximo = kZoomMaximo;
   if (lado > 0) maximo = std::min(maximo, static_cast<float>(kLadoMaximoImagen) / static_cast<float>(lado));
   zoom = std::clamp(zoom, kZoomMinimo, std::max(maximo, kZoomMinimo));
-  Imagen->resize(static_cast<int>(static_cast<float>(planoFondo.width()) * zoom),
-                 static_cast<int>(static_cast<float>(planoFondo.height()) * zoom));
+  Imagen->resize(static_cast<int>(static_cast<float>(imagen.width()) * zoom),
+                 static_cast<int>(static_cast<float>(imagen.height()) * zoom));
 }
 
 void TforVentanaPoligono::btnAumentarClick() {
@@ -210,9 +211,10 @@ void TforVentanaPoligono::edtFactorZoomChange() {
 }
 
 void TforVentanaPoligono::btnAjustarClick() {
-  if (planoFondo.isNull()) return;
-  const float relacionAncho = static_cast<float>(Scroll->width()) / static_cast<float>(planoFondo.width());
-  const float relacionAlto = static_cast<float>(Scroll->height()) / static_cast<float>(planoFondo.height());
+  const QImage& imagen = ImagenAmpliada();
+  if (imagen.isNull() || imagen.width() <= 0 || imagen.height() <= 0) return;
+  const float relacionAncho = static_cast<float>(Scroll->width()) / static_cast<float>(imagen.width());
+  const float relacionAlto = static_cast<float>(Scroll->height()) / static_cast<float>(imagen.height());
   zoom = relacionAncho >= relacionAlto ? relacionAlto : relacionAncho;
   AjustaImagenAlZoom();
 }

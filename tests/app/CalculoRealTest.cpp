@@ -25,24 +25,9 @@ class CalculoRealTest : public EntornoPrograma {};
 TEST_F(CalculoRealTest, ReferenciaDelEjemploConElMotorYElGeneradorReales) {
   // The installation as it is delivered, with the executables in the program folder
   // (the engine and the generator read the same config.ini there).
-  fs::copy(SUITE_DATA_DIR, dir_, fs::copy_options::recursive | fs::copy_options::overwrite_existing);
-  for (const char* f : {"Tablas(Plox).dat", "defectos.inp"})
-    fs::copy_file(fs::path(SUITE_DATA_DIR) / f, dir_ + "librerias/" + f, fs::copy_options::overwrite_existing);
-  {
-    std::ifstream entrada(dir_ + "config.ini");
-    std::stringstream s;
-    s << entrada.rdbuf();
-    std::string ini = s.str();
-    ini.replace(ini.find("EXE = \"ejecutables\\\""), 20, "EXE = \"\"");
-    ini = std::regex_replace(ini, std::regex("EDICION = [0-9]+"), "EDICION = 0");
-    std::ofstream(dir_ + "config.ini", std::ios::binary) << ini;
-  }
-  fs::copy_file(ZEMBRA_EXE, dir_ + "Zembra");
-  fs::copy_file(FALMET_EXE, dir_ + "Falmet");
+  instalaEntregada(0, {{ZEMBRA_EXE, "Zembra"}, {FALMET_EXE, "Falmet"}});
   const fs::path ejemplo = fs::path(SUITE_EXAMPLES_DIR) / "vivienda";
   for (const char* f : {"NewBDL.inp", "NewBDL.inp2"}) fs::copy_file(ejemplo / f, dir_ + "datos/" + f);
-  Directorios::PonDirectorioPrograma(dir_);
-  Directorios::AplicaEdicionIdioma();
 
   VentanaDoble v;
   ProgramaPrincipal p(v);

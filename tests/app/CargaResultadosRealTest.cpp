@@ -32,21 +32,8 @@ class CargaResultadosRealTest : public EntornoPrograma {
 };
 
 TEST_F(CargaResultadosRealTest, ResultadosDelEjemploLeidosPorLaFabricaDelPrograma) {
-  fs::copy(SUITE_DATA_DIR, dir_, fs::copy_options::recursive | fs::copy_options::overwrite_existing);
-  for (const char* f : {"Tablas(Plox).dat", "defectos.inp"})
-    fs::copy_file(fs::path(SUITE_DATA_DIR) / f, dir_ + "librerias/" + f, fs::copy_options::overwrite_existing);
-  std::stringstream ini;
-  ini << std::ifstream(dir_ + "config.ini").rdbuf();
-  std::string texto = ini.str();
-  texto.replace(texto.find("EXE = \"ejecutables\\\""), 20, "EXE = \"\"");
-  texto = std::regex_replace(texto, std::regex("EDICION = [0-9]+"), "EDICION = 0");
-  std::ofstream(dir_ + "config.ini", std::ios::binary) << texto;
-  fs::copy_file(ZEMBRA_EXE, dir_ + "Zembra");
-  fs::copy_file(FALMET_EXE, dir_ + "Falmet");
-  fs::create_directories(dir_ + "obra");
-  fs::copy_file(fs::path(SUITE_EXAMPLES_DIR) / "vivienda" / "vivienda.cte", dir_ + "obra/vivienda.cte");
-  Directorios::PonDirectorioPrograma(dir_);
-  Directorios::AplicaEdicionIdioma();
+  instalaEntregada(0, {{ZEMBRA_EXE, "Zembra"}, {FALMET_EXE, "Falmet"}});
+  copiaEjemplo();
   FabricaResultadosPrograma fabrica;
   subsistemas::PonFabricaResultados(&fabrica);
 

@@ -25,16 +25,7 @@ using prueba::lee;
 class CargasRealTest : public EntornoPrograma {};
 
 TEST_F(CargasRealTest, ElMotorCalculaLaPuntaSobreLosDiasExtremos) {
-  fs::copy(SUITE_DATA_DIR, dir_, fs::copy_options::recursive | fs::copy_options::overwrite_existing);
-  for (const char* f : {"Tablas(Plox).dat", "defectos.inp"})
-    fs::copy_file(fs::path(SUITE_DATA_DIR) / f, dir_ + "librerias/" + f, fs::copy_options::overwrite_existing);
-  std::string ini = lee(dir_ + "config.ini");
-  ini.replace(ini.find("EXE = \"ejecutables\\\""), 20, "EXE = \"\"");
-  ini = std::regex_replace(ini, std::regex("EDICION = [0-9]+"), "EDICION = 1");
-  std::ofstream(dir_ + "config.ini", std::ios::binary) << ini;
-  fs::copy_file(ZEMBRA_EXE, dir_ + "Zembra");
-  Directorios::PonDirectorioPrograma(dir_);
-  Directorios::AplicaEdicionIdioma();
+  instalaEntregada(1, {{ZEMBRA_EXE, "Zembra"}});
 
   // The example's engine input as a peak-load description over 4032 hours.
   std::string texto = lee(fs::path(SUITE_EXAMPLES_DIR) / "vivienda" / "NewBDL.inp");

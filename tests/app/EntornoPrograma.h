@@ -8,8 +8,12 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <initializer_list>
 #include <memory>
+#include <regex>
+#include <sstream>
 #include <string>
+#include <utility>
 
 #include "app/Subsistemas.h"
 #include "core/Cambios.h"
@@ -88,6 +92,24 @@ class EntornoPrograma : public ::testing::Test {
                                          << "RES = \"resultados\\\"\r\nDAT = \"datos\\\"\r\nDOC = \"documentos\\\"\r\n"
                                          << "EXE = \"\"\r\nEDICION = " << edicion << "\r\nIDIOMA = " << idioma
                                          << "\r\n";
+    Directorios::PonDirectorioPrograma(dir_);
+    Directorios::AplicaEdicionIdioma();
+  }
+
+  // The installation as delivered: data/ copied whole with the engine's tables in its
+  // library, config.ini in an edition, and the built programs beside it (each program's
+  // path and the name it is installed under).
+  void instalaEntregada(int edicion, std::initializer_list<std::pair<const char*, const char*>> programas) {
+    namespace fs = std::filesystem;
+    fs::copy(SUITE_DATA_DIR, dir_, fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+    for (const char* f : {"Tablas(Plox).dat", "defectos.inp"})
+      fs::copy_file(fs::path(SUITE_DATA_DIR) / f, dir_ + "librerias/" + f, fs::copy_options::overwrite_existing);
+    std::stringstream leido;
+    leido << std::ifstream(dir_ + "config.ini", std::ios::binary).rdbuf();
+    std::string ini = std::regex_replace(leido.str(), std::regex("EXE = [^\r\n]*"), "EXE = \"\"");
+    ini = std::regex_replace(ini, std::regex("EDICION = [0-9]+"), "EDICION = " + std::to_string(edicion));
+    std::ofstream(dir_ + "config.ini", std::ios::binary) << ini;
+    for (const auto& [programa, nombre] : programas) fs::copy_file(programa, dir_ + nombre);
     Directorios::PonDirectorioPrograma(dir_);
     Directorios::AplicaEdicionIdioma();
   }

@@ -32,19 +32,8 @@ class ProyectoEjemploRealTest : public EntornoPrograma {
   // The installation as delivered, the engine and the generator in the program folder,
   // the demand-limitation edition; the example project opened from a folder of its own.
   void abre() {
-    fs::copy(SUITE_DATA_DIR, dir_, fs::copy_options::recursive | fs::copy_options::overwrite_existing);
-    for (const char* f : {"Tablas(Plox).dat", "defectos.inp"})
-      fs::copy_file(fs::path(SUITE_DATA_DIR) / f, dir_ + "librerias/" + f, fs::copy_options::overwrite_existing);
-    std::string ini = lee(dir_ + "config.ini");
-    ini.replace(ini.find("EXE = \"ejecutables\\\""), 20, "EXE = \"\"");
-    ini = std::regex_replace(ini, std::regex("EDICION = [0-9]+"), "EDICION = 0");
-    std::ofstream(dir_ + "config.ini", std::ios::binary) << ini;
-    fs::copy_file(ZEMBRA_EXE, dir_ + "Zembra");
-    fs::copy_file(FALMET_EXE, dir_ + "Falmet");
-    fs::create_directories(dir_ + "obra");
-    fs::copy_file(fs::path(SUITE_EXAMPLES_DIR) / "vivienda" / "vivienda.cte", dir_ + "obra/vivienda.cte");
-    Directorios::PonDirectorioPrograma(dir_);
-    Directorios::AplicaEdicionIdioma();
+    instalaEntregada(0, {{ZEMBRA_EXE, "Zembra"}, {FALMET_EXE, "Falmet"}});
+    copiaEjemplo();
     ventana_ = std::make_unique<VentanaDoble>();
     p_ = std::make_unique<ProgramaPrincipal>(*ventana_);
     ASSERT_TRUE(p_->FormCreate());

@@ -214,16 +214,17 @@ TEST(CadenaEjemplo, FullDiskLeavesNoResultsAndNoHalfFiles) {
   ASSERT_TRUE(WIFEXITED(estado));
   const std::string error = leeTexto(err);
   EXPECT_EQ(WEXITSTATUS(estado), 3) << error;
-  // The zone summary (1.7 MB) is the first file past the limit.
-  const std::string mensaje = "Error abriendo archivo de escritura de datos para el c";
-  EXPECT_NE(error.find(mensaje + "álculo del consumo"), std::string::npos) << error;
+  // The zones' records, parked in the run's temporary file as their results are
+  // written (286 kB each), are the first past the limit.
+  const std::string mensaje = "El fichero temporal de la carpeta " + tmp.string() + "/ no se puede escribir";
+  EXPECT_NE(error.find(mensaje), std::string::npos) << error;
   EXPECT_EQ(lee(out), "");
   for (const fs::path& p : {res / "rr", res / "newBDL.res", res / "newBDL.tbl", tmp / "E001.txt", tmp / "E009.txt"})
     EXPECT_FALSE(fs::exists(fs::symlink_status(p))) << p;
   EXPECT_EQ(lee(inst / "victima.txt"), "intacto");
   EXPECT_EQ(temporales(inst), std::vector<std::string>{});
   // The message is whole in the run's error log.
-  EXPECT_NE(leeTexto(tmp / "Error.log").find(mensaje + "\xE1lculo del consumo"), std::string::npos);
+  EXPECT_NE(leeTexto(tmp / "Error.log").find(mensaje), std::string::npos);
   EXPECT_FALSE(fs::exists(tmp / "ResumenRCC.bin"));
 }
 

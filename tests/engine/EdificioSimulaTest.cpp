@@ -21,6 +21,7 @@
 #include "engine/EtapasCalculo.h"
 #include "engine/PasosZona.h"
 #include "engine/Progreso.h"
+#include "engine/Ventana.h"
 #include "engine/ValoresPorDefecto.h"
 #include "engine/Zona.h"
 
@@ -409,6 +410,52 @@ TEST(EdificioSimula, WholeRunsWriteEveryOutputAndRepeatByteForByte) {
       }
     }
     for (size_t k = 0; k < std::size(salidas); ++k) EXPECT_TRUE(bytes[0][k] == bytes[1][k]) << salidas[k];
+  }
+}
+
+// The demand-limitation run of the weighting-factor method holds an element's
+// unweighted series only while its zones weigh them: once the year is run a window keeps
+// its weighted fluxes and sun and a plain wall its weighted flux, the rest is gone; the
+// ground, and any other program, keep everything.
+TEST(EdificioSimula, TarvoKeepsOnlyTheWeightedSeriesOfItsElements) {
+  const std::string texto =
+      "HEATING-PERIOD = ( 1, 2, 12 )\r\n"
+      "\"G1\" = GLASS-TYPE\r\n   TYPE = SHADING-COEF\r\n   SHADING-COEF = 0.8\r\n   GLASS-CONDUCTANCE = 3.3\r\n   ..\r\n" +
+      descripcion(48, espacio("S1") +
+                          objeto("SUELO", "UNDERGROUND-WALL", "   CONSTRUCTION = \"C-U2\"\r\n   LOCATION = BOTTOM\r\n") +
+                          objeto("SUR", "EXTERIOR-WALL", "   CONSTRUCTION = \"C-U2\"\r\n   LOCATION = SPACE-V1\r\n") +
+                          objeto("V1", "WINDOW", "   GLASS-TYPE = \"G1\"\r\n   WIDTH = 1\r\n   HEIGHT = 1\r\n"));
+  for (const std::string programa : {"Tarvo", "DEMANDA"}) {
+    SCOPED_TRACE(programa);
+    pruebas::ObraPrueba obra("EdificioSimula", texto, programa);
+    EtapasCalculo etapas;
+    etapas.CreaEdificio("INDIRECTO", programa, obra.clima, *obra.excitacion);
+    ProgresoGrabado progreso;
+    etapas.SimulaConProgreso(progreso, "defectos.inp");
+    const Edificio& e = *etapas.DameEdificio();
+    const size_t entradas = programa == "Tarvo" ? 0u : 48u;
+    int vistos = 0;
+    for (const Elemento* el : e.zonas[0]->elementos) {
+      SCOPED_TRACE(el->nombre);
+      EXPECT_EQ(el->flujo[1].size(), 48u);
+      EXPECT_EQ(el->flujoPuentes[1].size(), 48u);
+      if (const auto* v = dynamic_cast<const Ventana*>(el)) {
+        ++vistos;
+        EXPECT_EQ(v->flujo[0].size(), entradas);
+        EXPECT_EQ(v->flujoPuentes[0].size(), entradas);
+        EXPECT_EQ(v->solarDirecta.size(), entradas);
+        EXPECT_EQ(v->solarDifusa.size(), entradas);
+        EXPECT_EQ(v->solarDirectaZona.size(), 48u);
+        EXPECT_EQ(v->solarDifusaZona.size(), 48u);
+      } else if (el->nombre == "\"SUR\"") {
+        ++vistos;
+        EXPECT_EQ(el->flujo[0].size(), entradas);
+      } else if (el->nombre == "\"SUELO\"") {
+        ++vistos;
+        EXPECT_EQ(el->flujo[0].size(), 48u);
+      }
+    }
+    EXPECT_EQ(vistos, 3);
   }
 }
 

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <complex>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -59,12 +61,25 @@ const std::string kDescripcion =
     capas("CAPAS-ABIERTO", "   MATERIAL = ( \"AISLANTE\", \"HORMIGON\" )\r\n") +
     capas("CAPAS-FRIO", "   MATERIAL = ( \"CHAPA\", \"AISLANTE\", \"YESO\" )\r\n") +
     capas("CAPAS-MAL", "   MATERIAL = ( \"HORMIGON\", \"NOHAY\" )\r\n") +
+    // The light test building's wall, roof and floor (outside first).
+    material("SIDING", "   THICKNESS = 0.009\r\n   CONDUCTIVITY = 0.14\r\n   DENSITY = 530\r\n   SPECIFIC-HEAT = 900\r\n") +
+    material("QUILT", "   THICKNESS = 0.066\r\n   CONDUCTIVITY = 0.04\r\n   DENSITY = 12\r\n   SPECIFIC-HEAT = 840\r\n") +
+    material("GYPSUM", "   THICKNESS = 0.012\r\n   CONDUCTIVITY = 0.16\r\n   DENSITY = 950\r\n   SPECIFIC-HEAT = 840\r\n") +
+    material("DECK", "   THICKNESS = 0.019\r\n   CONDUCTIVITY = 0.14\r\n   DENSITY = 530\r\n   SPECIFIC-HEAT = 900\r\n") +
+    material("TIMBER", "   THICKNESS = 0.025\r\n   CONDUCTIVITY = 0.14\r\n   DENSITY = 650\r\n   SPECIFIC-HEAT = 1200\r\n") +
+    "\"RFLOOR\" = MATERIAL\r\n   TYPE = RESISTANCE\r\n   RESISTANCE = 25.075\r\n   ..\r\n" +
+    capas("CAPAS-LIGERO", "   MATERIAL = ( \"SIDING\", \"QUILT\", \"GYPSUM\" )\r\n") +
+    capas("CAPAS-TECHO", "   MATERIAL = ( \"DECK\", \"QUILT\", \"GYPSUM\" )\r\n   THICKNESS = ( 0.019, 0.1118, 0.01 )\r\n") +
+    capas("CAPAS-SUELO", "   MATERIAL = ( \"RFLOOR\", \"TIMBER\" )\r\n") +
     construccion("C-CAPAS", "   TYPE = LAYERS\r\n   LAYERS = \"CAPAS-MURO\"\r\n") +
     construccion("C-R", "   TYPE = LAYERS\r\n   LAYERS = \"CAPAS-R\"\r\n") +
     construccion("C-D", "   TYPE = LAYERS\r\n   LAYERS = \"CAPAS-D\"\r\n") +
     construccion("C-ABIERTO", "   TYPE = LAYERS\r\n   LAYERS = \"CAPAS-ABIERTO\"\r\n") +
     construccion("C-FRIO", "   TYPE = LAYERS\r\n   LAYERS = \"CAPAS-FRIO\"\r\n") +
     construccion("C-MAL", "   TYPE = LAYERS\r\n   LAYERS = \"CAPAS-MAL\"\r\n") +
+    construccion("C-LIGERO", "   TYPE = LAYERS\r\n   LAYERS = \"CAPAS-LIGERO\"\r\n") +
+    construccion("C-TECHO", "   TYPE = LAYERS\r\n   LAYERS = \"CAPAS-TECHO\"\r\n") +
+    construccion("C-SUELO", "   TYPE = LAYERS\r\n   LAYERS = \"CAPAS-SUELO\"\r\n") +
     construccion("C-U2", "   TYPE = U-VALUE\r\n   U-VALUE = 2.0\r\n") +
     construccion("C-SINTIPO", "   U-VALUE = 2.0\r\n") +
     muro("EXTERIOR-WALL", "M-CAPAS", "   CONSTRUCTION = \"C-CAPAS\"\r\n   ABSORPTANCE = 0.6\r\n") +
@@ -74,6 +89,9 @@ const std::string kDescripcion =
     muro("EXTERIOR-WALL", "M-D", "   CONSTRUCTION = \"C-D\"\r\n") +
     muro("EXTERIOR-WALL", "M-ABIERTO", "   CONSTRUCTION = \"C-ABIERTO\"\r\n") +
     muro("EXTERIOR-WALL", "M-FRIO", "   CONSTRUCTION = \"C-FRIO\"\r\n") +
+    muro("EXTERIOR-WALL", "M-LIGERO", "   CONSTRUCTION = \"C-LIGERO\"\r\n") +
+    muro("ROOF", "T-LIGERO", "   CONSTRUCTION = \"C-TECHO\"\r\n") +
+    muro("EXTERIOR-WALL", "S-LIGERO", "   CONSTRUCTION = \"C-SUELO\"\r\n") +
     muro("EXTERIOR-WALL", "M-SINCONS", "   ABSORPTANCE = 0.6\r\n") +
     muro("EXTERIOR-WALL", "M-CONSNOHAY", "   CONSTRUCTION = \"C-NOHAY\"\r\n") +
     muro("EXTERIOR-WALL", "M-SINTIPO", "   CONSTRUCTION = \"C-SINTIPO\"\r\n") +
@@ -189,6 +207,65 @@ TEST_F(Muros, LayeredWallSeriesKeepTheSteadyTransmittance) {
   EXPECT_NEAR((2.0f * m->X[0] - suma(m->X, n)) / sD, -U, U * 1e-3);
   EXPECT_NEAR((2.0f * m->Z[0] - suma(m->Z, n)) / sD, -U, U * 1e-3);
   EXPECT_FLOAT_EQ(m->D[0], 1.0f);
+}
+
+// The transfer series against the closed-form response of the layered slab to a
+// harmonic surface temperature (transmission matrices), at the day's period and longer
+// ones, where a light wall's slow release shows.
+TEST_F(Muros, TransferSeriesFollowTheSlabsHarmonicResponse) {
+  using C = std::complex<double>;
+  struct Capa { double e, k, rho, c, r; };
+  const std::vector<Capa> pared = {{0.009, 0.14, 530, 900, 0}, {0.066, 0.04, 12, 840, 0}, {0.012, 0.16, 950, 840, 0}};
+  const std::vector<Capa> techo = {{0.019, 0.14, 530, 900, 0}, {0.1118, 0.04, 12, 840, 0}, {0.010, 0.16, 950, 840, 0}};
+  const std::vector<Capa> suelo = {{0, 0, 0, 0, 25.075}, {0.025, 0.14, 650, 1200, 0}};
+  for (const auto& [nombre, capas] : {std::pair{"M-LIGERO", pared}, {"T-LIGERO", techo}, {"S-LIGERO", suelo}}) {
+    auto m = crea(nombre);
+    const int n = m->numeroTerminos;
+    for (double periodo : {24.0, 48.0, 120.0}) {
+      SCOPED_TRACE(std::string(nombre) + " " + std::to_string(int(periodo)) + " h");
+      const double w = 2.0 * M_PI / (periodo * 3600.0);
+      // [T, q] on the first face = M [T, q] on the second, q flowing from first to second:
+      // the faces' own responses -M11/M01 (first) and -M00/M01 (second), the cross one 1/M01.
+      auto respuesta = [&](double wm) {
+        C a = 1, b = 0, c = 0, d = 1;
+        for (const Capa& l : capas) {
+          C la = 1, lb = l.r, lc = 0, ld = 1;
+          if (l.r == 0) {
+            const C g = std::sqrt(C(0, wm * l.rho * l.c / l.k));
+            la = ld = std::cosh(g * l.e);
+            lb = std::sinh(g * l.e) / (l.k * g);
+            lc = l.k * g * std::sinh(g * l.e);
+          }
+          const C na = a * la + b * lc, nb = a * lb + b * ld, nc = c * la + d * lc, nd = c * lb + d * ld;
+          a = na, b = nb, c = nc, d = nd;
+        }
+        return std::array<C, 3>{-d / b, -a / b, 1.0 / b};
+      };
+      // Sampled hourly, the straight-line input carries the harmonic and its aliases
+      // ω + 2πm/Δt, each weighted by the triangle's spectrum sinc²(ωΔt/2).
+      std::array<C, 3> exacta{};
+      for (int k = -400; k <= 400; ++k) {
+        const double wm = w + 2.0 * M_PI * k / 3600.0, s = wm * 1800.0, tri = std::pow(std::sin(s) / s, 2);
+        const std::array<C, 3> r = respuesta(std::abs(wm));
+        for (int i = 0; i < 3; ++i) exacta[i] += (wm < 0 ? std::conj(r[i]) : r[i]) * tri;
+      }
+      // The series with u = exp(-iωΔt), e.g. the second face's flux
+      // q (1 + Σ d_k u^k) = (Y_0 + Σ Y_k u^k) T_A + (Z_0 - Σ Z_k u^k) T_B.
+      const C u = std::exp(C(0, -w * 3600.0));
+      C den = 1, x = m->X[0], z = m->Z[0], y = m->Y[0], uk = 1;
+      for (int k = 1; k < n; ++k) {
+        uk *= u;
+        den += double(m->D[k]) * uk;
+        x -= double(m->X[k]) * uk;
+        z -= double(m->Z[k]) * uk;
+        y += double(m->Y[k]) * uk;
+      }
+      const std::array<C, 3> serie{x / den, z / den, y / den};
+      for (int i = 0; i < 3; ++i)
+        EXPECT_LT(std::abs(serie[i] - exacta[i]), 0.01 * std::abs(exacta[i]))
+            << "response " << i << ": " << serie[i] << " against " << exacta[i];
+    }
+  }
 }
 
 TEST_F(Muros, SteadyFluxOfTheLayeredWallUnderItsFilms) {

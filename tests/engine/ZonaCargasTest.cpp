@@ -395,6 +395,53 @@ TEST(ZonaFactoresPropios, RespuestaImposibleTerminaElCalculo) {
                  "Error en la definición geométrica y/o constructiva del espacio: \"S1\"");
 }
 
+// A zone of many surfaces settles each pulse's exchange by solving it directly: every
+// response the passes settle on (to their tolerance, 1e-4 of the sums) comes out of the
+// direct solve, for surfaces of several sizes, some of them between two zones.
+TEST(ZonaFactoresPropios, LaSolucionDirectaDaLoQueLasPasadas) {
+  const int N = 24;
+  for (int n : {50, 200, 500}) {
+    SCOPED_TRACE(n);
+    RunZona run(espacio("S1"), "NINT-WF = 24");
+    std::vector<std::unique_ptr<ElementoRespuesta>> superficies;
+    std::vector<motor::Elemento*> lista;
+    for (int i = 0; i < n; ++i) {
+      const bool interior = i % 5 == 3;
+      auto e = std::make_unique<ElementoRespuesta>("\"M" + std::to_string(i) + "\"", interior ? std::vector<int>{-1, -2}
+                                                                                           : std::vector<int>{0, -1},
+                                                   2.0f + float(i * 7 % 13), pruebas::haciaSur());
+      e->r4.assign(N, 0.0f);
+      e->r3.assign(N, 0.0f);
+      for (int k = 1; k < N; ++k) {
+        e->r4[k] = 0.06f * (1.0f + 0.3f * float(i % 3)) * std::pow(0.6f, float(k - 1));
+        if (interior) e->r3[k] = 0.02f * std::pow(0.5f, float(k - 1));
+      }
+      e->r4[0] = 0.3f;
+      lista.push_back(e.get());
+      superficies.push_back(std::move(e));
+    }
+    auto z = run.zona("\"S1\"", -1);
+    z->IniciaElementos(n, lista.data());
+    z->ReservaRespuestas(N);
+    z->CalculaRespuestasUnitarias(N);
+    ASSERT_TRUE(z->PreparaPulsoDirecto(N));
+    for (int e : {0, 3, n / 2, n - 1}) {
+      SCOPED_TRACE(e);
+      z->RespuestaPulso(N, e, 1);
+      ASSERT_LT(z->pasadasPulso, 100);
+      const std::vector<float> pasadas = z->respuestaAire;
+      ASSERT_TRUE(z->RespuestaPulsoDirecta(N, e));
+      float maximo = 0.0f;
+      for (float x : pasadas) maximo = std::max(maximo, std::fabs(x));
+      ASSERT_GT(maximo, 0.0f);
+      for (int j = 0; j < n; ++j)
+        for (int k = 0; k < N; ++k)
+          ASSERT_NEAR(z->RespuestaAire(j)[k], pasadas[size_t(j) * z->pasoRespuesta + size_t(k)], 1e-4f * maximo)
+              << j << " " << k;
+    }
+  }
+}
+
 TEST(ZonaFactoresPropios, IntercambioEntreSuperficies) {
   struct Caso {
     float r4;

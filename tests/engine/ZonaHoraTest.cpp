@@ -765,8 +765,10 @@ TEST(ZonaResultados, FicheroYRegistro) {
   for (int k = 3; k < 13; ++k) suma += v[k];
   EXPECT_NEAR(suma * 20.0, r.zona->extraccion[kH - 1], 1e-3);
 
-  // The record's hourly arrays.
-  const auto& rr = r.zona->resumen;
+  // The record's hourly arrays, parked in the run's store once written.
+  EXPECT_TRUE(r.zona->resumen.empty());
+  std::vector<unsigned char> rr(Zona::kTamanoResumen);
+  r.zona->LeeResumen(rr.data());
   const int h = 10;
   EXPECT_EQ(pruebas::entero(rr, Zona::kResumenCalefaccion + 4 * h), 1);
   EXPECT_EQ(pruebas::entero(rr, Zona::kResumenRefrigeracion + 4 * h), 1);
@@ -782,9 +784,10 @@ TEST(ZonaResultados, FicheroYRegistro) {
   t.run.global->programa = "Tarvo";
   t.zona->EscribeResultados();
   EXPECT_FALSE(std::filesystem::exists(t.run.dir / "E001.txt"));
+  const std::vector<float> filas = t.zona->LeeFilasEdicion();
+  ASSERT_EQ(filas.size(), size_t(kH) * Zona::kValoresEdicion);
   for (int k = 0; k < Zona::kValoresEdicion; ++k)
-    EXPECT_NEAR(t.zona->filasEdicion[(kH - 1) * Zona::kValoresEdicion + k], v[k + 1], 1e-5 + 1e-6 * std::fabs(v[k + 1]))
-        << k;
+    EXPECT_NEAR(filas[(kH - 1) * Zona::kValoresEdicion + k], v[k + 1], 1e-5 + 1e-6 * std::fabs(v[k + 1])) << k;
 }
 
 TEST(ZonaResultados, FicheroQueNoSePuedeCrear) {
@@ -792,7 +795,9 @@ TEST(ZonaResultados, FicheroQueNoSePuedeCrear) {
   motor::Directorios otro((r.run.dir / "no-existe").string() + "/");
   r.zona->directorios = &otro;
   r.zona->EscribeResultados();  // the run goes on; the record is still filled
-  EXPECT_NEAR(pruebas::real(r.zona->resumen, Zona::kResumenCargaSensible + 40), 50.0f, 1e-3);
+  std::vector<unsigned char> rr(Zona::kTamanoResumen);
+  r.zona->LeeResumen(rr.data());
+  EXPECT_NEAR(pruebas::real(rr, Zona::kResumenCargaSensible + 40), 50.0f, 1e-3);
 }
 
 }  // namespace

@@ -45,7 +45,7 @@ TEST(ZonaConstruccion, ClavesDelEspacio) {
   EXPECT_FLOAT_EQ(s1->temperaturaAire[0], 21.0f);
   EXPECT_FLOAT_EQ(s1->temperaturaAire[5], 18.0f);
   EXPECT_EQ(s1->sistemaActua, std::vector<int>(RunZona::kHoras, 1));
-  EXPECT_EQ(s1->filasEdicion.size(), size_t(RunZona::kHoras * Zona::kValoresEdicion));
+  EXPECT_TRUE(s1->filasEdicion.empty());  // the edition rows come with the results
 
   auto s2 = run.zona("\"S2\"", -2);
   EXPECT_FLOAT_EQ(s2->ventilacion, 0.8f);
@@ -444,6 +444,43 @@ TEST(ZonaResumen, ValoresEnOrdenLittleEndian) {
   // Out of the record: nothing written, nothing broken.
   z->EscribeEnteroResumen(Zona::kTamanoResumen - 2, 7);
   EXPECT_EQ(r.size(), size_t(Zona::kTamanoResumen));
+}
+
+// Once its results are written a zone parks its record and edition rows in the run's
+// store: what the later steps change and read is the same as in hand.
+TEST(ZonaResumen, RegistroYFilasAparcados) {
+  RunZona run(espacio("S1", ""));
+  auto z = run.zona("\"S1\"", -1);
+  for (int h = 0; h < 30; ++h) z->EscribeEnteroResumen(Zona::kResumenCalefaccion + 4 * h, h + 1);
+  z->EscribeRealResumen(Zona::kResumenMasaAireExterior + 4 * 8759, 2.5f);
+  z->filasEdicion = {1.0f, -0.0f, 3.5f, 7.25f};
+  std::vector<unsigned char> enMano(Zona::kTamanoResumen);
+  z->LeeResumen(enMano.data());
+  z->AparcaResultados();
+  EXPECT_TRUE(z->resumen.empty());
+  EXPECT_TRUE(z->filasEdicion.empty());
+
+  std::vector<unsigned char> aparcado(Zona::kTamanoResumen);
+  z->LeeResumen(aparcado.data());
+  EXPECT_EQ(aparcado, enMano);
+  const std::vector<float> filas = z->LeeFilasEdicion();
+  ASSERT_EQ(filas.size(), 4u);
+  EXPECT_TRUE(std::signbit(filas[1]));
+  EXPECT_EQ(filas[3], 7.25f);
+
+  // Hours 10 to 19 zeroed, the others kept; one more value written at its place.
+  z->AnulaResumen(Zona::kResumenCalefaccion, 10, 20);
+  z->EscribeEnteroResumen(Zona::kResumenCalefaccion + 4 * 25, -7);
+  z->LeeResumen(aparcado.data());
+  for (int h = 0; h < 30; ++h)
+    EXPECT_EQ(pruebas::entero(aparcado, Zona::kResumenCalefaccion + 4 * h),
+              h >= 10 && h < 20 ? 0 : h == 25 ? -7 : h + 1)
+        << h;
+  EXPECT_FLOAT_EQ(pruebas::real(aparcado, Zona::kResumenMasaAireExterior + 4 * 8759), 2.5f);
+  // A range beyond the record stops at its end.
+  z->AnulaResumen(Zona::kResumenMasaAireExterior, 8750, 9000);
+  z->LeeResumen(aparcado.data());
+  EXPECT_EQ(pruebas::real(aparcado, Zona::kResumenMasaAireExterior + 4 * 8759), 0.0f);
 }
 
 TEST(Zona, QuitaComillas) {

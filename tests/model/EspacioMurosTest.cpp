@@ -289,6 +289,41 @@ TEST(EspacioRegeneraMuros, MultipliedNeighbourMakesAnAdiabaticFace) {
   EXPECT_EQ(murosCon(*p.a, 5, "ESPCO-V2").size(), 1u);
 }
 
+// A shared side the user had made exterior on both spaces becomes one partition again;
+// a side no other space shares is left as it is.
+TEST(EspacioParticionDeLado, BothSpacesWallsGiveWayToOnePartition) {
+  struct Caso {
+    int multiplicado;
+    const char *vecino, *paramento;
+  };
+  for (const Caso& c : {Caso{0, "B", "ESTANDAR"}, Caso{2, "A", "ADIABATICO"}}) {
+    SCOPED_TRACE(c.multiplicado);
+    Pareja p("particion-lado");
+    p.b->PonPropiedad("Multiplicado", c.multiplicado);
+    for (auto [e, lado] : {std::pair{p.a, 1}, std::pair{p.b, 3}}) {
+      e->QuitaMurosDeLado(lado);
+      e->contorno = lado;
+      ASSERT_NE(e->GeneraCerramientos("ParedExterior", 3), nullptr);
+    }
+    int ladoVecino = -1;
+    EXPECT_EQ(p.a->VecinoDeLado(1, ladoVecino), p.b);
+    EXPECT_EQ(ladoVecino, 3);
+    EXPECT_EQ(p.a->VecinoDeLado(0, ladoVecino), nullptr);
+    EXPECT_EQ(p.a->ParticionDeLado(0), nullptr);
+    EXPECT_EQ(murosCon(*p.a, 3, "ESPCO-V1").size(), 1u);
+
+    Muro* particion = p.a->ParticionDeLado(1);
+    ASSERT_NE(particion, nullptr);
+    EXPECT_EQ(murosCon(*p.a, 5, "ESPCO-V2"), std::vector<Muro*>{particion});
+    EXPECT_TRUE(murosCon(*p.a, 3, "ESPCO-V2").empty());
+    EXPECT_TRUE(murosCon(*p.b, 3, "ESPCO-V4").empty());
+    EXPECT_TRUE(murosCon(*p.b, 5, "ESPCO-V4").empty());
+    EXPECT_EQ(texto(particion, "Vecino"), c.vecino);
+    EXPECT_EQ(texto(particion, "TipoParamento"), c.paramento);
+    esperaArista(particion, 10, 0, 10, 10, "partition");
+  }
+}
+
 // A side whose neighbour is gone becomes exterior, ground-contact or both, by level.
 TEST(EspacioRegeneraMuros, LostNeighbourGivesWallsByLevel) {
   struct Caso {

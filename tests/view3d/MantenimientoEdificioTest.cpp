@@ -26,20 +26,29 @@ std::string lineaPerimetro(float v) { return "PERIMETRO     =  " + TextoRealBloq
 }  // namespace
 
 // Two 5 x 4 ground floors of adjacent spaces whose constructions differ only in case
-// share an edge: one slab of 40 m2 and 28 m exposed, written on both blocks.
+// share an edge: one slab of 40 m2 and 28 m exposed (5 + 4 + 5 on each side of the shared
+// 4 m), written on both blocks; also for a project read or calculated without the 3D view,
+// whose spaces' outlines no view has placed.
 TEST(AgrupaSolerasContiguas, AdjacentSlabsShareAreaAndExposedPerimeter) {
-  Obra obra("soleras-contiguas");
-  Planta* p = obra.planta("P1", 0);
-  auto* a = obra.solera(obra.espacio(p, "A", rectangulo(0, 0, 5, 4)), "SA", "LAY_A");
-  auto* b = obra.solera(obra.espacio(p, "B", rectangulo(5, 0, 5, 4)), "SB", "lay_a");
-  ASSERT_TRUE(a->EsSuelo());
-  MantenimientoEdificio::AgrupaSolerasContiguas(obra.edificio);
-  for (Muro* m : {static_cast<Muro*>(a), static_cast<Muro*>(b)}) {
-    EXPECT_FLOAT_EQ(m->AreaSuelo, 40.0f) << m->DameNombre();
-    EXPECT_FLOAT_EQ(m->PerimetroSuelo, 28.0f) << m->DameNombre();
-    const std::string texto = bloque(m);
-    EXPECT_TRUE(contiene(texto, lineaArea(40))) << texto;
-    EXPECT_TRUE(contiene(texto, lineaPerimetro(28))) << texto;
+  for (const bool conVista : {true, false}) {
+    SCOPED_TRACE(conVista);
+    Obra obra("soleras-contiguas");
+    Planta* p = obra.planta("P1", 0);
+    Espacio* ea = obra.espacio(p, "A", rectangulo(0, 0, 5, 4));
+    Espacio* eb = obra.espacio(p, "B", rectangulo(5, 0, 5, 4));
+    auto* a = obra.solera(ea, "SA", "LAY_A");
+    auto* b = obra.solera(eb, "SB", "lay_a");
+    if (!conVista)
+      for (Espacio* e : {ea, eb}) e->DameCoordenadas().DimensionaPuntos(0);
+    ASSERT_TRUE(a->EsSuelo());
+    MantenimientoEdificio::AgrupaSolerasContiguas(obra.edificio);
+    for (Muro* m : {static_cast<Muro*>(a), static_cast<Muro*>(b)}) {
+      EXPECT_FLOAT_EQ(m->AreaSuelo, 40.0f) << m->DameNombre();
+      EXPECT_FLOAT_EQ(m->PerimetroSuelo, 28.0f) << m->DameNombre();
+      const std::string texto = bloque(m);
+      EXPECT_TRUE(contiene(texto, lineaArea(40))) << texto;
+      EXPECT_TRUE(contiene(texto, lineaPerimetro(28))) << texto;
+    }
   }
 }
 

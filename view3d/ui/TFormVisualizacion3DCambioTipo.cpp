@@ -143,6 +143,11 @@ bool TFormVisualizacion3D::CambiaTipoMuro(Muro* viejo, DestinoCambio destino) {
       nuevo->PonPropiedad("Construcción", defecto(horizontal(nuevo) ? "ForjadosExteriores" : "PEConstruccionV"));
       break;
     case DestinoCambio::Interior:
+      // The space across a shared side keeps no wall of its own there: one partition.
+      if (int lado = -1; Espacio* vecino = espacio->VecinoDeMuro(*viejo, lado))
+        for (const ObjetoBase* quitado : vecino->QuitaMurosDeLado(lado))
+          for (Muro** campo : {&ElementoActual, &MuroVentana, &ForjadoInterior, &ForjadoExterior, &ForjadoTerreno})
+            if (*campo == quitado) *campo = nullptr;
       nuevo->PonPropiedad("Construcción", defecto("ParticionesInterioresConstruccion"));
       nuevo->CalculaGeometria();
       nuevo->RequisitosMinimos = false;

@@ -28,6 +28,7 @@
 #include "core/Texto1252.h"
 #include "core/Version.h"
 #include "core/ui/BCBvtkRenderWindow.h"
+#include "model/Espacio.h"
 #include "model/Edificio.h"
 #include "model/Linea.h"
 #include "model/Planta.h"
@@ -101,9 +102,17 @@ int TFormVisualizacion3D::LlenaMenuElementos(const std::vector<NodoVedificio*>& 
     if (orden) connect(a, &QAction::triggered, this, conNodo(nodo, orden));
     return a;
   };
+  // A wall on a side that another space of its floor shares may become their partition.
+  auto entreEspacios = [](NodoVedificio* nodo) {
+    auto* espacio = nodo->elemento ? dynamic_cast<Espacio*>(nodo->elemento->DamePadre()) : nullptr;
+    int lado = -1;
+    return espacio && espacio->VecinoDeMuro(*nodo->elemento, lado) != nullptr;
+  };
   auto cambiarA = [&](QMenu* menu, NodoVedificio* nodo, bool exterior, bool cubierta, bool terreno) {
     QMenu* c = menu->addMenu(QString::fromUtf8("Cambiar a..."));
     if (exterior) sub(c, "Cerramiento Exterior", nodo, &TFormVisualizacion3D::CambiarAMuroExt, 3);
+    if (nodo->tipo != 5 && entreEspacios(nodo))
+      sub(c, "Cerramiento Interior", nodo, &TFormVisualizacion3D::CambiarAMuroInt, 4);
     if (cubierta) sub(c, "Cubierta", nodo, &TFormVisualizacion3D::CambiarAMuroCub, 35);
     if (terreno) sub(c, "Cerramiento en Contacto con el Terreno", nodo, &TFormVisualizacion3D::CambiarAMuroTer, 21);
     sub(c, "Medianera", nodo, &TFormVisualizacion3D::CambiarAMuroMed, 21);

@@ -37,21 +37,10 @@ class CalificacionVentana : public EntornoPrograma {
   // The installation as delivered in the certification edition, with the three programs
   // beside config.ini, and the office in a folder of its own.
   void instalaCertificacion() {
-    fs::copy(SUITE_DATA_DIR, dir_, fs::copy_options::recursive | fs::copy_options::overwrite_existing);
-    for (const char* f : {"Tablas(Plox).dat", "defectos.inp"})
-      fs::copy_file(fs::path(SUITE_DATA_DIR) / f, dir_ + "librerias/" + f, fs::copy_options::overwrite_existing);
-    std::string ini = prueba::lee(dir_ + "config.ini");
-    ini.replace(ini.find("EXE = \"ejecutables\\\""), 20, "EXE = \"\"");
-    ini = std::regex_replace(ini, std::regex("EDICION = [0-9]+"), "EDICION = 4");
-    std::ofstream(dir_ + "config.ini", std::ios::binary) << ini;
-    fs::copy_file(ZEMBRA_EXE, dir_ + "Zembra");
-    fs::copy_file(FALMET_EXE, dir_ + "Falmet");
-    fs::copy_file(SIMULADOR_SISTEMAS_EXE, dir_ + "PIVR2");
+    instalaEntregada(4, {{ZEMBRA_EXE, "Zembra"}, {FALMET_EXE, "Falmet"}, {SIMULADOR_SISTEMAS_EXE, "PIVR2"}});
     fs::create_directories(dir_ + "obra");
     for (const char* f : {"oficina.cte", "oficina.xml"})
       fs::copy_file(fs::path(SUITE_EXAMPLES_DIR) / "oficina" / f, dir_ + "obra/" + f);
-    Directorios::PonDirectorioPrograma(dir_);
-    Directorios::AplicaEdicionIdioma();
     // The report is handed to the desktop's opener: here one that does nothing.
     shellabre::PonAbridor("/bin/true");
   }

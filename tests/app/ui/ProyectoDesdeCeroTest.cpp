@@ -6,6 +6,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFileDialog>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
@@ -20,6 +21,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <regex>
@@ -54,26 +56,6 @@ std::string leeTodo(const std::string& ruta) {
 
 class ProyectoDesdeCero : public EntornoPrograma {
  protected:
-  // The delivered installation with the built programs beside config.ini, as the main
-  // job's scratch installation.
-  void instalaEntrega() {
-    fs::copy(SUITE_DATA_DIR, dir_, fs::copy_options::recursive | fs::copy_options::overwrite_existing);
-    for (const char* f : {"Tablas(Plox).dat", "defectos.inp"})
-      fs::copy_file(fs::path(SUITE_DATA_DIR) / f, dir_ + "librerias/" + f, fs::copy_options::overwrite_existing);
-    std::string ini = leeTodo(dir_ + "config.ini");
-    ini = std::regex_replace(ini, std::regex("EXE = [^\r\n]*"), "EXE = \"\"");
-    ini = std::regex_replace(ini, std::regex("EDICION = [0-9]+"), "EDICION = 0");
-    std::ofstream(dir_ + "config.ini", std::ios::binary) << ini;
-#if defined(ZEMBRA_EXE) && defined(FALMET_EXE)
-    fs::copy_file(ZEMBRA_EXE, dir_ + "Zembra");
-    fs::copy_file(FALMET_EXE, dir_ + "Falmet");
-#else
-    ADD_FAILURE() << "the engine and the generator are not built";
-#endif
-    Directorios::PonDirectorioPrograma(dir_);
-    Directorios::AplicaEdicionIdioma();
-  }
-
   // The plan point (metres) in the editor's picture.
   static QPoint px(const TforVentanaPoligono& e, double x, double y) {
     const double paso = 10.0 * e.zoom / e.tamRejilla;
@@ -106,7 +88,9 @@ class ProyectoDesdeCero : public EntornoPrograma {
 };
 
 TEST_F(ProyectoDesdeCero, DeNuevoAUnProyectoGuardadoQueCalculaConSuParticionInterior) {
-  instalaEntrega();
+  // The delivered installation with the built programs beside config.ini, as the main
+  // job's scratch installation.
+  instalaEntregada(0, {{ZEMBRA_EXE, "Zembra"}, {FALMET_EXE, "Falmet"}});
   ProgramaEscritorio programa(false);
   TforVentanaPrincipal& v = programa.Ventana();
   ASSERT_TRUE(v.FormCreate());
@@ -185,25 +169,29 @@ TEST_F(ProyectoDesdeCero, DeNuevoAUnProyectoGuardadoQueCalculaConSuParticionInte
   auto* b = dynamic_cast<Espacio*>(planta->BuscaPorNombre(segundo));
   ASSERT_TRUE(a && b);
 
+  // The side walls of kind 5 of both spaces: each space's name and what it names across.
+  const auto interiores = [&] {
+    std::vector<std::pair<std::string, std::string>> r;
+    for (Espacio* e : {a, b})
+      for (int i = 0; i < e->NumeroHijos(); ++i)
+        if (auto* m = dynamic_cast<Muro*>(e->DameHijo(i)); m && m->DameTipo() == 5 && !m->EsSuelo() && !m->EsTecho()) {
+          std::string vecino;
+          m->DamePropiedad("Vecino", vecino);
+          r.emplace_back(e->DameNombre(), vecino);
+        }
+    return r;
+  };
+  using Pares = std::vector<std::pair<std::string, std::string>>;
+
   // "Crear Muros": the outline's walls, one interior wall on the shared side, the ground
   // floors, each with the new project's constructions.
   sumidero_->limpia();
   QTest::mouseClick(editor->btnCrearMuros, Qt::LeftButton);
   QApplication::processEvents();
-  int interiores = 0;
   for (Espacio* e : {a, b})
-    for (int i = 0; i < e->NumeroHijos(); ++i) {
-      auto* m = dynamic_cast<Muro*>(e->DameHijo(i));
-      if (!m) continue;
-      EXPECT_FALSE(Espacio::SinConstruccion(*m)) << m->DameNombre();
-      std::string vecino;
-      if (m->DameTipo() == 5 && !m->EsSuelo() && !m->EsTecho()) {
-        ++interiores;
-        m->DamePropiedad("Vecino", vecino);
-        EXPECT_EQ(vecino, e == a ? segundo : primero);
-      }
-    }
-  EXPECT_EQ(interiores, 1);
+    for (int i = 0; i < e->NumeroHijos(); ++i)
+      if (auto* m = dynamic_cast<Muro*>(e->DameHijo(i))) EXPECT_FALSE(Espacio::SinConstruccion(*m)) << m->DameNombre();
+  EXPECT_EQ(interiores(), (Pares{{primero, segundo}}));
   EXPECT_EQ(cuenta("no tienen construcci"), 0);
 
   // A window dragged along the south side of the current space, the second.
@@ -215,6 +203,26 @@ TEST_F(ProyectoDesdeCero, DeNuevoAUnProyectoGuardadoQueCalculaConSuParticionInte
   for (int i = 0; i < b->NumeroHijos(); ++i)
     for (int j = 0; j < b->DameHijo(i)->NumeroHijos(); ++j) ventanas += dynamic_cast<Ventana*>(b->DameHijo(i)->DameHijo(j)) != nullptr;
   EXPECT_EQ(ventanas, 1);
+  // The window's line is on the plan at once: yellow along the side, 3 pixels wide.
+  {
+    const QImage plano = editor->Dibujo();
+    const QPoint medio = px(*editor, 6.75, 0);
+    int amarillos = 0;
+    for (int dy = -1; dy <= 1; ++dy) amarillos += plano.pixel(medio.x(), medio.y() + dy) == qRgb(255, 255, 0);
+    EXPECT_GE(amarillos, 1);
+  }
+
+  // The shared side made a party wall of the second space from its side's menu, then the
+  // partition between the two again ("Contorno" > "Otro Espacio"): one wall, naming the
+  // first space.
+  const auto menuDelLado = [&](const char* eleccion) {
+    clic(editor->Imagen, px(*editor, 5, 2.5), Qt::RightButton);
+    return eligeEnMenu("Contorno") && eligeEnMenu(eleccion);
+  };
+  ASSERT_TRUE(menuDelLado("Medianera"));
+  EXPECT_EQ(interiores(), (Pares{{primero, segundo}, {segundo, "Ninguno"}}));
+  ASSERT_TRUE(menuDelLado("Otro Espacio"));
+  EXPECT_EQ(interiores(), (Pares{{segundo, primero}}));
   // The roofs from each space's menu, the second one reached by its own right click.
   for (Espacio* e : {b, a}) {
     const double cx = e == a ? 2.5 : 7.5;
@@ -228,6 +236,14 @@ TEST_F(ProyectoDesdeCero, DeNuevoAUnProyectoGuardadoQueCalculaConSuParticionInte
     EXPECT_FALSE(Espacio::SinConstruccion(*techo));
   }
 
+  // The zoom panel serves the drawing itself: "+" stretches the plan's picture.
+  ASSERT_TRUE(editor->btnAumentar->isVisible());
+  ASSERT_TRUE(editor->btnAumentar->isEnabled());
+  const int ancho = editor->Imagen->width();
+  QTest::mouseClick(editor->btnAumentar, Qt::LeftButton);
+  EXPECT_GT(editor->Imagen->width(), ancho);
+  EXPECT_EQ(editor->Imagen->width(), int(float(editor->Dibujo().width()) * editor->zoom));
+
   // "Guardar" of the new project asks for its file once; the file holds the partition.
   QTest::mouseClick(v.Boton("btnGuardar"), Qt::LeftButton, {}, QPoint(8, 8));
   QApplication::processEvents();
@@ -237,27 +253,15 @@ TEST_F(ProyectoDesdeCero, DeNuevoAUnProyectoGuardadoQueCalculaConSuParticionInte
   EXPECT_NE(guardado.find("= WINDOW"), std::string::npos);
   EXPECT_NE(guardado.find("\"F02 Fachada SATE sobre ladrillo\" = LAYERS"), std::string::npos) << guardado;
 
-  // "Calcular": the ground floors' U misses Burgos' limit, so the calculation stops after
-  // the requirements and says how to go on; the consultant ticks the option and calculates
-  // again, to a verdict.
-  sumidero_->limpia();
-  QTest::mouseClick(v.Boton("btnCalcular"), Qt::LeftButton);
-  QApplication::processEvents();
-  EXPECT_EQ(cuenta("El c\xC3\xA1lculo se ha detenido"), 1);
-  EXPECT_FALSE(v.Boton("btnResultados")->isEnabled());
-  QTest::mouseClick(v.Boton("btnOpciones"), Qt::LeftButton);
-  QApplication::processEvents();
-  auto* continuar = v.findChild<QCheckBox*>("cbContinuarCalculos");
-  ASSERT_NE(continuar, nullptr);
-  ASSERT_TRUE(continuar->isVisible());
-  QTest::mouseClick(continuar, Qt::LeftButton, {}, QPoint(8, continuar->height() / 2));
-  ASSERT_TRUE(continuar->isChecked());
-  QPushButton* aceptarOpciones = nullptr;
-  for (QPushButton* b : v.findChildren<QPushButton*>("BitBtn2"))
-    if (b->isVisible()) aceptarOpciones = b;
-  ASSERT_NE(aceptarOpciones, nullptr);
-  QTest::mouseClick(aceptarOpciones, Qt::LeftButton);
-  QApplication::processEvents();
+  // "Calcular". The two ground floors are one slab of 10 x 5 m: 50 m2 with 30 m exposed
+  // (the shared 5 m side is no edge of the slab), so B' = 50 / (30 / 2) = 3.33 m. T02's
+  // layers give R = 0.02/1.3 + 0.03/1.3 + 0.05/0.034 + 0.15/2.3 + 0.15/2 = 1.649 m2K/W,
+  // with the metre of ground 2.149; no perimeter insulation given, so Ra is the XPS's
+  // 1.471 and D 1.5 m: R' = 2.149 - 0.5 - 1.471 = 0.179 and
+  // U = (2/B') 0.6366 [ln((1.5708 B' + 0.295 + R')/(0.295 + R')) - ln((1.5708 D + 0.295 + R')/(0.295 + R'))
+  //     + ln((1.5708 D + 0.295 + Ra)/(0.295 + Ra))] = 0.59 W/m2K, under Burgos' 0.62: the
+  // requirements are met and the calculation goes on to a verdict. Each floor taken with
+  // all its four sides (40 m) would give 0.66 and stop it.
   sumidero_->limpia();
   QTest::mouseClick(v.Boton("btnCalcular"), Qt::LeftButton);
   QApplication::processEvents();
@@ -265,11 +269,38 @@ TEST_F(ProyectoDesdeCero, DeNuevoAUnProyectoGuardadoQueCalculaConSuParticionInte
   std::string dichos;
   for (const auto& m : sumidero_->mensajes) dichos += "\n  " + m.texto;
   for (const std::string& o : otras) dichos += "\n  ventana " + o;
-  EXPECT_TRUE(Cambios::DameInstancia()->DameIndicador("Calculado")) << dichos << leeTodo(dir_ + "temporal/" + v.Programa().nombreProyecto + ".log");
+  const std::string registro = leeTodo(dir_ + "temporal/" + v.Programa().nombreProyecto + ".log");
+  EXPECT_TRUE(Cambios::DameInstancia()->DameIndicador("Calculado")) << dichos << registro;
   ASSERT_NE(v.Programa().DameResultadosTarvo(), nullptr) << dichos;
   EXPECT_NE(v.Programa().DameResultadosTarvo()->DameResEdificio(), nullptr);
-  const std::string registro = leeTodo(dir_ + "temporal/" + v.Programa().nombreProyecto + ".log");
-  EXPECT_TRUE(std::regex_search(registro, std::regex("(^|\n)(NO )?CUMPLE\r?(\n|$)"))) << registro;
+  EXPECT_TRUE(v.Boton("btnResultados")->isEnabled());
+  const std::regex veredicto("(^|\n)(NO )?CUMPLE\r?(\n|$)");
+  EXPECT_TRUE(std::regex_search(registro, veredicto)) << registro;
+  // Both floors carry the slab's figures to the engine.
+  const auto losa = [](const std::string& entrada) {
+    std::string r;
+    const std::regex cifras("AREA +=  +([0-9.]+)\r?\n +PERIMETRO +=  +([0-9.]+)");
+    for (auto it = std::sregex_iterator(entrada.begin(), entrada.end(), cifras); it != std::sregex_iterator(); ++it)
+      r += (*it)[1].str() + "/" + (*it)[2].str() + " ";
+    return r;
+  };
+  EXPECT_EQ(losa(leeTodo(dir_ + "datos/NewBDL.inp")), "50/30 50/30 ");
+
+  // The saved file calculated headless in the same installation: the same slab, the same
+  // verdict.
+#ifdef CALCULA_PROYECTO_EXE
+  fs::copy_file(CALCULA_PROYECTO_EXE, dir_ + "CalculaProyecto");
+  const std::string salida = dir_ + "headless.out";
+  const std::string orden = "cd '" + dir_ + "' && env -u DISPLAY QT_QPA_PLATFORM=offscreen ./CalculaProyecto '" + ruta +
+                            "' > '" + salida + "' 2>&1 < /dev/null";
+  ASSERT_EQ(std::system(orden.c_str()), 0) << leeTodo(salida);
+  EXPECT_EQ(losa(leeTodo(dir_ + "datos/NewBDL.inp")), "50/30 50/30 ");
+  std::smatch m;
+  ASSERT_TRUE(std::regex_search(registro, m, veredicto));
+  EXPECT_NE(leeTodo(salida).find("Veredicto: " + m[2].str() + "CUMPLE"), std::string::npos) << leeTodo(salida);
+#else
+  ADD_FAILURE() << "the headless program is not built";
+#endif
   std::string todas;
   for (const std::string& o : otras) todas += "\n  " + o;
   EXPECT_TRUE(otras.empty()) << todas;

@@ -97,8 +97,14 @@ TEST_F(VistaPlano, CargarUnBitmapActivaElZoomYPideLaCalibracion) {
   TforVentanaPoligono f;
   f.show();
   avisos.limpia();  // what showing the first building of the process may say
-  EXPECT_FALSE(f.PanelZoom->isEnabled());
-  EXPECT_FALSE(f.btnAumentar->isEnabled());
+  // Before any plan the drawing itself is zoomed: the panel serves from the start.
+  ASSERT_TRUE(f.PanelZoom->isEnabled());
+  ASSERT_TRUE(f.btnAumentar->isEnabled());
+  const int ancho = f.Dibujo().width();
+  ASSERT_GT(ancho, 0);
+  f.btnAumentar->click();
+  EXPECT_EQ(f.Imagen->width(), static_cast<int>(static_cast<float>(ancho) * 1.1f));
+  f.btnReducir->click();
   f.btnRectangulo->setChecked(true);
   carga(f, bitmap("plano.bmp", 1200, 600), 1);
   EXPECT_TRUE(f.hayPlano);

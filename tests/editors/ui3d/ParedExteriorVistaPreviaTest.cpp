@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
+#include <QVTKOpenGLNativeWidget.h>
 
 #include <vtkActor.h>
 #include <vtkCamera.h>
@@ -55,6 +56,27 @@ int PixelesDibujados(BCBvtkRenderWindow* panel) {
   return dibujados;
 }
 
+// What the panel shows on screen (its GL child's picture, not a render read back from
+// VTK): pixels that are white, black and anything else.
+struct EnPantalla {
+  int blancos = 0, negros = 0, otros = 0;
+};
+EnPantalla Pantalla(BCBvtkRenderWindow* panel) {
+  for (int i = 0; i < 10; ++i) QTest::qWait(10);
+  EnPantalla r;
+  auto* gl = panel->findChild<QVTKOpenGLNativeWidget*>();
+  if (!gl) return r;
+  const QImage imagen = gl->grabFramebuffer();
+  for (int y = 0; y < imagen.height(); ++y)
+    for (int x = 0; x < imagen.width(); ++x) {
+      const QRgb p = imagen.pixel(x, y) & 0xffffff;
+      if (p == 0xffffff) ++r.blancos;
+      else if (p == 0) ++r.negros;
+      else ++r.otros;
+    }
+  return r;
+}
+
 class VistaPrevia : public ParedesTest {};
 
 TEST_F(VistaPrevia, ContornoExteriorOpensTheWallsDialog) {
@@ -75,6 +97,14 @@ TEST_F(VistaPrevia, ContornoExteriorOpensTheWallsDialog) {
     ASSERT_NE(f, nullptr);
     for (int c = 1; c < 7; ++c) cabecera += celda(f->sgHuecos, 0, c) + "|";
     while (filas < 50 && !celda(f->sgHuecos, filas + 1, 0).empty()) ++filas;
+    // The preview shows the wall on white, also after "+" (it stayed black, the GL panel
+    // being made once the dialog was on screen).
+    for (QPushButton* zoom : {static_cast<QPushButton*>(nullptr), f->Button2}) {
+      if (zoom) QTest::mouseClick(zoom, Qt::LeftButton);
+      const EnPantalla p = Pantalla(f->VentanaRep);
+      EXPECT_GT(p.blancos, 617 * 203 / 4) << (zoom ? "after +" : "opened");
+      EXPECT_GT(p.otros, 617 * 203 / 20) << (zoom ? "after +" : "opened");
+    }
     guarda(f, "pared-exterior");
     f->cbCerramiento->setCurrentIndex(1);
     f->btnAceptar->click();

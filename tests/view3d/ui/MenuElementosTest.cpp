@@ -149,6 +149,35 @@ TEST_F(Menus, OtherKindsAndEditionEight) {
   TFormVisualizacion3D::RegistraEditor(3, nullptr);
 }
 
+// A wall on a side another space of the floor shares may become their partition: one wall
+// for the side, naming the neighbour, whose own wall there goes.
+TEST_F(Menus, AWallBetweenTwoSpacesOffersThePartition) {
+  Espacio* b = obra->espacio(p1, "B", rectangulo(5, 0, 5, 4));
+  obra->elemento<ParedExterior>(espacio, "MEA", "ESPCO-V2", {{"Altura", "3"}});
+  obra->elemento<ParedExterior>(b, "MEB", "ESPCO-V4", {{"Altura", "3"}});
+  forma->DibujaEdificio();
+  EXPECT_EQ(accion(submenu(entrada(nodo("ME")), "Cambiar a..."), "Cerramiento Interior"), nullptr)
+      << "a side no other space shares";
+  QAction* interior = accion(submenu(entrada(nodo("MEA")), "Cambiar a..."), "Cerramiento Interior");
+  ASSERT_NE(interior, nullptr);
+  interior->trigger();
+  std::vector<std::string> enLado;
+  for (Espacio* e : {espacio, b})
+    for (int i = 0; i < e->NumeroHijos(); ++i) {
+      std::string origen;
+      e->DameHijo(i)->DamePropiedad("Origen", origen);
+      if (origen == (e == b ? "ESPCO-V4" : "ESPCO-V2")) enLado.push_back(e->DameHijo(i)->DameNombre());
+    }
+  ASSERT_EQ(enLado.size(), 1u);
+  ObjetoBase* particion = espacio->BuscaPorNombre(enLado[0]);
+  ASSERT_NE(particion, nullptr);
+  EXPECT_EQ(particion->DameTipo(), 5);
+  std::string vecino;
+  particion->DamePropiedad("Vecino", vecino);
+  EXPECT_EQ(vecino, "B");
+  EXPECT_EQ(nodo("MEB"), nullptr) << "the neighbour's wall left the scene";
+}
+
 TEST_F(Menus, BridgeEntriesShowTheirLengths) {
   ConfiguracionRegional::PonSeparadorDecimal(',');
   const float p[6] = {0, 0, 0, 3, 4, 0};

@@ -1,0 +1,37 @@
+#pragma once
+// Hourly blocks that a later step of the run reads again, parked in an unnamed file of
+// the run's temporary folder instead of held in memory until then: the zones' edition
+// rows and summary records of a large building would otherwise stay in hand, all of
+// them at once, from the zones' results to the summary file. The file goes with the
+// process; nothing is left in the folder.
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+namespace motor {
+
+class AlmacenTemporal {
+ public:
+  // The store of the run, made on first use in the temporary folder of the run's
+  // directories.
+  static AlmacenTemporal& DameInstancia();
+  static void Libera();
+
+  explicit AlmacenTemporal(const std::string& carpeta);
+  ~AlmacenTemporal();
+  AlmacenTemporal(const AlmacenTemporal&) = delete;
+  AlmacenTemporal& operator=(const AlmacenTemporal&) = delete;
+
+  // Appends n bytes; their place in the store.
+  std::int64_t Guarda(const void* datos, size_t n);
+  void Lee(std::int64_t lugar, void* datos, size_t n) const;
+  void Escribe(std::int64_t lugar, const void* datos, size_t n);
+
+ private:
+  [[noreturn]] void falla(const char* que) const;
+  int fd_ = -1;
+  std::int64_t fin_ = 0;
+  std::string carpeta_;
+};
+
+}  // namespace motor
