@@ -1,7 +1,7 @@
 #pragma once
-// The program's results factory: the demand-limitation results of results/. The views
-// over them are not built in yet, so it makes none, and the results are read without
-// one.
+// The program's results factory without widgets: the demand-limitation results of
+// results/, read without a view (ui/FabricaResultadosQt adds the view, on the desktop and
+// in the headless driver).
 #include <memory>
 
 #include "app/Subsistemas.h"

@@ -66,34 +66,31 @@ std::int64_t AlmacenTemporal::Guarda(const void* datos, size_t n) {
   return lugar;
 }
 
-void AlmacenTemporal::Lee(std::int64_t lugar, void* datos, size_t n) const {
-  auto* p = static_cast<char*>(datos);
-  while (n > 0) {
-    const ssize_t r = pread(fd_, p, n, lugar);
+// pread and pwrite may move fewer bytes than asked: the rest is asked again.
+template <class Operacion>
+void AlmacenTemporal::entero(Operacion operacion, std::int64_t lugar, size_t n, int sinNada, const char* que) const {
+  size_t hecho = 0;
+  while (hecho < n) {
+    const ssize_t r = operacion(hecho, n - hecho, lugar + std::int64_t(hecho));
     if (r < 0 && errno == EINTR) continue;
     if (r <= 0) {
-      if (r == 0) errno = EIO;
-      falla("no se puede leer");
+      if (r == 0) errno = sinNada;
+      falla(que);
     }
-    p += r;
-    n -= size_t(r);
-    lugar += r;
+    hecho += size_t(r);
   }
+}
+
+void AlmacenTemporal::Lee(std::int64_t lugar, void* datos, size_t n) const {
+  auto* p = static_cast<char*>(datos);
+  entero([&](size_t desde, size_t cuanto, off_t donde) { return pread(fd_, p + desde, cuanto, donde); }, lugar, n, EIO,
+         "no se puede leer");
 }
 
 void AlmacenTemporal::Escribe(std::int64_t lugar, const void* datos, size_t n) {
   const auto* p = static_cast<const char*>(datos);
-  while (n > 0) {
-    const ssize_t r = pwrite(fd_, p, n, lugar);
-    if (r < 0 && errno == EINTR) continue;
-    if (r <= 0) {
-      if (r == 0) errno = ENOSPC;
-      falla("no se puede escribir");
-    }
-    p += r;
-    n -= size_t(r);
-    lugar += r;
-  }
+  entero([&](size_t desde, size_t cuanto, off_t donde) { return pwrite(fd_, p + desde, cuanto, donde); }, lugar, n,
+         ENOSPC, "no se puede escribir");
 }
 
 }  // namespace motor

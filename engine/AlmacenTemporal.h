@@ -29,6 +29,8 @@ class AlmacenTemporal {
 
  private:
   [[noreturn]] void falla(const char* que) const;
+  template <class Operacion>
+  void entero(Operacion operacion, std::int64_t lugar, size_t n, int sinNada, const char* que) const;
   int fd_ = -1;
   std::int64_t fin_ = 0;
   std::string carpeta_;

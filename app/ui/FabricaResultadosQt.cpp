@@ -9,8 +9,9 @@ namespace {
 // The view as the main program reaches it; the tree's selection goes to the view.
 class AccesoVista : public AccesoVistaResultadosTarvo {
  public:
-  AccesoVista(ResultadosTarvo& resultados, QTreeWidget* arbol, QMdiArea* area)
+  AccesoVista(ResultadosTarvo& resultados, QTreeWidget* arbol, QMdiArea* area, bool sinFormularios)
       : vista_(&resultados, arbol), arbol_(arbol), area_(area) {
+    if (sinFormularios) vista_.muestraFormulario = [](QWidget*) {};
     // The building form is a maximised child of the main window, closable and shown
     // again by the next selection of the tree's root.
     if (area)
@@ -81,5 +82,5 @@ class AccesoVista : public AccesoVistaResultadosTarvo {
 
 std::unique_ptr<AccesoVistaResultadosTarvo> FabricaResultadosQt::CreaVistaResultadosTarvo(ResultadosTarvo& resultados) {
   if (!arbol_) return nullptr;
-  return std::make_unique<AccesoVista>(resultados, arbol_.data(), area_.data());
+  return std::make_unique<AccesoVista>(resultados, arbol_.data(), area_.data(), sinFormularios_);
 }

@@ -13,9 +13,13 @@ class FabricaResultadosQt : public FabricaResultadosPrograma {
   void PonArbol(QTreeWidget* arbol) { arbol_ = arbol; }
   // The main window's area, where the results forms are MDI children.
   void PonArea(QMdiArea* area) { area_ = area; }
+  // Without a main window (a batch run) the forms are never shown: the view only draws
+  // what the reports print.
+  void PonSinFormularios() { sinFormularios_ = true; }
   std::unique_ptr<AccesoVistaResultadosTarvo> CreaVistaResultadosTarvo(ResultadosTarvo& resultados) override;
 
  private:
   QPointer<QTreeWidget> arbol_;
   QPointer<QMdiArea> area_;
+  bool sinFormularios_ = false;
 };

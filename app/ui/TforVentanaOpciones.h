@@ -81,9 +81,14 @@ class TforVentanaOpciones : public QWidget {
 
  protected:
   void showEvent(QShowEvent* evento) override;
+  // Escape closes the window as its title bar's button does; nothing typed is accepted.
+  void keyPressEvent(QKeyEvent* evento) override;
 
  private:
   struct PlanoPropio;
+  // A page whose controls are taller than a common screen leaves them scrolls, so the
+  // window's buttons stay in sight.
+  static QWidget* desplazable(QWidget* contenido, QWidget* padre);
   void creaEspacioTrabajo(QWidget* pagina);
   void creaCalculos(QWidget* pagina);
   void creaInforme(QWidget* pagina);

@@ -1,6 +1,9 @@
 // The plan editor's layers: outlines of the current plant and its spaces over the other
 // plants' outlines, shades, and the auxiliary, roof and window lines of the plant.
 #include <cmath>
+#include <cstdlib>
+#include <string>
+#include <vector>
 
 #include "core/HijosObjeto.h"
 #include "core/ObjetoBase.h"
@@ -9,6 +12,7 @@
 #include "model/Edificio.h"
 #include "model/Linea.h"
 #include "model/Poligono.h"
+#include "model/Ventana.h"
 #include "model/bdLineas.h"
 #include "model/bdPoligonos.h"
 #include "model/bdSombras.h"
@@ -104,5 +108,31 @@ void TforVentanaPoligono::DibujaLineasVentana() {
     if (!linea || linea->enCreacion || linea->tipoLinea != 2 || linea->OWNERF != plantaActual) continue;
     mapa.MueveA(APixel("X", realDe(linea, "X0")), APixel("Y", realDe(linea, "Y0")));
     mapa.LineaA(APixel("X", realDe(linea, "X1")), APixel("Y", realDe(linea, "Y1")));
+  }
+  // Windows with no line of the plan (added in the wall's dialog or the 3D view, or read
+  // from a file that has none) are drawn where they stand on their wall's side: from the
+  // side's start, at the window's X, as wide as it is.
+  ObjetoBase* planta = edificio && !plantaActual.empty() ? edificio->BuscaPorNombre(plantaActual) : nullptr;
+  for (ObjetoBase* espacio : planta ? hijos::Todos(planta) : std::vector<ObjetoBase*>{}) {
+    Poligono* contorno = contornoDe(bdPoligonos_, espacio);
+    const int n = contorno ? contorno->DameNumeroVertices() : 0;
+    if (n < 3) continue;
+    for (ObjetoBase* muro : hijos::Todos(espacio)) {
+      const std::string origen = cadena(muro, "Origen");
+      if (origen.rfind("ESPCO-V", 0) != 0) continue;
+      const int lado = std::atoi(origen.c_str() + 7) - 1;
+      if (lado < 0 || lado >= n) continue;
+      const double x0 = contorno->DameX(lado), y0 = contorno->DameY(lado);
+      const double dx = contorno->DameX((lado + 1) % n) - x0, dy = contorno->DameY((lado + 1) % n) - y0;
+      const double largo = std::hypot(dx, dy);
+      if (largo <= 0.0) continue;
+      for (ObjetoBase* h : hijos::Todos(muro)) {
+        auto* ventana = dynamic_cast<Ventana*>(h);
+        if (!ventana || ventana->DameLinea()) continue;
+        const double desde = realDe(ventana, "X") / largo, hasta = desde + realDe(ventana, "Anchura") / largo;
+        mapa.MueveA(APixel("X", static_cast<float>(x0 + dx * desde)), APixel("Y", static_cast<float>(y0 + dy * desde)));
+        mapa.LineaA(APixel("X", static_cast<float>(x0 + dx * hasta)), APixel("Y", static_cast<float>(y0 + dy * hasta)));
+      }
+    }
   }
 }

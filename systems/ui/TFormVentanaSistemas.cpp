@@ -134,10 +134,17 @@ TFormVentanaSistemas::TFormVentanaSistemas(QWidget* propietario, vistaGeneral* c
   CompletarSistemasReferencia->addTab(tvBaseDatos, "Base de Datos");
   CompletarSistemasReferencia->addTab(tvProyecto, "Proyecto");
   tvProyecto->viewport()->installEventFilter(this);
+  tvBaseDatos->viewport()->installEventFilter(this);
   connect(CompletarSistemasReferencia, &QTabWidget::currentChanged, this,
           [this](int) { CompletarSistemasReferenciaChange(); });
-  connect(tvBaseDatos, &QTreeWidget::itemClicked, this, [this] { tvBaseDatosClick(); });
-  connect(tvProyecto, &QTreeWidget::itemClicked, this, [this] { tvProyectoClick(); });
+  // A right click only selects the node (the project's opens its menu): the panel being
+  // edited stays.
+  connect(tvBaseDatos, &QTreeWidget::itemClicked, this, [this] {
+    if (botonArbol_ == Qt::LeftButton) tvBaseDatosClick();
+  });
+  connect(tvProyecto, &QTreeWidget::itemClicked, this, [this] {
+    if (botonArbol_ == Qt::LeftButton) tvProyectoClick();
+  });
 
   CreaPanelesElementos();
   CreaPanelesSistema();
@@ -424,6 +431,9 @@ void TFormVentanaSistemas::resizeEvent(QResizeEvent* evento) {
 }
 
 bool TFormVentanaSistemas::eventFilter(QObject* objeto, QEvent* evento) {
+  if ((objeto == tvProyecto->viewport() || objeto == tvBaseDatos->viewport()) &&
+      (evento->type() == QEvent::MouseButtonPress || evento->type() == QEvent::MouseButtonDblClick))
+    botonArbol_ = static_cast<QMouseEvent*>(evento)->button();
   if (objeto == tvProyecto->viewport() && evento->type() == QEvent::MouseButtonRelease) {
     auto* m = static_cast<QMouseEvent*>(evento);
     tvProyectoMouseUp(m->button(), m->pos().x(), m->pos().y());
@@ -455,7 +465,16 @@ void TFormVentanaSistemas::MuestraMaximizada() {
 
 bool TFormVentanaSistemas::CargaSeccion(const std::string& seccion) { return panel_->CargaSeccion(seccion); }
 void TFormVentanaSistemas::ActualizaPanel() { panel_->ActualizaPanel(); }
-void TFormVentanaSistemas::VaciaPanel() { panel_->VaciaPanel(); }
+void TFormVentanaSistemas::VaciaPanel() {
+  CallaPaginas();
+  panel_->VaciaPanel();
+}
+
+void TFormVentanaSistemas::CallaPaginas() {
+  // Deleting a page makes the next one current; its list must not come back on show.
+  for (const PanelPropiedades::ListaDeControles& c : panel_->Controles())
+    if (c.clase == "TPageControl" && c.control) c.control->blockSignals(true);
+}
 
 bool TFormVentanaSistemas::CambiaSeccion(const std::string& seccion) {
   if (!panel_->CambiaSeccion(seccion)) return false;
@@ -488,7 +507,7 @@ void TFormVentanaSistemas::OcultaPaneles() {
         "PanelUT_AguaCaliente", "PanelUT_ImpulsionAire", "PanelUT_ED_UnidadInterior", "PanelElegirCurva",
         "PanelCurva", "PaneldemandaACS", "PanelDemandas", "PanelCalderas"})
     if (QFrame* f = DamePanel(p)) f->setVisible(false);
-  panel_->VaciaPanel();
+  VaciaPanel();
 }
 
 void TFormVentanaSistemas::HabilitaMenusSistemas() {
@@ -754,6 +773,7 @@ void TFormVentanaSistemas::btnAceptarClick() {
   void TFormVentanaSistemas::clic() {                                   \
     nuevoElemento = true;                                               \
     if (controlador_) controlador_->operacion(nuevoElemento, nombreActual); \
+    SiguePagina();                                                      \
     MarcaCambio();                                                      \
   }
 NUEVO_SISTEMA(SIS_UniClick, NuevoSistemaUnizona)
@@ -771,16 +791,24 @@ void TFormVentanaSistemas::AadirSistema1Click() { nuevoElemento = true; }
 void TFormVentanaSistemas::AnadirTerminalZonaClick() {
   const QString terminal = Terminales->currentText();
   const QString zona = Zonas->currentText();
-  for (int i = 0; i < ListaTerminales->topLevelItemCount(); ++i)
-    if (ListaTerminales->topLevelItem(i)->text(0) == terminal) {
+  // A unit serves one zone: one that serves another zone already (in this system or in
+  // another one) serves this one through a copy of its own, made when the system is
+  // stored. Only the same unit for the same zone is a repetition.
+  bool copia = false;
+  for (int i = 0; i < ListaTerminales->topLevelItemCount(); ++i) {
+    if (ListaTerminales->topLevelItem(i)->text(0) != terminal) continue;
+    if (ListaTerminales->topLevelItem(i)->text(1) == zona) {
       mensajes::muestra("Ya existe ese terminal", "");
       return;
     }
+    copia = true;
+  }
   if (terminal.isEmpty() || zona.isEmpty()) {
     mensajes::muestra("Debe completar todos los campos", "");
     return;
   }
-  new QTreeWidgetItem(ListaTerminales, QStringList{terminal, zona});
+  auto* fila = new QTreeWidgetItem(ListaTerminales, QStringList{terminal, zona});
+  if (copia || UnidadDeOtroSistema(s(terminal))) fila->setData(0, kRolCopia, true);
   Terminales->setCurrentIndex(-1);
   Zonas->setCurrentIndex(-1);
 }

@@ -35,6 +35,7 @@ class QTreeWidget;
 class QTreeWidgetItem;
 class Contenedor;
 class Curvas;
+class SistemaBase;
 class PanelPropiedades;
 class TablasTip1;
 class TablasTip2;
@@ -47,6 +48,8 @@ class TFormVentanaSistemas : public QWidget, public VentanaSistemas, public Form
   // The picture index and the dimmed mark of a tree node, in its data.
   static constexpr int kRolImagen = Qt::UserRole;
   static constexpr int kRolCortado = Qt::UserRole + 1;
+  // A terminal-unit pair whose unit already serves another zone.
+  static constexpr int kRolCopia = Qt::UserRole + 2;
   // Width of the tree panel.
   static constexpr int kAnchoArbol = 377;
 
@@ -361,9 +364,25 @@ class TFormVentanaSistemas : public QWidget, public VentanaSistemas, public Form
   static void PonValores(QFrame* panel, std::initializer_list<std::pair<const char*, const char*>> valores);
   // An accept button's click while it imports: the library element shown, into the project.
   void ImportaMostrado(const std::string& boton);
+  // The side list of the system panel's page on show, over that page; the others hidden.
+  void SiguePagina();
+  // The panel's page controls tell nothing more: their pages are about to go.
+  void CallaPaginas();
+  // The equipment chosen in the system panel's own equipment list (empty when the type
+  // has no generator list or the panel no such list), and the generators it stores: that
+  // one first, then the list's.
+  std::string EquipoElegido() const;
+  std::vector<std::string> Generadores() const;
+  // The pairs into the system's unit list, each unit given its zone (a pair marked as a
+  // copy first makes its unit's copy); the zones they serve, in row order.
+  std::vector<std::string> GuardaUnidades(SistemaBase& sistema);
+  // A project system other than the one being edited lists the unit.
+  bool UnidadDeOtroSistema(const std::string& unidad) const;
 
   vistaGeneral* controlador_;
   std::unique_ptr<PanelPropiedades> panel_;
   QWidget* panelArbol_ = nullptr;
   std::map<std::string, QFrame*> paneles_;
+  // The button of the last press on a tree: only a left click shows an element.
+  Qt::MouseButton botonArbol_ = Qt::LeftButton;
 };

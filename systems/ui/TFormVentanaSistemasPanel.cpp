@@ -7,6 +7,8 @@
 #include <QListWidget>
 #include <QPalette>
 #include <QSignalBlocker>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTreeWidget>
 #include <algorithm>
 #include <cstdint>
@@ -200,19 +202,8 @@ void TFormVentanaSistemas::LeePanel(const std::string& sistema) {
     if (controles[i].control && (controles[i].clase == "TEdit" || controles[i].clase == "TComboBox"))
       sis->PonPropiedad(claves[i], TextoControl(controles[i].clase, controles[i].control));
   ListaZonas zonas;
-  ListaCadenas* unidades = sis->ListaUnidadesTerminales();
-  if (tipo->unidades && unidades) {
-    unidades->clear();
-    for (int i = 0; i < ListaTerminales->topLevelItemCount(); ++i) {
-      const std::string unidad = s(ListaTerminales->topLevelItem(i)->text(0));
-      const std::string zona = s(ListaTerminales->topLevelItem(i)->text(1));
-      unidades->push_back(unidad);
-      if (auto* u = dynamic_cast<UnidadesTerminales*>(
-              bdUnidadesTerminales::DameInstancia(catalogos::kPrograma)->BuscaPorNombre(unidad)))
-        u->PonZona(zona);
-      zonas.insert(zona);
-    }
-  }
+  if (tipo->unidades)
+    for (const std::string& z : GuardaUnidades(*sis)) zonas.insert(z);
   ListaCadenas* demandas = sis->ListaDemandasACS();
   if (tipo->demandas && demandas) {
     demandas->clear();
@@ -224,8 +215,43 @@ void TFormVentanaSistemas::LeePanel(const std::string& sistema) {
   }
   if (tipo->generadores) {
     sis->BorraEquipos();
-    for (int i = 0; i < ListaCalderas->count(); ++i) sis->AnadeEquipo(s(ListaCalderas->item(i)->text()));
+    for (const std::string& g : Generadores()) sis->AnadeEquipo(g);
   }
+}
+
+std::vector<std::string> TFormVentanaSistemas::GuardaUnidades(SistemaBase& sis) {
+  std::vector<std::string> zonas;
+  ListaCadenas* unidades = sis.ListaUnidadesTerminales();
+  if (!unidades) return zonas;
+  unidades->clear();
+  for (int i = 0; i < ListaTerminales->topLevelItemCount(); ++i) {
+    QTreeWidgetItem* fila = ListaTerminales->topLevelItem(i);
+    std::string unidad = s(fila->text(0));
+    const std::string zona = s(fila->text(1));
+    UnidadesTerminales* u = SistemaBase::UnidadDelProyecto(unidad);
+    // A unit that serves another zone already: this zone gets a copy of it of its own.
+    if (u && fila->data(0, kRolCopia).toBool()) {
+      unidad = u->LeeTablaEquipo(u, true);
+      u = SistemaBase::UnidadDelProyecto(unidad);
+      fila->setText(0, q(unidad));
+      fila->setData(0, kRolCopia, false);
+    }
+    unidades->push_back(unidad);
+    if (u) u->PonZona(zona);
+    zonas.push_back(zona);
+  }
+  return zonas;
+}
+
+bool TFormVentanaSistemas::UnidadDeOtroSistema(const std::string& unidad) const {
+  bdSistemaBase* sistemas = bdSistemaBase::DameInstancia(catalogos::kPrograma);
+  for (int i = 0; i < sistemas->NumeroHijos(); ++i) {
+    auto* sis = dynamic_cast<SistemaBase*>(sistemas->DameHijo(i));
+    if (!sis || (!nuevoElemento && sis->nombre == sistemaActual)) continue;
+    for (int j = 0; j < sis->DameNumeroUnidadesTerminales(); ++j)
+      if (sis->DameUnidadTerminal(j) == unidad) return true;
+  }
+  return false;
 }
 
 void TFormVentanaSistemas::CreaSistema() {
@@ -242,16 +268,7 @@ void TFormVentanaSistemas::CreaSistema() {
   };
   auto unidades = [&] {
     ListaZonas zonas;
-    ListaCadenas* lista = sis->ListaUnidadesTerminales();
-    for (int i = 0; i < ListaTerminales->topLevelItemCount(); ++i) {
-      const std::string unidad = s(ListaTerminales->topLevelItem(i)->text(0));
-      const std::string zona = s(ListaTerminales->topLevelItem(i)->text(1));
-      if (lista) lista->push_back(unidad);
-      if (auto* u = dynamic_cast<UnidadesTerminales*>(
-              bdUnidadesTerminales::DameInstancia(catalogos::kPrograma)->BuscaPorNombre(unidad)))
-        u->PonZona(zona);
-      zonas.insert(zona);
-    }
+    for (const std::string& z : GuardaUnidades(*sis)) zonas.insert(z);
     sis->BorraZonas();
     for (const std::string& z : zonas) sis->AnadeZona(z);
   };
@@ -261,7 +278,7 @@ void TFormVentanaSistemas::CreaSistema() {
   };
   auto equipos = [&] {
     sis->BorraEquipos();
-    for (int i = 0; i < ListaCalderas->count(); ++i) sis->AnadeEquipo(s(ListaCalderas->item(i)->text()));
+    for (const std::string& g : Generadores()) sis->AnadeEquipo(g);
   };
   const std::string seccion = tipo->seccion;
   if (seccion == "SIS_ACS") {
@@ -327,7 +344,8 @@ bool TFormVentanaSistemas::CompruebaPanelSistema() {
     mensajes::muestra("El sistema debe tener al menos una demanda de ACS", "");
     return false;
   }
-  if (es({"SIS_ACS", "SIS_MIXTO", "SIS_CAL_MULTIZONA_AGUA"}) && ListaCalderas->count() == 0) {
+  // The generator chosen in the panel's own equipment list counts as one.
+  if (es({"SIS_ACS", "SIS_MIXTO", "SIS_CAL_MULTIZONA_AGUA"}) && Generadores().empty()) {
     mensajes::muestra("El sistema debe tener al menos un equipo", "");
     return false;
   }
@@ -367,6 +385,9 @@ void TFormVentanaSistemas::LlenaZonasYTerminales(const std::string& etiqueta) {
   bdUnidadesTerminales::DameInstancia(catalogos::kPrograma)->LlenaListaSi(etiqueta, unidades);
   for (const std::string& u : unidades)
     if (!usos::UnidadTerminalUsadaPorSistema(u)) Terminales->addItem(q(u));
+  // Those another system uses stay on offer after them: pairing one pairs a copy.
+  for (const std::string& u : unidades)
+    if (usos::UnidadTerminalUsadaPorSistema(u)) Terminales->addItem(q(u));
   Edificio* edificio = Edificio::DameInstanciaExistente();
   if (!edificio) return;
   // The building lists them floor by floor.
@@ -387,9 +408,52 @@ void TFormVentanaSistemas::CambiaPestana(const std::string& titulo) {
     if (titulo != p.titulo) continue;
     for (const char* panel : {"PanelSISMultizona", "PanelDemandas", "PanelCalderas"})
       if (QFrame* f = DamePanel(panel)) f->setVisible(std::string(panel) == p.delante);
-    if (QFrame* f = DamePanel(p.delante)) f->raise();
+    QFrame* delante = DamePanel(p.delante);
+    if (!delante) return;
+    // The list takes the body of its page, which holds nothing else, so that it covers
+    // neither another list nor the footer's "Aceptar".
+    for (const PanelPropiedades::ListaDeControles& c : panel_->Controles()) {
+      auto* paginas = qobject_cast<QTabWidget*>(c.control);
+      if (!paginas || c.clase != "TPageControl") continue;
+      QRect cuerpo = paginas->geometry().adjusted(2, paginas->tabBar()->sizeHint().height() + 2, -2, -2);
+      if (QWidget* pagina = paginas->currentWidget(); pagina && pagina->height() > 0)
+        cuerpo = QRect(pagina->mapTo(this, QPoint(0, 0)), pagina->size());
+      delante->setGeometry(cuerpo);
+      break;
+    }
+    delante->raise();
     return;
   }
+}
+
+void TFormVentanaSistemas::SiguePagina() {
+  for (const PanelPropiedades::ListaDeControles& c : panel_->Controles())
+    if (auto* paginas = qobject_cast<QTabWidget*>(c.control); paginas && c.clase == "TPageControl") {
+      CambiaPestana(s(paginas->tabText(paginas->currentIndex())));
+      return;
+    }
+  for (const char* panel : {"PanelSISMultizona", "PanelDemandas", "PanelCalderas"})
+    if (QFrame* f = DamePanel(panel)) f->hide();
+}
+
+std::string TFormVentanaSistemas::EquipoElegido() const {
+  const TipoSistema* tipo = PorSeccion(panel_->Seccion());
+  if (!tipo || !tipo->generadores) return {};
+  const auto& controles = panel_->Controles();
+  for (size_t i = 0; i < controles.size(); ++i)
+    if (controles[i].clase == "TComboBox" && panel_->Claves()[i] == tipo->claveEquipo)
+      return TextoControl(controles[i].clase, controles[i].control);
+  return {};
+}
+
+std::vector<std::string> TFormVentanaSistemas::Generadores() const {
+  std::vector<std::string> generadores;
+  if (std::string elegido = EquipoElegido(); !elegido.empty()) generadores.push_back(elegido);
+  for (int i = 0; i < ListaCalderas->count(); ++i) {
+    const std::string n = s(ListaCalderas->item(i)->text());
+    if (std::find(generadores.begin(), generadores.end(), n) == generadores.end()) generadores.push_back(n);
+  }
+  return generadores;
 }
 
 void TFormVentanaSistemas::MuestraSistemaProyecto(const std::string& nombre) {
@@ -412,20 +476,22 @@ void TFormVentanaSistemas::MuestraSistemaProyecto(const std::string& nombre) {
       UnidadesTerminales* unidad = SistemaBase::UnidadDelProyecto(s(u));
       new QTreeWidgetItem(ListaTerminales, QStringList{u, q(unidad ? unidad->DameZona() : "Sin definir")});
     }
-    Terminales->addItem(u);
+    if (Terminales->findText(u, Qt::MatchExactly) < 0) Terminales->addItem(u);
   }
   if (tipo->demandas)
     for (int i = 0; i < sis->DameObjetoAsociado(); ++i) {
       AnadeOrdenado(ListaDemandas, q(sis->DameNombreAsociado(i)));
       Demandas->addItem(q(sis->DameNombreAsociado(i)));
     }
-  if (tipo->generadores)
+  if (tipo->generadores) {
+    // The one the panel's equipment list shows is not listed again.
+    const std::string elegido = EquipoElegido();
     for (int i = 0; i < sis->DameNumeroEquipos(); ++i) {
+      if (sis->DameEquipo(i) == elegido) continue;
       AnadeOrdenado(ListaCalderas, q(sis->DameEquipo(i)));
       Calderas->addItem(q(sis->DameEquipo(i)));
     }
-  MuestraPanel("PanelSistemaPie");
-  if (!tipo->unidades) {
-    if (QFrame* f = DamePanel("PanelSISMultizona")) f->hide();
   }
+  MuestraPanel("PanelSistemaPie");
+  SiguePagina();
 }

@@ -232,20 +232,20 @@ TEST_F(ArchivoProyectoTest, NuevoProyectoTraeDelCatalogoLoQueNombranLosValoresPo
   arranca(0, 0, true);
   p->NuevoProyecto();
   EXPECT_TRUE(sumidero_->mensajes.empty()) << sumidero_->mensajes.at(0).texto;
-  for (const char* c : {"F02 Fachada SATE sobre ladrillo", "S01 Forjado entre plantas",
-                        "C01 Cubierta plana transitable invertida", "T03 Muro de sotano de hormigon",
-                        "P03 Medianera de ladrillo con aislante", "P01 Tabique de ladrillo hueco doble",
-                        "S02 Forjado sobre espacio exterior", "T02 Solera aislada"})
+  for (const char* c : {"F02 Fachada SATE y ladrillo", "S01 Forjado entre plantas",
+                        "C01 Cubierta plana invertida", "T03 Muro de sotano de hormigon",
+                        "P03 Medianera con aislante", "P01 Tabique ladrillo hueco",
+                        "S02 Forjado sobre exterior", "T02 Solera aislada"})
     EXPECT_NE(p->gestorBD->DameCerramientos()->BuscaPorNombre(c), nullptr) << c;
   // Whole, with their layers, as a project file writes them.
   ListaCadenas capas;
-  p->gestorBD->DameCerramientos()->BuscaPorNombre("F02 Fachada SATE sobre ladrillo")->DameLista("Materiales", capas);
+  p->gestorBD->DameCerramientos()->BuscaPorNombre("F02 Fachada SATE y ladrillo")->DameLista("Materiales", capas);
   EXPECT_EQ(capas.size(), 4u);
   std::ostringstream escrito;
   p->gestorBD->EscribeBDL(escrito);
-  EXPECT_NE(escrito.str().find("\"F02 Fachada SATE sobre ladrillo\" = LAYERS"), std::string::npos) << escrito.str();
+  EXPECT_NE(escrito.str().find("\"F02 Fachada SATE y ladrillo\" = LAYERS"), std::string::npos) << escrito.str();
   EXPECT_NE(p->gestorBD->DameHuecos()->BuscaPorNombre("Bajo emisivo argon con marco PVC"), nullptr);
-  EXPECT_NE(p->gestorBD->DameAcristalamientos()->BuscaPorNombre("Doble bajo emisivo 4-16-4 argon"), nullptr);
+  EXPECT_NE(p->gestorBD->DameAcristalamientos()->BuscaPorNombre("Doble bajo emisivo 4-16-4 Ar"), nullptr);
   EXPECT_NE(p->gestorBD->DameMarcos()->BuscaPorNombre("PVC tres camaras"), nullptr);
   EXPECT_FALSE(cambios()->DameIndicador("Cambios"));
 
@@ -424,11 +424,11 @@ TEST_F(ArchivoProyectoTest, LosDatosQueFaltanOSonImposiblesSeRechazanAlAbrir) {
   ASSERT_EQ(sumidero_->mensajes.size(), 1u);
   const std::string& m = sumidero_->mensajes[0].texto;
   EXPECT_EQ(m.rfind("El proyecto " + ruta + " no se puede calcular", 0), 0u) << m;
-  EXPECT_NE(m.find(ruta + ", l\xC3\xADnea 248, objeto \"F02 Fachada SATE sobre ladrillo\": MATERIAL = "
+  EXPECT_NE(m.find(ruta + ", l\xC3\xADnea 248, objeto \"F02 Fachada SATE y ladrillo\": MATERIAL = "
                    "\"Mortero de cementX\": no hay ning\xC3\xBAn material (MATERIAL) con ese nombre ni en el "
                    "proyecto ni en el cat\xC3\xA1logo de la instalaci\xC3\xB3n.\n"),
             std::string::npos) << m;
-  EXPECT_NE(m.find(ruta + ", l\xC3\xADnea 249, objeto \"F02 Fachada SATE sobre ladrillo\": THICKNESS: el espesor "
+  EXPECT_NE(m.find(ruta + ", l\xC3\xADnea 249, objeto \"F02 Fachada SATE y ladrillo\": THICKNESS: el espesor "
                    "-0.04 de la capa 2 (Poliestireno expandido EPS) debe ser mayor que 0 m.\n"),
             std::string::npos) << m;
   EXPECT_FALSE(fs::exists(dir_ + "datos/NewBDL.inp"));
@@ -457,6 +457,73 @@ TEST_F(ArchivoProyectoTest, LosDatosQueFaltanOSonImposiblesSeRechazanAlAbrir) {
             errores.end())
       << ::testing::PrintToString(errores);
   EXPECT_TRUE(fs::exists(dir_ + "datos/NewBDL.inp"));
+}
+
+// In the certification edition the project's systems file is checked with the project:
+// a system naming an equipment the file lacks refuses the open before the engine's input
+// or the simulator's is written.
+TEST_F(ArchivoProyectoTest, LosSistemasQueNombranLoQueNoHaySeRechazanAlAbrir) {
+  arranca(4);
+  const std::string ruta = dir_ + "obra/vivienda.cte";
+  escribe(ruta, lee(kEjemplo));
+  std::string sistemas = lee(std::string(SUITE_EXAMPLES_DIR) + "/vivienda/vivienda.xml");
+  const std::string de = "<Equipo>Bomba de calor multisplit</Equipo>";
+  const size_t i = sistemas.find(de);
+  ASSERT_NE(i, std::string::npos);
+  sistemas.replace(i, de.size(), "<Equipo>Bomba multisplit</Equipo>");
+  escribe(dir_ + "obra/vivienda.xml", sistemas);
+  p->CargaProyecto(ruta);
+
+  ASSERT_EQ(sumidero_->mensajes.size(), 1u);
+  const std::string& m = sumidero_->mensajes[0].texto;
+  EXPECT_NE(m.find(dir_ + "obra/vivienda.xml, l\xC3\xADnea 169, SIS_MULTIZONA_ED \"Refrigeracion multisplit\": Equipo = "
+                   "\"Bomba multisplit\": no hay ning\xC3\xBAn equipo con ese nombre en el fichero de sistemas.\n"),
+            std::string::npos)
+      << m;
+  EXPECT_FALSE(fs::exists(dir_ + "datos/NewBDL.inp"));
+  EXPECT_FALSE(fs::exists(dir_ + "datos/vivienda_DS.XML"));
+  EXPECT_EQ(Edificio::DameInstanciaExistente()->NumeroHijos(), 0);
+  EXPECT_EQ(p->rutaProyecto, "Defecto");
+}
+
+// In the demand and peak-load edition the project carries its own operating conditions:
+// the schedules and internal-gain descriptions each names must be there. The example as
+// it is opens; with its condition naming neither, the open is refused naming both.
+TEST_F(ArchivoProyectoTest, LasCondicionesPropiasNombranHorariosYDescripcionesQueHay) {
+  arranca(1);
+  const std::string bien = dir_ + "obra/vivienda.cte";
+  escribe(bien, lee(kEjemplo));
+  p->CargaProyecto(bien);
+  EXPECT_EQ(p->rutaProyecto, bien);
+  EXPECT_EQ(sumidero_->mensajes.size(), 0u) << (sumidero_->mensajes.empty() ? "" : sumidero_->mensajes[0].texto);
+
+  std::string texto = lee(kEjemplo);
+  const std::string de = "    PEOPLE-SCHEDULE    = \"Residencial ocupacion\"\r\n";
+  const size_t i = texto.find(de);
+  ASSERT_NE(i, std::string::npos);
+  texto.replace(i, de.size(),
+                "    PEOPLE-SCHEDULE    = \"Horario que no hay\"\r\n    PEOPLE-DESCRIPTION = \"Descripcion que no hay\"\r\n");
+  const auto linea = [&](const std::string& trozo) {
+    return std::to_string(1 + std::count(texto.begin(), texto.begin() + long(texto.find(trozo)), '\n'));
+  };
+  const std::string ruta = dir_ + "obra/condicion.cte";
+  escribe(ruta, texto);
+  sumidero_->limpia();
+  p->CargaProyecto(ruta);
+  ASSERT_EQ(sumidero_->mensajes.size(), 1u);
+  const std::string& m = sumidero_->mensajes[0].texto;
+  EXPECT_NE(m.find(ruta + ", l\xC3\xADnea " + linea("\"Horario que no hay\"") +
+                   ", objeto \"Residencial\": PEOPLE-SCHEDULE = \"Horario que no hay\": no hay ning\xC3\xBAn horario "
+                   "anual (SCHEDULE) con ese nombre en el proyecto.\n"),
+            std::string::npos)
+      << m;
+  EXPECT_NE(m.find(ruta + ", l\xC3\xADnea " + linea("\"Descripcion que no hay\"") +
+                   ", objeto \"Residencial\": PEOPLE-DESCRIPTION = \"Descripcion que no hay\": no hay ninguna "
+                   "descripci\xC3\xB3n de ganancias internas (DESCRIPTION-CONDICTION) con ese nombre ni en el proyecto "
+                   "ni en el cat\xC3\xA1logo de la instalaci\xC3\xB3n.\n"),
+            std::string::npos)
+      << m;
+  EXPECT_EQ(p->rutaProyecto, "Defecto");
 }
 
 // Files that are not projects are refused by name with what is wrong; the open project

@@ -86,15 +86,15 @@ TEST_F(DescripcionMotorTest, ElMotorCalculaLaEntradaEscritaConCadaEspacio) {
   bdHorariosAnuales::DameInstancia(0)->LeeBDL(cof);
   bdCondicionOperacion::DameInstancia(0)->LeeBDL(cof);
 
-  const char* const kFachada = "F02 Fachada SATE sobre ladrillo";
+  const char* const kFachada = "F02 Fachada SATE y ladrillo";
   std::string texto = kModelo + espacio("E01") + espacio("E02");
   texto += muro("E01_MS", "EXTERIOR-WALL", kFachada, "SPACE-V1") + muro("E01_MO", "EXTERIOR-WALL", kFachada, "SPACE-V4") +
            muro("E01_MN", "EXTERIOR-WALL", kFachada, "SPACE-V3") +
-           muro("E01_MI", "INTERIOR-WALL", "P01 Tabique de ladrillo hueco doble", "SPACE-V2", " NEXT-TO = \"E02\"\n") +
+           muro("E01_MI", "INTERIOR-WALL", "P01 Tabique ladrillo hueco", "SPACE-V2", " NEXT-TO = \"E02\"\n") +
            muro("E02_MS", "EXTERIOR-WALL", kFachada, "SPACE-V1") + muro("E02_ME", "EXTERIOR-WALL", kFachada, "SPACE-V2") +
            muro("E02_MN", "EXTERIOR-WALL", kFachada, "SPACE-V3");
   for (const char* e : {"E01", "E02"}) {
-    texto += muro(std::string(e) + "_CU", "ROOF", "C01 Cubierta plana transitable invertida", "TOP");
+    texto += muro(std::string(e) + "_CU", "ROOF", "C01 Cubierta plana invertida", "TOP");
     texto += muro(std::string(e) + "_SO", "UNDERGROUND-WALL", "T02 Solera aislada", "BOTTOM", " Z-GROUND = 0\n");
   }
   const std::string fuenteRuta = dir_ + "modelo.inp";

@@ -231,6 +231,31 @@ TEST_F(ExportaPD2Test, UnErrorDeLaComprobacionDetieneLaExportacion) {
   EXPECT_TRUE(fs::exists(carpeta_ + "/Casa.INP"));
 }
 
+// The bundled examples, built from the catalogue, pass the outside program's check as
+// they are: every closure, glazing and material name it receives fits.
+TEST_F(ExportaPD2Test, LosEjemplosSeExportanComoSon) {
+  instala(0, 0, /*copiaLibreria=*/true);
+  for (const char* ejemplo : {"vivienda/vivienda.cte", "pareada/pareada.cte", "oficina/oficina.cte"}) {
+    SCOPED_TRACE(ejemplo);
+    p = std::make_unique<ProgramaPrincipal>(v);
+    ASSERT_TRUE(p->FormCreate());
+    const std::string ruta = dir_ + "obra/" + fs::path(ejemplo).filename().string();
+    fs::create_directories(dir_ + "obra");
+    fs::copy_file(std::string(SUITE_EXAMPLES_DIR) + "/" + ejemplo, ruta, fs::copy_options::overwrite_existing);
+    ASSERT_TRUE(p->AbrirProyecto(ruta)) << (sumidero_->mensajes.empty() ? "" : sumidero_->mensajes[0].texto);
+    v.listas.clear();
+    const std::string nombre = fs::path(ejemplo).stem().string();
+    exporta(nombre);
+    // Warnings may inform; nothing may stop the export.
+    for (const auto& lista : v.listas)
+      if (lista.cabecera.rfind("No se puede exportar", 0) == 0)
+        for (const std::string& l : lista.lineas) ADD_FAILURE() << l;
+    EXPECT_TRUE(fs::exists(carpeta_ + "/" + nombre + ".INP"));
+    p->LimpiaModelo();
+    p.reset();
+  }
+}
+
 TEST_F(ExportaPD2Test, UnDialogoCanceladoNoCreaNada) {
   arranca(0);
   v.elegidos.clear();

@@ -88,6 +88,18 @@ std::string pdfATexto(const fs::path& pdf) {
   return lee(txt);
 }
 
+// The images a PDF holds, as pdfimages lists them (one line each after its heading).
+int imagenesPDF(const fs::path& pdf) {
+  const fs::path lista = pdf.string() + ".imagenes";
+  const std::string orden = "pdfimages -list '" + pdf.string() + "' > '" + lista.string() + "'";
+  if (std::system(orden.c_str()) != 0) return -1;
+  std::istringstream texto(lee(lista));
+  int lineas = 0;
+  for (std::string l; std::getline(texto, l);)
+    if (!l.empty()) ++lineas;
+  return lineas - 2;
+}
+
 class CalculaProyecto : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
@@ -171,6 +183,10 @@ TEST_F(CalculaProyecto, ElEjemploCumpleConSusDemandasYSuInforme) {
   EXPECT_NE(s.salida.find("Informe: " + pdf.string() + "\n"), std::string::npos) << s.salida;
   const std::string texto = pdfATexto(pdf);
   ASSERT_FALSE(texto.empty()) << "no report text";
+  // The chart of the two buildings' demands, drawn by the program's results view as in
+  // the window's report.
+  EXPECT_GT(fs::file_size(tmp / "graficoEdi.jpg"), 0u);
+  EXPECT_EQ(imagenesPDF(pdf), 1) << "the report has no chart";
   // The project, its locality, the verdict, and the two buildings' demands as the
   // report gives them: the object's as a percentage of the reference's.
   char calefaccion[16], refrigeracion[16];
@@ -186,7 +202,7 @@ TEST_F(CalculaProyecto, ElEjemploCumpleConSusDemandasYSuInforme) {
                                   std::string(calefaccion) + " ", std::string(refrigeracion)})
     EXPECT_NE(texto.find(trozo), std::string::npos) << trozo << "\n" << texto.substr(0, 3000);
   // The openings' own rows, each label beside its value.
-  for (const char* fila : {"Acristalamiento +Doble bajo emisivo 4-16-4 argon", "Permeabilidad m\xC2\xB3/hm\xC2\xB2 a 100Pa +9\\.00"})
+  for (const char* fila : {"Acristalamiento +Doble bajo emisivo 4-16-4 Ar", "Permeabilidad m\xC2\xB3/hm\xC2\xB2 a 100Pa +9\\.00"})
     EXPECT_TRUE(std::regex_search(texto, std::regex(fila))) << fila;
   // The bridge table: the project names none, so each kind has the library values of its
   // default bridge for the climate zone D3 (data/librerias/Defectos.inp, Puentes.inp).
@@ -407,13 +423,13 @@ TEST_F(CalculaProyecto, LoQueFaltaOEsImposibleSeRechazaSinEscribirNada) {
   const std::string nadaEn = " con ese nombre ni en el proyecto ni en el cat\xC3\xA1logo de la instalaci\xC3\xB3n.";
   const Caso casos[] = {
       {"material", "MATERIAL     = (\"Mortero de cemento\",", "MATERIAL     = (\"Mortero de cementX\",",
-       "248, objeto \"F02 Fachada SATE sobre ladrillo\"",
+       "248, objeto \"F02 Fachada SATE y ladrillo\"",
        "MATERIAL = \"Mortero de cementX\": no hay ning\xC3\xBAn material (MATERIAL)" + nadaEn},
-      {"cerramiento", "CONSTRUCTION  = \"F02 Fachada SATE sobre ladrillo\"", "CONSTRUCTION  = \"F02 Fachada\"",
+      {"cerramiento", "CONSTRUCTION  = \"F02 Fachada SATE y ladrillo\"", "CONSTRUCTION  = \"F02 Fachada\"",
        "422, objeto \"P01_E01_MS\"",
        "CONSTRUCTION = \"F02 Fachada\": no hay ninguna composici\xC3\xB3n de cerramiento (LAYERS) con ese nombre en el "
        "proyecto."},
-      {"vidrio", "GLASS-TYPE          = \"Doble bajo emisivo 4-16-4 argon\"", "GLASS-TYPE          = \"Doble\"",
+      {"vidrio", "GLASS-TYPE          = \"Doble bajo emisivo 4-16-4 Ar\"", "GLASS-TYPE          = \"Doble\"",
        "330, objeto \"Bajo emisivo argon con marco PVC\"",
        "GLASS-TYPE = \"Doble\": no hay ning\xC3\xBAn vidrio (GLASS-TYPE)" + nadaEn},
       {"marco", "NAME-FRAME        = \"PVC tres camaras\"", "NAME-FRAME        = \"PVC\"",
@@ -422,15 +438,15 @@ TEST_F(CalculaProyecto, LoQueFaltaOEsImposibleSeRechazaSinEscribirNada) {
       {"hueco", "GAP            = \"Bajo emisivo argon con marco PVC\"", "GAP            = \"Bajo emisivo\"",
        "435, objeto \"P01_E01_VS\"", "GAP = \"Bajo emisivo\": no hay ning\xC3\xBAn hueco (GAP) con ese nombre en el proyecto."},
       {"espesor", "THICKNESS = ( 0.010000, 0.080000", "THICKNESS = ( 0.010000, -0.040000",
-       "249, objeto \"F02 Fachada SATE sobre ladrillo\"",
+       "249, objeto \"F02 Fachada SATE y ladrillo\"",
        "THICKNESS: el espesor -0.04 de la capa 2 (Poliestireno expandido EPS) debe ser mayor que 0 m."},
       {"espesores", "THICKNESS = ( 0.010000, 0.080000, 0.240000,          0.015)",
-       "THICKNESS = ( 0.010000, 0.080000, 0.240000)", "249, objeto \"F02 Fachada SATE sobre ladrillo\"",
+       "THICKNESS = ( 0.010000, 0.080000, 0.240000)", "249, objeto \"F02 Fachada SATE y ladrillo\"",
        "THICKNESS da 3 espesores y MATERIAL 4 materiales: cada capa lleva un espesor."},
       {"conductividad", "$           MATERIALES\r\n", "$           MATERIALES\r\n" + material,
        "243, objeto \"Mortero de cemento\"", "CONDUCTIVITY = 0: la conductividad debe ser mayor que 0 W/mK."},
       {"factor-solar", "SHADING-COEF      =         0.7294", "SHADING-COEF      =         1.7294",
-       "314, objeto \"Doble bajo emisivo 4-16-4 argon\"", "SHADING-COEF = 1.7294: el coeficiente de sombra va de 0 a 1."},
+       "314, objeto \"Doble bajo emisivo 4-16-4 Ar\"", "SHADING-COEF = 1.7294: el coeficiente de sombra va de 0 a 1."},
       {"fraccion-marco", "PORCENTAGE        = 25.000000", "PORCENTAGE        = 125.000000",
        "333, objeto \"Bajo emisivo argon con marco PVC\"",
        "PORCENTAGE = 125: la fracci\xC3\xB3n de marco va de 0 a 100 %."},

@@ -53,6 +53,7 @@
 #include "systems/factors/TablasTip1.h"
 #include "systems/factors/TablasTip2.h"
 #include "systems/factors/TablasTip3.h"
+#include "systems/ui/PanelPropiedades.h"
 #include "systems/ui/TFormVentanaSistemas.h"
 
 namespace {
@@ -405,11 +406,12 @@ TEST_F(ElementosSistemas, HotWaterSystemShowsItsDemandsAndGenerators) {
   w->ActualizaArbolProyecto();
   clicaProyecto(nodo(w->raizSistemas, "ACS1"));
   EXPECT_EQ(w->sistemaActual, "ACS1");
-  const QStringList v = visibles();
-  EXPECT_TRUE(v.contains("PanelSistemaPie"));
-  EXPECT_TRUE(v.contains("PanelDemandas"));
-  EXPECT_TRUE(v.contains("PanelCalderas"));
-  EXPECT_FALSE(v.contains("PanelSISMultizona"));
+  // The lists wait on their pages.
+  EXPECT_EQ(visibles(), QStringList{"PanelSistemaPie"});
+  auto* paginas = qobject_cast<QTabWidget*>(w->Panel().Controles()[0].control);
+  ASSERT_NE(paginas, nullptr);
+  paginas->setCurrentIndex(1);
+  EXPECT_EQ(visibles(), (QStringList{"PanelSistemaPie", "PanelDemandas"}));
   ASSERT_EQ(w->ListaCalderas->count(), 1);
   EXPECT_EQ(w->ListaCalderas->item(0)->text(), "CalPro");
   EXPECT_EQ(items(w->Calderas).last(), "CalPro");

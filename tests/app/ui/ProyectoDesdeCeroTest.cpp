@@ -14,6 +14,7 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QOpenGLWidget>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -32,6 +33,7 @@
 #include "EntornoPrograma.h"
 #include "app/ProgramaPrincipal.h"
 #include "app/ui/ProgramaEscritorio.h"
+#include "app/ui/TforVentanaCopiar.h"
 #include "app/ui/TforVentanaPrincipal.h"
 #include "core/Cambios.h"
 #include "editors/ui/TforVentanaPoligono.h"
@@ -68,6 +70,12 @@ class ProyectoDesdeCero : public EntornoPrograma {
     QApplication::sendEvent(w, &mueve);
     QTest::mouseRelease(w, Qt::LeftButton, {}, b);
   }
+  // A file dialog given that file's path, as typed into its name field.
+  static void daNombre(QFileDialog* d, const std::string& ruta) {
+    d->findChild<QLineEdit*>("fileNameEdit")->setText(QString::fromStdString(ruta));
+    if (auto* lista = d->findChild<QListView*>("listView")) lista->selectionModel()->clear();
+    QTest::keyClick(d->findChild<QLineEdit*>("fileNameEdit"), Qt::Key_Return);
+  }
   // The entry of that caption of the popup menu open now, chosen with the pointer.
   static bool eligeEnMenu(const QString& titulo) {
     QTest::qWaitFor([] { return qobject_cast<QMenu*>(QApplication::activePopupWidget()) != nullptr; }, 3000);
@@ -101,14 +109,37 @@ TEST_F(ProyectoDesdeCero, DeNuevoAUnProyectoGuardadoQueCalculaConSuParticionInte
   // Every modal window is answered as the consultant would: the new-floor dialog accepted,
   // the save dialog given the file's name; any other is recorded and closed.
   std::vector<std::string> otras;
+  // What the exterior-wall dialog's preview shows on screen, opened and after "+": pixels
+  // of its white background and of anything drawn but black.
+  std::vector<std::pair<int, int>> vistaPrevia;
+  bool respondiendo = false;
   QTimer responde;
   QObject::connect(&responde, &QTimer::timeout, [&] {
     QWidget* m = QApplication::activeModalWidget();
-    if (!m) return;
+    if (!m || respondiendo) return;
+    if (m->objectName() == "forVentanaParedExterior") {
+      respondiendo = true;
+      auto* panel = m->findChild<QWidget*>("VentanaRep");
+      for (const char* boton : {"", "Button2"}) {
+        if (*boton) QTest::mouseClick(m->findChild<QPushButton*>(boton), Qt::LeftButton);
+        QTest::qWait(100);
+        auto* gl = panel ? panel->findChild<QOpenGLWidget*>() : nullptr;
+        const QImage imagen = gl ? gl->grabFramebuffer() : QImage();
+        int blancos = 0, dibujados = 0;
+        for (int y = 0; y < imagen.height(); ++y)
+          for (int x = 0; x < imagen.width(); ++x) {
+            const QRgb p = imagen.pixel(x, y) & 0xffffff;
+            blancos += p == 0xffffff;
+            dibujados += p != 0xffffff && p != 0;
+          }
+        vistaPrevia.emplace_back(blancos, dibujados);
+      }
+      QTest::mouseClick(m->findChild<QPushButton*>("btnCancelar"), Qt::LeftButton);
+      respondiendo = false;
+      return;
+    }
     if (auto* d = qobject_cast<QFileDialog*>(m)) {
-      d->findChild<QLineEdit*>("fileNameEdit")->setText(QString::fromStdString(ruta));
-      if (auto* lista = d->findChild<QListView*>("listView")) lista->selectionModel()->clear();
-      QTest::keyClick(d->findChild<QLineEdit*>("fileNameEdit"), Qt::Key_Return);
+      daNombre(d, ruta);
       return;
     }
     if (m->objectName() == "forVentanaPlanta") {
@@ -124,7 +155,7 @@ TEST_F(ProyectoDesdeCero, DeNuevoAUnProyectoGuardadoQueCalculaConSuParticionInte
   QTest::mouseClick(v.Boton("btnNuevo"), Qt::LeftButton);
   QApplication::processEvents();
   // The new project's library holds the defaults' constructions and opening.
-  ASSERT_NE(v.Programa().gestorBD->DameCerramientos()->BuscaPorNombre("F02 Fachada SATE sobre ladrillo"), nullptr);
+  ASSERT_NE(v.Programa().gestorBD->DameCerramientos()->BuscaPorNombre("F02 Fachada SATE y ladrillo"), nullptr);
   ASSERT_NE(v.Programa().gestorBD->DameHuecos()->BuscaPorNombre("Bajo emisivo argon con marco PVC"), nullptr);
   auto* localidad = v.findChild<QComboBox*>("CBLocalidad");
   ASSERT_NE(localidad, nullptr);
@@ -212,6 +243,18 @@ TEST_F(ProyectoDesdeCero, DeNuevoAUnProyectoGuardadoQueCalculaConSuParticionInte
     EXPECT_GE(amarillos, 1);
   }
 
+  // "Contorno" > "Exterior" on the second space's east side opens the exterior wall's
+  // dialog, whose preview shows the wall on white, also after "+" (without a display's GL,
+  // offscreen, there is no picture to look at).
+  clic(editor->Imagen, px(*editor, 10, 2.5), Qt::RightButton);
+  ASSERT_TRUE(eligeEnMenu("Contorno") && eligeEnMenu("Exterior"));
+  ASSERT_EQ(vistaPrevia.size(), 2u) << "the exterior wall's dialog";
+  if (QGuiApplication::platformName() != "offscreen")
+    for (auto [blancos, dibujados] : vistaPrevia) {
+      EXPECT_GT(blancos, 617 * 203 / 4);
+      EXPECT_GT(dibujados, 617 * 203 / 50);
+    }
+
   // The shared side made a party wall of the second space from its side's menu, then the
   // partition between the two again ("Contorno" > "Otro Espacio"): one wall, naming the
   // first space.
@@ -251,7 +294,7 @@ TEST_F(ProyectoDesdeCero, DeNuevoAUnProyectoGuardadoQueCalculaConSuParticionInte
   const std::string guardado = leeTodo(ruta);
   EXPECT_NE(guardado.find("= INTERIOR-WALL"), std::string::npos);
   EXPECT_NE(guardado.find("= WINDOW"), std::string::npos);
-  EXPECT_NE(guardado.find("\"F02 Fachada SATE sobre ladrillo\" = LAYERS"), std::string::npos) << guardado;
+  EXPECT_NE(guardado.find("\"F02 Fachada SATE y ladrillo\" = LAYERS"), std::string::npos) << guardado;
 
   // "Calcular". The two ground floors are one slab of 10 x 5 m: 50 m2 with 30 m exposed
   // (the shared 5 m side is no edge of the slab), so B' = 50 / (30 / 2) = 3.33 m. T02's
@@ -301,6 +344,90 @@ TEST_F(ProyectoDesdeCero, DeNuevoAUnProyectoGuardadoQueCalculaConSuParticionInte
 #else
   ADD_FAILURE() << "the headless program is not built";
 #endif
+  std::string todas;
+  for (const std::string& o : otras) todas += "\n  " + o;
+  EXPECT_TRUE(otras.empty()) << todas;
+}
+
+// The example saved, then only what changes nothing of it: the library manager opened
+// and closed, "Calcular", both reports, "GD". "Nuevo" then closes it without asking.
+TEST_F(ProyectoDesdeCero, TrasGuardarLoQueNoEditaNoHaceQueNuevoPregunte) {
+  instalaEntregada(0, {{ZEMBRA_EXE, "Zembra"}, {FALMET_EXE, "Falmet"}});
+  // The manager a user opens and leaves without a change.
+  {
+    std::ofstream gestor(dir_ + "Kalp", std::ios::binary);
+    gestor << "#!/bin/sh\nexit 0\n";
+  }
+  fs::permissions(dir_ + "Kalp", fs::perms::owner_all, fs::perm_options::add);
+  fs::create_directories(dir_ + "informes");
+  fs::create_directories(dir_ + "copia");
+  ProgramaEscritorio programa(false);
+  TforVentanaPrincipal& v = programa.Ventana();
+  ASSERT_TRUE(v.FormCreate());
+  v.show();
+  QApplication::processEvents();
+  const std::string ruta = copiaEjemplo();
+  v.Programa().CargaProyecto(ruta);
+  ASSERT_EQ(v.Programa().rutaProyecto, ruta);
+
+  // The report's file dialog gets a name in the reports folder; "GD" copies to "copia".
+  int informes = 0;
+  std::vector<std::string> otras;
+  QTimer responde;
+  QObject::connect(&responde, &QTimer::timeout, [&] {
+    QWidget* m = QApplication::activeModalWidget();
+    if (!m) return;
+    if (auto* d = qobject_cast<QFileDialog*>(m)) {
+      daNombre(d, dir_ + "informes/informe" + std::to_string(++informes) + ".pdf");
+      return;
+    }
+    if (auto* copia = dynamic_cast<TforVentanaCopiar*>(m)) {
+      copia->PonCarpeta(dir_ + "copia");
+      QTest::mouseClick(copia->findChild<QPushButton*>("btnEmpezar"), Qt::LeftButton);
+      return;
+    }
+    otras.push_back(m->objectName().toStdString() + " \"" + m->windowTitle().toStdString() + "\"");
+    m->close();
+  });
+  responde.start(20);
+  auto pulsa = [&v](const char* boton) {
+    QToolButton* b = v.Boton(boton);
+    ASSERT_TRUE(b && b->isVisible() && b->isEnabled()) << boton;
+    QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(8, 8));
+    QApplication::processEvents();
+  };
+  // An entry of the report button's menu, chosen with the pointer while it is open.
+  auto informe = [&](const QString& titulo) {
+    QToolButton* pdf = v.Boton("btnPDF");
+    ASSERT_TRUE(pdf && pdf->isEnabled());
+    bool elegido = false;
+    QTimer::singleShot(0, [&] { elegido = eligeEnMenu(titulo); });
+    QTest::mouseClick(pdf, Qt::LeftButton, {}, QPoint(pdf->width() - 4, pdf->height() / 2));
+    QApplication::processEvents();
+    ASSERT_TRUE(elegido) << titulo.toStdString();
+  };
+
+  pulsa("btnGuardar");
+  Cambios* cambios = Cambios::DameInstancia();
+  ASSERT_FALSE(cambios->DameSinGuardar());
+  sumidero_->limpia();
+  pulsa("btnBaseDatos");
+  pulsa("btnCalcular");
+  ASSERT_TRUE(cambios->DameIndicador("Calculado"));
+  informe("Informe resumido");
+  informe("Informe detallado");
+  EXPECT_EQ(informes, 2);
+  pulsa("btnGrabarDiscos");
+  EXPECT_FALSE(fs::is_empty(dir_ + "copia")) << "GD copied nothing";
+  EXPECT_FALSE(cambios->DameIndicador("Cambios"));
+  EXPECT_FALSE(cambios->DameSinGuardar());
+  const size_t dichosAntes = sumidero_->mensajes.size();
+  pulsa("btnNuevo");
+  responde.stop();
+  std::string dichos;
+  for (size_t i = dichosAntes; i < sumidero_->mensajes.size(); ++i) dichos += "\n  " + sumidero_->mensajes[i].texto;
+  EXPECT_EQ(cuenta("Va a cerrar el proyecto actual"), 0) << dichos;
+  EXPECT_TRUE(v.Programa().rutaProyecto.empty() || v.Programa().rutaProyecto != ruta) << "\"Nuevo\" kept the project";
   std::string todas;
   for (const std::string& o : otras) todas += "\n  " + o;
   EXPECT_TRUE(otras.empty()) << todas;

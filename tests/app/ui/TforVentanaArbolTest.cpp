@@ -26,6 +26,8 @@
 #include "model/Ventana.h"
 #include "model/bdBuildingShades.h"
 #include "model/bdSombras.h"
+#include "model/Poligono.h"
+#include "model/bdPoligonos.h"
 #include "model/poligono.h"
 
 namespace {
@@ -351,6 +353,42 @@ TEST_F(TforVentanaArbolTest, MenuDeUnElementoPorTipoYEdicion) {
     TearDown();
     SetUp();
   }
+}
+
+// An exterior wall on a side another space of the floor shares may become their
+// partition; one on a side of its own may not.
+TEST_F(TforVentanaArbolTest, MuroEntreDosEspaciosOfreceLaParticion) {
+  instala(4, 0);
+  modelo();
+  auto poligono = [](const std::string& nombre, std::vector<std::pair<float, float>> v) {
+    auto* p = new Poligono(nombre);
+    p->PonPropiedad("nVertices", static_cast<int>(v.size()));
+    for (size_t i = 0; i < v.size(); ++i) {
+      p->PonVertices("X", static_cast<int>(i), v[i].first);
+      p->PonVertices("Y", static_cast<int>(i), v[i].second);
+    }
+    bdPoligonos::DameInstancia()->AnadeHijo(p);
+  };
+  poligono("PE1", {{0, 0}, {5, 0}, {5, 5}, {0, 5}});
+  poligono("PE2", {{5, 0}, {10, 0}, {10, 5}, {5, 5}});
+  e1->PonPropiedad("Poligono", std::string("PE1"));
+  Edificio::DameInstancia("Edificio")->BuscaPorNombre("E2")->PonPropiedad("Poligono", std::string("PE2"));
+  TforVentanaArbol v(&vista);
+  v.RellenaArbol();
+  const Textos propio{"Cubierta", "Cerramiento en Contacto con el Terreno", "Medianera"};
+  Textos compartido{"Cerramiento Interior"};
+  compartido.insert(compartido.end(), propio.begin(), propio.end());
+  for (auto [origen, esperado] : {std::pair{"ESPCO-V1", propio}, std::pair{"ESPCO-V2", compartido}}) {
+    m1->PonPropiedad("Origen", std::string(origen));
+    selecciona(v, {"Edificio/P1/E1/M1"});
+    v.PopupMenu2Popup();
+    QMenu* elemento = v.PopupMenu2->actions().first()->menu();
+    ASSERT_NE(elemento, nullptr);
+    EXPECT_EQ(titulos(submenu(elemento, "Cambiar a...")), esperado) << origen;
+  }
+  accion(submenu(v.PopupMenu2->actions().first()->menu(), "Cambiar a..."), "Cerramiento Interior")->trigger();
+  EXPECT_EQ(vista.llamadas.back(), "CambiarAMuroInt M1");
+  bdPoligonos::DameInstancia()->Vacia();
 }
 
 TEST_F(TforVentanaArbolTest, MenuDeUnEspacioYEdicionDeSoloEspacios) {

@@ -14,11 +14,13 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QPushButton>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
 #include <QToolButton>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
+#include <set>
 
 #include "EntornoPrograma.h"
 #include "app/ProgramaPrincipal.h"
@@ -226,9 +228,9 @@ TEST_F(VentanaSistemasPrograma, PairAndListEditorsOfTheSystemPanels) {
   EXPECT_EQ(w->Zonas->currentIndex(), -1);
   EXPECT_TRUE(sumidero_->mensajes.empty());
 
-  // The same unit again, even with another zone: refused.
+  // The same unit for the same zone again: refused.
   w->Terminales->setCurrentIndex(0);
-  w->Zonas->setCurrentIndex(1);
+  w->Zonas->setCurrentIndex(0);
   agregar->click();
   ASSERT_EQ(sumidero_->mensajes.size(), 1u);
   EXPECT_EQ(sumidero_->mensajes[0].texto, "Ya existe ese terminal");
@@ -252,6 +254,16 @@ TEST_F(VentanaSistemasPrograma, PairAndListEditorsOfTheSystemPanels) {
   hijo<QPushButton>(w, "Button5")->click();
   EXPECT_EQ(w->ListaTerminales->topLevelItemCount(), 0);
   EXPECT_EQ(w->Terminales->currentIndex(), -1);
+  // The same unit for another zone: a pair of its own, its unit to be a copy.
+  for (int zona : {0, 1}) {
+    w->Terminales->setCurrentIndex(0);
+    w->Zonas->setCurrentIndex(zona);
+    agregar->click();
+  }
+  ASSERT_EQ(w->ListaTerminales->topLevelItemCount(), 2);
+  EXPECT_FALSE(w->ListaTerminales->topLevelItem(0)->data(0, V::kRolCopia).toBool());
+  EXPECT_TRUE(w->ListaTerminales->topLevelItem(1)->data(0, V::kRolCopia).toBool());
+  w->ListaTerminales->clear();
 
   // Demands (and generators, by the same rules): a repeated or empty choice changes
   // nothing, not even the selection.
@@ -527,10 +539,11 @@ TEST_F(EditorSistemas, ANewDuctedSystemIsCheckedCreatedAndReadBackUnchanged) {
   EXPECT_TRUE(w->nuevoElemento);
   EXPECT_EQ(w->Controlador()->DameSeccion(), "SIS_MULTIZONA_CD");
   EXPECT_TRUE(w->DamePanel("PanelSistemaPie")->isVisible());
-  EXPECT_TRUE(w->DamePanel("PanelSISMultizona")->isVisible());
+  // The pairs have their page: the basic one shows no list.
+  EXPECT_FALSE(w->DamePanel("PanelSISMultizona")->isVisible());
   EXPECT_FALSE(w->DamePanel("PanelDemandas")->isVisible());
-  // Only the free air-supply units; the conditioned spaces floor by floor.
-  EXPECT_EQ(items(w->Terminales), (QStringList{"Imp1", "Imp2"}));
+  // The free air-supply units, then the one in use; the conditioned spaces floor by floor.
+  EXPECT_EQ(items(w->Terminales), (QStringList{"Imp1", "Imp2", "ImpUsada"}));
   EXPECT_EQ(items(w->Zonas), (QStringList{"Salon", "Bano", "Dormitorio"}));
   EXPECT_EQ(w->ListaTerminales->headerItem()->text(0), "Terminales");
 
@@ -551,7 +564,7 @@ TEST_F(EditorSistemas, ANewDuctedSystemIsCheckedCreatedAndReadBackUnchanged) {
 
   par(w, "Imp2", "Salon");
   par(w, "Imp1", "Dormitorio");
-  par(w, "Imp1", "Bano");  // refused: the unit is paired already
+  par(w, "Imp1", "Dormitorio");  // refused: the same unit for the same zone
   sumidero_->limpia();
   w->findChild<QPushButton*>("BitBtn7")->click();
   EXPECT_TRUE(sumidero_->mensajes.empty()) << ultimoMensaje();
@@ -570,9 +583,9 @@ TEST_F(EditorSistemas, ANewDuctedSystemIsCheckedCreatedAndReadBackUnchanged) {
   EXPECT_EQ(w->Panel().NumeroControles(), 0u);
   EXPECT_FALSE(hijos(w->raizSistemas).filter(QString::fromStdString(nombre)).isEmpty());
 
-  // The next new ducted system offers neither paired unit.
+  // The next new ducted system has no free unit: those in use stay on offer.
   nuevo(w, "SIS_CD");
-  EXPECT_TRUE(items(w->Terminales).isEmpty());
+  EXPECT_EQ(items(w->Terminales), (QStringList{"Imp1", "Imp2", "ImpUsada"}));
 
   // A click on the system shows it; accepted without edits it changes nothing.
   auto muestra = [&] {
@@ -623,8 +636,8 @@ TEST_F(EditorSistemas, HotWaterAndMixedSystemsTakeTheirListsInOrder) {
   // Hot water: the free demands and generators on offer; the demand check comes first.
   nuevo(w, "SIS_ACS");
   EXPECT_EQ(w->Controlador()->DameSeccion(), "SIS_ACS");
-  EXPECT_TRUE(w->DamePanel("PanelDemandas")->isVisible());
-  EXPECT_TRUE(w->DamePanel("PanelCalderas")->isVisible());
+  EXPECT_FALSE(w->DamePanel("PanelDemandas")->isVisible());
+  EXPECT_FALSE(w->DamePanel("PanelCalderas")->isVisible());
   EXPECT_FALSE(w->DamePanel("PanelSISMultizona")->isVisible());
   EXPECT_EQ(items(w->Demandas), (QStringList{"Cocina", "Duchas"}));
   EXPECT_EQ(items(w->Calderas), (QStringList{"Libre", "Caldera2"}));
@@ -837,6 +850,147 @@ TEST_F(EditorSistemas, FieldChecksPagesAndTheCurveFormula) {
   EXPECT_EQ(vistaGeneral::EscribeFormulaCurva(T{{"2", "10", "0.5"}, {"1", "3", "0"}}),
             "2 VI1^10 VI2^0.5 + 1 VI1\xC2\xB3");
   EXPECT_EQ(vistaGeneral::EscribeFormulaCurva(T{}), "");
+}
+
+// What the user sees of a system panel: one side list at a time, over the body of its
+// page and clear of any "Aceptar"; the generator picked in "Equipo" counts; a terminal
+// unit in use still serves another zone (through a copy); a right click on the tree to
+// import leaves the half-filled panel as it was.
+TEST_F(EditorSistemas, OneSideListAtATimeAndWhatIsChosenCounts) {
+  instala(4, 0);
+  ProgramaEscritorio programa(false);
+  TFormVentanaSistemas* w = abre(programa);
+  ASSERT_NE(w, nullptr);
+  obra();
+  bdEquipos::DameInstancia(3)->AnadeHijo(new EQ_Caldera("Caldera2"));
+  auto* unidades = bdUnidadesTerminales::DameInstancia(3);
+  w->CompletarSistemasReferencia->setCurrentIndex(1);
+  QFrame* multizona = w->DamePanel("PanelSISMultizona");
+  QFrame* calderas = w->DamePanel("PanelCalderas");
+  QFrame* pie = w->DamePanel("PanelSistemaPie");
+  auto visibles = [w] {
+    QStringList v;
+    for (const char* p : {"PanelSISMultizona", "PanelDemandas", "PanelCalderas"})
+      if (w->DamePanel(p)->isVisible()) v << p;
+    return v;
+  };
+  auto pagina = [w](const QString& titulo) {
+    auto* paginas = qobject_cast<QTabWidget*>(w->Panel().Controles()[0].control);
+    ASSERT_NE(paginas, nullptr);
+    int i = 0;
+    while (i < paginas->count() && paginas->tabText(i) != titulo) ++i;
+    ASSERT_LT(i, paginas->count()) << titulo.toStdString();
+    QTest::mouseClick(paginas->tabBar(), Qt::LeftButton, {}, paginas->tabBar()->tabRect(i).center());
+    ASSERT_EQ(paginas->currentIndex(), i);
+  };
+  // The widget a user's click at the left quarter of that button reaches.
+  auto alcanza = [w](QWidget* boton) {
+    return w->childAt(boton->mapTo(w, QPoint(boton->width() / 4, boton->height() / 2))) == boton;
+  };
+  auto clica = [w](const char* boton) {
+    auto* b = w->findChild<QPushButton*>(boton);
+    ASSERT_TRUE(b && b->isVisible()) << boton;
+    ASSERT_TRUE(w->childAt(b->mapTo(w, b->rect().center())) == b) << boton << " is covered";
+    QTest::mouseClick(b, Qt::LeftButton);
+  };
+
+  nuevo(w, "SIS_Cal");
+  EXPECT_EQ(visibles(), QStringList{}) << "the basic page shows no side list";
+  pagina("Unidades Terminales");
+  EXPECT_EQ(visibles(), QStringList{"PanelSISMultizona"});
+  EXPECT_FALSE(multizona->geometry().intersects(pie->geometry()));
+  pagina("Equipos");
+  EXPECT_EQ(visibles(), QStringList{"PanelCalderas"});
+  EXPECT_FALSE(calderas->geometry().intersects(pie->geometry()));
+  EXPECT_TRUE(alcanza(w->findChild<QPushButton*>("BitBtn7")));
+
+  // The boiler chosen in "Equipo" is the system's generator; the list adds others.
+  pagina("Propiedades Basicas");
+  elige(w, "Equipo", "Libre");
+  elige(w, "zonaControl", "Salon");
+  elige(w, "EquipoAcumulador", "ninguno");
+  pagina("Unidades Terminales");
+  par(w, "Radiador", "Salon");
+  const int antes = sistemas();
+  sumidero_->limpia();
+  clica("BitBtn7");
+  EXPECT_TRUE(sumidero_->mensajes.empty()) << ultimoMensaje();
+  ASSERT_EQ(sistemas(), antes + 1);
+  SistemaBase* primero = ultimo();
+  ASSERT_EQ(primero->DameNumeroEquipos(), 1);
+  EXPECT_EQ(primero->DameEquipo(0), "Libre");
+  EXPECT_EQ(visibles(), QStringList{});
+
+  // The radiator in use is still offered; two more zones get copies of their own and
+  // the first zone keeps its unit.
+  nuevo(w, "SIS_Cal");
+  pagina("Unidades Terminales");
+  EXPECT_EQ(items(w->Terminales), QStringList{"Radiador"});
+  par(w, "Radiador", "Bano");
+  par(w, "Radiador", "Dormitorio");
+  sumidero_->limpia();
+  par(w, "Radiador", "Dormitorio");
+  EXPECT_EQ(ultimoMensaje(), "Ya existe ese terminal");
+  EXPECT_EQ(w->ListaTerminales->topLevelItemCount(), 2);
+  pagina("Propiedades Basicas");
+  elige(w, "Equipo", "Caldera2");
+  elige(w, "zonaControl", "Bano");
+  elige(w, "EquipoAcumulador", "ninguno");
+  const int unidadesAntes = unidades->NumeroHijos();
+  sumidero_->limpia();
+  clica("BitBtn7");
+  EXPECT_TRUE(sumidero_->mensajes.empty()) << ultimoMensaje();
+  ASSERT_EQ(sistemas(), antes + 2);
+  SistemaBase* segundo = ultimo();
+  EXPECT_EQ(unidades->NumeroHijos(), unidadesAntes + 2);
+  ASSERT_EQ(segundo->DameNumeroUnidadesTerminales(), 2);
+  EXPECT_EQ(nombres(&segundo->DameListaZonas()), (QStringList{"Bano", "Dormitorio"}));
+  std::set<std::string> distintas;
+  for (int i = 0; i < 2; ++i) {
+    const std::string u = segundo->DameUnidadTerminal(i);
+    EXPECT_NE(u, "Radiador");
+    distintas.insert(u);
+    ASSERT_NE(SistemaBase::UnidadDelProyecto(u), nullptr) << u;
+  }
+  EXPECT_EQ(distintas.size(), 2u);
+  EXPECT_EQ(SistemaBase::UnidadDelProyecto(segundo->DameUnidadTerminal(0))->DameZona(), "Bano");
+  EXPECT_EQ(SistemaBase::UnidadDelProyecto("Radiador")->DameZona(), "Salon");
+
+  // A half-filled system; the import is reached by a right click on "Equipos".
+  nuevo(w, "SIS_Cal");
+  auto* impulsion = qobject_cast<QLineEdit*>(control(w, "tImpulsion"));
+  ASSERT_NE(impulsion, nullptr);
+  impulsion->selectAll();
+  QTest::keyClicks(impulsion, "65");
+  pagina("Unidades Terminales");
+  w->tvProyecto->scrollToItem(w->raizEquipos);
+  QTest::mouseClick(w->tvProyecto->viewport(), Qt::RightButton, {},
+                    w->tvProyecto->visualItemRect(w->raizEquipos).center());
+  ASSERT_TRUE(w->MenuEquiposPR->isVisible());
+  QAction* importa = w->ImportarEquipo->actions().at(0)->menu()->actions().at(0);
+  w->MenuEquiposPR->hide();
+  const int equipos = bdEquipos::DameInstancia(3)->NumeroHijos();
+  importa->trigger();
+  EXPECT_EQ(bdEquipos::DameInstancia(3)->NumeroHijos(), equipos + 1);
+  EXPECT_EQ(w->Controlador()->DameSeccion(), "SIS_CAL_MULTIZONA_AGUA");
+  ASSERT_EQ(control(w, "tImpulsion"), impulsion);
+  EXPECT_EQ(impulsion->text(), "65");
+  EXPECT_TRUE(pie->isVisible());
+  EXPECT_EQ(visibles(), QStringList{"PanelSISMultizona"});
+
+  // The list of the page on show goes with the panel: the element shown next is whole.
+  QTreeWidgetItem* libre = nullptr;
+  for (int i = 0; i < w->raizEquipos->childCount(); ++i)
+    for (int j = 0; j < w->raizEquipos->child(i)->childCount(); ++j)
+      if (w->raizEquipos->child(i)->child(j)->text(0) == "Caldera2") libre = w->raizEquipos->child(i)->child(j);
+  ASSERT_NE(libre, nullptr);
+  w->raizEquipos->setExpanded(true);
+  libre->parent()->setExpanded(true);
+  w->tvProyecto->scrollToItem(libre);
+  QTest::mouseClick(w->tvProyecto->viewport(), Qt::LeftButton, {}, w->tvProyecto->visualItemRect(libre).center());
+  ASSERT_TRUE(w->DamePanel("PanelEQ_Caldera")->isVisible());
+  EXPECT_EQ(visibles(), QStringList{});
+  EXPECT_TRUE(alcanza(w->findChild<QPushButton*>("Cal_Aceptar"))) << "the boiler's \"Aceptar\" is covered";
 }
 
 }  // namespace

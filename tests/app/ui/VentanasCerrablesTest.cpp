@@ -21,6 +21,7 @@
 #include <gtest/gtest.h>
 
 #include "EntornoPrograma.h"
+#include "EjemploEnVentana.h"
 #include "app/CodigosResultados.h"
 #include "app/ui/FabricaResultadosQt.h"
 #include "results/ui/TforResEdificioTarvo.h"
@@ -170,6 +171,16 @@ TEST_F(VentanasCerrablesTest, OpcionesSeCierraYVuelve) {
   pulsaCerrar(marco);
   QApplication::processEvents();
   EXPECT_FALSE(marco->isVisible()) << "\"Opciones\" cannot be closed a second time";
+  // Escape, typed in one of its fields, closes it too.
+  pulsa(v, "btnOpciones");
+  ASSERT_TRUE(marco->isVisible());
+  auto* campo = marco->widget()->findChild<QLineEdit*>("edtAlto");
+  ASSERT_TRUE(campo && campo->isVisible());
+  QTest::mouseClick(campo, Qt::LeftButton);
+  ASSERT_TRUE(marco->isVisible());
+  QTest::keyClick(campo, Qt::Key_Escape);
+  QApplication::processEvents();
+  EXPECT_FALSE(marco->isVisible()) << "Escape does not close \"Opciones\"";
 }
 
 // "Resultado Edificio" is a child of the main window, closed and brought back from the
@@ -187,17 +198,7 @@ TEST_F(VentanasCerrablesTest, ResultadosEnLaVentanaPrincipal) {
   subsistemas::PonFabricaResultados(&fabrica);
   abre(v);
   ProgramaPrincipal& p = v.Programa();
-  // The results of a small calculation under the project's names, bound to its input.
-  const std::string fixtures = std::string(RESULTADOS_FIXTURES) + "/";
-  std::filesystem::copy_file(fixtures + "objeto.res", dir_ + "resultados/" + p.nombreObjeto + ".res");
-  std::filesystem::copy_file(fixtures + "referencia.res", dir_ + "resultados/" + p.nombreReferencia + ".res");
-  ASSERT_TRUE(p.EscribeBDL(codigosresultados::RutaDescripcion(), 0));
-  ASSERT_TRUE(codigosresultados::EscribeCodigo(p.nombreObjeto));
-  ASSERT_TRUE(codigosresultados::EscribeCodigo(p.nombreReferencia));
-  std::ofstream(dir_ + "temporal/" + p.nombreProyecto + ".log", std::ios::binary) << "CUMPLE";
-  Cambios::DameInstancia()->PonIndicador("Calculado", true);
-  ASSERT_TRUE(p.CargaResultadosTarvo());
-  p.HabilitaResultados(true);
+  ASSERT_TRUE(CargaResultadosEjemplo(p, dir_));
   pulsa(v, "btnResultados");
 
   TforResEdificioTarvo* edificio = nullptr;

@@ -174,6 +174,37 @@ TEST_F(ColocacionPlano, VentanasSobreLosLadosDelEspacio) {
   EXPECT_EQ(avisos.mensajes[0].texto, "Seleccione un espacio antes de situar la ventana");
 }
 
+// Windows are on the plan, over the current space's highlight: one placed by the tool at
+// once, one added to its wall with no line of the plan (as the wall's dialog does) where
+// it stands on the wall's side.
+TEST_F(ColocacionPlano, LasVentanasSeVenEnElPlano) {
+  Espacio* e = casa();
+  const auto amarillo = [&](QPoint p, bool vertical) {
+    int n = 0;
+    for (int d = -1; d <= 1; ++d)
+      n += ed().Dibujo().pixel(p.x() + (vertical ? d : 0), p.y() + (vertical ? 0 : d)) == qRgb(255, 255, 0);
+    return n;
+  };
+  ed().btnVentana->click();
+  arrastra(px(2, 0), px(3.24, 0));
+  ASSERT_EQ(ventanas(e).size(), 1u);
+  EXPECT_GE(amarillo(px(2.6, 0), false), 1);
+  EXPECT_EQ(amarillo(px(5, 0), false), 0);
+
+  e->contorno = 1;
+  Muro* este = e->GeneraCerramientos("ParedExterior", 3);
+  ASSERT_NE(este, nullptr);
+  este->CalculaGeometria();
+  auto* v = dynamic_cast<Ventana*>(este->BuscaPorNombre(este->CreaHijoVentana("E1_PE_V", 0, Ventana::kTipo)));
+  ASSERT_NE(v, nullptr);
+  v->PonPropiedad("X", std::string("4"));
+  v->PonPropiedad("Anchura", std::string("2"));
+  ed().Redibuja();
+  EXPECT_GE(amarillo(px(10, 5), true), 1);
+  EXPECT_EQ(amarillo(px(10, 3), true), 0);
+  EXPECT_EQ(amarillo(px(10, 7), true), 0);
+}
+
 TEST_F(ColocacionPlano, LineasAuxiliaresYDeCubierta) {
   casa();
   // An auxiliary line from a vertex of the plant: its start snaps there.
