@@ -106,7 +106,7 @@ bool ProgramaPrincipal::EscribeDiaExtremo(const std::string& localidad, float in
   estacional.reset();
 
   const std::string rutaTempera = directorios->DameRutaTemporal("Tempera.e");
-  const std::string rutaExtremo = directorios->DameRutaMeteo("Extremo.ext");
+  const std::string rutaExtremo = directorios->DameRutaMeteoPropia("Extremo.ext");
   for (const auto& [ruta, bytes] : {std::pair{rutaTempera, &tempera}, std::pair{rutaExtremo, &texto}})
     if (!ficheros::escribeFicheroAtomico(ruta, *bytes)) {
       mensajes::muestra("No se ha podido escribir el fichero " + texto1252::aUtf8(ruta), "Error",

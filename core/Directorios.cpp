@@ -121,7 +121,15 @@ std::string Directorios::ruta(const char* clave, const std::string& dir, const s
 bool Directorios::Compartida() const { return hayConfiguracion_ && instalacion_->Compartida(); }
 
 std::string Directorios::DameRutaEjecutables(const std::string& f) const { return ruta("EXE", exe_, f); }
-std::string Directorios::DameRutaMeteo(const std::string& f) const { return ruta("MET", met_, f); }
+std::string Directorios::DameRutaMeteo(const std::string& f) const {
+  if (!hayConfiguracion_) return ruta("MET", met_, f);
+  return instalacion_->Lee("MET", met_, f);
+}
+
+std::string Directorios::DameRutaMeteoPropia(const std::string& f) const {
+  if (!hayConfiguracion_) return ruta("MET", met_, f);
+  return instalacion_->Escribe("MET", met_, f);
+}
 std::string Directorios::DameRutaResultados(const std::string& f) const { return ruta("RES", res_, f); }
 std::string Directorios::DameRutaTemporal(const std::string& f) const { return ruta("TMP", tmp_, f); }
 std::string Directorios::DameRutaDatos(const std::string& f) const { return ruta("DAT", dat_, f); }
@@ -132,11 +140,8 @@ std::string Directorios::DameRutaDocumentos(const std::string& f) const { return
 std::string Directorios::DameRutaLibreria(const std::string& f) const {
   // A shared installation's libraries are read-only: the user's own copy of a file, when
   // there is one, stands in front of the installed one.
-  const std::string instalada = ruta("LIB", lib_, f);
-  if (!hayConfiguracion_ || f.empty() || !instalacion_->Compartida()) return instalada;
-  const std::string propia = instalacion_->LibreriaUsuario(lib_) + f;
-  std::error_code ec;
-  return fs::exists(propia, ec) ? propia : instalada;
+  if (!hayConfiguracion_) return ruta("LIB", lib_, f);
+  return instalacion_->Lee("LIB", lib_, f);
 }
 
 std::string Directorios::DameCarpetaLibreriaUsuario() const {

@@ -34,6 +34,9 @@ class Directorios {
   std::string DameRutaEjecutables(const std::string& fichero) const;
   std::string DameRutaLibreria(const std::string& fichero) const;
   std::string DameRutaMeteo(const std::string& fichero) const;
+  // Where the program writes a climate it derives (the extreme days): the user's own
+  // climates folder in a shared installation, which DameRutaMeteo then reads first.
+  std::string DameRutaMeteoPropia(const std::string& fichero) const;
   std::string DameRutaResultados(const std::string& fichero) const;
   std::string DameRutaTemporal(const std::string& fichero) const;
   std::string DameRutaDatos(const std::string& fichero) const;

@@ -47,6 +47,7 @@ Directorios::Directorios(std::string directorioPrograma, bool soloAqui)
   lib_ = carpeta("LIB ");
   dat_ = carpeta("DAT ");
   met_ = carpeta("MET ");
+  metRelativa_ = leeDirectorio(config, "MET ");
   // Nothing is written into a shared installation: these files go to the user's.
   auxiliar_ = instalacion_.Compartida() ? instalacion_.Carpeta("TMP", "") : programa_;
   // The registry reader lives only while the folders are taken.
@@ -70,7 +71,10 @@ std::string Directorios::DameRutaTmp(const std::string& nombre) const { return t
 std::string Directorios::DameRutaRes(const std::string& nombre) const { return res_ + nombre; }
 std::string Directorios::DameRutaLib(const std::string& nombre) const { return lib_ + nombre; }
 std::string Directorios::DameRutaDat(const std::string& nombre) const { return dat_ + nombre; }
-std::string Directorios::DameRutaMet(const std::string& nombre) const { return met_ + nombre; }
+std::string Directorios::DameRutaMet(const std::string& nombre) const {
+  // The climates the main program derives are the user's in a shared installation.
+  return instalacion_.Compartida() ? instalacion_.Lee("MET ", metRelativa_, nombre) : met_ + nombre;
+}
 std::string Directorios::DameRutaAuxiliar(const std::string& nombre) const { return auxiliar_ + nombre; }
 
 Directorios* DameDirectorios() {

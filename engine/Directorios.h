@@ -38,7 +38,7 @@ class Directorios {
 
  private:
   buscainstalacion::Instalacion instalacion_;
-  std::string programa_, tmp_, res_, lib_, dat_, met_, auxiliar_;
+  std::string programa_, tmp_, res_, lib_, dat_, met_, metRelativa_, auxiliar_;
   std::string vosk_, plox_, brimsel_, hovnar_;
   bool hayConfiguracion_ = false;
 };

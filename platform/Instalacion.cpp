@@ -180,4 +180,16 @@ std::string Instalacion::LibreriaUsuario(const std::string& relativo) const {
   return creada(usuario + relativo);
 }
 
+std::string Instalacion::Lee(const std::string& clave, const std::string& relativo, const std::string& fichero) const {
+  const std::string instalada = Carpeta(clave, relativo) + fichero;
+  if (!Compartida() || fichero.empty()) return instalada;
+  const std::string propia = usuario + relativo + fichero;
+  std::error_code ec;
+  return fs::exists(propia, ec) ? propia : instalada;
+}
+
+std::string Instalacion::Escribe(const std::string& clave, const std::string& relativo, const std::string& fichero) const {
+  return Compartida() ? LibreriaUsuario(relativo) + fichero : Carpeta(clave, relativo) + fichero;
+}
+
 }  // namespace buscainstalacion

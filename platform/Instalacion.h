@@ -36,6 +36,12 @@ struct Instalacion {
   // The user's own copy of the library folder (shared installations only), made when
   // missing; empty otherwise.
   std::string LibreriaUsuario(const std::string& relativo) const;
+  // A file of an installed folder (library, climates) as this user reads it: in a shared
+  // installation, whose folders are read-only, the user's own copy stands in front of
+  // the installed file.
+  std::string Lee(const std::string& clave, const std::string& relativo, const std::string& fichero) const;
+  // Where this user writes such a file: the user's copy in a shared installation.
+  std::string Escribe(const std::string& clave, const std::string& relativo, const std::string& fichero) const;
 };
 
 // local: the folder where the program's own config.ini would lie. soloLocal: a folder

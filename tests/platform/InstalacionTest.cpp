@@ -74,6 +74,20 @@ TEST_F(InstalacionTest, OrdenDeBusquedaYCarpetasDeCadaClave) {
   EXPECT_TRUE(fs::is_directory(raiz_ / "datos" / "brimsel-qyt" / "x"));
   EXPECT_TRUE(fs::is_directory(raiz_ / "cache" / "brimsel-qyt" / "x"));
   EXPECT_FALSE(fs::exists(raiz_ / "prefijo" / "share" / "brimsel-qyt" / "x"));
+  // A derived climate (the extreme days) is written into the user's copy of the climates
+  // folder and read from there in front of the installed one; an installed climate the
+  // user has no copy of is read where it is installed.
+  const std::string extremo = heredada.Escribe("MET ", "meteo/", "Extremo.ext");
+  EXPECT_EQ(extremo, en("datos/brimsel-qyt/meteo") + "Extremo.ext");
+  EXPECT_EQ(heredada.Lee("MET ", "meteo/", "Extremo.ext"), en("prefijo/share/brimsel-qyt/meteo") + "Extremo.ext");
+  std::ofstream(extremo) << "dias extremos";
+  EXPECT_EQ(heredada.Lee("MET ", "meteo/", "Extremo.ext"), extremo);
+  EXPECT_EQ(heredada.Lee("MET ", "meteo/", "Madrid.bin"), en("prefijo/share/brimsel-qyt/meteo") + "Madrid.bin");
+  EXPECT_EQ(heredada.Lee("MET ", "meteo/", ""), en("prefijo/share/brimsel-qyt/meteo"));
+  EXPECT_FALSE(fs::exists(raiz_ / "prefijo" / "share" / "brimsel-qyt" / "meteo"));
+  // Beside the program both are the installation's own folder.
+  EXPECT_EQ(propia.Escribe("MET ", "meteo/", "Extremo.ext"), en("propia") + "meteo/Extremo.ext");
+  EXPECT_EQ(propia.Lee("MET ", "meteo/", "Extremo.ext"), en("propia") + "meteo/Extremo.ext");
   // Still, a config.ini beside the program wins over the one handed down.
   EXPECT_EQ(buscainstalacion::Busca(en("propia")).raiz, en("propia"));
 }
