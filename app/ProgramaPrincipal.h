@@ -459,6 +459,8 @@ class ProgramaPrincipal {
   bool aperturaRechazada_ = false;
   // The faults of the last read's data (CompruebaDatosLeidos); empty when it had none.
   std::string datosNoValidos_;
+  // The systems file a batch open names for the project; empty: the one beside it.
+  std::string sistemasAComprobar_;
   // The values the project file left out that took their defaults (kind, check-log
   // line): the check log tells them again each time it starts anew for this project.
   std::vector<std::pair<int, std::string>> defectosLeidos_;

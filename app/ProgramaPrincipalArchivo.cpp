@@ -456,7 +456,9 @@ void ProgramaPrincipal::CargaProyecto(const std::string& nombre) {
 
 bool ProgramaPrincipal::CargaProyectoLote(const std::string& nombre, const std::string& ficheroXML,
                                           const std::string& /*resumen*/) {
+  sistemasAComprobar_ = ficheroXML;
   const bool leido = AbrirProyecto(nombre);
+  sistemasAComprobar_.clear();
   if (!leido && aperturaRechazada_) {
     ventana_.PonPulsado("btnAbrir", false);
     return false;

@@ -2,10 +2,13 @@
 // name is there, and what they carry is possible. A project that fails it is refused
 // before anything is written or calculated.
 #include <algorithm>
+#include <filesystem>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "app/ProgramaPrincipal.h"
+#include "app/Subsistemas.h"
 #include "core/Directorios.h"
 #include "core/FicheroLog.h"
 #include "core/LeerBDL.h"
@@ -30,10 +33,15 @@
 #include "platform/BuscaFichero.h"
 #include "platform/Ficheros.h"
 #include "schedules/bdCondicionOperacion.h"
+#include "schedules/bdDescripcionCondicion.h"
+#include "schedules/bdHorariosAnuales.h"
+#include "systems/CompruebaSistemas.h"
 
 namespace {
 
 constexpr size_t kFallosMostrados = 30;
+// The program's list of operating conditions and of annual schedules.
+constexpr unsigned char kCondicionesPrograma = 3;
 const char* const kEnProyecto = "en el proyecto";
 const char* const kEnLibrerias = "ni en el proyecto ni en el cat\xC3\xA1logo de la instalaci\xC3\xB3n";
 
@@ -93,11 +101,27 @@ class ComprobacionModelo {
             "la absortividad va de 0 a 1");
     for (int i = 0; i < m.NumeroHijos(); ++i)
       if (auto* v = dynamic_cast<Ventana*>(m.DameHijo(i))) CompruebaVentana(*v);
+    if (!especiales) return;
+    ListaCadenas ventilacion;
+    m.DameLista("Ventilacion", ventilacion);
+    for (const std::string& n : ventilacion)
+      if (nombraAlgo(n) && n != "Ninguna" && !elementoDe(especiales->DameVentilacion(), n))
+        Falta(m.DameNombre(), palabra, "VENTILATION-ELEMENT", n,
+              "ning\xC3\xBAn elemento de ventilaci\xC3\xB3n (VENTILATION-ELEMENT)", kEnProyecto);
+    // The wall's capacities are generated from its special wall, found by the wall's name.
+    const std::string tipoEspecial = textoDe(&m, "TipoElementoCA");
+    if (generaCapacidades && !tipoEspecial.empty() && tipoEspecial != "(null)" &&
+        !especiales->TieneMuroEspecial(m.DameNombre() + "111"))
+      fallos.push_back(compruebalibreria::Lugar(fuentes, m.DameNombre(), palabra, "TIPOELEMENTO_CA") +
+                       "TIPOELEMENTO_CA = \"" + tipoEspecial +
+                       "\": no hay ning\xC3\xBAn muro especial (DESCRIP_CAPACIDAD_ADICIONAL) \"" + m.DameNombre() +
+                       "111\" " + kEnProyecto);
   }
 
   // The space's operating condition is one of the installation's, in the editions that
   // take it from there.
   void CompruebaEspacio(Espacio& e) {
+    espacios.insert(e.DameNombre());
     const std::string condicion = textoDe(&e, "CondicionesOperacionales");
     if (condicionesInstalacion && nombraAlgo(condicion)) {
       ListaCadenas nombres;
@@ -134,9 +158,72 @@ class ComprobacionModelo {
     }
   }
 
+  // The project's own operating conditions (the demand and peak-load edition): the
+  // schedules and internal-gain descriptions each names.
+  void CompruebaCondiciones(Contenedor& condiciones, Contenedor* horarios, Contenedor* descripciones) {
+    static const std::pair<const char*, const char*> kHorarios[] = {{"Horario Ocupaci\xC3\xB3n", "PEOPLE-SCHEDULE"},
+                                                                    {"Horario Iluminaci\xC3\xB3n", "LIGHTING-SCHEDULE"},
+                                                                    {"Horario Equipo", "EQUIP-SCHEDULE"},
+                                                                    {"Horario Infiltraci\xC3\xB3n", "INF-SCHEDULE"}};
+    static const std::pair<const char*, const char*> kDescripciones[] = {
+        {"Descripci\xC3\xB3n Ocupaci\xC3\xB3n", "PEOPLE-DESCRIPTION"}, {"Descripci\xC3\xB3n Equipo", "EQUIPMENT-DESCRIPTION"}};
+    for (int i = 0; i < condiciones.NumeroHijos(); ++i) {
+      ObjetoBase* c = condiciones.DameHijo(i);
+      for (const auto& [propiedad, clave] : kHorarios) {
+        const std::string h = textoDe(c, propiedad);
+        if (nombraAlgo(h) && !elementoDe(horarios, h))
+          Falta(c->DameNombre(), "SPACE-CONDITIONS", clave, h, "ning\xC3\xBAn horario anual (SCHEDULE)", kEnProyecto);
+      }
+      for (const auto& [propiedad, clave] : kDescripciones) {
+        // A condition's own values, given without a description, say so.
+        const std::string d = textoDe(c, propiedad);
+        if (nombraAlgo(d) && d != "Definido por usuario" && !elementoDe(descripciones, d))
+          Falta(c->DameNombre(), "SPACE-CONDITIONS", clave, d,
+                "ninguna descripci\xC3\xB3n de ganancias internas (DESCRIPTION-CONDICTION)", kEnLibrerias);
+      }
+    }
+  }
+
+  // The special walls' absorptances and solar factors as the file gives them: their
+  // reader puts a default in place of a value out of range.
+  void CompruebaMurosEspeciales(const std::string& fichero) {
+    const char* palabra = "DESCRIP_CAPACIDAD_ADICIONAL";
+    const std::string cabecera = std::string(palabra) + " ";
+    static const std::pair<const char*, const char*> kFracciones[] = {
+        {"ABS_E_EXT", "la absortividad va de 0 a 1"},        {"ABS_E_INT", "la absortividad va de 0 a 1"},
+        {"FS_E_EXT", "el factor solar va de 0 a 1"},          {"FS_VERANO", "el factor solar va de 0 a 1"},
+        {"ABS_EXTERIOR_GAL", "la absortividad va de 0 a 1"}, {"ABS_SUELO_GAL", "la absortividad va de 0 a 1"},
+        {"ABS_TECHO_GAL", "la absortividad va de 0 a 1"},    {"ABS_INTERIOR_GAL", "la absortividad va de 0 a 1"},
+        {"G_SEMITRANSP_GAL", "el factor solar va de 0 a 1"}, {"FS_GAL", "el factor solar va de 0 a 1"}};
+    // Read as the special walls' loader reads the file.
+    LeerBDL l(fichero);
+    const int n = l.CuentaObjetos(cabecera);
+    l.Rebobina();
+    for (int i = 0; i < n; ++i) {
+      std::string nombre;
+      if (!l.LeeSiguienteObjeto(cabecera, nombre)) break;
+      bool ok = false;
+      const LeerBDL b = LeerBDL::LeerBDLBloqueConDefectos(l, cabecera, "\"" + nombre + "\"", ok);
+      if (!ok) continue;
+      // The values come after the quoted descriptions, whose text may hold anything.
+      const std::string& t = b.Texto();
+      size_t desde = t.find("INFO-DETALLADA ");
+      for (int comillas = 0; desde != std::string::npos && comillas < 2; ++comillas) desde = t.find('"', desde + 1);
+      const LeerBDL valores = LeerBDL::DesdeTexto(desde == std::string::npos ? t : t.substr(desde + 1));
+      for (const auto& [clave, que] : kFracciones) {
+        double v = 0;
+        if (valores.LeeReal(std::string(clave) + " ", v) == 0) Rango(nombre, palabra, clave, v, 0.0, 1.0, que);
+      }
+    }
+  }
+
   const std::vector<compruebalibreria::Fuente>& fuentes;
   std::vector<std::string>& fallos;
   bdCondicionOperacion* condicionesInstalacion = nullptr;
+  std::set<std::string> espacios;
+  // The special elements, in the editions that read them with the project.
+  ListasCapacidades* especiales = nullptr;
+  bool generaCapacidades = false;
 };
 
 }  // namespace
@@ -158,6 +245,11 @@ std::string ProgramaPrincipal::CompruebaDatosLeidos(const std::string& fichero) 
   const unsigned char e = version->DameVersion();
   if (e == 0 || e == Version::Brimsel || e == 8 || e == 9 || e == 10)
     modelo.condicionesInstalacion = bdCondicionOperacion::DameInstancia(0);
+  const bool conSistemas = e == Version::Brimsel || e == Version::CapacidadesAdicionales || e == Version::Preprocesador;
+  if (conSistemas) {
+    modelo.especiales = subsistemas::DameListasCapacidades();
+    modelo.generaCapacidades = e != Version::Brimsel;
+  }
   if (edificio)
     for (int i = 0; i < edificio->NumeroHijos(); ++i)
       if (auto* planta = dynamic_cast<Planta*>(edificio->DameHijo(i)))
@@ -165,6 +257,31 @@ std::string ProgramaPrincipal::CompruebaDatosLeidos(const std::string& fichero) 
           if (auto* espacio = dynamic_cast<Espacio*>(planta->DameHijo(j))) modelo.CompruebaEspacio(*espacio);
 
   modelo.CompruebaPuentes(fuentes[0].texto);
+  if (e == Version::Hovnar)
+    modelo.CompruebaCondiciones(*bdCondicionOperacion::DameInstancia(kCondicionesPrograma),
+                                bdHorariosAnuales::DameInstancia(kCondicionesPrograma), bdDescripcionCondicion::DameInstancia());
+  if (modelo.especiales) {
+    modelo.CompruebaMurosEspeciales(fichero);
+    for (const auto& f : modelo.especiales->CompruebaEspeciales())
+      informe.fallos.push_back(compruebalibreria::Lugar(fuentes, f.nombre, f.palabra, f.clave) + f.que);
+  }
+
+  // The editions that calculate the systems read the project's systems file at the open:
+  // what it names must be there before the simulator is ever started on it.
+  if (conSistemas) {
+    std::string sistemas = sistemasAComprobar_;
+    if (sistemas.empty()) sistemas = std::filesystem::path(fichero).replace_extension(".xml").string();
+    std::string texto;
+    std::error_code ec;
+    if (std::filesystem::is_regular_file(sistemas, ec) && ficheros::leeFichero(sistemas, texto)) {
+      compruebasistemas::Contexto contexto;
+      contexto.espacios = modelo.espacios;
+      std::string libreria;
+      if (ficheros::leeFichero(directorios->DameRutaLibreria("BDTablasyEquipos.xml"), libreria))
+        contexto.tiposEnergia = compruebasistemas::TiposEnergia(libreria);
+      for (std::string& f : compruebasistemas::Comprueba(sistemas, texto, contexto)) informe.fallos.push_back(std::move(f));
+    }
+  }
 
   FicheroLog* log = FicheroLog::DameInstancia();
   for (const auto& [tipo, texto] : informe.defectos) log->AnadeError(tipo, texto);

@@ -107,6 +107,16 @@ class ListasCapacidades {
   virtual void EscribeGestorCapacidades(std::ostream&) {}
   virtual void VaciaGestorCapacidades() {}
   virtual void LeeGestorCapacidades(LeerBDL&) {}
+
+  // A fault of a special element read with the project: the element's name, the keyword
+  // of its block and the key of the value, and what is wrong with it.
+  struct FalloEspecial {
+    std::string nombre, palabra, clave, que;
+  };
+  // The ventilation elements whose flow schedule the project lacks.
+  virtual std::vector<FalloEspecial> CompruebaEspeciales() { return {}; }
+  // Whether the project holds a special wall of that name.
+  virtual bool TieneMuroEspecial(const std::string&) { return false; }
 };
 
 // Blocks of a building description that objects of subsystems built elsewhere write:

@@ -25,15 +25,15 @@ function(suite_library name)
   endif()
 endfunction()
 
-# suite_tests(<name> DEPS lib... [LABELS l...] [WIDGETS] [HOST_PRELOAD])
+# suite_tests(<name> DEPS lib... [LABELS l...] [WIDGETS] [HOST_PRELOAD] [FIXTURES f...])
 # One test executable from every .cpp in the calling tests folder, discovered into CTest.
 # WIDGETS: the tests drive Qt widgets; their own main holds the QApplication, and they
 # carry the label "widgets" (scripts/test.sh runs them offscreen and under a real X server).
 # HOST_PRELOAD: the tests start an outside host that loads our libraries (a C program, the
 # Java VM); in a sanitizer build the hosts start with the sanitizer runtime preloaded, so
-# that they check our libraries.
+# that they check our libraries. FIXTURES: the ctest fixtures the tests require.
 function(suite_tests name)
-  cmake_parse_arguments(ARG "WIDGETS;HOST_PRELOAD" "" "DEPS;LABELS" ${ARGN})
+  cmake_parse_arguments(ARG "WIDGETS;HOST_PRELOAD" "" "DEPS;LABELS;FIXTURES" ${ARGN})
   file(GLOB _srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   add_executable(${name} ${_srcs} ${PROJECT_SOURCE_DIR}/tests/support/TrabajoPrueba.cpp)
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests/support)
@@ -57,6 +57,9 @@ function(suite_tests name)
   set(_props "")
   if(ARG_LABELS)
     list(APPEND _props LABELS "${ARG_LABELS}")
+  endif()
+  if(ARG_FIXTURES)
+    list(APPEND _props FIXTURES_REQUIRED "${ARG_FIXTURES}")
   endif()
   if(SUITE_SANITIZE)
     target_sources(${name} PRIVATE ${PROJECT_BINARY_DIR}/SupresionesLsan.cpp)

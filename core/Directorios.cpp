@@ -118,6 +118,8 @@ std::string Directorios::ruta(const char* clave, const std::string& dir, const s
   return instalacion_->Carpeta(clave, dir) + fichero;
 }
 
+bool Directorios::Compartida() const { return hayConfiguracion_ && instalacion_->Compartida(); }
+
 std::string Directorios::DameRutaEjecutables(const std::string& f) const { return ruta("EXE", exe_, f); }
 std::string Directorios::DameRutaMeteo(const std::string& f) const { return ruta("MET", met_, f); }
 std::string Directorios::DameRutaResultados(const std::string& f) const { return ruta("RES", res_, f); }

@@ -24,6 +24,9 @@ class Directorios {
   static void PonDirectorioPrograma(const std::string& directorio);
 
   bool HayConfiguracion() const { return hayConfiguracion_; }
+  // An installed (or build-tree) installation, whose folders are not the user's to write:
+  // what the programs write goes to the user's folders.
+  bool Compartida() const;
   // Every config.ini looked for, when none was found.
   const std::string& DameConfiguracionBuscada() const { return buscado_; }
   const std::string& DameDirectorioPrograma() const { return dirPrograma_; }

@@ -1,6 +1,13 @@
 #include "core/Registro.h"
 
+#include <cstdio>
+#include <filesystem>
+#include <system_error>
+
 #include "platform/FicheroIni.h"
+#include "platform/Instalacion.h"
+
+namespace fs = std::filesystem;
 
 namespace {
 
@@ -21,9 +28,26 @@ std::string carpeta(std::string valor) {
   return valor;
 }
 
+// The first start makes the stand-in with what Linux knows of the keys: the user's
+// documents folder. The other programs of the family are outside programs not installed
+// here, so their keys stay absent. A file that is there is never rewritten.
+void creaSiFalta(const std::string& ruta) {
+  std::error_code ec;
+  if (fs::exists(ruta, ec)) return;
+  fs::create_directories(fs::path(ruta).parent_path(), ec);
+  FicheroIni ini(ruta);
+  ini.escribe(kCarpetasShell, "Personal", buscainstalacion::CarpetaDocumentosUsuario());
+  if (!ini.guarda())
+    std::fprintf(stderr, "No se puede crear %s; el registro queda vac\xC3\xADo.\n", ruta.c_str());
+}
+
 }  // namespace
 
-Registro::Registro() { Lee(FicheroIni::rutaRegistro()); }
+Registro::Registro() {
+  const std::string ruta = FicheroIni::rutaRegistro();
+  creaSiFalta(ruta);
+  Lee(ruta);
+}
 
 Registro* Registro::DameInstancia() {
   if (!instancia()) instancia() = new Registro();

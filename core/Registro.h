@@ -2,8 +2,9 @@
 // The few values the program takes from the system registry: the user's documents
 // folder and the installation folders of the programs of its family. The registry is
 // the INI file FicheroIni::rutaRegistro(), with the registry's key paths as sections
-// (e.g. [HKEY_LOCAL_MACHINE\SOFTWARE\Quenvar\TARVO], value App). Without that file
-// every folder is empty and every flag false. Folders use "/" and end with one.
+// (e.g. [HKEY_LOCAL_MACHINE\SOFTWARE\Quenvar\TARVO], value App). The first start makes
+// it with the user's documents folder; a name it does not hold is an empty folder and a
+// false flag. Folders use "/" and end with one.
 #include <string>
 
 class Registro {

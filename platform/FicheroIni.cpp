@@ -4,6 +4,7 @@
 #include <strings.h>
 
 #include "platform/Ficheros.h"
+#include "platform/Instalacion.h"
 
 namespace {
 
@@ -84,14 +85,4 @@ bool FicheroIni::tieneSeccion(const std::string& seccion) const {
   return false;
 }
 
-std::string FicheroIni::rutaRegistro() {
-  const char* xdg = std::getenv("XDG_CONFIG_HOME");
-  std::string base;
-  if (xdg && *xdg) {
-    base = xdg;
-  } else {
-    const char* home = std::getenv("HOME");
-    base = std::string(home ? home : ".") + "/.config";
-  }
-  return base + "/registro.ini";
-}
+std::string FicheroIni::rutaRegistro() { return buscainstalacion::CarpetaConfiguracionUsuario() + "registro.ini"; }

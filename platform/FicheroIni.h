@@ -26,7 +26,8 @@ class FicheroIni {
 
   const std::string& ruta() const { return ruta_; }
 
-  // The registry's stand-in: $XDG_CONFIG_HOME/registro.ini (or ~/.config/registro.ini).
+  // The registry's stand-in: registro.ini in the user's configuration folder
+  // ($XDG_CONFIG_HOME, or ~/.config).
   static std::string rutaRegistro();
 
  private:

@@ -97,6 +97,20 @@ std::string CarpetaDatosUsuario() { return xdg("XDG_DATA_HOME", ".local/share");
 std::string CarpetaCacheUsuario() { return xdg("XDG_CACHE_HOME", ".cache"); }
 std::string CarpetaConfiguracionUsuario() { return xdg("XDG_CONFIG_HOME", ".config"); }
 
+std::string CarpetaDocumentosUsuario() {
+  // Lines of the form XDG_DOCUMENTS_DIR="$HOME/Documentos"; a value that is neither under
+  // $HOME nor absolute is ignored, as the user-dirs rules say.
+  std::ifstream f(CarpetaConfiguracionUsuario() + "user-dirs.dirs");
+  for (std::string linea; std::getline(f, linea);) {
+    if (!linea.empty() && linea.back() == '\r') linea.pop_back();
+    if (linea.rfind("XDG_DOCUMENTS_DIR=\"", 0) != 0 || linea.back() != '"') continue;
+    std::string v = linea.substr(19, linea.size() - 20);
+    if (v.rfind("$HOME", 0) == 0) v = casa() + v.substr(5);
+    if (!v.empty() && v.front() == '/') return conBarra(v);
+  }
+  return conBarra(casa() + "/Documents");
+}
+
 std::string CarpetaEjecutable() {
   std::error_code ec;
   fs::path exe = fs::read_symlink("/proc/self/exe", ec);

@@ -53,5 +53,8 @@ std::string CarpetaEjecutable();
 std::string CarpetaDatosUsuario();
 std::string CarpetaCacheUsuario();
 std::string CarpetaConfiguracionUsuario();
+// The user's documents folder: XDG_DOCUMENTS_DIR of user-dirs.dirs in the configuration
+// folder, or ~/Documents.
+std::string CarpetaDocumentosUsuario();
 
 }  // namespace buscainstalacion

@@ -1,4 +1,5 @@
 #include "reports/DocumentoPDF.h"
+#include "reports/TextoAjustado.h"
 #include "reports/FechaInforme.h"
 
 #include <cstdio>
@@ -292,24 +293,7 @@ void DocumentoPDF::EscribeTextoAlineado(const std::string& texto, float x1, floa
 }
 
 void DocumentoPDF::EscribeTextoEnDosLineas(const std::string& texto, float x1, float x2, float y) {
-  const float tamano = pdf->get_fontsize();
-  const float limite = x2 - x1 - 2;
-  if (pdf->stringwidth(texto, fuente, tamano) < limite) {
-    EscribeTextoAlineado(texto, x1, x2, y, "Izquierda");
-    return;
-  }
-  size_t corte = std::string::npos;
-  for (size_t i = texto.find(' '); i != std::string::npos; i = texto.find(' ', i + 1)) {
-    if (pdf->stringwidth(texto.substr(0, i), fuente, tamano) >= limite) break;
-    corte = i;
-  }
-  if (corte == std::string::npos) {
-    EscribeTextoAlineado(texto, x1, x2, y, "Izquierda");
-    return;
-  }
-  // Two lines of the row's font share the row's height around the one-line baseline.
-  EscribeTextoAlineado(texto.substr(0, corte), x1, x2, y + 0.18f * cm, "Izquierda");
-  EscribeTextoAlineado(texto.substr(corte + 1), x1, x2, y - 0.14f * cm, "Izquierda");
+  textoajustado::EscribeEnDosLineas(*pdf, fuente, texto, x1, x2, y);
 }
 
 void DocumentoPDF::EscribeTextoCentrado(float x1, float x2, float y, const std::string& texto) {

@@ -199,8 +199,12 @@ void DocumentoPDF::fila(const Tabla& tabla, const ListaCadenas& valores) {
   const float y = lineaActual = ultimaLinea;
   usaFuente("Helvetica", 8);
   marcoFila(*pdf, tabla, y);
+  // A name too wide for its cell goes on two lines of the row rather than losing its end.
   const auto celda = [&](const std::string& texto, Borde a, Borde b, char alin) {
-    EscribeTextoAlineado(texto, x(*this, a), x(*this, b), y + 0.3f * cm, alineacion(alin));
+    if (alin == 'I')
+      EscribeTextoEnDosLineas(texto, x(*this, a), x(*this, b), y + 0.3f * cm);
+    else
+      EscribeTextoAlineado(texto, x(*this, a), x(*this, b), y + 0.3f * cm, alineacion(alin));
   };
   const auto& cols = tabla.columnas;
   if (&tabla == &kTablaMateriales) {

@@ -357,6 +357,10 @@ void DocumentoPDFTarvo::EscribeTextoAlineado(const std::string& texto, float x1,
   textoajustado::Escribe(*pdf, fuente, texto, x1, x2, y, alineacion);
 }
 
+void DocumentoPDFTarvo::EscribeTextoEnDosLineas(const std::string& texto, float x1, float x2, float y) {
+  textoajustado::EscribeEnDosLineas(*pdf, fuente, texto, x1, x2, y);
+}
+
 void DocumentoPDFTarvo::EscribeTextoCentrado(float x1, float x2, float y, const std::string& texto) {
   const float ancho = pdf->stringwidth(texto, fuente, pdf->get_fontsize());
   pdf->show_xy(texto, (x1 + x2) / 2 - ancho / 2, y);

@@ -57,6 +57,8 @@ class DocumentoPDFTarvo : public InformeLibreria {
                                const ListaCadenas& estilos, float factor);
   void DibujaLineaHorizontal() override;
 
+  // A table cell's text, left-aligned; too wide for its cell it goes on two lines of the row.
+  void EscribeTextoEnDosLineas(const std::string& texto, float x1, float x2, float y);
   // "Centrado", "Derecha" or "Izquierda"; a text too wide for [x1, x2] loses characters
   // from its end until it fits. Any other word writes nothing.
   void EscribeTextoAlineado(const std::string& texto, float x1, float x2, float y,

@@ -85,13 +85,13 @@ void DocumentoPDFTarvo::EscribeFilaEspacio(const ListaCadenas& c) {
   usaFuente(kHelvetica, 8);
   const float L = margenTabla, R = posX, y = lineaActual + 0.3f * cm;
   auto r = [&](float a) { return R - a * cm; };
-  EscribeTextoAlineado(celda(c, 0), L, r(11), y, "Izquierda");
+  EscribeTextoEnDosLineas(celda(c, 0), L, r(11), y);
   if (disposicion() == Disposicion::Regional) {
-    EscribeTextoAlineado(celda(c, 1), r(11), r(7.5f), y, "Izquierda");
-    EscribeTextoAlineado(celda(c, 2), r(7.5f), r(2.5f), y, "Izquierda");
+    EscribeTextoEnDosLineas(celda(c, 1), r(11), r(7.5f), y);
+    EscribeTextoEnDosLineas(celda(c, 2), r(7.5f), r(2.5f), y);
   } else {
-    EscribeTextoAlineado(celda(c, 1), r(11), r(8.5f), y, "Izquierda");
-    EscribeTextoAlineado(celda(c, 2), r(8.5f), r(4.5f), y, "Izquierda");
+    EscribeTextoEnDosLineas(celda(c, 1), r(11), r(8.5f), y);
+    EscribeTextoEnDosLineas(celda(c, 2), r(8.5f), r(4.5f), y);
     EscribeTextoAlineado(celda(c, 3), r(4.5f), r(2.5f), y, "Derecha");
   }
   EscribeTextoAlineado(celda(c, 4), r(2.5f), r(1.25f), y, "Derecha");
@@ -139,7 +139,7 @@ void DocumentoPDFTarvo::EscribeFilaHigrometria(const ListaCadenas& c) {
   usaFuente(kHelvetica, 8);
   const float L = margenTabla, R = posX, y = lineaActual + 0.3f * cm;
   auto r = [&](float a) { return R - a * cm; };
-  EscribeTextoAlineado(celda(c, 0), L, r(9), y, "Izquierda");
+  EscribeTextoEnDosLineas(celda(c, 0), L, r(9), y);
   EscribeTextoAlineado(celda(c, 1), r(9), r(6), y, "Derecha");
   EscribeTextoAlineado(celda(c, 2), r(6), r(3), y, "Derecha");
   EscribeTextoAlineado(celda(c, 3), r(3), R, y, "Derecha");
@@ -229,10 +229,10 @@ void DocumentoPDFTarvo::EscribeTablaResultadosEspacios(const ListaCadenas& nombr
     const float L = margenTabla, R = posX, y = lineaActual + 0.3f * cm;
     auto r = [&](float a) { return R - a * cm; };
     if (regional) {
-      EscribeTextoAlineado(nombres[i], L, r(10), y, "Izquierda");
+      EscribeTextoEnDosLineas(nombres[i], L, r(10), y);
       EscribeTextoAlineado(celda(areas, i), r(10), r(8), y, "Derecha");
     } else {
-      EscribeTextoAlineado(nombres[i], L, r(12), y, "Izquierda");
+      EscribeTextoEnDosLineas(nombres[i], L, r(12), y);
       EscribeTextoAlineado(celda(areas, i), r(12), r(10), y, "Derecha");
       EscribeTextoAlineado(celda(iguales, i), r(10), r(8), y, "Derecha");
     }
@@ -311,9 +311,9 @@ void DocumentoPDFTarvo::EscribeListaComprobacion(const ListaCadenas& puentes) {
     const float y = lineaActual + 0.3f * cm;
     if (i == 0 || tipo != celda(tiposJustificados, i - 1)) {
       if (i > 0) rayaTabla(lineaActual + 0.8f * cm);
-      EscribeTextoAlineado(tipo, L, R() - 8 * cm, y, "Izquierda");
+      EscribeTextoEnDosLineas(tipo, L, R() - 8 * cm, y);
     }
-    EscribeTextoAlineado(justificados[i], R() - 8 * cm, R(), y, "Izquierda");
+    EscribeTextoEnDosLineas(justificados[i], R() - 8 * cm, R(), y);
     lineaActual -= altoLinea;
     ultimaLinea = lineaActual;
     if (limiteInferior > ultimaLinea) rayaTabla(lineaActual + 0.8f * cm);
@@ -329,7 +329,7 @@ void DocumentoPDFTarvo::EscribeListaComprobacion(const ListaCadenas& puentes) {
         ultimaLinea = lineaActual;
       }
       reglas();
-      EscribeTextoAlineado(nombre, R() - 8 * cm, R(), lineaActual + 0.3f * cm, "Izquierda");
+      EscribeTextoEnDosLineas(nombre, R() - 8 * cm, R(), lineaActual + 0.3f * cm);
       lineaActual -= 0.8f * cm;
       ultimaLinea = lineaActual;
     }

@@ -131,7 +131,7 @@ void DocumentoPDFTarvo::EscribeTablaMateriales(const ListaCadenas& c) {
   const Disposicion d = disposicion();
   if (d == Disposicion::Regional) {
     // The name ends where the conductivity column begins.
-    EscribeTextoAlineado(celda(c, 0), L, r(10), y, "Izquierda");
+    EscribeTextoEnDosLineas(celda(c, 0), L, r(10), y);
     EscribeTextoAlineado(valor(2), r(10), r(7.5f), y, "Derecha");
     EscribeTextoAlineado(valor(3), r(7.5f), r(5), y, "Derecha");
     EscribeTextoAlineado(valor(4), r(5), r(2.5f), y, "Derecha");
@@ -140,7 +140,7 @@ void DocumentoPDFTarvo::EscribeTablaMateriales(const ListaCadenas& c) {
     else
       EscribeTextoAlineado(celda(c, 6), r(2.5f), r(1), y, "Centrado");
   } else {
-    EscribeTextoAlineado(celda(c, 0), L, r(9.2f), y, "Izquierda");
+    EscribeTextoEnDosLineas(celda(c, 0), L, r(9.2f), y);
     EscribeTextoAlineado(valor(2), r(9.2f), r(7.55f), y, "Derecha");
     EscribeTextoAlineado(valor(3), r(7.55f), r(5.9f), y, "Derecha");
     EscribeTextoAlineado(valor(4), r(5.9f), r(4.25f), y, "Derecha");
@@ -202,16 +202,16 @@ void DocumentoPDFTarvo::EscribeTablaVidrios(const ListaCadenas& c) {
   auto r = [&](float a) { return R - a * cm; };
   switch (disposicion()) {
     case Disposicion::Regional:
-      EscribeTextoAlineado(celda(c, 0), L, r(4), y, "Izquierda");
+      EscribeTextoEnDosLineas(celda(c, 0), L, r(4), y);
       EscribeTextoAlineado(celda(c, 1), r(4), R, y, "Derecha");
       break;
     case Disposicion::Certificacion:
-      EscribeTextoAlineado(celda(c, 0), L, r(6), y, "Izquierda");
+      EscribeTextoEnDosLineas(celda(c, 0), L, r(6), y);
       EscribeTextoAlineado(celda(c, 1), r(6), r(3.5f), y, "Derecha");
       EscribeTextoAlineado(celda(c, 2), r(3.5f), R, y, "Derecha");
       break;
     case Disposicion::Otra:
-      EscribeTextoAlineado(celda(c, 0), L, r(6), y, "Izquierda");
+      EscribeTextoEnDosLineas(celda(c, 0), L, r(6), y);
       EscribeTextoAlineado(celda(c, 1), r(6), r(3.5f), y, "Derecha");
       EscribeTextoAlineado(celda(c, 2), r(3.5f), r(1), y, "Derecha");
       EscribeTextoAlineado(celda(c, 3), r(1), R, y, "Centrado");
@@ -258,7 +258,7 @@ void DocumentoPDFTarvo::EscribeTablaMarcos(const ListaCadenas& c) {
   abreFila(*this, &DocumentoPDFTarvo::EscribeCabeceraMarcos, &DocumentoPDFTarvo::DibujaRejillaMarcos);
   const float L = margenTabla, R = posX, y = lineaActual + 0.3f * cm;
   auto r = [&](float a) { return R - a * cm; };
-  EscribeTextoAlineado(celda(c, 0), L, r(4), y, "Izquierda");
+  EscribeTextoEnDosLineas(celda(c, 0), L, r(4), y);
   if (disposicion() == Disposicion::Otra) {
     EscribeTextoAlineado(celda(c, 1), r(4), r(1), y, "Derecha");
     EscribeTextoAlineado(celda(c, 2), r(1), R, y, "Centrado");
@@ -307,7 +307,7 @@ void DocumentoPDFTarvo::EscribeTablaCerramientos(const ListaCadenas& fila, const
   const float L = margenTabla, R = posX;
   auto r = [&](float a) { return R - a * cm; };
   auto nombreYU = [&]() {
-    EscribeTextoAlineado(celda(fila, 0), L, r(10), lineaActual + 0.3f * cm, "Izquierda");
+    EscribeTextoEnDosLineas(celda(fila, 0), L, r(10), lineaActual + 0.3f * cm);
     EscribeTextoAlineado(celda(fila, 1), r(9.25f), r(7.75f), lineaActual + 0.3f * cm, "Derecha");
   };
   // Closes the table on this page and continues it under the header of the next one.
@@ -334,7 +334,8 @@ void DocumentoPDFTarvo::EscribeTablaCerramientos(const ListaCadenas& fila, const
       pdf->lineto(x, lineaActual + 0.8f * cm);
     }
     pdf->stroke();
-    EscribeTextoAlineado(DameCadenaDeLista(materiales, static_cast<int>(i)), r(7.75f), r(1.5f), lineaActual + 0.3f * cm, "Izquierda");
+    EscribeTextoEnDosLineas(DameCadenaDeLista(materiales, static_cast<int>(i)), r(7.75f), r(1.5f),
+                            lineaActual + 0.3f * cm);
     EscribeTextoAlineado(DameCadenaDeLista(espesores, static_cast<int>(i)), r(1.5f), R, lineaActual + 0.3f * cm,
                          "Derecha");
     lineaActual -= 0.8f * cm;

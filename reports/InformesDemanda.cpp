@@ -55,9 +55,16 @@ class Espera {
 };
 }  // namespace
 
-std::string InformesDemanda::RutaPorDefecto() {
-  return Directorios::DameInstancia()->DameRutaEjecutables("Prueba.pdf");
+namespace {
+// A name without a folder stands in the executables folder, or in the documents folder
+// of a shared installation, whose executables folder is not the user's.
+std::string enCarpetaDelPrograma(const std::string& fichero) {
+  Directorios* d = Directorios::DameInstancia();
+  return d->Compartida() ? d->DameRutaDocumentos(fichero) : d->DameRutaEjecutables(fichero);
 }
+}  // namespace
+
+std::string InformesDemanda::RutaPorDefecto() { return enCarpetaDelPrograma("Prueba.pdf"); }
 
 void InformesDemanda::InformeDemanda() {
   Defectos* o = Defectos::DameInstancia();
@@ -77,7 +84,7 @@ void InformesDemanda::Informe(const Opciones& o) {
   if (!entorno_.DialogoGuardar(o.tituloDialogo, dir->DameRutaDocumentos(""), fichero)) return;
   // A bare or relative name stands where the program's own folder would put it.
   std::string ruta = fichero.empty() ? RutaPorDefecto() : fichero;
-  if (std::filesystem::path(ruta).is_relative()) ruta = dir->DameRutaEjecutables(ruta);
+  if (std::filesystem::path(ruta).is_relative()) ruta = enCarpetaDelPrograma(ruta);
 
   Espera espera(entorno_);
   DocumentoPDF d;

@@ -66,3 +66,23 @@ void textoajustado::Escribe(PDF& pdf, int fuente, const std::string& texto, floa
     }
   }
 }
+
+void textoajustado::EscribeEnDosLineas(PDF& pdf, int fuente, const std::string& texto, float x1, float x2,
+                                       float y) {
+  using medidas::cm;
+  const float tamano = pdf.get_fontsize();
+  const float limite = x2 - x1 - 2;
+  size_t corte = std::string::npos;
+  if (pdf.stringwidth(texto, fuente, tamano) >= limite)
+    for (size_t i = texto.find(' '); i != std::string::npos; i = texto.find(' ', i + 1)) {
+      if (pdf.stringwidth(texto.substr(0, i), fuente, tamano) >= limite) break;
+      corte = i;
+    }
+  if (corte == std::string::npos) {
+    Escribe(pdf, fuente, texto, x1, x2, y, "Izquierda");
+    return;
+  }
+  // Two lines of the row's font share the row's height around the one-line baseline.
+  Escribe(pdf, fuente, texto.substr(0, corte), x1, x2, y + 0.18f * cm, "Izquierda");
+  Escribe(pdf, fuente, texto.substr(corte + 1), x1, x2, y - 0.14f * cm, "Izquierda");
+}

@@ -17,7 +17,7 @@ packages=(
   libjpeg-dev
   openjdk-17-jdk-headless
   locales
-  xvfb xauth libgl1-mesa-dri
+  xvfb xauth libgl1-mesa-dri xdotool
   poppler-utils
   desktop-file-utils shared-mime-info libxml2-utils
   clang libclang-rt-14-dev

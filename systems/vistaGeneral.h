@@ -281,7 +281,7 @@ class vistaGeneral : public vistaSistemas {
   // run succeeded. The document is built in xml, whatever it held.
   bool EscribeEntradaSimulador(const std::string& proyecto, pugi::xml_document& xml, Edificio& edificio);
   bool EscribeEntradaSimuladorReferencia(const std::string& proyecto, pugi::xml_document& xml, Edificio& edificio);
-  // True when "PIVR2.log" of the executables folder could be read and holds neither
+  // True when "PIVR2.log" of the temporary folder could be read and holds neither
   // the abort banner nor "java.".
   bool LeeLogSimulador();
 

@@ -1,5 +1,7 @@
 // The systems simulator PIVR2 (simulador/): its input document for the building and for
-// the reference building, its run from the executables folder and the check of its log.
+// the reference building, its run from the executables folder and the check of its log,
+// which it writes in the temporary folder (the executables folder of an installed suite
+// is not the user's to write).
 #include <pugixml.hpp>
 
 #include <exception>
@@ -112,7 +114,7 @@ bool vistaGeneral::EscribeDocumentoSimulador(const std::string& proyecto, pugi::
   const std::string informe = proyecto + (referencia ? "Ref.res" : "Obj.res");
   // A log or a report left by an earlier run must never pass for this run's, whether
   // or not the simulator is there to run.
-  borra(directorios->DameRutaEjecutables(kLog));
+  borra(directorios->DameRutaTemporal(kLog));
   borra(directorios->DameRutaResultados(informe));
   // The simulator is a program outside the suite: without it there is nothing to run.
   const std::string programa = directorios->DameRutaEjecutables(kPrograma);
@@ -184,11 +186,10 @@ bool vistaGeneral::EscribeDocumentoSimulador(const std::string& proyecto, pugi::
 bool vistaGeneral::EjecutaSimulador(const std::string& documento) {
   Directorios* directorios = Directorios::DameInstancia();
   const std::string ejecutables = directorios->DameRutaEjecutables("");
-  const std::string log = directorios->DameRutaEjecutables(kLog);
-  std::error_code ec;
-  fs::current_path(ejecutables, ec);
-  // The document's path is the one argument, as the child sees it once its own runtime
-  // took the quotes away.
+  const std::string log = directorios->DameRutaTemporal(kLog);
+  // The simulator runs in the executables folder; this program keeps its own current
+  // folder (the user's, in a shared installation). The document's path is the one
+  // argument, as the child sees it once its own runtime took the quotes away.
   if (procesos::EjecutaYEspera(directorios->DameRutaEjecutables(kPrograma), {documento}, ejecutables) ==
       procesos::kNoArranca) {
     mensajes::muestra(std::string("No se ha podido arrancar el programa ") + kPrograma + ".", "Error",
@@ -204,7 +205,7 @@ bool vistaGeneral::EjecutaSimulador(const std::string& documento) {
 }
 
 bool vistaGeneral::LeeLogSimulador() {
-  const std::string ruta = Directorios::DameInstancia()->DameRutaEjecutables(kLog);
+  const std::string ruta = Directorios::DameInstancia()->DameRutaTemporal(kLog);
   std::error_code ec;
   if (!fs::is_regular_file(ruta, ec)) return false;
   try {

@@ -7,10 +7,13 @@
 //   CalculaProyecto --certificacion PROYECTO [--pdf INFORME.pdf] [--pdf-certificacion CERTIFICADO.pdf]
 //
 // The installation is found as the main program finds its own (platform/Instalacion.h);
-// its config.ini must name the demand-limitation edition (EDICION = 0), or with --certificacion the
-// certification edition (EDICION = 4), whose calculate button runs the systems, the
-// systems simulator and the rating as well; there the compliance report is the
-// demand-limitation edition's command's and the certification report the PDF button's.
+// its config.ini must name the demand-limitation edition (EDICION = 0). With --certificacion
+// the run is in the certification edition, whose calculate button runs the systems, the
+// systems simulator and the rating as well: named by config.ini (EDICION = 4), or taken
+// from the demand-limitation edition as the window's edition button takes it (an
+// installed suite's config.ini is the user's to read only); there the compliance report
+// is the demand-limitation edition's command's and the certification report the PDF
+// button's.
 // Progress and the program's messages go to standard error; the two buildings' demands,
 // the verdict, the rating's letters and values and the reports' paths to standard output.
 // Exit code 0 when every step ended well, 1 when one failed (no report is written then),
@@ -208,6 +211,8 @@ int calcula(const Peticion& peticion, std::FILE* salida) {
   const std::string& proyecto = peticion.proyecto;
   // The edition and language of the installation's config.ini, as the program's start.
   Directorios::AplicaEdicionIdioma();
+  if (peticion.certificacion && Version::DameInstancia()->DameVersion() == Version::Tarvo)
+    Version::DameInstancia()->PonVersion(Version::Brimsel);
   VentanaSinPantalla ventana;
   ProgramaPrincipal programa(ventana);
   // The results view of the program, never shown: the report's chart is its picture,
@@ -228,7 +233,7 @@ int calcula(const Peticion& peticion, std::FILE* salida) {
                  "(EDICION = 0 en config.ini)");
   if (peticion.certificacion && edicion != Version::Brimsel)
     return falla("la instalaci\xC3\xB3n no est\xC3\xA1 en la edici\xC3\xB3n de certificaci\xC3\xB3n "
-                 "(EDICION = 4 en config.ini)");
+                 "(EDICION = 4 o 0 en config.ini)");
 
   // The whole run is this installation's one calculation: the open writes the engine's
   // input, and the report reads the run log and the results.

@@ -4,6 +4,7 @@
 #include "core/LeerBDL.h"
 #include "model/Muro.h"
 #include "reports/DocumentoPDFTarvo.h"
+#include "schedules/bdHorariosAnuales.h"
 #include "special/Gestor.h"
 #include "special/bdCapacidadAdicional.h"
 #include "special/bdMEspeciales.h"
@@ -13,6 +14,7 @@ namespace {
 
 constexpr std::uint8_t kBaseProyecto = 5;  // the project's capacities with their schedules
 constexpr std::uint8_t kPrograma = CatalogoEspecial::kPrograma;
+constexpr std::uint8_t kHorariosVentilacion = 7;  // the annual schedules the ventilation elements run on
 
 Gestor& gestor() { return *Gestor::DameInstancia(kBaseProyecto); }
 
@@ -97,4 +99,29 @@ void CapacidadesPrograma::LeeCapacidades(LeerBDL& lector, BaseDatosSQLite* bd) {
   if (!bd) return;
   gestor().InsertaSQL(*bd, 0);
   muros->GuardaSQL(*bd, 0);
+}
+
+bool CapacidadesPrograma::TieneMuroEspecial(const std::string& nombre) {
+  bdMEspeciales* muros = bdMEspeciales::DameLista(kPrograma);
+  ObjetoBase* o = muros->BuscaPorNombre(nombre);
+  return o && o != muros;
+}
+
+std::vector<ListasCapacidades::FalloEspecial> CapacidadesPrograma::CompruebaEspeciales() {
+  std::vector<FalloEspecial> fallos;
+  bdVentilacion* ventilacion = bdVentilacion::DameLista(kPrograma);
+  bdHorariosAnuales* horarios = bdHorariosAnuales::DameInstancia(kHorariosVentilacion);
+  for (int i = 0; i < ventilacion->NumeroHijos(); ++i) {
+    ObjetoBase* v = ventilacion->DameHijo(i);
+    std::string tipo, horario;
+    v->DamePropiedad("tipoVentilacion", tipo);
+    v->DamePropiedad("horario", horario);
+    if (tipo != "FLOW" || horario.empty() || horario == "Ninguno") continue;
+    ObjetoBase* h = horarios ? horarios->BuscaPorNombre(horario) : nullptr;
+    if (!h || h == horarios)
+      fallos.push_back({v->DameNombre(), "VENTILATION-ELEMENT", "FLOW-SCH",
+                        "FLOW-SCH = \"" + horario +
+                            "\": no hay ning\xC3\xBAn horario anual (SCHEDULE) con ese nombre en el proyecto"});
+  }
+  return fallos;
 }

@@ -23,6 +23,8 @@ class CapacidadesPrograma : public ListasCapacidades {
   void EscribeGestorCapacidades(std::ostream& salida) override;
   void VaciaGestorCapacidades() override;
   void LeeGestorCapacidades(LeerBDL& lector) override;
+  std::vector<FalloEspecial> CompruebaEspeciales() override;
+  bool TieneMuroEspecial(const std::string& nombre) override;
   // The capacity database's objects and the special walls of a project text; their rows
   // when a database is given.
   void LeeCapacidades(LeerBDL& lector, BaseDatosSQLite* bd);

@@ -193,11 +193,13 @@ void TforVentanaDescripcion::creaControles() {
 
   gbVivienda = new QGroupBox("Tipo edificio  ", this);
   registra(gbVivienda, "gbVivienda");
-  auto* filaTipo = new QVBoxLayout(gbVivienda);
+  // The choices side by side: the whole form fits the height of a common screen.
+  auto* filaTipo = new QHBoxLayout(gbVivienda);
   rbViviendaUnifamiliar = radio("rbViviendaUnifamiliar", "Vivienda unifamiliar", gbVivienda);
   rbViviendaBloque = radio("rbViviendaBloque", "Bloque de viviendas", gbVivienda);
   rbEdificioTPM = radio("rbEdificioTPM", "Edificio sector terciario", gbVivienda);
   for (QRadioButton* r : {rbViviendaUnifamiliar, rbViviendaBloque, rbEdificioTPM}) filaTipo->addWidget(r);
+  filaTipo->addStretch(1);
   columna->addWidget(gbVivienda);
 
   // Function: use and hygrometry class.
@@ -212,7 +214,7 @@ void TforVentanaDescripcion::creaControles() {
   funcional->addLayout(filaUso);
   rgClase = new QGroupBox(QString::fromUtf8("Clase de higrometría de los espacios habitables"), pnFuncionales);
   registra(rgClase, "rgClase");
-  auto* filaClase = new QVBoxLayout(rgClase);
+  auto* filaClase = new QHBoxLayout(rgClase);
   rbClase3 = radio("rbClase3", "Clase 3 o inferior", rgClase);
   rbClase4 = radio("rbClase4", "Clase 4", rgClase);
   rbClase5 = radio("rbClase5", "Clase 5", rgClase);
@@ -220,6 +222,7 @@ void TforVentanaDescripcion::creaControles() {
     filaClase->addWidget(r);
     r->setVisible(false);
   }
+  filaClase->addStretch(1);
   rgClase->setVisible(false);
   funcional->addWidget(rgClase);
   funcional->addStretch(1);
@@ -272,6 +275,8 @@ void TforVentanaDescripcion::creaControles() {
   Panel5 = new QWidget(this);
   registra(Panel5, "Panel5");
   auto* proyecto = new QGridLayout(Panel5);
+  // Aligned with the fields above, and no margin band between the two panels.
+  proyecto->setContentsMargins(0, 0, 0, 0);
   proyecto->addWidget(etiqueta("lbNombre", "Nombre del Proyecto", Panel5), 0, 0);
   edNombre = edit("edNombre", Panel5);
   proyecto->addWidget(edNombre, 0, 1, 1, 3);
@@ -291,6 +296,7 @@ void TforVentanaDescripcion::creaControles() {
   Panel4 = new QWidget(this);
   registra(Panel4, "Panel4");
   auto* autor = new QGridLayout(Panel4);
+  autor->setContentsMargins(0, 0, 0, 0);
   lbAutor = etiqueta("lbAutor", "Datos del Autor", Panel4);
   lbAutor->setFont(negrita);
   autor->addWidget(lbAutor, 0, 0, 1, 4);
@@ -317,8 +323,9 @@ void TforVentanaDescripcion::creaControles() {
   botones->addStretch(1);
   botones->addWidget(btnAceptar);
   botones->addWidget(btnCancelar);
-  columna->addLayout(botones);
+  // The free height of a maximised window goes above the buttons, not between the fields.
   columna->addStretch(1);
+  columna->addLayout(botones);
 
   // Handlers of the user's own changes only, as the form's events are.
   connect(btnAceptar, &QPushButton::clicked, this, [this] { btnAceptarClick(); });
@@ -379,7 +386,8 @@ void TforVentanaDescripcion::disponPorIdiomaYEdicion() {
       for (QWidget* w : {static_cast<QWidget*>(rgClase), static_cast<QWidget*>(rbClase3),
                          static_cast<QWidget*>(rbClase4), static_cast<QWidget*>(rbClase5)})
         w->setVisible(true);
-      pnFuncionales->setFixedHeight(185);
+      // The panel takes the height of its use row and hygrometry classes (185 pixels
+      // held them one under the other).
       gbVivienda->setVisible(true);
       rbEdificioTPM->setText(QString::fromUtf8("Edificio sector terciario, pequeño o mediano"));
       usos = condicionesAcondicionadas(0, true);
@@ -388,7 +396,8 @@ void TforVentanaDescripcion::disponPorIdiomaYEdicion() {
     case 8:
     case 9:
     case 10:
-      pnFuncionales->setFixedHeight(185);
+      // The hygrometry classes that 185 pixels were for are not shown here: the panel
+      // keeps the height of its one row, not an empty band under it.
       gbVivienda->setVisible(true);
       if (regional)
         pnFuncionales->setFixedHeight(40);

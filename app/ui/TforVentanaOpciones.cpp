@@ -15,6 +15,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
+#include <QScrollArea>
 #include <QVBoxLayout>
 #include <cmath>
 
@@ -100,6 +101,14 @@ std::string textoEdificio(Edificio* e, const char* propiedad) {
 
 }  // namespace
 
+QWidget* TforVentanaOpciones::desplazable(QWidget* contenido, QWidget* padre) {
+  auto* area = new QScrollArea(padre);
+  area->setFrameShape(QFrame::NoFrame);
+  area->setWidgetResizable(true);
+  area->setWidget(contenido);
+  return area;
+}
+
 TforVentanaOpciones::TforVentanaOpciones(QWidget* owner) : QWidget(owner) {
   setObjectName("forVentanaOpciones");
   setWindowTitle(QString::fromUtf8("Opciones y Valores por Defecto"));
@@ -126,13 +135,14 @@ TforVentanaOpciones::TforVentanaOpciones(QWidget* owner) : QWidget(owner) {
   pcConstruccion = new QTabWidget(tsConstruccion);
   pcConstruccion->setObjectName("pcConstruccion");
   construccion->addWidget(pcConstruccion);
-  tsCerramientos = new QWidget(pcConstruccion);
+  tsCerramientos = new QWidget;
   tsCerramientos->setObjectName("tsCerramientos");
   tsPuentesTermicos = new QWidget(pcConstruccion);
   tsPuentesTermicos->setObjectName("tsPuentesTermicos");
   tsCalculadorPuentes = new QWidget(pcConstruccion);
   tsCalculadorPuentes->setObjectName("tsCalculadorPuentes");
-  pcConstruccion->addTab(tsCerramientos, QString::fromUtf8("Cerramientos y particiones interiores"));
+  pcConstruccion->addTab(desplazable(tsCerramientos, pcConstruccion),
+                         QString::fromUtf8("Cerramientos y particiones interiores"));
   pcConstruccion->addTab(tsPuentesTermicos, QString::fromUtf8("Puentes t\xC3\xA9rmicos"));
   pcConstruccion->addTab(tsCalculadorPuentes, QString::fromUtf8("Calculador de puentes t\xC3\xA9rmicos   "));
   // The calculator view decides when its tab is shown.

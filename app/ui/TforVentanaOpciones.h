@@ -86,6 +86,9 @@ class TforVentanaOpciones : public QWidget {
 
  private:
   struct PlanoPropio;
+  // A page whose controls are taller than a common screen leaves them scrolls, so the
+  // window's buttons stay in sight.
+  static QWidget* desplazable(QWidget* contenido, QWidget* padre);
   void creaEspacioTrabajo(QWidget* pagina);
   void creaCalculos(QWidget* pagina);
   void creaInforme(QWidget* pagina);

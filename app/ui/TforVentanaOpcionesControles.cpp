@@ -118,8 +118,9 @@ void TforVentanaOpciones::creaEspacioTrabajo(QWidget* pagina) {
   proyeccion->setVisible(false);
   r->addWidget(proyeccion, 17, 0, 1, 3);
   campo(pagina, r, 18, 0, "edtInclinacion", "Inclinaci\xC3\xB3n cerramientos", false);
+  // The fields take the window's width; the free height stays under them.
   r->setRowStretch(19, 1);
-  r->setColumnStretch(4, 1);
+  r->setColumnStretch(1, 1);
 }
 
 void TforVentanaOpciones::creaCalculos(QWidget* pagina) {
@@ -213,7 +214,9 @@ void TforVentanaOpciones::creaCerramientos(QWidget* pagina) {
   }
   creaVentana(pagina);
   r->addWidget(pagina->findChild<QWidget*>("pnHueco"), 0, 4, fila, 1);
-  r->setColumnStretch(5, 1);
+  // The closures' boxes and the window's fields share the width.
+  r->setColumnStretch(1, 1);
+  r->setColumnStretch(4, 1);
 }
 
 void TforVentanaOpciones::creaVentana(QWidget* pagina) {
@@ -297,4 +300,7 @@ void TforVentanaOpciones::creaVentana(QWidget* pagina) {
   connect(cerrar, &QPushButton::clicked, this, [this] { btnCerrarClick(); });
   r->addWidget(pnVentana, 8, 0, 1, 2);
   pnVentana->setVisible(false);
+  // The window's fields stand under their heading, at the top of the page.
+  r->setRowStretch(9, 1);
+  r->setColumnStretch(1, 1);
 }

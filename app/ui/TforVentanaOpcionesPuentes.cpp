@@ -96,15 +96,16 @@ void TforVentanaOpciones::creaPuentes(QWidget* pagina) {
   pcPuentes->setObjectName("pcPuentes");
   columna->addWidget(pcPuentes);
   QGridLayout* rejillas[3];
+  QWidget* hojas[3];
   int filas[3] = {0, 0, 0};
   for (int p = 0; p < 3; ++p) {
-    auto* hoja = new QWidget(pcPuentes);
-    rejillas[p] = new QGridLayout(hoja);
-    pcPuentes->addTab(hoja, q(kPaginas[p]));
+    hojas[p] = new QWidget;
+    rejillas[p] = new QGridLayout(hojas[p]);
+    pcPuentes->addTab(desplazable(hojas[p], pcPuentes), q(kPaginas[p]));
   }
   for (int i = 0; i < static_cast<int>(std::size(kTipos)); ++i) {
     const TipoPuente& t = kTipos[i];
-    QWidget* hoja = pcPuentes->widget(t.pagina);
+    QWidget* hoja = hojas[t.pagina];
     QGridLayout* r = rejillas[t.pagina];
     const int f = filas[t.pagina];
     filas[t.pagina] += 4;

@@ -101,6 +101,7 @@ TforResEdificioKweltTarvo::TforResEdificioKweltTarvo(VistaResultadosTarvo* v, QW
   // Under them, the monthly demands per square metre.
   chartGrafico = Grafico(tsGlobal, 8, pcGlobal->y() + pcGlobal->height() + 8);
   chartGrafico->resize(862, 200);
+  tsGlobal->installEventFilter(this);
 
   mmKwelt = new QPlainTextEdit(tsConsumo);
   mmKwelt->setReadOnly(true);
@@ -125,6 +126,20 @@ void TforResEdificioKweltTarvo::rbDemandaClick() { VistaResultadosTarvo::Reconfi
 bool TforResEdificioKweltTarvo::event(QEvent* evento) {
   if (evento->type() == QEvent::WindowActivate) FormActivate();
   return QWidget::event(evento);
+}
+
+bool TforResEdificioKweltTarvo::eventFilter(QObject* objeto, QEvent* evento) {
+  if (objeto == tsGlobal && evento->type() == QEvent::Resize) DisponGlobal();
+  return QWidget::eventFilter(objeto, evento);
+}
+
+void TforResEdificioKweltTarvo::DisponGlobal() {
+  const int ancho = tsGlobal->width(), alto = tsGlobal->height();
+  const int derecha = lbCondensaciones->x();
+  const int anchoPanel = std::max(380, ancho - 17 - derecha);
+  bvCondensaciones->setGeometry(derecha, bvCondensaciones->y(), anchoPanel, 2);
+  mmCondensaciones->setGeometry(derecha, mmCondensaciones->y(), anchoPanel, mmCondensaciones->height());
+  chartGrafico->resize(std::max(862, ancho - 17 - chartGrafico->x()), std::max(200, alto - chartGrafico->y() - 8));
 }
 
 void TforResEdificioKweltTarvo::FormActivate() { setWindowState(windowState() | Qt::WindowMaximized); }

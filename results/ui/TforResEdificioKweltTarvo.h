@@ -22,6 +22,8 @@ class TforResEdificioKweltTarvo : public QWidget {
  protected:
   // Shown maximised whenever it is activated.
   bool event(QEvent* evento) override;
+  // The monthly chart and the other limitations follow the global page's size.
+  bool eventFilter(QObject* objeto, QEvent* evento) override;
 
  public:
   void FormActivate();
@@ -47,4 +49,6 @@ class TforResEdificioKweltTarvo : public QWidget {
   QFrame* bvCondensaciones;
   QPlainTextEdit* mmCondensaciones;
   QTableWidget* sgEspacios;
+
+  void DisponGlobal();
 };

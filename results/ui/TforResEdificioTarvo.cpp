@@ -77,13 +77,15 @@ TforResEdificioTarvo::TforResEdificioTarvo(VistaResultadosTarvo* v, QWidget* pro
                      static_cast<QWidget*>(mmCondensaciones)})
     w->setVisible(false);
 
-  QLabel* mensual = Etiqueta(tsGlobal, QStringLiteral("Demanda mensual"), 17, objeto->y() + objeto->height() + 8);
+  QLabel* mensual = lbMensual =
+      Etiqueta(tsGlobal, QStringLiteral("Demanda mensual"), 17, objeto->y() + objeto->height() + 8);
   negrita(mensual);
   QLabel* unidad =
       Etiqueta(tsGlobal, QStringLiteral("(kWh/m² Edificio)"), mensual->x() + mensual->width() + 6, mensual->y());
   negrita(unidad);
   chartGrafico = Grafico(tsGlobal, 17, mensual->y() + mensual->height() + 4);
   chartGrafico->resize(853, 200);
+  tsGlobal->installEventFilter(this);
 
   tsZonas = new QWidget;
   pcEdificio->addTab(tsZonas, QStringLiteral("Por espacios "));
@@ -99,6 +101,25 @@ TforResEdificioTarvo::TforResEdificioTarvo(VistaResultadosTarvo* v, QWidget* pro
 bool TforResEdificioTarvo::event(QEvent* evento) {
   if (evento->type() == QEvent::WindowActivate) FormActivate();
   return QWidget::event(evento);
+}
+
+bool TforResEdificioTarvo::eventFilter(QObject* objeto, QEvent* evento) {
+  if (objeto == tsGlobal && evento->type() == QEvent::Resize) DisponGlobal();
+  return QWidget::eventFilter(objeto, evento);
+}
+
+void TforResEdificioTarvo::DisponGlobal() {
+  constexpr int margen = 17, hueco = 12;
+  const int ancho = tsGlobal->width(), alto = tsGlobal->height();
+  const int derecha = charGrafico2->x() + charGrafico2->width() + hueco;
+  const int anchoPanel = std::max(300, ancho - margen - derecha);
+  lbCondensaciones->move(derecha, lbCondensaciones->y());
+  bvCondensaciones->setGeometry(derecha, bvCondensaciones->y(), anchoPanel, 2);
+  mmCondensaciones->setGeometry(derecha, mmCondensaciones->y(), anchoPanel, mmCondensaciones->height());
+  // The monthly chart takes what is left, never less than its design size.
+  const int y = lbMensual->y() + lbMensual->height() + 4;
+  chartGrafico->setGeometry(chartGrafico->x(), y, std::max(853, ancho - margen - chartGrafico->x()),
+                            std::max(200, alto - y - 8));
 }
 
 void TforResEdificioTarvo::FormActivate() { setWindowState(windowState() | Qt::WindowMaximized); }

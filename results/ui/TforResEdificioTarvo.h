@@ -21,6 +21,8 @@ class TforResEdificioTarvo : public QWidget {
  protected:
   // Shown maximised whenever it is activated.
   bool event(QEvent* evento) override;
+  // The global page's charts and panel follow the page's size.
+  bool eventFilter(QObject* objeto, QEvent* evento) override;
 
  public:
   void FormActivate();
@@ -41,4 +43,12 @@ class TforResEdificioTarvo : public QWidget {
   QFrame* bvCondensaciones;
   QPlainTextEdit* mmCondensaciones;
   QTableWidget* sgEspacios;
+
+  // The global page laid out for its size: the annual chart keeps the size the report
+  // prints it at; the other limitations take the width beside it, the monthly chart the
+  // width and the height under it.
+  void DisponGlobal();
+
+ private:
+  QLabel* lbMensual = nullptr;
 };

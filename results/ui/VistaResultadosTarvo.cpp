@@ -262,6 +262,7 @@ void VistaResultadosTarvo::cargaDatosEspanol() {
   // The demand test first: the run log can only turn a complying building into a failing one.
   const bool cumple = b->CalculaCumple() && !incumple;
   f->lbCumple->setText(cumple ? QStringLiteral("CUMPLE") : QStringLiteral("NO CUMPLE"));
+  formulariostarvo::AjustaAncho(f->lbCumple);
 }
 
 void VistaResultadosTarvo::cargaDatosKwelt() {
@@ -287,6 +288,7 @@ void VistaResultadosTarvo::cargaDatosKwelt() {
     const bool cumple = b->CalculaCumple() && !incumple;
     f->lbCumple->setText(cumple ? QStringLiteral("CUMPLIMIENTO DE REGLAMENTACIÓN TÉRMICA")
                                 : QStringLiteral("NO CUMPLIMIENTO DE REGLAMENTACIÓN TÉRMICA"));
+    formulariostarvo::AjustaAncho(f->lbCumple);
   }
   f->lbPorcentaje->move(17, f->lbPorcentaje->y());
   f->lbPorcentaje->setText(QStringLiteral("% Ahorro respecto a la Referencia"));

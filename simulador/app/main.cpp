@@ -1,26 +1,56 @@
 // PIVR2: the systems simulator. One argument, the input document's path (double quotes
-// around it are taken away); the log PIVR2.log goes to the current folder, which the main
-// program makes the executables folder. Exit code 0 when the report was written.
+// around it are taken away); the log PIVR2.log goes to the installation's temporary
+// folder, where the main program reads it (the user's own in a shared installation, since
+// the programs' folder of an installed suite is read-only). Exit code 0 when the report
+// was written.
 #include <cstdio>
+#include <filesystem>
 #include <string>
+#include <system_error>
 
+#include "core/Directorios.h"
+#include "platform/Uso.h"
 #include "simulador/Programa.h"
 
+namespace fs = std::filesystem;
+
+namespace {
+
+const char* const kUso =
+    "uso: PIVR2 DOCUMENTO.XML\n"
+    "Simula hora a hora los sistemas del documento de entrada y escribe el informe que nombra "
+    "su orden escribirInforme (carpeta de resultados del documento) y el registro PIVR2.log en "
+    "la carpeta temporal de la instalaci\xC3\xB3n (sin instalaci\xC3\xB3n, en la carpeta actual).\n"
+    "PIVR2 --help muestra este texto.\n";
+
+// The log's place: the installation's temporary folder, or the current folder when no
+// installation can be found (said on standard error).
+std::string rutaLog(const fs::path& actual) {
+  Directorios* d = Directorios::DameInstancia();
+  if (d->HayConfiguracion()) return d->DameRutaTemporal("PIVR2.log");
+  std::fprintf(stderr, "PIVR2: no se encuentra la instalaci\xC3\xB3n (se ha buscado en: %s); el registro va a %s\n",
+               d->DameConfiguracionBuscada().c_str(), (actual / "PIVR2.log").c_str());
+  return (actual / "PIVR2.log").string();
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
-  if (argc == 2 && (std::string(argv[1]) == "--help" || std::string(argv[1]) == "-h")) {
-    std::printf(
-        "Uso: PIVR2 DOCUMENTO.XML\n"
-        "Simula hora a hora los sistemas del documento de entrada y escribe el informe que\n"
-        "nombra su orden escribirInforme y el registro PIVR2.log en la carpeta actual.\n");
-    return 0;
-  }
-  std::string documento = argc >= 2 ? argv[1] : "";
+  const int uso = uso::Comprueba(argc, argv, kUso, uso::Con(1));
+  if (uso == 0) return 0;
+  std::string documento = argc == 2 ? argv[1] : "";
   if (documento.size() >= 2 && documento.front() == '"' && documento.back() == '"')
     documento = documento.substr(1, documento.size() - 2);
-  if (argc != 2 || documento.empty()) {
-    std::fprintf(stderr, "Uso: PIVR2 DOCUMENTO.XML\n");
-    simulador::Ejecuta(documento, "PIVR2.log");
+  // The installation's lookup may change the current folder: names are the caller's.
+  std::error_code ec;
+  const fs::path actual = fs::current_path(ec);
+  if (!documento.empty()) documento = fs::absolute(documento, ec).string();
+  const std::string log = rutaLog(actual);
+  // A wrong call still leaves its reason in the log, for the program that started it.
+  if (uso != uso::kSigue || documento.empty()) {
+    if (uso == uso::kSigue) std::fputs(kUso, stderr);
+    simulador::Ejecuta(documento, log);
     return 2;
   }
-  return simulador::Ejecuta(documento, "PIVR2.log");
+  return simulador::Ejecuta(documento, log);
 }

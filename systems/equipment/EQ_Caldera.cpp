@@ -25,6 +25,8 @@ EQ_Caldera::EQ_Caldera(std::string n) : Equipos(std::move(n)) {
   CreaRoles(4);
 }
 
+std::span<const char* const> EQ_Caldera::Roles() { return kRoles; }
+
 void EQ_Caldera::DamePropiedad(const std::string& clave, std::string& valor) {
   if (clave == "tipoEnergia") valor = tipoEnergia;
   else if (clave == "capNom") valor = Fijo(capNom, 1);

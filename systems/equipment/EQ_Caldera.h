@@ -30,4 +30,5 @@ class EQ_Caldera : public Equipos {
 
  protected:
   void DameTextoCopia(const std::string& clave, std::string& texto) override;
+  std::span<const char* const> Roles() override;
 };

@@ -31,6 +31,8 @@ class Equipos : public Contenedor {
   using Contenedor::LeeTablaEquipo;
   using Contenedor::PonPropiedad;
 
+  // The keys of the class's factor roles, in role order.
+  std::span<const char* const> ClavesRoles() { return Roles(); }
   int DameNumeroTablas() const { return static_cast<int>(ListaTablas.size()); }
   std::string DameTabla(int i) const;              // empty outside the list
   void PonTabla(int i, const std::string& nombre);  // quotes removed; outside the list nothing

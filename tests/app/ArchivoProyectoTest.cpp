@@ -459,6 +459,73 @@ TEST_F(ArchivoProyectoTest, LosDatosQueFaltanOSonImposiblesSeRechazanAlAbrir) {
   EXPECT_TRUE(fs::exists(dir_ + "datos/NewBDL.inp"));
 }
 
+// In the certification edition the project's systems file is checked with the project:
+// a system naming an equipment the file lacks refuses the open before the engine's input
+// or the simulator's is written.
+TEST_F(ArchivoProyectoTest, LosSistemasQueNombranLoQueNoHaySeRechazanAlAbrir) {
+  arranca(4);
+  const std::string ruta = dir_ + "obra/vivienda.cte";
+  escribe(ruta, lee(kEjemplo));
+  std::string sistemas = lee(std::string(SUITE_EXAMPLES_DIR) + "/vivienda/vivienda.xml");
+  const std::string de = "<Equipo>Bomba de calor multisplit</Equipo>";
+  const size_t i = sistemas.find(de);
+  ASSERT_NE(i, std::string::npos);
+  sistemas.replace(i, de.size(), "<Equipo>Bomba multisplit</Equipo>");
+  escribe(dir_ + "obra/vivienda.xml", sistemas);
+  p->CargaProyecto(ruta);
+
+  ASSERT_EQ(sumidero_->mensajes.size(), 1u);
+  const std::string& m = sumidero_->mensajes[0].texto;
+  EXPECT_NE(m.find(dir_ + "obra/vivienda.xml, l\xC3\xADnea 169, SIS_MULTIZONA_ED \"Refrigeracion multisplit\": Equipo = "
+                   "\"Bomba multisplit\": no hay ning\xC3\xBAn equipo con ese nombre en el fichero de sistemas.\n"),
+            std::string::npos)
+      << m;
+  EXPECT_FALSE(fs::exists(dir_ + "datos/NewBDL.inp"));
+  EXPECT_FALSE(fs::exists(dir_ + "datos/vivienda_DS.XML"));
+  EXPECT_EQ(Edificio::DameInstanciaExistente()->NumeroHijos(), 0);
+  EXPECT_EQ(p->rutaProyecto, "Defecto");
+}
+
+// In the demand and peak-load edition the project carries its own operating conditions:
+// the schedules and internal-gain descriptions each names must be there. The example as
+// it is opens; with its condition naming neither, the open is refused naming both.
+TEST_F(ArchivoProyectoTest, LasCondicionesPropiasNombranHorariosYDescripcionesQueHay) {
+  arranca(1);
+  const std::string bien = dir_ + "obra/vivienda.cte";
+  escribe(bien, lee(kEjemplo));
+  p->CargaProyecto(bien);
+  EXPECT_EQ(p->rutaProyecto, bien);
+  EXPECT_EQ(sumidero_->mensajes.size(), 0u) << (sumidero_->mensajes.empty() ? "" : sumidero_->mensajes[0].texto);
+
+  std::string texto = lee(kEjemplo);
+  const std::string de = "    PEOPLE-SCHEDULE    = \"Residencial ocupacion\"\r\n";
+  const size_t i = texto.find(de);
+  ASSERT_NE(i, std::string::npos);
+  texto.replace(i, de.size(),
+                "    PEOPLE-SCHEDULE    = \"Horario que no hay\"\r\n    PEOPLE-DESCRIPTION = \"Descripcion que no hay\"\r\n");
+  const auto linea = [&](const std::string& trozo) {
+    return std::to_string(1 + std::count(texto.begin(), texto.begin() + long(texto.find(trozo)), '\n'));
+  };
+  const std::string ruta = dir_ + "obra/condicion.cte";
+  escribe(ruta, texto);
+  sumidero_->limpia();
+  p->CargaProyecto(ruta);
+  ASSERT_EQ(sumidero_->mensajes.size(), 1u);
+  const std::string& m = sumidero_->mensajes[0].texto;
+  EXPECT_NE(m.find(ruta + ", l\xC3\xADnea " + linea("\"Horario que no hay\"") +
+                   ", objeto \"Residencial\": PEOPLE-SCHEDULE = \"Horario que no hay\": no hay ning\xC3\xBAn horario "
+                   "anual (SCHEDULE) con ese nombre en el proyecto.\n"),
+            std::string::npos)
+      << m;
+  EXPECT_NE(m.find(ruta + ", l\xC3\xADnea " + linea("\"Descripcion que no hay\"") +
+                   ", objeto \"Residencial\": PEOPLE-DESCRIPTION = \"Descripcion que no hay\": no hay ninguna "
+                   "descripci\xC3\xB3n de ganancias internas (DESCRIPTION-CONDICTION) con ese nombre ni en el proyecto "
+                   "ni en el cat\xC3\xA1logo de la instalaci\xC3\xB3n.\n"),
+            std::string::npos)
+      << m;
+  EXPECT_EQ(p->rutaProyecto, "Defecto");
+}
+
 // Files that are not projects are refused by name with what is wrong; the open project
 // stays as it was (path, title, building, commands) and no backup is written.
 TEST_F(ArchivoProyectoTest, UnFicheroQueNoEsProyectoSeRechazaYElAbiertoSigue) {

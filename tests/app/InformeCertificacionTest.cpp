@@ -127,12 +127,13 @@ class InformeCertificacionTest : public EntornoPrograma {
         << ".res\")</ordenPIVR2>\n</PIVR2xml>\n";
     return dir_ + "datos/" + f;
   }
-  // One run of the simulator in the executables folder, judged by its log's markers.
+  // One run of the simulator in the executables folder, judged by its log's markers (in
+  // the temporary folder).
   bool simula(const std::string& variante) {
     const std::string doc = documento(variante);
     procesos::EjecutaYEspera(dir_ + "PIVR2", {"\"" + doc + "\""}, dir_);
-    const std::string log = lee(dir_ + "PIVR2.log");
-    return fs::exists(dir_ + "PIVR2.log") && log.find("### Proceso de simulaci\xF3n abortado ###") == std::string::npos &&
+    const std::string log = lee(dir_ + "temporal/PIVR2.log");
+    return fs::exists(dir_ + "temporal/PIVR2.log") && log.find("### Proceso de simulaci\xF3n abortado ###") == std::string::npos &&
            log.find("java.") == std::string::npos;
   }
   void valores(const std::string& texto) { std::ofstream(dir_ + "PIVR2.valores") << texto; }

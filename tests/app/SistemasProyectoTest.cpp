@@ -44,13 +44,21 @@ class SistemasProyectoTest : public EntornoPrograma {
     EntornoPrograma::TearDown();
   }
   static int cuantos(Contenedor* c) { return c->NumeroHijos(); }
+  // The loaders' fixture as a project's file: its direct-expansion systems name outdoor
+  // units it does not hold, which the open refuses; here they name an equipment it holds.
+  void copiaSistemas() {
+    std::string t = lee(kSistemas);
+    for (const std::string de : {"<Equipo>Exterior1</Equipo>", "<Equipo>Exterior2</Equipo>"})
+      for (size_t i = t.find(de); i != std::string::npos; i = t.find(de)) t.replace(i, de.size(), "<Equipo>RC1</Equipo>");
+    std::ofstream(xml_, std::ios::binary) << t;
+  }
   std::string ruta_, xml_;
   VentanaDoble v;
   std::unique_ptr<ProgramaPrincipal> p;
 };
 
 TEST_F(SistemasProyectoTest, AbrirUnProyectoCargaSusSistemasYLaLibreria) {
-  fs::copy_file(kSistemas, xml_);
+  copiaSistemas();
   p->CargaProyecto(ruta_);
 
   EXPECT_EQ(cuantos(bdSistemaBase::DameInstancia(3)), 9);
@@ -75,7 +83,7 @@ TEST_F(SistemasProyectoTest, AbrirUnProyectoCargaSusSistemasYLaLibreria) {
 }
 
 TEST_F(SistemasProyectoTest, ElCierreVaciaTodosLosCatalogos) {
-  fs::copy_file(kSistemas, xml_);
+  copiaSistemas();
   p->CargaProyecto(ruta_);
   ASSERT_GT(cuantos(bdSistemaBase::DameInstancia(3)), 0);
   sumidero_->respuestas = {mensajes::Respuesta::Si};

@@ -175,16 +175,50 @@ TEST_F(ConfigurationTest, RegistryStandInGivesFoldersAndFlags) {
   EXPECT_EQ(d->DameRutaInstalacionBrimsel("Brimsel.exe"), "/opt/brimsel-gt/Brimsel.exe");
 }
 
-TEST_F(ConfigurationTest, WithoutRegistryEveryNameIsEmptyAndFalse) {
-  Registro* r = Registro::DameInstancia();
-  for (const char* n : {"PLOX", "VOSK", "BRIMSEL", "Hovnar"}) {
+TEST_F(ConfigurationTest, TheFirstStartMakesTheStandInWithTheDocumentsFolder) {
+  const char* casa = std::getenv("HOME");
+  const std::string casaAntes = casa ? casa : "";
+  setenv("HOME", (dir_ + "casa").c_str(), 1);
+  struct Caso {
+    const char* carpetasUsuario;  // user-dirs.dirs, null when there is none
+    std::string documentos;
+  };
+  for (const Caso& c : {Caso{nullptr, dir_ + "casa/Documents/"},
+                        Caso{"XDG_DESKTOP_DIR=\"$HOME/Escritorio\"\nXDG_DOCUMENTS_DIR=\"$HOME/Documentos\"\n",
+                             dir_ + "casa/Documentos/"},
+                        Caso{"XDG_DOCUMENTS_DIR=\"/datos/ana docs\"\n", "/datos/ana docs/"},
+                        Caso{"XDG_DOCUMENTS_DIR=\"docs\"\n", dir_ + "casa/Documents/"}}) {
+    fs::remove_all(dir_ + "xdg");
+    if (c.carpetasUsuario) escribe("xdg/user-dirs.dirs", c.carpetasUsuario);
+    Registro::Libera();
+    Registro* r = Registro::DameInstancia();
+    std::string ini;
+    ASSERT_TRUE(ficheros::leeFichero(dir_ + "xdg/registro.ini", ini)) << c.documentos;
+    EXPECT_NE(ini.find("Shell Folders]\r\nPersonal=" + c.documentos + "\r\n"), std::string::npos) << ini;
     std::string v = "x";
-    bool f = true;
-    r->DameValor(n, v);
-    r->DameIndicador(n, f);
-    EXPECT_EQ(v, "") << n;
-    EXPECT_FALSE(f) << n;
+    r->DameValor("MisDocumentos", v);
+    EXPECT_EQ(v, c.documentos);
+    // The family's other programs are not installed here.
+    for (const char* n : {"PLOX", "VOSK", "BRIMSEL", "Hovnar", "NuevaVersionBRM"}) {
+      v = "x";
+      bool f = true;
+      r->DameValor(n, v);
+      r->DameIndicador(n, f);
+      EXPECT_EQ(v, std::string(n) == "NuevaVersionBRM" ? "x" : "") << n;
+      EXPECT_FALSE(f) << n;
+    }
   }
+  // A stand-in that is there is read as it stands, never rewritten.
+  escribe("xdg/registro.ini", "[HKEY_LOCAL_MACHINE\\SOFTWARE\\Quenvar\\VOSK]\nApp=/opt/vosk\n");
+  Registro::Libera();
+  std::string v;
+  Registro::DameInstancia()->DameValor("VOSK", v);
+  EXPECT_EQ(v, "/opt/vosk/");
+  std::string ini;
+  ASSERT_TRUE(ficheros::leeFichero(dir_ + "xdg/registro.ini", ini));
+  EXPECT_EQ(ini, "[HKEY_LOCAL_MACHINE\\SOFTWARE\\Quenvar\\VOSK]\nApp=/opt/vosk\n");
+  if (casa) setenv("HOME", casaAntes.c_str(), 1);
+  else unsetenv("HOME");
 }
 
 // A library entry through the library directory.

@@ -6,6 +6,7 @@
 #include <jpeglib.h>
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -218,6 +219,86 @@ TEST(Certificacion, UnaSimulacionQueFallaDiceQueYNoCalifica) {
   EXPECT_NE(s.error.find("capTotRefNom"), std::string::npos) << s.error;
   EXPECT_EQ(s.salida.find("  Emisiones"), std::string::npos) << s.salida;
   EXPECT_FALSE(fs::exists(w / "oficinaBRM.pdf"));
+}
+
+// What a project's systems file names is there and what it carries is possible, or the
+// open refuses it before anything is written, naming the file, the line, the element and
+// the field: one case per rule, each an edit of an example's systems file. The systems
+// simulator would stop on each of them too, but only after the engine's whole year.
+TEST(Certificacion, LoQueFaltaOEsImposibleEnLosSistemasSeRechazaAlAbrir) {
+  struct Caso {
+    const char* que;
+    const char* ejemplo;
+    std::string de, a;
+    std::string elemento;  // 'Clase "nombre"' as the message names it
+    std::string fallo;
+  };
+  const std::string enSistemas = " con ese nombre en el fichero de sistemas";
+  const Caso casos[] = {
+      {"equipo", "oficina", "<Equipo>Bomba de calor compacta</Equipo>", "<Equipo>Bomba de calor</Equipo>",
+       "SIS_MULTIZONA_CD \"Climatizacion todo aire\"",
+       "Equipo = \"Bomba de calor\": no hay ning\xC3\xBAn equipo" + enSistemas},
+      {"unidad", "oficina", "<Terminal>Impulsion P01_E02</Terminal>", "<Terminal>Impulsion P01</Terminal>",
+       "SIS_MULTIZONA_CD \"Climatizacion todo aire\"",
+       "Terminal = \"Impulsion P01\": no hay ninguna unidad terminal" + enSistemas},
+      {"demanda", "vivienda", "<DemandaACS>Vivienda</DemandaACS>", "<DemandaACS>Viviendas</DemandaACS>",
+       "SIS_MIXTO \"Caldera mixta\"", "DemandaACS = \"Viviendas\": no hay ninguna demanda de ACS" + enSistemas},
+      {"factor", "vivienda", "<cap_T>\"Sin Definir\"</cap_T>", "<cap_T>\"Curva de capacidad\"</cap_T>",
+       "EQ_Caldera \"Caldera de gas natural\"",
+       "cap_T = \"Curva de capacidad\": no hay ning\xC3\xBAn factor de correcci\xC3\xB3n" + enSistemas},
+      {"energia", "vivienda", "<tipoEnergia>\"Gas Natural\"</tipoEnergia>", "<tipoEnergia>\"Gas\"</tipoEnergia>",
+       "EQ_Caldera \"Caldera de gas natural\"",
+       "tipoEnergia = \"Gas\": no hay ning\xC3\xBAn tipo de energ\xC3\xAD" "a con ese nombre en la librer\xC3\xAD" "a de "
+       "sistemas de la instalaci\xC3\xB3n"},
+      {"espacio", "oficina", "<Zona>P02_E03</Zona>", "<Zona>P03_E03</Zona>", "SIS_MULTIZONA_CD \"Climatizacion todo aire\"",
+       "Zona = \"P03_E03\": no hay ning\xC3\xBAn espacio con ese nombre en el proyecto"},
+      {"rendimiento", "vivienda", "<renNom>0.92</renNom>", "<renNom>0</renNom>", "EQ_Caldera \"Caldera de gas natural\"",
+       "renNom = 0: el rendimiento debe ser mayor que 0"},
+      {"capacidad", "oficina", "<capCalNom>21</capCalNom>", "<capCalNom>-21</capCalNom>",
+       "EQ_ED_AireAire_BDC \"Bomba de calor compacta\"", "capCalNom = -21: la capacidad no puede ser negativa"},
+      {"fraccion-solar", "vivienda", "<porcentajeES>0</porcentajeES>", "<porcentajeES>130</porcentajeES>",
+       "SIS_MIXTO \"Caldera mixta\"",
+       "porcentajeES = 130: la fracci\xC3\xB3n cubierta con energ\xC3\xAD" "a solar va de 0 a 100 %"},
+      {"multiplicador", "oficina", "<vImpulsionNom>560</vImpulsionNom>\n    <multiplicador>1</multiplicador>",
+       "<vImpulsionNom>560</vImpulsionNom>\n    <multiplicador>0</multiplicador>", "UT_ImpulsionAire \"Impulsion P02_E03\"",
+       "multiplicador = 0: el multiplicador debe ser mayor que 0"},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.que);
+    const fs::path w = trabajo(std::string("sistemas_") + c.que);
+    const fs::path obra = w.string() + "-obra";
+    fs::remove_all(obra);
+    fs::create_directories(obra);
+    const fs::path ejemplo = fs::path(SUITE_EXAMPLES_DIR) / c.ejemplo;
+    const std::string nombre = c.ejemplo;
+    fs::copy_file(ejemplo / (nombre + ".cte"), obra / (nombre + ".cte"));
+    std::string sistemas = prueba::lee(ejemplo / (nombre + ".xml"));
+    const size_t i = sistemas.find(c.de);
+    ASSERT_NE(i, std::string::npos) << c.de;
+    sistemas.replace(i, c.de.size(), c.a);
+    std::ofstream(obra / (nombre + ".xml"), std::ios::binary) << sistemas;
+    // The element edited is on the line of the edit's last line.
+    const auto linea = 1 + std::count(sistemas.begin(), sistemas.begin() + long(i + c.a.rfind('<', c.a.size() - 2)), '\n');
+
+    const Salida s = certifica(obra / (nombre + ".cte"), w);
+    EXPECT_EQ(s.codigo, 1) << s.salida << s.error;
+    const std::string esperado = "/proyecto/" + nombre + ".xml, l\xC3\xADnea " + std::to_string(linea) + ", " +
+                                 c.elemento + ": " + c.fallo + ".";
+    EXPECT_NE(s.error.find(esperado), std::string::npos) << esperado << "\n" << s.error;
+    EXPECT_NE(s.error.find("no se ha podido leer el proyecto"), std::string::npos) << s.error;
+    // The installation's folders as data/ ships them: their placeholders alone.
+    auto escritos = [](const fs::path& carpeta) {
+      std::vector<std::string> n;
+      for (const auto& e : fs::directory_iterator(carpeta))
+        if (e.path().filename() != ".gitkeep") n.push_back(e.path().filename().string());
+      return n;
+    };
+    const fs::path inst = w / "instalacion";
+    EXPECT_EQ(escritos(inst / "datos"), std::vector<std::string>{}) << "no engine or simulator input";
+    EXPECT_EQ(escritos(inst / "resultados"), std::vector<std::string>{}) << "no results";
+    EXPECT_FALSE(fs::exists(w / (nombre + ".pdf")));
+    EXPECT_FALSE(fs::exists(w / (nombre + "BRM.pdf")));
+  }
 }
 
 #endif

@@ -49,6 +49,7 @@ struct Radiadores : ::testing::Test {
            "\"SINANCHO\" = AIR-RADIATOR\r\n   RADIATOR-LENGTH = 5\r\n   ..\r\n"
            "\"MALHORARIO\" = AIR-RADIATOR\r\n   RADIATOR-WIDTH = 1\r\n"
            "   FUNCTION-SCHEDULE = \"NINGUNO\"\r\n   ..\r\n"
+           "\"EMISIVO\" = AIR-RADIATOR\r\n   RADIATOR-WIDTH = 1\r\n   EMISIVITY-INT = 0\r\n   ..\r\n"
         << kHorario;
     ValoresPorDefecto::PonInstancia(nullptr);
     bdl = std::make_unique<LeerBDL>(ruta);
@@ -157,6 +158,8 @@ TEST_F(Radiadores, ScheduleSaysWhenItRuns) {
 TEST_F(Radiadores, BlocksThatCannotWorkStopTheRun) {
   EXPECT_TERMINA(radiador("SINANCHO"), 3, "AIR-RADIATOR mal definido: \"SINANCHO\"");
   EXPECT_TERMINA(radiador("MALHORARIO"), 3, "No se encuentra: \"NINGUNO\"");
+  // An interior emissivity of 0 would divide the radiant coefficient by zero.
+  EXPECT_TERMINA(radiador("EMISIVO"), 3, "objeto \"EMISIVO\": EMISIVITY-INT = 0: la emisividad va de m\xC3\xA1s de 0 a 1");
 }
 
 }  // namespace

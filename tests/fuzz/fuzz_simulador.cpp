@@ -1,6 +1,7 @@
 // The systems simulator's input document: read, and when it reads, its year simulated on
 // a climate and zones made here (every zone its systems name, alternately heated and
-// cooled). A stop with its reason (ErrorSimulacion) is a clean outcome.
+// cooled). A stop with its reason (ErrorSimulacion) is a clean outcome. The same bytes
+// as a project's systems file go through the open's check of what it names.
 #include <map>
 #include <string>
 
@@ -8,9 +9,14 @@
 #include "simulador/Documento.h"
 #include "simulador/ErrorSimulacion.h"
 #include "simulador/Simulacion.h"
+#include "systems/CompruebaSistemas.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* datos, size_t n) {
   const std::string ruta = fuzz::Escribe("datos/documento.xml", datos, n);
+  compruebasistemas::Contexto contexto;
+  contexto.espacios = {"P01_E01", "P01_E02"};
+  contexto.tiposEnergia = {"Electricidad", "Gas Natural"};
+  compruebasistemas::Comprueba(ruta, std::string(reinterpret_cast<const char*>(datos), n), contexto);
   try {
     const simulador::Documento d = simulador::LeeDocumento(ruta);
     simulador::Clima clima;

@@ -15,7 +15,9 @@
 
 #include "EntornoPrograma.h"
 #include "GuiaPrueba.h"
+#include "EjemploEnVentana.h"
 #include "app/ProgramaPrincipal.h"
+#include "app/ui/ProgramaEscritorio.h"
 #include "app/ui/TforVentanaOpciones.h"
 #include "app/ui/TforVentanaPrincipal.h"
 #include "averager/ui/TForm1.h"
@@ -46,13 +48,9 @@ class Guia : public EntornoPrograma {
     SetUp();
     instala(edicion, 0);
     copiaEjemplo();
-    TforVentanaPrincipal v;
-    VaciaModelo<ProgramaPrincipal> vacia{v.Programa()};
-    ASSERT_TRUE(v.FormCreate());
-    // The size of a maximised window on a common screen.
-    v.resize(1280, 800);
-    v.show();
-    v.Programa().CargaProyecto(dir_ + "obra/vivienda.cte");
+    EjemploEnVentana ejemplo;
+    ASSERT_TRUE(ejemplo.Abre(dir_ + "obra/vivienda.cte"));
+    TforVentanaPrincipal& v = ejemplo.v;
     toma(v.findChild<QWidget*>("ToolBar"), nombre);
     if (!conFormularios) return;
     for (const auto& [boton, imagen] : {std::pair{"btnComparar", "descripcion.png"}, {"btnOpciones", "opciones.png"}}) {
@@ -65,6 +63,10 @@ class Guia : public EntornoPrograma {
     ASSERT_TRUE(paginas && construccion);
     paginas->setCurrentWidget(construccion);
     toma(&v, "opciones-construccion.png");
+    // The building's results of a small calculation, as the tree's root shows them.
+    ASSERT_TRUE(CargaResultadosEjemplo(v.Programa(), dir_));
+    v.Boton("btnResultados")->click();
+    toma(&v, "resultados.png");
   }
 };
 

@@ -2,9 +2,9 @@
 # The suite installed as a user installs it: cmake --install into a fresh prefix, then
 # the installed programs run without a display, each user with a fresh HOME.
 #
-#   instalacion.sh BUILD WORK instala|escritorio|calculo|kalp|tolvane
+#   instalacion.sh BUILD WORK instala|escritorio|calculo|kalp|tolvane|limpia
 #
-# "instala" makes WORK/prefijo (the other steps use it).
+# "instala" makes WORK/prefijo, read-only (the other steps use it); "limpia" removes it.
 set -euo pipefail
 
 build=$1
@@ -35,11 +35,16 @@ casa_nueva() {
 
 case $paso in
 instala)
+  [ ! -e "$prefijo" ] || chmod -R u+w "$prefijo"
   rm -rf "$prefijo"
   cmake --install "$build" --prefix "$prefijo" > "$trabajo/instala.log" || falla "cmake --install"
-  for p in Brimsel_Qyt Zembra Falmet Kalp Tolvane CalculaProyecto; do
+  for p in Brimsel_Qyt Zembra Falmet Kalp Tolvane PIVR2 CalculaProyecto; do
     [ -x "$prefijo/bin/$p" ] || falla "no se instaló bin/$p"
   done
+  # The installation is read-only for its users (root writes anyway: there the check
+  # that nothing in it changed is the one that counts).
+  chmod -R a-w "$prefijo"
+  touch "$trabajo/instalado.marca"
   for f in config.ini librerias/BDCATALOGO.BDC 'librerias/Tablas(Plox).dat' librerias/defectos.inp \
     meteo/Localidades ejemplos/vivienda/vivienda.cte; do
     [ -f "$compartida/$f" ] || falla "no se instaló share/brimsel-qyt/$f"
@@ -66,7 +71,7 @@ escritorio)
 
   # --help: the usage in Spanish on standard output, exit 0; an option that is none: 2.
   casa=$(casa_nueva casa-ayuda)
-  for p in Brimsel_Qyt Zembra Falmet Kalp Tolvane; do
+  for p in Brimsel_Qyt Zembra Falmet Kalp Tolvane PIVR2 CalculaProyecto; do
     salida=$(sin_pantalla "$casa" "$prefijo/bin/$p" --help) || falla "$p --help no termina con 0"
     case $salida in "uso: $p"*) ;; *) falla "$p --help no da su uso: $salida" ;; esac
     codigo=0
@@ -77,15 +82,21 @@ escritorio)
   ;;
 
 calculo)
-  # Two users calculate the example at once on the one installation: each gets the
-  # verdict, the report and the results in his own folders.
+  # Two users calculate at once on the one installation the house's demand limitation
+  # and then the office's certification chain (engine, generator, systems simulator,
+  # rating): each gets the verdicts, the rating, the reports and the results in his own
+  # folders.
   pids=()
   for u in ana luis; do
     casa=$(casa_nueva "casa-$u")
     mkdir -p "$casa/obras"
-    cp "$compartida/ejemplos/vivienda/vivienda.cte" "$casa/obras/"
+    cp "$compartida/ejemplos/vivienda/vivienda.cte" "$compartida/ejemplos/oficina/oficina.cte" \
+      "$compartida/ejemplos/oficina/oficina.xml" "$casa/obras/"
+    chmod u+w "$casa/obras/"*
     (cd "$casa" && sin_pantalla "$casa" "$prefijo/bin/CalculaProyecto" obras/vivienda.cte --pdf obras/vivienda.pdf \
-      > "$casa/salida.txt" 2> "$casa/error.txt") &
+      > "$casa/salida.txt" 2> "$casa/error.txt" &&
+      sin_pantalla "$casa" "$prefijo/bin/CalculaProyecto" --certificacion obras/oficina.cte \
+        --pdf-certificacion obras/oficinaBRM.pdf > "$casa/certificacion.txt" 2> "$casa/certificacion.err") &
     pids+=($!)
   done
   for i in 0 1; do wait "${pids[$i]}" || true; done
@@ -96,11 +107,21 @@ calculo)
     ls "$casa/.local/share/brimsel-qyt/resultados/" | grep -qi '^viviendaO.res$' ||
       falla "$u: los resultados no están en su carpeta"
     [ -d "$casa/.cache/brimsel-qyt/temporal" ] || falla "$u: sin carpeta temporal propia"
+    grep -q "^Calificación energética (" "$casa/certificacion.txt" ||
+      { cat "$casa/certificacion.err" >&2; falla "$u: la oficina no se calificó"; }
+    [ -s "$casa/obras/oficinaBRM.pdf" ] || falla "$u: no hay informe de certificación"
+    [ -s "$casa/.local/share/brimsel-qyt/resultados/oficinaObj.res" ] ||
+      falla "$u: el informe del simulador no está en su carpeta"
+    grep -q "terminada en" "$casa/.cache/brimsel-qyt/temporal/PIVR2.log" ||
+      falla "$u: el registro del simulador no está en su carpeta temporal"
   done
-  [ "$(grep '^Edificio' "$trabajo/casa-ana/salida.txt")" = "$(grep '^Edificio' "$trabajo/casa-luis/salida.txt")" ] ||
-    falla "los dos usuarios no dan las mismas cifras"
-  # Nothing was written into the installation.
-  [ -z "$(find "$compartida" -newer "$trabajo/instala.log" -type f)" ] || falla "se escribió en la instalación"
+  for f in salida.txt certificacion.txt; do
+    [ "$(grep -Ev '^(Informe|Proyecto)' "$trabajo/casa-ana/$f")" = "$(grep -Ev '^(Informe|Proyecto)' "$trabajo/casa-luis/$f")" ] ||
+      falla "los dos usuarios no dan las mismas cifras ($f)"
+  done
+  # Nothing was written into the installation, its programs' folder included.
+  cambiado=$(find "$prefijo" -newer "$trabajo/instalado.marca")
+  [ -z "$cambiado" ] || falla "se escribió en la instalación: $cambiado"
   ;;
 
 kalp)
@@ -144,6 +165,22 @@ tolvane)
     grep -q "Se ha buscado en: $solo/config.ini, " "$casa/solo.err" ||
       { cat "$casa/solo.err" >&2; falla "$p sin instalación no dice dónde la buscó"; }
   done
+  # The systems simulator, run by hand away from any installation, says so and leaves
+  # its log in the current folder.
+  ln -f "$prefijo/bin/PIVR2" "$solo/" 2>/dev/null || cp "$prefijo/bin/PIVR2" "$solo/"
+  printf '<PIVR2xml/>\n' > "$solo/malo.xml"
+  codigo=0
+  (cd "$solo" && sin_pantalla "$casa" "$solo/PIVR2" malo.xml) > /dev/null 2> "$casa/solo.err" || codigo=$?
+  [ "$codigo" = 1 ] || falla "PIVR2 sin instalación termina con $codigo, no con 1"
+  grep -q "se ha buscado en: $solo/config.ini, .*el registro va a $solo/PIVR2.log" "$casa/solo.err" ||
+    { cat "$casa/solo.err" >&2; falla "PIVR2 sin instalación no dice dónde la buscó"; }
+  grep -q "abortado" "$solo/PIVR2.log" || falla "PIVR2 sin instalación no deja su registro"
+  ;;
+
+limpia)
+  # The installed programs carry their debug information: the prefix goes when done.
+  [ ! -e "$prefijo" ] || chmod -R u+w "$prefijo"
+  rm -rf "$prefijo"
   ;;
 
 *)

@@ -422,15 +422,17 @@ TEST_F(DocumentoPDFTest, NombreDeAcristalamientosYMarcos) {
   EXPECT_NEAR(g_->texto("3,3")->v[0], kR - 3.5f * kCm - 0.2f * kCm - g_->stringwidth("3,3", doc->fuente, 8), 1e-2);
   doc->EscribeTituloMarcos();
   g_->limpia();
-  // A long name stops at its cell's end, narrower for " -- ".
+  // A long word stops at its cell's end, narrower for " -- ", which keeps the first of
+  // the row's two lines.
   const std::string largo(100, 'x');
   doc->EscribeMarco({largo, "", "2,2", "SI"});
   doc->EscribeMarco({" -- ", largo, "2,2", "SI"});
   const auto celdas = g_->de("show_xy");
-  ASSERT_GE(celdas.size(), 6u);
+  ASSERT_GE(celdas.size(), 7u);
   EXPECT_EQ(celdas[0].texto.rfind("xx", 0), 0u);
-  EXPECT_EQ(celdas[3].texto.rfind(" -- xx", 0), 0u);
-  EXPECT_LT(celdas[3].texto.size(), celdas[0].texto.size());
+  EXPECT_EQ(celdas[3].texto, " --");
+  EXPECT_EQ(celdas[4].texto.rfind("xx", 0), 0u);
+  EXPECT_LT(celdas[4].texto.size(), celdas[0].texto.size());
 }
 
 TEST_F(DocumentoPDFTest, SaltoDePaginaRepiteLaCabecera) {

@@ -1,13 +1,16 @@
 // The demand and peak-load reports and their description chapters.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <map>
 
 #include "EntornoInforme.h"
 #include "HerramientasPDF.h"
 #include "core/Contenedor.h"
 #include "core/Defectos.h"
+#include "core/Directorios.h"
 #include "library/Layers.h"
 #include "library/bdCerramientos.h"
 #include "library/bdHuecos.h"
@@ -397,3 +400,21 @@ TEST_F(CapitulosDescripcionTest, CatalogosVaciosSinTitulos) {
   EXPECT_FALSE(hay("Huecos"));
 }
 }  // namespace
+
+// An installed suite's executables folder is not the user's: there the empty name goes
+// to the user's documents folder.
+TEST(InformesDemandaInstalado, ElNombreVacioVaALosDocumentosDelUsuario) {
+  namespace fs = std::filesystem;
+  const fs::path raiz = fs::path(SUITE_TEST_WORK) / "instalado";
+  const fs::path compartida = raiz / "share" / "brimsel-qyt";
+  fs::create_directories(compartida);
+  std::ofstream(compartida / "config.ini") << "EXE = \"ejecutables\\\"\r\nDOC = \"documentos\\\"\r\n";
+  setenv("XDG_DATA_HOME", (raiz / "datos").c_str(), 1);
+  setenv("BRIMSEL_QYT_INSTALACION", (compartida.string() + "/").c_str(), 1);
+  setenv("BRIMSEL_QYT_COMPARTIDA", "1", 1);
+  Directorios::Libera();
+  Directorios::PonDirectorioPrograma("");
+  EXPECT_EQ(InformesDemanda::RutaPorDefecto(), (raiz / "datos" / "brimsel-qyt" / "documentos" / "Prueba.pdf").string());
+  Directorios::Libera();
+  for (const char* v : {"XDG_DATA_HOME", "BRIMSEL_QYT_INSTALACION", "BRIMSEL_QYT_COMPARTIDA"}) unsetenv(v);
+}

@@ -1,6 +1,8 @@
 // Library chapters, space tables and the checklist.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "EntornoInforme.h"
 #include "HerramientasPDF.h"
 
@@ -329,4 +331,62 @@ TEST_F(TablasInformeTest, InformeLegible) {
     EXPECT_NE(texto.find(t), std::string::npos) << t;
   EXPECT_EQ(hp::Paginas(f), 5);
   hp::Dibuja(f, dir_ + "tablas");
+}
+
+// A name too long for its cell comes out whole, on two lines of its row, in every table
+// that has a name or material column.
+TEST_F(TablasInformeTest, NombresLargosEnterosEnDosLineas) {
+  const std::string espacio = "Dormitorio principal de la planta alta con baño";
+  const std::string corto = "Dormitorio principal planta alta";
+  const std::string cerramiento = "C01 Cubierta plana transitable invertida con acabado de grava";
+  const std::string material = "Mortero de cemento o cal para albañilería y para revoco o enlucido";
+  struct Caso {
+    const char* tabla;
+    std::string largo;
+    std::function<void(DocumentoPDFTarvo&)> escribe;
+  };
+  const Caso casos[] = {
+      {"espacios", espacio,
+       [&](DocumentoPDFTarvo& d) { d.EscribeFilaEspacio({espacio, "P01", "Residencial", "4", "25,00", "2,70"}); }},
+      {"resultados por espacios", corto,
+       [&](DocumentoPDFTarvo& d) {
+         d.EscribeTablaResultadosEspacios({corto}, {"20,00"}, {"1"}, {"40,0"}, {"80,0"}, {"10,0"}, {"20,0"});
+       }},
+      {"materiales", "Mortero de cemento o cal para albañilería y revoco",
+       [&](DocumentoPDFTarvo& d) {
+         ListaCadenas m = kPorPropiedades;
+         m[0] = "Mortero de cemento o cal para albañilería y revoco";
+         d.EscribeTablaMateriales(m);
+       }},
+      {"composición: cerramiento", cerramiento,
+       [&](DocumentoPDFTarvo& d) { d.EscribeTablaCerramientos({cerramiento, "0,45"}, {"Yeso"}, {"0,015"}); }},
+      {"composición: material", material,
+       [&](DocumentoPDFTarvo& d) { d.EscribeTablaCerramientos({"C02", "0,45"}, {material}, {"0,015"}); }},
+  };
+  for (int idioma : {0, 2})
+    for (const Caso& c : casos) {
+      SCOPED_TRACE(std::string(c.tabla) + ", idioma " + std::to_string(idioma));
+      ponEdicion(0, idioma);
+      auto doc = nuevo();
+      doc->NuevaPagina();
+      doc->ultimaLinea = 500;
+      grabador_->limpia();
+      c.escribe(*doc);
+      std::vector<PDFGrabador::Llamada> partes;
+      for (const auto& l : grabador_->de("show_xy"))
+        if (l.texto.size() > 4 && c.largo.find(l.texto) != std::string::npos) partes.push_back(l);
+      std::string vistos;
+      for (const auto& t : textos()) vistos += "[" + t + "]";
+      // The regional layout's wider columns may hold a name on one line.
+      ASSERT_EQ(partes.size(), idioma == 0 ? 2u : partes.size()) << vistos;
+      ASSERT_FALSE(partes.empty()) << vistos;
+      if (partes.size() == 1) {
+        EXPECT_EQ(partes[0].texto, c.largo);
+        continue;
+      }
+      ASSERT_EQ(partes.size(), 2u) << vistos;
+      EXPECT_EQ(partes[0].texto + " " + partes[1].texto, c.largo);
+      EXPECT_NEAR(partes[0].v[1] - partes[1].v[1], 0.32f * kCm, 1e-2) << "one line under the other";
+      EXPECT_NEAR(partes[0].v[0], partes[1].v[0], 1e-3);
+    }
 }

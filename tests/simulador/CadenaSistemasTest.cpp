@@ -107,7 +107,7 @@ TEST_F(CadenaSistemas, CadaClaseDeSistemaYDeEquipoLlegaAlInforme) {
   zonas();
   pugi::xml_document xml;
   ASSERT_TRUE(v.EscribeEntradaSimulador("casa", xml, *Edificio::DameInstancia("Edificio")))
-      << prueba::lee((dir_ / "ejecutables" / "PIVR2.log").string());
+      << prueba::lee((dir_ / "temporal" / "PIVR2.log").string());
   const std::string informe = texto1252::aUtf8(prueba::lee((dir_ / "resultados" / "casaObj.res").string()));
 
   // Hand figures, a year of 8760 hours:

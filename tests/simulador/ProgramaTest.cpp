@@ -13,6 +13,7 @@
 #include "core/Directorios.h"
 #include "core/Texto1252.h"
 #include "jorvel/LeeRegistroZona.h"
+#include "platform/Instalacion.h"
 #include "platform/Procesos.h"
 #include "results/VistaResultadosTB.h"
 
@@ -59,6 +60,9 @@ class Programa : public ::testing::Test {
     fs::remove_all(dir_);
     for (const char* d : {"ejecutables", "temporal", "resultados", "datos"}) fs::create_directories(dir_ / d);
     escribeZonas(dir_ / "temporal" / "casaORCC.bin", {zona("Salón", -3000)});
+    // The installation the main program hands down to the programs it starts.
+    std::ofstream(dir_ / "config.ini") << "TMP = \"temporal\\\"\r\nRES = \"resultados\\\"\r\n";
+    buscainstalacion::Transmite(buscainstalacion::Busca(dir_.string(), true));
   }
   // The document saved in the data folder and the simulator run on it from the
   // executables folder; the exit code.
@@ -72,7 +76,7 @@ class Programa : public ::testing::Test {
     return documento(sistemas, factores, (dir_ / "temporal").string() + "/", std::string(SUITE_DATA_DIR) + "/meteo/",
                      (dir_ / "resultados").string() + "/", clima);
   }
-  std::string log() { return lee(dir_ / "ejecutables" / "PIVR2.log"); }
+  std::string log() { return lee(dir_ / "temporal" / "PIVR2.log"); }
   fs::path informe() { return dir_ / "resultados" / "casaObj.res"; }
   fs::path dir_;
 };
@@ -97,7 +101,6 @@ TEST_F(Programa, EscribeElInformeQueLeenLosResultadosDeCertificacion) {
 
   // The certification results read it back per m² of useful area: 3 kW all year from
   // gas at 0.9 is 29200 kWh, 29521.2 kWh primary and 5956.8 kg of CO2.
-  std::ofstream(dir_ / "config.ini") << "RES = \"resultados\\\"\r\n";
   Directorios::Libera();
   Directorios::PonDirectorioPrograma(dir_.string() + "/");
   ConfiguracionRegional::PonSeparadorDecimal('.');
@@ -162,6 +165,7 @@ TEST_F(Programa, UnaCarpetaConJavaEnSuNombreNoHaceFallarLaEjecucion) {
   const fs::path raro = dir_ / "java.proyectos";
   fs::create_directories(raro);
   fs::rename(dir_ / "temporal", raro / "temporal");
+  fs::create_directories(dir_ / "temporal");  // the installation's, for the log
   const std::string texto = documento(unizona(), "", raro.string() + "/temporal/", std::string(SUITE_DATA_DIR) + "/meteo/",
                                       (dir_ / "resultados").string() + "/");
   const fs::path doc = raro / "casa_DS.XML";

@@ -37,6 +37,12 @@ void limpia() {
   fs::remove_all(d, ec);
 }
 
+// The programs make the registry's stand-in at first start: tests never make it in the
+// configuration folder of the person running them.
+[[maybe_unused]] const bool configuracionDePrueba = [] {
+  return setenv("XDG_CONFIG_HOME", SUITE_TEST_WORK_BASE "/configuracion-usuario", 1) == 0;
+}();
+
 }  // namespace
 
 const char* suite_directorio_trabajo() {

@@ -1,5 +1,5 @@
 // The systems simulator's input documents, its run from the executables folder and the
-// check of its log, with a stand-in script as the simulator.
+// check of its log in the temporary folder, with a stand-in script as the simulator.
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
@@ -68,11 +68,11 @@ class Simulador : public pruebassistemas::EntornoSistemas {
     EntornoSistemas::TearDown();
   }
   // The stand-in: it records its arguments and folder, and writes log.guion as its log
-  // when there is one.
+  // (in the installation's temporary folder, beside its own) when there is one.
   void instalaSimulador() {
     const fs::path programa = dir_ / "ejecutables" / "PIVR2";
     std::ofstream(programa) << "#!/bin/sh\nprintf '%s\\n' \"$#\" \"$1\" > argumentos\npwd >> argumentos\n"
-                               "if [ -f log.guion ]; then cat log.guion > PIVR2.log; fi\n";
+                               "if [ -f log.guion ]; then cat log.guion > ../temporal/PIVR2.log; fi\n";
     fs::permissions(programa, fs::perms::owner_all);
   }
   void log(const std::string& texto) { std::ofstream(dir_ / "ejecutables" / "log.guion", std::ios::binary) << texto; }
@@ -208,13 +208,15 @@ TEST_F(Simulador, ArrancaDesdeEjecutablesYJuzgaElLog) {
     fs::remove(dir_ / "ejecutables" / "log.guion");
     if (c.log) log(c.log);
     fs::current_path(inicio_);
+    Directorios::DameInstancia();
+    const fs::path actual = fs::current_path();
     sumidero.limpia();
     EXPECT_EQ(escribe(), c.bien) << (c.log ? c.log : "(sin log)");
     // One argument, the document's path without quotes; started in the executables folder,
-    // which stays the program's current folder.
+    // while the program keeps its own current folder.
     EXPECT_EQ(prueba::lee(ejecutables() + "argumentos"),
               "1\n" + base_ + "datos/casa_DS.XML\n" + fs::canonical(ejecutables()).string() + "\n");
-    EXPECT_EQ(fs::canonical(fs::current_path()), fs::canonical(ejecutables()));
+    EXPECT_EQ(fs::current_path(), actual);
     EXPECT_EQ(sumidero.mensajes.size(), c.bien ? 0u : 1u);
   }
 }
@@ -223,21 +225,21 @@ TEST_F(Simulador, NuncaPasaConUnLogOUnInformeAnteriores) {
   // A clean log and a report left from before, and no simulator: the run fails, says why,
   // writes no document and leaves neither old file to be read as this run's.
   auto anteriores = [this] {
-    std::ofstream(dir_ / "ejecutables" / "PIVR2.log") << "Simulacion terminada\n";
+    std::ofstream(dir_ / "temporal" / "PIVR2.log") << "Simulacion terminada\n";
     std::ofstream(dir_ / "resultados" / "casaObj.res") << "informe anterior";
   };
   anteriores();
   EXPECT_FALSE(escribe());
   ASSERT_EQ(textos(), std::vector<std::string>{"El programa PIVR2 no est\xC3\xA1 instalado.\n"});
   EXPECT_FALSE(fs::exists(dir_ / "datos" / "casa_DS.XML"));
-  EXPECT_FALSE(fs::exists(dir_ / "ejecutables" / "PIVR2.log"));
+  EXPECT_FALSE(fs::exists(dir_ / "temporal" / "PIVR2.log"));
   EXPECT_FALSE(fs::exists(dir_ / "resultados" / "casaObj.res"));
 
   // A simulator that leaves no log: the same.
   anteriores();
   instalaSimulador();
   EXPECT_FALSE(escribe());
-  EXPECT_FALSE(fs::exists(dir_ / "ejecutables" / "PIVR2.log"));
+  EXPECT_FALSE(fs::exists(dir_ / "temporal" / "PIVR2.log"));
   EXPECT_FALSE(fs::exists(dir_ / "resultados" / "casaObj.res"));
   EXPECT_FALSE(v_.LeeLogSimulador());
 }

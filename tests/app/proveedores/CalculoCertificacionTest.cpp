@@ -164,7 +164,7 @@ TEST_F(CalculoCertificacion, CalcularConElSimuladorDeSistemas) {
 }
 
 TEST_F(CalculoCertificacion, SinElSimuladorLoDiceYNoCalifica) {
-  std::ofstream(dir_ + "PIVR2.log") << "Simulacion terminada\n";
+  std::ofstream(dir_ + "temporal/PIVR2.log") << "Simulacion terminada\n";
   programa_->btnCalcularClick();
 
   EXPECT_EQ(cuenta("no est\xC3\xA1 disponible"), 0);

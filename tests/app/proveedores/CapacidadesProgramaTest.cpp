@@ -4,6 +4,7 @@
 // capacities report pages the special walls.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -210,6 +211,57 @@ TEST_P(CapacidadesProgramaTest, TheCapacitiesReportPagesTheSpecialWalls) {
       << resumido;
   EXPECT_NE(resumido.find("transmitancia t\xC3\xA9rmica de conducci\xC3\xB3n"), std::string::npos) << resumido;
   EXPECT_EQ(resumido.find("VARIABLES"), std::string::npos);
+}
+
+// What the special elements name is there and what they carry is possible, or the open
+// refuses the project with each fault by line: a wall whose special wall is missing, a
+// wall naming a ventilation element the project lacks, a ventilation flow on a schedule
+// the project lacks, and a special wall's absorptance above 1.
+TEST_P(CapacidadesProgramaTest, LoQueNombranLosElementosEspecialesHaDeEstar) {
+  AnadeCapacidades();
+  const std::string guardado = dir_ + "obra/especial.cte";
+  ventana_.elegidos.push_back(guardado);
+  ASSERT_TRUE(programa_->GuardarComoClick());
+  std::string t = lee(guardado);
+  auto cambia = [&t](const std::string& de, const std::string& a) {
+    const size_t i = t.find(de);
+    ASSERT_NE(i, std::string::npos) << de;
+    t.replace(i, de.size(), a);
+  };
+  cambia("\"P01_E01_MS111\"   = DESCRIP_CAPACIDAD_ADICIONAL", "\"P01_E01_MS112\"   = DESCRIP_CAPACIDAD_ADICIONAL");
+  const size_t abs = t.find("ABS_E_INT   =   ");
+  ASSERT_NE(abs, std::string::npos);
+  t.replace(abs + 16, t.find('\r', abs) - abs - 16, "1.8");
+  cambia("TIPOELEMENTO_CA = \"Muro Trombe\"\r\n",
+         "TIPOELEMENTO_CA = \"Muro Trombe\"\r\n                 VENTILATION-ELEMENT = ( \"GRIETA9\")\r\n");
+  cambia("\"GRIETA1\" = VENTILATION-ELEMENT \r\n     TYPE   = CRACK\r\n",
+         "\"GRIETA1\" = VENTILATION-ELEMENT \r\n     TYPE   = FLOW\r\n     FLOW-SCH = \"SIN HORARIO\"\r\n");
+  const std::string malo = dir_ + "obra/especial-mal.cte";
+  std::ofstream(malo, std::ios::binary) << t;
+  auto linea = [&t](const std::string& trozo) {
+    return std::to_string(1 + std::count(t.begin(), t.begin() + long(t.find(trozo)), '\n'));
+  };
+  programa_->LimpiaModelo();
+  sumidero_->limpia();
+  fs::remove(Directorios::DameInstancia()->DameRutaDatos("NewBDL.inp"));
+  programa_->CargaProyecto(malo);
+
+  // The special wall's reader says on its own that it took a default for the absorptance;
+  // the refusal comes last.
+  ASSERT_FALSE(sumidero_->mensajes.empty());
+  const std::string& m = sumidero_->mensajes.back().texto;
+  for (const std::string& fallo :
+       {malo + ", l\xC3\xADnea " + linea("TIPOELEMENTO_CA") + ", objeto \"P01_E01_MS\": TIPOELEMENTO_CA = \"Muro Trombe\": "
+            "no hay ning\xC3\xBAn muro especial (DESCRIP_CAPACIDAD_ADICIONAL) \"P01_E01_MS111\" en el proyecto.\n",
+        malo + ", l\xC3\xADnea " + linea("VENTILATION-ELEMENT = ( \"GRIETA9\")") +
+            ", objeto \"P01_E01_MS\": VENTILATION-ELEMENT = \"GRIETA9\": no hay ning\xC3\xBAn elemento de ventilaci\xC3\xB3n "
+            "(VENTILATION-ELEMENT) con ese nombre en el proyecto.\n",
+        malo + ", l\xC3\xADnea " + linea("FLOW-SCH") + ", objeto \"GRIETA1\": FLOW-SCH = \"SIN HORARIO\": no hay ning\xC3\xBAn "
+            "horario anual (SCHEDULE) con ese nombre en el proyecto.\n",
+        malo + ", l\xC3\xADnea " + linea("ABS_E_INT") + ", objeto \"P01_E01_MS112\": ABS_E_INT = 1.8: la absortividad va de 0 a 1.\n"})
+    EXPECT_NE(m.find(fallo), std::string::npos) << fallo << "\n" << m;
+  EXPECT_FALSE(fs::exists(Directorios::DameInstancia()->DameRutaDatos("NewBDL.inp")));
+  EXPECT_EQ(programa_->rutaProyecto, "Defecto");
 }
 
 // The library exchange of the additional-capacities edition carries the capacity

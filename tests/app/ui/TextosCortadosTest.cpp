@@ -1,19 +1,35 @@
-// The main window's forms at their default size, on the example project: no label's
-// text is wider than the label (a cut text), on any page of the form.
+// Every form of the program's own main window (ProgramaEscritorio, as main() starts it),
+// maximised at a common screen size on the example project: no label's text is wider
+// than the label (a cut text), on any page of the form; and the form fills the window:
+// its widgets reach across it, with no empty band between its fields.
+#include <QAbstractButton>
+#include <QAbstractScrollArea>
 #include <QApplication>
+#include <QComboBox>
+#include <QGroupBox>
 #include <QLabel>
-#include <QTextDocument>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QScrollArea>
 #include <QTabWidget>
+#include <QTableWidget>
+#include <QTest>
+#include <QTextDocument>
 #include <QToolButton>
+#include <QTreeWidget>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "EntornoPrograma.h"
+#include "EjemploEnVentana.h"
 #include "app/ProgramaPrincipal.h"
-#include "app/ui/TforVentanaDescripcion.h"
-#include "app/ui/TforVentanaOpciones.h"
+#include "app/ui/ProgramaEscritorio.h"
 #include "app/ui/TforVentanaPrincipal.h"
 
 namespace {
@@ -31,7 +47,14 @@ std::string cortadas(QWidget* forma, const QRect& vista, int& revisadas) {
       const QRect caja = l->contentsRect().adjusted(l->margin(), l->margin(), -l->margin(), -l->margin());
       const QRect texto = fm.boundingRect(caja, int(l->alignment()) | (l->wordWrap() ? Qt::TextWordWrap : 0),
                                           l->text());
-      // Nor may the label run past the edge of the area the form is shown in.
+      // Nor may the label run past the edge of the area the form is shown in; one that a
+      // scroll area holds out of its sight is reached by scrolling.
+      bool desplazada = false;
+      for (QWidget* p = l->parentWidget(); p && p != forma && !desplazada; p = p->parentWidget())
+        if (auto* s = qobject_cast<QScrollArea*>(p); s && s->viewport())
+          desplazada = !QRect(QPoint(0, 0), s->viewport()->size())
+                            .contains(QRect(l->mapTo(s->viewport(), QPoint(0, 0)), l->size()).adjusted(1, 1, -1, -1));
+      if (desplazada) continue;
       const QRect enVista(l->mapTo(forma->window(), QPoint(0, 0)), l->size());
       const bool fuera = !vista.contains(enVista.adjusted(1, 1, -1, -1));
       if (fuera || texto.width() > caja.width() + 1 || texto.height() > caja.height() + 1)
@@ -43,43 +66,126 @@ std::string cortadas(QWidget* forma, const QRect& vista, int& revisadas) {
   revisa();
   for (QTabWidget* paginas : forma->findChildren<QTabWidget*>())
     for (int i = 0; i < paginas->count(); ++i) {
-      if (!paginas->isTabEnabled(i)) continue;
+      if (!paginas->isTabEnabled(i) || !paginas->isTabVisible(i)) continue;
       paginas->setCurrentIndex(i);
       revisa();
     }
+  for (QTabWidget* paginas : forma->findChildren<QTabWidget*>()) paginas->setCurrentIndex(0);
+  QApplication::processEvents();
   return halladas;
 }
 
-class TextosCortados : public EntornoPrograma {};
+// What a user sees of a form: its visible fields, boxes, buttons, grids and charts (not
+// the panels that hold them), in the form's coordinates.
+std::vector<QRect> piezas(QWidget* forma, bool conBotonesDelPie) {
+  std::vector<QRect> r;
+  for (QWidget* w : forma->findChildren<QWidget*>()) {
+    if (!w->isVisible()) continue;
+    bool hoja = true;  // a widget holding no other, such as a drawing surface
+    for (QWidget* h : w->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) hoja = hoja && !h->isVisible();
+    const bool pieza = qobject_cast<QLabel*>(w) || qobject_cast<QLineEdit*>(w) || qobject_cast<QComboBox*>(w) ||
+                       qobject_cast<QAbstractButton*>(w) || qobject_cast<QAbstractScrollArea*>(w) ||
+                       qobject_cast<QGroupBox*>(w) || hoja;
+    if (!pieza) continue;
+    bool dentro = false;  // part of another piece (a box's edit, a grid's header)
+    for (QWidget* p = w->parentWidget(); p && p != forma && !dentro; p = p->parentWidget())
+      dentro = qobject_cast<QComboBox*>(p) || qobject_cast<QAbstractScrollArea*>(p) || qobject_cast<QAbstractButton*>(p);
+    if (dentro) continue;
+    if (auto* l = qobject_cast<QLabel*>(w); l && l->text().isEmpty() && l->pixmap(Qt::ReturnByValue).isNull()) continue;
+    if (!conBotonesDelPie && qobject_cast<QPushButton*>(w) && w->parentWidget() == forma) continue;
+    r.emplace_back(w->mapTo(forma, QPoint(0, 0)), w->size());
+  }
+  return r;
+}
 
-TEST_F(TextosCortados, NingunaEtiquetaDeLosFormulariosSeCorta) {
-  instala(0, 0);
-  copiaEjemplo();
-  TforVentanaPrincipal v;
-  VaciaModelo<ProgramaPrincipal> vacia{v.Programa()};
-  ASSERT_TRUE(v.FormCreate());
-  // A maximised window on a common screen.
-  v.resize(1280, 800);
-  v.show();
-  v.Programa().CargaProyecto(dir_ + "obra/vivienda.cte");
-  const struct {
-    const char* boton;
-    std::function<QWidget*()> forma;
-  } formas[] = {
-      {"btnComparar", [&]() -> QWidget* { return v.VentanaDescripcion(); }},
-      {"btnOpciones", [&]() -> QWidget* { return v.forVentanaOpciones(); }},
-  };
-  for (const auto& f : formas) {
-    v.Boton(f.boton)->click();
-    QWidget* forma = f.forma();
-    ASSERT_NE(forma, nullptr) << f.boton;
-    ASSERT_TRUE(forma->isVisible()) << f.boton;
+// Whether the form fills its frame: its pieces reach its right and bottom edges, and
+// between its fields (the buttons under them aside) no band is left empty.
+std::string llena(QWidget* forma) {
+  std::string faltas;
+  const std::vector<QRect> todas = piezas(forma, true);
+  if (todas.empty()) return "no pieces";
+  QRect union_;
+  for (const QRect& p : todas) union_ |= p;
+  const int holgura = 40;
+  if (union_.right() < forma->width() - holgura)
+    faltas += " its pieces end at x " + std::to_string(union_.right()) + " of " + std::to_string(forma->width()) + ";";
+  if (union_.bottom() < forma->height() - holgura)
+    faltas += " its pieces end at y " + std::to_string(union_.bottom()) + " of " + std::to_string(forma->height()) + ";";
+  std::vector<std::pair<int, int>> franjas;
+  for (const QRect& p : piezas(forma, false)) franjas.emplace_back(p.top(), p.bottom());
+  std::sort(franjas.begin(), franjas.end());
+  int hasta = franjas.front().second;
+  for (const auto& [arriba, abajo] : franjas) {
+    if (arriba - hasta > holgura)
+      faltas += " an empty band from y " + std::to_string(hasta) + " to " + std::to_string(arriba) + ";";
+    hasta = std::max(hasta, abajo);
+  }
+  return faltas;
+}
+
+class TextosCortados : public EntornoPrograma {
+ protected:
+  // The form shown by the toolbar command or the tree, maximised in the MDI area.
+  void revisa(TforVentanaPrincipal& v, const char* nombre, const std::function<void()>& abre) {
+    SCOPED_TRACE(nombre);
+    abre();
+    QApplication::processEvents();
+    QMdiSubWindow* marco = v.AreaMdi()->activeSubWindow();
+    ASSERT_NE(marco, nullptr) << "no form shown";
+    QWidget* forma = marco->widget();
+    ASSERT_TRUE(forma && forma->isVisible());
+    EXPECT_TRUE(marco->isMaximized());
+    EXPECT_EQ(v.size(), QSize(1280, 800)) << "the form makes the window larger than the screen";
+    const QRect vista(v.AreaMdi()->mapTo(&v, QPoint(0, 0)), v.AreaMdi()->size());
+    EXPECT_GE(forma->width(), vista.width() - 20) << "the form does not take the window's width";
+    EXPECT_TRUE(vista.contains(QRect(forma->mapTo(&v, QPoint(0, 0)), forma->size())))
+        << "the form is larger than the window shows: its bottom or right is out of sight";
     int revisadas = 0;
-    QWidget* area = v.findChild<QWidget*>("mdiArea");
-    ASSERT_NE(area, nullptr);
-    const QRect vista(area->mapTo(&v, QPoint(0, 0)), area->size());
-    EXPECT_EQ(cortadas(forma, vista, revisadas), "") << f.boton << ": labels whose text is cut";
-    EXPECT_GT(revisadas, 10) << f.boton << ": the form's labels were not reached";
+    EXPECT_EQ(cortadas(forma, vista, revisadas), "") << "labels whose text is cut";
+    EXPECT_GT(revisadas, 2) << "the form's labels were not reached";
+    EXPECT_EQ(llena(forma), "") << "the form does not fill its window";
+  }
+  void pulsa(TforVentanaPrincipal& v, const char* boton) {
+    QToolButton* b = v.Boton(boton);
+    ASSERT_TRUE(b && b->isVisible() && b->isEnabled()) << boton;
+    QTest::mouseClick(b, Qt::LeftButton);
+  }
+};
+
+TEST_F(TextosCortados, FormulariosDeLaVentanaPrincipalMaximizada) {
+  for (int edicion : {0, 4}) {
+    SCOPED_TRACE("edition " + std::to_string(edicion));
+    TearDown();
+    SetUp();
+    instala(edicion, 0);
+    copiaEjemplo();
+    EjemploEnVentana ejemplo;
+    ASSERT_TRUE(ejemplo.Abre(dir_ + "obra/vivienda.cte"));
+    TforVentanaPrincipal& v = ejemplo.v;
+    revisa(v, "Descripción", [&] { pulsa(v, "btnComparar"); });
+    revisa(v, "Opciones", [&] { pulsa(v, "btnOpciones"); });
+    revisa(v, "3D", [&] { pulsa(v, "btn3D"); });
+    revisa(v, "Editor de planos", [&] { pulsa(v, "btnGeometria"); });
+    if (edicion != 0) continue;
+    // The building's results, then a space of the results tree: its row is shown.
+    ASSERT_TRUE(CargaResultadosEjemplo(v.Programa(), dir_));
+    revisa(v, "Resultado Edificio", [&] { pulsa(v, "btnResultados"); });
+    auto* arbol = v.findChild<QTreeWidget*>("tvResultadosTarvo");
+    ASSERT_TRUE(arbol && arbol->isVisible() && arbol->topLevelItemCount() == 1);
+    QTreeWidgetItem* planta = arbol->topLevelItem(0)->child(0);
+    ASSERT_TRUE(planta && planta->childCount() > 0);
+    QTreeWidgetItem* espacio = planta->child(0);
+    arbol->scrollToItem(espacio);
+    QTest::mouseClick(arbol->viewport(), Qt::LeftButton, {}, arbol->visualItemRect(espacio).center());
+    QApplication::processEvents();
+    QMdiSubWindow* marco = v.AreaMdi()->activeSubWindow();
+    ASSERT_NE(marco, nullptr) << "a space of the tree shows nothing";
+    auto* paginas = marco->widget()->findChild<QTabWidget*>();
+    ASSERT_NE(paginas, nullptr);
+    auto* rejilla = paginas->currentWidget()->findChild<QTableWidget*>();
+    ASSERT_TRUE(rejilla && rejilla->isVisible()) << "the space's row is not shown";
+    ASSERT_GE(rejilla->currentRow(), 0);
+    EXPECT_EQ(rejilla->item(rejilla->currentRow(), 0)->text().trimmed(), espacio->text(0).trimmed());
   }
 }
 

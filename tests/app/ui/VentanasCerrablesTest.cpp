@@ -21,6 +21,7 @@
 #include <gtest/gtest.h>
 
 #include "EntornoPrograma.h"
+#include "EjemploEnVentana.h"
 #include "app/CodigosResultados.h"
 #include "app/ui/FabricaResultadosQt.h"
 #include "results/ui/TforResEdificioTarvo.h"
@@ -197,17 +198,7 @@ TEST_F(VentanasCerrablesTest, ResultadosEnLaVentanaPrincipal) {
   subsistemas::PonFabricaResultados(&fabrica);
   abre(v);
   ProgramaPrincipal& p = v.Programa();
-  // The results of a small calculation under the project's names, bound to its input.
-  const std::string fixtures = std::string(RESULTADOS_FIXTURES) + "/";
-  std::filesystem::copy_file(fixtures + "objeto.res", dir_ + "resultados/" + p.nombreObjeto + ".res");
-  std::filesystem::copy_file(fixtures + "referencia.res", dir_ + "resultados/" + p.nombreReferencia + ".res");
-  ASSERT_TRUE(p.EscribeBDL(codigosresultados::RutaDescripcion(), 0));
-  ASSERT_TRUE(codigosresultados::EscribeCodigo(p.nombreObjeto));
-  ASSERT_TRUE(codigosresultados::EscribeCodigo(p.nombreReferencia));
-  std::ofstream(dir_ + "temporal/" + p.nombreProyecto + ".log", std::ios::binary) << "CUMPLE";
-  Cambios::DameInstancia()->PonIndicador("Calculado", true);
-  ASSERT_TRUE(p.CargaResultadosTarvo());
-  p.HabilitaResultados(true);
+  ASSERT_TRUE(CargaResultadosEjemplo(p, dir_));
   pulsa(v, "btnResultados");
 
   TforResEdificioTarvo* edificio = nullptr;

@@ -6,7 +6,8 @@
 //   - the report (<project>Obj.res or <project>Ref.res) in the results folder: the three
 //     INFORME objects "Global Energía Final", "Global Energía Primaria" and
 //     "Global Emisiones CO2" with the keys CAL, REF, ACS and TOT (names in Windows-1252);
-//   - PIVR2.log in its working folder.
+//   - PIVR2.log in the document's temporary folder (where the real one finds its
+//     installation's), or its working folder when the document cannot be read.
 // The values are the test's: "PIVR2.valores" in the working folder, one line per object,
 //   <Obj|Ref> <Final|Primaria|Emisiones> <CAL> <REF> <ACS> <TOT>
 // written as they stand (so a test may give regional commas), and optionally
@@ -53,7 +54,9 @@ std::string carpeta(std::string ruta) {
   return ruta;
 }
 
-void escribeLog(const std::string& texto) { std::ofstream("PIVR2.log", std::ios::binary) << cp1252(texto); }
+std::string carpetaLog;
+
+void escribeLog(const std::string& texto) { std::ofstream(carpetaLog + "PIVR2.log", std::ios::binary) << cp1252(texto); }
 
 int aborta(const std::string& porque) {
   escribeLog("Simulador de sistemas\n" + porque + "\n### Proceso de simulación abortado ###\n");
@@ -68,6 +71,7 @@ int main(int argc, char** argv) {
   if (!documento.load_file(sinComillas(argv[1]).c_str())) return aborta("No se puede leer " + std::string(argv[1]));
   pugi::xml_node edificio = documento.child("PIVR2xml").child("Edificio");
   const std::string temporal = carpeta(edificio.child_value("pathTarvo"));
+  carpetaLog = temporal;
   const std::string salida = carpeta(edificio.child_value("pathSalida"));
   std::string zonas, informe;
   for (pugi::xml_node orden : edificio.children("ordenPIVR2"))

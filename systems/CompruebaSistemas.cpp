@@ -1,0 +1,285 @@
+#include "systems/CompruebaSistemas.h"
+
+#include <algorithm>
+#include <cctype>
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <map>
+#include <memory>
+#include <string_view>
+
+#include <pugixml.hpp>
+
+#include "core/FabricaHijos.h"
+#include "core/ObjetoBase.h"
+#include "systems/InstanciasCatalogo.h"
+#include "systems/LectoresXML.h"
+#include "systems/equipment/Equipos.h"
+
+namespace compruebasistemas {
+
+namespace {
+
+std::string sinComillas(std::string t) {
+  if (t.size() >= 2 && t.front() == '"' && t.back() == '"') t = t.substr(1, t.size() - 2);
+  return t;
+}
+
+// A name that names nothing: left empty, or one of the words the classes start with
+// for "not chosen yet" (a system without its equipment is the calculation's to refuse).
+bool nombraAlgo(const std::string& n) {
+  std::string m = n;
+  for (char& c : m) c = char(std::tolower(static_cast<unsigned char>(c)));
+  return !m.empty() && m != "sin definir" && m != "no definida" && m != "no definido" && m != "ninguno" &&
+         m != "ninguna";
+}
+
+bool numero(std::string t, double& v) {
+  t.erase(0, t.find_first_not_of(" \t\r\n"));
+  t.erase(t.find_last_not_of(" \t\r\n") + 1);
+  std::replace(t.begin(), t.end(), ',', '.');
+  const char* fin = t.data() + t.size();
+  const auto [p, ec] = std::from_chars(t.data(), fin, v);
+  return ec == std::errc() && p == fin && !t.empty() && std::isfinite(v);
+}
+
+std::string formato(double v) {
+  char b[32];
+  std::snprintf(b, sizeof b, "%g", v);
+  return b;
+}
+
+// A value's physical range in one group of the file: [minimo, maximo], minimo excluded
+// when abierto.
+struct Rango {
+  const char* clave;
+  double minimo, maximo;
+  bool abierto;
+  const char* que;
+};
+
+constexpr double kSinLimite = 1e30;
+
+// Capacities, consumptions and flows are never negative (a zero capacity is the
+// simulator's to refuse, for the hour it meets a load); efficiencies are above zero.
+constexpr Rango kCapacidades[] = {
+    {"capNom", 0, kSinLimite, false, "la capacidad no puede ser negativa"},
+    {"capTotRefNom", 0, kSinLimite, false, "la capacidad no puede ser negativa"},
+    {"capSenRefNom", 0, kSinLimite, false, "la capacidad no puede ser negativa"},
+    {"capCalNom", 0, kSinLimite, false, "la capacidad no puede ser negativa"},
+    {"vImpulsionNom", 0, kSinLimite, false, "el caudal no puede ser negativo"},
+    {"vVentilacion", 0, kSinLimite, false, "el caudal no puede ser negativo"},
+};
+constexpr Rango kEquipos[] = {
+    {"conNom", 0, kSinLimite, false, "el consumo no puede ser negativo"},
+    {"conRefNom", 0, kSinLimite, false, "el consumo no puede ser negativo"},
+    {"conCalNom", 0, kSinLimite, false, "el consumo no puede ser negativo"},
+    {"renNom", 0, kSinLimite, true, "el rendimiento debe ser mayor que 0"},
+    {"renCal", 0, kSinLimite, true, "el rendimiento debe ser mayor que 0"},
+    {"renRef", 0, kSinLimite, true, "el rendimiento debe ser mayor que 0"},
+    {"volumen", 0, kSinLimite, true, "el volumen del acumulador debe ser mayor que 0"},
+    {"UA", 0, kSinLimite, false, "el coeficiente de p\xC3\xA9rdidas UA no puede ser negativo"},
+};
+constexpr Rango kUnidades[] = {
+    {"multiplicador", 0, kSinLimite, true, "el multiplicador debe ser mayor que 0"},
+};
+constexpr Rango kDemandas[] = {
+    {"conACSDiario", 0, kSinLimite, false, "el consumo diario no puede ser negativo"},
+    {"multiplicador", 0, kSinLimite, true, "el multiplicador debe ser mayor que 0"},
+};
+constexpr Rango kSistemas[] = {
+    {"porcentajeES", 0, 100, false, "la fracci\xC3\xB3n cubierta con energ\xC3\xAD" "a solar va de 0 a 100 %"},
+    {"eficienciaRecuperador", 0, 1, false, "la eficiencia del recuperador va de 0 a 1"},
+    {"vVentilacion", 0, kSinLimite, false, "el caudal no puede ser negativo"},
+    {"vRetorno", 0, kSinLimite, false, "el caudal no puede ser negativo"},
+    {"multiplicador", 0, kSinLimite, false, "el multiplicador no puede ser negativo"},
+};
+
+// The keys of the factor roles of an equipment class, from the class itself.
+std::vector<std::string> rolesDe(const std::string& elemento) {
+  const lectoresxml::Lector* lector = lectoresxml::Busca(lectoresxml::Grupo::Equipos, elemento);
+  if (!lector) return {};
+  std::unique_ptr<ObjetoBase> o = FabricaHijos::crea(lector->tipo, lector->temporal);
+  auto* e = dynamic_cast<Equipos*>(o.get());
+  if (!e) return {};
+  std::vector<std::string> roles;
+  for (const char* r : e->ClavesRoles()) roles.emplace_back(r);
+  return roles;
+}
+
+class Comprobacion {
+ public:
+  Comprobacion(const std::string& fichero, const std::string& texto, const Contexto& contexto,
+               std::vector<std::string>& fallos)
+      : fichero_(fichero), texto_(texto), contexto_(contexto), fallos_(fallos) {}
+
+  void Grupos(const pugi::xml_node& edificio) {
+    for (pugi::xml_node g : edificio.children()) {
+      if (g.type() != pugi::node_element) continue;
+      const std::string cual = g.attribute("nombre").value();
+      std::set<std::string>* nombres = cual == "FactoresDeCorreccion" ? &factores_
+                                       : cual == "Equipos"            ? &equipos_
+                                       : cual == "UnidadesTerminales" ? &unidades_
+                                       : cual == "DemandasACS"        ? &demandas_
+                                                                      : nullptr;
+      if (!nombres) continue;
+      for (pugi::xml_node e : g.children())
+        if (e.type() == pugi::node_element && (cual != "FactoresDeCorreccion" || FactorLegible(e)))
+          nombres->insert(e.attribute("nombre").value());
+    }
+    for (pugi::xml_node g : edificio.children()) {
+      if (g.type() != pugi::node_element) continue;
+      const std::string cual = g.attribute("nombre").value();
+      for (pugi::xml_node e : g.children()) {
+        if (e.type() != pugi::node_element) continue;
+        if (cual == "Equipos") Equipo(e);
+        else if (cual == "UnidadesTerminales") Unidad(e);
+        else if (cual == "DemandasACS") Rangos(e, kDemandas);
+        else if (cual == "Sistemas") Sistema(e);
+      }
+    }
+  }
+
+ private:
+  // A factor the loader builds: one to three variables, as the exact text "1", "2" or
+  // "3". Another is left out by the loader; only an equipment naming it is a fault.
+  bool FactorLegible(const pugi::xml_node& e) {
+    const pugi::xml_node n = e.child("numeroVariablesIndependientes");
+    const std::string cuenta = n.text().get();
+    if (!n || cuenta == "1" || cuenta == "2" || cuenta == "3") return true;
+    ilegibles_[e.attribute("nombre").value()] = cuenta;
+    return false;
+  }
+
+  void Equipo(const pugi::xml_node& e) {
+    for (const std::string& rol : rolesDe(e.name())) {
+      const pugi::xml_node n = e.child(rol.c_str());
+      const std::string factor = sinComillas(n.text().get());
+      if (!n || !nombraAlgo(factor) || factores_.count(factor)) continue;
+      if (const auto i = ilegibles_.find(factor); i != ilegibles_.end())
+        Fallo(n, e, rol + " = \"" + factor + "\": el factor de correcci\xC3\xB3n tiene numeroVariablesIndependientes = \"" +
+                        i->second + "\" y ha de tener 1, 2 o 3 variables");
+      else
+        Falta(n, e, factor, "ning\xC3\xBAn factor de correcci\xC3\xB3n");
+    }
+    for (const char* clave : {"tipoEnergia", "tipoEnergiaCal", "tipoEnergiaRef"}) {
+      const pugi::xml_node n = e.child(clave);
+      const std::string tipo = sinComillas(n.text().get());
+      if (n && !contexto_.tiposEnergia.empty() && nombraAlgo(tipo) && !contexto_.tiposEnergia.count(tipo))
+        Fallo(n, e, std::string(clave) + " = \"" + tipo +
+                        "\": no hay ning\xC3\xBAn tipo de energ\xC3\xAD" "a con ese nombre en la librer\xC3\xAD" "a de sistemas "
+                        "de la instalaci\xC3\xB3n");
+    }
+    Rangos(e, kCapacidades);
+    Rangos(e, kEquipos);
+  }
+
+  void Unidad(const pugi::xml_node& e) {
+    if (const pugi::xml_node z = e.child("zona")) Espacio(z, e);
+    Rangos(e, kCapacidades);
+    Rangos(e, kUnidades);
+  }
+
+  void Sistema(const pugi::xml_node& e) {
+    for (pugi::xml_node n : e.children()) {
+      if (n.type() != pugi::node_element) continue;
+      const std::string clave = n.name();
+      if (clave == "Equipo" || clave == "EquipoAcumulador") Nombrado(n, e, equipos_, "ning\xC3\xBAn equipo");
+      else if (clave == "zona" || clave == "zonaControl") Espacio(n, e);
+      for (pugi::xml_node i : n.children()) {
+        if (i.type() != pugi::node_element) continue;
+        if (clave == "Equipos") Nombrado(i, e, equipos_, "ning\xC3\xBAn equipo");
+        else if (clave == "UnidadesTerminales") Nombrado(i, e, unidades_, "ninguna unidad terminal");
+        else if (clave == "DemandasACS") Nombrado(i, e, demandas_, "ninguna demanda de ACS");
+        else if (clave == "Zonas") Espacio(i, e);
+      }
+    }
+    Rangos(e, kSistemas);
+  }
+
+  void Nombrado(const pugi::xml_node& n, const pugi::xml_node& e, const std::set<std::string>& nombres,
+                const char* queEs) {
+    const std::string nombre = sinComillas(n.text().get());
+    if (nombraAlgo(nombre) && !nombres.count(nombre)) Falta(n, e, nombre, queEs);
+  }
+
+  // A space the engine calculates: the simulator finds its zone by that name.
+  void Espacio(const pugi::xml_node& n, const pugi::xml_node& e) {
+    const std::string nombre = sinComillas(n.text().get());
+    if (nombraAlgo(nombre) && !contexto_.espacios.count(nombre))
+      Fallo(n, e, std::string(n.name()) + " = \"" + nombre + "\": no hay ning\xC3\xBAn espacio con ese nombre en el proyecto");
+  }
+
+  template <size_t N>
+  void Rangos(const pugi::xml_node& e, const Rango (&rangos)[N]) {
+    for (const Rango& r : rangos) {
+      const pugi::xml_node n = e.child(r.clave);
+      if (!n) continue;
+      const std::string t = sinComillas(n.text().get());
+      double v = 0;
+      if (!numero(t, v)) {
+        Fallo(n, e, std::string(r.clave) + " = \"" + t + "\": no es un n\xC3\xBAmero");
+        continue;
+      }
+      if ((r.abierto ? v > r.minimo : v >= r.minimo) && v <= r.maximo) continue;
+      Fallo(n, e, std::string(r.clave) + " = " + formato(v) + ": " + r.que);
+    }
+  }
+
+  void Falta(const pugi::xml_node& n, const pugi::xml_node& e, const std::string& nombre, const char* queEs) {
+    Fallo(n, e,
+          std::string(n.name()) + " = \"" + nombre + "\": no hay " + queEs + " con ese nombre en el fichero de sistemas");
+  }
+
+  void Fallo(const pugi::xml_node& n, const pugi::xml_node& e, const std::string& que) {
+    fallos_.push_back(fichero_ + ", l\xC3\xADnea " + std::to_string(Linea(n)) + ", " + e.name() + " \"" +
+                      e.attribute("nombre").value() + "\": " + que);
+  }
+
+  int Linea(const pugi::xml_node& n) const {
+    const ptrdiff_t p = n.offset_debug();
+    if (p < 0) return 0;
+    return 1 + int(std::count(texto_.begin(), texto_.begin() + std::min<ptrdiff_t>(p, ptrdiff_t(texto_.size())), '\n'));
+  }
+
+  const std::string& fichero_;
+  const std::string& texto_;
+  const Contexto& contexto_;
+  std::vector<std::string>& fallos_;
+  std::set<std::string> factores_, equipos_, unidades_, demandas_;
+  std::map<std::string, std::string> ilegibles_;  // factors the loader leaves out: their count
+};
+
+pugi::xml_node edificioDe(const pugi::xml_document& d) {
+  for (pugi::xml_node n : d.document_element().children())
+    if (n.type() == pugi::node_element) return n;
+  return {};
+}
+
+}  // namespace
+
+std::set<std::string> TiposEnergia(const std::string& texto) {
+  pugi::xml_document d;
+  std::set<std::string> tipos;
+  if (!d.load_buffer(texto.data(), texto.size())) return tipos;
+  for (pugi::xml_node g : edificioDe(d).children())
+    if (std::string_view(g.attribute("nombre").value()) == "TiposEnergia")
+      for (pugi::xml_node t : g.children())
+        if (t.type() == pugi::node_element) tipos.insert(t.attribute("nombre").value());
+  return tipos;
+}
+
+std::vector<std::string> Comprueba(const std::string& fichero, const std::string& texto, const Contexto& contexto) {
+  std::vector<std::string> fallos;
+  pugi::xml_document d;
+  // A file that is no XML is the loader's: it says so and keeps the file from being
+  // written over.
+  if (!d.load_buffer(texto.data(), texto.size())) return fallos;
+  // The equipment classes answer for their roles once the kind factory knows them.
+  catalogos::RegistraClases();
+  Comprobacion(fichero, texto, contexto, fallos).Grupos(edificioDe(d));
+  return fallos;
+}
+
+}  // namespace compruebasistemas
