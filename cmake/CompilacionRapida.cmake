@@ -7,7 +7,8 @@
 #   SUITE_UNITY_BATCH     sources per unity file (8)
 #   SUITE_PCH             shared precompiled headers (ON; OFF with clang)
 #   SUITE_DEBUG_INFO      full | lines | none: -g, -g1 or -g0 in RelWithDebInfo (lines;
-#                         full in the sanitizer and fuzz builds, whose reports need it)
+#                         full in the sanitizer build, whose reports are read in a
+#                         debugger; the fuzz build's stack traces need only the lines)
 #   SUITE_LINKER          mold | lld | default (the fastest found)
 #
 # A source that cannot join its neighbours (file-local names it must keep, its own
@@ -29,7 +30,7 @@ else()
 endif()
 option(SUITE_PCH "Shared precompiled headers" ${_pch_defecto})
 
-if(SUITE_SANITIZE OR SUITE_FUZZ)
+if(SUITE_SANITIZE)
   set(_depuracion_defecto full)
 else()
   set(_depuracion_defecto lines)
@@ -68,6 +69,12 @@ add_link_options(LINKER:--as-needed)
 set(_pch_std <algorithm> <array> <cmath> <cstdint> <cstdio> <cstdlib> <cstring> <filesystem>
     <fstream> <functional> <map> <memory> <set> <sstream> <string> <string_view> <utility> <vector>)
 
+# The test executables' own code is compiled at -O1 in an optimised build: it is a third
+# cheaper to compile than at -O2, and the code it calls in the libraries and programs is
+# theirs, built at the build type's level. Without -ffast-math or contraction (ISO C++,
+# no -march) the floating-point results are the same at either level.
+set(SUITE_PRUEBAS_OPTIMIZACION $<$<CONFIG:RelWithDebInfo,Release>:-O1>)
+
 # suite_compilacion_rapida(<target> <pch host>): the unity build and the host's shared
 # precompiled header for one of the suite's libraries or test executables.
 # Call it once the target has its sources: grupos-unidad.py groups them so that no two of
@@ -103,7 +110,11 @@ function(suite_compilacion_rapida name anfitrion)
     target_compile_options(${name} PRIVATE $<$<COMPILE_LANGUAGE:CXX>:-Wno-subobject-linkage>)
   endif()
   if(SUITE_PCH)
-    target_precompile_headers(${name} REUSE_FROM ${anfitrion})
+    # The header is chosen once every target has its libraries: a target that uses Qt
+    # Widgets, directly or through a library, takes the host of its kind that holds Qt.
+    # (EVAL: a deferred call reads its arguments' variables only when it runs.)
+    cmake_language(EVAL CODE
+      "cmake_language(DEFER DIRECTORY \"${PROJECT_SOURCE_DIR}\" CALL _suite_elige_pch ${name} ${anfitrion})")
     get_target_property(_tipo ${name} TYPE)
     if(_tipo STREQUAL "EXECUTABLE")
       # Qt asks its users for -fPIC; an executable otherwise gets -fPIE: one setting for
@@ -112,6 +123,62 @@ function(suite_compilacion_rapida name anfitrion)
     endif()
   endif()
 endfunction()
+
+# Whether <target> links Qt Widgets, directly or through the libraries it links.
+function(_suite_usa_qt objetivo salida)
+  set(_pendientes ${objetivo})
+  set(_vistos "")
+  set(_qt OFF)
+  while(_pendientes AND NOT _qt)
+    list(POP_FRONT _pendientes _t)
+    # By name: the imported targets of a package found in a folder are not seen here.
+    if(_t MATCHES "^(Qt5::Widgets|VTK::GUISupportQt)$")
+      set(_qt ON)
+      break()
+    endif()
+    if(_t IN_LIST _vistos OR NOT TARGET ${_t})
+      continue()
+    endif()
+    list(APPEND _vistos ${_t})
+    set(_libs "")
+    get_target_property(_tipo ${_t} TYPE)
+    if(NOT _tipo STREQUAL "INTERFACE_LIBRARY")
+      get_target_property(_propias ${_t} LINK_LIBRARIES)
+      if(_propias)
+        list(APPEND _libs ${_propias})
+      endif()
+    endif()
+    get_target_property(_interfaz ${_t} INTERFACE_LINK_LIBRARIES)
+    if(_interfaz)
+      list(APPEND _libs ${_interfaz})
+    endif()
+    foreach(_l IN LISTS _libs)
+      string(REGEX REPLACE "^\\$<LINK_ONLY:(.*)>$" "\\1" _l "${_l}")
+      list(APPEND _pendientes ${_l})
+    endforeach()
+  endwhile()
+  set(${salida} ${_qt} PARENT_SCOPE)
+endfunction()
+
+function(_suite_elige_pch name anfitrion)
+  _suite_usa_qt(${name} _qt)
+  if(_qt)
+    set(anfitrion ${anfitrion}_qt)
+  endif()
+  target_precompile_headers(${name} REUSE_FROM ${anfitrion})
+endfunction()
+
+# The Qt headers most of the suite's windows and widget tests include. QtCore, QtGui and
+# QtWidgets test none of the QT_*_LIB definitions, which differ between targets, so one
+# header serves every target that uses Qt Widgets. QtTest stays out (it tests
+# QT_TESTCASE_BUILDDIR, defined only where Qt Test is linked), and so does VTK, whose
+# module initialisation is a definition of its own in each target.
+set(_pch_qt <QApplication> <QLabel> <QLineEdit> <QPushButton> <QComboBox> <QToolButton>
+    <QTableWidget> <QMenu> <QTreeWidget> <QAction> <QVBoxLayout> <QHBoxLayout> <QGridLayout>
+    <QTabWidget> <QDialog> <QRadioButton> <QCheckBox> <QGroupBox> <QListWidget> <QFrame>
+    <QMdiArea> <QMdiSubWindow> <QFileDialog> <QHeaderView> <QPlainTextEdit> <QPainter>
+    <QPixmap> <QImage> <QTimer> <QMouseEvent> <QKeyEvent> <QDir> <QString> <QStringList>
+    <QPointer>)
 
 # Hosts of the shared headers: compiled with the flags of their kind (-fPIC libraries,
 # -fPIE executables), or the compiler refuses to use them.
@@ -128,7 +195,20 @@ if(SUITE_PCH)
 
   add_executable(suite_pch_pruebas ${_dir_pch}/principal.cpp)
   target_link_libraries(suite_pch_pruebas PRIVATE GTest::gtest)
-  target_compile_options(suite_pch_pruebas PRIVATE -fPIC)
+  target_compile_options(suite_pch_pruebas PRIVATE -fPIC ${SUITE_PRUEBAS_OPTIMIZACION})
   target_precompile_headers(suite_pch_pruebas PRIVATE ${_pch_std} <gtest/gtest.h>
                             ${PROJECT_SOURCE_DIR}/tests/support/TrabajoPrueba.h)
+
+  if(SUITE_BUILD_UI)
+    find_package(Qt5 REQUIRED COMPONENTS Widgets)
+    add_library(suite_pch_bibliotecas_qt STATIC ${_dir_pch}/vacio.cpp)
+    target_link_libraries(suite_pch_bibliotecas_qt PRIVATE Qt5::Widgets)
+    target_precompile_headers(suite_pch_bibliotecas_qt PRIVATE ${_pch_std} ${_pch_qt})
+
+    add_executable(suite_pch_pruebas_qt ${_dir_pch}/principal.cpp)
+    target_link_libraries(suite_pch_pruebas_qt PRIVATE GTest::gtest Qt5::Widgets)
+    target_compile_options(suite_pch_pruebas_qt PRIVATE -fPIC ${SUITE_PRUEBAS_OPTIMIZACION})
+    target_precompile_headers(suite_pch_pruebas_qt PRIVATE ${_pch_std} <gtest/gtest.h>
+                              ${PROJECT_SOURCE_DIR}/tests/support/TrabajoPrueba.h ${_pch_qt})
+  endif()
 endif()

@@ -37,6 +37,7 @@ function(suite_tests name)
   file(GLOB _srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   add_executable(${name} ${_srcs} ${PROJECT_SOURCE_DIR}/tests/support/TrabajoPrueba.cpp)
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests/support)
+  target_compile_options(${name} PRIVATE ${SUITE_PRUEBAS_OPTIMIZACION})
   # The shared precompiled header holds TrabajoPrueba.h; without it, each source gets it.
   if(NOT SUITE_PCH)
     target_compile_options(${name} PRIVATE -include ${PROJECT_SOURCE_DIR}/tests/support/TrabajoPrueba.h)

@@ -143,7 +143,7 @@ void Edificio::EscribeResumen() {
   const auto u = static_cast<std::uint32_t>(n);
   for (int b = 0; b < 4; ++b) cuenta[b] = char((u >> (8 * b)) & 0xFF);
   f.write(cuenta, 4);
-  std::vector<unsigned char> registro(size_t(Zona::kTamanoResumen));
+  std::vector<unsigned char> registro(static_cast<size_t>(Zona::kTamanoResumen));
   for (int k = 0; k < numeroEspacios && f; ++k) {
     if (!Simulado(k) || !zonas[size_t(k)] || !zonas[size_t(k)]->habitable) continue;
     zonas[size_t(k)]->LeeResumen(registro.data());

@@ -7,6 +7,7 @@
 #   FUZZ_BUILD_DIR  build folder (build-fuzz) FUZZ_ONLY  harnesses to run (all)
 #   FUZZ_SEED  mutation seed (1)              FUZZ_RUNS  executions per harness at most (40000)
 #   FUZZ_FORK  worker processes per harness (0: the fuzzer runs in-process)
+#   FUZZ_PARALLEL  harnesses run at once (FUZZ_JOBS in-process, 1 in fork mode)
 # A fixed seed and run count make a CI run repeat one already made here, however fast the
 # machine; set FUZZ_SEED=0 and FUZZ_RUNS=-1 for an open-ended search. The scratch
 # installation goes to /dev/shm when it is there (TMPDIR wins), as each run writes files.
@@ -38,21 +39,48 @@ declare -A largo=(
 )
 harnesses=${FUZZ_ONLY:-"fuzz_bdl fuzz_motor_bdl fuzz_refgen_bdl fuzz_clima_bin fuzz_clima_texto fuzz_libreria fuzz_horarios fuzz_condiciones fuzz_localidades fuzz_resultados_tarvo fuzz_resultados fuzz_dxf fuzz_simulador"}
 
-fallos=0
-pasados=0
-for h in $harnesses; do
-  exe="$build/tests/fuzz/$h"
-  [ -x "$exe" ] || { echo "fuzz: $h was not built" >&2; fallos=$((fallos + 1)); continue; }
-  trabajo="$build/fuzz-corpus/$h"
-  hallazgos="$build/fuzz-findings/$h"
+# One harness: its run, then its outcome into its findings folder ("ok" or "fallo").
+ejecuta() {
+  local h=$1 exe="$build/tests/fuzz/$1"
+  local trabajo="$build/fuzz-corpus/$h" hallazgos="$build/fuzz-findings/$h"
   mkdir -p "$trabajo" "$hallazgos"
-  semillas=("$root/tests/fuzz/corpus/$h")
+  rm -f "$hallazgos/resultado"
+  local semillas=("$root/tests/fuzz/corpus/$h")
   [ "$h" = fuzz_clima_bin ] && semillas+=("$root/data/meteo")
-  echo "fuzz: $h for ${tiempo}s"
-  if ! (cd "$hallazgos" && ASAN_OPTIONS=detect_leaks=1:abort_on_error=0 UBSAN_OPTIONS=print_stacktrace=1 \
+  if (cd "$hallazgos" && ASAN_OPTIONS=detect_leaks=1:abort_on_error=0 UBSAN_OPTIONS=print_stacktrace=1 \
       "$exe" -seed="$semilla" -runs="$ejecuciones" -max_total_time="$tiempo" -timeout=10 -rss_limit_mb=2048 -max_len="${largo[$h]:-16384}" \
       -artifact_prefix="$hallazgos/" -close_fd_mask=3 -print_final_stats=1 -fork="$trabajadores" \
       "$trabajo" "${semillas[@]}" >"$hallazgos/log" 2>&1); then
+    echo ok >"$hallazgos/resultado"
+  else
+    echo fallo >"$hallazgos/resultado"
+  fi
+}
+
+# Harnesses run side by side, one per core (FUZZ_PARALLEL; one at a time in fork mode,
+# whose workers take the cores): each is a process of its own with its own seed, run
+# count, corpus and scratch installation, so a run repeats whatever else runs beside it.
+if [ "$trabajadores" -gt 0 ]; then paralelo=${FUZZ_PARALLEL:-1}; else paralelo=${FUZZ_PARALLEL:-$jobs}; fi
+[ "$paralelo" -ge 1 ] || paralelo=1
+fallos=0
+pasados=0
+lanzados=()
+for h in $harnesses; do
+  if [ ! -x "$build/tests/fuzz/$h" ]; then
+    echo "fuzz: $h was not built" >&2
+    fallos=$((fallos + 1))
+    continue
+  fi
+  while [ "$(jobs -rp | wc -l)" -ge "$paralelo" ]; do wait -n || true; done
+  echo "fuzz: $h for ${tiempo}s"
+  ejecuta "$h" &
+  lanzados+=("$h")
+done
+wait
+# Outcomes in the harnesses' order, whatever order they ended in.
+for h in "${lanzados[@]}"; do
+  hallazgos="$build/fuzz-findings/$h"
+  if [ "$(cat "$hallazgos/resultado" 2>/dev/null)" != ok ]; then
     echo "fuzz: $h FAILED; the input is in $hallazgos" >&2
     tail -n 60 "$hallazgos/log" >&2
     fallos=$((fallos + 1))

@@ -153,11 +153,12 @@ class TextosCortados : public EntornoPrograma {
 };
 
 TEST_F(TextosCortados, FormulariosDeLaVentanaPrincipalMaximizada) {
-  for (int edicion : {0, 4}) {
-    SCOPED_TRACE("edition " + std::to_string(edicion));
+  // The editions and languages whose forms are laid out differently.
+  for (const auto& [edicion, idioma] : {std::pair{0, 0}, {4, 0}, {1, 0}, {0, 2}}) {
+    SCOPED_TRACE("edition " + std::to_string(edicion) + ", language " + std::to_string(idioma));
     TearDown();
     SetUp();
-    instala(edicion, 0);
+    instala(edicion, idioma);
     copiaEjemplo();
     EjemploEnVentana ejemplo;
     ASSERT_TRUE(ejemplo.Abre(dir_ + "obra/vivienda.cte"));
