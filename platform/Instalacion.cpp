@@ -168,7 +168,9 @@ std::string Instalacion::Carpeta(const std::string& claveConfig, const std::stri
   const std::string clave = sinBlancos(claveConfig);
   if (clave == "EXE") return programas;
   if (clave == "TMP" || clave == "IMT") return creada(cache + relativo);
-  if (clave == "RES" || clave == "DAT" || clave == "DOC" || clave == "PER" || clave == "FOT" || clave == "BIN")
+  // The plans folder holds the user's own drawings, copied there when a plan is chosen.
+  if (clave == "RES" || clave == "DAT" || clave == "DOC" || clave == "PER" || clave == "FOT" || clave == "BIN" ||
+      clave == "PLA")
     return creada(usuario + relativo);
   return raiz + relativo;
 }

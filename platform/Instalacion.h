@@ -10,7 +10,7 @@
 //  3. PREFIX/share/brimsel-qyt/config.ini for a program in PREFIX/bin (installed), or
 //     the prefix named by "arbol-compilacion.ini" beside a program of the build tree.
 // An installation found by 3 is shared: results, temporary files, documents, engine
-// inputs and the user's libraries go to the user's folders under the XDG base-directory
+// inputs, plans and the user's libraries go to the user's folders under the XDG base-directory
 // rules, made on first use, and the programs are those of PREFIX/bin.
 #include <string>
 

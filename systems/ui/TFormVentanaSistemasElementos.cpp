@@ -16,6 +16,8 @@
 #include <QTableWidget>
 #include <QTreeWidget>
 
+#include <algorithm>
+
 #include "systems/Catalogos.h"
 #include "systems/bdUnidadesTerminales.h"
 #include "systems/ui/TFormVentanaSistemas.h"
@@ -265,9 +267,12 @@ void TFormVentanaSistemas::CreaControlesElementos() {
       }
       const char* texto = c.rotulo ? c.rotulo : Rotulo(c.control);
       auto* rotulo = new QLabel(texto ? QString::fromUtf8(texto) : QString(c.control), pagina);
-      rotulo->setGeometry(10, fila + 4, 350, 20);
+      // A long caption goes on as many lines as it needs beside its field, never cut.
+      rotulo->setWordWrap(true);
+      const int alto = std::max(rotulo->heightForWidth(350), rotulo->fontMetrics().height());
+      rotulo->setGeometry(10, fila + 4, 350, alto);
       control->setGeometry(362, fila, 200, 24);
-      fila += 32;
+      fila += std::max(32, alto + 12);
     }
   }
   controles_["Ren_sumCal"] = Ren_sumCal;

@@ -62,7 +62,8 @@ TEST_F(InstalacionTest, OrdenDeBusquedaYCarpetasDeCadaClave) {
     std::string carpeta;
   };
   const Caso casos[] = {{"RES ", en("datos/brimsel-qyt/x")}, {"DAT", en("datos/brimsel-qyt/x")},
-                        {"DOC", en("datos/brimsel-qyt/x")},  {"TMP ", en("cache/brimsel-qyt/x")},
+                        {"DOC", en("datos/brimsel-qyt/x")},  {"PLA", en("datos/brimsel-qyt/x")},
+                        {"TMP ", en("cache/brimsel-qyt/x")},
                         {"IMT", en("cache/brimsel-qyt/x")},  {"LIB ", en("prefijo/share/brimsel-qyt/x")},
                         {"MET ", en("prefijo/share/brimsel-qyt/x")}, {"EXE ", en("prefijo/bin")}};
   for (const Caso& c : casos) {

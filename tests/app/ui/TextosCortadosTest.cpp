@@ -14,6 +14,7 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QTabWidget>
+#include <QTabBar>
 #include <QTableWidget>
 #include <QTest>
 #include <QTextDocument>
@@ -31,6 +32,7 @@
 #include "app/ProgramaPrincipal.h"
 #include "app/ui/ProgramaEscritorio.h"
 #include "app/ui/TforVentanaPrincipal.h"
+#include "systems/ui/TFormVentanaSistemas.h"
 
 namespace {
 
@@ -191,3 +193,66 @@ TEST_F(TextosCortados, FormulariosDeLaVentanaPrincipalMaximizada) {
 }
 
 }  // namespace
+
+// The certification edition's systems window on the bundled office: every element of its
+// project tree, clicked with the mouse, shows its panel with no label cut.
+TEST_F(TextosCortados, PanelesDeLaVentanaDeSistemas) {
+  instala(4, 0);
+  std::filesystem::create_directories(dir_ + "obra");
+  for (const char* f : {"oficina.cte", "oficina.xml"})
+    std::filesystem::copy_file(std::filesystem::path(SUITE_EXAMPLES_DIR) / "oficina" / f, dir_ + "obra/" + f);
+  EjemploEnVentana ejemplo;
+  ASSERT_TRUE(ejemplo.Abre(dir_ + "obra/oficina.cte"));
+  TforVentanaPrincipal& v = ejemplo.v;
+  pulsa(v, "btnSistema");
+  QApplication::processEvents();
+  const auto ventanas = v.findChildren<TFormVentanaSistemas*>();
+  ASSERT_EQ(ventanas.size(), 1) << "no systems window shown";
+  QWidget* forma = ventanas[0];
+  ASSERT_TRUE(forma->isVisible());
+  // The project's tree is the second page beside the database's.
+  auto* paginas = forma->findChild<QTabWidget*>("CompletarSistemasReferencia");
+  ASSERT_TRUE(paginas && paginas->isVisible());
+  QTabBar* pestanas = paginas->tabBar();
+  QTest::mouseClick(pestanas, Qt::LeftButton, {}, pestanas->tabRect(1).center());
+  auto* arbol = forma->findChild<QTreeWidget*>("tvProyecto");
+  ASSERT_TRUE(arbol && arbol->isVisible());
+  arbol->expandAll();
+  QApplication::processEvents();
+  const QRect vista(v.AreaMdi()->mapTo(&v, QPoint(0, 0)), v.AreaMdi()->size());
+  // Every leaf of the tree (the catalogues' elements, the spaces a system serves), found
+  // again by its path before each click: showing an element may build the tree anew.
+  std::vector<QStringList> elementos;
+  const std::function<void(QTreeWidgetItem*, QStringList)> recoge = [&](QTreeWidgetItem* n, QStringList ruta) {
+    ruta << n->text(0);
+    if (n->childCount() == 0 && ruta.size() > 1) elementos.push_back(ruta);
+    for (int k = 0; k < n->childCount(); ++k) recoge(n->child(k), ruta);
+  };
+  for (int i = 0; i < arbol->topLevelItemCount(); ++i) recoge(arbol->topLevelItem(i), {});
+  int revisadas = 0;
+  for (const QStringList& ruta : elementos) {
+    SCOPED_TRACE(ruta.join(" / ").toStdString());
+    arbol->expandAll();
+    QTreeWidgetItem* n = nullptr;
+    for (int i = 0; i < arbol->topLevelItemCount() && !n; ++i)
+      if (arbol->topLevelItem(i)->text(0) == ruta[0]) n = arbol->topLevelItem(i);
+    for (int k = 1; k < ruta.size() && n; ++k) {
+      QTreeWidgetItem* hijo = nullptr;
+      for (int c = 0; c < n->childCount() && !hijo; ++c)
+        if (n->child(c)->text(0) == ruta[k]) hijo = n->child(c);
+      n = hijo;
+    }
+    ASSERT_NE(n, nullptr);
+    arbol->scrollToItem(n);
+    QTest::mouseClick(arbol->viewport(), Qt::LeftButton, {}, arbol->visualItemRect(n).center());
+    QApplication::processEvents();
+    // The element's panel beside the trees (its page controls are walked, the trees' are
+    // not: turning those rebuilds the window).
+    for (QWidget* panel : forma->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+      if (!panel->isVisible() || !panel->objectName().startsWith("Panel") || panel->objectName() == "PanelArbol") continue;
+      EXPECT_EQ(cortadas(panel, vista, revisadas), "") << "labels whose text is cut";
+    }
+  }
+  EXPECT_GT(elementos.size(), 5u) << "the office's systems, equipment and units were not reached";
+  EXPECT_GT(revisadas, 40) << "the elements' panels were not reached";
+}
