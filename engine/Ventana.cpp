@@ -21,6 +21,32 @@
 
 namespace motor {
 
+MultiplicadorHorario& MultiplicadorHorario::operator=(const MultiplicadorHorario& o) {
+  if (this == &o) return *this;
+  propias_ = o.propias_;
+  horas_ = o.horas_;
+  valores_ = propias_.empty() ? o.valores_ : propias_.data();
+  return *this;
+}
+
+void MultiplicadorHorario::Comparte(const float* valores, int horas) {
+  std::vector<float>().swap(propias_);
+  valores_ = valores;
+  horas_ = std::max(horas, 0);
+}
+
+void MultiplicadorHorario::Pon(int h, float v) {
+  if (h < 0 || h >= horas_) return;
+  if (propias_.empty()) {
+    if (valores_)
+      propias_.assign(valores_, valores_ + horas_);
+    else
+      propias_.assign(size_t(horas_), 1.0f);
+    valores_ = propias_.data();
+  }
+  propias_[size_t(h)] = v;
+}
+
 namespace {
 
 std::string sinComillas(std::string t) {
@@ -183,18 +209,16 @@ void Ventana::leeDescripcion() {
                      "Ventana mal definida, hay que incluir ambas SHADING-SCH y CONDUCT-SCH");
   if (haySombra) {
     const ListaSchedule* lista = ListaSchedule::DameInstancia();
-    // The shutter rule writes into these series: each window keeps its own copy, so a
-    // schedule shared by several windows is never changed under the others.
-    auto copia = [&](const std::string& nombreSch, std::vector<float>& destino) {
+    auto comparte = [&](const std::string& nombreSch, MultiplicadorHorario& destino) {
       const float* valores = lista ? lista->Busca(nombreSch) : nullptr;
       entorno::comprobar(valores != nullptr, noEsta + nombreSch);
-      destino.assign(valores, valores + horas);
+      destino.Comparte(valores, horas);
     };
-    copia(schSombra, multSombra);
-    copia(schConductancia, multConductancia);
+    comparte(schSombra, multSombra);
+    comparte(schConductancia, multConductancia);
   } else {
-    multSombra.assign(horas, 1.0f);
-    multConductancia.assign(horas, 1.0f);
+    multSombra.Unos(horas);
+    multConductancia.Unos(horas);
     seriesPropias = true;
   }
 
@@ -359,10 +383,10 @@ void Ventana::persiana(int hora, float difusa) {
   const float f = P / (u * F + 1.0f) + (1.0f - P);
   const bool calefaccion = esPeriodoCalefaccion(hora);
   if (calefaccion && !sol) {
-    multConductancia[hora] = f;
+    multConductancia.Pon(hora, f);
   } else if (!calefaccion && sol) {
-    multSombra[hora] = v.shutterTransmittanceMultiplierSummer;
-    multConductancia[hora] = f;
+    multSombra.Pon(hora, v.shutterTransmittanceMultiplierSummer);
+    multConductancia.Pon(hora, f);
   }
 }
 

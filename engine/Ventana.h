@@ -21,6 +21,27 @@ class Marco;
 class Vidrio;
 class lamas;
 
+// An hourly multiplier of a window: the values of the schedule it names, shared with
+// every window that names it and never written, or 1 at every hour. The shutter rule's
+// first write gives the window its own copy.
+class MultiplicadorHorario {
+ public:
+  MultiplicadorHorario() = default;
+  MultiplicadorHorario(const MultiplicadorHorario& o) { *this = o; }
+  MultiplicadorHorario& operator=(const MultiplicadorHorario& o);
+  void Comparte(const float* valores, int horas);
+  void Unos(int horas) { Comparte(nullptr, horas); }
+  int size() const { return horas_; }
+  float operator[](int h) const { return valores_ ? valores_[h] : 1.0f; }
+  void Pon(int h, float v);
+  bool Propio() const { return !propias_.empty(); }
+
+ private:
+  const float* valores_ = nullptr;  // null: 1 at every hour
+  int horas_ = 0;
+  std::vector<float> propias_;
+};
+
 class Ventana : public Elemento1D {
  public:
   void LiberaEntradas() override;
@@ -93,7 +114,7 @@ class Ventana : public Elemento1D {
   float fraccionVidrio = 0.0f, fraccionMarco = 0.0f;
   float conductanciaMarco = 0.0f;
   bool tieneLamas = false;
-  std::vector<float> multConductancia, multSombra;
+  MultiplicadorHorario multConductancia, multSombra;
   bool seriesPropias = false;
   bool persianaAutomatica = false;
   float permeabilidad = 0.0f;

@@ -280,6 +280,44 @@ TEST(Ventana, SombraYResistenciaMinima) {
   EXPECT_NEAR(libre->DameCoeficienteInterior(20, 4.63f, 2, 5.7f), 7.7 + 24.63 / (1 + r * 24.63), 1e-3);
 }
 
+// Windows that name one schedule read its values; the shutter rule writes into a copy of
+// the window it closes, never into the schedule under the others.
+TEST(Ventana, PersianaSobreHorarioCompartido) {
+  const std::string horario = "\"D\" = DAY-SCHEDULE-PD\r\n   VALUES = ( 0.5 )\r\n   ..\r\n"
+                              "\"W\" = WEEK-SCHEDULE-PD\r\n   DAY-SCHEDULES = ( \"D\" )\r\n   ..\r\n"
+                              "\"S\" = SCHEDULE-PD\r\n   WEEK-SCHEDULES = ( \"W\" )\r\n   MONTH = ( 12 )\r\n"
+                              "   DAY = ( 31 )\r\n   ..\r\n";
+  const std::string claves = "   GLASS-TYPE = \"G1\"\r\n   WIDTH = 1\r\n   HEIGHT = 1\r\n   SHADING-SCH = \"S\"\r\n"
+                             "   CONDUCT-SCH = \"S\"\r\n";
+  Caso caso(kVidrio + horario +
+            ventana(claves) + ventana(claves, "V2"));
+  caso.defectos->automaticShutter = "YES";
+  caso.defectos->shutterPercentage = 0.5f;
+  caso.defectos->shutterConductanceFactor = 0.2f;
+  caso.zona->condiciones = "\"Residencial - Acondicionado\"";
+  auto v = caso.crea();
+  auto otra = caso.crea("\"V2\"", 2);
+  for (const Ventana* w : {v.get(), otra.get()}) {
+    EXPECT_FALSE(w->multConductancia.Propio());
+    EXPECT_FALSE(w->multSombra.Propio());
+    EXPECT_EQ(w->multConductancia.size(), kHoras);
+    EXPECT_EQ(w->multConductancia[kHoras - 1], 0.5f);
+  }
+  // Hour 0: heating, no sun, so the rule lowers the window's conductance multiplier.
+  Caras c(0, 0, 0, 0, 20);
+  v->AplicaExcitaciones(1, -1, c.a(), c.b(), 1);
+  EXPECT_TRUE(v->multConductancia.Propio());
+  EXPECT_NE(v->multConductancia[0], 0.5f);
+  EXPECT_EQ(v->multConductancia[1], 0.5f) << "the copy keeps the schedule's other hours";
+  EXPECT_FALSE(v->multSombra.Propio()) << "no summer sun: shading untouched";
+  EXPECT_FALSE(otra->multConductancia.Propio());
+  EXPECT_EQ(otra->multConductancia[0], 0.5f) << "the shared schedule is not written";
+  const MultiplicadorHorario copia = v->multConductancia;
+  EXPECT_EQ(copia[0], v->multConductancia[0]);
+  v->multConductancia.Pon(0, 2.0f);
+  EXPECT_NE(copia[0], 2.0f) << "a copy owns its values";
+}
+
 TEST(Ventana, PersianaAutomatica) {
   Caso caso(kVidrio + ventana("   GLASS-TYPE = \"G1\"\r\n   WIDTH = 1\r\n   HEIGHT = 1\r\n"), "");
   caso.defectos->automaticShutter = "YES";
