@@ -208,19 +208,19 @@ void Edificio::bucleHorario() {
         t = w * (aire - tr) + (1.0f - w) * t;
       }
       // A later iteration of a zone whose block holds the hour needs no look at the
-      // zone's object: the outdoor air as RepiteCaudalExteriorHora gives it again, then
-      // the solve from the block, two such zones at once.
+      // zone's object, its series or its flows: the solve from the block, two such zones
+      // at once, which keeps the hour's values in the blocks until the hour ends.
       auto repetible = [&](size_t j) {
         const Zona::HoraRepetida& r = bloques[j];
         return !primera && pasosPropios && r.hora == h && r.nZonas == n && r.caudales == caudales(orden[j]);
       };
-      // The lines of the zone at j, read while the one before is solved.
+      // The lines of the zone at j, read while the one before is solved (a block that
+      // holds the hour is all the zone reads).
       auto anticipa = [&](size_t j) {
         if (j >= orden.size()) return;
         if (const Zona::HoraRepetida& r = bloques[j]; !primera && r.hora == h && r.caudales == caudales(orden[j]))
-          Zona::AnticipaBloque(r);
-        else
-          zonas[size_t(orden[j])]->AnticipaHora(h, caudales(orden[j]));
+          return;
+        zonas[size_t(orden[j])]->AnticipaHora(h, caudales(orden[j]));
       };
       for (size_t j = 0; j < orden.size(); ++j) {
         const int k = orden[j];
@@ -230,11 +230,6 @@ void Edificio::bucleHorario() {
           if (par) anticipa(j + 3);
           Zona::HoraRepetida* a = &bloques[j];
           Zona::HoraRepetida* b = par ? &bloques[j + 1] : nullptr;
-          for (Zona::HoraRepetida* r : {a, b})
-            if (r) {
-              *r->caudalExterior = r->v0;
-              fraccion = r->fraccion;
-            }
           Zona::RepiteBloques(a, b, temperaturasZona.data());
           if (par) ++j;
           continue;
@@ -248,6 +243,7 @@ void Edificio::bucleHorario() {
         pasos.ResuelveHora(z, primera, h, n, caudales(k), temperaturasZona.data());
       }
     }
+    for (Zona::HoraRepetida& r : bloques) Zona::VuelcaBloque(r);
   }
 }
 

@@ -275,12 +275,13 @@ class Zona {
   void AnotaHora(int hora, int nZonas, float** caudales, float tr, float th, float tc, float ph, float pc);
   struct HoraRepetida;
   // RepiteHora's solve once its block is known to hold the hour, the flow set and its
-  // outdoor air (the building's loop, which lays the blocks, calls it directly); and
-  // the lines of the zone's series that it writes, read ahead.
+  // outdoor air (the building's loop, which lays the blocks, calls it directly). The
+  // solve leaves the hour's values in the block; VuelcaBloque writes them into the
+  // zone's series, which nothing else reads before the hour ends.
   static void RepiteBloque(HoraRepetida& bloque, float* desviaciones);
   // Two zones' at once (b may be null).
   static void RepiteBloques(HoraRepetida* a, HoraRepetida* b, float* desviaciones);
-  static void AnticipaBloque(const HoraRepetida& bloque);
+  static void VuelcaBloque(HoraRepetida& bloque);
   // Reads ahead one value of each line ResuelveHora will read or write of the hour, and
   // throws them away: it changes nothing. The zones' series lie on thousands of pages
   // and a building of hundreds of zones misses them from one zone to the next.
@@ -481,16 +482,25 @@ class Zona {
     int indice = 0;
     int n = 0, m = 0;  // terms of the two history sums
     int nEntre = 0, nSeries = 0;
-    const int* series = nullptr;
     // The hour's places in the series.
     float *carga = nullptr, *extraccion = nullptr, *temperaturaAire = nullptr;
     float *historiaExtraccion = nullptr, *historiaDesviacion = nullptr;
     int* sistemaActua = nullptr;
     float* caudalExterior = nullptr;
+    // The last solve's values for those places (X and D below hold the two histories'),
+    // not yet written when pendiente.
+    float cargaHora = 0.0f, extraccionHora = 0.0f;
+    int actuaHora = 0;
+    bool pendiente = false;
     struct Vecina {
       int zona;
       float conductancia;
     } entre[kEntre];
+    // The flows between zones the load sums: the sending zone's index and its hour.
+    struct Aire {
+      int zona;
+      float caudal;
+    } series[kEntre];
     float denominadores[kTerminos], gCorregido[kTerminos];
     // Hours h - 23 .. h of the two histories (the last one the hour's own).
     float X[kTerminos], D[kTerminos];

@@ -111,7 +111,10 @@ float Zona::TemperaturaRecuperador(int h, float tExterior, float tInterior, floa
 
 void Zona::ResuelveHora(bool primeraIteracion, int h, int nZonas, float** caudales, float* desviaciones) {
   if (!primeraIteracion && RepiteHora(h, nZonas, caudales, desviaciones)) return;
-  if (horaRepetida) horaRepetida->hora = -1;
+  if (horaRepetida) {
+    VuelcaBloque(*horaRepetida);
+    horaRepetida->hora = -1;
+  }
   caudalesZona = caudales;
   Elemento* acondicionamiento = ElementoAcondicionamiento();
   const bool ocupada = Ocupantes(h) > 0.0f;
@@ -177,7 +180,7 @@ void Zona::AnotaHora(int h, int nZonas, float** caudales, float tr, float th, fl
   if (horaCaudalExterior_ != h || !mismoValor(caudalExterior_, v0Hora) || !mismoValor(caudales[0][h], v0Hora)) return;
   const std::vector<ElementoEntreZonas>& entre = ElementosEntreZonas();
   const std::vector<int>& series = SeriesAire(caudales, nZonas);
-  if (entre.size() > size_t(HoraRepetida::kEntre)) return;
+  if (entre.size() > size_t(HoraRepetida::kEntre) || series.size() > size_t(HoraRepetida::kEntre)) return;
   r.nZonas = nZonas;
   r.caudales = caudales;
   r.v0 = v0Hora;
@@ -198,7 +201,7 @@ void Zona::AnotaHora(int h, int nZonas, float** caudales, float tr, float th, fl
   r.nEntre = static_cast<int>(entre.size());
   for (int j = 0; j < r.nEntre; ++j) r.entre[j] = {entre[j].vecina, entre[j].conductancia};
   r.nSeries = static_cast<int>(series.size());
-  r.series = series.data();
+  for (int j = 0; j < r.nSeries; ++j) r.series[j] = {series[j] - 1, caudales[series[j]][h]};
   std::copy(denominadores.begin(), denominadores.begin() + n, r.denominadores);
   std::copy(gCorregido.begin(), gCorregido.begin() + std::max(m, 1), r.gCorregido);
   std::copy(historiaExtraccion.begin() + (h - 23), historiaExtraccion.begin() + (h + 1), r.X);
@@ -210,6 +213,7 @@ void Zona::AnotaHora(int h, int nZonas, float** caudales, float tr, float th, fl
   r.historiaDesviacion = historiaDesviacion.data() + h;
   r.sistemaActua = sistemaActua.data() + h;
   r.caudalExterior = caudales[0] + h;
+  r.pendiente = false;
   r.hora = h;
 }
 
@@ -223,6 +227,7 @@ bool Zona::RepiteHora(int h, int nZonas, float** caudales, float* desviaciones) 
   HoraRepetida& r = *horaRepetida;
   if (r.hora != h || r.nZonas != nZonas || r.caudales != caudales || !mismoValor(*r.caudalExterior, r.v0)) return false;
   RepiteBloque(r, desviaciones);
+  VuelcaBloque(r);
   return true;
 }
 
@@ -262,17 +267,15 @@ void sumaNoExtraido2(int n, int m, const float* p0, const float* g0, float* X0, 
 
 // The load of a zone's later iteration (CalculaCargaHoraPropia's sum over the other zones).
 float cargaRepetida(const Zona::HoraRepetida& r, float* desviaciones) {
-  const int h = r.hora, nZonas = r.nZonas;
+  const int nZonas = r.nZonas;
   auto desviacion = [&](int i) { return i >= 0 && i < nZonas ? desviaciones[i] : 0.0f; };
   float& propia = desviaciones[r.indice];
   const float previa = propia;
   propia = r.aire - r.tr;
   float S = 0.0f;
   for (int j = 0; j < r.nEntre; ++j) S += r.entre[j].conductancia * desviacion(r.entre[j].zona);
-  for (int j = 0; j < r.nSeries; ++j) {
-    const int k = r.series[j];
-    S += (desviacion(k - 1) - desviacion(r.indice)) * r.rcExterior * r.caudales[k][h];
-  }
+  for (int j = 0; j < r.nSeries; ++j)
+    S += (desviacion(r.series[j].zona) - desviacion(r.indice)) * r.rcExterior * r.series[j].caudal;
   const float c = r.cargaBase + S + r.termino;
   propia = previa;
   return c;
@@ -351,24 +354,24 @@ void Zona::RepiteBloques(HoraRepetida* a, HoraRepetida* b, float* desviaciones) 
   for (int z = 0; z < k; ++z) {
     HoraRepetida& r = *rs[z];
     r.aire = r.tr + D[z][0];
-    *r.carga = c[z];
-    *r.historiaExtraccion = X[z][0];
-    *r.historiaDesviacion = D[z][0];
-    *r.sistemaActua = actua[z];
-    *r.temperaturaAire = r.aire;
-    *r.extraccion = c[z] - X[z][0];
+    r.cargaHora = c[z];
+    r.actuaHora = actua[z];
+    r.extraccionHora = c[z] - X[z][0];
+    r.pendiente = true;
   }
 }
 
-void Zona::AnticipaBloque(const HoraRepetida& r) {
-  Lectura l;
-  l.lee(r.carga);
-  l.lee(r.extraccion);
-  l.lee(r.temperaturaAire);
-  l.lee(r.sistemaActua);
-  l.lee(r.caudalExterior);
-  l.lee(r.historiaExtraccion);
-  l.lee(r.historiaDesviacion);
+// The outdoor air goes back as RepiteCaudalExteriorHora would give it.
+void Zona::VuelcaBloque(HoraRepetida& r) {
+  if (!r.pendiente) return;
+  *r.carga = r.cargaHora;
+  *r.historiaExtraccion = r.X[HoraRepetida::kTerminos - 1];
+  *r.historiaDesviacion = r.D[HoraRepetida::kTerminos - 1];
+  *r.sistemaActua = r.actuaHora;
+  *r.temperaturaAire = r.aire;
+  *r.extraccion = r.extraccionHora;
+  *r.caudalExterior = r.v0;
+  r.pendiente = false;
 }
 
 void Zona::CalculaCargaHora(int h, int, float** caudales, float*) {

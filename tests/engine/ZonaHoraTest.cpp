@@ -281,6 +281,7 @@ TEST(ZonaHora, LasIteracionesDelBloqueDanLosBitsDeLaResolucion) {
             zonas[k]->RepiteCaudalExteriorHora(h, caudales[k].datos(), &fraccion);
         if (bloques && i > 0 && h % 2 == 1 && bloque[0].hora == h && bloque[1].hora == h) {
           Zona::RepiteBloques(&bloque[0], &bloque[1], desviaciones.data());
+          for (Zona::HoraRepetida& b : bloque) Zona::VuelcaBloque(b);
           *repetidas += 2;
           continue;
         }
