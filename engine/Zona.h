@@ -279,8 +279,9 @@ class Zona {
   // solve leaves the hour's values in the block; VuelcaBloque writes them into the
   // zone's series, which nothing else reads before the hour ends.
   static void RepiteBloque(HoraRepetida& bloque, float* desviaciones);
-  // Two zones' at once (b may be null).
-  static void RepiteBloques(HoraRepetida* a, HoraRepetida* b, float* desviaciones);
+  // Several zones' at once, up to kBloquesJuntos side by side.
+  static constexpr int kBloquesJuntos = 4;
+  static void RepiteBloques(HoraRepetida* const* bloques, int cuantos, float* desviaciones);
   static void VuelcaBloque(HoraRepetida& bloque);
   // Reads ahead one value of each line ResuelveHora will read or write of the hour, and
   // throws them away: it changes nothing. The zones' series lie on thousands of pages
@@ -469,7 +470,7 @@ class Zona {
   // zones than the block holds, or an hour whose history reaches before the run takes
   // the whole solve every iteration.
   struct alignas(64) HoraRepetida {
-    static constexpr int kEntre = 16;
+    static constexpr int kEntre = 16, kSeries = 4;
     static constexpr int kTerminos = 24;
     int hora = -1;
     int nZonas = 0;
@@ -500,7 +501,7 @@ class Zona {
     struct Aire {
       int zona;
       float caudal;
-    } series[kEntre];
+    } series[kSeries];
     float denominadores[kTerminos], gCorregido[kTerminos];
     // Hours h - 23 .. h of the two histories (the last one the hour's own).
     float X[kTerminos], D[kTerminos];

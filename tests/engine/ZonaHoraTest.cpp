@@ -280,7 +280,8 @@ TEST(ZonaHora, LasIteracionesDelBloqueDanLosBitsDeLaResolucion) {
           else
             zonas[k]->RepiteCaudalExteriorHora(h, caudales[k].datos(), &fraccion);
         if (bloques && i > 0 && h % 2 == 1 && bloque[0].hora == h && bloque[1].hora == h) {
-          Zona::RepiteBloques(&bloque[0], &bloque[1], desviaciones.data());
+          Zona::HoraRepetida* par[2] = {&bloque[0], &bloque[1]};
+          Zona::RepiteBloques(par, 2, desviaciones.data());
           for (Zona::HoraRepetida& b : bloque) Zona::VuelcaBloque(b);
           *repetidas += 2;
           continue;
