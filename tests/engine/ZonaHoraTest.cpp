@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -227,18 +228,20 @@ TEST(ZonaHora, FactoresPropiosConAireYMobiliario) {
   }
 }
 
-// The hour loop's later iterations from the zones' blocks (one zone or two at once)
-// against the whole solve of every iteration: the same bits in every series, over
-// hours that float, hold a set point, run short of capacity or have the fan off.
+// The hour loop's later iterations from the zones' blocks (four zones in a row at once,
+// three and one, or one by one through ResuelveHora) against the whole solve of every
+// iteration: the same bits in every series, over hours that float, hold a set point, run
+// short of capacity or have the fan off. The zones at the ends of the row have one
+// neighbour and those inside two, so zones solved together run lists of other lengths.
 TEST(ZonaHora, LasIteracionesDelBloqueDanLosBitsDeLaResolucion) {
-  constexpr int kHoras = 60;
+  static constexpr int kHoras = 60, kZonas = 4;
   struct Series {
     std::vector<float> carga, extraccion, temperatura, historiaX, historiaD;
     std::vector<int> actua;
     bool operator==(const Series&) const = default;
   };
   auto corre = [](bool bloques, int* repetidas) {
-    RunZona run(espacio("S1") + espacio("S2"), "", 2, kHoras);
+    RunZona run(espacio("S1") + espacio("S2") + espacio("S3") + espacio("S4"), "", kZonas, kHoras);
     std::vector<float> exterior(kHoras), consignaCalefaccion(kHoras, 20.0f), consignaRefrigeracion(kHoras, 25.0f);
     for (int h = 0; h < kHoras; ++h) exterior[h] = 5.0f + 10.0f * std::sin(0.3f * float(h));
     motor::entorno::ponClima({&exterior, nullptr, nullptr});
@@ -249,48 +252,63 @@ TEST(ZonaHora, LasIteracionesDelBloqueDanLosBitsDeLaResolucion) {
     run.cs->ventiladorHorario.assign(kHoras, 1.0f);
     for (int h = 0; h < kHoras; h += 9) run.cs->ventiladorHorario[h] = 0.0f;
     run.cs->eficienciaRecuperacion = 0.0f;
-    ElementoRespuesta tabique("\"T\"", {-1, -2}, 8.0f, pruebas::haciaEste(), 2.0f);
-    std::vector<motor::Elemento*> lista{&tabique};
-    std::unique_ptr<Zona> zonas[2] = {run.zona("\"S1\"", -1), run.zona("\"S2\"", -2)};
-    Caudales caudales[2] = {Caudales(2), Caudales(2)};
-    Zona::HoraRepetida bloque[2];
-    for (int k = 0; k < 2; ++k) {
+    ElementoRespuesta t12("\"T12\"", {-1, -2}, 8.0f, pruebas::haciaEste(), 2.0f);
+    ElementoRespuesta t23("\"T23\"", {-2, -3}, 5.0f, pruebas::haciaEste(), 2.0f);
+    ElementoRespuesta t34("\"T34\"", {-3, -4}, 11.0f, pruebas::haciaEste(), 2.0f);
+    std::vector<motor::Elemento*> listas[kZonas] = {{&t12}, {&t12, &t23}, {&t23, &t34}, {&t34}};
+    std::unique_ptr<Zona> zonas[kZonas];
+    std::vector<Caudales> caudales;
+    Zona::HoraRepetida bloque[kZonas];
+    for (int k = 0; k < kZonas; ++k) {
+      zonas[k] = run.zona("\"S" + std::to_string(k + 1) + "\"", -(k + 1));
+      caudales.emplace_back(kZonas);
       Zona& z = *zonas[k];
-      z.IniciaElementos(1, lista.data());
+      z.IniciaElementos(int(listas[k].size()), listas[k].data());
       z.denominadores = {1.0f, -0.6f, 0.1f};
       z.numDenominadores = 3;
       z.g.assign(z.g.size(), 0.0f);
-      for (int i = 0; i < 6; ++i) z.g[i] = (k == 0 ? 40.0f : 25.0f) * std::pow(-0.45f, float(i));
+      for (int i = 0; i < 6; ++i) z.g[i] = (k % 2 == 0 ? 40.0f : 25.0f) * std::pow(-0.45f, float(i));
       z.numG = 6;
       for (int h = 0; h < kHoras; ++h)
-        z.cargaBase[h] = (k == 0 ? 1500.0f : -1100.0f) * std::sin(0.7f * float(h) + k) * (h % 5 == 0 ? 0.02f : 1.0f);
+        z.cargaBase[h] = (k % 2 == 0 ? 1500.0f : -1100.0f) * std::sin(0.7f * float(h) + k) * (h % 5 == 0 ? 0.02f : 1.0f);
       if (bloques) z.horaRepetida = &bloque[k];
     }
-    std::vector<float> desviaciones(2, 0.0f);
+    std::vector<float> desviaciones(kZonas, 0.0f);
     float fraccion = 0.0f;
-    for (int h = 0; h < kHoras; ++h)
+    for (int h = 0; h < kHoras; ++h) {
       for (int i = 0; i < 10; ++i) {
         const float w = float(i + 1) / 10.0f;
-        for (int k = 0; k < 2; ++k)
-          desviaciones[k] = w * (zonas[k]->temperaturaAire[h] - zonas[k]->TemperaturaReferencia(h)) +
+        // Between the hour's iterations a zone's air is its block's, as the building reads it.
+        for (int k = 0; k < kZonas; ++k) {
+          const bool enBloque = bloques && i > 0 && bloque[k].hora == h;
+          desviaciones[k] = w * ((enBloque ? bloque[k].aire : zonas[k]->temperaturaAire[h]) -
+                                 zonas[k]->TemperaturaReferencia(h)) +
                             (1.0f - w) * desviaciones[k];
-        for (int k = 0; k < 2; ++k)
+        }
+        for (int k = 0; k < kZonas; ++k)
           if (i == 0)
             zonas[k]->CalculaCaudalExteriorHora(h, caudales[k].datos(), &fraccion);
           else
             zonas[k]->RepiteCaudalExteriorHora(h, caudales[k].datos(), &fraccion);
-        if (bloques && i > 0 && h % 2 == 1 && bloque[0].hora == h && bloque[1].hora == h) {
-          Zona::HoraRepetida* par[2] = {&bloque[0], &bloque[1]};
-          Zona::RepiteBloques(par, 2, desviaciones.data());
-          for (Zona::HoraRepetida& b : bloque) Zona::VuelcaBloque(b);
-          *repetidas += 2;
+        const bool todos = std::all_of(bloque, bloque + kZonas, [h](const Zona::HoraRepetida& b) { return b.hora == h; });
+        if (bloques && i > 0 && h % 3 != 0 && todos) {
+          Zona::HoraRepetida* fila[kZonas] = {&bloque[0], &bloque[1], &bloque[2], &bloque[3]};
+          if (h % 3 == 1) {
+            Zona::RepiteBloques(fila, kZonas, desviaciones.data());
+          } else {
+            Zona::RepiteBloques(fila, 3, desviaciones.data());
+            Zona::RepiteBloques(fila + 3, 1, desviaciones.data());
+          }
+          *repetidas += kZonas;
           continue;
         }
-        for (int k = 0; k < 2; ++k) {
+        for (int k = 0; k < kZonas; ++k) {
           if (bloques && i > 0 && bloque[k].hora == h) ++*repetidas;
-          zonas[k]->ResuelveHora(i == 0, h, 2, caudales[k].datos(), desviaciones.data());
+          zonas[k]->ResuelveHora(i == 0, h, kZonas, caudales[k].datos(), desviaciones.data());
         }
       }
+      for (Zona::HoraRepetida& b : bloque) Zona::VuelcaBloque(b);
+    }
     std::vector<Series> s;
     for (auto& z : zonas) {
       s.push_back({z->carga, z->extraccion, z->temperaturaAire, z->historiaExtraccion, z->historiaDesviacion,
@@ -303,7 +321,7 @@ TEST(ZonaHora, LasIteracionesDelBloqueDanLosBitsDeLaResolucion) {
   const std::vector<Series> plano = corre(false, &ninguna), bloque = corre(true, &repetidas);
   EXPECT_EQ(ninguna, 0);
   // Every later iteration of every hour whose history lies in the run (from hour 23).
-  EXPECT_EQ(repetidas, 2 * 9 * (kHoras - 23));
+  EXPECT_EQ(repetidas, kZonas * 9 * (kHoras - 23));
   ASSERT_EQ(plano.size(), bloque.size());
   for (size_t k = 0; k < plano.size(); ++k) {
     SCOPED_TRACE(k);
