@@ -282,23 +282,25 @@ void repiteGrupo(Bloque* const* rs, float* desviaciones) {
     actua[z] = 1;
     quiere[z] = true;
   }
+  // sumaDesviacion's and sumaNoExtraido's sum: a's terms on A's hours from 0, less b's
+  // on B's from 1.
+  using Terminos = float(Bloque::*)[Bloque::kTerminos];
+  auto suma = [&](float* s, Terminos a, int na, float** A, Terminos b, int nb, float** B) {
+    for (int z = 0; z < K; ++z) s[z] = 0.0f;
+    for (int i = 0; i < na; ++i)
+      for (int z = 0; z < K; ++z) s[z] += (rs[z]->*a)[i] * A[z][-i];
+    for (int i = 1; i < nb; ++i)
+      for (int z = 0; z < K; ++z) s[z] -= (rs[z]->*b)[i] * B[z][-i];
+  };
   auto desviacion = [&]() {
     float s[K];
-    for (int z = 0; z < K; ++z) s[z] = 0.0f;
-    for (int i = 0; i < n; ++i)
-      for (int z = 0; z < K; ++z) s[z] += rs[z]->denominadores[i] * X[z][-i];
-    for (int i = 1; i < m; ++i)
-      for (int z = 0; z < K; ++z) s[z] -= rs[z]->gCorregido[i] * D[z][-i];
+    suma(s, &Bloque::denominadores, n, X, &Bloque::gCorregido, m, D);
     for (int z = 0; z < K; ++z)
       if (quiere[z]) D[z][0] = s[z] / rs[z]->gCorregido[0];
   };
   auto noExtraido = [&]() {
     float s[K];
-    for (int z = 0; z < K; ++z) s[z] = 0.0f;
-    for (int i = 0; i < m; ++i)
-      for (int z = 0; z < K; ++z) s[z] += rs[z]->gCorregido[i] * D[z][-i];
-    for (int i = 1; i < n; ++i)
-      for (int z = 0; z < K; ++z) s[z] -= rs[z]->denominadores[i] * X[z][-i];
+    suma(s, &Bloque::gCorregido, m, D, &Bloque::denominadores, n, X);
     for (int z = 0; z < K; ++z)
       if (quiere[z]) X[z][0] = s[z];
   };
