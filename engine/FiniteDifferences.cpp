@@ -46,6 +46,7 @@ FiniteDifferences::FiniteDifferences(const char* modoTexto, const char* tipoText
       tInt(T0) {
   if (modo.size() > 199) modo.resize(199);
   if (tipo.size() > 199) tipo.resize(199);
+  auto m = std::make_shared<Matrices>();
   lambdaCapa.assign(lambda, lambda + L);
   rhoCapa.assign(rho, rho + L);
   cCapa.assign(c, c + L);
@@ -67,19 +68,22 @@ FiniteDifferences::FiniteDifferences(const char* modoTexto, const char* tipoText
                       (static_cast<double>(eCapa[i]) * eCapa[i]);
     nodosCapa.push_back(NodosCapa(fo));
     for (int k = 0; k < nodosCapa.back(); ++k) {
-      lambdaNodo.push_back(lambdaCapa[i]);
-      rhoNodo.push_back(rhoCapa[i]);
-      cNodo.push_back(cCapa[i]);
-      dx.push_back(static_cast<double>(eCapa[i]) / nodosCapa.back());
+      m->lambdaNodo.push_back(lambdaCapa[i]);
+      m->rhoNodo.push_back(rhoCapa[i]);
+      m->cNodo.push_back(cCapa[i]);
+      m->dx.push_back(static_cast<double>(eCapa[i]) / nodosCapa.back());
     }
   }
-  N = static_cast<int>(dx.size());
+  N = static_cast<int>(m->dx.size());
   T.assign(N, T0);
   Tnuevo.assign(N, T0);
-  Descompone();
+  Descompone(*m);
+  m_ = std::move(m);
 }
 
-void FiniteDifferences::Descompone() {
+void FiniteDifferences::Descompone(Matrices& mat) {
+  const std::vector<double>&lambdaNodo = mat.lambdaNodo, &rhoNodo = mat.rhoNodo, &cNodo = mat.cNodo, &dx = mat.dx;
+  std::vector<double>&V = mat.V, &Vinv = mat.Vinv, &mu = mat.mu;
   // Conductances: K[0] outside surface to node 0, K[i] node i-1 to node i, K[N] node
   // N-1 to the inside surface.
   std::vector<double> K(N + 1);
@@ -157,9 +161,9 @@ void FiniteDifferences::Descompone() {
     const Fila m = mV * diag.asDiagonal() * mVinv;
     destino.assign(m.data(), m.data() + static_cast<size_t>(N) * N);
   };
-  paso(q, A1);
-  paso(r, A2);
-  paso(E, A3);
+  paso(q, mat.A1);
+  paso(r, mat.A2);
+  paso(E, mat.A3);
 
   double ee = 0.0, ei = 0.0, ie = 0.0, ii = 0.0;
   for (int j = 0; j < N; ++j) {
@@ -176,6 +180,7 @@ void FiniteDifferences::Descompone() {
 }
 
 double FiniteDifferences::historia(int fila) const {
+  const std::vector<double>&A1 = m_->A1, &A3 = m_->A3;
   double s = 0.0;
   for (int k = 0; k < N; ++k) s += A3[fila * N + k] * T[k];
   s += A1[fila * N + 0] * b0 * tExt + A1[fila * N + (N - 1)] * bN * tInt;
@@ -195,6 +200,7 @@ void FiniteDifferences::Avanza(float Texterior, float Tinterior) {
   tPrevInt = tInt;
   tExt = Texterior;
   tInt = Tinterior;
+  const std::vector<double>&A1 = m_->A1, &A2 = m_->A2, &A3 = m_->A3;
   for (int i = 0; i < N; ++i) {
     double s = 0.0;
     for (int k = 0; k < N; ++k) s += A3[i * N + k] * T[k];

@@ -2,6 +2,7 @@
 // Heat (or a diffusing pollutant) through a layered wall: a node model per layer,
 // solved exactly over each time step from its eigen-decomposition, with the two
 // boundary values varying linearly over the step.
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -40,7 +41,7 @@ class FiniteDifferences {
 
   int DameNumeroNodos() const { return N; }
   // Eigenvalues of the node model (1/s), in increasing order.
-  const std::vector<double>& DameAutovalores() const { return mu; }
+  const std::vector<double>& DameAutovalores() const { return m_->mu; }
   const std::string& DameModo() const { return modo; }
   const std::string& DameTipo() const { return tipo; }
 
@@ -48,7 +49,8 @@ class FiniteDifferences {
   static int NodosCapa(double fourier);
 
  private:
-  void Descompone();
+  struct Matrices;
+  void Descompone(Matrices& mat);
   // The state reached from T with the previous boundaries at (tpe, tpi) and boundary
   // contributions of the new ones left out.
   double historia(int fila) const;
@@ -59,12 +61,16 @@ class FiniteDifferences {
   std::vector<int> nodosCapa;
 
   int N = 0;
-  std::vector<double> lambdaNodo, rhoNodo, cNodo, dx;
   double dt;
 
-  // N × N, row-major.
-  std::vector<double> V, Vinv, A1, A2, A3;
-  std::vector<double> mu;
+  // What the layers and the step fix: the nodes and the step's matrices (N × N,
+  // row-major). Copies of a model share them; each keeps its own state.
+  struct Matrices {
+    std::vector<double> lambdaNodo, rhoNodo, cNodo, dx;
+    std::vector<double> V, Vinv, A1, A2, A3;
+    std::vector<double> mu;
+  };
+  std::shared_ptr<const Matrices> m_;
   std::vector<double> T, Tnuevo;
   double tPrevExt, tPrevInt, tExt, tInt;
   double b0 = 0.0, bN = 0.0;  // boundary coefficients of the state equation
