@@ -57,6 +57,31 @@ TEST(FiniteDifferencesTest, BoundariesHeldAtTheStartKeepEveryNode) {
   EXPECT_NEAR(mitad, 9.25f, 1e-4);
 }
 
+// Walls of one construction take copies of one model: each copy steps on its own, and
+// a copy stepped from the start gives the bits of a model built afresh.
+TEST(FiniteDifferencesTest, CopiesOfAModelStepOnTheirOwn) {
+  const float lambda[] = {0.5f, 0.04f}, rho[] = {1000.0f, 30.0f}, c[] = {1000.0f, 1400.0f},
+              e[] = {0.1f, 0.05f};
+  const FiniteDifferences modelo("THERMAL", "constant", 2, lambda, rho, c, e, 20.0f, 3600.0f);
+  FiniteDifferences a(modelo), b(modelo);
+  FiniteDifferences nuevo("THERMAL", "constant", 2, lambda, rho, c, e, 20.0f, 3600.0f);
+  for (int k = 0; k < 48; ++k) {
+    const float exterior = 5.0f + 10.0f * std::sin(0.26f * float(k));
+    a.Avanza(exterior, 20.0f);
+    nuevo.Avanza(exterior, 20.0f);
+    b.Avanza(30.0f, 20.0f);
+  }
+  EXPECT_EQ(a.DameFlujoInterior(), nuevo.DameFlujoInterior());
+  EXPECT_EQ(a.DameTerminoInterior(), nuevo.DameTerminoInterior());
+  EXPECT_NE(a.DameFlujoInterior(), b.DameFlujoInterior());
+  // The model itself was never stepped.
+  std::vector<float> T(modelo.DameNumeroNodos());
+  int n = 0;
+  modelo.DameEstado(T.data(), &n);
+  for (float t : T) EXPECT_EQ(t, 20.0f);
+  EXPECT_EQ(a.DameAutovalores(), modelo.DameAutovalores());
+}
+
 TEST(FiniteDifferencesTest, LayeredWallReachesItsSteadyTransmittance) {
   // 0.1 m at 0.5 W/mK and 0.05 m at 0.04 W/mK: surface to surface U = 1/1.45.
   const float lambda[] = {0.5f, 0.04f}, rho[] = {1000.0f, 30.0f}, c[] = {1000.0f, 1400.0f},
