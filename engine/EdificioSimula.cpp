@@ -208,9 +208,8 @@ void Edificio::bucleHorario() {
         t = w * (aire - tr) + (1.0f - w) * t;
       }
       // A later iteration of a zone whose block holds the hour needs no look at the
-      // zone's object, its series or its flows: the solve from the block, up to
-      // kBloquesJuntos such zones in a row at once, which keeps the hour's values in the
-      // blocks until the hour ends.
+      // zone's object, its series or its flows: the solve from the block, two such zones
+      // at once, which keeps the hour's values in the blocks until the hour ends.
       auto repetible = [&](size_t j) {
         const Zona::HoraRepetida& r = bloques[j];
         return !primera && pasosPropios && r.hora == h && r.nZonas == n && r.caudales == caudales(orden[j]);
@@ -226,15 +225,13 @@ void Edificio::bucleHorario() {
       for (size_t j = 0; j < orden.size(); ++j) {
         const int k = orden[j];
         if (repetible(j)) {
-          Zona::HoraRepetida* grupo[Zona::kBloquesJuntos] = {&bloques[j]};
-          size_t g = 1;
-          while (g < size_t(Zona::kBloquesJuntos) && j + g < orden.size() && repetible(j + g)) {
-            grupo[g] = &bloques[j + g];
-            ++g;
-          }
-          for (size_t t = 0; t < g; ++t) anticipa(j + g + t);
-          Zona::RepiteBloques(grupo, int(g), temperaturasZona.data());
-          j += g - 1;
+          const bool par = j + 1 < orden.size() && repetible(j + 1);
+          anticipa(j + (par ? 2 : 1));
+          if (par) anticipa(j + 3);
+          Zona::HoraRepetida* a = &bloques[j];
+          Zona::HoraRepetida* b = par ? &bloques[j + 1] : nullptr;
+          Zona::RepiteBloques(a, b, temperaturasZona.data());
+          if (par) ++j;
           continue;
         }
         anticipa(j + 1);

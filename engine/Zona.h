@@ -279,9 +279,8 @@ class Zona {
   // solve leaves the hour's values in the block; VuelcaBloque writes them into the
   // zone's series, which nothing else reads before the hour ends.
   static void RepiteBloque(HoraRepetida& bloque, float* desviaciones);
-  // Several zones' at once, up to kBloquesJuntos side by side.
-  static constexpr int kBloquesJuntos = 4;
-  static void RepiteBloques(HoraRepetida* const* bloques, int cuantos, float* desviaciones);
+  // Two zones' at once (b may be null).
+  static void RepiteBloques(HoraRepetida* a, HoraRepetida* b, float* desviaciones);
   static void VuelcaBloque(HoraRepetida& bloque);
   // Reads ahead one value of each line ResuelveHora will read or write of the hour, and
   // throws them away: it changes nothing. The zones' series lie on thousands of pages

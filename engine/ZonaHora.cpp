@@ -199,10 +199,7 @@ void Zona::AnotaHora(int h, int nZonas, float** caudales, float tr, float th, fl
   r.n = n;
   r.m = m;
   r.nEntre = static_cast<int>(entre.size());
-  // The rest of the list adds +0 (no zone, no conductance), which leaves any sum as it
-  // is: zones solved side by side run their lists to the longest one.
-  for (int j = 0; j < HoraRepetida::kEntre; ++j)
-    r.entre[j] = j < r.nEntre ? HoraRepetida::Vecina{entre[j].vecina, entre[j].conductancia} : HoraRepetida::Vecina{-1, 0.0f};
+  for (int j = 0; j < r.nEntre; ++j) r.entre[j] = {entre[j].vecina, entre[j].conductancia};
   r.nSeries = static_cast<int>(series.size());
   for (int j = 0; j < r.nSeries; ++j) r.series[j] = {series[j] - 1, caudales[series[j]][h]};
   std::copy(denominadores.begin(), denominadores.begin() + n, r.denominadores);
@@ -236,79 +233,96 @@ bool Zona::RepiteHora(int h, int nZonas, float** caudales, float* desviaciones) 
 
 namespace {
 
-using Bloque = Zona::HoraRepetida;
-
-// The load of K zones' later iteration (CalculaCargaHoraPropia's sum over the other
-// zones), each zone's terms in its own order: K chains of dependent additions side by
-// side. A zone reads its own entry of the row as its air temperature left it.
-template <int K>
-void cargasRepetidas(Bloque* const* rs, const float* desviaciones, float* c) {
-  float propia[K], S[K];
-  int nEntre = 0;
-  for (int z = 0; z < K; ++z) {
-    propia[z] = rs[z]->aire - rs[z]->tr;
-    S[z] = 0.0f;
-    nEntre = std::max(nEntre, rs[z]->nEntre);
+// The two sums for two zones at once, each zone's terms in its own order: two chains of
+// dependent additions that the processor runs side by side.
+void sumaDesviacion2(int n, int m, const float* p0, const float* g0, const float* X0, float* D0, const float* p1,
+                     const float* g1, const float* X1, float* D1) {
+  float s0 = 0.0f, s1 = 0.0f;
+  for (int i = 0; i < n; ++i) {
+    s0 += p0[i] * X0[-i];
+    s1 += p1[i] * X1[-i];
   }
-  auto desviacion = [&](int z, int i) {
-    if (i == rs[z]->indice) return propia[z];
-    return i >= 0 && i < rs[z]->nZonas ? desviaciones[i] : 0.0f;
-  };
-  for (int j = 0; j < nEntre; ++j)
-    for (int z = 0; z < K; ++z) S[z] += rs[z]->entre[j].conductancia * desviacion(z, rs[z]->entre[j].zona);
-  for (int z = 0; z < K; ++z) {
-    const Bloque& r = *rs[z];
-    for (int j = 0; j < r.nSeries; ++j)
-      S[z] += (desviacion(z, r.series[j].zona) - desviacion(z, r.indice)) * r.rcExterior * r.series[j].caudal;
-    c[z] = r.cargaBase + S[z] + r.termino;
+  for (int i = 1; i < m; ++i) {
+    s0 -= g0[i] * D0[-i];
+    s1 -= g1[i] * D1[-i];
   }
+  D0[0] = s0 / g0[0];
+  D1[0] = s1 / g1[0];
 }
 
-// The thermostat of AplicaTermostato and LimitaPotencia, step by step for K zones of the
-// same numbers of terms (pasadasDispositivos stays 0). The zones' solves share nothing but
-// the row of deviations, which none writes; each zone's two history sums keep their
-// order, and a zone that does not take a step keeps its values.
-template <int K>
-void repiteGrupo(Bloque* const* rs, float* desviaciones) {
-  const int n = rs[0]->n, m = rs[0]->m;
-  float c[K], *X[K], *D[K], consigna[K] = {}, potencia[K] = {};
-  int actua[K];
-  bool quiere[K];
-  cargasRepetidas<K>(rs, desviaciones, c);
-  for (int z = 0; z < K; ++z) {
-    X[z] = rs[z]->X + (Bloque::kTerminos - 1);
-    D[z] = rs[z]->D + (Bloque::kTerminos - 1);
-    X[z][0] = c[z];
-    actua[z] = 1;
-    quiere[z] = true;
+void sumaNoExtraido2(int n, int m, const float* p0, const float* g0, float* X0, const float* D0, const float* p1,
+                     const float* g1, float* X1, const float* D1) {
+  float s0 = 0.0f, s1 = 0.0f;
+  for (int i = 0; i < m; ++i) {
+    s0 += g0[i] * D0[-i];
+    s1 += g1[i] * D1[-i];
   }
-  // sumaDesviacion's and sumaNoExtraido's sum: a's terms on A's hours from 0, less b's
-  // on B's from 1.
-  using Terminos = float(Bloque::*)[Bloque::kTerminos];
-  auto suma = [&](float* s, Terminos a, int na, float** A, Terminos b, int nb, float** B) {
-    for (int z = 0; z < K; ++z) s[z] = 0.0f;
-    for (int i = 0; i < na; ++i)
-      for (int z = 0; z < K; ++z) s[z] += (rs[z]->*a)[i] * A[z][-i];
-    for (int i = 1; i < nb; ++i)
-      for (int z = 0; z < K; ++z) s[z] -= (rs[z]->*b)[i] * B[z][-i];
-  };
+  for (int i = 1; i < n; ++i) {
+    s0 -= p0[i] * X0[-i];
+    s1 -= p1[i] * X1[-i];
+  }
+  X0[0] = s0;
+  X1[0] = s1;
+}
+
+// The load of a zone's later iteration (CalculaCargaHoraPropia's sum over the other zones).
+float cargaRepetida(const Zona::HoraRepetida& r, float* desviaciones) {
+  const int nZonas = r.nZonas;
+  auto desviacion = [&](int i) { return i >= 0 && i < nZonas ? desviaciones[i] : 0.0f; };
+  float& propia = desviaciones[r.indice];
+  const float previa = propia;
+  propia = r.aire - r.tr;
+  float S = 0.0f;
+  for (int j = 0; j < r.nEntre; ++j) S += r.entre[j].conductancia * desviacion(r.entre[j].zona);
+  for (int j = 0; j < r.nSeries; ++j)
+    S += (desviacion(r.series[j].zona) - desviacion(r.indice)) * r.rcExterior * r.series[j].caudal;
+  const float c = r.cargaBase + S + r.termino;
+  propia = previa;
+  return c;
+}
+
+}  // namespace
+
+void Zona::RepiteBloque(HoraRepetida& r, float* desviaciones) { RepiteBloques(&r, nullptr, desviaciones); }
+
+// The thermostat of AplicaTermostato and LimitaPotencia, step by step for one or two
+// zones (pasadasDispositivos stays 0). The zones' solves share nothing but the row of
+// deviations, which each reads with its own entry in place of its own and puts back.
+void Zona::RepiteBloques(HoraRepetida* a, HoraRepetida* b, float* desviaciones) {
+  HoraRepetida* rs[2] = {a, b};
+  const int k = b ? 2 : 1;
+  const bool pares = b && a->n == b->n && a->m == b->m;
+  float c[2], *X[2], *D[2], consigna[2], potencia[2];
+  int actua[2] = {1, 1};
+  bool quiere[2] = {true, k == 2};
   auto desviacion = [&]() {
-    float s[K];
-    suma(s, &Bloque::denominadores, n, X, &Bloque::gCorregido, m, D);
-    for (int z = 0; z < K; ++z)
-      if (quiere[z]) D[z][0] = s[z] / rs[z]->gCorregido[0];
+    if (pares && quiere[0] && quiere[1]) {
+      sumaDesviacion2(a->n, a->m, a->denominadores, a->gCorregido, X[0], D[0], b->denominadores, b->gCorregido, X[1],
+                      D[1]);
+      return;
+    }
+    for (int z = 0; z < k; ++z)
+      if (quiere[z]) D[z][0] = sumaDesviacion(rs[z]->n, rs[z]->denominadores, rs[z]->m, rs[z]->gCorregido, X[z], D[z]);
   };
   auto noExtraido = [&]() {
-    float s[K];
-    suma(s, &Bloque::gCorregido, m, D, &Bloque::denominadores, n, X);
-    for (int z = 0; z < K; ++z)
-      if (quiere[z]) X[z][0] = s[z];
+    if (pares && quiere[0] && quiere[1]) {
+      sumaNoExtraido2(a->n, a->m, a->denominadores, a->gCorregido, X[0], D[0], b->denominadores, b->gCorregido, X[1],
+                      D[1]);
+      return;
+    }
+    for (int z = 0; z < k; ++z)
+      if (quiere[z]) X[z][0] = sumaNoExtraido(rs[z]->n, rs[z]->denominadores, rs[z]->m, rs[z]->gCorregido, X[z], D[z]);
   };
-  auto alguna = [&]() { return std::find(quiere, quiere + K, true) != quiere + K; };
 
+  for (int z = 0; z < k; ++z) {
+    c[z] = cargaRepetida(*rs[z], desviaciones);
+    X[z] = rs[z]->X + (HoraRepetida::kTerminos - 1);
+    D[z] = rs[z]->D + (HoraRepetida::kTerminos - 1);
+    X[z][0] = c[z];
+  }
   desviacion();
-  for (int z = 0; z < K; ++z) {
-    const Bloque& r = *rs[z];
+  for (int z = 0; z < k; ++z) {
+    const HoraRepetida& r = *rs[z];
     const float libre = r.tr + D[z][0];
     quiere[z] = false;
     if (r.ventilador == 0.0f) {
@@ -326,49 +340,24 @@ void repiteGrupo(Bloque* const* rs, float* desviaciones) {
     }
     if (quiere[z]) D[z][0] = consigna[z] - r.tr;
   }
-  if (alguna()) {
-    noExtraido();
-    for (int z = 0; z < K; ++z) {
-      if (!quiere[z]) continue;
-      if (std::fabs(X[z][0] - c[z]) > std::fabs(potencia[z])) {
-        X[z][0] = c[z] + potencia[z];
-        if (potencia[z] == 0.0f) actua[z] = 0;
-      } else {
-        quiere[z] = false;
-      }
+  noExtraido();
+  for (int z = 0; z < k; ++z) {
+    if (!quiere[z]) continue;
+    if (std::fabs(X[z][0] - c[z]) > std::fabs(potencia[z])) {
+      X[z][0] = c[z] + potencia[z];
+      if (potencia[z] == 0.0f) actua[z] = 0;
+    } else {
+      quiere[z] = false;
     }
-    if (alguna()) desviacion();
   }
-  for (int z = 0; z < K; ++z) {
-    Bloque& r = *rs[z];
+  desviacion();
+  for (int z = 0; z < k; ++z) {
+    HoraRepetida& r = *rs[z];
     r.aire = r.tr + D[z][0];
     r.cargaHora = c[z];
     r.actuaHora = actua[z];
     r.extraccionHora = c[z] - X[z][0];
     r.pendiente = true;
-  }
-}
-
-}  // namespace
-
-void Zona::RepiteBloque(HoraRepetida& r, float* desviaciones) {
-  HoraRepetida* uno = &r;
-  RepiteBloques(&uno, 1, desviaciones);
-}
-
-void Zona::RepiteBloques(HoraRepetida* const* bloques, int cuantos, float* desviaciones) {
-  for (int z = 1; z < cuantos; ++z)
-    if (bloques[z]->n != bloques[0]->n || bloques[z]->m != bloques[0]->m) {
-      for (int k = 0; k < cuantos; ++k) repiteGrupo<1>(bloques + k, desviaciones);
-      return;
-    }
-  for (; cuantos >= kBloquesJuntos; cuantos -= kBloquesJuntos, bloques += kBloquesJuntos)
-    repiteGrupo<kBloquesJuntos>(bloques, desviaciones);
-  switch (cuantos) {
-    case 3: repiteGrupo<3>(bloques, desviaciones); break;
-    case 2: repiteGrupo<2>(bloques, desviaciones); break;
-    case 1: repiteGrupo<1>(bloques, desviaciones); break;
-    default: break;
   }
 }
 

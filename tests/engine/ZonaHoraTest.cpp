@@ -228,11 +228,11 @@ TEST(ZonaHora, FactoresPropiosConAireYMobiliario) {
   }
 }
 
-// The hour loop's later iterations from the zones' blocks (four zones in a row at once,
-// three and one, or one by one through ResuelveHora) against the whole solve of every
+// The hour loop's later iterations from the zones' blocks (two pairs, or one, a pair and
+// one, or one by one through ResuelveHora) against the whole solve of every
 // iteration: the same bits in every series, over hours that float, hold a set point, run
 // short of capacity or have the fan off. The zones at the ends of the row have one
-// neighbour and those inside two, so zones solved together run lists of other lengths.
+// neighbour and those inside two, so the zones of a pair can have lists of other lengths.
 TEST(ZonaHora, LasIteracionesDelBloqueDanLosBitsDeLaResolucion) {
   static constexpr int kHoras = 60, kZonas = 4;
   struct Series {
@@ -292,12 +292,13 @@ TEST(ZonaHora, LasIteracionesDelBloqueDanLosBitsDeLaResolucion) {
             zonas[k]->RepiteCaudalExteriorHora(h, caudales[k].datos(), &fraccion);
         const bool todos = std::all_of(bloque, bloque + kZonas, [h](const Zona::HoraRepetida& b) { return b.hora == h; });
         if (bloques && i > 0 && h % 3 != 0 && todos) {
-          Zona::HoraRepetida* fila[kZonas] = {&bloque[0], &bloque[1], &bloque[2], &bloque[3]};
           if (h % 3 == 1) {
-            Zona::RepiteBloques(fila, kZonas, desviaciones.data());
+            Zona::RepiteBloques(&bloque[0], &bloque[1], desviaciones.data());
+            Zona::RepiteBloques(&bloque[2], &bloque[3], desviaciones.data());
           } else {
-            Zona::RepiteBloques(fila, 3, desviaciones.data());
-            Zona::RepiteBloques(fila + 3, 1, desviaciones.data());
+            Zona::RepiteBloques(&bloque[0], nullptr, desviaciones.data());
+            Zona::RepiteBloques(&bloque[1], &bloque[2], desviaciones.data());
+            Zona::RepiteBloques(&bloque[3], nullptr, desviaciones.data());
           }
           *repetidas += kZonas;
           continue;
