@@ -233,36 +233,38 @@ bool Zona::RepiteHora(int h, int nZonas, float** caudales, float* desviaciones) 
 
 namespace {
 
-// The two sums for two zones at once, each zone's terms in its own order: two chains of
+// The sum of sumaDesviacion or sumaNoExtraido for two zones at once (a's terms on A's
+// hours from 0, less b's on B's from 1), each zone's terms in its own order: two chains of
 // dependent additions that the processor runs side by side.
+struct Sumas {
+  float s0, s1;
+};
+inline Sumas sumaPar(int na, int nb, const float* a0, const float* A0, const float* b0, const float* B0,
+                     const float* a1, const float* A1, const float* b1, const float* B1) {
+  float s0 = 0.0f, s1 = 0.0f;
+  for (int i = 0; i < na; ++i) {
+    s0 += a0[i] * A0[-i];
+    s1 += a1[i] * A1[-i];
+  }
+  for (int i = 1; i < nb; ++i) {
+    s0 -= b0[i] * B0[-i];
+    s1 -= b1[i] * B1[-i];
+  }
+  return {s0, s1};
+}
+
 void sumaDesviacion2(int n, int m, const float* p0, const float* g0, const float* X0, float* D0, const float* p1,
                      const float* g1, const float* X1, float* D1) {
-  float s0 = 0.0f, s1 = 0.0f;
-  for (int i = 0; i < n; ++i) {
-    s0 += p0[i] * X0[-i];
-    s1 += p1[i] * X1[-i];
-  }
-  for (int i = 1; i < m; ++i) {
-    s0 -= g0[i] * D0[-i];
-    s1 -= g1[i] * D1[-i];
-  }
-  D0[0] = s0 / g0[0];
-  D1[0] = s1 / g1[0];
+  const Sumas s = sumaPar(n, m, p0, X0, g0, D0, p1, X1, g1, D1);
+  D0[0] = s.s0 / g0[0];
+  D1[0] = s.s1 / g1[0];
 }
 
 void sumaNoExtraido2(int n, int m, const float* p0, const float* g0, float* X0, const float* D0, const float* p1,
                      const float* g1, float* X1, const float* D1) {
-  float s0 = 0.0f, s1 = 0.0f;
-  for (int i = 0; i < m; ++i) {
-    s0 += g0[i] * D0[-i];
-    s1 += g1[i] * D1[-i];
-  }
-  for (int i = 1; i < n; ++i) {
-    s0 -= p0[i] * X0[-i];
-    s1 -= p1[i] * X1[-i];
-  }
-  X0[0] = s0;
-  X1[0] = s1;
+  const Sumas s = sumaPar(m, n, g0, D0, p0, X0, g1, D1, p1, X1);
+  X0[0] = s.s0;
+  X1[0] = s.s1;
 }
 
 // The load of a zone's later iteration (CalculaCargaHoraPropia's sum over the other zones).
