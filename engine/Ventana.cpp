@@ -391,7 +391,7 @@ void Ventana::persiana(int hora, float difusa) {
 }
 
 float Ventana::optica(int hora, float directa, float difusa, float angulo, float tercera, Hora& h,
-                      bool conLamas) {
+                      bool conLamas, bool conCeldas) {
   if (conLamas && tieneLamas) {
     orientaLamas();
     directa *= lamas_->DameTransmitanciaDirecta(hora);
@@ -414,7 +414,7 @@ float Ventana::optica(int hora, float directa, float difusa, float angulo, float
     h.tD += h.tB;
     h.tB = 0.0f;
   }
-  if (programaConFichero()) {
+  if (conCeldas) {
     std::fill(celdas, celdas + 12, 0.0f);
     celdas[4] = directa;
     celdas[5] = difusa;
@@ -429,7 +429,7 @@ void Ventana::CalculaGananciaSolarHora(int hora, float angulo, float directa, fl
                                        float tercera, float* fU, float* a, float* t1, float* t2,
                                        float* tB, float* tD) {
   Hora h{};
-  optica(hora, directa, difusa, angulo, tercera, h, false);
+  optica(hora, directa, difusa, angulo, tercera, h, false, programaConFichero());
   *fU = h.fU;
   *a = h.a;
   *t1 = h.t1;
@@ -449,7 +449,7 @@ float Ventana::AbsorbidaHora(int hora, int zona, float directa, float difusa, fl
     persianaDecidida = true;
   }
   Hora h{};
-  return optica(hora, directa, difusa, angulo, tercera, h, true);
+  return optica(hora, directa, difusa, angulo, tercera, h, true, programaConFichero());
 }
 
 // ---- Hour by hour ----
@@ -486,14 +486,16 @@ void Ventana::AplicaExcitaciones(int horas, int zona, const SeriesCara& a, const
   horas = std::min(horas, horasRun());
   for (auto* s : {&solarDirecta, &solarDifusa})
     if (s->size() < size_t(horasRun())) s->resize(size_t(horasRun()), 0.0f);
-  if (conResultados && programaConFichero()) creaFichero(areas.empty() ? 0.0f : areas[0]);
+  // The program does not change within the run: its name is compared once, not every hour.
+  const bool conCeldas = programaConFichero();
+  if (conResultados && conCeldas) creaFichero(areas.empty() ? 0.0f : areas[0]);
   ficheroHorario = true;
   decidePersiana(zona);
   persianaDecidida = true;
   const float U = uVentana();
   for (int j = 0; j < horas; ++j) {
     Hora h{};
-    const float S = optica(j, en(a.rdir, j), en(a.rdif, j), en(a.ang, j), en(b.rdif, j), h, true);
+    const float S = optica(j, en(a.rdir, j), en(a.rdif, j), en(a.ang, j), en(b.rdif, j), h, true, conCeldas);
     const float hce = en(a.hc, j), hre = en(a.hr, j), hci = en(b.hc, j), hri = en(b.hr, j);
     const float Tao = en(a.t1, j), Tro = en(a.t2, j), Tai = en(b.t1, j), Tri = en(b.t2, j);
     const float Uh = multConductancia[j] * h.fU * U;

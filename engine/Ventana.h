@@ -138,9 +138,10 @@ class Ventana : public Elemento1D {
   void decidePersiana(int zona);
   void orientaLamas();
   // Steps of one hour shared by the whole-run and hourly paths: blind, optics, shutter,
-  // shading and cells; answers the absorbed flux per m² of window.
+  // shading and, when conCeldas (the program writes window files), cells; answers the
+  // absorbed flux per m² of window.
   float optica(int hora, float directa, float difusa, float angulo, float tercera, Hora& h,
-               bool conLamas);
+               bool conLamas, bool conCeldas);
   void persiana(int hora, float difusa);
   float factorSombra() const;
   bool programaConFichero() const;
