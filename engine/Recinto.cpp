@@ -333,6 +333,9 @@ bool IndiceRecinto::HayInterseccion(const Rayo& rayo) const {
 void IndiceRecinto::PreparaHaz(const Punto& direccion, const std::vector<Punto>& origenes, Haz& haz) const {
   haz.direccion = direccion;
   haz.candidatas.clear();
+  const double cero[3] = {0.0, 0.0, 0.0};
+  const double d[3] = {direccion.x, direccion.y, direccion.z};
+  haz.recta = recta(cero, d);
   if (nodos.empty() || origenes.empty()) return;
   double omin[3], omax[3];
   for (int k = 0; k < 3; ++k) {
@@ -354,9 +357,7 @@ void IndiceRecinto::PreparaHaz(const Punto& direccion, const std::vector<Punto>&
   // the origins' box; a margin far above the rounding of either test keeps every leaf
   // that one of the rays can reach.
   const double margen = 1e-6 * escala;
-  const double cero[3] = {0.0, 0.0, 0.0};
-  const double d[3] = {direccion.x, direccion.y, direccion.z};
-  const Recta r = recta(cero, d);
+  const Recta& r = haz.recta;
   int pila[64];
   int alto = 0;
   pila[alto++] = 0;
@@ -392,10 +393,13 @@ bool IndiceRecinto::HayInterseccion(const Rayo& rayo, const Haz& haz) const {
     return HayInterseccion(rayo);
   for (int i : sinCaja)
     if (pruebaSuperficie(rayo, i)) return true;
-  if (nodos.empty()) return false;
-  const double o[3] = {rayo.origen.x, rayo.origen.y, rayo.origen.z};
-  const double d[3] = {rayo.direccion.x, rayo.direccion.y, rayo.direccion.z};
-  const Recta r = recta(o, d);
+  if (nodos.empty() || haz.candidatas.empty()) return false;
+  // The beam's line, moved to the ray's origin: the direction and its inverse are the
+  // same for every ray of the beam.
+  Recta r = haz.recta;
+  r.o[0] = rayo.origen.x;
+  r.o[1] = rayo.origen.y;
+  r.o[2] = rayo.origen.z;
   for (int j : haz.candidatas) {
     const Filtro& f = filtros[size_t(j)];
     if (f.conCaja && !cruza(r, f.caja)) continue;

@@ -47,16 +47,26 @@ class IndiceRecinto {
 
   bool HayInterseccion(const Rayo& rayo) const;
 
+ private:
+  struct Recta {
+    double o[3], d[3], inv[3];
+    bool negativa[3];
+  };
+
+ public:
   // Rays of one direction from origins in one box: the surfaces any of them can hit, in
   // the order in which the search of a single ray meets them.
   struct Haz {
     Punto direccion;
     std::vector<int> candidatas;  // places in orden
+    Recta recta;                  // the direction's, from the origin
   };
   void PreparaHaz(const Punto& direccion, const std::vector<Punto>& origenes, Haz& haz) const;
   // The same answer as HayInterseccion for a ray of the beam, without walking the tree
   // again.
   bool HayInterseccion(const Rayo& rayo, const Haz& haz) const;
+  // No ray of the beam can hit anything.
+  bool Despejado(const Haz& haz) const { return haz.candidatas.empty() && sinCaja.empty(); }
 
  private:
   struct Caja {
@@ -78,10 +88,6 @@ class IndiceRecinto {
   static Filtro filtroDe(const Superficie* s, const Caja& bruta, const Caja& crecida);
   static bool saleDelPlano(const Filtro& f, const Punto& direccion);
   bool pruebaSuperficie(const Rayo& rayo, int i) const;
-  struct Recta {
-    double o[3], d[3], inv[3];
-    bool negativa[3];
-  };
   static Recta recta(const double o[3], const double d[3]);
   static bool cruza(const Recta& r, const Caja& c);
 
