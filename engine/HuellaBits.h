@@ -5,6 +5,9 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <unordered_map>
+#include <utility>
+#include <vector>
 
 namespace motor {
 
@@ -20,5 +23,43 @@ inline std::uint64_t huellaBits(const void* v, std::size_t n, std::size_t paso =
   }
   return h;
 }
+
+// Appends the bits of n floats to a key.
+inline void anadeBits(std::vector<std::uint32_t>& clave, const float* v, std::size_t n) {
+  const std::size_t desde = clave.size();
+  clave.resize(desde + n);
+  if (n > 0) std::memcpy(clave.data() + desde, v, n * sizeof(float));
+}
+
+// Results already computed in this process, found by a key that holds the bits of all
+// they read; a match is the whole key. Results are kept while the store holds fewer than
+// `maximo` words.
+template <class Valor>
+class MemoriaPorClave {
+ public:
+  explicit MemoriaPorClave(std::size_t maximo) : maximo(maximo) {}
+  const Valor* busca(const std::vector<std::uint32_t>& clave) const {
+    const auto it = porHuella.find(huella(clave));
+    if (it == porHuella.end()) return nullptr;
+    for (const auto& [c, v] : it->second)
+      if (c == clave) return &v;
+    return nullptr;
+  }
+  // palabras: the words the result holds; its key counts too.
+  void guarda(std::vector<std::uint32_t> clave, Valor valor, std::size_t palabras) {
+    palabras += clave.size();
+    if (ocupadas + palabras > maximo) return;
+    ocupadas += palabras;
+    const std::uint64_t h = huella(clave);
+    porHuella[h].emplace_back(std::move(clave), std::move(valor));
+  }
+
+ private:
+  static std::uint64_t huella(const std::vector<std::uint32_t>& c) {
+    return huellaBits(c.data(), c.size(), 1, kHuellaVacia ^ c.size());
+  }
+  std::size_t maximo, ocupadas = 0;
+  std::unordered_map<std::uint64_t, std::vector<std::pair<std::vector<std::uint32_t>, Valor>>> porHuella;
+};
 
 }  // namespace motor
