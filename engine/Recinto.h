@@ -77,16 +77,21 @@ class IndiceRecinto {
     int primero, cuantos;    // the surfaces orden[primero, primero + cuantos)
     int izquierdo, derecho;  // the children; -1 in a leaf
   };
-  // What a polygon's own test lets us know before trying it: a box its hits lie in, and
-  // the normal whose product with the direction rejects the rays that leave its plane.
+  // What a polygon's own test lets us know before trying it: a box its hits lie in, the
+  // normal whose product with the direction rejects the rays that leave its plane, and
+  // the plane's origin, behind which no ray starts a hit.
   struct Filtro {
     Caja caja;
-    Punto normal;
+    Punto normal, origen;
     bool conCaja = false, conNormal = false;
   };
   int construye(int primero, int cuantos, const std::vector<Caja>& cajas, const std::vector<double>& centros);
   static Filtro filtroDe(const Superficie* s, const Caja& bruta, const Caja& crecida);
-  static bool saleDelPlano(const Filtro& f, const Punto& direccion);
+  // Whether the polygon's test takes the direction as a unit one: only then does it
+  // reject the rays that leave its plane (it refuses the others itself).
+  static bool esUnitaria(const Punto& direccion);
+  static bool saleDelPlano(const Filtro& f, const Punto& direccion, bool unitaria);
+  static bool empiezaDetras(const Filtro& f, const Punto& origen);
   bool pruebaSuperficie(const Rayo& rayo, int i) const;
   static Recta recta(const double o[3], const double d[3]);
   static bool cruza(const Recta& r, const Caja& c);
