@@ -24,6 +24,12 @@ inline std::uint64_t huellaBits(const void* v, std::size_t n, std::size_t paso =
   return h;
 }
 
+inline std::uint32_t bitsDe(float v) {
+  std::uint32_t b;
+  std::memcpy(&b, &v, sizeof b);
+  return b;
+}
+
 // Appends the bits of n floats to a key.
 inline void anadeBits(std::vector<std::uint32_t>& clave, const float* v, std::size_t n) {
   const std::size_t desde = clave.size();
@@ -60,6 +66,39 @@ class MemoriaPorClave {
   }
   std::size_t maximo, ocupadas = 0;
   std::unordered_map<std::uint64_t, std::vector<std::pair<std::vector<std::uint32_t>, Valor>>> porHuella;
+};
+
+// Series kept once each, by content, so that a key holds a series as its number: series
+// of the same values get the same number.
+class SeriesPorContenido {
+ public:
+  explicit SeriesPorContenido(std::size_t maximo) : maximo(maximo) {}
+  // The number of the series equal to the n values at p, kept now if new; -1 for no
+  // series (p null), -2 when a new one no longer fits.
+  std::int64_t numero(const float* p, std::size_t n) {
+    if (!p) return -1;
+    std::vector<std::int64_t>& iguales = porContenido[huellaBits(p, n, 7, kHuellaVacia ^ n)];
+    for (std::int64_t k : iguales)
+      if (series[std::size_t(k)].size() == n && std::memcmp(series[std::size_t(k)].data(), p, n * sizeof(float)) == 0)
+        return k;
+    if (ocupadas + n > maximo) return -2;
+    ocupadas += n;
+    series.emplace_back(p, p + n);
+    iguales.push_back(std::int64_t(series.size()) - 1);
+    return iguales.back();
+  }
+  // Appends the series' number to a key; false when it did not fit.
+  bool anade(std::vector<std::uint32_t>& clave, const float* p, std::size_t n) {
+    const std::int64_t k = numero(p, n);
+    clave.push_back(std::uint32_t(std::uint64_t(k) >> 32));
+    clave.push_back(std::uint32_t(std::uint64_t(k)));
+    return k != -2;
+  }
+
+ private:
+  std::size_t maximo, ocupadas = 0;
+  std::vector<std::vector<float>> series;
+  std::unordered_map<std::uint64_t, std::vector<std::int64_t>> porContenido;
 };
 
 }  // namespace motor

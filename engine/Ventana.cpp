@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <cstdint>
+#include <typeinfo>
 
 #include "core/NumeroC.h"
 #include "core/Texto1252.h"
@@ -11,6 +13,7 @@
 #include "engine/Espaciador.h"
 #include "engine/FuncTran.h"
 #include "engine/Global2.h"
+#include "engine/HuellaBits.h"
 #include "engine/LeerBDL.h"
 #include "engine/ListaSchedule.h"
 #include "engine/Marco.h"
@@ -523,6 +526,45 @@ void Ventana::AplicaExcitaciones(int horas, int zona, const SeriesCara& a, const
       std::fputs(linea.c_str(), salida);
     }
   }
+}
+
+// A plain glazing without blinds, shutter rule or window files: the whole-run optics read
+// nothing of the window but what this appends, beside the faces' series. It decides the
+// shutter rule and the U-value as the whole-run path does.
+bool Ventana::ClaveRespuestaClima(int zona, std::vector<std::uint32_t>& clave, SeriesPorContenido& series) {
+  if (tieneLamas || !marco || salida || !vidrio || typeid(*vidrio) != typeid(VidrioSimple) || programaConFichero())
+    return false;
+  decidePersiana(zona);
+  if (persianaAutomatica) return false;
+  const int horas = horasRun();
+  for (const MultiplicadorHorario* m : {&multSombra, &multConductancia})
+    if (m->Valores() && m->size() < horas) return false;
+  if (!static_cast<const VidrioSimple&>(*vidrio).ClaveHoras(clave, horas)) return false;
+  for (float x : {uVentana(), fraccionVidrio, fraccionMarco, marco->absortancia}) clave.push_back(bitsDe(x));
+  bool cabe = true;
+  for (const MultiplicadorHorario* m : {&multSombra, &multConductancia})
+    cabe = series.anade(clave, m->Valores(), size_t(horas)) && cabe;
+  return cabe;
+}
+
+// Beside the flux: the transmitted sun and the glazing's state after the last hour.
+std::vector<std::vector<float>> Ventana::GuardaRespuestaClima(int horas) const {
+  const auto& v = static_cast<const VidrioSimple&>(*vidrio);
+  return {{solarDirecta.begin(), solarDirecta.begin() + horas},
+          {solarDifusa.begin(), solarDifusa.begin() + horas},
+          {v.scActual, v.tauDirecta}};
+}
+
+void Ventana::PonRespuestaClima(const std::vector<std::vector<float>>& propias, int horas) {
+  for (auto* s : {&solarDirecta, &solarDifusa})
+    if (s->size() < size_t(horasRun())) s->resize(size_t(horasRun()), 0.0f);
+  std::copy_n(propias[0].begin(), horas, solarDirecta.begin());
+  std::copy_n(propias[1].begin(), horas, solarDifusa.begin());
+  auto& v = static_cast<VidrioSimple&>(*vidrio);
+  v.scActual = propias[2][0];
+  v.tauDirecta = propias[2][1];
+  ficheroHorario = true;
+  persianaDecidida = true;
 }
 
 void Ventana::AplicaRespuestaZona(int horas, int nDen, const float* den, int nNum,

@@ -33,6 +33,7 @@ class MultiplicadorHorario {
   void Unos(int horas) { Comparte(nullptr, horas); }
   int size() const { return horas_; }
   float operator[](int h) const { return valores_ ? valores_[h] : 1.0f; }
+  const float* Valores() const { return valores_; }  // null: 1 at every hour
   void Pon(int h, float v);
   bool Propio() const { return !propias_.empty(); }
 
@@ -98,6 +99,9 @@ class Ventana : public Elemento1D {
                                 const float* hcB, const float* hrB) override;
   void AplicaExcitaciones(int horas, int zona, const SeriesCara& a, const SeriesCara& b,
                           int periodico) override;
+  bool ClaveRespuestaClima(int zona, std::vector<std::uint32_t>& clave, SeriesPorContenido& series) override;
+  std::vector<std::vector<float>> GuardaRespuestaClima(int horas) const override;
+  void PonRespuestaClima(const std::vector<std::vector<float>>& propias, int horas) override;
 
   void ReservaSeries();
   float AbsorbidaHora(int hora, int zona, float directa, float difusa, float angulo,

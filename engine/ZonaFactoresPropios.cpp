@@ -6,7 +6,6 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
-#include <cstring>
 #include <vector>
 
 #include "core/Texto1252.h"
@@ -28,21 +27,15 @@ bool entreZonas(const Elemento* e) { return e->codigos.size() >= 2 && e->codigos
 
 constexpr int kMaxPasadas = 100;
 
-std::uint32_t bits(float v) {
-  std::uint32_t b;
-  std::memcpy(&b, &v, sizeof b);
-  return b;
-}
-
 }  // namespace
 
 // Everything the pulses' exchange and its two sums read: the unit responses the passes
 // use, the areas, which surfaces lie between two zones, the two value sets and the film.
 std::vector<std::uint32_t> Zona::ClavePulsos(int N, const float* w1, const float* w0) const {
   const size_t n = elementos.size();
-  std::vector<std::uint32_t> clave{std::uint32_t(N), std::uint32_t(n), bits(entorno::defectos().hrInt)};
+  std::vector<std::uint32_t> clave{std::uint32_t(N), std::uint32_t(n), bitsDe(entorno::defectos().hrInt)};
   for (size_t j = 0; j < n; ++j) {
-    clave.insert(clave.end(), {std::uint32_t(entreDosZonas[j]), bits(areaDe(elementos[j])), bits(w1[j]), bits(w0[j])});
+    clave.insert(clave.end(), {std::uint32_t(entreDosZonas[j]), bitsDe(areaDe(elementos[j])), bitsDe(w1[j]), bitsDe(w0[j])});
     for (const auto* r : {&respuestas[2][j], &respuestas[3][j]}) {
       clave.push_back(std::uint32_t(r->size()));
       anadeBits(clave, r->data(), r->size());
