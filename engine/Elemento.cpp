@@ -1,7 +1,9 @@
 #include "engine/Elemento.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 
 #include "core/NumeroC.h"
 #include "core/Texto1252.h"
@@ -129,7 +131,13 @@ void Elemento::ReservaPuentes() {
     fRsiPuente[i] = tipos[i].frsi;
   }
   flujoPuentes[0].assign(horasRun(), 0.0f);
-  flujoPuentes[1].assign(horasRun(), 0.0f);
+  std::vector<float>().swap(flujoPuentes[1]);
+}
+
+void Elemento::SueltaSiCeros(std::vector<float>& serie) {
+  for (float v : serie)
+    if (std::bit_cast<std::uint32_t>(v) != 0u) return;
+  std::vector<float>().swap(serie);
 }
 
 void Elemento::AcumulaPuenteTermico(int tipoPuente, float psi, float fRsi, float longitud,
