@@ -50,8 +50,7 @@ Elemento::Elemento()
       contornoA(std::make_unique<PoliArea>(1)),
       poligonoB(std::make_unique<PoliArea>(1)),
       contornoB(std::make_unique<PoliArea>(1)),
-      valoresZona(std::max(entorno::numEspacios(), 0),
-                  std::array<float, 2>{0.0f, 0.0f}) {}
+      filasZona(std::max(entorno::numEspacios(), 0)) {}
 
 Elemento::~Elemento() = default;
 
@@ -106,18 +105,20 @@ void Elemento::PonCaraB(const PoliArea* poligono, const PoliArea* contorno) {
 // A code outside the building's spaces stores nothing and reads 0.
 void Elemento::PonValorZona(int codigoZona, int indice, float valor) {
   const int fila = -codigoZona - 1;
-  if (fila < 0 || fila >= static_cast<int>(valoresZona.size()) || indice < 0 || indice > 1)
-    return;
-  valoresZona[fila][indice] = valor;
+  if (fila < 0 || fila >= filasZona || indice < 0 || indice > 1) return;
+  auto it = std::lower_bound(valoresZona.begin(), valoresZona.end(), fila,
+                             [](const ValorZona& v, int f) { return v.fila < f; });
+  if (it == valoresZona.end() || it->fila != fila) it = valoresZona.insert(it, {fila, {0.0f, 0.0f}});
+  it->valor[size_t(indice)] = valor;
 }
 
 void Elemento::DameValorZona(int codigoZona, int indice, float* valor) const {
   const int fila = -codigoZona - 1;
-  if (fila < 0 || fila >= static_cast<int>(valoresZona.size()) || indice < 0 || indice > 1) {
-    *valor = 0.0f;
-    return;
-  }
-  *valor = valoresZona[fila][indice];
+  *valor = 0.0f;
+  if (fila < 0 || fila >= filasZona || indice < 0 || indice > 1) return;
+  auto it = std::lower_bound(valoresZona.begin(), valoresZona.end(), fila,
+                             [](const ValorZona& v, int f) { return v.fila < f; });
+  if (it != valoresZona.end() && it->fila == fila) *valor = it->valor[size_t(indice)];
 }
 
 void Elemento::ReservaPuentes() {

@@ -225,7 +225,14 @@ class Elemento {
  private:
   void ponCara(const PoliArea* poligono, const PoliArea* contorno, std::unique_ptr<PoliArea>& pol,
                std::unique_ptr<PoliArea>& con, std::vector<Punto>* puntos);
-  std::vector<std::array<float, 2>> valoresZona;
+  // The per-space pairs written so far, by row: an element is seen by a space or two,
+  // and a row never written reads 0.
+  struct ValorZona {
+    int fila;
+    std::array<float, 2> valor;
+  };
+  std::vector<ValorZona> valoresZona;
+  int filasZona = 0;
 };
 
 }  // namespace motor

@@ -131,6 +131,20 @@ TEST_F(ElementoTest, PerSpaceTableRowsFollowTheZoneCode) {
   EXPECT_EQ(v, 0.0f);
   e.DameValorZona(-3, 2, &v);
   EXPECT_EQ(v, 0.0f);
+  // A row never written reads 0; writing one entry of a row keeps the other.
+  v = 5.0f;
+  e.DameValorZona(-2, 0, &v);
+  EXPECT_EQ(v, 0.0f);
+  e.DameValorZona(-1, 0, &v);
+  EXPECT_EQ(v, 0.0f);
+  e.PonValorZona(-2, 1, 4.0f);
+  e.PonValorZona(-3, 0, 7.0f);
+  e.DameValorZona(-3, 1, &v);
+  EXPECT_EQ(v, 2.5f);
+  e.DameValorZona(-2, 1, &v);
+  EXPECT_EQ(v, 4.0f);
+  e.DameValorZona(-1, 1, &v);
+  EXPECT_EQ(v, 9.0f);
 }
 
 // The weighted bridge series stays empty, read as +0 at every hour, until a value that
