@@ -82,7 +82,8 @@ void Edificio::Simula(Progreso* barra, const std::string&) {
   auto zona = [this](int k) -> Zona& { return *zonas[size_t(k)]; };
 
   apuntaSeries();
-  cargasEspacio.assign(size_t(n), std::vector<float>(size_t(horas), 0.0f));
+  // Filled only by the final pass: a run without it holds none.
+  cargasEspacio.assign(size_t(n), {});
 
   // 1. Progress.
   progreso = barra;
@@ -137,6 +138,7 @@ void Edificio::Simula(Progreso* barra, const std::string&) {
   if (!tarvo && !matricial) {
     for (int k : ordenSolucion()) {
       pasos.PasadaFinal(zona(k));
+      cargasEspacio[size_t(k)].assign(size_t(horas), 0.0f);
       pasos.EscalaCarga(zona(k), multiplicadorEspacio[size_t(k)], cargasEspacio[size_t(k)].data());
       pasoProgreso();
     }
