@@ -120,9 +120,11 @@ void Edificio::Simula(Progreso* barra, const std::string&) {
       pasos.PonInfiltracion(zona(k), renovaciones);
       pasos.CalculaCaudalesExteriores(zona(k), horas, caudales(k));
       if (!matricial) pasos.CalculaCargasVentilacion(zona(k));
-      if (pasajeras)
+      if (pasajeras) {
         for (Elemento* e : zona(k).elementos)
           if (--pendientes[e] == 0) e->LiberaEntradas();
+        zona(k).ReuneConvectivas();
+      }
     }
     pasoProgreso();
   }
