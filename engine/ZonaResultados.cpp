@@ -328,7 +328,39 @@ void Zona::ComponentesAno(int horas, std::vector<float>& componentes) {
   }
 }
 
+namespace {
+
+// The outdoor stream of an hour, the same for every zone: set once while the hour's
+// temperature and humidity keep their bits.
+const CorrienteAire& exteriorHora(int h, float To, float wo) {
+  struct Hora {
+    bool puesta = false;
+    std::uint32_t t = 0, w = 0;
+    CorrienteAire aire;
+  };
+  static std::vector<Hora> horas;
+  static const CorrienteAire kNueva;
+  static Hora suelta;
+  if (h >= 0 && size_t(h) >= horas.size()) horas.resize(size_t(h) + 1);
+  Hora& x = h >= 0 ? horas[size_t(h)] : (suelta = Hora{});
+  const std::uint32_t t = std::bit_cast<std::uint32_t>(To), w = std::bit_cast<std::uint32_t>(wo);
+  if (!x.puesta || x.t != t || x.w != w) {
+    x.aire = kNueva;
+    x.aire.pontw(To, wo, kPresion);
+    x.puesta = true;
+    x.t = t;
+    x.w = w;
+  }
+  return x.aire;
+}
+
+}  // namespace
+
 Zona::CargasAire Zona::CalculaCargasAire(int h, const float* c, float tInterior, float factorLatente) {
+  return cargasAire(h, c, tInterior, factorLatente, RecuperaHora(h, TemperaturaExterior(h)));
+}
+
+Zona::CargasAire Zona::cargasAire(int h, const float* c, float tInterior, float factorLatente, bool recupera) {
   CargasAire r;
   const float A = area;
   const float f = c[kFraccion];
@@ -341,20 +373,19 @@ Zona::CargasAire Zona::CalculaCargasAire(int h, const float* c, float tInterior,
   const float hr = co.humedadHoraria && h < co.NumeroHoras() ? co.humedadHoraria[h] : 0.5f;
   // Copies of one stream as built (building one works out two saturation pressures).
   static const CorrienteAire kNueva;
-  CorrienteAire exterior = kNueva, interior = kNueva;
+  CorrienteAire interior = kNueva, exterior = exteriorHora(h, To, wo);
   interior.ponthr(tInterior, hr * 100.0f, kPresion);
-  exterior.pontw(To, wo, kPresion);
-  exterior.ponm(f * v0, "m3/s");
-  interior.ponm(exterior.dame("m"), "kg/s");
+  exterior.ponmM3S(f * v0);
+  interior.ponmKgS(exterior.masa());
   r.infiltracionLatente = dameQLat(interior, exterior);
-  const float ts = TemperaturaRecuperador(h, To, tInterior, (1.0f - f) * v0);
+  const float ts = SalidaRecuperador(recupera, To, tInterior, (1.0f - f) * v0);
   // Without recovery the stream already holds this state (the flow does not change it).
   if (std::bit_cast<std::uint32_t>(ts) != std::bit_cast<std::uint32_t>(To)) exterior.pontw(ts, wo, kPresion);
-  exterior.ponm((1.0f - f) * v0, "m3/s");
-  interior.ponm(exterior.dame("m"), "kg/s");
+  exterior.ponmM3S((1.0f - f) * v0);
+  interior.ponmKgS(exterior.masa());
   r.ventilacionLatente = dameQLat(interior, exterior);
-  exterior.ponm(v0, "m3/s");
-  r.masaAireExterior = exterior.dame("m");
+  exterior.ponmM3S(v0);
+  r.masaAireExterior = exterior.masa();
 
   const auto porArea = [&](float v, bool absoluto) { return absoluto ? (A != 0.0f ? v / A : 0.0f) : v; };
   if (co.sensibleOcupante != 0.0f)
@@ -396,13 +427,15 @@ void Zona::EscribeResultados() {
     const CondicionesOperacionales& co = *condicionesOperacionales;
     const float factor = Temporada(h) != 0.0f ? co.ponderacionCalefaccion : co.ponderacionRefrigeracion;
     const float T = en(temperaturaAire, h);
-    const CargasAire aire = CalculaCargasAire(h, c, T, factor);
+    const float To = TemperaturaExterior(h);
+    const bool recupera = RecuperaHora(h, To);
+    const CargasAire aire = cargasAire(h, c, T, factor, recupera);
     if (tablas) {
       tablas->AnotarComponentesTV(h, indice, componentesTabla(*this, h, c, aire), 0.0f);
     }
 
     const float v0 = caudalesZona ? caudalesZona[0][h] : 0.0f;
-    const float ts = TemperaturaRecuperador(h, TemperaturaExterior(h), T, v0);
+    const float ts = SalidaRecuperador(recupera, To, T, v0);
     const float fila[kValoresEdicion] = {static_cast<float>(static_cast<int>(Ventilador(h))),
                                          static_cast<float>(h < static_cast<int>(sistemaActua.size()) ? sistemaActua[h] : 0),
                                          c[0], c[1], c[2], c[3], c[4], c[5], c[6], c[7], c[8], c[9],
