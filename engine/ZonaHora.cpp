@@ -101,10 +101,8 @@ float Zona::TemperaturaRecuperador(int h, float tExterior, float tInterior, floa
 
 bool Zona::RecuperaHora(int h, float tExterior) const {
   if (!condicionesSistemas) return false;
-  const CondicionesSistemas& cs = *condicionesSistemas;
-  const bool calefaccion = periodoCalefaccion(h);
-  return tExterior > cs.temperaturaRecuperacion && ((!calefaccion && tExterior > ConsignaRefrigeracion(h)) ||
-                                                    (calefaccion && tExterior < ConsignaCalefaccion(h)));
+  if (!(tExterior > condicionesSistemas->temperaturaRecuperacion)) return false;
+  return periodoCalefaccion(h) ? tExterior < ConsignaCalefaccion(h) : tExterior > ConsignaRefrigeracion(h);
 }
 
 float Zona::SalidaRecuperador(bool recupera, float tExterior, float tInterior, float caudal) const {

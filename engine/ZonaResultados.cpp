@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -210,13 +211,47 @@ namespace {
 constexpr int kSumas = 7;
 constexpr int kSumaDe[kSumas] = {kMuros, kInteriores, kCubiertas, kSuelos, kHuecos, kSolar, kPuentes};
 
+// Four hours side by side: each lane takes the scalar operations of its hour.
+typedef float v4 __attribute__((vector_size(16), aligned(4)));
+typedef std::uint32_t u4 __attribute__((vector_size(16), aligned(4)));
+
+v4 carga4(const float* x) {
+  v4 v;
+  std::memcpy(&v, x, sizeof v);
+  return v;
+}
+void guarda4(float* x, v4 v) { std::memcpy(x, &v, sizeof v); }
+v4 abs4(v4 v) {  // std::fabs of each lane: the sign bit cleared
+  u4 u;
+  std::memcpy(&u, &v, sizeof u);
+  u &= 0x7fffffffu;
+  std::memcpy(&v, &u, sizeof v);
+  return v;
+}
+
 // s[h] += A * the series' value of h (0 beyond it), for every hour.
 void sumaSerie(float* s, float A, const std::vector<float>& v, int horas) {
   const int n = std::min(horas, static_cast<int>(v.size()));
   const float* x = v.data();
-  for (int h = 0; h < n; ++h) s[h] += A * x[h];
+  const v4 a = {A, A, A, A};
+  int h = 0;
+  for (; h + 4 <= n; h += 4) guarda4(s + h, carga4(s + h) + a * carga4(x + h));
+  for (; h < n; ++h) s[h] += A * x[h];
   const float cero = A * 0.0f;
-  for (int h = std::max(n, 0); h < horas; ++h) s[h] += cero;
+  for (h = std::max(n, 0); h < horas; ++h) s[h] += cero;
+}
+
+// W[h] += |A f[h]| + |A p[h]| for every hour, a series' value 0 beyond its end.
+void sumaAbsolutos(float* W, float A, const std::vector<float>& f, const std::vector<float>& p, int horas) {
+  const int nf = std::min(horas, static_cast<int>(f.size())), np = std::min(horas, static_cast<int>(p.size()));
+  const int n = np <= 0 ? nf : std::min(nf, np);
+  const v4 a = {A, A, A, A}, cero = {0.0f, 0.0f, 0.0f, 0.0f};
+  int h = 0;
+  for (; h + 4 <= n; h += 4) {
+    const v4 y = np > 0 ? carga4(p.data() + h) : cero;
+    guarda4(W + h, carga4(W + h) + (abs4(a * carga4(f.data() + h)) + abs4(a * y)));
+  }
+  for (; h < horas; ++h) W[h] += std::fabs(A * en(f, h)) + std::fabs(A * en(p, h));
 }
 
 }  // namespace
@@ -275,10 +310,13 @@ void Zona::ComponentesAno(int horas, std::vector<float>& componentes) {
     Elemento* e = elementos[i];
     const float A = areaDe(e);
     const bool camara = e == acondicionamiento && e->clase != "window" && TipoElemento(static_cast<int>(i)) == kMuro;
-    for (int h = 0; h < horas; ++h) {
-      float q = A * en(e->flujo[1], h);
-      if (camara) q += calorCamara(e, h, en(temperaturaAire, h));
-      W[size_t(h)] += std::fabs(q) + std::fabs(A * en(e->flujoPuentes[1], h));
+    if (camara) {
+      for (int h = 0; h < horas; ++h) {
+        const float q = A * en(e->flujo[1], h) + calorCamara(e, h, en(temperaturaAire, h));
+        W[size_t(h)] += std::fabs(q) + std::fabs(A * en(e->flujoPuentes[1], h));
+      }
+    } else {
+      sumaAbsolutos(W.data(), A, e->flujo[1], e->flujoPuentes[1], horas);
     }
     Atot += A;
   }
