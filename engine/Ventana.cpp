@@ -538,8 +538,9 @@ void Ventana::AplicaRespuestaZona(int horas, int nDen, const float* den, int nNu
                                 solarDifusaZona.data(), periodico);
   auto& puente = flujoPuentes[0];
   auto& puenteZona = flujoPuentes[1];
-  const bool hayPuentes = static_cast<int>(puente.size()) >= horas &&
-                          static_cast<int>(puenteZona.size()) >= horas;
+  // An empty weighted series stands for zeros over the run.
+  const bool hayPuentes = static_cast<int>(puente.size()) >= horas;
+  if (hayPuentes && puenteZona.size() < size_t(horasRun())) puenteZona.resize(size_t(horasRun()), 0.0f);
   if (hayPuentes)
     ft.AplicaFuncionTransferencia(nNum, num, nDen, den, horas, puente.data(), puenteZona.data(),
                                   periodico);
@@ -561,6 +562,7 @@ void Ventana::AplicaRespuestaZona(int horas, int nDen, const float* den, int nNu
     }
     cierraFichero();
   }
+  SueltaSiCeros(puenteZona);
 }
 
 void Ventana::DameFlujoInterior(int, float* flujos, int horas) {

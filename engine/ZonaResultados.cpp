@@ -198,7 +198,7 @@ void Zona::CuadraComponentes(int h, float* c) {
     } else {
       const float q = std::fabs(A * e->flujo[1][h]);
       e->flujo[1][h] += (q / W) * R / A;
-      if (h < static_cast<int>(e->flujoPuentes[1].size())) e->flujoPuentes[1][h] += (b[i] / W) * R / A;
+      e->SumaPuenteZona(h, (b[i] / W) * R / A);
     }
   }
   CalculaComponentes(h, c);
@@ -343,7 +343,7 @@ void Zona::ComponentesAno(int horas, std::vector<float>& componentes) {
     const float A = areaDe(e);
     if (A == 0.0f) continue;
     std::vector<float>& f = e->flujo[1];
-    std::vector<float>& p = e->flujoPuentes[1];
+    const std::vector<float>& p = e->flujoPuentes[1];
     const int n = std::min(horas, static_cast<int>(f.size()));
     for (int h = 0; h < n; ++h) {
       const float w = W[size_t(h)], r = R[size_t(h)];
@@ -353,7 +353,7 @@ void Zona::ComponentesAno(int horas, std::vector<float>& componentes) {
         const float b = std::fabs(A * en(p, h));
         const float q = std::fabs(A * f[size_t(h)]);
         f[size_t(h)] += (q / w) * r / A;
-        if (h < static_cast<int>(p.size())) p[size_t(h)] += (b / w) * r / A;
+        e->SumaPuenteZona(h, (b / w) * r / A);
       }
     }
   }
