@@ -359,7 +359,7 @@ void Zona::IniciaNombresElementos() {
 
 // ---- Summary record ----
 
-void Zona::EscribeEnteroResumen(int desplazamiento, std::int32_t valor) {
+void Zona::escribeEnteroResumen(int desplazamiento, std::int32_t valor) {
   if (resumen.empty() && lugarResumen < 0) resumen.assign(kTamanoResumen, 0);
   if (desplazamiento < 0 || desplazamiento + 4 > kTamanoResumen) return;
   if (resumen.empty()) {
@@ -371,12 +371,6 @@ void Zona::EscribeEnteroResumen(int desplazamiento, std::int32_t valor) {
   }
   const auto u = static_cast<std::uint32_t>(valor);
   for (int b = 0; b < 4; ++b) resumen[desplazamiento + b] = static_cast<unsigned char>(u >> (8 * b));
-}
-
-void Zona::EscribeRealResumen(int desplazamiento, float valor) {
-  std::uint32_t u = 0;
-  std::memcpy(&u, &valor, 4);
-  EscribeEnteroResumen(desplazamiento, static_cast<std::int32_t>(u));
 }
 
 void Zona::AnulaResumen(int desplazamiento, int desde, int hasta) {

@@ -6,6 +6,7 @@
 //
 // Names are held as in the description (quoted). Face codes: a negative code c is the
 // space with index -c-1; a code of 0 or more is an exterior surface.
+#include <bit>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -99,8 +100,18 @@ class Zona {
 
   // ---- Summary record ----
   void PreparaResumen();
-  void EscribeEnteroResumen(int desplazamiento, std::int32_t valor);
-  void EscribeRealResumen(int desplazamiento, float valor);
+  // A record in hand takes the value at once (the results write eight values an hour).
+  void EscribeEnteroResumen(int desplazamiento, std::int32_t valor) {
+    if (resumen.size() == size_t(kTamanoResumen) && desplazamiento >= 0 && desplazamiento + 4 <= kTamanoResumen) {
+      const auto u = static_cast<std::uint32_t>(valor);
+      for (int b = 0; b < 4; ++b) resumen[size_t(desplazamiento + b)] = static_cast<unsigned char>(u >> (8 * b));
+      return;
+    }
+    escribeEnteroResumen(desplazamiento, valor);
+  }
+  void EscribeRealResumen(int desplazamiento, float valor) {
+    EscribeEnteroResumen(desplazamiento, static_cast<std::int32_t>(std::bit_cast<std::uint32_t>(valor)));
+  }
   // Zeros the 4-byte values from hour desde to hour hasta of the hourly table at
   // desplazamiento, in hand or parked.
   void AnulaResumen(int desplazamiento, int desde, int hasta);
@@ -292,6 +303,10 @@ class Zona {
   void CalculaCargaHora(int hora, int nZonas, float** caudales, float* desviaciones);
   void CalculaCargaHoraPropia(int hora, int nZonas, float** caudales, float* desviaciones);
   float TemperaturaRecuperador(int hora, float tExterior, float tInterior, float caudal) const;
+  // Its two halves: whether the hour's outdoor air goes through the recovery at all, and
+  // the air it gives then for a flow (an hour that takes several flows asks once).
+  bool RecuperaHora(int hora, float tExterior) const;
+  float SalidaRecuperador(bool recupera, float tExterior, float tInterior, float caudal) const;
   void CalculaExtraccion(int hora, float tReferencia, float tCalefaccion, float tRefrigeracion,
                          float potenciaCalefaccion, float potenciaRefrigeracion);
   void AplicaTermostato(int hora, float tReferencia, float tCalefaccion, float tRefrigeracion,
@@ -528,6 +543,9 @@ class Zona {
   void completaComponentes(int hora, float* componentes);
   void sumasElementos(int horas, std::vector<float>& sumas) const;
   void componentesDeSumas(int hora, int horas, const std::vector<float>& sumas, float* componentes) const;
+  // CalculaCargasAire with the hour's RecuperaHora already known.
+  CargasAire cargasAire(int hora, const float* componentes, float tInterior, float factorLatente, bool recupera);
+  void escribeEnteroResumen(int desplazamiento, std::int32_t valor);
   std::unique_ptr<CondicionesOperacionales> condicionesPropias_;
   // While the results are written: each element's component kind, which the elements'
   // faces, names and the zones' kinds fix for the whole pass.
