@@ -88,6 +88,11 @@ class Ventana : public Elemento1D {
     const int n = static_cast<int>(std::min(solarDirectaZona.size(), solarDifusaZona.size()));
     return hora >= 0 && hora < n ? solarDirectaZona[hora] + solarDifusaZona[hora] : 0.0f;
   }
+  void GananciasSolaresZona(int desde, int hasta, float* valores) const override {
+    const int n = static_cast<int>(std::min(solarDirectaZona.size(), solarDifusaZona.size()));
+    for (int h = desde; h < hasta; ++h)
+      valores[h - desde] = h >= 0 && h < n ? solarDirectaZona[size_t(h)] + solarDifusaZona[size_t(h)] : 0.0f;
+  }
   void CompruebaULimite(float uLimite, float sinUso1, float sinUso2,
                         float permeabilidadLimite) override;
   void CalculaHoraZonal(float* tExt, float* tInt, float radiacionInterior) override;

@@ -290,6 +290,7 @@ int repartoCuatro(float A, float Atot, const float* W, const float* R, int n, fl
 void Zona::sumasElementos(int horas, std::vector<float>& sumas) const {
   sumas.assign(size_t(kSumas) * size_t(horas), 0.0f);
   auto fila = [&](int j) { return sumas.data() + size_t(j) * size_t(horas); };
+  std::vector<float> solar;
   for (size_t i = 0; i < elementos.size(); ++i) {
     const Elemento* e = elementos[i];
     const float A = areaDe(e);
@@ -298,7 +299,9 @@ void Zona::sumasElementos(int horas, std::vector<float>& sumas) const {
     sumaSerie(fila(j), A, e->flujo[1], horas);
     if (j == 4) {
       float* sol = fila(5);
-      for (int h = 0; h < horas; ++h) sol[h] += A * e->DameGananciaSolarZona(h);
+      solar.resize(size_t(std::max(horas, 0)));
+      e->GananciasSolaresZona(0, horas, solar.data());
+      for (int h = 0; h < horas; ++h) sol[h] += A * solar[size_t(h)];
     }
     sumaSerie(fila(6), A, e->flujoPuentes[1], horas);
   }
