@@ -85,6 +85,8 @@ class Ventana : public Elemento1D {
                            float sinUso2, float fb, float fs, bool periodico) override;
   void DameFlujoInterior(int zona, float* flujos, int horas) override;
   float DameGananciaSolarZona(int hora) const override {
+    if (solarDirectaZona.empty() && solarDifusaZona.empty())
+      return hora >= 0 && hora < static_cast<int>(solarZona.size()) ? solarZona[size_t(hora)] : 0.0f;
     const int n = static_cast<int>(std::min(solarDirectaZona.size(), solarDifusaZona.size()));
     return hora >= 0 && hora < n ? solarDirectaZona[hora] + solarDifusaZona[hora] : 0.0f;
   }
@@ -130,6 +132,9 @@ class Ventana : public Elemento1D {
   std::vector<float>& flujoInterior = flujo[0];
   std::vector<float>& flujoInteriorZona = flujo[1];
   std::vector<float> solarDirecta, solarDifusa, solarDirectaZona, solarDifusaZona;
+  // Once the loads are done only the sum of the two weighted sun series is read: it is
+  // kept in their place (empty while it is +0 at every hour).
+  std::vector<float> solarZona;
 
  private:
   struct Hora {

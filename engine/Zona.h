@@ -180,6 +180,9 @@ class Zona {
   void CalculaRespuestaEnvolvente(bool a, int n);
   void SumaFlujosElementos(int n);
   void PonderaGananciasInternas();
+  // Once the loads are done outside the peak program only the sum of the three
+  // convective gains is read: it takes their place.
+  void ReuneConvectivas();
   void SumaCarga(float factor, const float* serie, int n);
   // The hour's internal gains reaching the air at once (stored) and by radiation, W.
   float CalculaGananciasConvectivas(int hora);
@@ -402,6 +405,8 @@ class Zona {
   // Convective share of surface heat, furniture share of the sun, opaque absorption.
   float fraccionConvectiva = 0.0f, fraccionSolarMobiliario = 0.0f, factorAbsorcion = 1.0f;
   std::vector<float> convectivaOcupantes, convectivaEquipos, convectivaIluminacion;
+  // Their sum, kept in their place by ReuneConvectivas.
+  std::vector<float> convectivasSumadas;
   std::uint8_t tipoPunta = 0;
   std::vector<float> temperaturasPunta[2];  // only in the PUNTA program
   std::vector<unsigned char> resumen;       // kTamanoResumen bytes

@@ -120,7 +120,9 @@ Zona::TerminosHora Zona::terminosHora(int h, std::vector<float>& aireZonas) {
     }
   t.nAire = aireZonas.size() - t.inicioAire;
 
-  t.internas = en(convectivaOcupantes, h) + en(convectivaEquipos, h) + en(convectivaIluminacion, h);
+  t.internas = convectivasSumadas.empty()
+                   ? en(convectivaOcupantes, h) + en(convectivaEquipos, h) + en(convectivaIluminacion, h)
+                   : en(convectivasSumadas, h);
   const float v0 = caudales ? caudales[0][h] : 0.0f;
   const float ts = TemperaturaRecuperador(h, To, T, v0);
   t.aire = (ts - T) * DensidadCalor(ts) * v0;

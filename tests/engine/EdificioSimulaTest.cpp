@@ -450,8 +450,10 @@ TEST(EdificioSimula, TarvoKeepsOnlyTheWeightedSeriesOfItsElements) {
         EXPECT_EQ(v->flujoPuentes[0].size(), entradas);
         EXPECT_EQ(v->solarDirecta.size(), entradas);
         EXPECT_EQ(v->solarDifusa.size(), entradas);
-        EXPECT_EQ(v->solarDirectaZona.size(), 48u);
-        EXPECT_EQ(v->solarDifusaZona.size(), 48u);
+        // Where the inputs go, the two weighted sun series go to their sum.
+        EXPECT_EQ(v->solarDirectaZona.size(), entradas);
+        EXPECT_EQ(v->solarDifusaZona.size(), entradas);
+        EXPECT_EQ(v->solarZona.size(), 48u - entradas);
       } else if (el->nombre == "\"SUR\"") {
         ++vistos;
         EXPECT_EQ(el->flujo[0].size(), entradas);
