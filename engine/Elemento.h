@@ -105,6 +105,10 @@ class Elemento {
   // The window's sun of the hour after the zone's weighting (transmitted and absorbed),
   // W per m2 of element; 0 for the other elements.
   virtual float DameGananciaSolarZona(int) const { return 0.0f; }
+  // DameGananciaSolarZona of hours desde..hasta - 1, into valores[0..].
+  virtual void GananciasSolaresZona(int desde, int hasta, float* valores) const {
+    for (int h = desde; h < hasta; ++h) valores[h - desde] = DameGananciaSolarZona(h);
+  }
   virtual int DameTipoCamara() const { return 0; }
   virtual float DameCaudalCamara() const { return 0.0f; }
   virtual float DamePermeabilidad();

@@ -209,16 +209,16 @@ void PostproNBE::preparaElementos(int z) {
 
 namespace {
 
-// One element's hour k into its pair.
+// One element's hour k into its pair; sol: its solar gain of the hour, for a window or door.
 inline void acumulaElemento(PostproNBE::Par& par, const Elemento* e, bool entreZonas, bool entreHabitables,
-                            bool hueco, bool camara, float area, const Zona& zona, int k) {
+                            bool hueco, bool camara, float area, const Zona& zona, int k, float sol) {
   if (entreZonas) {
     const float v = entreHabitables ? 0.0f : conduccion(e, k);
-    if (hueco) suma(par, solar(e, k));
+    if (hueco) suma(par, sol);
     suma(par, v);
     return;
   }
-  if (hueco) suma(par, solar(e, k));
+  if (hueco) suma(par, sol);
   long double v = conduccion(e, k);
   if (camara)
     v += static_cast<long double>(e->DameCaudalCamara()) * MuroTrombe::kCalorEspecificoAire * en(e->camara[0], k) *
@@ -239,7 +239,8 @@ void PostproNBE::AcumulaHora(Grupo& g, int z, int k, const Hora& h) {
   if (zonaElementos_ != z) preparaElementos(z);
   for (const ElementoZona& x : elementosZona_)
     if (x.j < g.elementos.size())
-      acumulaElemento(g.elementos[x.j], x.e, x.entreZonas, x.entreHabitables, x.hueco, x.camara, x.area, *zona, k);
+      acumulaElemento(g.elementos[x.j], x.e, x.entreZonas, x.entreHabitables, x.hueco, x.camara, x.area, *zona, k,
+                      x.hueco ? solar(x.e, k) : 0.0f);
 }
 
 void PostproNBE::acumulaElementos(int z, int desde, int hasta, const std::vector<signed char>& grupos) {
@@ -247,13 +248,16 @@ void PostproNBE::acumulaElementos(int z, int desde, int hasta, const std::vector
   if (!zona) return;
   if (zonaElementos_ != z) preparaElementos(z);
   Grupo* const g[4] = {nullptr, &grupoC_, &grupoH_, &grupoF_};
+  std::vector<float> soles(size_t(std::max(hasta - desde, 0)), 0.0f);
   for (const ElementoZona& x : elementosZona_) {
     Par* par[4] = {nullptr, nullptr, nullptr, nullptr};
     for (int k = 1; k < 4; ++k)
       if (x.j < g[k]->elementos.size()) par[k] = &g[k]->elementos[x.j];
+    if (x.hueco) x.e->GananciasSolaresZona(desde, hasta, soles.data());
     for (int k = desde; k < hasta; ++k)
       if (Par* p = par[size_t(grupos[size_t(k)])])
-        acumulaElemento(*p, x.e, x.entreZonas, x.entreHabitables, x.hueco, x.camara, x.area, *zona, k);
+        acumulaElemento(*p, x.e, x.entreZonas, x.entreHabitables, x.hueco, x.camara, x.area, *zona, k,
+                        soles[size_t(k - desde)]);
   }
 }
 

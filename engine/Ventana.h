@@ -85,10 +85,19 @@ class Ventana : public Elemento1D {
                            float sinUso2, float fb, float fs, bool periodico) override;
   void DameFlujoInterior(int zona, float* flujos, int horas) override;
   float DameGananciaSolarZona(int hora) const override {
-    if (solarDirectaZona.empty() && solarDifusaZona.empty())
-      return hora >= 0 && hora < static_cast<int>(solarZona.size()) ? solarZona[size_t(hora)] : 0.0f;
+    float v;
+    GananciasSolaresZona(hora, hora + 1, &v);
+    return v;
+  }
+  void GananciasSolaresZona(int desde, int hasta, float* valores) const override {
+    if (solarDirectaZona.empty() && solarDifusaZona.empty()) {
+      const int n = static_cast<int>(solarZona.size());
+      for (int h = desde; h < hasta; ++h) valores[h - desde] = h >= 0 && h < n ? solarZona[size_t(h)] : 0.0f;
+      return;
+    }
     const int n = static_cast<int>(std::min(solarDirectaZona.size(), solarDifusaZona.size()));
-    return hora >= 0 && hora < n ? solarDirectaZona[hora] + solarDifusaZona[hora] : 0.0f;
+    for (int h = desde; h < hasta; ++h)
+      valores[h - desde] = h >= 0 && h < n ? solarDirectaZona[size_t(h)] + solarDifusaZona[size_t(h)] : 0.0f;
   }
   void CompruebaULimite(float uLimite, float sinUso1, float sinUso2,
                         float permeabilidadLimite) override;

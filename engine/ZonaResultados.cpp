@@ -256,6 +256,35 @@ void sumaAbsolutos(float* W, float A, const std::vector<float>& f, const std::ve
   for (; h < horas; ++h) W[h] += std::fabs(A * en(f, h)) + std::fabs(A * en(p, h));
 }
 
+// The residue loop of ComponentesAno over its first hours, four at a time, each lane as
+// the scalar loop takes its hour: it stops at the first block that reaches past the
+// bridge series, or that would give an empty one the zeros it stands for (a share that
+// is not 0), and answers the first hour it left.
+int repartoCuatro(float A, float Atot, const float* W, const float* R, int n, float* f, std::vector<float>& p) {
+  const v4 a = {A, A, A, A}, cero = {0.0f, 0.0f, 0.0f, 0.0f};
+  const float s = Atot != 0.0f ? A / Atot : 0.0f;
+  const v4 sv = {s, s, s, s};
+  int h = 0;
+  for (; h + 4 <= n; h += 4) {
+    const bool conP = p.size() >= size_t(h + 4);
+    if (!conP && !p.empty()) break;
+    const v4 w = carga4(W + h), r = carga4(R + h), x = carga4(f + h);
+    const v4 y = conP ? carga4(p.data() + h) : cero;
+    const auto nula = w == cero;
+    const v4 dp = abs4(a * y) / w * r / a;
+    if (!conP) {
+      bool cambia = false;
+      for (int k = 0; k < 4; ++k) cambia = cambia || (!nula[k] && dp[k] != 0.0f);
+      if (cambia) break;
+    }
+    const v4 dq = abs4(a * x) / w * r / a;
+    const v4 libre = Atot != 0.0f ? x + sv * r / a : x;
+    guarda4(f + h, nula ? libre : x + dq);
+    if (conP) guarda4(p.data() + h, nula ? y : y + dp);
+  }
+  return h;
+}
+
 }  // namespace
 
 // CalculaComponentes' element loop for every hour at once, element by element: each
@@ -263,6 +292,7 @@ void sumaAbsolutos(float* W, float A, const std::vector<float>& f, const std::ve
 void Zona::sumasElementos(int horas, std::vector<float>& sumas) const {
   sumas.assign(size_t(kSumas) * size_t(horas), 0.0f);
   auto fila = [&](int j) { return sumas.data() + size_t(j) * size_t(horas); };
+  std::vector<float> solar;
   for (size_t i = 0; i < elementos.size(); ++i) {
     const Elemento* e = elementos[i];
     const float A = areaDe(e);
@@ -271,7 +301,9 @@ void Zona::sumasElementos(int horas, std::vector<float>& sumas) const {
     sumaSerie(fila(j), A, e->flujo[1], horas);
     if (j == 4) {
       float* sol = fila(5);
-      for (int h = 0; h < horas; ++h) sol[h] += A * e->DameGananciaSolarZona(h);
+      solar.resize(size_t(std::max(horas, 0)));
+      e->GananciasSolaresZona(0, horas, solar.data());
+      for (int h = 0; h < horas; ++h) sol[h] += A * solar[size_t(h)];
     }
     sumaSerie(fila(6), A, e->flujoPuentes[1], horas);
   }
@@ -347,7 +379,8 @@ void Zona::ComponentesAno(int horas, std::vector<float>& componentes) {
     std::vector<float>& f = e->flujo[1];
     const std::vector<float>& p = e->flujoPuentes[1];
     const int n = std::min(horas, static_cast<int>(f.size()));
-    for (int h = 0; h < n; ++h) {
+    const int h4 = repartoCuatro(A, Atot, W.data(), R.data(), n, f.data(), e->flujoPuentes[1]);
+    for (int h = h4; h < n; ++h) {
       const float w = W[size_t(h)], r = R[size_t(h)];
       if (w == 0.0f) {
         if (Atot != 0.0f) f[size_t(h)] += (A / Atot) * r / A;
