@@ -19,12 +19,16 @@ constexpr float kTMin = -100.0f, kTMax = 99.0f;
 constexpr float kPMin = 0.0014f, kPMax = 1555070.0f;
 constexpr float kHMax = 211514.0f;
 
-// Saturation humidity ratio; where psat reaches the total pressure there is no limit.
-float wsat(float t, float p) {
-  const float ps = CorrienteAire::psat(t);
+// Saturation humidity ratio from the saturation pressure ps; where it reaches the total
+// pressure there is no limit.
+float wsatDe(float ps, float p) {
   if (p - ps <= 0.0f) return FLT_MAX;
   return static_cast<float>(kEpsilon * ps / (p - ps));
 }
+
+float wsat(float t, float p) { return wsatDe(CorrienteAire::psat(t), p); }
+
+float densidad(float t, float p, float w) { return p / ((1.6078f * w + 1.0f) * (t + 273.15f) * 287.055f); }
 
 float entalpia(float t, float w) { return 1006.0f * t + (1805.0f * t + kLatente) * w; }
 
@@ -118,9 +122,11 @@ void CorrienteAire::ponthr(float tc, float hr, float pt) {
   Global2::Acotar(&hr, 0.0f, 100.0f);
   t = tc;
   p = pt;
-  const float pv = 0.01f * hr * psat(tc);
+  // One saturation pressure serves both uses.
+  const float ps = psat(tc);
+  const float pv = 0.01f * hr * ps;
   float wv = kEpsilonF * pv / (pt - pv);
-  Global2::Acotar(&wv, 0.0001f, wsat(tc, pt));
+  Global2::Acotar(&wv, 0.0001f, wsatDe(ps, pt));
   w = wv;
 }
 
@@ -158,16 +164,30 @@ void CorrienteAire::ponhr_h(float hr, float h, float pt) {
   w = wv;
 }
 
-void CorrienteAire::ponm(float valor, const char* unidad) {
+void CorrienteAire::ponmKgS(float valor) {
   Global2::Acotar(&valor, 0.0f, 1e10f);
+  m = valor;
+}
+
+void CorrienteAire::ponmM3S(float valor) {
+  Global2::Acotar(&valor, 0.0f, 1e10f);
+  m = densidad(t, p, w) * valor;
+}
+
+void CorrienteAire::ponm(float valor, const char* unidad) {
   if (std::strcmp(unidad, "kg/s") == 0) {
-    m = valor;
-  } else if (std::strcmp(unidad, "kg/h") == 0) {
+    ponmKgS(valor);
+    return;
+  }
+  if (std::strcmp(unidad, "m3/s") == 0) {
+    ponmM3S(valor);
+    return;
+  }
+  Global2::Acotar(&valor, 0.0f, 1e10f);
+  if (std::strcmp(unidad, "kg/h") == 0) {
     m = valor / 3600.0f;
-  } else if (std::strcmp(unidad, "m3/s") == 0) {
-    m = dame("ro") * valor;
   } else if (std::strcmp(unidad, "m3/h") == 0) {
-    m = dame("ro") * valor / 3600.0f;
+    m = densidad(t, p, w) * valor / 3600.0f;
   } else {
     comprueba(false, "Fallo en CorrienteAire::ponm");
   }
@@ -182,7 +202,7 @@ float CorrienteAire::dame(const char* cod) {
   if (std::strcmp(cod, "tr") == 0) return trocio(w);
   if (std::strcmp(cod, "hr") == 0) return 100.0f * (p * w / (w + kEpsilonF)) / psat(t);
   if (std::strcmp(cod, "h") == 0) return entalpia(t, w);
-  if (std::strcmp(cod, "ro") == 0) return p / ((1.6078f * w + 1.0f) * (t + 273.15f) * 287.055f);
+  if (std::strcmp(cod, "ro") == 0) return densidad(t, p, w);
   if (std::strcmp(cod, "ve") == 0) return ((1.6078f * w + 1.0f) * (t + 273.15f) * 287.055f) / p;
   if (std::strcmp(cod, "pv") == 0) return static_cast<float>(p * w / (kEpsilon + w));
   if (std::strcmp(cod, "psat") == 0) return psat(t);

@@ -18,6 +18,10 @@ class CorrienteAire {
   // Mass flow from a value in "kg/s", "kg/h", "m3/s" or "m3/h" (the volumetric units
   // use the density of the current state).
   void ponm(float valor, const char* unidad);
+  // ponm in "kg/s" and in "m3/s", and dame("m"), for callers that take them every hour.
+  void ponmKgS(float valor);
+  void ponmM3S(float valor);
+  float masa() const { return m; }
 
   // m, p, t, w, th, tr, hr, h, ro, ve, pv, psat.
   float dame(const char* cod);

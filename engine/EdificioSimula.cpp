@@ -82,7 +82,8 @@ void Edificio::Simula(Progreso* barra, const std::string&) {
   auto zona = [this](int k) -> Zona& { return *zonas[size_t(k)]; };
 
   apuntaSeries();
-  cargasEspacio.assign(size_t(n), std::vector<float>(size_t(horas), 0.0f));
+  // Filled only by the final pass: a run without it holds none.
+  cargasEspacio.assign(size_t(n), {});
 
   // 1. Progress.
   progreso = barra;
@@ -119,9 +120,11 @@ void Edificio::Simula(Progreso* barra, const std::string&) {
       pasos.PonInfiltracion(zona(k), renovaciones);
       pasos.CalculaCaudalesExteriores(zona(k), horas, caudales(k));
       if (!matricial) pasos.CalculaCargasVentilacion(zona(k));
-      if (pasajeras)
+      if (pasajeras) {
         for (Elemento* e : zona(k).elementos)
           if (--pendientes[e] == 0) e->LiberaEntradas();
+        zona(k).ReuneConvectivas();
+      }
     }
     pasoProgreso();
   }
@@ -137,6 +140,7 @@ void Edificio::Simula(Progreso* barra, const std::string&) {
   if (!tarvo && !matricial) {
     for (int k : ordenSolucion()) {
       pasos.PasadaFinal(zona(k));
+      cargasEspacio[size_t(k)].assign(size_t(horas), 0.0f);
       pasos.EscalaCarga(zona(k), multiplicadorEspacio[size_t(k)], cargasEspacio[size_t(k)].data());
       pasoProgreso();
     }

@@ -1,7 +1,9 @@
 #include "engine/Elemento.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 
 #include "core/NumeroC.h"
 #include "core/Texto1252.h"
@@ -48,8 +50,7 @@ Elemento::Elemento()
       contornoA(std::make_unique<PoliArea>(1)),
       poligonoB(std::make_unique<PoliArea>(1)),
       contornoB(std::make_unique<PoliArea>(1)),
-      valoresZona(std::max(entorno::numEspacios(), 0),
-                  std::array<float, 2>{0.0f, 0.0f}) {}
+      filasZona(std::max(entorno::numEspacios(), 0)) {}
 
 Elemento::~Elemento() = default;
 
@@ -104,18 +105,20 @@ void Elemento::PonCaraB(const PoliArea* poligono, const PoliArea* contorno) {
 // A code outside the building's spaces stores nothing and reads 0.
 void Elemento::PonValorZona(int codigoZona, int indice, float valor) {
   const int fila = -codigoZona - 1;
-  if (fila < 0 || fila >= static_cast<int>(valoresZona.size()) || indice < 0 || indice > 1)
-    return;
-  valoresZona[fila][indice] = valor;
+  if (fila < 0 || fila >= filasZona || indice < 0 || indice > 1) return;
+  auto it = std::lower_bound(valoresZona.begin(), valoresZona.end(), fila,
+                             [](const ValorZona& v, int f) { return v.fila < f; });
+  if (it == valoresZona.end() || it->fila != fila) it = valoresZona.insert(it, {fila, {0.0f, 0.0f}});
+  it->valor[size_t(indice)] = valor;
 }
 
 void Elemento::DameValorZona(int codigoZona, int indice, float* valor) const {
   const int fila = -codigoZona - 1;
-  if (fila < 0 || fila >= static_cast<int>(valoresZona.size()) || indice < 0 || indice > 1) {
-    *valor = 0.0f;
-    return;
-  }
-  *valor = valoresZona[fila][indice];
+  *valor = 0.0f;
+  if (fila < 0 || fila >= filasZona || indice < 0 || indice > 1) return;
+  auto it = std::lower_bound(valoresZona.begin(), valoresZona.end(), fila,
+                             [](const ValorZona& v, int f) { return v.fila < f; });
+  if (it != valoresZona.end() && it->fila == fila) *valor = it->valor[size_t(indice)];
 }
 
 void Elemento::ReservaPuentes() {
@@ -129,7 +132,13 @@ void Elemento::ReservaPuentes() {
     fRsiPuente[i] = tipos[i].frsi;
   }
   flujoPuentes[0].assign(horasRun(), 0.0f);
-  flujoPuentes[1].assign(horasRun(), 0.0f);
+  std::vector<float>().swap(flujoPuentes[1]);
+}
+
+void Elemento::SueltaSiCeros(std::vector<float>& serie) {
+  for (float v : serie)
+    if (std::bit_cast<std::uint32_t>(v) != 0u) return;
+  std::vector<float>().swap(serie);
 }
 
 void Elemento::AcumulaPuenteTermico(int tipoPuente, float psi, float fRsi, float longitud,

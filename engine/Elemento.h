@@ -51,6 +51,19 @@ class Elemento {
   void DameValorZona(int codigoZona, int indice, float* valor) const;
 
   void ReservaPuentes();
+  // An hourly series of nothing but +0 is let go: its readers take 0 beyond its end.
+  static void SueltaSiCeros(std::vector<float>& serie);
+  // flujoPuentes[1][h] += d; an empty series takes on the zeros it stands for only when
+  // d would change one of them (+0 + -0 is +0).
+  void SumaPuenteZona(int h, float d) {
+    std::vector<float>& p = flujoPuentes[1];
+    if (h < 0) return;
+    if (size_t(h) >= p.size()) {
+      if (!p.empty() || d == 0.0f || h >= horasRun()) return;
+      p.resize(size_t(horasRun()), 0.0f);
+    }
+    p[size_t(h)] += d;
+  }
   void AcumulaPuenteTermico(int tipo, float psi, float fRsi, float longitud, float factor);
   void CompruebaFRsi(float fRsiMinimo);
 
@@ -92,6 +105,10 @@ class Elemento {
   // The window's sun of the hour after the zone's weighting (transmitted and absorbed),
   // W per m2 of element; 0 for the other elements.
   virtual float DameGananciaSolarZona(int) const { return 0.0f; }
+  // DameGananciaSolarZona of hours desde..hasta - 1, into valores[0..].
+  virtual void GananciasSolaresZona(int desde, int hasta, float* valores) const {
+    for (int h = desde; h < hasta; ++h) valores[h - desde] = DameGananciaSolarZona(h);
+  }
   virtual int DameTipoCamara() const { return 0; }
   virtual float DameCaudalCamara() const { return 0.0f; }
   virtual float DamePermeabilidad();
@@ -173,7 +190,8 @@ class Elemento {
   std::string nombre;
   // [0]: heat flux at the zone's face per hour; [1]: what the zone derives from it.
   std::vector<float> flujo[2];
-  // [0]: thermal-bridge flux per m² of the first face; [1]: the zone-weighted one.
+  // [0]: thermal-bridge flux per m² of the first face; [1]: the zone-weighted one, held
+  // empty while every hour is +0 (as for every element without a bridge).
   std::vector<float> flujoPuentes[2];
   int funcionConveccion = -1;   // user FUNCTION index of the outside hc, -1 none
   int funcionRadiacion = -1;
@@ -211,7 +229,14 @@ class Elemento {
  private:
   void ponCara(const PoliArea* poligono, const PoliArea* contorno, std::unique_ptr<PoliArea>& pol,
                std::unique_ptr<PoliArea>& con, std::vector<Punto>* puntos);
-  std::vector<std::array<float, 2>> valoresZona;
+  // The per-space pairs written so far, by row: an element is seen by a space or two,
+  // and a row never written reads 0.
+  struct ValorZona {
+    int fila;
+    std::array<float, 2> valor;
+  };
+  std::vector<ValorZona> valoresZona;
+  int filasZona = 0;
 };
 
 }  // namespace motor

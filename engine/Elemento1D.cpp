@@ -238,10 +238,11 @@ void Elemento1D::RestaPuentes(int horas, int, const SeriesCara& a, const SeriesC
 // ---- Whole-run operations ----
 
 void Elemento1D::anulaSeries(int horas) {
-  for (auto* s : {&flujo[0], &flujo[1], &flujoPuentes[0], &flujoPuentes[1]}) {
+  for (auto* s : {&flujo[0], &flujo[1], &flujoPuentes[0]}) {
     if (static_cast<int>(s->size()) < horas) s->resize(horas, 0.0f);
     std::fill(s->begin(), s->end(), 0.0f);
   }
+  std::vector<float>().swap(flujoPuentes[1]);
 }
 
 // hc out and hr out of the face looking at exterior surface `codigo`: the excitation's

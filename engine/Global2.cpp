@@ -356,11 +356,6 @@ void Global2::CambiarExtension(std::string& nombre, std::string_view ext) {
     nombre = nombre.substr(0, punto + 1) + nueva;
 }
 
-void Global2::Acotar(float* valor, float minimo, float maximo) {
-  if (!(*valor >= minimo)) *valor = minimo;
-  if (*valor > maximo) *valor = maximo;
-}
-
 float Global2::Maximo(const float* valores, int n) {
   float maximo = -1e20f;
   for (int i = 0; i < n; ++i)

@@ -102,7 +102,11 @@ class Global2 : public TablasCargasPunta {
   int SiguienteNumeroVentana() { return ++numeroVentana; }
 
   // Numeric utilities.
-  static void Acotar(float* valor, float minimo, float maximo);
+  // Asked for every stream of every hour: kept inline.
+  static void Acotar(float* valor, float minimo, float maximo) {
+    if (!(*valor >= minimo)) *valor = minimo;
+    if (*valor > maximo) *valor = maximo;
+  }
   static float Maximo(const float* valores, int n);
   static float Redondear(float x);
   static float RedondearDecimales(float x, int decimales);

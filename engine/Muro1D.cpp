@@ -914,6 +914,7 @@ void Muro1D::AplicaRespuestaZona(int horasPedidas, int nDen, const float* den, i
   };
   pondera(flujo[0], flujo[1]);
   pondera(flujoPuentes[0], flujoPuentes[1]);
+  SueltaSiCeros(flujoPuentes[1]);
 }
 
 void Muro1D::DameFlujoInterior(int, float* salida, int horasPedidas) {

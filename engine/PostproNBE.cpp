@@ -155,14 +155,14 @@ void PostproNBE::AbreFicheroZona(int z) {
 
 void PostproNBE::LeeHora(int z, int hora, Hora& h) {
   if (tarvo_) {
-    const Zona* zona = edificio_.DameZona(z);
-    // The zone's rows, read once for all its hours.
+    // The zone's rows, read once for all its hours (none without a zone).
     if (zonaFilas_ != z) {
+      const Zona* zona = edificio_.DameZona(z);
       filas_ = zona ? zona->LeeFilasEdicion() : std::vector<float>();
       zonaFilas_ = z;
     }
     const size_t base = static_cast<size_t>(hora) * Zona::kValoresEdicion;
-    if (!zona || base + Zona::kValoresEdicion > filas_.size())
+    if (hora < 0 || base + Zona::kValoresEdicion > filas_.size())
       Global2::FallaFatal(numeroc::formato("La zona %d no tiene los resultados de la hora %d", z + 1, hora));
     const float* f = filas_.data() + base;
     h.numero = hora;
@@ -207,31 +207,58 @@ void PostproNBE::preparaElementos(int z) {
   }
 }
 
-void PostproNBE::acumulaElemento(Grupo& g, size_t i, const Zona& zona, int k) {
-  const ElementoZona& x = elementosZona_[i];
-  Elemento* e = x.e;
-  Par& par = g.elementos[x.j];
-  if (x.entreZonas) {
-    const float v = x.entreHabitables ? 0.0f : conduccion(e, k);
-    if (x.hueco) suma(par, solar(e, k));
+namespace {
+
+// One element's hour k into its pair; sol: its solar gain of the hour, for a window or door.
+inline void acumulaElemento(PostproNBE::Par& par, const Elemento* e, bool entreZonas, bool entreHabitables,
+                            bool hueco, bool camara, float area, const Zona& zona, int k, float sol) {
+  if (entreZonas) {
+    const float v = entreHabitables ? 0.0f : conduccion(e, k);
+    if (hueco) suma(par, sol);
     suma(par, v);
     return;
   }
-  if (x.hueco) suma(par, solar(e, k));
+  if (hueco) suma(par, sol);
   long double v = conduccion(e, k);
-  if (x.camara)
+  if (camara)
     v += static_cast<long double>(e->DameCaudalCamara()) * MuroTrombe::kCalorEspecificoAire * en(e->camara[0], k) *
-         (static_cast<long double>(en(e->camara[1], k)) - en(zona.temperaturaAire, k)) / x.area;
+         (static_cast<long double>(en(e->camara[1], k)) - en(zona.temperaturaAire, k)) / area;
   suma(par, static_cast<float>(v));
 }
 
-void PostproNBE::AcumulaHora(Grupo& g, int z, int k, const Hora& h) {
+}  // namespace
+
+void PostproNBE::acumulaComponentes(Grupo& g, const Hora& h) {
   for (int c = 0; c < kComponentes; ++c) suma(g.componentes[size_t(c)], h.valores[size_t(c)]);
+}
+
+void PostproNBE::AcumulaHora(Grupo& g, int z, int k, const Hora& h) {
+  acumulaComponentes(g, h);
   const Zona* zona = edificio_.DameZona(z);
   if (!zona) return;
   if (zonaElementos_ != z) preparaElementos(z);
-  for (size_t i = 0; i < elementosZona_.size(); ++i)
-    if (elementosZona_[i].j < g.elementos.size()) acumulaElemento(g, i, *zona, k);
+  for (const ElementoZona& x : elementosZona_)
+    if (x.j < g.elementos.size())
+      acumulaElemento(g.elementos[x.j], x.e, x.entreZonas, x.entreHabitables, x.hueco, x.camara, x.area, *zona, k,
+                      x.hueco ? solar(x.e, k) : 0.0f);
+}
+
+void PostproNBE::acumulaElementos(int z, int desde, int hasta, const std::vector<signed char>& grupos) {
+  const Zona* zona = edificio_.DameZona(z);
+  if (!zona) return;
+  if (zonaElementos_ != z) preparaElementos(z);
+  Grupo* const g[4] = {nullptr, &grupoC_, &grupoH_, &grupoF_};
+  std::vector<float> soles(size_t(std::max(hasta - desde, 0)), 0.0f);
+  for (const ElementoZona& x : elementosZona_) {
+    Par* par[4] = {nullptr, nullptr, nullptr, nullptr};
+    for (int k = 1; k < 4; ++k)
+      if (x.j < g[k]->elementos.size()) par[k] = &g[k]->elementos[x.j];
+    if (x.hueco) x.e->GananciasSolaresZona(desde, hasta, soles.data());
+    for (int k = desde; k < hasta; ++k)
+      if (Par* p = par[size_t(grupos[size_t(k)])])
+        acumulaElemento(*p, x.e, x.entreZonas, x.entreHabitables, x.hueco, x.camara, x.area, *zona, k,
+                        soles[size_t(k - desde)]);
+  }
 }
 
 void PostproNBE::AnulaGrupo(Grupo& g) const {
@@ -311,7 +338,6 @@ void PostproNBE::cierraMes(int z, int hora) {
 }
 
 void PostproNBE::procesaZona(int z) {
-  const Global2* g = Global2::DameInstancia();
   const Zona* zona = edificio_.DameZona(z);
   const size_t elementos = zona ? zona->elementos.size() : 0;
   componentes_.assign(elementos, 0);
@@ -326,6 +352,10 @@ void PostproNBE::procesaZona(int z) {
   mes_ = 0;
   int finMes = kFinesMes[0];
 
+  // Each hour's group (none, cooling, heating, free) is known from its own values; the
+  // elements' shares of a month are added when it closes, before it is shared out.
+  std::vector<signed char> grupos(size_t(std::max(numHoras_, 0)), 0);
+  int desde = 0;
   Hora h;
   for (int k = 0; k < numHoras_; ++k) {
     LeeHora(z, k, h);
@@ -335,19 +365,27 @@ void PostproNBE::procesaZona(int z) {
     const bool calefaccion = mesCalefaccion_[size_t(k)] != 0, refrigeracion = mesRefrigeracion_[size_t(k)] != 0;
     if (h.marca != 0 && D > 0.0f) {
       if (refrigeracion) {
-        AcumulaHora(grupoC_, z, k, h);
+        acumulaComponentes(grupoC_, h);
+        grupos[size_t(k)] = 1;
         sc_ = static_cast<float>(static_cast<long double>(sc_) + D);
       }
     } else if (h.marca != 0) {
       if (calefaccion) {
-        AcumulaHora(grupoH_, z, k, h);
+        acumulaComponentes(grupoH_, h);
+        grupos[size_t(k)] = 2;
         sh_ = static_cast<float>(static_cast<long double>(sh_) + D);
       }
     } else if (calefaccion || refrigeracion) {
-      AcumulaHora(grupoF_, z, k, h);
+      acumulaComponentes(grupoF_, h);
+      grupos[size_t(k)] = 3;
       sf_ = static_cast<float>(static_cast<long double>(sf_) + D);
     }
-    if (mes_ < 12 && k == finMes - 1) {
+    const bool cierra = mes_ < 12 && k == finMes - 1;
+    if (cierra || k == numHoras_ - 1) {
+      acumulaElementos(z, desde, k + 1, grupos);
+      desde = k + 1;
+    }
+    if (cierra) {
       cierraMes(z, k);
       if (mes_ < 12) finMes = kFinesMes[mes_];
     }

@@ -94,7 +94,11 @@ class PostproNBE {
   void cierraMes(int zona, int hora);
   void demandaMinima(int zona);
   void lineaComponentes(const char* concepto, const Par& cal, const Par& ref);
-  void acumulaElemento(Grupo& grupo, size_t i, const Zona& zona, int hora);  // i: in elementosZona_
+  void acumulaComponentes(Grupo& grupo, const Hora& h);
+  // The elements' share of hours desde..hasta - 1, each hour into the group grupos[hora]
+  // names (none, cooling, heating or free): element by element, each one's hours in
+  // their order, as AcumulaHora adds them hour by hour.
+  void acumulaElementos(int zona, int desde, int hasta, const std::vector<signed char>& grupos);
   [[noreturn]] void fallaZona(const std::string& detalle) const;
 
   const EdificioSalidas& edificio_;

@@ -116,6 +116,13 @@ Ventana::~Ventana() { cierraFichero(); }
 void Ventana::LiberaEntradas() {
   if (tieneCamara == 1) return;
   for (auto* s : {&flujo[0], &flujoPuentes[0], &solarDirecta, &solarDifusa}) std::vector<float>().swap(*s);
+  if (solarDirectaZona.empty() && solarDifusaZona.empty()) return;
+  const size_t n = std::min(solarDirectaZona.size(), solarDifusaZona.size());
+  solarZona.resize(n);
+  for (size_t h = 0; h < n; ++h) solarZona[h] = solarDirectaZona[h] + solarDifusaZona[h];
+  SueltaSiCeros(solarZona);
+  std::vector<float>().swap(solarDirectaZona);
+  std::vector<float>().swap(solarDifusaZona);
 }
 
 void Ventana::ReservaSeries() {
@@ -571,8 +578,9 @@ void Ventana::AplicaRespuestaZona(int horas, int nDen, const float* den, int nNu
                                   const float* num, float fc, int nNumB, const float* numB,
                                   float, float, float fb, float fs, bool periodico) {
   horas = std::min(horas, horasRun());
-  for (auto* s : {&flujoInterior, &solarDirecta, &solarDifusa})
+  for (auto* s : {&flujoInterior, &solarDirecta, &solarDifusa, &solarDirectaZona, &solarDifusaZona})
     if (s->size() < size_t(horasRun())) s->resize(size_t(horasRun()), 0.0f);
+  std::vector<float>().swap(solarZona);
   FuncTran ft(horas);
   ft.AplicaFuncionTransferencia(nNum, num, nDen, den, horas, flujoInterior.data(),
                                 flujoInteriorZona.data(), periodico);
@@ -582,8 +590,9 @@ void Ventana::AplicaRespuestaZona(int horas, int nDen, const float* den, int nNu
                                 solarDifusaZona.data(), periodico);
   auto& puente = flujoPuentes[0];
   auto& puenteZona = flujoPuentes[1];
-  const bool hayPuentes = static_cast<int>(puente.size()) >= horas &&
-                          static_cast<int>(puenteZona.size()) >= horas;
+  // An empty weighted series stands for zeros over the run.
+  const bool hayPuentes = static_cast<int>(puente.size()) >= horas;
+  if (hayPuentes && puenteZona.size() < size_t(horasRun())) puenteZona.resize(size_t(horasRun()), 0.0f);
   if (hayPuentes)
     ft.AplicaFuncionTransferencia(nNum, num, nDen, den, horas, puente.data(), puenteZona.data(),
                                   periodico);
@@ -605,14 +614,19 @@ void Ventana::AplicaRespuestaZona(int horas, int nDen, const float* den, int nNu
     }
     cierraFichero();
   }
+  SueltaSiCeros(puenteZona);
 }
 
 void Ventana::DameFlujoInterior(int, float* flujos, int horas) {
   horas = std::min(horas, horasRun());
   const auto& puenteZona = flujoPuentes[1];
-  for (int j = 0; j < horas; ++j)
-    flujos[j] = flujoInteriorZona[j] + solarDirectaZona[j] + solarDifusaZona[j] +
-                (j < static_cast<int>(puenteZona.size()) ? puenteZona[j] : 0.0f);
+  // After the loads the two sun series are held as their sum.
+  const bool porSeparado = solarDirectaZona.size() >= size_t(horas) && solarDifusaZona.size() >= size_t(horas);
+  for (int j = 0; j < horas; ++j) {
+    const float f = porSeparado ? flujoInteriorZona[j] + solarDirectaZona[j] + solarDifusaZona[j]
+                                : flujoInteriorZona[j] + DameGananciaSolarZona(j);
+    flujos[j] = f + (j < static_cast<int>(puenteZona.size()) ? puenteZona[j] : 0.0f);
+  }
 }
 
 // ---- Unit responses ----

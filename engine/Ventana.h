@@ -86,8 +86,19 @@ class Ventana : public Elemento1D {
                            float sinUso2, float fb, float fs, bool periodico) override;
   void DameFlujoInterior(int zona, float* flujos, int horas) override;
   float DameGananciaSolarZona(int hora) const override {
+    float v;
+    GananciasSolaresZona(hora, hora + 1, &v);
+    return v;
+  }
+  void GananciasSolaresZona(int desde, int hasta, float* valores) const override {
+    if (solarDirectaZona.empty() && solarDifusaZona.empty()) {
+      const int n = static_cast<int>(solarZona.size());
+      for (int h = desde; h < hasta; ++h) valores[h - desde] = h >= 0 && h < n ? solarZona[size_t(h)] : 0.0f;
+      return;
+    }
     const int n = static_cast<int>(std::min(solarDirectaZona.size(), solarDifusaZona.size()));
-    return hora >= 0 && hora < n ? solarDirectaZona[hora] + solarDifusaZona[hora] : 0.0f;
+    for (int h = desde; h < hasta; ++h)
+      valores[h - desde] = h >= 0 && h < n ? solarDirectaZona[size_t(h)] + solarDifusaZona[size_t(h)] : 0.0f;
   }
   void CompruebaULimite(float uLimite, float sinUso1, float sinUso2,
                         float permeabilidadLimite) override;
@@ -129,6 +140,9 @@ class Ventana : public Elemento1D {
   std::vector<float>& flujoInterior = flujo[0];
   std::vector<float>& flujoInteriorZona = flujo[1];
   std::vector<float> solarDirecta, solarDifusa, solarDirectaZona, solarDifusaZona;
+  // Once the loads are done only the sum of the two weighted sun series is read: it is
+  // kept in their place (empty while it is +0 at every hour).
+  std::vector<float> solarZona;
 
  private:
   struct Hora {

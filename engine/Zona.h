@@ -6,6 +6,7 @@
 //
 // Names are held as in the description (quoted). Face codes: a negative code c is the
 // space with index -c-1; a code of 0 or more is an exterior surface.
+#include <bit>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -14,6 +15,7 @@
 
 namespace motor {
 
+class AlmacenTemporal;
 class CondicionesOperacionales;
 class CondicionesSistemas;
 class Directorios;
@@ -99,8 +101,18 @@ class Zona {
 
   // ---- Summary record ----
   void PreparaResumen();
-  void EscribeEnteroResumen(int desplazamiento, std::int32_t valor);
-  void EscribeRealResumen(int desplazamiento, float valor);
+  // A record in hand takes the value at once (the results write eight values an hour).
+  void EscribeEnteroResumen(int desplazamiento, std::int32_t valor) {
+    if (resumen.size() == size_t(kTamanoResumen) && desplazamiento >= 0 && desplazamiento + 4 <= kTamanoResumen) {
+      const auto u = static_cast<std::uint32_t>(valor);
+      for (int b = 0; b < 4; ++b) resumen[size_t(desplazamiento + b)] = static_cast<unsigned char>(u >> (8 * b));
+      return;
+    }
+    escribeEnteroResumen(desplazamiento, valor);
+  }
+  void EscribeRealResumen(int desplazamiento, float valor) {
+    EscribeEnteroResumen(desplazamiento, static_cast<std::int32_t>(std::bit_cast<std::uint32_t>(valor)));
+  }
   // Zeros the 4-byte values from hour desde to hour hasta of the hourly table at
   // desplazamiento, in hand or parked.
   void AnulaResumen(int desplazamiento, int desde, int hasta);
@@ -169,6 +181,9 @@ class Zona {
   void CalculaRespuestaEnvolvente(bool a, int n);
   void SumaFlujosElementos(int n);
   void PonderaGananciasInternas();
+  // Once the loads are done outside the peak program only the sum of the three
+  // convective gains is read: it takes their place.
+  void ReuneConvectivas();
   void SumaCarga(float factor, const float* serie, int n);
   // The hour's internal gains reaching the air at once (stored) and by radiation, W.
   float CalculaGananciasConvectivas(int hora);
@@ -297,6 +312,10 @@ class Zona {
   void CalculaCargaHora(int hora, int nZonas, float** caudales, float* desviaciones);
   void CalculaCargaHoraPropia(int hora, int nZonas, float** caudales, float* desviaciones);
   float TemperaturaRecuperador(int hora, float tExterior, float tInterior, float caudal) const;
+  // Its two halves: whether the hour's outdoor air goes through the recovery at all, and
+  // the air it gives then for a flow (an hour that takes several flows asks once).
+  bool RecuperaHora(int hora, float tExterior) const;
+  float SalidaRecuperador(bool recupera, float tExterior, float tInterior, float caudal) const;
   void CalculaExtraccion(int hora, float tReferencia, float tCalefaccion, float tRefrigeracion,
                          float potenciaCalefaccion, float potenciaRefrigeracion);
   void AplicaTermostato(int hora, float tReferencia, float tCalefaccion, float tRefrigeracion,
@@ -395,12 +414,15 @@ class Zona {
   // Convective share of surface heat, furniture share of the sun, opaque absorption.
   float fraccionConvectiva = 0.0f, fraccionSolarMobiliario = 0.0f, factorAbsorcion = 1.0f;
   std::vector<float> convectivaOcupantes, convectivaEquipos, convectivaIluminacion;
+  // Their sum, kept in their place by ReuneConvectivas.
+  std::vector<float> convectivasSumadas;
   std::uint8_t tipoPunta = 0;
   std::vector<float> temperaturasPunta[2];  // only in the PUNTA program
   std::vector<unsigned char> resumen;       // kTamanoResumen bytes
   std::vector<float> filasEdicion;          // kValoresEdicion per hour
   std::int64_t lugarResumen = -1, lugarFilas = -1;  // in the run's store, once parked
   size_t tamanoFilas = 0;
+  std::uint32_t columnasFilas = 0;  // the parked rows' columns, one bit each
   std::vector<std::vector<float>> intercambio;          // surface-balance interchange matrix
   // Long-wave exchange among the inner faces, W/(m2 K) of face i toward face j:
   // reciprocal (A_i x_ij = A_j x_ji), so the faces' net exchange is zero every hour.
@@ -518,6 +540,7 @@ class Zona {
   float v0Hora = 0.0f, rcExteriorHora = 0.0f, cargaBaseHora = 0.0f, terminoHora = 0.0f;
 
  private:
+  void aparcaFilas(AlmacenTemporal& almacen);
   // The zone's SPACE block; a missing block ends the run.
   std::unique_ptr<LeerBDL> bloqueEspacio() const;
   void leeHigrometria(const LeerBDL& espacio);
@@ -531,6 +554,9 @@ class Zona {
   void completaComponentes(int hora, float* componentes);
   void sumasElementos(int horas, std::vector<float>& sumas) const;
   void componentesDeSumas(int hora, int horas, const std::vector<float>& sumas, float* componentes) const;
+  // CalculaCargasAire with the hour's RecuperaHora already known.
+  CargasAire cargasAire(int hora, const float* componentes, float tInterior, float factorLatente, bool recupera);
+  void escribeEnteroResumen(int desplazamiento, std::int32_t valor);
   std::unique_ptr<CondicionesOperacionales> condicionesPropias_;
   // While the results are written: each element's component kind, which the elements'
   // faces, names and the zones' kinds fix for the whole pass.

@@ -170,6 +170,15 @@ void Zona::PonderaGananciasInternas() {
   SumaCarga(area, convectivaOcupantes.data(), H);
   SumaCarga(area, convectivaEquipos.data(), H);
   SumaCarga(area, convectivaIluminacion.data(), H);
+  std::vector<float>().swap(convectivasSumadas);
+}
+
+void Zona::ReuneConvectivas() {
+  const int H = static_cast<int>(std::max({convectivaOcupantes.size(), convectivaEquipos.size(), convectivaIluminacion.size()}));
+  convectivasSumadas.resize(size_t(H));
+  for (int h = 0; h < H; ++h)
+    convectivasSumadas[size_t(h)] = en(convectivaOcupantes, h) + en(convectivaEquipos, h) + en(convectivaIluminacion, h);
+  for (auto* v : {&convectivaOcupantes, &convectivaEquipos, &convectivaIluminacion}) std::vector<float>().swap(*v);
 }
 
 void Zona::SumaCarga(float factor, const float* serie, int n) {
@@ -189,6 +198,8 @@ float Zona::CalculaGananciasConvectivas(int h) {
     convectivaOcupantes[h] = personas;
     convectivaEquipos[h] = equipos;
     convectivaIluminacion[h] = luz;
+  } else if (h >= 0 && h < static_cast<int>(convectivasSumadas.size())) {
+    convectivasSumadas[size_t(h)] = personas + equipos + luz;
   }
   return (personas + equipos + luz) * area;
 }

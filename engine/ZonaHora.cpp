@@ -96,13 +96,18 @@ float Zona::Ventilador(int h) const { return condicionesSistemas ? en(condicione
 float Zona::Temporada(int h) const { return condicionesSistemas ? en(condicionesSistemas->temporada, h) : 0.0f; }
 
 float Zona::TemperaturaRecuperador(int h, float tExterior, float tInterior, float caudal) const {
-  if (!condicionesSistemas) return tExterior;
-  const CondicionesSistemas& cs = *condicionesSistemas;
-  const bool calefaccion = periodoCalefaccion(h);
-  const bool recupera = tExterior > cs.temperaturaRecuperacion &&
-                        ((!calefaccion && tExterior > ConsignaRefrigeracion(h)) ||
-                         (calefaccion && tExterior < ConsignaCalefaccion(h)));
+  return SalidaRecuperador(RecuperaHora(h, tExterior), tExterior, tInterior, caudal);
+}
+
+bool Zona::RecuperaHora(int h, float tExterior) const {
+  if (!condicionesSistemas) return false;
+  if (!(tExterior > condicionesSistemas->temperaturaRecuperacion)) return false;
+  return periodoCalefaccion(h) ? tExterior < ConsignaCalefaccion(h) : tExterior > ConsignaRefrigeracion(h);
+}
+
+float Zona::SalidaRecuperador(bool recupera, float tExterior, float tInterior, float caudal) const {
   if (!recupera) return tExterior;
+  const CondicionesSistemas& cs = *condicionesSistemas;
   const float t = tExterior - (tExterior - tInterior) * cs.eficienciaRecuperacion;
   return DensidadCalor(t) * caudal * std::fabs(t - tExterior) >= cs.potenciaRecuperacion ? t : tExterior;
 }

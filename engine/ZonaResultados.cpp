@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -119,7 +120,9 @@ Zona::TerminosHora Zona::terminosHora(int h, std::vector<float>& aireZonas) {
     }
   t.nAire = aireZonas.size() - t.inicioAire;
 
-  t.internas = en(convectivaOcupantes, h) + en(convectivaEquipos, h) + en(convectivaIluminacion, h);
+  t.internas = convectivasSumadas.empty()
+                   ? en(convectivaOcupantes, h) + en(convectivaEquipos, h) + en(convectivaIluminacion, h)
+                   : en(convectivasSumadas, h);
   const float v0 = caudales ? caudales[0][h] : 0.0f;
   const float ts = TemperaturaRecuperador(h, To, T, v0);
   t.aire = (ts - T) * DensidadCalor(ts) * v0;
@@ -197,7 +200,7 @@ void Zona::CuadraComponentes(int h, float* c) {
     } else {
       const float q = std::fabs(A * e->flujo[1][h]);
       e->flujo[1][h] += (q / W) * R / A;
-      if (h < static_cast<int>(e->flujoPuentes[1].size())) e->flujoPuentes[1][h] += (b[i] / W) * R / A;
+      e->SumaPuenteZona(h, (b[i] / W) * R / A);
     }
   }
   CalculaComponentes(h, c);
@@ -210,13 +213,76 @@ namespace {
 constexpr int kSumas = 7;
 constexpr int kSumaDe[kSumas] = {kMuros, kInteriores, kCubiertas, kSuelos, kHuecos, kSolar, kPuentes};
 
+// Four hours side by side: each lane takes the scalar operations of its hour.
+typedef float v4 __attribute__((vector_size(16), aligned(4)));
+typedef std::uint32_t u4 __attribute__((vector_size(16), aligned(4)));
+
+v4 carga4(const float* x) {
+  v4 v;
+  std::memcpy(&v, x, sizeof v);
+  return v;
+}
+void guarda4(float* x, v4 v) { std::memcpy(x, &v, sizeof v); }
+v4 abs4(v4 v) {  // std::fabs of each lane: the sign bit cleared
+  u4 u;
+  std::memcpy(&u, &v, sizeof u);
+  u &= 0x7fffffffu;
+  std::memcpy(&v, &u, sizeof v);
+  return v;
+}
+
 // s[h] += A * the series' value of h (0 beyond it), for every hour.
 void sumaSerie(float* s, float A, const std::vector<float>& v, int horas) {
   const int n = std::min(horas, static_cast<int>(v.size()));
   const float* x = v.data();
-  for (int h = 0; h < n; ++h) s[h] += A * x[h];
+  const v4 a = {A, A, A, A};
+  int h = 0;
+  for (; h + 4 <= n; h += 4) guarda4(s + h, carga4(s + h) + a * carga4(x + h));
+  for (; h < n; ++h) s[h] += A * x[h];
   const float cero = A * 0.0f;
-  for (int h = std::max(n, 0); h < horas; ++h) s[h] += cero;
+  for (h = std::max(n, 0); h < horas; ++h) s[h] += cero;
+}
+
+// W[h] += |A f[h]| + |A p[h]| for every hour, a series' value 0 beyond its end.
+void sumaAbsolutos(float* W, float A, const std::vector<float>& f, const std::vector<float>& p, int horas) {
+  const int nf = std::min(horas, static_cast<int>(f.size())), np = std::min(horas, static_cast<int>(p.size()));
+  const int n = np <= 0 ? nf : std::min(nf, np);
+  const v4 a = {A, A, A, A}, cero = {0.0f, 0.0f, 0.0f, 0.0f};
+  int h = 0;
+  for (; h + 4 <= n; h += 4) {
+    const v4 y = np > 0 ? carga4(p.data() + h) : cero;
+    guarda4(W + h, carga4(W + h) + (abs4(a * carga4(f.data() + h)) + abs4(a * y)));
+  }
+  for (; h < horas; ++h) W[h] += std::fabs(A * en(f, h)) + std::fabs(A * en(p, h));
+}
+
+// The residue loop of ComponentesAno over its first hours, four at a time, each lane as
+// the scalar loop takes its hour: it stops at the first block that reaches past the
+// bridge series, or that would give an empty one the zeros it stands for (a share that
+// is not 0), and answers the first hour it left.
+int repartoCuatro(float A, float Atot, const float* W, const float* R, int n, float* f, std::vector<float>& p) {
+  const v4 a = {A, A, A, A}, cero = {0.0f, 0.0f, 0.0f, 0.0f};
+  const float s = Atot != 0.0f ? A / Atot : 0.0f;
+  const v4 sv = {s, s, s, s};
+  int h = 0;
+  for (; h + 4 <= n; h += 4) {
+    const bool conP = p.size() >= size_t(h + 4);
+    if (!conP && !p.empty()) break;
+    const v4 w = carga4(W + h), r = carga4(R + h), x = carga4(f + h);
+    const v4 y = conP ? carga4(p.data() + h) : cero;
+    const auto nula = w == cero;
+    const v4 dp = abs4(a * y) / w * r / a;
+    if (!conP) {
+      bool cambia = false;
+      for (int k = 0; k < 4; ++k) cambia = cambia || (!nula[k] && dp[k] != 0.0f);
+      if (cambia) break;
+    }
+    const v4 dq = abs4(a * x) / w * r / a;
+    const v4 libre = Atot != 0.0f ? x + sv * r / a : x;
+    guarda4(f + h, nula ? libre : x + dq);
+    if (conP) guarda4(p.data() + h, nula ? y : y + dp);
+  }
+  return h;
 }
 
 }  // namespace
@@ -226,6 +292,7 @@ void sumaSerie(float* s, float A, const std::vector<float>& v, int horas) {
 void Zona::sumasElementos(int horas, std::vector<float>& sumas) const {
   sumas.assign(size_t(kSumas) * size_t(horas), 0.0f);
   auto fila = [&](int j) { return sumas.data() + size_t(j) * size_t(horas); };
+  std::vector<float> solar;
   for (size_t i = 0; i < elementos.size(); ++i) {
     const Elemento* e = elementos[i];
     const float A = areaDe(e);
@@ -234,7 +301,9 @@ void Zona::sumasElementos(int horas, std::vector<float>& sumas) const {
     sumaSerie(fila(j), A, e->flujo[1], horas);
     if (j == 4) {
       float* sol = fila(5);
-      for (int h = 0; h < horas; ++h) sol[h] += A * e->DameGananciaSolarZona(h);
+      solar.resize(size_t(std::max(horas, 0)));
+      e->GananciasSolaresZona(0, horas, solar.data());
+      for (int h = 0; h < horas; ++h) sol[h] += A * solar[size_t(h)];
     }
     sumaSerie(fila(6), A, e->flujoPuentes[1], horas);
   }
@@ -275,10 +344,13 @@ void Zona::ComponentesAno(int horas, std::vector<float>& componentes) {
     Elemento* e = elementos[i];
     const float A = areaDe(e);
     const bool camara = e == acondicionamiento && e->clase != "window" && TipoElemento(static_cast<int>(i)) == kMuro;
-    for (int h = 0; h < horas; ++h) {
-      float q = A * en(e->flujo[1], h);
-      if (camara) q += calorCamara(e, h, en(temperaturaAire, h));
-      W[size_t(h)] += std::fabs(q) + std::fabs(A * en(e->flujoPuentes[1], h));
+    if (camara) {
+      for (int h = 0; h < horas; ++h) {
+        const float q = A * en(e->flujo[1], h) + calorCamara(e, h, en(temperaturaAire, h));
+        W[size_t(h)] += std::fabs(q) + std::fabs(A * en(e->flujoPuentes[1], h));
+      }
+    } else {
+      sumaAbsolutos(W.data(), A, e->flujo[1], e->flujoPuentes[1], horas);
     }
     Atot += A;
   }
@@ -305,9 +377,10 @@ void Zona::ComponentesAno(int horas, std::vector<float>& componentes) {
     const float A = areaDe(e);
     if (A == 0.0f) continue;
     std::vector<float>& f = e->flujo[1];
-    std::vector<float>& p = e->flujoPuentes[1];
+    const std::vector<float>& p = e->flujoPuentes[1];
     const int n = std::min(horas, static_cast<int>(f.size()));
-    for (int h = 0; h < n; ++h) {
+    const int h4 = repartoCuatro(A, Atot, W.data(), R.data(), n, f.data(), e->flujoPuentes[1]);
+    for (int h = h4; h < n; ++h) {
       const float w = W[size_t(h)], r = R[size_t(h)];
       if (w == 0.0f) {
         if (Atot != 0.0f) f[size_t(h)] += (A / Atot) * r / A;
@@ -315,7 +388,7 @@ void Zona::ComponentesAno(int horas, std::vector<float>& componentes) {
         const float b = std::fabs(A * en(p, h));
         const float q = std::fabs(A * f[size_t(h)]);
         f[size_t(h)] += (q / w) * r / A;
-        if (h < static_cast<int>(p.size())) p[size_t(h)] += (b / w) * r / A;
+        e->SumaPuenteZona(h, (b / w) * r / A);
       }
     }
   }
@@ -328,7 +401,39 @@ void Zona::ComponentesAno(int horas, std::vector<float>& componentes) {
   }
 }
 
+namespace {
+
+// The outdoor stream of an hour, the same for every zone: set once while the hour's
+// temperature and humidity keep their bits.
+const CorrienteAire& exteriorHora(int h, float To, float wo) {
+  struct Hora {
+    bool puesta = false;
+    std::uint32_t t = 0, w = 0;
+    CorrienteAire aire;
+  };
+  static std::vector<Hora> horas;
+  static const CorrienteAire kNueva;
+  static Hora suelta;
+  if (h >= 0 && size_t(h) >= horas.size()) horas.resize(size_t(h) + 1);
+  Hora& x = h >= 0 ? horas[size_t(h)] : (suelta = Hora{});
+  const std::uint32_t t = std::bit_cast<std::uint32_t>(To), w = std::bit_cast<std::uint32_t>(wo);
+  if (!x.puesta || x.t != t || x.w != w) {
+    x.aire = kNueva;
+    x.aire.pontw(To, wo, kPresion);
+    x.puesta = true;
+    x.t = t;
+    x.w = w;
+  }
+  return x.aire;
+}
+
+}  // namespace
+
 Zona::CargasAire Zona::CalculaCargasAire(int h, const float* c, float tInterior, float factorLatente) {
+  return cargasAire(h, c, tInterior, factorLatente, RecuperaHora(h, TemperaturaExterior(h)));
+}
+
+Zona::CargasAire Zona::cargasAire(int h, const float* c, float tInterior, float factorLatente, bool recupera) {
   CargasAire r;
   const float A = area;
   const float f = c[kFraccion];
@@ -341,20 +446,19 @@ Zona::CargasAire Zona::CalculaCargasAire(int h, const float* c, float tInterior,
   const float hr = co.humedadHoraria && h < co.NumeroHoras() ? co.humedadHoraria[h] : 0.5f;
   // Copies of one stream as built (building one works out two saturation pressures).
   static const CorrienteAire kNueva;
-  CorrienteAire exterior = kNueva, interior = kNueva;
+  CorrienteAire interior = kNueva, exterior = exteriorHora(h, To, wo);
   interior.ponthr(tInterior, hr * 100.0f, kPresion);
-  exterior.pontw(To, wo, kPresion);
-  exterior.ponm(f * v0, "m3/s");
-  interior.ponm(exterior.dame("m"), "kg/s");
+  exterior.ponmM3S(f * v0);
+  interior.ponmKgS(exterior.masa());
   r.infiltracionLatente = dameQLat(interior, exterior);
-  const float ts = TemperaturaRecuperador(h, To, tInterior, (1.0f - f) * v0);
+  const float ts = SalidaRecuperador(recupera, To, tInterior, (1.0f - f) * v0);
   // Without recovery the stream already holds this state (the flow does not change it).
   if (std::bit_cast<std::uint32_t>(ts) != std::bit_cast<std::uint32_t>(To)) exterior.pontw(ts, wo, kPresion);
-  exterior.ponm((1.0f - f) * v0, "m3/s");
-  interior.ponm(exterior.dame("m"), "kg/s");
+  exterior.ponmM3S((1.0f - f) * v0);
+  interior.ponmKgS(exterior.masa());
   r.ventilacionLatente = dameQLat(interior, exterior);
-  exterior.ponm(v0, "m3/s");
-  r.masaAireExterior = exterior.dame("m");
+  exterior.ponmM3S(v0);
+  r.masaAireExterior = exterior.masa();
 
   const auto porArea = [&](float v, bool absoluto) { return absoluto ? (A != 0.0f ? v / A : 0.0f) : v; };
   if (co.sensibleOcupante != 0.0f)
@@ -396,13 +500,15 @@ void Zona::EscribeResultados() {
     const CondicionesOperacionales& co = *condicionesOperacionales;
     const float factor = Temporada(h) != 0.0f ? co.ponderacionCalefaccion : co.ponderacionRefrigeracion;
     const float T = en(temperaturaAire, h);
-    const CargasAire aire = CalculaCargasAire(h, c, T, factor);
+    const float To = TemperaturaExterior(h);
+    const bool recupera = RecuperaHora(h, To);
+    const CargasAire aire = cargasAire(h, c, T, factor, recupera);
     if (tablas) {
       tablas->AnotarComponentesTV(h, indice, componentesTabla(*this, h, c, aire), 0.0f);
     }
 
     const float v0 = caudalesZona ? caudalesZona[0][h] : 0.0f;
-    const float ts = TemperaturaRecuperador(h, TemperaturaExterior(h), T, v0);
+    const float ts = SalidaRecuperador(recupera, To, T, v0);
     const float fila[kValoresEdicion] = {static_cast<float>(static_cast<int>(Ventilador(h))),
                                          static_cast<float>(h < static_cast<int>(sistemaActua.size()) ? sistemaActua[h] : 0),
                                          c[0], c[1], c[2], c[3], c[4], c[5], c[6], c[7], c[8], c[9],

@@ -438,15 +438,22 @@ TEST(EdificioSimula, TarvoKeepsOnlyTheWeightedSeriesOfItsElements) {
     for (const Elemento* el : e.zonas[0]->elementos) {
       SCOPED_TRACE(el->nombre);
       EXPECT_EQ(el->flujo[1].size(), 48u);
-      EXPECT_EQ(el->flujoPuentes[1].size(), 48u);
+      // An element without bridges holds no weighted bridge series.
+      if (el->flujoPuentes[1].empty()) {
+        EXPECT_EQ(el->ConductanciaPuentes(), 0.0f);
+      } else {
+        EXPECT_EQ(el->flujoPuentes[1].size(), 48u);
+      }
       if (const auto* v = dynamic_cast<const Ventana*>(el)) {
         ++vistos;
         EXPECT_EQ(v->flujo[0].size(), entradas);
         EXPECT_EQ(v->flujoPuentes[0].size(), entradas);
         EXPECT_EQ(v->solarDirecta.size(), entradas);
         EXPECT_EQ(v->solarDifusa.size(), entradas);
-        EXPECT_EQ(v->solarDirectaZona.size(), 48u);
-        EXPECT_EQ(v->solarDifusaZona.size(), 48u);
+        // Where the inputs go, the two weighted sun series go to their sum.
+        EXPECT_EQ(v->solarDirectaZona.size(), entradas);
+        EXPECT_EQ(v->solarDifusaZona.size(), entradas);
+        EXPECT_EQ(v->solarZona.size(), 48u - entradas);
       } else if (el->nombre == "\"SUR\"") {
         ++vistos;
         EXPECT_EQ(el->flujo[0].size(), entradas);
@@ -533,7 +540,7 @@ TEST(EdificioSimula, SteadyBoxOfMasslessWallsLosesWhatItsWallsConduct) {
       // After the warm-up, held 2 K below its reference temperature, the zone loses the
       // same through its walls plus what its thermal bridges carry at 20 °C.
       float puentes = 0.0f;
-      for (const Elemento* e : z.elementos) puentes += e->areas[0] * e->flujoPuentes[1][47];
+      for (const Elemento* e : z.elementos) puentes += e->areas[0] * (e->flujoPuentes[1].size() > 47 ? e->flujoPuentes[1][47] : 0.0f);
       EXPECT_LT(puentes, 0.0f);
       for (size_t h : {30u, 47u, 71u}) EXPECT_NEAR(z.extraccion[h], -muros + puentes, muros * 2e-3f) << h;
     }

@@ -121,7 +121,7 @@ TEST_F(Elemento1DTest, FacesAndInteriorSeriesFollowTheCodes) {
   ParedU particion(-1, -2);
   EXPECT_EQ(particion.carasHaciaEspacios, 2);
   EXPECT_EQ(particion.flujo[0].size(), static_cast<size_t>(kHoras));
-  EXPECT_EQ(particion.flujoPuentes[1].size(), static_cast<size_t>(kHoras));
+  EXPECT_TRUE(particion.flujoPuentes[1].empty());  // zeros until a bridge conducts
 }
 
 TEST_F(Elemento1DTest, ClimateResponseOfAnExteriorWallOnEitherFace) {

@@ -131,6 +131,49 @@ TEST_F(ElementoTest, PerSpaceTableRowsFollowTheZoneCode) {
   EXPECT_EQ(v, 0.0f);
   e.DameValorZona(-3, 2, &v);
   EXPECT_EQ(v, 0.0f);
+  // A row never written reads 0; writing one entry of a row keeps the other.
+  v = 5.0f;
+  e.DameValorZona(-2, 0, &v);
+  EXPECT_EQ(v, 0.0f);
+  e.DameValorZona(-1, 0, &v);
+  EXPECT_EQ(v, 0.0f);
+  e.PonValorZona(-2, 1, 4.0f);
+  e.PonValorZona(-3, 0, 7.0f);
+  e.DameValorZona(-3, 1, &v);
+  EXPECT_EQ(v, 2.5f);
+  e.DameValorZona(-2, 1, &v);
+  EXPECT_EQ(v, 4.0f);
+  e.DameValorZona(-1, 1, &v);
+  EXPECT_EQ(v, 9.0f);
+}
+
+// The weighted bridge series stays empty, read as +0 at every hour, until a value that
+// is no zero has to be added to it; a series of zeros with a -0 among them is kept.
+TEST_F(ElementoTest, WeightedBridgeSeriesIsHeldOnlyWhenItIsNotAllPlusZero) {
+  Elemento e;
+  e.ReservaPuentes();
+  EXPECT_TRUE(e.flujoPuentes[1].empty());
+  e.SumaPuenteZona(3, 0.0f);
+  e.SumaPuenteZona(3, -0.0f);
+  e.SumaPuenteZona(24, 1.0f);  // beyond the run's 24 hours
+  e.SumaPuenteZona(-1, 1.0f);
+  EXPECT_TRUE(e.flujoPuentes[1].empty());
+  e.SumaPuenteZona(5, std::nanf(""));
+  ASSERT_EQ(e.flujoPuentes[1].size(), 24u);
+  EXPECT_TRUE(std::isnan(e.flujoPuentes[1][5]));
+  EXPECT_EQ(e.flujoPuentes[1][4], 0.0f);
+  e.SumaPuenteZona(6, 2.0f);
+  EXPECT_EQ(e.flujoPuentes[1][6], 2.0f);
+
+  std::vector<float> ceros(24, 0.0f), conNegativo(24, 0.0f), conNan(24, 0.0f);
+  conNegativo[7] = -0.0f;
+  conNan[0] = std::nanf("");
+  Elemento::SueltaSiCeros(ceros);
+  Elemento::SueltaSiCeros(conNegativo);
+  Elemento::SueltaSiCeros(conNan);
+  EXPECT_TRUE(ceros.empty());
+  EXPECT_EQ(conNegativo.size(), 24u);
+  EXPECT_EQ(conNan.size(), 24u);
 }
 
 TEST_F(ElementoTest, FactorMatricesAreHandedOutAsCopies) {

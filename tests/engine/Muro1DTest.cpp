@@ -378,6 +378,15 @@ TEST_F(Muros, ZoneWeightingAndInteriorFlux) {
   std::vector<float> interior(kHoras, -1.0f);
   m->DameFlujoInterior(-1, interior.data(), kHoras);
   EXPECT_EQ(interior, m->flujo[1]);  // no bridges
+  EXPECT_TRUE(m->flujoPuentes[1].empty());
+  // A bridge flux is weighted like the wall's and held.
+  m->flujoPuentes[0].assign(kHoras, 0.0f);
+  m->flujoPuentes[0][30] = 2.0f;
+  m->AplicaRespuestaZona(kHoras, 1, den, 1, num, 0.0f, 0, nullptr, 0, 0, 0, 0, true);
+  ASSERT_EQ(m->flujoPuentes[1].size(), static_cast<size_t>(kHoras));
+  EXPECT_FLOAT_EQ(m->flujoPuentes[1][30], 1.0f);
+  m->DameFlujoInterior(-1, interior.data(), kHoras);
+  EXPECT_FLOAT_EQ(interior[30], m->flujo[1][30] + 1.0f);
 }
 
 // Walls alike facing series alike share one computed climate response: each must be

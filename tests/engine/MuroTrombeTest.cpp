@@ -256,6 +256,7 @@ TEST_F(Trombe, ZoneFluxAddsTheChannelAirOnlyWhenItEntersTheZone) {
   for (const Caso& c : casos) {
     auto t = crea(c.nombre, c.area);
     t->flujo[1][5] = 5.0f;
+    t->flujoPuentes[1].assign(kHoras, 0.0f);  // held only once a bridge conducts
     t->flujoPuentes[1][5] = 1.0f;
     t->FraccionApertura()[5] = 0.5f;
     float f = 0.0f;

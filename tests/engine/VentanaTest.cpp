@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 #include <cmath>
 #include <cstring>
 #include <filesystem>
@@ -458,6 +460,37 @@ TEST(Ventana, LineasDeComponentesEnDuskarel) {
                                               v->flujoInteriorZona[kHoras - 1], v->solarDirecta[kHoras - 1],
                                               v->solarDirectaZona[kHoras - 1]);
   EXPECT_NE(t.find("\r\n" + ultima + " "), std::string::npos) << ultima;
+}
+
+// Once the loads are done the window keeps only the sum of its two weighted sun series:
+// every hour reads the same bits, and the next weighting holds them apart again.
+TEST(Ventana, TrasLasCargasGuardaLaSumaDelSol) {
+  Caso caso(kVidrio + ventana("   GLASS-TYPE = \"G1\"\r\n   WIDTH = 1\r\n   HEIGHT = 1\r\n"), "Tarvo");
+  auto v = caso.crea();
+  Caras c(400, 100, 0, 0, 20);
+  v->AplicaExcitaciones(kHoras, -1, c.a(), c.b(), 1);
+  const float num[] = {0.6f, 0.3f}, numB[] = {0.7f, 0.2f}, den[] = {1.0f, -0.1f};
+  auto pondera = [&] { v->AplicaRespuestaZona(kHoras, 2, den, 2, num, 0.4f, 2, numB, 0, 0, 0.3f, 0.9f, true); };
+  pondera();
+  std::vector<float> sol(kHoras), total(kHoras);
+  for (int h = 0; h < kHoras; ++h) sol[size_t(h)] = v->DameGananciaSolarZona(h);
+  v->DameFlujoInterior(-1, total.data(), kHoras);
+  ASSERT_GT(sol[12], 0.0f);
+  v->LiberaEntradas();
+  EXPECT_TRUE(v->solarDirectaZona.empty());
+  EXPECT_TRUE(v->solarDifusaZona.empty());
+  ASSERT_EQ(v->solarZona.size(), size_t(kHoras));
+  for (int h = 0; h < kHoras; ++h)
+    EXPECT_EQ(std::bit_cast<std::uint32_t>(v->DameGananciaSolarZona(h)), std::bit_cast<std::uint32_t>(sol[size_t(h)])) << h;
+  EXPECT_EQ(v->DameGananciaSolarZona(kHoras), 0.0f);
+  // The inputs come back as a new response would bring them.
+  v->flujo[0].assign(kHoras, 0.0f);
+  v->AplicaExcitaciones(kHoras, -1, c.a(), c.b(), 1);
+  pondera();
+  EXPECT_TRUE(v->solarZona.empty());
+  std::vector<float> otra(kHoras);
+  v->DameFlujoInterior(-1, otra.data(), kHoras);
+  EXPECT_EQ(std::memcmp(otra.data(), total.data(), sizeof(float) * size_t(kHoras)), 0);
 }
 
 TEST(Ventana, SinFicheroFueraDePuntaYDemanda) {

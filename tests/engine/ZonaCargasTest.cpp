@@ -11,6 +11,7 @@
 #include "engine/CargasPunta.h"
 #include "engine/FuncTran.h"
 #include "engine/Zona.h"
+#include "engine/ZonaComun.h"
 #include "tests/engine/TerminaMotor.h"
 #include "tests/engine/ZonaPrueba.h"
 
@@ -123,6 +124,47 @@ TEST(ZonaCargas, GananciasInternasConstantesPasanEnteras) {
     }
     EXPECT_EQ(z->cargaBase, z->carga);
   }
+}
+
+// Once the loads are done the zone keeps only the sum of its three convective gains:
+// the internal-gain component of every hour keeps its bits.
+TEST(ZonaCargas, LasConvectivasReunidasDanLosMismosComponentes) {
+  RunZona run(espacio("S1"));
+  for (auto* v : {&run.co->ocupantesSensibleHorario, &run.co->equiposSensibleHorario, &run.co->iluminacionHoraria})
+    v->assign(RunZona::kHoras, 0.0f);
+  for (int h = 0; h < RunZona::kHoras; ++h) {
+    run.co->ocupantesSensibleHorario[size_t(h)] = h % 24 >= 8 && h % 24 < 18 ? 7.3f : 0.1f;
+    run.co->equiposSensibleHorario[size_t(h)] = 0.37f * float(h % 5);
+    run.co->iluminacionHoraria[size_t(h)] = h % 24 >= 18 ? 4.9f : 0.0f;
+  }
+  run.co->repartoOcupantes = 0.3f;
+  run.co->repartoEquipos = 0.6f;
+  run.co->repartoIluminacion = 0.1f;
+  auto z = run.zona("\"S1\"", -1, {}, "", 300.0f);
+  z->IniciaElementos(0, nullptr);
+  z->CalculaCargaBase();
+  auto internas = [&] {
+    std::vector<float> v;
+    for (int h = 0; h < RunZona::kHoras; ++h) {
+      float c[motor::Zona::kComponentes];
+      z->CalculaComponentes(h, c);
+      v.push_back(c[motor::zona::kInternas]);
+    }
+    return v;
+  };
+  const std::vector<float> antes = internas();
+  ASSERT_GT(antes[12], antes[3]);
+  z->ReuneConvectivas();
+  EXPECT_TRUE(z->convectivaOcupantes.empty());
+  EXPECT_TRUE(z->convectivaEquipos.empty());
+  EXPECT_TRUE(z->convectivaIluminacion.empty());
+  const std::vector<float> despues = internas();
+  ASSERT_EQ(despues.size(), antes.size());
+  EXPECT_EQ(std::memcmp(despues.data(), antes.data(), sizeof(float) * antes.size()), 0);
+  // Weighting again holds them apart.
+  z->CalculaCargaBase();
+  EXPECT_TRUE(z->convectivasSumadas.empty());
+  EXPECT_EQ(z->convectivaOcupantes.size(), size_t(RunZona::kHoras));
 }
 
 TEST(ZonaCargas, RepartoInmediatoYRetardado) {

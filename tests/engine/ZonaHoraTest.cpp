@@ -705,6 +705,14 @@ TEST(ZonaResultados, ElAnoEnBloqueDaLosBitsDeLaHoraAHora) {
     }
     ++k;
   }
+  // Hours without any heat (their residue goes by area) among hours with some, and a
+  // roof without bridges, whose series stays empty.
+  for (int h = 30; h < kH; h += 30) {
+    for (motor::Elemento* e : lista)
+      if (size_t(h) < e->flujo[1].size()) e->flujo[1][size_t(h)] = e->flujoPuentes[1][size_t(h)] = 0.0f;
+    trombe.camara[0][size_t(h)] = 0.0f;
+  }
+  techo.flujoPuentes[1].clear();
   Caudales q(2);
   for (int h = 0; h < kH; ++h) {
     q.series[0][size_t(h)] = 0.01f + 0.001f * (h % 7);
@@ -752,6 +760,7 @@ TEST(ZonaResultados, ElAnoEnBloqueDaLosBitsDeLaHoraAHora) {
     ASSERT_EQ(bloque[i].size(), despues[i].size()) << i;
     EXPECT_EQ(std::memcmp(bloque[i].data(), despues[i].data(), bloque[i].size() * sizeof(float)), 0) << i;
   }
+  EXPECT_TRUE(techo.flujoPuentes[1].empty());
   // The hours did share something out, and the channel air was taken off.
   EXPECT_NE(std::memcmp(antes[1].data(), despues[1].data(), antes[1].size() * sizeof(float)), 0);
   EXPECT_NE(std::memcmp(antes[0].data(), despues[0].data(), antes[0].size() * sizeof(float)), 0);
