@@ -398,9 +398,41 @@ void Zona::LeeResumen(unsigned char* destino) const {
 
 std::vector<float> Zona::LeeFilasEdicion() const {
   if (lugarFilas < 0) return filasEdicion;
-  std::vector<float> filas(tamanoFilas);
-  AlmacenTemporal::DameInstancia().Lee(lugarFilas, filas.data(), filas.size() * sizeof(float));
+  std::vector<float> filas(tamanoFilas, 0.0f);
+  const size_t columnas = size_t(std::popcount(columnasFilas));
+  if (columnas == size_t(kValoresEdicion) || tamanoFilas % kValoresEdicion != 0) {
+    AlmacenTemporal::DameInstancia().Lee(lugarFilas, filas.data(), filas.size() * sizeof(float));
+    return filas;
+  }
+  const size_t horas = tamanoFilas / kValoresEdicion;
+  std::vector<float> guardadas(horas * columnas);
+  AlmacenTemporal::DameInstancia().Lee(lugarFilas, guardadas.data(), guardadas.size() * sizeof(float));
+  for (size_t h = 0; h < horas; ++h) {
+    const float* g = guardadas.data() + h * columnas;
+    float* f = filas.data() + h * kValoresEdicion;
+    for (int k = 0; k < kValoresEdicion; ++k)
+      if (columnasFilas >> k & 1u) f[k] = *g++;
+  }
   return filas;
+}
+
+// The edition rows are parked without the columns that are +0 all year (the roofs of a
+// lower floor, the floors of an upper one): they read back as the same zeros.
+void Zona::aparcaFilas(AlmacenTemporal& almacen) {
+  tamanoFilas = filasEdicion.size();
+  columnasFilas = (1u << kValoresEdicion) - 1u;
+  if (tamanoFilas % kValoresEdicion == 0) {
+    std::uint32_t usadas = 0;
+    for (size_t i = 0; i < tamanoFilas; ++i)
+      if (std::bit_cast<std::uint32_t>(filasEdicion[i]) != 0u) usadas |= 1u << (i % kValoresEdicion);
+    columnasFilas = usadas;
+    size_t n = 0;
+    for (size_t i = 0; i < tamanoFilas; ++i)
+      if (usadas >> (i % kValoresEdicion) & 1u) filasEdicion[n++] = filasEdicion[i];
+    filasEdicion.resize(n);
+  }
+  lugarFilas = almacen.Guarda(filasEdicion.data(), filasEdicion.size() * sizeof(float));
+  std::vector<float>().swap(filasEdicion);
 }
 
 void Zona::AparcaResultados() {
@@ -410,11 +442,7 @@ void Zona::AparcaResultados() {
     lugarResumen = almacen.Guarda(resumen.data(), resumen.size());
     std::vector<unsigned char>().swap(resumen);
   }
-  if (!filasEdicion.empty()) {
-    tamanoFilas = filasEdicion.size();
-    lugarFilas = almacen.Guarda(filasEdicion.data(), tamanoFilas * sizeof(float));
-    std::vector<float>().swap(filasEdicion);
-  }
+  if (!filasEdicion.empty()) aparcaFilas(almacen);
 }
 
 namespace {

@@ -15,6 +15,7 @@
 
 namespace motor {
 
+class AlmacenTemporal;
 class CondicionesOperacionales;
 class CondicionesSistemas;
 class Directorios;
@@ -413,6 +414,7 @@ class Zona {
   std::vector<float> filasEdicion;          // kValoresEdicion per hour
   std::int64_t lugarResumen = -1, lugarFilas = -1;  // in the run's store, once parked
   size_t tamanoFilas = 0;
+  std::uint32_t columnasFilas = 0;  // the parked rows' columns, one bit each
   std::vector<std::vector<float>> intercambio;          // surface-balance interchange matrix
   // Long-wave exchange among the inner faces, W/(m2 K) of face i toward face j:
   // reciprocal (A_i x_ij = A_j x_ji), so the faces' net exchange is zero every hour.
@@ -530,6 +532,7 @@ class Zona {
   float v0Hora = 0.0f, rcExteriorHora = 0.0f, cargaBaseHora = 0.0f, terminoHora = 0.0f;
 
  private:
+  void aparcaFilas(AlmacenTemporal& almacen);
   // The zone's SPACE block; a missing block ends the run.
   std::unique_ptr<LeerBDL> bloqueEspacio() const;
   void leeHigrometria(const LeerBDL& espacio);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -481,6 +482,33 @@ TEST(ZonaResumen, RegistroYFilasAparcados) {
   z->AnulaResumen(Zona::kResumenMasaAireExterior, 8750, 9000);
   z->LeeResumen(aparcado.data());
   EXPECT_EQ(pruebas::real(aparcado, Zona::kResumenMasaAireExterior + 4 * 8759), 0.0f);
+}
+
+// The edition rows are parked without their columns of +0 all year and read back whole,
+// bit for bit: a column holding a -0 or a NaN is kept.
+TEST(ZonaResumen, FilasAparcadasSinSusColumnasDeCeros) {
+  RunZona run(espacio("S1", ""));
+  auto z = run.zona("\"S1\"", -1);
+  const int horas = 3, k = Zona::kValoresEdicion;
+  std::vector<float> filas(size_t(horas * k), 0.0f);
+  for (int h = 0; h < horas; ++h) {
+    filas[size_t(h * k + 0)] = 1.0f;
+    filas[size_t(h * k + 4)] = 0.5f * float(h);
+    filas[size_t(h * k + k - 1)] = float(h) - 1.5f;
+  }
+  filas[size_t(2 * k + 7)] = -0.0f;
+  filas[size_t(1 * k + 9)] = std::nanf("");
+  z->filasEdicion = filas;
+  z->AparcaResultados();
+  EXPECT_TRUE(z->filasEdicion.empty());
+  const std::vector<float> leidas = z->LeeFilasEdicion();
+  ASSERT_EQ(leidas.size(), filas.size());
+  EXPECT_EQ(std::memcmp(leidas.data(), filas.data(), filas.size() * sizeof(float)), 0);
+  // Rows that are no whole hours are parked as they are.
+  auto otra = run.zona("\"S1\"", -1);
+  otra->filasEdicion = {0.0f, 2.0f, 0.0f};
+  otra->AparcaResultados();
+  EXPECT_EQ(otra->LeeFilasEdicion(), (std::vector<float>{0.0f, 2.0f, 0.0f}));
 }
 
 TEST(Zona, QuitaComillas) {
