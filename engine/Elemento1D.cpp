@@ -348,6 +348,10 @@ void Elemento1D::CalculaRespuestaClima(int z, const float* T) {
   } else {
     clave.clear();
   }
+  const bool ventanaEntreZonas = c0 < 0 && c1 < 0 && tipo == "window";
+  // Between two spaces an element other than a window has no climate response: the faces'
+  // sets are not even cleared for it.
+  if (!haciaFuera && !ventanaEntreZonas) return;
   Conjunto &a = enBlanco(0, horas), &b = enBlanco(1, horas);
   if (z == c0 && c1 >= 0) {
     a.temperaturas(T, horas);
@@ -361,7 +365,7 @@ void Elemento1D::CalculaRespuestaClima(int z, const float* T) {
     b.peliculas(interior(hcInterior, 0), interior(hrInterior, 0));
     AplicaExcitaciones(horas, z, a.vista(), b.vista(), 1);
     puentes(horas, a.vista(), absortanciaA, b.vista(), absortanciaB);
-  } else if (c0 < 0 && c1 < 0 && tipo == "window") {
+  } else if (ventanaEntreZonas) {
     const int otra = z == c0 ? c1 : c0;
     SumaRadiacionVentanas(otra, a.rdir.data(), a.rdif.data(), a.ang.data());
     a.temperaturas(T, horas);
