@@ -343,6 +343,21 @@ bool Global2::EsPeriodoCalefaccion(int hora) const {
   return EsMesCalefaccion(hora);
 }
 
+void Global2::PeriodoCalefaccionEnBits(int horas, std::vector<std::uint32_t>& bits) const {
+  const bool horaria = TemporadaHoraria();  // the same for every hour
+  std::uint32_t palabra = 0;
+  for (int h = 0; h < horas; ++h) {
+    const bool calefaccion = horaria && static_cast<size_t>(h) < calefaccionHoraria.size()
+                                 ? calefaccionHoraria[size_t(h)] == 1.0f
+                                 : EsMesCalefaccion(h);
+    if (calefaccion) palabra |= 1u << (h % 32);
+    if (h % 32 == 31 || h == horas - 1) {
+      bits.push_back(palabra);
+      palabra = 0;
+    }
+  }
+}
+
 void Global2::EntreComillas(std::string& texto) { texto = "\"" + texto + "\""; }
 
 void Global2::CambiarExtension(std::string& nombre, std::string_view ext) {

@@ -10,6 +10,7 @@
 // A run ends early through Terminar, which closes the reports and throws FinEjecucion;
 // the program's entry (and tests) catch it and return its exit code. The object is
 // never destroyed on that path, so no verdict is written.
+#include <cstdint>
 #include <fstream>
 #include <initializer_list>
 #include <memory>
@@ -82,6 +83,8 @@ class Global2 : public TablasCargasPunta {
   bool EsMesCalefaccion(int hora) const;
   bool EsMesRefrigeracion(int hora) const;
   bool EsPeriodoCalefaccion(int hora) const;
+  // EsPeriodoCalefaccion of the hours 0..horas-1 appended to bits, 32 hours a word.
+  void PeriodoCalefaccionEnBits(int horas, std::vector<std::uint32_t>& bits) const;
   // The programs whose seasons come hour by hour from the conditions' schedules; asked
   // every hour of every zone, so a view compares the lengths first.
   bool TemporadaHoraria() const {

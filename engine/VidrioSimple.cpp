@@ -131,14 +131,10 @@ bool VidrioSimple::ClaveHoras(std::vector<std::uint32_t>& clave, int horas) cons
   anadeBits(clave, tablaAbs, kPuntos);
   anadeBits(clave, tablaTau, kPuntos);
   clave.push_back(esReferencia() ? 1u : 0u);
-  std::uint32_t calefaccion = 0;  // 32 hours a word
-  for (int h = 0; h < horas; ++h) {
-    if (esPeriodoCalefaccion(h)) calefaccion |= 1u << (h % 32);
-    if (h % 32 == 31 || h == horas - 1) {
-      clave.push_back(calefaccion);
-      calefaccion = 0;
-    }
-  }
+  if (const Global2* g = Global2::DameInstancia())
+    g->PeriodoCalefaccionEnBits(horas, clave);
+  else
+    clave.resize(clave.size() + size_t(horas + 31) / 32, 0u);  // no run, no heating period
   return true;
 }
 

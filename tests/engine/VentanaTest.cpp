@@ -368,8 +368,10 @@ TEST(Ventana, RespuestasClimaDeVentanasParecidasSonLasSuyasBitABit) {
                               "   DAY = ( 31 )\r\n   ..\r\n";
   const std::string claves = "   GLASS-TYPE = \"G1\"\r\n   WIDTH = 1\r\n   HEIGHT = 1\r\n";
   Caso caso(kVidrio + horario + ventana(claves, "V1") + ventana(claves, "V2") +
-            ventana(claves + "   COEFF = ( 0.5, 1, 1, 1 )\r\n", "V3") + ventana(claves + "   SHADING-SCH = \"S\"\r\n   CONDUCT-SCH = \"S\"\r\n", "V4"));
-  // The second day outside the heating period: the glazing's two shading coefficients.
+            ventana(claves + "   COEFF = ( 0.5, 1, 1, 1 )\r\n", "V3") + ventana(claves + "   SHADING-SCH = \"S\"\r\n   CONDUCT-SCH = \"S\"\r\n", "V4"),
+            "Tarvo");
+  // The second day outside the heating period (the program's hourly season): the
+  // glazing's two shading coefficients.
   std::fill(caso.g->calefaccionHoraria.begin() + 24, caso.g->calefaccionHoraria.end(), 0.0f);
   std::vector<float> sol(kHoras), difusa(kHoras), angulo(kHoras), tExt(kHoras), t20(kHoras, 20.0f), cero(kHoras, 0.0f),
       hce(kHoras, 20.0f), hre(kHoras, 4.63f);
@@ -377,7 +379,13 @@ TEST(Ventana, RespuestasClimaDeVentanasParecidasSonLasSuyasBitABit) {
     return entorno::SeriesExterior{sol.data(), difusa.data(), angulo.data(), tExt.data(), tExt.data(), hce.data(), hre.data(),
                                    cero.data()};
   });
-  for (float escala : {1.0f, 2.0f, 1.0f}) {
+  for (float escala : {1.0f, 2.0f, 1.0f, 3.0f}) {
+    // The last round again with the first day's sun, over a heating period of one day less.
+    if (escala == 3.0f) {
+      escala = 1.0f;
+      std::fill(caso.g->calefaccionHoraria.begin() + 24, caso.g->calefaccionHoraria.end(), 1.0f);
+      std::fill(caso.g->calefaccionHoraria.begin(), caso.g->calefaccionHoraria.begin() + 24, 0.0f);
+    }
     for (int j = 0; j < kHoras; ++j) {
       sol[size_t(j)] = escala * std::max(0.0f, 600.0f * std::sin(0.2618f * float(j % 24 - 6)));
       difusa[size_t(j)] = 0.2f * sol[size_t(j)];
