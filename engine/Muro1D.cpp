@@ -904,11 +904,16 @@ void Muro1D::AplicaRespuestaZona(int horasPedidas, int nDen, const float* den, i
   if (horas == 0) return;
   FuncTran ft(horas);
   std::vector<float> g(horas);
+  std::vector<float> corta;
   auto pondera = [&](const std::vector<float>& f, std::vector<float>& destino) {
-    std::vector<float> entrada = f;
-    entrada.resize(horas, 0.0f);
-    ft.AplicaFuncionTransferencia(nNum, num, nDen, den, horas, entrada.data(), g.data(),
-                                  periodico);
+    // A series of all the hours is read in place; a shorter one goes on with zeros.
+    const float* entrada = f.data();
+    if (static_cast<int>(f.size()) < horas) {
+      corta.assign(f.begin(), f.end());
+      corta.resize(horas, 0.0f);
+      entrada = corta.data();
+    }
+    ft.AplicaFuncionTransferencia(nNum, num, nDen, den, horas, entrada, g.data(), periodico);
     destino.resize(horasRun(), 0.0f);
     for (int j = 0; j < horas; ++j) destino[j] = x * entrada[j] + (1.0f - x) * g[j];
   };
