@@ -407,11 +407,13 @@ std::vector<float> Zona::LeeFilasEdicion() const {
   const size_t horas = tamanoFilas / kValoresEdicion;
   std::vector<float> guardadas(horas * columnas);
   AlmacenTemporal::DameInstancia().Lee(lugarFilas, guardadas.data(), guardadas.size() * sizeof(float));
+  int lista[kValoresEdicion];
+  for (int k = 0, j = 0; k < kValoresEdicion; ++k)
+    if (columnasFilas >> k & 1u) lista[j++] = k;
   for (size_t h = 0; h < horas; ++h) {
     const float* g = guardadas.data() + h * columnas;
     float* f = filas.data() + h * kValoresEdicion;
-    for (int k = 0; k < kValoresEdicion; ++k)
-      if (columnasFilas >> k & 1u) f[k] = *g++;
+    for (size_t j = 0; j < columnas; ++j) f[lista[j]] = g[j];
   }
   return filas;
 }
@@ -422,13 +424,20 @@ void Zona::aparcaFilas(AlmacenTemporal& almacen) {
   tamanoFilas = filasEdicion.size();
   columnasFilas = (1u << kValoresEdicion) - 1u;
   if (tamanoFilas % kValoresEdicion == 0) {
+    // Row by row: a column's place is its index in the row.
+    const size_t horas = tamanoFilas / kValoresEdicion;
     std::uint32_t usadas = 0;
-    for (size_t i = 0; i < tamanoFilas; ++i)
-      if (std::bit_cast<std::uint32_t>(filasEdicion[i]) != 0u) usadas |= 1u << (i % kValoresEdicion);
+    for (size_t h = 0; h < horas; ++h)
+      for (int k = 0; k < kValoresEdicion; ++k)
+        if (std::bit_cast<std::uint32_t>(filasEdicion[h * kValoresEdicion + size_t(k)]) != 0u) usadas |= 1u << k;
     columnasFilas = usadas;
+    int lista[kValoresEdicion];
+    size_t columnas = 0;
+    for (int k = 0; k < kValoresEdicion; ++k)
+      if (usadas >> k & 1u) lista[columnas++] = k;
     size_t n = 0;
-    for (size_t i = 0; i < tamanoFilas; ++i)
-      if (usadas >> (i % kValoresEdicion) & 1u) filasEdicion[n++] = filasEdicion[i];
+    for (size_t h = 0; h < horas; ++h)
+      for (size_t j = 0; j < columnas; ++j) filasEdicion[n++] = filasEdicion[h * kValoresEdicion + size_t(lista[j])];
     filasEdicion.resize(n);
   }
   lugarFilas = almacen.Guarda(filasEdicion.data(), filasEdicion.size() * sizeof(float));
