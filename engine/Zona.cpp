@@ -398,7 +398,7 @@ void Zona::LeeResumen(unsigned char* destino) const {
 
 std::vector<float> Zona::LeeFilasEdicion() const {
   if (lugarFilas < 0) return filasEdicion;
-  std::vector<float> filas(tamanoFilas, 0.0f);
+  std::vector<float> filas(tamanoFilas);
   const size_t columnas = size_t(std::popcount(columnasFilas));
   if (columnas == size_t(kValoresEdicion) || tamanoFilas % kValoresEdicion != 0) {
     AlmacenTemporal::DameInstancia().Lee(lugarFilas, filas.data(), filas.size() * sizeof(float));
@@ -410,25 +410,27 @@ std::vector<float> Zona::LeeFilasEdicion() const {
   for (size_t h = 0; h < horas; ++h) {
     const float* g = guardadas.data() + h * columnas;
     float* f = filas.data() + h * kValoresEdicion;
-    for (int k = 0; k < kValoresEdicion; ++k)
-      if (columnasFilas >> k & 1u) f[k] = *g++;
+    for (int k = 0; k < kValoresEdicion; ++k) f[k] = columnasFilas >> k & 1u ? *g++ : constantesFilas[size_t(k)];
   }
   return filas;
 }
 
-// The edition rows are parked without the columns that are +0 all year (the roofs of a
-// lower floor, the floors of an upper one): they read back as the same zeros.
+// The edition rows are parked without the columns that hold one value all year (the
+// roofs of a lower floor, the floors of an upper one, a steady outdoor air): that value
+// is kept once and the column reads back bit for bit.
 void Zona::aparcaFilas(AlmacenTemporal& almacen) {
   tamanoFilas = filasEdicion.size();
   columnasFilas = (1u << kValoresEdicion) - 1u;
-  if (tamanoFilas % kValoresEdicion == 0) {
-    std::uint32_t usadas = 0;
-    for (size_t i = 0; i < tamanoFilas; ++i)
-      if (std::bit_cast<std::uint32_t>(filasEdicion[i]) != 0u) usadas |= 1u << (i % kValoresEdicion);
-    columnasFilas = usadas;
+  if (tamanoFilas > 0 && tamanoFilas % kValoresEdicion == 0) {
+    std::copy_n(filasEdicion.begin(), kValoresEdicion, constantesFilas.begin());
+    std::uint32_t variables = 0;
+    for (size_t i = kValoresEdicion; i < tamanoFilas; ++i)
+      if (std::bit_cast<std::uint32_t>(filasEdicion[i]) != std::bit_cast<std::uint32_t>(constantesFilas[i % kValoresEdicion]))
+        variables |= 1u << (i % kValoresEdicion);
+    columnasFilas = variables;
     size_t n = 0;
     for (size_t i = 0; i < tamanoFilas; ++i)
-      if (usadas >> (i % kValoresEdicion) & 1u) filasEdicion[n++] = filasEdicion[i];
+      if (variables >> (i % kValoresEdicion) & 1u) filasEdicion[n++] = filasEdicion[i];
     filasEdicion.resize(n);
   }
   lugarFilas = almacen.Guarda(filasEdicion.data(), filasEdicion.size() * sizeof(float));
