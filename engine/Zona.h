@@ -233,6 +233,14 @@ class Zona {
     double divisor = 1.0;
   };
   PulsoDirecto pulsoDirecto;
+  // Every pulse exchanged in turn, what it brought to the air added to the N sums, weighed
+  // by w1 and by w0 (the sums start at zero); SumaPulsos answers a zone like an earlier
+  // one with that one's sums, found by ClavePulsos, the bits of everything the exchange
+  // reads.
+  void SumaPulsos(int N, const float* w1, const float* w0, std::vector<float>& suma1, std::vector<float>& suma0);
+  void IntercambiaPulsos(int N, const float* w1, const float* w0, std::vector<float>& suma1,
+                         std::vector<float>& suma0);
+  std::vector<std::uint32_t> ClavePulsos(int N, const float* w1, const float* w0) const;
   // Adds what the current pulse brought to the air, weighed by w, to the N sums.
   void AcumulaPulso(int N, const float* w, float* suma) const;
   // Fits the zone's set to hc times the sums of the pulses' air responses (G > 0: the air set).

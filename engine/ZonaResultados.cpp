@@ -153,8 +153,16 @@ void Zona::aplicaTerminos(int h, const TerminosHora& t, const float* aireZonas, 
   c[kAire] = t.aire;
   if (t.hayMobiliario) c[kMobiliario] = t.mobiliario;
   c[kFraccion] = t.fraccion;
-  if (area != 0.0f)
-    for (int k : {kMuros, kInteriores, kCubiertas, kSuelos, kHuecos, kSolar, kAire, kPuentes}) c[k] /= area;
+  if (area != 0.0f) {
+    c[kMuros] /= area;
+    c[kInteriores] /= area;
+    c[kCubiertas] /= area;
+    c[kSuelos] /= area;
+    c[kHuecos] /= area;
+    c[kSolar] /= area;
+    c[kAire] /= area;
+    c[kPuentes] /= area;
+  }
 }
 
 void Zona::completaComponentes(int h, float* c) {
@@ -240,7 +248,9 @@ void sumaSerie(float* s, float A, const std::vector<float>& v, int horas) {
   for (; h + 4 <= n; h += 4) guarda4(s + h, carga4(s + h) + a * carga4(x + h));
   for (; h < n; ++h) s[h] += A * x[h];
   const float cero = A * 0.0f;
-  for (h = std::max(n, 0); h < horas; ++h) s[h] += cero;
+  const v4 ceros = {cero, cero, cero, cero};
+  for (h = std::max(n, 0); h + 4 <= horas; h += 4) guarda4(s + h, carga4(s + h) + ceros);
+  for (; h < horas; ++h) s[h] += cero;
 }
 
 // W[h] += |A f[h]| + |A p[h]| for every hour, a series' value 0 beyond its end.
@@ -366,7 +376,9 @@ void Zona::ComponentesAno(int horas, std::vector<float>& componentes) {
     const TerminosHora& t = terminos[size_t(h)] = terminosHora(h, aireZonas);
     aplicaTerminos(h, t, aireZonas.data(), c);
     float M = 0.0f;
-    for (int k = 0; k <= kPuentes; ++k) M += k == kAire && punta ? c[k] * c[kFraccion] : c[k];
+    for (int k = 0; k < kAire; ++k) M += c[k];
+    M += punta ? c[kAire] * c[kFraccion] : c[kAire];
+    for (int k = kAire + 1; k <= kPuentes; ++k) M += c[k];
     R[size_t(h)] = en(extraccion, h) - M * area;
     for (size_t k = 0; k < t.nAire; ++k) W[size_t(h)] += std::fabs(aireZonas[t.inicioAire + k]);
   }
