@@ -4,7 +4,6 @@
 #include <array>
 #include <cmath>
 #include <cstring>
-#include <deque>
 #include <unordered_map>
 
 #include "engine/EntornoMotor.h"
@@ -292,66 +291,22 @@ const float* interior(const std::vector<float>& s, size_t k) {
 
 namespace {
 
-std::uint32_t bitsDe(float v) {
-  std::uint32_t b;
-  std::memcpy(&b, &v, sizeof b);
-  return b;
-}
-
-std::uint64_t huellaDe(const std::uint32_t* v, size_t n, size_t paso) { return huellaBits(v, n, paso, kHuellaVacia ^ n); }
-
 // The climate responses already computed in this process, found by the bits of all they
 // read: the hourly series (each kept once, by content) and the element's parameters.
-class RespuestasClima {
- public:
-  // The number of a series equal to the n values at p, kept now if new; -1 for none
-  // (absent, or the store is full).
-  std::int64_t serie(const float* p, int n) {
-    if (!p) return -1;
-    const auto* b = reinterpret_cast<const std::uint32_t*>(p);
-    std::vector<std::int64_t>& iguales = porContenido[huellaDe(b, size_t(n), 7)];
-    for (std::int64_t k : iguales)
-      if (series[size_t(k)].size() == size_t(n) && std::memcmp(series[size_t(k)].data(), p, size_t(n) * sizeof(float)) == 0)
-        return k;
-    if (valores + size_t(n) > kMaximo) return -2;
-    valores += size_t(n);
-    series.emplace_back(p, p + n);
-    iguales.push_back(std::int64_t(series.size()) - 1);
-    return iguales.back();
-  }
+struct RespuestasClima {
   struct Respuesta {
-    std::vector<std::uint32_t> clave;
     std::vector<float> flujo, puentes;
+    std::vector<std::vector<float>> propias;  // what the heir keeps beside them
   };
-  const Respuesta* busca(const std::vector<std::uint32_t>& clave) const {
-    const auto it = porClave.find(huellaDe(clave.data(), clave.size(), 1));
-    if (it == porClave.end()) return nullptr;
-    for (const Respuesta& r : it->second)
-      if (r.clave == clave) return &r;
-    return nullptr;
-  }
-  void guarda(Respuesta r) {
-    const size_t n = r.flujo.size() + r.puentes.size();
-    if (valores + n > kMaximo) return;
-    valores += n;
-    const std::uint64_t h = huellaDe(r.clave.data(), r.clave.size(), 1);
-    porClave[h].push_back(std::move(r));
-  }
-
- private:
-  static constexpr size_t kMaximo = size_t(4) << 20;  // 16 MiB of floats
-  size_t valores = 0;
-  std::deque<std::vector<float>> series;
-  std::unordered_map<std::uint64_t, std::vector<std::int64_t>> porContenido;
-  std::unordered_map<std::uint64_t, std::vector<Respuesta>> porClave;
+  SeriesPorContenido series{size_t(4) << 20};
+  MemoriaPorClave<Respuesta> respuestas{size_t(4) << 20};
 };
 
-void anadeSerie(std::vector<std::uint32_t>& clave, std::int64_t k) {
-  clave.push_back(std::uint32_t(std::uint64_t(k) >> 32));
-  clave.push_back(std::uint32_t(std::uint64_t(k)));
-}
-
 }  // namespace
+
+bool Elemento1D::ClaveRespuestaClima(int, std::vector<std::uint32_t>&, SeriesPorContenido&) { return false; }
+std::vector<std::vector<float>> Elemento1D::GuardaRespuestaClima(int) const { return {}; }
+void Elemento1D::PonRespuestaClima(const std::vector<std::vector<float>>&, int) {}
 
 void Elemento1D::CalculaRespuestaClima(int z, const float* T) {
   if (tieneCamara == 1 || codigos.size() < 2) return;
@@ -361,21 +316,17 @@ void Elemento1D::CalculaRespuestaClima(int z, const float* T) {
   // Between a zone and an exterior surface, with the outside films of the excitations:
   // the response is that of any element alike that faced the same series.
   thread_local RespuestasClima recordadas;
-  RespuestasClima::Respuesta nueva;
+  std::vector<std::uint32_t> clave;
   const bool haciaFuera = (z == c0 && c1 >= 0) || (c0 >= 0 && z == c1);
   if (haciaFuera && horas > 0 && funcionConveccion == -1 && funcionRadiacion == -1 &&
-      ClaveRespuestaClima(nueva.clave)) {
+      ClaveRespuestaClima(z, clave, recordadas.series)) {
     const int exterior = z == c0 ? c1 : c0;
     const entorno::SeriesExterior s = entorno::seleccionaSuperficie(exterior);
-    std::vector<std::uint32_t>& clave = nueva.clave;
     clave.push_back(z == c0 ? 0u : 1u);
     clave.push_back(std::uint32_t(horas));
     bool cabe = true;
-    for (const float* p : {T, s.directa, s.difusa, s.angulo, s.temperatura, s.radiante, s.conveccion, s.radiacion}) {
-      const std::int64_t k = recordadas.serie(p, horas);
-      cabe = cabe && k != -2;
-      anadeSerie(clave, k);
-    }
+    for (const float* p : {T, s.directa, s.difusa, s.angulo, s.temperatura, s.radiante, s.conveccion, s.radiacion})
+      cabe = recordadas.series.anade(clave, p, size_t(horas)) && cabe;
     for (const auto* v : {&hcInterior, &hrInterior}) {
       clave.push_back(v->empty() ? 0u : 1u);
       clave.push_back(v->empty() ? 0u : bitsDe((*v)[0]));
@@ -386,15 +337,16 @@ void Elemento1D::CalculaRespuestaClima(int z, const float* T) {
     clave.push_back(bitsDe(absortanciaB));
     if (!cabe) {
       clave.clear();
-    } else if (const RespuestasClima::Respuesta* r = recordadas.busca(clave)) {
+    } else if (const RespuestasClima::Respuesta* r = recordadas.respuestas.busca(clave)) {
       // The computed path selects the surface twice, the last selection staying.
       entorno::seleccionaSuperficie(exterior);
       flujo[0] = r->flujo;
       std::copy(r->puentes.begin(), r->puentes.end(), flujoPuentes[0].begin());
+      PonRespuestaClima(r->propias, horas);
       return;
     }
   } else {
-    nueva.clave.clear();
+    clave.clear();
   }
   Conjunto &a = enBlanco(0, horas), &b = enBlanco(1, horas);
   if (z == c0 && c1 >= 0) {
@@ -419,10 +371,12 @@ void Elemento1D::CalculaRespuestaClima(int z, const float* T) {
     AplicaExcitaciones(horas, z, a.vista(), b.vista(), 1);
     puentes(horas, a.vista(), absortanciaA, b.vista(), absortanciaB);
   }
-  if (!nueva.clave.empty()) {
-    nueva.flujo = flujo[0];
-    nueva.puentes.assign(flujoPuentes[0].begin(), flujoPuentes[0].begin() + horas);
-    recordadas.guarda(std::move(nueva));
+  if (!clave.empty()) {
+    RespuestasClima::Respuesta nueva{flujo[0], {flujoPuentes[0].begin(), flujoPuentes[0].begin() + horas},
+                                     GuardaRespuestaClima(horas)};
+    size_t valores = nueva.flujo.size() + nueva.puentes.size();
+    for (const auto& p : nueva.propias) valores += p.size();
+    recordadas.respuestas.guarda(std::move(clave), std::move(nueva), valores);
   }
 }
 

@@ -12,6 +12,8 @@
 
 namespace motor {
 
+class SeriesPorContenido;
+
 // What one face sees hour by hour: solar quantities RDIR, RDIF, ANG, the two
 // temperatures T1 (air) and T2 (radiant) and the film coefficients hc and hr. Null
 // series read as zero.
@@ -68,10 +70,14 @@ class Elemento1D : public Elemento {
   float ConductanciaPuentes() const override { return conductanciaPuentes(); }
 
  protected:
-  // An heir whose climate response between a zone and an exterior surface reads nothing
-  // of its own but what it appends here (bit patterns of its parameters) answers true:
-  // elements alike facing series alike then share one computed response.
-  virtual bool ClaveRespuestaClima(std::vector<std::uint32_t>&) const { return false; }
+  // An heir whose climate response between zone `zona` and an exterior surface reads
+  // nothing of its own but what it appends here (bit patterns of its parameters, series by
+  // their numbers in `series`) answers true: elements alike facing series alike then share
+  // one computed response. Whatever else that response leaves in the element, the heir
+  // hands over in GuardaRespuestaClima and takes back in PonRespuestaClima.
+  virtual bool ClaveRespuestaClima(int zona, std::vector<std::uint32_t>& clave, SeriesPorContenido& series);
+  virtual std::vector<std::vector<float>> GuardaRespuestaClima(int horas) const;
+  virtual void PonRespuestaClima(const std::vector<std::vector<float>>& propias, int horas);
   // Conductance of the thermal bridges, W/K (the extra slot left out).
   float conductanciaPuentes() const;
   float temperaturaPuente(const ValoresCara& v, float absortancia) const;

@@ -75,12 +75,21 @@ void Mattrix::llena(int superficie, int n, float sinPuntos) {
   matriz.assign(size_t(nAltura) * size_t(nAzimut), sinPuntos);
   if (puntos.empty()) return;
   IndiceRecinto::Haz haz;
+  // A beam pays for itself over many rays; a single ray walks the tree and stops at its
+  // first hit.
+  const bool conHaz = puntos.size() > 1;
   for (int i = 0; i < nAltura; ++i)
     for (int j = 0; j < nAzimut; ++j) {
       Punto d;
       DireccionParche(d, i, j, superficie);
       int libres = 0;
-      if (indice) indice->PreparaHaz(d, puntos, haz);
+      if (indice && conHaz) {
+        indice->PreparaHaz(d, puntos, haz);
+        if (indice->Despejado(haz)) {
+          matriz[size_t(j + i * nAzimut)] = 1.0f;  // every point of puntos is free
+          continue;
+        }
+      }
       for (const Punto& p : puntos) {
         Rayo rayo;
         rayo.valido = 1;
@@ -88,7 +97,7 @@ void Mattrix::llena(int superficie, int n, float sinPuntos) {
         rayo.direccion = d;
         bool tapado;
         if (indice) {
-          tapado = indice->HayInterseccion(rayo, haz);
+          tapado = conHaz ? indice->HayInterseccion(rayo, haz) : indice->HayInterseccion(rayo);
         } else {
           Punto choque;
           int cara = -1;

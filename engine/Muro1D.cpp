@@ -827,7 +827,7 @@ void Muro1D::AplicaExcitaciones(int horasPedidas, int zona, const SeriesCara& a,
 
 // AplicaExcitaciones reads the series and absorptances alone, unless an heir answers it
 // or a FUNCTION gives the absorptance hour by hour.
-bool Muro1D::ClaveRespuestaClima(std::vector<std::uint32_t>& clave) const {
+bool Muro1D::ClaveRespuestaClima(int, std::vector<std::uint32_t>& clave, SeriesPorContenido&) {
   if (typeid(*this) != typeid(Muro1D) || funcionAbsortancia >= 0 || numeroTerminos < 0) return false;
   const size_t n = size_t(numeroTerminos);
   if (X.size() < n || Y.size() < n || Z.size() < n || D.size() < n) return false;

@@ -104,7 +104,7 @@ class Muro1D : public Elemento1D {
                                 const float* hcB, const float* hrB) override;
   void AplicaExcitaciones(int horas, int zona, const SeriesCara& a, const SeriesCara& b,
                           int periodico) override;
-  bool ClaveRespuestaClima(std::vector<std::uint32_t>& clave) const override;
+  bool ClaveRespuestaClima(int zona, std::vector<std::uint32_t>& clave, SeriesPorContenido& series) override;
 
   // History terms of the two conventions: the cross series Y (CTF) or Z (zonal).
   void TerminosHistoria(float* hA, float* hB) const;

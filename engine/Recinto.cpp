@@ -180,6 +180,7 @@ IndiceRecinto::Filtro IndiceRecinto::filtroDe(const Superficie* s, const Caja& b
   const double largo = normal.modulo();
   if (!(largo > 0.5 && largo < 2.0)) return f;
   f.normal = n;
+  f.origen = poligono.DameOrigen();
   f.conNormal = true;
   const PLinea* contorno = poligono.DameContorno(0);
   const int nv = contorno->NumeroVertices();
@@ -205,18 +206,29 @@ IndiceRecinto::Filtro IndiceRecinto::filtroDe(const Superficie* s, const Caja& b
   return f;
 }
 
+bool IndiceRecinto::esUnitaria(const Punto& direccion) {
+  const Global2* g = Global2::DameInstancia();
+  const double t = g ? g->tolerancia : 0.01f;
+  const double largo = Vector3d(direccion).modulo();
+  return largo > 1.0 - t && largo < 1.0 + t;
+}
+
 // As the polygon's test rejects a ray that runs parallel to its plane or leaves it: the
 // same product of the same values. A direction that test would refuse as not unit is
 // left to it.
-bool IndiceRecinto::saleDelPlano(const Filtro& f, const Punto& direccion) {
-  if (!f.conNormal) return false;
+bool IndiceRecinto::saleDelPlano(const Filtro& f, const Punto& direccion, bool unitaria) {
+  if (!f.conNormal || !unitaria) return false;
   const Vector3d d(direccion), normal(f.normal);
-  const Global2* g = Global2::DameInstancia();
-  const double t = g ? g->tolerancia : 0.01f;
-  const double largo = d.modulo();
-  if (!(largo > 1.0 - t && largo < 1.0 + t)) return false;
   const double m = normal.punto(d);
   return m > -1e-10;
+}
+
+// As the polygon's test rejects, before anything else, a ray that starts on or behind
+// its plane: the same product of the same values.
+bool IndiceRecinto::empiezaDetras(const Filtro& f, const Punto& origen) {
+  if (!f.conNormal) return false;
+  const double h = (Vector3d(origen) - Vector3d(f.origen)).punto(Vector3d(f.normal));
+  return h < 1e-10;
 }
 
 int IndiceRecinto::construye(int primero, int cuantos, const std::vector<Caja>& cajas,
@@ -310,6 +322,7 @@ bool IndiceRecinto::HayInterseccion(const Rayo& rayo) const {
   const double o[3] = {rayo.origen.x, rayo.origen.y, rayo.origen.z};
   const double d[3] = {rayo.direccion.x, rayo.direccion.y, rayo.direccion.z};
   const Recta r = recta(o, d);
+  const bool unitaria = esUnitaria(rayo.direccion);
   int pila[64];
   int alto = 0;
   pila[alto++] = 0;
@@ -319,6 +332,7 @@ bool IndiceRecinto::HayInterseccion(const Rayo& rayo) const {
     if (nodo.izquierdo < 0) {
       for (int j = nodo.primero; j < nodo.primero + nodo.cuantos; ++j) {
         const Filtro& f = filtros[size_t(j)];
+        if (empiezaDetras(f, rayo.origen) || saleDelPlano(f, rayo.direccion, unitaria)) continue;
         if (f.conCaja && !cruza(r, f.caja)) continue;
         if (pruebaSuperficie(rayo, orden[size_t(j)])) return true;
       }
@@ -333,6 +347,9 @@ bool IndiceRecinto::HayInterseccion(const Rayo& rayo) const {
 void IndiceRecinto::PreparaHaz(const Punto& direccion, const std::vector<Punto>& origenes, Haz& haz) const {
   haz.direccion = direccion;
   haz.candidatas.clear();
+  const double cero[3] = {0.0, 0.0, 0.0};
+  const double d[3] = {direccion.x, direccion.y, direccion.z};
+  haz.recta = recta(cero, d);
   if (nodos.empty() || origenes.empty()) return;
   double omin[3], omax[3];
   for (int k = 0; k < 3; ++k) {
@@ -354,9 +371,8 @@ void IndiceRecinto::PreparaHaz(const Punto& direccion, const std::vector<Punto>&
   // the origins' box; a margin far above the rounding of either test keeps every leaf
   // that one of the rays can reach.
   const double margen = 1e-6 * escala;
-  const double cero[3] = {0.0, 0.0, 0.0};
-  const double d[3] = {direccion.x, direccion.y, direccion.z};
-  const Recta r = recta(cero, d);
+  const Recta& r = haz.recta;
+  const bool unitaria = esUnitaria(direccion);
   int pila[64];
   int alto = 0;
   pila[alto++] = 0;
@@ -375,7 +391,7 @@ void IndiceRecinto::PreparaHaz(const Punto& direccion, const std::vector<Punto>&
     if (nodo.izquierdo < 0) {
       for (int j = nodo.primero; j < nodo.primero + nodo.cuantos; ++j) {
         const Filtro& f = filtros[size_t(j)];
-        if (saleDelPlano(f, direccion) || (f.conCaja && !alcanza(f.caja))) continue;
+        if (saleDelPlano(f, direccion, unitaria) || (f.conCaja && !alcanza(f.caja))) continue;
         haz.candidatas.push_back(j);
       }
       continue;
@@ -392,13 +408,16 @@ bool IndiceRecinto::HayInterseccion(const Rayo& rayo, const Haz& haz) const {
     return HayInterseccion(rayo);
   for (int i : sinCaja)
     if (pruebaSuperficie(rayo, i)) return true;
-  if (nodos.empty()) return false;
-  const double o[3] = {rayo.origen.x, rayo.origen.y, rayo.origen.z};
-  const double d[3] = {rayo.direccion.x, rayo.direccion.y, rayo.direccion.z};
-  const Recta r = recta(o, d);
+  if (nodos.empty() || haz.candidatas.empty()) return false;
+  // The beam's line, moved to the ray's origin: the direction and its inverse are the
+  // same for every ray of the beam.
+  Recta r = haz.recta;
+  r.o[0] = rayo.origen.x;
+  r.o[1] = rayo.origen.y;
+  r.o[2] = rayo.origen.z;
   for (int j : haz.candidatas) {
     const Filtro& f = filtros[size_t(j)];
-    if (f.conCaja && !cruza(r, f.caja)) continue;
+    if (empiezaDetras(f, rayo.origen) || (f.conCaja && !cruza(r, f.caja))) continue;
     if (pruebaSuperficie(rayo, orden[size_t(j)])) return true;
   }
   return false;

@@ -47,16 +47,26 @@ class IndiceRecinto {
 
   bool HayInterseccion(const Rayo& rayo) const;
 
+ private:
+  struct Recta {
+    double o[3], d[3], inv[3];
+    bool negativa[3];
+  };
+
+ public:
   // Rays of one direction from origins in one box: the surfaces any of them can hit, in
   // the order in which the search of a single ray meets them.
   struct Haz {
     Punto direccion;
     std::vector<int> candidatas;  // places in orden
+    Recta recta;                  // the direction's, from the origin
   };
   void PreparaHaz(const Punto& direccion, const std::vector<Punto>& origenes, Haz& haz) const;
   // The same answer as HayInterseccion for a ray of the beam, without walking the tree
   // again.
   bool HayInterseccion(const Rayo& rayo, const Haz& haz) const;
+  // No ray of the beam can hit anything.
+  bool Despejado(const Haz& haz) const { return haz.candidatas.empty() && sinCaja.empty(); }
 
  private:
   struct Caja {
@@ -67,21 +77,22 @@ class IndiceRecinto {
     int primero, cuantos;    // the surfaces orden[primero, primero + cuantos)
     int izquierdo, derecho;  // the children; -1 in a leaf
   };
-  // What a polygon's own test lets us know before trying it: a box its hits lie in, and
-  // the normal whose product with the direction rejects the rays that leave its plane.
+  // What a polygon's own test lets us know before trying it: a box its hits lie in, the
+  // normal whose product with the direction rejects the rays that leave its plane, and
+  // the plane's origin, behind which no ray starts a hit.
   struct Filtro {
     Caja caja;
-    Punto normal;
+    Punto normal, origen;
     bool conCaja = false, conNormal = false;
   };
   int construye(int primero, int cuantos, const std::vector<Caja>& cajas, const std::vector<double>& centros);
   static Filtro filtroDe(const Superficie* s, const Caja& bruta, const Caja& crecida);
-  static bool saleDelPlano(const Filtro& f, const Punto& direccion);
+  // Whether the polygon's test takes the direction as a unit one: only then does it
+  // reject the rays that leave its plane (it refuses the others itself).
+  static bool esUnitaria(const Punto& direccion);
+  static bool saleDelPlano(const Filtro& f, const Punto& direccion, bool unitaria);
+  static bool empiezaDetras(const Filtro& f, const Punto& origen);
   bool pruebaSuperficie(const Rayo& rayo, int i) const;
-  struct Recta {
-    double o[3], d[3], inv[3];
-    bool negativa[3];
-  };
   static Recta recta(const double o[3], const double d[3]);
   static bool cruza(const Recta& r, const Caja& c);
 

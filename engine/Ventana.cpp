@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <cstdint>
+#include <typeinfo>
 
 #include "core/NumeroC.h"
 #include "core/Texto1252.h"
@@ -11,6 +13,7 @@
 #include "engine/Espaciador.h"
 #include "engine/FuncTran.h"
 #include "engine/Global2.h"
+#include "engine/HuellaBits.h"
 #include "engine/LeerBDL.h"
 #include "engine/ListaSchedule.h"
 #include "engine/Marco.h"
@@ -398,7 +401,7 @@ void Ventana::persiana(int hora, float difusa) {
 }
 
 float Ventana::optica(int hora, float directa, float difusa, float angulo, float tercera, Hora& h,
-                      bool conLamas) {
+                      bool conLamas, bool conCeldas) {
   if (conLamas && tieneLamas) {
     orientaLamas();
     directa *= lamas_->DameTransmitanciaDirecta(hora);
@@ -421,7 +424,7 @@ float Ventana::optica(int hora, float directa, float difusa, float angulo, float
     h.tD += h.tB;
     h.tB = 0.0f;
   }
-  if (programaConFichero()) {
+  if (conCeldas) {
     std::fill(celdas, celdas + 12, 0.0f);
     celdas[4] = directa;
     celdas[5] = difusa;
@@ -436,7 +439,7 @@ void Ventana::CalculaGananciaSolarHora(int hora, float angulo, float directa, fl
                                        float tercera, float* fU, float* a, float* t1, float* t2,
                                        float* tB, float* tD) {
   Hora h{};
-  optica(hora, directa, difusa, angulo, tercera, h, false);
+  optica(hora, directa, difusa, angulo, tercera, h, false, programaConFichero());
   *fU = h.fU;
   *a = h.a;
   *t1 = h.t1;
@@ -456,7 +459,7 @@ float Ventana::AbsorbidaHora(int hora, int zona, float directa, float difusa, fl
     persianaDecidida = true;
   }
   Hora h{};
-  return optica(hora, directa, difusa, angulo, tercera, h, true);
+  return optica(hora, directa, difusa, angulo, tercera, h, true, programaConFichero());
 }
 
 // ---- Hour by hour ----
@@ -493,14 +496,16 @@ void Ventana::AplicaExcitaciones(int horas, int zona, const SeriesCara& a, const
   horas = std::min(horas, horasRun());
   for (auto* s : {&solarDirecta, &solarDifusa})
     if (s->size() < size_t(horasRun())) s->resize(size_t(horasRun()), 0.0f);
-  if (conResultados && programaConFichero()) creaFichero(areas.empty() ? 0.0f : areas[0]);
+  // The program does not change within the run: its name is compared once, not every hour.
+  const bool conCeldas = programaConFichero();
+  if (conResultados && conCeldas) creaFichero(areas.empty() ? 0.0f : areas[0]);
   ficheroHorario = true;
   decidePersiana(zona);
   persianaDecidida = true;
   const float U = uVentana();
   for (int j = 0; j < horas; ++j) {
     Hora h{};
-    const float S = optica(j, en(a.rdir, j), en(a.rdif, j), en(a.ang, j), en(b.rdif, j), h, true);
+    const float S = optica(j, en(a.rdir, j), en(a.rdif, j), en(a.ang, j), en(b.rdif, j), h, true, conCeldas);
     const float hce = en(a.hc, j), hre = en(a.hr, j), hci = en(b.hc, j), hri = en(b.hr, j);
     const float Tao = en(a.t1, j), Tro = en(a.t2, j), Tai = en(b.t1, j), Tri = en(b.t2, j);
     const float Uh = multConductancia[j] * h.fU * U;
@@ -528,6 +533,45 @@ void Ventana::AplicaExcitaciones(int horas, int zona, const SeriesCara& a, const
       std::fputs(linea.c_str(), salida);
     }
   }
+}
+
+// A plain glazing without blinds, shutter rule or window files: the whole-run optics read
+// nothing of the window but what this appends, beside the faces' series. It decides the
+// shutter rule and the U-value as the whole-run path does.
+bool Ventana::ClaveRespuestaClima(int zona, std::vector<std::uint32_t>& clave, SeriesPorContenido& series) {
+  if (tieneLamas || !marco || salida || !vidrio || typeid(*vidrio) != typeid(VidrioSimple) || programaConFichero())
+    return false;
+  decidePersiana(zona);
+  if (persianaAutomatica) return false;
+  const int horas = horasRun();
+  for (const MultiplicadorHorario* m : {&multSombra, &multConductancia})
+    if (m->Valores() && m->size() < horas) return false;
+  if (!static_cast<const VidrioSimple&>(*vidrio).ClaveHoras(clave, horas)) return false;
+  for (float x : {uVentana(), fraccionVidrio, fraccionMarco, marco->absortancia}) clave.push_back(bitsDe(x));
+  bool cabe = true;
+  for (const MultiplicadorHorario* m : {&multSombra, &multConductancia})
+    cabe = series.anade(clave, m->Valores(), size_t(horas)) && cabe;
+  return cabe;
+}
+
+// Beside the flux: the transmitted sun and the glazing's state after the last hour.
+std::vector<std::vector<float>> Ventana::GuardaRespuestaClima(int horas) const {
+  const auto& v = static_cast<const VidrioSimple&>(*vidrio);
+  return {{solarDirecta.begin(), solarDirecta.begin() + horas},
+          {solarDifusa.begin(), solarDifusa.begin() + horas},
+          {v.scActual, v.tauDirecta}};
+}
+
+void Ventana::PonRespuestaClima(const std::vector<std::vector<float>>& propias, int horas) {
+  for (auto* s : {&solarDirecta, &solarDifusa})
+    if (s->size() < size_t(horasRun())) s->resize(size_t(horasRun()), 0.0f);
+  std::copy_n(propias[0].begin(), horas, solarDirecta.begin());
+  std::copy_n(propias[1].begin(), horas, solarDifusa.begin());
+  auto& v = static_cast<VidrioSimple&>(*vidrio);
+  v.scActual = propias[2][0];
+  v.tauDirecta = propias[2][1];
+  ficheroHorario = true;
+  persianaDecidida = true;
 }
 
 void Ventana::AplicaRespuestaZona(int horas, int nDen, const float* den, int nNum,

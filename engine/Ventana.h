@@ -33,6 +33,7 @@ class MultiplicadorHorario {
   void Unos(int horas) { Comparte(nullptr, horas); }
   int size() const { return horas_; }
   float operator[](int h) const { return valores_ ? valores_[h] : 1.0f; }
+  const float* Valores() const { return valores_; }  // null: 1 at every hour
   void Pon(int h, float v);
   bool Propio() const { return !propias_.empty(); }
 
@@ -109,6 +110,9 @@ class Ventana : public Elemento1D {
                                 const float* hcB, const float* hrB) override;
   void AplicaExcitaciones(int horas, int zona, const SeriesCara& a, const SeriesCara& b,
                           int periodico) override;
+  bool ClaveRespuestaClima(int zona, std::vector<std::uint32_t>& clave, SeriesPorContenido& series) override;
+  std::vector<std::vector<float>> GuardaRespuestaClima(int horas) const override;
+  void PonRespuestaClima(const std::vector<std::vector<float>>& propias, int horas) override;
 
   void ReservaSeries();
   float AbsorbidaHora(int hora, int zona, float directa, float difusa, float angulo,
@@ -152,9 +156,10 @@ class Ventana : public Elemento1D {
   void decidePersiana(int zona);
   void orientaLamas();
   // Steps of one hour shared by the whole-run and hourly paths: blind, optics, shutter,
-  // shading and cells; answers the absorbed flux per m² of window.
+  // shading and, when conCeldas (the program writes window files), cells; answers the
+  // absorbed flux per m² of window.
   float optica(int hora, float directa, float difusa, float angulo, float tercera, Hora& h,
-               bool conLamas);
+               bool conLamas, bool conCeldas);
   void persiana(int hora, float difusa);
   float factorSombra() const;
   bool programaConFichero() const;

@@ -5,6 +5,7 @@
 
 #include "engine/EntornoMotor.h"
 #include "engine/Global2.h"
+#include "engine/HuellaBits.h"
 
 namespace motor {
 
@@ -120,6 +121,25 @@ void VidrioSimple::CalculaHora(int hora, float angulo, float Ib, float Id, float
   *t2 = Ig * tauDifusa * F;
   *a = (Ib * alfa + Id * absDifusa[0] + Ig * absInterior) * F;
   *fU = u;
+}
+
+bool VidrioSimple::ClaveHoras(std::vector<std::uint32_t>& clave, int horas) const {
+  if (absNormal.empty() || absDifusa.empty()) return false;
+  for (float x : {scInvierno, scVerano, multiplicadores[0], multiplicadores[1], multiplicadores[2], multiplicadores[3],
+                  absNormal[0], tauNormal, tauDifusa, absDifusa[0], absInterior})
+    clave.push_back(bitsDe(x));
+  anadeBits(clave, tablaAbs, kPuntos);
+  anadeBits(clave, tablaTau, kPuntos);
+  clave.push_back(esReferencia() ? 1u : 0u);
+  std::uint32_t calefaccion = 0;  // 32 hours a word
+  for (int h = 0; h < horas; ++h) {
+    if (esPeriodoCalefaccion(h)) calefaccion |= 1u << (h % 32);
+    if (h % 32 == 31 || h == horas - 1) {
+      clave.push_back(calefaccion);
+      calefaccion = 0;
+    }
+  }
+  return true;
 }
 
 void VidrioSimple::CalculaHoraSuperficies(int hora, float angulo, float Ib, float Id, float Ig,

@@ -1,6 +1,9 @@
 #pragma once
 // A glazing given by its shading coefficients and its conductance: one layer whose
 // angular behaviour comes from two built-in tables (clear glass, or any other glass).
+#include <cstdint>
+#include <vector>
+
 #include "engine/Vidrio.h"
 
 namespace motor {
@@ -25,6 +28,10 @@ class VidrioSimple : public Vidrio {
   void PonCoeficientesPelicula(float hce, float hre, float hci, float hri) override;
   void CalculaHora(int hora, float angulo, float Ib, float Id, float Ig, float* fU, float* a,
                    float* t1, float* t2, float* tB, float* tD) override;
+  // Appends everything CalculaHora reads for the hours 0..horas-1 but its arguments (the
+  // glazing's values, whether the run is the reference building's, which hours are the
+  // heating period's); false when it cannot tell.
+  bool ClaveHoras(std::vector<std::uint32_t>& clave, int horas) const;
   void CalculaHoraSuperficies(int hora, float angulo, float Ib, float Id, float Ig, float Tao,
                               float Tro, float Tai, float Tri, float* fU, float* a, float* t1,
                               float* t2, float* tB, float* tD, float* Tso,

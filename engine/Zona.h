@@ -6,6 +6,7 @@
 //
 // Names are held as in the description (quoted). Face codes: a negative code c is the
 // space with index -c-1; a code of 0 or more is an exterior surface.
+#include <array>
 #include <bit>
 #include <cstdint>
 #include <memory>
@@ -232,6 +233,14 @@ class Zona {
     double divisor = 1.0;
   };
   PulsoDirecto pulsoDirecto;
+  // Every pulse exchanged in turn, what it brought to the air added to the N sums, weighed
+  // by w1 and by w0 (the sums start at zero); SumaPulsos answers a zone like an earlier
+  // one with that one's sums, found by ClavePulsos, the bits of everything the exchange
+  // reads.
+  void SumaPulsos(int N, const float* w1, const float* w0, std::vector<float>& suma1, std::vector<float>& suma0);
+  void IntercambiaPulsos(int N, const float* w1, const float* w0, std::vector<float>& suma1,
+                         std::vector<float>& suma0);
+  std::vector<std::uint32_t> ClavePulsos(int N, const float* w1, const float* w0) const;
   // Adds what the current pulse brought to the air, weighed by w, to the N sums.
   void AcumulaPulso(int N, const float* w, float* suma) const;
   // Fits the zone's set to hc times the sums of the pulses' air responses (G > 0: the air set).
@@ -414,7 +423,8 @@ class Zona {
   std::vector<float> filasEdicion;          // kValoresEdicion per hour
   std::int64_t lugarResumen = -1, lugarFilas = -1;  // in the run's store, once parked
   size_t tamanoFilas = 0;
-  std::uint32_t columnasFilas = 0;  // the parked rows' columns, one bit each
+  std::uint32_t columnasFilas = 0;  // the parked rows' columns that vary, one bit each
+  std::array<float, kValoresEdicion> constantesFilas{};  // the value of each other column
   std::vector<std::vector<float>> intercambio;          // surface-balance interchange matrix
   // Long-wave exchange among the inner faces, W/(m2 K) of face i toward face j:
   // reciprocal (A_i x_ij = A_j x_ji), so the faces' net exchange is zero every hour.

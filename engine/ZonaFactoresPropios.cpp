@@ -3,13 +3,16 @@
 // until the surface responses settle, and transfer functions are fitted to what reaches
 // the air.
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstdint>
 #include <vector>
 
 #include "core/Texto1252.h"
 #include "engine/Elemento.h"
 #include "engine/EntornoMotor.h"
 #include "engine/FuncTran.h"
+#include "engine/HuellaBits.h"
 #include "engine/MediaPonderada.h"
 #include "engine/Zona.h"
 #include "engine/ZonaComun.h"
@@ -25,6 +28,21 @@ bool entreZonas(const Elemento* e) { return e->codigos.size() >= 2 && e->codigos
 constexpr int kMaxPasadas = 100;
 
 }  // namespace
+
+// Everything the pulses' exchange and its two sums read: the unit responses the passes
+// use, the areas, which surfaces lie between two zones, the two value sets and the film.
+std::vector<std::uint32_t> Zona::ClavePulsos(int N, const float* w1, const float* w0) const {
+  const size_t n = elementos.size();
+  std::vector<std::uint32_t> clave{std::uint32_t(N), std::uint32_t(n), bitsDe(entorno::defectos().hrInt)};
+  for (size_t j = 0; j < n; ++j) {
+    clave.insert(clave.end(), {std::uint32_t(entreDosZonas[j]), bitsDe(areaDe(elementos[j])), bitsDe(w1[j]), bitsDe(w0[j])});
+    for (const auto* r : {&respuestas[2][j], &respuestas[3][j]}) {
+      clave.push_back(std::uint32_t(r->size()));
+      anadeBits(clave, r->data(), r->size());
+    }
+  }
+  return clave;
+}
 
 void Zona::CalculaFactoresPropios() {
   const ValoresPorDefecto& d = entorno::defectos();
@@ -45,6 +63,34 @@ void Zona::CalculaFactoresPropios() {
   DameValoresElementos(1, w1.data());
   DameValoresElementos(0, w0.data());
   std::vector<float> suma1(N, 0.0f), suma0(N, 0.0f);
+  SumaPulsos(N, w1.data(), w0.data(), suma1, suma0);
+  AjustaFuncionZona(N, suma1.data(), &numPropios[0], propios[0].data(), 0.0f);
+  float areaTotal = 0.0f;
+  for (const Elemento* e : elementos) areaTotal += areaDe(e);
+  AjustaFuncionZona(N, suma1.data(), &numG, g.data(), d.hcInt * areaTotal);
+  gCorregido = g;
+  AjustaFuncionZona(N, suma0.data(), &numPropios[1], propios[1].data(), 0.0f);
+  LiberaRespuestas();
+}
+
+void Zona::SumaPulsos(int N, const float* w1, const float* w0, std::vector<float>& suma1,
+                      std::vector<float>& suma0) {
+  // A room repeated over a building exchanges its pulses as the first of its kind did:
+  // the sums are found again by the bits of all they read.
+  thread_local MemoriaPorClave<std::array<std::vector<float>, 2>> memoria(size_t(4) << 20);
+  std::vector<std::uint32_t> clave = ClavePulsos(N, w1, w0);
+  if (const auto* sumas = memoria.busca(clave)) {
+    suma1 = (*sumas)[0];
+    suma0 = (*sumas)[1];
+    return;
+  }
+  IntercambiaPulsos(N, w1, w0, suma1, suma0);
+  memoria.guarda(std::move(clave), {suma1, suma0}, 2 * size_t(N));
+}
+
+void Zona::IntercambiaPulsos(int N, const float* w1, const float* w0, std::vector<float>& suma1,
+                             std::vector<float>& suma0) {
+  const int n = static_cast<int>(elementos.size());
   // The exchange of a pulse does not depend on its kind: one exchange serves both sets.
   bool directa = size_t(n) > kSuperficiesSolucionDirecta && PreparaPulsoDirecto(N);
   if (directa) {
@@ -52,8 +98,8 @@ void Zona::CalculaFactoresPropios() {
     std::vector<float> directa1(suma1), directa0(suma0);
     for (int e = 0; e < n && directa; ++e) {
       directa = RespuestaPulsoDirecta(N, e);
-      AcumulaPulso(N, w1.data(), directa1.data());
-      AcumulaPulso(N, w0.data(), directa0.data());
+      AcumulaPulso(N, w1, directa1.data());
+      AcumulaPulso(N, w0, directa0.data());
     }
     if (directa) {
       suma1 = std::move(directa1);
@@ -64,16 +110,9 @@ void Zona::CalculaFactoresPropios() {
   if (!directa)
     for (int e = 0; e < n; ++e) {
       RespuestaPulso(N, e, 1);
-      AcumulaPulso(N, w1.data(), suma1.data());
-      AcumulaPulso(N, w0.data(), suma0.data());
+      AcumulaPulso(N, w1, suma1.data());
+      AcumulaPulso(N, w0, suma0.data());
     }
-  AjustaFuncionZona(N, suma1.data(), &numPropios[0], propios[0].data(), 0.0f);
-  float areaTotal = 0.0f;
-  for (const Elemento* e : elementos) areaTotal += areaDe(e);
-  AjustaFuncionZona(N, suma1.data(), &numG, g.data(), d.hcInt * areaTotal);
-  gCorregido = g;
-  AjustaFuncionZona(N, suma0.data(), &numPropios[1], propios[1].data(), 0.0f);
-  LiberaRespuestas();
 }
 
 void Zona::AcumulaPulso(int N, const float* w, float* suma) const {

@@ -197,7 +197,7 @@ TEST(Mattrix, TheIndexFindsTheSameObstructionsAsTryingEverySurface) {
   const IndiceRecinto indice(*r);
   int tapados = 0, libres = 0;
   for (int s = 0; s < r->NumeroSuperficies(); ++s) {
-    for (int puntos : {0, 5}) {
+    for (int puntos : {0, 1, 5}) {  // 0: the 9 × 9 grid; 1: a single ray per patch
       Mattrix todas, culladas;
       todas.PonRecinto(r);
       culladas.PonRecinto(r);

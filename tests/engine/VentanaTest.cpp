@@ -3,16 +3,17 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <bit>
 #include <cstdint>
-#include <cstring>
-
 #include <cmath>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <memory>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/NumeroC.h"
@@ -354,6 +355,64 @@ TEST(Ventana, PersianaAutomatica) {
   auto cero = caso.crea();
   cero->AplicaExcitaciones(3, -1, c.a(), c.b(), 1);
   EXPECT_FLOAT_EQ(cero->multConductancia[2], 1.0f);
+}
+
+// Windows alike facing series alike share one computed climate response: each must be the
+// window's own, bit for bit (flux, transmitted sun, bridges and the glazing's state after
+// the last hour), also for windows that differ in a value the response reads and when the
+// same series change their values.
+TEST(Ventana, RespuestasClimaDeVentanasParecidasSonLasSuyasBitABit) {
+  const std::string horario = "\"D\" = DAY-SCHEDULE-PD\r\n   VALUES = ( 0.5 )\r\n   ..\r\n"
+                              "\"W\" = WEEK-SCHEDULE-PD\r\n   DAY-SCHEDULES = ( \"D\" )\r\n   ..\r\n"
+                              "\"S\" = SCHEDULE-PD\r\n   WEEK-SCHEDULES = ( \"W\" )\r\n   MONTH = ( 12 )\r\n"
+                              "   DAY = ( 31 )\r\n   ..\r\n";
+  const std::string claves = "   GLASS-TYPE = \"G1\"\r\n   WIDTH = 1\r\n   HEIGHT = 1\r\n";
+  Caso caso(kVidrio + horario + ventana(claves, "V1") + ventana(claves, "V2") +
+            ventana(claves + "   COEFF = ( 0.5, 1, 1, 1 )\r\n", "V3") + ventana(claves + "   SHADING-SCH = \"S\"\r\n   CONDUCT-SCH = \"S\"\r\n", "V4"));
+  // The second day outside the heating period: the glazing's two shading coefficients.
+  std::fill(caso.g->calefaccionHoraria.begin() + 24, caso.g->calefaccionHoraria.end(), 0.0f);
+  std::vector<float> sol(kHoras), difusa(kHoras), angulo(kHoras), tExt(kHoras), t20(kHoras, 20.0f), cero(kHoras, 0.0f),
+      hce(kHoras, 20.0f), hre(kHoras, 4.63f);
+  entorno::ponProveedorSuperficies([&](int) {
+    return entorno::SeriesExterior{sol.data(), difusa.data(), angulo.data(), tExt.data(), tExt.data(), hce.data(), hre.data(),
+                                   cero.data()};
+  });
+  for (float escala : {1.0f, 2.0f, 1.0f}) {
+    for (int j = 0; j < kHoras; ++j) {
+      sol[size_t(j)] = escala * std::max(0.0f, 600.0f * std::sin(0.2618f * float(j % 24 - 6)));
+      difusa[size_t(j)] = 0.2f * sol[size_t(j)];
+      angulo[size_t(j)] = float(10 + j % 24 * 3);
+      tExt[size_t(j)] = 5.0f + escala * float(j % 7);
+    }
+    int numero = 0;
+    for (const char* nombre : {"\"V1\"", "\"V2\"", "\"V3\"", "\"V4\"", "\"V1\""}) {
+      SCOPED_TRACE(std::string(nombre) + " " + std::to_string(escala));
+      auto v = caso.crea(nombre, ++numero);
+      v->CalculaRespuestaClima(-1, t20.data());
+      const std::vector<float> flujo = v->flujo[0], directa = v->solarDirecta, difusaV = v->solarDifusa,
+                               puentes = v->flujoPuentes[0];
+      float tau = 0.0f, factor = 0.0f;
+      v->DameTransmitancia(&tau);
+      v->DameFactorSolarB(&factor);
+      // The same window computed here.
+      const std::vector<float> hci(kHoras, v->hcInterior.empty() ? 0.0f : v->hcInterior[0]),
+          hri(kHoras, v->hrInterior.empty() ? 0.0f : v->hrInterior[0]);
+      const SeriesCara a{sol.data(), difusa.data(), angulo.data(), tExt.data(), tExt.data(), hce.data(), hre.data()};
+      const SeriesCara b{cero.data(), cero.data(), cero.data(), t20.data(), t20.data(), hci.data(), hri.data()};
+      v->AplicaExcitaciones(kHoras, -1, a, b, 1);
+      v->CalculaFlujoPuentes(kHoras, -1, a, b);
+      for (const auto& [dada, propia] : {std::pair{&flujo, &v->flujo[0]}, std::pair{&directa, &v->solarDirecta},
+                                          std::pair{&difusaV, &v->solarDifusa}, std::pair{&puentes, &v->flujoPuentes[0]}}) {
+        ASSERT_EQ(dada->size(), propia->size());
+        EXPECT_EQ(std::memcmp(dada->data(), propia->data(), dada->size() * sizeof(float)), 0);
+      }
+      float tauPropia = 0.0f, factorPropio = 0.0f;
+      v->DameTransmitancia(&tauPropia);
+      v->DameFactorSolarB(&factorPropio);
+      EXPECT_EQ(tau, tauPropia);
+      EXPECT_EQ(factor, factorPropio);
+    }
+  }
 }
 
 TEST(Ventana, FicheroDeResultados) {

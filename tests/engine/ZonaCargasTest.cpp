@@ -2,6 +2,8 @@
 
 #include <cmath>
 #include <cstring>
+#include <functional>
+#include <memory>
 #include <numeric>
 #include <string>
 #include <vector>
@@ -483,6 +485,70 @@ TEST(ZonaFactoresPropios, LaSolucionDirectaDaLoQueLasPasadas) {
               << j << " " << k;
     }
   }
+}
+
+// A zone like an earlier one takes that one's pulse sums; a zone that differs from it in
+// any value the exchange reads gets its own sums, the ones its own exchange gives.
+TEST(ZonaFactoresPropios, UnaZonaComoOtraTomaSusSumasYLaQueDifiereLasSuyas) {
+  const int N = 24;
+  using Elementos = std::vector<std::unique_ptr<ElementoRespuesta>>;
+  struct Variante {
+    const char* que;
+    std::function<void(Elementos&)> cambia;
+  };
+  const Variante variantes[] = {
+      {"alike", [](Elementos&) {}},
+      {"one term of a response", [](Elementos& e) { e[1]->r4[3] *= 1.01f; }},
+      {"one term of the other side's response", [](Elementos& e) { e[2]->r3[2] *= 1.01f; }},
+      {"one area", [](Elementos& e) { e[0]->areas[0] = 10.5f; }},
+      {"no longer between two zones", [](Elementos& e) { e[2]->codigos = {0, -1}; }},
+      {"an area share", [](Elementos& e) { e[0]->PonValorZona(-1, 1, 0.7f); }},
+      {"a solar share", [](Elementos& e) { e[1]->PonValorZona(-1, 0, 0.2f); }},
+  };
+  std::vector<float> primera1, primera0;
+  auto prueba = [&](const Variante& v, const std::string& defectos) {
+    SCOPED_TRACE(v.que);
+    RunZona run(espacio("S1"), defectos);
+    Elementos e;
+    e.push_back(std::make_unique<ElementoRespuesta>("\"A\"", std::vector<int>{0, -1}, 10.0f, pruebas::haciaSur()));
+    e.push_back(std::make_unique<ElementoRespuesta>("\"B\"", std::vector<int>{0, -1}, 30.0f, pruebas::haciaNorte()));
+    e.push_back(std::make_unique<ElementoRespuesta>("\"C\"", std::vector<int>{-1, -2}, 12.0f, pruebas::haciaEste()));
+    for (size_t i = 0; i < e.size(); ++i) {
+      e[i]->r4.assign(N, 0.0f);
+      e[i]->r3.assign(N, 0.0f);
+      e[i]->r4[0] = 0.3f;
+      for (int k = 1; k < N; ++k) {
+        e[i]->r4[k] = 0.05f * (1.0f + 0.4f * float(i)) * std::pow(0.6f, float(k - 1));
+        e[i]->r3[k] = 0.02f * std::pow(0.5f, float(k - 1));
+      }
+      e[i]->PonValorZona(-1, 0, 0.5f);
+      e[i]->PonValorZona(-1, 1, 0.25f + 0.25f * float(i));
+    }
+    v.cambia(e);
+    auto z = run.zona("\"S1\"", -1);
+    std::vector<motor::Elemento*> lista;
+    for (auto& x : e) lista.push_back(x.get());
+    z->IniciaElementos(int(lista.size()), lista.data());
+    z->ReservaRespuestas(N);
+    z->CalculaRespuestasUnitarias(N);
+    std::vector<float> w1(e.size()), w0(e.size());
+    z->DameValoresElementos(1, w1.data());
+    z->DameValoresElementos(0, w0.data());
+    std::vector<float> propia1(N, 0.0f), propia0(N, 0.0f), dada1(N, 0.0f), dada0(N, 0.0f);
+    z->IntercambiaPulsos(N, w1.data(), w0.data(), propia1, propia0);
+    z->SumaPulsos(N, w1.data(), w0.data(), dada1, dada0);
+    EXPECT_EQ(std::memcmp(dada1.data(), propia1.data(), N * sizeof(float)), 0);
+    EXPECT_EQ(std::memcmp(dada0.data(), propia0.data(), N * sizeof(float)), 0);
+    if (primera1.empty()) {
+      primera1 = propia1;
+      primera0 = propia0;
+    } else if (std::string(v.que) != "alike") {
+      EXPECT_TRUE(propia1 != primera1 || propia0 != primera0);  // the change matters
+    }
+  };
+  prueba(variantes[0], "NINT-WF = 24");  // the first of its kind
+  for (const Variante& v : variantes) prueba(v, "NINT-WF = 24");
+  prueba({"another radiative film", [](Elementos&) {}}, "NINT-WF = 24\r\nHRINT = 5.5");
 }
 
 TEST(ZonaFactoresPropios, IntercambioEntreSuperficies) {
