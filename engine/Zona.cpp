@@ -398,7 +398,7 @@ void Zona::LeeResumen(unsigned char* destino) const {
 
 std::vector<float> Zona::LeeFilasEdicion() const {
   if (lugarFilas < 0) return filasEdicion;
-  std::vector<float> filas(tamanoFilas, 0.0f);
+  std::vector<float> filas(tamanoFilas);
   const size_t columnas = size_t(std::popcount(columnasFilas));
   if (columnas == size_t(kValoresEdicion) || tamanoFilas % kValoresEdicion != 0) {
     AlmacenTemporal::DameInstancia().Lee(lugarFilas, filas.data(), filas.size() * sizeof(float));
@@ -407,28 +407,42 @@ std::vector<float> Zona::LeeFilasEdicion() const {
   const size_t horas = tamanoFilas / kValoresEdicion;
   std::vector<float> guardadas(horas * columnas);
   AlmacenTemporal::DameInstancia().Lee(lugarFilas, guardadas.data(), guardadas.size() * sizeof(float));
+  int lista[kValoresEdicion];
+  for (int k = 0, j = 0; k < kValoresEdicion; ++k)
+    if (columnasFilas >> k & 1u) lista[j++] = k;
   for (size_t h = 0; h < horas; ++h) {
     const float* g = guardadas.data() + h * columnas;
     float* f = filas.data() + h * kValoresEdicion;
-    for (int k = 0; k < kValoresEdicion; ++k)
-      if (columnasFilas >> k & 1u) f[k] = *g++;
+    std::copy_n(constantesFilas.begin(), kValoresEdicion, f);
+    for (size_t j = 0; j < columnas; ++j) f[lista[j]] = g[j];
   }
   return filas;
 }
 
-// The edition rows are parked without the columns that are +0 all year (the roofs of a
-// lower floor, the floors of an upper one): they read back as the same zeros.
+// The edition rows are parked without the columns that hold one value all year (the
+// roofs of a lower floor, the floors of an upper one, a steady outdoor air): that value
+// is kept once and the column reads back bit for bit.
 void Zona::aparcaFilas(AlmacenTemporal& almacen) {
   tamanoFilas = filasEdicion.size();
   columnasFilas = (1u << kValoresEdicion) - 1u;
-  if (tamanoFilas % kValoresEdicion == 0) {
-    std::uint32_t usadas = 0;
-    for (size_t i = 0; i < tamanoFilas; ++i)
-      if (std::bit_cast<std::uint32_t>(filasEdicion[i]) != 0u) usadas |= 1u << (i % kValoresEdicion);
-    columnasFilas = usadas;
+  if (tamanoFilas > 0 && tamanoFilas % kValoresEdicion == 0) {
+    // Row by row: a column's place is its index in the row.
+    const size_t horas = tamanoFilas / kValoresEdicion;
+    std::copy_n(filasEdicion.begin(), kValoresEdicion, constantesFilas.begin());
+    std::uint32_t variables = 0;
+    for (size_t h = 1; h < horas; ++h)
+      for (int k = 0; k < kValoresEdicion; ++k)
+        if (std::bit_cast<std::uint32_t>(filasEdicion[h * kValoresEdicion + size_t(k)]) !=
+            std::bit_cast<std::uint32_t>(constantesFilas[size_t(k)]))
+          variables |= 1u << k;
+    columnasFilas = variables;
+    int lista[kValoresEdicion];
+    size_t columnas = 0;
+    for (int k = 0; k < kValoresEdicion; ++k)
+      if (variables >> k & 1u) lista[columnas++] = k;
     size_t n = 0;
-    for (size_t i = 0; i < tamanoFilas; ++i)
-      if (usadas >> (i % kValoresEdicion) & 1u) filasEdicion[n++] = filasEdicion[i];
+    for (size_t h = 0; h < horas; ++h)
+      for (size_t j = 0; j < columnas; ++j) filasEdicion[n++] = filasEdicion[h * kValoresEdicion + size_t(lista[j])];
     filasEdicion.resize(n);
   }
   lugarFilas = almacen.Guarda(filasEdicion.data(), filasEdicion.size() * sizeof(float));

@@ -6,6 +6,7 @@
 //
 // Names are held as in the description (quoted). Face codes: a negative code c is the
 // space with index -c-1; a code of 0 or more is an exterior surface.
+#include <array>
 #include <bit>
 #include <cstdint>
 #include <memory>
@@ -422,7 +423,8 @@ class Zona {
   std::vector<float> filasEdicion;          // kValoresEdicion per hour
   std::int64_t lugarResumen = -1, lugarFilas = -1;  // in the run's store, once parked
   size_t tamanoFilas = 0;
-  std::uint32_t columnasFilas = 0;  // the parked rows' columns, one bit each
+  std::uint32_t columnasFilas = 0;  // the parked rows' columns that vary, one bit each
+  std::array<float, kValoresEdicion> constantesFilas{};  // the value of each other column
   std::vector<std::vector<float>> intercambio;          // surface-balance interchange matrix
   // Long-wave exchange among the inner faces, W/(m2 K) of face i toward face j:
   // reciprocal (A_i x_ij = A_j x_ji), so the faces' net exchange is zero every hour.

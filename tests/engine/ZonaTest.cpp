@@ -484,8 +484,8 @@ TEST(ZonaResumen, RegistroYFilasAparcados) {
   EXPECT_EQ(pruebas::real(aparcado, Zona::kResumenMasaAireExterior + 4 * 8759), 0.0f);
 }
 
-// The edition rows are parked without their columns of +0 all year and read back whole,
-// bit for bit: a column holding a -0 or a NaN is kept.
+// The edition rows are parked without their columns of one value all year and read back
+// whole, bit for bit: a column of +0 with a -0 or a NaN in it is kept.
 TEST(ZonaResumen, FilasAparcadasSinSusColumnasDeCeros) {
   RunZona run(espacio("S1", ""));
   auto z = run.zona("\"S1\"", -1);
@@ -504,11 +504,15 @@ TEST(ZonaResumen, FilasAparcadasSinSusColumnasDeCeros) {
   const std::vector<float> leidas = z->LeeFilasEdicion();
   ASSERT_EQ(leidas.size(), filas.size());
   EXPECT_EQ(std::memcmp(leidas.data(), filas.data(), filas.size() * sizeof(float)), 0);
-  // Rows that are no whole hours are parked as they are.
-  auto otra = run.zona("\"S1\"", -1);
-  otra->filasEdicion = {0.0f, 2.0f, 0.0f};
-  otra->AparcaResultados();
-  EXPECT_EQ(otra->LeeFilasEdicion(), (std::vector<float>{0.0f, 2.0f, 0.0f}));
+  // One hour: every column is its own value. Rows that are no whole hours are parked
+  // as they are.
+  for (const std::vector<float>& otras : {std::vector<float>(filas.begin(), filas.begin() + k),
+                                          std::vector<float>{0.0f, 2.0f, 0.0f}}) {
+    auto otra = run.zona("\"S1\"", -1);
+    otra->filasEdicion = otras;
+    otra->AparcaResultados();
+    EXPECT_EQ(otra->LeeFilasEdicion(), otras);
+  }
 }
 
 TEST(Zona, QuitaComillas) {
