@@ -151,6 +151,7 @@ class Zona {
   void PonInfiltracion(float renovaciones);
   void CalculaCaudalesExteriores(int nHoras, float** caudales);
   void CalculaCaudalExteriorHora(int hora, float** caudales, float* fraccion);
+  void caudalExteriorHora(int hora, float** caudales, float* fraccion, bool temporadaHoraria);
   // The hour's outdoor air again, as the last CalculaCaudalExteriorHora of this hour
   // gave it: within one hour of the loop nothing it reads changes.
   void RepiteCaudalExteriorHora(int hora, float** caudales, float* fraccion);

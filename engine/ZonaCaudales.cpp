@@ -143,21 +143,29 @@ void Zona::PonInfiltracion(float renovaciones) { infiltracionInvierno = infiltra
 
 void Zona::CalculaCaudalesExteriores(int nHoras, float** caudales) {
   float fraccion = 0.0f;
-  for (int h = 0; h < nHoras; ++h) CalculaCaudalExteriorHora(h, caudales, &fraccion);
+  const Global2* global = Global2::DameInstancia();
+  const bool horaria = global && global->TemporadaHoraria();  // the same for every hour
+  for (int h = 0; h < nHoras; ++h) caudalExteriorHora(h, caudales, &fraccion, horaria);
 }
 
 void Zona::CalculaCaudalExteriorHora(int hora, float** caudales, float* fraccion) {
   const Global2* global = Global2::DameInstancia();
-  bool verano;
-  if (global && global->TemporadaHoraria()) {
-    // The season series is read in place: this runs for every zone every hour.
-    verano = condicionesSistemas ? en(condicionesSistemas->temporada, hora) == 0.0f : true;
-  } else {
-    verano = global && global->EsMesRefrigeracion(hora);
-  }
-  // The calendar month of the run's hour.
-  int horaDia = 0, dia = 0, mes = 0;
-  HoraAFecha(hora + entorno::horaInicial(), &horaDia, &dia, &mes);
+  caudalExteriorHora(hora, caudales, fraccion, global && global->TemporadaHoraria());
+}
+
+void Zona::caudalExteriorHora(int hora, float** caudales, float* fraccion, bool temporadaHoraria) {
+  // The season and the calendar month are asked only by the method that reads them.
+  auto verano = [&] {
+    if (temporadaHoraria)  // the season series is read in place: this runs for every zone every hour
+      return condicionesSistemas ? en(condicionesSistemas->temporada, hora) == 0.0f : true;
+    const Global2* global = Global2::DameInstancia();
+    return global && global->EsMesRefrigeracion(hora);
+  };
+  auto mes = [&] {
+    int horaDia = 0, dia = 0, m = 0;
+    HoraAFecha(hora + entorno::horaInicial(), &horaDia, &dia, &m);
+    return m;
+  };
 
   const float volumen = AlturaNeta() * area;
   const CondicionesOperacionales& co = *condicionesOperacionales;
@@ -166,13 +174,14 @@ void Zona::CalculaCaudalExteriorHora(int hora, float** caudales, float* fraccion
   switch (co.metodoInfiltracion) {
     case 0:
       e = ventilacionHora();
-      f = verano ? infiltracionVerano : infiltracionInvierno;
+      f = verano() ? infiltracionVerano : infiltracionInvierno;
       f = std::max(e, f);
       e = 0.0f;
       break;
     case 1:
       if (en(co.ocupantesSensibleHorario, hora) <= 0.0f) {
-        f = (mes >= 3 && mes <= 8) ? infiltracionVerano : infiltracionInvierno;
+        const int m = mes();
+        f = (m >= 3 && m <= 8) ? infiltracionVerano : infiltracionInvierno;
         f = std::max(f, 0.0f);
       } else {
         e = ventilacionHora();
