@@ -46,12 +46,6 @@ float coeficienteRadiativo(const ValoresPorDefecto& d, float radiante, bool conH
 
 [[noreturn]] void falla(const std::string& utf8) { Global2::FallaFatal(texto1252::desdeUtf8(utf8)); }
 
-std::uint32_t bits(float v) {
-  std::uint32_t b;
-  std::memcpy(&b, &v, sizeof b);
-  return b;
-}
-
 bool mismaTabla(const std::vector<float>* a, const std::vector<float>* b) {
   if (!a || !b) return a == b;
   return a->size() == b->size() && (a->empty() || std::memcmp(a->data(), b->data(), a->size() * sizeof(float)) == 0);
@@ -350,7 +344,7 @@ void Excitacion::Calcula() {
 
     // The hours below read nothing of the surface but these: a surface like an earlier
     // one gets that one's series, which the same operations would give again bit for bit.
-    const Entradas e{{bits(n.x), bits(n.y), bits(n.z), bits(Fs), bits(Fv)}, esVentana, &mm.superficie,
+    const Entradas e{{bitsDe(n.x), bitsDe(n.y), bitsDe(n.z), bitsDe(Fs), bitsDe(Fv)}, esVentana, &mm.superficie,
                      esVentana ? &tablaVentana : nullptr};
     std::vector<std::pair<Entradas, int>>& parecidas = porEntradas[e.huella()];
     const auto igual = std::find_if(parecidas.begin(), parecidas.end(), [&](const auto& p) { return p.first == e; });

@@ -336,10 +336,11 @@ bool Global2::EsMesRefrigeracion(int hora) const {
   return mes >= 0 && mesesRefrigeracion[mes] != 0;
 }
 
-bool Global2::EsPeriodoCalefaccion(int hora) const {
-  if (TemporadaHoraria()) {
-    if (hora >= 0 && static_cast<size_t>(hora) < calefaccionHoraria.size()) return calefaccionHoraria[hora] == 1.0f;
-  }
+bool Global2::EsPeriodoCalefaccion(int hora) const { return periodoCalefaccion(hora, TemporadaHoraria()); }
+
+bool Global2::periodoCalefaccion(int hora, bool horaria) const {
+  if (horaria && hora >= 0 && static_cast<size_t>(hora) < calefaccionHoraria.size())
+    return calefaccionHoraria[size_t(hora)] == 1.0f;
   return EsMesCalefaccion(hora);
 }
 
@@ -347,10 +348,7 @@ void Global2::PeriodoCalefaccionEnBits(int horas, std::vector<std::uint32_t>& bi
   const bool horaria = TemporadaHoraria();  // the same for every hour
   std::uint32_t palabra = 0;
   for (int h = 0; h < horas; ++h) {
-    const bool calefaccion = horaria && static_cast<size_t>(h) < calefaccionHoraria.size()
-                                 ? calefaccionHoraria[size_t(h)] == 1.0f
-                                 : EsMesCalefaccion(h);
-    if (calefaccion) palabra |= 1u << (h % 32);
+    if (periodoCalefaccion(h, horaria)) palabra |= 1u << (h % 32);
     if (h % 32 == 31 || h == horas - 1) {
       bits.push_back(palabra);
       palabra = 0;

@@ -199,6 +199,8 @@ class Global2 : public TablasCargasPunta {
 
  private:
   struct Funcion;
+  // EsPeriodoCalefaccion once whether the seasons come hour by hour is known.
+  bool periodoCalefaccion(int hora, bool horaria) const;
   // callado: the message went only into the error report, so it is told on standard
   // error after all when that report cannot be written.
   [[noreturn]] void termina(int codigo, std::string_view mensaje, bool callado = false);

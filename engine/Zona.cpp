@@ -396,6 +396,18 @@ void Zona::LeeResumen(unsigned char* destino) const {
   AlmacenTemporal::DameInstancia().Lee(lugarResumen, destino, kTamanoResumen);
 }
 
+namespace {
+
+// The columns whose bits are set in `columnas`, in their order; answers how many.
+size_t listaColumnas(std::uint32_t columnas, int* lista) {
+  size_t n = 0;
+  for (int k = 0; k < Zona::kValoresEdicion; ++k)
+    if (columnas >> k & 1u) lista[n++] = k;
+  return n;
+}
+
+}  // namespace
+
 std::vector<float> Zona::LeeFilasEdicion() const {
   if (lugarFilas < 0) return filasEdicion;
   std::vector<float> filas(tamanoFilas);
@@ -408,8 +420,7 @@ std::vector<float> Zona::LeeFilasEdicion() const {
   std::vector<float> guardadas(horas * columnas);
   AlmacenTemporal::DameInstancia().Lee(lugarFilas, guardadas.data(), guardadas.size() * sizeof(float));
   int lista[kValoresEdicion];
-  for (int k = 0, j = 0; k < kValoresEdicion; ++k)
-    if (columnasFilas >> k & 1u) lista[j++] = k;
+  listaColumnas(columnasFilas, lista);
   for (size_t h = 0; h < horas; ++h) {
     const float* g = guardadas.data() + h * columnas;
     float* f = filas.data() + h * kValoresEdicion;
@@ -437,9 +448,7 @@ void Zona::aparcaFilas(AlmacenTemporal& almacen) {
           variables |= 1u << k;
     columnasFilas = variables;
     int lista[kValoresEdicion];
-    size_t columnas = 0;
-    for (int k = 0; k < kValoresEdicion; ++k)
-      if (variables >> k & 1u) lista[columnas++] = k;
+    const size_t columnas = listaColumnas(variables, lista);
     size_t n = 0;
     for (size_t h = 0; h < horas; ++h)
       for (size_t j = 0; j < columnas; ++j) filasEdicion[n++] = filasEdicion[h * kValoresEdicion + size_t(lista[j])];
