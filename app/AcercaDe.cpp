@@ -1,11 +1,7 @@
 #include "app/AcercaDe.h"
 
-#include <filesystem>
-
 #include "core/Directorios.h"
-#include "core/LeerBDL.h"
 #include "core/Texto1252.h"
-#include "core/Util.h"
 
 namespace {
 
@@ -13,13 +9,8 @@ const char* const kCaptionCTE = "Acceso a los Programas del C\xC3\xB3" "digo T\x
 const char* const kCaptionCertificacion = "Acceso a los Programas de Certificaci\xC3\xB3n Energ\xC3\xA9tica en la Web";
 
 std::string ajuste(const char* clave) {
-  const std::string config = Directorios::DameInstancia()->DameDirectorioPrograma() + "config.ini";
-  std::error_code ec;
-  if (!std::filesystem::is_regular_file(config, ec)) return {};
-  LeerBDL lector(config);
   std::string v;
-  if (lector.LeeCadena(clave, v) != 0) return {};
-  Util::QuitaComillas(v);
+  if (!Directorios::DameInstancia()->LeeAjuste(clave, v)) return {};
   return texto1252::aUtf8(v);
 }
 

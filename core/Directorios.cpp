@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <filesystem>
 #include <system_error>
+#include <type_traits>
+#include <utility>
 #include <unistd.h>
 
 #include "core/Idioma.h"
@@ -11,6 +13,7 @@
 #include "core/Util.h"
 #include "core/Version.h"
 #include "platform/Instalacion.h"
+#include "platform/Uso.h"
 
 namespace fs = std::filesystem;
 
@@ -70,7 +73,25 @@ Directorios::Directorios() {
   }
   buscainstalacion::Transmite(*instalacion_);
 
-  LeerBDL config(fichero);
+  configUsuario_ = instalacion_->ConfiguracionUsuario();
+  std::error_code ec;
+  if (!configUsuario_.empty() && !std::filesystem::is_regular_file(configUsuario_, ec)) configUsuario_.clear();
+  const LeerBDL config(fichero);
+  const LeerBDL usuario = configUsuario_.empty() ? LeerBDL() : LeerBDL(configUsuario_);
+  // Each key from the first file that holds it, with that file's name for the messages.
+  const auto lee = [&](const char* clave, auto& valor) -> const std::string* {
+    using Fuente = std::pair<const LeerBDL*, const std::string*>;
+    for (const Fuente& f : {Fuente{&usuario, &configUsuario_}, Fuente{&config, &fichero}}) {
+      const auto& [bdl, nombre] = f;
+      if (nombre->empty()) continue;
+      if constexpr (std::is_same_v<std::decay_t<decltype(valor)>, int>) {
+        if (bdl->LeeEntero(clave, valor) == 0) return nombre;
+      } else if (bdl->LeeCadena(clave, valor) == 0) {
+        return nombre;
+      }
+    }
+    return nullptr;
+  };
   struct Clave {
     const char* clave;
     std::string* valor;
@@ -80,20 +101,22 @@ Directorios::Directorios() {
                           {"BIN", &bin_},  {"IMT", &imt_},  {"PLA", &pla_}};
   for (const Clave& c : claves) {
     std::string v;
-    if (config.LeeCadena(c.clave, v) == 0) {
+    if (lee(c.clave, v)) {
       Util::QuitaComillas(v);
       *c.valor = carpeta(v);
     }
   }
 
   int edicion = 4, idioma = 0;
-  if (config.LeeEntero("EDICION", edicion) == 0) {
+  if (const std::string* de = lee("EDICION", edicion)) {
     if (Version::EsCodigoValido(edicion)) edicionInicial_ = edicion;
-    else std::fprintf(stderr, "%s: EDICION = %d no es un código de edición válido; se usa 4.\n", fichero.c_str(), edicion);
+    else std::fprintf(stderr, "%s: EDICION = %d no es un c\xC3\xB3" "digo de edici\xC3\xB3n v\xC3\xA1lido; se usa 4.\n", de->c_str(), edicion);
   }
-  if (config.LeeEntero("IDIOMA", idioma) == 0) {
+  // The command line's edition has been checked with the line.
+  if (uso::EdicionPedida() >= 0) edicionInicial_ = uso::EdicionPedida();
+  if (const std::string* de = lee("IDIOMA", idioma)) {
     if (idioma >= 0 && idioma <= 2) idiomaInicial_ = idioma;
-    else std::fprintf(stderr, "%s: IDIOMA = %d no es un código de idioma válido; se usa 0.\n", fichero.c_str(), idioma);
+    else std::fprintf(stderr, "%s: IDIOMA = %d no es un c\xC3\xB3" "digo de idioma v\xC3\xA1lido; se usa 0.\n", de->c_str(), idioma);
   }
 
   Registro* r = Registro::DameInstancia();
@@ -112,6 +135,19 @@ void Directorios::AplicaEdicionIdioma() {
 }
 
 Directorios::~Directorios() = default;
+
+bool Directorios::LeeAjuste(const std::string& clave, std::string& valor) const {
+  if (!hayConfiguracion_) return false;
+  for (const std::string& fichero : {configUsuario_, dirPrograma_ + "config.ini"}) {
+    if (fichero.empty()) continue;
+    const LeerBDL lector(fichero);
+    if (lector.LeeCadena(clave, valor) == 0) {
+      Util::QuitaComillas(valor);
+      return true;
+    }
+  }
+  return false;
+}
 
 std::string Directorios::ruta(const char* clave, const std::string& dir, const std::string& fichero) const {
   if (!hayConfiguracion_) return dirPrograma_ + dir + fichero;

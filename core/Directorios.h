@@ -8,6 +8,9 @@
 //
 // The same file also names the edition and language codes in force at start
 // ("EDICION" and "IDIOMA", defaults 4 and 0); AplicaEdicionIdioma puts them in place.
+// In a shared installation the user's own config.ini ($XDG_CONFIG_HOME/brimsel-qyt/)
+// stands in front of the installation's, key by key; an edition given on the command
+// line ("--edicion N") stands in front of both.
 #include <memory>
 #include <string>
 
@@ -57,6 +60,12 @@ class Directorios {
   const std::string& DameDirectorioBIN() const { return bin_; }
   const std::string& DameDirectorioIMT() const { return imt_; }
 
+  // A value of the configuration without its quotes, as written (Windows-1252): the
+  // user's config.ini first, then the installation's. False when neither holds the key.
+  bool LeeAjuste(const std::string& clave, std::string& valor) const;
+  // The user's config.ini read in front of the installation's; empty when none applies.
+  const std::string& DameConfiguracionUsuario() const { return configUsuario_; }
+
   // Edition and language codes named by config.ini (4 and 0 when absent or invalid).
   int DameEdicionInicial() const { return edicionInicial_; }
   int DameIdiomaInicial() const { return idiomaInicial_; }
@@ -70,6 +79,7 @@ class Directorios {
 
   std::unique_ptr<buscainstalacion::Instalacion> instalacion_;
   std::string buscado_;
+  std::string configUsuario_;
 
   bool hayConfiguracion_ = true;
   std::string dirPrograma_;

@@ -1,5 +1,7 @@
 #include "core/Version.h"
 
+#include "platform/Uso.h"
+
 namespace {
 Version*& instancia() {
   static Version* v = nullptr;
@@ -17,7 +19,5 @@ void Version::Libera() {
   instancia() = nullptr;
 }
 
-bool Version::EsCodigoValido(int c) {
-  return c == Tarvo || c == Hovnar || c == Brimsel || c == Duskarel || c == CapacidadesAdicionales ||
-         c == Preprocesador || c == SegundaMarca;
-}
+// The command line checks the same codes before any of this is made.
+bool Version::EsCodigoValido(int c) { return uso::EsCodigoEdicion(c); }

@@ -38,8 +38,18 @@ Directorios::Directorios(std::string directorioPrograma, bool soloAqui)
   programa_ = instalacion_.Encontrada() ? instalacion_.raiz : conBarraFinal(std::move(directorioPrograma));
   LeerBDL config(programa_ + "config.ini");
   hayConfiguracion_ = config.DameTexto() != nullptr;
+  // The user's own config.ini of a shared installation stands in front, key by key, as
+  // for the main program, so that both find the same folders.
+  const std::string propio = instalacion_.ConfiguracionUsuario();
+  std::error_code ec;
+  const std::unique_ptr<LeerBDL> usuario =
+      !propio.empty() && std::filesystem::is_regular_file(propio, ec) ? std::make_unique<LeerBDL>(propio) : nullptr;
+  const auto leeClave = [&](const char* clave) {
+    std::string v;
+    return leeDirectorio(usuario && usuario->LeeCadena(clave, v) == 0 ? *usuario : config, clave);
+  };
   const auto carpeta = [&](const char* clave) {
-    const std::string relativa = leeDirectorio(config, clave);
+    const std::string relativa = leeClave(clave);
     return instalacion_.Encontrada() ? instalacion_.Carpeta(clave, relativa) : programa_ + relativa;
   };
   tmp_ = carpeta("TMP ");
@@ -47,7 +57,7 @@ Directorios::Directorios(std::string directorioPrograma, bool soloAqui)
   lib_ = carpeta("LIB ");
   dat_ = carpeta("DAT ");
   met_ = carpeta("MET ");
-  metRelativa_ = leeDirectorio(config, "MET ");
+  metRelativa_ = leeClave("MET ");
   // Nothing is written into a shared installation: these files go to the user's.
   auxiliar_ = instalacion_.Compartida() ? instalacion_.Carpeta("TMP", "") : programa_;
   // The registry reader lives only while the folders are taken.

@@ -97,6 +97,8 @@ std::string CarpetaDatosUsuario() { return xdg("XDG_DATA_HOME", ".local/share");
 std::string CarpetaCacheUsuario() { return xdg("XDG_CACHE_HOME", ".cache"); }
 std::string CarpetaConfiguracionUsuario() { return xdg("XDG_CONFIG_HOME", ".config"); }
 
+std::string FicheroConfiguracionUsuario() { return CarpetaConfiguracionUsuario() + kNombre + "/config.ini"; }
+
 std::string CarpetaDocumentosUsuario() {
   // Lines of the form XDG_DOCUMENTS_DIR="$HOME/Documentos"; a value that is neither under
   // $HOME nor absolute is ignored, as the user-dirs rules say.
@@ -190,6 +192,10 @@ std::string Instalacion::Lee(const std::string& clave, const std::string& relati
 
 std::string Instalacion::Escribe(const std::string& clave, const std::string& relativo, const std::string& fichero) const {
   return Compartida() ? LibreriaUsuario(relativo) + fichero : Carpeta(clave, relativo) + fichero;
+}
+
+std::string Instalacion::ConfiguracionUsuario() const {
+  return Compartida() ? FicheroConfiguracionUsuario() : std::string();
 }
 
 }  // namespace buscainstalacion

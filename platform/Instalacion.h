@@ -42,6 +42,10 @@ struct Instalacion {
   std::string Lee(const std::string& clave, const std::string& relativo, const std::string& fichero) const;
   // Where this user writes such a file: the user's copy in a shared installation.
   std::string Escribe(const std::string& clave, const std::string& relativo, const std::string& fichero) const;
+  // The user's own config.ini of a shared installation, whose keys stand in front of the
+  // installation's one by one (the installed file is not the user's to write); empty for
+  // a scratch installation, whose config.ini is its user's own.
+  std::string ConfiguracionUsuario() const;
 };
 
 // local: the folder where the program's own config.ini would lie. soloLocal: a folder
@@ -59,6 +63,8 @@ std::string CarpetaEjecutable();
 std::string CarpetaDatosUsuario();
 std::string CarpetaCacheUsuario();
 std::string CarpetaConfiguracionUsuario();
+// Where a user keeps his own config.ini: $XDG_CONFIG_HOME/brimsel-qyt/config.ini.
+std::string FicheroConfiguracionUsuario();
 // The user's documents folder: XDG_DOCUMENTS_DIR of user-dirs.dirs in the configuration
 // folder, or ~/Documents.
 std::string CarpetaDocumentosUsuario();

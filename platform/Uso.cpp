@@ -3,23 +3,72 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <string>
 #include <system_error>
 
 namespace uso {
 
-int Comprueba(int argc, const char* const* argv, const std::string& texto, unsigned formas) {
+namespace {
+
+int& edicion() {
+  static int e = -1;
+  return e;
+}
+
+void muestra(const std::string& texto, std::FILE* salida) {
+  std::fputs(texto.c_str(), salida);
+  std::fputs(kUsoEdicion, salida);
+}
+
+}  // namespace
+
+const char* const kUsoEdicion =
+    "--edicion N (en cualquier lugar de la l\xC3\xADnea) arranca en la edici\xC3\xB3n N en vez de la de config.ini: "
+    "0 limitaci\xC3\xB3n de demanda, 1 demanda y punta, 4 certificaci\xC3\xB3n, 7, 8, 9 y 10 las dem\xC3\xA1s.\n";
+
+int EdicionPedida() { return edicion(); }
+void PonEdicionPedida(int codigo) { edicion() = codigo; }
+
+bool EsCodigoEdicion(int c) { return c == 0 || c == 1 || c == 4 || c == 7 || c == 8 || c == 9 || c == 10; }
+
+int TomaEdicion(int argc, const char* const* argv, int i) {
+  if (std::strcmp(argv[i], "--edicion") != 0) return 0;
+  if (i + 1 >= argc) return -1;
+  const std::string n = argv[i + 1];
+  if (n.empty() || n.size() > 2 || n.find_first_not_of("0123456789") != std::string::npos) return -1;
+  const int codigo = std::stoi(n);
+  if (!EsCodigoEdicion(codigo)) return -1;
+  edicion() = codigo;
+  return 1;
+}
+
+int Comprueba(int& argc, char** argv, const std::string& texto, unsigned formas) {
   for (int i = 1; i < argc; ++i)
     if (std::strcmp(argv[i], "--help") == 0 || std::strcmp(argv[i], "-h") == 0) {
-      std::fputs(texto.c_str(), stdout);
+      muestra(texto, stdout);
       return 0;
     }
+  for (int i = 1; i < argc;) {
+    const int tomada = TomaEdicion(argc, argv, i);
+    if (tomada < 0) {
+      std::fprintf(stderr, "%s: --edicion necesita uno de los c\xC3\xB3" "digos de edici\xC3\xB3n.\n", argv[0]);
+      muestra(texto, stderr);
+      return 2;
+    }
+    if (tomada == 0) {
+      ++i;
+      continue;
+    }
+    for (int j = i; j + 2 <= argc; ++j) argv[j] = argv[j + 2];
+    argc -= 2;
+  }
   bool vale = argc - 1 < 32 && (formas & (1u << (argc - 1))) != 0;
   for (int i = 1; vale && i < argc; ++i) {
     std::error_code ec;
     if (argv[i][0] == '-' && !std::filesystem::exists(argv[i], ec)) vale = false;
   }
   if (vale) return kSigue;
-  std::fputs(texto.c_str(), stderr);
+  muestra(texto, stderr);
   return 2;
 }
 

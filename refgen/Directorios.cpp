@@ -1,6 +1,7 @@
 #include "refgen/Directorios.h"
 
 #include <filesystem>
+#include <memory>
 
 #include "refgen/LeerBDL.h"
 
@@ -34,9 +35,18 @@ Directorios::Directorios(std::string base) {
   const bool dada = !base.empty();
   instalacion_ = buscainstalacion::Busca(dada ? base : DirectorioActual(), dada);
   base_ = instalacion_.Encontrada() ? instalacion_.raiz : (dada ? std::move(base) : DirectorioActual());
-  const LeerBDL bdl(base_ + "config.ini");
+  const LeerBDL config(base_ + "config.ini");
+  // The user's own config.ini of a shared installation stands in front, key by key, as
+  // for the main program, so that both find the same folders.
+  const std::string propio = instalacion_.ConfiguracionUsuario();
+  std::error_code ec;
+  const std::unique_ptr<LeerBDL> usuario =
+      !propio.empty() && std::filesystem::is_regular_file(propio, ec) ? std::make_unique<LeerBDL>(propio) : nullptr;
+  const auto leeClave = [&](const char* clave, std::string& directorio) {
+    return (usuario && lee(*usuario, clave, directorio)) || lee(config, clave, directorio);
+  };
   const auto carpeta = [&](const char* clave, std::string& directorio) {
-    if (!lee(bdl, clave, directorio)) return false;
+    if (!leeClave(clave, directorio)) return false;
     if (instalacion_.Encontrada()) directorio = instalacion_.Carpeta(clave, directorio);
     else directorio = base_ + directorio;
     return true;
@@ -44,7 +54,7 @@ Directorios::Directorios(std::string base) {
   for (auto [clave, valor] : {std::pair{"DAT", &dat_}, {"LIB", &lib_}, {"RES", &res_}, {"MET", &met_},
                               {"TMP", &tmp_}, {"IMG", &img_}, {"EXE", &exe_}})
     if (!carpeta(clave, *valor)) *valor = instalacion_.Encontrada() ? instalacion_.Carpeta(clave, "") : base_;
-  if (!lee(bdl, "STV", stv_)) stv_ = res_;
+  if (!leeClave("STV", stv_)) stv_ = res_;
   else stv_ = instalacion_.Encontrada() ? instalacion_.Carpeta("RES", stv_) : base_ + stv_;
 }
 

@@ -13,6 +13,7 @@
 #include "core/Version.h"
 #include "platform/Ficheros.h"
 #include "platform/Mensajes.h"
+#include "platform/Uso.h"
 
 namespace fs = std::filesystem;
 
@@ -113,6 +114,53 @@ TEST_F(ConfigurationTest, InvalidStartCodesKeepTheDefaults) {
   Directorios::AplicaEdicionIdioma();
   EXPECT_EQ(Version::DameInstancia()->DameVersion(), 4);
   EXPECT_EQ(Idioma::DameInstancia()->DameIdioma(), 0);
+}
+
+// The user's own config.ini stands in front of a shared installation's key by key, the
+// command line's edition in front of both; a scratch installation's file is its own.
+TEST_F(ConfigurationTest, UserFileAndCommandLineStandInFrontOfTheInstallation) {
+  const std::string instalada = dir_ + "prefijo/share/brimsel-qyt/";
+  escribe("prefijo/share/brimsel-qyt/config.ini",
+          "EDICION = 0\r\nIDIOMA = 2\r\nAUTOR-INFORMES = \"Oficina\"\r\nWEB-DESARROLLO = \"w\"\r\n");
+  escribe("xdg/brimsel-qyt/config.ini", "$ mio\r\nEDICION = 4\r\nAUTOR-INFORMES = \"Ana\"\r\n");
+  setenv("XDG_DATA_HOME", (dir_ + "datos").c_str(), 1);
+  setenv("XDG_CACHE_HOME", (dir_ + "cache").c_str(), 1);
+  setenv("BRIMSEL_QYT_INSTALACION", instalada.c_str(), 1);
+  setenv("BRIMSEL_QYT_COMPARTIDA", "1", 1);
+  Directorios::PonDirectorioPrograma("");
+  struct Caso {
+    int pedida;
+    int edicion;
+  };
+  for (const Caso& c : {Caso{-1, 4}, Caso{0, 0}, Caso{9, 9}}) {
+    liberaTodo();
+    uso::PonEdicionPedida(c.pedida);
+    Directorios* d = Directorios::DameInstancia();
+    ASSERT_TRUE(d->Compartida());
+    EXPECT_EQ(d->DameConfiguracionUsuario(), dir_ + "xdg/brimsel-qyt/config.ini");
+    Directorios::AplicaEdicionIdioma();
+    EXPECT_EQ(Version::DameInstancia()->DameVersion(), c.edicion) << c.pedida;
+    EXPECT_EQ(Idioma::DameInstancia()->DameIdioma(), 2);  // not in the user's file
+    std::string v;
+    EXPECT_TRUE(d->LeeAjuste("AUTOR-INFORMES", v));
+    EXPECT_EQ(v, "Ana");
+    EXPECT_TRUE(d->LeeAjuste("WEB-DESARROLLO", v));
+    EXPECT_EQ(v, "w");
+    EXPECT_FALSE(d->LeeAjuste("WEB-ATENCION-USUARIO", v));
+  }
+  uso::PonEdicionPedida(-1);
+
+  // A scratch installation: its config.ini alone.
+  liberaTodo();
+  unsetenv("BRIMSEL_QYT_INSTALACION");
+  unsetenv("BRIMSEL_QYT_COMPARTIDA");
+  Directorios::PonDirectorioPrograma(instalada);
+  Directorios::AplicaEdicionIdioma();
+  EXPECT_FALSE(Directorios::DameInstancia()->Compartida());
+  EXPECT_TRUE(Directorios::DameInstancia()->DameConfiguracionUsuario().empty());
+  EXPECT_EQ(Version::DameInstancia()->DameVersion(), 0);
+  unsetenv("XDG_DATA_HOME");
+  unsetenv("XDG_CACHE_HOME");
 }
 
 TEST_F(ConfigurationTest, TheShippedInstallationReads) {

@@ -2,7 +2,7 @@
 # The suite installed as a user installs it: cmake --install into a fresh prefix, then
 # the installed programs run without a display, each user with a fresh HOME.
 #
-#   instalacion.sh BUILD WORK instala|escritorio|calculo|kalp|tolvane|limpia
+#   instalacion.sh BUILD WORK instala|escritorio|calculo|edicion|kalp|tolvane|limpia
 #
 # "instala" makes WORK/prefijo, read-only (the other steps use it); "limpia" removes it.
 set -euo pipefail
@@ -120,6 +120,57 @@ calculo)
       falla "los dos usuarios no dan las mismas cifras ($f)"
   done
   # Nothing was written into the installation, its programs' folder included.
+  cambiado=$(find "$prefijo" -newer "$trabajo/instalado.marca")
+  [ -z "$cambiado" ] || falla "se escribió en la instalación: $cambiado"
+  ;;
+
+edicion)
+  # A user of the read-only installation works in the certification edition, which the
+  # installed config.ini does not name: by his own config.ini, by "--edicion 4" and by
+  # the desktop entry's action; the batch line calculates the office's certification
+  # only in that edition.
+  casa=$(casa_nueva casa-edicion)
+  mkdir -p "$casa/obras"
+  cp "$compartida/ejemplos/oficina/oficina.cte" "$compartida/ejemplos/oficina/oficina.xml" "$casa/obras/"
+  chmod u+w "$casa/obras/"*
+  grep -q '^EDICION = 0' "$compartida/config.ini" || falla "la instalación no trae la limitación de demanda"
+  lote() {  # lote RESUMEN PROGRAMA [ARGUMENTOS...]: the batch form, exit code in $codigo
+    local resumen=$1
+    shift
+    codigo=0
+    (cd "$casa" && sin_pantalla "$casa" "$@" obras/oficina.cte obras/oficina.xml "$resumen") \
+      > /dev/null 2> "$casa/$resumen.err" || codigo=$?
+  }
+  lote sin-edicion.txt "$prefijo/bin/Brimsel_Qyt"
+  [ "$codigo" = 1 ] || falla "sin la edición de certificación el lote termina con $codigo, no con 1"
+  grep -q "EDICION = 4" "$casa/sin-edicion.txt.err" || falla "el lote no dice cómo llegar a la certificación"
+
+  # The user's own config.ini, key by key in front of the installed one.
+  mkdir -p "$casa/.config/brimsel-qyt"
+  printf '$ mi edici\xf3n\r\nEDICION = 4\r\n' > "$casa/.config/brimsel-qyt/config.ini"
+  lote propia.txt "$prefijo/bin/Brimsel_Qyt"
+  [ "$codigo" = 0 ] || { cat "$casa/propia.txt.err" >&2; falla "con EDICION = 4 propio el lote termina con $codigo"; }
+  # The summary's first block: the office's CO2 per m² and its letter.
+  grep -qP '^\t\t[0-9.]+\t\t\t[A-G]\r$' "$casa/propia.txt" || falla "el resumen del lote no tiene la calificación"
+  ! grep -qx 'Error' "$casa/propia.txt" || falla "el resumen del lote dice Error"
+  rm "$casa/.config/brimsel-qyt/config.ini"
+
+  # The desktop action's own command line, with the batch arguments in place of %f.
+  accion=$(sed -n '/^\[Desktop Action certificacion\]/,/^\[/s/^Exec=//p' "$prefijo/share/applications/brimsel-qyt.desktop")
+  [ "$accion" = "Brimsel_Qyt --edicion 4 %f" ] || falla "la acción de certificación es \"$accion\""
+  grep -q '^Actions=certificacion;' "$prefijo/share/applications/brimsel-qyt.desktop" ||
+    falla "la entrada no ofrece la acción de certificación"
+  lote accion.txt "$prefijo/bin/Brimsel_Qyt" --edicion 4
+  [ "$codigo" = 0 ] || { cat "$casa/accion.txt.err" >&2; falla "con --edicion 4 el lote termina con $codigo"; }
+  cmp -s "$casa/propia.txt" "$casa/accion.txt" || falla "--edicion 4 y el config.ini propio no dan el mismo resumen"
+
+  # A code that is no edition is a wrong call, for every program.
+  for p in Brimsel_Qyt Zembra Falmet Kalp Tolvane PIVR2 CalculaProyecto; do
+    codigo=0
+    sin_pantalla "$casa" "$prefijo/bin/$p" --edicion 5 > /dev/null 2>&1 || codigo=$?
+    [ "$codigo" = 2 ] || falla "$p --edicion 5 termina con $codigo, no con 2"
+    sin_pantalla "$casa" "$prefijo/bin/$p" --help | grep -q -- "--edicion N" || falla "$p --help no dice --edicion"
+  done
   cambiado=$(find "$prefijo" -newer "$trabajo/instalado.marca")
   [ -z "$cambiado" ] || falla "se escribió en la instalación: $cambiado"
   ;;

@@ -2,6 +2,8 @@
 #include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <string>
+#include <vector>
 #include <gtest/gtest.h>
 #include <fcntl.h>
 #include <sys/resource.h>
@@ -13,6 +15,7 @@
 #include "platform/FicheroIni.h"
 #include "platform/Ficheros.h"
 #include "platform/Mensajes.h"
+#include "platform/Uso.h"
 
 namespace fs = std::filesystem;
 
@@ -24,6 +27,47 @@ fs::path trabajo(const std::string& sub) {
   return p;
 }
 }  // namespace
+
+// "--edicion N" anywhere on the line is taken out before the forms are matched; a code
+// that is no edition, or a missing one, is a wrong call.
+TEST(Uso, EditionOptionIsTakenOutOfTheLine) {
+  struct Caso {
+    std::vector<std::string> linea;
+    int codigo;
+    int edicion;
+    std::vector<std::string> queda;
+  };
+  const Caso casos[] = {
+      {{"p", "--edicion", "4", "a"}, uso::kSigue, 4, {"p", "a"}},
+      {{"p", "a", "--edicion", "0"}, uso::kSigue, 0, {"p", "a"}},
+      {{"p", "--edicion", "10"}, 2, -1, {}},  // no arguments is not a form here
+      {{"p", "a", "--edicion", "5"}, 2, -1, {}},
+      {{"p", "a", "--edicion"}, 2, -1, {}},
+      {{"p", "a", "--edicion", "x4"}, 2, -1, {}},
+  };
+  for (const Caso& c : casos) {
+    uso::PonEdicionPedida(-1);
+    std::vector<std::string> copia = c.linea;
+    std::vector<char*> argv;
+    for (std::string& a : copia) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    int argc = static_cast<int>(c.linea.size());
+    testing::internal::CaptureStderr();
+    const int codigo = uso::Comprueba(argc, argv.data(), "uso: p A\n", uso::Con(1));
+    const std::string error = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(codigo, c.codigo) << c.linea.size();
+    if (codigo != uso::kSigue) {
+      EXPECT_NE(error.find("uso: p A"), std::string::npos);
+      EXPECT_NE(error.find("--edicion N"), std::string::npos);
+      continue;
+    }
+    EXPECT_EQ(uso::EdicionPedida(), c.edicion);
+    ASSERT_EQ(argc, static_cast<int>(c.queda.size()));
+    for (int i = 0; i < argc; ++i) EXPECT_EQ(argv[size_t(i)], c.queda[size_t(i)]);
+    EXPECT_EQ(argv[size_t(argc)], nullptr);
+  }
+  uso::PonEdicionPedida(-1);
+}
 
 TEST(BuscaFichero, FindsNamesIgnoringCase) {
   auto dir = trabajo("busca");
