@@ -2,11 +2,13 @@
 // constructions, the systems with their equipment, terminal units and correction factors,
 // the lighting of a tertiary building, the justification, the rating picture and the
 // rating tables.
+#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "app/ProgramaPrincipal.h"
 #include "app/Subsistemas.h"
+#include "app/VentanaPrograma.h"
 #include "core/Cambios.h"
 #include "core/Directorios.h"
 #include "core/Error.h"
@@ -15,7 +17,7 @@
 #include "model/Espacio.h"
 #include "reports/DocumentoPDFTarvo.h"
 #include "reports/InformeSistemasTarvo.h"
-#include "results/ShellAbre.h"
+#include "platform/Mensajes.h"
 #include "results/VistaResultadosTB.h"
 #include "systems/Catalogos.h"
 #include "systems/bdUnidadesTerminales.h"
@@ -56,7 +58,7 @@ class CursorInforme {
 
 }  // namespace
 
-void ProgramaPrincipal::InformeCertificacion() {
+void ProgramaPrincipal::InformeCertificacion(bool resumido) {
   VistaResultadosTB* vista = vistaResultadosTB_.get();
   // Without a rated view the results are out of date as well.
   if (!Cambios::DameInstancia()->DameIndicador("Calculado Brimsel") || !vista) {
@@ -65,11 +67,19 @@ void ProgramaPrincipal::InformeCertificacion() {
     resultadosValidos = false;
     return;
   }
+  // Asked first: a cancelled dialog writes nothing and says nothing.
+  const std::string ruta = DestinoInforme(RutaInforme("BRM"));
+  if (ruta.empty()) return;
+  // The same calculation's compliance with the demand limits, beside the certificate;
+  // written first, so that the pictures left in the temporary folder are the certificate's.
+  const std::string cumplimiento = (std::filesystem::path(ruta).parent_path() / (nombreProyecto + ".pdf")).string();
+  // The library chapters print what the building uses: the marks are made afresh.
+  LimpiaYMarcaReferencias();
+  const bool conCumplimiento = Cambios::DameInstancia()->DameIndicador("Calculado") && InformeCumplimiento(cumplimiento);
   vista->CargaDatos();
 
-  const std::string nombre = nombreProyecto + "BRM";
   DocumentoPDFTarvo documento;
-  if (!documento.Abre(nombre)) return;
+  if (!documento.AbreEn(ruta)) return;
   {
     CursorInforme cursor(*this);
 
@@ -83,54 +93,56 @@ void ProgramaPrincipal::InformeCertificacion() {
     else
       documento.EscribeDatosGeneralesCertificacion(datos);
 
-    documento.FinPagina();
-    documento.NuevaPagina();
-    documento.EscribeCapituloEspacios();
-    recorreEspacios(edificio, [&](Espacio& espacio) {
-      ListaCadenas fila;
-      espacio.ImprimeElementoPDF(fila);
-      documento.EscribeFilaEspacio(fila);
-    });
-
-    documento.EscribeTitulo("Cerramientos opacos", 1);
-    if (gestorBD) {
-      gestorBD->InformeMaterialesPDF(documento);
-      gestorBD->InformeCerramientosPDF(documento, false);
-    }
-    documento.EscribeTitulo("Cerramientos semitransparentes", 1);
-    if (gestorBD) {
-      gestorBD->InformeVidriosPDF(documento);
-      gestorBD->InformeMarcosPDF(documento);
-    }
-    documento.EscribeTitulo("Huecos", 2);
-    if (gestorBD) gestorBD->InformeHuecosPDF(documento);
-
-    documento.FinPagina();
-    // The project's catalogues (kind 3), each its heading and its elements.
-    InformeSistemasTarvo sistemas(documento);
-    documento.NuevaPagina();
-    bdSistemaBase::DameInstancia(catalogos::kPrograma)->ImprimePropiedadesPDF(sistemas);
-
     const bool terciario = texto(edificio, "Tipo edificio") == "Terciario";
-    if (terciario) {
-      documento.EscribeTitulo("Iluminacion", 0);
-      documento.EscribeFilaTabla({"Nombre", "Pot. Iluminación", "VEEIObj", "VEEIRef"},
-                                 {"0.5", "0.26", "0.12", "0.12"}, ListaCadenas(4, "Black"));
-      recorreEspacios(edificio, [&](Espacio& espacio) { espacio.EscribeFilaInforme(documento); });
-    }
+    if (!resumido) {
+      documento.FinPagina();
+      documento.NuevaPagina();
+      documento.EscribeCapituloEspacios();
+      recorreEspacios(edificio, [&](Espacio& espacio) {
+        ListaCadenas fila;
+        espacio.ImprimeElementoPDF(fila);
+        documento.EscribeFilaEspacio(fila);
+      });
 
-    bdEquipos::DameInstancia(catalogos::kPrograma)->ImprimePropiedadesPDF(sistemas);
-    bdUnidadesTerminales::DameInstancia(catalogos::kPrograma)->ImprimePropiedadesPDF(sistemas);
-    bdTablas::DameInstancia(catalogos::kPrograma)->ImprimePropiedadesPDF(sistemas);
-    documento.EscribeTitulo("Justificación", 0);
-    bdEquipos::DameInstancia(catalogos::kPrograma)->ImprimeEquipoPDF(sistemas);
-    bdSistemaBase::DameInstancia(catalogos::kPrograma)->EscribeContribucionSolarPDF(sistemas);
+      documento.EscribeTitulo("Cerramientos opacos", 1);
+      if (gestorBD) {
+        gestorBD->InformeMaterialesPDF(documento);
+        gestorBD->InformeCerramientosPDF(documento, false);
+      }
+      documento.EscribeTitulo("Cerramientos semitransparentes", 1);
+      if (gestorBD) {
+        gestorBD->InformeVidriosPDF(documento);
+        gestorBD->InformeMarcosPDF(documento);
+      }
+      documento.EscribeTitulo("Huecos", 2);
+      if (gestorBD) gestorBD->InformeHuecosPDF(documento);
+
+      documento.FinPagina();
+      // The project's catalogues (kind 3), each its heading and its elements.
+      InformeSistemasTarvo sistemas(documento);
+      documento.NuevaPagina();
+      bdSistemaBase::DameInstancia(catalogos::kPrograma)->ImprimePropiedadesPDF(sistemas);
+
+      if (terciario) {
+        documento.EscribeTitulo("Iluminaci\xC3\xB3n", 0);
+        documento.EscribeFilaTabla({"Nombre", "Potencia (W/m\xC2\xB2)", "VEEI objeto", "VEEI ref."},
+                                   {"0.5", "0.26", "0.12", "0.12"}, ListaCadenas(4, "Black"));
+        recorreEspacios(edificio, [&](Espacio& espacio) { espacio.EscribeFilaInforme(documento); });
+        documento.EscribeParrafo("VEEI: valor de eficiencia energ\xC3\xA9tica de la instalaci\xC3\xB3n de "
+                                 "iluminaci\xC3\xB3n, en W/m\xC2\xB2 por cada 100 lux.", 8);
+      }
+
+      bdEquipos::DameInstancia(catalogos::kPrograma)->ImprimePropiedadesPDF(sistemas);
+      bdUnidadesTerminales::DameInstancia(catalogos::kPrograma)->ImprimePropiedadesPDF(sistemas);
+      bdTablas::DameInstancia(catalogos::kPrograma)->ImprimePropiedadesPDF(sistemas);
+      documento.EscribeTitulo("Justificaci\xC3\xB3n", 0);
+      bdEquipos::DameInstancia(catalogos::kPrograma)->ImprimeEquipoPDF(sistemas);
+      bdSistemaBase::DameInstancia(catalogos::kPrograma)->EscribeContribucionSolarPDF(sistemas);
+    }
 
     documento.FinPagina();
     documento.NuevaPagina();
-    documento.EscribeTitulo("Resultados", 0);
-    vista->GuardaImagen("graficoEdi.jpg");
-    documento.InsertaImagen(directorios->DameRutaTemporal("graficoEdi.jpg"), 0.5f);
+    vista->EscribePDFGrafico(documento);
 
     ListaCadenas tablas;
     vista->EscribePDFTablas(tablas);
@@ -139,5 +151,11 @@ void ProgramaPrincipal::InformeCertificacion() {
     documento.FinPagina();
     if (!documento.Cierra()) return;
   }
-  ShellAbre(directorios->DameRutaDocumentos(nombre + ".pdf"), "", "", 3);
+  rutaInformeEscrito = ruta;
+  std::string dicho = "El informe de certificaci\xC3\xB3n se ha guardado en " + ruta + ".";
+  if (conCumplimiento)
+    dicho += "\nEl informe de cumplimiento de la limitaci\xC3\xB3n de demanda, en " + cumplimiento + ".";
+  if (!vista->Calificado()) dicho += "\n" + vista->MotivoSinCalificacion();
+  mensajes::muestra(dicho, "Informaci\xC3\xB3n", mensajes::Icono::Informacion);
+  ventana_.AbreFichero(ruta);
 }

@@ -88,6 +88,8 @@ class ProgramaPrincipal {
   // The outcome of the last batch run: -1 none ran, 0 the summary holds results, 1 it
   // says "Error". A batch without a display ends the process with it.
   int resultadoLote = -1;
+  // The batch run's exit code when the summary holds every value but no rating was made.
+  static constexpr int kLoteSinCalificacion = 3;
 
   // ---- Calculate button and certification chain (ProgramaPrincipalCalcular.cpp).
   void btnCalcularClick();
@@ -189,8 +191,11 @@ class ProgramaPrincipal {
   VistaResultadosTB* DameVistaResultadosTB() const { return vistaResultadosTB_.get(); }
 
   // ---- Certification report (InformeCertificacion.cpp): the project name + "BRM" +
-  // ".pdf" in the documents folder, opened on the desktop when written.
-  void InformeCertificacion();
+  // ".pdf" where the save dialog says (the documents folder without anyone to ask), with
+  // the compliance report of the same calculation beside it; the user is told where both
+  // went and the certificate is opened on the desktop. The summary (resumido) is the
+  // cover, the general data and the rating; the detailed one describes the whole project.
+  void InformeCertificacion(bool resumido = false);
   // The general-data list of the report covers: the project description's, or what the
   // program knows itself (name, locality, type, cadastral reference).
   std::vector<std::string> DatosGeneralesInforme() const;
@@ -199,7 +204,7 @@ class ProgramaPrincipal {
   // The PDF button. conEmisor is false for a call without a sender: the menu entry
   // "Informe detallado" of the additional-capacities edition.
   void btnPDFClick(bool conEmisor = true);
-  void Informeresumido1Click() { btnPDFClick(true); }
+  void Informeresumido1Click();
   void Informedetallado1Click() { btnPDFClick(false); }
   // The demand-limitation edition's command: the results must be up to date; the used
   // marks of the library are refreshed, the compliance report written and opened.

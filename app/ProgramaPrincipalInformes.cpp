@@ -149,6 +149,16 @@ ListaCadenas ProgramaPrincipal::DatosGeneralesInforme() const { return datosGene
 
 // ---------------------------------------------------------------- the command
 
+void ProgramaPrincipal::Informeresumido1Click() {
+  // The certification edition's button gives the whole certificate; its menu, each report.
+  if (version->DameVersion() == Version::Brimsel) {
+    LevantaBotones();
+    InformeCertificacion(true);
+    return;
+  }
+  btnPDFClick(true);
+}
+
 void ProgramaPrincipal::btnPDFClick(bool conEmisor) {
   LevantaBotones();
   switch (version->DameVersion()) {
@@ -254,6 +264,7 @@ void ProgramaPrincipal::InformeDemandaYCargas() {
 
 bool ProgramaPrincipal::InformeCumplimiento(const std::string& ruta) {
   DocumentoPDFTarvo doc;
+  doc.PonCumplimiento();
   if (!(ruta.empty() ? doc.Abre(nombreProyecto) : doc.AbreEn(ruta))) return false;
   const bool regional = idioma->DameIdioma() == Idioma::Regional;
   ResultadosTarvo* resultados = resultadosTarvo_.get();

@@ -17,6 +17,7 @@
 #include "model/Edificio.h"
 #include "platform/BuscaFichero.h"
 #include "platform/Mensajes.h"
+#include "results/VistaResultadosTB.h"
 #include "site/Ciudad.h"
 
 namespace fs = std::filesystem;
@@ -163,7 +164,8 @@ void ProgramaPrincipal::CalculoLoteLocalidad(const std::string& proyecto, const 
       CalculaCertificacionLote();
       if (edicion != Version::Brimsel && edicion != Version::Preprocesador)
         motivo = "la l\xC3\xAD" "nea de \xC3\xB3rdenes solo calcula la certificaci\xC3\xB3n, y la instalaci\xC3\xB3n "
-                 "est\xC3\xA1 en otra edici\xC3\xB3n (EDICION = 4 en config.ini para calcularla)";
+                 "est\xC3\xA1 en otra edici\xC3\xB3n (--edicion 4, o EDICION = 4 en el config.ini del usuario, "
+                 "para calcularla)";
       else if (!resultadosValidos)
         motivo = "el c\xC3\xA1lculo no ha terminado (v\xC3\xA9" "anse los mensajes anteriores)";
     } catch (const std::exception& e) {
@@ -173,7 +175,13 @@ void ProgramaPrincipal::CalculoLoteLocalidad(const std::string& proyecto, const 
     }
   }
   resultadoLote = EscribeResumenLote(resumen) ? 0 : 1;
-  if (resultadoLote != 0) {
+  // The summary holds every figure but no letter: the caller is told the rating was not made.
+  if (resultadoLote == 0 && vistaResultadosTB_ && !vistaResultadosTB_->Calificado()) {
+    resultadoLote = kLoteSinCalificacion;
+    std::fprintf(stderr, "Brimsel_Qyt: el resumen tiene los valores sin calificaci\xC3\xB3n: %s\n",
+                 vistaResultadosTB_->MotivoSinCalificacion().c_str());
+  }
+  if (resultadoLote != 0 && resultadoLote != kLoteSinCalificacion) {
     if (motivo.empty()) motivo = "no se puede escribir el resumen " + resumen;
     motivoLote(motivo);
   }

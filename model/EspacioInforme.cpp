@@ -8,7 +8,8 @@ void Espacio::EscribeFilaInforme(TablaInforme& documento) {
   for (const char* p : {"Potencia iluminación", "VEEI Obj", "VEEI Ref"}) {
     float v = 0.0f;
     DamePropiedad(p, v);
-    textos.push_back(ConfiguracionRegional::RealATexto(static_cast<double>(v)));
+    // Two decimals, as the form shows them: the stored float is no more precise than that.
+    textos.push_back(ConfiguracionRegional::RealATextoFijo(v, 2));
   }
   for (double w : {0.5, 0.26, 0.12, 0.12}) anchos.push_back(ConfiguracionRegional::RealATexto(w));
   documento.EscribeFilaTabla(textos, anchos, estilos);

@@ -3,12 +3,12 @@
 #include <cstdio>
 #include <ctime>
 #include <filesystem>
+#include <vector>
 #include <random>
 
 #include "core/ConfiguracionRegional.h"
 #include "core/Directorios.h"
 #include "core/Idioma.h"
-#include "core/LeerBDL.h"
 #include "core/ListaCadenas.h"
 #include "core/MedidasPagina.h"
 #include "core/Texto1252.h"
@@ -53,13 +53,8 @@ float fraccion(const ListaCadenas& anchos, size_t i) {
 }
 
 std::string ajuste(const char* clave, const char* defecto) {
-  const std::string config = Directorios::DameInstancia()->DameDirectorioPrograma() + "config.ini";
-  std::error_code ec;
-  if (!std::filesystem::is_regular_file(config, ec)) return defecto;
-  LeerBDL lector(config);
   std::string v;
-  if (lector.LeeCadena(clave, v) != 0) return defecto;
-  Util::QuitaComillas(v);
+  if (!Directorios::DameInstancia()->LeeAjuste(clave, v)) return defecto;
   return v.empty() ? std::string(defecto) : texto1252::aUtf8(v);
 }
 
@@ -187,6 +182,34 @@ bool DocumentoPDFTarvo::Cierra() { return pdf->close() == 0; }
 void DocumentoPDFTarvo::usaFuente(const char* nombre, float tamano) {
   fuente = pdf->findfont(nombre, "winansi", 0);
   pdf->setfont(fuente, tamano);
+}
+
+void DocumentoPDFTarvo::EscribeParrafo(const std::string& texto, float tamano) {
+  usaFuente(kHelvetica, tamano);
+  std::vector<std::string> lineas(1);
+  size_t p = 0;
+  while (p < texto.size()) {
+    size_t fin = texto.find(' ', p);
+    if (fin == std::string::npos) fin = texto.size();
+    const std::string palabra = texto.substr(p, fin - p);
+    const std::string probada = lineas.back().empty() ? palabra : lineas.back() + " " + palabra;
+    if (!lineas.back().empty() && pdf->stringwidth(probada, fuente, tamano) > kAnchoTexto)
+      lineas.push_back(palabra);
+    else
+      lineas.back() = probada;
+    p = fin + 1;
+  }
+  for (const std::string& linea : lineas) {
+    lineaActual -= 1.4f * tamano;
+    ultimaLinea = lineaActual;
+    if (CompruebaSaltoPagina()) {
+      lineaActual = ultimaLinea;
+      usaFuente(kHelvetica, tamano);
+    }
+    pdf->show_xy(linea, M, lineaActual);
+  }
+  lineaActual -= 0.6f * tamano;
+  ultimaLinea = lineaActual;
 }
 
 void DocumentoPDFTarvo::raya(float x0, float y0, float x1, float y1) {
@@ -321,7 +344,8 @@ std::string numeraTitulo(const std::string& texto, int nivel) {
 void DocumentoPDFTarvo::EscribeTitulo(const std::string& texto, int nivel) {
   posX = M;
   lineaActual -= altoLinea;
-  ultimaLinea = lineaActual;
+  // A heading never stands alone at a page's foot: it needs room for its first rows.
+  ultimaLinea = lineaActual - 3 * altoLinea;
   CompruebaSaltoPagina();
   const std::string numerado = numeraTitulo(texto, nivel);
   pdf->setlinewidth(nivel == 0 ? 2 : 1);

@@ -64,6 +64,9 @@ class DocumentoPDFTarvo : public InformeLibreria {
   void EscribeTextoAlineado(const std::string& texto, float x1, float x2, float y,
                             const std::string& alineacion);
   void EscribeTextoCentrado(float x1, float x2, float y, const std::string& texto);
+  // A paragraph under the current line, across the text width, broken between words and
+  // over pages as it needs.
+  void EscribeParrafo(const std::string& texto, float tamano);
   // A JPEG centred on the page under the current line; a missing file is skipped.
   void InsertaImagen(const std::string& ruta, float escala);
 
@@ -79,6 +82,10 @@ class DocumentoPDFTarvo : public InformeLibreria {
   // and ends its own page and sets the header fields; the others write on the page the
   // caller has begun.
   void EscribePortada(const ListaCadenas& datos);
+  // The document is the compliance report: its cover is the demand-limitation one in the
+  // certification edition too, so that it never reads like the certificate.
+  void PonCumplimiento() { cumplimiento_ = true; }
+  bool EsCumplimiento() const { return cumplimiento_; }
   void EscribeDatosGenerales(const ListaCadenas& datos);
   void EscribeDatosGeneralesCertificacion(const ListaCadenas& datos);
   // Ten formatted texts in heating/cooling pairs: project demand (or its share of the
@@ -200,6 +207,7 @@ class DocumentoPDFTarvo : public InformeLibreria {
  private:
   // Which of the three table layouts is in force: the regional language first, then the
   // certification edition, then every other edition.
+  bool cumplimiento_ = false;
   enum class Disposicion { Regional, Certificacion, Otra };
   Disposicion disposicion() const;
   // A rule across the table at y.

@@ -46,7 +46,8 @@ constexpr const char* kVerdictoRegional2 =
 }  // namespace
 
 void DocumentoPDFTarvo::EscribePortada(const ListaCadenas& datos) {
-  const int ed = version->DameVersion();
+  const int ed = cumplimiento_ && version->DameVersion() == Version::Brimsel ? int(Version::Tarvo)
+                                                                             : int(version->DameVersion());
   const bool regional = idioma->DameIdioma() == Idioma::Regional;
   proyecto = entrada(datos, 0);
   fecha = fechainforme::Hoy();
@@ -144,12 +145,16 @@ struct Fila {
 static void escribeDatos(DocumentoPDFTarvo& doc, const ListaCadenas& datos, bool certificacion) {
   PDF& p = *doc.pdf;
   const bool regional = !certificacion && doc.idioma->DameIdioma() == Idioma::Regional;
+  // The certificate's author is the person the description names ("Nombre", as the
+  // project summary gives it), with the company or institution of the other field.
+  const bool certificado = doc.version->DameVersion() == Version::Brimsel && !doc.EsCumplimiento() &&
+                           doc.idioma->DameIdioma() != Idioma::Regional;
   std::vector<Fila> filas = {
       {"Nombre del Proyecto", 0},
       {regional ? "Comuna" : "Localidad", 1, regional ? "Región" : "Comunidad Autónoma", 7},
       {"Dirección del Proyecto", 2},
-      {"Autor del Proyecto", 3},
-      {regional ? "Evaluador del Proyecto" : "Autor de la Calificación", 4},
+      {certificado ? "Autor de la Calificación" : "Autor del Proyecto", 3},
+      {certificado ? "Empresa o Institución" : regional ? "Evaluador del Proyecto" : "Autor de la Calificación", 4},
       {"E-mail de contacto", 5, "Teléfono de contacto", 8},
       {"Tipo de edificio", 9},
   };

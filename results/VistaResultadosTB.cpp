@@ -1,5 +1,6 @@
 #include "results/VistaResultadosTB.h"
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <iostream>
@@ -395,22 +396,37 @@ bool VistaResultadosTB::CalculaResidencial(const std::string& nombre) {
   }
   const bool leido = LeeResultados(nombre, false);
   if (!leido) return false;
-  // The scale's reference values are the locality catalogue's: without them every letter
-  // would be measured against nothing, so nothing is rated and the user is told why.
+  // The scale's reference values are the locality catalogue's, which holds only published
+  // ones: without them the figures are all there (demands, energy, CO2, primary energy of
+  // the building and of its reference) but no letter is, and the reason goes with them.
   const size_t k = tipoEdificio == "Unifamiliar" ? 0 : 2;
+  CalculaIndicadoresResidencial();
   if (demandaTabulada[k] == 0.0f && demandaTabulada[k + 1] == 0.0f) {
     std::string localidad;
     if (Ciudad* ciudad = Ciudad::DameInstancia()) ciudad->DameValorCadena("Localidad", localidad);
-    const std::string s = tipoEdificio == "Unifamiliar" ? "Uni" : "Blo";
-    mensajes::muestra("La localidad \"" + texto1252::aUtf8(localidad) +
-                          "\" no tiene en el cat\xC3\xA1logo de localidades los valores de referencia de la escala "
-                          "de calificaci\xC3\xB3n residencial (demCal" + s + ", demRef" + s + ", medCalDemObj2" + s +
-                          "...): no se puede calificar.",
-                      "Error", mensajes::Icono::Error);
-    return false;
+    QuitaCalificacion("La localidad \"" + texto1252::aUtf8(localidad) +
+                      "\" no tiene todav\xC3\xAD" "a los valores de la escala de calificaci\xC3\xB3n de los "
+                      "edificios residenciales, que solo pueden venir de la escala publicada: la "
+                      "calificaci\xC3\xB3n energ\xC3\xA9tica no est\xC3\xA1 disponible, y los valores del edificio "
+                      "y de su referencia se dan sin letra.");
   }
-  CalculaIndicadoresResidencial();
   return true;
+}
+
+void VistaResultadosTB::QuitaCalificacion(const std::string& motivo) {
+  motivoSinCalificacion = motivo;
+  std::fill(claseDemanda.begin(), claseDemanda.end(), kSinLetra);
+  std::fill(clasePrimaria.begin(), clasePrimaria.end(), kSinLetra);
+  std::fill(claseEmisiones.begin(), claseEmisiones.end(), kSinLetra);
+  claseIluminacionEmisiones = claseIluminacionPrimaria = kSinLetra;
+  for (IndicadorTotal* t : {&totalEmisionesObjeto, &totalEmisionesReferencia, &totalPrimariaObjeto,
+                            &totalPrimariaReferencia}) {
+    t->clase = kSinLetra;
+    t->c1 = t->c2 = kNoAplica;
+  }
+  for (std::array<float, 4>* v : {&c1Demanda, &c2Demanda}) v->fill(kNoAplica);
+  for (std::array<float, 6>* v : {&c1Primaria, &c1Emisiones, &c2Emisiones}) v->fill(kNoAplica);
+  limiteClase = {};
 }
 
 bool VistaResultadosTB::CalculaTerciario(const std::string& nombre) {

@@ -83,6 +83,8 @@ class VistaResultadosTB : public Vista {
   static constexpr int kSisAcs = 85;
   static constexpr int kSisMixto = 86;
   static constexpr float kNoAplica = -10.0f;
+  // The letter of an indicator that has none (not applicable, or no rating made).
+  static constexpr const char* kSinLetra = "-";
 
   VistaResultadosTB();
   ~VistaResultadosTB() override;
@@ -101,8 +103,16 @@ class VistaResultadosTB : public Vista {
   virtual void PonResultadosDemanda(ResultadosTarvo* resultados);
   // nombre: the name prefix of the simulator result files. False when the building
   // cannot be rated (nothing to read, no useful area, a zone or type outside the tables).
+  // A house whose locality lacks the rating scale's values gets its figures and no
+  // letter: true, with Calificado() false and the reason in MotivoSinCalificacion().
   virtual bool CalculaResidencial(const std::string& nombre);
   virtual bool CalculaTerciario(const std::string& nombre);
+
+  // The figures are there but the letters are not; the reason, a sentence for the user.
+  bool Calificado() const { return motivoSinCalificacion.empty(); }
+  const std::string& MotivoSinCalificacion() const { return motivoSinCalificacion; }
+  // Every letter "-" and every index not applicable, for that reason.
+  void QuitaCalificacion(const std::string& motivo);
 
   // Rounds to n decimals; a fraction above 0.444444445 goes up.
   static float Redondea(float x, int n);
@@ -247,6 +257,7 @@ class VistaResultadosTB : public Vista {
   float limFGBlo = 0.0f;
   float limiteEF = 0.0f;
   float limiteFG = 0.0f;
+  std::string motivoSinCalificacion;
 
  private:
   // A value through the "0.0" pattern and read back.

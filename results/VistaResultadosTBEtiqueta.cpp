@@ -72,7 +72,13 @@ bool VistaResultadosTB::PosicionFlecha(const std::string& letra, float v, float 
 
 void VistaResultadosTB::EscribePDFGrafico(DocumentoPDFTarvo& documento) {
   documento.EscribeTitulo("Resultados", 0);
-  GuardaImagen("graficoEdi.jpg", -1);
+  if (!Calificado()) {
+    // No label to draw: the rating is said not to be there, and why.
+    documento.EscribeParrafo("Calificaci\xC3\xB3n energ\xC3\xA9tica: no disponible.", 12);
+    documento.EscribeParrafo(motivoSinCalificacion, 10);
+    return;
+  }
+  GuardaImagen("graficoEdi.jpg");
   const std::string ruta = directorios->DameRutaTemporal("graficoEdi.jpg");
   // At scale 0 the picture would be placed with no size at all; half size, as the
   // certification report prints the same label, fits it across the page.

@@ -22,7 +22,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-const char* const kSinCalificar = "-";
+const char* const kSinCalificar = VistaResultadosTB::kSinLetra;
 
 std::string numero(float v) { return patrontarvo::Formatea(v, 1); }
 std::string redondeado(float v) { return numero(VistaResultadosTB::Redondea(v, 1)); }
@@ -156,10 +156,12 @@ void VistaResultadosTB::EscribePDFTablas(std::vector<std::string>& lista) {
     }
   };
   const Grupo nada{&claseIluminacionEmisiones, 0.0f, false, true};
-  const bool refrigeraObjeto = claseDemanda[1] != kSinCalificar;
-  const bool refrigeraReferencia = claseDemanda[3] != kSinCalificar;
-  const bool emiteObjeto = claseEmisiones[1] != kSinCalificar;
-  const bool emiteReferencia = claseEmisiones[4] != kSinCalificar;
+  // A building not rated has every figure and no letter: its cooling rows show their values.
+  const bool sinLetras = !Calificado();
+  const bool refrigeraObjeto = sinLetras || claseDemanda[1] != kSinCalificar;
+  const bool refrigeraReferencia = sinLetras || claseDemanda[3] != kSinCalificar;
+  const bool emiteObjeto = sinLetras || claseEmisiones[1] != kSinCalificar;
+  const bool emiteReferencia = sinLetras || claseEmisiones[4] != kSinCalificar;
 
   fila("Demanda calefacción", {&claseDemanda[0], demanda[0], false, true}, {&claseDemanda[2], demanda[2], false, true});
   fila("Demanda refrigeración", {&claseDemanda[1], demanda[1], false, refrigeraObjeto},

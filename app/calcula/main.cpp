@@ -17,7 +17,8 @@
 // Progress and the program's messages go to standard error; the two buildings' demands,
 // the verdict, the rating's letters and values and the reports' paths to standard output.
 // Exit code 0 when every step ended well, 1 when one failed (no report is written then),
-// 2 for a wrong call.
+// 2 for a wrong call, 3 when everything was calculated and reported but the rating could
+// not be made (a house whose locality lacks the rating scale's values: no letters).
 #include <chrono>
 #include <clocale>
 #include <cmath>
@@ -46,6 +47,7 @@
 #include "platform/Ficheros.h"
 #include "platform/MotivoEscritura.h"
 #include "platform/Procesos.h"
+#include "platform/Uso.h"
 #include "results/ResEdificioTarvo.h"
 #include "results/ResultadosTarvo.h"
 #include "results/VistaResultadosTB.h"
@@ -102,16 +104,19 @@ void etapa(const std::string& que) {
   std::fprintf(stderr, "CalculaProyecto: [%8.3f s] %s\n", s, que.c_str());
 }
 
+constexpr int kSinCalificacion = 3;
+
 int falla(const std::string& que) {
   std::fprintf(stderr, "CalculaProyecto: %s\n", que.c_str());
   return 1;
 }
 
-int uso(std::FILE* salida = stderr) {
+int muestraUso(std::FILE* salida = stderr) {
   std::fprintf(salida,
                "uso: CalculaProyecto PROYECTO [--pdf INFORME.pdf]\n"
                "     CalculaProyecto --certificacion PROYECTO [--pdf INFORME.pdf] [--pdf-certificacion "
                "CERTIFICADO.pdf]\n");
+  std::fputs(uso::kUsoEdicion, salida);
   return 2;
 }
 
@@ -230,10 +235,10 @@ int calcula(const Peticion& peticion, std::FILE* salida) {
   const unsigned char edicion = Version::DameInstancia()->DameVersion();
   if (!peticion.certificacion && edicion != Version::Tarvo)
     return falla("la instalaci\xC3\xB3n no est\xC3\xA1 en la edici\xC3\xB3n de limitaci\xC3\xB3n de demanda "
-                 "(EDICION = 0 en config.ini)");
+                 "(EDICION = 0 en config.ini, o --edicion 0)");
   if (peticion.certificacion && edicion != Version::Brimsel)
     return falla("la instalaci\xC3\xB3n no est\xC3\xA1 en la edici\xC3\xB3n de certificaci\xC3\xB3n "
-                 "(EDICION = 4 o 0 en config.ini)");
+                 "(EDICION = 4 o 0 en config.ini, o --edicion 4)");
 
   // The whole run is this installation's one calculation: the open writes the engine's
   // input, and the report reads the run log and the results.
@@ -278,6 +283,9 @@ int calcula(const Peticion& peticion, std::FILE* salida) {
     std::fprintf(salida, "Calificaci\xC3\xB3n energ\xC3\xA9tica: sin calificar\n");
     return falla("el edificio no se ha calificado (v\xC3\xA9" "anse los mensajes anteriores)");
   }
+  // Every figure is there but the letters are not (a house whose locality lacks the
+  // rating scale): the reports are written all the same, and the exit code says so.
+  const bool sinLetras = peticion.certificacion && !vista->Calificado();
 
   // The reports the commands write, under the project's name in the documents folder.
   std::string cumplimiento, certificado;
@@ -302,11 +310,14 @@ int calcula(const Peticion& peticion, std::FILE* salida) {
   if (peticion.certificacion) {
     std::string tipo;
     if (programa.edificio) programa.edificio->DamePropiedad("Tipo edificio", tipo);
+    if (sinLetras)
+      std::fprintf(salida, "Calificaci\xC3\xB3n energ\xC3\xA9tica: no disponible. %s\n",
+                   vista->MotivoSinCalificacion().c_str());
     escribeCalificacion(*vista, tipo == "Terciario", salida);
   }
   if (!certificado.empty()) std::fprintf(salida, "Informe de certificaci\xC3\xB3n: %s\n", certificado.c_str());
   if (!cumplimiento.empty()) std::fprintf(salida, "Informe: %s\n", cumplimiento.c_str());
-  return 0;
+  return sinLetras ? kSinCalificacion : 0;
 }
 
 }  // namespace
@@ -317,10 +328,15 @@ int main(int argc, char** argv) {
   for (int i = 1; i < argc; ++i) {
     const std::string a = argv[i];
     if (a == "--help" || a == "-h") {
-      uso(stdout);
+      muestraUso(stdout);
       return 0;
     }
-    if (a == "--pdf" && i + 1 < argc && peticion.pdf.empty())
+    if (const int edicion = uso::TomaEdicion(argc, argv, i); edicion != 0) {
+      if (edicion < 0) return muestraUso();
+      ++i;
+      // The certification edition named on the line runs the certification chain.
+      if (uso::EdicionPedida() == Version::Brimsel) peticion.certificacion = true;
+    } else if (a == "--pdf" && i + 1 < argc && peticion.pdf.empty())
       peticion.pdf = argv[++i];
     else if (a == "--pdf-certificacion" && i + 1 < argc && peticion.pdfCertificacion.empty())
       peticion.pdfCertificacion = argv[++i];
@@ -329,9 +345,9 @@ int main(int argc, char** argv) {
     else if (!a.empty() && a[0] != '-' && peticion.proyecto.empty())
       peticion.proyecto = a;
     else
-      return uso();
+      return muestraUso();
   }
-  if (peticion.proyecto.empty() || (!peticion.pdfCertificacion.empty() && !peticion.certificacion)) return uso();
+  if (peticion.proyecto.empty() || (!peticion.pdfCertificacion.empty() && !peticion.certificacion)) return muestraUso();
   // Relative names are the caller's: the program works in its own folder.
   std::error_code ec;
   for (std::string* ruta : {&peticion.proyecto, &peticion.pdf, &peticion.pdfCertificacion})

@@ -232,7 +232,8 @@ void TforResultadosTB::Muestra(VistaResultadosTB& v) {
                  "la iluminación en energía primaria y emisiones queda sin valor\n";
 
   auto prepara = [](QTableWidget* g) {
-    const int anchos[5] = {160, 100, 100, 100, 100};
+    // The first column takes its longest caption, "Consumos Energía Primaria" in bold, whole.
+    const int anchos[5] = {190, 100, 100, 100, 100};
     int ancho = 4;
     for (int c = 0; c < 5; ++c) {
       g->setColumnWidth(c, anchos[c]);
@@ -320,9 +321,14 @@ void TforResultadosTB::ColocaTablas() {
 
 void TforResultadosTB::escribe(int x, int y, int alto, int ancho, const QColor& texto, const QColor& fondo,
                                const QString& cadena, Alineacion alineacion, const QFont& fuente) {
+  // A text wider than its box is drawn smaller, so that it never runs into the label's
+  // lines (the title across the building's column).
+  QFont ajustada = fuente;
+  while (ajustada.pixelSize() > 8 && QFontMetrics(ajustada).horizontalAdvance(cadena) > ancho)
+    ajustada.setPixelSize(ajustada.pixelSize() - 1);
   QPainter p(&lienzo);
-  p.setFont(fuente);
-  const int anchoTexto = QFontMetrics(fuente).horizontalAdvance(cadena);
+  p.setFont(ajustada);
+  const int anchoTexto = QFontMetrics(ajustada).horizontalAdvance(cadena);
   const int inicio = alineacion == Alineacion::Centrado ? x + ancho / 2 - anchoTexto / 2 : x;
   const QRect r(inicio, y, anchoTexto, alto);
   p.fillRect(r, fondo);
@@ -409,7 +415,8 @@ void TforResultadosTB::DibujaEtiquetas(VistaResultadosTB& v) {
     EscribeTexto(xR + 5, 27, 20, d / 2 - 7, Qt::black, Qt::white, QStringLiteral("Referencia"),
                  Alineacion::Centrado);
     const auto& l = v.limiteClase;
-    for (int k = 0; k < 7; ++k) {
+    // Without the scale there are no class limits to print.
+    for (int k = 0; k < 7 && v.Calificado(); ++k) {
       QString texto;
       if (k == 0)
         texto = QStringLiteral("<") + f1(l[0]);
@@ -434,6 +441,23 @@ void TforResultadosTB::DibujaEtiquetas(VistaResultadosTB& v) {
   };
   flecha(v.totalEmisionesObjeto, 350, 325);
   if (!terciario) flecha(v.totalEmisionesReferencia, d / 2 + 350, d / 2 + 325);
+  if (!v.Calificado()) {
+    // In place of the arrows: that there is no rating, and why.
+    QPainter p(&lienzo);
+    p.setPen(Qt::black);
+    QFont letra(QStringLiteral("Sans Serif"));
+    letra.setPixelSize(14);
+    letra.setBold(true);
+    p.setFont(letra);
+    const QRect caja(310, 64, ancho - 320, 250);
+    p.drawText(caja, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap,
+               QStringLiteral("Calificación energética: no disponible"));
+    letra.setBold(false);
+    letra.setPixelSize(12);
+    p.setFont(letra);
+    p.drawText(caja.adjusted(0, 30, 0, 0), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap,
+               QString::fromStdString(v.MotivoSinCalificacion()));
+  }
   actualizaDibujo();
 
   RellenaTablasIndicadores(terciario);

@@ -89,6 +89,8 @@ class InformeCertificacionTest : public EntornoPrograma {
     EntornoPrograma::SetUp();
     instala(4, 0);
     fs::copy_file(SIMULADOR_FALSO, dir_ + "PIVR2");
+    // Nobody to ask where: the reports go to the documents folder.
+    ventana_.hayUsuario = false;
     programa_ = std::make_unique<ProgramaPrincipal>(ventana_);
     ASSERT_TRUE(programa_->FormCreate());
     sumidero_->limpia();
@@ -173,11 +175,28 @@ TEST_F(InformeCertificacionTest, CadenaTerciariaDesdeElSimulador) {
   programa_->InformeCertificacion();
   ASSERT_TRUE(fs::exists(informe()));
   const std::string texto = herramientaspdf::Texto(informe());
-  for (const char* t : {"Iluminacion", "Pot. Iluminación", "Despacho", "8.5", "4.5", "Resultados",
-                        "Emisiones CO2 iluminación", "kgCO2/año"})
+  for (const char* t : {"Iluminación", "Potencia (W/m²)", "VEEI objeto", "Despacho", "8.50", "4.50", "Resultados",
+                        "Emisiones CO2 iluminación", "kgCO2/año", "W/m² por cada 100 lux"})
     EXPECT_NE(texto.find(t), std::string::npos) << t;
   // The lighting chapter stands between the systems page and the justification.
-  EXPECT_LT(texto.find("Iluminacion"), texto.find("Justificación"));
+  EXPECT_LT(texto.find("Iluminación"), texto.find("Justificación"));
+  // The user is told where the report went, and it is opened.
+  ASSERT_FALSE(sumidero_->mensajes.empty());
+  EXPECT_NE(sumidero_->mensajes.back().texto.find("El informe de certificaci\xC3\xB3n se ha guardado en " + informe()),
+            std::string::npos)
+      << sumidero_->mensajes.back().texto;
+  ASSERT_FALSE(ventana_.abiertos.empty());
+  EXPECT_EQ(ventana_.abiertos.back(), informe());
+
+  // The summary: cover, general data and the rating, without the project's description.
+  programa_->Informeresumido1Click();
+  const std::string resumido = herramientaspdf::Texto(informe());
+  EXPECT_NE(resumido.find("Resultados"), std::string::npos);
+  EXPECT_NE(resumido.find("Emisiones CO2 totales"), std::string::npos);
+  for (const char* t : {"Cerramientos opacos", "Iluminación", "Justificación", "Despacho"})
+    EXPECT_EQ(resumido.find(t), std::string::npos) << t;
+  programa_->Informedetallado1Click();
+  EXPECT_NE(herramientaspdf::Texto(informe()).find("Justificación"), std::string::npos);
 }
 
 TEST_F(InformeCertificacionTest, SimuladorQueAbortaNoDejaInforme) {
@@ -203,7 +222,7 @@ TEST_F(InformeCertificacionTest, InformeResidencial) {
   ASSERT_TRUE(Cambios::DameInstancia()->DameIndicador("Calculado Brimsel"));
   programa_->InformeCertificacion();
   const std::string texto = herramientaspdf::Texto(informe());
-  EXPECT_EQ(texto.find("Iluminacion"), std::string::npos);
+  EXPECT_EQ(texto.find("Iluminación"), std::string::npos);
   EXPECT_EQ(texto.find("iluminación"), std::string::npos);
   EXPECT_NE(texto.find("Demanda calefacción"), std::string::npos);
   EXPECT_NE(texto.find("4000.0"), std::string::npos);  // 40 kWh/m² over 100 m²

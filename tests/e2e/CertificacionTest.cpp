@@ -183,17 +183,34 @@ TEST(Certificacion, LaOficinaSeCalificaYSusLetrasSeCompruebanAMano) {
 }
 
 // The house calculates to its demands, but its locality has no values of the rating
-// scale: the run says so and rates nothing, writing no certification report.
-TEST(Certificacion, LaViviendaSinValoresDeEscalaLoDiceYNoSeCalifica) {
+// scale: every figure is given and both reports are written, the rating said not to be
+// available with the locality and why, and the exit code says the rating was not made.
+TEST(Certificacion, LaViviendaSinValoresDeEscalaTieneSusInformesSinCalificacion) {
   const fs::path w = trabajo("vivienda");
   const Salida s = certifica(fs::path(SUITE_EXAMPLES_DIR) / "vivienda" / "vivienda.cte", w);
-  EXPECT_EQ(s.codigo, 1) << s.salida << s.error;
-  EXPECT_NE(s.error.find("La localidad \"Madrid\" no tiene"), std::string::npos) << s.error;
-  // Its demands and verdict are given, and the rating as not done.
-  EXPECT_NE(s.salida.find("Veredicto: CUMPLE\nCalificaci\xC3\xB3n energ\xC3\xA9tica: sin calificar\n"), std::string::npos)
+  EXPECT_EQ(s.codigo, 3) << s.salida << s.error;
+  EXPECT_EQ(s.error.find("demCal"), std::string::npos) << s.error;
+  EXPECT_NE(s.salida.find("Veredicto: CUMPLE\nCalificaci\xC3\xB3n energ\xC3\xA9tica: no disponible. La localidad "
+                          "\"Madrid\""),
+            std::string::npos)
       << s.salida;
-  EXPECT_EQ(s.salida.find("  Emisiones"), std::string::npos) << s.salida;
-  EXPECT_FALSE(fs::exists(w / "viviendaBRM.pdf"));
+  // The systems' figures of the building and of its reference, without letters.
+  std::string letra;
+  double valor = NAN;
+  for (const char* t : {"Emisiones CO2 totales", "Consumo energ\xC3\xAD" "a primaria totales"}) {
+    ASSERT_TRUE(fila(s.salida, t, letra, valor)) << t << "\n" << s.salida;
+    EXPECT_EQ(letra, "-") << t;
+    EXPECT_GT(valor, 0.0) << t;
+  }
+  ASSERT_TRUE(fs::is_regular_file(w / "viviendaBRM.pdf"));
+  ASSERT_TRUE(fs::is_regular_file(w / "vivienda.pdf"));
+  ASSERT_EQ(std::system(("pdftotext -layout '" + (w / "viviendaBRM.pdf").string() + "' '" + w.string() + "/c.txt'").c_str()),
+            0);
+  const std::string texto = prueba::lee(w / "c.txt");
+  EXPECT_NE(texto.find("Calificaci\xC3\xB3n energ\xC3\xA9tica: no disponible."), std::string::npos) << texto;
+  EXPECT_NE(texto.find("Madrid"), std::string::npos);
+  // The certificate's author is the description's person.
+  EXPECT_TRUE(std::regex_search(texto, std::regex("Autor de la Calificaci\xC3\xB3n\\s+Marta Ibarrola"))) << texto;
   // The simulator did run on the house's systems and the automatic ones.
   EXPECT_TRUE(fs::is_regular_file(w / "instalacion" / "resultados" / "viviendaObj.res"));
 }
@@ -243,7 +260,7 @@ TEST(Certificacion, LoQueFaltaOEsImposibleEnLosSistemasSeRechazaAlAbrir) {
        "Terminal = \"Impulsion P01\": no hay ninguna unidad terminal" + enSistemas},
       {"demanda", "vivienda", "<DemandaACS>Vivienda</DemandaACS>", "<DemandaACS>Viviendas</DemandaACS>",
        "SIS_MIXTO \"Caldera mixta\"", "DemandaACS = \"Viviendas\": no hay ninguna demanda de ACS" + enSistemas},
-      {"factor", "vivienda", "<cap_T>\"Sin Definir\"</cap_T>", "<cap_T>\"Curva de capacidad\"</cap_T>",
+      {"factor", "vivienda", "<cap_T>\"Neutro (1) - caldera - capacidad\"</cap_T>", "<cap_T>\"Curva de capacidad\"</cap_T>",
        "EQ_Caldera \"Caldera de gas natural\"",
        "cap_T = \"Curva de capacidad\": no hay ning\xC3\xBAn factor de correcci\xC3\xB3n" + enSistemas},
       {"energia", "vivienda", "<tipoEnergia>\"Gas Natural\"</tipoEnergia>", "<tipoEnergia>\"Gas\"</tipoEnergia>",

@@ -129,7 +129,7 @@ TEST(EspacioSQL, FilaDelInforme) {
   Sala sala;
   TablaGrabadora tabla;
   sala.espacio->EscribeFilaInforme(tabla);
-  EXPECT_EQ(tabla.textos, (ListaCadenas{"E01", "10", "7", "10"}));
+  EXPECT_EQ(tabla.textos, (ListaCadenas{"E01", "10.00", "7.00", "10.00"}));
   EXPECT_EQ(tabla.fracciones, (ListaCadenas{"0.5", "0.26", "0.12", "0.12"}));
   EXPECT_EQ(tabla.estilos, ListaCadenas(4, "Normal"));
 }

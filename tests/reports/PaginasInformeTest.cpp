@@ -147,6 +147,23 @@ TEST_F(PaginasInformeTest, DatosGenerales) {
   EXPECT_NEAR(ref->v[1], 646.454 - 7 * kAlto + 0.1 * kCm, 1e-3);
   EXPECT_EQ(grabador_->de("rect").size(), 1u + 8 + 3);
   EXPECT_NEAR(doc->ultimaLinea, 646.454 - 8 * kAlto, 1e-3);
+  // The certificate's author is the description's person, on the label's row; the
+  // company or institution on its own row. The compliance report keeps its rows.
+  for (bool cumplimiento : {false, true}) {
+    ponEdicion(4, 0);
+    doc = nuevo();
+    if (cumplimiento) doc->PonCumplimiento();
+    doc->NuevaPagina();
+    grabador_->limpia();
+    doc->EscribeDatosGenerales(kDatos);
+    const auto* rotulo = grabador_->texto("Autor de la Calificación");
+    ASSERT_NE(rotulo, nullptr);
+    const auto* autora = grabador_->texto(cumplimiento ? "B. Evaluador" : "A. Autora");
+    ASSERT_NE(autora, nullptr);
+    EXPECT_NEAR(autora->v[1], rotulo->v[1] - 0.4 * kCm, 1e-3);
+    EXPECT_EQ(veces("Empresa o Institución"), cumplimiento ? 0 : 1);
+    EXPECT_EQ(veces("Autor del Proyecto"), cumplimiento ? 1 : 0);
+  }
 }
 
 TEST_F(PaginasInformeTest, ConformidadConVeredicto) {

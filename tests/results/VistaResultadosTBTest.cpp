@@ -293,16 +293,22 @@ TEST_F(VistaResultadosTBTest, UntabulatedZoneOrNoUsefulAreaIsNotRated) {
   EXPECT_TRUE(std::isfinite(w.emisiones[0]));
 
   // A tabulated zone whose locality lacks the scale's values: every letter would be
-  // measured against zero, so none is given, and the message names the locality.
+  // measured against zero, so none is given; the figures are, with the reason in a
+  // sentence naming the locality, and no error box.
   Edificio::Libera();
   sumidero_->limpia();
   edificio("Unifamiliar", "Sinescala");
   VistaResultadosTB x;
-  EXPECT_FALSE(x.CalculaResidencial("Casa"));
-  ASSERT_EQ(sumidero_->mensajes.size(), 1u);
-  EXPECT_NE(sumidero_->mensajes[0].texto.find("\"Sinescala\""), std::string::npos) << sumidero_->mensajes[0].texto;
-  EXPECT_TRUE(x.claseEmisiones[0].empty());
-  EXPECT_TRUE(x.totalEmisionesObjeto.clase.empty());
+  EXPECT_TRUE(x.CalculaResidencial("Casa"));
+  EXPECT_TRUE(sumidero_->mensajes.empty());
+  EXPECT_FALSE(x.Calificado());
+  EXPECT_NE(x.MotivoSinCalificacion().find("\"Sinescala\""), std::string::npos) << x.MotivoSinCalificacion();
+  EXPECT_EQ(x.MotivoSinCalificacion().find("demCal"), std::string::npos);
+  EXPECT_EQ(x.claseEmisiones[0], "-");
+  EXPECT_EQ(x.totalEmisionesObjeto.clase, "-");
+  EXPECT_EQ(x.totalPrimariaReferencia.clase, "-");
+  EXPECT_GT(x.emisiones[0], 0.0f);
+  EXPECT_GT(x.totalEmisionesObjeto.valor, 0.0f);
 }
 
 TEST(VistaResultadosTB, ResidentialLettersAtTheirLimits) {

@@ -80,7 +80,12 @@ TEST_F(TforResultadosTBTest, ResidentialTablesHaveSixRowsAndTotalsWithoutLightin
   for (QTableWidget* g : {form->sgEspaciosEF, form->sgEspaciosEP, form->sgEspaciosEmi}) {
     EXPECT_EQ(g->rowCount(), 6);
     EXPECT_EQ(g->height(), 130);
-    EXPECT_EQ(g->width(), 564);
+    EXPECT_EQ(g->width(), 594);
+    // The first column holds its bold caption whole ("Consumos Energía Primaria").
+    QFont negrita = g->font();
+    negrita.setBold(true);
+    EXPECT_LE(QFontMetrics(negrita).horizontalAdvance(QString::fromStdString(t(g, 1, 0))) + 6, g->columnWidth(0))
+        << t(g, 1, 0);
     EXPECT_EQ(t(g, 5, 0), "Total");
     EXPECT_EQ(t(g, 0, 1), "Edificio Objeto");
     EXPECT_EQ(g->columnSpan(0, 1), 2);
@@ -179,11 +184,11 @@ TEST_F(TforResultadosTBTest, TablesAreCentredAndSpacedOnTheirPage) {
   edificio("Unifamiliar");
   vista->Muestra();
   ASSERT_EQ(form->tsResultados->size(), QSize(863, 613));
-  // Left (863 − 564) / 2; gap (613 − (88 + 3 × 130)) / 5 = 27, half of it between tables.
+  // Left (863 − 594) / 2; gap (613 − (88 + 3 × 130)) / 5 = 27, half of it between tables.
   for (QWidget* w : {static_cast<QWidget*>(form->sgEspaciosDem), static_cast<QWidget*>(form->sgEspaciosEF),
                      static_cast<QWidget*>(form->sgEspaciosEP), static_cast<QWidget*>(form->sgEspaciosEmi),
                      static_cast<QWidget*>(form->NotaInformativa)})
-    EXPECT_EQ(w->x(), 149);
+    EXPECT_EQ(w->x(), 134);
   EXPECT_EQ(form->sgEspaciosDem->y(), 27);
   EXPECT_EQ(form->sgEspaciosEF->y(), 27 + 88 + 13);
   EXPECT_EQ(form->sgEspaciosEP->y(), 128 + 130 + 13);
