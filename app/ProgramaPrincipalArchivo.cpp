@@ -26,6 +26,7 @@
 #include "model/Edificio.h"
 #include "platform/BuscaFichero.h"
 #include "platform/Ficheros.h"
+#include "platform/Instalacion.h"
 #include "platform/Mensajes.h"
 #include "schedules/bdCondicionOperacion.h"
 #include "schedules/bdDescripcionCondicion.h"
@@ -287,7 +288,13 @@ bool ProgramaPrincipal::AbrirProyecto(const std::string& nombre) {
     DialogoFichero dialogo;
     dialogo.titulo = "Abrir";
     dialogo.filtro = FiltroAbrir(edicion, idioma->DameIdioma());
-    dialogo.directorio = directorios->DameRutaDatos("");
+    // The user's projects: the open project's folder, the last one opened from, or the
+    // documents folder; never the engine's inputs.
+    const std::string abierto = !sinTitulo(rutaProyecto) ? rutaProyecto : rutaFicheroAbierto;
+    std::error_code ec;
+    const fs::path carpeta = fs::path(abierto).parent_path();
+    dialogo.directorio = !abierto.empty() && fs::is_directory(carpeta, ec) ? carpeta.string()
+                                                                          : buscainstalacion::CarpetaDocumentosUsuario();
     if (!ventana_.DialogoAbrir(dialogo, fichero) || fichero.empty()) return false;
     rutaFicheroAbierto = fichero;
   } else {

@@ -58,7 +58,7 @@ void SIS_Cal_Multizona_Agua::EscribeXML(pugi::xml_node& padre) {
   pugi::xml_node e = xmlsistemas::Nodo(padre, "SIS_CAL_MULTIZONA_AGUA", nombre, false);
   EscribeLista(e, "Equipos", "Equipo", lEquipos);
   if (EquipoAcumulador != "ninguno") xmlsistemas::AnadeValor(e, "EquipoAcumulador", EquipoAcumulador);
-  xmlsistemas::AnadeValor(e, "tImpulsion", textosnumero::General(tImpulsion));
+  xmlsistemas::AnadeValor(e, "tImpulsion", textosnumero::Corto(tImpulsion));
   xmlsistemas::AnadeValor(e, "multiplicador", std::to_string(multiplicador));
   EscribeLista(e, "UnidadesTerminales", "Terminal", lUnidadesTerminales);
   EscribeLista(e, "Zonas", "Zona", lZonas);

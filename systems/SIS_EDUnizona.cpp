@@ -85,7 +85,7 @@ void SIS_EDUnizona::EscribeXML(pugi::xml_node& padre) {
   pugi::xml_node e = xmlsistemas::Nodo(padre, "SIS_UNIZONA", nombre, false);
   xmlsistemas::AnadeValor(e, "zona", Zona);
   xmlsistemas::AnadeValor(e, "Equipo", Equipo);
-  xmlsistemas::AnadeValor(e, "vVentilacion", textosnumero::General(vVentilacion));
+  xmlsistemas::AnadeValor(e, "vVentilacion", textosnumero::Corto(vVentilacion));
 }
 
 void SIS_EDUnizona::LeeXML(const std::string& nombreElemento, const pugi::xml_node& elemento) {
@@ -99,7 +99,7 @@ void SIS_EDUnizona::EscribeXMLSistema(pugi::xml_node& padre) {
   const int repeticiones = RepeticionesZona(Zona);
   pugi::xml_node e = xmlsistemas::Nodo(padre, "SIS_UNIZONA", ("S_" + nombre), false);
   xmlsistemas::AnadeValor(e, "zona", "\"" + Zona + "\"");
-  xmlsistemas::AnadeValor(e, "vVentilacion", textosnumero::General(vVentilacion));
+  xmlsistemas::AnadeValor(e, "vVentilacion", textosnumero::Corto(vVentilacion));
   xmlsistemas::AnadeValor(e, "multiplicador", std::to_string(repeticiones));
   ObjetoBase* equipo = nullptr;
   for (int catalogo : {catalogos::kPrograma, catalogos::kAutomatico, catalogos::kReferencia})

@@ -188,7 +188,7 @@ void SIS_Multizona_CD::ImprimePropiedadesPDF(InformeSistemas& documento) {
   documento.DibujaLineaHorizontal();
   documento.EscribeFilaTablaPequena(caudal, {"0.4", "0.6"}, {"Black", "Normal"}, 1.0f);
   documento.EscribeFilaTablaPequena({"impulsado (m³/h)"}, {"0.4"}, {"Black"}, 0.75f);
+  // The two-line row closes the table: written once, under its rule (not again, open).
   documento.DibujaLineaHorizontal();
-  documento.EscribeFilaTablaPequena(caudal, {"0.4", "0.6"}, {"Black", "Normal"}, 1.0f);
   documento.BajaLinea();
 }

@@ -37,7 +37,7 @@ void UnidadesTerminales::EscribeElemento(pugi::xml_node& padre, bool prefijo, co
   const int repeticiones = SistemaBase::RepeticionesZona(Zona);
   pugi::xml_node e = xmlsistemas::NodoPrimero(padre, clase, ((prefijo ? "UT_" : "") + nombreUnidad));
   xmlsistemas::AnadeValor(e, "zona", "\"" + Zona + "\"");
-  for (const Valor& v : valores) xmlsistemas::AnadeValor(e, v.etiqueta, textosnumero::General(v.valor));
+  for (const Valor& v : valores) xmlsistemas::AnadeValor(e, v.etiqueta, textosnumero::Corto(v.valor));
   xmlsistemas::AnadeValor(e, "multiplicador", std::to_string(repeticiones));
 }
 

@@ -81,10 +81,10 @@ void demandaACS::EscribeXMLElemento(pugi::xml_node& padre, bool prefijo) {
   const float tred = Tred == kSinLocalidad ? 15.0f : Tred;
   pugi::xml_node e = xmlsistemas::NodoPrimero(padre, "DemandaACS", ((prefijo ? "dem_" : "") + nombre));
   xmlsistemas::AnadeValor(e, "perfilDiario", perfilDiario);
-  xmlsistemas::AnadeValor(e, "conACSDiario", textosnumero::General(conACSDiario));
-  xmlsistemas::AnadeValor(e, "multiplicador", textosnumero::General(multiplicador));
-  xmlsistemas::AnadeValor(e, "TUso", textosnumero::General(TUso));
-  xmlsistemas::AnadeValor(e, "TRed", textosnumero::General(tred));
+  xmlsistemas::AnadeValor(e, "conACSDiario", textosnumero::Corto(conACSDiario));
+  xmlsistemas::AnadeValor(e, "multiplicador", textosnumero::Corto(multiplicador));
+  xmlsistemas::AnadeValor(e, "TUso", textosnumero::Corto(TUso));
+  xmlsistemas::AnadeValor(e, "TRed", textosnumero::Corto(tred));
 }
 
 void demandaACS::EscribeXML(pugi::xml_node& padre) { EscribeXMLElemento(padre, false); }

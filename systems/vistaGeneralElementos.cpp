@@ -328,7 +328,13 @@ void vistaGeneral::BorraSistema() {
   std::string nombre;
   if (!ventana_ || !ventana_->NodoProyecto(nombre)) return;
   bdSistemaBase* catalogo = bdSistemaBase::DameInstancia(catalogos::kPrograma);
-  catalogo->QuitaHijo(catalogo->BuscaPorNombre(nombre));
+  ObjetoBase* sistema = catalogo->BuscaPorNombre(nombre);
+  if (!sistema) return;
+  // A system holds its zones, equipment and demands: it goes only when the user says so.
+  if (mensajes::muestra("\xC2\xBF" "Desea borrar el sistema \"" + nombre + "\"?", "Borrar Sistema",
+                        mensajes::Icono::Pregunta, mensajes::Botones::SiNo) != mensajes::Respuesta::Si)
+    return;
+  catalogo->QuitaHijo(sistema);
   ActualizaArbolProyecto();
   OcultaPaneles();
 }

@@ -159,9 +159,10 @@ void vistaGeneral::NuevoSistemaCalMultizonaAgua(bool, const std::string&) {
 
 namespace {
 
-// An exponent as the formula shows it: 0 left out, 1 bare, 2 and 3 as superscripts,
-// any other as "^x" (a text that is no number as it was typed).
+// An exponent as the formula shows it: 0 (or an empty cell) left out, 1 bare, 2 and 3 as
+// superscripts, any other as "^x" (a text that is no number as it was typed).
 std::string Exponente(const std::string& texto) {
+  if (texto.find_first_not_of(' ') == std::string::npos) return {};
   double e = 0;
   const bool numero = ConfiguracionRegional::TextoAReal(texto, e);
   if (numero && e == 0) return {};
@@ -177,6 +178,9 @@ std::string vistaGeneral::EscribeFormulaCurva(const std::vector<std::vector<std:
   std::string formula;
   for (const auto& t : terminos) {
     if (t.empty()) continue;
+    // A term of coefficient 0 adds nothing: "0 VI1 + 1 VI1" reads as the curve it is not.
+    double c = 0;
+    if (ConfiguracionRegional::TextoAReal(t[0], c) && c == 0) continue;
     std::string termino = t[0];
     for (size_t c = 1; c < t.size(); ++c) {
       const std::string e = Exponente(t[c]);
@@ -186,6 +190,7 @@ std::string vistaGeneral::EscribeFormulaCurva(const std::vector<std::vector<std:
     formula += termino + " + ";
   }
   if (formula.size() >= 3) formula.erase(formula.size() - 3);
+  else if (!terminos.empty()) formula = "0";
   for (size_t p; (p = formula.find(" + -")) != std::string::npos;) formula.replace(p, 4, " - ");
   return formula;
 }

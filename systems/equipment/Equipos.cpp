@@ -200,7 +200,7 @@ void Equipos::LeeHijos(const pugi::xml_node& nodo, std::initializer_list<const c
 }
 
 void Equipos::AnadeGeneral(pugi::xml_node& nodo, const char* etiqueta, float valor) {
-  xmlsistemas::AnadeValor(nodo, etiqueta, textosnumero::ComaAPunto(textosnumero::General(valor)));
+  xmlsistemas::AnadeValor(nodo, etiqueta, textosnumero::ComaAPunto(textosnumero::Corto(valor)));
 }
 
 void Equipos::AnadeRol(pugi::xml_node& nodo, const char* etiqueta, int rol) {

@@ -1,5 +1,6 @@
 #include "systems/equipment/TextosNumero.h"
 
+#include <charconv>
 #include <cmath>
 #include <cstdlib>
 
@@ -17,6 +18,12 @@ void quitaCerosFinales(std::string& cifras) {
 }
 
 }  // namespace
+
+std::string Corto(float valor) {
+  char texto[32];
+  const auto fin = std::to_chars(texto, texto + sizeof texto, valor).ptr;
+  return General(std::strtod(std::string(texto, fin).c_str(), nullptr));
+}
 
 std::string General(double valor) {
   if (valor == 0 || !std::isfinite(valor)) return valor == 0 ? "0" : numeroc::formato("%g", valor);

@@ -29,8 +29,8 @@ void TablasTip1::EscribeXML(pugi::xml_node& padre) {
   pugi::xml_node nodo = EscribeCabecera(padre);
   xmlsistemas::AnadeValor(nodo, "Modificado", textosnumero::Logico(Modificado));
   xmlsistemas::AnadeValor(nodo, "nombreVI_1", nombreVI[0]);
-  xmlsistemas::AnadeValor(nodo, "minVI_1", textosnumero::General(minVI[0]));
-  xmlsistemas::AnadeValor(nodo, "maxVI_1", textosnumero::General(maxVI[0]));
+  xmlsistemas::AnadeValor(nodo, "minVI_1", textosnumero::Corto(minVI[0]));
+  xmlsistemas::AnadeValor(nodo, "maxVI_1", textosnumero::Corto(maxVI[0]));
   xmlsistemas::AnadeValor(nodo, "valoresVI_1", xmlsistemas::Une(valoresVI[0], false));
   xmlsistemas::AnadeValor(nodo, "valoresVD", xmlsistemas::Une(valoresVD, false));
 }

@@ -12,10 +12,10 @@ void TablasTip2::EscribeXML(pugi::xml_node& padre) {
   pugi::xml_node nodo = EscribeCabecera(padre);
   xmlsistemas::AnadeValor(nodo, "nombreVI_1", nombreVI[0]);
   xmlsistemas::AnadeValor(nodo, "nombreVI_2", nombreVI[1]);
-  xmlsistemas::AnadeValor(nodo, "minVI_1", textosnumero::General(minVI[0]));
-  xmlsistemas::AnadeValor(nodo, "maxVI_1", textosnumero::General(maxVI[0]));
-  xmlsistemas::AnadeValor(nodo, "minVI_2", textosnumero::General(minVI[1]));
-  xmlsistemas::AnadeValor(nodo, "maxVI_2", textosnumero::General(maxVI[1]));
+  xmlsistemas::AnadeValor(nodo, "minVI_1", textosnumero::Corto(minVI[0]));
+  xmlsistemas::AnadeValor(nodo, "maxVI_1", textosnumero::Corto(maxVI[0]));
+  xmlsistemas::AnadeValor(nodo, "minVI_2", textosnumero::Corto(minVI[1]));
+  xmlsistemas::AnadeValor(nodo, "maxVI_2", textosnumero::Corto(maxVI[1]));
   xmlsistemas::AnadeValor(nodo, "valoresVI_1", xmlsistemas::Une(valoresVI[0], false));
   xmlsistemas::AnadeValor(nodo, "valoresVI_2", xmlsistemas::Une(valoresVI[1], false));
   xmlsistemas::AnadeValor(nodo, "valoresVD", xmlsistemas::Une(valoresVD, false));

@@ -17,8 +17,8 @@ void TablasTip3::EscribeXML(pugi::xml_node& padre) {
   pugi::xml_node nodo = EscribeCabecera(padre);
   for (size_t k = 0; k < 3; ++k) xmlsistemas::AnadeValor(nodo, "nombreVI_" + std::to_string(k + 1), nombreVI[k]);
   for (size_t k = 0; k < 3; ++k) {
-    xmlsistemas::AnadeValor(nodo, "minVI_" + std::to_string(k + 1), textosnumero::General(minVI[k]));
-    xmlsistemas::AnadeValor(nodo, "maxVI_" + std::to_string(k + 1), textosnumero::General(maxVI[k]));
+    xmlsistemas::AnadeValor(nodo, "minVI_" + std::to_string(k + 1), textosnumero::Corto(minVI[k]));
+    xmlsistemas::AnadeValor(nodo, "maxVI_" + std::to_string(k + 1), textosnumero::Corto(maxVI[k]));
   }
   for (size_t k = 0; k < 3; ++k)
     xmlsistemas::AnadeValor(nodo, "valoresVI_" + std::to_string(k + 1), xmlsistemas::Une(valoresVI[k], false));

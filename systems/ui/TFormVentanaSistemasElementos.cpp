@@ -74,6 +74,29 @@ const char* Rotulo(const std::string& control) {
   return nullptr;
 }
 
+// Captions of the correction-factor roles, by the role's key; the key is the tooltip.
+const char* RotuloFactor(const std::string& rol) {
+  static const std::pair<const char*, const char*> kRoles[] = {
+      {"cap_T", "Capacidad según las temperaturas"},
+      {"ren_T", "Rendimiento según las temperaturas"},
+      {"ren_FCP_Potencia", "Rendimiento a carga parcial (potencia)"},
+      {"ren_FCP_Tiempo", "Rendimiento a carga parcial (tiempo)"},
+      {"con_T", "Consumo según las temperaturas"},
+      {"con_FCP", "Consumo a carga parcial"},
+      {"capTotRef_T", "Capacidad total de refrigeración según las temperaturas"},
+      {"capTotRef_FCP", "Capacidad total de refrigeración a carga parcial"},
+      {"capSenRef_T", "Capacidad sensible de refrigeración según las temperaturas"},
+      {"capCal_T", "Capacidad de calefacción según las temperaturas"},
+      {"conRef_T", "Consumo de refrigeración según las temperaturas"},
+      {"conRef_FCP", "Consumo de refrigeración a carga parcial"},
+      {"conCal_T", "Consumo de calefacción según las temperaturas"},
+      {"conCal_FCP", "Consumo de calefacción a carga parcial"},
+  };
+  for (const auto& [clave, rotulo] : kRoles)
+    if (rol == clave) return rotulo;
+  return nullptr;
+}
+
 const PanelElemento kPaneles[] = {
     {"PanelEQ_Caldera",
      "Cal_Nombre",
@@ -265,8 +288,10 @@ void TFormVentanaSistemas::CreaControlesElementos() {
         control->hide();
         continue;
       }
-      const char* texto = c.rotulo ? c.rotulo : Rotulo(c.control);
+      const char* rol = c.clase == Clase::Factor && c.rotulo ? RotuloFactor(c.rotulo) : nullptr;
+      const char* texto = rol ? rol : c.rotulo ? c.rotulo : Rotulo(c.control);
       auto* rotulo = new QLabel(texto ? QString::fromUtf8(texto) : QString(c.control), pagina);
+      if (rol) rotulo->setToolTip(QString::fromUtf8(c.rotulo));
       // A long caption goes on as many lines as it needs beside its field, never cut.
       rotulo->setWordWrap(true);
       const int alto = std::max(rotulo->heightForWidth(350), rotulo->fontMetrics().height());

@@ -131,7 +131,9 @@ void TFormVentanaSistemas::CreaEditoresFactores() {
   auto edicion = [this](QWidget* padre, const char* nombre, const QString& rotulo, int x, int y, int ancho = 120) {
     if (!rotulo.isEmpty()) {
       auto* l = new QLabel(rotulo, padre);
-      l->setGeometry(x, y - 18, ancho + 40, 16);
+      // As tall as its font needs, just above its field.
+      const int alto = std::max(16, l->sizeHint().height());
+      l->setGeometry(x, y - 2 - alto, ancho + 40, alto);
     }
     auto* e = new QLineEdit(padre);
     e->setObjectName(nombre);
@@ -249,8 +251,8 @@ void TFormVentanaSistemas::CreaEditoresFactores() {
 
   // The curve editors.
   QFrame* elegirCurva = CreaPanel("PanelElegirCurva", "", "AceptarElegirCurva", acepta);
-  giro(elegirCurva, "Cur_NumVar", "Numero de Variables", 40);
-  giro(elegirCurva, "Cur_NumFil", "Numero de Terminos", 72);
+  giro(elegirCurva, "Cur_NumVar", "Número de variables", 40);
+  giro(elegirCurva, "Cur_NumFil", "Número de términos", 72);
   QFrame* curva = CreaPanel("PanelCurva", "", "AceptarCurva", acepta);
   marca(edicion(curva, "NombreCurva", "Nombre", 16, 40, 200));
   TipoCurvaEquipo = combo(curva, "TipoCurvaEquipo", 230, 40, 340);

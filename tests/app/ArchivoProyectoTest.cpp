@@ -20,6 +20,7 @@
 #include "app/ProgramaPrincipal.h"
 #include "core/Defectos.h"
 #include "core/FicheroLog.h"
+#include "platform/Instalacion.h"
 #include "platform/Mensajes.h"
 
 namespace fs = std::filesystem;
@@ -352,13 +353,19 @@ TEST_F(ArchivoProyectoTest, AbrirSinNombreMuestraElDialogo) {
     ASSERT_EQ(v.dialogos.size(), 1u);
     EXPECT_EQ(v.dialogos[0].titulo, "Abrir");
     EXPECT_EQ(v.dialogos[0].filtro, "Ficheros Plox_KW (*.cte)|*.CTE");
-    EXPECT_EQ(v.dialogos[0].directorio, Directorios::DameInstancia()->DameRutaDatos(""));
+    // The user's projects, not the engine's inputs: with nothing open, the documents folder.
+    EXPECT_EQ(v.dialogos[0].directorio, buscainstalacion::CarpetaDocumentosUsuario());
   }
   escribe(dir_ + "obra/vivienda.cte", lee(kEjemplo));
   v.elegidos = {dir_ + "obra/vivienda.cte"};
   EXPECT_TRUE(p->AbrirProyecto("0"));
   EXPECT_EQ(p->rutaFicheroAbierto, dir_ + "obra/vivienda.cte");
   EXPECT_EQ(v.cargando, (std::vector<bool>{true, false}));
+  // Then the open project's folder.
+  v.dialogos.clear();
+  EXPECT_FALSE(p->AbrirProyecto(""));
+  ASSERT_EQ(v.dialogos.size(), 1u);
+  EXPECT_EQ(v.dialogos[0].directorio, dir_ + "obra");
 }
 
 TEST_F(ArchivoProyectoTest, AbrirDesdeLaBarraHabilitaLasOrdenesYEscribeLaEntradaDelMotor) {
@@ -476,7 +483,8 @@ TEST_F(ArchivoProyectoTest, LosSistemasQueNombranLoQueNoHaySeRechazanAlAbrir) {
 
   ASSERT_EQ(sumidero_->mensajes.size(), 1u);
   const std::string& m = sumidero_->mensajes[0].texto;
-  EXPECT_NE(m.find(dir_ + "obra/vivienda.xml, l\xC3\xADnea 169, SIS_MULTIZONA_ED \"Refrigeracion multisplit\": Equipo = "
+  const std::string linea = std::to_string(1 + std::count(sistemas.begin(), sistemas.begin() + long(i), '\n'));
+  EXPECT_NE(m.find(dir_ + "obra/vivienda.xml, l\xC3\xADnea " + linea + ", SIS_MULTIZONA_ED \"Refrigeracion multisplit\": Equipo = "
                    "\"Bomba multisplit\": no hay ning\xC3\xBAn equipo con ese nombre en el fichero de sistemas.\n"),
             std::string::npos)
       << m;

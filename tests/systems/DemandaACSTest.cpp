@@ -123,7 +123,7 @@ TEST_F(DemandaACS, ElementoConPrefijoPrimeroBajoElPadreYConPunto) {
             "<DemandaACS nombre=\"Bano\"><perfilDiario>Demanda_Hor</perfilDiario><conACSDiario>108</conACSDiario>"
             "<multiplicador>1</multiplicador><TUso>60</TUso><TRed>11</TRed></DemandaACS>"
             "<DemandaACS nombre=\"dem_Cocina\"><perfilDiario>Demanda_Hor</perfilDiario><conACSDiario>108</conACSDiario>"
-            "<multiplicador>2.09999990463257</multiplicador><TUso>55.5</TUso><TRed>11</TRed></DemandaACS>"
+            "<multiplicador>2.1</multiplicador><TUso>55.5</TUso><TRed>11</TRed></DemandaACS>"
             "<tImpulsion/></SIS_ACS>");
   pugi::xml_node proyecto = doc.append_child("DemandasACS");
   cocina.EscribeXML(proyecto);

@@ -125,7 +125,7 @@ TEST_F(Acumulador, ElementGoesLastAndReadsBackItsSurroundingTemperature) {
   t.EscribeXML(grupo);
   t.EscribeXMLNodo(grupo, true);
   const std::string cuerpo =
-      "<Volumen>0.100000001490116</Volumen><UA>1.5</UA><tConsignaBaja>60</tConsignaBaja>"
+      "<Volumen>0.1</Volumen><UA>1.5</UA><tConsignaBaja>60</tConsignaBaja>"
       "<tConsignaAlta>80</tConsignaAlta><temperaturaEntrada>14.6</temperaturaEntrada>"
       "<temperaturaAmbiente>18</temperaturaAmbiente></EQ_Acumulador_AC>";
   EXPECT_EQ(xml(grupo), "<Sistema><Otro/><EQ_Acumulador_AC nombre=\"T1\">" + cuerpo +

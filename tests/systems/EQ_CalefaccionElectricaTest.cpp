@@ -58,7 +58,7 @@ TEST_F(Calefaccion, ElementGoesFirstInTheGeneralFormAndReadsBack) {
   c.EscribeXMLNodo(grupo, true);
   const std::string cuerpo =
       "<capNom>4</capNom><conNom>3.5</conNom><con_FCP>\"Curva P\"</con_FCP>"
-      "<dtTermostato>0.100000001490116</dtTermostato></EQ_CalefaccionElectrica>";
+      "<dtTermostato>0.1</dtTermostato></EQ_CalefaccionElectrica>";
   EXPECT_EQ(xml(grupo), "<Equipos><EQ_CalefaccionElectrica nombre=\"EQ_C1\">" + cuerpo +
                             "<EQ_CalefaccionElectrica nombre=\"C1\">" + cuerpo + "<Otro/></Equipos>");
 

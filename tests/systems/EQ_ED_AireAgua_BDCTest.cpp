@@ -82,7 +82,7 @@ TEST_F(AireAgua, ElementComesAfterTheSystemsChildrenAndReadsBack) {
             "<ren_FCP_Potencia>\"Sin Definir\"</ren_FCP_Potencia><ren_FCP_Tiempo>\"Sin Definir\"</ren_FCP_Tiempo>"
             "<ren_T>\"Sin Definir\"</ren_T><cap_T>\"Sin Definir\"</cap_T><tipoEnergia>\"Electricidad\"</tipoEnergia>"
             "</EQ_Caldera><Otro/><EQ_ED_AireAgua_BDC nombre=\"EQ_BC1\"><capNom>11</capNom>"
-            "<conNom>3.92857146263123</conNom><cap_T>\"Curva A\"</cap_T><con_T>\"Sin Definir\"</con_T>"
+            "<conNom>3.9285715</conNom><cap_T>\"Curva A\"</cap_T><con_T>\"Sin Definir\"</con_T>"
             "<con_FCP>\"Sin Definir\"</con_FCP></EQ_ED_AireAgua_BDC></Sistema>");
   pugi::xml_node proyecto = doc.append_child("Equipos");
   b.EscribeXML(proyecto);

@@ -81,8 +81,8 @@ TEST_F(AireAireBDC, ElementInTheGeneralFormAndItsRoundTrip) {
   b.EscribeXMLNodo(sistema, true);
   b.EscribeXML(sistema);
   const std::string cuerpo =
-      "<capTotRefNom>4</capTotRefNom><capSenRefNom>2.59999990463257</capSenRefNom>"
-      "<conRefNom>1.60000002384186</conRefNom><capCalNom>4</capCalNom><conCalNom>1.42857146263123</conCalNom>"
+      "<capTotRefNom>4</capTotRefNom><capSenRefNom>2.6</capSenRefNom>"
+      "<conRefNom>1.6</conRefNom><capCalNom>4</capCalNom><conCalNom>1.4285715</conCalNom>"
       "<vImpulsionNom>1200</vImpulsionNom><dtTermostato>1</dtTermostato>"
       "<capTotRef_T>\"Sin Definir\"</capTotRef_T><capTotRef_FCP>\"Sin Definir\"</capTotRef_FCP>"
       "<capSenRef_T>\"Sin Definir\"</capSenRef_T><capCal_T>\"Sin Definir\"</capCal_T>"

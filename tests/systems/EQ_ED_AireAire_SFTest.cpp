@@ -54,8 +54,8 @@ TEST_F(AireAireSF, ElementsInTheOrderWrittenAndTheirRoundTrip) {
   u.EscribeXMLNodo(sistema, true);
   v.EscribeXMLNodo(sistema, true);
   const auto cuerpo = [](const std::string& sensible) {
-    return "<capTotRefNom>4</capTotRefNom><capSenRefNom>2.59999990463257</capSenRefNom>"
-           "<conRefNom>1.60000002384186</conRefNom><vImpulsionNom>1200</vImpulsionNom><dtTermostato>1</dtTermostato>"
+    return "<capTotRefNom>4</capTotRefNom><capSenRefNom>2.6</capSenRefNom>"
+           "<conRefNom>1.6</conRefNom><vImpulsionNom>1200</vImpulsionNom><dtTermostato>1</dtTermostato>"
            "<capTotRef_T>\"Sin Definir\"</capTotRef_T><capTotRef_FCP>\"Sin Definir\"</capTotRef_FCP>"
            "<capSenRef_T>\"" + sensible + "\"</capSenRef_T><conRef_T>\"Sin Definir\"</conRef_T>"
            "<conRef_FCP>\"Sin Definir\"</conRef_FCP></EQ_ED_AireAire_SF>";

@@ -65,8 +65,8 @@ TEST_F(UnidadExterior, ElementAndItsRoundTrip) {
   u.EscribeXMLNodo(sistema, true);
   u.EscribeXML(sistema);
   const std::string cuerpo =
-      "<capTotRefNom>4</capTotRefNom><conRefNom>1.60000002384186</conRefNom><capCalNom>4</capCalNom>"
-      "<conCalNom>1.42857146263123</conCalNom><conRef_T>\"Sin Definir\"</conRef_T>"
+      "<capTotRefNom>4</capTotRefNom><conRefNom>1.6</conRefNom><capCalNom>4</capCalNom>"
+      "<conCalNom>1.4285715</conCalNom><conRef_T>\"Sin Definir\"</conRef_T>"
       "<conRef_FCP>\"Sin Definir\"</conRef_FCP><conCal_T>\"Sin Definir\"</conCal_T>"
       "<conCal_FCP>\"Sin Definir\"</conCal_FCP><capTotRef_T>\"Sin Definir\"</capTotRef_T>"
       "<capTotRef_FCP>\"Sin Definir\"</capTotRef_FCP><capSenRef_T>\"Sin Definir\"</capSenRef_T>"

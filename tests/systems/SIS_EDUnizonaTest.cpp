@@ -148,7 +148,7 @@ TEST_F(SisUnizona, ProyectoBaseDeDatosYListado) {
   pugi::xml_node raiz = doc.append_child("Sistemas");
   s.EscribeXML(raiz);
   EXPECT_EQ(texto(raiz), "<Sistemas><SIS_UNIZONA nombre=\"U'1\"><zona>Sala</zona><Equipo>E</Equipo>"
-                         "<vVentilacion>0.100000001490116</vVentilacion></SIS_UNIZONA></Sistemas>");
+                         "<vVentilacion>0.1</vVentilacion></SIS_UNIZONA></Sistemas>");
   SIS_EDUnizona leido("x");
   leido.LeeXML("U'1", raiz.child("SIS_UNIZONA"));
   EXPECT_EQ(leido.Zona, "Sala");

@@ -305,8 +305,7 @@ TEST_F(SisConductos, FilasDelListado) {
   pruebasequipos::InformeGrabador informe;
   r.ImprimePropiedadesPDF(informe);
   const std::vector<std::string> aire{"linea", "pequena 1|Caudal de aire exterior;12,5" + celdas,
-                                      "pequena 0.75|impulsado (m³/h)|0.4|Black", "linea",
-                                      "pequena 1|Caudal de aire exterior;12,5" + celdas, "baja"};
+                                      "pequena 0.75|impulsado (m³/h)|0.4|Black", "linea", "baja"};
   std::vector<std::string> esperado{"fila|Nombre;R" + celdas, "fila|Tipo;Climatización multizona por conductos" + celdas,
                                     "fila|Zona de control;Sin Definir" + celdas};
   esperado.insert(esperado.end(), aire.begin(), aire.end());

@@ -63,7 +63,7 @@ TEST_F(SisExpansion, LosDosGemelos) {
   EXPECT_STREQ(raiz.last_child().attribute("nombre").value(), "M");
   EXPECT_EQ(texto(raiz.first_child()),
             "<SIS_MULTIZONA_ED nombre=\"S_M\"><UT_ED_UnidadInterior nombre=\"UT_U1\"><zona>\"Z1\"</zona>"
-            "<capTotRefNom>4</capTotRefNom><capSenRefNom>2.59999990463257</capSenRefNom><capCalNom>4</capCalNom>"
+            "<capTotRefNom>4</capTotRefNom><capSenRefNom>2.6</capSenRefNom><capCalNom>4</capCalNom>"
             "<vImpulsionNom>1200</vImpulsionNom><vVentilacion>0</vVentilacion><dtTermostato>1</dtTermostato>"
             "<multiplicador>1</multiplicador></UT_ED_UnidadInterior><multiplicador>100</multiplicador>"
             "<EQ nombre=\"EQ_E2\"/></SIS_MULTIZONA_ED>");

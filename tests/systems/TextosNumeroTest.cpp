@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <clocale>
+#include <cstdlib>
 
 #include "core/ConfiguracionRegional.h"
 #include "systems/equipment/TextosNumero.h"
@@ -20,6 +21,20 @@ TEST(TextosNumero, GeneralFormOfTheSingleWidened) {
       {-12.5, "-12.5"},             {123456789012345.0, "123456789012345"}, {1e15, "1E15"},
   };
   for (const Caso& c : casos) EXPECT_EQ(General(c.valor), c.texto) << c.valor;
+}
+
+// What the systems files write: the shortest text that reads back as the same single.
+TEST(TextosNumero, ShortFormReadsBackAsTheSameSingle) {
+  struct Caso {
+    float valor;
+    const char* texto;
+  };
+  const Caso casos[] = {{1.32f, "1.32"}, {0.1f, "0.1"}, {2.6f, "2.6"}, {1.4285715f, "1.4285715"},
+                        {4.0f, "4"},     {0.0f, "0"},   {0.00001f, "0.00001"}, {-12.5f, "-12.5"}};
+  for (const Caso& c : casos) {
+    EXPECT_EQ(Corto(c.valor), c.texto) << c.valor;
+    EXPECT_EQ(std::strtof(Corto(c.valor).c_str(), nullptr), c.valor) << c.valor;
+  }
 }
 
 TEST(TextosNumero, CFormOfTheSingle) {

@@ -61,7 +61,7 @@ TEST_F(Unidades, ElementoConRepeticionesComillasYPrefijo) {
             "<UT_AguaCaliente nombre=\"UT_R1\"><zona>\"Sala\"</zona><capNom>4</capNom><dtTermostato>1</dtTermostato>"
             "<multiplicador>6</multiplicador></UT_AguaCaliente>"
             "<UT_ED_UnidadInterior nombre=\"UI1\"><zona>\"Sin definir\"</zona><capTotRefNom>4</capTotRefNom>"
-            "<capSenRefNom>2.59999990463257</capSenRefNom><capCalNom>4</capCalNom><vImpulsionNom>1200</vImpulsionNom>"
+            "<capSenRefNom>2.6</capSenRefNom><capCalNom>4</capCalNom><vImpulsionNom>1200</vImpulsionNom>"
             "<vVentilacion>0</vVentilacion><dtTermostato>1</dtTermostato><multiplicador>1</multiplicador>"
             "</UT_ED_UnidadInterior></Sistema>");
   pugi::xml_node proyecto = doc.append_child("Contenedor");
@@ -231,7 +231,7 @@ TEST_F(Unidades, FilasDelListado) {
   grupo({"Capacidad sensible máxima de ", "refrigeración condiciones nominales (kW)"}, "2.60");
   grupo({"Capacidad calorfica máxima ", "en condiciones nominales (kW)"}, "4.00");
   grupo({"Caudal nominal de", "aire impulsado por", "la unidad interior (m³/h)"}, "1200.00");
-  grupo({"Caudal de aire exterior", "impulsado por la", "unidad interior (m/h)"}, "0.00");
+  grupo({"Caudal de aire exterior", "impulsado por la", "unidad interior (m³/h)"}, "0.00");
   esperado.push_back("fila|Ancho de banda del termostato (ºC);1.00" + celdas);
   esperado.push_back("baja");
   EXPECT_EQ(informe.lineas, esperado);
@@ -247,7 +247,7 @@ TEST_F(Unidades, FilasDelListado) {
   x.ImprimePropiedadesPDF(informe);
   EXPECT_EQ(std::vector<std::string>(informe.lineas.begin() + 4, informe.lineas.end()),
             (std::vector<std::string>{"pequena 1|Caudal nominal del;1200.00" + celdas,
-                                      "pequena 0.75|aire impulsado (m/h)|0.4|Black", "linea",
+                                      "pequena 0.75|aire impulsado (m³/h)|0.4|Black", "linea",
                                       "fila|Ancho de banda del termostato (ºC);0.00" + celdas, "baja"}));
 }
 

@@ -1,9 +1,16 @@
 // The certification edition in the program's own main window (ProgramaEscritorio, as
 // main() starts it) with the real engine, generator and systems simulator: "C.Calif" on
 // the bundled office reaches the certification results form with its label and tables,
-// and "PDF" prints the certification report with the same figures.
+// and "PDF" prints the certification report with the same figures and the compliance
+// report beside it; the house, whose locality lacks the rating scale, gets both reports
+// with its rating marked not available; the office's heat pump edited in "Sistema" is
+// rated again with the new figure.
 #include <QApplication>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QListView>
 #include <QMouseEvent>
+#include <QTreeWidget>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
@@ -25,6 +32,7 @@
 #include "results/ShellAbre.h"
 #include "results/VistaResultadosTB.h"
 #include "results/ui/TforResultadosTB.h"
+#include "systems/ui/TFormVentanaSistemas.h"
 
 #if defined(ZEMBRA_EXE) && defined(FALMET_EXE) && defined(SIMULADOR_SISTEMAS_EXE)
 
@@ -36,17 +44,56 @@ class CalificacionVentana : public EntornoPrograma {
  protected:
   // The installation as delivered in the certification edition, with the three programs
   // beside config.ini, and the office in a folder of its own.
-  void instalaCertificacion() {
+  void instalaCertificacion(const char* ejemplo = "oficina") {
     instalaEntregada(4, {{ZEMBRA_EXE, "Zembra"}, {FALMET_EXE, "Falmet"}, {SIMULADOR_SISTEMAS_EXE, "PIVR2"}});
     fs::create_directories(dir_ + "obra");
-    for (const char* f : {"oficina.cte", "oficina.xml"})
-      fs::copy_file(fs::path(SUITE_EXAMPLES_DIR) / "oficina" / f, dir_ + "obra/" + f);
+    for (const char* extension : {".cte", ".xml"})
+      fs::copy_file(fs::path(SUITE_EXAMPLES_DIR) / ejemplo / (std::string(ejemplo) + extension),
+                    dir_ + "obra/" + ejemplo + extension);
     // The report is handed to the desktop's opener: here one that does nothing.
     shellabre::PonAbridor("/bin/true");
   }
   void TearDown() override {
     shellabre::PonAbridor("");
     EntornoPrograma::TearDown();
+  }
+  // "C.Calif" pressed; the results form shown at the end is closed with its button. True
+  // when it was shown.
+  static bool califica(TforVentanaPrincipal& v, const std::function<void(TforResultadosTB&)>& lee = {}) {
+    bool visto = false;
+    std::function<void(int)> espera = [&](int quedan) {
+      auto* form = dynamic_cast<TforResultadosTB*>(QApplication::activeModalWidget());
+      if (!form) {
+        if (quedan > 0) QTimer::singleShot(50, [&, quedan] { espera(quedan - 1); });
+        return;
+      }
+      visto = true;
+      if (lee) lee(*form);
+      QTest::mouseClick(form->Cerrar, Qt::LeftButton);
+    };
+    QTimer::singleShot(50, [&] { espera(20 * 60 * 5); });
+    QTest::mouseClick(v.Boton("btnCalcular"), Qt::LeftButton);
+    return visto;
+  }
+  // "PDF" pressed with the save dialog given that file, typed into its name field.
+  static void imprime(TforVentanaPrincipal& v, const std::string& ruta) {
+    QTimer responde;
+    QObject::connect(&responde, &QTimer::timeout, [&] {
+      auto* d = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+      if (!d) return;
+      d->findChild<QLineEdit*>("fileNameEdit")->setText(QString::fromStdString(ruta));
+      if (auto* lista = d->findChild<QListView*>("listView")) lista->selectionModel()->clear();
+      QTest::keyClick(d->findChild<QLineEdit*>("fileNameEdit"), Qt::Key_Return);
+    });
+    responde.start(20);
+    QToolButton* pdf = v.Boton("btnPDF");
+    ASSERT_TRUE(pdf->isEnabled());
+    QTest::mouseClick(pdf, Qt::LeftButton);
+  }
+  std::string texto(const std::string& pdf) {
+    const std::string txt = pdf + ".txt";
+    if (std::system(("pdftotext -layout '" + pdf + "' '" + txt + "'").c_str()) != 0) return {};
+    return prueba::lee(txt);
   }
   static std::string celda(QTableWidget* g, int fila, int columna) {
     QTableWidgetItem* i = g->item(fila, columna);
@@ -100,22 +147,117 @@ TEST_F(CalificacionVentana, CCalifMuestraElFormularioYPDFImprimeSusCifras) {
   EXPECT_LE(letraTotal[0], 'G');
   ASSERT_FALSE(valorTotal.empty());
 
-  // The report's rating table carries the form's figures.
-  QToolButton* pdf = v.Boton("btnPDF");
-  ASSERT_TRUE(pdf->isEnabled());
-  QTest::mouseClick(pdf, Qt::LeftButton);
-  const fs::path informe = dir_ + "documentos/oficinaBRM.pdf";
+  // The report goes where the dialog says, with the compliance report beside it, and
+  // the user is told where both went.
+  sumidero_->limpia();
+  imprime(v, dir_ + "obra/oficinaBRM.pdf");
+  const std::string informe = dir_ + "obra/oficinaBRM.pdf";
   ASSERT_TRUE(fs::is_regular_file(informe));
-  ASSERT_EQ(std::system(("pdftotext -layout '" + informe.string() + "' '" + dir_ + "informe.txt'").c_str()), 0);
-  const std::string texto = prueba::lee(dir_ + "informe.txt");
+  ASSERT_TRUE(fs::is_regular_file(dir_ + "obra/oficina.pdf"));
+  // (Then, offscreen, that no viewer could open it.)
+  ASSERT_GE(sumidero_->mensajes.size(), 1u);
+  EXPECT_NE(sumidero_->mensajes[0].texto.find(informe), std::string::npos) << sumidero_->mensajes[0].texto;
+  EXPECT_NE(sumidero_->mensajes[0].texto.find(dir_ + "obra/oficina.pdf"), std::string::npos);
+  const std::string texto = this->texto(informe);
   const std::regex fila("Emisiones CO2 totales\\s+" + letraTotal + "\\s+" +
                         std::regex_replace(valorTotal, std::regex("\\."), "\\.") + "\\s");
   EXPECT_TRUE(std::regex_search(texto, fila)) << valorTotal << "\n" << texto;
-  // The systems' listing: the system, its equipment and its outlets.
+  // The systems' listing: the system, its equipment and its outlets, the last row whole.
   for (const char* t : {"Climatizacion todo aire", "Bomba de calor compacta", "Impulsion P02_E03"})
     EXPECT_NE(texto.find(t), std::string::npos) << t;
+  EXPECT_TRUE(std::regex_search(texto, std::regex("Caudal de aire exterior[^\\n]*864\\s+impulsado \\(m³/h\\)"))) << texto;
+  // The certificate's blemishes: the lighting chapter with its accent, its values
+  // without float noise and their units; the air flow's unit.
+  EXPECT_NE(texto.find("Iluminación"), std::string::npos);
+  EXPECT_EQ(texto.find("Iluminacion"), std::string::npos);
+  EXPECT_FALSE(std::regex_search(texto, std::regex("\\d\\.\\d{7,}"))) << texto;
+  EXPECT_NE(texto.find("Potencia (W/m²)"), std::string::npos);
+  EXPECT_NE(texto.find("m³/h"), std::string::npos);
+  EXPECT_EQ(texto.find("(m/h)"), std::string::npos);
   // The label went into the report as its picture.
   EXPECT_TRUE(fs::is_regular_file(dir_ + "temporal/graficoEdi.jpg"));
+  // The compliance report is titled as what it is.
+  const std::string cumplimiento = this->texto(dir_ + "obra/oficina.pdf");
+  EXPECT_NE(cumplimiento.find("Código Técnico de la Edificación"), std::string::npos);
+  EXPECT_EQ(cumplimiento.find("Calificación Energética"), std::string::npos);
+}
+
+// The house, whose locality has no values of the residential rating scale: its figures
+// are shown and reported with the rating not available and why, and no error is shown.
+TEST_F(CalificacionVentana, LaViviendaSinEscalaTieneSusInformesSinCalificacion) {
+  instalaCertificacion("vivienda");
+  ProgramaEscritorio programa(true);
+  TforVentanaPrincipal& v = programa.Ventana();
+  ASSERT_TRUE(v.FormCreate());
+  v.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&v));
+  v.Programa().CargaProyecto(dir_ + "obra/vivienda.cte");
+  ASSERT_EQ(v.Programa().rutaProyecto, dir_ + "obra/vivienda.cte");
+  sumidero_->limpia();
+  std::string calefaccion;
+  ASSERT_TRUE(califica(v, [&](TforResultadosTB& form) { calefaccion = celda(form.sgEspaciosEF, 2, 1); }));
+  for (const auto& m : sumidero_->mensajes) ADD_FAILURE() << m.texto;
+  VistaResultadosTB* vista = v.Programa().DameVistaResultadosTB();
+  ASSERT_NE(vista, nullptr);
+  EXPECT_FALSE(vista->Calificado());
+  EXPECT_NE(vista->MotivoSinCalificacion().find("Madrid"), std::string::npos);
+  EXPECT_GT(vista->energiaFinal[0], 0.0f);
+  EXPECT_FALSE(calefaccion.empty());
+  EXPECT_TRUE(v.Boton("btnResultados")->isEnabled());
+
+  imprime(v, dir_ + "obra/viviendaBRM.pdf");
+  ASSERT_TRUE(fs::is_regular_file(dir_ + "obra/viviendaBRM.pdf"));
+  ASSERT_TRUE(fs::is_regular_file(dir_ + "obra/vivienda.pdf"));
+  const std::string certificado = texto(dir_ + "obra/viviendaBRM.pdf");
+  EXPECT_NE(certificado.find("Calificación energética: no disponible"), std::string::npos) << certificado;
+  EXPECT_NE(certificado.find("Madrid"), std::string::npos);
+  EXPECT_NE(certificado.find("Consumo energía primaria totales"), std::string::npos);
+  for (const auto& m : sumidero_->mensajes) EXPECT_EQ(m.texto.find("demCal"), std::string::npos) << m.texto;
+}
+
+// The office's heat pump edited in "Sistema" with the keyboard and the pointer: its
+// heating consumption doubled (the COP halved) doubles its heating final energy.
+TEST_F(CalificacionVentana, LaBombaDeCalorEditadaSeCalificaDeNuevo) {
+  instalaCertificacion();
+  ProgramaEscritorio programa(true);
+  TforVentanaPrincipal& v = programa.Ventana();
+  ASSERT_TRUE(v.FormCreate());
+  v.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&v));
+  v.Programa().CargaProyecto(dir_ + "obra/oficina.cte");
+  ASSERT_TRUE(califica(v));
+  ASSERT_NE(v.Programa().DameVistaResultadosTB(), nullptr);
+  const float antes = v.Programa().DameVistaResultadosTB()->energiaFinal[0];
+  ASSERT_GT(antes, 0.0f);
+
+  QTest::mouseClick(v.Boton("btnSistema"), Qt::LeftButton);
+  QApplication::processEvents();
+  auto ventanas = v.findChildren<TFormVentanaSistemas*>();
+  ASSERT_EQ(ventanas.size(), 1);
+  TFormVentanaSistemas* w = ventanas[0];
+  const auto nodos = w->tvProyecto->findItems("Bomba de calor compacta", Qt::MatchExactly | Qt::MatchRecursive);
+  ASSERT_EQ(nodos.size(), 1);
+  w->tvProyecto->scrollToItem(nodos[0]);
+  QTest::mouseClick(w->tvProyecto->viewport(), Qt::LeftButton, {},
+                    w->tvProyecto->visualItemRect(nodos[0]).center());
+  QApplication::processEvents();
+  ASSERT_TRUE(w->DamePanel("PanelEQ_ED_AireAire_BDC")->isVisible());
+  // Every role shows its caption, the key in its tooltip, and holds its neutral factor.
+  for (QLabel* l : w->DamePanel("PanelEQ_ED_AireAire_BDC")->findChildren<QLabel*>())
+    EXPECT_FALSE(l->text().contains("_T") || l->text().contains("_FCP")) << l->text().toStdString();
+  auto* consumo = qobject_cast<QLineEdit*>(w->DameControl("AA_BDC_conCalNom"));
+  ASSERT_TRUE(consumo && consumo->isVisible());
+  QTest::mouseClick(consumo, Qt::LeftButton);
+  QTest::keyClick(consumo, Qt::Key_A, Qt::ControlModifier);
+  QTest::keyClicks(consumo, "13");
+  sumidero_->limpia();
+  QTest::mouseClick(w->findChild<QPushButton*>("AA_BDC_Aceptar"), Qt::LeftButton);
+  QApplication::processEvents();
+  for (const auto& m : sumidero_->mensajes) ADD_FAILURE() << m.texto;
+
+  ASSERT_TRUE(califica(v));
+  const float despues = v.Programa().DameVistaResultadosTB()->energiaFinal[0];
+  EXPECT_NEAR(despues / antes, 2.0f, 0.01f) << antes << " " << despues;
 }
 
 #endif

@@ -393,10 +393,17 @@ TEST_F(EditoresSistemas, DeletionsAreRefusedWhileAnotherElementNamesTheElement) 
   borra(w_->raizDemandas, "Cocina", "BorrarDemandaACS", w_->MenudemandaACSPR);
   EXPECT_EQ(textos(), (std::vector<std::string>{"No puede usar esta unidad terminal. Pertenece a un Sistema",
                                                 "No se puede eliminar la demanda.Pertenece a un sistema"}));
-  // Deleting the system frees its equipment, and then the equipment's factor.
+  // Deleting the system asks first ("No" keeps it), then frees its equipment, and then
+  // the equipment's factor.
   sumidero_->limpia();
+  sumidero_->respuestas = {mensajes::Respuesta::No};
+  borra(w_->raizSistemas, "Uni", "BorrarSistema1", w_->MenuSistemaPR);
+  EXPECT_NE(bdSistemaBase::DameInstancia(3)->BuscaPorNombre("Uni"), nullptr);
+  sumidero_->respuestas = {mensajes::Respuesta::Si};
   borra(w_->raizSistemas, "Uni", "BorrarSistema1", w_->MenuSistemaPR);
   EXPECT_EQ(bdSistemaBase::DameInstancia(3)->BuscaPorNombre("Uni"), nullptr);
+  EXPECT_EQ(textos(), std::vector<std::string>(2, "\xC2\xBF" "Desea borrar el sistema \"Uni\"?"));
+  sumidero_->limpia();
   borra(w_->raizEquipos, "Usada", "BorrarEquipos1", w_->MenuEquiposPR);
   EXPECT_EQ(equipo("Usada"), nullptr);
   borra(w_->raizFactores, "FUsado", "BorrarTabla1", w_->MenuTablasPR);

@@ -850,6 +850,10 @@ TEST_F(EditorSistemas, FieldChecksPagesAndTheCurveFormula) {
   EXPECT_EQ(vistaGeneral::EscribeFormulaCurva(T{{"2", "10", "0.5"}, {"1", "3", "0"}}),
             "2 VI1^10 VI2^0.5 + 1 VI1\xC2\xB3");
   EXPECT_EQ(vistaGeneral::EscribeFormulaCurva(T{}), "");
+  // Input in proportion to the part load: the constant 0 left out, its empty cell too.
+  EXPECT_EQ(vistaGeneral::EscribeFormulaCurva(T{{"0", ""}, {"1", "1"}}), "1 VI1");
+  EXPECT_EQ(vistaGeneral::EscribeFormulaCurva(T{{"1", ""}}), "1");
+  EXPECT_EQ(vistaGeneral::EscribeFormulaCurva(T{{"0", "0"}}), "0");
 }
 
 // What the user sees of a system panel: one side list at a time, over the body of its
