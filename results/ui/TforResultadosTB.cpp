@@ -216,9 +216,10 @@ void TforResultadosTB::Muestra(VistaResultadosTB& v) {
   Edificio* edificio = Edificio::DameInstancia("Edificio");
   const float area = float(edificio->DameSuperficieHabitable());
   const bool terciario = v.tipoEdificio == "Terciario";
+  // The last row: what of the total the substitute system draws for the unmet energy.
   for (QTableWidget* g : {sgEspaciosEF, sgEspaciosEP, sgEspaciosEmi}) {
-    g->setRowCount(terciario ? 7 : 6);
-    g->resize(g->width(), terciario ? 151 : 130);
+    g->setRowCount(terciario ? 8 : 7);
+    g->resize(g->width(), terciario ? 172 : 151);
   }
   NotaInformativa->setVisible(terciario);
 
@@ -260,8 +261,11 @@ void TforResultadosTB::Muestra(VistaResultadosTB& v) {
     for (int c = 1; c < 5; ++c) pon(g, r, c, QStringLiteral("-"), Qt::AlignRight);
   };
   auto consumos = [&](QTableWidget* g, const QString& titulo, const QString& porMetro, const QString& porAno,
-                      const std::array<float, 8>& val, float luzObj, float luzRef, bool hayLuz) {
+                      const std::array<float, 8>& val, float luzObj, float luzRef, bool hayLuz,
+                      const std::array<float, 6>& sustitucion) {
     prepara(g);
+    fila(g, terciario ? 7 : 6, QStringLiteral("de ello, energía no cubierta"),
+         sustitucion[0] + sustitucion[1] + sustitucion[2], sustitucion[3] + sustitucion[4] + sustitucion[5]);
     const QString unidades[5] = {titulo, porMetro, porAno, porMetro, porAno};
     for (int c = 0; c < 5; ++c) pon(g, 1, c, unidades[c], Qt::AlignHCenter);
     fila(g, 2, QStringLiteral("Calefacción"), val[0], val[3]);
@@ -282,11 +286,12 @@ void TforResultadosTB::Muestra(VistaResultadosTB& v) {
     fila(g, 6, QStringLiteral("Total"), totalObj + luzObj, totalRef + luzRef);
   };
   const QString kwhM2 = QStringLiteral("kWh/m²"), kwhAno = QStringLiteral("kWh/año");
-  consumos(sgEspaciosEF, QStringLiteral("Consumos Energía Final"), kwhM2, kwhAno, v.energiaFinal, lObj, lRef, true);
+  consumos(sgEspaciosEF, QStringLiteral("Consumos Energía Final"), kwhM2, kwhAno, v.energiaFinal, lObj, lRef, true,
+           v.finalSustitucion);
   consumos(sgEspaciosEP, QStringLiteral("Consumos Energía Primaria"), kwhM2, kwhAno, v.energiaPrimaria,
-           fPrimaria * lObj, fPrimaria * lRef, electricidad);
+           fPrimaria * lObj, fPrimaria * lRef, electricidad, v.primariaSustitucion);
   consumos(sgEspaciosEmi, QStringLiteral("Emisiones"), QStringLiteral("kgCO2/m²"), QStringLiteral("kgCO2/año"),
-           v.emisiones, fCo2 * lObj, fCo2 * lRef, electricidad);
+           v.emisiones, fCo2 * lObj, fCo2 * lRef, electricidad, v.emisionesSustitucion);
 
   sgEspaciosDem->setRowCount(4);
   prepara(sgEspaciosDem);
