@@ -280,14 +280,6 @@ bool VistaResultadosTB::EscribeResumen(const std::string& fichero) {
   consumos("Consumos Energía Primaria (kWh/m²)", energiaPrimaria, luzPrimariaObjeto, luzPrimariaReferencia);
   consumos("Emisiones de CO2 (kgCO2/m²)", emisiones, luzCo2Objeto, luzCo2Referencia);
 
-  // What the systems left unmet, charged to the substitute system (in the figures above).
-  bloqueComun("Energía no cubierta por los sistemas (kWh/año)");
-  const char* servicios[3] = {"Calefacción:\t", "Refrigeración:\t", "ACS:\t\t"};
-  for (size_t s = 0; s < 3; ++s) filaComun(servicios[s], noCubierta[s], noCubierta[s + 3]);
-  filaComun("Emisiones (kgCO2/m²):\t", emisionesSustitucion[0] + emisionesSustitucion[1] + emisionesSustitucion[2],
-            emisionesSustitucion[3] + emisionesSustitucion[4] + emisionesSustitucion[5]);
-  for (const std::string& aviso : AvisosNoCubierta()) t += aviso + "\n";
-
   if (escribeEntero(fichero, texto1252::aCrLf(texto1252::desdeUtf8(t)))) return true;
   EscribeResumenError(fichero);
   return false;

@@ -288,8 +288,8 @@ int calcula(const Peticion& peticion, std::FILE* salida) {
   };
   if (!calificado) {
     escribeDemandas();
-    escribeNoCubierta();
     std::fprintf(salida, "Calificaci\xC3\xB3n energ\xC3\xA9tica: sin calificar\n");
+    escribeNoCubierta();
     return falla("el edificio no se ha calificado (v\xC3\xA9" "anse los mensajes anteriores)");
   }
 
