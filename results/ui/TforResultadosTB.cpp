@@ -164,6 +164,10 @@ TforResultadosTB::TforResultadosTB(VistaResultadosTB& v, QWidget* propietario)
                                tsResultados);
   NotaInformativa->move(80, 584);
   NotaInformativa->adjustSize();
+  // The energy the systems left unmet: its own line, below the tables it is part of.
+  NotaNoCubierta = new QLabel(tsResultados);
+  NotaNoCubierta->setObjectName(QStringLiteral("NotaNoCubierta"));
+  NotaNoCubierta->move(80, 604);
 
   sgEspacioso = rejilla(tsResultados, 6, 56, 363, 153, 6, 3);
   sgEspacioso->horizontalHeader()->setDefaultSectionSize(68);
@@ -216,12 +220,26 @@ void TforResultadosTB::Muestra(VistaResultadosTB& v) {
   Edificio* edificio = Edificio::DameInstancia("Edificio");
   const float area = float(edificio->DameSuperficieHabitable());
   const bool terciario = v.tipoEdificio == "Terciario";
-  // The last row: what of the total the substitute system draws for the unmet energy.
   for (QTableWidget* g : {sgEspaciosEF, sgEspaciosEP, sgEspaciosEmi}) {
-    g->setRowCount(terciario ? 8 : 7);
-    g->resize(g->width(), terciario ? 172 : 151);
+    g->setRowCount(terciario ? 7 : 6);
+    g->resize(g->width(), terciario ? 151 : 130);
   }
   NotaInformativa->setVisible(terciario);
+  {
+    // Object and reference: what the substitute system draws for the unmet energy.
+    auto suma = [](const std::array<float, 6>& a, size_t desde) { return a[desde] + a[desde + 1] + a[desde + 2]; };
+    float noObj = 0.0f, noRef = 0.0f;
+    for (size_t s = 0; s < 3; ++s) noObj += v.noCubierta[s], noRef += v.noCubierta[s + 3];
+    NotaNoCubierta->setText(
+        QStringLiteral("Energía no cubierta por los sistemas, cargada al sistema sustitutivo: edificio objeto %1 kWh/año "
+                       "(%2 kgCO2/m², %3 kWh/m² de energía primaria); edificio de referencia %4 kWh/año (%5 kgCO2/m², "
+                       "%6 kWh/m²)")
+            .arg(numeroTabla(noObj).trimmed(), numeroTabla(suma(v.emisionesSustitucion, 0)).trimmed(),
+                 numeroTabla(suma(v.primariaSustitucion, 0)).trimmed(), numeroTabla(noRef).trimmed(),
+                 numeroTabla(suma(v.emisionesSustitucion, 3)).trimmed(),
+                 numeroTabla(suma(v.primariaSustitucion, 3)).trimmed()));
+    NotaNoCubierta->adjustSize();
+  }
 
   double luzObjeto = 0.0, luzReferencia = 0.0;
   edificio->DameConsumoEspacios2(luzObjeto, luzReferencia);
@@ -261,11 +279,8 @@ void TforResultadosTB::Muestra(VistaResultadosTB& v) {
     for (int c = 1; c < 5; ++c) pon(g, r, c, QStringLiteral("-"), Qt::AlignRight);
   };
   auto consumos = [&](QTableWidget* g, const QString& titulo, const QString& porMetro, const QString& porAno,
-                      const std::array<float, 8>& val, float luzObj, float luzRef, bool hayLuz,
-                      const std::array<float, 6>& sustitucion) {
+                      const std::array<float, 8>& val, float luzObj, float luzRef, bool hayLuz) {
     prepara(g);
-    fila(g, terciario ? 7 : 6, QStringLiteral("de ello, energía no cubierta"),
-         sustitucion[0] + sustitucion[1] + sustitucion[2], sustitucion[3] + sustitucion[4] + sustitucion[5]);
     const QString unidades[5] = {titulo, porMetro, porAno, porMetro, porAno};
     for (int c = 0; c < 5; ++c) pon(g, 1, c, unidades[c], Qt::AlignHCenter);
     fila(g, 2, QStringLiteral("Calefacción"), val[0], val[3]);
@@ -286,12 +301,11 @@ void TforResultadosTB::Muestra(VistaResultadosTB& v) {
     fila(g, 6, QStringLiteral("Total"), totalObj + luzObj, totalRef + luzRef);
   };
   const QString kwhM2 = QStringLiteral("kWh/m²"), kwhAno = QStringLiteral("kWh/año");
-  consumos(sgEspaciosEF, QStringLiteral("Consumos Energía Final"), kwhM2, kwhAno, v.energiaFinal, lObj, lRef, true,
-           v.finalSustitucion);
+  consumos(sgEspaciosEF, QStringLiteral("Consumos Energía Final"), kwhM2, kwhAno, v.energiaFinal, lObj, lRef, true);
   consumos(sgEspaciosEP, QStringLiteral("Consumos Energía Primaria"), kwhM2, kwhAno, v.energiaPrimaria,
-           fPrimaria * lObj, fPrimaria * lRef, electricidad, v.primariaSustitucion);
+           fPrimaria * lObj, fPrimaria * lRef, electricidad);
   consumos(sgEspaciosEmi, QStringLiteral("Emisiones"), QStringLiteral("kgCO2/m²"), QStringLiteral("kgCO2/año"),
-           v.emisiones, fCo2 * lObj, fCo2 * lRef, electricidad, v.emisionesSustitucion);
+           v.emisiones, fCo2 * lObj, fCo2 * lRef, electricidad);
 
   sgEspaciosDem->setRowCount(4);
   prepara(sgEspaciosDem);
@@ -310,7 +324,7 @@ void TforResultadosTB::ColocaTablas() {
   const int izquierda = (anchoHoja - sgEspaciosEF->width()) / 2;
   for (QWidget* w : {static_cast<QWidget*>(sgEspaciosEF), static_cast<QWidget*>(sgEspaciosEP),
                      static_cast<QWidget*>(sgEspaciosEmi), static_cast<QWidget*>(sgEspaciosDem),
-                     static_cast<QWidget*>(NotaInformativa)})
+                     static_cast<QWidget*>(NotaInformativa), static_cast<QWidget*>(NotaNoCubierta)})
     w->move(izquierda, w->y());
   const int hueco = (altoHoja - (sgEspaciosDem->height() + 3 * sgEspaciosEmi->height())) / 5;
   const int mitad = hueco / 2;
