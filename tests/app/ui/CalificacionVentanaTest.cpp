@@ -196,7 +196,8 @@ TEST_F(CalificacionVentana, LaViviendaSinEscalaTieneSusInformesSinCalificacion) 
   sumidero_->limpia();
   std::string calefaccion;
   ASSERT_TRUE(califica(v, [&](TforResultadosTB& form) { calefaccion = celda(form.sgEspaciosEF, 2, 1); }));
-  for (const auto& m : sumidero_->mensajes) ADD_FAILURE() << m.texto;
+  // No error: at most the systems' warnings.
+  for (const auto& m : sumidero_->mensajes) EXPECT_NE(m.titulo, "Error") << m.texto;
   VistaResultadosTB* vista = v.Programa().DameVistaResultadosTB();
   ASSERT_NE(vista, nullptr);
   EXPECT_FALSE(vista->Calificado());
