@@ -120,26 +120,16 @@ TEST_F(CalificacionVentana, CCalifMuestraElFormularioYPDFImprimeSusCifras) {
   // The form is shown modally at the end of the calculation: read it, then close it
   // with its own button.
   std::string letraTotal, valorTotal;
-  bool visto = false;
-  std::function<void(int)> espera = [&](int quedan) {
-    auto* form = dynamic_cast<TforResultadosTB*>(QApplication::activeModalWidget());
-    if (!form) {
-      if (quedan > 0) QTimer::singleShot(50, [&, quedan] { espera(quedan - 1); });
-      return;
-    }
-    visto = true;
-    form->grab().save(QString::fromStdString(dir_ + "formulario.png"));
+  const bool visto = califica(v, [&](TforResultadosTB& form) {
+    form.grab().save(QString::fromStdString(dir_ + "formulario.png"));
     // The indicator grid's total CO2: the object's letter and value per m².
-    QTableWidget* g = form->GrdEmisiones;
+    QTableWidget* g = form.GrdEmisiones;
     for (int f = 0; f < g->rowCount(); ++f)
       if (celda(g, f, 0) == "Emisiones CO2 totales") {
         letraTotal = celda(g, f, 1);
         valorTotal = celda(g, f, 2);
       }
-    QTest::mouseClick(form->Cerrar, Qt::LeftButton);
-  };
-  QTimer::singleShot(50, [&] { espera(20 * 60 * 5); });
-  QTest::mouseClick(calcular, Qt::LeftButton);
+  });
   for (const auto& m : sumidero_->mensajes) ADD_FAILURE() << m.texto;
   ASSERT_TRUE(visto);
   ASSERT_EQ(letraTotal.size(), 1u);
