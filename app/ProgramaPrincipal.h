@@ -94,8 +94,8 @@ class ProgramaPrincipal {
   // True when the systems simulator's run of the object building succeeded; the engine
   // runs only when the kept results are missing or stale.
   bool CalculaSiNecesario(const std::string& nombre);
-  // The project's systems file is there and was read at the open (a dwelling may go
-  // without one); otherwise says which file and why, and nothing is calculated.
+  // The project's systems file was read at the open, and the project has systems (from
+  // it or made since); otherwise says which file and why, and nothing is calculated.
   bool CompruebaFicheroSistemas();
   // The results command: the results of the edition shown when they are up to date.
   void btnResultadosClick();

@@ -203,14 +203,12 @@ bool ProgramaPrincipal::CompruebaFicheroSistemas() {
   if (!sistemasIlegibles_.empty() && sistemasIlegibles_ == fichero) {
     causa = "El fichero de sistemas " + fichero + " no se pudo leer al abrir el proyecto";
   } else {
-    std::string tipo;
-    if (edificio) edificio->DamePropiedad("Tipo edificio", tipo);
     std::error_code ec;
-    // A dwelling without systems of its own gets the automatic ones; any other building
-    // is rated with its own, from its file or made since the open.
-    if (tipo == "Terciario" && bdSistemaBase::DameInstancia(catalogos::kPrograma)->NumeroHijos() == 0 &&
+    // Every building is rated with systems of its own (a dwelling at least its hot
+    // water), from its file or made since the open.
+    if (bdSistemaBase::DameInstancia(catalogos::kPrograma)->NumeroHijos() == 0 &&
         !std::filesystem::is_regular_file(fichero, ec))
-      causa = "No existe el fichero de sistemas " + fichero + ", y un edificio terciario se califica con sus sistemas";
+      causa = "No existe el fichero de sistemas " + fichero + " y el proyecto no tiene ning\xC3\xBAn sistema";
   }
   if (causa.empty()) return true;
   Cambios::DameInstancia()->PonIndicador("Calculado Brimsel", false);

@@ -22,14 +22,14 @@ std::string minusculas(std::string t) {
 }  // namespace
 
 std::vector<std::string> CompruebaEquipo(const std::string& clase,
-                                         const std::function<bool(const char*, double&)>& valor) {
+                                         const std::function<bool(const char*, double&)>& valor,
+                                         const std::function<bool(const char*)>& presente) {
   std::vector<std::string> fallos;
   for (const Obligatorios& o : ValoresObligatorios())
     if (clase == o.clase)
       for (const char* clave : o.claves) {
-        double v = 0;
-        if (!valor(clave, v))
-          fallos.push_back(std::string(clave) + ": falta el valor, y un equipo " + clase + " no puede calcularse sin \xC3\xA9l");
+        if (!presente(clave))
+          fallos.push_back(std::string(clave) + ": falta el valor, y un elemento " + clase + " no puede calcularse sin \xC3\xA9l");
       }
   for (const Rendimiento& r : kRendimientos) {
     double v = 0;

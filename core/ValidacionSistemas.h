@@ -66,6 +66,9 @@ inline const std::vector<Obligatorios>& ValoresObligatorios() {
       {"EQ_ED_AireAire_SF", {"capTotRefNom", "capSenRefNom", "conRefNom"}},
       {"EQ_ED_UnidadExterior", {"capTotRefNom", "conRefNom", "capCalNom", "conCalNom"}},
       {"EQ_Acumulador_AC", {"UA"}},
+      {"UT_AguaCaliente", {"capNom"}},
+      {"UT_ImpulsionAire", {"vImpulsionNom"}},
+      {"DemandaACS", {"conACSDiario", "TUso"}},
   };
   return v;
 }
@@ -77,9 +80,12 @@ inline bool MultiplicadorValido(double v) { return v >= 1 && v <= kMultiplicador
 inline constexpr const char* kMultiplicadorEsperado = "ha de ser un n\xC3\xBAmero entero de 1 a 10000";
 
 // The faults of a class's values, each as "clave = valor: what was expected"; 'valor'
-// gives the number under a key, or false when the element has none.
+// gives the number under a key, or false when the element has none or it is no number;
+// 'presente' whether the element has the key at all (a text that is no number is its
+// caller's to report).
 std::vector<std::string> CompruebaEquipo(const std::string& clase,
-                                         const std::function<bool(const char* clave, double& v)>& valor);
+                                         const std::function<bool(const char* clave, double& v)>& valor,
+                                         const std::function<bool(const char* clave)>& presente);
 
 // The position of the first byte that is not part of valid UTF-8, or npos.
 size_t PrimerByteNoUtf8(std::string_view texto);

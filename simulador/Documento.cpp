@@ -96,7 +96,7 @@ void compruebaEquipo(const Equipo& q) {
     if (!q.valores.Tiene(clave)) return false;
     v = q.valores.Real(clave);
     return true;
-  });
+  }, [&](const char* clave) { return q.valores.Tiene(clave); });
   if (!fallos.empty()) throw ErrorSimulacion(q.valores.Quien(), fallos.front());
 }
 

@@ -22,9 +22,16 @@ namespace compruebasistemas {
 
 namespace {
 
-int LineaDe(const std::string& texto, ptrdiff_t p) {
+// The offsets of the line breaks of a text, so that each fault's line is one search.
+std::vector<size_t> finesDeLinea(const std::string& texto) {
+  std::vector<size_t> fines;
+  for (size_t i = texto.find('\n'); i != std::string::npos; i = texto.find('\n', i + 1)) fines.push_back(i);
+  return fines;
+}
+
+int LineaDe(const std::vector<size_t>& fines, ptrdiff_t p) {
   if (p < 0) return 0;
-  return 1 + int(std::count(texto.begin(), texto.begin() + std::min<ptrdiff_t>(p, ptrdiff_t(texto.size())), '\n'));
+  return 1 + int(std::lower_bound(fines.begin(), fines.end(), size_t(p)) - fines.begin());
 }
 
 std::string sinComillas(std::string t) {
@@ -93,6 +100,7 @@ constexpr Rango kDemandas[] = {
 };
 constexpr Rango kSistemas[] = {
     {"porcentajeES", 0, 100, false, "la fracci\xC3\xB3n cubierta con energ\xC3\xAD" "a solar va de 0 a 100 %"},
+    {"contribucionSolarMinima", 0, 100, false, "la contribuci\xC3\xB3n solar m\xC3\xADnima va de 0 a 100 %"},
     {"eficienciaRecuperador", 0, 1, false, "la eficiencia del recuperador va de 0 a 1"},
     {"vVentilacion", 0, kSinLimite, false, "el caudal no puede ser negativo"},
     {"vRetorno", 0, kSinLimite, false, "el caudal no puede ser negativo"},
@@ -129,7 +137,7 @@ class Comprobacion {
  public:
   Comprobacion(const std::string& fichero, const std::string& texto, const Contexto& contexto,
                std::vector<std::string>& fallos)
-      : fichero_(fichero), texto_(texto), contexto_(contexto), fallos_(fallos) {}
+      : fichero_(fichero), fines_(finesDeLinea(texto)), contexto_(contexto), fallos_(fallos) {}
 
   void Grupos(const pugi::xml_node& edificio) {
     for (pugi::xml_node g : edificio.children()) {
@@ -205,6 +213,7 @@ class Comprobacion {
   }
 
   void Demanda(const pugi::xml_node& e) {
+    Obligatorios(e);
     Rangos(e, kDemandas);
     Multiplicador(e);
     const pugi::xml_node n = e.child("perfilDiario");
@@ -293,14 +302,19 @@ class Comprobacion {
     return true;
   }
 
-  void Equipo(const pugi::xml_node& e) {
-    for (const std::string& f : validacionsistemas::CompruebaEquipo(e.name(), [&](const char* clave, double& v) {
+  // The values the class cannot do without, and its plausible efficiencies and ratios.
+  void Obligatorios(const pugi::xml_node& e, const char* clase = nullptr) {
+    for (const std::string& f : validacionsistemas::CompruebaEquipo(clase ? clase : e.name(), [&](const char* clave, double& v) {
            const pugi::xml_node n = e.child(clave);
            return n && numero(sinComillas(n.text().get()), v);
-         })) {
+         }, [&](const char* clave) { return bool(e.child(clave)); })) {
       const pugi::xml_node n = e.child(f.substr(0, f.find_first_of(" :")).c_str());
       Fallo(n ? n : e, e, f);
     }
+  }
+
+  void Equipo(const pugi::xml_node& e) {
+    Obligatorios(e);
     for (const std::string& rol : rolesDe(e.name())) {
       const pugi::xml_node n = e.child(rol.c_str());
       const std::string factor = sinComillas(n.text().get());
@@ -324,6 +338,7 @@ class Comprobacion {
   }
 
   void Unidad(const pugi::xml_node& e) {
+    Obligatorios(e);
     if (const pugi::xml_node z = e.child("zona")) Espacio(z, e);
     Rangos(e, kCapacidades);
     Multiplicador(e);
@@ -386,10 +401,10 @@ class Comprobacion {
                       e.attribute("nombre").value() + "\": " + que);
   }
 
-  int Linea(const pugi::xml_node& n) const { return LineaDe(texto_, n.offset_debug()); }
+  int Linea(const pugi::xml_node& n) const { return LineaDe(fines_, n.offset_debug()); }
 
   const std::string& fichero_;
-  const std::string& texto_;
+  const std::vector<size_t> fines_;
   const Contexto& contexto_;
   std::vector<std::string>& fallos_;
   std::set<std::string> factores_, equipos_, unidades_, demandas_, perfiles_;
@@ -423,7 +438,7 @@ std::vector<std::string> Comprueba(const std::string& fichero, const std::string
     if (const size_t p = validacionsistemas::PrimerByteNoUtf8(texto); p != std::string::npos) {
       char byte[8];
       std::snprintf(byte, sizeof byte, "0x%02X", unsigned(static_cast<unsigned char>(texto[p])));
-      fallos.push_back(fichero + ", l\xC3\xADnea " + std::to_string(LineaDe(texto, ptrdiff_t(p))) + ": el byte " + byte +
+      fallos.push_back(fichero + ", l\xC3\xADnea " + std::to_string(LineaDe(finesDeLinea(texto), ptrdiff_t(p))) + ": el byte " + byte +
                        " no es UTF-8 v\xC3\xA1lido, y el fichero se declara en UTF-8");
     }
   pugi::xml_document d;

@@ -274,7 +274,7 @@ TEST(Certificacion, LoQueFaltaOEsImposibleEnLosSistemasSeRechazaAlAbrir) {
        "<capSenRefNom>15</capSenRefNom>\n    <conRefNom>6.5</conRefNom>",
        "<EQ_ED_AireAire_BDC nombre=\"Bomba de calor compacta\"><capTotRefNom>20</capTotRefNom><capSenRefNom>15</capSenRefNom>",
        "EQ_ED_AireAire_BDC \"Bomba de calor compacta\"",
-       "conRefNom: falta el valor, y un equipo EQ_ED_AireAire_BDC no puede calcularse sin \xC3\xA9l"},
+       "conRefNom: falta el valor, y un elemento EQ_ED_AireAire_BDC no puede calcularse sin \xC3\xA9l"},
       {"clase-desconocida", "oficina", "<Contenedor nombre=\"Equipos\">",
        "<Contenedor nombre=\"Equipos\">\n   <EQ_Reactor nombre=\"Nuclear\"><capNom>1</capNom></EQ_Reactor>",
        "EQ_Reactor \"Nuclear\"", "la clase EQ_Reactor no es ninguna clase de equipo que el programa conozca"},
