@@ -439,7 +439,7 @@ TEST(ZonaHora, LaHoraCeroSigueEnElEstadoDeLasHistorias) {
   zona.g[0] = 30.0f;
   zona.g[1] = -20.0f;
   zona.numG = 2;
-  const float caudal = 0.15f;  // some 4 air changes an hour of a 50 m3 room
+  const float caudal = 0.15f;  // m3/s: an air flow that outweighs the zone's own factors
   for (auto& v : z.caudales.series[0]) v = caudal;
   const float F = zona.DensidadCalor(10.0f) * caudal;
   const float X = 200.0f + (10.0f - 22.0f) * F;
