@@ -462,10 +462,10 @@ TEST(Certificacion, LoQueFaltaOEsImposibleEnLosSistemasSeRechazaAlAbrir) {
       {"perfil", "vivienda", "<perfilDiario>Demanda_Hor</perfilDiario>", "<perfilDiario>Festivos</perfilDiario>",
        "DemandaACS \"Vivienda\"",
        "perfilDiario = \"Festivos\": no hay ning\xC3\xBAn perfil diario con ese nombre (el programa da \"Demanda_Hor\")"},
-      {"curva-negativa", "vivienda", "<Contenedor nombre=\"FactoresDeCorreccion\" />",
+      {"curva-negativa", "vivienda", "<Contenedor nombre=\"FactoresDeCorreccion\">\n",
        "<Contenedor nombre=\"FactoresDeCorreccion\">\n   <CurvaComportamiento nombre=\"Menos cinco\"><tipoPropiedad>conRef_FCP"
        "</tipoPropiedad><numeroVariablesIndependientes>1</numeroVariablesIndependientes><nombreVI_1>FCP</nombreVI_1>"
-       "<coeficientes>-5;1</coeficientes><exponentes>0;1</exponentes></CurvaComportamiento></Contenedor>",
+       "<coeficientes>-5;1</coeficientes><exponentes>0;1</exponentes></CurvaComportamiento>\n",
        "CurvaComportamiento \"Menos cinco\"",
        "el factor de correcci\xC3\xB3n da -5 con FCP = 0 y ha de ser un n\xC3\xBAmero finito mayor que 0 o 0 sin carga en "
        "todo su rango"},
