@@ -23,6 +23,7 @@ struct ResultadoSistema {
   PorServicio entregada{};   // what its equipment delivered, kWh
   PorServicio final{};       // final energy, kWh
   PorServicio noCubierta{};  // left unmet, kWh
+  PorServicio aireExterior{};  // of the demand, its outdoor air's, kWh
   std::array<int, 3> horasNoCubiertas{};
   double perdidasAcumulador = 0;  // storage-tank losses (in the hot-water demand), kWh
 };
@@ -39,7 +40,8 @@ struct Resultados {
   PorServicio final{}, primaria{}, co2{};                // kWh, kWh, kg
   std::map<std::string, PorServicio> finalPorVector;     // kWh by carrier
   std::array<PorServicio, 12> finalMensual{};            // kWh by month
-  PorServicio demanda{};     // the zones' and the hot water's, kWh
+  PorServicio demanda{};     // the zones', the systems' outdoor air's and the hot water's, kWh
+  PorServicio aireExterior{};  // of it, the systems' outdoor air's
   PorServicio noCubierta{};  // left unmet, kWh: by the systems and by no system
   PorServicio sinSistema{};  // of it, what none of a zone's systems gives
   // What the substitute system draws for the unmet energy (in the totals above).

@@ -148,18 +148,22 @@ TEST_F(CadenaSistemas, CadaClaseDeSistemaYDeEquipoLlegaAlInforme) {
   EXPECT_EQ(valor(informe, "Sistema Unizona3", "HORAS_NO_CUBIERTAS_CAL"), 8760);
   // CD1: the heat pump's 2.5 kW sensible, 1.25 kW of input at full load: 0.5 kWh an hour.
   EXPECT_NEAR(valor(informe, "Sistema CD1", "FINAL_REF"), 8760 * 1.25 * 0.4, 1e-3);
-  // CD2: the room's 1 kW at 20 °C each hour of Madrid's year, less the outdoor air's
-  // share: above 20 °C outdoors the wheel recovers 0.5 × 1.2 × 1.005 / 3600 × 100 m³/h
-  // × (To − 20) kW, below it free cooling gives 1.2 × 1.005 / 3600 × (300 − 100) m³/h ×
-  // (20 − To) kW; the rest at 1 kW of input for 2 kW sensible.
+  // CD2: the room's 1 kW at 20 °C each hour of Madrid's year and its 100 m³/h of outdoor
+  // air: above 20 °C outdoors the air asks 1.2 × 1.005 / 3600 × 100 m³/h × (To − 20) kW
+  // and the wheel recovers half of it; below it free cooling gives 1.2 × 1.005 / 3600 ×
+  // (300 − 100) m³/h × (20 − To) kW; the rest at 1 kW of input for 2 kW sensible.
   const simulador::Clima madrid = simulador::LeeClima((dir_ / "clima" / "zonaD3.bin").string());
-  double cd2 = 0;
+  const double k = 1.2 * 1.005 / 3600;
+  double cd2 = 0, aireCd2 = 0;
   for (double to : madrid.seca) {
-    const double aire = 1.2 * 1.005 / 3600, alivio = to > 20 ? 0.5 * aire * 100 * (to - 20) : aire * 200 * (20 - to);
-    cd2 += std::max(0.0, 1 - alivio) / 2;
+    const double aire = to > 20 ? k * 100 * (to - 20) : 0, alivio = to > 20 ? 0.5 * aire : k * 200 * (20 - to);
+    cd2 += std::max(0.0, 1 + aire - alivio) / 2;
+    aireCd2 += aire;
   }
   EXPECT_NEAR(valor(informe, "Sistema CD2", "FINAL_REF"), cd2, 1e-3);
-  EXPECT_LT(cd2, 8760 * 0.5 - 100);  // the outdoor air does take a share
+  EXPECT_NEAR(valor(informe, "Sistema CD2", "AIRE_EXTERIOR_REF"), aireCd2, 1e-3);
+  EXPECT_GT(aireCd2, 10.0);
+  EXPECT_LT(cd2, 8760 * 0.5 - 100);  // free cooling does take a share
   // The globals are the sums by service, the unmet heating of Calefaccion and Unizona3
   // (2 × 8760 × 0.2 kWh) charged to the substitute system: gas oil at 0.75.
   const double gas = 21900 + 8760 * 0.8 / 0.9 + 4380 / 0.9, electricidad = 8760 + 8760 * 0.3;

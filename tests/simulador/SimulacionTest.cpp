@@ -451,6 +451,34 @@ TEST_F(LoQuePideElMotor, LaUnidadExteriorEnfriaConSuCapacidadSensible) {
   }
 }
 
+TEST_F(LoQuePideElMotor, ElAireExteriorDelSistemaEsSuCargaYAlDoblarloSeDobla) {
+  // 2 kW of heating every hour at 20 °C in the zone and 15 °C outdoors, heated at 0.9;
+  // the system's outdoor air is warmed by 5 K: 1.2 × 1.005 / 3600 × V × 5 kW. Only the
+  // engine's heating hours count (the first 4000).
+  simulador::ZonaTarvo z = zona("Z1", -2000);
+  for (int h = 4000; h < simulador::kHoras; ++h) z.calefaccion[size_t(h)] = 0;
+  zonas["Z1"] = z;
+  auto conAire = [](const char* caudal) {
+    std::string s = kUnizonaCte;
+    const std::string cero = "<vVentilacion>0</vVentilacion>";
+    return s.replace(s.find(cero), cero.size(), std::string("<vVentilacion>") + caudal + "</vVentilacion>");
+  };
+  const double k = 1.2 * 1.005 / 3600 * 5;
+  double antes = 0;
+  for (const auto& [caudal, v] : {std::pair{"864", 864.0}, std::pair{"1728", 1728.0}}) {
+    SCOPED_TRACE(caudal);
+    const simulador::Resultados r = simula(conAire(caudal));
+    cerca(r.aireExterior[kCalefaccion], 4000 * k * v, "aire exterior");
+    cerca(r.sistemas.at(0).aireExterior[kCalefaccion], 4000 * k * v, "aire exterior del sistema");
+    cerca(r.demanda[kCalefaccion], 4000 * (2 + k * v), "demanda");
+    cerca(r.final[kCalefaccion], 4000 * (2 + k * v) / 0.9, "final");
+    // The zone's own balance is the engine's demand still.
+    cerca(r.zonas.at(0).demanda[kCalefaccion], 4000 * 2, "demanda de la zona");
+    if (antes > 0) cerca(r.final[kCalefaccion] - antes, 4000 * k * 864 / 0.9, "lo que mueve doblarlo");
+    antes = r.final[kCalefaccion];
+  }
+}
+
 TEST_F(LoQuePideElMotor, UnaCalderaConLosDosFactoresDeCargaParcialPagaUnaVez) {
   // Both part-load roles name the same curve 0.8 + 0.2 PLR; at PLR 0.5 the efficiency is
   // 0.9 × 0.9, not 0.9 × 0.9².
