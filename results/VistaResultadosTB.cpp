@@ -82,6 +82,10 @@ const std::string& nombreDemanda() {
   static const std::string n = "Global Demanda";
   return n;
 }
+const std::string& nombreAireExterior() {
+  static const std::string n = "Global Aire Exterior";
+  return n;
+}
 const std::string& nombreNoCubierta() {
   static const std::string n = texto1252::desdeUtf8("Global Energía No Cubierta");
   return n;
@@ -220,8 +224,8 @@ float VistaResultadosTB::redondeaTexto(float valor) {
 bool VistaResultadosTB::LeeResultados(const std::string& nombre, bool referencia) {
   nombreResultados = nombre;
   // Nothing of an earlier run's unmet energy stands for this one's.
-  for (std::array<float, 6>* a :
-       {&demandaSistemas, &noCubierta, &finalSustitucion, &primariaSustitucion, &emisionesSustitucion})
+  for (std::array<float, 6>* a : {&demandaSistemas, &noCubierta, &aireExterior, &finalSustitucion,
+                                  &primariaSustitucion, &emisionesSustitucion})
     for (size_t s = 0; s < 3; ++s) (*a)[s + (referencia ? 3 : 0)] = 0.0f;
   const std::string ruta = directorios->DameRutaResultados(nombre + (referencia ? "Ref.res" : "Obj.res"));
   std::error_code ec;
@@ -255,6 +259,8 @@ bool VistaResultadosTB::LeeBloquesGlobales(const LeerBDL& bloque, const std::str
     apartado = &demandaSistemas, porMetro = false;
   else if (nombreObjeto == nombreNoCubierta())
     apartado = &noCubierta, porMetro = false;
+  else if (nombreObjeto == nombreAireExterior())
+    apartado = &aireExterior, porMetro = false;
   else if (nombreObjeto == nombreSustitucionFinal())
     apartado = &finalSustitucion;
   else if (nombreObjeto == nombreSustitucionPrimaria())

@@ -183,6 +183,8 @@ class VistaResultadosTB : public Vista {
   // substitute system draws for it, per m² (part of energiaFinal, energiaPrimaria and
   // emisiones).
   std::array<float, 6> demandaSistemas{}, noCubierta{};
+  // Of the demand, what the systems' outdoor air asks, kWh a year.
+  std::array<float, 6> aireExterior{};
   std::array<float, 6> finalSustitucion{}, primariaSustitucion{}, emisionesSustitucion{};
   // One sentence for each service of a building whose unmet share passes 5 % of its
   // demand.

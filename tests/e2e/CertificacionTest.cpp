@@ -315,6 +315,44 @@ TEST(Certificacion, LaViviendaSinValoresDeEscalaLoDiceYNoSeCalifica) {
   EXPECT_NE(s.salida.find("Energ\xC3\xAD" "a no cubierta por los sistemas"), std::string::npos) << s.salida;
 }
 
+// The office's outdoor air doubled (864 to 1728 m³/h): the engine's run is the same, the
+// systems' outdoor-air load doubles and the demand they serve grows by exactly the first
+// run's outdoor-air load; the batch output shows it.
+TEST(Certificacion, ElAireExteriorDobladoEsElDobleDeCargaDeLosSistemas) {
+  const fs::path w = trabajo("aire");
+  const fs::path obra = w.string() + "-obra";
+  fs::remove_all(obra);
+  fs::create_directories(obra);
+  const fs::path ejemplo = fs::path(SUITE_EXAMPLES_DIR) / "oficina";
+  fs::copy_file(ejemplo / "oficina.cte", obra / "oficina.cte");
+  std::string sistemas = prueba::lee(ejemplo / "oficina.xml");
+  const std::string de = "<vVentilacion>864</vVentilacion>";
+  ASSERT_NE(sistemas.find(de), std::string::npos);
+  sistemas.replace(sistemas.find(de), de.size(), "<vVentilacion>1728</vVentilacion>");
+  std::ofstream(obra / "oficina.xml") << sistemas;
+  const fs::path w1 = trabajo("aire_base");
+  const Salida base = certifica(ejemplo / "oficina.cte", w1);
+  ASSERT_EQ(base.codigo, 0) << base.salida << base.error;
+  const Salida doble = certifica(obra / "oficina.cte", w);
+  ASSERT_EQ(doble.codigo, 0) << doble.salida << doble.error;
+  EXPECT_EQ(prueba::lee(w1 / "instalacion" / "datos" / "NewBDL.inp"), prueba::lee(w / "instalacion" / "datos" / "NewBDL.inp"));
+  for (const char* res : {"oficinaObj.res", "oficinaRef.res"}) {
+    SCOPED_TRACE(res);
+    const std::string a = prueba::lee(w1 / "instalacion" / "resultados" / res);
+    const std::string b = prueba::lee(w / "instalacion" / "resultados" / res);
+    for (const char* s : {"CAL", "REF"}) {
+      SCOPED_TRACE(s);
+      const double aire = valorInforme(a, "Global Aire Exterior", s), aire2 = valorInforme(b, "Global Aire Exterior", s);
+      EXPECT_GT(aire, 0.0);
+      EXPECT_NEAR(aire2, 2 * aire, 1e-6 * aire + 2e-6);
+      EXPECT_NEAR(valorInforme(b, "Global Demanda", s) - valorInforme(a, "Global Demanda", s), aire, 1e-6 * aire + 2e-6);
+    }
+    EXPECT_GT(valorInforme(b, "Global Emisiones CO2", "CAL"), valorInforme(a, "Global Emisiones CO2", "CAL"));
+  }
+  EXPECT_NE(doble.salida.find("Aire exterior de los sistemas (edificio objeto): calefacci\xC3\xB3n "), std::string::npos)
+      << doble.salida;
+}
+
 // The office's heat pump at a tenth of its size, the same COP and EER: most of the
 // energy is left unmet, charged to the substitute system, said, and the rating is never
 // better than the right-sized one's.
