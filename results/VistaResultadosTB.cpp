@@ -252,6 +252,18 @@ bool VistaResultadosTB::LeeResultados(const std::string& nombre, bool referencia
 
 bool VistaResultadosTB::LeeBloquesGlobales(const LeerBDL& bloque, const std::string& nombreObjeto,
                                            bool referencia) {
+  if (nombreObjeto == "Global Clima") {
+    auto lee = [&](const char* clave, float& destino) {
+      std::string texto;
+      double v = 0.0;
+      if (bloque.LeeCadena(std::string(clave) + " ", texto) != 0) return;
+      ConfiguracionRegional::AjustaSeparadorDecimal(texto);
+      if (ConfiguracionRegional::TextoAReal(texto, v)) destino = static_cast<float>(v);
+    };
+    lee("TEMPERATURA_MEDIA", temperaturaMedia);
+    lee("TEMPERATURA_RED_MEDIA", temperaturaRed);
+    return false;
+  }
   // The unmet energy's objects: by service, kWh or per m².
   std::array<float, 6>* apartado = nullptr;
   bool porMetro = true;
@@ -321,7 +333,6 @@ void VistaResultadosTB::LeeDatosZona() {
     ciudad->DameValorReal("Sev ver", sevVer);
     ciudad->DameValorCadena("Zona", zona);
     ciudad->DameValorEntero("Zona climática", zonaClimatica);
-    ciudad->DameValorReal("Temperatura media", temperaturaMedia);
     ciudad->DameValorReal("demCalUni", demandaTabulada[0]);
     ciudad->DameValorReal("demRefUni", demandaTabulada[1]);
     ciudad->DameValorReal("demCalBlo", demandaTabulada[2]);
@@ -705,7 +716,9 @@ void VistaResultadosTB::CalculaACS() {
       [&](ObjetoBase& sistema, ObjetoBase& d) {
         const Real s = real(sistema, "contribucionSolarMinima");
         const Real c = real(d, "conACSDiario"), m = real(d, "multiplicador");
-        const Real e = c * m * 4.182L * 365.0L / 3600.0L * (Real(real(d, "TUso")) - real(d, "Tred"));
+        // The mains water of the climate year, as the systems simulator heats it.
+        const Real red = std::isfinite(temperaturaRed) ? Real(temperaturaRed) : Real(real(d, "Tred"));
+        const Real e = c * m * 4.182L * 365.0L / 3600.0L * (Real(real(d, "TUso")) - red);
         sistemaSuma += e;
         a += e * s;
         w += e;

@@ -202,7 +202,11 @@ class VistaResultadosTB : public Vista {
   std::string nombreResultados;
   bool peninsular = true;
   int zonaClimatica = 0;
+  // The climate year's annual mean dry-bulb (the locality's mean temperature), from the
+  // systems simulator's report; the catalogue's column is a placeholder and never used.
   float temperaturaMedia = 0.0f;
+  // The mean mains water temperature of the climate year (NaN until a report gave it).
+  float temperaturaRed = NAN;
   float contribucionSolarMinima = 0.0f;
   std::string tipoEdificio;
   float superficie = 0.0f;

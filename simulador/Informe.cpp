@@ -46,6 +46,10 @@ std::string TextoInforme(const Resultados& r) {
   t.Servicios("Global Energía Final", r.final);
   t.Servicios("Global Energía Primaria", r.primaria);
   t.Servicios("Global Emisiones CO2", r.co2);
+  t.Abre("Global Clima");
+  t.Clave("TEMPERATURA_MEDIA", r.temperaturaMedia);
+  t.Clave("TEMPERATURA_RED_MEDIA", r.temperaturaRedMedia);
+  t.Cierra();
   t.Servicios("Global Demanda", r.demanda);
   t.Servicios("Global Aire Exterior", r.aireExterior);
   t.Servicios("Global Energía No Cubierta", r.noCubierta);

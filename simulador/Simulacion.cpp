@@ -544,6 +544,8 @@ class SimulaSistema {
     const bool acs = sistema_.clase == "SIS_ACS" || sistema_.clase == "SIS_MIXTO";
     if (!acs) return;
     if (sistema_.demandas.empty()) throw ErrorSimulacion(quien_, "no tiene ninguna demanda de ACS");
+    red_ = TemperaturasRed(clima_);
+    acsHora_.assign(kHoras, 0.0);
     const double solar = v.Real("porcentajeES", 0);
     if (solar < 0 || solar > 100) throw ErrorSimulacion(quien_, "porcentajeES ha de estar entre 0 y 100");
     fraccionNoSolar_ = 1 - solar / 100;
@@ -554,9 +556,16 @@ class SimulaSistema {
       if (p == documento_.perfiles.end())
         throw ErrorSimulacion(d.valores.Quien(), "el perfil diario \"" + perfil + "\" no está definido");
       const double litros = d.valores.Real("conACSDiario") * d.valores.Real("multiplicador", 1);
-      const double salto = d.valores.Real("TUso") - d.valores.Real("TRed");
       if (litros < 0) throw ErrorSimulacion(d.valores.Quien(), "el consumo diario es negativo");
-      for (int h = 0; h < 24; ++h) acsHora_[size_t(h)] += litros * p->second[size_t(h)] * kCalorAguaKWh * std::max(0.0, salto);
+      // The mains water is the climate year's (its TRed is read and not used): each day's
+      // heat is that day's rise from it to TUso.
+      const double uso = d.valores.Real("TUso");
+      static_cast<void>(d.valores.Real("TRed"));
+      for (int dia = 0; dia < 365; ++dia) {
+        const double salto = std::max(0.0, uso - red_[size_t(dia)]);
+        for (int h = 0; h < 24; ++h)
+          acsHora_[size_t(dia * 24 + h)] += litros * p->second[size_t(h)] * kCalorAguaKWh * salto;
+      }
     }
     if (acumulador_) {
       const Valores& a = acumulador_->valores;
@@ -642,7 +651,7 @@ class SimulaSistema {
     const double calPedida = cal, refPedida = ref;
     if (zonaControl_) AireExterior(h, c, cal, ref);
 
-    const double acs = (acsHora_[size_t(h % 24)] * fraccionNoSolar_ + perdidas_);
+    const double acs = (acsHora_.empty() ? 0.0 : acsHora_[size_t(h)] * fraccionNoSolar_) + perdidas_;
     resultado_.demanda[kACS] += acs;
     resultado_.perdidasAcumulador += perdidas_;
     // The water leaves at the heating supply temperature, or the hot water's when only
@@ -727,15 +736,51 @@ class SimulaSistema {
   const ZonaTarvo* zonaControl_ = nullptr;
   double caudalImpulsion_ = 0, ventilacion_ = 0, eficienciaRecuperador_ = 0;
   std::string gratuito_ = "No tiene";
-  std::array<double, 24> acsHora_{};
+  std::vector<double> red_;      // the mains water of each day, °C
+  std::vector<double> acsHora_;  // the demands' heat of each hour of the year, kWh
   double fraccionNoSolar_ = 1, tImpulsionACS_ = 60, tImpulsionCal_ = 60, perdidas_ = 0;
 };
 
 }  // namespace
 
+double TemperaturaMedia(const Clima& clima) {
+  double suma = 0;
+  for (double t : clima.seca) suma += t;
+  return clima.seca.empty() ? 0 : suma / double(clima.seca.size());
+}
+
+std::vector<double> TemperaturasRed(const Clima& clima) {
+  // Burch and Christensen (2007), "Towards development of an algorithm for mains water
+  // temperature", as EnergyPlus's Site:WaterMainsTemperature "Correlation" gives it
+  // (Engineering Reference, "Water Mains Temperatures"), in °F.
+  auto aF = [](double c) { return c * 1.8 + 32; };
+  std::array<double, 12> suma{}, horas{};
+  for (size_t h = 0; h < clima.seca.size() && h < clima.mes.size(); ++h) {
+    const size_t m = size_t(std::clamp(clima.mes[h], 1, 12) - 1);
+    suma[m] += clima.seca[h];
+    horas[m] += 1;
+  }
+  double minimo = INFINITY, maximo = -INFINITY;
+  for (size_t m = 0; m < 12; ++m)
+    if (horas[m] > 0) minimo = std::min(minimo, suma[m] / horas[m]), maximo = std::max(maximo, suma[m] / horas[m]);
+  const double media = aF(TemperaturaMedia(clima));
+  const double salto = maximo > minimo ? (maximo - minimo) * 1.8 : 0;  // ΔT_max, °F
+  const double razon = 0.4 + 0.01 * (media - 44), retraso = 35 - 1.0 * (media - 44);
+  std::vector<double> red(365);
+  const double grado = std::acos(-1.0) / 180;
+  for (int dia = 1; dia <= 365; ++dia) {
+    const double f = media + 6 + razon * (salto / 2) * std::sin((0.986 * (dia - 15 - retraso) - 90) * grado);
+    red[size_t(dia - 1)] = (f - 32) / 1.8;
+  }
+  return red;
+}
+
 Resultados Simula(const Documento& documento, const Clima& clima, const std::map<std::string, ZonaTarvo>& zonas,
                   const std::function<void(double)>& avance) {
   Resultados r;
+  r.temperaturaMedia = TemperaturaMedia(clima);
+  const std::vector<double> red = TemperaturasRed(clima);
+  for (double t : red) r.temperaturaRedMedia += t / double(red.size());
   Reparto reparto;
   std::vector<std::unique_ptr<SimulaSistema>> sistemas;
   for (const Sistema& s : documento.sistemas) {

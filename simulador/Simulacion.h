@@ -50,7 +50,15 @@ struct Resultados {
   std::vector<ResultadoSistema> sistemas;
   std::vector<ResultadoZona> zonas;
   std::vector<std::string> avisos;  // a service left unmet beyond 5 % of its demand
+  // The climate year's annual mean dry-bulb and mean mains water temperature, °C.
+  double temperaturaMedia = 0, temperaturaRedMedia = 0;
 };
+
+// The annual mean of the climate year's hourly dry-bulb, °C.
+double TemperaturaMedia(const Clima& clima);
+// The mains water temperature of each day of the year (365, °C) from the climate year:
+// its annual mean and the spread of its monthly means.
+std::vector<double> TemperaturasRed(const Clima& clima);
 
 // Throws ErrorSimulacion naming the element at fault; 'avance' hears the share of the
 // systems done (0 to 1).
