@@ -136,6 +136,28 @@ void TforVentanaPoligono::btnCubiertaClick() {
   Redibuja();
 }
 
+namespace {
+
+// The floors (or the tops that name no space above) a new pass replaces: slabs made before
+// over the floor below, or a top under another space left without its name.
+void quitaHorizontales(Espacio& espacio, bool suelos) {
+  std::vector<Muro*> fuera;
+  for (ObjetoBase* h : hijos::Todos(&espacio)) {
+    auto* m = dynamic_cast<Muro*>(h);
+    if (!m) continue;
+    std::string vecino;
+    m->DamePropiedad("Vecino", vecino);
+    if (suelos ? m->EsSuelo() : (m->EsTecho() && m->DameTipo() == 5 && (vecino.empty() || vecino == "Ninguno")))
+      fuera.push_back(m);
+  }
+  for (Muro* m : fuera) {
+    m->Borra3D();
+    espacio.EliminaMuro(m);
+  }
+}
+
+}  // namespace
+
 void TforVentanaPoligono::Muros1Click() {
   const bool inicial = EsPlantaInicial(plantaActual);
   BuscaModelo();
@@ -143,7 +165,28 @@ void TforVentanaPoligono::Muros1Click() {
   if (!planta) return;
   // Sides shared by two spaces get their interior wall, as in the 3D view's command.
   Espacio::GeneraMurosPlanta(*planta);
-  for (ObjetoBase* o : hijos::Todos(planta)) {
+  ObjetoBase* anterior = inicial ? nullptr : edificio->BuscaPorNombre(cadena(planta, "PlantaAnterior"));
+  if (anterior == planta) anterior = nullptr;
+  // Over another floor, each space's floor is one slab per space below, naming it (and the
+  // part over no space a floor over outdoor air): a floor with no space named across would
+  // reach the engine as a party wall, held to the party wall's limit and adiabatic. The
+  // spaces below then have their top in those slabs, and a roof where nothing covers them.
+  if (anterior) {
+    for (ObjetoBase* p : {anterior, planta})
+      for (ObjetoBase* o : hijos::Todos(p))
+        if (auto* espacio = dynamic_cast<Espacio*>(o)) espacio->Dibuja3D();
+    for (ObjetoBase* o : hijos::Todos(planta))
+      if (auto* espacio = dynamic_cast<Espacio*>(o)) {
+        quitaHorizontales(*espacio, true);
+        espacio->GeneraForjadosInferiores(anterior->DameNombre());
+      }
+    for (ObjetoBase* o : hijos::Todos(anterior))
+      if (auto* espacio = dynamic_cast<Espacio*>(o)) {
+        quitaHorizontales(*espacio, false);
+        espacio->GeneraForjadosSuperiores(planta->DameNombre());
+      }
+  }
+  for (ObjetoBase* o : anterior ? std::vector<ObjetoBase*>{} : hijos::Todos(planta)) {
     auto* espacio = dynamic_cast<Espacio*>(o);
     if (!espacio) continue;
     const float z = realDe(planta, "Z");
@@ -159,12 +202,7 @@ void TforVentanaPoligono::Muros1Click() {
           if (dynamic_cast<Muro*>(m)) hechos.push_back(m);
   };
   recoge(planta);
-  ObjetoBase* anterior = inicial ? nullptr : edificio->BuscaPorNombre(cadena(planta, "PlantaAnterior"));
-  if (anterior && anterior != planta) {
-    for (ObjetoBase* o : hijos::Todos(anterior))
-      if (auto* espacio = dynamic_cast<Espacio*>(o)) espacio->CreaTechoInterior();
-    recoge(anterior);
-  }
+  if (anterior) recoge(anterior);
   avisaSinConstruccion(hechos);
   Redibuja();
 }
