@@ -145,8 +145,11 @@ void quitaHorizontales(Espacio& espacio, bool suelos) {
   for (ObjetoBase* h : hijos::Todos(&espacio)) {
     auto* m = dynamic_cast<Muro*>(h);
     if (!m) continue;
-    std::string vecino;
+    std::string vecino, origen;
     m->DamePropiedad("Vecino", vecino);
+    m->DamePropiedad("Origen", origen);
+    // The walls of the sides are never among them, whatever their faces.
+    if (origen.rfind("ESPCO-V", 0) == 0) continue;
     if (suelos ? m->EsSuelo() : (m->EsTecho() && m->DameTipo() == 5 && (vecino.empty() || vecino == "Ninguno")))
       fuera.push_back(m);
   }

@@ -33,6 +33,7 @@
 #include <vector>
 
 #include "EntornoPrograma.h"
+#include "HerramientasPDF.h"
 #include "app/ProgramaPrincipal.h"
 #include "app/ui/ProgramaEscritorio.h"
 #include "app/ui/TforVentanaCopiar.h"
@@ -378,6 +379,7 @@ TEST_F(ProyectoDesdeCero, DosPlantasDibujadasComoDiceLaGuiaHastaElVeredicto) {
 
   // The modal windows: the new floor's dialog (the second floor on the first, equal to it,
   // with one space on its outline), the space's dialog given its name, the save dialog.
+  std::string rutaDialogo = ruta;
   int plantasPedidas = 0;
   std::string cotaPropuesta, nombreBaja;
   std::vector<std::string> otras;
@@ -386,7 +388,7 @@ TEST_F(ProyectoDesdeCero, DosPlantasDibujadasComoDiceLaGuiaHastaElVeredicto) {
     QWidget* m = QApplication::activeModalWidget();
     if (!m) return;
     if (auto* d = qobject_cast<QFileDialog*>(m)) {
-      daNombre(d, ruta);
+      daNombre(d, rutaDialogo);
       return;
     }
     if (m->objectName() == "forVentanaPlanta") {
@@ -560,7 +562,6 @@ TEST_F(ProyectoDesdeCero, DosPlantasDibujadasComoDiceLaGuiaHastaElVeredicto) {
   sumidero_->limpia();
   QTest::mouseClick(v.Boton("btnCalcular"), Qt::LeftButton);
   QApplication::processEvents();
-  responde.stop();
   std::string dichos;
   for (const auto& m : sumidero_->mensajes) dichos += "\n  " + m.texto;
   const std::string registro = leeTodo(dir_ + "temporal/" + v.Programa().nombreProyecto + ".log");
@@ -571,6 +572,19 @@ TEST_F(ProyectoDesdeCero, DosPlantasDibujadasComoDiceLaGuiaHastaElVeredicto) {
   EXPECT_NE(entrada.find("\"" + nombreSalon + "\" = SPACE"), std::string::npos) << entrada;
   EXPECT_NE(entrada.find("NEXT-TO       = \"" + nombreSalon + "\""), std::string::npos) << "the floor above";
   EXPECT_EQ(entrada.find("\"" + primero + "\""), std::string::npos);
+  // And the report, chosen from the report button's menu.
+  rutaDialogo = dir_ + "datos/casa2.pdf";
+  bool elegido = false;
+  QTimer::singleShot(0, [&] { elegido = eligeEnMenu("Informe resumido"); });
+  QToolButton* pdf = v.Boton("btnPDF");
+  ASSERT_TRUE(pdf && pdf->isEnabled());
+  QTest::mouseClick(pdf, Qt::LeftButton, {}, QPoint(pdf->width() - 4, pdf->height() / 2));
+  QApplication::processEvents();
+  responde.stop();
+  ASSERT_TRUE(elegido);
+  ASSERT_TRUE(fs::exists(rutaDialogo));
+  const std::string informe = herramientaspdf::Texto(rutaDialogo);
+  EXPECT_NE(informe.find(salon.toStdString()), std::string::npos) << informe;
   std::string todas;
   for (const std::string& o : otras) todas += "\n  " + o;
   EXPECT_TRUE(otras.empty()) << todas;
