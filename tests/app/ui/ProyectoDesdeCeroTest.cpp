@@ -83,6 +83,15 @@ class ProyectoDesdeCero : public EntornoPrograma {
     if (auto* lista = d->findChild<QListView*>("listView")) lista->selectionModel()->clear();
     QTest::keyClick(d->findChild<QLineEdit*>("fileNameEdit"), Qt::Key_Return);
   }
+  // The description window's "Aceptar" beside its locality list, and that list.
+  static QPushButton* aceptarDescripcion(TforVentanaPrincipal& v, QComboBox*& localidad) {
+    localidad = v.findChild<QComboBox*>("CBLocalidad");
+    if (!localidad) return nullptr;
+    QPushButton* aceptar = nullptr;
+    for (QPushButton* b : v.findChildren<QPushButton*>("btnAceptar"))
+      if (b->isVisible() && b->parentWidget() == localidad->parentWidget()) aceptar = b;
+    return aceptar;
+  }
   // The entry of that text of a list, chosen from its drop-down with the pointer.
   static void eligeEnLista(QComboBox* lista, const QString& texto) {
     lista->showPopup();
@@ -171,16 +180,13 @@ TEST_F(ProyectoDesdeCero, DeNuevoAUnProyectoGuardadoQueCalculaConSuParticionInte
   // The new project's library holds the defaults' constructions and opening.
   ASSERT_NE(v.Programa().gestorBD->DameCerramientos()->BuscaPorNombre("F02 Fachada SATE y ladrillo"), nullptr);
   ASSERT_NE(v.Programa().gestorBD->DameHuecos()->BuscaPorNombre("Bajo emisivo argon con marco PVC"), nullptr);
-  auto* localidad = v.findChild<QComboBox*>("CBLocalidad");
-  ASSERT_NE(localidad, nullptr);
+  QComboBox* localidad = nullptr;
+  QPushButton* aceptar = aceptarDescripcion(v, localidad);
+  ASSERT_TRUE(localidad && aceptar);
   ASSERT_TRUE(localidad->isVisible());
   localidad->setFocus();
   QTest::keyClicks(localidad, "Burgos");
   ASSERT_EQ(localidad->currentText(), "Burgos");
-  auto* aceptar = localidad->window()->findChild<QPushButton*>("btnAceptar");
-  for (QPushButton* b : v.findChildren<QPushButton*>("btnAceptar"))
-    if (b->isVisible() && b->parentWidget() == localidad->parentWidget()) aceptar = b;
-  ASSERT_NE(aceptar, nullptr);
   QTest::mouseClick(aceptar, Qt::LeftButton);
   QApplication::processEvents();
   std::string localidadEdificio;
@@ -419,18 +425,15 @@ TEST_F(ProyectoDesdeCero, DosPlantasDibujadasComoDiceLaGuiaHastaElVeredicto) {
   // "Nuevo" and Burgos; the administrative locality follows the climate's.
   QTest::mouseClick(v.Boton("btnNuevo"), Qt::LeftButton);
   QApplication::processEvents();
-  auto* localidad = v.findChild<QComboBox*>("CBLocalidad");
-  ASSERT_NE(localidad, nullptr);
+  QComboBox* localidad = nullptr;
+  QPushButton* aceptar = aceptarDescripcion(v, localidad);
+  ASSERT_TRUE(localidad && aceptar);
   localidad->setFocus();
   QTest::keyClicks(localidad, "Burgos");
   ASSERT_EQ(localidad->currentText(), "Burgos");
   auto* administrativa = v.findChild<QLineEdit*>("edLocalidad");
   ASSERT_NE(administrativa, nullptr);
   EXPECT_EQ(administrativa->text(), "Burgos");
-  QPushButton* aceptar = nullptr;
-  for (QPushButton* b : v.findChildren<QPushButton*>("btnAceptar"))
-    if (b->isVisible() && b->window() == localidad->window() && b->parentWidget() == localidad->parentWidget()) aceptar = b;
-  ASSERT_NE(aceptar, nullptr);
   QTest::mouseClick(aceptar, Qt::LeftButton);
   QApplication::processEvents();
 
