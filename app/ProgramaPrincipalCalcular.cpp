@@ -176,14 +176,9 @@ void ProgramaPrincipal::btnCalcularClick() {
       bool base = false, modificada = false, pdf = false;
       // A cancelled choice clears the three: only the comparison follows.
       if (!ventana_.OpcionesPreprocesador(base, modificada, pdf)) base = modificada = pdf = false;
-      if (base) {
-        CalculoLote(ficheroBase, ficheroSistemas, ficheroComparacion1);
-        InformeCertificacion();
-      }
-      if (modificada) {
-        CalculoLote(ficheroCapacidades, ficheroSistemas, ficheroComparacion2);
-        InformeCertificacion();
-      }
+      if (base || modificada) proyectosLote.clear();
+      if (base) CalculaProyectoLote("Proyecto base", ficheroBase, ficheroComparacion1);
+      if (modificada) CalculaProyectoLote("Proyecto con capacidades adicionales", ficheroCapacidades, ficheroComparacion2);
       if (pdf) InformeCapacidades(6);
       if (ComparacionProyectos* comparacion = subsistemas::DameComparacionProyectos()) comparacion->Mostrar();
       break;
