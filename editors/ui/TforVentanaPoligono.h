@@ -177,6 +177,8 @@ class TforVentanaPoligono : public QWidget {
   void Eliminar1Click();
   void mnuDatosGeneralesClick();
   void EditarEspacioClick();
+  // The toolbar's line telling what the last command made (text in Windows-1252).
+  void AnunciaHecho(const std::string& texto);
   void btnSombraClick();
   // Opens a menu; without a hook at the cursor (tests record the menu instead).
   std::function<void(QMenu*)> abreMenu;
@@ -263,6 +265,7 @@ class TforVentanaPoligono : public QWidget {
   QToolBar* ToolBar1 = nullptr;  // the outline tools
   QToolBar* ToolBar2 = nullptr;  // plant, line, space, wall, roof, shade, window, plan, ruler
   QLabel* lbPlanta = nullptr;
+  QLabel* lbHecho = nullptr;
   QLabel* lbCota = nullptr;
   QLabel* lbEspacio = nullptr;
   QLabel* lbTamano = nullptr;

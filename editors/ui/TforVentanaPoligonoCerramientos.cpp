@@ -4,6 +4,7 @@
 #include <vector>
 
 #include <QAction>
+#include <QLabel>
 #include <QToolButton>
 
 #include "core/HijosObjeto.h"
@@ -52,7 +53,29 @@ Muro* Sustituye(Espacio* espacio, Muro* actual, const char* palabra, int tipo) {
   return nuevo;
 }
 
+// How the toolbar's line names what a factory word makes.
+const char* queEs(const std::string& palabra) {
+  static const std::pair<const char*, const char*> kNombres[] = {
+      {"ParedExterior", "cerramiento exterior"},
+      {"ParedInterior", "medianera"},
+      {"ContactoTerreno", "cerramiento en contacto con el terreno"},
+      {"Suelo", "suelo en contacto con el terreno"},
+      {"SueloExterior", "suelo sobre el exterior"},
+      {"SueloInterior", "suelo sobre otro espacio"},
+      {"TechoExterior", "techo exterior"},
+      {"TechoInterior", "techo bajo otro espacio"},
+      {"TechoTerreno", "techo en contacto con el terreno"},
+  };
+  for (const auto& [p, n] : kNombres)
+    if (palabra == p) return n;
+  return "cerramiento";
+}
+
 }  // namespace
+
+void TforVentanaPoligono::AnunciaHecho(const std::string& texto) {
+  if (lbHecho) lbHecho->setText(aQt(texto));
+}
 
 ObjetoBase* TforVentanaPoligono::DameElemento(const std::string& palabra, int tipo) {
   if (palabra != "Espacio" || tipo != 2) return nullptr;
@@ -67,7 +90,11 @@ Muro* TforVentanaPoligono::CambiaContorno(const char* palabra, int tipo) {
   int lado = 0;
   poligonoActual->DamePropiedad("Contorno", lado);
   espacio->PonPropiedad("Contorno", lado);
-  return Sustituye(espacio, espacio->BuscaMuroGenerado(), palabra, tipo);
+  Muro* muro = Sustituye(espacio, espacio->BuscaMuroGenerado(), palabra, tipo);
+  if (muro)
+    AnunciaHecho("Lado V" + std::to_string(lado + 1) + " de " + espacio->DameNombre() + ": " + queEs(palabra) + " " +
+                 muro->DameNombre() + ".");
+  return muro;
 }
 
 void TforVentanaPoligono::CambiaContornoAExterior() {
@@ -101,6 +128,8 @@ void TforVentanaPoligono::OtroEspacio2Click() {
     return;
   }
   avisaSinConstruccion({muro});
+  AnunciaHecho("Lado V" + std::to_string(lado + 1) + " de " + espacio->DameNombre() + ": " + muro->DameNombre() +
+               ", la partici\xF3n con " + cadena(muro, "Vecino") + ".");
   // The windows of the walls it replaces are gone from the plan too.
   Redibuja();
 }
@@ -120,7 +149,9 @@ Muro* TforVentanaPoligono::SueloOTecho(ObjetoBase* espacio, bool suelo) {
 void TforVentanaPoligono::CambiaSueloOTecho(bool suelo, const char* palabra, int tipo) {
   auto* espacio = dynamic_cast<Espacio*>(DameElemento("Espacio", 2));
   if (!espacio) return;
-  Sustituye(espacio, SueloOTecho(espacio, suelo), palabra, tipo);
+  if (Muro* m = Sustituye(espacio, SueloOTecho(espacio, suelo), palabra, tipo))
+    AnunciaHecho(std::string(suelo ? "Suelo" : "Techo") + " de " + espacio->DameNombre() + ": " + queEs(palabra) +
+                 " " + m->DameNombre() + ".");
 }
 
 void TforVentanaPoligono::mnuContactoTerrenoClick() { CambiaSueloOTecho(true, "Suelo", 6); }
@@ -207,5 +238,7 @@ void TforVentanaPoligono::Muros1Click() {
   recoge(planta);
   if (anterior) recoge(anterior);
   avisaSinConstruccion(hechos);
+  AnunciaHecho("Crear Muros: " + std::to_string(hechos.size()) + " cerramientos en los espacios de " +
+               planta->DameNombre() + (anterior ? " y de " + anterior->DameNombre() : std::string()) + ".");
   Redibuja();
 }

@@ -498,6 +498,8 @@ TEST_F(ProyectoDesdeCero, DosPlantasDibujadasComoDiceLaGuiaHastaElVeredicto) {
   QTest::mouseClick(editor->btnCrearMuros, Qt::LeftButton);
   QApplication::processEvents();
   EXPECT_EQ(elementos(), hechos);
+  // The toolbar says what it made.
+  EXPECT_EQ(editor->lbHecho->text().toStdString(), "Crear Muros: 9 cerramientos en los espacios de " + baja + ".");
 
   // The first floor on the ground floor, equal to it, with one space on its outline; its
   // walls and floor, and its roof from its menu.
@@ -515,6 +517,8 @@ TEST_F(ProyectoDesdeCero, DosPlantasDibujadasComoDiceLaGuiaHastaElVeredicto) {
   clic(editor->Imagen, px(*editor, 5, 4), Qt::RightButton);
   ASSERT_TRUE(eligeEnMenu(QString::fromUtf8("Definici\xC3\xB3n techo")));
   ASSERT_TRUE(eligeEnMenu("Exterior"));
+  EXPECT_EQ(editor->lbHecho->text().toStdString().rfind("Techo de " + dormitorio + ": techo exterior ", 0), 0u)
+      << editor->lbHecho->text().toStdString();
 
   // The living room named in its dialog, from its menu on the ground floor's plan: the
   // floor above names it by its new name, and nothing by the old one.
