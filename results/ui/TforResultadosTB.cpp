@@ -237,7 +237,11 @@ void TforResultadosTB::Muestra(VistaResultadosTB& v) {
             .arg(numeroTabla(noObj).trimmed(), numeroTabla(suma(v.emisionesSustitucion, 0)).trimmed(),
                  numeroTabla(suma(v.primariaSustitucion, 0)).trimmed(), numeroTabla(noRef).trimmed(),
                  numeroTabla(suma(v.emisionesSustitucion, 3)).trimmed(),
-                 numeroTabla(suma(v.primariaSustitucion, 3)).trimmed()));
+                 numeroTabla(suma(v.primariaSustitucion, 3)).trimmed()) +
+        QStringLiteral("\nAire exterior de los sistemas: edificio objeto %1 kWh/año de calefacción y %2 de "
+                       "refrigeración; edificio de referencia %3 y %4")
+            .arg(numeroTabla(v.aireExterior[0]).trimmed(), numeroTabla(v.aireExterior[1]).trimmed(),
+                 numeroTabla(v.aireExterior[3]).trimmed(), numeroTabla(v.aireExterior[4]).trimmed()));
     NotaNoCubierta->adjustSize();
   }
 

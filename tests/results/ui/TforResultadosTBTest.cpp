@@ -113,12 +113,17 @@ TEST_F(TforResultadosTBTest, TheUnmetEnergyHasItsOwnLineBelowTheTables) {
   vista->noCubierta = {500.0f, 250.0f, 0.0f, 0.0f, 0.0f, 0.0f};
   vista->emisionesSustitucion = {1.5f, 1.0f, 0.0f, 0.0f, 0.0f, 0.0f};
   vista->primariaSustitucion = {6.0f, 4.0f, 0.0f, 0.0f, 0.0f, 0.0f};
+  vista->aireExterior = {300.0f, 40.0f, 0.0f, 310.0f, 41.0f, 0.0f};
   vista->Muestra();
   const std::string texto = form->NotaNoCubierta->text().toStdString();
   EXPECT_NE(texto.find("edificio objeto 750.0 kWh/a\xC3\xB1o (2.5 kgCO2/m\xC2\xB2, 10.0 kWh/m\xC2\xB2 de energ\xC3\xAD" "a primaria)"),
             std::string::npos)
       << texto;
   EXPECT_NE(texto.find("edificio de referencia 0.0 kWh/a\xC3\xB1o"), std::string::npos) << texto;
+  EXPECT_NE(texto.find("Aire exterior de los sistemas: edificio objeto 300.0 kWh/a\xC3\xB1o de calefacci\xC3\xB3n y 40.0 de "
+                       "refrigeraci\xC3\xB3n; edificio de referencia 310.0 y 41.0"),
+            std::string::npos)
+      << texto;
   // Below the last table, not over it.
   EXPECT_GE(form->NotaNoCubierta->y(), form->sgEspaciosEmi->y() + form->sgEspaciosEmi->height());
 }
