@@ -361,11 +361,14 @@ TEST_F(ArchivoProyectoTest, AbrirSinNombreMuestraElDialogo) {
   EXPECT_TRUE(p->AbrirProyecto("0"));
   EXPECT_EQ(p->rutaFicheroAbierto, dir_ + "obra/vivienda.cte");
   EXPECT_EQ(v.cargando, (std::vector<bool>{true, false}));
-  // Then the open project's folder.
+  // The next "Abrir" and "Guardar como" start in the folder of the project chosen.
   v.dialogos.clear();
-  EXPECT_FALSE(p->AbrirProyecto(""));
-  ASSERT_EQ(v.dialogos.size(), 1u);
-  EXPECT_EQ(v.dialogos[0].directorio, dir_ + "obra");
+  v.elegidos.clear();
+  EXPECT_FALSE(p->AbrirProyecto("0"));
+  EXPECT_FALSE(p->GuardarComoClick());
+  ASSERT_EQ(v.dialogos.size(), 2u);
+  EXPECT_EQ(v.dialogos[0].directorio, dir_ + "obra/");
+  EXPECT_EQ(v.dialogos[1].directorio, dir_ + "obra/");
 }
 
 TEST_F(ArchivoProyectoTest, AbrirDesdeLaBarraHabilitaLasOrdenesYEscribeLaEntradaDelMotor) {
