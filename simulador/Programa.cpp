@@ -85,6 +85,7 @@ int Ejecuta(const std::string& ruta, const std::string& log) {
           ultimo = ahora;
         });
         registro.Linea("Sistemas simulados: " + std::to_string(d.sistemas.size()));
+        for (const std::string& aviso : resultados->avisos) registro.Linea(aviso);
       } else if (o.nombre == "escribirInforme") {
         if (!resultados) throw ErrorSimulacion("orden escribirInforme", "falta antes la orden simular");
         const std::string fichero = d.rutaSalida + nombreFichero(o);

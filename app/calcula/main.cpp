@@ -41,6 +41,7 @@
 #include "app/proveedores/ProveedoresPrograma.h"
 #include "core/Cambios.h"
 #include "core/Directorios.h"
+#include "core/NumeroC.h"
 #include "core/Version.h"
 #include "model/Edificio.h"
 #include "platform/Ficheros.h"
@@ -273,9 +274,22 @@ int calcula(const Peticion& peticion, std::FILE* salida) {
     std::fprintf(salida, "Edificio de referencia: %s\n", demandas(calR, refR).c_str());
     std::fprintf(salida, "Veredicto: %s\n", cumple ? "CUMPLE" : "NO CUMPLE");
   };
+  // What the systems left unmet, charged to the substitute system, once they ran.
+  auto escribeNoCubierta = [&] {
+    if (!peticion.certificacion || !vista) return;
+    const char* servicios[3] = {"calefacci\xC3\xB3n", "refrigeraci\xC3\xB3n", "ACS"};
+    std::string linea = "Energ\xC3\xAD" "a no cubierta por los sistemas (cargada al sistema sustitutivo; edificio objeto):";
+    for (size_t s = 0; s < 3; ++s) {
+      const float d = vista->demandaSistemas[s], n = vista->noCubierta[s];
+      linea += numeroc::formato(" %s %.1f kWh (%.1f %%)%s", servicios[s], double(n), d > 0 ? 100.0 * n / d : 0.0,
+                                s < 2 ? "," : "");
+    }
+    std::fprintf(salida, "%s\n", linea.c_str());
+  };
   if (!calificado) {
     escribeDemandas();
     std::fprintf(salida, "Calificaci\xC3\xB3n energ\xC3\xA9tica: sin calificar\n");
+    escribeNoCubierta();
     return falla("el edificio no se ha calificado (v\xC3\xA9" "anse los mensajes anteriores)");
   }
 
@@ -303,6 +317,7 @@ int calcula(const Peticion& peticion, std::FILE* salida) {
     std::string tipo;
     if (programa.edificio) programa.edificio->DamePropiedad("Tipo edificio", tipo);
     escribeCalificacion(*vista, tipo == "Terciario", salida);
+    escribeNoCubierta();
   }
   if (!certificado.empty()) std::fprintf(salida, "Informe de certificaci\xC3\xB3n: %s\n", certificado.c_str());
   if (!cumplimiento.empty()) std::fprintf(salida, "Informe: %s\n", cumplimiento.c_str());

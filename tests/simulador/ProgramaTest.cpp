@@ -47,6 +47,9 @@ void escribeZonas(const fs::path& ruta, const std::vector<simulador::ZonaTarvo>&
     for (int h = 0; h < simulador::kHoras; ++h) {
       pon(w::kCarga + h, float(z.carga[size_t(h)]));
       pon(w::kTemperatura + h, float(z.temperatura[size_t(h)]));
+      const std::int32_t cal = z.calefaccion[size_t(h)], ref = z.refrigeracion[size_t(h)];
+      std::memcpy(r.data() + 4 * (w::kCalefaccion + h), &cal, 4);
+      std::memcpy(r.data() + 4 * (w::kRefrigeracion + h), &ref, 4);
     }
     f.write(r.data(), std::streamsize(r.size()));
   }
