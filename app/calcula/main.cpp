@@ -37,7 +37,7 @@
 #include "app/CerrojoCalculo.h"
 #include "app/ProgramaPrincipal.h"
 #include "app/VentanaSinPantalla.h"
-#include "app/ui/FabricaResultadosQt.h"
+#include "app/proveedores/FabricaResultadosQt.h"
 #include "app/proveedores/ProveedoresPrograma.h"
 #include "core/Cambios.h"
 #include "core/Directorios.h"
