@@ -18,6 +18,7 @@
 #include "reports/DocumentoPDFTarvo.h"
 #include "reports/InformeSistemasTarvo.h"
 #include "platform/Mensajes.h"
+#include "results/ShellAbre.h"
 #include "results/VistaResultadosTB.h"
 #include "systems/Catalogos.h"
 #include "systems/bdUnidadesTerminales.h"
@@ -58,7 +59,7 @@ class CursorInforme {
 
 }  // namespace
 
-void ProgramaPrincipal::InformeCertificacion(bool resumido) {
+void ProgramaPrincipal::InformeCertificacion(bool resumido, bool enLote) {
   VistaResultadosTB* vista = vistaResultadosTB_.get();
   // Without a rated view the results are out of date as well.
   if (!Cambios::DameInstancia()->DameIndicador("Calculado Brimsel") || !vista) {
@@ -68,14 +69,15 @@ void ProgramaPrincipal::InformeCertificacion(bool resumido) {
     return;
   }
   // Asked first: a cancelled dialog writes nothing and says nothing.
-  const std::string ruta = DestinoInforme(RutaInforme("BRM"));
+  const std::string ruta = enLote ? RutaInforme("BRM") : DestinoInforme(RutaInforme("BRM"));
   if (ruta.empty()) return;
   // The same calculation's compliance with the demand limits, beside the certificate;
   // written first, so that the pictures left in the temporary folder are the certificate's.
   const std::string cumplimiento = (std::filesystem::path(ruta).parent_path() / (nombreProyecto + ".pdf")).string();
   // The library chapters print what the building uses: the marks are made afresh.
   LimpiaYMarcaReferencias();
-  const bool conCumplimiento = Cambios::DameInstancia()->DameIndicador("Calculado") && InformeCumplimiento(cumplimiento);
+  const bool conCumplimiento =
+      !enLote && Cambios::DameInstancia()->DameIndicador("Calculado") && InformeCumplimiento(cumplimiento);
   vista->CargaDatos();
 
   DocumentoPDFTarvo documento;
@@ -152,6 +154,10 @@ void ProgramaPrincipal::InformeCertificacion(bool resumido) {
     if (!documento.Cierra()) return;
   }
   rutaInformeEscrito = ruta;
+  if (enLote) {
+    ShellAbre(ruta, "", "", 3);
+    return;
+  }
   std::string dicho = "El informe de certificaci\xC3\xB3n se ha guardado en " + ruta + ".";
   if (conCumplimiento)
     dicho += "\nEl informe de cumplimiento de la limitaci\xC3\xB3n de demanda, en " + cumplimiento + ".";

@@ -202,7 +202,9 @@ class ProgramaPrincipal {
   // the compliance report of the same calculation beside it; the user is told where both
   // went and the certificate is opened on the desktop. The summary (resumido) is the
   // cover, the general data and the rating; the detailed one describes the whole project.
-  void InformeCertificacion(bool resumido = false);
+  // A batch run (enLote) writes the whole certificate into the documents folder and opens
+  // it, asking and telling nothing.
+  void InformeCertificacion(bool resumido = false, bool enLote = false);
   // The general-data list of the report covers: the project description's, or what the
   // program knows itself (name, locality, type, cadastral reference).
   std::vector<std::string> DatosGeneralesInforme() const;

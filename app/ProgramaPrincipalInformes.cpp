@@ -413,7 +413,7 @@ void ProgramaPrincipal::CalculaProyectoLote(const std::string& papel, const std:
   if (p.calificado) {
     p.clase = vista->totalEmisionesObjeto.clase;
     p.emisiones = vista->totalEmisionesObjeto.valor;
-    InformeCertificacion();
+    InformeCertificacion(false, true);
   } else {
     p.motivo = p.calculado ? "no se ha podido calificar" : "no se ha podido calcular";
     // The batch goes on to the next project: this one's failure is said once, by name.
