@@ -94,6 +94,9 @@ class ProgramaPrincipal {
   // True when the systems simulator's run of the object building succeeded; the engine
   // runs only when the kept results are missing or stale.
   bool CalculaSiNecesario(const std::string& nombre);
+  // The project's systems file was read at the open, and the project has systems (from
+  // it or made since); otherwise says which file and why, and nothing is calculated.
+  bool CompruebaFicheroSistemas();
   // The results command: the results of the edition shown when they are up to date.
   void btnResultadosClick();
 
@@ -405,6 +408,9 @@ class ProgramaPrincipal {
   std::string nombreProyecto, nombreObjeto, nombreReferencia, directorioProyecto, nombreResultados;
   std::string nombreSinTitulo;
   bool resultadosValidos = false;
+  // The certification edition's last calculation got as far as its systems simulated:
+  // a run refused before shows no demand, verdict or rating of its own.
+  bool sistemasCalculados = false;
   bool modoLote = false;
   // Space groups read from the project whose results are pending (demand and peak-load
   // edition); the results button hangs them in the results tree, which then keeps them.

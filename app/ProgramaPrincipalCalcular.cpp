@@ -16,6 +16,7 @@
 #include "model/Edificio.h"
 #include "platform/BuscaFichero.h"
 #include "platform/Mensajes.h"
+#include "systems/Catalogos.h"
 #include "view3d/MantenimientoEdificio.h"
 
 namespace fs = std::filesystem;
@@ -95,7 +96,7 @@ void ProgramaPrincipal::ExportaResumenProyecto() { exportaPcal(*this); }
 
 bool ProgramaPrincipal::RechazaSiCalculando(const CerrojoCalculo& cerrojo) {
   if (cerrojo.Tomado()) return false;
-  mensajes::muestra(CerrojoCalculo::kMensaje, "Informaci\xC3\xB3n", mensajes::Icono::Aviso);
+  mensajes::muestra(cerrojo.Motivo(), "Informaci\xC3\xB3n", mensajes::Icono::Aviso);
   ventana_.PonPulsado("btnCalcular", false);
   CursorEspera(false);
   return true;
@@ -126,8 +127,14 @@ void ProgramaPrincipal::btnCalcularClick() {
       calculaDemandaYCargas(*this);
       break;
     case Version::Brimsel:
-      if (!CompruebaInstalacionCalculo()) break;
-      if (CalculaSiNecesario(nombreProyecto)) {
+      sistemasCalculados = false;
+      if (!CompruebaInstalacionCalculo() || !CompruebaFicheroSistemas()) {
+        ventana_.PonHabilitado("btnResultados", false);
+        ventana_.PonHabilitado("btnPDF", false);
+        break;
+      }
+      sistemasCalculados = CalculaSiNecesario(nombreProyecto);
+      if (sistemasCalculados) {
         CalculaCalificacion(nombreProyecto);
         ExportaResumenProyecto();
         if (resultadosValidos) {
@@ -188,6 +195,25 @@ void ProgramaPrincipal::btnCalcularClick() {
   }
   ventana_.PonPulsado("btnCalcular", false);
   CursorEspera(false);
+}
+
+bool ProgramaPrincipal::CompruebaFicheroSistemas() {
+  const std::string fichero = RutaXMLSistemas(rutaProyecto, nombreProyecto);
+  std::string causa;
+  if (!sistemasIlegibles_.empty() && sistemasIlegibles_ == fichero) {
+    causa = "El fichero de sistemas " + fichero + " no se pudo leer al abrir el proyecto";
+  } else {
+    std::error_code ec;
+    // Every building is rated with systems of its own (a dwelling at least its hot
+    // water), from its file or made since the open.
+    if (bdSistemaBase::DameInstancia(catalogos::kPrograma)->NumeroHijos() == 0 &&
+        !std::filesystem::is_regular_file(fichero, ec))
+      causa = "No existe el fichero de sistemas " + fichero + " y el proyecto no tiene ning\xC3\xBAn sistema";
+  }
+  if (causa.empty()) return true;
+  Cambios::DameInstancia()->PonIndicador("Calculado Brimsel", false);
+  mensajes::muestra(causa + ": no se calcula.", "Error", mensajes::Icono::Error);
+  return false;
 }
 
 bool ProgramaPrincipal::CalculaSiNecesario(const std::string& nombre) {

@@ -1,6 +1,9 @@
 #include "simulador/Informe.h"
 
+#include <cmath>
 #include <cstdio>
+
+#include "simulador/ErrorSimulacion.h"
 
 namespace simulador {
 
@@ -24,8 +27,16 @@ std::string nombreObjeto(std::string nombre) {
 
 class Texto {
  public:
-  void Abre(const std::string& nombre) { t_ += "\"" + nombreObjeto(nombre) + "\" = INFORME\n"; }
-  void Clave(const std::string& clave, double v) { t_ += "   " + clave + " = " + valor(v) + "\n"; }
+  void Abre(const std::string& nombre) {
+    objeto_ = nombre;
+    t_ += "\"" + nombreObjeto(nombre) + "\" = INFORME\n";
+  }
+  // A figure that is no finite number never reaches the report: the run stops instead.
+  void Clave(const std::string& clave, double v) {
+    if (!std::isfinite(v))
+      throw ErrorSimulacion("informe, objeto \"" + objeto_ + "\"", clave + " da " + valor(v) + ", que no es un número finito");
+    t_ += "   " + clave + " = " + valor(v) + "\n";
+  }
   void Clave(const std::string& clave, int v) { t_ += "   " + clave + " = " + std::to_string(v) + "\n"; }
   void Cierra() { t_ += "   ..\n"; }
   void Servicios(const std::string& nombre, const PorServicio& s) {
@@ -37,6 +48,7 @@ class Texto {
     Cierra();
   }
   std::string t_;
+  std::string objeto_;
 };
 
 }  // namespace

@@ -239,7 +239,7 @@ int calcula(const Peticion& peticion, std::FILE* salida) {
   // The whole run is this installation's one calculation: the open writes the engine's
   // input, and the report reads the run log and the results.
   const CerrojoCalculo cerrojo;
-  if (!cerrojo.Tomado()) return falla(CerrojoCalculo::kMensaje);
+  if (!cerrojo.Tomado()) return falla(cerrojo.Motivo());
 
   etapa("apertura del proyecto " + proyecto);
   programa.CargaProyecto(proyecto);
@@ -247,6 +247,9 @@ int calcula(const Peticion& peticion, std::FILE* salida) {
 
   etapa("c\xC3\xA1lculo");
   programa.btnCalcularClick();
+  // Systems refused before they were simulated leave nothing of this run to show.
+  if (peticion.certificacion && !programa.sistemasCalculados)
+    return falla("los sistemas del proyecto no se han calculado (v\xC3\xA9" "anse los mensajes anteriores)");
   ResultadosTarvo* resultados = programa.DameResultadosTarvo();
   ResEdificioTarvo* edificio = resultados ? resultados->DameResEdificio() : nullptr;
   // In the certification edition the results' state is the rating's: a building whose

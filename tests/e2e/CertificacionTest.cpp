@@ -377,7 +377,8 @@ TEST(Certificacion, UnaSimulacionQueFallaDiceQueYNoCalifica) {
   EXPECT_EQ(s.codigo, 1) << s.salida << s.error;
   EXPECT_NE(s.error.find("La simulaci\xC3\xB3n de los sistemas ha fallado"), std::string::npos) << s.error;
   EXPECT_NE(s.error.find("capTotRefNom"), std::string::npos) << s.error;
-  EXPECT_EQ(s.salida.find("  Emisiones"), std::string::npos) << s.salida;
+  // Nothing of the refused run is shown as a result: no demand, verdict or letter.
+  EXPECT_EQ(s.salida, "") << s.salida;
   EXPECT_FALSE(fs::exists(w / "oficinaBRM.pdf"));
 }
 
@@ -421,7 +422,36 @@ TEST(Certificacion, LoQueFaltaOEsImposibleEnLosSistemasSeRechazaAlAbrir) {
        "porcentajeES = 130: la fracci\xC3\xB3n cubierta con energ\xC3\xAD" "a solar va de 0 a 100 %"},
       {"multiplicador", "oficina", "<vImpulsionNom>560</vImpulsionNom>\n    <multiplicador>1</multiplicador>",
        "<vImpulsionNom>560</vImpulsionNom>\n    <multiplicador>0</multiplicador>", "UT_ImpulsionAire \"Impulsion P02_E03\"",
-       "multiplicador = 0: el multiplicador debe ser mayor que 0"},
+       "multiplicador = 0: ha de ser un n\xC3\xBAmero entero de 1 a 10000"},
+      {"multiplicador-sistema", "oficina", "<vVentilacion>864</vVentilacion>\n    <multiplicador>1</multiplicador>",
+       "<vVentilacion>864</vVentilacion>\n    <multiplicador>0</multiplicador>", "SIS_MULTIZONA_CD \"Climatizacion todo aire\"",
+       "multiplicador = 0: ha de ser un n\xC3\xBAmero entero de 1 a 10000"},
+      {"rendimiento-en-porcentaje", "vivienda", "<renNom>0.92</renNom>", "<renNom>92</renNom>",
+       "EQ_Caldera \"Caldera de gas natural\"",
+       "renNom = 92: no puede ser mayor que 1.2 (el rendimiento de una caldera es una fracci\xC3\xB3n: 0.92, no 92)"},
+      {"sin-consumo-nominal", "oficina",
+       "<EQ_ED_AireAire_BDC nombre=\"Bomba de calor compacta\">\n    <capTotRefNom>20</capTotRefNom>\n    "
+       "<capSenRefNom>15</capSenRefNom>\n    <conRefNom>6.5</conRefNom>",
+       "<EQ_ED_AireAire_BDC nombre=\"Bomba de calor compacta\"><capTotRefNom>20</capTotRefNom><capSenRefNom>15</capSenRefNom>",
+       "EQ_ED_AireAire_BDC \"Bomba de calor compacta\"",
+       "conRefNom: falta el valor, y un elemento EQ_ED_AireAire_BDC no puede calcularse sin \xC3\xA9l"},
+      {"clase-desconocida", "oficina", "<Contenedor nombre=\"Equipos\">",
+       "<Contenedor nombre=\"Equipos\">\n   <EQ_Reactor nombre=\"Nuclear\"><capNom>1</capNom></EQ_Reactor>",
+       "EQ_Reactor \"Nuclear\"", "la clase EQ_Reactor no es ninguna clase de equipo que el programa conozca"},
+      {"sistema-repetido", "oficina", "</SIS_MULTIZONA_CD>",
+       "</SIS_MULTIZONA_CD>\n   <SIS_MULTIZONA_CD nombre=\"Climatizacion todo aire\"/>",
+       "SIS_MULTIZONA_CD \"Climatizacion todo aire\"",
+       "hay otro sistema con el mismo nombre, y cada nombre ha de ser \xC3\xBAnico"},
+      {"perfil", "vivienda", "<perfilDiario>Demanda_Hor</perfilDiario>", "<perfilDiario>Festivos</perfilDiario>",
+       "DemandaACS \"Vivienda\"",
+       "perfilDiario = \"Festivos\": no hay ning\xC3\xBAn perfil diario con ese nombre (el programa da \"Demanda_Hor\")"},
+      {"curva-negativa", "vivienda", "<Contenedor nombre=\"FactoresDeCorreccion\" />",
+       "<Contenedor nombre=\"FactoresDeCorreccion\">\n   <CurvaComportamiento nombre=\"Menos cinco\"><tipoPropiedad>conRef_FCP"
+       "</tipoPropiedad><numeroVariablesIndependientes>1</numeroVariablesIndependientes><nombreVI_1>FCP</nombreVI_1>"
+       "<coeficientes>-5;1</coeficientes><exponentes>0;1</exponentes></CurvaComportamiento></Contenedor>",
+       "CurvaComportamiento \"Menos cinco\"",
+       "el factor de correcci\xC3\xB3n da -5 con FCP = 0 y ha de ser un n\xC3\xBAmero finito mayor que 0 o 0 sin carga en "
+       "todo su rango"},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.que);
@@ -458,6 +488,10 @@ TEST(Certificacion, LoQueFaltaOEsImposibleEnLosSistemasSeRechazaAlAbrir) {
     EXPECT_EQ(escritos(inst / "resultados"), std::vector<std::string>{}) << "no results";
     EXPECT_FALSE(fs::exists(w / (nombre + ".pdf")));
     EXPECT_FALSE(fs::exists(w / (nombre + "BRM.pdf")));
+    // No figure, verdict or letter, and the project's files as they were.
+    EXPECT_EQ(s.salida, "");
+    EXPECT_EQ(prueba::lee(w / "proyecto" / (nombre + ".xml")), sistemas);
+    EXPECT_EQ(prueba::lee(w / "proyecto" / (nombre + ".cte")), prueba::lee(ejemplo / (nombre + ".cte")));
   }
 }
 

@@ -114,7 +114,7 @@ TEST_F(Simulacion, BombaDeCalorAireAireEnSuPuntoNominalYFueraDeEl) {
     return std::string("<CurvaComportamiento nombre=\"") + nombre +
            "\"><tipoObjeto>EQ_ED_AireAire_BDC</tipoObjeto><tipoPropiedad>x</tipoPropiedad>"
            "<numeroVariablesIndependientes>1</numeroVariablesIndependientes><nombreVI_1>Text</nombreVI_1>"
-           "<minVI_1>-20</minVI_1><maxVI_1>50</maxVI_1><coeficientes>\"" + coeficientes +
+           "<minVI_1>-10</minVI_1><maxVI_1>50</maxVI_1><coeficientes>\"" + coeficientes +
            "\"</coeficientes><exponentes>\"1\"</exponentes></CurvaComportamiento>";
   };
   // Each curve is 1 at its rating point: 7 °C outdoors heating, 35 °C cooling.
