@@ -198,6 +198,7 @@ void ProgramaPrincipal::InformeTarvo() {
     resultadosValidos = false;
     return;
   }
+  if (idioma->DameIdioma() != Idioma::Regional && !HayRegistroVeredicto()) return;
   // Asked first: a cancelled dialog writes nothing and says nothing.
   const std::string ruta = DestinoInforme(RutaInforme(""));
   if (ruta.empty()) return;
@@ -253,6 +254,8 @@ void ProgramaPrincipal::InformeDemandaYCargas() {
 // ---------------------------------------------------------------- compliance report
 
 bool ProgramaPrincipal::InformeCumplimiento(const std::string& ruta) {
+  // The verdict is the run log's: no report states one without it.
+  if (idioma->DameIdioma() != Idioma::Regional && !HayRegistroVeredicto()) return false;
   DocumentoPDFTarvo doc;
   if (!(ruta.empty() ? doc.Abre(nombreProyecto) : doc.AbreEn(ruta))) return false;
   const bool regional = idioma->DameIdioma() == Idioma::Regional;
@@ -281,13 +284,13 @@ bool ProgramaPrincipal::InformeCumplimiento(const std::string& ruta) {
     doc.EscribeConformidadConsumo(cumple, lista);
     saltaPagina(doc);
     doc.EscribeTitulo("Conformidad Cerramientos Opacos", 1);
-    const std::string registro = directorios->DameRutaResultados(nombreProyecto + ".log");
+    const std::string registro = directorios->DameRutaResultadosProyecto(nombreProyecto + ".log");
     doc.EscribeConformidadOpacos(registro, texto(ed, "Cod Zona"), texto(ed, "Zona"));
     doc.EscribeConformidadHuecos(registro);
   } else {
     // The run log can only turn a pass into a fail.
     const bool incumple =
-        vista ? vista->DameCumple() : registroIncumple(directorios->DameRutaTemporal(nombreProyecto + ".log"));
+        vista ? vista->DameCumple() : registroIncumple(directorios->DameRutaTemporalProyecto(nombreProyecto + ".log"));
     if (incumple) cumple = false;
     doc.EscribeConformidad(cumple, lista);
     if (hayGrafico) doc.InsertaImagen(grafico, 0.5f);

@@ -198,7 +198,7 @@ float VistaResultadosTB::redondeaTexto(float valor) {
 
 bool VistaResultadosTB::LeeResultados(const std::string& nombre, bool referencia) {
   nombreResultados = nombre;
-  const std::string ruta = directorios->DameRutaResultados(nombre + (referencia ? "Ref.res" : "Obj.res"));
+  const std::string ruta = directorios->DameRutaResultadosProyecto(nombre + (referencia ? "Ref.res" : "Obj.res"));
   std::error_code ec;
   if (!std::filesystem::is_regular_file(ruta, ec)) return false;
   LeerBDL lector(ruta);

@@ -138,8 +138,8 @@ TEST(Certificacion, LaOficinaSeCalificaYSusLetrasSeCompruebanAMano) {
   EXPECT_NE(s.salida.find("Veredicto: "), std::string::npos) << s.salida;
 
   // The simulator's reports of the object and of the reference building.
-  const std::string obj = prueba::lee(w / "instalacion" / "resultados" / "oficinaObj.res");
-  const std::string ref = prueba::lee(w / "instalacion" / "resultados" / "oficinaRef.res");
+  const std::string obj = prueba::lee(prueba::propio(w / "instalacion" / "resultados", "oficina", "oficinaObj.res"));
+  const std::string ref = prueba::lee(prueba::propio(w / "instalacion" / "resultados", "oficina", "oficinaRef.res"));
   ASSERT_FALSE(obj.empty());
   ASSERT_FALSE(ref.empty());
   // Six rooms of 4 x 8 m: the useful area (the store is not habitable).
@@ -195,7 +195,7 @@ TEST(Certificacion, LaViviendaSinValoresDeEscalaLoDiceYNoSeCalifica) {
   EXPECT_EQ(s.salida.find("  Emisiones"), std::string::npos) << s.salida;
   EXPECT_FALSE(fs::exists(w / "viviendaBRM.pdf"));
   // The simulator did run on the house's systems and the automatic ones.
-  EXPECT_TRUE(fs::is_regular_file(w / "instalacion" / "resultados" / "viviendaObj.res"));
+  EXPECT_TRUE(fs::is_regular_file(prueba::propio(w / "instalacion" / "resultados", "vivienda", "viviendaObj.res")));
 }
 
 // The office with a heat pump of no cooling capacity: the simulator stops with its
