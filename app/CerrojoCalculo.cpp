@@ -4,6 +4,7 @@
 
 #include "core/Directorios.h"
 #include "platform/CerrojoFichero.h"
+#include "platform/MotivoEscritura.h"
 
 namespace {
 
@@ -27,7 +28,15 @@ CerrojoCalculo::CerrojoCalculo() {
     const std::string ruta = Ruta();
     std::error_code ec;
     std::filesystem::create_directories(std::filesystem::path(ruta).parent_path(), ec);
-    if (!cerrojo().Toma(ruta)) return;
+    if (!cerrojo().Toma(ruta)) {
+      // A folder the user cannot write is not another calculation: say which it is.
+      const int error = cerrojo().ErrorApertura();
+      motivo_ = error == 0 ? std::string(kMensaje)
+                           : ficheros::noSeEscribe(ruta, error) +
+                                 " La carpeta temporal de la instalaci\xC3\xB3n ha de poder escribirse (compruebe "
+                                 "los permisos de su carpeta personal, HOME, o XDG_CACHE_HOME).";
+      return;
+    }
   }
   ++usos;
   tomado_ = true;

@@ -21,7 +21,11 @@ class CerrojoCalculo {
   static std::string Ruta();
   // What the user is told when the lock is taken elsewhere.
   static const char* const kMensaje;
+  // Why the lock was not taken: another calculation (kMensaje), or a temporary folder
+  // that cannot be written (which folder, and why).
+  const std::string& Motivo() const { return motivo_; }
 
  private:
   bool tomado_ = false;
+  std::string motivo_;
 };

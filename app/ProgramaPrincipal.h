@@ -107,6 +107,9 @@ class ProgramaPrincipal {
   bool HayRegistroVeredicto();
   // The view's reading of the run log; a missing log is said once until one is there.
   bool LeeRegistroCumplimiento(std::vector<std::string>& lista1, std::vector<std::string>& lista2);
+  // The project's systems file was read at the open, and the project has systems (from
+  // it or made since); otherwise says which file and why, and nothing is calculated.
+  bool CompruebaFicheroSistemas();
   // The results command: the results of the edition shown when they are up to date.
   void btnResultadosClick();
 
@@ -389,6 +392,21 @@ class ProgramaPrincipal {
   // writing its rows into "BASE.sdb" and "CAPA.sdb", and shows their comparison.
   void AbreBaseYCapacidades();
   std::string ficheroBase, ficheroCapacidades, ficheroSistemas, ficheroComparacion1, ficheroComparacion2;
+  // What each project of the preprocessor edition's last calculation gave, for its
+  // report: the project's role and file, its verdict, its rating and its demands.
+  struct ProyectoLote {
+    std::string papel, ruta, motivo;
+    bool calculado = false, cumple = false, calificado = false;
+    float calefaccion = 0, refrigeracion = 0;  // kWh/m² of the object building
+    std::string clase;                         // the total CO2 letter
+    float emisiones = 0;                       // kgCO2/m²
+  };
+  std::vector<ProyectoLote> proyectosLote;
+  // Calculates one project of the preprocessor edition, notes what it gave and writes its
+  // certification report when it was rated (else says why not).
+  void CalculaProyectoLote(const std::string& papel, const std::string& ruta, const std::string& resumen);
+  // The report's page of the projects calculated (none when nothing was calculated).
+  void EscribeProyectosLote(DocumentoPDFTarvo& doc);
 
   // ---- Certification summary export (ProgramaPrincipalPcal.cpp).
   // directorioProyecto + nombreProyecto + ".pcal": the project's identification, areas
@@ -406,6 +424,9 @@ class ProgramaPrincipal {
   std::string nombreProyecto, nombreObjeto, nombreReferencia, directorioProyecto, nombreResultados;
   std::string nombreSinTitulo;
   bool resultadosValidos = false;
+  // The certification edition's last calculation got as far as its systems simulated:
+  // a run refused before shows no demand, verdict or rating of its own.
+  bool sistemasCalculados = false;
   bool modoLote = false;
   // Space groups read from the project whose results are pending (demand and peak-load
   // edition); the results button hangs them in the results tree, which then keeps them.
@@ -454,8 +475,13 @@ class ProgramaPrincipal {
   // engine's error report itself (MuestraErrorCalculo) when the engine ends with 3, so
   // the engine keeps such a stop message off its standard error.
   static constexpr int kRechazado = -2;
+  // With errores the child's standard error is also kept in that file.
   int ArrancaHijo(const std::string& programa, const std::vector<std::string>& palabras, bool compruebaExiste,
-                  bool muestraSuError = false);
+                  bool muestraSuError = false, const std::string& errores = {});
+  // The failed run of the reference building: which program on which file, and what it
+  // said on its standard error (kept in errores); the run's error report when it said nothing.
+  void MuestraFalloReferencia(const std::string& programa, const std::string& entrada, int codigo,
+                              const std::string& errores);
   bool CorreReferencia(const std::string& zona, const std::string& tablas, bool regional);
   void CreaResultados();
   void HabilitaComandosProyecto();

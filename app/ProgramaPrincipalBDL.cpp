@@ -151,10 +151,11 @@ void seccionCondiciones(std::ostream& s, unsigned char e, const ListaCadenas& si
   EscribeHorariosTemporada(s);
 }
 
-void seccionHorarios(std::ostream& s, unsigned char e, Forma forma) {
+void seccionHorarios(std::ostream& s, unsigned char e) {
   cabecerasbdl::Corta(s, "$             HORARIOS");
-  const bool estandar = forma == Forma::Generador ? (e == 0 || e == 4 || e == 9) : edicionEstandar(e);
-  if (estandar)
+  // The generator's input of every standard edition carries the annual schedules: its
+  // conditions name them, and a reference built without them cannot be calculated.
+  if (edicionEstandar(e))
     bdHorariosAnuales::DameInstancia(0)->EscribeBDLLibreria(s, false);
   else if (e == 1)
     bdHorariosAnuales::DameInstancia(3)->EscribeBDLLibreria(s, false);
@@ -224,11 +225,11 @@ bool ProgramaPrincipal::EscribeDescripcion(const std::string& ruta, unsigned cha
   }
 
   if (forma == Forma::Generador) {
-    seccionHorarios(s, e, forma);
+    seccionHorarios(s, e);
     seccionCondiciones(s, e, sistemas);
   } else {
     seccionCondiciones(s, e, sistemas);
-    seccionHorarios(s, e, forma);
+    seccionHorarios(s, e);
   }
   cabecerasbdl::Larga(s, "$  DESCRIPCI\xD3N DE CONDICIONES");
   bdDescripcionCondicion::DameInstancia()->EscribeBDL(s);

@@ -19,6 +19,7 @@
 #include "platform/BuscaFichero.h"
 #include "platform/Ficheros.h"
 #include "platform/Mensajes.h"
+#include "systems/Catalogos.h"
 #include "view3d/MantenimientoEdificio.h"
 
 namespace fs = std::filesystem;
@@ -98,7 +99,7 @@ void ProgramaPrincipal::ExportaResumenProyecto() { exportaPcal(*this); }
 
 bool ProgramaPrincipal::RechazaSiCalculando(const CerrojoCalculo& cerrojo) {
   if (cerrojo.Tomado()) return false;
-  mensajes::muestra(CerrojoCalculo::kMensaje, "Informaci\xC3\xB3n", mensajes::Icono::Aviso);
+  mensajes::muestra(cerrojo.Motivo(), "Informaci\xC3\xB3n", mensajes::Icono::Aviso);
   ventana_.PonPulsado("btnCalcular", false);
   CursorEspera(false);
   return true;
@@ -134,8 +135,14 @@ void ProgramaPrincipal::btnCalcularClick() {
       calculaDemandaYCargas(*this);
       break;
     case Version::Brimsel:
-      if (!CompruebaInstalacionCalculo()) break;
-      if (CalculaSiNecesario(nombreProyecto)) {
+      sistemasCalculados = false;
+      if (!CompruebaInstalacionCalculo() || !CompruebaFicheroSistemas()) {
+        ventana_.PonHabilitado("btnResultados", false);
+        ventana_.PonHabilitado("btnPDF", false);
+        break;
+      }
+      sistemasCalculados = CalculaSiNecesario(nombreProyecto);
+      if (sistemasCalculados) {
         CalculaCalificacion(nombreProyecto);
         ExportaResumenProyecto();
         if (resultadosValidos) {
@@ -184,14 +191,9 @@ void ProgramaPrincipal::btnCalcularClick() {
       bool base = false, modificada = false, pdf = false;
       // A cancelled choice clears the three: only the comparison follows.
       if (!ventana_.OpcionesPreprocesador(base, modificada, pdf)) base = modificada = pdf = false;
-      if (base) {
-        CalculoLote(ficheroBase, ficheroSistemas, ficheroComparacion1);
-        InformeCertificacion();
-      }
-      if (modificada) {
-        CalculoLote(ficheroCapacidades, ficheroSistemas, ficheroComparacion2);
-        InformeCertificacion();
-      }
+      if (base || modificada) proyectosLote.clear();
+      if (base) CalculaProyectoLote("Proyecto base", ficheroBase, ficheroComparacion1);
+      if (modificada) CalculaProyectoLote("Proyecto con capacidades adicionales", ficheroCapacidades, ficheroComparacion2);
       if (pdf) InformeCapacidades(6);
       if (ComparacionProyectos* comparacion = subsistemas::DameComparacionProyectos()) comparacion->Mostrar();
       break;
@@ -201,6 +203,25 @@ void ProgramaPrincipal::btnCalcularClick() {
   }
   ventana_.PonPulsado("btnCalcular", false);
   CursorEspera(false);
+}
+
+bool ProgramaPrincipal::CompruebaFicheroSistemas() {
+  const std::string fichero = RutaXMLSistemas(rutaProyecto, nombreProyecto);
+  std::string causa;
+  if (!sistemasIlegibles_.empty() && sistemasIlegibles_ == fichero) {
+    causa = "El fichero de sistemas " + fichero + " no se pudo leer al abrir el proyecto";
+  } else {
+    std::error_code ec;
+    // Every building is rated with systems of its own (a dwelling at least its hot
+    // water), from its file or made since the open.
+    if (bdSistemaBase::DameInstancia(catalogos::kPrograma)->NumeroHijos() == 0 &&
+        !std::filesystem::is_regular_file(fichero, ec))
+      causa = "No existe el fichero de sistemas " + fichero + " y el proyecto no tiene ning\xC3\xBAn sistema";
+  }
+  if (causa.empty()) return true;
+  Cambios::DameInstancia()->PonIndicador("Calculado Brimsel", false);
+  mensajes::muestra(causa + ": no se calcula.", "Error", mensajes::Icono::Error);
+  return false;
 }
 
 bool ProgramaPrincipal::CalculaSiNecesario(const std::string& nombre) {

@@ -83,7 +83,7 @@ bool sinLocalidad(const std::string& localidad) { return localidad.empty() || lo
 }  // namespace
 
 int ProgramaPrincipal::ArrancaHijo(const std::string& programa, const std::vector<std::string>& palabras,
-                                   bool compruebaExiste, bool muestraSuError) {
+                                   bool compruebaExiste, bool muestraSuError, const std::string& errores) {
   const std::string ruta = directorios->DameRutaEjecutables(programa);
   const std::string carpeta = directorios->DameRutaEjecutables("");
   for (const std::string& p : palabras)
@@ -102,8 +102,27 @@ int ProgramaPrincipal::ArrancaHijo(const std::string& programa, const std::vecto
   for (const std::string& p : palabras) orden += " " + p;
   Etapa(orden);
   // The engine's stop message reaches the user once: through MuestraErrorCalculo.
-  if (muestraSuError) return procesos::EjecutaYEspera(ruta, palabras, carpeta, {mensajesmotor::kEntrada});
-  return procesos::EjecutaYEspera(ruta, palabras, carpeta);
+  std::vector<std::string> entorno;
+  if (muestraSuError) entorno.push_back(mensajesmotor::kEntrada);
+  if (!errores.empty()) return procesos::EjecutaYEsperaErrores(ruta, palabras, carpeta, entorno, errores);
+  return procesos::EjecutaYEspera(ruta, palabras, carpeta, entorno);
+}
+
+void ProgramaPrincipal::MuestraFalloReferencia(const std::string& programa, const std::string& entrada, int codigo,
+                                               const std::string& errores) {
+  std::string dicho;
+  ficheros::leeFichero(errores, dicho);
+  dicho = texto1252::normalizaFinesDeLinea(dicho);
+  while (!dicho.empty() && (dicho.back() == '\n' || dicho.back() == ' ')) dicho.pop_back();
+  if (dicho.empty()) {
+    error->MuestraErrorCalculo();
+    return;
+  }
+  mensajes::muestra("No se ha podido calcular el edificio de referencia: " + programa + " sobre " + entrada +
+                        (codigo == 0 ? " no ha escrito su resultado" : " ha terminado con el c\xC3\xB3" "digo " +
+                                                                         std::to_string(codigo)) +
+                        ".\n" + dicho + "\n",
+                    "Error de c\xC3\xA1lculo", mensajes::Icono::Error);
 }
 
 void ProgramaPrincipal::HabilitaResultados(bool habilitado) {
@@ -280,18 +299,21 @@ bool ProgramaPrincipal::CorreReferencia(const std::string& zona, const std::stri
     error->Muestra(5, "");
     return false;
   }
+  // The reference runs keep what they say: the engine writes no error report for them.
+  const std::string errores = directorios->DameRutaTemporal("referencia.err");
+  borra(errores);
+  const std::string entradaGenerador = regional ? "newbdl.inp2" : "newBDL.inp2";
   const int generador =
-      ArrancaHijo(kGenerador, {regional ? "newbdl.inp2" : "newBDL.inp2", "NewBDLO.tbl", "newBDL.REF", zona, tablas},
-                  true);
+      ArrancaHijo(kGenerador, {entradaGenerador, "NewBDLO.tbl", "newBDL.REF", zona, tablas}, true, false, errores);
   if (generador == kRechazado) return false;
   if (generador != 0 || !existe(directorios->DameRutaDatos("newBDL.REF"))) {
-    error->MuestraErrorCalculo();
+    MuestraFalloReferencia(kGenerador, entradaGenerador, generador, errores);
     return false;
   }
   borra(directorios->DameRutaResultados("newbdl.res"));
-  const int motor = ArrancaHijo(kMotor, {"newBDL.ref", clima, zona, "rr", tablas}, false, true);
+  const int motor = ArrancaHijo(kMotor, {"newBDL.ref", clima, zona, "rr", tablas}, false, true, errores);
   if (motor != 0) {
-    if (motor != kRechazado) error->MuestraErrorCalculo();
+    if (motor != kRechazado) MuestraFalloReferencia(kMotor, "newBDL.REF", motor, errores);
     return false;
   }
   return true;

@@ -17,6 +17,7 @@
 #include "core/Directorios.h"
 #include "core/Error.h"
 #include "core/Idioma.h"
+#include "core/NumeroC.h"
 #include "core/Util.h"
 #include "core/Version.h"
 #include "library/GestorBD.h"
@@ -25,7 +26,9 @@
 #include "platform/Ficheros.h"
 #include "platform/Mensajes.h"
 #include "reports/DocumentoPDFTarvo.h"
+#include "results/ResEdificioTarvo.h"
 #include "results/ResultadosTarvo.h"
+#include "results/VistaResultadosTB.h"
 
 namespace fs = std::filesystem;
 
@@ -378,12 +381,74 @@ void ProgramaPrincipal::EscribePDFHigrometria(DocumentoPDFTarvo& doc) {
 
 // ---------------------------------------------------------------- capacities report
 
+void ProgramaPrincipal::CalculaProyectoLote(const std::string& papel, const std::string& ruta,
+                                             const std::string& resumen) {
+  CalculoLote(ruta, ficheroSistemas, resumen);
+  ProyectoLote p;
+  p.papel = papel;
+  p.ruta = ruta;
+  ResultadosTarvo* resultados = resultadosTarvo_.get();
+  ResEdificioTarvo* res = resultados ? resultados->DameResEdificio() : nullptr;
+  // The demands and verdict are there when the engine ran, whether or not it was rated.
+  p.calculado = rutaProyecto == ruta && res && Cambios::DameInstancia()->DameIndicador("Calculado");
+  if (p.calculado) {
+    res->DamePropiedad("CalTotal", p.calefaccion);
+    res->DamePropiedad("RefTotal", p.refrigeracion);
+    ListaCadenas valores;
+    p.cumple = resultados->FormateaValorEdificio(valores) &&
+               !registroIncumple(directorios->DameRutaTemporalProyecto(nombreProyecto + ".log"));
+  }
+  VistaResultadosTB* vista = vistaResultadosTB_.get();
+  p.calificado = p.calculado && resultadosValidos && vista && Cambios::DameInstancia()->DameIndicador("Calculado Brimsel");
+  if (p.calificado) {
+    p.clase = vista->totalEmisionesObjeto.clase;
+    p.emisiones = vista->totalEmisionesObjeto.valor;
+    InformeCertificacion();
+  } else {
+    p.motivo = p.calculado ? "no se ha podido calificar" : "no se ha podido calcular";
+    // The batch goes on to the next project: this one's failure is said once, by name.
+    mensajes::muestra(papel + " " + ruta + ": " + p.motivo +
+                          " (v\xC3\xA9" "anse los mensajes anteriores); no se escribe su informe de certificaci\xC3\xB3n.",
+                      "Informaci\xC3\xB3n", mensajes::Icono::Informacion);
+  }
+  proyectosLote.push_back(std::move(p));
+}
+
+void ProgramaPrincipal::EscribeProyectosLote(DocumentoPDFTarvo& doc) {
+  if (proyectosLote.empty()) return;
+  doc.NuevaPagina();
+  doc.EscribeTitulo("Proyectos calculados", 0);
+  const ListaCadenas anchos = {"0.4", "0.6"}, estilos = {"Black-Izq", "Normal"};
+  for (const ProyectoLote& p : proyectosLote) {
+    doc.EscribeTitulo(p.papel, 1);
+    auto fila = [&](const std::string& etiqueta, const std::string& valor) {
+      doc.DibujaLineaHorizontal();
+      doc.EscribeFilaTabla({etiqueta, valor}, anchos, estilos);
+    };
+    fila("Fichero", p.ruta);
+    if (p.calculado) {
+      fila("Demanda de calefacci\xC3\xB3n (kWh/m\xC2\xB2)", numeroc::formato("%.1f", double(p.calefaccion)));
+      fila("Demanda de refrigeraci\xC3\xB3n (kWh/m\xC2\xB2)", numeroc::formato("%.1f", double(p.refrigeracion)));
+      fila("Limitaci\xC3\xB3n de demanda", p.cumple ? "CUMPLE" : "NO CUMPLE");
+    }
+    if (p.calificado) {
+      fila("Calificaci\xC3\xB3n energ\xC3\xA9tica", p.clase);
+      fila("Emisiones de CO2 (kgCO2/m\xC2\xB2)", numeroc::formato("%.1f", double(p.emisiones)));
+    } else {
+      fila("Calificaci\xC3\xB3n energ\xC3\xA9tica", "Sin calificar: " + p.motivo);
+    }
+    doc.DibujaLineaHorizontal();
+  }
+  doc.FinPagina();
+}
+
 void ProgramaPrincipal::InformeCapacidades(int tipo) {
   {
     DocumentoPDFTarvo doc;
     if (!doc.Abre(nombreProyecto + "CMP")) return;
     CursorEspera(true);
     doc.EscribePortada(datosGenerales(nombreProyecto, edificio));
+    if (version->DameVersion() == Version::Preprocesador) EscribeProyectosLote(doc);
     ListasCapacidades* listas = subsistemas::DameListasCapacidades();
     MurosEspecialesInforme* muros = listas ? listas->DameMurosEspeciales() : nullptr;
     for (int i = 0; muros && i < muros->NumeroHijos(); ++i) {

@@ -324,15 +324,27 @@ void Global2::FechaAHora(float* hora, float horaDelDia, int dia, int mes) {
   *hora = static_cast<float>((DiaDelAnyo(dia, mes) - 1) * 24) + horaDelDia;
 }
 
-bool Global2::EsMesCalefaccion(int hora) const {
+namespace {
+
+// The month (0..11) of an hour of the run; -1 outside the year. The peak-load run's hours
+// are no calendar: its climate holds a design week of each month, the winter days'
+// twelve weeks and then the summer days' (84 days each).
+int mesDeHora(const Global2& g, int hora) {
+  if (g.programa == "PUNTA") return hora < 0 ? -1 : (hora / 24 % 84) / 7;
   int h = 0, d = 0, mes = -1;
-  HoraAFecha(hora + horaInicial, &h, &d, &mes);
+  Global2::HoraAFecha(hora + g.horaInicial, &h, &d, &mes);
+  return mes;
+}
+
+}  // namespace
+
+bool Global2::EsMesCalefaccion(int hora) const {
+  const int mes = mesDeHora(*this, hora);
   return mes >= 0 && mesesCalefaccion[mes] != 0;
 }
 
 bool Global2::EsMesRefrigeracion(int hora) const {
-  int h = 0, d = 0, mes = -1;
-  HoraAFecha(hora + horaInicial, &h, &d, &mes);
+  const int mes = mesDeHora(*this, hora);
   return mes >= 0 && mesesRefrigeracion[mes] != 0;
 }
 

@@ -418,10 +418,14 @@ void Zona::CalculaCargaHoraPropia(int h, int nZonas, float** caudales, float* de
   cargaBaseHora = cargaBase[h];
   terminoHora = termino;
 
+  // Hour 0's previous hour is hour 23: the warm-up's histories of X and D stand for the
+  // first day's last hours, and dropping that hour's air from the lag term while keeping
+  // its X and D would cool or warm a ventilated zone by the whole night's air.
+  const int previa = h > 0 ? h - 1 : (entorno::numHoras() >= 24 ? 23 : -1);
   float F = 0.0f, Fprevia = 0.0f;
   auto suma = [&](int k) {
     F += rc * caudales[k][h];
-    if (h > 0) Fprevia += rc * caudales[k][h - 1];
+    if (previa >= 0) Fprevia += rc * caudales[k][previa];
   };
   suma(0);
   for (int k : series) suma(k);

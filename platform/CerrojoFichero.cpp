@@ -10,8 +10,12 @@ CerrojoFichero::~CerrojoFichero() { Suelta(); }
 
 bool CerrojoFichero::Toma(const std::string& ruta) {
   if (fd_ >= 0) return true;
+  errorApertura_ = 0;
   const int fd = ::open(ruta.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0644);
-  if (fd < 0) return false;
+  if (fd < 0) {
+    errorApertura_ = errno;
+    return false;
+  }
   int r;
   do r = ::flock(fd, LOCK_EX | LOCK_NB);
   while (r != 0 && errno == EINTR);

@@ -17,7 +17,11 @@ class CerrojoFichero {
   bool Toma(const std::string& ruta);
   void Suelta();
   bool Tomado() const { return fd_ >= 0; }
+  // Why the last Toma failed to open the file (an errno), 0 when it opened it and
+  // another held the lock.
+  int ErrorApertura() const { return errorApertura_; }
 
  private:
   int fd_ = -1;
+  int errorApertura_ = 0;
 };

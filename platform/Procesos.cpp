@@ -12,6 +12,7 @@
 
 #include <atomic>
 #include <cerrno>
+#include <cstdio>
 #include <mutex>
 #include <string_view>
 
@@ -143,6 +144,12 @@ void instalaManejadores() {
 
 int EjecutaYEspera(const std::string& programa, const std::vector<std::string>& argumentos,
                    const std::string& directorio, const std::vector<std::string>& entorno) {
+  return EjecutaYEsperaErrores(programa, argumentos, directorio, entorno, "");
+}
+
+int EjecutaYEsperaErrores(const std::string& programa, const std::vector<std::string>& argumentos,
+                          const std::string& directorio, const std::vector<std::string>& entorno,
+                          const std::string& errores) {
   if (!ejecutable(programa)) return kNoArranca;
   instalaManejadores();
   std::vector<char*> args = argv(programa, argumentos);
@@ -168,6 +175,15 @@ int EjecutaYEspera(const std::string& programa, const std::vector<std::string>& 
     prctl(PR_SET_PDEATHSIG, SIGTERM);
     if (getppid() != padre) _exit(127);
     sigprocmask(SIG_SETMASK, &anterior, nullptr);
+    if (!errores.empty()) {
+      const int f = open(errores.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+      if (f < 0 || dup2(f, STDERR_FILENO) < 0) {
+        const int e = errno;
+        (void)!write(aviso[1], &e, sizeof e);
+        _exit(127);
+      }
+      close(f);
+    }
     if (directorio.empty() || chdir(directorio.c_str()) == 0) execve(programa.c_str(), args.data(), variables.data());
     const int e = errno;
     (void)!write(aviso[1], &e, sizeof e);
@@ -187,6 +203,15 @@ int EjecutaYEspera(const std::string& programa, const std::vector<std::string>& 
   close(aviso[0]);
   const int codigo = espera(pid);
   borraHijo(pid);
+  // What the child said stays on this program's standard error as well.
+  if (!errores.empty() && n <= 0) {
+    if (FILE* f = std::fopen(errores.c_str(), "rb")) {
+      char trozo[4096];
+      size_t leidos;
+      while ((leidos = std::fread(trozo, 1, sizeof trozo, f)) > 0) (void)!std::fwrite(trozo, 1, leidos, stderr);
+      std::fclose(f);
+    }
+  }
   return n > 0 ? kNoArranca : codigo;
 }
 

@@ -21,6 +21,13 @@ constexpr int kNoArranca = -1;
 int EjecutaYEspera(const std::string& programa, const std::vector<std::string>& argumentos,
                    const std::string& directorio = "", const std::vector<std::string>& entorno = {});
 
+// EjecutaYEspera with the child's standard error written into the file errores (made
+// afresh) and then copied onto this process's standard error, so the caller can show
+// what the child said.
+int EjecutaYEsperaErrores(const std::string& programa, const std::vector<std::string>& argumentos,
+                          const std::string& directorio, const std::vector<std::string>& entorno,
+                          const std::string& errores);
+
 // The largest peak resident memory (KiB) of the children EjecutaYEspera waited for since
 // the last call (0 when none): what a step that runs programs needed besides this one.
 long PicoHijosKiB();

@@ -162,7 +162,7 @@ class ResEspacio : public Contenedor {
   std::array<float, 12> demandaMensualCal{}, demandaMensualRef{};
   // The two monthly bar series the window's charts "ChartCal" and "ChartRef" draw.
   SerieResultados serieMensualCal, serieMensualRef;
-  float indiceZona = 0;  // position among all spaces of the results file, from 0
+  float indiceZona = 0;  // the engine's place of the space's zone in the peak-load files, from 0
   float diasCargas = kDiasZona;
   // Peak day block of each month (0..11) and of the year (12); -1 while unknown.
   std::array<int, 13> diaPuntaRefTV, diaPuntaCalTV, diaPuntaRefTC, diaPuntaCalTC;

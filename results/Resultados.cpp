@@ -1,5 +1,8 @@
 #include "results/Resultados.h"
 
+#include <charconv>
+#include <string_view>
+
 #include "core/Contenedor.h"
 #include "core/Directorios.h"
 #include "core/FabricaHijos.h"
@@ -51,6 +54,20 @@ std::string Campo(const std::string& linea, std::size_t i) {
   std::string c = i < campos.size() ? campos[i] : std::string();
   Util::QuitaComillas(c);
   return c;
+}
+
+// The engine's own place of the space's zone, from its line "Zona N, name": the peak-load
+// files hold every zone, an unconditioned store or a multiplied space included, which the
+// results file lists not. A line without the number keeps the count of spaces read.
+int NumeroZona(const std::string& linea, int espaciosLeidos) {
+  const std::string campo = Campo(linea, 0);
+  static constexpr std::string_view kZona = "Zona ";
+  if (campo.compare(0, kZona.size(), kZona) != 0) return espaciosLeidos;
+  int n = 0;
+  const char* inicio = campo.data() + kZona.size();
+  const char* fin = campo.data() + campo.size();
+  const auto [p, ec] = std::from_chars(inicio, fin, n);
+  return ec == std::errc() && p == fin && n >= 1 ? n - 1 : espaciosLeidos;
 }
 
 std::vector<std::pair<int, Resultados::AvisoFin>>& avisosFin() {
@@ -141,7 +158,7 @@ bool Resultados::LeeResultados(const std::string& nombre, const std::string&) {
         espacio = dynamic_cast<ResEspacio*>(UltimoHijo(planta));
       }
       if (espacio) {
-        espacio->indiceZona = static_cast<float>(espaciosLeidos);
+        espacio->indiceZona = static_cast<float>(NumeroZona(linea, espaciosLeidos));
         nodoEspacio->ventana = espacio->vista;
         espacio->LeeDesglose(fichero);
       } else {

@@ -77,6 +77,27 @@ const std::string& nombrePrimaria() {
   return n;
 }
 const std::string kNombreEmisiones = "Global Emisiones CO2";
+// What the systems were asked and left unmet (kWh), and the substitute system's share.
+const std::string& nombreDemanda() {
+  static const std::string n = "Global Demanda";
+  return n;
+}
+const std::string& nombreNoCubierta() {
+  static const std::string n = texto1252::desdeUtf8("Global Energía No Cubierta");
+  return n;
+}
+const std::string& nombreSustitucionFinal() {
+  static const std::string n = texto1252::desdeUtf8("Sustitución Energía Final");
+  return n;
+}
+const std::string& nombreSustitucionPrimaria() {
+  static const std::string n = texto1252::desdeUtf8("Sustitución Energía Primaria");
+  return n;
+}
+const std::string& nombreSustitucionEmisiones() {
+  static const std::string n = texto1252::desdeUtf8("Sustitución Emisiones CO2");
+  return n;
+}
 
 // Heating, cooling and DHW of the winter letters A to E by type (Unifamiliar, Bloque):
 // R demand, R CO2 (C1); R' demand, R' CO2, R' primary energy (C2).
@@ -198,6 +219,10 @@ float VistaResultadosTB::redondeaTexto(float valor) {
 
 bool VistaResultadosTB::LeeResultados(const std::string& nombre, bool referencia) {
   nombreResultados = nombre;
+  // Nothing of an earlier run's unmet energy stands for this one's.
+  for (std::array<float, 6>* a :
+       {&demandaSistemas, &noCubierta, &finalSustitucion, &primariaSustitucion, &emisionesSustitucion})
+    for (size_t s = 0; s < 3; ++s) (*a)[s + (referencia ? 3 : 0)] = 0.0f;
   const std::string ruta = directorios->DameRutaResultadosProyecto(nombre + (referencia ? "Ref.res" : "Obj.res"));
   std::error_code ec;
   if (!std::filesystem::is_regular_file(ruta, ec)) return false;
@@ -223,6 +248,32 @@ bool VistaResultadosTB::LeeResultados(const std::string& nombre, bool referencia
 
 bool VistaResultadosTB::LeeBloquesGlobales(const LeerBDL& bloque, const std::string& nombreObjeto,
                                            bool referencia) {
+  // The unmet energy's objects: by service, kWh or per m².
+  std::array<float, 6>* apartado = nullptr;
+  bool porMetro = true;
+  if (nombreObjeto == nombreDemanda())
+    apartado = &demandaSistemas, porMetro = false;
+  else if (nombreObjeto == nombreNoCubierta())
+    apartado = &noCubierta, porMetro = false;
+  else if (nombreObjeto == nombreSustitucionFinal())
+    apartado = &finalSustitucion;
+  else if (nombreObjeto == nombreSustitucionPrimaria())
+    apartado = &primariaSustitucion;
+  else if (nombreObjeto == nombreSustitucionEmisiones())
+    apartado = &emisionesSustitucion;
+  if (apartado) {
+    const char* claves[3] = {"CAL", "REF", "ACS"};
+    for (size_t s = 0; s < 3; ++s) {
+      std::string texto;
+      double v = 0.0;
+      (*apartado)[s + (referencia ? 3 : 0)] = 0.0f;
+      if (bloque.LeeCadena(std::string(claves[s]) + " ", texto) != 0) continue;
+      ConfiguracionRegional::AjustaSeparadorDecimal(texto);
+      if (ConfiguracionRegional::TextoAReal(texto, v))
+        (*apartado)[s + (referencia ? 3 : 0)] = static_cast<float>(porMetro ? v / superficieUtil : v);
+    }
+    return false;
+  }
   std::array<float, 8>* destino = nullptr;
   if (nombreObjeto == nombreFinal())
     destino = &energiaFinal;
@@ -300,9 +351,14 @@ void VistaResultadosTB::LeeDatosZona() {
   peninsular = edificio->EsPeninsular();
   superficie = static_cast<float>(edificio->DameSuperficie());
   superficieUtil = static_cast<float>(edificio->DameSuperficieHabitable());
+  // The lighting's CO2 as every other figure per m²: the lighting's final energy per m²
+  // of useful area times the site's electricity factor, as the results form and the
+  // summary show it.
   double objeto = 0.0, referencia = 0.0;
-  edificio->DameConsumoEspacios(objeto, referencia);
-  iluminacionEmisiones = {static_cast<float>(objeto), static_cast<float>(referencia)};
+  edificio->DameConsumoEspacios2(objeto, referencia);
+  float fPrimaria = 0.0f, fCo2 = peninsular ? 0.649f : 0.981f;
+  DameFactoresElectricidad(fPrimaria, fCo2);
+  iluminacionEmisiones = {static_cast<float>(objeto) * fCo2, static_cast<float>(referencia) * fCo2};
 }
 
 void VistaResultadosTB::DameValoresReferenciaTipo(const std::string& zonaTexto) {
@@ -395,6 +451,7 @@ bool VistaResultadosTB::CalculaResidencial(const std::string& nombre) {
   }
   const bool leido = LeeResultados(nombre, false);
   if (!leido) return false;
+  for (const std::string& aviso : AvisosNoCubierta()) mensajes::muestra(aviso, "Aviso", mensajes::Icono::Aviso);
   // The scale's reference values are the locality catalogue's: without them every letter
   // would be measured against nothing, so nothing is rated and the user is told why.
   const size_t k = tipoEdificio == "Unifamiliar" ? 0 : 2;
@@ -422,6 +479,7 @@ bool VistaResultadosTB::CalculaTerciario(const std::string& nombre) {
     if (leido) {
       tipoEdificio = "Terciario";
       CalculaIndicadoresTerciario();
+      for (const std::string& aviso : AvisosNoCubierta()) mensajes::muestra(aviso, "Aviso", mensajes::Icono::Aviso);
     }
   }
   return leido;
@@ -528,6 +586,7 @@ void VistaResultadosTB::CalculaDemandas() {
     energiaPrimaria[3 + s] = demandaReferencia[s] * primaria[s];
     emisiones[3 + s] = demandaReferencia[s] * co2[s];
   }
+  emisionesExactas = emisiones;
   for (size_t k = 0; k < 6; ++k) emisiones[k] = redondeaTexto(emisiones[k]);
   totalEmisionesObjeto.valor = emisiones[0] + emisiones[1] + emisiones[2];
   totalEmisionesReferencia.valor = emisiones[3] + emisiones[4] + emisiones[5];
@@ -699,6 +758,8 @@ void VistaResultadosTB::CalculaIndicadoresTerciario() {
   razonIluminacionPrimaria = razon(iluminacionPrimaria[0], iluminacionPrimaria[1]);
   claseIluminacionPrimaria = DameClaseTerciario(razonIluminacionPrimaria);
 
+  emisionesExactas = emisiones;
+  iluminacionEmisionesExacta = iluminacionEmisiones[0];
   for (size_t k = 0; k < 3; ++k) emisiones[k] = redondeaTexto(emisiones[k]);
   iluminacionEmisiones[0] = redondeaTexto(iluminacionEmisiones[0]);
 
@@ -710,4 +771,20 @@ void VistaResultadosTB::CalculaIndicadoresTerciario() {
   totalPrimariaObjeto.c1 = razon(totalPrimariaObjeto.valor, energiaPrimaria[3] + energiaPrimaria[4] +
                                                                 energiaPrimaria[5] + iluminacionPrimaria[1]);
   totalPrimariaObjeto.clase = DameClaseTerciario(totalPrimariaObjeto.c1);
+}
+
+std::vector<std::string> VistaResultadosTB::AvisosNoCubierta() const {
+  std::vector<std::string> avisos;
+  const char* servicios[3] = {"calefacci\xC3\xB3n", "refrigeraci\xC3\xB3n", "ACS"};
+  for (size_t k = 0; k < 6; ++k) {
+    const float d = demandaSistemas[k], n = noCubierta[k];
+    if (!(d > 0.0f) || !(n > kUmbralAvisoNoCubierta * d)) continue;
+    char b[320];
+    std::snprintf(b, sizeof b,
+                  "Los sistemas del edificio %s dejan sin cubrir el %.1f %% de la demanda de %s (%.0f de %.0f kWh "
+                  "al a\xC3\xB1o): esa energ\xC3\xAD" "a se carga al sistema sustitutivo en su consumo y sus emisiones.",
+                  k < 3 ? "objeto" : "de referencia", 100.0 * n / d, servicios[k % 3], double(n), double(d));
+    avisos.emplace_back(b);
+  }
+  return avisos;
 }

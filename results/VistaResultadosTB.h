@@ -6,6 +6,7 @@
 // indicators, indices and letters of the object building and of its reference building.
 // It computes without any window; its form (results/ui) draws what it holds.
 #include <array>
+#include <cmath>
 #include <cstdio>
 #include <functional>
 #include <iosfwd>
@@ -176,6 +177,18 @@ class VistaResultadosTB : public Vista {
   // "%g" with a point, whatever the process locale.
   static std::string NumeroATexto(float valor);
 
+  // ---- Energy the systems left unmet, charged to the substitute system.
+  // Heating, cooling and DHW of the object (0 to 2) and of the reference building (3 to
+  // 5): the demand asked of the systems and what they left unmet, kWh a year; what the
+  // substitute system draws for it, per m² (part of energiaFinal, energiaPrimaria and
+  // emisiones).
+  std::array<float, 6> demandaSistemas{}, noCubierta{};
+  std::array<float, 6> finalSustitucion{}, primariaSustitucion{}, emisionesSustitucion{};
+  // One sentence for each service of a building whose unmet share passes 5 % of its
+  // demand.
+  std::vector<std::string> AvisosNoCubierta() const;
+  static constexpr float kUmbralAvisoNoCubierta = 0.05f;
+
   FormularioResultadosTB* DameFormulario() const { return formulario.get(); }
   ResultadosTarvo* DameResultadosDemanda() const { return resultadosDemanda; }
 
@@ -215,6 +228,10 @@ class VistaResultadosTB : public Vista {
   float razonIluminacionEmisiones = 0.0f;
   std::string claseIluminacionEmisiones;
   std::array<float, 8> emisiones{};
+  // The same before the rating rounds them: what the values a year are made from (NaN
+  // until the rating ran).
+  std::array<float, 8> emisionesExactas{NAN, NAN, NAN, NAN, NAN, NAN, NAN, NAN};
+  float iluminacionEmisionesExacta = NAN;
   float parametrosEmisiones[4][6] = {};
   // The C2 parameters of primary energy.
   struct ParametrosPrimariaC2 {

@@ -2,6 +2,7 @@
 // rating tables, the text summary (also the result file of the batch runs) and the
 // coefficient lines of the project export.
 #include <charconv>
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -132,29 +133,32 @@ void VistaResultadosTB::EscribePDFTablas(std::vector<std::string>& lista) {
   const bool terciario = tipoDelEdificio() == "Terciario";
   const float area = superficieUtil;
   // One group: the letter, the value per m² as given, and the value a year from the
-  // unrounded value per m².
-  auto grupo = [&](const std::string& clase, const std::string& porMetro, float valor, bool calificado) {
+  // unrounded value per m² (the CO2 per m² is rated rounded; its year is the run's).
+  auto grupo = [&](const std::string& clase, const std::string& porMetro, float anual, bool calificado) {
     if (!calificado) {
       lista.insert(lista.end(), 3, kSinCalificar);
       return;
     }
     lista.push_back(celda(clase));
     lista.push_back(celda(porMetro));
-    lista.push_back(celda(redondeado(valor * area)));
+    lista.push_back(celda(redondeado(anual * area)));
   };
   struct Grupo {
     const std::string* clase;
     float valor;
     bool redondea;
     bool calificado;
+    float exacto = NAN;  // the value before the rating rounded it, when it did
   };
   auto fila = [&](const char* titulo, Grupo objeto, Grupo referencia) {
     lista.emplace_back(titulo);
     for (const Grupo* g : {&objeto, &referencia}) {
       if (g == &referencia && terciario) break;
-      grupo(*g->clase, g->redondea ? redondeado(g->valor) : numero(g->valor), g->valor, g->calificado);
+      grupo(*g->clase, g->redondea ? redondeado(g->valor) : numero(g->valor),
+            std::isfinite(g->exacto) ? g->exacto : g->valor, g->calificado);
     }
   };
+  const auto& ex = emisionesExactas;
   const Grupo nada{&claseIluminacionEmisiones, 0.0f, false, true};
   const bool refrigeraObjeto = claseDemanda[1] != kSinCalificar;
   const bool refrigeraReferencia = claseDemanda[3] != kSinCalificar;
@@ -164,18 +168,21 @@ void VistaResultadosTB::EscribePDFTablas(std::vector<std::string>& lista) {
   fila("Demanda calefacción", {&claseDemanda[0], demanda[0], false, true}, {&claseDemanda[2], demanda[2], false, true});
   fila("Demanda refrigeración", {&claseDemanda[1], demanda[1], false, refrigeraObjeto},
        {&claseDemanda[3], demanda[3], false, refrigeraReferencia});
-  fila("Emisiones CO2 calefacción", {&claseEmisiones[0], emisiones[0], false, true},
-       {&claseEmisiones[3], emisiones[3], false, true});
-  fila("Emisiones CO2 refrigeración", {&claseEmisiones[1], emisiones[1], false, emiteObjeto},
-       {&claseEmisiones[4], emisiones[4], false, emiteReferencia});
-  fila("Emisiones CO2 ACS", {&claseEmisiones[2], emisiones[2], false, true},
-       {&claseEmisiones[5], emisiones[5], false, true});
+  fila("Emisiones CO2 calefacción", {&claseEmisiones[0], emisiones[0], false, true, ex[0]},
+       {&claseEmisiones[3], emisiones[3], false, true, ex[3]});
+  fila("Emisiones CO2 refrigeración", {&claseEmisiones[1], emisiones[1], false, emiteObjeto, ex[1]},
+       {&claseEmisiones[4], emisiones[4], false, emiteReferencia, ex[4]});
+  fila("Emisiones CO2 ACS", {&claseEmisiones[2], emisiones[2], false, true, ex[2]},
+       {&claseEmisiones[5], emisiones[5], false, true, ex[5]});
   if (terciario)
-    fila("Emisiones CO2 iluminación", {&claseIluminacionEmisiones, iluminacionEmisiones[0], true, true}, nada);
+    fila("Emisiones CO2 iluminación",
+         {&claseIluminacionEmisiones, iluminacionEmisiones[0], true, true, iluminacionEmisionesExacta}, nada);
   const float emisionesObjeto =
       emisiones[0] + emisiones[1] + emisiones[2] + (terciario ? iluminacionEmisiones[0] : 0.0f);
-  fila("Emisiones CO2 totales", {&totalEmisionesObjeto.clase, emisionesObjeto, true, true},
-       {&totalEmisionesReferencia.clase, emisiones[3] + emisiones[4] + emisiones[5], true, true});
+  const float exactasObjeto = ex[0] + ex[1] + ex[2] + (terciario ? iluminacionEmisionesExacta : 0.0f);
+  fila("Emisiones CO2 totales", {&totalEmisionesObjeto.clase, emisionesObjeto, true, true, exactasObjeto},
+       {&totalEmisionesReferencia.clase, emisiones[3] + emisiones[4] + emisiones[5], true, true,
+        ex[3] + ex[4] + ex[5]});
   fila("Consumo energía primaria calefacción", {&clasePrimaria[0], energiaPrimaria[0], true, true},
        {&clasePrimaria[3], energiaPrimaria[3], true, true});
   // The cooling row follows the CO2 letter, as the CO2 row does.

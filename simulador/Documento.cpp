@@ -2,6 +2,14 @@
 
 #include <pugixml.hpp>
 
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <set>
+#include <system_error>
+
+#include "core/ValidacionSistemas.h"
+#include "platform/Ficheros.h"
 #include "simulador/ErrorSimulacion.h"
 
 namespace simulador {
@@ -69,6 +77,29 @@ Orden leeOrden(const std::string& texto) {
   return o;
 }
 
+std::string g(double v) {
+  char b[40];
+  std::snprintf(b, sizeof b, "%g", v);
+  return b;
+}
+
+// Repetitions are whole and within range: a multiplier of 0 or 1e306 is no building.
+void compruebaMultiplicador(const Valores& v) {
+  if (!v.Tiene("multiplicador")) return;
+  const double m = v.Real("multiplicador");
+  if (!validacionsistemas::MultiplicadorValido(m))
+    throw ErrorSimulacion(v.Quien(), "multiplicador = " + g(m) + ": " + validacionsistemas::kMultiplicadorEsperado);
+}
+
+void compruebaEquipo(const Equipo& q) {
+  const auto fallos = validacionsistemas::CompruebaEquipo(q.clase, [&](const char* clave, double& v) {
+    if (!q.valores.Tiene(clave)) return false;
+    v = q.valores.Real(clave);
+    return true;
+  }, [&](const char* clave) { return q.valores.Tiene(clave); });
+  if (!fallos.empty()) throw ErrorSimulacion(q.valores.Quien(), fallos.front());
+}
+
 Sistema leeSistema(const pugi::xml_node& e) {
   Sistema s;
   s.clase = e.name();
@@ -84,24 +115,47 @@ Sistema leeSistema(const pugi::xml_node& e) {
     if (empieza(clase, "EQ_")) {
       Equipo q{clase, sinPrefijo(nombre, "EQ_"), {}};
       q.valores = valoresDe(h, "equipo \"" + q.nombre + "\" del " + quien);
+      compruebaEquipo(q);
       s.equipos.push_back(std::move(q));
     } else if (empieza(clase, "UT_")) {
       UnidadTerminal u{clase, sinPrefijo(nombre, "UT_"), {}, {}};
       u.valores = valoresDe(h, "unidad terminal \"" + u.nombre + "\" del " + quien);
       u.zona = u.valores.Texto("zona");
+      compruebaMultiplicador(u.valores);
       s.unidades.push_back(std::move(u));
     } else if (clase == "DemandaACS") {
       DemandaACS d{sinPrefijo(nombre, "dem_"), {}};
       d.valores = valoresDe(h, "demanda de ACS \"" + d.nombre + "\" del " + quien);
+      compruebaMultiplicador(d.valores);
       s.demandas.push_back(std::move(d));
     }
   }
+  compruebaMultiplicador(s.valores);
   return s;
+}
+
+// The document itself: a file (a folder is no document) whose text is what its
+// declaration says.
+void compruebaFichero(const std::string& ruta) {
+  std::error_code ec;
+  if (std::filesystem::is_directory(ruta, ec)) throw ErrorSimulacion("documento " + ruta, "es una carpeta, no un documento");
+  if (!std::filesystem::is_regular_file(ruta, ec)) throw ErrorSimulacion("documento " + ruta, "no existe");
+  std::string texto;
+  if (!ficheros::leeFichero(ruta, texto)) throw ErrorSimulacion("documento " + ruta, "no se puede leer");
+  if (validacionsistemas::DeclaraUnByte(texto)) return;
+  const size_t p = validacionsistemas::PrimerByteNoUtf8(texto);
+  if (p == std::string::npos) return;
+  const auto linea = 1 + std::count(texto.begin(), texto.begin() + std::ptrdiff_t(p), '\n');
+  char byte[8];
+  std::snprintf(byte, sizeof byte, "0x%02X", unsigned(static_cast<unsigned char>(texto[p])));
+  throw ErrorSimulacion("documento " + ruta, "l\xC3\xADnea " + std::to_string(linea) + ": el byte " + byte +
+                                             " no es UTF-8 v\xC3\xA1lido, y el documento se declara en UTF-8");
 }
 
 }  // namespace
 
 Documento LeeDocumento(const std::string& ruta) {
+  compruebaFichero(ruta);
   pugi::xml_document xml;
   const pugi::xml_parse_result r = xml.load_file(ruta.c_str());
   if (!r)
@@ -120,8 +174,15 @@ Documento LeeDocumento(const std::string& ruta) {
 
   for (pugi::xml_node t : grupo(edificio, "TiposEnergia").children("TipoEnergia")) {
     const std::string nombre = t.attribute("nombre").value();
-    const Valores v = valoresDe(t, "tipo de energía \"" + nombre + "\"");
-    d.tiposEnergia[nombre] = {v.Real("conversionEnergiaPrimaria"), v.Real("conversionEmisionesCO2")};
+    const std::string quien = "tipo de energía \"" + nombre + "\"";
+    const Valores v = valoresDe(t, quien);
+    const TipoEnergia tipo{v.Real("conversionEnergiaPrimaria"), v.Real("conversionEmisionesCO2")};
+    if (!(tipo.primaria > 0))
+      throw ErrorSimulacion(quien, "conversionEnergiaPrimaria = " + g(tipo.primaria) + ": ha de ser mayor que 0");
+    if (tipo.co2 < 0)
+      throw ErrorSimulacion(quien, "conversionEmisionesCO2 = " + g(tipo.co2) + ": no puede ser negativo");
+    if (!d.tiposEnergia.emplace(nombre, tipo).second)
+      throw ErrorSimulacion(quien, "está definido dos veces, y cada tipo de energía ha de tener un nombre único");
   }
   for (pugi::xml_node f : grupo(edificio, "FactoresCorreccion").children()) {
     if (f.type() != pugi::node_element) continue;
@@ -131,19 +192,29 @@ Documento LeeDocumento(const std::string& ruta) {
                             "la clase " + clase + " no es una curva ni una tabla");
     Factor factor = Factor::Lee(f);
     const std::string nombre = factor.Nombre();
-    d.factores.insert_or_assign(nombre, std::move(factor));
+    if (!d.factores.emplace(nombre, std::move(factor)).second)
+      throw ErrorSimulacion("factor de corrección \"" + nombre + "\"", "está definido dos veces, y cada factor ha de tener un nombre único");
   }
   for (pugi::xml_node p : grupo(edificio, "PerfilesDiarios").children("Perfil_Diario")) {
     const std::string nombre = p.attribute("nombre").value();
     const Valores v = valoresDe(p, "perfil diario \"" + nombre + "\"");
     std::array<double, 24> fracciones{};
     for (int h = 0; h < 24; ++h) fracciones[size_t(h)] = v.Real("fHoraria_" + std::to_string(h));
-    d.perfiles[nombre] = fracciones;
+    for (double f : fracciones)
+      if (f < 0) throw ErrorSimulacion(v.Quien(), "las fracciones horarias no pueden ser negativas");
+    if (!d.perfiles.emplace(nombre, fracciones).second)
+      throw ErrorSimulacion(v.Quien(), "está definido dos veces, y cada perfil ha de tener un nombre único");
   }
   for (pugi::xml_node m : grupo(edificio, "Localidades").children("Meteo_DOE2"))
     d.localidades[m.attribute("nombre").value()] = m.attribute("fichero").value();
+  std::set<std::string> sistemas;
   for (pugi::xml_node s : grupo(edificio, "Sistemas").children())
-    if (s.type() == pugi::node_element) d.sistemas.push_back(leeSistema(s));
+    if (s.type() == pugi::node_element) {
+      d.sistemas.push_back(leeSistema(s));
+      if (!sistemas.insert(d.sistemas.back().nombre).second)
+        throw ErrorSimulacion("sistema \"" + d.sistemas.back().nombre + "\"",
+                              "hay otro sistema con el mismo nombre, y cada nombre ha de ser único");
+    }
 
   // The orders in document order: the one inside Edificio, then those after it.
   for (pugi::xml_node o : edificio.children("ordenPIVR2")) d.ordenes.push_back(leeOrden(o.child_value()));

@@ -56,9 +56,14 @@ std::map<std::string, ZonaTarvo> LeeZonas(const std::string& ruta) {
     z.superficie = real(w::kSuperficie);
     z.carga.resize(kHoras);
     z.temperatura.resize(kHoras);
+    z.calefaccion.resize(kHoras);
+    z.refrigeracion.resize(kHoras);
+    auto marca = [&](int palabra) { return char(jorvel::entero(registro.data() + 4 * size_t(palabra)) != 0); };
     for (int h = 0; h < kHoras; ++h) {
       z.carga[size_t(h)] = real(w::kCarga + h);
       z.temperatura[size_t(h)] = real(w::kTemperatura + h);
+      z.calefaccion[size_t(h)] = marca(w::kCalefaccion + h);
+      z.refrigeracion[size_t(h)] = marca(w::kRefrigeracion + h);
     }
     zonas[z.nombre] = std::move(z);
   }

@@ -21,6 +21,9 @@ struct ZonaTarvo {
   double superficie = 0;                  // m²
   std::vector<double> carga;              // W: > 0 heat to remove, < 0 heat to add
   std::vector<double> temperatura;        // zone air, °C
+  // The engine's hourly flags: the hours it counts the zone's load as heating or cooling
+  // demand.
+  std::vector<char> calefaccion, refrigeracion;
 };
 
 // Throws ErrorSimulacion naming the file when it cannot be read whole.

@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 
+#include "core/ValidacionSistemas.h"
 #include "simulador/ErrorSimulacion.h"
 
 namespace simulador {
@@ -106,6 +107,7 @@ Factor Factor::Lee(const pugi::xml_node& e) {
       f.minimos_.push_back(mn ? Numero(mn.child_value(), quien) : 0.0);
       f.maximos_.push_back(mx ? Numero(mx.child_value(), quien) : 0.0);
     }
+    f.CompruebaValores(e, quien);
     return f;
   }
   size_t total = 1;
@@ -122,7 +124,33 @@ Factor Factor::Lee(const pugi::xml_node& e) {
   if (f.valores_.size() != total)
     throw ErrorSimulacion(quien, "la tabla tiene " + std::to_string(f.valores_.size()) + " valores y necesita " +
                                      std::to_string(total));
+  f.CompruebaValores(e, quien);
   return f;
+}
+
+void Factor::CompruebaValores(const pugi::xml_node& e, const std::string& quien) const {
+  // A factor multiplies a capacity, an input or an efficiency: over every input it may
+  // get it must be finite and positive (0 only where there is no part load).
+  const std::string rol = e.child_value("tipoPropiedad");
+  std::vector<validacionsistemas::Variable> variables;
+  bool carga = false;
+  for (size_t k = 0; k < size_t(variables_); ++k) {
+    validacionsistemas::Variable x{nombres_[k], 0, 0, false};
+    x.cargaParcial = validacionsistemas::EsCargaParcial(x.nombre) || (k == 0 && rol.find("FCP") != std::string::npos);
+    carga = carga || x.cargaParcial;
+    if (curva_ && minimos_[k] < maximos_[k]) x.minimo = minimos_[k], x.maximo = maximos_[k];
+    else if (!curva_) x.minimo = niveles_[k].front(), x.maximo = niveles_[k].back();
+    else if (x.cargaParcial) x.maximo = 1;
+    else x.minimo = -20, x.maximo = 60;
+    variables.push_back(std::move(x));
+  }
+  if (!curva_)
+    for (double y : valores_)
+      if (!(y > 0) && !(carga && y == 0))
+        throw ErrorSimulacion(quien, "la tabla tiene el valor " + std::to_string(y) + " y sus valores han de ser mayores que 0");
+  const std::string fallo =
+      validacionsistemas::MuestreaFactor(variables, [this](std::span<const double> x) { return Evalua(x); });
+  if (!fallo.empty()) throw ErrorSimulacion(quien, fallo);
 }
 
 double Factor::ValorTabla(const std::vector<size_t>& i) const {

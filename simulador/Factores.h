@@ -40,6 +40,8 @@ class Factor {
   std::vector<double> valores_;
 
   double ValorTabla(const std::vector<size_t>& indice) const;
+  // Throws when the factor is not finite and positive over its inputs.
+  void CompruebaValores(const pugi::xml_node& elemento, const std::string& quien) const;
 };
 
 // A number of the document: a point or a comma as the decimal separator, nothing else

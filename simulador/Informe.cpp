@@ -1,6 +1,9 @@
 #include "simulador/Informe.h"
 
+#include <cmath>
 #include <cstdio>
+
+#include "simulador/ErrorSimulacion.h"
 
 namespace simulador {
 
@@ -24,8 +27,16 @@ std::string nombreObjeto(std::string nombre) {
 
 class Texto {
  public:
-  void Abre(const std::string& nombre) { t_ += "\"" + nombreObjeto(nombre) + "\" = INFORME\n"; }
-  void Clave(const std::string& clave, double v) { t_ += "   " + clave + " = " + valor(v) + "\n"; }
+  void Abre(const std::string& nombre) {
+    objeto_ = nombre;
+    t_ += "\"" + nombreObjeto(nombre) + "\" = INFORME\n";
+  }
+  // A figure that is no finite number never reaches the report: the run stops instead.
+  void Clave(const std::string& clave, double v) {
+    if (!std::isfinite(v))
+      throw ErrorSimulacion("informe, objeto \"" + objeto_ + "\"", clave + " da " + valor(v) + ", que no es un número finito");
+    t_ += "   " + clave + " = " + valor(v) + "\n";
+  }
   void Clave(const std::string& clave, int v) { t_ += "   " + clave + " = " + std::to_string(v) + "\n"; }
   void Cierra() { t_ += "   ..\n"; }
   void Servicios(const std::string& nombre, const PorServicio& s) {
@@ -37,6 +48,7 @@ class Texto {
     Cierra();
   }
   std::string t_;
+  std::string objeto_;
 };
 
 }  // namespace
@@ -46,10 +58,12 @@ std::string TextoInforme(const Resultados& r) {
   t.Servicios("Global Energía Final", r.final);
   t.Servicios("Global Energía Primaria", r.primaria);
   t.Servicios("Global Emisiones CO2", r.co2);
-  PorServicio noCubierta{};
-  for (const ResultadoSistema& s : r.sistemas)
-    for (size_t k = 0; k < 3; ++k) noCubierta[k] += s.noCubierta[k];
-  t.Servicios("Global Energía No Cubierta", noCubierta);
+  t.Servicios("Global Demanda", r.demanda);
+  t.Servicios("Global Energía No Cubierta", r.noCubierta);
+  t.Servicios("Global Energía Sin Sistema", r.sinSistema);
+  t.Servicios("Sustitución Energía Final", r.finalSustitucion);
+  t.Servicios("Sustitución Energía Primaria", r.primariaSustitucion);
+  t.Servicios("Sustitución Emisiones CO2", r.co2Sustitucion);
   for (const auto& [vector, final] : r.finalPorVector) t.Servicios("Energía Final " + vector, final);
   for (size_t m = 0; m < 12; ++m) t.Servicios(std::string("Energía Final ") + kMeses[m], r.finalMensual[m]);
   for (const ResultadoSistema& s : r.sistemas) {
@@ -64,6 +78,17 @@ std::string TextoInforme(const Resultados& r) {
       t.Clave("HORAS_NO_CUBIERTAS_" + x, s.horasNoCubiertas[k]);
     }
     t.Clave("PERDIDAS_ACUMULADOR", s.perdidasAcumulador);
+    t.Cierra();
+  }
+  for (const ResultadoZona& z : r.zonas) {
+    t.Abre("Zona " + z.nombre);
+    const char* sufijos[2] = {"CAL", "REF"};
+    for (size_t k = 0; k < 2; ++k) {
+      const std::string x = sufijos[k];
+      t.Clave("DEMANDA_" + x, z.demanda[k]);
+      t.Clave("ENTREGADA_" + x, z.entregada[k]);
+      t.Clave("NO_CUBIERTA_" + x, z.noCubierta[k]);
+    }
     t.Cierra();
   }
   return t.t_;

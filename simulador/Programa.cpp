@@ -3,7 +3,13 @@
 #include <chrono>
 #include <cstdio>
 #include <exception>
+#include <filesystem>
 #include <optional>
+#include <system_error>
+#include <utility>
+#include <vector>
+
+#include <pugixml.hpp>
 
 #include "core/Texto1252.h"
 #include "platform/Ficheros.h"
@@ -32,6 +38,15 @@ std::string soloNombre(const std::string& ruta) {
   return barra == std::string::npos ? ruta : ruta.substr(barra + 1);
 }
 
+// The same file under two names: a report must never be written over its own input.
+bool mismoFichero(const std::string& a, const std::string& b) {
+  std::error_code ec;
+  if (std::filesystem::equivalent(a, b, ec)) return true;
+  const auto ca = std::filesystem::weakly_canonical(a, ec);
+  const auto cb = std::filesystem::weakly_canonical(b, ec);
+  return !ec && ca == cb;
+}
+
 class Registro {
  public:
   void Linea(const std::string& texto) {
@@ -45,13 +60,39 @@ class Registro {
   std::string texto_;
 };
 
+// The reports a document names, read leniently before the document is checked: a
+// document refused as it is read still leaves no earlier report behind.
+void borraInformesNombrados(const std::string& ruta) {
+  pugi::xml_document xml;
+  if (!xml.load_file(ruta.c_str())) return;
+  const pugi::xml_node raiz = xml.child("PIVR2xml");
+  const std::string salida = raiz.child("Edificio").child_value("pathSalida");
+  std::string carpeta;
+  for (char c : salida)
+    if (c != '"') carpeta += c == '\\' ? '/' : c;
+  if (carpeta.empty()) return;
+  if (carpeta.back() != '/') carpeta += '/';
+  for (pugi::xml_node o : raiz.children("ordenPIVR2")) {
+    const std::string t = o.child_value();
+    if (t.rfind("escribirInforme(", 0) != 0 || t.back() != ')') continue;
+    std::string nombre;
+    for (char c : t.substr(16, t.size() - 17))
+      if (c != '"') nombre += c;
+    if (nombre.empty() || nombre == "." || nombre == ".." || nombre.find_first_of("/\\") != std::string::npos) continue;
+    if (!mismoFichero(carpeta + nombre, ruta)) ficheros::borraSalida(carpeta + nombre);
+  }
+}
+
 }  // namespace
 
 int Ejecuta(const std::string& ruta, const std::string& log) {
+  borraInformesNombrados(ruta);
   Registro registro;
   registro.Linea("Simulador de sistemas PIVR2");
   registro.Linea("Documento: " + soloNombre(ruta));
   bool bien = false;
+  // The reports are written once every order ran, and stay only when the log is written too.
+  std::vector<std::pair<std::string, std::string>> informes;
   try {
     const auto inicio = std::chrono::steady_clock::now();
     const Documento d = LeeDocumento(ruta);
@@ -59,7 +100,11 @@ int Ejecuta(const std::string& ruta, const std::string& log) {
     bool informe = false;
     for (const Orden& o : d.ordenes)
       if (o.nombre == "escribirInforme") {
-        ficheros::borraSalida(d.rutaSalida + nombreFichero(o));
+        const std::string fichero = d.rutaSalida + nombreFichero(o);
+        if (mismoFichero(fichero, ruta) || mismoFichero(fichero, log))
+          throw ErrorSimulacion("orden escribirInforme", "el informe \"" + fichero +
+                                                             "\" es el propio documento de entrada o el registro, y no se escribe encima");
+        ficheros::borraSalida(fichero);
         informe = true;
       }
     if (!informe) throw ErrorSimulacion("documento " + ruta, "no tiene la orden escribirInforme");
@@ -85,16 +130,18 @@ int Ejecuta(const std::string& ruta, const std::string& log) {
           ultimo = ahora;
         });
         registro.Linea("Sistemas simulados: " + std::to_string(d.sistemas.size()));
+        for (const std::string& aviso : resultados->avisos) registro.Linea(aviso);
       } else if (o.nombre == "escribirInforme") {
         if (!resultados) throw ErrorSimulacion("orden escribirInforme", "falta antes la orden simular");
         const std::string fichero = d.rutaSalida + nombreFichero(o);
-        if (!ficheros::escribeFicheroAtomico(fichero, texto1252::desdeUtf8(TextoInforme(*resultados))))
-          throw ErrorSimulacion("informe " + fichero, "no se puede escribir");
+        informes.emplace_back(fichero, texto1252::desdeUtf8(TextoInforme(*resultados)));
         registro.Linea("Informe: " + soloNombre(fichero));
       } else {
         throw ErrorSimulacion("orden " + o.nombre, "no es una orden del simulador");
       }
     }
+    for (const auto& [fichero, texto] : informes)
+      if (!ficheros::escribeFicheroAtomico(fichero, texto)) throw ErrorSimulacion("informe " + fichero, "no se puede escribir");
     const double segundos = std::chrono::duration<double>(std::chrono::steady_clock::now() - inicio).count();
     char t[64];
     std::snprintf(t, sizeof t, "%.2f s", segundos);
@@ -108,9 +155,13 @@ int Ejecuta(const std::string& ruta, const std::string& log) {
     registro.Linea(std::string("simulador: error interno (") + e.what() + ")");
   }
   if (!ficheros::escribeFicheroAtomico(log, texto1252::desdeUtf8(registro.Texto()))) {
-    std::fprintf(stderr, "PIVR2: no se puede escribir el registro %s\n", log.c_str());
+    // Without its log a report would pass for a run nobody can check.
+    for (const auto& [fichero, texto] : informes) ficheros::borraSalida(fichero);
+    std::fprintf(stderr, "PIVR2: no se puede escribir el registro %s; no queda ning\xC3\xBAn informe\n", log.c_str());
     return 1;
   }
+  if (!bien)
+    for (const auto& [fichero, texto] : informes) ficheros::borraSalida(fichero);
   return bien ? 0 : 1;
 }
 

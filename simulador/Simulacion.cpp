@@ -25,6 +25,11 @@ constexpr const char* kSinDefinir = "Sin Definir";
 // An hour whose unmet load is below this (kWh) counts as met: the float noise of the
 // engine's loads.
 constexpr double kUmbralNoCubierta = 1e-6;
+// A zone's hourly load below this (W) is the rounding of the engine's single-precision
+// balance (its components cancel to within a fraction of a watt), not a load.
+constexpr double kResolucionCarga = 1.0;
+// A service left unmet above this share of its demand is worth a warning.
+constexpr double kAvisoNoCubierta = 0.05;
 
 struct Condiciones {
   double seca = 0;        // outdoor dry-bulb, °C
@@ -189,8 +194,10 @@ class Caldera : public Generador {
     const double entregada = std::min(carga, cap);
     if (entregada <= 0) return {};
     const double plr = entregada / cap;
-    const double ren = Positivo(ren_ * F(renT_, Variables::Agua, c) * F(renP_, Variables::CargaAgua, c, plr) *
-                                    F(renTi_, Variables::CargaAgua, c, plr),
+    // The two part-load roles are two ways of giving one degradation: with both named
+    // the one in power holds, or the penalty would be taken twice.
+    const Factor* parcial = renP_ ? renP_ : renTi_;
+    const double ren = Positivo(ren_ * F(renT_, Variables::Agua, c) * F(parcial, Variables::CargaAgua, c, plr),
                                 "el rendimiento", c);
     return {entregada, entregada / ren};
   }
@@ -242,12 +249,14 @@ class BombaAireAgua : public Generador {
 // The zone loads are sensible: the sensible capacity meets them.
 class ExpansionDirecta : public Generador {
  public:
-  ExpansionDirecta(const Documento& d, const Equipo& e, bool calienta, bool sensibleNominal)
+  // razonSensible: the sensible share of the total rating to take without a sensible
+  // rating of its own (0: the rating is required).
+  ExpansionDirecta(const Documento& d, const Equipo& e, bool calienta, double razonSensible)
       : Generador(d, e),
         calienta_(calienta),
-        sensibleNominal_(sensibleNominal),
         capRef_(Capacidad("capTotRefNom")),
-        capSen_(sensibleNominal ? Capacidad("capSenRefNom") : 0),
+        capSen_(razonSensible > 0 && !e.valores.Tiene("capSenRefNom") ? capRef_ * razonSensible
+                                                                       : Capacidad("capSenRefNom")),
         conRef_(Nominal("conRefNom")),
         capCal_(calienta ? Capacidad("capCalNom") : 0),
         conCal_(calienta ? Nominal("conCalNom") : 0),
@@ -267,9 +276,7 @@ class ExpansionDirecta : public Generador {
       const double lleno = Positivo(conCal_ * F(conCalT_, Variables::Calor, c), "el consumo de calefacción", c);
       return Parcial(carga, cap, lleno, conCalP_, c);
     }
-    double cap = sensibleNominal_ ? capSen_ * F(capSenT_, Variables::Frio, c)
-                                  : capRef_ * F(capRefT_, Variables::Frio, c) * F(capSenT_, Variables::Frio, c);
-    cap = Positivo(cap, "la capacidad sensible de refrigeración", c);
+    double cap = Positivo(capSen_ * F(capSenT_, Variables::Frio, c), "la capacidad sensible de refrigeración", c);
     if (capRefP_) cap = Positivo(cap * F(capRefP_, Variables::Carga, c, std::min(carga, cap) / cap),
                                  "la capacidad de refrigeración", c);
     const double lleno = Positivo(conRef_ * F(conRefT_, Variables::Frio, c), "el consumo de refrigeración", c);
@@ -277,7 +284,7 @@ class ExpansionDirecta : public Generador {
   }
 
  private:
-  bool calienta_, sensibleNominal_;
+  bool calienta_;
   double capRef_, capSen_, conRef_, capCal_, conCal_;
   const Factor *capRefT_, *capRefP_, *capSenT_, *conRefT_, *conRefP_, *capCalT_, *conCalT_, *conCalP_;
 };
@@ -311,13 +318,28 @@ class RendimientoConstante : public Generador {
   std::string vectorCal_, vectorRef_;
 };
 
-std::unique_ptr<Generador> creaGenerador(const Documento& d, const Equipo& e) {
+// The sensible share of the total cooling rating of a system's indoor units (0 without
+// any): what an outdoor unit rated only in total gives as sensible capacity.
+double razonSensibleUnidades(const Sistema& s) {
+  double total = 0, sensible = 0;
+  for (const UnidadTerminal& u : s.unidades) {
+    if (u.clase != "UT_ED_UnidadInterior") continue;
+    const double t = u.valores.Real("capTotRefNom"), m = u.valores.Real("multiplicador", 1);
+    const double sen = u.valores.Real("capSenRefNom", 0);
+    total += m * t;
+    sensible += m * (sen > 0 ? sen : t);
+  }
+  return total > 0 ? sensible / total : 0;
+}
+
+std::unique_ptr<Generador> creaGenerador(const Documento& d, const Sistema& s, const Equipo& e) {
   if (e.clase == "EQ_Caldera") return std::make_unique<Caldera>(d, e);
   if (e.clase == "EQ_CalefaccionElectrica") return std::make_unique<CalefaccionElectrica>(d, e);
   if (e.clase == "EQ_ED_AireAgua_BDC") return std::make_unique<BombaAireAgua>(d, e);
-  if (e.clase == "EQ_ED_AireAire_BDC") return std::make_unique<ExpansionDirecta>(d, e, true, true);
-  if (e.clase == "EQ_ED_AireAire_SF") return std::make_unique<ExpansionDirecta>(d, e, false, true);
-  if (e.clase == "EQ_ED_UnidadExterior") return std::make_unique<ExpansionDirecta>(d, e, true, false);
+  if (e.clase == "EQ_ED_AireAire_BDC") return std::make_unique<ExpansionDirecta>(d, e, true, 0);
+  if (e.clase == "EQ_ED_AireAire_SF") return std::make_unique<ExpansionDirecta>(d, e, false, 0);
+  if (e.clase == "EQ_ED_UnidadExterior")
+    return std::make_unique<ExpansionDirecta>(d, e, true, razonSensibleUnidades(s));
   if (e.clase == "EQ_RendimientoCte") return std::make_unique<RendimientoConstante>(d, e);
   throw ErrorSimulacion(e.valores.Quien(), "no se sabe simular un equipo de la clase " + e.clase);
 }
@@ -330,21 +352,35 @@ struct Unidad {
   double peso = 1;                              // its share among the units of its zone
 };
 
-// What is left of each zone's heating and cooling (kW, one copy of the zone) each hour
-// once the systems before took their share, and which system serves a zone last.
+// A zone's heating (0) and cooling (1) through the systems that serve it, for one copy
+// of the zone: what is left of each hour's load once the systems before took their
+// share, which system serves it last, and the year's demand, delivered and unmet kWh.
+struct CuentaZona {
+  std::array<std::vector<double>, 2> resto;
+  std::array<const void*, 2> ultimo{};
+  std::array<double, 2> demanda{}, entregada{}, noCubierta{};
+  double copias = 0;  // of the zone, as the first system that names it serves it
+};
+
 struct Reparto {
-  std::map<const ZonaTarvo*, std::array<std::vector<double>, 2>> resto;
-  std::map<std::pair<const ZonaTarvo*, int>, const void*> ultimo;
-  std::array<std::vector<double>, 2>& De(const ZonaTarvo* z) {
-    auto i = resto.find(z);
-    if (i != resto.end()) return i->second;
-    std::array<std::vector<double>, 2>& r = resto[z];
-    r[0].resize(kHoras);
-    r[1].resize(kHoras);
+  std::map<const ZonaTarvo*, CuentaZona> zonas;
+  // The load the engine counts as demand: in its heating or cooling hours, above its
+  // resolution.
+  CuentaZona& De(const ZonaTarvo* z) {
+    auto i = zonas.find(z);
+    if (i != zonas.end()) return i->second;
+    CuentaZona& r = zonas[z];
+    r.resto[0].assign(kHoras, 0.0);
+    r.resto[1].assign(kHoras, 0.0);
     for (int h = 0; h < kHoras; ++h) {
-      r[0][size_t(h)] = std::max(0.0, -z->carga[size_t(h)]) / 1000.0;
-      r[1][size_t(h)] = std::max(0.0, z->carga[size_t(h)]) / 1000.0;
+      const double q = z->carga[size_t(h)];
+      const bool cal = size_t(h) < z->calefaccion.size() && z->calefaccion[size_t(h)];
+      const bool ref = size_t(h) < z->refrigeracion.size() && z->refrigeracion[size_t(h)];
+      if (cal && -q >= kResolucionCarga) r.resto[0][size_t(h)] = -q / 1000.0;
+      if (ref && q >= kResolucionCarga) r.resto[1][size_t(h)] = q / 1000.0;
     }
+    for (size_t s = 0; s < 2; ++s)
+      for (double q : r.resto[s]) r.demanda[s] += q;
     return r;
   }
 };
@@ -368,7 +404,7 @@ class SimulaSistema {
         acumulador_ = &e;
         continue;
       }
-      generadores_.push_back(creaGenerador(d, e));
+      generadores_.push_back(creaGenerador(d, s, e));
     }
     if (generadores_.empty()) throw ErrorSimulacion(quien_, "no tiene ningún equipo que dé calor o frío");
     for (const auto& g : generadores_) {
@@ -387,8 +423,10 @@ class SimulaSistema {
   // service is marked.
   void Anota() {
     for (const Unidad& u : unidades_) {
-      if (calienta_) reparto_.ultimo[{u.zona, 0}] = this;
-      if (enfria_) reparto_.ultimo[{u.zona, 1}] = this;
+      CuentaZona& z = reparto_.De(u.zona);
+      if (calienta_) z.ultimo[0] = this;
+      if (enfria_) z.ultimo[1] = this;
+      if (z.copias == 0) z.copias = u.multiplicador * multiplicador_;
     }
   }
 
@@ -402,8 +440,8 @@ class SimulaSistema {
       g->unidades.push_back(&u);
     }
     for (Grupo& g : grupos_) {
-      g.ultimoCal = reparto_.ultimo[{g.zona, 0}] == this;
-      g.ultimoRef = reparto_.ultimo[{g.zona, 1}] == this;
+      g.ultimoCal = g.cuenta->ultimo[0] == this;
+      g.ultimoRef = g.cuenta->ultimo[1] == this;
     }
     for (int h = 0; h < kHoras; ++h) Hora(h);
     for (int s = 0; s < 3; ++s) {
@@ -528,8 +566,8 @@ class SimulaSistema {
     // Each unit takes its share of what the systems before left of its zone, up to its
     // capacity; the last system of a zone leaves the rest unmet.
     for (Grupo& g : grupos_) {
-      double& restoCal = (*g.resto)[0][size_t(h)];
-      double& restoRef = (*g.resto)[1][size_t(h)];
+      double& restoCal = g.cuenta->resto[0][size_t(h)];
+      double& restoRef = g.cuenta->resto[1][size_t(h)];
       double tomaCal = 0, tomaRef = 0;
       for (const Unidad* u : g.unidades) {
         if (calienta_) {
@@ -549,6 +587,8 @@ class SimulaSistema {
       }
       restoCal = std::max(0.0, restoCal - tomaCal);
       restoRef = std::max(0.0, restoRef - tomaRef);
+      g.tomaCal = tomaCal;
+      g.tomaRef = tomaRef;
       if (g.ultimoCal) noCal += restoCal * g.multiplicador;
       if (g.ultimoRef) noRef += restoRef * g.multiplicador;
     }
@@ -556,6 +596,7 @@ class SimulaSistema {
     c.humedaZona = BulboHumedoZona(c.zona);
     if (zonaControl_) AireExterior(h, c, cal, ref);
 
+    const double calTomada = cal, refTomada = ref;
     const double acs = (acsHora_[size_t(h % 24)] * fraccionNoSolar_ + perdidas_);
     resultado_.demanda[kACS] += acs;
     resultado_.perdidasAcumulador += perdidas_;
@@ -579,6 +620,7 @@ class SimulaSistema {
       resultado_.final[s] += final;
       resultado_.noCubierta[s] += noCubierta;
       if (noCubierta > kUmbralNoCubierta) ++resultado_.horasNoCubiertas[s];
+      resultados_.noCubiertaMensual[size_t(mes)][s] += noCubierta * multiplicador_;
       for (const auto& [vector, e] : porVector) resultados_.finalPorVector[vector][s] += e * parte * multiplicador_;
       resultados_.finalMensual[size_t(mes)][s] += final * multiplicador_;
     };
@@ -586,6 +628,16 @@ class SimulaSistema {
     anota(kACS, entregaCalor * (1 - partCal), finalCalor * (1 - partCal), noCalor * (1 - partCal), vectorCalor,
           1 - partCal);
     anota(kRefrigeracion, entregaFrio, finalFrio, noRef + ref - entregaFrio, vectorFrio, 1);
+    // What the equipment could not give of what the units took is unmet in each zone in
+    // proportion to what it took; the rest was delivered (the outdoor air's share too).
+    const double faltaCal = calTomada > 0 ? std::clamp(noCalor * partCal / calTomada, 0.0, 1.0) : 0;
+    const double faltaRef = refTomada > 0 ? std::clamp((ref - entregaFrio) / refTomada, 0.0, 1.0) : 0;
+    for (Grupo& g : grupos_) {
+      g.cuenta->entregada[0] += g.tomaCal * (1 - faltaCal);
+      g.cuenta->noCubierta[0] += g.tomaCal * faltaCal;
+      g.cuenta->entregada[1] += g.tomaRef * (1 - faltaRef);
+      g.cuenta->noCubierta[1] += g.tomaRef * faltaRef;
+    }
   }
 
   // Heat recovery on the outdoor air and free cooling with outdoor air beyond it, against
@@ -620,10 +672,11 @@ class SimulaSistema {
   // The units of one zone together.
   struct Grupo {
     const ZonaTarvo* zona;
-    std::array<std::vector<double>, 2>* resto;
+    CuentaZona* cuenta;
     std::vector<const Unidad*> unidades;
     double multiplicador;
     bool ultimoCal, ultimoRef;
+    double tomaCal = 0, tomaRef = 0;  // this hour, one copy of the zone
   };
   std::vector<Grupo> grupos_;
   const ZonaTarvo* zonaControl_ = nullptr;
@@ -649,14 +702,65 @@ Resultados Simula(const Documento& documento, const Clima& clima, const std::map
     s->Simula();
     if (avance) avance(double(++hechos) / double(sistemas.size()));
   }
-  for (const auto& [vector, final] : r.finalPorVector) {
+  // Each zone's load left after its last system is unmet; a service none of its systems
+  // gives is unmet whole.
+  for (auto& [zona, cuenta] : reparto.zonas) {
+    ResultadoZona z;
+    z.nombre = zona->nombre;
+    for (size_t s = 0; s < 2; ++s) {
+      double resto = 0;
+      for (int h = 0; h < kHoras; ++h) {
+        const double q = cuenta.resto[s][size_t(h)];
+        resto += q;
+        if (!cuenta.ultimo[s]) r.noCubiertaMensual[size_t(std::clamp(clima.mes[size_t(h)], 1, 12) - 1)][s] += q * cuenta.copias;
+      }
+      cuenta.noCubierta[s] += resto;
+      if (!cuenta.ultimo[s]) r.sinSistema[s] += resto * cuenta.copias;
+      r.demanda[s] += cuenta.demanda[s] * cuenta.copias;
+      z.demanda[s] = cuenta.demanda[s];
+      z.entregada[s] = cuenta.entregada[s];
+      z.noCubierta[s] = cuenta.noCubierta[s];
+    }
+    r.zonas.push_back(z);
+  }
+  std::sort(r.zonas.begin(), r.zonas.end(), [](const ResultadoZona& a, const ResultadoZona& b) { return a.nombre < b.nombre; });
+  r.noCubierta = r.sinSistema;
+  for (const ResultadoSistema& s : r.sistemas) {
+    r.demanda[kACS] += s.demanda[kACS];
+    for (size_t k = 0; k < 3; ++k) r.noCubierta[k] += s.noCubierta[k];
+  }
+  auto tipo = [&](const std::string& vector) {
     const auto t = documento.tiposEnergia.find(vector);
     if (t == documento.tiposEnergia.end())
       throw ErrorSimulacion("tipo de energía \"" + vector + "\"", "no está en los tipos de energía del documento");
+    return t->second;
+  };
+  // Unmet energy is charged to the substitute system of its service.
+  const char* const servicios[3] = {"calefacción", "refrigeración", "ACS"};
+  for (size_t s = 0; s < 3; ++s) {
+    if (!(r.noCubierta[s] > 0)) continue;
+    const Sustituto& x = kSustitutos[s];
+    const auto t = tipo(x.vector);
+    r.finalSustitucion[s] = r.noCubierta[s] / x.rendimiento;
+    r.primariaSustitucion[s] = r.finalSustitucion[s] * t.primaria;
+    r.co2Sustitucion[s] = r.finalSustitucion[s] * t.co2;
+    r.finalPorVector[x.vector][s] += r.finalSustitucion[s];
+    for (size_t m = 0; m < 12; ++m) r.finalMensual[m][s] += r.noCubiertaMensual[m][s] / x.rendimiento;
+    if (r.demanda[s] > 0 && r.noCubierta[s] > kAvisoNoCubierta * r.demanda[s]) {
+      char b[256];
+      std::snprintf(b, sizeof b,
+                    "Aviso: los sistemas dejan sin cubrir el %.1f %% de la demanda de %s (%.1f de %.1f kWh), que "
+                    "se carga al sistema sustitutivo",
+                    100 * r.noCubierta[s] / r.demanda[s], servicios[s], r.noCubierta[s], r.demanda[s]);
+      r.avisos.push_back(b);
+    }
+  }
+  for (const auto& [vector, final] : r.finalPorVector) {
+    const auto t = tipo(vector);
     for (size_t s = 0; s < 3; ++s) {
       r.final[s] += final[s];
-      r.primaria[s] += final[s] * t->second.primaria;
-      r.co2[s] += final[s] * t->second.co2;
+      r.primaria[s] += final[s] * t.primaria;
+      r.co2[s] += final[s] * t.co2;
     }
   }
   return r;

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "core/SistemaSustitutivo.h"
 #include "simulador/Documento.h"
 #include "simulador/Entradas.h"
 
@@ -26,17 +27,45 @@ struct ResultadoSistema {
   double perdidasAcumulador = 0;  // storage-tank losses (in the hot-water demand), kWh
 };
 
+// One zone's heating (0) and cooling (1) for one copy of it, kWh: the engine's demand,
+// what its systems delivered and what was left unmet (delivered + unmet = demand).
+struct ResultadoZona {
+  std::string nombre;
+  std::array<double, 2> demanda{}, entregada{}, noCubierta{};
+};
+
 struct Resultados {
+  // The systems' and the substitute system's together.
   PorServicio final{}, primaria{}, co2{};                // kWh, kWh, kg
   std::map<std::string, PorServicio> finalPorVector;     // kWh by carrier
   std::array<PorServicio, 12> finalMensual{};            // kWh by month
+  PorServicio demanda{};     // the zones' and the hot water's, kWh
+  PorServicio noCubierta{};  // left unmet, kWh: by the systems and by no system
+  PorServicio sinSistema{};  // of it, what none of a zone's systems gives
+  // What the substitute system draws for the unmet energy (in the totals above).
+  PorServicio finalSustitucion{}, primariaSustitucion{}, co2Sustitucion{};
+  std::array<PorServicio, 12> noCubiertaMensual{};  // kWh by month
   std::vector<ResultadoSistema> sistemas;
+  std::vector<ResultadoZona> zonas;
+  std::vector<std::string> avisos;  // a service left unmet beyond 5 % of its demand
 };
 
 // Throws ErrorSimulacion naming the element at fault; 'avance' hears the share of the
 // systems done (0 to 1).
 Resultados Simula(const Documento& documento, const Clima& clima, const std::map<std::string, ZonaTarvo>& zonas,
                   const std::function<void(double)>& avance = {});
+
+// The system that unmet energy is charged to: the constant-efficiency system the suite
+// gives a space that no system of its own heats or cools (the automatic systems of a
+// residential building, the reference building's of a tertiary one); hot water, the
+// reference building's rule (final energy equal to the demand, electricity).
+struct Sustituto {
+  double rendimiento;
+  const char* vector;
+};
+constexpr Sustituto kSustitutos[3] = {{kSustitutoRendimientoCalefaccion, kSustitutoVectorCalefaccion},
+                                      {kSustitutoRendimientoRefrigeracion, kSustitutoVectorRefrigeracion},
+                                      {1.0, "Electricidad"}};
 
 // Heat to warm one litre of water by one kelvin, kWh (4.18 kJ/(kg·K), 1 L = 1 kg).
 constexpr double kCalorAguaKWh = 4.18 / 3600.0;

@@ -13,6 +13,7 @@
 
 #include "core/FabricaHijos.h"
 #include "core/ObjetoBase.h"
+#include "core/ValidacionSistemas.h"
 #include "systems/InstanciasCatalogo.h"
 #include "systems/LectoresXML.h"
 #include "systems/equipment/Equipos.h"
@@ -20,6 +21,18 @@
 namespace compruebasistemas {
 
 namespace {
+
+// The offsets of the line breaks of a text, so that each fault's line is one search.
+std::vector<size_t> finesDeLinea(const std::string& texto) {
+  std::vector<size_t> fines;
+  for (size_t i = texto.find('\n'); i != std::string::npos; i = texto.find('\n', i + 1)) fines.push_back(i);
+  return fines;
+}
+
+int LineaDe(const std::vector<size_t>& fines, ptrdiff_t p) {
+  if (p < 0) return 0;
+  return 1 + int(std::lower_bound(fines.begin(), fines.end(), size_t(p)) - fines.begin());
+}
 
 std::string sinComillas(std::string t) {
   if (t.size() >= 2 && t.front() == '"' && t.back() == '"') t = t.substr(1, t.size() - 2);
@@ -81,20 +94,32 @@ constexpr Rango kEquipos[] = {
     {"volumen", 0, kSinLimite, true, "el volumen del acumulador debe ser mayor que 0"},
     {"UA", 0, kSinLimite, false, "el coeficiente de p\xC3\xA9rdidas UA no puede ser negativo"},
 };
-constexpr Rango kUnidades[] = {
-    {"multiplicador", 0, kSinLimite, true, "el multiplicador debe ser mayor que 0"},
-};
 constexpr Rango kDemandas[] = {
     {"conACSDiario", 0, kSinLimite, false, "el consumo diario no puede ser negativo"},
-    {"multiplicador", 0, kSinLimite, true, "el multiplicador debe ser mayor que 0"},
+    {"TUso", 0, 100, true, "la temperatura de uso va de 0 a 100 \xC2\xB0" "C"},
 };
 constexpr Rango kSistemas[] = {
     {"porcentajeES", 0, 100, false, "la fracci\xC3\xB3n cubierta con energ\xC3\xAD" "a solar va de 0 a 100 %"},
+    {"contribucionSolarMinima", 0, 100, false, "la contribuci\xC3\xB3n solar m\xC3\xADnima va de 0 a 100 %"},
     {"eficienciaRecuperador", 0, 1, false, "la eficiencia del recuperador va de 0 a 1"},
     {"vVentilacion", 0, kSinLimite, false, "el caudal no puede ser negativo"},
     {"vRetorno", 0, kSinLimite, false, "el caudal no puede ser negativo"},
-    {"multiplicador", 0, kSinLimite, false, "el multiplicador no puede ser negativo"},
 };
+
+// The groups whose elements are built by a class of their own, and what each holds.
+struct GrupoClases {
+  const char* nombre;
+  lectoresxml::Grupo grupo;
+  const char* que;
+};
+constexpr GrupoClases kGruposClases[] = {
+    {"Equipos", lectoresxml::Grupo::Equipos, "equipo"},
+    {"UnidadesTerminales", lectoresxml::Grupo::UnidadesTerminales, "unidad terminal"},
+    {"Sistemas", lectoresxml::Grupo::Sistemas, "sistema"},
+};
+
+// The daily profile the program gives every hot-water demand.
+constexpr const char* kPerfilPrograma = "Demanda_Hor";
 
 // The keys of the factor roles of an equipment class, from the class itself.
 std::vector<std::string> rolesDe(const std::string& elemento) {
@@ -112,12 +137,15 @@ class Comprobacion {
  public:
   Comprobacion(const std::string& fichero, const std::string& texto, const Contexto& contexto,
                std::vector<std::string>& fallos)
-      : fichero_(fichero), texto_(texto), contexto_(contexto), fallos_(fallos) {}
+      : fichero_(fichero), fines_(finesDeLinea(texto)), contexto_(contexto), fallos_(fallos) {}
 
   void Grupos(const pugi::xml_node& edificio) {
     for (pugi::xml_node g : edificio.children()) {
       if (g.type() != pugi::node_element) continue;
       const std::string cual = g.attribute("nombre").value();
+      Clases(g, cual);
+      if (cual == "PerfilesDiarios")
+        for (pugi::xml_node p : g.children("Perfil_Diario")) perfiles_.insert(p.attribute("nombre").value());
       std::set<std::string>* nombres = cual == "FactoresDeCorreccion" ? &factores_
                                        : cual == "Equipos"            ? &equipos_
                                        : cual == "UnidadesTerminales" ? &unidades_
@@ -125,8 +153,16 @@ class Comprobacion {
                                                                       : nullptr;
       if (!nombres) continue;
       for (pugi::xml_node e : g.children())
-        if (e.type() == pugi::node_element && (cual != "FactoresDeCorreccion" || FactorLegible(e)))
-          nombres->insert(e.attribute("nombre").value());
+        if (e.type() == pugi::node_element && (cual != "FactoresDeCorreccion" || FactorLegible(e)) &&
+            !nombres->insert(e.attribute("nombre").value()).second)
+          Fallo(e, e, "hay otro elemento con el mismo nombre en el grupo " + cual + ", y cada nombre ha de ser \xC3\xBAnico");
+    }
+    for (pugi::xml_node s : edificio.children()) {
+      if (std::string_view(s.attribute("nombre").value()) != "Sistemas") continue;
+      std::set<std::string> sistemas;
+      for (pugi::xml_node e : s.children())
+        if (e.type() == pugi::node_element && !sistemas.insert(e.attribute("nombre").value()).second)
+          Fallo(e, e, "hay otro sistema con el mismo nombre, y cada nombre ha de ser \xC3\xBAnico");
     }
     for (pugi::xml_node g : edificio.children()) {
       if (g.type() != pugi::node_element) continue;
@@ -135,8 +171,9 @@ class Comprobacion {
         if (e.type() != pugi::node_element) continue;
         if (cual == "Equipos") Equipo(e);
         else if (cual == "UnidadesTerminales") Unidad(e);
-        else if (cual == "DemandasACS") Rangos(e, kDemandas);
+        else if (cual == "DemandasACS") Demanda(e);
         else if (cual == "Sistemas") Sistema(e);
+        else if (cual == "FactoresDeCorreccion") Factor(e);
       }
     }
   }
@@ -152,7 +189,132 @@ class Comprobacion {
     return false;
   }
 
+  // An element of a group built by classes must be of a class the program knows: the
+  // loader would drop it without a word.
+  void Clases(const pugi::xml_node& g, const std::string& cual) {
+    for (const GrupoClases& c : kGruposClases) {
+      if (cual != c.nombre) continue;
+      for (pugi::xml_node e : g.children())
+        if (e.type() == pugi::node_element && !lectoresxml::Busca(c.grupo, e.name()))
+          Fallo(e, e, std::string("la clase ") + e.name() + " no es ninguna clase de " + c.que + " que el programa conozca");
+    }
+  }
+
+  // A number under the key, whole and within the multipliers' range.
+  void Multiplicador(const pugi::xml_node& e) {
+    const pugi::xml_node n = e.child("multiplicador");
+    if (!n) return;
+    const std::string t = sinComillas(n.text().get());
+    double v = 0;
+    if (!numero(t, v))
+      Fallo(n, e, "multiplicador = \"" + t + "\": no es un n\xC3\xBAmero");
+    else if (!validacionsistemas::MultiplicadorValido(v))
+      Fallo(n, e, "multiplicador = " + formato(v) + ": " + validacionsistemas::kMultiplicadorEsperado);
+  }
+
+  void Demanda(const pugi::xml_node& e) {
+    Obligatorios(e);
+    Rangos(e, kDemandas);
+    Multiplicador(e);
+    const pugi::xml_node n = e.child("perfilDiario");
+    const std::string perfil = sinComillas(n.text().get());
+    if (n && perfil != kPerfilPrograma && !perfiles_.count(perfil))
+      Fallo(n, e, "perfilDiario = \"" + perfil + "\": no hay ning\xC3\xBAn perfil diario con ese nombre (el programa da \"" +
+                      kPerfilPrograma + "\")");
+  }
+
+  // A correction factor over the inputs it declares: finite, and positive wherever it
+  // multiplies a capacity or an input (0 only where there is no part load).
+  void Factor(const pugi::xml_node& e) {
+    const std::string cuenta = e.child("numeroVariablesIndependientes").text().get();
+    if (cuenta != "1" && cuenta != "2" && cuenta != "3") return;
+    const size_t n = size_t(cuenta[0] - '0');
+    const std::string rol = e.child("tipoPropiedad").text().get();
+    std::vector<validacionsistemas::Variable> variables;
+    for (size_t k = 1; k <= n; ++k) {
+      const std::string i = std::to_string(k);
+      validacionsistemas::Variable v{e.child(("nombreVI_" + i).c_str()).text().get(), 0, 0, false};
+      v.cargaParcial = validacionsistemas::EsCargaParcial(v.nombre) || (k == 1 && rol.find("FCP") != std::string::npos);
+      double mn = 0, mx = 0;
+      const bool hayMin = numero(e.child(("minVI_" + i).c_str()).text().get(), mn);
+      const bool hayMax = numero(e.child(("maxVI_" + i).c_str()).text().get(), mx);
+      if (hayMin && hayMax && mn <= mx) v.minimo = mn, v.maximo = mx;
+      else if (v.cargaParcial) v.minimo = 0, v.maximo = 1;
+      else v.minimo = -20, v.maximo = 60;
+      variables.push_back(std::move(v));
+    }
+    std::string fallo;
+    if (std::string_view(e.name()) == "CurvaComportamiento") {
+      std::vector<double> c, x;
+      if (!Lista(e, "coeficientes", c) || !Lista(e, "exponentes", x)) return;
+      if (c.empty() || x.size() != c.size() * n) {
+        Fallo(e.child("exponentes"), e, "la curva tiene " + std::to_string(c.size()) + " coeficientes y " +
+                                            std::to_string(x.size()) + " exponentes, y ha de tener " +
+                                            std::to_string(n) + " exponentes por coeficiente");
+        return;
+      }
+      fallo = validacionsistemas::MuestreaFactor(variables, [&](std::span<const double> v) {
+        double suma = 0;
+        for (size_t t = 0; t < c.size(); ++t) {
+          double termino = c[t];
+          for (size_t k = 0; k < n; ++k) termino *= std::pow(v[k], x[t * n + k]);
+          suma += termino;
+        }
+        return suma;
+      });
+    } else {
+      std::vector<double> valores;
+      if (!Lista(e, "valoresVD", valores)) return;
+      bool carga = false;
+      for (const auto& v : variables) carga = carga || v.cargaParcial;
+      for (double v : valores)
+        if (!(v > 0) && !(carga && v == 0)) {
+          fallo = "tiene el valor " + formato(v) + " y sus valores han de ser mayores que 0";
+          break;
+        }
+    }
+    if (!fallo.empty()) Fallo(e, e, "el factor de correcci\xC3\xB3n " + fallo);
+  }
+
+  // A list of numbers cut at ";" (each a number, finite); false after saying which is not.
+  bool Lista(const pugi::xml_node& e, const char* clave, std::vector<double>& numeros) {
+    const pugi::xml_node n = e.child(clave);
+    if (!n) {
+      Fallo(e, e, std::string("falta ") + clave);
+      return false;
+    }
+    const std::string texto = sinComillas(n.text().get());
+    size_t desde = 0;
+    while (desde <= texto.size()) {
+      size_t hasta = texto.find(';', desde);
+      if (hasta == std::string::npos) hasta = texto.size();
+      const std::string trozo = texto.substr(desde, hasta - desde);
+      if (trozo.find_first_not_of(" \t\r\n") != std::string::npos) {
+        double v = 0;
+        if (!numero(trozo, v)) {
+          Fallo(n, e, std::string(clave) + ": \"" + trozo + "\" no es un n\xC3\xBAmero finito");
+          return false;
+        }
+        numeros.push_back(v);
+      }
+      desde = hasta + 1;
+    }
+    return true;
+  }
+
+  // The values the class cannot do without, and its plausible efficiencies and ratios.
+  void Obligatorios(const pugi::xml_node& e, const char* clase = nullptr) {
+    for (const std::string& f : validacionsistemas::CompruebaEquipo(clase ? clase : e.name(), [&](const char* clave, double& v) {
+           const pugi::xml_node n = e.child(clave);
+           return n && numero(sinComillas(n.text().get()), v);
+         }, [&](const char* clave) { return bool(e.child(clave)); })) {
+      const pugi::xml_node n = e.child(f.substr(0, f.find_first_of(" :")).c_str());
+      Fallo(n ? n : e, e, f);
+    }
+  }
+
   void Equipo(const pugi::xml_node& e) {
+    Obligatorios(e);
     for (const std::string& rol : rolesDe(e.name())) {
       const pugi::xml_node n = e.child(rol.c_str());
       const std::string factor = sinComillas(n.text().get());
@@ -176,9 +338,10 @@ class Comprobacion {
   }
 
   void Unidad(const pugi::xml_node& e) {
+    Obligatorios(e);
     if (const pugi::xml_node z = e.child("zona")) Espacio(z, e);
     Rangos(e, kCapacidades);
-    Rangos(e, kUnidades);
+    Multiplicador(e);
   }
 
   void Sistema(const pugi::xml_node& e) {
@@ -196,6 +359,7 @@ class Comprobacion {
       }
     }
     Rangos(e, kSistemas);
+    Multiplicador(e);
   }
 
   void Nombrado(const pugi::xml_node& n, const pugi::xml_node& e, const std::set<std::string>& nombres,
@@ -237,17 +401,13 @@ class Comprobacion {
                       e.attribute("nombre").value() + "\": " + que);
   }
 
-  int Linea(const pugi::xml_node& n) const {
-    const ptrdiff_t p = n.offset_debug();
-    if (p < 0) return 0;
-    return 1 + int(std::count(texto_.begin(), texto_.begin() + std::min<ptrdiff_t>(p, ptrdiff_t(texto_.size())), '\n'));
-  }
+  int Linea(const pugi::xml_node& n) const { return LineaDe(fines_, n.offset_debug()); }
 
   const std::string& fichero_;
-  const std::string& texto_;
+  const std::vector<size_t> fines_;
   const Contexto& contexto_;
   std::vector<std::string>& fallos_;
-  std::set<std::string> factores_, equipos_, unidades_, demandas_;
+  std::set<std::string> factores_, equipos_, unidades_, demandas_, perfiles_;
   std::map<std::string, std::string> ilegibles_;  // factors the loader leaves out: their count
 };
 
@@ -272,6 +432,15 @@ std::set<std::string> TiposEnergia(const std::string& texto) {
 
 std::vector<std::string> Comprueba(const std::string& fichero, const std::string& texto, const Contexto& contexto) {
   std::vector<std::string> fallos;
+  // The text must be what its declaration says: the file is copied into the simulator's
+  // document, which is UTF-8.
+  if (!validacionsistemas::DeclaraUnByte(texto))
+    if (const size_t p = validacionsistemas::PrimerByteNoUtf8(texto); p != std::string::npos) {
+      char byte[8];
+      std::snprintf(byte, sizeof byte, "0x%02X", unsigned(static_cast<unsigned char>(texto[p])));
+      fallos.push_back(fichero + ", l\xC3\xADnea " + std::to_string(LineaDe(finesDeLinea(texto), ptrdiff_t(p))) + ": el byte " + byte +
+                       " no es UTF-8 v\xC3\xA1lido, y el fichero se declara en UTF-8");
+    }
   pugi::xml_document d;
   // A file that is no XML is the loader's: it says so and keeps the file from being
   // written over.

@@ -5,6 +5,7 @@
 #include <iostream>
 #include <string>
 
+#include "core/SistemaSustitutivo.h"
 #include "model/Edificio.h"
 #include "model/Espacio.h"
 #include "platform/Mensajes.h"
@@ -63,8 +64,15 @@ void creaPar(int tipoCatalogo, const Par& par, const std::string& zona, const st
   if (!sistema || !equipo) return;
   equipo->PonPropiedad("daCal", std::string(par.calefaccion ? "True" : "False"));
   equipo->PonPropiedad("daRef", std::string(par.refrigeracion ? "True" : "False"));
-  if (par.calefaccion) equipo->PonPropiedad("renCal", std::string("0.75"));
-  if (par.refrigeracion) equipo->PonPropiedad("renRef", std::string("1.7"));
+  // The substitute system the simulator charges unmet energy to is this one.
+  if (par.calefaccion) {
+    equipo->PonPropiedad("renCal", textosnumero::General(kSustitutoRendimientoCalefaccion));
+    equipo->PonPropiedad("tipoEnergiaCal", std::string(kSustitutoVectorCalefaccion));
+  }
+  if (par.refrigeracion) {
+    equipo->PonPropiedad("renRef", textosnumero::General(kSustitutoRendimientoRefrigeracion));
+    equipo->PonPropiedad("tipoEnergiaRef", std::string(kSustitutoVectorRefrigeracion));
+  }
   sistema->PonPropiedad("equipo", nombreEquipo);
   sistema->PonPropiedad("Zona", zona);
   sistema->PonPropiedad("vVentilacion", ventilacion);

@@ -41,6 +41,7 @@
 #include "app/proveedores/ProveedoresPrograma.h"
 #include "core/Cambios.h"
 #include "core/Directorios.h"
+#include "core/NumeroC.h"
 #include "core/Version.h"
 #include "model/Edificio.h"
 #include "platform/Ficheros.h"
@@ -238,7 +239,7 @@ int calcula(const Peticion& peticion, std::FILE* salida) {
   // The whole run is this installation's one calculation: the open writes the engine's
   // input, and the report reads the run log and the results.
   const CerrojoCalculo cerrojo;
-  if (!cerrojo.Tomado()) return falla(CerrojoCalculo::kMensaje);
+  if (!cerrojo.Tomado()) return falla(cerrojo.Motivo());
 
   etapa("apertura del proyecto " + proyecto);
   programa.CargaProyecto(proyecto);
@@ -246,6 +247,9 @@ int calcula(const Peticion& peticion, std::FILE* salida) {
 
   etapa("c\xC3\xA1lculo");
   programa.btnCalcularClick();
+  // Systems refused before they were simulated leave nothing of this run to show.
+  if (peticion.certificacion && !programa.sistemasCalculados)
+    return falla("los sistemas del proyecto no se han calculado (v\xC3\xA9" "anse los mensajes anteriores)");
   ResultadosTarvo* resultados = programa.DameResultadosTarvo();
   ResEdificioTarvo* edificio = resultados ? resultados->DameResEdificio() : nullptr;
   // In the certification edition the results' state is the rating's: a building whose
@@ -277,9 +281,22 @@ int calcula(const Peticion& peticion, std::FILE* salida) {
     std::fprintf(salida, "Edificio de referencia: %s\n", demandas(calR, refR).c_str());
     std::fprintf(salida, "Veredicto: %s\n", cumple ? "CUMPLE" : "NO CUMPLE");
   };
+  // What the systems left unmet, charged to the substitute system, once they ran.
+  auto escribeNoCubierta = [&] {
+    if (!peticion.certificacion || !vista) return;
+    const char* servicios[3] = {"calefacci\xC3\xB3n", "refrigeraci\xC3\xB3n", "ACS"};
+    std::string linea = "Energ\xC3\xAD" "a no cubierta por los sistemas (cargada al sistema sustitutivo; edificio objeto):";
+    for (size_t s = 0; s < 3; ++s) {
+      const float d = vista->demandaSistemas[s], n = vista->noCubierta[s];
+      linea += numeroc::formato(" %s %.1f kWh (%.1f %%)%s", servicios[s], double(n), d > 0 ? 100.0 * n / d : 0.0,
+                                s < 2 ? "," : "");
+    }
+    std::fprintf(salida, "%s\n", linea.c_str());
+  };
   if (!calificado) {
     escribeDemandas();
     std::fprintf(salida, "Calificaci\xC3\xB3n energ\xC3\xA9tica: sin calificar\n");
+    escribeNoCubierta();
     return falla("el edificio no se ha calificado (v\xC3\xA9" "anse los mensajes anteriores)");
   }
 
@@ -307,6 +324,7 @@ int calcula(const Peticion& peticion, std::FILE* salida) {
     std::string tipo;
     if (programa.edificio) programa.edificio->DamePropiedad("Tipo edificio", tipo);
     escribeCalificacion(*vista, tipo == "Terciario", salida);
+    escribeNoCubierta();
   }
   if (!certificado.empty()) std::fprintf(salida, "Informe de certificaci\xC3\xB3n: %s\n", certificado.c_str());
   if (!cumplimiento.empty()) std::fprintf(salida, "Informe: %s\n", cumplimiento.c_str());

@@ -2,6 +2,8 @@
 
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QTreeWidgetItemIterator>
+#include <algorithm>
 #include <QSplitter>
 #include <QTextBrowser>
 #include <QTreeWidget>
@@ -71,6 +73,24 @@ TfrmVentanaComparar::TfrmVentanaComparar(VistaComparacion* vista, QWidget* owner
 }
 
 TfrmVentanaComparar::~TfrmVentanaComparar() = default;
+
+void TfrmVentanaComparar::AjustaColumnas() {
+  const QFontMetrics medida(tvArbol->font());
+  constexpr int kMargen = 12;
+  int anchos[2] = {0, 0};
+  for (QTreeWidgetItemIterator i(tvArbol); *i; ++i) {
+    int nivel = 0;
+    for (QTreeWidgetItem* p = (*i)->parent(); p; p = p->parent()) ++nivel;
+    anchos[0] = std::max(anchos[0], (nivel + 1) * tvArbol->indentation() + tvArbol->iconSize().width() +
+                                        medida.horizontalAdvance((*i)->text(0)) + kMargen);
+    anchos[1] = std::max(anchos[1], medida.horizontalAdvance((*i)->text(1)) + kMargen);
+  }
+  tvArbol->setColumnWidth(0, anchos[0]);
+  tvArbol->setColumnWidth(1, std::max(anchos[1], 40));
+  const int panel = std::max(313, anchos[0] + std::max(anchos[1], 40) + 24);
+  Panel1->setMinimumWidth(panel);
+  Splitter1->setSizes({panel, std::max(700, width() - panel)});
+}
 
 void TfrmVentanaComparar::tvArbolChange(QTreeWidgetItem* nodo) {
   if (vista_) vista_->SeleccionaNodo(nodo);

@@ -26,6 +26,9 @@ class TfrmVentanaComparar : public QWidget {
   void tvArbol___Change(QTreeWidgetItem* nodo);
 
   VistaComparacion* DameVista() const { return vista_; }
+  // Widens each column of the tree to its longest text, every level counted whether
+  // expanded or not, and the tree's panel with it.
+  void AjustaColumnas();
 
   QWidget* Panel1;
   QTreeWidget* tvArbol;

@@ -115,6 +115,7 @@ void VistaComparacion::Compara(bool comparar) {
     if (igual == 1) {
       ConstruyeArbol();
       muestraArbolCapacidades();
+      ventana->AjustaColumnas();
     }
   } catch (const ErrorSQLite& e) {
     // An unreadable database or table stops the comparison with a message.

@@ -8,6 +8,8 @@
 #include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QScreen>
+#include <filesystem>
+#include <system_error>
 
 #include "core/Directorios.h"
 #include "core/Error.h"
@@ -121,6 +123,11 @@ bool TforPrincipal::CierraVentanaAbierta() {
 
 void TforPrincipal::AbreFicheroInicial(const std::string& lineaComandos) {
   if (lineaComandos.empty()) return;
+  // A name that finds no file is told, never shown as an empty library without a word.
+  std::error_code ec;
+  if (!std::filesystem::is_regular_file(lineaComandos, ec))
+    mensajes::muestra("No existe el fichero " + lineaComandos + ": la librer\xC3\xAD" "a que se muestra est\xC3\xA1 vac\xC3\xAD" "a.",
+                      "Kalp", mensajes::Icono::Aviso);
   CreaBaseDatos();
   PreparaModoIntercambio();
   vista->CargaFichero(lineaComandos);

@@ -164,6 +164,10 @@ TforResultadosTB::TforResultadosTB(VistaResultadosTB& v, QWidget* propietario)
                                tsResultados);
   NotaInformativa->move(80, 584);
   NotaInformativa->adjustSize();
+  // The energy the systems left unmet: its own line, below the tables it is part of.
+  NotaNoCubierta = new QLabel(tsResultados);
+  NotaNoCubierta->setObjectName(QStringLiteral("NotaNoCubierta"));
+  NotaNoCubierta->move(80, 604);
 
   sgEspacioso = rejilla(tsResultados, 6, 56, 363, 153, 6, 3);
   sgEspacioso->horizontalHeader()->setDefaultSectionSize(68);
@@ -221,6 +225,21 @@ void TforResultadosTB::Muestra(VistaResultadosTB& v) {
     g->resize(g->width(), terciario ? 151 : 130);
   }
   NotaInformativa->setVisible(terciario);
+  {
+    // Object and reference: what the substitute system draws for the unmet energy.
+    auto suma = [](const std::array<float, 6>& a, size_t desde) { return a[desde] + a[desde + 1] + a[desde + 2]; };
+    float noObj = 0.0f, noRef = 0.0f;
+    for (size_t s = 0; s < 3; ++s) noObj += v.noCubierta[s], noRef += v.noCubierta[s + 3];
+    NotaNoCubierta->setText(
+        QStringLiteral("Energía no cubierta por los sistemas, cargada al sistema sustitutivo: edificio objeto %1 kWh/año "
+                       "(%2 kgCO2/m², %3 kWh/m² de energía primaria); edificio de referencia %4 kWh/año (%5 kgCO2/m², "
+                       "%6 kWh/m²)")
+            .arg(numeroTabla(noObj).trimmed(), numeroTabla(suma(v.emisionesSustitucion, 0)).trimmed(),
+                 numeroTabla(suma(v.primariaSustitucion, 0)).trimmed(), numeroTabla(noRef).trimmed(),
+                 numeroTabla(suma(v.emisionesSustitucion, 3)).trimmed(),
+                 numeroTabla(suma(v.primariaSustitucion, 3)).trimmed()));
+    NotaNoCubierta->adjustSize();
+  }
 
   double luzObjeto = 0.0, luzReferencia = 0.0;
   edificio->DameConsumoEspacios2(luzObjeto, luzReferencia);
@@ -305,7 +324,7 @@ void TforResultadosTB::ColocaTablas() {
   const int izquierda = (anchoHoja - sgEspaciosEF->width()) / 2;
   for (QWidget* w : {static_cast<QWidget*>(sgEspaciosEF), static_cast<QWidget*>(sgEspaciosEP),
                      static_cast<QWidget*>(sgEspaciosEmi), static_cast<QWidget*>(sgEspaciosDem),
-                     static_cast<QWidget*>(NotaInformativa)})
+                     static_cast<QWidget*>(NotaInformativa), static_cast<QWidget*>(NotaNoCubierta)})
     w->move(izquierda, w->y());
   const int hueco = (altoHoja - (sgEspaciosDem->height() + 3 * sgEspaciosEmi->height())) / 5;
   const int mitad = hueco / 2;

@@ -56,6 +56,7 @@ class TforResultadosTB : public QDialog, public FormularioResultadosTB {
   QWidget* tsResultados;
   QTableWidget *sgEspaciosDem, *sgEspaciosEF, *sgEspaciosEP, *sgEspaciosEmi;
   QLabel* NotaInformativa;
+  QLabel* NotaNoCubierta;
   QTableWidget* sgEspacioso;
   QLabel *StaticText2, *ff, *StaticText4;
   QPushButton* btnInforme;

@@ -45,9 +45,12 @@ class SistemasProyectoTest : public EntornoPrograma {
   }
   static int cuantos(Contenedor* c) { return c->NumeroHijos(); }
   // The loaders' fixture as a project's file: its direct-expansion systems name outdoor
-  // units it does not hold, which the open refuses; here they name an equipment it holds.
+  // units it does not hold, and it holds an equipment of no known class, which the open
+  // refuses; here they name an equipment it holds, and the unknown one is left out.
   void copiaSistemas() {
     std::string t = lee(kSistemas);
+    const std::string desconocido = "<EQ_Desconocido nombre=\"X\"/>";
+    if (const size_t i = t.find(desconocido); i != std::string::npos) t.erase(i, desconocido.size());
     for (const std::string de : {"<Equipo>Exterior1</Equipo>", "<Equipo>Exterior2</Equipo>"})
       for (size_t i = t.find(de); i != std::string::npos; i = t.find(de)) t.replace(i, de.size(), "<Equipo>RC1</Equipo>");
     std::ofstream(xml_, std::ios::binary) << t;

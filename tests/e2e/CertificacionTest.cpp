@@ -10,6 +10,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <regex>
@@ -17,6 +18,7 @@
 #include <vector>
 
 #include "FicherosPrueba.h"
+#include "jorvel/LeeRegistroZona.h"
 
 #if defined(CALCULA_PROYECTO_EXE) && defined(SIMULADOR_SISTEMAS_EXE)
 
@@ -122,6 +124,67 @@ int filasDelColor(const Imagen& img, char letra) {
   return mejor;
 }
 
+// The engine's zone summary read byte by byte: each zone's heating and cooling demand
+// (kWh, one copy of the zone) as the engine counts it, in the hours its record flags as
+// heating or cooling hours and above a watt (below it the balance's rounding).
+struct DemandaZona {
+  std::string nombre;  // Windows-1252, without the quotes
+  double cal = 0, ref = 0;
+};
+std::vector<DemandaZona> demandasDelMotor(const fs::path& fichero) {
+  namespace w = jorvel::palabrazona;
+  const std::string b = prueba::lee(fichero);
+  std::vector<DemandaZona> zonas;
+  if (b.size() < 4) return zonas;
+  std::int32_t n = 0;
+  std::memcpy(&n, b.data(), 4);
+  for (std::int32_t z = 0; z < n; ++z) {
+    const size_t base = 4 + size_t(z) * jorvel::kBytesRegistroZona;
+    if (b.size() < base + jorvel::kBytesRegistroZona) break;
+    auto palabra = [&](int k, auto& v) { std::memcpy(&v, b.data() + base + 4 * size_t(k), 4); };
+    DemandaZona d;
+    d.nombre = std::string(b.data() + base, strnlen(b.data() + base, jorvel::kNombreZona));
+    if (d.nombre.size() >= 2 && d.nombre.front() == '"' && d.nombre.back() == '"') d.nombre = d.nombre.substr(1, d.nombre.size() - 2);
+    for (int h = 0; h < 8760; ++h) {
+      float q = 0;
+      std::int32_t cal = 0, ref = 0;
+      palabra(w::kCarga + h, q);
+      palabra(w::kCalefaccion + h, cal);
+      palabra(w::kRefrigeracion + h, ref);
+      if (cal && -q >= 1.0f) d.cal += -double(q) / 1000;
+      if (ref && q >= 1.0f) d.ref += double(q) / 1000;
+    }
+    zonas.push_back(d);
+  }
+  return zonas;
+}
+
+// For every zone the systems serve: the report's demand is the engine's, and what was
+// delivered plus what was left unmet is that demand (to 1e-6, beyond the report's six
+// decimals). The building's heating and cooling demand, kWh.
+std::pair<double, double> compruebaBalance(const fs::path& registro, const std::string& informe) {
+  double cal = 0, ref = 0;
+  int vistas = 0;
+  for (const DemandaZona& d : demandasDelMotor(registro)) {
+    const std::string objeto = "Zona " + d.nombre;
+    if (informe.find("\"" + objeto + "\" = INFORME") == std::string::npos) continue;
+    SCOPED_TRACE(objeto);
+    ++vistas;
+    for (const auto& [s, demanda] : {std::pair{"CAL", d.cal}, std::pair{"REF", d.ref}}) {
+      const std::string x = s;
+      const double dem = valorInforme(informe, objeto, "DEMANDA_" + x);
+      const double ent = valorInforme(informe, objeto, "ENTREGADA_" + x);
+      const double no = valorInforme(informe, objeto, "NO_CUBIERTA_" + x);
+      EXPECT_NEAR(dem, demanda, 1e-6 * demanda + 1e-6) << x;
+      EXPECT_NEAR(ent + no, demanda, 1e-6 * demanda + 2e-6) << x;
+    }
+    cal += d.cal;
+    ref += d.ref;
+  }
+  EXPECT_GT(vistas, 0) << registro;
+  return {cal, ref};
+}
+
 fs::path trabajo(const std::string& que) {
   const fs::path w = fs::path(SUITE_TEST_WORK) / ("Certificacion_" + que);
   fs::remove_all(w);
@@ -144,24 +207,74 @@ TEST(Certificacion, LaOficinaSeCalificaYSusLetrasSeCompruebanAMano) {
   ASSERT_FALSE(ref.empty());
   // Six rooms of 4 x 8 m: the useful area (the store is not habitable).
   const double area = 6 * 32.0;
-  struct Caso {
-    const char* titulo;
-    const char* objeto;
-    const char* clave;
-  };
-  for (const Caso& c : {Caso{"Emisiones CO2 calefacci\xC3\xB3n", "Global Emisiones CO2", "CAL"},
-                        Caso{"Emisiones CO2 refrigeraci\xC3\xB3n", "Global Emisiones CO2", "REF"},
-                        Caso{"Consumo energ\xC3\xAD" "a primaria calefacci\xC3\xB3n", "Global Energ\xED" "a Primaria", "CAL"}}) {
-    SCOPED_TRACE(c.titulo);
-    const std::string objeto = c.objeto;
-    const double o = valorInforme(obj, objeto, c.clave), r = valorInforme(ref, objeto, c.clave);
-    ASSERT_TRUE(std::isfinite(o) && std::isfinite(r) && r > 0) << o << " " << r;
+  // Every zone's energy is served or counted unmet, of the engine's demand of this run;
+  // the building's is the one printed (kWh/m² with two decimals).
+  const fs::path temporal = prueba::propio(w / "instalacion" / "temporal", "oficina", "");
+  const auto [calObj, refObj] = compruebaBalance(temporal / "oficinaORCC.bin", obj);
+  const auto [calRef, refRef] = compruebaBalance(temporal / "oficinaRRCC.bin", ref);
+  const std::regex demandas("Edificio objeto: calefacci\xC3\xB3n ([0-9.]+) kWh/m\xC2\xB2, refrigeraci\xC3\xB3n ([0-9.]+)"
+                            "[^\n]*\nEdificio de referencia: calefacci\xC3\xB3n ([0-9.]+) kWh/m\xC2\xB2, "
+                            "refrigeraci\xC3\xB3n ([0-9.]+)");
+  std::smatch m;
+  ASSERT_TRUE(std::regex_search(s.salida, m, demandas)) << s.salida;
+  EXPECT_NEAR(calObj / area, numero(m[1]), 0.0051);
+  EXPECT_NEAR(refObj / area, numero(m[2]), 0.0051);
+  EXPECT_NEAR(calRef / area, numero(m[3]), 0.0051);
+  EXPECT_NEAR(refRef / area, numero(m[4]), 0.0051);
+  // Nothing unmet in either building: the substitute system draws nothing.
+  for (const std::string* r : {&obj, &ref})
+    EXPECT_EQ(valorInforme(*r, "Global Energ\xED" "a No Cubierta", "TOT"), 0.0);
+
+  // Every row of the rating, worked from the simulator's reports, the demands and the
+  // lighting: a tertiary letter is the class of the ratio of object to reference.
+  auto letraYValor = [&](const std::string& titulo, double razon, double porMetro, double margen) {
+    SCOPED_TRACE(titulo);
     std::string letra;
     double valor = NAN;
-    ASSERT_TRUE(fila(s.salida, c.titulo, letra, valor)) << s.salida;
-    EXPECT_EQ(letra, claseTerciario(o / r)) << o << " / " << r;
-    EXPECT_NEAR(valor, o / area, 0.051);
-  }
+    ASSERT_TRUE(fila(s.salida, titulo, letra, valor)) << s.salida;
+    EXPECT_EQ(letra, claseTerciario(razon)) << razon;
+    EXPECT_NEAR(valor, porMetro, margen);
+  };
+  letraYValor("Demanda calefacci\xC3\xB3n", calObj / calRef, calObj / area, 0.051);
+  letraYValor("Demanda refrigeraci\xC3\xB3n", refObj / refRef, refObj / area, 0.051);
+  const std::string co2 = "Global Emisiones CO2", primaria = "Global Energ\xED" "a Primaria";
+  auto de = [&](const std::string& informe, const std::string& objeto, const char* clave) {
+    const double v = valorInforme(informe, objeto, clave);
+    EXPECT_TRUE(std::isfinite(v)) << objeto << " " << clave;
+    return v;
+  };
+  const double co2Obj[3] = {de(obj, co2, "CAL"), de(obj, co2, "REF"), de(obj, co2, "ACS")};
+  const double co2Ref[3] = {de(ref, co2, "CAL"), de(ref, co2, "REF"), de(ref, co2, "ACS")};
+  const double priObj[3] = {de(obj, primaria, "CAL"), de(obj, primaria, "REF"), de(obj, primaria, "ACS")};
+  const double priRef[3] = {de(ref, primaria, "CAL"), de(ref, primaria, "REF"), de(ref, primaria, "ACS")};
+  // No hot water in the office: its reference has none either, a ratio of 0.
+  EXPECT_EQ(co2Obj[2], 0.0);
+  letraYValor("Emisiones CO2 calefacci\xC3\xB3n", co2Obj[0] / co2Ref[0], co2Obj[0] / area, 0.051);
+  letraYValor("Emisiones CO2 refrigeraci\xC3\xB3n", co2Obj[1] / co2Ref[1], co2Obj[1] / area, 0.051);
+  letraYValor("Emisiones CO2 ACS", 0, 0, 0.001);
+  letraYValor("Consumo energ\xC3\xAD" "a primaria calefacci\xC3\xB3n", priObj[0] / priRef[0], priObj[0] / area, 0.051);
+  letraYValor("Consumo energ\xC3\xAD" "a primaria refrigeraci\xC3\xB3n", priObj[1] / priRef[1], priObj[1] / area, 0.051);
+  letraYValor("Consumo energ\xC3\xAD" "a primaria ACS", 0, 0, 0.001);
+  // Lighting: 4.4 W/m² for VEEI 0.88 against the reference's 3.5, the same hours: the
+  // ratio is 0.88 / 3.5; its CO2 and primary energy are one final energy times the
+  // electricity factors (0.649 and 2.603), per useful m² like every other figure.
+  std::string letraLuz;
+  double luz = NAN, luzPrimaria = NAN;
+  ASSERT_TRUE(fila(s.salida, "Emisiones CO2 iluminaci\xC3\xB3n", letraLuz, luz));
+  letraYValor("Emisiones CO2 iluminaci\xC3\xB3n", 0.88 / 3.5, luz, 1e-9);
+  ASSERT_TRUE(fila(s.salida, "Consumo energ\xC3\xAD" "a primaria iluminaci\xC3\xB3n", letraLuz, luzPrimaria));
+  const double luzFinal = luzPrimaria / 2.603;
+  EXPECT_NEAR(luz, luzFinal * 0.649, 0.051);
+  letraYValor("Consumo energ\xC3\xAD" "a primaria iluminaci\xC3\xB3n", 0.88 / 3.5, luzFinal * 2.603, 1e-9);
+  // Totals: the services and the lighting, the reference's lighting 3.5 / 0.88 times the
+  // object's.
+  const double luzRef = 3.5 / 0.88;
+  const double totalCo2 = (co2Obj[0] + co2Obj[1]) / area + luzFinal * 0.649;
+  const double totalCo2Ref = (co2Ref[0] + co2Ref[1]) / area + luzFinal * 0.649 * luzRef;
+  letraYValor("Emisiones CO2 totales", totalCo2 / totalCo2Ref, totalCo2, 0.11);
+  const double totalPri = (priObj[0] + priObj[1]) / area + luzFinal * 2.603;
+  const double totalPriRef = (priRef[0] + priRef[1]) / area + luzFinal * 2.603 * luzRef;
+  letraYValor("Consumo energ\xC3\xAD" "a primaria totales", totalPri / totalPriRef, totalPri, 0.11);
 
   // The certification report carries the printed rows; the label shows the letter of the
   // total CO2 emissions with the object's arrow in its class colour.
@@ -194,8 +307,55 @@ TEST(Certificacion, LaViviendaSinValoresDeEscalaLoDiceYNoSeCalifica) {
       << s.salida;
   EXPECT_EQ(s.salida.find("  Emisiones"), std::string::npos) << s.salida;
   EXPECT_FALSE(fs::exists(w / "viviendaBRM.pdf"));
-  // The simulator did run on the house's systems and the automatic ones.
-  EXPECT_TRUE(fs::is_regular_file(prueba::propio(w / "instalacion" / "resultados", "vivienda", "viviendaObj.res")));
+  // The simulator did run on the house's systems and the automatic ones, and every
+  // zone's energy is served or counted unmet, of the engine's demand of this run.
+  const fs::path informe = prueba::propio(w / "instalacion" / "resultados", "vivienda", "viviendaObj.res");
+  ASSERT_TRUE(fs::is_regular_file(informe));
+  compruebaBalance(prueba::propio(w / "instalacion" / "temporal", "vivienda", "viviendaORCC.bin"), prueba::lee(informe));
+  EXPECT_NE(s.salida.find("Energ\xC3\xAD" "a no cubierta por los sistemas"), std::string::npos) << s.salida;
+}
+
+// The office's heat pump at a tenth of its size, the same COP and EER: most of the
+// energy is left unmet, charged to the substitute system, said, and the rating is never
+// better than the right-sized one's.
+TEST(Certificacion, UnaBombaDiezVecesMenorNoCalificaMejor) {
+  const fs::path w = trabajo("pequena");
+  const fs::path obra = w.string() + "-obra";
+  fs::remove_all(obra);
+  fs::create_directories(obra);
+  const fs::path ejemplo = fs::path(SUITE_EXAMPLES_DIR) / "oficina";
+  fs::copy_file(ejemplo / "oficina.cte", obra / "oficina.cte");
+  std::string sistemas = prueba::lee(ejemplo / "oficina.xml");
+  for (const auto& [de, a] : {std::pair{"<capTotRefNom>20<", "<capTotRefNom>2<"}, std::pair{"<capSenRefNom>15<", "<capSenRefNom>1.5<"},
+                              std::pair{"<conRefNom>6.5<", "<conRefNom>0.65<"}, std::pair{"<capCalNom>21<", "<capCalNom>2.1<"},
+                              std::pair{"<conCalNom>6.5<", "<conCalNom>0.65<"}}) {
+    const size_t i = sistemas.find(de);
+    ASSERT_NE(i, std::string::npos) << de;
+    sistemas.replace(i, std::strlen(de), a);
+  }
+  std::ofstream(obra / "oficina.xml") << sistemas;
+  const Salida pequena = certifica(obra / "oficina.cte", w);
+  ASSERT_EQ(pequena.codigo, 0) << pequena.salida << pequena.error;
+  const Salida justa = certifica(ejemplo / "oficina.cte", trabajo("justa"));
+  ASSERT_EQ(justa.codigo, 0) << justa.salida << justa.error;
+  for (const char* servicio : {"calefacci\xC3\xB3n", "refrigeraci\xC3\xB3n"})
+    EXPECT_NE(pequena.error.find("Los sistemas del edificio objeto dejan sin cubrir el "), std::string::npos) << servicio;
+  const std::string obj = prueba::lee(prueba::propio(w / "instalacion" / "resultados", "oficina", "oficinaObj.res"));
+  EXPECT_GT(valorInforme(obj, "Global Energ\xED" "a No Cubierta", "CAL"), 0.0);
+  EXPECT_GT(valorInforme(obj, "Sustituci\xF3n Emisiones CO2", "REF"), 0.0);
+  // The letters run A (best) to G: a worse design never gets an earlier letter.
+  for (const char* titulo :
+       {"Emisiones CO2 calefacci\xC3\xB3n", "Emisiones CO2 refrigeraci\xC3\xB3n", "Emisiones CO2 totales",
+        "Consumo energ\xC3\xAD" "a primaria calefacci\xC3\xB3n", "Consumo energ\xC3\xAD" "a primaria refrigeraci\xC3\xB3n",
+        "Consumo energ\xC3\xAD" "a primaria totales"}) {
+    SCOPED_TRACE(titulo);
+    std::string letraP, letraJ;
+    double p = NAN, j = NAN;
+    ASSERT_TRUE(fila(pequena.salida, titulo, letraP, p)) << pequena.salida;
+    ASSERT_TRUE(fila(justa.salida, titulo, letraJ, j)) << justa.salida;
+    EXPECT_GE(letraP, letraJ);
+    EXPECT_GT(p, j);
+  }
 }
 
 // The office with a heat pump of no cooling capacity: the simulator stops with its
@@ -217,7 +377,8 @@ TEST(Certificacion, UnaSimulacionQueFallaDiceQueYNoCalifica) {
   EXPECT_EQ(s.codigo, 1) << s.salida << s.error;
   EXPECT_NE(s.error.find("La simulaci\xC3\xB3n de los sistemas ha fallado"), std::string::npos) << s.error;
   EXPECT_NE(s.error.find("capTotRefNom"), std::string::npos) << s.error;
-  EXPECT_EQ(s.salida.find("  Emisiones"), std::string::npos) << s.salida;
+  // Nothing of the refused run is shown as a result: no demand, verdict or letter.
+  EXPECT_EQ(s.salida, "") << s.salida;
   EXPECT_FALSE(fs::exists(w / "oficinaBRM.pdf"));
 }
 
@@ -261,7 +422,36 @@ TEST(Certificacion, LoQueFaltaOEsImposibleEnLosSistemasSeRechazaAlAbrir) {
        "porcentajeES = 130: la fracci\xC3\xB3n cubierta con energ\xC3\xAD" "a solar va de 0 a 100 %"},
       {"multiplicador", "oficina", "<vImpulsionNom>560</vImpulsionNom>\n    <multiplicador>1</multiplicador>",
        "<vImpulsionNom>560</vImpulsionNom>\n    <multiplicador>0</multiplicador>", "UT_ImpulsionAire \"Impulsion P02_E03\"",
-       "multiplicador = 0: el multiplicador debe ser mayor que 0"},
+       "multiplicador = 0: ha de ser un n\xC3\xBAmero entero de 1 a 10000"},
+      {"multiplicador-sistema", "oficina", "<vVentilacion>864</vVentilacion>\n    <multiplicador>1</multiplicador>",
+       "<vVentilacion>864</vVentilacion>\n    <multiplicador>0</multiplicador>", "SIS_MULTIZONA_CD \"Climatizacion todo aire\"",
+       "multiplicador = 0: ha de ser un n\xC3\xBAmero entero de 1 a 10000"},
+      {"rendimiento-en-porcentaje", "vivienda", "<renNom>0.92</renNom>", "<renNom>92</renNom>",
+       "EQ_Caldera \"Caldera de gas natural\"",
+       "renNom = 92: no puede ser mayor que 1.2 (el rendimiento de una caldera es una fracci\xC3\xB3n: 0.92, no 92)"},
+      {"sin-consumo-nominal", "oficina",
+       "<EQ_ED_AireAire_BDC nombre=\"Bomba de calor compacta\">\n    <capTotRefNom>20</capTotRefNom>\n    "
+       "<capSenRefNom>15</capSenRefNom>\n    <conRefNom>6.5</conRefNom>",
+       "<EQ_ED_AireAire_BDC nombre=\"Bomba de calor compacta\"><capTotRefNom>20</capTotRefNom><capSenRefNom>15</capSenRefNom>",
+       "EQ_ED_AireAire_BDC \"Bomba de calor compacta\"",
+       "conRefNom: falta el valor, y un elemento EQ_ED_AireAire_BDC no puede calcularse sin \xC3\xA9l"},
+      {"clase-desconocida", "oficina", "<Contenedor nombre=\"Equipos\">",
+       "<Contenedor nombre=\"Equipos\">\n   <EQ_Reactor nombre=\"Nuclear\"><capNom>1</capNom></EQ_Reactor>",
+       "EQ_Reactor \"Nuclear\"", "la clase EQ_Reactor no es ninguna clase de equipo que el programa conozca"},
+      {"sistema-repetido", "oficina", "</SIS_MULTIZONA_CD>",
+       "</SIS_MULTIZONA_CD>\n   <SIS_MULTIZONA_CD nombre=\"Climatizacion todo aire\"/>",
+       "SIS_MULTIZONA_CD \"Climatizacion todo aire\"",
+       "hay otro sistema con el mismo nombre, y cada nombre ha de ser \xC3\xBAnico"},
+      {"perfil", "vivienda", "<perfilDiario>Demanda_Hor</perfilDiario>", "<perfilDiario>Festivos</perfilDiario>",
+       "DemandaACS \"Vivienda\"",
+       "perfilDiario = \"Festivos\": no hay ning\xC3\xBAn perfil diario con ese nombre (el programa da \"Demanda_Hor\")"},
+      {"curva-negativa", "vivienda", "<Contenedor nombre=\"FactoresDeCorreccion\" />",
+       "<Contenedor nombre=\"FactoresDeCorreccion\">\n   <CurvaComportamiento nombre=\"Menos cinco\"><tipoPropiedad>conRef_FCP"
+       "</tipoPropiedad><numeroVariablesIndependientes>1</numeroVariablesIndependientes><nombreVI_1>FCP</nombreVI_1>"
+       "<coeficientes>-5;1</coeficientes><exponentes>0;1</exponentes></CurvaComportamiento></Contenedor>",
+       "CurvaComportamiento \"Menos cinco\"",
+       "el factor de correcci\xC3\xB3n da -5 con FCP = 0 y ha de ser un n\xC3\xBAmero finito mayor que 0 o 0 sin carga en "
+       "todo su rango"},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.que);
@@ -298,6 +488,10 @@ TEST(Certificacion, LoQueFaltaOEsImposibleEnLosSistemasSeRechazaAlAbrir) {
     EXPECT_EQ(escritos(inst / "resultados"), std::vector<std::string>{}) << "no results";
     EXPECT_FALSE(fs::exists(w / (nombre + ".pdf")));
     EXPECT_FALSE(fs::exists(w / (nombre + "BRM.pdf")));
+    // No figure, verdict or letter, and the project's files as they were.
+    EXPECT_EQ(s.salida, "");
+    EXPECT_EQ(prueba::lee(w / "proyecto" / (nombre + ".xml")), sistemas);
+    EXPECT_EQ(prueba::lee(w / "proyecto" / (nombre + ".cte")), prueba::lee(ejemplo / (nombre + ".cte")));
   }
 }
 

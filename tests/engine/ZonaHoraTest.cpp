@@ -424,6 +424,33 @@ TEST(ZonaHora, RelajacionDelArranque) {
   EXPECT_FLOAT_EQ(z.zona->historiaDesviacion24[3], 0.0f);
 }
 
+// After the warm-up, hour 0's histories stand for the first day's last hours. A zone of
+// its own factors in a steady state under a steady outdoor air flow, its histories at
+// that state, stays there at hours 0 and 1. By hand: X = Q = base load + (To - Tr) F and
+// X = (sum g / sum p + F) D; with p = (1, -0.5) and g = (30, -20), D = X / (20 + F).
+TEST(ZonaHora, LaHoraCeroSigueEnElEstadoDeLasHistorias) {
+  ZonaSimple z(200.0f, 0.0f);
+  z.run.cs->ventiladorHorario.assign(kH, 0.0f);
+  z.run.cs->eficienciaRecuperacion = 0.0f;
+  Zona& zona = *z.zona;
+  zona.denominadores = {1.0f, -0.5f};
+  zona.numDenominadores = 2;
+  zona.g.assign(zona.g.size(), 0.0f);
+  zona.g[0] = 30.0f;
+  zona.g[1] = -20.0f;
+  zona.numG = 2;
+  const float caudal = 0.15f;  // m3/s: an air flow that outweighs the zone's own factors
+  for (auto& v : z.caudales.series[0]) v = caudal;
+  const float F = zona.DensidadCalor(10.0f) * caudal;
+  const float X = 200.0f + (10.0f - 22.0f) * F;
+  const float D = X / (10.0f / 0.5f + F);
+  std::fill(zona.historiaExtraccion24.begin() + 1, zona.historiaExtraccion24.end(), X);
+  std::fill(zona.historiaDesviacion24.begin() + 1, zona.historiaDesviacion24.end(), D);
+  z.simula(2);
+  EXPECT_NEAR(zona.temperaturaAire[0], 22.0f + D, 1e-3f);
+  EXPECT_NEAR(zona.temperaturaAire[1], 22.0f + D, 1e-3f);
+}
+
 // ---- Peak-load conditions ----
 
 TEST(ZonaPunta, TemperaturaPresentada) {

@@ -29,6 +29,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* datos, size_t n) {
       z.nombre = nombre;
       z.carga.resize(simulador::kHoras);
       z.temperatura.assign(simulador::kHoras, 20.0);
+      z.calefaccion.assign(simulador::kHoras, 1);
+      z.refrigeracion.assign(simulador::kHoras, 1);
       for (int h = 0; h < simulador::kHoras; ++h) z.carga[size_t(h)] = h % 2 ? 1500.0 : -2500.0;
     };
     for (const simulador::Sistema& s : d.sistemas) {

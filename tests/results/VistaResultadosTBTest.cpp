@@ -396,8 +396,11 @@ TEST_F(VistaResultadosTBTest, TertiaryRatiosAndLighting) {
   EXPECT_EQ(v.claseEmisiones[1], "A");  // 0 over 0
   EXPECT_EQ(v.claseEmisiones[2], "A");  // no DHW served: reference 0 and object 0
   EXPECT_EQ(v.claseIluminacionEmisiones, "D");
-  EXPECT_FLOAT_EQ(v.totalEmisionesObjeto.valor, 9.0f + 5.0f);
-  EXPECT_NEAR(v.totalEmisionesObjeto.c1, 14.0f / 15.0f, 1e-6);
+  // The lighting's CO2 is its final energy per useful m² (10 kWh/m², the same the
+  // primary energy is made of) times electricity's 0.649, shown rounded: 6.5.
+  EXPECT_NEAR(v.iluminacionEmisiones[1], 10 * 0.649f, 1e-5);
+  EXPECT_FLOAT_EQ(v.totalEmisionesObjeto.valor, 9.0f + 6.5f);
+  EXPECT_NEAR(v.totalEmisionesObjeto.c1, 15.5f / (10 + 6.49f), 1e-6);
   EXPECT_FLOAT_EQ(v.iluminacionPrimaria[0], 10.0f * 2.603f);
   EXPECT_NEAR(v.totalPrimariaObjeto.c1, (20 + 26.03) / (10 + 26.03), 1e-5);
 }

@@ -14,6 +14,7 @@
 #include "core/Texto1252.h"
 #include "jorvel/LeeRegistroZona.h"
 #include "systems/TipoEnergia.h"
+#include "simulador/Entradas.h"
 #include "systems/vistaGeneral.h"
 
 namespace fs = std::filesystem;
@@ -63,7 +64,8 @@ class CadenaSistemas : public pruebassistemas::EntornoSistemas {
     for (int e = 1; e <= 8; ++e) espacio(planta, "P01_E0" + std::to_string(e));
     Edificio::DameInstancia("Edificio")->PonPropiedad("Localidad", std::string("Madrid"));
     for (const auto& [nombre, primaria, co2] :
-         {std::tuple{"Electricidad", "2.603", "0.649"}, std::tuple{"Gas Natural", "1.011", "0.204"}}) {
+         {std::tuple{"Electricidad", "2.603", "0.649"}, std::tuple{"Gas Natural", "1.011", "0.204"},
+          std::tuple{"Gasoleo", "1.081", "0.287"}}) {
       auto* t = new TipoEnergia(nombre);
       for (const char* sitio : {"Pen", "Ins"}) {
         t->PonPropiedad(std::string("conversionEnergiaPrimaria") + sitio, std::string(primaria));
@@ -91,9 +93,12 @@ class CadenaSistemas : public pruebassistemas::EntornoSistemas {
       std::vector<char> r(jorvel::kBytesRegistroZona, 0);
       std::memcpy(r.data(), nombre.data(), nombre.size());
       const float t = 20.0f;
+      const std::int32_t marca = 1;
       for (int h = 0; h < 8760; ++h) {
         std::memcpy(r.data() + 4 * (w::kCarga + h), &carga, 4);
         std::memcpy(r.data() + 4 * (w::kTemperatura + h), &t, 4);
+        std::memcpy(r.data() + 4 * (w::kCalefaccion + h), &marca, 4);
+        std::memcpy(r.data() + 4 * (w::kRefrigeracion + h), &marca, 4);
       }
       f.write(r.data(), std::streamsize(r.size()));
     }
@@ -120,9 +125,11 @@ TEST_F(CadenaSistemas, CadaClaseDeSistemaYDeEquipoLlegaAlInforme) {
   EXPECT_NEAR(valor(informe, "Sistema Calefaccion", "FINAL_CAL"), 8760 * 0.8 / 0.9, 1e-3);
   EXPECT_NEAR(valor(informe, "Sistema Calefaccion", "NO_CUBIERTA_CAL"), 8760 * 0.2, 1e-3);
   EXPECT_EQ(valor(informe, "Sistema Calefaccion", "HORAS_NO_CUBIERTAS_CAL"), 8760);
-  // ED1 and ED2: 1 kW of the outdoor unit's 5 kW, 2 kW of input at full load: 0.4 kWh an hour.
-  EXPECT_NEAR(valor(informe, "Sistema ED1", "FINAL_REF"), 8760 * 2 * 0.2, 1e-3);
-  EXPECT_NEAR(valor(informe, "Sistema ED2", "FINAL_REF"), 8760 * 2 * 0.2, 1e-3);
+  // ED1 and ED2: the outdoor unit is rated 5 kW in total; its sensible capacity is its
+  // indoor unit's sensible share, 5 × 2/3 kW. 1 kW of it at 2 kW of input at full load:
+  // 0.6 kWh an hour.
+  EXPECT_NEAR(valor(informe, "Sistema ED1", "FINAL_REF"), 8760 * 2 * 0.3, 1e-3);
+  EXPECT_NEAR(valor(informe, "Sistema ED2", "FINAL_REF"), 8760 * 2 * 0.3, 1e-3);
   // ACS1: 120 L a day from 15 to 60 °C, 70 % not solar, and the tank's 1.5 W/K × 50 K;
   // the air-to-water heat pump draws 2 kW for 6 kW.
   const double acs = 120 * 365 * 4.18 / 3600 * 45 * 0.7;
@@ -141,19 +148,32 @@ TEST_F(CadenaSistemas, CadaClaseDeSistemaYDeEquipoLlegaAlInforme) {
   EXPECT_EQ(valor(informe, "Sistema Unizona3", "HORAS_NO_CUBIERTAS_CAL"), 8760);
   // CD1: the heat pump's 2.5 kW sensible, 1.25 kW of input at full load: 0.5 kWh an hour.
   EXPECT_NEAR(valor(informe, "Sistema CD1", "FINAL_REF"), 8760 * 1.25 * 0.4, 1e-3);
-  // CD2: without its heat recovery and free cooling it would draw 0.5 kWh an hour; the
-  // outdoor air takes part of its load in the hours it can.
-  const double cd2 = valor(informe, "Sistema CD2", "FINAL_REF");
-  EXPECT_GT(cd2, 0.0);
-  EXPECT_LT(cd2, 8760 * 0.5 - 100);
-  // The globals are the sums by service.
+  // CD2: the room's 1 kW at 20 °C each hour of Madrid's year, less the outdoor air's
+  // share: above 20 °C outdoors the wheel recovers 0.5 × 1.2 × 1.005 / 3600 × 100 m³/h
+  // × (To − 20) kW, below it free cooling gives 1.2 × 1.005 / 3600 × (300 − 100) m³/h ×
+  // (20 − To) kW; the rest at 1 kW of input for 2 kW sensible.
+  const simulador::Clima madrid = simulador::LeeClima((dir_ / "clima" / "zonaD3.bin").string());
+  double cd2 = 0;
+  for (double to : madrid.seca) {
+    const double aire = 1.2 * 1.005 / 3600, alivio = to > 20 ? 0.5 * aire * 100 * (to - 20) : aire * 200 * (20 - to);
+    cd2 += std::max(0.0, 1 - alivio) / 2;
+  }
+  EXPECT_NEAR(valor(informe, "Sistema CD2", "FINAL_REF"), cd2, 1e-3);
+  EXPECT_LT(cd2, 8760 * 0.5 - 100);  // the outdoor air does take a share
+  // The globals are the sums by service, the unmet heating of Calefaccion and Unizona3
+  // (2 × 8760 × 0.2 kWh) charged to the substitute system: gas oil at 0.75.
   const double gas = 21900 + 8760 * 0.8 / 0.9 + 4380 / 0.9, electricidad = 8760 + 8760 * 0.3;
-  EXPECT_NEAR(valor(informe, "Global Energía Final", "CAL"), gas + electricidad, 1e-2);
+  const double gasoleo = 2 * 8760 * 0.2 / 0.75;
+  EXPECT_NEAR(valor(informe, "Global Energía Final", "CAL"), gas + electricidad + gasoleo, 1e-2);
   EXPECT_NEAR(valor(informe, "Global Energía No Cubierta", "CAL"), 2 * 8760 * 0.2, 1e-2);
+  EXPECT_NEAR(valor(informe, "Sustitución Energía Final", "CAL"), gasoleo, 1e-2);
+  EXPECT_NEAR(valor(informe, "Sustitución Emisiones CO2", "CAL"), gasoleo * 0.287, 1e-2);
   EXPECT_NEAR(valor(informe, "Global Energía Final", "ACS"), (acs + 657) / 3 + acs / 0.9, 1e-2);
-  EXPECT_NEAR(valor(informe, "Global Energía Final", "REF"), 2 * 3504 + 4380 + cd2, 1e-2);
-  EXPECT_NEAR(valor(informe, "Global Emisiones CO2", "CAL"), gas * 0.204 + electricidad * 0.649, 1e-2);
+  EXPECT_NEAR(valor(informe, "Global Energía Final", "REF"), 2 * 8760 * 0.6 + 4380 + cd2, 1e-2);
+  EXPECT_NEAR(valor(informe, "Global Emisiones CO2", "CAL"),
+              gas * 0.204 + electricidad * 0.649 + gasoleo * 0.287, 1e-2);
   EXPECT_NEAR(valor(informe, "Energía Final Gas Natural", "CAL"), gas, 1e-2);
+  EXPECT_NEAR(valor(informe, "Energía Final Gasoleo", "CAL"), gasoleo, 1e-2);
 }
 
 }  // namespace

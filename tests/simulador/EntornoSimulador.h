@@ -21,13 +21,16 @@ inline simulador::Clima climaConstante(double seca) {
   return c;
 }
 
-// A zone with the same load (W, < 0 heating) every hour at 20 °C.
+// A zone with the same load (W, < 0 heating) every hour at 20 °C, every hour an hour of
+// the engine's heating and cooling demand.
 inline simulador::ZonaTarvo zona(const std::string& nombre, double carga) {
   simulador::ZonaTarvo z;
   z.nombre = nombre;
   z.superficie = 100;
   z.carga.assign(simulador::kHoras, carga);
   z.temperatura.assign(simulador::kHoras, 20.0);
+  z.calefaccion.assign(simulador::kHoras, 1);
+  z.refrigeracion.assign(simulador::kHoras, 1);
   return z;
 }
 
@@ -37,6 +40,8 @@ inline const char* kTipos =
     "<conversionEnergiaPrimaria>2.603</conversionEnergiaPrimaria><conversionEmisionesCO2>0.649</conversionEmisionesCO2>"
     "</TipoEnergia><TipoEnergia nombre=\"Gas Natural\"><precioEnergia>0.05</precioEnergia>"
     "<conversionEnergiaPrimaria>1.011</conversionEnergiaPrimaria><conversionEmisionesCO2>0.204</conversionEmisionesCO2>"
+    "</TipoEnergia><TipoEnergia nombre=\"Gasoleo\"><precioEnergia>0.08</precioEnergia>"
+    "<conversionEnergiaPrimaria>1.081</conversionEnergiaPrimaria><conversionEmisionesCO2>0.287</conversionEmisionesCO2>"
     "</TipoEnergia>";
 
 // The hot-water profile as the main program writes it.

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -47,6 +48,9 @@ void escribeZonas(const fs::path& ruta, const std::vector<simulador::ZonaTarvo>&
     for (int h = 0; h < simulador::kHoras; ++h) {
       pon(w::kCarga + h, float(z.carga[size_t(h)]));
       pon(w::kTemperatura + h, float(z.temperatura[size_t(h)]));
+      const std::int32_t cal = z.calefaccion[size_t(h)], ref = z.refrigeracion[size_t(h)];
+      std::memcpy(r.data() + 4 * (w::kCalefaccion + h), &cal, 4);
+      std::memcpy(r.data() + 4 * (w::kRefrigeracion + h), &ref, 4);
     }
     f.write(r.data(), std::streamsize(r.size()));
   }
@@ -117,6 +121,23 @@ TEST_F(Programa, EscribeElInformeQueLeenLosResultadosDeCertificacion) {
   Directorios::Libera();
 }
 
+std::string cambia(std::string texto, const std::string& de, const std::string& a) {
+  const size_t i = texto.find(de);
+  if (i != std::string::npos) texto.replace(i, de.size(), a);
+  return texto;
+}
+
+// A part-load curve of one variable with the given coefficients (the constant first).
+std::string curva(const std::string& coeficientes) {
+  const size_t terminos = size_t(std::count(coeficientes.begin(), coeficientes.end(), ';'));
+  std::string exponentes;
+  for (size_t t = 0; t < terminos; ++t) exponentes += (t ? ";" : "") + std::to_string(t + 1);
+  return "<CurvaComportamiento nombre=\"Lineal\"><tipoPropiedad>con_FCP</tipoPropiedad>"
+         "<numeroVariablesIndependientes>1</numeroVariablesIndependientes><nombreVI_1>FCP</nombreVI_1>"
+         "<minVI_1>0</minVI_1><maxVI_1>1</maxVI_1><coeficientes>\"" + coeficientes + "\"</coeficientes><exponentes>\"" +
+         exponentes + "\"</exponentes></CurvaComportamiento>";
+}
+
 TEST_F(Programa, CadaDocumentoMaloParaConSuMotivoYSinInforme) {
   const std::string factorIndefinido =
       "<SIS_UNIZONA nombre=\"S_Sala\"><zona>\"Salón\"</zona><multiplicador>1</multiplicador>"
@@ -139,6 +160,25 @@ TEST_F(Programa, CadaDocumentoMaloParaConSuMotivoYSinInforme) {
       {documentoCon(unizona("Salón", "0,9x")), "renCal: \"0,9x\" no es un número"},
       {documentoCon(unizona("Salón", "0.9", "EQ_Solar")), "no se sabe simular un equipo de la clase EQ_Solar"},
       {documentoCon(unizona(), "", "noexiste.bin"), "noexiste.bin: no existe"},
+      // Values outside their physical range, names given twice, factors that leave their
+      // range, text that is not what the document declares.
+      {cambia(documentoCon(unizona()), "<conversionEnergiaPrimaria>1.011", "<conversionEnergiaPrimaria>-1.011"),
+       "tipo de energía \"Gas Natural\": conversionEnergiaPrimaria = -1.011: ha de ser mayor que 0"},
+      {cambia(documentoCon(unizona()), "</TipoEnergia>",
+              "</TipoEnergia><TipoEnergia nombre=\"Electricidad\"><conversionEnergiaPrimaria>1</conversionEnergiaPrimaria>"
+              "<conversionEmisionesCO2>0</conversionEmisionesCO2></TipoEnergia>"),
+       "tipo de energía \"Electricidad\": está definido dos veces"},
+      {cambia(documentoCon(unizona()), "<multiplicador>1</multiplicador>", "<multiplicador>1e306</multiplicador>"),
+       "sistema \"Sala\": multiplicador = 1e+306: ha de ser un número entero de 1 a 10000"},
+      {documentoCon(unizona() + unizona()), "sistema \"Sala\": hay otro sistema con el mismo nombre"},
+      {documentoCon(unizona("Salón", "92")), "renCal = 92: no puede ser mayor que 10"},
+      {documentoCon(cambia(factorIndefinido, "\"Curva rara\"", "\"Lineal\""), curva("1e308;1e308")),
+       "factor de corrección \"Lineal\": da inf con FCP = 0.8"},
+      {documentoCon(cambia(factorIndefinido, "\"Curva rara\"", "\"Lineal\""), curva("-5;1")),
+       "factor de corrección \"Lineal\": da -5 con FCP = 0"},
+      {documentoCon(cambia(factorIndefinido, "\"Curva rara\"", "\"Lineal\""), curva("0")),
+       "factor de corrección \"Lineal\": da 0 con FCP = 0.1"},
+      {documentoCon(unizona("Sal\xF3n")), "línea 2: el byte 0xF3 no es UTF-8 válido"},
   };
   for (const Caso& c : casos) {
     std::ofstream(informe()) << "de antes";
@@ -158,6 +198,27 @@ TEST_F(Programa, CadaDocumentoMaloParaConSuMotivoYSinInforme) {
 }  // namespace
 
 namespace {
+
+// The report never takes the place of its own input; a folder is no document; a report
+// whose log cannot be written does not stay behind.
+TEST_F(Programa, NoEscribeSobreSuEntradaNiDejaUnInformeSinRegistro) {
+  const fs::path doc = dir_ / "datos" / "casa_DS.XML";
+  std::string texto = documento(unizona(), "", (dir_ / "temporal").string() + "/", std::string(SUITE_DATA_DIR) + "/meteo/",
+                                (dir_ / "datos").string() + "/");
+  texto = cambia(texto, "escribirInforme(\"casaObj.res\")", "escribirInforme(\"casa_DS.XML\")");
+  std::ofstream(doc, std::ios::binary) << texto;
+  EXPECT_EQ(procesos::EjecutaYEspera(PIVR2_EXE, {doc.string()}, (dir_ / "ejecutables").string()), 1);
+  EXPECT_EQ(lee(doc), texto);
+  EXPECT_NE(texto1252::aUtf8(log()).find("es el propio documento de entrada"), std::string::npos) << log();
+
+  EXPECT_EQ(procesos::EjecutaYEspera(PIVR2_EXE, {(dir_ / "datos").string()}, (dir_ / "ejecutables").string()), 1);
+  EXPECT_NE(texto1252::aUtf8(log()).find("es una carpeta, no un documento"), std::string::npos) << log();
+
+  fs::remove(dir_ / "temporal" / "PIVR2.log");
+  fs::create_directories(dir_ / "temporal" / "PIVR2.log" / "ocupado");
+  EXPECT_EQ(ejecuta(documentoCon(unizona())), 1);
+  EXPECT_FALSE(fs::exists(informe()));
+}
 
 TEST_F(Programa, UnaCarpetaConJavaEnSuNombreNoHaceFallarLaEjecucion) {
   // The main program takes a log holding "java." for a failed run: a good run's log

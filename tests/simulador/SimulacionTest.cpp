@@ -95,15 +95,18 @@ TEST_F(Simulacion, CalderaConCurvaDeCargaParcialYDeTemperaturaDeImpulsion) {
   zonaConCargas({{100, -4800}, {101, -9600}, {102, -12000}});
   const simulador::Resultados r = simula(sistema, factores);
   // Hour 100: PLR 0.5, efficiency 0.74925; hours 101 and 102: full load, 0.8325.
-  const double hora100 = 4.8 / (0.9 * 0.925 * 0.9), hora101 = 9.6 / (0.9 * 0.925);
-  cerca(hora100, 6.406406406406406, "hora 100 a mano");
-  cerca(r.final[kCalefaccion], hora100 + 2 * hora101, "final");  // 29.469469 kWh
+  // The 2.4 kWh the boiler cannot give in hour 102 go to the substitute system, gas oil
+  // at 0.75.
+  const double hora100 = 4.8 / (0.9 * 0.925 * 0.9), hora101 = 9.6 / (0.9 * 0.925), sustituto = 2.4 / 0.75;
   const simulador::ResultadoSistema& s = r.sistemas.at(0);
+  cerca(s.final[kCalefaccion], 6.406406406406406 + 2 * 11.531531531531531, "final de la caldera");
+  cerca(r.final[kCalefaccion], hora100 + 2 * hora101 + sustituto, "final");  // 32.669469 kWh
   cerca(s.demanda[kCalefaccion], 26.4, "demanda");
   cerca(s.entregada[kCalefaccion], 24.0, "entregada");
   cerca(s.noCubierta[kCalefaccion], 2.4, "no cubierta");
   EXPECT_EQ(s.horasNoCubiertas[kCalefaccion], 1);
-  cerca(r.co2[kCalefaccion], (hora100 + 2 * hora101) * 0.204, "CO2");
+  cerca(r.co2[kCalefaccion], (hora100 + 2 * hora101) * 0.204 + sustituto * 0.287, "CO2");
+  cerca(r.co2Sustitucion[kCalefaccion], sustituto * 0.287, "CO2 del sustituto");
 }
 
 TEST_F(Simulacion, BombaDeCalorAireAireEnSuPuntoNominalYFueraDeEl) {
@@ -111,7 +114,7 @@ TEST_F(Simulacion, BombaDeCalorAireAireEnSuPuntoNominalYFueraDeEl) {
     return std::string("<CurvaComportamiento nombre=\"") + nombre +
            "\"><tipoObjeto>EQ_ED_AireAire_BDC</tipoObjeto><tipoPropiedad>x</tipoPropiedad>"
            "<numeroVariablesIndependientes>1</numeroVariablesIndependientes><nombreVI_1>Text</nombreVI_1>"
-           "<minVI_1>-20</minVI_1><maxVI_1>50</maxVI_1><coeficientes>\"" + coeficientes +
+           "<minVI_1>-10</minVI_1><maxVI_1>50</maxVI_1><coeficientes>\"" + coeficientes +
            "\"</coeficientes><exponentes>\"1\"</exponentes></CurvaComportamiento>";
   };
   // Each curve is 1 at its rating point: 7 °C outdoors heating, 35 °C cooling.
@@ -150,8 +153,9 @@ TEST_F(Simulacion, EquipoPequenoDejaSinCubrirLoQueNoAlcanza) {
   cerca(s.noCubierta[kCalefaccion], 2 * 100 * 1.0, "no cubierta");
   EXPECT_EQ(s.horasNoCubiertas[kCalefaccion], 100);
   cerca(s.entregada[kCalefaccion], 2 * (100 * 2.0 + 8660 * 1.0), "entregada");
-  // Input proportional to output without a part-load factor.
-  cerca(r.final[kCalefaccion], 2 * (100 * 2.0 + 8660 * 2.0 * 0.5), "final");
+  // Input proportional to output without a part-load factor; the unmet 200 kWh at 0.75.
+  cerca(s.final[kCalefaccion], 2 * (100 * 2.0 + 8660 * 2.0 * 0.5), "final de la estufa");
+  cerca(r.final[kCalefaccion], 2 * (100 * 2.0 + 8660 * 2.0 * 0.5) + 200 / 0.75, "final");
   EXPECT_EQ(r.final[kRefrigeracion], 0.0);
 }
 
@@ -194,7 +198,7 @@ TEST_F(Simulacion, LasVariablesConNombreSeTomanPorSuNombre) {
   zonaConCargas({{5, -12000}});
   const simulador::Resultados r = simula(sistema, factores);
   cerca(r.sistemas.at(0).noCubierta[kCalefaccion], 3.0, "no cubierta");
-  cerca(r.final[kCalefaccion], 9.0 / 0.9, "final");
+  cerca(r.sistemas.at(0).final[kCalefaccion], 9.0 / 0.9, "final");
 }
 
 TEST(Factores, TablasYCurvasInterpolanSinSalirDeSusNiveles) {
@@ -252,6 +256,215 @@ TEST(Psicrometria, BulboHumedoDeLaZonaAlCincuentaPorCiento) {
   // 50 % about 19.4 °C (the indoor rating point of DX coils).
   EXPECT_NEAR(simulador::BulboHumedoZona(20.0), 13.7, 0.15);
   EXPECT_NEAR(simulador::BulboHumedoZona(26.7), 19.4, 0.2);
+}
+
+}  // namespace
+
+namespace {
+
+using namespace prueba_simulador;
+using simulador::kCalefaccion;
+using simulador::kRefrigeracion;
+
+// An air-to-air heat pump of COP 3 and EER 3 (heating and cooling at their nominal
+// capacity, the given part-load factor on both inputs) in Z1; capacities of whole tenths
+// of 3 kW keep the document's figures exact.
+std::string bombaUnizona(double capacidad, const std::string& fcp = "Sin Definir") {
+  char b[2][32];
+  std::snprintf(b[0], sizeof b[0], "%.6g", capacidad);
+  std::snprintf(b[1], sizeof b[1], "%.6g", capacidad / 3);
+  const std::string c = b[0], con = b[1];
+  return "<SIS_UNIZONA nombre=\"S_Sala\"><zona>\"Z1\"</zona><vVentilacion>0</vVentilacion><multiplicador>1"
+         "</multiplicador><EQ_ED_AireAire_BDC nombre=\"EQ_Bomba\"><capTotRefNom>" + c + "</capTotRefNom><capSenRefNom>" +
+         c + "</capSenRefNom><conRefNom>" + con + "</conRefNom><capCalNom>" + c + "</capCalNom><conCalNom>" + con +
+         "</conCalNom><capTotRef_T>\"Sin Definir\"</capTotRef_T><capTotRef_FCP>\"Sin Definir\"</capTotRef_FCP>"
+         "<capSenRef_T>\"Sin Definir\"</capSenRef_T><capCal_T>\"Sin Definir\"</capCal_T><conRef_T>\"Sin Definir\""
+         "</conRef_T><conRef_FCP>\"" + fcp + "\"</conRef_FCP><conCal_T>\"Sin Definir\"</conCal_T><conCal_FCP>\"" + fcp +
+         "\"</conCal_FCP></EQ_ED_AireAire_BDC></SIS_UNIZONA>";
+}
+
+// Input 0.2 + 0.8 PLR of the full-load input: a usual part-load curve.
+const char* kCurvaFCP =
+    "<CurvaComportamiento nombre=\"FCP\"><tipoObjeto>EQ_ED_AireAire_BDC</tipoObjeto><tipoPropiedad>con_FCP"
+    "</tipoPropiedad><numeroVariablesIndependientes>1</numeroVariablesIndependientes><nombreVI_1>FCP</nombreVI_1>"
+    "<minVI_1>0</minVI_1><maxVI_1>1</maxVI_1><coeficientes>\"0.2;0.8\"</coeficientes><exponentes>\"1\"</exponentes>"
+    "</CurvaComportamiento>";
+
+class LoQuePideElMotor : public ::testing::Test {
+ protected:
+  simulador::Resultados simula(const std::string& sistemas, const std::string& factores = "") {
+    documento_ = leeTexto(documento(sistemas, factores), std::string(SUITE_TEST_WORK) + "/documento_motor.xml");
+    return simulador::Simula(documento_, clima, zonas);
+  }
+  simulador::Clima clima = climaConstante(15);
+  std::map<std::string, simulador::ZonaTarvo> zonas;
+  simulador::Documento documento_;
+};
+
+TEST_F(LoQuePideElMotor, ElRuidoDelBalanceNoEsCargaNiConsume) {
+  // Every hour a load of a thousandth of a watt either way, the engine's rounding; 100
+  // hours 3 kW of heating and 100 hours 3 kW of cooling on a 6 kW unit (PLR 0.5, input
+  // (0.2 + 0.4) × 2 kW = 1.2 kWh an hour).
+  simulador::ZonaTarvo z = zona("Z1", 0);
+  for (int h = 0; h < simulador::kHoras; ++h) z.carga[size_t(h)] = h % 2 ? 1e-3 : -1e-3;
+  for (int h = 0; h < 100; ++h) z.carga[size_t(h)] = -3000, z.carga[size_t(1000 + h)] = 3000;
+  zonas["Z1"] = z;
+  const simulador::Resultados r = simula(bombaUnizona(6, "FCP"), kCurvaFCP);
+  cerca(r.final[kCalefaccion], 100 * 1.2, "calefacción");
+  cerca(r.final[kRefrigeracion], 100 * 1.2, "refrigeración");
+  cerca(r.finalMensual[0][kRefrigeracion], 0, "frío de enero");
+  cerca(r.demanda[kCalefaccion], 300, "demanda");
+}
+
+TEST_F(LoQuePideElMotor, SoloSeSirvenLasHorasQueElMotorCuentaComoDemanda) {
+  // 2 kW to add every hour, 1 kW to remove every hour; the engine counts heating in the
+  // first 1000 hours and cooling in hours 5000 to 5999 only.
+  simulador::ZonaTarvo z = zona("Z1", 0);
+  for (int h = 0; h < simulador::kHoras; ++h) {
+    z.carga[size_t(h)] = h % 2 ? 1000 : -2000;
+    z.calefaccion[size_t(h)] = h < 1000;
+    z.refrigeracion[size_t(h)] = h >= 5000 && h < 6000;
+  }
+  zonas["Z1"] = z;
+  const simulador::Resultados r = simula(bombaUnizona(6));
+  cerca(r.demanda[kCalefaccion], 500 * 2.0, "demanda de calefacción");
+  cerca(r.demanda[kRefrigeracion], 500 * 1.0, "demanda de refrigeración");
+  cerca(r.sistemas.at(0).entregada[kCalefaccion], 1000, "calefacción entregada");
+  cerca(r.final[kCalefaccion], 1000 / 3.0, "calefacción final");
+  cerca(r.final[kRefrigeracion], 500 / 3.0, "refrigeración final");
+  ASSERT_EQ(r.zonas.size(), 1u);
+  cerca(r.zonas[0].entregada[kCalefaccion] + r.zonas[0].noCubierta[kCalefaccion], 1000, "balance de la zona");
+}
+
+TEST_F(LoQuePideElMotor, UnaBombaPequenaNuncaCalificaMejorQueLaSuya) {
+  // 6 kW of heating every hour of the first half of the year, 6 kW of cooling in the
+  // second; the heat pump sized to it (6 kW) and at a tenth of it, same COP and EER.
+  simulador::ZonaTarvo z = zona("Z1", 0);
+  for (int h = 0; h < simulador::kHoras; ++h) z.carga[size_t(h)] = h < 4380 ? -6000 : 6000;
+  zonas["Z1"] = z;
+  const simulador::Resultados justa = simula(bombaUnizona(6));
+  const simulador::Resultados pequena = simula(bombaUnizona(0.6));
+  // Sized: 4380 × 2 kWh of electricity each. Small: 0.6 kW served for 0.2 kWh, 5.4 kW
+  // unmet, to gas oil at 0.75 (heating) and electricity at 1.7 (cooling).
+  cerca(justa.co2[kCalefaccion], 4380 * 2 * 0.649, "CO2 calefacción, justa");
+  cerca(pequena.co2[kCalefaccion], 4380 * (0.2 * 0.649 + 5.4 / 0.75 * 0.287), "CO2 calefacción, pequeña");
+  cerca(pequena.co2[kRefrigeracion], 4380 * (0.2 + 5.4 / 1.7) * 0.649, "CO2 refrigeración, pequeña");
+  cerca(pequena.noCubierta[kCalefaccion], 4380 * 5.4, "no cubierta");
+  for (size_t s : {size_t(kCalefaccion), size_t(kRefrigeracion)}) {
+    EXPECT_GT(pequena.co2[s], justa.co2[s]) << s;
+    EXPECT_GT(pequena.primaria[s], justa.primaria[s]) << s;
+  }
+  // 90 % of each service unmet: both said; none for the sized one.
+  ASSERT_EQ(pequena.avisos.size(), 2u);
+  EXPECT_NE(pequena.avisos[0].find("el 90.0 % de la demanda de calefacci\xC3\xB3n"), std::string::npos)
+      << pequena.avisos[0];
+  EXPECT_TRUE(justa.avisos.empty());
+}
+
+TEST_F(LoQuePideElMotor, UnServicioQueNingunSistemaDaSeCargaAlSustituto) {
+  // A cooling-only unit in a zone that asks 2 kW of heating every hour of the first
+  // 1000 and 1 kW of cooling in the rest: the heating is unmet whole, and charged.
+  simulador::ZonaTarvo z = zona("Z1", 0);
+  for (int h = 0; h < simulador::kHoras; ++h) z.carga[size_t(h)] = h < 1000 ? -2000 : 1000;
+  zonas["Z1"] = z;
+  const std::string sf =
+      "<SIS_UNIZONA nombre=\"S_Sala\"><zona>\"Z1\"</zona><vVentilacion>0</vVentilacion><multiplicador>1</multiplicador>"
+      "<EQ_ED_AireAire_SF nombre=\"EQ_Frio\"><capTotRefNom>4</capTotRefNom><capSenRefNom>3</capSenRefNom>"
+      "<conRefNom>1</conRefNom><capTotRef_T>\"Sin Definir\"</capTotRef_T><capTotRef_FCP>\"Sin Definir\""
+      "</capTotRef_FCP><capSenRef_T>\"Sin Definir\"</capSenRef_T><conRef_T>\"Sin Definir\"</conRef_T>"
+      "<conRef_FCP>\"Sin Definir\"</conRef_FCP></EQ_ED_AireAire_SF></SIS_UNIZONA>";
+  const simulador::Resultados r = simula(sf);
+  cerca(r.demanda[kCalefaccion], 2000, "demanda");
+  cerca(r.sinSistema[kCalefaccion], 2000, "sin sistema");
+  cerca(r.noCubierta[kCalefaccion], 2000, "no cubierta");
+  cerca(r.finalSustitucion[kCalefaccion], 2000 / 0.75, "final del sustituto");
+  cerca(r.co2[kCalefaccion], 2000 / 0.75 * 0.287, "CO2 calefacción");
+  cerca(r.finalPorVector.at("Gasoleo")[kCalefaccion], 2000 / 0.75, "gasóleo");
+  cerca(r.finalMensual[0][kCalefaccion], 744 * 2 / 0.75, "enero");
+  cerca(r.final[kRefrigeracion], 7760 * 1.0 / 3, "refrigeración");
+  ASSERT_EQ(r.zonas.size(), 1u);
+  cerca(r.zonas[0].noCubierta[kCalefaccion], 2000, "no cubierta en la zona");
+}
+
+TEST_F(LoQuePideElMotor, EntregadaMasNoCubiertaEsLaDemandaDeCadaZona) {
+  // Two zones on a multizone water system (radiators of 1.5 and 3 kW, a 3 kW boiler),
+  // each also with an electric heater of 0.5 kW after it: 2 kW and 3 kW every hour.
+  simulador::ZonaTarvo a = zona("Z1", -2000), b = zona("Z2", -3000);
+  zonas["Z1"] = a;
+  zonas["Z2"] = b;
+  auto estufa = [](const char* nombre, const char* z) {
+    return std::string("<SIS_UNIZONA nombre=\"") + nombre + "\"><zona>\"" + z +
+           "\"</zona><vVentilacion>0</vVentilacion><multiplicador>1</multiplicador>"
+           "<EQ_CalefaccionElectrica nombre=\"EQ_E\"><capNom>0.5</capNom><conNom>0.5</conNom><con_FCP>\"Sin "
+           "Definir\"</con_FCP></EQ_CalefaccionElectrica></SIS_UNIZONA>";
+  };
+  const std::string agua =
+      "<SIS_CAL_MULTIZONA_AGUA nombre=\"S_Agua\"><tImpulsion>60</tImpulsion><multiplicador>1</multiplicador>"
+      "<UT_AguaCaliente nombre=\"R1\"><zona>\"Z1\"</zona><capNom>1.5</capNom><multiplicador>1</multiplicador>"
+      "</UT_AguaCaliente><UT_AguaCaliente nombre=\"R2\"><zona>\"Z2\"</zona><capNom>3</capNom><multiplicador>1"
+      "</multiplicador></UT_AguaCaliente><EQ_Caldera nombre=\"EQ_Gas\"><capNom>3</capNom><renNom>0.9</renNom>"
+      "<ren_FCP_Potencia>\"Sin Definir\"</ren_FCP_Potencia><ren_FCP_Tiempo>\"Sin Definir\"</ren_FCP_Tiempo>"
+      "<ren_T>\"Sin Definir\"</ren_T><cap_T>\"Sin Definir\"</cap_T><tipoEnergia>\"Gas Natural\"</tipoEnergia>"
+      "</EQ_Caldera></SIS_CAL_MULTIZONA_AGUA>";
+  const simulador::Resultados r = simula(agua + estufa("S_E1", "Z1") + estufa("S_E2", "Z2"));
+  // The radiators take 1.5 and 3 kW, the boiler gives 3 of 4.5: each zone gets 2/3 of
+  // what its radiator took. The heaters take what the radiators left: 0.5 kW in Z1,
+  // nothing in Z2.
+  ASSERT_EQ(r.zonas.size(), 2u);
+  const double pedida[2] = {2, 3}, entregada[2] = {1.5 * 2 / 3 + 0.5, 3 * 2 / 3.0};
+  for (size_t k = 0; k < 2; ++k) {
+    const simulador::ResultadoZona& z = r.zonas[k];
+    SCOPED_TRACE(z.nombre);
+    cerca(z.demanda[kCalefaccion], 8760 * pedida[k], "demanda");
+    cerca(z.entregada[kCalefaccion], 8760 * entregada[k], "entregada");
+    cerca(z.entregada[kCalefaccion] + z.noCubierta[kCalefaccion], z.demanda[kCalefaccion], "balance");
+  }
+  cerca(r.noCubierta[kCalefaccion], 8760 * (5 - 3 - 0.5), "no cubierta de todo el edificio");
+}
+
+TEST_F(LoQuePideElMotor, LaUnidadExteriorEnfriaConSuCapacidadSensible) {
+  // The outdoor unit of 5 kW in total serves one indoor unit rated 3 kW in total, 2 kW
+  // sensible; the room asks 3 kW of cooling every hour.
+  zonas["Z1"] = zona("Z1", 3000);
+  auto sistema = [](const std::string& sensible) {
+    return "<SIS_MULTIZONA_ED nombre=\"S_ED\"><multiplicador>1</multiplicador><UT_ED_UnidadInterior nombre=\"UI\">"
+           "<zona>\"Z1\"</zona><capTotRefNom>3</capTotRefNom><capSenRefNom>2</capSenRefNom><capCalNom>3</capCalNom>"
+           "<vImpulsionNom>600</vImpulsionNom><multiplicador>1</multiplicador></UT_ED_UnidadInterior>"
+           "<EQ_ED_UnidadExterior nombre=\"EQ_Ext\"><capTotRefNom>5</capTotRefNom>" + sensible +
+           "<conRefNom>2</conRefNom><capCalNom>5</capCalNom><conCalNom>2</conCalNom><conRef_T>\"Sin Definir\""
+           "</conRef_T><conRef_FCP>\"Sin Definir\"</conRef_FCP><conCal_T>\"Sin Definir\"</conCal_T><conCal_FCP>\"Sin "
+           "Definir\"</conCal_FCP><capTotRef_T>\"Sin Definir\"</capTotRef_T><capTotRef_FCP>\"Sin Definir\""
+           "</capTotRef_FCP><capSenRef_T>\"Sin Definir\"</capSenRef_T><capCal_T>\"Sin Definir\"</capCal_T>"
+           "</EQ_ED_UnidadExterior></SIS_MULTIZONA_ED>";
+  };
+  struct Caso {
+    const char* sensible;
+    double capacidad;  // kW sensible of the outdoor unit
+  };
+  // Its own sensible rating, or without one its indoor unit's sensible share (2/3).
+  for (const Caso& c : {Caso{"<capSenRefNom>3.5</capSenRefNom>", 3.5}, Caso{"", 5 * 2 / 3.0}}) {
+    SCOPED_TRACE(c.sensible);
+    const simulador::Resultados r = simula(sistema(c.sensible));
+    // The indoor unit passes its 2 kW sensible; the outdoor unit gives them at PLR 2 / cap.
+    cerca(r.final[kRefrigeracion], 8760 * (2 * 2 / c.capacidad + 1 / 1.7), "final");
+    cerca(r.noCubierta[kRefrigeracion], 8760 * 1.0, "no cubierta");
+  }
+}
+
+TEST_F(LoQuePideElMotor, UnaCalderaConLosDosFactoresDeCargaParcialPagaUnaVez) {
+  // Both part-load roles name the same curve 0.8 + 0.2 PLR; at PLR 0.5 the efficiency is
+  // 0.9 × 0.9, not 0.9 × 0.9².
+  const std::string factores =
+      "<CurvaComportamiento nombre=\"RenP\"><tipoObjeto>EQ_Caldera</tipoObjeto><tipoPropiedad>ren_FCP_Potencia"
+      "</tipoPropiedad><numeroVariablesIndependientes>1</numeroVariablesIndependientes><nombreVI_1>FCP</nombreVI_1>"
+      "<minVI_1>0</minVI_1><maxVI_1>1</maxVI_1><coeficientes>\"0.8;0.2\"</coeficientes><exponentes>\"1\"</exponentes>"
+      "</CurvaComportamiento>";
+  std::string sistema = sistemaCaldera("60", "Sin Definir", "Sin Definir", "RenP");
+  const std::string sin = "<ren_FCP_Tiempo>\"Sin Definir\"</ren_FCP_Tiempo>";
+  sistema.replace(sistema.find(sin), sin.size(), "<ren_FCP_Tiempo>\"RenP\"</ren_FCP_Tiempo>");
+  zonas["Z1"] = zona("Z1", -5000);
+  const simulador::Resultados r = simula(sistema, factores);
+  cerca(r.final[kCalefaccion], 8760 * 5 / (0.9 * 0.9), "final");
 }
 
 }  // namespace

@@ -32,19 +32,75 @@ TEST(CompruebaSistemas, LosEjemplosNoTienenFallos) {
 TEST(CompruebaSistemas, UnFactorDefinidoSirveYUnoQueNoSeCargaNo) {
   const std::string xml =
       "<Definicion_Sistema>\n <Edificio nombre=\"p\">\n  <Contenedor nombre=\"FactoresDeCorreccion\">\n"
-      "   <CurvaComportamiento nombre=\"Curva T\">\n    <numeroVariablesIndependientes>1</numeroVariablesIndependientes>\n"
+      "   <CurvaComportamiento nombre=\"Curva T\">\n    <numeroVariablesIndependientes>1</numeroVariablesIndependientes>"
+      "<coeficientes>1</coeficientes><exponentes>0</exponentes>\n"
       "   </CurvaComportamiento>\n"
       "   <TablaComportamiento nombre=\"Tabla cuatro\">\n"
       "    <numeroVariablesIndependientes>4</numeroVariablesIndependientes>\n   </TablaComportamiento>\n"
       "   <TablaComportamiento nombre=\"Sin usar\">\n"
       "    <numeroVariablesIndependientes>02</numeroVariablesIndependientes>\n   </TablaComportamiento>\n"
       "  </Contenedor>\n  <Contenedor nombre=\"Equipos\">\n   <EQ_Caldera nombre=\"C\">\n"
-      "    <cap_T>\"Curva T\"</cap_T>\n    <ren_T>\"Tabla cuatro\"</ren_T>\n    <renNom>0,9</renNom>\n"
+      "    <cap_T>\"Curva T\"</cap_T>\n    <ren_T>\"Tabla cuatro\"</ren_T>\n    <renNom>0,9</renNom><capNom>20</capNom>\n"
       "   </EQ_Caldera>\n  </Contenedor>\n </Edificio>\n</Definicion_Sistema>\n";
   EXPECT_EQ(Comprueba("s.xml", xml, contexto()),
             (std::vector<std::string>{"s.xml, l\xC3\xADnea 17, EQ_Caldera \"C\": ren_T = \"Tabla cuatro\": el factor de "
                                       "correcci\xC3\xB3n tiene numeroVariablesIndependientes = \"4\" y ha de tener 1, 2 o 3 "
                                       "variables"}));
+}
+
+// Every factor over the inputs it declares (a part load never outside 0 to 1): finite, and
+// positive wherever it multiplies (0 only at no part load); the text in its declared
+// encoding.
+TEST(CompruebaSistemas, LosFactoresFueraDeRangoYLosBytesQueNoSonUTF8SeRechazan) {
+  auto conFactor = [](const std::string& factor) {
+    return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<Definicion_Sistema>\n <Edificio nombre=\"p\">\n"
+           "  <Contenedor nombre=\"FactoresDeCorreccion\">\n" + factor +
+           "\n  </Contenedor>\n </Edificio>\n</Definicion_Sistema>\n";
+  };
+  auto curva = [](const std::string& rol, const std::string& coeficientes, const std::string& exponentes,
+                  const std::string& rango = "<minVI_1>0</minVI_1><maxVI_1>1</maxVI_1>") {
+    return "   <CurvaComportamiento nombre=\"F\"><tipoPropiedad>" + rol +
+           "</tipoPropiedad><numeroVariablesIndependientes>1</numeroVariablesIndependientes><nombreVI_1>x</nombreVI_1>" +
+           rango + "<coeficientes>" + coeficientes + "</coeficientes><exponentes>" + exponentes +
+           "</exponentes></CurvaComportamiento>";
+  };
+  const std::string f = "s.xml, l\xC3\xADnea 5, CurvaComportamiento \"F\": el factor de correcci\xC3\xB3n ";
+  const std::string rango = " y ha de ser un n\xC3\xBAmero finito mayor que 0 o 0 sin carga en todo su rango";
+  struct Caso {
+    std::string texto, fallo;  // empty: no fault
+  };
+  const Caso casos[] = {
+      // Input proportional to part load is 0 at no load, and good.
+      {conFactor(curva("conRef_FCP", "0;1", "0;1")), ""},
+      {conFactor(curva("conRef_FCP", "-5;1", "0;1")), f + "da -5 con x = 0" + rango},
+      {conFactor(curva("conCal_FCP", "0", "0")), f + "da 0 con x = 0.1" + rango},
+      {conFactor(curva("conCal_FCP", "1e308;1e308", "0;1")), f + "da inf con x = 0.8" + rango},
+      // A temperature curve over its declared range, and over -20 to 60 without one.
+      {conFactor(curva("cap_T", "1;-0.02", "0;1", "<minVI_1>-10</minVI_1><maxVI_1>40</maxVI_1>")), ""},
+      {conFactor(curva("cap_T", "1;-0.02", "0;1", "")),
+       "s.xml, l\xC3\xADnea 5, CurvaComportamiento \"F\": el factor de correcci\xC3\xB3n da -0.04 con x = 52 y ha de ser un "
+       "n\xC3\xBAmero finito mayor que 0 en todo su rango"},
+      {conFactor(curva("conRef_FCP", "nan;1", "0;1")),
+       "s.xml, l\xC3\xADnea 5, CurvaComportamiento \"F\": coeficientes: \"nan\" no es un n\xC3\xBAmero finito"},
+      {conFactor(curva("conRef_FCP", "1;1", "0")),
+       "s.xml, l\xC3\xADnea 5, CurvaComportamiento \"F\": la curva tiene 2 coeficientes y 1 exponentes, y ha de tener 1 "
+       "exponentes por coeficiente"},
+      {conFactor("   <TablaComportamiento nombre=\"T\"><tipoPropiedad>ren_T</tipoPropiedad><numeroVariablesIndependientes>1"
+                 "</numeroVariablesIndependientes><valoresVI_1>40;60</valoresVI_1><valoresVD>1;-0.5</valoresVD>"
+                 "</TablaComportamiento>"),
+       "s.xml, l\xC3\xADnea 5, TablaComportamiento \"T\": el factor de correcci\xC3\xB3n tiene el valor -0.5 y sus valores "
+       "han de ser mayores que 0"},
+      {conFactor("   <!-- Caldera de condensaci\xF3n -->"),
+       "s.xml, l\xC3\xADnea 5: el byte 0xF3 no es UTF-8 v\xC3\xA1lido, y el fichero se declara en UTF-8"},
+      // Declared in Latin-1, the same byte is a letter.
+      {"<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>\n<Definicion_Sistema><Edificio nombre=\"Sal\xF3n\"/>"
+       "</Definicion_Sistema>\n",
+       ""},
+  };
+  for (const Caso& c : casos) {
+    const auto fallos = Comprueba("s.xml", c.texto, contexto());
+    EXPECT_EQ(fallos, c.fallo.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.fallo}) << c.texto;
+  }
 }
 
 // A file that is no XML is its loader's to refuse.

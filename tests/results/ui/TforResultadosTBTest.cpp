@@ -107,6 +107,22 @@ TEST_F(TforResultadosTBTest, ResidentialTablesHaveSixRowsAndTotalsWithoutLightin
   EXPECT_TRUE(std::filesystem::exists(dir_ + "resultados/resumenresultados.txt"));
 }
 
+TEST_F(TforResultadosTBTest, TheUnmetEnergyHasItsOwnLineBelowTheTables) {
+  edificio("Terciario");
+  valores();
+  vista->noCubierta = {500.0f, 250.0f, 0.0f, 0.0f, 0.0f, 0.0f};
+  vista->emisionesSustitucion = {1.5f, 1.0f, 0.0f, 0.0f, 0.0f, 0.0f};
+  vista->primariaSustitucion = {6.0f, 4.0f, 0.0f, 0.0f, 0.0f, 0.0f};
+  vista->Muestra();
+  const std::string texto = form->NotaNoCubierta->text().toStdString();
+  EXPECT_NE(texto.find("edificio objeto 750.0 kWh/a\xC3\xB1o (2.5 kgCO2/m\xC2\xB2, 10.0 kWh/m\xC2\xB2 de energ\xC3\xAD" "a primaria)"),
+            std::string::npos)
+      << texto;
+  EXPECT_NE(texto.find("edificio de referencia 0.0 kWh/a\xC3\xB1o"), std::string::npos) << texto;
+  // Below the last table, not over it.
+  EXPECT_GE(form->NotaNoCubierta->y(), form->sgEspaciosEmi->y() + form->sgEspaciosEmi->height());
+}
+
 TEST_F(TforResultadosTBTest, TertiaryTablesAddLightingFromTheSiteFactors) {
   struct Caso {
     bool peninsular;

@@ -7,11 +7,13 @@
 //   codigo <n>              the exit code (0 when none is given)
 //   antepone <path> <text>  puts the text and a CRLF before the file's content
 //   trunca <path> <n>       cuts the file to its first n bytes
+//   error <text>            writes the text (and a line end) on standard error
 // Paths are relative to the working folder; "$1" stands for the first argument.
 #include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
+#include <iostream>
 #include <sstream>
 #include <string>
 
@@ -64,6 +66,10 @@ int main(int argc, char** argv) {
       l >> n;
       std::error_code ec;
       fs::resize_file(ruta, n, ec);
+    } else if (orden == "error") {
+      std::string texto;
+      std::getline(l >> std::ws, texto);
+      std::cerr << ruta << (texto.empty() ? "" : " ") << texto << '\n';
     } else if (orden == "escribe") {
       std::string texto;
       std::getline(l >> std::ws, texto);

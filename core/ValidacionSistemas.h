@@ -1,0 +1,111 @@
+#pragma once
+// What the systems file and the systems simulator's document must hold before anything is
+// calculated, shared by the main program's check at the open and by the simulator's
+// reader: the plausible ranges of the equipment's efficiencies and of their capacity to
+// input ratios, the multipliers' rule, the text's encoding and the sampling of a
+// correction factor over its inputs.
+#include <cmath>
+#include <cstddef>
+#include <functional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace validacionsistemas {
+
+// An efficiency of an equipment class: no more than maximo.
+struct Rendimiento {
+  const char* clase;
+  const char* clave;
+  double maximo;
+  const char* que;  // what the value is, for the message
+};
+
+// A boiler's efficiency is a fraction (a percentage such as 92 is refused); a
+// constant-efficiency equipment may stand for a heat pump, whose ratio goes past 1.
+inline constexpr Rendimiento kRendimientos[] = {
+    {"EQ_Caldera", "renNom", 1.2, "el rendimiento de una caldera es una fracci\xC3\xB3n: 0.92, no 92"},
+    {"EQ_RendimientoCte", "renCal", 10, "el rendimiento de calefacci\xC3\xB3n"},
+    {"EQ_RendimientoCte", "renRef", 10, "el rendimiento de refrigeraci\xC3\xB3n"},
+};
+
+// The nominal capacity to nominal input ratio of an equipment class (its COP or EER), in
+// (0, maximo]; an input of 0 under a capacity is refused with it.
+struct Relacion {
+  const char* clase;
+  const char* capacidad;
+  const char* consumo;
+  double maximo;
+  const char* que;
+};
+
+inline constexpr Relacion kRelaciones[] = {
+    {"EQ_ED_AireAire_BDC", "capTotRefNom", "conRefNom", 10, "el EER nominal"},
+    {"EQ_ED_AireAire_BDC", "capCalNom", "conCalNom", 10, "el COP nominal"},
+    {"EQ_ED_AireAire_SF", "capTotRefNom", "conRefNom", 10, "el EER nominal"},
+    {"EQ_ED_UnidadExterior", "capTotRefNom", "conRefNom", 10, "el EER nominal"},
+    {"EQ_ED_UnidadExterior", "capCalNom", "conCalNom", 10, "el COP nominal"},
+    {"EQ_ED_AireAgua_BDC", "capNom", "conNom", 10, "el COP nominal"},
+    {"EQ_CalefaccionElectrica", "capNom", "conNom", 1.05, "el rendimiento de la resistencia el\xC3\xA9" "ctrica"},
+};
+
+// The nominal values an equipment class cannot do without: a file that leaves one out
+// is refused, never given a default.
+struct Obligatorios {
+  const char* clase;
+  std::vector<const char*> claves;
+};
+
+inline const std::vector<Obligatorios>& ValoresObligatorios() {
+  static const std::vector<Obligatorios> v = {
+      {"EQ_Caldera", {"capNom", "renNom"}},
+      {"EQ_CalefaccionElectrica", {"capNom", "conNom"}},
+      {"EQ_ED_AireAgua_BDC", {"capNom", "conNom"}},
+      {"EQ_ED_AireAire_BDC", {"capTotRefNom", "capSenRefNom", "conRefNom", "capCalNom", "conCalNom"}},
+      {"EQ_ED_AireAire_SF", {"capTotRefNom", "capSenRefNom", "conRefNom"}},
+      {"EQ_ED_UnidadExterior", {"capTotRefNom", "conRefNom", "capCalNom", "conCalNom"}},
+      {"EQ_Acumulador_AC", {"UA"}},
+      {"UT_AguaCaliente", {"capNom"}},
+      {"UT_ImpulsionAire", {"vImpulsionNom"}},
+      {"DemandaACS", {"conACSDiario", "TUso"}},
+  };
+  return v;
+}
+
+// A multiplier (repetitions of a system, a unit or a demand) is a whole number in this
+// range.
+inline constexpr double kMultiplicadorMaximo = 10000;
+inline bool MultiplicadorValido(double v) { return v >= 1 && v <= kMultiplicadorMaximo && v == std::floor(v); }
+inline constexpr const char* kMultiplicadorEsperado = "ha de ser un n\xC3\xBAmero entero de 1 a 10000";
+
+// The faults of a class's values, each as "clave = valor: what was expected"; 'valor'
+// gives the number under a key, or false when the element has none or it is no number;
+// 'presente' whether the element has the key at all (a text that is no number is its
+// caller's to report).
+std::vector<std::string> CompruebaEquipo(const std::string& clase,
+                                         const std::function<bool(const char* clave, double& v)>& valor,
+                                         const std::function<bool(const char* clave)>& presente);
+
+// The position of the first byte that is not part of valid UTF-8, or npos.
+size_t PrimerByteNoUtf8(std::string_view texto);
+// Whether the XML declaration at the start of the text names a single-byte encoding
+// (Latin-1 or Windows-1252), in which every byte is valid.
+bool DeclaraUnByte(std::string_view texto);
+
+// One sampled input of a correction factor: its values, and whether its part-load
+// variable (if any) is 0 there, where an input proportional to part load is 0.
+// A factor is sampled at 'puntos' levels of each variable over [minimo, maximo].
+struct Variable {
+  std::string nombre;
+  double minimo, maximo;
+  bool cargaParcial;
+};
+// Every fault of the factor's values at the sampled points, as one text (empty when the
+// factor is finite and positive everywhere, 0 allowed only at no part load).
+std::string MuestreaFactor(std::span<const Variable> variables, const std::function<double(std::span<const double>)>& f,
+                           int puntos = 11);
+// Whether a variable's name says it is the part load.
+bool EsCargaParcial(const std::string& nombre);
+
+}  // namespace validacionsistemas
