@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Writes large test buildings for the engine's timing runs.
 
-    bench/edificio-grande.py SALIDA --plantas F --espacios R [--ejemplo CARPETA]
+    bench/edificio-grande.py SALIDA --plantas F --espacios R [--filas K] [--ejemplo CARPETA]
     bench/edificio-grande.py SALIDA --muros W [--ejemplo CARPETA]
     bench/edificio-grande.py SALIDA --proyecto ... (either form)
 
@@ -10,7 +10,11 @@ The first form repeats the first room of the example (examples/vivienda by defau
 rooms each: rooms side by side along x, floors stacked. Each room names the next one as
 its neighbour (an interior wall at its east side, an interior floor slab to the room
 above), the ends of a row are exterior walls, the ground floor rests on the ground and
-the top floor has the example's roof. F x R conditioned spaces.
+the top floor has the example's roof. F x R conditioned spaces. With --filas K each
+floor holds K such rows one behind the other along y (an interior wall at a room's
+north side to the room behind it; the south and north faces of the floor are the
+example's exterior walls, windows on the south face only): F x K x R spaces, and
+--espacios 2K rooms of 4 x 8 m make square floors.
 
 The second form writes one conditioned space whose plan is a regular W-sided polygon of
 about 4 m per side, every side an exterior wall (every fifth with the example's south
@@ -127,34 +131,47 @@ def rejilla(args, cabecera, entre, cola, planta, espacio):
                      ('_SO', muros), ('_CU', muros_arriba), ('_ME', muros_extremo)):
         if clave not in d:
             sys.exit('edificio-grande: el ejemplo no tiene el muro %s' % clave)
-    F, R = args.plantas, args.espacios
+    F, R, K = args.plantas, args.espacios, args.filas
     ancho, fondo, alto = 4.0, 8.0, 3.0
     poligonos, geometria = [], []
+
+    def nombre_de(f, k, c):
+        return '%s_E%03d' % ('P%02d' % (f + 1), k * R + c + 1)
+
     for f in range(F):
         nombre_planta = 'P%02d' % (f + 1)
-        poligonos += poligono(nombre_planta + '_POL', [(0, 0), (ancho * R, 0), (ancho * R, fondo), (0, fondo)])
+        poligonos += poligono(nombre_planta + '_POL', [(0, 0), (ancho * R, 0), (ancho * R, fondo * K), (0, fondo * K)])
         geometria += planta_texto(planta, nombre_planta, alto * f, nombre_planta + '_POL')
-        for c in range(R):
-            nombre = '%s_E%03d' % (nombre_planta, c + 1)
-            x0 = ancho * c
-            poligonos += poligono(nombre + '_POL', [(x0, 0), (x0 + ancho, 0), (x0 + ancho, fondo), (x0, fondo)])
-            texto = [re.sub(r'(POLYGON\s*= )"[^"]*"', r'\1"%s_POL"' % nombre, l)
-                     for l in renombra(cabeza, 'P01_E01', nombre)]
-            texto += renombra(muros['_MS'], 'P01_E01', nombre)
-            texto += renombra(muros['_MN'], 'P01_E01', nombre)
-            if c == 0:
-                texto += renombra(muros['_MO'], 'P01_E01', nombre)
-            if c < R - 1:
-                texto += con_vecino(renombra(muros['_MI'], 'P01_E01', nombre), '%s_E%03d' % (nombre_planta, c + 2))
-            else:
-                texto += renombra(muros_extremo['_ME'], 'P01_E04', nombre)
-            if f < F - 1:
-                texto += con_vecino(renombra(muros['_FO'], 'P01_E01', nombre), 'P%02d_E%03d' % (f + 2, c + 1))
-            else:
-                texto += renombra(muros_arriba['_CU'], 'P02_E01', nombre)
-            if f == 0:
-                texto += renombra(muros['_SO'], 'P01_E01', nombre)
-            geometria += texto
+        for k in range(K):
+            for c in range(R):
+                nombre = nombre_de(f, k, c)
+                x0, y0 = ancho * c, fondo * k
+                poligonos += poligono(nombre + '_POL', [(x0, y0), (x0 + ancho, y0), (x0 + ancho, y0 + fondo),
+                                                        (x0, y0 + fondo)])
+                texto = [re.sub(r'(POLYGON\s*= )"[^"]*"', r'\1"%s_POL"' % nombre, l)
+                         for l in renombra(cabeza, 'P01_E01', nombre)]
+                # South and north: the row's outer faces, or an interior wall to the room behind.
+                if k == 0:
+                    texto += renombra(muros['_MS'], 'P01_E01', nombre)
+                if k < K - 1:
+                    norte = [l.replace('"P01_E01_MI"', '"P01_E01_MJ"') for l in muros['_MI']]
+                    norte = [re.sub(r'(LOCATION\s*= )SPACE-V2', r'\1SPACE-V3', l) for l in norte]
+                    texto += con_vecino(renombra(norte, 'P01_E01', nombre), nombre_de(f, k + 1, c))
+                else:
+                    texto += renombra(muros['_MN'], 'P01_E01', nombre)
+                if c == 0:
+                    texto += renombra(muros['_MO'], 'P01_E01', nombre)
+                if c < R - 1:
+                    texto += con_vecino(renombra(muros['_MI'], 'P01_E01', nombre), nombre_de(f, k, c + 1))
+                else:
+                    texto += renombra(muros_extremo['_ME'], 'P01_E04', nombre)
+                if f < F - 1:
+                    texto += con_vecino(renombra(muros['_FO'], 'P01_E01', nombre), nombre_de(f + 1, k, c))
+                else:
+                    texto += renombra(muros_arriba['_CU'], 'P02_E01', nombre)
+                if f == 0:
+                    texto += renombra(muros['_SO'], 'P01_E01', nombre)
+                geometria += texto
     return poligonos, geometria
 
 
@@ -194,6 +211,7 @@ def main():
     p.add_argument('salida')
     p.add_argument('--plantas', type=int)
     p.add_argument('--espacios', type=int)
+    p.add_argument('--filas', type=int, default=1)
     p.add_argument('--muros', type=int)
     p.add_argument('--proyecto', action='store_true')
     p.add_argument('--ejemplo', default=os.path.join(os.path.dirname(os.path.abspath(__file__)), '..',
@@ -204,6 +222,8 @@ def main():
         p.error('o bien --plantas y --espacios, o bien --muros')
     if rejilla_pedida and not (args.plantas and args.espacios and args.plantas > 0 and args.espacios > 0):
         p.error('--plantas y --espacios deben ser enteros positivos')
+    if args.filas < 1:
+        p.error('--filas debe ser un entero positivo')
     if args.muros is not None and args.muros < 3:
         p.error('--muros debe ser al menos 3')
 

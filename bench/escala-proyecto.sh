@@ -5,15 +5,16 @@
 #
 # Each size is a number of spaces, written by bench/edificio-grande.py --proyecto as
 # floors of 12 rooms (12 = 1 x 12, 48 = 4 x 12, 120 = 10 x 12, 300 = 25 x 12; a size
-# that is no multiple of 12 is one floor), or "FxS" for F floors of S rooms. Default:
-# 12 48 120 300. Each project goes once through scripts/calculate.sh under
-# /usr/bin/time; the table gives the whole chain's CPU time (user + system, the driver
-# and the programs it runs), its CPU time per space, peak resident memory (of the
-# largest process) and, for each step the driver announces (open, engine and generator
-# inputs, engine on the building, generator, engine on the reference, results and
-# verdict, report), its CPU time and the peak resident memory of the driver and of the
-# largest program it ran in that step. On a shared machine the CPU time is the steadier
-# figure.
+# that is no multiple of 12 is one floor), "FxS" for F floors of a row of S rooms, or
+# "FxSxK" for F floors of K such rows (square floors when S is twice K: 10x10x5 is 500
+# spaces on floors of 40 x 40 m). Default: 12 48 120 300. Each project goes once
+# through scripts/calculate.sh under /usr/bin/time; the table gives the whole chain's
+# CPU time (user + system, the driver and the programs it runs), its CPU time per space,
+# peak resident memory (of the largest process) and, for each step the driver announces
+# (open, engine and generator inputs, engine on the building, generator, engine on the
+# reference, results and verdict, report), its CPU time and the peak resident memory of
+# the driver and of the largest program it ran in that step. On a shared machine the CPU
+# time is the steadier figure.
 #
 # Environment: BUILD_DIR (default build) holds the built programs; CONSERVA=1 keeps the
 # scratch folder and prints its path.
@@ -34,13 +35,18 @@ pasos=("apertura del proyecto" "entradas del motor" "Zembra newBDL.inp" "Falmet 
 printf '%-8s %8s %10s %8s | %s\n' espacios "CPU s" "CPU ms/esp" "pico MiB" \
   "por paso: CPU (s) y pico (MiB) del programa/del mayor de sus hijos"
 for t in "${tamanos[@]}"; do
+  k=1
   case $t in
+    *x*x*) f=${t%%x*}; s=${t#*x}; k=${s#*x}; s=${s%x*} ;;
     *x*) f=${t%x*}; s=${t#*x} ;;
     *[!0-9]* | '' | 0) echo "escala-proyecto: tamaño no válido: $t" >&2; exit 2 ;;
     *) if [ $((t % 12)) = 0 ]; then f=$((t / 12)); s=12; else f=1; s=$t; fi ;;
   esac
-  n=$((f * s))
-  python3 "$raiz/bench/edificio-grande.py" "$trabajo/p$t" --plantas "$f" --espacios "$s" --proyecto
+  for v in "$f" "$s" "$k"; do
+    case $v in *[!0-9]* | '' | 0) echo "escala-proyecto: tamaño no válido: $t" >&2; exit 2 ;; esac
+  done
+  n=$((f * s * k))
+  python3 "$raiz/bench/edificio-grande.py" "$trabajo/p$t" --plantas "$f" --espacios "$s" --filas "$k" --proyecto
   /usr/bin/time -f '%U %S %M' -o "$trabajo/$t.time" "$raiz/scripts/calculate.sh" "$trabajo/p$t/edificio.cte" \
     "$trabajo/c$t" > "$trabajo/$t.out" 2> "$trabajo/$t.err" || {
     tail -20 "$trabajo/$t.err" >&2

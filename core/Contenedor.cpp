@@ -1,32 +1,167 @@
 #include "core/Contenedor.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <set>
+#include <unordered_map>
 #include <utility>
 
 #include "core/Asercion.h"
 #include "core/FabricaHijos.h"
 #include "core/NumeroC.h"
 
+namespace {
+
+int profundidad(const ObjetoBase* o) {
+  int d = 0;
+  for (; o->padre; o = o->padre) ++d;
+  return d;
+}
+
+// Depth-first order of two objects of one tree: a container before its children,
+// siblings in the order they were added.
+struct AntesEnArbol {
+  bool operator()(const ObjetoBase* a, const ObjetoBase* b) const {
+    if (a == b) return false;
+    const ObjetoBase* x = a;
+    const ObjetoBase* y = b;
+    int dx = profundidad(x), dy = profundidad(y);
+    for (; dx > dy; --dx) x = x->padre;
+    for (; dy > dx; --dy) y = y->padre;
+    if (x == y) return x == a;  // one holds the other
+    while (x->padre != y->padre) {
+      x = x->padre;
+      y = y->padre;
+    }
+    return x->ordenEnPadre < y->ordenEnPadre;
+  }
+};
+
+// The objects of one name: nearly always one, so a set only when there are more.
+struct Candidatos {
+  ObjetoBase* unico = nullptr;
+  std::unique_ptr<std::set<ObjetoBase*, AntesEnArbol>> varios;
+
+  ObjetoBase* primero() const { return varios ? *varios->begin() : unico; }
+  template <class F>
+  void cadaUno(F&& f) const {
+    if (varios)
+      for (ObjetoBase* o : *varios) f(o);
+    else if (unico)
+      f(unico);
+  }
+  void anade(ObjetoBase* o) {
+    if (varios) {
+      varios->insert(o);
+    } else if (!unico) {
+      unico = o;
+    } else if (unico != o) {
+      varios = std::make_unique<std::set<ObjetoBase*, AntesEnArbol>>();
+      varios->insert(unico);
+      varios->insert(o);
+      unico = nullptr;
+    }
+  }
+  // True when no object of the name is left.
+  bool quita(ObjetoBase* o) {
+    if (!varios) {
+      if (unico == o) unico = nullptr;
+      return unico == nullptr;
+    }
+    varios->erase(o);
+    if (varios->size() == 1) {
+      unico = *varios->begin();
+      varios.reset();
+    }
+    return !varios && !unico;
+  }
+};
+
+std::uint64_t siguienteOrden() {
+  static std::uint64_t orden = 0;
+  return ++orden;
+}
+
+const std::string& campoDe(const ObjetoBase& o, int campo) {
+  return campo == NombreIndexado::kNombre ? o.nombre.str() : o.nombreCompleto.str();
+}
+
+}  // namespace
+
+struct Contenedor::Indice {
+  std::unordered_map<std::string, Candidatos> porCampo[2];
+
+  void anade(int campo, const std::string& n, ObjetoBase* o) {
+    if (!n.empty()) porCampo[campo][n].anade(o);
+  }
+  void quita(int campo, const std::string& n, ObjetoBase* o) {
+    if (n.empty()) return;
+    auto it = porCampo[campo].find(n);
+    if (it != porCampo[campo].end() && it->second.quita(o)) porCampo[campo].erase(it);
+  }
+};
+
 Contenedor::Contenedor(std::string nombreContenedor) : ObjetoBase(std::move(nombreContenedor)) {}
 
 Contenedor::~Contenedor() {
   // Detach the list first, so a child's destructor never sees itself still listed.
+  indice_.reset();
   std::vector<ObjetoBase*> lista;
-  lista.swap(hijos);
+  lista.swap(hijos_);
   for (ObjetoBase* hijo : lista) delete hijo;
   FabricaHijos::reiniciaContadores();
 }
 
+void Contenedor::Indexa(Contenedor& en, ObjetoBase& objeto) {
+  if (!en.indice_) en.indice_ = std::make_unique<Indice>();
+  for (int campo = 0; campo < 2; ++campo) {
+    en.indice_->anade(campo, campoDe(objeto, campo), &objeto);
+    auto* c = dynamic_cast<Contenedor*>(&objeto);
+    if (!c || !c->indice_) continue;
+    for (const auto& [n, candidatos] : c->indice_->porCampo[campo])
+      candidatos.cadaUno([&, &n = n](ObjetoBase* o) { en.indice_->anade(campo, n, o); });
+  }
+}
+
+void Contenedor::Olvida(Contenedor& en, ObjetoBase& objeto) {
+  if (!en.indice_) return;
+  for (int campo = 0; campo < 2; ++campo) {
+    en.indice_->quita(campo, campoDe(objeto, campo), &objeto);
+    auto* c = dynamic_cast<Contenedor*>(&objeto);
+    if (!c || !c->indice_) continue;
+    for (const auto& [n, candidatos] : c->indice_->porCampo[campo])
+      candidatos.cadaUno([&, &n = n](ObjetoBase* o) { en.indice_->quita(campo, n, o); });
+  }
+}
+
+void NombreIndexado::cambia(std::string nuevo) {
+  const std::string viejo = std::exchange(texto_, std::move(nuevo));
+  for (Contenedor* c = dueno_->padre; c; c = c->padre) {
+    if (!c->indice_) c->indice_ = std::make_unique<Contenedor::Indice>();
+    c->indice_->quita(campo_, viejo, dueno_);
+    c->indice_->anade(campo_, texto_, dueno_);
+  }
+}
+
 void Contenedor::AnadeHijo(ObjetoBase* hijo) {
   if (!hijo) return;
+  // A child is listed by one container only: two would both delete it.
+  if (hijo->padre) hijo->padre->Contenedor::QuitaHijo(hijo);
   hijo->padre = this;
-  hijos.push_back(hijo);
+  hijo->ordenEnPadre = siguienteOrden();
+  hijos_.push_back(hijo);
+  for (Contenedor* c = this; c; c = c->padre) Indexa(*c, *hijo);
 }
 
 void Contenedor::QuitaHijo(ObjetoBase* hijo) {
-  auto it = std::find(hijos.begin(), hijos.end(), hijo);
-  if (it == hijos.end()) return;
-  hijos.erase(it);
+  if (!hijo || hijo->padre != this) return;
+  // The list stays in the order of ordenEnPadre, which only grows.
+  auto it = std::lower_bound(hijos_.begin(), hijos_.end(), hijo->ordenEnPadre,
+                             [](const ObjetoBase* h, std::uint64_t orden) { return h->ordenEnPadre < orden; });
+  if (it == hijos_.end() || *it != hijo) return;
+  // Out of the indexes while the tree still places it.
+  for (Contenedor* c = this; c; c = c->padre) Olvida(*c, *hijo);
+  hijos_.erase(it);
   hijo->padre = nullptr;
 }
 
@@ -34,35 +169,55 @@ void Contenedor::EliminaHijosListados() {
   ListaCadenas nombres;
   LlenaListaHijos(nombres);
   for (const std::string& n : nombres) {
-    for (int i = 0; i < NumeroHijos(); ++i) {
-      ObjetoBase* h = DameHijo(i);
-      if (h->nombre != n) continue;
-      QuitaHijo(h);
-      delete h;
-      break;
-    }
+    ObjetoBase* h = HijoLlamado(n);
+    if (!h) continue;
+    QuitaHijo(h);
+    delete h;
   }
 }
 
-int Contenedor::NumeroHijos() { return static_cast<int>(hijos.size()); }
+int Contenedor::NumeroHijos() { return static_cast<int>(hijos_.size()); }
 
 ObjetoBase* Contenedor::DameHijo(int i) {
-  SUITE_ASERCION(i >= 0 && static_cast<size_t>(i) < hijos.size(), "i >= 0 && i < hijos.size()");
-  return hijos[static_cast<size_t>(i)];
+  SUITE_ASERCION(i >= 0 && static_cast<size_t>(i) < hijos_.size(), "i >= 0 && i < hijos.size()");
+  return hijos_[static_cast<size_t>(i)];
+}
+
+ObjetoBase* Contenedor::Busca(int campo, const std::string& nombreBuscado) {
+  if (campoDe(*this, campo) == nombreBuscado) return this;
+  if (nombreBuscado.empty()) {
+    for (ObjetoBase* hijo : hijos_)
+      if (ObjetoBase* encontrado = campo == NombreIndexado::kNombre ? hijo->BuscaPorNombre(nombreBuscado)
+                                                                    : hijo->BuscaPorNombre2(nombreBuscado))
+        return encontrado;
+    return nullptr;
+  }
+  if (!indice_) return nullptr;
+  auto it = indice_->porCampo[campo].find(nombreBuscado);
+  return it == indice_->porCampo[campo].end() ? nullptr : it->second.primero();
 }
 
 ObjetoBase* Contenedor::BuscaPorNombre(const std::string& nombreBuscado) {
-  if (nombre == nombreBuscado) return this;
-  for (ObjetoBase* hijo : hijos)
-    if (ObjetoBase* encontrado = hijo->BuscaPorNombre(nombreBuscado)) return encontrado;
-  return nullptr;
+  return Busca(NombreIndexado::kNombre, nombreBuscado);
 }
 
 ObjetoBase* Contenedor::BuscaPorNombre2(const std::string& nombreBuscado) {
-  if (nombreCompleto == nombreBuscado) return this;
-  for (ObjetoBase* hijo : hijos)
-    if (ObjetoBase* encontrado = hijo->BuscaPorNombre2(nombreBuscado)) return encontrado;
-  return nullptr;
+  return Busca(NombreIndexado::kNombreCompleto, nombreBuscado);
+}
+
+ObjetoBase* Contenedor::HijoLlamado(const std::string& nombreHijo) {
+  if (nombreHijo.empty() || !indice_) {
+    for (ObjetoBase* h : hijos_)
+      if (h->nombre == nombreHijo) return h;
+    return nullptr;
+  }
+  auto it = indice_->porCampo[NombreIndexado::kNombre].find(nombreHijo);
+  if (it == indice_->porCampo[NombreIndexado::kNombre].end()) return nullptr;
+  ObjetoBase* hallado = nullptr;
+  it->second.cadaUno([&](ObjetoBase* o) {
+    if (!hallado && o->padre == this) hallado = o;
+  });
+  return hallado;
 }
 
 void Contenedor::LiberaLista(ListaCadenas&) {}
@@ -74,7 +229,7 @@ void Contenedor::CopiaListaDesde(ObjetoBase*) {}
 ObjetoBase* Contenedor::DameObjetoVinculado() { return nullptr; }
 
 void Contenedor::LlenaListaHijos(ListaCadenas& lista) {
-  for (ObjetoBase* hijo : hijos) lista.push_back(hijo->nombre);
+  for (ObjetoBase* hijo : hijos_) lista.push_back(hijo->nombre);
 }
 
 void Contenedor::LlenaListaPorGrupo(ListaCadenas&, const std::string&) {}

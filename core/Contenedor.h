@@ -3,6 +3,10 @@
 // walls, library lists, systems, result nodes. It deletes its children with itself,
 // finds objects by name in its whole subtree, fills the editors' lists from its
 // children and creates children by kind code (see FabricaHijos).
+//
+// Each container keeps an index of its whole subtree by nombre and by nombreCompleto,
+// kept by AnadeHijo, QuitaHijo and every change of a name (NombreIndexado), so a
+// lookup by name costs the same in a project of 12 spaces and of 5000.
 #include <memory>
 #include <string>
 #include <vector>
@@ -28,6 +32,8 @@ class Contenedor : public ObjetoBase {
   // Depth-first: the container itself, then each child's subtree in order.
   ObjetoBase* BuscaPorNombre(const std::string& nombreBuscado) override;
   ObjetoBase* BuscaPorNombre2(const std::string& nombreBuscado) override;
+  // The first direct child of that nombre, not an object further down; null when none.
+  ObjetoBase* HijoLlamado(const std::string& nombreHijo);
   void LiberaLista(ListaCadenas& lista) override;
   bool NombreValido(const std::string& nombrePropuesto) override;  // any name
 
@@ -90,14 +96,28 @@ class Contenedor : public ObjetoBase {
   // The base followed by the shared counter's next value, "000".
   std::string NombreUnico(const std::string& base);
 
+ private:
+  friend class NombreIndexado;
+  struct Indice;
+
+  std::vector<ObjetoBase*> hijos_;  // owned, in the order they were added
+  std::unique_ptr<Indice> indice_;  // made with the first child
+
  protected:
   // Takes out and deletes, one name at a time, each child LlenaListaHijos names
   // (the first child of the name each time), through the list's own QuitaHijo.
   void EliminaHijosListados();
 
-  std::vector<ObjetoBase*> hijos;  // owned, in the order they were added
+  // Read-only: every change of the list goes through AnadeHijo and QuitaHijo, which
+  // keep the index.
+  const std::vector<ObjetoBase*>& hijos = hijos_;
 
  private:
+  // The subtree's objects named so, first in depth-first order; for the empty name,
+  // which is not indexed, the walk itself.
+  ObjetoBase* Busca(int campo, const std::string& nombreBuscado);
+  static void Indexa(Contenedor& en, ObjetoBase& objeto);
+  static void Olvida(Contenedor& en, ObjetoBase& objeto);
   bool Ocupado(const std::string& candidato) { return BuscaPorNombre(candidato) != nullptr; }
   // For a kind without a counter a taken name still needs a way out.
   std::string SiguienteCandidato(const std::string& base, int tipoHijo);

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "core/Contenedor.h"
 #include "core/ObjetoBase.h"
 
 namespace hijos {
@@ -23,6 +24,7 @@ inline std::vector<ObjetoBase*> Todos(ObjetoBase* padre) {
 
 // The first child of that name, not an object further down the tree.
 inline ObjetoBase* Llamado(ObjetoBase& padre, const std::string& nombre) {
+  if (auto* c = dynamic_cast<Contenedor*>(&padre)) return c->HijoLlamado(nombre);
   for (int i = 0; i < padre.NumeroHijos(); ++i)
     if (padre.DameHijo(i)->DameNombre() == nombre) return padre.DameHijo(i);
   return nullptr;

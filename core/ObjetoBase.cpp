@@ -5,7 +5,9 @@
 
 #include "core/Asercion.h"
 
-ObjetoBase::ObjetoBase(std::string nombreObjeto) : nombre(std::move(nombreObjeto)) {}
+ObjetoBase::ObjetoBase(std::string nombreObjeto)
+    : nombre(this, NombreIndexado::kNombre, std::move(nombreObjeto)),
+      nombreCompleto(this, NombreIndexado::kNombreCompleto) {}
 
 ObjetoBase::~ObjetoBase() = default;
 

@@ -17,6 +17,8 @@
 #include <utility>
 #include <vector>
 
+#include "core/NombreIndexado.h"
+
 class Contenedor;
 class DocumentoPDF;
 class BaseDatosSQLite;
@@ -46,14 +48,15 @@ class ObjetoBase {
 
   // ---- Fields, in the order the model knows them.
   bool conErrores = false;         // some value parse of this object failed; never reset here
-  std::string nombre;              // identity within the container; others refer to it by it
+  NombreIndexado nombre;           // identity within the container; others refer to it by it
   std::string nombreAlternativo;   // compared by BuscaPorNombre3
-  std::string nombreCompleto;      // library "NAME"
+  NombreIndexado nombreCompleto;   // library "NAME"
   std::string grupo;               // library "GROUP"
   std::string nombreBrimsel;       // library "NAME_BRIMSEL"
   std::string textoReservado;
   std::uint8_t tipo = 0;           // kind code, set by each derived constructor
   Contenedor* padre = nullptr;     // set by AnadeHijo, cleared by QuitaHijo
+  std::uint64_t ordenEnPadre = 0;  // grows with each AnadeHijo: siblings' order without a search
   bool errorLectura = false;       // the last value parse failed
   std::intptr_t marca = 0;         // the view editing the object keeps itself here
   bool deLibreria = false;         // element of a shipped library
@@ -82,12 +85,22 @@ class ObjetoBase {
   void AsignaEntero(int& valor, int& estadoValor, std::string texto, int minimo, int maximo,
                     int defecto);
   void AsignaCadena(std::string& valor, int& estadoValor, std::string texto, std::string defecto);
+  void AsignaCadena(NombreIndexado& valor, int& estadoValor, std::string texto, std::string defecto) {
+    std::string t = valor;
+    AsignaCadena(t, estadoValor, std::move(texto), std::move(defecto));
+    valor = std::move(t);
+  }
 
   // ---- Valued properties read from a parsed block: a key present stores its value
   // with the state "read from a file"; a missing key (or no reader) changes nothing.
   void LeeReal(const LeerBDL* lector, const std::string& clave, float& valor, int& estadoValor);
   void LeeEntero(const LeerBDL* lector, const std::string& clave, int& valor, int& estadoValor);
   void LeeCadena(const LeerBDL* lector, const std::string& clave, std::string& valor, int& estadoValor);
+  void LeeCadena(const LeerBDL* lector, const std::string& clave, NombreIndexado& valor, int& estadoValor) {
+    std::string t = valor;
+    LeeCadena(lector, clave, t, estadoValor);
+    valor = std::move(t);
+  }
   void LeeCadenaLarga(const LeerBDL* lector, const std::string& clave, std::string& valor,
                       int& estadoValor);
   void LeeListaCadenas(const LeerBDL* lector, const std::string& clave, ListaCadenas& lista,
@@ -102,6 +115,12 @@ class ObjetoBase {
   // ---- The model interface.
   virtual float DameValorReal(const std::string& propiedad);
   virtual void DamePropiedad(const std::string& propiedad, std::string& valor);
+  // Into a name: the text, then the name replaced whole (its containers index it anew).
+  void DamePropiedad(const std::string& propiedad, NombreIndexado& valor) {
+    std::string t = valor;
+    DamePropiedad(propiedad, t);
+    valor = std::move(t);
+  }
   virtual void DamePropiedad(const std::string& propiedad, float& valor);
   virtual void DameVertices(const std::string& propiedad, TablaVertices& vertices);
   virtual void DamePropiedad(const std::string& propiedad, int& valor);

@@ -391,7 +391,7 @@ void Layers::EscribePD2Libreria(std::ostream& s) {
   s << entreComillas(gemelo) << " = LAYERS\n";
   lista(true);
   s << "..\n";
-  for (const std::string& n : {nombre, gemelo}) {
+  for (const std::string& n : {std::string(nombre), gemelo}) {
     s << "    " << entreComillas(n + "-C") << " =  CONSTRUCTION\n";
     s << "    TYPE   = LAYERS  \n";
     s << "    LAYERS = " << entreComillas(n) << " \n";

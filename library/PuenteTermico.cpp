@@ -102,7 +102,7 @@ void PuenteTermico::PonPropiedad(const std::string& p, float v) {
 
 void PuenteTermico::LeeBDL(LeerBDL& l) {
   estadoNombre = estadovalor::kLeido;
-  auto cadena = [&l, this](const char* clave, std::string& campo, int& estado) {
+  auto cadena = [&l, this](const char* clave, auto& campo, int& estado) {
     LeerBDL sub = lectorDeClave(l, clave);
     LeeCadena(&sub, clave, campo, estado);
   };

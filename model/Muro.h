@@ -22,6 +22,7 @@
 
 class Coordenadas;
 class Error;
+class RejillaPlanta;
 
 class Muro : public Contenedor {
  public:
@@ -168,7 +169,12 @@ class Muro : public Contenedor {
   bool EsSuelo() const;
   bool EsTecho() const;
   static bool VerticesComunes(const Muro& a, const Muro& b);
+  // The length of the sides along which no other space of the floor stands (nor an
+  // adiabatic interior wall of the space whose polygon has the side). The grid, built
+  // once for many slabs of one floor, answers the floor's questions; without it the
+  // floor is gridded for this call.
   float CalculaPerimetroExpuesto();
+  float CalculaPerimetroExpuesto(const RejillaPlanta* rejilla);
   bool UsaPoligono(const std::string& nombrePoligono) const { return poligono == nombrePoligono; }
 
   // The space holding the wall and that space's floor (null when there is none).

@@ -8,7 +8,7 @@
 #include "model/Muro.h"
 #include "model/Planta.h"
 #include "model/Poligono.h"
-#include "model/bdPoligonos.h"
+#include "model/RejillaPlanta.h"
 #include "model/PropiedadesDe.h"
 
 namespace {
@@ -23,19 +23,6 @@ float cotaDe(ObjetoBase* planta) {
   float z = 0.0f;
   planta->DamePropiedad("Z", z);
   return z;
-}
-
-// Another space of the floor whose outline holds the plan point.
-bool hayEspacioVecino(ObjetoBase* planta, const std::string& nombreEspacio, float px, float py) {
-  if (!planta) return false;
-  for (int i = 0; i < planta->NumeroHijos(); ++i) {
-    auto* s = dynamic_cast<Espacio*>(planta->DameHijo(i));
-    if (!s || s->DameNombre() == nombreEspacio) continue;
-    // A project read or calculated without the 3D view has not placed its outlines yet.
-    if (s->DameCoordenadas().DameNumeroPuntos() < 3 && !s->ColocaContorno()) continue;
-    if (s->DameCoordenadas().ContienePunto(px, py) == 1) return true;
-  }
-  return false;
 }
 
 // The element standing on an outline side (from 0) of a space.
@@ -78,11 +65,17 @@ bool Muro::VerticesComunes(const Muro& a, const Muro& b) {
 }
 
 float Muro::CalculaPerimetroExpuesto() {
+  ObjetoBase* planta = DamePlantaDelEspacio();
+  if (!planta) return CalculaPerimetroExpuesto(nullptr);
+  const RejillaPlanta rejilla(planta);
+  return CalculaPerimetroExpuesto(&rejilla);
+}
+
+float Muro::CalculaPerimetroExpuesto(const RejillaPlanta* rejilla) {
   float suma = 0.0f;
   const int n = coordenadas->DameNumeroPuntos();
   const float o = EsSuelo() ? -kSeparacionPrueba : kSeparacionPrueba;
   ObjetoBase* espacio = DameEspacio();
-  ObjetoBase* planta = DamePlantaDelEspacio();
   const std::string nombreEspacio = espacio ? espacio->DameNombre() : std::string();
   for (int i = 0; i < n; ++i) {
     const int j = (i + 1) % n;
@@ -94,19 +87,12 @@ float Muro::CalculaPerimetroExpuesto() {
     const float mx = (x1 + x2) / 2.0f, my = (y1 + y2) / 2.0f;
     const float px = mx + o * (y2 - y1) / l;
     const float py = my + o * (x1 - x2) / l;
-    if (hayEspacioVecino(planta, nombreEspacio, px, py)) continue;
-    if (!planta) return suma;
+    // Without a floor no other space can stand beside the side.
+    if (!rejilla) return suma;
+    if (rejilla->HayEspacioVecino(nombreEspacio, px, py)) continue;
 
-    ObjetoBase* espacioDelLado = nullptr;
     Poligono* poligonoDelLado = nullptr;
-    for (int k = 0; k < planta->NumeroHijos() && !espacioDelLado; ++k) {
-      ObjetoBase* s = planta->DameHijo(k);
-      Poligono* p = bdPoligonos::DameInstancia()->DamePoligono(textoDe(s, "Poligono"));
-      if (p && p->BuscaLadoPorDistancia(mx, my) == 3) {
-        espacioDelLado = s;
-        poligonoDelLado = p;
-      }
-    }
+    ObjetoBase* espacioDelLado = rejilla->EspacioConLado(mx, my, poligonoDelLado);
     if (espacioDelLado) {
       int lado = 0;
       poligonoDelLado->DamePropiedad("Contorno", lado);

@@ -250,7 +250,7 @@ void CondicionOperacion::PonPropiedad(const std::string& p, bool v) {
 
 void CondicionOperacion::Copia(ObjetoBase* origen) {
   if (!origen || origen == this) return;
-  auto t = [&](const char* clave, std::string& campo) { origen->DamePropiedad(clave, campo); };
+  auto t = [&](const char* clave, auto& campo) { origen->DamePropiedad(clave, campo); };
   auto r = [&](const char* clave, float& campo) { origen->DamePropiedad(clave, campo); };
   auto l = [&](const char* clave, bool& campo) { origen->DamePropiedad(clave, campo); };
   t("Nombre", nombre);

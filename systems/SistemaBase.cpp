@@ -109,7 +109,7 @@ std::int64_t SistemaBase::InsertaFilaPrincipal(BaseDatosSQLite& bd, const std::s
                                                std::vector<std::string> columnas, std::vector<std::string> valores,
                                                int multiplicador) {
   for (const char* c : {"EquipoS", "EquipoAcumuladorS", "Ambito", "multiplicador", "nombre"}) columnas.emplace_back(c);
-  for (std::string v : {EquipoS, EquipoAcumuladorS, Ambito, std::to_string(multiplicador), nombre})
+  for (std::string v : {EquipoS, EquipoAcumuladorS, Ambito, std::to_string(multiplicador), nombre.str()})
     valores.push_back(std::move(v));
   return bd.inserta(tabla, columnas, valores);
 }

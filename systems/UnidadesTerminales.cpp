@@ -76,12 +76,12 @@ std::string UnidadesTerminales::Copia(ObjetoBase* fuente, bool nombreNuevo, int 
 std::int64_t UnidadesTerminales::InsertaFila(BaseDatosSQLite& bd, const std::string& tabla,
                                              std::vector<std::string> columnas, std::vector<std::string> valores) {
   for (const char* c : {"nombre", "Zona", "multiplicador"}) columnas.emplace_back(c);
-  for (std::string v : {nombre, Zona, std::to_string(multiplicador)}) valores.push_back(std::move(v));
+  for (std::string v : {nombre.str(), Zona, std::to_string(multiplicador)}) valores.push_back(std::move(v));
   return bd.inserta(tabla, columnas, valores);
 }
 
 void UnidadesTerminales::FilasCabecera(InformeSistemas& documento) {
-  for (auto [etiqueta, valor] : {std::pair{"Nombre", nombre}, std::pair{"Tipo", grupo}, std::pair{"Zona abastecida", Zona}})
+  for (auto [etiqueta, valor] : {std::pair{"Nombre", nombre.str()}, std::pair{"Tipo", grupo}, std::pair{"Zona abastecida", Zona}})
     documento.EscribeFilaTabla({etiqueta, valor}, {"0.4", "0.6"}, {"Black", "Normal"});
   documento.DibujaLineaHorizontal();
 }

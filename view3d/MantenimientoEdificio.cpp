@@ -1,8 +1,14 @@
 #include "view3d/MantenimientoEdificio.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstddef>
+#include <cstdint>
 #include <map>
+#include <memory>
 #include <numeric>
+#include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "core/FicheroLog.h"
@@ -10,6 +16,8 @@
 #include "model/Coordenadas.h"
 #include "model/Muro.h"
 #include "model/Poligono.h"
+#include "model/RadioSeleccion.h"
+#include "model/RejillaPlanta.h"
 #include "model/bdPoligonos.h"
 
 namespace {
@@ -62,6 +70,62 @@ std::size_t raiz(std::vector<std::size_t>& padre, std::size_t i) {
   return i;
 }
 
+// For each element, the later elements of the list with a vertex within the selection
+// radius of one of its own (in plan), ascending: the only ones that can share two
+// vertices with it. Vertices go into cells of the radius' size.
+std::vector<std::vector<std::size_t>> paresCercanos(const std::vector<Muro*>& grupo) {
+  const std::size_t n = grupo.size();
+  std::vector<std::vector<std::size_t>> cercanos(n);
+  const double radio = RadioSeleccion::Dame();
+  if (!std::isfinite(radio)) {
+    for (std::size_t i = 0; i < n; ++i)
+      for (std::size_t j = i + 1; j < n; ++j) cercanos[i].push_back(j);
+    return cercanos;
+  }
+  // A little over the radius: the vertex test runs in float.
+  const double celda = std::max(radio * 1.001, 1.0e-6);
+  constexpr double kFuera = 1.0e15;  // cells beyond this are one cell
+  auto aCelda = [&](float v) {
+    const double c = std::floor(double(v) / celda);
+    return static_cast<std::int64_t>(std::clamp(c, -kFuera, kFuera));
+  };
+  auto clave = [](std::int64_t gx, std::int64_t gy) { return std::pair<std::int64_t, std::int64_t>(gx, gy); };
+  struct Hash {
+    std::size_t operator()(const std::pair<std::int64_t, std::int64_t>& k) const {
+      return std::hash<std::uint64_t>()(static_cast<std::uint64_t>(k.first) * 1000003u +
+                                        static_cast<std::uint64_t>(k.second));
+    }
+  };
+  std::unordered_map<std::pair<std::int64_t, std::int64_t>, std::vector<std::size_t>, Hash> celdas;
+  for (std::size_t i = 0; i < n; ++i) {
+    const Coordenadas& c = *grupo[i]->DameCoordenadas();
+    for (int k = 0; k < c.DameNumeroPuntos(); ++k) {
+      // A vertex not finite is near nothing.
+      if (!std::isfinite(c.DameX(k)) || !std::isfinite(c.DameY(k))) continue;
+      auto& lista = celdas[clave(aCelda(c.DameX(k)), aCelda(c.DameY(k)))];
+      if (lista.empty() || lista.back() != i) lista.push_back(i);
+    }
+  }
+  for (std::size_t i = 0; i < n; ++i) {
+    const Coordenadas& c = *grupo[i]->DameCoordenadas();
+    std::vector<std::size_t>& r = cercanos[i];
+    for (int k = 0; k < c.DameNumeroPuntos(); ++k) {
+      if (!std::isfinite(c.DameX(k)) || !std::isfinite(c.DameY(k))) continue;
+      const std::int64_t gx = aCelda(c.DameX(k)), gy = aCelda(c.DameY(k));
+      for (std::int64_t dx = -1; dx <= 1; ++dx)
+        for (std::int64_t dy = -1; dy <= 1; ++dy) {
+          auto it = celdas.find(clave(gx + dx, gy + dy));
+          if (it == celdas.end()) continue;
+          for (std::size_t j : it->second)
+            if (j > i) r.push_back(j);
+        }
+    }
+    std::sort(r.begin(), r.end());
+    r.erase(std::unique(r.begin(), r.end()), r.end());
+  }
+  return cercanos;
+}
+
 }  // namespace
 
 void MantenimientoEdificio::AgrupaSolerasContiguas(ObjetoBase& edificio) {
@@ -80,12 +144,25 @@ void MantenimientoEdificio::AgrupaSolerasContiguas(ObjetoBase& edificio) {
         grupos[it->second].push_back(m);
       }
 
+  // Each floor's spaces gridded once for all its slabs' sides.
+  std::map<ObjetoBase*, std::unique_ptr<RejillaPlanta>> rejillas;
+  auto rejillaDe = [&](Muro* m) -> const RejillaPlanta* {
+    ObjetoBase* planta = m->DamePlantaDelEspacio();
+    if (!planta) return nullptr;
+    auto& r = rejillas[planta];
+    if (!r) r = std::make_unique<RejillaPlanta>(planta);
+    return r.get();
+  };
+
   for (const auto& grupo : grupos) {
     const std::size_t n = grupo.size();
     std::vector<std::size_t> padre(n);
     std::iota(padre.begin(), padre.end(), std::size_t{0});
+    // Pairs in the order of the walk over every pair, so the unions (and the roots)
+    // are the same; only pairs with two vertices near each other are tried.
+    const std::vector<std::vector<std::size_t>> cercanos = paresCercanos(grupo);
     for (std::size_t i = 0; i < n; ++i)
-      for (std::size_t j = i + 1; j < n; ++j)
+      for (std::size_t j : cercanos[i])
         if (Muro::VerticesComunes(*grupo[i], *grupo[j])) padre[raiz(padre, i)] = raiz(padre, j);
 
     // Each slab's elements in group order, so the sums run in that order.
@@ -95,7 +172,7 @@ void MantenimientoEdificio::AgrupaSolerasContiguas(ObjetoBase& edificio) {
       float area = 0.0f;
       for (Muro* m : losa) area += static_cast<float>(m->DameCoordenadas()->DameArea());
       float perimetro = 0.0f;
-      for (Muro* m : losa) perimetro += m->CalculaPerimetroExpuesto();
+      for (Muro* m : losa) perimetro += m->CalculaPerimetroExpuesto(rejillaDe(m));
       for (Muro* m : losa) {
         m->AreaSuelo = area;
         m->PerimetroSuelo = perimetro;
@@ -106,7 +183,18 @@ void MantenimientoEdificio::AgrupaSolerasContiguas(ObjetoBase& edificio) {
 
 void MantenimientoEdificio::ActualizaParticionesInteriores(ObjetoBase& edificio) {
   const std::vector<ObjetoBase*> plantas = hijos(&edificio);
-  for (ObjetoBase* planta : plantas) {
+  // Each floor's spaces by their name in either case, the first of a name kept: made
+  // when a wall first names a neighbour there.
+  std::vector<std::unique_ptr<std::unordered_map<std::string, ObjetoBase*>>> porNombre(plantas.size());
+  auto nombresDe = [&](std::size_t p) -> const std::unordered_map<std::string, ObjetoBase*>& {
+    if (!porNombre[p]) {
+      porNombre[p] = std::make_unique<std::unordered_map<std::string, ObjetoBase*>>();
+      for (ObjetoBase* s : hijos(plantas[p])) porNombre[p]->try_emplace(sinCaso(s->DameNombre()), s);
+    }
+    return *porNombre[p];
+  };
+  for (std::size_t ip = 0; ip < plantas.size(); ++ip) {
+    ObjetoBase* planta = plantas[ip];
     const int mf = entero(planta, "Multiplicador");
     for (ObjetoBase* espacio : hijos(planta)) {
       const std::string ts = texto(espacio, "TipoEspacio");
@@ -135,16 +223,15 @@ void MantenimientoEdificio::ActualizaParticionesInteriores(ObjetoBase& edificio)
         } else {
           hallado = false;
           const std::string buscado = sinCaso(v);
-          auto buscaEn = [&](ObjetoBase* p) {
-            for (ObjetoBase* s : hijos(p))
-              if (sinCaso(s->DameNombre()) == buscado) {
-                tn = texto(s, "TipoEspacio");
-                return true;
-              }
-            return false;
+          auto buscaEn = [&](std::size_t p) {
+            const auto& nombres = nombresDe(p);
+            auto it = nombres.find(buscado);
+            if (it == nombres.end()) return false;
+            tn = texto(it->second, "TipoEspacio");
+            return true;
           };
-          hallado = buscaEn(planta);
-          for (std::size_t i = 0; !hallado && i < plantas.size(); ++i) hallado = buscaEn(plantas[i]);
+          hallado = buscaEn(ip);
+          for (std::size_t i = 0; !hallado && i < plantas.size(); ++i) hallado = buscaEn(i);
         }
 
         if (!hallado) {

@@ -2,6 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <random>
+#include <string>
+#include <vector>
+
 #include "DoblesModelo.h"
 #include "core/FabricaHijos.h"
 
@@ -41,6 +46,95 @@ TEST_F(ContainerTreeTest, LookupByNameSearchesTheSubtreeDepthFirst) {
   otro->nombreAlternativo = "Alt";
   EXPECT_EQ(edificio.BuscaPorNombre3("Alt"), nullptr);
   EXPECT_EQ(otro->BuscaPorNombre3("Alt"), otro);
+}
+
+// The subtree walk the index must answer as: the container, then each child's subtree
+// in list order.
+ObjetoBase* recorre(ObjetoBase* o, const std::string& n, bool completo) {
+  if ((completo ? o->nombreCompleto.str() : o->nombre.str()) == n) return o;
+  for (int i = 0; i < o->NumeroHijos(); ++i)
+    if (ObjetoBase* r = recorre(o->DameHijo(i), n, completo)) return r;
+  return nullptr;
+}
+
+// Random trees with shared names, changed by every operation the model uses (a child
+// added, taken out, moved to another container, deleted with its subtree, renamed in
+// either name, a whole list emptied), each lookup compared with the walk.
+TEST_F(ContainerTreeTest, LookupsByNameFollowEveryChangeOfTheTree) {
+  std::mt19937 azar(214);
+  const std::vector<std::string> nombres = {"A", "B", "C", "D", "E", ""};
+  auto unNombre = [&] { return nombres[azar() % nombres.size()]; };
+  Nodo raiz("R", 0);
+  std::vector<ObjetoBase*> vivos{&raiz};
+  auto enArbol = [&](ObjetoBase* o) {
+    for (ObjetoBase* p = o; p; p = p->padre)
+      if (p == &raiz) return true;
+    return false;
+  };
+  auto sinDescendientes = [&](ObjetoBase* quitado) {
+    std::vector<ObjetoBase*> r;
+    for (ObjetoBase* o : vivos) {
+      bool dentro = false;
+      for (ObjetoBase* p = o; p; p = p->padre) dentro = dentro || p == quitado;
+      if (!dentro) r.push_back(o);
+    }
+    vivos.swap(r);
+  };
+  std::vector<std::unique_ptr<ObjetoBase>> sueltos;
+  for (int paso = 0; paso < 3000; ++paso) {
+    ObjetoBase* o = vivos[azar() % vivos.size()];
+    auto* c = dynamic_cast<Contenedor*>(o);
+    switch (azar() % 7) {
+      case 0:
+      case 1:
+        if (c) vivos.push_back(azar() % 3 ? static_cast<ObjetoBase*>(dobles::nodo(*c, unNombre()))
+                                          : dobles::hoja(*c, unNombre()));
+        break;
+      case 2:
+        o->nombre = unNombre();
+        break;
+      case 3:
+        o->nombreCompleto = unNombre();
+        break;
+      case 4:  // out and back in elsewhere, with its subtree
+        if (o != &raiz) {
+          Contenedor* padre = o->padre;
+          padre->QuitaHijo(o);
+          ObjetoBase* destino = vivos[azar() % vivos.size()];
+          auto* d = dynamic_cast<Contenedor*>(destino);
+          if (d && enArbol(d)) d->AnadeHijo(o);
+          else padre->AnadeHijo(o);
+        }
+        break;
+      case 5:  // out and deleted
+        if (o != &raiz && azar() % 4 == 0) {
+          o->padre->QuitaHijo(o);
+          sinDescendientes(o);
+          delete o;
+        }
+        break;
+      case 6:  // named while out of the tree
+        if (o != &raiz && azar() % 4 == 0) {
+          Contenedor* padre = o->padre;
+          padre->QuitaHijo(o);
+          o->nombre = unNombre();
+          padre->AnadeHijo(o);
+        }
+        break;
+    }
+    for (ObjetoBase* desde : vivos) {
+      auto* d = dynamic_cast<Contenedor*>(desde);
+      if (!d || azar() % 8) continue;
+      for (const std::string& n : nombres) {
+        ASSERT_EQ(d->BuscaPorNombre(n), recorre(d, n, false)) << "paso " << paso << " '" << n << "'";
+        ASSERT_EQ(d->BuscaPorNombre2(n), recorre(d, n, true)) << "paso " << paso << " '" << n << "'";
+        ObjetoBase* hijo = nullptr;
+        for (int i = 0; i < d->NumeroHijos() && !hijo; ++i)
+          if (d->DameHijo(i)->nombre == n) hijo = d->DameHijo(i);
+        ASSERT_EQ(d->HijoLlamado(n), hijo) << "paso " << paso << " '" << n << "'";
+      }
+    }
+  }
 }
 
 TEST_F(ContainerTreeTest, RemovingAChildKeepsTheOthersInOrderAndTheChildAlive) {

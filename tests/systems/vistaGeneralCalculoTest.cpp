@@ -234,12 +234,12 @@ TEST_F(CalculoSistemas, SistemasAutomaticosCubrenLoQueFalta) {
     const Esperado& x = esperados[i];
     auto* s = dynamic_cast<SIS_EDUnizona*>(automatico(i));
     ASSERT_NE(s, nullptr);
-    EXPECT_TRUE(std::regex_match(s->nombre, std::regex(x.sistema))) << s->nombre;
+    EXPECT_TRUE(std::regex_match(s->nombre.str(), std::regex(x.sistema))) << s->nombre;
     EXPECT_EQ(s->Zona, x.zona);
     EXPECT_FLOAT_EQ(s->vVentilacion, x.ventilacion) << x.zona;
     EQ_RendimientoCte* eq = equipoDe(2, s);
     ASSERT_NE(eq, nullptr) << x.zona;
-    EXPECT_TRUE(std::regex_match(eq->nombre, std::regex(x.equipo))) << eq->nombre;
+    EXPECT_TRUE(std::regex_match(eq->nombre.str(), std::regex(x.equipo))) << eq->nombre;
     EXPECT_EQ(eq->daCal, x.daCal) << x.zona;
     EXPECT_EQ(eq->daRef, x.daRef) << x.zona;
     EXPECT_FLOAT_EQ(eq->renCal, x.renCal) << x.zona;
@@ -285,7 +285,7 @@ TEST_F(CalculoSistemas, SistemasDeReferenciaConTresDecimales) {
     EXPECT_FLOAT_EQ(a->vVentilacion, 0.123f);
     EXPECT_EQ(c->nombre, "UnizonaC_REF");
     EXPECT_FLOAT_EQ(c->vVentilacion, 2.0f);
-    EXPECT_TRUE(std::regex_match(o->nombre, std::regex("UnizonaC_REF[1-9][0-9]*"))) << o->nombre;
+    EXPECT_TRUE(std::regex_match(o->nombre.str(), std::regex("UnizonaC_REF[1-9][0-9]*"))) << o->nombre;
     EXPECT_EQ(o->Zona, "Otro");
     EQ_RendimientoCte* ea = equipoDe(4, a);
     EQ_RendimientoCte* ec = equipoDe(4, c);

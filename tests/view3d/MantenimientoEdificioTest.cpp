@@ -2,11 +2,20 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
 #include <sstream>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "ObraPrueba.h"
 #include "core/FicheroLog.h"
+#include "model/Coordenadas.h"
+#include "model/Poligono.h"
+#include "model/PropiedadesDe.h"
+#include "model/RejillaPlanta.h"
 #include "model/TextoReal.h"
+#include "model/bdPoligonos.h"
 
 using namespace pruebasvista;
 
@@ -122,6 +131,59 @@ struct Particion {
 }  // namespace
 
 // The minimum-requirements flag of interior walls, as the interior wall's block says it.
+// The floor's grid answers as the walk over every child of the floor, for points
+// inside, outside, on sides and vertices and just off them: rooms of several sizes, a
+// large space over some of them, a turned one, one whose outline no view has placed.
+TEST(RejillaPlanta, AnswersAsTheWalkOverEveryChildOfTheFloor) {
+  Obra obra("rejilla-planta");
+  Planta* p = obra.planta("P1", 0);
+  std::vector<Espacio*> espacios;
+  for (int i = 0; i < 6; ++i)
+    for (int j = 0; j < 5; ++j)
+      espacios.push_back(obra.espacio(p, "R" + std::to_string(i) + std::to_string(j),
+                                      rectangulo(4.0 * i, 3.0 * j, i == 2 ? 2.5 : 4.0, j == 3 ? 1.5 : 3.0)));
+  espacios.push_back(obra.espacio(p, "Grande", rectangulo(-2, 5, 19, 7)));
+  espacios.push_back(obra.espacio(p, "Girado", {{30, 0}, {34, 3}, {31, 7}, {27, 4}}));
+  espacios[7]->DameCoordenadas().DimensionaPuntos(0);
+  bdPoligonos* lista = bdPoligonos::DameInstancia();
+
+  std::vector<std::pair<float, float>> puntos;
+  std::mt19937 azar(11);
+  std::uniform_real_distribution<float> x(-5, 40), y(-5, 20);
+  for (int k = 0; k < 400; ++k) puntos.emplace_back(x(azar), y(azar));
+  for (Espacio* s : espacios) {
+    const Coordenadas& c = s->DameCoordenadas();
+    for (int k = 0; k < c.DameNumeroPuntos(); ++k) {
+      const int l = (k + 1) % c.DameNumeroPuntos();
+      const float mx = (c.DameX(k) + c.DameX(l)) / 2, my = (c.DameY(k) + c.DameY(l)) / 2;
+      for (float d : {0.0f, 0.05f, -0.05f, 0.3f, -0.3f}) puntos.emplace_back(mx + d, my - d);
+      puntos.emplace_back(c.DameX(k), c.DameY(k));
+    }
+  }
+
+  const RejillaPlanta rejilla(p);
+  for (const auto& [px, py] : puntos) {
+    for (const std::string excluido : {"R00", "Grande", "R21"}) {
+      bool esperado = false;
+      for (int i = 0; i < p->NumeroHijos() && !esperado; ++i) {
+        auto* s = dynamic_cast<Espacio*>(p->DameHijo(i));
+        if (!s || s->DameNombre() == excluido) continue;
+        if (s->DameCoordenadas().DameNumeroPuntos() < 3 && !s->ColocaContorno()) continue;
+        esperado = s->DameCoordenadas().ContienePunto(px, py) == 1;
+      }
+      EXPECT_EQ(rejilla.HayEspacioVecino(excluido, px, py), esperado) << px << " " << py << " " << excluido;
+    }
+    ObjetoBase* esperado = nullptr;
+    for (int i = 0; i < p->NumeroHijos() && !esperado; ++i) {
+      Poligono* pol = lista->DamePoligono(textoDe(p->DameHijo(i), "Poligono"));
+      if (pol && pol->BuscaLadoPorDistancia(px, py) == 3) esperado = p->DameHijo(i);
+    }
+    Poligono* hallado = nullptr;
+    EXPECT_EQ(rejilla.EspacioConLado(px, py, hallado), esperado) << px << " " << py;
+    if (esperado) EXPECT_EQ(hallado, lista->DamePoligono(textoDe(esperado, "Poligono")));
+  }
+}
+
 TEST(ActualizaParticionesInteriores, FlagByNeighbourAndMultipliers) {
   const Particion casos[] = {
       {"same type", 1, 1, "ESPCO-V1", "v", "Acondicionado", false},

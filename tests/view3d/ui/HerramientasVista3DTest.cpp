@@ -453,7 +453,7 @@ TEST(HerramientasVista3D, NombresDeSombrasDelEdificio) {
     f.NumeroPuntos = puntos;
     f.CreaElementoSombra(nullptr);
   };
-  auto ultima = [&] { return lista->NumeroHijos() ? lista->DameHijo(lista->NumeroHijos() - 1)->nombre : ""; };
+  auto ultima = [&] { return lista->NumeroHijos() ? lista->DameHijo(lista->NumeroHijos() - 1)->nombre.str() : std::string(); };
   crea(3);
   EXPECT_EQ(ultima(), "Sombra002");
   EXPECT_EQ(f.SombrasEdificio, lista);
