@@ -72,6 +72,7 @@ void copiaResultado(const std::string& origen, const std::string& destino) {
   if (!o.empty() && !d.empty() && fs::equivalent(o, d, ec)) return;
   if (!d.empty()) fs::remove(d, ec);
   if (o.empty()) return;
+  fs::create_directories(fs::path(destino).parent_path(), ec);
   fs::copy_file(o, destino, fs::copy_options::overwrite_existing, ec);
 }
 

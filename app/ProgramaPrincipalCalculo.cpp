@@ -50,6 +50,8 @@ bool copia(const std::string& origen, const std::string& destino) {
   const std::string d = existente(destino);
   if (fs::exists(o, ec) && fs::equivalent(o, d, ec)) return true;
   fs::remove(d, ec);
+  // The project's own folder is made by its first kept result.
+  fs::create_directories(fs::path(d).parent_path(), ec);
   return fs::copy_file(o, d, fs::copy_options::overwrite_existing, ec) && !ec;
 }
 

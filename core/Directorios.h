@@ -44,7 +44,7 @@ class Directorios {
   // project keeps its results, records and logs in a folder of its own inside the
   // results and the temporary folders, named after its file and its absolute path, so
   // two projects of one name in two folders never read each other's files. The folder
-  // is made when a path in it is asked for.
+  // is made by what writes into it first.
   void PonProyecto(const std::string& rutaProyecto);
   const std::string& DameProyecto() const { return proyecto_; }
   // "<name>-<16 hex digits of the digest of the absolute path>/", "" for no project.

@@ -11,12 +11,7 @@ namespace {
 
 bool sinProyecto(const std::string& ruta) { return ruta.empty() || ruta == "Defecto"; }
 
-// The folder exists before anything is written into it; a folder that cannot be made
-// fails the write that follows, which says where.
 std::string enCarpeta(const std::string& base, const std::string& carpeta, const std::string& fichero) {
-  if (carpeta.empty()) return base + fichero;
-  std::error_code ec;
-  fs::create_directories(base + carpeta, ec);
   return base + carpeta + fichero;
 }
 

@@ -94,6 +94,8 @@ bool Escribe(const std::string& rutaSello, const std::string& rutaProyecto, bool
     Borra(rutaSello);
     return false;
   }
+  std::error_code ec;
+  fs::create_directories(fs::path(rutaSello).parent_path(), ec);
   return ficheros::escribeFicheroAtomico(rutaSello, "PROYECTO = " + absoluta(rutaProyecto) + "\r\nCONTENIDO = " +
                                                         contenido + "\r\nSISTEMAS = " + sistemas + "\r\n");
 }

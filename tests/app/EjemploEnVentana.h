@@ -8,6 +8,7 @@
 #include <string>
 
 #include "EntornoPrograma.h"
+#include "FicherosPrueba.h"
 #include "app/CodigosResultados.h"
 #include "app/ProgramaPrincipal.h"
 #include "app/ui/ProgramaEscritorio.h"
@@ -37,12 +38,12 @@ inline bool CargaResultadosEjemplo(ProgramaPrincipal& p, const std::string& dir)
   (void)dir;  // the project's own folders of the installation in dir
   const std::string fixtures = std::string(RESULTADOS_FIXTURES) + "/";
   Directorios* d = Directorios::DameInstancia();
-  std::filesystem::copy_file(fixtures + "objeto.res", d->DameRutaResultadosProyecto(p.nombreObjeto + ".res"));
+  std::filesystem::copy_file(fixtures + "objeto.res", prueba::enCarpeta(d->DameRutaResultadosProyecto(p.nombreObjeto + ".res")));
   std::filesystem::copy_file(fixtures + "referencia.res", d->DameRutaResultadosProyecto(p.nombreReferencia + ".res"));
   if (!p.EscribeBDL(codigosresultados::RutaDescripcion(), 0)) return false;
   if (!codigosresultados::EscribeCodigo(p.nombreObjeto) || !codigosresultados::EscribeCodigo(p.nombreReferencia))
     return false;
-  std::ofstream(d->DameRutaTemporalProyecto(p.nombreProyecto + ".log"), std::ios::binary) << "CUMPLE";
+  std::ofstream(prueba::enCarpeta(d->DameRutaTemporalProyecto(p.nombreProyecto + ".log")), std::ios::binary) << "CUMPLE";
   p.SellaResultados();
   Cambios::DameInstancia()->PonIndicador("Calculado", true);
   if (!p.CargaResultadosTarvo()) return false;

@@ -109,7 +109,7 @@ class InformesTest : public EntornoPrograma {
     p->PonTitulo(dir_ + "obra/vivienda.cte");
     p->rutaProyecto = dir_ + "obra/vivienda.cte";
     Directorios* d = Directorios::DameInstancia();
-    fs::copy_file(kResultados + "objeto.res", d->DameRutaResultadosProyecto(p->nombreObjeto + ".res"));
+    fs::copy_file(kResultados + "objeto.res", prueba::enCarpeta(d->DameRutaResultadosProyecto(p->nombreObjeto + ".res")));
     fs::copy_file(kResultados + "referencia.res", d->DameRutaResultadosProyecto(p->nombreReferencia + ".res"));
     ASSERT_TRUE(sellocalculo::Escribe(p->RutaSello(), p->rutaProyecto, true));
     ASSERT_TRUE(p->EscribeBDL(codigosresultados::RutaDescripcion(), 0));
@@ -124,7 +124,9 @@ class InformesTest : public EntornoPrograma {
     v.cursores.clear();
   }
   // The project's run log, in its folder of the temporary folder.
-  static std::string registro() { return Directorios::DameInstancia()->DameRutaTemporalProyecto("vivienda.log"); }
+  static std::string registro() {
+    return prueba::enCarpeta(Directorios::DameInstancia()->DameRutaTemporalProyecto("vivienda.log"));
+  }
   void TearDown() override {
     subsistemas::PonInformesEdicion(nullptr);
     subsistemas::PonPuentesTermicos(nullptr);

@@ -148,8 +148,8 @@ class LoteTest : public EntornoPrograma {
   // in the project's folder there.
   std::string en(const std::string& f) const {
     Directorios* d = Directorios::DameInstancia();
-    if (f.rfind("resultados/Casa", 0) == 0) return d->DameRutaResultadosProyecto(f.substr(11));
-    if (f.rfind("temporal/Casa", 0) == 0) return d->DameRutaTemporalProyecto(f.substr(9));
+    if (f.rfind("resultados/Casa", 0) == 0) return prueba::enCarpeta(d->DameRutaResultadosProyecto(f.substr(11)));
+    if (f.rfind("temporal/Casa", 0) == 0) return prueba::enCarpeta(d->DameRutaTemporalProyecto(f.substr(9)));
     return dir_ + f;
   }
   bool existe(const std::string& f) const { return fs::exists(en(f)); }

@@ -15,6 +15,13 @@ inline std::string lee(const std::filesystem::path& ruta) {
   return s.str();
 }
 
+// The path, its folder made: what a test writes there as the programs would.
+inline std::string enCarpeta(const std::string& ruta) {
+  std::error_code ec;
+  std::filesystem::create_directories(std::filesystem::path(ruta).parent_path(), ec);
+  return ruta;
+}
+
 // A project's own file in a results or temporary folder: in the folder of the project's
 // name followed by "-" and 16 hex digits (the one there; the first in name order when
 // several projects of that name were calculated). A path that does not exist when none is.

@@ -112,12 +112,12 @@ TEST_F(ProveedoresProgramaTest, LaEntradaDelMotorLlevaLosPuentesYCadaVentanaUnaV
 
 TEST_F(ProveedoresProgramaTest, ElInformeDeCumplimientoLlevaLaDescripcionYLosPuentes) {
   Directorios* d = Directorios::DameInstancia();
-  fs::copy_file(kResultados + "objeto.res", d->DameRutaResultadosProyecto(programa_->nombreObjeto + ".res"));
+  fs::copy_file(kResultados + "objeto.res", prueba::enCarpeta(d->DameRutaResultadosProyecto(programa_->nombreObjeto + ".res")));
   fs::copy_file(kResultados + "referencia.res", d->DameRutaResultadosProyecto(programa_->nombreReferencia + ".res"));
   ASSERT_TRUE(programa_->EscribeBDL(codigosresultados::RutaDescripcion(), 0));
   ASSERT_TRUE(codigosresultados::EscribeCodigo(programa_->nombreObjeto));
   ASSERT_TRUE(codigosresultados::EscribeCodigo(programa_->nombreReferencia));
-  std::ofstream(d->DameRutaTemporalProyecto("pareada.log"), std::ios::binary) << "CUMPLE\r\n";
+  std::ofstream(prueba::enCarpeta(d->DameRutaTemporalProyecto("pareada.log")), std::ios::binary) << "CUMPLE\r\n";
   programa_->SellaResultados();
   ASSERT_TRUE(programa_->CargaResultadosTarvo());
   Cambios::DameInstancia()->PonIndicador("Calculado", true);
