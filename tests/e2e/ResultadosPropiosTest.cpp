@@ -120,7 +120,9 @@ TEST_F(ResultadosPropios, SegundaCertificacionDeUnProyectoSinCambios) {
 // are not its own any more, and the next calculation is a fresh one.
 TEST_F(ResultadosPropios, UnProyectoEditadoTrasCalcularseSeCalculaDeNuevo) {
   const fs::path proyecto = w_ / "calculo" / "proyecto" / "oficina.cte";
-  std::ofstream(proyecto, std::ios::binary) << girada(prueba::lee(proyecto));
+  const std::string otra = girada(prueba::lee(proyecto));
+  ASSERT_FALSE(otra.empty());
+  std::ofstream(proyecto, std::ios::binary) << otra;
   const Salida editado = certifica(proyecto, "editado");
   ASSERT_EQ(editado.codigo, 0) << editado.error;
   EXPECT_TRUE(arrancaElMotor(editado));
