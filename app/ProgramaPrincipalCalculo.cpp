@@ -178,7 +178,9 @@ bool cabeEnMemoria(const std::string& entrada) {
 const char* const kCalculoDetenido =
     "El c\xC3\xA1lculo se ha detenido: el edificio no cumple los requisitos m\xC3\xADnimos de la lista "
     "\"Requerimientos m\xC3\xADnimos\", y no se ha calculado el edificio de referencia ni la verificaci\xC3\xB3n.\n"
-    "Corrija los elementos de la lista, o marque en \"Opciones\" la casilla \"Continuar c\xC3\xA1lculos aunque no se "
+    "Corrija los elementos de la lista: la construcci\xC3\xB3n de un elemento se cambia en su di\xC3\xA1logo (en el "
+    "\xC3\xA1rbol de la vista \"3D\", \"Editar\"), la que reciben los elementos nuevos de cada tipo en \"Opciones\", "
+    "p\xC3\xA1gina \"Construcci\xC3\xB3n\"; o marque en \"Opciones\" la casilla \"Continuar c\xC3\xA1lculos aunque no se "
     "cumplan los requisitos m\xC3\xADnimos.\" y pulse \"Calcular\" de nuevo.";
 
 // The project's results are replaced from here on: until the run has kept them all they

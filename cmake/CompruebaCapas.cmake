@@ -1,5 +1,6 @@
 # Fails when a source file includes a header of a folder above its own in the layer order
-# of the top README's layout table, or when a folder that holds code has no layer there.
+# of the top README's layout table, or a header of its own folder's ui/ from outside ui/
+# and app/, or when a folder that holds code has no layer there.
 #   cmake -DRAIZ=<source tree> -P CompruebaCapas.cmake
 # Tests (tests/) may reach across layers to check how they work together.
 if(NOT RAIZ)
@@ -36,6 +37,13 @@ foreach(propia RANGE ${ultimo})
       list(FIND capas "${CMAKE_MATCH_1}" suya)
       if(suya GREATER propia)
         string(APPEND faltas "\n  ${f}: ${CMAKE_MATCH_0} (${carpeta}/ may include only the folders below it)")
+      endif()
+      # A folder's windows (its ui/) stand above the rest of it: only ui/ itself and the
+      # executables of app/ that open those windows include them, so a headless program
+      # (app/calcula) stays headless.
+      if(CMAKE_MATCH_1 STREQUAL carpeta AND CMAKE_MATCH_0 MATCHES "^\"${carpeta}/ui/"
+         AND NOT f MATCHES "^${carpeta}/(ui|app)/")
+        string(APPEND faltas "\n  ${f}: ${CMAKE_MATCH_0} (only ${carpeta}/ui/ and ${carpeta}/app/ include ${carpeta}/ui/)")
       endif()
     endforeach()
   endforeach()

@@ -287,7 +287,7 @@ void Edificio::LeeCerramiento(int tipo, const std::string& nombre) {
       std::vector<float> a, b;
       comprueba(lectorPoligonoEspacio && lectorPoligonoEspacio->LeeLado(verticeMuro, 2, a, b) == 0,
                 "El elemento " + nombre + texto1252::desdeUtf8(" no está bien definido geométricamente: el polígono ") +
-                    poligonoEspacio + " no tiene el vértice " + verticeMuro);
+                    poligonoEspacio + texto1252::desdeUtf8(" no tiene el vértice ") + verticeMuro);
       p1 = {a[0], a[1], 0.0f};
       p2 = {b[0], b[1], 0.0f};
       if (!dado(acimut)) {

@@ -7,6 +7,7 @@
 // Editors, the 3D view and the other space operations reach it through its named
 // properties. Its 3D outline (the plan polygon placed in building coordinates at the
 // level of its floor) is rebuilt by Dibuja3D.
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -164,6 +165,13 @@ class Espacio : public Contenedor {
   // partitions towards habitable spaces over to them. Spaces without an outline of three
   // vertices are skipped.
   static void GeneraMurosPlanta(ObjetoBase& planta);
+  // The space named anew (Windows-1252), and every element that names it across a side, a
+  // floor or a top named after it. Refused, with the reason in motivo, when the name is
+  // empty, cannot be written in quotes, or is another element's of the building.
+  bool Renombra(const std::string& nuevo, std::string& motivo);
+  // Told of each rename (old name, new name): the plan editor keeps its current space.
+  using AvisoRenombrado = std::function<void(const std::string&, const std::string&)>;
+  static void PonAvisoRenombrado(AvisoRenombrado aviso);
   // The space of the same floor whose outline runs along side `lado` (from 0) of this
   // one's, and that side's number on it; none when the side bounds no other space.
   Espacio* VecinoDeLado(int lado, int& ladoVecino);
@@ -172,6 +180,10 @@ class Espacio : public Contenedor {
   // Every wall of an outline side (from 0) leaves the space, its windows with it; the
   // addresses they had, for holders of pointers to forget them.
   std::vector<const ObjetoBase*> QuitaMurosDeLado(int lado);
+  // A wall of that kind stands on the side (from 0).
+  bool tieneParedDeLado(int lado, std::uint8_t tipo);
+  // The wall out of the space, its windows with it, from the plan and the scene.
+  void quitaPared(Muro& m);
   // Side `lado` becomes one interior wall shared with the space across it: both spaces'
   // walls on that side go. None when the side bounds no other space.
   Muro* ParticionDeLado(int lado);

@@ -2,6 +2,7 @@
 // on the floor's outline, found again by name, renumbered after a vertex is deleted, and
 // paired with the neighbouring spaces that share a side.
 #include <algorithm>
+#include <cmath>
 #include <cctype>
 #include <cstdint>
 #include <string>
@@ -67,6 +68,12 @@ int ladoCercano(Espacio& vecino, Poligono& poligonoVecino, float x, float y) {
   return colocado.BuscaLadoCercano(x, y);
 }
 
+// A side whose two ends stand at one point.
+bool ladoNulo(const Poligono& p, int lado) {
+  const int n = p.DameNumeroVertices(), j = (lado + 1) % n;
+  return std::hypot(p.DameX(lado) - p.DameX(j), p.DameY(lado) - p.DameY(j)) < 0.001;
+}
+
 // Where a vertex of the space stands against the floor's outline.
 struct Vertice {
   int sobre = -1;     // 1 on the outline
@@ -124,16 +131,51 @@ void Espacio::GeneraMurosConInteriores(bool interiores) {
     }
   }
 
+  // Walls made before for sides the outline no longer has (a vertex taken away, or a
+  // side of no length) go, so that a second pass leaves one wall set for the outline.
+  std::vector<int> perdidos;
+  for (ObjetoBase* h : hijos::Todos(this)) {
+    const int lado = esParedDeLado(h->DameTipo()) ? numeroDeLado(textoDe(h, "Origen")) : -1;
+    if (lado >= 1 && (lado > n || ladoNulo(*s, lado - 1))) perdidos.push_back(lado - 1);
+  }
+  for (int lado : perdidos) QuitaMurosDeLado(lado);
+  const float z0 = realDe(planta, "Z") + realDe(this, "Z");
   for (int k = 0; k < n; ++k) {
+    if (ladoNulo(*s, k)) continue;
     const Vertice& a = registros[static_cast<size_t>(k)];
     const Vertice& b = registros[static_cast<size_t>((k + 1) % n)];
     if (a.sobre == 1 && b.sobre == 1 && a.saliendo == b.llegando) {
+      // A party wall, or a wall against the ground above it, on the floor's outline was
+      // the user's choice for that side: it stays.
+      if (tieneParedDeLado(k, kInterior) || (z0 >= 0.0f && tieneParedDeLado(k, kTerreno))) continue;
       GeneraMurosExteriores(k);
     } else if (interiores) {
+      // A side inside the floor's outline is a partition, whatever it was made before.
+      std::vector<Muro*> fuera;
+      for (ObjetoBase* h : hijos::Todos(this))
+        if (auto* m = dynamic_cast<Muro*>(h); m && m->DameTipo() != kInterior && esParedDeLado(m->DameTipo()) &&
+                                              textoDe(m, "Origen") == origenDeLado(k + 1))
+          fuera.push_back(m);
+      for (Muro* m : fuera) quitaPared(*m);
       contorno = k;
       if (Muro* w = GeneraCerramientos("ParedInterior", kInterior)) w->CalculaGeometria();
     }
   }
+}
+
+bool Espacio::tieneParedDeLado(int lado, std::uint8_t tipo) {
+  for (ObjetoBase* h : hijos::Todos(this))
+    if (h->DameTipo() == tipo && textoDe(h, "Origen") == origenDeLado(lado + 1)) return true;
+  return false;
+}
+
+void Espacio::quitaPared(Muro& m) {
+  for (ObjetoBase* h : hijos::Todos(&m)) {
+    if (auto* v = dynamic_cast<Ventana*>(h)) v->QuitaLinea();
+    h->Borra3D();
+  }
+  m.Borra3D();
+  QuitaHijo(&m);
 }
 
 void Espacio::GeneraMurosPlanta(ObjetoBase& planta) {
@@ -213,14 +255,8 @@ std::vector<const ObjetoBase*> Espacio::QuitaMurosDeLado(int lado) {
   for (const std::string& n : nombres) {
     auto* m = dynamic_cast<Muro*>(BuscaPorNombre(n));
     if (!m || m->DamePadre() != this || !esParedDeLado(m->DameTipo()) || textoDe(m, "Origen") != origen) continue;
-    // Their windows leave the plan's window lines too.
-    for (ObjetoBase* h : hijos::Todos(m)) {
-      if (auto* v = dynamic_cast<Ventana*>(h)) v->QuitaLinea();
-      h->Borra3D();
-    }
-    m->Borra3D();
     quitados.push_back(m);
-    QuitaHijo(m);
+    quitaPared(*m);
   }
   return quitados;
 }

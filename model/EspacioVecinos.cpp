@@ -2,11 +2,13 @@
 // held twice, repeated elements) and the sums of the slabs above each space.
 #include <cctype>
 #include <cmath>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "core/HijosObjeto.h"
+#include "core/Util.h"
 #include "library/bdCerramientos.h"
 #include "model/Coordenadas.h"
 #include "model/Edificio.h"
@@ -252,4 +254,58 @@ void Espacio::SumaTecho(const std::string& superior, double espesorForjado, cons
   ++numeroForjados;
   forjadosSumados.push_back(superior);
   espesorForjados[0] += static_cast<float>(espesorForjado);
+}
+
+// ---------------------------------------------------------------- Renaming
+
+namespace {
+
+bool nombreOcupado(ObjetoBase* nodo, const std::string& nombre, const ObjetoBase* excepto) {
+  if (!nodo) return false;
+  if (nodo != excepto && nodo->nombre == nombre) return true;
+  for (ObjetoBase* h : hijos::Todos(nodo))
+    if (nombreOcupado(h, nombre, excepto)) return true;
+  return false;
+}
+
+// Every element that names the space across a side, a floor or a top follows its name.
+void sigueNombre(ObjetoBase* nodo, const std::string& anterior, const std::string& nuevo) {
+  if (!nodo) return;
+  if (dynamic_cast<Muro*>(nodo)) {
+    std::string vecino;
+    nodo->DamePropiedad("Vecino", vecino);
+    if (vecino == anterior) nodo->PonPropiedad("Vecino", nuevo);
+  }
+  for (ObjetoBase* h : hijos::Todos(nodo)) sigueNombre(h, anterior, nuevo);
+}
+
+Espacio::AvisoRenombrado& avisoRenombrado() {
+  static Espacio::AvisoRenombrado aviso;
+  return aviso;
+}
+
+}  // namespace
+
+void Espacio::PonAvisoRenombrado(AvisoRenombrado aviso) { avisoRenombrado() = std::move(aviso); }
+
+bool Espacio::Renombra(const std::string& pedido, std::string& motivo) {
+  std::string nuevo = pedido;
+  while (!nuevo.empty() && std::isspace(static_cast<unsigned char>(nuevo.back()))) nuevo.pop_back();
+  while (!nuevo.empty() && std::isspace(static_cast<unsigned char>(nuevo.front()))) nuevo.erase(0, 1);
+  if (nuevo == nombre) return true;
+  if (nuevo.empty() || !Util::CabeEntreComillas(nuevo)) {
+    motivo = "El nombre \"" + nuevo + "\" no es v\xE1lido para un espacio.";
+    return false;
+  }
+  Edificio* edificio = edificioDe(*this);
+  if (nombreOcupado(edificio, nuevo, this)) {
+    motivo = "Ya existe un elemento llamado \"" + nuevo + "\" en el edificio: el espacio " + nombre +
+             " conserva su nombre.";
+    return false;
+  }
+  const std::string anterior = nombre;
+  nombre = nuevo;
+  sigueNombre(edificio, anterior, nuevo);
+  if (avisoRenombrado()) avisoRenombrado()(anterior, nuevo);
+  return true;
 }

@@ -322,9 +322,18 @@ std::string DefectoPoligono(const std::string& nombrePoligono) {
   double area = 0.0;
   const bool cruza = p->CompruebaPoligono();
   if (!cruza) p->DameAreaContorno(area);
-  if (!cruza && std::abs(area) >= 1e-6) return {};
-  return texto1252::desdeUtf8(": su polígono ") + nombrePoligono +
-         texto1252::desdeUtf8(cruza ? " se corta a sí mismo." : " no tiene superficie.");
+  const std::string suyo = texto1252::desdeUtf8(": su polígono ") + nombrePoligono;
+  if (!cruza && std::abs(area) < 1e-6) return suyo + texto1252::desdeUtf8(" no tiene superficie.");
+  // Two vertices at one point (a side of no length, or a point drawn twice) leave the
+  // engine no outline to take: named with the vertices, counted from V1 as the grid does.
+  const int n = p->DameNumeroVertices();
+  for (int i = 0; i < n; ++i)
+    for (int j = i + 1; j < n; ++j)
+      if (std::hypot(p->DameX(i) - p->DameX(j), p->DameY(i) - p->DameY(j)) < 0.001)
+        return suyo + texto1252::desdeUtf8(" repite el vértice V") + std::to_string(i + 1) + " en V" +
+               std::to_string(j + 1) + (j == i + 1 || (i == 0 && j == n - 1) ? " (un lado de longitud nula)." : ".");
+  if (!cruza) return {};
+  return suyo + texto1252::desdeUtf8(" se corta a sí mismo.");
 }
 
 // ---- Drawing.

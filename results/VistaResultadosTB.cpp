@@ -82,6 +82,10 @@ const std::string& nombreDemanda() {
   static const std::string n = "Global Demanda";
   return n;
 }
+const std::string& nombreAireExterior() {
+  static const std::string n = "Global Aire Exterior";
+  return n;
+}
 const std::string& nombreNoCubierta() {
   static const std::string n = texto1252::desdeUtf8("Global Energía No Cubierta");
   return n;
@@ -220,8 +224,8 @@ float VistaResultadosTB::redondeaTexto(float valor) {
 bool VistaResultadosTB::LeeResultados(const std::string& nombre, bool referencia) {
   nombreResultados = nombre;
   // Nothing of an earlier run's unmet energy stands for this one's.
-  for (std::array<float, 6>* a :
-       {&demandaSistemas, &noCubierta, &finalSustitucion, &primariaSustitucion, &emisionesSustitucion})
+  for (std::array<float, 6>* a : {&demandaSistemas, &noCubierta, &aireExterior, &finalSustitucion,
+                                  &primariaSustitucion, &emisionesSustitucion})
     for (size_t s = 0; s < 3; ++s) (*a)[s + (referencia ? 3 : 0)] = 0.0f;
   const std::string ruta = directorios->DameRutaResultadosProyecto(nombre + (referencia ? "Ref.res" : "Obj.res"));
   std::error_code ec;
@@ -248,6 +252,18 @@ bool VistaResultadosTB::LeeResultados(const std::string& nombre, bool referencia
 
 bool VistaResultadosTB::LeeBloquesGlobales(const LeerBDL& bloque, const std::string& nombreObjeto,
                                            bool referencia) {
+  if (nombreObjeto == "Global Clima") {
+    auto lee = [&](const char* clave, float& destino) {
+      std::string texto;
+      double v = 0.0;
+      if (bloque.LeeCadena(std::string(clave) + " ", texto) != 0) return;
+      ConfiguracionRegional::AjustaSeparadorDecimal(texto);
+      if (ConfiguracionRegional::TextoAReal(texto, v)) destino = static_cast<float>(v);
+    };
+    lee("TEMPERATURA_MEDIA", temperaturaMedia);
+    lee("TEMPERATURA_RED_MEDIA", temperaturaRed);
+    return false;
+  }
   // The unmet energy's objects: by service, kWh or per m².
   std::array<float, 6>* apartado = nullptr;
   bool porMetro = true;
@@ -255,6 +271,8 @@ bool VistaResultadosTB::LeeBloquesGlobales(const LeerBDL& bloque, const std::str
     apartado = &demandaSistemas, porMetro = false;
   else if (nombreObjeto == nombreNoCubierta())
     apartado = &noCubierta, porMetro = false;
+  else if (nombreObjeto == nombreAireExterior())
+    apartado = &aireExterior, porMetro = false;
   else if (nombreObjeto == nombreSustitucionFinal())
     apartado = &finalSustitucion;
   else if (nombreObjeto == nombreSustitucionPrimaria())
@@ -315,7 +333,6 @@ void VistaResultadosTB::LeeDatosZona() {
     ciudad->DameValorReal("Sev ver", sevVer);
     ciudad->DameValorCadena("Zona", zona);
     ciudad->DameValorEntero("Zona climática", zonaClimatica);
-    ciudad->DameValorReal("Temperatura media", temperaturaMedia);
     ciudad->DameValorReal("demCalUni", demandaTabulada[0]);
     ciudad->DameValorReal("demRefUni", demandaTabulada[1]);
     ciudad->DameValorReal("demCalBlo", demandaTabulada[2]);
@@ -699,7 +716,9 @@ void VistaResultadosTB::CalculaACS() {
       [&](ObjetoBase& sistema, ObjetoBase& d) {
         const Real s = real(sistema, "contribucionSolarMinima");
         const Real c = real(d, "conACSDiario"), m = real(d, "multiplicador");
-        const Real e = c * m * 4.182L * 365.0L / 3600.0L * (Real(real(d, "TUso")) - real(d, "Tred"));
+        // The mains water of the climate year, as the systems simulator heats it.
+        const Real red = std::isfinite(temperaturaRed) ? Real(temperaturaRed) : Real(real(d, "Tred"));
+        const Real e = c * m * 4.182L * 365.0L / 3600.0L * (Real(real(d, "TUso")) - red);
         sistemaSuma += e;
         a += e * s;
         w += e;

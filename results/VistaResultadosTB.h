@@ -183,6 +183,8 @@ class VistaResultadosTB : public Vista {
   // substitute system draws for it, per m² (part of energiaFinal, energiaPrimaria and
   // emisiones).
   std::array<float, 6> demandaSistemas{}, noCubierta{};
+  // Of the demand, what the systems' outdoor air asks, kWh a year.
+  std::array<float, 6> aireExterior{};
   std::array<float, 6> finalSustitucion{}, primariaSustitucion{}, emisionesSustitucion{};
   // One sentence for each service of a building whose unmet share passes 5 % of its
   // demand.
@@ -200,7 +202,11 @@ class VistaResultadosTB : public Vista {
   std::string nombreResultados;
   bool peninsular = true;
   int zonaClimatica = 0;
+  // The climate year's annual mean dry-bulb (the locality's mean temperature), from the
+  // systems simulator's report; the catalogue's column is a placeholder and never used.
   float temperaturaMedia = 0.0f;
+  // The mean mains water temperature of the climate year (NaN until a report gave it).
+  float temperaturaRed = NAN;
   float contribucionSolarMinima = 0.0f;
   std::string tipoEdificio;
   float superficie = 0.0f;

@@ -58,7 +58,12 @@ std::string TextoInforme(const Resultados& r) {
   t.Servicios("Global Energía Final", r.final);
   t.Servicios("Global Energía Primaria", r.primaria);
   t.Servicios("Global Emisiones CO2", r.co2);
+  t.Abre("Global Clima");
+  t.Clave("TEMPERATURA_MEDIA", r.temperaturaMedia);
+  t.Clave("TEMPERATURA_RED_MEDIA", r.temperaturaRedMedia);
+  t.Cierra();
   t.Servicios("Global Demanda", r.demanda);
+  t.Servicios("Global Aire Exterior", r.aireExterior);
   t.Servicios("Global Energía No Cubierta", r.noCubierta);
   t.Servicios("Global Energía Sin Sistema", r.sinSistema);
   t.Servicios("Sustitución Energía Final", r.finalSustitucion);
@@ -77,6 +82,8 @@ std::string TextoInforme(const Resultados& r) {
       t.Clave("NO_CUBIERTA_" + x, s.noCubierta[k]);
       t.Clave("HORAS_NO_CUBIERTAS_" + x, s.horasNoCubiertas[k]);
     }
+    t.Clave("AIRE_EXTERIOR_CAL", s.aireExterior[kCalefaccion]);
+    t.Clave("AIRE_EXTERIOR_REF", s.aireExterior[kRefrigeracion]);
     t.Clave("PERDIDAS_ACUMULADOR", s.perdidasAcumulador);
     t.Cierra();
   }

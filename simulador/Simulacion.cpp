@@ -350,7 +350,17 @@ struct Unidad {
   double multiplicador = 1;
   double capCal = INFINITY, capRef = INFINITY;  // kW, of all its copies
   double peso = 1;                              // its share among the units of its zone
+  double ventilacion = 0;                       // outdoor air it brings, m³/h, of all its copies
 };
+
+// The load the engine counts as the zone's demand in hour h (kW; 0 for none): in its
+// heating (cooling) hours, above its resolution.
+double demandaMotor(const ZonaTarvo& z, int h, bool calor) {
+  const auto& marcas = calor ? z.calefaccion : z.refrigeracion;
+  if (size_t(h) >= marcas.size() || !marcas[size_t(h)]) return 0;
+  const double q = calor ? -z.carga[size_t(h)] : z.carga[size_t(h)];
+  return q >= kResolucionCarga ? q / 1000.0 : 0;
+}
 
 // A zone's heating (0) and cooling (1) through the systems that serve it, for one copy
 // of the zone: what is left of each hour's load once the systems before took their
@@ -373,11 +383,8 @@ struct Reparto {
     r.resto[0].assign(kHoras, 0.0);
     r.resto[1].assign(kHoras, 0.0);
     for (int h = 0; h < kHoras; ++h) {
-      const double q = z->carga[size_t(h)];
-      const bool cal = size_t(h) < z->calefaccion.size() && z->calefaccion[size_t(h)];
-      const bool ref = size_t(h) < z->refrigeracion.size() && z->refrigeracion[size_t(h)];
-      if (cal && -q >= kResolucionCarga) r.resto[0][size_t(h)] = -q / 1000.0;
-      if (ref && q >= kResolucionCarga) r.resto[1][size_t(h)] = q / 1000.0;
+      r.resto[0][size_t(h)] = demandaMotor(*z, h, true);
+      r.resto[1][size_t(h)] = demandaMotor(*z, h, false);
     }
     for (size_t s = 0; s < 2; ++s)
       for (double q : r.resto[s]) r.demanda[s] += q;
@@ -445,6 +452,7 @@ class SimulaSistema {
     }
     for (int h = 0; h < kHoras; ++h) Hora(h);
     for (int s = 0; s < 3; ++s) {
+      resultado_.aireExterior[size_t(s)] *= multiplicador_;
       resultado_.demanda[size_t(s)] *= multiplicador_;
       resultado_.entregada[size_t(s)] *= multiplicador_;
       resultado_.final[size_t(s)] *= multiplicador_;
@@ -465,10 +473,11 @@ class SimulaSistema {
   void PreparaZonas() {
     const Valores& v = sistema_.valores;
     if (sistema_.clase == "SIS_UNIZONA") {
-      unidades_.push_back({&Zona(v.Texto("zona")), 1, INFINITY, INFINITY, 1});
+      unidades_.push_back({&Zona(v.Texto("zona")), 1, INFINITY, INFINITY, 1, Caudal(v, "vVentilacion")});
       zonaControl_ = unidades_.back().zona;
       return;
     }
+    std::vector<double> impulsion;  // each unit's supply air, of all its copies
     for (const UnidadTerminal& u : sistema_.unidades) {
       Unidad x;
       x.zona = &Zona(u.zona);
@@ -484,6 +493,7 @@ class SimulaSistema {
         const double sensible = u.valores.Real("capSenRefNom", 0);
         x.capRef = x.multiplicador * (sensible > 0 ? sensible : u.valores.Real("capTotRefNom"));
         x.peso = x.capCal + x.capRef;
+        x.ventilacion = x.multiplicador * Caudal(u.valores, "vVentilacion");
       } else if (u.clase == "UT_ImpulsionAire") {
         x.peso = x.multiplicador * u.valores.Real("vImpulsionNom");
         caudalImpulsion_ += x.peso;
@@ -491,7 +501,14 @@ class SimulaSistema {
         throw ErrorSimulacion(u.valores.Quien(), "no se sabe simular una unidad terminal de la clase " + u.clase);
       }
       if (x.peso <= 0) throw ErrorSimulacion(u.valores.Quien(), "la capacidad o el caudal de la unidad es nulo");
+      impulsion.push_back(u.clase == "UT_ImpulsionAire" ? x.peso : 0.0);
       unidades_.push_back(x);
+    }
+    // A ducted system's outdoor air reaches its zones in the share of their supply air,
+    // as the main program gives it to their spaces.
+    if ((sistema_.clase == "SIS_MULTIZONA_CD" || sistema_.clase == "SIS_MULTIZONA_CD2") && caudalImpulsion_ > 0) {
+      const double total = Caudal(v, "vVentilacion");
+      for (size_t k = 0; k < unidades_.size(); ++k) unidades_[k].ventilacion = total * impulsion[k] / caudalImpulsion_;
     }
     // Units of one zone share its load by their capacities (air units by their flows).
     std::map<const ZonaTarvo*, double> suma;
@@ -515,11 +532,20 @@ class SimulaSistema {
     }
   }
 
+  // An outdoor-air flow (m³/h): absent is none, negative is refused.
+  static double Caudal(const Valores& v, const std::string& clave) {
+    const double q = v.Real(clave, 0);
+    if (q < 0) throw ErrorSimulacion(v.Quien(), clave + " es negativo (" + numero(q) + ")");
+    return q;
+  }
+
   void PreparaACS() {
     const Valores& v = sistema_.valores;
     const bool acs = sistema_.clase == "SIS_ACS" || sistema_.clase == "SIS_MIXTO";
     if (!acs) return;
     if (sistema_.demandas.empty()) throw ErrorSimulacion(quien_, "no tiene ninguna demanda de ACS");
+    red_ = TemperaturasRed(clima_);
+    acsHora_.assign(kHoras, 0.0);
     const double solar = v.Real("porcentajeES", 0);
     if (solar < 0 || solar > 100) throw ErrorSimulacion(quien_, "porcentajeES ha de estar entre 0 y 100");
     fraccionNoSolar_ = 1 - solar / 100;
@@ -530,9 +556,16 @@ class SimulaSistema {
       if (p == documento_.perfiles.end())
         throw ErrorSimulacion(d.valores.Quien(), "el perfil diario \"" + perfil + "\" no está definido");
       const double litros = d.valores.Real("conACSDiario") * d.valores.Real("multiplicador", 1);
-      const double salto = d.valores.Real("TUso") - d.valores.Real("TRed");
       if (litros < 0) throw ErrorSimulacion(d.valores.Quien(), "el consumo diario es negativo");
-      for (int h = 0; h < 24; ++h) acsHora_[size_t(h)] += litros * p->second[size_t(h)] * kCalorAguaKWh * std::max(0.0, salto);
+      // The mains water is the climate year's (its TRed is read and not used): each day's
+      // heat is that day's rise from it to TUso.
+      const double uso = d.valores.Real("TUso");
+      static_cast<void>(d.valores.Real("TRed"));
+      for (int dia = 0; dia < 365; ++dia) {
+        const double salto = std::max(0.0, uso - red_[size_t(dia)]);
+        for (int h = 0; h < 24; ++h)
+          acsHora_[size_t(dia * 24 + h)] += litros * p->second[size_t(h)] * kCalorAguaKWh * salto;
+      }
     }
     if (acumulador_) {
       const Valores& a = acumulador_->valores;
@@ -562,7 +595,7 @@ class SimulaSistema {
     Condiciones c;
     c.seca = clima_.seca[size_t(h)];
     c.humeda = clima_.humeda[size_t(h)];
-    double cal = 0, ref = 0, noCal = 0, noRef = 0, tZona = 0, pesoZona = 0;
+    double cal = 0, ref = 0, noCal = 0, noRef = 0, tZona = 0, pesoZona = 0, aireCal = 0, aireRef = 0;
     // Each unit takes its share of what the systems before left of its zone, up to its
     // capacity; the last system of a zone leaves the rest unmet.
     for (Grupo& g : grupos_) {
@@ -582,7 +615,16 @@ class SimulaSistema {
           tomaRef += toma / u->multiplicador;
           resultado_.demanda[kRefrigeracion] += pide;
         }
-        tZona += u->zona->temperatura[size_t(h)] * u->multiplicador;
+        // The outdoor air the unit brings is warmed to its zone's air in the hours the
+        // system heats the zone (the engine counts heating demand), cooled to it in the
+        // hours it cools it: the system's load beyond the zone's, which the engine does
+        // not count. Air colder than a zone being cooled is taken as no load.
+        const double tz = u->zona->temperatura[size_t(h)];
+        if (u->ventilacion > 0) {
+          if (demandaMotor(*u->zona, h, true) > 0) aireCal += kCalorAireKW * u->ventilacion * std::max(0.0, tz - c.seca);
+          if (demandaMotor(*u->zona, h, false) > 0) aireRef += kCalorAireKW * u->ventilacion * std::max(0.0, c.seca - tz);
+        }
+        tZona += tz * u->multiplicador;
         pesoZona += u->multiplicador;
       }
       restoCal = std::max(0.0, restoCal - tomaCal);
@@ -594,10 +636,22 @@ class SimulaSistema {
     }
     c.zona = zonaControl_ ? zonaControl_->temperatura[size_t(h)] : pesoZona > 0 ? tZona / pesoZona : 20.0;
     c.humedaZona = BulboHumedoZona(c.zona);
+    // The zones' share of what the equipment is asked, before the outdoor air's. A system
+    // counts its outdoor air for the services it gives: the one that heats a space warms
+    // its air (an automatic heating system beside a cooling-only unit, say), once.
+    const double calTomada = cal, refTomada = ref;
+    if (!calienta_) aireCal = 0;
+    if (!enfria_) aireRef = 0;
+    resultado_.aireExterior[kCalefaccion] += aireCal;
+    resultado_.aireExterior[kRefrigeracion] += aireRef;
+    resultado_.demanda[kCalefaccion] += aireCal;
+    resultado_.demanda[kRefrigeracion] += aireRef;
+    cal += aireCal;
+    ref += aireRef;
+    const double calPedida = cal, refPedida = ref;
     if (zonaControl_) AireExterior(h, c, cal, ref);
 
-    const double calTomada = cal, refTomada = ref;
-    const double acs = (acsHora_[size_t(h % 24)] * fraccionNoSolar_ + perdidas_);
+    const double acs = (acsHora_.empty() ? 0.0 : acsHora_[size_t(h)] * fraccionNoSolar_) + perdidas_;
     resultado_.demanda[kACS] += acs;
     resultado_.perdidasAcumulador += perdidas_;
     // The water leaves at the heating supply temperature, or the hot water's when only
@@ -630,8 +684,8 @@ class SimulaSistema {
     anota(kRefrigeracion, entregaFrio, finalFrio, noRef + ref - entregaFrio, vectorFrio, 1);
     // What the equipment could not give of what the units took is unmet in each zone in
     // proportion to what it took; the rest was delivered (the outdoor air's share too).
-    const double faltaCal = calTomada > 0 ? std::clamp(noCalor * partCal / calTomada, 0.0, 1.0) : 0;
-    const double faltaRef = refTomada > 0 ? std::clamp((ref - entregaFrio) / refTomada, 0.0, 1.0) : 0;
+    const double faltaCal = calTomada > 0 ? std::clamp(noCalor * partCal / calPedida, 0.0, 1.0) : 0;
+    const double faltaRef = refTomada > 0 ? std::clamp((ref - entregaFrio) / refPedida, 0.0, 1.0) : 0;
     for (Grupo& g : grupos_) {
       g.cuenta->entregada[0] += g.tomaCal * (1 - faltaCal);
       g.cuenta->noCubierta[0] += g.tomaCal * faltaCal;
@@ -682,15 +736,51 @@ class SimulaSistema {
   const ZonaTarvo* zonaControl_ = nullptr;
   double caudalImpulsion_ = 0, ventilacion_ = 0, eficienciaRecuperador_ = 0;
   std::string gratuito_ = "No tiene";
-  std::array<double, 24> acsHora_{};
+  std::vector<double> red_;      // the mains water of each day, °C
+  std::vector<double> acsHora_;  // the demands' heat of each hour of the year, kWh
   double fraccionNoSolar_ = 1, tImpulsionACS_ = 60, tImpulsionCal_ = 60, perdidas_ = 0;
 };
 
 }  // namespace
 
+double TemperaturaMedia(const Clima& clima) {
+  double suma = 0;
+  for (double t : clima.seca) suma += t;
+  return clima.seca.empty() ? 0 : suma / double(clima.seca.size());
+}
+
+std::vector<double> TemperaturasRed(const Clima& clima) {
+  // Burch and Christensen (2007), "Towards development of an algorithm for mains water
+  // temperature", as EnergyPlus's Site:WaterMainsTemperature "Correlation" gives it
+  // (Engineering Reference, "Water Mains Temperatures"), in °F.
+  auto aF = [](double c) { return c * 1.8 + 32; };
+  std::array<double, 12> suma{}, horas{};
+  for (size_t h = 0; h < clima.seca.size() && h < clima.mes.size(); ++h) {
+    const size_t m = size_t(std::clamp(clima.mes[h], 1, 12) - 1);
+    suma[m] += clima.seca[h];
+    horas[m] += 1;
+  }
+  double minimo = INFINITY, maximo = -INFINITY;
+  for (size_t m = 0; m < 12; ++m)
+    if (horas[m] > 0) minimo = std::min(minimo, suma[m] / horas[m]), maximo = std::max(maximo, suma[m] / horas[m]);
+  const double media = aF(TemperaturaMedia(clima));
+  const double salto = maximo > minimo ? (maximo - minimo) * 1.8 : 0;  // ΔT_max, °F
+  const double razon = 0.4 + 0.01 * (media - 44), retraso = 35 - 1.0 * (media - 44);
+  std::vector<double> red(365);
+  const double grado = std::acos(-1.0) / 180;
+  for (int dia = 1; dia <= 365; ++dia) {
+    const double f = media + 6 + razon * (salto / 2) * std::sin((0.986 * (dia - 15 - retraso) - 90) * grado);
+    red[size_t(dia - 1)] = (f - 32) / 1.8;
+  }
+  return red;
+}
+
 Resultados Simula(const Documento& documento, const Clima& clima, const std::map<std::string, ZonaTarvo>& zonas,
                   const std::function<void(double)>& avance) {
   Resultados r;
+  r.temperaturaMedia = TemperaturaMedia(clima);
+  const std::vector<double> red = TemperaturasRed(clima);
+  for (double t : red) r.temperaturaRedMedia += t / double(red.size());
   Reparto reparto;
   std::vector<std::unique_ptr<SimulaSistema>> sistemas;
   for (const Sistema& s : documento.sistemas) {
@@ -727,6 +817,7 @@ Resultados Simula(const Documento& documento, const Clima& clima, const std::map
   r.noCubierta = r.sinSistema;
   for (const ResultadoSistema& s : r.sistemas) {
     r.demanda[kACS] += s.demanda[kACS];
+    for (size_t k = 0; k < 3; ++k) r.aireExterior[k] += s.aireExterior[k], r.demanda[k] += s.aireExterior[k];
     for (size_t k = 0; k < 3; ++k) r.noCubierta[k] += s.noCubierta[k];
   }
   auto tipo = [&](const std::string& vector) {

@@ -23,6 +23,7 @@ struct ResultadoSistema {
   PorServicio entregada{};   // what its equipment delivered, kWh
   PorServicio final{};       // final energy, kWh
   PorServicio noCubierta{};  // left unmet, kWh
+  PorServicio aireExterior{};  // of the demand, its outdoor air's, kWh
   std::array<int, 3> horasNoCubiertas{};
   double perdidasAcumulador = 0;  // storage-tank losses (in the hot-water demand), kWh
 };
@@ -39,7 +40,8 @@ struct Resultados {
   PorServicio final{}, primaria{}, co2{};                // kWh, kWh, kg
   std::map<std::string, PorServicio> finalPorVector;     // kWh by carrier
   std::array<PorServicio, 12> finalMensual{};            // kWh by month
-  PorServicio demanda{};     // the zones' and the hot water's, kWh
+  PorServicio demanda{};     // the zones', the systems' outdoor air's and the hot water's, kWh
+  PorServicio aireExterior{};  // of it, the systems' outdoor air's
   PorServicio noCubierta{};  // left unmet, kWh: by the systems and by no system
   PorServicio sinSistema{};  // of it, what none of a zone's systems gives
   // What the substitute system draws for the unmet energy (in the totals above).
@@ -48,7 +50,15 @@ struct Resultados {
   std::vector<ResultadoSistema> sistemas;
   std::vector<ResultadoZona> zonas;
   std::vector<std::string> avisos;  // a service left unmet beyond 5 % of its demand
+  // The climate year's annual mean dry-bulb and mean mains water temperature, °C.
+  double temperaturaMedia = 0, temperaturaRedMedia = 0;
 };
+
+// The annual mean of the climate year's hourly dry-bulb, °C.
+double TemperaturaMedia(const Clima& clima);
+// The mains water temperature of each day of the year (365, °C) from the climate year:
+// its annual mean and the spread of its monthly means.
+std::vector<double> TemperaturasRed(const Clima& clima);
 
 // Throws ErrorSimulacion naming the element at fault; 'avance' hears the share of the
 // systems done (0 to 1).

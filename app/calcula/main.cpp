@@ -37,7 +37,7 @@
 #include "app/CerrojoCalculo.h"
 #include "app/ProgramaPrincipal.h"
 #include "app/VentanaSinPantalla.h"
-#include "app/ui/FabricaResultadosQt.h"
+#include "app/proveedores/FabricaResultadosQt.h"
 #include "app/proveedores/ProveedoresPrograma.h"
 #include "core/Cambios.h"
 #include "core/Directorios.h"
@@ -292,6 +292,10 @@ int calcula(const Peticion& peticion, std::FILE* salida) {
                                 s < 2 ? "," : "");
     }
     std::fprintf(salida, "%s\n", linea.c_str());
+    std::fprintf(salida,
+                 "Aire exterior de los sistemas (edificio objeto): calefacci\xC3\xB3n %.1f kWh, refrigeraci\xC3\xB3n %.1f "
+                 "kWh\n",
+                 double(vista->aireExterior[0]), double(vista->aireExterior[1]));
   };
   if (!calificado) {
     escribeDemandas();

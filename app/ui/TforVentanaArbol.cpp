@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QColor>
 #include <QMenu>
 #include <QMouseEvent>
@@ -121,6 +122,7 @@ TforVentanaArbol::TforVentanaArbol(Vista3DArbol* vista3D, QWidget* owner)
 
   connect(tvGeometria, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem*, int) { tvGeometriaClick(); });
   tvGeometria->viewport()->installEventFilter(this);
+  tvGeometria->installEventFilter(this);
   connect(tvGeometria, &QWidget::customContextMenuRequested, this, [this](const QPoint& punto) {
     // A right click selects the node under the pointer first.
     if (QTreeWidgetItem* n = tvGeometria->itemAt(punto); n && !n->isSelected()) {
@@ -169,6 +171,11 @@ void TforVentanaArbol::closeEvent(QCloseEvent* evento) {
 bool TforVentanaArbol::eventFilter(QObject* objeto, QEvent* evento) {
   if (objeto == tvGeometria->viewport() && evento->type() == QEvent::MouseButtonRelease)
     tvGeometriaMouseUp(static_cast<QMouseEvent*>(evento)->button());
+  if (objeto == tvGeometria && evento->type() == QEvent::KeyPress &&
+      static_cast<QKeyEvent*>(evento)->key() == Qt::Key_Delete) {
+    eliminaSeleccionado();
+    return true;
+  }
   return QWidget::eventFilter(objeto, evento);
 }
 
@@ -359,17 +366,16 @@ void TforVentanaArbol::menuElemento(QTreeWidgetItem* n, int identificador) {
   if (!p) {
     const int icono = Icono(n);
     const bool esMuro = icono == 3 || icono == 4 || icono == 5 || icono == 17 || icono == 18;
-    // A scene not built yet says nothing about the model.
-    if (!esMuro || !vista3D_->EscenaConstruida()) return;
-    ObjetoBase* muro = Objeto(n);
-    if (ObjetoBase* espacio = Objeto(n->parent())) {
-      espacio->QuitaHijo(muro);
-      // The wall is gone from the model: the project has to be saved again.
-      Cambios::DameInstancia()->PonIndicador("Cambios", true);
+    if (!esMuro) return;
+    // A wall the scene has no picture of can still be taken out of the model.
+    if (!vista3D_->EscenaConstruida()) {
+      QMenu* m = PopupMenu2->addMenu(imagen(icono), n->text(0));
+      item(m, "Eliminar", -1, [this, n] { eliminaDelModelo(n); });
+      return;
     }
     mensajes::muestra("El elemento seleccionado est\xC3\xA1 corrupto, y ser\xC3\xA1 eliminado",
                       "Informaci\xC3\xB3n", mensajes::Icono::Informacion);
-    delete n;
+    eliminaDelModelo(n);
     return;
   }
   const unsigned char edicionReal = Version::DameInstancia()->DameVersion();
@@ -574,4 +580,30 @@ void TforVentanaArbol::menuElemento(QTreeWidgetItem* n, int identificador) {
     }
     default: sinHijos(p->nombre, -1); break;
   }
+}
+
+void TforVentanaArbol::eliminaSeleccionado() {
+  QTreeWidgetItem* n = nodoSeleccionado();
+  ObjetoBase* o = Objeto(n);
+  if (!o || !vista3D_ || Icono(n) == 6 || Icono(n) == 15) return;
+  if (poligono* p = vista3D_->BuscaElemento(o->DameIdentificador3D())) {
+    vista3D_->EliminarElemento(p);
+    RellenaArbol();
+    return;
+  }
+  const int icono = Icono(n);
+  if (icono == 3 || icono == 4 || icono == 5 || icono == 17 || icono == 18) eliminaDelModelo(n);
+}
+
+bool TforVentanaArbol::eliminaDelModelo(QTreeWidgetItem* n) {
+  ObjetoBase* muro = Objeto(n);
+  ObjetoBase* espacio = n ? Objeto(n->parent()) : nullptr;
+  if (!muro || !espacio || muro->DamePadre() != espacio) return false;
+  for (ObjetoBase* h : hijos::Todos(muro)) h->Borra3D();
+  muro->Borra3D();
+  espacio->QuitaHijo(muro);
+  // The element is gone from the model: the project has to be saved again.
+  Cambios::DameInstancia()->PonIndicador("Cambios", true);
+  delete n;
+  return true;
 }

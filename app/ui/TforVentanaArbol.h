@@ -57,6 +57,11 @@ class TforVentanaArbol : public QWidget, public VentanaArbol {
   QTreeWidgetItem* nodoSeleccionado() const;
   void menuVarios(int grupo);
   void menuElemento(QTreeWidgetItem* nodo, int identificador);
+  // The Delete key: the selected element goes as by its menu's "Eliminar".
+  void eliminaSeleccionado();
+  // An element the scene holds no picture of (its geometry could not be built) taken
+  // out of the model with its windows; true when it went.
+  bool eliminaDelModelo(QTreeWidgetItem* nodo);
 
   Vista3DArbol* vista3D_;
 };

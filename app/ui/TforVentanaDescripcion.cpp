@@ -463,6 +463,15 @@ void TforVentanaDescripcion::seleccionaCondicion() {
 }
 
 void TforVentanaDescripcion::CargaDatosEdificio() {
+  // The zone's list is refilled on the way: the form shows what the project holds, and
+  // the administrative locality typed beside the community is never replaced by it.
+  const bool yaCargando = cargando_;
+  cargando_ = true;
+  cargaDatosEdificio();
+  cargando_ = yaCargando;
+}
+
+void TforVentanaDescripcion::cargaDatosEdificio() {
   const unsigned char ed = edicion();
   // 1. The use list.
   const std::string tipo = texto("Tipo edificio");
@@ -509,6 +518,7 @@ void TforVentanaDescripcion::CargaDatosEdificio() {
   const int l = CBLocalidad->findText(deModelo(texto("Localidad")));
   CBLocalidad->setCurrentIndex(l >= 0 ? l : (CBLocalidad->count() > 0 ? 0 : -1));
   climaAnterior_ = CBLocalidad->currentText();
+  ciudad_->AsignaValorCadena("Ciudad", texto("Localidad"));
   UtilUi::PonColorEstado(CBLocalidad, estado("Localidad"));
   edAngulo->setText(q(ConfiguracionRegional::RealATextoFijo(angulo, 2)));
   edAltitud->setText(q(ConfiguracionRegional::RealATextoFijo(altitud, 2)));
@@ -597,7 +607,7 @@ void TforVentanaDescripcion::SigueLocalidad(bool enCatalogo) {
   // replaces (or nothing): the project's place is the place it is calculated for.
   const QString nueva = CBLocalidad->currentText();
   const QString antes = climaAnterior_;
-  if (!enCatalogo || nueva == kSeleccionar || nueva == antes) return;
+  if (cargando_ || !enCatalogo || nueva == kSeleccionar || nueva == antes) return;
   climaAnterior_ = nueva;
   const QString tecleada = edLocalidad->text().trimmed();
   if (!tecleada.isEmpty() && tecleada != antes) return;
@@ -755,7 +765,9 @@ void TforVentanaDescripcion::FormShow() {
 
 void TforVentanaDescripcion::FormActivate() {
   if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget())) sub->showMaximized();
+  cargando_ = true;
   ActualizaTipoUso();
+  cargando_ = false;
   CargaDatosEdificio();
 }
 

@@ -39,6 +39,7 @@ class TforVentanaDescripcion : public QWidget, public FormularioDescripcion {
   static TforVentanaDescripcion* Instancia();
 
   void CargaDatosEdificio();
+  void cargaDatosEdificio();
   void ActualizaTipoUso();
 
   void FormShow();
@@ -116,6 +117,8 @@ class TforVentanaDescripcion : public QWidget, public FormularioDescripcion {
   bool ordenaListas_ = true;
   // The climate locality the typed locality last followed (or was loaded with).
   QString climaAnterior_;
+  // Set while the form is filled from the building: nothing typed follows the climate then.
+  bool cargando_ = false;
   std::map<std::string, QWidget*> controles_;
   ControlesMostrados mostrado_;
 };

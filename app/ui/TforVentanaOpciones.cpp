@@ -247,34 +247,8 @@ void TforVentanaOpciones::FormActivate() {
   if (auto* marco = qobject_cast<QMdiSubWindow*>(parentWidget()))
     if (!marco->isMaximized()) marco->showMaximized();
 
-  EscenaOpciones& plano = escena();
-  Control<QLineEdit>("edtAlto")->setText(formatea(plano.DameLargoPlano(), Formato::Plano));
-  Control<QLineEdit>("edtAncho")->setText(formatea(plano.DameAnchoPlano(), Formato::Plano));
-  Control<QLineEdit>("edtReflec")->setText(formatea(plano.DameReflectividadPlano(), Formato::Plano));
-  Control<QLineEdit>("edtTransmi")->setText(formatea(plano.DameTransmisividadPlano(), Formato::Plano));
-  Control<QLineEdit>("edtBuildingAz")->setText(formatea(d->AzimutEdificio, Formato::UnDecimal));
-  plano.PonEjes(plano.DameAnchoPlano() / 2, plano.DameLargoPlano() / 2);
-
-  QStringList cerramientos, huecos;
-  {
-    ListaCadenas nombres;
-    bdCerramientos::DameLista(3)->LlenaListaHijos(nombres);
-    for (const std::string& n : nombres) cerramientos << pantalla(n);
-    nombres.clear();
-    bdHuecos::DameLista(3)->LlenaListaHijos(nombres);
-    for (const std::string& n : nombres) huecos << pantalla(n);
-  }
-  for (const CampoConstruccion& c : kConstrucciones) {
-    auto* caja = Control<QComboBox>(c.control);
-    caja->clear();
-    caja->addItems(cerramientos);
-    caja->setEditText(pantalla(d->*c.campo));
-  }
-  auto* tipoVentana = Control<QComboBox>("cbTipoVentana");
-  tipoVentana->clear();
-  tipoVentana->addItems(huecos);
-  tipoVentana->setEditText(pantalla(d->VTIPO));
-
+  muestraPlano();
+  muestraConstrucciones();
   const auto carga = [&](const auto& tabla) {
     for (const CampoReal& c : tabla) Control<QLineEdit>(c.control)->setText(formatea(d->*c.campo, c.formato));
   };
@@ -306,6 +280,49 @@ void TforVentanaOpciones::FormActivate() {
   MuestraPuentes();
   MuestraCalculadorPuentes();
 
+  muestraEdificio();
+  mostrado_.RecuerdaTodos(this);
+  activando_ = false;
+}
+
+// The work plane and the building's azimuth.
+void TforVentanaOpciones::muestraPlano() {
+  Defectos* d = Defectos::DameInstancia();
+  EscenaOpciones& plano = escena();
+  Control<QLineEdit>("edtAlto")->setText(formatea(plano.DameLargoPlano(), Formato::Plano));
+  Control<QLineEdit>("edtAncho")->setText(formatea(plano.DameAnchoPlano(), Formato::Plano));
+  Control<QLineEdit>("edtReflec")->setText(formatea(plano.DameReflectividadPlano(), Formato::Plano));
+  Control<QLineEdit>("edtTransmi")->setText(formatea(plano.DameTransmisividadPlano(), Formato::Plano));
+  Control<QLineEdit>("edtBuildingAz")->setText(formatea(d->AzimutEdificio, Formato::UnDecimal));
+  plano.PonEjes(plano.DameAnchoPlano() / 2, plano.DameLargoPlano() / 2);
+}
+
+// The default constructions and window, from the project's libraries.
+void TforVentanaOpciones::muestraConstrucciones() {
+  Defectos* d = Defectos::DameInstancia();
+  QStringList cerramientos, huecos;
+  {
+    ListaCadenas nombres;
+    bdCerramientos::DameLista(3)->LlenaListaHijos(nombres);
+    for (const std::string& n : nombres) cerramientos << pantalla(n);
+    nombres.clear();
+    bdHuecos::DameLista(3)->LlenaListaHijos(nombres);
+    for (const std::string& n : nombres) huecos << pantalla(n);
+  }
+  for (const CampoConstruccion& c : kConstrucciones) {
+    auto* caja = Control<QComboBox>(c.control);
+    caja->clear();
+    caja->addItems(cerramientos);
+    caja->setEditText(pantalla(d->*c.campo));
+  }
+  auto* tipoVentana = Control<QComboBox>("cbTipoVentana");
+  tipoVentana->clear();
+  tipoVentana->addItems(huecos);
+  tipoVentana->setEditText(pantalla(d->VTIPO));
+}
+
+// The building's insulation and the options of the edition.
+void TforVentanaOpciones::muestraEdificio() {
   Edificio* edificio = Edificio::DameInstanciaExistente();
   bool aislamiento = false;
   if (edificio) edificio->DamePropiedad("Aislamiento", aislamiento);
@@ -337,8 +354,6 @@ void TforVentanaOpciones::FormActivate() {
     default:
       break;
   }
-  mostrado_.RecuerdaTodos(this);
-  activando_ = false;
 }
 
 void TforVentanaOpciones::MuestraPuentes() {
@@ -416,37 +431,13 @@ void TforVentanaOpciones::btnAceptarClick() {
     const float radioAnterior = d->Radio;
     asigna({"edtRadioSeleccion", &Defectos::Radio, 0.1f, 5, 0.5f, Formato::BlancoDosDecimales});
     asigna({"edtRadioSeleccion", &Defectos::RadioSeleccion, 0.01f, 5, 0.5f, Formato::BlancoDosDecimales});
-    if (std::fabs(d->Radio - radioAnterior) > 0.0001f) {
-      plano.ActualizaRadio(d->Radio);
-      if (FormVisualizacion3D && FormVisualizacion3D->Esferas) FormVisualizacion3D->Esferas->ActualizaRadio();
-      if (edificio)
-        for (ObjetoBase* p : hijos::Todos(edificio))
-          if (auto* planta = dynamic_cast<Planta*>(p)) {
-            planta->Dibuja3D();
-            for (ObjetoBase* e : hijos::Todos(planta))
-              if (auto* espacio = dynamic_cast<Espacio*>(e)) espacio->Dibuja3D();
-          }
-      // The dividing polylines' end spheres take the new radius, each in its own view.
-      if (bdPoliLineas* poliLineas = bdPoliLineas::Existente())
-        for (PoliLinea* pl : poliLineas->DamePoliLineas())
-          if (pl->ventana) {
-            pl->Redibuja(pl->ventana);
-            pl->ventana->Renderiza();
-          }
-    }
+    if (std::fabs(d->Radio - radioAnterior) > 0.0001f) redibujaConRadio(d->Radio);
     if (cambiado("rbAutomatico")) d->NombresAutomaticos = Control<QRadioButton>("rbAutomatico")->isChecked() ? 1 : 0;
 
     for (const CampoReal& c : kRealesVentana) asigna(c);
     if (cambiado("cbTipoVentana")) d->VTIPO = modelo(Control<QComboBox>("cbTipoVentana")->currentText());
     for (const CampoReal& c : kRealesProtecciones) asigna(c);
-    if (cambiado("rbNinguno") || cambiado("rbHorizontal") || cambiado("rbVertical")) {
-      if (Control<QRadioButton>("rbNinguno")->isChecked())
-        d->POSITION_LAMAS = "Ninguno";
-      else if (Control<QRadioButton>("rbHorizontal")->isChecked())
-        d->POSITION_LAMAS = "Horizontal";
-      else if (Control<QRadioButton>("rbVertical")->isChecked())
-        d->POSITION_LAMAS = "Vertical";
-    }
+    if (cambiado("rbNinguno") || cambiado("rbHorizontal") || cambiado("rbVertical")) aceptaPosicionLamas();
     for (const CampoReal& c : kRealesLamas) asigna(c);
     if (d->LAMAS_TRANSMISIVITY + d->LAMAS_REFLECTIVITY >= 1.0f) {
       const std::string decimo = ConfiguracionRegional::RealATexto(0.1);
@@ -472,22 +463,57 @@ void TforVentanaOpciones::btnAceptarClick() {
   }
   if (vistaCalculador_) vistaCalculador_->Muestra();
 
-  if (edificio) {
-    if (cambiado("cbAislamiento"))
-      edificio->PonPropiedad("Aislamiento", Control<QCheckBox>("cbAislamiento")->isChecked());
-    for (const auto& [control, propiedad] :
-         {std::pair{"edD", "Ancho aislamiento"}, std::pair{"edRaA", "Resistencia aislamiento"}}) {
-      if (!cambiado(control)) continue;
-      auto* campo = Control<QLineEdit>(control);
-      edificio->PonPropiedad(propiedad, modelo(campo->text()));
-      campo->setText(QString::fromStdString(textoEdificio(edificio, propiedad)));
-    }
-    if (cambiado("cbContinuarCalculos"))
-      edificio->PonPropiedad("Parar c\xC3\xA1lculos",
-                             std::string(Control<QCheckBox>("cbContinuarCalculos")->isChecked() ? "NO" : "YES"));
-  }
+  if (edificio) aceptaEdificio(*edificio);
   aceptando_ = false;
   FormActivate();
+}
+
+// A new selection radius: every sphere of the scenes drawn again with it.
+void TforVentanaOpciones::redibujaConRadio(float radio) {
+  Edificio* edificio = Edificio::DameInstanciaExistente();
+  escena().ActualizaRadio(radio);
+  if (FormVisualizacion3D && FormVisualizacion3D->Esferas) FormVisualizacion3D->Esferas->ActualizaRadio();
+  if (edificio)
+    for (ObjetoBase* p : hijos::Todos(edificio))
+      if (auto* planta = dynamic_cast<Planta*>(p)) {
+        planta->Dibuja3D();
+        for (ObjetoBase* e : hijos::Todos(planta))
+          if (auto* espacio = dynamic_cast<Espacio*>(e)) espacio->Dibuja3D();
+      }
+  // The dividing polylines' end spheres take the new radius, each in its own view.
+  if (bdPoliLineas* poliLineas = bdPoliLineas::Existente())
+    for (PoliLinea* pl : poliLineas->DamePoliLineas())
+      if (pl->ventana) {
+        pl->Redibuja(pl->ventana);
+        pl->ventana->Renderiza();
+      }
+}
+
+void TforVentanaOpciones::aceptaPosicionLamas() {
+  Defectos* d = Defectos::DameInstancia();
+  if (Control<QRadioButton>("rbNinguno")->isChecked())
+    d->POSITION_LAMAS = "Ninguno";
+  else if (Control<QRadioButton>("rbHorizontal")->isChecked())
+    d->POSITION_LAMAS = "Horizontal";
+  else if (Control<QRadioButton>("rbVertical")->isChecked())
+    d->POSITION_LAMAS = "Vertical";
+}
+
+// The building's insulation and the edition's options, those the user changed.
+void TforVentanaOpciones::aceptaEdificio(Edificio& edificio) {
+  const auto cambiado = [this](const char* control) { return mostrado_.Cambiado(Control<QWidget>(control)); };
+  if (cambiado("cbAislamiento"))
+    edificio.PonPropiedad("Aislamiento", Control<QCheckBox>("cbAislamiento")->isChecked());
+  for (const auto& [control, propiedad] :
+       {std::pair{"edD", "Ancho aislamiento"}, std::pair{"edRaA", "Resistencia aislamiento"}}) {
+    if (!cambiado(control)) continue;
+    auto* campo = Control<QLineEdit>(control);
+    edificio.PonPropiedad(propiedad, modelo(campo->text()));
+    campo->setText(QString::fromStdString(textoEdificio(&edificio, propiedad)));
+  }
+  if (cambiado("cbContinuarCalculos"))
+    edificio.PonPropiedad("Parar c\xC3\xA1lculos",
+                           std::string(Control<QCheckBox>("cbContinuarCalculos")->isChecked() ? "NO" : "YES"));
 }
 
 // ---------------------------------------------------------------- enabling rules

@@ -10,6 +10,7 @@
 #include "app/ui/ControlesMostrados.h"
 #include "app/ui/VistasOpciones.h"
 
+class Edificio;
 class QCheckBox;
 class QComboBox;
 class QLabel;
@@ -85,6 +86,14 @@ class TforVentanaOpciones : public QWidget {
   void keyPressEvent(QKeyEvent* evento) override;
 
  private:
+  // Steps of FormActivate.
+  void muestraPlano();
+  void muestraConstrucciones();
+  void muestraEdificio();
+  // Steps of btnAceptarClick.
+  void redibujaConRadio(float radio);
+  void aceptaPosicionLamas();
+  void aceptaEdificio(Edificio& edificio);
   struct PlanoPropio;
   // A page whose controls are taller than a common screen leaves them scrolls, so the
   // window's buttons stay in sight.

@@ -140,6 +140,16 @@ std::array<CajaHorario, 7> cajasHorario(const TforVentanaAsignarPropiedades& v) 
            {v.cbHorFun, PalabrasHorario::kEquipos, &C::horarioFuncionamiento, C::eHorarioFuncionamiento}}};
 }
 
+QPushButton* boton(const char* t) { return new QPushButton(t); }
+// The narrow "..." button beside a list.
+QPushButton* puntos() {
+  auto* b = new QPushButton("...");
+  b->setFixedWidth(30);
+  return b;
+}
+QComboBox* combo() { return new QComboBox; }
+QLineEdit* edit() { return new QLineEdit; }
+
 }  // namespace
 
 TforVentanaAsignarPropiedades::TforVentanaAsignarPropiedades(QWidget* propietario) : QWidget(propietario) {
@@ -206,197 +216,199 @@ void TforVentanaAsignarPropiedades::construye() {
   pie->addWidget(btnAceptar);
   columna->addLayout(pie);
 
-  auto boton = [](const char* t) { return new QPushButton(t); };
-  auto puntos = [] {
-    auto* b = new QPushButton("...");
-    b->setFixedWidth(30);
-    return b;
-  };
-  auto combo = [] { return new QComboBox; };
-  auto edit = [] { return new QLineEdit; };
-
-  // Cargas internas
-  {
-    auto* pagina = new QWidget;
-    auto* v = new QVBoxLayout(pagina);
-    auto* ocupacion = new QGroupBox("Ocupación");
-    auto* g = new QGridLayout(ocupacion);
-    g->addWidget(new QLabel("Descripción"), 0, 0);
-    g->addWidget(cbDescripcionO = combo(), 0, 1);
-    g->addWidget(btnDescripcionO = boton("Desglose"), 0, 2);
-    g->addWidget(new QLabel("Potencia (W/persona)"), 1, 0);
-    g->addWidget(edPotOcu = edit(), 1, 1);
-    g->addWidget(new QLabel("Horario"), 2, 0);
-    g->addWidget(cbHorarioO = combo(), 2, 1);
-    g->addWidget(btnHorarioO = puntos(), 2, 2);
-    g->addWidget(rbPersonas = new QRadioButton("Personas"), 3, 0);
-    g->addWidget(edPersonas = edit(), 3, 1);
-    g->addWidget(rbAreaPersonas = new QRadioButton("Área/Personas"), 4, 0);
-    g->addWidget(edAreaPersonas = edit(), 4, 1);
-    v->addWidget(ocupacion);
-
-    auto* iluminacion = new QGroupBox("Iluminación");
-    auto* gi = new QGridLayout(iluminacion);
-    gi->addWidget(new QLabel("Tipo iluminación"), 0, 0);
-    gi->addWidget(cbTipoIluminacion = combo(), 0, 1);
-    gi->addWidget(new QLabel("Horario"), 1, 0);
-    gi->addWidget(cbHorarioI = combo(), 1, 1);
-    gi->addWidget(btnHorarioI = puntos(), 1, 2);
-    auto* potenciaI = new QGroupBox("Potencia de iluminación ");
-    auto* gpi = new QGridLayout(potenciaI);
-    gpi->addWidget(rbKWIlu = new QRadioButton("kW"), 0, 0);
-    gpi->addWidget(edKWIlu = edit(), 0, 1);
-    gpi->addWidget(rbWAreaIlu = new QRadioButton("W/Área"), 1, 0);
-    gpi->addWidget(edWAreaIlu = edit(), 1, 1);
-    gi->addWidget(potenciaI, 2, 0, 1, 3);
-    v->addWidget(iluminacion);
-
-    auto* equipos = new QGroupBox("Equipos");
-    auto* ge = new QGridLayout(equipos);
-    ge->addWidget(new QLabel("Descripción"), 0, 0);
-    ge->addWidget(cbDescripcionE = combo(), 0, 1);
-    ge->addWidget(btnDescripcionE = boton("Desglose"), 0, 2);
-    ge->addWidget(lbPotEqu = new QLabel("Potencia (W/m²)"), 1, 0);
-    ge->addWidget(edPotEqu = edit(), 1, 1);
-    lbPotEqu->hide();
-    edPotEqu->hide();
-    edPotEqu->setEnabled(false);
-    ge->addWidget(new QLabel("Horario"), 2, 0);
-    ge->addWidget(cbHorarioE = combo(), 2, 1);
-    ge->addWidget(btnHorarioE = puntos(), 2, 2);
-    auto* potenciaE = new QGroupBox("Potencia de equipos  ");
-    auto* gpe = new QGridLayout(potenciaE);
-    gpe->addWidget(rbKWEqu = new QRadioButton("kW"), 0, 0);
-    gpe->addWidget(edKWEqu = edit(), 0, 1);
-    gpe->addWidget(rbWAreaEqu = new QRadioButton("W/Área"), 1, 0);
-    gpe->addWidget(edWAreaEqu = edit(), 1, 1);
-    ge->addWidget(potenciaE, 3, 0, 1, 3);
-    v->addWidget(equipos);
-    v->addStretch(1);
-    edPotOcu->setEnabled(false);
-    pcPagina->addTab(pagina, "Cargas internas ");
-  }
-  // Mobiliario
-  {
-    auto* pagina = new QWidget;
-    auto* g = new QGridLayout(pagina);
-    g->addWidget(new QLabel("Peso"), 0, 0);
-    g->addWidget(edPeso = edit(), 0, 1);
-    g->addWidget(new QLabel("kg/m²"), 0, 2);
-    g->setRowStretch(1, 1);
-    g->setColumnStretch(3, 1);
-    pcPagina->addTab(pagina, "Mobiliario ");
-  }
-  // Ventilación/ Infiltración
-  {
-    auto* pagina = new QWidget;
-    auto* g = new QGridLayout(pagina);
-    g->addWidget(new QLabel("Método"), 0, 0);
-    g->addWidget(cbMetodo = combo(), 0, 1);
-    auto* ventilacion = new QGroupBox("Ventilación");
-    auto* gv = new QGridLayout(ventilacion);
-    gv->addWidget(new QLabel("Horario"), 0, 0);
-    gv->addWidget(cbHorarioF = combo(), 0, 1);
-    gv->addWidget(Button1 = puntos(), 0, 2);
-    gv->addWidget(rbCaudal = new QRadioButton("Caudal"), 1, 0);
-    gv->addWidget(edCaudal = edit(), 1, 1);
-    gv->addWidget(new QLabel("m³/h m²"), 1, 2);
-    gv->addWidget(rbRenovaciones = new QRadioButton("Renovaciones hora"), 2, 0);
-    gv->addWidget(edRenovaciones = edit(), 2, 1);
-    g->addWidget(ventilacion, 1, 0, 1, 3);
-    g->setRowStretch(2, 1);
-    pcPagina->addTab(pagina, "Ventilación/ Infiltración ");
-  }
-  // Redistribución solar
-  {
-    auto* pagina = new QWidget;
-    auto* g = new QGridLayout(pagina);
-    g->addWidget(new QLabel("Fracción solar"), 0, 0);
-    g->addWidget(edSolar = edit(), 0, 1);
-    g->setRowStretch(1, 1);
-    g->setColumnStretch(2, 1);
-    pcPagina->addTab(pagina, "Redistribución solar  ");
-  }
-  // Equipo de acondicionamiento
-  {
-    auto* pagina = new QWidget;
-    auto* g = new QGridLayout(pagina);
-    g->addWidget(new QLabel("Tipo de espacio"), 0, 0);
-    g->addWidget(cbTipEsp = combo(), 0, 1);
-    g->addWidget(lbHorMax = new QLabel("Temperatura de consigna máxima"), 1, 0);
-    g->addWidget(cbHorMax = combo(), 1, 1);
-    g->addWidget(btnHorMax = puntos(), 1, 2);
-    g->addWidget(lbHorMin = new QLabel("Temperatura de consigna mínima"), 2, 0);
-    g->addWidget(cbHorMin = combo(), 2, 1);
-    g->addWidget(btnHorMin = puntos(), 2, 2);
-    g->addWidget(lbHorFun = new QLabel("Funcionamiento del equipo"), 3, 0);
-    g->addWidget(cbHorFun = combo(), 3, 1);
-    g->addWidget(btnHorFun = puntos(), 3, 2);
-    g->setRowStretch(4, 1);
-    pcPagina->addTab(pagina, "Equipo de acondicionamiento  ");
-  }
-  // Carga punta
-  {
-    auto* pagina = new QWidget;
-    auto* v = new QVBoxLayout(pagina);
-    auto* calculo = new QGroupBox("Condiciones de Cálculo");
-    auto* gc = new QGridLayout(calculo);
-    gc->addWidget(rbAcondicionado = new QRadioButton("Acondicionado"), 0, 0);
-    pnAcondicionado = new QWidget;
-    auto* gm = new QGridLayout(pnAcondicionado);
-    gm->addWidget(rbMultizona = new QRadioButton("Multizona"), 0, 0, 1, 4);
-    gm->addWidget(rbTemImp = new QRadioButton("Temperatura impuesta"), 1, 0, 1, 4);
-    gm->addWidget(lbTemVer = new QLabel("Verano"), 2, 0);
-    gm->addWidget(edTemVer = edit(), 2, 1);
-    gm->addWidget(lbTemVerC = new QLabel("ºC"), 2, 2);
-    gm->addWidget(lbTemInv = new QLabel("Invierno"), 3, 0);
-    gm->addWidget(edTemInv = edit(), 3, 1);
-    gm->addWidget(lbTemInvC = new QLabel("ºC"), 3, 2);
-    gm->addWidget(rbTemMed = new QRadioButton("Temperatura media entre el local y el exterior"), 4, 0, 1, 4);
-    gm->addWidget(rbTemMedPon = new QRadioButton("Temperatura media ponderada entre el local  y el exterior"), 5, 0,
-                  1, 4);
-    gc->addWidget(pnAcondicionado, 1, 0);
-    gc->addWidget(rbNoAcondicionado = new QRadioButton("No acondicionado"), 2, 0);
-    gc->addWidget(rbNoHabitable = new QRadioButton("No habitable"), 3, 0);
-    rbNoHabitable->hide();
-    grupoCarga_ = new QButtonGroup(this);
-    for (QRadioButton* r : {rbAcondicionado, rbNoAcondicionado, rbNoHabitable}) grupoCarga_->addButton(r);
-    grupoModo_ = new QButtonGroup(this);
-    for (QRadioButton* r : {rbMultizona, rbTemImp, rbTemMed, rbTemMedPon}) grupoModo_->addButton(r);
-    v->addWidget(calculo);
-
-    auto* ponderacion = new QGroupBox("Coeficiente de ponderación para fuentes internas");
-    auto* gp = new QGridLayout(ponderacion);
-    gp->addWidget(new QLabel("Calefacción"), 0, 0);
-    gp->addWidget(edCal = edit(), 0, 1);
-    gp->addWidget(new QLabel("Refrigeración"), 1, 0);
-    gp->addWidget(edRef = edit(), 1, 1);
-    v->addWidget(ponderacion);
-
-    auto* percentiles = new QGroupBox("Percentiles meteorológicos");
-    rgNiveles = percentiles;
-    new QVBoxLayout(percentiles);
-    niveles = new QButtonGroup(this);
-    v->addWidget(percentiles);
-    v->addStretch(1);
-    pcPagina->addTab(pagina, "Carga punta");
-  }
-  // Tarvo
-  {
-    auto* pagina = new QWidget;
-    auto* g = new QGridLayout(pagina);
-    g->addWidget(new QLabel("Condición operacional"), 0, 0);
-    g->addWidget(cbConCTE = combo(), 0, 1);
-    cbConCTE->setEditable(true);
-    g->setRowStretch(1, 1);
-    g->setColumnStretch(2, 1);
-    pcPagina->addTab(pagina, "Tarvo");
-  }
+  creaPaginaCargasInternas();
+  creaPaginaMobiliario();
+  creaPaginaVentilacion();
+  creaPaginaRedistribucionSolar();
+  creaPaginaEquipo();
+  creaPaginaCargaPunta();
+  creaPaginaTarvo();
 
   for (const char* l : kLuminarias) cbTipoIluminacion->addItem(textoui::aQt(l));
   for (const char* m : kMetodos) cbMetodo->addItem(textoui::aQt(m));
   for (const char* t : kTiposEspacio) cbTipEsp->addItem(textoui::aQt(t));
 
+  conectaControles();
+}
+
+void TforVentanaAsignarPropiedades::creaPaginaCargasInternas() {
+  auto* pagina = new QWidget;
+  auto* v = new QVBoxLayout(pagina);
+  auto* ocupacion = new QGroupBox("Ocupación");
+  auto* g = new QGridLayout(ocupacion);
+  g->addWidget(new QLabel("Descripción"), 0, 0);
+  g->addWidget(cbDescripcionO = combo(), 0, 1);
+  g->addWidget(btnDescripcionO = boton("Desglose"), 0, 2);
+  g->addWidget(new QLabel("Potencia (W/persona)"), 1, 0);
+  g->addWidget(edPotOcu = edit(), 1, 1);
+  g->addWidget(new QLabel("Horario"), 2, 0);
+  g->addWidget(cbHorarioO = combo(), 2, 1);
+  g->addWidget(btnHorarioO = puntos(), 2, 2);
+  g->addWidget(rbPersonas = new QRadioButton("Personas"), 3, 0);
+  g->addWidget(edPersonas = edit(), 3, 1);
+  g->addWidget(rbAreaPersonas = new QRadioButton("Área/Personas"), 4, 0);
+  g->addWidget(edAreaPersonas = edit(), 4, 1);
+  v->addWidget(ocupacion);
+
+  auto* iluminacion = new QGroupBox("Iluminación");
+  auto* gi = new QGridLayout(iluminacion);
+  gi->addWidget(new QLabel("Tipo iluminación"), 0, 0);
+  gi->addWidget(cbTipoIluminacion = combo(), 0, 1);
+  gi->addWidget(new QLabel("Horario"), 1, 0);
+  gi->addWidget(cbHorarioI = combo(), 1, 1);
+  gi->addWidget(btnHorarioI = puntos(), 1, 2);
+  auto* potenciaI = new QGroupBox("Potencia de iluminación ");
+  auto* gpi = new QGridLayout(potenciaI);
+  gpi->addWidget(rbKWIlu = new QRadioButton("kW"), 0, 0);
+  gpi->addWidget(edKWIlu = edit(), 0, 1);
+  gpi->addWidget(rbWAreaIlu = new QRadioButton("W/Área"), 1, 0);
+  gpi->addWidget(edWAreaIlu = edit(), 1, 1);
+  gi->addWidget(potenciaI, 2, 0, 1, 3);
+  v->addWidget(iluminacion);
+
+  auto* equipos = new QGroupBox("Equipos");
+  auto* ge = new QGridLayout(equipos);
+  ge->addWidget(new QLabel("Descripción"), 0, 0);
+  ge->addWidget(cbDescripcionE = combo(), 0, 1);
+  ge->addWidget(btnDescripcionE = boton("Desglose"), 0, 2);
+  ge->addWidget(lbPotEqu = new QLabel("Potencia (W/m²)"), 1, 0);
+  ge->addWidget(edPotEqu = edit(), 1, 1);
+  lbPotEqu->hide();
+  edPotEqu->hide();
+  edPotEqu->setEnabled(false);
+  ge->addWidget(new QLabel("Horario"), 2, 0);
+  ge->addWidget(cbHorarioE = combo(), 2, 1);
+  ge->addWidget(btnHorarioE = puntos(), 2, 2);
+  auto* potenciaE = new QGroupBox("Potencia de equipos  ");
+  auto* gpe = new QGridLayout(potenciaE);
+  gpe->addWidget(rbKWEqu = new QRadioButton("kW"), 0, 0);
+  gpe->addWidget(edKWEqu = edit(), 0, 1);
+  gpe->addWidget(rbWAreaEqu = new QRadioButton("W/Área"), 1, 0);
+  gpe->addWidget(edWAreaEqu = edit(), 1, 1);
+  ge->addWidget(potenciaE, 3, 0, 1, 3);
+  v->addWidget(equipos);
+  v->addStretch(1);
+  edPotOcu->setEnabled(false);
+  pcPagina->addTab(pagina, "Cargas internas ");
+}
+
+void TforVentanaAsignarPropiedades::creaPaginaMobiliario() {
+  auto* pagina = new QWidget;
+  auto* g = new QGridLayout(pagina);
+  g->addWidget(new QLabel("Peso"), 0, 0);
+  g->addWidget(edPeso = edit(), 0, 1);
+  g->addWidget(new QLabel("kg/m²"), 0, 2);
+  g->setRowStretch(1, 1);
+  g->setColumnStretch(3, 1);
+  pcPagina->addTab(pagina, "Mobiliario ");
+}
+
+void TforVentanaAsignarPropiedades::creaPaginaVentilacion() {
+  auto* pagina = new QWidget;
+  auto* g = new QGridLayout(pagina);
+  g->addWidget(new QLabel("Método"), 0, 0);
+  g->addWidget(cbMetodo = combo(), 0, 1);
+  auto* ventilacion = new QGroupBox("Ventilación");
+  auto* gv = new QGridLayout(ventilacion);
+  gv->addWidget(new QLabel("Horario"), 0, 0);
+  gv->addWidget(cbHorarioF = combo(), 0, 1);
+  gv->addWidget(Button1 = puntos(), 0, 2);
+  gv->addWidget(rbCaudal = new QRadioButton("Caudal"), 1, 0);
+  gv->addWidget(edCaudal = edit(), 1, 1);
+  gv->addWidget(new QLabel("m³/h m²"), 1, 2);
+  gv->addWidget(rbRenovaciones = new QRadioButton("Renovaciones hora"), 2, 0);
+  gv->addWidget(edRenovaciones = edit(), 2, 1);
+  g->addWidget(ventilacion, 1, 0, 1, 3);
+  g->setRowStretch(2, 1);
+  pcPagina->addTab(pagina, "Ventilación/ Infiltración ");
+}
+
+void TforVentanaAsignarPropiedades::creaPaginaRedistribucionSolar() {
+  auto* pagina = new QWidget;
+  auto* g = new QGridLayout(pagina);
+  g->addWidget(new QLabel("Fracción solar"), 0, 0);
+  g->addWidget(edSolar = edit(), 0, 1);
+  g->setRowStretch(1, 1);
+  g->setColumnStretch(2, 1);
+  pcPagina->addTab(pagina, "Redistribución solar  ");
+}
+
+void TforVentanaAsignarPropiedades::creaPaginaEquipo() {
+  auto* pagina = new QWidget;
+  auto* g = new QGridLayout(pagina);
+  g->addWidget(new QLabel("Tipo de espacio"), 0, 0);
+  g->addWidget(cbTipEsp = combo(), 0, 1);
+  g->addWidget(lbHorMax = new QLabel("Temperatura de consigna máxima"), 1, 0);
+  g->addWidget(cbHorMax = combo(), 1, 1);
+  g->addWidget(btnHorMax = puntos(), 1, 2);
+  g->addWidget(lbHorMin = new QLabel("Temperatura de consigna mínima"), 2, 0);
+  g->addWidget(cbHorMin = combo(), 2, 1);
+  g->addWidget(btnHorMin = puntos(), 2, 2);
+  g->addWidget(lbHorFun = new QLabel("Funcionamiento del equipo"), 3, 0);
+  g->addWidget(cbHorFun = combo(), 3, 1);
+  g->addWidget(btnHorFun = puntos(), 3, 2);
+  g->setRowStretch(4, 1);
+  pcPagina->addTab(pagina, "Equipo de acondicionamiento  ");
+}
+
+void TforVentanaAsignarPropiedades::creaPaginaCargaPunta() {
+  auto* pagina = new QWidget;
+  auto* v = new QVBoxLayout(pagina);
+  auto* calculo = new QGroupBox("Condiciones de Cálculo");
+  auto* gc = new QGridLayout(calculo);
+  gc->addWidget(rbAcondicionado = new QRadioButton("Acondicionado"), 0, 0);
+  pnAcondicionado = new QWidget;
+  auto* gm = new QGridLayout(pnAcondicionado);
+  gm->addWidget(rbMultizona = new QRadioButton("Multizona"), 0, 0, 1, 4);
+  gm->addWidget(rbTemImp = new QRadioButton("Temperatura impuesta"), 1, 0, 1, 4);
+  gm->addWidget(lbTemVer = new QLabel("Verano"), 2, 0);
+  gm->addWidget(edTemVer = edit(), 2, 1);
+  gm->addWidget(lbTemVerC = new QLabel("ºC"), 2, 2);
+  gm->addWidget(lbTemInv = new QLabel("Invierno"), 3, 0);
+  gm->addWidget(edTemInv = edit(), 3, 1);
+  gm->addWidget(lbTemInvC = new QLabel("ºC"), 3, 2);
+  gm->addWidget(rbTemMed = new QRadioButton("Temperatura media entre el local y el exterior"), 4, 0, 1, 4);
+  gm->addWidget(rbTemMedPon = new QRadioButton("Temperatura media ponderada entre el local  y el exterior"), 5, 0,
+                1, 4);
+  gc->addWidget(pnAcondicionado, 1, 0);
+  gc->addWidget(rbNoAcondicionado = new QRadioButton("No acondicionado"), 2, 0);
+  gc->addWidget(rbNoHabitable = new QRadioButton("No habitable"), 3, 0);
+  rbNoHabitable->hide();
+  grupoCarga_ = new QButtonGroup(this);
+  for (QRadioButton* r : {rbAcondicionado, rbNoAcondicionado, rbNoHabitable}) grupoCarga_->addButton(r);
+  grupoModo_ = new QButtonGroup(this);
+  for (QRadioButton* r : {rbMultizona, rbTemImp, rbTemMed, rbTemMedPon}) grupoModo_->addButton(r);
+  v->addWidget(calculo);
+
+  auto* ponderacion = new QGroupBox("Coeficiente de ponderación para fuentes internas");
+  auto* gp = new QGridLayout(ponderacion);
+  gp->addWidget(new QLabel("Calefacción"), 0, 0);
+  gp->addWidget(edCal = edit(), 0, 1);
+  gp->addWidget(new QLabel("Refrigeración"), 1, 0);
+  gp->addWidget(edRef = edit(), 1, 1);
+  v->addWidget(ponderacion);
+
+  auto* percentiles = new QGroupBox("Percentiles meteorológicos");
+  rgNiveles = percentiles;
+  new QVBoxLayout(percentiles);
+  niveles = new QButtonGroup(this);
+  v->addWidget(percentiles);
+  v->addStretch(1);
+  pcPagina->addTab(pagina, "Carga punta");
+}
+
+void TforVentanaAsignarPropiedades::creaPaginaTarvo() {
+  auto* pagina = new QWidget;
+  auto* g = new QGridLayout(pagina);
+  g->addWidget(new QLabel("Condición operacional"), 0, 0);
+  g->addWidget(cbConCTE = combo(), 0, 1);
+  cbConCTE->setEditable(true);
+  g->setRowStretch(1, 1);
+  g->setColumnStretch(2, 1);
+  pcPagina->addTab(pagina, "Tarvo");
+}
+
+void TforVentanaAsignarPropiedades::conectaControles() {
   // Handlers. A radio button that becomes checked runs its click handler, as a shown
   // condition does on the platform.
   auto alMarcar = [this](QRadioButton* r, void (TforVentanaAsignarPropiedades::*h)()) {

@@ -167,6 +167,15 @@ class TforVentanaAsignarPropiedades : public QWidget, public FormularioCondicion
 
  private:
   void construye();
+  // The steps of construye: one page of the tabs each, then the handlers.
+  void creaPaginaCargasInternas();
+  void creaPaginaMobiliario();
+  void creaPaginaVentilacion();
+  void creaPaginaRedistribucionSolar();
+  void creaPaginaEquipo();
+  void creaPaginaCargaPunta();
+  void creaPaginaTarvo();
+  void conectaControles();
   void marca() { modificado = true; }
   void desglose(bool ocupacion);
   // Every schedule box refilled from the list, its text kept.

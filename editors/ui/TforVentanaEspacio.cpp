@@ -174,6 +174,8 @@ void TforVentanaEspacio::creaPropiedades() {
     auto* l = new QLabel(u8(texto), tsPropiedades);
     l->setObjectName(nombre);
     l->move(x, y);
+    // Placed outside a layout, a label keeps its default width unless sized to its text.
+    l->adjustSize();
     return l;
   };
   auto edit = [this](const char* nombre, int x, int y, int ancho = 180) {

@@ -1,4 +1,5 @@
 #include "editors/ui/TforVentanaPoligono.h"
+#include "model/Espacio.h"
 
 #include <cmath>
 
@@ -155,9 +156,16 @@ TforVentanaPoligono::TforVentanaPoligono(QWidget* propietario) : QWidget(propiet
   calibrandoPlano = movimientoAlterno = modoCubierta = false;
   TraduceTextos();
   MuestraDibujo();
+  // A space renamed anywhere (its dialog here or in the 3D view) stays the current one.
+  Espacio::PonAvisoRenombrado([this](const std::string& anterior, const std::string& nuevo) {
+    if (espacioActual == anterior) espacioActual = nuevo;
+    const int i = cbEspacio->findText(aQt(anterior));
+    if (i >= 0) cbEspacio->setItemText(i, aQt(nuevo));
+  });
 }
 
 TforVentanaPoligono::~TforVentanaPoligono() {
+  Espacio::PonAvisoRenombrado(nullptr);
   // The roof window's plant may be gone with the model before the editor.
   if (ventanaCubiertas_) ventanaCubiertas_->planta = nullptr;
   delete coordenadas;

@@ -135,6 +135,13 @@ class TforVentanaPoligono : public QWidget {
   void DrawShape(int X, int Y);
   void Desplaza(int X, int Y);
   void PoliLinea(int X, int Y, bool escribe, bool dibuja);
+  // The polyline press at a point already drawn: on the first vertex it closes the
+  // outline, on another it is refused. True when the press was taken so.
+  bool CierraORechazaPunto(int X, int Y);
+  // The current space when it has no outline of three vertices and no element: removed.
+  bool QuitaEspacioSinContorno(ObjetoBase* planta);
+  // A new space of the floor on the floor's whole outline.
+  void EspacioIgualAPlanta(ObjetoBase* planta);
 
   // ---- Drawing aids.
   void btnLineaClick();
@@ -169,6 +176,9 @@ class TforVentanaPoligono : public QWidget {
   // The picked shade leaves the list and the 3D scene.
   void Eliminar1Click();
   void mnuDatosGeneralesClick();
+  void EditarEspacioClick();
+  // The toolbar's line telling what the last command made (text in Windows-1252).
+  void AnunciaHecho(const std::string& texto);
   void btnSombraClick();
   // Opens a menu; without a hook at the cursor (tests record the menu instead).
   std::function<void(QMenu*)> abreMenu;
@@ -255,6 +265,7 @@ class TforVentanaPoligono : public QWidget {
   QToolBar* ToolBar1 = nullptr;  // the outline tools
   QToolBar* ToolBar2 = nullptr;  // plant, line, space, wall, roof, shade, window, plan, ruler
   QLabel* lbPlanta = nullptr;
+  QLabel* lbHecho = nullptr;
   QLabel* lbCota = nullptr;
   QLabel* lbEspacio = nullptr;
   QLabel* lbTamano = nullptr;
@@ -353,6 +364,7 @@ class TforVentanaPoligono : public QWidget {
   QAction* btnNoAcondicionado = nullptr;
   QAction* btnNoHabitable = nullptr;
   QAction* btnEliminarEspacio2 = nullptr;
+  QAction* EditarEspacio1 = nullptr;
   QAction* Muros1 = nullptr;
   QAction* mnuDatosGenerales = nullptr;
   QAction* mnuCondicionesOperacionales = nullptr;

@@ -11,6 +11,7 @@
 #include <QHBoxLayout>
 #include <QToolBar>
 #include <QPushButton>
+#include <QLabel>
 #include <QToolButton>
 
 #include "core/HijosObjeto.h"
@@ -79,7 +80,11 @@ void TforVentanaPoligono::CreaHerramientas() {
   ToolBar1->setToolButtonStyle(Qt::ToolButtonIconOnly);
   bandas->addWidget(ToolBar2);
   bandas->addWidget(ToolBar1);
-  bandas->addStretch(1);
+  // What the last command of the plan made, for commands whose result the plan does not
+  // draw ("Crear Muros", the kinds of sides, floors and tops).
+  lbHecho = new QLabel(CoolBar1);
+  lbHecho->setObjectName("lbHecho");
+  bandas->addWidget(lbHecho, 1);
   btnRectangulo = CreaHerramienta("btnRectangulo", "Crea un Rectángulo", 1);
   btnPoliLinea = CreaHerramienta("btnPoliLinea", "Crea una Polilínea", 1);
   btnDesplaza = CreaHerramienta("btnDesplaza", "Desplaza un Vértice", 1);

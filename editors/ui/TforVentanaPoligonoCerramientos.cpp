@@ -4,6 +4,7 @@
 #include <vector>
 
 #include <QAction>
+#include <QLabel>
 #include <QToolButton>
 
 #include "core/HijosObjeto.h"
@@ -52,7 +53,29 @@ Muro* Sustituye(Espacio* espacio, Muro* actual, const char* palabra, int tipo) {
   return nuevo;
 }
 
+// How the toolbar's line names what a factory word makes.
+const char* queEs(const std::string& palabra) {
+  static const std::pair<const char*, const char*> kNombres[] = {
+      {"ParedExterior", "cerramiento exterior"},
+      {"ParedInterior", "medianera"},
+      {"ContactoTerreno", "cerramiento en contacto con el terreno"},
+      {"Suelo", "suelo en contacto con el terreno"},
+      {"SueloExterior", "suelo sobre el exterior"},
+      {"SueloInterior", "suelo sobre otro espacio"},
+      {"TechoExterior", "techo exterior"},
+      {"TechoInterior", "techo bajo otro espacio"},
+      {"TechoTerreno", "techo en contacto con el terreno"},
+  };
+  for (const auto& [p, n] : kNombres)
+    if (palabra == p) return n;
+  return "cerramiento";
+}
+
 }  // namespace
+
+void TforVentanaPoligono::AnunciaHecho(const std::string& texto) {
+  if (lbHecho) lbHecho->setText(aQt(texto));
+}
 
 ObjetoBase* TforVentanaPoligono::DameElemento(const std::string& palabra, int tipo) {
   if (palabra != "Espacio" || tipo != 2) return nullptr;
@@ -67,7 +90,11 @@ Muro* TforVentanaPoligono::CambiaContorno(const char* palabra, int tipo) {
   int lado = 0;
   poligonoActual->DamePropiedad("Contorno", lado);
   espacio->PonPropiedad("Contorno", lado);
-  return Sustituye(espacio, espacio->BuscaMuroGenerado(), palabra, tipo);
+  Muro* muro = Sustituye(espacio, espacio->BuscaMuroGenerado(), palabra, tipo);
+  if (muro)
+    AnunciaHecho("Lado V" + std::to_string(lado + 1) + " de " + espacio->DameNombre() + ": " + queEs(palabra) + " " +
+                 muro->DameNombre() + ".");
+  return muro;
 }
 
 void TforVentanaPoligono::CambiaContornoAExterior() {
@@ -101,6 +128,8 @@ void TforVentanaPoligono::OtroEspacio2Click() {
     return;
   }
   avisaSinConstruccion({muro});
+  AnunciaHecho("Lado V" + std::to_string(lado + 1) + " de " + espacio->DameNombre() + ": " + muro->DameNombre() +
+               ", la partici\xF3n con " + cadena(muro, "Vecino") + ".");
   // The windows of the walls it replaces are gone from the plan too.
   Redibuja();
 }
@@ -120,7 +149,9 @@ Muro* TforVentanaPoligono::SueloOTecho(ObjetoBase* espacio, bool suelo) {
 void TforVentanaPoligono::CambiaSueloOTecho(bool suelo, const char* palabra, int tipo) {
   auto* espacio = dynamic_cast<Espacio*>(DameElemento("Espacio", 2));
   if (!espacio) return;
-  Sustituye(espacio, SueloOTecho(espacio, suelo), palabra, tipo);
+  if (Muro* m = Sustituye(espacio, SueloOTecho(espacio, suelo), palabra, tipo))
+    AnunciaHecho(std::string(suelo ? "Suelo" : "Techo") + " de " + espacio->DameNombre() + ": " + queEs(palabra) +
+                 " " + m->DameNombre() + ".");
 }
 
 void TforVentanaPoligono::mnuContactoTerrenoClick() { CambiaSueloOTecho(true, "Suelo", 6); }
@@ -136,6 +167,31 @@ void TforVentanaPoligono::btnCubiertaClick() {
   Redibuja();
 }
 
+namespace {
+
+// The floors (or the tops that name no space above) a new pass replaces: slabs made before
+// over the floor below, or a top under another space left without its name.
+void quitaHorizontales(Espacio& espacio, bool suelos) {
+  std::vector<Muro*> fuera;
+  for (ObjetoBase* h : hijos::Todos(&espacio)) {
+    auto* m = dynamic_cast<Muro*>(h);
+    if (!m) continue;
+    std::string vecino, origen;
+    m->DamePropiedad("Vecino", vecino);
+    m->DamePropiedad("Origen", origen);
+    // The walls of the sides are never among them, whatever their faces.
+    if (origen.rfind("ESPCO-V", 0) == 0) continue;
+    if (suelos ? m->EsSuelo() : (m->EsTecho() && m->DameTipo() == 5 && (vecino.empty() || vecino == "Ninguno")))
+      fuera.push_back(m);
+  }
+  for (Muro* m : fuera) {
+    m->Borra3D();
+    espacio.EliminaMuro(m);
+  }
+}
+
+}  // namespace
+
 void TforVentanaPoligono::Muros1Click() {
   const bool inicial = EsPlantaInicial(plantaActual);
   BuscaModelo();
@@ -143,7 +199,28 @@ void TforVentanaPoligono::Muros1Click() {
   if (!planta) return;
   // Sides shared by two spaces get their interior wall, as in the 3D view's command.
   Espacio::GeneraMurosPlanta(*planta);
-  for (ObjetoBase* o : hijos::Todos(planta)) {
+  ObjetoBase* anterior = inicial ? nullptr : edificio->BuscaPorNombre(cadena(planta, "PlantaAnterior"));
+  if (anterior == planta) anterior = nullptr;
+  // Over another floor, each space's floor is one slab per space below, naming it (and the
+  // part over no space a floor over outdoor air): a floor with no space named across would
+  // reach the engine as a party wall, held to the party wall's limit and adiabatic. The
+  // spaces below then have their top in those slabs, and a roof where nothing covers them.
+  if (anterior) {
+    for (ObjetoBase* p : {anterior, planta})
+      for (ObjetoBase* o : hijos::Todos(p))
+        if (auto* espacio = dynamic_cast<Espacio*>(o)) espacio->Dibuja3D();
+    for (ObjetoBase* o : hijos::Todos(planta))
+      if (auto* espacio = dynamic_cast<Espacio*>(o)) {
+        quitaHorizontales(*espacio, true);
+        espacio->GeneraForjadosInferiores(anterior->DameNombre());
+      }
+    for (ObjetoBase* o : hijos::Todos(anterior))
+      if (auto* espacio = dynamic_cast<Espacio*>(o)) {
+        quitaHorizontales(*espacio, false);
+        espacio->GeneraForjadosSuperiores(planta->DameNombre());
+      }
+  }
+  for (ObjetoBase* o : anterior ? std::vector<ObjetoBase*>{} : hijos::Todos(planta)) {
     auto* espacio = dynamic_cast<Espacio*>(o);
     if (!espacio) continue;
     const float z = realDe(planta, "Z");
@@ -159,12 +236,9 @@ void TforVentanaPoligono::Muros1Click() {
           if (dynamic_cast<Muro*>(m)) hechos.push_back(m);
   };
   recoge(planta);
-  ObjetoBase* anterior = inicial ? nullptr : edificio->BuscaPorNombre(cadena(planta, "PlantaAnterior"));
-  if (anterior && anterior != planta) {
-    for (ObjetoBase* o : hijos::Todos(anterior))
-      if (auto* espacio = dynamic_cast<Espacio*>(o)) espacio->CreaTechoInterior();
-    recoge(anterior);
-  }
+  if (anterior) recoge(anterior);
   avisaSinConstruccion(hechos);
+  AnunciaHecho("Crear Muros: " + std::to_string(hechos.size()) + " cerramientos en los espacios de " +
+               planta->DameNombre() + (anterior ? " y de " + anterior->DameNombre() : std::string()) + ".");
   Redibuja();
 }

@@ -22,6 +22,7 @@
 #include "model/Sombra.h"
 #include "model/Ventana.h"
 #include "model/bdLineas.h"
+#include "core/Texto1252.h"
 #include "model/bdSombras.h"
 #include "model/ui/PanelVtk.h"
 #include "model/ui/vistas/TforVentanaVisualizacionCubiertas.h"
@@ -200,7 +201,12 @@ void TforVentanaPoligono::SueltaVentana(int X, int Y) {
     return;
   }
   if (!ladoVentana_) {
-    mensajes::muestra("Imposible situar la ventana.\n", "Error");
+    // The band drawn on the way goes with the refusal.
+    RestauraRespaldo();
+    Redibuja();
+    mensajes::muestra("Imposible situar la ventana.\nUna ventana se dibuja pulsando sobre un lado del contorno del "
+                      "espacio " + texto1252::aUtf8(espacioActual) + " y arrastrando a lo largo de \xC3\xA9l.",
+                      "Error");
     return;
   }
   ladoVentana_ = false;
@@ -213,9 +219,12 @@ void TforVentanaPoligono::SueltaVentana(int X, int Y) {
     return;
   }
   if (!muroVentana) {
-    mensajes::muestra("Imposible situar la ventana.\n", "Error");
     bdLineas_->QuitaHijo(linea);
+    RestauraRespaldo();
     Redibuja();
+    mensajes::muestra("Imposible situar la ventana.\nEse lado del espacio " + texto1252::aUtf8(espacioActual) +
+                          " no tiene un cerramiento exterior que pueda llevarla.",
+                      "Error");
     return;
   }
   float px = 0, py = 0, pz = 0;

@@ -64,36 +64,45 @@ ObjetoBase* TforVentanaPoligono::NuevoEspacio(ObjetoBase* planta, const std::str
   return espacio;
 }
 
+bool TforVentanaPoligono::QuitaEspacioSinContorno(ObjetoBase* planta) {
+  // A space whose outline was never closed would reach the engine without geometry.
+  ObjetoBase* espacio = planta && !espacioActual.empty() ? hijos::Llamado(*planta, espacioActual) : nullptr;
+  Poligono* contorno = contornoDe(bdPoligonos_, espacio);
+  auto* conHijos = dynamic_cast<Contenedor*>(espacio);
+  if (!espacio || (contorno && contorno->DameNumeroVertices() >= 3) || (conHijos && conHijos->NumeroHijos() > 0))
+    return false;
+  if (contorno) {
+    bdPoligonos_->QuitaHijo(contorno);
+    delete contorno;
+  }
+  planta->QuitaHijo(espacio);
+  delete espacio;
+  cbEspacio->removeItem(cbEspacio->findText(aQt(espacioActual)));
+  cbEspacio->setCurrentIndex(0);
+  espacioActual.clear();
+  poligonoActual = contornoDe(bdPoligonos_, planta);
+  numVertices = poligonoActual ? poligonoActual->DameNumeroVertices() : 0;
+  MuestraVertices();
+  Redibuja();
+  return true;
+}
+
 void TforVentanaPoligono::btnCrearEspacioClick(bool conEmisor) {
   LevantaBotones({btnLinea, btnLineaCubierta});
   BuscaModelo();
   ObjetoBase* planta = edificio && !plantaActual.empty() ? edificio->BuscaPorNombre(plantaActual) : nullptr;
-  if (conEmisor && Abajo(btnPoliLinea)) {
+  // A click that puts the tool up ends the drawing and never starts a space.
+  if (conEmisor && (Abajo(btnPoliLinea) || !Abajo(btnCrearEspacio))) {
     LevantaBotones({btnCrearEspacio, btnPoliLinea});
-    // A space whose outline was never closed would reach the engine without geometry.
-    ObjetoBase* espacio = planta && !espacioActual.empty() ? hijos::Llamado(*planta, espacioActual) : nullptr;
-    Poligono* contorno = contornoDe(bdPoligonos_, espacio);
-    if (espacio && (!contorno || contorno->DameNumeroVertices() < 3)) {
-      if (contorno) {
-        bdPoligonos_->QuitaHijo(contorno);
-        delete contorno;
-      }
-      planta->QuitaHijo(espacio);
-      delete espacio;
-      cbEspacio->removeItem(cbEspacio->findText(aQt(espacioActual)));
-      cbEspacio->setCurrentIndex(0);
-      espacioActual.clear();
-      poligonoActual = contornoDe(bdPoligonos_, planta);
-      numVertices = poligonoActual ? poligonoActual->DameNumeroVertices() : 0;
-      MuestraVertices();
-      Redibuja();
-    }
+    QuitaEspacioSinContorno(planta);
     return;
   }
   if (!planta) {
     PonAbajo(btnCrearEspacio, false);
     return;
   }
+  // The right button starts the next space: one left without an outline goes.
+  if (!conEmisor) QuitaEspacioSinContorno(planta);
   std::string pedido = cadena(planta, "Nombre") + "_E";
   if (Defectos::DameInstancia()->NombresAutomaticos == 0) {
     if (pideNombre) {

@@ -14,6 +14,8 @@
 #include "core/HijosObjeto.h"
 #include "editors/ui/PlanoComun.h"
 #include "editors/ui/TforVentanaPoligono.h"
+#include "editors/ui/VistaEspacio.h"
+#include "model/Espacio.h"
 #include "model/Linea.h"
 #include "model/Edificio.h"
 #include "model/Poligono.h"
@@ -77,6 +79,9 @@ void TforVentanaPoligono::CreaMenus() {
   btnNoHabitable = tipo("btnNoHabitable", "No Habitable", &TforVentanaPoligono::btnNoHabitableClick);
   btnAcondicionado->setChecked(true);
   pmPropiedades->addSeparator();
+  // The space's own dialog, where it is named (the 3D view's tree opens the same one).
+  EditarEspacio1 = item(pmPropiedades, "EditarEspacio1", "Editar Espacio");
+  connect(EditarEspacio1, &QAction::triggered, this, [this] { EditarEspacioClick(); });
   btnEliminarEspacio2 = item(pmPropiedades, "btnEliminarEspacio2", "Eliminar Espacio");
   connect(btnEliminarEspacio2, &QAction::triggered, this, [this] { btnEliminarEspacioClick(); });
   Muros1 = item(pmPropiedades, "Muros1", "Muros");
@@ -219,6 +224,16 @@ void TforVentanaPoligono::Eliminar1Click() {
   sombraSeleccionada->Borra3D();
   bdSombras::DameInstancia()->QuitaHijo(sombraSeleccionada);  // the list destroys it
   sombraSeleccionada = nullptr;
+  Redibuja();
+}
+
+void TforVentanaPoligono::EditarEspacioClick() {
+  BuscaModelo();
+  ObjetoBase* planta = edificio && !plantaActual.empty() ? edificio->BuscaPorNombre(plantaActual) : nullptr;
+  auto* espacio = dynamic_cast<Espacio*>(planta && !espacioActual.empty() ? hijos::Llamado(*planta, espacioActual) : nullptr);
+  if (!espacio) return;
+  VistaEspacio vista(espacio);
+  vista.Mostrar();
   Redibuja();
 }
 

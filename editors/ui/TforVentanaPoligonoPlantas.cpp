@@ -157,6 +157,21 @@ void TforVentanaPoligono::btnCrearPlantaClick() {
   planta->DamePropiedad("AceptarCosas", aceptar);
   if (aceptar != 0) cbPlantaAnteriorClick();
   if (aceptar == 2) btnAceptarEspaciosAnterioresClick();
+  // "Crear espacio igual a la planta" with a model floor: one space on the outline taken.
+  if (aceptar == 3) EspacioIgualAPlanta(planta);
+}
+
+void TforVentanaPoligono::EspacioIgualAPlanta(ObjetoBase* planta) {
+  Poligono* contorno = contornoDe(bdPoligonos_, planta);
+  if (!contorno || contorno->DameNumeroVertices() < 3) return;
+  ObjetoBase* espacio = NuevoEspacio(planta, cadena(planta, "Nombre") + "_E");
+  if (!espacio || !poligonoActual) return;
+  poligonoActual->Copia(contorno);
+  if (cbEspacio->count() == 0) cbEspacio->addItem(QString());
+  cbEspacio->addItem(aQt(espacio->DameNombre()));
+  cbEspacio->setCurrentIndex(cbEspacio->count() - 1);
+  cbEspacioChange();
+  Redibuja();
 }
 
 void TforVentanaPoligono::cbPlantaAnteriorClick() {

@@ -1,6 +1,7 @@
 // The plan editor's pointer: which press, move and release counts, the coordinate
 // readout and scrolling, the order in which the tools answer, and the outline tools
 // (rectangle, polyline, vertex move and delete), the plain click and the right button.
+#include <algorithm>
 #include <cmath>
 
 #include <QComboBox>
@@ -16,6 +17,8 @@
 #include "model/Poligono.h"
 #include "model/Punto3D.h"
 #include "model/ui/MapaBitsImagen.h"
+#include "core/Texto1252.h"
+#include "platform/Mensajes.h"
 
 using namespace plano;
 
@@ -57,6 +60,7 @@ void TforVentanaPoligono::ImagenMouseDown(Qt::MouseButton boton, Qt::KeyboardMod
     numVertices = 4;
   } else if (Abajo(btnPoliLinea)) {
     if (plantaActual.empty()) return;
+    if (CierraORechazaPunto(X, Y)) return;
     polilineaEnCurso = true;
     imagenRespaldo = dibujo_;
     VerticesACoordenadas();
@@ -282,6 +286,39 @@ void TforVentanaPoligono::PoliLinea(int X, int Y, bool escribe, bool dibuja) {
     PuntoGrueso(APixel("X", static_cast<float>(numero(Celda(1, f)))), APixel("Y", static_cast<float>(numero(Celda(2, f)))),
                 8, kVerde);
   MuestraDibujo();
+}
+
+bool TforVentanaPoligono::CierraORechazaPunto(int X, int Y) {
+  Poligono* p = poligonoActual;
+  const int n = p ? p->DameNumeroVertices() : 0;
+  if (n == 0) return false;
+  float x = AMetros("X", X), y = AMetros("Y", Y);
+  Punto3D ajuste;
+  if (BuscaPuntoDeAjuste(x, y, ajuste)) {
+    x = ajuste.x;
+    y = ajuste.y;
+  }
+  // A point counts as one drawn when it lies within the plan's side tolerance, or within
+  // a few pixels when the plan is shown small.
+  const double tolerancia = std::max(0.08, 6.0 * tamRejilla / (10.0 * zoom));
+  for (int i = 0; i < n; ++i) {
+    if (std::hypot(double(x) - p->DameX(i), double(y) - p->DameY(i)) > tolerancia) continue;
+    if (i == 0 && n >= 3) {
+      // Back on the first vertex: the outline is closed, with no vertex repeated.
+      polilineaEnCurso = false;
+      LevantaBotones({btnPoliLinea, btnCrearEspacio});
+      CompruebaPoligonosPlanta();
+      Redibuja();
+      return true;
+    }
+    const std::string de = espacioActual.empty() ? "la planta " + plantaActual : "el espacio " + espacioActual;
+    mensajes::muestra("El punto repite el v\xC3\xA9rtice V" + std::to_string(i + 1) + " de " + texto1252::aUtf8(de) +
+                          ": un contorno no admite lados de longitud nula ni v\xC3\xA9rtices repetidos. Para "
+                          "cerrarlo, pulse sobre el primer v\xC3\xA9rtice cuando tenga al menos tres.",
+                      "Error", mensajes::Icono::Error);
+    return true;
+  }
+  return false;
 }
 
 // ---- Helpers of the tools.

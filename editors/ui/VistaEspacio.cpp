@@ -16,11 +16,13 @@
 #include "core/ConfiguracionRegional.h"
 #include "core/Idioma.h"
 #include "core/ListaCadenas.h"
+#include "core/Texto1252.h"
 #include "core/Version.h"
 #include "editors/ui/TforVentanaEspacio.h"
 #include "model/Edificio.h"
 #include "model/Espacio.h"
 #include "model/ui/vistas/UtilVistas.h"
+#include "platform/Mensajes.h"
 #include "schedules/HorarioAnual.h"
 #include "schedules/bdCondicionOperacion.h"
 
@@ -347,6 +349,17 @@ bool VistaEspacio::Aceptar() {
     if (edicion == 8) AceptarVentilacion();
     else AceptarRadiante();
     return espacio_->conErrores || (horario && horario->conErrores);
+  }
+  // The name typed renames the space and every element that names it; a refused name
+  // leaves it as it was and says why.
+  const std::string nombre = vistas::AModelo(f.EdNombre->text());
+  if (nombre != texto(espacio_, "Nombre")) {
+    std::string motivo;
+    if (!espacio_->Renombra(nombre, motivo)) {
+      mensajes::muestra(texto1252::aUtf8(motivo), "Error", mensajes::Icono::Error);
+      f.EdNombre->setText(vistas::DeModelo(texto(espacio_, "Nombre")));
+      espacio_->conErrores = true;
+    }
   }
   // Nothing chosen keeps the stored type.
   if (f.CB_TipoEspacio->currentIndex() >= 0) {

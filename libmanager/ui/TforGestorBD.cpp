@@ -144,7 +144,20 @@ TforGestorBD::TforGestorBD(VistaGestorBD* controladorBD, QWidget* padre) : QWidg
 
   creaPaginaMateriales();
 
-  // The closure page: the layer grid, the material chooser, the layer buttons and U.
+  creaPaginaCerramientos();
+  creaPaginasSemitransparentes();
+  creaPaginaPuentes();
+
+  pcBaseDatos->hide();
+  divisor->setStretchFactor(1, 1);
+
+  creaMenuBaseDatos();
+  conectaMenu();
+  conectaEditores();
+}
+
+// The closure page: the layer grid, the material chooser, the layer buttons and U.
+void TforGestorBD::creaPaginaCerramientos() {
   auto* formaCer = static_cast<QFormLayout*>(tsCerramientos->layout());
   auto* orden = new QLabel(QString::fromUtf8("Verticales (Materiales ordenados de exterior a interior).\n"
                                              "Horizontales (Materiales ordenados de arriba hacia abajo)."),
@@ -196,13 +209,10 @@ TforGestorBD::TforGestorBD(VistaGestorBD* controladorBD, QWidget* padre) : QWidg
   auto* franja = new QWidget(tsCerramientos);
   franja->setFixedHeight(130);
   formaCer->insertRow(9, franja);
+}
 
-  creaPaginasSemitransparentes();
-  creaPaginaPuentes();
-
-  pcBaseDatos->hide();
-  divisor->setStretchFactor(1, 1);
-
+// The tree's popup menu.
+void TforGestorBD::creaMenuBaseDatos() {
   pmBaseDatos = new QMenu(this);
   pmBaseDatos->setObjectName("pmBaseDatos");
   pmnuMateriales = accion(pmBaseDatos, "pmnuMateriales", QStringLiteral("Crear Material"));
@@ -224,7 +234,9 @@ TforGestorBD::TforGestorBD(VistaGestorBD* controladorBD, QWidget* padre) : QWidg
   pmCargarLibreria = accion(pmBaseDatos, "pmCargarLibreria", QStringLiteral("Cargar librer\u00eda"));
   pmnuGuardarLibreria = accion(pmBaseDatos, "pmnuGuardarLibreria", QStringLiteral("Guardar libreria"));
   pmnuImportar = accion(pmBaseDatos, "pmnuImportar", QStringLiteral("Importar"));
+}
 
+void TforGestorBD::conectaMenu() {
   // The five create items and the five Aceptar buttons, kind by kind.
   const int tipos[5] = {13, 12, 10, 11, 16};
   QAction* crea[5] = {pmnuMateriales, pmnuCerramientos, pmnuVidrios, pmnuMarcos, pmnuHuecos};
@@ -264,7 +276,10 @@ TforGestorBD::TforGestorBD(VistaGestorBD* controladorBD, QWidget* padre) : QWidg
   connect(pmnuImportar, &QAction::triggered, this, [this] {
     if (controlador) controlador->ImportaSolucion();
   });
+}
 
+// The tree and the element editors.
+void TforGestorBD::conectaEditores() {
   connect(tvBaseDatos, &QTreeWidget::currentItemChanged, this,
           [this](QTreeWidgetItem* nuevo, QTreeWidgetItem*) { tvBaseDatosChange(nuevo); });
   connect(tvBaseDatos, &QTreeWidget::itemCollapsed, this, &TforGestorBD::tvBaseDatosCollapsed);

@@ -164,6 +164,10 @@ class TforGestorBD : public QWidget {
   void creaPaginaMateriales();
   void creaPaginasSemitransparentes();
   void creaPaginaPuentes();
+  void creaPaginaCerramientos();
+  void creaMenuBaseDatos();
+  void conectaMenu();
+  void conectaEditores();
 
   VistaGestorBD* controlador;
 };

@@ -1,5 +1,6 @@
 #include "results/ui/TforResultadosTB.h"
 
+#include <cmath>
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QHeaderView>
@@ -237,7 +238,11 @@ void TforResultadosTB::Muestra(VistaResultadosTB& v) {
             .arg(numeroTabla(noObj).trimmed(), numeroTabla(suma(v.emisionesSustitucion, 0)).trimmed(),
                  numeroTabla(suma(v.primariaSustitucion, 0)).trimmed(), numeroTabla(noRef).trimmed(),
                  numeroTabla(suma(v.emisionesSustitucion, 3)).trimmed(),
-                 numeroTabla(suma(v.primariaSustitucion, 3)).trimmed()));
+                 numeroTabla(suma(v.primariaSustitucion, 3)).trimmed()) +
+        QStringLiteral("\nAire exterior de los sistemas: edificio objeto %1 kWh/año de calefacción y %2 de "
+                       "refrigeración; edificio de referencia %3 y %4")
+            .arg(numeroTabla(v.aireExterior[0]).trimmed(), numeroTabla(v.aireExterior[1]).trimmed(),
+                 numeroTabla(v.aireExterior[3]).trimmed(), numeroTabla(v.aireExterior[4]).trimmed()));
     NotaNoCubierta->adjustSize();
   }
 
@@ -519,9 +524,10 @@ void TforResultadosTB::RellenaTablasIndicadores(bool terciario) {
 
   const float area = v.superficieUtil;
   // One indicator: its letter, its value per m² (as stored or rounded) and its value a
-  // year, always rounded; a block whose condition fails gets "-" in its three cells.
+  // year, always rounded, from the value before the rating rounded it when it did (exacto,
+  // NaN otherwise); a block whose condition fails gets "-" in its three cells.
   auto bloque = [&](QTableWidget* g, int r, int c0, const std::string& letra, long double valor, bool redondea,
-                    bool escribe) {
+                    bool escribe, long double exacto = NAN) {
     if (!escribe) {
       for (int c = c0; c < c0 + 3; ++c) texto(g, r, c, QStringLiteral("-"));
       return;
@@ -529,8 +535,10 @@ void TforResultadosTB::RellenaTablasIndicadores(bool terciario) {
     const float porMetro = float(valor);
     texto(g, r, c0, QStringLiteral(" %1 ").arg(q(letra)));
     texto(g, r, c0 + 1, QStringLiteral(" %1 ").arg(redondea ? redondeado(porMetro) : f1(porMetro)));
-    texto(g, r, c0 + 2, QStringLiteral(" %1 ").arg(redondeado(producto(valor, area))));
+    texto(g, r, c0 + 2, QStringLiteral(" %1 ").arg(redondeado(producto(std::isfinite(exacto) ? exacto : valor, area))));
   };
+  const auto& ex = v.emisionesExactas;
+  const long double luzExacta = v.iluminacionEmisionesExacta;
   using L = long double;
   const auto& dem = v.demanda;
   const auto& emi = v.emisiones;
@@ -539,30 +547,33 @@ void TforResultadosTB::RellenaTablasIndicadores(bool terciario) {
 
   bloque(GrdDemandas, 1, 1, v.claseDemanda[0], dem[0], false, true);
   bloque(GrdDemandas, 2, 1, v.claseDemanda[1], dem[1], false, !v.claseDemanda[1].empty());
-  bloque(GrdEmisiones, 1, 1, v.claseEmisiones[0], emi[0], false, true);
-  bloque(GrdEmisiones, 2, 1, v.claseEmisiones[1], emi[1], false, refrigeraEmisiones);
-  bloque(GrdEmisiones, 3, 1, v.claseEmisiones[2], emi[2], false, true);
+  bloque(GrdEmisiones, 1, 1, v.claseEmisiones[0], emi[0], false, true, ex[0]);
+  bloque(GrdEmisiones, 2, 1, v.claseEmisiones[1], emi[1], false, refrigeraEmisiones, ex[1]);
+  bloque(GrdEmisiones, 3, 1, v.claseEmisiones[2], emi[2], false, true, ex[2]);
   bloque(GrdPrimaria, 1, 1, v.clasePrimaria[0], pri[0], true, true);
   // The primary-energy cooling rows follow the CO2 cooling letter.
   bloque(GrdPrimaria, 2, 1, v.clasePrimaria[1], pri[1], true, refrigeraEmisiones);
   bloque(GrdPrimaria, 3, 1, v.clasePrimaria[2], pri[2], true, true);
   if (terciario) {
-    bloque(GrdEmisiones, 4, 1, v.claseIluminacionEmisiones, v.iluminacionEmisiones[0], true, true);
+    bloque(GrdEmisiones, 4, 1, v.claseIluminacionEmisiones, v.iluminacionEmisiones[0], true, true, luzExacta);
     bloque(GrdEmisiones, 5, 1, v.totalEmisionesObjeto.clase,
-           L(v.iluminacionEmisiones[0]) + L(emi[1]) + L(emi[0]) + L(emi[2]), true, true);
+           L(v.iluminacionEmisiones[0]) + L(emi[1]) + L(emi[0]) + L(emi[2]), true, true,
+           luzExacta + L(ex[1]) + L(ex[0]) + L(ex[2]));
     bloque(GrdPrimaria, 4, 1, v.claseIluminacionPrimaria, v.iluminacionPrimaria[0], true, true);
     bloque(GrdPrimaria, 5, 1, v.totalPrimariaObjeto.clase,
            L(v.iluminacionPrimaria[0]) + L(pri[1]) + L(pri[0]) + L(pri[2]), true, true);
   } else {
-    bloque(GrdEmisiones, 4, 1, v.totalEmisionesObjeto.clase, L(emi[1]) + L(emi[0]) + L(emi[2]), true, true);
+    bloque(GrdEmisiones, 4, 1, v.totalEmisionesObjeto.clase, L(emi[1]) + L(emi[0]) + L(emi[2]), true, true,
+           L(ex[1]) + L(ex[0]) + L(ex[2]));
     bloque(GrdPrimaria, 4, 1, v.totalPrimariaObjeto.clase, L(pri[1]) + L(pri[0]) + L(pri[2]), true, true);
 
     bloque(GrdDemandas, 1, 4, v.claseDemanda[2], dem[2], false, true);
     bloque(GrdDemandas, 2, 4, v.claseDemanda[3], dem[3], false, !v.claseDemanda[3].empty());
-    bloque(GrdEmisiones, 1, 4, v.claseEmisiones[3], emi[3], false, true);
-    bloque(GrdEmisiones, 2, 4, v.claseEmisiones[4], emi[4], false, !v.claseEmisiones[4].empty());
-    bloque(GrdEmisiones, 3, 4, v.claseEmisiones[5], emi[5], true, true);
-    bloque(GrdEmisiones, 4, 4, v.totalEmisionesReferencia.clase, L(emi[4]) + L(emi[3]) + L(emi[5]), true, true);
+    bloque(GrdEmisiones, 1, 4, v.claseEmisiones[3], emi[3], false, true, ex[3]);
+    bloque(GrdEmisiones, 2, 4, v.claseEmisiones[4], emi[4], false, !v.claseEmisiones[4].empty(), ex[4]);
+    bloque(GrdEmisiones, 3, 4, v.claseEmisiones[5], emi[5], true, true, ex[5]);
+    bloque(GrdEmisiones, 4, 4, v.totalEmisionesReferencia.clase, L(emi[4]) + L(emi[3]) + L(emi[5]), true, true,
+           L(ex[4]) + L(ex[3]) + L(ex[5]));
     bloque(GrdPrimaria, 1, 4, v.clasePrimaria[3], pri[3], true, true);
     bloque(GrdPrimaria, 2, 4, v.clasePrimaria[4], pri[4], true, refrigeraEmisiones);
     bloque(GrdPrimaria, 3, 4, v.clasePrimaria[5], pri[5], true, true);

@@ -176,7 +176,19 @@ TforVentanaHorarios::TforVentanaHorarios(QWidget* propietario) : QWidget(propiet
   setWindowFlags(windowFlags() & ~(Qt::WindowCloseButtonHint | Qt::WindowMinMaxButtonsHint));
   vista = std::make_unique<VistaHorario>(this);
 
-  // ---- Tree with its four groups.
+  creaArbol();
+  creaListaPerfiles();
+  creaGrafico();
+  creaCuadriculaHoras();
+  creaCalendario();
+  creaBotones();
+  disponeControles();
+  vista->PonEdicion(false);
+  conectaEventos();
+}
+
+// Tree with its four groups.
+void TforVentanaHorarios::creaArbol() {
   Arbol = new QTreeWidget;
   Arbol->setObjectName("Arbol");
   Arbol->setHeaderHidden(true);
@@ -196,8 +208,10 @@ TforVentanaHorarios::TforVentanaHorarios(QWidget* propietario) : QWidget(propiet
   mnuCargarHorario = PopUpArbol->addAction(QStringLiteral("Cargar Horario"));
   mnuGuardarHorario = PopUpArbol->addAction(QStringLiteral("Guardar Horario"));
   mnuEliminarHorario = PopUpArbol->addAction(QStringLiteral("Eliminar Horario"));
+}
 
-  // ---- Profile list: row 0 headings, rows 1-10 the profiles (colour, name).
+// Profile list: row 0 headings, rows 1-10 the profiles (colour, name).
+void TforVentanaHorarios::creaListaPerfiles() {
   cuadriculaColor = new QTableWidget(11, 2);
   cuadriculaColor->setObjectName("cuadriculaColor");
   cuadriculaColor->horizontalHeader()->hide();
@@ -223,8 +237,10 @@ TforVentanaHorarios::TforVentanaHorarios(QWidget* propietario) : QWidget(propiet
   PopUpColores = new QMenu(this);
   btnGuardarPerfil = PopUpColores->addAction(QStringLiteral("Guardar Perfil"));
   btnCargarPefil = PopUpColores->addAction(QStringLiteral("CargarPerfil"));
+}
 
-  // ---- Chart of the 24 values.
+// Chart of the 24 values.
+void TforVentanaHorarios::creaGrafico() {
   auto* chart = new QChart;
   chart->setTitle(QStringLiteral("Valores horarios"));
   chart->legend()->hide();
@@ -244,8 +260,10 @@ TforVentanaHorarios::TforVentanaHorarios(QWidget* propietario) : QWidget(propiet
   grafico = new GraficoHorario(chart, this);
   grafico->setObjectName("grafico");
   vista->PonRango(0, 100, 20);
+}
 
-  // ---- Hour grid: row 0 and column 0 headings, row 1 the values.
+// Hour grid: row 0 and column 0 headings, row 1 the values.
+void TforVentanaHorarios::creaCuadriculaHoras() {
   cuadricula = new QTableWidget(2, 25);
   cuadricula->setObjectName("cuadricula");
   cuadricula->horizontalHeader()->hide();
@@ -270,8 +288,10 @@ TforVentanaHorarios::TforVentanaHorarios(QWidget* propietario) : QWidget(propiet
         return true;
       },
       [this](int, int c, const QString& texto) { cuadriculaSetEditText(c, texto); }, &editorHora));
+}
 
-  // ---- Calendar: row 0 weekdays, column 0 weeks with the month of their first day.
+// Calendar: row 0 weekdays, column 0 weeks with the month of their first day.
+void TforVentanaHorarios::creaCalendario() {
   CuadAn = new Calendario(54, 8, this);
   CuadAn->setObjectName("CuadAn");
   CuadAn->horizontalHeader()->hide();
@@ -301,7 +321,9 @@ TforVentanaHorarios::TforVentanaHorarios(QWidget* propietario) : QWidget(propiet
     vista->ColoresCeldaCalendario(r, c, sel, f, t);
     return true;
   }, {}));
+}
 
+void TforVentanaHorarios::creaBotones() {
   btnAsignar = new QPushButton(QStringLiteral("Asignar"));
   btnAsignar->setObjectName("btnAsignar");
   btnAsignar->setEnabled(false);
@@ -312,8 +334,10 @@ TforVentanaHorarios::TforVentanaHorarios(QWidget* propietario) : QWidget(propiet
   Visualizar->setVisible(false);
   color = new QColorDialog(this);
   color->setVisible(false);
+}
 
-  // ---- Layout: tree | profiles, values and chart | calendar.
+// Layout: tree | profiles, values and chart | calendar.
+void TforVentanaHorarios::disponeControles() {
   auto* centro = new QWidget;
   auto* capaCentro = new QVBoxLayout(centro);
   capaCentro->addWidget(cuadriculaColor, 2);
@@ -334,10 +358,10 @@ TforVentanaHorarios::TforVentanaHorarios(QWidget* propietario) : QWidget(propiet
   divisor->addWidget(derecha);
   auto* capa = new QHBoxLayout(this);
   capa->addWidget(divisor);
+}
 
-  vista->PonEdicion(false);
-
-  // ---- Events.
+// Events.
+void TforVentanaHorarios::conectaEventos() {
   connect(Arbol, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem* n, QTreeWidgetItem*) { ArbolChange(n); });
   connect(Arbol, &QWidget::customContextMenuRequested, this, [this](const QPoint& p) {
     if (QTreeWidgetItem* n = Arbol->itemAt(p)) Arbol->setCurrentItem(n);

@@ -100,6 +100,15 @@ class TforVentanaHorarios : public QWidget {
   bool event(QEvent* e) override;
 
  private:
+  // The steps of the constructor, in its order.
+  void creaArbol();
+  void creaListaPerfiles();
+  void creaGrafico();
+  void creaCuadriculaHoras();
+  void creaCalendario();
+  void creaBotones();
+  void disponeControles();
+  void conectaEventos();
   void ponBotones(bool habilitados);
   bool rellenando_ = false;
 };

@@ -360,6 +360,11 @@ TEST_F(CalculaProyecto, CadaFalloParaConSuMensajeYSinInforme) {
        {"ESPACIO: P01_E01: su pol\xC3\xADgono P01_E01_POL se corta a s\xC3\xAD mismo.", "el c\xC3\xA1lculo no ha terminado"}},
       {"plano", cambia({{"V3   =( 4, 8 )\r\n    V4   =( 0, 8 )", "V3   =( 4, 0 )\r\n    V4   =( 0, 0 )"}}),
        {"ESPACIO: P01_E01: su pol\xC3\xADgono P01_E01_POL no tiene superficie.", "el c\xC3\xA1lculo no ha terminado"}},
+      // The first vertex again at the end (a polyline closed by a click on its start): the
+      // space is named, before the engine could refuse the repeated node without a name.
+      {"repite", cambia({{"V3   =( 4, 8 )\r\n    V4   =( 0, 8 )\r\n", "V3   =( 4, 8 )\r\n    V4   =( 0, 8 )\r\n    V5   =( 0, 0 )\r\n"}}),
+       {"ESPACIO: P01_E01: su pol\xC3\xADgono P01_E01_POL repite el v\xC3\xA9rtice V1 en V5 (un lado de longitud nula).",
+        "el c\xC3\xA1lculo no ha terminado"}},
       // A 40 m window in a 4 m wall: the engine stops; its message names the wall, once.
       {"ventana",
        cambia({{"HEIGHT         =            1.5\r\n                        WIDTH          =              2\r\n",

@@ -15,6 +15,7 @@
 #include <fstream>
 #include <regex>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "FicherosPrueba.h"
@@ -192,6 +193,24 @@ fs::path trabajo(const std::string& que) {
   return w;
 }
 
+// The bundled office copied beside the work folder w with its systems file edited
+// (each text replaced once); the copied project. Fails the test when a text is not there.
+fs::path oficinaCon(const fs::path& w, const std::vector<std::pair<std::string, std::string>>& cambios) {
+  const fs::path obra = w.string() + "-obra";
+  fs::remove_all(obra);
+  fs::create_directories(obra);
+  const fs::path ejemplo = fs::path(SUITE_EXAMPLES_DIR) / "oficina";
+  fs::copy_file(ejemplo / "oficina.cte", obra / "oficina.cte");
+  std::string sistemas = prueba::lee(ejemplo / "oficina.xml");
+  for (const auto& [de, a] : cambios) {
+    const size_t i = sistemas.find(de);
+    EXPECT_NE(i, std::string::npos) << de;
+    if (i != std::string::npos) sistemas.replace(i, de.size(), a);
+  }
+  std::ofstream(obra / "oficina.xml") << sistemas;
+  return obra / "oficina.cte";
+}
+
 }  // namespace
 
 TEST(Certificacion, LaOficinaSeCalificaYSusLetrasSeCompruebanAMano) {
@@ -315,26 +334,46 @@ TEST(Certificacion, LaViviendaSinValoresDeEscalaLoDiceYNoSeCalifica) {
   EXPECT_NE(s.salida.find("Energ\xC3\xAD" "a no cubierta por los sistemas"), std::string::npos) << s.salida;
 }
 
+// The office's outdoor air doubled (864 to 1728 m³/h): the engine's run is the same, the
+// systems' outdoor-air load doubles and the demand they serve grows by exactly the first
+// run's outdoor-air load; the batch output shows it.
+TEST(Certificacion, ElAireExteriorDobladoEsElDobleDeCargaDeLosSistemas) {
+  const fs::path w = trabajo("aire");
+  const fs::path proyecto = oficinaCon(w, {{"<vVentilacion>864</vVentilacion>", "<vVentilacion>1728</vVentilacion>"}});
+  const fs::path ejemplo = fs::path(SUITE_EXAMPLES_DIR) / "oficina";
+  const fs::path w1 = trabajo("aire_base");
+  const Salida base = certifica(ejemplo / "oficina.cte", w1);
+  ASSERT_EQ(base.codigo, 0) << base.salida << base.error;
+  const Salida doble = certifica(proyecto, w);
+  ASSERT_EQ(doble.codigo, 0) << doble.salida << doble.error;
+  EXPECT_EQ(prueba::lee(w1 / "instalacion" / "datos" / "NewBDL.inp"), prueba::lee(w / "instalacion" / "datos" / "NewBDL.inp"));
+  for (const char* res : {"oficinaObj.res", "oficinaRef.res"}) {
+    SCOPED_TRACE(res);
+    const std::string a = prueba::lee(w1 / "instalacion" / "resultados" / res);
+    const std::string b = prueba::lee(w / "instalacion" / "resultados" / res);
+    for (const char* s : {"CAL", "REF"}) {
+      SCOPED_TRACE(s);
+      const double aire = valorInforme(a, "Global Aire Exterior", s), aire2 = valorInforme(b, "Global Aire Exterior", s);
+      EXPECT_GT(aire, 0.0);
+      EXPECT_NEAR(aire2, 2 * aire, 1e-6 * aire + 2e-6);
+      EXPECT_NEAR(valorInforme(b, "Global Demanda", s) - valorInforme(a, "Global Demanda", s), aire, 1e-6 * aire + 2e-6);
+    }
+    EXPECT_GT(valorInforme(b, "Global Emisiones CO2", "CAL"), valorInforme(a, "Global Emisiones CO2", "CAL"));
+  }
+  EXPECT_NE(doble.salida.find("Aire exterior de los sistemas (edificio objeto): calefacci\xC3\xB3n "), std::string::npos)
+      << doble.salida;
+}
+
 // The office's heat pump at a tenth of its size, the same COP and EER: most of the
 // energy is left unmet, charged to the substitute system, said, and the rating is never
 // better than the right-sized one's.
 TEST(Certificacion, UnaBombaDiezVecesMenorNoCalificaMejor) {
   const fs::path w = trabajo("pequena");
-  const fs::path obra = w.string() + "-obra";
-  fs::remove_all(obra);
-  fs::create_directories(obra);
   const fs::path ejemplo = fs::path(SUITE_EXAMPLES_DIR) / "oficina";
-  fs::copy_file(ejemplo / "oficina.cte", obra / "oficina.cte");
-  std::string sistemas = prueba::lee(ejemplo / "oficina.xml");
-  for (const auto& [de, a] : {std::pair{"<capTotRefNom>20<", "<capTotRefNom>2<"}, std::pair{"<capSenRefNom>15<", "<capSenRefNom>1.5<"},
-                              std::pair{"<conRefNom>6.5<", "<conRefNom>0.65<"}, std::pair{"<capCalNom>21<", "<capCalNom>2.1<"},
-                              std::pair{"<conCalNom>6.5<", "<conCalNom>0.65<"}}) {
-    const size_t i = sistemas.find(de);
-    ASSERT_NE(i, std::string::npos) << de;
-    sistemas.replace(i, std::strlen(de), a);
-  }
-  std::ofstream(obra / "oficina.xml") << sistemas;
-  const Salida pequena = certifica(obra / "oficina.cte", w);
+  const fs::path proyecto = oficinaCon(w, {{"<capTotRefNom>20<", "<capTotRefNom>2<"}, {"<capSenRefNom>15<", "<capSenRefNom>1.5<"},
+                                           {"<conRefNom>6.5<", "<conRefNom>0.65<"}, {"<capCalNom>21<", "<capCalNom>2.1<"},
+                                           {"<conCalNom>6.5<", "<conCalNom>0.65<"}});
+  const Salida pequena = certifica(proyecto, w);
   ASSERT_EQ(pequena.codigo, 0) << pequena.salida << pequena.error;
   const Salida justa = certifica(ejemplo / "oficina.cte", trabajo("justa"));
   ASSERT_EQ(justa.codigo, 0) << justa.salida << justa.error;
@@ -362,18 +401,9 @@ TEST(Certificacion, UnaBombaDiezVecesMenorNoCalificaMejor) {
 // reason, the run shows it and rates nothing.
 TEST(Certificacion, UnaSimulacionQueFallaDiceQueYNoCalifica) {
   const fs::path w = trabajo("fallida");
-  const fs::path obra = w.string() + "-obra";
-  fs::remove_all(obra);
-  fs::create_directories(obra);
-  const fs::path ejemplo = fs::path(SUITE_EXAMPLES_DIR) / "oficina";
-  fs::copy_file(ejemplo / "oficina.cte", obra / "oficina.cte");
-  std::string sistemas = prueba::lee(ejemplo / "oficina.xml");
-  const std::string capacidad = "<capTotRefNom>20</capTotRefNom>";
-  ASSERT_NE(sistemas.find(capacidad), std::string::npos);
-  sistemas.replace(sistemas.find(capacidad), capacidad.size(), "<capTotRefNom>0</capTotRefNom>");
-  std::ofstream(obra / "oficina.xml") << sistemas;
+  const fs::path proyecto = oficinaCon(w, {{"<capTotRefNom>20</capTotRefNom>", "<capTotRefNom>0</capTotRefNom>"}});
 
-  const Salida s = certifica(obra / "oficina.cte", w);
+  const Salida s = certifica(proyecto, w);
   EXPECT_EQ(s.codigo, 1) << s.salida << s.error;
   EXPECT_NE(s.error.find("La simulaci\xC3\xB3n de los sistemas ha fallado"), std::string::npos) << s.error;
   EXPECT_NE(s.error.find("capTotRefNom"), std::string::npos) << s.error;

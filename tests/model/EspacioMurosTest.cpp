@@ -6,6 +6,7 @@
 #include "CasaMuros.h"
 #include "model/Coordenadas.h"
 #include "model/Poligono.h"
+#include "model/bdPoligonos.h"
 
 using namespace pruebasmuros;
 
@@ -98,6 +99,41 @@ TEST(EspacioMuros, OutlineSidesGetExteriorWalls) {
       EXPECT_EQ(e->NumeroHijos(), hijos) << c.nombre;
     }
   }
+}
+
+// A second pass after the outline changed leaves one wall set for the outline as it is: the
+// wall of a side no longer there goes, a side of no length gets none, an inside side that
+// held an exterior wall gets its partition, and a party wall chosen on the outline stays.
+TEST(EspacioMuros, ASecondPassReplacesTheWallsOfTheOldOutline) {
+  Casa casa("muros-segunda", kPlanta);
+  Espacio* e = casa.espacio("E", {{0, 0}, {5, 0}, {5, 5}, {0, 5}, {0, 0}});
+  e->GeneraMurosConInteriores(true);
+  // The closing side from V5 to V1 has no length: no wall stands on it.
+  EXPECT_EQ(origenes(*e, 3), (std::vector<std::string>{"ESPCO-V1", "ESPCO-V4"}));
+  EXPECT_EQ(origenes(*e, 5), (std::vector<std::string>{"ESPCO-V2", "ESPCO-V3"}));
+  // The repeated vertex taken away by hand, a party wall chosen on side 1, and an exterior
+  // wall put on the inside side 2.
+  Poligono* p = bdPoligonos::DameInstancia()->DamePoligono(texto(e, "Poligono"));
+  ASSERT_NE(p, nullptr);
+  p->PonPropiedad("nVertices", 4);
+  const float xy[4][2] = {{0, 0}, {5, 0}, {5, 5}, {0, 5}};
+  for (int i = 0; i < 4; ++i) {
+    p->PonVertices("X", i, xy[i][0]);
+    p->PonVertices("Y", i, xy[i][1]);
+  }
+  for (Muro* m : muros(*e))
+    if (texto(m, "Origen") == "ESPCO-V1" || texto(m, "Origen") == "ESPCO-V2") e->QuitaHijo(m);
+  e->PonPropiedad("Contorno", 0);
+  e->GeneraCerramientos("ParedInterior", 5)->CalculaGeometria();
+  e->PonPropiedad("Contorno", 1);
+  e->GeneraCerramientos("ParedExterior", 3)->CalculaGeometria();
+  // A wall left from a fifth side.
+  e->PonPropiedad("Contorno", 4);
+  e->GeneraCerramientos("ParedInterior", 5)->CalculaGeometria();
+  e->GeneraMurosConInteriores(true);
+  std::multiset<std::string> hechos;
+  for (Muro* m : muros(*e)) hechos.insert(texto(m, "Origen") + " " + std::to_string(m->DameTipo()));
+  EXPECT_EQ(hechos, (std::multiset<std::string>{"ESPCO-V1 5", "ESPCO-V2 5", "ESPCO-V3 5", "ESPCO-V4 3"}));
 }
 
 // How deep the space lies decides the walls of an outline side and their heights.
@@ -372,15 +408,15 @@ TEST(EspacioRegeneraMuros, OnlyContourWallsAndEveryOneOfThem) {
     Casa casa("regenera-corta", kPlanta);
     Espacio* a = casa.espacio("A", {{2, 2}, {8, 2}, {8, 8}, {2, 8}});
     Espacio* b = casa.espacio("B", {{8, 2}, {14, 2}, {14, 8}, {8, 8}});
+    a->GeneraMurosConInteriores(true);
+    b->GeneraMurosConInteriores(true);
     // A side the outline does not have: its wall gets no vertices.
     a->PonPropiedad("Contorno", 8);
     a->GeneraCerramientos("ParedInterior", 5)->CalculaGeometria();
-    a->GeneraMurosConInteriores(true);
-    b->GeneraMurosConInteriores(true);
     ASSERT_EQ(origenes(*a, 5).size(), 5u);
     a->RegeneraMuros({"B"});
     // Side 2 is shared with B; sides 1, 3 and 4 lost their neighbour and are exterior now.
-    EXPECT_EQ(origenes(*a, 5), (std::vector<std::string>{"ESPCO-V9", "ESPCO-V2"}));
+    EXPECT_EQ(origenes(*a, 5), (std::vector<std::string>{"ESPCO-V2", "ESPCO-V9"}));
     EXPECT_EQ(texto(murosCon(*a, 5, "ESPCO-V2")[0], "Vecino"), "B");
     EXPECT_EQ(origenes(*a, 3), (std::vector<std::string>{"ESPCO-V1", "ESPCO-V3", "ESPCO-V4"}));
     EXPECT_TRUE(murosCon(*b, 5, "ESPCO-V4").empty());

@@ -190,6 +190,16 @@ TEST_F(VistaResultadosTBTest, ReferenceFileTakesItsDhwFromTheProjectDemands) {
   EXPECT_FLOAT_EQ(v.energiaFinal[3], 10.0f);
   EXPECT_FLOAT_EQ(v.energiaFinal[4], 5.0f);
   EXPECT_FLOAT_EQ(v.emisiones[7], 6.0f);
+  // With the climate year's mains water in the report (20 °C), that is the water heated,
+  // as the systems simulator heats it, not the demand's TRed.
+  escribeResultado("OfiRef.res", "\"Global Clima\" = INFORME\n   TEMPERATURA_MEDIA = 14.000000\n"
+                                 "   TEMPERATURA_RED_MEDIA = 20.000000\n   ..\n" +
+                                     informe("Global Energía Final", claves("1000", "500", "777", "2000")));
+  VistaResultadosTB conRed;
+  conRed.LeeDatosZona();
+  ASSERT_TRUE(conRed.LeeResultados("Ofi", true));
+  EXPECT_NEAR(conRed.energiaFinal[5], 0.7 * 2 * 100 * 4.182 * 365 / 3600 * 40 / 100, 1e-3);
+  EXPECT_FLOAT_EQ(conRed.temperaturaMedia, 14.0f);
 }
 
 TEST_F(VistaResultadosTBTest, ZoneTablesByWinterLetterSummerDigitAndType) {
@@ -198,7 +208,9 @@ TEST_F(VistaResultadosTBTest, ZoneTablesByWinterLetterSummerDigitAndType) {
   v.LeeDatosZona();
   EXPECT_EQ(v.zona, "C2");
   EXPECT_EQ(v.zonaClimatica, 7);
-  EXPECT_FLOAT_EQ(v.temperaturaMedia, 15.0f);
+  // The catalogue's "Temperatura media" (15 here) is a placeholder: the mean comes from
+  // the climate year, in the systems simulator's report.
+  EXPECT_FLOAT_EQ(v.temperaturaMedia, 0.0f);
   EXPECT_TRUE(v.peninsular);
   EXPECT_FLOAT_EQ(v.superficieUtil, 100.0f);
   v.CalculaDemandaACS();
@@ -341,10 +353,15 @@ TEST_F(VistaResultadosTBTest, ResidentialRatingByHand) {
   catalogos.demandas.AnadeHijo(new ObjetoPrueba("D1", 0, {{"conACSDiario", 120}, {"multiplicador", 1}}));
   catalogos.sistemas.AnadeHijo(new ObjetoPrueba(
       "S1", VistaResultadosTB::kSisAcs, {{"porcentajesES", 60}, {"contribucionSolarMinima", 60}}, {"D1"}));
+  // The climate year's mean of 15 °C, as the simulator reports it.
   escribeResultado("CasaObj.res", informe("Global Emisiones CO2", claves("1234.9", "100", "60", "610")) +
-                                      informe("Global Energía Primaria", claves("5000", "400", "250", "5650")));
+                                      informe("Global Energía Primaria", claves("5000", "400", "250", "5650")) +
+                                      "\"Global Clima\" = INFORME\n   TEMPERATURA_MEDIA = 15.000000\n"
+                                      "   TEMPERATURA_RED_MEDIA = 18.333333\n   ..\n");
   VistaResultadosTB v;
   ASSERT_TRUE(v.CalculaResidencial("Casa"));
+  EXPECT_FLOAT_EQ(v.temperaturaMedia, 15.0f);
+  EXPECT_NEAR(v.temperaturaRed, 18.333333f, 1e-5);
   const double acs = 0.4 * 30 * 4.182 * 45 * 365 / 3600 * 0.03;  // 6.869 kWh/m²
   EXPECT_NEAR(v.parametrosDemanda[0][5], acs, 1e-4);
   EXPECT_NEAR(v.parametrosDemanda[1][5], acs, 1e-4);

@@ -130,9 +130,29 @@ TEST_F(CadenaSistemas, CadaClaseDeSistemaYDeEquipoLlegaAlInforme) {
   // 0.6 kWh an hour.
   EXPECT_NEAR(valor(informe, "Sistema ED1", "FINAL_REF"), 8760 * 2 * 0.3, 1e-3);
   EXPECT_NEAR(valor(informe, "Sistema ED2", "FINAL_REF"), 8760 * 2 * 0.3, 1e-3);
-  // ACS1: 120 L a day from 15 to 60 °C, 70 % not solar, and the tank's 1.5 W/K × 50 K;
-  // the air-to-water heat pump draws 2 kW for 6 kW.
-  const double acs = 120 * 365 * 4.18 / 3600 * 45 * 0.7;
+  // ACS1: 120 L a day to 60 °C from the mains water of Madrid's year, 70 % not solar,
+  // and the tank's 1.5 W/K × 50 K; the air-to-water heat pump draws 2 kW for 6 kW. The
+  // mains water by Burch and Christensen (2007) from the year's annual mean and the spread
+  // of its monthly means, in °F: T_avg + 6 + ratio × ΔT/2 × sin(0.986 (day − 15 − lag) −
+  // 90°), ratio 0.4 + 0.01 (T_avg − 44), lag 35 − (T_avg − 44) days.
+  const simulador::Clima madrid = simulador::LeeClima((dir_ / "clima" / "zonaD3.bin").string());
+  double acs = 0;
+  {
+    double suma = 0, meses[12] = {}, horas[12] = {};
+    for (size_t h = 0; h < 8760; ++h) {
+      suma += madrid.seca[h];
+      meses[madrid.mes[h] - 1] += madrid.seca[h];
+      horas[madrid.mes[h] - 1] += 1;
+    }
+    double minimo = 1e9, maximo = -1e9;
+    for (int m = 0; m < 12; ++m) minimo = std::min(minimo, meses[m] / horas[m]), maximo = std::max(maximo, meses[m] / horas[m]);
+    const double media = suma / 8760 * 1.8 + 32, dt = (maximo - minimo) * 1.8;
+    for (int dia = 1; dia <= 365; ++dia) {
+      const double f = media + 6 + (0.4 + 0.01 * (media - 44)) * dt / 2 *
+                                       std::sin((0.986 * (dia - 15 - (35 - (media - 44))) - 90) * M_PI / 180);
+      acs += 120 * 4.18 / 3600 * (60 - (f - 32) / 1.8) * 0.7;
+    }
+  }
   EXPECT_NEAR(valor(informe, "Sistema ACS1", "DEMANDA_ACS"), acs + 657, 1e-3);
   EXPECT_NEAR(valor(informe, "Sistema ACS1", "FINAL_ACS"), (acs + 657) / 3, 1e-3);
   // Mixto1: its 0.5 kW radiator takes half the room's 1 kW; the boiler heats it and the
@@ -148,18 +168,21 @@ TEST_F(CadenaSistemas, CadaClaseDeSistemaYDeEquipoLlegaAlInforme) {
   EXPECT_EQ(valor(informe, "Sistema Unizona3", "HORAS_NO_CUBIERTAS_CAL"), 8760);
   // CD1: the heat pump's 2.5 kW sensible, 1.25 kW of input at full load: 0.5 kWh an hour.
   EXPECT_NEAR(valor(informe, "Sistema CD1", "FINAL_REF"), 8760 * 1.25 * 0.4, 1e-3);
-  // CD2: the room's 1 kW at 20 °C each hour of Madrid's year, less the outdoor air's
-  // share: above 20 °C outdoors the wheel recovers 0.5 × 1.2 × 1.005 / 3600 × 100 m³/h
-  // × (To − 20) kW, below it free cooling gives 1.2 × 1.005 / 3600 × (300 − 100) m³/h ×
-  // (20 − To) kW; the rest at 1 kW of input for 2 kW sensible.
-  const simulador::Clima madrid = simulador::LeeClima((dir_ / "clima" / "zonaD3.bin").string());
-  double cd2 = 0;
+  // CD2: the room's 1 kW at 20 °C each hour of Madrid's year and its 100 m³/h of outdoor
+  // air: above 20 °C outdoors the air asks 1.2 × 1.005 / 3600 × 100 m³/h × (To − 20) kW
+  // and the wheel recovers half of it; below it free cooling gives 1.2 × 1.005 / 3600 ×
+  // (300 − 100) m³/h × (20 − To) kW; the rest at 1 kW of input for 2 kW sensible.
+  const double k = 1.2 * 1.005 / 3600;
+  double cd2 = 0, aireCd2 = 0;
   for (double to : madrid.seca) {
-    const double aire = 1.2 * 1.005 / 3600, alivio = to > 20 ? 0.5 * aire * 100 * (to - 20) : aire * 200 * (20 - to);
-    cd2 += std::max(0.0, 1 - alivio) / 2;
+    const double aire = to > 20 ? k * 100 * (to - 20) : 0, alivio = to > 20 ? 0.5 * aire : k * 200 * (20 - to);
+    cd2 += std::max(0.0, 1 + aire - alivio) / 2;
+    aireCd2 += aire;
   }
   EXPECT_NEAR(valor(informe, "Sistema CD2", "FINAL_REF"), cd2, 1e-3);
-  EXPECT_LT(cd2, 8760 * 0.5 - 100);  // the outdoor air does take a share
+  EXPECT_NEAR(valor(informe, "Sistema CD2", "AIRE_EXTERIOR_REF"), aireCd2, 1e-3);
+  EXPECT_GT(aireCd2, 10.0);
+  EXPECT_LT(cd2, 8760 * 0.5 - 100);  // free cooling does take a share
   // The globals are the sums by service, the unmet heating of Calefaccion and Unizona3
   // (2 × 8760 × 0.2 kWh) charged to the substitute system: gas oil at 0.75.
   const double gas = 21900 + 8760 * 0.8 / 0.9 + 4380 / 0.9, electricidad = 8760 + 8760 * 0.3;

@@ -173,11 +173,14 @@ TEST_F(Simulacion, AguaCalienteDelPerfilHorarioConLasPerdidasDelAcumulador) {
           "<conACSDiario>120</conACSDiario><multiplicador>1</multiplicador><TUso>60</TUso><TRed>15</TRed>"
           "</DemandaACS></SIS_ACS>");
   const simulador::Resultados r = simula(sistema);
-  // 120 L × 365 d × 4.18 kJ/(kg·K) / 3600 × 45 K = 2288.55 kWh, 70 % of it not solar;
-  // the tank 1.5 W/K × (70 − 20) K × 8760 h = 657 kWh.
-  const double acs = 120 * 365 * 4.18 / 3600 * 45 * 0.7 + 657;
+  // The mains water of a year at 15 °C every hour is 15 °C + 6 °F = 18.333 °C every day
+  // (its monthly means do not spread); the document's TRed is not used. 120 L × 365 d ×
+  // 4.18 kJ/(kg·K) / 3600 × 41.667 K = 2119.03 kWh, 70 % of it not solar; the tank
+  // 1.5 W/K × (70 − 20) K × 8760 h = 657 kWh.
+  const double acs = 120 * 365 * 4.18 / 3600 * (60 - (15 + 6 / 1.8)) * 0.7 + 657;
   const simulador::ResultadoSistema& s = r.sistemas.at(0);
-  EXPECT_NEAR(s.demanda[kACS], acs, 1e-6);  // 2258.985 kWh
+  EXPECT_NEAR(s.demanda[kACS], acs, 1e-6);  // 2140.319 kWh
+  EXPECT_NEAR(r.temperaturaRedMedia, 15 + 6 / 1.8, 1e-9);
   EXPECT_NEAR(s.perdidasAcumulador, 657, 1e-9);
   EXPECT_NEAR(r.final[kACS], acs / 0.9, 1e-6);
   EXPECT_EQ(r.final[kCalefaccion], 0.0);
@@ -249,6 +252,32 @@ TEST(Factores, UnFactorMalFormadoSeRechazaNombrandolo) {
       EXPECT_EQ(e.Elemento(), "factor de corrección \"C\"") << e.what();
     }
   }
+}
+
+TEST(AguaDeRed, LaCorrelacionDeBurchYChristensenSobreElAnoClimatico) {
+  // January to June at 0 °C, July to December at 20 °C: an annual mean of (0 × 4344 +
+  // 20 × 4416) / 8760 = 10.0822 °C = 50.148 °F, monthly means spread by 36 °F. Ratio
+  // 0.4 + 0.01 × (50.148 − 44) = 0.46148, lag 35 − 6.148 = 28.852 days: the coldest water
+  // on day 15 + 28.852 ≈ 44 (sine −1), the warmest half a period (182.6 days) later,
+  // 50.148 + 6 ∓ 0.46148 × 18 °F.
+  simulador::Clima c = prueba_simulador::climaConstante(0);
+  for (size_t h = 4344; h < c.seca.size(); ++h) c.seca[h] = 20;
+  const std::vector<double> red = simulador::TemperaturasRed(c);
+  ASSERT_EQ(red.size(), 365u);
+  const double media = (20.0 * 4416 / 8760) * 1.8 + 32, razon = 0.4 + 0.01 * (media - 44), retraso = 35 - (media - 44);
+  auto celsius = [](double f) { return (f - 32) / 1.8; };
+  EXPECT_NEAR(simulador::TemperaturaMedia(c), 20.0 * 4416 / 8760, 1e-12);
+  const double fria = celsius(media + 6 - razon * 18), calida = celsius(media + 6 + razon * 18);
+  EXPECT_NEAR(*std::min_element(red.begin(), red.end()), fria, 1e-3);
+  EXPECT_NEAR(*std::max_element(red.begin(), red.end()), calida, 1e-3);
+  const auto diaFrio = std::min_element(red.begin(), red.end()) - red.begin() + 1;
+  EXPECT_NEAR(double(diaFrio), 15 + retraso, 1.0);
+  // The year's mean mains water: 10.082 °C + 6 °F = 13.416 °C (the sine's year averages
+  // out).
+  double suma = 0;
+  for (double t : red) suma += t;
+  EXPECT_NEAR(celsius(media + 6), 13.4155, 1e-3);
+  EXPECT_NEAR(suma / 365, 13.4155, 0.01);
 }
 
 TEST(Psicrometria, BulboHumedoDeLaZonaAlCincuentaPorCiento) {
@@ -448,6 +477,34 @@ TEST_F(LoQuePideElMotor, LaUnidadExteriorEnfriaConSuCapacidadSensible) {
     // The indoor unit passes its 2 kW sensible; the outdoor unit gives them at PLR 2 / cap.
     cerca(r.final[kRefrigeracion], 8760 * (2 * 2 / c.capacidad + 1 / 1.7), "final");
     cerca(r.noCubierta[kRefrigeracion], 8760 * 1.0, "no cubierta");
+  }
+}
+
+TEST_F(LoQuePideElMotor, ElAireExteriorDelSistemaEsSuCargaYAlDoblarloSeDobla) {
+  // 2 kW of heating every hour at 20 °C in the zone and 15 °C outdoors, heated at 0.9;
+  // the system's outdoor air is warmed by 5 K: 1.2 × 1.005 / 3600 × V × 5 kW. Only the
+  // engine's heating hours count (the first 4000).
+  simulador::ZonaTarvo z = zona("Z1", -2000);
+  for (int h = 4000; h < simulador::kHoras; ++h) z.calefaccion[size_t(h)] = 0;
+  zonas["Z1"] = z;
+  auto conAire = [](const char* caudal) {
+    std::string s = kUnizonaCte;
+    const std::string cero = "<vVentilacion>0</vVentilacion>";
+    return s.replace(s.find(cero), cero.size(), std::string("<vVentilacion>") + caudal + "</vVentilacion>");
+  };
+  const double k = 1.2 * 1.005 / 3600 * 5;
+  double antes = 0;
+  for (const auto& [caudal, v] : {std::pair{"864", 864.0}, std::pair{"1728", 1728.0}}) {
+    SCOPED_TRACE(caudal);
+    const simulador::Resultados r = simula(conAire(caudal));
+    cerca(r.aireExterior[kCalefaccion], 4000 * k * v, "aire exterior");
+    cerca(r.sistemas.at(0).aireExterior[kCalefaccion], 4000 * k * v, "aire exterior del sistema");
+    cerca(r.demanda[kCalefaccion], 4000 * (2 + k * v), "demanda");
+    cerca(r.final[kCalefaccion], 4000 * (2 + k * v) / 0.9, "final");
+    // The zone's own balance is the engine's demand still.
+    cerca(r.zonas.at(0).demanda[kCalefaccion], 4000 * 2, "demanda de la zona");
+    if (antes > 0) cerca(r.final[kCalefaccion] - antes, 4000 * k * 864 / 0.9, "lo que mueve doblarlo");
+    antes = r.final[kCalefaccion];
   }
 }
 

@@ -200,6 +200,26 @@ struct Elemento {
   const char* texto;
 };
 
+QMenu* submenu(QMenu* padre, const char* nombre, const char* texto) {
+  QMenu* m = padre->addMenu(u(texto));
+  m->setObjectName(QString::fromLatin1(nombre));
+  m->menuAction()->setObjectName(QString::fromLatin1(nombre) + "_accion");
+  return m;
+}
+
+// Items of which one is checked at a time, the first at the start.
+void radio(QMenu* m, std::initializer_list<Elemento> elementos) {
+  auto* grupo = new QActionGroup(m);
+  bool primero = true;
+  for (const Elemento& e : elementos) {
+    QAction* a = item(m, e.nombre, e.texto);
+    a->setCheckable(true);
+    a->setChecked(primero);
+    grupo->addAction(a);
+    primero = false;
+  }
+}
+
 }  // namespace
 
 void TFormVisualizacion3D::PonVisible(QWidget* control, bool visible) {
@@ -254,7 +274,20 @@ void TFormVisualizacion3D::CreaComponentes() {
   Seleccion->setObjectName("Seleccion");
   Seleccion->hide();
 
-  // ---- The view toolbar.
+  CreaBarraVista(columna);
+  CreaBarraEdicion(columna);
+  // Each tool shows the picture of what it does.
+  for (QToolBar* barra : {ToolBar1, ToolBar2})
+    for (QToolButton* b : barra->findChildren<QToolButton*>(QString(), Qt::FindDirectChildrenOnly))
+      if (const char* clave = dibujoHerramienta(b->objectName())) b->setIcon(iconos::Orden(clave));
+  CreaVentanaYEstado(columna);
+  CreaMenusVista();
+  CreaMenusEdicion();
+  CreaMenusElementos();
+  ConectaBotones();
+}
+
+void TFormVisualizacion3D::CreaBarraVista(QVBoxLayout* columna) {
   ToolBar1 = new QToolBar(this);
   ToolBar1->setObjectName("ToolBar1");
   columna->addWidget(ToolBar1);
@@ -299,8 +332,9 @@ void TFormVisualizacion3D::CreaComponentes() {
   ToolButton5 = boton(ToolBar1, "ToolButton5", nullptr, false);
   ToolButton7 = boton(ToolBar1, "ToolButton7", nullptr, false);
   for (QToolButton* b : {ToolButton2, ToolButton1, btnPuentesTermicos, ToolButton5, ToolButton7}) PonVisible(b, false);
+}
 
-  // ---- The editing toolbar.
+void TFormVisualizacion3D::CreaBarraEdicion(QVBoxLayout* columna) {
   ToolBar2 = new QToolBar(this);
   ToolBar2->setObjectName("ToolBar2");
   columna->addWidget(ToolBar2);
@@ -322,7 +356,9 @@ void TFormVisualizacion3D::CreaComponentes() {
   btnPoliLinea = boton(ToolBar2, "btnPoliLinea", "Dibujar Vértices", true);
   btnInsertarVertice = boton(ToolBar2, "btnInsertarVertice", "Insertar Vértice", true);
   for (QToolButton* b : {btnBorrar, btnPoliLinea, btnInsertarVertice}) b->setEnabled(false);
+}
 
+void TFormVisualizacion3D::CreaVentanaYEstado(QVBoxLayout* columna) {
   VentanaVisualizacion = new BCBvtkRenderWindow(this);
   VentanaVisualizacion->setObjectName("VentanaVisualizacion");
   VentanaVisualizacion->PonColor(BCBvtkRenderWindow::clMoneyGreen);
@@ -334,13 +370,9 @@ void TFormVisualizacion3D::CreaComponentes() {
   PanelEstado0->setObjectName("BarraEstado_0");
   BarraEstado->addWidget(PanelEstado0, 1);
   columna->addWidget(BarraEstado);
+}
 
-  // Each tool shows the picture of what it does.
-  for (QToolBar* barra : {ToolBar1, ToolBar2})
-    for (QToolButton* b : barra->findChildren<QToolButton*>(QString(), Qt::FindDirectChildrenOnly))
-      if (const char* clave = dibujoHerramienta(b->objectName())) b->setIcon(iconos::Orden(clave));
-
-  // ---- Menus.
+void TFormVisualizacion3D::CreaMenusVista() {
   PopupMenu1 = menu(this, "PopupMenu1");
   for (const Elemento& e : {Elemento{"Visible1", "Visible"}, {"NoVisible1", "No Visible"},
                             {"OcultarSpace", "Ocultar Espacio"}, {"MostrarSpace1", "Mostrar Espacio"},
@@ -403,7 +435,9 @@ void TFormVisualizacion3D::CreaComponentes() {
   FachadaOeste1 = item(PopupPVista, "FachadaOeste1", "Alzado -X");
   FachadaOeste1->setToolTip("PVOeste");
   desplegable(BotonPVista, PopupPVista);
+}
 
+void TFormVisualizacion3D::CreaMenusEdicion() {
   cdAbrirPlano = new QFileDialog(this);
   cdAbrirPlano->setObjectName("cdAbrirPlano");
   PopUpZoom = menu(this, "PopUpZoom");
@@ -413,12 +447,6 @@ void TFormVisualizacion3D::CreaComponentes() {
     item(PopUpZoom, e.nombre, e.texto);
   PopupMenu = menu(this, "PopupMenu");
   PopupForjados = menu(this, "PopupForjados");
-  auto submenu = [](QMenu* padre, const char* nombre, const char* texto) {
-    QMenu* m = padre->addMenu(u(texto));
-    m->setObjectName(QString::fromLatin1(nombre));
-    m->menuAction()->setObjectName(QString::fromLatin1(nombre) + "_accion");
-    return m;
-  };
   QMenu* suelo = submenu(PopupForjados, "btnSuelo", "Suelo");
   for (const Elemento& e : {Elemento{"btnSueloCT", "Contacto con el Terreno"}, {"btnSueloInt", "Otro espacio"},
                             {"btnSueloExt", "Exterior"}, {"SueloAdiabatico", "Adiabático"}})
@@ -444,19 +472,9 @@ void TFormVisualizacion3D::CreaComponentes() {
     item(PopupVentanas, e.nombre, e.texto);
   PopupVentanas->findChild<QAction*>("btnDefinirVentana")->setCheckable(true);
   PopupVentanas->findChild<QAction*>("btnDefinirVentana")->setChecked(true);
+}
 
-  auto radio = [this](QMenu* m, std::initializer_list<Elemento> elementos) {
-    auto* grupo = new QActionGroup(m);
-    bool primero = true;
-    for (const Elemento& e : elementos) {
-      QAction* a = item(m, e.nombre, e.texto);
-      a->setCheckable(true);
-      a->setChecked(primero);
-      grupo->addAction(a);
-      primero = false;
-    }
-    (void)this;
-  };
+void TFormVisualizacion3D::CreaMenusElementos() {
   popupCubiertas = menu(this, "popupCubiertas");
   radio(popupCubiertas, {{"Cubierta1", "Cubierta"},
                          {"CerramientoInterior1", "Cerramiento Interior"},
@@ -494,8 +512,9 @@ void TFormVisualizacion3D::CreaComponentes() {
   item(PopupPlantaSeleccionada, "MostrarSlolaPlantaActual1", "Mostrar Sólo la Planta Actual");
   item(PopupPlantaSeleccionada, "LlevarespaciodeTrabajoalacotaactual1", "Llevar espacio de Trabajo a la Planta actual")
       ->setCheckable(true);
+}
 
-  // ---- Bindings of the handlers built here.
+void TFormVisualizacion3D::ConectaBotones() {
   connect(btnArbol, &QToolButton::clicked, this, [this] { btnArbolClick(); });
   connect(BotonElementosVisibles, &QToolButton::clicked, this, [this] { BotonElementosVisiblesClick(); });
   connect(Transparente2, &QAction::triggered, this, [this] { TransparenteClick(); });
@@ -520,6 +539,28 @@ void TFormVisualizacion3D::CreaComponentes() {
   connect(ToolButton7, &QToolButton::clicked, this, [this] { ToolButton7Click(); });
 }
 
+// The editions without the editing tools.
+void TFormVisualizacion3D::OcultaHerramientasEdicion() {
+  const unsigned char edicion = VersionPrograma->DameVersion();
+  if (edicion == Version::Duskarel) PonVisible(btnHacha, false);
+  if (edicion == Version::CapacidadesAdicionales || edicion == Version::SegundaMarca) {
+    for (QWidget* w : std::initializer_list<QWidget*>{btnCargarPlano, btnRegla, btnCoordenadas, Label5, Label4, Label3,
+                                                      stX, stY, stZ})
+      PonVisible(w, false);
+    ToolBar2->setVisible(false);
+  }
+}
+
+// The regional texts.
+void TFormVisualizacion3D::PonTextosRegionales() {
+  if (IdiomaPrograma->DameIdioma() == 2) {
+    btnForjados->setToolTip(u("Crear Losas"));
+    btnForjadosA->setToolTip(u("Crear Losas Automáticas"));
+    ForjadoAutomtico1->setText(u("Losa automática"));
+    PonVisible(btnPuentesTermicos, false);
+  }
+}
+
 TFormVisualizacion3D::TFormVisualizacion3D(QWidget* padre) : QWidget(padre) {
   FormVisualizacion3D = this;
   // 1. Components, the scene and the window solar view; no names yet.
@@ -539,15 +580,8 @@ TFormVisualizacion3D::TFormVisualizacion3D(QWidget* padre) : QWidget(padre) {
   VersionPrograma = Version::DameInstancia();
   IdiomaPrograma = Idioma::DameInstancia();
   Errores = Error::DameInstancia();
-  // 3. The editions without the editing tools.
-  const unsigned char edicion = VersionPrograma->DameVersion();
-  if (edicion == Version::Duskarel) PonVisible(btnHacha, false);
-  if (edicion == Version::CapacidadesAdicionales || edicion == Version::SegundaMarca) {
-    for (QWidget* w : std::initializer_list<QWidget*>{btnCargarPlano, btnRegla, btnCoordenadas, Label5, Label4, Label3,
-                                                      stX, stY, stZ})
-      PonVisible(w, false);
-    ToolBar2->setVisible(false);
-  }
+  // 3.
+  OcultaHerramientasEdicion();
   // 4.
   Seleccion->setChecked(true);
   // 5. The panel, its interactor in the scene, the scene set up.
@@ -612,13 +646,8 @@ TFormVisualizacion3D::TFormVisualizacion3D(QWidget* padre) : QWidget(padre) {
   ConectaNavegacion();
   ConectaHerramientasElemento();
   ConectaSol();
-  // 18. The regional texts.
-  if (IdiomaPrograma->DameIdioma() == 2) {
-    btnForjados->setToolTip(u("Crear Losas"));
-    btnForjadosA->setToolTip(u("Crear Losas Automáticas"));
-    ForjadoAutomtico1->setText(u("Losa automática"));
-    PonVisible(btnPuentesTermicos, false);
-  }
+  // 18.
+  PonTextosRegionales();
   PreparaEspacioTrabajo();
 }
 

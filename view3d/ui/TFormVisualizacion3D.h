@@ -37,6 +37,7 @@ class QLabel;
 class QLineEdit;
 class QMenu;
 class QStatusBar;
+class QVBoxLayout;
 class QToolBar;
 class QToolButton;
 class VVentana;
@@ -377,6 +378,16 @@ class TFormVisualizacion3D : public QWidget, public Vista3DArbol {
   // PopupMenu2 emptied and filled with one entry per node and line, in that order, as
   // the edition and language give them; the number of entries.
   int LlenaMenuElementos(const std::vector<NodoVedificio*>& nodos, const std::vector<Linea*>& lineas);
+  // The steps of LlenaMenuElementos: one element's submenu by its kind, a space's, a
+  // marker's, and the kinds a wall may become.
+  void MenuElemento(QMenu* e, NodoVedificio* nodo);
+  void MenuEspacio(QMenu* e, NodoVedificio* nodo);
+  void MenuMarcador(QMenu* e, NodoVedificio* nodo);
+  void MenuCambiarA(QMenu* menu, NodoVedificio* nodo, bool exterior, bool cubierta, bool terreno);
+  // A command on a node of the menu; -1 for no image.
+  QAction* OrdenNodo(QMenu* menu, const char* caption, NodoVedificio* nodo,
+                     void (TFormVisualizacion3D::*orden)(poligono*), int imagen = -1);
+  bool NodoDibujado(NodoVedificio* nodo) const;
   void MarcarLinea(Linea* linea);
   void EliminarLinea(Linea* linea);
   // ---- polilin: the 3D-line and cutting toggles, polylines in the menu (TFormVisualizacion3DCorte.cpp),
@@ -638,6 +649,17 @@ class TFormVisualizacion3D : public QWidget, public Vista3DArbol {
   void EliminaEspacio(ObjetoBase* espacio, const std::string& nombre);
   void QuitaPoligonoSinUso(Edificio* modelo, const std::string& nombrePoligono);
   void CreaComponentes();
+  // The steps of CreaComponentes, in its order.
+  void CreaBarraVista(QVBoxLayout* columna);
+  void CreaBarraEdicion(QVBoxLayout* columna);
+  void CreaVentanaYEstado(QVBoxLayout* columna);
+  void CreaMenusVista();
+  void CreaMenusEdicion();
+  void CreaMenusElementos();
+  void ConectaBotones();
+  // Steps of the constructor.
+  void OcultaHerramientasEdicion();
+  void PonTextosRegionales();
   void ConectaPuntero();
   void ConectaHerramientas();
   void ConectaNavegacion();

@@ -77,6 +77,42 @@ void TFormVisualizacion3D::ReiniciaInteractor() {
 
 // ---------------------------------------------------------------- element context menu
 
+// A command on a node reads the node back when clicked, and only while it is drawn.
+bool TFormVisualizacion3D::NodoDibujado(NodoVedificio* nodo) const {
+  const auto vivos = Escena->DameNodos();
+  return std::find(vivos.begin(), vivos.end(), nodo) != vivos.end();
+}
+
+QAction* TFormVisualizacion3D::OrdenNodo(QMenu* menu, const char* caption, NodoVedificio* nodo,
+                                         void (TFormVisualizacion3D::*orden)(poligono*), int imagen) {
+  QAction* a = menu->addAction(QString::fromUtf8(caption));
+  if (imagen != kSinImagen) PonImagen(a, imagen);
+  if (orden)
+    connect(a, &QAction::triggered, this, [this, nodo, orden] {
+      if (NodoDibujado(nodo)) (this->*orden)(nodo);
+    });
+  return a;
+}
+
+// "Cambiar a...": the kinds a wall may become.
+void TFormVisualizacion3D::MenuCambiarA(QMenu* menu, NodoVedificio* nodo, bool exterior, bool cubierta,
+                                        bool terreno) {
+  // A wall on a side that another space of its floor shares may become their partition.
+  auto entreEspacios = [](NodoVedificio* n) {
+    auto* espacio = n->elemento ? dynamic_cast<Espacio*>(n->elemento->DamePadre()) : nullptr;
+    int lado = -1;
+    return espacio && espacio->VecinoDeMuro(*n->elemento, lado) != nullptr;
+  };
+  QMenu* c = menu->addMenu(QString::fromUtf8("Cambiar a..."));
+  if (exterior) OrdenNodo(c, "Cerramiento Exterior", nodo, &TFormVisualizacion3D::CambiarAMuroExt, 3);
+  if (nodo->tipo != 5 && entreEspacios(nodo))
+    OrdenNodo(c, "Cerramiento Interior", nodo, &TFormVisualizacion3D::CambiarAMuroInt, 4);
+  if (cubierta) OrdenNodo(c, "Cubierta", nodo, &TFormVisualizacion3D::CambiarAMuroCub, 35);
+  if (terreno)
+    OrdenNodo(c, "Cerramiento en Contacto con el Terreno", nodo, &TFormVisualizacion3D::CambiarAMuroTer, 21);
+  OrdenNodo(c, "Medianera", nodo, &TFormVisualizacion3D::CambiarAMuroMed, 21);
+}
+
 int TFormVisualizacion3D::LlenaMenuElementos(const std::vector<NodoVedificio*>& nodos,
                                              const std::vector<Linea*>& lineas) {
   PopupMenu2->clear();
@@ -84,46 +120,11 @@ int TFormVisualizacion3D::LlenaMenuElementos(const std::vector<NodoVedificio*>& 
     if (!a->menu()) delete a;
   for (QMenu* sub : PopupMenu2->findChildren<QMenu*>(QString(), Qt::FindDirectChildrenOnly)) delete sub;
   const unsigned char edicion = VersionPrograma->DameVersion();
-  const int idioma = IdiomaPrograma->DameIdioma();
-  const std::string tipoEdificio = texto(EdificioModelo, "Tipo edificio");
   int entradas = 0;
-
-  // A command on a node reads the node back when clicked, and only while it is drawn.
-  auto conNodo = [this](NodoVedificio* nodo, void (TFormVisualizacion3D::*orden)(poligono*)) {
-    return [this, nodo, orden] {
-      const auto vivos = Escena->DameNodos();
-      if (std::find(vivos.begin(), vivos.end(), nodo) != vivos.end()) (this->*orden)(nodo);
-    };
-  };
-  auto sub = [&](QMenu* menu, const char* caption, NodoVedificio* nodo, void (TFormVisualizacion3D::*orden)(poligono*),
-                 int imagen = kSinImagen) {
-    QAction* a = menu->addAction(QString::fromUtf8(caption));
-    if (imagen != kSinImagen) PonImagen(a, imagen);
-    if (orden) connect(a, &QAction::triggered, this, conNodo(nodo, orden));
-    return a;
-  };
-  // A wall on a side that another space of its floor shares may become their partition.
-  auto entreEspacios = [](NodoVedificio* nodo) {
-    auto* espacio = nodo->elemento ? dynamic_cast<Espacio*>(nodo->elemento->DamePadre()) : nullptr;
-    int lado = -1;
-    return espacio && espacio->VecinoDeMuro(*nodo->elemento, lado) != nullptr;
-  };
-  auto cambiarA = [&](QMenu* menu, NodoVedificio* nodo, bool exterior, bool cubierta, bool terreno) {
-    QMenu* c = menu->addMenu(QString::fromUtf8("Cambiar a..."));
-    if (exterior) sub(c, "Cerramiento Exterior", nodo, &TFormVisualizacion3D::CambiarAMuroExt, 3);
-    if (nodo->tipo != 5 && entreEspacios(nodo))
-      sub(c, "Cerramiento Interior", nodo, &TFormVisualizacion3D::CambiarAMuroInt, 4);
-    if (cubierta) sub(c, "Cubierta", nodo, &TFormVisualizacion3D::CambiarAMuroCub, 35);
-    if (terreno) sub(c, "Cerramiento en Contacto con el Terreno", nodo, &TFormVisualizacion3D::CambiarAMuroTer, 21);
-    sub(c, "Medianera", nodo, &TFormVisualizacion3D::CambiarAMuroMed, 21);
-  };
-
   for (NodoVedificio* nodo : nodos) {
     const int tipo = nodo->tipo;
     if (edicion == Version::SegundaMarca && tipo != 2) continue;
     if (edicion == Version::CapacidadesAdicionales && tipo != 2 && tipo != 3 && tipo != 5) continue;
-    const bool e8 = edicion == Version::CapacidadesAdicionales;
-    const bool e7 = edicion == Version::Duskarel;
     ++entradas;
     const std::string titulo = tipo == 1 ? nodo->planta : tipo == 2 ? nodo->espacio : nodo->nombre;
     // Kinds without commands get a plain entry; the others a submenu that marks the
@@ -133,166 +134,16 @@ int TFormVisualizacion3D::LlenaMenuElementos(const std::vector<NodoVedificio*>& 
     if (!conOrdenes) {
       QAction* a = PopupMenu2->addAction(m(titulo));
       PonImagen(a, kSinImagen);
-      connect(a, &QAction::triggered, this, conNodo(nodo, &TFormVisualizacion3D::MarcarElemento));
+      connect(a, &QAction::triggered, this, [this, nodo] {
+        if (NodoDibujado(nodo)) MarcarElemento(nodo);
+      });
       continue;
     }
     QMenu* e = PopupMenu2->addMenu(m(titulo));
-    connect(e, &QMenu::aboutToShow, this, conNodo(nodo, &TFormVisualizacion3D::MarcarElemento));
-    auto imagen = [&](int i) { PonImagen(e->menuAction(), i); };
-    switch (tipo) {
-      case 1:
-        imagen(0);
-        if (!e7) sub(e, "Editar", nodo, &TFormVisualizacion3D::EditarElemento);
-        sub(e, "Eliminar", nodo, &TFormVisualizacion3D::EliminarElemento);
-        sub(e, "Eliminar Cerramientos", nodo, &TFormVisualizacion3D::EliminarMuros);
-        sub(e, "Ocultar", nodo, &TFormVisualizacion3D::NoVisible1Click);
-        sub(e, "Mostrar Planta Completa", nodo, &TFormVisualizacion3D::MostrarFloor1Click);
-        sub(e, "Ocultar Planta Completa", nodo, &TFormVisualizacion3D::OcultarFloor1Click);
-        break;
-      case 2: {
-        imagen(1);
-        ObjetoBase* espacio = nodo->elemento;
-        const std::string tipoEspacio = texto(espacio, "TipoEspacio");
-        const std::string condicion = texto(espacio, "CondicionesOperacionales");
-        const bool conTipos = edicion != Version::CapacidadesAdicionales && edicion != Version::SegundaMarca;
-        QMenu* tipos = nullptr;
-        QAction* editar = nullptr;
-        if (conTipos) {
-          tipos = e->addMenu(QString::fromUtf8("Tipo de Espacio"));
-          const std::pair<const char*, void (TFormVisualizacion3D::*)(poligono*)> clases[] = {
-              {"Acondicionado", &TFormVisualizacion3D::Acondicionado},
-              {"No acondicionado", &TFormVisualizacion3D::NoAcondicionado},
-              {"No habitable", &TFormVisualizacion3D::NoHabitable}};
-          for (const auto& [caption, orden] : clases) {
-            QAction* a = nullptr;
-            if (edicion == Version::Hovnar) {
-              QMenu* condiciones = tipos->addMenu(QString::fromUtf8(caption));
-              a = condiciones->menuAction();
-              ListaCadenas nombres;
-              bdCondicionOperacion::DameInstancia(3)->DameNombresPorTipo(nombres, caption, false);
-              for (const std::string& n : nombres) {
-                // The caption as the menu shows it: its access key first, a "&" of the name doubled.
-                QAction* c = condiciones->addAction("&" + m(n).replace("&", "&&"));
-                c->setCheckable(true);
-                c->setChecked(n == condicion);
-                connect(c, &QAction::triggered, this, [this, nodo, n] {
-                  const auto vivos = Escena->DameNodos();
-                  if (std::find(vivos.begin(), vivos.end(), nodo) != vivos.end()) ListarCondiciones(nodo, "&" + n);
-                });
-              }
-            } else {
-              a = sub(tipos, caption, nodo, orden);
-            }
-            a->setCheckable(true);
-            a->setChecked(tipoEspacio == caption);
-            if (std::string(caption) == "No acondicionado" &&
-                (edicion == Version::Tarvo || edicion == Version::Brimsel))
-              a->setVisible(idioma == 2 || tipoEdificio == "Terciario");
-          }
-          sub(e, "Eliminar", nodo, &TFormVisualizacion3D::EliminarElemento);
-          if (idioma != 2) {
-            QAction* multiplicado = sub(e, "Espacio Multiplicado", nodo, &TFormVisualizacion3D::EspacioMultiplicado);
-            int n = 0;
-            if (espacio) espacio->DamePropiedad("Multiplicado", n);
-            multiplicado->setCheckable(true);
-            multiplicado->setChecked(n != 0);
-          }
-        }
-        editar = sub(e, "Editar", nodo, e7 ? nullptr : &TFormVisualizacion3D::EditarElemento);
-        if (tipos) {
-          int n = 0;
-          if (espacio) espacio->DamePropiedad("Multiplicado", n);
-          if (n != 0) {
-            editar->setEnabled(false);
-            tipos->menuAction()->setEnabled(false);
-          }
-        }
-        sub(e, "Ocultar", nodo, &TFormVisualizacion3D::NoVisible1Click);
-        sub(e, "Mostrar Espacio Completo", nodo, &TFormVisualizacion3D::MostrarSpace1Click);
-        sub(e, "Ocultar Espacio Completo", nodo, &TFormVisualizacion3D::OcultarSpaceClick);
-        sub(e, "Mostrar la normal exterior", nodo, &TFormVisualizacion3D::MostrarNormal);
-        break;
-      }
-      case 3:
-        imagen(3);
-        sub(e, "Editar", nodo, &TFormVisualizacion3D::EditarElemento);
-        if (!e8) {
-          sub(e, "Eliminar", nodo, &TFormVisualizacion3D::EliminarElemento);
-          cambiarA(e, nodo, false, true, true);
-        }
-        sub(e, "Ocultar", nodo, &TFormVisualizacion3D::NoVisible1Click);
-        sub(e, "Mostrar la normal exterior", nodo, &TFormVisualizacion3D::MostrarNormal);
-        break;
-      case 4:
-        imagen(2);
-        sub(e, "Editar", nodo, &TFormVisualizacion3D::EditarElemento);
-        sub(e, "Eliminar", nodo, &TFormVisualizacion3D::EliminarElemento);
-        sub(e, "Ocultar", nodo, &TFormVisualizacion3D::NoVisible1Click);
-        sub(e, "Mostrar la normal exterior", nodo, &TFormVisualizacion3D::MostrarNormal);
-        break;
-      case 5:
-        imagen(4);
-        sub(e, "Editar", nodo, &TFormVisualizacion3D::EditarElemento);
-        if (!e8) {
-          sub(e, "Eliminar", nodo, &TFormVisualizacion3D::EliminarElemento);
-          cambiarA(e, nodo, true, true, true);
-        }
-        sub(e, "Mostrar la normal exterior", nodo, &TFormVisualizacion3D::MostrarNormal);
-        sub(e, "Ocultar", nodo, &TFormVisualizacion3D::NoVisible1Click);
-        break;
-      case 6:
-        imagen(21);
-        sub(e, "Editar", nodo, &TFormVisualizacion3D::EditarElemento);
-        sub(e, "Eliminar", nodo, &TFormVisualizacion3D::EliminarElemento);
-        cambiarA(e, nodo, true, true, false);
-        sub(e, "Ocultar", nodo, &TFormVisualizacion3D::NoVisible1Click);
-        sub(e, "Mostrar la normal exterior", nodo, &TFormVisualizacion3D::MostrarNormal);
-        break;
-      case 7:
-      case 64:
-        imagen(34);
-        sub(e, "Editar", nodo, &TFormVisualizacion3D::EditarElemento);
-        sub(e, "Eliminar", nodo, &TFormVisualizacion3D::EliminarElemento);
-        sub(e, "Ocultar", nodo, &TFormVisualizacion3D::NoVisible1Click);
-        break;
-      case 8:
-      case 40:
-        imagen(35);
-        sub(e, "Editar", nodo, &TFormVisualizacion3D::EditarElemento);
-        sub(e, "Eliminar", nodo, &TFormVisualizacion3D::EliminarElemento);
-        sub(e, "Triangular", nodo, &TFormVisualizacion3D::Triangular);
-        cambiarA(e, nodo, true, false, true);
-        sub(e, "Ocultar", nodo, &TFormVisualizacion3D::NoVisible1Click);
-        sub(e, "Mostrar la normal exterior", nodo, &TFormVisualizacion3D::MostrarNormal);
-        break;
-      case 41:
-        imagen(59);
-        sub(e, "Editar", nodo, &TFormVisualizacion3D::EditarElemento);
-        sub(e, "Eliminar", nodo, &TFormVisualizacion3D::EliminarElemento);
-        cambiarA(e, nodo, true, true, true);
-        sub(e, "Ocultar", nodo, &TFormVisualizacion3D::NoVisible1Click);
-        sub(e, "Mostrar la normal exterior", nodo, &TFormVisualizacion3D::MostrarNormal);
-        break;
-      default: {
-        // Thermal bridges and the other marker kinds: their length and their type's.
-        imagen(tipo - 20);
-        double longitud = 0;
-        if (nodo->Puntos && nodo->Puntos->GetNumberOfPoints() >= 2) {
-          double a[3], b[3];
-          nodo->Puntos->GetPoint(0, a);
-          nodo->Puntos->GetPoint(1, b);
-          longitud = std::sqrt((a[0] - b[0]) * (a[0] - b[0]) + (a[1] - b[1]) * (a[1] - b[1]) +
-                               (a[2] - b[2]) * (a[2] - b[2]));
-        }
-        e->addAction(u("Longitud: " + ConfiguracionRegional::RealATextoFijo(longitud, 2)));
-        // A kind outside the types read has no total to show.
-        const std::size_t indice = static_cast<std::size_t>(tipo - 42);
-        if (tipo >= 42 && indice < Escena->LongitudesPuente.size())
-          e->addAction(
-              u("Longitud Total: " + ConfiguracionRegional::RealATextoFijo(Escena->LongitudesPuente[indice], 2)));
-        break;
-      }
-    }
+    connect(e, &QMenu::aboutToShow, this, [this, nodo] {
+      if (NodoDibujado(nodo)) MarcarElemento(nodo);
+    });
+    MenuElemento(e, nodo);
   }
   for (Linea* linea : lineas) {
     ++entradas;
@@ -302,6 +153,180 @@ int TFormVisualizacion3D::LlenaMenuElementos(const std::vector<NodoVedificio*>& 
     connect(eliminar, &QAction::triggered, this, [this, linea] { EliminarLinea(linea); });
   }
   return entradas;
+}
+
+// The commands of one element's submenu, by its kind.
+void TFormVisualizacion3D::MenuElemento(QMenu* e, NodoVedificio* nodo) {
+  const unsigned char edicion = VersionPrograma->DameVersion();
+  const bool e8 = edicion == Version::CapacidadesAdicionales;
+  const bool e7 = edicion == Version::Duskarel;
+  auto imagen = [&](int i) { PonImagen(e->menuAction(), i); };
+  switch (nodo->tipo) {
+    case 1:
+      imagen(0);
+      if (!e7) OrdenNodo(e, "Editar", nodo, &TFormVisualizacion3D::EditarElemento);
+      OrdenNodo(e, "Eliminar", nodo, &TFormVisualizacion3D::EliminarElemento);
+      OrdenNodo(e, "Eliminar Cerramientos", nodo, &TFormVisualizacion3D::EliminarMuros);
+      OrdenNodo(e, "Ocultar", nodo, &TFormVisualizacion3D::NoVisible1Click);
+      OrdenNodo(e, "Mostrar Planta Completa", nodo, &TFormVisualizacion3D::MostrarFloor1Click);
+      OrdenNodo(e, "Ocultar Planta Completa", nodo, &TFormVisualizacion3D::OcultarFloor1Click);
+      break;
+    case 2:
+      MenuEspacio(e, nodo);
+      break;
+    case 3:
+      imagen(3);
+      OrdenNodo(e, "Editar", nodo, &TFormVisualizacion3D::EditarElemento);
+      if (!e8) {
+        OrdenNodo(e, "Eliminar", nodo, &TFormVisualizacion3D::EliminarElemento);
+        MenuCambiarA(e, nodo, false, true, true);
+      }
+      OrdenNodo(e, "Ocultar", nodo, &TFormVisualizacion3D::NoVisible1Click);
+      OrdenNodo(e, "Mostrar la normal exterior", nodo, &TFormVisualizacion3D::MostrarNormal);
+      break;
+    case 4:
+      imagen(2);
+      OrdenNodo(e, "Editar", nodo, &TFormVisualizacion3D::EditarElemento);
+      OrdenNodo(e, "Eliminar", nodo, &TFormVisualizacion3D::EliminarElemento);
+      OrdenNodo(e, "Ocultar", nodo, &TFormVisualizacion3D::NoVisible1Click);
+      OrdenNodo(e, "Mostrar la normal exterior", nodo, &TFormVisualizacion3D::MostrarNormal);
+      break;
+    case 5:
+      imagen(4);
+      OrdenNodo(e, "Editar", nodo, &TFormVisualizacion3D::EditarElemento);
+      if (!e8) {
+        OrdenNodo(e, "Eliminar", nodo, &TFormVisualizacion3D::EliminarElemento);
+        MenuCambiarA(e, nodo, true, true, true);
+      }
+      OrdenNodo(e, "Mostrar la normal exterior", nodo, &TFormVisualizacion3D::MostrarNormal);
+      OrdenNodo(e, "Ocultar", nodo, &TFormVisualizacion3D::NoVisible1Click);
+      break;
+    case 6:
+      imagen(21);
+      OrdenNodo(e, "Editar", nodo, &TFormVisualizacion3D::EditarElemento);
+      OrdenNodo(e, "Eliminar", nodo, &TFormVisualizacion3D::EliminarElemento);
+      MenuCambiarA(e, nodo, true, true, false);
+      OrdenNodo(e, "Ocultar", nodo, &TFormVisualizacion3D::NoVisible1Click);
+      OrdenNodo(e, "Mostrar la normal exterior", nodo, &TFormVisualizacion3D::MostrarNormal);
+      break;
+    case 7:
+    case 64:
+      imagen(34);
+      OrdenNodo(e, "Editar", nodo, &TFormVisualizacion3D::EditarElemento);
+      OrdenNodo(e, "Eliminar", nodo, &TFormVisualizacion3D::EliminarElemento);
+      OrdenNodo(e, "Ocultar", nodo, &TFormVisualizacion3D::NoVisible1Click);
+      break;
+    case 8:
+    case 40:
+      imagen(35);
+      OrdenNodo(e, "Editar", nodo, &TFormVisualizacion3D::EditarElemento);
+      OrdenNodo(e, "Eliminar", nodo, &TFormVisualizacion3D::EliminarElemento);
+      OrdenNodo(e, "Triangular", nodo, &TFormVisualizacion3D::Triangular);
+      MenuCambiarA(e, nodo, true, false, true);
+      OrdenNodo(e, "Ocultar", nodo, &TFormVisualizacion3D::NoVisible1Click);
+      OrdenNodo(e, "Mostrar la normal exterior", nodo, &TFormVisualizacion3D::MostrarNormal);
+      break;
+    case 41:
+      imagen(59);
+      OrdenNodo(e, "Editar", nodo, &TFormVisualizacion3D::EditarElemento);
+      OrdenNodo(e, "Eliminar", nodo, &TFormVisualizacion3D::EliminarElemento);
+      MenuCambiarA(e, nodo, true, true, true);
+      OrdenNodo(e, "Ocultar", nodo, &TFormVisualizacion3D::NoVisible1Click);
+      OrdenNodo(e, "Mostrar la normal exterior", nodo, &TFormVisualizacion3D::MostrarNormal);
+      break;
+    default:
+      MenuMarcador(e, nodo);
+      break;
+  }
+}
+
+// A space's commands: its kind (with the conditions of each kind in the peak-load
+// edition), deleting, multiplying, editing, showing and hiding.
+void TFormVisualizacion3D::MenuEspacio(QMenu* e, NodoVedificio* nodo) {
+  const unsigned char edicion = VersionPrograma->DameVersion();
+  const bool e7 = edicion == Version::Duskarel;
+  const int idioma = IdiomaPrograma->DameIdioma();
+  const std::string tipoEdificio = texto(EdificioModelo, "Tipo edificio");
+  PonImagen(e->menuAction(), 1);
+  ObjetoBase* espacio = nodo->elemento;
+  const std::string tipoEspacio = texto(espacio, "TipoEspacio");
+  const std::string condicion = texto(espacio, "CondicionesOperacionales");
+  const bool conTipos = edicion != Version::CapacidadesAdicionales && edicion != Version::SegundaMarca;
+  QMenu* tipos = nullptr;
+  QAction* editar = nullptr;
+  if (conTipos) {
+    tipos = e->addMenu(QString::fromUtf8("Tipo de Espacio"));
+    const std::pair<const char*, void (TFormVisualizacion3D::*)(poligono*)> clases[] = {
+        {"Acondicionado", &TFormVisualizacion3D::Acondicionado},
+        {"No acondicionado", &TFormVisualizacion3D::NoAcondicionado},
+        {"No habitable", &TFormVisualizacion3D::NoHabitable}};
+    for (const auto& [caption, orden] : clases) {
+      QAction* a = nullptr;
+      if (edicion == Version::Hovnar) {
+        QMenu* condiciones = tipos->addMenu(QString::fromUtf8(caption));
+        a = condiciones->menuAction();
+        ListaCadenas nombres;
+        bdCondicionOperacion::DameInstancia(3)->DameNombresPorTipo(nombres, caption, false);
+        for (const std::string& n : nombres) {
+          // The caption as the menu shows it: its access key first, a "&" of the name doubled.
+          QAction* c = condiciones->addAction("&" + m(n).replace("&", "&&"));
+          c->setCheckable(true);
+          c->setChecked(n == condicion);
+          connect(c, &QAction::triggered, this, [this, nodo, n] {
+            if (NodoDibujado(nodo)) ListarCondiciones(nodo, "&" + n);
+          });
+        }
+      } else {
+        a = OrdenNodo(tipos, caption, nodo, orden);
+      }
+      a->setCheckable(true);
+      a->setChecked(tipoEspacio == caption);
+      if (std::string(caption) == "No acondicionado" &&
+          (edicion == Version::Tarvo || edicion == Version::Brimsel))
+        a->setVisible(idioma == 2 || tipoEdificio == "Terciario");
+    }
+    OrdenNodo(e, "Eliminar", nodo, &TFormVisualizacion3D::EliminarElemento);
+    if (idioma != 2) {
+      QAction* multiplicado = OrdenNodo(e, "Espacio Multiplicado", nodo, &TFormVisualizacion3D::EspacioMultiplicado);
+      int n = 0;
+      if (espacio) espacio->DamePropiedad("Multiplicado", n);
+      multiplicado->setCheckable(true);
+      multiplicado->setChecked(n != 0);
+    }
+  }
+  editar = OrdenNodo(e, "Editar", nodo, e7 ? nullptr : &TFormVisualizacion3D::EditarElemento);
+  if (tipos) {
+    int n = 0;
+    if (espacio) espacio->DamePropiedad("Multiplicado", n);
+    if (n != 0) {
+      editar->setEnabled(false);
+      tipos->menuAction()->setEnabled(false);
+    }
+  }
+  OrdenNodo(e, "Ocultar", nodo, &TFormVisualizacion3D::NoVisible1Click);
+  OrdenNodo(e, "Mostrar Espacio Completo", nodo, &TFormVisualizacion3D::MostrarSpace1Click);
+  OrdenNodo(e, "Ocultar Espacio Completo", nodo, &TFormVisualizacion3D::OcultarSpaceClick);
+  OrdenNodo(e, "Mostrar la normal exterior", nodo, &TFormVisualizacion3D::MostrarNormal);
+}
+
+// Thermal bridges and the other marker kinds: their length and their type's.
+void TFormVisualizacion3D::MenuMarcador(QMenu* e, NodoVedificio* nodo) {
+  const int tipo = nodo->tipo;
+  PonImagen(e->menuAction(), tipo - 20);
+  double longitud = 0;
+  if (nodo->Puntos && nodo->Puntos->GetNumberOfPoints() >= 2) {
+    double a[3], b[3];
+    nodo->Puntos->GetPoint(0, a);
+    nodo->Puntos->GetPoint(1, b);
+    longitud = std::sqrt((a[0] - b[0]) * (a[0] - b[0]) + (a[1] - b[1]) * (a[1] - b[1]) +
+                         (a[2] - b[2]) * (a[2] - b[2]));
+  }
+  e->addAction(u("Longitud: " + ConfiguracionRegional::RealATextoFijo(longitud, 2)));
+  // A kind outside the types read has no total to show.
+  const std::size_t indice = static_cast<std::size_t>(tipo - 42);
+  if (tipo >= 42 && indice < Escena->LongitudesPuente.size())
+    e->addAction(
+        u("Longitud Total: " + ConfiguracionRegional::RealATextoFijo(Escena->LongitudesPuente[indice], 2)));
 }
 
 void TFormVisualizacion3D::VentanaVisualizacionDblClick(QObject*) {

@@ -1,6 +1,6 @@
 // The program's results factory hands the main program the real demand-limitation view
 // over the main window's tree.
-#include "app/ui/FabricaResultadosQt.h"
+#include "app/proveedores/FabricaResultadosQt.h"
 
 #include <gtest/gtest.h>
 

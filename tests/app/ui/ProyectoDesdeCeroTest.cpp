@@ -9,6 +9,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QAbstractItemView>
 #include <QListView>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -21,6 +22,7 @@
 #include <QToolButton>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -31,17 +33,22 @@
 #include <vector>
 
 #include "EntornoPrograma.h"
+#include "HerramientasPDF.h"
 #include "app/ProgramaPrincipal.h"
 #include "app/ui/ProgramaEscritorio.h"
 #include "app/ui/TforVentanaCopiar.h"
 #include "app/ui/TforVentanaPrincipal.h"
 #include "core/Cambios.h"
+#include "core/HijosObjeto.h"
+#include "core/Texto1252.h"
 #include "editors/ui/TforVentanaPoligono.h"
 #include "library/GestorBD.h"
 #include "library/bdCerramientos.h"
 #include "library/bdHuecos.h"
 #include "model/Espacio.h"
 #include "model/Muro.h"
+#include "model/Poligono.h"
+#include "model/bdPoligonos.h"
 #include "model/Ventana.h"
 #include "results/ResultadosTarvo.h"
 
@@ -75,6 +82,22 @@ class ProyectoDesdeCero : public EntornoPrograma {
     d->findChild<QLineEdit*>("fileNameEdit")->setText(QString::fromStdString(ruta));
     if (auto* lista = d->findChild<QListView*>("listView")) lista->selectionModel()->clear();
     QTest::keyClick(d->findChild<QLineEdit*>("fileNameEdit"), Qt::Key_Return);
+  }
+  // The description window's "Aceptar" beside its locality list, and that list.
+  static QPushButton* aceptarDescripcion(TforVentanaPrincipal& v, QComboBox*& localidad) {
+    localidad = v.findChild<QComboBox*>("CBLocalidad");
+    if (!localidad) return nullptr;
+    QPushButton* aceptar = nullptr;
+    for (QPushButton* b : v.findChildren<QPushButton*>("btnAceptar"))
+      if (b->isVisible() && b->parentWidget() == localidad->parentWidget()) aceptar = b;
+    return aceptar;
+  }
+  // The entry of that text of a list, chosen from its drop-down with the pointer.
+  static void eligeEnLista(QComboBox* lista, const QString& texto) {
+    lista->showPopup();
+    QAbstractItemView* vista = lista->view();
+    const QRect sitio = vista->visualRect(vista->model()->index(lista->findText(texto), 0));
+    QTest::mouseClick(vista->viewport(), Qt::LeftButton, {}, sitio.center());
   }
   // The entry of that caption of the popup menu open now, chosen with the pointer.
   static bool eligeEnMenu(const QString& titulo) {
@@ -157,16 +180,13 @@ TEST_F(ProyectoDesdeCero, DeNuevoAUnProyectoGuardadoQueCalculaConSuParticionInte
   // The new project's library holds the defaults' constructions and opening.
   ASSERT_NE(v.Programa().gestorBD->DameCerramientos()->BuscaPorNombre("F02 Fachada SATE y ladrillo"), nullptr);
   ASSERT_NE(v.Programa().gestorBD->DameHuecos()->BuscaPorNombre("Bajo emisivo argon con marco PVC"), nullptr);
-  auto* localidad = v.findChild<QComboBox*>("CBLocalidad");
-  ASSERT_NE(localidad, nullptr);
+  QComboBox* localidad = nullptr;
+  QPushButton* aceptar = aceptarDescripcion(v, localidad);
+  ASSERT_TRUE(localidad && aceptar);
   ASSERT_TRUE(localidad->isVisible());
   localidad->setFocus();
   QTest::keyClicks(localidad, "Burgos");
   ASSERT_EQ(localidad->currentText(), "Burgos");
-  auto* aceptar = localidad->window()->findChild<QPushButton*>("btnAceptar");
-  for (QPushButton* b : v.findChildren<QPushButton*>("btnAceptar"))
-    if (b->isVisible() && b->parentWidget() == localidad->parentWidget()) aceptar = b;
-  ASSERT_NE(aceptar, nullptr);
   QTest::mouseClick(aceptar, Qt::LeftButton);
   QApplication::processEvents();
   std::string localidadEdificio;
@@ -345,6 +365,234 @@ TEST_F(ProyectoDesdeCero, DeNuevoAUnProyectoGuardadoQueCalculaConSuParticionInte
 #else
   ADD_FAILURE() << "the headless program is not built";
 #endif
+  std::string todas;
+  for (const std::string& o : otras) todas += "\n  " + o;
+  EXPECT_TRUE(otras.empty()) << todas;
+}
+
+// A two-storey house drawn as the guide says: each outline closed by a click on its first
+// point, a point clicked twice refused where it is drawn, "Crear Muros" twice, a space
+// named in its dialog, "Descripción" shown three times, and the calculation to a verdict
+// on the defaults of "Nuevo".
+TEST_F(ProyectoDesdeCero, DosPlantasDibujadasComoDiceLaGuiaHastaElVeredicto) {
+  instalaEntregada(0, {{ZEMBRA_EXE, "Zembra"}, {FALMET_EXE, "Falmet"}});
+  ProgramaEscritorio programa(false);
+  TforVentanaPrincipal& v = programa.Ventana();
+  ASSERT_TRUE(v.FormCreate());
+  v.show();
+  QApplication::processEvents();
+  const std::string ruta = dir_ + "datos/casa2.cte";
+  const QString salon = QString::fromUtf8("Sal\xC3\xB3n");
+
+  // The modal windows: the new floor's dialog (the second floor on the first, equal to it,
+  // with one space on its outline), the space's dialog given its name, the save dialog.
+  std::string rutaDialogo = ruta;
+  int plantasPedidas = 0;
+  std::string cotaPropuesta, nombreBaja;
+  std::vector<std::string> otras;
+  QTimer responde;
+  QObject::connect(&responde, &QTimer::timeout, [&] {
+    QWidget* m = QApplication::activeModalWidget();
+    if (!m) return;
+    if (auto* d = qobject_cast<QFileDialog*>(m)) {
+      daNombre(d, rutaDialogo);
+      return;
+    }
+    if (m->objectName() == "forVentanaPlanta") {
+      if (++plantasPedidas == 2) {
+        eligeEnLista(m->findChild<QComboBox*>("cbPlantaAnterior"), QString::fromStdString(nombreBaja));
+        cotaPropuesta = m->findChild<QLineEdit*>("edtCota")->text().toStdString();
+        eligeEnLista(m->findChild<QComboBox*>("cbPlanta"), QString::fromStdString(nombreBaja));
+      }
+      QTest::mouseClick(m->findChild<QPushButton*>("btnAceptar"), Qt::LeftButton);
+      return;
+    }
+    if (m->objectName() == "forVentanaEspacio") {
+      auto* nombre = m->findChild<QLineEdit*>("EdNombre");
+      nombre->setFocus();
+      nombre->selectAll();
+      // "ó" has no plain key: it is typed as a keyboard with that key sends it.
+      QTest::keyClicks(nombre, "Sal");
+      QTest::sendKeyEvent(QTest::Click, nombre, Qt::Key_Oacute, QString::fromUtf8("\xC3\xB3"), Qt::NoModifier);
+      QTest::keyClicks(nombre, "n");
+      QTest::mouseClick(m->findChild<QPushButton*>("btnAceptar"), Qt::LeftButton);
+      return;
+    }
+    otras.push_back(m->objectName().toStdString() + " \"" + m->windowTitle().toStdString() + "\"");
+    m->close();
+  });
+  responde.start(20);
+
+  // "Nuevo" and Burgos; the administrative locality follows the climate's.
+  QTest::mouseClick(v.Boton("btnNuevo"), Qt::LeftButton);
+  QApplication::processEvents();
+  QComboBox* localidad = nullptr;
+  QPushButton* aceptar = aceptarDescripcion(v, localidad);
+  ASSERT_TRUE(localidad && aceptar);
+  localidad->setFocus();
+  QTest::keyClicks(localidad, "Burgos");
+  ASSERT_EQ(localidad->currentText(), "Burgos");
+  auto* administrativa = v.findChild<QLineEdit*>("edLocalidad");
+  ASSERT_NE(administrativa, nullptr);
+  EXPECT_EQ(administrativa->text(), "Burgos");
+  QTest::mouseClick(aceptar, Qt::LeftButton);
+  QApplication::processEvents();
+
+  // "Geometría": the ground floor 10 x 8 m by a drag of the rectangle.
+  QTest::mouseClick(v.Boton("btnGeometria"), Qt::LeftButton);
+  QApplication::processEvents();
+  auto* editor = dynamic_cast<TforVentanaPoligono*>(v.findChild<QWidget*>("forVentanaPoligono"));
+  ASSERT_NE(editor, nullptr);
+  QTest::mouseClick(editor->btnCrearPlanta, Qt::LeftButton);
+  QApplication::processEvents();
+  const std::string baja = editor->plantaActual;
+  ASSERT_FALSE(baja.empty());
+  nombreBaja = baja;
+  QTest::mouseClick(editor->btnRectangulo, Qt::LeftButton);
+  arrastra(editor->Imagen, px(*editor, 0, 0), px(*editor, 10, 8));
+
+  // The living room and the kitchen by the polyline, each closed on its first point; in the
+  // kitchen a corner clicked twice is refused with the space's name and stored once.
+  ObjetoBase* planta = v.Programa().edificio->BuscaPorNombre(baja);
+  ASSERT_NE(planta, nullptr);
+  const auto vertices = [&](const std::string& nombre) {
+    std::vector<std::pair<double, double>> r;
+    auto* e = dynamic_cast<Espacio*>(planta->BuscaPorNombre(nombre));
+    Poligono* p = e ? bdPoligonos::DameInstancia()->DamePoligono(e->poligono) : nullptr;
+    for (int i = 0; p && i < p->DameNumeroVertices(); ++i)
+      r.emplace_back(std::round(p->DameX(i) * 100) / 100, std::round(p->DameY(i) * 100) / 100);
+    return r;
+  };
+  using Vertices = std::vector<std::pair<double, double>>;
+  sumidero_->limpia();
+  QTest::mouseClick(editor->btnCrearEspacio, Qt::LeftButton);
+  for (auto [x, y] : {std::pair{0, 0}, {6, 0}, {6, 8}, {0, 8}, {0, 0}}) clic(editor->Imagen, px(*editor, x, y));
+  const std::string primero = editor->espacioActual;
+  EXPECT_EQ(vertices(primero), (Vertices{{0, 0}, {6, 0}, {6, 8}, {0, 8}}));
+  EXPECT_FALSE(editor->btnPoliLinea->isChecked());
+  EXPECT_FALSE(editor->btnCrearEspacio->isChecked());
+  QTest::mouseClick(editor->btnCrearEspacio, Qt::LeftButton);
+  for (auto [x, y] : {std::pair{6, 0}, {10, 0}, {10, 0}, {10, 8}, {6, 8}, {6, 0}}) clic(editor->Imagen, px(*editor, x, y));
+  const std::string segundo = editor->espacioActual;
+  ASSERT_NE(primero, segundo);
+  EXPECT_EQ(vertices(segundo), (Vertices{{6, 0}, {10, 0}, {10, 8}, {6, 8}}));
+  EXPECT_EQ(cuenta("repite el v\xC3\xA9rtice V2 de el espacio " + segundo), 1);
+  EXPECT_EQ(planta->NumeroHijos(), 2) << "no space is left empty";
+
+  // "Crear Muros" twice gives one set of elements: the outline's walls, one partition on
+  // the shared side, the two ground floors.
+  const auto elementos = [&] {
+    std::vector<std::string> r;
+    for (ObjetoBase* e : hijos::Todos(planta))
+      for (ObjetoBase* m : hijos::Todos(e)) {
+        std::string origen;
+        m->DamePropiedad("Origen", origen);
+        r.push_back(e->DameNombre() + " " + origen + " " + std::to_string(m->DameTipo()));
+      }
+    std::sort(r.begin(), r.end());
+    return r;
+  };
+  QTest::mouseClick(editor->btnCrearMuros, Qt::LeftButton);
+  QApplication::processEvents();
+  const std::vector<std::string> hechos = elementos();
+  EXPECT_EQ(hechos.size(), 3u + 3u + 1u + 2u) << ::testing::PrintToString(hechos);
+  QTest::mouseClick(editor->btnCrearMuros, Qt::LeftButton);
+  QApplication::processEvents();
+  EXPECT_EQ(elementos(), hechos);
+  // The toolbar says what it made.
+  EXPECT_EQ(editor->lbHecho->text().toStdString(), "Crear Muros: 9 cerramientos en los espacios de " + baja + ".");
+
+  // The first floor on the ground floor, equal to it, with one space on its outline; its
+  // walls and floor, and its roof from its menu.
+  QTest::mouseClick(editor->btnCrearPlanta, Qt::LeftButton);
+  QApplication::processEvents();
+  EXPECT_EQ(plantasPedidas, 2);
+  EXPECT_EQ(cotaPropuesta, "3.00");
+  const std::string alta = editor->plantaActual;
+  ObjetoBase* planta2 = v.Programa().edificio->BuscaPorNombre(alta);
+  ASSERT_TRUE(planta2 && planta2 != planta);
+  ASSERT_EQ(planta2->NumeroHijos(), 1) << "\"Crear espacio igual a la planta\" made no space";
+  const std::string dormitorio = planta2->DameHijo(0)->DameNombre();
+  QTest::mouseClick(editor->btnCrearMuros, Qt::LeftButton);
+  QApplication::processEvents();
+  clic(editor->Imagen, px(*editor, 5, 4), Qt::RightButton);
+  ASSERT_TRUE(eligeEnMenu(QString::fromUtf8("Definici\xC3\xB3n techo")));
+  ASSERT_TRUE(eligeEnMenu("Exterior"));
+  EXPECT_EQ(editor->lbHecho->text().toStdString().rfind("Techo de " + dormitorio + ": techo exterior ", 0), 0u)
+      << editor->lbHecho->text().toStdString();
+
+  // The living room named in its dialog, from its menu on the ground floor's plan: the
+  // floor above names it by its new name, and nothing by the old one.
+  eligeEnLista(editor->cbListaPlantas, QString::fromStdString(baja));
+  ASSERT_EQ(editor->plantaActual, baja);
+  clic(editor->Imagen, px(*editor, 3, 4), Qt::RightButton);
+  ASSERT_TRUE(eligeEnMenu("Editar Espacio"));
+  QApplication::processEvents();
+  const std::string nombreSalon = texto1252::desdeUtf8(salon.toStdString());
+  ASSERT_NE(planta->BuscaPorNombre(nombreSalon), nullptr);
+  EXPECT_EQ(editor->espacioActual, nombreSalon);
+  EXPECT_EQ(editor->cbEspacio->currentText(), salon);
+  int nombran = 0;
+  for (ObjetoBase* p : {planta, planta2})
+    for (ObjetoBase* e : hijos::Todos(p))
+      for (ObjetoBase* m : hijos::Todos(e)) {
+        std::string vecino;
+        m->DamePropiedad("Vecino", vecino);
+        nombran += vecino == nombreSalon;
+        EXPECT_NE(vecino, primero) << m->DameNombre();
+      }
+  EXPECT_GE(nombran, 1);
+
+  // "Guardar", "Descripción" three times, "Guardar" again: the same file, Burgos in both
+  // places each time.
+  QTest::mouseClick(v.Boton("btnGuardar"), Qt::LeftButton, {}, QPoint(8, 8));
+  QApplication::processEvents();
+  ASSERT_TRUE(fs::exists(ruta));
+  const std::string guardado = leeTodo(ruta);
+  for (int i = 0; i < 3; ++i) {
+    QTest::mouseClick(v.Boton("btnGeometria"), Qt::LeftButton);
+    QApplication::processEvents();
+    QTest::mouseClick(v.Boton("btnComparar"), Qt::LeftButton);
+    QApplication::processEvents();
+    EXPECT_EQ(administrativa->text(), "Burgos") << i;
+    EXPECT_EQ(localidad->currentText(), "Burgos") << i;
+  }
+  QTest::mouseClick(aceptar, Qt::LeftButton);
+  QApplication::processEvents();
+  QTest::mouseClick(v.Boton("btnGuardar"), Qt::LeftButton, {}, QPoint(8, 8));
+  QApplication::processEvents();
+  EXPECT_EQ(leeTodo(ruta), guardado);
+  EXPECT_NE(guardado.find("LOCALITY"), std::string::npos);
+  EXPECT_EQ(guardado.find("Avila"), std::string::npos);
+
+  // "Calcular" on the defaults: the floor between the storeys lies between two conditioned
+  // spaces, no part of the envelope, and the calculation goes on to a verdict.
+  sumidero_->limpia();
+  QTest::mouseClick(v.Boton("btnCalcular"), Qt::LeftButton);
+  QApplication::processEvents();
+  std::string dichos;
+  for (const auto& m : sumidero_->mensajes) dichos += "\n  " + m.texto;
+  const std::string registro = leeTodo(dir_ + "temporal/" + v.Programa().nombreProyecto + ".log");
+  EXPECT_TRUE(Cambios::DameInstancia()->DameIndicador("Calculado")) << dichos << registro;
+  EXPECT_TRUE(std::regex_search(registro, std::regex("(^|\n)(NO )?CUMPLE\r?(\n|$)"))) << registro;
+  // The new name reaches the engine's input, as the space and as the partition's neighbour.
+  const std::string entrada = leeTodo(dir_ + "datos/NewBDL.inp");
+  EXPECT_NE(entrada.find("\"" + nombreSalon + "\" = SPACE"), std::string::npos) << entrada;
+  EXPECT_NE(entrada.find("NEXT-TO       = \"" + nombreSalon + "\""), std::string::npos) << "the floor above";
+  EXPECT_EQ(entrada.find("\"" + primero + "\""), std::string::npos);
+  // And the report, chosen from the report button's menu.
+  rutaDialogo = dir_ + "datos/casa2.pdf";
+  bool elegido = false;
+  QTimer::singleShot(0, [&] { elegido = eligeEnMenu("Informe resumido"); });
+  QToolButton* pdf = v.Boton("btnPDF");
+  ASSERT_TRUE(pdf && pdf->isEnabled());
+  QTest::mouseClick(pdf, Qt::LeftButton, {}, QPoint(pdf->width() - 4, pdf->height() / 2));
+  QApplication::processEvents();
+  responde.stop();
+  ASSERT_TRUE(elegido);
+  ASSERT_TRUE(fs::exists(rutaDialogo));
+  const std::string informe = herramientaspdf::Texto(rutaDialogo);
+  EXPECT_NE(informe.find(salon.toStdString()), std::string::npos) << informe;
   std::string todas;
   for (const std::string& o : otras) todas += "\n  " + o;
   EXPECT_TRUE(otras.empty()) << todas;

@@ -528,10 +528,12 @@ TEST_F(TforVentanaArbolTest, MuroQueFaltaEnLaEscenaSeEliminaYElProyectoQuedaModi
   Cambios::DameInstancia()->Inicializa();
   vista.escena.erase(7);  // MI
   selecciona(v, {"Edificio/P1/E1/MI"});
-  // Before the scene is built a missing element says nothing: the wall stays.
+  // Before the scene is built a wall the scene lacks is offered only for removal, and
+  // stays until that is chosen.
   vista.construida = false;
   v.PopupMenu2Popup();
-  EXPECT_TRUE(v.PopupMenu2->isEmpty());
+  ASSERT_EQ(titulos(v.PopupMenu2), Textos{"MI"});
+  EXPECT_EQ(titulos(submenu(v.PopupMenu2, "MI")), Textos{"Eliminar"});
   EXPECT_NE(e1->BuscaPorNombre("MI"), nullptr);
   EXPECT_FALSE(Cambios::DameInstancia()->DameSinGuardar());
   vista.construida = true;
@@ -547,6 +549,11 @@ TEST_F(TforVentanaArbolTest, MuroQueFaltaEnLaEscenaSeEliminaYElProyectoQuedaModi
   v.PopupMenu2Popup();
   EXPECT_TRUE(v.PopupMenu2->isEmpty());
   EXPECT_NE(busca(v, "Edificio/P1/E1/M1/V1"), nullptr);
+  // The Delete key removes the selected element as its menu's "Eliminar" does.
+  selecciona(v, {"Edificio/P1/E1/M1"});
+  vista.llamadas.clear();
+  QTest::keyClick(v.tvGeometria, Qt::Key_Delete);
+  EXPECT_EQ(vista.llamadas, Textos{"EliminarElemento M1"});
 }
 
 TEST_F(TforVentanaArbolTest, EdificioEnLaEdicionDeCapacidades) {

@@ -23,7 +23,7 @@
 #include "EntornoPrograma.h"
 #include "EjemploEnVentana.h"
 #include "app/CodigosResultados.h"
-#include "app/ui/FabricaResultadosQt.h"
+#include "app/proveedores/FabricaResultadosQt.h"
 #include "results/ui/TforResEdificioTarvo.h"
 #include "site/Descripcion.h"
 #include "app/ProgramaPrincipal.h"

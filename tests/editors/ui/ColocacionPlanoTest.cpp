@@ -153,9 +153,14 @@ TEST_F(ColocacionPlano, VentanasSobreLosLadosDelEspacio) {
   EXPECT_EQ(bdLineas::DameInstancia()->NumeroHijos(), lineas);
   // A press away from every side: the message on release, and nothing touched.
   avisos.limpia();
+  ed().Redibuja();
+  const QImage antesDeArrastrar = ed().Dibujo();
   arrastra(px(5, 5), px(7, 5));
   ASSERT_EQ(avisos.mensajes.size(), 1u);
-  EXPECT_EQ(avisos.mensajes[0].texto, "Imposible situar la ventana.\n");
+  // It says what a window needs, and the plan keeps no band of the drag.
+  EXPECT_EQ(avisos.mensajes[0].texto.rfind("Imposible situar la ventana.\nUna ventana se dibuja pulsando sobre un lado", 0), 0u)
+      << avisos.mensajes[0].texto;
+  EXPECT_EQ(ed().Dibujo(), antesDeArrastrar);
   EXPECT_EQ(avisos.mensajes[0].titulo, "Error");
   EXPECT_EQ(ventanas(e).size(), 2u);
   EXPECT_EQ(bdLineas::DameInstancia()->NumeroHijos(), lineas);

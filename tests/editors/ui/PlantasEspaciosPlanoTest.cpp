@@ -345,14 +345,15 @@ TEST_F(PlantasPlano, CrearEspacioDibujaSuContornoYElBotonDerechoEmpiezaOtro) {
   Defectos::DameInstancia()->NombresAutomaticos = 0;
   std::string nombre = "Cocina";
   f.pideNombre = [&] { return nombre; };
-  f.btnCrearEspacioClick(true);
+  QTest::mouseClick(f.btnCrearEspacio, Qt::LeftButton);
   EXPECT_EQ(f.espacioActual.rfind("Cocina", 0), 0u) << f.espacioActual;
-  f.btnCrearEspacioClick(true);  // cancels the empty Cocina
+  QTest::mouseClick(f.btnCrearEspacio, Qt::LeftButton);  // cancels the empty Cocina
+  EXPECT_EQ(edificio->BuscaPorNombre("P1")->NumeroHijos(), 1);
   nombre.clear();
-  f.btnCrearEspacioClick(true);
+  QTest::mouseClick(f.btnCrearEspacio, Qt::LeftButton);
   EXPECT_FALSE(f.espacioActual.empty());
   EXPECT_NE(hijos::Llamado(*edificio->BuscaPorNombre("P1"), f.espacioActual), nullptr);
-  f.btnCrearEspacioClick(true);
+  QTest::mouseClick(f.btnCrearEspacio, Qt::LeftButton);
 
   // Without a plant the button goes back up.
   f.plantaActual.clear();
@@ -527,7 +528,15 @@ TEST_F(PlantasPlano, CrearMurosDaParedesYSuelosSegunLaPlanta) {
     Muro* suelo = TforVentanaPoligono::SueloOTecho(s, true);
     ASSERT_NE(suelo, nullptr) << c.z;
     EXPECT_EQ(suelo->DameTipo(), c.tipoSuelo) << c.z;
-    EXPECT_EQ(TforVentanaPoligono::SueloOTecho(abajo, false) != nullptr, c.conAnterior) << c.z;
+    // Over another floor the floor is the slab over the space below, naming it: the space
+    // below has its top in it, none of its own (two would couple the storeys twice).
+    if (c.conAnterior) EXPECT_EQ(cadenaDe(suelo, "Vecino"), "B1");
+    EXPECT_EQ(TforVentanaPoligono::SueloOTecho(abajo, false), nullptr) << c.z;
+    // A second pass leaves the same elements.
+    const int antes = s->NumeroHijos();
+    QTest::mouseClick(f.btnCrearMuros, Qt::LeftButton);
+    EXPECT_EQ(s->NumeroHijos(), antes) << c.z;
+    EXPECT_EQ(TforVentanaPoligono::SueloOTecho(abajo, false), nullptr) << c.z;
   }
 }
 

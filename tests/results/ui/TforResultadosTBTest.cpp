@@ -107,18 +107,42 @@ TEST_F(TforResultadosTBTest, ResidentialTablesHaveSixRowsAndTotalsWithoutLightin
   EXPECT_TRUE(std::filesystem::exists(dir_ + "resultados/resumenresultados.txt"));
 }
 
+TEST_F(TforResultadosTBTest, TheYearlyCo2IsTheRunsNotTheRoundedValueTimesTheArea) {
+  // Heating CO2 rated as 2.7 kg/m² from 2.6833 (515.2 kg over 192 m²): the year shows
+  // 515.2, not 2.7 × 192 = 518.4; the total likewise.
+  edificio("Terciario", true, 192.0);
+  valores();
+  vista->emisiones = {2.7f, 7.8f, 0.0f, 10.0f, 10.0f, 0.0f, 0.0f, 0.0f};
+  vista->emisionesExactas = {515.2f / 192, 1497.3f / 192, 0.0f, 10.0f, 10.0f, 0.0f, 0.0f, 0.0f};
+  vista->iluminacionEmisiones = {7.2f, 28.5f};
+  vista->iluminacionEmisionesExacta = 1372.9f / 192;
+  vista->claseEmisiones = {"A", "C", "A", "", "", ""};
+  vista->DibujaEtiquetas();
+  auto anual = [&](int fila) { return form->GrdEmisiones->item(fila, 3)->text().trimmed().toStdString(); };
+  EXPECT_EQ(anual(1), "515.2");
+  EXPECT_EQ(anual(2), "1497.3");
+  EXPECT_EQ(anual(4), "1372.9");
+  EXPECT_EQ(anual(5), "3385.4");
+  EXPECT_EQ(form->GrdEmisiones->item(1, 2)->text().trimmed().toStdString(), "2.7");
+}
+
 TEST_F(TforResultadosTBTest, TheUnmetEnergyHasItsOwnLineBelowTheTables) {
   edificio("Terciario");
   valores();
   vista->noCubierta = {500.0f, 250.0f, 0.0f, 0.0f, 0.0f, 0.0f};
   vista->emisionesSustitucion = {1.5f, 1.0f, 0.0f, 0.0f, 0.0f, 0.0f};
   vista->primariaSustitucion = {6.0f, 4.0f, 0.0f, 0.0f, 0.0f, 0.0f};
+  vista->aireExterior = {300.0f, 40.0f, 0.0f, 310.0f, 41.0f, 0.0f};
   vista->Muestra();
   const std::string texto = form->NotaNoCubierta->text().toStdString();
   EXPECT_NE(texto.find("edificio objeto 750.0 kWh/a\xC3\xB1o (2.5 kgCO2/m\xC2\xB2, 10.0 kWh/m\xC2\xB2 de energ\xC3\xAD" "a primaria)"),
             std::string::npos)
       << texto;
   EXPECT_NE(texto.find("edificio de referencia 0.0 kWh/a\xC3\xB1o"), std::string::npos) << texto;
+  EXPECT_NE(texto.find("Aire exterior de los sistemas: edificio objeto 300.0 kWh/a\xC3\xB1o de calefacci\xC3\xB3n y 40.0 de "
+                       "refrigeraci\xC3\xB3n; edificio de referencia 310.0 y 41.0"),
+            std::string::npos)
+      << texto;
   // Below the last table, not over it.
   EXPECT_GE(form->NotaNoCubierta->y(), form->sgEspaciosEmi->y() + form->sgEspaciosEmi->height());
 }

@@ -1,4 +1,4 @@
-#include "app/ui/FabricaResultadosQt.h"
+#include "app/proveedores/FabricaResultadosQt.h"
 
 #include <QMdiSubWindow>
 
