@@ -3,13 +3,12 @@
 // installation's own CalculaProyecto), as two projects of one name in two folders, twice
 // unchanged, edited after its calculation, and without its run log.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
 
+#include "EjecutaPrueba.h"
 #include "FicherosPrueba.h"
 
 #if defined(CALCULA_PROYECTO_EXE) && defined(SIMULADOR_SISTEMAS_EXE)
@@ -18,18 +17,8 @@ namespace fs = std::filesystem;
 
 namespace {
 
-struct Salida {
-  int codigo;
-  std::string salida, error;
-};
-
-Salida ejecuta(const std::string& orden, const fs::path& registro) {
-  const std::string out = registro.string() + ".out", err = registro.string() + ".err";
-  const int r = std::system(("env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM " + orden + " > '" + out + "' 2> '" +
-                             err + "' < /dev/null")
-                                .c_str());
-  return {WIFEXITED(r) ? WEXITSTATUS(r) : -1, prueba::lee(out), prueba::lee(err)};
-}
+using prueba::Salida;
+const auto ejecuta = prueba::ejecutaSinPantalla;
 
 // The figures a consultant reads: every line between the project's path and the reports'.
 std::string cifras(const std::string& salida) {
