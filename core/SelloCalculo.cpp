@@ -76,10 +76,6 @@ bool lee(const std::string& rutaSello, Sello& sello) {
 
 namespace sellocalculo {
 
-std::string Ruta(const std::string& rutaProyecto) {
-  return Directorios::DameInstancia()->DameRutaResultadosDe(rutaProyecto, nombreSello(rutaProyecto));
-}
-
 std::string RutaEn(const std::string& carpetaResultados, const std::string& rutaProyecto) {
   std::string carpeta = carpetaResultados;
   if (!carpeta.empty() && carpeta.back() != '/') carpeta += '/';

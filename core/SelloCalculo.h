@@ -13,9 +13,7 @@
 
 namespace sellocalculo {
 
-// The stamp of a project in the user's results folder (its own folder there), and the
-// same given an installation's results folder.
-std::string Ruta(const std::string& rutaProyecto);
+// The stamp of a project given an installation's results folder (its own folder there).
 std::string RutaEn(const std::string& carpetaResultados, const std::string& rutaProyecto);
 // The stamp of the project's files as they are now; guardado false marks results of
 // unsaved edits. False when it cannot be written (none is left then).

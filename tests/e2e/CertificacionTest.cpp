@@ -349,8 +349,8 @@ TEST(Certificacion, ElAireExteriorDobladoEsElDobleDeCargaDeLosSistemas) {
   EXPECT_EQ(prueba::lee(w1 / "instalacion" / "datos" / "NewBDL.inp"), prueba::lee(w / "instalacion" / "datos" / "NewBDL.inp"));
   for (const char* res : {"oficinaObj.res", "oficinaRef.res"}) {
     SCOPED_TRACE(res);
-    const std::string a = prueba::lee(w1 / "instalacion" / "resultados" / res);
-    const std::string b = prueba::lee(w / "instalacion" / "resultados" / res);
+    const std::string a = prueba::lee(prueba::propio(w1 / "instalacion" / "resultados", "oficina", res));
+    const std::string b = prueba::lee(prueba::propio(w / "instalacion" / "resultados", "oficina", res));
     for (const char* s : {"CAL", "REF"}) {
       SCOPED_TRACE(s);
       const double aire = valorInforme(a, "Global Aire Exterior", s), aire2 = valorInforme(b, "Global Aire Exterior", s);
