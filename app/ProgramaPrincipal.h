@@ -421,6 +421,10 @@ class ProgramaPrincipal {
   // ---- What the window holds for the run.
   std::string rutaProyecto = "Defecto";
   std::string rutaFicheroAbierto;
+  // The folder of the last project chosen in "Abrir" or "Guardar": the next dialog starts
+  // there (the installation's data folder until one is chosen).
+  std::string ultimaCarpeta_;
+  void recuerdaCarpeta(const std::string& fichero);
   std::string nombreProyecto, nombreObjeto, nombreReferencia, directorioProyecto, nombreResultados;
   std::string nombreSinTitulo;
   bool resultadosValidos = false;

@@ -100,6 +100,11 @@ std::string ProgramaPrincipal::RutaCopiaSeguridad(const std::string& ruta) {
 
 // ---------------------------------------------------------------- save
 
+void ProgramaPrincipal::recuerdaCarpeta(const std::string& fichero) {
+  const size_t barra = fichero.find_last_of('/');
+  if (barra != std::string::npos) ultimaCarpeta_ = fichero.substr(0, barra + 1);
+}
+
 bool ProgramaPrincipal::GuardaProyecto(bool pideNombre) {
   if (Editor3D* e = subsistemas::DameEditor3D()) {
     if (e->ArbolPulsado()) e->ApagaArbol();
@@ -112,7 +117,7 @@ bool ProgramaPrincipal::GuardaProyecto(bool pideNombre) {
   DialogoFichero dialogo;
   dialogo.titulo = "Guardar";
   dialogo.filtro = FiltroGuardar(edicion, idioma->DameIdioma());
-  dialogo.directorio = directorios->DameRutaDatos("");
+  dialogo.directorio = ultimaCarpeta_.empty() ? directorios->DameRutaDatos("") : ultimaCarpeta_;
   dialogo.nombre = rutaProyecto;
   dialogo.extension = "cte";
   std::string elegido;
@@ -121,6 +126,7 @@ bool ProgramaPrincipal::GuardaProyecto(bool pideNombre) {
   if (pideNombre || sinTitulo(rutaProyecto) || edicion == Version::CapacidadesAdicionales) {
     // A cancelled dialog leaves the project and its unsaved state as they were.
     if (!ventana_.DialogoGuardar(dialogo, elegido)) return false;
+    recuerdaCarpeta(elegido);
   }
   std::string ruta = elegido.empty() ? rutaProyecto : elegido;
 
@@ -305,8 +311,9 @@ bool ProgramaPrincipal::AbrirProyecto(const std::string& nombre) {
     DialogoFichero dialogo;
     dialogo.titulo = "Abrir";
     dialogo.filtro = FiltroAbrir(edicion, idioma->DameIdioma());
-    dialogo.directorio = directorios->DameRutaDatos("");
+    dialogo.directorio = ultimaCarpeta_.empty() ? directorios->DameRutaDatos("") : ultimaCarpeta_;
     if (!ventana_.DialogoAbrir(dialogo, fichero) || fichero.empty()) return false;
+    recuerdaCarpeta(fichero);
     rutaFicheroAbierto = fichero;
   } else {
     fichero = nombre;

@@ -112,25 +112,25 @@ Contenedor::~Contenedor() {
   FabricaHijos::reiniciaContadores();
 }
 
-void Contenedor::Indexa(Contenedor& en, ObjetoBase& objeto) {
-  if (!en.indice_) en.indice_ = std::make_unique<Indice>();
-  for (int campo = 0; campo < 2; ++campo) {
-    en.indice_->anade(campo, campoDe(objeto, campo), &objeto);
-    auto* c = dynamic_cast<Contenedor*>(&objeto);
-    if (!c || !c->indice_) continue;
-    for (const auto& [n, candidatos] : c->indice_->porCampo[campo])
-      candidatos.cadaUno([&, &n = n](ObjetoBase* o) { en.indice_->anade(campo, n, o); });
+void Contenedor::Indexa(Contenedor& en, ObjetoBase& objeto, bool dentro) {
+  if (!en.indice_) {
+    if (!dentro) return;
+    en.indice_ = std::make_unique<Indice>();
   }
-}
-
-void Contenedor::Olvida(Contenedor& en, ObjetoBase& objeto) {
-  if (!en.indice_) return;
+  Indice& indice = *en.indice_;
+  auto pon = [&](int campo, const std::string& n, ObjetoBase* o) {
+    if (dentro)
+      indice.anade(campo, n, o);
+    else
+      indice.quita(campo, n, o);
+  };
+  // The object, and what its own index holds of its subtree.
+  auto* c = dynamic_cast<Contenedor*>(&objeto);
   for (int campo = 0; campo < 2; ++campo) {
-    en.indice_->quita(campo, campoDe(objeto, campo), &objeto);
-    auto* c = dynamic_cast<Contenedor*>(&objeto);
+    pon(campo, campoDe(objeto, campo), &objeto);
     if (!c || !c->indice_) continue;
     for (const auto& [n, candidatos] : c->indice_->porCampo[campo])
-      candidatos.cadaUno([&, &n = n](ObjetoBase* o) { en.indice_->quita(campo, n, o); });
+      candidatos.cadaUno([&, &n = n](ObjetoBase* o) { pon(campo, n, o); });
   }
 }
 
@@ -150,7 +150,7 @@ void Contenedor::AnadeHijo(ObjetoBase* hijo) {
   hijo->padre = this;
   hijo->ordenEnPadre = siguienteOrden();
   hijos_.push_back(hijo);
-  for (Contenedor* c = this; c; c = c->padre) Indexa(*c, *hijo);
+  for (Contenedor* c = this; c; c = c->padre) Indexa(*c, *hijo, true);
 }
 
 void Contenedor::QuitaHijo(ObjetoBase* hijo) {
@@ -160,7 +160,7 @@ void Contenedor::QuitaHijo(ObjetoBase* hijo) {
                              [](const ObjetoBase* h, std::uint64_t orden) { return h->ordenEnPadre < orden; });
   if (it == hijos_.end() || *it != hijo) return;
   // Out of the indexes while the tree still places it.
-  for (Contenedor* c = this; c; c = c->padre) Olvida(*c, *hijo);
+  for (Contenedor* c = this; c; c = c->padre) Indexa(*c, *hijo, false);
   hijos_.erase(it);
   hijo->padre = nullptr;
 }

@@ -116,8 +116,8 @@ class Contenedor : public ObjetoBase {
   // The subtree's objects named so, first in depth-first order; for the empty name,
   // which is not indexed, the walk itself.
   ObjetoBase* Busca(int campo, const std::string& nombreBuscado);
-  static void Indexa(Contenedor& en, ObjetoBase& objeto);
-  static void Olvida(Contenedor& en, ObjetoBase& objeto);
+  // The object and its subtree into (dentro) or out of the index of 'en'.
+  static void Indexa(Contenedor& en, ObjetoBase& objeto, bool dentro);
   bool Ocupado(const std::string& candidato) { return BuscaPorNombre(candidato) != nullptr; }
   // For a kind without a counter a taken name still needs a way out.
   std::string SiguienteCandidato(const std::string& base, int tipoHijo);

@@ -216,6 +216,14 @@ Documento LeeDocumento(const std::string& ruta) {
                               "hay otro sistema con el mismo nombre, y cada nombre ha de ser único");
     }
 
+  // Each factor over its inputs, once the roles the equipment name it for are known.
+  std::set<std::string> deCarga;
+  for (const Sistema& s : d.sistemas)
+    for (const Equipo& q : s.equipos)
+      for (const auto& [clave, factor] : q.valores.Todos())
+        if (clave.find("FCP") != std::string::npos) deCarga.insert(SinComillas(factor));
+  for (const auto& [nombre, factor] : d.factores) factor.CompruebaValores(deCarga.count(nombre) != 0);
+
   // The orders in document order: the one inside Edificio, then those after it.
   for (pugi::xml_node o : edificio.children("ordenPIVR2")) d.ordenes.push_back(leeOrden(o.child_value()));
   for (pugi::xml_node o : raiz.children("ordenPIVR2")) d.ordenes.push_back(leeOrden(o.child_value()));

@@ -26,6 +26,7 @@ class Valores {
   std::string Texto(const std::string& etiqueta) const;
   std::string Texto(const std::string& etiqueta, const std::string& siFalta) const;
   const std::string& Quien() const { return quien_; }
+  const std::map<std::string, std::string>& Todos() const { return textos_; }
 
  private:
   std::string quien_;

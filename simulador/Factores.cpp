@@ -76,6 +76,7 @@ Factor Factor::Lee(const pugi::xml_node& e) {
   f.nombre_ = e.attribute("nombre").value();
   const std::string quien = "factor de corrección \"" + f.nombre_ + "\"";
   f.curva_ = std::string(e.name()) == "CurvaComportamiento";
+  f.rol_ = e.child_value("tipoPropiedad");
   const double n = Numero(hijo(e, "numeroVariablesIndependientes", quien), quien);
   if (n != 1 && n != 2 && n != 3) throw ErrorSimulacion(quien, "el número de variables ha de ser 1, 2 o 3");
   f.variables_ = static_cast<int>(n);
@@ -107,7 +108,6 @@ Factor Factor::Lee(const pugi::xml_node& e) {
       f.minimos_.push_back(mn ? Numero(mn.child_value(), quien) : 0.0);
       f.maximos_.push_back(mx ? Numero(mx.child_value(), quien) : 0.0);
     }
-    f.CompruebaValores(e, quien);
     return f;
   }
   size_t total = 1;
@@ -124,19 +124,18 @@ Factor Factor::Lee(const pugi::xml_node& e) {
   if (f.valores_.size() != total)
     throw ErrorSimulacion(quien, "la tabla tiene " + std::to_string(f.valores_.size()) + " valores y necesita " +
                                      std::to_string(total));
-  f.CompruebaValores(e, quien);
   return f;
 }
 
-void Factor::CompruebaValores(const pugi::xml_node& e, const std::string& quien) const {
+void Factor::CompruebaValores(bool rolDeCarga) const {
   // A factor multiplies a capacity, an input or an efficiency: over every input it may
   // get it must be finite and positive (0 only where there is no part load).
-  const std::string rol = e.child_value("tipoPropiedad");
+  const std::string quien = "factor de corrección \"" + nombre_ + "\"";
   std::vector<validacionsistemas::Variable> variables;
   bool carga = false;
   for (size_t k = 0; k < size_t(variables_); ++k) {
     validacionsistemas::Variable x{nombres_[k], 0, 0, false};
-    x.cargaParcial = validacionsistemas::EsCargaParcial(x.nombre) || (k == 0 && rol.find("FCP") != std::string::npos);
+    x.cargaParcial = validacionsistemas::EsCargaParcial(x.nombre) || (k == 0 && (rolDeCarga || rol_.find("FCP") != std::string::npos));
     carga = carga || x.cargaParcial;
     if (curva_ && minimos_[k] < maximos_[k]) x.minimo = minimos_[k], x.maximo = maximos_[k];
     else if (!curva_) x.minimo = niveles_[k].front(), x.maximo = niveles_[k].back();

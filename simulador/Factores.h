@@ -24,9 +24,14 @@ class Factor {
   // The multiplier at the given values of the independent variables (as many as
   // Variables()).
   double Evalua(std::span<const double> x) const;
+  // Throws ErrorSimulacion when the factor is not finite and positive over its inputs;
+  // its first variable is the part load when its own role says so or rolDeCarga (an
+  // equipment names it for a part-load role).
+  void CompruebaValores(bool rolDeCarga) const;
 
  private:
   std::string nombre_;
+  std::string rol_;  // tipoPropiedad as written
   int variables_ = 1;
   std::vector<std::string> nombres_;
   bool curva_ = false;
@@ -40,8 +45,6 @@ class Factor {
   std::vector<double> valores_;
 
   double ValorTabla(const std::vector<size_t>& indice) const;
-  // Throws when the factor is not finite and positive over its inputs.
-  void CompruebaValores(const pugi::xml_node& elemento, const std::string& quien) const;
 };
 
 // A number of the document: a point or a comma as the decimal separator, nothing else

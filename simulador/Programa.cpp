@@ -86,6 +86,12 @@ void borraInformesNombrados(const std::string& ruta) {
 }  // namespace
 
 int Ejecuta(const std::string& ruta, const std::string& log) {
+  // The log is written whatever happens: never over the document it reports on.
+  if (!ruta.empty() && mismoFichero(log, ruta)) {
+    std::fprintf(stderr, "PIVR2: el documento %s es el propio registro del simulador; no se simula ni se escribe encima\n",
+                 ruta.c_str());
+    return 1;
+  }
   borraInformesNombrados(ruta);
   Registro registro;
   registro.Linea("Simulador de sistemas PIVR2");

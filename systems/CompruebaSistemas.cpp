@@ -100,6 +100,9 @@ constexpr Rango kDemandas[] = {
 };
 constexpr Rango kSistemas[] = {
     {"porcentajeES", 0, 100, false, "la fracci\xC3\xB3n cubierta con energ\xC3\xAD" "a solar va de 0 a 100 %"},
+    {"tImpulsion", 20, 95, false, "la temperatura del agua de impulsi\xC3\xB3n va de 20 a 95 \xC2\xB0" "C"},
+    {"tImpulsionACS", 20, 95, false, "la temperatura de preparaci\xC3\xB3n del agua caliente va de 20 a 95 \xC2\xB0" "C"},
+    {"tImpulsionCal", 20, 95, false, "la temperatura del agua de calefacci\xC3\xB3n va de 20 a 95 \xC2\xB0" "C"},
     {"contribucionSolarMinima", 0, 100, false, "la contribuci\xC3\xB3n solar m\xC3\xADnima va de 0 a 100 %"},
     {"eficienciaRecuperador", 0, 1, false, "la eficiencia del recuperador va de 0 a 1"},
     {"vVentilacion", 0, kSinLimite, false, "el caudal no puede ser negativo"},
@@ -146,6 +149,11 @@ class Comprobacion {
       Clases(g, cual);
       if (cual == "PerfilesDiarios")
         for (pugi::xml_node p : g.children("Perfil_Diario")) perfiles_.insert(p.attribute("nombre").value());
+      // The factors an equipment names for a part-load role: their first input is a part load.
+      if (cual == "Equipos")
+        for (pugi::xml_node e : g.children())
+          for (pugi::xml_node r : e.children())
+            if (std::string_view(r.name()).find("FCP") != std::string_view::npos) deCarga_.insert(sinComillas(r.text().get()));
       std::set<std::string>* nombres = cual == "FactoresDeCorreccion" ? &factores_
                                        : cual == "Equipos"            ? &equipos_
                                        : cual == "UnidadesTerminales" ? &unidades_
@@ -234,7 +242,7 @@ class Comprobacion {
     for (size_t k = 1; k <= n; ++k) {
       const std::string i = std::to_string(k);
       validacionsistemas::Variable v{e.child(("nombreVI_" + i).c_str()).text().get(), 0, 0, false};
-      v.cargaParcial = validacionsistemas::EsCargaParcial(v.nombre) || (k == 1 && rol.find("FCP") != std::string::npos);
+      v.cargaParcial = validacionsistemas::EsCargaParcial(v.nombre) || (k == 1 && (rol.find("FCP") != std::string::npos || deCarga_.count(e.attribute("nombre").value())));
       double mn = 0, mx = 0;
       const bool hayMin = numero(e.child(("minVI_" + i).c_str()).text().get(), mn);
       const bool hayMax = numero(e.child(("maxVI_" + i).c_str()).text().get(), mx);
@@ -407,7 +415,7 @@ class Comprobacion {
   const std::vector<size_t> fines_;
   const Contexto& contexto_;
   std::vector<std::string>& fallos_;
-  std::set<std::string> factores_, equipos_, unidades_, demandas_, perfiles_;
+  std::set<std::string> factores_, equipos_, unidades_, demandas_, perfiles_, deCarga_;
   std::map<std::string, std::string> ilegibles_;  // factors the loader leaves out: their count
 };
 

@@ -366,6 +366,14 @@ TEST_F(ArchivoProyectoTest, AbrirSinNombreMuestraElDialogo) {
   EXPECT_TRUE(p->AbrirProyecto("0"));
   EXPECT_EQ(p->rutaFicheroAbierto, dir_ + "obra/vivienda.cte");
   EXPECT_EQ(v.cargando, (std::vector<bool>{true, false}));
+  // The next "Abrir" and "Guardar como" start in the folder of the project chosen.
+  v.dialogos.clear();
+  v.elegidos.clear();
+  EXPECT_FALSE(p->AbrirProyecto("0"));
+  EXPECT_FALSE(p->GuardarComoClick());
+  ASSERT_EQ(v.dialogos.size(), 2u);
+  EXPECT_EQ(v.dialogos[0].directorio, dir_ + "obra/");
+  EXPECT_EQ(v.dialogos[1].directorio, dir_ + "obra/");
 }
 
 TEST_F(ArchivoProyectoTest, AbrirDesdeLaBarraHabilitaLasOrdenesYEscribeLaEntradaDelMotor) {

@@ -291,6 +291,20 @@ TEST_F(CalculoTest, UnaInstalacionQueCalculaOtroProyectoRechazaElCalculo) {
   EXPECT_EQ(cuenta("calculando otro proyecto"), 2);
 }
 
+// A temporary folder that cannot be written (a HOME the user may not write, here a file
+// where the folder should be) is named as such, never taken for another calculation.
+TEST_F(CalculoTest, UnaCarpetaTemporalQueNoSePuedeEscribirSeNombra) {
+  prepara(0, 0);
+  guion("Zembra.1.guion", kMotorBien);
+  fs::remove_all(dir_ + "temporal");
+  std::ofstream(dir_ + "temporal") << "no es una carpeta";
+  programa_->btnCalcularClick();
+  EXPECT_EQ(cuenta("calculando otro proyecto"), 0);
+  EXPECT_EQ(cuenta("No se puede escribir el fichero " + dir_ + "temporal/Calculo.lck"), 1);
+  EXPECT_EQ(cuenta("La carpeta temporal de la instalaci\xC3\xB3n ha de poder escribirse"), 1);
+  EXPECT_TRUE(llamadas().empty());
+}
+
 TEST_F(CalculoTest, HabilitaResultadosPorEdicionEIdioma) {
   struct Caso {
     int edicion, idioma;

@@ -211,6 +211,12 @@ TEST_F(Programa, NoEscribeSobreSuEntradaNiDejaUnInformeSinRegistro) {
   EXPECT_EQ(lee(doc), texto);
   EXPECT_NE(texto1252::aUtf8(log()).find("es el propio documento de entrada"), std::string::npos) << log();
 
+  // Nor does its log take the place of a document given under the log's name.
+  const fs::path comoLog = dir_ / "temporal" / "PIVR2.log";
+  std::ofstream(comoLog, std::ios::binary) << texto;
+  EXPECT_EQ(procesos::EjecutaYEspera(PIVR2_EXE, {comoLog.string()}, (dir_ / "ejecutables").string()), 1);
+  EXPECT_EQ(lee(comoLog), texto);
+
   EXPECT_EQ(procesos::EjecutaYEspera(PIVR2_EXE, {(dir_ / "datos").string()}, (dir_ / "ejecutables").string()), 1);
   EXPECT_NE(texto1252::aUtf8(log()).find("es una carpeta, no un documento"), std::string::npos) << log();
 

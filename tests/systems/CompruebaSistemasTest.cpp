@@ -92,6 +92,12 @@ TEST(CompruebaSistemas, LosFactoresFueraDeRangoYLosBytesQueNoSonUTF8SeRechazan) 
        "han de ser mayores que 0"},
       {conFactor("   <!-- Caldera de condensaci\xF3n -->"),
        "s.xml, l\xC3\xADnea 5: el byte 0xF3 no es UTF-8 v\xC3\xA1lido, y el fichero se declara en UTF-8"},
+      // A factor an equipment names for a part-load role takes its input as a part load,
+      // whatever range it declares: 0.8 + 0.2 x is positive from 0 to 1.
+      {conFactor(curva("x", "0.8;0.2", "0;1", "<minVI_1>-20</minVI_1><maxVI_1>90</maxVI_1>") +
+                 "\n  </Contenedor>\n  <Contenedor nombre=\"Equipos\">\n   <EQ_Caldera nombre=\"C\"><capNom>20</capNom>"
+                 "<renNom>0.9</renNom><ren_FCP_Potencia>\"F\"</ren_FCP_Potencia></EQ_Caldera>"),
+       ""},
       // Declared in Latin-1, the same byte is a letter.
       {"<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>\n<Definicion_Sistema><Edificio nombre=\"Sal\xF3n\"/>"
        "</Definicion_Sistema>\n",

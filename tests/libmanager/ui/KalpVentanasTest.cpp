@@ -126,6 +126,15 @@ class KalpVentanas : public EntornoLibreria {
   std::unique_ptr<kalp::TforPrincipal> principal;
 };
 
+// A file named on the command line that does not exist is told, not shown as an empty
+// library without a word.
+TEST_F(KalpVentanas, AMissingFileIsToldAsSuch) {
+  abre(dir_ + "no-existe.bdc");
+  ASSERT_EQ(cajas.mensajes.size(), 1u);
+  EXPECT_NE(cajas.mensajes[0].texto.find("No existe el fichero " + dir_ + "no-existe.bdc"), std::string::npos)
+      << cajas.mensajes[0].texto;
+}
+
 TEST_F(KalpVentanas, EmptyCommandLineIsNormalModeAndClosesAtOnce) {
   kalp::TforPrincipal& p = abre("");
   EXPECT_EQ(p.windowTitle(), QString::fromUtf8("Gestión de la Base de Datos"));
