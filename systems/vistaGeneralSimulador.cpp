@@ -116,6 +116,11 @@ bool vistaGeneral::EscribeDocumentoSimulador(const std::string& proyecto, pugi::
   // or not the simulator is there to run.
   borra(directorios->DameRutaTemporal(kLog));
   borra(directorios->DameRutaResultadosProyecto(informe));
+  // The simulator reads and writes in the project's own folders.
+  for (const std::string& carpeta : {directorios->DameRutaTemporalProyecto(""), directorios->DameRutaResultadosProyecto("")}) {
+    std::error_code creada;
+    fs::create_directories(carpeta, creada);
+  }
   // The simulator is a program outside the suite: without it there is nothing to run.
   const std::string programa = directorios->DameRutaEjecutables(kPrograma);
   std::error_code ec;
