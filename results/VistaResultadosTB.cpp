@@ -178,7 +178,13 @@ void VistaResultadosTB::Mostrar() {
 }
 
 void VistaResultadosTB::CargaDatos() {
-  CalculaDemandaACS();
+  // The reference's hot water shown is the one rated: a tertiary building's is its
+  // reference building's (CalculaACS), never the residential formula's, and a rated
+  // residential one keeps the value its letter was made from.
+  const float acsReferencia = emisiones[5];
+  const bool calificado = !claseEmisiones[5].empty();
+  if (tipoEdificio != "Terciario") CalculaDemandaACS();
+  if (calificado) emisiones[5] = acsReferencia;
   DameValoresReferenciaTipo(zona);
   DameCoeficientes(sevInv, sevVer);
   Muestra();

@@ -422,6 +422,28 @@ TEST_F(VistaResultadosTBTest, TertiaryRatiosAndLighting) {
   EXPECT_NEAR(v.totalPrimariaObjeto.c1, (20 + 26.03) / (10 + 26.03), 1e-5);
 }
 
+TEST_F(VistaResultadosTBTest, TheTertiaryReferenceHotWaterShownIsTheOneRated) {
+  // The reference's hot water from its demands (100 L a day, 2 systems' worth, 50 K, 30 %
+  // solar, electricity): what the rating divides by, and what the form and the report
+  // show once the view is drawn, not the residential formula's value.
+  PlantaPrueba* p = edificio("Terciario", "Madrid");
+  p->energia = {1000.0, 1000.0};
+  catalogos.demandas.AnadeHijo(new ObjetoPrueba("D1", 0, {{"conACSDiario", 100}, {"multiplicador", 1}, {"TUso", 60}, {"Tred", 10}}));
+  catalogos.sistemas.AnadeHijo(
+      new ObjetoPrueba("S1", VistaResultadosTB::kSisAcs, {{"contribucionSolarMinima", 30}, {"multiplicador", 2}}, {"D1"}));
+  escribeResultado("OfiObj.res", informe("Global Emisiones CO2", claves("900", "0", "10", "910")) +
+                                     informe("Global Energía Primaria", claves("2000", "0", "40", "2040")));
+  escribeResultado("OfiRef.res", informe("Global Emisiones CO2", claves("1000", "0", "0", "1000")) +
+                                     informe("Global Energía Primaria", claves("1000", "0", "0", "1000")));
+  VistaResultadosTB v;
+  ASSERT_TRUE(v.CalculaTerciario("Ofi"));
+  const double acs = 0.7 * 2 * 100 * 4.182 * 365 / 3600 * 50 * 0.649 / 100;  // 19.26 kg/m²
+  EXPECT_NEAR(v.emisiones[5], acs, 1e-3);
+  EXPECT_NEAR(v.c1Emisiones[2], 0.1f / acs, 1e-4);
+  v.CargaDatos();
+  EXPECT_NEAR(v.emisiones[5], acs, 1e-3);
+}
+
 TEST_F(VistaResultadosTBTest, TertiaryObjectAboveAZeroReferenceIsNotAnA) {
   edificio("Terciario", "Madrid");
   escribeResultado("OfiObj.res", informe("Global Emisiones CO2", claves("500", "0", "0", "500")));
