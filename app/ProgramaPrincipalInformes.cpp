@@ -392,7 +392,7 @@ void ProgramaPrincipal::CalculaProyectoLote(const std::string& papel, const std:
   // The demands and verdict are there when the engine ran for this project (the batch
   // deletes the object results before it calculates), whether or not it was rated.
   std::error_code ec;
-  p.calculado = rutaProyecto == ruta && res && std::filesystem::exists(directorios->DameRutaResultados(nombreObjeto + ".res"), ec);
+  p.calculado = rutaProyecto == ruta && res && std::filesystem::exists(directorios->DameRutaResultadosProyecto(nombreObjeto + ".res"), ec);
   if (p.calculado) {
     res->DamePropiedad("CalTotal", p.calefaccion);
     res->DamePropiedad("RefTotal", p.refrigeracion);
