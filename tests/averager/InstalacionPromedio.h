@@ -70,7 +70,9 @@ class InstalacionPromedio : public ::testing::Test {
   std::string proyecto(const std::string& nombre, const Demandas& d, const std::string& extension = ".cte",
                        const std::string& carpeta = "obras") {
     const fs::path cte = raiz / carpeta / (nombre + extension);
-    escribe(cte, "$          Datos Generales\r\n\"" + nombre + "\" = EDIFICIO\r\n..\r\n$      Fin del Fichero de Datos\r\n");
+    escribe(cte, "$          Datos Generales\r\n\"Defecto\" = DESCRIPTION\r\n    COMMUNITY      = \"Comunidad de Madrid\"\r\n"
+                 "    LOCALITY       = \"Madrid\"\r\n    ..\r\n\"" + nombre +
+                 "\" = EDIFICIO\r\n..\r\n$      Fin del Fichero de Datos\r\n");
     Directorios* dir = Directorios::DameInstancia();
     dir->PonProyecto(cte.string());
     for (const char* tipo : {"O", "R"}) {
