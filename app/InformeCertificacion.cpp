@@ -68,6 +68,8 @@ void ProgramaPrincipal::InformeCertificacion(bool resumido, bool enLote) {
     resultadosValidos = false;
     return;
   }
+  // The report states the verdict, which only the run log gives.
+  if (!HayRegistroVeredicto()) return;
   // Asked first: a cancelled dialog writes nothing and says nothing.
   const std::string ruta = enLote ? RutaInforme("BRM") : DestinoInforme(RutaInforme("BRM"));
   if (ruta.empty()) return;
