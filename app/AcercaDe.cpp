@@ -36,6 +36,10 @@ TextosAcercaDe Textos(unsigned char e) {
       t = {"Tarvo", "Tarvo", "C\xC3\xB3" "digo T\xC3\xA9" "cnico de la Edificaci\xC3\xB3n", "",
            "Versi\xC3\xB3n 1.0 - 15 de diciembre de 2010", "Logo.ico", kCaptionCTE, false};
       break;
+    case 1:
+      // No version of this edition is on record: the box names it and says what it does.
+      t = {"Hovnar", "Hovnar", "Demanda y Cargas Punta", "", "", "Hovnar.ico", kCaptionCTE, false};
+      break;
     case 8:
       t = {"Brimsel-CA ed2009", "Brimsel-CA", "Brimsel", "Capacidad Adicional ed2009",
            "Versi\xC3\xB3n 0.9 - 15 de Diciembre de 2010", "Logo.ico", kCaptionCTE, true};

@@ -125,6 +125,21 @@ bool ProgramaPrincipal::DameSplash(unsigned char edicion, unsigned char idiomaCo
 
 std::string ProgramaPrincipal::tituloAplicacion() const { return ventana_.DameTitulo(); }
 
+const char* const ProgramaPrincipal::kEdicionesDisponibles =
+    "0 limitaci\xC3\xB3n de demanda, 1 demanda y cargas punta, 4 certificaci\xC3\xB3n energ\xC3\xA9tica, "
+    "8 capacidades adicionales, 9 preprocesador (proyecto base y proyecto con capacidades adicionales)";
+
+bool ProgramaPrincipal::EdicionDisponible(int edicion) {
+  return edicion == Version::Tarvo || edicion == Version::Hovnar || edicion == Version::Brimsel ||
+         edicion == Version::CapacidadesAdicionales || edicion == Version::Preprocesador;
+}
+
+std::string ProgramaPrincipal::EdicionNoDisponible(int edicion) {
+  return "La edici\xC3\xB3n " + std::to_string(edicion) + " que pide config.ini (EDICION = " +
+         std::to_string(edicion) + ") no est\xC3\xA1 disponible en este programa. Las ediciones disponibles son: " +
+         kEdicionesDisponibles + ". Cambie EDICION en config.ini y vuelva a arrancar el programa.";
+}
+
 bool ProgramaPrincipal::FormCreate() {
   registro = Registro::DameInstancia();
   bool seguir = true;
@@ -179,7 +194,10 @@ bool ProgramaPrincipal::FormCreate() {
       ConfiguraEdicion(9);
       break;
     default:
-      break;
+      // No command of the program does anything in this edition: it is not offered.
+      mensajes::muestra(EdicionNoDisponible(e), "Error", mensajes::Icono::Error);
+      ventana_.Termina();
+      return false;
   }
   ficheroLog = FicheroLog::DameInstancia();
   CargaPuentes();

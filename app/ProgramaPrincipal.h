@@ -65,6 +65,10 @@ class ProgramaPrincipal {
   // configuration file, or an installed file that fails its inspection): the window has
   // been asked to terminate and the command line must not run.
   bool FormCreate();
+  // The editions the program calculates in, and the start-up message of one it does not.
+  static const char* const kEdicionesDisponibles;
+  static bool EdicionDisponible(int edicion);
+  static std::string EdicionNoDisponible(int edicion);
   // The close event: true when the window may close (the questions answered, the model
   // cleared and, when the save button is enabled and visible, the libraries released).
   bool FormClose();

@@ -386,8 +386,10 @@ void ProgramaPrincipal::CalculaProyectoLote(const std::string& papel, const std:
   p.ruta = ruta;
   ResultadosTarvo* resultados = resultadosTarvo_.get();
   ResEdificioTarvo* res = resultados ? resultados->DameResEdificio() : nullptr;
-  // The demands and verdict are there when the engine ran, whether or not it was rated.
-  p.calculado = rutaProyecto == ruta && res && Cambios::DameInstancia()->DameIndicador("Calculado");
+  // The demands and verdict are there when the engine ran for this project (the batch
+  // deletes the object results before it calculates), whether or not it was rated.
+  std::error_code ec;
+  p.calculado = rutaProyecto == ruta && res && std::filesystem::exists(directorios->DameRutaResultados(nombreObjeto + ".res"), ec);
   if (p.calculado) {
     res->DamePropiedad("CalTotal", p.calefaccion);
     res->DamePropiedad("RefTotal", p.refrigeracion);
@@ -422,7 +424,13 @@ void ProgramaPrincipal::EscribeProyectosLote(DocumentoPDFTarvo& doc) {
       doc.DibujaLineaHorizontal();
       doc.EscribeFilaTabla({etiqueta, valor}, anchos, estilos);
     };
-    fila("Fichero", p.ruta);
+    // The folder's end says more than its start: a long one keeps its last characters.
+    const std::filesystem::path ruta(p.ruta);
+    std::string carpeta = ruta.parent_path().string();
+    constexpr size_t kCarpeta = 60;
+    if (carpeta.size() > kCarpeta) carpeta = "..." + carpeta.substr(carpeta.size() - kCarpeta);
+    fila("Proyecto", ruta.filename().string());
+    fila("Carpeta", carpeta);
     if (p.calculado) {
       fila("Demanda de calefacci\xC3\xB3n (kWh/m\xC2\xB2)", numeroc::formato("%.1f", double(p.calefaccion)));
       fila("Demanda de refrigeraci\xC3\xB3n (kWh/m\xC2\xB2)", numeroc::formato("%.1f", double(p.refrigeracion)));

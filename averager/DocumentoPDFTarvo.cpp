@@ -116,6 +116,24 @@ void DocumentoPDFTarvo::frase(const std::string& texto) {
   lineaActual -= 3 * alturaLinea;
 }
 
+void DocumentoPDFTarvo::EscribeFrase(const std::string& texto) { frase(texto); }
+
+std::string DocumentoPDFTarvo::RecortaPorElPrincipio(const std::string& texto, double fraccion) {
+  usaFuente("Helvetica", 12);
+  // The room of a plain cell: its text starts 0.1 cm in and must end 2 pt short.
+  const float sitio = static_cast<float>(fraccion) * kW - 0.1f * cm - 2;
+  if (pdf->stringwidth(texto, fuente, 12) < sitio) return texto;
+  std::string resto = texto;
+  while (!resto.empty()) {
+    // Drop one character, a whole UTF-8 sequence at a time.
+    size_t n = 1;
+    while (n < resto.size() && (static_cast<unsigned char>(resto[n]) & 0xC0) == 0x80) ++n;
+    resto.erase(0, n);
+    if (pdf->stringwidth("..." + resto, fuente, 12) < sitio) return "..." + resto;
+  }
+  return {};
+}
+
 void DocumentoPDFTarvo::EscribeResultadoPromedio() { frase("El resultado promedio de los proyectos:"); }
 
 void DocumentoPDFTarvo::EscribeConformidadDemanda(bool cumple) {

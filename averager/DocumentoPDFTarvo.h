@@ -31,6 +31,11 @@ class DocumentoPDFTarvo {
   void EscribeCabecera(int numeroPagina);
   void EscribeResultadoPromedio();
   void EscribeConformidadDemanda(bool cumple);
+  // A sentence of its own, in the place and size of the two above.
+  void EscribeFrase(const std::string& texto);
+  // The text as it fits a plain cell of that fraction of the usable width, its start
+  // given up first ("..." in its place): the end of a folder path is what tells it apart.
+  std::string RecortaPorElPrincipio(const std::string& texto, double fraccion);
   // One framed row: cell texts, widths as fractions of the usable width (decimal texts
   // in the process's number format) and styles ("Black": bold centred; else plain left).
   void EscribeFilaTabla(const std::vector<std::string>& textos, const std::vector<std::string>& anchos,

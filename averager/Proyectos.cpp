@@ -167,9 +167,9 @@ bool Proyectos::LeeResultados(int tipo, int posicion) {
   return true;
 }
 
-bool Proyectos::Cumple() const {
-  const float a = porcentajeCalefaccion;
-  const float b = porcentajeRefrigeracion;
+bool Proyectos::Cumple() const { return CumpleCon(porcentajeCalefaccion, porcentajeRefrigeracion); }
+
+bool Proyectos::CumpleCon(float a, float b) {
   if (a + b == 0) return false;
   bool r = false;
   if (a / b * 100 <= 10 && b < 100) r = true;
@@ -179,4 +179,55 @@ bool Proyectos::Cumple() const {
     r = true;
   }
   return r;
+}
+
+namespace {
+
+float porcentaje(const std::string& objeto, const std::string& referencia) {
+  double o = 0, r = 0;
+  if (!numeroc::leeReal(objeto, o) || !numeroc::leeReal(referencia, r) || r == 0) return 0;
+  return static_cast<float>(o / r * 100);
+}
+
+}  // namespace
+
+float Proyectos::PorcentajeCalefaccion(int p) const {
+  return porcentaje(DameCalefaccionObjeto(p), DameCalefaccionReferencia(p));
+}
+
+float Proyectos::PorcentajeRefrigeracion(int p) const {
+  return porcentaje(DameRefrigeracionObjeto(p), DameRefrigeracionReferencia(p));
+}
+
+bool Proyectos::CumpleProyecto(int p) const { return CumpleCon(PorcentajeCalefaccion(p), PorcentajeRefrigeracion(p)); }
+
+std::string Proyectos::DameDatoGeneral(int p, const std::string& clave) const {
+  const std::string ruta = existente(DameCarpeta(p) + DameNombre(p) + ".cte");
+  std::string texto;
+  if (ruta.empty() || !ficheros::leeFichero(ruta, texto)) return {};
+  // The general data are the file's DESCRIPTION block, the first block that names them.
+  size_t inicio = 0;
+  while (inicio < texto.size()) {
+    size_t fin = texto.find('\n', inicio);
+    if (fin == std::string::npos) fin = texto.size();
+    std::string linea = texto.substr(inicio, fin - inicio);
+    inicio = fin + 1;
+    const size_t a = linea.find_first_not_of(" \t");
+    if (a == std::string::npos || linea.compare(a, clave.size(), clave) != 0) continue;
+    const size_t igual = linea.find_first_not_of(" \t", a + clave.size());
+    if (igual == std::string::npos || linea[igual] != '=') continue;
+    const size_t abre = linea.find('"', igual);
+    const size_t cierra = abre == std::string::npos ? abre : linea.find('"', abre + 1);
+    if (cierra == std::string::npos) return {};
+    return texto1252::aUtf8(linea.substr(abre + 1, cierra - abre - 1));
+  }
+  return {};
+}
+
+std::string Proyectos::DameHuella() const {
+  std::string todo;
+  for (size_t p = 0; p < nombres.size(); ++p)
+    todo += carpetas[p] + nombres[p] + '\n' + inspector::CalculaMD5Texto(bytesObjeto[p]) +
+            inspector::CalculaMD5Texto(bytesReferencia[p]) + multiplicadores[p] + '\n';
+  return inspector::CalculaMD5Texto(todo).substr(0, 16);
 }

@@ -59,6 +59,19 @@ class Proyectos {
   // one of the numbers is missing.
   bool LeeResultados(int tipo, int posicion);
   bool Cumple() const;
+  // The verdict rule on a pair of percentages of the reference's demands.
+  static bool CumpleCon(float calefaccion, float refrigeracion);
+  // One project on its own: its demands over its reference's, in percent (0 when the
+  // reference's is 0), and its verdict by the same rule.
+  float PorcentajeCalefaccion(int posicion) const;
+  float PorcentajeRefrigeracion(int posicion) const;
+  bool CumpleProyecto(int posicion) const;
+  // A text of the project file's general data ("LOCALITY", "COMMUNITY", "PROJECTNAME"),
+  // as UTF-8; empty when the file or the keyword is not there.
+  std::string DameDatoGeneral(int posicion, const std::string& clave) const;
+  // A digest of the verified results read for every project, with their paths: the
+  // report's reference, so a printed report can be tied to the files it was made from.
+  std::string DameHuella() const;
 
   // The text of an integer, 1 when the text is none ("2.5", "", "x").
   static int EnteroODefecto(const std::string& texto, int defecto = 1);

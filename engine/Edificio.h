@@ -111,6 +111,17 @@ class Edificio {
 
   // ---- Readers of walls, windows, shades and virtual surfaces ----
   void LeeCerramiento(int tipo, const std::string& nombre);
+  // The steps of LeeCerramiento, over the wall being read.
+  struct LecturaMuro;
+  void LeeClavesMuro(LecturaMuro& l);
+  void SituaMuro(LecturaMuro& l);
+  void PropiedadesCaraInterior(LecturaMuro& l);
+  void GeometriaMuro(LecturaMuro& l);
+  void DominioZonalMuro(LecturaMuro& l);
+  void CarasMuro(LecturaMuro& l);
+  void VentanasMuro(LecturaMuro& l);
+  void RegistraMuro(LecturaMuro& l);
+  void CreaElementoMuro(LecturaMuro& l);
   void LeeMuroTrombe(const std::string& nombre);
   void LeePanelRadiante(const std::string& nombre);
   // The window of the wall being read; tipoMuro is the wall kind, acimut, x and y the
@@ -239,6 +250,17 @@ class Edificio {
   static void AnadeTransmitancia(int& n, std::vector<float>& lista, float& maximo, float u);
   // u times the share of the non-habitable space's losses that go outside.
   void ReduccionNoHabitable(float& u, int elemento, int codigoA, int codigoB) const;
+  // The steps of CompruebaRequerimientosMinimos, over the state they share.
+  struct Requisitos;
+  Zona* ZonaSimulada(int m) const;
+  bool EspacioHabitable(int codigoEspacio) const;
+  void FRsiEspacios(Requisitos& r, const float* te, const float* ti, const float* hre) const;
+  void TotalesEnvolvente(Requisitos& r) const;
+  void PorcentajesVentanas(Requisitos& r) const;
+  void CompruebaElementos(Requisitos& r, const float* te, const float* ti, const float* hre) const;
+  void CompruebaElemento(Requisitos& r, Zona& z, int m, int j, const std::vector<float>& hriMensual, const float* te,
+                         const float* ti, const float* hre) const;
+  void ResumenRequisitos(Requisitos& r) const;
 
   // ---- The DIRECTO run ----
   // Steps every zone air node through the heating and cooling months at the run's time

@@ -142,38 +142,79 @@ void Edificio::registra(Recinto& recinto, int& contador, PoliArea* cara) {
 
 // ---- Walls ----
 
-void Edificio::LeeCerramiento(int tipo, const std::string& nombre) {
-  Global2& g = global();
-  const int espacio = espacioActual - 1;
-  const int codigoPropio = -1 - espacio;
-  const Variante variante = tipo == 4 ? kTrombe : tipo == 5 ? kPanel : kGenerico;
-  comprueba(tipo >= 0 && tipo <= 5, "Tipo de cerramiento desconocido: " + std::to_string(tipo));
+// One wall as it is read: what each step of LeeCerramiento leaves for the next.
+struct Edificio::LecturaMuro {
+  int tipo = 0;
+  std::string nombre;
+  int espacio = 0, codigoPropio = 0;
+  Variante variante = kGenerico;
+  const LeerBDL* m = nullptr;  // the object's reader while it is kept
+  std::string lugarMuro;
+  float z0 = 0.0f, t = 90.0f, ancho = N, acimut = N, x = N, y = N, zw = N;
+  bool hayInclinacion = false, hayAncho = false, hayUbicacion = false, hayPoligono = false;
+  int modo = kModoLado;
+  bool volteado = false, suelo = false, arriba = false, abajo = false, rectangulo = false;
+  PropiedadesRadiantes* propias = nullptr;
+  std::vector<Punto> puntos;
+  PoliArea *aEdificio = nullptr, *bEdificio = nullptr, *aEspacio = nullptr, *bEspacio = nullptr;
+  float area = 0.0f, perimetroElemento = 0.0f;
+  std::vector<int> codigos;
+};
 
-  // 1. The object.
+void Edificio::LeeCerramiento(int tipo, const std::string& nombre) {
+  comprueba(tipo >= 0 && tipo <= 5, "Tipo de cerramiento desconocido: " + std::to_string(tipo));
+  LecturaMuro l;
+  l.tipo = tipo;
+  l.nombre = nombre;
+  l.espacio = espacioActual - 1;
+  l.codigoPropio = -1 - l.espacio;
+  l.variante = tipo == 4 ? kTrombe : tipo == 5 ? kPanel : kGenerico;
+  LeeClavesMuro(l);            // 1. to 3.
+  SituaMuro(l);                // 4.
+  PropiedadesCaraInterior(l);  // 5.
+  GeometriaMuro(l);            // 6.
+  DominioZonalMuro(l);
+  CarasMuro(l);
+  VentanasMuro(l);      // 7.
+  RegistraMuro(l);      // 8.
+  CreaElementoMuro(l);  // 9.
+  lectorMuro.reset();
+  lectorPoligonoMuro.reset();
+}
+
+// 1. The object, 2. its keys, 3. its location mode.
+void Edificio::LeeClavesMuro(LecturaMuro& l) {
+  const int tipo = l.tipo;
+  const std::string& nombre = l.nombre;
+  const int espacio = l.espacio;
+  const Variante variante = l.variante;
+  float &z0 = l.z0, &t = l.t, &ancho = l.ancho, &acimut = l.acimut, &x = l.x, &y = l.y, &zw = l.zw;
+  bool &hayInclinacion = l.hayInclinacion, &hayAncho = l.hayAncho, &hayUbicacion = l.hayUbicacion,
+       &hayPoligono = l.hayPoligono;
+  int& modo = l.modo;
   lectorMuro = std::make_unique<LeerBDL>(bdl, kClaveMuro[tipo], nombre);
   comprueba(lectorMuro->DameTexto() != nullptr, "No se encuentra: " + nombre);
   const LeerBDL& m = *lectorMuro;
-  const std::string lugarMuro = m.Lugar(0);  // the reader may be replaced before the windows are checked
+  l.m = &m;
+  l.lugarMuro = m.Lugar(0);  // the reader may be replaced before the windows are checked
 
   // 2. Keys.
   float zPropia = 0.0f;
   const bool hayZ = leeNumero(m, "Z ", zPropia);
-  const float z0 = cotaPlanta + cotaEspacio + (hayZ ? zPropia : 0.0f);
+  z0 = cotaPlanta + cotaEspacio + (hayZ ? zPropia : 0.0f);
   cotaBaseMuro = z0;
   alturaMuro = alturaEspacio;
   leeNumero(m, "HEIGHT ", alturaMuro);
-  float t = 90.0f;
-  const bool hayInclinacion = leeNumero(m, "TILT ", t);
-  float ancho = N, acimut = N, x = N, y = N, zw = N;
-  const bool hayAncho = leeNumero(m, "WIDTH ", ancho);
+  hayInclinacion = leeNumero(m, "TILT ", t);
+  hayAncho = leeNumero(m, "WIDTH ", ancho);
   leeNumero(m, "AZIMUTH ", acimut);
   leeNumero(m, "X ", x);
   leeNumero(m, "Y ", y);
   leeNumero(m, "Z ", zw);
   std::string ubicacion;
-  const bool hayUbicacion = m.LeeCadena("LOCATION", ubicacion) == 0;
+  hayUbicacion = m.LeeCadena("LOCATION", ubicacion) == 0;
   poligonoMuro.clear();
-  const bool hayPoligono = m.LeeCadena("POLYGON =", poligonoMuro) == 0;
+  hayPoligono = m.LeeCadena("POLYGON =", poligonoMuro) == 0;
   siguienteMuro = nombresEspacio[size_t(espacio)];
   if (variante != kTrombe) {
     std::string siguiente;
@@ -185,7 +226,7 @@ void Edificio::LeeCerramiento(int tipo, const std::string& nombre) {
 
   // 3. Location mode.
   verticeMuro = "V1";
-  int modo = kModoLado;
+  modo = kModoLado;
   if (!hayUbicacion) {
     ubicacionMuro = "none";
     modo = kModoCoordenadas;
@@ -207,10 +248,20 @@ void Edificio::LeeCerramiento(int tipo, const std::string& nombre) {
   }
   if (variante == kGenerico && !hayAncho && !hayUbicacion && !hayPoligono)
     comprueba(false, "El elemento " + nombre + texto1252::desdeUtf8(" no está bien definido geométricamente"));
+}
 
-  // 4. Top, bottom or side.
-  bool volteado = false, suelo = false;
-  const bool arriba = ubicacionMuro == "TOP", abajo = ubicacionMuro == "BOTTOM";
+// 4. Top, bottom or side.
+void Edificio::SituaMuro(LecturaMuro& l) {
+  const int tipo = l.tipo;
+  const std::string& nombre = l.nombre;
+  const int espacio = l.espacio;
+  const Variante variante = l.variante;
+  float& t = l.t;
+  const bool hayInclinacion = l.hayInclinacion;
+  const float zw = l.zw;
+  bool &volteado = l.volteado, &suelo = l.suelo, &arriba = l.arriba, &abajo = l.abajo;
+  arriba = ubicacionMuro == "TOP";
+  abajo = ubicacionMuro == "BOTTOM";
   auto buscaSiguiente = [&]() {
     const int k = BuscaEspacio(siguienteMuro);
     comprueba(k >= 0, mal(nombre, siguienteMuro));
@@ -257,10 +308,14 @@ void Edificio::LeeCerramiento(int tipo, const std::string& nombre) {
     }
   }
   inclinacionMuro = t * kGrado;
+}
 
-  // 5. Inner-face properties.
-  PropiedadesRadiantes* propias = nullptr;
+// 5. Inner-face properties.
+void Edificio::PropiedadesCaraInterior(LecturaMuro& l) {
+  const Variante variante = l.variante;
+  PropiedadesRadiantes*& propias = l.propias;
   if (variante == kGenerico) {
+    const LeerBDL& m = *l.m;
     float ref = 0.6f, tra = 0.0f, valor = 0.0f;
     if (iluminacionNatural) {
       leeNumero(m, " INSIDE-VIS-REFL", ref);
@@ -275,12 +330,20 @@ void Edificio::LeeCerramiento(int tipo, const std::string& nombre) {
     m.LeeEntero("RADIANT-POINTS", puntos);
     propias = nuevasPropiedades(puntos, leeFicheroBulb(m, "BULB-TRA"), leeFicheroBulb(m, "BULB-REF"), tra, ref);
   }
+}
 
-  // 6. Geometry, in space coordinates.
+// 6. Geometry, in space coordinates.
+void Edificio::GeometriaMuro(LecturaMuro& l) {
+  const std::string& nombre = l.nombre;
+  const float z0 = l.z0;
+  float &ancho = l.ancho, &acimut = l.acimut;
+  const float x = l.x, y = l.y, zw = l.zw;
+  const int modo = l.modo;
+  const bool arriba = l.arriba, abajo = l.abajo;
+  bool& rectangulo = l.rectangulo;
+  std::vector<Punto>& puntos = l.puntos;
   const float H = alturaMuro;
-  std::vector<Punto> puntos;
-  const bool rectangulo = !arriba && !abajo && modo != kModoPoligono;
-  Domain* dominio = dominiosEspacio[size_t(espacio)].get();
+  rectangulo = !arriba && !abajo && modo != kModoPoligono;
   if (rectangulo) {
     Punto p1, p2;
     if (modo == kModoLado) {
@@ -341,9 +404,18 @@ void Edificio::LeeCerramiento(int tipo, const std::string& nombre) {
     // Windows of a roof on top of the space lie in the roof's plane.
     cotaBaseMuro = z0 + encima;
   }
+}
 
-  // The zonal domain: inlet and outlet on their walls, the plan size from the space's
-  // top or bottom outline.
+// The zonal domain: inlet and outlet on their walls, the plan size from the space's
+// top or bottom outline.
+void Edificio::DominioZonalMuro(LecturaMuro& l) {
+  const std::string& nombre = l.nombre;
+  const int espacio = l.espacio;
+  const float acimut = l.acimut, x = l.x, y = l.y;
+  const int modo = l.modo;
+  const bool arriba = l.arriba, abajo = l.abajo, rectangulo = l.rectangulo;
+  const std::vector<Punto>& puntos = l.puntos;
+  Domain* dominio = dominiosEspacio[size_t(espacio)].get();
   if (dominio) {
     std::vector<Punto> enPlanta = puntos;
     if (!rectangulo) {
@@ -367,23 +439,42 @@ void Edificio::LeeCerramiento(int tipo, const std::string& nombre) {
         PuntoSalidaPoligono(*dominio, lugar, enPlanta.data());
     }
   }
+}
 
-  // Faces in both coordinate systems; a flipped wall exchanges its two faces.
+// Faces in both coordinate systems; a flipped wall exchanges its two faces.
+void Edificio::CarasMuro(LecturaMuro& l) {
+  const float acimut = l.acimut, x = l.x, y = l.y;
+  const int modo = l.modo;
+  PoliArea *&aEdificio = l.aEdificio, *&bEdificio = l.bEdificio, *&aEspacio = l.aEspacio, *&bEspacio = l.bEspacio;
+  const std::vector<Punto>& puntos = l.puntos;
+  const bool volteado = l.volteado;
+  PropiedadesRadiantes* propias = l.propias;
   creaCarasMuro(puntos, ubicacionMuro, modo == kModoPoligono, acimut, x, y);
   if (volteado) {
     std::swap(caraAEspacio, caraBEspacio);
     std::swap(caraAEdificio, caraBEdificio);
   }
-  PoliArea* aEdificio = GuardaCara(std::move(caraAEdificio));
-  PoliArea* bEdificio = GuardaCara(std::move(caraBEdificio));
-  PoliArea* aEspacio = GuardaCara(std::move(caraAEspacio));
-  PoliArea* bEspacio = GuardaCara(std::move(caraBEspacio));
+  aEdificio = GuardaCara(std::move(caraAEdificio));
+  bEdificio = GuardaCara(std::move(caraBEdificio));
+  aEspacio = GuardaCara(std::move(caraAEspacio));
+  bEspacio = GuardaCara(std::move(caraBEspacio));
   if (propias) {
     adjunta(aEdificio, propias);
     adjunta(bEdificio, propias);
   }
+}
 
-  // 7. Windows and the wall's net area.
+// 7. Windows and the wall's net area.
+void Edificio::VentanasMuro(LecturaMuro& l) {
+  const int tipo = l.tipo;
+  const std::string& nombre = l.nombre;
+  const Variante variante = l.variante;
+  const std::string& lugarMuro = l.lugarMuro;
+  const float acimut = l.acimut, x = l.x, y = l.y;
+  const int modo = l.modo;
+  const bool rectangulo = l.rectangulo;
+  const PoliArea* aEdificio = l.aEdificio;
+  float &area = l.area, &perimetroElemento = l.perimetroElemento;
   contornosVentanas.clear();
   ventanasMuro.clear();
   if (tipo <= 2) {
@@ -393,10 +484,11 @@ void Edificio::LeeCerramiento(int tipo, const std::string& nombre) {
     for (const std::string& ventana : nombresEntre("WINDOW ", inicio, fin))
       LeeVentana(tipo, ventana, acimut, x, y, modo);
   }
-  float area = aEdificio->Area();
+  area = aEdificio->Area();
   const float perimetro = aEdificio->Perimetro();
+  const float H = alturaMuro;
   if (variante == kPanel && rectangulo) area = longitudMuro * H;
-  const float perimetroElemento = variante == kPanel && rectangulo ? 2.0f * (longitudMuro + H) : perimetro;
+  perimetroElemento = variante == kPanel && rectangulo ? 2.0f * (longitudMuro + H) : perimetro;
   const float bruta = area;
   for (const PoliArea* v : contornosVentanas) area -= v->Area();
   // Windows larger than their wall are a fault of the description, not a negative area.
@@ -410,10 +502,19 @@ void Edificio::LeeCerramiento(int tipo, const std::string& nombre) {
     for (Elemento* v : ventanasMuro) v->AnadeArea(parte);
     area = 0.0f;
   }
+}
 
-  // 8. Registration.
+// 8. Registration.
+void Edificio::RegistraMuro(LecturaMuro& l) {
+  const int tipo = l.tipo;
+  const std::string& nombre = l.nombre;
+  const int espacio = l.espacio;
+  const Variante variante = l.variante;
+  const int codigoPropio = l.codigoPropio;
+  PoliArea *aEdificio = l.aEdificio, *bEdificio = l.bEdificio;
+  std::vector<int>& codigos = l.codigos;
   const int s = numeroSuperficies;
-  std::vector<int> codigos{s, codigoPropio};
+  codigos = {s, codigoPropio};
   if (variante != kPanel) {
     comprueba(s < recintoSuperficies->NumeroSuperficies() && size_t(s) < nombresSuperficie.size(),
               texto1252::desdeUtf8("Edificio mal dimensionado: no caben más superficies"));
@@ -428,15 +529,26 @@ void Edificio::LeeCerramiento(int tipo, const std::string& nombre) {
         nombresSuperficie[size_t(s)] = nombre;
       }
       std::string virtualSi;
-      if (m.LeeCadena("VIRTUAL-SURFACE", virtualSi) == 0 && virtualSi == "YES") {
+      if (l.m->LeeCadena("VIRTUAL-SURFACE", virtualSi) == 0 && virtualSi == "YES") {
         superficieVirtual[size_t(s)] = 1;
         ++numeroSuperficiesVirtuales;
       }
     }
     ++numeroSuperficies;
   }
+}
 
-  // 9. The element.
+// 9. The element.
+void Edificio::CreaElementoMuro(LecturaMuro& l) {
+  const int tipo = l.tipo;
+  const std::string& nombre = l.nombre;
+  const Variante variante = l.variante;
+  PoliArea *aEdificio = l.aEdificio, *bEdificio = l.bEdificio, *aEspacio = l.aEspacio, *bEspacio = l.bEspacio;
+  const int codigoPropio = l.codigoPropio;
+  const float area = l.area, perimetroElemento = l.perimetroElemento;
+  std::vector<int>& codigos = l.codigos;
+  const bool suelo = l.suelo;
+  Global2& g = global();
   std::unique_ptr<Elemento> elemento;
   if (tipo == 2 || variante == kPanel) {
     const int k = BuscaEspacio(siguienteMuro);
@@ -484,8 +596,6 @@ void Edificio::LeeCerramiento(int tipo, const std::string& nombre) {
   AnadeElemento(std::move(elemento));
   if (sueloElemento.size() < size_t(numeroElementos)) sueloElemento.resize(size_t(numeroElementos), 0);
   sueloElemento[size_t(numeroElementos - 1)] = suelo ? 1 : 0;
-  lectorMuro.reset();
-  lectorPoligonoMuro.reset();
 }
 
 void Edificio::LeeMuroTrombe(const std::string& nombre) { LeeCerramiento(4, nombre); }

@@ -66,6 +66,13 @@ void InformesDemanda::EscribePDFConstrucciones(DocumentoPDF& d) {
   espacios(edificio_, [&](ObjetoBase& e) {
     fila.clear();
     e.ImprimeElementoPDF(fila);
+    // The row's fourth cell is the space's hygrometry class (the certification report's
+    // column); this table's column is the multiplier.
+    if (fila.size() > 3) {
+      int multiplicador = 1;
+      e.DamePropiedad("Repetidor", multiplicador);
+      fila[3] = std::to_string(multiplicador);
+    }
     d.EscribeEspacio(fila);
   });
 

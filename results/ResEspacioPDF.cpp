@@ -42,9 +42,14 @@ void ResEspacio::EscribePDFTablaMensual(DocumentoPDF& d, const std::array<double
     titulo.push_back(m);
   }
   d.EscribeTituloTabla(titulo, anchos);
+  // decimales < 0: one decimal below 100 and none from 100 on, so that a month's kWh fits its
+  // cell whole ("-810.3" would lose its last figure and show "-810.").
   const auto fila = [&](const char* texto, const std::array<double, 12>& valores, double factor, int decimales) {
     ListaCadenas celdas = {texto};
-    for (double x : valores) celdas.push_back(fijo(x * factor, decimales));
+    for (double x : valores) {
+      const double v = x * factor;
+      celdas.push_back(fijo(v, decimales >= 0 ? decimales : std::fabs(v) >= 99.95 ? 0 : 1));
+    }
     d.EscribeFilaTabla(celdas, anchos);
   };
   fila("Calefacción (kWh/m²)", cal, 1.0, 1);
@@ -57,8 +62,8 @@ void ResEspacio::EscribePDFTablaMensual(DocumentoPDF& d, const std::array<double
     fila("Calefacción (MWh)", cal, superficie * 0.001, 2);
     fila("Refrigeración (MWh)", ref, superficie * 0.001, 2);
   } else {
-    fila("Calefacción (kWh)", cal, superficie, 1);
-    fila("Refrigeración (kWh)", ref, superficie, 1);
+    fila("Calefacción (kWh)", cal, superficie, -1);
+    fila("Refrigeración (kWh)", ref, superficie, -1);
   }
 }
 

@@ -313,6 +313,221 @@ void ordenDelTitulo(QMenu* sub, std::function<void()> orden) {
   });
 }
 
+// The commands of one element's menu in the tree, each run on the element when chosen.
+struct OrdenesElemento {
+  static constexpr int kMedianera = 0;
+  Vista3DArbol* v;
+  poligono* p;
+  std::function<void()> orden(void (Vista3DArbol::*metodo)(poligono*)) const {
+    return [v = v, p = p, metodo] { (v->*metodo)(p); };
+  }
+  QAction* editar(QMenu* m) const { return item(m, "Editar", -1, orden(&Vista3DArbol::EditarElemento)); }
+  void eliminar(QMenu* m) const { item(m, "Eliminar", -1, orden(&Vista3DArbol::EliminarElemento)); }
+  void ocultar(QMenu* m) const { item(m, "Ocultar", -1, orden(&Vista3DArbol::NoVisible1Click)); }
+  void normal(QMenu* m) const { item(m, "Mostrar la normal exterior", -1, orden(&Vista3DArbol::MostrarNormal)); }
+  void cambiar(QMenu* m, std::initializer_list<int> destinos) const {
+    QMenu* c = m->addMenu("Cambiar a...");
+    for (int d : destinos) {
+      switch (d) {
+        case ParedExterior::kTipo: item(c, "Cerramiento Exterior", 3, orden(&Vista3DArbol::CambiarAMuroExt)); break;
+        case ParedInterior::kTipo: item(c, "Cerramiento Interior", 4, orden(&Vista3DArbol::CambiarAMuroInt)); break;
+        case MuroCubierta::kTipo: item(c, "Cubierta", 35, orden(&Vista3DArbol::CambiarAMuroCub)); break;
+        case ParedContactoTerreno::kTipo:
+          item(c, "Cerramiento en Contacto con el Terreno", 21, orden(&Vista3DArbol::CambiarAMuroTer));
+          break;
+        default: item(c, "Medianera", 21, orden(&Vista3DArbol::CambiarAMuroMed)); break;
+      }
+    }
+  }
+  // The element item marks the element; its sub-items follow its kind and the edition.
+  QMenu* elemento(QMenu* popup, const std::string& titulo, int imagenItem) const {
+    QMenu* m = popup->addMenu(imagen(imagenItem), q(titulo));
+    ordenDelTitulo(m, orden(&Vista3DArbol::MarcarElemento));
+    return m;
+  }
+  void sinHijos(QMenu* popup, const std::string& titulo, int imagenItem) const {
+    item(popup, q(titulo), imagenItem, orden(&Vista3DArbol::MarcarElemento));
+  }
+};
+
+// The additional-capacities edition: spaces and walls, shown and edited only.
+void menuCapacidades(const OrdenesElemento& o, QMenu* popup) {
+  switch (o.p->tipo) {
+    case Espacio::kTipo: {
+      QMenu* m = o.elemento(popup, o.p->espacio, 1);
+      o.editar(m);
+      o.ocultar(m);
+      item(m, "Mostrar Espacio Completo", -1, o.orden(&Vista3DArbol::MostrarSpace1Click));
+      item(m, "Ocultar Espacio Completo", -1, o.orden(&Vista3DArbol::OcultarSpaceClick));
+      o.normal(m);
+      break;
+    }
+    case ParedExterior::kTipo: {
+      QMenu* m = o.elemento(popup, o.p->nombre, 3);
+      o.editar(m);
+      o.ocultar(m);
+      o.normal(m);
+      break;
+    }
+    case ParedInterior::kTipo: {
+      QMenu* m = o.elemento(popup, o.p->nombre, 4);
+      o.editar(m);
+      o.normal(m);
+      o.ocultar(m);
+      break;
+    }
+    default: o.sinHijos(popup, "", -1); break;
+  }
+}
+
+// A space: its kind (with the conditions of each kind in the demand edition), multiplied,
+// deleted, edited, shown and hidden.
+void menuEspacio(const OrdenesElemento& o, QMenu* popup, unsigned char edicionReal, unsigned char idioma) {
+  QMenu* m = o.elemento(popup, o.p->espacio, 1);
+  ObjetoBase* espacio = o.p->elemento;
+  QMenu* tipo = m->addMenu("Tipo de Espacio");
+  const std::string tipoEspacio = espacio ? texto(espacio, "TipoEspacio") : std::string();
+  const std::string condicion = espacio ? texto(espacio, "CondicionesOperacionales") : std::string();
+  const int actual = tipoEspacio == "No acondicionado" ? 1 : tipoEspacio == "No habitable" ? 2 : 0;
+  struct Tipo {
+    const char* titulo;
+    void (Vista3DArbol::*metodo)(poligono*);
+  };
+  const Tipo tipos[] = {{"Acondicionado", &Vista3DArbol::Acondicionado},
+                        {"No acondicionado", &Vista3DArbol::NoAcondicionado},
+                        {"No habitable", &Vista3DArbol::NoHabitable}};
+  for (int i = 0; i < 3; ++i) {
+    QAction* a;
+    if (edicionReal == 1) {
+      // The demand edition offers the conditions of each type under it.
+      QMenu* sub = tipo->addMenu(tipos[i].titulo);
+      a = sub->menuAction();
+      ordenDelTitulo(sub, o.orden(tipos[i].metodo));
+      ListaCadenas nombres;
+      bdCondicionOperacion::DameInstancia(3)->DameNombresPorTipo(nombres, tipos[i].titulo, false);
+      for (const std::string& c : nombres) {
+        // The caption with its access key first, as the command reads it.
+        QAction* ac = item(sub, "&" + q(c).replace("&", "&&"), -1,
+                           [v = o.v, p = o.p, c] { v->ListarCondiciones(p, "&" + c); });
+        ac->setCheckable(true);
+        ac->setChecked(c == condicion);
+      }
+    } else {
+      a = item(tipo, tipos[i].titulo, -1, o.orden(tipos[i].metodo));
+    }
+    a->setCheckable(true);
+    a->setChecked(actual == i);
+    if (i == 1 && (edicionReal == 0 || edicionReal == 4) && idioma != 2) {
+      Edificio* e = Edificio::DameInstancia("");
+      a->setVisible(texto(e, "Tipo edificio") == "Terciario");
+    }
+  }
+  QAction* multiplicado = item(m, "Espacio Multiplicado", -1, o.orden(&Vista3DArbol::EspacioMultiplicado));
+  multiplicado->setCheckable(true);
+  o.eliminar(m);
+  // With edition code 7 the space's "Editar" is shown without a command.
+  QAction* edita = edicionReal == 7 ? item(m, "Editar", -1, nullptr) : o.editar(m);
+  o.ocultar(m);
+  item(m, "Mostrar Espacio Completo", -1, o.orden(&Vista3DArbol::MostrarSpace1Click));
+  item(m, "Ocultar Espacio Completo", -1, o.orden(&Vista3DArbol::OcultarSpaceClick));
+  o.normal(m);
+  int veces = 0;
+  if (espacio) espacio->DamePropiedad("Multiplicado", veces);
+  if (veces != 0) {
+    multiplicado->setChecked(true);
+    edita->setEnabled(false);
+    tipo->menuAction()->setEnabled(false);
+  }
+}
+
+void menuPorTipo(const OrdenesElemento& o, QMenu* popup, unsigned char edicionReal, unsigned char idioma) {
+  constexpr int kMedianera = OrdenesElemento::kMedianera;
+  switch (o.p->tipo) {
+    case Planta::kTipo: {
+      QMenu* m = o.elemento(popup, o.p->planta, 0);
+      if (edicionReal != 7) o.editar(m);
+      o.eliminar(m);
+      item(m, "Eliminar Cerramientos", -1, o.orden(&Vista3DArbol::EliminarMuros));
+      o.ocultar(m);
+      item(m, "Mostrar Planta Completa", -1, o.orden(&Vista3DArbol::MostrarFloor1Click));
+      item(m, "Ocultar Planta Completa", -1, o.orden(&Vista3DArbol::OcultarFloor1Click));
+      break;
+    }
+    case Espacio::kTipo:
+      menuEspacio(o, popup, edicionReal, idioma);
+      break;
+    case ParedExterior::kTipo: {
+      QMenu* m = o.elemento(popup, o.p->nombre, 3);
+      o.editar(m);
+      o.eliminar(m);
+      // A wall on a side another space of the floor shares may become their partition.
+      auto* espacio = o.p->elemento ? dynamic_cast<Espacio*>(o.p->elemento->DamePadre()) : nullptr;
+      int lado = -1;
+      if (espacio && espacio->VecinoDeMuro(*o.p->elemento, lado))
+        o.cambiar(m, {ParedInterior::kTipo, MuroCubierta::kTipo, ParedContactoTerreno::kTipo, kMedianera});
+      else
+        o.cambiar(m, {MuroCubierta::kTipo, ParedContactoTerreno::kTipo, kMedianera});
+      o.ocultar(m);
+      o.normal(m);
+      break;
+    }
+    case ParedTrombe::kTipo: {
+      QMenu* m = o.elemento(popup, o.p->nombre, 59);
+      o.editar(m);
+      o.eliminar(m);
+      o.cambiar(m, {ParedExterior::kTipo, ParedInterior::kTipo, MuroCubierta::kTipo, ParedContactoTerreno::kTipo, kMedianera});
+      o.ocultar(m);
+      o.normal(m);
+      break;
+    }
+    case Sombra::kTipo:
+    case BuildingShade::kTipoRemota: {
+      QMenu* m = o.elemento(popup, o.p->nombre, 34);
+      o.editar(m);
+      o.eliminar(m);
+      o.ocultar(m);
+      break;
+    }
+    case ParedInterior::kTipo: {
+      QMenu* m = o.elemento(popup, o.p->nombre, 4);
+      o.editar(m);
+      o.eliminar(m);
+      o.cambiar(m, {ParedExterior::kTipo, MuroCubierta::kTipo, ParedContactoTerreno::kTipo, kMedianera});
+      o.normal(m);
+      o.ocultar(m);
+      break;
+    }
+    case Ventana::kTipo: {
+      QMenu* m = o.elemento(popup, o.p->nombre, 2);
+      o.editar(m);
+      o.eliminar(m);
+      o.ocultar(m);
+      o.normal(m);
+      break;
+    }
+    case ParedContactoTerreno::kTipo: {
+      QMenu* m = o.elemento(popup, o.p->nombre, 5);
+      o.editar(m);
+      o.eliminar(m);
+      o.cambiar(m, {ParedExterior::kTipo, ParedInterior::kTipo, MuroCubierta::kTipo, kMedianera});
+      o.ocultar(m);
+      o.normal(m);
+      break;
+    }
+    case MuroCubierta::kTipo: {
+      QMenu* m = o.elemento(popup, o.p->nombre, 35);
+      o.editar(m);
+      o.eliminar(m);
+      item(m, "Triangular", -1, o.orden(&Vista3DArbol::Triangular));
+      o.cambiar(m, {ParedExterior::kTipo, ParedInterior::kTipo, ParedContactoTerreno::kTipo, kMedianera});
+      o.ocultar(m);
+      o.normal(m);
+      break;
+    }
+    default: o.sinHijos(popup, o.p->nombre, -1); break;
+  }
+}
+
 }  // namespace
 
 void TforVentanaArbol::PopupMenu2Popup() {
@@ -381,205 +596,11 @@ void TforVentanaArbol::menuElemento(QTreeWidgetItem* n, int identificador) {
   const unsigned char edicionReal = Version::DameInstancia()->DameVersion();
   const unsigned char edicion = edicionReal == 10 ? 8 : edicionReal;
   const unsigned char idioma = Idioma::DameInstancia()->DameIdioma();
-  Vista3DArbol* v = vista3D_;
-  auto orden = [v, p](void (Vista3DArbol::*metodo)(poligono*)) { return [v, p, metodo] { (v->*metodo)(p); }; };
-  auto editar = [&](QMenu* m) { return item(m, "Editar", -1, orden(&Vista3DArbol::EditarElemento)); };
-  auto eliminar = [&](QMenu* m) { item(m, "Eliminar", -1, orden(&Vista3DArbol::EliminarElemento)); };
-  auto ocultar = [&](QMenu* m) { item(m, "Ocultar", -1, orden(&Vista3DArbol::NoVisible1Click)); };
-  auto normal = [&](QMenu* m) { item(m, "Mostrar la normal exterior", -1, orden(&Vista3DArbol::MostrarNormal)); };
-  auto cambiar = [&](QMenu* m, std::initializer_list<int> destinos) {
-    QMenu* c = m->addMenu("Cambiar a...");
-    for (int d : destinos) {
-      switch (d) {
-        case ParedExterior::kTipo: item(c, "Cerramiento Exterior", 3, orden(&Vista3DArbol::CambiarAMuroExt)); break;
-        case ParedInterior::kTipo: item(c, "Cerramiento Interior", 4, orden(&Vista3DArbol::CambiarAMuroInt)); break;
-        case MuroCubierta::kTipo: item(c, "Cubierta", 35, orden(&Vista3DArbol::CambiarAMuroCub)); break;
-        case ParedContactoTerreno::kTipo:
-          item(c, "Cerramiento en Contacto con el Terreno", 21, orden(&Vista3DArbol::CambiarAMuroTer));
-          break;
-        default: item(c, "Medianera", 21, orden(&Vista3DArbol::CambiarAMuroMed)); break;
-      }
-    }
-  };
-  constexpr int kMedianera = 0;
-  // The element item marks the element; its sub-items follow its kind and the edition.
-  auto elemento = [&](const std::string& titulo, int imagenItem) {
-    QMenu* m = PopupMenu2->addMenu(imagen(imagenItem), q(titulo));
-    ordenDelTitulo(m, orden(&Vista3DArbol::MarcarElemento));
-    return m;
-  };
-  auto sinHijos = [&](const std::string& titulo, int imagenItem) {
-    item(PopupMenu2, q(titulo), imagenItem, orden(&Vista3DArbol::MarcarElemento));
-  };
-
-  if (edicion == 8) {
-    switch (p->tipo) {
-      case Espacio::kTipo: {
-        QMenu* m = elemento(p->espacio, 1);
-        editar(m);
-        ocultar(m);
-        item(m, "Mostrar Espacio Completo", -1, orden(&Vista3DArbol::MostrarSpace1Click));
-        item(m, "Ocultar Espacio Completo", -1, orden(&Vista3DArbol::OcultarSpaceClick));
-        normal(m);
-        break;
-      }
-      case ParedExterior::kTipo: {
-        QMenu* m = elemento(p->nombre, 3);
-        editar(m);
-        ocultar(m);
-        normal(m);
-        break;
-      }
-      case ParedInterior::kTipo: {
-        QMenu* m = elemento(p->nombre, 4);
-        editar(m);
-        normal(m);
-        ocultar(m);
-        break;
-      }
-      default: sinHijos("", -1); break;
-    }
-    return;
-  }
-
-  switch (p->tipo) {
-    case Planta::kTipo: {
-      QMenu* m = elemento(p->planta, 0);
-      if (edicionReal != 7) editar(m);
-      eliminar(m);
-      item(m, "Eliminar Cerramientos", -1, orden(&Vista3DArbol::EliminarMuros));
-      ocultar(m);
-      item(m, "Mostrar Planta Completa", -1, orden(&Vista3DArbol::MostrarFloor1Click));
-      item(m, "Ocultar Planta Completa", -1, orden(&Vista3DArbol::OcultarFloor1Click));
-      break;
-    }
-    case Espacio::kTipo: {
-      QMenu* m = elemento(p->espacio, 1);
-      ObjetoBase* espacio = p->elemento;
-      QMenu* tipo = m->addMenu("Tipo de Espacio");
-      const std::string tipoEspacio = espacio ? texto(espacio, "TipoEspacio") : std::string();
-      const std::string condicion = espacio ? texto(espacio, "CondicionesOperacionales") : std::string();
-      const int actual = tipoEspacio == "No acondicionado" ? 1 : tipoEspacio == "No habitable" ? 2 : 0;
-      struct Tipo {
-        const char* titulo;
-        void (Vista3DArbol::*metodo)(poligono*);
-      };
-      const Tipo tipos[] = {{"Acondicionado", &Vista3DArbol::Acondicionado},
-                            {"No acondicionado", &Vista3DArbol::NoAcondicionado},
-                            {"No habitable", &Vista3DArbol::NoHabitable}};
-      for (int i = 0; i < 3; ++i) {
-        QAction* a;
-        if (edicionReal == 1) {
-          // The demand edition offers the conditions of each type under it.
-          QMenu* sub = tipo->addMenu(tipos[i].titulo);
-          a = sub->menuAction();
-          ordenDelTitulo(sub, orden(tipos[i].metodo));
-          ListaCadenas nombres;
-          bdCondicionOperacion::DameInstancia(3)->DameNombresPorTipo(nombres, tipos[i].titulo, false);
-          for (const std::string& c : nombres) {
-            // The caption with its access key first, as the command reads it.
-            QAction* ac = item(sub, "&" + q(c).replace("&", "&&"), -1, [v, p, c] { v->ListarCondiciones(p, "&" + c); });
-            ac->setCheckable(true);
-            ac->setChecked(c == condicion);
-          }
-        } else {
-          a = item(tipo, tipos[i].titulo, -1, orden(tipos[i].metodo));
-        }
-        a->setCheckable(true);
-        a->setChecked(actual == i);
-        if (i == 1 && (edicionReal == 0 || edicionReal == 4) && idioma != 2) {
-          Edificio* e = Edificio::DameInstancia("");
-          a->setVisible(texto(e, "Tipo edificio") == "Terciario");
-        }
-      }
-      QAction* multiplicado = item(m, "Espacio Multiplicado", -1, orden(&Vista3DArbol::EspacioMultiplicado));
-      multiplicado->setCheckable(true);
-      eliminar(m);
-      // With edition code 7 the space's "Editar" is shown without a command.
-      QAction* edita = edicionReal == 7 ? item(m, "Editar", -1, nullptr) : editar(m);
-      ocultar(m);
-      item(m, "Mostrar Espacio Completo", -1, orden(&Vista3DArbol::MostrarSpace1Click));
-      item(m, "Ocultar Espacio Completo", -1, orden(&Vista3DArbol::OcultarSpaceClick));
-      normal(m);
-      int veces = 0;
-      if (espacio) espacio->DamePropiedad("Multiplicado", veces);
-      if (veces != 0) {
-        multiplicado->setChecked(true);
-        edita->setEnabled(false);
-        tipo->menuAction()->setEnabled(false);
-      }
-      break;
-    }
-    case ParedExterior::kTipo: {
-      QMenu* m = elemento(p->nombre, 3);
-      editar(m);
-      eliminar(m);
-      // A wall on a side another space of the floor shares may become their partition.
-      auto* espacio = p->elemento ? dynamic_cast<Espacio*>(p->elemento->DamePadre()) : nullptr;
-      int lado = -1;
-      if (espacio && espacio->VecinoDeMuro(*p->elemento, lado))
-        cambiar(m, {ParedInterior::kTipo, MuroCubierta::kTipo, ParedContactoTerreno::kTipo, kMedianera});
-      else
-        cambiar(m, {MuroCubierta::kTipo, ParedContactoTerreno::kTipo, kMedianera});
-      ocultar(m);
-      normal(m);
-      break;
-    }
-    case ParedTrombe::kTipo: {
-      QMenu* m = elemento(p->nombre, 59);
-      editar(m);
-      eliminar(m);
-      cambiar(m, {ParedExterior::kTipo, ParedInterior::kTipo, MuroCubierta::kTipo, ParedContactoTerreno::kTipo, kMedianera});
-      ocultar(m);
-      normal(m);
-      break;
-    }
-    case Sombra::kTipo:
-    case BuildingShade::kTipoRemota: {
-      QMenu* m = elemento(p->nombre, 34);
-      editar(m);
-      eliminar(m);
-      ocultar(m);
-      break;
-    }
-    case ParedInterior::kTipo: {
-      QMenu* m = elemento(p->nombre, 4);
-      editar(m);
-      eliminar(m);
-      cambiar(m, {ParedExterior::kTipo, MuroCubierta::kTipo, ParedContactoTerreno::kTipo, kMedianera});
-      normal(m);
-      ocultar(m);
-      break;
-    }
-    case Ventana::kTipo: {
-      QMenu* m = elemento(p->nombre, 2);
-      editar(m);
-      eliminar(m);
-      ocultar(m);
-      normal(m);
-      break;
-    }
-    case ParedContactoTerreno::kTipo: {
-      QMenu* m = elemento(p->nombre, 5);
-      editar(m);
-      eliminar(m);
-      cambiar(m, {ParedExterior::kTipo, ParedInterior::kTipo, MuroCubierta::kTipo, kMedianera});
-      ocultar(m);
-      normal(m);
-      break;
-    }
-    case MuroCubierta::kTipo: {
-      QMenu* m = elemento(p->nombre, 35);
-      editar(m);
-      eliminar(m);
-      item(m, "Triangular", -1, orden(&Vista3DArbol::Triangular));
-      cambiar(m, {ParedExterior::kTipo, ParedInterior::kTipo, ParedContactoTerreno::kTipo, kMedianera});
-      ocultar(m);
-      normal(m);
-      break;
-    }
-    default: sinHijos(p->nombre, -1); break;
-  }
+  const OrdenesElemento o{vista3D_, p};
+  if (edicion == 8)
+    menuCapacidades(o, PopupMenu2);
+  else
+    menuPorTipo(o, PopupMenu2, edicionReal, idioma);
 }
 
 void TforVentanaArbol::eliminaSeleccionado() {

@@ -91,51 +91,65 @@ TforVentanaDescripcion::~TforVentanaDescripcion() {
     if (Descripcion* d = dameDescripcion()) d->PonFormulario(nullptr);
 }
 
+QWidget* TforVentanaDescripcion::registraControl(QWidget* w, const char* nombre) {
+  w->setObjectName(nombre);
+  controles_[nombre] = w;
+  return w;
+}
+
+QLabel* TforVentanaDescripcion::nuevaEtiqueta(const char* nombre, const char* texto, QWidget* padre) {
+  auto* l = new QLabel(QString::fromUtf8(texto), padre);
+  registraControl(l, nombre);
+  return l;
+}
+
+QLineEdit* TforVentanaDescripcion::nuevoCampo(const char* nombre, QWidget* padre) {
+  auto* e = new QLineEdit(padre);
+  registraControl(e, nombre);
+  return e;
+}
+
+QComboBox* TforVentanaDescripcion::nuevaLista(const char* nombre, QWidget* padre) {
+  auto* c = new QComboBox(padre);
+  registraControl(c, nombre);
+  return c;
+}
+
+QRadioButton* TforVentanaDescripcion::nuevaOpcion(const char* nombre, const char* texto, QWidget* padre) {
+  auto* r = new QRadioButton(QString::fromUtf8(texto), padre);
+  registraControl(r, nombre);
+  return r;
+}
+
 void TforVentanaDescripcion::creaControles() {
-  auto registra = [this](QWidget* w, const char* nombre) {
-    w->setObjectName(nombre);
-    controles_[nombre] = w;
-    return w;
-  };
-  auto etiqueta = [&](const char* nombre, const char* texto, QWidget* padre) {
-    auto* l = new QLabel(QString::fromUtf8(texto), padre);
-    registra(l, nombre);
-    return l;
-  };
-  auto edit = [&](const char* nombre, QWidget* padre) {
-    auto* e = new QLineEdit(padre);
-    registra(e, nombre);
-    return e;
-  };
-  auto combo = [&](const char* nombre, QWidget* padre) {
-    auto* c = new QComboBox(padre);
-    registra(c, nombre);
-    return c;
-  };
-  auto radio = [&](const char* nombre, const char* texto, QWidget* padre) {
-    auto* r = new QRadioButton(QString::fromUtf8(texto), padre);
-    registra(r, nombre);
-    return r;
-  };
-
   auto* columna = new QVBoxLayout(this);
-
-  // Climate zoning.
-  lbZonificacion = etiqueta("lbZonificacion", "Zonificación climática", this);
-  QFont negrita = lbZonificacion->font();
+  QFont negrita = font();
   negrita.setBold(true);
+  creaZonificacion(columna, negrita);
+  creaOrientacion(columna, negrita);
+  creaEdificio(columna);
+  creaFuncion(columna);
+  creaDiasDiseno(columna, negrita);
+  creaDatosProyecto(columna, negrita);
+  creaBotones(columna);
+  conectaControles();
+}
+
+// Climate zoning.
+void TforVentanaDescripcion::creaZonificacion(QVBoxLayout* columna, const QFont& negrita) {
+  lbZonificacion = nuevaEtiqueta("lbZonificacion", "Zonificación climática", this);
   lbZonificacion->setFont(negrita);
   columna->addWidget(lbZonificacion);
   auto* zonas = new QGridLayout;
-  lbZona = etiqueta("lbZona", "Zona:", this);
-  cbZonas = combo("cbZonas", this);
-  lbLocalidad = etiqueta("lbLocalidad", "Localidad:", this);
-  CBLocalidad = combo("CBLocalidad", this);
-  lbLatitud = etiqueta("lbLatitud", "Latitud:", this);
-  edLatitud = edit("edLatitud", this);
+  lbZona = nuevaEtiqueta("lbZona", "Zona:", this);
+  cbZonas = nuevaLista("cbZonas", this);
+  lbLocalidad = nuevaEtiqueta("lbLocalidad", "Localidad:", this);
+  CBLocalidad = nuevaLista("CBLocalidad", this);
+  lbLatitud = nuevaEtiqueta("lbLatitud", "Latitud:", this);
+  edLatitud = nuevoCampo("edLatitud", this);
   edLatitud->setEnabled(false);
-  lbAltitud = etiqueta("lbAltitud", "Altitud:", this);
-  edAltitud = edit("edAltitud", this);
+  lbAltitud = nuevaEtiqueta("lbAltitud", "Altitud:", this);
+  edAltitud = nuevoCampo("edAltitud", this);
   zonas->addWidget(lbZona, 0, 0);
   zonas->addWidget(cbZonas, 0, 1);
   zonas->addWidget(lbLocalidad, 0, 2);
@@ -146,78 +160,84 @@ void TforVentanaDescripcion::creaControles() {
   zonas->addWidget(edAltitud, 1, 3);
   columna->addLayout(zonas);
   GrpLocalizacion = new QGroupBox(QString::fromUtf8("Localización"), this);
-  registra(GrpLocalizacion, "GrpLocalizacion");
+  registraControl(GrpLocalizacion, "GrpLocalizacion");
   auto* filaLoc = new QHBoxLayout(GrpLocalizacion);
-  RdoPeninsular = radio("RdoPeninsular", "Peninsular", GrpLocalizacion);
-  RdoExtraPeninsular = radio("RdoExtraPeninsular", "Extrapeninsular", GrpLocalizacion);
+  RdoPeninsular = nuevaOpcion("RdoPeninsular", "Peninsular", GrpLocalizacion);
+  RdoExtraPeninsular = nuevaOpcion("RdoExtraPeninsular", "Extrapeninsular", GrpLocalizacion);
   filaLoc->addWidget(RdoPeninsular);
   filaLoc->addWidget(RdoExtraPeninsular);
   GrpLocalizacion->setVisible(false);
   columna->addWidget(GrpLocalizacion);
   auto* azimut = new QHBoxLayout;
-  Label10 = etiqueta("Label10", "Azimut:", this);
-  edtBuildingAzimut = edit("edtBuildingAzimut", this);
-  Label11 = etiqueta("Label11", "grad.", this);
+  Label10 = nuevaEtiqueta("Label10", "Azimut:", this);
+  edtBuildingAzimut = nuevoCampo("edtBuildingAzimut", this);
+  Label11 = nuevaEtiqueta("Label11", "grad.", this);
   for (QWidget* w : {static_cast<QWidget*>(Label10), static_cast<QWidget*>(edtBuildingAzimut),
                      static_cast<QWidget*>(Label11)}) {
     azimut->addWidget(w);
     w->setVisible(false);
   }
   columna->addLayout(azimut);
+}
 
-  // Orientation.
+// Orientation.
+void TforVentanaDescripcion::creaOrientacion(QVBoxLayout* columna, const QFont& negrita) {
   auto* orientacion = new QHBoxLayout;
-  Label24 = etiqueta("Label24", "Orientación del edificio", this);
+  Label24 = nuevaEtiqueta("Label24", "Orientación del edificio", this);
   Label24->setFont(negrita);
-  edAngulo = edit("edAngulo", this);
-  Image1 = etiqueta("Image1", "", this);
+  edAngulo = nuevoCampo("edAngulo", this);
+  Image1 = nuevaEtiqueta("Image1", "", this);
   orientacion->addWidget(Label24);
   orientacion->addWidget(edAngulo);
   orientacion->addWidget(Image1);
   orientacion->addStretch(1);
   columna->addLayout(orientacion);
+}
 
-  // Building: new or existing, cadastral reference.
+// Building: new or existing, cadastral reference, kind.
+void TforVentanaDescripcion::creaEdificio(QVBoxLayout* columna) {
   GroupBox1 = new QGroupBox("Edificio", this);
-  registra(GroupBox1, "GroupBox1");
+  registraControl(GroupBox1, "GroupBox1");
   auto* filaEdificio = new QHBoxLayout(GroupBox1);
-  cbNuevo = combo("cbNuevo", GroupBox1);
+  cbNuevo = nuevaLista("cbNuevo", GroupBox1);
   cbNuevo->addItems({"Nuevo", "Existente"});
   cbNuevo->setCurrentIndex(0);
-  lbRefCatastral = etiqueta("lbRefCatastral", "Referencia catastral:", GroupBox1);
-  edRefCatastral = edit("edRefCatastral", GroupBox1);
+  lbRefCatastral = nuevaEtiqueta("lbRefCatastral", "Referencia catastral:", GroupBox1);
+  edRefCatastral = nuevoCampo("edRefCatastral", GroupBox1);
   filaEdificio->addWidget(cbNuevo);
   filaEdificio->addWidget(lbRefCatastral);
   filaEdificio->addWidget(edRefCatastral, 1);
   columna->addWidget(GroupBox1);
 
   gbVivienda = new QGroupBox("Tipo edificio  ", this);
-  registra(gbVivienda, "gbVivienda");
+  registraControl(gbVivienda, "gbVivienda");
   // The choices side by side: the whole form fits the height of a common screen.
   auto* filaTipo = new QHBoxLayout(gbVivienda);
-  rbViviendaUnifamiliar = radio("rbViviendaUnifamiliar", "Vivienda unifamiliar", gbVivienda);
-  rbViviendaBloque = radio("rbViviendaBloque", "Bloque de viviendas", gbVivienda);
-  rbEdificioTPM = radio("rbEdificioTPM", "Edificio sector terciario", gbVivienda);
+  rbViviendaUnifamiliar = nuevaOpcion("rbViviendaUnifamiliar", "Vivienda unifamiliar", gbVivienda);
+  rbViviendaBloque = nuevaOpcion("rbViviendaBloque", "Bloque de viviendas", gbVivienda);
+  rbEdificioTPM = nuevaOpcion("rbEdificioTPM", "Edificio sector terciario", gbVivienda);
   for (QRadioButton* r : {rbViviendaUnifamiliar, rbViviendaBloque, rbEdificioTPM}) filaTipo->addWidget(r);
   filaTipo->addStretch(1);
   columna->addWidget(gbVivienda);
+}
 
-  // Function: use and hygrometry class.
+// Function: use and hygrometry class, air changes.
+void TforVentanaDescripcion::creaFuncion(QVBoxLayout* columna) {
   pnFuncionales = new QWidget(this);
-  registra(pnFuncionales, "pnFuncionales");
+  registraControl(pnFuncionales, "pnFuncionales");
   auto* funcional = new QVBoxLayout(pnFuncionales);
   funcional->setContentsMargins(0, 0, 0, 0);
   auto* filaUso = new QHBoxLayout;
-  filaUso->addWidget(etiqueta("lbTipoUso", "Tipo de uso:", pnFuncionales));
-  cbTipoUso = combo("cbTipoUso", pnFuncionales);
+  filaUso->addWidget(nuevaEtiqueta("lbTipoUso", "Tipo de uso:", pnFuncionales));
+  cbTipoUso = nuevaLista("cbTipoUso", pnFuncionales);
   filaUso->addWidget(cbTipoUso, 1);
   funcional->addLayout(filaUso);
   rgClase = new QGroupBox(QString::fromUtf8("Clase de higrometría de los espacios habitables"), pnFuncionales);
-  registra(rgClase, "rgClase");
+  registraControl(rgClase, "rgClase");
   auto* filaClase = new QHBoxLayout(rgClase);
-  rbClase3 = radio("rbClase3", "Clase 3 o inferior", rgClase);
-  rbClase4 = radio("rbClase4", "Clase 4", rgClase);
-  rbClase5 = radio("rbClase5", "Clase 5", rgClase);
+  rbClase3 = nuevaOpcion("rbClase3", "Clase 3 o inferior", rgClase);
+  rbClase4 = nuevaOpcion("rbClase4", "Clase 4", rgClase);
+  rbClase5 = nuevaOpcion("rbClase5", "Clase 5", rgClase);
   for (QRadioButton* r : {rbClase3, rbClase4, rbClase5}) {
     filaClase->addWidget(r);
     r->setVisible(false);
@@ -229,37 +249,39 @@ void TforVentanaDescripcion::creaControles() {
   columna->addWidget(pnFuncionales);
 
   pnRenovaciones = new QWidget(this);
-  registra(pnRenovaciones, "pnRenovaciones");
+  registraControl(pnRenovaciones, "pnRenovaciones");
   auto* filaRen = new QHBoxLayout(pnRenovaciones);
   filaRen->setContentsMargins(0, 0, 0, 0);
-  filaRen->addWidget(etiqueta("lbRenovaciones", "Número de renovaciones hora requerido:", pnRenovaciones));
-  edRenovaciones = edit("edRenovaciones", pnRenovaciones);
+  filaRen->addWidget(nuevaEtiqueta("lbRenovaciones", "Número de renovaciones hora requerido:", pnRenovaciones));
+  edRenovaciones = nuevoCampo("edRenovaciones", pnRenovaciones);
   filaRen->addWidget(edRenovaciones);
   columna->addWidget(pnRenovaciones);
+}
 
-  // Design days.
-  lbMeteorologia = etiqueta("lbMeteorologia", "Días de diseño", this);
+// Design days.
+void TforVentanaDescripcion::creaDiasDiseno(QVBoxLayout* columna, const QFont& negrita) {
+  lbMeteorologia = nuevaEtiqueta("lbMeteorologia", "Días de diseño", this);
   lbMeteorologia->setFont(negrita);
   lbMeteorologia->setVisible(false);
   columna->addWidget(lbMeteorologia);
   pnMeteorologia = new QWidget(this);
-  registra(pnMeteorologia, "pnMeteorologia");
+  registraControl(pnMeteorologia, "pnMeteorologia");
   auto* niveles = new QGridLayout(pnMeteorologia);
-  niveles->addWidget(etiqueta("lbInviernoNivel", "Invierno (%)", pnMeteorologia), 0, 1);
-  niveles->addWidget(etiqueta("lbVeranoNivel", "Verano (%)", pnMeteorologia), 0, 2);
-  niveles->addWidget(etiqueta("lbNivel1", "Nivel 1", pnMeteorologia), 1, 0);
-  edtNivel1I = edit("edtNivel1I", pnMeteorologia);
-  edtNivel1V = edit("edtNivel1V", pnMeteorologia);
+  niveles->addWidget(nuevaEtiqueta("lbInviernoNivel", "Invierno (%)", pnMeteorologia), 0, 1);
+  niveles->addWidget(nuevaEtiqueta("lbVeranoNivel", "Verano (%)", pnMeteorologia), 0, 2);
+  niveles->addWidget(nuevaEtiqueta("lbNivel1", "Nivel 1", pnMeteorologia), 1, 0);
+  edtNivel1I = nuevoCampo("edtNivel1I", pnMeteorologia);
+  edtNivel1V = nuevoCampo("edtNivel1V", pnMeteorologia);
   edtNivel1I->setText("99");
   edtNivel1V->setText("1");
   cbNivel2 = new QCheckBox("Nivel 2", pnMeteorologia);
-  registra(cbNivel2, "cbNivel2");
-  edtNivel2I = edit("edtNivel2I", pnMeteorologia);
-  edtNivel2V = edit("edtNivel2V", pnMeteorologia);
+  registraControl(cbNivel2, "cbNivel2");
+  edtNivel2I = nuevoCampo("edtNivel2I", pnMeteorologia);
+  edtNivel2V = nuevoCampo("edtNivel2V", pnMeteorologia);
   cbNivel3 = new QCheckBox("Nivel 3", pnMeteorologia);
-  registra(cbNivel3, "cbNivel3");
-  edtNivel3I = edit("edtNivel3I", pnMeteorologia);
-  edtNivel3V = edit("edtNivel3V", pnMeteorologia);
+  registraControl(cbNivel3, "cbNivel3");
+  edtNivel3I = nuevoCampo("edtNivel3I", pnMeteorologia);
+  edtNivel3V = nuevoCampo("edtNivel3V", pnMeteorologia);
   niveles->addWidget(edtNivel1I, 1, 1);
   niveles->addWidget(edtNivel1V, 1, 2);
   niveles->addWidget(cbNivel2, 2, 0);
@@ -270,23 +292,25 @@ void TforVentanaDescripcion::creaControles() {
   niveles->addWidget(edtNivel3V, 3, 2);
   pnMeteorologia->setVisible(false);
   columna->addWidget(pnMeteorologia);
+}
 
-  // Project and author data.
+// Project and author data.
+void TforVentanaDescripcion::creaDatosProyecto(QVBoxLayout* columna, const QFont& negrita) {
   Panel5 = new QWidget(this);
-  registra(Panel5, "Panel5");
+  registraControl(Panel5, "Panel5");
   auto* proyecto = new QGridLayout(Panel5);
   // Aligned with the fields above, and no margin band between the two panels.
   proyecto->setContentsMargins(0, 0, 0, 0);
-  proyecto->addWidget(etiqueta("lbNombre", "Nombre del Proyecto", Panel5), 0, 0);
-  edNombre = edit("edNombre", Panel5);
+  proyecto->addWidget(nuevaEtiqueta("lbNombre", "Nombre del Proyecto", Panel5), 0, 0);
+  edNombre = nuevoCampo("edNombre", Panel5);
   proyecto->addWidget(edNombre, 0, 1, 1, 3);
-  proyecto->addWidget(etiqueta("lbDireccion", "Dirección", Panel5), 1, 0);
-  edDireccion = edit("edDireccion", Panel5);
+  proyecto->addWidget(nuevaEtiqueta("lbDireccion", "Dirección", Panel5), 1, 0);
+  edDireccion = nuevoCampo("edDireccion", Panel5);
   proyecto->addWidget(edDireccion, 1, 1, 1, 3);
-  lbComunidad = etiqueta("lbComunidad", "Comunidad", Panel5);
-  edComunidad = edit("edComunidad", Panel5);
-  lbLocalidadD = etiqueta("lbLocalidadD", "Localidad", Panel5);
-  edLocalidad = edit("edLocalidad", Panel5);
+  lbComunidad = nuevaEtiqueta("lbComunidad", "Comunidad", Panel5);
+  edComunidad = nuevoCampo("edComunidad", Panel5);
+  lbLocalidadD = nuevaEtiqueta("lbLocalidadD", "Localidad", Panel5);
+  edLocalidad = nuevoCampo("edLocalidad", Panel5);
   proyecto->addWidget(lbComunidad, 2, 0);
   proyecto->addWidget(edComunidad, 2, 1);
   proyecto->addWidget(lbLocalidadD, 2, 2);
@@ -294,31 +318,33 @@ void TforVentanaDescripcion::creaControles() {
   columna->addWidget(Panel5);
 
   Panel4 = new QWidget(this);
-  registra(Panel4, "Panel4");
+  registraControl(Panel4, "Panel4");
   auto* autor = new QGridLayout(Panel4);
   autor->setContentsMargins(0, 0, 0, 0);
-  lbAutor = etiqueta("lbAutor", "Datos del Autor", Panel4);
+  lbAutor = nuevaEtiqueta("lbAutor", "Datos del Autor", Panel4);
   lbAutor->setFont(negrita);
   autor->addWidget(lbAutor, 0, 0, 1, 4);
-  autor->addWidget(etiqueta("lbNombreAutor", "Nombre", Panel4), 1, 0);
-  edAutor = edit("edAutor", Panel4);
+  autor->addWidget(nuevaEtiqueta("lbNombreAutor", "Nombre", Panel4), 1, 0);
+  edAutor = nuevoCampo("edAutor", Panel4);
   autor->addWidget(edAutor, 1, 1);
-  autor->addWidget(etiqueta("lbAutorCali", "Empresa o Institución", Panel4), 1, 2);
-  edAutorCali = edit("edAutorCali", Panel4);
+  autor->addWidget(nuevaEtiqueta("lbAutorCali", "Empresa o Institución", Panel4), 1, 2);
+  edAutorCali = nuevoCampo("edAutorCali", Panel4);
   autor->addWidget(edAutorCali, 1, 3);
-  autor->addWidget(etiqueta("lbEmail", "E-mail", Panel4), 2, 0);
-  edTrilmo = edit("edTrilmo", Panel4);
+  autor->addWidget(nuevaEtiqueta("lbEmail", "E-mail", Panel4), 2, 0);
+  edTrilmo = nuevoCampo("edTrilmo", Panel4);
   autor->addWidget(edTrilmo, 2, 1);
-  autor->addWidget(etiqueta("lbTelefono", "Teléfono", Panel4), 2, 2);
-  medTelefono = edit("medTelefono", Panel4);
+  autor->addWidget(nuevaEtiqueta("lbTelefono", "Teléfono", Panel4), 2, 2);
+  medTelefono = nuevoCampo("medTelefono", Panel4);
   autor->addWidget(medTelefono, 2, 3);
   columna->addWidget(Panel4);
+}
 
+void TforVentanaDescripcion::creaBotones(QVBoxLayout* columna) {
   auto* botones = new QHBoxLayout;
   btnAceptar = new QPushButton("&Aceptar", this);
-  registra(btnAceptar, "btnAceptar");
+  registraControl(btnAceptar, "btnAceptar");
   btnCancelar = new QPushButton("Cancelar", this);
-  registra(btnCancelar, "btnCancelar");
+  registraControl(btnCancelar, "btnCancelar");
   btnCancelar->setVisible(false);
   botones->addStretch(1);
   botones->addWidget(btnAceptar);
@@ -326,8 +352,10 @@ void TforVentanaDescripcion::creaControles() {
   // The free height of a maximised window goes above the buttons, not between the fields.
   columna->addStretch(1);
   columna->addLayout(botones);
+}
 
-  // Handlers of the user's own changes only, as the form's events are.
+// Handlers of the user's own changes only, as the form's events are.
+void TforVentanaDescripcion::conectaControles() {
   connect(btnAceptar, &QPushButton::clicked, this, [this] { btnAceptarClick(); });
   connect(btnCancelar, &QPushButton::clicked, this, [this] { btnCancelarClick(); });
   connect(CBLocalidad, QOverload<int>::of(&QComboBox::activated), this, [this](int) { CBLocalidadChange(); });

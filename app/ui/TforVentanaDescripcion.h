@@ -27,6 +27,8 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
+class QVBoxLayout;
+class QFont;
 
 class TforVentanaDescripcion : public QWidget, public FormularioDescripcion {
  public:
@@ -97,6 +99,21 @@ class TforVentanaDescripcion : public QWidget, public FormularioDescripcion {
 
  private:
   void creaControles();
+  // The steps of creaControles, a group of controls each, and their makers: each control
+  // is registered by its name.
+  void creaZonificacion(QVBoxLayout* columna, const QFont& negrita);
+  void creaOrientacion(QVBoxLayout* columna, const QFont& negrita);
+  void creaEdificio(QVBoxLayout* columna);
+  void creaFuncion(QVBoxLayout* columna);
+  void creaDiasDiseno(QVBoxLayout* columna, const QFont& negrita);
+  void creaDatosProyecto(QVBoxLayout* columna, const QFont& negrita);
+  void creaBotones(QVBoxLayout* columna);
+  void conectaControles();
+  QWidget* registraControl(QWidget* w, const char* nombre);
+  QLabel* nuevaEtiqueta(const char* nombre, const char* texto, QWidget* padre);
+  QLineEdit* nuevoCampo(const char* nombre, QWidget* padre);
+  QComboBox* nuevaLista(const char* nombre, QWidget* padre);
+  QRadioButton* nuevaOpcion(const char* nombre, const char* texto, QWidget* padre);
   void disponPorIdiomaYEdicion();
   // The use list of the edition (and building type), the building's use selected in it.
   void llenaTipoUso(const std::vector<std::string>& lista);

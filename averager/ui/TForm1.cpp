@@ -1,6 +1,7 @@
 #include "averager/ui/TForm1.h"
 
 #include <QCloseEvent>
+#include <QDir>
 #include <QFileDialog>
 #include <QGroupBox>
 #include <QHeaderView>
@@ -9,6 +10,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
+#include <cstdlib>
 #include <filesystem>
 
 #include "averager/InformePromedio.h"
@@ -25,8 +27,17 @@ namespace {
 
 QString q(const std::string& s) { return QString::fromStdString(s); }
 
+// The text of the last plain message, the reason a calculation stopped.
+std::string& ultimoAviso() {
+  static std::string texto;
+  return texto;
+}
+
 // A plain message box with an OK button and no caption of the program's own.
-void aviso(const std::string& texto) { mensajes::muestra(texto, ""); }
+void aviso(const std::string& texto) {
+  ultimoAviso() = texto;
+  mensajes::muestra(texto, "");
+}
 
 float real(const std::string& texto) {
   double v = 0;
@@ -98,6 +109,10 @@ TForm1::TForm1(QWidget* owner) : QWidget(owner) {
   connect(anadir, &QPushButton::clicked, this, [this] { anadirClick(); });
   connect(Calcular, &QPushButton::clicked, this, [this] { CalcularClick(); });
   connect(Informe, &QPushButton::clicked, this, [this] { InformeClick(); });
+  // A project or multiplier changed after a calculation; a new empty row changes nothing.
+  connect(GridConPre, &QTableWidget::itemChanged, this, [this](QTableWidgetItem* item) {
+    if (item->column() == 0 || !celda(item->row() + 1, 0).empty()) invalida();
+  });
 
   GroupBox1 = new QGroupBox("Resultados", this);
   GroupBox1->setObjectName("GroupBox1");
@@ -183,12 +198,41 @@ void TForm1::anadirClick() {
 }
 
 void TForm1::GridConPreButtonClick(int columna, int fila) {
-  if (columna == 2 && fila != 1) {
-    GridConPre->removeRow(fila - 1);
+  if (columna == 2) {
+    const bool conProyecto = !celda(fila, 0).empty();
+    // The grid keeps one row to type into: the last one is emptied instead.
+    if (GridConPre->rowCount() > 1) {
+      GridConPre->removeRow(fila - 1);
+    } else {
+      ponCelda(fila, 0, "");
+      ponCelda(fila, 3, "1");
+    }
+    if (conProyecto) invalida();
   } else if (columna == 1) {
     std::string fichero;
-    if (dialogo(Directorios::DameInstancia()->DameRutaDatos(""), fichero)) ponCelda(fila, 0, fichero);
+    if (dialogo(carpetaBusqueda(fila), fichero)) {
+      ponCelda(fila, 0, fichero);
+      ultimaCarpeta = std::filesystem::path(fichero).parent_path().string();
+    }
   }
+}
+
+std::string TForm1::carpetaBusqueda(int fila) const {
+  std::error_code ec;
+  const auto conBarra = [](std::string c) { return c.empty() || c.back() == '/' ? c : c + "/"; };
+  const std::filesystem::path actual = std::filesystem::path(celda(fila, 0)).parent_path();
+  if (!actual.empty() && std::filesystem::is_directory(actual, ec)) return conBarra(actual.string());
+  if (!ultimaCarpeta.empty() && std::filesystem::is_directory(ultimaCarpeta, ec)) return conBarra(ultimaCarpeta);
+  // Never the installation's own data folder: the user's projects are not there.
+  const char* casa = std::getenv("HOME");
+  return conBarra(casa && *casa ? casa : QDir::homePath().toStdString());
+}
+
+void TForm1::invalida() {
+  if (!calculado) return;
+  calculado = false;
+  vaciaResultados();
+  motivoSinCalculo = "la lista de proyectos ha cambiado desde el \xC3\xBAltimo c\xC3\xA1lculo";
 }
 
 bool TForm1::dialogo(const std::string& carpeta, std::string& fichero) {
@@ -215,6 +259,14 @@ void TForm1::vaciaResultados() {
 }
 
 void TForm1::CalcularClick() {
+  ultimoAviso().clear();
+  calcula();
+  if (!calculado)
+    motivoSinCalculo = ultimoAviso().empty() ? std::string("el c\xC3\xA1lculo no se complet\xC3\xB3")
+                                             : "el \xC3\xBAltimo c\xC3\xA1lculo fall\xC3\xB3: " + ultimoAviso();
+}
+
+void TForm1::calcula() {
   ValidaMultiplicadores();
   calculado = false;
   vaciaResultados();
@@ -284,10 +336,17 @@ void TForm1::CalcularClick() {
 }
 
 void TForm1::InformeClick() {
-  if (!calculado || !proyectos) return;
+  if (!calculado || !proyectos) {
+    mensajes::muestra("No se genera el informe: " + motivoSinCalculo + ". Pulse \"Calcular\" con la lista de proyectos del informe.",
+                      "Informaci\xC3\xB3n", mensajes::Icono::Informacion);
+    return;
+  }
   std::string fichero;
   // A cancelled dialog writes nothing, not even the report named last time.
   if (!Save(Directorios::DameInstancia()->DameRutaDocumentos(""), fichero) || fichero.empty()) return;
   if (!EscribeInformePromedio(*proyectos, fichero)) return;
-  ShellAbre(fichero, "", "", 3);
+  // Without a desktop that can open it the report is still where it was written.
+  if (ShellAbre(fichero, "", "", 3) <= 32)
+    mensajes::muestra("El escritorio no tiene un programa con el que abrir el fichero " + fichero + ".",
+                      "Informaci\xC3\xB3n", mensajes::Icono::Informacion);
 }

@@ -30,6 +30,9 @@ class TForm1 : public QWidget {
 
   std::string carpetaResultados;
   bool calculado = false;
+  // Why "Generar Informe" has no calculation to report: none yet, the last one's failure,
+  // or a list changed since.
+  std::string motivoSinCalculo = "todav\xC3\xAD""a no se ha calculado";
   std::unique_ptr<Proyectos> proyectos;
 
   QTableWidget* GridConPre = nullptr;
@@ -54,4 +57,11 @@ class TForm1 : public QWidget {
   std::string celda(int fila, int columna) const;
   void ponCelda(int fila, int columna, const std::string& texto);
   void vaciaResultados();
+  void calcula();
+  // A change of the list after a calculation: its figures are no longer the list's.
+  void invalida();
+  // Where "Buscar Proyecto" opens: the folder of the row's project, else the last one
+  // chosen, else the user's home folder.
+  std::string carpetaBusqueda(int fila) const;
+  std::string ultimaCarpeta;
 };

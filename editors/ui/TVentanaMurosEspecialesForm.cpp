@@ -81,7 +81,24 @@ QPixmap dibujoGaleria() {
   return p;
 }
 
+// A word-wrapped notice under a page's picture.
+QLabel* aviso(QWidget* padre, const char* texto) {
+  auto* l = new QLabel(QString::fromUtf8(texto), padre);
+  l->setGeometry(8, 416, 300, 110);
+  l->setWordWrap(true);
+  l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  l->setFrameShape(QFrame::StyledPanel);
+  return l;
+}
+
 }  // namespace
+
+// No calculation of the suite reads the capacities yet: the user is told where they are made.
+const char* const TVentanaMurosEspecialesForm::kAvisoCapacidades =
+    "Los par\xC3\xA1metros equivalentes de este muro especial se guardan con el proyecto, se "
+    "escriben como capacidades adicionales en la descripci\xC3\xB3n del edificio y salen en el "
+    "informe de capacidades, pero el motor de c\xC3\xA1lculo no las aplica todav\xC3\xAD" "a: la "
+    "demanda y la calificaci\xC3\xB3n del edificio no cambian con ellas.";
 
 TVentanaMurosEspecialesForm::TVentanaMurosEspecialesForm(QWidget* owner, VistaMurosEspeciales* v)
     : QDialog(owner), vista(v) {
@@ -108,6 +125,8 @@ void TVentanaMurosEspecialesForm::creaFachada() {
   imgMuros->setGeometry(8, 8, 300, 400);
   imgMuros->setAlignment(Qt::AlignCenter);
   imgMuros->setFrameShape(QFrame::Box);
+  lbAvisoCapacidades = aviso(p, kAvisoCapacidades);
+  lbAvisoCapacidades->setObjectName("lbAvisoCapacidades");
 
   GroupBox3 = grupo(p, "Hoja Exterior", 320, 8, 450, 110);
   rbOpaco = radio(GroupBox3, "Opaco", 10, 20, 90);
@@ -190,6 +209,8 @@ void TVentanaMurosEspecialesForm::creaGaleria() {
   Image5->setAlignment(Qt::AlignCenter);
   Image5->setFrameShape(QFrame::Box);
   Image5->setPixmap(dibujoGaleria());
+  lbAvisoCapacidadesGaleria = aviso(p, kAvisoCapacidades);
+  lbAvisoCapacidadesGaleria->setObjectName("lbAvisoCapacidadesGaleria");
 
   GroupBox12 = grupo(p, "Envuelta Exterior", 320, 8, 450, 170);
   etiqueta(GroupBox12, "Construcción", 110, 18, 120);

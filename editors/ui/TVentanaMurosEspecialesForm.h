@@ -83,6 +83,10 @@ class TVentanaMurosEspecialesForm : public QDialog {
 
   // Glazed gallery.
   QLabel* Image5;
+  // Under the picture of each page: what the calculation does with the capacities.
+  QLabel* lbAvisoCapacidades = nullptr;
+  QLabel* lbAvisoCapacidadesGaleria = nullptr;
+  static const char* const kAvisoCapacidades;
   QGroupBox *GroupBox12, *GroupBox13, *GroupBox2, *GroupBox6;
   ComboDesplegable *cbSuelo, *cbColorSuelo, *cbOpacoExt, *cbColorOpacoExt, *cbTecho, *cbColorTecho, *cbTransparente,
       *cbColorIntGal;

@@ -24,6 +24,36 @@ namespace {
 
 QString u8(const char* s) { return QString::fromUtf8(s); }
 
+QLineEdit* edit(QWidget* padre, const char* nombre) {
+  auto* e = new QLineEdit(padre);
+  e->setObjectName(nombre);
+  return e;
+}
+
+QLabel* etiqueta(QWidget* padre, const char* nombre, const char* texto) {
+  auto* l = new QLabel(u8(texto), padre);
+  if (nombre) l->setObjectName(nombre);
+  return l;
+}
+
+QComboBox* combo(QWidget* padre, const char* nombre) {
+  auto* c = new QComboBox(padre);
+  c->setObjectName(nombre);
+  return c;
+}
+
+// A row of label, field and unit.
+std::pair<QLabel*, QLabel*> fila(QGridLayout* g, int r, QWidget* padre, const char* texto, QLineEdit* campo,
+                                 const char* unidad, const char* nombreEtiqueta = nullptr,
+                                 const char* nombreUnidad = nullptr) {
+  QLabel* l = etiqueta(padre, nombreEtiqueta, texto);
+  g->addWidget(l, r, 0);
+  g->addWidget(campo, r, 1);
+  QLabel* unidadL = etiqueta(padre, nombreUnidad, unidad);
+  g->addWidget(unidadL, r, 2);
+  return std::make_pair(l, unidadL);
+}
+
 }  // namespace
 
 TforVentanaVentana::TforVentanaVentana(QWidget* owner, Vista* v) : QDialog(owner), vista(v) {
@@ -35,38 +65,20 @@ TforVentanaVentana::TforVentanaVentana(QWidget* owner, Vista* v) : QDialog(owner
 }
 
 void TforVentanaVentana::creaControles() {
-  auto edit = [](QWidget* padre, const char* nombre) {
-    auto* e = new QLineEdit(padre);
-    e->setObjectName(nombre);
-    return e;
-  };
-  auto etiqueta = [](QWidget* padre, const char* nombre, const char* texto) {
-    auto* l = new QLabel(u8(texto), padre);
-    if (nombre) l->setObjectName(nombre);
-    return l;
-  };
-  auto combo = [](QWidget* padre, const char* nombre) {
-    auto* c = new QComboBox(padre);
-    c->setObjectName(nombre);
-    return c;
-  };
-  // A row of label, field and unit.
-  auto fila = [&](QGridLayout* g, int r, QWidget* padre, const char* texto, QLineEdit* campo, const char* unidad,
-                  const char* nombreEtiqueta = nullptr, const char* nombreUnidad = nullptr) {
-    QLabel* l = etiqueta(padre, nombreEtiqueta, texto);
-    g->addWidget(l, r, 0);
-    g->addWidget(campo, r, 1);
-    QLabel* unidadL = etiqueta(padre, nombreUnidad, unidad);
-    g->addWidget(unidadL, r, 2);
-    return std::make_pair(l, unidadL);
-  };
-
   auto* columna = new QVBoxLayout(this);
   PageControl1 = new QTabWidget(this);
   PageControl1->setObjectName("PageControl1");
   columna->addWidget(PageControl1, 1);
+  creaPaginaPropiedades();
+  creaPaginaSalientes();
+  creaPaginaLamas();
+  creaPaginaCapacidades();
+  columna->addLayout(creaBotones());
+  conectaControles();
+}
 
-  // Properties.
+// Properties.
+void TforVentanaVentana::creaPaginaPropiedades() {
   tsPropiedades = new QWidget;
   tsPropiedades->setObjectName("tsPropiedades");
   auto* gp = new QGridLayout(tsPropiedades);
@@ -125,8 +137,10 @@ void TforVentanaVentana::creaControles() {
     w->setVisible(false);
   gp->setRowStretch(10, 1);
   PageControl1->addTab(tsPropiedades, "Propiedades del hueco");
+}
 
-  // Fins and overhang.
+// Fins and overhang.
+void TforVentanaVentana::creaPaginaSalientes() {
   tsSalientes = new QWidget;
   tsSalientes->setObjectName("tsSalientes");
   auto* gs = new QGridLayout(tsSalientes);
@@ -158,8 +172,10 @@ void TforVentanaVentana::creaControles() {
         {{"Longitud RD:", &edRD}, {"Longitud RA:", &edRA}, {"Longitud RB:", &edRB}, {"Longitud RH:", &edRH}}, der, 2);
   gs->setRowStretch(2, 1);
   PageControl1->addTab(tsSalientes, "Salientes laterales y voladizos");
+}
 
-  // Slats.
+// Slats.
+void TforVentanaVentana::creaPaginaLamas() {
   tsLamas = new QWidget;
   tsLamas->setObjectName("tsLamas");
   auto* gl = new QGridLayout(tsLamas);
@@ -204,12 +220,14 @@ void TforVentanaVentana::creaControles() {
   gl->setRowStretch(2, 1);
   habilitaLamas(false);
   PageControl1->addTab(tsLamas, "Dispositivos basados en Lamas");
+}
 
-  // Additional capacities.
+// Additional capacities.
+void TforVentanaVentana::creaPaginaCapacidades() {
   tsCapacidadAdicional = new QWidget;
   tsCapacidadAdicional->setObjectName("tsCapacidadAdicional");
   auto* gc = new QGridLayout(tsCapacidadAdicional);
-  r = 0;
+  int r = 0;
   for (auto [nombre, texto, destino] :
        {std::tuple{"cbHCEXT", "Coeficiente de película convectivo exterior (W/m2 ºC)", &cbHCEXT},
         {"cbHCINT", "Coeficiente de película convectivo interior (W/m2 ºC)", &cbHCINT},
@@ -228,7 +246,9 @@ void TforVentanaVentana::creaControles() {
   }
   gc->setRowStretch(r, 1);
   PageControl1->addTab(tsCapacidadAdicional, "Capacidades Adicionales");
+}
 
+QHBoxLayout* TforVentanaVentana::creaBotones() {
   auto* botones = new QHBoxLayout;
   Button1 = new QPushButton("Aceptar", this);
   Button1->setObjectName("Button1");
@@ -242,8 +262,10 @@ void TforVentanaVentana::creaControles() {
     b->setAutoDefault(false);
     botones->addWidget(b);
   }
-  columna->addLayout(botones);
+  return botones;
+}
 
+void TforVentanaVentana::conectaControles() {
   connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
   connect(btnCancelar, &QPushButton::clicked, this, [this] { btnCancelarClick(); });
   connect(btnAnimacion, &QPushButton::clicked, this, [this] { btnAnimacionClick(); });

@@ -6,6 +6,7 @@
 #include <QDialog>
 #include <functional>
 
+class QHBoxLayout;
 class QComboBox;
 class QLabel;
 class QLineEdit;
@@ -57,6 +58,13 @@ class TforVentanaVentana : public QDialog {
 
  private:
   void creaControles();
+  // The steps of creaControles: one page each, the buttons, the handlers.
+  void creaPaginaPropiedades();
+  void creaPaginaSalientes();
+  void creaPaginaLamas();
+  void creaPaginaCapacidades();
+  QHBoxLayout* creaBotones();
+  void conectaControles();
   void habilitaLamas(bool habilitadas);
   void cargaImagenLamas(const char* fichero);
   int paginaAnterior_ = 0;

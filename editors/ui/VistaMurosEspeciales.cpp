@@ -325,8 +325,16 @@ float VistaMurosEspeciales::MuestraHojaGaleria(const std::string& nombre, bool t
   TVentanaMurosEspecialesForm* f = formularioMurosEspeciales.get();
   double u = 0, gPerp = 0;
   if (ObjetoBase* hueco = enCatalogo(bdHuecos::DameLista(3), nombre)) {
-    const double g = real(hueco, "Factor solar"), fm = 0.01 * real(hueco, "Porcentaje");
-    u = fm * real(hueco, "ConductanciaM") + (1 - fm) * real(hueco, "ConductanciaA");
+    const double fm = 0.01 * real(hueco, "Porcentaje");
+    // The opening's own glass and frame, as the exterior leaf takes them: the values the
+    // opening stored may be those of the glass and frame it had when it was made.
+    ObjetoBase* vidrio = enCatalogo(bdAcristalamientos::DameLista(3), texto(hueco, "Acristalamiento"));
+    ObjetoBase* marco = enCatalogo(bdMarcos::DameLista(3), texto(hueco, "Marco"));
+    const bool propios = vidrio && marco;
+    const double g = propios ? real(vidrio, "Factor solar") : real(hueco, "Factor solar");
+    const double ug = propios ? real(vidrio, "Conductancia") : real(hueco, "ConductanciaA");
+    const double uf = propios ? real(marco, "frameConduct") : real(hueco, "ConductanciaM");
+    u = fm * uf + (1 - fm) * ug;
     gPerp = (1 - fm) * g;
   }
   f->edgTranspGal->setText(q(fijo(gPerp)));

@@ -411,7 +411,7 @@ bool VistaCerramiento::CompruebaCapas() {
 bool VistaCerramiento::Aceptar() {
   if (!forma || !elemento) return false;
   // A closure must keep a layer of real thickness: a refused check stores nothing.
-  if (!CompruebaCapas()) return false;
+  if (!CompruebaCapas() || !NombreAceptable()) return false;
   AceptaNombreYGrupo();
   elemento->PonLista("Materiales", {});
   elemento->PonLista("Espesores", {});

@@ -24,8 +24,11 @@
 #include "core/Util.h"
 #include "libmanager/Contenedor.h"
 #include "libmanager/ui/TforGestorBD.h"
+#include "library/Acristalamiento.h"
 #include "library/Hueco.h"
+#include "library/Marco.h"
 #include "library/Material.h"
+#include "library/PuenteTermico.h"
 #include "platform/Mensajes.h"
 
 namespace kalp {
@@ -111,8 +114,93 @@ void VistaElemento::AceptaNombreYGrupo() {
   if (nodo && nodo->parent()) elemento->PonPropiedad("Grupo", deQt(nodo->parent()->text(0)));
 }
 
+namespace {
+
+void vuelveAlCampo(QLineEdit* campo, const std::string& texto) {
+  campo->setText(aQt(texto));
+  campo->setFocus();
+  campo->selectAll();
+}
+
+// A name another element of the list (or the list itself) already bears.
+bool nombreDeOtro(ObjetoBase* elemento, const std::string& nombre) {
+  ::Contenedor* lista = elemento->DamePadre();
+  if (!lista) return false;
+  ObjetoBase* otro = lista->BuscaPorNombre(nombre);
+  return otro && otro != elemento;
+}
+
+}  // namespace
+
+bool VistaElemento::NombreAceptable() {
+  QLineEdit* campo = forma->edNombre[pagina];
+  const std::string tecleado = deQt(campo->text());
+  const std::string antes = NombreMostrado();
+  // An unedited field, an empty one or a used element follow the name rule as before.
+  if (tecleado.empty() || tecleado == antes || elemento->EsUtilizado()) return true;
+  if (!elemento->NombreValido(tecleado)) {
+    mensajes::muestra(mensajeNombre + " \"" + texto1252::aUtf8(tecleado) +
+                          "\" tiene caracteres no admitidos (se admiten letras sin acento, cifras, espacio y _ - , .).",
+                      "Informaci\xc3\xb3n", mensajes::Icono::Informacion);
+  } else if (nombreDeOtro(elemento, tecleado)) {
+    mensajes::muestra("Ya hay otro elemento llamado \"" + texto1252::aUtf8(tecleado) +
+                          "\" en la librer\xc3\xad""a; el nombre no cambia. Elija otro nombre.",
+                      "Informaci\xc3\xb3n", mensajes::Icono::Informacion);
+  } else {
+    return true;
+  }
+  vuelveAlCampo(campo, antes);
+  return false;
+}
+
+bool ValoresValidos(ObjetoBase* elemento, const std::function<std::unique_ptr<ObjetoBase>()>& prueba,
+                    const std::vector<CampoValor>& campos) {
+  // Records what the scratch element says, so that only this editor's box is shown.
+  class Recogedor : public mensajes::Sumidero {
+   public:
+    Recogedor() : anterior(&mensajes::sumidero()) { mensajes::instala(this); }
+    ~Recogedor() override { mensajes::instala(anterior); }
+    mensajes::Respuesta muestra(const mensajes::Mensaje& m) override {
+      textos.push_back(m.texto);
+      return mensajes::RespuestaSinUsuario(m.botones);
+    }
+    std::vector<std::string> textos;
+
+   private:
+    mensajes::Sumidero* anterior;
+  };
+  for (const CampoValor& c : campos) {
+    const std::string antes = texto(elemento, c.clave);
+    if (c.valor == antes) continue;
+    std::unique_ptr<ObjetoBase> ensayo = prueba();
+    std::string motivo;
+    {
+      Recogedor recogedor;
+      ensayo->PonPropiedad(c.clave, c.valor);
+      if (!ensayo->conErrores) continue;
+      motivo = recogedor.textos.empty() ? texto1252::aUtf8(c.valor) + " no es un valor admitido" : recogedor.textos[0];
+    }
+    // The element's default is not what happens here: the old value stays.
+    if (const size_t corte = motivo.find(", valor por defecto"); corte != std::string::npos) motivo.resize(corte);
+    QString etiqueta = c.campo->objectName();
+    if (QWidget* fila = c.campo->parentWidget())
+      if (auto* lb = fila->findChild<QLabel*>(QStringLiteral("lb") + c.campo->objectName())) etiqueta = lb->text();
+    // A solar factor not yet given reads -1 and is shown empty.
+    float real = 0;
+    elemento->DamePropiedad(c.clave, real);
+    const std::string mostrado = c.clave == std::string("Factor solar") && real == -1.0f ? std::string() : antes;
+    mensajes::muestra(etiqueta.toStdString() + ": " + motivo + ". El elemento no se ha guardado" +
+                          (mostrado.empty() ? std::string(".") : "; se conserva el valor anterior, " + texto1252::aUtf8(mostrado) + "."),
+                      "Error", mensajes::Icono::Error);
+    vuelveAlCampo(c.campo, mostrado);
+    return false;
+  }
+  return true;
+}
+
 bool VistaElemento::Aceptar() {
   if (!forma || !elemento) return false;
+  if (!NombreAceptable()) return false;
   AceptaNombreYGrupo();
   return true;
 }
@@ -290,8 +378,23 @@ void VistaMaterial::Configura() {
 
 bool VistaMaterial::Aceptar() {
   if (!forma || !elemento) return false;
-  AceptaNombreYGrupo();
   TforGestorBD* f = forma;
+  auto conDefecto = [](QLineEdit* campo, const char* siVacio) {
+    const std::string t = deQt(campo->text());
+    return t.empty() ? std::string(siVacio) : t;
+  };
+  std::vector<CampoValor> campos;
+  if (f->rbPropiedades->isChecked())
+    campos = {{"Espesor", f->edEspesor, conDefecto(f->edEspesor, "0.1")},
+              {"Conductividad", f->edConductividad, conDefecto(f->edConductividad, "0.6")},
+              {"Densidad", f->edDensidad, conDefecto(f->edDensidad, "1500")},
+              {"Calor especifico", f->edCalor, conDefecto(f->edCalor, "800")}};
+  else
+    campos = {{"Resistencia", f->edResistencia, conDefecto(f->edResistencia, "0.2")}};
+  campos.push_back({"Vapor P", f->edVaporP, conDefecto(f->edVaporP, "1")});
+  if (!NombreAceptable() || !ValoresValidos(elemento, [] { return std::make_unique<Material>("prueba"); }, campos))
+    return false;
+  AceptaNombreYGrupo();
   ponSiCambia(elemento, "Tipologia", deQt(f->cbTipoMat->currentText()));
   aceptaImagen(elemento, f->edImagenMat);
   if (f->rbPropiedades->isChecked()) {
@@ -340,6 +443,12 @@ void VistaAcristalamiento::Configura() {
 
 bool VistaAcristalamiento::Aceptar() {
   if (!forma || !elemento) return false;
+  std::vector<CampoValor> campos = {{"Conductancia", forma->edConductanciaAcr, deQt(forma->edConductanciaAcr->text())}};
+  if (!forma->edFactorSolarAcr->text().isEmpty())
+    campos.push_back({"Factor solar", forma->edFactorSolarAcr, deQt(forma->edFactorSolarAcr->text())});
+  if (!NombreAceptable() ||
+      !ValoresValidos(elemento, [] { return std::make_unique<Acristalamiento>("prueba"); }, campos))
+    return false;
   AceptaNombreYGrupo();
   ponSiCambia(elemento, "Conductancia", deQt(forma->edConductanciaAcr->text()));
   const std::string factor = deQt(forma->edFactorSolarAcr->text());
@@ -373,6 +482,12 @@ void VistaMarco::Configura() {
 
 bool VistaMarco::Aceptar() {
   if (!forma || !elemento) return false;
+  TforGestorBD* f = forma;
+  const std::vector<CampoValor> campos = {{"frameConduct", f->edFrameConduct, deQt(f->edFrameConduct->text())},
+                                          {"frameAbs", f->edFrameAbs, deQt(f->edFrameAbs->text())},
+                                          {"frameWidth", f->edFrameWidth, deQt(f->edFrameWidth->text())}};
+  if (!NombreAceptable() || !ValoresValidos(elemento, [] { return std::make_unique<Marco>("prueba"); }, campos))
+    return false;
   AceptaNombreYGrupo();
   ponSiCambia(elemento, "frameConduct", deQt(forma->edFrameConduct->text()));
   ponSiCambia(elemento, "frameAbs", deQt(forma->edFrameAbs->text()));
@@ -439,8 +554,14 @@ void VistaHueco::Configura() {
 
 bool VistaHueco::Aceptar() {
   if (!forma || !elemento) return false;
-  AceptaNombreYGrupo();
   TforGestorBD* f = forma;
+  std::vector<CampoValor> campos;
+  for (QLineEdit* c : {f->edPorcentajeHue, f->edPermeabilidadHue})
+    if (!c->text().isEmpty())
+      campos.push_back({c == f->edPorcentajeHue ? "Porcentaje" : "Permeabilidad", c, deQt(c->text())});
+  if (!NombreAceptable() || !ValoresValidos(elemento, [] { return std::make_unique<Hueco>("prueba"); }, campos))
+    return false;
+  AceptaNombreYGrupo();
   auto pon = [this](const char* clave, const QString& t) {
     if (!t.isEmpty()) ponSiCambia(elemento, clave, deQt(t));
   };
@@ -501,6 +622,9 @@ bool VistaPuenteTermico::Aceptar() {
   if (::Contenedor* lista = elemento->DamePadre())
     for (int i = 0; i < lista->NumeroHijos(); ++i)
       if (lista->DameHijo(i) != elemento && lista->DameHijo(i)->nombre == nombre) otro = lista->DameHijo(i);
+  const std::vector<CampoValor> campos = {{"Fi", f->edFi, deQt(f->edFi->text())},
+                                          {"Efe", f->edEfe, deQt(f->edEfe->text())}};
+  if (!ValoresValidos(elemento, [] { return std::make_unique<PuenteTermico>("prueba"); }, campos)) return false;
   if (otro) {
     ::Error::DameInstancia()->Muestra(23, nombre);
   } else if (nombre != elemento->nombre) {

@@ -4,11 +4,15 @@
 // Configura makes the page read-only for a library element, Aceptar applies the name
 // rule, takes the group from the tree and hands every field as text to the element,
 // which parses and range-checks it. Each editor works on its own page of the one form.
+#include <functional>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "libmanager/Vista.h"
 
 class ObjetoBase;
+class QLineEdit;
 class QWidget;
 
 namespace kalp {
@@ -42,6 +46,9 @@ class VistaElemento : public Vista {
   virtual void PonNombre(const std::string& texto);
   // The error mark, the name rule and the group of the parent node.
   void AceptaNombreYGrupo();
+  // A name the user typed that the element would refuse (outside the character set or
+  // another element's) is said and refused before anything is stored.
+  bool NombreAceptable();
 
   ObjetoBase* elemento;
   TforGestorBD* forma;
@@ -114,6 +121,19 @@ class VistaPuenteTermico : public Vista {
   ObjetoBase* elemento;
   TforGestorBD* forma;
 };
+
+// A field about to reach its element: the property, the control and the text it gets.
+struct CampoValor {
+  const char* clave;
+  QLineEdit* campo;
+  std::string valor;
+};
+
+// Every changed value tried first on a scratch element of the kind (made by prueba): the
+// first refused one is said with its field's label, its control gets back the element's
+// own text and the focus, and false means nothing may be stored.
+bool ValoresValidos(ObjetoBase* elemento, const std::function<std::unique_ptr<ObjetoBase>()>& prueba,
+                    const std::vector<CampoValor>& campos);
 
 // The picture of that folder of the images directory (with its separator) whose file name
 // is the file-name part of the text; empty when the name is unsafe or no such file exists.

@@ -250,9 +250,11 @@ void VistaGestorBD::Aceptar(int tipo) {
   QWidget* paginas[6] = {v->tsMateriales, v->tsCerramientos, v->tsVidrios, v->tsMarcos, v->tsHuecos, v->tsPuentes};
   for (QWidget* p : paginas) p->setEnabled(false);
   paginas[pagina < 0 ? 5 : pagina]->setEnabled(true);
+  bool hecho = false;
   if (ramas && elementoActual)
-    if (VistabdComun* rama = ramas->rama(tipo)) rama->Acepta(elementoActual);
-  cambios->PonIndicador("Cambios", true);
+    if (VistabdComun* rama = ramas->rama(tipo)) hecho = rama->Acepta(elementoActual);
+  // A refused accept stored nothing.
+  if (hecho) cambios->PonIndicador("Cambios", true);
 }
 
 void VistaGestorBD::CreaElemento(int tipo) {

@@ -37,12 +37,14 @@ void muestra(ObjetoBase* e, TforGestorBD* f) {
   Editor editor(e, f);
   editor.Mostrar();
 }
+// A refused accept leaves the page as the user left it, on the refused field.
 template <class Editor>
-void acepta(ObjetoBase* e, TforGestorBD* f) {
-  if (!e || !f) return;
+bool acepta(ObjetoBase* e, TforGestorBD* f) {
+  if (!e || !f) return false;
   Editor editor(e, f);
-  editor.Aceptar();
+  if (!editor.Aceptar()) return false;
   editor.Mostrar();
+  return true;
 }
 template <class Editor>
 void reconfigura(ObjetoBase* e, TforGestorBD* f) {
@@ -103,7 +105,7 @@ void VistabdComun::DameGrupos(ListaCadenas& grupos) const {
 VistabdMateriales::VistabdMateriales(::Contenedor* l, TforGestorBD* f)
     : VistabdComun(l, f, 13, "Materiales y productos", 9, "Mat", false) {}
 void VistabdMateriales::Muestra(ObjetoBase* e) { muestra<VistaMaterial>(e, forma); }
-void VistabdMateriales::Acepta(ObjetoBase* e) { acepta<VistaMaterial>(e, forma); }
+bool VistabdMateriales::Acepta(ObjetoBase* e) { return acepta<VistaMaterial>(e, forma); }
 void VistabdMateriales::Reconfigura(ObjetoBase* e) { reconfigura<VistaMaterial>(e, forma); }
 
 // ---- Closures.
@@ -127,12 +129,13 @@ void VistabdCerramientos::Muestra(ObjetoBase* e) {
   CalculaU();
 }
 
-void VistabdCerramientos::Acepta(ObjetoBase* e) {
-  if (!e) return;
+bool VistabdCerramientos::Acepta(ObjetoBase* e) {
+  if (!e) return false;
   Prepara(e);
-  editor->Aceptar();
+  const bool hecho = editor->Aceptar();
   editor->Mostrar();
   CalculaU();
+  return hecho;
 }
 
 void VistabdCerramientos::Reconfigura(ObjetoBase* e) {
@@ -210,12 +213,12 @@ void VistabdCerramientos::CalculaU() {
 VistabdAcristalamientos::VistabdAcristalamientos(::Contenedor* l, TforGestorBD* f)
     : VistabdComun(l, f, 10, "Vidrios", 12, "Vidrio", false) {}
 void VistabdAcristalamientos::Muestra(ObjetoBase* e) { muestra<VistaAcristalamiento>(e, forma); }
-void VistabdAcristalamientos::Acepta(ObjetoBase* e) { acepta<VistaAcristalamiento>(e, forma); }
+bool VistabdAcristalamientos::Acepta(ObjetoBase* e) { return acepta<VistaAcristalamiento>(e, forma); }
 void VistabdAcristalamientos::Reconfigura(ObjetoBase* e) { reconfigura<VistaAcristalamiento>(e, forma); }
 
 VistabdMarcos::VistabdMarcos(::Contenedor* l, TforGestorBD* f) : VistabdComun(l, f, 11, "Marcos", 13, "Marco", true) {}
 void VistabdMarcos::Muestra(ObjetoBase* e) { muestra<VistaMarco>(e, forma); }
-void VistabdMarcos::Acepta(ObjetoBase* e) { acepta<VistaMarco>(e, forma); }
+bool VistabdMarcos::Acepta(ObjetoBase* e) { return acepta<VistaMarco>(e, forma); }
 void VistabdMarcos::Reconfigura(ObjetoBase* e) { reconfigura<VistaMarco>(e, forma); }
 
 // ---- Openings.
@@ -239,11 +242,12 @@ void VistabdHuecos::Muestra(ObjetoBase* e) {
   editor->Mostrar();
 }
 
-void VistabdHuecos::Acepta(ObjetoBase* e) {
-  if (!e) return;
+bool VistabdHuecos::Acepta(ObjetoBase* e) {
+  if (!e) return false;
   Prepara(e);
-  editor->Aceptar();
+  if (!editor->Aceptar()) return false;
   editor->Mostrar();
+  return true;
 }
 
 void VistabdHuecos::Reconfigura(ObjetoBase* e) {
@@ -263,11 +267,12 @@ std::string VistabdHuecos::DameMarco() const { return forma ? deQt(forma->cbMarc
 VistabdPuentesTermicos::VistabdPuentesTermicos(::Contenedor* l, TforGestorBD* f)
     : VistabdComun(l, f, 63, "", 20, "Puente", false) {}
 void VistabdPuentesTermicos::Muestra(ObjetoBase* e) { muestra<VistaPuenteTermico>(e, forma); }
-void VistabdPuentesTermicos::Acepta(ObjetoBase* e) {
-  if (!e || !forma) return;
+bool VistabdPuentesTermicos::Acepta(ObjetoBase* e) {
+  if (!e || !forma) return false;
   VistaPuenteTermico editor(e, forma);
-  editor.Aceptar();
+  if (!editor.Aceptar()) return false;
   editor.Mostrar();
+  return true;
 }
 void VistabdPuentesTermicos::Reconfigura(ObjetoBase* e) { reconfigura<VistaPuenteTermico>(e, forma); }
 

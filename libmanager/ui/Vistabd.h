@@ -33,7 +33,7 @@ class VistabdComun : public Vista {
   void LlenaRama(QTreeWidgetItem* padre);
   // The relays to the kind's editor: show, accept (then show), and the page's layout.
   virtual void Muestra(ObjetoBase* elemento) = 0;
-  virtual void Acepta(ObjetoBase* elemento) = 0;
+  virtual bool Acepta(ObjetoBase* elemento) = 0;  // false: refused, nothing stored
   virtual void Reconfigura(ObjetoBase* elemento) = 0;
   // The new element's node goes under the selected node and is selected; the name used.
   std::string CreaElemento();
@@ -57,7 +57,7 @@ class VistabdMateriales : public VistabdComun {
  public:
   VistabdMateriales(::Contenedor* lista, TforGestorBD* forma);
   void Muestra(ObjetoBase* elemento) override;
-  void Acepta(ObjetoBase* elemento) override;
+  bool Acepta(ObjetoBase* elemento) override;
   void Reconfigura(ObjetoBase* elemento) override;
 };
 
@@ -66,7 +66,7 @@ class VistabdCerramientos : public VistabdComun {
   VistabdCerramientos(::Contenedor* lista, TforGestorBD* forma);
   ~VistabdCerramientos() override;
   void Muestra(ObjetoBase* elemento) override;
-  void Acepta(ObjetoBase* elemento) override;
+  bool Acepta(ObjetoBase* elemento) override;
   void Reconfigura(ObjetoBase* elemento) override;
   void AnadeCapa(ObjetoBase* elemento);
   void CambiaCapa(ObjetoBase* elemento);
@@ -88,7 +88,7 @@ class VistabdAcristalamientos : public VistabdComun {
  public:
   VistabdAcristalamientos(::Contenedor* lista, TforGestorBD* forma);
   void Muestra(ObjetoBase* elemento) override;
-  void Acepta(ObjetoBase* elemento) override;
+  bool Acepta(ObjetoBase* elemento) override;
   void Reconfigura(ObjetoBase* elemento) override;
 };
 
@@ -96,7 +96,7 @@ class VistabdMarcos : public VistabdComun {
  public:
   VistabdMarcos(::Contenedor* lista, TforGestorBD* forma);
   void Muestra(ObjetoBase* elemento) override;
-  void Acepta(ObjetoBase* elemento) override;
+  bool Acepta(ObjetoBase* elemento) override;
   void Reconfigura(ObjetoBase* elemento) override;
 };
 
@@ -107,7 +107,7 @@ class VistabdHuecos : public VistabdComun {
                 const Idioma& idioma);
   ~VistabdHuecos() override;
   void Muestra(ObjetoBase* elemento) override;
-  void Acepta(ObjetoBase* elemento) override;
+  bool Acepta(ObjetoBase* elemento) override;
   void Reconfigura(ObjetoBase* elemento) override;
   std::string DameAcristalamiento() const;
   std::string DameMarco() const;
@@ -124,7 +124,7 @@ class VistabdPuentesTermicos : public VistabdComun {
  public:
   VistabdPuentesTermicos(::Contenedor* lista, TforGestorBD* forma);
   void Muestra(ObjetoBase* elemento) override;
-  void Acepta(ObjetoBase* elemento) override;
+  bool Acepta(ObjetoBase* elemento) override;
   void Reconfigura(ObjetoBase* elemento) override;
 };
 

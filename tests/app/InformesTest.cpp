@@ -90,11 +90,15 @@ struct CapacidadesFalsas : ListasCapacidades {
 class InformesTest : public EntornoPrograma {
  protected:
   void arranca(int edicion, int idioma = 0) {
-    instala(edicion, idioma);
+    // An edition the program refuses at start is set after a start in edition 0: its
+    // commands must still do nothing.
+    const bool disponible = ProgramaPrincipal::EdicionDisponible(edicion);
+    instala(disponible ? edicion : 0, idioma);
     v = VentanaDoble();
-    Version::DameInstancia()->PonVersion(static_cast<unsigned char>(edicion));
+    Version::DameInstancia()->PonVersion(static_cast<unsigned char>(disponible ? edicion : 0));
     p = std::make_unique<ProgramaPrincipal>(v);
     ASSERT_TRUE(p->FormCreate());
+    if (!disponible) Version::DameInstancia()->PonVersion(static_cast<unsigned char>(edicion));
     p->PonTitulo("vivienda.cte");
     sumidero_->limpia();
   }

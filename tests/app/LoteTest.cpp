@@ -86,10 +86,14 @@ class LoteTest : public EntornoPrograma {
 
   // The installation with the stand-in engine and generator in the executables folder.
   void arranca(int edicion, int idioma = 0) {
-    instala(edicion, idioma);
+    // An edition the program refuses at start is set after a start in edition 0: its
+    // commands must still do nothing.
+    const bool disponible = ProgramaPrincipal::EdicionDisponible(edicion);
+    instala(disponible ? edicion : 0, idioma);
     for (const char* programa : {"Zembra", "Falmet"}) fs::copy_file(PROGRAMA_FALSO, dir_ + programa);
     p = std::make_unique<ProgramaPrincipal>(v);
     ASSERT_TRUE(p->FormCreate());
+    if (!disponible) Version::DameInstancia()->PonVersion(static_cast<unsigned char>(edicion));
     sumidero_->limpia();
   }
 

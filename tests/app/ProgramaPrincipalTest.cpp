@@ -55,7 +55,7 @@ TEST_F(ProgramaTest, ArranqueDeCadaEdicion) {
   };
   for (const Caso& c : {Caso{0, 0, "Tarvo", false}, Caso{0, 2, "PLOX_KW", false}, Caso{1, 0, "Hovnar", false},
                         Caso{4, 0, "Brimsel Qyt", false}, Caso{8, 0, "Brimsel-CA ed2009", false},
-                        Caso{9, 0, "PreBrimsel", false}, Caso{7, 0, "", false}}) {
+                        Caso{9, 0, "PreBrimsel", false}}) {
     SCOPED_TRACE(c.edicion);
     liberaTodo();
     std::filesystem::remove_all(dir_);
@@ -91,7 +91,7 @@ TEST_F(ProgramaTest, InspeccionFallidaTerminaElArranque) {
 }
 
 TEST_F(ProgramaTest, SinPuentesMensaje63YSigue) {
-  instala(7, 0, /*copiaLibreria=*/true);
+  instala(8, 0, /*copiaLibreria=*/true);
   std::filesystem::remove(dir_ + "librerias/Puentes.inp");
   ProgramaPrincipal p(v);
   EXPECT_TRUE(p.FormCreate());
@@ -99,6 +99,27 @@ TEST_F(ProgramaTest, SinPuentesMensaje63YSigue) {
   ASSERT_NE(p.puentesEstandar, nullptr);
   EXPECT_EQ(p.puentesEstandar->NumeroHijos(), 0);
   EXPECT_NE(p.gestorBD, nullptr);
+}
+
+// An edition in which no command of the program does anything is refused at start, with
+// the editions there are; the program ends.
+TEST_F(ProgramaTest, UnaEdicionSinOrdenesNoArrancaYDiceCualesHay) {
+  for (int edicion : {7, 10}) {
+    SCOPED_TRACE(edicion);
+    TearDown();
+    SetUp();
+    instala(edicion, 0);
+    VentanaDoble ventana;
+    ProgramaPrincipal p(ventana);
+    EXPECT_FALSE(p.FormCreate());
+    EXPECT_EQ(ventana.terminaciones, 1);
+    ASSERT_EQ(sumidero_->mensajes.size(), 1u);
+    const std::string& t = sumidero_->mensajes[0].texto;
+    EXPECT_EQ(t.rfind("La edici\xC3\xB3n " + std::to_string(edicion) + " que pide config.ini", 0), 0u) << t;
+    for (const char* e : {"0 limitaci\xC3\xB3n de demanda", "1 demanda y cargas punta", "4 certificaci\xC3\xB3n",
+                          "8 capacidades adicionales", "9 preprocesador"})
+      EXPECT_NE(t.find(e), std::string::npos) << e;
+  }
 }
 
 // The edition tables: what each code shows, hides and names.

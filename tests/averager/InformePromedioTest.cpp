@@ -20,8 +20,9 @@ void calculado(Proyectos& p, float pH, float pC, float sH) {
   p.PonProporcionRefrigeracion(100 - sH);
 }
 
+// A project that complies on its own: 75 % and 50 % of its reference's demands.
 void anade(Proyectos& p, const std::string& nombre, const std::string& multiplicador) {
-  p.Anade(nombre, " ", " ", " ", " ", " ", " ", " ", " ", multiplicador);
+  p.Anade(nombre, " ", " ", " ", "-30", "5", "-40", "10", "100", multiplicador);
 }
 
 TEST_F(InstalacionPromedio, InformeDelEjemploConProyectosVeredictoYCifras) {
@@ -32,7 +33,8 @@ TEST_F(InstalacionPromedio, InformeDelEjemploConProyectosVeredictoYCifras) {
   const std::string fichero = (raiz / "documentos" / "media.PDF").string();
   ASSERT_TRUE(EscribeInformePromedio(p, fichero));
   EXPECT_EQ(pdf::Info(fichero, "Author"), "KRV");
-  EXPECT_EQ(pdf::Paginas(fichero), 1);
+  // The list, the verdict and the averages on page 1; each project's block follows.
+  EXPECT_EQ(pdf::Paginas(fichero), 2);
   const std::string texto = pdf::Texto(fichero);
   for (const char* t : {"El resultado promedio de los proyectos:", "Proyecto", "Multiplicador", "bloque norte",
                         "bloque sur", "El edificio descrito en este informe CUMPLE con la demanda", "Calefacción",

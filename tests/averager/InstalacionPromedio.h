@@ -67,7 +67,9 @@ class InstalacionPromedio : public ::testing::Test {
   // main program stamps them; returns the project's path.
   std::string proyecto(const std::string& nombre, const Demandas& d, const std::string& extension = ".cte") {
     const fs::path cte = raiz / "obras" / (nombre + extension);
-    escribe(cte, "$          Datos Generales\r\n\"" + nombre + "\" = EDIFICIO\r\n..\r\n$      Fin del Fichero de Datos\r\n");
+    escribe(cte, "$          Datos Generales\r\n\"Defecto\" = DESCRIPTION\r\n    COMMUNITY      = \"Comunidad de Madrid\"\r\n"
+                 "    LOCALITY       = \"Madrid\"\r\n    ..\r\n\"" + nombre +
+                 "\" = EDIFICIO\r\n..\r\n$      Fin del Fichero de Datos\r\n");
     for (const char* tipo : {"O", "R"}) {
       const bool objeto = tipo[0] == 'O';
       escribe(raiz / "Resultados" / (nombre + tipo + ".res"),

@@ -47,6 +47,10 @@ class Objeto : public Contenedor {
   void DamePropiedad(const std::string& clave, std::string& v) override {
     if (clave == "NombreProyecto") v = "Casa de prueba";
   }
+  void DamePropiedad(const std::string& clave, int& v) override {
+    if (clave == "Repetidor") v = repetidor;
+  }
+  int repetidor = 1;
   // The chapter is one paragraph that names the object.
   void ImprimeDescripcionPDF(DocumentoPDF& d) override {
     if (!descripcion.empty()) d.EscribeParrafo(descripcion, "", 3, 12);
@@ -299,7 +303,9 @@ class CapitulosDescripcionTest : public InformesDemandaTest {
 TEST_F(CapitulosDescripcionTest, ConstruccionesPorTipoYVentanas) {
   auto* planta = anade(modelo_, new Objeto("P1", 1));
   // A space named as its floor is still printed as a space, once.
-  auto* espacio = anade(*planta, new Objeto("P1", 2, {"EspP1", "P1", "Residencial", "-", "20.00", "3.00"}));
+  // Its fourth cell is its hygrometry class (3); the table's column is the multiplier (2).
+  auto* espacio = anade(*planta, new Objeto("P1", 2, {"EspP1", "P1", "Residencial", "3", "20.00", "3.00"}));
+  espacio->repetidor = 2;
   auto* exterior = anade(*espacio, new Objeto("ME", 3, {"FilaExterior"}));
   anade(*espacio, new Objeto("MT", 6, {"FilaTerreno"}));
   anade(*espacio, new Objeto("MI", 5, {"FilaInterior"}));
@@ -317,6 +323,9 @@ TEST_F(CapitulosDescripcionTest, ConstruccionesPorTipoYVentanas) {
                         "Obstáculos de fachada", "Acristalamientos", "Marcos", "Vidrio-Usado", "Marco-Usado"})
     EXPECT_TRUE(hay(s)) << s;
   EXPECT_EQ(std::count(t.begin(), t.end(), "EspP1"), 1);
+  const auto fila = std::find(t.begin(), t.end(), "EspP1");
+  ASSERT_GE(t.end() - fila, 4);
+  EXPECT_EQ(*(fila + 3), "2") << "the multiplier, not the hygrometry class";
   // Rows under their own section.
   EXPECT_LT(std::find(t.begin(), t.end(), "FilaTerreno") - t.begin(),
             std::find(t.begin(), t.end(), "FilaInterior") - t.begin());

@@ -131,8 +131,8 @@ TEST_F(MensualTest, FilasDeEnergiaEnKWhOMWh) {
   } casos[] = {
       // 10000 kWh of cooling in July: both energy rows in MWh, heating keeps its sign.
       {2000, -1, 5, "Refrigeración (MWh)", "-2.00", "10.00"},
-      // Exactly 9999 kWh stays in kWh (the cell's width cuts "9999.0" to "9999.").
-      {9999, 0, 1, "Refrigeración (kWh)", "0.0", "9999."},
+      // Exactly 9999 kWh stays in kWh, whole: from 100 kWh on a month has no decimal.
+      {9999, 0, 1, "Refrigeración (kWh)", "0.0", "9999"},
   };
   Defectos::DameInstancia()->cbDesgloseConcept = 0;
   Defectos::DameInstancia()->cbDesgloseCompo = 0;
@@ -154,6 +154,24 @@ TEST_F(MensualTest, FilasDeEnergiaEnKWhOMWh) {
     EXPECT_TRUE(grabador_->de("begin_page").empty());
     EXPECT_FALSE(grabador_->texto("Desglose por Conceptos (kWh/m²)"));
   }
+}
+
+// A month's energy of hundreds or thousands of kWh fits its cell with all its figures
+// ("-810.3" would show as "-810."); below 100 kWh it keeps its decimal.
+TEST_F(MensualTest, LasEnergiasCabenEnterasEnSuCelda) {
+  Defectos::DameInstancia()->cbDesgloseConcept = 0;
+  Defectos::DameInstancia()->cbDesgloseCompo = 0;
+  ResEspacio e("Sala");
+  e.superficie = 810.3f;
+  e.demandaMensualCal[0] = -1;
+  e.demandaMensualRef[6] = 0.1f;
+  e.demandaMensualRef[7] = 1.9378f;
+  e.EscribePDFMensual(*doc_);
+  EXPECT_EQ(filaDe("Calefacci\xC3\xB3n (kWh)", 2).at(1), "-810");
+  const auto refrigeracion = filaDe("Refrigeraci\xC3\xB3n (kWh)", 13);
+  ASSERT_EQ(refrigeracion.size(), 13u);
+  EXPECT_EQ(refrigeracion[7], "81.0");
+  EXPECT_EQ(refrigeracion[8], "1570");
 }
 
 TEST_F(MensualTest, GraficosEnKWhPorMetroYDesgloses) {

@@ -203,10 +203,9 @@ TEST_P(Ashrae140Libre, FreeFloatingTemperaturesInsideTheReferenceRanges) {
               caso.media[0], caso.media[1], maximo, caso.maxima[0], caso.maxima[1]);
   // The minimum is printed, not checked: the night's long-wave loss to the sky puts the
   // coldest dawn 0.6-2.1 K under the reference programs' ranges. The default method's
-  // mean of 650FF is printed only: its weighting factors take the sun of the fan's
-  // daytime hours off into the air faster than the surface balance (as 600FF's maxima
-  // show), and the night air, which brings both methods' nights together, leaves that
-  // excess in the mean.
+  // mean of 650FF is printed only: its zone keeps more of the sun of the fan-off daytime
+  // hours in the air than the surface balance's (as 600FF's maxima show), and the night
+  // air, which brings both methods' nights together, leaves that excess in the mean.
   if (caso.mediaComprobada) {
     EXPECT_GE(media, caso.media[0]);
     EXPECT_LE(media, caso.media[1]);

@@ -25,6 +25,9 @@ TEST_F(TforAcercaDeTest, TextosPorEdicion) {
       {0, "Tarvo", "Tarvo", "C\xC3\xB3" "digo T\xC3\xA9" "cnico de la Edificaci\xC3\xB3n", "",
        "Versi\xC3\xB3n 1.0 - 15 de diciembre de 2010",
        "Acceso a los Programas del C\xC3\xB3" "digo T\xC3\xA9" "cnico de la Edificaci\xC3\xB3n en la Web", false},
+      // The demand and peak-load edition names itself, not the certification.
+      {1, "Hovnar", "Hovnar", "Demanda y Cargas Punta", "", "",
+       "Acceso a los Programas del C\xC3\xB3" "digo T\xC3\xA9" "cnico de la Edificaci\xC3\xB3n en la Web", false},
       {4, "Brimsel Qyt", "Brimsel Qyt", "Calificacion Energ\xC3\xA9tica de la Edificaci\xC3\xB3n", "",
        "Versi\xC3\xB3n 1.0 - 11 de abril de 2013",
        "Acceso a los Programas de Certificaci\xC3\xB3n Energ\xC3\xA9tica en la Web", false},

@@ -89,12 +89,11 @@ class VentanaPrincipalTest : public EntornoPrograma {
 };
 
 TEST_F(VentanaPrincipalTest, EdicionesSobreLaBarraReal) {
-  instala(7, 0);
+  instala(8, 0);
   {
-    // An edition without a set-up starts in the toolbar's design state, with the
+    // Before any edition's set-up the toolbar is in its design state, with the
     // calculate, results and PDF buttons shown by the constructor.
     TforVentanaPrincipal v;
-    ASSERT_TRUE(v.FormCreate());
     v.show();
     EXPECT_EQ(v.windowTitle(), "");
     EXPECT_TRUE(visible(v, "btnCalcular"));

@@ -2,6 +2,8 @@
 // table comparison's difference list, and the minimum-requirements window.
 #include <QApplication>
 #include <QDir>
+#include <QFontMetrics>
+#include <QHeaderView>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPlainTextEdit>
@@ -124,6 +126,15 @@ TEST_F(VistaComparacionTest, ArbolDelProyectoConCapacidadesYTextoDelMuroEspecial
   }
   EXPECT_EQ(espacio->child(0)->child(1)->text(0), "V2");
   EXPECT_EQ(espacio->child(4)->child(0)->text(0), "L1");
+  // Every name can be read in its column, the deepest ones under their indentation too.
+  const QFontMetrics medida(f->tvArbol->font());
+  for (QTreeWidgetItem* n : {espacio, espacio->child(0), espacio->child(0)->child(1), espacio->child(4)->child(0)}) {
+    int nivel = 0;
+    for (QTreeWidgetItem* p = n->parent(); p; p = p->parent()) ++nivel;
+    EXPECT_GE(f->tvArbol->header()->sectionSize(0),
+              (nivel + 1) * f->tvArbol->indentation() + f->tvArbol->iconSize().width() + medida.horizontalAdvance(n->text(0)))
+        << n->text(0).toStdString();
+  }
   // The wall with capacities is shown in bold.
   EXPECT_TRUE(espacio->child(0)->font(0).bold());
   EXPECT_FALSE(espacio->child(1)->font(0).bold());

@@ -6,6 +6,9 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
 #include <deque>
 
 #include "../InstalacionPromedio.h"
@@ -96,9 +99,41 @@ TEST_F(Promedio, VentanaConSuFilaYSusBotones) {
 }
 
 // Two projects of 100 m² (x2) and 50 m²: HO = -9000, HR = -10500, CO = 2000, CR = 2750.
+// The report's rows as a reader sees them: the words of one baseline of a page, left to
+// right, joined by one blank.
+std::vector<std::string> filas(const std::string& fichero) {
+  auto palabras = herramientaspdf::Palabras(fichero);
+  std::stable_sort(palabras.begin(), palabras.end(), [](const auto& a, const auto& b) {
+    if (a.pagina != b.pagina) return a.pagina < b.pagina;
+    if (std::abs(a.yMax - b.yMax) > 1) return a.yMax < b.yMax;
+    return a.xMin < b.xMin;
+  });
+  std::vector<std::string> v;
+  const herramientaspdf::Palabra* antes = nullptr;
+  for (const auto& w : palabras) {
+    // The page's header and footer are not rows of the report.
+    if (w.yMax < 4.6 * 28.34 || w.yMax > 842 - 2.5 * 28.34) continue;
+    if (antes && antes->pagina == w.pagina && std::abs(antes->yMax - w.yMax) <= 1) v.back() += " " + w.texto;
+    else v.push_back(w.texto);
+    antes = &w;
+  }
+  return v;
+}
+
+// The rows that follow the first row equal to desde, up to the next n.
+std::vector<std::string> tras(const std::vector<std::string>& v, const std::string& desde, size_t n) {
+  const auto i = std::find(v.begin(), v.end(), desde);
+  if (i == v.end()) return {};
+  return std::vector<std::string>(i + 1, i + 1 + std::min<std::ptrdiff_t>(n, v.end() - i - 1));
+}
+
 TEST_F(Promedio, EjemploDeDosProyectosHastaElInforme) {
   ejemplo();
-  EXPECT_EQ(forma->carpetas.front(), (raiz / "datos").string() + "/");
+  // The project dialog opens in the user's folder, then where the last project was.
+  const char* casa = std::getenv("HOME");
+  ASSERT_NE(casa, nullptr);
+  EXPECT_EQ(forma->carpetas.front(), fs::path(casa).string() + (std::string(casa).back() == '/' ? "" : "/"));
+  EXPECT_EQ(forma->carpetas.at(1), (raiz / "obras").string() + "/");
   QTest::mouseClick(forma->Calcular, Qt::LeftButton);
   EXPECT_TRUE(grabador.mensajes.empty()) << grabador.mensajes.front().texto;
   EXPECT_EQ(cajas(), (std::vector<std::string>{"85.7", "72.7", "81.8", "18.2"}));
@@ -109,9 +144,13 @@ TEST_F(Promedio, EjemploDeDosProyectosHastaElInforme) {
   QTest::mouseClick(forma->Informe, Qt::LeftButton);
   EXPECT_EQ(forma->carpetas.back(), (raiz / "documentos").string() + "/");
   const std::string texto = herramientaspdf::Texto(fichero);
-  for (const char* t : {"El resultado promedio de los proyectos:", "bloque norte", "bloque sur",
-                        "El edificio descrito en este informe CUMPLE con la demanda", "85.7", "72.7", "81.8", "18.2"})
+  for (const char* t : {"El resultado promedio de los proyectos:", "bloque norte", "bloque sur", "85.7", "72.7",
+                        "81.8", "18.2", "Promedio de 2 proyectos", "Madrid", "Comunidad de Madrid"})
     EXPECT_NE(texto.find(t), std::string::npos) << t;
+  // The south block alone needs 120 % of its reference's heating: the average passing
+  // does not make the building pass.
+  EXPECT_EQ(texto.find("El edificio descrito en este informe CUMPLE"), std::string::npos);
+  EXPECT_NE(texto.find("El promedio cumple, pero 1 de 2 proyectos NO CUMPLEN con la demanda"), std::string::npos);
   const auto palabras = herramientaspdf::Palabras(fichero);
   const auto* norte = herramientaspdf::Busca(palabras, "norte");
   ASSERT_NE(norte, nullptr);
@@ -119,10 +158,62 @@ TEST_F(Promedio, EjemploDeDosProyectosHastaElInforme) {
   for (const auto& w : palabras) dos |= w.texto == "2" && std::abs(w.yMax - norte->yMax) < 1 && w.xMin > 300;
   EXPECT_TRUE(dos) << "the multiplier 2 on the row of its project";
 
+  // Each project's rows, by hand from the results files written by ejemplo():
+  // north 100 m² x2, heating -30 of -40 (75 %), cooling 5 of 10 (50 %): complies;
+  // south 50 m² x1, heating -60 of -50 (120 %), cooling 20 of 15 (133.3 %): does not.
+  const auto v = filas(fichero);
+  const std::string obras = (raiz / "obras").string() + "/";
+  const auto recortada = [&](const std::string& fila) {
+    // The folder is cut from its start when it does not fit: its end is what is printed.
+    return fila.rfind("Carpeta ", 0) == 0 && obras.size() >= fila.size() - 8 &&
+           (fila.substr(8) == obras || (fila.compare(8, 3, "...") == 0 &&
+                                        obras.compare(obras.size() - (fila.size() - 11), std::string::npos,
+                                                      fila.substr(11)) == 0));
+  };
+  const auto cadaProyecto = tras(v, "Cada proyecto:", 14);
+  ASSERT_EQ(cadaProyecto.size(), 14u);
+  EXPECT_EQ(cadaProyecto[0], "bloque norte");
+  EXPECT_TRUE(recortada(cadaProyecto[1])) << cadaProyecto[1];
+  EXPECT_EQ(cadaProyecto[2], "Superficie (m²) 100.000000 Multiplicador 2");
+  EXPECT_EQ(cadaProyecto[3], "Demanda (kWh/m²) Objeto Referencia % Referencia");
+  EXPECT_EQ(cadaProyecto[4], "Calefacción -30.000000 -40.000000 75.0");
+  EXPECT_EQ(cadaProyecto[5], "Refrigeración 5.000000 10.000000 50.0");
+  EXPECT_EQ(cadaProyecto[6], "Resultado CUMPLE");
+  EXPECT_EQ(cadaProyecto[7], "bloque sur");
+  EXPECT_TRUE(recortada(cadaProyecto[8])) << cadaProyecto[8];
+  EXPECT_EQ(cadaProyecto[9], "Superficie (m²) 50.000000 Multiplicador 1");
+  EXPECT_EQ(cadaProyecto[11], "Calefacción -60.000000 -50.000000 120.0");
+  EXPECT_EQ(cadaProyecto[12], "Refrigeración 20.000000 15.000000 133.3");
+  EXPECT_EQ(cadaProyecto[13], "Resultado NO CUMPLE");
+  // The footer: today's date and a reference made from the results read.
+  EXPECT_NE(texto.find("Ref: " + forma->proyectos->DameHuella()), std::string::npos);
+  EXPECT_EQ(texto.find("Fecha: \n"), std::string::npos);
+  EXPECT_EQ(forma->proyectos->DameHuella().size(), 16u);
+
   // A cancelled dialog writes nothing, not even the report named before.
   fs::remove(fichero);
   QTest::mouseClick(forma->Informe, Qt::LeftButton);
   EXPECT_FALSE(fs::exists(fichero));
+
+  // A project removed after the calculation: the figures go, and the report says why
+  // there is none until the list is calculated again; then it lists what is left.
+  grabador.limpia();
+  QTest::mouseClick(boton(2, 2), Qt::LeftButton);
+  EXPECT_FALSE(forma->calculado);
+  EXPECT_EQ(cajas(), (std::vector<std::string>{"", "", "", ""}));
+  forma->informesElegidos.push_back(fichero);
+  QTest::mouseClick(forma->Informe, Qt::LeftButton);
+  EXPECT_FALSE(fs::exists(fichero));
+  ASSERT_EQ(grabador.mensajes.size(), 1u);
+  EXPECT_NE(grabador.mensajes[0].texto.find("la lista de proyectos ha cambiado"), std::string::npos)
+      << grabador.mensajes[0].texto;
+  grabador.limpia();
+  QTest::mouseClick(forma->Calcular, Qt::LeftButton);
+  QTest::mouseClick(forma->Informe, Qt::LeftButton);
+  const std::string solo = herramientaspdf::Texto(fichero);
+  EXPECT_EQ(solo.find("bloque sur"), std::string::npos);
+  EXPECT_NE(solo.find("El edificio descrito en este informe CUMPLE con la demanda"), std::string::npos);
+  EXPECT_TRUE(grabador.mensajes.empty()) << grabador.mensajes.front().texto;
 }
 
 TEST_F(Promedio, SinProyectosLasCifrasSonCeroYCien) {
@@ -156,16 +247,23 @@ TEST_F(Promedio, FilasQueSeAnadenYSeEliminan) {
   for (int fila = 1; fila <= 4; ++fila)
     forma->GridConPre->setItem(fila - 1, 0, new QTableWidgetItem(QString("f%1").arg(fila)));
   QTest::mouseClick(boton(1, 2), Qt::LeftButton);
-  EXPECT_EQ(forma->GridConPre->rowCount(), 4) << "row 1 stays";
-  QTest::mouseClick(boton(3, 2), Qt::LeftButton);
-  ASSERT_EQ(forma->GridConPre->rowCount(), 3);
-  EXPECT_EQ(forma->GridConPre->item(2, 0)->text().toStdString(), "f4");
+  ASSERT_EQ(forma->GridConPre->rowCount(), 3) << "row 1 goes like any other";
+  EXPECT_EQ(forma->GridConPre->item(0, 0)->text().toStdString(), "f2");
+  QTest::mouseClick(boton(2, 2), Qt::LeftButton);
+  ASSERT_EQ(forma->GridConPre->rowCount(), 2);
+  EXPECT_EQ(forma->GridConPre->item(1, 0)->text().toStdString(), "f4");
   // The moved row's buttons act on the row it is in now.
-  QTest::mouseClick(boton(3, 2), Qt::LeftButton);
-  EXPECT_EQ(forma->GridConPre->rowCount(), 2);
+  QTest::mouseClick(boton(2, 2), Qt::LeftButton);
+  EXPECT_EQ(forma->GridConPre->rowCount(), 1);
   // A cancelled project dialog leaves the row as it was.
-  QTest::mouseClick(boton(2, 1), Qt::LeftButton);
-  EXPECT_EQ(forma->GridConPre->item(1, 0)->text().toStdString(), "f2");
+  QTest::mouseClick(boton(1, 1), Qt::LeftButton);
+  EXPECT_EQ(forma->GridConPre->item(0, 0)->text().toStdString(), "f2");
+  // The last row is emptied, not removed: there is always a row to fill.
+  multiplicador(1, "4");
+  QTest::mouseClick(boton(1, 2), Qt::LeftButton);
+  ASSERT_EQ(forma->GridConPre->rowCount(), 1);
+  EXPECT_EQ(forma->GridConPre->item(0, 0)->text().toStdString(), "");
+  EXPECT_EQ(forma->GridConPre->item(0, 3)->text().toStdString(), "1");
 }
 
 TEST_F(Promedio, UnaFilaVaciaSeSaltaYElSegundoProyectoSeCompruebaIgual) {
@@ -182,10 +280,14 @@ TEST_F(Promedio, UnaFilaVaciaSeSaltaYElSegundoProyectoSeCompruebaIgual) {
   EXPECT_EQ(forma->proyectos->NumeroProyectos(), 2);
   EXPECT_EQ(cajas(), (std::vector<std::string>{"", "", "", ""}));
   EXPECT_FALSE(forma->calculado);
-  // Nothing to report before a calculation has completed.
+  // Nothing to report before a calculation has completed: the button says why.
+  grabador.limpia();
   forma->informesElegidos.push_back((raiz / "documentos" / "nada.pdf").string());
   QTest::mouseClick(forma->Informe, Qt::LeftButton);
   EXPECT_EQ(forma->informesElegidos.size(), 1u);
+  ASSERT_EQ(grabador.mensajes.size(), 1u);
+  EXPECT_NE(grabador.mensajes[0].texto.find("no se encontraron resultados referencia"), std::string::npos)
+      << grabador.mensajes[0].texto;
 }
 
 TEST_F(Promedio, MensajesDeCadaComprobacion) {

@@ -44,17 +44,25 @@ TEST_F(MurosEspecialesCalculo, OuterLeafCombinesGlazingAndFrameByTheFrameShare) 
   EXPECT_TRUE(cajas.mensajes.empty()) << ::testing::PrintToString(textos());
 }
 
-TEST_F(MurosEspecialesCalculo, GalleryLeafUsesTheOpeningsOwnValues) {
+TEST_F(MurosEspecialesCalculo, GalleryLeafTakesTheOpeningsGlassAndFrame) {
   ObjetoBase* h = abertura("H2", 3.3, 0.75, 5.7, 20);
-  // The opening's stored values differ from its glazing's: the gallery takes these.
+  // Values the opening stored from an earlier glass: the gallery takes its glass and frame.
   h->PonPropiedad("ConductanciaA", "2.0");
   h->PonPropiedad("Factor solar", "0.5");
+  // Without a frame in the catalogue the opening's stored values are all there is.
+  ObjetoBase* s = abertura("SinMarco", 3.3, 0.75, -1, 20);
+  s->PonPropiedad("ConductanciaA", "2.0");
+  s->PonPropiedad("ConductanciaM", "5.0");
+  s->PonPropiedad("Factor solar", "0.5");
   VistaPrueba& v = crea();
-  EXPECT_NEAR(v.MuestraHojaGaleria("H2", true), 0.2 * 5.7 + 0.8 * 2.0, 1e-5);
-  EXPECT_EQ(v.f().edUtranspGal->text().toStdString(), "2.74");
+  EXPECT_NEAR(v.MuestraHojaGaleria("H2", true), 0.2 * 5.7 + 0.8 * 3.3, 1e-5);
+  EXPECT_EQ(v.f().edUtranspGal->text().toStdString(), "3.78");
+  EXPECT_EQ(v.f().edgTranspGal->text().toStdString(), "0.60");
+  EXPECT_NEAR(v.MuestraHojaGaleria("SinMarco", true), 0.2 * 5.0 + 0.8 * 2.0, 1e-5);
+  EXPECT_EQ(v.f().edUtranspGal->text().toStdString(), "2.60");
   EXPECT_EQ(v.f().edgTranspGal->text().toStdString(), "0.40");
   EXPECT_NEAR(v.MuestraHojaGaleria("C1", false), 3.70, 1e-6);
-  EXPECT_EQ(v.f().edUtranspGal->text().toStdString(), "2.74");  // an opaque leaf writes nothing
+  EXPECT_EQ(v.f().edUtranspGal->text().toStdString(), "2.60");  // an opaque leaf writes nothing
   EXPECT_EQ(v.MuestraHojaGaleria("NoEsta", true), 0.0f);
   EXPECT_EQ(v.f().edgTranspGal->text().toStdString(), "0.00");
 }

@@ -23,6 +23,7 @@ using pruebame::VistaPrueba;
 
 std::string t(const QLineEdit* e) { return e->text().toStdString(); }
 std::string t(const QComboBox* c) { return c->currentText().toStdString(); }
+std::string t(const QLabel* l) { return l->text().toStdString(); }
 bool oculto(const QWidget* w) { return w->isHidden(); }
 
 // A small bitmap under that name in the library folder, one colour per name.
@@ -85,6 +86,7 @@ TEST_F(MurosEspecialesFormulario, SolarWallOpensResetWithItsControls) {
   EXPECT_EQ(f.edFS->y(), 45);
   EXPECT_EQ(f.cbColorHExt->count(), 23);
   EXPECT_EQ(pixel(f.imgMuros), QColor(Qt::red).rgb());
+  EXPECT_FALSE(oculto(f.lbAvisoCapacidades));
   foto(f, "muros-especiales-fachada");
 }
 
@@ -137,6 +139,9 @@ TEST_F(MurosEspecialesFormulario, GalleryOpensOnItsSheetWithTheProjectLists) {
   EXPECT_EQ(f.cbTransparente->count(), 2);
   EXPECT_EQ(f.cbColorIntGal->count(), 23);
   EXPECT_FALSE(oculto(f.GroupBox4));  // no facade control is hidden
+  // Where the gallery is defined the user reads that the calculation does not apply it.
+  EXPECT_FALSE(oculto(f.lbAvisoCapacidadesGaleria));
+  EXPECT_NE(t(f.lbAvisoCapacidadesGaleria).find("el motor de c\xC3\xA1lculo no las aplica"), std::string::npos);
   foto(f, "muros-especiales-galeria");
 }
 

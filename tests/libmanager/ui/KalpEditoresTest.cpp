@@ -166,21 +166,26 @@ TEST_F(KalpEditores, OpeningsBranchTakesTheLanguagesWords) {
 
 TEST_F(KalpEditores, NameRuleUsedElementsAndGroupFromTheTree) {
   abre();
-  // A name with a character outside the set: the old name stays, shown red, no message.
+  // A name with a character outside the set, or another closure's name: the old name
+  // stays and the box says why.
   selecciona("Muro");
-  v()->edNombre[1]->setText("Muro/2");
-  v()->btnAceptarCer->click();
-  EXPECT_NE(cerramiento("Muro"), nullptr);
-  EXPECT_EQ(tree()->currentItem()->text(0), "Muro");
-  EXPECT_EQ(v()->edNombre[1]->text(), "Muro");
-  EXPECT_EQ(kalp::VistaElemento::DameColorControl(v()->edNombre[1]), 255);
-  EXPECT_TRUE(cajas.mensajes.empty());
-  // Another closure's name: kept silently.
-  v()->edNombre[1]->setText("Doble");
-  v()->btnAceptarCer->click();
-  EXPECT_NE(cerramiento("Muro"), nullptr);
-  EXPECT_EQ(tree()->currentItem()->text(0), "Muro");
-  EXPECT_TRUE(cajas.mensajes.empty());
+  struct Caso {
+    const char* tecleado;
+    const char* dicho;
+  };
+  for (const Caso& c : {Caso{"Muro/2", "El nombre del cerramiento es incorrecto. \"Muro/2\""},
+                        Caso{"Doble", "Ya hay otro elemento llamado \"Doble\""}}) {
+    SCOPED_TRACE(c.tecleado);
+    cajas.limpia();
+    v()->edNombre[1]->setText(c.tecleado);
+    v()->btnAceptarCer->click();
+    EXPECT_NE(cerramiento("Muro"), nullptr);
+    EXPECT_EQ(tree()->currentItem()->text(0), "Muro");
+    EXPECT_EQ(v()->edNombre[1]->text(), "Muro");
+    ASSERT_EQ(cajas.mensajes.size(), 1u);
+    EXPECT_NE(cajas.mensajes[0].texto.find(c.dicho), std::string::npos) << cajas.mensajes[0].texto;
+  }
+  cajas.limpia();
   // A free valid name renames the closure and its node.
   v()->edNombre[1]->setText("Muro de hormigon");
   v()->btnAceptarCer->click();

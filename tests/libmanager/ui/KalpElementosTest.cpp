@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStackedWidget>
+#include <QTest>
 #include <QTreeWidget>
 #include <deque>
 #include <filesystem>
@@ -263,6 +264,121 @@ TEST_F(KalpElementos, GlazingWithoutSolarFactorAndTheLockedGlazing) {
   EXPECT_TRUE(v()->edConductanciaAcr->isEnabled());
 }
 
+// What a user does: select the field's text and type over it.
+void teclea(QLineEdit* campo, const QString& texto) {
+  campo->setFocus();
+  QTest::keyClick(campo, Qt::Key_A, Qt::ControlModifier);
+  QTest::keyClick(campo, Qt::Key_Delete);
+  QTest::keyClicks(campo, texto);
+}
+
+TEST_F(KalpElementos, GlazingRefusesATypoOverAGoodValueAndStoresNothing) {
+  abre();
+  ObjetoBase* vidrio = bd()->BuscaElemento(10, "V1");
+  selecciona("V1");
+  Cambios::DameInstancia()->PonIndicador("Cambios", false);
+  teclea(v()->edConductanciaAcr, "abc");
+  teclea(v()->edFactorSolarAcr, "1.5");
+  QTest::mouseClick(v()->btnAceptarAcr, Qt::LeftButton);
+  // The first bad field is named, shown again with its value and holds the focus.
+  ASSERT_EQ(cajas.mensajes.size(), 1u);
+  EXPECT_EQ(cajas.mensajes[0].texto.rfind("Transmitancia t\xc3\xa9rmica (U): abc", 0), 0u) << cajas.mensajes[0].texto;
+  EXPECT_NE(cajas.mensajes[0].texto.find("2.80"), std::string::npos);
+  EXPECT_EQ(cajas.mensajes[0].texto.find("por defecto"), std::string::npos);
+  EXPECT_EQ(v()->edConductanciaAcr->text(), "2.80");
+  EXPECT_EQ(v()->window()->focusWidget(), v()->edConductanciaAcr);
+  EXPECT_EQ(v()->pcSemitransparentes->currentWidget(), v()->tsVidrios);
+  EXPECT_EQ(v()->edFactorSolarAcr->text(), "1.5");  // the other edit is still there
+  EXPECT_FLOAT_EQ(real(vidrio, "Conductancia"), 2.8f);
+  EXPECT_FLOAT_EQ(real(vidrio, "Factor solar"), 0.765f);
+  EXPECT_FALSE(Cambios::DameInstancia()->DameIndicador("Cambios"));
+
+  cajas.limpia();
+  QTest::mouseClick(v()->btnAceptarAcr, Qt::LeftButton);
+  ASSERT_EQ(cajas.mensajes.size(), 1u);
+  EXPECT_EQ(cajas.mensajes[0].texto.rfind("Factor Solar (g): ", 0), 0u) << cajas.mensajes[0].texto;
+  EXPECT_EQ(v()->edFactorSolarAcr->text(), "0.765");
+  EXPECT_FLOAT_EQ(real(vidrio, "Factor solar"), 0.765f);
+  EXPECT_EQ(estado(vidrio, "Factor solar"), estado(vidrio, "Conductancia"));
+
+  // Good values are taken; another glazing's name is refused with a word.
+  cajas.limpia();
+  teclea(v()->edConductanciaAcr, "1.40");
+  teclea(v()->edFactorSolarAcr, "0.60");
+  QTest::mouseClick(v()->btnAceptarAcr, Qt::LeftButton);
+  EXPECT_TRUE(cajas.mensajes.empty());
+  EXPECT_FLOAT_EQ(real(vidrio, "Conductancia"), 1.4f);
+  EXPECT_FLOAT_EQ(real(vidrio, "Factor solar"), 0.6f);
+  EXPECT_TRUE(Cambios::DameInstancia()->DameIndicador("Cambios"));
+  selecciona("V3");
+  teclea(v()->edNombre[2], "V1");
+  teclea(v()->edConductanciaAcr, "3.3");
+  QTest::mouseClick(v()->btnAceptarAcr, Qt::LeftButton);
+  ASSERT_EQ(cajas.mensajes.size(), 1u);
+  EXPECT_NE(cajas.mensajes[0].texto.find("Ya hay otro elemento llamado \"V1\""), std::string::npos);
+  EXPECT_EQ(v()->edNombre[2]->text(), "V3");
+  ObjetoBase* v3 = bd()->BuscaElemento(10, "V3");
+  ASSERT_NE(v3, nullptr);
+  EXPECT_NE(real(v3, "Conductancia"), 3.3f);
+}
+
+TEST_F(KalpElementos, NewMaterialWithOneBadValueIsNotStoredAndKeepsTheOthersTyped) {
+  abre();
+  struct Caso {
+    QLineEdit* campo;
+    const char* malo;
+    const char* etiqueta;
+  };
+  const Caso casos[] = {{v()->edEspesor, "-0.05", "Espesor: "},
+                        {v()->edConductividad, "0", "Conductividad: "},
+                        {v()->edDensidad, "abc", "Densidad: abc"}};
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.etiqueta);
+    selecciona("Hormigones");
+    vista()->CreaElemento(13);
+    ObjetoBase* m = vista()->DameElementoActual();
+    ASSERT_NE(m, nullptr);
+    const std::string nombre = m->nombre;
+    cajas.limpia();
+    teclea(v()->edNombre[0], "Fibra de madera");
+    teclea(v()->edEspesor, "0.06");
+    teclea(v()->edConductividad, "0.038");
+    teclea(v()->edDensidad, "160");
+    teclea(c.campo, c.malo);
+    QTest::mouseClick(v()->btnAceptarMat, Qt::LeftButton);
+    ASSERT_EQ(cajas.mensajes.size(), 1u);
+    EXPECT_EQ(cajas.mensajes[0].texto.rfind(c.etiqueta, 0), 0u) << cajas.mensajes[0].texto;
+    // Nothing reached the material: its name and its values are those it was made with.
+    EXPECT_EQ(m->nombre, nombre);
+    EXPECT_FLOAT_EQ(real(m, "Espesor"), 0.1f);
+    EXPECT_FLOAT_EQ(real(m, "Conductividad"), 0.6f);
+    EXPECT_FLOAT_EQ(real(m, "Densidad"), 1500.0f);
+    EXPECT_EQ(v()->window()->focusWidget(), c.campo);
+    EXPECT_EQ(v()->edNombre[0]->text(), "Fibra de madera");
+    // Mended, it is stored whole.
+    teclea(c.campo, c.campo == v()->edEspesor        ? "0.06"
+                                 : c.campo == v()->edConductividad ? "0.038"
+                                                                                : "160");
+    cajas.limpia();
+    QTest::mouseClick(v()->btnAceptarMat, Qt::LeftButton);
+    EXPECT_TRUE(cajas.mensajes.empty());
+    EXPECT_EQ(m->nombre, "Fibra de madera");
+    EXPECT_FLOAT_EQ(real(m, "Espesor"), 0.06f);
+    EXPECT_FLOAT_EQ(real(m, "Conductividad"), 0.038f);
+    EXPECT_FLOAT_EQ(real(m, "Densidad"), 160.0f);
+    // The next case's material may not take the name again: it says so.
+    selecciona("Hormigones");
+    vista()->CreaElemento(13);
+    teclea(v()->edNombre[0], "Fibra de madera");
+    cajas.limpia();
+    QTest::mouseClick(v()->btnAceptarMat, Qt::LeftButton);
+    ASSERT_EQ(cajas.mensajes.size(), 1u);
+    EXPECT_NE(cajas.mensajes[0].texto.find("Ya hay otro elemento"), std::string::npos);
+    m->PonPropiedad("Nombre", nombre + "x");
+    m->PonPropiedad("Nombre completo", nombre + "x");
+  }
+}
+
 TEST_F(KalpElementos, FrameShowsAndTakesItsValues) {
   abre();
   ObjetoBase* marco = bd()->BuscaElemento(11, "MA");
@@ -353,11 +469,17 @@ TEST_F(KalpElementos, ThermalBridgePageKeepsItsLimitsAndRefusesAnotherBridgesNam
 
   v()->edFi->setText("-0.5");
   v()->edEfe->setText("-0.5");
-  kalp::VistaPuenteTermico(pt1, v()).Aceptar();
+  const float efe = real(pt1, "Efe");
+  // A refused value stores nothing, the good one beside it included.
+  EXPECT_FALSE(kalp::VistaPuenteTermico(pt1, v()).Aceptar());
+  EXPECT_NE(real(pt1, "Fi"), -0.5f);
+  EXPECT_FLOAT_EQ(real(pt1, "Efe"), efe);
+  ASSERT_EQ(cajas.mensajes.size(), 1u);
+  EXPECT_EQ(cajas.mensajes[0].texto.rfind("efe: ", 0), 0u) << cajas.mensajes[0].texto;
+  v()->edEfe->setText("0.2");
+  EXPECT_TRUE(kalp::VistaPuenteTermico(pt1, v()).Aceptar());
   EXPECT_FLOAT_EQ(real(pt1, "Fi"), -0.5f);
-  EXPECT_FLOAT_EQ(real(pt1, "Efe"), 0.4f);
-  EXPECT_EQ(estado(pt1, "Efe"), 255);
-  EXPECT_FALSE(cajas.mensajes.empty());  // the refused value is reported
+  EXPECT_FLOAT_EQ(real(pt1, "Efe"), 0.2f);
   cajas.limpia();
 
   // The other bridge's zone is none of the five: no selection, and no stale picture.
