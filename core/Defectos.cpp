@@ -107,111 +107,134 @@ void Defectos::Inicializa() {
 
 namespace {
 
-std::vector<Fila> filasDe(Defectos& d) {
-  // Integers of the closures after eleven blanks (the insulation positions with their
-  // longer keys padded wider); the view options and the report and calculation
-  // choices after ten.
-  auto cerramiento = [](const char* c, int& v) { return entero(c, v, 15, 11, true); };
-  auto opcion = [](const char* c, int& v) { return entero(c, v, 17, 10, false); };
-  auto capitulo = [](const char* c, int& v) { return entero(c, v, 19, 10, true); };
-  auto economico = [](const char* c, float& v) { return real(c, v, 17, false); };
-  auto lamas = [](const char* c, float& v) { return real(c, v, 19, true); };
-  std::vector<Fila> f{
-      real("PEInclinacion", d.PEInclinacion),
-      texto("PEConstruccionV", d.PEConstruccionV),
-      texto("PEConstruccionH", d.PEConstruccionH),
-      texto("CUConstruccion", d.CUConstruccion),
-      texto("TEConstruccion", d.TEConstruccion),
-      texto("MedianerasConstruccion", d.MedianerasConstruccion),
-      texto("ParticionesInterioresConstruccion", d.ParticionesInterioresConstruccion),
-      texto("ForjadosExteriores", d.ForjadosExteriores),
-      texto("ForjadosTerreno", d.ForjadosTerreno),
-      real("VX", d.VX),
-      real("VY", d.VY),
-      real("VAnchura", d.VAnchura),
-      real("VAltura", d.VAltura),
-      real("VRetranqueo", d.VRetranqueo),
-      real("VlongLD", d.VlongLD),
-      real("VlongLA", d.VlongLA),
-      real("VlongLB", d.VlongLB),
-      real("VlongLH", d.VlongLH),
-      real("VlongOD", d.VlongOD),
-      real("VlongOA", d.VlongOA),
-      real("VlongOB", d.VlongOB),
-      real("VlongOW", d.VlongOW),
-      real("VlongRD", d.VlongRD),
-      real("VlongRA", d.VlongRA),
-      real("VlongRB", d.VlongRB),
-      real("VlongRH", d.VlongRH),
-      real("Vangulo", d.Vangulo),
-      texto("VTIPO", d.VTIPO),
-      palabra("POSITION-LAMAS", d.POSITION_LAMAS, 19, true),
-      lamas("LAMAS-WIDTH", d.LAMAS_WIDTH),
-      lamas("LAMAS-DISTANCE", d.LAMAS_DISTANCE),
-      lamas("LAMAS-ANGLE", d.LAMAS_ANGLE),
-      lamas("LAMAS-TRANSMISIVITY", d.LAMAS_TRANSMISIVITY),
-      lamas("LAMAS-REFLECTIVITY", d.LAMAS_REFLECTIVITY),
-      real("ETAncho", d.ETAncho),
-      real("ETAlto", d.ETAlto),
-      cerramiento("REPREEJE", d.REPREEJE),
-      real("GAlturaEspacios", d.GAlturaEspacios),
-      real("Radio", d.Radio),
-      real("RadioSeleccion", d.RadioSeleccion),
-      real("UCubierta", d.UCubierta),
-      real("UCExterior", d.UCExterior),
-      real("UCTerreno", d.UCTerreno),
-      real("UForjado", d.UForjado),
-      real("UMedianera", d.UMedianera),
-      cerramiento("PesoCubierta", d.PesoCubierta),
-      cerramiento("PesoCExterior", d.PesoCExterior),
-      cerramiento("PesoCTerreno", d.PesoCTerreno),
-      cerramiento("PesoForjado", d.PesoForjado),
-      cerramiento("PesoMedianera", d.PesoMedianera),
-      entero("PosicionCubierta", d.PosicionCubierta, 17, 11, true),
-      entero("PosicionCExterior", d.PosicionCExterior, 17, 11, true),
-      entero("PosicionCTerreno", d.PosicionCTerreno, 17, 11, true),
-      entero("PosicionForjado", d.PosicionForjado, 17, 11, true),
-      entero("PosicionMedianera", d.PosicionMedianera, 17, 11, true),
-      palabra("Moneda", d.Moneda, 17, false),
-      economico("COPCal", d.COPCal),
-      economico("COPRef", d.COPRef),
-      economico("CosteEnerCal", d.CosteEnerCal),
-      economico("CosteEnerRef", d.CosteEnerRef),
-      economico("CosteInstalCal", d.CosteInstalCal),
-      economico("CosteInstalRef", d.CosteInstalRef),
-      economico("FSimultCal", d.FSimultCal),
-      economico("FSimultRef", d.FSimultRef),
-      economico("TamCuad", d.TamCuad),
-      opcion("Marcar3D", d.Marcar3D),
-      opcion("MarcarCub", d.MarcarCub),
-      Fila{"Triangular", Clase::Logico, 17, false, 10, nullptr, nullptr, nullptr, &d.Triangular},
-      capitulo("cbDatosGeneralesD", d.cbDatosGeneralesD),
-      capitulo("cbCarConst", d.cbCarConst),
-      capitulo("cbInformeDemanda", d.cbInformeDemanda),
-      capitulo("cbResEdiD", d.cbResEdiD),
-      capitulo("cbResPorEspD", d.cbResPorEspD),
-      capitulo("cbResEsp", d.cbResEsp),
-      capitulo("cbDesgloseConcept", d.cbDesgloseConcept),
-      capitulo("cbDesgloseCompo", d.cbDesgloseCompo),
-      capitulo("cbInformePunta", d.cbInformePunta),
-      capitulo("cbTPCal", d.cbTPCal),
-      capitulo("cbTPRef", d.cbTPRef),
-      capitulo("cbEvoCalLoc", d.cbEvoCalLoc),
-      capitulo("cbEvoRefLoc", d.cbEvoRefLoc),
-      capitulo("cbEvoCalBat", d.cbEvoCalBat),
-      capitulo("cbEvoRefBat", d.cbEvoRefBat),
-      capitulo("cbTPCalC", d.cbTPCalC),
-      capitulo("cbTPRefC", d.cbTPRefC),
-      capitulo("cbEvoCalLocC", d.cbEvoCalLocC),
-      capitulo("cbEvoRefLocC", d.cbEvoRefLocC),
-      capitulo("cbEvoCalBatC", d.cbEvoCalBatC),
-      capitulo("cbEvoRefBatC", d.cbEvoRefBatC),
-      capitulo("cbGraficosAd", d.cbGraficosAd),
-      entero("NPERF", d.NPERF, 19, 10, false),
-      Fila{"CostePerfiles", Clase::Costes, 0, true, 0},
-      entero("calDemanda", d.calDemanda, 19, 10, false),
-      entero("calPunta", d.calPunta, 19, 10, false),
+// Integers of the closures after eleven blanks (the insulation positions with their
+// longer keys padded wider); the view options and the report and calculation choices
+// after ten.
+Fila cerramiento(const char* c, int& v) { return entero(c, v, 15, 11, true); }
+Fila opcion(const char* c, int& v) { return entero(c, v, 17, 10, false); }
+Fila capitulo(const char* c, int& v) { return entero(c, v, 19, 10, true); }
+Fila economico(const char* c, float& v) { return real(c, v, 17, false); }
+Fila lamas(const char* c, float& v) { return real(c, v, 19, true); }
+
+// The new elements' constructions, the window with its devices and louvres.
+std::vector<Fila> filasConstruccionesYVentanas(Defectos& d) {
+  return {
+    real("PEInclinacion", d.PEInclinacion),
+    texto("PEConstruccionV", d.PEConstruccionV),
+    texto("PEConstruccionH", d.PEConstruccionH),
+    texto("CUConstruccion", d.CUConstruccion),
+    texto("TEConstruccion", d.TEConstruccion),
+    texto("MedianerasConstruccion", d.MedianerasConstruccion),
+    texto("ParticionesInterioresConstruccion", d.ParticionesInterioresConstruccion),
+    texto("ForjadosExteriores", d.ForjadosExteriores),
+    texto("ForjadosTerreno", d.ForjadosTerreno),
+    real("VX", d.VX),
+    real("VY", d.VY),
+    real("VAnchura", d.VAnchura),
+    real("VAltura", d.VAltura),
+    real("VRetranqueo", d.VRetranqueo),
+    real("VlongLD", d.VlongLD),
+    real("VlongLA", d.VlongLA),
+    real("VlongLB", d.VlongLB),
+    real("VlongLH", d.VlongLH),
+    real("VlongOD", d.VlongOD),
+    real("VlongOA", d.VlongOA),
+    real("VlongOB", d.VlongOB),
+    real("VlongOW", d.VlongOW),
+    real("VlongRD", d.VlongRD),
+    real("VlongRA", d.VlongRA),
+    real("VlongRB", d.VlongRB),
+    real("VlongRH", d.VlongRH),
+    real("Vangulo", d.Vangulo),
+    texto("VTIPO", d.VTIPO),
+    palabra("POSITION-LAMAS", d.POSITION_LAMAS, 19, true),
+    lamas("LAMAS-WIDTH", d.LAMAS_WIDTH),
+    lamas("LAMAS-DISTANCE", d.LAMAS_DISTANCE),
+    lamas("LAMAS-ANGLE", d.LAMAS_ANGLE),
+    lamas("LAMAS-TRANSMISIVITY", d.LAMAS_TRANSMISIVITY),
+    lamas("LAMAS-REFLECTIVITY", d.LAMAS_REFLECTIVITY),
   };
+}
+
+// The element size, the drawing radii, and the closures' transmittances, weights and
+// insulation positions.
+std::vector<Fila> filasCerramientos(Defectos& d) {
+  return {
+    real("ETAncho", d.ETAncho),
+    real("ETAlto", d.ETAlto),
+    cerramiento("REPREEJE", d.REPREEJE),
+    real("GAlturaEspacios", d.GAlturaEspacios),
+    real("Radio", d.Radio),
+    real("RadioSeleccion", d.RadioSeleccion),
+    real("UCubierta", d.UCubierta),
+    real("UCExterior", d.UCExterior),
+    real("UCTerreno", d.UCTerreno),
+    real("UForjado", d.UForjado),
+    real("UMedianera", d.UMedianera),
+    cerramiento("PesoCubierta", d.PesoCubierta),
+    cerramiento("PesoCExterior", d.PesoCExterior),
+    cerramiento("PesoCTerreno", d.PesoCTerreno),
+    cerramiento("PesoForjado", d.PesoForjado),
+    cerramiento("PesoMedianera", d.PesoMedianera),
+    entero("PosicionCubierta", d.PosicionCubierta, 17, 11, true),
+    entero("PosicionCExterior", d.PosicionCExterior, 17, 11, true),
+    entero("PosicionCTerreno", d.PosicionCTerreno, 17, 11, true),
+    entero("PosicionForjado", d.PosicionForjado, 17, 11, true),
+    entero("PosicionMedianera", d.PosicionMedianera, 17, 11, true),
+  };
+}
+
+// Costs, the view options and the report and calculation choices.
+std::vector<Fila> filasCosteYOpciones(Defectos& d) {
+  return {
+    palabra("Moneda", d.Moneda, 17, false),
+    economico("COPCal", d.COPCal),
+    economico("COPRef", d.COPRef),
+    economico("CosteEnerCal", d.CosteEnerCal),
+    economico("CosteEnerRef", d.CosteEnerRef),
+    economico("CosteInstalCal", d.CosteInstalCal),
+    economico("CosteInstalRef", d.CosteInstalRef),
+    economico("FSimultCal", d.FSimultCal),
+    economico("FSimultRef", d.FSimultRef),
+    economico("TamCuad", d.TamCuad),
+    opcion("Marcar3D", d.Marcar3D),
+    opcion("MarcarCub", d.MarcarCub),
+    Fila{"Triangular", Clase::Logico, 17, false, 10, nullptr, nullptr, nullptr, &d.Triangular},
+    capitulo("cbDatosGeneralesD", d.cbDatosGeneralesD),
+    capitulo("cbCarConst", d.cbCarConst),
+    capitulo("cbInformeDemanda", d.cbInformeDemanda),
+    capitulo("cbResEdiD", d.cbResEdiD),
+    capitulo("cbResPorEspD", d.cbResPorEspD),
+    capitulo("cbResEsp", d.cbResEsp),
+    capitulo("cbDesgloseConcept", d.cbDesgloseConcept),
+    capitulo("cbDesgloseCompo", d.cbDesgloseCompo),
+    capitulo("cbInformePunta", d.cbInformePunta),
+    capitulo("cbTPCal", d.cbTPCal),
+    capitulo("cbTPRef", d.cbTPRef),
+    capitulo("cbEvoCalLoc", d.cbEvoCalLoc),
+    capitulo("cbEvoRefLoc", d.cbEvoRefLoc),
+    capitulo("cbEvoCalBat", d.cbEvoCalBat),
+    capitulo("cbEvoRefBat", d.cbEvoRefBat),
+    capitulo("cbTPCalC", d.cbTPCalC),
+    capitulo("cbTPRefC", d.cbTPRefC),
+    capitulo("cbEvoCalLocC", d.cbEvoCalLocC),
+    capitulo("cbEvoRefLocC", d.cbEvoRefLocC),
+    capitulo("cbEvoCalBatC", d.cbEvoCalBatC),
+    capitulo("cbEvoRefBatC", d.cbEvoRefBatC),
+    capitulo("cbGraficosAd", d.cbGraficosAd),
+    entero("NPERF", d.NPERF, 19, 10, false),
+    Fila{"CostePerfiles", Clase::Costes, 0, true, 0},
+    entero("calDemanda", d.calDemanda, 19, 10, false),
+    entero("calPunta", d.calPunta, 19, 10, false),
+  };
+}
+
+std::vector<Fila> filasDe(Defectos& d) {
+  std::vector<Fila> f = filasConstruccionesYVentanas(d);
+  for (auto* grupo : {&filasCerramientos, &filasCosteYOpciones}) {
+    std::vector<Fila> g = (*grupo)(d);
+    f.insert(f.end(), g.begin(), g.end());
+  }
   return f;
 }
 

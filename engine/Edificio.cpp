@@ -84,6 +84,59 @@ Edificio::Edificio(const std::string& m, const std::string& p, const std::string
   DimensionaElementos();
 
   // 4. Per-space arrays and names in text order.
+  DimensionaEspacios();
+
+  // 5. Floors.
+  bdl.Rebobina();
+  numeroPlantas = bdl.CuentaObjetos("FLOOR");
+  nombresPlanta.resize(size_t(numeroPlantas));
+  for (auto& nombre : nombresPlanta) bdl.SiguienteNombre(nombre, "FLOOR");
+
+  // 6. Condition names, each list closed by its default.
+  LeeNombresCondiciones();
+
+  // 7. Floor and building references.
+  origenReferenciaPlanta = origenReferenciaEdificio = {0.0f, 0.0f, 0.0f};
+  finReferenciaPlanta = finReferenciaEdificio = {1.0f, 0.0f, 0.0f};
+
+  // 8-10.
+  leeFunciones();
+  leeParametrosEdificio();
+
+  // 11. Floors with their spaces, in text order.
+  LeePlantasYEspacios();
+
+  // 12. Obstacles outside the spaces.
+  LeeSombras("BUILDING-SHADE");
+  LeeSombras("FIXED-SHADE");
+  LeeSombras("BLOCK-SHADE");
+  LeeSuperficiesVirtuales();
+  AjustaRecintos();
+
+  // 13-14.
+  leeCondiciones();
+  PasaSitioAExcitacion();
+
+  // 15-16.
+  creaZonas();
+  leeModoParticiones();
+
+  // 17. Partitions, the registry ordered space by space, the zones' elements.
+  CreaParticionesYOrdena();
+
+  // 18-19. The bridge contours (none in the DIRECTO method) and their trace.
+  TrazaPuentes();
+
+  // 20.
+  nombrePlantaDeEspacio.clear();
+  contornos.clear();
+  contornosPuente.clear();
+  segmentosParticion.clear();
+}
+
+// The per-space arrays, and the space names in text order.
+void Edificio::DimensionaEspacios() {
+  Global2& g = global();
   const size_t n = size_t(numeroEspacios);
   if (metodoConZonasTermicas(metodo))
     zonas.resize(n);
@@ -110,14 +163,10 @@ Edificio::Edificio(const std::string& m, const std::string& p, const std::string
   nombrePlantaDeEspacio.assign(n, std::string());
   bdl.Rebobina();
   for (size_t i = 0; i < n; ++i) bdl.SiguienteNombre(nombresEspacio[i], "SPACE ");
+}
 
-  // 5. Floors.
-  bdl.Rebobina();
-  numeroPlantas = bdl.CuentaObjetos("FLOOR");
-  nombresPlanta.resize(size_t(numeroPlantas));
-  for (auto& nombre : nombresPlanta) bdl.SiguienteNombre(nombre, "FLOOR");
-
-  // 6. Condition names, each list closed by its default.
+// The condition names, each list closed by its default.
+void Edificio::LeeNombresCondiciones() {
   for (auto [tipo, nombres, porDefecto] :
        {std::tuple{"SPACE-CONDITIONS", &nombresCondicionesOperacionales, kCondicionesPorDefecto},
         std::tuple{"SYSTEM-CONDITIONS", &nombresCondicionesSistemas, kSistemasPorDefecto}}) {
@@ -126,16 +175,10 @@ Edificio::Edificio(const std::string& m, const std::string& p, const std::string
     for (size_t i = 0; i + 1 < nombres->size(); ++i) bdl.SiguienteNombre((*nombres)[i], tipo);
     nombres->back() = porDefecto;
   }
+}
 
-  // 7. Floor and building references.
-  origenReferenciaPlanta = origenReferenciaEdificio = {0.0f, 0.0f, 0.0f};
-  finReferenciaPlanta = finReferenciaEdificio = {1.0f, 0.0f, 0.0f};
-
-  // 8-10.
-  leeFunciones();
-  leeParametrosEdificio();
-
-  // 11. Floors with their spaces, in text order.
+// The floors with their spaces, in text order.
+void Edificio::LeePlantasYEspacios() {
   for (int k = 0; k < numeroPlantas; ++k) {
     LeePlanta(nombresPlanta[size_t(k)]);
     const std::vector<std::string> espacios = espaciosPlanta;
@@ -152,40 +195,32 @@ Edificio::Edificio(const std::string& m, const std::string& p, const std::string
   }
   // A space before the first floor would be left with no geometry at all.
   if (espacioActual < numeroEspacios)
-    g.Comprobar(false, "El espacio " + nombresEspacio[size_t(espacioActual)] + " no pertenece a ninguna planta");
+    global().Comprobar(false,
+                       "El espacio " + nombresEspacio[size_t(espacioActual)] + " no pertenece a ninguna planta");
+}
 
-  // 12. Obstacles outside the spaces.
-  LeeSombras("BUILDING-SHADE");
-  LeeSombras("FIXED-SHADE");
-  LeeSombras("BLOCK-SHADE");
-  LeeSuperficiesVirtuales();
-  AjustaRecintos();
-
-  // 13-14.
-  leeCondiciones();
-  {
-    std::vector<int> ventanas, puertas;
-    std::vector<Excitacion::RegistroVentana> registros;
-    for (int k = 0; k < numeroVentanas; ++k) {
-      ventanas.push_back(superficieVentana[size_t(k)]);
-      registros.push_back(dispositivosVentana[size_t(k)]);
-    }
-    for (int k = 0; k < numeroElementos; ++k) {
-      const Elemento* el = elementos[size_t(k)];
-      if (el && el->clase == "puertaOpaca" && !el->codigos.empty() && el->codigos[0] >= 0)
-        puertas.push_back(el->codigos[0]);
-    }
-    excitacion.PonSitio(recintoSuperficies.get(), ventanas.data(), puertas.data(), registros.data(),
-                        int(ventanas.size()), int(puertas.size()));
-    // The interior ray tracer sees out through the exterior surfaces and the shades.
-    excitacion.PonRecintosRadiacion(recintoExteriores.get(), recintoSombras.get());
+// The solar calculation's site: the window surfaces with their devices, the opaque doors.
+void Edificio::PasaSitioAExcitacion() {
+  std::vector<int> ventanas, puertas;
+  std::vector<Excitacion::RegistroVentana> registros;
+  for (int k = 0; k < numeroVentanas; ++k) {
+    ventanas.push_back(superficieVentana[size_t(k)]);
+    registros.push_back(dispositivosVentana[size_t(k)]);
   }
+  for (int k = 0; k < numeroElementos; ++k) {
+    const Elemento* el = elementos[size_t(k)];
+    if (el && el->clase == "puertaOpaca" && !el->codigos.empty() && el->codigos[0] >= 0)
+      puertas.push_back(el->codigos[0]);
+  }
+  excitacion.PonSitio(recintoSuperficies.get(), ventanas.data(), puertas.data(), registros.data(),
+                      int(ventanas.size()), int(puertas.size()));
+  // The interior ray tracer sees out through the exterior surfaces and the shades.
+  excitacion.PonRecintosRadiacion(recintoExteriores.get(), recintoSombras.get());
+}
 
-  // 15-16.
-  creaZonas();
-  leeModoParticiones();
-
-  // 17. Partitions, the registry ordered space by space, the zones' elements.
+// Partitions (unless the description gives its own), the registry ordered space by space,
+// the zones' elements.
+void Edificio::CreaParticionesYOrdena() {
   if (metodoConZonasTermicas(metodo)) {
     if (!particionesPropias) {
       QuitaCerramientosInteriores(numeroElementos, elementos);
@@ -201,8 +236,10 @@ Edificio::Edificio(const std::string& m, const std::string& p, const std::string
       if (z) z->IniciaElementos(numeroElementos, elementos.data());
   }
   NumeraMuros();
+}
 
-  // 18-19. The bridge contours (none in the DIRECTO method) and their trace.
+// The bridge contours (none in the DIRECTO method), their kinds and their trace.
+void Edificio::TrazaPuentes() {
   maximoContornos = MaximoContornos();
   numeroContornos = 0;
   contornosPuente.clear();
@@ -217,12 +254,6 @@ Edificio::Edificio(const std::string& m, const std::string& p, const std::string
                          c.elementos});
   }
   EscribePuentes();
-
-  // 20.
-  nombrePlantaDeEspacio.clear();
-  contornos.clear();
-  contornosPuente.clear();
-  segmentosParticion.clear();
 }
 
 Edificio::ListaElementos::~ListaElementos() {

@@ -405,6 +405,18 @@ class Edificio {
   void leeCondiciones();
   void creaZonas();
   void leeModoParticiones();
+  // Steps of the constructor.
+  void DimensionaEspacios();
+  void LeeNombresCondiciones();
+  void LeePlantasYEspacios();
+  void PasaSitioAExcitacion();
+  void CreaParticionesYOrdena();
+  void TrazaPuentes();
+  // Steps of LeeEspacio.
+  void LeeUbicacionEspacio(const LeerBDL& espacio);
+  void LadoDeReferencia();
+  void AreaYAltura(size_t si, const LeerBDL& espacio, const std::vector<Punto>& puntos);
+  void LeeCerramientosEspacio(size_t si, const std::string& nombre);
   // Names of the objects of a type between two positions of the description, in order.
   std::vector<std::string> nombresEntre(std::string_view tipo, size_t desde, size_t hasta);
   [[noreturn]] static void falta(const char* que);

@@ -132,38 +132,10 @@ void Edificio::LeeEspacio(const std::string& nombre) {
   dominio.PonAltura(alturaEspacio);
 
   // 7-8. Placement values and the floor vertex of LOCATION.
-  poligonoEspacio.clear();
-  espacio.LeeCadena("POLYGON =", poligonoEspacio);
-  azimutEspacio = xEspacio = yEspacio = kNoDado;
-  espacio.LeeReal("AZIMUTH ", azimutEspacio);
-  espacio.LeeReal(" X ", xEspacio);
-  espacio.LeeReal(" Y ", yEspacio);
-  cotaEspacio = 0.0f;
-  espacio.LeeReal(" Z ", cotaEspacio);
-  ubicacionEspacio = "none";
-  espacio.LeeCadena("LOCATION", ubicacionEspacio);
-  verticeUbicacion = "V1";
-  if (ubicacionEspacio == "FLOOR-SPACE") {
-  } else if (ubicacionEspacio.find("FLOOR-V") != std::string::npos) {
-    verticeUbicacion = "V";
-    for (size_t c = 7; c < 9 && c < ubicacionEspacio.size(); ++c) verticeUbicacion += ubicacionEspacio[c];
-  } else {
-    espacioSinPlanta = true;
-  }
+  LeeUbicacionEspacio(espacio);
 
   // 9. Reference side on the floor polygon.
-  origenLado = origenReferenciaPlanta;
-  finLado = finReferenciaPlanta;
-  if (!espacioSinPlanta) {
-    std::vector<float> p, q;
-    if (lectorPoligonoPlanta && lectorPoligonoPlanta->LeeLado(verticeUbicacion, 2, p, q) == 0) {
-      origenLado = {p[0], p[1], 0.0f};
-      finLado = {q[0], q[1], 0.0f};
-    } else {
-      origenLado = {0.0f, 0.0f, 0.0f};
-      finLado = {1.0f, 0.0f, 0.0f};
-    }
-  }
+  LadoDeReferencia();
 
   // 10. The space polygon's first side.
   lectorPoligonoEspacio = std::make_unique<LeerBDL>(bdl, "POLYGON", poligonoEspacio);
@@ -194,6 +166,53 @@ void Edificio::LeeEspacio(const std::string& nombre) {
   colocaEnEdificio(n, puntos.data());
 
   // 16. Area and effective height.
+  AreaYAltura(si, espacio, puntos);
+
+  // 17-18. The space's own enclosure, then its walls.
+  LeeCerramientosEspacio(si, nombre);
+}
+
+// The space's placement values, and the floor vertex its LOCATION names.
+void Edificio::LeeUbicacionEspacio(const LeerBDL& espacio) {
+  poligonoEspacio.clear();
+  espacio.LeeCadena("POLYGON =", poligonoEspacio);
+  azimutEspacio = xEspacio = yEspacio = kNoDado;
+  espacio.LeeReal("AZIMUTH ", azimutEspacio);
+  espacio.LeeReal(" X ", xEspacio);
+  espacio.LeeReal(" Y ", yEspacio);
+  cotaEspacio = 0.0f;
+  espacio.LeeReal(" Z ", cotaEspacio);
+  ubicacionEspacio = "none";
+  espacio.LeeCadena("LOCATION", ubicacionEspacio);
+  verticeUbicacion = "V1";
+  if (ubicacionEspacio == "FLOOR-SPACE") {
+  } else if (ubicacionEspacio.find("FLOOR-V") != std::string::npos) {
+    verticeUbicacion = "V";
+    for (size_t c = 7; c < 9 && c < ubicacionEspacio.size(); ++c) verticeUbicacion += ubicacionEspacio[c];
+  } else {
+    espacioSinPlanta = true;
+  }
+}
+
+// The floor polygon's side the space stands on.
+void Edificio::LadoDeReferencia() {
+  origenLado = origenReferenciaPlanta;
+  finLado = finReferenciaPlanta;
+  if (!espacioSinPlanta) {
+    std::vector<float> p, q;
+    if (lectorPoligonoPlanta && lectorPoligonoPlanta->LeeLado(verticeUbicacion, 2, p, q) == 0) {
+      origenLado = {p[0], p[1], 0.0f};
+      finLado = {q[0], q[1], 0.0f};
+    } else {
+      origenLado = {0.0f, 0.0f, 0.0f};
+      finLado = {1.0f, 0.0f, 0.0f};
+    }
+  }
+}
+
+// The space's area (its AREA, else its outline's) and its effective height.
+void Edificio::AreaYAltura(size_t si, const LeerBDL& espacio, const std::vector<Punto>& puntos) {
+  const int n = int(puntos.size());
   contornoEspacio = puntos;
   auto linea = std::make_unique<PLinea>(n);
   for (int k = 0; k < n; ++k) linea->PonVertice(k, puntos[size_t(k)]);
@@ -206,8 +225,11 @@ void Edificio::LeeEspacio(const std::string& nombre) {
   // A VOLUME over no area would give no height at all: the space's height stands then.
   alturaEfectivaEspacio[si] =
       espacio.LeeReal("VOLUME ", volumen) == 0 && areaEspacio[si] > 0.0f ? volumen / areaEspacio[si] : alturaEspacio;
+}
 
-  // 17. The space's own enclosure, sized by what lies in its range.
+// The space's own enclosure, sized by what lies in its range, then its walls group by
+// group; each group's names are taken before it is read.
+void Edificio::LeeCerramientosEspacio(size_t si, const std::string& nombre) {
   size_t inicio = 0, fin = LeerBDL::npos;
   bdl.LocalizaObjeto("SPACE ", nombre, inicio, fin);
   int caras = bdl.CuentaObjetos("VIRTUAL-SURFACE");
@@ -216,7 +238,6 @@ void Edificio::LeeEspacio(const std::string& nombre) {
   recintosEspacio[si] = std::make_unique<Recinto>(caras);
   superficiesEspacio[si] = 0;
 
-  // 18. The walls, group by group; each group's names are taken before it is read.
   for (const std::string& muro : nombresEntre("EXTERIOR-WALL", inicio, fin)) LeeCerramiento(0, muro);
   for (const std::string& muro : nombresEntre("ROOF", inicio, fin)) LeeCerramiento(1, muro);
   for (const std::string& muro : nombresEntre("TROMBE-WALL", inicio, fin)) LeeMuroTrombe(muro);

@@ -43,6 +43,35 @@ Punto direccionCara(const std::vector<Punto>& v, const Punto& P, const Punto& d,
   return caras::unitario(caras::resta(v.back(), P));
 }
 
+// The row of the thermal-bridge types for a junction of two faces at angle theta: by how
+// many of its elements are buried, else by its direction and whether a partition meets
+// it; with several options the row of the larger transmittance of the first and last.
+int filaPorAngulo(const std::vector<ValoresPorDefecto::PuenteTermico>& filas, double theta, int enterrados,
+                  bool vertical, bool forjadoHorizontal, bool interior, double tolAngulo, bool variasOpciones) {
+  std::vector<int> candidatas;
+  for (size_t r = 0; r < filas.size(); ++r) {
+    const ValoresPorDefecto::PuenteTermico& f = filas[r];
+    const double minimo = f.anguloMinimo, maximo = f.anguloMaximo;
+    bool vale = false;
+    if (enterrados == 1) {
+      vale = f.tipo == "UNDER-EXT" && minimo - tolAngulo <= theta && theta <= maximo + tolAngulo;
+    } else if (enterrados >= 2) {
+      vale = f.tipo == "UNDERGROUND" && minimo <= theta && theta <= maximo;
+    } else {
+      const bool tipoVale = vertical ? f.tipo == "MASONRY"
+                                     : f.tipo == "SLAB" || (forjadoHorizontal && f.tipo == "HORIZONTAL-SLAB");
+      const bool particionVale =
+          f.particion == "BOTH" || (f.particion == "YES" && interior) || (f.particion == "NO" && !interior);
+      vale = tipoVale && particionVale && minimo - tolAngulo <= theta && theta <= maximo + tolAngulo;
+    }
+    if (vale) candidatas.push_back(int(r));
+  }
+  if (candidatas.empty()) return -1;
+  int fila = candidatas.front();
+  if (variasOpciones && filas[size_t(candidatas.back())].ttl > filas[size_t(fila)].ttl) fila = candidatas.back();
+  return fila;
+}
+
 }  // namespace
 
 int Edificio::MaximoContornos() const {
@@ -186,30 +215,8 @@ void Edificio::ClasificaPuente(int indice) {
       if (std::fabs(s) <= tolerancia) s = 0.0f;
       if (s > 0.0f) theta = 360.0 - theta;
 
-      const double tolAngulo = defectos.toleranciaPtl;
-      std::vector<int> candidatas;
-      for (size_t r = 0; r < filas.size(); ++r) {
-        const ValoresPorDefecto::PuenteTermico& f = filas[r];
-        const double minimo = f.anguloMinimo, maximo = f.anguloMaximo;
-        bool vale = false;
-        if (enterrados == 1) {
-          vale = f.tipo == "UNDER-EXT" && minimo - tolAngulo <= theta && theta <= maximo + tolAngulo;
-        } else if (enterrados >= 2) {
-          vale = f.tipo == "UNDERGROUND" && minimo <= theta && theta <= maximo;
-        } else {
-          const bool tipoVale = vertical ? f.tipo == "MASONRY"
-                                         : f.tipo == "SLAB" || (forjadoHorizontal && f.tipo == "HORIZONTAL-SLAB");
-          const bool particionVale =
-              f.particion == "BOTH" || (f.particion == "YES" && interior) || (f.particion == "NO" && !interior);
-          vale = tipoVale && particionVale && minimo - tolAngulo <= theta && theta <= maximo + tolAngulo;
-        }
-        if (vale) candidatas.push_back(int(r));
-      }
-      if (!candidatas.empty()) {
-        fila = candidatas.front();
-        if (defectos.severalOptions && filas[size_t(candidatas.back())].ttl > filas[size_t(fila)].ttl)
-          fila = candidatas.back();
-      }
+      fila = filaPorAngulo(filas, theta, enterrados, vertical, forjadoHorizontal, interior, defectos.toleranciaPtl,
+                           defectos.severalOptions);
     }
   }
 

@@ -11,8 +11,10 @@ namespace {
 
 ValoresPorDefecto* instancia = nullptr;
 
+}  // namespace
+
 // The two places a value may come from, in order.
-class Fuentes {
+class ValoresPorDefecto::Fuentes {
  public:
   Fuentes(const LeerBDL* pieza, const LeerBDL& fichero) : pieza_(pieza), fichero_(fichero) {}
 
@@ -35,8 +37,6 @@ class Fuentes {
   const LeerBDL& fichero_;
 };
 
-}  // namespace
-
 ValoresPorDefecto* ValoresPorDefecto::DameInstancia() { return instancia; }
 void ValoresPorDefecto::PonInstancia(ValoresPorDefecto* defectos) { instancia = defectos; }
 
@@ -50,6 +50,17 @@ ValoresPorDefecto::ValoresPorDefecto(const std::string& fichero) {
   LeerBDL bdl(fichero);
   const Fuentes f(pieza.get(), bdl);
 
+  LeeCalculoYSuperficies(f);
+  LeeAireYAberturas(f);
+  LeeHuecosYExteriores(f);
+  LeeZonasYTerreno(f);
+  LeeParticiones(f);
+  LeePuentesTermicos(bdl);
+  LeeNoHabitablesYPersianas(bdl);
+}
+
+// The run, the air and furniture, the wall discretisation and the surface coefficients.
+void ValoresPorDefecto::LeeCalculoYSuperficies(const Fuentes& f) {
   f.lee("DEMANDA-MINIMA-CALEFACCION", demandaMinimaCalefaccion);
   f.lee("DEMANDA-MINIMA-REFRIGERACION", demandaMinimaRefrigeracion);
   f.lee("STOP-AFTER-MINIMUM-REQUIREMENTS", stopAfterMinimumRequirements);
@@ -69,6 +80,10 @@ ValoresPorDefecto::ValoresPorDefecto(const std::string& fichero) {
   f.lee("HRINT-HOR", hrIntHor);
   f.lee("HPINT", hpInt);
   f.lee("HPOUT", hpOut);
+}
+
+// Floor thickness, airtightness, openings, leaks and cracks.
+void ValoresPorDefecto::LeeAireYAberturas(const Fuentes& f) {
   f.lee("ALTURA-FORJADO", alturaForjado);
   f.lee("DELTAP-ENSAYO-PERMEABILIDAD", deltaPEnsayoPermeabilidad);
   f.lee("PERMEABILIDAD", permeabilidad);
@@ -90,6 +105,10 @@ ValoresPorDefecto::ValoresPorDefecto(const std::string& fichero) {
   f.lee("C-CR", cCr);
   f.lee("N-CR", nCr);
   f.lee("H-CR", hCr);
+}
+
+// Hours, points per window and wall, the outdoor surface and the glazing frames.
+void ValoresPorDefecto::LeeHuecosYExteriores(const Fuentes& f) {
   f.lee("NUM-HORAS", numHoras);
   f.lee("NUM-PUN-VEN", numPunVen);
   f.lee("NUM-PUN-MUR", numPunMur);
@@ -103,6 +122,10 @@ ValoresPorDefecto::ValoresPorDefecto(const std::string& fichero) {
   f.lee("FRAME-WIDTH", frameWidth);
   f.lee("FRAME-ABS", frameAbs);
   f.lee("FRAME-CONDUCT", frameConduct);
+}
+
+// Humidity, the zonal model, the partitions' surface, the ground and the wall models.
+void ValoresPorDefecto::LeeZonasYTerreno(const Fuentes& f) {
   f.lee("RH-MAX", rhMax);
   f.lee("RH-MIN", rhMin);
   f.lee("JET-PARTITION", jetPartition);
@@ -129,7 +152,10 @@ ValoresPorDefecto::ValoresPorDefecto(const std::string& fichero) {
   f.lee("TAUMUROANCHO =", tauMuroAncho);
   f.lee("NFRMUROS =", nfrMuros);
   f.lee("EIGENRATIO =", eigenRatio);
+}
 
+// The internal partitions, and the bridge and contour settings after them.
+void ValoresPorDefecto::LeeParticiones(const Fuentes& f) {
   std::string particiones;
   if (f.lee("INTERNAL-PARTITIONS = ", particiones)) {
     if (particiones == "DEFAULT-OVERWRITTEN") {
@@ -157,7 +183,10 @@ ValoresPorDefecto::ValoresPorDefecto(const std::string& fichero) {
   severalOptions = f.presente("SEVERAL-OPTIONS = ");
   f.lee("TOLERANCIA-PTL = ", toleranciaPtl);
   f.lee("TOL-HOR-FRENTE-FORJADO = ", tolHorFrenteForjado);
+}
 
+// Thermal-bridge types: from the defaults file only.
+void ValoresPorDefecto::LeePuentesTermicos(LeerBDL& bdl) {
   const int numPuentes = bdl.CuentaObjetos("THERMAL-BRIDGE");
   bdl.Rebobina();
   for (int i = 0; i < numPuentes; ++i) {
@@ -172,7 +201,10 @@ ValoresPorDefecto::ValoresPorDefecto(const std::string& fichero) {
     objeto.LeeCadena("PARTITION =", puente.particion);
     puentesTermicos.push_back(std::move(puente));
   }
+}
 
+// Not-habitable space names and the shutter settings: from the defaults file only.
+void ValoresPorDefecto::LeeNoHabitablesYPersianas(LeerBDL& bdl) {
   if (bdl.LeeListaCadenas("NO-HABITABLES", noHabitables) < 0) noHabitables.clear();
   for (auto& nombre : noHabitables) Global2::NormalizarNombre(nombre);
 

@@ -9,6 +9,8 @@
 
 namespace motor {
 
+class LeerBDL;
+
 class ValoresPorDefecto {
  public:
   // One THERMAL-BRIDGE object of the defaults file.
@@ -126,6 +128,17 @@ class ValoresPorDefecto {
   float shutterTransmittanceMultiplierSummer = 1.0f;  // SHUTTER-TRANSMITTANCE-MULTIPLIER-SUMMER
   float shutterConductanceFactor = 1.0f;              // SHUTTER-CONDUCTANCE-FACTOR
   float shutterPercentage = 0.0f;                     // SHUTTER-PERCENTAGE
+ private:
+  // The two places a value may come from, in order.
+  class Fuentes;
+  // The steps of the constructor, in its order.
+  void LeeCalculoYSuperficies(const Fuentes& f);
+  void LeeAireYAberturas(const Fuentes& f);
+  void LeeHuecosYExteriores(const Fuentes& f);
+  void LeeZonasYTerreno(const Fuentes& f);
+  void LeeParticiones(const Fuentes& f);
+  void LeePuentesTermicos(LeerBDL& bdl);
+  void LeeNoHabitablesYPersianas(LeerBDL& bdl);
 };
 
 }  // namespace motor

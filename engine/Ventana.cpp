@@ -177,10 +177,48 @@ void Ventana::leeDescripcion() {
   }
   marco = std::make_unique<Marco>(condMarco, absMarco, anchoMarco);
 
+  leeVidrio(w, *principal);
+
+  entorno::comprobar(w.LeeReal(" WIDTH", ancho) == 0, "Ventana mal definida falta WIDTH");
+  entorno::comprobar(w.LeeReal("HEIGHT", alto) == 0, "Ventana mal definida falta HEIGHT");
+  calculaAreas();
+
+  leeHorarios(w);
+
+  if (w.LeeReal("INF-COEF", permeabilidad) == 0) {
+    if (permeabilidad == 60.0f) clase = "puertaOpaca";
+  } else {
+    permeabilidad = v.permeabilidad;
+  }
+
+  float coef[4] = {1.0f, 1.0f, 1.0f, 1.0f};
+  std::vector<float> lista;
+  if (w.LeeListaReales("COEFF", lista) > 0)
+    for (size_t i = 0; i < 4 && i < lista.size(); ++i) coef[i] = lista[i];
+  vidrio->PonMultiplicadores(coef);
+
+  if (programaConFichero()) {
+    std::string raiz = "V";
+    if (w.LeeCadena("FICH-RESULTADOS", raiz) == 0) raiz = sinComillas(raiz);
+    entorno::comprobar(esRaizSegura(raiz),
+                       texto1252::desdeUtf8("Ventana mal definida, FICH-RESULTADOS debe ser un nombre "
+                                            "sin rutas (letras, cifras, \"_\" o \"-\"): ") +
+                           raiz);
+    ficheroResultados = DameDirectorios()->DameRutaTmp(raiz + numeroc::formato("%03d", numeroVentana) + ".txt");
+  }
+
+  leeLamas(w);
+
+  if (clase == "puertaOpaca") permeabilidad = 60.0f;
+}
+
+// The glass: a coded complex glass of the library, or a simple one by its solar factors
+// and conductance.
+void Ventana::leeVidrio(LeerBDL& w, const LeerBDL& principal) {
   std::string nombreVidrio;
   entorno::comprobar(w.LeeCadena("GLASS-TYPE", nombreVidrio) == 0,
                      "Ventana mal definida, falta clave GLASS-TYPE");
-  LeerBDL gt(*principal, "GLASS-TYPE", entreComillas(nombreVidrio));
+  LeerBDL gt(principal, "GLASS-TYPE", entreComillas(nombreVidrio));
   if (!gt.DameTexto())
     entorno::comprobar(false, w.LugarClave("GLASS-TYPE") + ": GLASS-TYPE = " + nombreVidrio +
                                   texto1252::desdeUtf8(": no hay ningún vidrio (GLASS-TYPE) con ese nombre"));
@@ -206,11 +244,11 @@ void Ventana::leeDescripcion() {
     vidrio = std::make_unique<VidrioSimple>(sc, scV, conductancia, inclinacion, valorExteriorConv,
                                             valorExteriorRad);
   }
+}
 
-  entorno::comprobar(w.LeeReal(" WIDTH", ancho) == 0, "Ventana mal definida falta WIDTH");
-  entorno::comprobar(w.LeeReal("HEIGHT", alto) == 0, "Ventana mal definida falta HEIGHT");
-  calculaAreas();
-
+// The shading and conductance schedules, both or neither (then the window's own series
+// of ones).
+void Ventana::leeHorarios(LeerBDL& w) {
   const int horas = horasRun();
   std::string schSombra, schConductancia;
   const bool haySombra = w.LeeCadena("SHADING-SCH", schSombra) == 0;
@@ -221,7 +259,7 @@ void Ventana::leeDescripcion() {
     const ListaSchedule* lista = ListaSchedule::DameInstancia();
     auto comparte = [&](const std::string& nombreSch, MultiplicadorHorario& destino) {
       const float* valores = lista ? lista->Busca(nombreSch) : nullptr;
-      entorno::comprobar(valores != nullptr, noEsta + nombreSch);
+      entorno::comprobar(valores != nullptr, "No se encuentra: " + nombreSch);
       destino.Comparte(valores, horas);
     };
     comparte(schSombra, multSombra);
@@ -231,29 +269,10 @@ void Ventana::leeDescripcion() {
     multConductancia.Unos(horas);
     seriesPropias = true;
   }
+}
 
-  if (w.LeeReal("INF-COEF", permeabilidad) == 0) {
-    if (permeabilidad == 60.0f) clase = "puertaOpaca";
-  } else {
-    permeabilidad = v.permeabilidad;
-  }
-
-  float coef[4] = {1.0f, 1.0f, 1.0f, 1.0f};
-  std::vector<float> lista;
-  if (w.LeeListaReales("COEFF", lista) > 0)
-    for (size_t i = 0; i < 4 && i < lista.size(); ++i) coef[i] = lista[i];
-  vidrio->PonMultiplicadores(coef);
-
-  if (programaConFichero()) {
-    std::string raiz = "V";
-    if (w.LeeCadena("FICH-RESULTADOS", raiz) == 0) raiz = sinComillas(raiz);
-    entorno::comprobar(esRaizSegura(raiz),
-                       texto1252::desdeUtf8("Ventana mal definida, FICH-RESULTADOS debe ser un nombre "
-                                            "sin rutas (letras, cifras, \"_\" o \"-\"): ") +
-                           raiz);
-    ficheroResultados = DameDirectorios()->DameRutaTmp(raiz + numeroc::formato("%03d", numeroVentana) + ".txt");
-  }
-
+// Louvres, when the description gives all their values.
+void Ventana::leeLamas(LeerBDL& w) {
   std::string posicion;
   if (w.LeeCadena("POSITION-LAMAS", posicion) == 0) {
     const bool vertical = sinComillas(posicion) == "VERTICAL";
@@ -264,13 +283,12 @@ void Ventana::leeDescripcion() {
                           w.LeeReal("LAMAS-TRANSMISIVITY", tau) == 0 &&
                           w.LeeReal("LAMAS-REFLECTIVITY", rho) == 0;
     if (completa) {
+      const Global2* g = Global2::DameInstancia();
       const float latitud = g ? g->latitud : 40.0f;
       lamas_ = std::make_unique<lamas>(wl, sl, phi, latitud, 70, tau, rho, vertical);
       tieneLamas = true;
     }
   }
-
-  if (clase == "puertaOpaca") permeabilidad = 60.0f;
 }
 
 void Ventana::calculaAreas() {

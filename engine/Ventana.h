@@ -17,6 +17,7 @@
 namespace motor {
 
 class Espaciador;
+class LeerBDL;
 class Marco;
 class Vidrio;
 class lamas;
@@ -150,6 +151,10 @@ class Ventana : public Elemento1D {
     float fU, a, t1, t2, tB, tD;
   };
   void leeDescripcion();
+  // Steps of leeDescripcion.
+  void leeVidrio(LeerBDL& w, const LeerBDL& principal);
+  void leeHorarios(LeerBDL& w);
+  void leeLamas(LeerBDL& w);
   void calculaAreas();
   void creaFichero(float primerValor);
   void cierraFichero();

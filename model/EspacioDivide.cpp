@@ -85,6 +85,88 @@ bool situa(const Coordenadas& c, const Punto3D& p, Extremo& e) {
   return true;
 }
 
+Punto3D verticeDe(const Poligono& p, int i) {
+  return Punto3D{static_cast<float>(p.DameX(i)), static_cast<float>(p.DameY(i)), 0.0f};
+}
+
+// A line whose end E1 lies inside a side closes on that side when it meets it within the
+// selection radius; false when E1 lies on no side.
+bool cierraEnElLado(PoliLinea& linea, Poligono& pS, const Punto3D& E1, float radio) {
+  int lado = -1;
+  if (pS.ContienePunto(E1.x, E1.y, lado) != 3 || lado < 0) return false;
+  const int nv = pS.DameNumeroVertices();
+  const Punto3D P = verticeDe(pS, lado);
+  const int siguiente = (lado + 1) % nv;
+  const Punto3D Q = verticeDe(pS, siguiente);
+  Punto3D X;
+  if (IntersecaRectas(linea, P, Q, X) && distancia(X, E1) < radio) {
+    linea.tipoFin = 2;
+    linea.abierta = false;
+  }
+  return true;
+}
+
+// A notch in side i: the outline takes the line's points after vertex i, nearest end
+// first; the new space is the line's own outline.
+void poligonosMuesca(const Poligono& pS, const Plano& puntosLinea, int i, Plano& nuevoS, Plano& nuevoT) {
+  const int nS = pS.DameNumeroVertices();
+  const Punto3D E0 = puntosLinea.front();
+  const Punto3D E1 = puntosLinea.back();
+  const Punto3D V = verticeDe(pS, i);
+  const bool d0Menor = distancia(E0, V) < distancia(E1, V);
+  Plano enOrden = puntosLinea;
+  if (!d0Menor) enOrden.assign(puntosLinea.rbegin(), puntosLinea.rend());
+  for (int k = 0; k <= i; ++k) nuevoS.push_back(verticeDe(pS, k));
+  nuevoS.insert(nuevoS.end(), enOrden.begin(), enOrden.end());
+  for (int k = i + 1; k < nS; ++k) nuevoS.push_back(verticeDe(pS, k));
+  nuevoT.assign(enOrden.rbegin(), enOrden.rend());
+}
+
+// A crossing: the outline with the line's ends merged in (N points, the ends at iA and iB;
+// dA and dB are 1 when that end lies inside a side), cut in two along the line.
+struct Cruce {
+  int N = 0, iA = 0, iB = 0, dA = 0, dB = 0;
+};
+
+Cruce poligonosCruce(const Poligono& pS, const Plano& puntosLinea, const Extremo& x0, const Extremo& x1,
+                     Plano& nuevoS, Plano& nuevoT) {
+  const int nS = pS.DameNumeroVertices();
+  const Punto3D E0 = puntosLinea.front();
+  const Punto3D E1 = puntosLinea.back();
+  Cruce c;
+  const bool primeroE0 = x1.indice > x0.indice || (x1.indice == x0.indice && !x0.enLado);
+  const Extremo A = primeroE0 ? x0 : x1;
+  const Extremo B = primeroE0 ? x1 : x0;
+  Plano M(puntosLinea.begin() + 1, puntosLinea.end() - 1);
+  if (!primeroE0) M.assign(M.rbegin(), M.rend());
+  const Punto3D pA = primeroE0 ? E0 : E1;
+  const Punto3D pB = primeroE0 ? E1 : E0;
+  c.dA = A.enLado ? 1 : 0;
+  c.dB = B.enLado ? 1 : 0;
+  Plano fusion;
+  for (int k = 0; k < nS; ++k) {
+    fusion.push_back(verticeDe(pS, k));
+    if (A.enLado && A.indice == k) {
+      c.iA = static_cast<int>(fusion.size());
+      fusion.push_back(pA);
+    }
+    if (B.enLado && B.indice == k) {
+      c.iB = static_cast<int>(fusion.size());
+      fusion.push_back(pB);
+    }
+  }
+  if (!A.enLado) c.iA = A.indice;
+  if (!B.enLado) c.iB = B.indice + c.dA;
+  c.N = static_cast<int>(fusion.size());
+  nuevoS.push_back(fusion[static_cast<size_t>(c.iA)]);
+  nuevoS.insert(nuevoS.end(), M.begin(), M.end());
+  for (int k = c.iB; k != c.iA; k = (k + 1) % c.N) nuevoS.push_back(fusion[static_cast<size_t>(k)]);
+  nuevoT.push_back(fusion[static_cast<size_t>(c.iB)]);
+  nuevoT.insert(nuevoT.end(), M.rbegin(), M.rend());
+  for (int k = c.iA; k != c.iB; k = (k + 1) % c.N) nuevoT.push_back(fusion[static_cast<size_t>(k)]);
+  return c;
+}
+
 }  // namespace
 
 void Espacio::EliminaMuros() {
@@ -174,79 +256,29 @@ bool Espacio::Divide(PoliLinea& linea) {
   const Punto3D E1 = puntosLinea.back();
 
   // 1. Validation; nothing of the model changes before it has passed.
-  if (linea.tipoInicio < 1 || linea.tipoFin < 1) {
-    int lado = -1;
-    if (pS->ContienePunto(E1.x, E1.y, lado) != 3 || lado < 0) return lineaNoValida();
-    const int nv = pS->DameNumeroVertices();
-    const Punto3D P{static_cast<float>(pS->DameX(lado)), static_cast<float>(pS->DameY(lado)), 0.0f};
-    const int siguiente = (lado + 1) % nv;
-    const Punto3D Q{static_cast<float>(pS->DameX(siguiente)), static_cast<float>(pS->DameY(siguiente)), 0.0f};
-    Punto3D X;
-    if (IntersecaRectas(linea, P, Q, X) && distancia(X, E1) < radio) {
-      linea.tipoFin = 2;
-      linea.abierta = false;
-    }
-  }
+  if ((linea.tipoInicio < 1 || linea.tipoFin < 1) && !cierraEnElLado(linea, *pS, E1, radio)) return lineaNoValida();
   // The line's points are written into the polygon as they are: the outline must be it.
   if (!contornoEsPoligono(*this, *pS)) return lineaNoValida();
   const Coordenadas& contornoS = *coordenadas;
   Extremo x0, x1;
   if (!situa(contornoS, E0, x0) || !situa(contornoS, E1, x1)) return lineaNoValida();
   const int nS = pS->DameNumeroVertices();
-  auto vertice = [&](int i) {
-    return Punto3D{static_cast<float>(pS->DameX(i)), static_cast<float>(pS->DameY(i)), 0.0f};
-  };
 
   // The two new polygons, computed before anything is written.
   const bool muesca = x0.enLado && x1.enLado && x0.indice == x1.indice;
   Plano nuevoS, nuevoT;
-  int i = 0, N = 0, iA = 0, iB = 0, dA = 0, dB = 0;
-  bool d0Menor = false;
+  int i = 0;
+  Cruce cruce;
   if (muesca) {
     i = x0.indice;
-    const Punto3D V = vertice(i);
-    d0Menor = distancia(E0, V) < distancia(E1, V);
-    Plano enOrden = puntosLinea;
-    if (!d0Menor) enOrden.assign(puntosLinea.rbegin(), puntosLinea.rend());
-    for (int k = 0; k <= i; ++k) nuevoS.push_back(vertice(k));
-    nuevoS.insert(nuevoS.end(), enOrden.begin(), enOrden.end());
-    for (int k = i + 1; k < nS; ++k) nuevoS.push_back(vertice(k));
-    nuevoT.assign(enOrden.rbegin(), enOrden.rend());
+    poligonosMuesca(*pS, puntosLinea, i, nuevoS, nuevoT);
   } else {
-    const bool primeroE0 = x1.indice > x0.indice || (x1.indice == x0.indice && !x0.enLado);
-    const Extremo A = primeroE0 ? x0 : x1;
-    const Extremo B = primeroE0 ? x1 : x0;
-    Plano M(puntosLinea.begin() + 1, puntosLinea.end() - 1);
-    if (!primeroE0) M.assign(M.rbegin(), M.rend());
-    const Punto3D pA = primeroE0 ? E0 : E1;
-    const Punto3D pB = primeroE0 ? E1 : E0;
-    dA = A.enLado ? 1 : 0;
-    dB = B.enLado ? 1 : 0;
-    Plano fusion;
-    for (int k = 0; k < nS; ++k) {
-      fusion.push_back(vertice(k));
-      if (A.enLado && A.indice == k) {
-        iA = static_cast<int>(fusion.size());
-        fusion.push_back(pA);
-      }
-      if (B.enLado && B.indice == k) {
-        iB = static_cast<int>(fusion.size());
-        fusion.push_back(pB);
-      }
-    }
-    if (!A.enLado) iA = A.indice;
-    if (!B.enLado) iB = B.indice + dA;
-    N = static_cast<int>(fusion.size());
-    nuevoS.push_back(fusion[static_cast<size_t>(iA)]);
-    nuevoS.insert(nuevoS.end(), M.begin(), M.end());
-    for (int k = iB; k != iA; k = (k + 1) % N) nuevoS.push_back(fusion[static_cast<size_t>(k)]);
-    nuevoT.push_back(fusion[static_cast<size_t>(iB)]);
-    nuevoT.insert(nuevoT.end(), M.rbegin(), M.rend());
-    for (int k = iA; k != iB; k = (k + 1) % N) nuevoT.push_back(fusion[static_cast<size_t>(k)]);
+    cruce = poligonosCruce(*pS, puntosLinea, x0, x1, nuevoS, nuevoT);
   }
   // Every point kept, no point on another, no crossing: else the side numbers would not
   // match the outlines.
-  const size_t esperadoS = muesca ? static_cast<size_t>(nS + n) : static_cast<size_t>(N - iB + iA + n - 1);
+  const size_t esperadoS =
+      muesca ? static_cast<size_t>(nS + n) : static_cast<size_t>(cruce.N - cruce.iB + cruce.iA + n - 1);
   if (nuevoS.size() != esperadoS || !poligonoAdmisible(nuevoS) || !poligonoAdmisible(nuevoT))
     return lineaNoValida();
 
@@ -289,7 +321,7 @@ bool Espacio::Divide(PoliLinea& linea) {
     T->Dibuja3D();
     ReasignaVecinosA(*T);
     if (!conHijos) return true;
-    DivideMurosCruce(*T, n, N, iA, iB, dA, dB);
+    DivideMurosCruce(*T, n, cruce.N, cruce.iA, cruce.iB, cruce.dA, cruce.dB);
     Dibuja3D();
     T->Dibuja3D();
     RehaceForjadosTrasDividir(*T);

@@ -137,6 +137,167 @@ ObjetoBase* plantaLlamada(Edificio* edificio, const std::string& nombre) {
   return nullptr;
 }
 
+// U's run, read along B's shared run, goes backwards (both outlines turning the same way).
+bool recorreAlReves(const std::vector<int>& a, int inicio, int c, int n, int m) {
+  for (int k = inicio, paso = 0; paso < c - 1; ++paso, k = (k + 1) % n) {
+    const int siguiente = (k + 1) % n;
+    if (a[static_cast<size_t>(siguiente)] != (a[static_cast<size_t>(k)] - 1 + m) % m) return false;
+  }
+  return true;
+}
+
+// B's head (from the end of its shared run round to its start) and U's tail (what U has
+// outside the shared run).
+void contornoUnido(const Poligono& poligonoB, const Poligono& poligonoU, const Tramo& tA, const Tramo& tB, int n,
+                   int m, std::vector<Poligono::Vertice>& cabeza, std::vector<Poligono::Vertice>& cola) {
+  auto vU = [&](int j) { return Poligono::Vertice{poligonoU.DameX(j), poligonoU.DameY(j), 0.0}; };
+  auto vB = [&](int i) { return Poligono::Vertice{poligonoB.DameX(i), poligonoB.DameY(i), 0.0}; };
+  if (tB.s < tB.e) {
+    for (int j = tB.e + 1; j < m; ++j) cola.push_back(vU(j));
+    for (int j = 0; j < tB.s; ++j) cola.push_back(vU(j));
+  } else {
+    for (int j = tB.e + 1; j < tB.s; ++j) cola.push_back(vU(j));
+  }
+  if (tA.s < tA.e) {
+    for (int i = tA.e; i < n; ++i) cabeza.push_back(vB(i));
+    for (int i = 0; i <= tA.s; ++i) cabeza.push_back(vB(i));
+  } else {
+    for (int i = tA.e; i <= tA.s; ++i) cabeza.push_back(vB(i));
+  }
+}
+
+// The base space's elements follow the merged outline; those of the shared sides, the
+// floors and tops and the walls facing the joined space go.
+void sigueContornoUnido(Espacio& B, const std::string& unido, const Tramo& tA, int n) {
+  for (const std::string& nombreHijo : hijos::Nombres(B)) {
+    ObjetoBase* o = hijos::Llamado(B, nombreHijo);
+    if (!o) continue;
+    if (esSueloOTecho(o) || esInteriorHacia(o, unido)) {
+      borra(B, o);
+      continue;
+    }
+    const int lado = origenlado::Numero(textoDe(o, "Origen"));
+    auto* w = dynamic_cast<Muro*>(o);
+    // Free elements and those of no side of the outline stay as they are.
+    if (!w || lado < 1 || lado > n) continue;
+    const int i = lado - 1;
+    int nuevo;
+    if (tA.s < tA.e) {
+      if (i >= tA.s && i < tA.e) {
+        borra(B, o);
+        continue;
+      }
+      nuevo = i < tA.s ? i - tA.e + n + 1 : i - tA.e + 1;
+    } else {
+      if (i >= tA.s || i < tA.e) {
+        borra(B, o);
+        continue;
+      }
+      nuevo = i - tA.e + 1;
+    }
+    w->PonPropiedad("Origen", origenlado::Lado(nuevo));
+    w->CalculaGeometriaConHuecos();
+  }
+}
+
+// The joined space's elements move to the base space, their sides counted after B's head
+// of q vertices, but for the shared sides and the floors and tops.
+void traeElementosDelUnido(Espacio& U, Espacio& B, const Tramo& tB, int m, int q) {
+  for (const std::string& nombreHijo : hijos::Nombres(U)) {
+    ObjetoBase* o = hijos::Llamado(U, nombreHijo);
+    if (!o) continue;
+    if (esSueloOTecho(o) || esInteriorHacia(o, B.DameNombre())) {
+      borra(U, o);
+      continue;
+    }
+    auto* w = dynamic_cast<Muro*>(o);
+    if (!w) continue;
+    const int lado = origenlado::Numero(textoDe(o, "Origen"));
+    if (lado >= 1 && lado <= m) {
+      const int i = lado - 1;
+      const bool compartido = tB.s < tB.e ? (i >= tB.s && i < tB.e) : (i >= tB.s || i < tB.e);
+      if (compartido) {
+        borra(U, o);
+        continue;
+      }
+      const int nuevo = (tB.s < tB.e && i < tB.s) ? q + m + i - tB.e : q + i - tB.e;
+      mueve(U, B, w);
+      w->PonPropiedad("Origen", origenlado::Lado(nuevo));
+    } else {
+      mueve(U, B, w);
+    }
+    w->CalculaGeometriaConHuecos();
+  }
+}
+
+// Every interior wall of the building facing the joined space U now faces the base space.
+void apuntaVecinosA(Edificio* edificio, const Espacio* U, const std::string& base) {
+  if (!edificio) return;
+  for (int p = 0; p < edificio->NumeroHijos(); ++p) {
+    ObjetoBase* pl = edificio->DameHijo(p);
+    for (int s = 0; s < pl->NumeroHijos(); ++s) {
+      ObjetoBase* e = pl->DameHijo(s);
+      if (e == U || !dynamic_cast<Espacio*>(e)) continue;
+      for (int h = 0; h < e->NumeroHijos(); ++h)
+        if (esInteriorHacia(e->DameHijo(h), U->DameNombre())) e->DameHijo(h)->PonPropiedad("Vecino", base);
+    }
+  }
+}
+
+void borraPoligono(const std::string& nombre) {
+  bdPoligonos* lista = bdPoligonos::DameInstancia();
+  ObjetoBase* p = lista->BuscaPorNombre(nombre);
+  if (p && p != lista) {
+    lista->QuitaHijo(p);
+    delete p;
+  }
+}
+
+// The floor above covers the merged space again, or an exterior roof does.
+void cubreTrasUnir(Espacio& B, ObjetoBase& planta, Edificio* edificio) {
+  const std::string nombrePlanta = planta.DameNombre();
+  std::string superior;
+  if (edificio)
+    for (int p = 0; p < edificio->NumeroHijos() && superior.empty(); ++p) {
+      ObjetoBase* otra = edificio->DameHijo(p);
+      if (otra != &planta && textoDe(otra, "PlantaAnterior") == nombrePlanta) superior = otra->DameNombre();
+    }
+  if (!superior.empty()) {
+    B.GeneraForjadosSuperiores(superior);
+  } else if (Muro* techo = B.GeneraCerramientos("TechoExterior", kExterior)) {
+    techo->CalculaGeometria();
+  }
+}
+
+// The merged space's floor: a floor over the floor below, an adiabatic one where either
+// floor is multiplied, and without a floor below one over outdoor air or the ground.
+void rehaceSueloTrasUnir(Espacio& B, ObjetoBase& planta, Edificio* edificio) {
+  const std::string anterior = textoDe(&planta, "PlantaAnterior");
+  ObjetoBase* inferior = plantaLlamada(edificio, anterior);
+  if (inferior) {
+    if (enteroDe(&planta, "Multiplicador", 1) > 1 || enteroDe(inferior, "Multiplicador", 1) > 1) {
+      if (Muro* suelo = B.GeneraCerramientos("SueloInterior", kInterior)) {
+        std::string construccion;
+        Defectos::DameInstancia()->DamePropiedad("PEConstruccionH", construccion);
+        suelo->PonPropiedad("Construcción", construccion);
+        suelo->PonPropiedad("TipoParamento", "ADIABATICO");
+        suelo->inclinacion = 0.0f;
+        suelo->colorInclinacion = estadovalor::kPorDefecto;
+        suelo->CalculaGeometria();
+      }
+    } else if (!B.DameSuelo()) {
+      B.GeneraForjadosInferiores(anterior);
+    }
+    if (B.tipoEspacio == "No habitable") {
+      B.ActualizaVecinos();
+      B.ActualizaMurosVecinos();
+    }
+  } else {
+    // Without a floor below: a floor over outdoor air above ground, a ground floor else.
+    B.GeneraForjadosInferiores("");
+  }
+}
+
 }  // namespace
 
 bool Espacio::Une(Espacio* U) {
@@ -168,29 +329,11 @@ bool Espacio::Une(Espacio* U) {
   // One run on each outline, U's running backwards along B's (both outlines turning the
   // same way); anything else has no merged outline.
   if (!tA.seguido || !tB.seguido) return rechaza(kNoSeUnen);
-  {
-    for (int k = tA.s, paso = 0; paso < c - 1; ++paso, k = (k + 1) % n) {
-      const int siguiente = (k + 1) % n;
-      if (a[static_cast<size_t>(siguiente)] != (a[static_cast<size_t>(k)] - 1 + m) % m) return rechaza(kNoSeUnen);
-    }
-  }
+  if (!recorreAlReves(a, tA.s, c, n, m)) return rechaza(kNoSeUnen);
 
   // Step 2: the merged outline, U's tail after B's head.
   std::vector<Poligono::Vertice> cola, cabeza;
-  auto vU = [&](int j) { return Poligono::Vertice{poligonoU->DameX(j), poligonoU->DameY(j), 0.0}; };
-  auto vB = [&](int i) { return Poligono::Vertice{poligonoB->DameX(i), poligonoB->DameY(i), 0.0}; };
-  if (tB.s < tB.e) {
-    for (int j = tB.e + 1; j < m; ++j) cola.push_back(vU(j));
-    for (int j = 0; j < tB.s; ++j) cola.push_back(vU(j));
-  } else {
-    for (int j = tB.e + 1; j < tB.s; ++j) cola.push_back(vU(j));
-  }
-  if (tA.s < tA.e) {
-    for (int i = tA.e; i < n; ++i) cabeza.push_back(vB(i));
-    for (int i = 0; i <= tA.s; ++i) cabeza.push_back(vB(i));
-  } else {
-    for (int i = tA.e; i <= tA.s; ++i) cabeza.push_back(vB(i));
-  }
+  contornoUnido(*poligonoB, *poligonoU, tA, tB, n, m, cabeza, cola);
   const int total = n + m - 2 * c + 2;
   if (total < 4) return rechaza(kNoSeUnen);
   const int q = static_cast<int>(cabeza.size());
@@ -207,132 +350,31 @@ bool Espacio::Une(Espacio* U) {
   Dibuja3D();
 
   // Step 3: the base space's elements follow the merged outline.
-  for (const std::string& nombreHijo : hijos::Nombres(B)) {
-    ObjetoBase* o = hijos::Llamado(B, nombreHijo);
-    if (!o) continue;
-    if (esSueloOTecho(o) || esInteriorHacia(o, U->DameNombre())) {
-      borra(B, o);
-      continue;
-    }
-    const int lado = origenlado::Numero(textoDe(o, "Origen"));
-    auto* w = dynamic_cast<Muro*>(o);
-    // Free elements and those of no side of the outline stay as they are.
-    if (!w || lado < 1 || lado > n) continue;
-    const int i = lado - 1;
-    int nuevo;
-    if (tA.s < tA.e) {
-      if (i >= tA.s && i < tA.e) {
-        borra(B, o);
-        continue;
-      }
-      nuevo = i < tA.s ? i - tA.e + n + 1 : i - tA.e + 1;
-    } else {
-      if (i >= tA.s || i < tA.e) {
-        borra(B, o);
-        continue;
-      }
-      nuevo = i - tA.e + 1;
-    }
-    w->PonPropiedad("Origen", origenlado::Lado(nuevo));
-    w->CalculaGeometriaConHuecos();
-  }
+  sigueContornoUnido(B, U->DameNombre(), tA, n);
 
   // Step 4: the joined space's elements move to the base space, but for the shared sides
   // and the floors and tops.
-  for (const std::string& nombreHijo : hijos::Nombres(*U)) {
-    ObjetoBase* o = hijos::Llamado(*U, nombreHijo);
-    if (!o) continue;
-    if (esSueloOTecho(o) || esInteriorHacia(o, B.DameNombre())) {
-      borra(*U, o);
-      continue;
-    }
-    auto* w = dynamic_cast<Muro*>(o);
-    if (!w) continue;
-    const int lado = origenlado::Numero(textoDe(o, "Origen"));
-    if (lado >= 1 && lado <= m) {
-      const int i = lado - 1;
-      const bool compartido = tB.s < tB.e ? (i >= tB.s && i < tB.e) : (i >= tB.s || i < tB.e);
-      if (compartido) {
-        borra(*U, o);
-        continue;
-      }
-      const int nuevo = (tB.s < tB.e && i < tB.s) ? q + m + i - tB.e : q + i - tB.e;
-      mueve(*U, B, w);
-      w->PonPropiedad("Origen", origenlado::Lado(nuevo));
-    } else {
-      mueve(*U, B, w);
-    }
-    w->CalculaGeometriaConHuecos();
-  }
+  traeElementosDelUnido(*U, B, tB, m, q);
 
   // Step 5: whatever faced the joined space now faces the base space.
   Edificio* edificio = DameEdificio();
   if (!edificio) edificio = Edificio::DameInstanciaExistente();
-  if (edificio)
-    for (int p = 0; p < edificio->NumeroHijos(); ++p) {
-      ObjetoBase* pl = edificio->DameHijo(p);
-      for (int s = 0; s < pl->NumeroHijos(); ++s) {
-        ObjetoBase* e = pl->DameHijo(s);
-        if (e == U || !dynamic_cast<Espacio*>(e)) continue;
-        for (int h = 0; h < e->NumeroHijos(); ++h)
-          if (esInteriorHacia(e->DameHijo(h), U->DameNombre())) e->DameHijo(h)->PonPropiedad("Vecino", nombre);
-      }
-    }
+  apuntaVecinosA(edificio, U, nombre);
 
   // Step 6: the joined space goes, with its polygon when nothing else uses it.
   const std::string poligonoUnido = U->poligono;
   U->Borra3D();
   planta->QuitaHijo(U);
   delete U;
-  if (poligonoUnido != poligono && (!edificio || edificio->CuentaUsosPoligono(poligonoUnido) == 0)) {
-    bdPoligonos* lista = bdPoligonos::DameInstancia();
-    ObjetoBase* p = lista->BuscaPorNombre(poligonoUnido);
-    if (p && p != lista) {
-      lista->QuitaHijo(p);
-      delete p;
-    }
-  }
+  if (poligonoUnido != poligono && (!edificio || edificio->CuentaUsosPoligono(poligonoUnido) == 0))
+    borraPoligono(poligonoUnido);
 
   // The tops went with both spaces: the floor above covers the merged space again, or
   // an exterior roof does.
-  const std::string nombrePlanta = planta->DameNombre();
-  std::string superior;
-  if (edificio)
-    for (int p = 0; p < edificio->NumeroHijos() && superior.empty(); ++p) {
-      ObjetoBase* otra = edificio->DameHijo(p);
-      if (otra != planta && textoDe(otra, "PlantaAnterior") == nombrePlanta) superior = otra->DameNombre();
-    }
-  if (!superior.empty()) {
-    GeneraForjadosSuperiores(superior);
-  } else if (Muro* techo = GeneraCerramientos("TechoExterior", kExterior)) {
-    techo->CalculaGeometria();
-  }
+  cubreTrasUnir(B, *planta, edificio);
 
   // Step 7: the floor.
   if (multiplicado != 0) return true;
-  const std::string anterior = textoDe(planta, "PlantaAnterior");
-  ObjetoBase* inferior = plantaLlamada(edificio, anterior);
-  if (inferior) {
-    if (enteroDe(planta, "Multiplicador", 1) > 1 || enteroDe(inferior, "Multiplicador", 1) > 1) {
-      if (Muro* suelo = GeneraCerramientos("SueloInterior", kInterior)) {
-        std::string construccion;
-        Defectos::DameInstancia()->DamePropiedad("PEConstruccionH", construccion);
-        suelo->PonPropiedad("Construcción", construccion);
-        suelo->PonPropiedad("TipoParamento", "ADIABATICO");
-        suelo->inclinacion = 0.0f;
-        suelo->colorInclinacion = estadovalor::kPorDefecto;
-        suelo->CalculaGeometria();
-      }
-    } else if (!DameSuelo()) {
-      GeneraForjadosInferiores(anterior);
-    }
-    if (tipoEspacio == "No habitable") {
-      ActualizaVecinos();
-      ActualizaMurosVecinos();
-    }
-  } else {
-    // Without a floor below: a floor over outdoor air above ground, a ground floor else.
-    GeneraForjadosInferiores("");
-  }
+  rehaceSueloTrasUnir(B, *planta, edificio);
   return true;
 }

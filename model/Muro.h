@@ -260,6 +260,12 @@ class Muro : public Contenedor {
   // Steps shared by CalculaGeometria and RecalculaGeometria; false when the run ended
   // before the scene was reached.
   bool Calcula(float& h, float& anchuraUsada, float& azimutUsado);
+  // The wall's plane outline and the heights of its points, from a polygon or from a side.
+  bool PlanoDePoligono(const std::string& nombrePoligono, bool suelo, bool sobreLaAltura, float h, float cosT,
+                       float sinT, std::vector<PuntoPlano>& plano, std::vector<float>& cotas);
+  bool PlanoDeLado(const std::string& poligonoEspacio, bool coordenadasPropias, float X, float Y, float h, float cosT,
+                   float sinT, float& W, float& Az, std::vector<PuntoPlano>& plano, std::vector<float>& cotas);
+  void MuestraEnEscena(const ObjetoBase* planta, const ObjetoBase* espacio);
   void PlanoYPoligono(bool enEspacio);
   void AzimutInclinacion(bool enEspacio);
   // The body shared by EscribeBDL and EscribeBDLCerramiento.

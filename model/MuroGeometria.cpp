@@ -69,6 +69,15 @@ float coordenadaEspacio(ObjetoBase* espacio, const std::string& clave) {
   return estado == kPorDefecto ? kAusente : realDe(espacio, clave);
 }
 
+// A point of a polygon wall this far from the origin is a wrong coordinate.
+bool fueraDeLimites(const Muro::PuntoPlano* q, const std::vector<float>& cotas, int n) {
+  for (int i = 0; i < n; ++i)
+    if (std::fabs(q[i].x) >= kLimiteCoordenadas || std::fabs(q[i].y) >= kLimiteCoordenadas ||
+        std::fabs(cotas[static_cast<size_t>(i)]) >= kLimiteCoordenadas)
+      return true;
+  return false;
+}
+
 }  // namespace
 
 void Muro::PonCalculoHueco(CalculoHueco calculo) { calculoHueco() = std::move(calculo); }
@@ -180,57 +189,11 @@ bool Muro::Calcula(float& h, float& W, float& Az) {
   const std::string poligonoEspacio = textoDe(espacio, "Poligono");
 
   if (ramaPoligono) {
-    const std::string nombrePoligono = propio ? poligono : poligonoEspacio;
-    Poligono* p = bdPoligonos::DameInstancia()->DamePoligono(nombrePoligono);
-    if (!p) {
-      catalogo->Muestra(8, nombrePoligono);
+    if (!PlanoDePoligono(propio ? poligono : poligonoEspacio, suelo, techo && Zw == kAusente, h, cosT, sinT, plano,
+                         cotas))
       return false;
-    }
-    int n = 0;
-    p->DamePropiedad("Numero puntos", n);
-    if (n > p->DameNumeroVertices()) n = p->DameNumeroVertices();
-    if (n <= 0) return false;
-    origenBase = {static_cast<float>(p->DameX(0)), static_cast<float>(p->DameY(0))};
-    direccionBase = {1.0f, 0.0f};
-    longi = 1.0f;
-    for (int i = 0; i < n; ++i) {
-      const float px = static_cast<float>(p->DameX(i));
-      const float py = static_cast<float>(p->DameY(i));
-      plano.push_back({px, suelo ? py : py * cosT});
-      cotas.push_back(techo && Zw == kAusente ? zfwall + h + py * sinT : zfwall + py * sinT);
-    }
-  } else {
-    PuntoPlano O{0.0f, 0.0f};
-    if (!coordenadasPropias) {
-      PuntoPlano E;
-      if (!DameLadoPoligono(poligonoEspacio, origen, O, E)) return false;
-      const float dx = E.x - O.x;
-      const float dy = E.y - O.y;
-      if (Az == kAusente) {
-        if (dy == 0.0f) {
-          Az = dx < 0.0f ? 0.0f : 180.0f;
-        } else {
-          Az = std::atan(dx / dy) * 180.0f / kPi + 90.0f;
-          if (dy < 0.0f) Az += 180.0f;
-        }
-        if (std::fabs(dx) < 0.001f && dy < 0.0f) Az = -90.0f;
-      }
-      if (W == kAusente) W = std::sqrt(dx * dx + dy * dy);
-    }
-    if (X != kAusente) O.x = X;
-    if (Y != kAusente) O.y = Y;
-    if (W == kAusente) return false;
-    origenBase = O;
-    const float b = (180.0f - Az) * kGradosARadianes;
-    const PuntoPlano E{O.x + W * std::cos(b), O.y + W * std::sin(b)};
-    direccionBase = {E.x - O.x, E.y - O.y};
-    longi = std::sqrt(direccionBase.x * direccionBase.x + direccionBase.y * direccionBase.y);
-    if (longi == 0.0f) return false;
-    const float k = h * cosT / longi;
-    const PuntoPlano desplazamiento{-direccionBase.y * k, direccionBase.x * k};
-    const float alto = zfwall + h * sinT;
-    plano = {O, E, {E.x + desplazamiento.x, E.y + desplazamiento.y}, {O.x + desplazamiento.x, O.y + desplazamiento.y}};
-    cotas = {zfwall, zfwall, alto, alto};
+  } else if (!PlanoDeLado(poligonoEspacio, coordenadasPropias, X, Y, h, cosT, sinT, W, Az, plano, cotas)) {
+    return false;
   }
 
   const int n = static_cast<int>(plano.size());
@@ -259,16 +222,81 @@ bool Muro::Calcula(float& h, float& W, float& Az) {
     coordenadas->AsignaPunto(i, q[j].x + xRef, q[j].y + yRef, cotas[static_cast<size_t>(j)]);
   }
 
-  if (ramaPoligono) {
-    for (int i = 0; i < n; ++i) {
-      if (std::fabs(q[i].x) >= kLimiteCoordenadas || std::fabs(q[i].y) >= kLimiteCoordenadas ||
-          std::fabs(cotas[static_cast<size_t>(i)]) >= kLimiteCoordenadas) {
-        mensajes::muestra("Coordenadas err\xc3\xb3neas", "Error", mensajes::Icono::Informacion, mensajes::Botones::Ok);
-        return false;
-      }
-    }
+  if (ramaPoligono && fueraDeLimites(q, cotas, n)) {
+    mensajes::muestra("Coordenadas err\xc3\xb3neas", "Error", mensajes::Icono::Informacion, mensajes::Botones::Ok);
+    return false;
   }
 
+  MuestraEnEscena(planta, espacio);
+  return true;
+}
+
+// A wall on a polygon (its own, or the space's for a top or floor): the polygon's points,
+// tilted by the wall's slope; a top without its own height stands at the space's height.
+bool Muro::PlanoDePoligono(const std::string& nombrePoligono, bool suelo, bool sobreLaAltura, float h, float cosT,
+                           float sinT, std::vector<PuntoPlano>& plano, std::vector<float>& cotas) {
+  Poligono* p = bdPoligonos::DameInstancia()->DamePoligono(nombrePoligono);
+  if (!p) {
+    catalogo->Muestra(8, nombrePoligono);
+    return false;
+  }
+  int n = 0;
+  p->DamePropiedad("Numero puntos", n);
+  if (n > p->DameNumeroVertices()) n = p->DameNumeroVertices();
+  if (n <= 0) return false;
+  origenBase = {static_cast<float>(p->DameX(0)), static_cast<float>(p->DameY(0))};
+  direccionBase = {1.0f, 0.0f};
+  longi = 1.0f;
+  for (int i = 0; i < n; ++i) {
+    const float px = static_cast<float>(p->DameX(i));
+    const float py = static_cast<float>(p->DameY(i));
+    plano.push_back({px, suelo ? py : py * cosT});
+    cotas.push_back(sobreLaAltura ? zfwall + h + py * sinT : zfwall + py * sinT);
+  }
+  return true;
+}
+
+// A wall on a side of the space's outline (or at its own coordinates): the rectangle of
+// its width along the azimuth, and its height up the slope.
+bool Muro::PlanoDeLado(const std::string& poligonoEspacio, bool coordenadasPropias, float X, float Y, float h,
+                       float cosT, float sinT, float& W, float& Az, std::vector<PuntoPlano>& plano,
+                       std::vector<float>& cotas) {
+  PuntoPlano O{0.0f, 0.0f};
+  if (!coordenadasPropias) {
+    PuntoPlano E;
+    if (!DameLadoPoligono(poligonoEspacio, origen, O, E)) return false;
+    const float dx = E.x - O.x;
+    const float dy = E.y - O.y;
+    if (Az == kAusente) {
+      if (dy == 0.0f) {
+        Az = dx < 0.0f ? 0.0f : 180.0f;
+      } else {
+        Az = std::atan(dx / dy) * 180.0f / kPi + 90.0f;
+        if (dy < 0.0f) Az += 180.0f;
+      }
+      if (std::fabs(dx) < 0.001f && dy < 0.0f) Az = -90.0f;
+    }
+    if (W == kAusente) W = std::sqrt(dx * dx + dy * dy);
+  }
+  if (X != kAusente) O.x = X;
+  if (Y != kAusente) O.y = Y;
+  if (W == kAusente) return false;
+  origenBase = O;
+  const float b = (180.0f - Az) * kGradosARadianes;
+  const PuntoPlano E{O.x + W * std::cos(b), O.y + W * std::sin(b)};
+  direccionBase = {E.x - O.x, E.y - O.y};
+  longi = std::sqrt(direccionBase.x * direccionBase.x + direccionBase.y * direccionBase.y);
+  if (longi == 0.0f) return false;
+  const float k = h * cosT / longi;
+  const PuntoPlano desplazamiento{-direccionBase.y * k, direccionBase.x * k};
+  const float alto = zfwall + h * sinT;
+  plano = {O, E, {E.x + desplazamiento.x, E.y + desplazamiento.y}, {O.x + desplazamiento.x, O.y + desplazamiento.y}};
+  cotas = {zfwall, zfwall, alto, alto};
+  return true;
+}
+
+// The wall enters the building's scene the first time, and is updated there after.
+void Muro::MuestraEnEscena(const ObjetoBase* planta, const ObjetoBase* espacio) {
   EscenaEdificio* escena = EscenaEdificio::DameInstancia();
   const std::string nombrePlanta = planta ? planta->DameNombre() : std::string();
   const std::string nombreEspacio = espacio ? espacio->DameNombre() : std::string();
@@ -278,7 +306,6 @@ bool Muro::Calcula(float& h, float& W, float& Az) {
   } else {
     escena->ActualizaElemento(*coordenadas, identificador3D, tipo, nombrePlanta, nombreEspacio, nombre, "NULL");
   }
-  return true;
 }
 
 void Muro::CalculaGeometria() {

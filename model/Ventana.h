@@ -18,6 +18,8 @@
 #include "core/ObjetoBase.h"
 
 class Coordenadas;
+class Muro;
+struct Punto3D;
 
 class Ventana : public Contenedor {
  public:
@@ -192,6 +194,13 @@ class Ventana : public Contenedor {
   ListaCadenas lTiposCapacidad;  // never filled
 
  private:
+  // The steps of CalculaGeometria: the overhang (false when it has no vertical plane), the
+  // fins, and the window and its devices in the scene.
+  bool ColocaToldo(const Punto3D& c, const Punto3D& esquina3, const Punto3D& a, const Punto3D& b);
+  void ColocaAletaDerecha(const Punto3D& esquina2, const Punto3D& a, const Punto3D& b, const Punto3D& cc);
+  void ColocaAletaIzquierda(const Punto3D& esquina3, const Punto3D& a, const Punto3D& b, const Punto3D& cc);
+  void MuestraEnEscena(const Muro& pared);
+
   // Taken at construction; re-taken should a catalogue have been released since.
   Contenedor* listaHuecos = nullptr;
   Contenedor* listaAcristalamientos = nullptr;

@@ -87,56 +87,72 @@ void Ventana::CalculaGeometria() {
   const V3 esquina2 = punto(*coordenadas, 2);
   const V3 esquina3 = punto(*coordenadas, 3);
 
-  if (longOW != 0.0f) {
-    coordenadasToldo->DimensionaPuntos(4);
-    const float c2 = c.x * c.x + c.y * c.y + c.z * c.z;
-    float s = std::sqrt(c.x * c.x / c2 + c.y * c.y / c2);
-    if (s > 1.0f) s = 1.0f;
-    float theta = std::asin(s);
-    if (c.z < 0.0f) theta = kPi - theta;
-    const float phi = kMedioPi + theta - angulo * kPi * kGrado;
-    V3 d;
-    d.z = std::cos(phi);
-    const float r2 = c.x * c.x + c.y * c.y;
-    // A window lying in a horizontal plane has no vertical plane for its overhang.
-    if (r2 == 0.0f) return;
-    const float k = std::sqrt((1.0f - d.z * d.z) / r2);
-    d.x = c.x * k;
-    d.y = c.y * k;
-    const V3 r0 = esquina3 - longOA * a + longOB * b;
-    const V3 r1 = r0 + longOD * d;
-    const V3 r2p = r1 + longOW * a;
-    const V3 r3 = r2p - longOD * d;
-    pon(*coordenadasToldo, 0, r0);
-    pon(*coordenadasToldo, 1, r1);
-    pon(*coordenadasToldo, 2, r2p);
-    pon(*coordenadasToldo, 3, r3);
-  }
+  if (longOW != 0.0f && !ColocaToldo(c, esquina3, a, b)) return;
 
   const V3 cc = Unitario(c);
-  if (longRD != 0.0f) {
-    coordenadasRFin->DimensionaPuntos(4);
-    const V3 s0 = esquina2 + longRA * a - longRB * b;
-    const V3 s1 = s0 + longRD * cc;
-    const V3 s2 = s1 - longRH * b;
-    const V3 s3 = s2 - longRD * cc;
-    pon(*coordenadasRFin, 0, s0);
-    pon(*coordenadasRFin, 1, s1);
-    pon(*coordenadasRFin, 2, s2);
-    pon(*coordenadasRFin, 3, s3);
-  }
-  if (longLD != 0.0f) {
-    coordenadasLFin->DimensionaPuntos(4);
-    const V3 t0 = esquina3 - longLA * a - longLB * b;
-    const V3 t1 = t0 - longLH * b;
-    const V3 t2 = t1 + longLD * cc;
-    const V3 t3 = t2 + longLH * b;
-    pon(*coordenadasLFin, 0, t0);
-    pon(*coordenadasLFin, 1, t1);
-    pon(*coordenadasLFin, 2, t2);
-    pon(*coordenadasLFin, 3, t3);
-  }
+  if (longRD != 0.0f) ColocaAletaDerecha(esquina2, a, b, cc);
+  if (longLD != 0.0f) ColocaAletaIzquierda(esquina3, a, b, cc);
 
+  MuestraEnEscena(*muro);
+}
+
+// The overhang in the vertical plane through the window's top edge, tilted by its angle;
+// false for a window lying in a horizontal plane, which has no such plane.
+bool Ventana::ColocaToldo(const Punto3D& c, const Punto3D& esquina3, const Punto3D& a, const Punto3D& b) {
+  coordenadasToldo->DimensionaPuntos(4);
+  const float c2 = c.x * c.x + c.y * c.y + c.z * c.z;
+  float s = std::sqrt(c.x * c.x / c2 + c.y * c.y / c2);
+  if (s > 1.0f) s = 1.0f;
+  float theta = std::asin(s);
+  if (c.z < 0.0f) theta = kPi - theta;
+  const float phi = kMedioPi + theta - angulo * kPi * kGrado;
+  V3 d;
+  d.z = std::cos(phi);
+  const float r2 = c.x * c.x + c.y * c.y;
+  // A window lying in a horizontal plane has no vertical plane for its overhang.
+  if (r2 == 0.0f) return false;
+  const float k = std::sqrt((1.0f - d.z * d.z) / r2);
+  d.x = c.x * k;
+  d.y = c.y * k;
+  const V3 r0 = esquina3 - longOA * a + longOB * b;
+  const V3 r1 = r0 + longOD * d;
+  const V3 r2p = r1 + longOW * a;
+  const V3 r3 = r2p - longOD * d;
+  pon(*coordenadasToldo, 0, r0);
+  pon(*coordenadasToldo, 1, r1);
+  pon(*coordenadasToldo, 2, r2p);
+  pon(*coordenadasToldo, 3, r3);
+  return true;
+}
+
+// The fins stand out of the window's plane (cc) at its right and left edges.
+void Ventana::ColocaAletaDerecha(const Punto3D& esquina2, const Punto3D& a, const Punto3D& b, const Punto3D& cc) {
+  coordenadasRFin->DimensionaPuntos(4);
+  const V3 s0 = esquina2 + longRA * a - longRB * b;
+  const V3 s1 = s0 + longRD * cc;
+  const V3 s2 = s1 - longRH * b;
+  const V3 s3 = s2 - longRD * cc;
+  pon(*coordenadasRFin, 0, s0);
+  pon(*coordenadasRFin, 1, s1);
+  pon(*coordenadasRFin, 2, s2);
+  pon(*coordenadasRFin, 3, s3);
+}
+
+void Ventana::ColocaAletaIzquierda(const Punto3D& esquina3, const Punto3D& a, const Punto3D& b, const Punto3D& cc) {
+  coordenadasLFin->DimensionaPuntos(4);
+  const V3 t0 = esquina3 - longLA * a - longLB * b;
+  const V3 t1 = t0 - longLH * b;
+  const V3 t2 = t1 + longLD * cc;
+  const V3 t3 = t2 + longLH * b;
+  pon(*coordenadasLFin, 0, t0);
+  pon(*coordenadasLFin, 1, t1);
+  pon(*coordenadasLFin, 2, t2);
+  pon(*coordenadasLFin, 3, t3);
+}
+
+// The window and each of its devices in the building scene: a device of no size leaves it.
+void Ventana::MuestraEnEscena(const Muro& pared) {
+  const Muro* muro = &pared;
   EscenaEdificio* escena = EscenaEdificio::DameInstancia();
   const ObjetoBase* espacio = muro->DamePadre();
   const ObjetoBase* planta = espacio ? espacio->DamePadre() : nullptr;

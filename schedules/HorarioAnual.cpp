@@ -30,6 +30,10 @@ bool libre(const std::string& nombre) { return nombre.empty() || nombre == " "; 
 
 void anota(const std::string& texto) { FicheroLog::DameInstancia()->AnadeError(HorarioAnual::kTipo, texto); }
 
+HorarioSemanal* semanalDe(bdHorariosSemanales* lista, const std::string& nombre) {
+  return lista ? dynamic_cast<HorarioSemanal*>(lista->BuscaPorNombre(nombre)) : nullptr;
+}
+
 }  // namespace
 
 HorarioAnual::HorarioAnual(std::string nombreHorario)
@@ -212,6 +216,19 @@ void HorarioAnual::LeeBDLAmpliado(LeerBDL& lector, unsigned char tipoLista) {
   }
 
   // Periods. Ends that the lists do not give stay at 31 December.
+  LeePeriodos(lector, n);
+
+  // Daily slots, from the weekly and daily lists of the same kind; then the day map.
+  std::array<bool, kFilas> marcado{};
+  CargaDiarios(semanales, tipoLista, marcado);
+  MapaDeDias(semanales, tipoLista, marcado);
+
+  for (int k = 0; k < kSlots; ++k)
+    if (!libre(diarios[k])) diarios[k] = QuitaPrefijo(diarios[k]);
+}
+
+// The end month and day of each of the n periods.
+void HorarioAnual::LeePeriodos(LeerBDL& lector, size_t n) {
   meses.assign(n, 12);
   dias.assign(n, 31);
   numMeses = numDias = static_cast<std::int32_t>(n);
@@ -228,28 +245,29 @@ void HorarioAnual::LeeBDLAmpliado(LeerBDL& lector, unsigned char tipoLista) {
     meses[0] = 12;
     dias[0] = 31;
   }
+}
 
-  // Daily slots, from the weekly and daily lists of the same kind.
+// Names already filled by this read; the slots' older names do not count.
+int HorarioAnual::SlotLeido(const std::array<bool, kFilas>& marcado, const std::string& nd) const {
+  for (int k = 0; k < kSlots; ++k)
+    if (marcado[k] && diarios[k] == nd) return k;
+  return -1;
+}
+
+// Each daily profile the weekly schedules name takes a slot: its INDEX when free, else
+// the first free one; marcado marks the slots filled.
+void HorarioAnual::CargaDiarios(const ListaCadenas& semanales, unsigned char tipoLista,
+                                std::array<bool, kFilas>& marcado) {
   bdHorariosSemanales* listaSemanal = bdHorariosSemanales::DameInstancia(tipoLista);
   bdHorariosDiarios* listaDiaria = bdHorariosDiarios::DameInstancia(tipoLista);
-  std::array<bool, kFilas> marcado{};
-  // Names already filled by this read; the slots' older names do not count.
-  auto slotLeido = [&](const std::string& nd) {
-    for (int k = 0; k < kSlots; ++k)
-      if (marcado[k] && diarios[k] == nd) return k;
-    return -1;
-  };
-  auto semanal = [&](const std::string& ns) -> HorarioSemanal* {
-    return listaSemanal ? dynamic_cast<HorarioSemanal*>(listaSemanal->BuscaPorNombre(ns)) : nullptr;
-  };
   const bool porCaudal = grupo == PalabrasHorario::kVentilacionEspacio;
   for (const std::string& ns : semanales) {
-    HorarioSemanal* hs = semanal(ns);
+    HorarioSemanal* hs = semanalDe(listaSemanal, ns);
     if (!hs) break;
     ListaCadenas nombresDia;
     hs->DameLista("Diarios", nombresDia);
     for (const std::string& nd : nombresDia) {
-      if (slotLeido(nd) >= 0) continue;
+      if (SlotLeido(marcado, nd) >= 0) continue;
       auto* hd = listaDiaria ? dynamic_cast<HorarioDiario*>(listaDiaria->BuscaPorNombre(nd)) : nullptr;
       if (!hd) continue;
       int k = -1;
@@ -275,14 +293,19 @@ void HorarioAnual::LeeBDLAmpliado(LeerBDL& lector, unsigned char tipoLista) {
       }
     }
   }
+}
 
-  // Day map. A day whose profile is not among the slots takes slot 0; the last
-  // period runs to 31 December whatever its end date says.
+// Day map. A day whose profile is not among the slots takes slot 0; the last period runs
+// to 31 December whatever its end date says.
+void HorarioAnual::MapaDeDias(const ListaCadenas& semanales, unsigned char tipoLista,
+                              const std::array<bool, kFilas>& marcado) {
+  bdHorariosSemanales* listaSemanal = bdHorariosSemanales::DameInstancia(tipoLista);
+  const size_t n = semanales.size();
   auto slotDe = [&](const std::string& ns, int d) {
-    HorarioSemanal* hs = semanal(ns);
+    HorarioSemanal* hs = semanalDe(listaSemanal, ns);
     if (!hs || static_cast<size_t>(d) >= hs->diarios.size()) return 0;
     const std::string& nd = hs->diarios[d];
-    int k = slotLeido(nd);
+    int k = SlotLeido(marcado, nd);
     if (k >= 0) return k;
     for (int j = 0; j < kSlots; ++j)
       if (diarios[j] == nd) return j;
@@ -297,9 +320,6 @@ void HorarioAnual::LeeBDLAmpliado(LeerBDL& lector, unsigned char tipoLista) {
     }
   }
   diaAnual[kDias - 1] = slotDe(semanales[n - 1], 0);
-
-  for (int k = 0; k < kSlots; ++k)
-    if (!libre(diarios[k])) diarios[k] = QuitaPrefijo(diarios[k]);
 }
 
 // ---- Library record.

@@ -106,4 +106,9 @@ class HorarioAnual : public ObjetoBase {
   enum class Forma { Proyecto, Punta, Exportacion };
   void EscribeTexto(std::ostream& salida, int posicion, unsigned char tipoLista, Forma forma);
   std::string QuitaPrefijo(const std::string& nombreSlot) const;
+  // Steps of LeeBDLAmpliado.
+  void LeePeriodos(LeerBDL& lector, size_t n);
+  int SlotLeido(const std::array<bool, kFilas>& marcado, const std::string& nd) const;
+  void CargaDiarios(const ListaCadenas& semanales, unsigned char tipoLista, std::array<bool, kFilas>& marcado);
+  void MapaDeDias(const ListaCadenas& semanales, unsigned char tipoLista, const std::array<bool, kFilas>& marcado);
 };

@@ -40,6 +40,23 @@ constexpr int kMesMuestra[24] = {1, 1, 1, 1, 2, 2, 2, 2, 3, 3, 3, 3, 4, 4, 4, 4,
 constexpr int kDiaMuestra[24] = {7, 14, 21, 28, 4, 11, 18, 25, 4, 11, 18, 25,
                                  1, 8, 15, 22, 29, 6, 13, 20, 27, 3, 10, 17};
 
+// The group word a daily profile is written with; the space ventilation group only where
+// the form keeps it.
+std::string palabraGrupoDe(const std::string& grupo, bool fraccion, bool temperatura, bool ventilacionEspacio) {
+  if (!fraccion) return temperatura ? PalabrasHorario::kTemperaturas : PalabrasHorario::kEquipos;
+  if (grupo == PalabrasHorario::kVentilacion) return PalabrasHorario::kVentilacion;
+  if (grupo == PalabrasHorario::kVentilacionEspacio && ventilacionEspacio) return PalabrasHorario::kVentilacionEspacio;
+  return PalabrasHorario::kInternas;
+}
+
+// "KEY = ( a, b, ...)" of the first n values.
+template <typename T>
+void escribeLista(std::ostream& salida, const char* clave, const std::vector<T>& v, size_t n) {
+  salida << clave;
+  for (size_t p = 0; p < n; ++p) salida << (p ? ", " : "") << v[p];
+  salida << ")\n";
+}
+
 }  // namespace
 
 HorarioAnual::Periodos HorarioAnual::DerivaPeriodos() {
@@ -134,16 +151,7 @@ void HorarioAnual::EscribeTexto(std::ostream& salida, int posicion, unsigned cha
   std::string palabraGrupo;
   for (int k = 0; k < kSlots; ++k) {
     if (!SlotUsado(k)) continue;
-    if (fraccion) {
-      if (grupo == PalabrasHorario::kVentilacion)
-        palabraGrupo = PalabrasHorario::kVentilacion;
-      else if (grupo == PalabrasHorario::kVentilacionEspacio && forma != Forma::Punta)
-        palabraGrupo = PalabrasHorario::kVentilacionEspacio;
-      else
-        palabraGrupo = PalabrasHorario::kInternas;
-    } else {
-      palabraGrupo = temperatura ? PalabrasHorario::kTemperaturas : PalabrasHorario::kEquipos;
-    }
+    palabraGrupo = palabraGrupoDe(grupo, fraccion, temperatura, forma != Forma::Punta);
     salida << '"' << nombreDiario(k) << "\" = DAY-SCHEDULE-PD\n";
     salida << "    TYPE  = " << entreComillas(palabra) << "\n";
     if (forma != Forma::Exportacion) {
@@ -192,12 +200,8 @@ void HorarioAnual::EscribeTexto(std::ostream& salida, int posicion, unsigned cha
     if (forma == Forma::Punta) salida << "    GROUP = " << palabraGrupo << "\n";
   }
   const size_t n = periodos.patronDePeriodo.size();
-  salida << "    MONTH = ( ";
-  for (size_t p = 0; p < n; ++p) salida << (p ? ", " : "") << meses[p];
-  salida << ")\n";
-  salida << "    DAY   = ( ";
-  for (size_t p = 0; p < n; ++p) salida << (p ? ", " : "") << dias[p];
-  salida << ")\n";
+  escribeLista(salida, "    MONTH = ( ", meses, n);
+  escribeLista(salida, "    DAY   = ( ", dias, n);
   const std::string margenSemanas(23, ' ');
   salida << "    WEEK-SCHEDULES = ( ";
   for (size_t p = 0; p < n; ++p) {

@@ -134,7 +134,13 @@ TforResEdificio::TforResEdificio(QWidget* propietario) : QWidget(propietario) {
   pcEdificio->addTab(tsGlobal, "Global  ");
   pcEdificio->addTab(tsZonas, "Nivel de espacios ");
 
-  // "Global  ": annual demand and the two monthly charts.
+  creaPaginaGlobal();
+  creaPaginaEspacios();
+  creaMenuGraficos();
+}
+
+// "Global  ": annual demand and the two monthly charts.
+void TforResEdificio::creaPaginaGlobal() {
   etiquetaFija(tsGlobal, "Demanda anual ", 16, 8, 200, true);
   auto* regla1 = new QFrame(tsGlobal);
   regla1->setFrameShape(QFrame::HLine);
@@ -165,8 +171,10 @@ TforResEdificio::TforResEdificio(QWidget* propietario) : QWidget(propietario) {
   chartGrafico->move(40, 258);
   tsGlobal->setMouseTracking(true);
   tsGlobal->installEventFilter(this);
+}
 
-  // "Nivel de espacios ": the table of the spaces and its totals.
+// "Nivel de espacios ": the table of the spaces and its totals.
+void TforResEdificio::creaPaginaEspacios() {
   const char* cabeceras[7] = {"Espacios", "m²", "Nº espacios iguales", "Calefacción", "", "Refrigeración", ""};
   const int anchos[7] = {92, 74, 70, 70, 70, 70, 70};
   int x = 208;
@@ -215,8 +223,10 @@ TforResEdificio::TforResEdificio(QWidget* propietario) : QWidget(propietario) {
   for (QLabel* l : {stTotal, stM2, stCalefaccion, stValCalefaccion, stRefrigeracion, stValRefrigeracion})
     l->move(l->x(), 250);
   stUnidades->move(stUnidades->x(), 269);
+}
 
-  // The charts' menu.
+// The charts' menu.
+void TforResEdificio::creaMenuGraficos() {
   menuGraficos_ = std::make_unique<MenuGraficos>(
       this, [this](QChartView* g) { return leyenda(g); },
       MenuGraficos::Acciones{[this] { GuardarImagen1Click(); }, [this] { AadiraListadeImgenes1Click(); },

@@ -93,6 +93,10 @@ class TforResEdificio : public QWidget, public VentanaResEdificio {
   bool eventFilter(QObject* objeto, QEvent* evento) override;
 
  private:
+  // The steps of the constructor, in its order.
+  void creaPaginaGlobal();
+  void creaPaginaEspacios();
+  void creaMenuGraficos();
   void creaPaginaPunta();
   QString leyenda(QtCharts::QChartView* grafico) const;
   void pista(QtCharts::QChartView* grafico, QtCharts::QBarSeries* serie, int indice);

@@ -40,6 +40,30 @@ TforResEdificioKweltTarvo::TforResEdificioKweltTarvo(VistaResultadosTarvo* v, QW
     x += 180;
   }
   pcGlobal = new QTabWidget(tsGlobal);
+  int ancho = creaPaginaDemanda();
+  QLabel* nota2 = creaPaginaConsumo(ancho);
+  creaLimitacionesYMensual(ancho);
+
+  mmKwelt = new QPlainTextEdit(tsConsumo);
+  mmKwelt->setReadOnly(true);
+  mmKwelt->setGeometry(17, nota2->y() + nota2->height() + 10, 400, 120);
+  mmKwelt->setVisible(false);
+
+  tsZonas = new QWidget;
+  pcEdificio->addTab(tsZonas, QStringLiteral("Espacios  "));
+  sgEspacios = Rejilla(tsZonas, 6, {}, {});
+  CabeceraEspacios(sgEspacios, {122, 80, 100, 100, 100, 100},
+                   {{0, 2, QString()},
+                    {2, 2, QStringLiteral("Demanda Calefacción")},
+                    {4, 2, QStringLiteral("Demanda Refrigeración")}},
+                   {QStringLiteral("Espacios"), QStringLiteral("m²"), QStringLiteral("Proyecto (KWh/m² año)"),
+                    QStringLiteral("Referencia (KWh/m² año)"), QStringLiteral(" Proyecto (KWh/m² año)"),
+                    QStringLiteral("Referencia (KWh/m² año)")},
+                   650);
+}
+
+// The demand page; its width, the widest of its rows and chart.
+int TforResEdificioKweltTarvo::creaPaginaDemanda() {
   tsDemanda = new QWidget;
   pcGlobal->addTab(tsDemanda, QStringLiteral("Demanda  "));
   // Each page: its row labels, then two columns of edits right of the longest of them.
@@ -61,15 +85,18 @@ TforResEdificioKweltTarvo::TforResEdificioKweltTarvo(VistaResultadosTarvo* v, QW
   edRefriMinima = Edicion(tsDemanda, x2, 120);
   charGrafico2 = Grafico(tsDemanda, 8, 160);
   charGrafico2->resize(400, 200);
-  int ancho = std::max({445, x2 + refrigeracion->width() + 20, charGrafico2->width() + 20});
+  return std::max({445, x2 + refrigeracion->width() + 20, charGrafico2->width() + 20});
+}
 
+// The consumption page, widening the pages to fit it; its note's last line.
+QLabel* TforResEdificioKweltTarvo::creaPaginaConsumo(int& ancho) {
   tsConsumo = new QWidget;
   pcGlobal->addTab(tsConsumo, QStringLiteral("Consumo  "));
   QLabel* consumoCal = Etiqueta(tsConsumo, QStringLiteral("Consumo energía final en calefacción"), 17, 30);
   QLabel* consumoRef = Etiqueta(tsConsumo, QStringLiteral("Consumo energía final en refrigeración"), 17, 60);
-  x1 = 17 + 12 + std::max(consumoCal->width(), consumoRef->width());
+  const int x1 = 17 + 12 + std::max(consumoCal->width(), consumoRef->width());
   QLabel* objeto = Etiqueta(tsConsumo, QStringLiteral("Objeto"), x1, 8, 80);
-  x2 = x1 + objeto->width() + 12;
+  const int x2 = x1 + objeto->width() + 12;
   QLabel* referencia = Etiqueta(tsConsumo, QStringLiteral("Referencia"), x2, 8, 80);
   edConCalObj = Edicion(tsConsumo, x1, 30);
   edConCalRef = Edicion(tsConsumo, x2, 30);
@@ -84,7 +111,10 @@ TforResEdificioKweltTarvo::TforResEdificioKweltTarvo(VistaResultadosTarvo* v, QW
               17, nota->y() + nota->height() + 2, 400);
   ancho = std::max(ancho, x2 + referencia->width() + 20);
   pcGlobal->setGeometry(8, 60, ancho, 400);
+  return nota2;
+}
 
+void TforResEdificioKweltTarvo::creaLimitacionesYMensual(int ancho) {
   // Right of the pages: the other limitations above the monthly demands.
   const int derecha = pcGlobal->x() + ancho + 12;
   lbCondensaciones = Etiqueta(tsGlobal, QStringLiteral("Otras limitaciones "), derecha, 60, 360);
@@ -102,23 +132,6 @@ TforResEdificioKweltTarvo::TforResEdificioKweltTarvo(VistaResultadosTarvo* v, QW
   chartGrafico = Grafico(tsGlobal, 8, pcGlobal->y() + pcGlobal->height() + 8);
   chartGrafico->resize(862, 200);
   tsGlobal->installEventFilter(this);
-
-  mmKwelt = new QPlainTextEdit(tsConsumo);
-  mmKwelt->setReadOnly(true);
-  mmKwelt->setGeometry(17, nota2->y() + nota2->height() + 10, 400, 120);
-  mmKwelt->setVisible(false);
-
-  tsZonas = new QWidget;
-  pcEdificio->addTab(tsZonas, QStringLiteral("Espacios  "));
-  sgEspacios = Rejilla(tsZonas, 6, {}, {});
-  CabeceraEspacios(sgEspacios, {122, 80, 100, 100, 100, 100},
-                   {{0, 2, QString()},
-                    {2, 2, QStringLiteral("Demanda Calefacción")},
-                    {4, 2, QStringLiteral("Demanda Refrigeración")}},
-                   {QStringLiteral("Espacios"), QStringLiteral("m²"), QStringLiteral("Proyecto (KWh/m² año)"),
-                    QStringLiteral("Referencia (KWh/m² año)"), QStringLiteral(" Proyecto (KWh/m² año)"),
-                    QStringLiteral("Referencia (KWh/m² año)")},
-                   650);
 }
 
 void TforResEdificioKweltTarvo::rbDemandaClick() { VistaResultadosTarvo::Reconfigura(vista); }

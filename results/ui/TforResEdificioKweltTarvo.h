@@ -51,4 +51,11 @@ class TforResEdificioKweltTarvo : public QWidget {
   QTableWidget* sgEspacios;
 
   void DisponGlobal();
+
+ private:
+  // Steps of the constructor: the global tab's two pages, then what lies right of and
+  // under them.
+  int creaPaginaDemanda();
+  QLabel* creaPaginaConsumo(int& ancho);
+  void creaLimitacionesYMensual(int ancho);
 };

@@ -350,35 +350,9 @@ void Vedificio::LlenaNodo(NodoVedificio* nodo, const Coordenadas& c, int id, int
   }
   nodo->puntos = c.DamePuntos();
 
-  nodo->Triangulador = vtkSmartPointer<vtkTriangleFilter>::New();
-  nodo->Datos = vtkSmartPointer<vtkPolyData>::New();
-  nodo->Mapeador = nuevoMapeador();
-  nodo->Celdas = vtkSmartPointer<vtkCellArray>::New();
-  nodo->Celdas->InsertNextCell(n);
-  for (int i = 0; i < n; ++i) nodo->Celdas->InsertCellPoint(i);
-  nodo->Datos->SetPoints(nodo->Puntos);
-  nodo->Datos->SetPolys(nodo->Celdas);
-  nodo->Triangulador->SetInputData(nodo->Datos);
-  if (!esPuente(tipo)) nodo->Mapeador->SetInputConnection(nodo->Triangulador->GetOutputPort());
-  nodo->MapeadorContorno->SetInputData(nodo->Datos);
-  nodo->Actor->SetMapper(nodo->Mapeador);
-  nodo->ActorReverso->SetMapper(nodo->Mapeador);
+  MontaSuperficie(nodo, n);
 
-  ColoreaTipo(nodo);
-  if (tipo == kPlanta) {
-    desplaza(nodo->Actor, 0, 0, -0.004);
-    desplaza(nodo->ActorContorno, 0, 0, -0.004);
-  } else if (tipo == kEspacio) {
-    desplaza(nodo->Actor, 0, 0, 0.004);
-    desplaza(nodo->ActorContorno, 0, 0, 0.004);
-  }
-  if (vertices && (tipo == kPlanta || tipo == kEspacio)) DibujaVertices(nodo);
-  if (esMuro(tipo)) {
-    const int nivel = AlturaRespectoPlanta(nodo);
-    const double dz = nivel == 1 ? 0.006 : nivel == 2 ? -0.006 : 0.001;
-    desplaza(nodo->Actor, 0, 0, dz);
-    desplaza(nodo->ActorContorno, 0, 0, dz);
-  }
+  ColocaSegunTipo(nodo, vertices);
   if (esSombra(tipo)) ++NumeroSombras;
 
   if (esPuente(tipo)) {
@@ -409,25 +383,68 @@ void Vedificio::LlenaNodo(NodoVedificio* nodo, const Coordenadas& c, int id, int
   if (crece) ActualizaEjes();
   r->AddActor(nodo->Actor);
   if (n > 1) r->AddActor(nodo->ActorContorno);
-  if (tipo == kVentana) {
-    r->AddActor(nodo->ActorReverso);
-    Rgb azul;
-    colorSuperficie(kVentana, azul);
-    pon(nodo->Actor, azul);
-    pon(nodo->ActorReverso, azul);
-    const auto nv = normalDe(nodo->Puntos);
-    for (int i = 0; i < 3; ++i) nodo->Normal[i] = static_cast<float>(nv[i]);
-    desplaza(nodo->Actor, 0.003 * nv[0], 0.003 * nv[1], 0.003 * nv[2]);
-    desplaza(nodo->ActorContorno, 0.003 * nv[0], 0.003 * nv[1], 0.003 * nv[2]);
-    desplaza(nodo->ActorReverso, -0.003 * nv[0], -0.003 * nv[1], -0.003 * nv[2]);
-    r->RemoveActor(nodo->Actor);
-    r->RemoveActor(nodo->ActorContorno);
-    RenderizaVista3D();
-    r->AddActor(nodo->Actor);
-    r->AddActor(nodo->ActorContorno);
-    RenderizaVista3D();
-  }
+  if (tipo == kVentana) MuestraVentana(nodo);
   nodo->EnEscena = 1;
+}
+
+// The element's polygon as one cell of its points, triangulated for its faces (a bridge
+// has none) and drawn whole for its outline.
+void Vedificio::MontaSuperficie(NodoVedificio* nodo, int n) {
+  nodo->Triangulador = vtkSmartPointer<vtkTriangleFilter>::New();
+  nodo->Datos = vtkSmartPointer<vtkPolyData>::New();
+  nodo->Mapeador = nuevoMapeador();
+  nodo->Celdas = vtkSmartPointer<vtkCellArray>::New();
+  nodo->Celdas->InsertNextCell(n);
+  for (int i = 0; i < n; ++i) nodo->Celdas->InsertCellPoint(i);
+  nodo->Datos->SetPoints(nodo->Puntos);
+  nodo->Datos->SetPolys(nodo->Celdas);
+  nodo->Triangulador->SetInputData(nodo->Datos);
+  if (!esPuente(nodo->tipo)) nodo->Mapeador->SetInputConnection(nodo->Triangulador->GetOutputPort());
+  nodo->MapeadorContorno->SetInputData(nodo->Datos);
+  nodo->Actor->SetMapper(nodo->Mapeador);
+  nodo->ActorReverso->SetMapper(nodo->Mapeador);
+}
+
+// The colour of the element's kind, and the small offsets that keep floors, spaces and
+// walls of one plane from hiding each other.
+void Vedificio::ColocaSegunTipo(NodoVedificio* nodo, bool vertices) {
+  const int tipo = nodo->tipo;
+  ColoreaTipo(nodo);
+  if (tipo == kPlanta) {
+    desplaza(nodo->Actor, 0, 0, -0.004);
+    desplaza(nodo->ActorContorno, 0, 0, -0.004);
+  } else if (tipo == kEspacio) {
+    desplaza(nodo->Actor, 0, 0, 0.004);
+    desplaza(nodo->ActorContorno, 0, 0, 0.004);
+  }
+  if (vertices && (tipo == kPlanta || tipo == kEspacio)) DibujaVertices(nodo);
+  if (esMuro(tipo)) {
+    const int nivel = AlturaRespectoPlanta(nodo);
+    const double dz = nivel == 1 ? 0.006 : nivel == 2 ? -0.006 : 0.001;
+    desplaza(nodo->Actor, 0, 0, dz);
+    desplaza(nodo->ActorContorno, 0, 0, dz);
+  }
+}
+
+// A window is blue on both faces, each face a little off the wall on its own side.
+void Vedificio::MuestraVentana(NodoVedificio* nodo) {
+  vtkRenderer* r = panel_->GetRenderer();
+  r->AddActor(nodo->ActorReverso);
+  Rgb azul;
+  colorSuperficie(kVentana, azul);
+  pon(nodo->Actor, azul);
+  pon(nodo->ActorReverso, azul);
+  const auto nv = normalDe(nodo->Puntos);
+  for (int i = 0; i < 3; ++i) nodo->Normal[i] = static_cast<float>(nv[i]);
+  desplaza(nodo->Actor, 0.003 * nv[0], 0.003 * nv[1], 0.003 * nv[2]);
+  desplaza(nodo->ActorContorno, 0.003 * nv[0], 0.003 * nv[1], 0.003 * nv[2]);
+  desplaza(nodo->ActorReverso, -0.003 * nv[0], -0.003 * nv[1], -0.003 * nv[2]);
+  r->RemoveActor(nodo->Actor);
+  r->RemoveActor(nodo->ActorContorno);
+  RenderizaVista3D();
+  r->AddActor(nodo->Actor);
+  r->AddActor(nodo->ActorContorno);
+  RenderizaVista3D();
 }
 
 void Vedificio::AnadeElemento(const Coordenadas& c, int id, int tipo, const std::string& nombrePlanta,

@@ -253,6 +253,10 @@ class Vedificio : public EscenaEdificio {
   bool Ensancha(float x, float y);
   void ConstruyeEjes();
   void DibujaVertices(NodoVedificio* nodo);
+  // Steps of LlenaNodo.
+  void MontaSuperficie(NodoVedificio* nodo, int n);
+  void ColocaSegunTipo(NodoVedificio* nodo, bool vertices);
+  void MuestraVentana(NodoVedificio* nodo);
   void ColoreaTipo(NodoVedificio* nodo);
   void PonColorTipo(NodoVedificio* nodo);
   void DesmarcaAnterior(bool ocultaSiOculto);

@@ -33,25 +33,7 @@ TforVentanaMuroCubierta::TforVentanaMuroCubierta(QWidget* propietario, VistaMuro
   resize(692, 528);
   auto* raiz = new QVBoxLayout(this);
 
-  auto* cabeza = new QGridLayout;
-  lbCerramiento = new QLabel(QStringLiteral("Comp. Cerramiento"), this);
-  cbCerramiento = new QComboBox(this);
-  lbTipoParamento = new QLabel(QStringLiteral("Tipo"), this);
-  cbTipoParamento = new QComboBox(this);
-  Label1 = new QLabel(QString::fromUtf8("Inclinación"), this);
-  edtInclinacion = new QLineEdit(this);
-  edtInclinacion->setEnabled(false);
-  Label2 = new QLabel(QStringLiteral("grad."), this);
-  cabeza->addWidget(lbCerramiento, 0, 0);
-  cabeza->addWidget(cbCerramiento, 0, 1);
-  cabeza->addWidget(lbTipoParamento, 1, 0);
-  cabeza->addWidget(cbTipoParamento, 1, 1);
-  cabeza->addWidget(Label1, 2, 0);
-  cabeza->addWidget(edtInclinacion, 2, 1);
-  cabeza->addWidget(Label2, 2, 2);
-  for (QWidget* w : std::initializer_list<QWidget*>{lbTipoParamento, cbTipoParamento, Label1, edtInclinacion, Label2})
-    w->hide();
-  raiz->addLayout(cabeza);
+  raiz->addLayout(creaCabecera());
 
   lbHuecos = new QLabel(QStringLiteral("Huecos"), this);
   QFont negrita = lbHuecos->font();
@@ -80,6 +62,44 @@ TforVentanaMuroCubierta::TforVentanaMuroCubierta(QWidget* propietario, VistaMuro
   raiz->addWidget(sgHuecos, 1);
 
   auto* abajo = new QHBoxLayout;
+  abajo->addLayout(creaEdicionYComandos(), 1);
+
+  abajo->addLayout(creaVistaPrevia());
+  raiz->addLayout(abajo);
+  for (QWidget* w : std::initializer_list<QWidget*>{cbHuecos, edX, edY, edAlto, edAncho, btnAnadir, btnCambiar,
+                                                    btnEliminar, btnHueco})
+    w->hide();
+
+  conectaControles();
+  PonTextos();
+  FormCreate();
+}
+
+// The wall's construction, with its type and tilt (hidden).
+QLayout* TforVentanaMuroCubierta::creaCabecera() {
+  auto* cabeza = new QGridLayout;
+  lbCerramiento = new QLabel(QStringLiteral("Comp. Cerramiento"), this);
+  cbCerramiento = new QComboBox(this);
+  lbTipoParamento = new QLabel(QStringLiteral("Tipo"), this);
+  cbTipoParamento = new QComboBox(this);
+  Label1 = new QLabel(QString::fromUtf8("Inclinación"), this);
+  edtInclinacion = new QLineEdit(this);
+  edtInclinacion->setEnabled(false);
+  Label2 = new QLabel(QStringLiteral("grad."), this);
+  cabeza->addWidget(lbCerramiento, 0, 0);
+  cabeza->addWidget(cbCerramiento, 0, 1);
+  cabeza->addWidget(lbTipoParamento, 1, 0);
+  cabeza->addWidget(cbTipoParamento, 1, 1);
+  cabeza->addWidget(Label1, 2, 0);
+  cabeza->addWidget(edtInclinacion, 2, 1);
+  cabeza->addWidget(Label2, 2, 2);
+  for (QWidget* w : std::initializer_list<QWidget*>{lbTipoParamento, cbTipoParamento, Label1, edtInclinacion, Label2})
+    w->hide();
+  return cabeza;
+}
+
+// The edits of a window row, the window commands and the dialog's own buttons.
+QLayout* TforVentanaMuroCubierta::creaEdicionYComandos() {
   auto* izquierda = new QVBoxLayout;
   auto* edicion = new QHBoxLayout;
   cbHuecos = new QComboBox(this);
@@ -109,8 +129,11 @@ TforVentanaMuroCubierta::TforVentanaMuroCubierta(QWidget* propietario, VistaMuro
   cierre->addWidget(btnAceptar);
   cierre->addWidget(btnCancelar);
   izquierda->addLayout(cierre);
-  abajo->addLayout(izquierda, 1);
+  return izquierda;
+}
 
+// The preview and its zoom buttons.
+QLayout* TforVentanaMuroCubierta::creaVistaPrevia() {
   auto* derecha = new QVBoxLayout;
   VentanaRep = new BCBvtkRenderWindow(this);
   VentanaRep->PonColor(BCBvtkRenderWindow::clWhite);
@@ -125,12 +148,10 @@ TforVentanaMuroCubierta::TforVentanaMuroCubierta(QWidget* propietario, VistaMuro
   zoom->addWidget(Button2);
   zoom->addWidget(Button1);
   derecha->addLayout(zoom);
-  abajo->addLayout(derecha);
-  raiz->addLayout(abajo);
-  for (QWidget* w : std::initializer_list<QWidget*>{cbHuecos, edX, edY, edAlto, edAncho, btnAnadir, btnCambiar,
-                                                    btnEliminar, btnHueco})
-    w->hide();
+  return derecha;
+}
 
+void TforVentanaMuroCubierta::conectaControles() {
   connect(btnAceptar, &QPushButton::clicked, this, [this] { btnAceptarClick(); });
   connect(btnCancelar, &QPushButton::clicked, this, [this] { btnCancelarClick(); });
   connect(btnAnadir, &QPushButton::clicked, this, [this] { btnAnadirClick(); });
@@ -141,8 +162,6 @@ TforVentanaMuroCubierta::TforVentanaMuroCubierta(QWidget* propietario, VistaMuro
   connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
   connect(sgHuecos, &QTableWidget::currentCellChanged, this,
           [this](int fila, int, int, int) { sgHuecosSelectCell(fila); });
-  PonTextos();
-  FormCreate();
 }
 
 void TforVentanaMuroCubierta::PonTextos() {

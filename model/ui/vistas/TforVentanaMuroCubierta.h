@@ -9,6 +9,7 @@ class Idioma;
 class QComboBox;
 class QFrame;
 class QLabel;
+class QLayout;
 class QLineEdit;
 class QPushButton;
 class QTableWidget;
@@ -62,6 +63,11 @@ class TforVentanaMuroCubierta : public QDialog {
 
  private:
   void PonTextos();
+  // Steps of the constructor, by group of controls.
+  QLayout* creaCabecera();
+  QLayout* creaEdicionYComandos();
+  QLayout* creaVistaPrevia();
+  void conectaControles();
   VistaMuroCubierta* vista_;
   Idioma* idioma_;
   bool cerrando_ = false;
