@@ -65,6 +65,8 @@ void ProgramaPrincipal::InformeCertificacion() {
     resultadosValidos = false;
     return;
   }
+  // The report states the verdict, which only the run log gives.
+  if (!HayRegistroVeredicto()) return;
   vista->CargaDatos();
 
   const std::string nombre = nombreProyecto + "BRM";

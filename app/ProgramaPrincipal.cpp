@@ -64,6 +64,7 @@ ProgramaPrincipal::ProgramaPrincipal(VentanaPrograma& ventana) : ventana_(ventan
   version = Version::DameInstancia();
   directorios = Directorios::DameInstancia();
   rutaProyecto = "Defecto";
+  directorios->PonProyecto("");
   defectos = Defectos::DameInstancia();
   defectos->Inicializa();
   ventana_.PonVisible("btnCalcular", true);

@@ -101,6 +101,19 @@ class ProgramaPrincipal {
   // True when the systems simulator's run of the object building succeeded; the engine
   // runs only when the kept results are missing or stale.
   bool CalculaSiNecesario(const std::string& nombre);
+  // The kept results are this project's (core/SelloCalculo.h): their stamp names the
+  // open file as it is on disk, or, while its edits are unsaved, this session's run.
+  bool ResultadosPropios() const;
+  // The stamp beside the kept results: "<name>.sello" in the project's results folder.
+  std::string RutaSello() const;
+  // Stamps the kept results with the project as it is now, after a run that kept them.
+  void SellaResultados();
+  void BorraSello();
+  // False, after saying which file is missing, when the run log that gives the verdict
+  // cannot be read: no verdict and no report is made without it.
+  bool HayRegistroVeredicto();
+  // The view's reading of the run log; a missing log is said once until one is there.
+  bool LeeRegistroCumplimiento(std::vector<std::string>& lista1, std::vector<std::string>& lista2);
   // The project's systems file was read at the open, and the project has systems (from
   // it or made since); otherwise says which file and why, and nothing is calculated.
   bool CompruebaFicheroSistemas();
@@ -182,6 +195,7 @@ class ProgramaPrincipal {
   // True when every program ended with 0 and every result was kept.
   bool CalculaEdificioObjeto();
   bool CalculaSoloEdificioObjeto();
+  void EmpiezaEjecucion();
   bool CalculaEdificioReferencia();
   bool CalculaEdificioReferenciaKwelt();
   void HabilitaResultados(bool habilitado);
@@ -219,6 +233,8 @@ class ProgramaPrincipal {
   std::string DestinoInforme(const std::string& escrito);
   // The last report written, which "GD" copies; empty before the first.
   std::string rutaInformeEscrito;
+  // The run log whose absence was last said (LeeRegistroCumplimiento).
+  std::string registroAvisado_;
   // The demand and peak-load edition's command: each report needs its calculation.
   void InformeDemandaYCargas();
   // The compliance report from the loaded results into 'ruta' (empty:

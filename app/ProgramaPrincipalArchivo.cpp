@@ -63,13 +63,16 @@ std::string mayusculas(std::string s) {
 
 // Copies a kept result file over its target when the source exists. A result that is
 // its own target is left alone (a copy onto itself would empty it).
+// The new project's folder mirrors the old one's: a file the old one lacks is not left
+// there from another project once saved under that path.
 void copiaResultado(const std::string& origen, const std::string& destino) {
   const std::string o = buscafichero::busca(origen);
-  if (o.empty()) return;
   std::error_code ec;
   const std::string d = buscafichero::busca(destino);
-  if (!d.empty() && fs::equivalent(o, d, ec)) return;
+  if (!o.empty() && !d.empty() && fs::equivalent(o, d, ec)) return;
   if (!d.empty()) fs::remove(d, ec);
+  if (o.empty()) return;
+  fs::create_directories(fs::path(destino).parent_path(), ec);
   fs::copy_file(o, destino, fs::copy_options::overwrite_existing, ec);
 }
 
@@ -155,6 +158,11 @@ bool ProgramaPrincipal::GuardaProyecto(bool pideNombre) {
   // the flags back, so the edits still count as unsaved.
   Cambios* c = Cambios::DameInstancia();
   const bool cambios = c->DameIndicador("Cambios"), calculado = c->DameIndicador("Calculado");
+  // Results of the project as it is in memory follow it into the file saved: their
+  // stamp is renewed for that file once it is written.
+  const bool resultadosAlDia = calculado && ResultadosPropios() &&
+                               (edicion != Version::Brimsel || !c->DameIndicador("Cambios Brimsel"));
+  const std::string anterior = rutaProyecto;
   c->PonIndicador("Cambios", false);
   if (!EscribeBDL(ruta, edicion)) {
     if (cambios) {
@@ -168,19 +176,29 @@ bool ProgramaPrincipal::GuardaProyecto(bool pideNombre) {
 
   const std::string proyecto = nombreProyecto, objeto = nombreObjeto, referencia = nombreReferencia;
   PonTitulo(rutaProyecto);
-  auto res = [this](const std::string& f) { return directorios->DameRutaResultados(f); };
-  auto tmp = [this](const std::string& f) { return directorios->DameRutaTemporal(f); };
+  // From the old project's folder to the new one's (the same folder when the path stays).
+  auto copia = [&](bool resultados, const std::string& de, const std::string& a) {
+    if (resultados)
+      copiaResultado(directorios->DameRutaResultadosDe(anterior, de), directorios->DameRutaResultadosProyecto(a));
+    else
+      copiaResultado(directorios->DameRutaTemporalDe(anterior, de), directorios->DameRutaTemporalProyecto(a));
+  };
   for (const char* ext : {".res", ".cl"}) {
-    copiaResultado(res(objeto + ext), res(nombreObjeto + ext));
-    copiaResultado(res(referencia + ext), res(nombreReferencia + ext));
+    copia(true, objeto + ext, nombreObjeto + ext);
+    copia(true, referencia + ext, nombreReferencia + ext);
   }
-  copiaResultado(tmp(proyecto + ".log"), tmp(nombreProyecto + ".log"));
+  copia(false, proyecto + ".log", nombreProyecto + ".log");
+  copia(true, proyecto + ".log", nombreProyecto + ".log");
   if (edicion == Version::Brimsel) {
-    for (const char* f : {"Obj.res", "Ref.res"}) copiaResultado(res(proyecto + f), res(nombreProyecto + f));
-    for (const char* f : {"ORCC.bin", "RRCC.bin"}) copiaResultado(tmp(proyecto + f), tmp(nombreProyecto + f));
+    for (const char* f : {"Obj.res", "Ref.res"}) copia(true, proyecto + f, nombreProyecto + f);
+    for (const char* f : {"ORCC.bin", "RRCC.bin"}) copia(false, proyecto + f, nombreProyecto + f);
   }
   ventana_.PonPulsado("btnGuardar", false);
   if (edicion == Version::Brimsel) EscribeXMLSistemas();
+  if (resultadosAlDia)
+    SellaResultados();
+  else
+    BorraSello();
   MuestraListasInformacion();
   return true;
 }

@@ -1,5 +1,6 @@
 // The calculate button by edition, the certification chain that reruns the engine only
 // when the kept results are missing or stale, and the results command.
+#include <cstdio>
 #include <filesystem>
 #include <string>
 
@@ -11,10 +12,12 @@
 #include "core/Directorios.h"
 #include "core/Error.h"
 #include "core/Idioma.h"
+#include "core/SelloCalculo.h"
 #include "core/Version.h"
 #include "library/GestorBD.h"
 #include "model/Edificio.h"
 #include "platform/BuscaFichero.h"
+#include "platform/Ficheros.h"
 #include "platform/Mensajes.h"
 #include "systems/Catalogos.h"
 #include "view3d/MantenimientoEdificio.h"
@@ -111,14 +114,19 @@ void ProgramaPrincipal::btnCalcularClick() {
   const CerrojoCalculo cerrojo;
   if (RechazaSiCalculando(cerrojo)) return;
   PreparaCalculo();
-  borra(directorios->DameRutaTemporal(nombreProyecto + ".log"));
+  // The certification chain keeps the run log with the results it reuses, and deletes
+  // it with them when it runs the engine.
+  if (version->DameVersion() != Version::Brimsel) borra(directorios->DameRutaTemporalProyecto(nombreProyecto + ".log"));
   borra(directorios->DameRutaResultados("newbdl.res"));
   RenuevaTemporal();
   LimpiaYMarcaReferencias();
 
+  // The editions that always calculate start from no results; the certification chain
+  // keeps those its stamp says are this project's.
   auto borraResultados = [this] {
-    borra(directorios->DameRutaResultados(nombreObjeto + ".res"));
-    borra(directorios->DameRutaResultados(nombreReferencia + ".res"));
+    BorraSello();
+    borra(directorios->DameRutaResultadosProyecto(nombreObjeto + ".res"));
+    borra(directorios->DameRutaResultadosProyecto(nombreReferencia + ".res"));
   };
   Cambios* cambios = Cambios::DameInstancia();
   switch (version->DameVersion()) {
@@ -239,14 +247,17 @@ bool ProgramaPrincipal::CalculaSiNecesario(const std::string& nombre) {
       !sistemas->CompruebaZonasAtendidas())
     return fin();
 
-  const bool hayZonasObjeto = existe(directorios->DameRutaTemporal(nombre + "ORCC.bin"));
-  const bool hayZonasReferencia = existe(directorios->DameRutaTemporal(nombre + "RRCC.bin"));
-  const bool alDia = cambios->DameIndicador("Calculado") &&
-                     existe(directorios->DameRutaResultados(nombreObjeto + ".res")) &&
-                     existe(directorios->DameRutaResultados(nombreReferencia + ".res"));
+  const bool hayZonasObjeto = existe(directorios->DameRutaTemporalProyecto(nombre + "ORCC.bin"));
+  const bool hayZonasReferencia = existe(directorios->DameRutaTemporalProyecto(nombre + "RRCC.bin"));
+  // Kept results count only when their stamp says they are this project's as it is now,
+  // and the run log that gives the verdict is there with them.
+  const bool alDia = cambios->DameIndicador("Calculado") && ResultadosPropios() &&
+                     existe(directorios->DameRutaResultadosProyecto(nombreObjeto + ".res")) &&
+                     existe(directorios->DameRutaResultadosProyecto(nombreReferencia + ".res")) &&
+                     existe(directorios->DameRutaTemporalProyecto(nombre + ".log"));
   const bool caducado = !alDia || cambios->DameIndicador("Cambios");
-  const std::string informeObjeto = directorios->DameRutaResultados(nombre + "Obj.res");
-  const std::string informeReferencia = directorios->DameRutaResultados(nombre + "Ref.res");
+  const std::string informeObjeto = directorios->DameRutaResultadosProyecto(nombre + "Obj.res");
+  const std::string informeReferencia = directorios->DameRutaResultadosProyecto(nombre + "Ref.res");
 
   if (residencial) {
     if (!hayZonasObjeto || !hayZonasReferencia || caducado) {
@@ -346,4 +357,42 @@ void ProgramaPrincipal::btnResultadosClick() {
     default:
       break;
   }
+}
+
+namespace {
+
+// A project never saved has no file its results could be matched with.
+bool sinFichero(const std::string& ruta) { return ruta.empty() || ruta == "Defecto"; }
+
+}  // namespace
+
+std::string ProgramaPrincipal::RutaSello() const {
+  return directorios->DameRutaResultadosProyecto(nombreProyecto + ".sello");
+}
+
+bool ProgramaPrincipal::ResultadosPropios() const {
+  const std::string sello = RutaSello();
+  if (!sinFichero(rutaProyecto) && sellocalculo::Corresponde(sello, rutaProyecto)) return true;
+  // Results of edits not saved are this session's, as long as the edits are unsaved
+  // (any later edit clears "Calculado", which every reuse asks for too).
+  return (sinFichero(rutaProyecto) || Cambios::DameInstancia()->DameSinGuardar()) &&
+         sellocalculo::DeCambiosSinGuardar(sello, rutaProyecto);
+}
+
+void ProgramaPrincipal::SellaResultados() {
+  const bool guardado = !sinFichero(rutaProyecto) && !Cambios::DameInstancia()->DameSinGuardar();
+  if (!sellocalculo::Escribe(RutaSello(), rutaProyecto, guardado))
+    std::fprintf(stderr, "No se ha podido escribir el sello de los resultados %s\n", RutaSello().c_str());
+}
+
+void ProgramaPrincipal::BorraSello() { sellocalculo::Borra(RutaSello()); }
+
+bool ProgramaPrincipal::HayRegistroVeredicto() {
+  const std::string ruta = directorios->DameRutaTemporalProyecto(nombreProyecto + ".log");
+  std::string texto;
+  if (ficheros::leeFichero(ruta, texto)) return true;
+  mensajes::muestra("No se puede leer el registro del c\xC3\xA1lculo \"" + ruta +
+                        "\": sin \xC3\xA9l no hay veredicto, y no se hace el informe. Calcule el proyecto de nuevo.",
+                    "Error", mensajes::Icono::Error);
+  return false;
 }

@@ -50,6 +50,8 @@ bool copia(const std::string& origen, const std::string& destino) {
   const std::string d = existente(destino);
   if (fs::exists(o, ec) && fs::equivalent(o, d, ec)) return true;
   fs::remove(d, ec);
+  // The project's own folder is made by its first kept result.
+  fs::create_directories(fs::path(d).parent_path(), ec);
   return fs::copy_file(o, d, fs::copy_options::overwrite_existing, ec) && !ec;
 }
 
@@ -181,9 +183,23 @@ const char* const kCalculoDetenido =
     "p\xC3\xA1gina \"Construcci\xC3\xB3n\"; o marque en \"Opciones\" la casilla \"Continuar c\xC3\xA1lculos aunque no se "
     "cumplan los requisitos m\xC3\xADnimos.\" y pulse \"Calcular\" de nuevo.";
 
+// The project's results are replaced from here on: until the run has kept them all they
+// belong to nothing, and no log of an earlier run may pass for this one's.
+// A new object run also makes the kept reference stale: it is derived from the object.
+void ProgramaPrincipal::EmpiezaEjecucion() {
+  BorraSello();
+  borra(directorios->DameRutaTemporal("newbdl.log"));
+  borra(directorios->DameRutaTemporalProyecto(nombreProyecto + ".log"));
+  borra(directorios->DameRutaResultadosProyecto(nombreProyecto + ".log"));
+  borra(directorios->DameRutaResultadosProyecto(nombreReferencia + ".res"));
+  borra(directorios->DameRutaTemporalProyecto(nombreReferencia + "RCC.bin"));
+  borra(directorios->DameRutaTemporalProyecto(nombreObjeto + "RCC.bin"));
+}
+
 bool ProgramaPrincipal::CalculaEdificioObjeto() {
   const unsigned char edicion = version->DameVersion();
   const bool regional = idioma->DameIdioma() == Idioma::Regional;
+  EmpiezaEjecucion();
   // A description that could not be written (the writer said so) must not leave the
   // programs to run on the previous one.
   Etapa("entradas del motor y del generador");
@@ -197,7 +213,7 @@ bool ProgramaPrincipal::CalculaEdificioObjeto() {
   const int codigo = ArrancaHijo(
       kMotor, {"newBDL.inp", clima, zona, "rr", regional ? "Tablas(Kwelt).dat" : "Tablas(Plox).dat"}, true, true);
   if (codigo == 0) {
-    if (!copia(directorios->DameRutaResultados("newbdl.res"), directorios->DameRutaResultados(nombreObjeto + ".res"))) {
+    if (!copia(directorios->DameRutaResultados("newbdl.res"), directorios->DameRutaResultadosProyecto(nombreObjeto + ".res"))) {
       error->MuestraErrorCalculo();
       return false;
     }
@@ -209,7 +225,7 @@ bool ProgramaPrincipal::CalculaEdificioObjeto() {
       if (edicion == 4 || edicion == 9) {
         const std::string resumen = directorios->DameRutaTemporal("ResumenRCC.bin");
         if (!copia(resumen, directorios->DameRutaTemporal("ResumenRCC_O.bin")) ||
-            !copia(resumen, directorios->DameRutaTemporal(nombreObjeto + "RCC.bin"))) {
+            !copia(resumen, directorios->DameRutaTemporalProyecto(nombreObjeto + "RCC.bin"))) {
           error->MuestraErrorCalculo();
           return false;
         }
@@ -218,12 +234,13 @@ bool ProgramaPrincipal::CalculaEdificioObjeto() {
     }
     if (!referencia) return false;
     HabilitaResultados(true);
-    copia(directorios->DameRutaTemporal("newbdl.log"), directorios->DameRutaTemporal(nombreProyecto + ".log"));
-    copia(directorios->DameRutaTemporal("error.log"), directorios->DameRutaResultados(nombreProyecto + ".log"));
+    copia(directorios->DameRutaTemporal("newbdl.log"), directorios->DameRutaTemporalProyecto(nombreProyecto + ".log"));
+    copia(directorios->DameRutaTemporal("error.log"), directorios->DameRutaResultadosProyecto(nombreProyecto + ".log"));
+    SellaResultados();
     return true;
   }
   if (codigo == 2) {
-    copia(directorios->DameRutaTemporal("newbdl.log"), directorios->DameRutaTemporal(nombreProyecto + ".log"));
+    copia(directorios->DameRutaTemporal("newbdl.log"), directorios->DameRutaTemporalProyecto(nombreProyecto + ".log"));
     if (VentanaRequerimientos* requerimientos = subsistemas::DameVentanaRequerimientos())
       requerimientos->Muestra(nombreProyecto);
     else
@@ -238,6 +255,7 @@ bool ProgramaPrincipal::CalculaEdificioObjeto() {
 
 bool ProgramaPrincipal::CalculaSoloEdificioObjeto() {
   const unsigned char edicion = version->DameVersion();
+  EmpiezaEjecucion();
   Etapa("entradas del motor y del generador");
   if (!EscribeBDL(directorios->DameRutaDatos("NewBDL.inp"), edicion) ||
       !EscribeBDL2(directorios->DameRutaDatos("NewBDL.inp2"), edicion))
@@ -258,15 +276,16 @@ bool ProgramaPrincipal::CalculaSoloEdificioObjeto() {
     return false;
   }
   const std::string resumen = directorios->DameRutaTemporal("ResumenRCC.bin");
-  if (!copia(directorios->DameRutaResultados("newbdl.res"), directorios->DameRutaResultados(nombreObjeto + ".res")) ||
+  if (!copia(directorios->DameRutaResultados("newbdl.res"), directorios->DameRutaResultadosProyecto(nombreObjeto + ".res")) ||
       !copia(resumen, directorios->DameRutaTemporal("ResumenRCC_O.bin")) ||
-      !copia(resumen, directorios->DameRutaTemporal(nombreObjeto + "RCC.bin"))) {
+      !copia(resumen, directorios->DameRutaTemporalProyecto(nombreObjeto + "RCC.bin"))) {
     error->MuestraErrorCalculo();
     return false;
   }
   if (!codigosresultados::EscribeCodigo(nombreObjeto)) return false;
-  copia(directorios->DameRutaTemporal("newbdl.log"), directorios->DameRutaTemporal(nombreProyecto + ".log"));
-  copia(directorios->DameRutaTemporal("error.log"), directorios->DameRutaResultados(nombreProyecto + ".log"));
+  copia(directorios->DameRutaTemporal("newbdl.log"), directorios->DameRutaTemporalProyecto(nombreProyecto + ".log"));
+  copia(directorios->DameRutaTemporal("error.log"), directorios->DameRutaResultadosProyecto(nombreProyecto + ".log"));
+  SellaResultados();
   return true;
 }
 
@@ -305,21 +324,24 @@ bool ProgramaPrincipal::CorreReferencia(const std::string& zona, const std::stri
 }
 
 bool ProgramaPrincipal::CalculaEdificioReferencia() {
+  BorraSello();
   if (!CorreReferencia(valorEdificio(edificio, "Zona"), "Tablas(Plox).dat", false)) return false;
-  if (!copia(directorios->DameRutaTemporal("ResumenRCC.bin"), directorios->DameRutaTemporal(nombreReferencia + "RCC.bin")) ||
-      !copia(directorios->DameRutaResultados("newbdl.res"), directorios->DameRutaResultados(nombreReferencia + ".res"))) {
+  if (!copia(directorios->DameRutaTemporal("ResumenRCC.bin"), directorios->DameRutaTemporalProyecto(nombreReferencia + "RCC.bin")) ||
+      !copia(directorios->DameRutaResultados("newbdl.res"), directorios->DameRutaResultadosProyecto(nombreReferencia + ".res"))) {
     error->MuestraErrorCalculo();
     return false;
   }
-  return codigosresultados::EscribeCodigo(nombreReferencia);
+  if (!codigosresultados::EscribeCodigo(nombreReferencia)) return false;
+  SellaResultados();
+  return true;
 }
 
 bool ProgramaPrincipal::CalculaEdificioReferenciaKwelt() {
   std::string codZona;
   Ciudad::DameInstancia()->DameValorCadena("Cod Zona", codZona);
   if (!CorreReferencia(codZona, "Tablas(Kwelt).dat", true)) return false;
-  if (!copia(directorios->DameRutaResultados("NewBDL.tbl"), directorios->DameRutaResultados(nombreReferencia + ".tbl")) ||
-      !copia(directorios->DameRutaResultados("newbdl.res"), directorios->DameRutaResultados(nombreReferencia + ".res"))) {
+  if (!copia(directorios->DameRutaResultados("NewBDL.tbl"), directorios->DameRutaResultadosProyecto(nombreReferencia + ".tbl")) ||
+      !copia(directorios->DameRutaResultados("newbdl.res"), directorios->DameRutaResultadosProyecto(nombreReferencia + ".res"))) {
     error->MuestraErrorCalculo();
     return false;
   }

@@ -201,6 +201,7 @@ void ProgramaPrincipal::InformeTarvo() {
     resultadosValidos = false;
     return;
   }
+  if (idioma->DameIdioma() != Idioma::Regional && !HayRegistroVeredicto()) return;
   // Asked first: a cancelled dialog writes nothing and says nothing.
   const std::string ruta = DestinoInforme(RutaInforme(""));
   if (ruta.empty()) return;
@@ -256,6 +257,8 @@ void ProgramaPrincipal::InformeDemandaYCargas() {
 // ---------------------------------------------------------------- compliance report
 
 bool ProgramaPrincipal::InformeCumplimiento(const std::string& ruta) {
+  // The verdict is the run log's: no report states one without it.
+  if (idioma->DameIdioma() != Idioma::Regional && !HayRegistroVeredicto()) return false;
   DocumentoPDFTarvo doc;
   if (!(ruta.empty() ? doc.Abre(nombreProyecto) : doc.AbreEn(ruta))) return false;
   const bool regional = idioma->DameIdioma() == Idioma::Regional;
@@ -284,13 +287,13 @@ bool ProgramaPrincipal::InformeCumplimiento(const std::string& ruta) {
     doc.EscribeConformidadConsumo(cumple, lista);
     saltaPagina(doc);
     doc.EscribeTitulo("Conformidad Cerramientos Opacos", 1);
-    const std::string registro = directorios->DameRutaResultados(nombreProyecto + ".log");
+    const std::string registro = directorios->DameRutaResultadosProyecto(nombreProyecto + ".log");
     doc.EscribeConformidadOpacos(registro, texto(ed, "Cod Zona"), texto(ed, "Zona"));
     doc.EscribeConformidadHuecos(registro);
   } else {
     // The run log can only turn a pass into a fail.
     const bool incumple =
-        vista ? vista->DameCumple() : registroIncumple(directorios->DameRutaTemporal(nombreProyecto + ".log"));
+        vista ? vista->DameCumple() : registroIncumple(directorios->DameRutaTemporalProyecto(nombreProyecto + ".log"));
     if (incumple) cumple = false;
     doc.EscribeConformidad(cumple, lista);
     if (hayGrafico) doc.InsertaImagen(grafico, 0.5f);
@@ -389,13 +392,13 @@ void ProgramaPrincipal::CalculaProyectoLote(const std::string& papel, const std:
   // The demands and verdict are there when the engine ran for this project (the batch
   // deletes the object results before it calculates), whether or not it was rated.
   std::error_code ec;
-  p.calculado = rutaProyecto == ruta && res && std::filesystem::exists(directorios->DameRutaResultados(nombreObjeto + ".res"), ec);
+  p.calculado = rutaProyecto == ruta && res && std::filesystem::exists(directorios->DameRutaResultadosProyecto(nombreObjeto + ".res"), ec);
   if (p.calculado) {
     res->DamePropiedad("CalTotal", p.calefaccion);
     res->DamePropiedad("RefTotal", p.refrigeracion);
     ListaCadenas valores;
     p.cumple = resultados->FormateaValorEdificio(valores) &&
-               !registroIncumple(directorios->DameRutaTemporal(nombreProyecto + ".log"));
+               !registroIncumple(directorios->DameRutaTemporalProyecto(nombreProyecto + ".log"));
   }
   VistaResultadosTB* vista = vistaResultadosTB_.get();
   p.calificado = p.calculado && resultadosValidos && vista && Cambios::DameInstancia()->DameIndicador("Calculado Brimsel");

@@ -204,9 +204,10 @@ void ProgramaPrincipal::CalculaCertificacionLote() {
     return;
   }
   PreparaCalculo();
-  borra(directorios->DameRutaResultados(nombreObjeto + ".res"));
-  borra(directorios->DameRutaResultados(nombreReferencia + ".res"));
-  borra(directorios->DameRutaTemporal(nombreProyecto + ".log"));
+  BorraSello();
+  borra(directorios->DameRutaResultadosProyecto(nombreObjeto + ".res"));
+  borra(directorios->DameRutaResultadosProyecto(nombreReferencia + ".res"));
+  borra(directorios->DameRutaTemporalProyecto(nombreProyecto + ".log"));
   borra(directorios->DameRutaResultados("newbdl.res"));
   RenuevaTemporal();
   LimpiaYMarcaReferencias();

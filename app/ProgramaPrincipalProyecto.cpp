@@ -204,6 +204,8 @@ void ProgramaPrincipal::PonTitulo(const std::string& fichero) {
   nombreProyecto = nombre;
   nombreObjeto = nombre + "O";
   nombreReferencia = nombre + "R";
+  // The project's results are kept in its own folder, found from its file.
+  if (directorios) directorios->PonProyecto(fichero);
 }
 
 // ---------------------------------------------------------------- condition libraries

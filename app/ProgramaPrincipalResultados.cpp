@@ -18,7 +18,7 @@
 namespace {
 
 bool existeResultado(const std::string& nombre) {
-  return !buscafichero::busca(Directorios::DameInstancia()->DameRutaResultados(nombre + ".res")).empty();
+  return !buscafichero::busca(Directorios::DameInstancia()->DameRutaResultadosProyecto(nombre + ".res")).empty();
 }
 
 }  // namespace
@@ -53,11 +53,12 @@ bool ProgramaPrincipal::CargaResultadosTarvo() {
   const bool regional = idioma->DameIdioma() == Idioma::Regional;
   bool leidos = false;
   // The results are read without a view too; a view, when there is one, shows them.
-  if (resultadosTarvo_ && existeResultado(nombreObjeto) && existeResultado(nombreReferencia)) {
+  // Results whose stamp is not this project's as it is now are not there.
+  if (resultadosTarvo_ && ResultadosPropios() && existeResultado(nombreObjeto) && existeResultado(nombreReferencia)) {
     std::vector<std::string> lista1, lista2;
     leidos = resultadosTarvo_->LeeResultados(nombreObjeto, nombreReferencia, nombreProyecto);
     if (AccesoVistaResultadosTarvo* vista = vistaResultadosTarvo_.get()) {
-      if (vista->LeeCumplimiento(nombreProyecto, lista1, lista2)) {
+      if (LeeRegistroCumplimiento(lista1, lista2)) {
         if (regional)
           vista->RellenaTablaEspaciosB(lista1, lista2);
         else
@@ -88,10 +89,10 @@ void ProgramaPrincipal::CargaResultadosObjetoTarvo() {
   CursorEspera(true);
   CreaResultados();
   bool leidos = false;
-  if (resultadosTarvo_ && existeResultado(nombreObjeto)) {
+  if (resultadosTarvo_ && ResultadosPropios() && existeResultado(nombreObjeto)) {
     std::vector<std::string> lista1, lista2;
     leidos = resultadosTarvo_->LeeResultadosObjeto(nombreObjeto, nombreProyecto);
-    if (vistaResultadosTarvo_ && vistaResultadosTarvo_->LeeCumplimiento(nombreProyecto, lista1, lista2))
+    if (vistaResultadosTarvo_ && LeeRegistroCumplimiento(lista1, lista2))
       vistaResultadosTarvo_->RellenaTablaEspacios(lista1, lista2);
     if (leidos && !codigosresultados::Verifica(nombreObjeto, false)) leidos = false;
   }
@@ -102,15 +103,28 @@ void ProgramaPrincipal::CargaResultadosObjetoTarvo() {
 void ProgramaPrincipal::CargaResultadosReferenciaTarvo() {
   CursorEspera(true);
   bool leidos = false;
-  if (resultadosTarvo_ && existeResultado(nombreReferencia)) {
+  if (resultadosTarvo_ && ResultadosPropios() && existeResultado(nombreReferencia)) {
     std::vector<std::string> lista1, lista2;
     leidos = resultadosTarvo_->LeeResultadosReferencia(nombreReferencia, nombreProyecto);
-    if (vistaResultadosTarvo_ && vistaResultadosTarvo_->LeeCumplimiento(nombreProyecto, lista1, lista2))
+    if (vistaResultadosTarvo_ && LeeRegistroCumplimiento(lista1, lista2))
       vistaResultadosTarvo_->RellenaTablaEspacios(lista1, lista2);
     if (leidos && !codigosresultados::Verifica(nombreReferencia, false)) leidos = false;
   }
   EstadoResultados(leidos);
   CursorEspera(false);
+}
+
+bool ProgramaPrincipal::LeeRegistroCumplimiento(std::vector<std::string>& lista1, std::vector<std::string>& lista2) {
+  AccesoVistaResultadosTarvo* vista = vistaResultadosTarvo_.get();
+  if (!vista) return false;
+  // A missing log is said once: the loads of one calculation or open read it up to
+  // three times, and the report refuses without it on its own.
+  const std::string ruta = directorios->DameRutaTemporalProyecto(nombreProyecto + ".log");
+  std::error_code ec;
+  const bool hay = std::filesystem::exists(ruta, ec);
+  const bool avisa = hay || registroAvisado_ != ruta;
+  registroAvisado_ = hay ? std::string() : ruta;
+  return vista->LeeCumplimiento(nombreProyecto, lista1, lista2, avisa);
 }
 
 void ProgramaPrincipal::CalculaCalificacion(const std::string& nombre) {
@@ -120,7 +134,8 @@ void ProgramaPrincipal::CalculaCalificacion(const std::string& nombre) {
   bool calificado = false;
   if (FabricaResultados* fabrica = subsistemas::DameFabricaResultados()) {
     vistaResultadosTB_ = fabrica->CreaVistaResultadosTB();
-    if (vistaResultadosTB_) {
+    // The simulator's reports are rated only with the results they were computed from.
+    if (vistaResultadosTB_ && ResultadosPropios()) {
       vistaResultadosTB_->PonResultadosDemanda(resultadosTarvo_.get());
       calificado = tipo != "Terciario" ? vistaResultadosTB_->CalculaResidencial(nombre)
                                        : vistaResultadosTB_->CalculaTerciario(nombre);

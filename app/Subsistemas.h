@@ -145,9 +145,10 @@ class AccesoVistaResultadosTarvo {
  public:
   virtual ~AccesoVistaResultadosTarvo() = default;
   // The compliance lines of the project's run log; true when the log does not declare the
-  // building compliant (a missing or unreadable log included).
+  // building compliant (a missing or unreadable log included, which is said unless
+  // avisa is false).
   virtual bool LeeCumplimiento(const std::string& proyecto, std::vector<std::string>& lista1,
-                               std::vector<std::string>& lista2) = 0;
+                               std::vector<std::string>& lista2, bool avisa = true) = 0;
   virtual void RellenaTablaEspacios(const std::vector<std::string>& lista1, const std::vector<std::string>& lista2) = 0;
   // The regional forms.
   virtual void RellenaTablaEspaciosB(const std::vector<std::string>& lista1,

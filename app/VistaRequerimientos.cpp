@@ -54,7 +54,7 @@ void VistaRequerimientos::Mostrar() {
 }
 
 bool VistaRequerimientos::LeeFichero(std::vector<std::string>& elementos, std::vector<std::string>& requerimientos) {
-  std::ifstream f(Directorios::DameInstancia()->DameRutaTemporal(nombre + ".log"), std::ios::binary);
+  std::ifstream f(Directorios::DameInstancia()->DameRutaTemporalProyecto(nombre + ".log"), std::ios::binary);
   if (!f) return false;
   bool resultado = true;
   std::string linea;

@@ -4,6 +4,8 @@
 #include <cmath>
 
 #include "core/CodigoIntegridad.h"
+#include "core/Directorios.h"
+#include "core/SelloCalculo.h"
 #include "core/NumeroC.h"
 #include "core/Texto1252.h"
 #include "platform/BuscaFichero.h"
@@ -101,12 +103,15 @@ int Proyectos::CargaProyecto(int posicion, const std::string& ruta, const std::s
   carpetas[p] = carpeta;
   std::string inicio = carpetaResultados;
   if (!inicio.empty() && inicio.back() != '/') inicio += '/';
-  const std::string resultados = inicio + nombre;
+  // Found ignoring case, so "casa.CTE" as chosen answers for "casa.cte".
+  const std::string proyecto = existente(carpeta + nombre + ".cte");
+  // Each project keeps its results in its own folder, named from its file's path.
+  const std::string resultados = inicio + Directorios::CarpetaProyecto(proyecto.empty() ? ruta : proyecto) + nombre;
   ficherosObjeto[p] = resultados + "O.res";
   ficherosReferencia[p] = resultados + "R.res";
-
-  // Found ignoring case, so "casa.CTE" as chosen answers for "casa.cte".
-  if (existente(carpeta + nombre + ".cte").empty()) return kSinProyecto;
+  if (proyecto.empty()) return kSinProyecto;
+  // Only results computed from this very file as it is now are its own.
+  if (!sellocalculo::Corresponde(sellocalculo::RutaEn(carpetaResultados, proyecto), proyecto)) return kSinSello;
 
   const std::string objeto = existente(ficherosObjeto[p]);
   if (objeto.empty()) return kSinObjeto;

@@ -46,11 +46,15 @@ class Proyectos {
   static constexpr int kObjetoAlterado = 4;
   static constexpr int kSinReferencia = 5;
   static constexpr int kReferenciaAlterada = 6;
+  // The project has no results of its own: none were computed from this file as it is
+  // now (core/SelloCalculo.h), whatever another project of its name left.
+  static constexpr int kSinSello = 7;
 
   // Derives the entry's name, folder and results files from the project's path (split
-  // at its last "/" or "\"), then checks, in this order, the project file, the building's
-  // results and their code, the reference's results and their code. The results are
-  // looked for in the installation's results folder (case-insensitively). Each results
+  // at its last "/" or "\"), then checks, in this order, the project file, the stamp of
+  // its results, the building's results and their code, the reference's results and
+  // their code. The results are looked for in the project's own folder of the
+  // installation's results folder (case-insensitively). Each results
   // file is kept in memory exactly as its code was checked, so the figures read later
   // are those of the verified bytes.
   int CargaProyecto(int posicion, const std::string& ruta, const std::string& carpetaResultados);

@@ -33,12 +33,19 @@ casos=("$@")
 trabajo=$(mktemp -d "${TMPDIR:-/tmp}/huellas.XXXXXX")
 trap 'rm -rf "$trabajo"' EXIT
 
-# The files of a calculated installation that carry results, in a fixed order.
+# The files of a calculated installation that carry results, in a fixed order. A
+# project's own files (in its folder "<name>-<16 hex digits>/" of the results and
+# temporary folders) are named without that folder, which depends on where it lies, and
+# sorted among the others as the folder's own files.
 huellas_instalacion() {
-  local caso=$1 inst=$2 f
-  (cd "$inst" && for f in datos/NewBDL.inp datos/NewBDL.inp2 datos/newBDL.REF resultados/*.res resultados/*.tbl \
-                          resultados/*.pro resultados/*.cl temporal/*.bin temporal/puentes.dat; do
-     [ -f "$f" ] && printf '%s %s %s\n' "$caso" "$f" "$(sha256sum < "$f" | cut -d' ' -f1)"
+  local caso=$1 inst=$2 patron f
+  (cd "$inst" && for patron in datos/NewBDL.inp datos/NewBDL.inp2 datos/newBDL.REF 'resultados/*.res' 'resultados/*.tbl' \
+                               'resultados/*.pro' 'resultados/*.cl' 'temporal/*.bin' temporal/puentes.dat; do
+     for f in $patron ${patron%/*}/*-????????????????/${patron##*/}; do
+       if [ -f "$f" ]; then printf '%s\t%s\n' "$(sed -E 's#/[^/]+-[0-9A-F]{16}/#/#' <<< "$f")" "$f"; fi
+     done | sort -t $'\t' -k1,1 | while IFS=$'\t' read -r nombre f; do
+       printf '%s %s %s\n' "$caso" "$nombre" "$(sha256sum < "$f" | cut -d' ' -f1)"
+     done
    done)
 }
 

@@ -39,6 +39,21 @@ class Directorios {
   std::string DameRutaMeteoPropia(const std::string& fichero) const;
   std::string DameRutaResultados(const std::string& fichero) const;
   std::string DameRutaTemporal(const std::string& fichero) const;
+
+  // The project whose results are kept (its file's path; empty or "Defecto": none). A
+  // project keeps its results, records and logs in a folder of its own inside the
+  // results and the temporary folders, named after its file and its absolute path, so
+  // two projects of one name in two folders never read each other's files. The folder
+  // is made by what writes into it first.
+  void PonProyecto(const std::string& rutaProyecto);
+  const std::string& DameProyecto() const { return proyecto_; }
+  // "<name>-<16 hex digits of the digest of the absolute path>/", "" for no project.
+  static std::string CarpetaProyecto(const std::string& rutaProyecto);
+  std::string DameRutaResultadosProyecto(const std::string& fichero) const;
+  std::string DameRutaTemporalProyecto(const std::string& fichero) const;
+  // The same for another project's file (the averaging program's list).
+  std::string DameRutaResultadosDe(const std::string& rutaProyecto, const std::string& fichero) const;
+  std::string DameRutaTemporalDe(const std::string& rutaProyecto, const std::string& fichero) const;
   std::string DameRutaDatos(const std::string& fichero) const;
   std::string DameRutaImagenes(const std::string& fichero) const;
   std::string DameRutaPlanos(const std::string& fichero) const;
@@ -70,6 +85,7 @@ class Directorios {
 
   std::unique_ptr<buscainstalacion::Instalacion> instalacion_;
   std::string buscado_;
+  std::string proyecto_;
 
   bool hayConfiguracion_ = true;
   std::string dirPrograma_;

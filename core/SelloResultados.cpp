@@ -7,13 +7,13 @@
 #include "platform/Ficheros.h"
 
 std::string inspectorResultados::RutaResultados(const std::string& nombre) {
-  const std::string ruta = Directorios::DameInstancia()->DameRutaResultados(nombre + ".res");
+  const std::string ruta = Directorios::DameInstancia()->DameRutaResultadosProyecto(nombre + ".res");
   const std::string encontrada = buscafichero::busca(ruta);
   return encontrada.empty() ? ruta : encontrada;
 }
 
 std::string inspectorResultados::RutaCodigo(const std::string& nombre) {
-  return Directorios::DameInstancia()->DameRutaResultados(nombre + ".cl");
+  return Directorios::DameInstancia()->DameRutaResultadosProyecto(nombre + ".cl");
 }
 
 void inspectorResultados::CalculaCodigo(const std::string& nombreResultados, const std::string& rutaDescripcion,

@@ -76,7 +76,7 @@ void DocumentoPDFTarvo::EscribeRequerimientosDesdeLog(const std::string& proyect
   ListaCadenas elementos, claves, valores;
   // The name comes from the project: it must stay inside the temporary folder.
   if (!buscafichero::nombreSeguro(fichero) ||
-      !LeeRequerimientos(directorios->DameRutaTemporal(fichero), elementos, claves, valores)) {
+      !LeeRequerimientos(directorios->DameRutaTemporalProyecto(fichero), elementos, claves, valores)) {
     // Silence would read as "no failing element".
     aviso("Helvetica", 10, M,
           {"No se ha podido leer el registro del cálculo: no se pueden listar los requerimientos mínimos."},

@@ -233,7 +233,7 @@ bool VistaResultadosTB::LeeResultados(const std::string& nombre, bool referencia
   for (std::array<float, 6>* a : {&demandaSistemas, &noCubierta, &aireExterior, &finalSustitucion,
                                   &primariaSustitucion, &emisionesSustitucion})
     for (size_t s = 0; s < 3; ++s) (*a)[s + (referencia ? 3 : 0)] = 0.0f;
-  const std::string ruta = directorios->DameRutaResultados(nombre + (referencia ? "Ref.res" : "Obj.res"));
+  const std::string ruta = directorios->DameRutaResultadosProyecto(nombre + (referencia ? "Ref.res" : "Obj.res"));
   std::error_code ec;
   if (!std::filesystem::is_regular_file(ruta, ec)) return false;
   LeerBDL lector(ruta);

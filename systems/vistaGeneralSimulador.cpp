@@ -115,7 +115,12 @@ bool vistaGeneral::EscribeDocumentoSimulador(const std::string& proyecto, pugi::
   // A log or a report left by an earlier run must never pass for this run's, whether
   // or not the simulator is there to run.
   borra(directorios->DameRutaTemporal(kLog));
-  borra(directorios->DameRutaResultados(informe));
+  borra(directorios->DameRutaResultadosProyecto(informe));
+  // The simulator reads and writes in the project's own folders.
+  for (const std::string& carpeta : {directorios->DameRutaTemporalProyecto(""), directorios->DameRutaResultadosProyecto("")}) {
+    std::error_code creada;
+    fs::create_directories(carpeta, creada);
+  }
   // The simulator is a program outside the suite: without it there is nothing to run.
   const std::string programa = directorios->DameRutaEjecutables(kPrograma);
   std::error_code ec;
@@ -138,10 +143,10 @@ bool vistaGeneral::EscribeDocumentoSimulador(const std::string& proyecto, pugi::
   pugi::xml_node nodoEdificio = documento.AnadeNodo(raiz, "Edificio");
   documento.PonAtributo(nodoEdificio, "nombre", fichero);
 
-  documento.PonTexto(documento.AnadeNodo(nodoEdificio, "pathTarvo"), entreComillas(directorios->DameRutaTemporal("")));
+  documento.PonTexto(documento.AnadeNodo(nodoEdificio, "pathTarvo"), entreComillas(directorios->DameRutaTemporalProyecto("")));
   documento.PonTexto(documento.AnadeNodo(nodoEdificio, "pathMeteo"), entreComillas(directorios->DameRutaMeteo("")));
   documento.PonTexto(documento.AnadeNodo(nodoEdificio, "pathSalida"),
-                     entreComillas(directorios->DameRutaResultados("")));
+                     entreComillas(directorios->DameRutaResultadosProyecto("")));
 
   auto grupo = [&](const char* nombre) {
     pugi::xml_node g = documento.AnadeNodo(nodoEdificio, "Contenedor");

@@ -116,8 +116,8 @@ int uso(std::FILE* salida = stderr) {
   return 2;
 }
 
-// The run log's minimum-requirements lines: a log that is missing, or that declares a
-// requirement not met, makes the building not compliant.
+// The run log's minimum-requirements lines: a log that declares a requirement not met
+// makes the building not compliant (a missing one stops the run before).
 bool registroCumple(const std::string& ruta) {
   std::string texto;
   if (!ficheros::leeFichero(ruta, texto)) return false;
@@ -261,10 +261,14 @@ int calcula(const Peticion& peticion, std::FILE* salida) {
   const bool calificado = !peticion.certificacion || (vista && programa.resultadosValidos &&
                                                        cambios->DameIndicador("Calculado Brimsel"));
 
+  // The verdict is the run log's: without it there is none, and no report either.
+  const std::string registro = Directorios::DameInstancia()->DameRutaTemporalProyecto(programa.nombreProyecto + ".log");
+  std::string textoRegistro;
+  if (!ficheros::leeFichero(registro, textoRegistro))
+    return falla("no se puede leer el registro del c\xC3\xA1lculo " + registro +
+                 ": sin \xC3\xA9l no hay veredicto, y no se escribe ning\xC3\xBAn informe");
   ListaCadenas valores;
-  const bool cumple =
-      resultados->FormateaValorEdificio(valores) &&
-      registroCumple(Directorios::DameInstancia()->DameRutaTemporal(programa.nombreProyecto + ".log"));
+  const bool cumple = resultados->FormateaValorEdificio(valores) && registroCumple(registro);
   float cal = 0, ref = 0, calR = 0, refR = 0;
   edificio->DamePropiedad("CalTotal", cal);
   edificio->DamePropiedad("RefTotal", ref);

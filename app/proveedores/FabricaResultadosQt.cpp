@@ -45,8 +45,8 @@ class AccesoVista : public AccesoVistaResultadosTarvo {
   }
 
   bool LeeCumplimiento(const std::string& proyecto, std::vector<std::string>& lista1,
-                       std::vector<std::string>& lista2) override {
-    return vista_.LeeCumplimiento(proyecto, lista1, lista2);
+                       std::vector<std::string>& lista2, bool avisa) override {
+    return vista_.LeeCumplimiento(proyecto, lista1, lista2, avisa);
   }
   void RellenaTablaEspacios(const std::vector<std::string>& l1, const std::vector<std::string>& l2) override {
     vista_.RellenaTablaEspacios(l1, l2);

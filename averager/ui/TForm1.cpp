@@ -283,6 +283,11 @@ void TForm1::calcula() {
       case Proyectos::kSinProyecto:
         aviso("no se encontro el fichero \n " + proyectos->DameCarpeta(pos) + "/" + proyectos->DameNombre(pos));
         break;
+      case Proyectos::kSinSello:
+        aviso("el proyecto " + ruta +
+              " no tiene resultados propios: no se ha calculado este fichero tal como est\xC3\xA1 ahora. "
+              "Calc\xC3\xBAlelo en el programa principal.");
+        break;
       case Proyectos::kSinObjeto:
         aviso("no se encontraron resultados objeto:\n " + proyectos->DameFicheroObjeto(pos));
         break;

@@ -515,13 +515,14 @@ void VistaResultadosTarvo::AjustaColumnaNombres(QTableWidget* g, const std::stri
 }
 
 bool VistaResultadosTarvo::LeeCumplimiento(const std::string& base, std::vector<std::string>& elementos,
-                                           std::vector<std::string>& claves) {
+                                           std::vector<std::string>& claves, bool avisa) {
   incumple = true;
-  const std::string ruta = Directorios::DameInstancia()->DameRutaTemporal(base + ".log");
+  const std::string ruta = Directorios::DameInstancia()->DameRutaTemporalProyecto(base + ".log");
   std::ifstream entrada(ruta, std::ios::binary);
   if (!entrada) {
     // A missing log is no proof of compliance: the building is taken as failing.
-    mensajes::muestra("No se puede leer el registro del cálculo \"" + ruta +
+    if (avisa)
+      mensajes::muestra("No se puede leer el registro del cálculo \"" + ruta +
                           "\".\nSin él no se puede declarar que el edificio cumple.",
                       "Aviso", mensajes::Icono::Aviso);
     return incumple;

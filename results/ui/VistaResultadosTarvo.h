@@ -53,8 +53,9 @@ class VistaResultadosTarvo {
   // Writes "graficoEdi.jpg" in the temporary directory; false when it could not.
   bool GuardaGrafico();
   // True (and stored) when the run log <base>.log does not declare the building compliant.
+  // A missing log is said in a message unless avisa is false.
   bool LeeCumplimiento(const std::string& base, std::vector<std::string>& elementos,
-                       std::vector<std::string>& claves);
+                       std::vector<std::string>& claves, bool avisa = true);
   bool DameCumple() const { return incumple; }
   void OcultaGraficos();
   void OcultaGraficosEspacio();

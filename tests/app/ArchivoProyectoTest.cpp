@@ -99,15 +99,18 @@ TEST_F(ArchivoProyectoTest, GuardarCanceladoNoEscribeYLosCambiosSiguen) {
 TEST_F(ArchivoProyectoTest, GuardarConOtroNombreLlevaLosResultadosAlNuevo) {
   arranca();
   abreEjemplo(dir_ + "obra/vivienda.cte");
-  // The last calculation's kept results.
-  const std::string res = dir_ + "resultados/", tmp = dir_ + "temporal/";
+  // The last calculation's kept results, in the project's own folders.
+  Directorios* d = Directorios::DameInstancia();
+  const std::string nueva = dir_ + "obra.v2/casa.cte";
+  const std::string res = d->DameRutaResultadosDe(dir_ + "obra/vivienda.cte", ""),
+                    tmp = d->DameRutaTemporalDe(dir_ + "obra/vivienda.cte", ""),
+                    resNueva = d->DameRutaResultadosDe(nueva, ""), tmpNueva = d->DameRutaTemporalDe(nueva, "");
   for (const std::string f : {"viviendaO.res", "viviendaO.cl", "viviendaR.res", "viviendaR.cl"})
     escribe(res + f, "resultado " + f);
   escribe(tmp + "vivienda.log", "registro");
   cambios()->PonIndicador("Cambios", true);
 
   // A folder whose name holds a dot.
-  const std::string nueva = dir_ + "obra.v2/casa.cte";
   fs::create_directories(dir_ + "obra.v2");
   v.elegidos = {nueva};
   ASSERT_TRUE(p->GuardarComoClick());
@@ -119,17 +122,18 @@ TEST_F(ArchivoProyectoTest, GuardarConOtroNombreLlevaLosResultadosAlNuevo) {
   EXPECT_FALSE(cambios()->DameSinGuardar());
   EXPECT_FALSE(v.DamePulsado("btnGuardar"));
   for (const std::string f : {"O.res", "O.cl", "R.res", "R.cl"}) {
-    EXPECT_EQ(lee(res + "casa" + f), "resultado vivienda" + f) << f;
+    EXPECT_EQ(lee(resNueva + "casa" + f), "resultado vivienda" + f) << f;
     EXPECT_TRUE(fs::exists(res + "vivienda" + f)) << "the old results stay";
   }
-  EXPECT_EQ(lee(tmp + "casa.log"), "registro");
+  EXPECT_EQ(lee(tmpNueva + "casa.log"), "registro");
   EXPECT_EQ(std::distance(fs::directory_iterator(dir_ + "obra.v2"), fs::directory_iterator()), 1)
       << "the project file alone, no temporary left";
 
   // Saved again under the same name: each result is its own target and stays whole.
   v.elegidos = {nueva};
   ASSERT_TRUE(p->GuardarComoClick());
-  for (const std::string f : {"O.res", "O.cl", "R.res", "R.cl"}) EXPECT_EQ(lee(res + "casa" + f), "resultado vivienda" + f);
+  for (const std::string f : {"O.res", "O.cl", "R.res", "R.cl"})
+    EXPECT_EQ(lee(resNueva + "casa" + f), "resultado vivienda" + f);
 }
 
 TEST_F(ArchivoProyectoTest, UnGuardadoQueFallaDejaElProyectoAnteriorEntero) {
@@ -198,15 +202,18 @@ TEST_F(ArchivoProyectoTest, LaCertificacionGuardaSusSistemasYSusInformes) {
   arranca(4);
   p->rutaProyecto = dir_ + "obra/vivienda.cte";
   p->PonTitulo(p->rutaProyecto);
-  escribe(dir_ + "resultados/viviendaObj.res", "simulador");
-  escribe(dir_ + "temporal/viviendaORCC.bin", "zonas");
+  Directorios* d = Directorios::DameInstancia();
+  escribe(d->DameRutaResultadosProyecto("viviendaObj.res"), "simulador");
+  escribe(d->DameRutaTemporalProyecto("viviendaORCC.bin"), "zonas");
   fs::create_directories(dir_ + "obra");
-  v.elegidos = {dir_ + "obra/casa.cte"};
+  const std::string nueva = dir_ + "obra/casa.cte";
+  escribe(d->DameRutaResultadosDe(nueva, "casaRef.res"), "de otro proyecto guardado antes en ese fichero");
+  v.elegidos = {nueva};
   ASSERT_TRUE(p->GuardarComoClick());
   EXPECT_TRUE(fs::exists(dir_ + "obra/casa.xml"));
-  EXPECT_EQ(lee(dir_ + "resultados/casaObj.res"), "simulador");
-  EXPECT_EQ(lee(dir_ + "temporal/casaORCC.bin"), "zonas");
-  EXPECT_FALSE(fs::exists(dir_ + "resultados/casaRef.res")) << "nothing to copy";
+  EXPECT_EQ(lee(d->DameRutaResultadosDe(nueva, "casaObj.res")), "simulador");
+  EXPECT_EQ(lee(d->DameRutaTemporalDe(nueva, "casaORCC.bin")), "zonas");
+  EXPECT_FALSE(fs::exists(d->DameRutaResultadosDe(nueva, "casaRef.res"))) << "nothing to copy, nothing left";
 }
 
 // ---------------------------------------------------------------- new project

@@ -354,8 +354,8 @@ class ResultadosDoble : public ResultadosTarvo {
 class VistaDoble : public AccesoVistaResultadosTarvo {
  public:
   explicit VistaDoble(std::vector<std::string>& registro) : registro_(registro) {}
-  bool LeeCumplimiento(const std::string& p, std::vector<std::string>&, std::vector<std::string>&) override {
-    return fs::exists(Directorios::DameInstancia()->DameRutaTemporal(p + ".log"));
+  bool LeeCumplimiento(const std::string& p, std::vector<std::string>&, std::vector<std::string>&, bool) override {
+    return fs::exists(Directorios::DameInstancia()->DameRutaTemporalProyecto(p + ".log"));
   }
   void RellenaTablaEspacios(const std::vector<std::string>&, const std::vector<std::string>&) override {
     registro_.push_back("RellenaTablaEspacios");

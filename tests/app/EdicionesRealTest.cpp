@@ -129,7 +129,7 @@ TEST_F(EdicionesRealTest, LaEdicionDeCapacidadesAdicionalesCalculaLaCasa) {
   for (const auto& m : sumidero_->mensajes) ADD_FAILURE() << m.titulo << ": " << m.texto;
   // The reference the generator built names the schedules its conditions use.
   EXPECT_NE(lee(dir_ + "datos/NewBDL.inp2").find("= SCHEDULE-PD"), std::string::npos);
-  EXPECT_TRUE(fs::exists(dir_ + "resultados/" + p_->nombreReferencia + ".res"));
+  EXPECT_TRUE(fs::exists(Directorios::DameInstancia()->DameRutaResultadosProyecto(p_->nombreReferencia + ".res")));
 }
 
 // A reference run that fails says which program failed on which file, and what it said.

@@ -80,6 +80,7 @@ class ExportaPcalTest : public EntornoPrograma {
     subsistemas::PonFabricaResultados(&fabrica);
     subsistemas::PonLectoresProyecto(&lectores);
     p->directorioProyecto = dir_ + "obra/";
+    p->SellaResultados();
     p->CalculaCalificacion(p->nombreObjeto);
     ASSERT_NE(p->DameVistaResultadosTB(), nullptr);
   }

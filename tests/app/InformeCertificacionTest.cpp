@@ -93,6 +93,9 @@ class InformeCertificacionTest : public EntornoPrograma {
     ASSERT_TRUE(programa_->FormCreate());
     sumidero_->limpia();
     programa_->nombreProyecto = "Ofi";
+    // The untitled project's calculation: its run log and its stamp.
+    std::ofstream(dir_ + "temporal/Ofi.log") << "CUMPLE\r\n";
+    programa_->SellaResultados();
     subsistemas::PonFabricaResultados(&fabrica_);
     certificacion::PonCatalogos(&catalogos_);
     shellabre::PonAbridor(PROGRAMA_FALSO);

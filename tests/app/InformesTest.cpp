@@ -16,6 +16,7 @@
 #include "app/FabricaResultadosPrograma.h"
 #include "app/ProgramaPrincipal.h"
 #include "app/Subsistemas.h"
+#include "core/SelloCalculo.h"
 #include "reports/DocumentoPDFTarvo.h"
 
 namespace fs = std::filesystem;
@@ -110,18 +111,25 @@ class InformesTest : public EntornoPrograma {
     fs::copy_file(kEjemplo, dir_ + "obra/vivienda.cte");
     ASSERT_TRUE(p->LeeProyecto(dir_ + "obra/vivienda.cte", false));
     p->PonTitulo(dir_ + "obra/vivienda.cte");
-    fs::copy_file(kResultados + "objeto.res", dir_ + "resultados/" + p->nombreObjeto + ".res");
-    fs::copy_file(kResultados + "referencia.res", dir_ + "resultados/" + p->nombreReferencia + ".res");
+    p->rutaProyecto = dir_ + "obra/vivienda.cte";
+    Directorios* d = Directorios::DameInstancia();
+    fs::copy_file(kResultados + "objeto.res", prueba::enCarpeta(d->DameRutaResultadosProyecto(p->nombreObjeto + ".res")));
+    fs::copy_file(kResultados + "referencia.res", d->DameRutaResultadosProyecto(p->nombreReferencia + ".res"));
+    ASSERT_TRUE(sellocalculo::Escribe(p->RutaSello(), p->rutaProyecto, true));
     ASSERT_TRUE(p->EscribeBDL(codigosresultados::RutaDescripcion(), 0));
     ASSERT_TRUE(codigosresultados::EscribeCodigo(p->nombreObjeto));
     ASSERT_TRUE(codigosresultados::EscribeCodigo(p->nombreReferencia));
-    std::ofstream(dir_ + "temporal/vivienda.log", std::ios::binary)
+    std::ofstream(registro(), std::ios::binary)
         << "\"Muro norte\": U = 1.20W/m2K Ulimite = 0.95W/m2K, \"REQUERIMIENTOS M\xCD" "NIMOS\"\r\n"
         << veredicto;
     subsistemas::PonFabricaResultados(&fabrica);
     ASSERT_TRUE(p->CargaResultadosTarvo());
     sumidero_->limpia();
     v.cursores.clear();
+  }
+  // The project's run log, in its folder of the temporary folder.
+  static std::string registro() {
+    return prueba::enCarpeta(Directorios::DameInstancia()->DameRutaTemporalProyecto("vivienda.log"));
   }
   void TearDown() override {
     subsistemas::PonInformesEdicion(nullptr);
@@ -286,10 +294,12 @@ TEST_F(InformesTest, ElRegistroDelCalculoSoloPuedeQuitarElCumplimiento) {
 TEST_F(InformesTest, SinRegistroNoSeDeclaraQueCumpleYSeDice) {
   arranca(0);
   conResultados("CUMPLE");
-  fs::remove(dir_ + "temporal/vivienda.log");
-  ASSERT_TRUE(p->InformeCumplimiento());
-  EXPECT_NE(herramientaspdf::Texto(informe()).find("NO CUMPLE"), std::string::npos);
+  fs::remove(registro());
+  // No verdict without the log: no report, and the log named once.
+  EXPECT_FALSE(p->InformeCumplimiento());
+  EXPECT_FALSE(fs::exists(informe()));
   EXPECT_EQ(cuenta("vivienda.log"), 1);
+  EXPECT_EQ(cuenta("sin \xC3\xA9l no hay veredicto"), 1);
 }
 
 TEST_F(InformesTest, LenguasRegionalEInglesa) {
@@ -297,7 +307,7 @@ TEST_F(InformesTest, LenguasRegionalEInglesa) {
   arranca(0, 2);
   conResultados("CUMPLE");
   subsistemas::PonPuentesTermicos(&puentes);
-  std::ofstream(dir_ + "resultados/vivienda.log", std::ios::binary)
+  std::ofstream(Directorios::DameInstancia()->DameRutaResultadosProyecto("vivienda.log"), std::ios::binary)
       << "UMUROS = ( 0.41, 0.52 )\r\nUMUROS-MAXIMA = 0.57\r\nUPONDERADA = 2.1\r\nUPONDERADA-MAXIMA = 3.1\r\n";
   ASSERT_TRUE(p->InformeCumplimiento());
   herramientaspdf::Dibuja(informe(), std::string(SUITE_TEST_WORK_BASE) + "/informe-cumplimiento-regional");

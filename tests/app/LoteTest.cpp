@@ -12,6 +12,7 @@
 #include "FicherosPrueba.h"
 #include "VentanaDoble.h"
 #include "app/ProgramaPrincipal.h"
+#include "core/SelloCalculo.h"
 
 namespace fs = std::filesystem;
 
@@ -101,6 +102,7 @@ class LoteTest : public EntornoPrograma {
   // in a batch run.
   void proyectoCasa() {
     p->rutaProyecto = dir_ + "obra/Casa.cte";
+    Directorios::DameInstancia()->PonProyecto(p->rutaProyecto);
     p->nombreProyecto = "Casa";
     p->nombreObjeto = "CasaO";
     p->nombreReferencia = "CasaR";
@@ -135,14 +137,26 @@ class LoteTest : public EntornoPrograma {
     return n;
   }
   void olvidaArranques() { fs::remove(dir_ + "llamadas.txt"); }
-  // What a finished calculation of the project leaves.
+  // What a finished calculation of the project leaves: its results, its run log and
+  // the stamp that ties them to the project's file.
   void calculado() {
     for (const char* f : {"resultados/CasaO.res", "resultados/CasaR.res", "temporal/CasaORCC.bin",
-                          "temporal/CasaRRCC.bin"})
-      std::ofstream(dir_ + f) << "x";
+                          "temporal/CasaRRCC.bin", "temporal/Casa.log"})
+      std::ofstream(en(f)) << "x";
+    fs::create_directories(dir_ + "obra");
+    if (!fs::exists(p->rutaProyecto)) std::ofstream(p->rutaProyecto) << "proyecto";
+    ASSERT_TRUE(sellocalculo::Escribe(en("resultados/Casa.sello"), p->rutaProyecto, true));
     Cambios::DameInstancia()->PonIndicador("Calculado", true);
   }
-  bool existe(const std::string& f) const { return fs::exists(dir_ + f); }
+  // A file of the installation; the project's own ("resultados/Casa…", "temporal/Casa…")
+  // in the project's folder there.
+  std::string en(const std::string& f) const {
+    Directorios* d = Directorios::DameInstancia();
+    if (f.rfind("resultados/Casa", 0) == 0) return prueba::enCarpeta(d->DameRutaResultadosProyecto(f.substr(11)));
+    if (f.rfind("temporal/Casa", 0) == 0) return prueba::enCarpeta(d->DameRutaTemporalProyecto(f.substr(9)));
+    return dir_ + f;
+  }
+  bool existe(const std::string& f) const { return fs::exists(en(f)); }
 
   VentanaDoble v;
   SistemasDoble sistemas;
@@ -330,9 +344,9 @@ TEST_F(LoteTest, ProyectoCalculadoSinCambiosNoArrancaElMotorPeroSiElSimulador) {
 
   // Without the reference's kept results the next calculation is stale.
   sistemas.llamadas.clear();
-  fs::remove(dir_ + "resultados/CasaR.res");
+  fs::remove(en("resultados/CasaR.res"));
   guionesBien();
-  std::ofstream(dir_ + "resultados/CasaObj.res") << "informe anterior";
+  std::ofstream(en("resultados/CasaObj.res")) << "informe anterior";
   ASSERT_TRUE(p->CalculaSiNecesario("Casa"));
   EXPECT_EQ(arranques(), 3) << "engine, generator, engine on the reference";
   EXPECT_FALSE(existe("resultados/CasaObj.res")) << "the old simulator report goes first";
@@ -348,7 +362,7 @@ TEST_F(LoteTest, CambiosOFicheroDeZonasQueFaltaRecalculan) {
     std::function<void()> prepara;
   } casos[] = {
       {"cambios", [] { Cambios::DameInstancia()->PonIndicador("Cambios", true); }},
-      {"sin zonas de la referencia", [this] { fs::remove(dir_ + "temporal/CasaRRCC.bin"); }},
+      {"sin zonas de la referencia", [this] { fs::remove(en("temporal/CasaRRCC.bin")); }},
       {"sin calcular", [] { Cambios::DameInstancia()->PonIndicador("Calculado", false); }},
   };
   for (const Caso& c : casos) {
@@ -397,7 +411,7 @@ TEST_F(LoteTest, TerciarioConReferenciaFallidaNoQuedaCalculado) {
   terciario();
   guion("Zembra.1.guion", kMotorBien);
   guion("Falmet.guion", "codigo 3\n");
-  std::ofstream(dir_ + "resultados/CasaRef.res") << "informe anterior";
+  std::ofstream(en("resultados/CasaRef.res")) << "informe anterior";
   EXPECT_FALSE(p->CalculaSiNecesario("Casa"));
   EXPECT_EQ(arranques(), 2) << "the object's engine run, then the generator";
   EXPECT_EQ(sistemas.cuenta("simulador Casa"), 1);
@@ -464,13 +478,13 @@ TEST_F(LoteTest, BotonCalcularPorEdicion) {
     v = VentanaDoble();
     arranca(c.edicion, c.idioma);
     proyectoCasa();
-    std::ofstream(dir_ + "resultados/CasaO.res") << "anterior";
-    std::ofstream(dir_ + "temporal/Casa.log") << "anterior";
+    std::ofstream(en("resultados/CasaO.res")) << "anterior";
+    std::ofstream(en("temporal/Casa.log")) << "anterior";
     guionesBien();
     p->btnCalcularClick();
     EXPECT_EQ(arranques(), c.arranques);
-    EXPECT_FALSE(existe("temporal/Casa.log") && lee(dir_ + "temporal/Casa.log") == "anterior");
-    EXPECT_EQ(existe("resultados/CasaO.res") && lee(dir_ + "resultados/CasaO.res") == "anterior",
+    EXPECT_FALSE(existe("temporal/Casa.log") && lee(en("temporal/Casa.log")) == "anterior");
+    EXPECT_EQ(existe("resultados/CasaO.res") && lee(en("resultados/CasaO.res")) == "anterior",
               !c.borraResultados);
     EXPECT_TRUE(fs::is_directory(dir_ + "temporal"));
     EXPECT_FALSE(v.DamePulsado("btnCalcular"));

@@ -38,6 +38,7 @@ class ProyectoEjemploRealTest : public EntornoPrograma {
     p_ = std::make_unique<ProgramaPrincipal>(*ventana_);
     ASSERT_TRUE(p_->FormCreate());
     ASSERT_TRUE(p_->LeeProyecto(dir_ + "obra/vivienda.cte", false));
+    p_->rutaProyecto = dir_ + "obra/vivienda.cte";
     for (const auto& e : FicheroLog::DameInstancia()->DameErrores()) ADD_FAILURE() << e;
     for (ObjetoBase* planta : hijos(Edificio::DameInstanciaExistente()))
       for (ObjetoBase* espacio : hijos(planta)) espacios_.push_back(espacio->nombre);
@@ -47,6 +48,13 @@ class ProyectoEjemploRealTest : public EntornoPrograma {
     p_.reset();
     ventana_.reset();
     EntornoPrograma::TearDown();
+  }
+  // A file the project keeps in its own folder of the results or temporary folder.
+  static std::string propio(const std::string& f) {
+    Directorios* d = Directorios::DameInstancia();
+    const size_t barra = f.find('/');
+    const std::string nombre = f.substr(barra + 1);
+    return f.substr(0, barra) == "resultados" ? d->DameRutaResultadosProyecto(nombre) : d->DameRutaTemporalProyecto(nombre);
   }
   static std::vector<ObjetoBase*> hijos(ObjetoBase* o) {
     std::vector<ObjetoBase*> v;
@@ -108,15 +116,15 @@ TEST_F(ProyectoEjemploRealTest, ElCalculoDelProyectoGuardaLosResultadosConSusCod
   // object building's description.
   for (const std::string& n : {p_->nombreObjeto, p_->nombreReferencia}) {
     SCOPED_TRACE(n);
-    const std::string res = lee(dir_ + "resultados/" + n + ".res");
+    const std::string res = lee(propio("resultados/" + n + ".res"));
     EXPECT_NE(res.find("Zona 1, \"P01_E01\""), std::string::npos);
-    EXPECT_TRUE(fs::exists(dir_ + "resultados/" + n + ".cl"));
+    EXPECT_TRUE(fs::exists(propio("resultados/" + n + ".cl")));
     inspectorResultados codigo;
     codigo.CalculaCodigo(n, dir_ + "datos/NewBDL.inp", true);
     ASSERT_TRUE(codigo.LeeCodigo());
     EXPECT_TRUE(codigo.ComparaCodigo());
   }
-  EXPECT_NE(lee(dir_ + "resultados/viviendaO.res"), lee(dir_ + "resultados/viviendaR.res"));
+  EXPECT_NE(lee(propio("resultados/viviendaO.res")), lee(propio("resultados/viviendaR.res")));
   EXPECT_TRUE(codigosresultados::ResultadosValidos("viviendaO", "viviendaR"));
 
   // Loaded into the results objects, verified, and the commands enabled.
@@ -128,13 +136,13 @@ TEST_F(ProyectoEjemploRealTest, ElCalculoDelProyectoGuardaLosResultadosConSusCod
   float calefaccion = 0, refrigeracion = 0;
   EXPECT_TRUE(p_->DameResultadosTarvo()->DameDemandaZona("P02_E02", calefaccion, refrigeracion));
   EXPECT_LT(calefaccion, -1.0f) << "a Madrid house needs heating (a heat loss, negative)";
-  EXPECT_TRUE(fs::exists(dir_ + "resultados/vivienda.log"));
-  EXPECT_TRUE(fs::exists(dir_ + "temporal/viviendaRRCC.bin"));
+  EXPECT_TRUE(fs::exists(propio("resultados/vivienda.log")));
+  EXPECT_TRUE(fs::exists(propio("temporal/viviendaRRCC.bin")));
 
   // A changed byte of the kept object results: they no longer belong to the project.
-  std::string res = lee(dir_ + "resultados/viviendaO.res");
+  std::string res = lee(propio("resultados/viviendaO.res"));
   res[res.find("Zona 1") + 5] = '9';
-  std::ofstream(dir_ + "resultados/viviendaO.res", std::ios::binary) << res;
+  std::ofstream(propio("resultados/viviendaO.res"), std::ios::binary) << res;
   EXPECT_FALSE(codigosresultados::ResultadosValidos("viviendaO", "viviendaR"));
   EXPECT_TRUE(p_->CargaResultadosTarvo()) << "still read";
   EXPECT_FALSE(p_->resultadosValidos) << "but not taken as the project's";

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "core/Directorios.h"
+#include "core/SelloCalculo.h"
 #include "core/SelloResultados.h"
 #include "core/Texto1252.h"
 
@@ -63,22 +64,32 @@ class InstalacionPromedio : public ::testing::Test {
     Directorios::PonDirectorioPrograma("");
   }
 
-  // The project file in obras/ and its two results files in Resultados/, stamped as the
-  // main program stamps them; returns the project's path.
-  std::string proyecto(const std::string& nombre, const Demandas& d, const std::string& extension = ".cte") {
-    const fs::path cte = raiz / "obras" / (nombre + extension);
+  // The project file in obras/ (or the folder given) and its two results files in its
+  // own folder of Resultados/, coded and stamped as the main program leaves them;
+  // returns the project's path.
+  std::string proyecto(const std::string& nombre, const Demandas& d, const std::string& extension = ".cte",
+                       const std::string& carpeta = "obras") {
+    const fs::path cte = raiz / carpeta / (nombre + extension);
     escribe(cte, "$          Datos Generales\r\n\"Defecto\" = DESCRIPTION\r\n    COMMUNITY      = \"Comunidad de Madrid\"\r\n"
                  "    LOCALITY       = \"Madrid\"\r\n    ..\r\n\"" + nombre +
                  "\" = EDIFICIO\r\n..\r\n$      Fin del Fichero de Datos\r\n");
+    Directorios* dir = Directorios::DameInstancia();
+    dir->PonProyecto(cte.string());
     for (const char* tipo : {"O", "R"}) {
       const bool objeto = tipo[0] == 'O';
-      escribe(raiz / "Resultados" / (nombre + tipo + ".res"),
+      escribe(resultadoPropio(cte.string(), nombre + tipo + ".res"),
               resultados(objeto ? d.calObjeto : d.calReferencia, objeto ? d.refObjeto : d.refReferencia, d.area));
       inspectorResultados sello;
       sello.CalculaCodigo(nombre + tipo, cte.string(), true);
       EXPECT_TRUE(sello.EscribeCodigo()) << nombre << tipo;
     }
+    EXPECT_TRUE(sellocalculo::Escribe(dir->DameRutaResultadosProyecto(nombre + ".sello"), cte.string(), true));
+    dir->PonProyecto("");
     return cte.string();
+  }
+  // A file of a project's own results folder.
+  static fs::path resultadoPropio(const std::string& proyecto, const std::string& fichero) {
+    return Directorios::DameInstancia()->DameRutaResultadosDe(proyecto, fichero);
   }
 
   fs::path raiz;

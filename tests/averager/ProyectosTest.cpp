@@ -78,8 +78,9 @@ TEST_F(InstalacionPromedio, NombreCarpetaYFicherosDeResultados) {
   EXPECT_EQ(p.CargaProyecto(0, ruta, (raiz / "Resultados").string()), Proyectos::kCorrecto);
   EXPECT_EQ(p.DameNombre(0), "bloque A");
   EXPECT_EQ(p.DameCarpeta(0), (raiz / "obras").string() + "/");
-  EXPECT_EQ(p.DameFicheroObjeto(0), raiz.string() + "/Resultados/bloque AO.res");
-  EXPECT_EQ(p.DameFicheroReferencia(0), raiz.string() + "/Resultados/bloque AR.res");
+  EXPECT_EQ(p.DameFicheroObjeto(0), resultadoPropio(ruta, "bloque AO.res").string());
+  EXPECT_EQ(p.DameFicheroReferencia(0), resultadoPropio(ruta, "bloque AR.res").string());
+  EXPECT_EQ(fs::path(p.DameFicheroObjeto(0)).parent_path().parent_path(), raiz / "Resultados");
   ASSERT_TRUE(p.LeeResultados(0, 0));
   ASSERT_TRUE(p.LeeResultados(1, 0));
   EXPECT_EQ(p.DameCalefaccionObjeto(0), "-30");
@@ -91,7 +92,7 @@ TEST_F(InstalacionPromedio, NombreCarpetaYFicherosDeResultados) {
 
 TEST_F(InstalacionPromedio, CodigosDeLasComprobaciones) {
   const std::string ruta = proyecto("casa", {"-30", "5", "-40", "10", "100"}, ".CTE");
-  const fs::path res = raiz / "Resultados";
+  const fs::path res = resultadoPropio(ruta, "").parent_path();
   const std::string objeto = promedio::lee(res / "casaO.res");
   const std::string referencia = promedio::lee(res / "casaR.res");
   const auto altera = [](const fs::path& p) {
@@ -107,6 +108,11 @@ TEST_F(InstalacionPromedio, CodigosDeLasComprobaciones) {
   const Caso casos[] = {
       {"todo en orden (casa.CTE como se eligio)", [] {}, Proyectos::kCorrecto},
       {"sin proyecto", [&] { fs::rename(ruta, raiz / "obras" / "otra.cte"); }, Proyectos::kSinProyecto},
+      {"sin sello", [&] { fs::remove(res / "casa.sello"); }, Proyectos::kSinSello},
+      {"proyecto cambiado tras calcularlo", [&] { std::ofstream(ruta, std::ios::app) << "$ otra planta\r\n"; },
+       Proyectos::kSinSello},
+      {"sistemas nuevos tras calcularlo", [&] { promedio::escribe(raiz / "obras" / "casa.xml", "<sistemas/>"); },
+       Proyectos::kSinSello},
       {"sin objeto", [&] { fs::remove(res / "casaO.res"); }, Proyectos::kSinObjeto},
       {"objeto alterado", [&] { altera(res / "casaO.res"); }, Proyectos::kObjetoAlterado},
       {"objeto sin codigo", [&] { fs::remove(res / "casaO.cl"); }, Proyectos::kObjetoAlterado},
@@ -118,12 +124,12 @@ TEST_F(InstalacionPromedio, CodigosDeLasComprobaciones) {
   fs::remove_all(copia);
   fs::create_directories(copia);
   fs::copy(raiz / "obras", copia / "obras");
-  fs::copy(raiz / "Resultados", copia / "Resultados");
+  fs::copy(raiz / "Resultados", copia / "Resultados", fs::copy_options::recursive);
   for (const auto& c : casos) {
     fs::remove_all(raiz / "obras");
-    fs::remove_all(res);
+    fs::remove_all(raiz / "Resultados");
     fs::copy(copia / "obras", raiz / "obras");
-    fs::copy(copia / "Resultados", res);
+    fs::copy(copia / "Resultados", raiz / "Resultados", fs::copy_options::recursive);
     c.prepara();
     Proyectos p;
     p.Anade(" ", ruta, " ", " ", " ", " ", " ", " ", " ", "1");
@@ -143,13 +149,40 @@ TEST_F(InstalacionPromedio, LaCopiaIntactaDeLaConfiguracionNoValidaUnFicheroAlte
     p.Anade(" ", ruta, " ", " ", " ", " ", " ", " ", " ", "1");
     ASSERT_EQ(p.CargaProyecto(0, ruta, (inicio / "Resultados").string()), Proyectos::kCorrecto);
   }
-  std::string b = promedio::lee(inicio / "Resultados" / "casaO.res");
+  const fs::path alterado = fs::path(sellocalculo::RutaEn((inicio / "Resultados").string(), ruta)).parent_path() / "casaO.res";
+  std::string b = promedio::lee(alterado);
   b.replace(b.find("-30"), 3, "-10");
-  promedio::escribe(inicio / "Resultados" / "casaO.res", b);
+  promedio::escribe(alterado, b);
   Proyectos p;
   p.Anade(" ", ruta, " ", " ", " ", " ", " ", " ", " ", "1");
   EXPECT_EQ(p.CargaProyecto(0, ruta, (inicio / "Resultados").string()), Proyectos::kObjetoAlterado);
   EXPECT_FALSE(p.LeeResultados(0, 0));
+}
+
+// Two projects of one name in two folders: each is averaged with its own results, and
+// one never calculated is refused by name, whatever the other left under that name.
+TEST_F(InstalacionPromedio, DosProyectosDeUnNombreNoSePrestanResultados) {
+  const std::string vivienda = proyecto("vivienda", {"-30", "5", "-40", "10", "100"});
+  const fs::path otra = raiz / "otra" / "vivienda.cte";
+  fs::create_directories(otra.parent_path());
+  fs::copy_file(vivienda, otra);
+  {
+    Proyectos p;
+    p.Anade(" ", otra.string(), " ", " ", " ", " ", " ", " ", " ", "1");
+    EXPECT_EQ(p.CargaProyecto(0, otra.string(), (raiz / "Resultados").string()), Proyectos::kSinSello);
+    EXPECT_FALSE(p.LeeResultados(0, 0));
+  }
+  proyecto("vivienda", {"-20", "7", "-40", "10", "50"}, ".cte", "otra");
+  Proyectos p;
+  p.Anade(" ", vivienda, " ", " ", " ", " ", " ", " ", " ", "1");
+  p.Anade(" ", otra.string(), " ", " ", " ", " ", " ", " ", " ", "1");
+  ASSERT_EQ(p.CargaProyecto(0, vivienda, (raiz / "Resultados").string()), Proyectos::kCorrecto);
+  ASSERT_EQ(p.CargaProyecto(1, otra.string(), (raiz / "Resultados").string()), Proyectos::kCorrecto);
+  ASSERT_TRUE(p.LeeResultados(0, 0) && p.LeeResultados(0, 1));
+  EXPECT_EQ(p.DameCalefaccionObjeto(0), "-30");
+  EXPECT_EQ(p.DameSuperficie(0), "100");
+  EXPECT_EQ(p.DameCalefaccionObjeto(1), "-20");
+  EXPECT_EQ(p.DameSuperficie(1), "50");
 }
 
 }  // namespace

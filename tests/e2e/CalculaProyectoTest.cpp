@@ -133,14 +133,15 @@ TEST_F(CalculaProyecto, ElEjemploCumpleConSusDemandasYSuInforme) {
 
   // Every kept result with its layout: the engine reports, their 64-digit codes, the
   // element table, the reference description, the zone results and the run log.
-  const fs::path res = instalacion() / "resultados", tmp = instalacion() / "temporal";
+  const fs::path res = prueba::propio(instalacion() / "resultados", "vivienda", ""),
+                 tmp = prueba::propio(instalacion() / "temporal", "vivienda", "");
   for (const char* n : {"viviendaO", "viviendaR"}) {
     SCOPED_TRACE(n);
     EXPECT_NE(lee(res / (std::string(n) + ".res")).find("RESULTADOS A NIVEL EDIFICIO"), std::string::npos);
     EXPECT_TRUE(std::regex_match(lee(res / (std::string(n) + ".cl")), std::regex("[0-9A-F]{64}")));
   }
   EXPECT_GT(fs::file_size(tmp / "viviendaRRCC.bin"), 0u);
-  EXPECT_EQ(lee(res / "NewBDLO.tbl").rfind("Nombre\r\n", 0), 0u);
+  EXPECT_EQ(lee(instalacion() / "resultados" / "NewBDLO.tbl").rfind("Nombre\r\n", 0), 0u);
   EXPECT_NE(lee(instalacion() / "datos" / "newBDL.REF").find("= SPACE"), std::string::npos);
   const std::string registro = lee(tmp / "vivienda.log");
   EXPECT_NE(registro.find("CUMPLE"), std::string::npos);
@@ -185,7 +186,7 @@ TEST_F(CalculaProyecto, ElEjemploCumpleConSusDemandasYSuInforme) {
   ASSERT_FALSE(texto.empty()) << "no report text";
   // The chart of the two buildings' demands, drawn by the program's results view as in
   // the window's report.
-  EXPECT_GT(fs::file_size(tmp / "graficoEdi.jpg"), 0u);
+  EXPECT_GT(fs::file_size(instalacion() / "temporal" / "graficoEdi.jpg"), 0u);
   EXPECT_EQ(imagenesPDF(pdf), 1) << "the report has no chart";
   // The project, its locality, the verdict, and the two buildings' demands as the
   // report gives them: the object's as a percentage of the reference's.
@@ -252,11 +253,18 @@ TEST_F(CalculaProyecto, DosCalculosDanLosMismosResultados) {
     return t.substr(a, t.find("Informe:") - a);
   };
   EXPECT_EQ(cifras(otra.salida), cifras(primera_->salida));
+  // The project's own files are in its folder, named after its path: each run's own.
+  const auto ruta = [](const fs::path& inst, const std::string& f) {
+    const size_t barra = f.find('/');
+    const std::string carpeta = f.substr(0, barra), nombre = f.substr(barra + 1);
+    if (nombre.rfind("vivienda", 0) != 0) return inst / f;
+    return prueba::propio(inst / carpeta, "vivienda", nombre);
+  };
   for (const char* f : {"resultados/viviendaO.res", "resultados/viviendaR.res", "resultados/viviendaO.cl",
                         "resultados/viviendaR.cl", "resultados/NewBDLO.tbl", "temporal/viviendaRRCC.bin",
-                        "datos/NewBDL.inp", "datos/newBDL.REF"}) {
+                        "temporal/vivienda.log", "datos/NewBDL.inp", "datos/newBDL.REF"}) {
     SCOPED_TRACE(f);
-    const std::string a = lee(instalacion() / f), b = lee(trabajo() / "segunda" / "instalacion" / f);
+    const std::string a = lee(ruta(instalacion(), f)), b = lee(ruta(trabajo() / "segunda" / "instalacion", f));
     EXPECT_FALSE(a.empty());
     EXPECT_TRUE(a == b) << "differs between two runs";
   }

@@ -220,15 +220,15 @@ TEST(Certificacion, LaOficinaSeCalificaYSusLetrasSeCompruebanAMano) {
   EXPECT_NE(s.salida.find("Veredicto: "), std::string::npos) << s.salida;
 
   // The simulator's reports of the object and of the reference building.
-  const std::string obj = prueba::lee(w / "instalacion" / "resultados" / "oficinaObj.res");
-  const std::string ref = prueba::lee(w / "instalacion" / "resultados" / "oficinaRef.res");
+  const std::string obj = prueba::lee(prueba::propio(w / "instalacion" / "resultados", "oficina", "oficinaObj.res"));
+  const std::string ref = prueba::lee(prueba::propio(w / "instalacion" / "resultados", "oficina", "oficinaRef.res"));
   ASSERT_FALSE(obj.empty());
   ASSERT_FALSE(ref.empty());
   // Six rooms of 4 x 8 m: the useful area (the store is not habitable).
   const double area = 6 * 32.0;
   // Every zone's energy is served or counted unmet, of the engine's demand of this run;
   // the building's is the one printed (kWh/m² with two decimals).
-  const fs::path temporal = w / "instalacion" / "temporal";
+  const fs::path temporal = prueba::propio(w / "instalacion" / "temporal", "oficina", "");
   const auto [calObj, refObj] = compruebaBalance(temporal / "oficinaORCC.bin", obj);
   const auto [calRef, refRef] = compruebaBalance(temporal / "oficinaRRCC.bin", ref);
   const std::regex demandas("Edificio objeto: calefacci\xC3\xB3n ([0-9.]+) kWh/m\xC2\xB2, refrigeraci\xC3\xB3n ([0-9.]+)"
@@ -328,9 +328,9 @@ TEST(Certificacion, LaViviendaSinValoresDeEscalaLoDiceYNoSeCalifica) {
   EXPECT_FALSE(fs::exists(w / "viviendaBRM.pdf"));
   // The simulator did run on the house's systems and the automatic ones, and every
   // zone's energy is served or counted unmet, of the engine's demand of this run.
-  const fs::path informe = w / "instalacion" / "resultados" / "viviendaObj.res";
+  const fs::path informe = prueba::propio(w / "instalacion" / "resultados", "vivienda", "viviendaObj.res");
   ASSERT_TRUE(fs::is_regular_file(informe));
-  compruebaBalance(w / "instalacion" / "temporal" / "viviendaORCC.bin", prueba::lee(informe));
+  compruebaBalance(prueba::propio(w / "instalacion" / "temporal", "vivienda", "viviendaORCC.bin"), prueba::lee(informe));
   EXPECT_NE(s.salida.find("Energ\xC3\xAD" "a no cubierta por los sistemas"), std::string::npos) << s.salida;
 }
 
@@ -349,8 +349,8 @@ TEST(Certificacion, ElAireExteriorDobladoEsElDobleDeCargaDeLosSistemas) {
   EXPECT_EQ(prueba::lee(w1 / "instalacion" / "datos" / "NewBDL.inp"), prueba::lee(w / "instalacion" / "datos" / "NewBDL.inp"));
   for (const char* res : {"oficinaObj.res", "oficinaRef.res"}) {
     SCOPED_TRACE(res);
-    const std::string a = prueba::lee(w1 / "instalacion" / "resultados" / res);
-    const std::string b = prueba::lee(w / "instalacion" / "resultados" / res);
+    const std::string a = prueba::lee(prueba::propio(w1 / "instalacion" / "resultados", "oficina", res));
+    const std::string b = prueba::lee(prueba::propio(w / "instalacion" / "resultados", "oficina", res));
     for (const char* s : {"CAL", "REF"}) {
       SCOPED_TRACE(s);
       const double aire = valorInforme(a, "Global Aire Exterior", s), aire2 = valorInforme(b, "Global Aire Exterior", s);
@@ -379,7 +379,7 @@ TEST(Certificacion, UnaBombaDiezVecesMenorNoCalificaMejor) {
   ASSERT_EQ(justa.codigo, 0) << justa.salida << justa.error;
   for (const char* servicio : {"calefacci\xC3\xB3n", "refrigeraci\xC3\xB3n"})
     EXPECT_NE(pequena.error.find("Los sistemas del edificio objeto dejan sin cubrir el "), std::string::npos) << servicio;
-  const std::string obj = prueba::lee(w / "instalacion" / "resultados" / "oficinaObj.res");
+  const std::string obj = prueba::lee(prueba::propio(w / "instalacion" / "resultados", "oficina", "oficinaObj.res"));
   EXPECT_GT(valorInforme(obj, "Global Energ\xED" "a No Cubierta", "CAL"), 0.0);
   EXPECT_GT(valorInforme(obj, "Sustituci\xF3n Emisiones CO2", "REF"), 0.0);
   // The letters run A (best) to G: a worse design never gets an earlier letter.

@@ -104,13 +104,13 @@ calculo)
     casa=$trabajo/casa-$u
     grep -qx "Veredicto: CUMPLE" "$casa/salida.txt" || { cat "$casa/error.txt" >&2; falla "$u: el ejemplo no da CUMPLE"; }
     [ -s "$casa/obras/vivienda.pdf" ] || falla "$u: no hay informe"
-    ls "$casa/.local/share/brimsel-qyt/resultados/" | grep -qi '^viviendaO.res$' ||
+    ls "$casa/.local/share/brimsel-qyt/resultados/"vivienda-*/ | grep -qi '^viviendaO.res$' ||
       falla "$u: los resultados no están en su carpeta"
     [ -d "$casa/.cache/brimsel-qyt/temporal" ] || falla "$u: sin carpeta temporal propia"
     grep -q "^Calificación energética (" "$casa/certificacion.txt" ||
       { cat "$casa/certificacion.err" >&2; falla "$u: la oficina no se calificó"; }
     [ -s "$casa/obras/oficinaBRM.pdf" ] || falla "$u: no hay informe de certificación"
-    [ -s "$casa/.local/share/brimsel-qyt/resultados/oficinaObj.res" ] ||
+    ls "$casa/.local/share/brimsel-qyt/resultados/"oficina-*/oficinaObj.res > /dev/null 2>&1 ||
       falla "$u: el informe del simulador no está en su carpeta"
     grep -q "terminada en" "$casa/.cache/brimsel-qyt/temporal/PIVR2.log" ||
       falla "$u: el registro del simulador no está en su carpeta temporal"

@@ -128,7 +128,7 @@ class CalculoCertificacion : public EntornoPrograma {
 TEST_F(CalculoCertificacion, CalcularConElSimuladorDeSistemas) {
   fs::copy_file(SIMULADOR_FALSO, dir_ + "PIVR2");
   // A report of an earlier run is never taken for this one's.
-  std::ofstream(dir_ + "resultados/CasaObj.res") << "informe anterior";
+  std::ofstream(prueba::enCarpeta(Directorios::DameInstancia()->DameRutaResultadosProyecto("CasaObj.res"))) << "informe anterior";
   programa_->btnCalcularClick();
 
   EXPECT_EQ(cuenta("no est\xC3\xA1 disponible"), 0);
@@ -155,7 +155,7 @@ TEST_F(CalculoCertificacion, CalcularConElSimuladorDeSistemas) {
   // A residential building runs no reference simulation.
   EXPECT_FALSE(fs::exists(dir_ + "datos/Casa_DS_REF.XML"));
 
-  EXPECT_NE(prueba::lee(dir_ + "resultados/CasaObj.res").find("CAL = 1000"), std::string::npos);
+  EXPECT_NE(prueba::lee(Directorios::DameInstancia()->DameRutaResultadosProyecto("CasaObj.res")).find("CAL = 1000"), std::string::npos);
   EXPECT_TRUE(static_cast<VistaCalifica*>(programa_->DameVistaResultadosTB())->leido);
   EXPECT_TRUE(Cambios::DameInstancia()->DameIndicador("Calculado Brimsel"));
   EXPECT_TRUE(habilitado("btnResultados"));
@@ -170,7 +170,7 @@ TEST_F(CalculoCertificacion, SinElSimuladorLoDiceYNoCalifica) {
   EXPECT_EQ(cuenta("no est\xC3\xA1 disponible"), 0);
   ASSERT_EQ(sumidero_->mensajes.size(), 1u);
   EXPECT_EQ(sumidero_->mensajes[0].texto, "El programa PIVR2 no est\xC3\xA1 instalado.\n");
-  EXPECT_FALSE(fs::exists(dir_ + "resultados/CasaObj.res"));
+  EXPECT_FALSE(fs::exists(Directorios::DameInstancia()->DameRutaResultadosProyecto("CasaObj.res")));
   EXPECT_FALSE(fs::exists(dir_ + "datos/Casa_DS.XML"));
   // Nothing is rated.
   auto* vista = static_cast<VistaCalifica*>(programa_->DameVistaResultadosTB());
@@ -214,7 +214,7 @@ TEST_F(CalculoCertificacion, TerciarioConSusSistemasDeReferencia) {
     referencia.push_back("SIS_UNIZONA S_UnizonaC_REF" + (referencia.empty() ? "" : std::to_string(referencia.size())) +
                          " \"" + zona + "\"");
   EXPECT_EQ(sistemas("Casa_DS_REF.XML"), referencia);
-  EXPECT_TRUE(fs::exists(dir_ + "resultados/CasaRef.res"));
+  EXPECT_TRUE(fs::exists(Directorios::DameInstancia()->DameRutaResultadosProyecto("CasaRef.res")));
   EXPECT_TRUE(static_cast<VistaCalifica*>(programa_->DameVistaResultadosTB())->leido);
   EXPECT_TRUE(habilitado("btnResultados"));
   compruebaRestaurado();

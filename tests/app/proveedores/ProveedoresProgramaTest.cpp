@@ -56,6 +56,7 @@ class ProveedoresProgramaTest : public EntornoPrograma {
     fs::copy_file(kEjemplo, dir_ + "obra/pareada.cte");
     ASSERT_TRUE(programa_->LeeProyecto(dir_ + "obra/pareada.cte", false));
     programa_->PonTitulo(dir_ + "obra/pareada.cte");
+    programa_->rutaProyecto = dir_ + "obra/pareada.cte";
     for (const auto& e : FicheroLog::DameInstancia()->DameErrores()) ADD_FAILURE() << e;
   }
   void TearDown() override {
@@ -110,12 +111,14 @@ TEST_F(ProveedoresProgramaTest, LaEntradaDelMotorLlevaLosPuentesYCadaVentanaUnaV
 }
 
 TEST_F(ProveedoresProgramaTest, ElInformeDeCumplimientoLlevaLaDescripcionYLosPuentes) {
-  fs::copy_file(kResultados + "objeto.res", dir_ + "resultados/" + programa_->nombreObjeto + ".res");
-  fs::copy_file(kResultados + "referencia.res", dir_ + "resultados/" + programa_->nombreReferencia + ".res");
+  Directorios* d = Directorios::DameInstancia();
+  fs::copy_file(kResultados + "objeto.res", prueba::enCarpeta(d->DameRutaResultadosProyecto(programa_->nombreObjeto + ".res")));
+  fs::copy_file(kResultados + "referencia.res", d->DameRutaResultadosProyecto(programa_->nombreReferencia + ".res"));
   ASSERT_TRUE(programa_->EscribeBDL(codigosresultados::RutaDescripcion(), 0));
   ASSERT_TRUE(codigosresultados::EscribeCodigo(programa_->nombreObjeto));
   ASSERT_TRUE(codigosresultados::EscribeCodigo(programa_->nombreReferencia));
-  std::ofstream(dir_ + "temporal/pareada.log", std::ios::binary) << "CUMPLE\r\n";
+  std::ofstream(prueba::enCarpeta(d->DameRutaTemporalProyecto("pareada.log")), std::ios::binary) << "CUMPLE\r\n";
+  programa_->SellaResultados();
   ASSERT_TRUE(programa_->CargaResultadosTarvo());
   Cambios::DameInstancia()->PonIndicador("Calculado", true);
   ASSERT_TRUE(programa_->InformeCumplimiento());

@@ -332,7 +332,8 @@ TEST_F(ProyectoDesdeCero, DeNuevoAUnProyectoGuardadoQueCalculaConSuParticionInte
   std::string dichos;
   for (const auto& m : sumidero_->mensajes) dichos += "\n  " + m.texto;
   for (const std::string& o : otras) dichos += "\n  ventana " + o;
-  const std::string registro = leeTodo(dir_ + "temporal/" + v.Programa().nombreProyecto + ".log");
+  const std::string registro =
+      leeTodo(Directorios::DameInstancia()->DameRutaTemporalProyecto(v.Programa().nombreProyecto + ".log"));
   EXPECT_TRUE(Cambios::DameInstancia()->DameIndicador("Calculado")) << dichos << registro;
   ASSERT_NE(v.Programa().DameResultadosTarvo(), nullptr) << dichos;
   EXPECT_NE(v.Programa().DameResultadosTarvo()->DameResEdificio(), nullptr);
@@ -571,7 +572,8 @@ TEST_F(ProyectoDesdeCero, DosPlantasDibujadasComoDiceLaGuiaHastaElVeredicto) {
   QApplication::processEvents();
   std::string dichos;
   for (const auto& m : sumidero_->mensajes) dichos += "\n  " + m.texto;
-  const std::string registro = leeTodo(dir_ + "temporal/" + v.Programa().nombreProyecto + ".log");
+  const std::string registro =
+      leeTodo(Directorios::DameInstancia()->DameRutaTemporalProyecto(v.Programa().nombreProyecto + ".log"));
   EXPECT_TRUE(Cambios::DameInstancia()->DameIndicador("Calculado")) << dichos << registro;
   EXPECT_TRUE(std::regex_search(registro, std::regex("(^|\n)(NO )?CUMPLE\r?(\n|$)"))) << registro;
   // The new name reaches the engine's input, as the space and as the partition's neighbour.

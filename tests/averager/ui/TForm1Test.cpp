@@ -271,12 +271,13 @@ TEST_F(Promedio, UnaFilaVaciaSeSaltaYElSegundoProyectoSeCompruebaIgual) {
   QTest::mouseClick(forma->anadir, Qt::LeftButton);
   // Row 2 empty, row 3 the second project, whose reference results are missing.
   forma->GridConPre->item(2 - 1, 0)->setText("");
-  elige(3, proyecto("bloque este", {"-30", "5", "-40", "10", "100"}));
-  fs::remove(raiz / "Resultados" / "bloque esteR.res");
+  const std::string este = proyecto("bloque este", {"-30", "5", "-40", "10", "100"});
+  elige(3, este);
+  fs::remove(resultadoPropio(este, "bloque esteR.res"));
   QTest::mouseClick(forma->Calcular, Qt::LeftButton);
   ASSERT_EQ(grabador.mensajes.size(), 1u);
   EXPECT_EQ(grabador.mensajes[0].texto,
-            "no se encontraron resultados referencia:\n " + raiz.string() + "/Resultados/bloque esteR.res");
+            "no se encontraron resultados referencia:\n " + resultadoPropio(este, "bloque esteR.res").string());
   EXPECT_EQ(forma->proyectos->NumeroProyectos(), 2);
   EXPECT_EQ(cajas(), (std::vector<std::string>{"", "", "", ""}));
   EXPECT_FALSE(forma->calculado);
@@ -292,11 +293,16 @@ TEST_F(Promedio, UnaFilaVaciaSeSaltaYElSegundoProyectoSeCompruebaIgual) {
 
 TEST_F(Promedio, MensajesDeCadaComprobacion) {
   const std::string ruta = proyecto("casa", {"-30", "5", "-40", "10", "100"});
-  const fs::path res = raiz / "Resultados";
+  const fs::path res = resultadoPropio(ruta, "").parent_path();
   const std::string r = raiz.string();
   const std::pair<std::function<void()>, std::string> casos[] = {
       {[&] { fs::remove(ruta); }, "no se encontro el fichero \n " + r + "/obras//casa"},
-      {[&] { fs::remove(res / "casaO.res"); }, "no se encontraron resultados objeto:\n " + r + "/Resultados/casaO.res"},
+      // Changed since it was calculated: its results are another file's.
+      {[&] { std::ofstream(ruta, std::ios::app) << "$ cambio\r\n"; },
+       "el proyecto " + ruta +
+           " no tiene resultados propios: no se ha calculado este fichero tal como est\xC3\xA1 ahora. "
+           "Calc\xC3\xBAlelo en el programa principal."},
+      {[&] { fs::remove(res / "casaO.res"); }, "no se encontraron resultados objeto:\n " + (res / "casaO.res").string()},
       {[&] { promedio::escribe(res / "casaO.res", promedio::lee(res / "casaO.res") + "x"); },
        "el fichero de resultados no es valido (Objeto casa)"},
       {[&] { promedio::escribe(res / "casaR.res", promedio::lee(res / "casaR.res") + "x"); },
@@ -310,9 +316,11 @@ TEST_F(Promedio, MensajesDeCadaComprobacion) {
          std::string t = promedio::lee(res / "casaR.res");
          for (size_t i; (i = t.find("mensual")) != std::string::npos;) t.replace(i, 7, "MENSUAL");
          promedio::escribe(res / "casaR.res", t);
+         Directorios::DameInstancia()->PonProyecto(ruta);
          inspectorResultados sello;
          sello.CalculaCodigo("casaR", ruta, true);
          sello.EscribeCodigo();
+         Directorios::DameInstancia()->PonProyecto("");
        },
        "Error en la lectura de los resultados"},
   };

@@ -71,7 +71,17 @@ int main(int argc, char** argv) {
   if (!documento.load_file(sinComillas(argv[1]).c_str())) return aborta("No se puede leer " + std::string(argv[1]));
   pugi::xml_node edificio = documento.child("PIVR2xml").child("Edificio");
   const std::string temporal = carpeta(edificio.child_value("pathTarvo"));
+  // The log goes to the installation's temporary folder, as the real one's: the parent of
+  // a project's own folder ("<name>-<16 hex digits>/").
   carpetaLog = temporal;
+  {
+    const std::string sin = temporal.substr(0, temporal.size() - 1);
+    const size_t barra = sin.find_last_of('/');
+    const std::string ultima = barra == std::string::npos ? sin : sin.substr(barra + 1);
+    if (barra != std::string::npos && ultima.size() > 17 && ultima[ultima.size() - 17] == '-' &&
+        ultima.find_first_not_of("0123456789ABCDEF", ultima.size() - 16) == std::string::npos)
+      carpetaLog = sin.substr(0, barra + 1);
+  }
   const std::string salida = carpeta(edificio.child_value("pathSalida"));
   std::string zonas, informe;
   for (pugi::xml_node orden : edificio.children("ordenPIVR2"))

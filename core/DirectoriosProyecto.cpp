@@ -1,0 +1,48 @@
+// The folder of one project inside the results and temporary folders.
+#include <filesystem>
+#include <system_error>
+
+#include "core/CodigoIntegridad.h"
+#include "core/Directorios.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+bool sinProyecto(const std::string& ruta) { return ruta.empty() || ruta == "Defecto"; }
+
+std::string enCarpeta(const std::string& base, const std::string& carpeta, const std::string& fichero) {
+  return base + carpeta + fichero;
+}
+
+}  // namespace
+
+std::string Directorios::CarpetaProyecto(const std::string& rutaProyecto) {
+  if (sinProyecto(rutaProyecto)) return {};
+  std::error_code ec;
+  fs::path absoluta = fs::weakly_canonical(fs::absolute(rutaProyecto, ec), ec);
+  if (absoluta.empty()) absoluta = fs::absolute(rutaProyecto, ec).lexically_normal();
+  std::string nombre = fs::path(rutaProyecto).stem().string();
+  if (nombre.empty() || nombre == "." || nombre == "..") nombre = "proyecto";
+  return nombre + "-" + inspector::CalculaMD5Texto(absoluta.string()).substr(0, 16) + "/";
+}
+
+void Directorios::PonProyecto(const std::string& rutaProyecto) {
+  proyecto_ = sinProyecto(rutaProyecto) ? std::string() : rutaProyecto;
+}
+
+std::string Directorios::DameRutaResultadosProyecto(const std::string& f) const {
+  return DameRutaResultadosDe(proyecto_, f);
+}
+
+std::string Directorios::DameRutaTemporalProyecto(const std::string& f) const {
+  return DameRutaTemporalDe(proyecto_, f);
+}
+
+std::string Directorios::DameRutaResultadosDe(const std::string& rutaProyecto, const std::string& f) const {
+  return enCarpeta(DameRutaResultados(""), CarpetaProyecto(rutaProyecto), f);
+}
+
+std::string Directorios::DameRutaTemporalDe(const std::string& rutaProyecto, const std::string& f) const {
+  return enCarpeta(DameRutaTemporal(""), CarpetaProyecto(rutaProyecto), f);
+}
