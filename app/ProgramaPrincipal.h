@@ -4,6 +4,7 @@
 // edition set-up, inspection of the installed files), the close and release sequence,
 // the edition switch, and the small services the commands share. Everything here runs
 // without a display; the window is reached through VentanaPrograma.
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -24,6 +25,8 @@ class vistaGeneral;
 class GestorBD;
 class Idioma;
 class LeerBDL;
+class LectoresProyecto;
+class ObjetoBase;
 class Registro;
 class Version;
 class VentanaPrograma;
@@ -382,6 +385,20 @@ class ProgramaPrincipal {
   // file could not be read or some block of it could not be loaded (the check log says
   // which); the model then holds what could be read.
   bool LeeProyecto(const std::string& fichero, bool conBaseDatos);
+  // The steps of LeeProyecto.
+  bool LeeDefectosProyecto(LeerBDL& l, BaseDatosSQLite* bd);
+  bool LeeEspacioTrabajoProyecto(LeerBDL& l, LectoresProyecto* otros);
+  void LeePlanosProyecto(LeerBDL& l, LectoresProyecto* otros);
+  void LeeHorariosProgramaProyecto(LeerBDL& l, BaseDatosSQLite* bd);
+  void LeeEdificioProyecto(LeerBDL& l, BaseDatosSQLite* bd);
+  bool LeePlantasProyecto(LeerBDL& l, BaseDatosSQLite* bd);
+  bool LeeEspaciosPlanta(LeerBDL& l, BaseDatosSQLite* bd, ObjetoBase* planta, size_t comienzoPlanta,
+                         const std::string& nombrePlanta, std::int64_t idPlanta);
+  bool LeeMurosEspacio(LeerBDL& l, BaseDatosSQLite* bd, ObjetoBase* espacio, size_t comienzoEspacio,
+                       const std::string& nombreEspacio, std::int64_t idEspacio);
+  bool LeeProyectoPorEdicion(LeerBDL& l, BaseDatosSQLite* bd, LectoresProyecto* otros);
+  void LeePuentesProyecto(LeerBDL& l, BaseDatosSQLite* bd, LectoresProyecto& otros);
+  void LeeDescripcionYSombras(LeerBDL& l);
   // After a read: every element the project's walls, windows, spaces and library elements
   // name is found, and every value with a physical range is inside it. The message that
   // refuses the project (one line for each fault, with file, line, element and field),

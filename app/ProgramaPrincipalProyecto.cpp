@@ -165,6 +165,28 @@ const TipoMuro kTiposMuro[] = {{"EXTERIOR-WALL", ParedExterior::kTipo, "MUROEXTE
                                {"UNDERGROUND-WALL", ParedContactoTerreno::kTipo, nullptr},
                                {"ROOF", MuroCubierta::kTipo, "CUBIERTA"}};
 
+// The element kinds of a project, known to the factory.
+void registraTiposElementos() {
+  Planta::Registra();
+  Espacio::Registra();
+  ParedExterior::Registra();
+  ParedTrombe::Registra();
+  ParedInterior::Registra();
+  ParedContactoTerreno::Registra();
+  MuroCubierta::Registra();
+  Ventana::Registra();
+}
+
+// The project's backup beside it ("BAK"): an older backup is never overwritten; a
+// failed copy is not reported.
+void copiaDeSeguridad(const std::string& fichero) {
+  if (fichero.size() < 3) return;
+  const std::string copia = fichero.substr(0, fichero.size() - 3) + "BAK";
+  std::error_code ec;
+  if (!std::filesystem::exists(copia, ec))
+    std::filesystem::copy_file(fichero, copia, std::filesystem::copy_options::none, ec);
+}
+
 }  // namespace
 
 // ---------------------------------------------------------------- title
@@ -340,14 +362,7 @@ int ProgramaPrincipal::CompruebaFicheroCapacidades(const std::string& ruta) {
 
 bool ProgramaPrincipal::LeeProyecto(const std::string& fichero, bool conBaseDatos) {
   // The element kinds must be known to the factory before anything is created.
-  Planta::Registra();
-  Espacio::Registra();
-  ParedExterior::Registra();
-  ParedTrombe::Registra();
-  ParedInterior::Registra();
-  ParedContactoTerreno::Registra();
-  MuroCubierta::Registra();
-  Ventana::Registra();
+  registraTiposElementos();
 
   bool todoCargado = true;
   BaseDatosSQLite* bd = conBaseDatos ? conexion : nullptr;
@@ -374,13 +389,7 @@ bool ProgramaPrincipal::LeeProyecto(const std::string& fichero, bool conBaseDato
     return false;
   }
   bombea();
-  if (fichero.size() >= 3) {
-    const std::string copia = fichero.substr(0, fichero.size() - 3) + "BAK";
-    std::error_code ec;
-    // An older backup is never overwritten; a failed copy is not reported.
-    if (!std::filesystem::exists(copia, ec))
-      std::filesystem::copy_file(fichero, copia, std::filesystem::copy_options::none, ec);
-  }
+  copiaDeSeguridad(fichero);
   bombea();
   auto lector = std::make_unique<LeerBDL>(fichero);
   lectorActual = lector.get();
@@ -391,8 +400,87 @@ bool ProgramaPrincipal::LeeProyecto(const std::string& fichero, bool conBaseDato
   Cambios::DameInstancia()->LeeBDL(l);
 
   // 9. Defaults.
+  defectos = Defectos::DameInstancia();
+  if (!LeeDefectosProyecto(l, bd)) todoCargado = false;
+
+  // 10. Construction database, catalogue, thermal-bridge definitions.
+  bombea();
+  if (gestorBD) {
+    gestorBD->LeeBDL(l);
+    if (bd) gestorBD->InsertaSQL(*bd, 0);
+  }
+  CargaCatalogo();
+  CargaPuentes();
+  if (otros) otros->RellenaPuentes();
+
+  // 11. Work plane.
+  bombea();
+  if (!LeeEspacioTrabajoProyecto(l, otros)) todoCargado = false;
+
+  // 12-13. Description, shades and lines.
+  bombea();
+  LeeDescripcionYSombras(l);
+
+  // 14. Background plans.
+  LeePlanosProyecto(l, otros);
+
+  // 15. Plan polygons.
+  bombea();
+  bdPoligonos::DameInstancia()->LeeBDL(l);
+
+  // 16. The project's schedules.
+  LeeHorariosProgramaProyecto(l, bd);
+
+  // 17-19. Building, project conditions, locality.
+  bombea();
+  LeeEdificioProyecto(l, bd);
+
+  // 20. Floors, spaces, walls and windows.
+  bombea();
+  if (!LeePlantasProyecto(l, bd)) todoCargado = false;
+
+  // 21-22. Thermal bridges.
+  bombea();
+  l.Rebobina();
+  if (otros) LeePuentesProyecto(l, bd, *otros);
+  l.Rebobina();
+
+  // 23. By edition.
+  if (!LeeProyectoPorEdicion(l, bd, otros)) todoCargado = false;
+
+  // 24. Nothing named but missing, nothing impossible.
+  datosNoValidos_ = CompruebaDatosLeidos(fichero);
+  if (!datosNoValidos_.empty()) todoCargado = false;
+  bombea();
+  lectorActual = nullptr;
+  lector.reset();
+  if (Editor3D* editor = subsistemas::DameEditor3D()) editor->VistaPlanta();
+  return todoCargado;
+}
+// 12-13. The description, the shades and the auxiliary lines.
+void ProgramaPrincipal::LeeDescripcionYSombras(LeerBDL& l) {
+  descripcion->LeeBDL(l);
+  descripcion->Muestra();
+  bdSombras::DameInstancia()->LeeBDL(l);
+  ventana_.ProcesaMensajes();
+  bdLineas::DameInstancia()->LeeBDL(l);
+  ventana_.ProcesaMensajes();
+  bdBuildingShades::DameLista()->LeeBDL(l);
+  ventana_.ProcesaMensajes();
+}
+
+// 21-22. The thermal bridges, in the building's zone.
+void ProgramaPrincipal::LeePuentesProyecto(LeerBDL& l, BaseDatosSQLite* bd, LectoresProyecto& otros) {
+  otros.AsignaZonaPuentes(propiedad(edificio, "Zona"));
+  otros.RellenaPuentes();
+  otros.LeePuentesTermicos(l, bd);
+}
+
+// 9. The project's defaults; false when their block cannot be read.
+bool ProgramaPrincipal::LeeDefectosProyecto(LeerBDL& l, BaseDatosSQLite* bd) {
   Defectos* def = Defectos::DameInstancia();
-  defectos = def;
+  FicheroLog* log = FicheroLog::DameInstancia();
+  bool todoCargado = true;
   if (l.CuentaObjetos("DEFECTOS") > 0) {
     l.Rebobina();
     std::string nombre;
@@ -407,19 +495,12 @@ bool ProgramaPrincipal::LeeProyecto(const std::string& fichero, bool conBaseDato
       if (bd) def->InsertaSQL(*bd, 0);
     }
   }
+  return todoCargado;
+}
 
-  // 10. Construction database, catalogue, thermal-bridge definitions.
-  bombea();
-  if (gestorBD) {
-    gestorBD->LeeBDL(l);
-    if (bd) gestorBD->InsertaSQL(*bd, 0);
-  }
-  CargaCatalogo();
-  CargaPuentes();
-  if (otros) otros->RellenaPuentes();
-
-  // 11. Work plane.
-  bombea();
+// 11. The work plane; false when its block cannot be read.
+bool ProgramaPrincipal::LeeEspacioTrabajoProyecto(LeerBDL& l, LectoresProyecto* otros) {
+  bool todoCargado = true;
   if (l.CuentaObjetos("WORK-SPACE") > 0) {
     l.Rebobina();
     std::string nombre;
@@ -431,19 +512,12 @@ bool ProgramaPrincipal::LeeProyecto(const std::string& fichero, bool conBaseDato
     else if (otros)
       otros->LeeEspacioTrabajo(bloque);
   }
+  return todoCargado;
+}
 
-  // 12-13. Description, shades and lines.
-  bombea();
-  descripcion->LeeBDL(l);
-  descripcion->Muestra();
-  bdSombras::DameInstancia()->LeeBDL(l);
-  bombea();
-  bdLineas::DameInstancia()->LeeBDL(l);
-  bombea();
-  bdBuildingShades::DameLista()->LeeBDL(l);
-  bombea();
-
-  // 14. Background plans.
+// 14. The background plans.
+void ProgramaPrincipal::LeePlanosProyecto(LeerBDL& l, LectoresProyecto* otros) {
+  Version* v = Version::DameInstancia();
   {
     const int n = l.CuentaObjetos("PLANE");
     l.Rebobina();
@@ -474,13 +548,11 @@ bool ProgramaPrincipal::LeeProyecto(const std::string& fichero, bool conBaseDato
       }
     }
   }
+}
 
-  // 15. Plan polygons.
-  bombea();
-  bdPoligonos::DameInstancia()->LeeBDL(l);
-
-  // 16. The project's schedules.
-  unsigned char e = v->DameVersion();
+// 16. The project's own schedules, in the editions that keep them.
+void ProgramaPrincipal::LeeHorariosProgramaProyecto(LeerBDL& l, BaseDatosSQLite* bd) {
+  const unsigned char e = Version::DameInstancia()->DameVersion();
   if (e == Version::Hovnar || e == Version::Preprocesador) {
     l.Rebobina();
     bdHorariosSemanales* semanales = bdHorariosSemanales::DameInstancia(kPrograma);
@@ -500,9 +572,10 @@ bool ProgramaPrincipal::LeeProyecto(const std::string& fichero, bool conBaseDato
     horariosSemanalesPrograma = nullptr;
     horariosDiariosPrograma = nullptr;
   }
+}
 
-  // 17-19. Building, project conditions, locality.
-  bombea();
+// 17-19. The building, the project's conditions and the locality.
+void ProgramaPrincipal::LeeEdificioProyecto(LeerBDL& l, BaseDatosSQLite* bd) {
   edificio = Edificio::DameInstancia("Edificio");
   l.Rebobina();
   {
@@ -517,11 +590,14 @@ bool ProgramaPrincipal::LeeProyecto(const std::string& fichero, bool conBaseDato
     }
   }
   condicionesPrograma = bdCondicionOperacion::DameInstancia(kPrograma);
-  if (v->DameVersion() == Version::Hovnar) condicionesPrograma->LeeBDL(l, propiedad(edificio, "SpaceCondition"));
+  if (Version::DameInstancia()->DameVersion() == Version::Hovnar)
+    condicionesPrograma->LeeBDL(l, propiedad(edificio, "SpaceCondition"));
   descripcion->PonPropiedad("Localidad", propiedad(edificio, "Localidad"));
+}
 
-  // 20. Floors, spaces, walls and windows.
-  bombea();
+// 20. The floors with their spaces, walls and windows; false when one could not be read.
+bool ProgramaPrincipal::LeePlantasProyecto(LeerBDL& l, BaseDatosSQLite* bd) {
+  bool todoCargado = true;
   const int plantas = l.CuentaObjetos("FLOOR");
   l.Rebobina();
   for (int ip = 0; ip < plantas; ++ip) {
@@ -542,110 +618,122 @@ bool ProgramaPrincipal::LeeProyecto(const std::string& fichero, bool conBaseDato
     if (auto* p = dynamic_cast<Planta*>(planta)) p->Dibuja3D();
     const std::int64_t idPlanta = bd ? planta->InsertaSQL(*bd, 0) : 0;
 
-    bombea();
-    const size_t finPlanta = finRango(l, comienzoPlanta, "FLOOR", nombrePlanta);
-    const int espacios = l.CuentaObjetosEnRango(comienzoPlanta, finPlanta, "SPACE ");
-    l.PonPosicion(comienzoPlanta);
-    for (int ie = 0; ie < espacios; ++ie) {
-      std::string nombreEspacio;
-      if (!l.LeeSiguienteObjeto("SPACE ", nombreEspacio)) break;
-      const size_t trasEspacio = l.DamePosicion();
-      const size_t comienzoEspacio = comienzoObjeto(l);
-      ObjetoBase* espacio = creaHijo(planta, nombreEspacio, Espacio::kTipo);
-      bool okEspacio = false;
-      LeerBDL bloqueEspacio = bloqueDelObjeto(l, comienzoEspacio, "SPACE ", nombreEspacio, okEspacio);
-      if (!espacio || !okEspacio) {
-        avisaNoCargado(Espacio::kTipo, nombreEspacio);
+    if (!LeeEspaciosPlanta(l, bd, planta, comienzoPlanta, nombrePlanta, idPlanta)) todoCargado = false;
+    l.PonPosicion(trasPlanta);
+  }
+  return todoCargado;
+}
+
+// The spaces of one floor; false when one could not be read.
+bool ProgramaPrincipal::LeeEspaciosPlanta(LeerBDL& l, BaseDatosSQLite* bd, ObjetoBase* planta, size_t comienzoPlanta,
+                                          const std::string& nombrePlanta, std::int64_t idPlanta) {
+  Version* v = Version::DameInstancia();
+  bool todoCargado = true;
+  ventana_.ProcesaMensajes();
+  const size_t finPlanta = finRango(l, comienzoPlanta, "FLOOR", nombrePlanta);
+  const int espacios = l.CuentaObjetosEnRango(comienzoPlanta, finPlanta, "SPACE ");
+  l.PonPosicion(comienzoPlanta);
+  for (int ie = 0; ie < espacios; ++ie) {
+    std::string nombreEspacio;
+    if (!l.LeeSiguienteObjeto("SPACE ", nombreEspacio)) break;
+    const size_t trasEspacio = l.DamePosicion();
+    const size_t comienzoEspacio = comienzoObjeto(l);
+    ObjetoBase* espacio = creaHijo(planta, nombreEspacio, Espacio::kTipo);
+    bool okEspacio = false;
+    LeerBDL bloqueEspacio = bloqueDelObjeto(l, comienzoEspacio, "SPACE ", nombreEspacio, okEspacio);
+    if (!espacio || !okEspacio) {
+      avisaNoCargado(Espacio::kTipo, nombreEspacio);
+      todoCargado = false;
+      break;
+    }
+    avisaRenombrado(renombrados_, Espacio::kTipo, nombreEspacio, espacio->nombre);
+    espacio->LeeBDL(bloqueEspacio);
+    if (auto* es = dynamic_cast<Espacio*>(espacio)) es->Dibuja3D();
+    const std::int64_t idEspacio = bd ? espacio->InsertaSQL(*bd, idPlanta) : 0;
+    if (v->DameVersion() == Version::Hovnar) {
+      const std::string sistema = propiedad(espacio, "SistemaCondiciones");
+      condicionesPrograma->LeeBDL(l, sistema);
+      if (ObjetoBase* c = condicionesPrograma->BuscaPorNombre(sistema))
+        c->PonPropiedad("Tipo espacio", propiedad(espacio, "TipoEspacio"));
+      espacio->PonPropiedad("Condicion", sistema);
+      l.PonPosicion(trasEspacio);
+    }
+
+    if (!LeeMurosEspacio(l, bd, espacio, comienzoEspacio, nombreEspacio, idEspacio)) todoCargado = false;
+    l.PonPosicion(trasEspacio);
+  }
+  return todoCargado;
+}
+
+// The walls of one space, kind by kind, with their windows; false when one could not be read.
+bool ProgramaPrincipal::LeeMurosEspacio(LeerBDL& l, BaseDatosSQLite* bd, ObjetoBase* espacio, size_t comienzoEspacio,
+                                        const std::string& nombreEspacio, std::int64_t idEspacio) {
+  bool todoCargado = true;
+  ventana_.ProcesaMensajes();
+  const size_t finEspacio = finRango(l, comienzoEspacio, "SPACE ", nombreEspacio);
+  for (const TipoMuro& t : kTiposMuro) {
+    const std::string palabra = t.palabra;
+    const std::string palabraBloque = palabra + " ";
+    const int muros = l.CuentaObjetosEnRango(comienzoEspacio, finEspacio, palabra);
+    l.PonPosicion(comienzoEspacio);
+    for (int im = 0; im < muros; ++im) {
+      std::string nombreMuro;
+      if (!l.LeeSiguienteObjeto(palabra, nombreMuro)) break;
+      const size_t trasMuro = l.DamePosicion();
+      const size_t comienzoMuro = comienzoObjeto(l);
+      ObjetoBase* muro = creaHijo(espacio, nombreMuro, t.tipo);
+      bool okMuro = false;
+      LeerBDL bloqueMuro = bloqueDelObjeto(l, comienzoMuro, palabraBloque, nombreMuro, okMuro);
+      if (!muro || !okMuro) {
+        avisaNoCargado(t.tipo, nombreMuro);
         todoCargado = false;
         break;
       }
-      avisaRenombrado(renombrados_, Espacio::kTipo, nombreEspacio, espacio->nombre);
-      espacio->LeeBDL(bloqueEspacio);
-      if (auto* es = dynamic_cast<Espacio*>(espacio)) es->Dibuja3D();
-      const std::int64_t idEspacio = bd ? espacio->InsertaSQL(*bd, idPlanta) : 0;
-      if (v->DameVersion() == Version::Hovnar) {
-        const std::string sistema = propiedad(espacio, "SistemaCondiciones");
-        condicionesPrograma->LeeBDL(l, sistema);
-        if (ObjetoBase* c = condicionesPrograma->BuscaPorNombre(sistema))
-          c->PonPropiedad("Tipo espacio", propiedad(espacio, "TipoEspacio"));
-        espacio->PonPropiedad("Condicion", sistema);
-        l.PonPosicion(trasEspacio);
+      avisaRenombrado(renombrados_, t.tipo, nombreMuro, muro->nombre);
+      muro->LeeBDL(bloqueMuro);
+      if (auto* m = dynamic_cast<Muro*>(muro)) {
+        m->CalculaGeometria();
+        if (t.tipo == MuroCubierta::kTipo) m->ElEspacio = espacio->nombre;
       }
+      const std::int64_t idMuro = bd ? muro->InsertaSQL(*bd, idEspacio) : 0;
 
-      bombea();
-      const size_t finEspacio = finRango(l, comienzoEspacio, "SPACE ", nombreEspacio);
-      for (const TipoMuro& t : kTiposMuro) {
-        const std::string palabra = t.palabra;
-        const std::string palabraBloque = palabra + " ";
-        const int muros = l.CuentaObjetosEnRango(comienzoEspacio, finEspacio, palabra);
-        l.PonPosicion(comienzoEspacio);
-        for (int im = 0; im < muros; ++im) {
-          std::string nombreMuro;
-          if (!l.LeeSiguienteObjeto(palabra, nombreMuro)) break;
-          const size_t trasMuro = l.DamePosicion();
-          const size_t comienzoMuro = comienzoObjeto(l);
-          ObjetoBase* muro = creaHijo(espacio, nombreMuro, t.tipo);
-          bool okMuro = false;
-          LeerBDL bloqueMuro = bloqueDelObjeto(l, comienzoMuro, palabraBloque, nombreMuro, okMuro);
-          if (!muro || !okMuro) {
-            avisaNoCargado(t.tipo, nombreMuro);
+      if (t.tabla) {
+        ventana_.ProcesaMensajes();
+        const size_t finBloque = finElemento(l, comienzoMuro, palabra, nombreMuro);
+        size_t finVentanas = finBloque;
+        if (finEspacio != LeerBDL::npos && (finBloque == LeerBDL::npos || finEspacio < finBloque))
+          finVentanas = finEspacio;
+        const int ventanas = l.CuentaObjetosEnRango(comienzoMuro, finVentanas, "WINDOW");
+        l.PonPosicion(comienzoMuro);
+        for (int iv = 0; iv < ventanas; ++iv) {
+          std::string nombreVentana;
+          if (!l.LeeSiguienteObjeto("WINDOW ", nombreVentana)) break;
+          const size_t comienzoVentana = comienzoObjeto(l);
+          ObjetoBase* ventana = creaHijo(muro, nombreVentana, Ventana::kTipo);
+          bool okVentana = false;
+          LeerBDL bloqueVentana = bloqueDelObjeto(l, comienzoVentana, "WINDOW ", nombreVentana, okVentana);
+          if (!ventana || !okVentana) {
+            avisaNoCargado(Ventana::kTipo, nombreVentana);
             todoCargado = false;
             break;
           }
-          avisaRenombrado(renombrados_, t.tipo, nombreMuro, muro->nombre);
-          muro->LeeBDL(bloqueMuro);
-          if (auto* m = dynamic_cast<Muro*>(muro)) {
-            m->CalculaGeometria();
-            if (t.tipo == MuroCubierta::kTipo) m->ElEspacio = espacio->nombre;
-          }
-          const std::int64_t idMuro = bd ? muro->InsertaSQL(*bd, idEspacio) : 0;
-
-          if (t.tabla) {
-            bombea();
-            const size_t finBloque = finElemento(l, comienzoMuro, palabra, nombreMuro);
-            size_t finVentanas = finBloque;
-            if (finEspacio != LeerBDL::npos && (finBloque == LeerBDL::npos || finEspacio < finBloque))
-              finVentanas = finEspacio;
-            const int ventanas = l.CuentaObjetosEnRango(comienzoMuro, finVentanas, "WINDOW");
-            l.PonPosicion(comienzoMuro);
-            for (int iv = 0; iv < ventanas; ++iv) {
-              std::string nombreVentana;
-              if (!l.LeeSiguienteObjeto("WINDOW ", nombreVentana)) break;
-              const size_t comienzoVentana = comienzoObjeto(l);
-              ObjetoBase* ventana = creaHijo(muro, nombreVentana, Ventana::kTipo);
-              bool okVentana = false;
-              LeerBDL bloqueVentana = bloqueDelObjeto(l, comienzoVentana, "WINDOW ", nombreVentana, okVentana);
-              if (!ventana || !okVentana) {
-                avisaNoCargado(Ventana::kTipo, nombreVentana);
-                todoCargado = false;
-                break;
-              }
-              avisaRenombrado(renombrados_, Ventana::kTipo, nombreVentana, ventana->nombre);
-              ventana->LeeBDL(bloqueVentana);
-              if (auto* w = dynamic_cast<Ventana*>(ventana)) w->CalculaGeometria();
-              if (bd) ventana->InsertaSQL2(*bd, idMuro, t.tabla);
-            }
-          }
-          l.PonPosicion(trasMuro);
+          avisaRenombrado(renombrados_, Ventana::kTipo, nombreVentana, ventana->nombre);
+          ventana->LeeBDL(bloqueVentana);
+          if (auto* w = dynamic_cast<Ventana*>(ventana)) w->CalculaGeometria();
+          if (bd) ventana->InsertaSQL2(*bd, idMuro, t.tabla);
         }
       }
-      l.PonPosicion(trasEspacio);
+      l.PonPosicion(trasMuro);
     }
-    l.PonPosicion(trasPlanta);
   }
+  return todoCargado;
+}
 
-  // 21-22. Thermal bridges.
-  bombea();
-  l.Rebobina();
-  if (otros) {
-    otros->AsignaZonaPuentes(propiedad(edificio, "Zona"));
-    otros->RellenaPuentes();
-    otros->LeePuentesTermicos(l, bd);
-  }
-  l.Rebobina();
-
-  // 23. By edition.
-  e = v->DameVersion();
+// 23. What each edition reads besides: the space groups and the conditions' descriptions,
+// or the project's schedules and capacities; false when a group cannot be read.
+bool ProgramaPrincipal::LeeProyectoPorEdicion(LeerBDL& l, BaseDatosSQLite* bd, LectoresProyecto* otros) {
+  const unsigned char e = Version::DameInstancia()->DameVersion();
+  bool todoCargado = true;
   if (e == Version::Hovnar) {
     const int n = l.CuentaObjetos("SPC-UNION ");
     agrupacionesPendientes.clear();
@@ -663,7 +751,7 @@ bool ProgramaPrincipal::LeeProyecto(const std::string& fichero, bool conBaseDato
       grupo->LeeBDL(bloque);
       agrupacionesPendientes.push_back(std::move(grupo));
     }
-    bombea();
+    ventana_.ProcesaMensajes();
     descripcionesCondicion = bdDescripcionCondicion::DameInstancia();
     descripcionesCondicion->LeeBDL(l);
     condicionesPrograma->Fusiona(bdCondicionOperacion::DameInstancia(kEstandar));
@@ -674,13 +762,6 @@ bool ProgramaPrincipal::LeeProyecto(const std::string& fichero, bool conBaseDato
     CargaHorariosProyecto(l);
     if (otros) otros->LeeCapacidades(l, bd);
   }
-
-  // 24. Nothing named but missing, nothing impossible.
-  datosNoValidos_ = CompruebaDatosLeidos(fichero);
-  if (!datosNoValidos_.empty()) todoCargado = false;
-  bombea();
-  lectorActual = nullptr;
-  lector.reset();
-  if (Editor3D* editor = subsistemas::DameEditor3D()) editor->VistaPlanta();
   return todoCargado;
 }
+

@@ -111,6 +111,42 @@ void escribeTablaPunta(DocumentoPDF& d, const TablaPuntaInforme& t) {
   for (std::size_t i = 0; i < 7; ++i) d.EscribeFilaTabla(fila(kFilasDesglose[i], i + 3), anchos);
 }
 
+// The window's check lists, series, criteria, sites, types and months, kept while the
+// report draws on it; the lists emptied and the sites and types at their first.
+EstadoVentana GuardaYVaciaVentana(FormularioResEspacio& f) {
+  EstadoVentana antes;
+  for (std::size_t l = 0; l < 4; ++l) {
+    for (int i = 0; i < kItemsLista; ++i) {
+      antes.marcados[l][std::size_t(i)] = f.MarcadoLista(kListas[l], i);
+      f.PonMarcadoLista(kListas[l], i, false);
+    }
+    for (int s = 0; s < kSeriesLista; ++s) {
+      antes.activas[l][std::size_t(s)] = f.SerieActiva(kSeries[l], s);
+      antes.enLeyenda[l][std::size_t(s)] = f.SerieEnLeyenda(kSeries[l], s);
+    }
+    antes.criterios[l] = f.DameIndice(kCriterios[l]);
+  }
+  for (std::size_t g = 0; g < 8; ++g) {
+    antes.sitiosTipos[g] = f.DameIndice(kSitiosTipos[g]);
+    f.PonIndice(kSitiosTipos[g], 0);
+  }
+  for (std::size_t m = 0; m < 4; ++m) antes.meses[m] = f.DameIndice(kMeses[m]);
+  return antes;
+}
+
+// The window as the user left it: months, check lists, criteria, sites, types and the
+// series shown (its curves are refilled by the caller for the months it shows again).
+void RestauraVentana(FormularioResEspacio& f, const EstadoVentana& antes) {
+  for (std::size_t m = 0; m < 4; ++m) f.PonIndice(kMeses[m], antes.meses[m]);
+  for (std::size_t l = 0; l < 4; ++l) {
+    for (int i = 0; i < kItemsLista; ++i) f.PonMarcadoLista(kListas[l], i, antes.marcados[l][std::size_t(i)]);
+    for (int s = 0; s < kSeriesLista; ++s)
+      f.PonSerieActiva(kSeries[l], s, antes.activas[l][std::size_t(s)], antes.enLeyenda[l][std::size_t(s)]);
+    f.PonIndice(kCriterios[l], antes.criterios[l]);
+  }
+  for (std::size_t g = 0; g < 8; ++g) f.PonIndice(kSitiosTipos[g], antes.sitiosTipos[g]);
+}
+
 }  // namespace
 
 void ResEspacio::EscribePDFCargas(DocumentoPDF& d) {
@@ -132,22 +168,7 @@ void ResEspacio::EscribePDFCargas(DocumentoPDF& d) {
 
   EstadoVentana antes;
   if (f) {
-    for (std::size_t l = 0; l < 4; ++l) {
-      for (int i = 0; i < kItemsLista; ++i) {
-        antes.marcados[l][std::size_t(i)] = f->MarcadoLista(kListas[l], i);
-        f->PonMarcadoLista(kListas[l], i, false);
-      }
-      for (int s = 0; s < kSeriesLista; ++s) {
-        antes.activas[l][std::size_t(s)] = f->SerieActiva(kSeries[l], s);
-        antes.enLeyenda[l][std::size_t(s)] = f->SerieEnLeyenda(kSeries[l], s);
-      }
-      antes.criterios[l] = f->DameIndice(kCriterios[l]);
-    }
-    for (std::size_t g = 0; g < 8; ++g) {
-      antes.sitiosTipos[g] = f->DameIndice(kSitiosTipos[g]);
-      f->PonIndice(kSitiosTipos[g], 0);
-    }
-    for (std::size_t m = 0; m < 4; ++m) antes.meses[m] = f->DameIndice(kMeses[m]);
+    antes = GuardaYVaciaVentana(*f);
     f->PonIndice("rgCriterioCal", 0);
     ponMes("rgCal", "cbMaximoCal", "mesMaximoCalTV", indiceMesPuntaLocal[1]);
     rellenaTV();
@@ -304,16 +325,7 @@ void ResEspacio::EscribePDFCargas(DocumentoPDF& d) {
   for (int i = 6; i < 8; ++i) escribeHoraria(horarias[i]);
 
   if (!f) return;
-  // The window as the user left it: months, check lists, criteria, sites, types and the
-  // series shown, then its curves refilled for the months it shows again.
-  for (std::size_t m = 0; m < 4; ++m) f->PonIndice(kMeses[m], antes.meses[m]);
-  for (std::size_t l = 0; l < 4; ++l) {
-    for (int i = 0; i < kItemsLista; ++i) f->PonMarcadoLista(kListas[l], i, antes.marcados[l][std::size_t(i)]);
-    for (int s = 0; s < kSeriesLista; ++s)
-      f->PonSerieActiva(kSeries[l], s, antes.activas[l][std::size_t(s)], antes.enLeyenda[l][std::size_t(s)]);
-    f->PonIndice(kCriterios[l], antes.criterios[l]);
-  }
-  for (std::size_t g = 0; g < 8; ++g) f->PonIndice(kSitiosTipos[g], antes.sitiosTipos[g]);
+  RestauraVentana(*f, antes);
   if (ResEspacio* actual = f->DameResultadoActual()) {
     actual->RellenaCargasPuntaTV(antes.meses[1], antes.meses[0]);
     actual->RellenaCargasPuntaTC(antes.meses[3], antes.meses[2]);

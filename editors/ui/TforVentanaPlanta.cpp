@@ -16,6 +16,12 @@
 #include "editors/ui/VistaPlanta.h"
 #include "model/ui/vistas/UtilVistas.h"
 
+namespace {
+
+QLabel* etiqueta(QWidget* padre, const char* texto) { return new QLabel(QString::fromUtf8(texto), padre); }
+
+}  // namespace
+
 TforVentanaPlanta::TforVentanaPlanta(QWidget* propietario, VistaPlanta* vista) : QDialog(propietario), vista_(vista) {
   setObjectName("forVentanaPlanta");
   setWindowTitle(QString::fromUtf8("Propiedades de la Planta"));
@@ -23,7 +29,6 @@ TforVentanaPlanta::TforVentanaPlanta(QWidget* propietario, VistaPlanta* vista) :
                  Qt::WindowCloseButtonHint);
   setModal(true);
   auto* raiz = new QVBoxLayout(this);
-  auto etiqueta = [](QWidget* padre, const char* texto) { return new QLabel(QString::fromUtf8(texto), padre); };
 
   lbPropiedades = etiqueta(this, "Propiedades de la Planta");
   QFont negrita = lbPropiedades->font();
@@ -76,6 +81,24 @@ TforVentanaPlanta::TforVentanaPlanta(QWidget* propietario, VistaPlanta* vista) :
   p1->addWidget(Label4, 4, 2);
   raiz->addWidget(Panel1);
 
+  raiz->addWidget(creaPanelIgual());
+
+  auto* botones = new QHBoxLayout;
+  btnAceptar = new QPushButton(QString::fromUtf8("Aceptar"), this);
+  btnAceptar->setObjectName("btnAceptar");
+  btnCancelar = new QPushButton(QString::fromUtf8("Cancelar"), this);
+  btnCancelar->setObjectName("btnCancelar");
+  botones->addStretch();
+  botones->addWidget(btnAceptar);
+  botones->addWidget(btnCancelar);
+  raiz->addLayout(botones);
+  setFixedSize(395, 386);
+
+  conectaControles();
+}
+
+// "Igual a Planta" and what the new floor takes from it.
+QFrame* TforVentanaPlanta::creaPanelIgual() {
   Panel2 = new QFrame(this);
   Panel2->setFrameStyle(QFrame::Panel | QFrame::Sunken);
   auto* p2 = new QGridLayout(Panel2);
@@ -91,19 +114,11 @@ TforVentanaPlanta::TforVentanaPlanta(QWidget* propietario, VistaPlanta* vista) :
   p2->addWidget(cbPlanta, 0, 1);
   p2->addWidget(cbEspIgualPlanta, 1, 0, 1, 2);
   p2->addWidget(cbEspacio, 2, 0, 1, 2);
-  raiz->addWidget(Panel2);
+  return Panel2;
+}
 
-  auto* botones = new QHBoxLayout;
-  btnAceptar = new QPushButton(QString::fromUtf8("Aceptar"), this);
-  btnAceptar->setObjectName("btnAceptar");
-  btnCancelar = new QPushButton(QString::fromUtf8("Cancelar"), this);
-  btnCancelar->setObjectName("btnCancelar");
-  botones->addStretch();
-  botones->addWidget(btnAceptar);
-  botones->addWidget(btnCancelar);
-  raiz->addLayout(botones);
-  setFixedSize(395, 386);
-
+// The tab order and the handlers of the user's own changes.
+void TforVentanaPlanta::conectaControles() {
   setTabOrder(btnAceptar, Panel1);
   setTabOrder(edtNombre, cbPlantaAnterior);
   setTabOrder(cbPlantaAnterior, edMultiplicador);

@@ -60,6 +60,8 @@ class TforVentanaPlanta : public QDialog {
   void reject() override;
 
  private:
+  QFrame* creaPanelIgual();
+  void conectaControles();
   VistaPlanta* vista_;
   // The previous floor chosen from the list; -1 once a name is typed.
   int seleccion_ = -1;

@@ -12,6 +12,7 @@
 #include <regex>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "EntornoPrograma.h"
 #include "GuiaPrueba.h"
@@ -31,6 +32,15 @@ namespace {
 const fs::path kGuia = fs::path(SUITE_DATA_DIR) / "ayuda";
 const fs::path kImagenes = kGuia / "imagenes";
 
+// A picture written beside its place and renamed over it, so that the file is always whole.
+bool guarda(const QPixmap& imagen, const fs::path& destino) {
+  const fs::path nuevo = destino.string() + ".nuevo";
+  if (!imagen.save(QString::fromStdString(nuevo.string()), "PNG")) return false;
+  std::error_code ec;
+  fs::rename(nuevo, destino, ec);
+  return !ec;
+}
+
 class Guia : public EntornoPrograma {
  protected:
   std::set<std::string> tomadas;
@@ -39,7 +49,7 @@ class Guia : public EntornoPrograma {
     QApplication::processEvents();
     const QPixmap imagen = w->grab();
     ASSERT_FALSE(imagen.isNull()) << nombre;
-    ASSERT_TRUE(imagen.save(QString::fromStdString((kImagenes / nombre).string()))) << nombre;
+    ASSERT_TRUE(guarda(imagen, kImagenes / nombre)) << nombre;
     tomadas.insert("imagenes/" + nombre);
   }
 
@@ -71,7 +81,8 @@ class Guia : public EntornoPrograma {
 };
 
 TEST_F(Guia, SusImagenesSonDeEstaCompilacionYTodoLoQueNombraExiste) {
-  fs::remove_all(kImagenes);
+  // The pictures are replaced in place, never removed first: other tests copy the
+  // installation (and so this folder) while this one runs.
   fs::create_directories(kImagenes / "ordenes");
 
   // Each command's picture, as the toolbars show it.
@@ -79,7 +90,7 @@ TEST_F(Guia, SusImagenesSonDeEstaCompilacionYTodoLoQueNombraExiste) {
   for (const std::string& clave : iconos::Claves()) {
     const QPixmap dibujo = iconos::Orden(clave).pixmap(24, 24);
     ASSERT_FALSE(dibujo.isNull()) << clave << ": no picture in the theme nor among the drawings";
-    ASSERT_TRUE(dibujo.save(QString::fromStdString((kImagenes / "ordenes" / (clave + ".png")).string())));
+    ASSERT_TRUE(guarda(dibujo, kImagenes / "ordenes" / (clave + ".png"))) << clave;
     tomadas.insert("imagenes/ordenes/" + clave + ".png");
   }
 
@@ -97,6 +108,13 @@ TEST_F(Guia, SusImagenesSonDeEstaCompilacionYTodoLoQueNombraExiste) {
     tolvane.show();
     toma(&tolvane, "promedio.png");
   }
+
+  // Pictures of an earlier build that this one no longer takes go.
+  std::vector<fs::path> viejas;
+  for (const auto& f : fs::recursive_directory_iterator(kImagenes))
+    if (f.is_regular_file() && !tomadas.count("imagenes/" + fs::relative(f.path(), kImagenes).generic_string()))
+      viejas.push_back(f.path());
+  for (const fs::path& f : viejas) fs::remove(f);
 
   // What the pages name: pictures, style sheets and other pages.
   const std::regex enlace(R"re((?:src|href)="([^"#:]+)(?:#[^"]*)?")re");

@@ -659,6 +659,11 @@ class TFormVisualizacion3D : public QWidget, public Vista3DArbol {
   void ConectaBotones();
   // Steps of the constructor.
   void OcultaHerramientasEdicion();
+  // Steps of creating a floor and a space.
+  void EmpiezaModoPlanta();
+  bool CotasPlantasAnteriores(std::vector<std::string>& cotas);
+  void AceptaCosasPlanta(Planta& planta);
+  std::string NombreEspacioNuevo(const Planta& planta);
   void PonTextosRegionales();
   void ConectaPuntero();
   void ConectaHerramientas();

@@ -180,23 +180,7 @@ void TFormVisualizacion3D::btnCrearPlanta1Click(bool programa) {
   }
 
   marcaModificado();
-  PanelEstado0->setText(
-      QString::fromUtf8("Creando Planta. Pulse el ratón sobre cada uno de los vértices de la misma"));
-  btnCrearEspacio->setChecked(false);
-  ModoEspacio = false;
-  btnCrearCubiertas->setChecked(false);
-  ModoCubiertas = false;
-  btnLinea->setChecked(false);
-  ModoLinea2D = false;
-  ModoForjados = false;
-  btnForjados->setChecked(false);
-  ModoVentana = false;
-  btnCrearVentana->setChecked(false);
-  btnPoliLinea->setChecked(true);
-  ModoPoligono = true;
-  ModoPlanta = true;
-  btnCrearPlanta->setChecked(true);
-  BotonesContorno(true);
+  EmpiezaModoPlanta();
 
   const std::string nombre = EdificioModelo->CreaHijo("P", kPlanta);
   auto* planta = dynamic_cast<Planta*>(EdificioModelo->BuscaPorNombre(nombre));
@@ -207,18 +191,7 @@ void TFormVisualizacion3D::btnCrearPlanta1Click(bool programa) {
   NombrePlantaActual = nombre;
   // The top of every floor before the new one, index-aligned with the previous-floor list.
   std::vector<std::string> cotas;
-  ListaCadenas plantas;
-  EdificioModelo->LlenaListaHijos(plantas);
-  for (size_t i = 0; i + 1 < plantas.size(); ++i) {
-    ObjetoBase* p = EdificioModelo->BuscaPorNombre(plantas[i]);
-    if (!p) return;
-    float z = 0, altura = 0, multiplicador = 1;
-    p->DamePropiedad("Z", z);
-    p->DamePropiedad("AlturaEspacios", altura);
-    p->DamePropiedad("Multiplicador", multiplicador);
-    cotas.push_back(ConfiguracionRegional::RealATexto(double(z) + double(altura) * multiplicador));
-  }
-  cotas.push_back(ConfiguracionRegional::RealATextoFijo(0.0, 3));
+  if (!CotasPlantasAnteriores(cotas)) return;
   planta->PonPropiedad("Z", std::string("0"));
 
   VistaPlanta vista(planta, this);
@@ -254,8 +227,55 @@ void TFormVisualizacion3D::btnCrearPlanta1Click(bool programa) {
   planta->PonPropiedad("Poligono", nombrePoligono);
   NombreEspacioActual.clear();
 
+  AceptaCosasPlanta(*planta);
+  ReiniciaYRenderiza();
+  ArbolCambiado();
+}
+
+// The floor tool on: the other drawing tools off, the polyline on, the status line says so.
+void TFormVisualizacion3D::EmpiezaModoPlanta() {
+  PanelEstado0->setText(
+      QString::fromUtf8("Creando Planta. Pulse el ratón sobre cada uno de los vértices de la misma"));
+  btnCrearEspacio->setChecked(false);
+  ModoEspacio = false;
+  btnCrearCubiertas->setChecked(false);
+  ModoCubiertas = false;
+  btnLinea->setChecked(false);
+  ModoLinea2D = false;
+  ModoForjados = false;
+  btnForjados->setChecked(false);
+  ModoVentana = false;
+  btnCrearVentana->setChecked(false);
+  btnPoliLinea->setChecked(true);
+  ModoPoligono = true;
+  ModoPlanta = true;
+  btnCrearPlanta->setChecked(true);
+  BotonesContorno(true);
+}
+
+// The tops of the floors before the last one, as the new-floor dialog offers them; false
+// when one of them cannot be found.
+bool TFormVisualizacion3D::CotasPlantasAnteriores(std::vector<std::string>& cotas) {
+  ListaCadenas plantas;
+  EdificioModelo->LlenaListaHijos(plantas);
+  for (size_t i = 0; i + 1 < plantas.size(); ++i) {
+    ObjetoBase* p = EdificioModelo->BuscaPorNombre(plantas[i]);
+    if (!p) return false;
+    float z = 0, altura = 0, multiplicador = 1;
+    p->DamePropiedad("Z", z);
+    p->DamePropiedad("AlturaEspacios", altura);
+    p->DamePropiedad("Multiplicador", multiplicador);
+    cotas.push_back(ConfiguracionRegional::RealATexto(double(z) + double(altura) * multiplicador));
+  }
+  cotas.push_back(ConfiguracionRegional::RealATextoFijo(0.0, 3));
+  return true;
+}
+
+// What the new-floor dialog asked for besides the floor: its outline, its spaces or one
+// space copied from the floor it equals, or a space drawn when the outline is done.
+void TFormVisualizacion3D::AceptaCosasPlanta(Planta& planta) {
   int aceptar = 0;
-  planta->DamePropiedad("AceptarCosas", aceptar);
+  planta.DamePropiedad("AceptarCosas", aceptar);
   if (aceptar != 0) CopiaContornoPlantaIgual();
   switch (aceptar) {
     case 1:
@@ -267,7 +287,7 @@ void TFormVisualizacion3D::btnCrearPlanta1Click(bool programa) {
       TerminaModoPlanta();
       break;
     case 3:
-      planta->CreaPoligonoPlanta();
+      planta.CreaPoligonoPlanta();
       TerminaModoPlanta();
       PanelEstado0->setText(" ");
       break;
@@ -277,8 +297,20 @@ void TFormVisualizacion3D::btnCrearPlanta1Click(bool programa) {
     default:
       break;
   }
-  ReiniciaYRenderiza();
-  ArbolCambiado();
+}
+
+// A new space's name: automatic, or asked for.
+std::string TFormVisualizacion3D::NombreEspacioNuevo(const Planta& planta) {
+  std::string nombre;
+  if (DefectosProyecto->NombresAutomaticos) {
+    nombre = planta.nombre + "_E";
+  } else if (PideNombre) {
+    PideNombre(nombre);
+  } else {
+    TforVentanaNombre dialogo(this, nombre);
+    dialogo.exec();
+  }
+  return nombre;
 }
 
 void TFormVisualizacion3D::CopiaContornoPlantaIgual() {
@@ -369,16 +401,7 @@ void TFormVisualizacion3D::btnCrearEspacioClick(bool programa) {
   Planta* planta = DamePlantaActual();
   if (!planta) return;
 
-  std::string nombre;
-  if (DefectosProyecto->NombresAutomaticos) {
-    nombre = planta->nombre + "_E";
-  } else if (PideNombre) {
-    PideNombre(nombre);
-  } else {
-    TforVentanaNombre dialogo(this, nombre);
-    dialogo.exec();
-  }
-  nombre = planta->CreaHijo(nombre, kEspacio);
+  std::string nombre = planta->CreaHijo(NombreEspacioNuevo(*planta), kEspacio);
   auto* espacio = dynamic_cast<Espacio*>(planta->BuscaPorNombre(nombre));
   if (!espacio) return;
   const std::string anterior = NombreEspacioActual;
