@@ -175,7 +175,7 @@ class RondaLibreria : public EntornoPrograma {
     e->DamePropiedad("CalTotal", c.calefaccion);
     e->DamePropiedad("RefTotal", c.refrigeracion);
     std::string registro;
-    ficheros::leeFichero(Directorios::DameInstancia()->DameRutaTemporal("vivienda.log"), registro);
+    ficheros::leeFichero(Directorios::DameInstancia()->DameRutaTemporalProyecto("vivienda.log"), registro);
     // The run log's first verdict line, as the results read it.
     std::istringstream lineas(registro);
     for (std::string l; std::getline(lineas, l);) {
