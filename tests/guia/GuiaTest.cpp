@@ -14,6 +14,8 @@
 #include <string>
 #include <vector>
 
+#include <unistd.h>
+
 #include "EntornoPrograma.h"
 #include "GuiaPrueba.h"
 #include "EjemploEnVentana.h"
@@ -32,12 +34,18 @@ namespace {
 const fs::path kGuia = fs::path(SUITE_DATA_DIR) / "ayuda";
 const fs::path kImagenes = kGuia / "imagenes";
 
-// A picture written beside its place and renamed over it, so that the file is always whole.
+// A picture written outside the installation and moved over its place, so that no file
+// of the folder ever goes missing while other tests copy it.
 bool guarda(const QPixmap& imagen, const fs::path& destino) {
-  const fs::path nuevo = destino.string() + ".nuevo";
+  const fs::path nuevo = fs::temp_directory_path() / ("guia-" + std::to_string(::getpid()) + ".png");
   if (!imagen.save(QString::fromStdString(nuevo.string()), "PNG")) return false;
   std::error_code ec;
   fs::rename(nuevo, destino, ec);
+  if (ec) {  // another file system: copied over, the file always there
+    ec.clear();
+    fs::copy_file(nuevo, destino, fs::copy_options::overwrite_existing, ec);
+    fs::remove(nuevo);
+  }
   return !ec;
 }
 
