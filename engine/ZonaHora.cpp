@@ -571,6 +571,15 @@ namespace {
 
 void Zona::AnticipaHora(int h, float* const* caudales) const {
   Lectura l;
+  // The zone's own fields the solve reads first, on lines of their own in the object.
+  l.lee(&acondicionamientoHallado);
+  l.lee(&acondicionamientoTamano);
+  l.lee(&indice);
+  l.lee(&elementos);
+  l.lee(&condicionesOperacionales);
+  l.lee(&numDenominadores);
+  l.lee(&v0Hora);
+  l.lee(&horaCaudalExterior_);
   l.serie(carga, h);
   l.serie(cargaBase, h);
   l.serie(extraccion, h);
