@@ -27,6 +27,7 @@ std::vector<Equipos::Real> EQ_ED_UnidadExterior::Reales() {
   // A rejected heating capacity falls back to 1.1 times the cooling capacity, although a
   // new unit starts with 4.
   return {{"capTotRefNom", &capTotRefNom, 1, 0, kMaximo, 4.0f},
+          {"capSenRefNom", &capSenRefNom, 2, 0, kMaximo, Derivado(capTotRefNom, 0.65L)},
           {"conRefNom", &conRefNom, 2, 0, kMaximo, Derivado(capTotRefNom, 0.4L)},
           {"capCalNom", &capCalNom, 2, 0, kMaximo, Derivado(capTotRefNom, 1.1L)},
           {"conCalNom", &conCalNom, 2, 0, kMaximo, Derivado(capCalNom, 1 / 2.8L)}};
@@ -37,7 +38,6 @@ void EQ_ED_UnidadExterior::DamePropiedad(const std::string& clave, std::string& 
 }
 
 void EQ_ED_UnidadExterior::PonPropiedad(const std::string& clave, const std::string& valor) {
-  // "capSenRefNom", which the reader and the copy pass along, is not a key of its own.
   PonClave(clave, valor);
 }
 
@@ -75,6 +75,7 @@ void EQ_ED_UnidadExterior::ImprimePropiedadesPDF(InformeSistemas& informe) {
     informe.DibujaLineaHorizontal();
   };
   fila({"Capacidad total máxima", "refrigeración en condiciones", "nominales (kW)"}, Fijo(capTotRefNom, 2));
+  fila({"Capacidad sensible", "refrigeración en condiciones", "nominales (kW)"}, Fijo(capSenRefNom, 2));
   fila({"Consumo eléctrico del", "equipo en condiciones ", "nominales de refrigeración (kW)"}, Fijo(conRefNom, 2));
   fila({"Capacidad calorífica", "máxima en condiciones", "nominales (kW)"}, Fijo(capCalNom, 2));
   fila({"Consumo eléctrico", "en condiciones nominales", "de calefacción (kW)"}, Fijo(conCalNom, 2));

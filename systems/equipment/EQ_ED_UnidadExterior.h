@@ -1,6 +1,6 @@
 #pragma once
-// The outdoor unit of a direct-expansion system: nominal total cooling and heating
-// capacities, the electric consumption at each, and eight correction-factor roles. It
+// The outdoor unit of a direct-expansion system: nominal total and sensible cooling and
+// heating capacities, the electric consumption at each, and eight correction-factor roles. It
 // holds no link to indoor units or systems; a system names it among its equipment. Its
 // energy carrier is always electricity and has no key.
 #include "systems/equipment/Equipos.h"
@@ -25,6 +25,9 @@ class EQ_ED_UnidadExterior : public Equipos {
   void LeeXML(const std::string& nombreFichero, const pugi::xml_node& nodo);
 
   float capTotRefNom = 4.0f;
+  // The sensible rating the simulator cools with, as the family's other direct-expansion
+  // units carry it: without it one machine would be rated sensible at its total.
+  float capSenRefNom = Derivado(4.0f, 0.65L);
   float conRefNom = Derivado(4.0f, 0.4L);
   float capCalNom = 4.0f;
   float conCalNom = Derivado(4.0f, 1 / 2.8L);

@@ -161,6 +161,7 @@ void TFormVentanaSistemas::Unidadexteriorenexpansindirecta1Click() {
   LlenaListasFactores("EQ_ED_UnidadExterior");
   PonValores(p, {{"UniE_Nombre", ""},
                  {"UniE_capTotRefNom", "4.0"},
+                 {"UniE_capSenRefNom", "2.60"},
                  {"UniE_conRefNom", "1.60"},
                  {"UniE_capCalNom", "1.43"},
                  {"UniE_conCalNom", "4.00"}});

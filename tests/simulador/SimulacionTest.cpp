@@ -4,8 +4,11 @@
 
 #include <cmath>
 #include <map>
+#include <pugixml.hpp>
+#include <sstream>
 
 #include "EntornoSimulador.h"
+#include "systems/equipment/EQ_ED_UnidadExterior.h"
 #include "simulador/ErrorSimulacion.h"
 #include "simulador/Simulacion.h"
 
@@ -478,6 +481,26 @@ TEST_F(LoQuePideElMotor, LaUnidadExteriorEnfriaConSuCapacidadSensible) {
     cerca(r.final[kRefrigeracion], 8760 * (2 * 2 / c.capacidad + 1 / 1.7), "final");
     cerca(r.noCubierta[kRefrigeracion], 8760 * 1.0, "no cubierta");
   }
+
+  // The unit as the systems window keeps it, written into the simulator's document by its
+  // own writer: its sensible rating of 3.5 kW reaches the simulation.
+  EQ_ED_UnidadExterior modelo("Ext");
+  for (const auto& [clave, valor] : {std::pair{"capTotRefNom", "5"}, std::pair{"capSenRefNom", "3.5"},
+                                     std::pair{"conRefNom", "2"}, std::pair{"capCalNom", "5"},
+                                     std::pair{"conCalNom", "2"}})
+    modelo.PonPropiedad(clave, valor);
+  pugi::xml_document d;
+  pugi::xml_node padre = d.append_child("S");
+  modelo.EscribeXMLNodo(padre, true);
+  std::ostringstream escrito;
+  padre.first_child().print(escrito, "", pugi::format_raw);
+  std::string documento = sistema("");
+  const size_t desde = documento.find("<EQ_ED_UnidadExterior"), hasta = documento.find("</SIS_MULTIZONA_ED>");
+  documento.replace(desde, hasta - desde, escrito.str());
+  ASSERT_NE(documento.find("<capSenRefNom>3.5</capSenRefNom><conRefNom>"), std::string::npos) << documento;
+  const simulador::Resultados r = simula(documento);
+  cerca(r.final[kRefrigeracion], 8760 * (2 * 2 / 3.5 + 1 / 1.7), "final del modelo");
+  cerca(r.noCubierta[kRefrigeracion], 8760 * 1.0, "no cubierta del modelo");
 }
 
 TEST_F(LoQuePideElMotor, ElAireExteriorDelSistemaEsSuCargaYAlDoblarloSeDobla) {

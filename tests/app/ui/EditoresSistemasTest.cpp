@@ -323,6 +323,36 @@ TEST_F(EditoresSistemas, AnElementShownAndAcceptedUnchangedKeepsItsValues) {
   EXPECT_FLOAT_EQ(dynamic_cast<demandaACS*>(bddemandaACS::DameInstancia(3)->BuscaPorNombre("Bano"))->TUso, 47.25f);
 }
 
+// The outdoor unit's sensible rating: shown under its caption, typed, accepted and stored.
+TEST_F(EditoresSistemas, TheOutdoorUnitsSensibleRatingIsShownTypedAndStored) {
+  auto* exterior = dynamic_cast<EQ_ED_UnidadExterior*>(equipo("Exterior"));
+  ASSERT_NE(exterior, nullptr);
+  exterior->PonPropiedad("capTotRefNom", "8");
+  exterior->PonPropiedad("capSenRefNom", "6");
+  w_->ActualizaArbolProyecto();
+  selecciona(w_->raizEquipos, "Exterior");
+  w_->tvProyectoClick();
+  ASSERT_TRUE(w_->DamePanel("PanelEQ_ED_UnidadExterior")->isVisible());
+  auto* campo = control<QLineEdit>("UniE_capSenRefNom");
+  ASSERT_NE(campo, nullptr);
+  EXPECT_EQ(campo->text(), "6.00");
+  QStringList rotulos;
+  for (QLabel* l : w_->DamePanel("PanelEQ_ED_UnidadExterior")->findChildren<QLabel*>()) rotulos << l->text();
+  EXPECT_TRUE(rotulos.contains(QString::fromUtf8("Capacidad sensible de refrigeración nominal (kW)"))) << rotulos.join("|").toStdString();
+  for (const char* l : {"UniE_conRef_T", "UniE_conRef_FCP", "UniE_conCal_T", "UniE_conCal_FCP"}) {
+    w_->AnadeALista(l, "FLibre");
+    elige(l, "FLibre");
+  }
+  campo->setFocus();
+  campo->selectAll();
+  QTest::keyClicks(campo, "5.6");
+  sumidero_->limpia();
+  pulsa("UniE_Aceptar");
+  EXPECT_TRUE(sumidero_->mensajes.empty()) << (textos().empty() ? "" : textos().front());
+  EXPECT_EQ(exterior->capSenRefNom, 5.6f);
+  EXPECT_EQ(exterior->capTotRefNom, 8.0f);
+}
+
 TEST_F(EditoresSistemas, EachPanelWritesItsValuesUnderItsKeys) {
   // The air-to-water heat pump needs no capacity factor.
   for (const char* l : {"BDC_con_FCP", "BDC_con_T"}) {

@@ -516,7 +516,8 @@ TEST_F(ElementosSistemas, NewEquipmentDefaultsAndTheAcceptButtonBack) {
       {&TFormVentanaSistemas::Derendimientoconstante1Click, "PanelEQ_RendimientoCte",
        {{"Ren_Nombre", ""}, {"Ren_renCal", "0.9"}, {"Ren_renRef", "2.5"}, {"Ren_vVentilacion", ""}}},
       {&TFormVentanaSistemas::Unidadexteriorenexpansindirecta1Click, "PanelEQ_ED_UnidadExterior",
-       {{"UniE_Nombre", ""}, {"UniE_capTotRefNom", "4.0"}, {"UniE_conRefNom", "1.60"}, {"UniE_capCalNom", "1.43"},
+       {{"UniE_Nombre", ""}, {"UniE_capTotRefNom", "4.0"}, {"UniE_capSenRefNom", "2.60"}, {"UniE_conRefNom", "1.60"},
+        {"UniE_capCalNom", "1.43"},
         {"UniE_conCalNom", "4.00"}}},
   };
   // A local pointer: the sanitizer build misreads a member-pointer call on the fixture's member.
