@@ -4,11 +4,14 @@
 
 #include <cmath>
 #include <map>
+#include <optional>
 #include <pugixml.hpp>
 #include <sstream>
 
 #include "EntornoSimulador.h"
 #include "systems/equipment/EQ_ED_UnidadExterior.h"
+#include "core/AguaDeRed.h"
+#include "simulador/Entradas.h"
 #include "simulador/ErrorSimulacion.h"
 #include "simulador/Simulacion.h"
 
@@ -281,6 +284,26 @@ TEST(AguaDeRed, LaCorrelacionDeBurchYChristensenSobreElAnoClimatico) {
   for (double t : red) suma += t;
   EXPECT_NEAR(celsius(media + 6), 13.4155, 1e-3);
   EXPECT_NEAR(suma / 365, 13.4155, 0.01);
+}
+
+TEST(AguaDeRed, LaVentanaYElSimuladorLeenElMismoAnoYDanLaMismaAgua) {
+  // The systems window reads the packed year's dry-bulb itself (it cannot link the
+  // simulator's reader): hour by hour the same year, and the same mean mains water.
+  const std::string fichero = std::string(SUITE_DATA_DIR) + "/meteo/zonaD3.bin";
+  const simulador::Clima clima = simulador::LeeClima(fichero);
+  std::vector<double> seca;
+  std::vector<int> mes;
+  ASSERT_TRUE(aguadered::LeeSecaEmpaquetada(fichero, seca, mes));
+  EXPECT_EQ(seca, clima.seca);
+  EXPECT_EQ(mes, clima.mes);
+  double media = 0;
+  for (double t : simulador::TemperaturasRed(clima)) media += t / 365;
+  const std::optional<double> ventana = aguadered::MediaRedDelFichero(fichero);
+  ASSERT_TRUE(ventana);
+  EXPECT_NEAR(*ventana, media, 1e-9);
+  // The yearly mean is the annual mean dry-bulb plus 6 °F (the sine's year averages out).
+  EXPECT_NEAR(*ventana, simulador::TemperaturaMedia(clima) + 6 / 1.8, 0.02);
+  EXPECT_FALSE(aguadered::MediaRedDelFichero(fichero + ".falta"));
 }
 
 TEST(Psicrometria, BulboHumedoDeLaZonaAlCincuentaPorCiento) {
