@@ -207,7 +207,8 @@ void escribeCalificacion(VistaResultadosTB& vista, bool terciario, std::FILE* sa
       if (g != i + 1) linea += " |";
       const std::string letra = recorta(tablas[g]), valor = recorta(tablas[g + 1]);
       linea += " " + letra;
-      if (valor != "-") linea += " " + valor + " " + unidad;
+      if (valor == "no disponible") linea += " " + valor;
+      else if (valor != "-") linea += " " + valor + " " + unidad;
     }
     std::fprintf(salida, "%s\n", linea.c_str());
   }

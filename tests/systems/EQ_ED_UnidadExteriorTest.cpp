@@ -1,6 +1,6 @@
 // The direct-expansion outdoor unit: its keys and get texts, the heating capacity that
-// falls back to 1.1 times the cooling capacity, its sensible rating (written, read back,
-// copied and stored like its other reals), the role order, both XML forms and the
+// falls back to 1.1 times the cooling capacity, its sensible rating (not given until set:
+// then written, read back, copied and stored like its other reals), the role order, both XML forms and the
 // reader, its database rows, its report blocks (no row for the heating capacity's
 // factor) and its copy into the project.
 #include <gtest/gtest.h>
@@ -23,9 +23,9 @@ TEST_F(UnidadExterior, KeysDefaultsAndTheDerivedFallbacks) {
   EXPECT_EQ(u.grupo, "Unidad exterior en expansión directa");
   EXPECT_EQ(u.conRefNom, 1.6f);
   EXPECT_EQ(u.conCalNom, static_cast<float>(4.0 / 2.8));
-  EXPECT_EQ(u.capSenRefNom, 2.6f);
+  EXPECT_FALSE(u.TieneCapacidadSensible());
   const std::pair<const char*, const char*> esperado[] = {
-      {"capTotRefNom", "4.0"}, {"capSenRefNom", "2.60"}, {"conRefNom", "1.60"}, {"capCalNom", "4.00"},
+      {"capTotRefNom", "4.0"}, {"capSenRefNom", ""}, {"conRefNom", "1.60"}, {"capCalNom", "4.00"},
       {"conCalNom", "1.43"},   {"multiplicador", "1"},     {"tipoEnergia", "(sin tocar)"}};
   for (const auto& [clave, texto] : esperado) EXPECT_EQ(dame(u, clave), texto) << clave;
   for (int i = 0; i < 8; ++i) {
@@ -49,7 +49,8 @@ TEST_F(UnidadExterior, KeysDefaultsAndTheDerivedFallbacks) {
           {"conRefNom", "-1", "4.00", "-1.000000 < 0.000000 (mínimo), valor por defecto: 4.000000"},
           // The sensible rating falls back to 0.65 of the cooling capacity, as its siblings'.
           {"capSenRefNom", "-1", "6.50", "-1.000000 < 0.000000 (mínimo), valor por defecto: 6.500000"},
-          {"capSenRefNom", "", "6.50", ""},
+          {"capSenRefNom", "5", "5.00", ""},
+          {"capSenRefNom", "", "", ""},  // an empty text: not given
           {"capCalNom", "abc", "11.00", "abc No es un flotante, valor por defecto: 11.000000"},
           {"capTotRefNom", "2e12", "4.0",
            "2000000000000.000000 > 999999995904.000000 (máximo), valor por defecto: 4.000000"},
@@ -70,7 +71,7 @@ TEST_F(UnidadExterior, ElementAndItsRoundTrip) {
   u.EscribeXMLNodo(sistema, true);
   u.EscribeXML(sistema);
   const std::string cuerpo =
-      "<capTotRefNom>4</capTotRefNom><capSenRefNom>2.6</capSenRefNom><conRefNom>1.6</conRefNom><capCalNom>4</capCalNom>"
+      "<capTotRefNom>4</capTotRefNom><conRefNom>1.6</conRefNom><capCalNom>4</capCalNom>"
       "<conCalNom>1.4285715</conCalNom><conRef_T>\"Sin Definir\"</conRef_T>"
       "<conRef_FCP>\"Sin Definir\"</conRef_FCP><conCal_T>\"Sin Definir\"</conCal_T>"
       "<conCal_FCP>\"Sin Definir\"</conCal_FCP><capTotRef_T>\"Sin Definir\"</capTotRef_T>"
@@ -113,6 +114,17 @@ TEST_F(UnidadExterior, ElementAndItsRoundTrip) {
   mala.EscribeXML(padre);
   EXPECT_EQ(padre.first_child().child("capSenRefNom").text().as_string(), std::string("7"));
   EXPECT_EQ(std::string(padre.first_child().first_child().next_sibling().name()), "capSenRefNom");
+  // A file without it: nothing made up, and written back without it.
+  pugi::xml_document sin;
+  ASSERT_TRUE(sin.load_string("<EQ_ED_UnidadExterior nombre=\"S\"><capTotRefNom>10</capTotRefNom>"
+                              "</EQ_ED_UnidadExterior>"));
+  EQ_ED_UnidadExterior sinSensible("UnidadExterior3");
+  sinSensible.LeeXML("S", sin.first_child());
+  EXPECT_FALSE(sinSensible.TieneCapacidadSensible());
+  pugi::xml_document otraVez;
+  pugi::xml_node raiz = otraVez.append_child("Equipos");
+  sinSensible.EscribeXML(raiz);
+  EXPECT_FALSE(raiz.first_child().child("capSenRefNom"));
 }
 
 TEST_F(UnidadExterior, DatabaseRowsReportAndCopy) {
@@ -125,7 +137,7 @@ TEST_F(UnidadExterior, DatabaseRowsReportAndCopy) {
   abreBaseProyecto(bd, "unidadexterior.sdb");
   const std::int64_t id = u->InsertaSQL(bd, 0);
   EXPECT_EQ(filas(bd, "EQ_ED_UnidadExterior"),
-            (std::vector<std::string>{"4.00000|2.60000|1.60000|4.00000|1.42857|Electricidad|U1|1"}));
+            (std::vector<std::string>{"4.00000||1.60000|4.00000|1.42857|Electricidad|U1|1"}));
   const std::string p = std::to_string(id) + "|";
   const std::string sd = "Sin Definir";
   EXPECT_EQ(filas(bd, "EQ_ED_UnidadExteriorTablas"),
@@ -141,7 +153,8 @@ TEST_F(UnidadExterior, DatabaseRowsReportAndCopy) {
   const std::vector<std::string> esperado = {
       "fin", "nueva", fila("Nombre", "U1"), fila("Tipo", "Unidad exterior en expansión directa"), "linea",
       pequena("Capacidad total máxima", "4.00"), otra("refrigeración en condiciones"), otra("nominales (kW)"), "linea",
-      pequena("Capacidad sensible", "2.60"), otra("refrigeración en condiciones"), otra("nominales (kW)"), "linea",
+      pequena("Capacidad sensible", "la de sus unidades interiores"), otra("refrigeración en condiciones"),
+      otra("nominales (kW)"), "linea",
       pequena("Consumo eléctrico del", "1.60"), otra("equipo en condiciones "), otra("nominales de refrigeración (kW)"),
       "linea",
       pequena("Capacidad calorífica", "4.00"), otra("máxima en condiciones"), otra("nominales (kW)"), "linea",
@@ -169,6 +182,11 @@ TEST_F(UnidadExterior, DatabaseRowsReportAndCopy) {
   EXPECT_EQ(copia->capTotRefNom, 4.26f);  // at full precision, not the display's 4.3 and 1.23
   EXPECT_EQ(copia->conRefNom, 1.234f);
   EXPECT_EQ(copia->capSenRefNom, 3.456f);
+  u->PonPropiedad("capSenRefNom", "");
+  auto* sinDar = static_cast<EQ_ED_UnidadExterior*>(
+      bdEquipos::DameInstancia(3)->BuscaPorNombre(u->LeeTablaEquipo(u, true)));
+  ASSERT_NE(sinDar, nullptr);
+  EXPECT_FALSE(sinDar->TieneCapacidadSensible());
   EXPECT_EQ(copia->DameTabla(7), "Curva C");
   EXPECT_EQ(copia->tipoEnergia, "Electricidad");
   EXPECT_EQ(dame(*copia, "multiplicador"), "1");
