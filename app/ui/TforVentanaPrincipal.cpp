@@ -546,7 +546,7 @@ void TforVentanaPrincipal::muestraOpciones() {
     ventanaOpciones_->setObjectName("forVentanaOpciones_marco");
     // Every activation reloads the window from the values it edits.
     QObject::connect(mdi_, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* w) {
-      if (w && w == ventanaOpciones_) opciones_->FormActivate();
+      if (w && w == ventanaOpciones_ && !cerrando_) opciones_->FormActivate();
     });
   }
   opciones_->AsignaEscena(vistasopciones::DameEscena());
@@ -845,6 +845,13 @@ void TforVentanaPrincipal::MuestraCargando(bool visible) {
 void TforVentanaPrincipal::Termina() {
   terminaPedido_ = true;
   QMetaObject::invokeMethod(qApp, &QCoreApplication::quit, Qt::QueuedConnection);
+}
+
+void TforVentanaPrincipal::CierraVentanas() {
+  cerrando_ = true;
+  // Hidden, not closed: the windows' owners free them with the project and the program.
+  if (mdi_)
+    for (QMdiSubWindow* w : mdi_->subWindowList()) w->hide();
 }
 
 void TforVentanaPrincipal::closeEvent(QCloseEvent* evento) {
