@@ -411,8 +411,10 @@ void TforGestorBD::SG_CamarasSelectCell(int fila) {
     QTableWidgetItem* espesor = capa ? SG_Camaras->item(fila, 2) : nullptr;
     if (capa) Edit1->setText(espesor ? espesor->text() : QString());
     else controlador->ActualizaEditor(12);  // the chosen material's own thickness
-    btnSubir->setEnabled(btnSubir->isEnabled() && capa && fila != 1);
-    btnBajar->setEnabled(btnBajar->isEnabled() && capa && fila != SG_Camaras->rowCount() - 2);
+    // "Añadir" is enabled exactly when the closure may be edited.
+    const bool editable = btnNuevoMaterial->isEnabled();
+    btnSubir->setEnabled(editable && capa && fila != 1);
+    btnBajar->setEnabled(editable && capa && fila != SG_Camaras->rowCount() - 2);
   }
 }
 
