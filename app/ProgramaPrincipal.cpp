@@ -243,6 +243,7 @@ bool ProgramaPrincipal::FormClose() {
       if (r != Respuesta::Si) return false;
     }
   }
+  ventana_.CierraVentanas();
   LimpiaModelo();
   if (version->DameVersion() == Version::Brimsel)
     if (vistaGeneral* sistemas = vistaGeneral::Existente()) {

@@ -74,6 +74,9 @@ class VentanaPrograma {
   virtual void MuestraCargando(bool /*visible*/) {}
   // Lets the interface handle its pending events, so a busy window stays painted.
   virtual void ProcesaMensajes() {}
+  // The program leaves: its other windows go before the project is cleared, so none is
+  // brought forward (and refilled) over a project that is no longer there.
+  virtual void CierraVentanas() {}
   // Asks the application to end once its message loop runs.
   virtual void Termina() = 0;
 };

@@ -12,6 +12,7 @@
 #include "app/ui/VistasOpciones.h"
 #include "editors/ui/TforGrafico.h"
 #include "editors/ui/TforVentanaBlanca.h"
+#include "results/ui/AreaResultados.h"
 #include "editors/ui/TforVentanaEspacio.h"
 #include "editors/ui/TforVentanaUnionEspacios.h"
 #include "editors/ui/TforVentanaFichero.h"
@@ -196,6 +197,8 @@ TforVentanaPrincipal::~TforVentanaPrincipal() {
   // after it with the window's other children.
   programa_->formularioDescripcion = nullptr;
   programa_->LiberaVistaResultados();
+  // The result windows outlive the main window (the results that name them go later).
+  if (arearesultados::Area() == mdi_) arearesultados::PonArea(nullptr);
   delete centralWidget();
   mdi_ = nullptr;
   ventanaBlanca_ = subDescripcion_ = ventanaOpciones_ = nullptr;
@@ -284,6 +287,7 @@ void TforVentanaPrincipal::creaPanel() {
   separador->setFixedWidth(3);
   mdi_ = new QMdiArea(centro);
   mdi_->setObjectName("mdiArea");
+  arearesultados::PonArea(mdi_);
   fila->addWidget(panel);
   fila->addWidget(separador);
   fila->addWidget(mdi_, 1);
@@ -543,7 +547,7 @@ void TforVentanaPrincipal::muestraOpciones() {
     ventanaOpciones_->setObjectName("forVentanaOpciones_marco");
     // Every activation reloads the window from the values it edits.
     QObject::connect(mdi_, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* w) {
-      if (w && w == ventanaOpciones_) opciones_->FormActivate();
+      if (w && w == ventanaOpciones_ && !cerrando_) opciones_->FormActivate();
     });
   }
   opciones_->AsignaEscena(vistasopciones::DameEscena());
@@ -850,6 +854,13 @@ void TforVentanaPrincipal::MuestraCargando(bool visible) {
 void TforVentanaPrincipal::Termina() {
   terminaPedido_ = true;
   QMetaObject::invokeMethod(qApp, &QCoreApplication::quit, Qt::QueuedConnection);
+}
+
+void TforVentanaPrincipal::CierraVentanas() {
+  cerrando_ = true;
+  // Hidden, not closed: the windows' owners free them with the project and the program.
+  if (mdi_)
+    for (QMdiSubWindow* w : mdi_->subWindowList()) w->hide();
 }
 
 void TforVentanaPrincipal::closeEvent(QCloseEvent* evento) {

@@ -83,6 +83,7 @@ class TforVentanaPrincipal : public QMainWindow, public VentanaPrograma {
   void MuestraListaInformacion(const std::string& titulo, const std::string& cabecera,
                                const std::vector<std::string>& lineas) override;
   void ProcesaMensajes() override;
+  void CierraVentanas() override;
   void Termina() override;
   bool DialogoAbrir(const DialogoFichero& dialogo, std::string& fichero) override;
   bool DialogoGuardar(const DialogoFichero& dialogo, std::string& fichero) override;
@@ -152,4 +153,6 @@ class TforVentanaPrincipal : public QMainWindow, public VentanaPrograma {
   bool cursorEspera_ = false;
   bool sinPantalla_ = false;
   bool terminaPedido_ = false;
+  // Set once the user has chosen to leave: no window is refilled from the project then.
+  bool cerrando_ = false;
 };
