@@ -215,6 +215,8 @@ void TforGestorBD::creaPaginaCerramientos() {
   formaCer->insertRow(7, botones);
   lbResistenciasU = new QLabel(tsCerramientos);
   lbResistenciasU->setObjectName("lbResistenciasU");
+  // Wrapped, so that the statement never widens the page over the tree.
+  lbResistenciasU->setWordWrap(true);
   auto* filaU = new QHBoxLayout;
   filaU->addWidget(edU);
   filaU->addWidget(lbResistenciasU, 1);

@@ -316,14 +316,21 @@ TEST_F(KalpEditores, LayerOperations) {
   fila(2);
   EXPECT_TRUE(v()->btnSubir->isEnabled());
   EXPECT_FALSE(v()->btnBajar->isEnabled());
-  // The empty entry row keeps the material chosen, with its own thickness, ready to add.
-  fila(3);
+  // Clicked, the empty entry row keeps the material chosen, with its own thickness, ready
+  // to add.
+  QCoreApplication::processEvents();
+  {
+    QTableWidget* g = v()->SG_Camaras;
+    QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, g->visualRect(g->model()->index(3, 1)).center());
+    ASSERT_EQ(g->currentRow(), 3);
+  }
   EXPECT_FALSE(v()->btnSubir->isEnabled());
   EXPECT_FALSE(v()->btnBajar->isEnabled());
   EXPECT_EQ(v()->losMateriales->currentText(), "Hormigon armado");
   EXPECT_GT(v()->losMateriales->count(), 0);
   EXPECT_FALSE(v()->Edit1->text().isEmpty());
-  v()->btnNuevoMaterial->click();
+  QCoreApplication::processEvents();
+  QTest::mouseClick(v()->btnNuevoMaterial, Qt::LeftButton);
   EXPECT_EQ(v()->SG_Camaras->rowCount(), 5);
   EXPECT_EQ(celda(3, 1), "Hormigon armado");
 
@@ -430,6 +437,41 @@ TEST_F(KalpEditores, LayerGridTakesTheFreeHeightAndUStatesItsSurfaceResistances)
                               "cerramiento, vertical u horizontal"));
   selecciona("Fino");  // no U: the surfaces are still stated
   EXPECT_EQ(v()->lbResistenciasU->text().left(19), QString::fromUtf8("Rsi + Rse = 0.17 m²"));
+}
+
+// A renamed material takes the closures that name it along; a renamed closure is saved
+// under its new name in its block and its NAME, and both read back whole.
+TEST_F(KalpEditores, RenamedMaterialAndClosureAreSavedAndReadBackWhole) {
+  abre();
+  selecciona("EPS");
+  v()->edNombre[0]->setText("EPS grafito");
+  v()->btnAceptarMat->click();
+  EXPECT_EQ(tree()->currentItem()->text(0), "EPS grafito");
+  EXPECT_EQ(lista("Doble", "Materiales"), ListaCadenas({"EPS grafito", "EPS grafito", "Camara de aire"}));
+  selecciona("Doble");
+  EXPECT_EQ(celda(1, 1), "EPS grafito");
+  EXPECT_EQ(celda(1, 3), "0.040");  // the layer still finds its material
+  v()->edNombre[1]->setText("Doble norte");
+  v()->btnAceptarCer->click();
+  EXPECT_EQ(tree()->currentItem()->text(0), "Doble norte");
+  EXPECT_TRUE(cajas.mensajes.empty());
+  principal->mnuGuardarClick();
+  const std::string guardado = lee(ruta);
+  const size_t bloque = guardado.find("\"Doble norte\" = LAYERS");
+  ASSERT_NE(bloque, std::string::npos);
+  EXPECT_NE(guardado.find("NAME         = \"Doble norte\"", bloque), std::string::npos);
+  EXPECT_EQ(guardado.find("\"Doble\" = LAYERS"), std::string::npos);
+  EntornoLibreria::liberaCatalogos();
+  principal.reset();
+  kalp::GestorBD otra("otra", 3);
+  otra.CargaFichero(ruta);
+  ObjetoBase* doble = otra.BuscaElemento(12, "Doble norte");
+  ASSERT_NE(doble, nullptr);
+  ListaCadenas capas;
+  doble->DameLista("Materiales", capas);
+  EXPECT_EQ(capas, ListaCadenas({"EPS grafito", "EPS grafito", "Camara de aire"}));
+  EXPECT_NE(otra.BuscaElemento(13, "EPS grafito"), nullptr);
+  EXPECT_EQ(otra.BuscaElemento(13, "EPS"), nullptr);
 }
 
 TEST_F(KalpEditores, AcceptNeverLosesLayers) {

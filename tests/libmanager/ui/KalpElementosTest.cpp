@@ -6,6 +6,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -113,6 +114,8 @@ class KalpElementos : public EntornoLibreria {
     ASSERT_NE(n, nullptr) << texto.toStdString();
     v()->tvBaseDatos->setCurrentItem(nullptr);
     v()->tvBaseDatos->setCurrentItem(n);
+    // The page just shown is laid out, as the event loop does before the user clicks.
+    QCoreApplication::processEvents();
   }
   void captura(const char* nombre) {
     EXPECT_TRUE(v()->pcBaseDatos->isVisible());
@@ -488,7 +491,7 @@ TEST_F(KalpElementos, RenamedElementsAreSavedUnderTheirNewNameAndWhatNamesThemFo
     SCOPED_TRACE(c.antes);
     selecciona(c.antes);
     teclea(c.campo, c.despues);
-    c.aceptar->click();
+    QTest::mouseClick(c.aceptar, Qt::LeftButton);
     EXPECT_EQ(v()->tvBaseDatos->currentItem()->text(0), c.despues);
   }
   EXPECT_TRUE(cajas.mensajes.empty()) << cajas.mensajes[0].texto;
