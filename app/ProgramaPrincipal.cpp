@@ -463,7 +463,7 @@ void ProgramaPrincipal::btnAyudaClick() {
     error->Muestra(0, ruta);
     return;
   }
-  ventana_.AbreFichero(ruta);
+  ventana_.AbreGuia(directorios->DameDirectorioPrograma(), fichero.substr(std::string("ayuda/").size()));
 }
 
 void ProgramaPrincipal::btnCambiarClick() {

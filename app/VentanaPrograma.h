@@ -49,6 +49,11 @@ class VentanaPrograma {
   virtual void RellenaArbolResultados() {}
   // Opens a file with the desktop's handler, maximised.
   virtual void AbreFichero(const std::string& ruta) = 0;
+  // Opens a chapter of the user guide (the folder "ayuda/" of carpeta): the desktop's
+  // browser, or without one the program's own guide window.
+  virtual void AbreGuia(const std::string& carpeta, const std::string& capitulo) {
+    AbreFichero(carpeta + "ayuda/" + capitulo);
+  }
   // The read-only list window, modal: caption, heading and one line per entry.
   virtual void MuestraListaInformacion(const std::string& titulo, const std::string& cabecera,
                                        const std::vector<std::string>& lineas) = 0;

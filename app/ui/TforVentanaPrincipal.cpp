@@ -51,6 +51,7 @@
 #include "core/Version.h"
 #include "core/ui/UtilUi.h"
 #include "platform/Mensajes.h"
+#include "platform/ui/Guia.h"
 #include "platform/ui/Iconos.h"
 #include "results/ArbolResultados.h"
 #include "results/Resultados.h"
@@ -780,6 +781,14 @@ void TforVentanaPrincipal::AbreFichero(const std::string& ruta) {
   if (sinPantalla_ || !QDesktopServices::openUrl(QUrl::fromLocalFile(q(ruta))))
     mensajes::muestra("El escritorio no tiene un programa con el que abrir el fichero " + ruta + ".",
                       "Informaci\xC3\xB3n", mensajes::Icono::Informacion);
+}
+
+void TforVentanaPrincipal::AbreGuia(const std::string& carpeta, const std::string& capitulo) {
+  if (sinPantalla_) {
+    AbreFichero(carpeta + "ayuda/" + capitulo);
+    return;
+  }
+  guia::Abre(carpeta, capitulo);
 }
 
 void TforVentanaPrincipal::MuestraListaInformacion(const std::string& titulo, const std::string& cabecera,

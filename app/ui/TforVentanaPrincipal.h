@@ -79,6 +79,7 @@ class TforVentanaPrincipal : public QMainWindow, public VentanaPrograma {
   void VaciaArbol(const std::string& arbol) override;
   void RellenaArbolResultados() override;
   void AbreFichero(const std::string& ruta) override;
+  void AbreGuia(const std::string& carpeta, const std::string& capitulo) override;
   void MuestraListaInformacion(const std::string& titulo, const std::string& cabecera,
                                const std::vector<std::string>& lineas) override;
   void ProcesaMensajes() override;

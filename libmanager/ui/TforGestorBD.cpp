@@ -215,6 +215,8 @@ void TforGestorBD::creaPaginaCerramientos() {
   formaCer->insertRow(7, botones);
   lbResistenciasU = new QLabel(tsCerramientos);
   lbResistenciasU->setObjectName("lbResistenciasU");
+  // Wrapped, so that the statement never widens the page over the tree.
+  lbResistenciasU->setWordWrap(true);
   auto* filaU = new QHBoxLayout;
   filaU->addWidget(edU);
   filaU->addWidget(lbResistenciasU, 1);
@@ -409,8 +411,10 @@ void TforGestorBD::SG_CamarasSelectCell(int fila) {
     QTableWidgetItem* espesor = capa ? SG_Camaras->item(fila, 2) : nullptr;
     if (capa) Edit1->setText(espesor ? espesor->text() : QString());
     else controlador->ActualizaEditor(12);  // the chosen material's own thickness
-    btnSubir->setEnabled(btnSubir->isEnabled() && capa && fila != 1);
-    btnBajar->setEnabled(btnBajar->isEnabled() && capa && fila != SG_Camaras->rowCount() - 2);
+    // "Añadir" is enabled exactly when the closure may be edited.
+    const bool editable = btnNuevoMaterial->isEnabled();
+    btnSubir->setEnabled(editable && capa && fila != 1);
+    btnBajar->setEnabled(editable && capa && fila != SG_Camaras->rowCount() - 2);
   }
 }
 

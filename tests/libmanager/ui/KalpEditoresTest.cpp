@@ -484,6 +484,13 @@ TEST_F(KalpEditores, AcceptNeverLosesLayers) {
   EXPECT_EQ(v()->edU->text(), "");
   EXPECT_EQ(celda(2, 1), "NOEXISTE");
   EXPECT_EQ(celda(2, 2), "0.100");
+  // Its row, clicked, can still be moved or replaced: the material list stays.
+  fila(1);
+  fila(2);
+  EXPECT_TRUE(v()->btnSubir->isEnabled());
+  EXPECT_FALSE(v()->btnBajar->isEnabled());
+  EXPECT_GT(v()->losMateriales->count(), 0);
+  EXPECT_EQ(v()->Edit1->text(), "0.100");
   v()->btnAceptarCer->click();
   EXPECT_EQ(lista("Perdido", "Materiales"), ListaCadenas({"Hormigon armado", "NOEXISTE"}));
   EXPECT_EQ(lista("Perdido", "Espesores"), ListaCadenas({"0.240", "0.100"}));
