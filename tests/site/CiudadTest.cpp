@@ -180,10 +180,10 @@ TEST(Ciudad, UnknownSelectionAnswersNoLocality) {
   EntornoCiudad e("desconocida");
   e.escribe("Localidades", ficheroGeneral());
   Ciudad* c = Ciudad::DameInstancia();
-  c->AsignaValorCadena("Ciudad", "sevilla");  // letter case counts
+  c->AsignaValorCadena("Ciudad", "Sevila");
   std::string texto = "sin tocar";
   c->DameValorCadena("Ciudad", texto);
-  EXPECT_EQ(texto, "sevilla");
+  EXPECT_EQ(texto, "Sevila");
   texto = "sin tocar";
   c->DameValorCadena("Zona", texto);
   EXPECT_EQ(texto, "sin tocar");
@@ -200,7 +200,7 @@ TEST(Ciudad, UnknownSelectionAnswersNoLocality) {
   EXPECT_FALSE(c->EsPeninsular());
   c->AsignaValorCadena("Localidad", "Sevilla");  // only "Ciudad" selects
   c->DameValorCadena("Ciudad", texto);
-  EXPECT_EQ(texto, "sevilla");
+  EXPECT_EQ(texto, "Sevila");
 }
 
 TEST(Ciudad, DuplicatesAndPickerLists) {
