@@ -17,6 +17,7 @@
 #include "core/Version.h"
 #include "core/ui/BCBvtkRenderWindow.h"
 #include "model/ui/vistas/VistaMuroCubierta.h"
+#include "platform/ui/BotonesDialogo.h"
 
 #include <vtkRenderWindow.h>
 
@@ -122,13 +123,9 @@ QLayout* TforVentanaMuroCubierta::creaEdicionYComandos() {
   comandos->addWidget(btnHueco, 1, 1);
   izquierda->addLayout(comandos);
   izquierda->addStretch();
-  auto* cierre = new QHBoxLayout;
-  cierre->addStretch();
   btnAceptar = new QPushButton(QStringLiteral("Aceptar"), this);
   btnCancelar = new QPushButton(QStringLiteral("Cancelar"), this);
-  cierre->addWidget(btnAceptar);
-  cierre->addWidget(btnCancelar);
-  izquierda->addLayout(cierre);
+  izquierda->addLayout(botonesdialogo::Fila(btnAceptar, btnCancelar));
   return izquierda;
 }
 
