@@ -19,6 +19,7 @@
 #include "editors/ui/PaginaVentilacion.h"
 #include "editors/ui/VistaMurosEspeciales.h"
 #include "editors/ui/VistaParedExterior.h"
+#include "model/ui/vistas/UtilVistas.h"
 
 namespace {
 
@@ -163,6 +164,7 @@ TforVentanaParedExterior::TforVentanaParedExterior(QWidget* propietario, VistaPa
   cierre->addWidget(btnCancelar);
   raiz->addLayout(cierre);
   setFixedSize(686, 550);
+  vistas::CentraEnPantalla(this);
 
   auto t = [this](const char* clave) { return QString::fromStdString(idioma->TraduceParedExterior(clave)); };
   setWindowTitle(t("Nombre"));

@@ -12,6 +12,7 @@
 #include "core/Idioma.h"
 #include "editors/ui/PaginaVentilacion.h"
 #include "editors/ui/VistaParedInterior.h"
+#include "model/ui/vistas/UtilVistas.h"
 
 TforVentanaParedInterior::TforVentanaParedInterior(QWidget* propietario, VistaParedInterior* vista_)
     : QDialog(propietario), vista(vista_), idioma(Idioma::DameInstancia()) {
@@ -59,6 +60,7 @@ TforVentanaParedInterior::TforVentanaParedInterior(QWidget* propietario, VistaPa
   cierre->addWidget(btnCancelar);
   raiz->addLayout(cierre);
   setFixedSize(558, 419);
+  vistas::CentraEnPantalla(this);
 
   setWindowTitle(QString::fromStdString(idioma->TraduceParedInterior("Nombre")));
   lbCerramiento->setText(QString::fromStdString(idioma->TraduceParedInterior("Cerramiento")));

@@ -61,6 +61,7 @@ TforVentanaParedContactoTerreno::TforVentanaParedContactoTerreno(QWidget* propie
   botones->addWidget(btnCancelar);
   raiz->addLayout(botones);
   setFixedSize(535, 381);
+  vistas::CentraEnPantalla(this);
   connect(btnAceptar, &QPushButton::clicked, this, [this] { btnAceptarClick(); });
   connect(btnCancelar, &QPushButton::clicked, this, [this] { btnCancelarClick(); });
   PonTextos();
