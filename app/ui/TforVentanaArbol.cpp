@@ -4,6 +4,8 @@
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QColor>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
@@ -169,6 +171,24 @@ void TforVentanaArbol::closeEvent(QCloseEvent* evento) {
   // The callers stop rebuilding a tree nobody sees.
   if (vista3D_) vista3D_->SueltaBotonArbol();
   QWidget::closeEvent(evento);
+  // The focus goes back to the 3D view the tree floats over, not to whichever window the
+  // desktop picks next.
+  if (isActiveWindow()) devuelveFoco();
+}
+
+void TforVentanaArbol::devuelveFoco() {
+  QWidget* dueno = parentWidget();
+  if (!dueno || !dueno->isVisible()) return;
+  QWidget* ventana = dueno->window();
+  ventana->raise();
+  ventana->activateWindow();
+  // Inside the main window's area the 3D view's frame is made the active one.
+  for (QWidget* w = dueno; w && w != ventana; w = w->parentWidget())
+    if (auto* marco = qobject_cast<QMdiSubWindow*>(w)) {
+      if (QMdiArea* area = marco->mdiArea()) area->setActiveSubWindow(marco);
+      break;
+    }
+  dueno->setFocus(Qt::ActiveWindowFocusReason);
 }
 
 bool TforVentanaArbol::eventFilter(QObject* objeto, QEvent* evento) {

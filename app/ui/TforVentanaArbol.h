@@ -55,6 +55,8 @@ class TforVentanaArbol : public QWidget, public VentanaArbol {
 
  private:
   QTreeWidgetItem* nodoSeleccionado() const;
+  // The owner's window active again, with the focus in the owner.
+  void devuelveFoco();
   void menuVarios(int grupo);
   void menuElemento(QTreeWidgetItem* nodo, int identificador);
   // "Asignar composición de cerramiento...": one construction for the selected walls.

@@ -2,7 +2,6 @@
 
 #include <QComboBox>
 #include <QGridLayout>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -15,6 +14,7 @@
 #include "model/CerramientosDelMuro.h"
 #include "model/Muro.h"
 #include "model/ui/vistas/UtilVistas.h"
+#include "platform/ui/BotonesDialogo.h"
 
 namespace {
 
@@ -71,15 +71,11 @@ TforVentanaCerramientoMuros::TforVentanaCerramientoMuros(const std::vector<Muro*
   }
   cbCerramiento->setCurrentIndex(comun.empty() ? -1 : cbCerramiento->findText(vistas::DeModelo(comun), Qt::MatchExactly));
 
-  auto* cierre = new QHBoxLayout;
-  cierre->addStretch();
   btnAceptar = new QPushButton(QString::fromStdString(idioma->TraduceBotones("Aceptar")), this);
   btnAceptar->setObjectName("btnAceptar");
   btnCancelar = new QPushButton(QString::fromStdString(idioma->TraduceBotones("Cancelar")), this);
   btnCancelar->setObjectName("btnCancelar");
-  cierre->addWidget(btnAceptar);
-  cierre->addWidget(btnCancelar);
-  raiz->addLayout(cierre);
+  raiz->addLayout(botonesdialogo::Fila(btnAceptar, btnCancelar));
   connect(btnAceptar, &QPushButton::clicked, this, [this] { btnAceptarClick(); });
   connect(btnCancelar, &QPushButton::clicked, this, [this] { reject(); });
   adjustSize();

@@ -20,6 +20,7 @@
 #include "editors/ui/VistaMurosEspeciales.h"
 #include "editors/ui/VistaParedExterior.h"
 #include "model/ui/vistas/UtilVistas.h"
+#include "platform/ui/BotonesDialogo.h"
 
 namespace {
 
@@ -154,15 +155,11 @@ TforVentanaParedExterior::TforVentanaParedExterior(QWidget* propietario, VistaPa
   PageControl1->addTab(tsCapacidad, QStringLiteral("Capacidad adicional"));
   PageControl1->addTab(tsVentilacion, QString::fromUtf8("Ventilación  "));
 
-  auto* cierre = new QHBoxLayout;
-  cierre->addStretch();
   btnAceptar = new QPushButton(this);
   btnAceptar->setObjectName("btnAceptar");
   btnCancelar = new QPushButton(this);
   btnCancelar->setObjectName("btnCancelar");
-  cierre->addWidget(btnAceptar);
-  cierre->addWidget(btnCancelar);
-  raiz->addLayout(cierre);
+  raiz->addLayout(botonesdialogo::Fila(btnAceptar, btnCancelar));
   setFixedSize(686, 550);
   vistas::CentraEnPantalla(this);
 

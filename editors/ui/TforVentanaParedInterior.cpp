@@ -13,6 +13,7 @@
 #include "editors/ui/PaginaVentilacion.h"
 #include "editors/ui/VistaParedInterior.h"
 #include "model/ui/vistas/UtilVistas.h"
+#include "platform/ui/BotonesDialogo.h"
 
 TforVentanaParedInterior::TforVentanaParedInterior(QWidget* propietario, VistaParedInterior* vista_)
     : QDialog(propietario), vista(vista_), idioma(Idioma::DameInstancia()) {
@@ -50,15 +51,11 @@ TforVentanaParedInterior::TforVentanaParedInterior(QWidget* propietario, VistaPa
   pcCapacidad->addTab(tsVentilacion, QString::fromUtf8("Ventilación  "));
   raiz->addWidget(pcCapacidad, 1);
 
-  auto* cierre = new QHBoxLayout;
-  cierre->addStretch();
   btnAceptar = new QPushButton(this);
   btnAceptar->setObjectName("btnAceptar");
   btnCancelar = new QPushButton(this);
   btnCancelar->setObjectName("btnCancelar");
-  cierre->addWidget(btnAceptar);
-  cierre->addWidget(btnCancelar);
-  raiz->addLayout(cierre);
+  raiz->addLayout(botonesdialogo::Fila(btnAceptar, btnCancelar));
   setFixedSize(558, 419);
   vistas::CentraEnPantalla(this);
 

@@ -161,6 +161,7 @@ const PanelElemento kPaneles[] = {
      "UniE_Nombre",
      true,
      {{"UniE_capTotRefNom", nullptr},
+      {"UniE_capSenRefNom", nullptr},
       {"UniE_conRefNom", nullptr},
       {"UniE_capCalNom", nullptr},
       {"UniE_conCalNom", nullptr},

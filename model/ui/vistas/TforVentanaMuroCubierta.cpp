@@ -18,6 +18,7 @@
 #include "core/ui/BCBvtkRenderWindow.h"
 #include "model/ui/vistas/VistaMuroCubierta.h"
 #include "model/ui/vistas/UtilVistas.h"
+#include "platform/ui/BotonesDialogo.h"
 
 #include <vtkRenderWindow.h>
 
@@ -124,13 +125,9 @@ QLayout* TforVentanaMuroCubierta::creaEdicionYComandos() {
   comandos->addWidget(btnHueco, 1, 1);
   izquierda->addLayout(comandos);
   izquierda->addStretch();
-  auto* cierre = new QHBoxLayout;
-  cierre->addStretch();
   btnAceptar = new QPushButton(QStringLiteral("Aceptar"), this);
   btnCancelar = new QPushButton(QStringLiteral("Cancelar"), this);
-  cierre->addWidget(btnAceptar);
-  cierre->addWidget(btnCancelar);
-  izquierda->addLayout(cierre);
+  izquierda->addLayout(botonesdialogo::Fila(btnAceptar, btnCancelar));
   return izquierda;
 }
 

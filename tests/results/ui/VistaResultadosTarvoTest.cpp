@@ -287,6 +287,16 @@ TEST_F(VistaResultadosTarvoTest, FiguresOfTheFormAgainstTheResultsFiles) {
         EXPECT_EQ(f->edCalRef->text().toStdString(), "78.8");
         EXPECT_EQ(f->edRefRef->text().toStdString(), "21.2");
         EXPECT_EQ(f->edCalObj->text().toStdString(), "75.8");  // 45.5 / 60
+        // The annual demands themselves, in kWh/m², shown beside the ratios.
+        EXPECT_EQ(f->edCalefaccion->text().toStdString(), "45.5");
+        EXPECT_EQ(f->edCaleMinima->text().toStdString(), "60.0");
+        EXPECT_EQ(f->edRefriMinima->text().toStdString(), "20.0");
+        for (QLineEdit* e : {f->edCalefaccion, f->edCaleMinima, f->edRefrigeracion, f->edRefriMinima})
+          EXPECT_TRUE(e->isVisibleTo(f->tsGlobal));
+        // The annual chart's scale is the object's whole demand: its heating bar is the
+        // share written beside it, the reference's stands to it as 60 to 45.5.
+        EXPECT_EQ(f->lbEscalaAnual->text(), QString::fromUtf8("(% de la demanda anual del Objeto)"));
+        EXPECT_NEAR(v.DameValorObjeto(0) / v.DameValorReferencia(0) * 100.0, 75.8, 0.05);
         EXPECT_EQ(f->lbCumple->text().toStdString(), "CUMPLE");
         mensual = f->chartGrafico;
         objeto = "Objeto";
