@@ -243,6 +243,7 @@ bool ProgramaPrincipal::FormClose() {
       if (r != Respuesta::Si) return false;
     }
   }
+  ventana_.CierraVentanas();
   LimpiaModelo();
   if (version->DameVersion() == Version::Brimsel)
     if (vistaGeneral* sistemas = vistaGeneral::Existente()) {
@@ -462,7 +463,7 @@ void ProgramaPrincipal::btnAyudaClick() {
     error->Muestra(0, ruta);
     return;
   }
-  ventana_.AbreFichero(ruta);
+  ventana_.AbreGuia(directorios->DameDirectorioPrograma(), fichero.substr(std::string("ayuda/").size()));
 }
 
 void ProgramaPrincipal::btnCambiarClick() {

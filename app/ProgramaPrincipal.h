@@ -233,8 +233,10 @@ class ProgramaPrincipal {
   void Informeresumido1Click();
   void Informedetallado1Click() { btnPDFClick(false); }
   // The demand-limitation edition's command: the results must be up to date; the used
-  // marks of the library are refreshed, the compliance report written and opened.
-  void InformeTarvo();
+  // marks of the library are refreshed, the compliance report written and opened. The
+  // summary (resumido, the menu's "Informe resumido") leaves out the description of the
+  // spaces, the constructions and the thermal bridges.
+  void InformeTarvo(bool resumido = false);
   // Where the next report goes: the file the save dialog names (the project's folder
   // proposed), or without anyone to ask the documents folder. Empty when cancelled.
   std::string DestinoInforme(const std::string& escrito);
@@ -246,8 +248,9 @@ class ProgramaPrincipal {
   void InformeDemandaYCargas();
   // The compliance report from the loaded results into 'ruta' (empty:
   // <documents>/<project name>.pdf). False when the file could not be created (the
-  // layout has said so). Runs without a display.
-  bool InformeCumplimiento(const std::string& ruta = "");
+  // layout has said so). Runs without a display. The summary: cover, general data,
+  // verdict, minimum requirements, results by space, checklist and hygrometry.
+  bool InformeCumplimiento(const std::string& ruta = "", bool resumido = false);
   // The spaces whose moisture production is given instead of a hygrometry class.
   void EscribePDFHigrometria(DocumentoPDFTarvo& documento);
   // The additional-capacities report <documents>/<project name>CMP.pdf: kind 6 summary,
@@ -377,6 +380,13 @@ class ProgramaPrincipal {
   // that names them brings them. A name the catalogue lacks is said, naming the default.
   // False when the catalogue cannot be read or a name is missing.
   bool ImportaElementosPorDefecto();
+  // The glazing a Trombe wall names and the project's library lacks, brought into that
+  // library from the installation's catalogue, said once; a name the catalogue lacks too
+  // is left for CompruebaDatosLeidos to refuse.
+  void TraeVidriosTrombe();
+  // Before a calculation: every Trombe wall names a glazing of the project's library.
+  // False after a message naming the wall and what it names.
+  bool CompruebaVidriosTrombe();
   // 0 when the file cannot be opened (after a message), 1 when it holds no
   // "CAPACIDAD-ADICIONAL" object, 2 when it holds one or more.
   int CompruebaFicheroCapacidades(const std::string& ruta);

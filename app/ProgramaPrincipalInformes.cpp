@@ -153,10 +153,16 @@ ListaCadenas ProgramaPrincipal::DatosGeneralesInforme() const { return datosGene
 // ---------------------------------------------------------------- the command
 
 void ProgramaPrincipal::Informeresumido1Click() {
-  // The certification edition's button gives the whole certificate; its menu, each report.
+  // The certification and demand-limitation editions' button gives the whole report;
+  // their menu, each kind.
   if (version->DameVersion() == Version::Brimsel) {
     LevantaBotones();
     InformeCertificacion(true);
+    return;
+  }
+  if (version->DameVersion() == Version::Tarvo) {
+    LevantaBotones();
+    InformeTarvo(true);
     return;
   }
   btnPDFClick(true);
@@ -204,7 +210,7 @@ void ProgramaPrincipal::btnPDFClick(bool conEmisor) {
   }
 }
 
-void ProgramaPrincipal::InformeTarvo() {
+void ProgramaPrincipal::InformeTarvo(bool resumido) {
   if (!Cambios::DameInstancia()->DameIndicador("Calculado")) {
     error->Muestra(58, "");
     HabilitaResultados(false);
@@ -220,7 +226,7 @@ void ProgramaPrincipal::InformeTarvo() {
   // The library chapters print what the building uses: the marks are made afresh.
   if (gestorBD) gestorBD->LimpiaUtilizados();
   MarcaReferencias();
-  if (InformeCumplimiento(ruta)) {
+  if (InformeCumplimiento(ruta, resumido)) {
     rutaInformeEscrito = ruta;
     mensajes::muestra("El informe se ha guardado en " + ruta + ".", "Informaci\xC3\xB3n", mensajes::Icono::Informacion);
     ventana_.AbreFichero(ruta);
@@ -266,7 +272,7 @@ void ProgramaPrincipal::InformeDemandaYCargas() {
 
 // ---------------------------------------------------------------- compliance report
 
-bool ProgramaPrincipal::InformeCumplimiento(const std::string& ruta) {
+bool ProgramaPrincipal::InformeCumplimiento(const std::string& ruta, bool resumido) {
   // The verdict is the run log's: no report states one without it.
   if (idioma->DameIdioma() != Idioma::Regional && !HayRegistroVeredicto()) return false;
   DocumentoPDFTarvo doc;
@@ -317,31 +323,34 @@ bool ProgramaPrincipal::InformeCumplimiento(const std::string& ruta) {
   doc.EscribeRequerimientosDesdeLog(nombreProyecto);
   doc.ultimaLinea = doc.lineaActual;
 
-  // Spaces.
-  doc.EscribeCapituloEspacios();
-  for (ObjetoBase* planta : hijos(ed))
-    for (ObjetoBase* espacio : hijos(planta)) {
-      lista.clear();
-      espacio->ImprimeElementoPDF(lista);
-      doc.EscribeFilaEspacio(lista);
-    }
-
-  // Constructions.
-  doc.EscribeTitulo("Cerramientos opacos", 1);
-  if (gestorBD) gestorBD->InformeMaterialesPDF(doc);
-  doc.EscribeCapituloComposicion();
-  if (gestorBD) gestorBD->InformeCerramientosPDF(doc, true);
-  doc.SaltaFila();
-  doc.EscribeTitulo("Cerramientos semitransparentes", 1);
-  if (gestorBD) {
-    gestorBD->InformeVidriosPDF(doc);
-    gestorBD->InformeMarcosPDF(doc);
-  }
-  doc.EscribeTitulo(regional ? "Vanos" : "Huecos", 2);
-  if (gestorBD) gestorBD->InformeHuecosPDF(doc);
-
   ObjetoBase* puentes = subsistemas::DamePuentesTermicos();
-  if (!regional) escribePuentesTermicos(doc, puentes);
+  // The description of the building: the detailed report's only.
+  if (!resumido) {
+    // Spaces.
+    doc.EscribeCapituloEspacios();
+    for (ObjetoBase* planta : hijos(ed))
+      for (ObjetoBase* espacio : hijos(planta)) {
+        lista.clear();
+        espacio->ImprimeElementoPDF(lista);
+        doc.EscribeFilaEspacio(lista);
+      }
+
+    // Constructions.
+    doc.EscribeTitulo("Cerramientos opacos", 1);
+    if (gestorBD) gestorBD->InformeMaterialesPDF(doc);
+    doc.EscribeCapituloComposicion();
+    if (gestorBD) gestorBD->InformeCerramientosPDF(doc, true);
+    doc.SaltaFila();
+    doc.EscribeTitulo("Cerramientos semitransparentes", 1);
+    if (gestorBD) {
+      gestorBD->InformeVidriosPDF(doc);
+      gestorBD->InformeMarcosPDF(doc);
+    }
+    doc.EscribeTitulo(regional ? "Vanos" : "Huecos", 2);
+    if (gestorBD) gestorBD->InformeHuecosPDF(doc);
+
+    if (!regional) escribePuentesTermicos(doc, puentes);
+  }
 
   // Results by space: not in the English texts.
   if (idioma->DameIdioma() != Idioma::Ingles) {

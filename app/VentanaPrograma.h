@@ -49,6 +49,11 @@ class VentanaPrograma {
   virtual void RellenaArbolResultados() {}
   // Opens a file with the desktop's handler, maximised.
   virtual void AbreFichero(const std::string& ruta) = 0;
+  // Opens a chapter of the user guide (the folder "ayuda/" of carpeta): the desktop's
+  // browser, or without one the program's own guide window.
+  virtual void AbreGuia(const std::string& carpeta, const std::string& capitulo) {
+    AbreFichero(carpeta + "ayuda/" + capitulo);
+  }
   // The read-only list window, modal: caption, heading and one line per entry.
   virtual void MuestraListaInformacion(const std::string& titulo, const std::string& cabecera,
                                        const std::vector<std::string>& lineas) = 0;
@@ -69,6 +74,9 @@ class VentanaPrograma {
   virtual void MuestraCargando(bool /*visible*/) {}
   // Lets the interface handle its pending events, so a busy window stays painted.
   virtual void ProcesaMensajes() {}
+  // The program leaves: its other windows go before the project is cleared, so none is
+  // brought forward (and refilled) over a project that is no longer there.
+  virtual void CierraVentanas() {}
   // Asks the application to end once its message loop runs.
   virtual void Termina() = 0;
 };

@@ -10,6 +10,7 @@
 #include "core/Texto1252.h"
 #include "platform/BuscaFichero.h"
 #include "platform/Ficheros.h"
+#include "platform/Lineas.h"
 
 namespace {
 
@@ -211,22 +212,18 @@ std::string Proyectos::DameDatoGeneral(int p, const std::string& clave) const {
   std::string texto;
   if (ruta.empty() || !ficheros::leeFichero(ruta, texto)) return {};
   // The general data are the file's DESCRIPTION block, the first block that names them.
-  size_t inicio = 0;
-  while (inicio < texto.size()) {
-    size_t fin = texto.find('\n', inicio);
-    if (fin == std::string::npos) fin = texto.size();
-    std::string linea = texto.substr(inicio, fin - inicio);
-    inicio = fin + 1;
+  std::string valor;
+  lineas::paraCada(texto, [&](std::string_view linea) {
     const size_t a = linea.find_first_not_of(" \t");
-    if (a == std::string::npos || linea.compare(a, clave.size(), clave) != 0) continue;
+    if (a == std::string_view::npos || linea.substr(a, clave.size()) != clave) return true;
     const size_t igual = linea.find_first_not_of(" \t", a + clave.size());
-    if (igual == std::string::npos || linea[igual] != '=') continue;
+    if (igual == std::string_view::npos || linea[igual] != '=') return true;
     const size_t abre = linea.find('"', igual);
-    const size_t cierra = abre == std::string::npos ? abre : linea.find('"', abre + 1);
-    if (cierra == std::string::npos) return {};
-    return texto1252::aUtf8(linea.substr(abre + 1, cierra - abre - 1));
-  }
-  return {};
+    const size_t cierra = abre == std::string_view::npos ? abre : linea.find('"', abre + 1);
+    if (cierra != std::string_view::npos) valor = texto1252::aUtf8(std::string(linea.substr(abre + 1, cierra - abre - 1)));
+    return false;
+  });
+  return valor;
 }
 
 std::string Proyectos::DameHuella() const {

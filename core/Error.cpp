@@ -163,7 +163,7 @@ const Entrada kCatalogo[] = {
     {63, "El fichero de la librería estándar de puentes térmicos no se puede abrir.\n",
      nullptr,
      "Error", "Error", mensajes::Icono::Error},
-    {64, "La librería %s es estándar.\n",
+    {64, "La librería %s es estándar.\nUna librería nueva se crea con \"Archivo > Nuevo\".\n",
      nullptr,
      "Información", "Information", mensajes::Icono::Informacion},
     {65, "Rellene los datos siguientes:\n %s.\n",

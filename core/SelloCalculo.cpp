@@ -8,6 +8,7 @@
 #include "core/Directorios.h"
 #include "platform/BuscaFichero.h"
 #include "platform/Ficheros.h"
+#include "platform/Lineas.h"
 
 namespace fs = std::filesystem;
 
@@ -55,20 +56,16 @@ std::string nombreSello(const std::string& rutaProyecto) { return fs::path(rutaP
 bool lee(const std::string& rutaSello, Sello& sello) {
   std::string texto;
   if (!ficheros::leeFichero(rutaSello, texto)) return false;
-  size_t p = 0;
-  while (p < texto.size()) {
-    size_t fin = texto.find('\n', p);
-    if (fin == std::string::npos) fin = texto.size();
-    std::string linea = texto.substr(p, fin - p);
-    p = fin + 1;
-    if (!linea.empty() && linea.back() == '\r') linea.pop_back();
+  lineas::paraCada(texto, [&](std::string_view linea) {
     const size_t igual = linea.find(" = ");
-    if (igual == std::string::npos) continue;
-    const std::string clave = linea.substr(0, igual), valor = linea.substr(igual + 3);
+    if (igual == std::string_view::npos) return true;
+    const std::string_view clave = linea.substr(0, igual);
+    const std::string valor(linea.substr(igual + 3));
     if (clave == "PROYECTO") sello.proyecto = valor;
     else if (clave == "CONTENIDO") sello.contenido = valor;
     else if (clave == "SISTEMAS") sello.sistemas = valor;
-  }
+    return true;
+  });
   return !sello.proyecto.empty() && !sello.contenido.empty() && !sello.sistemas.empty();
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <tuple>
+#include <unordered_map>
 #include <utility>
 
 #include "core/NumeroC.h"
@@ -151,8 +152,9 @@ void Edificio::DimensionaEspacios() {
   techoEspacio.assign(n, std::string());
   suelosEspacio.assign(n, std::vector<std::string>(kMaxSuelos));
   numeroSuelosEspacio.assign(n, 0);
-  seriesZona.assign(n, std::vector<std::vector<float>>(n + 1));
+  seriesZona.assign(n, std::vector<std::vector<float>>(1));
   for (auto& series : seriesZona) series[0].assign(size_t(std::max(g.numHoras, 0)), 0.0f);
+  origenesSerie.assign(n, {});
   // Relaxed zone temperatures start at 0, so that two runs give the same results.
   temperaturasZona.assign(n, 0.0f);
   confort23Espacio.assign(n, 0.0f);
@@ -232,8 +234,20 @@ void Edificio::CreaParticionesYOrdena() {
       CreaParticiones();
     }
     OrdenaElementos(numeroElementos, elementos);
+    // Each zone is given the elements that name its code, in list order: the zone's own
+    // pick from them is the same as from the whole list, without one pass per zone.
+    std::unordered_map<int, std::vector<Elemento*>> porCodigo;
+    for (int i = 0; i < numeroElementos; ++i)
+      if (Elemento* e = elementos[size_t(i)])
+        for (int c : e->codigos)
+          if (std::vector<Elemento*>& suyos = porCodigo[c]; suyos.empty() || suyos.back() != e) suyos.push_back(e);
     for (auto& z : zonas)
-      if (z) z->IniciaElementos(numeroElementos, elementos.data());
+      if (z) {
+        const auto it = porCodigo.find(z->codigo);
+        static const std::vector<Elemento*> ninguno;
+        const std::vector<Elemento*>& suyos = it == porCodigo.end() ? ninguno : it->second;
+        z->IniciaElementos(int(suyos.size()), suyos.data());
+      }
   }
   NumeraMuros();
 }

@@ -278,10 +278,10 @@ class Edificio {
   std::vector<std::unique_ptr<Domain>> dominiosEspacio;
   std::vector<std::unique_ptr<Zona>> zonas;          // INDIRECTO, MATRICIAL
   std::vector<std::unique_ptr<ZonalZone>> zonasAire;  // DIRECTO
-  // Per space: numeroEspacios + 1 hourly series of the run (outdoor air, then the air
-  // from each space); only the outdoor air and the spaces the zone receives air from
-  // hold hours, the rest stay empty.
+  // Per space: the hourly series of the run of the air it receives, the outdoor air
+  // first, then the air from each space of origenesSerie (ascending).
   std::vector<std::vector<std::vector<float>>> seriesZona;
+  std::vector<std::vector<int>> origenesSerie;
   std::vector<float> temperaturasZona;
   // Per space: the zone's hourly load times the space's multiplier, after the loop.
   std::vector<std::vector<float>> cargasEspacio;
@@ -442,6 +442,7 @@ class Edificio {
   // The zone's flow set as the zones take it: null where a series is empty.
   float** caudales(int espacio) { return punterosSeries[size_t(espacio)].data(); }
   void apuntaSeries();
+  void apuntaSeries(int espacio);
   // Simulated spaces in index order, those whose zone is not habitable first.
   std::vector<int> ordenSolucion() const;
   void bucleHorario();

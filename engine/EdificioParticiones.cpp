@@ -224,16 +224,23 @@ void Edificio::OrdenaElementos(int numero, std::vector<Elemento*>& lista) {
     suelos.push_back(size_t(i) < sueloElemento.size() ? sueloElemento[size_t(i)] : 0);
     tomado[size_t(i)] = 1;
   };
-  for (int m = 0; m < numeroEspacios; ++m) {
-    if (!Simulado(m)) continue;
-    const int codigo = -1 - m;
+  // Each element goes to the first simulated space either face names (code -1 - m),
+  // then each space takes its own in list order, those on the ground last: one pass
+  // over the list, not one per space.
+  std::vector<std::vector<int>> deEspacio(size_t(std::max(numeroEspacios, 0)));
+  auto espacioDe = [&](const Elemento& e, int cara) {
+    const int m = -1 - caras::codigo(e, cara);
+    return m >= 0 && m < numeroEspacios && Simulado(m) ? m : numeroEspacios;
+  };
+  for (int i = 0; i < numero; ++i)
+    if (const Elemento* e = lista[size_t(i)]) {
+      const int m = std::min(espacioDe(*e, 0), espacioDe(*e, 1));
+      if (m < numeroEspacios) deEspacio[size_t(m)].push_back(i);
+    }
+  for (const std::vector<int>& propios : deEspacio)
     for (bool terreno : {false, true})
-      for (int i = 0; i < numero; ++i) {
-        const Elemento* e = lista[size_t(i)];
-        if (tomado[size_t(i)] || !e || (e->clase == "underground_wall") != terreno) continue;
-        if (caras::codigo(*e, 0) == codigo || caras::codigo(*e, 1) == codigo) toma(i);
-      }
-  }
+      for (int i : propios)
+        if ((lista[size_t(i)]->clase == "underground_wall") == terreno) toma(i);
   // Elements of no simulated space keep their old order behind the others, so that the
   // registry still owns every one of them.
   for (int i = 0; i < numero; ++i)

@@ -100,10 +100,13 @@ void Edificio::Simula(Progreso* barra, const std::string&) {
   for (int k : simulados) pasos.IniciaSuperficies(zona(k));
   for (int k : simulados) {
     // Only the air a zone receives gets a series of its own.
-    for (int s : zona(k).OrigenesAire()) {
-      seriesZona[size_t(k)][size_t(s)].assign(size_t(horas), 0.0f);
-      punterosSeries[size_t(k)][size_t(s)] = seriesZona[size_t(k)][size_t(s)].data();
-    }
+    std::vector<int>& origenes = origenesSerie[size_t(k)];
+    origenes.clear();
+    for (int s : zona(k).OrigenesAire()) origenes.push_back(s - 1);
+    std::vector<std::vector<float>>& series = seriesZona[size_t(k)];
+    series.resize(origenes.size() + 1);
+    for (size_t j = 1; j < series.size(); ++j) series[j].assign(size_t(horas), 0.0f);
+    apuntaSeries(k);
     pasos.LeeVentilacionEntreZonas(zona(k), caudales(k));
   }
 
@@ -154,8 +157,14 @@ void Edificio::Simula(Progreso* barra, const std::string&) {
 // The zones take their flow sets as arrays of series.
 void Edificio::apuntaSeries() {
   punterosSeries.assign(size_t(numeroEspacios), {});
-  for (int k = 0; k < numeroEspacios; ++k)
-    for (auto& serie : seriesZona[size_t(k)]) punterosSeries[size_t(k)].push_back(serie.empty() ? nullptr : serie.data());
+  for (int k = 0; k < numeroEspacios; ++k) apuntaSeries(k);
+}
+
+void Edificio::apuntaSeries(int k) {
+  std::vector<float*>& punteros = punterosSeries[size_t(k)];
+  punteros.clear();
+  for (auto& serie : seriesZona[size_t(k)]) punteros.push_back(serie.empty() ? nullptr : serie.data());
+  if (size_t(k) < zonas.size() && zonas[size_t(k)]) zonas[size_t(k)]->PonSeriesCortas(origenesSerie[size_t(k)]);
 }
 
 void Edificio::bucleHorario() {

@@ -2,6 +2,8 @@
 
 #include <memory>
 
+#include "engine/Zona.h"
+
 namespace motor::entorno {
 
 namespace {
@@ -10,6 +12,7 @@ std::vector<std::vector<std::string>> variables;
 std::function<SeriesExterior(int)> proveedor;
 SeriesExterior seleccionada;
 std::vector<Zona*> zonasRun;
+bool porCodigo = true;
 ClimaRun climaRun;
 
 }  // namespace
@@ -79,9 +82,16 @@ Zona* zona(int codigo) {
   return zonasRun[i];
 }
 
-void ponZonas(std::vector<Zona*> zonas) { zonasRun = std::move(zonas); }
+void ponZonas(std::vector<Zona*> zonas) {
+  zonasRun = std::move(zonas);
+  porCodigo = true;
+  for (size_t i = 0; i < zonasRun.size(); ++i)
+    if (zonasRun[i] && zonasRun[i]->codigo != -1 - static_cast<int>(i)) porCodigo = false;
+}
 
 const std::vector<Zona*>& zonas() { return zonasRun; }
+
+bool zonasPorCodigo() { return porCodigo; }
 
 namespace {
 std::function<int(const int*)> clasificador;
@@ -103,6 +113,7 @@ void reinicia() {
   proveedor = nullptr;
   seleccionada = SeriesExterior{};
   zonasRun.clear();
+  porCodigo = true;
   climaRun = ClimaRun{};
   metodoRun = 0;
   clasificador = nullptr;

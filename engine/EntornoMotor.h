@@ -74,6 +74,9 @@ Zona* zona(int codigo);
 void ponZonas(std::vector<Zona*> zonas);
 // Every entry of that list, one per space (null for a space without a zone).
 const std::vector<Zona*>& zonas();
+// Whether each zone of the list is the entry of its own code, as the building lays it
+// (so zona(c) finds every zone of code c), when the list was handed over.
+bool zonasPorCodigo();
 
 // The climate object's classification of an element's two face codes (1 both toward
 // spaces; else 4 exterior window, 2 exterior roof, 0 other); without a climate object

@@ -576,7 +576,7 @@ class MemoriaAplicaciones {
   }
 
  private:
-  static constexpr size_t kMaximo = size_t(8) << 20;  // 32 MiB of floats
+  static constexpr size_t kMaximo = size_t(64) << 20;  // 256 MiB of floats
   size_t valores = 0;
   std::unordered_map<std::uint64_t, std::vector<Aplicacion>> porHuella;
 };

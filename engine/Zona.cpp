@@ -502,16 +502,36 @@ void Zona::PreparaResumen() {
     if (EsExterior(e)) exterior += conductancia(e, hExt, hInt);
   EscribeRealResumen(kResumenUAExterior, exterior);
 
+  // The zone across each element between this space and another: the conductance to
+  // each other code, summed in the elements' order.
+  std::vector<std::pair<int, float>> otras;
+  for (Elemento* e : elementos) {
+    if (e->codigos.size() < 2) continue;
+    const int a = e->codigos[0], b = e->codigos[1];
+    if (a >= 0 || b >= 0 || (a != codigo && b != codigo)) continue;
+    const int otra = a == codigo ? b : a;
+    if (otra == codigo) continue;
+    auto it = std::find_if(otras.begin(), otras.end(), [otra](const auto& o) { return o.first == otra; });
+    if (it == otras.end()) it = otras.insert(otras.end(), {otra, 0.0f});
+    it->second += conductancia(e, hInt, hInt);
+  }
+  // The neighbours in the building's order. In the engine's list the zone of code c is
+  // entry -c - 1, so each is looked up, not every zone of the building visited.
+  std::vector<std::pair<const Zona*, float>> candidatas;
+  if (entorno::zonasPorCodigo()) {
+    for (const auto& [otra, c] : otras)
+      if (const Zona* z = entorno::zona(otra)) candidatas.push_back({z, c});
+    std::sort(candidatas.begin(), candidatas.end(),
+              [](const auto& x, const auto& y) { return x.first->codigo > y.first->codigo; });
+  } else {
+    for (const Zona* z : entorno::zonas())
+      if (z && z != this && z->codigo != codigo)
+        for (const auto& [otra, c] : otras)
+          if (otra == z->codigo) candidatas.push_back({z, c});
+  }
   int vecinas = 0;
-  for (const Zona* z : entorno::zonas()) {
-    if (!z || z == this || z->codigo == codigo || vecinas >= kMaxVecinas) continue;
-    float c = 0.0f;
-    for (Elemento* e : elementos) {
-      if (e->codigos.size() < 2) continue;
-      const int a = e->codigos[0], b = e->codigos[1];
-      if (a < 0 && b < 0 && ((a == codigo && b == z->codigo) || (b == codigo && a == z->codigo)))
-        c += conductancia(e, hInt, hInt);
-    }
+  for (const auto& [z, c] : candidatas) {
+    if (vecinas >= kMaxVecinas) break;
     if (c <= 0.0f) continue;
     EscribeRealResumen(kResumenUAVecinas + 4 * vecinas, c);
     copiaNombre(resumen, kResumenNombresVecinas + kLargoNombreVecina * vecinas, z->nombre, kLargoNombreVecina);

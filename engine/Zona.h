@@ -128,14 +128,21 @@ class Zona {
 
   static void QuitaComillas(std::string& texto);
 
-  // ---- Air flows (caudales: number of spaces + 1 hourly series, m3/s) ----
-  // Series 0 is the outdoor air; series k the air from zone k - 1. A null series is a
-  // zone this one exchanges no air with: it is never read nor written.
+  // ---- Air flows (caudales: hourly series, m3/s) ----
+  // Series 0 is the outdoor air; series k the air from zone EspacioDeSerie(k): in a
+  // whole table (number of spaces + 1 series) zone k - 1, a null series being a zone
+  // this one exchanges no air with, never read nor written.
   // The series the description fills (AIR-FLOW-FROM), ascending, each once; ends the run
   // on a definition that does not resolve.
   std::vector<int> OrigenesAire() const;
+  // The building's short table: series 1..espacios.size() are the air from those
+  // spaces (ascending), and no other series exists. A building of thousands of zones,
+  // each with its few neighbours' air, holds no table of every pair.
+  void PonSeriesCortas(std::vector<int> espacios);
+  int EspacioDeSerie(int k) const { return seriesCortas ? espaciosSerie[size_t(k - 1)] : k - 1; }
   void LeeVentilacionEntreZonas(float** caudales);
-  // The non-null series 1..nZonas of a flow set, ascending (kept while the set stays).
+  // The non-null series of a flow set after the outdoor air (1..nZonas in a whole
+  // table), ascending (kept while the set stays).
   const std::vector<int>& SeriesAire(float** caudales, int nZonas);
   // The elements between this zone and another (both faces inside zones), the other
   // zone's index and the element's conductance between the two airs, in the order of the
@@ -483,6 +490,9 @@ class Zona {
   float** seriesIndexadas = nullptr;
   int nZonasIndexadas = -1;
   std::vector<int> seriesAire;
+  // PonSeriesCortas' spaces, and whether the table is laid out that way.
+  std::vector<int> espaciosSerie;
+  bool seriesCortas = false;
   // ElementosEntreZonas' answer for the element list at entreZonasIndexados.
   std::vector<ElementoEntreZonas> entreZonasHora;
   Elemento* const* entreZonasIndexados = nullptr;

@@ -88,10 +88,17 @@ std::vector<int> Zona::OrigenesAire() const {
   return series;
 }
 
+void Zona::PonSeriesCortas(std::vector<int> espacios) {
+  espaciosSerie = std::move(espacios);
+  seriesCortas = true;
+  seriesIndexadas = nullptr;  // SeriesAire looks at the table again
+  nZonasIndexadas = -1;
+}
+
 void Zona::LeeVentilacionEntreZonas(float** caudales) {
   caudalesZona = caudales;
   const int horas = std::max(entorno::numHoras(), 0);
-  const int espacios = std::max(entorno::numEspacios(), 0);
+  const int espacios = seriesCortas ? static_cast<int>(espaciosSerie.size()) : std::max(entorno::numEspacios(), 0);
   for (int h = 0; h < horas; ++h) caudales[0][h] = CaudalVentilacion(h);
   for (int k = 1; k <= espacios; ++k)
     if (caudales[k]) std::fill(caudales[k], caudales[k] + horas, 0.0f);
@@ -99,10 +106,15 @@ void Zona::LeeVentilacionEntreZonas(float** caudales) {
   std::unique_ptr<LeerBDL> espacio = bloqueEspacio();
   for (const FlujoEntreZonas& f : flujosEntreZonas(*espacio, nombre)) {
     if (f.serie == 0) continue;
+    int k = f.serie;
+    if (seriesCortas) {
+      const auto it = std::lower_bound(espaciosSerie.begin(), espaciosSerie.end(), f.serie - 1);
+      k = it != espaciosSerie.end() && *it == f.serie - 1 ? int(it - espaciosSerie.begin()) + 1 : -1;
+    }
     // The building reserves every series OrigenesAire names.
-    entorno::comprobar(caudales[f.serie] != nullptr,
+    entorno::comprobar(k > 0 && caudales[k] != nullptr,
                        texto1252::desdeUtf8("Error en definición de ventilación entre zonas ") + nombre);
-    for (int h = 0; h < horas; ++h) caudales[f.serie][h] = f.caudal * f.horario[h] / 3600.0f;
+    for (int h = 0; h < horas; ++h) caudales[k][h] = f.caudal * f.horario[h] / 3600.0f;
   }
 }
 
@@ -110,7 +122,8 @@ const std::vector<int>& Zona::SeriesAire(float** caudales, int nZonas) {
   if (caudales != seriesIndexadas || nZonas != nZonasIndexadas) {
     if (horaRepetida) horaRepetida->hora = -1;  // it holds seriesAire's places
     seriesAire.clear();
-    for (int k = 1; caudales && k <= nZonas; ++k)
+    const int ultima = seriesCortas ? static_cast<int>(espaciosSerie.size()) : nZonas;
+    for (int k = 1; caudales && k <= ultima; ++k)
       if (caudales[k]) seriesAire.push_back(k);
     seriesIndexadas = caudales;
     nZonasIndexadas = nZonas;

@@ -206,7 +206,7 @@ void Zona::AnotaHora(int h, int nZonas, float** caudales, float tr, float th, fl
   r.nEntre = static_cast<int>(entre.size());
   for (int j = 0; j < r.nEntre; ++j) r.entre[j] = {entre[j].vecina, entre[j].conductancia};
   r.nSeries = static_cast<int>(series.size());
-  for (int j = 0; j < r.nSeries; ++j) r.series[j] = {series[j] - 1, caudales[series[j]][h]};
+  for (int j = 0; j < r.nSeries; ++j) r.series[j] = {EspacioDeSerie(series[j]), caudales[series[j]][h]};
   std::copy(denominadores.begin(), denominadores.begin() + n, r.denominadores);
   std::copy(gCorregido.begin(), gCorregido.begin() + std::max(m, 1), r.gCorregido);
   std::copy(historiaExtraccion.begin() + (h - 23), historiaExtraccion.begin() + (h + 1), r.X);
@@ -402,7 +402,7 @@ void Zona::CalculaCargaHoraPropia(int h, int nZonas, float** caudales, float* de
   const float rcExterior = DensidadCalor(TemperaturaExterior(h));
   // Zones that send no air add nothing: only the flow set's series are read.
   const std::vector<int>& series = SeriesAire(caudales, nZonas);
-  for (int k : series) S += (desviacion(k - 1) - desviacion(indice)) * rcExterior * caudales[k][h];
+  for (int k : series) S += (desviacion(EspacioDeSerie(k)) - desviacion(indice)) * rcExterior * caudales[k][h];
 
   float fraccion = 1.0f;
   if (programa("PUNTA")) FraccionInfiltracion(h, caudales, &fraccion);
@@ -571,6 +571,15 @@ namespace {
 
 void Zona::AnticipaHora(int h, float* const* caudales) const {
   Lectura l;
+  // The zone's own fields the solve reads first, on lines of their own in the object.
+  l.lee(&acondicionamientoHallado);
+  l.lee(&acondicionamientoTamano);
+  l.lee(&indice);
+  l.lee(&elementos);
+  l.lee(&condicionesOperacionales);
+  l.lee(&numDenominadores);
+  l.lee(&v0Hora);
+  l.lee(&horaCaudalExterior_);
   l.serie(carga, h);
   l.serie(cargaBase, h);
   l.serie(extraccion, h);

@@ -509,7 +509,7 @@ float Zona::CalculaCargaAire(int h, float** caudales) {
   double q = 0.0;
   const auto& zonas = entorno::zonas();
   for (int k : SeriesAire(caudales, static_cast<int>(zonas.size()))) {
-    Zona* z = zonas[size_t(k - 1)];
+    Zona* z = zonas[size_t(EspacioDeSerie(k))];
     if (z && z != this) q += rcExterior * caudales[k][h] * (z->DameTemperaturaAire(h) - T);
   }
   float fraccion = 1.0f;

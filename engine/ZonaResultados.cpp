@@ -115,7 +115,7 @@ Zona::TerminosHora Zona::terminosHora(int h, std::vector<float>& aireZonas) {
   t.inicioAire = aireZonas.size();
   if (caudales)
     for (int k : SeriesAire(caudales, static_cast<int>(zonas.size()))) {
-      const Zona* z = zonas[size_t(k - 1)];
+      const Zona* z = zonas[size_t(EspacioDeSerie(k))];
       if (z && z != this) aireZonas.push_back(rcExterior * caudales[k][h] * (en(z->temperaturaAire, h) - T));
     }
   t.nAire = aireZonas.size() - t.inicioAire;
@@ -195,7 +195,7 @@ void Zona::CuadraComponentes(int h, float* c) {
   const auto& zonas = entorno::zonas();
   if (caudalesZona)
     for (int k : SeriesAire(caudalesZona, static_cast<int>(zonas.size()))) {
-      const Zona* z = zonas[size_t(k - 1)];
+      const Zona* z = zonas[size_t(EspacioDeSerie(k))];
       if (z && z != this) W += std::fabs(rcExterior * caudalesZona[k][h] * (en(z->temperaturaAire, h) - T));
     }
 

@@ -19,6 +19,7 @@
 #include "results/PatronTarvo.h"
 #include "results/ResultadosTarvo.h"
 #include "site/Ciudad.h"
+#include "site/ContribucionSolar.h"
 
 namespace certificacion {
 namespace {
@@ -464,6 +465,8 @@ bool VistaResultadosTB::compruebaSuperficie() {
 }
 
 bool VistaResultadosTB::CalculaResidencial(const std::string& nombre) {
+  // A reason of an earlier calculation is not this one's.
+  motivoSinCalificacion.clear();
   LeeDatosZona();
   if (!compruebaSuperficie()) return false;
   if (!ZonaTabulada()) {
@@ -490,11 +493,13 @@ bool VistaResultadosTB::CalculaResidencial(const std::string& nombre) {
                       "calificaci\xC3\xB3n energ\xC3\xA9tica no est\xC3\xA1 disponible, y los valores del edificio "
                       "y de su referencia se dan sin letra.");
   }
+  if (const std::string motivo = MotivoSinACSReferencia(); !motivo.empty()) QuitaCalificacion(motivo);
   return true;
 }
 
 void VistaResultadosTB::QuitaCalificacion(const std::string& motivo) {
-  motivoSinCalificacion = motivo;
+  if (motivoSinCalificacion.find(motivo) == std::string::npos)
+    motivoSinCalificacion += (motivoSinCalificacion.empty() ? "" : " ") + motivo;
   std::fill(claseDemanda.begin(), claseDemanda.end(), kSinLetra);
   std::fill(clasePrimaria.begin(), clasePrimaria.end(), kSinLetra);
   std::fill(claseEmisiones.begin(), claseEmisiones.end(), kSinLetra);
@@ -510,6 +515,8 @@ void VistaResultadosTB::QuitaCalificacion(const std::string& motivo) {
 }
 
 bool VistaResultadosTB::CalculaTerciario(const std::string& nombre) {
+  // A reason of an earlier calculation is not this one's.
+  motivoSinCalificacion.clear();
   LeeDatosZona();
   if (!compruebaSuperficie()) return false;
   bool leido = LeeResultados(nombre, false);
@@ -518,6 +525,7 @@ bool VistaResultadosTB::CalculaTerciario(const std::string& nombre) {
     if (leido) {
       tipoEdificio = "Terciario";
       CalculaIndicadoresTerciario();
+      if (const std::string motivo = MotivoSinACSReferencia(); !motivo.empty()) QuitaCalificacion(motivo);
       for (const std::string& aviso : AvisosNoCubierta()) mensajes::muestra(aviso, "Aviso", mensajes::Icono::Aviso);
     }
   }
@@ -541,6 +549,15 @@ void VistaResultadosTB::recorreDemandasACS(const std::function<void(ObjetoBase&)
       if (ObjetoBase* d = demandas->BuscaPorNombre(sistema->DameNombreAsociado(k))) porDemanda(*sistema, *d);
     if (porSistema) porSistema(*sistema);
   }
+}
+
+std::string VistaResultadosTB::MotivoSinACSReferencia() const {
+  if (contribucionsolar::Minima()) return {};
+  Real litros = 0.0L;
+  recorreDemandasACS(nullptr, [&](ObjetoBase&, ObjetoBase& d) {
+    litros += Real(real(d, "conACSDiario")) * real(d, "multiplicador");
+  });
+  return litros > 0.0L ? contribucionsolar::MotivoSinMinima() : std::string();
 }
 
 void VistaResultadosTB::CalculaIndicadoresResidencial() {
@@ -570,6 +587,9 @@ void VistaResultadosTB::CalculaDemandaACS() {
     suma += m;
     parametrosDemanda[kC1Ref][kAcs + 1] = static_cast<float>((1.0L - 0.01L * contribucionSolarMinima) * base);
   });
+  // Without the minimum solar share the reference's hot water is not computed: every
+  // figure made from it stays not a number, and the outputs say "no disponible".
+  if (!MotivoSinACSReferencia().empty()) parametrosDemanda[kC1Ref][kAcs + 1] = NAN;
   // No demand served: no DHW, rather than 0 / 0.
   parametrosDemanda[kC1Obj][kAcs + 1] = suma != 0.0L ? static_cast<float>(objeto / suma) : 0.0f;
   const float iRef = parametrosDemanda[kC1Ref][kAcs + 1];
@@ -753,6 +773,8 @@ void VistaResultadosTB::CalculaACS() {
   energiaFinal[5] = static_cast<float>(final / superficieUtil);
   energiaPrimaria[5] = static_cast<float>(final * (peninsular ? 2.603L : 3.347L) / superficieUtil);
   emisiones[5] = static_cast<float>(final * (peninsular ? 0.649L : 0.981L) / superficieUtil);
+  // Without the minimum solar share the reference's hot water is not computed.
+  if (!MotivoSinACSReferencia().empty()) energiaFinal[5] = energiaPrimaria[5] = emisiones[5] = NAN;
 }
 
 void VistaResultadosTB::CalculaIndicadoresTerciario() {

@@ -112,8 +112,13 @@ class VistaResultadosTB : public Vista {
   // The figures are there but the letters are not; the reason, a sentence for the user.
   bool Calificado() const { return motivoSinCalificacion.empty(); }
   const std::string& MotivoSinCalificacion() const { return motivoSinCalificacion; }
-  // Every letter "-" and every index not applicable, for that reason.
+  // Every letter "-" and every index not applicable, for that reason (added to an
+  // earlier one).
   void QuitaCalificacion(const std::string& motivo);
+  // The reference building's hot water needs the locality's minimum solar share, which
+  // the catalogue has no source for: its figures (and every total made from them) are
+  // not available, the rating is not made, and this says why; empty otherwise.
+  std::string MotivoSinACSReferencia() const;
 
   // Rounds to n decimals; a fraction above 0.444444445 goes up.
   static float Redondea(float x, int n);

@@ -25,7 +25,9 @@ namespace {
 
 const char* const kSinCalificar = VistaResultadosTB::kSinLetra;
 
-std::string numero(float v) { return patrontarvo::Formatea(v, 1); }
+// A figure that was not computed (it needs a value with no source) is said to be missing.
+const char* const kNoDisponible = "no disponible";
+std::string numero(float v) { return std::isfinite(v) ? patrontarvo::Formatea(v, 1) : kNoDisponible; }
 std::string redondeado(float v) { return numero(VistaResultadosTB::Redondea(v, 1)); }
 std::string celda(const std::string& texto) { return " " + texto + " "; }
 
@@ -300,6 +302,7 @@ std::string VistaResultadosTB::ComaAPunto(std::string texto) {
 }
 
 std::string VistaResultadosTB::NumeroATexto(float valor) {
+  if (!std::isfinite(valor)) return kNoDisponible;
   char buffer[64];
   const auto r = std::to_chars(buffer, buffer + sizeof buffer, static_cast<double>(valor), std::chars_format::general, 6);
   return ComaAPunto(std::string(buffer, r.ptr));

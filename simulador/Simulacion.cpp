@@ -6,6 +6,7 @@
 #include <memory>
 #include <set>
 
+#include "core/AguaDeRed.h"
 #include "simulador/ErrorSimulacion.h"
 
 namespace simulador {
@@ -743,37 +744,9 @@ class SimulaSistema {
 
 }  // namespace
 
-double TemperaturaMedia(const Clima& clima) {
-  double suma = 0;
-  for (double t : clima.seca) suma += t;
-  return clima.seca.empty() ? 0 : suma / double(clima.seca.size());
-}
+double TemperaturaMedia(const Clima& clima) { return aguadered::MediaAnual(clima.seca); }
 
-std::vector<double> TemperaturasRed(const Clima& clima) {
-  // Burch and Christensen (2007), "Towards development of an algorithm for mains water
-  // temperature", as EnergyPlus's Site:WaterMainsTemperature "Correlation" gives it
-  // (Engineering Reference, "Water Mains Temperatures"), in °F.
-  auto aF = [](double c) { return c * 1.8 + 32; };
-  std::array<double, 12> suma{}, horas{};
-  for (size_t h = 0; h < clima.seca.size() && h < clima.mes.size(); ++h) {
-    const size_t m = size_t(std::clamp(clima.mes[h], 1, 12) - 1);
-    suma[m] += clima.seca[h];
-    horas[m] += 1;
-  }
-  double minimo = INFINITY, maximo = -INFINITY;
-  for (size_t m = 0; m < 12; ++m)
-    if (horas[m] > 0) minimo = std::min(minimo, suma[m] / horas[m]), maximo = std::max(maximo, suma[m] / horas[m]);
-  const double media = aF(TemperaturaMedia(clima));
-  const double salto = maximo > minimo ? (maximo - minimo) * 1.8 : 0;  // ΔT_max, °F
-  const double razon = 0.4 + 0.01 * (media - 44), retraso = 35 - 1.0 * (media - 44);
-  std::vector<double> red(365);
-  const double grado = std::acos(-1.0) / 180;
-  for (int dia = 1; dia <= 365; ++dia) {
-    const double f = media + 6 + razon * (salto / 2) * std::sin((0.986 * (dia - 15 - retraso) - 90) * grado);
-    red[size_t(dia - 1)] = (f - 32) / 1.8;
-  }
-  return red;
-}
+std::vector<double> TemperaturasRed(const Clima& clima) { return aguadered::TemperaturasRed(clima.seca, clima.mes); }
 
 Resultados Simula(const Documento& documento, const Clima& clima, const std::map<std::string, ZonaTarvo>& zonas,
                   const std::function<void(double)>& avance) {

@@ -8,6 +8,7 @@
 #include "systems/Catalogos.h"
 #include "systems/InformeSistemas.h"
 #include "systems/Localidad.h"
+#include "site/ContribucionSolar.h"
 #include "systems/XMLSistemas.h"
 #include "systems/equipment/TextosNumero.h"
 #include "systems/bddemandaACS.h"
@@ -25,9 +26,13 @@ SIS_Acs::SIS_Acs(std::string n) : SistemaBase(std::move(n)) {
 SIS_Acs::~SIS_Acs() = default;
 
 int SIS_Acs::DameContribucionSolarMinima() {
-  static const int kMinimo[] = {30, 30, 50, 60, 70};
-  const int zona = localidad::ZonaClimatica();
-  return zona >= 1 && zona <= 5 ? kMinimo[zona - 1] : 0;
+  // Without a sourced solar zone the stored share stays 0, as the files hold it; its text
+  // and every figure that needs it say it is not available.
+  return contribucionsolar::Minima().value_or(0);
+}
+
+std::string SIS_Acs::TextoContribucionSolarMinima(float minima) {
+  return contribucionsolar::Minima() ? Fijo(minima, 1) : contribucionsolar::kNoDisponible;
 }
 
 void SIS_Acs::PonPropiedad(const std::string& clave, const std::string& valor) {
@@ -60,7 +65,7 @@ void SIS_Acs::DamePropiedad(const std::string& clave, std::string& valor) {
   else if (clave == "multiplicador")
     valor = std::to_string(multiplicador);
   else if (clave == "contribucionSolarMinima")
-    valor = Fijo(contribucionSolarMinima, 1);
+    valor = TextoContribucionSolarMinima(contribucionSolarMinima);
   else
     valor.clear();
 }

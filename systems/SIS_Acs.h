@@ -22,6 +22,8 @@ class SIS_Acs : public SistemaBase {
   // The minimum solar share of the locality's solar zone (30, 30, 50, 60, 70 for zones
   // 1 to 5); 0 without a locality or for a zone outside 1 to 5.
   static int DameContribucionSolarMinima();
+  // The share as the windows and reports show it: "no disponible" without a solar zone.
+  static std::string TextoContribucionSolarMinima(float minima);
 
   using ObjetoBase::DamePropiedad;
   using ObjetoBase::PonPropiedad;

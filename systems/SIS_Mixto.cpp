@@ -60,7 +60,7 @@ void SIS_Mixto::DamePropiedad(const std::string& clave, std::string& valor) {
   else if (clave == "porcentajeES" || clave == "porcentajesES")
     valor = Fijo(porcentajeES, 1);
   else if (clave == "contribucionSolarMinima")
-    valor = Fijo(contribucionSolarMinima, 1);
+    valor = SIS_Acs::TextoContribucionSolarMinima(contribucionSolarMinima);
   else if (clave == "tImpulsionACS")
     valor = Fijo(tImpulsionACS, 1);
   else if (clave == "tImpulsionCal")

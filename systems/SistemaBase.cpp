@@ -5,6 +5,7 @@
 
 #include "core/BaseDatosSQLite.h"
 #include "model/Edificio.h"
+#include "site/ContribucionSolar.h"
 #include "systems/ElementoXML.h"
 #include "systems/InformeSistemas.h"
 #include "systems/XMLSistemas.h"
@@ -154,7 +155,9 @@ void SistemaBase::FilasUnidades(InformeSistemas& documento) {
 
 void SistemaBase::FilaResumen(InformeSistemas& documento, float porcentaje, float minimo) const {
   documento.DibujaLineaHorizontal();
-  documento.EscribeFilaTabla({nombre, textosnumero::Fijo(porcentaje, 1), textosnumero::Fijo(minimo, 1)},
+  documento.EscribeFilaTabla({nombre, textosnumero::Fijo(porcentaje, 1),
+                              contribucionsolar::Minima() ? textosnumero::Fijo(minimo, 1)
+                                                          : std::string(contribucionsolar::kNoDisponible)},
                              {"0.3", "0.35", "0.35"}, {"", "", ""});
 }
 

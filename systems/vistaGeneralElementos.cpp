@@ -82,7 +82,8 @@ constexpr Valor kAireAireSF[] = {{"capTotRefNom", "capTotRefNom"}, {"capSenRefNo
                                  {"conRef_T", "conRef_T"},         {"conRef_FCP", "conRef_FCP"}};
 
 constexpr const char* kFactoresExterior[] = {"UniE_conRef_T", "UniE_conRef_FCP", "UniE_conCal_T", "UniE_conCal_FCP"};
-constexpr Valor kExterior[] = {{"capTotRefNom", "UniE_capTotRefNom"}, {"conRefNom", "UniE_conRefNom"},
+constexpr Valor kExterior[] = {{"capTotRefNom", "UniE_capTotRefNom"}, {"capSenRefNom", "UniE_capSenRefNom"},
+                               {"conRefNom", "UniE_conRefNom"},
                                {"capCalNom", "UniE_capCalNom"},       {"conCalNom", "UniE_conCalNom"},
                                {"conRef_T", "UniE_conRef_T"},         {"conRef_FCP", "UniE_conRef_FCP"},
                                {"conCal_T", "UniE_conCal_T"},         {"conCal_FCP", "UniE_conCal_FCP"},

@@ -42,6 +42,7 @@
 #include "app/proveedores/ProveedoresPrograma.h"
 #include "core/Cambios.h"
 #include "core/Directorios.h"
+#include "platform/Lineas.h"
 #include "core/NumeroC.h"
 #include "core/Version.h"
 #include "model/Edificio.h"
@@ -126,17 +127,13 @@ int muestraUso(std::FILE* salida = stderr) {
 bool registroCumple(const std::string& ruta) {
   std::string texto;
   if (!ficheros::leeFichero(ruta, texto)) return false;
-  size_t p = 0;
-  while (p < texto.size()) {
-    size_t fin = texto.find('\n', p);
-    if (fin == std::string::npos) fin = texto.size();
-    std::string linea = texto.substr(p, fin - p);
-    while (!linea.empty() && linea.back() == '\r') linea.pop_back();
-    if (linea == "CUMPLE") return true;
-    if (linea == "NO CUMPLE") return false;
-    p = fin + 1;
-  }
-  return false;
+  int veredicto = -1;
+  lineas::paraCada(texto, [&](std::string_view linea) {
+    if (linea == "CUMPLE") veredicto = 1;
+    else if (linea == "NO CUMPLE") veredicto = 0;
+    return veredicto < 0;
+  });
+  return veredicto == 1;
 }
 
 // The demands as a consultant reads them: what heating and cooling must supply, both
@@ -207,7 +204,8 @@ void escribeCalificacion(VistaResultadosTB& vista, bool terciario, std::FILE* sa
       if (g != i + 1) linea += " |";
       const std::string letra = recorta(tablas[g]), valor = recorta(tablas[g + 1]);
       linea += " " + letra;
-      if (valor != "-") linea += " " + valor + " " + unidad;
+      if (valor == "no disponible") linea += " " + valor;
+      else if (valor != "-") linea += " " + valor + " " + unidad;
     }
     std::fprintf(salida, "%s\n", linea.c_str());
   }

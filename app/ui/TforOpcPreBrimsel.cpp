@@ -5,6 +5,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "platform/ui/BotonesDialogo.h"
+
 TforOpcPreBrimsel::TforOpcPreBrimsel(QWidget* propietario) : QDialog(propietario) {
   setObjectName("forOpcPreBrimsel");
   setWindowTitle("Opciones prebrimsel");
@@ -17,15 +19,12 @@ TforOpcPreBrimsel::TforOpcPreBrimsel(QWidget* propietario) : QDialog(propietario
   ChkInforme = new QCheckBox("Informe PDF", this);
   ChkInforme->setObjectName("ChkInforme");
   for (QCheckBox* c : {ChkBase, ChkModificado, ChkInforme}) columna->addWidget(c);
-  auto* botones = new QHBoxLayout;
   Button1 = new QPushButton("Aceptar", this);
   Button1->setObjectName("Button1");
   Button1->setDefault(true);
   Button2 = new QPushButton("Cancelar", this);
   Button2->setObjectName("Button2");
-  botones->addWidget(Button1);
-  botones->addWidget(Button2);
-  columna->addLayout(botones);
+  columna->addLayout(botonesdialogo::Fila(Button1, Button2));
   connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
   connect(Button2, &QPushButton::clicked, this, [this] { Button2Click(); });
 }

@@ -10,6 +10,7 @@
 
 #include "app/CopiaAdministrativa.h"
 #include "core/Directorios.h"
+#include "platform/ui/BotonesDialogo.h"
 
 namespace {
 QString q(const std::string& s) { return QString::fromStdString(s); }
@@ -50,15 +51,11 @@ TforVentanaCopiar::TforVentanaCopiar(QWidget* owner, const std::string& nombre)
   lbRuta_->setFixedWidth(360);
   columna->addWidget(lbRuta_);
 
-  auto* fila = new QHBoxLayout;
-  fila->addStretch(1);
   auto* empezar = new QPushButton(q("Empezar"), this);
   empezar->setObjectName("btnEmpezar");
   auto* cancelar = new QPushButton(q("Cancelar"), this);
   cancelar->setObjectName("btnCancelar");
-  fila->addWidget(empezar);
-  fila->addWidget(cancelar);
-  columna->addLayout(fila);
+  columna->addLayout(botonesdialogo::Fila(empezar, cancelar));
 
   connect(empezar, &QPushButton::clicked, this, [this] { btnEmpezarClick(); });
   connect(cancelar, &QPushButton::clicked, this, [this] { btnCancelarClick(); });

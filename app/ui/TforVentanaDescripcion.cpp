@@ -28,6 +28,7 @@
 #include "site/Ciudad.h"
 #include "site/Comunidades.h"
 #include "site/Descripcion.h"
+#include "platform/ui/BotonesDialogo.h"
 
 namespace {
 
@@ -340,18 +341,14 @@ void TforVentanaDescripcion::creaDatosProyecto(QVBoxLayout* columna, const QFont
 }
 
 void TforVentanaDescripcion::creaBotones(QVBoxLayout* columna) {
-  auto* botones = new QHBoxLayout;
   btnAceptar = new QPushButton("&Aceptar", this);
   registraControl(btnAceptar, "btnAceptar");
   btnCancelar = new QPushButton("Cancelar", this);
   registraControl(btnCancelar, "btnCancelar");
   btnCancelar->setVisible(false);
-  botones->addStretch(1);
-  botones->addWidget(btnAceptar);
-  botones->addWidget(btnCancelar);
   // The free height of a maximised window goes above the buttons, not between the fields.
   columna->addStretch(1);
-  columna->addLayout(botones);
+  columna->addLayout(botonesdialogo::Fila(btnAceptar, btnCancelar));
 }
 
 // Handlers of the user's own changes only, as the form's events are.

@@ -12,6 +12,7 @@
 #include "app/ui/VistasOpciones.h"
 #include "editors/ui/TforGrafico.h"
 #include "editors/ui/TforVentanaBlanca.h"
+#include "results/ui/AreaResultados.h"
 #include "editors/ui/TforVentanaEspacio.h"
 #include "editors/ui/TforVentanaUnionEspacios.h"
 #include "editors/ui/TforVentanaFichero.h"
@@ -50,6 +51,7 @@
 #include "core/Version.h"
 #include "core/ui/UtilUi.h"
 #include "platform/Mensajes.h"
+#include "platform/ui/Guia.h"
 #include "platform/ui/Iconos.h"
 #include "results/ArbolResultados.h"
 #include "results/Resultados.h"
@@ -195,6 +197,8 @@ TforVentanaPrincipal::~TforVentanaPrincipal() {
   // after it with the window's other children.
   programa_->formularioDescripcion = nullptr;
   programa_->LiberaVistaResultados();
+  // The result windows outlive the main window (the results that name them go later).
+  if (arearesultados::Area() == mdi_) arearesultados::PonArea(nullptr);
   delete centralWidget();
   mdi_ = nullptr;
   ventanaBlanca_ = subDescripcion_ = ventanaOpciones_ = nullptr;
@@ -283,6 +287,7 @@ void TforVentanaPrincipal::creaPanel() {
   separador->setFixedWidth(3);
   mdi_ = new QMdiArea(centro);
   mdi_->setObjectName("mdiArea");
+  arearesultados::PonArea(mdi_);
   fila->addWidget(panel);
   fila->addWidget(separador);
   fila->addWidget(mdi_, 1);
@@ -542,7 +547,7 @@ void TforVentanaPrincipal::muestraOpciones() {
     ventanaOpciones_->setObjectName("forVentanaOpciones_marco");
     // Every activation reloads the window from the values it edits.
     QObject::connect(mdi_, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* w) {
-      if (w && w == ventanaOpciones_) opciones_->FormActivate();
+      if (w && w == ventanaOpciones_ && !cerrando_) opciones_->FormActivate();
     });
   }
   opciones_->AsignaEscena(vistasopciones::DameEscena());
@@ -778,6 +783,14 @@ void TforVentanaPrincipal::AbreFichero(const std::string& ruta) {
                       "Informaci\xC3\xB3n", mensajes::Icono::Informacion);
 }
 
+void TforVentanaPrincipal::AbreGuia(const std::string& carpeta, const std::string& capitulo) {
+  if (sinPantalla_) {
+    AbreFichero(carpeta + "ayuda/" + capitulo);
+    return;
+  }
+  guia::Abre(carpeta, capitulo);
+}
+
 void TforVentanaPrincipal::MuestraListaInformacion(const std::string& titulo, const std::string& cabecera,
                                                    const std::vector<std::string>& lineas) {
   if (sinPantalla_) {
@@ -841,6 +854,13 @@ void TforVentanaPrincipal::MuestraCargando(bool visible) {
 void TforVentanaPrincipal::Termina() {
   terminaPedido_ = true;
   QMetaObject::invokeMethod(qApp, &QCoreApplication::quit, Qt::QueuedConnection);
+}
+
+void TforVentanaPrincipal::CierraVentanas() {
+  cerrando_ = true;
+  // Hidden, not closed: the windows' owners free them with the project and the program.
+  if (mdi_)
+    for (QMdiSubWindow* w : mdi_->subWindowList()) w->hide();
 }
 
 void TforVentanaPrincipal::closeEvent(QCloseEvent* evento) {

@@ -79,9 +79,11 @@ class TforVentanaPrincipal : public QMainWindow, public VentanaPrograma {
   void VaciaArbol(const std::string& arbol) override;
   void RellenaArbolResultados() override;
   void AbreFichero(const std::string& ruta) override;
+  void AbreGuia(const std::string& carpeta, const std::string& capitulo) override;
   void MuestraListaInformacion(const std::string& titulo, const std::string& cabecera,
                                const std::vector<std::string>& lineas) override;
   void ProcesaMensajes() override;
+  void CierraVentanas() override;
   void Termina() override;
   bool DialogoAbrir(const DialogoFichero& dialogo, std::string& fichero) override;
   bool DialogoGuardar(const DialogoFichero& dialogo, std::string& fichero) override;
@@ -151,4 +153,6 @@ class TforVentanaPrincipal : public QMainWindow, public VentanaPrograma {
   bool cursorEspera_ = false;
   bool sinPantalla_ = false;
   bool terminaPedido_ = false;
+  // Set once the user has chosen to leave: no window is refilled from the project then.
+  bool cerrando_ = false;
 };

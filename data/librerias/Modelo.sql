@@ -37,7 +37,7 @@ CREATE TABLE EQ_ED_AireAire_BDC (id INTEGER PRIMARY KEY, capTotRefNom, capSenRef
 CREATE TABLE EQ_ED_AireAire_BDCTablas (id INTEGER PRIMARY KEY, idPadre, ListaTablas);
 CREATE TABLE EQ_ED_AireAire_SF (id INTEGER PRIMARY KEY, capTotRefNom, capSenRefNom, conRefNom, vImpulsionNom, dtTermostato, tipoEnergia, nombre, multiplicador);
 CREATE TABLE EQ_ED_AireAire_SFTablas (id INTEGER PRIMARY KEY, idPadre, ListaTablas);
-CREATE TABLE EQ_ED_UnidadExterior (id INTEGER PRIMARY KEY, capTotRefNom, conRefNom, capCalNom, conCalNom, tipoEnergia, nombre, multiplicador);
+CREATE TABLE EQ_ED_UnidadExterior (id INTEGER PRIMARY KEY, capTotRefNom, capSenRefNom, conRefNom, capCalNom, conCalNom, tipoEnergia, nombre, multiplicador);
 CREATE TABLE EQ_ED_UnidadExteriorTablas (id INTEGER PRIMARY KEY, idPadre, ListaTablas);
 CREATE TABLE Curvas (id INTEGER PRIMARY KEY, nombre, numeroVariablesIndependientes, Modificado, Usado);
 CREATE TABLE CurvasVI (id INTEGER PRIMARY KEY, idPadre, nombresVI, MaxVI, MinVI, coeficientes, exponentes);

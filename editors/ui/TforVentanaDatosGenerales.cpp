@@ -13,6 +13,7 @@
 #include "core/Idioma.h"
 #include "editors/ui/VistaDatosGenerales.h"
 #include "model/ui/vistas/UtilVistas.h"
+#include "platform/ui/BotonesDialogo.h"
 
 TforVentanaDatosGenerales::TforVentanaDatosGenerales(QWidget* propietario, VistaDatosGenerales* vista)
     : QDialog(propietario), vista_(vista), idioma_(Idioma::DameInstancia()) {
@@ -63,15 +64,11 @@ TforVentanaDatosGenerales::TforVentanaDatosGenerales(QWidget* propietario, Vista
                                                     cbMes})
     w->hide();
   raiz->addLayout(g);
-  auto* botones = new QHBoxLayout;
   btnCancelar = new QPushButton(this);
   btnCancelar->setObjectName("btnCancelar");
   btnAceptar = new QPushButton(this);
   btnAceptar->setObjectName("btnAceptar");
-  botones->addStretch();
-  botones->addWidget(btnCancelar);
-  botones->addWidget(btnAceptar);
-  raiz->addLayout(botones);
+  raiz->addLayout(botonesdialogo::Fila(btnAceptar, btnCancelar));
   setFixedSize(411, 257);
   QWidget* orden[] = {edNombre, cbLocalidad, edBuilding, edAlturaEspacios, edDia, cbMes, btnCancelar, btnAceptar};
   for (size_t i = 0; i + 1 < std::size(orden); ++i) setTabOrder(orden[i], orden[i + 1]);

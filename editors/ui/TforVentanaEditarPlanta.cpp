@@ -12,6 +12,7 @@
 
 #include "core/Cambios.h"
 #include "editors/ui/VistaEditarPlanta.h"
+#include "platform/ui/BotonesDialogo.h"
 
 TforVentanaEditarPlanta::TforVentanaEditarPlanta(QWidget* propietario, VistaEditarPlanta* vista)
     : QDialog(propietario), vista_(vista) {
@@ -90,15 +91,11 @@ TforVentanaEditarPlanta::TforVentanaEditarPlanta(QWidget* propietario, VistaEdit
   }
   raiz->addWidget(Panel1);
 
-  auto* botones = new QHBoxLayout;
   btnAceptar = new QPushButton(QString::fromUtf8("Aceptar"), this);
   btnAceptar->setObjectName("btnAceptar");
   btnCancelar = new QPushButton(QString::fromUtf8("Cancelar"), this);
   btnCancelar->setObjectName("btnCancelar");
-  botones->addStretch();
-  botones->addWidget(btnAceptar);
-  botones->addWidget(btnCancelar);
-  raiz->addLayout(botones);
+  raiz->addLayout(botonesdialogo::Fila(btnAceptar, btnCancelar));
   setFixedSize(577, 258);
 
   QWidget* orden[] = {edtNombre, edtAltura, edtCota, edtPlantaAnterior, edMultiplicador, cbPoligono,

@@ -30,6 +30,7 @@
 #include "core/Cambios.h"
 #include "core/ConfiguracionRegional.h"
 #include "editors/ui/VistaEspacio.h"
+#include "platform/ui/BotonesDialogo.h"
 
 using namespace QtCharts;
 
@@ -150,17 +151,12 @@ void TforVentanaEspacio::creaControles() {
   creaVentilacion();
   creaRadiante();
 
-  auto* botones = new QHBoxLayout;
   btnAceptar = new QPushButton("Aceptar", this);
   btnAceptar->setObjectName("btnAceptar");
   btnCancelar = new QPushButton("Cancelar", this);
   btnCancelar->setObjectName("btnCancelar");
-  botones->addStretch(1);
-  for (QPushButton* b : {btnAceptar, btnCancelar}) {
-    b->setAutoDefault(false);
-    botones->addWidget(b);
-  }
-  columna->addLayout(botones);
+  for (QPushButton* b : {btnAceptar, btnCancelar}) b->setAutoDefault(false);
+  columna->addLayout(botonesdialogo::Fila(btnAceptar, btnCancelar));
   connect(btnAceptar, &QPushButton::clicked, this, [this] { btnAceptarClick(); });
   connect(btnCancelar, &QPushButton::clicked, this, [this] { btnCancelarClick(); });
 }

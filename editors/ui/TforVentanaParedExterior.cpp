@@ -19,6 +19,8 @@
 #include "editors/ui/PaginaVentilacion.h"
 #include "editors/ui/VistaMurosEspeciales.h"
 #include "editors/ui/VistaParedExterior.h"
+#include "model/ui/vistas/UtilVistas.h"
+#include "platform/ui/BotonesDialogo.h"
 
 namespace {
 
@@ -153,16 +155,13 @@ TforVentanaParedExterior::TforVentanaParedExterior(QWidget* propietario, VistaPa
   PageControl1->addTab(tsCapacidad, QStringLiteral("Capacidad adicional"));
   PageControl1->addTab(tsVentilacion, QString::fromUtf8("Ventilación  "));
 
-  auto* cierre = new QHBoxLayout;
-  cierre->addStretch();
   btnAceptar = new QPushButton(this);
   btnAceptar->setObjectName("btnAceptar");
   btnCancelar = new QPushButton(this);
   btnCancelar->setObjectName("btnCancelar");
-  cierre->addWidget(btnAceptar);
-  cierre->addWidget(btnCancelar);
-  raiz->addLayout(cierre);
+  raiz->addLayout(botonesdialogo::Fila(btnAceptar, btnCancelar));
   setFixedSize(686, 550);
+  vistas::CentraEnPantalla(this);
 
   auto t = [this](const char* clave) { return QString::fromStdString(idioma->TraduceParedExterior(clave)); };
   setWindowTitle(t("Nombre"));

@@ -12,6 +12,8 @@
 #include "core/Idioma.h"
 #include "editors/ui/PaginaVentilacion.h"
 #include "editors/ui/VistaParedInterior.h"
+#include "model/ui/vistas/UtilVistas.h"
+#include "platform/ui/BotonesDialogo.h"
 
 TforVentanaParedInterior::TforVentanaParedInterior(QWidget* propietario, VistaParedInterior* vista_)
     : QDialog(propietario), vista(vista_), idioma(Idioma::DameInstancia()) {
@@ -49,16 +51,13 @@ TforVentanaParedInterior::TforVentanaParedInterior(QWidget* propietario, VistaPa
   pcCapacidad->addTab(tsVentilacion, QString::fromUtf8("Ventilación  "));
   raiz->addWidget(pcCapacidad, 1);
 
-  auto* cierre = new QHBoxLayout;
-  cierre->addStretch();
   btnAceptar = new QPushButton(this);
   btnAceptar->setObjectName("btnAceptar");
   btnCancelar = new QPushButton(this);
   btnCancelar->setObjectName("btnCancelar");
-  cierre->addWidget(btnAceptar);
-  cierre->addWidget(btnCancelar);
-  raiz->addLayout(cierre);
+  raiz->addLayout(botonesdialogo::Fila(btnAceptar, btnCancelar));
   setFixedSize(558, 419);
+  vistas::CentraEnPantalla(this);
 
   setWindowTitle(QString::fromStdString(idioma->TraduceParedInterior("Nombre")));
   lbCerramiento->setText(QString::fromStdString(idioma->TraduceParedInterior("Cerramiento")));

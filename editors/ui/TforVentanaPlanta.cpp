@@ -15,6 +15,7 @@
 #include "core/ConfiguracionRegional.h"
 #include "editors/ui/VistaPlanta.h"
 #include "model/ui/vistas/UtilVistas.h"
+#include "platform/ui/BotonesDialogo.h"
 
 namespace {
 
@@ -83,15 +84,11 @@ TforVentanaPlanta::TforVentanaPlanta(QWidget* propietario, VistaPlanta* vista) :
 
   raiz->addWidget(creaPanelIgual());
 
-  auto* botones = new QHBoxLayout;
   btnAceptar = new QPushButton(QString::fromUtf8("Aceptar"), this);
   btnAceptar->setObjectName("btnAceptar");
   btnCancelar = new QPushButton(QString::fromUtf8("Cancelar"), this);
   btnCancelar->setObjectName("btnCancelar");
-  botones->addStretch();
-  botones->addWidget(btnAceptar);
-  botones->addWidget(btnCancelar);
-  raiz->addLayout(botones);
+  raiz->addLayout(botonesdialogo::Fila(btnAceptar, btnCancelar));
   setFixedSize(395, 386);
 
   conectaControles();

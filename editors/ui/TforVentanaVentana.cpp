@@ -19,6 +19,7 @@
 #include "core/Version.h"
 #include "core/Vista.h"
 #include "platform/BuscaFichero.h"
+#include "platform/ui/BotonesDialogo.h"
 
 namespace {
 
@@ -249,7 +250,6 @@ void TforVentanaVentana::creaPaginaCapacidades() {
 }
 
 QHBoxLayout* TforVentanaVentana::creaBotones() {
-  auto* botones = new QHBoxLayout;
   Button1 = new QPushButton("Aceptar", this);
   Button1->setObjectName("Button1");
   btnAnimacion = new QPushButton(u8("Animación"), this);
@@ -257,12 +257,8 @@ QHBoxLayout* TforVentanaVentana::creaBotones() {
   btnAnimacion->setVisible(false);
   btnCancelar = new QPushButton("Cancelar", this);
   btnCancelar->setObjectName("btnCancelar");
-  botones->addStretch(1);
-  for (QPushButton* b : {Button1, btnAnimacion, btnCancelar}) {
-    b->setAutoDefault(false);
-    botones->addWidget(b);
-  }
-  return botones;
+  for (QPushButton* b : {Button1, btnAnimacion, btnCancelar}) b->setAutoDefault(false);
+  return botonesdialogo::Fila(Button1, btnCancelar, {btnAnimacion});
 }
 
 void TforVentanaVentana::conectaControles() {

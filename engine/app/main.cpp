@@ -7,6 +7,7 @@
 #include <string>
 #if defined(__GLIBC__)
 #include <malloc.h>
+#include <unistd.h>
 #endif
 
 #include "engine/EjecutaCalculo.h"
@@ -29,6 +30,37 @@ bool hayPantalla() {
   return qpa && *qpa;
 }
 
+#if defined(__GLIBC__)
+// Every hour the loop reads and writes one value of each of a dozen series of every
+// zone, each series on pages of its own: at thousands of zones nearly every one misses
+// the address cache on 4 kB pages, and far fewer do on 2 MB pages (a 5000-space year
+// takes a fifth less CPU, 1000 spaces a fifteenth). The C library takes that choice only
+// from the environment it starts with, so the engine starts itself once more with it;
+// a choice already in the environment is kept (glibc.malloc.hugetlb=0 keeps 4 kB pages,
+// for a machine where handing out 2 MB pages costs more system time than this saves).
+void paginasGrandes(char** argv) {
+  const char* actual = std::getenv("GLIBC_TUNABLES");
+  const bool habia = actual != nullptr;
+  const std::string previas = habia ? actual : "";
+  if (previas.find("glibc.malloc.hugetlb") != std::string::npos) return;
+  const std::string nuevas = (previas.empty() ? "" : previas + ":") + "glibc.malloc.hugetlb=1";
+  if (setenv("GLIBC_TUNABLES", nuevas.c_str(), 1) != 0) return;
+  // By its own path, so that the process keeps its name (an exec of /proc/self/exe
+  // would rename it "exe" in every process list).
+  char ruta[4096];
+  const ssize_t n = readlink("/proc/self/exe", ruta, sizeof ruta - 1);
+  if (n > 0) {
+    ruta[n] = '\0';
+    execv(ruta, argv);
+  }
+  // Not started again: the run goes on as it is.
+  if (habia)
+    setenv("GLIBC_TUNABLES", previas.c_str(), 1);
+  else
+    unsetenv("GLIBC_TUNABLES");
+}
+#endif
+
 const char* const kUso =
     "uso: Zembra DESCRIPCION CLIMA ZONA RESULTADOS TABLAS [DEFECTOS]\n"
     "Simula el año del edificio de la descripción (carpeta de datos) con el clima (carpeta de "
@@ -42,13 +74,11 @@ const char* const kUso =
 
 int main(int argc, char** argv) {
 #if defined(__GLIBC__)
+  paginasGrandes(argv);
   // Every element builds and drops a few hundred kB of hourly series: kept by the
   // allocator instead of handed back to the system and faulted in again for the next.
   mallopt(M_TRIM_THRESHOLD, 1 << 30);
   mallopt(M_MMAP_THRESHOLD, 64 << 20);
-  // No transparent huge pages for the heap: on a virtual machine each new 2 MB page
-  // costs far more to hand out than its 4 kB pages do, more than the address cache
-  // gains back in the hour loop (a 1000-space year: 4-6 s of system time against 1.5-3).
 #endif
   std::setlocale(LC_NUMERIC, "C");
   const int uso = uso::Comprueba(argc, argv, kUso, uso::Con(0) | uso::Con(1) | uso::Con(2) | uso::Con(3) |

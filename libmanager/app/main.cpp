@@ -1,5 +1,6 @@
-// Kalp: the library manager. An empty command line is normal mode; otherwise the whole
-// command line names the library file to edit (exchange mode with the main program).
+// Kalp: the library manager. An empty command line opens it empty; otherwise the whole
+// command line names the library file to edit, in exchange mode when it is the main
+// program's exchange file.
 #include <clocale>
 #include <exception>
 #include <string>

@@ -21,6 +21,7 @@
 #include <QVBoxLayout>
 #include <vector>
 
+#include "libmanager/ui/VistaElemento.h"
 #include "libmanager/ui/VistaGestorBD.h"
 #include "platform/Mensajes.h"
 
@@ -103,6 +104,7 @@ QWidget* TforGestorBD::creaPagina(int indice, const QString& titulo, QPushButton
   l->addRow(aceptar);
   // The page's spare height stays below its controls.
   auto* relleno = new QWidget(p);
+  relleno->setObjectName("relleno");
   relleno->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
   l->addRow(relleno);
   return p;
@@ -169,8 +171,13 @@ void TforGestorBD::creaPaginaCerramientos() {
   SG_Camaras->setEditTriggers(QAbstractItemView::NoEditTriggers);
   SG_Camaras->horizontalHeader()->hide();
   SG_Camaras->verticalHeader()->hide();
-  // Short enough that the picture strip at (32, 460) lies below the page's controls.
-  SG_Camaras->setFixedHeight(140);
+  // Every column as wide as its longest text, so no material's name is cut; the grid
+  // takes the page's spare height.
+  SG_Camaras->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+  SG_Camaras->horizontalHeader()->setStretchLastSection(true);
+  SG_Camaras->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+  SG_Camaras->setMinimumHeight(6 * SG_Camaras->verticalHeader()->defaultSectionSize());
+  if (QWidget* relleno = tsCerramientos->findChild<QWidget*>("relleno")) relleno->hide();
   cbGrupoMaterial = new QComboBox(tsCerramientos);
   cbGrupoMaterial->setObjectName("cbGrupoMaterial");
   losMateriales = new QComboBox(tsCerramientos);
@@ -193,6 +200,7 @@ void TforGestorBD::creaPaginaCerramientos() {
   edU = new QLineEdit(tsCerramientos);
   edU->setObjectName("edU");
   edU->setEnabled(false);
+  edU->setFixedWidth(90);
   rbVertical = new QRadioButton(QStringLiteral("Vertical"), tsCerramientos);
   rbVertical->setObjectName("rbVertical");
   rbHorizontal = new QRadioButton(QStringLiteral("Horizontal"), tsCerramientos);
@@ -205,10 +213,18 @@ void TforGestorBD::creaPaginaCerramientos() {
   formaCer->insertRow(5, QStringLiteral("Material"), losMateriales);
   formaCer->insertRow(6, lbEdit1, Edit1);
   formaCer->insertRow(7, botones);
-  formaCer->insertRow(8, QString::fromUtf8("U (W/(m\xc2\xb2K))"), edU);
-  auto* franja = new QWidget(tsCerramientos);
-  franja->setFixedHeight(130);
-  formaCer->insertRow(9, franja);
+  lbResistenciasU = new QLabel(tsCerramientos);
+  lbResistenciasU->setObjectName("lbResistenciasU");
+  // Wrapped, so that the statement never widens the page over the tree.
+  lbResistenciasU->setWordWrap(true);
+  auto* filaU = new QHBoxLayout;
+  filaU->addWidget(edU);
+  filaU->addWidget(lbResistenciasU, 1);
+  formaCer->insertRow(8, QString::fromUtf8("U (W/(m\xc2\xb2K))"), filaU);
+  pnCapas = new QWidget(tsCerramientos);
+  pnCapas->setObjectName("pnCapas");
+  pnCapas->setFixedHeight(130);
+  formaCer->insertRow(9, pnCapas);
 }
 
 // The tree's popup menu.
@@ -302,6 +318,8 @@ void TforGestorBD::conectaEditores() {
     connect(rb, &QRadioButton::clicked, this, [this] {
       if (controlador) controlador->ActualizaEditor(13);
     });
+  for (QLineEdit* campo : {edEspesor, edConductividad})
+    connect(campo, &QLineEdit::textEdited, this, [this] { MuestraResistenciaCalculada(this); });
   for (QComboBox* cb : {cbGrupoVidrio, cbGrupoMarco})
     connect(cb, QOverload<int>::of(&QComboBox::activated), this, [this](int) {
       if (controlador) controlador->ActualizaEditor(16);
@@ -387,10 +405,16 @@ void TforGestorBD::SG_CamarasSelectCell(int fila) {
     QTableWidgetItem* espesor = SG_Camaras->item(fila, 2);
     Edit1->setText(espesor ? espesor->text() : QString());
   } else {
-    losMateriales->clear();
-    Edit1->clear();
-    btnSubir->setEnabled(false);
-    btnBajar->setEnabled(false);
+    // The entry row, or a layer whose material is in no catalogue: the material list
+    // stays as it is, so a layer can still be added or put in its place.
+    const bool capa = fila >= 1 && fila < SG_Camaras->rowCount() - 1;
+    QTableWidgetItem* espesor = capa ? SG_Camaras->item(fila, 2) : nullptr;
+    if (capa) Edit1->setText(espesor ? espesor->text() : QString());
+    else controlador->ActualizaEditor(12);  // the chosen material's own thickness
+    // "Añadir" is enabled exactly when the closure may be edited.
+    const bool editable = btnNuevoMaterial->isEnabled();
+    btnSubir->setEnabled(editable && capa && fila != 1);
+    btnBajar->setEnabled(editable && capa && fila != SG_Camaras->rowCount() - 2);
   }
 }
 

@@ -113,6 +113,10 @@ class TforGestorBD : public QWidget {
   QPushButton* btnSubir;
   QPushButton* btnBajar;
   QLineEdit* edU;
+  // Beside U: the total resistance and the surface resistances it includes.
+  QLabel* lbResistenciasU;
+  // Below the controls: the strip of the layers' pictures.
+  QWidget* pnCapas;
   QRadioButton* rbVertical;
   QRadioButton* rbHorizontal;
   // Opening page; its four hidden value fields are filled by no editor.

@@ -9,6 +9,7 @@
 #include <QMenuBar>
 #include <QScreen>
 #include <filesystem>
+#include <fstream>
 #include <system_error>
 
 #include "core/Directorios.h"
@@ -37,7 +38,32 @@ QAction* item(QMenu* menu, const char* nombre, const QString& texto) {
 
 const QString kFiltroAbrir = QStringLiteral("Ficheros BDC (*.bdc *.BDC);;Ficheros XML (*.xml *.XML)");
 
+// A line without its leading blanks and "$", and without the blanks around its "=".
+std::string compacta(const std::string& linea) {
+  std::string s;
+  for (char c : linea)
+    if (c != ' ' && c != '\t' && c != '\r') s += c;
+  while (!s.empty() && s.front() == '$') s.erase(0, 1);
+  return s;
+}
+
 }  // namespace
+
+bool EsFicheroIntercambio(const std::string& ruta) {
+  // The main program heads the library it hands over with its PROGRAM line and
+  // "CAMBIO = NO", before the library itself; no library file carries a PROGRAM line,
+  // and the manager never writes one.
+  std::ifstream f(ruta, std::ios::binary);
+  bool programa = false, cambio = false;
+  std::string linea;
+  for (int n = 0; n < 40 && std::getline(f, linea); ++n) {
+    if (linea.find("Datos de Base de Datos") != std::string::npos || linea.find("\" = ") != std::string::npos) break;
+    const std::string c = compacta(linea);
+    if (c.rfind("PROGRAM=", 0) == 0) programa = true;
+    else if (c == "CAMBIO=NO") cambio = programa;
+  }
+  return programa && cambio;
+}
 
 TforPrincipal::TforPrincipal(QWidget* padre)
     : QMainWindow(padre),
@@ -129,7 +155,9 @@ void TforPrincipal::AbreFicheroInicial(const std::string& lineaComandos) {
     mensajes::muestra("No existe el fichero " + lineaComandos + ": la librer\xC3\xAD" "a que se muestra est\xC3\xA1 vac\xC3\xAD" "a.",
                       "Kalp", mensajes::Icono::Aviso);
   CreaBaseDatos();
-  PreparaModoIntercambio();
+  // A file the user opens (from the desktop, say) is a library like any other; only the
+  // main program's exchange file ends with "Volver a ...".
+  if (EsFicheroIntercambio(lineaComandos)) PreparaModoIntercambio();
   vista->CargaFichero(lineaComandos);
   ActualizaGuardar();
 }

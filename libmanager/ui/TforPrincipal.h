@@ -1,7 +1,8 @@
 #pragma once
 // The library manager's main window: the multiple-document parent with the menu bar,
-// one database window per open file. Normal mode starts empty; exchange mode edits the
-// one file named on the command line and ends with "Volver a ...".
+// one database window per open file. Normal mode starts empty or on the library named on
+// the command line; exchange mode edits the main program's exchange file and ends with
+// "Volver a ...".
 #include <memory>
 #include <string>
 #include <vector>
@@ -20,6 +21,10 @@ namespace kalp {
 class GestorBD;
 class VistaGestorBD;
 
+// Whether the file is a library the main program handed over: its heading, before the
+// library, holds the main program's PROGRAM line and "CAMBIO = NO".
+bool EsFicheroIntercambio(const std::string& ruta);
+
 class TforPrincipal : public QMainWindow {
   Q_OBJECT
  public:
@@ -27,7 +32,8 @@ class TforPrincipal : public QMainWindow {
   ~TforPrincipal() override;
 
   void CreaBaseDatos();
-  // The command line's text, unchanged, as one file name; empty: normal mode.
+  // The command line's text, unchanged, as one file name; empty: normal mode. Exchange
+  // mode only for the main program's exchange file (EsFicheroIntercambio).
   void AbreFicheroInicial(const std::string& lineaComandos);
   void PreparaModoIntercambio();
   void ActualizaGuardar();

@@ -368,8 +368,9 @@ bool VistaCerramiento::SeleccionaCapa(const std::string& nombre) {
 
 void VistaCerramiento::DibujaCapas() {
   if (!forma) return;
+  // Left to right from the strip's left, below the page's controls.
   int izquierda = 32;
-  const int arriba = 460;
+  const int arriba = 0;
   for (size_t i = 0; i < capas.size(); ++i) {
     ObjetoBase* m = BuscaPorNombreYCompleto(capas[i]);
     if (!m) continue;
@@ -380,7 +381,7 @@ void VistaCerramiento::DibujaCapas() {
     if (i < espesores.size()) ::Util::TextoAReal(espesores[i], espesor);
     // Single precision, then widened: 0.24 m gives 71 pixels.
     const int ancho = static_cast<int>(static_cast<double>(static_cast<float>(espesor)) * 300.0);
-    auto* dibujo = new QLabel(forma->tsCerramientos);
+    auto* dibujo = new QLabel(forma->pnCapas);
     dibujo->setScaledContents(true);
     dibujo->setPixmap(QPixmap(QString::fromStdString(ruta)));
     dibujo->setGeometry(izquierda, arriba, ancho, 120);

@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <initializer_list>
 
+#include "core/ConfiguracionRegional.h"
 #include "core/Contenedor.h"
 #include "core/Directorios.h"
 #include "core/Error.h"
@@ -65,7 +66,14 @@ int VistaElemento::DameColorControl(const QWidget* control) {
 
 std::string VistaElemento::NombreMostrado() { return texto(elemento, "Nombre"); }
 
-void VistaElemento::PonNombre(const std::string& t) { elemento->PonPropiedad("Nombre", t); }
+void VistaElemento::PonNombre(const std::string& t) {
+  const std::string antes = elemento->nombre;
+  elemento->PonPropiedad("Nombre", t);
+  // The file writes the full name as the element's NAME: one that was only the name
+  // follows the name the element took (a description of its own stays).
+  if (elemento->nombre == t && t != antes && (elemento->nombreCompleto == antes || elemento->nombreCompleto.empty()))
+    elemento->PonPropiedad("Nombre completo", t);
+}
 
 void VistaElemento::MuestraComun() {
   if (!forma || !elemento) return;
@@ -335,10 +343,12 @@ void VistaMaterial::Mostrar() {
   const char* claves[4] = {"Espesor", "Conductividad", "Densidad", "Calor especifico"};
   if (propiedades) {
     for (int i = 0; i < 4; ++i) muestra(valores[i], elemento, claves[i]);
-    f->edResistencia->setText(QStringLiteral("0.000"));
     f->edVaporR->setText(QStringLiteral("0.000"));
     PonColor(f->edVaporR, estadoDe(elemento, "Vapor R"));
     if (auto* m = dynamic_cast<Material*>(elemento)) m->CalculaResistencia();
+    // Read-only here: the resistance the thickness and the conductivity give.
+    f->edResistencia->setText(aQt(texto(elemento, "Resistencia")));
+    PonColor(f->edResistencia, estadovalor::kPorDefecto);
     habilita(f->edResistencia, false);
   } else {
     for (QLineEdit* v : valores) {
@@ -408,6 +418,19 @@ bool VistaMaterial::Aceptar() {
   }
   ponCampo(elemento, "Vapor P", f->edVaporP, "1");
   return true;
+}
+
+void MuestraResistenciaCalculada(TforGestorBD* f) {
+  if (!f || !f->rbPropiedades->isChecked()) return;
+  double espesor = 0, conductividad = 0;
+  // Silent: a half-typed number is no error yet.
+  const bool numeros = ConfiguracionRegional::TextoAReal(deQt(f->edEspesor->text()), espesor) &&
+                       ConfiguracionRegional::TextoAReal(deQt(f->edConductividad->text()), conductividad);
+  // R = e / lambda while both fields hold numbers the material could take.
+  f->edResistencia->setText(numeros && espesor > 0 && conductividad > 0
+                                ? QString::fromStdString(ConfiguracionRegional::RealATextoFijo(espesor / conductividad, 3))
+                                : QString());
+  VistaElemento::PonColor(f->edResistencia, estadovalor::kPorDefecto);
 }
 
 // ---- Glazings.
@@ -629,7 +652,9 @@ bool VistaPuenteTermico::Aceptar() {
     ::Error::DameInstancia()->Muestra(23, nombre);
   } else if (nombre != elemento->nombre) {
     if (QTreeWidgetItem* nodo = f->tvBaseDatos->currentItem()) nodo->setText(0, aQt(nombre));
+    const std::string antes = elemento->nombre;
     elemento->PonPropiedad("Nombre", nombre);
+    if (elemento->nombreCompleto == antes) elemento->PonPropiedad("Nombre completo", nombre);
   }
   if (QTreeWidgetItem* nodo = f->tvBaseDatos->currentItem(); nodo && nodo->parent())
     ponSiCambia(elemento, "Grupo", deQt(nodo->parent()->text(0)));

@@ -70,6 +70,10 @@ class VistaMaterial : public VistaElemento {
   void PonNombre(const std::string& texto) override;
 };
 
+// The material page's resistance while thickness and conductivity are typed: e / lambda,
+// shown only (the material computes its own when shown).
+void MuestraResistenciaCalculada(TforGestorBD* forma);
+
 // Glazings: conductance and the solar factor, empty while undefined (-1).
 class VistaAcristalamiento : public VistaElemento {
  public:

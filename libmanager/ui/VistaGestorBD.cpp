@@ -251,10 +251,44 @@ void VistaGestorBD::Aceptar(int tipo) {
   for (QWidget* p : paginas) p->setEnabled(false);
   paginas[pagina < 0 ? 5 : pagina]->setEnabled(true);
   bool hecho = false;
+  ObjetoBase* elemento = elementoActual;
+  const std::string nombre = elemento ? elemento->nombre : std::string();
+  const std::string completo = elemento ? elemento->nombreCompleto : std::string();
   if (ramas && elementoActual)
     if (VistabdComun* rama = ramas->rama(tipo)) hecho = rama->Acepta(elementoActual);
   // A refused accept stored nothing.
-  if (hecho) cambios->PonIndicador("Cambios", true);
+  if (!hecho) return;
+  cambios->PonIndicador("Cambios", true);
+  if (elemento && (elemento->nombre != nombre || elemento->nombreCompleto != completo))
+    LlevaNombre(tipo, {nombre, completo}, tipo == 13 ? elemento->nombreCompleto : elemento->nombre);
+}
+
+void VistaGestorBD::LlevaNombre(int tipo, const std::pair<std::string, std::string>& antes, const std::string& nuevo) {
+  // The elements that name a renamed one follow it, so none loses its glazing, frame or
+  // layer when the library is read again.
+  auto era = [&](const std::string& n) { return !n.empty() && (n == antes.first || n == antes.second); };
+  if (tipo == 10 || tipo == 11) {
+    ::Contenedor* huecos = baseDatos->DameHuecos();
+    const char* clave = tipo == 10 ? "Acristalamiento" : "Marco";
+    for (int i = 0; huecos && i < huecos->NumeroHijos(); ++i) {
+      std::string n;
+      huecos->DameHijo(i)->DamePropiedad(clave, n);
+      if (era(n)) huecos->DameHijo(i)->PonPropiedad(clave, nuevo);
+    }
+  } else if (tipo == 13) {
+    ::Contenedor* cerramientos = baseDatos->DameCerramientos();
+    for (int i = 0; cerramientos && i < cerramientos->NumeroHijos(); ++i) {
+      ListaCadenas capas;
+      cerramientos->DameHijo(i)->DameLista("Materiales", capas);
+      bool cambia = false;
+      for (std::string& c : capas)
+        if (era(c)) {
+          c = nuevo;
+          cambia = true;
+        }
+      if (cambia) cerramientos->DameHijo(i)->PonLista("Materiales", capas);
+    }
+  }
 }
 
 void VistaGestorBD::CreaElemento(int tipo) {
@@ -424,6 +458,12 @@ void ordenaSinMayusculas(ListaCadenas& l) {
 
 }  // namespace
 
+QString CarpetaGuardar() {
+  // An installed suite's library folder cannot be written: a library is saved among the
+  // user's own, which stand in front of the installed ones.
+  return QString::fromStdString(Directorios::DameInstancia()->DameCarpetaLibreriaUsuario());
+}
+
 void VistaGestorBD::CargarLibreria() {
   if (!ventana) return;
   PeticionFichero p = TforGestorBD::odCargarLibreria();
@@ -468,7 +508,7 @@ void VistaGestorBD::ImportaDeLibreria() {
 void VistaGestorBD::GuardaEnLibreria() {
   if (!ventana) return;
   PeticionFichero p = TforGestorBD::sdGuardarLibreria();
-  p.carpeta = QString::fromStdString(Directorios::DameInstancia()->DameRutaLibreria(""));
+  p.carpeta = CarpetaGuardar();
   const QString elegido = PideFichero(ventana, p);
   if (elegido.isEmpty()) return;
   const std::string rutaLibreria = elegido.toStdString();
@@ -1146,7 +1186,7 @@ bool VistaGestorBD::TieneFicheroLibreria() const {
 bool VistaGestorBD::GuardaComo() {
   PeticionFichero p;
   p.guardar = true;
-  p.carpeta = QString::fromStdString(Directorios::DameInstancia()->DameRutaLibreria(""));
+  p.carpeta = CarpetaGuardar();
   p.filtro = QStringLiteral("Ficheros BDC (*.bdc *.BDC)");
   p.extension = QStringLiteral("bdc");
   const QString elegido = PideFichero(ventana, p);

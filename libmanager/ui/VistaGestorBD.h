@@ -4,6 +4,7 @@
 // library file, asks to save on closing and protects a standard library.
 #include <memory>
 #include <string>
+#include <utility>
 
 #include <QPointer>
 #include <pugixml.hpp>
@@ -28,6 +29,8 @@ class TforNombreGrupo;
 
 // "Existen acristalamientos sin el factor solar definido…", the glazing check's message.
 const char* MensajeVidriosIncompletos();
+// The folder the save dialogs start in: the user's libraries folder.
+QString CarpetaGuardar();
 
 class VistaGestorBD : public Vista {
  public:
@@ -54,6 +57,9 @@ class VistaGestorBD : public Vista {
   void Mostrar() override;
   void Reservada4() override {}
   virtual void Aceptar(int tipo);
+  // A renamed glazing or frame (the openings naming it) or material (the closures'
+  // layers), by its old name and full name, carried to its new name.
+  void LlevaNombre(int tipo, const std::pair<std::string, std::string>& antes, const std::string& nuevo);
 
   void CreaElemento(int tipo);
   void SeleccionaNodo(QTreeWidgetItem* nodo);

@@ -17,6 +17,7 @@
 #include "libmanager/ui/TforGestorBD.h"
 #include "libmanager/ui/VistaCerramiento.h"
 #include "libmanager/ui/VistaElemento.h"
+#include "library/Layers.h"
 #include "library/bdCerramientos.h"
 #include "library/bdMateriales.h"
 
@@ -85,11 +86,15 @@ std::string VistabdComun::CreaElemento() {
   QTreeWidgetItem* seleccionado = forma->tvBaseDatos->currentItem();
   if (!seleccionado) return {};
   const std::string nombre = Contenedor::CreaHijo(*lista, base, tipo);
-  if (tipo == 13) {
-    // Materials are found and shown by their full name: a new one starts with its name.
-    ObjetoBase* m = lista->BuscaPorNombre(nombre);
-    if (m && m->nombreCompleto.empty()) m->nombreCompleto = nombre;
-  }
+  ObjetoBase* nuevo = lista->BuscaPorNombre(nombre);
+  if (nuevo == lista) nuevo = nullptr;
+  // Materials are found and shown by their full name: a new one starts with its name.
+  if (tipo == 13 && nuevo && nuevo->nombreCompleto.empty()) nuevo->nombreCompleto = nombre;
+  // The element belongs to the group it is made in from the start, so its page shows
+  // that group and a library saved before any accept keeps it there.
+  const bool esGrupo = seleccionado->parent() && seleccionado->parent()->parent() &&
+                       seleccionado->parent()->parent()->parent() && !seleccionado->parent()->parent()->parent()->parent();
+  if (nuevo && esGrupo) nuevo->PonPropiedad("Grupo", deQt(seleccionado->text(0)));
   QTreeWidgetItem* nodo = NuevoNodo(forma->tvBaseDatos, seleccionado, aQt(nombre), icono);
   seleccionado->setExpanded(true);
   forma->tvBaseDatos->setCurrentItem(nodo);
@@ -185,6 +190,10 @@ void VistabdCerramientos::CalculaU() {
     QTableWidgetItem* c = g->item(fila, columna);
     return c ? deQt(c->text()) : std::string();
   };
+  // What U includes besides the layers: the code's one figure for the two surfaces.
+  const double superficies = static_cast<double>(Layers::kResistenciasSuperficiales);
+  const std::string rsiRse = "Rsi + Rse = " + ConfiguracionRegional::RealATextoFijo(superficies, 2) +
+                             " m\xc2\xb2K/W, iguales para todo cerramiento, vertical u horizontal";
   double r = 0;
   for (int fila = 1; fila <= g->rowCount() - 2; ++fila) {
     if (celda(fila, 1).empty()) break;
@@ -196,6 +205,7 @@ void VistabdCerramientos::CalculaU() {
       // A conductivity of 0 (or none known) gives no U at all rather than a false one.
       if (!(conductividad > 0)) {
         forma->edU->clear();
+        forma->lbResistenciasU->setText(QString::fromUtf8(rsiRse.c_str()));
         return;
       }
       resistencia = espesor / conductividad;
@@ -204,8 +214,10 @@ void VistabdCerramientos::CalculaU() {
     }
     r += resistencia;
   }
-  r += 0.17;
+  r += superficies;
   forma->edU->setText(QString::fromStdString(ConfiguracionRegional::RealATextoFijo(1.0 / r, 2)));
+  forma->lbResistenciasU->setText(QString::fromUtf8(
+      ("U = 1 / R, R = " + ConfiguracionRegional::RealATextoFijo(r, 3) + " m\xc2\xb2K/W, con " + rsiRse).c_str()));
 }
 
 // ---- Glazings and frames.

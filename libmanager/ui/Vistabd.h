@@ -74,8 +74,9 @@ class VistabdCerramientos : public VistabdComun {
   void SubeCapa(ObjetoBase* elemento);
   void BajaCapa(ObjetoBase* elemento);
   bool SeleccionaCapa(const std::string& nombreMaterial);
-  // U of the layers in the grid: 1 / (the layers' resistances + 0.17 m2K/W), shown with
-  // two decimals; nothing is shown when a layer's conductivity is 0.
+  // U of the layers in the grid: 1 / (the layers' resistances + the surfaces' 0.17 m2K/W,
+  // Layers::kResistenciasSuperficiales), shown with two decimals beside R and that figure;
+  // no U is shown when a layer's conductivity is 0.
   void CalculaU();
   VistaCerramiento* DameEditor() const { return editor.get(); }
 

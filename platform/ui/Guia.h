@@ -1,10 +1,12 @@
 #pragma once
 // The user guide: Spanish HTML pages in the installation's "ayuda/" folder, shown by the
-// desktop's browser. Each program opens its own chapter.
+// desktop's browser, or by a window of the program when the desktop has none. Each
+// program opens its own chapter.
 #include <functional>
 #include <string>
 
 class QUrl;
+class QWidget;
 
 namespace guia {
 
@@ -16,10 +18,14 @@ inline constexpr const char* kPromedio = "promedio.html";
 
 // The full name of a chapter in the installation folder carpeta (ending in "/").
 std::string Ruta(const std::string& carpeta, const std::string& capitulo);
-// Opens the chapter; a chapter that is not installed, or a desktop without a browser,
-// is said so with the file's name. False when nothing was opened.
+// Opens the chapter in the desktop's browser; without one, in the program's guide window.
+// A chapter that is not installed is said so with the file's name. False when nothing
+// was opened.
 bool Abre(const std::string& carpeta, const std::string& capitulo);
 // The desktop's opener (QDesktopServices::openUrl by default); tests put their own.
 void PonAbridor(std::function<bool(const QUrl&)> abridor);
+// The program's guide window ("Gu\xC3\xADa del usuario"), null until a chapter was shown in it.
+// Its object names: "VentanaGuia", the index list "indiceGuia", the page "paginaGuia".
+QWidget* Ventana();
 
 }  // namespace guia

@@ -3,6 +3,8 @@
 #include <QMessageBox>
 #include <QString>
 
+#include "platform/ui/BotonesDialogo.h"
+
 using mensajes::Botones;
 using mensajes::Icono;
 using mensajes::Respuesta;
@@ -26,6 +28,7 @@ Respuesta SumideroQMessageBox::muestra(const mensajes::Mensaje& m) {
       caja.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
       break;
   }
+  botonesdialogo::Ordena(caja);
   switch (caja.exec()) {
     case QMessageBox::Yes: return Respuesta::Si;
     case QMessageBox::No: return Respuesta::No;

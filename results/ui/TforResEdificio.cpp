@@ -19,6 +19,7 @@
 #include <QtCharts/QChartView>
 #include <QtCharts/QValueAxis>
 
+#include "results/ui/AreaResultados.h"
 #include "core/ConfiguracionRegional.h"
 #include "core/Directorios.h"
 #include "platform/Mensajes.h"
@@ -330,10 +331,7 @@ void TforResEdificio::GuardaGraficos() {
                       "Resultados Edificio", mensajes::Icono::Error);
 }
 
-void TforResEdificio::Mostrar() {
-  show();
-  raise();
-}
+void TforResEdificio::Mostrar() { arearesultados::Muestra(this); }
 
 void TforResEdificio::FormActivate() {
   setWindowState(windowState() | Qt::WindowMaximized);

@@ -37,8 +37,14 @@ TforResEdificioTarvo::TforResEdificioTarvo(VistaResultadosTarvo* v, QWidget* pro
   lbCumple = Etiqueta(tsGlobal, QString(), 17, 8, 500);
   lbPorcentaje = Etiqueta(tsGlobal, QStringLiteral("% de la demanda de Referencia"), 17, 60);
   lbProporcion = Etiqueta(tsGlobal, QStringLiteral("Proporción relativa calefacción refrigeración"), 17, 90);
-  // The edits stand right of the longer row label, whatever the font makes of it.
-  const int x1 = 17 + std::max(lbPorcentaje->width(), lbProporcion->width()) + 12;
+  // The annual demands themselves, per square metre of the building.
+  QLabel* demandaObjeto = Etiqueta(tsGlobal, QStringLiteral("Demanda Objeto (kWh/m² año)"), 17, 120);
+  QLabel* demandaReferencia = Etiqueta(tsGlobal, QStringLiteral("Demanda Referencial (kWh/m² año)"), 17, 150);
+  // The edits stand right of the longest row label, whatever the font makes of it.
+  const int x1 = 17 +
+                 std::max({lbPorcentaje->width(), lbProporcion->width(), demandaObjeto->width(),
+                           demandaReferencia->width()}) +
+                 12;
   QLabel* calefaccion = Etiqueta(tsGlobal, QStringLiteral("Calefacción"), x1, 36, 80);
   const int x2 = x1 + calefaccion->width() + 12;
   Etiqueta(tsGlobal, QStringLiteral("Refrigeración"), x2, 36, 80);
@@ -46,15 +52,18 @@ TforResEdificioTarvo::TforResEdificioTarvo(VistaResultadosTarvo* v, QWidget* pro
   edRefObj = Edicion(tsGlobal, x2, 60);
   edCalRef = Edicion(tsGlobal, x1, 90);
   edRefRef = Edicion(tsGlobal, x2, 90);
-  edCalefaccion = Edicion(tsGlobal, x2 + 100, 60, false);
-  edCaleMinima = Edicion(tsGlobal, x2 + 100, 90, false);
-  edRefrigeracion = Edicion(tsGlobal, x2 + 190, 60, false);
-  edRefriMinima = Edicion(tsGlobal, x2 + 190, 90, false);
+  edCalefaccion = Edicion(tsGlobal, x1, 120);
+  edRefrigeracion = Edicion(tsGlobal, x2, 120);
+  edCaleMinima = Edicion(tsGlobal, x1, 150);
+  edRefriMinima = Edicion(tsGlobal, x2, 150);
 
   // The annual demands of object and reference on one scale, keyed below, with the other
   // limitations beside them; under both the monthly demands per square metre.
-  QLabel* anual = Etiqueta(tsGlobal, QStringLiteral("Demanda anual "), 17, 130);
+  QLabel* anual = Etiqueta(tsGlobal, QStringLiteral("Demanda anual "), 17, 190);
   negrita(anual);
+  // The bars' scale: the object's whole annual demand is 100.
+  lbEscalaAnual = Etiqueta(tsGlobal, QStringLiteral("(% de la demanda anual del Objeto)"),
+                           anual->x() + anual->width() + 6, anual->y());
   charGrafico2 = Grafico(tsGlobal, 17, anual->y() + anual->height() + 4);
   charGrafico2->resize(400, 230);
   const int claves = charGrafico2->y() + charGrafico2->height() + 4;
@@ -65,13 +74,14 @@ TforResEdificioTarvo::TforResEdificioTarvo(VistaResultadosTarvo* v, QWidget* pro
   PintaClave(lbClaveObjeto, {Qt::green});
   PintaClave(lbClaveReferencia, {Qt::cyan});
 
-  lbCondensaciones = Etiqueta(tsGlobal, QStringLiteral("Otras limitaciones "), 430, 130, 300);
+  lbCondensaciones = Etiqueta(tsGlobal, QStringLiteral("Otras limitaciones "),
+                             std::max(430, lbEscalaAnual->x() + lbEscalaAnual->width() + 12), anual->y(), 300);
   bvCondensaciones = new QFrame(tsGlobal);
   bvCondensaciones->setFrameShape(QFrame::HLine);
-  bvCondensaciones->setGeometry(430, lbCondensaciones->y() + lbCondensaciones->height() + 2, 440, 2);
+  bvCondensaciones->setGeometry(lbCondensaciones->x(), lbCondensaciones->y() + lbCondensaciones->height() + 2, 440, 2);
   mmCondensaciones = new QPlainTextEdit(tsGlobal);
   mmCondensaciones->setReadOnly(true);
-  mmCondensaciones->setGeometry(430, bvCondensaciones->y() + 6, 440, charGrafico2->y() + charGrafico2->height() -
+  mmCondensaciones->setGeometry(lbCondensaciones->x(), bvCondensaciones->y() + 6, 440, charGrafico2->y() + charGrafico2->height() -
                                                                        bvCondensaciones->y() - 6);
   for (QWidget* w : {static_cast<QWidget*>(lbCondensaciones), static_cast<QWidget*>(bvCondensaciones),
                      static_cast<QWidget*>(mmCondensaciones)})
@@ -111,7 +121,7 @@ bool TforResEdificioTarvo::eventFilter(QObject* objeto, QEvent* evento) {
 void TforResEdificioTarvo::DisponGlobal() {
   constexpr int margen = 17, hueco = 12;
   const int ancho = tsGlobal->width(), alto = tsGlobal->height();
-  const int derecha = charGrafico2->x() + charGrafico2->width() + hueco;
+  const int derecha = std::max(charGrafico2->x() + charGrafico2->width(), lbEscalaAnual->x() + lbEscalaAnual->width()) + hueco;
   const int anchoPanel = std::max(300, ancho - margen - derecha);
   lbCondensaciones->move(derecha, lbCondensaciones->y());
   bvCondensaciones->setGeometry(derecha, bvCondensaciones->y(), anchoPanel, 2);

@@ -34,9 +34,11 @@ class TforResEdificioTarvo : public QWidget {
   QLabel* lbPorcentaje;  // the label above the first row of edits
   QLabel* lbProporcion;
   QLineEdit *edCalObj, *edRefObj, *edCalRef, *edRefRef;
-  QLineEdit *edCalefaccion, *edCaleMinima, *edRefrigeracion, *edRefriMinima;  // hidden
+  // The annual demands in kWh/m²: object heating and cooling, reference heating and cooling.
+  QLineEdit *edCalefaccion, *edCaleMinima, *edRefrigeracion, *edRefriMinima;
   QtCharts::QChartView* charGrafico2;
   QtCharts::QChartView* chartGrafico;  // the monthly demand
+  QLabel* lbEscalaAnual;               // what charGrafico2's axis measures
   QLabel* lbClaveObjeto;               // colour keys of charGrafico2's bars
   QLabel* lbClaveReferencia;
   QLabel* lbCondensaciones;

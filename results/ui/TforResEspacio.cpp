@@ -1,6 +1,8 @@
 // The space results window: construction, the demand pages and what the results hand over.
 #include "results/ui/TforResEspacio.h"
 
+#include "results/ui/AreaResultados.h"
+
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QFileDialog>
@@ -303,10 +305,7 @@ TforResEspacio::~TforResEspacio() {
 
 // ---------------------------------------------------------------- handed over
 
-void TforResEspacio::Mostrar() {
-  show();
-  raise();
-}
+void TforResEspacio::Mostrar() { arearesultados::Muestra(this); }
 
 int TforResEspacio::IzquierdaRejilla(const std::string& nombre) {
   QTableWidget* t = rejilla(nombre);

@@ -13,6 +13,7 @@
 #include <QtCharts/QLineSeries>
 #include <QtCharts/QValueAxis>
 
+#include "results/ui/AreaResultados.h"
 #include "core/ConfiguracionRegional.h"
 #include "platform/Mensajes.h"
 #include "results/ResVentana.h"
@@ -196,10 +197,7 @@ void TforResVentana::GuardaGrafico(const std::string& grafico, const std::string
     mensajes::muestra("No se pudo guardar la imagen " + ruta, "Resultados de Ventanas", mensajes::Icono::Error);
 }
 
-void TforResVentana::Mostrar() {
-  show();
-  raise();
-}
+void TforResVentana::Mostrar() { arearesultados::Muestra(this); }
 
 void TforResVentana::FormActivate() { setWindowState(windowState() | Qt::WindowMaximized); }
 

@@ -40,7 +40,8 @@ const Clase kClases[] = {
 
 QString q(const std::string& t) { return QString::fromStdString(t); }
 // "0.0" with the regional separator, the value as it is.
-QString f1(float v) { return q(patrontarvo::Formatea(v, 1)); }
+// A figure that was not computed (it needs a value with no source): "no disponible".
+QString f1(float v) { return std::isfinite(v) ? q(patrontarvo::Formatea(v, 1)) : QStringLiteral("no disponible"); }
 QString redondeado(float v) { return f1(VistaResultadosTB::Redondea(v, 1)); }
 // The product formed in extended precision and rounded as a single-precision value.
 float producto(long double a, long double b) { return float(a * b); }

@@ -28,6 +28,7 @@
 #include "results/UnionResEspacio.h"
 #include "results/ui/CopiaArbolResultados.h"
 #include "results/ui/GrupoRadio.h"
+#include "platform/ui/BotonesDialogo.h"
 
 namespace {
 
@@ -82,11 +83,7 @@ TforVentanaUnionResEspacio::TforVentanaUnionResEspacio(QWidget* propietario, Res
   rejilla->addWidget(Button2, 3, 2);
   rejilla->addWidget(rg, 5, 0, 1, 2);
   rejilla->addWidget(scrol, 6, 0, 1, 3);
-  auto* botones = new QHBoxLayout;
-  botones->addStretch();
-  botones->addWidget(Button3);
-  botones->addWidget(Button4);
-  rejilla->addLayout(botones, 7, 0, 1, 3);
+  rejilla->addLayout(botonesdialogo::Fila(Button3, Button4), 7, 0, 1, 3);
   connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
   connect(Button2, &QPushButton::clicked, this, [this] { Button2Click(); });
   connect(Button3, &QPushButton::clicked, this, [this] { Button3Click(); });

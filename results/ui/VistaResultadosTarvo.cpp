@@ -63,12 +63,6 @@ float real(Contenedor* c, const char* propiedad) {
   return std::fabs(v);
 }
 
-std::string texto(Contenedor* c, const char* propiedad) {
-  std::string v;
-  c->DamePropiedad(propiedad, v);
-  return v;
-}
-
 int nivel(QTreeWidgetItem* nodo) {
   int n = 0;
   for (QTreeWidgetItem* p = nodo->parent(); p; p = p->parent()) ++n;
@@ -250,10 +244,11 @@ void VistaResultadosTarvo::cargaDatosEspanol() {
   f->edRefObj->setText(cero1(ref));
   f->edCalRef->setText(cero1(partCal));
   f->edRefRef->setText(cero1(partRef));
-  f->edCalefaccion->setText(aTexto(texto(b, "CalTotal")));
-  f->edRefrigeracion->setText(aTexto(texto(b, "RefTotal")));
-  f->edRefriMinima->setText(aTexto(texto(b, "RefTotal referencia")));
-  f->edCaleMinima->setText(aTexto(texto(b, "CalTotal referencia")));
+  // Heating is a loss in the results files: the demands to supply, as the table's ratios.
+  f->edCalefaccion->setText(cero1(real(b, "CalTotal")));
+  f->edRefrigeracion->setText(cero1(real(b, "RefTotal")));
+  f->edRefriMinima->setText(cero1(real(b, "RefTotal referencia")));
+  f->edCaleMinima->setText(cero1(real(b, "CalTotal referencia")));
   DibujaGraficoEdificio();
   DibujaGraficoMensual();
   ListaCadenas l[7];
@@ -370,7 +365,9 @@ void VistaResultadosTarvo::dibujaGrafico(QChartView* vistaGrafico, float ho, flo
   auto* eje = new QValueAxis();
   maximoEje = m * 1.1;
   eje->setRange(0.0, maximoEje);
-  // Shares of the object's whole demand, not kWh/m².
+  // Both bars on the scale of the object's whole annual demand (100): the object's bars
+  // are its shares, the reference's stand to them as the demands do (the form's heading
+  // says so).
   eje->setTitleText(QStringLiteral("%"));
   eje->setLabelsFont(formulariostarvo::LetraGrafico());
   eje->setTitleFont(formulariostarvo::LetraGrafico());
@@ -558,17 +555,21 @@ void VistaResultadosTarvo::rellenaPanel(QWidget* etiqueta, QWidget* bisel, QPlai
   etiqueta->setVisible(true);
   bisel->setVisible(true);
   memo->setVisible(true);
-  memo->clear();
   std::vector<std::string> distintas;
   for (const std::string& c : claves)
     if (std::find(distintas.begin(), distintas.end(), c) == distintas.end()) distintas.push_back(c);
+  QStringList lineas;
   for (const std::string& clave : distintas) {
-    memo->appendPlainText(aTexto(clave));
-    memo->appendPlainText(QString());
+    lineas << aTexto(clave) << QString();
     for (size_t i = 0; i < claves.size() && i < elementos.size(); ++i)
-      if (claves[i] == clave) memo->appendPlainText(aTexto(elementos[i]));
-    memo->appendPlainText(QString());
+      if (claves[i] == clave) lineas << aTexto(elementos[i]);
+    lineas << QString();
   }
+  // Set whole, the panel opens at its top: the first requirement above its elements. Line
+  // by line it would follow the last one down, showing names under a heading scrolled away.
+  memo->setPlainText(lineas.join('\n'));
+  memo->moveCursor(QTextCursor::Start);
+  memo->verticalScrollBar()->setValue(0);
 }
 
 void VistaResultadosTarvo::RellenaTablaEspacios(const std::vector<std::string>& elementos,

@@ -6,6 +6,7 @@
 #include <QVBoxLayout>
 
 #include "core/Cambios.h"
+#include "platform/ui/BotonesDialogo.h"
 #include "schedules/ui/VistaCargarHA.h"
 
 TforCargarHA::TforCargarHA(QWidget* propietario, VistaCargarHA* v) : QDialog(propietario), vista(v) {
@@ -20,12 +21,9 @@ TforCargarHA::TforCargarHA(QWidget* propietario, VistaCargarHA* v) : QDialog(pro
   btnAceptar->setEnabled(false);
   btnCancelar = new QPushButton(QStringLiteral("Cancelar"), this);
   btnCancelar->setObjectName("btnCancelar");
-  auto* botones = new QHBoxLayout;
-  botones->addWidget(btnAceptar);
-  botones->addWidget(btnCancelar);
   auto* capa = new QVBoxLayout(this);
   capa->addWidget(ListaHA);
-  capa->addLayout(botones);
+  capa->addLayout(botonesdialogo::Fila(btnAceptar, btnCancelar));
   connect(ListaHA, &QListWidget::itemSelectionChanged, this, [this] { ListaHAClick(); });
   connect(btnAceptar, &QPushButton::clicked, this, [this] { btnAceptarClick(); });
   connect(btnCancelar, &QPushButton::clicked, this, [this] { btnCancelarClick(); });

@@ -33,17 +33,43 @@ std::vector<Equipos::Real> EQ_ED_UnidadExterior::Reales() {
 }
 
 void EQ_ED_UnidadExterior::DamePropiedad(const std::string& clave, std::string& valor) {
-  DameClave(clave, valor);
+  if (clave == "capSenRefNom")
+    valor = TieneCapacidadSensible() ? Fijo(capSenRefNom, 2) : std::string();
+  else
+    DameClave(clave, valor);
 }
 
 void EQ_ED_UnidadExterior::PonPropiedad(const std::string& clave, const std::string& valor) {
-  // "capSenRefNom", which the reader and the copy pass along, is not a key of its own.
-  PonClave(clave, valor);
+  if (clave != "capSenRefNom") {
+    PonClave(clave, valor);
+    return;
+  }
+  // An empty text is "not given"; a bad one falls back to 0.65 of the total, as the
+  // family's other direct-expansion units do.
+  if (valor.find_first_not_of(" \t") == std::string::npos) {
+    capSenRefNom = std::numeric_limits<float>::quiet_NaN();
+    return;
+  }
+  int estado = 0;
+  AsignaReal(capSenRefNom, estado, valor, 0, kMaximo, Derivado(capTotRefNom, 0.65L));
+}
+
+void EQ_ED_UnidadExterior::DameTextoCopia(const std::string& clave, std::string& texto) {
+  // At full precision, as the other reals are copied; not given stays not given.
+  if (clave == "capSenRefNom")
+    texto = TieneCapacidadSensible() ? textosnumero::General(capSenRefNom) : std::string();
+  else
+    Equipos::DameTextoCopia(clave, texto);
 }
 
 void EQ_ED_UnidadExterior::EscribeXMLNodo(pugi::xml_node& padre, bool simulador) {
   pugi::xml_node nodo = CreaNodo(padre, "EQ_ED_UnidadExterior", simulador, false);
   AnadeRealesYRoles(nodo);
+  // After the total it is the share of; a unit without it is written as before.
+  if (TieneCapacidadSensible()) {
+    const std::string texto = textosnumero::ComaAPunto(textosnumero::Corto(capSenRefNom));
+    nodo.insert_child_after("capSenRefNom", nodo.child("capTotRefNom")).text().set(texto.c_str());
+  }
 }
 
 void EQ_ED_UnidadExterior::LeeXML(const std::string& nombreFichero, const pugi::xml_node& nodo) {
@@ -61,7 +87,18 @@ std::string EQ_ED_UnidadExterior::LeeTablaEquipo(ObjetoBase* fuente, bool nombre
 }
 
 std::int64_t EQ_ED_UnidadExterior::InsertaSQL(BaseDatosSQLite& bd, std::int64_t) {
-  return InsertaFilasReales(bd, "EQ_ED_UnidadExterior", tipoEnergia);
+  std::vector<std::string> columnas, valores;
+  for (const Real& r : Reales()) {
+    columnas.emplace_back(r.clave);
+    valores.push_back(textosnumero::Fijo(*r.campo, 5));
+    if (std::string(r.clave) == "capTotRefNom") {
+      columnas.emplace_back("capSenRefNom");
+      valores.push_back(TieneCapacidadSensible() ? textosnumero::Fijo(capSenRefNom, 5) : std::string());
+    }
+  }
+  columnas.insert(columnas.end(), {"tipoEnergia", "nombre", "multiplicador"});
+  valores.insert(valores.end(), {tipoEnergia, nombre, std::to_string(multiplicador)});
+  return InsertaFilas(bd, "EQ_ED_UnidadExterior", columnas, valores);
 }
 
 void EQ_ED_UnidadExterior::ImprimePropiedadesPDF(InformeSistemas& informe) {
@@ -75,6 +112,8 @@ void EQ_ED_UnidadExterior::ImprimePropiedadesPDF(InformeSistemas& informe) {
     informe.DibujaLineaHorizontal();
   };
   fila({"Capacidad total máxima", "refrigeración en condiciones", "nominales (kW)"}, Fijo(capTotRefNom, 2));
+  fila({"Capacidad sensible", "refrigeración en condiciones", "nominales (kW)"},
+       TieneCapacidadSensible() ? Fijo(capSenRefNom, 2) : "la de sus unidades interiores");
   fila({"Consumo eléctrico del", "equipo en condiciones ", "nominales de refrigeración (kW)"}, Fijo(conRefNom, 2));
   fila({"Capacidad calorífica", "máxima en condiciones", "nominales (kW)"}, Fijo(capCalNom, 2));
   fila({"Consumo eléctrico", "en condiciones nominales", "de calefacción (kW)"}, Fijo(conCalNom, 2));

@@ -18,6 +18,7 @@
 
 #include "core/ConfiguracionRegional.h"
 #include "model/Edificio.h"
+#include "site/ContribucionSolar.h"
 #include "systems/Catalogos.h"
 #include "systems/UsoSistemas.h"
 #include "systems/panel/DescripcionPanel.h"
@@ -209,7 +210,14 @@ void PanelPropiedades::CreaEdicion(const panel::LineaPanel& l) {
   const std::string& modo = l.Campo(9);
   if (modo == "PyMT") e->setVisible(EsTerciario());
   if (modo == "MIN") {
-    e->setText(q(Formatea(lim.formato, vistaGeneral::DameContribucionSolarMinima())));
+    // A share the catalogue has no source for is said to be missing, never shown as 0.
+    if (contribucionsolar::Minima()) {
+      e->setText(q(Formatea(lim.formato, vistaGeneral::DameContribucionSolarMinima())));
+    } else {
+      e->setText(q(contribucionsolar::kNoDisponible));
+      const QString ayuda = e->toolTip();
+      e->setToolTip((ayuda.isEmpty() ? QString() : ayuda + "\n") + q(contribucionsolar::MotivoSinMinima()));
+    }
     e->setEnabled(false);
     e->setReadOnly(true);
   }

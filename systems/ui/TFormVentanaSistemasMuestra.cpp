@@ -77,7 +77,7 @@ const std::vector<TFormVentanaSistemas::PanelEquipo>& TFormVentanaSistemas::Pane
       {75, "EQ_RendimientoCte", "PanelEQ_RendimientoCte", "Ren_",
        {"renCal", "renRef", "vVentilacion", "tipoEnergiaCal", "tipoEnergiaRef"}, {}, "Ren_Nombre", "Ren_Aceptar"},
       {78, "EQ_ED_UnidadExterior", "PanelEQ_ED_UnidadExterior", "UniE_",
-       {"capTotRefNom", "conRefNom", "capCalNom", "conCalNom"},
+       {"capTotRefNom", "capSenRefNom", "conRefNom", "capCalNom", "conCalNom"},
        {"conRef_T", "conRef_FCP", "conCal_T", "conCal_FCP", "capTotRef_T", "capTotRef_FCP", "capSenRef_T", "capCal_T"},
        "UniE_Nombre", "UniE_Aceptar"},
   };

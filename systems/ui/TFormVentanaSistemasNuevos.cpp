@@ -7,11 +7,13 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <optional>
 
 #include "core/ConfiguracionRegional.h"
 #include "model/Edificio.h"
 #include "platform/Mensajes.h"
 #include "site/Ciudad.h"
+#include "systems/Localidad.h"
 #include "systems/ui/ControlesElementos.h"
 #include "systems/ui/TFormVentanaSistemas.h"
 
@@ -161,6 +163,7 @@ void TFormVentanaSistemas::Unidadexteriorenexpansindirecta1Click() {
   LlenaListasFactores("EQ_ED_UnidadExterior");
   PonValores(p, {{"UniE_Nombre", ""},
                  {"UniE_capTotRefNom", "4.0"},
+                 {"UniE_capSenRefNom", "2.60"},
                  {"UniE_conRefNom", "1.60"},
                  {"UniE_capCalNom", "1.43"},
                  {"UniE_conCalNom", "4.00"}});
@@ -209,14 +212,21 @@ void TFormVentanaSistemas::AnadirDemandaACSClick() {
   PonTexto(campo("demACS_TUso"), "60");
   Edificio* edificio = Edificio::DameInstancia("Edificio");
   PonTexto(campo("demACS_multiplicador"), ConfiguracionRegional::RealATextoFijo(edificio->DameSuperficieHabitable(), 2));
-  float red = -1000.0f;
-  Ciudad::DameInstancia()->DameValorReal("Temperatura media", red);
-  // The catalogue's "no locality" mark is no temperature: the field stays empty.
-  if (red <= Ciudad::kSinLocalidad) {
+  float sinLocalidad = -1000.0f;
+  Ciudad::DameInstancia()->DameValorReal("Temperatura media", sinLocalidad);
+  // The mains water of the project's climate year (its yearly mean, by the correlation the
+  // simulation heats each day's water with), never the catalogue's placeholder column.
+  const std::optional<float> red = localidad::TemperaturaRedMedia();
+  if (sinLocalidad <= Ciudad::kSinLocalidad) {
     PonTexto(campo("demACS_Tred"), "");
     mensajes::muestra("No hay ninguna localidad seleccionada: la temperatura del agua de red queda sin valor.", "");
+  } else if (!red) {
+    PonTexto(campo("demACS_Tred"), "");
+    mensajes::muestra("No se ha podido leer el a\xC3\xB1o clim\xC3\xA1tico del proyecto: la temperatura del agua de "
+                      "red queda sin valor.",
+                      "");
   } else {
-    PonTexto(campo("demACS_Tred"), ConfiguracionRegional::RealATextoFijo(red, 1));
+    PonTexto(campo("demACS_Tred"), ConfiguracionRegional::RealATextoFijo(*red, 1));
   }
   std::string tipo, condicion;
   edificio->DamePropiedad("Tipo edificio", tipo);

@@ -334,6 +334,16 @@ TEST(Certificacion, LaViviendaSinValoresDeEscalaTieneSusInformesSinCalificacion)
     EXPECT_EQ(letra, "-") << t;
     EXPECT_GT(valor, 0.0) << t;
   }
+  // Its reference's hot water needs Madrid's minimum solar share, which the catalogue has
+  // no source for: not computed, nor the reference's totals, and the reason is given.
+  EXPECT_NE(s.salida.find("(HE-4) no est\xC3\xA1 disponible"), std::string::npos) << s.salida;
+  for (const char* t : {"Emisiones CO2 ACS: - ", "Emisiones CO2 totales: - ", "Consumo energ\xC3\xAD" "a primaria ACS: - ",
+                        "Consumo energ\xC3\xAD" "a primaria totales: - "}) {
+    const size_t i = s.salida.find(t);
+    ASSERT_NE(i, std::string::npos) << t;
+    const std::string linea = s.salida.substr(i, s.salida.find('\n', i) - i);
+    EXPECT_NE(linea.find("| - no disponible"), std::string::npos) << linea;
+  }
   ASSERT_TRUE(fs::is_regular_file(w / "viviendaBRM.pdf"));
   ASSERT_TRUE(fs::is_regular_file(w / "vivienda.pdf"));
   ASSERT_EQ(std::system(("pdftotext -layout '" + (w / "viviendaBRM.pdf").string() + "' '" + w.string() + "/c.txt'").c_str()),

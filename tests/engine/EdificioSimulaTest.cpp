@@ -260,16 +260,16 @@ TEST(EdificioSimula, OnlyTheAirAZoneReceivesGetsHourlySeries) {
                   espacio("S2") + espacio("S3") + horario,
               "DEMANDA", metodo);
     r.simula();
+    // The outdoor air, and S1 the air from S3: no series for the pairs that exchange none.
     const auto& series = r.edificio().seriesZona;
+    EXPECT_EQ(r.edificio().origenesSerie, (std::vector<std::vector<int>>{{2}, {}, {}}));
     ASSERT_EQ(series.size(), 3u);
     for (size_t k = 0; k < 3; ++k) {
-      ASSERT_EQ(series[k].size(), 4u);
-      EXPECT_EQ(series[k][0].size(), 24u);  // the outdoor air
-      for (size_t s = 1; s < 4; ++s)
-        EXPECT_EQ(series[k][s].size(), k == 0 && s == 3 ? 24u : 0u) << "zone " << k << ", series " << s;
+      ASSERT_EQ(series[k].size(), k == 0 ? 2u : 1u);
+      for (const auto& serie : series[k]) EXPECT_EQ(serie.size(), 24u) << "zone " << k;
     }
     // 36 m3/h from S3 in every hour.
-    for (float q : series[0][3]) EXPECT_FLOAT_EQ(q, 36.0f / 3600.0f);
+    for (float q : series[0][1]) EXPECT_FLOAT_EQ(q, 36.0f / 3600.0f);
   }
 }
 

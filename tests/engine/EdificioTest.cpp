@@ -354,9 +354,9 @@ TEST(EdificioConstruccion, ZonesConditionsAndPerSpaceArrays) {
   // Per-space series and temperatures, the latter starting at 0. Until the run reads
   // the air exchanged between zones only the outdoor air holds hours.
   ASSERT_EQ(e.seriesZona.size(), 2u);
-  EXPECT_EQ(e.seriesZona[0].size(), 3u);
+  EXPECT_EQ(e.seriesZona[0].size(), 1u);
   EXPECT_EQ(e.seriesZona[0][0].size(), 24u);
-  EXPECT_TRUE(e.seriesZona[0][2].empty());
+  EXPECT_EQ(e.origenesSerie, (std::vector<std::vector<int>>{{}, {}}));
   EXPECT_EQ(e.temperaturasZona, (std::vector<float>{0, 0}));
   EXPECT_EQ(e.suelosEspacio[0].size(), size_t(Edificio::kMaxSuelos));
   EXPECT_EQ(e.numeroSuelosEspacio, (std::vector<int>{0, 0}));

@@ -206,14 +206,18 @@ TEST(ZonaHora, FactoresPropiosConAireYMobiliario) {
   const float rc = z->DensidadCalor(10.0f);
   const float H = 10.0f * d.furnCp / d.deltaT * 20.0f;
   // Every series present, or only those of the air the zone receives (S1 sends none to
-  // itself): the same load. Both flow sets live at once, at different addresses.
-  Caudales completo(2), compacto(2);
+  // itself), or the building's short table (the outdoor air and S2's): the same load.
+  // The flow sets live at once, at different addresses; the short one goes last, as the
+  // zone keeps its layout.
+  Caudales completo(2), compacto(2), corto(1);
   compacto.punteros[1] = nullptr;
-  for (Caudales* q : {&completo, &compacto}) {
-    SCOPED_TRACE(q == &compacto ? "compacto" : "completo");
+  for (Caudales* q : {&completo, &compacto, &corto}) {
+    SCOPED_TRACE(q == &corto ? "corto" : q == &compacto ? "compacto" : "completo");
+    if (q == &corto) z->PonSeriesCortas({1});
+    const size_t s2 = q == &corto ? 1 : 2;
     q->series[0][4] = 0.02f;
-    q->series[2][4] = 0.05f;  // air from S2
-    q->series[2][3] = 0.04f;
+    q->series[s2][4] = 0.05f;  // air from S2
+    q->series[s2][3] = 0.04f;
     q->desviaciones = {9.0f, 3.0f};  // the own entry is replaced during the load
     z->CalculaCargaHoraPropia(4, 2, q->datos(), q->desviaciones.data());
     // S: the partition toward S2 and S2's air, against the zone's own deviation 9.
@@ -666,14 +670,19 @@ TEST(ZonaResultados, AireDeOtraZonaUnaVez) {
   ElementoRespuesta b("\"B\"", {-2, -1}, 5.0f, pruebas::haciaOeste());
   std::vector<motor::Elemento*> lista{&a, &b};
   z->IniciaElementos(2, lista.data());
-  Caudales q(2);
-  q.series[2][6] = 0.02f;
-  z->caudalesZona = q.datos();
   z->temperaturaAire[6] = 21.0f;
   nh->temperaturaAire[6] = 15.0f;
-  float c[Zona::kComponentes];
-  z->CalculaComponentes(6, c);
-  EXPECT_NEAR(c[1] * 20.0f, z->DensidadCalor(10.0f) * 0.02f * (15.0f - 21.0f), 1e-4);
+  // NH's air in the whole table (series 2), then in the building's short one (series 1).
+  for (int espacios : {2, 1}) {
+    SCOPED_TRACE(espacios);
+    if (espacios == 1) z->PonSeriesCortas({1});
+    Caudales q(espacios);
+    q.series[size_t(espacios)][6] = 0.02f;
+    z->caudalesZona = q.datos();
+    float c[Zona::kComponentes];
+    z->CalculaComponentes(6, c);
+    EXPECT_NEAR(c[1] * 20.0f, z->DensidadCalor(10.0f) * 0.02f * (15.0f - 21.0f), 1e-4);
+  }
 }
 
 TEST(ZonaResultados, AireDelElementoDeAcondicionamientoSeDescuentaUnaVez) {

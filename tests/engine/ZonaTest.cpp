@@ -429,6 +429,25 @@ TEST(ZonaResumen, CabeceraDelRegistro) {
   EXPECT_EQ(pruebas::entero(r, 168), 0);
   EXPECT_FLOAT_EQ(pruebas::real(r, 176), 0.0f);
   EXPECT_EQ(pruebas::texto(r, 576, 50), "");
+
+  // The neighbours follow the building's list, not the elements: S3's wall first, and a
+  // list laid out by code or not.
+  std::vector<motor::Elemento*> alReves{&otro, &tabique, &muro, &tabique2};
+  z->IniciaElementos(4, alReves.data());
+  for (bool porCodigo : {true, false}) {
+    SCOPED_TRACE(porCodigo);
+    if (porCodigo)
+      motor::entorno::ponZonas({z.get(), s2.get(), s3.get()});
+    else
+      motor::entorno::ponZonas({s3.get(), z.get(), nullptr, s2.get()});
+    EXPECT_EQ(motor::entorno::zonasPorCodigo(), porCodigo);
+    z->PreparaResumen();
+    EXPECT_EQ(pruebas::entero(r, 168), 1);
+    EXPECT_EQ(pruebas::texto(r, 576, 50), porCodigo ? "\"S2\"" : "\"S3\"");
+    EXPECT_EQ(pruebas::texto(r, 626, 50), porCodigo ? "\"S3\"" : "\"S2\"");
+    EXPECT_NEAR(pruebas::real(r, porCodigo ? 176 : 180), 12.0f / (0.5f + 2.0f / hi), 1e-4);
+    EXPECT_NEAR(pruebas::real(r, porCodigo ? 180 : 176), 2.0f / (1.0f + 2.0f / hi), 1e-4);
+  }
 }
 
 TEST(ZonaResumen, ValoresEnOrdenLittleEndian) {

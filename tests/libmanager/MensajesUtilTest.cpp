@@ -16,7 +16,7 @@ TEST(MensajesKalp, ProtectedLibraryAndMissingReferenceTexts) {
   Error::DameInstancia()->Muestra(64, "Estandar.bdc");
   Error::DameInstancia()->MuestraReferenciaInexistente(4, 16, "V1", "H9");
   ASSERT_EQ(s.mensajes.size(), 2u);
-  EXPECT_EQ(s.mensajes[0].texto, "La librería Estandar.bdc es estándar.\n");
+  EXPECT_EQ(s.mensajes[0].texto, "La librería Estandar.bdc es estándar.\nUna librería nueva se crea con \"Archivo > Nuevo\".\n");
   EXPECT_EQ(s.mensajes[0].titulo, "Información");
   EXPECT_EQ(s.mensajes[0].icono, mensajes::Icono::Informacion);
   EXPECT_EQ(s.mensajes[1].texto,

@@ -3,6 +3,8 @@
 // files written here.
 #include <gtest/gtest.h>
 
+#include <sstream>
+
 #include <cmath>
 #include <map>
 
@@ -55,16 +57,18 @@ class Catalogos : public CatalogosCertificacion {
 // Columns 15-18 and 21-38 of the locality line, in the catalogue's key order.
 const float kEscala[22] = {50, 10, 40, 8, 80, 15, 25, 4, 3, 60, 70, 12, 22, 3.5f, 2.5f, 50, 110, 16, 12, 100, 14, 11};
 
+// Solar zone II (a minimum solar share of 30 %), then the placeholder mean temperature.
 std::string linea(const std::string& nombre, const std::string& region, const std::string& zona) {
-  std::string l = nombre + ",x.bin,40,-3,600,0,111100000011,000001110000,0.93,0.59," + region + "," + zona + ",7,15";
+  std::string l = nombre + ",x.bin,40,-3,600,0,111100000011,000001110000,0.93,0.59," + region + "," + zona + ",2,15";
   for (int i = 0; i < 4; ++i) l += "," + std::to_string(kEscala[i]);
   l += ",1,2";
   for (int i = 4; i < 22; ++i) l += "," + std::to_string(kEscala[i]);
   return l;
 }
 
+// As the catalogue is shipped: no scale values and no solar zone (its placeholder 0).
 std::string sinEscala(const std::string& nombre, const std::string& zona) {
-  std::string l = nombre + ",x.bin,40,-3,600,0,111100000011,000001110000,0.93,0.59,P," + zona + ",7,15,0,0,0,0,1,2";
+  std::string l = nombre + ",x.bin,40,-3,600,0,111100000011,000001110000,0.93,0.59,P," + zona + ",0,15,0,0,0,0,1,2";
   for (int i = 4; i < 22; ++i) l += ",0";
   return l;
 }
@@ -207,7 +211,7 @@ TEST_F(VistaResultadosTBTest, ZoneTablesByWinterLetterSummerDigitAndType) {
   VistaResultadosTB v;
   v.LeeDatosZona();
   EXPECT_EQ(v.zona, "C2");
-  EXPECT_EQ(v.zonaClimatica, 7);
+  EXPECT_EQ(v.zonaClimatica, 2);
   // The catalogue's "Temperatura media" (15 here) is a placeholder: the mean comes from
   // the climate year, in the systems simulator's report.
   EXPECT_FLOAT_EQ(v.temperaturaMedia, 0.0f);
@@ -448,6 +452,82 @@ TEST_F(VistaResultadosTBTest, TheTertiaryReferenceHotWaterShownIsTheOneRated) {
   EXPECT_NEAR(v.c1Emisiones[2], 0.1f / acs, 1e-4);
   v.CargaDatos();
   EXPECT_NEAR(v.emisiones[5], acs, 1e-3);
+}
+
+// The reference's hot water needs the locality's minimum solar share (HE-4), which the
+// shipped catalogue has no source for: with hot water it is not computed, nor any total
+// or letter made from it, and the reason is said; without hot water the rating is made.
+TEST_F(VistaResultadosTBTest, WithoutTheMinimumSolarShareTheReferenceHotWaterIsNotComputed) {
+  auto conACS = [&] {
+    catalogos.demandas.AnadeHijo(
+        new ObjetoPrueba("D1", 0, {{"conACSDiario", 100}, {"multiplicador", 1}, {"TUso", 60}, {"Tred", 10}}));
+    catalogos.sistemas.AnadeHijo(
+        new ObjetoPrueba("S1", VistaResultadosTB::kSisAcs, {{"contribucionSolarMinima", 0}, {"multiplicador", 1}}, {"D1"}));
+  };
+  auto resultados = [&] {
+    escribeResultado("OfiObj.res", informe("Global Emisiones CO2", claves("900", "100", "10", "1010")) +
+                                       informe("Global Energía Primaria", claves("2000", "300", "40", "2340")));
+    escribeResultado("OfiRef.res", informe("Global Emisiones CO2", claves("1000", "200", "0", "1200")) +
+                                       informe("Global Energía Primaria", claves("3000", "600", "0", "3600")));
+  };
+  auto columnas = [](VistaResultadosTB& v) {
+    std::vector<std::string> t;
+    v.EscribePDFTablas(t);
+    std::string todo;
+    for (const std::string& c : t) todo += c + "|";
+    return todo;
+  };
+
+  // A tertiary building with hot water in a locality without a solar zone.
+  edificio("Terciario", "Sinescala");
+  conACS();
+  resultados();
+  VistaResultadosTB v;
+  ASSERT_TRUE(v.CalculaTerciario("Ofi"));
+  EXPECT_FALSE(v.Calificado());
+  EXPECT_NE(v.MotivoSinCalificacion().find("\"Sinescala\""), std::string::npos) << v.MotivoSinCalificacion();
+  EXPECT_NE(v.MotivoSinCalificacion().find("HE-4"), std::string::npos) << v.MotivoSinCalificacion();
+  for (float x : {v.emisiones[5], v.energiaPrimaria[5], v.energiaFinal[5]}) EXPECT_FALSE(std::isfinite(x));
+  EXPECT_EQ(v.totalEmisionesObjeto.clase, "-");
+  EXPECT_EQ(v.claseEmisiones[0], "-");
+  // The object's own figures are all there.
+  EXPECT_FLOAT_EQ(v.emisiones[0], 9.0f);
+  EXPECT_EQ(columnas(v).find("nan"), std::string::npos) << columnas(v);
+  std::ostringstream pcal;
+  v.EscribeCoeficientes(pcal);
+  EXPECT_NE(pcal.str().find("emisRefACS , no disponible"), std::string::npos) << pcal.str();
+  EXPECT_NE(pcal.str().find("emisRefTot , no disponible"), std::string::npos) << pcal.str();
+
+  // The same building without hot water rates as it always did.
+  Catalogos sinSistemas;
+  certificacion::PonCatalogos(&sinSistemas);
+  VistaResultadosTB sinACS;
+  ASSERT_TRUE(sinACS.CalculaTerciario("Ofi"));
+  certificacion::PonCatalogos(&catalogos);
+  EXPECT_TRUE(sinACS.Calificado()) << sinACS.MotivoSinCalificacion();
+  EXPECT_FLOAT_EQ(sinACS.emisiones[5], 0.0f);
+  EXPECT_NE(sinACS.totalEmisionesObjeto.clase, "-");
+
+  // A house with hot water there: the reference's hot water and its totals read "no
+  // disponible" beside the object's figures, with both reasons.
+  Edificio::Libera();
+  edificio("Unifamiliar", "Sinescala");
+  conACS();
+  escribeResultado("CasaObj.res", informe("Global Emisiones CO2", claves("900", "100", "240", "1240")) +
+                                      informe("Global Energía Primaria", claves("2000", "300", "1200", "3500")));
+  VistaResultadosTB casa;
+  ASSERT_TRUE(casa.CalculaResidencial("Casa"));
+  EXPECT_FALSE(casa.Calificado());
+  EXPECT_NE(casa.MotivoSinCalificacion().find("escala"), std::string::npos) << casa.MotivoSinCalificacion();
+  EXPECT_NE(casa.MotivoSinCalificacion().find("HE-4"), std::string::npos) << casa.MotivoSinCalificacion();
+  casa.CargaDatos();
+  EXPECT_FALSE(std::isfinite(casa.emisiones[5]));
+  EXPECT_TRUE(std::isfinite(casa.emisiones[3]));
+  const std::string tabla = columnas(casa);
+  EXPECT_NE(tabla.find("Emisiones CO2 ACS| - | 2.4 | 240.0 | - | no disponible | no disponible |"), std::string::npos)
+      << tabla;
+  EXPECT_NE(tabla.find("Emisiones CO2 totales|"), std::string::npos);
+  EXPECT_EQ(tabla.find("nan"), std::string::npos) << tabla;
 }
 
 TEST_F(VistaResultadosTBTest, TertiaryObjectAboveAZeroReferenceIsNotAnA) {

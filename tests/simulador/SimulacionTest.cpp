@@ -4,8 +4,14 @@
 
 #include <cmath>
 #include <map>
+#include <optional>
+#include <pugixml.hpp>
+#include <sstream>
 
 #include "EntornoSimulador.h"
+#include "systems/equipment/EQ_ED_UnidadExterior.h"
+#include "core/AguaDeRed.h"
+#include "simulador/Entradas.h"
 #include "simulador/ErrorSimulacion.h"
 #include "simulador/Simulacion.h"
 
@@ -280,6 +286,26 @@ TEST(AguaDeRed, LaCorrelacionDeBurchYChristensenSobreElAnoClimatico) {
   EXPECT_NEAR(suma / 365, 13.4155, 0.01);
 }
 
+TEST(AguaDeRed, LaVentanaYElSimuladorLeenElMismoAnoYDanLaMismaAgua) {
+  // The systems window reads the packed year's dry-bulb itself (it cannot link the
+  // simulator's reader): hour by hour the same year, and the same mean mains water.
+  const std::string fichero = std::string(SUITE_DATA_DIR) + "/meteo/zonaD3.bin";
+  const simulador::Clima clima = simulador::LeeClima(fichero);
+  std::vector<double> seca;
+  std::vector<int> mes;
+  ASSERT_TRUE(aguadered::LeeSecaEmpaquetada(fichero, seca, mes));
+  EXPECT_EQ(seca, clima.seca);
+  EXPECT_EQ(mes, clima.mes);
+  double media = 0;
+  for (double t : simulador::TemperaturasRed(clima)) media += t / 365;
+  const std::optional<double> ventana = aguadered::MediaRedDelFichero(fichero);
+  ASSERT_TRUE(ventana);
+  EXPECT_NEAR(*ventana, media, 1e-9);
+  // The yearly mean is the annual mean dry-bulb plus 6 °F (the sine's year averages out).
+  EXPECT_NEAR(*ventana, simulador::TemperaturaMedia(clima) + 6 / 1.8, 0.02);
+  EXPECT_FALSE(aguadered::MediaRedDelFichero(fichero + ".falta"));
+}
+
 TEST(Psicrometria, BulboHumedoDeLaZonaAlCincuentaPorCiento) {
   // Psychrometric chart at sea level: 20 °C and 50 % give 13.7 °C wet-bulb; 26.7 °C and
   // 50 % about 19.4 °C (the indoor rating point of DX coils).
@@ -478,6 +504,26 @@ TEST_F(LoQuePideElMotor, LaUnidadExteriorEnfriaConSuCapacidadSensible) {
     cerca(r.final[kRefrigeracion], 8760 * (2 * 2 / c.capacidad + 1 / 1.7), "final");
     cerca(r.noCubierta[kRefrigeracion], 8760 * 1.0, "no cubierta");
   }
+
+  // The unit as the systems window keeps it, written into the simulator's document by its
+  // own writer: its sensible rating of 3.5 kW reaches the simulation.
+  EQ_ED_UnidadExterior modelo("Ext");
+  for (const auto& [clave, valor] : {std::pair{"capTotRefNom", "5"}, std::pair{"capSenRefNom", "3.5"},
+                                     std::pair{"conRefNom", "2"}, std::pair{"capCalNom", "5"},
+                                     std::pair{"conCalNom", "2"}})
+    modelo.PonPropiedad(clave, valor);
+  pugi::xml_document d;
+  pugi::xml_node padre = d.append_child("S");
+  modelo.EscribeXMLNodo(padre, true);
+  std::ostringstream escrito;
+  padre.first_child().print(escrito, "", pugi::format_raw);
+  std::string documento = sistema("");
+  const size_t desde = documento.find("<EQ_ED_UnidadExterior"), hasta = documento.find("</SIS_MULTIZONA_ED>");
+  documento.replace(desde, hasta - desde, escrito.str());
+  ASSERT_NE(documento.find("<capSenRefNom>3.5</capSenRefNom><conRefNom>"), std::string::npos) << documento;
+  const simulador::Resultados r = simula(documento);
+  cerca(r.final[kRefrigeracion], 8760 * (2 * 2 / 3.5 + 1 / 1.7), "final del modelo");
+  cerca(r.noCubierta[kRefrigeracion], 8760 * 1.0, "no cubierta del modelo");
 }
 
 TEST_F(LoQuePideElMotor, ElAireExteriorDelSistemaEsSuCargaYAlDoblarloSeDobla) {

@@ -1,5 +1,6 @@
 // The direct-expansion outdoor unit: its keys and get texts, the heating capacity that
-// falls back to 1.1 times the cooling capacity, the role order, both XML forms and the
+// falls back to 1.1 times the cooling capacity, its sensible rating (not given until set:
+// then written, read back, copied and stored like its other reals), the role order, both XML forms and the
 // reader, its database rows, its report blocks (no row for the heating capacity's
 // factor) and its copy into the project.
 #include <gtest/gtest.h>
@@ -22,16 +23,17 @@ TEST_F(UnidadExterior, KeysDefaultsAndTheDerivedFallbacks) {
   EXPECT_EQ(u.grupo, "Unidad exterior en expansión directa");
   EXPECT_EQ(u.conRefNom, 1.6f);
   EXPECT_EQ(u.conCalNom, static_cast<float>(4.0 / 2.8));
+  EXPECT_FALSE(u.TieneCapacidadSensible());
   const std::pair<const char*, const char*> esperado[] = {
-      {"capTotRefNom", "4.0"}, {"conRefNom", "1.60"}, {"capCalNom", "4.00"},
-      {"conCalNom", "1.43"},   {"multiplicador", "1"}, {"tipoEnergia", "(sin tocar)"},
-      {"capSenRefNom", "(sin tocar)"}};
+      {"capTotRefNom", "4.0"}, {"capSenRefNom", ""}, {"conRefNom", "1.60"}, {"capCalNom", "4.00"},
+      {"conCalNom", "1.43"},   {"multiplicador", "1"},     {"tipoEnergia", "(sin tocar)"}};
   for (const auto& [clave, texto] : esperado) EXPECT_EQ(dame(u, clave), texto) << clave;
   for (int i = 0; i < 8; ++i) {
     u.PonPropiedad(kRoles[i], "R" + std::to_string(i));
     EXPECT_EQ(u.DameTabla(i), "R" + std::to_string(i)) << kRoles[i];
   }
-  u.PonPropiedad("capSenRefNom", "9");
+  u.PonPropiedad("capSenRefNom", "3.25");
+  EXPECT_EQ(u.capSenRefNom, 3.25f);
   u.PonPropiedad("tipoEnergia", "Gasoleo");
   EXPECT_EQ(u.tipoEnergia, "Electricidad");
 
@@ -45,6 +47,10 @@ TEST_F(UnidadExterior, KeysDefaultsAndTheDerivedFallbacks) {
   compruebaCasos<EQ_ED_UnidadExterior>(
       {
           {"conRefNom", "-1", "4.00", "-1.000000 < 0.000000 (mínimo), valor por defecto: 4.000000"},
+          // The sensible rating falls back to 0.65 of the cooling capacity, as its siblings'.
+          {"capSenRefNom", "-1", "6.50", "-1.000000 < 0.000000 (mínimo), valor por defecto: 6.500000"},
+          {"capSenRefNom", "5", "5.00", ""},
+          {"capSenRefNom", "", "", ""},  // an empty text: not given
           {"capCalNom", "abc", "11.00", "abc No es un flotante, valor por defecto: 11.000000"},
           {"capTotRefNom", "2e12", "4.0",
            "2000000000000.000000 > 999999995904.000000 (máximo), valor por defecto: 4.000000"},
@@ -76,6 +82,7 @@ TEST_F(UnidadExterior, ElementAndItsRoundTrip) {
 
   EQ_ED_UnidadExterior fuente("Y");
   fuente.PonPropiedad("capTotRefNom", "12,34");
+  fuente.PonPropiedad("capSenRefNom", "8,5");
   fuente.PonPropiedad("conRefNom", "3,333");
   fuente.PonPropiedad("capCalNom", "13,5");
   fuente.PonPropiedad("conCalNom", "4,1");
@@ -86,6 +93,7 @@ TEST_F(UnidadExterior, ElementAndItsRoundTrip) {
   leida.LeeXML("Y", equipos.first_child());
   EXPECT_EQ(leida.DameNombreEquipo(), "Y");
   EXPECT_EQ(leida.capTotRefNom, fuente.capTotRefNom);
+  EXPECT_EQ(leida.capSenRefNom, 8.5f);
   EXPECT_EQ(leida.conRefNom, fuente.conRefNom);
   EXPECT_EQ(leida.capCalNom, fuente.capCalNom);
   EXPECT_EQ(leida.conCalNom, fuente.conCalNom);
@@ -98,6 +106,25 @@ TEST_F(UnidadExterior, ElementAndItsRoundTrip) {
   EQ_ED_UnidadExterior mala("UnidadExterior2");
   mala.LeeXML("Z", fichero.first_child());
   EXPECT_FLOAT_EQ(mala.capCalNom, 11.0f);
+
+  // File, model, file: the sensible rating a file gives is the one written back.
+  EXPECT_EQ(mala.capSenRefNom, 7.0f);
+  pugi::xml_document otra;
+  pugi::xml_node padre = otra.append_child("Equipos");
+  mala.EscribeXML(padre);
+  EXPECT_EQ(padre.first_child().child("capSenRefNom").text().as_string(), std::string("7"));
+  EXPECT_EQ(std::string(padre.first_child().first_child().next_sibling().name()), "capSenRefNom");
+  // A file without it: nothing made up, and written back without it.
+  pugi::xml_document sin;
+  ASSERT_TRUE(sin.load_string("<EQ_ED_UnidadExterior nombre=\"S\"><capTotRefNom>10</capTotRefNom>"
+                              "</EQ_ED_UnidadExterior>"));
+  EQ_ED_UnidadExterior sinSensible("UnidadExterior3");
+  sinSensible.LeeXML("S", sin.first_child());
+  EXPECT_FALSE(sinSensible.TieneCapacidadSensible());
+  pugi::xml_document otraVez;
+  pugi::xml_node raiz = otraVez.append_child("Equipos");
+  sinSensible.EscribeXML(raiz);
+  EXPECT_FALSE(raiz.first_child().child("capSenRefNom"));
 }
 
 TEST_F(UnidadExterior, DatabaseRowsReportAndCopy) {
@@ -110,7 +137,7 @@ TEST_F(UnidadExterior, DatabaseRowsReportAndCopy) {
   abreBaseProyecto(bd, "unidadexterior.sdb");
   const std::int64_t id = u->InsertaSQL(bd, 0);
   EXPECT_EQ(filas(bd, "EQ_ED_UnidadExterior"),
-            (std::vector<std::string>{"4.00000|1.60000|4.00000|1.42857|Electricidad|U1|1"}));
+            (std::vector<std::string>{"4.00000||1.60000|4.00000|1.42857|Electricidad|U1|1"}));
   const std::string p = std::to_string(id) + "|";
   const std::string sd = "Sin Definir";
   EXPECT_EQ(filas(bd, "EQ_ED_UnidadExteriorTablas"),
@@ -126,6 +153,8 @@ TEST_F(UnidadExterior, DatabaseRowsReportAndCopy) {
   const std::vector<std::string> esperado = {
       "fin", "nueva", fila("Nombre", "U1"), fila("Tipo", "Unidad exterior en expansión directa"), "linea",
       pequena("Capacidad total máxima", "4.00"), otra("refrigeración en condiciones"), otra("nominales (kW)"), "linea",
+      pequena("Capacidad sensible", "la de sus unidades interiores"), otra("refrigeración en condiciones"),
+      otra("nominales (kW)"), "linea",
       pequena("Consumo eléctrico del", "1.60"), otra("equipo en condiciones "), otra("nominales de refrigeración (kW)"),
       "linea",
       pequena("Capacidad calorífica", "4.00"), otra("máxima en condiciones"), otra("nominales (kW)"), "linea",
@@ -145,12 +174,19 @@ TEST_F(UnidadExterior, DatabaseRowsReportAndCopy) {
 
   u->PonPropiedad("capTotRefNom", "4.26");
   u->PonPropiedad("conRefNom", "1.234");
+  u->PonPropiedad("capSenRefNom", "3.456");
   u->PonPropiedad("multiplicador", "6");
   const std::string nuevo = u->LeeTablaEquipo(u, false);
   auto* copia = static_cast<EQ_ED_UnidadExterior*>(bdEquipos::DameInstancia(3)->BuscaPorNombre(nuevo));
   ASSERT_NE(copia, nullptr);
   EXPECT_EQ(copia->capTotRefNom, 4.26f);  // at full precision, not the display's 4.3 and 1.23
   EXPECT_EQ(copia->conRefNom, 1.234f);
+  EXPECT_EQ(copia->capSenRefNom, 3.456f);
+  u->PonPropiedad("capSenRefNom", "");
+  auto* sinDar = static_cast<EQ_ED_UnidadExterior*>(
+      bdEquipos::DameInstancia(3)->BuscaPorNombre(u->LeeTablaEquipo(u, true)));
+  ASSERT_NE(sinDar, nullptr);
+  EXPECT_FALSE(sinDar->TieneCapacidadSensible());
   EXPECT_EQ(copia->DameTabla(7), "Curva C");
   EXPECT_EQ(copia->tipoEnergia, "Electricidad");
   EXPECT_EQ(dame(*copia, "multiplicador"), "1");

@@ -26,6 +26,10 @@ TEST_F(SisAcs, ContribucionSolarMinimaPorZonaSolar) {
     EXPECT_EQ(SIS_Acs::DameContribucionSolarMinima(), c.minimo) << c.localidad;
     SIS_Acs s("A");
     EXPECT_FLOAT_EQ(s.contribucionSolarMinima, static_cast<float>(c.minimo)) << c.localidad;
+    // The text of a share with no sourced zone says it is not available.
+    std::string t;
+    s.DamePropiedad("contribucionSolarMinima", t);
+    EXPECT_EQ(t, c.minimo ? std::to_string(c.minimo) + ".0" : "no disponible") << c.localidad;
   }
   EXPECT_TRUE(sumidero.mensajes.empty());
 }
@@ -222,4 +226,9 @@ TEST_F(SisAcs, FilasDelListado) {
   informe.lineas.clear();
   s.ImprimeSistemaPDF(informe);
   EXPECT_EQ(informe.lineas, (std::vector<std::string>{"linea", "fila|A;62.5;60.0|0.3;0.35;0.35|;;"}));
+  // In a locality without a sourced solar zone the minimum is not shown as 0.0.
+  localidad("Zona0");
+  informe.lineas.clear();
+  s.ImprimeSistemaPDF(informe);
+  EXPECT_EQ(informe.lineas, (std::vector<std::string>{"linea", "fila|A;62.5;no disponible|0.3;0.35;0.35|;;"}));
 }

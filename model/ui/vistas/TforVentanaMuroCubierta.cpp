@@ -17,6 +17,8 @@
 #include "core/Version.h"
 #include "core/ui/BCBvtkRenderWindow.h"
 #include "model/ui/vistas/VistaMuroCubierta.h"
+#include "model/ui/vistas/UtilVistas.h"
+#include "platform/ui/BotonesDialogo.h"
 
 #include <vtkRenderWindow.h>
 
@@ -31,6 +33,7 @@ TforVentanaMuroCubierta::TforVentanaMuroCubierta(QWidget* propietario, VistaMuro
   setModal(true);
   setWindowTitle(QStringLiteral("Cubierta"));
   resize(692, 528);
+  vistas::CentraEnPantalla(this);
   auto* raiz = new QVBoxLayout(this);
 
   raiz->addLayout(creaCabecera());
@@ -122,13 +125,9 @@ QLayout* TforVentanaMuroCubierta::creaEdicionYComandos() {
   comandos->addWidget(btnHueco, 1, 1);
   izquierda->addLayout(comandos);
   izquierda->addStretch();
-  auto* cierre = new QHBoxLayout;
-  cierre->addStretch();
   btnAceptar = new QPushButton(QStringLiteral("Aceptar"), this);
   btnCancelar = new QPushButton(QStringLiteral("Cancelar"), this);
-  cierre->addWidget(btnAceptar);
-  cierre->addWidget(btnCancelar);
-  izquierda->addLayout(cierre);
+  izquierda->addLayout(botonesdialogo::Fila(btnAceptar, btnCancelar));
   return izquierda;
 }
 

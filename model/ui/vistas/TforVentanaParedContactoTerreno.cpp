@@ -13,6 +13,7 @@
 #include "core/Idioma.h"
 #include "model/ui/vistas/UtilVistas.h"
 #include "model/ui/vistas/VistaParedContactoTerreno.h"
+#include "platform/ui/BotonesDialogo.h"
 
 TforVentanaParedContactoTerreno::TforVentanaParedContactoTerreno(QWidget* propietario,
                                                                  VistaParedContactoTerreno* vista)
@@ -53,14 +54,11 @@ TforVentanaParedContactoTerreno::TforVentanaParedContactoTerreno(QWidget* propie
   pcCapacidad->addTab(tsCapacidad, QString::fromUtf8("Capacidad adicional"));
   raiz->addWidget(pcCapacidad);
 
-  auto* botones = new QHBoxLayout;
-  botones->addStretch();
   btnAceptar = new QPushButton(this);
   btnCancelar = new QPushButton(this);
-  botones->addWidget(btnAceptar);
-  botones->addWidget(btnCancelar);
-  raiz->addLayout(botones);
+  raiz->addLayout(botonesdialogo::Fila(btnAceptar, btnCancelar));
   setFixedSize(535, 381);
+  vistas::CentraEnPantalla(this);
   connect(btnAceptar, &QPushButton::clicked, this, [this] { btnAceptarClick(); });
   connect(btnCancelar, &QPushButton::clicked, this, [this] { btnCancelarClick(); });
   PonTextos();

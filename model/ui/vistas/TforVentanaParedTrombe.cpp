@@ -13,6 +13,7 @@
 #include "core/Idioma.h"
 #include "model/ui/vistas/UtilVistas.h"
 #include "model/ui/vistas/VistaParedTrombe.h"
+#include "platform/ui/BotonesDialogo.h"
 
 TforVentanaParedTrombe::TforVentanaParedTrombe(QWidget* propietario, VistaParedTrombe* vista)
     : QDialog(propietario), vista_(vista), idioma_(Idioma::DameInstancia()) {
@@ -21,6 +22,7 @@ TforVentanaParedTrombe::TforVentanaParedTrombe(QWidget* propietario, VistaParedT
   setModal(true);
   setWindowTitle(QStringLiteral("Pared Trombe"));
   resize(550, 294);
+  vistas::CentraEnPantalla(this);
   auto* raiz = new QVBoxLayout(this);
   PageControl1 = new QTabWidget(this);
   tsPropiedades = new QWidget;
@@ -60,13 +62,9 @@ TforVentanaParedTrombe::TforVentanaParedTrombe(QWidget* propietario, VistaParedT
                                                     lbAnchura})
     w->hide();
 
-  auto* botones = new QHBoxLayout;
-  botones->addStretch();
   btnAceptar = new QPushButton(QStringLiteral("Aceptar"), this);
   btnCancelar = new QPushButton(QStringLiteral("Cancelar"), this);
-  botones->addWidget(btnAceptar);
-  botones->addWidget(btnCancelar);
-  raiz->addLayout(botones);
+  raiz->addLayout(botonesdialogo::Fila(btnAceptar, btnCancelar));
   connect(btnAceptar, &QPushButton::clicked, this, [this] { btnAceptarClick(); });
   connect(btnCancelar, &QPushButton::clicked, this, [this] { btnCancelarClick(); });
   connect(cbTipo, qOverload<int>(&QComboBox::currentIndexChanged), this, [this](int) { cbTipoChange(); });

@@ -215,13 +215,25 @@ TEST_F(CalificacionVentana, LaViviendaSinEscalaTieneSusInformesSinCalificacion) 
   ASSERT_EQ(v.Programa().rutaProyecto, dir_ + "obra/vivienda.cte");
   sumidero_->limpia();
   std::string calefaccion;
-  ASSERT_TRUE(califica(v, [&](TforResultadosTB& form) { calefaccion = celda(form.sgEspaciosEF, 2, 1); }));
+  QStringList celdas;
+  ASSERT_TRUE(califica(v, [&](TforResultadosTB& form) {
+    calefaccion = celda(form.sgEspaciosEF, 2, 1);
+    for (QTableWidget* t : form.findChildren<QTableWidget*>())
+      for (int r = 0; r < t->rowCount(); ++r)
+        for (int c = 0; c < t->columnCount(); ++c)
+          if (QTableWidgetItem* i = t->item(r, c)) celdas << i->text().trimmed();
+  }));
+  // The reference's hot water needs the minimum solar share the catalogue has no source
+  // for: the form says it is not available, never a number made from the placeholder.
+  EXPECT_TRUE(celdas.contains("no disponible")) << celdas.join("|").toStdString();
+  EXPECT_FALSE(celdas.join("|").contains("nan")) << celdas.join("|").toStdString();
   // No error: at most the systems' warnings.
   for (const auto& m : sumidero_->mensajes) EXPECT_NE(m.titulo, "Error") << m.texto;
   VistaResultadosTB* vista = v.Programa().DameVistaResultadosTB();
   ASSERT_NE(vista, nullptr);
   EXPECT_FALSE(vista->Calificado());
   EXPECT_NE(vista->MotivoSinCalificacion().find("Madrid"), std::string::npos);
+  EXPECT_NE(vista->MotivoSinCalificacion().find("HE-4"), std::string::npos) << vista->MotivoSinCalificacion();
   EXPECT_GT(vista->energiaFinal[0], 0.0f);
   EXPECT_FALSE(calefaccion.empty());
   EXPECT_TRUE(v.Boton("btnResultados")->isEnabled());
@@ -233,6 +245,8 @@ TEST_F(CalificacionVentana, LaViviendaSinEscalaTieneSusInformesSinCalificacion) 
   EXPECT_NE(certificado.find("Calificación energética: no disponible"), std::string::npos) << certificado;
   EXPECT_NE(certificado.find("Madrid"), std::string::npos);
   EXPECT_NE(certificado.find("Consumo energía primaria totales"), std::string::npos);
+  EXPECT_NE(certificado.find("HE-4"), std::string::npos) << certificado;
+  EXPECT_NE(certificado.find("no disponible"), std::string::npos);
   for (const auto& m : sumidero_->mensajes) EXPECT_EQ(m.texto.find("demCal"), std::string::npos) << m.texto;
 }
 

@@ -323,6 +323,47 @@ TEST_F(EditoresSistemas, AnElementShownAndAcceptedUnchangedKeepsItsValues) {
   EXPECT_FLOAT_EQ(dynamic_cast<demandaACS*>(bddemandaACS::DameInstancia(3)->BuscaPorNombre("Bano"))->TUso, 47.25f);
 }
 
+// The outdoor unit's sensible rating: shown under its caption, empty while not given (and
+// left so by an unchanged accept), typed, accepted and stored.
+TEST_F(EditoresSistemas, TheOutdoorUnitsSensibleRatingIsShownTypedAndStored) {
+  auto* exterior = dynamic_cast<EQ_ED_UnidadExterior*>(equipo("Exterior"));
+  ASSERT_NE(exterior, nullptr);
+  exterior->PonPropiedad("capTotRefNom", "8");
+  for (const char* rol : {"conRef_T", "conRef_FCP", "conCal_T", "conCal_FCP"}) exterior->PonPropiedad(rol, "FLibre");
+  w_->ActualizaArbolProyecto();
+  auto muestra = [&] {
+    selecciona(w_->raizEquipos, "Exterior");
+    w_->tvProyectoClick();
+    for (const char* l : {"UniE_conRef_T", "UniE_conRef_FCP", "UniE_conCal_T", "UniE_conCal_FCP"}) {
+      if (control<QComboBox>(l)->findText("FLibre") < 0) w_->AnadeALista(l, "FLibre");
+      elige(l, "FLibre");
+    }
+    EXPECT_TRUE(w_->DamePanel("PanelEQ_ED_UnidadExterior")->isVisible());
+    return control<QLineEdit>("UniE_capSenRefNom");
+  };
+  QLineEdit* campo = muestra();
+  ASSERT_NE(campo, nullptr);
+  EXPECT_EQ(campo->text(), "");
+  QStringList rotulos;
+  for (QLabel* l : w_->DamePanel("PanelEQ_ED_UnidadExterior")->findChildren<QLabel*>()) rotulos << l->text();
+  EXPECT_TRUE(rotulos.contains(QString::fromUtf8("Capacidad sensible de refrigeración nominal (kW)")))
+      << rotulos.join("|").toStdString();
+  sumidero_->limpia();
+  pulsa("UniE_Aceptar");
+  EXPECT_TRUE(sumidero_->mensajes.empty()) << (textos().empty() ? "" : textos().front());
+  EXPECT_FALSE(exterior->TieneCapacidadSensible());
+  EXPECT_EQ(exterior->capTotRefNom, 8.0f);
+
+  campo = muestra();
+  campo->setFocus();
+  campo->selectAll();
+  QTest::keyClicks(campo, "5.6");
+  pulsa("UniE_Aceptar");
+  EXPECT_TRUE(sumidero_->mensajes.empty()) << (textos().empty() ? "" : textos().front());
+  EXPECT_EQ(exterior->capSenRefNom, 5.6f);
+  EXPECT_EQ(muestra()->text(), "5.60");
+}
+
 TEST_F(EditoresSistemas, EachPanelWritesItsValuesUnderItsKeys) {
   // The air-to-water heat pump needs no capacity factor.
   for (const char* l : {"BDC_con_FCP", "BDC_con_T"}) {

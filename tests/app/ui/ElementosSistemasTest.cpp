@@ -48,6 +48,7 @@
 #include "systems/equipment/EQ_ED_AireAire_BDC.h"
 #include "systems/equipment/EQ_ED_AireAire_SF.h"
 #include "systems/equipment/EQ_ED_UnidadExterior.h"
+#include "core/AguaDeRed.h"
 #include "systems/equipment/EQ_RendimientoCte.h"
 #include "systems/factors/Curvas.h"
 #include "systems/factors/TablasTip1.h"
@@ -445,8 +446,14 @@ TEST_F(ElementosSistemas, NewHotWaterDemandDefaultsByUseAndLocality) {
   Ciudad::DameInstancia()->LlenaNombres(localidades);
   ASSERT_FALSE(localidades.empty());
   Ciudad::DameInstancia()->AsignaValorCadena("Ciudad", localidades.front());
-  float red = 0;
-  Ciudad::DameInstancia()->DameValorReal("Temperatura media", red);
+  // The mains water of the project's climate year, as the simulation heats the water, not
+  // the catalogue's placeholder "Temperatura media" (0).
+  std::string clima;
+  Ciudad::DameInstancia()->DameValorCadena("Fichero", clima);
+  const std::optional<double> red = aguadered::MediaRedDelFichero(Directorios::DameInstancia()->DameRutaMeteo(clima));
+  ASSERT_TRUE(red) << clima;
+  EXPECT_GT(*red, 10.0);
+  EXPECT_LT(*red, 25.0);
   struct Caso {
     const char* uso;
     const char* tipo;
@@ -464,7 +471,7 @@ TEST_F(ElementosSistemas, NewHotWaterDemandDefaultsByUseAndLocality) {
     EXPECT_EQ(visibles(), QStringList{"PaneldemandaACS"});
     EXPECT_EQ(texto("demACS_conACSDiario"), c.diario) << c.tipo;
     EXPECT_EQ(texto("demACS_TUso"), "60");
-    EXPECT_EQ(texto("demACS_Tred").toStdString(), ConfiguracionRegional::RealATextoFijo(red, 1));
+    EXPECT_EQ(texto("demACS_Tred").toStdString(), ConfiguracionRegional::RealATextoFijo(float(*red), 1));
     EXPECT_EQ(texto("demACS_Nombre"), "");
     EXPECT_EQ(hijo<QLineEdit>("demACS_conACSDiario")->isReadOnly(), c.fijo) << c.tipo;
     EXPECT_EQ(hijo<QLineEdit>("demACS_Tred")->isEnabled(), !c.fijo) << c.tipo;
@@ -516,7 +523,8 @@ TEST_F(ElementosSistemas, NewEquipmentDefaultsAndTheAcceptButtonBack) {
       {&TFormVentanaSistemas::Derendimientoconstante1Click, "PanelEQ_RendimientoCte",
        {{"Ren_Nombre", ""}, {"Ren_renCal", "0.9"}, {"Ren_renRef", "2.5"}, {"Ren_vVentilacion", ""}}},
       {&TFormVentanaSistemas::Unidadexteriorenexpansindirecta1Click, "PanelEQ_ED_UnidadExterior",
-       {{"UniE_Nombre", ""}, {"UniE_capTotRefNom", "4.0"}, {"UniE_conRefNom", "1.60"}, {"UniE_capCalNom", "1.43"},
+       {{"UniE_Nombre", ""}, {"UniE_capTotRefNom", "4.0"}, {"UniE_capSenRefNom", "2.60"}, {"UniE_conRefNom", "1.60"},
+        {"UniE_capCalNom", "1.43"},
         {"UniE_conCalNom", "4.00"}}},
   };
   // A local pointer: the sanitizer build misreads a member-pointer call on the fixture's member.

@@ -5,6 +5,9 @@
 #include <QFileDialog>
 #include <QImage>
 #include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QTest>
 #include <QThread>
 #include <QTimer>
 #include <QTreeWidget>
@@ -29,6 +32,7 @@
 #include "results/Resultados.h"
 #include "results/UnionResEspacio.h"
 #include "results/ui/ArbolResultadosQt.h"
+#include "results/ui/TforResEdificio.h"
 #include "results/ui/TforResEspacio.h"
 #include "results/ui/TforVentanaVisualizarFotos.h"
 
@@ -193,8 +197,80 @@ TEST_F(EntornoInformesDemandaTest, ElArbolDelPanelSigueALosResultadosLeidos) {
   QTreeWidgetItem* espacio = planta->child(0);
   arbol->setCurrentItem(espacio);
   TforResEspacio* ventana = forResEspacio();
-  EXPECT_TRUE(ventana->isVisible());
+  // Shown in the main window's area, which shows when the main window does.
+  EXPECT_TRUE(ventana->isVisibleTo(&v));
   EXPECT_EQ(ventana->nombreResultadoActual, espacio->text(0));
+}
+
+// The building and space results show inside the main window, under its toolbar: a click
+// on a space brings the space forward and leaves the building one click away in the same
+// window, and the tree keeps the keyboard.
+TEST_F(EntornoInformesDemandaTest, LosResultadosSeAbrenBajoLaBarraYDentroDeLaVentana) {
+  TforVentanaPrincipal& v = prepara();
+  struct Libera {
+    ~Libera() {
+      LiberaForResEspacio();
+      LiberaForResEdificio();
+    }
+  } libera;
+  TforResEdificio* edificio = forResEdificio();
+  TforResEspacio* espacio = forResEspacio();
+  Defectos::DameInstancia()->calDemanda = 0;
+  Defectos::DameInstancia()->calPunta = 0;
+  v.Programa().CalculaDemandaYCargas();
+  v.resize(1000, 750);
+  v.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&v));
+  v.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&v));
+  QTreeWidget* arbol = v.ArbolTvResultados();
+  ASSERT_TRUE(arbol->isVisible());
+  auto clic = [&](QTreeWidgetItem* nodo) {
+    ASSERT_NE(nodo, nullptr);
+    arbol->scrollToItem(nodo);
+    QTest::mouseClick(arbol->viewport(), Qt::LeftButton, {}, arbol->visualItemRect(nodo).center());
+    QApplication::processEvents();
+  };
+  auto global = [](QWidget* w) { return QRect(w->mapToGlobal(QPoint(0, 0)), w->size()); };
+  QWidget* barra = v.findChild<QWidget*>("ToolBar");
+  ASSERT_NE(barra, nullptr);
+  auto* area = v.findChild<QMdiArea*>("mdiArea");
+  ASSERT_NE(area, nullptr);
+
+  QTreeWidgetItem* raiz = arbol->topLevelItem(0);
+  QTreeWidgetItem* planta = raiz->child(0);
+  ASSERT_NE(planta, nullptr);
+  ASSERT_GT(planta->childCount(), 1);
+  clic(planta->child(0));
+  clic(raiz);
+  ASSERT_TRUE(edificio->isVisible());
+  EXPECT_EQ(edificio->windowTitle(), "Resultados del Edificio");
+  EXPECT_EQ(edificio->window(), &v) << "a window of its own over the main window";
+  ASSERT_NE(area->activeSubWindow(), nullptr);
+  EXPECT_EQ(area->activeSubWindow()->widget(), edificio);
+  EXPECT_TRUE(area->activeSubWindow()->isMaximized());
+  EXPECT_FALSE(global(edificio).intersects(global(barra))) << "it covers the toolbar";
+  EXPECT_TRUE(global(area).contains(global(edificio)));
+
+  clic(planta->child(0));
+  EXPECT_TRUE(espacio->isVisible());
+  EXPECT_EQ(espacio->nombreResultadoActual, planta->child(0)->text(0));
+  EXPECT_EQ(espacio->window(), &v);
+  ASSERT_NE(area->activeSubWindow(), nullptr);
+  EXPECT_EQ(area->activeSubWindow()->widget(), espacio);
+  EXPECT_FALSE(global(espacio).intersects(global(barra)));
+  EXPECT_TRUE(QApplication::activeWindow() == &v) << "the main window lost the front";
+  EXPECT_EQ(QApplication::focusWidget(), arbol) << "the tree lost the keyboard";
+  // The arrow key walks the tree to the next space, which the window then shows.
+  QTest::keyClick(arbol, Qt::Key_Down);
+  QApplication::processEvents();
+  EXPECT_EQ(arbol->currentItem(), planta->child(1));
+  EXPECT_EQ(espacio->nombreResultadoActual, planta->child(1)->text(0));
+
+  clic(raiz);
+  EXPECT_EQ(area->activeSubWindow()->widget(), edificio) << "the building's node does not bring it back";
+  EXPECT_TRUE(edificio->isVisible());
+  EXPECT_EQ(edificio->window(), &v);
 }
 
 TEST_F(EntornoInformesDemandaTest, LosDosInformesDelMandatoDeInformes) {

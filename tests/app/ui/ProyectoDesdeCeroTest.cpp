@@ -667,6 +667,21 @@ TEST_F(ProyectoDesdeCero, TrasGuardarLoQueNoEditaNoHaceQueNuevoPregunte) {
   informe("Informe resumido");
   informe("Informe detallado");
   EXPECT_EQ(informes, 2);
+  // The summary is the verdict and the results; the detailed report also describes the
+  // building: its spaces, constructions and thermal bridges.
+  const std::string resumido = herramientaspdf::Texto(dir_ + "informes/informe1.pdf");
+  const std::string detallado = herramientaspdf::Texto(dir_ + "informes/informe2.pdf");
+  EXPECT_LT(herramientaspdf::Paginas(dir_ + "informes/informe1.pdf"),
+            herramientaspdf::Paginas(dir_ + "informes/informe2.pdf"));
+  for (const char* capitulo : {"CUMPLE", "Resultados por espacios", "Lista de comprobaci"}) {
+    EXPECT_NE(resumido.find(capitulo), std::string::npos) << capitulo;
+    EXPECT_NE(detallado.find(capitulo), std::string::npos) << capitulo;
+  }
+  for (const char* capitulo : {"DESCRIPCIÓN GEOMÉTRICA Y CONSTRUCTIVA", "Cerramientos semitransparentes",
+                               "Puentes Térmicos"}) {
+    EXPECT_EQ(resumido.find(capitulo), std::string::npos) << capitulo;
+    EXPECT_NE(detallado.find(capitulo), std::string::npos) << capitulo;
+  }
   pulsa("btnGrabarDiscos");
   EXPECT_FALSE(fs::is_empty(dir_ + "copia")) << "GD copied nothing";
   EXPECT_FALSE(cambios->DameIndicador("Cambios"));

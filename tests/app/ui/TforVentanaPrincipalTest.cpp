@@ -15,6 +15,9 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTest>
+#include <QTextBrowser>
+#include <QFileInfo>
+#include <QUrl>
 #include <QTimer>
 #include <QToolButton>
 #include <QTranslator>
@@ -32,6 +35,7 @@
 #include "app/ui/TforVentanaDescripcion.h"
 #include "app/ui/TforVentanaPrincipal.h"
 #include "app/ui/TraduccionesQt.h"
+#include "platform/ui/Guia.h"
 #include "platform/ui/SumideroQMessageBox.h"
 #include "systems/ui/TSplash_Form.h"
 
@@ -249,6 +253,25 @@ TEST_F(VentanaPrincipalTest, OrdenSinConstruirLoDiceYSueltaElBoton) {
   EXPECT_FALSE(v.Boton("btnSistema")->isChecked());
   EXPECT_FALSE(v.Boton("btnAyuda")->isChecked());
   EXPECT_TRUE(texto.contains(QString::fromUtf8("no está disponible todavía"))) << texto.toStdString();
+}
+
+// A desktop without a browser: "Ayuda" shows the edition's chapter in the program.
+TEST_F(VentanaPrincipalTest, AyudaSinNavegadorMuestraLaGuiaEnElPrograma) {
+  instala(4, 0);
+  guia::PonAbridor([](const QUrl&) { return false; });
+  TforVentanaPrincipal v;
+  ASSERT_TRUE(v.FormCreate());
+  v.show();
+  QTest::mouseClick(v.Boton("btnAyuda"), Qt::LeftButton);
+  QWidget* ventana = guia::Ventana();
+  guia::PonAbridor(nullptr);
+  ASSERT_NE(ventana, nullptr);
+  EXPECT_TRUE(ventana->isVisible());
+  auto* pagina = ventana->findChild<QTextBrowser*>("paginaGuia");
+  ASSERT_NE(pagina, nullptr);
+  EXPECT_EQ(QFileInfo(pagina->source().toLocalFile()).fileName(), "certificacion.html");
+  EXPECT_TRUE(sumidero_->mensajes.empty());
+  ventana->close();
 }
 
 TEST_F(VentanaPrincipalTest, AcercaMuestraLaCajaDeLaEdicion) {

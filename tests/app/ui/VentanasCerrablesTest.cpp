@@ -18,6 +18,8 @@
 #include <QTest>
 #include <QToolButton>
 #include <fstream>
+#include <memory>
+#include <string>
 #include <gtest/gtest.h>
 
 #include "EntornoPrograma.h"
@@ -28,6 +30,7 @@
 #include "site/Descripcion.h"
 #include "app/ProgramaPrincipal.h"
 #include "app/ui/TforVentanaDescripcion.h"
+#include "app/ui/ProgramaEscritorio.h"
 #include "app/ui/TforVentanaPrincipal.h"
 
 namespace {
@@ -243,5 +246,48 @@ TEST_F(VentanasCerrablesTest, ResultadosEnLaVentanaPrincipal) {
   for (const auto& m : sumidero_->mensajes) ADD_FAILURE() << "unasked: " << m.texto;
   subsistemas::PonFabricaResultados(nullptr);
 }
+
+// Leaving the program with a project open, "Opciones" on its thermal bridges and another
+// window in front of it (the closing takes that window away and so brings "Opciones"
+// forward): after the question to leave, no other box.
+struct Salida {
+  int edicion;
+  const char* delante;  // the toolbar command of the window in front
+};
+class SalidaSinAvisosTest : public VentanasCerrablesTest, public ::testing::WithParamInterface<Salida> {};
+
+TEST_P(SalidaSinAvisosTest, ConOpcionesEnLosPuentes) {
+  const Salida salida = GetParam();
+  instala(salida.edicion, 0);
+  copiaEjemplo();
+  // The program as main() makes it; the closing clears the model, as the program's does.
+  auto programa = std::make_unique<ProgramaEscritorio>(false);
+  TforVentanaPrincipal* v = &programa->Ventana();
+  abre(*v);
+  pulsa(*v, "btnComparar");
+  pulsa(*v, "btnOpciones");
+  auto* marco = v->findChild<QMdiSubWindow*>("forVentanaOpciones_marco");
+  ASSERT_TRUE(marco && marco->isVisible());
+  auto* paginas = marco->widget()->findChild<QTabWidget*>("pcConstruccion");
+  auto* pagina = marco->widget()->findChild<QWidget*>("tsPuentesTermicos");
+  ASSERT_TRUE(paginas && pagina);
+  paginas->setCurrentWidget(pagina);
+  if (std::string(salida.delante) == "btnResultados") ASSERT_TRUE(CargaResultadosEjemplo(v->Programa(), dir_));
+  pulsa(*v, salida.delante);
+  ASSERT_NE(area(*v)->activeSubWindow(), nullptr);
+  ASSERT_NE(area(*v)->activeSubWindow(), marco);
+  sumidero_->limpia();
+  EXPECT_TRUE(v->close());
+  QApplication::processEvents();
+  programa.reset();
+  QApplication::processEvents();
+  ASSERT_GE(sumidero_->mensajes.size(), 1u);
+  EXPECT_NE(sumidero_->mensajes.front().texto.find("salir"), std::string::npos) << sumidero_->mensajes.front().texto;
+  for (size_t i = 1; i < sumidero_->mensajes.size(); ++i) ADD_FAILURE() << "on exit: " << sumidero_->mensajes[i].texto;
+}
+
+INSTANTIATE_TEST_SUITE_P(Ediciones, SalidaSinAvisosTest,
+                         ::testing::Values(Salida{0, "btnResultados"}, Salida{0, "btn3D"}, Salida{4, "btn3D"},
+                                           Salida{4, "btnSistema"}));
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include <QMdiSubWindow>
 #include <QTest>
 #include <QToolButton>
+#include <QTreeWidget>
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <map>
@@ -96,6 +97,81 @@ TEST_F(Orden3D, MuestraLaVistaDelProyecto) {
   QApplication::sendEvent(marco, &cierre);
   EXPECT_FALSE(cierre.isAccepted());
   EXPECT_TRUE(f.isVisible());
+}
+
+// The element tree over the program's 3D view of the example: a right click on a space,
+// as the window system delivers it, opens the space's menu, and closing the tree gives
+// the focus back to the 3D view's frame, not to another window of the main window.
+TEST_F(Orden3D, ElArbolDevuelveElFocoALaVista3D) {
+  aplicacion();
+  instala(0, 0);
+  copiaEjemplo();
+  ProgramaEscritorio programa(false);
+  TforVentanaPrincipal& v = programa.Ventana();
+  VaciaModelo<ProgramaPrincipal> vacia{v.Programa()};
+  ASSERT_TRUE(v.FormCreate());
+  v.resize(900, 700);
+  v.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&v));
+  v.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&v));
+  v.Programa().CargaProyecto(dir_ + "obra/vivienda.cte");
+  QToolButton* boton = v.Boton("btn3D");
+  boton->setEnabled(true);
+  boton->click();
+  QApplication::processEvents();
+  TFormVisualizacion3D& f = *FormVisualizacion3D;
+  auto* mdi = v.findChild<QMdiArea*>("mdiArea");
+  ASSERT_TRUE(mdi->activeSubWindow() && mdi->activeSubWindow()->widget() == &f);
+  // Another window of the main window's area, behind the 3D view.
+  QWidget* otra = new QWidget;
+  otra->setWindowTitle("otra");
+  QMdiSubWindow* marcoOtra = mdi->addSubWindow(otra);
+  marcoOtra->show();
+  mdi->setActiveSubWindow(f.parentWidget() ? qobject_cast<QMdiSubWindow*>(f.parentWidget()) : nullptr);
+  ASSERT_EQ(mdi->activeSubWindow()->widget(), &f);
+
+  QTest::mouseClick(f.btnArbol, Qt::LeftButton);
+  QWidget* arbol = f.forVentanaArbol ? f.forVentanaArbol->Ventana() : nullptr;
+  ASSERT_NE(arbol, nullptr);
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(arbol));
+  arbol->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(arbol));
+  auto* tv = arbol->findChild<QTreeWidget*>("tvGeometria");
+  ASSERT_NE(tv, nullptr);
+  // The first node showing a space (its icon).
+  QTreeWidgetItem* espacio = nullptr;
+  for (QTreeWidgetItem* it : tv->findItems(QString(), Qt::MatchContains | Qt::MatchRecursive))
+    if (it->data(0, Qt::UserRole + 1).toInt() == 1) {
+      espacio = it;
+      break;
+    }
+  ASSERT_NE(espacio, nullptr) << "a space in the tree";
+  tv->scrollToItem(espacio);
+  const QPoint punto = tv->viewport()->mapTo(arbol, tv->visualItemRect(espacio).center());
+  QTest::mouseClick(arbol->windowHandle(), Qt::RightButton, Qt::NoModifier, punto);
+  auto* menu = arbol->findChild<QMenu*>("PopupMenu2");
+  ASSERT_NE(menu, nullptr);
+  for (int i = 0; i < 200 && !menu->isVisible(); ++i) QTest::qWait(10);
+  EXPECT_TRUE(menu->isVisible()) << "the right click on " << espacio->text(0).toStdString() << " opened no menu";
+  QAction* titulo = menu->actions().value(0);
+  EXPECT_TRUE(titulo && titulo->menu() && titulo->text() == espacio->text(0));
+  QTest::keyClick(menu, Qt::Key_Escape);
+  for (int i = 0; i < 200 && menu->isVisible(); ++i) QTest::qWait(10);
+
+  arbol->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(arbol));
+  arbol->close();
+  for (int i = 0; i < 200 && QApplication::activeWindow() != &v; ++i) QTest::qWait(10);
+  EXPECT_EQ(QApplication::activeWindow(), &v);
+  ASSERT_NE(mdi->activeSubWindow(), nullptr);
+  EXPECT_EQ(mdi->activeSubWindow()->widget(), &f) << mdi->activeSubWindow()->windowTitle().toStdString();
+  // The keyboard is the 3D view's (its frame's).
+  QWidget* foco = QApplication::focusWidget();
+  QWidget* marco3D = mdi->activeSubWindow();
+  EXPECT_TRUE(foco && (foco == marco3D || marco3D->isAncestorOf(foco)))
+      << (foco ? foco->metaObject()->className() + std::string(" ") + foco->objectName().toStdString() : "none");
+  EXPECT_FALSE(f.btnArbol->isChecked());
 }
 
 // The view's drawing tools from the program's own window: the ruler and the slab tool

@@ -5,6 +5,7 @@
 #include <QTimer>
 #include <QMenu>
 #include <QTest>
+#include <QWindow>
 #include <QToolButton>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
@@ -245,6 +246,68 @@ TEST_F(VentanaArbol3DTest, EditarYEliminarDelMenuLleganALaVista3D) {
   EXPECT_EQ(e1->NumeroHijos(), 0);
   EXPECT_EQ(f.Escena->BuscaNodo(3), nullptr);
   EXPECT_TRUE(Cambios::DameInstancia()->DameIndicador("Cambios"));
+}
+
+// What the window system delivers: a right click on a node opens its menu, the Delete
+// key deletes the selected element, and closing the window gives the focus back to the
+// 3D view it came from.
+TEST_F(VentanaArbol3DTest, ClicDerechoSuprimirYCierreComoLosEntregaElSistema) {
+  TFormVisualizacion3D& f = forma();
+  // Another window of the program, as the main window is, behind the 3D view.
+  QWidget otra;
+  otra.setWindowTitle("otra");
+  otra.resize(200, 100);
+  otra.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&otra));
+  f.raise();
+  f.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+  QTest::mouseClick(f.btnArbol, Qt::LeftButton);
+  TforVentanaArbol* v = arbol(f);
+  ASSERT_NE(v, nullptr);
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(v));
+  v->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(v));
+  QTreeWidgetItem* muro = nodo(v, "M1");
+  ASSERT_NE(muro, nullptr);
+  QWindow* ventana = v->windowHandle();
+  auto enVentana = [&](QTreeWidgetItem* it) {
+    return v->tvGeometria->viewport()->mapTo(v, v->tvGeometria->visualItemRect(it).center());
+  };
+
+  // The right click, pressed and released on the wall's node.
+  QTest::mouseClick(ventana, Qt::RightButton, Qt::NoModifier, enVentana(muro));
+  EXPECT_TRUE(espera([&] { return v->PopupMenu2->isVisible(); })) << "the right click opened no menu";
+  EXPECT_TRUE(muro->isSelected());
+  QAction* titulo = v->PopupMenu2->actions().value(0);
+  ASSERT_TRUE(titulo && titulo->menu());
+  EXPECT_EQ(titulo->text(), "M1");
+  QTest::keyClick(v->PopupMenu2, Qt::Key_Escape);
+  EXPECT_TRUE(espera([&] { return !v->PopupMenu2->isVisible(); }));
+  v->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(v));
+
+  // Delete on the selected wall: asked, then gone from the model, the scene and the tree.
+  Espacio* e1 = dynamic_cast<Espacio*>(Edificio::DameInstancia("Edificio")->BuscaPorNombre("E1"));
+  ASSERT_NE(e1, nullptr);
+  QTest::mouseClick(ventana, Qt::LeftButton, Qt::NoModifier, enVentana(muro));
+  ASSERT_TRUE(nodo(v, "M1")->isSelected());
+  EXPECT_EQ(QApplication::focusWidget(), v->tvGeometria);
+  QTest::keyClick(ventana, Qt::Key_Delete);
+  EXPECT_EQ(cuenta("¿Está seguro de que desea eliminar el elemento M1?"), 1);
+  EXPECT_EQ(e1->NumeroHijos(), 0);
+  EXPECT_EQ(f.Escena->BuscaNodo(3), nullptr);
+  EXPECT_EQ(nodo(v, "M1"), nullptr);
+
+  // Closed by its close box: the 3D view is active again.
+  v->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(v));
+  v->close();
+  QApplication::processEvents();
+  EXPECT_FALSE(v->isVisible());
+  EXPECT_FALSE(f.btnArbol->isChecked());
+  EXPECT_TRUE(espera([&] { return QApplication::activeWindow() == &f; }))
+      << "active: " << (QApplication::activeWindow() ? QApplication::activeWindow()->windowTitle().toStdString() : "none");
 }
 
 TEST_F(VentanaArbol3DTest, SinVentanaRegistradaElBotonLoDiceYQuedaSuelto) {

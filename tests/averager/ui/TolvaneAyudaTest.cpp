@@ -2,6 +2,10 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFileDialog>
+#include <QFileInfo>
+#include <QListWidget>
+#include <QTextBrowser>
+#include <QToolButton>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
@@ -55,6 +59,59 @@ TEST_F(TolvaneAyuda, AyudaAbreSuCapituloYSinGuiaLoDice) {
   ASSERT_EQ(abiertas.size(), 1u);
   EXPECT_EQ(abiertas[0].toLocalFile().toStdString(), (raiz / "ayuda" / "promedio.html").string());
   EXPECT_EQ(grabador.mensajes.size(), 1u);
+}
+
+// A desktop without a browser: the guide shows in the program's own window, its index
+// and its links followed there (the one window the other programs' "Ayuda" use too).
+TEST_F(TolvaneAyuda, SinNavegadorLaGuiaSeMuestraEnElPrograma) {
+  guia::PonAbridor([](const QUrl&) { return false; });
+  fs::create_directory_symlink(fs::path(SUITE_DATA_DIR) / "ayuda", raiz / "ayuda");
+  mensajes::SumideroGrabador grabador;
+  TForm1 forma;
+  forma.show();
+  QTest::mouseClick(forma.findChild<QPushButton*>("Ayuda"), Qt::LeftButton);
+  EXPECT_TRUE(grabador.mensajes.empty()) << grabador.mensajes[0].texto;
+  QWidget* ventana = guia::Ventana();
+  ASSERT_NE(ventana, nullptr);
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(ventana));
+  EXPECT_EQ(ventana->windowTitle(), QString::fromUtf8("Guía del usuario"));
+  auto* pagina = ventana->findChild<QTextBrowser*>("paginaGuia");
+  auto* indice = ventana->findChild<QListWidget*>("indiceGuia");
+  ASSERT_TRUE(pagina && indice);
+  auto capitulo = [&] { return QFileInfo(pagina->source().toLocalFile()).fileName(); };
+  EXPECT_EQ(capitulo(), "promedio.html");
+  EXPECT_TRUE(pagina->toPlainText().contains(QString::fromUtf8("promedio"), Qt::CaseInsensitive));
+  // The index lists the guide's chapters, the one shown current.
+  ASSERT_EQ(indice->count(), 8);
+  EXPECT_EQ(indice->currentItem()->text(), QString::fromUtf8("Cálculo promedio"));
+
+  // A chapter of the index, by a click.
+  QListWidgetItem* libreria = indice->findItems(QString::fromUtf8("Gestor de librerías"), Qt::MatchExactly).value(0);
+  ASSERT_NE(libreria, nullptr);
+  QTest::mouseClick(indice->viewport(), Qt::LeftButton, Qt::NoModifier, indice->visualItemRect(libreria).center());
+  EXPECT_EQ(capitulo(), "libreria.html");
+
+  // A link of the page, clicked where it is drawn, is followed in the window.
+  QTextCursor enlace = pagina->document()->find(QString::fromUtf8("Instalación y arranque"));
+  ASSERT_FALSE(enlace.isNull());
+  QTextCursor medio(enlace);
+  medio.setPosition((enlace.selectionStart() + enlace.selectionEnd()) / 2);
+  QTest::mouseClick(pagina->viewport(), Qt::LeftButton, Qt::NoModifier, pagina->cursorRect(medio).center());
+  EXPECT_EQ(capitulo(), "instalacion.html");
+
+  // Back returns to the chapter before.
+  auto* atras = ventana->findChild<QToolButton*>("atrasGuia");
+  ASSERT_NE(atras, nullptr);
+  QTest::mouseClick(atras, Qt::LeftButton);
+  EXPECT_EQ(capitulo(), "libreria.html");
+  EXPECT_EQ(indice->currentItem(), libreria);
+  EXPECT_TRUE(grabador.mensajes.empty());
+
+  // "Ayuda" again: the same window, on the program's chapter.
+  QTest::mouseClick(forma.findChild<QPushButton*>("Ayuda"), Qt::LeftButton);
+  EXPECT_EQ(guia::Ventana(), ventana);
+  EXPECT_EQ(capitulo(), "promedio.html");
+  ventana->close();
 }
 
 TEST_F(TolvaneAyuda, ElDialogoDeProyectosHablaEspanol) {

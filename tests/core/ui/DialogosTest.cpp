@@ -1,5 +1,8 @@
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDialogButtonBox>
+#include <QProxyStyle>
+#include <QStyleFactory>
 #include <QIcon>
 #include <QLabel>
 #include <QMessageBox>
@@ -7,6 +10,8 @@
 #include <QTimer>
 #include <QTreeWidgetItem>
 #include <filesystem>
+#include <functional>
+#include <vector>
 #include <gtest/gtest.h>
 
 #include "core/Directorios.h"
@@ -70,6 +75,45 @@ TEST(DialogosQt, YesNoBoxAnswersTheButtonPressed) {
     EXPECT_EQ(r, esperada);
     EXPECT_EQ(c.icono, QMessageBox::Question);
   }
+}
+
+// On a desktop whose boxes put the accepting button last (as GNOME's do), the program's
+// boxes keep the order of its dialogs: "Sí", "No", "Cancelar" and "Aceptar", "Cancelar"
+// from left to right.
+TEST(DialogosQt, BoxButtonsKeepTheDialogsOrderWhateverTheDesktop) {
+  aplicacion();
+  class EscritorioAlReves : public QProxyStyle {
+   public:
+    using QProxyStyle::QProxyStyle;
+    int styleHint(StyleHint h, const QStyleOption* o, const QWidget* w, QStyleHintReturn* r) const override {
+      return h == SH_DialogButtonLayout ? QDialogButtonBox::GnomeLayout : QProxyStyle::styleHint(h, o, w, r);
+    }
+  };
+  const QString anterior = QApplication::style()->objectName();
+  QApplication::setStyle(new EscritorioAlReves(QStyleFactory::create(anterior)));
+  SumideroQMessageBox sumidero;
+  struct Caso {
+    mensajes::Botones botones;
+    std::vector<QMessageBox::StandardButton> orden;
+  };
+  for (const Caso& caso : {Caso{mensajes::Botones::SiNoCancelar, {QMessageBox::Yes, QMessageBox::No, QMessageBox::Cancel}},
+                           Caso{mensajes::Botones::OkCancelar, {QMessageBox::Ok, QMessageBox::Cancel}}}) {
+    std::vector<int> x;
+    bool vista = false;
+    std::function<void()> mira = [&] {
+      auto* caja = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      if (!caja) return QTimer::singleShot(20, mira);
+      vista = true;
+      for (QMessageBox::StandardButton b : caso.orden) x.push_back(caja->button(b)->mapTo(caja, QPoint(0, 0)).x());
+      caja->button(QMessageBox::Cancel)->click();
+    };
+    QTimer::singleShot(20, mira);
+    EXPECT_EQ(sumidero.muestra({"¿Desea guardar los cambios?", "Confirmación", mensajes::Icono::Pregunta, caso.botones}),
+              mensajes::Respuesta::Cancelar);
+    ASSERT_TRUE(vista);
+    for (size_t i = 1; i < x.size(); ++i) EXPECT_LT(x[i - 1], x[i]) << "button " << i << " of " << x.size();
+  }
+  QApplication::setStyle(QStyleFactory::create(anterior));
 }
 
 TEST(DialogosQt, NodeIconSetsOneIndexForBothImages) {

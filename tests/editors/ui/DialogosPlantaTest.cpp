@@ -437,6 +437,8 @@ TEST_F(VistaDatosGeneralesTest, TakesTheBuildingsDateLocalityAndOrientation) {
     EXPECT_TRUE(f.edBuilding->isVisible());
     EXPECT_FALSE(f.edDia->isVisible());
     EXPECT_FALSE(f.cbLocalidad->isVisible());
+    // "Aceptar" then "Cancelar", as in the other dialogs.
+    EXPECT_LT(f.btnAceptar->x(), f.btnCancelar->x());
     f.edBuilding->setText("90");
     QTest::mouseClick(f.btnCancelar, Qt::LeftButton);
   }

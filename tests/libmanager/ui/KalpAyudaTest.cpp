@@ -3,6 +3,7 @@
 #include <QFileDialog>
 #include <QMenu>
 #include <QMenuBar>
+#include <QTextBrowser>
 #include <QTest>
 #include <QTimer>
 #include <QTranslator>
@@ -59,6 +60,18 @@ TEST_F(KalpAyuda, LaGuiaAbreSuCapituloYSinGuiaLoDice) {
   QTest::keyClick(&v, Qt::Key_F1);
   ASSERT_EQ(abiertas.size(), 1u);
   EXPECT_EQ(abiertas[0].toLocalFile().toStdString(), dir_ + "ayuda/libreria.html");
+
+  // Without a browser the guide shows in the program, on the manager's chapter.
+  guia::PonAbridor([](const QUrl&) { return false; });
+  QTest::keyClick(&v, Qt::Key_F1);
+  QWidget* ventana = guia::Ventana();
+  ASSERT_NE(ventana, nullptr);
+  EXPECT_TRUE(ventana->isVisible());
+  auto* pagina = ventana->findChild<QTextBrowser*>("paginaGuia");
+  ASSERT_NE(pagina, nullptr);
+  EXPECT_EQ(pagina->source().toLocalFile().toStdString(), dir_ + "ayuda/libreria.html");
+  EXPECT_EQ(grabador.mensajes.size(), 1u);
+  ventana->close();
 }
 
 TEST_F(KalpAyuda, ElDialogoDeAbrirHablaEspanol) {

@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QTest>
 #include <QTreeWidget>
 #include <filesystem>
 #include <fstream>
@@ -75,6 +76,8 @@ class KalpEditores : public EntornoLibreria {
     ruta = dir_ + "proj.bdc";
     std::ofstream(ruta, std::ios::binary) << kCabecera << lee(std::string(KALP_FIXTURES) + "/" + fixture);
     principal = std::make_unique<kalp::TforPrincipal>();
+    // Large enough that every page's buttons lie inside the window, where a click lands.
+    principal->resize(1100, 800);
     principal->show();
     principal->AbreFicheroInicial(ruta);
     cajas.limpia();
@@ -206,13 +209,13 @@ TEST_F(KalpEditores, NameRuleUsedElementsAndGroupFromTheTree) {
     EXPECT_EQ(tree()->currentItem()->text(0), tecleado.isEmpty() ? "Doble" : "Usado");
   }
 
-  // A new element keeps its constructor group until the first accept moves it to its node's.
+  // A new element belongs to the group it is made in, before any accept.
   selecciona("Cubiertas");
   vista()->CreaElemento(12);
   const std::string nuevo = texto1252::desdeUtf8(tree()->currentItem()->text(0).toStdString());
   EXPECT_EQ(nuevo.rfind("Cerramiento", 0), 0u);
-  EXPECT_EQ(cerramiento(nuevo)->grupo, "Otro");
-  EXPECT_EQ(v()->edGrupo[1]->text(), "Otro");
+  EXPECT_EQ(cerramiento(nuevo)->grupo, "Cubiertas");
+  EXPECT_EQ(v()->edGrupo[1]->text(), "Cubiertas");
   material("Hormigones", "Hormigon armado");
   v()->Edit1->setText("0.2");
   v()->btnNuevoMaterial->click();
@@ -313,10 +316,23 @@ TEST_F(KalpEditores, LayerOperations) {
   fila(2);
   EXPECT_TRUE(v()->btnSubir->isEnabled());
   EXPECT_FALSE(v()->btnBajar->isEnabled());
-  fila(3);
+  // Clicked, the empty entry row keeps the material chosen, with its own thickness, ready
+  // to add.
+  QCoreApplication::processEvents();
+  {
+    QTableWidget* g = v()->SG_Camaras;
+    QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, g->visualRect(g->model()->index(3, 1)).center());
+    ASSERT_EQ(g->currentRow(), 3);
+  }
   EXPECT_FALSE(v()->btnSubir->isEnabled());
   EXPECT_FALSE(v()->btnBajar->isEnabled());
-  EXPECT_TRUE(v()->Edit1->text().isEmpty());
+  EXPECT_EQ(v()->losMateriales->currentText(), "Hormigon armado");
+  EXPECT_GT(v()->losMateriales->count(), 0);
+  EXPECT_FALSE(v()->Edit1->text().isEmpty());
+  QCoreApplication::processEvents();
+  QTest::mouseClick(v()->btnNuevoMaterial, Qt::LeftButton);
+  EXPECT_EQ(v()->SG_Camaras->rowCount(), 5);
+  EXPECT_EQ(celda(3, 1), "Hormigon armado");
 
   selecciona("Doble");
   const auto capas = [&] {
@@ -367,14 +383,17 @@ TEST_F(KalpEditores, LayerPicturesStripFromTheMaterialsFolder) {
   std::vector<QRect> rects;
   for (QLabel* l : dibujos)
     if (l->hasScaledContents()) rects.push_back(l->geometry());
-  // 0.24 m: 71 px at (32, 460); 0.1 m: 30 px beside it; then 0.05 m: 15 px.
+  // In the strip below the page's controls: 0.24 m: 71 px from the left 32; 0.1 m: 30 px
+  // beside it; then 0.05 m: 15 px.
   ASSERT_EQ(rects.size(), 3u);
-  EXPECT_EQ(rects[0].topLeft(), QPoint(32, 460));
+  EXPECT_EQ(rects[0].topLeft(), QPoint(32, 0));
   EXPECT_EQ(rects[0].width(), 71);
-  EXPECT_EQ(rects[1].topLeft(), QPoint(32 + 71, 460));
+  EXPECT_EQ(rects[1].topLeft(), QPoint(32 + 71, 0));
   EXPECT_EQ(rects[1].width(), 30);
-  EXPECT_EQ(rects[2].topLeft(), QPoint(32 + 71 + 30, 460));
+  EXPECT_EQ(rects[2].topLeft(), QPoint(32 + 71 + 30, 0));
   EXPECT_EQ(rects[2].width(), 15);
+  for (QLabel* l : dibujos)
+    if (l->hasScaledContents()) EXPECT_EQ(l->parentWidget(), v()->pnCapas);
   // Showing another closure removes them.
   selecciona("Vacio");
   int quedan = 0;
@@ -387,6 +406,74 @@ TEST_F(KalpEditores, LayerPicturesStripFromTheMaterialsFolder) {
   v()->grab().save(QString::fromStdString(std::string(SUITE_TEST_WORK) + "/Kalp-cerramiento.png"));
 }
 
+// The layer grid takes the page's spare height and shows whole names; beside U, the
+// total resistance and the surface resistances it includes.
+TEST_F(KalpEditores, LayerGridTakesTheFreeHeightAndUStatesItsSurfaceResistances) {
+  abre();
+  principal->resize(1100, 760);
+  selecciona("Doble");
+  // A long name, as a consultant's insulation has.
+  material("Aislantes", "EPS");
+  v()->Edit1->setText("0.1");
+  v()->btnNuevoMaterial->click();
+  QCoreApplication::processEvents();
+  QTableWidget* g = v()->SG_Camaras;
+  const QWidget* pagina = v()->tsCerramientos;
+  int alto = 0;
+  for (int f = 0; f < g->rowCount(); ++f) alto += g->rowHeight(f);
+  // Every row in sight, and more than half the page's height given to the grid.
+  EXPECT_GE(g->viewport()->height(), alto);
+  // No spare height left below the page's last control: the grid took it.
+  EXPECT_LT(pagina->height() - v()->btnAceptarCer->geometry().bottom(), 30) << g->height() << " of " << pagina->height();
+  EXPECT_GT(g->height(), 7 * g->rowHeight(1));
+  EXPECT_GE(v()->pnCapas->geometry().top(), g->geometry().bottom());
+  for (int f = 0; f < g->rowCount(); ++f)
+    if (QTableWidgetItem* c = g->item(f, 1))
+      EXPECT_GE(g->columnWidth(1), g->fontMetrics().horizontalAdvance(c->text())) << c->text().toStdString();
+  // 1 / (0.04/0.04 + 0.06/0.04 + 0.18 + 0.1/0.04 + 0.17): R = 5.350 and U 0.19.
+  EXPECT_EQ(v()->edU->text(), "0.19");
+  EXPECT_EQ(v()->lbResistenciasU->text(),
+            QString::fromUtf8("U = 1 / R, R = 5.350 m²K/W, con Rsi + Rse = 0.17 m²K/W, iguales para todo "
+                              "cerramiento, vertical u horizontal"));
+  selecciona("Fino");  // no U: the surfaces are still stated
+  EXPECT_EQ(v()->lbResistenciasU->text().left(19), QString::fromUtf8("Rsi + Rse = 0.17 m²"));
+}
+
+// A renamed material takes the closures that name it along; a renamed closure is saved
+// under its new name in its block and its NAME, and both read back whole.
+TEST_F(KalpEditores, RenamedMaterialAndClosureAreSavedAndReadBackWhole) {
+  abre();
+  selecciona("EPS");
+  v()->edNombre[0]->setText("EPS grafito");
+  v()->btnAceptarMat->click();
+  EXPECT_EQ(tree()->currentItem()->text(0), "EPS grafito");
+  EXPECT_EQ(lista("Doble", "Materiales"), ListaCadenas({"EPS grafito", "EPS grafito", "Camara de aire"}));
+  selecciona("Doble");
+  EXPECT_EQ(celda(1, 1), "EPS grafito");
+  EXPECT_EQ(celda(1, 3), "0.040");  // the layer still finds its material
+  v()->edNombre[1]->setText("Doble norte");
+  v()->btnAceptarCer->click();
+  EXPECT_EQ(tree()->currentItem()->text(0), "Doble norte");
+  EXPECT_TRUE(cajas.mensajes.empty());
+  principal->mnuGuardarClick();
+  const std::string guardado = lee(ruta);
+  const size_t bloque = guardado.find("\"Doble norte\" = LAYERS");
+  ASSERT_NE(bloque, std::string::npos);
+  EXPECT_NE(guardado.find("NAME         = \"Doble norte\"", bloque), std::string::npos);
+  EXPECT_EQ(guardado.find("\"Doble\" = LAYERS"), std::string::npos);
+  EntornoLibreria::liberaCatalogos();
+  principal.reset();
+  kalp::GestorBD otra("otra", 3);
+  otra.CargaFichero(ruta);
+  ObjetoBase* doble = otra.BuscaElemento(12, "Doble norte");
+  ASSERT_NE(doble, nullptr);
+  ListaCadenas capas;
+  doble->DameLista("Materiales", capas);
+  EXPECT_EQ(capas, ListaCadenas({"EPS grafito", "EPS grafito", "Camara de aire"}));
+  EXPECT_NE(otra.BuscaElemento(13, "EPS grafito"), nullptr);
+  EXPECT_EQ(otra.BuscaElemento(13, "EPS"), nullptr);
+}
+
 TEST_F(KalpEditores, AcceptNeverLosesLayers) {
   abre();
   // A layer whose material is in no catalogue (the loader makes none up) keeps its name
@@ -397,6 +484,13 @@ TEST_F(KalpEditores, AcceptNeverLosesLayers) {
   EXPECT_EQ(v()->edU->text(), "");
   EXPECT_EQ(celda(2, 1), "NOEXISTE");
   EXPECT_EQ(celda(2, 2), "0.100");
+  // Its row, clicked, can still be moved or replaced: the material list stays.
+  fila(1);
+  fila(2);
+  EXPECT_TRUE(v()->btnSubir->isEnabled());
+  EXPECT_FALSE(v()->btnBajar->isEnabled());
+  EXPECT_GT(v()->losMateriales->count(), 0);
+  EXPECT_EQ(v()->Edit1->text(), "0.100");
   v()->btnAceptarCer->click();
   EXPECT_EQ(lista("Perdido", "Materiales"), ListaCadenas({"Hormigon armado", "NOEXISTE"}));
   EXPECT_EQ(lista("Perdido", "Espesores"), ListaCadenas({"0.240", "0.100"}));

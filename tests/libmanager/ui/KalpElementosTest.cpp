@@ -6,6 +6,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -71,6 +72,8 @@ int estado(ObjetoBase* e, const char* clave) {
   return v;
 }
 
+void teclea(QLineEdit* campo, const QString& texto);
+
 class KalpElementos : public EntornoLibreria {
  protected:
   void SetUp() override {
@@ -97,6 +100,8 @@ class KalpElementos : public EntornoLibreria {
     ruta = dir_ + "proj.bdc";
     std::ofstream(ruta, std::ios::binary) << kCabecera << texto1252::aCrLf(texto);
     principal = std::make_unique<kalp::TforPrincipal>();
+    // Large enough that every page's buttons lie inside the window, where a click lands.
+    principal->resize(1100, 800);
     principal->show();
     principal->AbreFicheroInicial(ruta);
     cajas.limpia();
@@ -109,6 +114,8 @@ class KalpElementos : public EntornoLibreria {
     ASSERT_NE(n, nullptr) << texto.toStdString();
     v()->tvBaseDatos->setCurrentItem(nullptr);
     v()->tvBaseDatos->setCurrentItem(n);
+    // The page just shown is laid out, as the event loop does before the user clicks.
+    QCoreApplication::processEvents();
   }
   void captura(const char* nombre) {
     EXPECT_TRUE(v()->pcBaseDatos->isVisible());
@@ -140,7 +147,7 @@ TEST_F(KalpElementos, MaterialShowRecomputesTheResistanceAndAcceptTakesTheDefaul
   EXPECT_EQ(v()->cbTipoMat->currentText(), "PROPIEDADES");
   EXPECT_EQ(v()->edEspesor->text(), "0.200");
   EXPECT_EQ(v()->edConductividad->text(), "0.500");
-  EXPECT_EQ(v()->edResistencia->text(), "0.000");
+  EXPECT_EQ(v()->edResistencia->text(), "0.400");  // e / lambda, shown read-only
   EXPECT_TRUE(v()->edDensidad->isEnabled());
   EXPECT_FALSE(v()->edResistencia->isEnabled());
   EXPECT_FALSE(v()->cbTipoMat->isVisible());
@@ -156,6 +163,27 @@ TEST_F(KalpElementos, MaterialShowRecomputesTheResistanceAndAcceptTakesTheDefaul
   v()->btnAceptarMat->click();
   EXPECT_FLOAT_EQ(real(m, "Densidad"), 1500.0f);
   EXPECT_EQ(v()->edDensidad->text(), "1500");
+
+  // Typed thickness and conductivity give the resistance as they are typed; a half-typed
+  // number gives none, and no message.
+  struct Caso {
+    QLineEdit* campo;
+    const char* texto;
+    const char* resistencia;
+  };
+  const Caso casos[] = {{v()->edEspesor, "0.3", "0.600"},
+                        {v()->edConductividad, "0.038", "7.895"},
+                        {v()->edConductividad, "0", ""},
+                        {v()->edEspesor, "-", ""}};
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.texto);
+    teclea(c.campo, c.texto);
+    EXPECT_EQ(v()->edResistencia->text(), c.resistencia);
+    EXPECT_FALSE(v()->edResistencia->isEnabled());
+  }
+  EXPECT_TRUE(cajas.mensajes.empty());
+  selecciona("Hormigon ligero");
+  EXPECT_EQ(v()->edResistencia->text(), "0.400");
 
   // The resistance button: the resistance is what was typed and the thickness 0.05.
   v()->rbResistencia->click();
@@ -377,6 +405,114 @@ TEST_F(KalpElementos, NewMaterialWithOneBadValueIsNotStoredAndKeepsTheOthersType
     m->PonPropiedad("Nombre", nombre + "x");
     m->PonPropiedad("Nombre completo", nombre + "x");
   }
+}
+
+// The NAME a block of the saved library gives its element ("" when the block is missing).
+std::string nombreEnFichero(const std::string& texto, const std::string& nombre, const char* clase) {
+  const size_t bloque = texto.find("\"" + nombre + "\" = " + clase);
+  if (bloque == std::string::npos) return "";
+  const size_t clave = texto.find("NAME ", bloque);
+  const size_t a = texto.find('"', clave), b = texto.find('"', a + 1);
+  return texto.substr(a + 1, b - a - 1);
+}
+
+// A new element belongs to the group it is made in: its page says so before any accept,
+// and a library saved then keeps it there.
+TEST_F(KalpElementos, NewElementsShowAndKeepTheGroupTheyAreMadeIn) {
+  abre();
+  struct Caso {
+    const char* grupo;
+    QAction* crear;
+    QLabel* etiqueta;
+    int tipo;
+  };
+  const Caso casos[] = {{"Hormigones", v()->pmnuMateriales, v()->edGrupo[0], 13},
+                        {"Dobles", v()->pmnuVidrios, v()->edGrupo[2], 10},
+                        {"Madera", v()->pmnuMarcos, v()->edGrupo[3], 11},
+                        {"Ventanas", v()->pmnuHuecos, v()->edGrupo[4], 16}};
+  std::vector<std::string> nuevos;
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.grupo);
+    selecciona(c.grupo);
+    v()->pmBaseDatosPopup();
+    ASSERT_TRUE(c.crear->isVisible());
+    c.crear->trigger();
+    EXPECT_EQ(c.etiqueta->text(), c.grupo);
+    EXPECT_EQ(propiedad(vista()->DameElementoActual(), "Grupo"), c.grupo);
+    nuevos.push_back(texto1252::desdeUtf8(v()->tvBaseDatos->currentItem()->text(0).toStdString()));
+  }
+  // The new glazing needs its solar factor before the library can be saved.
+  selecciona(QString::fromStdString(nuevos[1]));
+  teclea(v()->edFactorSolarAcr, "0.60");
+  QTest::mouseClick(v()->btnAceptarAcr, Qt::LeftButton);
+  principal->mnuGuardarClick();
+  EntornoLibreria::liberaCatalogos();
+  kalp::GestorBD otra("otra", 3);
+  otra.CargaFichero(ruta);
+  for (size_t i = 0; i < nuevos.size(); ++i) {
+    ObjetoBase* e = otra.BuscaElemento(casos[i].tipo, nuevos[i]);
+    ASSERT_NE(e, nullptr) << nuevos[i];
+    EXPECT_EQ(propiedad(e, "Grupo"), casos[i].grupo);
+  }
+}
+
+// A renamed element is saved under its new name, in its block and in its NAME; the
+// openings that name a renamed glazing or frame follow it, and the library reads back
+// whole. A full name that is a description of its own stays.
+TEST_F(KalpElementos, RenamedElementsAreSavedUnderTheirNewNameAndWhatNamesThemFollows) {
+  abre();
+  struct Caso {
+    const char* antes;
+    const char* despues;
+    QLineEdit* campo;
+    QPushButton* aceptar;
+    const char* clase;
+    const char* nameGuardado;
+  };
+  // A new glazing and frame (made as "Vidrio" and "Marco"), and two read from the file.
+  selecciona("Dobles");
+  v()->pmBaseDatosPopup();
+  v()->pmnuVidrios->trigger();
+  ASSERT_EQ(v()->tvBaseDatos->currentItem()->text(0), "Vidrio");
+  teclea(v()->edFactorSolarAcr, "0.60");
+  QTest::mouseClick(v()->btnAceptarAcr, Qt::LeftButton);
+  selecciona("Madera");
+  v()->pmBaseDatosPopup();
+  v()->pmnuMarcos->trigger();
+  ASSERT_EQ(v()->tvBaseDatos->currentItem()->text(0), "Marco");
+  const Caso casos[] = {
+      {"Vidrio", "Bajo emisivo", v()->edNombre[2], v()->btnAceptarAcr, "GLASS-TYPE", "Bajo emisivo"},
+      {"Marco", "Pino", v()->edNombre[3], v()->btnAceptarMar, "NAME-FRAME", "Pino"},
+      {"V1", "V1b", v()->edNombre[2], v()->btnAceptarAcr, "GLASS-TYPE", "Vidrio doble"},
+      {"MM", "MMb", v()->edNombre[3], v()->btnAceptarMar, "NAME-FRAME", "Marco madera"},
+      {"H1", "Ventana sur", v()->edNombre[4], v()->btnAceptarHue, "GAP", "Ventana"},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.antes);
+    selecciona(c.antes);
+    teclea(c.campo, c.despues);
+    QTest::mouseClick(c.aceptar, Qt::LeftButton);
+    EXPECT_EQ(v()->tvBaseDatos->currentItem()->text(0), c.despues);
+  }
+  EXPECT_TRUE(cajas.mensajes.empty()) << cajas.mensajes[0].texto;
+  principal->mnuGuardarClick();
+  const std::string guardado = lee(ruta);
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.despues);
+    EXPECT_EQ(nombreEnFichero(guardado, c.despues, c.clase), c.nameGuardado);
+    EXPECT_EQ(guardado.find("\"" + std::string(c.antes) + "\" = "), std::string::npos);
+  }
+  // Read again, the opening still has its glazing and its frame, under their new names.
+  EntornoLibreria::liberaCatalogos();
+  principal.reset();
+  kalp::GestorBD otra("otra", 3);
+  otra.CargaFichero(ruta);
+  ObjetoBase* hueco = otra.BuscaElemento(16, "Ventana sur");
+  ASSERT_NE(hueco, nullptr);
+  EXPECT_EQ(propiedad(hueco, "Acristalamiento"), "V1b");
+  EXPECT_EQ(propiedad(hueco, "Marco"), "MMb");
+  EXPECT_NE(otra.BuscaElemento(10, "Bajo emisivo"), nullptr);
+  EXPECT_NE(otra.BuscaElemento(11, "Pino"), nullptr);
 }
 
 TEST_F(KalpElementos, FrameShowsAndTakesItsValues) {

@@ -22,6 +22,7 @@
 
 #include "EntornoLibreria.h"
 #include "core/Cambios.h"
+#include "core/Directorios.h"
 #include "core/Texto1252.h"
 #include "libmanager/GestorBD.h"
 #include "libmanager/ui/DialogoFichero.h"
@@ -318,7 +319,7 @@ TEST_F(KalpVentanas, ProtectedLibraryCannotBeSavedOrEdited) {
   EXPECT_FALSE(p.mnuGuardar->isEnabled());
   EXPECT_FALSE(p.mnuGuardarcomo->isEnabled());
   ASSERT_EQ(cajas.mensajes.size(), 1u);
-  EXPECT_EQ(cajas.mensajes[0].texto, "La librería proj es estándar.\n");
+  EXPECT_EQ(cajas.mensajes[0].texto, "La librería proj es estándar.\nUna librería nueva se crea con \"Archivo > Nuevo\".\n");
   EXPECT_EQ(cajas.mensajes[0].titulo, "Información");
 
   // The popup of a group: no create or delete items; renaming and saving a subset stay.
@@ -344,22 +345,34 @@ TEST_F(KalpVentanas, ProtectedLibraryCannotBeSavedOrEdited) {
   EXPECT_EQ(lee(ruta), original);
 }
 
-TEST_F(KalpVentanas, TheCommandLineIsOneNameAndOnlyBdcFilesAreRead) {
+// The whole command line is one name; only the main program's exchange file (its heading
+// before the library) starts the exchange mode: a library opened from the desktop, or one
+// the manager saved, is a library like any other.
+TEST_F(KalpVentanas, TheCommandLineIsOneNameAndOnlyTheMainProgramsFileIsAnExchange) {
   struct Caso {
     std::string linea;
     const char* titulo;
     bool leido;
+    bool intercambio;
   };
   const std::string ruta = intercambio(fixture());
   intercambio(fixture(), "MAYUS.BDC");
   intercambio(fixture(), "sin_extension");
   intercambio(fixture(), "otra.xml");
+  std::ofstream(dir_ + "hovnar.bdc", std::ios::binary)
+      << "$ Fichero de entrada de datos Hovnar\r\n\r\nPROGRAM = HV\r\n CAMBIO = NO\r\n" << texto1252::aCrLf(fixture());
+  std::ofstream(dir_ + "escritorio.bdc", std::ios::binary) << texto1252::aCrLf(fixture());
+  std::ofstream(dir_ + "guardada.bdc", std::ios::binary)
+      << "$\r\nCAMBIO = NO\r\nCAMBIO-BRIMSEL = NO\r\n" << texto1252::aCrLf(fixture());
   const Caso casos[] = {
-      {ruta, "proj", true},
-      {dir_ + "MAYUS.BDC", "MAYUS", true},
-      {"\"" + ruta + "\"", "proj", false},  // the quotes are part of the name
-      {dir_ + "sin_extension", "sin_extension", false},
-      {dir_ + "otra.xml", "otra", false},
+      {ruta, "proj", true, true},
+      {dir_ + "MAYUS.BDC", "MAYUS", true, true},
+      {dir_ + "hovnar.bdc", "hovnar", true, true},
+      {"\"" + ruta + "\"", "proj", false, false},  // the quotes are part of the name: no such file
+      {dir_ + "sin_extension", "sin_extension", false, true},
+      {dir_ + "otra.xml", "otra", false, true},
+      {dir_ + "escritorio.bdc", "escritorio", true, false},  // "Exec=Kalp %f"
+      {dir_ + "guardada.bdc", "guardada", true, false},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.linea);
@@ -368,9 +381,57 @@ TEST_F(KalpVentanas, TheCommandLineIsOneNameAndOnlyBdcFilesAreRead) {
     EXPECT_EQ(ventana()->windowTitle().toStdString(), c.titulo);
     EXPECT_EQ(principal->DameBaseDatos()->DameMateriales()->NumeroHijos() > 0, c.leido);
     EXPECT_EQ(nodo(tree(), "VD") != nullptr, c.leido);
-    EXPECT_EQ(principal->mnuSalir->text(), "Volver a ...");
+    EXPECT_EQ(principal->mnuSalir->text(), c.intercambio ? "Volver a ..." : "Salir");
+    EXPECT_EQ(principal->mnuAbrir->isEnabled(), !c.intercambio);
+    EXPECT_EQ(principal->mnuNuevo->isEnabled(), !c.intercambio);
+    EXPECT_EQ(principal->mnuGuardarcomo->isEnabled(), !c.intercambio);
+    EXPECT_TRUE(principal->mnuGuardar->isEnabled());
+    // Only the exchange window loses its system menu and buttons.
+    EXPECT_EQ(bool(principal->DameVista()->DameSubventana()->windowFlags() & Qt::CustomizeWindowHint), c.intercambio);
     principal.reset();
   }
+  // Opened from the desktop, the library is saved where it lies, as any library.
+  EntornoLibreria::liberaCatalogos();
+  abre(dir_ + "escritorio.bdc");
+  selecciona("VS");
+  cajas.respuestas = {Respuesta::Si};
+  ventana()->tvBaseDatosKeyUp(Qt::Key_Delete);
+  principal->mnuGuardar->trigger();
+  EXPECT_EQ(lee(dir_ + "escritorio.bdc").find("\"VS\""), std::string::npos);
+  EXPECT_NE(lee(dir_ + "escritorio.bdc").find("\"VD\""), std::string::npos);
+}
+
+// An installed suite's library folder is read-only: both save dialogs start in the
+// user's libraries folder.
+TEST_F(KalpVentanas, SaveDialogsProposeTheUsersLibrariesFolder) {
+  const fs::path compartida = fs::path(dir_) / "prefijo" / "share" / "brimsel-qyt";
+  fs::create_directories(compartida / "librerias");
+  std::ofstream(compartida / "config.ini") << "LIB = \"librerias\\\"\r\n";
+  std::ofstream(compartida / "librerias" / "BDCATALOGO.BDC") << "$ catalogo\n";
+  setenv("XDG_DATA_HOME", (dir_ + "datos").c_str(), 1);
+  setenv("BRIMSEL_QYT_INSTALACION", (compartida.string() + "/").c_str(), 1);
+  setenv("BRIMSEL_QYT_COMPARTIDA", "1", 1);
+  Directorios::Libera();
+  Directorios::PonDirectorioPrograma("");
+  const std::string usuario = dir_ + "datos/brimsel-qyt/librerias/";
+  {
+    kalp::TforPrincipal& p = abre("");
+    p.mnuNuevo->trigger();
+    p.mnuGuardarcomo->trigger();
+    selecciona("Materiales y productos");
+    ventana()->pmBaseDatosPopup();
+    ventana()->pmnuGuardarLibreria->trigger();
+  }
+  principal.reset();
+  Directorios::Libera();
+  for (const char* v : {"XDG_DATA_HOME", "BRIMSEL_QYT_INSTALACION", "BRIMSEL_QYT_COMPARTIDA"}) unsetenv(v);
+  Directorios::PonDirectorioPrograma(dir_);
+  ASSERT_EQ(peticiones.size(), 2u);
+  for (const kalp::PeticionFichero& pe : peticiones) {
+    EXPECT_TRUE(pe.guardar);
+    EXPECT_EQ(fs::path(pe.carpeta.toStdString()).lexically_normal(), fs::path(usuario).lexically_normal());
+  }
+  EXPECT_TRUE(fs::is_directory(usuario));
 }
 
 TEST_F(KalpVentanas, ClosePrompt) {
@@ -481,12 +542,14 @@ TEST_F(KalpVentanas, AFileThatIsNotALibraryIsNeverWrittenOver) {
 
   // In exchange mode there is no other file to choose: the XML file is refused.
   principal.reset();
+  std::ofstream(xml, std::ios::binary) << kCabecera << "<DATABASE/>";
+  const std::string original = lee(xml);
   abre(xml);
   cajas.limpia();
   principal->mnuGuardarClick();
   ASSERT_EQ(cajas.mensajes.size(), 1u);
   EXPECT_EQ(cajas.mensajes[0].texto, "No se puede abrir el fichero: " + xml + ".\n");
-  EXPECT_EQ(lee(xml), "<DATABASE/>");
+  EXPECT_EQ(lee(xml), original);
 }
 
 TEST_F(KalpVentanas, OpeningAnotherFileAsksForTheOpenOneAndNeverMergesThem) {

@@ -241,6 +241,16 @@ TEST_F(PanelPropiedadesPrueba, ConditionsModesAndPlacing) {
   auto* minimo = qobject_cast<QLineEdit*>(control(11));
   EXPECT_EQ(minimo->text(), "  60.0");
   EXPECT_TRUE(minimo->isReadOnly());
+  // A locality whose solar zone the catalogue does not hold (its placeholder 0): the
+  // minimum is said to be missing, and why, never shown as 0.0 %.
+  localidad("Zona0");
+  carga("Condiciones");
+  minimo = qobject_cast<QLineEdit*>(control(11));
+  EXPECT_EQ(minimo->text(), "no disponible");
+  EXPECT_NE(minimo->toolTip().indexOf("Zona0"), -1) << minimo->toolTip().toStdString();
+  EXPECT_NE(minimo->toolTip().indexOf("HE-4"), -1) << minimo->toolTip().toStdString();
+  localidad("Zona4");
+  carga("Condiciones");
   EXPECT_EQ(control(12)->geometry().right() + 1, 600);  // "d": x is the right edge
   EXPECT_FALSE(control(13)->isVisibleTo(ventana_.get()));
 

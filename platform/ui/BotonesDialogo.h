@@ -1,0 +1,50 @@
+#pragma once
+// The closing buttons of the suite's dialogs in one order everywhere: flush right, the
+// accepting button first, then the others given, "Cancelar" last; and the message boxes
+// in that same order ("Sí", "No", "Cancelar"; "Aceptar", "Cancelar"), whatever order the
+// desktop gives its own.
+#include <QApplication>
+#include <QBoxLayout>
+#include <QDialogButtonBox>
+#include <QMessageBox>
+#include <QProxyStyle>
+#include <QPushButton>
+#include <initializer_list>
+
+namespace botonesdialogo {
+
+// The row: a stretch, `aceptar`, the `otros` in their order, `cancelar` (any may be null).
+inline QHBoxLayout* Fila(QPushButton* aceptar, QPushButton* cancelar,
+                         std::initializer_list<QPushButton*> otros = {}) {
+  auto* fila = new QHBoxLayout;
+  fila->addStretch(1);
+  if (aceptar) fila->addWidget(aceptar);
+  for (QPushButton* b : otros)
+    if (b) fila->addWidget(b);
+  if (cancelar) fila->addWidget(cancelar);
+  return fila;
+}
+
+namespace detalle {
+class OrdenFijo : public QProxyStyle {
+ public:
+  using QProxyStyle::QProxyStyle;
+  int styleHint(StyleHint hint, const QStyleOption* opcion, const QWidget* widget,
+                QStyleHintReturn* devuelto) const override {
+    // Accepting first, "No" after "Sí", "Cancelar" after both, "Ayuda" last.
+    if (hint == SH_DialogButtonLayout) return QDialogButtonBox::WinLayout;
+    return QProxyStyle::styleHint(hint, opcion, widget, devuelto);
+  }
+};
+}  // namespace detalle
+
+// The message box lays its buttons out in the dialogs' order.
+inline void Ordena(QMessageBox& caja) {
+  for (QDialogButtonBox* botones : caja.findChildren<QDialogButtonBox*>()) {
+    auto* estilo = new detalle::OrdenFijo(QApplication::style()->objectName());
+    estilo->setParent(botones);
+    botones->setStyle(estilo);
+  }
+}
+
+}  // namespace botonesdialogo

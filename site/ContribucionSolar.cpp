@@ -1,0 +1,26 @@
+#include "site/ContribucionSolar.h"
+
+#include "core/Texto1252.h"
+#include "site/Ciudad.h"
+
+namespace contribucionsolar {
+
+std::optional<int> Minima() {
+  static const int kMinimo[] = {30, 30, 50, 60, 70};
+  int zona = 0;
+  if (Ciudad* c = Ciudad::DameInstancia()) c->DameValorEntero("Zona climática", zona);
+  if (zona < 1 || zona > 5) return std::nullopt;
+  return kMinimo[zona - 1];
+}
+
+std::string MotivoSinMinima() {
+  if (Minima()) return {};
+  std::string localidad;
+  if (Ciudad* c = Ciudad::DameInstancia()) c->DameValorCadena("Localidad", localidad);
+  return "La localidad \"" + texto1252::aUtf8(localidad) +
+         "\" no tiene todav\xC3\xAD" "a zona solar en el cat\xC3\xA1logo de localidades, que solo puede venir de la "
+         "tabla publicada: la contribuci\xC3\xB3n solar m\xC3\xADnima de ACS (HE-4) no est\xC3\xA1 disponible, y el "
+         "ACS del edificio de referencia, que la necesita, no se calcula.";
+}
+
+}  // namespace contribucionsolar
