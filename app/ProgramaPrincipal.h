@@ -380,6 +380,13 @@ class ProgramaPrincipal {
   // that names them brings them. A name the catalogue lacks is said, naming the default.
   // False when the catalogue cannot be read or a name is missing.
   bool ImportaElementosPorDefecto();
+  // The glazing a Trombe wall names and the project's library lacks, brought into that
+  // library from the installation's catalogue, said once; a name the catalogue lacks too
+  // is left for CompruebaDatosLeidos to refuse.
+  void TraeVidriosTrombe();
+  // Before a calculation: every Trombe wall names a glazing of the project's library.
+  // False after a message naming the wall and what it names.
+  bool CompruebaVidriosTrombe();
   // 0 when the file cannot be opened (after a message), 1 when it holds no
   // "CAPACIDAD-ADICIONAL" object, 2 when it holds one or more.
   int CompruebaFicheroCapacidades(const std::string& ruta);

@@ -203,6 +203,7 @@ bool ProgramaPrincipal::CalculaEdificioObjeto() {
   // A description that could not be written (the writer said so) must not leave the
   // programs to run on the previous one.
   Etapa("entradas del motor y del generador");
+  if (!CompruebaVidriosTrombe()) return false;
   if (!EscribeBDL(directorios->DameRutaDatos("NewBDL.inp"), edicion)) return false;
   if (!cabeEnMemoria(directorios->DameRutaDatos("NewBDL.inp"))) return false;
   if (!FicheroLog::DameInstancia()->TodoCorrecto() && !modoLote) return false;
@@ -257,6 +258,7 @@ bool ProgramaPrincipal::CalculaSoloEdificioObjeto() {
   const unsigned char edicion = version->DameVersion();
   EmpiezaEjecucion();
   Etapa("entradas del motor y del generador");
+  if (!CompruebaVidriosTrombe()) return false;
   if (!EscribeBDL(directorios->DameRutaDatos("NewBDL.inp"), edicion) ||
       !EscribeBDL2(directorios->DameRutaDatos("NewBDL.inp2"), edicion))
     return false;

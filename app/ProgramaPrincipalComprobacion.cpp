@@ -15,6 +15,7 @@
 #include "core/Util.h"
 #include "core/Version.h"
 #include "library/CompruebaLibreria.h"
+#include "library/bdAcristalamientos.h"
 #include "library/bdCerramientos.h"
 #include "library/bdHuecos.h"
 #include "library/bdLibreria.h"
@@ -96,6 +97,12 @@ class ComprobacionModelo {
         !elementoDe(bdCerramientos::Registrada(bdLibreria::Programa), construccion))
       Falta(m.DameNombre(), palabra, "CONSTRUCTION", construccion,
             "ninguna composici\xC3\xB3n de cerramiento (LAYERS)", kEnProyecto);
+    // Brought from the catalogue on opening when only the catalogue had it.
+    if (auto* trombe = dynamic_cast<ParedTrombe*>(&m);
+        trombe && nombraAlgo(trombe->acristalamiento) &&
+        !ParedTrombe::BuscaAcristalamiento(bdAcristalamientos::Registrada(bdLibreria::Programa), trombe->acristalamiento))
+      Falta(m.DameNombre(), palabra, "GLASS-TYPE", trombe->acristalamiento, "ning\xC3\xBAn vidrio (GLASS-TYPE)",
+            kEnLibrerias);
     if (tipo == ParedExterior::kTipo || tipo == ParedTrombe::kTipo)
       Rango(m.DameNombre(), palabra, "ABSORPTANCE", realDe(&m, "Absortividad"), 0.0, 1.0,
             "la absortividad va de 0 a 1");

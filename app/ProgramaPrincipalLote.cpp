@@ -143,10 +143,13 @@ void ProgramaPrincipal::CalculoLoteLocalidad(const std::string& proyecto, const 
     if (motivo.empty()) motivo = "no se ha podido leer el proyecto " + proyecto;
   }
   if (abierto && conLocalidad) {
+    // "Avila", "avila" or "Ávila" (in the shell's UTF-8) all name the catalogue's "Ávila".
+    Ciudad* catalogo = Ciudad::DameInstancia();
+    const std::string enCatalogo = catalogo->NombreEnCatalogo(localidad);
     std::vector<std::string> nombres;
-    Ciudad::DameInstancia()->LlenaNombres(nombres);
+    catalogo->LlenaNombres(nombres);
     bool conocida = false;
-    for (const std::string& n : nombres) conocida = conocida || n == localidad;
+    for (const std::string& n : nombres) conocida = conocida || n == enCatalogo;
     if (!conocida) {
       // Another locality's climate must not be calculated under this one's name.
       mensajes::muestra("La localidad \"" + localidad + "\" no est\xC3\xA1 en el cat\xC3\xA1logo de localidades",
@@ -155,7 +158,7 @@ void ProgramaPrincipal::CalculoLoteLocalidad(const std::string& proyecto, const 
       resultadosValidos = false;
       motivo = "la localidad \"" + localidad + "\" no est\xC3\xA1 en el cat\xC3\xA1logo de localidades";
     } else if (edificio) {
-      edificio->PonPropiedad("Localidad", localidad);
+      edificio->PonPropiedad("Localidad", enCatalogo);
     }
   }
   if (abierto) {

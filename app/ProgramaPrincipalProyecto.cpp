@@ -22,6 +22,7 @@
 #include "core/LeerBDL.h"
 #include "core/Texto1252.h"
 #include "core/Version.h"
+#include "library/Acristalamiento.h"
 #include "library/GestorBD.h"
 #include "library/bdAcristalamientos.h"
 #include "library/bdMateriales.h"
@@ -349,6 +350,80 @@ void ProgramaPrincipal::CargaCatalogo() {
   obsoletos.LlenaLista(elementosObsoletos);
 }
 
+namespace {
+
+// The building's Trombe walls, in floor, space and wall order.
+std::vector<ParedTrombe*> murosTrombe(Edificio* edificio) {
+  std::vector<ParedTrombe*> muros;
+  if (!edificio) return muros;
+  for (int i = 0; i < edificio->NumeroHijos(); ++i)
+    if (auto* planta = dynamic_cast<Planta*>(edificio->DameHijo(i)))
+      for (int j = 0; j < planta->NumeroHijos(); ++j)
+        if (auto* espacio = dynamic_cast<Espacio*>(planta->DameHijo(j)))
+          for (int k = 0; k < espacio->NumeroHijos(); ++k)
+            if (auto* t = dynamic_cast<ParedTrombe*>(espacio->DameHijo(k))) muros.push_back(t);
+  return muros;
+}
+
+bool nombraVidrio(const std::string& n) { return !n.empty() && n != "Ninguno"; }
+
+}  // namespace
+
+void ProgramaPrincipal::TraeVidriosTrombe() {
+  bdAcristalamientos* proyecto = gestorBD ? gestorBD->DameAcristalamientos() : nullptr;
+  if (!proyecto) return;
+  // The catalogue's glazings in a list of their own: the registered standard list is
+  // shared and released after each library read.
+  std::unique_ptr<bdAcristalamientos> catalogo;
+  const std::string ruta = Directorios::DameInstancia()->DameRutaLibreria("BDCatalogo.BDC");
+  std::vector<std::string> traidos;
+  for (ParedTrombe* muro : murosTrombe(edificio)) {
+    const std::string nombre = muro->acristalamiento;
+    if (!nombraVidrio(nombre) || ParedTrombe::BuscaAcristalamiento(proyecto, nombre)) continue;
+    if (!catalogo) {
+      catalogo = std::make_unique<bdAcristalamientos>("ListaAcrCatalogo", kEstandar);
+      const std::string encontrado = buscafichero::busca(ruta);
+      if (!encontrado.empty()) {
+        LeerBDL lector(encontrado);
+        catalogo->LeeBDL(lector);
+      }
+    }
+    ObjetoBase* origen = ParedTrombe::BuscaAcristalamiento(catalogo.get(), nombre);
+    if (!origen) continue;  // the check after the read refuses it, naming the wall
+    // Under the name the wall gives, so that the wall and its engine input find it.
+    const std::string dado = proyecto->CreaHijoConNombre(nombre, Acristalamiento::kTipo, false);
+    ObjetoBase* vidrio = proyecto->BuscaPorNombre(dado);
+    if (!vidrio || vidrio == proyecto) continue;
+    vidrio->Copia(origen);
+    vidrio->PonPropiedad("Utilizado", true);
+    traidos.push_back("\"" + texto1252::aUtf8(nombre) + "\" (muro Trombe \"" + texto1252::aUtf8(muro->DameNombre()) +
+                      "\")");
+  }
+  if (traidos.empty()) return;
+  std::string lista;
+  for (const std::string& t : traidos) lista += "\n" + t;
+  // The library changed: a save keeps what the calculation will use.
+  Cambios::DameInstancia()->PonIndicador("Cambios", true);
+  informa("La librer\xC3\xAD" "a del proyecto no ten\xC3\xAD" "a estos vidrios, que se han tra\xC3\xAD" "do del "
+          "cat\xC3\xA1logo de la instalaci\xC3\xB3n (" + texto1252::aUtf8(ruta) + "):" + lista);
+}
+
+bool ProgramaPrincipal::CompruebaVidriosTrombe() {
+  bdAcristalamientos* proyecto = gestorBD ? gestorBD->DameAcristalamientos() : nullptr;
+  for (ParedTrombe* muro : murosTrombe(edificio)) {
+    const std::string nombre = muro->acristalamiento;
+    if (nombraVidrio(nombre) && ParedTrombe::BuscaAcristalamiento(proyecto, nombre)) continue;
+    const std::string que = nombraVidrio(nombre) ? "nombra el vidrio \"" + texto1252::aUtf8(nombre) +
+                                                       "\", que no est\xC3\xA1 en la librer\xC3\xAD" "a del proyecto"
+                                                 : std::string("no tiene vidrio");
+    mensajes::muestra("No se puede calcular: el muro Trombe \"" + texto1252::aUtf8(muro->DameNombre()) + "\" " + que +
+                          ". Elija su vidrio en el di\xC3\xA1logo del muro.",
+                      "Error", mensajes::Icono::Error);
+    return false;
+  }
+  return true;
+}
+
 int ProgramaPrincipal::CompruebaFicheroCapacidades(const std::string& ruta) {
   if (!legible(ruta)) {
     informa(formatea("No se puede abrir el fichero: %s.\n", ruta));
@@ -448,7 +523,9 @@ bool ProgramaPrincipal::LeeProyecto(const std::string& fichero, bool conBaseDato
   // 23. By edition.
   if (!LeeProyectoPorEdicion(l, bd, otros)) todoCargado = false;
 
-  // 24. Nothing named but missing, nothing impossible.
+  // 24. Nothing named but missing, nothing impossible; a Trombe wall's glazing that only
+  // the catalogue has is brought from there first.
+  TraeVidriosTrombe();
   datosNoValidos_ = CompruebaDatosLeidos(fichero);
   if (!datosNoValidos_.empty()) todoCargado = false;
   bombea();

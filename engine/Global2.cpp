@@ -33,6 +33,12 @@ const char* const kEtiquetas[Global2::kTiposNota] = {
     "\"CONDENSACIONES SUPERFICIALES EN PUENTES TERMICOS\"",
 };
 
+// Messages are Windows-1252, as the names they quote; a text written in this source's
+// UTF-8 ("vértice") joined to them is brought to the same code page where every message
+// passes, so that no reader shows its bytes as "vÃ©rtice". Bytes that form no UTF-8
+// sequence (the names' own accents) stay as they are.
+std::string en1252(std::string_view mensaje) { return texto1252::desdeUtf8(mensaje); }
+
 // The message of an early stop also goes to standard error, readable in a terminal.
 void alTerminal(std::string_view mensaje) {
   if (mensaje.empty()) return;
@@ -168,8 +174,9 @@ bool Global2::soloAlInforme() const {
   return tipoEdificio == "OBJETO" && informe.Abierta() && v && std::string_view(v) == "1";
 }
 
-void Global2::Comprobar(bool ok, std::string_view mensaje) {
+void Global2::Comprobar(bool ok, std::string_view texto) {
   if (ok) return;
+  const std::string mensaje = en1252(texto);
   const bool callado = soloAlInforme();
   if (tipoEdificio == "OBJETO") EscribeInforme(mensaje);
   if (!callado) alTerminal(mensaje);
@@ -181,7 +188,7 @@ void Global2::AbortarConError(bool ok) {
 }
 
 void Global2::Avisar(bool ok, std::string_view mensaje) {
-  if (!ok && tipoEdificio == "OBJETO") EscribeInforme(std::string(mensaje) + "\n");
+  if (!ok && tipoEdificio == "OBJETO") EscribeInforme(en1252(mensaje) + "\n");
 }
 
 void Global2::AnotarIncumplimiento(bool ok, std::string_view texto, int tipo) {
@@ -205,7 +212,8 @@ std::vector<float> Global2::NuevoVectorReal(int n) {
   return {};
 }
 
-void Global2::FallaFatal(std::string_view mensaje, int codigo) {
+void Global2::FallaFatal(std::string_view texto, int codigo) {
+  const std::string mensaje = en1252(texto);
   if (instancia) {
     // The program shows the error report of a run that ends with 3 only.
     const bool callado = codigo == 3 && instancia->soloAlInforme();

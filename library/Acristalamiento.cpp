@@ -188,7 +188,7 @@ void Acristalamiento::CalculaConductancia(const ListaCadenas& peliculas, float u
                       : 0.0f;
   if (!(r > 0)) {
     conductancia = uCentro;
-    AvisoCarga::AnadeError(kTipo, nombre + ": las conductancias de pelicula no concuerdan con U-CENTER; se conserva U-CENTER.");
+    AvisoCarga::AnadeError(kTipo, nombre + ": las conductancias de pel\xED" "cula no concuerdan con U-CENTER; se conserva U-CENTER.");
     return;
   }
   conductancia = 1.0f / r;

@@ -165,8 +165,8 @@ void Edificio::PonPropiedad(const std::string& p, const std::string& v) {
   if (p == "Nombre") {
     nombre = v;
   } else if (p == "Localidad") {
-    AsignaCadena(localidad, estadoLocalidad, v, "Ninguno");
     Ciudad* ciudad = Ciudad::DameInstancia();
+    AsignaCadena(localidad, estadoLocalidad, ciudad->NombreEnCatalogo(v), "Ninguno");
     ciudad->AsignaValorCadena("Ciudad", localidad);
     ciudad->DameValorCadena("Zona", zona);
   } else if (p == "Zona") {
@@ -181,7 +181,7 @@ void Edificio::PonPropiedad(const std::string& p, const std::string& v) {
     condicionEspacios = v;
     estadoCondicionEspacios = estadovalor::kTecleado;
   } else if (p == "Meteorologico") {
-    localidad = v;
+    localidad = Ciudad::DameInstancia()->NombreEnCatalogo(v);
   } else if (p == "Dia") {
     AsignaEntero(dia, estadoDia, v, 1, 31, 14);
   } else if (p == "Mes") {

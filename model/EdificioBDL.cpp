@@ -297,6 +297,8 @@ void Edificio::LeeBDL(LeerBDL& l) {
   LeeEntero(&l, "END-DAY ", dia, estadoDia);
 
   Ciudad* ciudad = Ciudad::DameInstancia();
+  // A file written before the names got their accents names the same locality.
+  localidad = ciudad->NombreEnCatalogo(localidad);
   ciudad->AsignaValorCadena("Ciudad", localidad);
   if (!sinLocalidad(localidad)) {
     // A locality the catalogue does not know keeps the latitude read.

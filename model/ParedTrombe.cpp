@@ -89,10 +89,17 @@ void ParedTrombe::LineasPropias(std::ostream& s) const {
   if (!palabra.empty()) s << "                  TYPE-TROMBE   = " << palabra << '\n';
 }
 
+ObjetoBase* ParedTrombe::BuscaAcristalamiento(Contenedor* lista, const std::string& n) {
+  if (!lista) return nullptr;
+  ObjetoBase* v = lista->BuscaPorNombre(n);
+  if (!v || v == lista) v = lista->BuscaPorNombre2(n);
+  return v == lista ? nullptr : v;
+}
+
 void ParedTrombe::CompruebaReferencias() {
-  bdAcristalamientos* estandar = bdAcristalamientos::DameLista(0);
-  const bool falta = acristalamiento == "Ninguno" || construccion.empty() || !estandar ||
-                     !estandar->BuscaPorNombre2(acristalamiento);
+  // The project's own glazings: the standard list is only loaded while a library is read.
+  const bool falta = acristalamiento == "Ninguno" || construccion.empty() ||
+                     !BuscaAcristalamiento(bdAcristalamientos::DameLista(3), acristalamiento);
   if (falta) catalogo->MuestraReferenciaInexistente(kTipo, kTipoAcristalamiento, nombre, acristalamiento);
 }
 

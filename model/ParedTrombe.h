@@ -30,9 +30,12 @@ class ParedTrombe : public Muro {
   void EscribeBDLCerramiento(std::ostream& salida) override;
   // Written as an exterior wall, without the Trombe wall's own lines.
   void EscribePD2(std::ostream& salida) override;
-  // Reports a missing glazing (none chosen, no construction, or not in the standard
-  // glazing catalogue); changes nothing and does not stop the writing.
+  // Reports a missing glazing (none chosen, no construction, or not in the project's
+  // glazings); changes nothing and does not stop the writing.
   void CompruebaReferencias();
+  // The glazing of that name in the list: by name, failing that by full name; null when
+  // the list holds none.
+  static ObjetoBase* BuscaAcristalamiento(Contenedor* lista, const std::string& nombre);
 
   void Copia(ObjetoBase* origen) override;
   // Row of 'ParedTrombe' (the wall base's columns without colorNombre); the row's id.

@@ -280,7 +280,7 @@ void HorarioAnual::CargaDiarios(const ListaCadenas& semanales, unsigned char tip
       for (int libreK = 0; k < 0 && libreK < kSlots; ++libreK)
         if (!marcado[libreK]) k = libreK;
       if (k < 0) {
-        anota(nombre + ": mas de 10 horarios diarios, " + nd + " no se ha podido cargar.");
+        anota(nombre + ": m\xE1s de 10 horarios diarios, " + nd + " no se ha podido cargar.");
         continue;
       }
       marcado[k] = true;

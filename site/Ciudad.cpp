@@ -8,6 +8,7 @@
 #include "core/Directorios.h"
 #include "core/Error.h"
 #include "core/Idioma.h"
+#include "core/NombreSinAcentos.h"
 #include "core/NumeroC.h"
 #include "core/Texto1252.h"
 #include "core/Version.h"
@@ -306,10 +307,20 @@ bool Ciudad::LeeFichero(const std::string& nombre) {
   return true;
 }
 
-const ObjetoCiudad* Ciudad::BuscaCiudad() const {
+const ObjetoCiudad* Ciudad::BuscaPorNombre(const std::string& nombre) const {
   for (const auto& r : localidades)
-    if (r->ciudad == seleccionada) return r.get();
+    if (r->ciudad == nombre) return r.get();
+  const std::string clave = nombresinacentos::Clave(nombre);
+  for (const auto& r : localidades)
+    if (nombresinacentos::Clave(r->ciudad) == clave) return r.get();
   return nullptr;
+}
+
+const ObjetoCiudad* Ciudad::BuscaCiudad() const { return BuscaPorNombre(seleccionada); }
+
+std::string Ciudad::NombreEnCatalogo(const std::string& nombre) const {
+  const ObjetoCiudad* r = BuscaPorNombre(nombre);
+  return r ? r->ciudad : nombre;
 }
 
 void Ciudad::AsignaValorCadena(const std::string& clave, const std::string& valor) {

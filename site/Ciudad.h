@@ -38,6 +38,12 @@ class Ciudad {
   // always opens the next column; blanks before a comma stay in the column.
   static void SeparaPorComas(const std::string& linea, std::vector<std::string>& columnas);
 
+  // The catalogue's own spelling of a locality name: the record of that exact name, else
+  // the first whose name differs only in accents or letter case ("Avila" of a file
+  // written before the names got their accents is "Ávila"); a name no record has comes
+  // back unchanged. Every reader that takes a locality name from a file goes through it.
+  std::string NombreEnCatalogo(const std::string& nombre) const;
+
   // "Ciudad" selects a locality by name, whether or not a record has it.
   void AsignaValorCadena(const std::string& clave, const std::string& valor);
   void DameValorCadena(const std::string& clave, std::string& valor) const;
@@ -65,7 +71,9 @@ class Ciudad {
 
  private:
   Ciudad();
+  // The selected record (exact name first, then ignoring accents and case).
   const ObjetoCiudad* BuscaCiudad() const;
+  const ObjetoCiudad* BuscaPorNombre(const std::string& nombre) const;
   // Fills a record from the columns of one line; false with the reason when it cannot.
   static bool LeeRegistro(Formato formato, const std::vector<std::string>& columnas,
                           ObjetoCiudad& registro, std::string& motivo);

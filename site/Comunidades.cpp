@@ -2,40 +2,42 @@
 
 #include <utility>
 
+#include "core/NombreSinAcentos.h"
+
 namespace comunidades {
 namespace {
 
 // Windows-1252 texts, as the project file keeps them.
 constexpr std::pair<const char*, const char*> kComunidades[] = {
-    {"A Coruna", "Galicia"},
+    {"A Coru\xF1" "a", "Galicia"},
     {"Albacete", "Castilla-La Mancha"},
     {"Alicante", "Comunitat Valenciana"},
-    {"Almeria", "Andaluc\xED" "a"},
-    {"Avila", "Castilla y Le\xF3n"},
+    {"Almer\xED" "a", "Andaluc\xED" "a"},
+    {"\xC1" "vila", "Castilla y Le\xF3n"},
     {"Badajoz", "Extremadura"},
     {"Barcelona", "Catalu\xF1" "a"},
     {"Bilbao", "Pa\xED" "s Vasco"},
     {"Burgos", "Castilla y Le\xF3n"},
-    {"Caceres", "Extremadura"},
-    {"Cadiz", "Andaluc\xED" "a"},
-    {"Castellon de la Plana", "Comunitat Valenciana"},
+    {"C\xE1" "ceres", "Extremadura"},
+    {"C\xE1" "diz", "Andaluc\xED" "a"},
+    {"Castell\xF3" "n de la Plana", "Comunitat Valenciana"},
     {"Ceuta", "Ceuta"},
     {"Ciudad Real", "Castilla-La Mancha"},
-    {"Cordoba", "Andaluc\xED" "a"},
+    {"C\xF3" "rdoba", "Andaluc\xED" "a"},
     {"Cuenca", "Castilla-La Mancha"},
     {"Girona", "Catalu\xF1" "a"},
     {"Granada", "Andaluc\xED" "a"},
     {"Guadalajara", "Castilla-La Mancha"},
     {"Huelva", "Andaluc\xED" "a"},
     {"Huesca", "Arag\xF3n"},
-    {"Jaen", "Andaluc\xED" "a"},
+    {"Ja\xE9" "n", "Andaluc\xED" "a"},
     {"Las Palmas de Gran Canaria", "Canarias"},
-    {"Leon", "Castilla y Le\xF3n"},
+    {"Le\xF3" "n", "Castilla y Le\xF3n"},
     {"Lleida", "Catalu\xF1" "a"},
-    {"Logrono", "La Rioja"},
+    {"Logro\xF1" "o", "La Rioja"},
     {"Lugo", "Galicia"},
     {"Madrid", "Comunidad de Madrid"},
-    {"Malaga", "Andaluc\xED" "a"},
+    {"M\xE1" "laga", "Andaluc\xED" "a"},
     {"Melilla", "Melilla"},
     {"Murcia", "Regi\xF3n de Murcia"},
     {"Ourense", "Galicia"},
@@ -45,7 +47,7 @@ constexpr std::pair<const char*, const char*> kComunidades[] = {
     {"Pamplona", "Comunidad Foral de Navarra"},
     {"Pontevedra", "Galicia"},
     {"Salamanca", "Castilla y Le\xF3n"},
-    {"San Sebastian", "Pa\xED" "s Vasco"},
+    {"San Sebasti\xE1" "n", "Pa\xED" "s Vasco"},
     {"Santa Cruz de Tenerife", "Canarias"},
     {"Santander", "Cantabria"},
     {"Segovia", "Castilla y Le\xF3n"},
@@ -65,7 +67,7 @@ constexpr std::pair<const char*, const char*> kComunidades[] = {
 
 std::string ComunidadDe(const std::string& localidad) {
   for (const auto& [nombre, comunidad] : kComunidades)
-    if (localidad == nombre) return comunidad;
+    if (nombresinacentos::Iguales(localidad, nombre)) return comunidad;
   return std::string();
 }
 

@@ -5,6 +5,7 @@
 
 #include "core/ConfiguracionRegional.h"
 #include "core/LeerBDL.h"
+#include "core/NombreSinAcentos.h"
 #include "core/NumeroC.h"
 #include "core/Texto1252.h"
 #include "site/Comunidades.h"
@@ -179,6 +180,10 @@ void Descripcion::LeeBDL(LeerBDL& lector) {
     *c.valor = v;
     if (c.estado) *c.estado = estadovalor::kLeido;
   }
+  // The climatic locality in the catalogue's spelling (a file from before the accents
+  // says "Avila"); the administrative one is the user's own text and stays as typed.
+  if (!sinLocalidad(localidadElegida))
+    localidadElegida = Ciudad::DameInstancia()->NombreEnCatalogo(localidadElegida);
   std::string a;
   double d = 0.0;
   if (valorClave(texto, "ANGLE", a)) {
@@ -323,7 +328,7 @@ std::string Descripcion::LugarCalculado(std::string& comunidadLugar) const {
   // A name the catalogue does not hold was never calculated for: the typed text stands.
   if (latitud == Ciudad::kSinLocalidad) return localidad;
   std::string lugar = localidadElegida;
-  if (!localidad.empty() && localidad != localidadElegida) {
+  if (!localidad.empty() && !nombresinacentos::Iguales(localidad, localidadElegida)) {
     // A town of its own calculated with a catalogue locality's climate.
     lugar = localidad + " (clima de " + localidadElegida + ")";
   } else {

@@ -7,6 +7,7 @@
 #include "core/ConfiguracionRegional.h"
 #include "core/Directorios.h"
 #include "core/LeerBDL.h"
+#include "core/NombreSinAcentos.h"
 #include "core/Texto1252.h"
 #include "platform/BuscaFichero.h"
 #include "platform/Ficheros.h"
@@ -302,19 +303,26 @@ int Codigo::VerificaCodigoMeteo(const std::string& localidad, const std::string&
   }
 
   // The locality's own line: its whole name at the start, so a name inside another
-  // name (or inside another line) never answers for it.
+  // name (or inside another line) never answers for it. The exact name first, then one
+  // that differs only in accents or case ("Avila" of an older caller for "Ávila").
   const std::string texto = texto1252::sinRetornosModoTexto(bytes);
-  const std::string clave = localidad + " = ";
+  const std::string separador = " = ";
   bool encontrado = false;
-  for (size_t i = 0; i < texto.size() && !encontrado;) {
-    size_t fin = texto.find('\n', i);
-    if (fin == std::string::npos) fin = texto.size();
-    if (texto.compare(i, clave.size(), clave) == 0 && fin - i >= clave.size()) {
-      const std::string resto = texto.substr(i + clave.size(), fin - i - clave.size());
-      codigo = resto.substr(0, resto.find(' '));
-      encontrado = true;
+  for (int pasada = 0; pasada < 2 && !encontrado; ++pasada) {
+    for (size_t i = 0; i < texto.size() && !encontrado;) {
+      size_t fin = texto.find('\n', i);
+      if (fin == std::string::npos) fin = texto.size();
+      const std::string linea = texto.substr(i, fin - i);
+      const size_t igual = linea.find(separador);
+      const std::string nombre = linea.substr(0, igual);
+      if (igual != std::string::npos &&
+          (pasada == 0 ? nombre == localidad : nombresinacentos::Iguales(nombre, localidad))) {
+        const std::string resto = linea.substr(igual + separador.size());
+        codigo = resto.substr(0, resto.find(' '));
+        encontrado = true;
+      }
+      i = fin + 1;
     }
-    i = fin + 1;
   }
   if (!encontrado) return 0;
   adaptaSeparador(codigo);

@@ -13,6 +13,10 @@
 namespace editoresvista3d {
 namespace {
 
+// The element dialogs are owned by the main window, so they come in front of it and of
+// the tool windows floating over it (the project tree).
+QWidget* dueno() { return FormVisualizacion3D ? FormVisualizacion3D->window() : nullptr; }
+
 // Through the 3D view's own way of showing a dialog when it has one (tests answer there).
 void Muestra(Vista& vista) {
   if (FormVisualizacion3D && FormVisualizacion3D->MuestraVista) FormVisualizacion3D->MuestraVista(vista);
@@ -26,13 +30,13 @@ void Registra() {
     auto* pared = dynamic_cast<ParedExterior*>(objeto);
     if (!pared) return;
     pared->CalculaGeometria();
-    VistaParedExterior vista(pared, FormVisualizacion3D);
+    VistaParedExterior vista(pared, dueno());
     Muestra(vista);
   });
   TFormVisualizacion3D::RegistraEditor(ParedInterior::kTipo, [](ObjetoBase* objeto) {
     auto* pared = dynamic_cast<ParedInterior*>(objeto);
     if (!pared) return;
-    VistaParedInterior vista(pared, FormVisualizacion3D);
+    VistaParedInterior vista(pared, dueno());
     Muestra(vista);
   });
   TFormVisualizacion3D::RegistraEditor(Espacio::kTipo, [](ObjetoBase* objeto) {

@@ -22,9 +22,11 @@
 #include "core/Idioma.h"
 #include "core/Texto1252.h"
 #include "core/Version.h"
+#include "editors/ui/TforVentanaCerramientoMuros.h"
 #include "model/BuildingShade.h"
 #include "model/Edificio.h"
 #include "model/Espacio.h"
+#include "model/Muro.h"
 #include "model/MuroCubierta.h"
 #include "model/ParedContactoTerreno.h"
 #include "model/ParedExterior.h"
@@ -100,8 +102,9 @@ class DibujoMarcados : public QStyledItemDelegate {
 }  // namespace
 
 TforVentanaArbol::TforVentanaArbol(Vista3DArbol* vista3D, QWidget* owner)
-    : QWidget(owner, Qt::Tool | Qt::WindowStaysOnTopHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                         Qt::WindowCloseButtonHint),
+    // A tool window floats over its owner's window, and the dialogs opened from it come in
+    // front of it: kept on top of every window it would hide them.
+    : QWidget(owner, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       vista3D_(vista3D) {
   setObjectName("forVentanaArbol");
   setWindowTitle("Elementos del Edificio");
@@ -585,6 +588,10 @@ void TforVentanaArbol::menuVarios(int grupo) {
     item(capacidades, QString::fromUtf8("Definición de ventilación"), -1, nullptr);
   }
   if (grupo <= 0 || !vista3D_) return;
+  // One construction for all the selected walls, where the edition lets a wall's be chosen.
+  const unsigned char edicion = Version::DameInstancia()->DameVersion();
+  if (edicion != 7 && edicion != 8 && edicion != 10)
+    item(PopupMenu2, QString::fromUtf8("Asignar composición de cerramiento..."), -1, [this] { asignaCerramiento(); });
   QMenu* cambiar = PopupMenu2->addMenu("Cambiar a...");
   Vista3DArbol* v = vista3D_;
   QTreeWidget* arbol = tvGeometria;
@@ -593,6 +600,15 @@ void TforVentanaArbol::menuVarios(int grupo) {
   if (grupo != 5)
     item(cambiar, "Cerramiento en Contacto con el Terreno", 21, [v, arbol] { v->CambiarAMuroTerLista(arbol); });
   item(cambiar, "Medianera", 21, [v, arbol] { v->CambiarAMuroMedLista(arbol); });
+}
+
+void TforVentanaArbol::asignaCerramiento() {
+  std::vector<Muro*> muros;
+  for (QTreeWidgetItem* n : tvGeometria->selectedItems())
+    if (auto* m = dynamic_cast<Muro*>(Objeto(n))) muros.push_back(m);
+  // Over the main window, in front of this one.
+  QWidget* dueno = parentWidget() ? parentWidget()->window() : nullptr;
+  TforVentanaCerramientoMuros::Asigna(muros, dueno);
 }
 
 void TforVentanaArbol::menuElemento(QTreeWidgetItem* n, int identificador) {

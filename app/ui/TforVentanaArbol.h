@@ -59,6 +59,8 @@ class TforVentanaArbol : public QWidget, public VentanaArbol {
   void devuelveFoco();
   void menuVarios(int grupo);
   void menuElemento(QTreeWidgetItem* nodo, int identificador);
+  // "Asignar composición de cerramiento...": one construction for the selected walls.
+  void asignaCerramiento();
   // The Delete key: the selected element goes as by its menu's "Eliminar".
   void eliminaSeleccionado();
   // An element the scene holds no picture of (its geometry could not be built) taken

@@ -19,6 +19,7 @@
 #include "editors/ui/PaginaVentilacion.h"
 #include "editors/ui/VistaMurosEspeciales.h"
 #include "editors/ui/VistaParedExterior.h"
+#include "model/ui/vistas/UtilVistas.h"
 #include "platform/ui/BotonesDialogo.h"
 
 namespace {
@@ -160,6 +161,7 @@ TforVentanaParedExterior::TforVentanaParedExterior(QWidget* propietario, VistaPa
   btnCancelar->setObjectName("btnCancelar");
   raiz->addLayout(botonesdialogo::Fila(btnAceptar, btnCancelar));
   setFixedSize(686, 550);
+  vistas::CentraEnPantalla(this);
 
   auto t = [this](const char* clave) { return QString::fromStdString(idioma->TraduceParedExterior(clave)); };
   setWindowTitle(t("Nombre"));

@@ -12,6 +12,7 @@
 #include "core/Idioma.h"
 #include "editors/ui/PaginaVentilacion.h"
 #include "editors/ui/VistaParedInterior.h"
+#include "model/ui/vistas/UtilVistas.h"
 #include "platform/ui/BotonesDialogo.h"
 
 TforVentanaParedInterior::TforVentanaParedInterior(QWidget* propietario, VistaParedInterior* vista_)
@@ -56,6 +57,7 @@ TforVentanaParedInterior::TforVentanaParedInterior(QWidget* propietario, VistaPa
   btnCancelar->setObjectName("btnCancelar");
   raiz->addLayout(botonesdialogo::Fila(btnAceptar, btnCancelar));
   setFixedSize(558, 419);
+  vistas::CentraEnPantalla(this);
 
   setWindowTitle(QString::fromStdString(idioma->TraduceParedInterior("Nombre")));
   lbCerramiento->setText(QString::fromStdString(idioma->TraduceParedInterior("Cerramiento")));

@@ -19,6 +19,7 @@
 #include "model/Ventana.h"
 #include "model/ui/vistas/UtilVistas.h"
 #include "special/bdCapacidadAdicional.h"
+#include "model/CerramientosDelMuro.h"
 
 namespace {
 
@@ -77,7 +78,7 @@ void VistaParedExterior::CargaDatos() {
   auto& f = *formulario;
   int estado = estadovalor::kPorDefecto;
   pared->DameColor("Construcción", estado);
-  Llena(f.cbCerramiento, vistas::NombresDe(cerramientos), Texto(pared, "Construcción"), estado);
+  Llena(f.cbCerramiento, cerramientosdelmuro::Nombres(cerramientos, *pared), Texto(pared, "Construcción"), estado);
   estado = estadovalor::kPorDefecto;
   pared->DameColor("TipoParamento", estado);
   Llena(f.cbTipoParamento, {"ADIABATICO", "ESTANDAR", "MEDIANERA"}, Texto(pared, "TipoParamento"), estado);

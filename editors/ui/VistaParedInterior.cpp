@@ -10,6 +10,7 @@
 #include "library/bdCerramientos.h"
 #include "model/ParedInterior.h"
 #include "model/ui/vistas/UtilVistas.h"
+#include "model/CerramientosDelMuro.h"
 
 namespace {
 
@@ -63,7 +64,7 @@ void VistaParedInterior::CargaDatos() {
   auto& f = *formulario;
   int estado = estadovalor::kPorDefecto;
   pared->DameColor("Construcción", estado);
-  Llena(f.cbCerramiento, vistas::NombresDe(cerramientos), Texto(pared, "Construcción"), estado);
+  Llena(f.cbCerramiento, cerramientosdelmuro::Nombres(cerramientos, *pared), Texto(pared, "Construcción"), estado);
   estado = estadovalor::kPorDefecto;
   pared->DameColor("TipoParamento", estado);
   Llena(f.cbTipoParamento, {"ADIABATICO", "ESTANDAR"}, Texto(pared, "TipoParamento"), estado);

@@ -555,17 +555,21 @@ void VistaResultadosTarvo::rellenaPanel(QWidget* etiqueta, QWidget* bisel, QPlai
   etiqueta->setVisible(true);
   bisel->setVisible(true);
   memo->setVisible(true);
-  memo->clear();
   std::vector<std::string> distintas;
   for (const std::string& c : claves)
     if (std::find(distintas.begin(), distintas.end(), c) == distintas.end()) distintas.push_back(c);
+  QStringList lineas;
   for (const std::string& clave : distintas) {
-    memo->appendPlainText(aTexto(clave));
-    memo->appendPlainText(QString());
+    lineas << aTexto(clave) << QString();
     for (size_t i = 0; i < claves.size() && i < elementos.size(); ++i)
-      if (claves[i] == clave) memo->appendPlainText(aTexto(elementos[i]));
-    memo->appendPlainText(QString());
+      if (claves[i] == clave) lineas << aTexto(elementos[i]);
+    lineas << QString();
   }
+  // Set whole, the panel opens at its top: the first requirement above its elements. Line
+  // by line it would follow the last one down, showing names under a heading scrolled away.
+  memo->setPlainText(lineas.join('\n'));
+  memo->moveCursor(QTextCursor::Start);
+  memo->verticalScrollBar()->setValue(0);
 }
 
 void VistaResultadosTarvo::RellenaTablaEspacios(const std::vector<std::string>& elementos,

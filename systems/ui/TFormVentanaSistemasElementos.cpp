@@ -62,7 +62,7 @@ const char* Rotulo(const std::string& control) {
       {"tConsignaBaja", "Temperatura de consigna baja (ºC)"},
       {"tConsignaAlta", "Temperatura de consigna alta (ºC)"},
       {"mult", "Multiplicador"},
-      {"conACSDiario", "Consumo diario (l/(m² dia))"},
+      {"conACSDiario", "Consumo diario (l/(m² día))"},
       {"multiplicador", "Multiplicador"},
       {"TUso", "Temperatura de uso (ºC)"},
       {"Tred", "Temperatura de red (ºC)"},

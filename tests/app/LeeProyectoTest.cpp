@@ -393,6 +393,86 @@ TEST_F(EjemploViviendaTest, ElSelloDelProyectoEsElDeSusDatos) {
 
 namespace {
 
+// The semi-detached example: its Trombe wall in front of "Monolitico 4 mm".
+const std::string kPareada = std::string(SUITE_EXAMPLES_DIR) + "/pareada/pareada.cte";
+
+// The example without its library's block of that glazing, and the wall naming it as given.
+std::string pareadaSinVidrio(const std::string& vidrioDelMuro) {
+  std::string t = lee(kPareada);
+  const size_t bloque = t.find("\"Monolitico 4 mm\" = GLASS-TYPE");
+  const size_t fin = t.find("    ..\r\n", bloque);
+  if (bloque == std::string::npos || fin == std::string::npos) return {};
+  t.erase(bloque, fin + 8 - bloque);
+  const std::string clave = "GLASS-TYPE    = \"Monolitico 4 mm\"";
+  const size_t muro = t.find(clave);
+  if (muro == std::string::npos) return {};
+  t.replace(muro, clave.size(), "GLASS-TYPE    = \"" + vidrioDelMuro + "\"");
+  return t;
+}
+
+TEST_F(EjemploViviendaTest, ElEjemploPareadaTraeSuVidrioYSeCalculaSinAvisos) {
+  arranca();
+  fs::copy_file(kPareada, dir_ + "pareada.cte");
+  ASSERT_TRUE(p->LeeProyecto(dir_ + "pareada.cte", false));
+  EXPECT_TRUE(sumidero_->mensajes.empty()) << sumidero_->mensajes.front().texto;
+  EXPECT_TRUE(p->CompruebaVidriosTrombe());
+  ASSERT_TRUE(p->EscribeBDL(dir_ + "NewBDL.inp", 0));
+  ASSERT_TRUE(p->EscribeBDL2(dir_ + "NewBDL.inp2", 0));
+  EXPECT_EQ(cuenta("NO EXISTE"), 0) << "a Trombe wall whose glazing is in the library writes without a warning";
+}
+
+TEST_F(EjemploViviendaTest, UnVidrioDeMuroTrombeQueSoloTieneElCatalogoSeTraeYSeDiceUnaVez) {
+  arranca();
+  const std::string texto = pareadaSinVidrio("Monolitico 4 mm");
+  ASSERT_FALSE(texto.empty());
+  escribe(dir_ + "pareada.cte", texto);
+  ASSERT_TRUE(p->LeeProyecto(dir_ + "pareada.cte", false));
+  ASSERT_EQ(sumidero_->mensajes.size(), 1u);
+  const std::string& dicho = sumidero_->mensajes[0].texto;
+  for (const char* trozo : {"Monolitico 4 mm", "P01_E02_MT", "BDCatalogo.BDC"})
+    EXPECT_NE(dicho.find(trozo), std::string::npos) << trozo << " in: " << dicho;
+  ObjetoBase* vidrio = p->gestorBD->DameAcristalamientos()->BuscaPorNombre("Monolitico 4 mm");
+  ASSERT_NE(vidrio, nullptr);
+  float u = 0;
+  vidrio->DamePropiedad("Conductancia", u);
+  EXPECT_FLOAT_EQ(u, 5.8f) << "the catalogue's values";
+  EXPECT_TRUE(Cambios::DameInstancia()->DameIndicador("Cambios")) << "the library changed";
+  sumidero_->limpia();
+  ASSERT_TRUE(p->EscribeBDL(dir_ + "NewBDL.inp", 0));
+  EXPECT_EQ(cuenta("NO EXISTE"), 0);
+  EXPECT_NE(lee(dir_ + "NewBDL.inp").find("\"Monolitico 4 mm\" = GLASS-TYPE"), std::string::npos);
+}
+
+TEST_F(EjemploViviendaTest, UnVidrioDeMuroTrombeQueNadieTieneRechazaElProyectoNombrandoElMuro) {
+  arranca();
+  const std::string texto = pareadaSinVidrio("Vidrio de nadie");
+  ASSERT_FALSE(texto.empty());
+  escribe(dir_ + "pareada.cte", texto);
+  EXPECT_FALSE(p->LeeProyecto(dir_ + "pareada.cte", false));
+  const std::string rechazo = p->CompruebaDatosLeidos(dir_ + "pareada.cte");
+  for (const char* trozo : {"P01_E02_MT", "GLASS-TYPE = \"Vidrio de nadie\"", "ni en el cat"})
+    EXPECT_NE(rechazo.find(trozo), std::string::npos) << trozo << " in: " << rechazo;
+}
+
+TEST_F(EjemploViviendaTest, UnMuroTrombeSinVidrioNoSeCalcula) {
+  arranca();
+  fs::copy_file(kPareada, dir_ + "pareada.cte");
+  ASSERT_TRUE(p->LeeProyecto(dir_ + "pareada.cte", false));
+  ObjetoBase* muro = nullptr;
+  std::vector<ObjetoBase*> pila{Edificio::DameInstanciaExistente()};
+  while (!pila.empty() && !muro) {
+    ObjetoBase* o = pila.back();
+    pila.pop_back();
+    if (o->nombre == "P01_E02_MT") muro = o;
+    for (int i = 0; i < o->NumeroHijos(); ++i) pila.push_back(o->DameHijo(i));
+  }
+  ASSERT_NE(muro, nullptr);
+  muro->PonPropiedad("Acristalamiento", std::string("Ninguno"));
+  sumidero_->limpia();
+  EXPECT_FALSE(p->CompruebaVidriosTrombe());
+  EXPECT_EQ(cuenta("P01_E02_MT\" no tiene vidrio"), 1);
+}
+
 TEST_F(EjemploViviendaTest, LeerYVolverAEscribirElProyectoDaElMismoFichero) {
   arranca();
   leeArbol(kProyecto, "vivienda.cte");

@@ -269,11 +269,12 @@ TEST_F(LoteTest, LocalidadDelCatalogoSustituyeLaDelProyectoYOtraSeRechaza) {
   const std::string ruta = dir_ + "obra/vivienda.cte";
   fs::create_directories(dir_ + "obra");
   fs::copy_file(std::string(SUITE_EXAMPLES_DIR) + "/vivienda/vivienda.cte", ruta);
+  // The old spelling names the catalogue's "Almería" (Windows-1252 in the model).
   p->CalculoLoteLocalidad(ruta, "", "Almeria", dir_ + "resumen.txt");
   std::string localidad, zona;
   p->edificio->DamePropiedad("Localidad", localidad);
   p->edificio->DamePropiedad("Zona", zona);
-  EXPECT_EQ(localidad, "Almeria");
+  EXPECT_EQ(localidad, "Almer\xED" "a");
   EXPECT_EQ(zona, "A4") << "the example's own locality is in D3";
   EXPECT_EQ(cuenta("no est\xC3\xA1 en el cat\xC3\xA1logo"), 0);
 

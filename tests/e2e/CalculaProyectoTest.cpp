@@ -504,6 +504,41 @@ TEST_F(CalculaProyecto, LoQueFaltaOEsImposibleSeRechazaSinEscribirNada) {
   }
 }
 
+// A project written before the catalogue's names got their accents: the house in "Avila"
+// (zone E1), its layers naming "Baldosa ceramica" and "Hormigon armado". It calculates with
+// the catalogue's "Ávila" and its climate, and the report spells the names with their
+// accents in its own encoding (pdftotext gives them back as UTF-8).
+TEST(CalculaProyectoNombresAntiguos, LaLocalidadYLosMaterialesSinAcentoSeEncuentranYElInformeLosAcentua) {
+  const fs::path carpeta = fs::path(SUITE_TEST_WORK) / "CalculaNombresAntiguos";
+  fs::remove_all(carpeta);
+  fs::create_directories(carpeta);
+  std::string texto = lee(kProyecto);
+  ASSERT_NE(texto.find("Baldosa ceramica"), std::string::npos);
+  for (auto [antes, despues] : {std::pair{"\"Madrid\"", "\"Avila\""}, std::pair{"ZONE      = \"D3\"", "ZONE      = \"E1\""}}) {
+    for (size_t p = texto.find(antes); p != std::string::npos; p = texto.find(antes, p + 1))
+      texto.replace(p, std::string(antes).size(), despues);
+  }
+  ASSERT_EQ(texto.find("\"Madrid\""), std::string::npos);
+  const fs::path proyecto = carpeta / "vivienda.cte";
+  std::ofstream(proyecto, std::ios::binary) << texto;
+
+  const Salida s = calcula(proyecto, carpeta / "calculo");
+  ASSERT_EQ(s.codigo, 0) << s.salida << s.error;
+  EXPECT_NE(s.error.find("Zembra newBDL.inp zonaE1.bin E1"), std::string::npos) << s.error;
+  EXPECT_NE(s.salida.find("Veredicto: "), std::string::npos) << s.salida;
+
+  // The engine input names the locality as the catalogue does (Windows-1252 "\xC1"), and
+  // the materials as the project does.
+  const std::string entrada = lee(carpeta / "calculo" / "instalacion" / "datos" / "NewBDL.inp");
+  EXPECT_NE(entrada.find("LOCALIDAD = \"\xC1vila\""), std::string::npos);
+  EXPECT_NE(entrada.find("\"Baldosa ceramica\""), std::string::npos);
+
+  const std::string informe = pdfATexto(carpeta / "calculo" / "vivienda.pdf");
+  for (const char* t : {"\xC3\x81vila, zona clim\xC3\xA1tica E1", "Castilla y Le\xC3\xB3n", "Baldosa cer\xC3\xA1mica",
+                        "Hormig\xC3\xB3n armado"})
+    EXPECT_NE(informe.find(t), std::string::npos) << t << "\n" << informe.substr(0, 2000);
+}
+
 // Jobs started together into one output folder: one of them has it, the others stop at
 // once with the script's own message and leave it alone (a project that fails to open
 // keeps the winner short).

@@ -240,6 +240,23 @@ TEST(Global2, FallosDeLectoresLleganAlInforme) {
   EXPECT_EQ(clima.informe(), "Error en los datos meteorol\xF3gicos");
 }
 
+// A message joins a name of the description (Windows-1252, "Sal\xF3n") to this program's
+// own words, written in UTF-8 ("v\xC3\xA9rtice"): the report holds one code page, so that
+// the main program never shows "v\xC3\x83\xC2\xA9rtice".
+TEST(Global2, UnMensajeConNombreYTextoPropioLlegaAlInformeEnUnaSolaCodificacion) {
+  Ejecucion e("codificacion", "");
+  e.lee();
+  const std::string nombre = "Sal\xF3n";
+  EXPECT_EQ(fin([&] { e.g->Comprobar(false, "El elemento " + nombre + " no tiene el v\xC3\xA9rtice V5"); }).codigo, 3);
+  EXPECT_EQ(e.informe(), "El elemento Sal\xF3n no tiene el v\xE9rtice V5");
+
+  Ejecucion aviso("codificacionAviso", "");
+  aviso.lee();
+  aviso.g->Avisar(false, "El espacio " + nombre + " tiene m\xC3\xA1s de 30 suelos");
+  aviso.g.reset();
+  EXPECT_EQ(aviso.informe().rfind("El espacio Sal\xF3n tiene m\xE1s de 30 suelos\r\n", 0), 0u) << aviso.informe();
+}
+
 TEST(Global2, InformeQueNoSePuedeAbrirTerminaLaEjecucion) {
   Ejecucion e("sinCarpeta", "");
   e.g = std::make_unique<Global2>((e.dir / "no" / "Error.log").string());

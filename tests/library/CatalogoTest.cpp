@@ -265,6 +265,32 @@ TEST_F(CatalogoTest, ShippedStandardCatalogueLoadsWhole) {
     EXPECT_GT(u, 0.1) << fila[0];
     EXPECT_LT(u, 6.0) << fila[0];
   }
+  // Names keep to the name rule and are what files name; the texts shown carry their
+  // accents (Windows-1252), and a layer names its materials by either.
+  struct Texto {
+    const char* nombre;
+    const char* completo;
+    const char* grupo;
+  };
+  for (const Texto& t : {Texto{"Hormigon armado", "Hormig\xF3n armado", "Hormigones"},
+                         Texto{"Ladrillo macizo", "Ladrillo macizo", "F\xE1" "bricas"},
+                         Texto{"Marmol", "M\xE1rmol", "P\xE9treos"},
+                         Texto{"Camara de aire vertical 5 cm", "C\xE1mara de aire vertical 5 cm", "C\xE1maras de aire"}}) {
+    ObjetoBase* e = m->BuscaPorNombre(t.nombre);
+    ASSERT_NE(e, nullptr) << t.nombre;
+    std::string completo, grupo;
+    e->DamePropiedad("Nombre completo", completo);
+    e->DamePropiedad("Grupo", grupo);
+    EXPECT_EQ(completo, t.completo);
+    EXPECT_EQ(grupo, t.grupo);
+    EXPECT_EQ(m->BuscaPorNombre2(t.completo), e);
+  }
+  auto* sotano = static_cast<Layers*>(c->BuscaPorNombre("T03 Muro de sotano de hormigon"));
+  ASSERT_NE(sotano, nullptr);
+  std::string completo;
+  sotano->DamePropiedad("Nombre completo", completo);
+  EXPECT_EQ(completo, "Muro de hormig\xF3n armado impermeabilizado y aislado por el exterior");
+  EXPECT_TRUE(sotano->MaterialesNoEncontrados().empty());
 }
 
 }  // namespace

@@ -329,13 +329,21 @@ TEST(ParedContactoTerreno, ReportRowKeepsTheWholeArea) {
 
 // ================================================================ Trombe wall
 
+// The project's glazings (the program list): the standard list is empty once a library
+// has been read.
 struct CatalogoVidrios {
   CatalogoVidrios() {
     auto* v = new Acristalamiento("VID_DOBLE");
     v->nombreCompleto = "Doble";
-    bdAcristalamientos::DameLista(0)->AnadeHijo(v);
+    bdAcristalamientos::DameLista(3)->AnadeHijo(v);
+    auto* estandar = new Acristalamiento("Triple");
+    estandar->nombreCompleto = "Triple";
+    bdAcristalamientos::DameLista(0)->AnadeHijo(estandar);
   }
-  ~CatalogoVidrios() { bdAcristalamientos::DameLista(0)->Vacia(); }
+  ~CatalogoVidrios() {
+    bdAcristalamientos::DameLista(3)->Vacia();
+    bdAcristalamientos::DameLista(0)->Vacia();
+  }
 };
 
 int avisosReferencia(const Entorno& e) {
@@ -367,7 +375,7 @@ TEST(ParedTrombe, NewWallWritesItsFourLinesAndReportsTheMissingGlazing) {
   EXPECT_EQ(avisosReferencia(entorno), 3);
 }
 
-TEST(ParedTrombe, GlazingCheckLooksInTheStandardCatalogue) {
+TEST(ParedTrombe, GlazingCheckLooksInTheProjectsGlazings) {
   Entorno entorno("trombe-vidrio");
   CatalogoVidrios catalogo;
   struct Caso {
@@ -376,7 +384,7 @@ TEST(ParedTrombe, GlazingCheckLooksInTheStandardCatalogue) {
     int avisos;
   };
   const std::vector<Caso> casos = {
-      {"Doble", "Muro", 0}, {"Triple", "Muro", 1}, {"Doble", "", 1}, {"Ninguno", "Muro", 1}};
+      {"Doble", "Muro", 0}, {"VID_DOBLE", "Muro", 0}, {"Triple", "Muro", 1}, {"Doble", "", 1}, {"Ninguno", "Muro", 1}};
   for (const auto& c : casos) {
     entorno.grabador.limpia();
     ParedTrombe p("TR1");

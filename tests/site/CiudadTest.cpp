@@ -180,10 +180,10 @@ TEST(Ciudad, UnknownSelectionAnswersNoLocality) {
   EntornoCiudad e("desconocida");
   e.escribe("Localidades", ficheroGeneral());
   Ciudad* c = Ciudad::DameInstancia();
-  c->AsignaValorCadena("Ciudad", "sevilla");  // letter case counts
+  c->AsignaValorCadena("Ciudad", "Sevila");
   std::string texto = "sin tocar";
   c->DameValorCadena("Ciudad", texto);
-  EXPECT_EQ(texto, "sevilla");
+  EXPECT_EQ(texto, "Sevila");
   texto = "sin tocar";
   c->DameValorCadena("Zona", texto);
   EXPECT_EQ(texto, "sin tocar");
@@ -200,7 +200,7 @@ TEST(Ciudad, UnknownSelectionAnswersNoLocality) {
   EXPECT_FALSE(c->EsPeninsular());
   c->AsignaValorCadena("Localidad", "Sevilla");  // only "Ciudad" selects
   c->DameValorCadena("Ciudad", texto);
-  EXPECT_EQ(texto, "sevilla");
+  EXPECT_EQ(texto, "Sevila");
 }
 
 TEST(Ciudad, DuplicatesAndPickerLists) {
@@ -482,4 +482,31 @@ TEST(Ciudad, ReleasedCatalogueIsReadAgain) {
   std::vector<std::string> nombres;
   c->LlenaNombres(nombres);
   EXPECT_EQ(nombres, std::vector<std::string>{"Huelva"});
+}
+
+// A name of an older file finds its record by the name without accents or case; the
+// exact name wins where both stand in the file; the selection keeps what was asked.
+TEST(Ciudad, OldSpellingsFindTheRecordAndTheExactNameComesFirst) {
+  EntornoCiudad e("acentos");
+  e.escribe("Localidades", "3\n" + lineaGeneral("\xC1vila", "P", "E1") + "\n" +
+                               lineaGeneral("Leon", "P", "C1") + "\n" + lineaGeneral("Le\xF3n", "P", "E1") + "\n");
+  Ciudad* c = Ciudad::DameInstancia();
+  ASSERT_EQ(c->NumeroLocalidades(), 3);
+  struct Caso {
+    const char* pedido;
+    const char* enCatalogo;
+    const char* zona;
+  };
+  for (const Caso& k : {Caso{"Avila", "\xC1vila", "E1"}, Caso{"AVILA", "\xC1vila", "E1"},
+                        Caso{"\xC3\x81vila", "\xC1vila", "E1"}, Caso{"Leon", "Leon", "C1"},
+                        Caso{"Le\xF3n", "Le\xF3n", "E1"}, Caso{"LEON", "Leon", "C1"},
+                        Caso{"Vila", "Vila", ""}}) {
+    EXPECT_EQ(c->NombreEnCatalogo(k.pedido), k.enCatalogo) << k.pedido;
+    c->AsignaValorCadena("Ciudad", k.pedido);
+    std::string zona, ciudad;
+    c->DameValorCadena("Zona", zona);
+    c->DameValorCadena("Ciudad", ciudad);
+    EXPECT_EQ(zona, k.zona) << k.pedido;
+    EXPECT_EQ(ciudad, k.pedido);
+  }
 }

@@ -105,11 +105,52 @@ TEST(DatosLocalidades, NationalCatalogueValues) {
                            Capital{"Sevilla", "B4", 37.39f, -5.98f, 9.0f},
                            Capital{"Burgos", "E1", 42.34f, -3.70f, 861.0f},
                            Capital{"Santa Cruz de Tenerife", "A3", 28.47f, -16.25f, 0.0f},
+                           Capital{"A Coru\xF1" "a", "C1", 43.37f, -8.40f, 0.0f},
                            Capital{"A Coruna", "C1", 43.37f, -8.40f, 0.0f}}) {
     c->AsignaValorCadena("Ciudad", k.nombre);
     EXPECT_EQ(cadena(c, "Zona"), k.zona) << k.nombre;
     EXPECT_FLOAT_EQ(real(c, "Latitud"), k.latitud) << k.nombre;
     EXPECT_FLOAT_EQ(real(c, "Longitud"), k.longitud) << k.nombre;
     EXPECT_FLOAT_EQ(real(c, "Altitud"), k.altitud) << k.nombre;
+  }
+}
+
+// The capitals as officially spelled (Windows-1252, as the files hold them), in every
+// edition's file; a project written before the names got their accents names the same
+// locality, and so the same climate.
+TEST(DatosLocalidades, NamesKeepTheirAccentsAndTheOldSpellingsFindThem) {
+  struct Nombre {
+    const char* antiguo;
+    const char* oficial;
+  };
+  const Nombre nombres[] = {{"A Coruna", "A Coru\xF1" "a"}, {"Almeria", "Almer\xED" "a"},
+                            {"Avila", "\xC1" "vila"},       {"Caceres", "C\xE1" "ceres"},
+                            {"Cadiz", "C\xE1" "diz"},       {"Castellon de la Plana", "Castell\xF3" "n de la Plana"},
+                            {"Cordoba", "C\xF3" "rdoba"},   {"Jaen", "Ja\xE9" "n"},
+                            {"Leon", "Le\xF3" "n"},         {"Logrono", "Logro\xF1" "o"},
+                            {"Malaga", "M\xE1" "laga"},     {"San Sebastian", "San Sebasti\xE1" "n"},
+                            {"MADRID", "Madrid"},           {"burgos", "Burgos"}};
+  struct Caso {
+    int edicion, idioma;
+  };
+  for (const Caso& caso : {Caso{4, 0}, Caso{0, 2}, Caso{1, 0}, Caso{7, 0}}) {
+    Instalacion instalacion(caso.edicion, caso.idioma);
+    Ciudad* c = Ciudad::DameInstancia();
+    std::vector<std::string> lista;
+    c->LlenaNombres(lista);
+    const std::set<std::string> todos(lista.begin(), lista.end());
+    for (const Nombre& n : nombres) {
+      const std::string donde = Ciudad::DameNombreFichero() + ": " + n.antiguo;
+      EXPECT_EQ(todos.count(n.oficial), 1u) << donde;
+      EXPECT_EQ(todos.count(n.antiguo), 0u) << donde;
+      EXPECT_EQ(c->NombreEnCatalogo(n.antiguo), n.oficial) << donde;
+      c->AsignaValorCadena("Ciudad", n.oficial);
+      const std::string fichero = cadena(c, "Fichero");
+      const float latitud = real(c, "Latitud");
+      c->AsignaValorCadena("Ciudad", n.antiguo);
+      EXPECT_EQ(cadena(c, "Fichero"), fichero) << donde;
+      EXPECT_EQ(real(c, "Latitud"), latitud) << donde;
+    }
+    EXPECT_EQ(c->NombreEnCatalogo("Atlantida"), "Atlantida");
   }
 }

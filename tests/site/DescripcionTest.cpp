@@ -218,6 +218,25 @@ TEST_F(DescripcionTest, ElInformeNombraElLugarDelCalculo) {
   }
 }
 
+// A file written before the localities got their accents: the climatic locality takes the
+// catalogue's spelling (and is written so), the administrative one stays as typed, and the
+// report names the one place.
+TEST_F(DescripcionTest, UnaLocalidadSinAcentosDeUnFicheroAntiguoEsLaDelCatalogo) {
+  LeerBDL lector = LeerBDL::DesdeTexto(
+      "\"Obra\" = DESCRIPTION\n    LOCALITY       = \"Avila\"\n    COMON-LOCALITY = \"Avila\"\n    ..\n");
+  Descripcion leida("Obra");
+  leida.PonEdificio(&e_);
+  leida.LeeBDL(lector);
+  EXPECT_EQ(leida.localidadElegida, "\xC1vila");
+  EXPECT_EQ(leida.localidad, "Avila");
+  ListaCadenas datos;
+  leida.ListaDatos(datos);
+  ASSERT_EQ(datos.size(), 11u);
+  EXPECT_EQ(datos[1], "\xC1vila, zona clim\xE1tica E1");
+  EXPECT_EQ(datos[7], "Castilla y Le\xF3n");
+  EXPECT_NE(escribe(leida).find("COMON-LOCALITY = \"\xC1vila\""), std::string::npos) << escribe(leida);
+}
+
 TEST_F(DescripcionTest, FormularioSinLocalidad) {
   d_.Muestra();
   EXPECT_EQ(f_.titulo, "Descripción ");

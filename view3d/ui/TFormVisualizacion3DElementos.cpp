@@ -119,7 +119,7 @@ void TFormVisualizacion3D::EditarElemento(poligono* nodo) {
   switch (tipo) {
     case kPlanta: {
       if (auto* planta = dynamic_cast<Planta*>(objeto)) {
-        VistaEditarPlanta vista(planta, this);
+        VistaEditarPlanta vista(planta, window());
         MuestraVistaElemento(vista);
       }
       RenderizaVista3D();
@@ -138,7 +138,7 @@ void TFormVisualizacion3D::EditarElemento(poligono* nodo) {
       break;
     case kParedTerreno:
       if (auto* muro = dynamic_cast<Muro*>(objeto)) {
-        VistaParedContactoTerreno vista(muro, this);
+        VistaParedContactoTerreno vista(muro, window());
         MuestraVistaElemento(vista);
       }
       break;
@@ -147,7 +147,7 @@ void TFormVisualizacion3D::EditarElemento(poligono* nodo) {
       break;
     case kParedTrombe:
       if (auto* muro = dynamic_cast<Muro*>(objeto)) {
-        VistaParedTrombe vista(muro, this);
+        VistaParedTrombe vista(muro, window());
         MuestraVistaElemento(vista);
       }
       break;
@@ -165,7 +165,7 @@ void TFormVisualizacion3D::EditarElemento(poligono* nodo) {
     case kCubierta:
     case kCubiertaLejana:
       if (auto* cubierta = dynamic_cast<MuroCubierta*>(objeto)) {
-        VistaMuroCubierta vista(cubierta, this);
+        VistaMuroCubierta vista(cubierta, window());
         MuestraVistaElemento(vista);
       }
       break;

@@ -17,6 +17,7 @@
 #include "core/Version.h"
 #include "core/ui/BCBvtkRenderWindow.h"
 #include "model/ui/vistas/VistaMuroCubierta.h"
+#include "model/ui/vistas/UtilVistas.h"
 #include "platform/ui/BotonesDialogo.h"
 
 #include <vtkRenderWindow.h>
@@ -32,6 +33,7 @@ TforVentanaMuroCubierta::TforVentanaMuroCubierta(QWidget* propietario, VistaMuro
   setModal(true);
   setWindowTitle(QStringLiteral("Cubierta"));
   resize(692, 528);
+  vistas::CentraEnPantalla(this);
   auto* raiz = new QVBoxLayout(this);
 
   raiz->addLayout(creaCabecera());

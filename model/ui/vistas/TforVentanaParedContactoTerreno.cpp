@@ -58,6 +58,7 @@ TforVentanaParedContactoTerreno::TforVentanaParedContactoTerreno(QWidget* propie
   btnCancelar = new QPushButton(this);
   raiz->addLayout(botonesdialogo::Fila(btnAceptar, btnCancelar));
   setFixedSize(535, 381);
+  vistas::CentraEnPantalla(this);
   connect(btnAceptar, &QPushButton::clicked, this, [this] { btnAceptarClick(); });
   connect(btnCancelar, &QPushButton::clicked, this, [this] { btnCancelarClick(); });
   PonTextos();

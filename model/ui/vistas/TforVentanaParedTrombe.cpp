@@ -22,6 +22,7 @@ TforVentanaParedTrombe::TforVentanaParedTrombe(QWidget* propietario, VistaParedT
   setModal(true);
   setWindowTitle(QStringLiteral("Pared Trombe"));
   resize(550, 294);
+  vistas::CentraEnPantalla(this);
   auto* raiz = new QVBoxLayout(this);
   PageControl1 = new QTabWidget(this);
   tsPropiedades = new QWidget;

@@ -1,6 +1,8 @@
 #include "model/ui/vistas/UtilVistas.h"
 
 #include <QComboBox>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPalette>
@@ -84,6 +86,15 @@ std::vector<std::string> NombresDe(ObjetoBase* lista) {
   std::vector<std::string> nombres;
   if (auto* c = dynamic_cast<Contenedor*>(lista)) c->LlenaListaHijos(nombres);
   return nombres;
+}
+
+void CentraEnPantalla(QWidget* dialogo) {
+  QWidget* dueno = dialogo->parentWidget() ? dialogo->parentWidget()->window() : nullptr;
+  QScreen* pantalla = dueno ? dueno->screen() : QGuiApplication::primaryScreen();
+  if (!pantalla) return;
+  QRect marco = dialogo->frameGeometry();
+  marco.moveCenter(pantalla->availableGeometry().center());
+  dialogo->move(marco.topLeft());
 }
 
 }  // namespace vistas

@@ -41,4 +41,7 @@ namespace vistas {
 QPixmap DibujoPropio(int ancho, int alto, const QString& rotulo);
 // Names of the children of a list (a library catalogue), in order; none without a list.
 std::vector<std::string> NombresDe(ObjetoBase* lista);
+// The dialog at the centre of the screen its owner's window is on (the primary one
+// without an owner), at the size it has now.
+void CentraEnPantalla(QWidget* dialogo);
 }  // namespace vistas

@@ -30,6 +30,7 @@
 #include "model/Ventana.h"
 #include "model/ui/vistas/TforVentanaMuroCubierta.h"
 #include "model/ui/vistas/UtilVistas.h"
+#include "model/CerramientosDelMuro.h"
 
 namespace {
 
@@ -128,7 +129,7 @@ void VistaMuroCubierta::CargaDatos() {
   int color = estadovalor::kPorDefecto;
   cubierta_->DamePropiedad("Construcción", valor);
   cubierta_->DameColor("Construcción", color);
-  vistas::LlenaSelector(f.cbCerramiento, vistas::NombresDe(cerramientos_), valor, color);
+  vistas::LlenaSelector(f.cbCerramiento, cerramientosdelmuro::Nombres(cerramientos_, *cubierta_), valor, color);
   valor.clear();
   cubierta_->DamePropiedad("TipoParamento", valor);
   cubierta_->DameColor("TipoParamento", color);

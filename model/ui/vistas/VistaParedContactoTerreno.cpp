@@ -13,6 +13,7 @@
 #include "model/Muro.h"
 #include "model/ui/vistas/TforVentanaParedContactoTerreno.h"
 #include "model/ui/vistas/UtilVistas.h"
+#include "model/CerramientosDelMuro.h"
 
 VistaParedContactoTerreno::VistaParedContactoTerreno(Muro* muro, QWidget* propietario)
     : muro_(muro),
@@ -37,7 +38,7 @@ void VistaParedContactoTerreno::CargaDatos() {
   muro_->DamePropiedad("Construcción", construccion);
   int color = estadovalor::kPorDefecto;
   muro_->DameColor("Construcción", color);
-  vistas::LlenaSelector(f.cbCerramiento, vistas::NombresDe(cerramientos_), construccion, color);
+  vistas::LlenaSelector(f.cbCerramiento, cerramientosdelmuro::Nombres(cerramientos_, *muro_), construccion, color);
 
   // A key the wall gives no colour for keeps the construction's.
   std::string tipo;

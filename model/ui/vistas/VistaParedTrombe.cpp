@@ -10,6 +10,7 @@
 #include "model/Muro.h"
 #include "model/ui/vistas/TforVentanaParedTrombe.h"
 #include "model/ui/vistas/UtilVistas.h"
+#include "model/CerramientosDelMuro.h"
 
 VistaParedTrombe::VistaParedTrombe(Muro* muro, QWidget* propietario)
     : muro_(muro), cerramientos_(bdCerramientos::DameLista(3)) {
@@ -45,7 +46,7 @@ void VistaParedTrombe::CargaDatos() {
     muro_->DameColor(clave, color);
     vistas::LlenaSelector(c, elementos, valor, color);
   };
-  selector(f.cbCerramiento, vistas::NombresDe(cerramientos_), "Construcción");
+  selector(f.cbCerramiento, cerramientosdelmuro::Nombres(cerramientos_, *muro_), "Construcción");
   selector(f.cbAcristalamiento, vistas::NombresDe(bdAcristalamientos::DameLista(3)), "Acristalamiento");
   selector(f.cbTipo, {"DENTRO-DENTRO", "DENTRO-FUERA", "FUERA-DENTRO", "FUERA-FUERA"}, "Tipo trombe");
   f.cbTipo->blockSignals(bloqueado);

@@ -14,6 +14,12 @@
 #include "EntornoPrograma.h"
 #include "app/ui/TforVentanaArbol.h"
 #include "core/Cambios.h"
+#include "editors/ui/TforVentanaCerramientoMuros.h"
+#include "library/Layers.h"
+#include "library/bdCerramientos.h"
+#include <QComboBox>
+#include <QPushButton>
+#include <QTimer>
 #include "model/BuildingShade.h"
 #include "model/Espacio.h"
 #include "model/MuroCubierta.h"
@@ -300,7 +306,7 @@ TEST_F(TforVentanaArbolTest, MenuDeVariosMurosCambiaTodos) {
   v.RellenaArbol();
   selecciona(v, {"Edificio/P1/E1/MI", "Edificio/P1/E1/MI2"});
   v.PopupMenu2Popup();
-  ASSERT_EQ(titulos(v.PopupMenu2), Textos{"Cambiar a..."});
+  ASSERT_EQ(titulos(v.PopupMenu2), (Textos{"Asignar composición de cerramiento...", "Cambiar a..."}));
   QMenu* cambiar = submenu(v.PopupMenu2, "Cambiar a...");
   EXPECT_EQ(titulos(cambiar),
             (Textos{"Cerramiento Exterior", "Cubierta", "Cerramiento en Contacto con el Terreno", "Medianera"}));
@@ -313,6 +319,123 @@ TEST_F(TforVentanaArbolTest, MenuDeVariosMurosCambiaTodos) {
   v.PopupMenu2Popup();
   EXPECT_EQ(titulos(submenu(v.PopupMenu2, "Cambiar a...")),
             (Textos{"Cubierta", "Cerramiento en Contacto con el Terreno", "Medianera"}));
+}
+
+// Three exterior walls selected with the control key, one construction given to all of
+// them from the menu; the form offers the closures of their kind, and accepted without a
+// choice it changes nothing.
+TEST_F(TforVentanaArbolTest, VariosMurosRecibenUnaComposicionDeUnaVez) {
+  instala(4, 0);
+  modelo();
+  auto* m2 = new ParedExterior("M2");
+  e1->AnadeHijo(m2);
+  m2->identificador3D = 41;
+  bdCerramientos* lista = bdCerramientos::DameLista(3);
+  for (const auto& [nombre, grupo] : std::vector<std::pair<const char*, const char*>>{
+           {"F01 Fachada", "Fachadas"}, {"C01 Cubierta", "Cubiertas"}, {"P01 Tabique", "Particiones"},
+           {"S01 Forjado", "Forjados"}, {"Propia", "Otro"}, {"F02 Fachada", "Fachadas"}}) {
+    lista->CreaHijoConNombre(nombre, Layers::kTipo, false);
+    lista->BuscaPorNombre(nombre)->PonPropiedad("Grupo", std::string(grupo));
+  }
+  m1->PonPropiedad("Construcción", std::string("F01 Fachada"));
+  otroM1->PonPropiedad("Construcción", std::string("Propia"));
+  m2->PonPropiedad("Construcción", std::string("F01 Fachada"));
+  Cambios::DameInstancia()->Inicializa();
+
+  TforVentanaArbol v(&vista);
+  v.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&v));
+  auto pulsa = [&](const char* ruta, Qt::KeyboardModifiers teclas) {
+    QTreeWidgetItem* n = busca(v, ruta);
+    ASSERT_NE(n, nullptr) << ruta;
+    v.tvGeometria->scrollToItem(n);
+    QTest::mouseClick(v.tvGeometria->viewport(), Qt::LeftButton, teclas, v.tvGeometria->visualItemRect(n).center());
+  };
+  auto abreMenu = [&] {
+    QTreeWidgetItem* n = busca(v, "Edificio/P1/E1/M2");
+    const QPoint punto = v.tvGeometria->visualItemRect(n).center();
+    QContextMenuEvent clic(QContextMenuEvent::Mouse, punto, v.tvGeometria->viewport()->mapToGlobal(punto));
+    QApplication::sendEvent(v.tvGeometria->viewport(), &clic);
+    ASSERT_TRUE(espera([&] { return v.PopupMenu2->isVisible(); }));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(v.PopupMenu2));
+    QTest::qWait(50);
+  };
+  // What the form shows, and what the user then does in it: pick the item named (none:
+  // no choice) and press "Aceptar".
+  struct Visto {
+    Textos opciones;
+    std::string elegida = "?";
+    std::string padre;
+  };
+  auto operaFormulario = [&](Visto& visto, const std::string& elegir) {
+    QTimer::singleShot(0, [&visto, elegir] {
+      auto* f = dynamic_cast<TforVentanaCerramientoMuros*>(QApplication::activeModalWidget());
+      if (!f) return;
+      for (int i = 0; i < f->cbCerramiento->count(); ++i) visto.opciones.push_back(f->cbCerramiento->itemText(i).toStdString());
+      visto.elegida = f->cbCerramiento->currentText().toStdString();
+      f->cbCerramiento->setFocus();
+      for (int i = 0; i < f->cbCerramiento->count() && !elegir.empty() &&
+                      f->cbCerramiento->currentText().toStdString() != elegir;
+           ++i)
+        QTest::keyClick(f->cbCerramiento, Qt::Key_Down);
+      QTest::mouseClick(f->btnAceptar, Qt::LeftButton);
+    });
+  };
+  auto eligeEnMenu = [&] {
+    QAction* asignar = accion(v.PopupMenu2, "Asignar composición de cerramiento...");
+    ASSERT_NE(asignar, nullptr);
+    QTest::mouseClick(v.PopupMenu2, Qt::LeftButton, Qt::NoModifier, v.PopupMenu2->actionGeometry(asignar).center());
+  };
+  auto construcciones = [&] {
+    Textos t;
+    for (ObjetoBase* m : std::initializer_list<ObjetoBase*>{m1, otroM1, m2}) {
+      std::string c;
+      m->DamePropiedad("Construcción", c);
+      t.push_back(c);
+    }
+    return t;
+  };
+
+  pulsa("Edificio/P1/E1/M1", Qt::NoModifier);
+  pulsa("Edificio/P1/E2/M1", Qt::ControlModifier);
+  pulsa("Edificio/P1/E1/M2", Qt::ControlModifier);
+  ASSERT_EQ(v.tvGeometria->selectedItems().size(), 3);
+
+  // Accepted without a choice: nothing changes.
+  abreMenu();
+  Visto primero;
+  operaFormulario(primero, "");
+  eligeEnMenu();
+  ASSERT_TRUE(espera([&] { return !primero.opciones.empty() && !QApplication::activeModalWidget(); }));
+  EXPECT_EQ(primero.opciones, (Textos{"F01 Fachada", "Propia", "F02 Fachada"})) << "façade closures and the user's own";
+  EXPECT_EQ(primero.elegida, "") << "the walls differ: none chosen";
+  EXPECT_EQ(construcciones(), (Textos{"F01 Fachada", "Propia", "F01 Fachada"}));
+  EXPECT_FALSE(Cambios::DameInstancia()->DameIndicador("Cambios"));
+
+  // One choice for the three.
+  ASSERT_EQ(v.tvGeometria->selectedItems().size(), 3);
+  abreMenu();
+  Visto segundo;
+  operaFormulario(segundo, "F02 Fachada");
+  eligeEnMenu();
+  ASSERT_TRUE(espera([&] { return !segundo.opciones.empty() && !QApplication::activeModalWidget(); }));
+  EXPECT_EQ(construcciones(), (Textos{"F02 Fachada", "F02 Fachada", "F02 Fachada"}));
+  EXPECT_TRUE(Cambios::DameInstancia()->DameIndicador("Cambios"));
+  EXPECT_TRUE(lista->BuscaPorNombre("F02 Fachada")->EsUtilizado());
+  bool modificado = false;
+  otroM1->DamePropiedad("Modificado", modificado);
+  EXPECT_TRUE(modificado);
+
+  // The construction they now share comes chosen, and accepting it again is no change.
+  Cambios::DameInstancia()->Inicializa();
+  abreMenu();
+  Visto tercero;
+  operaFormulario(tercero, "");
+  eligeEnMenu();
+  ASSERT_TRUE(espera([&] { return !tercero.opciones.empty() && !QApplication::activeModalWidget(); }));
+  EXPECT_EQ(tercero.elegida, "F02 Fachada");
+  EXPECT_FALSE(Cambios::DameInstancia()->DameIndicador("Cambios"));
+  lista->Vacia();
 }
 
 TEST_F(TforVentanaArbolTest, MenuDeUnElementoPorTipoYEdicion) {

@@ -1,12 +1,24 @@
 // The desktop program's 3D view: its "Editar" on an exterior wall and on an interior wall
 // opens their dialogs (under an X server, as the view renders).
+#include <QApplication>
+#include <QContextMenuEvent>
+#include <QGuiApplication>
+#include <QMenu>
+#include <QPushButton>
+#include <QScreen>
 #include <QTest>
+#include <QTimer>
+#include <QToolButton>
+#include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
+#include <filesystem>
 #include <gtest/gtest.h>
 
 #include "AplicacionPrueba.h"
 #include "EntornoPrograma.h"
 #include "app/ProgramaPrincipal.h"
 #include "app/ui/ProgramaEscritorio.h"
+#include "app/ui/TforVentanaArbol.h"
 #include "app/ui/TforVentanaPrincipal.h"
 #include "core/Vista.h"
 #include "editors/ui/TforVentanaParedExterior.h"
@@ -78,6 +90,84 @@ TEST_F(EditoresVista3DTest, EditarOnAWallOpensItsDialog) {
   f->EditarElemento(f->Escena->BuscaNodo(2));
   EXPECT_EQ(abiertas, (std::vector<std::string>{"exterior M1", "interior"}));
   f->MuestraVista = nullptr;
+  f->hide();
+}
+
+template <class Condicion>
+bool esperaDialogo(Condicion condicion) {
+  for (int i = 0; i < 300 && !condicion(); ++i) QTest::qWait(10);
+  return condicion();
+}
+
+// "Editar" of a wall in the project tree: the wall's dialog is the main window's, centred on
+// the screen, and the tree does not keep itself above it.
+TEST_F(EditoresVista3DTest, TheWallDialogFromTheTreeComesInFrontCentredOnTheScreen) {
+  ProgramaEscritorio programa(false);
+  TforVentanaPrincipal& principal = programa.Ventana();
+  VaciaModelo<ProgramaPrincipal> vacia{principal.Programa()};
+  ASSERT_TRUE(principal.FormCreate());
+  principal.resize(900, 700);
+  principal.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&principal));
+  const std::string ruta = dir_ + "vivienda.cte";
+  std::filesystem::copy_file(std::string(SUITE_EXAMPLES_DIR) + "/vivienda/vivienda.cte", ruta);
+  principal.Programa().CargaProyecto(ruta);
+  ASSERT_EQ(principal.Programa().rutaProyecto, ruta);
+  // The 3D view as its toolbar button shows it, inside the main window.
+  QToolButton* vista3D = principal.Boton("btn3D");
+  ASSERT_TRUE(vista3D && vista3D->isEnabled());
+  QTest::mouseClick(vista3D, Qt::LeftButton);
+  TFormVisualizacion3D* f = FormVisualizacion3D;
+  ASSERT_NE(f, nullptr);
+  ASSERT_TRUE(esperaDialogo([&] { return f->isVisible(); }));
+  ASSERT_EQ(f->window(), &principal);
+
+  QTest::mouseClick(f->btnArbol, Qt::LeftButton);
+  ASSERT_NE(f->forVentanaArbol, nullptr);
+  auto* arbol = dynamic_cast<TforVentanaArbol*>(f->forVentanaArbol);
+  ASSERT_NE(arbol, nullptr);
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(arbol));
+  EXPECT_FALSE(arbol->windowFlags() & Qt::WindowStaysOnTopHint) << "it would cover the dialogs opened from it";
+  // The first exterior wall of the tree.
+  QTreeWidgetItem* nodo = nullptr;
+  for (QTreeWidgetItemIterator it(arbol->tvGeometria); *it && !nodo; ++it)
+    if (TforVentanaArbol::Icono(*it) == 3) nodo = *it;
+  ASSERT_NE(nodo, nullptr);
+  arbol->tvGeometria->scrollToItem(nodo);
+  const QPoint punto = arbol->tvGeometria->visualItemRect(nodo).center();
+  QContextMenuEvent clic(QContextMenuEvent::Mouse, punto, arbol->tvGeometria->viewport()->mapToGlobal(punto));
+  QApplication::sendEvent(arbol->tvGeometria->viewport(), &clic);
+  ASSERT_TRUE(esperaDialogo([&] { return arbol->PopupMenu2->isVisible(); }));
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(arbol->PopupMenu2));
+  QTest::qWait(50);
+  QMenu* sub = arbol->PopupMenu2->actions().first()->menu();
+  ASSERT_NE(sub, nullptr);
+  QTest::mouseClick(arbol->PopupMenu2, Qt::LeftButton, Qt::NoModifier,
+                    arbol->PopupMenu2->actionGeometry(sub->menuAction()).center());
+  ASSERT_TRUE(esperaDialogo([&] { return sub->isVisible(); }));
+  QAction* editar = nullptr;
+  for (QAction* a : sub->actions())
+    if (a->text() == "Editar") editar = a;
+  ASSERT_NE(editar, nullptr);
+
+  QWidget* dueno = nullptr;
+  QPoint centro, centroPantalla;
+  bool visto = false;
+  QTimer::singleShot(0, [&] {
+    esperaDialogo([&] { return dynamic_cast<TforVentanaParedExterior*>(QApplication::activeModalWidget()) != nullptr; });
+    auto* d = dynamic_cast<TforVentanaParedExterior*>(QApplication::activeModalWidget());
+    if (!d) return;
+    visto = true;
+    dueno = d->parentWidget();
+    centro = d->frameGeometry().center();
+    centroPantalla = d->screen()->availableGeometry().center();
+    QTest::mouseClick(d->btnCancelar, Qt::LeftButton);
+  });
+  QTest::mouseClick(sub, Qt::LeftButton, Qt::NoModifier, sub->actionGeometry(editar).center());
+  ASSERT_TRUE(esperaDialogo([&] { return visto && !QApplication::activeModalWidget(); }));
+  EXPECT_EQ(dueno, &principal);
+  EXPECT_LE((centro - centroPantalla).manhattanLength(), 2);
+  arbol->hide();
   f->hide();
 }
 

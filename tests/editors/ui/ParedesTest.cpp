@@ -107,6 +107,28 @@ TEST_F(ParedExteriorTest, LoadsTheConstructionTheGridAndTheHeaders) {
   EXPECT_EQ(celda(ingles.DameFormulario()->sgHuecos, 0, 1), "Opening");
 }
 
+// The list offers what an exterior wall is built of: no roof, floor or partition.
+TEST_F(ParedExteriorTest, TheConstructionListOffersTheFacadeClosures) {
+  bdCerramientos* lista = bdCerramientos::DameLista(3);
+  lista->BuscaPorNombre("C1")->PonPropiedad("Grupo", std::string("Fachadas"));
+  lista->BuscaPorNombre("C2")->PonPropiedad("Grupo", std::string("Cubiertas"));
+  lista->CreaHijoConNombre("P1", 12, false);
+  lista->BuscaPorNombre("P1")->PonPropiedad("Grupo", std::string("Particiones"));
+  ParedExterior* m = pared(0);
+  m->PonPropiedad("Construcción", std::string("C1"));
+  auto v = abre(m);
+  auto& f = *v->DameFormulario();
+  ASSERT_EQ(f.cbCerramiento->count(), 1);
+  EXPECT_EQ(f.cbCerramiento->itemText(0), "C1");
+  // A party wall may also take a partition's build-up.
+  m->PonPropiedad("TipoParamento", std::string("MEDIANERA"));
+  v->CargaDatos();
+  ASSERT_EQ(f.cbCerramiento->count(), 2);
+  EXPECT_EQ(f.cbCerramiento->itemText(1), "P1");
+  EXPECT_FALSE(v->Aceptar());
+  EXPECT_EQ(texto(m, "Construcción"), "C1") << "accepted without edits";
+}
+
 TEST_F(ParedExteriorTest, EditionTable) {
   struct Caso {
     unsigned char edicion;

@@ -9,6 +9,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QScrollBar>
+#include <QTextBlock>
+#include <QTextDocument>
 #include <QTableWidget>
 #include <QTreeWidget>
 #include <QtCharts/QBarCategoryAxis>
@@ -117,6 +120,43 @@ TEST_F(VistaResultadosTarvoTest, PanelListsElementsUnderTheirKeys) {
   EXPECT_TRUE(f->mmCondensaciones->isHidden());
   EXPECT_TRUE(f->lbCondensaciones->isHidden());
   EXPECT_TRUE(f->mmCondensaciones->toPlainText().isEmpty());
+}
+
+// A long list (every exterior wall failing one requirement) opens at its top: the first
+// lines one sees are the requirement and its first elements, not the tail of the list.
+TEST_F(VistaResultadosTarvoTest, PanelOpensAtItsTopWithTheRequirementAboveItsElements) {
+  std::string log;
+  for (int i = 1; i <= 18; ++i)
+    log += "\"P01_E" + std::to_string(100 + i).substr(1) + "_PE001\": U = 1.20 W/m2K, \"REQUERIMIENTOS M\xCDNIMOS\"\n";
+  log += "\"HUECO_VENTANA\": fRsi = 0.58 fRsi_minimo = 0.61, \"CONDENSACIONES SUPERFICIALES EN PUENTES TERMICOS\"\n"
+         "NO CUMPLE";
+  registro(log);
+  auto r = lee(0);
+  VistaResultadosTarvo v(r.get(), nullptr);
+  v.CargaDatos();
+  TforResEdificioTarvo* f = v.DameFormulario();
+  f->show();
+  QApplication::processEvents();
+  std::vector<std::string> elementos, claves;
+  ASSERT_TRUE(v.LeeCumplimiento("casa", elementos, claves));
+  v.RellenaTablaEspacios(elementos, claves);
+  QApplication::processEvents();
+  QPlainTextEdit* memo = f->mmCondensaciones;
+  ASSERT_TRUE(memo->isVisible());
+  // The lines painted at the top of the panel, as the user reads them.
+  // The lines painted in the panel, top to bottom, as the user reads them.
+  std::vector<std::string> vistas;
+  for (int y = 1; y < memo->viewport()->height(); ++y) {
+    const std::string t = memo->cursorForPosition(QPoint(4, y)).block().text().toStdString();
+    if (vistas.empty() || vistas.back() != t) vistas.push_back(t);
+  }
+  ASSERT_GE(vistas.size(), 4u);
+  EXPECT_EQ(vistas[0], "\"REQUERIMIENTOS M\xC3\x8DNIMOS\"");
+  EXPECT_EQ(vistas[1], "");
+  EXPECT_EQ(vistas[2], "\"P01_E01_PE001\": U = 1.20 W/m2K");
+  EXPECT_EQ(vistas[3], "\"P01_E02_PE001\": U = 1.20 W/m2K");
+  EXPECT_EQ(memo->verticalScrollBar()->value(), 0);
+  EXPECT_GT(memo->verticalScrollBar()->maximum(), 0) << "the list is longer than the panel";
 }
 
 TEST_F(VistaResultadosTarvoTest, ChartBarsColoursAndAxis) {

@@ -1,0 +1,77 @@
+#include "model/CerramientosDelMuro.h"
+
+#include <algorithm>
+
+#include "core/Contenedor.h"
+#include "model/Muro.h"
+#include "model/MuroCubierta.h"
+#include "model/ParedContactoTerreno.h"
+#include "model/ParedExterior.h"
+#include "model/ParedInterior.h"
+#include "model/ParedTrombe.h"
+
+namespace cerramientosdelmuro {
+
+namespace {
+
+const std::vector<std::string> kGruposConocidos = {"Fachadas", "Cubiertas", "Forjados",
+                                                   "Suelos",   "Muros enterrados", "Particiones"};
+
+std::string texto(ObjetoBase* o, const std::string& p) {
+  std::string v;
+  o->DamePropiedad(p, v);
+  return v;
+}
+
+// Tilt in degrees: 90 vertical, 0 facing up, 180 facing down.
+enum class Posicion { Vertical, Arriba, Abajo };
+
+Posicion posicion(Muro& muro) {
+  float inclinacion = 90.0f;
+  muro.DamePropiedad("Inclinaci\xC3\xB3n", inclinacion);
+  if (inclinacion < 45.0f) return Posicion::Arriba;
+  if (inclinacion > 135.0f) return Posicion::Abajo;
+  return Posicion::Vertical;
+}
+
+}  // namespace
+
+std::vector<std::string> Grupos(Muro& muro) {
+  const Posicion p = posicion(muro);
+  switch (muro.DameTipo()) {
+    case ParedExterior::kTipo:
+    case ParedTrombe::kTipo:
+      if (p == Posicion::Arriba) return {"Cubiertas"};
+      if (p == Posicion::Abajo) return {"Forjados"};
+      if (texto(&muro, "TipoParamento") == "MEDIANERA") return {"Fachadas", "Particiones"};
+      return {"Fachadas"};
+    case MuroCubierta::kTipo:
+      return {"Cubiertas"};
+    case ParedInterior::kTipo:
+      return {p == Posicion::Vertical ? "Particiones" : "Forjados"};
+    case ParedContactoTerreno::kTipo:
+      return {p == Posicion::Vertical ? "Muros enterrados" : "Suelos"};
+    default:
+      return kGruposConocidos;
+  }
+}
+
+bool Conviene(Muro& muro, const std::string& grupo) {
+  if (std::find(kGruposConocidos.begin(), kGruposConocidos.end(), grupo) == kGruposConocidos.end()) return true;
+  const std::vector<std::string> suyos = Grupos(muro);
+  return std::find(suyos.begin(), suyos.end(), grupo) != suyos.end();
+}
+
+std::vector<std::string> Nombres(ObjetoBase* objeto, Muro& muro) {
+  std::vector<std::string> nombres;
+  const std::string propia = texto(&muro, "Construcci\xC3\xB3n");
+  auto* lista = dynamic_cast<Contenedor*>(objeto);
+  if (!lista) return nombres;
+  for (int i = 0; i < lista->NumeroHijos(); ++i) {
+    ObjetoBase* c = lista->DameHijo(i);
+    if (c->DameNombre() == propia || Conviene(muro, texto(c, "Grupo"))) nombres.push_back(c->DameNombre());
+  }
+  return nombres;
+}
+
+}  // namespace cerramientosdelmuro

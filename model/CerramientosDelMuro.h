@@ -1,0 +1,24 @@
+#pragma once
+// Which closures of a list suit a wall: the catalogue files its closures under groups
+// ("Fachadas", "Cubiertas", "Forjados", "Suelos", "Muros enterrados", "Particiones"), and a
+// wall's construction list offers those of the groups of its kind and position. A group
+// none of these (a user's own, "Otro") suits every wall.
+#include <string>
+#include <vector>
+
+class Muro;
+class ObjetoBase;
+
+namespace cerramientosdelmuro {
+
+// The catalogue groups a wall of that kind, slope and party-wall setting takes.
+std::vector<std::string> Grupos(Muro& muro);
+
+// Whether a closure of that group suits the wall.
+bool Conviene(Muro& muro, const std::string& grupo);
+
+// The names of the list's closures that suit the wall, in list order; the wall's own
+// construction is always among them, so a form accepted without edits keeps it.
+std::vector<std::string> Nombres(ObjetoBase* lista, Muro& muro);
+
+}  // namespace cerramientosdelmuro

@@ -1,0 +1,32 @@
+#include <gtest/gtest.h>
+
+#include "core/NombreSinAcentos.h"
+
+// Names that a reader takes for one another, in the files' Windows-1252 and in UTF-8.
+TEST(NombreSinAcentos, AccentsEnyeAndCaseDoNotCountAnythingElseDoes) {
+  struct Caso {
+    const char* a;
+    const char* b;
+    bool iguales;
+  };
+  for (const Caso& c : {Caso{"Avila", "\xC1vila", true},                    // cp1252 Á
+                        Caso{"Avila", "\xC3\x81vila", true},                // UTF-8 Á
+                        Caso{"AVILA", "\xC3\xA1vila", true},
+                        Caso{"A Coruna", "A Coru\xF1" "a", true},           // ñ ≈ n
+                        Caso{"a coruna", "A CORU\xC3\x91" "A", true},
+                        Caso{"Logrono", "Logro\xC3\xB1o", true},
+                        Caso{"Hormigon armado", "Hormig\xF3n armado", true},
+                        Caso{"Camara de aire vertical 5 cm", "C\xE1mara de aire vertical 5 cm", true},
+                        Caso{"Baldosa ceramica", "baldosa cer\xC3\xA1mica", true},
+                        Caso{"Pinguino", "Ping\xFCino", true},              // ü
+                        Caso{"Madrid", "Madrid ", false},                    // blanks count
+                        Caso{"Vila", "\xC1vila", false},                     // a part is no name
+                        Caso{"Leon", "Le\xF3n de Nicaragua", false},
+                        Caso{"Camara 1", "Camara 2", false},
+                        Caso{"", "", true}}) {
+    EXPECT_EQ(nombresinacentos::Iguales(c.a, c.b), c.iguales) << c.a << " / " << c.b;
+    EXPECT_EQ(nombresinacentos::Iguales(c.b, c.a), c.iguales) << c.b << " / " << c.a;
+  }
+  EXPECT_EQ(nombresinacentos::Clave("Le\xF3n"), "leon");
+  EXPECT_EQ(nombresinacentos::Clave("C\xC3\xA1" "ceres"), "caceres");
+}
