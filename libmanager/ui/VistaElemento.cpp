@@ -320,6 +320,9 @@ VistaMaterial::VistaMaterial(ObjetoBase* e, TforGestorBD* f)
 std::string VistaMaterial::NombreMostrado() { return texto(elemento, "Nombre completo"); }
 
 void VistaMaterial::PonNombre(const std::string& t) {
+  // The field shows the full name, which may carry accents no name may ("Hormigón
+  // ligero" of the catalogue): left as shown it renames nothing and marks nothing refused.
+  if (t == texto(elemento, "Nombre completo") && !elemento->NombreValido(t)) return;
   elemento->PonPropiedad("Nombre", t);
   // The full name follows only a name the material took.
   if (texto(elemento, "Nombre") == t) elemento->PonPropiedad("Nombre completo", t);

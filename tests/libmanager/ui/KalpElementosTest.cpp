@@ -135,6 +135,34 @@ class KalpElementos : public EntornoLibreria {
   std::unique_ptr<kalp::TforPrincipal> principal;
 };
 
+// The catalogue's full names carry accents, which the name rule refuses in a name: a
+// material whose full name is "Hormigón ligero" accepted unedited keeps its name and its
+// state, and says nothing.
+TEST_F(KalpElementos, AMaterialWithAnAccentedFullNameAcceptedUneditedChangesNothing) {
+  std::string texto = lee(std::string(KALP_FIXTURES) + "/elementos.bdc");
+  const std::string antes = "NAME          = \"Hormigon ligero\"";
+  ASSERT_NE(texto.find(antes), std::string::npos);
+  texto.replace(texto.find(antes), antes.size(), "NAME          = \"Hormig\xF3n ligero\"");
+  ruta = dir_ + "acentos.bdc";
+  std::ofstream(ruta, std::ios::binary) << kCabecera << texto1252::aCrLf(texto);
+  principal = std::make_unique<kalp::TforPrincipal>();
+  principal->resize(1100, 800);
+  principal->show();
+  principal->AbreFicheroInicial(ruta);
+  cajas.limpia();
+  ObjetoBase* m = bd()->BuscaElemento(13, "Hormig\xF3n ligero");
+  ASSERT_NE(m, nullptr);
+  const int estadoNombre = estado(m, "Nombre");
+  selecciona(QString::fromUtf8("Hormig\xC3\xB3n ligero"));
+  EXPECT_EQ(v()->edNombre[0]->text(), QString::fromUtf8("Hormig\xC3\xB3n ligero"));
+  v()->btnAceptarMat->click();
+  EXPECT_EQ(m->DameNombre(), "M1");
+  EXPECT_EQ(propiedad(m, "Nombre completo"), "Hormig\xF3n ligero");
+  EXPECT_EQ(estado(m, "Nombre"), estadoNombre);
+  EXPECT_TRUE(cajas.mensajes.empty());
+  EXPECT_NE(nodo(v()->tvBaseDatos, QString::fromUtf8("Hormig\xC3\xB3n ligero")), nullptr);
+}
+
 TEST_F(KalpElementos, MaterialShowRecomputesTheResistanceAndAcceptTakesTheDefaultsOfEmptyFields) {
   abre();
   ObjetoBase* m = bd()->BuscaElemento(13, "Hormigon ligero");
