@@ -66,6 +66,13 @@ class TforResultadosTBTest : public EntornoResultados {
     return i ? i->text().toStdString() : std::string("<none>");
   }
   static QColor pixel(const QImage& imagen, int x, int y) { return QColor(imagen.pixel(x, y)); }
+  // A dark pixel left of x between rows y0 and y1: some text drawn there.
+  static bool tieneNegroAntesDe(const QImage& imagen, int x1, int y0, int y1) {
+    for (int x = 0; x < x1; ++x)
+      for (int y = y0; y <= y1; ++y)
+        if (QColor(imagen.pixel(x, y)).lightness() < 60) return true;
+    return false;
+  }
 
   CatalogoEnergias catalogo;
   std::unique_ptr<VistaResultadosTB> vista;
@@ -409,6 +416,10 @@ TEST_F(TforResultadosTBTest, ResidentialLabelDrawsBarsLimitsAndBothArrows) {
   EXPECT_EQ(pixel(img, 582, 300), QColor(Qt::black));
   EXPECT_EQ(pixel(img, 300, 150), QColor(0, 0, 255));
   EXPECT_EQ(pixel(img, 450, 54), QColor(0, 0, 255));
+  // The title and the indicator's caption stay left of the building's column: its line
+  // is whole beside them.
+  for (int y = 0; y < 54; ++y) EXPECT_EQ(pixel(img, 300, y), QColor(0, 0, 255)) << y;
+  EXPECT_TRUE(tieneNegroAntesDe(img, 300, 5, 25)) << "no title";
   // Limit texts over the bars (black glyphs on the class colour) and the reference heading.
   auto tieneNegro = [&](int x0, int y0, int x1, int y1) {
     for (int x = x0; x <= x1; ++x)
