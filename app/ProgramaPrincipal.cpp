@@ -32,6 +32,7 @@
 #include "model/bdPoligonos.h"
 #include "platform/Ficheros.h"
 #include "platform/Mensajes.h"
+#include "platform/Uso.h"
 #include "results/ArbolResultados.h"
 #include "results/Resultados.h"
 #include "results/UnionResEspacio.h"
@@ -136,9 +137,14 @@ bool ProgramaPrincipal::EdicionDisponible(int edicion) {
 }
 
 std::string ProgramaPrincipal::EdicionNoDisponible(int edicion) {
-  return "La edici\xC3\xB3n " + std::to_string(edicion) + " que pide config.ini (EDICION = " +
-         std::to_string(edicion) + ") no est\xC3\xA1 disponible en este programa. Las ediciones disponibles son: " +
-         kEdicionesDisponibles + ". Cambie EDICION en config.ini y vuelva a arrancar el programa.";
+  const std::string n = std::to_string(edicion);
+  // Said where the user asked for it: the command line's option, or the configuration.
+  const bool deLinea = uso::EdicionPedida() == edicion;
+  return "La edici\xC3\xB3n " + n + (deLinea ? " que pide la l\xC3\xADnea de \xC3\xB3rdenes (--edicion " + n + ")"
+                                             : " que pide config.ini (EDICION = " + n + ")") +
+         " no est\xC3\xA1 disponible en este programa. Las ediciones disponibles son: " + kEdicionesDisponibles +
+         (deLinea ? ". Arranque el programa con --edicion y una de ellas."
+                  : ". Cambie EDICION en config.ini y vuelva a arrancar el programa.");
 }
 
 bool ProgramaPrincipal::FormCreate() {

@@ -31,6 +31,13 @@ foreach(_p IN LISTS _suite_hay)
   set_target_properties(${_p} PROPERTIES INSTALL_RPATH "$ORIGIN/../lib")
 endforeach()
 install(TARGETS ${_suite_hay} RUNTIME DESTINATION bin)
+# A sanitizer build's programs carry the tests' leak suppressions (what Qt and Mesa keep
+# to exit), wherever they run: started by a test, by another program, installed or by hand.
+if(SUITE_SANITIZE)
+  foreach(_p IN LISTS _suite_hay)
+    target_sources(${_p} PRIVATE ${PROJECT_BINARY_DIR}/SupresionesLsan.cpp)
+  endforeach()
+endif()
 foreach(_l Writer Jorvel)
   if(TARGET ${_l})
     install(TARGETS ${_l} LIBRARY DESTINATION lib)

@@ -24,7 +24,8 @@ void muestra(const std::string& texto, std::FILE* salida) {
 
 const char* const kUsoEdicion =
     "--edicion N (en cualquier lugar de la l\xC3\xADnea) arranca en la edici\xC3\xB3n N en vez de la de config.ini: "
-    "0 limitaci\xC3\xB3n de demanda, 1 demanda y punta, 4 certificaci\xC3\xB3n, 7, 8, 9 y 10 las dem\xC3\xA1s.\n";
+    "0 limitaci\xC3\xB3n de demanda, 1 demanda y cargas punta, 4 certificaci\xC3\xB3n, 8 capacidades adicionales, "
+    "9 preprocesador (7 y 10 son c\xC3\xB3" "digos de config.ini en los que el programa principal no arranca).\n";
 
 int EdicionPedida() { return edicion(); }
 void PonEdicionPedida(int codigo) { edicion() = codigo; }

@@ -61,8 +61,11 @@ class Registro {
 };
 
 // The reports a document names, read leniently before the document is checked: a
-// document refused as it is read still leaves no earlier report behind.
+// document refused as it is read still leaves no earlier report behind. A folder names
+// none and never reaches the parser, which takes it for 2^63 bytes and asks for them.
 void borraInformesNombrados(const std::string& ruta) {
+  std::error_code ec;
+  if (!std::filesystem::is_regular_file(ruta, ec)) return;
   pugi::xml_document xml;
   if (!xml.load_file(ruta.c_str())) return;
   const pugi::xml_node raiz = xml.child("PIVR2xml");

@@ -12,6 +12,7 @@
 #include "core/Contenedor.h"
 #include "core/LeerBDL.h"
 #include "library/GestorBD.h"
+#include "platform/Uso.h"
 
 namespace {
 
@@ -120,6 +121,27 @@ TEST_F(ProgramaTest, UnaEdicionSinOrdenesNoArrancaYDiceCualesHay) {
                           "8 capacidades adicionales", "9 preprocesador"})
       EXPECT_NE(t.find(e), std::string::npos) << e;
   }
+  // Asked for on the command line over a configuration of edition 0: the refusal names
+  // the option, not a config.ini the user never touched.
+  TearDown();
+  SetUp();
+  uso::PonEdicionPedida(7);
+  instala(0, 0);
+  {
+    VentanaDoble ventana;
+    ProgramaPrincipal p(ventana);
+    EXPECT_FALSE(p.FormCreate());
+    EXPECT_EQ(ventana.terminaciones, 1);
+  }
+  uso::PonEdicionPedida(-1);
+  ASSERT_EQ(sumidero_->mensajes.size(), 1u);
+  const std::string& t = sumidero_->mensajes[0].texto;
+  EXPECT_EQ(t.rfind("La edici\xC3\xB3n 7 que pide la l\xC3\xADnea de \xC3\xB3rdenes (--edicion 7) no est\xC3\xA1 "
+                    "disponible", 0),
+            0u)
+      << t;
+  EXPECT_NE(t.find("8 capacidades adicionales"), std::string::npos) << t;
+  EXPECT_EQ(t.find("config.ini"), std::string::npos) << t;
 }
 
 // The edition tables: what each code shows, hides and names.

@@ -117,6 +117,28 @@ TEST_F(DocumentoPDFTarvoTest, FicheroQueNoSePuedeCrearAvisaYNoDejaNada) {
   EXPECT_TRUE(fs::is_empty(dir_ + "documentos"));
 }
 
+// A heading never stands alone at a page's foot: where its first three rows would not
+// fit under it, it opens the next page; with room for them it stays.
+TEST_F(DocumentoPDFTarvoTest, UnTituloSinSitioParaSusFilasPasaALaPaginaSiguiente) {
+  struct Caso {
+    float filasLibres;  // rows of room above the page's lower limit before the heading
+    bool salta;
+  };
+  for (const Caso& c : {Caso{2.5f, true}, Caso{3.5f, true}, Caso{4.5f, false}}) {
+    SCOPED_TRACE(c.filasLibres);
+    auto doc = nuevo();
+    doc->NuevaPagina();
+    doc->lineaActual = doc->limiteInferior + c.filasLibres * kAltoLinea;
+    grabador_->limpia();
+    doc->EscribeTitulo("Iluminación", 0);
+    EXPECT_EQ(grabador_->de("end_page").size(), c.salta ? 1u : 0u);
+    const auto* t = grabador_->texto("1. Iluminación");
+    ASSERT_NE(t, nullptr);
+    const float linea = c.salta ? kPrimeraLinea : doc->limiteInferior + (c.filasLibres - 1) * kAltoLinea;
+    EXPECT_NEAR(t->v[1], linea + 0.2 * kCm, 1e-3);
+  }
+}
+
 TEST_F(DocumentoPDFTarvoTest, TitulosNumeradosYContadoresQueRecomienzan) {
   auto doc = nuevo();
   doc->NuevaPagina();

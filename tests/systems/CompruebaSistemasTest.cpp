@@ -1,8 +1,13 @@
 // The check of a project's systems file: the bundled examples pass, a factor the file
 // defines satisfies the role that names it, and a factor the loader leaves out does not. The per-rule refusals run through the whole program in the
-// certification end-to-end test.
+// certification end-to-end test. The installation's neutral factors, one for every role, and the
+// examples' equipment naming them.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <map>
+#include <pugixml.hpp>
+#include <sstream>
 #include <string>
 
 #include "FicherosPrueba.h"
@@ -112,6 +117,99 @@ TEST(CompruebaSistemas, LosFactoresFueraDeRangoYLosBytesQueNoSonUTF8SeRechazan) 
 // A file that is no XML is its loader's to refuse.
 TEST(CompruebaSistemas, UnFicheroQueNoEsXMLLoDejaAlCargador) {
   EXPECT_TRUE(Comprueba("s.xml", "<Definicion_Sistema>\n <Edificio>\n", contexto()).empty());
+}
+
+// The installation's library carries, for every correction-factor role of every
+// equipment class, one neutral factor: 1 at every condition, or (a consumption at part
+// load) the part load itself. The examples' equipment name a factor for every role, of
+// its own class and role, and their copies of a neutral factor are the library's.
+TEST(CompruebaSistemas, CadaPapelTieneSuFactorNeutroYLosEjemplosLosUsan) {
+  // Each class's roles; true where the neutral input is proportional to the part load.
+  const std::map<std::string, std::map<std::string, bool>> roles = {
+      {"EQ_Caldera", {{"cap_T", false}, {"ren_T", false}, {"ren_FCP_Potencia", false}, {"ren_FCP_Tiempo", false}}},
+      {"EQ_CalefaccionElectrica", {{"con_FCP", true}}},
+      {"EQ_ED_AireAgua_BDC", {{"cap_T", false}, {"con_T", false}, {"con_FCP", true}}},
+      {"EQ_ED_AireAire_SF",
+       {{"capTotRef_T", false}, {"capTotRef_FCP", false}, {"capSenRef_T", false}, {"conRef_T", false},
+        {"conRef_FCP", true}}},
+      {"EQ_ED_AireAire_BDC",
+       {{"capTotRef_T", false}, {"capTotRef_FCP", false}, {"capSenRef_T", false}, {"conRef_T", false},
+        {"conRef_FCP", true}, {"capCal_T", false}, {"conCal_T", false}, {"conCal_FCP", true}}},
+      {"EQ_ED_UnidadExterior",
+       {{"capTotRef_T", false}, {"capTotRef_FCP", false}, {"capSenRef_T", false}, {"conRef_T", false},
+        {"conRef_FCP", true}, {"capCal_T", false}, {"conCal_T", false}, {"conCal_FCP", true}}},
+  };
+  auto lista = [](const pugi::xml_node& n, const char* clave) {
+    std::vector<double> v;
+    std::stringstream s(n.child(clave).text().get());
+    for (std::string t; std::getline(s, t, ';');) v.push_back(std::stod(t));
+    return v;
+  };
+  // The curve's value at x for every one of its variables.
+  auto valor = [&](const pugi::xml_node& curva, double x) {
+    const std::vector<double> c = lista(curva, "coeficientes"), e = lista(curva, "exponentes");
+    const int variables = curva.child("numeroVariablesIndependientes").text().as_int();
+    double suma = 0;
+    for (size_t t = 0; t < c.size(); ++t) {
+      double termino = c[t];
+      for (int i = 0; i < variables; ++i) termino *= std::pow(x, e.at(t * variables + size_t(i)));
+      suma += termino;
+    }
+    return suma;
+  };
+  pugi::xml_document libreria;
+  ASSERT_TRUE(libreria.load_file((std::string(SUITE_DATA_DIR) + "/librerias/BDTablasyEquipos.xml").c_str()));
+  std::map<std::string, pugi::xml_node> deLibreria;
+  std::map<std::pair<std::string, std::string>, std::vector<std::string>> neutros;
+  for (pugi::xpath_node x : libreria.select_nodes("//Contenedor[@nombre='FactoresDeCorreccion']/*")) {
+    const pugi::xml_node f = x.node();
+    const std::string nombre = f.attribute("nombre").value();
+    deLibreria[nombre] = f;
+    if (nombre.rfind("Neutro", 0) != 0) continue;
+    const std::string clase = f.child("tipoObjeto").text().get(), rol = f.child("tipoPropiedad").text().get();
+    neutros[{clase, rol}].push_back(nombre);
+    ASSERT_TRUE(roles.count(clase) && roles.at(clase).count(rol)) << nombre << ": " << clase << " " << rol;
+    const bool proporcional = roles.at(clase).at(rol);
+    EXPECT_EQ(nombre.rfind(proporcional ? "Neutro (proporcional a la carga) - " : "Neutro (1) - ", 0), 0u) << nombre;
+    EXPECT_EQ(std::string(f.name()), "CurvaComportamiento") << nombre;
+    const double minimo = f.child("minVI_1").text().as_double(), maximo = f.child("maxVI_1").text().as_double();
+    for (double x : {minimo, 0.5 * (minimo + maximo), maximo})
+      EXPECT_DOUBLE_EQ(valor(f, x), proporcional ? x : 1.0) << nombre << " at " << x;
+  }
+  for (const auto& [clase, papeles] : roles)
+    for (const auto& [rol, proporcional] : papeles)
+      EXPECT_EQ((neutros[{clase, rol}].size()), 1u) << clase << " " << rol;
+
+  for (const char* ejemplo : {"vivienda", "oficina"}) {
+    SCOPED_TRACE(ejemplo);
+    pugi::xml_document doc;
+    ASSERT_TRUE(doc.load_file((std::string(SUITE_EXAMPLES_DIR) + "/" + ejemplo + "/" + ejemplo + ".xml").c_str()));
+    std::map<std::string, pugi::xml_node> propios;
+    for (pugi::xpath_node x : doc.select_nodes("//Contenedor[@nombre='FactoresDeCorreccion']/*"))
+      propios[x.node().attribute("nombre").value()] = x.node();
+    int equipos = 0;
+    for (pugi::xpath_node x : doc.select_nodes("//Contenedor[@nombre='Equipos']/*")) {
+      const pugi::xml_node eq = x.node();
+      if (!roles.count(eq.name())) continue;
+      ++equipos;
+      for (const auto& [rol, proporcional] : roles.at(eq.name())) {
+        std::string nombre = eq.child(rol.c_str()).text().get();
+        if (nombre.size() >= 2 && nombre.front() == '"' && nombre.back() == '"') nombre = nombre.substr(1, nombre.size() - 2);
+        const std::string donde = std::string(eq.name()) + " " + eq.attribute("nombre").value() + " " + rol;
+        ASSERT_TRUE(propios.count(nombre) || deLibreria.count(nombre)) << donde << " = \"" << nombre << "\"";
+        const pugi::xml_node f = propios.count(nombre) ? propios[nombre] : deLibreria[nombre];
+        EXPECT_EQ(std::string(f.child("tipoObjeto").text().get()), eq.name()) << donde;
+        EXPECT_EQ(std::string(f.child("tipoPropiedad").text().get()), rol) << donde;
+        if (nombre.rfind("Neutro", 0) == 0 && propios.count(nombre)) {
+          ASSERT_TRUE(deLibreria.count(nombre)) << donde;
+          for (const char* clave : {"coeficientes", "exponentes", "numeroVariablesIndependientes"})
+            EXPECT_EQ(std::string(f.child(clave).text().get()), deLibreria[nombre].child(clave).text().get())
+                << donde << " " << clave;
+        }
+      }
+    }
+    EXPECT_GT(equipos, 0);
+  }
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QListView>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QTreeWidget>
 #include <QPushButton>
@@ -79,7 +80,24 @@ class CalificacionVentana : public EntornoPrograma {
     return visto;
   }
   // "PDF" pressed with the save dialog given that file, typed into its name field.
-  static void imprime(TforVentanaPrincipal& v, const std::string& ruta) {
+  // "PDF" pressed, or (with a caption) that entry of its menu chosen with the pointer;
+  // the save dialog answered with the path.
+  static void imprime(TforVentanaPrincipal& v, const std::string& ruta, const QString& entrada = {}) {
+    bool elegida = entrada.isEmpty();
+    if (!elegida)
+      QTimer::singleShot(0, [&] {
+        QTest::qWaitFor([] { return qobject_cast<QMenu*>(QApplication::activePopupWidget()) != nullptr; }, 3000);
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (!menu) return;
+        for (QAction* a : menu->actions())
+          if (a->text() == entrada && a->isEnabled() && a->isVisible()) {
+            const QPoint centro = menu->actionGeometry(a).center();
+            QTest::mouseMove(menu, centro);
+            QTest::mouseClick(menu, Qt::LeftButton, {}, centro);
+            elegida = true;
+            return;
+          }
+      });
     QTimer responde;
     QObject::connect(&responde, &QTimer::timeout, [&] {
       auto* d = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
@@ -91,7 +109,12 @@ class CalificacionVentana : public EntornoPrograma {
     responde.start(20);
     QToolButton* pdf = v.Boton("btnPDF");
     ASSERT_TRUE(pdf->isEnabled());
-    QTest::mouseClick(pdf, Qt::LeftButton);
+    if (entrada.isEmpty())
+      QTest::mouseClick(pdf, Qt::LeftButton);
+    else  // the button's arrow opens its menu
+      QTest::mouseClick(pdf, Qt::LeftButton, {}, QPoint(pdf->width() - 4, pdf->height() / 2));
+    QApplication::processEvents();
+    EXPECT_TRUE(elegida) << entrada.toStdString();
   }
   std::string texto(const std::string& pdf) {
     const std::string txt = pdf + ".txt";
@@ -200,6 +223,19 @@ TEST_F(CalificacionVentana, CCalifMuestraElFormularioYPDFImprimeSusCifras) {
   const std::string cumplimiento = this->texto(dir_ + "obra/oficina.pdf");
   EXPECT_NE(cumplimiento.find("Código Técnico de la Edificación"), std::string::npos);
   EXPECT_EQ(cumplimiento.find("Calificación Energética"), std::string::npos);
+
+  // "Informe resumido" from the button's menu: the cover, the general data and the
+  // rating, without the project's description; "Informe detallado" is the whole report.
+  imprime(v, dir_ + "obra/resumido.pdf", QStringLiteral("Informe resumido"));
+  const std::string resumido = this->texto(dir_ + "obra/resumido.pdf");
+  EXPECT_TRUE(std::regex_search(resumido, fila)) << resumido;
+  for (const char* t : {"Cerramientos opacos", "Iluminación", "Justificación", "Bomba de calor compacta"})
+    EXPECT_EQ(resumido.find(t), std::string::npos) << t;
+  imprime(v, dir_ + "obra/detallado.pdf", QStringLiteral("Informe detallado"));
+  const std::string detallado = this->texto(dir_ + "obra/detallado.pdf");
+  for (const char* t : {"Cerramientos opacos", "Iluminación", "Justificación", "Bomba de calor compacta"})
+    EXPECT_NE(detallado.find(t), std::string::npos) << t;
+  EXPECT_TRUE(std::regex_search(detallado, fila));
 }
 
 // The house, whose locality has no values of the residential rating scale: its figures
