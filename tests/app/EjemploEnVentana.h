@@ -1,6 +1,7 @@
 #pragma once
 // A project open in the program's own main window (ProgramaEscritorio, as main() starts
 // it), and the results of a small calculation for it.
+#include <QApplication>
 #include <QTest>
 
 #include <filesystem>
@@ -9,6 +10,7 @@
 
 #include "EntornoPrograma.h"
 #include "FicherosPrueba.h"
+#include "Pulsa.h"
 #include "app/CodigosResultados.h"
 #include "app/ProgramaPrincipal.h"
 #include "app/ui/ProgramaEscritorio.h"
@@ -21,14 +23,36 @@ struct EjemploEnVentana {
   TforVentanaPrincipal& v = programa.Ventana();
   VaciaModelo<ProgramaPrincipal> vacia{v.Programa()};
 
-  // Opened in a maximised window on a common screen.
-  bool Abre(const std::string& proyecto) {
-    if (!v.FormCreate()) return false;
-    v.resize(1280, 800);
+  // The window created, shown on a common screen and, when asked, active (as the
+  // user's window is: the 3D view's keys and focus follow it).
+  ::testing::AssertionResult Muestra(int ancho = 1280, int alto = 800, bool activa = false) {
+    if (!v.FormCreate()) return ::testing::AssertionFailure() << "the main window was not created";
+    v.resize(ancho, alto);
     v.show();
-    if (!QTest::qWaitForWindowExposed(&v)) return false;
+    if (!QTest::qWaitForWindowExposed(&v)) return ::testing::AssertionFailure() << "the main window is not exposed";
+    if (activa) {
+      v.activateWindow();
+      if (!QTest::qWaitForWindowActive(&v)) return ::testing::AssertionFailure() << "the main window is not active";
+    }
+    return ::testing::AssertionSuccess();
+  }
+  // The project loaded in the shown window, as "Abrir" loads it.
+  ::testing::AssertionResult Carga(const std::string& proyecto) {
     v.Programa().CargaProyecto(proyecto);
-    return v.Programa().rutaProyecto == proyecto;
+    if (v.Programa().rutaProyecto != proyecto)
+      return ::testing::AssertionFailure() << proyecto << " was not loaded (" << v.Programa().rutaProyecto << ")";
+    return ::testing::AssertionSuccess();
+  }
+  // Opened in a window on a common screen.
+  ::testing::AssertionResult Abre(const std::string& proyecto, int ancho = 1280, int alto = 800, bool activa = false) {
+    ::testing::AssertionResult r = Muestra(ancho, alto, activa);
+    return r ? Carga(proyecto) : r;
+  }
+  // The project's "3D" button pressed: the loaded project enables it.
+  ::testing::AssertionResult Pulsa3D() {
+    ::testing::AssertionResult r = pulsa(v.Boton("btn3D"));
+    QApplication::processEvents();
+    return r;
   }
 };
 

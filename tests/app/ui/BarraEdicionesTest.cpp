@@ -29,6 +29,7 @@
 #include <vector>
 
 #include "EntornoPrograma.h"
+#include "Pulsa.h"
 #include "FicherosPrueba.h"
 #include "GuiaPrueba.h"
 #include "app/ProgramaPrincipal.h"
@@ -212,7 +213,7 @@ TEST_F(VentanaHorariosPrograma, LosBotonesDeHorarioLaTraenYAceptarVuelve) {
   ASSERT_TRUE(v.FormCreate());
   v.show();
   TforVentanaHorarios& horarios = programa.Horarios();
-  v.Programa().btnNuevoClick();
+  ASSERT_TRUE(pulsa(v.Boton("btnNuevo")));
   ASSERT_GT(horarios.Arbol->topLevelItemCount(), 0);
   int listados = 0;
   for (int g = 0; g < horarios.Arbol->topLevelItem(0)->childCount(); ++g)
@@ -220,8 +221,8 @@ TEST_F(VentanaHorariosPrograma, LosBotonesDeHorarioLaTraenYAceptarVuelve) {
   EXPECT_GT(listados, 0) << "the project's schedules are not in the tree";
   EXPECT_FALSE(horarios.isVisible());
 
-  v.Boton("btnCOF")->setEnabled(true);
-  v.Boton("btnCOF")->click();
+  // The new project enables the condition assignment.
+  ASSERT_TRUE(pulsa(v.Boton("btnCOF")));
   TforVentanaAsignarPropiedades* asignar = nullptr;
   for (QWidget* w : QApplication::topLevelWidgets())
     if (auto* a = dynamic_cast<TforVentanaAsignarPropiedades*>(w)) asignar = a;

@@ -13,6 +13,7 @@
 
 
 #include "EntornoPrograma.h"
+#include "Pulsa.h"
 #include "app/ProgramaPrincipal.h"
 #include "app/ui/ProgramaEscritorio.h"
 #include "app/ui/TforVentanaPrincipal.h"
@@ -33,12 +34,9 @@ TEST_F(DialogosPlantaPrograma, PlanMenuOpensTheGeneralDataWithTheDescriptionsLoc
   TforVentanaPrincipal& v = programa.Ventana();
   ASSERT_TRUE(v.FormCreate());
   v.show();
-  v.Programa().btnNuevoClick();
+  ASSERT_TRUE(pulsa(v.Boton("btnNuevo")));
   QApplication::processEvents();
-  auto* opciones = v.findChild<QToolButton*>("btnOpciones");
-  ASSERT_NE(opciones, nullptr);
-  opciones->setEnabled(true);
-  opciones->click();
+  ASSERT_TRUE(pulsa(v.Boton("btnOpciones")));
   QApplication::processEvents();
   v.findChild<QPushButton*>("btnSiguiente")->click();
   QApplication::processEvents();

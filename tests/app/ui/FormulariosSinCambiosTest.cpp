@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "EntornoPrograma.h"
+#include "Pulsa.h"
 #include "FicherosPrueba.h"
 #include "app/ProgramaPrincipal.h"
 #include "app/ui/TforVentanaDescripcion.h"
@@ -50,8 +51,8 @@ class FormulariosSinCambiosTest : public EntornoPrograma {
     };
     const std::string antes = guarda("antes.cte");
 
-    v.Boton(f.boton)->setEnabled(true);
-    v.Boton(f.boton)->click();
+    // The opened project enables its commands.
+    ASSERT_TRUE(pulsa(v.Boton(f.boton)));
     QApplication::processEvents();
     QWidget* ventana = f.ventana(v);
     ASSERT_NE(ventana, nullptr);

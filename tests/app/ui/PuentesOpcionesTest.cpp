@@ -13,6 +13,7 @@
 #include <string>
 
 #include "EntornoPrograma.h"
+#include "Pulsa.h"
 #include "app/Subsistemas.h"
 #include "app/ui/PuentesOpciones.h"
 #include "app/ui/TforVentanaOpciones.h"
@@ -139,8 +140,10 @@ TEST_F(PuentesOpcionesTest, LaVentanaPrincipalDaALasOpcionesLasVistasDelConjunto
   TforVentanaPrincipal v;
   ASSERT_TRUE(v.FormCreate());
   v.show();
-  v.Boton("btnOpciones")->setEnabled(true);
-  v.Boton("btnOpciones")->click();
+  // A new project enables the options; its zone is chosen as the fixture's.
+  ASSERT_TRUE(pulsa(v.Boton("btnNuevo")));
+  Edificio::DameInstancia("Edificio")->PonPropiedad("Zona", "D3");
+  ASSERT_TRUE(pulsa(v.Boton("btnOpciones")));
   QApplication::processEvents();
   TforVentanaOpciones* opciones = v.forVentanaOpciones();
   ASSERT_NE(opciones, nullptr);
@@ -152,14 +155,14 @@ TEST_F(PuentesOpcionesTest, LaVentanaPrincipalDaALasOpcionesLasVistasDelConjunto
 // a zone must be chosen, when it opens, and not again on its refills (activation,
 // acceptance); the command "Opciones" given again says it again.
 TEST_F(PuentesOpcionesTest, SinZonaElAvisoSaleUnaVezAlAbrir) {
-  Edificio::DameInstancia("Edificio")->PonPropiedad("Zona", std::string());
   subsistemas::PonPuentesTermicos(conjunto_.get());
   TforVentanaPrincipal v;
   ASSERT_TRUE(v.FormCreate());
   v.show();
+  ASSERT_TRUE(pulsa(v.Boton("btnNuevo")));
+  Edificio::DameInstancia("Edificio")->PonPropiedad("Zona", std::string());
   sumidero_->limpia();
-  v.Boton("btnOpciones")->setEnabled(true);
-  v.Boton("btnOpciones")->click();
+  ASSERT_TRUE(pulsa(v.Boton("btnOpciones")));
   QApplication::processEvents();
   TforVentanaOpciones* opciones = v.forVentanaOpciones();
   ASSERT_NE(opciones, nullptr);

@@ -17,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include "EntornoPrograma.h"
+#include "Pulsa.h"
 #include "app/ProgramaPrincipal.h"
 #include "app/ui/TforVentanaDescripcion.h"
 #include "app/ui/TforVentanaPrincipal.h"
@@ -335,10 +336,14 @@ TEST_F(VentanaPrincipalDescripcionTest, BotonDescripcionMuestraLaVentanaUnica) {
   ASSERT_NE(forma, nullptr);
   EXPECT_EQ(TforVentanaDescripcion::Instancia(), forma);
   EXPECT_FALSE(forma->isVisible());
+  // A new project enables the description (and shows it: the user closes it).
+  ASSERT_TRUE(pulsa(v.Boton("btnNuevo")));
+  if (auto* marco = qobject_cast<QMdiSubWindow*>(forma->parentWidget()); marco && forma->isVisible()) marco->close();
+  QApplication::processEvents();
+  ASSERT_FALSE(forma->isVisible());
   Edificio::DameInstancia("Edificio")->PonPropiedad("Tipo edificio", std::string("Bloque"));
   v.Programa().descripcion->nombreProyecto = "Bloque Sur";
-  v.Boton("btnComparar")->setEnabled(true);
-  v.Boton("btnComparar")->click();
+  ASSERT_TRUE(pulsa(v.Boton("btnComparar")));
   QApplication::processEvents();
   EXPECT_TRUE(forma->isVisible());
   EXPECT_TRUE(forma->rbViviendaBloque->isChecked());

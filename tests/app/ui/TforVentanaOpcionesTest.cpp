@@ -16,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include "EntornoPrograma.h"
+#include "Pulsa.h"
 #include "app/ui/TforVentanaOpciones.h"
 #include "app/ui/TforVentanaPrincipal.h"
 #include <QToolButton>
@@ -408,9 +409,10 @@ TEST_F(VentanaOpcionesTest, LaOrdenOpcionesDeLaVentanaPrincipalLaMuestraConSusVi
   ASSERT_TRUE(v.FormCreate());
   v.show();
   vistasopciones::PonVistaPuentes(&puentes_);
-  v.Boton("btnOpciones")->setEnabled(true);
+  // A new project enables the options; the new button still held down is released.
+  ASSERT_TRUE(pulsa(v.Boton("btnNuevo")));
   v.Boton("btnNuevo")->setChecked(true);
-  v.Boton("btnOpciones")->click();
+  ASSERT_TRUE(pulsa(v.Boton("btnOpciones")));
   QApplication::processEvents();
   ASSERT_NE(v.forVentanaOpciones(), nullptr);
   EXPECT_TRUE(v.forVentanaOpciones()->isVisible());

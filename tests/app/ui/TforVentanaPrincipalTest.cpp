@@ -29,6 +29,7 @@
 #include <gtest/gtest.h>
 
 #include "EntornoPrograma.h"
+#include "Pulsa.h"
 #include "TextosQtPrueba.h"
 #include "app/ProgramaPrincipal.h"
 #include "app/ui/TforAcercaDe.h"
@@ -242,13 +243,15 @@ TEST_F(VentanaPrincipalTest, OrdenSinConstruirLoDiceYSueltaElBoton) {
   v.Boton("btnAyuda")->setChecked(true);
   QString texto;
   bool pulsadoDurante = false;
-  v.Boton("btnSistema")->setEnabled(true);
+  // A new project enables the systems.
+  ASSERT_TRUE(pulsa(v.Boton("btnNuevo")));
+  ASSERT_TRUE(v.Boton("btnSistema")->isVisible() && v.Boton("btnSistema")->isEnabled());
   cuandoAparezcaModal([&](QWidget* w) {
     pulsadoDurante = v.Boton("btnSistema")->isChecked();
     texto = qobject_cast<QMessageBox*>(w)->text();
     qobject_cast<QMessageBox*>(w)->button(QMessageBox::Ok)->click();
   });
-  v.Boton("btnSistema")->click();
+  QTest::mouseClick(v.Boton("btnSistema"), Qt::LeftButton);
   EXPECT_TRUE(pulsadoDurante);
   EXPECT_FALSE(v.Boton("btnSistema")->isChecked());
   EXPECT_FALSE(v.Boton("btnAyuda")->isChecked());
@@ -305,8 +308,8 @@ TEST_F(VentanaPrincipalTest, CerrarConLaDescripcionMostrada) {
   auto v = std::make_unique<TforVentanaPrincipal>();
   ASSERT_TRUE(v->FormCreate());
   v->show();
-  v->Boton("btnComparar")->setEnabled(true);
-  v->Boton("btnComparar")->click();
+  ASSERT_TRUE(pulsa(v->Boton("btnNuevo")));
+  ASSERT_TRUE(pulsa(v->Boton("btnComparar")));
   QPointer<TforVentanaDescripcion> descripcion = TforVentanaDescripcion::Instancia();
   ASSERT_NE(descripcion, nullptr);
   EXPECT_TRUE(descripcion->isVisible());
@@ -439,7 +442,9 @@ TEST_F(VentanaPrincipalTest, GuardarPorElDialogoDeLaBarra) {
   mensajes::instala(&cajas);
   ASSERT_TRUE(v.FormCreate());
   v.show();
-  ASSERT_TRUE(v.Programa().AbrirProyecto(dir_ + "obra/vivienda.cte"));
+  // Loaded as "Abrir" loads it, which enables the save.
+  v.Programa().CargaProyecto(dir_ + "obra/vivienda.cte");
+  ASSERT_EQ(v.Programa().rutaProyecto, dir_ + "obra/vivienda.cte");
   const std::string nueva = dir_ + "obra/casa.cte";
   QString titulo;
   QStringList filtros;
@@ -491,9 +496,8 @@ TEST_F(VentanaPrincipalTest, GuardarPorElDialogoDeLaBarra) {
     w->close();
   });
   fs::remove(nueva);
-  // Opened here without the "Abrir" command, which enables the button.
-  v.Boton("btnGuardar")->setEnabled(true);
   ASSERT_TRUE(v.Boton("btnGuardar")->isVisible());
+  ASSERT_TRUE(v.Boton("btnGuardar")->isEnabled());
   ASSERT_EQ(v.Programa().rutaProyecto, nueva);
   QTest::mouseClick(v.Boton("btnGuardar"), Qt::LeftButton, {}, QPoint(8, 8));
   *preguntando = false;

@@ -10,6 +10,7 @@
 #include <vtkRenderer.h>
 
 #include "AplicacionPrueba.h"
+#include "EjemploEnVentana.h"
 #include "EntornoPrograma.h"
 #include "app/ProgramaPrincipal.h"
 #include "app/ui/ProgramaEscritorio.h"
@@ -35,12 +36,9 @@ TEST_F(CubiertasPlano, DefinirCubiertaLlenaLaVentanaDeCubiertasUnaVez) {
   aplicacion();
   instala(0, 0);
   copiaEjemplo();
-  ProgramaEscritorio programa(false);
-  TforVentanaPrincipal& v = programa.Ventana();
-  VaciaModelo<ProgramaPrincipal> vacia{v.Programa()};
-  ASSERT_TRUE(v.FormCreate());
-  v.show();
-  v.Programa().CargaProyecto(dir_ + "obra/vivienda.cte");
+  EjemploEnVentana ejemplo;
+  TforVentanaPrincipal& v = ejemplo.v;
+  ASSERT_TRUE(ejemplo.Abre(dir_ + "obra/vivienda.cte"));
   auto* editor = dynamic_cast<TforVentanaPoligono*>(v.findChild<QWidget*>("forVentanaPoligono"));
   ASSERT_NE(editor, nullptr);
   editor->FormActivate();

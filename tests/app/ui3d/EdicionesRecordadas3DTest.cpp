@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include "AplicacionPrueba.h"
+#include "EjemploEnVentana.h"
 #include "EntornoPrograma.h"
 #include "app/ProgramaPrincipal.h"
 #include "app/ui/ProgramaEscritorio.h"
@@ -29,16 +30,9 @@ class EdicionesRecordadas3D : public EntornoPrograma {
  protected:
   // The example opened in the program's window, saved and calculated as far as the
   // flags go, its 3D view up on the ground floor.
-  TFormVisualizacion3D& abre(TforVentanaPrincipal& v) {
-    v.resize(900, 700);
-    v.show();
-    EXPECT_TRUE(QTest::qWaitForWindowExposed(&v));
-    v.Programa().CargaProyecto(dir_ + "obra/vivienda.cte");
-    EXPECT_EQ(v.Programa().rutaProyecto, dir_ + "obra/vivienda.cte");
-    QToolButton* boton = v.Boton("btn3D");
-    EXPECT_TRUE(boton && boton->isVisible() && boton->isEnabled());
-    QTest::mouseClick(boton, Qt::LeftButton);
-    QApplication::processEvents();
+  TFormVisualizacion3D& abre(EjemploEnVentana& ejemplo) {
+    EXPECT_TRUE(ejemplo.Abre(dir_ + "obra/vivienda.cte", 900, 700));
+    EXPECT_TRUE(ejemplo.Pulsa3D());
     Cambios* c = Cambios::DameInstancia();
     c->PonIndicador("Cambios", false);
     c->MarcaGuardado();
@@ -69,11 +63,9 @@ TEST_F(EdicionesRecordadas3D, BorrarUnaPlantaConSuprMarcaElProyecto) {
   aplicacion();
   instala(0, 0);
   copiaEjemplo();
-  ProgramaEscritorio programa(false);
-  TforVentanaPrincipal& v = programa.Ventana();
-  VaciaModelo<ProgramaPrincipal> vacia{v.Programa()};
-  ASSERT_TRUE(v.FormCreate());
-  TFormVisualizacion3D& f = abre(v);
+  EjemploEnVentana ejemplo;
+  TforVentanaPrincipal& v = ejemplo.v;
+  TFormVisualizacion3D& f = abre(ejemplo);
   eligePlanta(f, "P02");
   sumidero_->respuestas = {mensajes::Respuesta::Si};
   QTest::keyClick(f.cbListaPlantas, Qt::Key_Delete);
@@ -85,11 +77,9 @@ TEST_F(EdicionesRecordadas3D, VentanaRechazadaYPuntosTecleados) {
   aplicacion();
   instala(0, 0);
   copiaEjemplo();
-  ProgramaEscritorio programa(false);
-  TforVentanaPrincipal& v = programa.Ventana();
-  VaciaModelo<ProgramaPrincipal> vacia{v.Programa()};
-  ASSERT_TRUE(v.FormCreate());
-  TFormVisualizacion3D& f = abre(v);
+  EjemploEnVentana ejemplo;
+  TforVentanaPrincipal& v = ejemplo.v;
+  TFormVisualizacion3D& f = abre(ejemplo);
   auto* planta = v.Programa().edificio->BuscaPorNombre("P01");
   ASSERT_NE(planta, nullptr);
   auto* almacen = dynamic_cast<Espacio*>(planta->BuscaPorNombre("P01_E04"));

@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include "AplicacionPrueba.h"
+#include "EjemploEnVentana.h"
 #include "EntornoPrograma.h"
 #include "app/ProgramaPrincipal.h"
 #include "app/ui/ProgramaEscritorio.h"
@@ -102,21 +103,13 @@ bool esperaDialogo(Condicion condicion) {
 // "Editar" of a wall in the project tree: the wall's dialog is the main window's, centred on
 // the screen, and the tree does not keep itself above it.
 TEST_F(EditoresVista3DTest, TheWallDialogFromTheTreeComesInFrontCentredOnTheScreen) {
-  ProgramaEscritorio programa(false);
-  TforVentanaPrincipal& principal = programa.Ventana();
-  VaciaModelo<ProgramaPrincipal> vacia{principal.Programa()};
-  ASSERT_TRUE(principal.FormCreate());
-  principal.resize(900, 700);
-  principal.show();
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(&principal));
+  EjemploEnVentana ejemplo;
+  TforVentanaPrincipal& principal = ejemplo.v;
   const std::string ruta = dir_ + "vivienda.cte";
   std::filesystem::copy_file(std::string(SUITE_EXAMPLES_DIR) + "/vivienda/vivienda.cte", ruta);
-  principal.Programa().CargaProyecto(ruta);
-  ASSERT_EQ(principal.Programa().rutaProyecto, ruta);
+  ASSERT_TRUE(ejemplo.Abre(ruta, 900, 700));
   // The 3D view as its toolbar button shows it, inside the main window.
-  QToolButton* vista3D = principal.Boton("btn3D");
-  ASSERT_TRUE(vista3D && vista3D->isEnabled());
-  QTest::mouseClick(vista3D, Qt::LeftButton);
+  ASSERT_TRUE(ejemplo.Pulsa3D());
   TFormVisualizacion3D* f = FormVisualizacion3D;
   ASSERT_NE(f, nullptr);
   ASSERT_TRUE(esperaDialogo([&] { return f->isVisible(); }));

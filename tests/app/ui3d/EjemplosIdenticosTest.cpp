@@ -16,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include "AplicacionPrueba.h"
+#include "EjemploEnVentana.h"
 #include "EntornoPrograma.h"
 #include "FicherosPrueba.h"
 #include "app/ProgramaPrincipal.h"
@@ -80,21 +81,13 @@ TEST_P(EjemplosIdenticos, AbrirYGuardarSinCambiosDejaElFicheroIgual) {
   fs::copy_file(ejemplo, ruta, fs::copy_options::overwrite_existing);
   const std::string original = prueba::lee(ejemplo.string());
   {
-    ProgramaEscritorio programa(false);
-    TforVentanaPrincipal& v = programa.Ventana();
-    VaciaModelo<ProgramaPrincipal> vacia{v.Programa()};
-    ASSERT_TRUE(v.FormCreate());
-    v.resize(900, 700);
-    v.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&v));
-    v.Programa().CargaProyecto(ruta);
-    ASSERT_EQ(v.Programa().rutaProyecto, ruta);
+    EjemploEnVentana ejemplo;
+    TforVentanaPrincipal& v = ejemplo.v;
+    ASSERT_TRUE(ejemplo.Abre(ruta, 900, 700));
     QApplication::processEvents();
-    QToolButton* guardar = v.Boton("btnGuardar");
-    ASSERT_TRUE(guardar && guardar->isVisible() && guardar->isEnabled());
     auto activo = std::make_shared<bool>(true);
     aceptaDialogos(ruta, activo);
-    QTest::mouseClick(guardar, Qt::LeftButton);
+    ASSERT_TRUE(pulsa(v.Boton("btnGuardar")));
     *activo = false;
   }
   const std::string guardado = prueba::lee(ruta);

@@ -17,6 +17,7 @@
 #include <vtkSphereSource.h>
 
 #include "AplicacionPrueba.h"
+#include "EjemploEnVentana.h"
 #include "EntornoPrograma.h"
 #include "app/ProgramaPrincipal.h"
 #include "app/ui/ProgramaEscritorio.h"
@@ -37,22 +38,14 @@ TEST_F(ForjadosPrograma, HerramientaDesdeLaVista3D) {
   aplicacion();
   instala(0, 0);
   copiaEjemplo();
-  ProgramaEscritorio programa(false);
-  TforVentanaPrincipal& v = programa.Ventana();
-  VaciaModelo<ProgramaPrincipal> vacia{v.Programa()};
-  ASSERT_TRUE(v.FormCreate());
-  v.resize(900, 700);
-  v.show();
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(&v));
-  v.Programa().CargaProyecto(dir_ + "obra/vivienda.cte");
+  EjemploEnVentana ejemplo;
+  TforVentanaPrincipal& v = ejemplo.v;
+  ASSERT_TRUE(ejemplo.Abre(dir_ + "obra/vivienda.cte", 900, 700));
   // The upper floor stands on the ground floor.
   auto* alta = dynamic_cast<Planta*>(v.Programa().edificio->BuscaPorNombre("P02"));
   ASSERT_NE(alta, nullptr);
   alta->PonPropiedad("PlantaAnterior", std::string("P01"));
-  QToolButton* boton = v.Boton("btn3D");
-  boton->setEnabled(true);
-  boton->click();
-  QApplication::processEvents();
+  ASSERT_TRUE(ejemplo.Pulsa3D());
   ASSERT_NE(FormVisualizacion3D, nullptr);
   TFormVisualizacion3D& f = *FormVisualizacion3D;
   ASSERT_EQ(f.NombrePlantaActual, "P01");
@@ -87,8 +80,7 @@ TEST_F(ForjadosPrograma, HerramientaDesdeLaVista3D) {
   abre("btnSuelo");
 
   // A new marker radius in the options window reaches the spheres, the hidden ones too.
-  v.Boton("btnOpciones")->setEnabled(true);
-  v.Boton("btnOpciones")->click();
+  ASSERT_TRUE(pulsa(v.Boton("btnOpciones")));
   QApplication::processEvents();
   QWidget* opciones = v.forVentanaOpciones();
   ASSERT_NE(opciones, nullptr);

@@ -21,6 +21,7 @@
 #include <vtkRenderer.h>
 
 #include "AplicacionPrueba.h"
+#include "EjemploEnVentana.h"
 #include "EntornoPrograma.h"
 #include "app/ProgramaPrincipal.h"
 #include "app/ui/ProgramaEscritorio.h"
@@ -40,27 +41,19 @@ TEST_F(Orden3D, MuestraLaVistaDelProyecto) {
   aplicacion();
   instala(0, 0);
   copiaEjemplo();
-  ProgramaEscritorio programa(false);
-  TforVentanaPrincipal& v = programa.Ventana();
-  VaciaModelo<ProgramaPrincipal> vacia{v.Programa()};
-  ASSERT_TRUE(v.FormCreate());
-  v.resize(900, 700);
-  v.show();
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(&v));
-  v.activateWindow();
-  ASSERT_TRUE(QTest::qWaitForWindowActive(&v));
+  EjemploEnVentana ejemplo;
+  TforVentanaPrincipal& v = ejemplo.v;
+  ASSERT_TRUE(ejemplo.Muestra(900, 700, true));
   ASSERT_NE(FormVisualizacion3D, nullptr) << "made with the program";
   TFormVisualizacion3D& f = *FormVisualizacion3D;
   EXPECT_FALSE(f.isVisible());
-  v.Programa().CargaProyecto(dir_ + "obra/vivienda.cte");
-  ASSERT_EQ(v.Programa().rutaProyecto, dir_ + "obra/vivienda.cte");
+  // No project, no 3D view to show.
+  EXPECT_FALSE(v.Boton("btn3D")->isEnabled());
+  ASSERT_TRUE(ejemplo.Carga(dir_ + "obra/vivienda.cte"));
 
   sumidero_->limpia();
   QToolButton* boton = v.Boton("btn3D");
-  ASSERT_NE(boton, nullptr);
-  boton->setEnabled(true);
-  boton->click();
-  QApplication::processEvents();
+  ASSERT_TRUE(ejemplo.Pulsa3D());
   for (const auto& m : sumidero_->mensajes)
     EXPECT_EQ(m.texto.find("no est\xC3\xA1 disponible"), std::string::npos) << m.texto;
   EXPECT_TRUE(boton->isChecked());
@@ -106,20 +99,10 @@ TEST_F(Orden3D, ElArbolDevuelveElFocoALaVista3D) {
   aplicacion();
   instala(0, 0);
   copiaEjemplo();
-  ProgramaEscritorio programa(false);
-  TforVentanaPrincipal& v = programa.Ventana();
-  VaciaModelo<ProgramaPrincipal> vacia{v.Programa()};
-  ASSERT_TRUE(v.FormCreate());
-  v.resize(900, 700);
-  v.show();
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(&v));
-  v.activateWindow();
-  ASSERT_TRUE(QTest::qWaitForWindowActive(&v));
-  v.Programa().CargaProyecto(dir_ + "obra/vivienda.cte");
-  QToolButton* boton = v.Boton("btn3D");
-  boton->setEnabled(true);
-  boton->click();
-  QApplication::processEvents();
+  EjemploEnVentana ejemplo;
+  TforVentanaPrincipal& v = ejemplo.v;
+  ASSERT_TRUE(ejemplo.Abre(dir_ + "obra/vivienda.cte", 900, 700, true));
+  ASSERT_TRUE(ejemplo.Pulsa3D());
   TFormVisualizacion3D& f = *FormVisualizacion3D;
   auto* mdi = v.findChild<QMdiArea*>("mdiArea");
   ASSERT_TRUE(mdi->activeSubWindow() && mdi->activeSubWindow()->widget() == &f);
@@ -180,19 +163,10 @@ TEST_F(Orden3D, LasHerramientasTomanLosPuntosTecleados) {
   aplicacion();
   instala(0, 0);
   copiaEjemplo();
-  ProgramaEscritorio programa(false);
-  TforVentanaPrincipal& v = programa.Ventana();
-  VaciaModelo<ProgramaPrincipal> vacia{v.Programa()};
-  ASSERT_TRUE(v.FormCreate());
-  v.resize(900, 700);
-  v.show();
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(&v));
-  v.Programa().CargaProyecto(dir_ + "obra/vivienda.cte");
-  QToolButton* boton = v.Boton("btn3D");
-  ASSERT_NE(boton, nullptr);
-  boton->setEnabled(true);
-  boton->click();
-  QApplication::processEvents();
+  EjemploEnVentana ejemplo;
+  TforVentanaPrincipal& v = ejemplo.v;
+  ASSERT_TRUE(ejemplo.Abre(dir_ + "obra/vivienda.cte", 900, 700));
+  ASSERT_TRUE(ejemplo.Pulsa3D());
   ASSERT_NE(FormVisualizacion3D, nullptr);
   TFormVisualizacion3D& f = *FormVisualizacion3D;
   ASSERT_EQ(f.NombrePlantaActual, "P01");

@@ -24,6 +24,7 @@
 #include <vtkRenderer.h>
 
 #include "AplicacionPrueba.h"
+#include "EjemploEnVentana.h"
 #include "EntornoPrograma.h"
 #include "app/ProgramaPrincipal.h"
 #include "app/ui/ProgramaEscritorio.h"
@@ -131,12 +132,9 @@ TEST_F(PlanosPrograma, UnProyectoGuardaSusPlanosYSuPlanoDeTrabajo) {
   proyecto.insert(donde + marca.size(), bloques);
   std::ofstream(dir_ + "obra/pareada.cte", std::ios::binary) << proyecto;
 
-  ProgramaEscritorio programa(false);
-  TforVentanaPrincipal& v = programa.Ventana();
-  VaciaModelo<ProgramaPrincipal> vacia{v.Programa()};
-  ASSERT_TRUE(v.FormCreate());
-  v.show();
-  v.Programa().CargaProyecto(dir_ + "obra/pareada.cte");
+  EjemploEnVentana ejemplo;
+  TforVentanaPrincipal& v = ejemplo.v;
+  ASSERT_TRUE(ejemplo.Abre(dir_ + "obra/pareada.cte"));
   bdPlanos* planos = bdPlanos::DameInstancia();
   ASSERT_EQ(planos->NumeroHijos(), 2);
   auto* foto = dynamic_cast<Plano*>(planos->BuscaPorNombre("Plano001"));
@@ -170,18 +168,13 @@ TEST_F(PlanosPrograma, ElBotonDePlanosDeLaVista3DCargaUnDibujo) {
   aplicacion();
   instala(0, 0);
   preparaPlanos();
-  ProgramaEscritorio programa(false);
-  TforVentanaPrincipal& v = programa.Ventana();
-  VaciaModelo<ProgramaPrincipal> vacia{v.Programa()};
-  ASSERT_TRUE(v.FormCreate());
-  v.show();
-  v.Programa().btnNuevoClick();
+  EjemploEnVentana ejemplo;
+  TforVentanaPrincipal& v = ejemplo.v;
+  ASSERT_TRUE(ejemplo.Muestra());
+  // A new project enables the 3D view.
+  ASSERT_TRUE(pulsa(v.Boton("btnNuevo")));
   QApplication::processEvents();
-  QToolButton* boton = v.Boton("btn3D");
-  ASSERT_NE(boton, nullptr);
-  boton->setEnabled(true);
-  boton->click();
-  QApplication::processEvents();
+  ASSERT_TRUE(ejemplo.Pulsa3D());
   TFormVisualizacion3D& f = *FormVisualizacion3D;
   sumidero_->limpia();
   f.btnCargarPlano->click();

@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include "AplicacionPrueba.h"
+#include "EjemploEnVentana.h"
 #include "EntornoPrograma.h"
 #include "app/ProgramaPrincipal.h"
 #include "app/ui/ProgramaEscritorio.h"
@@ -32,18 +33,9 @@ class UnionEspacios : public EntornoPrograma {
     aplicacion();
     instala(0, 0);
     copiaEjemplo();
-    programa = std::make_unique<ProgramaEscritorio>(false);
-    TforVentanaPrincipal& v = programa->Ventana();
-    ASSERT_TRUE(v.FormCreate());
-    v.resize(900, 700);
-    v.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&v));
-    v.Programa().CargaProyecto(dir_ + "obra/vivienda.cte");
-    QToolButton* b3d = v.Boton("btn3D");
-    ASSERT_NE(b3d, nullptr);
-    b3d->setEnabled(true);
-    b3d->click();
-    QApplication::processEvents();
+    ejemplo = std::make_unique<EjemploEnVentana>();
+    ASSERT_TRUE(ejemplo->Abre(dir_ + "obra/vivienda.cte", 900, 700));
+    ASSERT_TRUE(ejemplo->Pulsa3D());
     ASSERT_NE(FormVisualizacion3D, nullptr);
     ventana = TforVentanaUnionEspacios::DameInstancia();
     ASSERT_NE(ventana, nullptr) << "made with the program";
@@ -51,8 +43,7 @@ class UnionEspacios : public EntornoPrograma {
     sumidero_->limpia();
   }
   void TearDown() override {
-    if (programa) programa->Ventana().Programa().LimpiaModelo();
-    programa.reset();
+    ejemplo.reset();
     EntornoPrograma::TearDown();
   }
   QTreeWidgetItem* nodo(const QString& texto) {
@@ -78,7 +69,7 @@ class UnionEspacios : public EntornoPrograma {
     return nullptr;
   }
 
-  std::unique_ptr<ProgramaEscritorio> programa;
+  std::unique_ptr<EjemploEnVentana> ejemplo;
   TforVentanaUnionEspacios* ventana = nullptr;
 };
 
