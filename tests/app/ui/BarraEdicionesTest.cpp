@@ -105,7 +105,13 @@ TEST_P(BarraEdiciones, CadaOrdenAbreLoSuyoYLasSinConstruirSonLasDelReadme) {
   TforVentanaPrincipal& v = programa.Ventana();
   ASSERT_TRUE(v.FormCreate());
   v.show();
-  v.Programa().btnNuevoClick();
+  // A new project, or where the edition has no "Nuevo" the example opened: the state in
+  // which the user finds the project's commands enabled.
+  if (v.Boton("btnNuevo")->isVisible()) {
+    ASSERT_TRUE(pulsa(v.Boton("btnNuevo")));
+  } else {
+    v.Programa().CargaProyecto(copiaEjemplo());
+  }
   QApplication::processEvents();
 
   // Every modal window a command opens is recorded and closed.
@@ -127,6 +133,7 @@ TEST_P(BarraEdiciones, CadaOrdenAbreLoSuyoYLasSinConstruirSonLasDelReadme) {
   // toolbar), then the PDF button's menu.
   std::vector<std::pair<std::string, std::function<void()>>> ordenes;
   std::function<void()> cambiar;
+  std::set<std::string> desactivadas;
   const std::string guia = prueba::GuiaEntera();
   for (QAction* a : v.findChild<QToolBar*>("ToolBar")->actions()) {
     auto* boton = qobject_cast<QToolButton*>(v.findChild<QToolBar*>("ToolBar")->widgetForAction(a));
@@ -139,17 +146,25 @@ TEST_P(BarraEdiciones, CadaOrdenAbreLoSuyoYLasSinConstruirSonLasDelReadme) {
     const std::string fila = prueba::FilaGuia(guia, nombreBoton);
     EXPECT_NE(fila.find(boton->text().toStdString()), std::string::npos)
         << edicion << ' ' << nombreBoton << " \"" << boton->text().toStdString() << "\" is not described in the guide";
-    auto pulsa = [boton] {
-      boton->setEnabled(true);
-      boton->click();
+    // A button the user finds disabled is not pressed: it is recorded as such.
+    auto aprieta = [boton, &desactivadas, edicion] {
+      if (boton->isEnabled())
+        QTest::mouseClick(boton, Qt::LeftButton);
+      else
+        desactivadas.insert(std::to_string(edicion) + " " + boton->objectName().toStdString());
     };
     if (boton->objectName() == "btnCambiar")
-      cambiar = pulsa;
+      cambiar = aprieta;
     else
-      ordenes.emplace_back(boton->objectName().toStdString(), pulsa);
+      ordenes.emplace_back(boton->objectName().toStdString(), aprieta);
     if (boton->menu() && a->isVisible())
       for (QAction* entrada : boton->menu()->actions())
-        ordenes.emplace_back(entrada->objectName().toStdString(), [entrada] { entrada->trigger(); });
+        ordenes.emplace_back(entrada->objectName().toStdString(), [entrada, boton, &desactivadas, edicion] {
+          if (boton->isEnabled() && entrada->isEnabled())
+            entrada->trigger();
+          else
+            desactivadas.insert(std::to_string(edicion) + " " + entrada->objectName().toStdString());
+        });
   }
   if (cambiar) ordenes.emplace_back("btnCambiar", cambiar);
   ASSERT_GE(ordenes.size(), 3u);
@@ -189,6 +204,12 @@ TEST_P(BarraEdiciones, CadaOrdenAbreLoSuyoYLasSinConstruirSonLasDelReadme) {
   EXPECT_TRUE(sobran.empty()) << "answering not available, but not in the README's table:" << sobran << "\n"
                               << registro.str();
   EXPECT_TRUE(faltan.empty()) << "in the README's table, but the command does not say so:" << faltan;
+  // Only the results' commands wait for a calculation; every other command of the project
+  // is enabled when it is reached.
+  const std::set<std::string> resultados = {"btnPDF", "Informeresumido1", "Informedetallado1", "btnResultados",
+                                            "btnGrabarDiscos"};
+  for (const std::string& d : desactivadas)
+    if (!resultados.count(d.substr(d.find(' ') + 1))) ADD_FAILURE() << d << " is disabled when the walk reaches it";
 }
 
 INSTANTIATE_TEST_SUITE_P(Ediciones, BarraEdiciones, ::testing::ValuesIn(kEdiciones),
