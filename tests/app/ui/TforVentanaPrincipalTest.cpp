@@ -28,6 +28,7 @@
 #include <sstream>
 #include <gtest/gtest.h>
 
+#include "EjemploEnVentana.h"
 #include "EntornoPrograma.h"
 #include "Pulsa.h"
 #include "TextosQtPrueba.h"
@@ -168,17 +169,34 @@ TEST_F(VentanaPrincipalTest, SplashDeLaEdicionTresSegundos) {
 
 TEST_F(VentanaPrincipalTest, BotonPDFYSuMenuDeInformes) {
   instala(0, 0);
-  TforVentanaPrincipal v;
-  ASSERT_TRUE(v.FormCreate());
-  v.show();
+  copiaEjemplo();
+  // The program as main() starts it, with its results windows.
+  EjemploEnVentana ejemplo;
+  TforVentanaPrincipal& v = ejemplo.v;
+  ASSERT_TRUE(ejemplo.Muestra());
   QMenu* menu = v.Boton("btnPDF")->menu();
   ASSERT_NE(menu, nullptr);
   ASSERT_EQ(menu->actions().size(), 2);
   EXPECT_EQ(menu->actions()[0]->objectName(), "Informeresumido1");
   EXPECT_EQ(menu->actions()[1]->text(), "Informe detallado");
-  // Results out of date: the button says so and builds nothing.
-  v.Boton("btnPDF")->setEnabled(true);
-  v.Boton("btnPDF")->click();
+  // The example calculated, then an edit in its description: the results are out of date.
+  ASSERT_TRUE(ejemplo.Carga(dir_ + "obra/vivienda.cte"));
+  ASSERT_TRUE(CargaResultadosEjemplo(v.Programa(), dir_));
+  ASSERT_TRUE(v.Boton("btnPDF")->isEnabled());
+  ASSERT_TRUE(pulsa(v.Boton("btnComparar")));
+  QApplication::processEvents();
+  TforVentanaDescripcion* descripcion = v.VentanaDescripcion();
+  ASSERT_TRUE(descripcion && descripcion->isVisible());
+  auto* renovaciones = descripcion->findChild<QLineEdit*>("edRenovaciones");
+  ASSERT_NE(renovaciones, nullptr);
+  renovaciones->selectAll();
+  QTest::keyClicks(renovaciones, "0.8");
+  ASSERT_TRUE(pulsa(descripcion->findChild<QPushButton*>("btnAceptar")));
+  QApplication::processEvents();
+  ASSERT_FALSE(Cambios::DameInstancia()->DameIndicador("Calculado"));
+  // The button says so and builds nothing.
+  sumidero_->limpia();
+  ASSERT_TRUE(pulsa(v.Boton("btnPDF")));
   ASSERT_EQ(sumidero_->mensajes.size(), 1u);
   EXPECT_EQ(sumidero_->mensajes[0].texto, "Ha efectuado un cambio en el edificio. Debe volver a calcular.\n");
   EXPECT_FALSE(v.Boton("btnPDF")->isChecked());
