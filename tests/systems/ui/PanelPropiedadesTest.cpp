@@ -258,10 +258,21 @@ TEST_F(PanelPropiedadesPrueba, ConditionsModesAndPlacing) {
   carga("Condiciones");
   EXPECT_TRUE(control(10)->isVisibleTo(ventana_.get()));
   EXPECT_TRUE(control(13)->isVisibleTo(ventana_.get()));
-  // The edit fields take only the valid characters.
+  // The edit fields take only the valid characters: the field is opened by its mark, as
+  // the user opens it.
   auto* campo = qobject_cast<QLineEdit*>(control(6));
+  ASSERT_FALSE(campo->isEnabled());
+  ventana_->show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(ventana_.get()));
+  auto* abre = qobject_cast<QCheckBox*>(control(5));
+  ASSERT_TRUE(abre && abre->isVisible() && abre->isEnabled());
+  QTest::mouseClick(abre, Qt::LeftButton, {}, QPoint(4, abre->height() / 2));
+  QApplication::processEvents();
+  ASSERT_TRUE(abre->isChecked());
+  // The panel follows its marks only when the window's "Aceptar" brings it up to date.
+  panel_->ActualizaPanel();
+  ASSERT_TRUE(campo->isEnabled());
   campo->clear();
-  campo->setEnabled(true);
   campo->setFocus();
   QTest::keyClicks(campo, "a;b%1");
   EXPECT_EQ(campo->text(), "ab1");

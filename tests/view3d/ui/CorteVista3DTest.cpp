@@ -94,7 +94,9 @@ struct Corte : Editor {
 TEST(CorteVista3D, HerramientasDeLinea3DYDeCorte) {
   Corte v("corte_herramientas");
   TFormVisualizacion3D& f = *v.forma;
-  for (QToolButton* b : {f.btnHacha, f.btnLineaCumbre}) b->setEnabled(true);
+  // Both tools are on as the user finds the view.
+  for (QToolButton* b : {f.btnHacha, f.btnLineaCumbre})
+    ASSERT_TRUE(b->isVisible() && b->isEnabled()) << b->objectName().toStdString();
   // Without a current floor the cut does not start, though the project is marked.
   Cambios::DameInstancia()->PonIndicador("Cambios", false);
   f.btnHacha->click();
