@@ -30,10 +30,14 @@ struct EjemploEnVentana {
     v.resize(ancho, alto);
     v.show();
     if (!QTest::qWaitForWindowExposed(&v)) return ::testing::AssertionFailure() << "the main window is not exposed";
-    if (activa) {
+    // Asked again while it waits: another test's window on the same display may take the
+    // activation meanwhile.
+    bool activada = !activa;
+    for (int i = 0; i < 10 && !activada; ++i) {
       v.activateWindow();
-      if (!QTest::qWaitForWindowActive(&v)) return ::testing::AssertionFailure() << "the main window is not active";
+      activada = QTest::qWaitForWindowActive(&v, 1000);
     }
+    if (!activada) return ::testing::AssertionFailure() << "the main window is not active";
     return ::testing::AssertionSuccess();
   }
   // The project loaded in the shown window, as "Abrir" loads it.
