@@ -18,7 +18,8 @@ set(_suite_en_librerias "${SUITE_DATA_DIR}/Tablas(Plox).dat" "${SUITE_DATA_DIR}/
                         "${SUITE_DATA_DIR}/defectos.inp")
 
 set(_suite_programas Brimsel_Qyt Zembra Falmet Kalp Tolvane PIVR2 CalculaProyecto)
-set(_suite_escritorio Brimsel_Qyt Kalp Tolvane)
+# The programs a user starts: from the build tree they find its prefix by a marker beside them.
+set(_suite_escritorio Brimsel_Qyt Kalp Tolvane CalculaProyecto)
 set(_suite_hay)
 foreach(_p IN LISTS _suite_programas)
   if(TARGET ${_p})

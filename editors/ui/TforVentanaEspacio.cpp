@@ -104,6 +104,29 @@ QTableWidget* rejilla(QWidget* padre, const char* nombre, int columnas, int fila
   return t;
 }
 
+// Each caption of the properties page ends before its field, whatever the desktop's font:
+// a label of the left column moves left (not past the page's margin), one of the right
+// column keeps its place; a field its label still reaches moves right.
+void alineaEtiquetas(QWidget& pagina) {
+  static const struct {
+    const char *etiqueta, *campo;
+    bool izquierda;
+  } kPares[] = {{"lbNombre", "EdNombre", true},          {"lbMultiplicador", "edRepetidor", true},
+                {"Label5", "CB_TipoEspacio", true},      {"Label7", "cbSpaceConditions", true},
+                {"lbPilares", "edPilares", true},        {"lbAltura", "edAltura", false},
+                {"lbArea", "edArea", false},             {"lbVolumen", "edVolumen", false}};
+  constexpr int kHueco = 4, kMargen = 8;
+  for (const auto& p : kPares) {
+    auto* l = pagina.findChild<QLabel*>(p.etiqueta);
+    auto* c = pagina.findChild<QWidget*>(p.campo);
+    if (!l || !c) continue;
+    l->adjustSize();
+    if (l->x() + l->width() + kHueco <= c->x()) continue;
+    if (p.izquierda) l->move(std::max(kMargen, c->x() - kHueco - l->width()), l->y());
+    if (l->x() + l->width() + kHueco > c->x()) c->move(l->x() + l->width() + kHueco, c->y());
+  }
+}
+
 }  // namespace
 
 TforVentanaEspacio::TforVentanaEspacio(QWidget* owner) : QDialog(owner) {
@@ -118,6 +141,7 @@ TforVentanaEspacio::TforVentanaEspacio(QWidget* owner) : QDialog(owner) {
   Label7->move(57, Label7->y());
   lbMultiplicador->move(54, lbMultiplicador->y());
   lbPilares->move(53, lbPilares->y());
+  alineaEtiquetas(*tsPropiedades);
 }
 
 TforVentanaEspacio::TforVentanaEspacio(QWidget* owner, VistaEspacio* v) : TforVentanaEspacio(owner) {

@@ -140,7 +140,17 @@ void TforVentanaPoligono::PonAbajo(QToolButton* boton, bool abajo) {
 }
 
 void TforVentanaPoligono::LevantaBotones(std::initializer_list<QToolButton*> botones) {
-  for (QToolButton* b : botones) PonAbajo(b, false);
+  bool terminaEspacio = false;
+  for (QToolButton* b : botones) {
+    terminaEspacio = terminaEspacio || (b && b == btnCrearEspacio && b->isChecked());
+    PonAbajo(b, false);
+  }
+  // Another tool ends the drawing of a space as its own button does: a space left without
+  // an outline goes, never to reach "Crear Muros" or the engine.
+  if (terminaEspacio) {
+    BuscaModelo();
+    QuitaEspacioSinContorno(edificio && !plantaActual.empty() ? edificio->BuscaPorNombre(plantaActual) : nullptr);
+  }
 }
 
 // ---- Tool buttons.

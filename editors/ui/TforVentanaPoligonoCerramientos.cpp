@@ -194,6 +194,7 @@ void quitaHorizontales(Espacio& espacio, bool suelos) {
 
 void TforVentanaPoligono::Muros1Click() {
   const bool inicial = EsPlantaInicial(plantaActual);
+  LevantaBotones({btnCrearEspacio, btnPoliLinea});
   BuscaModelo();
   ObjetoBase* planta = edificio && !plantaActual.empty() ? edificio->BuscaPorNombre(plantaActual) : nullptr;
   if (!planta) return;

@@ -45,6 +45,7 @@ std::string general15(float valor) {
 void TforVentanaPoligono::cbListaPlantasChange() {
   const std::string texto = aModelo(cbListaPlantas->currentText());
   if (texto == plantaActual) return;
+  LevantaBotones({btnCrearEspacio, btnPoliLinea});
   LimpiaVertices();
   plantaActual = texto;
   BuscaModelo();

@@ -274,29 +274,38 @@ void TforResultadosTB::Muestra(VistaResultadosTB& v) {
     pon(g, 0, 3, QStringLiteral("Edificio Referencia"), Qt::AlignHCenter);
   };
   // One quantity's row: the value per m² and a year of the object and of the reference.
-  auto fila = [&](QTableWidget* g, int r, const QString& rotulo, float objeto, float referencia) {
+  // The year is made from the value before the rating rounded it (anual*, NaN when it
+  // did not), as the chart and the certificate make theirs.
+  auto fila = [&](QTableWidget* g, int r, const QString& rotulo, float objeto, float referencia,
+                  float anualObjeto = NAN, float anualReferencia = NAN) {
+    auto anual = [](float valor, float exacto) { return std::isfinite(valor) && std::isfinite(exacto) ? exacto : valor; };
     pon(g, r, 0, rotulo, Qt::AlignLeft);
     pon(g, r, 1, numeroTabla(objeto), Qt::AlignRight);
-    pon(g, r, 2, numeroTabla(producto(objeto, area)), Qt::AlignRight);
+    pon(g, r, 2, numeroTabla(producto(anual(objeto, anualObjeto), area)), Qt::AlignRight);
     pon(g, r, 3, numeroTabla(referencia), Qt::AlignRight);
-    pon(g, r, 4, numeroTabla(producto(referencia, area)), Qt::AlignRight);
+    pon(g, r, 4, numeroTabla(producto(anual(referencia, anualReferencia), area)), Qt::AlignRight);
   };
   auto filaSinValor = [&](QTableWidget* g, int r, const QString& rotulo) {
     pon(g, r, 0, rotulo, Qt::AlignLeft);
     for (int c = 1; c < 5; ++c) pon(g, r, c, QStringLiteral("-"), Qt::AlignRight);
   };
+  const std::array<float, 8> sinRedondeo{NAN, NAN, NAN, NAN, NAN, NAN, NAN, NAN};
   auto consumos = [&](QTableWidget* g, const QString& titulo, const QString& porMetro, const QString& porAno,
-                      const std::array<float, 8>& val, float luzObj, float luzRef, bool hayLuz) {
+                      const std::array<float, 8>& val, float luzObj, float luzRef, bool hayLuz,
+                      const std::array<float, 8>& exacto) {
     prepara(g);
     const QString unidades[5] = {titulo, porMetro, porAno, porMetro, porAno};
     for (int c = 0; c < 5; ++c) pon(g, 1, c, unidades[c], Qt::AlignHCenter);
-    fila(g, 2, QStringLiteral("Calefacción"), val[0], val[3]);
-    fila(g, 3, QStringLiteral("Refrigeración"), val[1], val[4]);
-    fila(g, 4, QStringLiteral("ACS"), val[2], val[5]);
+    // A service's value a year, and what the total a year adds up.
+    auto anual = [&](size_t k) { return std::isfinite(val[k]) && std::isfinite(exacto[k]) ? exacto[k] : val[k]; };
+    fila(g, 2, QStringLiteral("Calefacción"), val[0], val[3], exacto[0], exacto[3]);
+    fila(g, 3, QStringLiteral("Refrigeración"), val[1], val[4], exacto[1], exacto[4]);
+    fila(g, 4, QStringLiteral("ACS"), val[2], val[5], exacto[2], exacto[5]);
     // Totals of the unrounded values.
     const float totalObj = val[0] + val[1] + val[2], totalRef = val[3] + val[4] + val[5];
+    const float anualObj = anual(0) + anual(1) + anual(2), anualRef = anual(3) + anual(4) + anual(5);
     if (!terciario) {
-      fila(g, 5, QStringLiteral("Total"), totalObj, totalRef);
+      fila(g, 5, QStringLiteral("Total"), totalObj, totalRef, anualObj, anualRef);
       return;
     }
     if (!hayLuz) {
@@ -305,14 +314,16 @@ void TforResultadosTB::Muestra(VistaResultadosTB& v) {
       return;
     }
     fila(g, 5, QStringLiteral("Iluminación"), luzObj, luzRef);
-    fila(g, 6, QStringLiteral("Total"), totalObj + luzObj, totalRef + luzRef);
+    fila(g, 6, QStringLiteral("Total"), totalObj + luzObj, totalRef + luzRef, anualObj + luzObj, anualRef + luzRef);
   };
   const QString kwhM2 = QStringLiteral("kWh/m²"), kwhAno = QStringLiteral("kWh/año");
-  consumos(sgEspaciosEF, QStringLiteral("Consumos Energía Final"), kwhM2, kwhAno, v.energiaFinal, lObj, lRef, true);
+  consumos(sgEspaciosEF, QStringLiteral("Consumos Energía Final"), kwhM2, kwhAno, v.energiaFinal, lObj, lRef, true,
+           sinRedondeo);
   consumos(sgEspaciosEP, QStringLiteral("Consumos Energía Primaria"), kwhM2, kwhAno, v.energiaPrimaria,
-           fPrimaria * lObj, fPrimaria * lRef, electricidad);
+           fPrimaria * lObj, fPrimaria * lRef, electricidad, sinRedondeo);
+  // The rating rounds the CO2 per m² it rates; the years are the run's.
   consumos(sgEspaciosEmi, QStringLiteral("Emisiones"), QStringLiteral("kgCO2/m²"), QStringLiteral("kgCO2/año"),
-           v.emisiones, fCo2 * lObj, fCo2 * lRef, electricidad);
+           v.emisiones, fCo2 * lObj, fCo2 * lRef, electricidad, v.emisionesExactas);
 
   sgEspaciosDem->setRowCount(4);
   prepara(sgEspaciosDem);

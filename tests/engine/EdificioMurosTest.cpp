@@ -278,6 +278,9 @@ TEST(EdificioMuros, BadWallsEndTheRun) {
   } casos[] = {
       {muro("EXTERIOR-WALL", "M1", "   HEIGHT = 2\r\n"), "El elemento \"M1\" no está bien definido geométricamente"},
       {muro("EXTERIOR-WALL", "M1", "   POLYGON = \"NADA\"\r\n"), "No se encuentra: \"NADA\""},
+      // A side the space's outline does not have, said in the file's code page.
+      {muro("EXTERIOR-WALL", "M1", "   LOCATION = SPACE-V9\r\n"),
+       "El elemento \"M1\" no está bien definido geométricamente: el polígono \"PQ\" no tiene el vértice V9"},
       {muro("INTERIOR-WALL", "M1", "   LOCATION = SPACE-V1\r\n   NEXT-TO = \"NADA\"\r\n"),
        "\"M1\": Cerramiento interior mal definido. No se encuentra el espacio \"NADA\""},
       {muro("INTERIOR-WALL", "M1", "   LOCATION = TOP\r\n   NEXT-TO = \"NADA\"\r\n"),

@@ -2,7 +2,7 @@
 # The suite installed as a user installs it: cmake --install into a fresh prefix, then
 # the installed programs run without a display, each user with a fresh HOME.
 #
-#   instalacion.sh BUILD WORK instala|escritorio|calculo|edicion|kalp|tolvane|limpia
+#   instalacion.sh BUILD WORK instala|escritorio|calculo|edicion|kalp|tolvane|arbol|limpia
 #
 # "instala" makes WORK/prefijo, read-only (the other steps use it); "limpia" removes it.
 set -euo pipefail
@@ -226,6 +226,19 @@ tolvane)
   grep -q "se ha buscado en: $solo/config.ini, .*el registro va a $solo/PIVR2.log" "$casa/solo.err" ||
     { cat "$casa/solo.err" >&2; falla "PIVR2 sin instalación no dice dónde la buscó"; }
   grep -q "abortado" "$solo/PIVR2.log" || falla "PIVR2 sin instalación no deja su registro"
+  ;;
+
+arbol)
+  # The build tree laid out as an installation: the headless chain started from its bin/
+  # finds the tree's data and keeps what it writes in the user's folders, as the README
+  # tells a developer to run it.
+  casa=$(casa_nueva casa-arbol)
+  cp "$build/share/brimsel-qyt/ejemplos/vivienda/vivienda.cte" "$casa/"
+  (cd "$casa" && sin_pantalla "$casa" "$build/bin/CalculaProyecto" vivienda.cte > "$casa/salida.txt" 2> "$casa/error.txt") ||
+    { cat "$casa/error.txt" >&2; falla "bin/CalculaProyecto del árbol de compilación no termina con 0"; }
+  grep -qx "Veredicto: CUMPLE" "$casa/salida.txt" || falla "bin/CalculaProyecto del árbol: el ejemplo no da CUMPLE"
+  ls "$casa/.local/share/brimsel-qyt/resultados/"vivienda-*/ | grep -qi '^viviendaO.res$' ||
+    falla "bin/CalculaProyecto del árbol: los resultados no están en la carpeta del usuario"
   ;;
 
 limpia)

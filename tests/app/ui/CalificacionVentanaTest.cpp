@@ -329,6 +329,27 @@ TEST_F(CalificacionVentana, LaBombaDeCalorEditadaSeCalificaDeNuevo) {
   ASSERT_TRUE(califica(v));
   const float despues = v.Programa().DameVistaResultadosTB()->energiaFinal[0];
   EXPECT_NEAR(despues / antes, 2.0f, 0.01f) << antes << " " << despues;
+
+  // "Borrar Sistema" from the system's right-click menu asks first; "No" keeps it.
+  QTest::mouseClick(v.Boton("btnSistema"), Qt::LeftButton);
+  QApplication::processEvents();
+  const auto sistemas = w->tvProyecto->findItems("Climatizacion todo aire", Qt::MatchExactly | Qt::MatchRecursive);
+  ASSERT_EQ(sistemas.size(), 1);
+  w->tvProyecto->scrollToItem(sistemas[0]);
+  QTest::mouseClick(w->tvProyecto->viewport(), Qt::RightButton, {}, w->tvProyecto->visualItemRect(sistemas[0]).center());
+  QApplication::processEvents();
+  ASSERT_TRUE(w->MenuSistemaPR->isVisible());
+  QAction* borrar = w->MenuSistemaPR->findChild<QAction*>("BorrarSistema1");
+  ASSERT_TRUE(borrar && borrar->isVisible());
+  sumidero_->limpia();
+  sumidero_->respuestas = {mensajes::Respuesta::No};
+  const QPoint centro = w->MenuSistemaPR->actionGeometry(borrar).center();
+  QTest::mouseMove(w->MenuSistemaPR, centro);
+  QTest::mouseClick(w->MenuSistemaPR, Qt::LeftButton, {}, centro);
+  QApplication::processEvents();
+  ASSERT_EQ(sumidero_->mensajes.size(), 1u);
+  EXPECT_EQ(sumidero_->mensajes[0].texto, "\xC2\xBF" "Desea borrar el sistema \"Climatizacion todo aire\"?");
+  EXPECT_EQ(w->tvProyecto->findItems("Climatizacion todo aire", Qt::MatchExactly | Qt::MatchRecursive).size(), 1);
 }
 
 // Two offices named oficina.cte in two folders, rated one after the other in the

@@ -284,8 +284,14 @@ TEST_F(ProyectoDesdeCero, DeNuevoAUnProyectoGuardadoQueCalculaConSuParticionInte
   };
   ASSERT_TRUE(menuDelLado("Medianera"));
   EXPECT_EQ(interiores(), (Pares{{primero, segundo}, {segundo, "Ninguno"}}));
+  EXPECT_NE(editor->lbHecho->text().toStdString().find(" de " + segundo + ": medianera "), std::string::npos)
+      << editor->lbHecho->text().toStdString();
   ASSERT_TRUE(menuDelLado("Otro Espacio"));
   EXPECT_EQ(interiores(), (Pares{{segundo, primero}}));
+  // The toolbar says what each choice made.
+  EXPECT_NE(editor->lbHecho->text().toStdString().find(" de " + segundo + ": "), std::string::npos);
+  EXPECT_NE(editor->lbHecho->text().toStdString().find(", la partici\xC3\xB3n con " + primero + "."), std::string::npos)
+      << editor->lbHecho->text().toStdString();
   // The roofs from each space's menu, the second one reached by its own right click.
   for (Espacio* e : {b, a}) {
     const double cx = e == a ? 2.5 : 7.5;

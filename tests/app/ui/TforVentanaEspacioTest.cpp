@@ -205,13 +205,34 @@ TEST_F(TforVentanaEspacioTest, EventosQueLlegaALaVista) {
   EXPECT_EQ(vista.llamadas, (std::vector<std::string>{"Aceptar", "Aceptar", "Cancelar"}));
 }
 
+// Every caption of the properties page shows whole ("Multiplicador", "Tipo de espacio",
+// "Volumen (m³)" were cut at a label's default width).
+TEST_F(TforVentanaEspacioTest, LasEtiquetasDeLaPaginaSeVenEnteras) {
+  forma->show();
+  forma->pcPropiedades->setCurrentWidget(forma->tsPropiedades);
+  QApplication::processEvents();
+  int vistas = 0;
+  for (QLabel* l : forma->tsPropiedades->findChildren<QLabel*>()) {
+    if (!l->isVisible() || l->text().isEmpty()) continue;
+    ++vistas;
+    const QRect texto(l->pos(), QSize(l->fontMetrics().horizontalAdvance(l->text()), l->height()));
+    EXPECT_GE(l->width(), texto.width()) << l->text().toStdString();
+    // Nor does a control beside it cover the end of the text.
+    for (QWidget* w : l->parentWidget()->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+      if (w != l && w->isVisible() && !qobject_cast<QLabel*>(w))
+        EXPECT_FALSE(w->geometry().intersects(texto)) << l->text().toStdString() << " under " << w->objectName().toStdString();
+  }
+  EXPECT_GE(vistas, 5);
+}
+
 TEST_F(TforVentanaEspacioTest, ConstructoresYCaptura) {
   TforVentanaEspacio sencilla(nullptr);
   EXPECT_EQ(sencilla.vista, nullptr);
   EXPECT_EQ(sencilla.property("contextoAyuda").toInt(), 42);
+  // The fields' place, or further right where the desktop's font needs it for their labels.
   for (QWidget* w : {static_cast<QWidget*>(sencilla.CB_TipoEspacio), static_cast<QWidget*>(sencilla.edPilares)})
-    EXPECT_EQ(w->x(), 119);
-  EXPECT_EQ(sencilla.lbMultiplicador->x(), 54);
+    EXPECT_GE(w->x(), 119);
+  EXPECT_LE(sencilla.lbMultiplicador->x(), 54);
   EXPECT_EQ(forma->size(), QSize(666, 639));
   EXPECT_EQ(forma->cuadricula->columnCount(), 25);
   EXPECT_EQ(forma->CuadAn->rowCount(), 54);

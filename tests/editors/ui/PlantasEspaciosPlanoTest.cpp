@@ -363,6 +363,48 @@ TEST_F(PlantasPlano, CrearEspacioDibujaSuContornoYElBotonDerechoEmpiezaOtro) {
   EXPECT_EQ(edificio->BuscaPorNombre("P1")->NumeroHijos(), 1);
 }
 
+// A space started and left for another command ends as its own button would end it: without
+// an outline it goes, and "Crear Muros" makes nothing for it.
+TEST_F(PlantasPlano, OtraOrdenTerminaElEspacioEmpezado) {
+  Planta* p1 = planta("P1", 0, "PP1", kCuadrado);
+  planta("P2", 3, "PP2", kCuadrado);
+  struct Caso {
+    const char* que;
+    int vertices;  // clicked before leaving
+  } casos[] = {{"Crear Muros", 0}, {"Crear Muros", 2}, {"Crea una Ventana", 0}, {"Crea una Linea Auxiliar", 1},
+               {"la planta de la lista", 0}};
+  TforVentanaPoligono& f = abre();
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(std::string(c.que) + " after " + std::to_string(c.vertices));
+    if (f.plantaActual != "P1") {
+      f.cbListaPlantas->setFocus();
+      QTest::keyClick(f.cbListaPlantas, Qt::Key_Up);
+    }
+    ASSERT_EQ(f.plantaActual, "P1");
+    QTest::mouseClick(f.btnCrearEspacio, Qt::LeftButton);
+    ASSERT_EQ(p1->NumeroHijos(), 1);
+    const std::string poligono = cadenaDe(p1->DameHijo(0), "Poligono");
+    for (int i = 0; i < c.vertices; ++i) QTest::mouseClick(f.Imagen, Qt::LeftButton, {}, px(2 + 3 * i, 2));
+    if (std::string(c.que) == "la planta de la lista") {
+      f.cbListaPlantas->setFocus();
+      QTest::keyClick(f.cbListaPlantas, Qt::Key_Down);
+      EXPECT_EQ(f.plantaActual, "P2");
+    } else {
+      QToolButton* b = std::string(c.que) == "Crear Muros"        ? f.btnCrearMuros
+                       : std::string(c.que) == "Crea una Ventana" ? f.btnVentana
+                                                                  : f.btnLinea;
+      QTest::mouseClick(b, Qt::LeftButton);
+    }
+    EXPECT_FALSE(f.btnCrearEspacio->isChecked());
+    EXPECT_FALSE(f.btnPoliLinea->isChecked());
+    EXPECT_EQ(p1->NumeroHijos(), 0) << "a space without an outline stayed";
+    EXPECT_FALSE(hayPoligono(poligono));
+    EXPECT_EQ(f.cbEspacio->findText(QString::fromStdString(poligono).section("_Poligono", 0, 0)), -1);
+    if (f.btnVentana->isChecked()) QTest::mouseClick(f.btnVentana, Qt::LeftButton);
+    if (f.btnLinea->isChecked()) QTest::mouseClick(f.btnLinea, Qt::LeftButton);
+  }
+}
+
 TEST_F(PlantasPlano, EliminarEspacioYTipoDeEspacio) {
   Planta* p = planta("P1", 0, "PP1", kCuadrado);
   Espacio* s1 = espacio(p, "S1", "PS1", {{0, 0}, {5, 0}, {5, 5}, {0, 5}});

@@ -17,6 +17,7 @@
 #include <map>
 
 #include "../CertificacionPrueba.h"
+#include "FicherosPrueba.h"
 #include "../EntornoResultados.h"
 #include "EntornoInforme.h"
 #include "reports/DocumentoPDFTarvo.h"
@@ -136,6 +137,120 @@ TEST_F(TforResultadosTBTest, TheYearlyCo2IsTheRunsNotTheRoundedValueTimesTheArea
   EXPECT_EQ(anual(4), "1372.9");
   EXPECT_EQ(anual(5), "3385.4");
   EXPECT_EQ(form->GrdEmisiones->item(1, 2)->text().trimmed().toStdString(), "2.7");
+}
+
+// One run of the bundled office as its rating leaves the view (192 useful m², the
+// simulator's reports in kWh and kg a year, lighting 11.0176 and 43.82 kWh/m² of object
+// and reference at 2.603 and 0.649): every output shows each figure as its own rounding
+// says, and every year is the run's. Worked by hand: heating CO2 998.061599 / 192 = 5.198
+// is rated 5.2, its year 998.1, not 5.2 × 192 = 998.4; the total rated is 5.2 + 9.0 +
+// 0.0 + 7.2 = 21.4 (the rounded rows), its year (998.06 + 1719.29 + 0.649 × 11.0176 ×
+// 192) = 4090.2, not 4099.3; primary heating 4003.011315 / 192 = 20.849 is 20.9 where
+// the rule of 0.444 rounds it and 20.8 in the summary, which rounds to the nearest tenth;
+// the reference's cooling CO2 2524.644354 / 192 = 13.149 is 13.2 and 13.1 alike.
+TEST_F(TforResultadosTBTest, TheOfficesFiguresInEveryOutputOfOneRun) {
+  const float area = 192.0f;
+  catalogo.anade("Electricidad", "2.603", "0.649");
+  Edificio::Libera();
+  Edificio* e = Edificio::DameInstancia("Edificio");
+  e->PonPropiedad("Tipo edificio", std::string("Terciario"));
+  e->PonPropiedad("Peninsular", true);
+  e->AnadeHijo(new PlantaLuz(area, 11.0176, 43.82));
+  vista->tipoEdificio = "Terciario";
+  vista->superficieUtil = area;
+  auto m2 = [&](double anual) { return float(anual / area); };
+  vista->demanda = {12.45f, 27.73f, 26.78f, 30.33f, 0.0f, 0.0f};
+  vista->energiaFinal = {m2(1537.8453), m2(2649.136696), 0.0f, m2(11207.094377), m2(3890.052934), 0.0f, 0.0f, 0.0f};
+  vista->energiaPrimaria = {m2(4003.011315), m2(6895.702818), 0.0f, m2(12114.869021), m2(10125.807787), 0.0f,
+                            0.0f, 0.0f};
+  vista->emisionesExactas = {m2(998.061599), m2(1719.289715), 0.0f, m2(3216.436086), m2(2524.644354), 0.0f,
+                             0.0f, 0.0f};
+  vista->emisiones = vista->emisionesExactas;
+  vista->emisiones[0] = 5.2f;
+  vista->emisiones[1] = 9.0f;
+  vista->iluminacionEmisionesExacta = 0.649f * 11.0176f;
+  vista->iluminacionEmisiones = {7.2f, 0.649f * 43.82f};
+  vista->iluminacionPrimaria = {2.603f * 11.0176f, 2.603f * 43.82f};
+  vista->claseDemanda = {"B", "C", "", ""};
+  vista->claseEmisiones = {"A", "C", "A", "", "", ""};
+  vista->clasePrimaria = {"A", "C", "A", "", "", ""};
+  vista->claseIluminacionEmisiones = vista->claseIluminacionPrimaria = "A";
+  vista->totalEmisionesObjeto.valor = 5.2f + 9.0f + 0.0f + 7.2f;
+  vista->totalEmisionesObjeto.clase = vista->totalPrimariaObjeto.clase = "A";
+  vista->Muestra();
+  vista->DibujaEtiquetas();
+  std::vector<std::string> pdf;
+  vista->EscribePDFTablas(pdf);
+  auto enPdf = [&](const std::string& titulo, size_t k) {
+    for (size_t i = 0; i + 3 < pdf.size(); i += 4)
+      if (pdf[i] == titulo) return pdf[i + k];
+    return std::string("<none>");
+  };
+  struct Celda {
+    const char* donde;
+    std::string visto, esperado;
+  };
+  auto tab = [&](QTableWidget* g, int r, int c) { return QString::fromStdString(t(g, r, c)).trimmed().toStdString(); };
+  const Celda celdas[] = {
+      // "Resultados": the CO2 per m² as rated, the years of the run.
+      {"Resultados, CO2 calefacción", tab(form->sgEspaciosEmi, 2, 1), "5.2"},
+      {"Resultados, CO2 calefacción al año", tab(form->sgEspaciosEmi, 2, 2), "998.1"},
+      {"Resultados, CO2 refrigeración al año", tab(form->sgEspaciosEmi, 3, 2), "1719.3"},
+      {"Resultados, CO2 iluminación", tab(form->sgEspaciosEmi, 5, 1), "7.2"},
+      {"Resultados, CO2 iluminación al año", tab(form->sgEspaciosEmi, 5, 2), "1372.9"},
+      {"Resultados, CO2 total", tab(form->sgEspaciosEmi, 6, 1), "21.4"},
+      {"Resultados, CO2 total al año", tab(form->sgEspaciosEmi, 6, 2), "4090.2"},
+      {"Resultados, CO2 refrigeración de referencia", tab(form->sgEspaciosEmi, 3, 3), "13.2"},
+      {"Resultados, CO2 total de referencia", tab(form->sgEspaciosEmi, 6, 3), "58.3"},
+      {"Resultados, CO2 total de referencia al año", tab(form->sgEspaciosEmi, 6, 4), "11201.4"},
+      {"Resultados, primaria calefacción", tab(form->sgEspaciosEP, 2, 1), "20.9"},
+      {"Resultados, primaria calefacción al año", tab(form->sgEspaciosEP, 2, 2), "4003.0"},
+      {"Resultados, primaria total", tab(form->sgEspaciosEP, 6, 1), "85.4"},
+      {"Resultados, final total", tab(form->sgEspaciosEF, 6, 1), "32.8"},
+      // "Gráfico".
+      {"Gráfico, CO2 calefacción", tab(form->GrdEmisiones, 1, 2), "5.2"},
+      {"Gráfico, CO2 calefacción al año", tab(form->GrdEmisiones, 1, 3), "998.1"},
+      {"Gráfico, CO2 total", tab(form->GrdEmisiones, 5, 2), "21.4"},
+      {"Gráfico, CO2 total al año", tab(form->GrdEmisiones, 5, 3), "4090.2"},
+      {"Gráfico, primaria calefacción", tab(form->GrdPrimaria, 1, 2), "20.9"},
+      {"Gráfico, primaria total", tab(form->GrdPrimaria, 5, 2), "85.4"},
+      // The certificate's tables (and the headless lines, which print them).
+      {"certificado, CO2 calefacción al año", enPdf("Emisiones CO2 calefacción", 3), " 998.1 "},
+      {"certificado, CO2 total", enPdf("Emisiones CO2 totales", 2), " 21.4 "},
+      {"certificado, CO2 total al año", enPdf("Emisiones CO2 totales", 3), " 4090.2 "},
+      {"certificado, primaria calefacción", enPdf("Consumo energía primaria calefacción", 2), " 20.9 "},
+      {"certificado, primaria total", enPdf("Consumo energía primaria totales", 2), " 85.4 "},
+  };
+  for (const Celda& c : celdas) EXPECT_EQ(c.visto, c.esperado) << c.donde;
+  // The summary rounds to the nearest tenth; its totals are of the rows' values.
+  const std::string resumen = prueba::lee(dir_ + "resultados/resumenresultados.txt");
+  for (const char* linea : {"\r\n\t\t21.4\t\t\tA\r\n",                 // the rating: the CO2 total
+                            "\r\nCalefacci\xF3n:\t20.8\t\t\t63.1\r\n",  // primary heating
+                            "\r\nTotal:\t\t85.4\t\t\t229.9\r\n",        // primary total
+                            "\r\nRefrigeraci\xF3n:\t9.0\t\t\t13.1\r\n",  // CO2 cooling
+                            "\r\nTotal:\t\t21.4\t\t\t58.3\r\n"})        // CO2 total
+    EXPECT_NE(resumen.find(linea), std::string::npos) << linea << "\n" << resumen;
+}
+
+// The house: its CO2 rows rated rounded (all six), its years the run's, the reference's
+// hot water not available in either column.
+TEST_F(TforResultadosTBTest, TheHousesYearlyCo2IsTheRunsInTheResultsTab) {
+  edificio("Unifamiliar", true, 192.0);
+  valores();
+  auto m2 = [](double anual) { return float(anual / 192.0); };
+  vista->emisionesExactas = {m2(995.3285), m2(1328.143598), m2(468.703993), 16.93f, 11.27f, NAN, 0.0f, 0.0f};
+  vista->emisiones = {5.2f, 6.9f, 2.4f, 16.9f, 11.3f, NAN, 0.0f, 0.0f};
+  vista->Muestra();
+  auto tab = [&](int r, int c) { return QString::fromStdString(t(form->sgEspaciosEmi, r, c)).trimmed().toStdString(); };
+  EXPECT_EQ(tab(2, 1), "5.2");
+  EXPECT_EQ(tab(2, 2), "995.3");  // not 5.2 × 192 = 998.4
+  EXPECT_EQ(tab(4, 2), "468.7");
+  EXPECT_EQ(tab(5, 1), "14.5");
+  EXPECT_EQ(tab(5, 2), "2792.2");  // 995.33 + 1328.14 + 468.70, not 14.5 × 192 = 2784.0
+  EXPECT_EQ(tab(2, 4), "3250.6");  // 16.93 × 192
+  EXPECT_EQ(tab(4, 3), "no disponible");
+  EXPECT_EQ(tab(4, 4), "no disponible");
+  EXPECT_EQ(tab(5, 4), "no disponible");
 }
 
 TEST_F(TforResultadosTBTest, TheUnmetEnergyHasItsOwnLineBelowTheTables) {
