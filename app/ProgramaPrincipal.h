@@ -460,7 +460,7 @@ class ProgramaPrincipal {
   std::string rutaProyecto = "Defecto";
   std::string rutaFicheroAbierto;
   // The folder of the last project chosen in "Abrir" or "Guardar": the next dialog starts
-  // there (the installation's data folder until one is chosen).
+  // there, in this run and (kept in the user's settings) the next.
   std::string ultimaCarpeta_;
   void recuerdaCarpeta(const std::string& fichero);
   std::string nombreProyecto, nombreObjeto, nombreReferencia, directorioProyecto, nombreResultados;

@@ -25,6 +25,7 @@
 #include "library/GestorBD.h"
 #include "model/Edificio.h"
 #include "platform/BuscaFichero.h"
+#include "platform/FicheroIni.h"
 #include "platform/Ficheros.h"
 #include "platform/Instalacion.h"
 #include "platform/Mensajes.h"
@@ -101,9 +102,44 @@ std::string ProgramaPrincipal::RutaCopiaSeguridad(const std::string& ruta) {
 
 // ---------------------------------------------------------------- save
 
+namespace {
+
+// The last folder a project was opened from or saved to, kept in the user's settings for
+// the next run.
+const char* const kSeccionProyectos = "Proyectos";
+const char* const kClaveUltimaCarpeta = "UltimaCarpeta";
+
+std::string carpetaDeOtraSesion() {
+  FicheroIni ini(FicheroIni::rutaRegistro());
+  if (!ini.carga()) return {};
+  const std::string carpeta = ini.lee(kSeccionProyectos, kClaveUltimaCarpeta, "");
+  std::error_code ec;
+  return !carpeta.empty() && fs::is_directory(carpeta, ec) ? carpeta : std::string();
+}
+
+// Where "Abrir" and "Guardar" start: the user's projects, never the engine's inputs. The
+// folder last chosen in this run, the open project's, the one last chosen in an earlier
+// run, or the documents folder.
+std::string carpetaDeLosDialogos(const std::string& ultima, const std::string& abierto) {
+  if (!ultima.empty()) return ultima;
+  std::error_code ec;
+  const fs::path carpeta = fs::path(abierto).parent_path();
+  if (!abierto.empty() && !carpeta.empty() && fs::is_directory(carpeta, ec)) return carpeta.string() + "/";
+  if (std::string otra = carpetaDeOtraSesion(); !otra.empty()) return otra;
+  return buscainstalacion::CarpetaDocumentosUsuario();
+}
+
+}  // namespace
+
 void ProgramaPrincipal::recuerdaCarpeta(const std::string& fichero) {
   const size_t barra = fichero.find_last_of('/');
-  if (barra != std::string::npos) ultimaCarpeta_ = fichero.substr(0, barra + 1);
+  if (barra == std::string::npos) return;
+  ultimaCarpeta_ = fichero.substr(0, barra + 1);
+  // Remembering is a convenience: a settings file that cannot be written loses nothing.
+  FicheroIni ini(FicheroIni::rutaRegistro());
+  if (!ini.carga()) return;
+  ini.escribe(kSeccionProyectos, kClaveUltimaCarpeta, ultimaCarpeta_);
+  ini.guarda();
 }
 
 bool ProgramaPrincipal::GuardaProyecto(bool pideNombre) {
@@ -118,7 +154,7 @@ bool ProgramaPrincipal::GuardaProyecto(bool pideNombre) {
   DialogoFichero dialogo;
   dialogo.titulo = "Guardar";
   dialogo.filtro = FiltroGuardar(edicion, idioma->DameIdioma());
-  dialogo.directorio = ultimaCarpeta_.empty() ? directorios->DameRutaDatos("") : ultimaCarpeta_;
+  dialogo.directorio = carpetaDeLosDialogos(ultimaCarpeta_, sinTitulo(rutaProyecto) ? std::string() : rutaProyecto);
   dialogo.nombre = rutaProyecto;
   dialogo.extension = "cte";
   std::string elegido;
@@ -312,14 +348,8 @@ bool ProgramaPrincipal::AbrirProyecto(const std::string& nombre) {
     DialogoFichero dialogo;
     dialogo.titulo = "Abrir";
     dialogo.filtro = FiltroAbrir(edicion, idioma->DameIdioma());
-    // The user's projects: the folder last chosen, the open project's, or the documents
-    // folder; never the engine's inputs.
     const std::string abierto = !sinTitulo(rutaProyecto) ? rutaProyecto : rutaFicheroAbierto;
-    std::error_code ec;
-    const fs::path carpeta = fs::path(abierto).parent_path();
-    dialogo.directorio = !ultimaCarpeta_.empty()                             ? ultimaCarpeta_
-                         : !abierto.empty() && fs::is_directory(carpeta, ec) ? carpeta.string() + "/"
-                                                                             : buscainstalacion::CarpetaDocumentosUsuario();
+    dialogo.directorio = carpetaDeLosDialogos(ultimaCarpeta_, abierto);
     if (!ventana_.DialogoAbrir(dialogo, fichero) || fichero.empty()) return false;
     recuerdaCarpeta(fichero);
     rutaFicheroAbierto = fichero;

@@ -442,7 +442,6 @@ bool ProgramaPrincipal::LeeProyecto(const std::string& fichero, bool conBaseDato
   bool todoCargado = true;
   BaseDatosSQLite* bd = conBaseDatos ? conexion : nullptr;
   LectoresProyecto* otros = subsistemas::DameLectoresProyecto();
-  Version* v = Version::DameInstancia();
   auto bombea = [this] { ventana_.ProcesaMensajes(); };
   FicheroLog* log = FicheroLog::DameInstancia();
   ficheroLog = log;

@@ -83,7 +83,10 @@ void Editor3DQt::Cierra() {
     return;
   }
   if (QMdiSubWindow* m = marco_.data()) {
-    if (auto* filtro = m->findChild<SinCierre*>()) filtro->cerrando = true;
+    // By its own type: findChild would take the frame's first child (its menu) for it, as
+    // the filter has no meta-object of its own.
+    for (QObject* hijo : m->children())
+      if (auto* filtro = dynamic_cast<SinCierre*>(hijo)) filtro->cerrando = true;
     m->close();
     // The view goes with its frame.
     m->deleteLater();

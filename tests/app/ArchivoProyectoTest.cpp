@@ -90,7 +90,8 @@ TEST_F(ArchivoProyectoTest, GuardarCanceladoNoEscribeYLosCambiosSiguen) {
   ASSERT_EQ(v.dialogos.size(), 1u);
   EXPECT_EQ(v.dialogos[0].titulo, "Guardar");
   EXPECT_EQ(v.dialogos[0].filtro, "Ficheros Tarvo (*.cte)|*.CTE");
-  EXPECT_EQ(v.dialogos[0].directorio, Directorios::DameInstancia()->DameRutaDatos(""));
+  // The open project's folder, not the engine's inputs.
+  EXPECT_EQ(v.dialogos[0].directorio, dir_ + "obra/");
   EXPECT_EQ(v.dialogos[0].nombre, ruta);
   EXPECT_EQ(lee(ruta), lee(kEjemplo));
   EXPECT_TRUE(cambios()->DameIndicador("Cambios"));
@@ -371,6 +372,17 @@ TEST_F(ArchivoProyectoTest, AbrirSinNombreMuestraElDialogo) {
   // The next "Abrir" and "Guardar como" start in the folder of the project chosen.
   v.dialogos.clear();
   v.elegidos.clear();
+  EXPECT_FALSE(p->AbrirProyecto("0"));
+  EXPECT_FALSE(p->GuardarComoClick());
+  ASSERT_EQ(v.dialogos.size(), 2u);
+  EXPECT_EQ(v.dialogos[0].directorio, dir_ + "obra/");
+  EXPECT_EQ(v.dialogos[1].directorio, dir_ + "obra/");
+  // The next run of the program, with nothing open, starts its "Abrir" and the "Guardar"
+  // of a new project there too.
+  p->LimpiaModelo();
+  p = std::make_unique<ProgramaPrincipal>(v);
+  ASSERT_TRUE(p->FormCreate());
+  v.dialogos.clear();
   EXPECT_FALSE(p->AbrirProyecto("0"));
   EXPECT_FALSE(p->GuardarComoClick());
   ASSERT_EQ(v.dialogos.size(), 2u);
