@@ -795,8 +795,9 @@ TEST(ZonaResultados, ElAnoEnBloqueDaLosBitsDeLaHoraAHora) {
   for (size_t i = 0; i < bloque.size(); ++i) {
     ASSERT_EQ(bloque[i].size(), despues[i].size()) << i;
     // An empty series (the roof's bridges) has no data to compare: memcmp takes no null.
-    if (!bloque[i].empty())
+    if (!bloque[i].empty()) {
       EXPECT_EQ(std::memcmp(bloque[i].data(), despues[i].data(), bloque[i].size() * sizeof(float)), 0) << i;
+    }
   }
   EXPECT_TRUE(techo.flujoPuentes[1].empty());
   // The hours did share something out, and the channel air was taken off.

@@ -254,6 +254,7 @@ struct Salida {
   int edicion;
   const char* delante;  // the toolbar command of the window in front
 };
+void PrintTo(const Salida& s, std::ostream* os) { *os << "edición " << s.edicion << ", delante " << s.delante; }
 class SalidaSinAvisosTest : public VentanasCerrablesTest, public ::testing::WithParamInterface<Salida> {};
 
 TEST_P(SalidaSinAvisosTest, ConOpcionesEnLosPuentes) {
@@ -288,6 +289,9 @@ TEST_P(SalidaSinAvisosTest, ConOpcionesEnLosPuentes) {
 
 INSTANTIATE_TEST_SUITE_P(Ediciones, SalidaSinAvisosTest,
                          ::testing::Values(Salida{0, "btnResultados"}, Salida{0, "btn3D"}, Salida{4, "btn3D"},
-                                           Salida{4, "btnSistema"}));
+                                           Salida{4, "btnSistema"}),
+                         [](const ::testing::TestParamInfo<Salida>& i) {
+                           return "edicion" + std::to_string(i.param.edicion) + "_" + i.param.delante;
+                         });
 
 }  // namespace
