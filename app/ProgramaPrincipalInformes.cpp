@@ -140,6 +140,35 @@ void saltaPagina(DocumentoPDFTarvo& doc) {
   doc.ultimaLinea = doc.lineaActual;
 }
 
+// The detailed compliance report's description of the building: its spaces, its opaque and
+// glazed constructions and, outside the regional texts, its thermal bridges.
+void escribeDescripcion(DocumentoPDFTarvo& doc, ObjetoBase* ed, GestorBD* gestorBD, bool regional,
+                        ObjetoBase* puentes) {
+  ListaCadenas lista;
+  doc.EscribeCapituloEspacios();
+  for (ObjetoBase* planta : hijos(ed))
+    for (ObjetoBase* espacio : hijos(planta)) {
+      lista.clear();
+      espacio->ImprimeElementoPDF(lista);
+      doc.EscribeFilaEspacio(lista);
+    }
+
+  doc.EscribeTitulo("Cerramientos opacos", 1);
+  if (gestorBD) gestorBD->InformeMaterialesPDF(doc);
+  doc.EscribeCapituloComposicion();
+  if (gestorBD) gestorBD->InformeCerramientosPDF(doc, true);
+  doc.SaltaFila();
+  doc.EscribeTitulo("Cerramientos semitransparentes", 1);
+  if (gestorBD) {
+    gestorBD->InformeVidriosPDF(doc);
+    gestorBD->InformeMarcosPDF(doc);
+  }
+  doc.EscribeTitulo(regional ? "Vanos" : "Huecos", 2);
+  if (gestorBD) gestorBD->InformeHuecosPDF(doc);
+
+  if (!regional) escribePuentesTermicos(doc, puentes);
+}
+
 }  // namespace
 
 std::string ProgramaPrincipal::RutaInforme(const std::string& sufijo) const {
@@ -325,32 +354,7 @@ bool ProgramaPrincipal::InformeCumplimiento(const std::string& ruta, bool resumi
 
   ObjetoBase* puentes = subsistemas::DamePuentesTermicos();
   // The description of the building: the detailed report's only.
-  if (!resumido) {
-    // Spaces.
-    doc.EscribeCapituloEspacios();
-    for (ObjetoBase* planta : hijos(ed))
-      for (ObjetoBase* espacio : hijos(planta)) {
-        lista.clear();
-        espacio->ImprimeElementoPDF(lista);
-        doc.EscribeFilaEspacio(lista);
-      }
-
-    // Constructions.
-    doc.EscribeTitulo("Cerramientos opacos", 1);
-    if (gestorBD) gestorBD->InformeMaterialesPDF(doc);
-    doc.EscribeCapituloComposicion();
-    if (gestorBD) gestorBD->InformeCerramientosPDF(doc, true);
-    doc.SaltaFila();
-    doc.EscribeTitulo("Cerramientos semitransparentes", 1);
-    if (gestorBD) {
-      gestorBD->InformeVidriosPDF(doc);
-      gestorBD->InformeMarcosPDF(doc);
-    }
-    doc.EscribeTitulo(regional ? "Vanos" : "Huecos", 2);
-    if (gestorBD) gestorBD->InformeHuecosPDF(doc);
-
-    if (!regional) escribePuentesTermicos(doc, puentes);
-  }
+  if (!resumido) escribeDescripcion(doc, ed, gestorBD.get(), regional, puentes);
 
   // Results by space: not in the English texts.
   if (idioma->DameIdioma() != Idioma::Ingles) {

@@ -592,11 +592,14 @@ class SimulaSistema {
     }
   }
 
-  void Hora(int h) {
-    Condiciones c;
-    c.seca = clima_.seca[size_t(h)];
-    c.humeda = clima_.humeda[size_t(h)];
+  // What the zones' units take of the hour's loads, and the outdoor air they bring.
+  struct TomaUnidades {
     double cal = 0, ref = 0, noCal = 0, noRef = 0, tZona = 0, pesoZona = 0, aireCal = 0, aireRef = 0;
+  };
+
+  TomaUnidades TomaDeLasUnidades(int h, const Condiciones& c) {
+    TomaUnidades t;
+    auto& [cal, ref, noCal, noRef, tZona, pesoZona, aireCal, aireRef] = t;
     // Each unit takes its share of what the systems before left of its zone, up to its
     // capacity; the last system of a zone leaves the rest unmet.
     for (Grupo& g : grupos_) {
@@ -635,6 +638,14 @@ class SimulaSistema {
       if (g.ultimoCal) noCal += restoCal * g.multiplicador;
       if (g.ultimoRef) noRef += restoRef * g.multiplicador;
     }
+    return t;
+  }
+
+  void Hora(int h) {
+    Condiciones c;
+    c.seca = clima_.seca[size_t(h)];
+    c.humeda = clima_.humeda[size_t(h)];
+    auto [cal, ref, noCal, noRef, tZona, pesoZona, aireCal, aireRef] = TomaDeLasUnidades(h, c);
     c.zona = zonaControl_ ? zonaControl_->temperatura[size_t(h)] : pesoZona > 0 ? tZona / pesoZona : 20.0;
     c.humedaZona = BulboHumedoZona(c.zona);
     // The zones' share of what the equipment is asked, before the outdoor air's. A system
