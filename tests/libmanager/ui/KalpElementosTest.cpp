@@ -97,7 +97,11 @@ class KalpElementos : public EntornoLibreria {
   void abre(const std::string& fixture = "elementos.bdc", const std::string& cambio = {}) {
     std::string texto = lee(std::string(KALP_FIXTURES) + "/" + fixture);
     if (!cambio.empty()) texto.replace(texto.find("TEMPLARY = USER"), 15, cambio);
-    ruta = dir_ + "proj.bdc";
+    abreTexto(texto, "proj.bdc");
+  }
+  // A library of this text, saved under this name and opened as the user opens one.
+  void abreTexto(const std::string& texto, const std::string& nombre) {
+    ruta = dir_ + nombre;
     std::ofstream(ruta, std::ios::binary) << kCabecera << texto1252::aCrLf(texto);
     principal = std::make_unique<kalp::TforPrincipal>();
     // Large enough that every page's buttons lie inside the window, where a click lands.
@@ -143,13 +147,7 @@ TEST_F(KalpElementos, AMaterialWithAnAccentedFullNameAcceptedUneditedChangesNoth
   const std::string antes = "NAME          = \"Hormigon ligero\"";
   ASSERT_NE(texto.find(antes), std::string::npos);
   texto.replace(texto.find(antes), antes.size(), "NAME          = \"Hormig\xF3n ligero\"");
-  ruta = dir_ + "acentos.bdc";
-  std::ofstream(ruta, std::ios::binary) << kCabecera << texto1252::aCrLf(texto);
-  principal = std::make_unique<kalp::TforPrincipal>();
-  principal->resize(1100, 800);
-  principal->show();
-  principal->AbreFicheroInicial(ruta);
-  cajas.limpia();
+  abreTexto(texto, "acentos.bdc");
   ObjetoBase* m = bd()->BuscaElemento(13, "Hormig\xF3n ligero");
   ASSERT_NE(m, nullptr);
   const int estadoNombre = estado(m, "Nombre");
