@@ -62,9 +62,8 @@ Zona::Zona(const Directorios* dirs, int c, std::string n, float peso, float a, s
   temperaturaAire.assign(horas, 0.0f);
   const auto& referencia = condicionesOperacionales->temperaturaHoraria;
   for (int h = 0; h < horas && h < static_cast<int>(referencia.size()); ++h) temperaturaAire[h] = referencia[h];
-  convectivaOcupantes.assign(horas, 0.0f);
-  convectivaEquipos.assign(horas, 0.0f);
-  convectivaIluminacion.assign(horas, 0.0f);
+  // The three convective series come with their first use (CalculaGananciasConvectivas,
+  // PonderaGananciasInternas): most runs fold them into one before the next zone's are made.
   sistemaActua.assign(horas, 1);
   aireReducido.assign(horas, 0);
   multiplicador = 1;
