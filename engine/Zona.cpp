@@ -539,9 +539,4 @@ void Zona::PreparaResumen() {
   EscribeEnteroResumen(kResumenNumVecinas, vecinas > 1 ? vecinas - 1 : 0);
 }
 
-float Zona::AlturaNeta() const {
-  const float forjado = entorno::defectos().alturaForjado;
-  return altura > forjado ? altura - forjado : altura;
-}
-
 }  // namespace motor

@@ -14,6 +14,8 @@
 #include <utility>
 #include <vector>
 
+#include "engine/EntornoMotor.h"
+
 namespace motor {
 
 class AlmacenTemporal;
@@ -578,5 +580,16 @@ class Zona {
   int horaCaudalExterior_ = -1;
   float caudalExterior_ = 0.0f, fraccionExterior_ = 0.0f;
 };
+
+// Asked for by every zone every hour: inline.
+inline float Zona::DensidadCalor(float t) const {
+  if (const Global2* g = Global2::DameInstancia()) return g->RoCpAire(t);
+  return entorno::defectos().roCp * 293.15f / (t + 273.15f);
+}
+
+inline float Zona::AlturaNeta() const {
+  const float forjado = entorno::defectos().alturaForjado;
+  return altura > forjado ? altura - forjado : altura;
+}
 
 }  // namespace motor
