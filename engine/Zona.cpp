@@ -408,15 +408,27 @@ size_t listaColumnas(std::uint32_t columnas, int* lista) {
 }  // namespace
 
 std::vector<float> Zona::LeeFilasEdicion() const {
-  if (lugarFilas < 0) return filasEdicion;
-  std::vector<float> filas(tamanoFilas);
+  std::vector<float> filas;
+  LeeFilasEdicion(filas);
+  return filas;
+}
+
+void Zona::LeeFilasEdicion(std::vector<float>& filas) const {
+  if (lugarFilas < 0) {
+    filas = filasEdicion;
+    return;
+  }
+  // Every value is written below: a vector of the size already holds room, not zeros.
+  filas.resize(tamanoFilas);
   const size_t columnas = size_t(std::popcount(columnasFilas));
   if (columnas == size_t(kValoresEdicion) || tamanoFilas % kValoresEdicion != 0) {
     AlmacenTemporal::DameInstancia().Lee(lugarFilas, filas.data(), filas.size() * sizeof(float));
-    return filas;
+    return;
   }
   const size_t horas = tamanoFilas / kValoresEdicion;
-  std::vector<float> guardadas(horas * columnas);
+  // The parked columns pass through room kept from zone to zone.
+  thread_local std::vector<float> guardadas;
+  guardadas.resize(horas * columnas);
   AlmacenTemporal::DameInstancia().Lee(lugarFilas, guardadas.data(), guardadas.size() * sizeof(float));
   int lista[kValoresEdicion];
   listaColumnas(columnasFilas, lista);
@@ -426,7 +438,6 @@ std::vector<float> Zona::LeeFilasEdicion() const {
     std::copy_n(constantesFilas.begin(), kValoresEdicion, f);
     for (size_t j = 0; j < columnas; ++j) f[lista[j]] = g[j];
   }
-  return filas;
 }
 
 // The edition rows are parked without the columns that hold one value all year (the

@@ -124,6 +124,8 @@ class Zona {
   // The edition rows (kValoresEdicion per hour), in hand or parked; empty when the zone
   // wrote none.
   std::vector<float> LeeFilasEdicion() const;
+  // The same into `filas`, whose room a reader of zone after zone keeps.
+  void LeeFilasEdicion(std::vector<float>& filas) const;
   // Once its results are written the zone's record and rows wait in the run's store
   // for the steps that read them (the results' processing, the summary file).
   void AparcaResultados();
