@@ -13,7 +13,6 @@ std::function<SeriesExterior(int)> proveedor;
 SeriesExterior seleccionada;
 std::vector<Zona*> zonasRun;
 bool porCodigo = true;
-ClimaRun climaRun;
 
 }  // namespace
 
@@ -50,8 +49,7 @@ void ponSuperficieSeleccionada(const SeriesExterior& series) { seleccionada = se
 
 void ponProveedorSuperficies(std::function<SeriesExterior(int)> p) { proveedor = std::move(p); }
 
-const ClimaRun& clima() { return climaRun; }
-void ponClima(ClimaRun c) { climaRun = c; }
+void ponClima(ClimaRun c) { detalle::climaRun = c; }
 
 namespace {
 int metodoRun = 0;
@@ -98,7 +96,7 @@ void reinicia() {
   seleccionada = SeriesExterior{};
   zonasRun.clear();
   porCodigo = true;
-  climaRun = ClimaRun{};
+  detalle::climaRun = ClimaRun{};
   metodoRun = 0;
   clasificador = nullptr;
   radiacion = nullptr;

@@ -78,7 +78,11 @@ struct ClimaRun {
   const std::vector<float>* humedad = nullptr;
   const std::vector<float>* cielo = nullptr;
 };
-const ClimaRun& clima();
+namespace detalle {
+inline ClimaRun climaRun;  // set by ponClima
+}  // namespace detalle
+// Inline: every zone reads it every hour.
+inline const ClimaRun& clima() { return detalle::climaRun; }
 void ponClima(ClimaRun clima);
 
 // The excitations' method flag (1 = DIRECTO, 0 otherwise).

@@ -352,14 +352,6 @@ bool Global2::EsMesRefrigeracion(int hora) const {
   return mes >= 0 && mesesRefrigeracion[mes] != 0;
 }
 
-bool Global2::EsPeriodoCalefaccion(int hora) const { return periodoCalefaccion(hora, TemporadaHoraria()); }
-
-bool Global2::periodoCalefaccion(int hora, bool horaria) const {
-  if (horaria && hora >= 0 && static_cast<size_t>(hora) < calefaccionHoraria.size())
-    return calefaccionHoraria[size_t(hora)] == 1.0f;
-  return EsMesCalefaccion(hora);
-}
-
 void Global2::PeriodoCalefaccionEnBits(int horas, std::vector<std::uint32_t>& bits) const {
   const bool horaria = TemporadaHoraria();  // the same for every hour
   std::uint32_t palabra = 0;

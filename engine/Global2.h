@@ -82,7 +82,7 @@ class Global2 : public TablasCargasPunta {
   static void FechaAHora(float* hora, float horaDelDia, int dia, int mes);
   bool EsMesCalefaccion(int hora) const;
   bool EsMesRefrigeracion(int hora) const;
-  bool EsPeriodoCalefaccion(int hora) const;
+  bool EsPeriodoCalefaccion(int hora) const { return periodoCalefaccion(hora, TemporadaHoraria()); }
   // EsPeriodoCalefaccion of the hours 0..horas-1 appended to bits, 32 hours a word.
   void PeriodoCalefaccionEnBits(int horas, std::vector<std::uint32_t>& bits) const;
   // The programs whose seasons come hour by hour from the conditions' schedules; asked
@@ -201,7 +201,11 @@ class Global2 : public TablasCargasPunta {
   static inline Global2* instancia = nullptr;
   struct Funcion;
   // EsPeriodoCalefaccion once whether the seasons come hour by hour is known.
-  bool periodoCalefaccion(int hora, bool horaria) const;
+  bool periodoCalefaccion(int hora, bool horaria) const {
+    if (horaria && hora >= 0 && static_cast<size_t>(hora) < calefaccionHoraria.size())
+      return calefaccionHoraria[size_t(hora)] == 1.0f;
+    return EsMesCalefaccion(hora);
+  }
   // callado: the message went only into the error report, so it is told on standard
   // error after all when that report cannot be written.
   [[noreturn]] void termina(int codigo, std::string_view mensaje, bool callado = false);

@@ -7,6 +7,7 @@
 // Names are held as in the description (quoted). Face codes: a negative code c is the
 // space with index -c-1; a code of 0 or more is an exterior surface.
 #include <array>
+#include <cmath>
 #include <bit>
 #include <cstdint>
 #include <memory>
@@ -14,6 +15,8 @@
 #include <utility>
 #include <vector>
 
+#include "engine/CondicionesOperacionales.h"
+#include "engine/CondicionesSistemas.h"
 #include "engine/EntornoMotor.h"
 
 namespace motor {
@@ -587,6 +590,56 @@ class Zona {
 inline float Zona::DensidadCalor(float t) const {
   if (const Global2* g = Global2::DameInstancia()) return g->RoCpAire(t);
   return entorno::defectos().roCp * 293.15f / (t + 273.15f);
+}
+
+namespace zona::detalle {
+// The hour's value of a series of n hours, 0 outside it or for no series.
+inline float hora(const float* v, int n, int h) { return v && h >= 0 && h < n ? v[h] : 0.0f; }
+inline float hora(const std::vector<float>& v, int h) { return hora(v.data(), static_cast<int>(v.size()), h); }
+}  // namespace zona::detalle
+
+inline float Zona::TemperaturaExterior(int h) const {
+  const std::vector<float>* t = entorno::clima().temperatura;
+  return t ? zona::detalle::hora(*t, h) : 0.0f;
+}
+inline float Zona::HumedadExterior(int h) const {
+  const std::vector<float>* w = entorno::clima().humedad;
+  return w ? zona::detalle::hora(*w, h) : 0.0f;
+}
+inline float Zona::TemperaturaReferencia(int h) const {
+  return zona::detalle::hora(condicionesOperacionales->temperaturaHoraria, h);
+}
+inline float Zona::Ocupantes(int h) const {
+  return zona::detalle::hora(condicionesOperacionales->ocupantesSensibleHorario, h);
+}
+inline float Zona::ConsignaCalefaccion(int h) const {
+  const CondicionesSistemas* cs = condicionesSistemas;
+  return cs ? zona::detalle::hora(cs->consignaCalefaccion, cs->NumeroHoras(), h) : 0.0f;
+}
+inline float Zona::ConsignaRefrigeracion(int h) const {
+  const CondicionesSistemas* cs = condicionesSistemas;
+  return cs ? zona::detalle::hora(cs->consignaRefrigeracion, cs->NumeroHoras(), h) : 0.0f;
+}
+inline float Zona::Temporada(int h) const {
+  return condicionesSistemas ? zona::detalle::hora(condicionesSistemas->temporada, h) : 0.0f;
+}
+
+inline bool Zona::RecuperaHora(int h, float tExterior) const {
+  if (!condicionesSistemas) return false;
+  if (!(tExterior > condicionesSistemas->temperaturaRecuperacion)) return false;
+  const Global2* g = Global2::DameInstancia();
+  return g && g->EsPeriodoCalefaccion(h) ? tExterior < ConsignaCalefaccion(h) : tExterior > ConsignaRefrigeracion(h);
+}
+
+inline float Zona::SalidaRecuperador(bool recupera, float tExterior, float tInterior, float caudal) const {
+  if (!recupera) return tExterior;
+  const CondicionesSistemas& cs = *condicionesSistemas;
+  const float t = tExterior - (tExterior - tInterior) * cs.eficienciaRecuperacion;
+  return DensidadCalor(t) * caudal * std::fabs(t - tExterior) >= cs.potenciaRecuperacion ? t : tExterior;
+}
+
+inline float Zona::TemperaturaRecuperador(int h, float tExterior, float tInterior, float caudal) const {
+  return SalidaRecuperador(RecuperaHora(h, tExterior), tExterior, tInterior, caudal);
 }
 
 inline float Zona::AlturaNeta() const {

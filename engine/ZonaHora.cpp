@@ -20,7 +20,6 @@ using namespace zona;
 
 namespace {
 
-float en(const float* v, int n, int h) { return v && h >= 0 && h < n ? v[h] : 0.0f; }
 constexpr float kDensidadAire = 1.2f;            // kg/m3, the air channel's flow to volume
 
 template <typename T>
@@ -69,18 +68,6 @@ bool mismoValor(float a, float b) { return std::bit_cast<std::uint32_t>(a) == st
 
 // ---- The hour's values ----
 
-float Zona::TemperaturaExterior(int h) const { return en(entorno::clima().temperatura, h); }
-float Zona::HumedadExterior(int h) const { return en(entorno::clima().humedad, h); }
-float Zona::TemperaturaReferencia(int h) const { return en(condicionesOperacionales->temperaturaHoraria, h); }
-float Zona::Ocupantes(int h) const { return en(condicionesOperacionales->ocupantesSensibleHorario, h); }
-
-float Zona::ConsignaCalefaccion(int h) const {
-  return condicionesSistemas ? en(condicionesSistemas->consignaCalefaccion, condicionesSistemas->NumeroHoras(), h) : 0.0f;
-}
-float Zona::ConsignaRefrigeracion(int h) const {
-  return condicionesSistemas ? en(condicionesSistemas->consignaRefrigeracion, condicionesSistemas->NumeroHoras(), h)
-                             : 0.0f;
-}
 float Zona::PotenciaCalefaccion(int h) const {
   return condicionesSistemas ? en(condicionesSistemas->potenciaCalefaccion, h) : 0.0f;
 }
@@ -88,24 +75,6 @@ float Zona::PotenciaRefrigeracion(int h) const {
   return condicionesSistemas ? en(condicionesSistemas->potenciaRefrigeracion, h) : 0.0f;
 }
 float Zona::Ventilador(int h) const { return condicionesSistemas ? en(condicionesSistemas->ventiladorHorario, h) : 0.0f; }
-float Zona::Temporada(int h) const { return condicionesSistemas ? en(condicionesSistemas->temporada, h) : 0.0f; }
-
-float Zona::TemperaturaRecuperador(int h, float tExterior, float tInterior, float caudal) const {
-  return SalidaRecuperador(RecuperaHora(h, tExterior), tExterior, tInterior, caudal);
-}
-
-bool Zona::RecuperaHora(int h, float tExterior) const {
-  if (!condicionesSistemas) return false;
-  if (!(tExterior > condicionesSistemas->temperaturaRecuperacion)) return false;
-  return periodoCalefaccion(h) ? tExterior < ConsignaCalefaccion(h) : tExterior > ConsignaRefrigeracion(h);
-}
-
-float Zona::SalidaRecuperador(bool recupera, float tExterior, float tInterior, float caudal) const {
-  if (!recupera) return tExterior;
-  const CondicionesSistemas& cs = *condicionesSistemas;
-  const float t = tExterior - (tExterior - tInterior) * cs.eficienciaRecuperacion;
-  return DensidadCalor(t) * caudal * std::fabs(t - tExterior) >= cs.potenciaRecuperacion ? t : tExterior;
-}
 
 // ---- The solve ----
 
