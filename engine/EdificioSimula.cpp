@@ -178,12 +178,18 @@ void Edificio::bucleHorario() {
   // The zones' own steps: a later iteration takes each zone's air and reference
   // temperatures from what the hour's first one left in hand (the same values).
   const bool pasosPropios = typeid(pasos) == typeid(PasosZona);
-  // Each zone's block for the later iterations, side by side in the order of solution.
+  // Each zone's block for the later iterations, side by side in the order of solution,
+  // and groups of four of them solved together.
+  constexpr size_t kCarriles = Zona::Cuarteto::kCarriles;
   std::vector<Zona::HoraRepetida> bloques(orden.size());
+  std::vector<Zona::Cuarteto> cuartetos((orden.size() + kCarriles - 1) / kCarriles);
   std::vector<Zona::HoraRepetida*> bloqueDe(size_t(n), nullptr);
   for (size_t j = 0; j < orden.size(); ++j) {
     zonas[size_t(orden[j])]->horaRepetida = &bloques[j];
     bloqueDe[size_t(orden[j])] = &bloques[j];
+    bloques[j].cuarteto = &cuartetos[j / kCarriles];
+    bloques[j].carril = int(j % kCarriles);
+    cuartetos[j / kCarriles].bloque[j % kCarriles] = &bloques[j];
   }
   struct Suelta {
     const std::vector<int>& orden;
@@ -221,11 +227,19 @@ void Edificio::bucleHorario() {
         t = w * (aire - tr) + (1.0f - w) * t;
       }
       // A later iteration of a zone whose block holds the hour needs no look at the
-      // zone's object, its series or its flows: the solve from the block, two such zones
-      // at once, which keeps the hour's values in the blocks until the hour ends.
+      // zone's object, its series or its flows: the solve from the block, the blocks of
+      // two groups at once, which keeps the hour's values in the blocks until the hour
+      // ends. Within an iteration no solve changes what another reads.
       auto repetible = [&](size_t j) {
+        if (j >= orden.size()) return false;
         const Zona::HoraRepetida& r = bloques[j];
         return !primera && pasosPropios && r.hora == h && r.nZonas == n && r.caudales == caudales(orden[j]);
+      };
+      auto activos = [&](size_t j0) {
+        unsigned m = 0;
+        for (size_t l = 0; l < kCarriles; ++l)
+          if (repetible(j0 + l)) m |= 1u << l;
+        return m;
       };
       // The lines of the zone at j, read while the one before is solved (a block that
       // holds the hour is all the zone reads).
@@ -235,18 +249,23 @@ void Edificio::bucleHorario() {
           return;
         zonas[size_t(orden[j])]->AnticipaHora(h, caudales(orden[j]));
       };
+      // The lanes of the groups from j solved together, one bit per block.
+      constexpr size_t kJuntos = Zona::kGruposJuntos * kCarriles;
+      unsigned enGrupo = 0;
       for (size_t j = 0; j < orden.size(); ++j) {
         const int k = orden[j];
-        if (repetible(j)) {
-          const bool par = j + 1 < orden.size() && repetible(j + 1);
-          anticipa(j + (par ? 2 : 1));
-          if (par) anticipa(j + 3);
-          Zona::HoraRepetida* a = &bloques[j];
-          Zona::HoraRepetida* b = par ? &bloques[j + 1] : nullptr;
-          Zona::RepiteBloques(a, b, temperaturasZona.data());
-          if (par) ++j;
-          continue;
+        if (!primera && j % kJuntos == 0) {
+          Zona::Cuarteto* grupos[Zona::kGruposJuntos] = {};
+          unsigned lanes[Zona::kGruposJuntos] = {};
+          enGrupo = 0;
+          for (size_t g = 0; g < size_t(Zona::kGruposJuntos) && j / kCarriles + g < cuartetos.size(); ++g) {
+            grupos[g] = &cuartetos[j / kCarriles + g];
+            lanes[g] = activos(j + g * kCarriles);
+            enGrupo |= lanes[g] << (g * kCarriles);
+          }
+          Zona::RepiteCuartetos(grupos, lanes, Zona::kGruposJuntos, temperaturasZona.data());
         }
+        if (!primera && (enGrupo >> (j % kJuntos) & 1u) != 0) continue;
         anticipa(j + 1);
         Zona& z = *zonas[size_t(k)];
         if (primera)
