@@ -183,10 +183,10 @@ void Edificio::bucleHorario() {
   constexpr size_t kCarriles = Zona::Cuarteto::kCarriles;
   std::vector<Zona::HoraRepetida> bloques(orden.size());
   std::vector<Zona::Cuarteto> cuartetos((orden.size() + kCarriles - 1) / kCarriles);
-  std::vector<Zona::HoraRepetida*> bloqueDe(size_t(n), nullptr);
+  std::vector<float**> flujos(orden.size());  // each zone's flow set, in the order of solution
   for (size_t j = 0; j < orden.size(); ++j) {
     zonas[size_t(orden[j])]->horaRepetida = &bloques[j];
-    bloqueDe[size_t(orden[j])] = &bloques[j];
+    flujos[j] = caudales(orden[j]);
     bloques[j].cuarteto = &cuartetos[j / kCarriles];
     bloques[j].carril = int(j % kCarriles);
     cuartetos[j / kCarriles].bloque[j % kCarriles] = &bloques[j];
@@ -212,15 +212,16 @@ void Edificio::bucleHorario() {
     for (int i = 0; i < iteraciones; ++i) {
       const float w = float(i + 1) / float(iteraciones);
       const bool primera = i == 0;
-      for (int k = 0; k < n; ++k) {
-        if (!Simulado(k) || !zonas[size_t(k)]) continue;
-        Zona& z = *zonas[size_t(k)];
+      // The order of solution holds every simulated zone once, and its blocks lie in it.
+      for (size_t j = 0; j < orden.size(); ++j) {
+        const int k = orden[j];
         float& t = temperaturasZona[size_t(k)];
         float aire = 0.0f, tr = 0.0f;
-        if (const Zona::HoraRepetida* r = bloqueDe[size_t(k)]; !primera && pasosPropios && r && r->hora == h) {
-          aire = r->aire;
-          tr = r->tr;
+        if (const Zona::HoraRepetida& r = bloques[j]; !primera && pasosPropios && r.hora == h) {
+          aire = r.aire;
+          tr = r.tr;
         } else {
+          Zona& z = *zonas[size_t(k)];
           aire = pasos.DameTemperaturaAire(z, h);
           tr = referencia(z, h);
         }
@@ -228,12 +229,12 @@ void Edificio::bucleHorario() {
       }
       // A later iteration of a zone whose block holds the hour needs no look at the
       // zone's object, its series or its flows: the solve from the block, the blocks of
-      // two groups at once, which keeps the hour's values in the blocks until the hour
-      // ends. Within an iteration no solve changes what another reads.
+      // up to four groups at once, which keeps the hour's values in the blocks until the
+      // hour ends. Within an iteration no solve changes what another reads.
       auto repetible = [&](size_t j) {
         if (j >= orden.size()) return false;
         const Zona::HoraRepetida& r = bloques[j];
-        return !primera && pasosPropios && r.hora == h && r.nZonas == n && r.caudales == caudales(orden[j]);
+        return !primera && pasosPropios && r.hora == h && r.nZonas == n && r.caudales == flujos[j];
       };
       auto activos = [&](size_t j0) {
         unsigned m = 0;
@@ -245,9 +246,8 @@ void Edificio::bucleHorario() {
       // holds the hour is all the zone reads).
       auto anticipa = [&](size_t j) {
         if (j >= orden.size()) return;
-        if (const Zona::HoraRepetida& r = bloques[j]; !primera && r.hora == h && r.caudales == caudales(orden[j]))
-          return;
-        zonas[size_t(orden[j])]->AnticipaHora(h, caudales(orden[j]));
+        if (const Zona::HoraRepetida& r = bloques[j]; !primera && r.hora == h && r.caudales == flujos[j]) return;
+        zonas[size_t(orden[j])]->AnticipaHora(h, flujos[j]);
       };
       // The lanes of the groups from j solved together, one bit per block.
       constexpr size_t kJuntos = Zona::kGruposJuntos * kCarriles;
@@ -256,23 +256,23 @@ void Edificio::bucleHorario() {
         const int k = orden[j];
         if (!primera && j % kJuntos == 0) {
           Zona::Cuarteto* grupos[Zona::kGruposJuntos] = {};
-          unsigned lanes[Zona::kGruposJuntos] = {};
+          unsigned carriles[Zona::kGruposJuntos] = {};
           enGrupo = 0;
           for (size_t g = 0; g < size_t(Zona::kGruposJuntos) && j / kCarriles + g < cuartetos.size(); ++g) {
             grupos[g] = &cuartetos[j / kCarriles + g];
-            lanes[g] = activos(j + g * kCarriles);
-            enGrupo |= lanes[g] << (g * kCarriles);
+            carriles[g] = activos(j + g * kCarriles);
+            enGrupo |= carriles[g] << (g * kCarriles);
           }
-          Zona::RepiteCuartetos(grupos, lanes, Zona::kGruposJuntos, temperaturasZona.data());
+          Zona::RepiteCuartetos(grupos, carriles, Zona::kGruposJuntos, temperaturasZona.data());
         }
         if (!primera && (enGrupo >> (j % kJuntos) & 1u) != 0) continue;
         anticipa(j + 1);
         Zona& z = *zonas[size_t(k)];
         if (primera)
-          pasos.CalculaCaudalExteriorHora(z, h, caudales(k), &fraccion);
+          pasos.CalculaCaudalExteriorHora(z, h, flujos[j], &fraccion);
         else
-          pasos.RepiteCaudalExteriorHora(z, h, caudales(k), &fraccion);
-        pasos.ResuelveHora(z, primera, h, n, caudales(k), temperaturasZona.data());
+          pasos.RepiteCaudalExteriorHora(z, h, flujos[j], &fraccion);
+        pasos.ResuelveHora(z, primera, h, n, flujos[j], temperaturasZona.data());
       }
     }
     for (Zona::HoraRepetida& r : bloques) Zona::VuelcaBloque(r);
