@@ -184,6 +184,9 @@ void Edificio::bucleHorario() {
   std::vector<Zona::HoraRepetida> bloques(orden.size());
   std::vector<Zona::Cuarteto> cuartetos((orden.size() + kCarriles - 1) / kCarriles);
   std::vector<float**> flujos(orden.size());  // each zone's flow set, in the order of solution
+  std::vector<unsigned> carrilesHora(cuartetos.size());
+  std::vector<float> siguientes(size_t(n), 0.0f);
+  std::vector<unsigned char> dejada(size_t(n), 0);
   for (size_t j = 0; j < orden.size(); ++j) {
     zonas[size_t(orden[j])]->horaRepetida = &bloques[j];
     flujos[j] = caudales(orden[j]);
@@ -213,9 +216,15 @@ void Edificio::bucleHorario() {
       const float w = float(i + 1) / float(iteraciones);
       const bool primera = i == 0;
       // The order of solution holds every simulated zone once, and its blocks lie in it.
+      // A group's solve of the iteration before left its zones' values.
       for (size_t j = 0; j < orden.size(); ++j) {
         const int k = orden[j];
         float& t = temperaturasZona[size_t(k)];
+        if (dejada[size_t(k)] != 0) {
+          t = siguientes[size_t(k)];
+          dejada[size_t(k)] = 0;
+          continue;
+        }
         float aire = 0.0f, tr = 0.0f;
         if (const Zona::HoraRepetida& r = bloques[j]; !primera && pasosPropios && r.hora == h) {
           aire = r.aire;
@@ -249,6 +258,14 @@ void Edificio::bucleHorario() {
         if (const Zona::HoraRepetida& r = bloques[j]; !primera && r.hora == h && r.caudales == flujos[j]) return;
         zonas[size_t(orden[j])]->AnticipaHora(h, flujos[j]);
       };
+      // Each group's lanes whose block holds the hour: those of the second iteration
+      // stay so (only a zone's own solve changes its block, and theirs do not run), and a
+      // zone that takes its block later is solved from it by ResuelveHora, to the same bits.
+      if (i == 1)
+        for (size_t q = 0; q < cuartetos.size(); ++q) carrilesHora[q] = activos(q * kCarriles);
+      // The next iteration's deviations of the groups' zones, left by their solves.
+      const Zona::Siguiente siguiente{float(i + 2) / float(iteraciones), siguientes.data(), dejada.data()};
+      const Zona::Siguiente* deja = i + 1 < iteraciones ? &siguiente : nullptr;
       // The lanes of the groups from j solved together, one bit per block.
       constexpr size_t kJuntos = Zona::kGruposJuntos * kCarriles;
       unsigned enGrupo = 0;
@@ -260,10 +277,10 @@ void Edificio::bucleHorario() {
           enGrupo = 0;
           for (size_t g = 0; g < size_t(Zona::kGruposJuntos) && j / kCarriles + g < cuartetos.size(); ++g) {
             grupos[g] = &cuartetos[j / kCarriles + g];
-            carriles[g] = activos(j + g * kCarriles);
+            carriles[g] = carrilesHora[j / kCarriles + g];
             enGrupo |= carriles[g] << (g * kCarriles);
           }
-          Zona::RepiteCuartetos(grupos, carriles, Zona::kGruposJuntos, temperaturasZona.data());
+          Zona::RepiteCuartetos(grupos, carriles, Zona::kGruposJuntos, temperaturasZona.data(), deja);
         }
         if (!primera && (enGrupo >> (j % kJuntos) & 1u) != 0) continue;
         anticipa(j + 1);

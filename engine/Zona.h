@@ -315,7 +315,16 @@ class Zona {
   // set in activos[g] (a null group is skipped): the building's loop, which lays the
   // groups, calls it. Several groups keep several chains of additions in flight.
   static constexpr int kGruposJuntos = 4;
-  static void RepiteCuartetos(Cuarteto* const* grupos, const unsigned* activos, int k, float* desviaciones);
+  // With siguiente, each solved zone also leaves the deviation the next iteration takes,
+  // its air less its reference weighted by peso against the deviation it read, in
+  // desviacion[indice], and sets dejada[indice].
+  struct Siguiente {
+    float peso;
+    float* desviacion;
+    unsigned char* dejada;
+  };
+  static void RepiteCuartetos(Cuarteto* const* grupos, const unsigned* activos, int k, float* desviaciones,
+                              const Siguiente* siguiente = nullptr);
   static void VuelcaBloque(HoraRepetida& bloque);
   // Reads ahead one value of each line ResuelveHora will read or write of the hour, and
   // throws them away: it changes nothing. The zones' series lie on thousands of pages

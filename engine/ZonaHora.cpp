@@ -320,7 +320,8 @@ float cargaRepetida(const Zona::HoraRepetida& r, float* desviaciones) {
 // the row of deviations, which each reads with its own entry in place of its own and
 // puts back.
 template <int K>
-void repiteCuartetos(Zona::Cuarteto* const* q, const unsigned* activos, float* desviaciones) {
+void repiteCuartetos(Zona::Cuarteto* const* q, const unsigned* activos, float* desviaciones,
+                     const Zona::Siguiente* siguiente) {
   constexpr int L = Zona::Cuarteto::kCarriles;
   float c[K][L] = {}, x[K][L] = {}, d[K][L] = {}, potencia[K][L] = {};
   int actua[K][L] = {};
@@ -410,6 +411,11 @@ void repiteCuartetos(Zona::Cuarteto* const* q, const unsigned* activos, float* d
       r.actuaHora = actua[g][l];
       r.extraccionHora = c[g][l] - x[g][l];
       r.pendiente = true;
+      if (siguiente) {
+        const float w = siguiente->peso, t = desviaciones[r.indice];
+        siguiente->desviacion[r.indice] = w * (r.aire - r.tr) + (1.0f - w) * t;
+        siguiente->dejada[r.indice] = 1;
+      }
     }
 }
 
@@ -421,7 +427,8 @@ void Zona::RepiteBloque(HoraRepetida& r, float* desviaciones) {
   RepiteCuartetos(&q, &activo, 1, desviaciones);
 }
 
-void Zona::RepiteCuartetos(Cuarteto* const* grupos, const unsigned* activos, int k, float* desviaciones) {
+void Zona::RepiteCuartetos(Cuarteto* const* grupos, const unsigned* activos, int k, float* desviaciones,
+                           const Siguiente* siguiente) {
   // The groups with a lane to solve, side by side.
   Cuarteto* q[kGruposJuntos];
   unsigned a[kGruposJuntos];
@@ -432,10 +439,10 @@ void Zona::RepiteCuartetos(Cuarteto* const* grupos, const unsigned* activos, int
       a[K++] = activos[g];
     }
   switch (K) {
-    case 1: repiteCuartetos<1>(q, a, desviaciones); break;
-    case 2: repiteCuartetos<2>(q, a, desviaciones); break;
-    case 3: repiteCuartetos<3>(q, a, desviaciones); break;
-    case 4: repiteCuartetos<4>(q, a, desviaciones); break;
+    case 1: repiteCuartetos<1>(q, a, desviaciones, siguiente); break;
+    case 2: repiteCuartetos<2>(q, a, desviaciones, siguiente); break;
+    case 3: repiteCuartetos<3>(q, a, desviaciones, siguiente); break;
+    case 4: repiteCuartetos<4>(q, a, desviaciones, siguiente); break;
     default: break;
   }
 }
