@@ -14,6 +14,8 @@
 #include <utility>
 #include <vector>
 
+#include "engine/EntornoMotor.h"
+
 namespace motor {
 
 class AlmacenTemporal;
@@ -122,6 +124,8 @@ class Zona {
   // The edition rows (kValoresEdicion per hour), in hand or parked; empty when the zone
   // wrote none.
   std::vector<float> LeeFilasEdicion() const;
+  // The same into `filas`, whose room a reader of zone after zone keeps.
+  void LeeFilasEdicion(std::vector<float>& filas) const;
   // Once its results are written the zone's record and rows wait in the run's store
   // for the steps that read them (the results' processing, the summary file).
   void AparcaResultados();
@@ -602,5 +606,16 @@ class Zona {
   int horaCaudalExterior_ = -1;
   float caudalExterior_ = 0.0f, fraccionExterior_ = 0.0f;
 };
+
+// Asked for by every zone every hour: inline.
+inline float Zona::DensidadCalor(float t) const {
+  if (const Global2* g = Global2::DameInstancia()) return g->RoCpAire(t);
+  return entorno::defectos().roCp * 293.15f / (t + 273.15f);
+}
+
+inline float Zona::AlturaNeta() const {
+  const float forjado = entorno::defectos().alturaForjado;
+  return altura > forjado ? altura - forjado : altura;
+}
 
 }  // namespace motor

@@ -70,11 +70,6 @@ bool mismoValor(float a, float b) { return std::bit_cast<std::uint32_t>(a) == st
 
 // ---- The hour's values ----
 
-float Zona::DensidadCalor(float t) const {
-  if (const Global2* g = Global2::DameInstancia()) return g->RoCpAire(t);
-  return entorno::defectos().roCp * 293.15f / (t + 273.15f);
-}
-
 float Zona::TemperaturaExterior(int h) const { return en(entorno::clima().temperatura, h); }
 float Zona::HumedadExterior(int h) const { return en(entorno::clima().humedad, h); }
 float Zona::TemperaturaReferencia(int h) const { return en(condicionesOperacionales->temperaturaHoraria, h); }
