@@ -12,5 +12,8 @@
 inline std::string entornoHospedador(bool conFugas = true) {
   const std::string runtime = SUITE_SANITIZER_PRELOAD;
   if (runtime.empty()) return "";
-  return "LD_PRELOAD='" + runtime + "'" + (conFugas ? "" : " ASAN_OPTIONS=detect_leaks=0");
+  // The runtime's options a sanitizer build's own programs carry built in
+  // (SupresionesLsan.cpp.in), which a host does not; the caller's ASAN_OPTIONS come after.
+  return "LD_PRELOAD='" + runtime + "' ASAN_OPTIONS=\"intercept_tls_get_addr=0" +
+         (conFugas ? "" : ":detect_leaks=0") + ":$ASAN_OPTIONS\"";
 }
