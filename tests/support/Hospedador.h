@@ -6,9 +6,10 @@
 // build (suite_tests HOST_PRELOAD).
 #include <string>
 
-// conFugas false: a host whose exit LeakSanitizer cannot survey (the Java VM's threads
-// fault its tracer); memory errors are still caught there, and the library's own leaks
-// by the tests that link it.
+// conFugas false: a host whose exit LeakSanitizer cannot survey (the Java VM leaves dozens
+// of its own blocks at exit, and a suppression naming libjvm.so would also hide ours, which
+// it calls); memory errors are still caught there, and the library's own leaks by the tests
+// that link it.
 inline std::string entornoHospedador(bool conFugas = true) {
   const std::string runtime = SUITE_SANITIZER_PRELOAD;
   if (runtime.empty()) return "";
