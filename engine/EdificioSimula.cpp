@@ -178,12 +178,21 @@ void Edificio::bucleHorario() {
   // The zones' own steps: a later iteration takes each zone's air and reference
   // temperatures from what the hour's first one left in hand (the same values).
   const bool pasosPropios = typeid(pasos) == typeid(PasosZona);
-  // Each zone's block for the later iterations, side by side in the order of solution.
+  // Each zone's block for the later iterations, side by side in the order of solution,
+  // and groups of four of them solved together.
+  constexpr size_t kCarriles = Zona::Cuarteto::kCarriles;
   std::vector<Zona::HoraRepetida> bloques(orden.size());
-  std::vector<Zona::HoraRepetida*> bloqueDe(size_t(n), nullptr);
+  std::vector<Zona::Cuarteto> cuartetos((orden.size() + kCarriles - 1) / kCarriles);
+  std::vector<float**> flujos(orden.size());  // each zone's flow set, in the order of solution
+  std::vector<unsigned> carrilesHora(cuartetos.size());
+  std::vector<float> siguientes(size_t(n), 0.0f);
+  std::vector<unsigned char> dejada(size_t(n), 0);
   for (size_t j = 0; j < orden.size(); ++j) {
     zonas[size_t(orden[j])]->horaRepetida = &bloques[j];
-    bloqueDe[size_t(orden[j])] = &bloques[j];
+    flujos[j] = caudales(orden[j]);
+    bloques[j].cuarteto = &cuartetos[j / kCarriles];
+    bloques[j].carril = int(j % kCarriles);
+    cuartetos[j / kCarriles].bloque[j % kCarriles] = &bloques[j];
   }
   struct Suelta {
     const std::vector<int>& orden;
@@ -206,54 +215,81 @@ void Edificio::bucleHorario() {
     for (int i = 0; i < iteraciones; ++i) {
       const float w = float(i + 1) / float(iteraciones);
       const bool primera = i == 0;
-      for (int k = 0; k < n; ++k) {
-        if (!Simulado(k) || !zonas[size_t(k)]) continue;
-        Zona& z = *zonas[size_t(k)];
+      // The order of solution holds every simulated zone once, and its blocks lie in it.
+      // A group's solve of the iteration before left its zones' values.
+      for (size_t j = 0; j < orden.size(); ++j) {
+        const int k = orden[j];
         float& t = temperaturasZona[size_t(k)];
+        if (dejada[size_t(k)] != 0) {
+          t = siguientes[size_t(k)];
+          dejada[size_t(k)] = 0;
+          continue;
+        }
         float aire = 0.0f, tr = 0.0f;
-        if (const Zona::HoraRepetida* r = bloqueDe[size_t(k)]; !primera && pasosPropios && r && r->hora == h) {
-          aire = r->aire;
-          tr = r->tr;
+        if (const Zona::HoraRepetida& r = bloques[j]; !primera && pasosPropios && r.hora == h) {
+          aire = r.aire;
+          tr = r.tr;
         } else {
+          Zona& z = *zonas[size_t(k)];
           aire = pasos.DameTemperaturaAire(z, h);
           tr = referencia(z, h);
         }
         t = w * (aire - tr) + (1.0f - w) * t;
       }
       // A later iteration of a zone whose block holds the hour needs no look at the
-      // zone's object, its series or its flows: the solve from the block, two such zones
-      // at once, which keeps the hour's values in the blocks until the hour ends.
+      // zone's object, its series or its flows: the solve from the block, the blocks of
+      // up to four groups at once, which keeps the hour's values in the blocks until the
+      // hour ends. Within an iteration no solve changes what another reads.
       auto repetible = [&](size_t j) {
+        if (j >= orden.size()) return false;
         const Zona::HoraRepetida& r = bloques[j];
-        return !primera && pasosPropios && r.hora == h && r.nZonas == n && r.caudales == caudales(orden[j]);
+        return !primera && pasosPropios && r.hora == h && r.nZonas == n && r.caudales == flujos[j];
+      };
+      auto activos = [&](size_t j0) {
+        unsigned m = 0;
+        for (size_t l = 0; l < kCarriles; ++l)
+          if (repetible(j0 + l)) m |= 1u << l;
+        return m;
       };
       // The lines of the zone at j, read while the one before is solved (a block that
       // holds the hour is all the zone reads).
       auto anticipa = [&](size_t j) {
         if (j >= orden.size()) return;
-        if (const Zona::HoraRepetida& r = bloques[j]; !primera && r.hora == h && r.caudales == caudales(orden[j]))
-          return;
-        zonas[size_t(orden[j])]->AnticipaHora(h, caudales(orden[j]));
+        if (const Zona::HoraRepetida& r = bloques[j]; !primera && r.hora == h && r.caudales == flujos[j]) return;
+        zonas[size_t(orden[j])]->AnticipaHora(h, flujos[j]);
       };
+      // Each group's lanes whose block holds the hour: those of the second iteration
+      // stay so (only a zone's own solve changes its block, and theirs do not run), and a
+      // zone that takes its block later is solved from it by ResuelveHora, to the same bits.
+      if (i == 1)
+        for (size_t q = 0; q < cuartetos.size(); ++q) carrilesHora[q] = activos(q * kCarriles);
+      // The next iteration's deviations of the groups' zones, left by their solves.
+      const Zona::Siguiente siguiente{float(i + 2) / float(iteraciones), siguientes.data(), dejada.data()};
+      const Zona::Siguiente* deja = i + 1 < iteraciones ? &siguiente : nullptr;
+      // The lanes of the groups from j solved together, one bit per block.
+      constexpr size_t kJuntos = Zona::kGruposJuntos * kCarriles;
+      unsigned enGrupo = 0;
       for (size_t j = 0; j < orden.size(); ++j) {
         const int k = orden[j];
-        if (repetible(j)) {
-          const bool par = j + 1 < orden.size() && repetible(j + 1);
-          anticipa(j + (par ? 2 : 1));
-          if (par) anticipa(j + 3);
-          Zona::HoraRepetida* a = &bloques[j];
-          Zona::HoraRepetida* b = par ? &bloques[j + 1] : nullptr;
-          Zona::RepiteBloques(a, b, temperaturasZona.data());
-          if (par) ++j;
-          continue;
+        if (!primera && j % kJuntos == 0) {
+          Zona::Cuarteto* grupos[Zona::kGruposJuntos] = {};
+          unsigned carriles[Zona::kGruposJuntos] = {};
+          enGrupo = 0;
+          for (size_t g = 0; g < size_t(Zona::kGruposJuntos) && j / kCarriles + g < cuartetos.size(); ++g) {
+            grupos[g] = &cuartetos[j / kCarriles + g];
+            carriles[g] = carrilesHora[j / kCarriles + g];
+            enGrupo |= carriles[g] << (g * kCarriles);
+          }
+          Zona::RepiteCuartetos(grupos, carriles, Zona::kGruposJuntos, temperaturasZona.data(), deja);
         }
+        if (!primera && (enGrupo >> (j % kJuntos) & 1u) != 0) continue;
         anticipa(j + 1);
         Zona& z = *zonas[size_t(k)];
         if (primera)
-          pasos.CalculaCaudalExteriorHora(z, h, caudales(k), &fraccion);
+          pasos.CalculaCaudalExteriorHora(z, h, flujos[j], &fraccion);
         else
-          pasos.RepiteCaudalExteriorHora(z, h, caudales(k), &fraccion);
-        pasos.ResuelveHora(z, primera, h, n, caudales(k), temperaturasZona.data());
+          pasos.RepiteCaudalExteriorHora(z, h, flujos[j], &fraccion);
+        pasos.ResuelveHora(z, primera, h, n, flujos[j], temperaturasZona.data());
       }
     }
     for (Zona::HoraRepetida& r : bloques) Zona::VuelcaBloque(r);

@@ -67,8 +67,8 @@ std::unique_ptr<PLinea> copiaContorno(const PoliArea* p, std::vector<Punto>& pun
   auto copia = std::make_unique<PLinea>(n);
   for (int i = 0; i < n; ++i) {
     const Punto* v = linea->DameVertice(i);
-    entorno::comprobar(v != nullptr, texto1252::desdeUtf8("Error en los polígonos: Existe un "
-                                                          "nodo no especificado"));
+    if (!v)
+      entorno::comprobar(false, texto1252::desdeUtf8("Error en los polígonos: Existe un nodo no especificado"));
     puntos.push_back(*v);
     copia->PonVertice(i, *v);
   }

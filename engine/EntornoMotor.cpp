@@ -17,23 +17,7 @@ ClimaRun climaRun;
 
 }  // namespace
 
-int numHoras() {
-  const Global2* g = Global2::DameInstancia();
-  return g ? g->numHoras : 8760;
-}
-
-int horaInicial() {
-  const Global2* g = Global2::DameInstancia();
-  return g ? g->horaInicial : 0;
-}
-
-int numEspacios() {
-  const Global2* g = Global2::DameInstancia();
-  return g ? g->numEspacios : 0;
-}
-
-const ValoresPorDefecto& defectos() {
-  if (const ValoresPorDefecto* d = ValoresPorDefecto::DameInstancia()) return *d;
+const ValoresPorDefecto& defectosIntegrados() {
   // An empty reader gives every built-in value.
   static const auto integrados = std::make_unique<ValoresPorDefecto>("");
   return *integrados;

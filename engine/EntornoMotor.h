@@ -20,12 +20,27 @@ namespace entorno {
 
 using Fin = FinEjecucion;
 
-int numHoras();     // Global2::numHoras
-int horaInicial();  // Global2::horaInicial
-int numEspacios();  // Global2::numEspacios
+// Inline, as the two below: every zone and element asks for them every hour.
+inline int numHoras() {  // Global2::numHoras
+  const Global2* g = Global2::DameInstancia();
+  return g ? g->numHoras : 8760;
+}
+inline int horaInicial() {  // Global2::horaInicial
+  const Global2* g = Global2::DameInstancia();
+  return g ? g->horaInicial : 0;
+}
+inline int numEspacios() {  // Global2::numEspacios
+  const Global2* g = Global2::DameInstancia();
+  return g ? g->numEspacios : 0;
+}
 
-// The run's defaults, or a copy of the built-in values when the run has none.
-const ValoresPorDefecto& defectos();
+// A copy of the built-in values, for a test that runs without defaults.
+const ValoresPorDefecto& defectosIntegrados();
+// The run's defaults, or the built-in values when the run has none.
+inline const ValoresPorDefecto& defectos() {
+  const ValoresPorDefecto* d = ValoresPorDefecto::DameInstancia();
+  return d ? *d : defectosIntegrados();
+}
 
 // Global2::Comprobar (exit code 3); the message is Windows-1252 bytes.
 void comprobar(bool ok, std::string_view mensaje);

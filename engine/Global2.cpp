@@ -19,8 +19,6 @@ namespace motor {
 
 namespace {
 
-Global2* instancia = nullptr;
-
 constexpr int kDiasMes[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
 constexpr int kDiasAcumulados[12] = {31, 59, 90, 120, 151, 181, 212, 243, 273, 304, 334, 365};
 constexpr size_t kMaxVariables = 250;
@@ -141,8 +139,6 @@ void Global2::escribeVeredicto() {
   if (abiertos && !escritos) alTerminal("No se puede escribir el veredicto en " + nombreLog);
 }
 
-Global2* Global2::DameInstancia() { return instancia; }
-void Global2::PonInstancia(Global2* global) { instancia = global; }
 
 void Global2::escribe(ficheros::SalidaAtomica& flujo, std::string_view texto) {
   if (!flujo.Abierta()) return;

@@ -51,9 +51,9 @@ class Global2 : public TablasCargasPunta {
   Global2(const Global2&) = delete;
   Global2& operator=(const Global2&) = delete;
 
-  // The run's object; null until the driver sets it.
-  static Global2* DameInstancia();
-  static void PonInstancia(Global2* global);
+  // The run's object; null until the driver sets it. Inline: zones ask for it every hour.
+  static Global2* DameInstancia() { return instancia; }
+  static void PonInstancia(Global2* global) { instancia = global; }
 
   // Reads the run parameters; nombre is the description file's full path in the
   // temporary directory. LONGITUD-DE-REFERENCIA and NUM-HORAS fall back to the run's
@@ -198,6 +198,7 @@ class Global2 : public TablasCargasPunta {
   int numeroVentana = 0;
 
  private:
+  static inline Global2* instancia = nullptr;
   struct Funcion;
   // EsPeriodoCalefaccion once whether the seasons come hour by hour is known.
   bool periodoCalefaccion(int hora, bool horaria) const;

@@ -27,17 +27,24 @@ namespace motor {
 
 namespace {
 
-// The thermal node model of a set of layers. Walls of one construction ask for the same
-// model, and building one (its eigen decomposition) costs far more than copying it: a
-// model is built once per set of values, to the bit, and handed out as copies.
-std::unique_ptr<FiniteDifferences> modeloTermicoCapas(int capas, const float* k, const float* rho, const float* c,
-                                                      const float* e, float paso) {
+// The bits of a set of layers and the time step: walls of one construction give one key.
+std::vector<std::uint32_t> claveCapas(int capas, const float* k, const float* rho, const float* c, const float* e,
+                                      float paso) {
   std::vector<std::uint32_t> clave(size_t(4 * std::max(capas, 0) + 2));
   clave[0] = std::uint32_t(capas);
   std::memcpy(&clave[1], &paso, sizeof paso);
   size_t i = 2;
   for (const float* v : {k, rho, c, e})
     for (int j = 0; j < capas; ++j, ++i) std::memcpy(&clave[i], &v[j], sizeof(float));
+  return clave;
+}
+
+// The thermal node model of a set of layers. Walls of one construction ask for the same
+// model, and building one (its eigen decomposition) costs far more than copying it: a
+// model is built once per set of values, to the bit, and handed out as copies.
+std::unique_ptr<FiniteDifferences> modeloTermicoCapas(int capas, const float* k, const float* rho, const float* c,
+                                                      const float* e, float paso) {
+  std::vector<std::uint32_t> clave = claveCapas(capas, k, rho, c, e, paso);
   thread_local std::map<std::vector<std::uint32_t>, std::unique_ptr<const FiniteDifferences>> modelos;
   auto it = modelos.find(clave);
   if (it == modelos.end())
@@ -48,6 +55,29 @@ std::unique_ptr<FiniteDifferences> modeloTermicoCapas(int capas, const float* k,
   return std::make_unique<FiniteDifferences>(*it->second);
 }
 
+// The flows of both faces over n steps after a unit pulse on one face, the other at zero.
+struct RespuestasPulso {
+  std::vector<float> x, c1;  // face A's own and face B's, pulse on A
+  std::vector<float> c2, z;  // face A's and face B's own, pulse on B
+};
+
+// Each fresh model of a set of layers gives the same responses to the bit: walls of one
+// construction march them once.
+const RespuestasPulso& respuestasPulso(int capas, const float* k, const float* rho, const float* c, const float* e,
+                                       float paso, int n) {
+  std::vector<std::uint32_t> clave = claveCapas(capas, k, rho, c, e, paso);
+  clave.push_back(std::uint32_t(n));
+  thread_local std::map<std::vector<std::uint32_t>, RespuestasPulso> respuestas;
+  auto it = respuestas.find(clave);
+  if (it != respuestas.end()) return it->second;
+  RespuestasPulso r;
+  std::vector<float> pulso(size_t(n), 0.0f), ceros(size_t(n), 0.0f);
+  pulso[0] = 1.0f;
+  for (auto* s : {&r.x, &r.c1, &r.c2, &r.z}) s->resize(size_t(n));
+  modeloTermicoCapas(capas, k, rho, c, e, paso)->AvanzaHoras(r.x.data(), r.c1.data(), pulso.data(), ceros.data(), n);
+  modeloTermicoCapas(capas, k, rho, c, e, paso)->AvanzaHoras(r.c2.data(), r.z.data(), ceros.data(), pulso.data(), n);
+  return respuestas.emplace(std::move(clave), std::move(r)).first->second;
+}
 
 constexpr float kVapourMaximo = 1000000.0f;  // VAPOUR-DIFFUSIVITY-FACTOR cap
 constexpr float kResistenciaVaporMaxima = 10000.0f;
@@ -571,17 +601,9 @@ void Muro1D::ajustaSeries(const ReglasSeries& reglas) {
   numeroNodos = modeloTermico->DameNumeroNodos();
 
   const int n = std::max(v.nfrMuros, 1);
-  std::vector<float> pulso(n, 0.0f), ceros(n, 0.0f);
-  pulso[0] = 1.0f;
-  std::vector<float> x(n), c1(n), c2(n), z(n);
-  {
-    auto m = nuevoModelo();
-    m->AvanzaHoras(x.data(), c1.data(), pulso.data(), ceros.data(), n);
-  }
-  {
-    auto m = nuevoModelo();
-    m->AvanzaHoras(c2.data(), z.data(), ceros.data(), pulso.data(), n);
-  }
+  const RespuestasPulso& r =
+      respuestasPulso(numeroCapas, kModelo.data(), rhoModelo.data(), cModelo.data(), eModelo.data(), pasoTiempo, n);
+  const std::vector<float>&x = r.x, &c1 = r.c1, &c2 = r.c2, &z = r.z;
   auto suma = [](const std::vector<float>& s) {
     double t = 0.0;
     for (float e : s) t += e;
@@ -595,11 +617,12 @@ void Muro1D::ajustaSeries(const ReglasSeries& reglas) {
   // Poles from the slowest mode on, up to EIGENRATIO times its rate.
   const std::vector<double>& mu = modeloTermico->DameAutovalores();
   // A decaying mode has a negative finite rate; anything else is no root to build on.
+  // The message is built only for a wall that fails (every wall passes here).
   for (double m : mu)
-    entorno::comprobar(std::isfinite(m) && m <= 0.0,
-                       "El muro " + nombre +
-                           texto1252::desdeUtf8(": no se pueden hallar las raíces de su función de transferencia "
-                                                "(revise las capas de su construcción)"));
+    if (!(std::isfinite(m) && m <= 0.0))
+      entorno::comprobar(false, "El muro " + nombre +
+                                    texto1252::desdeUtf8(": no se pueden hallar las raíces de su función de "
+                                                         "transferencia (revise las capas de su construcción)"));
   std::vector<float> polos;
   if (!mu.empty()) {
     const double ultimo = std::fabs(mu.back());

@@ -158,7 +158,10 @@ void PostproNBE::LeeHora(int z, int hora, Hora& h) {
     // The zone's rows, read once for all its hours (none without a zone).
     if (zonaFilas_ != z) {
       const Zona* zona = edificio_.DameZona(z);
-      filas_ = zona ? zona->LeeFilasEdicion() : std::vector<float>();
+      if (zona)
+        zona->LeeFilasEdicion(filas_);
+      else
+        filas_.clear();
       zonaFilas_ = z;
     }
     const size_t base = static_cast<size_t>(hora) * Zona::kValoresEdicion;

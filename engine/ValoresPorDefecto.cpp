@@ -7,12 +7,6 @@
 
 namespace motor {
 
-namespace {
-
-ValoresPorDefecto* instancia = nullptr;
-
-}  // namespace
-
 // The two places a value may come from, in order.
 class ValoresPorDefecto::Fuentes {
  public:
@@ -37,8 +31,6 @@ class ValoresPorDefecto::Fuentes {
   const LeerBDL& fichero_;
 };
 
-ValoresPorDefecto* ValoresPorDefecto::DameInstancia() { return instancia; }
-void ValoresPorDefecto::PonInstancia(ValoresPorDefecto* defectos) { instancia = defectos; }
 
 ValoresPorDefecto::ValoresPorDefecto(const std::string& fichero) {
   std::unique_ptr<LeerBDL> pieza;

@@ -31,9 +31,10 @@ class ValoresPorDefecto {
   ValoresPorDefecto(const ValoresPorDefecto&) = delete;
   ValoresPorDefecto& operator=(const ValoresPorDefecto&) = delete;
 
-  // The run's defaults; null until the driver sets them.
-  static ValoresPorDefecto* DameInstancia();
-  static void PonInstancia(ValoresPorDefecto* defectos);
+  // The run's defaults; null until the driver sets them. Inline: elements and zones ask
+  // for them every hour.
+  static ValoresPorDefecto* DameInstancia() { return instancia; }
+  static void PonInstancia(ValoresPorDefecto* defectos) { instancia = defectos; }
 
   float demandaMinimaCalefaccion = -1200.0f;     // DEMANDA-MINIMA-CALEFACCION
   float demandaMinimaRefrigeracion = 1500.0f;    // DEMANDA-MINIMA-REFRIGERACION
@@ -129,6 +130,7 @@ class ValoresPorDefecto {
   float shutterConductanceFactor = 1.0f;              // SHUTTER-CONDUCTANCE-FACTOR
   float shutterPercentage = 0.0f;                     // SHUTTER-PERCENTAGE
  private:
+  static inline ValoresPorDefecto* instancia = nullptr;
   // The two places a value may come from, in order.
   class Fuentes;
   // The steps of the constructor, in its order.

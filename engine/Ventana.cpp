@@ -131,13 +131,9 @@ void Ventana::ReservaSeries() {
   auto nuevo = [&]() { return g ? g->NuevoVectorReal(n) : std::vector<float>(n, 0.0f); };
   flujoInterior = nuevo();
   flujoInteriorZona = nuevo();
-  solarDirecta = nuevo();
-  solarDifusa = nuevo();
-  solarDirectaZona = nuevo();
-  solarDifusaZona = nuevo();
-  for (auto* s : {&flujoInterior, &flujoInteriorZona, &solarDirecta, &solarDifusa,
-                  &solarDirectaZona, &solarDifusaZona})
-    std::fill(s->begin(), s->end(), 0.0f);
+  // The four sun series are made where they are first filled (AplicaExcitaciones,
+  // PonRespuestaClima, AplicaRespuestaZona); until then an empty one reads as zeros. A
+  // zone's windows hold them only from its loads to the end of its inputs.
 }
 
 void Ventana::leeDescripcion() {

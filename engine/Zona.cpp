@@ -62,9 +62,8 @@ Zona::Zona(const Directorios* dirs, int c, std::string n, float peso, float a, s
   temperaturaAire.assign(horas, 0.0f);
   const auto& referencia = condicionesOperacionales->temperaturaHoraria;
   for (int h = 0; h < horas && h < static_cast<int>(referencia.size()); ++h) temperaturaAire[h] = referencia[h];
-  convectivaOcupantes.assign(horas, 0.0f);
-  convectivaEquipos.assign(horas, 0.0f);
-  convectivaIluminacion.assign(horas, 0.0f);
+  // The three convective series come with their first use (CalculaGananciasConvectivas,
+  // PonderaGananciasInternas): most runs fold them into one before the next zone's are made.
   sistemaActua.assign(horas, 1);
   aireReducido.assign(horas, 0);
   multiplicador = 1;
@@ -409,15 +408,27 @@ size_t listaColumnas(std::uint32_t columnas, int* lista) {
 }  // namespace
 
 std::vector<float> Zona::LeeFilasEdicion() const {
-  if (lugarFilas < 0) return filasEdicion;
-  std::vector<float> filas(tamanoFilas);
+  std::vector<float> filas;
+  LeeFilasEdicion(filas);
+  return filas;
+}
+
+void Zona::LeeFilasEdicion(std::vector<float>& filas) const {
+  if (lugarFilas < 0) {
+    filas = filasEdicion;
+    return;
+  }
+  // Every value is written below: a vector of the size already holds room, not zeros.
+  filas.resize(tamanoFilas);
   const size_t columnas = size_t(std::popcount(columnasFilas));
   if (columnas == size_t(kValoresEdicion) || tamanoFilas % kValoresEdicion != 0) {
     AlmacenTemporal::DameInstancia().Lee(lugarFilas, filas.data(), filas.size() * sizeof(float));
-    return filas;
+    return;
   }
   const size_t horas = tamanoFilas / kValoresEdicion;
-  std::vector<float> guardadas(horas * columnas);
+  // The parked columns pass through room kept from zone to zone.
+  thread_local std::vector<float> guardadas;
+  guardadas.resize(horas * columnas);
   AlmacenTemporal::DameInstancia().Lee(lugarFilas, guardadas.data(), guardadas.size() * sizeof(float));
   int lista[kValoresEdicion];
   listaColumnas(columnasFilas, lista);
@@ -427,7 +438,6 @@ std::vector<float> Zona::LeeFilasEdicion() const {
     std::copy_n(constantesFilas.begin(), kValoresEdicion, f);
     for (size_t j = 0; j < columnas; ++j) f[lista[j]] = g[j];
   }
-  return filas;
 }
 
 // The edition rows are parked without the columns that hold one value all year (the
@@ -538,11 +548,6 @@ void Zona::PreparaResumen() {
     ++vecinas;
   }
   EscribeEnteroResumen(kResumenNumVecinas, vecinas > 1 ? vecinas - 1 : 0);
-}
-
-float Zona::AlturaNeta() const {
-  const float forjado = entorno::defectos().alturaForjado;
-  return altura > forjado ? altura - forjado : altura;
 }
 
 }  // namespace motor

@@ -14,6 +14,8 @@
 #include <utility>
 #include <vector>
 
+#include "engine/EntornoMotor.h"
+
 namespace motor {
 
 class AlmacenTemporal;
@@ -122,6 +124,8 @@ class Zona {
   // The edition rows (kValoresEdicion per hour), in hand or parked; empty when the zone
   // wrote none.
   std::vector<float> LeeFilasEdicion() const;
+  // The same into `filas`, whose room a reader of zone after zone keeps.
+  void LeeFilasEdicion(std::vector<float>& filas) const;
   // Once its results are written the zone's record and rows wait in the run's store
   // for the steps that read them (the results' processing, the summary file).
   void AparcaResultados();
@@ -306,13 +310,25 @@ class Zona {
   bool RepiteHora(int hora, int nZonas, float** caudales, float* desviaciones);
   void AnotaHora(int hora, int nZonas, float** caudales, float tr, float th, float tc, float ph, float pc);
   struct HoraRepetida;
+  struct Cuarteto;
   // RepiteHora's solve once its block is known to hold the hour, the flow set and its
-  // outdoor air (the building's loop, which lays the blocks, calls it directly). The
-  // solve leaves the hour's values in the block; VuelcaBloque writes them into the
-  // zone's series, which nothing else reads before the hour ends.
+  // outdoor air. The solve leaves the hour's values in the block; VuelcaBloque writes
+  // them into the zone's series, which nothing else reads before the hour ends.
   static void RepiteBloque(HoraRepetida& bloque, float* desviaciones);
-  // Two zones' at once (b may be null).
-  static void RepiteBloques(HoraRepetida* a, HoraRepetida* b, float* desviaciones);
+  // The same for the blocks of up to kGruposJuntos groups at once, those whose lanes are
+  // set in activos[g] (a null group is skipped): the building's loop, which lays the
+  // groups, calls it. Several groups keep several chains of additions in flight.
+  static constexpr int kGruposJuntos = 4;
+  // With siguiente, each solved zone also leaves the deviation the next iteration takes,
+  // its air less its reference weighted by peso against the deviation it read, in
+  // desviacion[indice], and sets dejada[indice].
+  struct Siguiente {
+    float peso;
+    float* desviacion;
+    unsigned char* dejada;
+  };
+  static void RepiteCuartetos(Cuarteto* const* grupos, const unsigned* activos, int k, float* desviaciones,
+                              const Siguiente* siguiente = nullptr);
   static void VuelcaBloque(HoraRepetida& bloque);
   // Reads ahead one value of each line ResuelveHora will read or write of the hour, and
   // throws them away: it changes nothing. The zones' series lie on thousands of pages
@@ -503,11 +519,11 @@ class Zona {
   int pasadasDispositivos = 0;
   // What the later iterations of an hour read again, taken by its first one: the hour's
   // values of the conditions and the climate, the terms of the load that do not depend
-  // on the other zones, copies of the factors and of the 23 hours of history the sums
-  // read, and where the hour's values of the zone's series lie. The building lays the
-  // zones' blocks side by side in the order it solves them, so that an iteration over
-  // hundreds of zones reads one run of memory instead of lines all over the zones'
-  // objects, series and conditions. hora is -1 when there is none: a zone with a
+  // on the other zones, where the hour's values of the zone's series lie, and its lane
+  // of a group of four (Cuarteto) with copies of the factors and of the 23 hours of
+  // history the sums read. The building lays the zones' blocks and groups side by side
+  // in the order it solves them, so that an iteration over hundreds of zones reads one
+  // run of memory instead of lines all over the zones' objects, series and conditions. hora is -1 when there is none: a zone with a
   // conditioning element, its light factors installed, PUNTA, more elements between
   // zones than the block holds, or an hour whose history reaches before the run takes
   // the whole solve every iteration.
@@ -544,9 +560,21 @@ class Zona {
       int zona;
       float caudal;
     } series[kSeries];
-    float denominadores[kTerminos], gCorregido[kTerminos];
-    // Hours h - 23 .. h of the two histories (the last one the hour's own).
-    float X[kTerminos], D[kTerminos];
+    // The group whose lane carril holds the zone's terms and histories.
+    Cuarteto* cuarteto = nullptr;
+    int carril = 0;
+  };
+  // Four zones' blocks solved side by side, one lane each: row i of the factors holds
+  // the terms i of the two history sums, row i of X and D the histories of hour h - i
+  // (row 0 the hour's last solve). A lane's rows past its own terms hold zeros.
+  struct alignas(64) Cuarteto {
+    static constexpr int kCarriles = 4;
+    HoraRepetida* bloque[kCarriles] = {};
+    float denominadores[HoraRepetida::kTerminos][kCarriles] = {};
+    float gCorregido[HoraRepetida::kTerminos][kCarriles] = {};
+    float X[HoraRepetida::kTerminos][kCarriles] = {}, D[HoraRepetida::kTerminos][kCarriles] = {};
+    float g0[kCarriles] = {1.0f, 1.0f, 1.0f, 1.0f};
+    int filasN[kCarriles] = {}, filasM[kCarriles] = {};  // rows each lane's terms last took
   };
   HoraRepetida* horaRepetida = nullptr;  // the building's block for this zone, while its loop runs
   // The terms CalculaCargaHoraPropia took, for AnotaHora.
@@ -578,5 +606,16 @@ class Zona {
   int horaCaudalExterior_ = -1;
   float caudalExterior_ = 0.0f, fraccionExterior_ = 0.0f;
 };
+
+// Asked for by every zone every hour: inline.
+inline float Zona::DensidadCalor(float t) const {
+  if (const Global2* g = Global2::DameInstancia()) return g->RoCpAire(t);
+  return entorno::defectos().roCp * 293.15f / (t + 273.15f);
+}
+
+inline float Zona::AlturaNeta() const {
+  const float forjado = entorno::defectos().alturaForjado;
+  return altura > forjado ? altura - forjado : altura;
+}
 
 }  // namespace motor

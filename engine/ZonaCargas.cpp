@@ -194,6 +194,9 @@ float Zona::CalculaGananciasConvectivas(int h) {
   const float equipos = porArea(co.repartoEquipos * en(co.equiposSensibleHorario, h), co.equiposAbsolutos != 0) * f;
   const float luz =
       porArea(co.repartoIluminacion * Iluminacion(h), co.iluminacionAbsoluta != 0 && potenciaIluminacion == -99.0f) * f;
+  if (convectivaOcupantes.empty() && convectivasSumadas.empty())
+    for (auto* v : {&convectivaOcupantes, &convectivaEquipos, &convectivaIluminacion})
+      v->assign(size_t(std::max(entorno::numHoras(), 0)), 0.0f);
   if (h >= 0 && h < static_cast<int>(convectivaOcupantes.size())) {
     convectivaOcupantes[h] = personas;
     convectivaEquipos[h] = equipos;

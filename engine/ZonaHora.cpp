@@ -5,6 +5,7 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <vector>
 
 #include "engine/CondicionesOperacionales.h"
@@ -68,11 +69,6 @@ bool mismoValor(float a, float b) { return std::bit_cast<std::uint32_t>(a) == st
 }  // namespace
 
 // ---- The hour's values ----
-
-float Zona::DensidadCalor(float t) const {
-  if (const Global2* g = Global2::DameInstancia()) return g->RoCpAire(t);
-  return entorno::defectos().roCp * 293.15f / (t + 273.15f);
-}
 
 float Zona::TemperaturaExterior(int h) const { return en(entorno::clima().temperatura, h); }
 float Zona::HumedadExterior(int h) const { return en(entorno::clima().humedad, h); }
@@ -169,7 +165,7 @@ void Zona::ResuelveHora(bool primeraIteracion, int h, int nZonas, float** caudal
 // The first iteration's solve of a zone without a conditioning element has run: what
 // the later ones read again, if every one of them would take the same values.
 void Zona::AnotaHora(int h, int nZonas, float** caudales, float tr, float th, float tc, float ph, float pc) {
-  if (!horaRepetida) return;
+  if (!horaRepetida || !horaRepetida->cuarteto) return;
   HoraRepetida& r = *horaRepetida;
   r.hora = -1;
   const auto cabe = [h](const auto& v) { return h < static_cast<int>(v.size()); };
@@ -179,7 +175,7 @@ void Zona::AnotaHora(int h, int nZonas, float** caudales, float tr, float th, fl
   if (!FactoresPropios() || programa("PUNTA") || indice < 0 || indice >= nZonas || !enSerie(h)) return;
   if (!cabe(carga) || !cabe(cargaBase) || !cabe(extraccion) || !cabe(temperaturaAire) || !cabe(sistemaActua)) return;
   const int n = std::min(numDenominadores, 24), m = std::min(numG, 24);
-  if (static_cast<int>(denominadores.size()) < n || static_cast<int>(gCorregido.size()) < std::max(m, 1) ||
+  if (n < 1 || static_cast<int>(denominadores.size()) < n || static_cast<int>(gCorregido.size()) < std::max(m, 1) ||
       gCorregido[0] == 0.0f)
     return;
   if (horaCaudalExterior_ != h || !mismoValor(caudalExterior_, v0Hora) || !mismoValor(caudales[0][h], v0Hora)) return;
@@ -207,10 +203,21 @@ void Zona::AnotaHora(int h, int nZonas, float** caudales, float tr, float th, fl
   for (int j = 0; j < r.nEntre; ++j) r.entre[j] = {entre[j].vecina, entre[j].conductancia};
   r.nSeries = static_cast<int>(series.size());
   for (int j = 0; j < r.nSeries; ++j) r.series[j] = {EspacioDeSerie(series[j]), caudales[series[j]][h]};
-  std::copy(denominadores.begin(), denominadores.begin() + n, r.denominadores);
-  std::copy(gCorregido.begin(), gCorregido.begin() + std::max(m, 1), r.gCorregido);
-  std::copy(historiaExtraccion.begin() + (h - 23), historiaExtraccion.begin() + (h + 1), r.X);
-  std::copy(historiaDesviacion.begin() + (h - 23), historiaDesviacion.begin() + (h + 1), r.D);
+  // The zone's lane of its group: rows past its own terms hold zeros (those past the
+  // lane's last terms still do).
+  Cuarteto& q = *r.cuarteto;
+  const int l = r.carril;
+  for (int i = 0; i < std::max(n, q.filasN[l]); ++i) {
+    q.denominadores[i][l] = i < n ? denominadores[size_t(i)] : 0.0f;
+    q.X[i][l] = i < n ? historiaExtraccion[size_t(h - i)] : 0.0f;
+  }
+  for (int i = 0; i < std::max(m, q.filasM[l]); ++i) {
+    q.gCorregido[i][l] = i < m ? gCorregido[size_t(i)] : 0.0f;
+    q.D[i][l] = i < m ? historiaDesviacion[size_t(h - i)] : 0.0f;
+  }
+  q.filasN[l] = n;
+  q.filasM[l] = m;
+  q.g0[l] = gCorregido[0];
   r.carga = carga.data() + h;
   r.extraccion = extraccion.data() + h;
   r.temperaturaAire = temperaturaAire.data() + h;
@@ -238,38 +245,53 @@ bool Zona::RepiteHora(int h, int nZonas, float** caudales, float* desviaciones) 
 
 namespace {
 
-// The sum of sumaDesviacion or sumaNoExtraido for two zones at once (a's terms on A's
-// hours from 0, less b's on B's from 1), each zone's terms in its own order: two chains of
-// dependent additions that the processor runs side by side.
-struct Sumas {
-  float s0, s1;
-};
-inline Sumas sumaPar(int na, int nb, const float* a0, const float* A0, const float* b0, const float* B0,
-                     const float* a1, const float* A1, const float* b1, const float* B1) {
-  float s0 = 0.0f, s1 = 0.0f;
-  for (int i = 0; i < na; ++i) {
-    s0 += a0[i] * A0[-i];
-    s1 += a1[i] * A1[-i];
-  }
-  for (int i = 1; i < nb; ++i) {
-    s0 -= b0[i] * B0[-i];
-    s1 -= b1[i] * B1[-i];
-  }
-  return {s0, s1};
+// Four lanes of floats: GCC's vector type, one lane per zone of a group. Each lane's
+// product and sum is the scalar one, so a zone's bits do not depend on its group.
+using Carriles = float __attribute__((vector_size(16)));
+
+Carriles fila(const float (&f)[Zona::Cuarteto::kCarriles]) {
+  Carriles v;
+  std::memcpy(&v, f, sizeof v);
+  return v;
 }
 
-void sumaDesviacion2(int n, int m, const float* p0, const float* g0, const float* X0, float* D0, const float* p1,
-                     const float* g1, const float* X1, float* D1) {
-  const Sumas s = sumaPar(n, m, p0, X0, g0, D0, p1, X1, g1, D1);
-  D0[0] = s.s0 / g0[0];
-  D1[0] = s.s1 / g1[0];
+// The sums of sumaDesviacion and sumaNoExtraido for K groups at once, each lane in its
+// zone's order; x0 and d0 are the hour's own X and D. A lane's rows past its own terms
+// hold zeros: adding 0 leaves a sum that starts at +0 as it was.
+// The sums run over the lanes' largest counts; the loops over the groups unroll so that
+// each group's sum stays in a register.
+template <int K>
+void desviaciones4(Zona::Cuarteto* const* q, const Carriles* x0, int n, int m, Carriles* d) {
+  Carriles s[K];
+#pragma GCC unroll 4
+  for (int g = 0; g < K; ++g) s[g] = Carriles{} + fila(q[g]->denominadores[0]) * x0[g];
+  for (int i = 1; i < n; ++i) {
+#pragma GCC unroll 4
+    for (int g = 0; g < K; ++g) s[g] += fila(q[g]->denominadores[i]) * fila(q[g]->X[i]);
+  }
+  for (int i = 1; i < m; ++i) {
+#pragma GCC unroll 4
+    for (int g = 0; g < K; ++g) s[g] -= fila(q[g]->gCorregido[i]) * fila(q[g]->D[i]);
+  }
+#pragma GCC unroll 4
+  for (int g = 0; g < K; ++g) d[g] = s[g] / fila(q[g]->g0);
 }
 
-void sumaNoExtraido2(int n, int m, const float* p0, const float* g0, float* X0, const float* D0, const float* p1,
-                     const float* g1, float* X1, const float* D1) {
-  const Sumas s = sumaPar(m, n, g0, D0, p0, X0, g1, D1, p1, X1);
-  X0[0] = s.s0;
-  X1[0] = s.s1;
+template <int K>
+void noExtraidos4(Zona::Cuarteto* const* q, const Carriles* d0, int n, int m, Carriles* x) {
+  Carriles s[K];
+#pragma GCC unroll 4
+  for (int g = 0; g < K; ++g) s[g] = Carriles{} + fila(q[g]->gCorregido[0]) * d0[g];
+  for (int i = 1; i < m; ++i) {
+#pragma GCC unroll 4
+    for (int g = 0; g < K; ++g) s[g] += fila(q[g]->gCorregido[i]) * fila(q[g]->D[i]);
+  }
+  for (int i = 1; i < n; ++i) {
+#pragma GCC unroll 4
+    for (int g = 0; g < K; ++g) s[g] -= fila(q[g]->denominadores[i]) * fila(q[g]->X[i]);
+  }
+#pragma GCC unroll 4
+  for (int g = 0; g < K; ++g) x[g] = s[g];
 }
 
 // The load of a zone's later iteration (CalculaCargaHoraPropia's sum over the other zones).
@@ -288,83 +310,135 @@ float cargaRepetida(const Zona::HoraRepetida& r, float* desviaciones) {
   return c;
 }
 
+// The thermostat of AplicaTermostato and LimitaPotencia, step by step for the active
+// lanes of K groups (pasadasDispositivos stays 0). The zones' solves share nothing but
+// the row of deviations, which each reads with its own entry in place of its own and
+// puts back.
+template <int K>
+void repiteCuartetos(Zona::Cuarteto* const* q, const unsigned* activos, float* desviaciones,
+                     const Zona::Siguiente* siguiente) {
+  constexpr int L = Zona::Cuarteto::kCarriles;
+  float c[K][L] = {}, x[K][L] = {}, d[K][L] = {}, potencia[K][L] = {};
+  int actua[K][L] = {};
+  bool quiere[K][L] = {};
+  bool alguna = false;
+  int n = 1, m = 1;
+  auto activo = [&](int g, int l) { return (activos[g] >> l & 1u) != 0; };
+  for (int g = 0; g < K; ++g)
+    for (int l = 0; l < L; ++l)
+      if (activo(g, l)) {
+        const Zona::HoraRepetida& r = *q[g]->bloque[l];
+        c[g][l] = cargaRepetida(r, desviaciones);
+        n = std::max(n, r.n);
+        m = std::max(m, r.m);
+      }
+  auto carriles = [](const float (&f)[K][L], Carriles* v) {
+    for (int g = 0; g < K; ++g) std::memcpy(&v[g], f[g], sizeof v[g]);
+  };
+  auto desviacion = [&]() {
+    Carriles xs[K], ds[K];
+    carriles(x, xs);
+    desviaciones4<K>(q, xs, n, m, ds);
+    for (int g = 0; g < K; ++g)
+      for (int l = 0; l < L; ++l)
+        if (quiere[g][l]) d[g][l] = ds[g][l];
+  };
+
+  for (int g = 0; g < K; ++g)
+    for (int l = 0; l < L; ++l) {
+      x[g][l] = c[g][l];
+      quiere[g][l] = activo(g, l);
+    }
+  desviacion();
+  for (int g = 0; g < K; ++g)
+    for (int l = 0; l < L; ++l) {
+      if (!activo(g, l)) continue;
+      const Zona::HoraRepetida& r = *q[g]->bloque[l];
+      const float libre = r.tr + d[g][l];
+      quiere[g][l] = false;
+      actua[g][l] = 1;
+      float consigna = 0.0f;
+      if (r.ventilador == 0.0f) {
+        actua[g][l] = 0;
+      } else if (libre < r.th) {
+        quiere[g][l] = true;
+        consigna = r.th;
+        potencia[g][l] = r.ph;
+      } else if (libre > r.tc) {
+        quiere[g][l] = true;
+        consigna = r.tc;
+        potencia[g][l] = r.pc;
+      } else {
+        actua[g][l] = 0;
+      }
+      if (quiere[g][l]) {
+        d[g][l] = consigna - r.tr;
+        alguna = true;
+      }
+    }
+  if (alguna) {
+    Carriles ds[K], xs[K];
+    carriles(d, ds);
+    noExtraidos4<K>(q, ds, n, m, xs);
+    alguna = false;
+    for (int g = 0; g < K; ++g)
+      for (int l = 0; l < L; ++l) {
+        if (!quiere[g][l]) continue;
+        x[g][l] = xs[g][l];
+        if (std::fabs(x[g][l] - c[g][l]) > std::fabs(potencia[g][l])) {
+          x[g][l] = c[g][l] + potencia[g][l];
+          if (potencia[g][l] == 0.0f) actua[g][l] = 0;
+          alguna = true;
+        } else {
+          quiere[g][l] = false;
+        }
+      }
+    if (alguna) desviacion();
+  }
+  for (int g = 0; g < K; ++g)
+    for (int l = 0; l < L; ++l) {
+      if (!activo(g, l)) continue;
+      Zona::HoraRepetida& r = *q[g]->bloque[l];
+      q[g]->X[0][l] = x[g][l];
+      q[g]->D[0][l] = d[g][l];
+      r.aire = r.tr + d[g][l];
+      r.cargaHora = c[g][l];
+      r.actuaHora = actua[g][l];
+      r.extraccionHora = c[g][l] - x[g][l];
+      r.pendiente = true;
+      if (siguiente) {
+        const float w = siguiente->peso, t = desviaciones[r.indice];
+        siguiente->desviacion[r.indice] = w * (r.aire - r.tr) + (1.0f - w) * t;
+        siguiente->dejada[r.indice] = 1;
+      }
+    }
+}
+
 }  // namespace
 
-void Zona::RepiteBloque(HoraRepetida& r, float* desviaciones) { RepiteBloques(&r, nullptr, desviaciones); }
+void Zona::RepiteBloque(HoraRepetida& r, float* desviaciones) {
+  Cuarteto* q = r.cuarteto;
+  const unsigned activo = 1u << r.carril;
+  RepiteCuartetos(&q, &activo, 1, desviaciones);
+}
 
-// The thermostat of AplicaTermostato and LimitaPotencia, step by step for one or two
-// zones (pasadasDispositivos stays 0). The zones' solves share nothing but the row of
-// deviations, which each reads with its own entry in place of its own and puts back.
-void Zona::RepiteBloques(HoraRepetida* a, HoraRepetida* b, float* desviaciones) {
-  HoraRepetida* rs[2] = {a, b};
-  const int k = b ? 2 : 1;
-  const bool pares = b && a->n == b->n && a->m == b->m;
-  float c[2], *X[2], *D[2], consigna[2], potencia[2];
-  int actua[2] = {1, 1};
-  bool quiere[2] = {true, k == 2};
-  auto desviacion = [&]() {
-    if (pares && quiere[0] && quiere[1]) {
-      sumaDesviacion2(a->n, a->m, a->denominadores, a->gCorregido, X[0], D[0], b->denominadores, b->gCorregido, X[1],
-                      D[1]);
-      return;
+void Zona::RepiteCuartetos(Cuarteto* const* grupos, const unsigned* activos, int k, float* desviaciones,
+                           const Siguiente* siguiente) {
+  // The groups with a lane to solve, side by side.
+  Cuarteto* q[kGruposJuntos];
+  unsigned a[kGruposJuntos];
+  int K = 0;
+  for (int g = 0; g < k && g < kGruposJuntos; ++g)
+    if (grupos[g] && activos[g] != 0) {
+      q[K] = grupos[g];
+      a[K++] = activos[g];
     }
-    for (int z = 0; z < k; ++z)
-      if (quiere[z]) D[z][0] = sumaDesviacion(rs[z]->n, rs[z]->denominadores, rs[z]->m, rs[z]->gCorregido, X[z], D[z]);
-  };
-  auto noExtraido = [&]() {
-    if (pares && quiere[0] && quiere[1]) {
-      sumaNoExtraido2(a->n, a->m, a->denominadores, a->gCorregido, X[0], D[0], b->denominadores, b->gCorregido, X[1],
-                      D[1]);
-      return;
-    }
-    for (int z = 0; z < k; ++z)
-      if (quiere[z]) X[z][0] = sumaNoExtraido(rs[z]->n, rs[z]->denominadores, rs[z]->m, rs[z]->gCorregido, X[z], D[z]);
-  };
-
-  for (int z = 0; z < k; ++z) {
-    c[z] = cargaRepetida(*rs[z], desviaciones);
-    X[z] = rs[z]->X + (HoraRepetida::kTerminos - 1);
-    D[z] = rs[z]->D + (HoraRepetida::kTerminos - 1);
-    X[z][0] = c[z];
-  }
-  desviacion();
-  for (int z = 0; z < k; ++z) {
-    const HoraRepetida& r = *rs[z];
-    const float libre = r.tr + D[z][0];
-    quiere[z] = false;
-    if (r.ventilador == 0.0f) {
-      actua[z] = 0;
-    } else if (libre < r.th) {
-      quiere[z] = true;
-      consigna[z] = r.th;
-      potencia[z] = r.ph;
-    } else if (libre > r.tc) {
-      quiere[z] = true;
-      consigna[z] = r.tc;
-      potencia[z] = r.pc;
-    } else {
-      actua[z] = 0;
-    }
-    if (quiere[z]) D[z][0] = consigna[z] - r.tr;
-  }
-  noExtraido();
-  for (int z = 0; z < k; ++z) {
-    if (!quiere[z]) continue;
-    if (std::fabs(X[z][0] - c[z]) > std::fabs(potencia[z])) {
-      X[z][0] = c[z] + potencia[z];
-      if (potencia[z] == 0.0f) actua[z] = 0;
-    } else {
-      quiere[z] = false;
-    }
-  }
-  desviacion();
-  for (int z = 0; z < k; ++z) {
-    HoraRepetida& r = *rs[z];
-    r.aire = r.tr + D[z][0];
-    r.cargaHora = c[z];
-    r.actuaHora = actua[z];
-    r.extraccionHora = c[z] - X[z][0];
-    r.pendiente = true;
+  switch (K) {
+    case 1: repiteCuartetos<1>(q, a, desviaciones, siguiente); break;
+    case 2: repiteCuartetos<2>(q, a, desviaciones, siguiente); break;
+    case 3: repiteCuartetos<3>(q, a, desviaciones, siguiente); break;
+    case 4: repiteCuartetos<4>(q, a, desviaciones, siguiente); break;
+    default: break;
   }
 }
 
@@ -372,8 +446,8 @@ void Zona::RepiteBloques(HoraRepetida* a, HoraRepetida* b, float* desviaciones) 
 void Zona::VuelcaBloque(HoraRepetida& r) {
   if (!r.pendiente) return;
   *r.carga = r.cargaHora;
-  *r.historiaExtraccion = r.X[HoraRepetida::kTerminos - 1];
-  *r.historiaDesviacion = r.D[HoraRepetida::kTerminos - 1];
+  *r.historiaExtraccion = r.cuarteto->X[0][r.carril];
+  *r.historiaDesviacion = r.cuarteto->D[0][r.carril];
   *r.sistemaActua = r.actuaHora;
   *r.temperaturaAire = r.aire;
   *r.extraccion = r.extraccionHora;

@@ -232,11 +232,12 @@ TEST(ZonaHora, FactoresPropiosConAireYMobiliario) {
   }
 }
 
-// The hour loop's later iterations from the zones' blocks (two pairs, or one, a pair and
-// one, or one by one through ResuelveHora) against the whole solve of every
-// iteration: the same bits in every series, over hours that float, hold a set point, run
-// short of capacity or have the fan off. The zones at the ends of the row have one
-// neighbour and those inside two, so the zones of a pair can have lists of other lengths.
+// The hour loop's later iterations from the zones' blocks (in one group of four, in two
+// groups with empty lanes, a group's lanes solved apart, or one by one through
+// ResuelveHora) against the whole solve of every iteration: the same bits in every
+// series, over hours that float, hold a set point, run short of capacity or have the
+// fan off. The zones at the ends of the row have one neighbour and those inside two, and
+// every other zone has fewer terms in its sums, so the lanes of a group differ in both.
 TEST(ZonaHora, LasIteracionesDelBloqueDanLosBitsDeLaResolucion) {
   static constexpr int kHoras = 60, kZonas = 4;
   struct Series {
@@ -244,7 +245,11 @@ TEST(ZonaHora, LasIteracionesDelBloqueDanLosBitsDeLaResolucion) {
     std::vector<int> actua;
     bool operator==(const Series&) const = default;
   };
-  auto corre = [](bool bloques, int* repetidas) {
+  // Layouts: none (the whole solve), the four zones in lanes 0-3 of one group, or zones
+  // 0 and 1 in lanes 1 and 3 of one group and zones 2 and 3 in lanes 0 and 2 of another.
+  enum Grupos { kNinguno, kUno, kDos };
+  auto corre = [](Grupos grupos, int* repetidas) {
+    const bool bloques = grupos != kNinguno;
     RunZona run(espacio("S1") + espacio("S2") + espacio("S3") + espacio("S4"), "", kZonas, kHoras);
     std::vector<float> exterior(kHoras), consignaCalefaccion(kHoras, 20.0f), consignaRefrigeracion(kHoras, 25.0f);
     for (int h = 0; h < kHoras; ++h) exterior[h] = 5.0f + 10.0f * std::sin(0.3f * float(h));
@@ -263,16 +268,24 @@ TEST(ZonaHora, LasIteracionesDelBloqueDanLosBitsDeLaResolucion) {
     std::unique_ptr<Zona> zonas[kZonas];
     std::vector<Caudales> caudales;
     Zona::HoraRepetida bloque[kZonas];
+    Zona::Cuarteto cuarteto[2];
+    for (int k = 0; k < kZonas; ++k) {
+      const int grupo = grupos == kDos ? k / 2 : 0;
+      const int carril = grupos == kDos ? (k < 2 ? 2 * k + 1 : 2 * (k - 2)) : k;
+      bloque[k].cuarteto = &cuarteto[grupo];
+      bloque[k].carril = carril;
+      cuarteto[grupo].bloque[carril] = &bloque[k];
+    }
     for (int k = 0; k < kZonas; ++k) {
       zonas[k] = run.zona("\"S" + std::to_string(k + 1) + "\"", -(k + 1));
       caudales.emplace_back(kZonas);
       Zona& z = *zonas[k];
       z.IniciaElementos(int(listas[k].size()), listas[k].data());
       z.denominadores = {1.0f, -0.6f, 0.1f};
-      z.numDenominadores = 3;
+      z.numDenominadores = k % 2 == 0 ? 3 : 2;
       z.g.assign(z.g.size(), 0.0f);
       for (int i = 0; i < 6; ++i) z.g[i] = (k % 2 == 0 ? 40.0f : 25.0f) * std::pow(-0.45f, float(i));
-      z.numG = 6;
+      z.numG = k % 2 == 0 ? 6 : 4;
       for (int h = 0; h < kHoras; ++h)
         z.cargaBase[h] = (k % 2 == 0 ? 1500.0f : -1100.0f) * std::sin(0.7f * float(h) + k) * (h % 5 == 0 ? 0.02f : 1.0f);
       if (bloques) z.horaRepetida = &bloque[k];
@@ -297,12 +310,16 @@ TEST(ZonaHora, LasIteracionesDelBloqueDanLosBitsDeLaResolucion) {
         const bool todos = std::all_of(bloque, bloque + kZonas, [h](const Zona::HoraRepetida& b) { return b.hora == h; });
         if (bloques && i > 0 && h % 3 != 0 && todos) {
           if (h % 3 == 1) {
-            Zona::RepiteBloques(&bloque[0], &bloque[1], desviaciones.data());
-            Zona::RepiteBloques(&bloque[2], &bloque[3], desviaciones.data());
+            // Every lane at once.
+            Zona::Cuarteto* ambos[2] = {&cuarteto[0], &cuarteto[1]};
+            const unsigned todas[2] = {grupos == kDos ? 0b1010u : 0b1111u, grupos == kDos ? 0b0101u : 0u};
+            Zona::RepiteCuartetos(ambos, todas, 2, desviaciones.data());
           } else {
-            Zona::RepiteBloques(&bloque[0], nullptr, desviaciones.data());
-            Zona::RepiteBloques(&bloque[1], &bloque[2], desviaciones.data());
-            Zona::RepiteBloques(&bloque[3], nullptr, desviaciones.data());
+            // Zone 0 alone, then the others, the second group first.
+            Zona::RepiteBloque(bloque[0], desviaciones.data());
+            Zona::Cuarteto* alReves[2] = {&cuarteto[1], &cuarteto[0]};
+            const unsigned resto[2] = {grupos == kDos ? 0b0101u : 0u, grupos == kDos ? 0b1000u : 0b1110u};
+            Zona::RepiteCuartetos(alReves, resto, 2, desviaciones.data());
           }
           *repetidas += kZonas;
           continue;
@@ -322,42 +339,47 @@ TEST(ZonaHora, LasIteracionesDelBloqueDanLosBitsDeLaResolucion) {
     }
     return s;
   };
-  int repetidas = 0, ninguna = 0;
-  const std::vector<Series> plano = corre(false, &ninguna), bloque = corre(true, &repetidas);
+  int ninguna = 0;
+  const std::vector<Series> plano = corre(kNinguno, &ninguna);
   EXPECT_EQ(ninguna, 0);
-  // Every later iteration of every hour whose history lies in the run (from hour 23).
-  EXPECT_EQ(repetidas, kZonas * 9 * (kHoras - 23));
-  ASSERT_EQ(plano.size(), bloque.size());
-  for (size_t k = 0; k < plano.size(); ++k) {
-    SCOPED_TRACE(k);
-    const auto bits = [](const std::vector<float>& v) {
-      std::vector<std::uint32_t> b(v.size());
-      std::memcpy(b.data(), v.data(), v.size() * sizeof(float));
-      return b;
-    };
-    EXPECT_EQ(bits(bloque[k].carga), bits(plano[k].carga));
-    EXPECT_EQ(bits(bloque[k].extraccion), bits(plano[k].extraccion));
-    EXPECT_EQ(bits(bloque[k].temperatura), bits(plano[k].temperatura));
-    EXPECT_EQ(bits(bloque[k].historiaX), bits(plano[k].historiaX));
-    EXPECT_EQ(bits(bloque[k].historiaD), bits(plano[k].historiaD));
-    EXPECT_EQ(bloque[k].actua, plano[k].actua);
-    // The hours cover each way of the thermostat: off, floating, at a set point, short.
-    int apagado = 0, libre = 0, consigna = 0, corto = 0;
-    for (int h = 23; h < kHoras; ++h) {
-      const float x = plano[k].extraccion[h], t = plano[k].temperatura[h];
-      if (h % 9 == 0)
-        ++apagado;
-      else if (plano[k].actua[h] == 0)
-        ++libre;
-      else if (std::fabs(x) == 900.0f || std::fabs(x) == 600.0f)
-        ++corto;
-      else if (std::fabs(t - 20.0f) < 1e-3f || std::fabs(t - 25.0f) < 1e-3f)
-        ++consigna;
+  for (const Grupos grupos : {kUno, kDos}) {
+    SCOPED_TRACE(grupos == kUno ? "un grupo" : "dos grupos");
+    int repetidas = 0;
+    const std::vector<Series> bloque = corre(grupos, &repetidas);
+    // Every later iteration of every hour whose history lies in the run (from hour 23).
+    EXPECT_EQ(repetidas, kZonas * 9 * (kHoras - 23));
+    ASSERT_EQ(plano.size(), bloque.size());
+    for (size_t k = 0; k < plano.size(); ++k) {
+      SCOPED_TRACE(k);
+      const auto bits = [](const std::vector<float>& v) {
+        std::vector<std::uint32_t> b(v.size());
+        std::memcpy(b.data(), v.data(), v.size() * sizeof(float));
+        return b;
+      };
+      EXPECT_EQ(bits(bloque[k].carga), bits(plano[k].carga));
+      EXPECT_EQ(bits(bloque[k].extraccion), bits(plano[k].extraccion));
+      EXPECT_EQ(bits(bloque[k].temperatura), bits(plano[k].temperatura));
+      EXPECT_EQ(bits(bloque[k].historiaX), bits(plano[k].historiaX));
+      EXPECT_EQ(bits(bloque[k].historiaD), bits(plano[k].historiaD));
+      EXPECT_EQ(bloque[k].actua, plano[k].actua);
+      // The hours cover each way of the thermostat: off, floating, at a set point, short.
+      int apagado = 0, libre = 0, consigna = 0, corto = 0;
+      for (int h = 23; h < kHoras; ++h) {
+        const float x = plano[k].extraccion[h], t = plano[k].temperatura[h];
+        if (h % 9 == 0)
+          ++apagado;
+        else if (plano[k].actua[h] == 0)
+          ++libre;
+        else if (std::fabs(x) == 900.0f || std::fabs(x) == 600.0f)
+          ++corto;
+        else if (std::fabs(t - 20.0f) < 1e-3f || std::fabs(t - 25.0f) < 1e-3f)
+          ++consigna;
+      }
+      EXPECT_GT(apagado, 0);
+      EXPECT_GT(libre, 0);
+      EXPECT_GT(consigna, 0);
+      EXPECT_GT(corto, 0);
     }
-    EXPECT_GT(apagado, 0);
-    EXPECT_GT(libre, 0);
-    EXPECT_GT(consigna, 0);
-    EXPECT_GT(corto, 0);
   }
 }
 
