@@ -6,11 +6,15 @@
 // build (suite_tests HOST_PRELOAD).
 #include <string>
 
-// conFugas false: a host whose exit LeakSanitizer cannot survey (the Java VM's threads
-// fault its tracer); memory errors are still caught there, and the library's own leaks
-// by the tests that link it.
+// conFugas false: a host whose exit LeakSanitizer cannot survey (the Java VM leaves dozens
+// of its own blocks at exit, and a suppression naming libjvm.so would also hide ours, which
+// it calls); memory errors are still caught there, and the library's own leaks by the tests
+// that link it.
 inline std::string entornoHospedador(bool conFugas = true) {
   const std::string runtime = SUITE_SANITIZER_PRELOAD;
   if (runtime.empty()) return "";
-  return "LD_PRELOAD='" + runtime + "'" + (conFugas ? "" : " ASAN_OPTIONS=detect_leaks=0");
+  // The runtime's options a sanitizer build's own programs carry built in
+  // (SupresionesLsan.cpp.in), which a host does not; the caller's ASAN_OPTIONS come after.
+  return "LD_PRELOAD='" + runtime + "' ASAN_OPTIONS=\"intercept_tls_get_addr=0" +
+         (conFugas ? "" : ":detect_leaks=0") + ":$ASAN_OPTIONS\"";
 }
