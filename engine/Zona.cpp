@@ -450,12 +450,17 @@ void Zona::aparcaFilas(AlmacenTemporal& almacen) {
     // Row by row: a column's place is its index in the row.
     const size_t horas = tamanoFilas / kValoresEdicion;
     std::copy_n(filasEdicion.begin(), kValoresEdicion, constantesFilas.begin());
+    // Column by column, each one looked at only until it changes (most do in the first
+    // hours).
     std::uint32_t variables = 0;
-    for (size_t h = 1; h < horas; ++h)
-      for (int k = 0; k < kValoresEdicion; ++k)
-        if (std::bit_cast<std::uint32_t>(filasEdicion[h * kValoresEdicion + size_t(k)]) !=
-            std::bit_cast<std::uint32_t>(constantesFilas[size_t(k)]))
+    for (int k = 0; k < kValoresEdicion; ++k) {
+      const std::uint32_t constante = std::bit_cast<std::uint32_t>(constantesFilas[size_t(k)]);
+      for (size_t h = 1; h < horas; ++h)
+        if (std::bit_cast<std::uint32_t>(filasEdicion[h * kValoresEdicion + size_t(k)]) != constante) {
           variables |= 1u << k;
+          break;
+        }
+    }
     columnasFilas = variables;
     int lista[kValoresEdicion];
     const size_t columnas = listaColumnas(variables, lista);
