@@ -446,6 +446,9 @@ class Edificio {
   // Simulated spaces in index order, those whose zone is not habitable first.
   std::vector<int> ordenSolucion() const;
   void bucleHorario();
+  struct Bucle;
+  void desviacionesIteracion(Bucle& bucle, int hora, int iteracion);
+  void resuelveIteracion(Bucle& bucle, int hora, int iteracion);
 
   LeerBDL& bdl;
   Excitacion& excitacion;

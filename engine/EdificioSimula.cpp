@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <typeinfo>
 #include <unordered_map>
+#include <utility>
 
 #include "core/Texto1252.h"
 #include "engine/CondicionesOperacionales.h"
@@ -167,132 +168,157 @@ void Edificio::apuntaSeries(int k) {
   if (size_t(k) < zonas.size() && zonas[size_t(k)]) zonas[size_t(k)]->PonSeriesCortas(origenesSerie[size_t(k)]);
 }
 
-void Edificio::bucleHorario() {
-  Global2& g = global();
-  PasosZona& pasos = DamePasosZona();
-  const int n = numeroEspacios, horas = std::max(g.numHoras, 0);
-  const std::vector<int> orden = ordenSolucion();
-  int reinicios = 5;
-  const int iteraciones = (n > 1 || g.programa == "PUNTA") ? 10 : 1;
-  float fraccion = 0.0f;  // the infiltration share of the hour, not used here
+// What the hour loop keeps: each zone's block for the later iterations, side by side in
+// the order of solution, groups of four of them solved together, and each zone's flow
+// set in that order.
+struct Edificio::Bucle {
+  static constexpr size_t kCarriles = Zona::Cuarteto::kCarriles;
+  static constexpr size_t kJuntos = Zona::kGruposJuntos * kCarriles;  // blocks solved at once
+  PasosZona& pasos;
+  std::vector<int> orden;
+  int iteraciones = 1;
   // The zones' own steps: a later iteration takes each zone's air and reference
   // temperatures from what the hour's first one left in hand (the same values).
-  const bool pasosPropios = typeid(pasos) == typeid(PasosZona);
-  // Each zone's block for the later iterations, side by side in the order of solution,
-  // and groups of four of them solved together.
-  constexpr size_t kCarriles = Zona::Cuarteto::kCarriles;
-  std::vector<Zona::HoraRepetida> bloques(orden.size());
-  std::vector<Zona::Cuarteto> cuartetos((orden.size() + kCarriles - 1) / kCarriles);
-  std::vector<float**> flujos(orden.size());  // each zone's flow set, in the order of solution
-  std::vector<unsigned> carrilesHora(cuartetos.size());
-  std::vector<float> siguientes(size_t(n), 0.0f);
-  std::vector<unsigned char> dejada(size_t(n), 0);
-  for (size_t j = 0; j < orden.size(); ++j) {
-    zonas[size_t(orden[j])]->horaRepetida = &bloques[j];
-    flujos[j] = caudales(orden[j]);
-    bloques[j].cuarteto = &cuartetos[j / kCarriles];
-    bloques[j].carril = int(j % kCarriles);
-    cuartetos[j / kCarriles].bloque[j % kCarriles] = &bloques[j];
+  bool pasosPropios = false;
+  std::vector<Zona::HoraRepetida> bloques;
+  std::vector<Zona::Cuarteto> cuartetos;
+  std::vector<float**> flujos;
+  std::vector<unsigned> carrilesHora;  // each group's lanes whose block holds the hour
+  // The next iteration's deviations a group's solve left, by zone.
+  std::vector<float> siguientes;
+  std::vector<unsigned char> dejada;
+  std::vector<std::unique_ptr<Zona>>& zonas;
+  Bucle(PasosZona& p, std::vector<int> o, std::vector<std::unique_ptr<Zona>>& z)
+      : pasos(p), orden(std::move(o)), zonas(z) {}
+  Bucle(const Bucle&) = delete;
+  Bucle& operator=(const Bucle&) = delete;
+  ~Bucle() {
+    for (int k : orden) zonas[size_t(k)]->horaRepetida = nullptr;
   }
-  struct Suelta {
-    const std::vector<int>& orden;
-    std::vector<std::unique_ptr<Zona>>& zonas;
-    ~Suelta() {
-      for (int k : orden) zonas[size_t(k)]->horaRepetida = nullptr;
-    }
-  } suelta{orden, zonas};
+};
 
+void Edificio::bucleHorario() {
+  Global2& g = global();
+  const int n = numeroEspacios, horas = std::max(g.numHoras, 0);
+  Bucle b(DamePasosZona(), ordenSolucion(), zonas);
+  b.iteraciones = (n > 1 || g.programa == "PUNTA") ? 10 : 1;
+  b.pasosPropios = typeid(b.pasos) == typeid(PasosZona);
+  const size_t bloques = b.orden.size();
+  b.bloques.resize(bloques);
+  b.cuartetos.resize((bloques + Bucle::kCarriles - 1) / Bucle::kCarriles);
+  b.flujos.resize(bloques);
+  b.carrilesHora.resize(b.cuartetos.size());
+  b.siguientes.assign(size_t(n), 0.0f);
+  b.dejada.assign(size_t(n), 0);
+  for (size_t j = 0; j < bloques; ++j) {
+    zonas[size_t(b.orden[j])]->horaRepetida = &b.bloques[j];
+    b.flujos[j] = caudales(b.orden[j]);
+    b.bloques[j].cuarteto = &b.cuartetos[j / Bucle::kCarriles];
+    b.bloques[j].carril = int(j % Bucle::kCarriles);
+    b.cuartetos[j / Bucle::kCarriles].bloque[j % Bucle::kCarriles] = &b.bloques[j];
+  }
+
+  int reinicios = 5;
   for (int h = 0; h < horas; ++h) {
     if (h == horas / 3 || h == 2 * horas / 3) pasoProgreso();
     // Warm-up: the first day is computed again, the zones' histories relaxed toward
     // the day just computed.
     if (horas >= 24 && h == 25 && reinicios > 0) {
       const float f = float(reinicios + 1) * 0.2f;
-      for (int k : orden) pasos.RelajaArranque(*zonas[size_t(k)], f);
+      for (int k : b.orden) b.pasos.RelajaArranque(*zonas[size_t(k)], f);
       --reinicios;
       h = 0;
     }
-    for (int i = 0; i < iteraciones; ++i) {
-      const float w = float(i + 1) / float(iteraciones);
-      const bool primera = i == 0;
-      // The order of solution holds every simulated zone once, and its blocks lie in it.
-      // A group's solve of the iteration before left its zones' values.
-      for (size_t j = 0; j < orden.size(); ++j) {
-        const int k = orden[j];
-        float& t = temperaturasZona[size_t(k)];
-        if (dejada[size_t(k)] != 0) {
-          t = siguientes[size_t(k)];
-          dejada[size_t(k)] = 0;
-          continue;
-        }
-        float aire = 0.0f, tr = 0.0f;
-        if (const Zona::HoraRepetida& r = bloques[j]; !primera && pasosPropios && r.hora == h) {
-          aire = r.aire;
-          tr = r.tr;
-        } else {
-          Zona& z = *zonas[size_t(k)];
-          aire = pasos.DameTemperaturaAire(z, h);
-          tr = referencia(z, h);
-        }
-        t = w * (aire - tr) + (1.0f - w) * t;
-      }
-      // A later iteration of a zone whose block holds the hour needs no look at the
-      // zone's object, its series or its flows: the solve from the block, the blocks of
-      // up to four groups at once, which keeps the hour's values in the blocks until the
-      // hour ends. Within an iteration no solve changes what another reads.
-      auto repetible = [&](size_t j) {
-        if (j >= orden.size()) return false;
-        const Zona::HoraRepetida& r = bloques[j];
-        return !primera && pasosPropios && r.hora == h && r.nZonas == n && r.caudales == flujos[j];
-      };
-      auto activos = [&](size_t j0) {
-        unsigned m = 0;
-        for (size_t l = 0; l < kCarriles; ++l)
-          if (repetible(j0 + l)) m |= 1u << l;
-        return m;
-      };
-      // The lines of the zone at j, read while the one before is solved (a block that
-      // holds the hour is all the zone reads).
-      auto anticipa = [&](size_t j) {
-        if (j >= orden.size()) return;
-        if (const Zona::HoraRepetida& r = bloques[j]; !primera && r.hora == h && r.caudales == flujos[j]) return;
-        zonas[size_t(orden[j])]->AnticipaHora(h, flujos[j]);
-      };
-      // Each group's lanes whose block holds the hour: those of the second iteration
-      // stay so (only a zone's own solve changes its block, and theirs do not run), and a
-      // zone that takes its block later is solved from it by ResuelveHora, to the same bits.
-      if (i == 1)
-        for (size_t q = 0; q < cuartetos.size(); ++q) carrilesHora[q] = activos(q * kCarriles);
-      // The next iteration's deviations of the groups' zones, left by their solves.
-      const Zona::Siguiente siguiente{float(i + 2) / float(iteraciones), siguientes.data(), dejada.data()};
-      const Zona::Siguiente* deja = i + 1 < iteraciones ? &siguiente : nullptr;
-      // The lanes of the groups from j solved together, one bit per block.
-      constexpr size_t kJuntos = Zona::kGruposJuntos * kCarriles;
-      unsigned enGrupo = 0;
-      for (size_t j = 0; j < orden.size(); ++j) {
-        const int k = orden[j];
-        if (!primera && j % kJuntos == 0) {
-          Zona::Cuarteto* grupos[Zona::kGruposJuntos] = {};
-          unsigned carriles[Zona::kGruposJuntos] = {};
-          enGrupo = 0;
-          for (size_t g = 0; g < size_t(Zona::kGruposJuntos) && j / kCarriles + g < cuartetos.size(); ++g) {
-            grupos[g] = &cuartetos[j / kCarriles + g];
-            carriles[g] = carrilesHora[j / kCarriles + g];
-            enGrupo |= carriles[g] << (g * kCarriles);
-          }
-          Zona::RepiteCuartetos(grupos, carriles, Zona::kGruposJuntos, temperaturasZona.data(), deja);
-        }
-        if (!primera && (enGrupo >> (j % kJuntos) & 1u) != 0) continue;
-        anticipa(j + 1);
-        Zona& z = *zonas[size_t(k)];
-        if (primera)
-          pasos.CalculaCaudalExteriorHora(z, h, flujos[j], &fraccion);
-        else
-          pasos.RepiteCaudalExteriorHora(z, h, flujos[j], &fraccion);
-        pasos.ResuelveHora(z, primera, h, n, flujos[j], temperaturasZona.data());
-      }
+    for (int i = 0; i < b.iteraciones; ++i) {
+      desviacionesIteracion(b, h, i);
+      resuelveIteracion(b, h, i);
     }
-    for (Zona::HoraRepetida& r : bloques) Zona::VuelcaBloque(r);
+    for (Zona::HoraRepetida& r : b.bloques) Zona::VuelcaBloque(r);
+  }
+}
+
+// Each zone's deviation for the iteration, its air less its reference weighted against
+// the last one. The order of solution holds every simulated zone once, and its blocks
+// lie in it; a group's solve of the iteration before left its zones' values.
+void Edificio::desviacionesIteracion(Bucle& b, int h, int i) {
+  const float w = float(i + 1) / float(b.iteraciones);
+  const bool primera = i == 0;
+  for (size_t j = 0; j < b.orden.size(); ++j) {
+    const int k = b.orden[j];
+    float& t = temperaturasZona[size_t(k)];
+    if (b.dejada[size_t(k)] != 0) {
+      t = b.siguientes[size_t(k)];
+      b.dejada[size_t(k)] = 0;
+      continue;
+    }
+    float aire = 0.0f, tr = 0.0f;
+    if (const Zona::HoraRepetida& r = b.bloques[j]; !primera && b.pasosPropios && r.hora == h) {
+      aire = r.aire;
+      tr = r.tr;
+    } else {
+      Zona& z = *zonas[size_t(k)];
+      aire = b.pasos.DameTemperaturaAire(z, h);
+      tr = referencia(z, h);
+    }
+    t = w * (aire - tr) + (1.0f - w) * t;
+  }
+}
+
+// The iteration's solves. A later iteration of a zone whose block holds the hour needs no
+// look at the zone's object, its series or its flows: the solve from the block, the
+// blocks of several groups at once, which keeps the hour's values in the blocks until
+// the hour ends. Within an iteration no solve changes what another reads.
+void Edificio::resuelveIteracion(Bucle& b, int h, int i) {
+  const int n = numeroEspacios;
+  const bool primera = i == 0;
+  const size_t total = b.orden.size();
+  float fraccion = 0.0f;  // the infiltration share of the hour, not used here
+  auto repetible = [&](size_t j) {
+    if (j >= total) return false;
+    const Zona::HoraRepetida& r = b.bloques[j];
+    return !primera && b.pasosPropios && r.hora == h && r.nZonas == n && r.caudales == b.flujos[j];
+  };
+  // The lines of the zone at j, read while the one before is solved (a block that holds
+  // the hour is all the zone reads).
+  auto anticipa = [&](size_t j) {
+    if (j >= total) return;
+    if (const Zona::HoraRepetida& r = b.bloques[j]; !primera && r.hora == h && r.caudales == b.flujos[j]) return;
+    zonas[size_t(b.orden[j])]->AnticipaHora(h, b.flujos[j]);
+  };
+  // Each group's lanes whose block holds the hour: those of the second iteration stay so
+  // (only a zone's own solve changes its block, and theirs do not run), and a zone that
+  // takes its block later is solved from it by ResuelveHora, to the same bits.
+  if (i == 1)
+    for (size_t q = 0; q < b.cuartetos.size(); ++q) {
+      unsigned m = 0;
+      for (size_t l = 0; l < Bucle::kCarriles; ++l)
+        if (repetible(q * Bucle::kCarriles + l)) m |= 1u << l;
+      b.carrilesHora[q] = m;
+    }
+  // The next iteration's deviations of the groups' zones, left by their solves.
+  const Zona::Siguiente siguiente{float(i + 2) / float(b.iteraciones), b.siguientes.data(), b.dejada.data()};
+  const Zona::Siguiente* deja = i + 1 < b.iteraciones ? &siguiente : nullptr;
+  unsigned enGrupo = 0;  // the lanes of the groups from j solved together, one bit per block
+  for (size_t j = 0; j < total; ++j) {
+    if (!primera && j % Bucle::kJuntos == 0) {
+      Zona::Cuarteto* grupos[Zona::kGruposJuntos] = {};
+      unsigned carriles[Zona::kGruposJuntos] = {};
+      enGrupo = 0;
+      for (size_t g = 0; g < size_t(Zona::kGruposJuntos) && j / Bucle::kCarriles + g < b.cuartetos.size(); ++g) {
+        grupos[g] = &b.cuartetos[j / Bucle::kCarriles + g];
+        carriles[g] = b.carrilesHora[j / Bucle::kCarriles + g];
+        enGrupo |= carriles[g] << (g * Bucle::kCarriles);
+      }
+      Zona::RepiteCuartetos(grupos, carriles, Zona::kGruposJuntos, temperaturasZona.data(), deja);
+    }
+    if (!primera && (enGrupo >> (j % Bucle::kJuntos) & 1u) != 0) continue;
+    anticipa(j + 1);
+    Zona& z = *zonas[size_t(b.orden[j])];
+    if (primera)
+      b.pasos.CalculaCaudalExteriorHora(z, h, b.flujos[j], &fraccion);
+    else
+      b.pasos.RepiteCaudalExteriorHora(z, h, b.flujos[j], &fraccion);
+    b.pasos.ResuelveHora(z, primera, h, n, b.flujos[j], temperaturasZona.data());
   }
 }
 
