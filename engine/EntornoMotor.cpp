@@ -1,8 +1,11 @@
 #include "engine/EntornoMotor.h"
 
 #include <memory>
+#include <string>
+#include <unordered_map>
 
 #include "engine/Zona.h"
+#include "engine/ZonaComun.h"
 
 namespace motor::entorno {
 
@@ -12,6 +15,7 @@ std::vector<std::vector<std::string>> variables;
 std::function<SeriesExterior(int)> proveedor;
 SeriesExterior seleccionada;
 std::vector<Zona*> zonasRun;
+std::unordered_map<std::string, Zona*> zonasPorNombre;  // by name without quotes, the first of each
 bool porCodigo = true;
 
 }  // namespace
@@ -67,8 +71,17 @@ Zona* zona(int codigo) {
 void ponZonas(std::vector<Zona*> zonas) {
   zonasRun = std::move(zonas);
   porCodigo = true;
-  for (size_t i = 0; i < zonasRun.size(); ++i)
-    if (zonasRun[i] && zonasRun[i]->codigo != -1 - static_cast<int>(i)) porCodigo = false;
+  zonasPorNombre.clear();
+  for (size_t i = 0; i < zonasRun.size(); ++i) {
+    if (!zonasRun[i]) continue;
+    if (zonasRun[i]->codigo != -1 - static_cast<int>(i)) porCodigo = false;
+    zonasPorNombre.emplace(sinComillas(zonasRun[i]->nombre), zonasRun[i]);
+  }
+}
+
+const Zona* zonaPorNombre(const std::string& nombre) {
+  const auto it = zonasPorNombre.find(sinComillas(nombre));
+  return it == zonasPorNombre.end() ? nullptr : it->second;
 }
 
 const std::vector<Zona*>& zonas() { return zonasRun; }
@@ -95,6 +108,7 @@ void reinicia() {
   proveedor = nullptr;
   seleccionada = SeriesExterior{};
   zonasRun.clear();
+  zonasPorNombre.clear();
   porCodigo = true;
   detalle::climaRun = ClimaRun{};
   metodoRun = 0;

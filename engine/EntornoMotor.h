@@ -93,6 +93,8 @@ Zona* zona(int codigo);
 void ponZonas(std::vector<Zona*> zonas);
 // Every entry of that list, one per space (null for a space without a zone).
 const std::vector<Zona*>& zonas();
+// The first zone of that list whose name, without its quotes, is nombre's; null if none.
+const Zona* zonaPorNombre(const std::string& nombre);
 // Whether each zone of the list is the entry of its own code, as the building lays it
 // (so zona(c) finds every zone of code c), when the list was handed over.
 bool zonasPorCodigo();

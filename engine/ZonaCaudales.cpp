@@ -61,12 +61,7 @@ std::vector<FlujoEntreZonas> flujosEntreZonas(LeerBDL& espacio, const std::strin
   const ListaSchedule* lista = ListaSchedule::DameInstancia();
   std::vector<FlujoEntreZonas> flujos;
   for (int j = 0; j < n; ++j) {
-    const Zona* origen = nullptr;
-    for (const Zona* z : entorno::zonas())
-      if (z && sinComillas(z->nombre) == sinComillas(origenes[j])) {
-        origen = z;
-        break;
-      }
+    const Zona* origen = entorno::zonaPorNombre(origenes[j]);
     entorno::comprobar(origen != nullptr, "Error no se encuentra la zona " + origenes[j]);
     const float* horario = lista ? lista->Busca(horarios[j]) : nullptr;
     entorno::comprobar(horario != nullptr, "Error no se encuentra el schedule " + horarios[j]);
