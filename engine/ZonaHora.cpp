@@ -264,19 +264,17 @@ void noExtraidos4(Zona::Cuarteto* const* q, const Carriles* d0, int n, int m, Ca
 }
 
 // The load of a zone's later iteration (CalculaCargaHoraPropia's sum over the other zones).
-float cargaRepetida(const Zona::HoraRepetida& r, float* desviaciones) {
-  const int nZonas = r.nZonas;
-  auto desviacion = [&](int i) { return i >= 0 && i < nZonas ? desviaciones[i] : 0.0f; };
-  float& propia = desviaciones[r.indice];
-  const float previa = propia;
-  propia = r.aire - r.tr;
+// The zone reads its own entry of the row as its air less its reference; the row itself
+// is only read, so that the solves of many zones run side by side.
+float cargaRepetida(const Zona::HoraRepetida& r, const float* desviaciones) {
+  const int nZonas = r.nZonas, propia = r.indice;
+  const float suya = r.aire - r.tr;
+  auto desviacion = [&](int i) { return i == propia ? suya : i >= 0 && i < nZonas ? desviaciones[i] : 0.0f; };
   float S = 0.0f;
   for (int j = 0; j < r.nEntre; ++j) S += r.entre[j].conductancia * desviacion(r.entre[j].zona);
   for (int j = 0; j < r.nSeries; ++j)
-    S += (desviacion(r.series[j].zona) - desviacion(r.indice)) * r.rcExterior * r.series[j].caudal;
-  const float c = r.cargaBase + S + r.termino;
-  propia = previa;
-  return c;
+    S += (desviacion(r.series[j].zona) - desviacion(propia)) * r.rcExterior * r.series[j].caudal;
+  return r.cargaBase + S + r.termino;
 }
 
 // The thermostat of AplicaTermostato and LimitaPotencia, step by step for the active
