@@ -75,12 +75,12 @@ void ponZonas(std::vector<Zona*> zonas) {
   for (size_t i = 0; i < zonasRun.size(); ++i) {
     if (!zonasRun[i]) continue;
     if (zonasRun[i]->codigo != -1 - static_cast<int>(i)) porCodigo = false;
-    zonasPorNombre.emplace(sinComillas(zonasRun[i]->nombre), zonasRun[i]);
+    zonasPorNombre.emplace(zona::sinComillas(zonasRun[i]->nombre), zonasRun[i]);
   }
 }
 
 const Zona* zonaPorNombre(const std::string& nombre) {
-  const auto it = zonasPorNombre.find(sinComillas(nombre));
+  const auto it = zonasPorNombre.find(zona::sinComillas(nombre));
   return it == zonasPorNombre.end() ? nullptr : it->second;
 }
 
