@@ -227,43 +227,43 @@ Carriles fila(const float (&f)[Zona::Cuarteto::kCarriles]) {
 // The sums of sumaDesviacion and sumaNoExtraido for K groups at once, each lane in its
 // zone's order; x0 and d0 are the hour's own X and D. A lane's rows past its own terms
 // hold zeros: adding 0 leaves a sum that starts at +0 as it was.
-// The sums run over the lanes' largest counts; the loops over the groups unroll so that
-// each group's sum stays in a register.
+
+// The rows of one of a group's four arrays.
+using Filas = float (Zona::Cuarteto::*)[Zona::HoraRepetida::kTerminos][Zona::Cuarteto::kCarriles];
+
+// For K groups: the hour's own term a[0]·x0, plus a[i]·A[i] for 0 < i < na, less b[i]·B[i]
+// for 0 < i < nb, over the lanes' largest counts. With a, A, b, B the factors and X and D,
+// it is sumaDesviacion's sum before its division; the other way round, sumaNoExtraido's.
+// The loops over the groups unroll so that each group's sum stays in a register.
+template <int K>
+void sumas4(Zona::Cuarteto* const* q, Filas a, Filas A, Filas b, Filas B, const Carriles* x0, int na, int nb,
+            Carriles* s) {
+#pragma GCC unroll 4
+  for (int g = 0; g < K; ++g) s[g] = Carriles{} + fila((q[g]->*a)[0]) * x0[g];
+  for (int i = 1; i < na; ++i) {
+#pragma GCC unroll 4
+    for (int g = 0; g < K; ++g) s[g] += fila((q[g]->*a)[i]) * fila((q[g]->*A)[i]);
+  }
+  for (int i = 1; i < nb; ++i) {
+#pragma GCC unroll 4
+    for (int g = 0; g < K; ++g) s[g] -= fila((q[g]->*b)[i]) * fila((q[g]->*B)[i]);
+  }
+}
+
 template <int K>
 void desviaciones4(Zona::Cuarteto* const* q, const Carriles* x0, int n, int m, Carriles* d) {
-  Carriles s[K];
+  using C = Zona::Cuarteto;
+  sumas4<K>(q, &C::denominadores, &C::X, &C::gCorregido, &C::D, x0, n, m, d);
 #pragma GCC unroll 4
-  for (int g = 0; g < K; ++g) s[g] = Carriles{} + fila(q[g]->denominadores[0]) * x0[g];
-  for (int i = 1; i < n; ++i) {
-#pragma GCC unroll 4
-    for (int g = 0; g < K; ++g) s[g] += fila(q[g]->denominadores[i]) * fila(q[g]->X[i]);
-  }
-  for (int i = 1; i < m; ++i) {
-#pragma GCC unroll 4
-    for (int g = 0; g < K; ++g) s[g] -= fila(q[g]->gCorregido[i]) * fila(q[g]->D[i]);
-  }
-#pragma GCC unroll 4
-  for (int g = 0; g < K; ++g) d[g] = s[g] / fila(q[g]->g0);
+  for (int g = 0; g < K; ++g) d[g] /= fila(q[g]->g0);
 }
 
 template <int K>
 void noExtraidos4(Zona::Cuarteto* const* q, const Carriles* d0, int n, int m, Carriles* x) {
-  Carriles s[K];
-#pragma GCC unroll 4
-  for (int g = 0; g < K; ++g) s[g] = Carriles{} + fila(q[g]->gCorregido[0]) * d0[g];
-  for (int i = 1; i < m; ++i) {
-#pragma GCC unroll 4
-    for (int g = 0; g < K; ++g) s[g] += fila(q[g]->gCorregido[i]) * fila(q[g]->D[i]);
-  }
-  for (int i = 1; i < n; ++i) {
-#pragma GCC unroll 4
-    for (int g = 0; g < K; ++g) s[g] -= fila(q[g]->denominadores[i]) * fila(q[g]->X[i]);
-  }
-#pragma GCC unroll 4
-  for (int g = 0; g < K; ++g) x[g] = s[g];
+  using C = Zona::Cuarteto;
+  sumas4<K>(q, &C::gCorregido, &C::D, &C::denominadores, &C::X, d0, m, n, x);
 }
 
-// The load of a zone's later iteration (CalculaCargaHoraPropia's sum over the other zones).
 // The zone reads its own entry of the row as its air less its reference; the row itself
 // is only read, so that the solves of many zones run side by side.
 float cargaRepetida(const Zona::HoraRepetida& r, const float* desviaciones) {
