@@ -577,7 +577,6 @@ class Zona {
     float gCorregido[HoraRepetida::kTerminos][kCarriles] = {};
     float X[HoraRepetida::kTerminos][kCarriles] = {}, D[HoraRepetida::kTerminos][kCarriles] = {};
     float g0[kCarriles] = {1.0f, 1.0f, 1.0f, 1.0f};
-    int filasN[kCarriles] = {}, filasM[kCarriles] = {};  // rows each lane's terms last took
   };
   HoraRepetida* horaRepetida = nullptr;  // the building's block for this zone, while its loop runs
   // The terms CalculaCargaHoraPropia took, for AnotaHora.

@@ -166,6 +166,8 @@ void Zona::AnotaHora(int h, int nZonas, float** caudales, float tr, float th, fl
   r.fraccion = fraccionExterior_;
   r.aire = temperaturaAire[h];
   r.indice = indice;
+  // The terms the lane's rows hold from its last hour (none yet: 0).
+  const int filasN = r.n, filasM = r.m;
   r.n = n;
   r.m = m;
   r.nEntre = static_cast<int>(entre.size());
@@ -176,16 +178,14 @@ void Zona::AnotaHora(int h, int nZonas, float** caudales, float tr, float th, fl
   // lane's last terms still do).
   Cuarteto& q = *r.cuarteto;
   const int l = r.carril;
-  for (int i = 0; i < std::max(n, q.filasN[l]); ++i) {
+  for (int i = 0; i < std::max(n, filasN); ++i) {
     q.denominadores[i][l] = i < n ? denominadores[size_t(i)] : 0.0f;
     q.X[i][l] = i < n ? historiaExtraccion[size_t(h - i)] : 0.0f;
   }
-  for (int i = 0; i < std::max(m, q.filasM[l]); ++i) {
+  for (int i = 0; i < std::max(m, filasM); ++i) {
     q.gCorregido[i][l] = i < m ? gCorregido[size_t(i)] : 0.0f;
     q.D[i][l] = i < m ? historiaDesviacion[size_t(h - i)] : 0.0f;
   }
-  q.filasN[l] = n;
-  q.filasM[l] = m;
   q.g0[l] = gCorregido[0];
   r.carga = carga.data() + h;
   r.extraccion = extraccion.data() + h;
