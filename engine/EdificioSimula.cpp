@@ -278,13 +278,6 @@ void Edificio::resuelveIteracion(Bucle& b, int h, int i) {
     const Zona::HoraRepetida& r = b.bloques[j];
     return !primera && b.pasosPropios && r.hora == h && r.nZonas == n && r.caudales == b.flujos[j];
   };
-  // The lines of the zone at j, read while the one before is solved (a block that holds
-  // the hour is all the zone reads).
-  auto anticipa = [&](size_t j) {
-    if (j >= total) return;
-    if (const Zona::HoraRepetida& r = b.bloques[j]; !primera && r.hora == h && r.caudales == b.flujos[j]) return;
-    zonas[size_t(b.orden[j])]->AnticipaHora(h, b.flujos[j]);
-  };
   // Each group's lanes whose block holds the hour: those of the second iteration stay so
   // (only a zone's own solve changes its block, and theirs do not run), and a zone that
   // takes its block later is solved from it by ResuelveHora, to the same bits.
@@ -312,7 +305,6 @@ void Edificio::resuelveIteracion(Bucle& b, int h, int i) {
       Zona::RepiteCuartetos(grupos, carriles, Zona::kGruposJuntos, temperaturasZona.data(), deja);
     }
     if (!primera && (enGrupo >> (j % Bucle::kJuntos) & 1u) != 0) continue;
-    anticipa(j + 1);
     Zona& z = *zonas[size_t(b.orden[j])];
     if (primera)
       b.pasos.CalculaCaudalExteriorHora(z, h, b.flujos[j], &fraccion);

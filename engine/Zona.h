@@ -333,10 +333,6 @@ class Zona {
   static void RepiteCuartetos(Cuarteto* const* grupos, const unsigned* activos, int k, float* desviaciones,
                               const Siguiente* siguiente = nullptr);
   static void VuelcaBloque(HoraRepetida& bloque);
-  // Reads ahead one value of each line ResuelveHora will read or write of the hour, and
-  // throws them away: it changes nothing. The zones' series lie on thousands of pages
-  // and a building of hundreds of zones misses them from one zone to the next.
-  void AnticipaHora(int hora, float* const* caudales) const;
   void CalculaCargaHora(int hora, int nZonas, float** caudales, float* desviaciones);
   void CalculaCargaHoraPropia(int hora, int nZonas, float** caudales, float* desviaciones);
   float TemperaturaRecuperador(int hora, float tExterior, float tInterior, float caudal) const;
@@ -597,8 +593,10 @@ class Zona {
   void completaComponentes(int hora, float* componentes);
   void sumasElementos(int horas, std::vector<float>& sumas) const;
   void componentesDeSumas(int hora, int horas, const std::vector<float>& sumas, float* componentes) const;
-  // CalculaCargasAire with the hour's RecuperaHora already known.
-  CargasAire cargasAire(int hora, const float* componentes, float tInterior, float factorLatente, bool recupera);
+  // CalculaCargasAire with the hour's RecuperaHora already known; without latentesAire
+  // the infiltration's and ventilation's latent loads are left 0.
+  CargasAire cargasAire(int hora, const float* componentes, float tInterior, float factorLatente, bool recupera,
+                        bool latentesAire = true);
   void escribeEnteroResumen(int desplazamiento, std::int32_t valor);
   std::unique_ptr<CondicionesOperacionales> condicionesPropias_;
   // While the results are written: each element's component kind, which the elements'

@@ -44,25 +44,6 @@ float sumaNoExtraido(int n, const float* p, int m, const float* gc, const float*
   return s;
 }
 
-// Collects one byte of each line read ahead; the empty asm keeps the reads without using
-// them (prefetch hints for the same lines gained nothing here; plain reads do).
-struct Lectura {
-  unsigned suma = 0;
-  void lee(const void* p) { suma |= *static_cast<const volatile unsigned char*>(p); }
-  template <typename T>
-  void serie(const std::vector<T>& v, int h, int atras = 0) {
-    if (h < 0 || h >= static_cast<int>(v.size())) return;
-    lee(v.data() + h);
-    if (atras > 0) lee(v.data() + std::max(h - atras, 0));
-  }
-  template <typename T>
-  void todo(const std::vector<T>& v) {
-    const char* d = reinterpret_cast<const char*>(v.data());
-    for (size_t b = 0; b < v.size() * sizeof(T); b += 64) lee(d + b);
-  }
-  ~Lectura() { asm volatile("" : : "r"(suma)); }
-};
-
 bool mismoValor(float a, float b) { return std::bit_cast<std::uint32_t>(a) == std::bit_cast<std::uint32_t>(b); }
 
 }  // namespace
@@ -601,57 +582,6 @@ void Zona::RelajaArranque(float x) {
     historiaExtraccion24[k] = (1.0f - x) * historiaExtraccion24[k] + x * historiaExtraccion[24 - k];
   for (int k = 0; k < m && 24 - k < horas; ++k)
     historiaDesviacion24[k] = (1.0f - x) * historiaDesviacion24[k] + x * historiaDesviacion[24 - k];
-}
-
-// ---- Reading ahead ----
-
-namespace {
-
-
-}  // namespace
-
-void Zona::AnticipaHora(int h, float* const* caudales) const {
-  Lectura l;
-  // The zone's own fields the solve reads first, on lines of their own in the object.
-  l.lee(&acondicionamientoHallado);
-  l.lee(&acondicionamientoTamano);
-  l.lee(&indice);
-  l.lee(&elementos);
-  l.lee(&condicionesOperacionales);
-  l.lee(&numDenominadores);
-  l.lee(&v0Hora);
-  l.lee(&horaCaudalExterior_);
-  l.serie(carga, h);
-  l.serie(cargaBase, h);
-  l.serie(extraccion, h);
-  l.serie(temperaturaAire, h);
-  l.serie(sistemaActua, h);
-  l.serie(aireReducido, h);
-  l.serie(historiaExtraccion, h, 23);
-  l.serie(historiaDesviacion, h, 23);
-  l.todo(entreZonasHora);
-  l.todo(denominadores);
-  l.todo(g);
-  l.todo(gCorregido);
-  if (caudales && h >= 0) {
-    if (caudales[0]) l.lee(caudales[0] + h);
-    if (caudales == seriesIndexadas && h > 0)
-      for (int k : seriesAire)
-        if (caudales[k]) l.lee(caudales[k] + h);
-  }
-  if (const CondicionesOperacionales* c = condicionesOperacionales) {
-    l.serie(c->temperaturaHoraria, h);
-    l.serie(c->ocupantesSensibleHorario, h);
-  }
-  if (const CondicionesSistemas* c = condicionesSistemas) {
-    if (h < c->NumeroHoras()) {
-      if (c->consignaCalefaccion) l.lee(c->consignaCalefaccion + h);
-      if (c->consignaRefrigeracion) l.lee(c->consignaRefrigeracion + h);
-    }
-    l.serie(c->potenciaCalefaccion, h);
-    l.serie(c->potenciaRefrigeracion, h);
-    l.serie(c->ventiladorHorario, h);
-  }
 }
 
 }  // namespace motor

@@ -445,7 +445,8 @@ Zona::CargasAire Zona::CalculaCargasAire(int h, const float* c, float tInterior,
   return cargasAire(h, c, tInterior, factorLatente, RecuperaHora(h, TemperaturaExterior(h)));
 }
 
-Zona::CargasAire Zona::cargasAire(int h, const float* c, float tInterior, float factorLatente, bool recupera) {
+Zona::CargasAire Zona::cargasAire(int h, const float* c, float tInterior, float factorLatente, bool recupera,
+                                  bool latentesAire) {
   CargasAire r;
   const float A = area;
   const float f = c[kFraccion];
@@ -459,16 +460,22 @@ Zona::CargasAire Zona::cargasAire(int h, const float* c, float tInterior, float 
   // Copies of one stream as built (building one works out two saturation pressures).
   static const CorrienteAire kNueva;
   CorrienteAire interior = kNueva, exterior = exteriorHora(h, To, wo);
-  interior.ponthr(tInterior, hr * 100.0f, kPresion);
-  exterior.ponmM3S(f * v0);
-  interior.ponmKgS(exterior.masa());
-  r.infiltracionLatente = dameQLat(interior, exterior);
+  // Each flow sets the stream's mass from its state alone, so the outdoor air's mass
+  // below does not depend on the two latent loads worked out on the way.
+  if (latentesAire) {
+    interior.ponthr(tInterior, hr * 100.0f, kPresion);
+    exterior.ponmM3S(f * v0);
+    interior.ponmKgS(exterior.masa());
+    r.infiltracionLatente = dameQLat(interior, exterior);
+  }
   const float ts = SalidaRecuperador(recupera, To, tInterior, (1.0f - f) * v0);
   // Without recovery the stream already holds this state (the flow does not change it).
   if (std::bit_cast<std::uint32_t>(ts) != std::bit_cast<std::uint32_t>(To)) exterior.pontw(ts, wo, kPresion);
-  exterior.ponmM3S((1.0f - f) * v0);
-  interior.ponmKgS(exterior.masa());
-  r.ventilacionLatente = dameQLat(interior, exterior);
+  if (latentesAire) {
+    exterior.ponmM3S((1.0f - f) * v0);
+    interior.ponmKgS(exterior.masa());
+    r.ventilacionLatente = dameQLat(interior, exterior);
+  }
   exterior.ponmM3S(v0);
   r.masaAireExterior = exterior.masa();
 
@@ -514,7 +521,8 @@ void Zona::EscribeResultados() {
     const float T = en(temperaturaAire, h);
     const float To = TemperaturaExterior(h);
     const bool recupera = RecuperaHora(h, To);
-    const CargasAire aire = cargasAire(h, c, T, factor, recupera);
+    // Only the peak tables take the outdoor air's latent loads.
+    const CargasAire aire = cargasAire(h, c, T, factor, recupera, tablas != nullptr);
     if (tablas) {
       tablas->AnotarComponentesTV(h, indice, componentesTabla(*this, h, c, aire), 0.0f);
     }
