@@ -34,7 +34,7 @@ inline int numEspacios() {  // Global2::numEspacios
   return g ? g->numEspacios : 0;
 }
 
-// A copy of the built-in values, for a test that runs without defaults.
+// The built-in values, for a run (or a test) without defaults of its own.
 const ValoresPorDefecto& defectosIntegrados();
 // The run's defaults, or the built-in values when the run has none.
 inline const ValoresPorDefecto& defectos() {

@@ -139,7 +139,6 @@ void Global2::escribeVeredicto() {
   if (abiertos && !escritos) alTerminal("No se puede escribir el veredicto en " + nombreLog);
 }
 
-
 void Global2::escribe(ficheros::SalidaAtomica& flujo, std::string_view texto) {
   if (!flujo.Abierta()) return;
   std::string crlf = texto1252::aCrLf(texto);

@@ -593,11 +593,8 @@ void Muro1D::ajustaSeries(const ReglasSeries& reglas) {
       }
     }
   const auto& v = entorno::defectos();
-  auto nuevoModelo = [&] {
-    return modeloTermicoCapas(numeroCapas, kModelo.data(), rhoModelo.data(), cModelo.data(), eModelo.data(),
-                              pasoTiempo);
-  };
-  modeloTermico = nuevoModelo();
+  modeloTermico =
+      modeloTermicoCapas(numeroCapas, kModelo.data(), rhoModelo.data(), cModelo.data(), eModelo.data(), pasoTiempo);
   numeroNodos = modeloTermico->DameNumeroNodos();
 
   const int n = std::max(v.nfrMuros, 1);

@@ -31,7 +31,6 @@ class ValoresPorDefecto::Fuentes {
   const LeerBDL& fichero_;
 };
 
-
 ValoresPorDefecto::ValoresPorDefecto(const std::string& fichero) {
   std::unique_ptr<LeerBDL> pieza;
   if (const LeerBDL* principal = LeerBDL::DamePrincipal()) {

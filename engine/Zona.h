@@ -522,10 +522,10 @@ class Zona {
   // of a group of four (Cuarteto) with copies of the factors and of the 23 hours of
   // history the sums read. The building lays the zones' blocks and groups side by side
   // in the order it solves them, so that an iteration over hundreds of zones reads one
-  // run of memory instead of lines all over the zones' objects, series and conditions. hora is -1 when there is none: a zone with a
-  // conditioning element, its light factors installed, PUNTA, more elements between
-  // zones than the block holds, or an hour whose history reaches before the run takes
-  // the whole solve every iteration.
+  // run of memory instead of lines all over the zones' objects, series and conditions.
+  // hora is -1 when there is none: a zone with a conditioning element, its light factors
+  // installed, PUNTA, more elements between zones than the block holds, or an hour whose
+  // history reaches before the run takes the whole solve every iteration.
   struct alignas(64) HoraRepetida {
     static constexpr int kEntre = 16, kSeries = 4;
     static constexpr int kTerminos = 24;
@@ -613,36 +613,39 @@ inline float Zona::DensidadCalor(float t) const {
   return entorno::defectos().roCp * 293.15f / (t + 273.15f);
 }
 
-namespace zona::detalle {
-// The hour's value of a series of n hours, 0 outside it or for no series.
-inline float hora(const float* v, int n, int h) { return v && h >= 0 && h < n ? v[h] : 0.0f; }
-inline float hora(const std::vector<float>& v, int h) { return hora(v.data(), static_cast<int>(v.size()), h); }
-}  // namespace zona::detalle
+namespace zona {
+// The hour's value of a series, 0 outside it (or for no series).
+inline float en(const std::vector<float>& v, int h) { return h >= 0 && h < static_cast<int>(v.size()) ? v[h] : 0.0f; }
+inline float en(const std::vector<float>* v, int h) { return v ? en(*v, h) : 0.0f; }
+inline float en(const float* v, int h) { return v && h >= 0 ? v[h] : 0.0f; }
+// The same for a series of n hours.
+inline float en(const float* v, int n, int h) { return v && h >= 0 && h < n ? v[h] : 0.0f; }
+}  // namespace zona
 
 inline float Zona::TemperaturaExterior(int h) const {
   const std::vector<float>* t = entorno::clima().temperatura;
-  return t ? zona::detalle::hora(*t, h) : 0.0f;
+  return zona::en(t, h);
 }
 inline float Zona::HumedadExterior(int h) const {
   const std::vector<float>* w = entorno::clima().humedad;
-  return w ? zona::detalle::hora(*w, h) : 0.0f;
+  return zona::en(w, h);
 }
 inline float Zona::TemperaturaReferencia(int h) const {
-  return zona::detalle::hora(condicionesOperacionales->temperaturaHoraria, h);
+  return zona::en(condicionesOperacionales->temperaturaHoraria, h);
 }
 inline float Zona::Ocupantes(int h) const {
-  return zona::detalle::hora(condicionesOperacionales->ocupantesSensibleHorario, h);
+  return zona::en(condicionesOperacionales->ocupantesSensibleHorario, h);
 }
 inline float Zona::ConsignaCalefaccion(int h) const {
   const CondicionesSistemas* cs = condicionesSistemas;
-  return cs ? zona::detalle::hora(cs->consignaCalefaccion, cs->NumeroHoras(), h) : 0.0f;
+  return cs ? zona::en(cs->consignaCalefaccion, cs->NumeroHoras(), h) : 0.0f;
 }
 inline float Zona::ConsignaRefrigeracion(int h) const {
   const CondicionesSistemas* cs = condicionesSistemas;
-  return cs ? zona::detalle::hora(cs->consignaRefrigeracion, cs->NumeroHoras(), h) : 0.0f;
+  return cs ? zona::en(cs->consignaRefrigeracion, cs->NumeroHoras(), h) : 0.0f;
 }
 inline float Zona::Temporada(int h) const {
-  return condicionesSistemas ? zona::detalle::hora(condicionesSistemas->temporada, h) : 0.0f;
+  return condicionesSistemas ? zona::en(condicionesSistemas->temporada, h) : 0.0f;
 }
 
 inline bool Zona::RecuperaHora(int h, float tExterior) const {

@@ -11,11 +11,6 @@
 
 namespace motor::zona {
 
-// The hour's value of a series, 0 outside it (or for no series).
-inline float en(const std::vector<float>& v, int h) { return h >= 0 && h < static_cast<int>(v.size()) ? v[h] : 0.0f; }
-inline float en(const std::vector<float>* v, int h) { return v ? en(*v, h) : 0.0f; }
-inline float en(const float* v, int h) { return v && h >= 0 ? v[h] : 0.0f; }
-
 inline float areaDe(const Elemento* e) { return e->areas.empty() ? 0.0f : e->areas[0]; }
 
 // The hour loop asks this many times an hour: a view compares the lengths first and a

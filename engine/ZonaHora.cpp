@@ -205,16 +205,14 @@ Carriles fila(const float (&f)[Zona::Cuarteto::kCarriles]) {
   return v;
 }
 
-// The sums of sumaDesviacion and sumaNoExtraido for K groups at once, each lane in its
-// zone's order; x0 and d0 are the hour's own X and D. A lane's rows past its own terms
-// hold zeros: adding 0 leaves a sum that starts at +0 as it was.
-
 // The rows of one of a group's four arrays.
 using Filas = float (Zona::Cuarteto::*)[Zona::HoraRepetida::kTerminos][Zona::Cuarteto::kCarriles];
 
 // For K groups: the hour's own term a[0]·x0, plus a[i]·A[i] for 0 < i < na, less b[i]·B[i]
 // for 0 < i < nb, over the lanes' largest counts. With a, A, b, B the factors and X and D,
 // it is sumaDesviacion's sum before its division; the other way round, sumaNoExtraido's.
+// Each lane takes its zone's terms in its order; its rows past its own terms hold zeros,
+// and adding 0 leaves a sum that starts at +0 as it was.
 // The loops over the groups unroll so that each group's sum stays in a register.
 template <int K>
 void sumas4(Zona::Cuarteto* const* q, Filas a, Filas A, Filas b, Filas B, const Carriles* x0, int na, int nb,
@@ -260,8 +258,7 @@ float cargaRepetida(const Zona::HoraRepetida& r, const float* desviaciones) {
 
 // The thermostat of AplicaTermostato and LimitaPotencia, step by step for the active
 // lanes of K groups (pasadasDispositivos stays 0). The zones' solves share nothing but
-// the row of deviations, which each reads with its own entry in place of its own and
-// puts back.
+// the row of deviations, which they only read (cargaRepetida).
 template <int K>
 void repiteCuartetos(Zona::Cuarteto* const* q, const unsigned* activos, float* desviaciones,
                      const Zona::Siguiente* siguiente) {
