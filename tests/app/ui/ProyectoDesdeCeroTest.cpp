@@ -704,4 +704,121 @@ TEST_F(ProyectoDesdeCero, TrasGuardarLoQueNoEditaNoHaceQueNuevoPregunte) {
   EXPECT_TRUE(otras.empty()) << todas;
 }
 
+// A floor split as a T (A the west half, B and C the two quarters east of it) drawn with
+// the polyline, each outline closed on its first point: "Crear Muros" gives A's east side
+// one partition with B and one with C, and B and C the partition between them; the saved
+// file keeps the stretches and calculates headless to a verdict.
+TEST_F(ProyectoDesdeCero, UnaTDibujadaDaUnaParticionPorVecino) {
+  instalaEntregada(0, {{ZEMBRA_EXE, "Zembra"}, {FALMET_EXE, "Falmet"}});
+  ProgramaEscritorio programa(false);
+  TforVentanaPrincipal& v = programa.Ventana();
+  ASSERT_TRUE(v.FormCreate());
+  v.show();
+  QApplication::processEvents();
+  const std::string ruta = dir_ + "datos/te.cte";
+  std::vector<std::string> otras;
+  QTimer responde;
+  QObject::connect(&responde, &QTimer::timeout, [&] {
+    QWidget* m = QApplication::activeModalWidget();
+    if (!m) return;
+    if (auto* d = qobject_cast<QFileDialog*>(m)) {
+      daNombre(d, ruta);
+      return;
+    }
+    if (m->objectName() == "forVentanaPlanta") {
+      QTest::mouseClick(m->findChild<QPushButton*>("btnAceptar"), Qt::LeftButton);
+      return;
+    }
+    otras.push_back(m->objectName().toStdString() + " \"" + m->windowTitle().toStdString() + "\"");
+    m->close();
+  });
+  responde.start(20);
+  QTest::mouseClick(v.Boton("btnNuevo"), Qt::LeftButton);
+  QApplication::processEvents();
+  QComboBox* localidad = nullptr;
+  QPushButton* aceptar = aceptarDescripcion(v, localidad);
+  ASSERT_TRUE(localidad && aceptar);
+  localidad->setFocus();
+  QTest::keyClicks(localidad, "Burgos");
+  QTest::mouseClick(aceptar, Qt::LeftButton);
+  QApplication::processEvents();
+
+  QTest::mouseClick(v.Boton("btnGeometria"), Qt::LeftButton);
+  QApplication::processEvents();
+  auto* editor = dynamic_cast<TforVentanaPoligono*>(v.findChild<QWidget*>("forVentanaPoligono"));
+  ASSERT_NE(editor, nullptr);
+  QTest::mouseClick(editor->btnCrearPlanta, Qt::LeftButton);
+  QApplication::processEvents();
+  QTest::mouseClick(editor->btnRectangulo, Qt::LeftButton);
+  arrastra(editor->Imagen, px(*editor, 0, 0), px(*editor, 10, 10));
+  ObjetoBase* planta = v.Programa().edificio->BuscaPorNombre(editor->plantaActual);
+  ASSERT_NE(planta, nullptr);
+  using Contorno = std::vector<std::pair<double, double>>;
+  std::vector<std::string> nombres;
+  for (const Contorno& c : {Contorno{{0, 0}, {5, 0}, {5, 10}, {0, 10}, {0, 0}},
+                            Contorno{{5, 0}, {10, 0}, {10, 5}, {5, 5}, {5, 0}},
+                            Contorno{{5, 5}, {10, 5}, {10, 10}, {5, 10}, {5, 5}}}) {
+    QTest::mouseClick(editor->btnCrearEspacio, Qt::LeftButton);
+    for (auto [x, y] : c) clic(editor->Imagen, px(*editor, x, y));
+    nombres.push_back(editor->espacioActual);
+  }
+  ASSERT_EQ(planta->NumeroHijos(), 3);
+
+  sumidero_->limpia();
+  QTest::mouseClick(editor->btnCrearMuros, Qt::LeftButton);
+  QApplication::processEvents();
+  // Each space's side walls: kind, base from (x0,y0) to (x1,y1), the space across.
+  const auto lados = [&](const std::string& nombre) {
+    std::vector<std::string> r;
+    auto* e = dynamic_cast<Espacio*>(planta->BuscaPorNombre(nombre));
+    for (ObjetoBase* o : e ? hijos::Todos(e) : std::vector<ObjetoBase*>{}) {
+      auto* m = dynamic_cast<Muro*>(o);
+      if (!m || m->EsSuelo() || m->EsTecho() || m->DameNumeroVertices() < 2) continue;
+      float x0, y0, x1, y1, z;
+      m->DameVertice(0, x0, y0, z);
+      m->DameVertice(1, x1, y1, z);
+      std::ostringstream t;
+      t << int(m->DameTipo()) << " (" << std::lround(x0) << "," << std::lround(y0) << ")-(" << std::lround(x1) << ","
+        << std::lround(y1) << ")";
+      std::string vecino;
+      m->DamePropiedad("Vecino", vecino);
+      if (m->DameTipo() == 5) t << " " << vecino;
+      r.push_back(t.str());
+    }
+    std::sort(r.begin(), r.end());
+    return r;
+  };
+  using Lados = std::vector<std::string>;
+  const std::string &a = nombres[0], &b = nombres[1], &c = nombres[2];
+  EXPECT_EQ(lados(a), (Lados{"3 (0,0)-(5,0)", "3 (0,10)-(0,0)", "3 (5,10)-(0,10)", "5 (5,0)-(5,5) " + b,
+                             "5 (5,5)-(5,10) " + c}));
+  EXPECT_EQ(lados(b), (Lados{"3 (10,0)-(10,5)", "3 (5,0)-(10,0)", "5 (10,5)-(5,5) " + c}));
+  EXPECT_EQ(lados(c), (Lados{"3 (10,10)-(5,10)", "3 (10,5)-(10,10)"}));
+  EXPECT_TRUE(sumidero_->mensajes.empty()) << sumidero_->mensajes.front().texto;
+
+  // Saved and read again: the same walls.
+  QTest::mouseClick(v.Boton("btnGuardar"), Qt::LeftButton, {}, QPoint(8, 8));
+  QApplication::processEvents();
+  ASSERT_TRUE(fs::exists(ruta));
+  const std::string guardado = leeTodo(ruta);
+  const std::regex particiones("= INTERIOR-WALL");
+  EXPECT_EQ(std::distance(std::sregex_iterator(guardado.begin(), guardado.end(), particiones), std::sregex_iterator()),
+            3)
+      << guardado;
+#ifdef CALCULA_PROYECTO_EXE
+  fs::copy_file(CALCULA_PROYECTO_EXE, dir_ + "CalculaProyecto");
+  const std::string salida = dir_ + "headless.out";
+  const std::string orden = "cd '" + dir_ + "' && env -u DISPLAY QT_QPA_PLATFORM=offscreen ./CalculaProyecto '" + ruta +
+                            "' > '" + salida + "' 2>&1 < /dev/null";
+  EXPECT_EQ(std::system(orden.c_str()), 0) << leeTodo(salida);
+  EXPECT_NE(leeTodo(salida).find("Veredicto: "), std::string::npos) << leeTodo(salida);
+#else
+  ADD_FAILURE() << "the headless program is not built";
+#endif
+  responde.stop();
+  std::string todas;
+  for (const std::string& o : otras) todas += "\n  " + o;
+  EXPECT_TRUE(otras.empty()) << todas;
+}
+
 }  // namespace
