@@ -83,6 +83,24 @@ class ProyectoDesdeCero : public EntornoPrograma {
     if (auto* lista = d->findChild<QListView*>("listView")) lista->selectionModel()->clear();
     QTest::keyClick(d->findChild<QLineEdit*>("fileNameEdit"), Qt::Key_Return);
   }
+  // The modal windows most steps meet: the file dialog given the project's path, the new
+  // floor's dialog accepted; true when the window was one of them.
+  static bool respondeHabitual(QWidget* m, const std::string& ruta) {
+    if (auto* d = qobject_cast<QFileDialog*>(m)) {
+      daNombre(d, ruta);
+      return true;
+    }
+    if (m->objectName() == "forVentanaPlanta") {
+      QTest::mouseClick(m->findChild<QPushButton*>("btnAceptar"), Qt::LeftButton);
+      return true;
+    }
+    return false;
+  }
+  // Any other window is recorded and closed.
+  static void anotaYCierra(QWidget* m, std::vector<std::string>& otras) {
+    otras.push_back(m->objectName().toStdString() + " \"" + m->windowTitle().toStdString() + "\"");
+    m->close();
+  }
   // The description window's "Aceptar" beside its locality list, and that list.
   static QPushButton* aceptarDescripcion(TforVentanaPrincipal& v, QComboBox*& localidad) {
     localidad = v.findChild<QComboBox*>("CBLocalidad");
@@ -161,16 +179,7 @@ TEST_F(ProyectoDesdeCero, DeNuevoAUnProyectoGuardadoQueCalculaConSuParticionInte
       respondiendo = false;
       return;
     }
-    if (auto* d = qobject_cast<QFileDialog*>(m)) {
-      daNombre(d, ruta);
-      return;
-    }
-    if (m->objectName() == "forVentanaPlanta") {
-      QTest::mouseClick(m->findChild<QPushButton*>("btnAceptar"), Qt::LeftButton);
-      return;
-    }
-    otras.push_back(m->objectName().toStdString() + " \"" + m->windowTitle().toStdString() + "\"");
-    m->close();
+    if (!respondeHabitual(m, ruta)) anotaYCierra(m, otras);
   });
   responde.start(20);
 
@@ -721,16 +730,7 @@ TEST_F(ProyectoDesdeCero, UnaTDibujadaDaUnaParticionPorVecino) {
   QObject::connect(&responde, &QTimer::timeout, [&] {
     QWidget* m = QApplication::activeModalWidget();
     if (!m) return;
-    if (auto* d = qobject_cast<QFileDialog*>(m)) {
-      daNombre(d, ruta);
-      return;
-    }
-    if (m->objectName() == "forVentanaPlanta") {
-      QTest::mouseClick(m->findChild<QPushButton*>("btnAceptar"), Qt::LeftButton);
-      return;
-    }
-    otras.push_back(m->objectName().toStdString() + " \"" + m->windowTitle().toStdString() + "\"");
-    m->close();
+    if (!respondeHabitual(m, ruta)) anotaYCierra(m, otras);
   });
   responde.start(20);
   QTest::mouseClick(v.Boton("btnNuevo"), Qt::LeftButton);
