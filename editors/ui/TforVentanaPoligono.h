@@ -117,6 +117,10 @@ class TforVentanaPoligono : public QWidget {
   void BorraVertice(int fila);
   void SG_CapasSelectCell(int columna, int fila, bool& permitir);
   void SG_CapasKeyPress(int tecla);
+  // A cell the user typed into and left (Return, Tab or a click elsewhere): a number is
+  // applied to the outline once its vertex has both; anything else is refused, naming it.
+  void CeldaEditada(int columna, int fila);
+  void AvisaValorNoValido(int columna, int fila);
   void Edit1KeyDown(int tecla);
   void FormMouseMove();
 

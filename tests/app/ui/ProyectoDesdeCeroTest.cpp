@@ -17,6 +17,7 @@
 #include <QMouseEvent>
 #include <QOpenGLWidget>
 #include <QPushButton>
+#include <QTableWidget>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
@@ -713,10 +714,11 @@ TEST_F(ProyectoDesdeCero, TrasGuardarLoQueNoEditaNoHaceQueNuevoPregunte) {
   EXPECT_TRUE(otras.empty()) << todas;
 }
 
-// A floor split as a T (A the west half, B and C the two quarters east of it) drawn with
-// the polyline, each outline closed on its first point: "Crear Muros" gives A's east side
-// one partition with B and one with C, and B and C the partition between them; the saved
-// file keeps the stretches and calculates headless to a verdict.
+// A floor corrected in the vertex list by keys, then split as a T (A the west half, B and
+// C the two quarters east of it) drawn with the polyline, each outline closed on its first
+// point: "Crear Muros" gives A's east side one partition with B and one with C, and B and
+// C the partition between them; the saved file keeps the floor as typed and the
+// partitions, and calculates headless to a verdict.
 TEST_F(ProyectoDesdeCero, UnaTDibujadaDaUnaParticionPorVecino) {
   instalaEntregada(0, {{ZEMBRA_EXE, "Zembra"}, {FALMET_EXE, "Falmet"}});
   ProgramaEscritorio programa(false);
@@ -749,10 +751,35 @@ TEST_F(ProyectoDesdeCero, UnaTDibujadaDaUnaParticionPorVecino) {
   ASSERT_NE(editor, nullptr);
   QTest::mouseClick(editor->btnCrearPlanta, Qt::LeftButton);
   QApplication::processEvents();
+  // The floor dragged 10 x 9 m, then its north side moved to 10 m in the vertex list by
+  // keys: V3's Y, Tab to V4's X, Tab to its Y, Return.
   QTest::mouseClick(editor->btnRectangulo, Qt::LeftButton);
-  arrastra(editor->Imagen, px(*editor, 0, 0), px(*editor, 10, 10));
+  arrastra(editor->Imagen, px(*editor, 0, 0), px(*editor, 10, 9));
   ObjetoBase* planta = v.Programa().edificio->BuscaPorNombre(editor->plantaActual);
   ASSERT_NE(planta, nullptr);
+  QTableWidget* tabla = editor->SG_Capas;
+  ASSERT_EQ(tabla->item(3, 2)->text(), "9.000");
+  const auto teclea = [&](const char* texto, Qt::Key salida) {
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QTest::keyClick(tabla, Qt::Key_F2);
+    auto* celda = tabla->viewport()->findChild<QLineEdit*>();
+    ASSERT_NE(celda, nullptr);
+    celda->selectAll();
+    QTest::keyClicks(celda, texto);
+    QTest::keyClick(celda, salida);
+    QApplication::processEvents();
+  };
+  QTest::mouseClick(tabla->viewport(), Qt::LeftButton, {}, tabla->visualItemRect(tabla->item(3, 2)).center());
+  teclea("10", Qt::Key_Tab);
+  QTest::keyClick(tabla, Qt::Key_Tab);
+  ASSERT_EQ(tabla->currentRow(), 4);
+  ASSERT_EQ(tabla->currentColumn(), 2);
+  teclea("10", Qt::Key_Return);
+  Poligono* contornoPlanta = bdPoligonos::DameInstancia()->DamePoligono(planta->DameEtiqueta());
+  ASSERT_NE(contornoPlanta, nullptr);
+  EXPECT_FLOAT_EQ(static_cast<float>(contornoPlanta->DameY(2)), 10.0f);
+  EXPECT_FLOAT_EQ(static_cast<float>(contornoPlanta->DameY(3)), 10.0f) << "the last edit, closed with Return";
+  EXPECT_TRUE(Cambios::DameInstancia()->DameSinGuardar());
   using Contorno = std::vector<std::pair<double, double>>;
   std::vector<std::string> nombres;
   for (const Contorno& c : {Contorno{{0, 0}, {5, 0}, {5, 10}, {0, 10}, {0, 0}},
@@ -801,6 +828,8 @@ TEST_F(ProyectoDesdeCero, UnaTDibujadaDaUnaParticionPorVecino) {
   QApplication::processEvents();
   ASSERT_TRUE(fs::exists(ruta));
   const std::string guardado = leeTodo(ruta);
+  EXPECT_TRUE(std::regex_search(guardado, std::regex("= POLYGON\r?\n.*\r?\n.*\r?\n +V3 +=\\( 10, 10 \\)\r?\n +V4 +=\\( 0, 10 \\)")))
+      << guardado;
   const std::regex particiones("= INTERIOR-WALL");
   EXPECT_EQ(std::distance(std::sregex_iterator(guardado.begin(), guardado.end(), particiones), std::sregex_iterator()),
             3)
