@@ -119,6 +119,10 @@ TforGestorBD::TforGestorBD(VistaGestorBD* controladorBD, QWidget* padre) : QWidg
   tvBaseDatos = new QTreeWidget(divisor);
   tvBaseDatos->setObjectName("tvBaseDatos");
   tvBaseDatos->setHeaderHidden(true);
+  // The column as wide as its longest name, scrolled sideways: a name is never cut.
+  tvBaseDatos->header()->setStretchLastSection(false);
+  tvBaseDatos->header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
+  tvBaseDatos->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   tvBaseDatos->setEditTriggers(QAbstractItemView::NoEditTriggers);
   tvBaseDatos->setSelectionBehavior(QAbstractItemView::SelectRows);
   tvBaseDatos->setContextMenuPolicy(Qt::CustomContextMenu);

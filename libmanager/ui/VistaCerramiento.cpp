@@ -1,6 +1,7 @@
 #include "libmanager/ui/VistaCerramiento.h"
 
 #include "libmanager/ui/CeldaTabla.h"
+#include "libmanager/ui/Orden.h"
 #include "libmanager/ui/TextoQt.h"
 
 #include <QComboBox>
@@ -47,12 +48,6 @@ void ponCelda(QTableWidget* t, int fila, int columna, const std::string& valor, 
   t->setItem(fila, columna, CeldaTabla(valor, derecha));
 }
 
-// Sorted by text without regard to letter case, as the sorted drop-downs sort.
-void ordena(ListaCadenas& l) {
-  std::sort(l.begin(), l.end(), [](const std::string& a, const std::string& b) {
-    return QString::compare(aQt(a), aQt(b), Qt::CaseInsensitive) < 0;
-  });
-}
 
 }  // namespace
 
@@ -115,6 +110,13 @@ void VistaCerramiento::FilaCapa(int fila, const std::string& material, const std
         ponCelda(g, fila, 4, fijo(real(m, "Densidad"), 0), true);
         ponCelda(g, fila, 5, fijo(real(m, "Calor especifico"), 0), true);
       }
+      // The layer's own resistance, e / lambda, so each layer's share of U is read.
+      if (const float lambda = real(m, "Conductividad"); lambda > 0) {
+        std::string e = espesor;
+        double valor = 0;
+        ConfiguracionRegional::AjustaSeparadorDecimal(e);
+        if (ConfiguracionRegional::TextoAReal(e, valor)) ponCelda(g, fila, 6, fijo(valor / lambda, 3), true);
+      }
     }
   } else {
     ponCelda(g, fila, 6, leida ? texto(m, "Resistencia") : fijo(real(m, "Resistencia"), 3), true);
@@ -134,7 +136,7 @@ void VistaCerramiento::LlenaMateriales(const std::string& grupo, const std::stri
   if (!catalogoMateriales) return;
   ListaCadenas nombres;
   Contenedor::LlenaListaNombresGrupo(*catalogoMateriales, grupo, nombres);
-  ordena(nombres);
+  Ordena(nombres);
   for (const std::string& n : nombres) forma->losMateriales->addItem(aQt(n));
   const int i = forma->losMateriales->findText(aQt(elegido), Qt::MatchExactly);
   forma->losMateriales->setCurrentIndex(i);
@@ -152,7 +154,7 @@ void VistaCerramiento::Mostrar() {
   if (catalogoMateriales) {
     ListaCadenas grupos;
     Contenedor::LlenaListaGrupos(*catalogoMateriales, grupos);
-    ordena(grupos);
+    Ordena(grupos);
     QSignalBlocker bloqueo(forma->cbGrupoMaterial);
     forma->cbGrupoMaterial->clear();
     for (const std::string& g : grupos) forma->cbGrupoMaterial->addItem(aQt(g));
@@ -311,6 +313,16 @@ void VistaCerramiento::EliminaCapa() {
   capas.erase(capas.begin() + (fila - 1));
   espesores.erase(espesores.begin() + (fila - 1));
   Redibuja();
+  // The inputs show the layer that took the row, never the one removed; below the last
+  // layer they are emptied.
+  const int ahora = forma->SG_Camaras->currentRow();
+  if (ahora >= 1 && ahora <= static_cast<int>(capas.size())) {
+    forma->SG_CamarasSelectCell(ahora);
+  } else {
+    QSignalBlocker b(forma->losMateriales);
+    forma->losMateriales->setCurrentIndex(-1);
+    forma->Edit1->clear();
+  }
 }
 
 void VistaCerramiento::SubeCapa() {

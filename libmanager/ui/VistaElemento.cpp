@@ -1,4 +1,5 @@
 #include "libmanager/ui/VistaElemento.h"
+#include "libmanager/ui/Orden.h"
 #include "libmanager/ui/TextoQt.h"
 
 #include <QCheckBox>
@@ -13,6 +14,7 @@
 #include <QStackedWidget>
 #include <QTreeWidget>
 #include <algorithm>
+#include <cmath>
 #include <initializer_list>
 
 #include "core/ConfiguracionRegional.h"
@@ -20,6 +22,7 @@
 #include "core/Directorios.h"
 #include "core/Error.h"
 #include "core/Idioma.h"
+#include "core/NumeroC.h"
 #include "core/ObjetoBase.h"
 #include "core/Texto1252.h"
 #include "core/Util.h"
@@ -161,6 +164,47 @@ bool VistaElemento::NombreAceptable() {
   return false;
 }
 
+namespace {
+
+// A limit as the element's message prints it ("%f"), without the zeros a reader skips.
+std::string limiteLegible(std::string t) {
+  double v = 0;
+  if (!numeroc::leeReal(t, v)) return t;
+  if (std::fabs(v) >= 1e7) return ConfiguracionRegional::RealATexto(v, 6);
+  if (t.find('.') != std::string::npos) {
+    while (!t.empty() && t.back() == '0') t.pop_back();
+    if (!t.empty() && t.back() == '.') t.pop_back();
+  }
+  ConfiguracionRegional::AjustaSeparadorDecimal(t);
+  return t;
+}
+
+// Why a typed value was refused, in a sentence: the element's own message speaks of
+// floats and of the default it would have taken.
+std::string motivoLegible(const std::string& aviso, const std::string& tecleado) {
+  const std::string valor = "\"" + texto1252::aUtf8(tecleado) + "\"";
+  if (aviso.empty() || aviso.find("No es un flotante") != std::string::npos) return valor + " no es un n\xc3\xbamero";
+  struct Limite {
+    const char* marca;
+    const char* frase;
+  };
+  const Limite limites[] = {{" (m\xc3\xa1ximo)", " es mayor que el m\xc3\xa1ximo admitido, "},
+                            {" (m\xc3\xadnimo)", " es menor que el m\xc3\xadnimo admitido, "}};
+  for (const Limite& l : limites) {
+    // "<value> > <limit> (máximo), ...": the limit is the word before the mark.
+    const size_t fin = aviso.find(l.marca);
+    if (fin == std::string::npos || fin == 0) continue;
+    const size_t inicio = aviso.rfind(' ', fin - 1);
+    if (inicio != std::string::npos) return valor + l.frase + limiteLegible(aviso.substr(inicio + 1, fin - inicio - 1));
+  }
+  // Any other refusal the element gives is said as it stands, without its default.
+  std::string motivo = aviso;
+  if (const size_t corte = motivo.find(", valor por defecto"); corte != std::string::npos) motivo.resize(corte);
+  return motivo;
+}
+
+}  // namespace
+
 bool ValoresValidos(ObjetoBase* elemento, const std::function<std::unique_ptr<ObjetoBase>()>& prueba,
                     const std::vector<CampoValor>& campos) {
   // Records what the scratch element says, so that only this editor's box is shown.
@@ -180,16 +224,17 @@ bool ValoresValidos(ObjetoBase* elemento, const std::function<std::unique_ptr<Ob
   for (const CampoValor& c : campos) {
     const std::string antes = texto(elemento, c.clave);
     if (c.valor == antes) continue;
-    std::unique_ptr<ObjetoBase> ensayo = prueba();
     std::string motivo;
-    {
+    // An emptied field is no value: the element would take its default for it.
+    if (c.valor.find_first_not_of(" \t") == std::string::npos) {
+      motivo = "el campo est\xc3\xa1 vac\xc3\xado";
+    } else {
+      std::unique_ptr<ObjetoBase> ensayo = prueba();
       Recogedor recogedor;
       ensayo->PonPropiedad(c.clave, c.valor);
       if (!ensayo->conErrores) continue;
-      motivo = recogedor.textos.empty() ? texto1252::aUtf8(c.valor) + " no es un valor admitido" : recogedor.textos[0];
+      motivo = motivoLegible(recogedor.textos.empty() ? std::string() : recogedor.textos[0], c.valor);
     }
-    // The element's default is not what happens here: the old value stays.
-    if (const size_t corte = motivo.find(", valor por defecto"); corte != std::string::npos) motivo.resize(corte);
     QString etiqueta = c.campo->objectName();
     if (QWidget* fila = c.campo->parentWidget())
       if (auto* lb = fila->findChild<QLabel*>(QStringLiteral("lb") + c.campo->objectName())) etiqueta = lb->text();
@@ -255,11 +300,6 @@ void ponSiCambia(ObjetoBase* e, const char* clave, const std::string& valor) {
   if (valor != texto(e, clave)) e->PonPropiedad(clave, valor);
 }
 
-void ponCampo(ObjetoBase* e, const char* clave, QLineEdit* campo, const char* siVacio) {
-  const std::string t = deQt(campo->text());
-  ponSiCambia(e, clave, t.empty() ? std::string(siVacio) : t);
-}
-
 // The picture of the element in its folder, or none: another element's picture never
 // stays on the page.
 void muestraImagen(QLineEdit* ruta, QLabel* dibujo, const std::string& carpeta, const std::string& imagen) {
@@ -284,9 +324,7 @@ void aceptaImagen(ObjetoBase* e, QLineEdit* ruta) {
 }
 
 ListaCadenas ordenada(ListaCadenas l) {
-  std::sort(l.begin(), l.end(), [](const std::string& a, const std::string& b) {
-    return QString::compare(aQt(a), aQt(b), Qt::CaseInsensitive) < 0;
-  });
+  Ordena(l);
   return l;
 }
 
@@ -392,34 +430,21 @@ void VistaMaterial::Configura() {
 bool VistaMaterial::Aceptar() {
   if (!forma || !elemento) return false;
   TforGestorBD* f = forma;
-  auto conDefecto = [](QLineEdit* campo, const char* siVacio) {
-    const std::string t = deQt(campo->text());
-    return t.empty() ? std::string(siVacio) : t;
-  };
+  const auto campo = [](const char* clave, QLineEdit* c) { return CampoValor{clave, c, deQt(c->text())}; };
   std::vector<CampoValor> campos;
   if (f->rbPropiedades->isChecked())
-    campos = {{"Espesor", f->edEspesor, conDefecto(f->edEspesor, "0.1")},
-              {"Conductividad", f->edConductividad, conDefecto(f->edConductividad, "0.6")},
-              {"Densidad", f->edDensidad, conDefecto(f->edDensidad, "1500")},
-              {"Calor especifico", f->edCalor, conDefecto(f->edCalor, "800")}};
+    campos = {campo("Espesor", f->edEspesor), campo("Conductividad", f->edConductividad),
+              campo("Densidad", f->edDensidad), campo("Calor especifico", f->edCalor)};
   else
-    campos = {{"Resistencia", f->edResistencia, conDefecto(f->edResistencia, "0.2")}};
-  campos.push_back({"Vapor P", f->edVaporP, conDefecto(f->edVaporP, "1")});
+    campos = {campo("Resistencia", f->edResistencia)};
+  campos.push_back(campo("Vapor P", f->edVaporP));
   if (!NombreAceptable() || !ValoresValidos(elemento, [] { return std::make_unique<Material>("prueba"); }, campos))
     return false;
   AceptaNombreYGrupo();
   ponSiCambia(elemento, "Tipologia", deQt(f->cbTipoMat->currentText()));
   aceptaImagen(elemento, f->edImagenMat);
-  if (f->rbPropiedades->isChecked()) {
-    ponCampo(elemento, "Espesor", f->edEspesor, "0.1");
-    ponCampo(elemento, "Conductividad", f->edConductividad, "0.6");
-    ponCampo(elemento, "Densidad", f->edDensidad, "1500");
-    ponCampo(elemento, "Calor especifico", f->edCalor, "800");
-  } else {
-    ponCampo(elemento, "Resistencia", f->edResistencia, "0.2");
-    ponSiCambia(elemento, "Espesor", "0.05");
-  }
-  ponCampo(elemento, "Vapor P", f->edVaporP, "1");
+  for (const CampoValor& c : campos) ponSiCambia(elemento, c.clave, c.valor);
+  if (!f->rbPropiedades->isChecked()) ponSiCambia(elemento, "Espesor", "0.05");
   return true;
 }
 

@@ -1,6 +1,7 @@
 #include "libmanager/ui/VistaGestorBD.h"
 
 #include "libmanager/ui/CeldaTabla.h"
+#include "libmanager/ui/Orden.h"
 #include "libmanager/ui/TextoQt.h"
 
 #include <QComboBox>
@@ -450,11 +451,7 @@ QTreeWidgetItem* hermana(QTreeWidgetItem* seccion, const char* titulo) {
   return nullptr;
 }
 
-void ordenaSinMayusculas(ListaCadenas& l) {
-  std::sort(l.begin(), l.end(), [](const std::string& a, const std::string& b) {
-    return QString::compare(aQt(a), aQt(b), Qt::CaseInsensitive) < 0;
-  });
-}
+void ordenaSinMayusculas(ListaCadenas& l) { Ordena(l); }
 
 }  // namespace
 

@@ -271,8 +271,11 @@ TEST_F(KalpEditores, UValueOfTheLayers) {
   EXPECT_EQ(celda(1, 2), "0.240");
   EXPECT_EQ(celda(1, 3), "0.850");
   EXPECT_EQ(celda(1, 4), "2400");
+  EXPECT_EQ(celda(1, 6), "0.282");  // 0.24 / 0.85, each layer's share of R
   EXPECT_EQ(v()->SG_Camaras->rowCount(), 3);
   selecciona("Doble");
+  EXPECT_EQ(celda(1, 6), "1.000");  // 0.04 / 0.04
+  EXPECT_EQ(celda(2, 6), "1.500");  // 0.06 / 0.04
   EXPECT_EQ(celda(3, 2), "");
   EXPECT_EQ(celda(3, 6), "0.180");
   // Adding a layer recomputes U: + 0.1 m of concrete.
@@ -354,12 +357,22 @@ TEST_F(KalpEditores, LayerOperations) {
   EXPECT_EQ(v()->SG_Camaras->currentRow(), 2);
   v()->btnBajar->click();
   EXPECT_EQ(capas(), antes);
-  // "Eliminar" on the second of two layers of the same material removes that one.
+  // "Eliminar" on the second of two layers of the same material removes that one; the
+  // inputs then show the layer that took its row, not the one removed.
   fila(2);
+  ASSERT_EQ(v()->Edit1->text(), "0.060");
   v()->btnEliminarCer->click();
   EXPECT_EQ(capas(), QStringList({"EPS 0.040", "Camara de aire "}));
+  EXPECT_EQ(v()->losMateriales->currentText(), "Camara de aire");
+  EXPECT_EQ(v()->Edit1->text(), "");
   v()->btnAceptarCer->click();
   EXPECT_EQ(lista("Doble", "Espesores"), ListaCadenas({"0.040", "0.050"}));
+  // The last layer removed: nothing of it stays in the inputs.
+  fila(2);
+  v()->btnEliminarCer->click();
+  EXPECT_EQ(capas(), QStringList({"EPS 0.040"}));
+  EXPECT_EQ(v()->losMateriales->currentIndex(), -1);
+  EXPECT_EQ(v()->Edit1->text(), "");
 }
 
 TEST_F(KalpEditores, LayerPicturesStripFromTheMaterialsFolder) {

@@ -6,6 +6,8 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QHeaderView>
+#include <QSplitter>
 #include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -161,7 +163,44 @@ TEST_F(KalpElementos, AMaterialWithAnAccentedFullNameAcceptedUneditedChangesNoth
   EXPECT_NE(nodo(v()->tvBaseDatos, QString::fromUtf8("Hormig\xC3\xB3n ligero")), nullptr);
 }
 
-TEST_F(KalpElementos, MaterialShowRecomputesTheResistanceAndAcceptTakesTheDefaultsOfEmptyFields) {
+// The tree and the lists follow the alphabet, not the characters' codes: accented names
+// sit among the others and "ñ" after "n"; a long name is shown whole.
+TEST_F(KalpElementos, TreeListsAccentedNamesInOrderAndNeverCutsAName) {
+  std::string texto = lee(std::string(KALP_FIXTURES) + "/elementos.bdc");
+  const std::string largo = "Panel sandwich de acero con nucleo de lana mineral de alta densidad para cubiertas";
+  std::string bloques;
+  int i = 20;
+  for (const std::string& n : {std::string("Zinc"), std::string("\xC1""baco"), std::string("acero"),
+                               std::string("\xD1""and\xFA"), std::string("Nogal"), std::string("Olmo"), largo})
+    bloques += "\"M" + std::to_string(i++) + "\" = MATERIAL\n    TYPE              = RESISTANCE\n    RESISTANCE        = 0.1\n"
+               "    NAME          = \"" + n + "\"\n    GROUP         = \"Varios\"\n    LIBRARY       = NO\n"
+               "    UTIL          =  NO\n    ..\n";
+  const size_t despues = texto.find("\"M2\" = MATERIAL");
+  ASSERT_NE(despues, std::string::npos);
+  texto.insert(despues, bloques);
+  abreTexto(texto, "orden.bdc");
+  QTreeWidgetItem* varios = nodo(v()->tvBaseDatos, "Varios");
+  ASSERT_NE(varios, nullptr);
+  QStringList hijos;
+  for (int k = 0; k < varios->childCount(); ++k) hijos << varios->child(k)->text(0);
+  EXPECT_EQ(hijos, QStringList({QString::fromUtf8("\xC3\x81""baco"), "acero", "Nogal", QString::fromUtf8("\xC3\x91""and\xC3\xBA"),
+                                "Olmo", QString::fromStdString(largo), "Zinc"}));
+  // In a tree narrower than the long name, its column is as wide as the name: the tree
+  // scrolls sideways, the name is not cut.
+  auto* divisor = qobject_cast<QSplitter*>(v()->tvBaseDatos->parentWidget());
+  ASSERT_NE(divisor, nullptr);
+  QTreeWidgetItem* n = nodo(v()->tvBaseDatos, QString::fromStdString(largo));
+  ASSERT_NE(n, nullptr);
+  selecciona(QString::fromStdString(largo));
+  for (QTreeWidgetItem* p = n->parent(); p; p = p->parent()) p->setExpanded(true);
+  divisor->setSizes({200, 900});
+  const int ancho = v()->tvBaseDatos->fontMetrics().horizontalAdvance(n->text(0));
+  for (int k = 0; k < 100 && v()->tvBaseDatos->header()->sectionSize(0) < ancho; ++k) QTest::qWait(10);
+  EXPECT_LT(v()->tvBaseDatos->viewport()->width(), ancho);
+  EXPECT_GE(v()->tvBaseDatos->header()->sectionSize(0), ancho);
+}
+
+TEST_F(KalpElementos, MaterialShowRecomputesTheResistanceAndTakesTheResistanceType) {
   abre();
   ObjetoBase* m = bd()->BuscaElemento(13, "Hormigon ligero");
   ASSERT_NE(m, nullptr);
@@ -184,11 +223,6 @@ TEST_F(KalpElementos, MaterialShowRecomputesTheResistanceAndAcceptTakesTheDefaul
   v()->btnAceptarMat->click();
   EXPECT_FLOAT_EQ(real(m, "Espesor"), 0.2f);
   EXPECT_EQ(estado(m, "Espesor"), 0xff0000);
-
-  v()->edDensidad->clear();
-  v()->btnAceptarMat->click();
-  EXPECT_FLOAT_EQ(real(m, "Densidad"), 1500.0f);
-  EXPECT_EQ(v()->edDensidad->text(), "1500");
 
   // Typed thickness and conductivity give the resistance as they are typed; a half-typed
   // number gives none, and no message.
@@ -326,6 +360,70 @@ void teclea(QLineEdit* campo, const QString& texto) {
   QTest::keyClicks(campo, texto);
 }
 
+// An emptied field is no value: nothing is stored, the field is named and shows the value
+// kept, never the element's default (0.1, 0.6, 1500, 800, 0.2, 1).
+TEST_F(KalpElementos, AnEmptiedMaterialFieldStoresNothingAndNamesTheField) {
+  abre();
+  struct Caso {
+    const char* material;
+    QLineEdit* campo;
+    const char* clave;
+    const char* etiqueta;
+    float guardado;
+    const char* mostrado;
+  };
+  const Caso casos[] = {
+      {"Hormigon ligero", v()->edEspesor, "Espesor", "Espesor", 0.3f, "0.300"},
+      {"Hormigon ligero", v()->edConductividad, "Conductividad", "Conductividad", 0.7f, "0.700"},
+      {"Hormigon ligero", v()->edDensidad, "Densidad", "Densidad", 1200.0f, "1200"},
+      {"Hormigon ligero", v()->edCalor, "Calor especifico", "Calor espec\xc3\xad""fico", 900.0f, "900"},
+      {"Hormigon ligero", v()->edVaporP, "Vapor P", "Factor de resistencia al vapor", 6.0f, "6"},
+      {"Camara de aire", v()->edResistencia, "Resistencia", "Resistencia", 0.18f, "0.180"},
+      {"Camara de aire", v()->edVaporP, "Vapor P", "Factor de resistencia al vapor", 6.0f, "6"},
+  };
+  // Every value first made unlike its default, by keys.
+  selecciona("Hormigon ligero");
+  teclea(v()->edEspesor, "0.3");
+  teclea(v()->edConductividad, "0.7");
+  teclea(v()->edVaporP, "6");
+  QTest::mouseClick(v()->btnAceptarMat, Qt::LeftButton);
+  selecciona("Camara de aire");
+  teclea(v()->edVaporP, "6");
+  QTest::mouseClick(v()->btnAceptarMat, Qt::LeftButton);
+  ASSERT_TRUE(cajas.mensajes.empty()) << cajas.mensajes.front().texto;
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(std::string(c.material) + " / " + c.clave);
+    ObjetoBase* m = bd()->BuscaElemento(13, c.material);
+    ASSERT_NE(m, nullptr);
+    selecciona(c.material);
+    ASSERT_TRUE(c.campo->isEnabled());
+    for (const char* tecleado : {"", "abc"}) {
+      cajas.limpia();
+      teclea(c.campo, tecleado);
+      QTest::mouseClick(v()->btnAceptarMat, Qt::LeftButton);
+      ASSERT_EQ(cajas.mensajes.size(), 1u) << tecleado;
+      const std::string motivo = *tecleado ? std::string("\"abc\" no es un n\xc3\xbamero") : "el campo est\xc3\xa1 vac\xc3\xado";
+      EXPECT_EQ(cajas.mensajes[0].texto, std::string(c.etiqueta) + ": " + motivo +
+                                             ". El elemento no se ha guardado; se conserva el valor anterior, " +
+                                             c.mostrado + ".");
+      EXPECT_FLOAT_EQ(real(m, c.clave), c.guardado);
+      EXPECT_EQ(c.campo->text().toStdString(), c.mostrado);
+      EXPECT_EQ(v()->window()->focusWidget(), c.campo);
+    }
+    // Shown again from what is stored: the value kept.
+    selecciona(c.material);
+    EXPECT_EQ(c.campo->text().toStdString(), c.mostrado);
+  }
+  // Out of range, the limit is said as a reader writes it.
+  selecciona("Hormigon ligero");
+  cajas.limpia();
+  teclea(v()->edDensidad, "20000");
+  QTest::mouseClick(v()->btnAceptarMat, Qt::LeftButton);
+  ASSERT_EQ(cajas.mensajes.size(), 1u);
+  EXPECT_EQ(cajas.mensajes[0].texto.rfind("Densidad: \"20000\" es mayor que el m\xc3\xa1ximo admitido, 15000. ", 0), 0u)
+      << cajas.mensajes[0].texto;
+}
+
 TEST_F(KalpElementos, GlazingRefusesATypoOverAGoodValueAndStoresNothing) {
   abre();
   ObjetoBase* vidrio = bd()->BuscaElemento(10, "V1");
@@ -336,7 +434,7 @@ TEST_F(KalpElementos, GlazingRefusesATypoOverAGoodValueAndStoresNothing) {
   QTest::mouseClick(v()->btnAceptarAcr, Qt::LeftButton);
   // The first bad field is named, shown again with its value and holds the focus.
   ASSERT_EQ(cajas.mensajes.size(), 1u);
-  EXPECT_EQ(cajas.mensajes[0].texto.rfind("Transmitancia t\xc3\xa9rmica (U): abc", 0), 0u) << cajas.mensajes[0].texto;
+  EXPECT_EQ(cajas.mensajes[0].texto.rfind("Transmitancia t\xc3\xa9rmica (U): \"abc\" no es un n\xc3\xbamero. ", 0), 0u) << cajas.mensajes[0].texto;
   EXPECT_NE(cajas.mensajes[0].texto.find("2.80"), std::string::npos);
   EXPECT_EQ(cajas.mensajes[0].texto.find("por defecto"), std::string::npos);
   EXPECT_EQ(v()->edConductanciaAcr->text(), "2.80");
@@ -385,7 +483,7 @@ TEST_F(KalpElementos, NewMaterialWithOneBadValueIsNotStoredAndKeepsTheOthersType
   };
   const Caso casos[] = {{v()->edEspesor, "-0.05", "Espesor: "},
                         {v()->edConductividad, "0", "Conductividad: "},
-                        {v()->edDensidad, "abc", "Densidad: abc"}};
+                        {v()->edDensidad, "abc", "Densidad: \"abc\" no es un n\xc3\xbamero"}};
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.etiqueta);
     selecciona("Hormigones");
