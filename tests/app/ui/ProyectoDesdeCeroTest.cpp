@@ -35,6 +35,7 @@
 
 #include "EntornoPrograma.h"
 #include "HerramientasPDF.h"
+#include "../../editors/ui/TeclasRejilla.h"
 #include "app/ProgramaPrincipal.h"
 #include "app/ui/ProgramaEscritorio.h"
 #include "app/ui/TforVentanaCopiar.h"
@@ -155,6 +156,8 @@ TEST_F(ProyectoDesdeCero, DeNuevoAUnProyectoGuardadoQueCalculaConSuParticionInte
   // of its white background and of anything drawn but black.
   std::vector<std::pair<int, int>> vistaPrevia;
   bool respondiendo = false;
+  // The window's own dialog, opened from its line's menu: its title and the name it shows.
+  std::string ventanaAbierta;
   QTimer responde;
   QObject::connect(&responde, &QTimer::timeout, [&] {
     QWidget* m = QApplication::activeModalWidget();
@@ -178,6 +181,12 @@ TEST_F(ProyectoDesdeCero, DeNuevoAUnProyectoGuardadoQueCalculaConSuParticionInte
       }
       QTest::mouseClick(m->findChild<QPushButton*>("btnCancelar"), Qt::LeftButton);
       respondiendo = false;
+      return;
+    }
+    if (m->objectName() == "forVentanaVentana") {
+      ventanaAbierta = m->windowTitle().toStdString() + " " +
+                       m->findChild<QLineEdit*>("edNombre")->text().toStdString();
+      QTest::mouseClick(m->findChild<QPushButton*>("btnCancelar"), Qt::LeftButton);
       return;
     }
     if (!respondeHabitual(m, ruta)) anotaYCierra(m, otras);
@@ -271,6 +280,17 @@ TEST_F(ProyectoDesdeCero, DeNuevoAUnProyectoGuardadoQueCalculaConSuParticionInte
     int amarillos = 0;
     for (int dy = -1; dy <= 1; ++dy) amarillos += plano.pixel(medio.x(), medio.y() + dy) == qRgb(255, 255, 0);
     EXPECT_GE(amarillos, 1);
+  }
+  // A right click on the window's line and "Editar" open the window's own dialog.
+  {
+    Ventana* ventana = nullptr;
+    for (ObjetoBase* m : hijos::Todos(b))
+      for (ObjetoBase* h : hijos::Todos(m))
+        if (auto* v = dynamic_cast<Ventana*>(h)) ventana = v;
+    ASSERT_NE(ventana, nullptr);
+    clic(editor->Imagen, px(*editor, 6.75, 0), Qt::RightButton);
+    ASSERT_TRUE(eligeEnMenu("Editar"));
+    EXPECT_EQ(ventanaAbierta, "Hueco - " + ventana->DameNombre() + " " + ventana->DameNombre());
   }
 
   // "Contorno" > "Exterior" on the second space's east side opens the exterior wall's
@@ -759,16 +779,7 @@ TEST_F(ProyectoDesdeCero, UnaTDibujadaDaUnaParticionPorVecino) {
   ASSERT_NE(planta, nullptr);
   QTableWidget* tabla = editor->SG_Capas;
   ASSERT_EQ(tabla->item(3, 2)->text(), "9.000");
-  const auto teclea = [&](const char* texto, Qt::Key salida) {
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QTest::keyClick(tabla, Qt::Key_F2);
-    auto* celda = tabla->viewport()->findChild<QLineEdit*>();
-    ASSERT_NE(celda, nullptr);
-    celda->selectAll();
-    QTest::keyClicks(celda, texto);
-    QTest::keyClick(celda, salida);
-    QApplication::processEvents();
-  };
+  const auto teclea = [tabla](const char* texto, Qt::Key salida) { prueba::tecleaCelda(tabla, texto, salida); };
   QTest::mouseClick(tabla->viewport(), Qt::LeftButton, {}, tabla->visualItemRect(tabla->item(3, 2)).center());
   teclea("10", Qt::Key_Tab);
   QTest::keyClick(tabla, Qt::Key_Tab);
@@ -785,8 +796,9 @@ TEST_F(ProyectoDesdeCero, UnaTDibujadaDaUnaParticionPorVecino) {
   for (const Contorno& c : {Contorno{{0, 0}, {5, 0}, {5, 10}, {0, 10}, {0, 0}},
                             Contorno{{5, 0}, {10, 0}, {10, 5}, {5, 5}, {5, 0}},
                             Contorno{{5, 5}, {10, 5}, {10, 10}, {5, 10}, {5, 5}}}) {
+    // Each corner clicked a little off, as a hand does: the click takes the corner.
     QTest::mouseClick(editor->btnCrearEspacio, Qt::LeftButton);
-    for (auto [x, y] : c) clic(editor->Imagen, px(*editor, x, y));
+    for (auto [x, y] : c) clic(editor->Imagen, px(*editor, x, y) + QPoint(2, -1));
     nombres.push_back(editor->espacioActual);
   }
   ASSERT_EQ(planta->NumeroHijos(), 3);

@@ -17,6 +17,7 @@
 #include "platform/Mensajes.h"
 #include "editors/ui/TforVentanaPoligono.h"
 #include "PlanoPrueba.h"
+#include "TeclasRejilla.h"
 #include "model/Edificio.h"
 #include "model/Linea.h"
 #include "model/Planta.h"
@@ -176,18 +177,7 @@ TEST_F(PlanoTest, LaTablaDeVerticesPorTeclado) {
   f.poligonoActual = p;
   f.MuestraVertices();
   QTableWidget* t = f.SG_Capas;
-  // The cell clicked, opened with F2 and given a text.
-  const auto teclea = [&](const char* texto, Qt::Key salida) {
-    // The editor of the cell left before goes first.
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QTest::keyClick(t, Qt::Key_F2);
-    auto* editor = t->viewport()->findChild<QLineEdit*>();
-    ASSERT_NE(editor, nullptr);
-    editor->selectAll();
-    QTest::keyClicks(editor, texto);
-    QTest::keyClick(editor, salida);
-    QApplication::processEvents();
-  };
+  const auto teclea = [t](const char* texto, Qt::Key salida) { prueba::tecleaCelda(t, texto, salida); };
   QTest::mouseClick(t->viewport(), Qt::LeftButton, {}, t->visualItemRect(t->item(2, 1)).center());
   ASSERT_EQ(t->currentRow(), 2);
   ASSERT_EQ(t->currentColumn(), 1);
