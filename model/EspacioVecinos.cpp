@@ -296,6 +296,20 @@ void sigueNombre(ObjetoBase* nodo, const std::string& anterior, const std::strin
   for (ObjetoBase* h : hijos::Todos(nodo)) sigueNombre(h, anterior, nuevo);
 }
 
+// The elements named after the space (its walls, slabs and roofs, their windows) take its
+// new name in place of the old one, unless another element of the building has it.
+void renombraElementos(ObjetoBase* nodo, const std::string& anterior, const std::string& nuevo, ObjetoBase* edificio) {
+  for (ObjetoBase* h : hijos::Todos(nodo)) {
+    const std::string& n = h->nombre;
+    if (n.size() > anterior.size() && n.compare(0, anterior.size(), anterior) == 0 && n[anterior.size()] == '_') {
+      const std::string otro = nuevo + n.substr(anterior.size());
+      if (!nombreOcupado(edificio, otro, h)) h->nombre = otro;
+    }
+    if (auto* m = dynamic_cast<Muro*>(h); m && m->ElEspacio == anterior) m->ElEspacio = nuevo;
+    renombraElementos(h, anterior, nuevo, edificio);
+  }
+}
+
 Espacio::AvisoRenombrado& avisoRenombrado() {
   static Espacio::AvisoRenombrado aviso;
   return aviso;
@@ -323,6 +337,7 @@ bool Espacio::Renombra(const std::string& pedido, std::string& motivo) {
   const std::string anterior = nombre;
   nombre = nuevo;
   sigueNombre(edificio, anterior, nuevo);
+  renombraElementos(this, anterior, nuevo, edificio);
   if (avisoRenombrado()) avisoRenombrado()(anterior, nuevo);
   return true;
 }

@@ -563,3 +563,26 @@ TEST(EspacioMurosPlanta, APartitionOnAStretchIsWrittenWithItsStartAndWidth) {
     EXPECT_EQ(valor(bloque, "WIDTH"), "5") << bloque;
   }
 }
+
+// Renamed, a space gives its new name to the walls named after it; a name another element
+// of the building has already is left as it was.
+TEST(EspacioMurosPlanta, RenamedSpaceGivesItsNameToItsWalls) {
+  Casa casa("muros-renombra", {{0, 0}, {10, 0}, {10, 5}, {0, 5}});
+  Espacio* a = casa.espacio("A", {{0, 0}, {5, 0}, {5, 5}, {0, 5}});
+  Espacio* b = casa.espacio("B", {{5, 0}, {10, 0}, {10, 5}, {5, 5}});
+  Espacio::GeneraMurosPlanta(*casa.planta);
+  std::vector<std::string> antes;
+  for (Muro* m : muros(*a)) antes.push_back(m->DameNombre());
+  ASSERT_EQ(antes.size(), 4u);
+  for (const std::string& n : antes) ASSERT_EQ(n.rfind("A_", 0), 0u) << n;
+  // B already has an element under the name A's first wall would take.
+  const std::string tomado = "Tienda" + antes[0].substr(1);
+  b->CreaHijoConNombre(tomado, 3, false);
+  std::string motivo;
+  ASSERT_TRUE(a->Renombra("Tienda", motivo)) << motivo;
+  const std::vector<Muro*> despues = muros(*a);
+  ASSERT_EQ(despues.size(), 4u);
+  EXPECT_EQ(despues[0]->DameNombre(), antes[0]);
+  for (size_t i = 1; i < despues.size(); ++i) EXPECT_EQ(despues[i]->DameNombre(), "Tienda" + antes[i].substr(1));
+  for (Muro* m : murosCon(*a, 5, "ESPCO-V2")) EXPECT_EQ(texto(m, "Vecino"), "B");
+}
