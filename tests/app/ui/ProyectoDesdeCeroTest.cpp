@@ -709,7 +709,8 @@ TEST_F(ProyectoDesdeCero, TrasGuardarLoQueNoEditaNoHaceQueNuevoPregunte) {
   const std::string detallado = herramientaspdf::Texto(dir_ + "informes/informe2.pdf");
   EXPECT_LT(herramientaspdf::Paginas(dir_ + "informes/informe1.pdf"),
             herramientaspdf::Paginas(dir_ + "informes/informe2.pdf"));
-  for (const char* capitulo : {"CUMPLE", "Resultados por espacios", "Lista de comprobaci"}) {
+  for (const char* capitulo : {"CUMPLE", "Resultados por espacios", "Lista de comprobaci",
+                               "Demanda del proyecto (kWh/m", "Demanda del edificio de Referencia (kWh/m"}) {
     EXPECT_NE(resumido.find(capitulo), std::string::npos) << capitulo;
     EXPECT_NE(detallado.find(capitulo), std::string::npos) << capitulo;
   }
