@@ -137,6 +137,8 @@ void escribePuentesTermicos(DocumentoPDFTarvo& doc, ObjetoBase* puentes) {
 // edge; the chapters that follow place themselves from it, so it is brought to the new
 // page's first line.
 void saltaPagina(DocumentoPDFTarvo& doc) {
+  // A chapter that filled its page has begun the next one already.
+  if (doc.PaginaEnBlanco()) return;
   doc.FinPagina();
   doc.NuevaPagina();
   doc.ultimaLinea = doc.lineaActual;

@@ -24,6 +24,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <iterator>
+#include <map>
+#include <set>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -718,6 +721,21 @@ TEST_F(ProyectoDesdeCero, TrasGuardarLoQueNoEditaNoHaceQueNuevoPregunte) {
                                "Puentes Térmicos"}) {
     EXPECT_EQ(resumido.find(capitulo), std::string::npos) << capitulo;
     EXPECT_NE(detallado.find(capitulo), std::string::npos) << capitulo;
+  }
+  // No page is left with only the header and footer every page repeats.
+  for (const char* f : {"informes/informe1.pdf", "informes/informe2.pdf"}) {
+    std::map<int, std::set<std::string>> paginas;
+    for (const auto& p : herramientaspdf::Palabras(dir_ + f))
+      if (p.pagina > 1 && p.texto.find_first_not_of("0123456789") != std::string::npos) paginas[p.pagina].insert(p.texto);
+    ASSERT_GE(paginas.size(), 2u) << f;
+    std::set<std::string> repetidas = paginas.begin()->second;
+    for (const auto& [n, palabras] : paginas) {
+      std::set<std::string> comunes;
+      std::set_intersection(repetidas.begin(), repetidas.end(), palabras.begin(), palabras.end(),
+                            std::inserter(comunes, comunes.begin()));
+      repetidas = comunes;
+    }
+    for (const auto& [n, palabras] : paginas) EXPECT_GT(palabras.size(), repetidas.size()) << f << ", page " << n;
   }
   pulsa("btnGrabarDiscos");
   EXPECT_FALSE(fs::is_empty(dir_ + "copia")) << "GD copied nothing";
