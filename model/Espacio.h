@@ -203,6 +203,9 @@ class Espacio : public Contenedor {
   // The side of this space's placed outline along which a segment from `desde` to `hasta`
   // (building coordinates) runs, and its stretch there, from `desde`; false when none does.
   bool LadoBajo(const PuntoPlano& desde, const PuntoPlano& hasta, int& lado, TramoLado& t);
+  // The wall of side `lado` whose stretch holds the plan point (the space polygon's frame);
+  // null when none does.
+  Muro* MuroDeLadoEn(int lado, float x, float y);
   // The end points of the stretch in the space's plan polygon; false without that side.
   bool ExtremosDeTramo(int lado, const TramoLado& t, PuntoPlano& a, PuntoPlano& b);
   // The wall out of the space, its windows with it, from the plan and the scene.

@@ -2,6 +2,7 @@
 // corners, so that each stretch has one neighbour and one wall of its own.
 #include <algorithm>
 #include <cmath>
+#include <string>
 #include <vector>
 
 #include "core/HijosObjeto.h"
@@ -34,11 +35,11 @@ bool ladoDe(Poligono* p, int lado, Lado& l) {
 }
 
 // The fraction along the side at which a point that lies on it stands; -1 when it lies off.
-double fraccionSobre(const Lado& l, double x, double y) {
+double fraccionSobre(const Lado& l, double x, double y, double tolerancia = kDistanciaAlLado) {
   const double dx = l.bx - l.ax, dy = l.by - l.ay;
   const double t = ((x - l.ax) * dx + (y - l.ay) * dy) / (l.largo * l.largo);
   const double distancia = std::fabs((x - l.ax) * dy - (y - l.ay) * dx) / l.largo;
-  return distancia <= kDistanciaAlLado ? t : -1.0;
+  return distancia <= tolerancia ? t : -1.0;
 }
 
 void anadeCortes(Poligono* p, const Lado& l, std::vector<double>& cortes) {
@@ -140,4 +141,22 @@ bool Espacio::LadoBajo(const PuntoPlano& desde, const PuntoPlano& hasta, int& la
     return true;
   }
   return false;
+}
+
+Muro* Espacio::MuroDeLadoEn(int lado, float x, float y) {
+  Poligono* s = poligonoActual ? poligonoActual : bdPoligonos::DameInstancia()->DamePoligono(poligono);
+  Lado l;
+  if (!ladoDe(s, lado, l)) return nullptr;
+  // The side was picked already: how far off it the point lies does not matter here.
+  const double t = fraccionSobre(l, x, y, 1e30);
+  const std::string origen = "ESPCO-V" + std::to_string(lado + 1);
+  for (ObjetoBase* h : hijos::Todos(this)) {
+    auto* m = dynamic_cast<Muro*>(h);
+    std::string o;
+    if (m) m->DamePropiedad("Origen", o);
+    if (!m || o != origen) continue;
+    const TramoLado suyo = TramoDeMuro(*m, lado);
+    if (t >= suyo.desde && t <= suyo.hasta) return m;
+  }
+  return nullptr;
 }

@@ -875,6 +875,13 @@ TEST_F(ProyectoDesdeCero, UnaTDibujadaDaUnaParticionPorVecino) {
 #else
   ADD_FAILURE() << "the headless program is not built";
 #endif
+  // "Contorno" on a stretch of A's cut side changes that stretch only.
+  clic(editor->Imagen, px(*editor, 2.5, 5), Qt::RightButton);
+  ASSERT_EQ(editor->espacioActual, a);
+  clic(editor->Imagen, px(*editor, 5, 7.5), Qt::RightButton);
+  ASSERT_TRUE(eligeEnMenu("Contorno") && eligeEnMenu("Contacto con Terreno"));
+  EXPECT_EQ(lados(a), (Lados{"3 (0,0)-(5,0)", "3 (0,10)-(0,0)", "3 (5,10)-(0,10)", "5 (5,0)-(5,5) " + b,
+                             "6 (5,5)-(5,10)"}));
   responde.stop();
   std::string todas;
   for (const std::string& o : otras) todas += "\n  " + o;
