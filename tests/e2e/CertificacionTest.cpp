@@ -490,7 +490,7 @@ TEST(Certificacion, LoQueFaltaOEsImposibleEnLosSistemasSeRechazaAlAbrir) {
        "multiplicador = 0: ha de ser un n\xC3\xBAmero entero de 1 a 10000"},
       {"rendimiento-en-porcentaje", "vivienda", "<renNom>0.92</renNom>", "<renNom>92</renNom>",
        "EQ_Caldera \"Caldera de gas natural\"",
-       "renNom = 92: no puede ser mayor que 1.2 (el rendimiento de una caldera es una fracci\xC3\xB3n: 0.92, no 92)"},
+       "renNom = 92: no puede ser mayor que 1.1 (el rendimiento de una caldera es una fracci\xC3\xB3n: 0.92, no 92)"},
       {"sin-consumo-nominal", "oficina",
        "<EQ_ED_AireAire_BDC nombre=\"Bomba de calor compacta\">\n    <capTotRefNom>20</capTotRefNom>\n    "
        "<capSenRefNom>15</capSenRefNom>\n    <conRefNom>6.5</conRefNom>",
