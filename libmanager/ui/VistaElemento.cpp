@@ -133,12 +133,27 @@ void vuelveAlCampo(QLineEdit* campo, const std::string& texto) {
   campo->selectAll();
 }
 
-// A name another element of the list (or the list itself) already bears.
-bool nombreDeOtro(ObjetoBase* elemento, const std::string& nombre) {
+// A name (or, for a typed text the element takes another name for, a full name) that
+// another element of the list, or the list itself, already bears.
+bool nombreDeOtro(ObjetoBase* elemento, const std::string& clave, const std::string& tecleado) {
   ::Contenedor* lista = elemento->DamePadre();
   if (!lista) return false;
-  ObjetoBase* otro = lista->BuscaPorNombre(nombre);
+  ObjetoBase* otro = lista->BuscaPorNombre(clave);
+  if (otro && otro != elemento) return true;
+  otro = clave != tecleado ? lista->BuscaPorNombre2(tecleado) : nullptr;
   return otro && otro != elemento;
+}
+
+// A Windows-1252 text with its accented letters, "ñ" and "ç" as their plain letters.
+std::string sinAcentos(const std::string& t) {
+  // From 0xC0 to 0xFF, the plain letter of each; '\0' keeps the character.
+  static const char kLetras[] = "AAAAAA\0CEEEEIIII\0NOOOOO\0OUUUUY\0\0aaaaaa\0ceeeeiiii\0nooooo\0ouuuuy\0y";
+  std::string r = t;
+  for (char& c : r) {
+    const unsigned char u = static_cast<unsigned char>(c);
+    if (u >= 0xC0 && kLetras[u - 0xC0] != '\0') c = kLetras[u - 0xC0];
+  }
+  return r;
 }
 
 }  // namespace
@@ -149,12 +164,20 @@ bool VistaElemento::NombreAceptable() {
   const std::string antes = NombreMostrado();
   // An unedited field, an empty one or a used element follow the name rule as before.
   if (tecleado.empty() || tecleado == antes || elemento->EsUtilizado()) return true;
-  if (!elemento->NombreValido(tecleado)) {
-    mensajes::muestra(mensajeNombre + " \"" + texto1252::aUtf8(tecleado) +
-                          "\" tiene caracteres no admitidos (se admiten letras sin acento, cifras, espacio y _ - , .).",
+  const std::string clave = ClaveDeNombre(tecleado);
+  const std::string mostrado = "\"" + texto1252::aUtf8(tecleado) + "\"";
+  if (pagina != 4 && tecleado.size() > kLargoNombre) {
+    mensajes::muestra(mensajeNombre + " " + mostrado + " tiene " + std::to_string(tecleado.size()) +
+                          " caracteres y la librer\xc3\xad""a admite " + std::to_string(kLargoNombre) +
+                          " como m\xc3\xa1ximo; el nombre no cambia. Escriba uno m\xc3\xa1s corto.",
                       "Informaci\xc3\xb3n", mensajes::Icono::Informacion);
-  } else if (nombreDeOtro(elemento, tecleado)) {
-    mensajes::muestra("Ya hay otro elemento llamado \"" + texto1252::aUtf8(tecleado) +
+  } else if (!elemento->NombreValido(clave)) {
+    mensajes::muestra(mensajeNombre + " " + mostrado + " tiene caracteres no admitidos (se admiten letras " +
+                          (pagina == 0 ? std::string("con o sin acento, \xc3\xb1") : std::string("sin acento")) +
+                          ", cifras, espacio y _ - , .).",
+                      "Informaci\xc3\xb3n", mensajes::Icono::Informacion);
+  } else if (nombreDeOtro(elemento, clave, tecleado)) {
+    mensajes::muestra("Ya hay otro elemento llamado \"" + texto1252::aUtf8(clave != tecleado ? clave : tecleado) +
                           "\" en la librer\xc3\xad""a; el nombre no cambia. Elija otro nombre.",
                       "Informaci\xc3\xb3n", mensajes::Icono::Informacion);
   } else {
@@ -179,9 +202,19 @@ std::string limiteLegible(std::string t) {
   return t;
 }
 
-// Why a typed value was refused, in a sentence: the element's own message speaks of
-// floats and of the default it would have taken.
-std::string motivoLegible(const std::string& aviso, const std::string& tecleado) {
+}  // namespace
+
+AvisosRecogidos::AvisosRecogidos() : anterior(&mensajes::sumidero()) { mensajes::instala(this); }
+
+AvisosRecogidos::~AvisosRecogidos() { mensajes::instala(anterior); }
+
+mensajes::Respuesta AvisosRecogidos::muestra(const mensajes::Mensaje& m) {
+  textos.push_back(m.texto);
+  return mensajes::RespuestaSinUsuario(m.botones);
+}
+
+// The element's own message speaks of floats and of the default it would have taken.
+std::string MotivoLegible(const std::string& aviso, const std::string& tecleado) {
   const std::string valor = "\"" + texto1252::aUtf8(tecleado) + "\"";
   if (aviso.empty() || aviso.find("No es un flotante") != std::string::npos) return valor + " no es un n\xc3\xbamero";
   struct Limite {
@@ -203,24 +236,8 @@ std::string motivoLegible(const std::string& aviso, const std::string& tecleado)
   return motivo;
 }
 
-}  // namespace
-
 bool ValoresValidos(ObjetoBase* elemento, const std::function<std::unique_ptr<ObjetoBase>()>& prueba,
                     const std::vector<CampoValor>& campos) {
-  // Records what the scratch element says, so that only this editor's box is shown.
-  class Recogedor : public mensajes::Sumidero {
-   public:
-    Recogedor() : anterior(&mensajes::sumidero()) { mensajes::instala(this); }
-    ~Recogedor() override { mensajes::instala(anterior); }
-    mensajes::Respuesta muestra(const mensajes::Mensaje& m) override {
-      textos.push_back(m.texto);
-      return mensajes::RespuestaSinUsuario(m.botones);
-    }
-    std::vector<std::string> textos;
-
-   private:
-    mensajes::Sumidero* anterior;
-  };
   for (const CampoValor& c : campos) {
     const std::string antes = texto(elemento, c.clave);
     if (c.valor == antes) continue;
@@ -230,10 +247,10 @@ bool ValoresValidos(ObjetoBase* elemento, const std::function<std::unique_ptr<Ob
       motivo = "el campo est\xc3\xa1 vac\xc3\xado";
     } else {
       std::unique_ptr<ObjetoBase> ensayo = prueba();
-      Recogedor recogedor;
+      AvisosRecogidos recogidos;
       ensayo->PonPropiedad(c.clave, c.valor);
       if (!ensayo->conErrores) continue;
-      motivo = motivoLegible(recogedor.textos.empty() ? std::string() : recogedor.textos[0], c.valor);
+      motivo = MotivoLegible(recogidos.Primero(), c.valor);
     }
     QString etiqueta = c.campo->objectName();
     if (QWidget* fila = c.campo->parentWidget())
@@ -357,13 +374,18 @@ VistaMaterial::VistaMaterial(ObjetoBase* e, TforGestorBD* f)
 
 std::string VistaMaterial::NombreMostrado() { return texto(elemento, "Nombre completo"); }
 
+// The name projects and the calculation refer to has no accents; the full name, which
+// the library keeps and the manager shows, keeps the text as typed.
+std::string VistaMaterial::ClaveDeNombre(const std::string& tecleado) { return sinAcentos(tecleado); }
+
 void VistaMaterial::PonNombre(const std::string& t) {
   // The field shows the full name, which may carry accents no name may ("Hormigón
   // ligero" of the catalogue): left as shown it renames nothing and marks nothing refused.
   if (t == texto(elemento, "Nombre completo") && !elemento->NombreValido(t)) return;
-  elemento->PonPropiedad("Nombre", t);
+  const std::string clave = ClaveDeNombre(t);
+  elemento->PonPropiedad("Nombre", clave);
   // The full name follows only a name the material took.
-  if (texto(elemento, "Nombre") == t) elemento->PonPropiedad("Nombre completo", t);
+  if (texto(elemento, "Nombre") == clave) elemento->PonPropiedad("Nombre completo", t);
 }
 
 void VistaMaterial::Mostrar() {

@@ -289,27 +289,66 @@ TEST_F(KalpEditores, UValueOfTheLayers) {
 TEST_F(KalpEditores, LayerOperations) {
   abre();
   selecciona("Muro");
-  // "Añadir" with an empty thickness: 0.020, after the range message for 0.
+  // "Añadir" and "Cambiar" with an emptied thickness or one that is no number change no
+  // layer and say so; nothing is made up for the field.
   material("Hormigones", "Hormigon armado");
-  v()->Edit1->clear();
-  v()->btnNuevoMaterial->click();
+  const auto espesor = [&](const char* t) {
+    v()->Edit1->setFocus();
+    QTest::keyClick(v()->Edit1, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(v()->Edit1, Qt::Key_Delete);
+    QTest::keyClicks(v()->Edit1, t);
+  };
+  struct Caso {
+    QPushButton* boton;
+    const char* tecleado;
+    const char* mensaje;
+  };
+  const Caso casos[] = {
+      {v()->btnNuevoMaterial, "", "Espesor (m): el campo est\xc3\xa1 vac\xc3\xado. La capa no se a\xc3\xb1""ade."},
+      {v()->btnNuevoMaterial, "0,1x", "Espesor (m): \"0,1x\" no es un n\xc3\xbamero. La capa no se a\xc3\xb1""ade."},
+      {v()->btnCambiarCer, "", "Espesor (m): el campo est\xc3\xa1 vac\xc3\xado. La capa no cambia."},
+      {v()->btnCambiarCer, "abc", "Espesor (m): \"abc\" no es un n\xc3\xbamero. La capa no cambia."},
+  };
+  // The page just shown is laid out, as the event loop does before the user clicks.
+  QCoreApplication::processEvents();
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.mensaje);
+    fila(1);
+    cajas.limpia();
+    espesor(c.tecleado);
+    QTest::mouseClick(c.boton, Qt::LeftButton);
+    ASSERT_EQ(cajas.mensajes.size(), 1u);
+    EXPECT_EQ(cajas.mensajes[0].texto, c.mensaje);
+    EXPECT_EQ(v()->SG_Camaras->rowCount(), 3);
+    EXPECT_EQ(celda(1, 2), "0.240");
+  }
+  // A thickness under the material's minimum takes the material's own, and says so.
+  cajas.limpia();
+  espesor("0.01");
+  QTest::mouseClick(v()->btnNuevoMaterial, Qt::LeftButton);
   ASSERT_EQ(cajas.mensajes.size(), 1u);
-  EXPECT_NE(cajas.mensajes[0].texto.find("(m\xc3\xadnimo)"), std::string::npos);
-  EXPECT_EQ(celda(2, 2), "0.020");
+  EXPECT_EQ(cajas.mensajes[0].texto,
+            "Espesor (m): \"0.01\" es menor que el m\xc3\xadnimo admitido, 0.05; la capa toma el espesor del "
+            "material, 0.240.");
+  EXPECT_EQ(celda(2, 2), "0.240");
   EXPECT_EQ(v()->SG_Camaras->rowCount(), 4);
-  // "Cambiar" with an empty thickness: 0.05 within the limits.
+  // "Cambiar" with a thickness within the limits.
   fila(2);
-  v()->Edit1->clear();
-  v()->btnCambiarCer->click();
+  cajas.limpia();
+  espesor("0.05");
+  QTest::mouseClick(v()->btnCambiarCer, Qt::LeftButton);
+  EXPECT_TRUE(cajas.mensajes.empty());
   EXPECT_EQ(celda(2, 2), "0.050");
   EXPECT_EQ(v()->Edit1->text(), "0.050");
   // A typed thickness over the maximum takes the material's own.
   fila(2);
   cajas.limpia();
-  v()->Edit1->setText("3");
-  v()->btnCambiarCer->click();
+  espesor("3");
+  QTest::mouseClick(v()->btnCambiarCer, Qt::LeftButton);
   EXPECT_EQ(celda(2, 2), "0.240");
-  EXPECT_EQ(cajas.mensajes.size(), 1u);
+  ASSERT_EQ(cajas.mensajes.size(), 1u);
+  EXPECT_EQ(cajas.mensajes[0].texto.rfind("Espesor (m): \"3\" es mayor que el m\xc3\xa1ximo admitido, 1; ", 0), 0u)
+      << cajas.mensajes[0].texto;
 
   // Selecting row 1 disables "Subir", the last layer "Bajar"; the entry row both.
   fila(1);

@@ -76,6 +76,8 @@ int estado(ObjetoBase* e, const char* clave) {
 
 void teclea(QLineEdit* campo, const QString& texto);
 
+QString aQtTest(const std::string& cp1252) { return QString::fromStdString(texto1252::aUtf8(cp1252)); }
+
 class KalpElementos : public EntornoLibreria {
  protected:
   void SetUp() override {
@@ -111,6 +113,14 @@ class KalpElementos : public EntornoLibreria {
     principal->show();
     principal->AbreFicheroInicial(ruta);
     cajas.limpia();
+  }
+  // The library as saved, read again by a database of its own once the window is gone.
+  std::unique_ptr<kalp::GestorBD> leidaDeNuevo() {
+    EntornoLibreria::liberaCatalogos();
+    principal.reset();
+    auto otra = std::make_unique<kalp::GestorBD>("otra", 3);
+    otra->CargaFichero(ruta);
+    return otra;
   }
   kalp::VistaGestorBD* vista() { return principal->DameVista(); }
   kalp::TforGestorBD* v() { return vista()->DameVentana(); }
@@ -161,6 +171,83 @@ TEST_F(KalpElementos, AMaterialWithAnAccentedFullNameAcceptedUneditedChangesNoth
   EXPECT_EQ(estado(m, "Nombre"), estadoNombre);
   EXPECT_TRUE(cajas.mensajes.empty());
   EXPECT_NE(nodo(v()->tvBaseDatos, QString::fromUtf8("Hormig\xC3\xB3n ligero")), nullptr);
+}
+
+// A material's name takes accents and "ñ": it is its full name, kept in the library's
+// Windows-1252 and read back as typed, while the name projects refer to drops the
+// accents. Other elements are named by that name alone: the box says which letters go.
+// A name longer than the library takes is refused with a word, and one read from a file
+// is shown whole, never cut.
+TEST_F(KalpElementos, NamesTakeAccentsOnMaterialsAndAreRefusedNotCutWhenTooLong) {
+  std::string texto = lee(std::string(KALP_FIXTURES) + "/elementos.bdc");
+  const std::string largo = "Mortero de cal y arena de rio para revocos";  // 42 characters
+  texto.replace(texto.find("\"Mortero de biblioteca\""), 23, "\"" + largo + "\"");
+  abreTexto(texto, "nombres.bdc");
+  // Read from the file, a long full name is shown whole.
+  selecciona(QString::fromStdString(largo));
+  EXPECT_EQ(v()->edNombre[0]->text().toStdString(), largo);
+
+  const QString acentuado = QString::fromUtf8("A\xc3\xb1o de hormig\xc3\xb3n celular");
+  selecciona("Hormigon ligero");
+  teclea(v()->edNombre[0], acentuado);
+  QTest::mouseClick(v()->btnAceptarMat, Qt::LeftButton);
+  EXPECT_TRUE(cajas.mensajes.empty()) << cajas.mensajes.front().texto;
+  ObjetoBase* m = bd()->BuscaElemento(13, "A\xf1o de hormig\xf3n celular");
+  ASSERT_NE(m, nullptr);
+  EXPECT_EQ(m->nombre, "Ano de hormigon celular");
+  EXPECT_NE(nodo(v()->tvBaseDatos, acentuado), nullptr);
+
+  struct Caso {
+    const char* elemento;
+    QLineEdit* campo;
+    QPushButton* aceptar;
+    QString tecleado;
+    const char* mensaje;  // the start of the box; nullptr: taken
+  };
+  const std::string treintaYTres(33, 'v');
+  const Caso casos[] = {
+      {"V1", v()->edNombre[2], v()->btnAceptarAcr, QString::fromUtf8("Vidrio con \xc3\xb1"),
+       "El nombre del vidrio es incorrecto. \"Vidrio con \xc3\xb1\" tiene caracteres no admitidos (se admiten letras sin "
+       "acento"},
+      {"V1", v()->edNombre[2], v()->btnAceptarAcr, QString::fromStdString(treintaYTres),
+       "El nombre del vidrio es incorrecto. \"vvvvvvvvvvvvvvvvvvvvvvvvvvvvvvvvv\" tiene 33 caracteres y la librer\xc3\xad""a "
+       "admite 32 como m\xc3\xa1ximo"},
+      {"A\xf1o de hormig\xf3n celular", v()->edNombre[0], v()->btnAceptarMat,
+       QString::fromStdString(std::string(33, 'm')), "El nombre del material es incorrecto. \"mmmm"},
+      {"A\xf1o de hormig\xf3n celular", v()->edNombre[0], v()->btnAceptarMat, QString::fromUtf8("A\xc3\xb1o/2"),
+       "El nombre del material es incorrecto. \"A\xc3\xb1o/2\" tiene caracteres no admitidos (se admiten letras con o "
+       "sin acento, \xc3\xb1"},
+      {"V1", v()->edNombre[2], v()->btnAceptarAcr, QString::fromStdString(std::string(32, 'v')), nullptr},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.tecleado.toStdString());
+    const bool material = c.campo == v()->edNombre[0];
+    ObjetoBase* e = bd()->BuscaElemento(material ? 13 : 10, c.elemento);
+    ASSERT_NE(e, nullptr);
+    const std::string antes = material ? propiedad(e, "Nombre completo") : e->nombre;
+    selecciona(aQtTest(antes));
+    cajas.limpia();
+    teclea(c.campo, c.tecleado);
+    QTest::mouseClick(c.aceptar, Qt::LeftButton);
+    if (!c.mensaje) {
+      EXPECT_TRUE(cajas.mensajes.empty()) << cajas.mensajes.front().texto;
+      EXPECT_EQ(e->nombre, c.tecleado.toStdString());
+      continue;
+    }
+    ASSERT_EQ(cajas.mensajes.size(), 1u);
+    EXPECT_EQ(cajas.mensajes[0].texto.rfind(c.mensaje, 0), 0u) << cajas.mensajes[0].texto;
+    EXPECT_EQ(material ? propiedad(e, "Nombre completo") : e->nombre, antes);
+    EXPECT_EQ(c.campo->text(), aQtTest(antes));
+  }
+
+  // Saved and read again: the full name as typed, in the library's Windows-1252.
+  principal->mnuGuardarClick();
+  const std::string guardado = lee(ruta);
+  EXPECT_NE(guardado.find("\"A\xf1o de hormig\xf3n celular\""), std::string::npos);
+  const auto otra = leidaDeNuevo();
+  ObjetoBase* leido = otra->BuscaElemento(13, "A\xf1o de hormig\xf3n celular");
+  ASSERT_NE(leido, nullptr);
+  EXPECT_EQ(leido->nombre, "Ano de hormigon celular");
 }
 
 // The tree and the lists follow the alphabet, not the characters' codes: accented names
@@ -357,7 +444,10 @@ void teclea(QLineEdit* campo, const QString& texto) {
   campo->setFocus();
   QTest::keyClick(campo, Qt::Key_A, Qt::ControlModifier);
   QTest::keyClick(campo, Qt::Key_Delete);
-  QTest::keyClicks(campo, texto);
+  // A letter beyond ASCII ("ñ", "ó") comes as the keyboard sends it: its key and its text.
+  for (const QChar c : texto)
+    if (c.unicode() < 0x80) QTest::keyClick(campo, c.toLatin1());
+    else QTest::sendKeyEvent(QTest::Click, campo, static_cast<Qt::Key>(c.toUpper().unicode()), QString(c), Qt::NoModifier);
 }
 
 // An emptied field is no value: nothing is stored, the field is named and shows the value
@@ -627,16 +717,13 @@ TEST_F(KalpElementos, RenamedElementsAreSavedUnderTheirNewNameAndWhatNamesThemFo
     EXPECT_EQ(guardado.find("\"" + std::string(c.antes) + "\" = "), std::string::npos);
   }
   // Read again, the opening still has its glazing and its frame, under their new names.
-  EntornoLibreria::liberaCatalogos();
-  principal.reset();
-  kalp::GestorBD otra("otra", 3);
-  otra.CargaFichero(ruta);
-  ObjetoBase* hueco = otra.BuscaElemento(16, "Ventana sur");
+  const auto otra = leidaDeNuevo();
+  ObjetoBase* hueco = otra->BuscaElemento(16, "Ventana sur");
   ASSERT_NE(hueco, nullptr);
   EXPECT_EQ(propiedad(hueco, "Acristalamiento"), "V1b");
   EXPECT_EQ(propiedad(hueco, "Marco"), "MMb");
-  EXPECT_NE(otra.BuscaElemento(10, "Bajo emisivo"), nullptr);
-  EXPECT_NE(otra.BuscaElemento(11, "Pino"), nullptr);
+  EXPECT_NE(otra->BuscaElemento(10, "Bajo emisivo"), nullptr);
+  EXPECT_NE(otra->BuscaElemento(11, "Pino"), nullptr);
 }
 
 TEST_F(KalpElementos, FrameShowsAndTakesItsValues) {
