@@ -15,6 +15,8 @@
 #include <vtkCamera.h>
 #include <vtkFollower.h>
 #include <vtkPoints.h>
+#include <vtkPolyData.h>
+#include <vtkPolyDataMapper.h>
 #include <vtkProperty.h>
 #include <vtkRenderer.h>
 #include <vtkSphereSource.h>
@@ -203,6 +205,53 @@ TEST_F(EscenaPrueba, RenombresYEliminaciones) {
   NodoVedificio* nuevo = anade(kSuelo, 6, 1, "P3", "P3", "P3");
   EXPECT_EQ(escena->Primero, nuevo);
   EXPECT_EQ(escena->NumeroElementos, 1);
+}
+
+// An update moves the points of the objects the node has; the floor levels, the lookup
+// by id and the list's tail follow every change.
+TEST_F(EscenaPrueba, CambiosDeGeometriaYDeLista) {
+  NodoVedificio* planta = anade(kSuelo, 1, 1, "P1", "P1", "P1");
+  NodoVedificio* losa = anade(Puntos{{0, 0, 3}, {4, 0, 3}, {4, 3, 3}}, 2, 3, "P1", "E1", "M1");
+  EXPECT_EQ(escena->AlturaRespectoPlanta(losa), 2);
+  vtkPoints* puntos = planta->Puntos;
+  const Puntos arriba{{0, 0, 3}, {4, 0, 3}, {4, 3, 3}, {0, 3, 3}};
+  escena->ActualizaElemento(arriba.c, 1, 1, "P1", "P1", "P1", "");
+  EXPECT_EQ(planta->Puntos.Get(), puntos);
+  EXPECT_DOUBLE_EQ(planta->Puntos->GetPoint(2)[2], 3);
+  EXPECT_EQ(escena->AlturaRespectoPlanta(losa), 1) << "the floor's new level";
+  planta->Mapeador->Update();
+  EXPECT_DOUBLE_EQ(planta->Mapeador->GetInput()->GetBounds()[4], 3) << "the surface drawn anew";
+  EXPECT_EQ(planta->Mapeador->GetInput()->GetNumberOfPolys(), 2);
+  EXPECT_DOUBLE_EQ(planta->EsferasVertices[0]->GetCenter()[2], 3);
+  // One point: no polygon and no edge; four again: both back.
+  escena->ActualizaElemento(Puntos{{1, 1, 3}}.c, 2, 3, "P1", "E1", "M1", "");
+  EXPECT_EQ(losa->Datos->GetNumberOfPolys(), 0);
+  EXPECT_FALSE(enRenderer(losa->ActorContorno));
+  escena->ActualizaElemento(arriba.c, 2, 3, "P1", "E1", "M1", "");
+  EXPECT_EQ(losa->Datos->GetNumberOfPolys(), 1);
+  EXPECT_TRUE(enRenderer(losa->ActorContorno));
+  EXPECT_TRUE(enRenderer(losa->Actor));
+
+  // A second floor node of the same floor: the first gives the level until it goes.
+  anade(Puntos{{0, 0, 6}, {4, 0, 6}, {4, 3, 6}}, 3, 1, "P1", "P1", "P1b");
+  EXPECT_EQ(escena->AlturaRespectoPlanta(losa), 1);
+  escena->Elimina(1);
+  EXPECT_EQ(escena->AlturaRespectoPlanta(losa), 2);
+
+  // Two nodes of one id: the first is found and removed, then the second.
+  NodoVedificio* uno = anade(kSuelo, 7, 3, "P1", "E1", "A");
+  NodoVedificio* otro = anade(kSuelo, 7, 3, "P1", "E1", "B");
+  EXPECT_EQ(escena->BuscaNodo(7), uno);
+  EXPECT_EQ(escena->Elimina(7), 7);
+  EXPECT_EQ(escena->BuscaNodo(7), otro);
+  // The last node removed, the next one goes at the end of what is left.
+  EXPECT_EQ(escena->Elimina(7), 7);
+  EXPECT_EQ(escena->BuscaNodo(7), nullptr);
+  NodoVedificio* ultimo = anade(kSuelo, 8, 3, "P1", "E1", "C");
+  const std::vector<NodoVedificio*> nodos = escena->DameNodos();
+  ASSERT_EQ(nodos.size(), 3u);
+  EXPECT_EQ(nodos.back(), ultimo);
+  EXPECT_EQ(escena->BuscaNodo(8), ultimo);
 }
 
 TEST_F(EscenaPrueba, IndicadorDeEjes) {
