@@ -3,9 +3,9 @@
 #
 #   bench/ventanas-proyecto.sh [--pasos LISTA] [sizes...]
 #
-# Each size is "FxS" (F floors of a row of S rooms) or "FxSxK" (F floors of K such rows),
-# written by bench/edificio-grande.py --proyecto; default 25x12 (300 spaces) and 10x100
-# (1000 spaces). For each project a scratch installation is made from data/ (as
+# Each size is a number of spaces (floors of 12 rooms), "FxS" (F floors of a row of S
+# rooms) or "FxSxK" (F floors of K such rows), written by bench/edificio-grande.py
+# --proyecto; default 25x12 (300 spaces) and 10x100 (1000 spaces). For each project a scratch installation is made from data/ (as
 # scripts/calculate.sh makes it) and VentanasProyecto (app/ventanas) runs under xvfb-run:
 # it opens the project in the main window and presses, one after another, the 3D view,
 # ten small rotations of it, the element tree, the plan editor, "Calcular", "Resultados"
@@ -21,6 +21,8 @@
 set -euo pipefail
 
 raiz=$(cd "$(dirname "$0")/.." && pwd)
+# shellcheck source=bench/tamano-proyecto.sh
+. "$raiz/bench/tamano-proyecto.sh"
 build=${BUILD_DIR:-$raiz/build}
 [ -x /usr/bin/time ] || { echo "ventanas-proyecto: hace falta /usr/bin/time" >&2; exit 2; }
 command -v xvfb-run > /dev/null || { echo "ventanas-proyecto: hace falta xvfb-run" >&2; exit 2; }
@@ -41,15 +43,7 @@ conserva=${CONSERVA:-0}
 trap 'if [ "$conserva" = 1 ]; then echo "ventanas-proyecto: carpeta conservada: $trabajo" >&2; else rm -rf "$trabajo"; fi' EXIT
 
 for t in "${tamanos[@]}"; do
-  k=1
-  case $t in
-    *x*x*) f=${t%%x*}; s=${t#*x}; k=${s#*x}; s=${s%x*} ;;
-    *x*) f=${t%x*}; s=${t#*x} ;;
-    *) echo "ventanas-proyecto: tamaño no válido: $t (FxS o FxSxK)" >&2; exit 2 ;;
-  esac
-  for v in "$f" "$s" "$k"; do
-    case $v in *[!0-9]* | '' | 0) echo "ventanas-proyecto: tamaño no válido: $t" >&2; exit 2 ;; esac
-  done
+  tamano_proyecto "$t" || { echo "ventanas-proyecto: tamaño no válido: $t" >&2; exit 2; }
   python3 "$raiz/bench/edificio-grande.py" "$trabajo/p$t" --plantas "$f" --espacios "$s" --filas "$k" --proyecto
   inst=$trabajo/i$t
   mkdir -p "$inst" "$trabajo/o$t"

@@ -35,6 +35,7 @@
 #include "app/ui/TraduccionesQt.h"
 #include "core/Directorios.h"
 #include "core/ui/BCBvtkRenderWindow.h"
+#include "platform/Procesos.h"
 #include "platform/ui/AplicacionEscritorio.h"
 #include "view3d/ui/TFormVisualizacion3D.h"
 
@@ -42,24 +43,7 @@ namespace {
 
 using Reloj = std::chrono::steady_clock;
 
-double segundos(const timeval& t) { return static_cast<double>(t.tv_sec) + 1e-6 * static_cast<double>(t.tv_usec); }
-
-double cpu(int quien) {
-  struct rusage uso {};
-  getrusage(quien, &uso);
-  return segundos(uso.ru_utime) + segundos(uso.ru_stime);
-}
-
-long picoKiB() {
-  long kib = 0;
-  if (std::FILE* f = std::fopen("/proc/self/status", "r")) {
-    char linea[256];
-    while (std::fgets(linea, sizeof linea, f))
-      if (std::sscanf(linea, "VmHWM: %ld", &kib) == 1) break;
-    std::fclose(f);
-  }
-  return kib;
-}
+double cpu(int quien) { return procesos::CpuSegundos(quien); }
 
 // One timed step: CPU of this program and of the programs it ran, wall time, and the
 // program's peak resident memory so far.
@@ -70,7 +54,7 @@ class Paso {
   ~Paso() {
     const double pared = std::chrono::duration<double>(Reloj::now() - reloj_).count();
     std::printf("%-28s %9.3f %9.3f %9.3f %9.0f%s\n", nombre_, cpu(RUSAGE_SELF) - propio_,
-                cpu(RUSAGE_CHILDREN) - hijos_, pared, picoKiB() / 1024.0, nota_.c_str());
+                cpu(RUSAGE_CHILDREN) - hijos_, pared, procesos::PicoPropioKiB(false) / 1024.0, nota_.c_str());
     std::fflush(stdout);
   }
   void Nota(const std::string& n) { nota_ += "  " + n; }
