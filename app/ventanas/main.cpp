@@ -7,8 +7,8 @@
 //   VentanasProyecto PROYECTO [--pasos apertura,3d,giro,arbol,planos,calcular,resultados,pdf]
 //
 // Needs a display (xvfb-run). The installation is found as the main program finds its
-// own. Any message box or modal dialog a step raises is closed and named on standard
-// error, so that no step waits for a user who is not there.
+// own. Any message box or modal dialog a step raises is closed (a save dialog accepted)
+// and named on standard error, so that no step waits for a user who is not there.
 #include <chrono>
 #include <clocale>
 #include <cstdio>
@@ -19,6 +19,8 @@
 
 #include <QAbstractEventDispatcher>
 #include <QApplication>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QTimer>
 #include <QToolButton>
 #include <QWidget>
@@ -85,14 +87,24 @@ TFormVisualizacion3D* forma3D() {
   return editor ? editor->Ventana() : nullptr;
 }
 
-// A modal window raised by a step is closed after naming it: the steps go on unattended.
+// A modal window raised by a step is closed after naming it, a save dialog accepted with
+// the name it proposes (or "informe.pdf" in its folder): the steps go on unattended.
 void cierraModales() {
   auto* t = new QTimer(qApp);
   QObject::connect(t, &QTimer::timeout, [] {
-    if (QWidget* w = QApplication::activeModalWidget()) {
-      std::fprintf(stderr, "VentanasProyecto: cerrada la ventana \"%s\"\n", w->windowTitle().toUtf8().constData());
-      w->close();
+    QWidget* w = QApplication::activeModalWidget();
+    if (!w) return;
+    const QByteArray titulo = w->windowTitle().toUtf8();
+    if (auto* d = qobject_cast<QFileDialog*>(w); d && d->acceptMode() == QFileDialog::AcceptSave) {
+      if (d->selectedFiles().value(0).isEmpty() || QFileInfo(d->selectedFiles().value(0)).isDir())
+        d->selectFile(d->directory().filePath("informe.pdf"));
+      std::fprintf(stderr, "VentanasProyecto: aceptada la ventana \"%s\" (%s)\n", titulo.constData(),
+                   d->selectedFiles().value(0).toUtf8().constData());
+      QMetaObject::invokeMethod(d, "accept", Qt::QueuedConnection);
+      return;
     }
+    std::fprintf(stderr, "VentanasProyecto: cerrada la ventana \"%s\"\n", titulo.constData());
+    w->close();
   });
   t->start(200);
 }
@@ -148,9 +160,8 @@ int main(int argc, char** argv) {
   TFormVisualizacion3D* f = forma3D();
   vtkRenderWindow* ventana3D = f ? f->VentanaVisualizacion->GetRenderWindow() : nullptr;
   if (ventana3D && pide(pasos, "3d")) {
-    Paso p("vista 3D: un fotograma");
+    Paso p("vista 3D");
     pulsa(v, "btn3D");
-    ventana3D->Render();
   }
   if (ventana3D && pide(pasos, "giro")) {
     constexpr int kGiros = 10;
