@@ -6,6 +6,7 @@
 #include <vtkActor.h>
 #include <vtkActorCollection.h>
 #include <vtkCamera.h>
+#include <vtkCullerCollection.h>
 #include <vtkCellArray.h>
 #include <vtkFollower.h>
 #include <vtkLight.h>
@@ -28,6 +29,7 @@
 #include "core/ui/BCBvtkRenderWindow.h"
 #include "model/Coordenadas.h"
 #include "view3d/ui/ActoresEscena.h"
+#include "view3d/ui/EscenaCombinada.h"
 
 namespace {
 
@@ -182,6 +184,26 @@ Vedificio::Vedificio(BCBvtkRenderWindow* panel) : panel_(panel) {
   ActorSombras->GetProperty()->SetAmbient(0.7);
   LeeTiposPuentes();
   RetiraNormal();
+  Combinada = vtkSmartPointer<EscenaCombinada>::New();
+  Combinada->Prepara(panel_->GetRenderer(), [this](std::vector<vtkActor*>& actores) {
+    NodoVedificio* n = Primero;
+    for (int i = 0; i < NumeroElementos && n; ++i, n = n->Siguiente) {
+      if (n->Marcador) continue;
+      actores.insert(actores.end(), {n->Actor.Get(), n->ActorReverso.Get(), n->ActorContorno.Get()});
+      for (auto& a : n->ActoresVertices) actores.push_back(a);
+    }
+  });
+  actoresescena::Anade(panel_->GetRenderer(), Combinada);
+  // No culling: the view shows its whole building, and the culler asked every element's
+  // pipeline for its bounds on every frame, most of a frame of a large building.
+  panel_->GetRenderer()->GetCullers()->RemoveAllItems();
+}
+
+// An element's actor, drawn in this scene's renderer by the gathered layer.
+vtkSmartPointer<vtkActor> Vedificio::NuevoActor() {
+  auto a = vtkSmartPointer<ActorNodo>::New();
+  a->Combinado = panel_->GetRenderer();
+  return a;
 }
 
 Vedificio::~Vedificio() {
@@ -194,6 +216,7 @@ Vedificio::~Vedificio() {
     for (auto& a : n->ActoresVertices) actores.push_back(a);
     n->panel = nullptr;  // its spheres go out with the rest, in one pass
   }
+  actores.push_back(Combinada);
   actoresescena::Quita(r, actores);
   for (NodoVedificio* n = Primero; n;) {
     NodoVedificio* siguiente = n->Siguiente;
@@ -309,7 +332,7 @@ void Vedificio::DibujaVertices(NodoVedificio* nodo) {
       esfera->SetPhiResolution(6);
       nodo->EsferasVertices.push_back(esfera);
       nodo->MapeadoresVertices.push_back(nuevoMapeador());
-      nodo->ActoresVertices.push_back(vtkSmartPointer<vtkActor>::New());
+      nodo->ActoresVertices.push_back(NuevoActor());
     }
     nodo->NumeroVertices = n;
   }
@@ -331,6 +354,7 @@ void Vedificio::DibujaVertices(NodoVedificio* nodo) {
     a->SetMapper(nodo->MapeadoresVertices[i]);
     actoresescena::Anade(r, a);
   }
+  Combinada->Cambiado();  // the spheres' centres
 }
 
 void Vedificio::LlenaNodo(NodoVedificio* nodo, const Coordenadas& c, int id, int tipo, const std::string& nombrePlanta,
@@ -348,9 +372,9 @@ void Vedificio::LlenaNodo(NodoVedificio* nodo, const Coordenadas& c, int id, int
   nodo->elemento = objeto;
   Indexa(nodo);
 
-  nodo->Actor = vtkSmartPointer<vtkActor>::New();
-  nodo->ActorReverso = vtkSmartPointer<vtkActor>::New();
-  nodo->ActorContorno = vtkSmartPointer<vtkActor>::New();
+  nodo->Actor = NuevoActor();
+  nodo->ActorReverso = NuevoActor();
+  nodo->ActorContorno = NuevoActor();
   nodo->MapeadorContorno = nuevoMapeador();
   nodo->Puntos = vtkSmartPointer<vtkPoints>::New();
   nodo->Puntos->SetNumberOfPoints(n);
@@ -504,6 +528,7 @@ bool Vedificio::CambiaPuntos(NodoVedificio* nodo, const Coordenadas& c) {
     p->SetPoint(i, x, y, z);
   }
   p->Modified();
+  Combinada->Cambiado();
   nodo->Celdas->Reset();
   nodo->Celdas->InsertNextCell(n);
   for (int i = 0; i < n; ++i) nodo->Celdas->InsertCellPoint(i);

@@ -23,6 +23,7 @@ class PoliArea;
 struct Rayo;
 class vtkActor;
 class vtkCamera;
+class EscenaCombinada;
 class vtkConeSource;
 class vtkTransform;
 class vtkCellArray;
@@ -250,9 +251,12 @@ class Vedificio : public EscenaEdificio {
 
   vtkSmartPointer<vtkActor> ActorSombras;
   vtkSmartPointer<vtkPolyDataMapper> MapperSombras;
+  // Draws the elements' actors present in the renderer, a few calls for them all.
+  vtkSmartPointer<EscenaCombinada> Combinada;
 
  private:
   NodoVedificio* NuevoNodo();
+  vtkSmartPointer<vtkActor> NuevoActor();
   void LlenaNodo(NodoVedificio* nodo, const Coordenadas& coordenadas, int id, int tipo,
                  const std::string& nombrePlanta, const std::string& nombreEspacio,
                  const std::string& nombreElemento, ObjetoBase* objeto, bool vertices);

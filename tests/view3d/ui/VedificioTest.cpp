@@ -14,7 +14,12 @@
 #include <vtkActorCollection.h>
 #include <vtkCamera.h>
 #include <vtkFollower.h>
+#include <vtkCell.h>
+#include <vtkCellData.h>
+#include <vtkDataArray.h>
+#include <vtkNew.h>
 #include <vtkPoints.h>
+#include <vtkRenderWindow.h>
 #include <vtkPolyData.h>
 #include <vtkPolyDataMapper.h>
 #include <vtkProperty.h>
@@ -25,6 +30,7 @@
 #include "core/Defectos.h"
 #include "core/ui/BCBvtkRenderWindow.h"
 #include "model/Coordenadas.h"
+#include "view3d/ui/EscenaCombinada.h"
 
 namespace {
 
@@ -252,6 +258,60 @@ TEST_F(EscenaPrueba, CambiosDeGeometriaYDeLista) {
   ASSERT_EQ(nodos.size(), 3u);
   EXPECT_EQ(nodos.back(), ultimo);
   EXPECT_EQ(escena->BuscaNodo(8), ultimo);
+}
+
+// The elements are drawn by the gathered layer, which follows every change of their
+// actors: colour, presence in the renderer, points; another renderer that holds an
+// element's actor sees it draw itself.
+TEST_F(EscenaPrueba, CapaCombinadaSigueALosActores) {
+  NodoVedificio* planta = anade(kSuelo, 1, 1, "P1", "P1", "P1");
+  anade(kSuelo, 2, 2, "P1", "E1", "E1");
+  NodoVedificio* muro = anade(Puntos{{0, 0, 0}, {4, 0, 0}, {4, 0, 3}, {0, 0, 3}}, 3, 3, "P1", "E1", "M1");
+  // Cells of one colour (as 0..255) over every gathered data set, and the z of the last.
+  auto celdas = [&](std::array<int, 3> rgb, double* z = nullptr) {
+    panel_->GetRenderWindow()->Render();
+    int n = 0;
+    for (int g = 0; g < escena->Combinada->NumeroGrupos(); ++g) {
+      vtkPolyData* d = escena->Combinada->DatosGrupo(g);
+      vtkDataArray* c = d->GetCellData()->GetScalars();
+      for (vtkIdType i = 0; c && i < c->GetNumberOfTuples(); ++i) {
+        const double* t = c->GetTuple3(i);
+        if (t[0] == rgb[0] && t[1] == rgb[1] && t[2] == rgb[2]) {
+          ++n;
+          if (z) *z = d->GetCell(i)->GetBounds()[4];
+        }
+      }
+    }
+    return n;
+  };
+  const std::array<int, 3> azul{23, 5, 179}, gris{128, 128, 128}, rojo{255, 0, 0};
+  double z = 0;
+  EXPECT_EQ(celdas(azul, &z), 2) << "the floor's two triangles";
+  EXPECT_NEAR(z, -0.004, 1e-6) << "moved as its actor is";
+  EXPECT_EQ(celdas(gris), 2);
+  EXPECT_GE(escena->Combinada->NumeroGrupos(), 3) << "opaque, half-transparent and edge looks";
+  const int rojas = celdas(rojo);
+  escena->MarcaElemento(3);
+  EXPECT_EQ(celdas(gris), 0);
+  EXPECT_EQ(celdas(rojo), rojas + 2);
+  escena->MarcaElemento(1);
+  EXPECT_EQ(celdas(gris), 2) << "unmarked, its colour back";
+  escena->OcultaTipo(3);
+  EXPECT_EQ(celdas(gris), 0) << "out of the renderer, out of the layer";
+  escena->MuestraTipo(3);
+  escena->ActualizaElemento(Puntos{{0, 0, 5}, {4, 0, 5}, {4, 0, 8}}.c, 3, 3, "P1", "E1", "M1", "");
+  EXPECT_EQ(celdas(gris, &z), 1);
+  EXPECT_NEAR(z, 5.001, 1e-5);
+
+  // In the scene's renderer the element's actor leaves the drawing to the layer; in
+  // another one it draws itself.
+  EXPECT_EQ(muro->Actor->RenderOpaqueGeometry(r()), 0);
+  vtkNew<vtkRenderer> otro;
+  panel_->GetRenderWindow()->AddRenderer(otro);
+  otro->AddActor(planta->Actor);
+  panel_->GetRenderWindow()->Render();
+  EXPECT_GT(planta->Actor->RenderOpaqueGeometry(otro), 0);
+  panel_->GetRenderWindow()->RemoveRenderer(otro);
 }
 
 TEST_F(EscenaPrueba, IndicadorDeEjes) {
