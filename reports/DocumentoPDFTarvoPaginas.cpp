@@ -45,9 +45,12 @@ constexpr const char* kVerdictoRegional2 =
 
 }  // namespace
 
+int DocumentoPDFTarvo::EdicionDelInforme() const {
+  return cumplimiento_ && version->DameVersion() == Version::Brimsel ? int(Version::Tarvo) : int(version->DameVersion());
+}
+
 void DocumentoPDFTarvo::EscribePortada(const ListaCadenas& datos) {
-  const int ed = cumplimiento_ && version->DameVersion() == Version::Brimsel ? int(Version::Tarvo)
-                                                                             : int(version->DameVersion());
+  const int ed = EdicionDelInforme();
   const bool regional = idioma->DameIdioma() == Idioma::Regional;
   proyecto = entrada(datos, 0);
   fecha = fechainforme::Hoy();

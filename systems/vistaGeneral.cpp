@@ -15,6 +15,7 @@
 #include "systems/TipoEnergia.h"
 #include "systems/bdTipoEnergia.h"
 #include "systems/bdUnidadesTerminales.h"
+#include "platform/Ficheros.h"
 #include "systems/bddemandaACS.h"
 #include "systems/demandaACS.h"
 #include "systems/factors/Curvas.h"
@@ -175,8 +176,7 @@ void leeNombrados(const pugi::xml_node& grupo, Contenedor& catalogo, Deshacer& d
 void leeDemandas(const pugi::xml_node& grupo, int tipoLista, Deshacer& deshacer) {
   leeNombrados(grupo, *bddemandaACS::DameInstancia(tipoLista), deshacer, demandaACS::kTipo, "Demanda_ACS",
                [](ObjetoBase& d, const pugi::xml_node& e) {
-                 for (const char* clave : {"conACSDiario", "multiplicador", "TUso", "Tred"})
-                   if (std::string v; hijo(e, clave, v)) d.PonPropiedad(clave, v);
+                 if (auto* demanda = dynamic_cast<demandaACS*>(&d)) demanda->LeeXML(e);
                });
 }
 
@@ -234,9 +234,12 @@ void leeFichero(const std::string& fichero, int tipoLista, Origen origen) {
   }
 }
 
+// A file to load: a regular one (a named pipe would wait for a writer), of a size a
+// systems file can have; the project's check refuses any other, saying why.
 bool existe(const std::string& fichero) {
   std::error_code ec;
-  return !fichero.empty() && std::filesystem::is_regular_file(fichero, ec);
+  return !fichero.empty() && std::filesystem::is_regular_file(fichero, ec) &&
+         std::filesystem::file_size(fichero, ec) <= ficheros::kTamanoMaximoEntrada && !ec;
 }
 
 }  // namespace

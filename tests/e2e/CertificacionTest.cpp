@@ -274,17 +274,14 @@ TEST(Certificacion, LaOficinaSeCalificaYSusLetrasSeCompruebanAMano) {
   letraYValor("Consumo energ\xC3\xAD" "a primaria calefacci\xC3\xB3n", priObj[0] / priRef[0], priObj[0] / area, 0.051);
   letraYValor("Consumo energ\xC3\xAD" "a primaria refrigeraci\xC3\xB3n", priObj[1] / priRef[1], priObj[1] / area, 0.051);
   letraYValor("Consumo energ\xC3\xAD" "a primaria ACS", 0, 0, 0.001);
-  // Lighting: 4.4 W/m² for VEEI 0.88 against the reference's 3.5, the same hours: the
-  // ratio is 0.88 / 3.5; its CO2 and primary energy are one final energy times the
-  // electricity factors (0.649 and 2.603), per useful m² like every other figure.
-  std::string letraLuz;
-  double luz = NAN, luzPrimaria = NAN;
-  ASSERT_TRUE(fila(s.salida, "Emisiones CO2 iluminaci\xC3\xB3n", letraLuz, luz));
-  letraYValor("Emisiones CO2 iluminaci\xC3\xB3n", 0.88 / 3.5, luz, 1e-9);
-  ASSERT_TRUE(fila(s.salida, "Consumo energ\xC3\xAD" "a primaria iluminaci\xC3\xB3n", letraLuz, luzPrimaria));
-  const double luzFinal = luzPrimaria / 2.603;
-  EXPECT_NEAR(luz, luzFinal * 0.649, 0.051);
-  letraYValor("Consumo energ\xC3\xAD" "a primaria iluminaci\xC3\xB3n", 0.88 / 3.5, luzFinal * 2.603, 1e-9);
+  // Lighting, by hand: 4.4 W/m² in every room for 2504 hours a year (their operating
+  // condition, "Media carga interna 12h", is none of the hours table's names, which gives
+  // it the table's first row: 216 + 192 + ... + 208 hours), 4.4 × 2504 / 1000 = 11.0176
+  // kWh/m² of electricity, 7.150 kg of CO2 (0.649) and 28.679 kWh of primary energy
+  // (2.603); VEEI 0.88 against the reference's 3.5 rates it at 0.88 / 3.5.
+  const double luzFinal = 4.4 * 2504 / 1000;
+  letraYValor("Emisiones CO2 iluminaci\xC3\xB3n", 0.88 / 3.5, luzFinal * 0.649, 0.051);
+  letraYValor("Consumo energ\xC3\xAD" "a primaria iluminaci\xC3\xB3n", 0.88 / 3.5, luzFinal * 2.603, 0.051);
   // Totals: the services and the lighting, the reference's lighting 3.5 / 0.88 times the
   // object's.
   const double luzRef = 3.5 / 0.88;
@@ -391,9 +388,27 @@ TEST(Certificacion, ElAireExteriorDobladoEsElDobleDeCargaDeLosSistemas) {
       << doble.salida;
 }
 
+// Every rated row of a smaller or poorer design against the right-sized office: the letters
+// run A (best) to G, and a worse design never gets an earlier letter nor a smaller value.
+void noCalificaMejor(const Salida& peor, const Salida& justa) {
+  for (const char* titulo :
+       {"Emisiones CO2 calefacci\xC3\xB3n", "Emisiones CO2 refrigeraci\xC3\xB3n", "Emisiones CO2 totales",
+        "Consumo energ\xC3\xAD" "a primaria calefacci\xC3\xB3n", "Consumo energ\xC3\xAD" "a primaria refrigeraci\xC3\xB3n",
+        "Consumo energ\xC3\xAD" "a primaria totales"}) {
+    SCOPED_TRACE(titulo);
+    std::string letraP, letraJ;
+    double p = NAN, j = NAN;
+    ASSERT_TRUE(fila(peor.salida, titulo, letraP, p)) << peor.salida;
+    ASSERT_TRUE(fila(justa.salida, titulo, letraJ, j)) << justa.salida;
+    EXPECT_GE(letraP, letraJ);
+    EXPECT_GE(p, j);
+  }
+}
+
 // The office's heat pump at a tenth of its size, the same COP and EER: most of the
-// energy is left unmet, charged to the substitute system, said, and the rating is never
-// better than the right-sized one's.
+// energy is left unmet, charged to the substitute system, said per service (of which
+// demand: the spaces' and the outdoor air's), shown in the certificate, and the rating is
+// never better than the right-sized one's.
 TEST(Certificacion, UnaBombaDiezVecesMenorNoCalificaMejor) {
   const fs::path w = trabajo("pequena");
   const fs::path ejemplo = fs::path(SUITE_EXAMPLES_DIR) / "oficina";
@@ -404,31 +419,80 @@ TEST(Certificacion, UnaBombaDiezVecesMenorNoCalificaMejor) {
   ASSERT_EQ(pequena.codigo, 0) << pequena.salida << pequena.error;
   const Salida justa = certifica(ejemplo / "oficina.cte", trabajo("justa"));
   ASSERT_EQ(justa.codigo, 0) << justa.salida << justa.error;
-  for (const char* servicio : {"calefacci\xC3\xB3n", "refrigeraci\xC3\xB3n"})
-    EXPECT_NE(pequena.error.find("Los sistemas del edificio objeto dejan sin cubrir el "), std::string::npos) << servicio;
   const std::string obj = prueba::lee(prueba::propio(w / "instalacion" / "resultados", "oficina", "oficinaObj.res"));
-  EXPECT_GT(valorInforme(obj, "Global Energ\xED" "a No Cubierta", "CAL"), 0.0);
-  EXPECT_GT(valorInforme(obj, "Sustituci\xF3n Emisiones CO2", "REF"), 0.0);
-  // The letters run A (best) to G: a worse design never gets an earlier letter.
-  for (const char* titulo :
-       {"Emisiones CO2 calefacci\xC3\xB3n", "Emisiones CO2 refrigeraci\xC3\xB3n", "Emisiones CO2 totales",
-        "Consumo energ\xC3\xAD" "a primaria calefacci\xC3\xB3n", "Consumo energ\xC3\xAD" "a primaria refrigeraci\xC3\xB3n",
-        "Consumo energ\xC3\xAD" "a primaria totales"}) {
-    SCOPED_TRACE(titulo);
-    std::string letraP, letraJ;
-    double p = NAN, j = NAN;
-    ASSERT_TRUE(fila(pequena.salida, titulo, letraP, p)) << pequena.salida;
-    ASSERT_TRUE(fila(justa.salida, titulo, letraJ, j)) << justa.salida;
-    EXPECT_GE(letraP, letraJ);
-    EXPECT_GT(p, j);
+  ASSERT_EQ(std::system(("pdftotext -layout '" + (w / "oficinaBRM.pdf").string() + "' '" + w.string() + "/c.txt'").c_str()),
+            0);
+  const std::string certificado = prueba::lee(w / "c.txt");
+  const size_t apartado = certificado.find("Energ\xC3\xAD" "a no cubierta por los sistemas");
+  ASSERT_NE(apartado, std::string::npos) << certificado;
+  struct Servicio {
+    const char *clave, *nombre, *fila;
+  };
+  for (const Servicio& s : {Servicio{"CAL", "calefacci\xC3\xB3n", "Calefacci\xC3\xB3n"},
+                            Servicio{"REF", "refrigeraci\xC3\xB3n", "Refrigeraci\xC3\xB3n"}}) {
+    SCOPED_TRACE(s.clave);
+    // The figures as the results read them, single precision.
+    const float n = float(valorInforme(obj, "Global Energ\xED" "a No Cubierta", s.clave));
+    const float d = float(valorInforme(obj, "Global Demanda", s.clave));
+    const float aire = float(valorInforme(obj, "Global Aire Exterior", s.clave));
+    ASSERT_GT(n, 0.05f * d);
+    ASSERT_GT(aire, 0.0f);
+    char aviso[400];
+    std::snprintf(aviso, sizeof aviso,
+                  "Los sistemas del edificio objeto dejan sin cubrir el %.1f %% de la demanda de %s (%.0f de %.0f kWh al "
+                  "a\xC3\xB1o: %.0f de los espacios y %.0f del aire exterior que traen los sistemas)",
+                  100.0 * n / d, s.nombre, double(n), double(d), double(d - aire), double(aire));
+    EXPECT_NE(pequena.error.find(aviso), std::string::npos) << aviso << "\n" << pequena.error;
+    // The certificate's row of the service: the unmet kWh and its share of the demand.
+    const size_t i = certificado.find(s.fila, apartado);
+    ASSERT_NE(i, std::string::npos);
+    const std::string linea = certificado.substr(i, certificado.find('\n', i) - i);
+    char cifras[2][32];
+    std::snprintf(cifras[0], sizeof cifras[0], "%.1f", double(n));
+    std::snprintf(cifras[1], sizeof cifras[1], "%.1f", 100.0 * n / d);
+    for (const char* c : cifras) EXPECT_NE(linea.find(c), std::string::npos) << c << " en " << linea;
+    EXPECT_GT(valorInforme(obj, "Sustituci\xF3n Emisiones CO2", s.clave), 0.0);
   }
+  EXPECT_NE(certificado.find("se carga al sistema sustitutivo", apartado), std::string::npos);
+  noCalificaMejor(pequena, justa);
 }
 
-// The office with a heat pump of no cooling capacity: the simulator stops with its
-// reason, the run shows it and rates nothing.
+// The office's heat pump replaced by a cooling-only unit of the same cooling ratings, its
+// outdoor air kept: the unit cannot warm that air in the engine's heating hours, so the
+// air's heating is unmet with the spaces', charged to the substitute, and the design
+// without heating never rates better than the heat pump.
+TEST(Certificacion, SinCalefaccionNoCalificaMejorQueLaBomba) {
+  const fs::path w = trabajo("solofrio");
+  const fs::path proyecto =
+      oficinaCon(w, {{"<EQ_ED_AireAire_BDC nombre", "<EQ_ED_AireAire_SF nombre"},
+                     {"</EQ_ED_AireAire_BDC>", "</EQ_ED_AireAire_SF>"},
+                     {"<capCalNom>21</capCalNom>", ""},
+                     {"<conCalNom>6.5</conCalNom>", ""},
+                     {"<capCal_T>\"Neutro (1) - bomba de calor aire-aire - capacidad de calefacci\xC3\xB3n\"</capCal_T>", ""},
+                     {"<conCal_T>\"Neutro (1) - bomba de calor aire-aire - consumo de calefacci\xC3\xB3n\"</conCal_T>", ""},
+                     {"<conCal_FCP>\"Neutro (proporcional a la carga) - bomba de calor aire-aire - consumo de calefacci\xC3\xB3n a "
+                      "carga parcial\"</conCal_FCP>",
+                      ""}});
+  const Salida frio = certifica(proyecto, w);
+  ASSERT_EQ(frio.codigo, 0) << frio.salida << frio.error;
+  const Salida justa = certifica(fs::path(SUITE_EXAMPLES_DIR) / "oficina" / "oficina.cte", trabajo("justa_bomba"));
+  ASSERT_EQ(justa.codigo, 0) << justa.salida << justa.error;
+  const std::string obj = prueba::lee(prueba::propio(w / "instalacion" / "resultados", "oficina", "oficinaObj.res"));
+  const double aire = valorInforme(obj, "Global Aire Exterior", "CAL");
+  EXPECT_GT(aire, 0.0);
+  // All of the heating is unmet: the spaces' (no system gives it) and the air's.
+  EXPECT_NEAR(valorInforme(obj, "Global Energ\xED" "a No Cubierta", "CAL"), valorInforme(obj, "Global Demanda", "CAL"), 1e-3);
+  EXPECT_NEAR(valorInforme(obj, "Global Energ\xED" "a Sin Sistema", "CAL") + aire,
+              valorInforme(obj, "Global Demanda", "CAL"), 1e-3);
+  noCalificaMejor(frio, justa);
+}
+
+// The office with a heat pump of no cooling capacity, total nor sensible: the simulator
+// stops with its reason, the run shows it and rates nothing.
 TEST(Certificacion, UnaSimulacionQueFallaDiceQueYNoCalifica) {
   const fs::path w = trabajo("fallida");
-  const fs::path proyecto = oficinaCon(w, {{"<capTotRefNom>20</capTotRefNom>", "<capTotRefNom>0</capTotRefNom>"}});
+  const fs::path proyecto = oficinaCon(w, {{"<capTotRefNom>20</capTotRefNom>", "<capTotRefNom>0</capTotRefNom>"},
+                                           {"<capSenRefNom>15</capSenRefNom>", "<capSenRefNom>0</capSenRefNom>"}});
 
   const Salida s = certifica(proyecto, w);
   EXPECT_EQ(s.codigo, 1) << s.salida << s.error;
@@ -450,6 +514,7 @@ TEST(Certificacion, LoQueFaltaOEsImposibleEnLosSistemasSeRechazaAlAbrir) {
     std::string de, a;
     std::string elemento;  // 'Clase "nombre"' as the message names it
     std::string fallo;
+    std::string donde = {};  // a text of the edited file on the line named, when not the edit's last
   };
   const std::string enSistemas = " con ese nombre en el fichero de sistemas";
   const Caso casos[] = {
@@ -474,6 +539,9 @@ TEST(Certificacion, LoQueFaltaOEsImposibleEnLosSistemasSeRechazaAlAbrir) {
        "renNom = 0: el rendimiento debe ser mayor que 0"},
       {"capacidad", "oficina", "<capCalNom>21</capCalNom>", "<capCalNom>-21</capCalNom>",
        "EQ_ED_AireAire_BDC \"Bomba de calor compacta\"", "capCalNom = -21: la capacidad no puede ser negativa"},
+      {"capacidad-enorme", "oficina", "<capCalNom>21</capCalNom>", "<capCalNom>1e308</capCalNom>",
+       "EQ_ED_AireAire_BDC \"Bomba de calor compacta\"",
+       "capCalNom = 1e+308: es mayor que cualquier valor posible (1e+30)"},
       {"fraccion-solar", "vivienda", "<porcentajeES>0</porcentajeES>", "<porcentajeES>130</porcentajeES>",
        "SIS_MIXTO \"Caldera mixta\"",
        "porcentajeES = 130: la fracci\xC3\xB3n cubierta con energ\xC3\xAD" "a solar va de 0 a 100 %"},
@@ -485,7 +553,7 @@ TEST(Certificacion, LoQueFaltaOEsImposibleEnLosSistemasSeRechazaAlAbrir) {
        "multiplicador = 0: ha de ser un n\xC3\xBAmero entero de 1 a 10000"},
       {"rendimiento-en-porcentaje", "vivienda", "<renNom>0.92</renNom>", "<renNom>92</renNom>",
        "EQ_Caldera \"Caldera de gas natural\"",
-       "renNom = 92: no puede ser mayor que 1.2 (el rendimiento de una caldera es una fracci\xC3\xB3n: 0.92, no 92)"},
+       "renNom = 92: no puede ser mayor que 1.1 (el rendimiento de una caldera es una fracci\xC3\xB3n: 0.92, no 92)"},
       {"sin-consumo-nominal", "oficina",
        "<EQ_ED_AireAire_BDC nombre=\"Bomba de calor compacta\">\n    <capTotRefNom>20</capTotRefNom>\n    "
        "<capSenRefNom>15</capSenRefNom>\n    <conRefNom>6.5</conRefNom>",
@@ -509,6 +577,67 @@ TEST(Certificacion, LoQueFaltaOEsImposibleEnLosSistemasSeRechazaAlAbrir) {
        "CurvaComportamiento \"Menos cinco\"",
        "el factor de correcci\xC3\xB3n da -5 con FCP = 0 y ha de ser un n\xC3\xBAmero finito mayor que 0 o 0 sin carga en "
        "todo su rango"},
+      // Systems that hold together only in part: each would be simulated, its mismatch
+      // charged as unmet energy or counted twice.
+      {"radiador-en-todo-aire", "oficina",
+       "<UT_ImpulsionAire nombre=\"Impulsion P02_E03\">\n    <zona>\"P02_E03\"</zona>\n    <vImpulsionNom>560</vImpulsionNom>\n"
+       "    <multiplicador>1</multiplicador>\n   </UT_ImpulsionAire>",
+       "<UT_AguaCaliente nombre=\"Impulsion P02_E03\">\n    <zona>\"P02_E03\"</zona>\n    <capNom>2</capNom>\n"
+       "    <multiplicador>1</multiplicador>\n   </UT_AguaCaliente>",
+       "SIS_MULTIZONA_CD \"Climatizacion todo aire\"",
+       "Terminal = \"Impulsion P02_E03\": una unidad UT_AguaCaliente no puede ser de un sistema SIS_MULTIZONA_CD, que "
+       "lleva unidades UT_ImpulsionAire",
+       "<Terminal>Impulsion P02_E03</Terminal>"},
+      {"split-en-agua", "vivienda", "<Terminal>Radiador P01_E01</Terminal>", "<Terminal>Split P01_E01</Terminal>",
+       "SIS_MIXTO \"Caldera mixta\"",
+       "Terminal = \"Split P01_E01\": una unidad UT_ED_UnidadInterior no puede ser de un sistema SIS_MIXTO, que lleva "
+       "unidades UT_AguaCaliente"},
+      {"caldera-en-multisplit", "vivienda", "<Equipo>Bomba de calor multisplit</Equipo>",
+       "<Equipo>Caldera de gas natural</Equipo>", "SIS_MULTIZONA_ED \"Refrigeracion multisplit\"",
+       "Equipo = \"Caldera de gas natural\": un equipo EQ_Caldera no puede ser el de un sistema SIS_MULTIZONA_ED, que "
+       "lleva un EQ_ED_UnidadExterior o EQ_RendimientoCte"},
+      {"mismas-unidades-dos-veces", "oficina", "</SIS_MULTIZONA_CD>",
+       "</SIS_MULTIZONA_CD>\n   <SIS_MULTIZONA_CD nombre=\"Otra vez\"><Equipo>Bomba de calor compacta</Equipo>"
+       "<UnidadesTerminales><Terminal>Impulsion P01_E01</Terminal></UnidadesTerminales>"
+       "<Zonas><Zona>P01_E01</Zona></Zonas></SIS_MULTIZONA_CD>",
+       "SIS_MULTIZONA_CD \"Otra vez\"",
+       "Terminal = \"Impulsion P01_E01\": la unidad ya es del sistema \"Climatizacion todo aire\", y cada unidad "
+       "terminal es de un solo sistema"},
+      {"segundo-sistema-de-una-zona", "oficina", "</SIS_MULTIZONA_CD>",
+       "</SIS_MULTIZONA_CD>\n   <SIS_UNIZONA nombre=\"Aparte\"><zona>P01_E01</zona><Equipo>Bomba de calor compacta"
+       "</Equipo></SIS_UNIZONA>",
+       "SIS_UNIZONA \"Aparte\"",
+       "la zona \"P01_E01\" ya recibe la calefacci\xC3\xB3n del sistema \"Climatizacion todo aire\", y cada zona la "
+       "recibe de un solo sistema"},
+      {"unidad-en-otra-zona", "oficina", "<zona>\"P02_E03\"</zona>", "<zona>\"P02_E02\"</zona>",
+       "SIS_MULTIZONA_CD \"Climatizacion todo aire\"",
+       "Zona = \"P02_E03\": ninguna unidad terminal del sistema est\xC3\xA1 en esa zona", "<Zona>P02_E03</Zona>"},
+      {"zona-quitada", "oficina", "     <Zona>P02_E03</Zona>\n", "", "SIS_MULTIZONA_CD \"Climatizacion todo aire\"",
+       "Terminal = \"Impulsion P02_E03\": la unidad est\xC3\xA1 en la zona \"P02_E03\", que no es ninguna de las zonas "
+       "del sistema",
+       "<Terminal>Impulsion P02_E03</Terminal>"},
+      {"sensible-mayor-que-total", "oficina", "<capSenRefNom>15</capSenRefNom>", "<capSenRefNom>40</capSenRefNom>",
+       "EQ_ED_AireAire_BDC \"Bomba de calor compacta\"",
+       "capSenRefNom = 40: la capacidad sensible de refrigeraci\xC3\xB3n no puede ser mayor que la total "
+       "(capTotRefNom = 20)"},
+      {"tabla-desordenada", "vivienda", "<Contenedor nombre=\"FactoresDeCorreccion\">\n",
+       "<Contenedor nombre=\"FactoresDeCorreccion\">\n   <TablaComportamiento nombre=\"Desordenada\"><tipoObjeto>"
+       "EQ_Caldera</tipoObjeto><tipoPropiedad>ren_T</tipoPropiedad><numeroVariablesIndependientes>1"
+       "</numeroVariablesIndependientes><nombreVI_1>T</nombreVI_1><valoresVI_1>\"30;20;40\"</valoresVI_1>"
+       "<valoresVD>\"1;1;1\"</valoresVD></TablaComportamiento>\n",
+       "TablaComportamiento \"Desordenada\"",
+       "valoresVI_1: los valores de la variable 1 han de ir en orden creciente, y 20 va despu\xC3\xA9s de 30"},
+      // A value the class's reader would put its default in place of.
+      {"termostato", "oficina", "<dtTermostato>1</dtTermostato>", "<dtTermostato>1e6</dtTermostato>",
+       "EQ_ED_AireAire_BDC \"Bomba de calor compacta\"", "dtTermostato = 1e6: ha de estar entre 0.1 y 10"},
+      {"temperatura-de-uso", "vivienda", "<TUso>60</TUso>", "<TUso>10</TUso>", "DemandaACS \"Vivienda\"",
+       "TUso = 10: ha de estar entre 30 y 90"},
+      {"temperatura-de-red", "vivienda", "<TRed>0</TRed>", "<TRed>60</TRed>", "DemandaACS \"Vivienda\"",
+       "TRed = 60: ha de estar entre 0 y 30"},
+      {"multiplicador-de-unidad", "vivienda", "<vVentilacion>0</vVentilacion>\n    <dtTermostato>1</dtTermostato>\n"
+       "    <multiplicador>1</multiplicador>",
+       "<vVentilacion>0</vVentilacion>\n    <dtTermostato>1</dtTermostato>\n    <multiplicador>500</multiplicador>",
+       "UT_ED_UnidadInterior \"Split P02_E03\"", "multiplicador = 500: ha de estar entre 0 y 100"},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.que);
@@ -524,8 +653,10 @@ TEST(Certificacion, LoQueFaltaOEsImposibleEnLosSistemasSeRechazaAlAbrir) {
     ASSERT_NE(i, std::string::npos) << c.de;
     sistemas.replace(i, c.de.size(), c.a);
     std::ofstream(obra / (nombre + ".xml"), std::ios::binary) << sistemas;
-    // The element edited is on the line of the edit's last line.
-    const auto linea = 1 + std::count(sistemas.begin(), sistemas.begin() + long(i + c.a.rfind('<', c.a.size() - 2)), '\n');
+    // The element edited is on the line of the edit's last line, or on the one given.
+    const size_t en = c.donde.empty() ? i + c.a.rfind('<', c.a.size() - 2) : sistemas.find(c.donde);
+    ASSERT_NE(en, std::string::npos) << c.donde;
+    const auto linea = 1 + std::count(sistemas.begin(), sistemas.begin() + long(en), '\n');
 
     const Salida s = certifica(obra / (nombre + ".cte"), w);
     EXPECT_EQ(s.codigo, 1) << s.salida << s.error;
