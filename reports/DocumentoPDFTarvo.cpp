@@ -226,6 +226,8 @@ void DocumentoPDFTarvo::NuevaPagina() {
   posX = M;
 }
 
+bool DocumentoPDFTarvo::PaginaEnBlanco() const { return lineaActual == kPrimeraLinea; }
+
 void DocumentoPDFTarvo::FinPagina() {
   pdf->end_page();
   ultimaLinea = kAlto;

@@ -41,6 +41,8 @@ class DocumentoPDFTarvo : public InformeLibreria {
 
   void NuevaPagina();
   void FinPagina();
+  // Nothing has been written below the header of the page begun last.
+  bool PaginaEnBlanco() const;
   void EscribeCabecera(PDF& documento, int numeroPagina);
   bool CompruebaSaltoPagina();
   bool CompruebaSaltoImagen();
