@@ -6,7 +6,7 @@
 # Each size is a number of spaces (floors of 12 rooms), "FxS" (F floors of a row of S
 # rooms) or "FxSxK" (F floors of K such rows), written by bench/edificio-grande.py
 # --proyecto; default 25x12 (300 spaces) and 10x100 (1000 spaces). For each project a scratch installation is made from data/ (as
-# scripts/calculate.sh makes it) and VentanasProyecto (app/ventanas) runs under xvfb-run:
+# scripts/calculate.sh makes it) and VentanasProyecto (app/ui/ventanas) runs under xvfb-run:
 # it opens the project in the main window and presses, one after another, the 3D view,
 # ten small rotations of it, the element tree, the plan editor, "Calcular", "Resultados"
 # and "PDF" (--pasos takes a comma list of apertura,3d,giro,arbol,planos,calcular,
@@ -33,7 +33,7 @@ if [ "${1:-}" = --pasos ]; then
 fi
 tamanos=("$@")
 [ ${#tamanos[@]} -gt 0 ] || tamanos=(25x12 10x100)
-programas=("$build/app/ventanas/VentanasProyecto" "$build/engine/app/Zembra" "$build/refgen/app/Falmet")
+programas=("$build/app/ui/ventanas/VentanasProyecto" "$build/engine/app/Zembra" "$build/refgen/app/Falmet")
 for p in "${programas[@]}"; do
   [ -x "$p" ] || { echo "ventanas-proyecto: falta $p (cmake --build $build)" >&2; exit 2; }
 done
