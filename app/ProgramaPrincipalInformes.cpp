@@ -2,6 +2,7 @@
 // report of the demand-limitation edition and the additional-capacities report. The
 // demand reports come from their own subsystem (InformesEdicion); the certification
 // report is InformeCertificacion.cpp.
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -26,6 +27,7 @@
 #include "platform/Ficheros.h"
 #include "platform/Mensajes.h"
 #include "reports/DocumentoPDFTarvo.h"
+#include "results/PatronTarvo.h"
 #include "results/ResEdificioTarvo.h"
 #include "results/ResultadosTarvo.h"
 #include "results/VistaResultadosTB.h"
@@ -328,8 +330,8 @@ bool ProgramaPrincipal::InformeCumplimiento(const std::string& ruta, bool resumi
   const bool hayGrafico = vista && vista->GuardaGraficoEdificio();
 
   // Verdict.
-  bool cumple = resultados && resultados->FormateaValorEdificio(lista);
   if (regional) {
+    const bool cumple = resultados && resultados->FormateaValorEdificio(lista);
     doc.EscribeConformidadConsumo(cumple, lista);
     saltaPagina(doc);
     doc.EscribeTitulo("Conformidad Cerramientos Opacos", 1);
@@ -337,11 +339,7 @@ bool ProgramaPrincipal::InformeCumplimiento(const std::string& ruta, bool resumi
     doc.EscribeConformidadOpacos(registro, texto(ed, "Cod Zona"), texto(ed, "Zona"));
     doc.EscribeConformidadHuecos(registro);
   } else {
-    // The run log can only turn a pass into a fail.
-    const bool incumple =
-        vista ? vista->DameCumple() : registroIncumple(directorios->DameRutaTemporalProyecto(nombreProyecto + ".log"));
-    if (incumple) cumple = false;
-    doc.EscribeConformidad(cumple, lista);
+    doc.EscribeConformidad(VeredictoCumplimiento(lista), lista);
     if (hayGrafico) doc.InsertaImagen(grafico, 0.5f);
     doc.EscribeAvisoParticiones();
     saltaPagina(doc);
@@ -379,6 +377,39 @@ bool ProgramaPrincipal::InformeCumplimiento(const std::string& ruta, bool resumi
                       "Informaci\xC3\xB3n", mensajes::Icono::Informacion);
     return false;
   }
+  return true;
+}
+
+bool ProgramaPrincipal::VeredictoCumplimiento(ListaCadenas& lista) {
+  ResultadosTarvo* resultados = resultadosTarvo_.get();
+  const bool cumple = resultados && resultados->FormateaValorEdificio(lista);
+  AccesoVistaResultadosTarvo* vista = vistaResultadosTarvo_.get();
+  const bool incumple =
+      vista ? vista->DameCumple() : registroIncumple(directorios->DameRutaTemporalProyecto(nombreProyecto + ".log"));
+  return cumple && !incumple;
+}
+
+bool ProgramaPrincipal::EscribeLimitacionDemanda(DocumentoPDFTarvo& doc) {
+  ResultadosTarvo* resultados = resultadosTarvo_.get();
+  ResEdificioTarvo* res = resultados ? resultados->DameResEdificio() : nullptr;
+  if (!res || !resultadosValidos || !Cambios::DameInstancia()->DameIndicador("Calculado")) return false;
+  doc.NuevaPagina();
+  doc.ultimaLinea = doc.lineaActual;
+  ListaCadenas lista;
+  doc.EscribeConformidad(VeredictoCumplimiento(lista), lista);
+  doc.EscribeTitulo("Demanda del edificio (kWh/m\xC2\xB2 a\xC3\xB1o)", 1);
+  const ListaCadenas anchos = {"0.5", "0.25", "0.25"};
+  doc.EscribeFilaTabla({"", "Calefacci\xC3\xB3n", "Refrigeraci\xC3\xB3n"}, anchos, {"Black", "Black", "Black"});
+  auto fila = [&](const std::string& etiqueta, const char* calefaccion, const char* refrigeracion) {
+    float cal = 0, ref = 0;
+    res->DamePropiedad(calefaccion, cal);
+    res->DamePropiedad(refrigeracion, ref);
+    doc.EscribeFilaTabla({etiqueta, patrontarvo::Formatea(std::fabs(cal), 1), patrontarvo::Formatea(std::fabs(ref), 1)},
+                         anchos, {"Black-Izq", "Normal-dch", "Normal-dch"});
+  };
+  fila("Edificio objeto", "CalTotal", "RefTotal");
+  fila("Edificio de referencia", "CalTotal referencia", "RefTotal referencia");
+  doc.FinPagina();
   return true;
 }
 
@@ -459,8 +490,9 @@ void ProgramaPrincipal::EscribeProyectosLote(DocumentoPDFTarvo& doc) {
     fila("Proyecto", ruta.filename().string());
     fila("Carpeta", carpeta);
     if (p.calculado) {
-      fila("Demanda de calefacci\xC3\xB3n (kWh/m\xC2\xB2)", numeroc::formato("%.1f", double(p.calefaccion)));
-      fila("Demanda de refrigeraci\xC3\xB3n (kWh/m\xC2\xB2)", numeroc::formato("%.1f", double(p.refrigeracion)));
+      // As the results window shows them: the size of each demand.
+      fila("Demanda de calefacci\xC3\xB3n (kWh/m\xC2\xB2)", patrontarvo::Formatea(std::fabs(p.calefaccion), 1));
+      fila("Demanda de refrigeraci\xC3\xB3n (kWh/m\xC2\xB2)", patrontarvo::Formatea(std::fabs(p.refrigeracion), 1));
       fila("Limitaci\xC3\xB3n de demanda", p.cumple ? "CUMPLE" : "NO CUMPLE");
     }
     if (p.calificado) {
@@ -481,6 +513,7 @@ void ProgramaPrincipal::InformeCapacidades(int tipo) {
     CursorEspera(true);
     doc.EscribePortada(datosGenerales(nombreProyecto, edificio));
     if (version->DameVersion() == Version::Preprocesador) EscribeProyectosLote(doc);
+    if (version->DameVersion() == Version::CapacidadesAdicionales) EscribeLimitacionDemanda(doc);
     ListasCapacidades* listas = subsistemas::DameListasCapacidades();
     MurosEspecialesInforme* muros = listas ? listas->DameMurosEspeciales() : nullptr;
     for (int i = 0; muros && i < muros->NumeroHijos(); ++i) {
