@@ -1,8 +1,12 @@
 #include "app/FicheroProyecto.h"
 
+#include <sys/stat.h>
+
+#include <cerrno>
 #include <string_view>
 
 #include "core/Texto1252.h"
+#include "platform/Ficheros.h"
 
 namespace ficheroproyecto {
 
@@ -97,6 +101,40 @@ std::string Rechazo(const std::string& ruta, const std::string& bytes) {
     inicio = fin + 1;
   }
   if (!objetos) return noEs + "no tiene ning\xC3\xBAn objeto de la descripci\xC3\xB3n (\"nombre\" = PALABRA).\n";
+  return {};
+}
+
+std::string RechazoSinLeer(const std::string& ruta, const std::string& que) {
+  struct stat e {};
+  if (::stat(ruta.c_str(), &e) != 0) return {};
+  const std::string fichero = "El fichero " + ruta + " no es un " + que + ": ";
+  if (S_ISFIFO(e.st_mode)) return fichero + "es una tuber\xC3\xAD" "a con nombre, no un fichero.";
+  if (S_ISCHR(e.st_mode) || S_ISBLK(e.st_mode)) return fichero + "es un dispositivo, no un fichero.";
+  if (S_ISDIR(e.st_mode)) return fichero + "es una carpeta.";
+  if (!S_ISREG(e.st_mode)) return fichero + "no es un fichero normal.";
+  if (static_cast<unsigned long long>(e.st_size) > ficheros::kTamanoMaximoEntrada)
+    return fichero + "ocupa " + std::to_string(static_cast<unsigned long long>(e.st_size) >> 20) + " MiB, y ninguno ocupa m\xC3\xA1s de " +
+           std::to_string(ficheros::kTamanoMaximoEntrada >> 20) + " MiB.";
+  return {};
+}
+
+std::string RechazoNombre(const std::string& ruta) {
+  const size_t barra = ruta.rfind('/');
+  std::string nombre = barra == std::string::npos ? ruta : ruta.substr(barra + 1);
+  if (const size_t punto = nombre.rfind('.'); punto != std::string::npos) nombre.erase(punto);
+  const std::string delProyecto = "El nombre del proyecto " + ruta;
+  const char* const cambie = ": d\xC3\xA9le otro nombre.";
+  if (nombre.find('"') != std::string::npos)
+    return delProyecto + " lleva comillas dobles (\"), que cierran los nombres en el fichero del proyecto y en los "
+                         "del c\xC3\xA1lculo" + cambie;
+  if (nombre.find('\\') != std::string::npos)
+    return delProyecto + " lleva una barra invertida (\\), que el programa toma como separador de carpetas" + cambie;
+  for (char c : nombre)
+    if (static_cast<unsigned char>(c) < 0x20)
+      return delProyecto + " lleva un car\xC3\xA1" "cter de control, que no puede ir en los ficheros del c\xC3\xA1lculo" + cambie;
+  if (nombre.size() > kNombreMaximo)
+    return delProyecto + " tiene " + std::to_string(nombre.size()) + " bytes, y los ficheros del c\xC3\xA1lculo, que lo "
+           "llevan con un sufijo, solo caben con un nombre de hasta " + std::to_string(kNombreMaximo) + cambie;
   return {};
 }
 

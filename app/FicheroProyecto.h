@@ -10,4 +10,19 @@ namespace ficheroproyecto {
 // file and what is wrong with it); empty when the reader can take it.
 std::string Rechazo(const std::string& ruta, const std::string& bytes);
 
+// The message that refuses the file at ruta before a byte of it is read: not a regular
+// file (a named pipe would make the read wait for a writer, a device never end) or
+// larger than ficheros::kTamanoMaximoEntrada. que names what the file should be ("proyecto", "fichero de
+// sistemas"). Empty when it may be read, or when it does not exist (its reader says so).
+std::string RechazoSinLeer(const std::string& ruta, const std::string& que);
+
+// The longest project name (its file's name without the extension, in bytes) whose work
+// files (the name and a suffix, the folder of the name and its digest) fit in a file name.
+inline constexpr size_t kNombreMaximo = 200;
+
+// The message that refuses the project at ruta for its name, which the program could not
+// store: a double quote or a backslash (the description's quotes, a folder separator),
+// a control character, or more than kNombreMaximo bytes. Empty when the name will do.
+std::string RechazoNombre(const std::string& ruta);
+
 }  // namespace ficheroproyecto

@@ -151,6 +151,7 @@ void ProgramaPrincipal::InformeCertificacion(bool resumido, bool enLote) {
     ListaCadenas tablas;
     vista->EscribePDFTablas(tablas);
     documento.EscribeTablaCalificacion(tablas, terciario);
+    vista->EscribePDFNoCubierta(documento, terciario);
 
     documento.FinPagina();
     if (!documento.Cierra()) return;

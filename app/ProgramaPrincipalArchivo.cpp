@@ -164,6 +164,11 @@ bool ProgramaPrincipal::GuardaProyecto(bool pideNombre) {
     // A cancelled dialog leaves the project and its unsaved state as they were.
     if (!ventana_.DialogoGuardar(dialogo, elegido)) return false;
     recuerdaCarpeta(elegido);
+    // A name the open would refuse is never written.
+    if (const std::string rechazo = ficheroproyecto::RechazoNombre(elegido); !rechazo.empty()) {
+      mensajes::muestra(rechazo, "Error", mensajes::Icono::Error);
+      return false;
+    }
   }
   std::string ruta = elegido.empty() ? rutaProyecto : elegido;
 
@@ -359,6 +364,13 @@ bool ProgramaPrincipal::AbrirProyecto(const std::string& nombre) {
   // A file that is not a project is refused before anything is touched: the open
   // project stays as it was and no backup is made of the file.
   aperturaRechazada_ = false;
+  std::string previo = ficheroproyecto::RechazoSinLeer(fichero, "proyecto");
+  if (previo.empty()) previo = ficheroproyecto::RechazoNombre(fichero);
+  if (!previo.empty()) {
+    mensajes::muestra(previo, "Error", mensajes::Icono::Error);
+    aperturaRechazada_ = true;
+    return false;
+  }
   std::string bytes;
   if (ficheros::leeFichero(fichero, bytes)) {
     const std::string rechazo = ficheroproyecto::Rechazo(fichero, bytes);

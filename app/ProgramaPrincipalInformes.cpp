@@ -137,6 +137,8 @@ void escribePuentesTermicos(DocumentoPDFTarvo& doc, ObjetoBase* puentes) {
 // edge; the chapters that follow place themselves from it, so it is brought to the new
 // page's first line.
 void saltaPagina(DocumentoPDFTarvo& doc) {
+  // A chapter that filled its page has begun the next one already.
+  if (doc.PaginaEnBlanco()) return;
   doc.FinPagina();
   doc.NuevaPagina();
   doc.ultimaLinea = doc.lineaActual;
@@ -383,32 +385,29 @@ bool ProgramaPrincipal::InformeCumplimiento(const std::string& ruta, bool resumi
 bool ProgramaPrincipal::VeredictoCumplimiento(ListaCadenas& lista) {
   ResultadosTarvo* resultados = resultadosTarvo_.get();
   const bool cumple = resultados && resultados->FormateaValorEdificio(lista);
+  // The run log can only turn a pass into a fail.
   AccesoVistaResultadosTarvo* vista = vistaResultadosTarvo_.get();
   const bool incumple =
       vista ? vista->DameCumple() : registroIncumple(directorios->DameRutaTemporalProyecto(nombreProyecto + ".log"));
+  // The demands themselves, kWh/m² a year (heating comes as a loss), after the shares.
+  if (resultados)
+    for (const char* clave : {"CalTotal", "RefTotal", "CalTotal referencia", "RefTotal referencia"}) {
+      float v = 0.0f;
+      resultados->DamePropiedad(clave, v);
+      lista.push_back(patrontarvo::Formatea(std::fabs(v), 2));
+    }
   return cumple && !incumple;
 }
 
 bool ProgramaPrincipal::EscribeLimitacionDemanda(DocumentoPDFTarvo& doc) {
   ResultadosTarvo* resultados = resultadosTarvo_.get();
-  ResEdificioTarvo* res = resultados ? resultados->DameResEdificio() : nullptr;
-  if (!res || !resultadosValidos || !Cambios::DameInstancia()->DameIndicador("Calculado")) return false;
+  if (!resultados || !resultados->DameResEdificio() || !resultadosValidos ||
+      !Cambios::DameInstancia()->DameIndicador("Calculado"))
+    return false;
   doc.NuevaPagina();
   doc.ultimaLinea = doc.lineaActual;
   ListaCadenas lista;
   doc.EscribeConformidad(VeredictoCumplimiento(lista), lista);
-  doc.EscribeTitulo("Demanda del edificio (kWh/m\xC2\xB2 a\xC3\xB1o)", 1);
-  const ListaCadenas anchos = {"0.5", "0.25", "0.25"};
-  doc.EscribeFilaTabla({"", "Calefacci\xC3\xB3n", "Refrigeraci\xC3\xB3n"}, anchos, {"Black", "Black", "Black"});
-  auto fila = [&](const std::string& etiqueta, const char* calefaccion, const char* refrigeracion) {
-    float cal = 0, ref = 0;
-    res->DamePropiedad(calefaccion, cal);
-    res->DamePropiedad(refrigeracion, ref);
-    doc.EscribeFilaTabla({etiqueta, patrontarvo::Formatea(std::fabs(cal), 1), patrontarvo::Formatea(std::fabs(ref), 1)},
-                         anchos, {"Black-Izq", "Normal-dch", "Normal-dch"});
-  };
-  fila("Edificio objeto", "CalTotal", "RefTotal");
-  fila("Edificio de referencia", "CalTotal referencia", "RefTotal referencia");
   doc.FinPagina();
   return true;
 }

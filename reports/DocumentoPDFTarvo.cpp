@@ -226,6 +226,8 @@ void DocumentoPDFTarvo::NuevaPagina() {
   posX = M;
 }
 
+bool DocumentoPDFTarvo::PaginaEnBlanco() const { return lineaActual == kPrimeraLinea; }
+
 void DocumentoPDFTarvo::FinPagina() {
   pdf->end_page();
   ultimaLinea = kAlto;
@@ -246,7 +248,7 @@ void DocumentoPDFTarvo::EscribeCabecera(PDF& p, int numeroPagina) {
 
   const float x0 = M + 1.4f * cm, y0 = kAlto - 2 * cm;
   const bool regional = idioma->DameIdioma() == Idioma::Regional;
-  const int ed = version->DameVersion();
+  const int ed = EdicionDelInforme();
   struct Logo {
     const char* fichero;
     float dx, dy, escala;
@@ -438,7 +440,14 @@ void DocumentoPDFTarvo::EscribeFilaTablaPequena(const ListaCadenas& textos, cons
     const float w = fraccion(anchos, i) * kAnchoTabla;
     raya(posX + w, yAbajo, posX + w, yAbajo + alto);
     const bool negrita = DameCadenaDeLista(estilos, static_cast<int>(i)) == "Black";
-    usaFuente(negrita ? kHelveticaNegrita : kHelvetica, 8);
+    // A text wider than its cell is set smaller, down to 6 points, before it is cut:
+    // "no disponible" whole in a narrow column.
+    float tamano = 8;
+    usaFuente(negrita ? kHelveticaNegrita : kHelvetica, tamano);
+    while (tamano > 6 && !(w - 0.2f * cm > pdf->stringwidth(textos[i], fuente, tamano))) {
+      tamano -= 0.5f;
+      usaFuente(negrita ? kHelveticaNegrita : kHelvetica, tamano);
+    }
     EscribeTextoAlineado(textos[i], posX, posX + w, yTexto, negrita ? "Centrado" : "Izquierda");
     posX += w;
   }

@@ -372,6 +372,17 @@ TEST_F(DocumentoPDFTarvoTest, FilasPequenasYAltoDeFilaDeLaEdicion8) {
   EXPECT_NEAR(doc->lineaActual, y - 34.008, 1e-3);
   EXPECT_NEAR(doc->altoLinea, kAltoLinea, 1e-3);
 
+  // A text too wide for its cell at 8 points (a column of the rating table, 0.62 / 6 of
+  // its width) is set smaller and shown whole; one that
+  // fits keeps its 8 points.
+  grabador_->limpia();
+  doc->EscribeFilaTablaPequena({"no disponible", "1.0"}, {"0.104", "0.104"}, {"Normal", "Normal"}, 0.75f);
+  EXPECT_NE(grabador_->texto("no disponible"), nullptr);
+  const auto tamanos = grabador_->de("setfont");
+  ASSERT_GE(tamanos.size(), 3u);
+  EXPECT_LT(tamanos[tamanos.size() - 3].v[1], 8.0f);
+  EXPECT_EQ(tamanos[tamanos.size() - 2].v[1], 8.0f);
+
   // At factor 1 the rules hang 0.2 cm below the line and the texts stand on it.
   y = doc->lineaActual;
   grabador_->limpia();
@@ -396,8 +407,12 @@ TEST_F(DocumentoPDFTarvoTest, CabeceraYPieDeCadaEdicion) {
     std::vector<std::string> esta, noEsta;
     const char* logo;
     float dx, dy, escala;
+    bool cumplimiento = false;
   } casos[] = {
       {4, 0, {"Calificación", "Energética", "Localidad", "Comunidad"}, {" HE-1", "Comuna"}, "logoCa.jpg", -34, -24, 0.11f},
+      // The compliance report of the certification edition is headed as the demand
+      // edition's, on every page.
+      {4, 0, {" HE-1", "Opción", "General"}, {"Calificación", "Energética"}, "logo.jpg", -30, -24, 0.11f, true},
       {0, 0, {" HE-1", "Opción", "General", "Localidad"}, {"Calificación"}, "logo.jpg", -30, -24, 0.11f},
       {0, 2, {"Comuna", "Región"}, {" HE-1", "Localidad", "Comunidad"}, "logoKwelt.jpg", -10, -19, 0.1f},
       {8, 0, {"Localidad"}, {" HE-1", "Calificación"}, "logo.jpg", -30, -24, 0.11f},
@@ -405,6 +420,7 @@ TEST_F(DocumentoPDFTarvoTest, CabeceraYPieDeCadaEdicion) {
   for (const auto& c : casos) {
     ponEdicion(c.edicion, c.idioma);
     auto doc = nuevo();
+    if (c.cumplimiento) doc->PonCumplimiento();
     doc->proyecto = "Casa";
     doc->localidad = "Madrid";
     doc->comunidad = "Comunidad de Madrid";

@@ -149,14 +149,18 @@ TEST_F(EdicionesVentana, CapacidadesMuestraEImprimeLaLimitacionDeDemanda) {
   ASSERT_NE(resultadoEdificio(), nullptr) << cajas_;
   EXPECT_EQ(resultadoEdificio()->edCalefaccion->text().toStdString(), cal);
 
-  // The report: the verdict and the four demands, as the window shows them.
+  // The report: the verdict and the four demands, the engine's to two decimals.
   const std::string informe = dir_ + "documentos/viviendaCMP.pdf";
   conRespuestas([&] { QTest::mouseClick(v.Boton("btnPDF"), Qt::LeftButton); });
   ASSERT_TRUE(fs::is_regular_file(informe)) << cajas_;
   const std::string texto = herramientaspdf::Texto(informe);
   EXPECT_NE(texto.find("El edificio descrito en este informe " + cumple + " "), std::string::npos) << texto;
-  const std::regex objeto("Edificio objeto\\s+" + cal + "\\s+" + ref);
-  const std::regex referencia("Edificio de referencia\\s+" + calRef + "\\s+" + refRef);
+  const auto fila = [](const std::string& rotulo, float calefaccion, float refrigeracion) {
+    return std::regex(rotulo + " \\(kWh/m² año\\)\\s+" + patrontarvo::Formatea(calefaccion, 2) + "\\s+" +
+                      patrontarvo::Formatea(refrigeracion, 2));
+  };
+  const std::regex objeto = fila("Demanda del proyecto", calObjeto, refObjeto);
+  const std::regex referencia = fila("Demanda del edificio de Referencia", calReferencia, refReferencia);
   EXPECT_TRUE(std::regex_search(texto, objeto)) << texto;
   EXPECT_TRUE(std::regex_search(texto, referencia)) << texto;
 }

@@ -5,12 +5,15 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QImage>
 #include <QImageReader>
 #include <QLabel>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScrollBar>
 #include <QTableWidget>
+#include <QTest>
 #include <QTimer>
 #include <filesystem>
 #include <fstream>
@@ -270,8 +273,23 @@ TEST_F(TforResultadosTBTest, TheUnmetEnergyHasItsOwnLineBelowTheTables) {
                        "refrigeraci\xC3\xB3n; edificio de referencia 310.0 y 41.0"),
             std::string::npos)
       << texto;
-  // Below the last table, not over it.
-  EXPECT_GE(form->NotaNoCubierta->y(), form->sgEspaciosEmi->y() + form->sgEspaciosEmi->height());
+  // Below the last table and the tertiary note, not over them, and inside the page.
+  QScrollArea* area = form->AreaNoCubierta;
+  EXPECT_GE(area->y(), form->NotaInformativa->y() + form->NotaInformativa->height());
+  EXPECT_LE(area->y() + area->height(), form->tsResultados->height());
+  // Longer than its room, it scrolls: clicks on the scroll bar's lower end bring its last
+  // line into view.
+  form->show();
+  form->PageControl1->setCurrentWidget(form->tsResultados);
+  QApplication::processEvents();
+  QScrollBar* barra = area->verticalScrollBar();
+  ASSERT_TRUE(barra->isVisible());
+  ASSERT_GT(barra->maximum(), 0);
+  for (int i = 0; i < 20 && barra->value() < barra->maximum(); ++i)
+    QTest::mouseClick(barra, Qt::LeftButton, {}, QPoint(barra->width() / 2, barra->height() - 3));
+  EXPECT_EQ(barra->value(), barra->maximum());
+  const QPoint fin = form->NotaNoCubierta->mapTo(area->viewport(), QPoint(0, form->NotaNoCubierta->height() - 1));
+  EXPECT_LT(fin.y(), area->viewport()->height());
 }
 
 TEST_F(TforResultadosTBTest, TertiaryTablesAddLightingFromTheSiteFactors) {
@@ -412,8 +430,9 @@ TEST_F(TforResultadosTBTest, ResidentialLabelDrawsBarsLimitsAndBothArrows) {
   EXPECT_EQ(pixel(img, 700, 273), QColor(255, 0, 0));
   // Grid lines: the reference column's left edge at xR + 1 = 582.
   for (int y : {60, 150, 250}) EXPECT_EQ(pixel(img, 582, y), QColor(0, 0, 255)) << y;
-  // The reference arrow's guide line at its height + 15 crosses it in black.
-  EXPECT_EQ(pixel(img, 582, 300), QColor(Qt::black));
+  // The reference arrow's guide line at its point's height, on the G bar's rows, crosses
+  // it in black.
+  EXPECT_EQ(pixel(img, 582, 285), QColor(Qt::black));
   EXPECT_EQ(pixel(img, 300, 150), QColor(0, 0, 255));
   EXPECT_EQ(pixel(img, 450, 54), QColor(0, 0, 255));
   // The title and the indicator's caption stay left of the building's column: its line
@@ -444,8 +463,11 @@ TEST_F(TforResultadosTBTest, ResidentialLabelDrawsBarsLimitsAndBothArrows) {
   for (int x = 631; x <= 711; ++x) ASSERT_EQ(pixel(ter, x, 285), QColor(Qt::white)) << x;
   EXPECT_FALSE(tieneNegro(15, 65, 60, 85));
   EXPECT_EQ(pixel(ter, 90, 62), QColor(0, 255, 0));
-  // A at ratio 0.2: y = 75, body from y = 60.
+  // A at ratio 0.2: y = 75, body from y = 60; its guide line from the A bar's end runs at
+  // 75, on the A bar's rows (60 to 90), and nothing of it reaches the B bar's (95 to 125).
   EXPECT_EQ(pixel(ter, 420, 62), QColor(0, 255, 0));
+  EXPECT_EQ(pixel(ter, 200, 75), QColor(Qt::black));
+  for (int y = 91; y <= 125; ++y) EXPECT_EQ(pixel(ter, 200, y), QColor(Qt::white)) << y;
   EXPECT_EQ(form->GrdEmisiones->columnCount(), 4);
   EXPECT_EQ(form->imgDibujo->pixmap()->toImage().pixel(90, 62), QColor(0, 255, 0).rgb());
 }
