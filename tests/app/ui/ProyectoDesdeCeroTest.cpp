@@ -89,6 +89,14 @@ class ProyectoDesdeCero : public EntornoPrograma {
     if (auto* lista = d->findChild<QListView*>("listView")) lista->selectionModel()->clear();
     QTest::keyClick(d->findChild<QLineEdit*>("fileNameEdit"), Qt::Key_Return);
   }
+  // The window shown with the project at ruta open in it.
+  static void abreEnLaVentana(TforVentanaPrincipal& v, const std::string& ruta) {
+    ASSERT_TRUE(v.FormCreate());
+    v.show();
+    QApplication::processEvents();
+    v.Programa().CargaProyecto(ruta);
+    ASSERT_EQ(v.Programa().rutaProyecto, ruta);
+  }
   // The modal windows most steps meet: the file dialog given the project's path, the new
   // floor's dialog accepted; true when the window was one of them.
   static bool respondeHabitual(QWidget* m, const std::string& ruta) {
@@ -653,12 +661,9 @@ TEST_F(ProyectoDesdeCero, TrasGuardarLoQueNoEditaNoHaceQueNuevoPregunte) {
   fs::create_directories(dir_ + "copia");
   ProgramaEscritorio programa(false);
   TforVentanaPrincipal& v = programa.Ventana();
-  ASSERT_TRUE(v.FormCreate());
-  v.show();
-  QApplication::processEvents();
   const std::string ruta = copiaEjemplo();
-  v.Programa().CargaProyecto(ruta);
-  ASSERT_EQ(v.Programa().rutaProyecto, ruta);
+  abreEnLaVentana(v, ruta);
+  if (HasFatalFailure()) return;
 
   // The report's file dialog gets a name in the reports folder; "GD" copies to "copia".
   int informes = 0;
@@ -908,12 +913,9 @@ TEST_F(EdicionesDelPlano, CadaEdicionMarcaElProyectoYSalirPregunta) {
   instala(0, 0);
   ProgramaEscritorio programa(false);
   TforVentanaPrincipal& v = programa.Ventana();
-  ASSERT_TRUE(v.FormCreate());
-  v.show();
-  QApplication::processEvents();
   const std::string ruta = copiaEjemplo();
-  v.Programa().CargaProyecto(ruta);
-  ASSERT_EQ(v.Programa().rutaProyecto, ruta);
+  abreEnLaVentana(v, ruta);
+  if (HasFatalFailure()) return;
   std::vector<std::string> otras;
   QTimer responde;
   QObject::connect(&responde, &QTimer::timeout, [&] {
