@@ -309,6 +309,17 @@ TEST(Certificacion, LaOficinaSeCalificaYSusLetrasSeCompruebanAMano) {
   EXPECT_GE(filasDelColor(etiqueta, letraTotal[0]), 20) << letraTotal;
   EXPECT_TRUE(fs::is_regular_file(w / "oficina.pdf"));
   EXPECT_NE(s.salida.find("Informe de certificaci\xC3\xB3n: " + certificado.string()), std::string::npos);
+
+  // The equipment chapter: its heading on the page of its first equipment, each value with
+  // its unit, each factor's name whole (a long one on two lines of its row).
+  const size_t capitulo = texto.find("5. Equipos");
+  ASSERT_NE(capitulo, std::string::npos);
+  const std::string pagina = texto.substr(capitulo, texto.find('\f', capitulo) - capitulo);
+  EXPECT_NE(pagina.find("Bomba de calor compacta"), std::string::npos) << pagina;
+  for (const char* valor : {"20.00 kW", "15.00 kW", "21.00 kW", "3360.00 m\xC2\xB3/h", "1.00 \xC2\xB0" "C"})
+    EXPECT_NE(pagina.find(valor), std::string::npos) << valor;
+  EXPECT_TRUE(std::regex_search(pagina, std::regex("consumo de calefacci\xC3\xB3n a carga\\s*\n.*parcial")))
+      << pagina;
 }
 
 // The house calculates to its demands, but its locality has no values of the rating
