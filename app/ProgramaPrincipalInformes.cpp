@@ -24,11 +24,11 @@
 #include "library/GestorBD.h"
 #include "model/Edificio.h"
 #include "model/Espacio.h"
-#include "results/PatronTarvo.h"
 #include "platform/Ficheros.h"
 #include "platform/Mensajes.h"
 #include "reports/ComprobacionLibreria.h"
 #include "reports/DocumentoPDFTarvo.h"
+#include "results/PatronTarvo.h"
 #include "results/ResEdificioTarvo.h"
 #include "results/ResultadosTarvo.h"
 #include "results/VistaResultadosTB.h"
@@ -333,8 +333,8 @@ bool ProgramaPrincipal::InformeCumplimiento(const std::string& ruta, bool resumi
   const bool hayGrafico = vista && vista->GuardaGraficoEdificio();
 
   // Verdict.
-  bool cumple = resultados && resultados->FormateaValorEdificio(lista);
   if (regional) {
+    const bool cumple = resultados && resultados->FormateaValorEdificio(lista);
     doc.EscribeConformidadConsumo(cumple, lista);
     saltaPagina(doc);
     doc.EscribeTitulo("Conformidad Cerramientos Opacos", 1);
@@ -342,18 +342,7 @@ bool ProgramaPrincipal::InformeCumplimiento(const std::string& ruta, bool resumi
     doc.EscribeConformidadOpacos(registro, texto(ed, "Cod Zona"), texto(ed, "Zona"));
     doc.EscribeConformidadHuecos(registro);
   } else {
-    // The run log can only turn a pass into a fail.
-    const bool incumple =
-        vista ? vista->DameCumple() : registroIncumple(directorios->DameRutaTemporalProyecto(nombreProyecto + ".log"));
-    if (incumple) cumple = false;
-    // The demands themselves, kWh/m² a year (heating comes as a loss), after the shares.
-    if (resultados)
-      for (const char* clave : {"CalTotal", "RefTotal", "CalTotal referencia", "RefTotal referencia"}) {
-        float v = 0.0f;
-        resultados->DamePropiedad(clave, v);
-        lista.push_back(patrontarvo::Formatea(std::fabs(v), 2));
-      }
-    doc.EscribeConformidad(cumple, lista);
+    doc.EscribeConformidad(VeredictoCumplimiento(lista), lista);
     if (hayGrafico) doc.InsertaImagen(grafico, 0.5f);
     doc.EscribeAvisoParticiones();
     saltaPagina(doc);
@@ -400,6 +389,36 @@ bool ProgramaPrincipal::InformeCumplimiento(const std::string& ruta, bool resumi
                       "Informaci\xC3\xB3n", mensajes::Icono::Informacion);
     return false;
   }
+  return true;
+}
+
+bool ProgramaPrincipal::VeredictoCumplimiento(ListaCadenas& lista) {
+  ResultadosTarvo* resultados = resultadosTarvo_.get();
+  const bool cumple = resultados && resultados->FormateaValorEdificio(lista);
+  // The run log can only turn a pass into a fail.
+  AccesoVistaResultadosTarvo* vista = vistaResultadosTarvo_.get();
+  const bool incumple =
+      vista ? vista->DameCumple() : registroIncumple(directorios->DameRutaTemporalProyecto(nombreProyecto + ".log"));
+  // The demands themselves, kWh/m² a year (heating comes as a loss), after the shares.
+  if (resultados)
+    for (const char* clave : {"CalTotal", "RefTotal", "CalTotal referencia", "RefTotal referencia"}) {
+      float v = 0.0f;
+      resultados->DamePropiedad(clave, v);
+      lista.push_back(patrontarvo::Formatea(std::fabs(v), 2));
+    }
+  return cumple && !incumple;
+}
+
+bool ProgramaPrincipal::EscribeLimitacionDemanda(DocumentoPDFTarvo& doc) {
+  ResultadosTarvo* resultados = resultadosTarvo_.get();
+  if (!resultados || !resultados->DameResEdificio() || !resultadosValidos ||
+      !Cambios::DameInstancia()->DameIndicador("Calculado"))
+    return false;
+  doc.NuevaPagina();
+  doc.ultimaLinea = doc.lineaActual;
+  ListaCadenas lista;
+  doc.EscribeConformidad(VeredictoCumplimiento(lista), lista);
+  doc.FinPagina();
   return true;
 }
 
@@ -480,8 +499,9 @@ void ProgramaPrincipal::EscribeProyectosLote(DocumentoPDFTarvo& doc) {
     fila("Proyecto", ruta.filename().string());
     fila("Carpeta", carpeta);
     if (p.calculado) {
-      fila("Demanda de calefacci\xC3\xB3n (kWh/m\xC2\xB2)", numeroc::formato("%.1f", double(p.calefaccion)));
-      fila("Demanda de refrigeraci\xC3\xB3n (kWh/m\xC2\xB2)", numeroc::formato("%.1f", double(p.refrigeracion)));
+      // As the results window shows them: the size of each demand.
+      fila("Demanda de calefacci\xC3\xB3n (kWh/m\xC2\xB2)", patrontarvo::Formatea(std::fabs(p.calefaccion), 1));
+      fila("Demanda de refrigeraci\xC3\xB3n (kWh/m\xC2\xB2)", patrontarvo::Formatea(std::fabs(p.refrigeracion), 1));
       fila("Limitaci\xC3\xB3n de demanda", p.cumple ? "CUMPLE" : "NO CUMPLE");
     }
     if (p.calificado) {
@@ -502,6 +522,7 @@ void ProgramaPrincipal::InformeCapacidades(int tipo) {
     CursorEspera(true);
     doc.EscribePortada(datosGenerales(nombreProyecto, edificio));
     if (version->DameVersion() == Version::Preprocesador) EscribeProyectosLote(doc);
+    if (version->DameVersion() == Version::CapacidadesAdicionales) EscribeLimitacionDemanda(doc);
     ListasCapacidades* listas = subsistemas::DameListasCapacidades();
     MurosEspecialesInforme* muros = listas ? listas->DameMurosEspeciales() : nullptr;
     for (int i = 0; muros && i < muros->NumeroHijos(); ++i) {
