@@ -343,7 +343,10 @@ bool DocumentoPDFTarvo::CompruebaSaltoPagina() {
 }
 
 bool DocumentoPDFTarvo::CompruebaSaltoImagen() {
-  if (!(limiteInferior - 60 > lineaActual)) return false;
+  if (!(limiteInferior - 60 > lineaActual)) {
+    dibujaTitulos();
+    return false;
+  }
   FinPagina();
   NuevaPagina();
   return true;
