@@ -68,8 +68,9 @@ void ProgramaPrincipal::InformeCertificacion(bool resumido, bool enLote) {
     resultadosValidos = false;
     return;
   }
-  // The report states the verdict, which only the run log gives.
-  if (!HayRegistroVeredicto()) return;
+  // The report states the verdict, which only the calculation record gives.
+  bool cumple = false;
+  if (!VeredictoCalculo(cumple)) return;
   // Asked first: a cancelled dialog writes nothing and says nothing.
   const std::string ruta = enLote ? RutaInforme("BRM") : DestinoInforme(RutaInforme("BRM"));
   if (ruta.empty()) return;

@@ -111,9 +111,16 @@ class ProgramaPrincipal {
   // Stamps the kept results with the project as it is now, after a run that kept them.
   void SellaResultados();
   void BorraSello();
-  // False, after saying which file is missing, when the run log that gives the verdict
-  // cannot be read: no verdict and no report is made without it.
-  bool HayRegistroVeredicto();
+  // The building's verdict from the record of this project's calculation as it stands:
+  // true with cumple set, or false after saying why there is none (no report, no figure
+  // is made without it; calculate again).
+  bool VeredictoCalculo(bool& cumple, bool avisa = true);
+  // Writes the building's verdict into the record once the run's results are loaded:
+  // the demands' test and the run log's minimum requirements. A log that declared none
+  // leaves the record without a verdict.
+  void AnotaVeredicto();
+  // The run log of the project: the temporary folder's "<name>.log".
+  std::string RutaRegistroMotor() const;
   // The view's reading of the run log; a missing log is said once until one is there.
   bool LeeRegistroCumplimiento(std::vector<std::string>& lista1, std::vector<std::string>& lista2);
   // The project's systems file was read at the open, and the project has systems (from
@@ -538,6 +545,10 @@ class ProgramaPrincipal {
   // Then the demand-limitation results and the rating.
   void CargaSistemasYCalificacion(vistaGeneral* sistemas, const std::string& ficheroXML, bool abierto);
   std::string sistemasIlegibles_;
+  // The digests of the bytes of the project file and its systems file as last read or
+  // written ("" when unknown) and the file they are of: the record's, never the files'
+  // at the end of a run.
+  std::string digestoLeido_, digestoSistemasLeido_, rutaLeida_;
   std::string rutaAbiertaFallida_;
   // The last open refused its file as no project (the open project was kept).
   bool aperturaRechazada_ = false;

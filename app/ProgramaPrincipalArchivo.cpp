@@ -20,6 +20,7 @@
 #include "core/FicheroLog.h"
 #include "core/Idioma.h"
 #include "core/LeerBDL.h"
+#include "core/SelloCalculo.h"
 #include "core/Version.h"
 #include "core/SelloDescripcion.h"
 #include "library/GestorBD.h"
@@ -231,7 +232,16 @@ bool ProgramaPrincipal::GuardaProyecto(bool pideNombre) {
     for (const char* f : {"ORCC.bin", "RRCC.bin"}) copia(false, proyecto + f, nombreProyecto + f);
   }
   ventana_.PonPulsado("btnGuardar", false);
-  if (edicion == Version::Brimsel) EscribeXMLSistemas();
+  // A project saved without its systems is no project a calculation can be recorded for.
+  if (edicion == Version::Brimsel && !EscribeXMLSistemas()) {
+    BorraSello();
+    c->PonIndicador("Cambios Brimsel", true);
+    return false;
+  }
+  // The bytes just written are those the kept results now stand for.
+  rutaLeida_ = rutaProyecto;
+  digestoLeido_ = sellocalculo::DigestoSiHay(rutaProyecto);
+  digestoSistemasLeido_ = sellocalculo::DigestoSiHay(sellocalculo::RutaSistemas(rutaProyecto));
   if (resultadosAlDia)
     SellaResultados();
   else
@@ -441,8 +451,11 @@ void ProgramaPrincipal::CargaSistemas(vistaGeneral* sistemas, const std::string&
     mensajes::muestra(std::string("Error en la lectura del fichero XML\n") + e.what(), "Error", mensajes::Icono::Error);
   };
   sistemas->VaciaListasProyecto();
+  // A file replaced while it was read has no known bytes: no calculation of it is recorded.
+  const std::string antes = sellocalculo::DigestoSiHay(ficheroXML);
   try {
     if (!ficheroXML.empty()) sistemas->CargaProyectoXML(ficheroXML);
+    if (!ficheroXML.empty()) digestoSistemasLeido_ = antes == sellocalculo::DigestoSiHay(ficheroXML) ? antes : "";
   } catch (const std::exception& e) {
     // Nothing of a file read halfway stays, and the file is kept from the next save.
     sistemas->VaciaListasProyecto();

@@ -68,30 +68,6 @@ ListaCadenas datosGenerales(const std::string& proyecto, ObjetoBase* edificio) {
           texto(edificio, "RefCatastral")};
 }
 
-// The verdict of the run log when no results view has read it: the same reading as the
-// view's. A missing log, one without a verdict line or with a line that is no record
-// is not compliant; the missing one is said.
-bool registroIncumple(const std::string& ruta) {
-  std::ifstream entrada(ruta, std::ios::binary);
-  if (!entrada) {
-    mensajes::muestra("No se puede leer el registro del c\xC3\xA1lculo \"" + ruta +
-                          "\".\nSin \xC3\xA9l no se puede declarar que el edificio cumple.",
-                      "Aviso", mensajes::Icono::Aviso);
-    return true;
-  }
-  std::string linea;
-  while (std::getline(entrada, linea)) {
-    while (!linea.empty() && (linea.back() == '\r' || linea.back() == '\n')) linea.pop_back();
-    if (linea == "CUMPLE") return false;
-    if (linea == "NO CUMPLE") return true;
-    int n = 0;
-    std::vector<std::string> campos;
-    Util::SeparaCampos(linea, n, campos);
-    if (n == 0) return true;
-  }
-  return true;
-}
-
 // The eight junction kinds of the report's thermal-bridge table; the set's ninth kind
 // (the buried vertical junction) is not one of its rows.
 struct FilaPuente {
@@ -246,7 +222,8 @@ void ProgramaPrincipal::InformeTarvo(bool resumido) {
     resultadosValidos = false;
     return;
   }
-  if (idioma->DameIdioma() != Idioma::Regional && !HayRegistroVeredicto()) return;
+  bool cumple = false;
+  if (idioma->DameIdioma() != Idioma::Regional && !VeredictoCalculo(cumple)) return;
   // Asked first: a cancelled dialog writes nothing and says nothing.
   const std::string ruta = DestinoInforme(RutaInforme(""));
   if (ruta.empty()) return;
@@ -302,8 +279,9 @@ void ProgramaPrincipal::InformeDemandaYCargas() {
 // ---------------------------------------------------------------- compliance report
 
 bool ProgramaPrincipal::InformeCumplimiento(const std::string& ruta, bool resumido) {
-  // The verdict is the run log's: no report states one without it.
-  if (idioma->DameIdioma() != Idioma::Regional && !HayRegistroVeredicto()) return false;
+  // The verdict is the calculation record's: no report states one without it.
+  bool veredicto = false;
+  if (idioma->DameIdioma() != Idioma::Regional && !VeredictoCalculo(veredicto)) return false;
   DocumentoPDFTarvo doc;
   doc.PonCumplimiento();
   if (!(ruta.empty() ? doc.Abre(nombreProyecto) : doc.AbreEn(ruta))) return false;
@@ -337,11 +315,7 @@ bool ProgramaPrincipal::InformeCumplimiento(const std::string& ruta, bool resumi
     doc.EscribeConformidadOpacos(registro, texto(ed, "Cod Zona"), texto(ed, "Zona"));
     doc.EscribeConformidadHuecos(registro);
   } else {
-    // The run log can only turn a pass into a fail.
-    const bool incumple =
-        vista ? vista->DameCumple() : registroIncumple(directorios->DameRutaTemporalProyecto(nombreProyecto + ".log"));
-    if (incumple) cumple = false;
-    doc.EscribeConformidad(cumple, lista);
+    doc.EscribeConformidad(veredicto, lista);
     if (hayGrafico) doc.InsertaImagen(grafico, 0.5f);
     doc.EscribeAvisoParticiones();
     saltaPagina(doc);
@@ -420,9 +394,9 @@ void ProgramaPrincipal::CalculaProyectoLote(const std::string& papel, const std:
   if (p.calculado) {
     res->DamePropiedad("CalTotal", p.calefaccion);
     res->DamePropiedad("RefTotal", p.refrigeracion);
-    ListaCadenas valores;
-    p.cumple = resultados->FormateaValorEdificio(valores) &&
-               !registroIncumple(directorios->DameRutaTemporalProyecto(nombreProyecto + ".log"));
+    // A project whose record holds no verdict is not counted as complying; its report is
+    // refused below all the same.
+    VeredictoCalculo(p.cumple, false);
   }
   VistaResultadosTB* vista = vistaResultadosTB_.get();
   p.calificado = p.calculado && resultadosValidos && vista && Cambios::DameInstancia()->DameIndicador("Calculado Brimsel");

@@ -20,6 +20,7 @@
 #include "core/FicheroLog.h"
 #include "core/Idioma.h"
 #include "core/LeerBDL.h"
+#include "core/SelloCalculo.h"
 #include "core/Texto1252.h"
 #include "core/Version.h"
 #include "library/Acristalamiento.h"
@@ -468,6 +469,10 @@ bool ProgramaPrincipal::LeeProyecto(const std::string& fichero, bool conBaseDato
   auto lector = std::make_unique<LeerBDL>(fichero);
   lectorActual = lector.get();
   LeerBDL& l = *lector;
+  // What a calculation of this project will be recorded as made from.
+  rutaLeida_ = fichero;
+  digestoLeido_ = l.DigestoLeido();
+  digestoSistemasLeido_ = sellocalculo::DigestoSiHay(sellocalculo::RutaSistemas(fichero));
 
   // 8. Change flags.
   bombea();

@@ -122,20 +122,6 @@ int muestraUso(std::FILE* salida = stderr) {
   return 2;
 }
 
-// The run log's minimum-requirements lines: a log that declares a requirement not met
-// makes the building not compliant (a missing one stops the run before).
-bool registroCumple(const std::string& ruta) {
-  std::string texto;
-  if (!ficheros::leeFichero(ruta, texto)) return false;
-  int veredicto = -1;
-  lineas::paraCada(texto, [&](std::string_view linea) {
-    if (linea == "CUMPLE") veredicto = 1;
-    else if (linea == "NO CUMPLE") veredicto = 0;
-    return veredicto < 0;
-  });
-  return veredicto == 1;
-}
-
 // The demands as a consultant reads them: what heating and cooling must supply, both
 // positive (the engine gives heating as a loss, negative), in kWh per m² of floor.
 std::string demanda(float valor) {
@@ -169,11 +155,15 @@ std::string entrega(const std::string& escrito, const std::string& destino) {
   return fs::absolute(destino).string();
 }
 
-// A report command run with no earlier report of that name left to pass for its own.
+// A report command run with no earlier report of that name left to pass for its own:
+// one that cannot be removed would be handed out as this run's.
 template <class Orden>
 std::string informe(const std::string& escrito, const std::string& destino, Orden&& orden) {
   std::error_code ec;
-  fs::remove(escrito, ec);
+  if (!fs::remove(escrito, ec) && ec) {
+    falla(ficheros::noSeEscribe(escrito, ec.value()));
+    return {};
+  }
   orden();
   return entrega(escrito, destino);
 }
@@ -264,14 +254,10 @@ int calcula(const Peticion& peticion, std::FILE* salida) {
   const bool calificado = !peticion.certificacion || (vista && programa.resultadosValidos &&
                                                        cambios->DameIndicador("Calculado Brimsel"));
 
-  // The verdict is the run log's: without it there is none, and no report either.
-  const std::string registro = Directorios::DameInstancia()->DameRutaTemporalProyecto(programa.nombreProyecto + ".log");
-  std::string textoRegistro;
-  if (!ficheros::leeFichero(registro, textoRegistro))
-    return falla("no se puede leer el registro del c\xC3\xA1lculo " + registro +
-                 ": sin \xC3\xA9l no hay veredicto, y no se escribe ning\xC3\xBAn informe");
-  ListaCadenas valores;
-  const bool cumple = resultados->FormateaValorEdificio(valores) && registroCumple(registro);
+  // The verdict is the calculation record's: without it there is none, and no report either.
+  bool cumple = false;
+  if (!programa.VeredictoCalculo(cumple))
+    return falla("el registro del c\xC3\xA1lculo no da veredicto: no se escribe ning\xC3\xBAn informe");
   float cal = 0, ref = 0, calR = 0, refR = 0;
   edificio->DamePropiedad("CalTotal", cal);
   edificio->DamePropiedad("RefTotal", ref);
