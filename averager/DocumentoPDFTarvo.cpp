@@ -66,6 +66,13 @@ bool DocumentoPDFTarvo::CompruebaSaltoPagina() {
   return true;
 }
 
+bool DocumentoPDFTarvo::MantenJuntas(int filas) {
+  if (filas < 1 || lineaActual - static_cast<float>(filas - 1) * alturaLinea >= lineaMinima) return false;
+  FinPagina();
+  NuevaPagina();
+  return true;
+}
+
 void DocumentoPDFTarvo::EscribeCabecera(int numeroPagina) {
   pdf->setlinewidth(1);
   usaFuente("Helvetica", 8);

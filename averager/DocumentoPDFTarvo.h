@@ -28,6 +28,9 @@ class DocumentoPDFTarvo {
   void NuevaPagina();
   void FinPagina();
   bool CompruebaSaltoPagina();
+  // Begins a new page unless the next filas rows all start above the lowest line: a block
+  // that belongs together is not split across pages.
+  bool MantenJuntas(int filas);
   void EscribeCabecera(int numeroPagina);
   void EscribeResultadoPromedio();
   void EscribeConformidadDemanda(bool cumple);

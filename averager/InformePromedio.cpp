@@ -27,25 +27,30 @@ std::string datoComun(const Proyectos& proyectos, const char* clave) {
   return unidos;
 }
 
+struct Fila {
+  std::vector<std::string> textos, anchos, estilos;
+};
+
 // Each project with what its share of the average comes from, so that a reader can
 // check every figure against the project's own results files.
-void escribeProyecto(tolvane::DocumentoPDFTarvo& d, const Proyectos& p, int j) {
+std::vector<Fila> filasProyecto(tolvane::DocumentoPDFTarvo& d, const Proyectos& p, int j) {
   const std::vector<std::string> dos = {ancho(0.25), ancho(0.75)};
   const std::vector<std::string> cuatro = {ancho(0.4), ancho(0.2), ancho(0.2), ancho(0.2)};
   const std::vector<std::string> normales(4, "Normal");
-  d.EscribeFilaTabla({p.DameNombre(j), ""}, {ancho(0.75), ancho(0.25)}, {"Black", "Normal"});
-  d.EscribeFilaTabla({"Carpeta", d.RecortaPorElPrincipio(p.DameCarpeta(j), 0.75)}, dos, {"Normal", "Normal"});
-  d.EscribeFilaTabla({"Superficie (m²)", p.DameSuperficie(j), "Multiplicador", std::to_string(p.DameMultiplicador(j))},
-                     cuatro, normales);
-  d.EscribeFilaTabla({"Demanda (kWh/m²)", "Objeto", "Referencia", "% Referencia"}, cuatro,
-                     {"Normal", "Black", "Black", "Black"});
-  d.EscribeFilaTabla({"Calefacción", p.DameCalefaccionObjeto(j), p.DameCalefaccionReferencia(j),
-                      uno(p.PorcentajeCalefaccion(j))},
-                     cuatro, normales);
-  d.EscribeFilaTabla({"Refrigeración", p.DameRefrigeracionObjeto(j), p.DameRefrigeracionReferencia(j),
-                      uno(p.PorcentajeRefrigeracion(j))},
-                     cuatro, normales);
-  d.EscribeFilaTabla({"Resultado", veredicto(p.CumpleProyecto(j))}, dos, {"Normal", "Normal"});
+  return {{{p.DameNombre(j), ""}, {ancho(0.75), ancho(0.25)}, {"Black", "Normal"}},
+          {{"Carpeta", d.RecortaPorElPrincipio(p.DameCarpeta(j), 0.75)}, dos, {"Normal", "Normal"}},
+          {{"Superficie (m²)", p.DameSuperficie(j), "Multiplicador", std::to_string(p.DameMultiplicador(j))},
+           cuatro,
+           normales},
+          {{"Demanda (kWh/m²)", "Objeto", "Referencia", "% Referencia"}, cuatro, {"Normal", "Black", "Black", "Black"}},
+          {{"Calefacción", p.DameCalefaccionObjeto(j), p.DameCalefaccionReferencia(j), uno(p.PorcentajeCalefaccion(j))},
+           cuatro,
+           normales},
+          {{"Refrigeración", p.DameRefrigeracionObjeto(j), p.DameRefrigeracionReferencia(j),
+            uno(p.PorcentajeRefrigeracion(j))},
+           cuatro,
+           normales},
+          {{"Resultado", veredicto(p.CumpleProyecto(j))}, dos, {"Normal", "Normal"}}};
 }
 
 }  // namespace
@@ -86,9 +91,13 @@ bool EscribeInformePromedio(const Proyectos& proyectos, const std::string& fiche
                               uno(proyectos.DameProporcionCalefaccion()), uno(proyectos.DameProporcionRefrigeracion())},
                              anchos, {"Black", "Normal", "Normal"});
 
-  documento.EscribeFrase("Cada proyecto:");
+  // The sentence stays with the first project, and no project's block is split.
   for (int j = 0; j < n; ++j) {
-    escribeProyecto(documento, proyectos, j);
+    const std::vector<Fila> filas = filasProyecto(documento, proyectos, j);
+    const int frase = j == 0 ? 3 : 0;
+    documento.MantenJuntas(frase + static_cast<int>(filas.size()));
+    if (j == 0) documento.EscribeFrase("Cada proyecto:");
+    for (const Fila& f : filas) documento.EscribeFilaTabla(f.textos, f.anchos, f.estilos);
     documento.lineaActual -= documento.alturaLinea / 2;
   }
   documento.FinPagina();

@@ -8,6 +8,7 @@
 #include "core/LeerBDL.h"
 #include "core/NumeroC.h"
 #include "core/ObjetoBase.h"
+#include "core/RechazosValor.h"
 #include "core/Texto1252.h"
 #include "core/Util.h"
 #include "platform/Mensajes.h"
@@ -45,6 +46,16 @@ void avisa(const std::string& texto) {
   mensajes::muestra(texto, "Error", mensajes::Icono::Ninguno, mensajes::Botones::Ok);
 }
 
+// A refused value: to the collector of a file's check when one is open, else in a box.
+void rechaza(const std::string& mensaje, const std::string& texto, bool noNumero, double valor, double minimo,
+             double maximo) {
+  if (rechazosvalor::Recoge* r = rechazosvalor::Abierto()) {
+    r->rechazos.push_back({texto, noNumero, valor, minimo, maximo});
+    return;
+  }
+  avisa(mensaje);
+}
+
 constexpr size_t kMaximoElementosLista = 100;
 constexpr size_t kMaximoRealesLista = 3;
 
@@ -73,21 +84,21 @@ float ObjetoBase::ConvierteReal(std::string texto, float minimo, float maximo, f
   if (!texto.empty() && !textoAReal(texto, valor)) {
     errorLectura = true;
     valor = defecto;
-    avisa(numeroc::formato("%s No es un flotante, valor por defecto: %f", texto1252::aUtf8(texto).c_str(),
-                           static_cast<double>(defecto)));
+    rechaza(numeroc::formato("%s No es un flotante, valor por defecto: %f", texto1252::aUtf8(texto).c_str(),
+                             static_cast<double>(defecto)),
+            texto, true, 0, minimo, maximo);
   }
   // Limits are floats: compare at the precision the value is stored in, so that the
   // typed maximum itself is accepted. A text that is no number already fell back.
   const float almacenado = static_cast<float>(valor);
   if (errorLectura) {
-  } else if (almacenado > maximo) {
-    avisa(numeroc::formato("%f > %f (m\xc3\xa1ximo), valor por defecto: %f", valor, static_cast<double>(maximo),
-                           static_cast<double>(defecto)));
-    errorLectura = true;
-    valor = defecto;
-  } else if (almacenado < minimo) {
-    avisa(numeroc::formato("%f < %f (m\xc3\xadnimo), valor por defecto: %f", valor, static_cast<double>(minimo),
-                           static_cast<double>(defecto)));
+  } else if (almacenado > maximo || almacenado < minimo) {
+    const bool encima = almacenado > maximo;
+    rechaza(encima ? numeroc::formato("%f > %f (m\xc3\xa1ximo), valor por defecto: %f", valor,
+                                      static_cast<double>(maximo), static_cast<double>(defecto))
+                   : numeroc::formato("%f < %f (m\xc3\xadnimo), valor por defecto: %f", valor,
+                                      static_cast<double>(minimo), static_cast<double>(defecto)),
+            texto, false, valor, minimo, maximo);
     errorLectura = true;
     valor = defecto;
   }
@@ -102,14 +113,13 @@ int ObjetoBase::ConvierteEntero(std::string texto, int minimo, int maximo, int d
   if (!texto.empty() && !textoAEntero(texto, valor)) {
     errorLectura = true;
     valor = defecto;
-    avisa(numeroc::formato("%s No es un flotante, valor por defecto: %d", texto1252::aUtf8(texto).c_str(), defecto));
+    rechaza(numeroc::formato("%s No es un flotante, valor por defecto: %d", texto1252::aUtf8(texto).c_str(), defecto),
+            texto, true, 0, minimo, maximo);
   }
-  if (valor > maximo) {
-    avisa(numeroc::formato("%ld > %d (m\xc3\xa1ximo), valor por defecto: %d", valor, maximo, defecto));
-    errorLectura = true;
-    valor = defecto;
-  } else if (valor < minimo) {
-    avisa(numeroc::formato("%ld < %d (m\xc3\xadnimo), valor por defecto: %d", valor, minimo, defecto));
+  if (valor > maximo || valor < minimo) {
+    rechaza(valor > maximo ? numeroc::formato("%ld > %d (m\xc3\xa1ximo), valor por defecto: %d", valor, maximo, defecto)
+                           : numeroc::formato("%ld < %d (m\xc3\xadnimo), valor por defecto: %d", valor, minimo, defecto),
+            texto, false, double(valor), minimo, maximo);
     errorLectura = true;
     valor = defecto;
   }

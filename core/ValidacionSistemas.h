@@ -22,10 +22,11 @@ struct Rendimiento {
   const char* que;  // what the value is, for the message
 };
 
-// A boiler's efficiency is a fraction (a percentage such as 92 is refused); a
+// A boiler's efficiency is a fraction, at most 1.10 on net calorific value (a percentage
+// such as 92 is refused); a
 // constant-efficiency equipment may stand for a heat pump, whose ratio goes past 1.
 inline constexpr Rendimiento kRendimientos[] = {
-    {"EQ_Caldera", "renNom", 1.2, "el rendimiento de una caldera es una fracci\xC3\xB3n: 0.92, no 92"},
+    {"EQ_Caldera", "renNom", 1.1, "el rendimiento de una caldera es una fracci\xC3\xB3n: 0.92, no 92"},
     {"EQ_RendimientoCte", "renCal", 10, "el rendimiento de calefacci\xC3\xB3n"},
     {"EQ_RendimientoCte", "renRef", 10, "el rendimiento de refrigeraci\xC3\xB3n"},
 };

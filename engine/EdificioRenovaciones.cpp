@@ -164,8 +164,11 @@ void Edificio::CalculaMatricial() {
   }
   // Warm-up: the run's last two weeks lead into its first hour, as a year into the
   // next, so that the walls do not start the run at 0 °C; the run then overwrites them.
-  for (int h = horas - std::min(horas, kHorasCalentamiento); h < horas; ++h)
+  // Every zone solves the hour with the walls as the last one left them; then they step.
+  for (int h = horas - std::min(horas, kHorasCalentamiento); h < horas; ++h) {
     for (int k : simulados) pasos.CalculaCargaIdeal(*zonas[size_t(k)], h, caudales(k));
+    for (int k : simulados) pasos.CierraHora(*zonas[size_t(k)], h);
+  }
   for (int h = 0; h < horas; ++h) {
     for (int k : simulados) {
       Zona& z = *zonas[size_t(k)];
@@ -173,6 +176,7 @@ void Edificio::CalculaMatricial() {
       // The ideal load of the hour is what the system extracts.
       if (size_t(h) < z.carga.size() && size_t(h) < z.extraccion.size()) z.extraccion[size_t(h)] = z.carga[size_t(h)];
     }
+    for (int k : simulados) pasos.CierraHora(*zonas[size_t(k)], h);
   }
   for (int k : simulados) {
     Zona& z = *zonas[size_t(k)];

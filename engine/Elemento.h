@@ -80,6 +80,19 @@ class Elemento {
 
   // ---- The element interface. Default bodies do nothing or answer 0. ----
   virtual float DameCoeficienteInterior(float hcA, float hrA, float hcB, float hrB);
+  // The same balance with the zone on the first face and the second one looking to the
+  // other side (an element between two zones, seen from the zone on its first face).
+  // The sixteen values keep their faces' order. By default the element is alike from
+  // both sides.
+  virtual float DameCoeficienteInteriorA(float hcA, float hrA, float hcB, float hrB) {
+    return DameCoeficienteInterior(hcB, hrB, hcA, hrA);
+  }
+  virtual float DameTerminoIndependienteA(int hora, int zona, float e1, float e2, float e3, float e4, float e5,
+                                          float e6, float e7, float e8, float e9, float e10, float e11, float e12,
+                                          float e13, float e14, float e15, float e16) {
+    return DameTerminoIndependiente(hora, zona, e1, e9, e10, e11, e12, e13, e14, e15, e2, e3, e4, e5, e6, e7, e8,
+                                    e16);
+  }
   virtual float DameFactorInterior(float hcExt, float hrExt, float hcInt, float hrInt);
   virtual float DameTerminoIndependiente(int hora, int zona, float e1, float e2, float e3,
                                          float e4, float e5, float e6, float e7, float e8,
@@ -154,6 +167,10 @@ class Elemento {
   virtual void ActualizaHistoria(float tA, float tB);
   virtual void DameCoeficientesCTF(float* c1, float* c2, float* c3, float* h1, float* h2);
   virtual float CalculaTemperaturaCaraA(float tB, float tEntorno, float hc, float hr);
+  // The second face's temperature from the first one's and its own surroundings.
+  virtual float CalculaTemperaturaCaraB(float tA, float tEntorno, float hc, float hr) {
+    return CalculaTemperaturaCaraA(tA, tEntorno, hc, hr);
+  }
   virtual void DameSolarTransmitida(float* q);
   virtual float DameConductanciaNodos(int i, int j);
   virtual float DameTerminoNodo(int i);

@@ -725,6 +725,19 @@ float Muro1D::DameTerminoIndependiente(int hora, int zona, float, float rdir, fl
          Y[0] * (hc * text + hr * trext + alfa * (rdir + rdif) + hA) / (hc + hr - X[0]);
 }
 
+float Muro1D::DameCoeficienteInteriorA(float hcA, float hrA, float hcB, float hrB) {
+  return hcA + hrA - Y[0] * Y[0] / (hcB + hrB - Z[0]) - X[0];
+}
+
+float Muro1D::DameTerminoIndependienteA(int, int, float, float rdirA, float rdifA, float, float ta,
+                                        float, float hcint, float, float rdirB, float rdifB, float,
+                                        float tB, float trB, float hc, float hr, float) {
+  float hA = 0.0f, hB = 0.0f;
+  TerminosHistoria(&hA, &hB);
+  return (rdirA + rdifA) * absortanciaA + hcint * ta + hA +
+         Y[0] * (hc * tB + hr * trB + absortanciaB * (rdirB + rdifB) + hB) / (hc + hr - Z[0]);
+}
+
 void Muro1D::IniciaHistoria(float temperatura, float flujoInicial) {
   const int n = std::max(numeroTerminos, 1);
   historiaA.assign(n, temperatura);
@@ -792,6 +805,12 @@ float Muro1D::CalculaTemperaturaCaraA(float tB, float tEntorno, float hc, float 
   float hA = 0.0f, hB = 0.0f;
   TerminosHistoria(&hA, &hB);
   return (Y[0] * tB + (hc + hr) * tEntorno + hA) / (hc + hr - X[0]);
+}
+
+float Muro1D::CalculaTemperaturaCaraB(float tA, float tEntorno, float hc, float hr) {
+  float hA = 0.0f, hB = 0.0f;
+  TerminosHistoria(&hA, &hB);
+  return (Y[0] * tA + (hc + hr) * tEntorno + hB) / (hc + hr - Z[0]);
 }
 
 // ---------------------------------------------------------------------------------

@@ -71,6 +71,12 @@ class Muro1D : public Elemento1D {
                                  float e5, float e6, float e7, float e8, float e9, float e10,
                                  float e11, float e12, float e13, float e14, float e15,
                                  float e16) override;
+  // Seen from the first face: the first and second faces' roles swap (X with Z).
+  float DameCoeficienteInteriorA(float hcA, float hrA, float hcB, float hrB) override;
+  float DameTerminoIndependienteA(int hora, int zona, float e1, float e2, float e3, float e4,
+                                  float e5, float e6, float e7, float e8, float e9, float e10,
+                                  float e11, float e12, float e13, float e14, float e15,
+                                  float e16) override;
   void DameMasaSuperficial(float* m) override { *m = masa; }
   void DameFactorSolarA(float* f) override { *f = 0.0f; }
   void DameFactorSolarB(float* f) override { *f = 0.0f; }
@@ -95,6 +101,7 @@ class Muro1D : public Elemento1D {
   void ActualizaHistoria(float tA, float tB) override;
   void DameCoeficientesCTF(float* c1, float* c2, float* c3, float* h1, float* h2) override;
   float CalculaTemperaturaCaraA(float tB, float tEntorno, float hc, float hr) override;
+  float CalculaTemperaturaCaraB(float tA, float tEntorno, float hc, float hr) override;
   void AvanzaPolutante(int polutante, float cA, float cB) override;
   void DameCoeficientesPolutante(int polutante, float* e1, float* e2, float* e3, float* e4,
                                  float* e5) override;

@@ -81,6 +81,12 @@ class MuroTrombe : public Muro1D {
                                  float) override {
     return 0.0f;
   }
+  float DameCoeficienteInteriorA(float, float, float, float) override { return 0.0f; }
+  float DameTerminoIndependienteA(int, int, float, float, float, float, float, float, float,
+                                  float, float, float, float, float, float, float, float,
+                                  float) override {
+    return 0.0f;
+  }
   void DameFlujoInterior(int, float*, int) override {}
   void CompruebaCondensaciones(float, float, float, const float*, const float*, const float*,
                                const float*) override {}
@@ -88,6 +94,7 @@ class MuroTrombe : public Muro1D {
   void ActualizaHistoria(float, float) override {}
   void DameCoeficientesCTF(float*, float*, float*, float*, float*) override {}
   float CalculaTemperaturaCaraA(float, float, float, float) override { return 0.0f; }
+  float CalculaTemperaturaCaraB(float, float, float, float) override { return 0.0f; }
   void AplicaExcitaciones(int, int, const SeriesCara&, const SeriesCara&, int) override {}
 
   // ---- Fields ----

@@ -36,6 +36,7 @@ void PasosZona::ReservaAcumulados(Zona& zona) { zona.ReservaAcumulados(); }
 void PasosZona::CalculaFactoresForma(Zona& zona) { zona.CalculaFactoresForma(); }
 void PasosZona::PreparaFuncionZona(Zona& zona) { zona.PreparaFuncionZona(); }
 void PasosZona::CalculaCargaIdeal(Zona& zona, int hora, float** caudales) { zona.CalculaCargaIdeal(hora, caudales); }
+void PasosZona::CierraHora(Zona& zona, int hora) { zona.CierraHora(hora); }
 void PasosZona::LiberaAcumulados(Zona& zona) { zona.LiberaAcumulados(); }
 
 }  // namespace motor

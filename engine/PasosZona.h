@@ -38,6 +38,8 @@ class PasosZona {
   virtual void CalculaFactoresForma(Zona& zona);
   virtual void PreparaFuncionZona(Zona& zona);
   virtual void CalculaCargaIdeal(Zona& zona, int hora, float** caudales);
+  // After every zone's ideal load of the hour: the elements step.
+  virtual void CierraHora(Zona& zona, int hora);
   virtual void LiberaAcumulados(Zona& zona);
 };
 

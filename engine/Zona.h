@@ -304,6 +304,16 @@ class Zona {
   // The zone advances the element's history: the element's second face is this zone,
   // or no simulated zone lies there (an element between two zones steps once an hour).
   bool AvanzaElemento(const Elemento* elemento) const;
+  // Once every zone has solved the hour: the elements the zone steps take their two
+  // faces' temperatures of the hour (the other zone's own where another zone of the
+  // loop lies behind the element).
+  void CierraHora(int hora);
+  // The zone of code c when it is another zone of the surface-balance loop; else null.
+  Zona* VecinaMatricial(int c) const;
+  // The zone's air as it last solved it (siNo before its first hour), and what its face
+  // of element j sees of its other faces.
+  float AireMatricial(float siNo) const;
+  float RadianteCara(size_t j, float siNo) const;
 
   // ---- Hourly solve (caudales: the zone's flow set; desviaciones: one value per space,
   // air temperature minus reference temperature) ----
@@ -468,6 +478,14 @@ class Zona {
   // ceiling's, 0 sideways) and the convective film it takes in the hour.
   std::vector<signed char> sentidoCaras;
   std::vector<float> hcHora;
+  // Per element, the other zone of the loop behind it and the element's index there.
+  struct Vecina {
+    Zona* zona;
+    int indice;
+  };
+  std::vector<Vecina> vecinasCaras;
+  void IniciaVecinas();
+  float ultimoAire = NAN;  // the air of the zone's last solved hour
   void IniciaSentidoCaras();
   float HcHora(size_t i) const;
   // The hour's working rows (surface sources and temperatures, bridge shares), kept so

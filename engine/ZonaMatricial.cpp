@@ -33,16 +33,28 @@ int codigoCara(const Elemento* e, int k, int propio) {
   return k < static_cast<int>(e->codigos.size()) ? e->codigos[k] : propio;
 }
 
+// The face of the element that looks into zone `propio` (the second one when both do).
+int caraPropia(const Elemento* e, int propio) {
+  return codigoCara(e, 1, propio) == propio ? 1 : codigoCara(e, 0, propio) == propio ? 0 : 1;
+}
+
 struct Pelicula {
   float hc, hr;
 };
 
 // The film coefficients of a face: the exterior ones outside, the interior ones toward
-// a zone; hcB is the convective film of the second face, the one toward this zone.
-Pelicula pelicula(const Elemento* e, int k, int propio, float hcB) {
+// a zone; hcPropia is the convective film of the face toward this zone.
+Pelicula pelicula(const Elemento* e, int k, int propio, float hcPropia) {
   const ValoresPorDefecto& d = entorno::defectos();
   if (codigoCara(e, k, propio) >= 0) return {d.hcExt, d.hrExt};
-  return {k == 1 ? hcB : d.hcInt, d.hrInt};
+  return {k == caraPropia(e, propio) ? hcPropia : d.hcInt, d.hrInt};
+}
+
+// The element's own coefficient for the face toward the zone, `cara`, the films of its
+// first face a and its second b.
+float coeficiente(Elemento* e, int cara, Pelicula a, Pelicula b) {
+  return cara == 1 ? e->DameCoeficienteInterior(a.hc, a.hr, b.hc, b.hr)
+                   : e->DameCoeficienteInteriorA(a.hc, a.hr, b.hc, b.hr);
 }
 
 Pelicula pelicula(const Elemento* e, int k, int propio) { return pelicula(e, k, propio, entorno::defectos().hcInt); }
@@ -93,7 +105,36 @@ void invierte(std::vector<std::vector<float>>& m) {
 
 bool Zona::AvanzaElemento(const Elemento* e) const {
   const int b = codigoCara(e, 1, codigo);
-  return b == codigo || b >= 0 || entorno::zona(b) == nullptr;
+  return b == codigo || b >= 0 || VecinaMatricial(b) == nullptr;
+}
+
+Zona* Zona::VecinaMatricial(int c) const {
+  Zona* z = c < 0 && c != codigo ? entorno::zona(c) : nullptr;
+  return z && !z->contornoSuperficies.empty() && z->contornoSuperficies.size() == z->elementos.size() ? z : nullptr;
+}
+
+void Zona::IniciaVecinas() {
+  vecinasCaras.assign(elementos.size(), {nullptr, -1});
+  for (size_t i = 0; i < elementos.size(); ++i) {
+    const Elemento* e = elementos[i];
+    Zona* w = VecinaMatricial(codigoCara(e, 1 - CaraZona(e), codigo));
+    if (!w) continue;
+    const auto j = std::find(w->elementos.begin(), w->elementos.end(), e);
+    if (j != w->elementos.end()) vecinasCaras[i] = {w, static_cast<int>(j - w->elementos.begin())};
+  }
+}
+
+float Zona::AireMatricial(float siNo) const { return std::isfinite(ultimoAire) ? ultimoAire : siNo; }
+
+float Zona::RadianteCara(size_t j, float siNo) const {
+  if (!std::isfinite(ultimoAire) || j >= largaSuperficies.size()) return siNo;
+  // What face j sees: the zone's other faces as they were last solved, by its exchanges.
+  double s = 0.0, g = 0.0;
+  for (size_t k = 0; k < largaSuperficies[j].size() && k < contornoSuperficies.size(); ++k) {
+    s += double(largaSuperficies[j][k]) * contornoSuperficies[k][0];
+    g += largaSuperficies[j][k];
+  }
+  return g > 0.0 ? static_cast<float>(s / g) : ultimoAire;
 }
 
 void Zona::IniciaSentidoCaras() {
@@ -105,11 +146,13 @@ void Zona::IniciaSentidoCaras() {
       sentidoCaras[i] = 1;
       continue;
     }
-    // The first face looks away from the zone: up for a roof, down for a floor.
+    // The first face looks up for a roof, down for a floor: away from the zone on the
+    // second face, toward the zone on the first.
     float incl = 0.0f, az = 0.0f;
     OrientacionElemento(e, &incl, &az);
-    if (InclinacionDeTecho(incl)) sentidoCaras[i] = -1;
-    else if (InclinacionDeSuelo(incl)) sentidoCaras[i] = 1;
+    const signed char haciaZona = CaraZona(e) == 1 ? 1 : -1;
+    if (InclinacionDeTecho(incl)) sentidoCaras[i] = static_cast<signed char>(-haciaZona);
+    else if (InclinacionDeSuelo(incl)) sentidoCaras[i] = haciaZona;
   }
   hcHora.assign(elementos.size(), entorno::defectos().hcInt);
 }
@@ -130,6 +173,8 @@ void Zona::ReservaAcumulados() {
   flujoSuperficies.assign(n, 0.0f);
   balancesHora = 0;
   mobiliarioHora = 0.0f;
+  ultimoAire = NAN;
+  vecinasCaras.clear();
   solarHora.assign(static_cast<size_t>(std::max(entorno::numHoras(), 0)) * kSolarHora, 0.0f);
 }
 
@@ -137,6 +182,7 @@ void Zona::LiberaAcumulados() {
   contornoSuperficies.clear();
   flujoSuperficies.clear();
   intercambio.clear();
+  vecinasCaras.clear();
 }
 
 void Zona::CalculaFactoresForma() {
@@ -160,13 +206,11 @@ void Zona::CalculaFactoresForma() {
   for (int i = 0; i < n; ++i) {
     Elemento* e = elementos[i];
     const Pelicula a = pelicula(e, 0, codigo), b = pelicula(e, 1, codigo);
-    float diagonal = e->DameCoeficienteInterior(a.hc, a.hr, b.hc, b.hr);
+    float diagonal = coeficiente(e, CaraZona(e), a, b);
     // The face's own radiative film is the sum of its exchanges with the others.
-    if (codigoCara(e, 1, codigo) < 0) {
-      float suma = 0.0f;
-      for (int j = 0; j < n; ++j) suma += largaSuperficies[i][j];
-      diagonal += suma - hr;
-    }
+    float suma = 0.0f;
+    for (int j = 0; j < n; ++j) suma += largaSuperficies[i][j];
+    diagonal += suma - hr;
     intercambio[i][i] = diagonal;
     for (int j = 0; j < n; ++j)
       if (j != i) intercambio[i][j] = -largaSuperficies[i][j];
@@ -229,11 +273,17 @@ void Zona::RespuestaRadiante(int N, float* y) {
       Elemento* e = elementos[i];
       r[i] = 0.0f;
       if (esVentana(e)) continue;
-      const Pelicula p = pelicula(e, 0, codigo);
-      const float tA = e->CalculaTemperaturaCaraA(x[i], 0.0f, p.hc, p.hr);
-      e->ActualizaHistoria(tA, x[i]);
+      const int propia = CaraZona(e);
+      const Pelicula p = pelicula(e, 1 - propia, codigo);
       float a = 0.0f, b = 0.0f, c = 0.0f, dA = 0.0f, dB = 0.0f;
-      e->DameCoeficientesCTF(&a, &b, &c, &dA, &dB);
+      if (propia == 1) {
+        e->ActualizaHistoria(e->CalculaTemperaturaCaraA(x[i], 0.0f, p.hc, p.hr), x[i]);
+        e->DameCoeficientesCTF(&a, &b, &c, &dA, &dB);
+      } else {
+        // Seen from the first face the two faces swap their coefficients and histories.
+        e->ActualizaHistoria(x[i], e->CalculaTemperaturaCaraB(x[i], 0.0f, p.hc, p.hr));
+        e->DameCoeficientesCTF(&c, &b, &a, &dB, &dA);
+      }
       const float den = p.hc + p.hr - a;
       r[i] = (den != 0.0f ? b / den * dA : 0.0f) + dB;
     }
@@ -267,9 +317,7 @@ void Zona::GananciaVentanas(int h, float* Sa, float* Sb) {
   *Sb = static_cast<float>(b);
 }
 
-int Zona::CaraZona(const Elemento* e) const {
-  return codigoCara(e, 1, codigo) == codigo ? 1 : codigoCara(e, 0, codigo) == codigo ? 0 : 1;
-}
+int Zona::CaraZona(const Elemento* e) const { return caraPropia(e, codigo); }
 
 void Zona::RepartoPrimeraIncidencia(float* f0, float* f1) const {
   // The sun comes in through the zone's windows, which cannot take it back before it
@@ -341,18 +389,20 @@ void Zona::CondicionesSuperficies(int h, bool radiacion) {
   float Rg = 0.0f;
   struct Sumas {
     int zona;
-    float Sa, Sb, reflejo, f0, f1;
+    float Sa, Sb, reflejo, f0, f1, Rg;
   };
   // Window sums and reflections of the zones on the faces, each taken once.
   std::vector<Sumas> sumas;
   auto sumasZona = [&](int c) -> Sumas {
     for (const auto& s : sumas)
       if (s.zona == c) return s;
-    Sumas v{c, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f};
+    Sumas v{c, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, Rg};
     if (Zona* z = c == codigo ? this : entorno::zona(c)) {
       z->GananciaVentanas(h, &v.Sa, &v.Sb);
       v.reflejo = z->ReflejoInterior(h, v.Sa, v.Sb);
       z->RepartoPrimeraIncidencia(&v.f0, &v.f1);
+      // A face in another zone of the loop takes that zone's radiant gains.
+      if (z != this && VecinaMatricial(c)) v.Rg = z->CalculaGananciasRadiantes(h);
     }
     sumas.push_back(v);
     return v;
@@ -365,6 +415,7 @@ void Zona::CondicionesSuperficies(int h, bool radiacion) {
   const float sinMobiliario = 1.0f - co.fraccionSolarSuelo * co.fraccionMobiliario;
 
   if (radiacion) PeliculasHora(h);
+  if (vecinasCaras.size() != elementos.size()) IniciaVecinas();
   for (size_t i = 0; i < elementos.size(); ++i) {
     Elemento* e = elementos[i];
     const float A = areaDe(e);
@@ -384,11 +435,19 @@ void Zona::CondicionesSuperficies(int h, bool radiacion) {
           // (glass lets none through), so they enter as 1/absorptance of the flux.
           float a = 0.0f, t = 0.0f;
           e->OpticaInterior(h, k, &a, &t);
-          const float gananciaRadiante = a > 0.0f ? s0 * Rg / a : s0 * Rg;
+          const float gananciaRadiante = a > 0.0f ? s0 * s.Rg / a : s0 * s.Rg;
           v[1] = A > 0.0f ? (gananciaRadiante + sol * sinMobiliario + s1 * s.reflejo) / A : 0.0f;
           v[2] = 0.0f;
         }
-        v[3] = v[4] = T;
+        // A face in another zone of the loop sees that zone's air and faces as last
+        // solved (this hour's when it went first); any other, this zone's air.
+        const Vecina& w = vecinasCaras[i];
+        if (c != codigo && w.zona) {
+          v[3] = w.zona->AireMatricial(T);
+          v[4] = w.zona->RadianteCara(size_t(w.indice), v[3]);
+        } else {
+          v[3] = v[4] = T;
+        }
       } else if (radiacion) {
         const entorno::SeriesExterior s = entorno::seleccionaSuperficie(c);
         v[0] = en(s.directa, h);
@@ -414,7 +473,7 @@ void Zona::PeliculasHora(int h) {
     // colder) stirs the air and takes the horizontal film; otherwise the air lies still
     // on it. The way the heat went at the end of the last hour decides.
     hcHora[i] = d.hcInt;
-    if (sentidoCaras[i] != 0 && h > 0 && i < contornoSuperficies.size() && codigoCara(e, 1, codigo) == codigo) {
+    if (sentidoCaras[i] != 0 && h > 0 && i < contornoSuperficies.size()) {
       const float haciaArriba = sentidoCaras[i] * (contornoSuperficies[i][0] - en(temperaturaAire, h - 1));
       if (haciaArriba > 0.0f) hcHora[i] = d.hcIntHor;
     }
@@ -423,9 +482,8 @@ void Zona::PeliculasHora(int h) {
     float* f = &peliculasHora[4 * i];
     f[0] = a.hc, f[1] = a.hr, f[2] = b.hc, f[3] = b.hr;
     const bool iguales = a.hc == a0.hc && a.hr == a0.hr && b.hc == b0.hc && b.hr == b0.hr;
-    correccionDiagonal[i] = iguales ? 0.0f
-                                    : e->DameCoeficienteInterior(a.hc, a.hr, b.hc, b.hr) -
-                                          e->DameCoeficienteInterior(a0.hc, a0.hr, b0.hc, b0.hr);
+    const int propia = CaraZona(e);
+    correccionDiagonal[i] = iguales ? 0.0f : coeficiente(e, propia, a, b) - coeficiente(e, propia, a0, b0);
   }
 }
 
@@ -441,8 +499,11 @@ void Zona::ResuelveSuperficies(int h) {
     Elemento* e = elementos[i];
     const float* v = contornoSuperficies[i].data();
     const float* f = &peliculasHora[4 * size_t(i)];
-    fuente[i] = e->DameTerminoIndependiente(h, codigo, HcHora(size_t(i)), v[1], v[2], v[3], v[4], v[5], f[0], f[1],
-                                            v[6], v[7], v[8], v[9], v[10], f[2], f[3], d.hrInt);
+    fuente[i] = CaraZona(e) == 1
+                    ? e->DameTerminoIndependiente(h, codigo, HcHora(size_t(i)), v[1], v[2], v[3], v[4], v[5], f[0],
+                                                  f[1], v[6], v[7], v[8], v[9], v[10], f[2], f[3], d.hrInt)
+                    : e->DameTerminoIndependienteA(h, codigo, HcHora(size_t(i)), v[1], v[2], v[3], v[4], v[5], f[0],
+                                                   f[1], v[6], v[7], v[8], v[9], v[10], f[2], f[3], d.hrInt);
     corrige = corrige || correccionDiagonal[size_t(i)] != 0.0f;
   }
   multiplica(intercambio, fuente, ts);
@@ -464,7 +525,7 @@ void Zona::ResuelveSuperficies(int h) {
   for (int i = 0; i < n; ++i) {
     Elemento* e = elementos[i];
     contornoSuperficies[i][0] = ts[i];
-    const float q = (ts[i] - contornoSuperficies[i][9]) * HcHora(size_t(i));
+    const float q = (ts[i] - contornoSuperficies[i][size_t(4 + 5 * CaraZona(e))]) * HcHora(size_t(i));
     flujoSuperficies[i] = q;
     // The element's series feed the zone's results; the zone that steps the element
     // writes it.
@@ -541,45 +602,89 @@ void Zona::CalculaCargaIdeal(int h, float** caudales) {
     ++balancesHora;
     return CalculaBalanceAire(h, caudales);
   };
+  // The air at which the balance meets `objetivo`, from a bracket (t0, l0 above it) and
+  // (t1, l1 below it): regula falsi, at most `pasos` points; the last one is the result.
+  // Within the hour the balance is linear in the air: the first point is all but exact.
+  auto busca = [&](float objetivo, float t0, float l0, float t1, float l1, float& t, float& l, int pasos) {
+    if (l1 == l0) {
+      t = t1;
+      l = balance(t1);
+      return;
+    }
+    for (int paso = 0; paso < pasos; ++paso) {
+      t = t0 + (t1 - t0) * (objetivo - l0) / (l1 - l0);
+      l = balance(t);
+      if (std::fabs(l - objetivo) <= kToleranciaCarga) break;
+      if (l > objetivo) {
+        t0 = t;
+        l0 = l;
+      } else {
+        t1 = t;
+        l1 = l;
+      }
+    }
+  };
 
+  // The system gives at most its capacity of the hour, and nothing while its fan is
+  // stopped: a zone without heating or cooling floats.
+  const bool actua = Ventilador(h) != 0.0f;
+  const float ph = actua ? std::fabs(PotenciaCalefaccion(h)) : 0.0f;
+  const float pc = actua ? std::fabs(PotenciaRefrigeracion(h)) : 0.0f;
   const float th = ConsignaCalefaccion(h), tc = ConsignaRefrigeracion(h);
   float t = th, l = balance(th);
-  if (l > 0.0f) {
+  if (l <= 0.0f) {
+    // Below the heating set point the balance only falls: a second point 10 K down
+    // brackets what the heating cannot give.
+    if (-l > ph) {
+      const float t1 = th - 10.0f, l1 = balance(t1);
+      busca(-ph, t1, l1, th, l, t, l, 2);
+    }
+  } else {
     const float l1 = l;
     t = tc;
     l = balance(tc);
     if (l < 0.0f) {
-      // The air floats between the set points: regula falsi on the bracket, at most
-      // three points; the last one is the result.
-      float tPos = th, lPos = l1, tNeg = tc, lNeg = l;
-      for (int paso = 0; paso < 3; ++paso) {
-        t = tPos + (tNeg - tPos) * (0.0f - lPos) / (lNeg - lPos);
-        l = balance(t);
-        if (std::fabs(l) <= kToleranciaCarga) break;
-        if (l > 0.0f) {
-          tPos = t;
-          lPos = l;
-        } else {
-          tNeg = t;
-          lNeg = l;
-        }
-      }
+      // The air floats between the set points.
+      busca(0.0f, th, l1, tc, l, t, l, 3);
+    } else if (l > pc) {
+      const float t2 = tc + 10.0f, l2 = balance(t2);
+      busca(pc, tc, l, t2, l2, t, l, 2);
     }
   }
 
-  // The last balance was at t: the surfaces hold its temperatures.
+  // The last balance was at t: the surfaces hold its temperatures. The elements step
+  // once every zone has solved the hour (CierraHora).
   carga[h] = l;
   temperaturaAire[h] = t;
+  ultimoAire = t;
+}
+
+void Zona::CierraHora(int) {
+  if (contornoSuperficies.size() != elementos.size() || peliculasHora.size() != 4 * elementos.size()) return;
   for (size_t i = 0; i < elementos.size(); ++i) {
     Elemento* e = elementos[i];
     if (esVentana(e) || !AvanzaElemento(e)) continue;
-    const float* v = contornoSuperficies[i].data();
-    const Pelicula p{peliculasHora[4 * i], peliculasHora[4 * i + 1]};
-    // The first face's surroundings as one temperature: air, radiant and absorbed sun.
-    const float hp = p.hc + p.hr;
-    const float tEntorno = hp != 0.0f ? (p.hc * v[4] + p.hr * v[5] + e->absortanciaA * (v[1] + v[2])) / hp : v[4];
-    const float tA = e->CalculaTemperaturaCaraA(v[0], tEntorno, p.hc, p.hr);
-    e->ActualizaHistoria(tA, v[0]);
+    const int propia = CaraZona(e), otra = 1 - propia;
+    const float tPropia = contornoSuperficies[i][0];
+    float tOtra = 0.0f;
+    const Vecina w = i < vecinasCaras.size() ? vecinasCaras[i] : Vecina{nullptr, -1};
+    if (w.zona && w.indice >= 0 && size_t(w.indice) < w.zona->contornoSuperficies.size()) {
+      // The other zone solved its face of the element this hour.
+      tOtra = w.zona->contornoSuperficies[size_t(w.indice)][0];
+    } else {
+      // The other face's surroundings as one temperature: air, radiant and absorbed sun.
+      const float* v = &contornoSuperficies[i][size_t(1 + 5 * otra)];
+      const float hc = peliculasHora[4 * i + size_t(2 * otra)], hr = peliculasHora[4 * i + size_t(2 * otra) + 1];
+      const float alfa = otra == 0 ? e->absortanciaA : e->absortanciaB;
+      const float hp = hc + hr;
+      const float tEntorno = hp != 0.0f ? (hc * v[3] + hr * v[4] + alfa * (v[0] + v[1])) / hp : v[3];
+      tOtra = propia == 1 ? e->CalculaTemperaturaCaraA(tPropia, tEntorno, hc, hr)
+                          : e->CalculaTemperaturaCaraB(tPropia, tEntorno, hc, hr);
+    }
+    if (propia == 1)
+      e->ActualizaHistoria(tOtra, tPropia);
+    else
+      e->ActualizaHistoria(tPropia, tOtra);
   }
 }
 

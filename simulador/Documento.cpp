@@ -11,6 +11,7 @@
 #include "core/ValidacionSistemas.h"
 #include "platform/Ficheros.h"
 #include "simulador/ErrorSimulacion.h"
+#include "simulador/Limites.h"
 
 namespace simulador {
 
@@ -223,6 +224,7 @@ Documento LeeDocumento(const std::string& ruta) {
       for (const auto& [clave, factor] : q.valores.Todos())
         if (clave.find("FCP") != std::string::npos) deCarga.insert(SinComillas(factor));
   for (const auto& [nombre, factor] : d.factores) factor.CompruebaValores(deCarga.count(nombre) != 0);
+  CompruebaLimites(d);
 
   // The orders in document order: the one inside Edificio, then those after it.
   for (pugi::xml_node o : edificio.children("ordenPIVR2")) d.ordenes.push_back(leeOrden(o.child_value()));

@@ -152,6 +152,11 @@ void Factor::CompruebaValores(bool rolDeCarga) const {
   if (!fallo.empty()) throw ErrorSimulacion(quien, fallo);
 }
 
+std::pair<double, double> Factor::Rango(size_t k) const {
+  if (curva_) return {minimos_[k], maximos_[k]};
+  return {niveles_[k].front(), niveles_[k].back()};
+}
+
 double Factor::ValorTabla(const std::vector<size_t>& i) const {
   // The order the tables keep their dependent values in.
   switch (variables_) {

@@ -6,6 +6,7 @@
 #include <pugixml.hpp>
 #include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace simulador {
@@ -21,6 +22,12 @@ class Factor {
   int Variables() const { return variables_; }
   // The name the factor gives its variable k (from 0); empty when it gives none.
   const std::string& NombreVariable(size_t k) const { return nombres_[k]; }
+  // The property the factor says it was made for (tipoPropiedad, as written).
+  const std::string& Propiedad() const { return rol_; }
+  bool EsCurva() const { return curva_; }
+  // The range of variable k as the factor declares it: a curve's minVI and maxVI as
+  // written (0 and 0 without them), a table's first and last level.
+  std::pair<double, double> Rango(size_t k) const;
   // The multiplier at the given values of the independent variables (as many as
   // Variables()).
   double Evalua(std::span<const double> x) const;

@@ -7,6 +7,7 @@
 #include <set>
 
 #include "core/AguaDeRed.h"
+#include "simulador/Equipos.h"
 #include "simulador/ErrorSimulacion.h"
 
 namespace simulador {
@@ -21,8 +22,6 @@ double BulboHumedoZona(double t) {
 
 namespace {
 
-constexpr const char* kElectricidad = "Electricidad";
-constexpr const char* kSinDefinir = "Sin Definir";
 // An hour whose unmet load is below this (kWh) counts as met: the float noise of the
 // engine's loads.
 constexpr double kUmbralNoCubierta = 1e-6;
@@ -31,319 +30,6 @@ constexpr double kUmbralNoCubierta = 1e-6;
 constexpr double kResolucionCarga = 1.0;
 // A service left unmet above this share of its demand is worth a warning.
 constexpr double kAvisoNoCubierta = 0.05;
-
-struct Condiciones {
-  double seca = 0;        // outdoor dry-bulb, °C
-  double humeda = 0;      // outdoor wet-bulb, °C
-  double humedaZona = 0;  // zone wet-bulb, °C
-  double zona = 0;        // zone air, °C
-  double impulsion = 0;   // water supply, °C
-};
-
-// What a factor's variable name says it is, by the words such names are made of; -1 for a
-// name that says nothing (then the role's order holds).
-enum Magnitud { kSeca, kHumeda, kHumedaZona, kZona, kImpulsion, kCarga };
-
-int magnitud(std::string nombre) {
-  for (char& ch : nombre) ch = char(std::tolower(static_cast<unsigned char>(ch)));
-  auto tiene = [&](const char* palabra) { return nombre.find(palabra) != std::string::npos; };
-  if (tiene("fcp") || tiene("plr") || tiene("carga") || tiene("parcial")) return kCarga;
-  const bool humeda = tiene("hum") || tiene("h\xC3\xBAm") || tiene("h\xC3\x9Am") || tiene("bh") || tiene("wb");
-  if (tiene("ext")) return humeda ? kHumeda : kSeca;
-  if (tiene("imp") || tiene("agua")) return kImpulsion;
-  if (humeda) return kHumedaZona;
-  if (tiene("int") || tiene("zona") || tiene("local")) return kZona;
-  return -1;
-}
-
-double valorDe(int m, const Condiciones& c, double plr) {
-  switch (m) {
-    case kSeca:
-      return c.seca;
-    case kHumeda:
-      return c.humeda;
-    case kHumedaZona:
-      return c.humedaZona;
-    case kZona:
-      return c.zona;
-    case kImpulsion:
-      return c.impulsion;
-    default:
-      return plr;
-  }
-}
-
-// Which of the hour's conditions a factor role is defined over, in variable order.
-enum class Variables { Agua, CargaAgua, AireAgua, Carga, Frio, Calor };
-
-std::vector<double> variables(Variables tipo, int n, const Condiciones& c, double plr) {
-  switch (tipo) {
-    case Variables::Agua:
-      return {c.impulsion, c.seca, plr};
-    case Variables::CargaAgua:
-      return {plr, c.impulsion, c.seca};
-    case Variables::AireAgua:
-      return {c.seca, c.impulsion, plr};
-    case Variables::Carga:
-      return {plr, c.seca, c.zona};
-    case Variables::Frio:
-      if (n == 1) return {c.seca};
-      return {c.humedaZona, c.seca, plr};
-    case Variables::Calor:
-      if (n == 1) return {c.seca};
-      return {c.zona, c.seca, plr};
-  }
-  return {};
-}
-
-std::string numero(double v) {
-  char b[32];
-  std::snprintf(b, sizeof b, "%.4g", v);
-  return b;
-}
-
-struct Atencion {
-  double entregada = 0;  // kWh
-  double final = 0;      // kWh of the carrier
-};
-
-class Generador {
- public:
-  Generador(const Documento& d, const Equipo& e) : documento_(d), equipo_(e) {}
-  virtual ~Generador() = default;
-  virtual bool Calienta() const { return false; }
-  virtual bool Enfria() const { return false; }
-  virtual std::string Vector(Servicio) const { return kElectricidad; }
-  // Meets what it can of 'carga' (kWh in the hour) of heat (calor) or cold.
-  virtual Atencion Atiende(bool calor, double carga, const Condiciones& c) = 0;
-  const std::string& Quien() const { return equipo_.valores.Quien(); }
-
- protected:
-  const Factor* Rol(const std::string& clave) const {
-    const std::string nombre = equipo_.valores.Texto(clave, kSinDefinir);
-    if (nombre.empty() || nombre == kSinDefinir) return nullptr;
-    const auto i = documento_.factores.find(nombre);
-    if (i == documento_.factores.end())
-      throw ErrorSimulacion(Quien(), "el factor de corrección \"" + nombre + "\" de " + clave + " no está definido");
-    return &i->second;
-  }
-  // The factor's multiplier, 1 without a factor.
-  double F(const Factor* f, Variables tipo, const Condiciones& c, double plr = 1) const {
-    if (!f) return 1;
-    std::vector<double> x = variables(tipo, f->Variables(), c, plr);
-    // A factor whose every variable is named for what it is takes them by their names.
-    std::vector<double> porNombre;
-    for (size_t k = 0; k < size_t(f->Variables()); ++k)
-      if (const int m = magnitud(f->NombreVariable(k)); m >= 0) porNombre.push_back(valorDe(m, c, plr));
-    if (porNombre.size() == size_t(f->Variables())) x = porNombre;
-    return f->Evalua(x);
-  }
-  // The fraction of the full-load input drawn at a part load: the factor, or the part
-  // load itself without one (input proportional to output).
-  double FraccionCarga(const Factor* f, const Condiciones& c, double plr) const {
-    return f ? F(f, Variables::Carga, c, plr) : plr;
-  }
-  // Meets what it can of the load with the hour's capacity; the input is the full-load
-  // input times the fraction the part load draws.
-  Atencion Parcial(double carga, double cap, double lleno, const Factor* fcp, const Condiciones& c) const {
-    const double entregada = std::min(carga, cap);
-    if (entregada <= 0) return {};
-    return {entregada, lleno * FraccionCarga(fcp, c, entregada / cap)};
-  }
-  double Nominal(const std::string& clave) const {
-    const double v = equipo_.valores.Real(clave);
-    if (v < 0) throw ErrorSimulacion(Quien(), clave + " es negativo (" + numero(v) + ")");
-    return v;
-  }
-  double Capacidad(const std::string& clave) const {
-    const double v = Nominal(clave);
-    if (v <= 0) throw ErrorSimulacion(Quien(), "la capacidad " + clave + " es nula");
-    return v;
-  }
-  // A capacity or efficiency corrected to a value that is no longer positive stops the
-  // run: the factor is wrong for the hour's conditions.
-  double Positivo(double v, const std::string& que, const Condiciones& c) const {
-    if (!(v > 0) || !std::isfinite(v))
-      throw ErrorSimulacion(Quien(), que + " corregido da " + numero(v) + " con " + numero(c.seca) +
-                                         " °C exteriores y " + numero(c.zona) + " °C en la zona");
-    return v;
-  }
-
-  const Documento& documento_;
-  const Equipo& equipo_;
-};
-
-// Boiler: capacity against the supply temperature; efficiency against the supply
-// temperature and the part load in power and in time.
-class Caldera : public Generador {
- public:
-  Caldera(const Documento& d, const Equipo& e)
-      : Generador(d, e),
-        cap_(Capacidad("capNom")),
-        ren_(Nominal("renNom")),
-        vector_(e.valores.Texto("tipoEnergia")),
-        capT_(Rol("cap_T")),
-        renT_(Rol("ren_T")),
-        renP_(Rol("ren_FCP_Potencia")),
-        renTi_(Rol("ren_FCP_Tiempo")) {
-    if (ren_ <= 0) throw ErrorSimulacion(Quien(), "el rendimiento renNom es nulo");
-  }
-  bool Calienta() const override { return true; }
-  std::string Vector(Servicio) const override { return vector_; }
-  Atencion Atiende(bool, double carga, const Condiciones& c) override {
-    const double cap = Positivo(cap_ * F(capT_, Variables::Agua, c), "la capacidad", c);
-    const double entregada = std::min(carga, cap);
-    if (entregada <= 0) return {};
-    const double plr = entregada / cap;
-    // The two part-load roles are two ways of giving one degradation: with both named
-    // the one in power holds, or the penalty would be taken twice.
-    const Factor* parcial = renP_ ? renP_ : renTi_;
-    const double ren = Positivo(ren_ * F(renT_, Variables::Agua, c) * F(parcial, Variables::CargaAgua, c, plr),
-                                "el rendimiento", c);
-    return {entregada, entregada / ren};
-  }
-
- private:
-  double cap_, ren_;
-  std::string vector_;
-  const Factor *capT_, *renT_, *renP_, *renTi_;
-};
-
-// Electric heater: its nominal input at full load, the part-load factor below it.
-class CalefaccionElectrica : public Generador {
- public:
-  CalefaccionElectrica(const Documento& d, const Equipo& e)
-      : Generador(d, e), cap_(Capacidad("capNom")), con_(Nominal("conNom")), conP_(Rol("con_FCP")) {}
-  bool Calienta() const override { return true; }
-  Atencion Atiende(bool, double carga, const Condiciones& c) override { return Parcial(carga, cap_, con_, conP_, c); }
-
- private:
-  double cap_, con_;
-  const Factor* conP_;
-};
-
-// Air-to-water heat pump: capacity and input against the outdoor and supply temperatures,
-// input against the part load.
-class BombaAireAgua : public Generador {
- public:
-  BombaAireAgua(const Documento& d, const Equipo& e)
-      : Generador(d, e),
-        cap_(Capacidad("capNom")),
-        con_(Nominal("conNom")),
-        capT_(Rol("cap_T")),
-        conT_(Rol("con_T")),
-        conP_(Rol("con_FCP")) {}
-  bool Calienta() const override { return true; }
-  Atencion Atiende(bool, double carga, const Condiciones& c) override {
-    const double cap = Positivo(cap_ * F(capT_, Variables::AireAgua, c), "la capacidad", c);
-    return Parcial(carga, cap, Positivo(con_ * F(conT_, Variables::AireAgua, c), "el consumo", c), conP_, c);
-  }
-
- private:
-  double cap_, con_;
-  const Factor *capT_, *conT_, *conP_;
-};
-
-// Direct-expansion equipment (air-to-air heat pump, cooling-only unit, outdoor unit):
-// cooling capacity against the zone's wet-bulb and the outdoor dry-bulb, heating capacity
-// against the zone's and the outdoor dry-bulb, inputs against the same and the part load.
-// The zone loads are sensible: the sensible capacity meets them.
-class ExpansionDirecta : public Generador {
- public:
-  // razonSensible: the sensible share of the total rating to take without a sensible
-  // rating of its own (0: the rating is required).
-  ExpansionDirecta(const Documento& d, const Equipo& e, bool calienta, double razonSensible)
-      : Generador(d, e),
-        calienta_(calienta),
-        capRef_(Capacidad("capTotRefNom")),
-        capSen_(razonSensible > 0 && !e.valores.Tiene("capSenRefNom") ? capRef_ * razonSensible
-                                                                       : Capacidad("capSenRefNom")),
-        conRef_(Nominal("conRefNom")),
-        capCal_(calienta ? Capacidad("capCalNom") : 0),
-        conCal_(calienta ? Nominal("conCalNom") : 0),
-        capRefT_(Rol("capTotRef_T")),
-        capRefP_(Rol("capTotRef_FCP")),
-        capSenT_(Rol("capSenRef_T")),
-        conRefT_(Rol("conRef_T")),
-        conRefP_(Rol("conRef_FCP")),
-        capCalT_(calienta ? Rol("capCal_T") : nullptr),
-        conCalT_(calienta ? Rol("conCal_T") : nullptr),
-        conCalP_(calienta ? Rol("conCal_FCP") : nullptr) {}
-  bool Calienta() const override { return calienta_; }
-  bool Enfria() const override { return true; }
-  Atencion Atiende(bool calor, double carga, const Condiciones& c) override {
-    if (calor) {
-      const double cap = Positivo(capCal_ * F(capCalT_, Variables::Calor, c), "la capacidad de calefacción", c);
-      const double lleno = Positivo(conCal_ * F(conCalT_, Variables::Calor, c), "el consumo de calefacción", c);
-      return Parcial(carga, cap, lleno, conCalP_, c);
-    }
-    double cap = Positivo(capSen_ * F(capSenT_, Variables::Frio, c), "la capacidad sensible de refrigeración", c);
-    if (capRefP_) cap = Positivo(cap * F(capRefP_, Variables::Carga, c, std::min(carga, cap) / cap),
-                                 "la capacidad de refrigeración", c);
-    const double lleno = Positivo(conRef_ * F(conRefT_, Variables::Frio, c), "el consumo de refrigeración", c);
-    return Parcial(carga, cap, lleno, conRefP_, c);
-  }
-
- private:
-  bool calienta_;
-  double capRef_, capSen_, conRef_, capCal_, conCal_;
-  const Factor *capRefT_, *capRefP_, *capSenT_, *conRefT_, *conRefP_, *capCalT_, *conCalT_, *conCalP_;
-};
-
-bool logico(const std::string& t) { return t == "True" || t == "true" || t == "-1" || t == "1"; }
-
-// Constant efficiency: final = load / efficiency, without a capacity limit.
-class RendimientoConstante : public Generador {
- public:
-  RendimientoConstante(const Documento& d, const Equipo& e)
-      : Generador(d, e), cal_(logico(e.valores.Texto("daCal"))), ref_(logico(e.valores.Texto("daRef"))) {
-    if (cal_) renCal_ = Rendimiento("renCal"), vectorCal_ = e.valores.Texto("tipoEnergiaCal");
-    if (ref_) renRef_ = Rendimiento("renRef"), vectorRef_ = e.valores.Texto("tipoEnergiaRef");
-  }
-  bool Calienta() const override { return cal_; }
-  bool Enfria() const override { return ref_; }
-  std::string Vector(Servicio s) const override { return s == kRefrigeracion ? vectorRef_ : vectorCal_; }
-  Atencion Atiende(bool calor, double carga, const Condiciones&) override {
-    if (carga <= 0) return {};
-    return {carga, carga / (calor ? renCal_ : renRef_)};
-  }
-
- private:
-  double Rendimiento(const std::string& clave) const {
-    const double r = Nominal(clave);
-    if (r <= 0) throw ErrorSimulacion(Quien(), "el rendimiento " + clave + " es nulo");
-    return r;
-  }
-  bool cal_, ref_;
-  double renCal_ = 0, renRef_ = 0;
-  std::string vectorCal_, vectorRef_;
-};
-
-// The sensible share of the total cooling rating of a system's indoor units (0 without
-// any): what an outdoor unit rated only in total gives as sensible capacity.
-double razonSensibleUnidades(const Sistema& s) {
-  double total = 0, sensible = 0;
-  for (const UnidadTerminal& u : s.unidades) {
-    if (u.clase != "UT_ED_UnidadInterior") continue;
-    const double t = u.valores.Real("capTotRefNom"), m = u.valores.Real("multiplicador", 1);
-    const double sen = u.valores.Real("capSenRefNom", 0);
-    total += m * t;
-    sensible += m * (sen > 0 ? sen : t);
-  }
-  return total > 0 ? sensible / total : 0;
-}
-
-std::unique_ptr<Generador> creaGenerador(const Documento& d, const Sistema& s, const Equipo& e) {
-  if (e.clase == "EQ_Caldera") return std::make_unique<Caldera>(d, e);
-  if (e.clase == "EQ_CalefaccionElectrica") return std::make_unique<CalefaccionElectrica>(d, e);
-  if (e.clase == "EQ_ED_AireAgua_BDC") return std::make_unique<BombaAireAgua>(d, e);
-  if (e.clase == "EQ_ED_AireAire_BDC") return std::make_unique<ExpansionDirecta>(d, e, true, 0);
-  if (e.clase == "EQ_ED_AireAire_SF") return std::make_unique<ExpansionDirecta>(d, e, false, 0);
-  if (e.clase == "EQ_ED_UnidadExterior")
-    return std::make_unique<ExpansionDirecta>(d, e, true, razonSensibleUnidades(s));
-  if (e.clase == "EQ_RendimientoCte") return std::make_unique<RendimientoConstante>(d, e);
-  throw ErrorSimulacion(e.valores.Quien(), "no se sabe simular un equipo de la clase " + e.clase);
-}
 
 // A terminal unit's share of its zone: its load and the most it can pass on.
 struct Unidad {
@@ -361,6 +47,23 @@ double demandaMotor(const ZonaTarvo& z, int h, bool calor) {
   if (size_t(h) >= marcas.size() || !marcas[size_t(h)]) return 0;
   const double q = calor ? -z.carga[size_t(h)] : z.carga[size_t(h)];
   return q >= kResolucionCarga ? q / 1000.0 : 0;
+}
+
+// The load of the outdoor air a unit brings in hour h, kW of heating and of cooling: the
+// fan runs in every hour the engine heats or cools the zone, and the air is warmed to the
+// zone's air in its heating hours and cooled to it in its cooling hours, whether the zone
+// itself asks anything or not. Air that helps what the zone asks (colder than a zone that
+// asks cooling) is no load, and no credit either.
+std::array<double, 2> cargaAire(const ZonaTarvo& z, int h, double ventilacion, double seca) {
+  if (!(ventilacion > 0)) return {0, 0};
+  const auto hora = size_t(h);
+  const double salto = z.temperatura[hora] - seca;  // > 0: outdoor air colder than the zone
+  const bool calienta = hora < z.calefaccion.size() && z.calefaccion[hora];
+  const bool enfria = hora < z.refrigeracion.size() && z.refrigeracion[hora];
+  std::array<double, 2> carga{0, 0};
+  if (calienta && salto > 0 && demandaMotor(z, h, false) <= 0) carga[0] = kCalorAireKW * ventilacion * salto;
+  if (enfria && salto < 0 && demandaMotor(z, h, true) <= 0) carga[1] = -kCalorAireKW * ventilacion * salto;
+  return carga;
 }
 
 // A zone's heating (0) and cooling (1) through the systems that serve it, for one copy
@@ -412,7 +115,7 @@ class SimulaSistema {
         acumulador_ = &e;
         continue;
       }
-      generadores_.push_back(creaGenerador(d, s, e));
+      generadores_.push_back(CreaGenerador(d, s, e));
     }
     if (generadores_.empty()) throw ErrorSimulacion(quien_, "no tiene ningún equipo que dé calor o frío");
     for (const auto& g : generadores_) {
@@ -536,7 +239,7 @@ class SimulaSistema {
   // An outdoor-air flow (m³/h): absent is none, negative is refused.
   static double Caudal(const Valores& v, const std::string& clave) {
     const double q = v.Real(clave, 0);
-    if (q < 0) throw ErrorSimulacion(v.Quien(), clave + " es negativo (" + numero(q) + ")");
+    if (q < 0) throw ErrorSimulacion(v.Quien(), clave + " es negativo (" + TextoNumero(q) + ")");
     return q;
   }
 
@@ -619,15 +322,10 @@ class SimulaSistema {
           tomaRef += toma / u->multiplicador;
           resultado_.demanda[kRefrigeracion] += pide;
         }
-        // The outdoor air the unit brings is warmed to its zone's air in the hours the
-        // system heats the zone (the engine counts heating demand), cooled to it in the
-        // hours it cools it: the system's load beyond the zone's, which the engine does
-        // not count. Air colder than a zone being cooled is taken as no load.
         const double tz = u->zona->temperatura[size_t(h)];
-        if (u->ventilacion > 0) {
-          if (demandaMotor(*u->zona, h, true) > 0) aireCal += kCalorAireKW * u->ventilacion * std::max(0.0, tz - c.seca);
-          if (demandaMotor(*u->zona, h, false) > 0) aireRef += kCalorAireKW * u->ventilacion * std::max(0.0, c.seca - tz);
-        }
+        const std::array<double, 2> aire = cargaAire(*u->zona, h, u->ventilacion, c.seca);
+        aireCal += aire[0];
+        aireRef += aire[1];
         tZona += tz * u->multiplicador;
         pesoZona += u->multiplicador;
       }
@@ -648,18 +346,17 @@ class SimulaSistema {
     auto [cal, ref, noCal, noRef, tZona, pesoZona, aireCal, aireRef] = TomaDeLasUnidades(h, c);
     c.zona = zonaControl_ ? zonaControl_->temperatura[size_t(h)] : pesoZona > 0 ? tZona / pesoZona : 20.0;
     c.humedaZona = BulboHumedoZona(c.zona);
-    // The zones' share of what the equipment is asked, before the outdoor air's. A system
-    // counts its outdoor air for the services it gives: the one that heats a space warms
-    // its air (an automatic heating system beside a cooling-only unit, say), once.
+    // The zones' share of what the equipment is asked, before the outdoor air's. The air
+    // of a service the system does not give (a cooling-only unit's in a heating hour) is
+    // left unmet, to be charged with the rest.
     const double calTomada = cal, refTomada = ref;
-    if (!calienta_) aireCal = 0;
-    if (!enfria_) aireRef = 0;
     resultado_.aireExterior[kCalefaccion] += aireCal;
     resultado_.aireExterior[kRefrigeracion] += aireRef;
     resultado_.demanda[kCalefaccion] += aireCal;
     resultado_.demanda[kRefrigeracion] += aireRef;
-    cal += aireCal;
-    ref += aireRef;
+    const double aireSinCal = calienta_ ? 0 : aireCal, aireSinRef = enfria_ ? 0 : aireRef;
+    cal += aireCal - aireSinCal;
+    ref += aireRef - aireSinRef;
     const double calPedida = cal, refPedida = ref;
     if (zonaControl_) AireExterior(h, c, cal, ref);
 
@@ -690,10 +387,11 @@ class SimulaSistema {
       for (const auto& [vector, e] : porVector) resultados_.finalPorVector[vector][s] += e * parte * multiplicador_;
       resultados_.finalMensual[size_t(mes)][s] += final * multiplicador_;
     };
-    anota(kCalefaccion, entregaCalor * partCal, finalCalor * partCal, noCal + noCalor * partCal, vectorCalor, partCal);
+    anota(kCalefaccion, entregaCalor * partCal, finalCalor * partCal, noCal + aireSinCal + noCalor * partCal, vectorCalor,
+          partCal);
     anota(kACS, entregaCalor * (1 - partCal), finalCalor * (1 - partCal), noCalor * (1 - partCal), vectorCalor,
           1 - partCal);
-    anota(kRefrigeracion, entregaFrio, finalFrio, noRef + ref - entregaFrio, vectorFrio, 1);
+    anota(kRefrigeracion, entregaFrio, finalFrio, noRef + aireSinRef + ref - entregaFrio, vectorFrio, 1);
     // What the equipment could not give of what the units took is unmet in each zone in
     // proportion to what it took; the rest was delivered (the outdoor air's share too).
     const double faltaCal = calTomada > 0 ? std::clamp(noCalor * partCal / calPedida, 0.0, 1.0) : 0;
@@ -753,6 +451,100 @@ class SimulaSistema {
   double fraccionNoSolar_ = 1, tImpulsionACS_ = 60, tImpulsionCal_ = 60, perdidas_ = 0;
 };
 
+
+// Each zone's load left after its last system is unmet; a service none of its systems
+// gives is unmet whole, and apart.
+void CierraZonas(Reparto& reparto, const Clima& clima, Resultados& r) {
+  for (auto& [zona, cuenta] : reparto.zonas) {
+    ResultadoZona z;
+    z.nombre = zona->nombre;
+    for (size_t s = 0; s < 2; ++s) {
+      double resto = 0;
+      for (int h = 0; h < kHoras; ++h) {
+        const double q = cuenta.resto[s][size_t(h)];
+        resto += q;
+        if (!cuenta.ultimo[s]) r.noCubiertaMensual[size_t(std::clamp(clima.mes[size_t(h)], 1, 12) - 1)][s] += q * cuenta.copias;
+      }
+      cuenta.noCubierta[s] += resto;
+      if (!cuenta.ultimo[s]) r.sinSistema[s] += resto * cuenta.copias;
+      r.demanda[s] += cuenta.demanda[s] * cuenta.copias;
+      z.demanda[s] = cuenta.demanda[s];
+      z.entregada[s] = cuenta.entregada[s];
+      z.noCubierta[s] = cuenta.noCubierta[s];
+    }
+    r.zonas.push_back(z);
+  }
+  std::sort(r.zonas.begin(), r.zonas.end(), [](const ResultadoZona& a, const ResultadoZona& b) { return a.nombre < b.nombre; });
+}
+
+// The systems' hot water, outdoor air and unmet energy join the zones'.
+void SumaSistemas(Resultados& r) {
+  r.noCubierta = r.sinSistema;
+  for (const ResultadoSistema& s : r.sistemas) {
+    r.demanda[kACS] += s.demanda[kACS];
+    for (size_t k = 0; k < 3; ++k) {
+      r.aireExterior[k] += s.aireExterior[k];
+      r.demanda[k] += s.aireExterior[k];
+      r.noCubierta[k] += s.noCubierta[k];
+    }
+  }
+}
+
+TipoEnergia tipoDe(const Documento& documento, const std::string& vector) {
+  const auto t = documento.tiposEnergia.find(vector);
+  if (t == documento.tiposEnergia.end())
+    throw ErrorSimulacion("tipo de energía \"" + vector + "\"", "no está en los tipos de energía del documento");
+  return t->second;
+}
+
+// The systems' totals from their final energy by carrier; then the unmet energy of each
+// service charged at the worse, per kWh served, of the substitute system and the
+// design's own systems of that service over the year (primary energy and CO2 each), so
+// that no design rates better by being smaller. The substitute's final energy is its own
+// (the unmet energy over its efficiency, on its carrier).
+void CargaSustituto(const Documento& documento, Resultados& r) {
+  for (const auto& [vector, final] : r.finalPorVector) {
+    const TipoEnergia t = tipoDe(documento, vector);
+    for (size_t s = 0; s < 3; ++s) {
+      r.final[s] += final[s];
+      r.primaria[s] += final[s] * t.primaria;
+      r.co2[s] += final[s] * t.co2;
+    }
+  }
+  PorServicio entregada{};
+  for (const ResultadoSistema& s : r.sistemas)
+    for (size_t k = 0; k < 3; ++k) entregada[k] += s.entregada[k];
+  for (size_t s = 0; s < 3; ++s) {
+    if (!(r.noCubierta[s] > 0)) continue;
+    const Sustituto& x = kSustitutos[s];
+    const TipoEnergia t = tipoDe(documento, x.vector);
+    const double propiaPrimaria = entregada[s] > 0 ? r.primaria[s] / entregada[s] : 0;
+    const double propiaCO2 = entregada[s] > 0 ? r.co2[s] / entregada[s] : 0;
+    r.finalSustitucion[s] = r.noCubierta[s] / x.rendimiento;
+    r.primariaSustitucion[s] = r.noCubierta[s] * std::max(t.primaria / x.rendimiento, propiaPrimaria);
+    r.co2Sustitucion[s] = r.noCubierta[s] * std::max(t.co2 / x.rendimiento, propiaCO2);
+    r.finalPorVector[x.vector][s] += r.finalSustitucion[s];
+    for (size_t m = 0; m < 12; ++m) r.finalMensual[m][s] += r.noCubiertaMensual[m][s] / x.rendimiento;
+    r.final[s] += r.finalSustitucion[s];
+    r.primaria[s] += r.primariaSustitucion[s];
+    r.co2[s] += r.co2Sustitucion[s];
+  }
+}
+
+// A service left unmet beyond its share of the demand is said.
+void Avisa(Resultados& r) {
+  const char* const servicios[3] = {"calefacción", "refrigeración", "ACS"};
+  for (size_t s = 0; s < 3; ++s) {
+    if (!(r.demanda[s] > 0) || !(r.noCubierta[s] > kAvisoNoCubierta * r.demanda[s])) continue;
+    char b[256];
+    std::snprintf(b, sizeof b,
+                  "Aviso: los sistemas dejan sin cubrir el %.1f %% de la demanda de %s (%.1f de %.1f kWh), que "
+                  "se carga al sistema sustitutivo",
+                  100 * r.noCubierta[s] / r.demanda[s], servicios[s], r.noCubierta[s], r.demanda[s]);
+    r.avisos.push_back(b);
+  }
+}
+
 }  // namespace
 
 double TemperaturaMedia(const Clima& clima) { return aguadered::MediaAnual(clima.seca); }
@@ -776,68 +568,10 @@ Resultados Simula(const Documento& documento, const Clima& clima, const std::map
     s->Simula();
     if (avance) avance(double(++hechos) / double(sistemas.size()));
   }
-  // Each zone's load left after its last system is unmet; a service none of its systems
-  // gives is unmet whole.
-  for (auto& [zona, cuenta] : reparto.zonas) {
-    ResultadoZona z;
-    z.nombre = zona->nombre;
-    for (size_t s = 0; s < 2; ++s) {
-      double resto = 0;
-      for (int h = 0; h < kHoras; ++h) {
-        const double q = cuenta.resto[s][size_t(h)];
-        resto += q;
-        if (!cuenta.ultimo[s]) r.noCubiertaMensual[size_t(std::clamp(clima.mes[size_t(h)], 1, 12) - 1)][s] += q * cuenta.copias;
-      }
-      cuenta.noCubierta[s] += resto;
-      if (!cuenta.ultimo[s]) r.sinSistema[s] += resto * cuenta.copias;
-      r.demanda[s] += cuenta.demanda[s] * cuenta.copias;
-      z.demanda[s] = cuenta.demanda[s];
-      z.entregada[s] = cuenta.entregada[s];
-      z.noCubierta[s] = cuenta.noCubierta[s];
-    }
-    r.zonas.push_back(z);
-  }
-  std::sort(r.zonas.begin(), r.zonas.end(), [](const ResultadoZona& a, const ResultadoZona& b) { return a.nombre < b.nombre; });
-  r.noCubierta = r.sinSistema;
-  for (const ResultadoSistema& s : r.sistemas) {
-    r.demanda[kACS] += s.demanda[kACS];
-    for (size_t k = 0; k < 3; ++k) r.aireExterior[k] += s.aireExterior[k], r.demanda[k] += s.aireExterior[k];
-    for (size_t k = 0; k < 3; ++k) r.noCubierta[k] += s.noCubierta[k];
-  }
-  auto tipo = [&](const std::string& vector) {
-    const auto t = documento.tiposEnergia.find(vector);
-    if (t == documento.tiposEnergia.end())
-      throw ErrorSimulacion("tipo de energía \"" + vector + "\"", "no está en los tipos de energía del documento");
-    return t->second;
-  };
-  // Unmet energy is charged to the substitute system of its service.
-  const char* const servicios[3] = {"calefacción", "refrigeración", "ACS"};
-  for (size_t s = 0; s < 3; ++s) {
-    if (!(r.noCubierta[s] > 0)) continue;
-    const Sustituto& x = kSustitutos[s];
-    const auto t = tipo(x.vector);
-    r.finalSustitucion[s] = r.noCubierta[s] / x.rendimiento;
-    r.primariaSustitucion[s] = r.finalSustitucion[s] * t.primaria;
-    r.co2Sustitucion[s] = r.finalSustitucion[s] * t.co2;
-    r.finalPorVector[x.vector][s] += r.finalSustitucion[s];
-    for (size_t m = 0; m < 12; ++m) r.finalMensual[m][s] += r.noCubiertaMensual[m][s] / x.rendimiento;
-    if (r.demanda[s] > 0 && r.noCubierta[s] > kAvisoNoCubierta * r.demanda[s]) {
-      char b[256];
-      std::snprintf(b, sizeof b,
-                    "Aviso: los sistemas dejan sin cubrir el %.1f %% de la demanda de %s (%.1f de %.1f kWh), que "
-                    "se carga al sistema sustitutivo",
-                    100 * r.noCubierta[s] / r.demanda[s], servicios[s], r.noCubierta[s], r.demanda[s]);
-      r.avisos.push_back(b);
-    }
-  }
-  for (const auto& [vector, final] : r.finalPorVector) {
-    const auto t = tipo(vector);
-    for (size_t s = 0; s < 3; ++s) {
-      r.final[s] += final[s];
-      r.primaria[s] += final[s] * t.primaria;
-      r.co2[s] += final[s] * t.co2;
-    }
-  }
+  CierraZonas(reparto, clima, r);
+  SumaSistemas(r);
+  CargaSustituto(documento, r);
+  Avisa(r);
   return r;
 }
 

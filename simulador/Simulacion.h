@@ -11,10 +11,10 @@
 #include "core/SistemaSustitutivo.h"
 #include "simulador/Documento.h"
 #include "simulador/Entradas.h"
+#include "simulador/Equipos.h"
 
 namespace simulador {
 
-enum Servicio { kCalefaccion = 0, kRefrigeracion = 1, kACS = 2 };
 using PorServicio = std::array<double, 3>;
 
 struct ResultadoSistema {

@@ -16,52 +16,19 @@
 #include "core/ValidacionSistemas.h"
 #include "systems/InstanciasCatalogo.h"
 #include "systems/LectoresXML.h"
+#include "systems/CoherenciaSistemas.h"
+#include "systems/LugarSistemas.h"
+#include "systems/RangosSistemas.h"
 #include "systems/equipment/Equipos.h"
 
 namespace compruebasistemas {
 
 namespace {
 
-// The offsets of the line breaks of a text, so that each fault's line is one search.
-std::vector<size_t> finesDeLinea(const std::string& texto) {
-  std::vector<size_t> fines;
-  for (size_t i = texto.find('\n'); i != std::string::npos; i = texto.find('\n', i + 1)) fines.push_back(i);
-  return fines;
-}
-
-int LineaDe(const std::vector<size_t>& fines, ptrdiff_t p) {
-  if (p < 0) return 0;
-  return 1 + int(std::lower_bound(fines.begin(), fines.end(), size_t(p)) - fines.begin());
-}
-
-std::string sinComillas(std::string t) {
-  if (t.size() >= 2 && t.front() == '"' && t.back() == '"') t = t.substr(1, t.size() - 2);
-  return t;
-}
-
-// A name that names nothing: left empty, or one of the words the classes start with
-// for "not chosen yet" (a system without its equipment is the calculation's to refuse).
-bool nombraAlgo(const std::string& n) {
-  std::string m = n;
-  for (char& c : m) c = char(std::tolower(static_cast<unsigned char>(c)));
-  return !m.empty() && m != "sin definir" && m != "no definida" && m != "no definido" && m != "ninguno" &&
-         m != "ninguna";
-}
-
-bool numero(std::string t, double& v) {
-  t.erase(0, t.find_first_not_of(" \t\r\n"));
-  t.erase(t.find_last_not_of(" \t\r\n") + 1);
-  std::replace(t.begin(), t.end(), ',', '.');
-  const char* fin = t.data() + t.size();
-  const auto [p, ec] = std::from_chars(t.data(), fin, v);
-  return ec == std::errc() && p == fin && !t.empty() && std::isfinite(v);
-}
-
-std::string formato(double v) {
-  char b[32];
-  std::snprintf(b, sizeof b, "%g", v);
-  return b;
-}
+using lugarsistemas::formato;
+using lugarsistemas::nombraAlgo;
+using lugarsistemas::numero;
+using lugarsistemas::sinComillas;
 
 // A value's physical range in one group of the file: [minimo, maximo], minimo excluded
 // when abierto.
@@ -138,9 +105,8 @@ std::vector<std::string> rolesDe(const std::string& elemento) {
 
 class Comprobacion {
  public:
-  Comprobacion(const std::string& fichero, const std::string& texto, const Contexto& contexto,
-               std::vector<std::string>& fallos)
-      : fichero_(fichero), fines_(finesDeLinea(texto)), contexto_(contexto), fallos_(fallos) {}
+  Comprobacion(const lugarsistemas::Lugar& lugar, const Contexto& contexto, std::vector<std::string>& fallos)
+      : lugar_(lugar), contexto_(contexto), fallos_(fallos) {}
 
   void Grupos(const pugi::xml_node& edificio) {
     for (pugi::xml_node g : edificio.children()) {
@@ -291,23 +257,10 @@ class Comprobacion {
       Fallo(e, e, std::string("falta ") + clave);
       return false;
     }
-    const std::string texto = sinComillas(n.text().get());
-    size_t desde = 0;
-    while (desde <= texto.size()) {
-      size_t hasta = texto.find(';', desde);
-      if (hasta == std::string::npos) hasta = texto.size();
-      const std::string trozo = texto.substr(desde, hasta - desde);
-      if (trozo.find_first_not_of(" \t\r\n") != std::string::npos) {
-        double v = 0;
-        if (!numero(trozo, v)) {
-          Fallo(n, e, std::string(clave) + ": \"" + trozo + "\" no es un n\xC3\xBAmero finito");
-          return false;
-        }
-        numeros.push_back(v);
-      }
-      desde = hasta + 1;
-    }
-    return true;
+    std::string malo;
+    if (lugarsistemas::numeros(n.text().get(), numeros, &malo)) return true;
+    Fallo(n, e, std::string(clave) + ": \"" + malo + "\" no es un n\xC3\xBAmero finito");
+    return false;
   }
 
   // The values the class cannot do without, and its plausible efficiencies and ratios.
@@ -405,14 +358,10 @@ class Comprobacion {
   }
 
   void Fallo(const pugi::xml_node& n, const pugi::xml_node& e, const std::string& que) {
-    fallos_.push_back(fichero_ + ", l\xC3\xADnea " + std::to_string(Linea(n)) + ", " + e.name() + " \"" +
-                      e.attribute("nombre").value() + "\": " + que);
+    fallos_.push_back(lugar_.Fallo(n, e, que));
   }
 
-  int Linea(const pugi::xml_node& n) const { return LineaDe(fines_, n.offset_debug()); }
-
-  const std::string& fichero_;
-  const std::vector<size_t> fines_;
+  const lugarsistemas::Lugar& lugar_;
   const Contexto& contexto_;
   std::vector<std::string>& fallos_;
   std::set<std::string> factores_, equipos_, unidades_, demandas_, perfiles_, deCarga_;
@@ -440,13 +389,14 @@ std::set<std::string> TiposEnergia(const std::string& texto) {
 
 std::vector<std::string> Comprueba(const std::string& fichero, const std::string& texto, const Contexto& contexto) {
   std::vector<std::string> fallos;
+  const lugarsistemas::Lugar lugar(fichero, texto);
   // The text must be what its declaration says: the file is copied into the simulator's
   // document, which is UTF-8.
   if (!validacionsistemas::DeclaraUnByte(texto))
     if (const size_t p = validacionsistemas::PrimerByteNoUtf8(texto); p != std::string::npos) {
       char byte[8];
       std::snprintf(byte, sizeof byte, "0x%02X", unsigned(static_cast<unsigned char>(texto[p])));
-      fallos.push_back(fichero + ", l\xC3\xADnea " + std::to_string(LineaDe(finesDeLinea(texto), ptrdiff_t(p))) + ": el byte " + byte +
+      fallos.push_back(fichero + ", l\xC3\xADnea " + std::to_string(lugar.Linea(ptrdiff_t(p))) + ": el byte " + byte +
                        " no es UTF-8 v\xC3\xA1lido, y el fichero se declara en UTF-8");
     }
   pugi::xml_document d;
@@ -455,7 +405,11 @@ std::vector<std::string> Comprueba(const std::string& fichero, const std::string
   if (!d.load_buffer(texto.data(), texto.size())) return fallos;
   // The equipment classes answer for their roles once the kind factory knows them.
   catalogos::RegistraClases();
-  Comprobacion(fichero, texto, contexto, fallos).Grupos(edificioDe(d));
+  const pugi::xml_node edificio = edificioDe(d);
+  Comprobacion(lugar, contexto, fallos).Grupos(edificio);
+  // The values as the classes read them, and the systems taken together.
+  rangossistemas::Comprueba(edificio, lugar, fallos);
+  coherenciasistemas::Comprueba(edificio, lugar, fallos);
   return fallos;
 }
 

@@ -46,6 +46,11 @@ void demandaACS::PonPropiedad(const std::string& clave, const std::string& valor
   }
 }
 
+void demandaACS::LeeXML(const pugi::xml_node& elemento) {
+  for (const char* clave : {"conACSDiario", "multiplicador", "TUso", "Tred"})
+    if (const pugi::xml_node h = elemento.child(clave)) PonPropiedad(clave, h.text().get());
+}
+
 void demandaACS::DamePropiedad(const std::string& clave, std::string& valor) {
   if (clave == "conACSDiario")
     valor = textosnumero::Fijo(conACSDiario, 2);

@@ -24,6 +24,8 @@ class demandaACS : public Contenedor, public ElementoXML {
 
   // The element "DemandaACS", first under padre; prefijo puts "dem_" before the name.
   void EscribeXMLElemento(pugi::xml_node& padre, bool prefijo) override;
+  // Its values from an element of a systems file (the name is the caller's).
+  void LeeXML(const pugi::xml_node& elemento);
   // The project's element: the same, with the plain name.
   void EscribeXML(pugi::xml_node& padre) override;
   std::int64_t InsertaSQL(BaseDatosSQLite& bd, std::int64_t idPadre) override;

@@ -175,8 +175,7 @@ void leeNombrados(const pugi::xml_node& grupo, Contenedor& catalogo, Deshacer& d
 void leeDemandas(const pugi::xml_node& grupo, int tipoLista, Deshacer& deshacer) {
   leeNombrados(grupo, *bddemandaACS::DameInstancia(tipoLista), deshacer, demandaACS::kTipo, "Demanda_ACS",
                [](ObjetoBase& d, const pugi::xml_node& e) {
-                 for (const char* clave : {"conACSDiario", "multiplicador", "TUso", "Tred"})
-                   if (std::string v; hijo(e, clave, v)) d.PonPropiedad(clave, v);
+                 if (auto* demanda = dynamic_cast<demandaACS*>(&d)) demanda->LeeXML(e);
                });
 }
 

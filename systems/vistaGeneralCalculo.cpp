@@ -182,7 +182,10 @@ void vistaGeneral::CreaSistemasAutomaticos() {
       const bool h = espacio->TieneCalefaccion(), c = espacio->TieneRefrigeracion();
       if (h && c) continue;
       const Par& par = !h && !c ? ambos : !h ? soloCalefaccion : soloFrio;
-      creaPar(kAutomatico, par, nombre, textosnumero::General(espacio->DameCaudalVentilacion()));
+      // The space's outdoor air is its project systems' own, which the simulator charges
+      // in every service (the part a system does not treat is unmet): brought again here
+      // it would be heated or cooled twice.
+      creaPar(kAutomatico, par, nombre, "0");
     }
   };
   pasada("Acondicionado", {"UnizonaC_Acondicionado", "RenCteC_Acondicionado", true, true},

@@ -243,15 +243,23 @@ bool TForm1::Save(const std::string& carpeta, std::string& fichero) {
   return eligeFichero(this, true, carpeta, fichero);
 }
 
-void TForm1::ValidaMultiplicadores() {
+bool TForm1::ValidaMultiplicadores() {
   for (int fila = 1; fila <= GridConPre->rowCount(); ++fila) {
-    int v = Proyectos::EnteroODefecto(celda(fila, 3));
+    // A row without a project adds nothing, whatever its multiplier says.
+    if (celda(fila, 0).empty()) continue;
+    const std::string texto = celda(fila, 3);
+    const int v = Proyectos::EnteroODefecto(texto, 0);
     if (v < 1) {
-      aviso("El multiplicador " + std::to_string(v) + " no es un valor valido");
-      v = 1;
+      // The cell keeps what was typed, so the user sees what to mend.
+      aviso("El multiplicador \"" + texto + "\" de la fila " + std::to_string(fila) + " (" +
+            std::filesystem::path(celda(fila, 0)).filename().string() +
+            ") no es un valor v\xC3\xA1lido: ha de ser un n\xC3\xBAmero entero de 1 en adelante. "
+            "No se calcula el promedio.");
+      return false;
     }
     ponCelda(fila, 3, std::to_string(v));
   }
+  return true;
 }
 
 void TForm1::vaciaResultados() {
@@ -267,9 +275,9 @@ void TForm1::CalcularClick() {
 }
 
 void TForm1::calcula() {
-  ValidaMultiplicadores();
   calculado = false;
   vaciaResultados();
+  if (!ValidaMultiplicadores()) return;
   proyectos = std::make_unique<Proyectos>();
   for (int fila = 1; fila <= GridConPre->rowCount(); ++fila) {
     const std::string ruta = celda(fila, 0);
@@ -342,7 +350,10 @@ void TForm1::calcula() {
 
 void TForm1::InformeClick() {
   if (!calculado || !proyectos) {
-    mensajes::muestra("No se genera el informe: " + motivoSinCalculo + ". Pulse \"Calcular\" con la lista de proyectos del informe.",
+    // The reason may be a message that ends its own sentence.
+    std::string motivo = motivoSinCalculo;
+    while (!motivo.empty() && (motivo.back() == '.' || motivo.back() == ' ')) motivo.pop_back();
+    mensajes::muestra("No se genera el informe: " + motivo + ". Pulse \"Calcular\" con la lista de proyectos del informe.",
                       "Informaci\xC3\xB3n", mensajes::Icono::Informacion);
     return;
   }

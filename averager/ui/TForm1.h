@@ -24,7 +24,9 @@ class TForm1 : public QWidget {
   void anadirClick();
   void GridConPreButtonClick(int columna, int fila);
   void GridConPreClickCell() {}
-  void ValidaMultiplicadores();
+  // Every project's multiplier a whole number of 1 or more; else the first row that is
+  // not is said and false.
+  bool ValidaMultiplicadores();
   void CalcularClick();
   void InformeClick();
 

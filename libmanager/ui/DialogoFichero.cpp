@@ -2,6 +2,7 @@
 
 #include <QFileDialog>
 #include <QStringList>
+#include <QUrl>
 
 #include "platform/ui/AplicacionEscritorio.h"
 
@@ -23,6 +24,11 @@ QString PideFichero(QWidget* padre, const PeticionFichero& peticion) {
   dialogo.setAcceptMode(peticion.guardar ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
   dialogo.setFileMode(peticion.guardar ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
   if (!peticion.extension.isEmpty()) dialogo.setDefaultSuffix(peticion.extension);
+  if (!peticion.accesos.isEmpty()) {
+    QList<QUrl> lugares = dialogo.sidebarUrls();
+    for (const QString& c : peticion.accesos) lugares << QUrl::fromLocalFile(c);
+    dialogo.setSidebarUrls(lugares);
+  }
   if (dialogo.exec() != QDialog::Accepted) return {};
   const QStringList elegidos = dialogo.selectedFiles();
   return elegidos.isEmpty() ? QString() : elegidos.first();

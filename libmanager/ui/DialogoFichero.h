@@ -5,6 +5,7 @@
 #include <functional>
 
 #include <QString>
+#include <QStringList>
 
 class QWidget;
 
@@ -16,6 +17,7 @@ struct PeticionFichero {
   QString carpeta;
   QString filtro;     // Qt's form: "Ficheros BDC (*.bdc *.BDC);;…"
   QString extension;  // default suffix, without the dot
+  QStringList accesos;  // folders one click away in the dialog's side panel
 };
 
 using RespuestaFichero = std::function<QString(const PeticionFichero&)>;

@@ -2,6 +2,7 @@
 
 #include <QTreeWidget>
 
+#include "libmanager/ui/Orden.h"
 #include "libmanager/ui/TforGestorBD.h"
 
 namespace kalp {
@@ -12,7 +13,7 @@ class Nodo : public QTreeWidgetItem {
  public:
   using QTreeWidgetItem::QTreeWidgetItem;
   bool operator<(const QTreeWidgetItem& otro) const override {
-    return QString::compare(text(0), otro.text(0), Qt::CaseInsensitive) < 0;
+    return VaAntes(text(0), otro.text(0));
   }
 };
 

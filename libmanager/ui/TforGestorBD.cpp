@@ -95,8 +95,8 @@ QWidget* TforGestorBD::creaPagina(int indice, const QString& titulo, QPushButton
   edGrupo[indice]->setObjectName(QStringLiteral("edGrupo") + sufijos[indice]);
   edNombre[indice] = new QLineEdit(p);
   edNombre[indice]->setObjectName(QStringLiteral("edNombre") + sufijos[indice]);
-  // The opening's name has no length limit; the others 32 characters.
-  if (indice != 4) edNombre[indice]->setMaxLength(32);
+  // No length limit on typing: a name longer than the library takes is refused with a
+  // word on "Aceptar" (and one read from a file is shown whole), never cut.
   l->addRow(QStringLiteral("Grupo"), edGrupo[indice]);
   l->addRow(QStringLiteral("Nombre"), edNombre[indice]);
   aceptar = new QPushButton(QStringLiteral("Aceptar"), p);
@@ -119,6 +119,10 @@ TforGestorBD::TforGestorBD(VistaGestorBD* controladorBD, QWidget* padre) : QWidg
   tvBaseDatos = new QTreeWidget(divisor);
   tvBaseDatos->setObjectName("tvBaseDatos");
   tvBaseDatos->setHeaderHidden(true);
+  // The column as wide as its longest name, scrolled sideways: a name is never cut.
+  tvBaseDatos->header()->setStretchLastSection(false);
+  tvBaseDatos->header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
+  tvBaseDatos->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   tvBaseDatos->setEditTriggers(QAbstractItemView::NoEditTriggers);
   tvBaseDatos->setSelectionBehavior(QAbstractItemView::SelectRows);
   tvBaseDatos->setContextMenuPolicy(Qt::CustomContextMenu);

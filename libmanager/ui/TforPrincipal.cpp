@@ -194,8 +194,7 @@ void TforPrincipal::mnuNuevoClick() {
 }
 
 void TforPrincipal::mnuAbrirClick() {
-  PeticionFichero p;
-  p.carpeta = QString::fromStdString(directorios->DameRutaLibreria(""));
+  PeticionFichero p = PeticionAbrirLibreria();
   p.filtro = kFiltroAbrir;
   const QString elegido = PideFichero(this, p);
   if (elegido.isEmpty()) return;

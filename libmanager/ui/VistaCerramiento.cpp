@@ -1,6 +1,7 @@
 #include "libmanager/ui/VistaCerramiento.h"
 
 #include "libmanager/ui/CeldaTabla.h"
+#include "libmanager/ui/Orden.h"
 #include "libmanager/ui/TextoQt.h"
 
 #include <QComboBox>
@@ -47,12 +48,6 @@ void ponCelda(QTableWidget* t, int fila, int columna, const std::string& valor, 
   t->setItem(fila, columna, CeldaTabla(valor, derecha));
 }
 
-// Sorted by text without regard to letter case, as the sorted drop-downs sort.
-void ordena(ListaCadenas& l) {
-  std::sort(l.begin(), l.end(), [](const std::string& a, const std::string& b) {
-    return QString::compare(aQt(a), aQt(b), Qt::CaseInsensitive) < 0;
-  });
-}
 
 }  // namespace
 
@@ -115,6 +110,13 @@ void VistaCerramiento::FilaCapa(int fila, const std::string& material, const std
         ponCelda(g, fila, 4, fijo(real(m, "Densidad"), 0), true);
         ponCelda(g, fila, 5, fijo(real(m, "Calor especifico"), 0), true);
       }
+      // The layer's own resistance, e / lambda, so each layer's share of U is read.
+      if (const float lambda = real(m, "Conductividad"); lambda > 0) {
+        std::string e = espesor;
+        double valor = 0;
+        ConfiguracionRegional::AjustaSeparadorDecimal(e);
+        if (ConfiguracionRegional::TextoAReal(e, valor)) ponCelda(g, fila, 6, fijo(valor / lambda, 3), true);
+      }
     }
   } else {
     ponCelda(g, fila, 6, leida ? texto(m, "Resistencia") : fijo(real(m, "Resistencia"), 3), true);
@@ -134,7 +136,7 @@ void VistaCerramiento::LlenaMateriales(const std::string& grupo, const std::stri
   if (!catalogoMateriales) return;
   ListaCadenas nombres;
   Contenedor::LlenaListaNombresGrupo(*catalogoMateriales, grupo, nombres);
-  ordena(nombres);
+  Ordena(nombres);
   for (const std::string& n : nombres) forma->losMateriales->addItem(aQt(n));
   const int i = forma->losMateriales->findText(aQt(elegido), Qt::MatchExactly);
   forma->losMateriales->setCurrentIndex(i);
@@ -152,7 +154,7 @@ void VistaCerramiento::Mostrar() {
   if (catalogoMateriales) {
     ListaCadenas grupos;
     Contenedor::LlenaListaGrupos(*catalogoMateriales, grupos);
-    ordena(grupos);
+    Ordena(grupos);
     QSignalBlocker bloqueo(forma->cbGrupoMaterial);
     forma->cbGrupoMaterial->clear();
     for (const std::string& g : grupos) forma->cbGrupoMaterial->addItem(aQt(g));
@@ -237,11 +239,36 @@ void VistaCerramiento::Configura() {
   }
 }
 
+bool VistaCerramiento::EspesorTecleado(double& valor, const char* queNoSeHace) {
+  const std::string campo = deQt(forma->Edit1->text());
+  std::string t = campo;
+  ConfiguracionRegional::AjustaSeparadorDecimal(t);
+  const bool vacio = t.find_first_not_of(" \t") == std::string::npos;
+  if (!vacio && ConfiguracionRegional::TextoAReal(t, valor)) return true;
+  mensajes::muestra(forma->lbEdit1->text().toStdString() + ": " +
+                        (vacio ? std::string("el campo est\xc3\xa1 vac\xc3\xado") : MotivoLegible("", campo)) + ". " +
+                        queNoSeHace,
+                    "Informaci\xc3\xb3n", mensajes::Icono::Informacion);
+  forma->Edit1->setFocus();
+  return false;
+}
+
 float VistaCerramiento::CompruebaEspesor(ObjetoBase* m, double valor) {
   float comprobado = 0;
   int estado = 0;
-  elemento->AsignaReal(comprobado, estado, ConfiguracionRegional::RealATexto(valor), real(m, "EspesorMinimo"),
-                       real(m, "EspesorMaximo"), real(m, "Espesor"));
+  std::string aviso;
+  {
+    AvisosRecogidos recogidos;
+    elemento->AsignaReal(comprobado, estado, ConfiguracionRegional::RealATexto(valor), real(m, "EspesorMinimo"),
+                         real(m, "EspesorMaximo"), real(m, "Espesor"));
+    aviso = recogidos.Primero();
+  }
+  // Outside the material's limits the layer takes the material's own thickness.
+  if (!aviso.empty())
+    mensajes::muestra(forma->lbEdit1->text().toStdString() + ": " +
+                          MotivoLegible(aviso, ConfiguracionRegional::RealATexto(valor)) +
+                          "; la capa toma el espesor del material, " + fijo(comprobado, 3) + ".",
+                      "Informaci\xc3\xb3n", mensajes::Icono::Informacion);
   return comprobado;
 }
 
@@ -253,9 +280,6 @@ void VistaCerramiento::Redibuja() {
 
 void VistaCerramiento::AnadeCapa() {
   if (!forma || !elemento) return;
-  double valor = 0;
-  const std::string campo = deQt(forma->Edit1->text());
-  ::Util::TextoAReal(campo, valor);
   const std::string nombre = deQt(forma->losMateriales->currentText());
   if (forma->losMateriales->count() == 0 || nombre.empty()) return;
   ObjetoBase* m = BuscaMaterial(nombre, true);
@@ -266,18 +290,16 @@ void VistaCerramiento::AnadeCapa() {
                       mensajes::Icono::Informacion);
     return;
   }
-  capas.push_back(nombre);
   if (esTipo(m, "RESISTENCIA")) {
     espesores.push_back(fijo(0.05, 3));
   } else {
-    const float comprobado = CompruebaEspesor(m, valor);
-    if (campo.empty()) {
-      espesores.push_back(fijo(0.02, 3));
-    } else {
-      espesores.push_back(fijo(comprobado, 3));
-      forma->Edit1->setText(aQt(espesores.back()));
-    }
+    // A layer has the thickness typed for it, never one made up for an empty field.
+    double valor = 0;
+    if (!EspesorTecleado(valor, "La capa no se a\xc3\xb1""ade.")) return;
+    espesores.push_back(fijo(CompruebaEspesor(m, valor), 3));
+    forma->Edit1->setText(aQt(espesores.back()));
   }
+  capas.push_back(nombre);
   Redibuja();
 }
 
@@ -288,15 +310,17 @@ void VistaCerramiento::CambiaCapa() {
   if (forma->losMateriales->count() == 0 || nombre.empty() || fila < 1 || celda(forma->SG_Camaras, fila, 1).empty())
     return;
   if (fila - 1 >= static_cast<int>(capas.size())) return;
-  double valor = 0.05;
-  const std::string campo = deQt(forma->Edit1->text());
-  if (!campo.empty()) ::Util::TextoAReal(campo, valor);
   ObjetoBase* m = BuscaMaterial(nombre, true);
   if (!m) return;
-  const float comprobado = CompruebaEspesor(m, valor);
-  forma->Edit1->setText(aQt(fijo(comprobado, 3)));
+  if (esTipo(m, "RESISTENCIA")) {
+    espesores[fila - 1] = "0.05";
+  } else {
+    double valor = 0;
+    if (!EspesorTecleado(valor, "La capa no cambia.")) return;
+    espesores[fila - 1] = fijo(CompruebaEspesor(m, valor), 3);
+    forma->Edit1->setText(aQt(espesores[fila - 1]));
+  }
   capas[fila - 1] = nombre;
-  espesores[fila - 1] = esTipo(m, "RESISTENCIA") ? "0.05" : fijo(comprobado, 3);
   Redibuja();
   SeleccionaFila(fila);
 }
@@ -311,6 +335,16 @@ void VistaCerramiento::EliminaCapa() {
   capas.erase(capas.begin() + (fila - 1));
   espesores.erase(espesores.begin() + (fila - 1));
   Redibuja();
+  // The inputs show the layer that took the row, never the one removed; below the last
+  // layer they are emptied.
+  const int ahora = forma->SG_Camaras->currentRow();
+  if (ahora >= 1 && ahora <= static_cast<int>(capas.size())) {
+    forma->SG_CamarasSelectCell(ahora);
+  } else {
+    QSignalBlocker b(forma->losMateriales);
+    forma->losMateriales->setCurrentIndex(-1);
+    forma->Edit1->clear();
+  }
 }
 
 void VistaCerramiento::SubeCapa() {

@@ -58,7 +58,10 @@ class VistaCerramiento : public VistaElemento {
   void FilaEntrada(int fila);
   void LlenaMateriales(const std::string& grupo, const std::string& elegido);
   void SeleccionaFila(int fila);
-  // The thickness text checked against the material's limits (its thickness by default).
+  // The number in the thickness field; false, after saying why and that queNoSeHace,
+  // when the field is empty or holds no number.
+  bool EspesorTecleado(double& valor, const char* queNoSeHace);
+  // The thickness checked against the material's limits (its thickness, said, when outside).
   float CompruebaEspesor(ObjetoBase* material, double valor);
   void Redibuja();
 

@@ -1,4 +1,5 @@
 #include "libmanager/ui/VistaElemento.h"
+#include "libmanager/ui/Orden.h"
 #include "libmanager/ui/TextoQt.h"
 
 #include <QCheckBox>
@@ -13,6 +14,7 @@
 #include <QStackedWidget>
 #include <QTreeWidget>
 #include <algorithm>
+#include <cmath>
 #include <initializer_list>
 
 #include "core/ConfiguracionRegional.h"
@@ -20,6 +22,7 @@
 #include "core/Directorios.h"
 #include "core/Error.h"
 #include "core/Idioma.h"
+#include "core/NumeroC.h"
 #include "core/ObjetoBase.h"
 #include "core/Texto1252.h"
 #include "core/Util.h"
@@ -130,12 +133,27 @@ void vuelveAlCampo(QLineEdit* campo, const std::string& texto) {
   campo->selectAll();
 }
 
-// A name another element of the list (or the list itself) already bears.
-bool nombreDeOtro(ObjetoBase* elemento, const std::string& nombre) {
+// A name (or, for a typed text the element takes another name for, a full name) that
+// another element of the list, or the list itself, already bears.
+bool nombreDeOtro(ObjetoBase* elemento, const std::string& clave, const std::string& tecleado) {
   ::Contenedor* lista = elemento->DamePadre();
   if (!lista) return false;
-  ObjetoBase* otro = lista->BuscaPorNombre(nombre);
+  ObjetoBase* otro = lista->BuscaPorNombre(clave);
+  if (otro && otro != elemento) return true;
+  otro = clave != tecleado ? lista->BuscaPorNombre2(tecleado) : nullptr;
   return otro && otro != elemento;
+}
+
+// A Windows-1252 text with its accented letters, "ñ" and "ç" as their plain letters.
+std::string sinAcentos(const std::string& t) {
+  // From 0xC0 to 0xFF, the plain letter of each; '\0' keeps the character.
+  static const char kLetras[] = "AAAAAA\0CEEEEIIII\0NOOOOO\0OUUUUY\0\0aaaaaa\0ceeeeiiii\0nooooo\0ouuuuy\0y";
+  std::string r = t;
+  for (char& c : r) {
+    const unsigned char u = static_cast<unsigned char>(c);
+    if (u >= 0xC0 && kLetras[u - 0xC0] != '\0') c = kLetras[u - 0xC0];
+  }
+  return r;
 }
 
 }  // namespace
@@ -146,12 +164,20 @@ bool VistaElemento::NombreAceptable() {
   const std::string antes = NombreMostrado();
   // An unedited field, an empty one or a used element follow the name rule as before.
   if (tecleado.empty() || tecleado == antes || elemento->EsUtilizado()) return true;
-  if (!elemento->NombreValido(tecleado)) {
-    mensajes::muestra(mensajeNombre + " \"" + texto1252::aUtf8(tecleado) +
-                          "\" tiene caracteres no admitidos (se admiten letras sin acento, cifras, espacio y _ - , .).",
+  const std::string clave = ClaveDeNombre(tecleado);
+  const std::string mostrado = "\"" + texto1252::aUtf8(tecleado) + "\"";
+  if (pagina != 4 && tecleado.size() > kLargoNombre) {
+    mensajes::muestra(mensajeNombre + " " + mostrado + " tiene " + std::to_string(tecleado.size()) +
+                          " caracteres y la librer\xc3\xad""a admite " + std::to_string(kLargoNombre) +
+                          " como m\xc3\xa1ximo; el nombre no cambia. Escriba uno m\xc3\xa1s corto.",
                       "Informaci\xc3\xb3n", mensajes::Icono::Informacion);
-  } else if (nombreDeOtro(elemento, tecleado)) {
-    mensajes::muestra("Ya hay otro elemento llamado \"" + texto1252::aUtf8(tecleado) +
+  } else if (!elemento->NombreValido(clave)) {
+    mensajes::muestra(mensajeNombre + " " + mostrado + " tiene caracteres no admitidos (se admiten letras " +
+                          (pagina == 0 ? std::string("con o sin acento, \xc3\xb1") : std::string("sin acento")) +
+                          ", cifras, espacio y _ - , .).",
+                      "Informaci\xc3\xb3n", mensajes::Icono::Informacion);
+  } else if (nombreDeOtro(elemento, clave, tecleado)) {
+    mensajes::muestra("Ya hay otro elemento llamado \"" + texto1252::aUtf8(clave != tecleado ? clave : tecleado) +
                           "\" en la librer\xc3\xad""a; el nombre no cambia. Elija otro nombre.",
                       "Informaci\xc3\xb3n", mensajes::Icono::Informacion);
   } else {
@@ -161,35 +187,71 @@ bool VistaElemento::NombreAceptable() {
   return false;
 }
 
+namespace {
+
+// A limit as the element's message prints it ("%f"), without the zeros a reader skips.
+std::string limiteLegible(std::string t) {
+  double v = 0;
+  if (!numeroc::leeReal(t, v)) return t;
+  if (std::fabs(v) >= 1e7) return ConfiguracionRegional::RealATexto(v, 6);
+  if (t.find('.') != std::string::npos) {
+    while (!t.empty() && t.back() == '0') t.pop_back();
+    if (!t.empty() && t.back() == '.') t.pop_back();
+  }
+  ConfiguracionRegional::AjustaSeparadorDecimal(t);
+  return t;
+}
+
+}  // namespace
+
+AvisosRecogidos::AvisosRecogidos() : anterior(&mensajes::sumidero()) { mensajes::instala(this); }
+
+AvisosRecogidos::~AvisosRecogidos() { mensajes::instala(anterior); }
+
+mensajes::Respuesta AvisosRecogidos::muestra(const mensajes::Mensaje& m) {
+  textos.push_back(m.texto);
+  return mensajes::RespuestaSinUsuario(m.botones);
+}
+
+// The element's own message speaks of floats and of the default it would have taken.
+std::string MotivoLegible(const std::string& aviso, const std::string& tecleado) {
+  const std::string valor = "\"" + texto1252::aUtf8(tecleado) + "\"";
+  if (aviso.empty() || aviso.find("No es un flotante") != std::string::npos) return valor + " no es un n\xc3\xbamero";
+  struct Limite {
+    const char* marca;
+    const char* frase;
+  };
+  const Limite limites[] = {{" (m\xc3\xa1ximo)", " es mayor que el m\xc3\xa1ximo admitido, "},
+                            {" (m\xc3\xadnimo)", " es menor que el m\xc3\xadnimo admitido, "}};
+  for (const Limite& l : limites) {
+    // "<value> > <limit> (máximo), ...": the limit is the word before the mark.
+    const size_t fin = aviso.find(l.marca);
+    if (fin == std::string::npos || fin == 0) continue;
+    const size_t inicio = aviso.rfind(' ', fin - 1);
+    if (inicio != std::string::npos) return valor + l.frase + limiteLegible(aviso.substr(inicio + 1, fin - inicio - 1));
+  }
+  // Any other refusal the element gives is said as it stands, without its default.
+  std::string motivo = aviso;
+  if (const size_t corte = motivo.find(", valor por defecto"); corte != std::string::npos) motivo.resize(corte);
+  return motivo;
+}
+
 bool ValoresValidos(ObjetoBase* elemento, const std::function<std::unique_ptr<ObjetoBase>()>& prueba,
                     const std::vector<CampoValor>& campos) {
-  // Records what the scratch element says, so that only this editor's box is shown.
-  class Recogedor : public mensajes::Sumidero {
-   public:
-    Recogedor() : anterior(&mensajes::sumidero()) { mensajes::instala(this); }
-    ~Recogedor() override { mensajes::instala(anterior); }
-    mensajes::Respuesta muestra(const mensajes::Mensaje& m) override {
-      textos.push_back(m.texto);
-      return mensajes::RespuestaSinUsuario(m.botones);
-    }
-    std::vector<std::string> textos;
-
-   private:
-    mensajes::Sumidero* anterior;
-  };
   for (const CampoValor& c : campos) {
     const std::string antes = texto(elemento, c.clave);
     if (c.valor == antes) continue;
-    std::unique_ptr<ObjetoBase> ensayo = prueba();
     std::string motivo;
-    {
-      Recogedor recogedor;
+    // An emptied field is no value: the element would take its default for it.
+    if (c.valor.find_first_not_of(" \t") == std::string::npos) {
+      motivo = "el campo est\xc3\xa1 vac\xc3\xado";
+    } else {
+      std::unique_ptr<ObjetoBase> ensayo = prueba();
+      AvisosRecogidos recogidos;
       ensayo->PonPropiedad(c.clave, c.valor);
       if (!ensayo->conErrores) continue;
-      motivo = recogedor.textos.empty() ? texto1252::aUtf8(c.valor) + " no es un valor admitido" : recogedor.textos[0];
+      motivo = MotivoLegible(recogidos.Primero(), c.valor);
     }
-    // The element's default is not what happens here: the old value stays.
-    if (const size_t corte = motivo.find(", valor por defecto"); corte != std::string::npos) motivo.resize(corte);
     QString etiqueta = c.campo->objectName();
     if (QWidget* fila = c.campo->parentWidget())
       if (auto* lb = fila->findChild<QLabel*>(QStringLiteral("lb") + c.campo->objectName())) etiqueta = lb->text();
@@ -255,11 +317,6 @@ void ponSiCambia(ObjetoBase* e, const char* clave, const std::string& valor) {
   if (valor != texto(e, clave)) e->PonPropiedad(clave, valor);
 }
 
-void ponCampo(ObjetoBase* e, const char* clave, QLineEdit* campo, const char* siVacio) {
-  const std::string t = deQt(campo->text());
-  ponSiCambia(e, clave, t.empty() ? std::string(siVacio) : t);
-}
-
 // The picture of the element in its folder, or none: another element's picture never
 // stays on the page.
 void muestraImagen(QLineEdit* ruta, QLabel* dibujo, const std::string& carpeta, const std::string& imagen) {
@@ -284,9 +341,7 @@ void aceptaImagen(ObjetoBase* e, QLineEdit* ruta) {
 }
 
 ListaCadenas ordenada(ListaCadenas l) {
-  std::sort(l.begin(), l.end(), [](const std::string& a, const std::string& b) {
-    return QString::compare(aQt(a), aQt(b), Qt::CaseInsensitive) < 0;
-  });
+  Ordena(l);
   return l;
 }
 
@@ -319,13 +374,18 @@ VistaMaterial::VistaMaterial(ObjetoBase* e, TforGestorBD* f)
 
 std::string VistaMaterial::NombreMostrado() { return texto(elemento, "Nombre completo"); }
 
+// The name projects and the calculation refer to has no accents; the full name, which
+// the library keeps and the manager shows, keeps the text as typed.
+std::string VistaMaterial::ClaveDeNombre(const std::string& tecleado) { return sinAcentos(tecleado); }
+
 void VistaMaterial::PonNombre(const std::string& t) {
   // The field shows the full name, which may carry accents no name may ("Hormigón
   // ligero" of the catalogue): left as shown it renames nothing and marks nothing refused.
   if (t == texto(elemento, "Nombre completo") && !elemento->NombreValido(t)) return;
-  elemento->PonPropiedad("Nombre", t);
+  const std::string clave = ClaveDeNombre(t);
+  elemento->PonPropiedad("Nombre", clave);
   // The full name follows only a name the material took.
-  if (texto(elemento, "Nombre") == t) elemento->PonPropiedad("Nombre completo", t);
+  if (texto(elemento, "Nombre") == clave) elemento->PonPropiedad("Nombre completo", t);
 }
 
 void VistaMaterial::Mostrar() {
@@ -392,34 +452,21 @@ void VistaMaterial::Configura() {
 bool VistaMaterial::Aceptar() {
   if (!forma || !elemento) return false;
   TforGestorBD* f = forma;
-  auto conDefecto = [](QLineEdit* campo, const char* siVacio) {
-    const std::string t = deQt(campo->text());
-    return t.empty() ? std::string(siVacio) : t;
-  };
+  const auto campo = [](const char* clave, QLineEdit* c) { return CampoValor{clave, c, deQt(c->text())}; };
   std::vector<CampoValor> campos;
   if (f->rbPropiedades->isChecked())
-    campos = {{"Espesor", f->edEspesor, conDefecto(f->edEspesor, "0.1")},
-              {"Conductividad", f->edConductividad, conDefecto(f->edConductividad, "0.6")},
-              {"Densidad", f->edDensidad, conDefecto(f->edDensidad, "1500")},
-              {"Calor especifico", f->edCalor, conDefecto(f->edCalor, "800")}};
+    campos = {campo("Espesor", f->edEspesor), campo("Conductividad", f->edConductividad),
+              campo("Densidad", f->edDensidad), campo("Calor especifico", f->edCalor)};
   else
-    campos = {{"Resistencia", f->edResistencia, conDefecto(f->edResistencia, "0.2")}};
-  campos.push_back({"Vapor P", f->edVaporP, conDefecto(f->edVaporP, "1")});
+    campos = {campo("Resistencia", f->edResistencia)};
+  campos.push_back(campo("Vapor P", f->edVaporP));
   if (!NombreAceptable() || !ValoresValidos(elemento, [] { return std::make_unique<Material>("prueba"); }, campos))
     return false;
   AceptaNombreYGrupo();
   ponSiCambia(elemento, "Tipologia", deQt(f->cbTipoMat->currentText()));
   aceptaImagen(elemento, f->edImagenMat);
-  if (f->rbPropiedades->isChecked()) {
-    ponCampo(elemento, "Espesor", f->edEspesor, "0.1");
-    ponCampo(elemento, "Conductividad", f->edConductividad, "0.6");
-    ponCampo(elemento, "Densidad", f->edDensidad, "1500");
-    ponCampo(elemento, "Calor especifico", f->edCalor, "800");
-  } else {
-    ponCampo(elemento, "Resistencia", f->edResistencia, "0.2");
-    ponSiCambia(elemento, "Espesor", "0.05");
-  }
-  ponCampo(elemento, "Vapor P", f->edVaporP, "1");
+  for (const CampoValor& c : campos) ponSiCambia(elemento, c.clave, c.valor);
+  if (!f->rbPropiedades->isChecked()) ponSiCambia(elemento, "Espesor", "0.05");
   return true;
 }
 

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "libmanager/Vista.h"
+#include "platform/Mensajes.h"
 
 class ObjetoBase;
 class QLineEdit;
@@ -21,6 +22,9 @@ class TforGestorBD;
 
 class VistaElemento : public Vista {
  public:
+  // The longest name of a material, closure, glazing or frame the library takes.
+  static constexpr size_t kLargoNombre = 32;
+
   // pagina: 0 materials, 1 closures, 2 glazings, 3 frames, 4 openings.
   VistaElemento(ObjetoBase* elemento, TforGestorBD* forma, int pagina, std::string mensajeNombre);
 
@@ -42,6 +46,9 @@ class VistaElemento : public Vista {
   void MuestraComun();
   // The text the name field shows (materials: their full name).
   virtual std::string NombreMostrado();
+  // The name the element takes for a typed text (materials: its letters without accents,
+  // the text itself being their full name).
+  virtual std::string ClaveDeNombre(const std::string& tecleado) { return tecleado; }
   // Sets the name from the field; materials also their full name.
   virtual void PonNombre(const std::string& texto);
   // The error mark, the name rule and the group of the parent node.
@@ -67,6 +74,7 @@ class VistaMaterial : public VistaElemento {
 
  protected:
   std::string NombreMostrado() override;
+  std::string ClaveDeNombre(const std::string& tecleado) override;
   void PonNombre(const std::string& texto) override;
 };
 
@@ -132,6 +140,26 @@ struct CampoValor {
   QLineEdit* campo;
   std::string valor;
 };
+
+// While it lives, the element messages are kept here instead of shown: the editor says
+// what went wrong in its own words.
+class AvisosRecogidos : public mensajes::Sumidero {
+ public:
+  AvisosRecogidos();
+  ~AvisosRecogidos() override;
+  AvisosRecogidos(const AvisosRecogidos&) = delete;
+  AvisosRecogidos& operator=(const AvisosRecogidos&) = delete;
+  mensajes::Respuesta muestra(const mensajes::Mensaje& m) override;
+  std::string Primero() const { return textos.empty() ? std::string() : textos.front(); }
+
+ private:
+  std::vector<std::string> textos;
+  mensajes::Sumidero* anterior;
+};
+
+// Why a typed value was refused, as a sentence on the typed text: not a number, above the
+// maximum or below the minimum (with the limit), from the element's message.
+std::string MotivoLegible(const std::string& aviso, const std::string& tecleado);
 
 // Every changed value tried first on a scratch element of the kind (made by prueba): the
 // first refused one is said with its field's label, its control gets back the element's

@@ -1,6 +1,7 @@
 #include "libmanager/ui/VistaGestorBD.h"
 
 #include "libmanager/ui/CeldaTabla.h"
+#include "libmanager/ui/Orden.h"
 #include "libmanager/ui/TextoQt.h"
 
 #include <QComboBox>
@@ -450,11 +451,7 @@ QTreeWidgetItem* hermana(QTreeWidgetItem* seccion, const char* titulo) {
   return nullptr;
 }
 
-void ordenaSinMayusculas(ListaCadenas& l) {
-  std::sort(l.begin(), l.end(), [](const std::string& a, const std::string& b) {
-    return QString::compare(aQt(a), aQt(b), Qt::CaseInsensitive) < 0;
-  });
-}
+void ordenaSinMayusculas(ListaCadenas& l) { Ordena(l); }
 
 }  // namespace
 
@@ -464,10 +461,17 @@ QString CarpetaGuardar() {
   return QString::fromStdString(Directorios::DameInstancia()->DameCarpetaLibreriaUsuario());
 }
 
+PeticionFichero PeticionAbrirLibreria(PeticionFichero p) {
+  const QString instaladas = QString::fromStdString(Directorios::DameInstancia()->DameRutaLibreria(""));
+  const QString propias = CarpetaGuardar();
+  p.carpeta = QFileInfo(propias).isDir() ? propias : instaladas;
+  p.accesos = QStringList{propias, instaladas};
+  return p;
+}
+
 void VistaGestorBD::CargarLibreria() {
   if (!ventana) return;
-  PeticionFichero p = TforGestorBD::odCargarLibreria();
-  p.carpeta = QString::fromStdString(Directorios::DameInstancia()->DameRutaLibreria(""));
+  const PeticionFichero p = PeticionAbrirLibreria(TforGestorBD::odCargarLibreria());
   const QString elegido = PideFichero(ventana, p);
   if (elegido.isEmpty()) return;
   if (CargaLibreria(elegido.toStdString())) ImportaDeLibreria();

@@ -11,6 +11,7 @@
 
 #include "core/ObjetoBase.h"
 #include "libmanager/Vista.h"
+#include "libmanager/ui/DialogoFichero.h"
 
 class Cambios;
 class Error;
@@ -31,6 +32,9 @@ class TforNombreGrupo;
 const char* MensajeVidriosIncompletos();
 // The folder the save dialogs start in: the user's libraries folder.
 QString CarpetaGuardar();
+// A dialog that opens a library: it starts in the user's libraries folder (the
+// installation's while the user has none), with the installed libraries at hand.
+PeticionFichero PeticionAbrirLibreria(PeticionFichero p = {});
 
 class VistaGestorBD : public Vista {
  public:

@@ -1,4 +1,5 @@
 #include "libmanager/ui/Vistabd.h"
+#include "libmanager/ui/Orden.h"
 #include "libmanager/ui/TextoQt.h"
 
 #include <QComboBox>
@@ -67,10 +68,7 @@ void VistabdComun::LlenaRama(QTreeWidgetItem* padre) {
   if (!lista) return;
   ListaCadenas grupos;
   DameGrupos(grupos);
-  if (gruposOrdenados)
-    std::sort(grupos.begin(), grupos.end(), [](const std::string& a, const std::string& b) {
-      return QString::compare(aQt(a), aQt(b), Qt::CaseInsensitive) < 0;
-    });
+  if (gruposOrdenados) Ordena(grupos);
   for (const std::string& g : grupos) {
     QTreeWidgetItem* grupo = NuevoNodo(forma->tvBaseDatos, rama, aQt(g), 8);
     ListaCadenas textos;

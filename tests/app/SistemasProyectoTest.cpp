@@ -45,10 +45,15 @@ class SistemasProyectoTest : public EntornoPrograma {
   }
   static int cuantos(Contenedor* c) { return c->NumeroHijos(); }
   // The loaders' fixture as a project's file: its direct-expansion systems name outdoor
-  // units it does not hold, and it holds an equipment of no known class, which the open
-  // refuses; here they name an equipment it holds, and the unknown one is left out.
+  // units it does not hold, it holds an equipment of no known class, and its mixed
+  // system heats with the radiator of the heating system, which the open refuses; here
+  // they name an equipment it holds, and the unknown one and the radiator's second
+  // system are left out.
   void copiaSistemas() {
     std::string t = lee(kSistemas);
+    const std::string segundo = "<UnidadesTerminales><UnidadTerminal>Radiador1</UnidadTerminal></UnidadesTerminales>\n"
+                                "    <Zonas><Zona>P01_E01</Zona></Zonas>\n   </SIS_MIXTO>";
+    if (const size_t i = t.find(segundo); i != std::string::npos) t.replace(i, segundo.size(), "</SIS_MIXTO>");
     const std::string desconocido = "<EQ_Desconocido nombre=\"X\"/>";
     if (const size_t i = t.find(desconocido); i != std::string::npos) t.erase(i, desconocido.size());
     for (const std::string de : {"<Equipo>Exterior1</Equipo>", "<Equipo>Exterior2</Equipo>"})

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "HerramientasPDF.h"
 #include "InstalacionPromedio.h"
 #include "averager/Proyectos.h"
@@ -82,6 +84,29 @@ TEST_F(InformePromedio, CuarentaProyectosPasanALaSegundaPaginaYLosNombresLargosS
   // The cut name stays inside its cell: three quarters of the usable width.
   for (const auto& w : palabras)
     if (w.texto.rfind("WWWW", 0) == 0) EXPECT_LT(w.xMax, 71.9836 + 0.75 * (595 - 2 * 71.9836) + 0.5);
+
+  // No project's block is split: on the page of each "Carpeta" row there is a name row
+  // one row above and its "Resultado" row five rows below; the sentence that opens the
+  // blocks is on the page of the first.
+  const double fila = 0.8 * 28.34;
+  const auto hay = [&](int pagina, double y, const char* texto) {
+    for (const auto& w : palabras)
+      if (w.pagina == pagina && std::abs(w.yMax - y) < 1 && (!texto || w.texto == texto)) return true;
+    return false;
+  };
+  int bloques = 0;
+  const pdf::Palabra* primera = nullptr;
+  for (const auto& w : palabras) {
+    if (w.texto != "Carpeta") continue;
+    ++bloques;
+    if (!primera) primera = &w;
+    EXPECT_TRUE(hay(w.pagina, w.yMax - fila, nullptr)) << "name row of block " << bloques;
+    EXPECT_TRUE(hay(w.pagina, w.yMax + 5 * fila, "Resultado")) << "verdict row of block " << bloques;
+  }
+  EXPECT_EQ(bloques, 41);
+  const auto* cada = pdf::Busca(palabras, "Cada");
+  ASSERT_TRUE(cada && primera);
+  EXPECT_EQ(cada->pagina, primera->pagina);
 }
 
 TEST_F(InformePromedio, UnFicheroQueNoSePuedeCrearDaElMensajeYNadaMas) {

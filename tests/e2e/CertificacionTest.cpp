@@ -424,11 +424,12 @@ TEST(Certificacion, UnaBombaDiezVecesMenorNoCalificaMejor) {
   }
 }
 
-// The office with a heat pump of no cooling capacity: the simulator stops with its
-// reason, the run shows it and rates nothing.
+// The office with a heat pump of no cooling capacity, total nor sensible: the simulator
+// stops with its reason, the run shows it and rates nothing.
 TEST(Certificacion, UnaSimulacionQueFallaDiceQueYNoCalifica) {
   const fs::path w = trabajo("fallida");
-  const fs::path proyecto = oficinaCon(w, {{"<capTotRefNom>20</capTotRefNom>", "<capTotRefNom>0</capTotRefNom>"}});
+  const fs::path proyecto = oficinaCon(w, {{"<capTotRefNom>20</capTotRefNom>", "<capTotRefNom>0</capTotRefNom>"},
+                                           {"<capSenRefNom>15</capSenRefNom>", "<capSenRefNom>0</capSenRefNom>"}});
 
   const Salida s = certifica(proyecto, w);
   EXPECT_EQ(s.codigo, 1) << s.salida << s.error;
@@ -450,6 +451,7 @@ TEST(Certificacion, LoQueFaltaOEsImposibleEnLosSistemasSeRechazaAlAbrir) {
     std::string de, a;
     std::string elemento;  // 'Clase "nombre"' as the message names it
     std::string fallo;
+    std::string donde = {};  // a text of the edited file on the line named, when not the edit's last
   };
   const std::string enSistemas = " con ese nombre en el fichero de sistemas";
   const Caso casos[] = {
@@ -485,7 +487,7 @@ TEST(Certificacion, LoQueFaltaOEsImposibleEnLosSistemasSeRechazaAlAbrir) {
        "multiplicador = 0: ha de ser un n\xC3\xBAmero entero de 1 a 10000"},
       {"rendimiento-en-porcentaje", "vivienda", "<renNom>0.92</renNom>", "<renNom>92</renNom>",
        "EQ_Caldera \"Caldera de gas natural\"",
-       "renNom = 92: no puede ser mayor que 1.2 (el rendimiento de una caldera es una fracci\xC3\xB3n: 0.92, no 92)"},
+       "renNom = 92: no puede ser mayor que 1.1 (el rendimiento de una caldera es una fracci\xC3\xB3n: 0.92, no 92)"},
       {"sin-consumo-nominal", "oficina",
        "<EQ_ED_AireAire_BDC nombre=\"Bomba de calor compacta\">\n    <capTotRefNom>20</capTotRefNom>\n    "
        "<capSenRefNom>15</capSenRefNom>\n    <conRefNom>6.5</conRefNom>",
@@ -509,6 +511,67 @@ TEST(Certificacion, LoQueFaltaOEsImposibleEnLosSistemasSeRechazaAlAbrir) {
        "CurvaComportamiento \"Menos cinco\"",
        "el factor de correcci\xC3\xB3n da -5 con FCP = 0 y ha de ser un n\xC3\xBAmero finito mayor que 0 o 0 sin carga en "
        "todo su rango"},
+      // Systems that hold together only in part: each would be simulated, its mismatch
+      // charged as unmet energy or counted twice.
+      {"radiador-en-todo-aire", "oficina",
+       "<UT_ImpulsionAire nombre=\"Impulsion P02_E03\">\n    <zona>\"P02_E03\"</zona>\n    <vImpulsionNom>560</vImpulsionNom>\n"
+       "    <multiplicador>1</multiplicador>\n   </UT_ImpulsionAire>",
+       "<UT_AguaCaliente nombre=\"Impulsion P02_E03\">\n    <zona>\"P02_E03\"</zona>\n    <capNom>2</capNom>\n"
+       "    <multiplicador>1</multiplicador>\n   </UT_AguaCaliente>",
+       "SIS_MULTIZONA_CD \"Climatizacion todo aire\"",
+       "Terminal = \"Impulsion P02_E03\": una unidad UT_AguaCaliente no puede ser de un sistema SIS_MULTIZONA_CD, que "
+       "lleva unidades UT_ImpulsionAire",
+       "<Terminal>Impulsion P02_E03</Terminal>"},
+      {"split-en-agua", "vivienda", "<Terminal>Radiador P01_E01</Terminal>", "<Terminal>Split P01_E01</Terminal>",
+       "SIS_MIXTO \"Caldera mixta\"",
+       "Terminal = \"Split P01_E01\": una unidad UT_ED_UnidadInterior no puede ser de un sistema SIS_MIXTO, que lleva "
+       "unidades UT_AguaCaliente"},
+      {"caldera-en-multisplit", "vivienda", "<Equipo>Bomba de calor multisplit</Equipo>",
+       "<Equipo>Caldera de gas natural</Equipo>", "SIS_MULTIZONA_ED \"Refrigeracion multisplit\"",
+       "Equipo = \"Caldera de gas natural\": un equipo EQ_Caldera no puede ser el de un sistema SIS_MULTIZONA_ED, que "
+       "lleva un EQ_ED_UnidadExterior o EQ_RendimientoCte"},
+      {"mismas-unidades-dos-veces", "oficina", "</SIS_MULTIZONA_CD>",
+       "</SIS_MULTIZONA_CD>\n   <SIS_MULTIZONA_CD nombre=\"Otra vez\"><Equipo>Bomba de calor compacta</Equipo>"
+       "<UnidadesTerminales><Terminal>Impulsion P01_E01</Terminal></UnidadesTerminales>"
+       "<Zonas><Zona>P01_E01</Zona></Zonas></SIS_MULTIZONA_CD>",
+       "SIS_MULTIZONA_CD \"Otra vez\"",
+       "Terminal = \"Impulsion P01_E01\": la unidad ya es del sistema \"Climatizacion todo aire\", y cada unidad "
+       "terminal es de un solo sistema"},
+      {"segundo-sistema-de-una-zona", "oficina", "</SIS_MULTIZONA_CD>",
+       "</SIS_MULTIZONA_CD>\n   <SIS_UNIZONA nombre=\"Aparte\"><zona>P01_E01</zona><Equipo>Bomba de calor compacta"
+       "</Equipo></SIS_UNIZONA>",
+       "SIS_UNIZONA \"Aparte\"",
+       "la zona \"P01_E01\" ya recibe la calefacci\xC3\xB3n del sistema \"Climatizacion todo aire\", y cada zona la "
+       "recibe de un solo sistema"},
+      {"unidad-en-otra-zona", "oficina", "<zona>\"P02_E03\"</zona>", "<zona>\"P02_E02\"</zona>",
+       "SIS_MULTIZONA_CD \"Climatizacion todo aire\"",
+       "Zona = \"P02_E03\": ninguna unidad terminal del sistema est\xC3\xA1 en esa zona", "<Zona>P02_E03</Zona>"},
+      {"zona-quitada", "oficina", "     <Zona>P02_E03</Zona>\n", "", "SIS_MULTIZONA_CD \"Climatizacion todo aire\"",
+       "Terminal = \"Impulsion P02_E03\": la unidad est\xC3\xA1 en la zona \"P02_E03\", que no es ninguna de las zonas "
+       "del sistema",
+       "<Terminal>Impulsion P02_E03</Terminal>"},
+      {"sensible-mayor-que-total", "oficina", "<capSenRefNom>15</capSenRefNom>", "<capSenRefNom>40</capSenRefNom>",
+       "EQ_ED_AireAire_BDC \"Bomba de calor compacta\"",
+       "capSenRefNom = 40: la capacidad sensible de refrigeraci\xC3\xB3n no puede ser mayor que la total "
+       "(capTotRefNom = 20)"},
+      {"tabla-desordenada", "vivienda", "<Contenedor nombre=\"FactoresDeCorreccion\">\n",
+       "<Contenedor nombre=\"FactoresDeCorreccion\">\n   <TablaComportamiento nombre=\"Desordenada\"><tipoObjeto>"
+       "EQ_Caldera</tipoObjeto><tipoPropiedad>ren_T</tipoPropiedad><numeroVariablesIndependientes>1"
+       "</numeroVariablesIndependientes><nombreVI_1>T</nombreVI_1><valoresVI_1>\"30;20;40\"</valoresVI_1>"
+       "<valoresVD>\"1;1;1\"</valoresVD></TablaComportamiento>\n",
+       "TablaComportamiento \"Desordenada\"",
+       "valoresVI_1: los valores de la variable 1 han de ir en orden creciente, y 20 va despu\xC3\xA9s de 30"},
+      // A value the class's reader would put its default in place of.
+      {"termostato", "oficina", "<dtTermostato>1</dtTermostato>", "<dtTermostato>1e6</dtTermostato>",
+       "EQ_ED_AireAire_BDC \"Bomba de calor compacta\"", "dtTermostato = 1e6: ha de estar entre 0.1 y 10"},
+      {"temperatura-de-uso", "vivienda", "<TUso>60</TUso>", "<TUso>10</TUso>", "DemandaACS \"Vivienda\"",
+       "TUso = 10: ha de estar entre 30 y 90"},
+      {"temperatura-de-red", "vivienda", "<TRed>0</TRed>", "<TRed>60</TRed>", "DemandaACS \"Vivienda\"",
+       "TRed = 60: ha de estar entre 0 y 30"},
+      {"multiplicador-de-unidad", "vivienda", "<vVentilacion>0</vVentilacion>\n    <dtTermostato>1</dtTermostato>\n"
+       "    <multiplicador>1</multiplicador>",
+       "<vVentilacion>0</vVentilacion>\n    <dtTermostato>1</dtTermostato>\n    <multiplicador>500</multiplicador>",
+       "UT_ED_UnidadInterior \"Split P02_E03\"", "multiplicador = 500: ha de estar entre 0 y 100"},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.que);
@@ -524,8 +587,10 @@ TEST(Certificacion, LoQueFaltaOEsImposibleEnLosSistemasSeRechazaAlAbrir) {
     ASSERT_NE(i, std::string::npos) << c.de;
     sistemas.replace(i, c.de.size(), c.a);
     std::ofstream(obra / (nombre + ".xml"), std::ios::binary) << sistemas;
-    // The element edited is on the line of the edit's last line.
-    const auto linea = 1 + std::count(sistemas.begin(), sistemas.begin() + long(i + c.a.rfind('<', c.a.size() - 2)), '\n');
+    // The element edited is on the line of the edit's last line, or on the one given.
+    const size_t en = c.donde.empty() ? i + c.a.rfind('<', c.a.size() - 2) : sistemas.find(c.donde);
+    ASSERT_NE(en, std::string::npos) << c.donde;
+    const auto linea = 1 + std::count(sistemas.begin(), sistemas.begin() + long(en), '\n');
 
     const Salida s = certifica(obra / (nombre + ".cte"), w);
     EXPECT_EQ(s.codigo, 1) << s.salida << s.error;

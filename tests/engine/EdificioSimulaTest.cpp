@@ -4,6 +4,7 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <memory>
 #include <regex>
@@ -468,9 +469,8 @@ TEST(EdificioSimula, TarvoKeepsOnlyTheWeightedSeriesOfItsElements) {
 
 namespace {
 
-// A box of six outside faces of massless walls (or with its floor on the ground), heated
-// to 20 °C (its reference temperature is 22 °C); the callers hold the weather steady.
-std::string cajaCalefactada(const std::string& metodo, int horas = 72, bool sueloTerreno = false) {
+// The system that heats to 20 °C and cools from 26 °C all day, with its schedules.
+std::string sistemaCalefactado() {
   std::string sistema;
   for (const auto& [nombre, valor] : {std::pair{"UNO", "1"}, {"T20", "20"}, {"T26", "26"}})
     sistema += objeto(std::string("D") + nombre, "DAY-SCHEDULE-PD", std::string("   VALUES = ( ") + valor + " )\r\n") +
@@ -482,6 +482,13 @@ std::string cajaCalefactada(const std::string& metodo, int horas = 72, bool suel
                     "   HEAT-TEMP-SCH = \"T20\"\r\n   COOL-TEMP-SCH = \"T26\"\r\n   HEATING-SCHEDULE = \"UNO\"\r\n"
                     "   COOLING-SCHEDULE = \"UNO\"\r\n   FAN-SCHEDULE = \"UNO\"\r\n   MAX-HEAT-RATE = 50000\r\n"
                     "   MAX-COOL-RATE = 50000\r\n");
+  return sistema;
+}
+
+// A box of six outside faces of massless walls (or with its floor on the ground), heated
+// to 20 °C (its reference temperature is 22 °C); the callers hold the weather steady.
+std::string cajaCalefactada(const std::string& metodo, int horas = 72, bool sueloTerreno = false) {
+  const std::string sistema = sistemaCalefactado();
   std::string espacios = objeto("S1", "SPACE",
                                 "   POLYGON = \"PS\"\r\n   HEIGHT = 2.5\r\n"
                                 "   SPACE-CONDITIONS = SIN-FUENTES-INTERNAS-POR-DEFECTO\r\n"
@@ -498,10 +505,12 @@ struct CajaEnClimaFijo {
   pruebas::ObraPrueba obra;
   EtapasCalculo etapas;
   // filmOrdinario: the ceiling and the floor take the ordinary inner film too,
-  // whichever way their heat goes.
-  CajaEnClimaFijo(const std::string& metodo, const std::string& texto, float exterior, bool filmOrdinario = false)
+  // whichever way their heat goes; ajusta changes the defaults before the building.
+  CajaEnClimaFijo(const std::string& metodo, const std::string& texto, float exterior, bool filmOrdinario = false,
+                  const std::function<void(ValoresPorDefecto&)>& ajusta = {})
       : obra("EdificioSimula", texto) {
     if (filmOrdinario) obra.defectos->hcIntHor = obra.defectos->hcInt;
+    if (ajusta) ajusta(*obra.defectos);
     etapas.CreaEdificio(metodo, "DEMANDA", obra.clima, *obra.excitacion);
     Excitacion& clima = *obra.excitacion;
     for (auto* v : {&clima.temperaturaExterior, &clima.temperaturaCielo}) std::fill(v->begin(), v->end(), exterior);
@@ -509,7 +518,7 @@ struct CajaEnClimaFijo {
     ProgresoGrabado progreso;
     etapas.SimulaConProgreso(progreso, "defectos.inp");
   }
-  const Zona& zona() const { return *etapas.DameEdificio()->zonas[0]; }
+  const Zona& zona(size_t i = 0) const { return *etapas.DameEdificio()->zonas[i]; }
 };
 
 }  // namespace
@@ -571,4 +580,74 @@ TEST(EdificioSimula, WeightingFactorsOfAZoneOnTheGroundStayStable) {
   for (size_t h = 0; h < 99; ++h) ASSERT_TRUE(std::isfinite(z.extraccion[h])) << h;
   EXPECT_LT(z.extraccion[98], -500.0f);
   for (size_t h = 75; h < 99; ++h) EXPECT_NEAR(z.extraccion[h], z.extraccion[98], std::fabs(z.extraccion[98]) * 0.01f) << h;
+}
+
+TEST(EdificioSimula, TwoZonesSteadyStateMatchesTheirConductances) {
+  // A heated zone and an unconditioned one side by side, sharing a 0.2 m concrete block
+  // wall, the rest of their faces massless walls to a still 0 °C outside. The faces
+  // exchange no long wave and the zones no air, so each path is its films and its wall
+  // in series: the free zone settles where what it takes through the shared wall equals
+  // what it loses outside, and the heated zone pays for both. Whichever zone comes first
+  // and whichever declares the wall (and so lies on its second face).
+  constexpr float kExterior = 0.0f, kConsigna = 20.0f;
+  const std::string muros =
+      "\"BLOQUE\" = MATERIAL\r\n   TYPE = PROPERTIES\r\n   THICKNESS = 0.2\r\n   CONDUCTIVITY = 0.51\r\n"
+      "   DENSITY = 1400\r\n   SPECIFIC-HEAT = 1000\r\n   ..\r\n"
+      "\"CAPAS-BLOQUE\" = LAYERS\r\n   MATERIAL = ( \"BLOQUE\" )\r\n   THICKNESS = ( 0.2 )\r\n   ..\r\n"
+      "\"C-BLOQUE\" = CONSTRUCTION\r\n   TYPE = LAYERS\r\n   LAYERS = \"CAPAS-BLOQUE\"\r\n   ..\r\n"
+      "\"PS2\" = POLYGON\r\n   V1 = ( 4, 0 )\r\n   V2 = ( 8, 0 )\r\n   V3 = ( 8, 3 )\r\n   V4 = ( 4, 3 )\r\n   ..\r\n";
+  auto exterior = [](const std::string& n, const std::string& lugar) {
+    return objeto(n, "EXTERIOR-WALL", "   CONSTRUCTION = \"C-U2\"\r\n   LOCATION = " + lugar + "\r\n");
+  };
+  auto medianera = [](const std::string& lugar, const std::string& vecina) {
+    return objeto("MEDIANERA", "INTERIOR-WALL",
+                  "   CONSTRUCTION = \"C-BLOQUE\"\r\n   LOCATION = " + lugar + "\r\n   NEXT-TO = \"" + vecina +
+                      "\"\r\n");
+  };
+  auto zonas = [&](bool calefactadaPrimero, bool declaraCalefactada) {
+    const std::string calefactada =
+        objeto("S1", "SPACE",
+               "   POLYGON = \"PS\"\r\n   HEIGHT = 2.5\r\n   SPACE-CONDITIONS = SIN-FUENTES-INTERNAS-POR-DEFECTO\r\n"
+               "   SYSTEM-CONDITIONS = \"CALEFACTADO\"\r\n") +
+        exterior("S1-SUR", "SPACE-V1") + exterior("S1-NORTE", "SPACE-V3") + exterior("S1-OESTE", "SPACE-V4") +
+        exterior("S1-TECHO", "TOP") + exterior("S1-SUELO", "BOTTOM") +
+        (declaraCalefactada ? medianera("SPACE-V2", "S2") : "");
+    const std::string libre =
+        objeto("S2", "SPACE",
+               "   POLYGON = \"PS2\"\r\n   HEIGHT = 2.5\r\n   TYPE = UNCONDITIONED\r\n"
+               "   SPACE-CONDITIONS = SIN-FUENTES-INTERNAS-POR-DEFECTO\r\n"
+               "   SYSTEM-CONDITIONS = NO-ACONDICIONADO-POR-DEFECTO\r\n") +
+        exterior("S2-SUR", "SPACE-V1") + exterior("S2-ESTE", "SPACE-V2") + exterior("S2-NORTE", "SPACE-V3") +
+        exterior("S2-TECHO", "TOP") + exterior("S2-SUELO", "BOTTOM") +
+        (declaraCalefactada ? "" : medianera("SPACE-V4", "S1"));
+    return calefactadaPrimero ? calefactada + libre : libre + calefactada;
+  };
+  for (const std::string metodo : {"INDIRECTO", "MATRICIAL"})
+    for (const auto [calefactadaPrimero, declaraCalefactada] :
+         {std::pair{true, true}, {false, true}, {true, false}, {false, false}}) {
+      SCOPED_TRACE(metodo + (calefactadaPrimero ? " S1 S2" : " S2 S1") + (declaraCalefactada ? " S1" : " S2"));
+      constexpr int kHoras = 24 * 20;
+      const std::string texto = "CALCULATION-METHOD = " + metodo + "\r\nHEATING-PERIOD = ( 1, 2, 12 )\r\n" +
+                                sistemaCalefactado() + muros +
+                                descripcion(kHoras, zonas(calefactadaPrimero, declaraCalefactada));
+      CajaEnClimaFijo caja(metodo, texto, kExterior, true, [](ValoresPorDefecto& d) {
+        d.hrInt = d.hrIntHor = 0.0f;
+        d.puentesTermicos.clear();
+      });
+      const ValoresPorDefecto& d = entorno::defectos();
+      const float uExterior = 1.0f / (1.0f / d.hcInt + 1.0f / 2.0f + 1.0f / (d.hcExt + d.hrExt));
+      const float uMedianera = 1.0f / (2.0f / d.hcInt + 0.2f / 0.51f);
+      // Each zone: roof and floor of 4 x 3 m, two walls of 4 m and one of 3 m, 2.5 m high.
+      const float kFuera = uExterior * (2 * 12.0f + (2 * 4.0f + 3.0f) * 2.5f), kEntre = uMedianera * 3.0f * 2.5f;
+      const float libre = (kFuera * kExterior + kEntre * kConsigna) / (kFuera + kEntre);
+      const float carga = -(kFuera * (kConsigna - kExterior) + kEntre * (kConsigna - libre));
+      const Zona& s1 = caja.zona(calefactadaPrimero ? 0 : 1);
+      const Zona& s2 = caja.zona(calefactadaPrimero ? 1 : 0);
+      for (size_t h = kHoras - 24; h < size_t(kHoras); ++h) {
+        EXPECT_NEAR(s1.temperaturaAire[h], kConsigna, 1e-3f) << h;
+        EXPECT_NEAR(s2.temperaturaAire[h], libre, 0.005f) << h;
+        EXPECT_NEAR(s1.extraccion[h], carga, std::fabs(carga) * 2e-3f) << h;
+        EXPECT_NEAR(s2.extraccion[h], 0.0f, 0.01f) << h;
+      }
+    }
 }

@@ -49,6 +49,13 @@ class SuperficiePrueba : public pruebas::ElementoPrueba {
     valores = {e1, e2, e3, e4, e5, e6, e7, e8, e9, e10, e11, e12, e13, e14, e15, e16};
     return 0.0f;
   }
+  // Seen from the first face: the same values in the faces' order.
+  float DameTerminoIndependienteA(int h, int z, float e1, float e2, float e3, float e4, float e5, float e6, float e7,
+                                  float e8, float e9, float e10, float e11, float e12, float e13, float e14, float e15,
+                                  float e16) override {
+    desdeA = true;
+    return DameTerminoIndependiente(h, z, e1, e2, e3, e4, e5, e6, e7, e8, e9, e10, e11, e12, e13, e14, e15, e16);
+  }
   void ActualizaHistoria(float, float) override { ++pasos; }
   void CalculaGananciaSolarHora(int, float, float directa, float difusa, float, float*, float*, float*, float*,
                                 float* tB, float* tD) override {
@@ -64,6 +71,7 @@ class SuperficiePrueba : public pruebas::ElementoPrueba {
   float alfaVentana = 0.06f, tauVentana = 0.72f;
   std::array<float, 4> peliculas{};
   std::array<float, 16> valores{};
+  bool desdeA = false;  // the last source was asked from the first face
   int pasos = 0;
 
  private:
@@ -86,6 +94,10 @@ struct RunMatricial {
     refrigeracion.assign(kH, 25.0f);
     run.cs->consignaCalefaccion = calefaccion.data();
     run.cs->consignaRefrigeracion = refrigeracion.data();
+    // The system runs all day and never runs short.
+    run.cs->ventiladorHorario.assign(kH, 1.0f);
+    run.cs->potenciaCalefaccion.assign(kH, 1e9f);
+    run.cs->potenciaRefrigeracion.assign(kH, 1e9f);
     run.co->temperaturaHoraria.assign(kH, 22.0f);
     for (auto& s : caudales) punteros.push_back(s.data());
   }
@@ -112,7 +124,10 @@ struct RunMatricial {
     z.CalculaFactoresForma();
   }
   void simula(Zona& z, int horas) {
-    for (int h = 0; h < horas; ++h) z.CalculaCargaIdeal(h, punteros.data());
+    for (int h = 0; h < horas; ++h) {
+      z.CalculaCargaIdeal(h, punteros.data());
+      z.CierraHora(h);
+    }
   }
   RunZona run;
   std::vector<std::vector<float>> caudales;
@@ -401,6 +416,30 @@ TEST(ZonaMatricial, LaCargaIdealPorConsignas) {
   }
 }
 
+TEST(ZonaMatricial, UnSistemaParadoOCortoDejaFlotarElAire) {
+  // Two massless walls, outside at 0 °C, heating to 20: with its fan stopped or its
+  // heating off the zone floats at the outdoor temperature; with 100 W it takes them
+  // all and settles where its walls lose 100 W.
+  const float ua = 2.0f * 10.0f * transmitancia(2.0f);
+  struct Caso {
+    float ventilador, potencia, temperatura, carga;
+  };
+  for (const Caso& c : {Caso{0.0f, 1e9f, 0.0f, 0.0f}, Caso{1.0f, 0.0f, 0.0f, 0.0f},
+                        Caso{1.0f, 100.0f, 100.0f / ua, -100.0f}, Caso{1.0f, -100.0f, 100.0f / ua, -100.0f}}) {
+    SCOPED_TRACE(c.potencia);
+    RunMatricial r;
+    r.run.cs->ventiladorHorario.assign(kH, c.ventilador);
+    r.run.cs->potenciaCalefaccion.assign(kH, c.potencia);
+    auto a = r.muro("M-U2", 10.0f), b = r.muro("M-U2", 10.0f);
+    auto z = r.zona("S1", -1, {a.get(), b.get()});
+    r.prepara(*z);
+    r.simula(*z, 2);
+    EXPECT_NEAR(z->temperaturaAire[1], c.temperatura, 1e-3f);
+    EXPECT_NEAR(z->carga[1], c.carga, 2.0f * Zona::kToleranciaCarga);
+    EXPECT_LE(z->balancesHora, 5);
+  }
+}
+
 TEST(ZonaMatricial, LasCarasDeOtraZonaUsanSusRepartosYSusVentanas) {
   // A partition with this zone on its first face and another zone on its second; each
   // zone has a window of its own (the other zone's twice as sunny).
@@ -429,7 +468,10 @@ TEST(ZonaMatricial, LasCarasDeOtraZonaUsanSusRepartosYSusVentanas) {
   z1->temperaturaAire[0] = 21.0f;
   z1->CondicionesSuperficies(0, true);
 
-  const float Rg = 100.0f;                      // always this zone's
+  // Zone 1 looks at the partition from its first face; zone 2, not yet in the loop,
+  // lends the second face its shares and windows but neither its air nor its gains.
+  EXPECT_TRUE(particion.desdeA);
+  const float Rg = 100.0f;                      // this zone's
   const float Sa1 = 2.0f * 25.0f, Sb1 = 2.0f * 200.0f;  // diffuse and beam sums of zone 1
   const float Sa2 = 4.0f * 25.0f, Sb2 = 4.0f * 200.0f;
   const auto& v = particion.valores;
@@ -455,6 +497,18 @@ TEST(ZonaMatricial, LasCarasDeOtraZonaUsanSusRepartosYSusVentanas) {
   z1->CondicionesSuperficies(0, false);
   EXPECT_NEAR(v[9], (0.6f * Rg + f2 * (0.6f * Sb2 + 0.2f * Sa2)) / 10.0f, 1e-4);
   EXPECT_EQ(v[11], 23.0f);
+
+  // Once zone 2 takes part and has solved the hour, the second face sees its air and
+  // what its faces were at, whatever the air of zone 1.
+  r.prepara(*z2);
+  z1->LiberaAcumulados();
+  r.prepara(*z1);
+  z2->CalculaCargaIdeal(0, r.punteros.data());
+  z1->temperaturaAire[0] = 23.0f;
+  z1->CondicionesSuperficies(0, true);
+  EXPECT_EQ(v[11], z2->temperaturaAire[0]);
+  EXPECT_NE(v[11], 23.0f);
+  EXPECT_EQ(v[4], 23.0f);
 }
 
 TEST(ZonaMatricial, UnElementoEntreZonasAvanzaUnaVezPorHora) {
@@ -473,6 +527,8 @@ TEST(ZonaMatricial, UnElementoEntreZonasAvanzaUnaVezPorHora) {
   for (int h = 0; h < 5; ++h) {
     z1->CalculaCargaIdeal(h, r.punteros.data());
     z2->CalculaCargaIdeal(h, r.punteros.data());
+    z1->CierraHora(h);
+    z2->CierraHora(h);
   }
   EXPECT_EQ(particion.pasos, 5);
   EXPECT_EQ(muro1.pasos, 5);

@@ -116,16 +116,18 @@ TEST_F(Simulacion, CalderaConCurvaDeCargaParcialYDeTemperaturaDeImpulsion) {
 }
 
 TEST_F(Simulacion, BombaDeCalorAireAireEnSuPuntoNominalYFueraDeEl) {
-  auto curva = [](const char* nombre, const char* coeficientes) {
+  auto curva = [](const char* nombre, const char* coeficientes, const char* rango) {
     return std::string("<CurvaComportamiento nombre=\"") + nombre +
            "\"><tipoObjeto>EQ_ED_AireAire_BDC</tipoObjeto><tipoPropiedad>x</tipoPropiedad>"
-           "<numeroVariablesIndependientes>1</numeroVariablesIndependientes><nombreVI_1>Text</nombreVI_1>"
-           "<minVI_1>-10</minVI_1><maxVI_1>50</maxVI_1><coeficientes>\"" + coeficientes +
-           "\"</coeficientes><exponentes>\"1\"</exponentes></CurvaComportamiento>";
+           "<numeroVariablesIndependientes>1</numeroVariablesIndependientes><nombreVI_1>Text</nombreVI_1>" +
+           rango + "<coeficientes>\"" + coeficientes + "\"</coeficientes><exponentes>\"1\"</exponentes></CurvaComportamiento>";
   };
-  // Each curve is 1 at its rating point: 7 °C outdoors heating, 35 °C cooling.
-  const std::string factores = curva("CapCal", "0.79;0.03") + curva("ConCal", "1.14;-0.02") +
-                               curva("CapSen", "1.35;-0.01") + curva("ConRef", "0.3;0.02");
+  // Each curve is 1 at its rating point: 7 °C outdoors heating, 35 °C cooling; each over
+  // the range where its COP or EER stays physical (1.1 to 5.9, 1.6 to 5).
+  const char* invierno = "<minVI_1>-10</minVI_1><maxVI_1>20</maxVI_1>";
+  const char* verano = "<minVI_1>15</minVI_1><maxVI_1>50</maxVI_1>";
+  const std::string factores = curva("CapCal", "0.79;0.03", invierno) + curva("ConCal", "1.14;-0.02", invierno) +
+                               curva("CapSen", "1.35;-0.01", verano) + curva("ConRef", "0.3;0.02", verano);
   const std::string sistema =
       "<SIS_UNIZONA nombre=\"S_Sala\"><zona>\"Z1\"</zona><vVentilacion>0</vVentilacion><multiplicador>1</multiplicador>"
       "<EQ_ED_AireAire_BDC nombre=\"EQ_Bomba\"><capTotRefNom>4</capTotRefNom><capSenRefNom>3</capSenRefNom>"
@@ -324,14 +326,15 @@ using simulador::kRefrigeracion;
 // An air-to-air heat pump of COP 3 and EER 3 (heating and cooling at their nominal
 // capacity, the given part-load factor on both inputs) in Z1; capacities of whole tenths
 // of 3 kW keep the document's figures exact.
-std::string bombaUnizona(double capacidad, const std::string& fcp = "Sin Definir") {
-  char b[2][32];
-  std::snprintf(b[0], sizeof b[0], "%.6g", capacidad);
-  std::snprintf(b[1], sizeof b[1], "%.6g", capacidad / 3);
-  const std::string c = b[0], con = b[1];
+std::string bombaUnizona(double capacidad, const std::string& fcp = "Sin Definir", double cop = 3, double eer = 3) {
+  char b[3][32];
+  std::snprintf(b[0], sizeof b[0], "%.17g", capacidad);
+  std::snprintf(b[1], sizeof b[1], "%.17g", capacidad / eer);
+  std::snprintf(b[2], sizeof b[2], "%.17g", capacidad / cop);
+  const std::string c = b[0], conRef = b[1], conCal = b[2];
   return "<SIS_UNIZONA nombre=\"S_Sala\"><zona>\"Z1\"</zona><vVentilacion>0</vVentilacion><multiplicador>1"
          "</multiplicador><EQ_ED_AireAire_BDC nombre=\"EQ_Bomba\"><capTotRefNom>" + c + "</capTotRefNom><capSenRefNom>" +
-         c + "</capSenRefNom><conRefNom>" + con + "</conRefNom><capCalNom>" + c + "</capCalNom><conCalNom>" + con +
+         c + "</capSenRefNom><conRefNom>" + conRef + "</conRefNom><capCalNom>" + c + "</capCalNom><conCalNom>" + conCal +
          "</conCalNom><capTotRef_T>\"Sin Definir\"</capTotRef_T><capTotRef_FCP>\"Sin Definir\"</capTotRef_FCP>"
          "<capSenRef_T>\"Sin Definir\"</capSenRef_T><capCal_T>\"Sin Definir\"</capCal_T><conRef_T>\"Sin Definir\""
          "</conRef_T><conRef_FCP>\"" + fcp + "\"</conRef_FCP><conCal_T>\"Sin Definir\"</conCal_T><conCal_FCP>\"" + fcp +
@@ -414,6 +417,93 @@ TEST_F(LoQuePideElMotor, UnaBombaPequenaNuncaCalificaMejorQueLaSuya) {
   EXPECT_NE(pequena.avisos[0].find("el 90.0 % de la demanda de calefacci\xC3\xB3n"), std::string::npos)
       << pequena.avisos[0];
   EXPECT_TRUE(justa.avisos.empty());
+}
+
+TEST_F(LoQuePideElMotor, UnEquipoPeorQueElSustitutoCargaLoQueNoCubreASuPropioPrecio) {
+  // 6 kW of heating every hour of the first half of the year, 6 kW of cooling in the
+  // second, on a heat pump sized to it and on one a tenth of its size; cooling at EER
+  // 1.5, heating at the COP of each case. Per kWh of heat the substitute (gas oil at
+  // 0.75) takes 1.081 / 0.75 = 1.4413 kWh of primary energy and 0.287 / 0.75 = 0.3827 kg
+  // of CO2; the pump 2.603 / COP and 0.649 / COP. Per kWh of cold the substitute (1.7)
+  // takes 2.603 / 1.7 and 0.649 / 1.7, the pump (1.5) more: its own rate holds.
+  simulador::ZonaTarvo z = zona("Z1", 0);
+  for (int h = 0; h < simulador::kHoras; ++h) z.carga[size_t(h)] = h < 4380 ? -6000 : 6000;
+  zonas["Z1"] = z;
+  struct Caso {
+    double cop;
+    double primaria, co2;  // per kWh of unmet heat
+  };
+  // COP 1: the pump is worse on both; 1.7: worse on primary energy (1.5312) only, its
+  // CO2 (0.3818) below the substitute's; 3: better on both.
+  for (const Caso& c : {Caso{1.0, 2.603, 0.649}, Caso{1.7, 2.603 / 1.7, 0.287 / 0.75}, Caso{3.0, 1.081 / 0.75, 0.287 / 0.75}}) {
+    SCOPED_TRACE(c.cop);
+    const simulador::Resultados justa = simula(bombaUnizona(6, "Sin Definir", c.cop, 1.5));
+    const simulador::Resultados pequena = simula(bombaUnizona(0.6, "Sin Definir", c.cop, 1.5));
+    // Served 0.6 kW at the pump's rate, 5.4 kW unmet at the worse one, every hour.
+    cerca(pequena.primaria[kCalefaccion], 4380 * (0.6 * 2.603 / c.cop + 5.4 * c.primaria), "primaria de calefacción");
+    cerca(pequena.co2[kCalefaccion], 4380 * (0.6 * 0.649 / c.cop + 5.4 * c.co2), "CO2 de calefacción");
+    cerca(pequena.primaria[kRefrigeracion], 4380 * 6 * 2.603 / 1.5, "primaria de refrigeración");
+    cerca(pequena.co2Sustitucion[kRefrigeracion], 4380 * 5.4 * 0.649 / 1.5, "CO2 del sustituto");
+    // The substitute's final energy is its own, on its carrier.
+    cerca(pequena.finalSustitucion[kCalefaccion], 4380 * 5.4 / 0.75, "final del sustituto");
+    cerca(pequena.finalPorVector.at("Gasoleo")[kCalefaccion], 4380 * 5.4 / 0.75, "gasóleo");
+    for (size_t s : {size_t(kCalefaccion), size_t(kRefrigeracion)}) {
+      EXPECT_GE(pequena.primaria[s], justa.primaria[s] * (1 - 1e-12)) << s;
+      EXPECT_GE(pequena.co2[s], justa.co2[s] * (1 - 1e-12)) << s;
+    }
+  }
+}
+
+TEST_F(LoQuePideElMotor, ElAireExteriorCuentaSiempreQueFuncionaElVentiladorYLoQueNoSeTrataSeCarga) {
+  // The engine heats the zone (20 °C) in the first half of the year at 5 °C outdoors and
+  // cools it in the second at 30 °C; the zone itself asks 2 kW of heat in its first
+  // 1000 hours and 1 kW of cold in the first 1000 of the second half, nothing else. A
+  // unit of 4 kW of cooling (EER 3) brings 864 m³/h: 1.2 × 1.005 / 3600 × 864 =
+  // 0.28944 kW/K, 4.3416 kW to warm it in each of the 4380 heating hours and 2.8944 kW
+  // to cool it in each of the 4380 cooling hours, whether the zone asks or not.
+  simulador::ZonaTarvo z = zona("Z1", 0);
+  for (int h = 0; h < simulador::kHoras; ++h) {
+    const bool invierno = h < 4380;
+    z.calefaccion[size_t(h)] = invierno;
+    z.refrigeracion[size_t(h)] = !invierno;
+    clima.seca[size_t(h)] = clima.humeda[size_t(h)] = invierno ? 5 : 30;
+    if (h < 1000) z.carga[size_t(h)] = -2000;
+    if (h >= 4380 && h < 5380) z.carga[size_t(h)] = 1000;
+  }
+  zonas["Z1"] = z;
+  auto unidad = [](const char* equipo, const char* calor) {
+    return std::string("<SIS_UNIZONA nombre=\"S_Sala\"><zona>\"Z1\"</zona><vVentilacion>864</vVentilacion>"
+                       "<multiplicador>1</multiplicador><") + equipo + " nombre=\"EQ_U\"><capTotRefNom>4</capTotRefNom>"
+                       "<capSenRefNom>4</capSenRefNom><conRefNom>1.3333333333333333</conRefNom>" + calor + "</" + equipo +
+           "></SIS_UNIZONA>";
+  };
+  const double aireCal = 4380 * 0.28944 * 15, aireRef = 4380 * 0.28944 * 10;  // 19016.208, 12677.472 kWh
+  const simulador::Resultados frio = simula(unidad("EQ_ED_AireAire_SF", ""));
+  const simulador::ResultadoSistema& s = frio.sistemas.at(0);
+  cerca(s.aireExterior[kCalefaccion], aireCal, "aire exterior de calefacción");
+  cerca(s.aireExterior[kRefrigeracion], aireRef, "aire exterior de refrigeración");
+  // The unit cannot warm its air: unmet in each heating hour, with the zone's 2000 kWh
+  // that no system gives, all at the substitute's 0.75 on gas oil.
+  cerca(s.noCubierta[kCalefaccion], aireCal, "aire no tratado");
+  EXPECT_EQ(s.horasNoCubiertas[kCalefaccion], 4380);
+  cerca(frio.noCubierta[kCalefaccion], aireCal + 2000, "no cubierta");
+  cerca(frio.demanda[kCalefaccion], aireCal + 2000, "demanda con el aire");
+  cerca(frio.co2[kCalefaccion], (aireCal + 2000) / 0.75 * 0.287, "CO2 de calefacción");
+  cerca(frio.final[kRefrigeracion], (aireRef + 1000) / 3, "refrigeración");
+  ASSERT_EQ(frio.zonas.size(), 1u);
+  for (size_t k : {size_t(kCalefaccion), size_t(kRefrigeracion)})
+    cerca(frio.zonas[0].entregada[k] + frio.zonas[0].noCubierta[k], k == 0 ? 2000 : 1000, "balance de la zona");
+
+  // The heat pump of the same cooling and 8 kW of heating at COP 3 warms the air itself;
+  // the cooling-only unit never rates better than it.
+  const simulador::Resultados bomba = simula(unidad(
+      "EQ_ED_AireAire_BDC", "<capCalNom>8</capCalNom><conCalNom>2.6666666666666665</conCalNom>"));
+  cerca(bomba.noCubierta[kCalefaccion], 0, "no cubierta de la bomba");
+  cerca(bomba.final[kCalefaccion], (aireCal + 2000) / 3, "calefacción de la bomba");
+  for (size_t k : {size_t(kCalefaccion), size_t(kRefrigeracion)}) {
+    EXPECT_GE(frio.co2[k], bomba.co2[k]) << k;
+    EXPECT_GE(frio.primaria[k], bomba.primaria[k]) << k;
+  }
 }
 
 TEST_F(LoQuePideElMotor, UnServicioQueNingunSistemaDaSeCargaAlSustituto) {

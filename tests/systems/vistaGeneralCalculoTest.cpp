@@ -227,7 +227,8 @@ TEST_F(CalculoSistemas, SistemasAutomaticosCubrenLoQueFalta) {
   };
   const Esperado esperados[] = {
       {"UnizonaC_Acondicionado", "RenCteC_Acondicionado", "S1", true, true, 0.75f, 1.7f, 0.0f},
-      {"UnizonaC_Acondicionado[2-9][0-9]*", "RenCteC_Acondicionado[1-9][0-9]*", "S2", false, true, 0.9f, 1.7f, 0.5f},
+      // S2's outdoor air is its radiators' system's, charged there: none of its own.
+      {"UnizonaC_Acondicionado[2-9][0-9]*", "RenCteC_Acondicionado[1-9][0-9]*", "S2", false, true, 0.9f, 1.7f, 0.0f},
       {"UnizonaC", "RenCteC", "S3", true, false, 0.75f, 2.5f, 0.0f},
       {"UnizonaC_NoAcondicionado", "RenCteC_NoAcondicionado", "S5", false, true, 0.9f, 1.7f, 0.0f}};
   for (int i = 0; i < 4; ++i) {

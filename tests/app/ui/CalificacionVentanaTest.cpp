@@ -418,4 +418,69 @@ TEST_F(CalificacionVentana, CadaProyectoSusResultadosYUnaSegundaCalificacionIgua
   EXPECT_NE(fs::last_write_time(zonas), antes);
 }
 
+// Bad variants of both examples, each an edit of its project or systems file, opened in
+// the window after the sound office: the open refuses each naming the file and the
+// element, and "Calcular" pressed then calculates nothing: no results form, no verdict,
+// no report.
+TEST_F(CalificacionVentana, UnProyectoRechazadoNoSeCalculaConCalcular) {
+  instalaCertificacion();
+  for (const char* extension : {".cte", ".xml"})
+    fs::copy_file(fs::path(SUITE_EXAMPLES_DIR) / "vivienda" / (std::string("vivienda") + extension),
+                  dir_ + "obra/vivienda" + extension);
+  struct Caso {
+    const char* que;
+    const char* ejemplo;
+    const char* extension;  // the file edited
+    std::string de, a;
+    std::string mensaje;  // after the file's path
+  };
+  const Caso casos[] = {
+      {"radiador-en-todo-aire", "oficina", ".xml", "<UT_ImpulsionAire nombre=\"Impulsion P02_E03\">\n    <zona>\"P02_E03\"</zona>\n"
+       "    <vImpulsionNom>560</vImpulsionNom>\n    <multiplicador>1</multiplicador>\n   </UT_ImpulsionAire>",
+       "<UT_AguaCaliente nombre=\"Impulsion P02_E03\">\n    <zona>\"P02_E03\"</zona>\n    <capNom>2</capNom>\n"
+       "    <multiplicador>1</multiplicador>\n   </UT_AguaCaliente>",
+       "SIS_MULTIZONA_CD \"Climatizacion todo aire\": Terminal = \"Impulsion P02_E03\": una unidad UT_AguaCaliente"},
+      {"temperatura-de-uso", "vivienda", ".xml", "<TUso>60</TUso>", "<TUso>10</TUso>",
+       "DemandaACS \"Vivienda\": TUso = 10: ha de estar entre 30 y 90"},
+  };
+  ProgramaEscritorio programa(true);
+  TforVentanaPrincipal& v = programa.Ventana();
+  ASSERT_TRUE(v.FormCreate());
+  v.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&v));
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.que);
+    v.Programa().CargaProyecto(dir_ + "obra/oficina.cte");
+    ASSERT_TRUE(v.Boton("btnCalcular")->isEnabled());
+    const std::string carpeta = dir_ + "obra/" + c.que + "/";
+    fs::create_directories(carpeta);
+    for (const char* extension : {".cte", ".xml"}) {
+      std::string t = prueba::lee(dir_ + "obra/" + c.ejemplo + extension);
+      if (std::string(extension) == c.extension) {
+        const size_t i = t.find(c.de);
+        ASSERT_NE(i, std::string::npos) << c.de;
+        t.replace(i, c.de.size(), c.a);
+      }
+      std::ofstream(carpeta + c.ejemplo + extension, std::ios::binary) << t;
+    }
+    sumidero_->limpia();
+    v.Programa().CargaProyecto(carpeta + c.ejemplo + ".cte");
+    const std::string esperado = carpeta + c.ejemplo + c.extension + ", l\xC3\xADnea ";
+    EXPECT_EQ(cuenta(esperado), 1) << esperado;
+    bool nombrado = false;
+    for (const auto& m : sumidero_->mensajes)
+      nombrado = nombrado || (m.texto.find(esperado) != std::string::npos && m.texto.find(c.mensaje) != std::string::npos);
+    EXPECT_TRUE(nombrado) << c.mensaje;
+
+    // "Calcular" pressed: nothing is calculated and no results form is shown.
+    QTest::mouseClick(v.Boton("btnCalcular"), Qt::LeftButton);
+    QTest::qWait(200);
+    EXPECT_EQ(dynamic_cast<TforResultadosTB*>(QApplication::activeModalWidget()), nullptr);
+    EXPECT_EQ(v.Programa().DameVistaResultadosTB(), nullptr);
+    EXPECT_FALSE(v.Boton("btnPDF")->isEnabled());
+    EXPECT_FALSE(v.Boton("btnResultados")->isEnabled());
+    for (const auto& e : fs::directory_iterator(carpeta)) EXPECT_NE(e.path().extension(), ".pdf") << e.path();
+  }
+}
+
 #endif

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
@@ -222,24 +223,61 @@ TEST_F(Promedio, SinProyectosLasCifrasSonCeroYCien) {
   EXPECT_TRUE(forma->calculado);
 }
 
-TEST_F(Promedio, MultiplicadoresNoValidos) {
-  const std::pair<const char*, const char*> casos[] = {{"0", "El multiplicador 0 no es un valor valido"},
-                                                       {"-3", "El multiplicador -3 no es un valor valido"},
-                                                       {"2.5", nullptr},
-                                                       {"x", nullptr}};
-  for (const auto& [texto, mensaje] : casos) {
+// What a user does in the grid: double-click the multiplier's cell, select what is there
+// and type over it, then Enter.
+void tecleaMultiplicador(QTableWidget* grid, int fila, const QString& texto) {
+  const QRect celda = grid->visualRect(grid->model()->index(fila - 1, 3));
+  QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, celda.center());
+  QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, celda.center());
+  auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+  ASSERT_NE(editor, nullptr) << "the cell opens for typing";
+  QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
+  QTest::keyClick(editor, Qt::Key_Delete);
+  QTest::keyClicks(editor, texto);
+  QTest::keyClick(editor, Qt::Key_Return);
+  // The view takes the edit from the event loop.
+  QCoreApplication::processEvents();
+}
+
+// A multiplier that is no whole number of 1 or more gives no average, and the message
+// names the row and its project; the cell keeps what was typed.
+TEST_F(Promedio, UnMultiplicadorQueNoEsUnEnteroDeUnoOMasNoDaPromedio) {
+  ejemplo();
+  forma->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(forma.get()));
+  for (const char* malo : {"2.5", "x", "0", "", "-3", "99999999999"}) {
+    SCOPED_TRACE(malo);
     grabador.limpia();
-    multiplicador(1, texto);
+    tecleaMultiplicador(forma->GridConPre, 2, malo);
+    EXPECT_EQ(forma->GridConPre->item(1, 3)->text().toStdString(), malo);
     QTest::mouseClick(forma->Calcular, Qt::LeftButton);
-    EXPECT_EQ(forma->GridConPre->item(0, 3)->text().toStdString(), "1") << texto;
-    if (mensaje) {
-      ASSERT_EQ(grabador.mensajes.size(), 1u) << texto;
-      EXPECT_EQ(grabador.mensajes[0].texto, mensaje);
-    } else {
-      EXPECT_TRUE(grabador.mensajes.empty()) << texto;
-    }
-    EXPECT_TRUE(forma->calculado) << "the calculation goes on";
+    ASSERT_EQ(grabador.mensajes.size(), 1u);
+    EXPECT_EQ(grabador.mensajes[0].texto, std::string("El multiplicador \"") + malo +
+                                              "\" de la fila 2 (bloque sur.cte) no es un valor v\xC3\xA1lido: ha de "
+                                              "ser un n\xC3\xBAmero entero de 1 en adelante. No se calcula el promedio.");
+    EXPECT_EQ(cajas(), (std::vector<std::string>{"", "", "", ""}));
+    EXPECT_FALSE(forma->calculado);
+    EXPECT_EQ(forma->GridConPre->item(1, 3)->text().toStdString(), malo);
+    // The report says why there is none, in one sentence.
+    grabador.limpia();
+    QTest::mouseClick(forma->Informe, Qt::LeftButton);
+    ASSERT_EQ(grabador.mensajes.size(), 1u);
+    EXPECT_NE(grabador.mensajes[0].texto.find("de la fila 2"), std::string::npos) << grabador.mensajes[0].texto;
+    EXPECT_EQ(grabador.mensajes[0].texto.find(".."), std::string::npos) << grabador.mensajes[0].texto;
   }
+  // Mended by keys, the worked example's figures (row 1 counts twice).
+  grabador.limpia();
+  tecleaMultiplicador(forma->GridConPre, 2, " 1");
+  QTest::mouseClick(forma->Calcular, Qt::LeftButton);
+  EXPECT_TRUE(grabador.mensajes.empty()) << grabador.mensajes.front().texto;
+  EXPECT_EQ(cajas(), (std::vector<std::string>{"85.7", "72.7", "81.8", "18.2"}));
+  EXPECT_EQ(forma->GridConPre->item(1, 3)->text().toStdString(), "1");
+  // A row without a project adds nothing: its multiplier is not looked at.
+  QTest::mouseClick(forma->anadir, Qt::LeftButton);
+  tecleaMultiplicador(forma->GridConPre, 3, "x");
+  QTest::mouseClick(forma->Calcular, Qt::LeftButton);
+  EXPECT_TRUE(forma->calculado);
+  EXPECT_TRUE(grabador.mensajes.empty()) << grabador.mensajes.front().texto;
 }
 
 TEST_F(Promedio, FilasQueSeAnadenYSeEliminan) {
@@ -334,6 +372,11 @@ TEST_F(Promedio, MensajesDeCadaComprobacion) {
     EXPECT_EQ(grabador.mensajes[0].texto, mensaje);
     EXPECT_FALSE(forma->calculado);
     EXPECT_EQ(forma->EdTotalCalefaccion->text().toStdString(), "");
+    // The report button repeats the reason as one sentence ("... principal." and no "..").
+    grabador.limpia();
+    QTest::mouseClick(forma->Informe, Qt::LeftButton);
+    ASSERT_EQ(grabador.mensajes.size(), 1u);
+    EXPECT_EQ(grabador.mensajes[0].texto.find(".."), std::string::npos) << grabador.mensajes[0].texto;
   }
 }
 

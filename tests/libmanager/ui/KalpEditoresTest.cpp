@@ -271,8 +271,11 @@ TEST_F(KalpEditores, UValueOfTheLayers) {
   EXPECT_EQ(celda(1, 2), "0.240");
   EXPECT_EQ(celda(1, 3), "0.850");
   EXPECT_EQ(celda(1, 4), "2400");
+  EXPECT_EQ(celda(1, 6), "0.282");  // 0.24 / 0.85, each layer's share of R
   EXPECT_EQ(v()->SG_Camaras->rowCount(), 3);
   selecciona("Doble");
+  EXPECT_EQ(celda(1, 6), "1.000");  // 0.04 / 0.04
+  EXPECT_EQ(celda(2, 6), "1.500");  // 0.06 / 0.04
   EXPECT_EQ(celda(3, 2), "");
   EXPECT_EQ(celda(3, 6), "0.180");
   // Adding a layer recomputes U: + 0.1 m of concrete.
@@ -286,27 +289,66 @@ TEST_F(KalpEditores, UValueOfTheLayers) {
 TEST_F(KalpEditores, LayerOperations) {
   abre();
   selecciona("Muro");
-  // "Añadir" with an empty thickness: 0.020, after the range message for 0.
+  // "Añadir" and "Cambiar" with an emptied thickness or one that is no number change no
+  // layer and say so; nothing is made up for the field.
   material("Hormigones", "Hormigon armado");
-  v()->Edit1->clear();
-  v()->btnNuevoMaterial->click();
+  const auto espesor = [&](const char* t) {
+    v()->Edit1->setFocus();
+    QTest::keyClick(v()->Edit1, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(v()->Edit1, Qt::Key_Delete);
+    QTest::keyClicks(v()->Edit1, t);
+  };
+  struct Caso {
+    QPushButton* boton;
+    const char* tecleado;
+    const char* mensaje;
+  };
+  const Caso casos[] = {
+      {v()->btnNuevoMaterial, "", "Espesor (m): el campo est\xc3\xa1 vac\xc3\xado. La capa no se a\xc3\xb1""ade."},
+      {v()->btnNuevoMaterial, "0,1x", "Espesor (m): \"0,1x\" no es un n\xc3\xbamero. La capa no se a\xc3\xb1""ade."},
+      {v()->btnCambiarCer, "", "Espesor (m): el campo est\xc3\xa1 vac\xc3\xado. La capa no cambia."},
+      {v()->btnCambiarCer, "abc", "Espesor (m): \"abc\" no es un n\xc3\xbamero. La capa no cambia."},
+  };
+  // The page just shown is laid out, as the event loop does before the user clicks.
+  QCoreApplication::processEvents();
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.mensaje);
+    fila(1);
+    cajas.limpia();
+    espesor(c.tecleado);
+    QTest::mouseClick(c.boton, Qt::LeftButton);
+    ASSERT_EQ(cajas.mensajes.size(), 1u);
+    EXPECT_EQ(cajas.mensajes[0].texto, c.mensaje);
+    EXPECT_EQ(v()->SG_Camaras->rowCount(), 3);
+    EXPECT_EQ(celda(1, 2), "0.240");
+  }
+  // A thickness under the material's minimum takes the material's own, and says so.
+  cajas.limpia();
+  espesor("0.01");
+  QTest::mouseClick(v()->btnNuevoMaterial, Qt::LeftButton);
   ASSERT_EQ(cajas.mensajes.size(), 1u);
-  EXPECT_NE(cajas.mensajes[0].texto.find("(m\xc3\xadnimo)"), std::string::npos);
-  EXPECT_EQ(celda(2, 2), "0.020");
+  EXPECT_EQ(cajas.mensajes[0].texto,
+            "Espesor (m): \"0.01\" es menor que el m\xc3\xadnimo admitido, 0.05; la capa toma el espesor del "
+            "material, 0.240.");
+  EXPECT_EQ(celda(2, 2), "0.240");
   EXPECT_EQ(v()->SG_Camaras->rowCount(), 4);
-  // "Cambiar" with an empty thickness: 0.05 within the limits.
+  // "Cambiar" with a thickness within the limits.
   fila(2);
-  v()->Edit1->clear();
-  v()->btnCambiarCer->click();
+  cajas.limpia();
+  espesor("0.05");
+  QTest::mouseClick(v()->btnCambiarCer, Qt::LeftButton);
+  EXPECT_TRUE(cajas.mensajes.empty());
   EXPECT_EQ(celda(2, 2), "0.050");
   EXPECT_EQ(v()->Edit1->text(), "0.050");
   // A typed thickness over the maximum takes the material's own.
   fila(2);
   cajas.limpia();
-  v()->Edit1->setText("3");
-  v()->btnCambiarCer->click();
+  espesor("3");
+  QTest::mouseClick(v()->btnCambiarCer, Qt::LeftButton);
   EXPECT_EQ(celda(2, 2), "0.240");
-  EXPECT_EQ(cajas.mensajes.size(), 1u);
+  ASSERT_EQ(cajas.mensajes.size(), 1u);
+  EXPECT_EQ(cajas.mensajes[0].texto.rfind("Espesor (m): \"3\" es mayor que el m\xc3\xa1ximo admitido, 1; ", 0), 0u)
+      << cajas.mensajes[0].texto;
 
   // Selecting row 1 disables "Subir", the last layer "Bajar"; the entry row both.
   fila(1);
@@ -354,12 +396,22 @@ TEST_F(KalpEditores, LayerOperations) {
   EXPECT_EQ(v()->SG_Camaras->currentRow(), 2);
   v()->btnBajar->click();
   EXPECT_EQ(capas(), antes);
-  // "Eliminar" on the second of two layers of the same material removes that one.
+  // "Eliminar" on the second of two layers of the same material removes that one; the
+  // inputs then show the layer that took its row, not the one removed.
   fila(2);
+  ASSERT_EQ(v()->Edit1->text(), "0.060");
   v()->btnEliminarCer->click();
   EXPECT_EQ(capas(), QStringList({"EPS 0.040", "Camara de aire "}));
+  EXPECT_EQ(v()->losMateriales->currentText(), "Camara de aire");
+  EXPECT_EQ(v()->Edit1->text(), "");
   v()->btnAceptarCer->click();
   EXPECT_EQ(lista("Doble", "Espesores"), ListaCadenas({"0.040", "0.050"}));
+  // The last layer removed: nothing of it stays in the inputs.
+  fila(2);
+  v()->btnEliminarCer->click();
+  EXPECT_EQ(capas(), QStringList({"EPS 0.040"}));
+  EXPECT_EQ(v()->losMateriales->currentIndex(), -1);
+  EXPECT_EQ(v()->Edit1->text(), "");
 }
 
 TEST_F(KalpEditores, LayerPicturesStripFromTheMaterialsFolder) {

@@ -6,6 +6,8 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QHeaderView>
+#include <QSplitter>
 #include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -74,6 +76,8 @@ int estado(ObjetoBase* e, const char* clave) {
 
 void teclea(QLineEdit* campo, const QString& texto);
 
+QString aQtTest(const std::string& cp1252) { return QString::fromStdString(texto1252::aUtf8(cp1252)); }
+
 class KalpElementos : public EntornoLibreria {
  protected:
   void SetUp() override {
@@ -109,6 +113,14 @@ class KalpElementos : public EntornoLibreria {
     principal->show();
     principal->AbreFicheroInicial(ruta);
     cajas.limpia();
+  }
+  // The library as saved, read again by a database of its own once the window is gone.
+  std::unique_ptr<kalp::GestorBD> leidaDeNuevo() {
+    EntornoLibreria::liberaCatalogos();
+    principal.reset();
+    auto otra = std::make_unique<kalp::GestorBD>("otra", 3);
+    otra->CargaFichero(ruta);
+    return otra;
   }
   kalp::VistaGestorBD* vista() { return principal->DameVista(); }
   kalp::TforGestorBD* v() { return vista()->DameVentana(); }
@@ -161,7 +173,121 @@ TEST_F(KalpElementos, AMaterialWithAnAccentedFullNameAcceptedUneditedChangesNoth
   EXPECT_NE(nodo(v()->tvBaseDatos, QString::fromUtf8("Hormig\xC3\xB3n ligero")), nullptr);
 }
 
-TEST_F(KalpElementos, MaterialShowRecomputesTheResistanceAndAcceptTakesTheDefaultsOfEmptyFields) {
+// A material's name takes accents and "ñ": it is its full name, kept in the library's
+// Windows-1252 and read back as typed, while the name projects refer to drops the
+// accents. Other elements are named by that name alone: the box says which letters go.
+// A name longer than the library takes is refused with a word, and one read from a file
+// is shown whole, never cut.
+TEST_F(KalpElementos, NamesTakeAccentsOnMaterialsAndAreRefusedNotCutWhenTooLong) {
+  std::string texto = lee(std::string(KALP_FIXTURES) + "/elementos.bdc");
+  const std::string largo = "Mortero de cal y arena de rio para revocos";  // 42 characters
+  texto.replace(texto.find("\"Mortero de biblioteca\""), 23, "\"" + largo + "\"");
+  abreTexto(texto, "nombres.bdc");
+  // Read from the file, a long full name is shown whole.
+  selecciona(QString::fromStdString(largo));
+  EXPECT_EQ(v()->edNombre[0]->text().toStdString(), largo);
+
+  const QString acentuado = QString::fromUtf8("A\xc3\xb1o de hormig\xc3\xb3n celular");
+  selecciona("Hormigon ligero");
+  teclea(v()->edNombre[0], acentuado);
+  QTest::mouseClick(v()->btnAceptarMat, Qt::LeftButton);
+  EXPECT_TRUE(cajas.mensajes.empty()) << cajas.mensajes.front().texto;
+  ObjetoBase* m = bd()->BuscaElemento(13, "A\xf1o de hormig\xf3n celular");
+  ASSERT_NE(m, nullptr);
+  EXPECT_EQ(m->nombre, "Ano de hormigon celular");
+  EXPECT_NE(nodo(v()->tvBaseDatos, acentuado), nullptr);
+
+  struct Caso {
+    const char* elemento;
+    QLineEdit* campo;
+    QPushButton* aceptar;
+    QString tecleado;
+    const char* mensaje;  // the start of the box; nullptr: taken
+  };
+  const std::string treintaYTres(33, 'v');
+  const Caso casos[] = {
+      {"V1", v()->edNombre[2], v()->btnAceptarAcr, QString::fromUtf8("Vidrio con \xc3\xb1"),
+       "El nombre del vidrio es incorrecto. \"Vidrio con \xc3\xb1\" tiene caracteres no admitidos (se admiten letras sin "
+       "acento"},
+      {"V1", v()->edNombre[2], v()->btnAceptarAcr, QString::fromStdString(treintaYTres),
+       "El nombre del vidrio es incorrecto. \"vvvvvvvvvvvvvvvvvvvvvvvvvvvvvvvvv\" tiene 33 caracteres y la librer\xc3\xad""a "
+       "admite 32 como m\xc3\xa1ximo"},
+      {"A\xf1o de hormig\xf3n celular", v()->edNombre[0], v()->btnAceptarMat,
+       QString::fromStdString(std::string(33, 'm')), "El nombre del material es incorrecto. \"mmmm"},
+      {"A\xf1o de hormig\xf3n celular", v()->edNombre[0], v()->btnAceptarMat, QString::fromUtf8("A\xc3\xb1o/2"),
+       "El nombre del material es incorrecto. \"A\xc3\xb1o/2\" tiene caracteres no admitidos (se admiten letras con o "
+       "sin acento, \xc3\xb1"},
+      {"V1", v()->edNombre[2], v()->btnAceptarAcr, QString::fromStdString(std::string(32, 'v')), nullptr},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.tecleado.toStdString());
+    const bool material = c.campo == v()->edNombre[0];
+    ObjetoBase* e = bd()->BuscaElemento(material ? 13 : 10, c.elemento);
+    ASSERT_NE(e, nullptr);
+    const std::string antes = material ? propiedad(e, "Nombre completo") : e->nombre;
+    selecciona(aQtTest(antes));
+    cajas.limpia();
+    teclea(c.campo, c.tecleado);
+    QTest::mouseClick(c.aceptar, Qt::LeftButton);
+    if (!c.mensaje) {
+      EXPECT_TRUE(cajas.mensajes.empty()) << cajas.mensajes.front().texto;
+      EXPECT_EQ(e->nombre, c.tecleado.toStdString());
+      continue;
+    }
+    ASSERT_EQ(cajas.mensajes.size(), 1u);
+    EXPECT_EQ(cajas.mensajes[0].texto.rfind(c.mensaje, 0), 0u) << cajas.mensajes[0].texto;
+    EXPECT_EQ(material ? propiedad(e, "Nombre completo") : e->nombre, antes);
+    EXPECT_EQ(c.campo->text(), aQtTest(antes));
+  }
+
+  // Saved and read again: the full name as typed, in the library's Windows-1252.
+  principal->mnuGuardarClick();
+  const std::string guardado = lee(ruta);
+  EXPECT_NE(guardado.find("\"A\xf1o de hormig\xf3n celular\""), std::string::npos);
+  const auto otra = leidaDeNuevo();
+  ObjetoBase* leido = otra->BuscaElemento(13, "A\xf1o de hormig\xf3n celular");
+  ASSERT_NE(leido, nullptr);
+  EXPECT_EQ(leido->nombre, "Ano de hormigon celular");
+}
+
+// The tree and the lists follow the alphabet, not the characters' codes: accented names
+// sit among the others and "ñ" after "n"; a long name is shown whole.
+TEST_F(KalpElementos, TreeListsAccentedNamesInOrderAndNeverCutsAName) {
+  std::string texto = lee(std::string(KALP_FIXTURES) + "/elementos.bdc");
+  const std::string largo = "Panel sandwich de acero con nucleo de lana mineral de alta densidad para cubiertas";
+  std::string bloques;
+  int i = 20;
+  for (const std::string& n : {std::string("Zinc"), std::string("\xC1""baco"), std::string("acero"),
+                               std::string("\xD1""and\xFA"), std::string("Nogal"), std::string("Olmo"), largo})
+    bloques += "\"M" + std::to_string(i++) + "\" = MATERIAL\n    TYPE              = RESISTANCE\n    RESISTANCE        = 0.1\n"
+               "    NAME          = \"" + n + "\"\n    GROUP         = \"Varios\"\n    LIBRARY       = NO\n"
+               "    UTIL          =  NO\n    ..\n";
+  const size_t despues = texto.find("\"M2\" = MATERIAL");
+  ASSERT_NE(despues, std::string::npos);
+  texto.insert(despues, bloques);
+  abreTexto(texto, "orden.bdc");
+  QTreeWidgetItem* varios = nodo(v()->tvBaseDatos, "Varios");
+  ASSERT_NE(varios, nullptr);
+  QStringList hijos;
+  for (int k = 0; k < varios->childCount(); ++k) hijos << varios->child(k)->text(0);
+  EXPECT_EQ(hijos, QStringList({QString::fromUtf8("\xC3\x81""baco"), "acero", "Nogal", QString::fromUtf8("\xC3\x91""and\xC3\xBA"),
+                                "Olmo", QString::fromStdString(largo), "Zinc"}));
+  // In a tree narrower than the long name, its column is as wide as the name: the tree
+  // scrolls sideways, the name is not cut.
+  auto* divisor = qobject_cast<QSplitter*>(v()->tvBaseDatos->parentWidget());
+  ASSERT_NE(divisor, nullptr);
+  QTreeWidgetItem* n = nodo(v()->tvBaseDatos, QString::fromStdString(largo));
+  ASSERT_NE(n, nullptr);
+  selecciona(QString::fromStdString(largo));
+  for (QTreeWidgetItem* p = n->parent(); p; p = p->parent()) p->setExpanded(true);
+  divisor->setSizes({200, 900});
+  const int ancho = v()->tvBaseDatos->fontMetrics().horizontalAdvance(n->text(0));
+  for (int k = 0; k < 100 && v()->tvBaseDatos->header()->sectionSize(0) < ancho; ++k) QTest::qWait(10);
+  EXPECT_LT(v()->tvBaseDatos->viewport()->width(), ancho);
+  EXPECT_GE(v()->tvBaseDatos->header()->sectionSize(0), ancho);
+}
+
+TEST_F(KalpElementos, MaterialShowRecomputesTheResistanceAndTakesTheResistanceType) {
   abre();
   ObjetoBase* m = bd()->BuscaElemento(13, "Hormigon ligero");
   ASSERT_NE(m, nullptr);
@@ -184,11 +310,6 @@ TEST_F(KalpElementos, MaterialShowRecomputesTheResistanceAndAcceptTakesTheDefaul
   v()->btnAceptarMat->click();
   EXPECT_FLOAT_EQ(real(m, "Espesor"), 0.2f);
   EXPECT_EQ(estado(m, "Espesor"), 0xff0000);
-
-  v()->edDensidad->clear();
-  v()->btnAceptarMat->click();
-  EXPECT_FLOAT_EQ(real(m, "Densidad"), 1500.0f);
-  EXPECT_EQ(v()->edDensidad->text(), "1500");
 
   // Typed thickness and conductivity give the resistance as they are typed; a half-typed
   // number gives none, and no message.
@@ -323,7 +444,74 @@ void teclea(QLineEdit* campo, const QString& texto) {
   campo->setFocus();
   QTest::keyClick(campo, Qt::Key_A, Qt::ControlModifier);
   QTest::keyClick(campo, Qt::Key_Delete);
-  QTest::keyClicks(campo, texto);
+  // A letter beyond ASCII ("ñ", "ó") comes as the keyboard sends it: its key and its text.
+  for (const QChar c : texto)
+    if (c.unicode() < 0x80) QTest::keyClick(campo, c.toLatin1());
+    else QTest::sendKeyEvent(QTest::Click, campo, static_cast<Qt::Key>(c.toUpper().unicode()), QString(c), Qt::NoModifier);
+}
+
+// An emptied field is no value: nothing is stored, the field is named and shows the value
+// kept, never the element's default (0.1, 0.6, 1500, 800, 0.2, 1).
+TEST_F(KalpElementos, AnEmptiedMaterialFieldStoresNothingAndNamesTheField) {
+  abre();
+  struct Caso {
+    const char* material;
+    QLineEdit* campo;
+    const char* clave;
+    const char* etiqueta;
+    float guardado;
+    const char* mostrado;
+  };
+  const Caso casos[] = {
+      {"Hormigon ligero", v()->edEspesor, "Espesor", "Espesor", 0.3f, "0.300"},
+      {"Hormigon ligero", v()->edConductividad, "Conductividad", "Conductividad", 0.7f, "0.700"},
+      {"Hormigon ligero", v()->edDensidad, "Densidad", "Densidad", 1200.0f, "1200"},
+      {"Hormigon ligero", v()->edCalor, "Calor especifico", "Calor espec\xc3\xad""fico", 900.0f, "900"},
+      {"Hormigon ligero", v()->edVaporP, "Vapor P", "Factor de resistencia al vapor", 6.0f, "6"},
+      {"Camara de aire", v()->edResistencia, "Resistencia", "Resistencia", 0.18f, "0.180"},
+      {"Camara de aire", v()->edVaporP, "Vapor P", "Factor de resistencia al vapor", 6.0f, "6"},
+  };
+  // Every value first made unlike its default, by keys.
+  selecciona("Hormigon ligero");
+  teclea(v()->edEspesor, "0.3");
+  teclea(v()->edConductividad, "0.7");
+  teclea(v()->edVaporP, "6");
+  QTest::mouseClick(v()->btnAceptarMat, Qt::LeftButton);
+  selecciona("Camara de aire");
+  teclea(v()->edVaporP, "6");
+  QTest::mouseClick(v()->btnAceptarMat, Qt::LeftButton);
+  ASSERT_TRUE(cajas.mensajes.empty()) << cajas.mensajes.front().texto;
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(std::string(c.material) + " / " + c.clave);
+    ObjetoBase* m = bd()->BuscaElemento(13, c.material);
+    ASSERT_NE(m, nullptr);
+    selecciona(c.material);
+    ASSERT_TRUE(c.campo->isEnabled());
+    for (const char* tecleado : {"", "abc"}) {
+      cajas.limpia();
+      teclea(c.campo, tecleado);
+      QTest::mouseClick(v()->btnAceptarMat, Qt::LeftButton);
+      ASSERT_EQ(cajas.mensajes.size(), 1u) << tecleado;
+      const std::string motivo = *tecleado ? std::string("\"abc\" no es un n\xc3\xbamero") : "el campo est\xc3\xa1 vac\xc3\xado";
+      EXPECT_EQ(cajas.mensajes[0].texto, std::string(c.etiqueta) + ": " + motivo +
+                                             ". El elemento no se ha guardado; se conserva el valor anterior, " +
+                                             c.mostrado + ".");
+      EXPECT_FLOAT_EQ(real(m, c.clave), c.guardado);
+      EXPECT_EQ(c.campo->text().toStdString(), c.mostrado);
+      EXPECT_EQ(v()->window()->focusWidget(), c.campo);
+    }
+    // Shown again from what is stored: the value kept.
+    selecciona(c.material);
+    EXPECT_EQ(c.campo->text().toStdString(), c.mostrado);
+  }
+  // Out of range, the limit is said as a reader writes it.
+  selecciona("Hormigon ligero");
+  cajas.limpia();
+  teclea(v()->edDensidad, "20000");
+  QTest::mouseClick(v()->btnAceptarMat, Qt::LeftButton);
+  ASSERT_EQ(cajas.mensajes.size(), 1u);
+  EXPECT_EQ(cajas.mensajes[0].texto.rfind("Densidad: \"20000\" es mayor que el m\xc3\xa1ximo admitido, 15000. ", 0), 0u)
+      << cajas.mensajes[0].texto;
 }
 
 TEST_F(KalpElementos, GlazingRefusesATypoOverAGoodValueAndStoresNothing) {
@@ -336,7 +524,7 @@ TEST_F(KalpElementos, GlazingRefusesATypoOverAGoodValueAndStoresNothing) {
   QTest::mouseClick(v()->btnAceptarAcr, Qt::LeftButton);
   // The first bad field is named, shown again with its value and holds the focus.
   ASSERT_EQ(cajas.mensajes.size(), 1u);
-  EXPECT_EQ(cajas.mensajes[0].texto.rfind("Transmitancia t\xc3\xa9rmica (U): abc", 0), 0u) << cajas.mensajes[0].texto;
+  EXPECT_EQ(cajas.mensajes[0].texto.rfind("Transmitancia t\xc3\xa9rmica (U): \"abc\" no es un n\xc3\xbamero. ", 0), 0u) << cajas.mensajes[0].texto;
   EXPECT_NE(cajas.mensajes[0].texto.find("2.80"), std::string::npos);
   EXPECT_EQ(cajas.mensajes[0].texto.find("por defecto"), std::string::npos);
   EXPECT_EQ(v()->edConductanciaAcr->text(), "2.80");
@@ -385,7 +573,7 @@ TEST_F(KalpElementos, NewMaterialWithOneBadValueIsNotStoredAndKeepsTheOthersType
   };
   const Caso casos[] = {{v()->edEspesor, "-0.05", "Espesor: "},
                         {v()->edConductividad, "0", "Conductividad: "},
-                        {v()->edDensidad, "abc", "Densidad: abc"}};
+                        {v()->edDensidad, "abc", "Densidad: \"abc\" no es un n\xc3\xbamero"}};
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.etiqueta);
     selecciona("Hormigones");
@@ -529,16 +717,13 @@ TEST_F(KalpElementos, RenamedElementsAreSavedUnderTheirNewNameAndWhatNamesThemFo
     EXPECT_EQ(guardado.find("\"" + std::string(c.antes) + "\" = "), std::string::npos);
   }
   // Read again, the opening still has its glazing and its frame, under their new names.
-  EntornoLibreria::liberaCatalogos();
-  principal.reset();
-  kalp::GestorBD otra("otra", 3);
-  otra.CargaFichero(ruta);
-  ObjetoBase* hueco = otra.BuscaElemento(16, "Ventana sur");
+  const auto otra = leidaDeNuevo();
+  ObjetoBase* hueco = otra->BuscaElemento(16, "Ventana sur");
   ASSERT_NE(hueco, nullptr);
   EXPECT_EQ(propiedad(hueco, "Acristalamiento"), "V1b");
   EXPECT_EQ(propiedad(hueco, "Marco"), "MMb");
-  EXPECT_NE(otra.BuscaElemento(10, "Bajo emisivo"), nullptr);
-  EXPECT_NE(otra.BuscaElemento(11, "Pino"), nullptr);
+  EXPECT_NE(otra->BuscaElemento(10, "Bajo emisivo"), nullptr);
+  EXPECT_NE(otra->BuscaElemento(11, "Pino"), nullptr);
 }
 
 TEST_F(KalpElementos, FrameShowsAndTakesItsValues) {

@@ -402,8 +402,8 @@ TEST_F(KalpVentanas, TheCommandLineIsOneNameAndOnlyTheMainProgramsFileIsAnExchan
 }
 
 // An installed suite's library folder is read-only: both save dialogs start in the
-// user's libraries folder.
-TEST_F(KalpVentanas, SaveDialogsProposeTheUsersLibrariesFolder) {
+// user's libraries folder, and so do the dialogs that open a library.
+TEST_F(KalpVentanas, FileDialogsOfLibrariesStartInTheUsersLibrariesFolder) {
   const fs::path compartida = fs::path(dir_) / "prefijo" / "share" / "brimsel-qyt";
   fs::create_directories(compartida / "librerias");
   std::ofstream(compartida / "config.ini") << "LIB = \"librerias\\\"\r\n";
@@ -421,15 +421,27 @@ TEST_F(KalpVentanas, SaveDialogsProposeTheUsersLibrariesFolder) {
     selecciona("Materiales y productos");
     ventana()->pmBaseDatosPopup();
     ventana()->pmnuGuardarLibreria->trigger();
+    // Opening a library, or loading elements from one, starts there too, with the
+    // installed libraries a click away.
+    ventana()->pmBaseDatosPopup();
+    ventana()->pmCargarLibreria->trigger();
+    p.mnuAbrir->trigger();
   }
   principal.reset();
   Directorios::Libera();
   for (const char* v : {"XDG_DATA_HOME", "BRIMSEL_QYT_INSTALACION", "BRIMSEL_QYT_COMPARTIDA"}) unsetenv(v);
   Directorios::PonDirectorioPrograma(dir_);
-  ASSERT_EQ(peticiones.size(), 2u);
-  for (const kalp::PeticionFichero& pe : peticiones) {
-    EXPECT_TRUE(pe.guardar);
+  ASSERT_EQ(peticiones.size(), 4u);
+  for (size_t i = 0; i < peticiones.size(); ++i) {
+    SCOPED_TRACE(i);
+    const kalp::PeticionFichero& pe = peticiones[i];
+    EXPECT_EQ(pe.guardar, i < 2);
     EXPECT_EQ(fs::path(pe.carpeta.toStdString()).lexically_normal(), fs::path(usuario).lexically_normal());
+  }
+  for (size_t i = 2; i < peticiones.size(); ++i) {
+    ASSERT_EQ(peticiones[i].accesos.size(), 2);
+    EXPECT_EQ((fs::path(peticiones[i].accesos[1].toStdString()) / "").lexically_normal(),
+              (compartida / "librerias" / "").lexically_normal());
   }
   EXPECT_TRUE(fs::is_directory(usuario));
 }

@@ -1,0 +1,17 @@
+#pragma once
+// The physical bounds of a document's figures, checked before anything is simulated:
+// energy types, outdoor-air and supply flows, nominal capacities and inputs, and every
+// equipment's capacity, input and efficiency over the whole range of the factors it
+// names (not only at its rating point).
+#include "simulador/Documento.h"
+
+namespace simulador {
+
+// Throws ErrorSimulacion naming the element, the factor and the condition at fault.
+void CompruebaLimites(const Documento& documento);
+
+// The efficiency an equipment class can reach at most at any hour (a boiler on net
+// calorific value, a heat pump's COP or EER); 0 for a class without a bound here.
+double EficienciaMaxima(const std::string& clase);
+
+}  // namespace simulador

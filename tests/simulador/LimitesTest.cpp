@@ -1,0 +1,115 @@
+// A document whose figures leave their physical range anywhere the equipment works is
+// refused before anything is simulated, naming the element, the factor and the
+// condition.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "EntornoSimulador.h"
+#include "simulador/ErrorSimulacion.h"
+
+namespace {
+
+using namespace prueba_simulador;
+
+std::string cambia(std::string texto, const std::string& de, const std::string& a) {
+  const size_t i = texto.find(de);
+  EXPECT_NE(i, std::string::npos) << de;
+  if (i != std::string::npos) texto.replace(i, de.size(), a);
+  return texto;
+}
+
+// A curve of one variable named for what it is, with its range and coefficients (the
+// constant first, then the first power, the second ...).
+std::string curva(const std::string& nombre, const std::string& propiedad, const std::string& variable,
+                  const std::string& minimo, const std::string& maximo, const std::string& coeficientes) {
+  std::string exponentes;
+  for (size_t t = 0, n = size_t(std::count(coeficientes.begin(), coeficientes.end(), ';')); t < n; ++t)
+    exponentes += (t ? ";" : "") + std::to_string(t + 1);
+  return "<CurvaComportamiento nombre=\"" + nombre + "\"><tipoPropiedad>" + propiedad +
+         "</tipoPropiedad><numeroVariablesIndependientes>1</numeroVariablesIndependientes><nombreVI_1>" + variable +
+         "</nombreVI_1><minVI_1>" + minimo + "</minVI_1><maxVI_1>" + maximo + "</maxVI_1><coeficientes>\"" +
+         coeficientes + "\"</coeficientes><exponentes>\"" + exponentes + "\"</exponentes></CurvaComportamiento>";
+}
+
+// A heat pump of 5 kW heating on 1.6 kW (COP 3.125) and 3 kW of cooling on 1.2 kW, with
+// the factors its heating roles name.
+std::string bomba(const std::string& capCal, const std::string& conCal, const std::string& conCalFCP) {
+  return "<SIS_UNIZONA nombre=\"S_Sala\"><zona>\"Z1\"</zona><vVentilacion>600</vVentilacion><multiplicador>1"
+         "</multiplicador><EQ_ED_AireAire_BDC nombre=\"EQ_Bomba\"><capTotRefNom>4</capTotRefNom><capSenRefNom>3"
+         "</capSenRefNom><conRefNom>1.2</conRefNom><capCalNom>5</capCalNom><conCalNom>1.6</conCalNom><capCal_T>\"" +
+         capCal + "\"</capCal_T><conCal_T>\"" + conCal + "\"</conCal_T><conCal_FCP>\"" + conCalFCP +
+         "\"</conCal_FCP></EQ_ED_AireAire_BDC></SIS_UNIZONA>";
+}
+
+// A gas boiler of 10 kW at 0.9 whose efficiency the factor corrects against the supply
+// water.
+std::string caldera(const std::string& renT) {
+  return "<SIS_CAL_MULTIZONA_AGUA nombre=\"S_Agua\"><tImpulsion>70</tImpulsion><multiplicador>1</multiplicador>"
+         "<UT_AguaCaliente nombre=\"UT_Rad\"><zona>\"Z1\"</zona><capNom>20</capNom><multiplicador>1</multiplicador>"
+         "</UT_AguaCaliente><EQ_Caldera nombre=\"EQ_Gas\"><capNom>10</capNom><renNom>0.90</renNom><ren_T>\"" + renT +
+         "\"</ren_T><tipoEnergia>\"Gas Natural\"</tipoEnergia></EQ_Caldera></SIS_CAL_MULTIZONA_AGUA>";
+}
+
+TEST(Limites, CadaFiguraFueraDeSuRangoFisicoSeRechazaNombrandoFactorEquipoYCondicion) {
+  const std::string sd = "Sin Definir";
+  // Heating capacity 1 + 0.02 (T − 7), input 1 − 0.01 (T − 7): within −10 to 20 °C a COP
+  // of 3.125 × 1.26 / 0.87 = 4.53 at most.
+  const std::string capBuena = curva("CapCal", "capCal_T", "Text", "-10", "20", "0.86;0.02");
+  const std::string conBuena = curva("ConCal", "conCal_T", "Text", "-10", "20", "1.07;-0.01");
+  struct Caso {
+    const char* que;
+    std::string sistemas, factores;
+    const char* motivo;
+  };
+  const Caso casos[] = {
+      // A capacity curve that reaches 1e30: the heat of 5e30 kW on 1.6 kW is free.
+      {"capacidad enorme", bomba("Enorme", sd, sd), curva("Enorme", "capCal_T", "Text", "-10", "20", "1e30"),
+       "equipo \"Bomba\" del sistema \"Sala\": con los factores de corrección \"Enorme\" (capCal_T), el COP da "
+       "3.125e+30, y no puede ser mayor que 10 con -10 °C exteriores y al 1 % de su capacidad"},
+      // An input that falls to 0.28 of its rating at 20 °C: on the 3 K steps of the range a
+      // COP of 3.125 × 1.2 / 0.343 = 10.93 at 17 °C.
+      {"consumo que se anula", bomba("CapCal", "Gratis", sd),
+       capBuena + curva("Gratis", "conCal_T", "Text", "-10", "20", "0.7;-0.021"),
+       "el COP da 10.93, y no puede ser mayor que 10 con 17 °C exteriores"},
+      // Input as the square of the part load: at 1 % of its capacity a COP of 312.5.
+      {"carga parcial gratis", bomba(sd, sd, "Cuadrado"), curva("Cuadrado", "conCal_FCP", "FCP", "0", "1", "0;0;1"),
+       "\"Cuadrado\" (conCal_FCP), el COP da 312.5, y no puede ser mayor que 10 al 1 % de su capacidad"},
+      {"límites cruzados", bomba("CapCal", "Cruzada", sd),
+       capBuena + curva("Cruzada", "conCal_T", "Text", "20", "-10", "1.07;-0.01"),
+       "el factor de corrección \"Cruzada\" de conCal_T tiene minVI_1 = 20 mayor que maxVI_1 = -10"},
+      {"capacidad con la curva de carga parcial", bomba("ConP", "ConCal", "ConP"),
+       conBuena + curva("ConP", "conCal_FCP", "FCP", "0", "1", "0.2;0.8"),
+       "el factor de corrección \"ConP\" de capCal_T es de la propiedad conCal_FCP, y capCal_T corrige con las "
+       "temperaturas"},
+      // Boiler efficiency 0.9 × (0.8 + 0.006 T) over supply water of 40 to 90 °C: 1.098 at
+      // 70 °C, 1.125 at 75 °C, above 1.10 on net calorific value.
+      {"caldera por encima del poder calorífico", caldera("RenT"),
+       curva("RenT", "ren_T", "Timp", "40", "90", "0.8;0.006"),
+       "equipo \"Gas\" del sistema \"Agua\": con los factores de corrección \"RenT\" (ren_T), el rendimiento da "
+       "1.125, y no puede ser mayor que 1.1 con 75 °C de impulsión y al 1 % de su capacidad"},
+      {"CO2 absurdo", bomba(sd, sd, sd), "",
+       "tipo de energía \"Gasoleo\": conversionEmisionesCO2 = 28.7: no puede ser mayor que 2 kg/kWh"},
+      {"caudal absurdo", cambia(bomba(sd, sd, sd), "<vVentilacion>600<", "<vVentilacion>6e9<"), "",
+       "sistema \"Sala\": vVentilacion = 6e+09: no puede ser mayor que 1e+06 m³/h"},
+      {"consumo absurdo", cambia(bomba(sd, sd, sd), "<conRefNom>1.2<", "<conRefNom>1.2e12<"), "",
+       "conRefNom = 1.2e+12: no puede ser mayor que 1e+05 kW"},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.que);
+    std::string texto = documento(c.sistemas, c.factores);
+    if (std::string(c.que) == "CO2 absurdo")
+      texto = cambia(texto, "<conversionEmisionesCO2>0.287<", "<conversionEmisionesCO2>28.7<");
+    try {
+      leeTexto(texto, std::string(SUITE_TEST_WORK) + "/limites.xml");
+      ADD_FAILURE() << "aceptado";
+    } catch (const simulador::ErrorSimulacion& e) {
+      EXPECT_NE(std::string(e.what()).find(c.motivo), std::string::npos) << e.what();
+    }
+  }
+  // The same pump with curves that stay physical over their whole range is accepted.
+  EXPECT_NO_THROW(leeTexto(documento(bomba("CapCal", "ConCal", sd), capBuena + conBuena),
+                           std::string(SUITE_TEST_WORK) + "/limites.xml"));
+}
+
+}  // namespace
