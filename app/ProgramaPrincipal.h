@@ -121,6 +121,15 @@ class ProgramaPrincipal {
   void AnotaVeredicto();
   // The run log of the project: the temporary folder's "<name>.log".
   std::string RutaRegistroMotor() const;
+  // The record of this window's last calculation stands for the project as it is now:
+  // made by a calculation since the open, with no edit, "Guardar como" or open since,
+  // and still this project's (ResultadosPropios). Only then do the PDF commands print.
+  bool RegistroVigente() const;
+  // After a calculation that wrote the record: its results are the project's as it stands.
+  void MarcaCalculado();
+  // After an edit, "Guardar como" or an open: what is shown is marked "sin calcular" and
+  // the PDF commands are greyed until the project is calculated again.
+  void MarcaSinCalcular();
   // The view's reading of the run log; a missing log is said once until one is there.
   bool LeeRegistroCumplimiento(std::vector<std::string>& lista1, std::vector<std::string>& lista2);
   // The project's systems file was read at the open, and the project has systems (from
@@ -549,6 +558,9 @@ class ProgramaPrincipal {
   // written ("" when unknown) and the file they are of: the record's, never the files'
   // at the end of a run.
   std::string digestoLeido_, digestoSistemasLeido_, rutaLeida_;
+  // The record this window's last calculation wrote while it still stands for the
+  // project as it is (empty once anything changed): RegistroVigente.
+  std::string registroVigente_;
   std::string rutaAbiertaFallida_;
   // The last open refused its file as no project (the open project was kept).
   bool aperturaRechazada_ = false;

@@ -211,6 +211,7 @@ bool ProgramaPrincipal::GuardaProyecto(bool pideNombre) {
   }
   c->MarcaGuardado();
   rutaProyecto = ruta;
+  if (ruta != anterior) MarcaSinCalcular();
 
   const std::string proyecto = nombreProyecto, objeto = nombreObjeto, referencia = nombreReferencia;
   PonTitulo(rutaProyecto);

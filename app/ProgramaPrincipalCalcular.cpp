@@ -2,6 +2,7 @@
 // when the kept results are missing or stale, and the results command.
 #include <cstdio>
 #include <filesystem>
+#include <optional>
 #include <string>
 
 #include "app/CerrojoCalculo.h"
@@ -110,10 +111,11 @@ void ProgramaPrincipal::btnCalcularClick() {
   ventana_.ProcesaMensajes();
   LevantaBotones();
   CursorEspera(true);
-  // Held until the results are loaded; another program calculating on this
-  // installation refuses this calculation before any file is touched.
-  const CerrojoCalculo cerrojo;
-  if (RechazaSiCalculando(cerrojo)) return;
+  // Held until the results are loaded (not while their form is open); another program
+  // calculating on this installation refuses this calculation before any file is touched.
+  std::optional<CerrojoCalculo> cerrojo;
+  cerrojo.emplace();
+  if (RechazaSiCalculando(*cerrojo)) return;
   PreparaCalculo();
   // The certification chain keeps the run log with the results it reuses, and deletes
   // it with them when it runs the engine.
@@ -147,12 +149,13 @@ void ProgramaPrincipal::btnCalcularClick() {
         CalculaCalificacion(nombreProyecto);
         ExportaResumenProyecto();
         if (resultadosValidos) {
+          cerrojo.reset();
           if (vistaResultadosTB_) vistaResultadosTB_->Mostrar();
           ventana_.MuestraVentanaBlanca();
           ventana_.PonHabilitado("btnResultados", true);
-          ventana_.PonHabilitado("btnPDF", true);
           cambios->PonIndicador("Cambios Brimsel", false);
           cambios->PonIndicador("Cambios", false);
+          MarcaCalculado();
         } else {
           ventana_.PonHabilitado("btnResultados", false);
           ventana_.PonHabilitado("btnPDF", false);
@@ -175,9 +178,9 @@ void ProgramaPrincipal::btnCalcularClick() {
         ventana_.PonPulsado("btnCalcular", false);
         ventana_.PonPulsado("btnResultados", true);
         ventana_.PonHabilitado("btnResultados", true);
-        ventana_.PonHabilitado("btnPDF", true);
         CargaResultadosTarvo();
         AnotaVeredicto();
+        MarcaCalculado();
         btnResultadosClick();
       } else {
         // The results read with the project are not this calculation's: a failed run
@@ -422,17 +425,44 @@ void ProgramaPrincipal::AnotaVeredicto() {
                  RutaSello().c_str());
 }
 
+bool ProgramaPrincipal::RegistroVigente() const {
+  return !registroVigente_.empty() && registroVigente_ == RutaSello() && ResultadosPropios();
+}
+
+void ProgramaPrincipal::MarcaCalculado() {
+  registroVigente_ = RutaSello();
+  HabilitaInformes(true);
+}
+
+void ProgramaPrincipal::MarcaSinCalcular() {
+  registroVigente_.clear();
+  HabilitaInformes(false);
+  if (vistaResultadosTarvo_) vistaResultadosTarvo_->MarcaSinCalcular();
+}
+
 bool ProgramaPrincipal::VeredictoCalculo(bool& cumple, bool avisa) {
   sellocalculo::Registro registro;
   const bool hay = ResultadosPropios() && sellocalculo::Lee(RutaSello(), registro) &&
                    registro.veredicto != registromotor::Veredicto::Ninguno;
   if (!hay) {
     if (avisa)
-    mensajes::muestra("El registro del c\xC3\xA1lculo " + RutaSello() +
-                          " no da el veredicto del proyecto tal como est\xC3\xA1 (falta, es de otro estado del "
-                          "proyecto o su registro de requisitos m\xC3\xADnimos " + RutaRegistroMotor() +
-                          " no declara ninguno): no se hace el informe. Calcule el proyecto de nuevo.",
-                      "Error", mensajes::Icono::Error);
+      mensajes::muestra("El registro del c\xC3\xA1lculo " + RutaSello() +
+                            " no da el veredicto del proyecto tal como est\xC3\xA1 (falta, es de otro estado del "
+                            "proyecto o su registro de requisitos m\xC3\xADnimos " + RutaRegistroMotor() +
+                            " no declara ninguno): no se hace el informe. Calcule el proyecto de nuevo.",
+                        "Error", mensajes::Icono::Error);
+    HabilitaInformes(false);
+    return false;
+  }
+  // A record of this file that this window has not calculated since it was opened,
+  // saved under another name or edited is not the project as it stands.
+  if (!RegistroVigente()) {
+    if (avisa)
+      mensajes::muestra("Los resultados no son los del proyecto tal como est\xC3\xA1 ahora (sin calcular desde "
+                        "que se abri\xC3\xB3, se guard\xC3\xB3 con otro nombre o se modific\xC3\xB3): no se hace el "
+                        "informe. Calcule el proyecto de nuevo.",
+                        "Error", mensajes::Icono::Error);
+    HabilitaInformes(false);
     return false;
   }
   cumple = registro.veredicto == registromotor::Veredicto::Cumple;

@@ -25,6 +25,7 @@
 #include "model/Espacio.h"
 #include "platform/Ficheros.h"
 #include "platform/Mensajes.h"
+#include "platform/MotivoEscritura.h"
 #include "reports/DocumentoPDFTarvo.h"
 #include "results/ResEdificioTarvo.h"
 #include "results/ResultadosTarvo.h"
@@ -347,10 +348,10 @@ bool ProgramaPrincipal::InformeCumplimiento(const std::string& ruta, bool resumi
   EscribePDFHigrometria(doc);
 
   doc.FinPagina();
-  // A file that could not be written whole is no report.
+  // A file that could not be written whole is no report: which file, and why.
   if (!doc.Cierra()) {
-    mensajes::muestra("No se puede crear la documentaci\xC3\xB3n. Puede ser que el fichero ya este abierto\n",
-                      "Informaci\xC3\xB3n", mensajes::Icono::Informacion);
+    mensajes::muestra(ficheros::noSeEscribe(ruta.empty() ? RutaInforme("") : ruta, ficheros::ultimoErrorEscritura()),
+                      "Error", mensajes::Icono::Error);
     return false;
   }
   return true;

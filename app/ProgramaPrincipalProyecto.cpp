@@ -470,6 +470,7 @@ bool ProgramaPrincipal::LeeProyecto(const std::string& fichero, bool conBaseDato
   lectorActual = lector.get();
   LeerBDL& l = *lector;
   // What a calculation of this project will be recorded as made from.
+  MarcaSinCalcular();
   rutaLeida_ = fichero;
   digestoLeido_ = l.DigestoLeido();
   digestoSistemasLeido_ = sellocalculo::DigestoSiHay(sellocalculo::RutaSistemas(fichero));

@@ -42,6 +42,7 @@
 #include "app/proveedores/ProveedoresPrograma.h"
 #include "core/Cambios.h"
 #include "core/Directorios.h"
+#include "core/SelloCalculo.h"
 #include "platform/Lineas.h"
 #include "core/NumeroC.h"
 #include "core/Version.h"
@@ -172,6 +173,30 @@ struct Peticion {
   std::string proyecto, pdf, pdfCertificacion;
   bool certificacion = false;
 };
+
+bool mismoFichero(const std::string& a, const std::string& b) {
+  std::error_code ec;
+  if (fs::exists(a, ec) && fs::exists(b, ec) && fs::equivalent(a, b, ec)) return true;
+  return fs::weakly_canonical(a, ec) == fs::weakly_canonical(b, ec);
+}
+
+// A report named as one of the run's inputs (the project, its systems file) or as the
+// other report would be written over what the run reads: "" when none is, else why.
+std::string salidaQueEsEntrada(const Peticion& peticion) {
+  const std::string sistemas = sellocalculo::RutaSistemas(peticion.proyecto);
+  const std::pair<const std::string*, const char*> salidas[] = {{&peticion.pdf, "--pdf"},
+                                                                {&peticion.pdfCertificacion, "--pdf-certificacion"}};
+  for (const auto& [salida, opcion] : salidas) {
+    if (salida->empty()) continue;
+    for (const std::string& entrada : {peticion.proyecto, sistemas})
+      if (mismoFichero(*salida, entrada))
+        return std::string(opcion) + " " + *salida + " es un fichero que el c\xC3\xA1lculo lee (" + entrada +
+               "): elija otro nombre para el informe";
+  }
+  if (!peticion.pdf.empty() && !peticion.pdfCertificacion.empty() && mismoFichero(peticion.pdf, peticion.pdfCertificacion))
+    return "--pdf y --pdf-certificacion nombran el mismo fichero (" + peticion.pdf + "): elija dos nombres";
+  return {};
+}
 
 // The rating as the certification report's tables give it, row by row: the letter and
 // the value per m² of the object building and, unless tertiary, of the reference.
@@ -362,6 +387,10 @@ int main(int argc, char** argv) {
   std::error_code ec;
   for (std::string* ruta : {&peticion.proyecto, &peticion.pdf, &peticion.pdfCertificacion})
     if (!ruta->empty()) *ruta = fs::absolute(*ruta, ec).string();
+  if (const std::string motivo = salidaQueEsEntrada(peticion); !motivo.empty()) {
+    std::fprintf(stderr, "CalculaProyecto: %s\n", motivo.c_str());
+    return 2;
+  }
 
   // The rating label is drawn by the certification results form, as in the program; a
   // run without a display draws it off screen and never shows it.

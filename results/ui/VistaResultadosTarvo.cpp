@@ -25,7 +25,6 @@
 #include "core/Contenedor.h"
 #include "core/Directorios.h"
 #include "core/RegistroMotor.h"
-#include "core/SelloCalculo.h"
 #include "core/Error.h"
 #include "core/Idioma.h"
 #include "core/Texto1252.h"
@@ -529,11 +528,17 @@ bool VistaResultadosTarvo::LeeCumplimiento(const std::string& base, std::vector<
   }
   elementos.insert(elementos.end(), registro.elementos.begin(), registro.elementos.end());
   claves.insert(claves.end(), registro.requerimientos.begin(), registro.requerimientos.end());
-  // The verdict on the requirements is the calculation record's, taken from this very log.
-  sellocalculo::Registro calculo;
-  incumple = !sellocalculo::Lee(directorios->DameRutaResultadosProyecto(base + ".sello"), calculo) ||
-             calculo.requisitos != registromotor::Veredicto::Cumple;
+  // A log without its verdict (cut, or with a line that is no element's) is never a pass.
+  incumple = registro.veredicto != registromotor::Veredicto::Cumple;
   return incumple;
+}
+
+void VistaResultadosTarvo::MarcaSinCalcular() {
+  for (QLabel* etiqueta : {formulario ? formulario->lbCumple : nullptr, formularioKwelt ? formularioKwelt->lbCumple : nullptr})
+    if (etiqueta) {
+      etiqueta->setText(QStringLiteral("SIN CALCULAR"));
+      formulariostarvo::AjustaAncho(etiqueta);
+    }
 }
 
 void VistaResultadosTarvo::rellenaPanel(QWidget* etiqueta, QWidget* bisel, QPlainTextEdit* memo,

@@ -313,6 +313,13 @@ TEST_F(CalculoTest, HabilitaResultadosPorEdicionEIdioma) {
   for (const Caso& c : {Caso{0, 0, true, true}, Caso{8, 0, false, true}, Caso{0, 2, true, false}}) {
     SCOPED_TRACE(c.edicion * 10 + c.idioma);
     prepara(c.edicion, c.idioma, false);
+    // No calculation stands yet: the demand-limitation report is not offered.
+    programa_->HabilitaResultados(true);
+    if (c.edicion == 0) EXPECT_FALSE(v.DameHabilitado("btnPDF"));
+    // A calculation recorded and standing, as the calculate button leaves it.
+    std::ofstream(Directorios::DameInstancia()->DameRutaTemporalProyecto(programa_->nombreProyecto + ".log")) << "CUMPLE";
+    programa_->SellaResultados();
+    programa_->MarcaCalculado();
     v.PonHabilitado("btnPDF", false);
     v.PonHabilitado("btnGrabarDiscos", false);
     programa_->HabilitaResultados(true);

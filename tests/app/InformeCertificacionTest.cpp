@@ -101,6 +101,7 @@ class InformeCertificacionTest : public EntornoPrograma {
     std::ofstream(dir_ + "temporal/Ofi.log") << "CUMPLE\r\n";
     programa_->SellaResultados();
     ASSERT_TRUE(sellocalculo::Anota(programa_->RutaSello(), "VEREDICTO", "CUMPLE"));
+    programa_->MarcaCalculado();
     subsistemas::PonFabricaResultados(&fabrica_);
     certificacion::PonCatalogos(&catalogos_);
     shellabre::PonAbridor(PROGRAMA_FALSO);

@@ -126,6 +126,7 @@ class InformesTest : public EntornoPrograma {
     subsistemas::PonFabricaResultados(&fabrica);
     ASSERT_TRUE(p->CargaResultadosTarvo());
     p->AnotaVeredicto();
+    p->MarcaCalculado();
     sumidero_->limpia();
     v.cursores.clear();
   }
