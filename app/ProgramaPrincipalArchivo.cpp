@@ -155,15 +155,24 @@ bool ProgramaPrincipal::GuardaProyecto(bool pideNombre) {
   DialogoFichero dialogo;
   dialogo.titulo = "Guardar";
   dialogo.filtro = FiltroGuardar(edicion, idioma->DameIdioma());
-  dialogo.directorio = carpetaDeLosDialogos(ultimaCarpeta_, sinTitulo(rutaProyecto) ? std::string() : rutaProyecto);
-  dialogo.nombre = rutaProyecto;
+  // An installed example is saved as a copy of the user's, never over the installed file.
+  const bool instalado = directorios->EnInstalacion(rutaProyecto);
+  dialogo.directorio = instalado ? buscainstalacion::CarpetaDocumentosUsuario()
+                                 : carpetaDeLosDialogos(ultimaCarpeta_, sinTitulo(rutaProyecto) ? std::string() : rutaProyecto);
+  dialogo.nombre = instalado ? dialogo.directorio + fs::path(rutaProyecto).filename().string() : rutaProyecto;
   dialogo.extension = "cte";
   std::string elegido;
   // A project read from or saved to a file goes back to it; the additional-capacities
   // edition always asks, since its base file is worth keeping.
-  if (pideNombre || sinTitulo(rutaProyecto) || edicion == Version::CapacidadesAdicionales) {
+  if (pideNombre || instalado || sinTitulo(rutaProyecto) || edicion == Version::CapacidadesAdicionales) {
     // A cancelled dialog leaves the project and its unsaved state as they were.
     if (!ventana_.DialogoGuardar(dialogo, elegido)) return false;
+    if (directorios->EnInstalacion(elegido)) {
+      mensajes::muestra("No se guarda en la instalaci\xC3\xB3n (" + elegido +
+                            "): elija una carpeta suya para la copia del proyecto.",
+                        "Error", mensajes::Icono::Error);
+      return false;
+    }
     recuerdaCarpeta(elegido);
   }
   std::string ruta = elegido.empty() ? rutaProyecto : elegido;

@@ -182,7 +182,8 @@ void registraTiposElementos() {
 // The project's backup beside it ("BAK"): an older backup is never overwritten; a
 // failed copy is not reported.
 void copiaDeSeguridad(const std::string& fichero) {
-  if (fichero.size() < 3) return;
+  // An installed example is not the user's folder to write into.
+  if (fichero.size() < 3 || Directorios::DameInstancia()->EnInstalacion(fichero)) return;
   const std::string copia = fichero.substr(0, fichero.size() - 3) + "BAK";
   std::error_code ec;
   if (!std::filesystem::exists(copia, ec))

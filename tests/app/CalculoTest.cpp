@@ -293,16 +293,23 @@ TEST_F(CalculoTest, UnaInstalacionQueCalculaOtroProyectoRechazaElCalculo) {
 
 // A temporary folder that cannot be written (a HOME the user may not write, here a file
 // where the folder should be) is named as such, never taken for another calculation.
-TEST_F(CalculoTest, UnaCarpetaTemporalQueNoSePuedeEscribirSeNombra) {
-  prepara(0, 0);
-  guion("Zembra.1.guion", kMotorBien);
-  fs::remove_all(dir_ + "temporal");
-  std::ofstream(dir_ + "temporal") << "no es una carpeta";
-  programa_->btnCalcularClick();
-  EXPECT_EQ(cuenta("calculando otro proyecto"), 0);
-  EXPECT_EQ(cuenta("No se puede escribir el fichero " + dir_ + "temporal/Calculo.lck"), 1);
-  EXPECT_EQ(cuenta("La carpeta temporal de la instalaci\xC3\xB3n ha de poder escribirse"), 1);
-  EXPECT_TRUE(llamadas().empty());
+TEST_F(CalculoTest, UnaCarpetaQueNoSePuedeEscribirSeNombra) {
+  // The temporary, results and data folders each hold work files of the calculation.
+  const std::pair<const char*, const char*> casos[] = {
+      {"temporal", "temporal"}, {"resultados", "de resultados"}, {"datos", "de datos"}};
+  for (const auto& [carpeta, cual] : casos) {
+    SCOPED_TRACE(carpeta);
+    prepara(0, 0);
+    guion("Zembra.1.guion", kMotorBien);
+    fs::remove_all(dir_ + carpeta);
+    std::ofstream(dir_ + carpeta) << "no es una carpeta";
+    sumidero_->limpia();
+    programa_->btnCalcularClick();
+    EXPECT_EQ(cuenta("calculando otro proyecto"), 0);
+    EXPECT_EQ(cuenta("No se puede escribir el fichero " + dir_ + carpeta + "/Calculo.lck"), 1);
+    EXPECT_EQ(cuenta(std::string("La carpeta ") + cual + " de la instalaci\xC3\xB3n ha de poder escribirse"), 1);
+    EXPECT_TRUE(llamadas().empty());
+  }
 }
 
 TEST_F(CalculoTest, HabilitaResultadosPorEdicionEIdioma) {

@@ -373,6 +373,34 @@ TEST_F(CalculaProyecto, DosCarpetasTemporalesSobreUnaDeDatosNoSeMezclan) {
   if (aLaVez.count("a")) EXPECT_EQ(aLaVez["a"], cifras(primera_->salida)) << "the house is the example";
 }
 
+// A report named as the project, as its systems file or as the other report is refused
+// before anything runs, and the inputs are left as they were.
+TEST_F(CalculaProyecto, UnInformeQueEsUnaEntradaSeRechaza) {
+  const fs::path w = trabajo() / "salida-entrada";
+  fs::remove_all(w);
+  fs::create_directories(w);
+  fs::copy_file(kProyecto, w / "vivienda.cte");
+  std::ofstream(w / "vivienda.xml") << "<sistemas/>";
+  const std::string proyecto = lee(w / "vivienda.cte");
+  const std::string driver = "'" + (instalacion() / "CalculaProyecto").string() + "' ";
+  const std::string cte = "'" + (w / "vivienda.cte").string() + "'", xml = "'" + (w / "vivienda.xml").string() + "'";
+  const std::string otro = "'" + (w / "otro.pdf").string() + "'";
+  const std::string casos[] = {driver + cte + " --pdf " + cte,
+                               driver + "--certificacion " + cte + " --pdf " + xml + " --pdf-certificacion " + otro,
+                               driver + "--certificacion " + cte + " --pdf " + otro + " --pdf-certificacion " + cte,
+                               driver + "--certificacion " + cte + " --pdf " + otro + " --pdf-certificacion " + otro};
+  for (const std::string& orden : casos) {
+    SCOPED_TRACE(orden);
+    const Salida s = ejecuta(orden, w / "salida");
+    EXPECT_EQ(s.codigo, 2) << s.error;
+    EXPECT_NE(s.error.find("elija"), std::string::npos) << s.error;
+    EXPECT_EQ(s.salida, "");
+    EXPECT_EQ(lee(w / "vivienda.cte"), proyecto);
+    EXPECT_EQ(lee(w / "vivienda.xml"), "<sistemas/>");
+    EXPECT_FALSE(fs::exists(w / "otro.pdf"));
+  }
+}
+
 TEST_F(CalculaProyecto, CadaFalloParaConSuMensajeYSinInforme) {
   ASSERT_EQ(primera_->codigo, 0);
   const std::string texto = lee(kProyecto);

@@ -146,6 +146,29 @@ class CalificacionVentana : public EntornoPrograma {
     QTest::mouseClick(v.Boton("btnCalcular"), Qt::LeftButton);
     return leido;
   }
+  // "Sistema" opened, the heat pump picked in its tree and its nominal heating
+  // consumption typed and accepted; the systems window, or null when a step failed.
+  static TFormVentanaSistemas* editaConsumoBomba(TforVentanaPrincipal& v, const char* valor) {
+    QTest::mouseClick(v.Boton("btnSistema"), Qt::LeftButton);
+    QApplication::processEvents();
+    auto ventanas = v.findChildren<TFormVentanaSistemas*>();
+    if (ventanas.size() != 1) return nullptr;
+    TFormVentanaSistemas* w = ventanas[0];
+    const auto nodos = w->tvProyecto->findItems("Bomba de calor compacta", Qt::MatchExactly | Qt::MatchRecursive);
+    if (nodos.size() != 1) return nullptr;
+    w->tvProyecto->scrollToItem(nodos[0]);
+    QTest::mouseClick(w->tvProyecto->viewport(), Qt::LeftButton, {},
+                      w->tvProyecto->visualItemRect(nodos[0]).center());
+    QApplication::processEvents();
+    auto* consumo = qobject_cast<QLineEdit*>(w->DameControl("AA_BDC_conCalNom"));
+    if (!consumo || !consumo->isVisible()) return nullptr;
+    QTest::mouseClick(consumo, Qt::LeftButton);
+    QTest::keyClick(consumo, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(consumo, valor);
+    QTest::mouseClick(w->findChild<QPushButton*>("AA_BDC_Aceptar"), Qt::LeftButton);
+    QApplication::processEvents();
+    return w;
+  }
   static double calefaccion(TforVentanaPrincipal& v) {
     float cal = 0;
     ResultadosTarvo* r = v.Programa().DameResultadosTarvo();
@@ -302,30 +325,13 @@ TEST_F(CalificacionVentana, LaBombaDeCalorEditadaSeCalificaDeNuevo) {
   const float antes = v.Programa().DameVistaResultadosTB()->energiaFinal[0];
   ASSERT_GT(antes, 0.0f);
 
-  QTest::mouseClick(v.Boton("btnSistema"), Qt::LeftButton);
-  QApplication::processEvents();
-  auto ventanas = v.findChildren<TFormVentanaSistemas*>();
-  ASSERT_EQ(ventanas.size(), 1);
-  TFormVentanaSistemas* w = ventanas[0];
-  const auto nodos = w->tvProyecto->findItems("Bomba de calor compacta", Qt::MatchExactly | Qt::MatchRecursive);
-  ASSERT_EQ(nodos.size(), 1);
-  w->tvProyecto->scrollToItem(nodos[0]);
-  QTest::mouseClick(w->tvProyecto->viewport(), Qt::LeftButton, {},
-                    w->tvProyecto->visualItemRect(nodos[0]).center());
-  QApplication::processEvents();
-  ASSERT_TRUE(w->DamePanel("PanelEQ_ED_AireAire_BDC")->isVisible());
+  sumidero_->limpia();
+  TFormVentanaSistemas* w = editaConsumoBomba(v, "13");
+  ASSERT_NE(w, nullptr);
+  for (const auto& m : sumidero_->mensajes) ADD_FAILURE() << m.texto;
   // Every role shows its caption, the key in its tooltip, and holds its neutral factor.
   for (QLabel* l : w->DamePanel("PanelEQ_ED_AireAire_BDC")->findChildren<QLabel*>())
     EXPECT_FALSE(l->text().contains("_T") || l->text().contains("_FCP")) << l->text().toStdString();
-  auto* consumo = qobject_cast<QLineEdit*>(w->DameControl("AA_BDC_conCalNom"));
-  ASSERT_TRUE(consumo && consumo->isVisible());
-  QTest::mouseClick(consumo, Qt::LeftButton);
-  QTest::keyClick(consumo, Qt::Key_A, Qt::ControlModifier);
-  QTest::keyClicks(consumo, "13");
-  sumidero_->limpia();
-  QTest::mouseClick(w->findChild<QPushButton*>("AA_BDC_Aceptar"), Qt::LeftButton);
-  QApplication::processEvents();
-  for (const auto& m : sumidero_->mensajes) ADD_FAILURE() << m.texto;
 
   ASSERT_TRUE(califica(v));
   const float despues = v.Programa().DameVistaResultadosTB()->energiaFinal[0];
@@ -387,23 +393,7 @@ TEST_F(CalificacionVentana, TrasEditarOReabrirPDFNoImprimeHastaCalificarDeNuevo)
   };
 
   // The heat pump's heating consumption, typed in "Sistema" and accepted.
-  QTest::mouseClick(v.Boton("btnSistema"), Qt::LeftButton);
-  QApplication::processEvents();
-  auto ventanas = v.findChildren<TFormVentanaSistemas*>();
-  ASSERT_EQ(ventanas.size(), 1);
-  TFormVentanaSistemas* w = ventanas[0];
-  const auto nodos = w->tvProyecto->findItems("Bomba de calor compacta", Qt::MatchExactly | Qt::MatchRecursive);
-  ASSERT_EQ(nodos.size(), 1);
-  w->tvProyecto->scrollToItem(nodos[0]);
-  QTest::mouseClick(w->tvProyecto->viewport(), Qt::LeftButton, {}, w->tvProyecto->visualItemRect(nodos[0]).center());
-  QApplication::processEvents();
-  auto* consumo = qobject_cast<QLineEdit*>(w->DameControl("AA_BDC_conCalNom"));
-  ASSERT_TRUE(consumo && consumo->isVisible());
-  QTest::mouseClick(consumo, Qt::LeftButton);
-  QTest::keyClick(consumo, Qt::Key_A, Qt::ControlModifier);
-  QTest::keyClicks(consumo, "13");
-  QTest::mouseClick(w->findChild<QPushButton*>("AA_BDC_Aceptar"), Qt::LeftButton);
-  QApplication::processEvents();
+  ASSERT_NE(editaConsumoBomba(v, "13"), nullptr);
   noImprime("el consumo de la bomba de calor editado");
   ASSERT_TRUE(califica(v));
   EXPECT_TRUE(pdf->isEnabled());
