@@ -1,8 +1,12 @@
 #include "app/FicheroProyecto.h"
 
+#include <sys/stat.h>
+
+#include <cerrno>
 #include <string_view>
 
 #include "core/Texto1252.h"
+#include "platform/Ficheros.h"
 
 namespace ficheroproyecto {
 
@@ -97,6 +101,20 @@ std::string Rechazo(const std::string& ruta, const std::string& bytes) {
     inicio = fin + 1;
   }
   if (!objetos) return noEs + "no tiene ning\xC3\xBAn objeto de la descripci\xC3\xB3n (\"nombre\" = PALABRA).\n";
+  return {};
+}
+
+std::string RechazoSinLeer(const std::string& ruta, const std::string& que) {
+  struct stat e {};
+  if (::stat(ruta.c_str(), &e) != 0) return {};
+  const std::string fichero = "El fichero " + ruta + " no es un " + que + ": ";
+  if (S_ISFIFO(e.st_mode)) return fichero + "es una tuber\xC3\xAD" "a con nombre, no un fichero.";
+  if (S_ISCHR(e.st_mode) || S_ISBLK(e.st_mode)) return fichero + "es un dispositivo, no un fichero.";
+  if (S_ISDIR(e.st_mode)) return fichero + "es una carpeta.";
+  if (!S_ISREG(e.st_mode)) return fichero + "no es un fichero normal.";
+  if (static_cast<unsigned long long>(e.st_size) > ficheros::kTamanoMaximoEntrada)
+    return fichero + "ocupa " + std::to_string(static_cast<unsigned long long>(e.st_size) >> 20) + " MiB, y ninguno ocupa m\xC3\xA1s de " +
+           std::to_string(ficheros::kTamanoMaximoEntrada >> 20) + " MiB.";
   return {};
 }
 

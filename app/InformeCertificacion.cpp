@@ -160,6 +160,7 @@ void ProgramaPrincipal::InformeCertificacion(bool resumido, bool enLote) {
     ListaCadenas tablas;
     vista->EscribePDFTablas(tablas);
     documento.EscribeTablaCalificacion(tablas, terciario);
+    vista->EscribePDFNoCubierta(documento, terciario);
 
     documento.FinPagina();
     // A certificate that could not be written whole is none: which file, and why.

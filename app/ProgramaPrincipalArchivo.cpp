@@ -379,6 +379,11 @@ bool ProgramaPrincipal::AbrirProyecto(const std::string& nombre) {
   // A file that is not a project is refused before anything is touched: the open
   // project stays as it was and no backup is made of the file.
   aperturaRechazada_ = false;
+  if (const std::string previo = ficheroproyecto::RechazoSinLeer(fichero, "proyecto"); !previo.empty()) {
+    mensajes::muestra(previo, "Error", mensajes::Icono::Error);
+    aperturaRechazada_ = true;
+    return false;
+  }
   std::string bytes;
   if (ficheros::leeFichero(fichero, bytes)) {
     const std::string rechazo = ficheroproyecto::Rechazo(fichero, bytes);

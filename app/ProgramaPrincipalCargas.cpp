@@ -20,6 +20,7 @@
 #include "core/Texto1252.h"
 #include "library/GestorBD.h"
 #include "model/Edificio.h"
+#include "model/bdBuildingShades.h"
 #include "model/bdPoligonos.h"
 #include "model/bdSombras.h"
 #include "platform/BuscaFichero.h"
@@ -98,6 +99,8 @@ bool ProgramaPrincipal::EscribeEntradaCargas(int modo) {
     bdSombras* sombras = bdSombras::DameInstancia();
     for (int i = 0; i < sombras->NumeroHijos(); ++i) sombras->DameHijo(i)->EscribeBDL(s);
   }
+  // The neighbouring buildings shade these runs as they shade every other edition's.
+  if (bdBuildingShades::Existe()) bdBuildingShades::DameLista()->EscribeBDL(s);
   s << "\n$" << '\n' << kReglaCorta << "\n$      Datos de Base de Datos" << '\n' << kReglaCorta << "\n$" << '\n'
     << kReglaCorta << "\n$             POLIGONOS" << '\n' << kReglaCorta << "\n$" << '\n';
   bdPoligonos* poligonos = bdPoligonos::DameInstancia();

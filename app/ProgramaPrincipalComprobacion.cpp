@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "app/ComprobacionGeometria.h"
+#include "app/FicheroProyecto.h"
 #include "app/ProgramaPrincipal.h"
 #include "app/Subsistemas.h"
 #include "core/Directorios.h"
@@ -263,6 +265,7 @@ std::string ProgramaPrincipal::CompruebaDatosLeidos(const std::string& fichero) 
         for (int j = 0; j < planta->NumeroHijos(); ++j)
           if (auto* espacio = dynamic_cast<Espacio*>(planta->DameHijo(j))) modelo.CompruebaEspacio(*espacio);
 
+  if (edificio) comprobaciongeometria::Comprueba(*edificio, fuentes, informe.fallos);
   modelo.CompruebaPuentes(fuentes[0].texto);
   if (e == Version::Hovnar)
     modelo.CompruebaCondiciones(*bdCondicionOperacion::DameInstancia(kCondicionesPrograma),
@@ -280,7 +283,9 @@ std::string ProgramaPrincipal::CompruebaDatosLeidos(const std::string& fichero) 
     if (sistemas.empty()) sistemas = std::filesystem::path(fichero).replace_extension(".xml").string();
     std::string texto;
     std::error_code ec;
-    if (std::filesystem::is_regular_file(sistemas, ec) && ficheros::leeFichero(sistemas, texto)) {
+    if (const std::string previo = ficheroproyecto::RechazoSinLeer(sistemas, "fichero de sistemas"); !previo.empty())
+      informe.fallos.push_back(previo.substr(0, previo.size() - 1));
+    else if (std::filesystem::is_regular_file(sistemas, ec) && ficheros::leeFichero(sistemas, texto)) {
       compruebasistemas::Contexto contexto;
       contexto.espacios = modelo.espacios;
       std::string libreria;

@@ -2,6 +2,7 @@
 // report of the demand-limitation edition and the additional-capacities report. The
 // demand reports come from their own subsystem (InformesEdicion); the certification
 // report is InformeCertificacion.cpp.
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -23,6 +24,7 @@
 #include "library/GestorBD.h"
 #include "model/Edificio.h"
 #include "model/Espacio.h"
+#include "results/PatronTarvo.h"
 #include "platform/Ficheros.h"
 #include "platform/Mensajes.h"
 #include "platform/MotivoEscritura.h"
@@ -112,6 +114,8 @@ void escribePuentesTermicos(DocumentoPDFTarvo& doc, ObjetoBase* puentes) {
 // edge; the chapters that follow place themselves from it, so it is brought to the new
 // page's first line.
 void saltaPagina(DocumentoPDFTarvo& doc) {
+  // A chapter that filled its page has begun the next one already.
+  if (doc.PaginaEnBlanco()) return;
   doc.FinPagina();
   doc.NuevaPagina();
   doc.ultimaLinea = doc.lineaActual;
@@ -316,6 +320,13 @@ bool ProgramaPrincipal::InformeCumplimiento(const std::string& ruta, bool resumi
     doc.EscribeConformidadOpacos(registro, texto(ed, "Cod Zona"), texto(ed, "Zona"));
     doc.EscribeConformidadHuecos(registro);
   } else {
+    // The demands themselves, kWh/m² a year (heating comes as a loss), after the shares.
+    if (resultados)
+      for (const char* clave : {"CalTotal", "RefTotal", "CalTotal referencia", "RefTotal referencia"}) {
+        float v = 0.0f;
+        resultados->DamePropiedad(clave, v);
+        lista.push_back(patrontarvo::Formatea(std::fabs(v), 2));
+      }
     doc.EscribeConformidad(veredicto, lista);
     if (hayGrafico) doc.InsertaImagen(grafico, 0.5f);
     doc.EscribeAvisoParticiones();

@@ -27,6 +27,30 @@ foreach(_p IN LISTS _suite_programas)
   endif()
 endforeach()
 
+# Every program and library an installation holds, without the tests:
+#   cmake --build BUILD --target programas
+add_custom_target(programas)
+foreach(_p IN LISTS _suite_hay ITEMS Writer Jorvel)
+  if(TARGET ${_p})
+    add_dependencies(programas ${_p})
+  endif()
+endforeach()
+# An install from a tree whose programs are not all built (scripts/calculate.sh builds
+# only the calculation's four) says which one is missing and what builds it, before
+# CMake's own "cannot find" error.
+set(_suite_instalables)
+foreach(_p IN LISTS _suite_hay ITEMS Writer Jorvel)
+  if(TARGET ${_p})
+    list(APPEND _suite_instalables "$<TARGET_FILE:${_p}>")
+  endif()
+endforeach()
+install(CODE "
+  foreach(_f IN ITEMS ${_suite_instalables})
+    if(NOT EXISTS \"\${_f}\")
+      message(FATAL_ERROR \"No se puede instalar: falta \${_f}. Todos los programas se compilan con\n  cmake --build ${CMAKE_BINARY_DIR} --target programas\")
+    endif()
+  endforeach()")
+
 set(CMAKE_INSTALL_RPATH "$ORIGIN/../lib")
 foreach(_p IN LISTS _suite_hay)
   set_target_properties(${_p} PROPERTIES INSTALL_RPATH "$ORIGIN/../lib")

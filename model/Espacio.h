@@ -180,8 +180,34 @@ class Espacio : public Contenedor {
   // Every wall of an outline side (from 0) leaves the space, its windows with it; the
   // addresses they had, for holders of pointers to forget them.
   std::vector<const ObjetoBase*> QuitaMurosDeLado(int lado);
-  // A wall of that kind stands on the side (from 0).
+  // A wall of that kind stands on the side (from 0), on the stretch `tramo`.
   bool tieneParedDeLado(int lado, std::uint8_t tipo);
+
+  // ---- Stretches of outline sides (EspacioTramos.cpp).
+  // A stretch of an outline side, as fractions of its length from its start.
+  struct TramoLado {
+    double desde = 0.0;
+    double hasta = 1.0;
+    bool Entero() const { return desde <= 1e-6 && hasta >= 1.0 - 1e-6; }
+  };
+  // Side `lado` (from 0) cut where another space of the floor, or the floor's outline,
+  // has a vertex inside it: one stretch per neighbour along it. The whole side when
+  // nothing cuts it.
+  std::vector<TramoLado> TramosDeLado(int lado);
+  // The stretch of side `lado` a wall of the space stands on (its X, Y and width), the
+  // whole side for a wall without them.
+  TramoLado TramoDeMuro(const Muro& muro, int lado);
+  bool EnTramo(const Muro& muro, int lado, const TramoLado& t);
+  // Gives a wall of side `lado` the stretch: its start and width, or none for the whole side.
+  void SituaEnTramo(Muro& muro, int lado, const TramoLado& t);
+  // The side of this space's placed outline along which a segment from `desde` to `hasta`
+  // (building coordinates) runs, and its stretch there, from `desde`; false when none does.
+  bool LadoBajo(const PuntoPlano& desde, const PuntoPlano& hasta, int& lado, TramoLado& t);
+  // The wall of side `lado` whose stretch holds the plan point (the space polygon's frame);
+  // null when none does.
+  Muro* MuroDeLadoEn(int lado, float x, float y);
+  // The end points of the stretch in the space's plan polygon; false without that side.
+  bool ExtremosDeTramo(int lado, const TramoLado& t, PuntoPlano& a, PuntoPlano& b);
   // The wall out of the space, its windows with it, from the plan and the scene.
   void quitaPared(Muro& m);
   // Side `lado` becomes one interior wall shared with the space across it: both spaces'
@@ -352,6 +378,7 @@ class Espacio : public Contenedor {
   std::string spaceCondiciones;
   int multiplicado = 0;
   int contorno = 0;  // outline side (from 0) on which the next side element is wanted
+  TramoLado tramo;   // the stretch of that side it stands on
   bool opcionClase = true;
   bool opcionRitmo = false;
   bool opcionHumedad = false;
@@ -391,8 +418,11 @@ class Espacio : public Contenedor {
   void ReasignaVecinosA(Espacio& nuevo);
   void RehaceForjadosTrasDividir(Espacio& nuevo);
   Muro* CreaCerramiento(const std::string& base, std::uint8_t tipoNuevo);
-  // The walls of an outline side (index from 0) by how deep the space lies.
+  // The walls of an outline side (index from 0) by how deep the space lies, on `tramo`.
   void GeneraMurosExteriores(int lado);
+  // The walls of the side that stand on none of its stretches go (a side cut anew, or
+  // no longer cut).
+  void QuitaMurosFueraDeTramos(int lado, const std::vector<TramoLado>& tramos);
   void NombraVecino(Muro& muro, Espacio& vecino);
   bool HigrometriaPorDefecto() const;
   void HeredaClaseHigrometria();

@@ -117,10 +117,11 @@ Muro* Espacio::GeneraCerramientos(const std::string& palabra, std::uint8_t tipoP
   for (ObjetoBase* h : hijos) {
     if (h->DameTipo() != fila->tipo) continue;
     const std::string o = origenDe(h);
+    auto* m = dynamic_cast<Muro*>(h);
     const bool vale = fila->papel == Papel::Suelo   ? esOrigenSuelo(o)
                       : fila->papel == Papel::Techo ? esOrigenTecho(o)
-                                                    : o == origenLado;
-    if (vale) return dynamic_cast<Muro*>(h);
+                                                    : o == origenLado && m && EnTramo(*m, contorno, tramo);
+    if (vale) return m;
   }
 
   Muro* nuevo = CreaCerramiento(nombre + fila->sufijo, fila->tipo);
@@ -128,6 +129,7 @@ Muro* Espacio::GeneraCerramientos(const std::string& palabra, std::uint8_t tipoP
   nuevo->PonPropiedad("Origen", fila->papel == Papel::Suelo   ? std::string("SUELO")
                                 : fila->papel == Papel::Techo ? std::string("TECHO")
                                                               : origenLado);
+  if (fila->papel == Papel::Lado) SituaEnTramo(*nuevo, contorno, tramo);
   const std::string construccion = ConstruccionPorDefecto(palabra);
   if (!construccion.empty()) nuevo->PonPropiedad("Construcción", construccion);
   if (Version::DameInstancia()->DameVersion() == Version::Duskarel)

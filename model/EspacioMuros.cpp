@@ -68,6 +68,15 @@ int ladoCercano(Espacio& vecino, Poligono& poligonoVecino, float x, float y) {
   return colocado.BuscaLadoCercano(x, y);
 }
 
+// A wall whose base has its midpoint at the point (a wall not yet placed counts as there).
+bool mismaBase(const Muro& m, float mx, float my) {
+  if (m.DameNumeroVertices() < 2) return true;
+  float x0, y0, z0, x1, y1, z1;
+  m.DameVertice(0, x0, y0, z0);
+  m.DameVertice(1, x1, y1, z1);
+  return std::hypot((x0 + x1) / 2.0f - mx, (y0 + y1) / 2.0f - my) < 0.05f;
+}
+
 // A side whose two ends stand at one point.
 bool ladoNulo(const Poligono& p, int lado) {
   const int n = p.DameNumeroVertices(), j = (lado + 1) % n;
@@ -80,6 +89,18 @@ struct Vertice {
   int saliendo = -1;  // floor side along which a side leaving the vertex runs
   int llegando = -1;  // floor side along which a side arriving at the vertex runs
 };
+
+Vertice verticeSobre(Poligono& planta, double x, double y) {
+  Vertice v;
+  const int j = planta.BuscaLadoCercano(x, y);
+  if (j >= 0) v = {1, j, j};
+  int esquina = -1;
+  if (planta.BuscaVerticeExacto(x, y, esquina)) {
+    v.saliendo = esquina;
+    v.llegando = esquina == 0 ? planta.DameNumeroVertices() - 1 : esquina - 1;
+  }
+  return v;
+}
 
 }  // namespace
 
@@ -115,21 +136,10 @@ void Espacio::GeneraMurosConInteriores(bool interiores) {
   Poligono* s = poligonoActual ? poligonoActual : bdPoligonos::DameInstancia()->DamePoligono(poligono);
   if (!s) return;
   const int n = s->DameNumeroVertices();
-  const int m = p->DameNumeroVertices();
   if (n <= 0) return;
 
   std::vector<Vertice> registros(static_cast<size_t>(n));
-  for (int i = 0; i < n; ++i) {
-    const double x = s->DameX(i), y = s->DameY(i);
-    Vertice& v = registros[static_cast<size_t>(i)];
-    const int j = p->BuscaLadoCercano(x, y);
-    if (j >= 0) v = {1, j, j};
-    int esquina = -1;
-    if (p->BuscaVerticeExacto(x, y, esquina)) {
-      v.saliendo = esquina;
-      v.llegando = esquina == 0 ? m - 1 : esquina - 1;
-    }
-  }
+  for (int i = 0; i < n; ++i) registros[static_cast<size_t>(i)] = verticeSobre(*p, s->DameX(i), s->DameY(i));
 
   // Walls made before for sides the outline no longer has (a vertex taken away, or a
   // side of no length) go, so that a second pass leaves one wall set for the outline.
@@ -140,32 +150,61 @@ void Espacio::GeneraMurosConInteriores(bool interiores) {
   }
   for (int lado : perdidos) QuitaMurosDeLado(lado);
   const float z0 = realDe(planta, "Z") + realDe(this, "Z");
+  const TramoLado anterior = tramo;
   for (int k = 0; k < n; ++k) {
     if (ladoNulo(*s, k)) continue;
     const Vertice& a = registros[static_cast<size_t>(k)];
     const Vertice& b = registros[static_cast<size_t>((k + 1) % n)];
-    if (a.sobre == 1 && b.sobre == 1 && a.saliendo == b.llegando) {
-      // A party wall, or a wall against the ground above it, on the floor's outline was
-      // the user's choice for that side: it stays.
-      if (tieneParedDeLado(k, kInterior) || (z0 >= 0.0f && tieneParedDeLado(k, kTerreno))) continue;
-      GeneraMurosExteriores(k);
-    } else if (interiores) {
-      // A side inside the floor's outline is a partition, whatever it was made before.
-      std::vector<Muro*> fuera;
-      for (ObjetoBase* h : hijos::Todos(this))
-        if (auto* m = dynamic_cast<Muro*>(h); m && m->DameTipo() != kInterior && esParedDeLado(m->DameTipo()) &&
-                                              textoDe(m, "Origen") == origenDeLado(k + 1))
-          fuera.push_back(m);
-      for (Muro* m : fuera) quitaPared(*m);
-      contorno = k;
-      if (Muro* w = GeneraCerramientos("ParedInterior", kInterior)) w->CalculaGeometria();
+    const bool enContorno = a.sobre == 1 && b.sobre == 1 && a.saliendo == b.llegando;
+    // A side along the floor's outline is one wall; a side inside it is cut where other
+    // spaces (or the outline) meet it, one wall per stretch.
+    const std::vector<TramoLado> tramos = enContorno ? std::vector<TramoLado>{TramoLado{}} : TramosDeLado(k);
+    QuitaMurosFueraDeTramos(k, tramos);
+    for (const TramoLado& t : tramos) {
+      tramo = t;
+      PuntoPlano desde, hasta;
+      bool fuera = enContorno;
+      if (!t.Entero() && ExtremosDeTramo(k, t, desde, hasta)) {
+        const Vertice va = verticeSobre(*p, desde.x, desde.y), vb = verticeSobre(*p, hasta.x, hasta.y);
+        fuera = va.sobre == 1 && vb.sobre == 1 && va.saliendo == vb.llegando;
+      }
+      if (fuera) {
+        // A party wall, or a wall against the ground above it, on the floor's outline was
+        // the user's choice for that side: it stays.
+        if (tieneParedDeLado(k, kInterior) || (z0 >= 0.0f && tieneParedDeLado(k, kTerreno))) continue;
+        GeneraMurosExteriores(k);
+      } else if (interiores) {
+        // A side inside the floor's outline is a partition, whatever it was made before.
+        std::vector<Muro*> quitar;
+        for (ObjetoBase* h : hijos::Todos(this))
+          if (auto* m = dynamic_cast<Muro*>(h); m && m->DameTipo() != kInterior && esParedDeLado(m->DameTipo()) &&
+                                                textoDe(m, "Origen") == origenDeLado(k + 1) && EnTramo(*m, k, t))
+            quitar.push_back(m);
+        for (Muro* m : quitar) quitaPared(*m);
+        contorno = k;
+        if (Muro* w = GeneraCerramientos("ParedInterior", kInterior)) w->CalculaGeometria();
+      }
     }
   }
+  tramo = anterior;
+}
+
+void Espacio::QuitaMurosFueraDeTramos(int lado, const std::vector<TramoLado>& tramos) {
+  std::vector<Muro*> quitar;
+  for (ObjetoBase* h : hijos::Todos(this)) {
+    auto* m = dynamic_cast<Muro*>(h);
+    if (!m || !esParedDeLado(m->DameTipo()) || textoDe(m, "Origen") != origenDeLado(lado + 1)) continue;
+    if (std::none_of(tramos.begin(), tramos.end(), [&](const TramoLado& t) { return EnTramo(*m, lado, t); }))
+      quitar.push_back(m);
+  }
+  for (Muro* m : quitar) quitaPared(*m);
 }
 
 bool Espacio::tieneParedDeLado(int lado, std::uint8_t tipo) {
   for (ObjetoBase* h : hijos::Todos(this))
-    if (h->DameTipo() == tipo && textoDe(h, "Origen") == origenDeLado(lado + 1)) return true;
+    if (auto* m = dynamic_cast<Muro*>(h);
+        m && m->DameTipo() == tipo && textoDe(m, "Origen") == origenDeLado(lado + 1) && EnTramo(*m, lado, tramo))
+      return true;
   return false;
 }
 
@@ -360,9 +399,11 @@ void Espacio::RegeneraMuros(const ListaCadenas& candidatos) {
       const int lado = ladoCercano(*vecino, *pv, mx, my);
       if (lado < 0) continue;
 
+      // The neighbour's copy is its partition on that side standing where this one does.
       const std::string espejo = origenDeLado(lado + 1);
       for (ObjetoBase* h : vecino->hijos)
-        if (h->DameTipo() == kInterior && textoDe(h, "Origen") == espejo) {
+        if (auto* copia = dynamic_cast<Muro*>(h); copia && copia->DameTipo() == kInterior &&
+                                                   textoDe(copia, "Origen") == espejo && mismaBase(*copia, mx, my)) {
           h->Borra3D();
           vecino->QuitaHijo(h);
           break;
@@ -379,10 +420,14 @@ void Espacio::RegeneraMuros(const ListaCadenas& candidatos) {
     const size_t v = origenMuro.find('V');
     const int numero = v == std::string::npos ? -1 : numeroDesde(origenMuro, v + 1);
     if (numero < 1) continue;
+    const TramoLado suyo = TramoDeMuro(*muro, numero - 1);
     muro->Borra3D();
     QuitaHijo(muro);
     const int anterior = contorno;
+    const TramoLado tramoAnterior = tramo;
+    tramo = suyo;
     GeneraMurosExteriores(numero - 1);
     contorno = anterior;
+    tramo = tramoAnterior;
   }
 }

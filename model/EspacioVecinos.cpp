@@ -1,5 +1,6 @@
 // Partitions shared with neighbouring spaces (hand-over by non-habitable spaces, slabs
 // held twice, repeated elements) and the sums of the slabs above each space.
+#include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <functional>
@@ -16,6 +17,7 @@
 #include "model/Muro.h"
 #include "model/ParedInterior.h"
 #include "model/TextoReal.h"
+#include "core/Texto1252.h"
 #include "platform/Mensajes.h"
 
 namespace {
@@ -65,9 +67,34 @@ float espesor(ObjetoBase& c) {
   return e;
 }
 
-void avisaSinVerticeComun() {
-  mensajes::muestra("No hay v\xc3\xa9rtice com\xc3\xban entre los dos espacios", "Informaci\xc3\xb3n",
-                    mensajes::Icono::Informacion, mensajes::Botones::Ok);
+// The ends of a wall's base in building coordinates, from its start along its side.
+bool baseDeMuro(const Muro& m, Espacio::PuntoPlano& desde, Espacio::PuntoPlano& hasta) {
+  if (m.DameNumeroVertices() < 2) return false;
+  float z = 0.0f;
+  m.DameVertice(0, desde.x, desde.y, z);
+  m.DameVertice(1, hasta.x, hasta.y, z);
+  return true;
+}
+
+// The point lies on a side of the outline.
+bool tocaContorno(const Coordenadas& c, const Espacio::PuntoPlano& p) {
+  const int n = c.DameNumeroPuntos();
+  for (int k = 0; k < n; ++k) {
+    const int j = (k + 1) % n;
+    const double ax = c.DameX(k), ay = c.DameY(k), dx = c.DameX(j) - ax, dy = c.DameY(j) - ay;
+    const double l2 = dx * dx + dy * dy;
+    const double t = l2 > 0.0 ? std::clamp(((p.x - ax) * dx + (p.y - ay) * dy) / l2, 0.0, 1.0) : 0.0;
+    if (std::hypot(ax + t * dx - p.x, ay + t * dy - p.y) < 0.05) return true;
+  }
+  return false;
+}
+
+void avisaSinLadoComun(Espacio& espacio, Espacio& vecino, Muro& muro) {
+  mensajes::muestra("No hay v\xc3\xa9rtice com\xc3\xban entre los dos espacios: ning\xc3\xban lado de " +
+                        texto1252::aUtf8(vecino.DameNombre()) + " corre a lo largo de " +
+                        texto1252::aUtf8(muro.DameNombre()) + ", que se queda en " +
+                        texto1252::aUtf8(espacio.DameNombre()) + ".",
+                    "Informaci\xc3\xb3n", mensajes::Icono::Informacion, mensajes::Botones::Ok);
 }
 
 }  // namespace
@@ -120,37 +147,27 @@ void Espacio::ActualizaMurosVecinos() {
       d->PonPropiedad("Vecino", nombre);
       d->CalculaGeometria();
     } else {
-      // A wall on side k of this outline goes onto the neighbour's side that shares it.
-      const size_t v = o.find('V');
-      int lado = 0;
-      for (size_t i = v + 1; i < o.size() && std::isdigit(static_cast<unsigned char>(o[i])); ++i)
-        lado = lado * 10 + (o[i] - '0');
-      const int k = lado - 1;
-      const int n = coordenadas->DameNumeroPuntos();
-      if (k < 0 || k >= n) continue;
-      const int siguiente = (k + 1) % n;
-      int i = -1, j = -1;
-      const Coordenadas& suyas = vecino->DameCoordenadas();
-      if (!suyas.BuscaVerticeCercano(coordenadas->DameX(k), coordenadas->DameY(k), i)) {
-        avisaSinVerticeComun();
-        return;
-      }
-      if (!suyas.BuscaVerticeCercano(coordenadas->DameX(siguiente), coordenadas->DameY(siguiente), j)) {
-        // No side of the neighbour to put it on: it stays here, and the user is told.
-        avisaSinVerticeComun();
+      // A wall on a side of this outline goes onto the neighbour's side that runs along it.
+      Espacio::PuntoPlano desde, hasta;
+      int lado = -1;
+      Espacio::TramoLado tramo;
+      if (!baseDeMuro(*c, desde, hasta) || !vecino->LadoBajo(hasta, desde, lado, tramo)) {
+        avisaSinLadoComun(*this, *vecino, *c);
+        // A wall that starts off the neighbour ends the hand-over; one that only ends
+        // off it stays here and the others still go.
+        if (!baseDeMuro(*c, desde, hasta) || !tocaContorno(vecino->DameCoordenadas(), desde)) return;
         continue;
       }
       d = nuevaParedInterior(*vecino, "_PI");
       if (!d) continue;
       d->Copia(c);
-      d->PonPropiedad("Origen", "ESPCO-V" + std::to_string(j + 1));
+      d->PonPropiedad("Origen", "ESPCO-V" + std::to_string(lado + 1));
+      vecino->SituaEnTramo(*d, lado, tramo);
       d->PonPropiedad("Vecino", nombre);
       d->ElEspacio = vecino->DameNombre();
       d->LaPlanta = vecino->DamePlanta();
-      // The windows go with the wall; the side now runs from the other end.
-      const float dx = coordenadas->DameX(siguiente) - coordenadas->DameX(k);
-      const float dy = coordenadas->DameY(siguiente) - coordenadas->DameY(k);
-      const float largo = std::sqrt(dx * dx + dy * dy);
+      // The windows go with the wall; the wall now runs from the other end.
+      const float largo = std::hypot(hasta.x - desde.x, hasta.y - desde.y);
       while (c->NumeroHijos() > 0) {
         ObjetoBase* hueco = c->DameHijo(0);
         c->QuitaHijo(hueco);
@@ -279,6 +296,20 @@ void sigueNombre(ObjetoBase* nodo, const std::string& anterior, const std::strin
   for (ObjetoBase* h : hijos::Todos(nodo)) sigueNombre(h, anterior, nuevo);
 }
 
+// The elements named after the space (its walls, slabs and roofs, their windows) take its
+// new name in place of the old one, unless another element of the building has it.
+void renombraElementos(ObjetoBase* nodo, const std::string& anterior, const std::string& nuevo, ObjetoBase* edificio) {
+  for (ObjetoBase* h : hijos::Todos(nodo)) {
+    const std::string& n = h->nombre;
+    if (n.size() > anterior.size() && n.compare(0, anterior.size(), anterior) == 0 && n[anterior.size()] == '_') {
+      const std::string otro = nuevo + n.substr(anterior.size());
+      if (!nombreOcupado(edificio, otro, h)) h->nombre = otro;
+    }
+    if (auto* m = dynamic_cast<Muro*>(h); m && m->ElEspacio == anterior) m->ElEspacio = nuevo;
+    renombraElementos(h, anterior, nuevo, edificio);
+  }
+}
+
 Espacio::AvisoRenombrado& avisoRenombrado() {
   static Espacio::AvisoRenombrado aviso;
   return aviso;
@@ -306,6 +337,7 @@ bool Espacio::Renombra(const std::string& pedido, std::string& motivo) {
   const std::string anterior = nombre;
   nombre = nuevo;
   sigueNombre(edificio, anterior, nuevo);
+  renombraElementos(this, anterior, nuevo, edificio);
   if (avisoRenombrado()) avisoRenombrado()(anterior, nuevo);
   return true;
 }

@@ -10,6 +10,10 @@ namespace ficheros {
 // Reads a whole file as bytes; false when it cannot be opened.
 bool leeFichero(const std::string& ruta, std::string& contenido);
 
+// The most an input file of a project (its description, its systems file) may take: far
+// above any building, far below what reading it whole would cost.
+inline constexpr unsigned long long kTamanoMaximoEntrada = 64ull << 20;
+
 // An output file that appears whole or not at all: the bytes go to a new temporary file
 // beside the target (created exclusively, never through a link), and Confirma renames
 // it over the target, which replaces a link planted at that name instead of writing

@@ -226,6 +226,8 @@ void DocumentoPDFTarvo::NuevaPagina() {
   posX = M;
 }
 
+bool DocumentoPDFTarvo::PaginaEnBlanco() const { return lineaActual == kPrimeraLinea; }
+
 void DocumentoPDFTarvo::FinPagina() {
   pdf->end_page();
   ultimaLinea = kAlto;
@@ -246,7 +248,7 @@ void DocumentoPDFTarvo::EscribeCabecera(PDF& p, int numeroPagina) {
 
   const float x0 = M + 1.4f * cm, y0 = kAlto - 2 * cm;
   const bool regional = idioma->DameIdioma() == Idioma::Regional;
-  const int ed = version->DameVersion();
+  const int ed = EdicionDelInforme();
   struct Logo {
     const char* fichero;
     float dx, dy, escala;

@@ -41,6 +41,8 @@ class DocumentoPDFTarvo : public InformeLibreria {
 
   void NuevaPagina();
   void FinPagina();
+  // Nothing has been written below the header of the page begun last.
+  bool PaginaEnBlanco() const;
   void EscribeCabecera(PDF& documento, int numeroPagina);
   bool CompruebaSaltoPagina();
   bool CompruebaSaltoImagen();
@@ -86,6 +88,9 @@ class DocumentoPDFTarvo : public InformeLibreria {
   // certification edition too, so that it never reads like the certificate.
   void PonCumplimiento() { cumplimiento_ = true; }
   bool EsCumplimiento() const { return cumplimiento_; }
+  // The edition the report is headed for: the compliance report of the certification
+  // edition is the demand edition's report, cover and page headers alike.
+  int EdicionDelInforme() const;
   void EscribeDatosGenerales(const ListaCadenas& datos);
   void EscribeDatosGeneralesCertificacion(const ListaCadenas& datos);
   // Ten formatted texts in heating/cooling pairs: project demand (or its share of the

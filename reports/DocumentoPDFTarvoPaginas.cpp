@@ -45,9 +45,12 @@ constexpr const char* kVerdictoRegional2 =
 
 }  // namespace
 
+int DocumentoPDFTarvo::EdicionDelInforme() const {
+  return cumplimiento_ && version->DameVersion() == Version::Brimsel ? int(Version::Tarvo) : int(version->DameVersion());
+}
+
 void DocumentoPDFTarvo::EscribePortada(const ListaCadenas& datos) {
-  const int ed = cumplimiento_ && version->DameVersion() == Version::Brimsel ? int(Version::Tarvo)
-                                                                             : int(version->DameVersion());
+  const int ed = EdicionDelInforme();
   const bool regional = idioma->DameIdioma() == Idioma::Regional;
   proyecto = entrada(datos, 0);
   fecha = fechainforme::Hoy();
@@ -218,7 +221,8 @@ void DocumentoPDFTarvo::EscribeConformidad(bool cumple, const ListaCadenas& valo
   lineaActual = ultimaLinea;
   const float y = lineaActual, x = posX;
 
-  const int filas = regional ? 4 : 2;
+  // Below the percentages, the demands themselves when the list gives them.
+  const int filas = regional ? 4 : valores.size() >= 8 ? 4 : 2;
   pdf->rect(x - 6 * cm, y, 6 * cm, altoLinea);
   raya(x - 3 * cm, y, x - 3 * cm, y + altoLinea);
   for (int k = 1; k <= filas; ++k) {
@@ -241,7 +245,9 @@ void DocumentoPDFTarvo::EscribeConformidad(bool cumple, const ListaCadenas& valo
                                     {"Consumo del proyecto ", 6},
                                     {"Consumo del edificio de Referencia ", 8}};
   const FilaValores otras[] = {{"% de la demanda de Referencia", 0},
-                               {"Proporción relativa calefacción refrigeración", 2}};
+                               {"Proporción relativa calefacción refrigeración", 2},
+                               {"Demanda del proyecto (kWh/m² año)", 4},
+                               {"Demanda del edificio de Referencia (kWh/m² año)", 6}};
   for (int k = 1; k <= filas; ++k) {
     const FilaValores& f = regional ? regionales[k - 1] : otras[k - 1];
     const float yk = y - k * altoLinea + 0.3f * cm;
@@ -259,7 +265,7 @@ void DocumentoPDFTarvo::EscribeConformidad(bool cumple, const ListaCadenas& valo
     EscribeTextoAlineado("Nombre:", L + 0.3f * cm, x, y - 9.7f * altoLinea, "Izquierda");
     EscribeTextoAlineado("Fecha:", x - 4 * cm, x, y - 9.7f * altoLinea, "Izquierda");
   }
-  lineaActual = y - 4 * altoLinea;
+  lineaActual = y - (regional ? 4 : filas + 2) * altoLinea;
   ultimaLinea = lineaActual;
 }
 

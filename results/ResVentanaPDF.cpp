@@ -44,7 +44,7 @@ void ResVentana::EscribePDF(DocumentoPDF& d) {
   d.NuevaPagina();
   d.EscribeTitulo("Temperaturas", 2);
   d.InsertaImagen(temperaturas, 0.7);
-  d.EscribePieFigura(" (ºC) Caso 1");
+  d.EscribePieFigura(" (°C) Caso 1");
   d.FinPagina();
   d.NuevaPagina();
 }

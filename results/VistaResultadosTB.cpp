@@ -842,11 +842,16 @@ std::vector<std::string> VistaResultadosTB::AvisosNoCubierta() const {
   for (size_t k = 0; k < 6; ++k) {
     const float d = demandaSistemas[k], n = noCubierta[k];
     if (!(d > 0.0f) || !(n > kUmbralAvisoNoCubierta * d)) continue;
-    char b[320];
+    // Which demand: the spaces' and the outdoor air the systems bring.
+    char deQue[160] = "";
+    if (aireExterior[k] > 0.0f)
+      std::snprintf(deQue, sizeof deQue, ": %.0f de los espacios y %.0f del aire exterior que traen los sistemas",
+                    double(d - aireExterior[k]), double(aireExterior[k]));
+    char b[480];
     std::snprintf(b, sizeof b,
                   "Los sistemas del edificio %s dejan sin cubrir el %.1f %% de la demanda de %s (%.0f de %.0f kWh "
-                  "al a\xC3\xB1o): esa energ\xC3\xAD" "a se carga al sistema sustitutivo en su consumo y sus emisiones.",
-                  k < 3 ? "objeto" : "de referencia", 100.0 * n / d, servicios[k % 3], double(n), double(d));
+                  "al a\xC3\xB1o%s): esa energ\xC3\xAD" "a se carga al sistema sustitutivo en su consumo y sus emisiones.",
+                  k < 3 ? "objeto" : "de referencia", 100.0 * n / d, servicios[k % 3], double(n), double(d), deQue);
     avisos.emplace_back(b);
   }
   return avisos;

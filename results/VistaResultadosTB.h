@@ -159,6 +159,9 @@ class VistaResultadosTB : public Vista {
 
   // The section "Resultados" of a report: the title and the label as "graficoEdi.jpg".
   void EscribePDFGrafico(DocumentoPDFTarvo& documento);
+  // The certificate's lines of the energy the systems left unmet and of the substitute
+  // system it is charged to, per service, with the warnings.
+  void EscribePDFNoCubierta(DocumentoPDFTarvo& documento, bool terciario) const;
 
   // The electricity factors of the building's site (primary energy, CO2) from the
   // standard energy types; false when the catalogue has no "Electricidad".

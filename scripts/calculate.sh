@@ -31,6 +31,8 @@
 # driver's (1 when a step failed, with its message), 2 for a wrong call or an output
 # folder that cannot be written.
 set -euo pipefail
+. "$(dirname "$0")/lib/ayuda.sh"
+ayuda_si_la_piden "$0" "$@"
 
 raiz=$(cd "$(dirname "$0")/.." && pwd)
 build=${BUILD_DIR:-$raiz/build}
@@ -53,6 +55,9 @@ if [ "${1:-}" = --certificacion ]; then
   certificacion=1
   shift
 fi
+# An option it does not know is a wrong call, not a project's name (a file of that name
+# still is one).
+case ${1:-} in --*) [ -f "$1" ] || falla "opción desconocida: $1 (scripts/calculate.sh --help dice cómo llamarlo)" ;; esac
 edicion=${certificacion:+4}
 edicion=${edicion:-0}
 proyecto=${1:-$raiz/examples/vivienda/vivienda.cte}

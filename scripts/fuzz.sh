@@ -3,6 +3,8 @@
 # each for a bounded time, seeded from tests/fuzz/corpus and the installation's climate
 # files. Any crash, sanitizer report, leak or hang fails the script. The readers' own
 # messages are silenced (libFuzzer still prints its reports).
+#
+#   scripts/fuzz.sh
 #   FUZZ_TIME  seconds per harness (60)      FUZZ_JOBS  build jobs (nproc)
 #   FUZZ_BUILD_DIR  build folder (build-fuzz) FUZZ_ONLY  harnesses to run (all)
 #   FUZZ_SEED  mutation seed (1)              FUZZ_RUNS  executions per harness at most (40000)
@@ -12,6 +14,8 @@
 # machine; set FUZZ_SEED=0 and FUZZ_RUNS=-1 for an open-ended search. The scratch
 # installation goes to /dev/shm when it is there (TMPDIR wins), as each run writes files.
 set -euo pipefail
+. "$(dirname "$0")/lib/ayuda.sh"
+ayuda_si_la_piden "$0" "$@"
 cd "$(dirname "$0")/.."
 root=$PWD
 build=${FUZZ_BUILD_DIR:-build-fuzz}

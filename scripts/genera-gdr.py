@@ -5,7 +5,10 @@ Eight localities, seven lines each: the header (name, kind, latitude, longitude,
 altitude, years of statistics), then twelve monthly values of the mean daily maximum,
 the mean daily minimum, the standard deviations of both, the mean daily global
 irradiation (kJ/m2 per day) and the mean humidity ratio (g/kg). The deviations are
-estimates (see data/README); the rest follows from the normals."""
+estimates (see data/README); the rest follows from the normals.
+
+    scripts/genera-gdr.py [destination]
+"""
 import csv
 import math
 import sys
@@ -68,4 +71,7 @@ def main():
 
 
 if __name__ == "__main__":
+    if sys.argv[1:2] in (["--help"], ["-h"]):
+        print(__doc__)
+        sys.exit(0)
     main()

@@ -5,8 +5,12 @@ and of the glazed gallery, with the part the user is editing drawn in red, as 8-
 run-length BMPs. Cavity walls: <prefix><code>.bmp with the codes Base, EE (outer leaf),
 EI (inner leaf), H (height), e (cavity width) and V (air flow); gallery:
 Invernadero_<code>.bmp with base (base wall), base_suelo, muro_exterior, techo,
-acristalamiento, X1, X2, Y1 and Y2. Run again after a drawing changes."""
+acristalamiento, X1, X2, Y1 and Y2. Run again after a drawing changes.
+
+    scripts/genera-muros-especiales.py
+"""
 import os
+import sys
 import struct
 
 ANCHO, ALTO = 260, 340
@@ -158,4 +162,7 @@ def main():
 
 
 if __name__ == "__main__":
+    if sys.argv[1:2] in (["--help"], ["-h"]):
+        print(__doc__)
+        sys.exit(0)
     main()

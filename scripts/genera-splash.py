@@ -1,8 +1,12 @@
 #!/usr/bin/env python3
 """Writes the start-up splash pictures data/libreria/*.BMP: a plain field with the
 edition's title in a 5x7 block font and a band below it, as 8-bit run-length BMPs
-(a few kilobytes each). Run again after a title or a size changes."""
+(a few kilobytes each). Run again after a title or a size changes.
+
+    scripts/genera-splash.py
+"""
 import os
+import sys
 import struct
 
 FUENTE = {
@@ -94,4 +98,7 @@ def main():
 
 
 if __name__ == "__main__":
+    if sys.argv[1:2] in (["--help"], ["-h"]):
+        print(__doc__)
+        sys.exit(0)
     main()

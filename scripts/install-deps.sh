@@ -1,6 +1,10 @@
 #!/usr/bin/env bash
 # Installs every system package the build and the tests need. Safe to run again.
+#
+#   scripts/install-deps.sh
 set -euo pipefail
+. "$(dirname "$0")/lib/ayuda.sh"
+ayuda_si_la_piden "$0" "$@"
 
 packages=(
   build-essential cmake ninja-build pkg-config python3 mold

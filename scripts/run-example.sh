@@ -18,6 +18,8 @@
 # a signal (TERM, INT, HUP) is passed on to the running program, and the script ends
 # with 128 + its number once the program has gone.
 set -euo pipefail
+. "$(dirname "$0")/lib/ayuda.sh"
+ayuda_si_la_piden "$0" "$@"
 
 raiz=$(cd "$(dirname "$0")/.." && pwd)
 build=${BUILD_DIR:-$raiz/build}

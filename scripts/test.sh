@@ -3,8 +3,13 @@
 # offscreen with the rest and again under a real X server (xvfb-run), as users have
 # displays; the VTK tests (gui3d) run under the X server only. JOBS (every core by default)
 # bounds the build's and the tests' parallel jobs on a shared machine, and is the number
-# of X servers the widget and VTK tests are shared out to.
+# of X servers the widget and VTK tests are shared out to; BUILD_DIR (build) is the build
+# folder, and the arguments go to CMake's configuration.
+#
+#   scripts/test.sh [cmake options]
 set -euo pipefail
+. "$(dirname "$0")/lib/ayuda.sh"
+ayuda_si_la_piden "$0" "$@"
 cd "$(dirname "$0")/.."
 build=${BUILD_DIR:-build}
 build=$(cd "$(dirname "$build")" && pwd)/$(basename "$build")

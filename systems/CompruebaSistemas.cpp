@@ -348,7 +348,11 @@ class Comprobacion {
         continue;
       }
       if ((r.abierto ? v > r.minimo : v >= r.minimo) && v <= r.maximo) continue;
-      Fallo(n, e, std::string(r.clave) + " = " + formato(v) + ": " + r.que);
+      // A range open above says what its lower end is; a value past any size says so.
+      const std::string que = v > r.maximo && r.maximo == kSinLimite
+                                  ? "es mayor que cualquier valor posible (" + formato(kSinLimite) + ")"
+                                  : std::string(r.que);
+      Fallo(n, e, std::string(r.clave) + " = " + formato(v) + ": " + que);
     }
   }
 

@@ -109,7 +109,7 @@ void SIS_Cal_Multizona_Agua::ImprimePropiedadesPDF(InformeSistemas& documento) {
   Fila(documento, "Tipo", grupo);
   FilasEquipos(documento, false);
   FilasUnidades(documento);
-  Fila(documento, "Temperatura impulsión (ºC)", Fijo(tImpulsion, 1));
+  Fila(documento, "Temperatura impulsión (°C)", Fijo(tImpulsion, 1));
   Fila(documento, "multiplicador", std::to_string(multiplicador));
   documento.BajaLinea();
 }

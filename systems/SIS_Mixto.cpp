@@ -168,9 +168,9 @@ void SIS_Mixto::ImprimePropiedadesPDF(InformeSistemas& documento) {
   linea();
   fila("Porcentaje abastecido con energia solar", Fijo(porcentajeES, 2));
   linea();
-  fila("Temperatura impulsión del ACS (ºC)", Fijo(tImpulsionACS, 1));
+  fila("Temperatura impulsión del ACS (°C)", Fijo(tImpulsionACS, 1));
   linea();
-  fila("Temp. impulsión de la calefacción(ºC)", Fijo(tImpulsionCal, 1));
+  fila("Temp. impulsión de la calefacción(°C)", Fijo(tImpulsionCal, 1));
   linea();
   documento.BajaLinea();
 }

@@ -95,6 +95,6 @@ void UT_ED_UnidadInterior::ImprimePropiedadesPDF(InformeSistemas& documento) {
   Grupo(documento, {"Capacidad calorfica máxima ", "en condiciones nominales (kW)"}, capCalNom);
   Grupo(documento, {"Caudal nominal de", "aire impulsado por", "la unidad interior (m³/h)"}, vImpulsionNom);
   Grupo(documento, {"Caudal de aire exterior", "impulsado por la", "unidad interior (m³/h)"}, vVentilacion);
-  FilaNormal(documento, "Ancho de banda del termostato (ºC)", dtTermostato);
+  FilaNormal(documento, "Ancho de banda del termostato (°C)", dtTermostato);
   documento.BajaLinea();
 }

@@ -15,6 +15,7 @@
 #include "systems/TipoEnergia.h"
 #include "systems/bdTipoEnergia.h"
 #include "systems/bdUnidadesTerminales.h"
+#include "platform/Ficheros.h"
 #include "systems/bddemandaACS.h"
 #include "systems/demandaACS.h"
 #include "systems/factors/Curvas.h"
@@ -233,9 +234,12 @@ void leeFichero(const std::string& fichero, int tipoLista, Origen origen) {
   }
 }
 
+// A file to load: a regular one (a named pipe would wait for a writer), of a size a
+// systems file can have; the project's check refuses any other, saying why.
 bool existe(const std::string& fichero) {
   std::error_code ec;
-  return !fichero.empty() && std::filesystem::is_regular_file(fichero, ec);
+  return !fichero.empty() && std::filesystem::is_regular_file(fichero, ec) &&
+         std::filesystem::file_size(fichero, ec) <= ficheros::kTamanoMaximoEntrada && !ec;
 }
 
 }  // namespace

@@ -363,10 +363,10 @@ void TforVentanaAsignarPropiedades::creaPaginaCargaPunta() {
   gm->addWidget(rbTemImp = new QRadioButton("Temperatura impuesta"), 1, 0, 1, 4);
   gm->addWidget(lbTemVer = new QLabel("Verano"), 2, 0);
   gm->addWidget(edTemVer = edit(), 2, 1);
-  gm->addWidget(lbTemVerC = new QLabel("ºC"), 2, 2);
+  gm->addWidget(lbTemVerC = new QLabel("°C"), 2, 2);
   gm->addWidget(lbTemInv = new QLabel("Invierno"), 3, 0);
   gm->addWidget(edTemInv = edit(), 3, 1);
-  gm->addWidget(lbTemInvC = new QLabel("ºC"), 3, 2);
+  gm->addWidget(lbTemInvC = new QLabel("°C"), 3, 2);
   gm->addWidget(rbTemMed = new QRadioButton("Temperatura media entre el local y el exterior"), 4, 0, 1, 4);
   gm->addWidget(rbTemMedPon = new QRadioButton("Temperatura media ponderada entre el local  y el exterior"), 5, 0,
                 1, 4);

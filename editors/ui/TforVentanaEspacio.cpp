@@ -461,7 +461,7 @@ void TforVentanaEspacio::creaRadiante() {
       (*campos[i])->setObjectName(nombres[2 + i]);
       r->addWidget(new QLabel(u8(rotulos[i]), gb), i + 1, 0);
       r->addWidget(*campos[i], i + 1, 1);
-      r->addWidget(new QLabel(u8("ºC"), gb), i + 1, 2);
+      r->addWidget(new QLabel(u8("°C"), gb), i + 1, 2);
     }
     QRadioButton** opciones[3] = {c.sinControl, c.exterior, c.demanda};
     const char* textos[3] = {"Sin control", "Función de la temperatura exterior",

@@ -126,6 +126,8 @@ TforVentanaPoligono::TforVentanaPoligono(QWidget* propietario) : QWidget(propiet
     bool permitir = true;
     SG_CapasSelectCell(columna, fila, permitir);
   });
+  connect(SG_Capas, &QTableWidget::itemChanged, this,
+          [this](QTableWidgetItem* item) { CeldaEditada(item->column(), item->row()); });
   connect(Edit1, &QLineEdit::returnPressed, this, [this] { Edit1KeyDown(13); });
   connect(cbListaPlantas, QOverload<int>::of(&QComboBox::activated), this, [this](int) { cbListaPlantasChange(); });
   connect(edCota, &QLineEdit::returnPressed, this, [this] { edCotaKeyDown(13); });
@@ -211,7 +213,10 @@ bool TforVentanaPoligono::eventFilter(QObject* objeto, QEvent* evento) {
   if (objeto == SG_Capas && evento->type() == QEvent::KeyPress) {
     const int tecla = static_cast<QKeyEvent*>(evento)->key();
     if (tecla == Qt::Key_Return || tecla == Qt::Key_Enter) {
-      SG_CapasKeyPress(13);
+      // From a cell's open editor the key closes it: its text is applied once committed.
+      bool editando = false;
+      for (QLineEdit* e : SG_Capas->viewport()->findChildren<QLineEdit*>()) editando = editando || e->isVisible();
+      if (!editando) SG_CapasKeyPress(13);
       return true;
     }
   }

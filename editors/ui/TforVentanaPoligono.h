@@ -25,6 +25,7 @@ class ObjetoBase;
 class Poligono;
 class Sombra;
 class TforVentanaVisualizacionCubiertas;
+class Ventana;
 class bdLineas;
 class bdPoligonos;
 class QComboBox;
@@ -117,6 +118,10 @@ class TforVentanaPoligono : public QWidget {
   void BorraVertice(int fila);
   void SG_CapasSelectCell(int columna, int fila, bool& permitir);
   void SG_CapasKeyPress(int tecla);
+  // A cell the user typed into and left (Return, Tab or a click elsewhere): a number is
+  // applied to the outline once its vertex has both; anything else is refused, naming it.
+  void CeldaEditada(int columna, int fila);
+  void AvisaValorNoValido(int columna, int fila);
   void Edit1KeyDown(int tecla);
   void FormMouseMove();
 
@@ -159,6 +164,13 @@ class TforVentanaPoligono : public QWidget {
   void Regla(int X, int Y, bool final);
   // The vertex of the plant outline or the line end within snapping distance; false when none.
   bool BuscaPuntoDeAjuste(float x, float y, Punto3D& punto);
+  // The plan point (metres) a click of the outline tools at pointer pixel (X, Y) stands for:
+  // a vertex of the plant or of its spaces, or a line's end, within kPixelesAjuste pixels;
+  // else the nearest point of an auxiliary line of the plant; else a grid point; else the
+  // point under the pointer. Vertex `excluido` of `sinVertice` (the one being moved) is no
+  // target.
+  static constexpr float kPixelesAjuste = 6.0f;
+  void PuntoAjustado(int X, int Y, float& x, float& y, const Poligono* sinVertice = nullptr, int excluido = -1);
   void AjustaLineaAuxiliar(Linea* linea);
   int LocalizaPuntoActual();
   int LadoCercanoPuntoActual();
@@ -310,6 +322,8 @@ class TforVentanaPoligono : public QWidget {
   Muro* muroVentana = nullptr;
   float anchoVentana = 0, posicionVentana = 0;
   Linea* lineaSeleccionada = nullptr;
+  // The window whose line was picked with the right button (its menu's "Editar" opens it).
+  Ventana* ventanaSeleccionada = nullptr;
   Sombra* sombraSeleccionada = nullptr;
   Coordenadas* coordenadas = nullptr;
   Edificio* edificio = nullptr;
@@ -401,6 +415,8 @@ class TforVentanaPoligono : public QWidget {
   // The vertex row nearest the point, with its squared distance; 0 when no row measures.
   int FilaMasCercana(int ultima, float x, float y, float& d2) const;
   Poligono* PoligonoDePlanta() const;
+  // The window of the current plant drawn by that window line; null when none.
+  Ventana* VentanaDeLinea(const Linea& linea);
   void MarcaTipoEspacio(QAction* item, const char* tipo);
   void CreaMenus();
   // The wall of the selected side of the current space made of that kind.

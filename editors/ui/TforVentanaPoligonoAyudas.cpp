@@ -1,9 +1,11 @@
 // The plan editor's drawing aids: the tool buttons and which tools exclude which, the
 // rubber bands of the placement tools, the ruler, the snapping of points and of finished
 // lines onto the plant outline and other lines, the side hit tests and the plant popup.
+#include <algorithm>
 #include <cmath>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include <QAction>
 #include <QCursor>
@@ -274,6 +276,62 @@ bool TforVentanaPoligono::BuscaPuntoDeAjuste(float x, float y, Punto3D& punto) {
         return true;
       }
   return false;
+}
+
+void TforVentanaPoligono::PuntoAjustado(int X, int Y, float& x, float& y, const Poligono* sinVertice, int excluido) {
+  x = AMetros("X", static_cast<float>(X));
+  y = AMetros("Y", static_cast<float>(Y));
+  Punto3D punto;
+  if (BuscaPuntoDeAjuste(x, y, punto) && !(sinVertice && excluido >= 0 && sinVertice->DameNumeroVertices() > excluido &&
+                                           std::hypot(punto.x - sinVertice->DameX(excluido),
+                                                      punto.y - sinVertice->DameY(excluido)) < 1e-4)) {
+    x = punto.x;
+    y = punto.y;
+    return;
+  }
+  if (plantaActual.empty()) return;
+  const double tolerancia = kPixelesAjuste * tamRejilla / (10.0 * zoom);
+  double mejor = tolerancia, bx = x, by = y;
+  bool hay = false;
+  const auto candidato = [&](double px, double py) {
+    const double d = std::hypot(px - x, py - y);
+    if (d > mejor) return;
+    mejor = d;
+    bx = px;
+    by = py;
+    hay = true;
+  };
+  const auto vertices = [&](const Poligono* p) {
+    for (int i = 0; p && i < p->DameNumeroVertices(); ++i)
+      if (p != sinVertice || i != excluido) candidato(p->DameX(i), p->DameY(i));
+  };
+  // The vertices first: the plant's, its spaces', the ends of its lines.
+  vertices(PoligonoDePlanta());
+  BuscaModelo();
+  ObjetoBase* planta = edificio ? edificio->BuscaPorNombre(plantaActual) : nullptr;
+  for (ObjetoBase* e : planta && planta != edificio ? hijos::Todos(planta) : std::vector<ObjetoBase*>{})
+    vertices(contornoDe(bdPoligonos_, e));
+  bdLineas_ = bdLineas::DameInstancia();
+  std::vector<Linea*> lineas;
+  for (ObjetoBase* o : hijos::Todos(bdLineas_))
+    if (auto* l = dynamic_cast<Linea*>(o); l && !l->enCreacion && l->OWNERF == plantaActual) lineas.push_back(l);
+  for (Linea* l : lineas) {
+    candidato(l->p0.x, l->p0.y);
+    candidato(l->p1.x, l->p1.y);
+  }
+  // Then a point along an auxiliary line, then the grid.
+  if (!hay)
+    for (Linea* l : lineas) {
+      if (l->tipoLinea != 0) continue;
+      const double dx = l->p1.x - l->p0.x, dy = l->p1.y - l->p0.y, l2 = dx * dx + dy * dy;
+      if (l2 <= 0.0) continue;
+      const double t = std::clamp(((x - l->p0.x) * dx + (y - l->p0.y) * dy) / l2, 0.0, 1.0);
+      candidato(l->p0.x + t * dx, l->p0.y + t * dy);
+    }
+  if (!hay && tamRejilla > 0.0f)
+    candidato(std::round(x / tamRejilla) * tamRejilla, std::round(y / tamRejilla) * tamRejilla);
+  x = static_cast<float>(bx);
+  y = static_cast<float>(by);
 }
 
 void TforVentanaPoligono::AjustaLineaAuxiliar(Linea* linea) {

@@ -90,7 +90,15 @@ Muro* TforVentanaPoligono::CambiaContorno(const char* palabra, int tipo) {
   int lado = 0;
   poligonoActual->DamePropiedad("Contorno", lado);
   espacio->PonPropiedad("Contorno", lado);
-  Muro* muro = Sustituye(espacio, espacio->BuscaMuroGenerado(), palabra, tipo);
+  // A side cut among several neighbours changes only the stretch clicked on.
+  Muro* actual = espacio->BuscaMuroGenerado();
+  const Espacio::TramoLado tramo = espacio->tramo;
+  if (Muro* bajo = espacio->MuroDeLadoEn(lado, xMetros, yMetros)) {
+    actual = bajo;
+    espacio->tramo = espacio->TramoDeMuro(*bajo, lado);
+  }
+  Muro* muro = Sustituye(espacio, actual, palabra, tipo);
+  espacio->tramo = tramo;
   if (muro)
     AnunciaHecho("Lado V" + std::to_string(lado + 1) + " de " + espacio->DameNombre() + ": " + queEs(palabra) + " " +
                  muro->DameNombre() + ".");

@@ -12,6 +12,7 @@
 #include "editors/ui/TforVentanaCota.h"
 #include "editors/ui/TforVentanaNombre.h"
 #include "editors/ui/TforVentanaPoligono.h"
+#include "editors/ui/VistaVentana.h"
 #include "model/Coordenadas.h"
 #include "model/Edificio.h"
 #include "model/Espacio.h"
@@ -272,8 +273,26 @@ void TforVentanaPoligono::SueltaVentana(int X, int Y) {
 
 // ---------------------------------------------------------------- roof lines and roofs
 
+Ventana* TforVentanaPoligono::VentanaDeLinea(const Linea& linea) {
+  BuscaModelo();
+  ObjetoBase* planta = edificio && !plantaActual.empty() ? edificio->BuscaPorNombre(plantaActual) : nullptr;
+  if (!planta || planta == edificio) return nullptr;
+  for (ObjetoBase* e : hijos::Todos(planta))
+    for (ObjetoBase* m : hijos::Todos(e))
+      for (ObjetoBase* h : hijos::Todos(m))
+        if (auto* v = dynamic_cast<Ventana*>(h); v && v->DameLinea() == &linea) return v;
+  return nullptr;
+}
+
 void TforVentanaPoligono::btnEditarLineaCubiertaClick() {
   if (!lineaSeleccionada) return;
+  if (lineaSeleccionada->tipoLinea == 2) {
+    if (!ventanaSeleccionada) return;
+    VistaVentana vista(ventanaSeleccionada);
+    vista.Mostrar();
+    Redibuja();
+    return;
+  }
   float z0 = lineaSeleccionada->p0.z, z1 = lineaSeleccionada->p1.z;
   if (PideCotas(z0, z1)) {
     lineaSeleccionada->PonPropiedad("Z0", z0);
@@ -285,6 +304,7 @@ void TforVentanaPoligono::btnEliminarLineaCubiertaClick() {
   if (!lineaSeleccionada) return;
   Linea* linea = lineaSeleccionada;
   lineaSeleccionada = nullptr;
+  ventanaSeleccionada = nullptr;
   // The line takes its markers and its 3D drawing with it.
   linea->QuitaDeEscena();
   bdLineas::DameInstancia()->QuitaHijo(linea);

@@ -152,7 +152,9 @@ bool TforVentanaPoligono::MenuContextual() {
   for (ObjetoBase* o : hijos::Todos(bdLineas_))
     if (auto* l = dynamic_cast<Linea*>(o); l && l->EstaCerca(Punto3D{xMetros, yMetros, 0.0f})) {
       lineaSeleccionada = l;
-      btnEditarLineaCubierta->setEnabled(l->tipoLinea != 0);
+      // A window's line stands for its window: "Editar" opens the window's own dialog.
+      ventanaSeleccionada = l->tipoLinea == 2 ? VentanaDeLinea(*l) : nullptr;
+      btnEditarLineaCubierta->setEnabled(l->tipoLinea == 1 || ventanaSeleccionada);
       AbreMenu(popupCubiertas);
       return true;
     }

@@ -144,7 +144,11 @@ void TforVentanaPoligono::ImagenMouseUp(Qt::MouseButton boton, Qt::KeyboardModif
     return;
   }
   if (Abajo(btnRectangulo)) {
-    if (X == xInicio || Y == yInicio) {
+    // Both corners snap as the polyline's points do.
+    float ax = 0.0f, ay = 0.0f, bx = 0.0f, by = 0.0f;
+    PuntoAjustado(xInicio, yInicio, ax, ay);
+    PuntoAjustado(X, Y, bx, by);
+    if (X == xInicio || Y == yInicio || ax == bx || ay == by) {
       // A rectangle without width or height is no outline: the one before stays.
       RestauraCopiaContorno();
       MuestraVertices();
@@ -153,8 +157,8 @@ void TforVentanaPoligono::ImagenMouseUp(Qt::MouseButton boton, Qt::KeyboardModif
       return;
     }
     LimpiaVertices();
-    const std::string px = fijo(AMetros("X", xInicio), 3), py = fijo(AMetros("Y", yInicio), 3);
-    const std::string rx = fijo(AMetros("X", X), 3), ry = fijo(AMetros("Y", Y), 3);
+    const std::string px = fijo(ax, 3), py = fijo(ay, 3);
+    const std::string rx = fijo(bx, 3), ry = fijo(by, 3);
     PonCelda(1, 1, px);
     PonCelda(2, 1, py);
     PonCelda(1, 3, rx);
@@ -246,20 +250,18 @@ void TforVentanaPoligono::Desplaza(int X, int Y) {
     vecino(r - 1);
     vecino(r + 1);
   }
-  PonCelda(1, r, fijo(AMetros("X", X), 3));
-  PonCelda(2, r, fijo(AMetros("Y", Y), 3));
+  float x = 0.0f, y = 0.0f;
+  PuntoAjustado(X, Y, x, y, poligonoActual, r - 1);
+  PonCelda(1, r, fijo(x, 3));
+  PonCelda(2, r, fijo(y, 3));
   GuardaVertices();
   MuestraDibujo();
 }
 
 void TforVentanaPoligono::PoliLinea(int X, int Y, bool escribe, bool dibuja) {
   const int filas = SG_Capas->rowCount();
-  float x = AMetros("X", X), y = AMetros("Y", Y);
-  Punto3D ajuste;
-  if (BuscaPuntoDeAjuste(x, y, ajuste)) {
-    x = ajuste.x;
-    y = ajuste.y;
-  }
+  float x = 0.0f, y = 0.0f;
+  PuntoAjustado(X, Y, x, y);
   int fila = filas - 2;
   if (FilaCompleta(fila)) {
     PonFilas(filas + 1);
@@ -292,12 +294,8 @@ bool TforVentanaPoligono::CierraORechazaPunto(int X, int Y) {
   Poligono* p = poligonoActual;
   const int n = p ? p->DameNumeroVertices() : 0;
   if (n == 0) return false;
-  float x = AMetros("X", X), y = AMetros("Y", Y);
-  Punto3D ajuste;
-  if (BuscaPuntoDeAjuste(x, y, ajuste)) {
-    x = ajuste.x;
-    y = ajuste.y;
-  }
+  float x = 0.0f, y = 0.0f;
+  PuntoAjustado(X, Y, x, y);
   // A point counts as one drawn when it lies within the plan's side tolerance, or within
   // a few pixels when the plan is shown small.
   const double tolerancia = std::max(0.08, 6.0 * tamRejilla / (10.0 * zoom));

@@ -3,11 +3,13 @@
 #include <QStyle>
 #include <QTableWidget>
 #include <algorithm>
+#include <utility>
+#include <vector>
 #include <QLineEdit>
 
+#include "core/Cambios.h"
 #include "core/ConfiguracionRegional.h"
 #include "core/Defectos.h"
-#include "core/Error.h"
 #include "core/Idioma.h"
 #include "core/Texto1252.h"
 #include "editors/ui/PlanoComun.h"
@@ -15,6 +17,7 @@
 #include "model/Coordenadas.h"
 #include "model/Poligono.h"
 #include "model/ui/MapaBitsImagen.h"
+#include "platform/Mensajes.h"
 
 using namespace plano;
 
@@ -28,13 +31,41 @@ std::string TforVentanaPoligono::Celda(int columna, int fila) const {
 
 void TforVentanaPoligono::PonCelda(int columna, int fila, const std::string& texto) {
   if (fila < 0 || fila >= SG_Capas->rowCount()) return;
+  // What the editor writes is no edit of the user's.
+  const QSignalBlocker bloqueo(SG_Capas);
   QTableWidgetItem* item = SG_Capas->item(fila, columna);
   if (!item) {
     item = new QTableWidgetItem;
-    if (columna == 0 || fila == 0) item->setFlags(item->flags() & ~Qt::ItemIsEditable);
+    if (columna == 0 || fila == 0) {
+      // Labels and heading take no focus: Tab goes from a vertex's Y to the next one's X.
+      item->setFlags(Qt::NoItemFlags);
+      item->setForeground(SG_Capas->palette().text());
+    }
     SG_Capas->setItem(fila, columna, item);
   }
   item->setText(aQt(texto));
+}
+
+void TforVentanaPoligono::CeldaEditada(int columna, int fila) {
+  if (columna < 1 || columna > 2 || fila < 1) return;
+  const std::string texto = Celda(columna, fila);
+  if (!texto.empty() && !esNumero(texto)) {
+    AvisaValorNoValido(columna, fila);
+    return;
+  }
+  // A vertex is applied as soon as both its cells hold a number.
+  if (!FilaCompleta(fila) || !esNumero(Celda(3 - columna, fila))) return;
+  GuardaVertices();
+  if (ValidaVertices()) Redibuja();
+}
+
+void TforVentanaPoligono::AvisaValorNoValido(int columna, int fila) {
+  mensajes::muestra("El valor que introdujo no es v\xC3\xA1lido para este campo: la " +
+                        std::string(columna == 1 ? "X" : "Y") + " del v\xC3\xA9rtice V" + std::to_string(fila) +
+                        " es \"" + texto1252::aUtf8(Celda(columna, fila)) +
+                        "\", y ha de ser un n\xC3\xBAmero de metros (por ejemplo 4" +
+                        std::string(1, ConfiguracionRegional::DameSeparadorDecimal()) + "25).",
+                    "V\xC3\xA9rtices: valor no v\xC3\xA1lido", mensajes::Icono::Aviso);
 }
 
 void TforVentanaPoligono::PonFilas(int filas) {
@@ -96,11 +127,19 @@ bool TforVentanaPoligono::GuardaVertices() {
   // A row the user has only started is not a vertex yet: storing it would put a
   // spurious vertex at the origin.
   const int n = VerticesCompletos();
+  std::vector<std::pair<double, double>> antes;
+  for (int i = 0; i < poligonoActual->DameNumeroVertices(); ++i)
+    antes.emplace_back(poligonoActual->DameX(i), poligonoActual->DameY(i));
   poligonoActual->PonPropiedad("nVertices", n);
+  bool cambia = static_cast<int>(antes.size()) != n;
   for (int i = 0; i < n; ++i) {
     poligonoActual->PonVerticeTexto("X", i, Celda(1, i + 1));
     poligonoActual->PonVerticeTexto("Y", i, Celda(2, i + 1));
+    cambia = cambia || antes[static_cast<size_t>(i)] !=
+                           std::pair{poligonoActual->DameX(i), poligonoActual->DameY(i)};
   }
+  // An outline that changed is an edit of the project, to be saved.
+  if (cambia) Cambios::DameInstancia()->PonIndicador("Cambios", true);
   return true;
 }
 
@@ -144,9 +183,9 @@ void TforVentanaPoligono::BorraVertice(int fila) {
 
 void TforVentanaPoligono::SG_CapasSelectCell(int columna, int fila, bool& permitir) {
   permitir = true;
-  const std::string texto = Celda(columna, fila);
+  const std::string texto = columna >= 1 && columna <= 2 ? Celda(columna, fila) : std::string();
   if (!texto.empty() && !esNumero(texto)) {
-    Error::DameInstancia()->Muestra(17, texto);
+    AvisaValorNoValido(columna, fila);
     return;
   }
   const int ultima = SG_Capas->rowCount() - 1;

@@ -230,13 +230,13 @@ void TforVentanaVentana::creaPaginaCapacidades() {
   auto* gc = new QGridLayout(tsCapacidadAdicional);
   int r = 0;
   for (auto [nombre, texto, destino] :
-       {std::tuple{"cbHCEXT", "Coeficiente de película convectivo exterior (W/m2 ºC)", &cbHCEXT},
-        {"cbHCINT", "Coeficiente de película convectivo interior (W/m2 ºC)", &cbHCINT},
-        {"cbHREXT", "Coeficiente de película radiante exterior (W/m2 ºC)", &cbHREXT},
-        {"cbHRINT", "Coeficiente de película radiante interior (W/m2 ºC)", &cbHRINT},
+       {std::tuple{"cbHCEXT", "Coeficiente de película convectivo exterior (W/m2 °C)", &cbHCEXT},
+        {"cbHCINT", "Coeficiente de película convectivo interior (W/m2 °C)", &cbHCINT},
+        {"cbHREXT", "Coeficiente de película radiante exterior (W/m2 °C)", &cbHREXT},
+        {"cbHRINT", "Coeficiente de película radiante interior (W/m2 °C)", &cbHRINT},
         {"cbINF", "Coeficiente de infiltración (m3/h m2 a 100Pa)", &cbINF},
         {"cbFABS", "Absortividad del marco", &cbFABS},
-        {"cbFCON", "U del marco (W/m2 ºC)", &cbFCON},
+        {"cbFCON", "U del marco (W/m2 °C)", &cbFCON},
         {"cbCFSI", "Corrector del Factor Solar de Invierno", &cbCFSI},
         {"cbCFSV", "Corrector del Factor Solar de Verano", &cbCFSV},
         {"cbCUI", "Corrector del U de Invierno", &cbCUI},

@@ -11,6 +11,7 @@
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QValueAxis>
+#include <cmath>
 #include <initializer_list>
 
 #include "core/ConfiguracionRegional.h"
@@ -21,6 +22,8 @@
 #include "editors/ui/TforVentanaEspacio.h"
 #include "model/Edificio.h"
 #include "model/Espacio.h"
+#include "model/Poligono.h"
+#include "model/bdPoligonos.h"
 #include "model/ui/vistas/UtilVistas.h"
 #include "platform/Mensajes.h"
 #include "schedules/HorarioAnual.h"
@@ -148,6 +151,8 @@ void VistaEspacio::llenaCondiciones(const std::vector<std::string>& lista) {
 
 void VistaEspacio::CargaDatos() {
   TforVentanaEspacio& f = *formulario_;
+  std::string titulo = Idioma::DameInstancia()->TraduceValores("Espacio");
+  f.setWindowTitle(vistas::DeModelo((titulo.empty() ? "Espacio" : titulo) + " - " + espacio_->DameNombre()));
   pon(f.EdNombre, espacio_, "Nombre");
   pon(f.edRepetidor, espacio_, "Repetidor");
   pon(f.E_Altura, espacio_, "Altura");
@@ -208,7 +213,12 @@ void VistaEspacio::CargaDatos() {
 
   float altura = 0.0f;
   espacio_->DamePropiedad("Altura", altura);
-  const double area = espacio_->DameSuperficie();
+  // The plan outline as it is now: the 3D outline is built only when the plan is drawn
+  // in 3D, and is empty before.
+  double area = espacio_->DameSuperficie();
+  if (Poligono* p = bdPoligonos::DameInstancia()->DamePoligono(texto(espacio_, "Poligono"));
+      p && p->DameNumeroVertices() >= 3 && p->DameAreaContorno(area) >= 0)
+    area = std::fabs(area);
   f.edAltura->setText(tresDecimales(altura));
   f.edArea->setText(tresDecimales(area));
   const int estadoVolumen = estado(espacio_, "Volumen");

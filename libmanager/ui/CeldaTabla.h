@@ -4,6 +4,7 @@
 #include <QTableWidgetItem>
 #include <string>
 
+#include "core/ConfiguracionRegional.h"
 #include "libmanager/ui/TextoQt.h"
 
 namespace kalp {
@@ -13,6 +14,15 @@ inline QTableWidgetItem* CeldaTabla(const std::string& texto, bool derecha) {
   c->setTextAlignment(static_cast<int>((derecha ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter));
   c->setToolTip(c->text());
   return c;
+}
+
+// The "Res.Térmica" cell of a layer of properties: its thickness text over the
+// material's conductivity, three decimals; empty when either is no number or not positive.
+inline std::string ResistenciaCapa(std::string espesor, double conductividad) {
+  double e = 0;
+  ConfiguracionRegional::AjustaSeparadorDecimal(espesor);
+  if (!(conductividad > 0) || !ConfiguracionRegional::TextoAReal(espesor, e) || !(e > 0)) return {};
+  return ConfiguracionRegional::RealATextoFijo(e / conductividad, 3);
 }
 
 }  // namespace kalp

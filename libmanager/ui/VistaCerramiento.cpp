@@ -111,12 +111,7 @@ void VistaCerramiento::FilaCapa(int fila, const std::string& material, const std
         ponCelda(g, fila, 5, fijo(real(m, "Calor especifico"), 0), true);
       }
       // The layer's own resistance, e / lambda, so each layer's share of U is read.
-      if (const float lambda = real(m, "Conductividad"); lambda > 0) {
-        std::string e = espesor;
-        double valor = 0;
-        ConfiguracionRegional::AjustaSeparadorDecimal(e);
-        if (ConfiguracionRegional::TextoAReal(e, valor)) ponCelda(g, fila, 6, fijo(valor / lambda, 3), true);
-      }
+      ponCelda(g, fila, 6, ResistenciaCapa(espesor, real(m, "Conductividad")), true);
     }
   } else {
     ponCelda(g, fila, 6, leida ? texto(m, "Resistencia") : fijo(real(m, "Resistencia"), 3), true);

@@ -871,6 +871,9 @@ void VistaGestorBD::MuestraSolucion() {
         m->DamePropiedad(propiedades[c], t);
         g->setItem(r, 3 + c, CeldaTabla(t, true));
       }
+      float conductividad = 0;
+      m->DamePropiedad("Conductividad", conductividad);
+      g->setItem(r, 6, CeldaTabla(ResistenciaCapa(g->item(r, 2) ? deQt(g->item(r, 2)->text()) : "", conductividad), true));
     } else {
       m->DamePropiedad("Resistencia", t);
       g->setItem(r, 6, CeldaTabla(t, true));

@@ -416,7 +416,8 @@ void TforResultadosTB::DibujaLinea(double x1, double y, double x2) {
   QPainter p(&lienzo);
   p.setCompositionMode(QPainter::CompositionMode_Source);
   p.setPen(QPen(lapiz_, 1));
-  const int fy = int(y + 15);
+  // At the arrow's point, which lies on its own class bar's height.
+  const int fy = int(y);
   p.drawLine(int(x1), fy, int(x2), fy);
 }
 

@@ -104,9 +104,9 @@ void EQ_Acumulador_AC::ImprimePropiedadesPDF(InformeSistemas& informe) {
   informe.DibujaLineaHorizontal();
   Bloque(informe, {"Coeficiente de pérdidas", "global del depósito, UA"}, Fijo(UA, 2), 0.7f);
   informe.DibujaLineaHorizontal();
-  Bloque(informe, {"Temperatura de consigna", "baja del depósito (ºC)"}, Fijo(tConsignaBaja, 2));
+  Bloque(informe, {"Temperatura de consigna", "baja del depósito (°C)"}, Fijo(tConsignaBaja, 2));
   informe.DibujaLineaHorizontal();
-  Bloque(informe, {"Temperatura de consigna", "alta del depósito (ºC)"}, Fijo(tConsignaAlta, 2));
+  Bloque(informe, {"Temperatura de consigna", "alta del depósito (°C)"}, Fijo(tConsignaAlta, 2));
   informe.DibujaLineaHorizontal();
   informe.BajaLinea();
 }

@@ -66,7 +66,7 @@ void EQ_CalefaccionElectrica::ImprimePropiedadesPDF(InformeSistemas& informe) {
   FilaSimple(informe, "Capacidad nominal", Fijo(capNom, 2));
   FilaSimple(informe, "Consumo nominal", Fijo(conNom, 2));
   FilaSimple(informe, "Consumo a carga parcial", DameTabla(0));
-  FilaSimple(informe, "Dif. temperatura del termostato (ºC)", Fijo(dtTermostato, 2));
+  FilaSimple(informe, "Dif. temperatura del termostato (°C)", Fijo(dtTermostato, 2));
   FilaSimple(informe, "Tipo energía", tipoEnergia);
   informe.BajaLinea();
 }

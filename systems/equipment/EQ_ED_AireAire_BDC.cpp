@@ -93,11 +93,11 @@ void EQ_ED_AireAire_BDC::ImprimePropiedadesPDF(InformeSistemas& informe) {
   factor({"Capacidad total refrigeración en", "función temperaturas"}, 0);
   factor({"Capacidad total de refrigeración", "en función de la carga parcial"}, 1);
   factor({"Capacidad sensible refrigeración en", "función de temperaturas"}, 2);
-  factor({"Capacidad calefacción en funcion", "de la temperatura"}, 3);
-  factor({"Consumo de refrigeración en funcion", "de la temperatura"}, 4);
-  factor({"Consumo de refrigeración en funcion", "de la carga parcial"}, 5);
-  factor({"Consumo calefacción en funcion", "de la temperatura"}, 6);
-  factor({"Consumo calefacción en funcion", "de la carga parcial"}, 7);
+  factor({"Capacidad calefacción en función", "de la temperatura"}, 3);
+  factor({"Consumo de refrigeración en función", "de la temperatura"}, 4);
+  factor({"Consumo de refrigeración en función", "de la carga parcial"}, 5);
+  factor({"Consumo calefacción en función", "de la temperatura"}, 6);
+  factor({"Consumo calefacción en función", "de la carga parcial"}, 7);
   FilaSimple(informe, "Tipo energía", tipoEnergia);
   informe.BajaLinea();
 }

@@ -80,7 +80,7 @@ void EQ_ED_AireAire_SF::ImprimePropiedadesPDF(InformeSistemas& informe) {
   fila({"Capacidad total", "refrigeración en función", "de la carga parcial"}, DameTabla(1));
   fila({"Capacidad sensible refrigeración en", "función de temperaturas"}, DameTabla(2));
   fila({"Consumo de", "refrigeración en función", "de la temperatura"}, DameTabla(3));
-  fila({"Consumo de", "refrigeración en funcion", "de la carga parcial"}, DameTabla(4));
+  fila({"Consumo de", "refrigeración en función", "de la carga parcial"}, DameTabla(4));
   FilaSimple(informe, "Tipo energía", tipoEnergia);
   informe.BajaLinea();
 }

@@ -13,7 +13,9 @@
 #include "VentanaDoble.h"
 #include "app/ProgramaPrincipal.h"
 #include "core/Contenedor.h"
+#include "core/LeerBDL.h"
 #include "core/Texto1252.h"
+#include "model/bdBuildingShades.h"
 #include "results/ArbolResultados.h"
 #include "results/ResEdificio.h"
 #include "results/Resultados.h"
@@ -220,6 +222,11 @@ TEST_F(CargasTest, EntradasDeDemandaYPunta) {
   sonda(*planta, new Sonda("E4", ""));
   auto* multiplicado = sonda(*planta, new Sonda("E5", "C2", 1));
   sonda(*multiplicado, new Sonda("M5"));
+  // A neighbouring building south of the house.
+  std::ofstream(dir_ + "vecino.inp", std::ios::binary)
+      << "\"Vecino\" = BUILDING-SHADE\n X = 0\n Y = -12\n Z = 0\n WIDTH = 20\n HEIGHT = 7\n TILT = 90\n AZIMUTH = 180\n ..\n";
+  LeerBDL vecino(dir_ + "vecino.inp");
+  bdBuildingShades::DameLista()->LeeBDL(vecino);
 
   ASSERT_TRUE(programa_->EscribeEntradaCargas(-1));
   ASSERT_TRUE(programa_->EscribeEntradaCargas(4032));
@@ -239,6 +246,10 @@ TEST_F(CargasTest, EntradasDeDemandaYPunta) {
               std::string::npos);
     EXPECT_EQ(f->find("E5"), std::string::npos);
     EXPECT_EQ(f->find("M5"), std::string::npos);
+    // The neighbour shades these runs too, among the shades before the polygons.
+    const size_t vecinoEscrito = f->find("\"Vecino\" = BUILDING-SHADE");
+    EXPECT_NE(vecinoEscrito, std::string::npos);
+    EXPECT_LT(vecinoEscrito, f->find("$             POLIGONOS"));
     // C1 once, C2 only through the multiplied space: not written.
     const size_t c1 = f->find("\"C1");
     ASSERT_NE(c1, std::string::npos);

@@ -79,6 +79,10 @@ TEST_F(EdicionesRealTest, CadaEspacioLlevaSusPropiasCargasYElVeranoRefrigera) {
   Resultados* resultados = p_->DameResultados();
   ASSERT_TRUE(resultados && resultados->resEdificio);
 
+  // The neighbouring building south of the house shades the demand run as it shades
+  // the demand-limitation edition's.
+  EXPECT_NE(lee(dir_ + "datos/Demanda.inp").find("\"Edificio vecino sur\" = BUILDING-SHADE"), std::string::npos);
+
   // The engine's own numbering of the zones, from its demand results.
   std::map<std::string, int> zonas;
   const std::string demanda = lee(dir_ + "resultados/Demanda.res");

@@ -3,6 +3,7 @@
 // (scripts/calculate.sh and its driver CalculaProyecto), without a display.
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -459,11 +460,13 @@ TEST_F(CalculaProyecto, CadaFalloParaConSuMensajeYSinInforme) {
       {"repite", cambia({{"V3   =( 4, 8 )\r\n    V4   =( 0, 8 )\r\n", "V3   =( 4, 8 )\r\n    V4   =( 0, 8 )\r\n    V5   =( 0, 0 )\r\n"}}),
        {"ESPACIO: P01_E01: su pol\xC3\xADgono P01_E01_POL repite el v\xC3\xA9rtice V1 en V5 (un lado de longitud nula).",
         "el c\xC3\xA1lculo no ha terminado"}},
-      // A 40 m window in a 4 m wall: the engine stops; its message names the wall, once.
+      // A 40 m window in a 4 m wall: the open stops before the engine; its message names
+      // the window and its wall, once.
       {"ventana",
        cambia({{"HEIGHT         =            1.5\r\n                        WIDTH          =              2\r\n",
                 "HEIGHT         =            1.5\r\n                        WIDTH          =             40\r\n"}}),
-       {"Las ventanas del muro \"P01_E01_MS\" ocupan 60 m2", "el c\xC3\xA1lculo no ha terminado"},
+       {"objeto \"P01_E01_VS\": WIDTH = 40: la ventana es m\xC3\xA1s ancha que el muro \"P01_E01_MS\", de 4 m de largo",
+        "no se ha podido leer el proyecto"},
        true},
       // A name already taken: read under the container's new one, and said.
       {"repetido", cambia({{"\"P01_E03\" = SPACE", "\"P01_E02\" = SPACE"}, {"LOCALIDAD = \"Madrid\"", atlantida}}),
@@ -526,6 +529,7 @@ TEST_F(CalculaProyecto, LoQueFaltaOEsImposibleSeRechazaSinEscribirNada) {
     std::string de, a;
     std::string objeto;  // "línea N, objeto "X": " as the message gives it
     std::string fallo;
+    std::string ejemplo = "vivienda";
   };
   const std::string nadaEn = " con ese nombre ni en el proyecto ni en el cat\xC3\xA1logo de la instalaci\xC3\xB3n.";
   const Caso casos[] = {
@@ -568,16 +572,50 @@ TEST_F(CalculaProyecto, LoQueFaltaOEsImposibleSeRechazaSinEscribirNada) {
        "406, objeto \"P01_E01\"",
        "SPACE-TYPE = \"Residencia\": no hay ninguna condici\xC3\xB3n operacional con ese nombre en las condiciones "
        "de la instalaci\xC3\xB3n."},
+      // Geometry that no building has, and data out of their range.
+      {"espacio-alto", "\"P01_E01\" = SPACE\r\n             HEIGHT        =              3",
+       "\"P01_E01\" = SPACE\r\n             HEIGHT        =              6", "402, objeto \"P01_E01\"",
+       "HEIGHT = 6: el espacio es m\xC3\xA1s alto que su planta, de 3 m."},
+      {"planta-sin-altura", "FLOOR-HEIGHT  =              3", "FLOOR-HEIGHT  =              0", "395, objeto \"P01\"",
+       "FLOOR-HEIGHT = 0: la altura ha de ser mayor que 0 m."},
+      {"planta-negativa", "SPACE-HEIGHT  =              3", "SPACE-HEIGHT  =             -3", "396, objeto \"P01\"",
+       "SPACE-HEIGHT = -3: la altura ha de ser mayor que 0 m."},
+      {"espacios-solapados", "\"P01_E02_POL\" = POLYGON\r\n    V1   =( 4, 0 )",
+       "\"P01_E02_POL\" = POLYGON\r\n    V1   =( 2, 0 )", "567, objeto \"P01_E02\"",
+       "POLYGON = \"P01_E02_POL\": el espacio se solapa con el espacio \"P01_E01\" de su planta en 8 m\xC2\xB2."},
+      {"ventana-fuera", "\"P01_E01_VS\" = WINDOW\r\n                        X              =              1",
+       "\"P01_E01_VS\" = WINDOW\r\n                        X              =             10", "430, objeto \"P01_E01_VS\"",
+       "X = 10: la ventana, de 2 m de ancho, se sale del muro \"P01_E01_MS\", de 4 m de largo y 3 m de alto."},
+      {"ventana-alta", "HEIGHT         =            1.5\r\n                        WIDTH          =              2",
+       "HEIGHT         =              5\r\n                        WIDTH          =              2",
+       "433, objeto \"P01_E01_VS\"", "HEIGHT = 5: la ventana es m\xC3\xA1s alta que el muro \"P01_E01_MS\""},
+      {"alero", "OVERHANG-W     =            2.6", "OVERHANG-W     =        1000000", "444, objeto \"P01_E01_VS\"",
+       "OVERHANG-W = 1e+06: el dispositivo de sombra es mayor que el edificio"},
+      {"latitud", "LATITUDE  = 40.419998", "LATITUDE  = 95", "355, objeto \"Vivienda de ejemplo\"",
+       "LATITUDE = 95: la latitud va de -90 a 90\xC2\xB0."},
+      {"angulo", "ANGLE              = 0.000000", "ANGLE              = NaN", "362, objeto \"Vivienda de ejemplo\"",
+       "ANGLE = NaN: no es un n\xC3\xBAmero."},
+      {"zona-climatica", "ZONE      = \"D3\"", "ZONE      = \"A3\"", "353, objeto \"Vivienda de ejemplo\"",
+       "ZONE = \"A3\": la zona clim\xC3\xA1tica de Madrid es D3."},
+      {"horario-de-23-horas", "0.50, 0.50, 1.00)", "0.50, 1.00)", "1417, objeto \"HA0_SS_Residencial ocupacion laborable\"",
+       "VALUES: el horario da 23 valores, y un d\xC3\xAD" "a tiene 24 horas.", "oficina"},
+      {"horario-de-25-horas", "0.50, 0.50, 1.00)", "0.50, 0.50, 0.50, 1.00)",
+       "1417, objeto \"HA0_SS_Residencial ocupacion laborable\"",
+       "VALUES: el horario da 25 valores, y un d\xC3\xAD" "a tiene 24 horas.", "oficina"},
+      {"fraccion", "VALUES  = ( 1.00, 1.00, 1.00, 1.00, 1.00, 1.00, 1.00, 0.25",
+       "VALUES  = ( 1e308, 1.00, 1.00, 1.00, 1.00, 1.00, 1.00, 0.25",
+       "1417, objeto \"HA0_SS_Residencial ocupacion laborable\"",
+       "VALUES: el valor 1, 1e308, es una fracci\xC3\xB3n y va de 0 a 1.", "oficina"},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.que);
-    const size_t i = texto.find(c.de);
+    std::string t = c.ejemplo == "vivienda" ? texto : lee(fs::path(SUITE_EXAMPLES_DIR) / c.ejemplo / (c.ejemplo + ".cte"));
+    const size_t i = t.find(c.de);
     ASSERT_NE(i, std::string::npos) << c.de;
-    std::string t = texto;
     t.replace(i, c.de.size(), c.a);
     const fs::path carpeta = trabajo() / "datos" / c.que;
     fs::create_directories(carpeta);
-    const fs::path proyecto = carpeta / "vivienda.cte";
+    const fs::path proyecto = carpeta / (c.ejemplo + ".cte");
     std::ofstream(proyecto, std::ios::binary) << t;
     for (const char* d : {"datos", "resultados"}) {
       fs::remove_all(inst / d);
@@ -596,6 +634,7 @@ TEST_F(CalculaProyecto, LoQueFaltaOEsImposibleSeRechazaSinEscribirNada) {
       for (const auto& e : fs::directory_iterator(inst / carpeta))
         EXPECT_EQ(e.path().filename(), "Calculo.lck") << carpeta << ": no engine input, no results";
     EXPECT_FALSE(fs::exists(pdf));
+    EXPECT_EQ(s.salida.find("Veredicto"), std::string::npos) << s.salida;
     EXPECT_EQ(lee(proyecto), t) << "the project file is left as it was";
   }
 }
@@ -791,6 +830,51 @@ TEST_F(CalculaProyecto, UnEdificioQueNoCabeEnMemoriaSeRechazaAntesDelMotor) {
       << s.error;
   EXPECT_EQ(s.error.find("Zembra newBDL.inp"), std::string::npos) << s.error;
   EXPECT_FALSE(fs::exists(inst / "resultados" / "newBDL.res"));
+}
+
+// What is given as a project or a systems file and is no file the program can read whole
+// (a named pipe, which waits for a writer; a device, which never ends; a file larger than
+// any project) is refused at once, naming the file and what it is, before anything is
+// read or written.
+TEST_F(CalculaProyecto, LoQueNoEsUnFicheroSeRechazaEnSeguida) {
+  ASSERT_EQ(primera_->codigo, 0);
+  const fs::path obra = trabajo() / "especiales";
+  fs::remove_all(obra);
+  fs::create_directories(obra);
+  const fs::path tuberia = obra / "tuberia.cte", grande = obra / "grande.cte";
+  ASSERT_EQ(::mkfifo(tuberia.c_str(), 0600), 0);
+  std::ofstream(grande, std::ios::binary) << lee(kProyecto);
+  fs::resize_file(grande, (65u << 20));
+  // The office with a named pipe for its systems file, in the certification edition.
+  const fs::path oficina = obra / "oficina";
+  fs::create_directories(oficina);
+  fs::copy_file(fs::path(SUITE_EXAMPLES_DIR) / "oficina" / "oficina.cte", oficina / "oficina.cte");
+  ASSERT_EQ(::mkfifo((oficina / "oficina.xml").c_str(), 0600), 0);
+  struct Caso {
+    const char* que;
+    std::string argumentos;
+    std::string mensaje;
+  };
+  const Caso casos[] = {
+      {"tuberia", "'" + tuberia.string() + "'",
+       "El fichero " + tuberia.string() + " no es un proyecto: es una tuber\xC3\xAD" "a con nombre, no un fichero."},
+      {"dispositivo", "/dev/zero", "El fichero /dev/zero no es un proyecto: es un dispositivo, no un fichero."},
+      {"grande", "'" + grande.string() + "'",
+       "El fichero " + grande.string() + " no es un proyecto: ocupa 65 MiB, y ninguno ocupa m\xC3\xA1s de 64 MiB."},
+      {"sistemas", "--certificacion '" + (oficina / "oficina.cte").string() + "'",
+       "El fichero " + (oficina / "oficina.xml").string() +
+           " no es un fichero de sistemas: es una tuber\xC3\xAD" "a con nombre, no un fichero"},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.que);
+    const auto antes = std::chrono::steady_clock::now();
+    const Salida s = ejecuta("timeout 60 '" + (instalacion() / "CalculaProyecto").string() + "' " + c.argumentos,
+                             obra / c.que);
+    EXPECT_LT(std::chrono::steady_clock::now() - antes, std::chrono::seconds(20));
+    EXPECT_EQ(s.codigo, 1) << s.error;
+    EXPECT_NE(s.error.find(c.mensaje), std::string::npos) << c.mensaje << "\n" << s.error;
+    EXPECT_EQ(s.salida.find("Veredicto"), std::string::npos) << s.salida;
+  }
 }
 
 }  // namespace

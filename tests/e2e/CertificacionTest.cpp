@@ -274,17 +274,14 @@ TEST(Certificacion, LaOficinaSeCalificaYSusLetrasSeCompruebanAMano) {
   letraYValor("Consumo energ\xC3\xAD" "a primaria calefacci\xC3\xB3n", priObj[0] / priRef[0], priObj[0] / area, 0.051);
   letraYValor("Consumo energ\xC3\xAD" "a primaria refrigeraci\xC3\xB3n", priObj[1] / priRef[1], priObj[1] / area, 0.051);
   letraYValor("Consumo energ\xC3\xAD" "a primaria ACS", 0, 0, 0.001);
-  // Lighting: 4.4 W/m² for VEEI 0.88 against the reference's 3.5, the same hours: the
-  // ratio is 0.88 / 3.5; its CO2 and primary energy are one final energy times the
-  // electricity factors (0.649 and 2.603), per useful m² like every other figure.
-  std::string letraLuz;
-  double luz = NAN, luzPrimaria = NAN;
-  ASSERT_TRUE(fila(s.salida, "Emisiones CO2 iluminaci\xC3\xB3n", letraLuz, luz));
-  letraYValor("Emisiones CO2 iluminaci\xC3\xB3n", 0.88 / 3.5, luz, 1e-9);
-  ASSERT_TRUE(fila(s.salida, "Consumo energ\xC3\xAD" "a primaria iluminaci\xC3\xB3n", letraLuz, luzPrimaria));
-  const double luzFinal = luzPrimaria / 2.603;
-  EXPECT_NEAR(luz, luzFinal * 0.649, 0.051);
-  letraYValor("Consumo energ\xC3\xAD" "a primaria iluminaci\xC3\xB3n", 0.88 / 3.5, luzFinal * 2.603, 1e-9);
+  // Lighting, by hand: 4.4 W/m² in every room for 2504 hours a year (their operating
+  // condition, "Media carga interna 12h", is none of the hours table's names, which gives
+  // it the table's first row: 216 + 192 + ... + 208 hours), 4.4 × 2504 / 1000 = 11.0176
+  // kWh/m² of electricity, 7.150 kg of CO2 (0.649) and 28.679 kWh of primary energy
+  // (2.603); VEEI 0.88 against the reference's 3.5 rates it at 0.88 / 3.5.
+  const double luzFinal = 4.4 * 2504 / 1000;
+  letraYValor("Emisiones CO2 iluminaci\xC3\xB3n", 0.88 / 3.5, luzFinal * 0.649, 0.051);
+  letraYValor("Consumo energ\xC3\xAD" "a primaria iluminaci\xC3\xB3n", 0.88 / 3.5, luzFinal * 2.603, 0.051);
   // Totals: the services and the lighting, the reference's lighting 3.5 / 0.88 times the
   // object's.
   const double luzRef = 3.5 / 0.88;
@@ -391,9 +388,27 @@ TEST(Certificacion, ElAireExteriorDobladoEsElDobleDeCargaDeLosSistemas) {
       << doble.salida;
 }
 
+// Every rated row of a smaller or poorer design against the right-sized office: the letters
+// run A (best) to G, and a worse design never gets an earlier letter nor a smaller value.
+void noCalificaMejor(const Salida& peor, const Salida& justa) {
+  for (const char* titulo :
+       {"Emisiones CO2 calefacci\xC3\xB3n", "Emisiones CO2 refrigeraci\xC3\xB3n", "Emisiones CO2 totales",
+        "Consumo energ\xC3\xAD" "a primaria calefacci\xC3\xB3n", "Consumo energ\xC3\xAD" "a primaria refrigeraci\xC3\xB3n",
+        "Consumo energ\xC3\xAD" "a primaria totales"}) {
+    SCOPED_TRACE(titulo);
+    std::string letraP, letraJ;
+    double p = NAN, j = NAN;
+    ASSERT_TRUE(fila(peor.salida, titulo, letraP, p)) << peor.salida;
+    ASSERT_TRUE(fila(justa.salida, titulo, letraJ, j)) << justa.salida;
+    EXPECT_GE(letraP, letraJ);
+    EXPECT_GE(p, j);
+  }
+}
+
 // The office's heat pump at a tenth of its size, the same COP and EER: most of the
-// energy is left unmet, charged to the substitute system, said, and the rating is never
-// better than the right-sized one's.
+// energy is left unmet, charged to the substitute system, said per service (of which
+// demand: the spaces' and the outdoor air's), shown in the certificate, and the rating is
+// never better than the right-sized one's.
 TEST(Certificacion, UnaBombaDiezVecesMenorNoCalificaMejor) {
   const fs::path w = trabajo("pequena");
   const fs::path ejemplo = fs::path(SUITE_EXAMPLES_DIR) / "oficina";
@@ -404,24 +419,72 @@ TEST(Certificacion, UnaBombaDiezVecesMenorNoCalificaMejor) {
   ASSERT_EQ(pequena.codigo, 0) << pequena.salida << pequena.error;
   const Salida justa = certifica(ejemplo / "oficina.cte", trabajo("justa"));
   ASSERT_EQ(justa.codigo, 0) << justa.salida << justa.error;
-  for (const char* servicio : {"calefacci\xC3\xB3n", "refrigeraci\xC3\xB3n"})
-    EXPECT_NE(pequena.error.find("Los sistemas del edificio objeto dejan sin cubrir el "), std::string::npos) << servicio;
   const std::string obj = prueba::lee(prueba::propio(w / "instalacion" / "resultados", "oficina", "oficinaObj.res"));
-  EXPECT_GT(valorInforme(obj, "Global Energ\xED" "a No Cubierta", "CAL"), 0.0);
-  EXPECT_GT(valorInforme(obj, "Sustituci\xF3n Emisiones CO2", "REF"), 0.0);
-  // The letters run A (best) to G: a worse design never gets an earlier letter.
-  for (const char* titulo :
-       {"Emisiones CO2 calefacci\xC3\xB3n", "Emisiones CO2 refrigeraci\xC3\xB3n", "Emisiones CO2 totales",
-        "Consumo energ\xC3\xAD" "a primaria calefacci\xC3\xB3n", "Consumo energ\xC3\xAD" "a primaria refrigeraci\xC3\xB3n",
-        "Consumo energ\xC3\xAD" "a primaria totales"}) {
-    SCOPED_TRACE(titulo);
-    std::string letraP, letraJ;
-    double p = NAN, j = NAN;
-    ASSERT_TRUE(fila(pequena.salida, titulo, letraP, p)) << pequena.salida;
-    ASSERT_TRUE(fila(justa.salida, titulo, letraJ, j)) << justa.salida;
-    EXPECT_GE(letraP, letraJ);
-    EXPECT_GT(p, j);
+  ASSERT_EQ(std::system(("pdftotext -layout '" + (w / "oficinaBRM.pdf").string() + "' '" + w.string() + "/c.txt'").c_str()),
+            0);
+  const std::string certificado = prueba::lee(w / "c.txt");
+  const size_t apartado = certificado.find("Energ\xC3\xAD" "a no cubierta por los sistemas");
+  ASSERT_NE(apartado, std::string::npos) << certificado;
+  struct Servicio {
+    const char *clave, *nombre, *fila;
+  };
+  for (const Servicio& s : {Servicio{"CAL", "calefacci\xC3\xB3n", "Calefacci\xC3\xB3n"},
+                            Servicio{"REF", "refrigeraci\xC3\xB3n", "Refrigeraci\xC3\xB3n"}}) {
+    SCOPED_TRACE(s.clave);
+    // The figures as the results read them, single precision.
+    const float n = float(valorInforme(obj, "Global Energ\xED" "a No Cubierta", s.clave));
+    const float d = float(valorInforme(obj, "Global Demanda", s.clave));
+    const float aire = float(valorInforme(obj, "Global Aire Exterior", s.clave));
+    ASSERT_GT(n, 0.05f * d);
+    ASSERT_GT(aire, 0.0f);
+    char aviso[400];
+    std::snprintf(aviso, sizeof aviso,
+                  "Los sistemas del edificio objeto dejan sin cubrir el %.1f %% de la demanda de %s (%.0f de %.0f kWh al "
+                  "a\xC3\xB1o: %.0f de los espacios y %.0f del aire exterior que traen los sistemas)",
+                  100.0 * n / d, s.nombre, double(n), double(d), double(d - aire), double(aire));
+    EXPECT_NE(pequena.error.find(aviso), std::string::npos) << aviso << "\n" << pequena.error;
+    // The certificate's row of the service: the unmet kWh and its share of the demand.
+    const size_t i = certificado.find(s.fila, apartado);
+    ASSERT_NE(i, std::string::npos);
+    const std::string linea = certificado.substr(i, certificado.find('\n', i) - i);
+    char cifras[2][32];
+    std::snprintf(cifras[0], sizeof cifras[0], "%.1f", double(n));
+    std::snprintf(cifras[1], sizeof cifras[1], "%.1f", 100.0 * n / d);
+    for (const char* c : cifras) EXPECT_NE(linea.find(c), std::string::npos) << c << " en " << linea;
+    EXPECT_GT(valorInforme(obj, "Sustituci\xF3n Emisiones CO2", s.clave), 0.0);
   }
+  EXPECT_NE(certificado.find("se carga al sistema sustitutivo", apartado), std::string::npos);
+  noCalificaMejor(pequena, justa);
+}
+
+// The office's heat pump replaced by a cooling-only unit of the same cooling ratings, its
+// outdoor air kept: the unit cannot warm that air in the engine's heating hours, so the
+// air's heating is unmet with the spaces', charged to the substitute, and the design
+// without heating never rates better than the heat pump.
+TEST(Certificacion, SinCalefaccionNoCalificaMejorQueLaBomba) {
+  const fs::path w = trabajo("solofrio");
+  const fs::path proyecto =
+      oficinaCon(w, {{"<EQ_ED_AireAire_BDC nombre", "<EQ_ED_AireAire_SF nombre"},
+                     {"</EQ_ED_AireAire_BDC>", "</EQ_ED_AireAire_SF>"},
+                     {"<capCalNom>21</capCalNom>", ""},
+                     {"<conCalNom>6.5</conCalNom>", ""},
+                     {"<capCal_T>\"Neutro (1) - bomba de calor aire-aire - capacidad de calefacci\xC3\xB3n\"</capCal_T>", ""},
+                     {"<conCal_T>\"Neutro (1) - bomba de calor aire-aire - consumo de calefacci\xC3\xB3n\"</conCal_T>", ""},
+                     {"<conCal_FCP>\"Neutro (proporcional a la carga) - bomba de calor aire-aire - consumo de calefacci\xC3\xB3n a "
+                      "carga parcial\"</conCal_FCP>",
+                      ""}});
+  const Salida frio = certifica(proyecto, w);
+  ASSERT_EQ(frio.codigo, 0) << frio.salida << frio.error;
+  const Salida justa = certifica(fs::path(SUITE_EXAMPLES_DIR) / "oficina" / "oficina.cte", trabajo("justa_bomba"));
+  ASSERT_EQ(justa.codigo, 0) << justa.salida << justa.error;
+  const std::string obj = prueba::lee(prueba::propio(w / "instalacion" / "resultados", "oficina", "oficinaObj.res"));
+  const double aire = valorInforme(obj, "Global Aire Exterior", "CAL");
+  EXPECT_GT(aire, 0.0);
+  // All of the heating is unmet: the spaces' (no system gives it) and the air's.
+  EXPECT_NEAR(valorInforme(obj, "Global Energ\xED" "a No Cubierta", "CAL"), valorInforme(obj, "Global Demanda", "CAL"), 1e-3);
+  EXPECT_NEAR(valorInforme(obj, "Global Energ\xED" "a Sin Sistema", "CAL") + aire,
+              valorInforme(obj, "Global Demanda", "CAL"), 1e-3);
+  noCalificaMejor(frio, justa);
 }
 
 // The office with a heat pump of no cooling capacity, total nor sensible: the simulator
@@ -476,6 +539,9 @@ TEST(Certificacion, LoQueFaltaOEsImposibleEnLosSistemasSeRechazaAlAbrir) {
        "renNom = 0: el rendimiento debe ser mayor que 0"},
       {"capacidad", "oficina", "<capCalNom>21</capCalNom>", "<capCalNom>-21</capCalNom>",
        "EQ_ED_AireAire_BDC \"Bomba de calor compacta\"", "capCalNom = -21: la capacidad no puede ser negativa"},
+      {"capacidad-enorme", "oficina", "<capCalNom>21</capCalNom>", "<capCalNom>1e308</capCalNom>",
+       "EQ_ED_AireAire_BDC \"Bomba de calor compacta\"",
+       "capCalNom = 1e+308: es mayor que cualquier valor posible (1e+30)"},
       {"fraccion-solar", "vivienda", "<porcentajeES>0</porcentajeES>", "<porcentajeES>130</porcentajeES>",
        "SIS_MIXTO \"Caldera mixta\"",
        "porcentajeES = 130: la fracci\xC3\xB3n cubierta con energ\xC3\xAD" "a solar va de 0 a 100 %"},

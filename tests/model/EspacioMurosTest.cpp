@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <set>
+#include <sstream>
 #include <string>
 
 #include "CasaMuros.h"
@@ -421,4 +423,166 @@ TEST(EspacioRegeneraMuros, OnlyContourWallsAndEveryOneOfThem) {
     EXPECT_EQ(origenes(*a, 3), (std::vector<std::string>{"ESPCO-V1", "ESPCO-V3", "ESPCO-V4"}));
     EXPECT_TRUE(murosCon(*b, 5, "ESPCO-V4").empty());
   }
+}
+
+// ---------------------------------------------------------------- A whole floor
+
+namespace {
+
+// Each wall of a space as "kind (x0,y0)-(x1,y1) neighbour", its base in plan.
+std::multiset<std::string> paredes(Espacio& e) {
+  std::multiset<std::string> r;
+  auto cifra = [](float v) {
+    const long n = std::lround(v * 10.0f);
+    return std::to_string(n / 10) + (n % 10 ? "." + std::to_string(std::labs(n % 10)) : "");
+  };
+  for (Muro* m : muros(e)) {
+    if (m->DameNumeroVertices() < 2) {
+      r.insert(std::to_string(m->DameTipo()) + " sin vertices");
+      continue;
+    }
+    float x0, y0, x1, y1, z;
+    m->DameVertice(0, x0, y0, z);
+    m->DameVertice(1, x1, y1, z);
+    std::string s = std::to_string(m->DameTipo()) + " (" + cifra(x0) + "," + cifra(y0) + ")-(" + cifra(x1) + "," +
+                    cifra(y1) + ")";
+    if (m->DameTipo() == 5) s += " " + texto(m, "Vecino");
+    r.insert(s);
+  }
+  return r;
+}
+
+}  // namespace
+
+// A side that several spaces share is cut at their corners: one partition per neighbour,
+// held once, and the stretch of it along the floor's outline an exterior wall. A second
+// pass finds every wall in place.
+TEST(EspacioMurosPlanta, ASideSharedWithSeveralSpacesIsCutAtTheirCorners) {
+  struct Espacio_ {
+    const char* nombre;
+    Contorno contorno;
+    std::multiset<std::string> paredes;
+  };
+  struct Caso {
+    const char* nombre;
+    Contorno planta;
+    std::vector<Espacio_> espacios;
+  };
+  const Caso casos[] = {
+      {"T-junction",
+       {{0, 0}, {10, 0}, {10, 10}, {0, 10}},
+       {{"A",
+         {{0, 0}, {5, 0}, {5, 10}, {0, 10}},
+         {"3 (0,0)-(5,0)", "5 (5,0)-(5,5) B", "5 (5,5)-(5,10) C", "3 (5,10)-(0,10)", "3 (0,10)-(0,0)"}},
+        {"B", {{5, 0}, {10, 0}, {10, 5}, {5, 5}}, {"3 (5,0)-(10,0)", "3 (10,0)-(10,5)", "5 (10,5)-(5,5) C"}},
+        {"C", {{5, 5}, {10, 5}, {10, 10}, {5, 10}}, {"3 (10,5)-(10,10)", "3 (10,10)-(5,10)"}}}},
+      {"three spaces along one side",
+       {{0, 0}, {10, 0}, {10, 9}, {0, 9}},
+       {{"A",
+         {{0, 0}, {5, 0}, {5, 9}, {0, 9}},
+         {"3 (0,0)-(5,0)", "5 (5,0)-(5,3) B", "5 (5,3)-(5,6) C", "5 (5,6)-(5,9) D", "3 (5,9)-(0,9)",
+          "3 (0,9)-(0,0)"}},
+        {"B", {{5, 0}, {10, 0}, {10, 3}, {5, 3}}, {"3 (5,0)-(10,0)", "3 (10,0)-(10,3)", "5 (10,3)-(5,3) C"}},
+        {"C", {{5, 3}, {10, 3}, {10, 6}, {5, 6}}, {"3 (10,3)-(10,6)", "5 (10,6)-(5,6) D"}},
+        {"D", {{5, 6}, {10, 6}, {10, 9}, {5, 9}}, {"3 (10,6)-(10,9)", "3 (10,9)-(5,9)"}}}},
+      {"a side partly along the floor's outline",
+       {{0, 0}, {10, 0}, {10, 5}, {5, 5}, {5, 10}, {0, 10}},
+       {{"A",
+         {{0, 0}, {5, 0}, {5, 10}, {0, 10}},
+         {"3 (0,0)-(5,0)", "5 (5,0)-(5,5) B", "3 (5,5)-(5,10)", "3 (5,10)-(0,10)", "3 (0,10)-(0,0)"}},
+        {"B", {{5, 0}, {10, 0}, {10, 5}, {5, 5}}, {"3 (5,0)-(10,0)", "3 (10,0)-(10,5)", "3 (10,5)-(5,5)"}}}},
+      {"negative plan coordinates",
+       {{-10, -10}, {0, -10}, {0, 0}, {-10, 0}},
+       {{"A",
+         {{-10, -10}, {-5, -10}, {-5, 0}, {-10, 0}},
+         {"3 (-10,-10)-(-5,-10)", "5 (-5,-10)-(-5,-5) B", "5 (-5,-5)-(-5,0) C", "3 (-5,0)-(-10,0)",
+          "3 (-10,0)-(-10,-10)"}},
+        {"B", {{-5, -10}, {0, -10}, {0, -5}, {-5, -5}}, {"3 (-5,-10)-(0,-10)", "3 (0,-10)-(0,-5)", "5 (0,-5)-(-5,-5) C"}},
+        {"C", {{-5, -5}, {0, -5}, {0, 0}, {-5, 0}}, {"3 (0,-5)-(0,0)", "3 (0,0)-(-5,0)"}}}},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    Casa casa(std::string("muros-planta-") + c.nombre, c.planta);
+    for (const Espacio_& e : c.espacios) casa.espacio(e.nombre, e.contorno);
+    for (int pasada = 1; pasada <= 2; ++pasada) {
+      SCOPED_TRACE(pasada);
+      Espacio::GeneraMurosPlanta(*casa.planta);
+      for (const Espacio_& e : c.espacios) {
+        auto* s = dynamic_cast<Espacio*>(casa.planta->BuscaPorNombre(e.nombre));
+        ASSERT_NE(s, nullptr);
+        EXPECT_EQ(paredes(*s), e.paredes) << e.nombre;
+      }
+    }
+    EXPECT_TRUE(casa.entorno.grabador.mensajes.empty());
+  }
+}
+
+// A non-habitable space hands each stretch of a cut side to the neighbour along it, as
+// the whole of that neighbour's side; a partition written to the project keeps its stretch.
+TEST(EspacioMurosPlanta, StretchesOfANonHabitableSpaceGoToEachNeighbour) {
+  Casa casa("muros-planta-no-habitable", {{0, 0}, {10, 0}, {10, 10}, {0, 10}});
+  Espacio* a = casa.espacio("A", {{0, 0}, {5, 0}, {5, 10}, {0, 10}});
+  a->PonPropiedad("TipoEspacio", "No habitable");
+  Espacio* b = casa.espacio("B", {{5, 0}, {10, 0}, {10, 5}, {5, 5}});
+  Espacio* c = casa.espacio("C", {{5, 5}, {10, 5}, {10, 10}, {5, 10}});
+  Espacio::GeneraMurosPlanta(*casa.planta);
+  EXPECT_EQ(paredes(*a), (std::multiset<std::string>{"3 (0,0)-(5,0)", "3 (5,10)-(0,10)", "3 (0,10)-(0,0)"}));
+  EXPECT_EQ(paredes(*b), (std::multiset<std::string>{"3 (5,0)-(10,0)", "3 (10,0)-(10,5)", "5 (10,5)-(5,5) C",
+                                                     "5 (5,5)-(5,0) A"}));
+  EXPECT_EQ(paredes(*c), (std::multiset<std::string>{"3 (10,5)-(10,10)", "3 (10,10)-(5,10)", "5 (5,10)-(5,5) A"}));
+  EXPECT_TRUE(casa.entorno.grabador.mensajes.empty());
+}
+
+TEST(EspacioMurosPlanta, APartitionOnAStretchIsWrittenWithItsStartAndWidth) {
+  Casa casa("muros-planta-bloque", {{0, 0}, {10, 0}, {10, 10}, {0, 10}});
+  Espacio* a = casa.espacio("A", {{0, 0}, {5, 0}, {5, 10}, {0, 10}});
+  casa.espacio("B", {{5, 0}, {10, 0}, {10, 5}, {5, 5}});
+  casa.espacio("C", {{5, 5}, {10, 5}, {10, 10}, {5, 10}});
+  Espacio::GeneraMurosPlanta(*casa.planta);
+  std::vector<std::string> bloques;
+  for (Muro* m : murosCon(*a, 5, "ESPCO-V2")) {
+    std::ostringstream s;
+    m->EscribeBDL(s);
+    bloques.push_back(s.str());
+  }
+  ASSERT_EQ(bloques.size(), 2u);
+  // The value of a key of the block, as written.
+  auto valor = [](const std::string& bloque, const std::string& clave) {
+    std::istringstream lineas(bloque);
+    for (std::string l; std::getline(lineas, l);) {
+      std::istringstream campos(l);
+      std::string k, igual, v;
+      if (campos >> k >> igual >> v && k == clave && igual == "=") return v;
+    }
+    return std::string("(falta)");
+  };
+  for (const auto& [bloque, y] : {std::pair{bloques[0], "0"}, std::pair{bloques[1], "5"}}) {
+    EXPECT_EQ(valor(bloque, "LOCATION"), "SPACE-V2") << bloque;
+    EXPECT_EQ(valor(bloque, "X"), "5") << bloque;
+    EXPECT_EQ(valor(bloque, "Y"), y) << bloque;
+    EXPECT_EQ(valor(bloque, "WIDTH"), "5") << bloque;
+  }
+}
+
+// Renamed, a space gives its new name to the walls named after it; a name another element
+// of the building has already is left as it was.
+TEST(EspacioMurosPlanta, RenamedSpaceGivesItsNameToItsWalls) {
+  Casa casa("muros-renombra", {{0, 0}, {10, 0}, {10, 5}, {0, 5}});
+  Espacio* a = casa.espacio("A", {{0, 0}, {5, 0}, {5, 5}, {0, 5}});
+  Espacio* b = casa.espacio("B", {{5, 0}, {10, 0}, {10, 5}, {5, 5}});
+  Espacio::GeneraMurosPlanta(*casa.planta);
+  std::vector<std::string> antes;
+  for (Muro* m : muros(*a)) antes.push_back(m->DameNombre());
+  ASSERT_EQ(antes.size(), 4u);
+  for (const std::string& n : antes) ASSERT_EQ(n.rfind("A_", 0), 0u) << n;
+  // B already has an element under the name A's first wall would take.
+  const std::string tomado = "Tienda" + antes[0].substr(1);
+  b->CreaHijoConNombre(tomado, 3, false);
+  std::string motivo;
+  ASSERT_TRUE(a->Renombra("Tienda", motivo)) << motivo;
+  const std::vector<Muro*> despues = muros(*a);
+  ASSERT_EQ(despues.size(), 4u);
+  EXPECT_EQ(despues[0]->DameNombre(), antes[0]);
+  for (size_t i = 1; i < despues.size(); ++i) EXPECT_EQ(despues[i]->DameNombre(), "Tienda" + antes[i].substr(1));
+  for (Muro* m : murosCon(*a, 5, "ESPCO-V2")) EXPECT_EQ(texto(m, "Vecino"), "B");
 }

@@ -396,8 +396,12 @@ TEST_F(DocumentoPDFTarvoTest, CabeceraYPieDeCadaEdicion) {
     std::vector<std::string> esta, noEsta;
     const char* logo;
     float dx, dy, escala;
+    bool cumplimiento = false;
   } casos[] = {
       {4, 0, {"Calificación", "Energética", "Localidad", "Comunidad"}, {" HE-1", "Comuna"}, "logoCa.jpg", -34, -24, 0.11f},
+      // The compliance report of the certification edition is headed as the demand
+      // edition's, on every page.
+      {4, 0, {" HE-1", "Opción", "General"}, {"Calificación", "Energética"}, "logo.jpg", -30, -24, 0.11f, true},
       {0, 0, {" HE-1", "Opción", "General", "Localidad"}, {"Calificación"}, "logo.jpg", -30, -24, 0.11f},
       {0, 2, {"Comuna", "Región"}, {" HE-1", "Localidad", "Comunidad"}, "logoKwelt.jpg", -10, -19, 0.1f},
       {8, 0, {"Localidad"}, {" HE-1", "Calificación"}, "logo.jpg", -30, -24, 0.11f},
@@ -405,6 +409,7 @@ TEST_F(DocumentoPDFTarvoTest, CabeceraYPieDeCadaEdicion) {
   for (const auto& c : casos) {
     ponEdicion(c.edicion, c.idioma);
     auto doc = nuevo();
+    if (c.cumplimiento) doc->PonCumplimiento();
     doc->proyecto = "Casa";
     doc->localidad = "Madrid";
     doc->comunidad = "Comunidad de Madrid";

@@ -191,10 +191,32 @@ TEST_F(PaginasInformeTest, ConformidadConVeredicto) {
     ASSERT_NE(cal, nullptr);
     EXPECT_LT(cal->v[0], 508.8464 - 3 * kCm);
     EXPECT_GT(cal->v[0], 508.8464 - 6 * kCm);
-    EXPECT_EQ(veces("50,0"), 0);
     EXPECT_EQ(veces("Certificación Oficial KESTO"), 0);
-    EXPECT_NEAR(doc->lineaActual, y - 4 * kAlto, 1e-3);
+    // The demands of the project and of the reference, kWh/m², in the two rows below.
+    const char* demandas[] = {"Demanda del proyecto (kWh/m² año)", "Demanda del edificio de Referencia (kWh/m² año)"};
+    for (int k = 0; k < 2; ++k) {
+      const auto* d = grabador_->texto(demandas[k]);
+      ASSERT_NE(d, nullptr) << demandas[k];
+      EXPECT_NEAR(d->v[1], y - (k + 3) * kAlto + 0.3 * kCm, 1e-3);
+      for (const std::string& v : {valores[size_t(4 + 2 * k)], valores[size_t(5 + 2 * k)]}) {
+        const auto* t = grabador_->texto(v);
+        ASSERT_NE(t, nullptr) << v;
+        EXPECT_NEAR(t->v[1], d->v[1], 1e-3) << v;
+      }
+    }
+    EXPECT_NEAR(doc->lineaActual, y - 6 * kAlto, 1e-3);
     EXPECT_EQ(doc->ultimaLinea, doc->lineaActual);
+  }
+  // Given the shares only, the table has only their two rows.
+  {
+    ponEdicion(0, 0);
+    auto doc = nuevo();
+    doc->NuevaPagina();
+    doc->ultimaLinea = 600;
+    grabador_->limpia();
+    doc->EscribeConformidad(true, ListaCadenas(valores.begin(), valores.begin() + 4));
+    EXPECT_EQ(veces("Demanda del proyecto (kWh/m² año)"), 0);
+    EXPECT_NEAR(doc->lineaActual, 600 - 1.7f * kCm - 3 * kCm - 4 * kAlto, 1e-3);
   }
 
   ponEdicion(0, 2);

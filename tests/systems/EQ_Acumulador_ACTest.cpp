@@ -176,10 +176,10 @@ TEST_F(Acumulador, InUseOnlyAsASystemsTankAndThenPrinted) {
       "pequena 0.7|global del depósito, UA|0.4|Black",
       "linea",
       "pequena 1|Temperatura de consigna;60.00|0.4;0.6|Black;Normal",
-      "pequena 0.75|baja del depósito (ºC)|0.4|Black",
+      "pequena 0.75|baja del depósito (°C)|0.4|Black",
       "linea",
       "pequena 1|Temperatura de consigna;80.00|0.4;0.6|Black;Normal",
-      "pequena 0.75|alta del depósito (ºC)|0.4|Black",
+      "pequena 0.75|alta del depósito (°C)|0.4|Black",
       "linea",
       "baja",
   };

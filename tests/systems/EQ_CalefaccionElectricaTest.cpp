@@ -109,7 +109,7 @@ TEST_F(Calefaccion, DatabaseRowsReportAndCopy) {
       "fila|Capacidad nominal;5.25|0.4;0.6|Black;Normal",
       "fila|Consumo nominal;4.00|0.4;0.6|Black;Normal",
       "fila|Consumo a carga parcial;F'1|0.4;0.6|Black;Normal",
-      "fila|Dif. temperatura del termostato (ºC);0.75|0.4;0.6|Black;Normal",
+      "fila|Dif. temperatura del termostato (°C);0.75|0.4;0.6|Black;Normal",
       "fila|Tipo energía;Electricidad|0.4;0.6|Black;Normal",
       "baja",
   };

@@ -159,11 +159,11 @@ TEST_F(AireAireBDC, DatabaseRowsReportAndCopy) {
       pequena("Capacidad total refrigeración en", "Sin Definir"), segunda("función temperaturas"), "linea",
       pequena("Capacidad total de refrigeración", "Sin Definir"), segunda("en función de la carga parcial"), "linea",
       pequena("Capacidad sensible refrigeración en", "Sin Definir"), segunda("función de temperaturas"), "linea",
-      pequena("Capacidad calefacción en funcion", "Sin Definir"), segunda("de la temperatura"), "linea",
-      pequena("Consumo de refrigeración en funcion", "T'4"), segunda("de la temperatura"), "linea",
-      pequena("Consumo de refrigeración en funcion", "Sin Definir"), segunda("de la carga parcial"), "linea",
-      pequena("Consumo calefacción en funcion", "Sin Definir"), segunda("de la temperatura"), "linea",
-      pequena("Consumo calefacción en funcion", "Sin Definir"), segunda("de la carga parcial"), "linea",
+      pequena("Capacidad calefacción en función", "Sin Definir"), segunda("de la temperatura"), "linea",
+      pequena("Consumo de refrigeración en función", "T'4"), segunda("de la temperatura"), "linea",
+      pequena("Consumo de refrigeración en función", "Sin Definir"), segunda("de la carga parcial"), "linea",
+      pequena("Consumo calefacción en función", "Sin Definir"), segunda("de la temperatura"), "linea",
+      pequena("Consumo calefacción en función", "Sin Definir"), segunda("de la carga parcial"), "linea",
       fila("Tipo energía", "Electricidad"), "baja"};
   EXPECT_EQ(informe.lineas, esperado);
 

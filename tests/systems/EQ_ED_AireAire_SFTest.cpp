@@ -120,7 +120,7 @@ TEST_F(AireAireSF, DatabaseRowsReportAndCopy) {
       pequena("Capacidad total", sd), otra("refrigeración en función"), otra("de la carga parcial"), "linea",
       pequena("Capacidad sensible refrigeración en", sd), otra("función de temperaturas"), "linea",
       pequena("Consumo de", sd), otra("refrigeración en función"), otra("de la temperatura"), "linea",
-      pequena("Consumo de", "a'b"), otra("refrigeración en funcion"), otra("de la carga parcial"), "linea",
+      pequena("Consumo de", "a'b"), otra("refrigeración en función"), otra("de la carga parcial"), "linea",
       fila("Tipo energía", "Electricidad"), "baja"};
   EXPECT_EQ(informe.lineas, esperado);
 

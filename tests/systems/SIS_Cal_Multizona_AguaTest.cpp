@@ -142,7 +142,7 @@ TEST_F(SisAgua, FilasDeLaBaseDeDatosYDelListado) {
         std::pair{"Tipo Equipo", ""}, std::pair{"Nombre unidad terminal", "U1"}, std::pair{"Zona asociada", "z1"},
         std::pair{"Nombre unidad terminal", "U2"}, std::pair{"Zona asociada", ""},
         std::pair{"Nombre unidad terminal", "U3"}, std::pair{"Zona asociada", ""},
-        std::pair{"Temperatura impulsión (ºC)", "80.0"}, std::pair{"multiplicador", "1"}})
+        std::pair{"Temperatura impulsión (°C)", "80.0"}, std::pair{"multiplicador", "1"}})
     esperado.push_back(std::string("fila|") + etiqueta + ";" + valor + "|0.4;0.6|Black;Normal");
   esperado.push_back("baja");
   EXPECT_EQ(informe.lineas, esperado);

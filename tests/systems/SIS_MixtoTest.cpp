@@ -133,6 +133,6 @@ TEST_F(SisMixto, LineasDelListado) {
                                       f("Nombre demanda ACS", "D1"), f("Nombre demanda ACS", "D2"), "linea",
                                       f("Nombre equipo acumulador", "ninguno"), "linea",
                                       f("Porcentaje abastecido con energia solar", "0.00"), "linea",
-                                      f("Temperatura impulsión del ACS (ºC)", "50.0"), "linea",
-                                      f("Temp. impulsión de la calefacción(ºC)", "80.0"), "linea", "baja"}));
+                                      f("Temperatura impulsión del ACS (°C)", "50.0"), "linea",
+                                      f("Temp. impulsión de la calefacción(°C)", "80.0"), "linea", "baja"}));
 }

@@ -232,7 +232,7 @@ TEST_F(Unidades, FilasDelListado) {
   grupo({"Capacidad calorfica máxima ", "en condiciones nominales (kW)"}, "4.00");
   grupo({"Caudal nominal de", "aire impulsado por", "la unidad interior (m³/h)"}, "1200.00");
   grupo({"Caudal de aire exterior", "impulsado por la", "unidad interior (m³/h)"}, "0.00");
-  esperado.push_back("fila|Ancho de banda del termostato (ºC);1.00" + celdas);
+  esperado.push_back("fila|Ancho de banda del termostato (°C);1.00" + celdas);
   esperado.push_back("baja");
   EXPECT_EQ(informe.lineas, esperado);
 
@@ -248,7 +248,7 @@ TEST_F(Unidades, FilasDelListado) {
   EXPECT_EQ(std::vector<std::string>(informe.lineas.begin() + 4, informe.lineas.end()),
             (std::vector<std::string>{"pequena 1|Caudal nominal del;1200.00" + celdas,
                                       "pequena 0.75|aire impulsado (m³/h)|0.4|Black", "linea",
-                                      "fila|Ancho de banda del termostato (ºC);0.00" + celdas, "baja"}));
+                                      "fila|Ancho de banda del termostato (°C);0.00" + celdas, "baja"}));
 }
 
 TEST_F(Unidades, CopiaEnElProyectoConSusValoresExactos) {

@@ -485,7 +485,7 @@ TEST_F(CalificacionVentana, CadaProyectoSusResultadosYUnaSegundaCalificacionIgua
   EXPECT_NE(fs::last_write_time(zonas), antes);
 }
 
-// Bad variants of both examples, each an edit of its project or systems file, opened in
+// Bad variants of both examples, each an edit of its systems or project file, opened in
 // the window after the sound office: the open refuses each naming the file and the
 // element, and "Calcular" pressed then calculates nothing: no results form, no verdict,
 // no report.
@@ -509,6 +509,11 @@ TEST_F(CalificacionVentana, UnProyectoRechazadoNoSeCalculaConCalcular) {
        "SIS_MULTIZONA_CD \"Climatizacion todo aire\": Terminal = \"Impulsion P02_E03\": una unidad UT_AguaCaliente"},
       {"temperatura-de-uso", "vivienda", ".xml", "<TUso>60</TUso>", "<TUso>10</TUso>",
        "DemandaACS \"Vivienda\": TUso = 10: ha de estar entre 30 y 90"},
+      {"espacio-alto", "vivienda", ".cte", "\"P01_E01\" = SPACE\r\n             HEIGHT        =              3",
+       "\"P01_E01\" = SPACE\r\n             HEIGHT        =              6",
+       "objeto \"P01_E01\": HEIGHT = 6: el espacio es m\xC3\xA1s alto que su planta"},
+      {"horario-de-23-horas", "oficina", ".cte", "0.50, 0.50, 1.00)", "0.50, 1.00)",
+       "objeto \"HA0_SS_Residencial ocupacion laborable\": VALUES: el horario da 23 valores"},
   };
   ProgramaEscritorio programa(true);
   TforVentanaPrincipal& v = programa.Ventana();

@@ -17,12 +17,16 @@
 #include <QMouseEvent>
 #include <QOpenGLWidget>
 #include <QPushButton>
+#include <QTableWidget>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <iterator>
+#include <map>
+#include <set>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -34,6 +38,7 @@
 
 #include "EntornoPrograma.h"
 #include "HerramientasPDF.h"
+#include "../../editors/ui/TeclasRejilla.h"
 #include "app/ProgramaPrincipal.h"
 #include "app/ui/ProgramaEscritorio.h"
 #include "app/ui/TforVentanaCopiar.h"
@@ -82,6 +87,24 @@ class ProyectoDesdeCero : public EntornoPrograma {
     d->findChild<QLineEdit*>("fileNameEdit")->setText(QString::fromStdString(ruta));
     if (auto* lista = d->findChild<QListView*>("listView")) lista->selectionModel()->clear();
     QTest::keyClick(d->findChild<QLineEdit*>("fileNameEdit"), Qt::Key_Return);
+  }
+  // The modal windows most steps meet: the file dialog given the project's path, the new
+  // floor's dialog accepted; true when the window was one of them.
+  static bool respondeHabitual(QWidget* m, const std::string& ruta) {
+    if (auto* d = qobject_cast<QFileDialog*>(m)) {
+      daNombre(d, ruta);
+      return true;
+    }
+    if (m->objectName() == "forVentanaPlanta") {
+      QTest::mouseClick(m->findChild<QPushButton*>("btnAceptar"), Qt::LeftButton);
+      return true;
+    }
+    return false;
+  }
+  // Any other window is recorded and closed.
+  static void anotaYCierra(QWidget* m, std::vector<std::string>& otras) {
+    otras.push_back(m->objectName().toStdString() + " \"" + m->windowTitle().toStdString() + "\"");
+    m->close();
   }
   // The description window's "Aceptar" beside its locality list, and that list.
   static QPushButton* aceptarDescripcion(TforVentanaPrincipal& v, QComboBox*& localidad) {
@@ -136,6 +159,8 @@ TEST_F(ProyectoDesdeCero, DeNuevoAUnProyectoGuardadoQueCalculaConSuParticionInte
   // of its white background and of anything drawn but black.
   std::vector<std::pair<int, int>> vistaPrevia;
   bool respondiendo = false;
+  // The window's own dialog, opened from its line's menu: its title and the name it shows.
+  std::string ventanaAbierta;
   QTimer responde;
   QObject::connect(&responde, &QTimer::timeout, [&] {
     QWidget* m = QApplication::activeModalWidget();
@@ -161,16 +186,13 @@ TEST_F(ProyectoDesdeCero, DeNuevoAUnProyectoGuardadoQueCalculaConSuParticionInte
       respondiendo = false;
       return;
     }
-    if (auto* d = qobject_cast<QFileDialog*>(m)) {
-      daNombre(d, ruta);
+    if (m->objectName() == "forVentanaVentana") {
+      ventanaAbierta = m->windowTitle().toStdString() + " " +
+                       m->findChild<QLineEdit*>("edNombre")->text().toStdString();
+      QTest::mouseClick(m->findChild<QPushButton*>("btnCancelar"), Qt::LeftButton);
       return;
     }
-    if (m->objectName() == "forVentanaPlanta") {
-      QTest::mouseClick(m->findChild<QPushButton*>("btnAceptar"), Qt::LeftButton);
-      return;
-    }
-    otras.push_back(m->objectName().toStdString() + " \"" + m->windowTitle().toStdString() + "\"");
-    m->close();
+    if (!respondeHabitual(m, ruta)) anotaYCierra(m, otras);
   });
   responde.start(20);
 
@@ -261,6 +283,17 @@ TEST_F(ProyectoDesdeCero, DeNuevoAUnProyectoGuardadoQueCalculaConSuParticionInte
     int amarillos = 0;
     for (int dy = -1; dy <= 1; ++dy) amarillos += plano.pixel(medio.x(), medio.y() + dy) == qRgb(255, 255, 0);
     EXPECT_GE(amarillos, 1);
+  }
+  // A right click on the window's line and "Editar" open the window's own dialog.
+  {
+    Ventana* ventana = nullptr;
+    for (ObjetoBase* m : hijos::Todos(b))
+      for (ObjetoBase* h : hijos::Todos(m))
+        if (auto* v = dynamic_cast<Ventana*>(h)) ventana = v;
+    ASSERT_NE(ventana, nullptr);
+    clic(editor->Imagen, px(*editor, 6.75, 0), Qt::RightButton);
+    ASSERT_TRUE(eligeEnMenu("Editar"));
+    EXPECT_EQ(ventanaAbierta, "Hueco - " + ventana->DameNombre() + " " + ventana->DameNombre());
   }
 
   // "Contorno" > "Exterior" on the second space's east side opens the exterior wall's
@@ -679,7 +712,8 @@ TEST_F(ProyectoDesdeCero, TrasGuardarLoQueNoEditaNoHaceQueNuevoPregunte) {
   const std::string detallado = herramientaspdf::Texto(dir_ + "informes/informe2.pdf");
   EXPECT_LT(herramientaspdf::Paginas(dir_ + "informes/informe1.pdf"),
             herramientaspdf::Paginas(dir_ + "informes/informe2.pdf"));
-  for (const char* capitulo : {"CUMPLE", "Resultados por espacios", "Lista de comprobaci"}) {
+  for (const char* capitulo : {"CUMPLE", "Resultados por espacios", "Lista de comprobaci",
+                               "Demanda del proyecto (kWh/m", "Demanda del edificio de Referencia (kWh/m"}) {
     EXPECT_NE(resumido.find(capitulo), std::string::npos) << capitulo;
     EXPECT_NE(detallado.find(capitulo), std::string::npos) << capitulo;
   }
@@ -687,6 +721,21 @@ TEST_F(ProyectoDesdeCero, TrasGuardarLoQueNoEditaNoHaceQueNuevoPregunte) {
                                "Puentes Térmicos"}) {
     EXPECT_EQ(resumido.find(capitulo), std::string::npos) << capitulo;
     EXPECT_NE(detallado.find(capitulo), std::string::npos) << capitulo;
+  }
+  // No page is left with only the header and footer every page repeats.
+  for (const char* f : {"informes/informe1.pdf", "informes/informe2.pdf"}) {
+    std::map<int, std::set<std::string>> paginas;
+    for (const auto& p : herramientaspdf::Palabras(dir_ + f))
+      if (p.pagina > 1 && p.texto.find_first_not_of("0123456789") != std::string::npos) paginas[p.pagina].insert(p.texto);
+    ASSERT_GE(paginas.size(), 2u) << f;
+    std::set<std::string> repetidas = paginas.begin()->second;
+    for (const auto& [n, palabras] : paginas) {
+      std::set<std::string> comunes;
+      std::set_intersection(repetidas.begin(), repetidas.end(), palabras.begin(), palabras.end(),
+                            std::inserter(comunes, comunes.begin()));
+      repetidas = comunes;
+    }
+    for (const auto& [n, palabras] : paginas) EXPECT_GT(palabras.size(), repetidas.size()) << f << ", page " << n;
   }
   pulsa("btnGrabarDiscos");
   EXPECT_FALSE(fs::is_empty(dir_ + "copia")) << "GD copied nothing";
@@ -699,6 +748,141 @@ TEST_F(ProyectoDesdeCero, TrasGuardarLoQueNoEditaNoHaceQueNuevoPregunte) {
   for (size_t i = dichosAntes; i < sumidero_->mensajes.size(); ++i) dichos += "\n  " + sumidero_->mensajes[i].texto;
   EXPECT_EQ(cuenta("Va a cerrar el proyecto actual"), 0) << dichos;
   EXPECT_TRUE(v.Programa().rutaProyecto.empty() || v.Programa().rutaProyecto != ruta) << "\"Nuevo\" kept the project";
+  std::string todas;
+  for (const std::string& o : otras) todas += "\n  " + o;
+  EXPECT_TRUE(otras.empty()) << todas;
+}
+
+// A floor corrected in the vertex list by keys, then split as a T (A the west half, B and
+// C the two quarters east of it) drawn with the polyline, each outline closed on its first
+// point: "Crear Muros" gives A's east side one partition with B and one with C, and B and
+// C the partition between them; the saved file keeps the floor as typed and the
+// partitions, and calculates headless to a verdict.
+TEST_F(ProyectoDesdeCero, UnaTDibujadaDaUnaParticionPorVecino) {
+  instalaEntregada(0, {{ZEMBRA_EXE, "Zembra"}, {FALMET_EXE, "Falmet"}});
+  ProgramaEscritorio programa(false);
+  TforVentanaPrincipal& v = programa.Ventana();
+  ASSERT_TRUE(v.FormCreate());
+  v.show();
+  QApplication::processEvents();
+  const std::string ruta = dir_ + "datos/te.cte";
+  std::vector<std::string> otras;
+  QTimer responde;
+  QObject::connect(&responde, &QTimer::timeout, [&] {
+    QWidget* m = QApplication::activeModalWidget();
+    if (!m) return;
+    if (!respondeHabitual(m, ruta)) anotaYCierra(m, otras);
+  });
+  responde.start(20);
+  QTest::mouseClick(v.Boton("btnNuevo"), Qt::LeftButton);
+  QApplication::processEvents();
+  QComboBox* localidad = nullptr;
+  QPushButton* aceptar = aceptarDescripcion(v, localidad);
+  ASSERT_TRUE(localidad && aceptar);
+  localidad->setFocus();
+  QTest::keyClicks(localidad, "Burgos");
+  QTest::mouseClick(aceptar, Qt::LeftButton);
+  QApplication::processEvents();
+
+  QTest::mouseClick(v.Boton("btnGeometria"), Qt::LeftButton);
+  QApplication::processEvents();
+  auto* editor = dynamic_cast<TforVentanaPoligono*>(v.findChild<QWidget*>("forVentanaPoligono"));
+  ASSERT_NE(editor, nullptr);
+  QTest::mouseClick(editor->btnCrearPlanta, Qt::LeftButton);
+  QApplication::processEvents();
+  // The floor dragged 10 x 9 m, then its north side moved to 10 m in the vertex list by
+  // keys: V3's Y, Tab to V4's X, Tab to its Y, Return.
+  QTest::mouseClick(editor->btnRectangulo, Qt::LeftButton);
+  arrastra(editor->Imagen, px(*editor, 0, 0), px(*editor, 10, 9));
+  ObjetoBase* planta = v.Programa().edificio->BuscaPorNombre(editor->plantaActual);
+  ASSERT_NE(planta, nullptr);
+  QTableWidget* tabla = editor->SG_Capas;
+  ASSERT_EQ(tabla->item(3, 2)->text(), "9.000");
+  const auto teclea = [tabla](const char* texto, Qt::Key salida) { prueba::tecleaCelda(tabla, texto, salida); };
+  QTest::mouseClick(tabla->viewport(), Qt::LeftButton, {}, tabla->visualItemRect(tabla->item(3, 2)).center());
+  teclea("10", Qt::Key_Tab);
+  QTest::keyClick(tabla, Qt::Key_Tab);
+  ASSERT_EQ(tabla->currentRow(), 4);
+  ASSERT_EQ(tabla->currentColumn(), 2);
+  teclea("10", Qt::Key_Return);
+  Poligono* contornoPlanta = bdPoligonos::DameInstancia()->DamePoligono(planta->DameEtiqueta());
+  ASSERT_NE(contornoPlanta, nullptr);
+  EXPECT_FLOAT_EQ(static_cast<float>(contornoPlanta->DameY(2)), 10.0f);
+  EXPECT_FLOAT_EQ(static_cast<float>(contornoPlanta->DameY(3)), 10.0f) << "the last edit, closed with Return";
+  EXPECT_TRUE(Cambios::DameInstancia()->DameSinGuardar());
+  using Contorno = std::vector<std::pair<double, double>>;
+  std::vector<std::string> nombres;
+  for (const Contorno& c : {Contorno{{0, 0}, {5, 0}, {5, 10}, {0, 10}, {0, 0}},
+                            Contorno{{5, 0}, {10, 0}, {10, 5}, {5, 5}, {5, 0}},
+                            Contorno{{5, 5}, {10, 5}, {10, 10}, {5, 10}, {5, 5}}}) {
+    // Each corner clicked a little off, as a hand does: the click takes the corner.
+    QTest::mouseClick(editor->btnCrearEspacio, Qt::LeftButton);
+    for (auto [x, y] : c) clic(editor->Imagen, px(*editor, x, y) + QPoint(2, -1));
+    nombres.push_back(editor->espacioActual);
+  }
+  ASSERT_EQ(planta->NumeroHijos(), 3);
+
+  sumidero_->limpia();
+  QTest::mouseClick(editor->btnCrearMuros, Qt::LeftButton);
+  QApplication::processEvents();
+  // Each space's side walls: kind, base from (x0,y0) to (x1,y1), the space across.
+  const auto lados = [&](const std::string& nombre) {
+    std::vector<std::string> r;
+    auto* e = dynamic_cast<Espacio*>(planta->BuscaPorNombre(nombre));
+    for (ObjetoBase* o : e ? hijos::Todos(e) : std::vector<ObjetoBase*>{}) {
+      auto* m = dynamic_cast<Muro*>(o);
+      if (!m || m->EsSuelo() || m->EsTecho() || m->DameNumeroVertices() < 2) continue;
+      float x0, y0, x1, y1, z;
+      m->DameVertice(0, x0, y0, z);
+      m->DameVertice(1, x1, y1, z);
+      std::ostringstream t;
+      t << int(m->DameTipo()) << " (" << std::lround(x0) << "," << std::lround(y0) << ")-(" << std::lround(x1) << ","
+        << std::lround(y1) << ")";
+      std::string vecino;
+      m->DamePropiedad("Vecino", vecino);
+      if (m->DameTipo() == 5) t << " " << vecino;
+      r.push_back(t.str());
+    }
+    std::sort(r.begin(), r.end());
+    return r;
+  };
+  using Lados = std::vector<std::string>;
+  const std::string &a = nombres[0], &b = nombres[1], &c = nombres[2];
+  EXPECT_EQ(lados(a), (Lados{"3 (0,0)-(5,0)", "3 (0,10)-(0,0)", "3 (5,10)-(0,10)", "5 (5,0)-(5,5) " + b,
+                             "5 (5,5)-(5,10) " + c}));
+  EXPECT_EQ(lados(b), (Lados{"3 (10,0)-(10,5)", "3 (5,0)-(10,0)", "5 (10,5)-(5,5) " + c}));
+  EXPECT_EQ(lados(c), (Lados{"3 (10,10)-(5,10)", "3 (10,5)-(10,10)"}));
+  EXPECT_TRUE(sumidero_->mensajes.empty()) << sumidero_->mensajes.front().texto;
+
+  // Saved and read again: the same walls.
+  QTest::mouseClick(v.Boton("btnGuardar"), Qt::LeftButton, {}, QPoint(8, 8));
+  QApplication::processEvents();
+  ASSERT_TRUE(fs::exists(ruta));
+  const std::string guardado = leeTodo(ruta);
+  EXPECT_TRUE(std::regex_search(guardado, std::regex("= POLYGON\r?\n.*\r?\n.*\r?\n +V3 +=\\( 10, 10 \\)\r?\n +V4 +=\\( 0, 10 \\)")))
+      << guardado;
+  const std::regex particiones("= INTERIOR-WALL");
+  EXPECT_EQ(std::distance(std::sregex_iterator(guardado.begin(), guardado.end(), particiones), std::sregex_iterator()),
+            3)
+      << guardado;
+#ifdef CALCULA_PROYECTO_EXE
+  fs::copy_file(CALCULA_PROYECTO_EXE, dir_ + "CalculaProyecto");
+  const std::string salida = dir_ + "headless.out";
+  const std::string orden = "cd '" + dir_ + "' && env -u DISPLAY QT_QPA_PLATFORM=offscreen ./CalculaProyecto '" + ruta +
+                            "' > '" + salida + "' 2>&1 < /dev/null";
+  EXPECT_EQ(std::system(orden.c_str()), 0) << leeTodo(salida);
+  EXPECT_NE(leeTodo(salida).find("Veredicto: "), std::string::npos) << leeTodo(salida);
+#else
+  ADD_FAILURE() << "the headless program is not built";
+#endif
+  // "Contorno" on a stretch of A's cut side changes that stretch only.
+  clic(editor->Imagen, px(*editor, 2.5, 5), Qt::RightButton);
+  ASSERT_EQ(editor->espacioActual, a);
+  clic(editor->Imagen, px(*editor, 5, 7.5), Qt::RightButton);
+  ASSERT_TRUE(eligeEnMenu("Contorno") && eligeEnMenu("Contacto con Terreno"));
+  EXPECT_EQ(lados(a), (Lados{"3 (0,0)-(5,0)", "3 (0,10)-(0,0)", "3 (5,10)-(0,10)", "5 (5,0)-(5,5) " + b,
+                             "6 (5,5)-(5,10)"}));
+  responde.stop();
   std::string todas;
   for (const std::string& o : otras) todas += "\n  " + o;
   EXPECT_TRUE(otras.empty()) << todas;

@@ -163,6 +163,53 @@ TEST_F(HerramientasPlano, PolilineaAnadeUnVerticePorClicYSeAjustaAExtremos) {
   EXPECT_EQ(contorno->DameNumeroVertices(), 3);
 }
 
+// A click of the polyline takes, within 6 pixels, a vertex of a space of the plant, else
+// the nearest point of an auxiliary line, else a grid point; a click farther from all of
+// them stays where it is. The rectangle's corners snap the same way.
+TEST_F(HerramientasPlano, LosClicsSeAjustanAVerticesLineasYRejilla) {
+  TforVentanaPoligono& f = ed();
+  // The outline drawn is the plant's; the space's corners (3.61, 4.27) lie off the grid.
+  plantaCon({});
+  poligono("PE1", {{0, 0}, {3.61, 0}, {3.61, 4.27}, {0, 4.27}});
+  edificio->BuscaPorNombre("P1")->AnadeHijo(new EspacioPlano("E1", "PE1"));
+  auto* linea = new Linea("L1");
+  linea->tipoLinea = 0;
+  linea->OWNERF = "P1";
+  linea->enCreacion = false;
+  linea->p0 = {-8.0f, 6.33f, 0.0f};
+  linea->p1 = {-2.0f, 6.33f, 0.0f};
+  bdLineas::DameInstancia()->AnadeHijo(linea);
+  struct Caso {
+    const char* que;
+    QPoint clic;
+    const char *x, *y;
+  };
+  const Caso casos[] = {
+      {"5 px from a space's corner", px(3.61, 4.27) + QPoint(-3, 4), "3,610", "4,270"},
+      {"1 px from a space's corner", px(3.61, 0) + QPoint(1, 0), "3,610", "0,000"},
+      {"2 px off the auxiliary line", px(-4.55, 6.33) + QPoint(0, 2), "-4,500", "6,330"},
+      {"4 px from a grid point", px(-6, -3) + QPoint(3, 2), "-6,000", "-3,000"},
+      {"in the middle of a grid cell", px(-4.5, -6.5), "-4,500", "-6,500"},
+  };
+  f.btnPoliLinea->click();
+  int fila = 1;
+  for (const Caso& c : casos) {
+    QTest::mouseClick(f.Imagen, Qt::LeftButton, {}, c.clic);
+    EXPECT_EQ(celda(f, fila, 1), c.x) << c.que;
+    EXPECT_EQ(celda(f, fila, 2), c.y) << c.que;
+    ++fila;
+  }
+  QTest::mouseClick(f.Imagen, Qt::RightButton, {}, px(1, 1));
+  // A rectangle dragged from 2 px beside a grid point to 3 px beside the other space's corner.
+  f.btnRectangulo->click();
+  arrastraYSuelta(px(5, 6) + QPoint(2, 1), px(3.61, 4.27) + QPoint(2, -2));
+  ASSERT_EQ(contorno->DameNumeroVertices(), 4);
+  EXPECT_FLOAT_EQ(static_cast<float>(contorno->DameX(0)), 5.0f);
+  EXPECT_FLOAT_EQ(static_cast<float>(contorno->DameY(0)), 6.0f);
+  EXPECT_FLOAT_EQ(static_cast<float>(contorno->DameX(2)), 3.61f);
+  EXPECT_FLOAT_EQ(static_cast<float>(contorno->DameY(2)), 4.27f);
+}
+
 TEST_F(HerramientasPlano, DesplazaElVerticeMasCercanoYDeshaceUnContornoQueSeCruza) {
   TforVentanaPoligono& f = ed();
   mensajes::SumideroGrabador grabador;

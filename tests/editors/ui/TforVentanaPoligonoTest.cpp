@@ -1,8 +1,10 @@
 // The plan editor driven offscreen: its coordinate conversions, the layers on the drawing
 // bitmap, the vertex grid against the outline it edits, and the grid-size field.
+#include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QTableWidget>
+#include <QTest>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -15,6 +17,7 @@
 #include "platform/Mensajes.h"
 #include "editors/ui/TforVentanaPoligono.h"
 #include "PlanoPrueba.h"
+#include "TeclasRejilla.h"
 #include "model/Edificio.h"
 #include "model/Linea.h"
 #include "model/Planta.h"
@@ -162,23 +165,49 @@ TEST_F(PlanoTest, RejillaDeVerticesIdaYVuelta) {
   EXPECT_EQ(f.Dibujo().pixel(f.APixel("X", 0), f.APixel("Y", 0)), kAzul);
 }
 
-TEST_F(PlanoTest, CeldaNoNumericaDaElMensaje17) {
+// The vertex grid by keys, as a user types: F2 opens a cell, Tab goes X, Y, next row's X,
+// a vertex is applied when its cell is left (Tab or Return), and a cell that holds no
+// number is refused naming the field, with the outline left as it was.
+TEST_F(PlanoTest, LaTablaDeVerticesPorTeclado) {
   mensajes::SumideroGrabador grabador;
   auto& mensajes = grabador.mensajes;
   Poligono* p = poligono("PP", {{0, 0}, {10, 0}, {10, 10}});
   TforVentanaPoligono f;
+  f.show();
   f.poligonoActual = p;
   f.MuestraVertices();
-  escribe(f, 2, 1, "abc");
-  bool permitir = false;
-  f.SG_CapasSelectCell(1, 2, permitir);
+  QTableWidget* t = f.SG_Capas;
+  const auto teclea = [t](const char* texto, Qt::Key salida) { prueba::tecleaCelda(t, texto, salida); };
+  QTest::mouseClick(t->viewport(), Qt::LeftButton, {}, t->visualItemRect(t->item(2, 1)).center());
+  ASSERT_EQ(t->currentRow(), 2);
+  ASSERT_EQ(t->currentColumn(), 1);
+  teclea("12", Qt::Key_Tab);
+  EXPECT_EQ(t->currentColumn(), 2);
+  EXPECT_FLOAT_EQ(static_cast<float>(p->DameX(1)), 12.0f) << "applied on leaving the cell";
+  teclea("0,5", Qt::Key_Tab);
+  EXPECT_FLOAT_EQ(static_cast<float>(p->DameY(1)), 0.5f);
+  EXPECT_EQ(t->currentRow(), 3);
+  EXPECT_EQ(t->currentColumn(), 1) << "from a vertex's Y to the next one's X";
+  EXPECT_TRUE(mensajes.empty());
+
+  teclea("abc", Qt::Key_Return);
   ASSERT_EQ(mensajes.size(), 1u);
-  EXPECT_NE(mensajes[0].texto.find("no es v"), std::string::npos) << mensajes[0].texto;
+  EXPECT_EQ(mensajes[0].titulo, "V\xC3\xA9rtices: valor no v\xC3\xA1lido");
+  EXPECT_EQ(mensajes[0].icono, mensajes::Icono::Aviso);
+  EXPECT_NE(mensajes[0].texto.find("la X del v\xC3\xA9rtice V3 es \"abc\""), std::string::npos) << mensajes[0].texto;
+  EXPECT_FLOAT_EQ(static_cast<float>(p->DameX(2)), 10.0f);
+  // The check of the whole grid stops on that cell.
   mensajes.clear();
   EXPECT_FALSE(f.ValidaVertices());
   EXPECT_FALSE(mensajes.empty());
-  EXPECT_EQ(f.SG_Capas->currentRow(), 2);
-  EXPECT_EQ(f.SG_Capas->currentColumn(), 1);
+  EXPECT_EQ(t->currentRow(), 3);
+  EXPECT_EQ(t->currentColumn(), 1);
+  // Return applies the last edit without leaving the cell.
+  mensajes.clear();
+  teclea("7", Qt::Key_Return);
+  EXPECT_FLOAT_EQ(static_cast<float>(p->DameX(2)), 7.0f);
+  EXPECT_EQ(t->currentRow(), 3);
+  EXPECT_TRUE(mensajes.empty()) << mensajes.front().texto;
 }
 
 TEST_F(PlanoTest, TamanoDeCuadricula) {

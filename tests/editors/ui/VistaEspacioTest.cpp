@@ -28,6 +28,8 @@
 #include "model/Coordenadas.h"
 #include "model/Edificio.h"
 #include "model/Espacio.h"
+#include "model/bdPoligonos.h"
+#include "model/Poligono.h"
 #include "model/Planta.h"
 #include "model/ui/vistas/UtilVistas.h"
 #include "platform/Mensajes.h"
@@ -250,6 +252,29 @@ TEST_F(VistaEspacioTest, HigrometriaEscribeSoloSuOpcion) {
   EXPECT_FLOAT_EQ(ritmo, 10.0f);
   e->DamePropiedad("Opción", opcion);
   EXPECT_EQ(opcion, 2);
+}
+
+// A space drawn in the plan but not yet in 3D shows its outline's area; the dialog is
+// titled by the space.
+TEST_F(VistaEspacioTest, AreaDelContornoYTitulo) {
+  EspacioEspia* e = prepara(0, 0, "Residencial");
+  e->DameCoordenadas().DimensionaPuntos(0);
+  auto* p = new Poligono("PSala");
+  p->PonPropiedad("nVertices", 4);
+  const float xy[4][2] = {{0, 0}, {10, 0}, {10, 5}, {0, 5}};
+  for (int i = 0; i < 4; ++i) {
+    p->PonVertices("X", i, xy[i][0]);
+    p->PonVertices("Y", i, xy[i][1]);
+  }
+  bdPoligonos::DameInstancia()->AnadeHijo(p);
+  e->PonPropiedad("Poligono", std::string("PSala"));
+  TforVentanaEspacio& f = abre(e);
+  EXPECT_EQ(f.edArea->text().toStdString(), "50.000");
+  EXPECT_EQ(f.edVolumen->text().toStdString(), "150.000");
+  EXPECT_EQ(f.windowTitle().toStdString(), "Espacio - Sala");
+  vista.reset();
+  bdPoligonos::DameInstancia()->QuitaHijo(p);
+  delete p;
 }
 
 TEST_F(VistaEspacioTest, RenovacionesYVolumen) {

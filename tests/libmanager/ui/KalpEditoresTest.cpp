@@ -503,6 +503,21 @@ TEST_F(KalpEditores, RenamedMaterialAndClosureAreSavedAndReadBackWhole) {
   selecciona("Doble");
   EXPECT_EQ(celda(1, 1), "EPS grafito");
   EXPECT_EQ(celda(1, 3), "0.040");  // the layer still finds its material
+  // A name longer than the library takes is refused with a word, never cut to fit.
+  const std::string largo = "Doble hoja de fabrica con aislante";  // 34 characters
+  v()->edNombre[1]->setFocus();
+  QTest::keyClick(v()->edNombre[1], Qt::Key_A, Qt::ControlModifier);
+  QTest::keyClicks(v()->edNombre[1], QString::fromStdString(largo));
+  EXPECT_EQ(v()->edNombre[1]->text().toStdString(), largo);
+  v()->btnAceptarCer->click();
+  ASSERT_EQ(cajas.mensajes.size(), 1u);
+  EXPECT_EQ(cajas.mensajes[0].texto,
+            "El nombre del cerramiento es incorrecto. \"" + largo +
+                "\" tiene 34 caracteres y la librer\xc3\xad""a admite 32 como m\xc3\xa1ximo; el nombre no cambia. "
+                "Escriba uno m\xc3\xa1s corto.");
+  EXPECT_EQ(tree()->currentItem()->text(0), "Doble");
+  EXPECT_EQ(v()->edNombre[1]->text(), "Doble");
+  cajas.limpia();
   v()->edNombre[1]->setText("Doble norte");
   v()->btnAceptarCer->click();
   EXPECT_EQ(tree()->currentItem()->text(0), "Doble norte");

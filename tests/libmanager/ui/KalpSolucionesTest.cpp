@@ -121,6 +121,8 @@ TEST_F(KalpSoluciones, TheDialogShowsTheSolutionAndCouplesThicknessAndResistance
           << m->text().toStdString();
     }
     EXPECT_EQ(d.SG_Camaras->currentRow(), 2);
+    // Each layer's resistance, e / lambda: 0.115 / 0.567 for the brick.
+    EXPECT_EQ(d.SG_Camaras->item(1, 6)->text(), "0.203");
     // "AT" and obsolete insulation are not offered.
     EXPECT_EQ(items(d.cbMateriales), QStringList({"Lana de roca", "XPS placa"}));
     EXPECT_EQ(d.edEspesor->text(), "0.020");

@@ -170,7 +170,7 @@ TEST(CapitulosPDF, CapituloDeUnaVentana) {
     EXPECT_EQ(veces(t, leyenda), 2u) << leyenda;
   EXPECT_NE(t.find("Demanda de Refrigeración (W/m²) Caso 1"), std::string::npos);
   EXPECT_NE(t.find("Demanda de Calefacción (W/m²) Caso 1"), std::string::npos);
-  EXPECT_NE(t.find("(ºC) Caso 1"), std::string::npos);
+  EXPECT_NE(t.find("(°C) Caso 1"), std::string::npos);
   EXPECT_EQ(veces(t, "Figura "), 3u);
   // Figures are numbered from 1 in every report, whatever reports came before.
   EXPECT_NE(t.find("Figura 0.1: "), std::string::npos);

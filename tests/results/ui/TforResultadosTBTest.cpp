@@ -412,8 +412,9 @@ TEST_F(TforResultadosTBTest, ResidentialLabelDrawsBarsLimitsAndBothArrows) {
   EXPECT_EQ(pixel(img, 700, 273), QColor(255, 0, 0));
   // Grid lines: the reference column's left edge at xR + 1 = 582.
   for (int y : {60, 150, 250}) EXPECT_EQ(pixel(img, 582, y), QColor(0, 0, 255)) << y;
-  // The reference arrow's guide line at its height + 15 crosses it in black.
-  EXPECT_EQ(pixel(img, 582, 300), QColor(Qt::black));
+  // The reference arrow's guide line at its point's height, on the G bar's rows, crosses
+  // it in black.
+  EXPECT_EQ(pixel(img, 582, 285), QColor(Qt::black));
   EXPECT_EQ(pixel(img, 300, 150), QColor(0, 0, 255));
   EXPECT_EQ(pixel(img, 450, 54), QColor(0, 0, 255));
   // The title and the indicator's caption stay left of the building's column: its line
@@ -444,8 +445,11 @@ TEST_F(TforResultadosTBTest, ResidentialLabelDrawsBarsLimitsAndBothArrows) {
   for (int x = 631; x <= 711; ++x) ASSERT_EQ(pixel(ter, x, 285), QColor(Qt::white)) << x;
   EXPECT_FALSE(tieneNegro(15, 65, 60, 85));
   EXPECT_EQ(pixel(ter, 90, 62), QColor(0, 255, 0));
-  // A at ratio 0.2: y = 75, body from y = 60.
+  // A at ratio 0.2: y = 75, body from y = 60; its guide line from the A bar's end runs at
+  // 75, on the A bar's rows (60 to 90), and nothing of it reaches the B bar's (95 to 125).
   EXPECT_EQ(pixel(ter, 420, 62), QColor(0, 255, 0));
+  EXPECT_EQ(pixel(ter, 200, 75), QColor(Qt::black));
+  for (int y = 91; y <= 125; ++y) EXPECT_EQ(pixel(ter, 200, y), QColor(Qt::white)) << y;
   EXPECT_EQ(form->GrdEmisiones->columnCount(), 4);
   EXPECT_EQ(form->imgDibujo->pixmap()->toImage().pixel(90, 62), QColor(0, 255, 0).rgb());
 }

@@ -1,0 +1,331 @@
+#include "app/ComprobacionGeometria.h"
+
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <cmath>
+#include <limits>
+#include <set>
+#include <tuple>
+
+#include "core/LeerBDL.h"
+#include "core/NumeroC.h"
+#include "core/Util.h"
+#include "model/AreaBooleana.h"
+#include "model/Coordenadas.h"
+#include "model/DefectoPoligono.h"
+#include "model/Edificio.h"
+#include "model/Espacio.h"
+#include "model/Muro.h"
+#include "model/Planta.h"
+#include "model/Poligono.h"
+#include "model/PropiedadesDe.h"
+#include "model/Ventana.h"
+#include "model/bdPoligonos.h"
+#include "site/Ciudad.h"
+
+namespace comprobaciongeometria {
+
+namespace {
+
+// Lengths closer than this are equal (the files carry centimetres).
+constexpr double kTolerancia = 1e-3;
+// Two spaces that share less than this (m²) only touch.
+constexpr double kSolapeMinimo = 0.01;
+
+std::string cifra(double v) { return numeroc::formato("%g", v); }
+
+// A number of a text read from the file: the whole text, finite.
+bool numero(std::string t, double& v) {
+  Util::QuitaComillas(t);
+  t.erase(0, t.find_first_not_of(" \t\r\n"));
+  t.erase(t.find_last_not_of(" \t\r\n") + 1);
+  const char* fin = t.data() + t.size();
+  const auto [p, ec] = std::from_chars(t.data(), fin, v);
+  return !t.empty() && ec == std::errc() && p == fin && std::isfinite(v);
+}
+
+struct Caja {
+  double x0 = std::numeric_limits<double>::max(), y0 = x0, z0 = x0;
+  double x1 = -x0, y1 = -x0, z1 = -x0;
+  void Suma(double x, double y, double z) {
+    x0 = std::min(x0, x), x1 = std::max(x1, x);
+    y0 = std::min(y0, y), y1 = std::max(y1, y);
+    z0 = std::min(z0, z), z1 = std::max(z1, z);
+  }
+  bool Vacia() const { return x0 > x1; }
+  bool SeCruzaCon(const Caja& o) const {
+    return x0 < o.x1 - kTolerancia && o.x0 < x1 - kTolerancia && y0 < o.y1 - kTolerancia && o.y0 < y1 - kTolerancia;
+  }
+  double Diagonal() const { return Vacia() ? 0 : std::hypot(x1 - x0, y1 - y0, z1 - z0); }
+};
+
+class Comprobacion {
+ public:
+  Comprobacion(const std::vector<compruebalibreria::Fuente>& fuentes, std::vector<std::string>& fallos)
+      : fuentes_(fuentes), fallos_(fallos) {}
+
+  void Fallo(const std::string& nombre, const char* palabra, const std::string& clave, const std::string& que) {
+    fallos_.push_back(compruebalibreria::Lugar(fuentes_, nombre, palabra, clave) + que);
+  }
+
+  // A value read that must be a finite number (a file may say "nan").
+  bool Finito(const std::string& nombre, const char* palabra, const char* clave, double v) {
+    if (std::isfinite(v)) return true;
+    Fallo(nombre, palabra, clave, std::string(clave) + " = " + cifra(v) + ": no es un n\xC3\xBAmero");
+    return false;
+  }
+
+  void CompruebaPlanta(Planta& p) {
+    const std::string& n = p.DameNombre();
+    const double planta = realDe(&p, "AlturaPlanta"), espacios = realDe(&p, "AlturaEspacios");
+    // A floor's spaces' height left out reads 0, and the floor's own check says so.
+    for (const auto& [clave, v, ceroDado] : {std::tuple{"FLOOR-HEIGHT", planta, true}, std::tuple{"SPACE-HEIGHT", espacios, false}})
+      if (Finito(n, "FLOOR", clave, v) && (v < 0 || (ceroDado && v == 0)))
+        Fallo(n, "FLOOR", clave, std::string(clave) + " = " + cifra(v) + ": la altura ha de ser mayor que 0 m");
+    Finito(n, "FLOOR", "Z", realDe(&p, "Z"));
+    std::vector<Espacio*> lista;
+    for (int j = 0; j < p.NumeroHijos(); ++j)
+      if (auto* e = dynamic_cast<Espacio*>(p.DameHijo(j))) {
+        CompruebaEspacio(*e, planta);
+        lista.push_back(e);
+      }
+    Solapes(lista);
+  }
+
+  // The building's extent: what no shading device of it can exceed.
+  double Extension() const { return edificio_.Diagonal(); }
+
+  // Once every floor is checked.
+  void Dispositivos(Espacio& e) {
+    const double limite = Extension();
+    if (!(limite > 0)) return;
+    static const std::pair<const char*, const char*> kMedidas[] = {
+        {"longOW", "OVERHANG-W"},   {"longOD", "OVERHANG-D"},   {"longOA", "OVERHANG-A"},   {"longOB", "OVERHANG-B"},
+        {"longLH", "LEFT-FIN-H"},   {"longLD", "LEFT-FIN-D"},   {"longLA", "LEFT-FIN-A"},   {"longLB", "LEFT-FIN-B"},
+        {"longRH", "RIGHT-FIN-H"},  {"longRD", "RIGHT-FIN-D"},  {"longRA", "RIGHT-FIN-A"},  {"longRB", "RIGHT-FIN-B"}};
+    for (int i = 0; i < e.NumeroHijos(); ++i) {
+      auto* m = dynamic_cast<Muro*>(e.DameHijo(i));
+      if (!m) continue;
+      for (int k = 0; k < m->NumeroHijos(); ++k) {
+        auto* v = dynamic_cast<Ventana*>(m->DameHijo(k));
+        if (!v) continue;
+        for (const auto& [propiedad, clave] : kMedidas) {
+          const double medida = realDe(v, propiedad);
+          if (Finito(v->DameNombre(), "WINDOW", clave, medida) && std::abs(medida) > limite)
+            Fallo(v->DameNombre(), "WINDOW", clave,
+                  std::string(clave) + " = " + cifra(medida) + ": el dispositivo de sombra es mayor que el edificio, de " +
+                      cifra(std::round(limite * 100) / 100) + " m de extremo a extremo");
+        }
+      }
+    }
+  }
+
+ private:
+  void CompruebaEspacio(Espacio& e, double alturaPlanta) {
+    const std::string& n = e.DameNombre();
+    const double altura = realDe(&e, "Altura");
+    if (Finito(n, "SPACE", "HEIGHT", altura)) {
+      if (altura < 0)
+        Fallo(n, "SPACE", "HEIGHT", "HEIGHT = " + cifra(altura) + ": la altura ha de ser mayor que 0 m");
+      else if (alturaPlanta > 0 && altura > alturaPlanta + kTolerancia)
+        Fallo(n, "SPACE", "HEIGHT",
+              "HEIGHT = " + cifra(altura) + ": el espacio es m\xC3\xA1s alto que su planta, de " + cifra(alturaPlanta) + " m");
+    }
+    // An outline that crosses itself or has no area is told by its own check, later.
+    if (!DefectoPoligono(textoDe(&e, "Poligono")).empty()) return;
+    sanos_.insert(&e);
+    const Coordenadas& c = e.DameCoordenadas();
+    for (int i = 0; i < c.DameNumeroPuntos(); ++i) {
+      edificio_.Suma(c.DameX(i), c.DameY(i), c.DameZ(i));
+      edificio_.Suma(c.DameX(i), c.DameY(i), c.DameZ(i) + std::max(0.0, altura));
+    }
+    for (int i = 0; i < e.NumeroHijos(); ++i)
+      if (auto* m = dynamic_cast<Muro*>(e.DameHijo(i))) Ventanas(e, *m, altura);
+  }
+
+  // A window lies on its wall: a wall on a side of its space's outline is that side long
+  // and the space high.
+  void Ventanas(Espacio& e, Muro& m, double alturaEspacio) {
+    // LOCATION = SPACE-V<n>, kept by the model as "ESPCO-V<n>".
+    const std::string origen = textoDe(&m, "Origen");
+    if (origen.rfind("ESPCO-V", 0) != 0) return;
+    Poligono* p = bdPoligonos::DameInstancia()->DamePoligono(textoDe(&e, "Poligono"));
+    if (!p) return;
+    int lado = 0;
+    const std::string k = origen.substr(7);
+    if (std::from_chars(k.data(), k.data() + k.size(), lado).ec != std::errc() || lado < 1 ||
+        lado > p->DameNumeroVertices())
+      return;
+    const int siguiente = lado == p->DameNumeroVertices() ? 0 : lado;
+    const double largo =
+        std::hypot(p->DameX(siguiente) - p->DameX(lado - 1), p->DameY(siguiente) - p->DameY(lado - 1));
+    const double alto = realDe(&m, "Altura") > 0 ? realDe(&m, "Altura") : alturaEspacio;
+    for (int i = 0; i < m.NumeroHijos(); ++i) {
+      auto* v = dynamic_cast<Ventana*>(m.DameHijo(i));
+      if (!v) continue;
+      const std::string& n = v->DameNombre();
+      const double x = realDe(v, "X"), y = realDe(v, "Y"), ancho = realDe(v, "Anchura"), altura = realDe(v, "Altura");
+      bool finitos = true;
+      for (const auto& [clave, valor] : {std::pair{"X", x}, std::pair{"Y", y}, std::pair{"WIDTH", ancho},
+                                         std::pair{"HEIGHT", altura}})
+        finitos = Finito(n, "WINDOW", clave, valor) && finitos;
+      if (!finitos) continue;
+      const std::string muro = "muro \"" + m.DameNombre() + "\", de " + cifra(largo) + " m de largo y " +
+                               cifra(alto) + " m de alto";
+      if (altura > alto + kTolerancia)
+        Fallo(n, "WINDOW", "HEIGHT", "HEIGHT = " + cifra(altura) + ": la ventana es m\xC3\xA1s alta que el " + muro);
+      else if (y < -kTolerancia || y + altura > alto + kTolerancia)
+        Fallo(n, "WINDOW", "Y", "Y = " + cifra(y) + ": la ventana, de " + cifra(altura) + " m de alto, se sale del " + muro);
+      if (ancho > largo + kTolerancia)
+        Fallo(n, "WINDOW", "WIDTH", "WIDTH = " + cifra(ancho) + ": la ventana es m\xC3\xA1s ancha que el " + muro);
+      else if (x < -kTolerancia || x + ancho > largo + kTolerancia)
+        Fallo(n, "WINDOW", "X", "X = " + cifra(x) + ": la ventana, de " + cifra(ancho) + " m de ancho, se sale del " + muro);
+    }
+  }
+
+  // Spaces of one floor share no area: each pair whose outlines overlap is told once.
+  void Solapes(const std::vector<Espacio*>& espacios) {
+    std::vector<std::unique_ptr<AreaBooleana>> areas;
+    std::vector<Caja> cajas;
+    for (Espacio* e : espacios) {
+      const Coordenadas& c = e->DameCoordenadas();
+      if (!sanos_.count(e)) {
+        areas.push_back(nullptr);
+        cajas.emplace_back();
+        continue;
+      }
+      AreaBooleana::Contorno contorno;
+      Caja caja;
+      for (int i = 0; i < c.DameNumeroPuntos(); ++i) {
+        contorno.push_back({AreaBooleana::ARejilla(c.DameX(i)), AreaBooleana::ARejilla(c.DameY(i))});
+        caja.Suma(c.DameX(i), c.DameY(i), 0);
+      }
+      areas.push_back(contorno.size() >= 3 ? std::make_unique<AreaBooleana>(contorno) : nullptr);
+      cajas.push_back(caja);
+    }
+    for (size_t i = 0; i < espacios.size(); ++i)
+      for (size_t j = i + 1; j < espacios.size(); ++j) {
+        if (!areas[i] || !areas[j] || !areas[i]->DentroDeRango() || !areas[j]->DentroDeRango() ||
+            !cajas[i].SeCruzaCon(cajas[j]))
+          continue;
+        bool rechazada = false;
+        const auto comun = AreaBooleana::Interseccion(areas[i].get(), areas[j].get(), &rechazada);
+        const double area = comun ? std::abs(comun->DameAreaMetros()) : 0.0;
+        if (rechazada || area < kSolapeMinimo) continue;
+        Fallo(espacios[j]->DameNombre(), "SPACE", "POLYGON",
+              "POLYGON = \"" + textoDe(espacios[j], "Poligono") + "\": el espacio se solapa con el espacio \"" +
+                  espacios[i]->DameNombre() + "\" de su planta en " + cifra(std::round(area * 100) / 100) + " m\xC2\xB2");
+      }
+  }
+
+  const std::vector<compruebalibreria::Fuente>& fuentes_;
+  std::vector<std::string>& fallos_;
+  Caja edificio_;  // of the spaces checked so far
+  std::set<const Espacio*> sanos_;  // those whose outline is sound
+};
+
+// The project's day schedules: 24 values (or one for the whole day), fractions in 0-1.
+void Horarios(const compruebalibreria::Fuente& proyecto, Comprobacion& c) {
+  const char* palabra = "DAY-SCHEDULE-PD";
+  LeerBDL l = LeerBDL::DesdeTexto(proyecto.texto);
+  const int n = l.CuentaObjetos(palabra);
+  l.Rebobina();
+  for (int i = 0; i < n; ++i) {
+    std::string nombre;
+    if (!l.LeeSiguienteObjeto(palabra, nombre)) break;
+    bool ok = false;
+    const LeerBDL b = LeerBDL::LeerBDLBloqueConDefectos(l, palabra, "\"" + nombre + "\"", ok);
+    if (!ok) continue;
+    std::string tipo;
+    b.LeeCadena("TYPE", tipo);
+    Util::QuitaComillas(tipo);
+    const std::string& t = b.Texto();
+    const size_t clave = t.find("VALUES");
+    const size_t abre = clave == std::string::npos ? clave : t.find('(', clave);
+    const size_t cierra = abre == std::string::npos ? abre : t.find(')', abre);
+    if (cierra == std::string::npos) continue;
+    std::vector<std::string> valores;
+    for (size_t desde = abre + 1; desde <= cierra;) {
+      size_t hasta = std::min(t.find(',', desde), cierra);
+      std::string v = t.substr(desde, hasta - desde);
+      v.erase(0, v.find_first_not_of(" \t\r\n"));
+      v.erase(v.find_last_not_of(" \t\r\n") + 1);
+      if (!v.empty()) valores.push_back(v);
+      desde = hasta + 1;
+    }
+    if (valores.size() != 24 && valores.size() != 1) {
+      c.Fallo(nombre, palabra, "VALUES",
+              "VALUES: el horario da " + std::to_string(valores.size()) + " valores, y un d\xC3\xAD" "a tiene 24 horas");
+      continue;
+    }
+    for (size_t h = 0; h < valores.size(); ++h) {
+      double v = 0;
+      if (valores[h] == "&D") continue;
+      if (!numero(valores[h], v)) {
+        c.Fallo(nombre, palabra, "VALUES", "VALUES: el valor " + std::to_string(h + 1) + ", \"" + valores[h] + "\", no es un n\xC3\xBAmero");
+        break;
+      }
+      if (tipo == "FRACTION" && (v < 0 || v > 1)) {
+        c.Fallo(nombre, palabra, "VALUES",
+                "VALUES: el valor " + std::to_string(h + 1) + ", " + valores[h] + ", es una fracci\xC3\xB3n y va de 0 a 1");
+        break;
+      }
+    }
+  }
+}
+
+// The building's place: a latitude on the globe, angles that are numbers, the climate
+// zone of its locality.
+void Lugar(Edificio& edificio, const compruebalibreria::Fuente& proyecto, Comprobacion& c) {
+  const char* palabra = "BUILD-PARAMETERS";
+  LeerBDL l = LeerBDL::DesdeTexto(proyecto.texto);
+  std::string nombre;
+  if (l.CuentaObjetos(palabra) < 1 || !l.LeeSiguienteObjeto(palabra, nombre)) return;
+  bool ok = false;
+  const LeerBDL b = LeerBDL::LeerBDLBloqueConDefectos(l, palabra, "\"" + nombre + "\"", ok);
+  if (!ok) return;
+  for (const char* clave : {"LATITUDE", "ALTITUDE", "AZIMUTH", "ANGLE"}) {
+    std::string texto;
+    if (b.LeeCadena(std::string(clave) + " ", texto) != 0) continue;
+    double v = 0;
+    if (!numero(texto, v))
+      c.Fallo(nombre, palabra, clave, std::string(clave) + " = " + texto + ": no es un n\xC3\xBAmero");
+    else if (std::string_view(clave) == "LATITUDE" && std::abs(v) > 90)
+      c.Fallo(nombre, palabra, clave, std::string(clave) + " = " + texto + ": la latitud va de -90 a 90\xC2\xB0");
+  }
+  const std::string localidad = textoDe(&edificio, "Localidad"), zona = textoDe(&edificio, "Zona");
+  if (localidad.empty() || localidad == "Ninguno" || zona.empty() || zona == "Ninguno" || zona == "Ninguna" ||
+      zona == "-- Todas --")
+    return;
+  // Only a locality the catalogue holds has a zone to compare.
+  Ciudad* ciudad = Ciudad::DameInstancia();
+  ciudad->AsignaValorCadena("Ciudad", localidad);
+  float latitud = Ciudad::kSinLocalidad;
+  ciudad->DameValorReal("Latitud", latitud);
+  std::string suya;
+  ciudad->DameValorCadena("Zona", suya);
+  if (latitud != Ciudad::kSinLocalidad && !suya.empty() && zona != suya)
+    c.Fallo(nombre, palabra, "ZONE",
+            "ZONE = \"" + zona + "\": la zona clim\xC3\xA1tica de " + localidad + " es " + suya);
+}
+
+}  // namespace
+
+void Comprueba(Edificio& edificio, const std::vector<compruebalibreria::Fuente>& fuentes,
+               std::vector<std::string>& fallos) {
+  if (fuentes.empty()) return;
+  Comprobacion c(fuentes, fallos);
+  std::vector<Espacio*> espacios;
+  for (int i = 0; i < edificio.NumeroHijos(); ++i)
+    if (auto* p = dynamic_cast<Planta*>(edificio.DameHijo(i))) {
+      c.CompruebaPlanta(*p);
+      for (int j = 0; j < p->NumeroHijos(); ++j)
+        if (auto* e = dynamic_cast<Espacio*>(p->DameHijo(j))) espacios.push_back(e);
+    }
+  for (Espacio* e : espacios) c.Dispositivos(*e);
+  Horarios(fuentes[0], c);
+  Lugar(edificio, fuentes[0], c);
+}
+
+}  // namespace comprobaciongeometria

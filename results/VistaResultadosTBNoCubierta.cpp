@@ -1,0 +1,57 @@
+// The certificate's account of what the systems left unmet: per service, the energy, its
+// share of the demand and what the substitute system it is charged to draws and emits,
+// with the warnings beside it.
+#include <cmath>
+#include <cstdio>
+
+#include "core/SistemaSustitutivo.h"
+#include "reports/DocumentoPDFTarvo.h"
+#include "results/VistaResultadosTB.h"
+
+namespace {
+
+std::string kWh(double v) {
+  char b[32];
+  std::snprintf(b, sizeof b, "%.1f", std::isfinite(v) ? v : 0.0);
+  return b;
+}
+
+}  // namespace
+
+void VistaResultadosTB::EscribePDFNoCubierta(DocumentoPDFTarvo& documento, bool terciario) const {
+  documento.EscribeTitulo("Energ\xC3\xAD" "a no cubierta por los sistemas", 1);
+  const ListaCadenas anchos = {"0.22", "0.13", "0.13", "0.17", "0.17", "0.18"};
+  const ListaCadenas cabecera = {"Servicio",
+                                 "No cubierta (kWh/a\xC3\xB1o)",
+                                 "De la demanda (%)",
+                                 "Sustitutivo: final (kWh/a\xC3\xB1o)",
+                                 "Sustitutivo: primaria (kWh/a\xC3\xB1o)",
+                                 "Sustitutivo: CO2 (kgCO2/a\xC3\xB1o)"};
+  documento.DibujaLineaHorizontal();
+  documento.EscribeFilaTabla(cabecera, anchos, ListaCadenas(6, "Black"));
+  const char* servicios[3] = {"Calefacci\xC3\xB3n", "Refrigeraci\xC3\xB3n", "ACS"};
+  // The reference building's rows beside the object's where it is rated with it.
+  const bool conReferencia = !terciario;
+  for (size_t k = 0; k < (conReferencia ? 6u : 3u); ++k) {
+    const double d = demandaSistemas[k], n = noCubierta[k];
+    std::string servicio = servicios[k % 3];
+    if (conReferencia) servicio += k < 3 ? " (objeto)" : " (referencia)";
+    documento.DibujaLineaHorizontal();
+    documento.EscribeFilaTabla({servicio, kWh(n), kWh(d > 0 ? 100.0 * n / d : 0.0),
+                                kWh(double(finalSustitucion[k]) * superficieUtil),
+                                kWh(double(primariaSustitucion[k]) * superficieUtil),
+                                kWh(double(emisionesSustitucion[k]) * superficieUtil)},
+                               anchos, {"Black-Izq", "Normal-Cnt", "Normal-Cnt", "Normal-Cnt", "Normal-Cnt", "Normal-Cnt"});
+  }
+  documento.DibujaLineaHorizontal();
+  char sustituto[400];
+  std::snprintf(sustituto, sizeof sustituto,
+                "La energ\xC3\xAD" "a que los sistemas no cubren se carga al sistema sustitutivo de su servicio "
+                "(calefacci\xC3\xB3n: rendimiento %.2f con %s; refrigeraci\xC3\xB3n: %.2f con %s; ACS: 1 con "
+                "electricidad), y su energ\xC3\xAD" "a primaria y sus emisiones, a las del sustitutivo o a las de los "
+                "propios sistemas del edificio por kWh servido, las que sean mayores. La demanda incluye la del aire "
+                "exterior que traen los sistemas.",
+                kSustitutoRendimientoCalefaccion, "gas\xC3\xB3leo", kSustitutoRendimientoRefrigeracion, "electricidad");
+  documento.EscribeParrafo(sustituto, 8);
+  for (const std::string& aviso : AvisosNoCubierta()) documento.EscribeParrafo(aviso, 9);
+}
