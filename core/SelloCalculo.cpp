@@ -69,6 +69,8 @@ namespace sellocalculo {
 std::string DigestoSiHay(const std::string& ruta) {
   std::error_code ec;
   if (ruta.empty() || !fs::exists(ruta, ec)) return kNinguno;
+  // A pipe or a device would be read without end: no digest, and so no record.
+  if (!fs::is_regular_file(ruta, ec)) return {};
   return digesto(ruta);
 }
 
@@ -80,7 +82,9 @@ std::string RutaSistemas(const std::string& rutaProyecto) {
 }
 
 Digestos Actuales(const std::string& rutaProyecto) {
-  return {digesto(rutaProyecto), sellocalculo::DigestoSiHay(RutaSistemas(rutaProyecto))};
+  std::string contenido = DigestoSiHay(rutaProyecto);
+  if (contenido == kNinguno) contenido.clear();
+  return {contenido, DigestoSiHay(RutaSistemas(rutaProyecto))};
 }
 
 std::string Registro::Anotacion(const std::string& clave) const {

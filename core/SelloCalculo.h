@@ -35,7 +35,8 @@ struct Digestos {
 Digestos Actuales(const std::string& rutaProyecto);
 // The project's systems file: its name with ".xml", beside it, letter case aside.
 std::string RutaSistemas(const std::string& rutaProyecto);
-// The digest of a file's bytes now: "" when it cannot be read, kNinguno when it is not there.
+// The digest of a file's bytes now: "" when it cannot be read or is no regular file,
+// kNinguno when it is not there.
 std::string DigestoSiHay(const std::string& ruta);
 
 struct Registro {
