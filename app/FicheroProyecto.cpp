@@ -118,4 +118,24 @@ std::string RechazoSinLeer(const std::string& ruta, const std::string& que) {
   return {};
 }
 
+std::string RechazoNombre(const std::string& ruta) {
+  const size_t barra = ruta.rfind('/');
+  std::string nombre = barra == std::string::npos ? ruta : ruta.substr(barra + 1);
+  if (const size_t punto = nombre.rfind('.'); punto != std::string::npos) nombre.erase(punto);
+  const std::string delProyecto = "El nombre del proyecto " + ruta;
+  const char* const cambie = ": d\xC3\xA9le otro nombre.";
+  if (nombre.find('"') != std::string::npos)
+    return delProyecto + " lleva comillas dobles (\"), que cierran los nombres en el fichero del proyecto y en los "
+                         "del c\xC3\xA1lculo" + cambie;
+  if (nombre.find('\\') != std::string::npos)
+    return delProyecto + " lleva una barra invertida (\\), que el programa toma como separador de carpetas" + cambie;
+  for (char c : nombre)
+    if (static_cast<unsigned char>(c) < 0x20)
+      return delProyecto + " lleva un car\xC3\xA1" "cter de control, que no puede ir en los ficheros del c\xC3\xA1lculo" + cambie;
+  if (nombre.size() > kNombreMaximo)
+    return delProyecto + " tiene " + std::to_string(nombre.size()) + " bytes, y los ficheros del c\xC3\xA1lculo, que lo "
+           "llevan con un sufijo, solo caben con un nombre de hasta " + std::to_string(kNombreMaximo) + cambie;
+  return {};
+}
+
 }  // namespace ficheroproyecto

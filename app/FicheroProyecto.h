@@ -16,4 +16,13 @@ std::string Rechazo(const std::string& ruta, const std::string& bytes);
 // sistemas"). Empty when it may be read, or when it does not exist (its reader says so).
 std::string RechazoSinLeer(const std::string& ruta, const std::string& que);
 
+// The longest project name (its file's name without the extension, in bytes) whose work
+// files (the name and a suffix, the folder of the name and its digest) fit in a file name.
+inline constexpr size_t kNombreMaximo = 200;
+
+// The message that refuses the project at ruta for its name, which the program could not
+// store: a double quote or a backslash (the description's quotes, a folder separator),
+// a control character, or more than kNombreMaximo bytes. Empty when the name will do.
+std::string RechazoNombre(const std::string& ruta);
+
 }  // namespace ficheroproyecto

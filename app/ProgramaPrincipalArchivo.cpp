@@ -174,6 +174,11 @@ bool ProgramaPrincipal::GuardaProyecto(bool pideNombre) {
       return false;
     }
     recuerdaCarpeta(elegido);
+    // A name the open would refuse is never written.
+    if (const std::string rechazo = ficheroproyecto::RechazoNombre(elegido); !rechazo.empty()) {
+      mensajes::muestra(rechazo, "Error", mensajes::Icono::Error);
+      return false;
+    }
   }
   std::string ruta = elegido.empty() ? rutaProyecto : elegido;
 
@@ -379,7 +384,9 @@ bool ProgramaPrincipal::AbrirProyecto(const std::string& nombre) {
   // A file that is not a project is refused before anything is touched: the open
   // project stays as it was and no backup is made of the file.
   aperturaRechazada_ = false;
-  if (const std::string previo = ficheroproyecto::RechazoSinLeer(fichero, "proyecto"); !previo.empty()) {
+  std::string previo = ficheroproyecto::RechazoSinLeer(fichero, "proyecto");
+  if (previo.empty()) previo = ficheroproyecto::RechazoNombre(fichero);
+  if (!previo.empty()) {
     mensajes::muestra(previo, "Error", mensajes::Icono::Error);
     aperturaRechazada_ = true;
     return false;

@@ -28,6 +28,7 @@
 #include "platform/Ficheros.h"
 #include "platform/Mensajes.h"
 #include "platform/MotivoEscritura.h"
+#include "reports/ComprobacionLibreria.h"
 #include "reports/DocumentoPDFTarvo.h"
 #include "results/ResEdificioTarvo.h"
 #include "results/ResultadosTarvo.h"
@@ -339,8 +340,17 @@ bool ProgramaPrincipal::InformeCumplimiento(const std::string& ruta, bool resumi
   doc.ultimaLinea = doc.lineaActual;
 
   ObjetoBase* puentes = subsistemas::DamePuentesTermicos();
-  // The description of the building: the detailed report's only.
-  if (!resumido) escribeDescripcion(doc, ed, gestorBD.get(), regional, puentes);
+  // The description of the building: the detailed report's only. The summary still reads
+  // the library for its checklist.
+  if (!resumido) {
+    escribeDescripcion(doc, ed, gestorBD.get(), regional, puentes);
+  } else if (gestorBD) {
+    ComprobacionLibreria comprobacion(doc);
+    gestorBD->InformeMaterialesPDF(comprobacion);
+    gestorBD->InformeCerramientosPDF(comprobacion, true);
+    gestorBD->InformeVidriosPDF(comprobacion);
+    gestorBD->InformeMarcosPDF(comprobacion);
+  }
 
   // Results by space: not in the English texts.
   if (idioma->DameIdioma() != Idioma::Ingles) {

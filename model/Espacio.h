@@ -188,7 +188,15 @@ class Espacio : public Contenedor {
   struct TramoLado {
     double desde = 0.0;
     double hasta = 1.0;
+    // Any wall of the side stands on it, and a new one keeps its own position: how a side
+    // not cut among neighbours is asked for.
+    bool libre = false;
     bool Entero() const { return desde <= 1e-6 && hasta >= 1.0 - 1e-6; }
+    static TramoLado Libre() {
+      TramoLado t;
+      t.libre = true;
+      return t;
+    }
   };
   // Side `lado` (from 0) cut where another space of the floor, or the floor's outline,
   // has a vertex inside it: one stretch per neighbour along it. The whole side when
@@ -378,7 +386,7 @@ class Espacio : public Contenedor {
   std::string spaceCondiciones;
   int multiplicado = 0;
   int contorno = 0;  // outline side (from 0) on which the next side element is wanted
-  TramoLado tramo;   // the stretch of that side it stands on
+  TramoLado tramo = TramoLado::Libre();  // the stretch of that side it stands on
   bool opcionClase = true;
   bool opcionRitmo = false;
   bool opcionHumedad = false;
@@ -423,6 +431,8 @@ class Espacio : public Contenedor {
   // The walls of the side that stand on none of its stretches go (a side cut anew, or
   // no longer cut).
   void QuitaMurosFueraDeTramos(int lado, const std::vector<TramoLado>& tramos);
+  // How many walls stand on the side.
+  int MurosDeLado(int lado);
   void NombraVecino(Muro& muro, Espacio& vecino);
   bool HigrometriaPorDefecto() const;
   void HeredaClaseHigrometria();

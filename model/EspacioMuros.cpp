@@ -157,9 +157,11 @@ void Espacio::GeneraMurosConInteriores(bool interiores) {
     const Vertice& b = registros[static_cast<size_t>((k + 1) % n)];
     const bool enContorno = a.sobre == 1 && b.sobre == 1 && a.saliendo == b.llegando;
     // A side along the floor's outline is one wall; a side inside it is cut where other
-    // spaces (or the outline) meet it, one wall per stretch.
-    const std::vector<TramoLado> tramos = enContorno ? std::vector<TramoLado>{TramoLado{}} : TramosDeLado(k);
-    QuitaMurosFueraDeTramos(k, tramos);
+    // spaces (or the outline) meet it, one wall per stretch. A side not cut keeps the
+    // one wall it has, wherever the user put it; the pieces of a cut made before go.
+    std::vector<TramoLado> tramos = enContorno ? std::vector<TramoLado>{TramoLado{}} : TramosDeLado(k);
+    if (!enContorno && (tramos.size() > 1 || MurosDeLado(k) > 1)) QuitaMurosFueraDeTramos(k, tramos);
+    if (tramos.size() == 1) tramos = {TramoLado::Libre()};
     for (const TramoLado& t : tramos) {
       tramo = t;
       PuntoPlano desde, hasta;
@@ -187,6 +189,13 @@ void Espacio::GeneraMurosConInteriores(bool interiores) {
     }
   }
   tramo = anterior;
+}
+
+int Espacio::MurosDeLado(int lado) {
+  int n = 0;
+  for (ObjetoBase* h : hijos::Todos(this))
+    n += esParedDeLado(h->DameTipo()) && textoDe(h, "Origen") == origenDeLado(lado + 1) ? 1 : 0;
+  return n;
 }
 
 void Espacio::QuitaMurosFueraDeTramos(int lado, const std::vector<TramoLado>& tramos) {

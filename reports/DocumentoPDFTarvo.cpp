@@ -440,7 +440,14 @@ void DocumentoPDFTarvo::EscribeFilaTablaPequena(const ListaCadenas& textos, cons
     const float w = fraccion(anchos, i) * kAnchoTabla;
     raya(posX + w, yAbajo, posX + w, yAbajo + alto);
     const bool negrita = DameCadenaDeLista(estilos, static_cast<int>(i)) == "Black";
-    usaFuente(negrita ? kHelveticaNegrita : kHelvetica, 8);
+    // A text wider than its cell is set smaller, down to 6 points, before it is cut:
+    // "no disponible" whole in a narrow column.
+    float tamano = 8;
+    usaFuente(negrita ? kHelveticaNegrita : kHelvetica, tamano);
+    while (tamano > 6 && !(w - 0.2f * cm > pdf->stringwidth(textos[i], fuente, tamano))) {
+      tamano -= 0.5f;
+      usaFuente(negrita ? kHelveticaNegrita : kHelvetica, tamano);
+    }
     EscribeTextoAlineado(textos[i], posX, posX + w, yTexto, negrita ? "Centrado" : "Izquierda");
     posX += w;
   }

@@ -115,6 +115,11 @@ class DocumentoPDFTarvo : public InformeLibreria {
   // element (an empty list writes nothing). The tables collect the elements to justify
   // in justificados / tiposJustificados.
   void EscribeCapituloComposicion() override;
+  // The element of a table row joins the list to justify when the row says so.
+  void AnotaMaterial(const ListaCadenas& fila);
+  void AnotaVidrio(const ListaCadenas& fila);
+  void AnotaMarco(const ListaCadenas& fila);
+  void AnotaCerramiento(const ListaCadenas& fila);
   void EscribeCapituloMateriales() override;
   void EscribeCapituloVidrios() override;
   void EscribeCapituloMarcos() override;

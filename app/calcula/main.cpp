@@ -63,30 +63,7 @@ namespace {
 using Reloj = std::chrono::steady_clock;
 const Reloj::time_point kInicio = Reloj::now();
 
-double segundos(const timeval& t) { return static_cast<double>(t.tv_sec) + 1e-6 * static_cast<double>(t.tv_usec); }
-
-double cpu(int quien) {
-  struct rusage uso {};
-  getrusage(quien, &uso);
-  return segundos(uso.ru_utime) + segundos(uso.ru_stime);
-}
-
-// This process's peak resident memory (KiB) since the last call, which starts the count
-// again from what it holds now.
-long picoPropioKiB() {
-  long kib = 0;
-  if (std::FILE* f = std::fopen("/proc/self/status", "r")) {
-    char linea[256];
-    while (std::fgets(linea, sizeof linea, f))
-      if (std::sscanf(linea, "VmHWM: %ld", &kib) == 1) break;
-    std::fclose(f);
-  }
-  if (std::FILE* f = std::fopen("/proc/self/clear_refs", "w")) {
-    std::fputs("5", f);
-    std::fclose(f);
-  }
-  return kib;
-}
+double cpu(int quien) { return procesos::CpuSegundos(quien); }
 
 void etapa(const std::string& que) {
   // A step the commands announce twice in a row (the results loaded, then shown) is one.
@@ -96,7 +73,7 @@ void etapa(const std::string& que) {
   // What the step that ends used: CPU time (user and system) of this program and of the
   // programs it ran, and the peak resident memory of each.
   const double propio = cpu(RUSAGE_SELF), hijos = cpu(RUSAGE_CHILDREN);
-  const long pico = picoPropioKiB(), picoHijos = procesos::PicoHijosKiB();
+  const long pico = procesos::PicoPropioKiB(true), picoHijos = procesos::PicoHijosKiB();
   if (!anterior.empty())
     std::fprintf(stderr, "CalculaProyecto: uso: CPU %.2f s programa %.2f s hijos, pico %.0f MiB programa %.0f MiB hijos\n",
                  propio - cpuPropio, hijos - cpuHijos, pico / 1024.0, picoHijos / 1024.0);

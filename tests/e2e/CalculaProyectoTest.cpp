@@ -834,8 +834,8 @@ TEST_F(CalculaProyecto, UnEdificioQueNoCabeEnMemoriaSeRechazaAntesDelMotor) {
 
 // What is given as a project or a systems file and is no file the program can read whole
 // (a named pipe, which waits for a writer; a device, which never ends; a file larger than
-// any project) is refused at once, naming the file and what it is, before anything is
-// read or written.
+// any project), and a project whose name the program cannot store in its work files, is
+// refused at once, naming the file and why, before anything is read or written.
 TEST_F(CalculaProyecto, LoQueNoEsUnFicheroSeRechazaEnSeguida) {
   ASSERT_EQ(primera_->codigo, 0);
   const fs::path obra = trabajo() / "especiales";
@@ -850,12 +850,21 @@ TEST_F(CalculaProyecto, LoQueNoEsUnFicheroSeRechazaEnSeguida) {
   fs::create_directories(oficina);
   fs::copy_file(fs::path(SUITE_EXAMPLES_DIR) / "oficina" / "oficina.cte", oficina / "oficina.cte");
   ASSERT_EQ(::mkfifo((oficina / "oficina.xml").c_str(), 0600), 0);
+  // The house under names the program cannot store.
+  const fs::path comillas = obra / "casa\"1.cte", barra = obra / "casa\\1.cte", largo = obra / (std::string(240, 'x') + ".cte");
+  for (const fs::path& p : {comillas, barra, largo}) fs::copy_file(kProyecto, p);
   struct Caso {
     const char* que;
     std::string argumentos;
     std::string mensaje;
   };
   const Caso casos[] = {
+      {"comillas", "'" + comillas.string() + "'",
+       "El nombre del proyecto " + comillas.string() + " lleva comillas dobles (\")"},
+      {"barra", "'" + barra.string() + "'",
+       "El nombre del proyecto " + barra.string() + " lleva una barra invertida (\\)"},
+      {"largo", "'" + largo.string() + "'",
+       "El nombre del proyecto " + largo.string() + " tiene 240 bytes, y los ficheros del c\xC3\xA1lculo"},
       {"tuberia", "'" + tuberia.string() + "'",
        "El fichero " + tuberia.string() + " no es un proyecto: es una tuber\xC3\xAD" "a con nombre, no un fichero."},
       {"dispositivo", "/dev/zero", "El fichero /dev/zero no es un proyecto: es un dispositivo, no un fichero."},

@@ -664,6 +664,8 @@ TEST(Certificacion, LoQueFaltaOEsImposibleEnLosSistemasSeRechazaAlAbrir) {
                                  c.elemento + ": " + c.fallo + ".";
     EXPECT_NE(s.error.find(esperado), std::string::npos) << esperado << "\n" << s.error;
     EXPECT_NE(s.error.find("no se ha podido leer el proyecto"), std::string::npos) << s.error;
+    // A value out of range is told once, by the refusal, never as a default taken.
+    EXPECT_EQ(s.error.find("valor por defecto"), std::string::npos) << s.error;
     // The installation's folders as data/ ships them: their placeholders alone (and the
     // lock the calculation took on them, which holds nothing).
     auto escritos = [](const fs::path& carpeta) {

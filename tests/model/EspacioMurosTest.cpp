@@ -8,6 +8,7 @@
 #include "CasaMuros.h"
 #include "model/Coordenadas.h"
 #include "model/Poligono.h"
+#include "model/Ventana.h"
 #include "model/bdPoligonos.h"
 
 using namespace pruebasmuros;
@@ -585,4 +586,22 @@ TEST(EspacioMurosPlanta, RenamedSpaceGivesItsNameToItsWalls) {
   EXPECT_EQ(despues[0]->DameNombre(), antes[0]);
   for (size_t i = 1; i < despues.size(); ++i) EXPECT_EQ(despues[i]->DameNombre(), "Tienda" + antes[i].substr(1));
   for (Muro* m : murosCon(*a, 5, "ESPCO-V2")) EXPECT_EQ(texto(m, "Vecino"), "B");
+}
+
+// A wall the user placed on part of a side, with its window, is the side's wall still: a
+// new pass neither removes it nor lays a second wall beside it.
+TEST(EspacioMurosPlanta, AWallTheUserPlacedOnASideStaysWithItsWindow) {
+  Casa casa("muros-planta-propio", kPlanta);
+  Espacio* e = casa.espacio("E", {{0, 0}, {20, 0}, {20, 10}, {0, 10}});
+  Espacio::GeneraMurosPlanta(*casa.planta);
+  ASSERT_EQ(murosCon(*e, 3, "ESPCO-V1").size(), 1u);
+  Muro* sur = murosCon(*e, 3, "ESPCO-V1")[0];
+  for (auto [clave, valor] : {std::pair{"X", "2"}, {"Y", "0"}, {"Anchura", "6"}}) sur->PonPropiedad(clave, valor);
+  sur->CalculaGeometria();
+  Ventana::Registra();
+  sur->CreaHijo("Ventana", Ventana::kTipo);
+  Espacio::GeneraMurosPlanta(*casa.planta);
+  EXPECT_EQ(murosCon(*e, 3, "ESPCO-V1"), std::vector<Muro*>{sur});
+  EXPECT_EQ(sur->NumeroHijos(), 1);
+  esperaArista(sur, 2, 0, 8, 0, "the user's wall");
 }

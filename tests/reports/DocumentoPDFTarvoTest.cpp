@@ -372,6 +372,17 @@ TEST_F(DocumentoPDFTarvoTest, FilasPequenasYAltoDeFilaDeLaEdicion8) {
   EXPECT_NEAR(doc->lineaActual, y - 34.008, 1e-3);
   EXPECT_NEAR(doc->altoLinea, kAltoLinea, 1e-3);
 
+  // A text too wide for its cell at 8 points (a column of the rating table, 0.62 / 6 of
+  // its width) is set smaller and shown whole; one that
+  // fits keeps its 8 points.
+  grabador_->limpia();
+  doc->EscribeFilaTablaPequena({"no disponible", "1.0"}, {"0.104", "0.104"}, {"Normal", "Normal"}, 0.75f);
+  EXPECT_NE(grabador_->texto("no disponible"), nullptr);
+  const auto tamanos = grabador_->de("setfont");
+  ASSERT_GE(tamanos.size(), 3u);
+  EXPECT_LT(tamanos[tamanos.size() - 3].v[1], 8.0f);
+  EXPECT_EQ(tamanos[tamanos.size() - 2].v[1], 8.0f);
+
   // At factor 1 the rules hang 0.2 cm below the line and the texts stand on it.
   y = doc->lineaActual;
   grabador_->limpia();

@@ -737,6 +737,13 @@ TEST_F(ProyectoDesdeCero, TrasGuardarLoQueNoEditaNoHaceQueNuevoPregunte) {
     }
     for (const auto& [n, palabras] : paginas) EXPECT_GT(palabras.size(), repetidas.size()) << f << ", page " << n;
   }
+  // Both checklists list the example's insulations and glazing to be justified.
+  for (const std::string* informe : {&resumido, &detallado}) {
+    const size_t lista = informe->find("Lista de comprobaci");
+    ASSERT_NE(lista, std::string::npos);
+    for (const char* elemento : {"Poliestireno extruido XPS", "Lana mineral", "Doble bajo emisivo 4-16-4 Ar"})
+      EXPECT_NE(informe->find(elemento, lista), std::string::npos) << elemento;
+  }
   pulsa("btnGrabarDiscos");
   EXPECT_FALSE(fs::is_empty(dir_ + "copia")) << "GD copied nothing";
   EXPECT_FALSE(cambios->DameIndicador("Cambios"));
