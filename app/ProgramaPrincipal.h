@@ -260,6 +260,9 @@ class ProgramaPrincipal {
   std::string rutaInformeEscrito;
   // The run log whose absence was last said (LeeRegistroCumplimiento).
   std::string registroAvisado_;
+  // A batch's open reads what an earlier run left; the batch calculates afresh and says
+  // on its own when the run's log is missing, so its open says nothing of it.
+  bool abriendoLote_ = false;
   // The demand and peak-load edition's command: each report needs its calculation.
   void InformeDemandaYCargas();
   // The compliance report from the loaded results into 'ruta' (empty:
@@ -270,8 +273,15 @@ class ProgramaPrincipal {
   // The spaces whose moisture production is given instead of a hygrometry class.
   void EscribePDFHigrometria(DocumentoPDFTarvo& documento);
   // The additional-capacities report <documents>/<project name>CMP.pdf: kind 6 summary,
-  // 7 detailed; opened when written.
+  // 7 detailed; opened when written. In its own edition, a calculated project's report
+  // begins with its demand limitation.
   void InformeCapacidades(int tipo);
+  // The verdict of the calculation record (false when it holds none), and the compliance
+  // table's figures of the loaded results in 'lista'.
+  bool VeredictoCumplimiento(std::vector<std::string>& lista);
+  // The page of the project's demand limitation: the verdict, the demands against the
+  // reference; false (nothing written) when the project is not calculated as it is now.
+  bool EscribeLimitacionDemanda(DocumentoPDFTarvo& documento);
   // The documents folder + project name + sufijo + ".pdf".
   std::string RutaInforme(const std::string& sufijo) const;
   void HabilitaGrabarDiscos(bool habilitado);

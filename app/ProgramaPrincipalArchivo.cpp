@@ -554,6 +554,11 @@ void ProgramaPrincipal::CargaProyecto(const std::string& nombre) {
 
 bool ProgramaPrincipal::CargaProyectoLote(const std::string& nombre, const std::string& ficheroXML,
                                           const std::string& /*resumen*/) {
+  // Put back however the open ends (it may throw; the batch goes on to its next project).
+  struct Abriendo {
+    bool& indicador;
+    ~Abriendo() { indicador = false; }
+  } abriendo{abriendoLote_ = true};
   sistemasAComprobar_ = ficheroXML;
   const bool leido = AbrirProyecto(nombre);
   sistemasAComprobar_.clear();

@@ -340,6 +340,9 @@ void ProgramaPrincipal::btnResultadosClick() {
   ventana_.MuestraVentanaBlanca();
   switch (version->DameVersion()) {
     case Version::Tarvo:
+    case Version::CapacidadesAdicionales:
+      // The capacities edition calculates the same demand limitation: its results are
+      // shown the same way.
       if (resultadosValidos) CargaResultadosTarvo();
       if (resultadosValidos) {
         MuestraPanelResultados(1);

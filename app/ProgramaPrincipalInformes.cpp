@@ -24,12 +24,12 @@
 #include "library/GestorBD.h"
 #include "model/Edificio.h"
 #include "model/Espacio.h"
-#include "results/PatronTarvo.h"
 #include "platform/Ficheros.h"
 #include "platform/Mensajes.h"
 #include "platform/MotivoEscritura.h"
 #include "reports/ComprobacionLibreria.h"
 #include "reports/DocumentoPDFTarvo.h"
+#include "results/PatronTarvo.h"
 #include "results/ResEdificioTarvo.h"
 #include "results/ResultadosTarvo.h"
 #include "results/VistaResultadosTB.h"
@@ -312,8 +312,8 @@ bool ProgramaPrincipal::InformeCumplimiento(const std::string& ruta, bool resumi
   const bool hayGrafico = vista && vista->GuardaGraficoEdificio();
 
   // Verdict.
-  bool cumple = resultados && resultados->FormateaValorEdificio(lista);
   if (regional) {
+    const bool cumple = resultados && resultados->FormateaValorEdificio(lista);
     doc.EscribeConformidadConsumo(cumple, lista);
     saltaPagina(doc);
     doc.EscribeTitulo("Conformidad Cerramientos Opacos", 1);
@@ -321,14 +321,7 @@ bool ProgramaPrincipal::InformeCumplimiento(const std::string& ruta, bool resumi
     doc.EscribeConformidadOpacos(registro, texto(ed, "Cod Zona"), texto(ed, "Zona"));
     doc.EscribeConformidadHuecos(registro);
   } else {
-    // The demands themselves, kWh/m² a year (heating comes as a loss), after the shares.
-    if (resultados)
-      for (const char* clave : {"CalTotal", "RefTotal", "CalTotal referencia", "RefTotal referencia"}) {
-        float v = 0.0f;
-        resultados->DamePropiedad(clave, v);
-        lista.push_back(patrontarvo::Formatea(std::fabs(v), 2));
-      }
-    doc.EscribeConformidad(veredicto, lista);
+    doc.EscribeConformidad(VeredictoCumplimiento(lista), lista);
     if (hayGrafico) doc.InsertaImagen(grafico, 0.5f);
     doc.EscribeAvisoParticiones();
     saltaPagina(doc);
@@ -375,6 +368,37 @@ bool ProgramaPrincipal::InformeCumplimiento(const std::string& ruta, bool resumi
                       "Error", mensajes::Icono::Error);
     return false;
   }
+  return true;
+}
+
+bool ProgramaPrincipal::VeredictoCumplimiento(ListaCadenas& lista) {
+  ResultadosTarvo* resultados = resultadosTarvo_.get();
+  if (resultados) resultados->FormateaValorEdificio(lista);
+  // The verdict is the calculation record's (minimum requirements included); its
+  // callers have refused already when it holds none.
+  bool cumple = false;
+  const bool hay = VeredictoCalculo(cumple, false);
+  // The demands themselves, kWh/m² a year (heating comes as a loss), after the shares.
+  if (resultados)
+    for (const char* clave : {"CalTotal", "RefTotal", "CalTotal referencia", "RefTotal referencia"}) {
+      float v = 0.0f;
+      resultados->DamePropiedad(clave, v);
+      lista.push_back(patrontarvo::Formatea(std::fabs(v), 2));
+    }
+  return hay && cumple;
+}
+
+bool ProgramaPrincipal::EscribeLimitacionDemanda(DocumentoPDFTarvo& doc) {
+  ResultadosTarvo* resultados = resultadosTarvo_.get();
+  bool cumple = false;
+  if (!resultados || !resultados->DameResEdificio() || !resultadosValidos ||
+      !Cambios::DameInstancia()->DameIndicador("Calculado") || !VeredictoCalculo(cumple, false))
+    return false;
+  doc.NuevaPagina();
+  doc.ultimaLinea = doc.lineaActual;
+  ListaCadenas lista;
+  doc.EscribeConformidad(VeredictoCumplimiento(lista), lista);
+  doc.FinPagina();
   return true;
 }
 
@@ -455,8 +479,9 @@ void ProgramaPrincipal::EscribeProyectosLote(DocumentoPDFTarvo& doc) {
     fila("Proyecto", ruta.filename().string());
     fila("Carpeta", carpeta);
     if (p.calculado) {
-      fila("Demanda de calefacci\xC3\xB3n (kWh/m\xC2\xB2)", numeroc::formato("%.1f", double(p.calefaccion)));
-      fila("Demanda de refrigeraci\xC3\xB3n (kWh/m\xC2\xB2)", numeroc::formato("%.1f", double(p.refrigeracion)));
+      // As the results window shows them: the size of each demand.
+      fila("Demanda de calefacci\xC3\xB3n (kWh/m\xC2\xB2)", patrontarvo::Formatea(std::fabs(p.calefaccion), 1));
+      fila("Demanda de refrigeraci\xC3\xB3n (kWh/m\xC2\xB2)", patrontarvo::Formatea(std::fabs(p.refrigeracion), 1));
       fila("Limitaci\xC3\xB3n de demanda", p.cumple ? "CUMPLE" : "NO CUMPLE");
     }
     if (p.calificado) {
@@ -477,6 +502,7 @@ void ProgramaPrincipal::InformeCapacidades(int tipo) {
     CursorEspera(true);
     doc.EscribePortada(datosGenerales(nombreProyecto, edificio));
     if (version->DameVersion() == Version::Preprocesador) EscribeProyectosLote(doc);
+    if (version->DameVersion() == Version::CapacidadesAdicionales) EscribeLimitacionDemanda(doc);
     ListasCapacidades* listas = subsistemas::DameListasCapacidades();
     MurosEspecialesInforme* muros = listas ? listas->DameMurosEspeciales() : nullptr;
     for (int i = 0; muros && i < muros->NumeroHijos(); ++i) {

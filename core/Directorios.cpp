@@ -108,12 +108,17 @@ Directorios::Directorios() {
   }
 
   int edicion = 4, idioma = 0;
+  // Any code is kept as it was asked for: the program refuses at start one it does not
+  // have, naming the file that asked for it.
   if (const std::string* de = lee("EDICION", edicion)) {
-    if (Version::EsCodigoValido(edicion)) edicionInicial_ = edicion;
-    else std::fprintf(stderr, "%s: EDICION = %d no es un c\xC3\xB3" "digo de edici\xC3\xB3n v\xC3\xA1lido; se usa 4.\n", de->c_str(), edicion);
+    edicionInicial_ = edicion;
+    origenEdicion_ = *de;
   }
   // The command line's edition has been checked with the line.
-  if (uso::EdicionPedida() >= 0) edicionInicial_ = uso::EdicionPedida();
+  if (uso::EdicionPedida() >= 0) {
+    edicionInicial_ = uso::EdicionPedida();
+    origenEdicion_.clear();
+  }
   if (const std::string* de = lee("IDIOMA", idioma)) {
     if (idioma >= 0 && idioma <= 2) idiomaInicial_ = idioma;
     else std::fprintf(stderr, "%s: IDIOMA = %d no es un c\xC3\xB3" "digo de idioma v\xC3\xA1lido; se usa 0.\n", de->c_str(), idioma);
@@ -130,7 +135,8 @@ Directorios::Directorios() {
 
 void Directorios::AplicaEdicionIdioma() {
   Directorios* d = DameInstancia();
-  Version::DameInstancia()->PonVersion(static_cast<unsigned char>(d->edicionInicial_));
+  if (Version::EsCodigoValido(d->edicionInicial_))
+    Version::DameInstancia()->PonVersion(static_cast<unsigned char>(d->edicionInicial_));
   Idioma::DameInstancia()->PonIdioma(static_cast<unsigned char>(d->idiomaInicial_));
 }
 

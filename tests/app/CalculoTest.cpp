@@ -503,20 +503,22 @@ TEST_F(CargaTest, SinElRegistroDelCalculoSeOcultanLosGraficos) {
   EXPECT_TRUE(programa_->resultadosValidos) << "the regional reference carries no code";
 }
 
+// The editions that show the demand-limitation results verify them and enable them; the
+// rating editions mark them ready to rate as well.
 TEST_F(CargaTest, EstadoTrasLaCargaSegunLaEdicion) {
   struct Caso {
     int edicion;
-    bool cambiaEstado;
+    bool validos, paraCalificar;
   };
-  for (const Caso& c : {Caso{1, false}, Caso{8, false}, Caso{4, true}, Caso{9, true}}) {
+  for (const Caso& c : {Caso{1, false, false}, Caso{8, true, false}, Caso{4, true, true}, Caso{9, true, true}}) {
     SCOPED_TRACE(c.edicion);
     fabrica_.registro.clear();
     calcula(c.edicion, 0);
     Cambios::DameInstancia()->PonIndicador("Calculado Brimsel", false);
     EXPECT_TRUE(programa_->CargaResultadosTarvo());
-    EXPECT_EQ(programa_->resultadosValidos, c.cambiaEstado);
-    EXPECT_EQ(v.DameHabilitado("btnResultados"), c.cambiaEstado);
-    EXPECT_EQ(Cambios::DameInstancia()->DameIndicador("Calculado Brimsel"), c.cambiaEstado);
+    EXPECT_EQ(programa_->resultadosValidos, c.validos);
+    EXPECT_EQ(v.DameHabilitado("btnResultados"), c.validos);
+    EXPECT_EQ(Cambios::DameInstancia()->DameIndicador("Calculado Brimsel"), c.paraCalificar);
   }
 }
 

@@ -109,11 +109,15 @@ TEST_F(ConfigurationTest, EditionAndLanguageAtStart) {
   EXPECT_EQ(Idioma::DameInstancia()->DameIdioma(), 2);
 }
 
+// A code that is no edition is kept as asked for, with its file, for the program to
+// refuse; the process-wide edition keeps its default.
 TEST_F(ConfigurationTest, InvalidStartCodesKeepTheDefaults) {
   escribe("config.ini", "EDICION = 5\r\nIDIOMA = 7\r\n");
   Directorios::AplicaEdicionIdioma();
   EXPECT_EQ(Version::DameInstancia()->DameVersion(), 4);
   EXPECT_EQ(Idioma::DameInstancia()->DameIdioma(), 0);
+  EXPECT_EQ(Directorios::DameInstancia()->DameEdicionInicial(), 5);
+  EXPECT_EQ(Directorios::DameInstancia()->DameOrigenEdicion(), dir_ + "config.ini");
 }
 
 // The user's own config.ini stands in front of a shared installation's key by key, the
@@ -140,6 +144,7 @@ TEST_F(ConfigurationTest, UserFileAndCommandLineStandInFrontOfTheInstallation) {
     EXPECT_EQ(d->DameConfiguracionUsuario(), dir_ + "xdg/brimsel-qyt/config.ini");
     Directorios::AplicaEdicionIdioma();
     EXPECT_EQ(Version::DameInstancia()->DameVersion(), c.edicion) << c.pedida;
+    EXPECT_EQ(d->DameOrigenEdicion(), c.pedida < 0 ? dir_ + "xdg/brimsel-qyt/config.ini" : "") << c.pedida;
     EXPECT_EQ(Idioma::DameInstancia()->DameIdioma(), 2);  // not in the user's file
     std::string v;
     EXPECT_TRUE(d->LeeAjuste("AUTOR-INFORMES", v));

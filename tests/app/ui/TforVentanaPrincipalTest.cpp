@@ -282,23 +282,35 @@ TEST_F(VentanaPrincipalTest, OrdenSinConstruirLoDiceYSueltaElBoton) {
   EXPECT_TRUE(texto.contains(QString::fromUtf8("no está disponible todavía"))) << texto.toStdString();
 }
 
-// A desktop without a browser: "Ayuda" shows the edition's chapter in the program.
+// A desktop without a browser: "Ayuda" shows the edition's chapter in the program, in
+// every edition.
 TEST_F(VentanaPrincipalTest, AyudaSinNavegadorMuestraLaGuiaEnElPrograma) {
-  instala(4, 0);
-  guia::PonAbridor([](const QUrl&) { return false; });
-  TforVentanaPrincipal v;
-  ASSERT_TRUE(v.FormCreate());
-  v.show();
-  QTest::mouseClick(v.Boton("btnAyuda"), Qt::LeftButton);
-  QWidget* ventana = guia::Ventana();
-  guia::PonAbridor(nullptr);
-  ASSERT_NE(ventana, nullptr);
-  EXPECT_TRUE(ventana->isVisible());
-  auto* pagina = ventana->findChild<QTextBrowser*>("paginaGuia");
-  ASSERT_NE(pagina, nullptr);
-  EXPECT_EQ(QFileInfo(pagina->source().toLocalFile()).fileName(), "certificacion.html");
-  EXPECT_TRUE(sumidero_->mensajes.empty());
-  ventana->close();
+  struct Caso {
+    int edicion;
+    const char* capitulo;
+  };
+  for (const Caso& c : {Caso{4, "certificacion.html"}, Caso{1, "instalacion.html"}, Caso{8, "instalacion.html"},
+                        Caso{9, "instalacion.html"}}) {
+    TearDown();
+    SetUp();
+    instala(c.edicion, 0);
+    guia::PonAbridor([](const QUrl&) { return false; });
+    TforVentanaPrincipal v;
+    ASSERT_TRUE(v.FormCreate()) << c.edicion;
+    v.resize(2400, 800);  // the whole toolbar in view, whatever the edition shows
+    v.show();
+    ASSERT_TRUE(v.Boton("btnAyuda")->isVisible()) << c.edicion;
+    QTest::mouseClick(v.Boton("btnAyuda"), Qt::LeftButton);
+    QWidget* ventana = guia::Ventana();
+    guia::PonAbridor(nullptr);
+    ASSERT_NE(ventana, nullptr) << c.edicion;
+    EXPECT_TRUE(ventana->isVisible());
+    auto* pagina = ventana->findChild<QTextBrowser*>("paginaGuia");
+    ASSERT_NE(pagina, nullptr);
+    EXPECT_EQ(QFileInfo(pagina->source().toLocalFile()).fileName(), c.capitulo) << c.edicion;
+    EXPECT_TRUE(sumidero_->mensajes.empty()) << c.edicion;
+    ventana->close();
+  }
 }
 
 TEST_F(VentanaPrincipalTest, AcercaMuestraLaCajaDeLaEdicion) {
