@@ -178,6 +178,8 @@ void ProgramaPrincipal::btnCalcularClick() {
         ventana_.PonPulsado("btnCalcular", false);
         ventana_.PonPulsado("btnResultados", true);
         ventana_.PonHabilitado("btnResultados", true);
+        // The capacities report is this edition's own, whatever the demand results say.
+        if (version->DameVersion() == Version::CapacidadesAdicionales) ventana_.PonHabilitado("btnPDF", true);
         CargaResultadosTarvo();
         AnotaVeredicto();
         MarcaCalculado();
