@@ -207,7 +207,7 @@ void TforVentanaPoligono::Muros1Click() {
   ObjetoBase* planta = edificio && !plantaActual.empty() ? edificio->BuscaPorNombre(plantaActual) : nullptr;
   if (!planta) return;
   // Sides shared by two spaces get their interior wall, as in the 3D view's command.
-  Espacio::GeneraMurosPlanta(*planta);
+  if (!Espacio::GeneraMurosPlanta(*planta)) return;
   ObjetoBase* anterior = inicial ? nullptr : edificio->BuscaPorNombre(cadena(planta, "PlantaAnterior"));
   if (anterior == planta) anterior = nullptr;
   // Over another floor, each space's floor is one slab per space below, naming it (and the
