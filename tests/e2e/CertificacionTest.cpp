@@ -677,11 +677,13 @@ TEST(Certificacion, LoQueFaltaOEsImposibleEnLosSistemasSeRechazaAlAbrir) {
     EXPECT_NE(s.error.find("no se ha podido leer el proyecto"), std::string::npos) << s.error;
     // A value out of range is told once, by the refusal, never as a default taken.
     EXPECT_EQ(s.error.find("valor por defecto"), std::string::npos) << s.error;
-    // The installation's folders as data/ ships them: their placeholders alone.
+    // The installation's folders as data/ ships them: their placeholders alone (and the
+    // lock the calculation took on them, which holds nothing).
     auto escritos = [](const fs::path& carpeta) {
       std::vector<std::string> n;
       for (const auto& e : fs::directory_iterator(carpeta))
-        if (e.path().filename() != ".gitkeep") n.push_back(e.path().filename().string());
+        if (e.path().filename() != ".gitkeep" && e.path().filename() != "Calculo.lck")
+          n.push_back(e.path().filename().string());
       return n;
     };
     const fs::path inst = w / "instalacion";
