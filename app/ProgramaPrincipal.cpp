@@ -91,7 +91,7 @@ ProgramaPrincipal::ProgramaPrincipal(VentanaPrograma& ventana) : ventana_(ventan
   NuevaDescripcion();
 }
 
-ProgramaPrincipal::~ProgramaPrincipal() = default;
+ProgramaPrincipal::~ProgramaPrincipal() { Cambios::DameInstancia()->PonAvisoCambio({}); }
 
 void ProgramaPrincipal::LiberaVistaResultados() { vistaResultadosTarvo_.reset(); }
 
@@ -163,6 +163,8 @@ bool ProgramaPrincipal::FormCreate() {
   }
   ciudad = Ciudad::DameInstancia();
   cambios = Cambios::DameInstancia();
+  // Every edit leaves what the window shows of the last calculation behind.
+  cambios->PonAvisoCambio([this] { MarcaSinCalcular(); });
   cambios->PonPropiedad("Cambios", false);
   cambios->PonPropiedad("Cambios Brimsel", false);
   horariosSemanales = bdHorariosSemanales::DameInstancia(kEstandar);

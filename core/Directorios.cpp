@@ -162,6 +162,19 @@ std::string Directorios::ruta(const char* clave, const std::string& dir, const s
 
 bool Directorios::Compartida() const { return hayConfiguracion_ && instalacion_->Compartida(); }
 
+bool Directorios::EnInstalacion(const std::string& ruta) const {
+  if (!Compartida() || ruta.empty()) return false;
+  std::error_code ec;
+  const std::string r = std::filesystem::weakly_canonical(std::filesystem::absolute(ruta, ec), ec).string();
+  for (const std::string& carpeta : {instalacion_->raiz, instalacion_->programas}) {
+    if (carpeta.empty()) continue;
+    std::string c = std::filesystem::weakly_canonical(carpeta, ec).string();
+    if (!c.empty() && c.back() != '/') c += '/';
+    if (r.rfind(c, 0) == 0) return true;
+  }
+  return false;
+}
+
 std::string Directorios::DameRutaEjecutables(const std::string& f) const { return ruta("EXE", exe_, f); }
 std::string Directorios::DameRutaMeteo(const std::string& f) const {
   if (!hayConfiguracion_) return ruta("MET", met_, f);

@@ -31,6 +31,9 @@ class Directorios {
   // An installed (or build-tree) installation, whose folders are not the user's to write:
   // what the programs write goes to the user's folders.
   bool Compartida() const;
+  // A path inside such an installation's own folders (its root or its programs), which
+  // nothing the user does may write into.
+  bool EnInstalacion(const std::string& ruta) const;
   // Every config.ini looked for, when none was found.
   const std::string& DameConfiguracionBuscada() const { return buscado_; }
   const std::string& DameDirectorioPrograma() const { return dirPrograma_; }

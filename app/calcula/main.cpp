@@ -42,6 +42,7 @@
 #include "app/proveedores/ProveedoresPrograma.h"
 #include "core/Cambios.h"
 #include "core/Directorios.h"
+#include "core/SelloCalculo.h"
 #include "platform/Lineas.h"
 #include "core/NumeroC.h"
 #include "core/Version.h"
@@ -99,20 +100,6 @@ int muestraUso(std::FILE* salida = stderr) {
   return 2;
 }
 
-// The run log's minimum-requirements lines: a log that declares a requirement not met
-// makes the building not compliant (a missing one stops the run before).
-bool registroCumple(const std::string& ruta) {
-  std::string texto;
-  if (!ficheros::leeFichero(ruta, texto)) return false;
-  int veredicto = -1;
-  lineas::paraCada(texto, [&](std::string_view linea) {
-    if (linea == "CUMPLE") veredicto = 1;
-    else if (linea == "NO CUMPLE") veredicto = 0;
-    return veredicto < 0;
-  });
-  return veredicto == 1;
-}
-
 // The demands as a consultant reads them: what heating and cooling must supply, both
 // positive (the engine gives heating as a loss, negative), in kWh per m² of floor.
 std::string demanda(float valor) {
@@ -146,11 +133,15 @@ std::string entrega(const std::string& escrito, const std::string& destino) {
   return fs::absolute(destino).string();
 }
 
-// A report command run with no earlier report of that name left to pass for its own.
+// A report command run with no earlier report of that name left to pass for its own:
+// one that cannot be removed would be handed out as this run's.
 template <class Orden>
 std::string informe(const std::string& escrito, const std::string& destino, Orden&& orden) {
   std::error_code ec;
-  fs::remove(escrito, ec);
+  if (!fs::remove(escrito, ec) && ec) {
+    falla(ficheros::noSeEscribe(escrito, ec.value()));
+    return {};
+  }
   orden();
   return entrega(escrito, destino);
 }
@@ -159,6 +150,30 @@ struct Peticion {
   std::string proyecto, pdf, pdfCertificacion;
   bool certificacion = false;
 };
+
+bool mismoFichero(const std::string& a, const std::string& b) {
+  std::error_code ec;
+  if (fs::exists(a, ec) && fs::exists(b, ec) && fs::equivalent(a, b, ec)) return true;
+  return fs::weakly_canonical(a, ec) == fs::weakly_canonical(b, ec);
+}
+
+// A report named as one of the run's inputs (the project, its systems file) or as the
+// other report would be written over what the run reads: "" when none is, else why.
+std::string salidaQueEsEntrada(const Peticion& peticion) {
+  const std::string sistemas = sellocalculo::RutaSistemas(peticion.proyecto);
+  const std::pair<const std::string*, const char*> salidas[] = {{&peticion.pdf, "--pdf"},
+                                                                {&peticion.pdfCertificacion, "--pdf-certificacion"}};
+  for (const auto& [salida, opcion] : salidas) {
+    if (salida->empty()) continue;
+    for (const std::string& entrada : {peticion.proyecto, sistemas})
+      if (mismoFichero(*salida, entrada))
+        return std::string(opcion) + " " + *salida + " es un fichero que el c\xC3\xA1lculo lee (" + entrada +
+               "): elija otro nombre para el informe";
+  }
+  if (!peticion.pdf.empty() && !peticion.pdfCertificacion.empty() && mismoFichero(peticion.pdf, peticion.pdfCertificacion))
+    return "--pdf y --pdf-certificacion nombran el mismo fichero (" + peticion.pdf + "): elija dos nombres";
+  return {};
+}
 
 // The rating as the certification report's tables give it, row by row: the letter and
 // the value per m² of the object building and, unless tertiary, of the reference.
@@ -241,14 +256,10 @@ int calcula(const Peticion& peticion, std::FILE* salida) {
   const bool calificado = !peticion.certificacion || (vista && programa.resultadosValidos &&
                                                        cambios->DameIndicador("Calculado Brimsel"));
 
-  // The verdict is the run log's: without it there is none, and no report either.
-  const std::string registro = Directorios::DameInstancia()->DameRutaTemporalProyecto(programa.nombreProyecto + ".log");
-  std::string textoRegistro;
-  if (!ficheros::leeFichero(registro, textoRegistro))
-    return falla("no se puede leer el registro del c\xC3\xA1lculo " + registro +
-                 ": sin \xC3\xA9l no hay veredicto, y no se escribe ning\xC3\xBAn informe");
-  ListaCadenas valores;
-  const bool cumple = resultados->FormateaValorEdificio(valores) && registroCumple(registro);
+  // The verdict is the calculation record's: without it there is none, and no report either.
+  bool cumple = false;
+  if (!programa.VeredictoCalculo(cumple))
+    return falla("el registro del c\xC3\xA1lculo no da veredicto: no se escribe ning\xC3\xBAn informe");
   float cal = 0, ref = 0, calR = 0, refR = 0;
   edificio->DamePropiedad("CalTotal", cal);
   edificio->DamePropiedad("RefTotal", ref);
@@ -353,6 +364,10 @@ int main(int argc, char** argv) {
   std::error_code ec;
   for (std::string* ruta : {&peticion.proyecto, &peticion.pdf, &peticion.pdfCertificacion})
     if (!ruta->empty()) *ruta = fs::absolute(*ruta, ec).string();
+  if (const std::string motivo = salidaQueEsEntrada(peticion); !motivo.empty()) {
+    std::fprintf(stderr, "CalculaProyecto: %s\n", motivo.c_str());
+    return 2;
+  }
 
   // The rating label is drawn by the certification results form, as in the program; a
   // run without a display draws it off screen and never shows it.

@@ -168,6 +168,35 @@ TEST_F(ConfigurationTest, UserFileAndCommandLineStandInFrontOfTheInstallation) {
   unsetenv("XDG_CACHE_HOME");
 }
 
+// What lies in an installed suite's own folders (its root, its programs) is not the
+// user's to write; the user's folders and a scratch installation's are.
+TEST_F(ConfigurationTest, LoInstaladoNoEsDelUsuario) {
+  const std::string instalada = dir_ + "prefijo/share/brimsel-qyt/";
+  escribe("prefijo/share/brimsel-qyt/config.ini", "EDICION = 0\r\n");
+  setenv("XDG_DATA_HOME", (dir_ + "datos").c_str(), 1);
+  setenv("XDG_CACHE_HOME", (dir_ + "cache").c_str(), 1);
+  setenv("BRIMSEL_QYT_INSTALACION", instalada.c_str(), 1);
+  setenv("BRIMSEL_QYT_COMPARTIDA", "1", 1);
+  Directorios::PonDirectorioPrograma("");
+  liberaTodo();
+  Directorios* d = Directorios::DameInstancia();
+  ASSERT_TRUE(d->Compartida());
+  EXPECT_TRUE(d->EnInstalacion(instalada + "ejemplos/oficina/oficina.cte"));
+  EXPECT_TRUE(d->EnInstalacion(dir_ + "prefijo/share/brimsel-qyt/../brimsel-qyt/ejemplos/x.cte"));
+  EXPECT_TRUE(d->EnInstalacion(dir_ + "prefijo/bin/Zembra"));
+  EXPECT_FALSE(d->EnInstalacion(dir_ + "prefijo/share/brimsel-qyt-mio/x.cte"));
+  EXPECT_FALSE(d->EnInstalacion(dir_ + "datos/brimsel-qyt/resultados/x.res"));
+  EXPECT_FALSE(d->EnInstalacion(dir_ + "obras/oficina.cte"));
+
+  liberaTodo();
+  unsetenv("BRIMSEL_QYT_INSTALACION");
+  unsetenv("BRIMSEL_QYT_COMPARTIDA");
+  unsetenv("XDG_DATA_HOME");
+  unsetenv("XDG_CACHE_HOME");
+  Directorios::PonDirectorioPrograma(instalada);
+  EXPECT_FALSE(Directorios::DameInstancia()->EnInstalacion(instalada + "ejemplos/oficina/oficina.cte"));
+}
+
 TEST_F(ConfigurationTest, TheShippedInstallationReads) {
   Directorios::PonDirectorioPrograma(SUITE_DATA_DIR);
   Directorios* d = Directorios::DameInstancia();

@@ -194,13 +194,19 @@ TEST_F(VentanaPrincipalTest, BotonPDFYSuMenuDeInformes) {
   ASSERT_TRUE(pulsa(descripcion->findChild<QPushButton*>("btnAceptar")));
   QApplication::processEvents();
   ASSERT_FALSE(Cambios::DameInstancia()->DameIndicador("Calculado"));
-  // The button says so and builds nothing.
-  sumidero_->limpia();
-  ASSERT_TRUE(pulsa(v.Boton("btnPDF")));
-  ASSERT_EQ(sumidero_->mensajes.size(), 1u);
-  EXPECT_EQ(sumidero_->mensajes[0].texto, "Ha efectuado un cambio en el edificio. Debe volver a calcular.\n");
-  EXPECT_FALSE(v.Boton("btnPDF")->isChecked());
+  // The results form says so in words, and "PDF" is greyed.
+  bool sinCalcular = false;
+  for (QWidget* w : QApplication::allWidgets())
+    if (auto* l = qobject_cast<QLabel*>(w)) sinCalcular |= l->text() == "SIN CALCULAR";
+  EXPECT_TRUE(sinCalcular);
   EXPECT_FALSE(v.Boton("btnPDF")->isEnabled());
+  // A click on it builds nothing.
+  sumidero_->limpia();
+  QTest::mouseClick(v.Boton("btnPDF"), Qt::LeftButton);
+  QApplication::processEvents();
+  EXPECT_TRUE(sumidero_->mensajes.empty());
+  EXPECT_FALSE(v.Boton("btnPDF")->isChecked());
+  EXPECT_FALSE(std::filesystem::exists(Directorios::DameInstancia()->DameRutaDocumentos("vivienda.pdf")));
 }
 
 TEST_F(VentanaPrincipalTest, CerrarConCambiosSinGuardar) {
