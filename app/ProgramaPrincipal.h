@@ -566,8 +566,9 @@ class ProgramaPrincipal {
   std::string sistemasIlegibles_;
   // The digests of the bytes of the project file and its systems file as last read or
   // written ("" when unknown) and the file they are of: the record's, never the files'
-  // at the end of a run.
-  std::string digestoLeido_, digestoSistemasLeido_, rutaLeida_;
+  // at the end of a run. The systems file is the one the systems came from: the
+  // project's own, or the one a batch was given.
+  std::string digestoLeido_, digestoSistemasLeido_, rutaLeida_, rutaSistemasLeida_;
   // The record this window's last calculation wrote while it still stands for the
   // project as it is (empty once anything changed): RegistroVigente.
   std::string registroVigente_;
