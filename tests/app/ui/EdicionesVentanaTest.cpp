@@ -33,6 +33,7 @@
 #include "app/ui/ProgramaEscritorio.h"
 #include "app/ui/TforVentanaPrincipal.h"
 #include "core/Defectos.h"
+#include "core/Cambios.h"
 #include "core/Directorios.h"
 #include "model/Espacio.h"
 #include "results/BloqueCargas.h"
@@ -44,6 +45,8 @@
 #include "results/ShellAbre.h"
 #include "results/ui/TforResEdificioTarvo.h"
 #include "results/ui/TforResEspacio.h"
+#include "special/Ventilacion.h"
+#include "special/bdVentilacion.h"
 
 #if defined(ZEMBRA_EXE) && defined(FALMET_EXE)
 
@@ -163,6 +166,37 @@ TEST_F(EdicionesVentana, CapacidadesMuestraEImprimeLaLimitacionDeDemanda) {
   const std::regex referencia = fila("Demanda del edificio de Referencia", calReferencia, refReferencia);
   EXPECT_TRUE(std::regex_search(texto, objeto)) << texto;
   EXPECT_TRUE(std::regex_search(texto, referencia)) << texto;
+}
+
+// The engine simulates no airflow: a grille on a wall of the house, in the capacities
+// edition, leaves every figure of the engine's results as the house without it gives.
+TEST_F(EdicionesVentana, UnaRejillaNoCambiaLosResultadosDelMotor) {
+  instalaEntregada(8, {{ZEMBRA_EXE, "Zembra"}, {FALMET_EXE, "Falmet"}});
+  ASSERT_NO_FATAL_FAILURE(calculaCasa());
+  TforVentanaPrincipal& v = programa_->Ventana();
+  ProgramaPrincipal& p = v.Programa();
+  const std::string res = Directorios::DameInstancia()->DameRutaResultadosProyecto(p.nombreObjeto + ".res");
+  const std::string sinRejilla = prueba::lee(res);
+  ASSERT_NE(sinRejilla.find("Paredes Exteriores"), std::string::npos);
+
+  // The grille as the wall form's ventilation page keeps it: an element of the program
+  // catalogue named after the wall, in the wall's list.
+  Espacio* espacio = dynamic_cast<Espacio*>(p.edificio->DameHijo(0)->DameHijo(0));
+  ASSERT_NE(espacio, nullptr);
+  ObjetoBase* muro = nullptr;
+  for (int j = 0; j < espacio->NumeroHijos() && !muro; ++j)
+    if (espacio->DameHijo(j)->DameTipo() == 3) muro = espacio->DameHijo(j);
+  ASSERT_NE(muro, nullptr);
+  bdVentilacion* lista = bdVentilacion::DameLista(3);
+  const std::string rejilla = lista->CreaHijoConNombre(muro->DameNombre() + "_Rejilla", Ventilacion::kTipo, false);
+  lista->BuscaPorNombre(rejilla)->PonPropiedad("tipoVentilacion", std::string("CRACK"));
+  muro->PonLista("Ventilacion", {rejilla});
+  Cambios::DameInstancia()->PonIndicador("Cambios", true);
+  conRespuestas([&] { QTest::mouseClick(v.Boton("btnCalcular"), Qt::LeftButton); });
+  EXPECT_TRUE(cajas_.empty()) << cajas_;
+  ASSERT_NE(prueba::lee(Directorios::DameInstancia()->DameRutaDatos("NewBDL.inp")).find(rejilla),
+            std::string::npos);
+  EXPECT_EQ(prueba::lee(res), sinRejilla);
 }
 
 // Calculated in the demand and peak-load edition, the house's two reports print what the
