@@ -273,15 +273,11 @@ class ProgramaPrincipal {
   // The spaces whose moisture production is given instead of a hygrometry class.
   void EscribePDFHigrometria(DocumentoPDFTarvo& documento);
   // The additional-capacities report <documents>/<project name>CMP.pdf: kind 6 summary,
-  // 7 detailed; opened when written. In its own edition, a calculated project's report
-  // begins with its demand limitation.
+  // 7 detailed; opened when written.
   void InformeCapacidades(int tipo);
   // The verdict of the calculation record (false when it holds none), and the compliance
   // table's figures of the loaded results in 'lista'.
   bool VeredictoCumplimiento(std::vector<std::string>& lista);
-  // The page of the project's demand limitation: the verdict, the demands against the
-  // reference; false (nothing written) when the project is not calculated as it is now.
-  bool EscribeLimitacionDemanda(DocumentoPDFTarvo& documento);
   // The documents folder + project name + sufijo + ".pdf".
   std::string RutaInforme(const std::string& sufijo) const;
   void HabilitaGrabarDiscos(bool habilitado);
