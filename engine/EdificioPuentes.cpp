@@ -256,16 +256,20 @@ void Edificio::RepartePuentes() {
 void Edificio::PerimetrosEnterrados(int numero) {
   for (int k = 0; k < numeroContornos; ++k) {
     const ElementContour& c = contornosPuente[size_t(k)];
+    // An edge two ground floors share is split between them: given whole to the one
+    // listed first, each floor's ground conductance followed the order of the spaces.
+    std::vector<Elemento*> suelos;
     for (int j = 0; j < c.NumeroElementosPuente(); ++j) {
       Elemento* e = elementos[size_t(c.DameElementoPuente(j))];
       if (!e || e->clase != "underground_wall") continue;
       const auto* terreno = dynamic_cast<const Underground*>(e);
       if (terreno && terreno->esMuro) continue;
-      float L = 0.0f;
-      c.Longitud(&L);
-      e->AnadePerimetro(L);
-      break;
+      if (std::find(suelos.begin(), suelos.end(), e) == suelos.end()) suelos.push_back(e);
     }
+    if (suelos.empty()) continue;
+    float L = 0.0f;
+    c.Longitud(&L);
+    for (Elemento* e : suelos) e->AnadePerimetro(L / float(suelos.size()));
   }
   for (int i = 0; i < numero && i < numeroElementos; ++i)
     if (Elemento* e = elementos[size_t(i)]; e && e->clase == "underground_wall") e->PreparaTerreno();
