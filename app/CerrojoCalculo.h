@@ -2,7 +2,8 @@
 // One calculation at a time per installation: the calculation commands hold this lock
 // from the first file they write until the results are loaded, so that two programs on
 // one installation never read or write each other's descriptions, results or
-// temporary files. Within one process the lock is shared: a calculation started by
+// temporary files. It is taken in each folder those files lie in (temporary, data and
+// results), so that installations sharing one of them wait for each other too. Within one process the lock is shared: a calculation started by
 // another (the preprocessor's batches, the driver around the calculate button) joins it.
 #include <string>
 
@@ -17,7 +18,8 @@ class CerrojoCalculo {
   // False when another program is calculating on this installation.
   bool Tomado() const { return tomado_; }
 
-  // The lock file, in the installation's temporary folder.
+  // The lock file of the installation's temporary folder (the data and results folders
+  // hold one of that name too).
   static std::string Ruta();
   // What the user is told when the lock is taken elsewhere.
   static const char* const kMensaje;

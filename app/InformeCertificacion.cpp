@@ -18,6 +18,7 @@
 #include "reports/DocumentoPDFTarvo.h"
 #include "reports/InformeSistemasTarvo.h"
 #include "platform/Mensajes.h"
+#include "platform/MotivoEscritura.h"
 #include "results/ShellAbre.h"
 #include "results/VistaResultadosTB.h"
 #include "systems/Catalogos.h"
@@ -68,8 +69,9 @@ void ProgramaPrincipal::InformeCertificacion(bool resumido, bool enLote) {
     resultadosValidos = false;
     return;
   }
-  // The report states the verdict, which only the run log gives.
-  if (!HayRegistroVeredicto()) return;
+  // The report states the verdict, which only the calculation record gives.
+  bool cumple = false;
+  if (!VeredictoCalculo(cumple)) return;
   // Asked first: a cancelled dialog writes nothing and says nothing.
   const std::string ruta = enLote ? RutaInforme("BRM") : DestinoInforme(RutaInforme("BRM"));
   if (ruta.empty()) return;
@@ -78,8 +80,15 @@ void ProgramaPrincipal::InformeCertificacion(bool resumido, bool enLote) {
   const std::string cumplimiento = (std::filesystem::path(ruta).parent_path() / (nombreProyecto + ".pdf")).string();
   // The library chapters print what the building uses: the marks are made afresh.
   LimpiaYMarcaReferencias();
+  std::error_code ec;
+  const bool sustituye =
+      !ventana_.HayUsuario() || !std::filesystem::exists(cumplimiento, ec) ||
+      mensajes::muestra("Ya existe el fichero " + cumplimiento +
+                            ".\n\xC2\xBF" "Desea sustituirlo por el informe de cumplimiento de este c\xC3\xA1lculo?",
+                        "Confirmaci\xC3\xB3n", mensajes::Icono::Pregunta, mensajes::Botones::SiNo) ==
+          mensajes::Respuesta::Si;
   const bool conCumplimiento =
-      !enLote && Cambios::DameInstancia()->DameIndicador("Calculado") && InformeCumplimiento(cumplimiento);
+      !enLote && sustituye && Cambios::DameInstancia()->DameIndicador("Calculado") && InformeCumplimiento(cumplimiento);
   vista->CargaDatos();
 
   DocumentoPDFTarvo documento;
@@ -154,7 +163,11 @@ void ProgramaPrincipal::InformeCertificacion(bool resumido, bool enLote) {
     vista->EscribePDFNoCubierta(documento, terciario);
 
     documento.FinPagina();
-    if (!documento.Cierra()) return;
+    // A certificate that could not be written whole is none: which file, and why.
+    if (!documento.Cierra()) {
+      mensajes::muestra(ficheros::noSeEscribe(ruta, ficheros::ultimoErrorEscritura()), "Error", mensajes::Icono::Error);
+      return;
+    }
   }
   rutaInformeEscrito = ruta;
   if (enLote) {

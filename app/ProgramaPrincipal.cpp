@@ -91,7 +91,7 @@ ProgramaPrincipal::ProgramaPrincipal(VentanaPrograma& ventana) : ventana_(ventan
   NuevaDescripcion();
 }
 
-ProgramaPrincipal::~ProgramaPrincipal() = default;
+ProgramaPrincipal::~ProgramaPrincipal() { Cambios::DameInstancia()->PonAvisoCambio({}); }
 
 void ProgramaPrincipal::LiberaVistaResultados() { vistaResultadosTarvo_.reset(); }
 
@@ -138,13 +138,18 @@ bool ProgramaPrincipal::EdicionDisponible(int edicion) {
 
 std::string ProgramaPrincipal::EdicionNoDisponible(int edicion) {
   const std::string n = std::to_string(edicion);
-  // Said where the user asked for it: the command line's option, or the configuration.
+  // Said where the user asked for it: the command line's option, or the config.ini that
+  // holds the code (the user's own or the installation's).
   const bool deLinea = uso::EdicionPedida() == edicion;
+  const Directorios* d = Directorios::DameInstancia();
+  const std::string fichero =
+      !deLinea && d->DameEdicionInicial() == edicion && !d->DameOrigenEdicion().empty() ? d->DameOrigenEdicion()
+                                                                                         : "config.ini";
   return "La edici\xC3\xB3n " + n + (deLinea ? " que pide la l\xC3\xADnea de \xC3\xB3rdenes (--edicion " + n + ")"
-                                             : " que pide config.ini (EDICION = " + n + ")") +
+                                             : " que pide " + fichero + " (EDICION = " + n + ")") +
          " no est\xC3\xA1 disponible en este programa. Las ediciones disponibles son: " + kEdicionesDisponibles +
          (deLinea ? ". Arranque el programa con --edicion y una de ellas."
-                  : ". Cambie EDICION en config.ini y vuelva a arrancar el programa.");
+                  : ". Cambie EDICION en " + fichero + " y vuelva a arrancar el programa.");
 }
 
 bool ProgramaPrincipal::FormCreate() {
@@ -158,6 +163,8 @@ bool ProgramaPrincipal::FormCreate() {
   }
   ciudad = Ciudad::DameInstancia();
   cambios = Cambios::DameInstancia();
+  // Every edit leaves what the window shows of the last calculation behind.
+  cambios->PonAvisoCambio([this] { MarcaSinCalcular(); });
   cambios->PonPropiedad("Cambios", false);
   cambios->PonPropiedad("Cambios Brimsel", false);
   horariosSemanales = bdHorariosSemanales::DameInstancia(kEstandar);
@@ -172,6 +179,13 @@ bool ProgramaPrincipal::FormCreate() {
     }
   };
 
+  // A code that is no edition at all never reaches the process-wide edition.
+  const int pedida = directorios->DameEdicionInicial();
+  if (!EdicionDisponible(pedida) && !Version::EsCodigoValido(pedida)) {
+    mensajes::muestra(EdicionNoDisponible(pedida), "Error", mensajes::Icono::Error);
+    ventana_.Termina();
+    return false;
+  }
   const unsigned char e = version->DameVersion();
   switch (e) {
     case Version::Tarvo:
@@ -429,9 +443,10 @@ void ProgramaPrincipal::ConfiguraEdicion(unsigned char codigo) {
     case 8:
       v.PonTitulo("Brimsel-CA ed2009");
       iconoVentana("LOGO.ICO");
-      muestra({"btnSeparador2", "btnCalcular", "btnPDF", "btnGuardar"}, true);
-      muestra({"btnNuevo", "btnComparar", "btnBaseDatos", "btnOpciones", "btnCOF", "btnSistema", "btnResultados",
-               "btnGrabarDiscos", "btnExportar", "btnExportarTarvo", "btnCompare"},
+      // "Resultados" brings back the demand-limitation results the calculation showed.
+      muestra({"btnSeparador2", "btnCalcular", "btnResultados", "btnPDF", "btnGuardar"}, true);
+      muestra({"btnNuevo", "btnComparar", "btnBaseDatos", "btnOpciones", "btnCOF", "btnSistema", "btnGrabarDiscos",
+               "btnExportar", "btnExportarTarvo", "btnCompare"},
               false);
       break;
     case 9:
@@ -455,6 +470,9 @@ std::string ProgramaPrincipal::DameFicheroAyuda(unsigned char edicion, unsigned 
   // The guide is written in Spanish only: the regional language reads the same chapter.
   if (edicion == Version::Tarvo) return "ayuda/index.html";
   if (edicion == Version::Brimsel) return "ayuda/certificacion.html";
+  // The other editions have no chapter of their own: the one that says what each does.
+  if (edicion == Version::Hovnar || edicion == Version::CapacidadesAdicionales || edicion == Version::Preprocesador)
+    return "ayuda/instalacion.html";
   return "";
 }
 
@@ -505,7 +523,7 @@ void ProgramaPrincipal::MuestraPanelResultados(int modo) {
   for (const char* c : {"Panel1", "Splitter1", "tvResultados", "tvResultadosTarvo"}) ventana_.PonVisible(c, false);
   if (modo == 1) {
     const unsigned char e = version->DameVersion();
-    if (e == Version::Tarvo || e == Version::Brimsel)
+    if (e == Version::Tarvo || e == Version::Brimsel || e == Version::CapacidadesAdicionales)
       ventana_.PonVisible("tvResultadosTarvo", true);
     else if (e == Version::Hovnar)
       ventana_.PonVisible("tvResultados", true);

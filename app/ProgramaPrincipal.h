@@ -111,9 +111,25 @@ class ProgramaPrincipal {
   // Stamps the kept results with the project as it is now, after a run that kept them.
   void SellaResultados();
   void BorraSello();
-  // False, after saying which file is missing, when the run log that gives the verdict
-  // cannot be read: no verdict and no report is made without it.
-  bool HayRegistroVeredicto();
+  // The building's verdict from the record of this project's calculation as it stands:
+  // true with cumple set, or false after saying why there is none (no report, no figure
+  // is made without it; calculate again).
+  bool VeredictoCalculo(bool& cumple, bool avisa = true);
+  // Writes the building's verdict into the record once the run's results are loaded:
+  // the demands' test and the run log's minimum requirements. A log that declared none
+  // leaves the record without a verdict.
+  void AnotaVeredicto();
+  // The run log of the project: the temporary folder's "<name>.log".
+  std::string RutaRegistroMotor() const;
+  // The record of this window's last calculation stands for the project as it is now:
+  // made by a calculation since the open, with no edit, "Guardar como" or open since,
+  // and still this project's (ResultadosPropios). Only then do the PDF commands print.
+  bool RegistroVigente() const;
+  // After a calculation that wrote the record: its results are the project's as it stands.
+  void MarcaCalculado();
+  // After an edit, "Guardar como" or an open: what is shown is marked "sin calcular" and
+  // the PDF commands are greyed until the project is calculated again.
+  void MarcaSinCalcular();
   // The view's reading of the run log; a missing log is said once until one is there.
   bool LeeRegistroCumplimiento(std::vector<std::string>& lista1, std::vector<std::string>& lista2);
   // The project's systems file was read at the open, and the project has systems (from
@@ -244,6 +260,9 @@ class ProgramaPrincipal {
   std::string rutaInformeEscrito;
   // The run log whose absence was last said (LeeRegistroCumplimiento).
   std::string registroAvisado_;
+  // A batch's open reads what an earlier run left; the batch calculates afresh and says
+  // on its own when the run's log is missing, so its open says nothing of it.
+  bool abriendoLote_ = false;
   // The demand and peak-load edition's command: each report needs its calculation.
   void InformeDemandaYCargas();
   // The compliance report from the loaded results into 'ruta' (empty:
@@ -254,8 +273,15 @@ class ProgramaPrincipal {
   // The spaces whose moisture production is given instead of a hygrometry class.
   void EscribePDFHigrometria(DocumentoPDFTarvo& documento);
   // The additional-capacities report <documents>/<project name>CMP.pdf: kind 6 summary,
-  // 7 detailed; opened when written.
+  // 7 detailed; opened when written. In its own edition, a calculated project's report
+  // begins with its demand limitation.
   void InformeCapacidades(int tipo);
+  // The verdict of the calculation record (false when it holds none), and the compliance
+  // table's figures of the loaded results in 'lista'.
+  bool VeredictoCumplimiento(std::vector<std::string>& lista);
+  // The page of the project's demand limitation: the verdict, the demands against the
+  // reference; false (nothing written) when the project is not calculated as it is now.
+  bool EscribeLimitacionDemanda(DocumentoPDFTarvo& documento);
   // The documents folder + project name + sufijo + ".pdf".
   std::string RutaInforme(const std::string& sufijo) const;
   void HabilitaGrabarDiscos(bool habilitado);
@@ -538,6 +564,13 @@ class ProgramaPrincipal {
   // Then the demand-limitation results and the rating.
   void CargaSistemasYCalificacion(vistaGeneral* sistemas, const std::string& ficheroXML, bool abierto);
   std::string sistemasIlegibles_;
+  // The digests of the bytes of the project file and its systems file as last read or
+  // written ("" when unknown) and the file they are of: the record's, never the files'
+  // at the end of a run.
+  std::string digestoLeido_, digestoSistemasLeido_, rutaLeida_;
+  // The record this window's last calculation wrote while it still stands for the
+  // project as it is (empty once anything changed): RegistroVigente.
+  std::string registroVigente_;
   std::string rutaAbiertaFallida_;
   // The last open refused its file as no project (the open project was kept).
   bool aperturaRechazada_ = false;

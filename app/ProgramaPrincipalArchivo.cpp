@@ -20,6 +20,7 @@
 #include "core/FicheroLog.h"
 #include "core/Idioma.h"
 #include "core/LeerBDL.h"
+#include "core/SelloCalculo.h"
 #include "core/Version.h"
 #include "core/SelloDescripcion.h"
 #include "library/GestorBD.h"
@@ -154,15 +155,24 @@ bool ProgramaPrincipal::GuardaProyecto(bool pideNombre) {
   DialogoFichero dialogo;
   dialogo.titulo = "Guardar";
   dialogo.filtro = FiltroGuardar(edicion, idioma->DameIdioma());
-  dialogo.directorio = carpetaDeLosDialogos(ultimaCarpeta_, sinTitulo(rutaProyecto) ? std::string() : rutaProyecto);
-  dialogo.nombre = rutaProyecto;
+  // An installed example is saved as a copy of the user's, never over the installed file.
+  const bool instalado = directorios->EnInstalacion(rutaProyecto);
+  dialogo.directorio = instalado ? buscainstalacion::CarpetaDocumentosUsuario()
+                                 : carpetaDeLosDialogos(ultimaCarpeta_, sinTitulo(rutaProyecto) ? std::string() : rutaProyecto);
+  dialogo.nombre = instalado ? dialogo.directorio + fs::path(rutaProyecto).filename().string() : rutaProyecto;
   dialogo.extension = "cte";
   std::string elegido;
   // A project read from or saved to a file goes back to it; the additional-capacities
   // edition always asks, since its base file is worth keeping.
-  if (pideNombre || sinTitulo(rutaProyecto) || edicion == Version::CapacidadesAdicionales) {
+  if (pideNombre || instalado || sinTitulo(rutaProyecto) || edicion == Version::CapacidadesAdicionales) {
     // A cancelled dialog leaves the project and its unsaved state as they were.
     if (!ventana_.DialogoGuardar(dialogo, elegido)) return false;
+    if (directorios->EnInstalacion(elegido)) {
+      mensajes::muestra("No se guarda en la instalaci\xC3\xB3n (" + elegido +
+                            "): elija una carpeta suya para la copia del proyecto.",
+                        "Error", mensajes::Icono::Error);
+      return false;
+    }
     recuerdaCarpeta(elegido);
     // A name the open would refuse is never written.
     if (const std::string rechazo = ficheroproyecto::RechazoNombre(elegido); !rechazo.empty()) {
@@ -215,6 +225,7 @@ bool ProgramaPrincipal::GuardaProyecto(bool pideNombre) {
   }
   c->MarcaGuardado();
   rutaProyecto = ruta;
+  if (ruta != anterior) MarcaSinCalcular();
 
   const std::string proyecto = nombreProyecto, objeto = nombreObjeto, referencia = nombreReferencia;
   PonTitulo(rutaProyecto);
@@ -236,7 +247,16 @@ bool ProgramaPrincipal::GuardaProyecto(bool pideNombre) {
     for (const char* f : {"ORCC.bin", "RRCC.bin"}) copia(false, proyecto + f, nombreProyecto + f);
   }
   ventana_.PonPulsado("btnGuardar", false);
-  if (edicion == Version::Brimsel) EscribeXMLSistemas();
+  // A project saved without its systems is no project a calculation can be recorded for.
+  if (edicion == Version::Brimsel && !EscribeXMLSistemas()) {
+    BorraSello();
+    c->PonIndicador("Cambios Brimsel", true);
+    return false;
+  }
+  // The bytes just written are those the kept results now stand for.
+  rutaLeida_ = rutaProyecto;
+  digestoLeido_ = sellocalculo::DigestoSiHay(rutaProyecto);
+  digestoSistemasLeido_ = sellocalculo::DigestoSiHay(sellocalculo::RutaSistemas(rutaProyecto));
   if (resultadosAlDia)
     SellaResultados();
   else
@@ -453,8 +473,11 @@ void ProgramaPrincipal::CargaSistemas(vistaGeneral* sistemas, const std::string&
     mensajes::muestra(std::string("Error en la lectura del fichero XML\n") + e.what(), "Error", mensajes::Icono::Error);
   };
   sistemas->VaciaListasProyecto();
+  // A file replaced while it was read has no known bytes: no calculation of it is recorded.
+  const std::string antes = sellocalculo::DigestoSiHay(ficheroXML);
   try {
     if (!ficheroXML.empty()) sistemas->CargaProyectoXML(ficheroXML);
+    if (!ficheroXML.empty()) digestoSistemasLeido_ = antes == sellocalculo::DigestoSiHay(ficheroXML) ? antes : "";
   } catch (const std::exception& e) {
     // Nothing of a file read halfway stays, and the file is kept from the next save.
     sistemas->VaciaListasProyecto();
@@ -531,6 +554,11 @@ void ProgramaPrincipal::CargaProyecto(const std::string& nombre) {
 
 bool ProgramaPrincipal::CargaProyectoLote(const std::string& nombre, const std::string& ficheroXML,
                                           const std::string& /*resumen*/) {
+  // Put back however the open ends (it may throw; the batch goes on to its next project).
+  struct Abriendo {
+    bool& indicador;
+    ~Abriendo() { indicador = false; }
+  } abriendo{abriendoLote_ = true};
   sistemasAComprobar_ = ficheroXML;
   const bool leido = AbrirProyecto(nombre);
   sistemasAComprobar_.clear();

@@ -2,6 +2,7 @@
 // when the kept results are missing or stale, and the results command.
 #include <cstdio>
 #include <filesystem>
+#include <optional>
 #include <string>
 
 #include "app/CerrojoCalculo.h"
@@ -16,6 +17,7 @@
 #include "core/Version.h"
 #include "library/GestorBD.h"
 #include "model/Edificio.h"
+#include "results/ResultadosTarvo.h"
 #include "platform/BuscaFichero.h"
 #include "platform/Ficheros.h"
 #include "platform/Mensajes.h"
@@ -109,10 +111,11 @@ void ProgramaPrincipal::btnCalcularClick() {
   ventana_.ProcesaMensajes();
   LevantaBotones();
   CursorEspera(true);
-  // Held until the results are loaded; another program calculating on this
-  // installation refuses this calculation before any file is touched.
-  const CerrojoCalculo cerrojo;
-  if (RechazaSiCalculando(cerrojo)) return;
+  // Held until the results are loaded (not while their form is open); another program
+  // calculating on this installation refuses this calculation before any file is touched.
+  std::optional<CerrojoCalculo> cerrojo;
+  cerrojo.emplace();
+  if (RechazaSiCalculando(*cerrojo)) return;
   PreparaCalculo();
   // The certification chain keeps the run log with the results it reuses, and deletes
   // it with them when it runs the engine.
@@ -146,12 +149,13 @@ void ProgramaPrincipal::btnCalcularClick() {
         CalculaCalificacion(nombreProyecto);
         ExportaResumenProyecto();
         if (resultadosValidos) {
+          cerrojo.reset();
           if (vistaResultadosTB_) vistaResultadosTB_->Mostrar();
           ventana_.MuestraVentanaBlanca();
           ventana_.PonHabilitado("btnResultados", true);
-          ventana_.PonHabilitado("btnPDF", true);
           cambios->PonIndicador("Cambios Brimsel", false);
           cambios->PonIndicador("Cambios", false);
+          MarcaCalculado();
         } else {
           ventana_.PonHabilitado("btnResultados", false);
           ventana_.PonHabilitado("btnPDF", false);
@@ -174,8 +178,11 @@ void ProgramaPrincipal::btnCalcularClick() {
         ventana_.PonPulsado("btnCalcular", false);
         ventana_.PonPulsado("btnResultados", true);
         ventana_.PonHabilitado("btnResultados", true);
-        ventana_.PonHabilitado("btnPDF", true);
+        // The capacities report is this edition's own, whatever the demand results say.
+        if (version->DameVersion() == Version::CapacidadesAdicionales) ventana_.PonHabilitado("btnPDF", true);
         CargaResultadosTarvo();
+        AnotaVeredicto();
+        MarcaCalculado();
         btnResultadosClick();
       } else {
         // The results read with the project are not this calculation's: a failed run
@@ -249,12 +256,17 @@ bool ProgramaPrincipal::CalculaSiNecesario(const std::string& nombre) {
 
   const bool hayZonasObjeto = existe(directorios->DameRutaTemporalProyecto(nombre + "ORCC.bin"));
   const bool hayZonasReferencia = existe(directorios->DameRutaTemporalProyecto(nombre + "RRCC.bin"));
-  // Kept results count only when their stamp says they are this project's as it is now,
-  // and the run log that gives the verdict is there with them.
+  // A record whose run log declared no verdict is no result: the engine runs again.
+  auto conVeredicto = [this] {
+    sellocalculo::Registro registro;
+    return sellocalculo::Lee(RutaSello(), registro) && registro.requisitos != registromotor::Veredicto::Ninguno;
+  };
+  // Kept results count only when their record says they are this project's as it is now,
+  // and the run log that gives the verdict is there with them, as recorded.
   const bool alDia = cambios->DameIndicador("Calculado") && ResultadosPropios() &&
                      existe(directorios->DameRutaResultadosProyecto(nombreObjeto + ".res")) &&
                      existe(directorios->DameRutaResultadosProyecto(nombreReferencia + ".res")) &&
-                     existe(directorios->DameRutaTemporalProyecto(nombre + ".log"));
+                     existe(directorios->DameRutaTemporalProyecto(nombre + ".log")) && conVeredicto();
   const bool caducado = !alDia || cambios->DameIndicador("Cambios");
   const std::string informeObjeto = directorios->DameRutaResultadosProyecto(nombre + "Obj.res");
   const std::string informeReferencia = directorios->DameRutaResultadosProyecto(nombre + "Ref.res");
@@ -266,6 +278,7 @@ bool ProgramaPrincipal::CalculaSiNecesario(const std::string& nombre) {
       if (!CalculaEdificioObjeto()) return fin();
     }
     CargaResultadosTarvo();
+    AnotaVeredicto();
   } else {
     if (!hayZonasObjeto || caducado) {
       borra(informeObjeto);
@@ -291,6 +304,7 @@ bool ProgramaPrincipal::CalculaSiNecesario(const std::string& nombre) {
       }
     }
     CargaResultadosReferenciaTarvo();
+    AnotaVeredicto();
     sistemas->CreaSistemasReferencia();
     if (!sistemas->EscribeEntradaSimuladorReferencia(nombre, *edificio, 0)) {
       objeto = false;
@@ -328,6 +342,9 @@ void ProgramaPrincipal::btnResultadosClick() {
   ventana_.MuestraVentanaBlanca();
   switch (version->DameVersion()) {
     case Version::Tarvo:
+    case Version::CapacidadesAdicionales:
+      // The capacities edition calculates the same demand limitation: its results are
+      // shown the same way.
       if (resultadosValidos) CargaResultadosTarvo();
       if (resultadosValidos) {
         MuestraPanelResultados(1);
@@ -370,29 +387,89 @@ std::string ProgramaPrincipal::RutaSello() const {
   return directorios->DameRutaResultadosProyecto(nombreProyecto + ".sello");
 }
 
+std::string ProgramaPrincipal::RutaRegistroMotor() const {
+  return directorios->DameRutaTemporalProyecto(nombreProyecto + ".log");
+}
+
 bool ProgramaPrincipal::ResultadosPropios() const {
   const std::string sello = RutaSello();
-  if (!sinFichero(rutaProyecto) && sellocalculo::Corresponde(sello, rutaProyecto)) return true;
+  // The regional texts take no verdict from the run log: it does not bind their results.
+  const std::string registro = idioma->DameIdioma() == Idioma::Regional ? std::string() : RutaRegistroMotor();
+  if (!sinFichero(rutaProyecto) && sellocalculo::Corresponde(sello, rutaProyecto, registro)) return true;
   // Results of edits not saved are this session's, as long as the edits are unsaved
   // (any later edit clears "Calculado", which every reuse asks for too).
   return (sinFichero(rutaProyecto) || Cambios::DameInstancia()->DameSinGuardar()) &&
-         sellocalculo::DeCambiosSinGuardar(sello, rutaProyecto);
+         sellocalculo::DeCambiosSinGuardar(sello, rutaProyecto, registro);
 }
 
 void ProgramaPrincipal::SellaResultados() {
   const bool guardado = !sinFichero(rutaProyecto) && !Cambios::DameInstancia()->DameSinGuardar();
-  if (!sellocalculo::Escribe(RutaSello(), rutaProyecto, guardado))
-    std::fprintf(stderr, "No se ha podido escribir el sello de los resultados %s\n", RutaSello().c_str());
+  // The bytes this calculation was made from: those read at the open or written by the
+  // last save, whatever the files hold by now (a model that came from no read of this
+  // file, the files as they are).
+  sellocalculo::Digestos leidos{digestoLeido_, digestoSistemasLeido_};
+  if (rutaLeida_ != rutaProyecto) leidos = sellocalculo::Actuales(rutaProyecto);
+  if (!guardado) leidos.contenido = sellocalculo::kSinGuardar;
+  if (!sellocalculo::Escribe(RutaSello(), rutaProyecto, leidos, RutaRegistroMotor()))
+    std::fprintf(stderr, "No se ha podido escribir el registro del c\xC3\xA1lculo %s\n", RutaSello().c_str());
 }
 
 void ProgramaPrincipal::BorraSello() { sellocalculo::Borra(RutaSello()); }
 
-bool ProgramaPrincipal::HayRegistroVeredicto() {
-  const std::string ruta = directorios->DameRutaTemporalProyecto(nombreProyecto + ".log");
-  std::string texto;
-  if (ficheros::leeFichero(ruta, texto)) return true;
-  mensajes::muestra("No se puede leer el registro del c\xC3\xA1lculo \"" + ruta +
-                        "\": sin \xC3\xA9l no hay veredicto, y no se hace el informe. Calcule el proyecto de nuevo.",
-                    "Error", mensajes::Icono::Error);
-  return false;
+void ProgramaPrincipal::AnotaVeredicto() {
+  sellocalculo::Registro registro;
+  ListaCadenas valores;
+  if (!resultadosTarvo_ || !ResultadosPropios() || !sellocalculo::Lee(RutaSello(), registro) ||
+      registro.requisitos == registromotor::Veredicto::Ninguno)
+    return;
+  // The run log can only turn a pass of the demands into a fail.
+  const bool cumple =
+      resultadosTarvo_->FormateaValorEdificio(valores) && registro.requisitos == registromotor::Veredicto::Cumple;
+  if (!sellocalculo::Anota(RutaSello(), "VEREDICTO", cumple ? "CUMPLE" : "NO CUMPLE"))
+    std::fprintf(stderr, "No se ha podido escribir el veredicto en el registro del c\xC3\xA1lculo %s\n",
+                 RutaSello().c_str());
+}
+
+bool ProgramaPrincipal::RegistroVigente() const {
+  return !registroVigente_.empty() && registroVigente_ == RutaSello() && ResultadosPropios();
+}
+
+void ProgramaPrincipal::MarcaCalculado() {
+  registroVigente_ = RutaSello();
+  HabilitaInformes(true);
+}
+
+void ProgramaPrincipal::MarcaSinCalcular() {
+  registroVigente_.clear();
+  HabilitaInformes(false);
+  if (vistaResultadosTarvo_) vistaResultadosTarvo_->MarcaSinCalcular();
+}
+
+bool ProgramaPrincipal::VeredictoCalculo(bool& cumple, bool avisa) {
+  sellocalculo::Registro registro;
+  const bool hay = ResultadosPropios() && sellocalculo::Lee(RutaSello(), registro) &&
+                   registro.veredicto != registromotor::Veredicto::Ninguno;
+  if (!hay) {
+    if (avisa)
+      mensajes::muestra("El registro del c\xC3\xA1lculo " + RutaSello() +
+                            " no da el veredicto del proyecto tal como est\xC3\xA1 (falta, es de otro estado del "
+                            "proyecto o su registro de requisitos m\xC3\xADnimos " + RutaRegistroMotor() +
+                            " no declara ninguno): no se hace el informe. Calcule el proyecto de nuevo.",
+                        "Error", mensajes::Icono::Error);
+    HabilitaInformes(false);
+    return false;
+  }
+  // A record of this file that this window has not calculated since it was opened,
+  // saved under another name or edited is not the project as it stands.
+  if (!RegistroVigente()) {
+    if (avisa)
+      mensajes::muestra("Los resultados no son los del proyecto tal como est\xC3\xA1 ahora (sin calcular desde "
+                        "que se abri\xC3\xB3, se guard\xC3\xB3 con otro nombre o se modific\xC3\xB3): no se hace el "
+                        "informe. Calcule el proyecto de nuevo.",
+                        "Error", mensajes::Icono::Error);
+    HabilitaInformes(false);
+    return false;
+  }
+  cumple = registro.veredicto == registromotor::Veredicto::Cumple;
+  return true;
 }

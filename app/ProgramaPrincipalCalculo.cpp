@@ -133,7 +133,11 @@ void ProgramaPrincipal::HabilitaResultados(bool habilitado) {
 }
 
 void ProgramaPrincipal::HabilitaInformes(bool habilitado) {
-  if (version->DameVersion() != 8) ventana_.PonHabilitado("btnPDF", habilitado);
+  // The demand-limitation and certification reports print only the calculation that
+  // stands for the project as it is.
+  const unsigned char edicion = version->DameVersion();
+  if ((edicion == Version::Tarvo || edicion == Version::Brimsel) && !RegistroVigente()) habilitado = false;
+  if (edicion != 8) ventana_.PonHabilitado("btnPDF", habilitado);
   ventana_.PonHabilitado("btnGrabarDiscos", idioma->DameIdioma() == Idioma::Regional ? false : habilitado);
 }
 

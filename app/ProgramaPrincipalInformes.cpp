@@ -24,10 +24,12 @@
 #include "library/GestorBD.h"
 #include "model/Edificio.h"
 #include "model/Espacio.h"
-#include "results/PatronTarvo.h"
 #include "platform/Ficheros.h"
 #include "platform/Mensajes.h"
+#include "platform/MotivoEscritura.h"
+#include "reports/ComprobacionLibreria.h"
 #include "reports/DocumentoPDFTarvo.h"
+#include "results/PatronTarvo.h"
 #include "results/ResEdificioTarvo.h"
 #include "results/ResultadosTarvo.h"
 #include "results/VistaResultadosTB.h"
@@ -68,30 +70,6 @@ ListaCadenas datosGenerales(const std::string& proyecto, ObjetoBase* edificio) {
   }
   return {proyecto, texto(edificio, "Localidad"), "", "", "", "", "", "", "", texto(edificio, "Tipo edificio"),
           texto(edificio, "RefCatastral")};
-}
-
-// The verdict of the run log when no results view has read it: the same reading as the
-// view's. A missing log, one without a verdict line or with a line that is no record
-// is not compliant; the missing one is said.
-bool registroIncumple(const std::string& ruta) {
-  std::ifstream entrada(ruta, std::ios::binary);
-  if (!entrada) {
-    mensajes::muestra("No se puede leer el registro del c\xC3\xA1lculo \"" + ruta +
-                          "\".\nSin \xC3\xA9l no se puede declarar que el edificio cumple.",
-                      "Aviso", mensajes::Icono::Aviso);
-    return true;
-  }
-  std::string linea;
-  while (std::getline(entrada, linea)) {
-    while (!linea.empty() && (linea.back() == '\r' || linea.back() == '\n')) linea.pop_back();
-    if (linea == "CUMPLE") return false;
-    if (linea == "NO CUMPLE") return true;
-    int n = 0;
-    std::vector<std::string> campos;
-    Util::SeparaCampos(linea, n, campos);
-    if (n == 0) return true;
-  }
-  return true;
 }
 
 // The eight junction kinds of the report's thermal-bridge table; the set's ninth kind
@@ -250,7 +228,8 @@ void ProgramaPrincipal::InformeTarvo(bool resumido) {
     resultadosValidos = false;
     return;
   }
-  if (idioma->DameIdioma() != Idioma::Regional && !HayRegistroVeredicto()) return;
+  bool cumple = false;
+  if (idioma->DameIdioma() != Idioma::Regional && !VeredictoCalculo(cumple)) return;
   // Asked first: a cancelled dialog writes nothing and says nothing.
   const std::string ruta = DestinoInforme(RutaInforme(""));
   if (ruta.empty()) return;
@@ -306,8 +285,9 @@ void ProgramaPrincipal::InformeDemandaYCargas() {
 // ---------------------------------------------------------------- compliance report
 
 bool ProgramaPrincipal::InformeCumplimiento(const std::string& ruta, bool resumido) {
-  // The verdict is the run log's: no report states one without it.
-  if (idioma->DameIdioma() != Idioma::Regional && !HayRegistroVeredicto()) return false;
+  // The verdict is the calculation record's: no report states one without it.
+  bool veredicto = false;
+  if (idioma->DameIdioma() != Idioma::Regional && !VeredictoCalculo(veredicto)) return false;
   DocumentoPDFTarvo doc;
   doc.PonCumplimiento();
   if (!(ruta.empty() ? doc.Abre(nombreProyecto) : doc.AbreEn(ruta))) return false;
@@ -332,8 +312,8 @@ bool ProgramaPrincipal::InformeCumplimiento(const std::string& ruta, bool resumi
   const bool hayGrafico = vista && vista->GuardaGraficoEdificio();
 
   // Verdict.
-  bool cumple = resultados && resultados->FormateaValorEdificio(lista);
   if (regional) {
+    const bool cumple = resultados && resultados->FormateaValorEdificio(lista);
     doc.EscribeConformidadConsumo(cumple, lista);
     saltaPagina(doc);
     doc.EscribeTitulo("Conformidad Cerramientos Opacos", 1);
@@ -341,18 +321,7 @@ bool ProgramaPrincipal::InformeCumplimiento(const std::string& ruta, bool resumi
     doc.EscribeConformidadOpacos(registro, texto(ed, "Cod Zona"), texto(ed, "Zona"));
     doc.EscribeConformidadHuecos(registro);
   } else {
-    // The run log can only turn a pass into a fail.
-    const bool incumple =
-        vista ? vista->DameCumple() : registroIncumple(directorios->DameRutaTemporalProyecto(nombreProyecto + ".log"));
-    if (incumple) cumple = false;
-    // The demands themselves, kWh/m² a year (heating comes as a loss), after the shares.
-    if (resultados)
-      for (const char* clave : {"CalTotal", "RefTotal", "CalTotal referencia", "RefTotal referencia"}) {
-        float v = 0.0f;
-        resultados->DamePropiedad(clave, v);
-        lista.push_back(patrontarvo::Formatea(std::fabs(v), 2));
-      }
-    doc.EscribeConformidad(cumple, lista);
+    doc.EscribeConformidad(VeredictoCumplimiento(lista), lista);
     if (hayGrafico) doc.InsertaImagen(grafico, 0.5f);
     doc.EscribeAvisoParticiones();
     saltaPagina(doc);
@@ -364,8 +333,17 @@ bool ProgramaPrincipal::InformeCumplimiento(const std::string& ruta, bool resumi
   doc.ultimaLinea = doc.lineaActual;
 
   ObjetoBase* puentes = subsistemas::DamePuentesTermicos();
-  // The description of the building: the detailed report's only.
-  if (!resumido) escribeDescripcion(doc, ed, gestorBD.get(), regional, puentes);
+  // The description of the building: the detailed report's only. The summary still reads
+  // the library for its checklist.
+  if (!resumido) {
+    escribeDescripcion(doc, ed, gestorBD.get(), regional, puentes);
+  } else if (gestorBD) {
+    ComprobacionLibreria comprobacion(doc);
+    gestorBD->InformeMaterialesPDF(comprobacion);
+    gestorBD->InformeCerramientosPDF(comprobacion, true);
+    gestorBD->InformeVidriosPDF(comprobacion);
+    gestorBD->InformeMarcosPDF(comprobacion);
+  }
 
   // Results by space: not in the English texts.
   if (idioma->DameIdioma() != Idioma::Ingles) {
@@ -384,12 +362,43 @@ bool ProgramaPrincipal::InformeCumplimiento(const std::string& ruta, bool resumi
   EscribePDFHigrometria(doc);
 
   doc.FinPagina();
-  // A file that could not be written whole is no report.
+  // A file that could not be written whole is no report: which file, and why.
   if (!doc.Cierra()) {
-    mensajes::muestra("No se puede crear la documentaci\xC3\xB3n. Puede ser que el fichero ya este abierto\n",
-                      "Informaci\xC3\xB3n", mensajes::Icono::Informacion);
+    mensajes::muestra(ficheros::noSeEscribe(ruta.empty() ? RutaInforme("") : ruta, ficheros::ultimoErrorEscritura()),
+                      "Error", mensajes::Icono::Error);
     return false;
   }
+  return true;
+}
+
+bool ProgramaPrincipal::VeredictoCumplimiento(ListaCadenas& lista) {
+  ResultadosTarvo* resultados = resultadosTarvo_.get();
+  if (resultados) resultados->FormateaValorEdificio(lista);
+  // The verdict is the calculation record's (minimum requirements included); its
+  // callers have refused already when it holds none.
+  bool cumple = false;
+  const bool hay = VeredictoCalculo(cumple, false);
+  // The demands themselves, kWh/m² a year (heating comes as a loss), after the shares.
+  if (resultados)
+    for (const char* clave : {"CalTotal", "RefTotal", "CalTotal referencia", "RefTotal referencia"}) {
+      float v = 0.0f;
+      resultados->DamePropiedad(clave, v);
+      lista.push_back(patrontarvo::Formatea(std::fabs(v), 2));
+    }
+  return hay && cumple;
+}
+
+bool ProgramaPrincipal::EscribeLimitacionDemanda(DocumentoPDFTarvo& doc) {
+  ResultadosTarvo* resultados = resultadosTarvo_.get();
+  bool cumple = false;
+  if (!resultados || !resultados->DameResEdificio() || !resultadosValidos ||
+      !Cambios::DameInstancia()->DameIndicador("Calculado") || !VeredictoCalculo(cumple, false))
+    return false;
+  doc.NuevaPagina();
+  doc.ultimaLinea = doc.lineaActual;
+  ListaCadenas lista;
+  doc.EscribeConformidad(VeredictoCumplimiento(lista), lista);
+  doc.FinPagina();
   return true;
 }
 
@@ -431,9 +440,9 @@ void ProgramaPrincipal::CalculaProyectoLote(const std::string& papel, const std:
   if (p.calculado) {
     res->DamePropiedad("CalTotal", p.calefaccion);
     res->DamePropiedad("RefTotal", p.refrigeracion);
-    ListaCadenas valores;
-    p.cumple = resultados->FormateaValorEdificio(valores) &&
-               !registroIncumple(directorios->DameRutaTemporalProyecto(nombreProyecto + ".log"));
+    // A project whose record holds no verdict is not counted as complying; its report is
+    // refused below all the same.
+    VeredictoCalculo(p.cumple, false);
   }
   VistaResultadosTB* vista = vistaResultadosTB_.get();
   p.calificado = p.calculado && resultadosValidos && vista && Cambios::DameInstancia()->DameIndicador("Calculado Brimsel");
@@ -470,8 +479,9 @@ void ProgramaPrincipal::EscribeProyectosLote(DocumentoPDFTarvo& doc) {
     fila("Proyecto", ruta.filename().string());
     fila("Carpeta", carpeta);
     if (p.calculado) {
-      fila("Demanda de calefacci\xC3\xB3n (kWh/m\xC2\xB2)", numeroc::formato("%.1f", double(p.calefaccion)));
-      fila("Demanda de refrigeraci\xC3\xB3n (kWh/m\xC2\xB2)", numeroc::formato("%.1f", double(p.refrigeracion)));
+      // As the results window shows them: the size of each demand.
+      fila("Demanda de calefacci\xC3\xB3n (kWh/m\xC2\xB2)", patrontarvo::Formatea(std::fabs(p.calefaccion), 1));
+      fila("Demanda de refrigeraci\xC3\xB3n (kWh/m\xC2\xB2)", patrontarvo::Formatea(std::fabs(p.refrigeracion), 1));
       fila("Limitaci\xC3\xB3n de demanda", p.cumple ? "CUMPLE" : "NO CUMPLE");
     }
     if (p.calificado) {
@@ -492,6 +502,7 @@ void ProgramaPrincipal::InformeCapacidades(int tipo) {
     CursorEspera(true);
     doc.EscribePortada(datosGenerales(nombreProyecto, edificio));
     if (version->DameVersion() == Version::Preprocesador) EscribeProyectosLote(doc);
+    if (version->DameVersion() == Version::CapacidadesAdicionales) EscribeLimitacionDemanda(doc);
     ListasCapacidades* listas = subsistemas::DameListasCapacidades();
     MurosEspecialesInforme* muros = listas ? listas->DameMurosEspeciales() : nullptr;
     for (int i = 0; muros && i < muros->NumeroHijos(); ++i) {

@@ -233,9 +233,9 @@ void ProgramaPrincipal::CalculaCertificacionLote() {
       ExportaResumenProyecto();
       ventana_.MuestraVentanaBlanca();
       ventana_.PonHabilitado("btnResultados", true);
-      ventana_.PonHabilitado("btnPDF", true);
       Cambios::DameInstancia()->PonIndicador("Cambios Brimsel", false);
       Cambios::DameInstancia()->PonIndicador("Cambios", false);
+      MarcaCalculado();
     } else {
       // Results of an earlier calculation must not be summed up as this one's.
       resultadosValidos = false;

@@ -20,6 +20,7 @@
 #include "core/FicheroLog.h"
 #include "core/Idioma.h"
 #include "core/LeerBDL.h"
+#include "core/SelloCalculo.h"
 #include "core/Texto1252.h"
 #include "core/Version.h"
 #include "library/Acristalamiento.h"
@@ -181,7 +182,8 @@ void registraTiposElementos() {
 // The project's backup beside it ("BAK"): an older backup is never overwritten; a
 // failed copy is not reported.
 void copiaDeSeguridad(const std::string& fichero) {
-  if (fichero.size() < 3) return;
+  // An installed example is not the user's folder to write into.
+  if (fichero.size() < 3 || Directorios::DameInstancia()->EnInstalacion(fichero)) return;
   const std::string copia = fichero.substr(0, fichero.size() - 3) + "BAK";
   std::error_code ec;
   if (!std::filesystem::exists(copia, ec))
@@ -468,6 +470,11 @@ bool ProgramaPrincipal::LeeProyecto(const std::string& fichero, bool conBaseDato
   auto lector = std::make_unique<LeerBDL>(fichero);
   lectorActual = lector.get();
   LeerBDL& l = *lector;
+  // What a calculation of this project will be recorded as made from.
+  MarcaSinCalcular();
+  rutaLeida_ = fichero;
+  digestoLeido_ = l.DigestoLeido();
+  digestoSistemasLeido_ = sellocalculo::DigestoSiHay(sellocalculo::RutaSistemas(fichero));
 
   // 8. Change flags.
   bombea();

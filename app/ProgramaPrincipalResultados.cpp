@@ -73,10 +73,10 @@ bool ProgramaPrincipal::CargaResultadosTarvo() {
   if (leidos) {
     const unsigned char edicion = version->DameVersion();
     // Every results file that carries a code file is verified, in every edition.
-    if (edicion == 0 || edicion == 4 || edicion == 9) {
+    if (edicion == 0 || edicion == 4 || edicion == 8 || edicion == 9) {
       const bool validos = codigosresultados::ResultadosValidos(nombreObjeto, nombreReferencia);
       EstadoResultados(validos);
-      if (validos && edicion != 0) Cambios::DameInstancia()->PonIndicador("Calculado Brimsel", true);
+      if (validos && edicion != 0 && edicion != 8) Cambios::DameInstancia()->PonIndicador("Calculado Brimsel", true);
     }
   } else {
     EstadoResultados(false);
@@ -122,7 +122,7 @@ bool ProgramaPrincipal::LeeRegistroCumplimiento(std::vector<std::string>& lista1
   const std::string ruta = directorios->DameRutaTemporalProyecto(nombreProyecto + ".log");
   std::error_code ec;
   const bool hay = std::filesystem::exists(ruta, ec);
-  const bool avisa = hay || registroAvisado_ != ruta;
+  const bool avisa = !abriendoLote_ && (hay || registroAvisado_ != ruta);
   registroAvisado_ = hay ? std::string() : ruta;
   return vista->LeeCumplimiento(nombreProyecto, lista1, lista2, avisa);
 }

@@ -161,6 +161,9 @@ class AccesoVistaResultadosTarvo {
   // True when the view's last reading of the run log (LeeCumplimiento) did not declare
   // the building compliant; a view that cannot tell answers not compliant.
   virtual bool DameCumple() const { return true; }
+  // The project changed since these results: the building's form says "SIN CALCULAR"
+  // in place of its verdict until the results are shown again.
+  virtual void MarcaSinCalcular() {}
   // The building chart drawn and saved as "graficoEdi.jpg" in the temporary folder, as
   // the compliance report places it; false when no picture was written.
   virtual bool GuardaGraficoEdificio() { return false; }

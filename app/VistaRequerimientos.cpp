@@ -1,11 +1,11 @@
 #include "app/VistaRequerimientos.h"
 
 #include <cstdio>
-#include <fstream>
 
 #include "core/Directorios.h"
 #include "core/Idioma.h"
 #include "core/ObjetoBase.h"
+#include "core/RegistroMotor.h"
 #include "core/Texto1252.h"
 
 namespace {
@@ -54,25 +54,13 @@ void VistaRequerimientos::Mostrar() {
 }
 
 bool VistaRequerimientos::LeeFichero(std::vector<std::string>& elementos, std::vector<std::string>& requerimientos) {
-  std::ifstream f(Directorios::DameInstancia()->DameRutaTemporalProyecto(nombre + ".log"), std::ios::binary);
-  if (!f) return false;
-  bool resultado = true;
-  std::string linea;
-  while (std::getline(f, linea)) {
-    const bool conFin = !f.eof();
-    if (!linea.empty() && linea.back() == '\r') linea.pop_back();
-    // The verdict is the last line, without a line end.
-    if (!conFin && linea == "CUMPLE") return false;
-    if (!conFin && linea == "NO CUMPLE") return true;
-    int n = 0;
-    ListaCadenas campos;
-    ObjetoBase::SeparaPorComas(linea, n, campos);
-    elementos.push_back(campos.empty() ? std::string() : campos[0]);
-    requerimientos.push_back(campos.size() > 1 ? campos[1] : std::string());
-    // A line without a comma ends the reading.
-    if (linea.find(',') == std::string::npos) return true;
-  }
-  return resultado;
+  const registromotor::Registro registro =
+      registromotor::Lee(Directorios::DameInstancia()->DameRutaTemporalProyecto(nombre + ".log"));
+  if (!registro.leido) return false;
+  elementos = registro.elementos;
+  requerimientos = registro.requerimientos;
+  // A log that says the requirements are met has nothing to list.
+  return registro.veredicto != registromotor::Veredicto::Cumple;
 }
 
 void VistaRequerimientos::CargaDatos() {

@@ -1,6 +1,7 @@
 #include "averager/InformePromedio.h"
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "averager/DocumentoPDFTarvo.h"
@@ -10,7 +11,7 @@
 
 namespace {
 std::string ancho(double fraccion) { return ConfiguracionRegional::RealATexto(fraccion); }
-std::string uno(float v) { return ConfiguracionRegional::RealATextoFijo(v, 1); }
+std::string uno(float v) { return std::isfinite(v) ? ConfiguracionRegional::RealATextoFijo(v, 1) : "-"; }
 std::string veredicto(bool cumple) { return cumple ? "CUMPLE" : "NO CUMPLE"; }
 
 // The distinct texts of a general datum over the projects, in list order.

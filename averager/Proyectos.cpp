@@ -2,6 +2,7 @@
 
 #include <climits>
 #include <cmath>
+#include <limits>
 
 #include "core/CodigoIntegridad.h"
 #include "core/Directorios.h"
@@ -74,6 +75,7 @@ void Proyectos::Anade(const std::string& nombre, const std::string& carpeta, con
   multiplicadores.push_back(std::to_string(EnteroODefecto(multiplicador)));
   bytesObjeto.emplace_back();
   bytesReferencia.emplace_back();
+  veredictos.push_back(false);
 }
 
 std::string Proyectos::entrada(const std::vector<std::string>& lista, int posicion) {
@@ -111,8 +113,15 @@ int Proyectos::CargaProyecto(int posicion, const std::string& ruta, const std::s
   ficherosObjeto[p] = resultados + "O.res";
   ficherosReferencia[p] = resultados + "R.res";
   if (proyecto.empty()) return kSinProyecto;
-  // Only results computed from this very file as it is now are its own.
-  if (!sellocalculo::Corresponde(sellocalculo::RutaEn(carpetaResultados, proyecto), proyecto)) return kSinSello;
+  // Only results computed from this very file as it is now are its own, and only with
+  // the verdict their calculation recorded (minimum requirements included).
+  const std::string rutaRegistro = sellocalculo::RutaEn(carpetaResultados, proyecto);
+  sellocalculo::Registro registro;
+  veredictos[p] = false;
+  if (!sellocalculo::Corresponde(rutaRegistro, proyecto) || !sellocalculo::Lee(rutaRegistro, registro) ||
+      registro.veredicto == registromotor::Veredicto::Ninguno)
+    return kSinSello;
+  veredictos[p] = registro.veredicto == registromotor::Veredicto::Cumple;
 
   const std::string objeto = existente(ficherosObjeto[p]);
   if (objeto.empty()) return kSinObjeto;
@@ -176,7 +185,8 @@ bool Proyectos::LeeResultados(int tipo, int posicion) {
 bool Proyectos::Cumple() const { return CumpleCon(porcentajeCalefaccion, porcentajeRefrigeracion); }
 
 bool Proyectos::CumpleCon(float a, float b) {
-  if (a + b == 0) return false;
+  // A share of a reference that is 0 or no number proves nothing.
+  if (!std::isfinite(a) || !std::isfinite(b) || a + b == 0) return false;
   bool r = false;
   if (a / b * 100 <= 10 && b < 100) r = true;
   if (b / a * 100 <= 10) {
@@ -191,7 +201,9 @@ namespace {
 
 float porcentaje(const std::string& objeto, const std::string& referencia) {
   double o = 0, r = 0;
-  if (!numeroc::leeReal(objeto, o) || !numeroc::leeReal(referencia, r) || r == 0) return 0;
+  if (!numeroc::leeReal(objeto, o) || !numeroc::leeReal(referencia, r) || r == 0 || !std::isfinite(o) ||
+      !std::isfinite(r))
+    return std::numeric_limits<float>::quiet_NaN();
   return static_cast<float>(o / r * 100);
 }
 
@@ -205,7 +217,11 @@ float Proyectos::PorcentajeRefrigeracion(int p) const {
   return porcentaje(DameRefrigeracionObjeto(p), DameRefrigeracionReferencia(p));
 }
 
-bool Proyectos::CumpleProyecto(int p) const { return CumpleCon(PorcentajeCalefaccion(p), PorcentajeRefrigeracion(p)); }
+bool Proyectos::CumpleProyecto(int p) const {
+  if (p < 0 || static_cast<size_t>(p) >= veredictos.size() || !veredictos[size_t(p)]) return false;
+  // The project's own verdict; shares that are no numbers (a reference of 0) never pass.
+  return std::isfinite(PorcentajeCalefaccion(p)) && std::isfinite(PorcentajeRefrigeracion(p));
+}
 
 std::string Proyectos::DameDatoGeneral(int p, const std::string& clave) const {
   const std::string ruta = existente(DameCarpeta(p) + DameNombre(p) + ".cte");

@@ -47,7 +47,8 @@ class Proyectos {
   static constexpr int kSinReferencia = 5;
   static constexpr int kReferenciaAlterada = 6;
   // The project has no results of its own: none were computed from this file as it is
-  // now (core/SelloCalculo.h), whatever another project of its name left.
+  // now (core/SelloCalculo.h), whatever another project of its name left, or their
+  // record holds no verdict.
   static constexpr int kSinSello = 7;
 
   // Derives the entry's name, folder and results files from the project's path (split
@@ -63,10 +64,13 @@ class Proyectos {
   // one of the numbers is missing.
   bool LeeResultados(int tipo, int posicion);
   bool Cumple() const;
-  // The verdict rule on a pair of percentages of the reference's demands.
+  // The verdict rule on a pair of percentages of the reference's demands (the average's);
+  // a percentage that is not a number never passes.
   static bool CumpleCon(float calefaccion, float refrigeracion);
-  // One project on its own: its demands over its reference's, in percent (0 when the
-  // reference's is 0), and its verdict by the same rule.
+  // One project on its own: its demands over its reference's, in percent (not a number
+  // when the reference's is 0 or a text is none), and its verdict: the one its
+  // calculation record holds (minimum requirements included), and never a pass while a
+  // share is not a number.
   float PorcentajeCalefaccion(int posicion) const;
   float PorcentajeRefrigeracion(int posicion) const;
   bool CumpleProyecto(int posicion) const;
@@ -96,6 +100,8 @@ class Proyectos {
       refrigeracionReferencia, superficies, multiplicadores;
   // The verified bytes of each entry's two results files (building, reference).
   std::vector<std::string> bytesObjeto, bytesReferencia;
+  // Each entry's verdict as its calculation record gives it (false until loaded).
+  std::vector<bool> veredictos;
   float porcentajeCalefaccion = 0, porcentajeRefrigeracion = 0, proporcionCalefaccion = 0,
         proporcionRefrigeracion = 0;
 };

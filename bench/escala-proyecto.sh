@@ -21,6 +21,8 @@
 set -euo pipefail
 
 raiz=$(cd "$(dirname "$0")/.." && pwd)
+# shellcheck source=bench/tamano-proyecto.sh
+. "$raiz/bench/tamano-proyecto.sh"
 [ -x /usr/bin/time ] || { echo "escala-proyecto: hace falta /usr/bin/time" >&2; exit 2; }
 tamanos=("$@")
 [ ${#tamanos[@]} -gt 0 ] || tamanos=(12 48 120 300)
@@ -35,16 +37,7 @@ pasos=("apertura del proyecto" "entradas del motor" "Zembra newBDL.inp" "Falmet 
 printf '%-8s %8s %10s %8s | %s\n' espacios "CPU s" "CPU ms/esp" "pico MiB" \
   "por paso: CPU (s) y pico (MiB) del programa/del mayor de sus hijos"
 for t in "${tamanos[@]}"; do
-  k=1
-  case $t in
-    *x*x*) f=${t%%x*}; s=${t#*x}; k=${s#*x}; s=${s%x*} ;;
-    *x*) f=${t%x*}; s=${t#*x} ;;
-    *[!0-9]* | '' | 0) echo "escala-proyecto: tamaño no válido: $t" >&2; exit 2 ;;
-    *) if [ $((t % 12)) = 0 ]; then f=$((t / 12)); s=12; else f=1; s=$t; fi ;;
-  esac
-  for v in "$f" "$s" "$k"; do
-    case $v in *[!0-9]* | '' | 0) echo "escala-proyecto: tamaño no válido: $t" >&2; exit 2 ;; esac
-  done
+  tamano_proyecto "$t" || { echo "escala-proyecto: tamaño no válido: $t" >&2; exit 2; }
   n=$((f * s * k))
   python3 "$raiz/bench/edificio-grande.py" "$trabajo/p$t" --plantas "$f" --espacios "$s" --filas "$k" --proyecto
   /usr/bin/time -f '%U %S %M' -o "$trabajo/$t.time" "$raiz/scripts/calculate.sh" "$trabajo/p$t/edificio.cte" \

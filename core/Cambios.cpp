@@ -42,6 +42,7 @@ void Cambios::PonIndicador(const std::string& nombreIndicador, bool valor) {
   } else if (nombreIndicador == "Calculado Brimsel") {
     calculadoBrimsel_ = valor;
   }
+  if (valor && (nombreIndicador == "Cambios" || nombreIndicador == "Cambios Brimsel") && avisoCambio_) avisoCambio_();
 }
 
 bool Cambios::DameIndicador(const std::string& nombreIndicador) const {

@@ -2,6 +2,7 @@
 // Whether the project was modified since it was last calculated, apart for the
 // demand-limitation and for the certification results. The flags travel with the
 // project as its "CAMBIO" and "CAMBIO-BRIMSEL" lines.
+#include <functional>
 #include <iosfwd>
 #include <string>
 
@@ -22,6 +23,10 @@ class Cambios : public ObjetoBase {
   void PonIndicador(const std::string& nombreIndicador, bool valor);
   // False for any other name.
   bool DameIndicador(const std::string& nombreIndicador) const;
+
+  // Called whenever "Cambios" or "Cambios Brimsel" is set: what the window shows of the
+  // last calculation is then no longer the project's as it stands. None by default.
+  void PonAvisoCambio(std::function<void()> aviso) { avisoCambio_ = std::move(aviso); }
 
   // Whether the model was edited since it was last saved, read or created. Setting
   // "Cambios" or "Cambios Brimsel" marks it; clearing them (a calculation does) does not
@@ -45,4 +50,5 @@ class Cambios : public ObjetoBase {
   bool cambiosBrimsel_ = false;
   bool calculadoBrimsel_ = false;
   bool sinGuardar_ = false;
+  std::function<void()> avisoCambio_;
 };

@@ -108,12 +108,17 @@ Directorios::Directorios() {
   }
 
   int edicion = 4, idioma = 0;
+  // Any code is kept as it was asked for: the program refuses at start one it does not
+  // have, naming the file that asked for it.
   if (const std::string* de = lee("EDICION", edicion)) {
-    if (Version::EsCodigoValido(edicion)) edicionInicial_ = edicion;
-    else std::fprintf(stderr, "%s: EDICION = %d no es un c\xC3\xB3" "digo de edici\xC3\xB3n v\xC3\xA1lido; se usa 4.\n", de->c_str(), edicion);
+    edicionInicial_ = edicion;
+    origenEdicion_ = *de;
   }
   // The command line's edition has been checked with the line.
-  if (uso::EdicionPedida() >= 0) edicionInicial_ = uso::EdicionPedida();
+  if (uso::EdicionPedida() >= 0) {
+    edicionInicial_ = uso::EdicionPedida();
+    origenEdicion_.clear();
+  }
   if (const std::string* de = lee("IDIOMA", idioma)) {
     if (idioma >= 0 && idioma <= 2) idiomaInicial_ = idioma;
     else std::fprintf(stderr, "%s: IDIOMA = %d no es un c\xC3\xB3" "digo de idioma v\xC3\xA1lido; se usa 0.\n", de->c_str(), idioma);
@@ -130,7 +135,8 @@ Directorios::Directorios() {
 
 void Directorios::AplicaEdicionIdioma() {
   Directorios* d = DameInstancia();
-  Version::DameInstancia()->PonVersion(static_cast<unsigned char>(d->edicionInicial_));
+  if (Version::EsCodigoValido(d->edicionInicial_))
+    Version::DameInstancia()->PonVersion(static_cast<unsigned char>(d->edicionInicial_));
   Idioma::DameInstancia()->PonIdioma(static_cast<unsigned char>(d->idiomaInicial_));
 }
 
@@ -155,6 +161,19 @@ std::string Directorios::ruta(const char* clave, const std::string& dir, const s
 }
 
 bool Directorios::Compartida() const { return hayConfiguracion_ && instalacion_->Compartida(); }
+
+bool Directorios::EnInstalacion(const std::string& ruta) const {
+  if (!Compartida() || ruta.empty()) return false;
+  std::error_code ec;
+  const std::string r = std::filesystem::weakly_canonical(std::filesystem::absolute(ruta, ec), ec).string();
+  for (const std::string& carpeta : {instalacion_->raiz, instalacion_->programas}) {
+    if (carpeta.empty()) continue;
+    std::string c = std::filesystem::weakly_canonical(carpeta, ec).string();
+    if (!c.empty() && c.back() != '/') c += '/';
+    if (r.rfind(c, 0) == 0) return true;
+  }
+  return false;
+}
 
 std::string Directorios::DameRutaEjecutables(const std::string& f) const { return ruta("EXE", exe_, f); }
 std::string Directorios::DameRutaMeteo(const std::string& f) const {

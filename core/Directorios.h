@@ -7,7 +7,8 @@
 // config.ini is read as "/") and end with "/".
 //
 // The same file also names the edition and language codes in force at start
-// ("EDICION" and "IDIOMA", defaults 4 and 0); AplicaEdicionIdioma puts them in place.
+// ("EDICION" and "IDIOMA", defaults 4 and 0); AplicaEdicionIdioma puts them in place
+// (an edition code that is none leaves 4: the main program refuses it at start).
 // In a shared installation the user's own config.ini ($XDG_CONFIG_HOME/brimsel-qyt/)
 // stands in front of the installation's, key by key; an edition given on the command
 // line ("--edicion N") stands in front of both.
@@ -30,6 +31,9 @@ class Directorios {
   // An installed (or build-tree) installation, whose folders are not the user's to write:
   // what the programs write goes to the user's folders.
   bool Compartida() const;
+  // A path inside such an installation's own folders (its root or its programs), which
+  // nothing the user does may write into.
+  bool EnInstalacion(const std::string& ruta) const;
   // Every config.ini looked for, when none was found.
   const std::string& DameConfiguracionBuscada() const { return buscado_; }
   const std::string& DameDirectorioPrograma() const { return dirPrograma_; }
@@ -81,8 +85,11 @@ class Directorios {
   // The user's config.ini read in front of the installation's; empty when none applies.
   const std::string& DameConfiguracionUsuario() const { return configUsuario_; }
 
-  // Edition and language codes named by config.ini (4 and 0 when absent or invalid).
+  // Edition code asked for at start (4 when none is), as it was asked for even when it is
+  // no edition, and the config.ini that asked for it (empty: the command line or none).
+  // The language code of config.ini (0 when absent or invalid).
   int DameEdicionInicial() const { return edicionInicial_; }
+  const std::string& DameOrigenEdicion() const { return origenEdicion_; }
   int DameIdiomaInicial() const { return idiomaInicial_; }
   // Sets Version and Idioma from them; called once at start-up.
   static void AplicaEdicionIdioma();
@@ -103,5 +110,6 @@ class Directorios {
   std::string dirVosk_, dirTarvo_, dirBrimsel_, dirHovnar_, misDocumentos_;
   bool nuevaVersionBRM_ = false;
   int edicionInicial_ = 4;
+  std::string origenEdicion_;
   int idiomaInicial_ = 0;
 };

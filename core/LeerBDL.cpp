@@ -10,6 +10,7 @@
 #include <new>
 #include <unordered_map>
 
+#include "core/CodigoIntegridad.h"
 #include "core/ConfiguracionRegional.h"
 #include "core/Directorios.h"
 #include "core/NumeroC.h"
@@ -155,6 +156,7 @@ LeerBDL::LeerBDL(const std::string& ruta) {
 void LeerBDL::leeNormalizado(const std::string& ruta) {
   std::string bytes;
   if (!ficheros::leeFichero(ruta, bytes)) return;
+  digestoLeido_ = inspector::CalculaMD5Texto(bytes);
   bytes = texto1252::normalizaFinesDeLinea(bytes);
   // Line ends become blank, line end, blank; runs of blanks collapse into one. The blank
   // put before a line end is not collapsed.

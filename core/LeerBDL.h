@@ -111,6 +111,8 @@ class LeerBDL {
   const char* DameTexto() const { return tieneTexto_ ? texto_.c_str() : nullptr; }
   bool TieneTexto() const { return tieneTexto_; }
   const std::string& Texto() const { return texto_; }
+  // The digest of the bytes the file constructor read ("" for any other reader).
+  const std::string& DigestoLeido() const { return digestoLeido_; }
   // First occurrence at or after the offset; npos when not found.
   size_t Busca(std::string_view que, size_t desde = 0) const;
 
@@ -138,6 +140,7 @@ class LeerBDL {
 
   std::string texto_;
   bool tieneTexto_ = false;
+  std::string digestoLeido_;
   size_t posicion_ = 0;
   size_t inicioValores_ = 0;
 };

@@ -12,14 +12,17 @@
 
 namespace fs = std::filesystem;
 
-namespace {
+namespace sellocalculo {
 
 const char* const kSinGuardar = "SIN GUARDAR";
 const char* const kNinguno = "NINGUNO";
 
-struct Sello {
-  std::string proyecto, contenido, sistemas;
-};
+}  // namespace sellocalculo
+
+namespace {
+
+using sellocalculo::kNinguno;
+using sellocalculo::kSinGuardar;
 
 std::string absoluta(const std::string& ruta) {
   std::error_code ec;
@@ -37,41 +40,82 @@ std::string digesto(const std::string& ruta) {
   }
 }
 
-std::string rutaSistemas(const std::string& rutaProyecto) {
+std::string nombreSello(const std::string& rutaProyecto) { return fs::path(rutaProyecto).stem().string() + ".sello"; }
+
+std::string linea(const std::string& clave, const std::string& valor) { return clave + " = " + valor + "\r\n"; }
+
+std::string texto(const sellocalculo::Registro& r) {
+  std::string t = linea("PROYECTO", r.proyecto) + linea("CONTENIDO", r.contenido) + linea("SISTEMAS", r.sistemas) +
+                  linea("REGISTRO", r.registro) + linea("REQUISITOS", registromotor::Texto(r.requisitos));
+  for (const auto& [clave, valor] : r.anotaciones) t += linea(clave, valor);
+  return t;
+}
+
+bool guarda(const std::string& rutaSello, const sellocalculo::Registro& r) {
+  std::error_code ec;
+  fs::create_directories(fs::path(rutaSello).parent_path(), ec);
+  return ficheros::escribeFicheroAtomico(rutaSello, texto(r));
+}
+
+// The record names this file, and its run log as it is now when one is given.
+bool delProyecto(const sellocalculo::Registro& r, const std::string& rutaProyecto, const std::string& rutaRegistro) {
+  return r.proyecto == absoluta(rutaProyecto) && (rutaRegistro.empty() || r.registro == sellocalculo::DigestoSiHay(rutaRegistro));
+}
+
+}  // namespace
+
+namespace sellocalculo {
+
+std::string DigestoSiHay(const std::string& ruta) {
+  std::error_code ec;
+  if (ruta.empty() || !fs::exists(ruta, ec)) return kNinguno;
+  // A pipe or a device would be read without end: no digest, and so no record.
+  if (!fs::is_regular_file(ruta, ec)) return {};
+  return digesto(ruta);
+}
+
+std::string RutaSistemas(const std::string& rutaProyecto) {
   const fs::path p(rutaProyecto);
   const std::string ruta = (p.parent_path() / (p.stem().string() + ".xml")).string();
   const std::string encontrada = buscafichero::busca(ruta);
   return encontrada.empty() ? ruta : encontrada;
 }
 
-std::string digestoSistemas(const std::string& rutaProyecto) {
-  const std::string ruta = rutaSistemas(rutaProyecto);
-  std::error_code ec;
-  if (!fs::exists(ruta, ec)) return kNinguno;
-  return digesto(ruta);
+Digestos Actuales(const std::string& rutaProyecto) {
+  std::string contenido = DigestoSiHay(rutaProyecto);
+  if (contenido == kNinguno) contenido.clear();
+  return {contenido, DigestoSiHay(RutaSistemas(rutaProyecto))};
 }
 
-std::string nombreSello(const std::string& rutaProyecto) { return fs::path(rutaProyecto).stem().string() + ".sello"; }
+std::string Registro::Anotacion(const std::string& clave) const {
+  for (const auto& [k, v] : anotaciones)
+    if (k == clave) return v;
+  return {};
+}
 
-bool lee(const std::string& rutaSello, Sello& sello) {
-  std::string texto;
-  if (!ficheros::leeFichero(rutaSello, texto)) return false;
-  lineas::paraCada(texto, [&](std::string_view linea) {
-    const size_t igual = linea.find(" = ");
+bool Lee(const std::string& rutaSello, Registro& r) {
+  r = Registro();
+  std::string t;
+  if (!ficheros::leeFichero(rutaSello, t)) return false;
+  std::string requisitos;
+  lineas::paraCada(t, [&](std::string_view l) {
+    const size_t igual = l.find(" = ");
     if (igual == std::string_view::npos) return true;
-    const std::string_view clave = linea.substr(0, igual);
-    const std::string valor(linea.substr(igual + 3));
-    if (clave == "PROYECTO") sello.proyecto = valor;
-    else if (clave == "CONTENIDO") sello.contenido = valor;
-    else if (clave == "SISTEMAS") sello.sistemas = valor;
+    const std::string clave(l.substr(0, igual));
+    const std::string valor(l.substr(igual + 3));
+    if (clave == "PROYECTO") r.proyecto = valor;
+    else if (clave == "CONTENIDO") r.contenido = valor;
+    else if (clave == "SISTEMAS") r.sistemas = valor;
+    else if (clave == "REGISTRO") r.registro = valor;
+    else if (clave == "REQUISITOS") requisitos = valor;
+    else r.anotaciones.emplace_back(clave, valor);
     return true;
   });
-  return !sello.proyecto.empty() && !sello.contenido.empty() && !sello.sistemas.empty();
+  r.requisitos = registromotor::DesdeNombre(requisitos);
+  r.veredicto = registromotor::DesdeNombre(r.Anotacion("VEREDICTO"));
+  return !r.proyecto.empty() && !r.contenido.empty() && !r.sistemas.empty() && !r.registro.empty() &&
+         !requisitos.empty();
 }
-
-}  // namespace
-
-namespace sellocalculo {
 
 std::string RutaEn(const std::string& carpetaResultados, const std::string& rutaProyecto) {
   std::string carpeta = carpetaResultados;
@@ -79,18 +123,46 @@ std::string RutaEn(const std::string& carpetaResultados, const std::string& ruta
   return carpeta + Directorios::CarpetaProyecto(rutaProyecto) + nombreSello(rutaProyecto);
 }
 
-bool Escribe(const std::string& rutaSello, const std::string& rutaProyecto, bool guardado) {
-  const std::string contenido = guardado ? digesto(rutaProyecto) : std::string(kSinGuardar);
-  const std::string sistemas = digestoSistemas(rutaProyecto);
-  // A file that cannot be read now cannot be matched later: no stamp rather than a wrong one.
-  if (contenido.empty() || sistemas.empty()) {
+bool Escribe(const std::string& rutaSello, const std::string& rutaProyecto, const Digestos& leidos,
+             const std::string& rutaRegistro) {
+  Registro r;
+  r.proyecto = absoluta(rutaProyecto);
+  r.contenido = leidos.contenido;
+  r.sistemas = leidos.sistemas;
+  // The log's digest and verdict from one reading of its bytes.
+  std::string bytes;
+  std::error_code ec;
+  if (!rutaRegistro.empty() && fs::exists(rutaRegistro, ec)) {
+    if (!ficheros::leeFichero(rutaRegistro, bytes)) {
+      Borra(rutaSello);
+      return false;
+    }
+    r.registro = inspector::CalculaMD5Texto(bytes);
+    r.requisitos = registromotor::DesdeTexto(bytes).veredicto;
+  } else {
+    r.registro = kNinguno;
+  }
+  // A file whose read bytes are unknown cannot be matched later: no record rather than
+  // a wrong one.
+  if (r.contenido.empty() || r.sistemas.empty() || !guarda(rutaSello, r)) {
     Borra(rutaSello);
     return false;
   }
-  std::error_code ec;
-  fs::create_directories(fs::path(rutaSello).parent_path(), ec);
-  return ficheros::escribeFicheroAtomico(rutaSello, "PROYECTO = " + absoluta(rutaProyecto) + "\r\nCONTENIDO = " +
-                                                        contenido + "\r\nSISTEMAS = " + sistemas + "\r\n");
+  return true;
+}
+
+bool Anota(const std::string& rutaSello, const std::string& clave, const std::string& valor) {
+  Registro r;
+  if (!Lee(rutaSello, r)) return false;
+  bool hecho = false;
+  for (auto& [k, v] : r.anotaciones)
+    if (k == clave) {
+      v = valor;
+      hecho = true;
+    }
+  if (!hecho) r.anotaciones.emplace_back(clave, valor);
+  r.veredicto = registromotor::DesdeNombre(r.Anotacion("VEREDICTO"));
+  return guarda(rutaSello, r);
 }
 
 void Borra(const std::string& rutaSello) {
@@ -98,17 +170,17 @@ void Borra(const std::string& rutaSello) {
   fs::remove(rutaSello, ec);
 }
 
-bool Corresponde(const std::string& rutaSello, const std::string& rutaProyecto) {
-  Sello sello;
-  if (!lee(rutaSello, sello) || sello.proyecto != absoluta(rutaProyecto) || sello.contenido == kSinGuardar)
-    return false;
-  const std::string contenido = digesto(rutaProyecto);
-  return !contenido.empty() && sello.contenido == contenido && sello.sistemas == digestoSistemas(rutaProyecto);
+bool Corresponde(const std::string& rutaSello, const std::string& rutaProyecto, const std::string& rutaRegistro) {
+  Registro r;
+  if (!Lee(rutaSello, r) || r.contenido == kSinGuardar || !delProyecto(r, rutaProyecto, rutaRegistro)) return false;
+  const Digestos ahora = Actuales(rutaProyecto);
+  return !ahora.contenido.empty() && r.contenido == ahora.contenido && r.sistemas == ahora.sistemas;
 }
 
-bool DeCambiosSinGuardar(const std::string& rutaSello, const std::string& rutaProyecto) {
-  Sello sello;
-  return lee(rutaSello, sello) && sello.proyecto == absoluta(rutaProyecto) && sello.contenido == kSinGuardar;
+bool DeCambiosSinGuardar(const std::string& rutaSello, const std::string& rutaProyecto,
+                         const std::string& rutaRegistro) {
+  Registro r;
+  return Lee(rutaSello, r) && r.contenido == kSinGuardar && delProyecto(r, rutaProyecto, rutaRegistro);
 }
 
 }  // namespace sellocalculo

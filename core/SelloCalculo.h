@@ -1,30 +1,73 @@
 #pragma once
-// The stamp of a project's kept results: what they were computed from. A file
-// "<name>.sello" in the project's results folder (Directorios::CarpetaProyecto), three
-// lines, CR LF:
+// The record of a project's calculation: what its kept results were computed from and
+// what they declare. A file "<name>.sello" in the project's results folder
+// (Directorios::CarpetaProyecto), one "KEY = value" line each, CR LF:
 //   PROYECTO = <the project file's absolute path>
-//   CONTENIDO = <digest of the file's bytes>, or "SIN GUARDAR" for a calculation of
-//               edits not yet saved, which no file on disk matches
-//   SISTEMAS = <digest of the systems file, the project's name with ".xml" beside it>,
-//              or "NINGUNO" when there is none
-// The results, records, logs and reports of a project are its own only while the stamp
-// names that very file in its current state; anything else is treated as absent.
+//   CONTENIDO = <digest of the project file's bytes as the calculation read them>, or
+//               "SIN GUARDAR" for a calculation of edits not yet saved
+//   SISTEMAS = <digest of the systems file (the project's name with ".xml" beside it) as
+//              read>, or "NINGUNO" when there was none
+//   REGISTRO = <digest of the run log>, or "NINGUNO"
+//   REQUISITOS = the run log's verdict on the minimum requirements: "CUMPLE",
+//                "NO CUMPLE", or "NINGUNO" when the log declared none
+//   VEREDICTO = the building's verdict, once the results are loaded ("CUMPLE" or
+//               "NO CUMPLE"); further lines carry the rating's letters and figures.
+// The results, logs and reports of a project are its own only while the record names
+// that very file in its current state; anything else is treated as absent. A record
+// without its verdict is no result: the calculation is made again, or refused.
 #include <string>
+#include <utility>
+#include <vector>
+
+#include "core/RegistroMotor.h"
 
 namespace sellocalculo {
 
-// The stamp of a project given an installation's results folder (its own folder there).
+extern const char* const kSinGuardar;
+extern const char* const kNinguno;
+
+// The digests of a project's two files: of the bytes a read took, or of the files now.
+struct Digestos {
+  std::string contenido, sistemas;
+};
+// The digests of the files as they are on disk now ("" for one that cannot be read,
+// kNinguno for a systems file that is not there).
+Digestos Actuales(const std::string& rutaProyecto);
+// The project's systems file: its name with ".xml", beside it, letter case aside.
+std::string RutaSistemas(const std::string& rutaProyecto);
+// The digest of a file's bytes now: "" when it cannot be read or is no regular file,
+// kNinguno when it is not there.
+std::string DigestoSiHay(const std::string& ruta);
+
+struct Registro {
+  std::string proyecto, contenido, sistemas, registro;
+  registromotor::Veredicto requisitos = registromotor::Veredicto::Ninguno;
+  registromotor::Veredicto veredicto = registromotor::Veredicto::Ninguno;
+  std::vector<std::pair<std::string, std::string>> anotaciones;  // every line after REQUISITOS
+  std::string Anotacion(const std::string& clave) const;
+};
+// False when the file cannot be read or misses one of its first five lines.
+bool Lee(const std::string& rutaSello, Registro& registro);
+
+// The record of a project given an installation's results folder (its own folder there).
 std::string RutaEn(const std::string& carpetaResultados, const std::string& rutaProyecto);
-// The stamp of the project's files as they are now; guardado false marks results of
-// unsaved edits. False when it cannot be written (none is left then).
-bool Escribe(const std::string& rutaSello, const std::string& rutaProyecto, bool guardado);
+// The record of a calculation that read the project with these digests (contenido
+// kSinGuardar for unsaved edits) and left this run log. False when it cannot be
+// written or a digest is unknown (none is left then).
+bool Escribe(const std::string& rutaSello, const std::string& rutaProyecto, const Digestos& leidos,
+             const std::string& rutaRegistro);
+// Adds a line "clave = valor" to the record, or replaces the one of that key. False when
+// there is no record or it cannot be written.
+bool Anota(const std::string& rutaSello, const std::string& clave, const std::string& valor);
 // Removed before a calculation replaces the results: a run that stops halfway leaves
 // results that belong to nothing.
 void Borra(const std::string& rutaSello);
-// True when the stamp names this very file, its current bytes and its current systems file.
-bool Corresponde(const std::string& rutaSello, const std::string& rutaProyecto);
-// True when the stamp is of this file's unsaved edits: this session's calculation, as
+// True when the record names this very file, its current bytes and its current systems
+// file, and (rutaRegistro given) the run log as it is now.
+bool Corresponde(const std::string& rutaSello, const std::string& rutaProyecto, const std::string& rutaRegistro = {});
+// True when the record is of this file's unsaved edits: this session's calculation, as
 // long as nothing changed since (the change flags say so).
-bool DeCambiosSinGuardar(const std::string& rutaSello, const std::string& rutaProyecto);
+bool DeCambiosSinGuardar(const std::string& rutaSello, const std::string& rutaProyecto,
+                         const std::string& rutaRegistro = {});
 
 }  // namespace sellocalculo

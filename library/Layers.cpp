@@ -444,6 +444,9 @@ void Layers::DameFilaInforme(ListaCadenas& fila, ListaCadenas& materiales, Lista
   fila.push_back(nombre);
   Contenedor* cat = Catalogo();
   float r = 0;
+  // The weight per square metre of the layers given by their properties; a layer given
+  // by its resistance (an air gap) weighs nothing here.
+  double peso = 0;
   bool calculable = true;
   for (size_t i = 0; i < listaMateriales.size(); ++i) {
     materiales.push_back(listaMateriales[i]);
@@ -454,6 +457,9 @@ void Layers::DameFilaInforme(ListaCadenas& fila, ListaCadenas& materiales, Lista
       float lambda = 0;
       m->DamePropiedad("Conductividad", lambda);
       const double e = EspesorCapa(i);
+      float densidad = 0;
+      m->DamePropiedad("Densidad", densidad);
+      peso += double(densidad) * e;
       if (lambda > 0)
         r += static_cast<float>(e / lambda);
       else
@@ -477,6 +483,6 @@ void Layers::DameFilaInforme(ListaCadenas& fila, ListaCadenas& materiales, Lista
     AvisoCarga::AnadeError(kTipo, nombre + ": no se puede calcular la transmitancia.");
     fila.push_back("--");
   }
-  fila.push_back(ConfiguracionRegional::RealATextoFijo(0, 2));
+  fila.push_back(ConfiguracionRegional::RealATextoFijo(peso, 2));
   if (Idioma::DameInstancia()->DameIdioma() == Idioma::Regional) fila.push_back(deLibreria ? "--" : "SI");
 }

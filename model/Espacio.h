@@ -164,7 +164,12 @@ class Espacio : public Contenedor {
   // that touches no space an exterior wall; a non-habitable space then hands its
   // partitions towards habitable spaces over to them. Spaces without an outline of three
   // vertices are skipped.
-  static void GeneraMurosPlanta(ObjetoBase& planta);
+  // Refused before anything changes (a message naming it, false) when a window on a side
+  // to be cut would stand across a cut and fits no stretch of the side.
+  static bool GeneraMurosPlanta(ObjetoBase& planta);
+  // "<window> de <wall> (<space>)" for the first window of the floor that Crear Muros
+  // could not keep whole; empty when every window fits the stretches of its side.
+  static std::string HuecoQueNoCabe(ObjetoBase& planta);
   // The space named anew (Windows-1252), and every element that names it across a side, a
   // floor or a top named after it. Refused, with the reason in motivo, when the name is
   // empty, cannot be written in quotes, or is another element's of the building.
@@ -188,7 +193,15 @@ class Espacio : public Contenedor {
   struct TramoLado {
     double desde = 0.0;
     double hasta = 1.0;
+    // Any wall of the side stands on it, and a new one keeps its own position: how a side
+    // not cut among neighbours is asked for.
+    bool libre = false;
     bool Entero() const { return desde <= 1e-6 && hasta >= 1.0 - 1e-6; }
+    static TramoLado Libre() {
+      TramoLado t;
+      t.libre = true;
+      return t;
+    }
   };
   // Side `lado` (from 0) cut where another space of the floor, or the floor's outline,
   // has a vertex inside it: one stretch per neighbour along it. The whole side when
@@ -378,7 +391,7 @@ class Espacio : public Contenedor {
   std::string spaceCondiciones;
   int multiplicado = 0;
   int contorno = 0;  // outline side (from 0) on which the next side element is wanted
-  TramoLado tramo;   // the stretch of that side it stands on
+  TramoLado tramo = TramoLado::Libre();  // the stretch of that side it stands on
   bool opcionClase = true;
   bool opcionRitmo = false;
   bool opcionHumedad = false;
@@ -420,9 +433,30 @@ class Espacio : public Contenedor {
   Muro* CreaCerramiento(const std::string& base, std::uint8_t tipoNuevo);
   // The walls of an outline side (index from 0) by how deep the space lies, on `tramo`.
   void GeneraMurosExteriores(int lado);
+  // A window taken off a wall of a side before the wall goes, with where it stands along
+  // the side (metres from its start) and the kind of wall it stood in.
+  struct HuecoSuelto {
+    ObjetoBase* hueco = nullptr;
+    double desde = 0.0;
+    double ancho = 0.0;
+    std::uint8_t tipoMuro = 0;
+  };
   // The walls of the side that stand on none of its stretches go (a side cut anew, or
   // no longer cut).
-  void QuitaMurosFueraDeTramos(int lado, const std::vector<TramoLado>& tramos);
+  void QuitaMurosFueraDeTramos(int lado, const std::vector<TramoLado>& tramos, std::vector<HuecoSuelto>& sueltos);
+  // The wall's windows leave it, kept in `sueltos`.
+  void SueltaHuecos(Muro& muro, int lado, std::vector<HuecoSuelto>& sueltos);
+  // Each loose window joins the wall of the side holding its larger part, moved inside it
+  // when it stood across a cut; none is dropped while the side has a wall.
+  void RecogeHuecos(int lado, std::vector<HuecoSuelto>& sueltos);
+  // A wall of that kind stands on an outline side (exterior, interior, ground, Trombe).
+  static bool EsParedDeLado(std::uint8_t tipo);
+  // The side (from 0) runs along the floor's outline.
+  bool LadoSobreContorno(int lado);
+  // The length of side `lado` of the plan polygon; 0 without it.
+  double LargoDeLado(int lado);
+  // How many walls stand on the side.
+  int MurosDeLado(int lado);
   void NombraVecino(Muro& muro, Espacio& vecino);
   bool HigrometriaPorDefecto() const;
   void HeredaClaseHigrometria();

@@ -232,8 +232,7 @@ void Espacio::InsertaVerticesEnVecinos(float px, float py) {
           if (v) v->DamePropiedad("X", x);
           if (!v || x <= L) continue;
           w->Contenedor::QuitaHijo(v);
-          resto->AnadeHijo(v);
-          v->PonPropiedad("X", TextoRealGeneral(x - L));
+          resto->AcogeHueco(v, x - L);
         }
         w->CalculaGeometriaConHuecos();
         resto->CalculaGeometriaConHuecos();

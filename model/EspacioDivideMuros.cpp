@@ -40,19 +40,10 @@ void recalculaHueco(ObjetoBase* v) {
   if (auto* ventana = dynamic_cast<Ventana*>(v)) ventana->CalculaGeometria();
 }
 
-// The window goes to another wall at a new offset along it, keeping its name and every
-// property (a name the wall already holds gives way to the wall's own default name).
+// The window goes to another wall at a new offset along it.
 void mueveHueco(Muro& de, Muro& a, ObjetoBase* v, float x) {
   de.Contenedor::QuitaHijo(v);
-  if (a.BuscaPorNombre(v->nombre)) {
-    std::string candidato;
-    do candidato = a.NombrePorDefecto(a.DameNombre() + "_V", Ventana::kTipo);
-    while (a.BuscaPorNombre(candidato));
-    v->nombre = candidato;
-  }
-  a.AnadeHijo(v);
-  v->PonPropiedad("X", TextoRealGeneral(x));
-  recalculaHueco(v);
+  a.AcogeHueco(v, x);
 }
 
 void destruyeHueco(Muro& w, ObjetoBase* v) {

@@ -15,6 +15,7 @@
 #include "model/Poligono.h"
 #include "model/Ventana.h"
 #include "model/bdPoligonos.h"
+#include "platform/Mensajes.h"
 #include "model/PropiedadesDe.h"
 
 namespace {
@@ -102,6 +103,11 @@ Vertice verticeSobre(Poligono& planta, double x, double y) {
   return v;
 }
 
+// A side from vertex a to vertex b runs along one side of the floor's outline.
+bool sigueContorno(const Vertice& a, const Vertice& b) {
+  return a.sobre == 1 && b.sobre == 1 && a.saliendo == b.llegando;
+}
+
 }  // namespace
 
 void Espacio::GeneraMurosExteriores(int lado) {
@@ -155,18 +161,22 @@ void Espacio::GeneraMurosConInteriores(bool interiores) {
     if (ladoNulo(*s, k)) continue;
     const Vertice& a = registros[static_cast<size_t>(k)];
     const Vertice& b = registros[static_cast<size_t>((k + 1) % n)];
-    const bool enContorno = a.sobre == 1 && b.sobre == 1 && a.saliendo == b.llegando;
+    const bool enContorno = sigueContorno(a, b);
     // A side along the floor's outline is one wall; a side inside it is cut where other
-    // spaces (or the outline) meet it, one wall per stretch.
-    const std::vector<TramoLado> tramos = enContorno ? std::vector<TramoLado>{TramoLado{}} : TramosDeLado(k);
-    QuitaMurosFueraDeTramos(k, tramos);
+    // spaces (or the outline) meet it, one wall per stretch. A side not cut keeps the
+    // one wall it has, wherever the user put it; the pieces of a cut made before go.
+    // The windows of the walls that go join the walls made for the side.
+    std::vector<TramoLado> tramos = enContorno ? std::vector<TramoLado>{TramoLado{}} : TramosDeLado(k);
+    std::vector<HuecoSuelto> sueltos;
+    if (!enContorno && (tramos.size() > 1 || MurosDeLado(k) > 1)) QuitaMurosFueraDeTramos(k, tramos, sueltos);
+    if (tramos.size() == 1) tramos = {TramoLado::Libre()};
     for (const TramoLado& t : tramos) {
       tramo = t;
       PuntoPlano desde, hasta;
       bool fuera = enContorno;
       if (!t.Entero() && ExtremosDeTramo(k, t, desde, hasta)) {
         const Vertice va = verticeSobre(*p, desde.x, desde.y), vb = verticeSobre(*p, hasta.x, hasta.y);
-        fuera = va.sobre == 1 && vb.sobre == 1 && va.saliendo == vb.llegando;
+        fuera = sigueContorno(va, vb);
       }
       if (fuera) {
         // A party wall, or a wall against the ground above it, on the floor's outline was
@@ -180,16 +190,28 @@ void Espacio::GeneraMurosConInteriores(bool interiores) {
           if (auto* m = dynamic_cast<Muro*>(h); m && m->DameTipo() != kInterior && esParedDeLado(m->DameTipo()) &&
                                                 textoDe(m, "Origen") == origenDeLado(k + 1) && EnTramo(*m, k, t))
             quitar.push_back(m);
-        for (Muro* m : quitar) quitaPared(*m);
+        for (Muro* m : quitar) {
+          SueltaHuecos(*m, k, sueltos);
+          quitaPared(*m);
+        }
         contorno = k;
         if (Muro* w = GeneraCerramientos("ParedInterior", kInterior)) w->CalculaGeometria();
       }
     }
+    RecogeHuecos(k, sueltos);
   }
   tramo = anterior;
 }
 
-void Espacio::QuitaMurosFueraDeTramos(int lado, const std::vector<TramoLado>& tramos) {
+int Espacio::MurosDeLado(int lado) {
+  int n = 0;
+  for (ObjetoBase* h : hijos::Todos(this))
+    n += esParedDeLado(h->DameTipo()) && textoDe(h, "Origen") == origenDeLado(lado + 1) ? 1 : 0;
+  return n;
+}
+
+void Espacio::QuitaMurosFueraDeTramos(int lado, const std::vector<TramoLado>& tramos,
+                                      std::vector<HuecoSuelto>& sueltos) {
   std::vector<Muro*> quitar;
   for (ObjetoBase* h : hijos::Todos(this)) {
     auto* m = dynamic_cast<Muro*>(h);
@@ -197,7 +219,21 @@ void Espacio::QuitaMurosFueraDeTramos(int lado, const std::vector<TramoLado>& tr
     if (std::none_of(tramos.begin(), tramos.end(), [&](const TramoLado& t) { return EnTramo(*m, lado, t); }))
       quitar.push_back(m);
   }
-  for (Muro* m : quitar) quitaPared(*m);
+  for (Muro* m : quitar) {
+    SueltaHuecos(*m, lado, sueltos);
+    quitaPared(*m);
+  }
+}
+
+bool Espacio::EsParedDeLado(std::uint8_t tipo) { return esParedDeLado(tipo); }
+
+bool Espacio::LadoSobreContorno(int lado) {
+  ObjetoBase* planta = DamePlanta();
+  Poligono* p = planta ? bdPoligonos::DameInstancia()->DamePoligono(planta->DameEtiqueta()) : nullptr;
+  Poligono* s = poligonoActual ? poligonoActual : bdPoligonos::DameInstancia()->DamePoligono(poligono);
+  if (!p || !s || lado < 0 || lado >= s->DameNumeroVertices()) return false;
+  const int j = (lado + 1) % s->DameNumeroVertices();
+  return sigueContorno(verticeSobre(*p, s->DameX(lado), s->DameY(lado)), verticeSobre(*p, s->DameX(j), s->DameY(j)));
 }
 
 bool Espacio::tieneParedDeLado(int lado, std::uint8_t tipo) {
@@ -217,7 +253,15 @@ void Espacio::quitaPared(Muro& m) {
   QuitaHijo(&m);
 }
 
-void Espacio::GeneraMurosPlanta(ObjetoBase& planta) {
+bool Espacio::GeneraMurosPlanta(ObjetoBase& planta) {
+  const std::string partida = HuecoQueNoCabe(planta);
+  if (!partida.empty()) {
+    mensajes::muestra("No se crean los muros: la ventana " + partida +
+                          " quedar\xc3\xad" "a entre dos tramos del lado, que se corta donde lo tocan otros espacios, "
+                          "y no cabe entera en ninguno. Mu\xc3\xa9vala o estr\xc3\xa9" "chela y vuelva a crear los muros.",
+                      "Crear Muros", mensajes::Icono::Aviso, mensajes::Botones::Ok);
+    return false;
+  }
   const std::vector<std::string> l = hijos::Nombres(planta);
   const size_t n = l.size();
   auto espacio = [&](const std::string& nombreEspacio) {
@@ -244,6 +288,7 @@ void Espacio::GeneraMurosPlanta(ObjetoBase& planta) {
   }
   for (const std::string& nombreEspacio : l)
     if (Espacio* e = espacio(nombreEspacio); e && e->tipoEspacio == "No habitable") e->ActualizaMurosVecinos();
+  return true;
 }
 
 // A partition shared with a space names it; towards a multiplied space, which is no
@@ -421,12 +466,15 @@ void Espacio::RegeneraMuros(const ListaCadenas& candidatos) {
     const int numero = v == std::string::npos ? -1 : numeroDesde(origenMuro, v + 1);
     if (numero < 1) continue;
     const TramoLado suyo = TramoDeMuro(*muro, numero - 1);
+    std::vector<HuecoSuelto> sueltos;
+    SueltaHuecos(*muro, numero - 1, sueltos);
     muro->Borra3D();
     QuitaHijo(muro);
     const int anterior = contorno;
     const TramoLado tramoAnterior = tramo;
     tramo = suyo;
     GeneraMurosExteriores(numero - 1);
+    RecogeHuecos(numero - 1, sueltos);
     contorno = anterior;
     tramo = tramoAnterior;
   }

@@ -90,6 +90,7 @@ Espacio::TramoLado Espacio::TramoDeMuro(const Muro& m, int lado) {
 }
 
 bool Espacio::EnTramo(const Muro& m, int lado, const TramoLado& t) {
+  if (t.libre) return true;
   Poligono* s = poligonoActual ? poligonoActual : bdPoligonos::DameInstancia()->DamePoligono(poligono);
   Lado l;
   if (!ladoDe(s, lado, l)) return t.Entero();
@@ -99,6 +100,7 @@ bool Espacio::EnTramo(const Muro& m, int lado, const TramoLado& t) {
 }
 
 void Espacio::SituaEnTramo(Muro& m, int lado, const TramoLado& t) {
+  if (t.libre) return;
   PuntoPlano a, b;
   if (t.Entero() || !ExtremosDeTramo(lado, t, a, b)) {
     m.colorX = m.colorY = m.colorAnchura = estadovalor::kPorDefecto;

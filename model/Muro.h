@@ -71,6 +71,11 @@ class Muro : public Contenedor {
     if (destino && destino != this) destino->CopiaSinHuecos(this);
   }
 
+  // A window joins this wall at offset x along it, keeping its name and every property
+  // (a name the wall holds already gives way to the wall's own default name); it is not
+  // taken off the wall it stood on.
+  void AcogeHueco(ObjetoBase* hueco, float x);
+
   // ---- Answers of the model interface.
   void Muestra() override {}
   void Actualiza() override {}

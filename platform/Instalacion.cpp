@@ -40,10 +40,14 @@ std::string variable(const char* nombre) {
   return v ? std::string(v) : std::string();
 }
 
+// A relative HOME names no folder of its own (it would be taken from wherever the
+// program runs, the installation's folder among them): the account's home instead.
 std::string casa() {
   std::string h = variable("HOME");
-  if (h.empty())
-    if (const passwd* pw = getpwuid(getuid()); pw && pw->pw_dir) h = pw->pw_dir;
+  if (h.empty() || h.front() != '/') {
+    h.clear();
+    if (const passwd* pw = getpwuid(getuid()); pw && pw->pw_dir && pw->pw_dir[0] == '/') h = pw->pw_dir;
+  }
   return h.empty() ? std::string("/tmp") : h;
 }
 

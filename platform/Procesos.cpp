@@ -217,6 +217,31 @@ int EjecutaYEsperaErrores(const std::string& programa, const std::vector<std::st
 
 long PicoHijosKiB() { return picoHijos.exchange(0); }
 
+double CpuSegundos(int quien) {
+  struct rusage uso {};
+  getrusage(quien, &uso);
+  auto segundos = [](const timeval& t) {
+    return static_cast<double>(t.tv_sec) + 1e-6 * static_cast<double>(t.tv_usec);
+  };
+  return segundos(uso.ru_utime) + segundos(uso.ru_stime);
+}
+
+long PicoPropioKiB(bool reinicia) {
+  long kib = 0;
+  if (std::FILE* f = std::fopen("/proc/self/status", "r")) {
+    char linea[256];
+    while (std::fgets(linea, sizeof linea, f))
+      if (std::sscanf(linea, "VmHWM: %ld", &kib) == 1) break;
+    std::fclose(f);
+  }
+  if (reinicia)
+    if (std::FILE* f = std::fopen("/proc/self/clear_refs", "w")) {
+      std::fputs("5", f);
+      std::fclose(f);
+    }
+  return kib;
+}
+
 bool Lanza(const std::string& programa, const std::vector<std::string>& argumentos) {
   if (!ejecutable(programa)) return false;
   std::vector<char*> args = argv(programa, argumentos);

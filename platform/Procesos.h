@@ -32,6 +32,13 @@ int EjecutaYEsperaErrores(const std::string& programa, const std::vector<std::st
 // the last call (0 when none): what a step that runs programs needed besides this one.
 long PicoHijosKiB();
 
+// CPU time (user and system, seconds) of this process (RUSAGE_SELF) or of the children
+// it waited for (RUSAGE_CHILDREN).
+double CpuSegundos(int quien);
+// This process's peak resident memory (KiB); with reinicia, the count starts again from
+// what it holds now, for the next call.
+long PicoPropioKiB(bool reinicia);
+
 // Starts programa with argv = {programa, argumentos...} and returns at once; the child
 // runs detached from this process, which never has to wait for it. False when the
 // program could not be started.

@@ -177,9 +177,14 @@ bool DocumentoPDFTarvo::AbreEn(const std::string& ruta) {
   return true;
 }
 
-bool DocumentoPDFTarvo::Cierra() { return pdf->close() == 0; }
+bool DocumentoPDFTarvo::Cierra() {
+  terminaPagina();
+  dibujaTitulos();
+  return pdf->close() == 0;
+}
 
 void DocumentoPDFTarvo::usaFuente(const char* nombre, float tamano) {
+  dibujaTitulos();
   fuente = pdf->findfont(nombre, "winansi", 0);
   pdf->setfont(fuente, tamano);
 }
@@ -213,23 +218,50 @@ void DocumentoPDFTarvo::EscribeParrafo(const std::string& texto, float tamano) {
 }
 
 void DocumentoPDFTarvo::raya(float x0, float y0, float x1, float y1) {
+  dibujaTitulos();
   pdf->moveto(x0, y0);
   pdf->lineto(x1, y1);
   pdf->stroke();
 }
 
+void DocumentoPDFTarvo::terminaPagina() {
+  if (!finPendiente_) return;
+  finPendiente_ = false;
+  // No page follows: the headings stay at the foot of theirs.
+  titulos_.swap(llevados_);
+  dibujaTitulos();
+  pdf->end_page();
+}
+
 void DocumentoPDFTarvo::NuevaPagina() {
+  if (finPendiente_) pdf->end_page();
+  finPendiente_ = false;
   pdf->begin_page(kAncho, kAlto);
   EscribeCabecera(*pdf, pagina);
   ++pagina;
   lineaActual = kPrimeraLinea;
   posX = M;
+  std::vector<Titulo> llevados;
+  llevados.swap(llevados_);
+  for (size_t i = 0; i < llevados.size(); ++i) {
+    if (i > 0) lineaActual -= altoLinea;
+    colocaTitulo(llevados[i].texto, llevados[i].nivel);
+  }
 }
 
 bool DocumentoPDFTarvo::PaginaEnBlanco() const { return lineaActual == kPrimeraLinea; }
 
 void DocumentoPDFTarvo::FinPagina() {
-  pdf->end_page();
+  terminaPagina();
+  // Headings with nothing under them begin the next page instead: the page stays open
+  // until it is known whether one follows.
+  if (!titulos_.empty() && titulos_.back().tras == lineaActual) {
+    llevados_.swap(titulos_);
+    finPendiente_ = true;
+  } else {
+    dibujaTitulos();
+    pdf->end_page();
+  }
   ultimaLinea = kAlto;
   lineaActual = kAlto;
 }
@@ -300,7 +332,10 @@ void DocumentoPDFTarvo::EscribeCabecera(PDF& p, int numeroPagina) {
 }
 
 bool DocumentoPDFTarvo::CompruebaSaltoPagina() {
-  if (!(limiteInferior > ultimaLinea)) return false;
+  if (!(limiteInferior > ultimaLinea)) {
+    dibujaTitulos();  // what follows goes under them on this page
+    return false;
+  }
   FinPagina();
   NuevaPagina();
   ultimaLinea += 0.8f * cm;
@@ -308,7 +343,10 @@ bool DocumentoPDFTarvo::CompruebaSaltoPagina() {
 }
 
 bool DocumentoPDFTarvo::CompruebaSaltoImagen() {
-  if (!(limiteInferior - 60 > lineaActual)) return false;
+  if (!(limiteInferior - 60 > lineaActual)) {
+    dibujaTitulos();
+    return false;
+  }
   FinPagina();
   NuevaPagina();
   return true;
@@ -344,20 +382,35 @@ std::string numeraTitulo(const std::string& texto, int nivel) {
 }  // namespace
 
 void DocumentoPDFTarvo::EscribeTitulo(const std::string& texto, int nivel) {
+  // Something was written under the headings placed before: they stay where they are.
+  if (!titulos_.empty() && titulos_.back().tras != lineaActual) dibujaTitulos();
   posX = M;
   lineaActual -= altoLinea;
   // A heading never stands alone at a page's foot: it needs room for its first rows.
   ultimaLinea = lineaActual - 3 * altoLinea;
-  CompruebaSaltoPagina();
-  const std::string numerado = numeraTitulo(texto, nivel);
-  pdf->setlinewidth(nivel == 0 ? 2 : 1);
-  raya(M, lineaActual, kAncho - M, lineaActual);
-  usaFuente(kHelveticaNegrita, 14);
-  pdf->show_xy(numerado, M + 0.3f * cm, lineaActual + 0.2f * cm);
-  usaFuente(kHelvetica, 12);
-  pdf->setlinewidth(1);
+  if (limiteInferior > ultimaLinea) llevados_.swap(titulos_);
+  if (CompruebaSaltoPagina() && !titulos_.empty()) lineaActual -= altoLinea;
+  colocaTitulo(numeraTitulo(texto, nivel), nivel);
+}
+
+void DocumentoPDFTarvo::colocaTitulo(const std::string& numerado, int nivel) {
+  titulos_.push_back({numerado, nivel, lineaActual, lineaActual - 1.5f * altoLinea});
   ultimaLinea = lineaActual;
   lineaActual -= 1.5f * altoLinea;
+}
+
+void DocumentoPDFTarvo::dibujaTitulos() {
+  if (titulos_.empty()) return;
+  std::vector<Titulo> titulos;
+  titulos.swap(titulos_);
+  for (const Titulo& t : titulos) {
+    pdf->setlinewidth(t.nivel == 0 ? 2 : 1);
+    raya(M, t.linea, kAncho - M, t.linea);
+    usaFuente(kHelveticaNegrita, 14);
+    pdf->show_xy(t.texto, M + 0.3f * cm, t.linea + 0.2f * cm);
+    pdf->setlinewidth(1);
+  }
+  usaFuente(kHelvetica, 12);
 }
 
 void DocumentoPDFTarvo::EscribeTituloEn(PDF& p, const std::string& texto, int nivel, float x, float y) {
@@ -440,8 +493,19 @@ void DocumentoPDFTarvo::EscribeFilaTablaPequena(const ListaCadenas& textos, cons
     const float w = fraccion(anchos, i) * kAnchoTabla;
     raya(posX + w, yAbajo, posX + w, yAbajo + alto);
     const bool negrita = DameCadenaDeLista(estilos, static_cast<int>(i)) == "Black";
-    usaFuente(negrita ? kHelveticaNegrita : kHelvetica, 8);
-    EscribeTextoAlineado(textos[i], posX, posX + w, yTexto, negrita ? "Centrado" : "Izquierda");
+    // A text wider than its cell is set smaller, down to 6 points, before it is cut:
+    // "no disponible" whole in a narrow column.
+    float tamano = 8;
+    usaFuente(negrita ? kHelveticaNegrita : kHelvetica, tamano);
+    while (tamano > 6 && !(w - 0.2f * cm > pdf->stringwidth(textos[i], fuente, tamano))) {
+      tamano -= 0.5f;
+      usaFuente(negrita ? kHelveticaNegrita : kHelvetica, tamano);
+    }
+    // Still too wide at 6 points (a long factor name): two lines of the row, never cut.
+    if (!negrita && !(w - 0.2f * cm > pdf->stringwidth(textos[i], fuente, tamano)))
+      EscribeTextoEnDosLineas(textos[i], posX, posX + w, yTexto);
+    else
+      EscribeTextoAlineado(textos[i], posX, posX + w, yTexto, negrita ? "Centrado" : "Izquierda");
     posX += w;
   }
   raya(kDerechaTabla, yAbajo, kDerechaTabla, yAbajo + alto);

@@ -14,6 +14,7 @@
 #include <initializer_list>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "library/InformeLibreria.h"
 
@@ -49,7 +50,10 @@ class DocumentoPDFTarvo : public InformeLibreria {
   void BajaLinea() override;
   void InicializaTabla();
 
-  // Levels 0, 1 and 2 (any other level is numbered as level 2).
+  // Levels 0, 1 and 2 (any other level is numbered as level 2). The heading takes its
+  // place at once but is drawn when the page ends: a page that ends with nothing under
+  // it (an explicit new page, a table that starts on the next one) carries it to the
+  // top of the next page instead.
   void EscribeTitulo(const std::string& texto, int nivel);
   void EscribeTituloEn(PDF& documento, const std::string& texto, int nivel, float x, float y);
 
@@ -115,6 +119,11 @@ class DocumentoPDFTarvo : public InformeLibreria {
   // element (an empty list writes nothing). The tables collect the elements to justify
   // in justificados / tiposJustificados.
   void EscribeCapituloComposicion() override;
+  // The element of a table row joins the list to justify when the row says so.
+  void AnotaMaterial(const ListaCadenas& fila);
+  void AnotaVidrio(const ListaCadenas& fila);
+  void AnotaMarco(const ListaCadenas& fila);
+  void AnotaCerramiento(const ListaCadenas& fila);
   void EscribeCapituloMateriales() override;
   void EscribeCapituloVidrios() override;
   void EscribeCapituloMarcos() override;
@@ -222,7 +231,24 @@ class DocumentoPDFTarvo : public InformeLibreria {
   // The lines of a notice: first at (x, lineaActual), the rest below it.
   void aviso(const char* letra, float tamano, float x, std::initializer_list<const char*> lineas, float paso);
   void introduccionConformidad(const char* primera, const char* segunda);
-  // Looks the font up, keeps its handle in fuente and makes it active at that size.
+  // Looks the font up, keeps its handle in fuente and makes it active at that size
+  // (the headings placed and not drawn yet are drawn first: something goes under them).
   void usaFuente(const char* nombre, float tamano);
   void raya(float x0, float y0, float x1, float y1);
+
+  // A heading placed on the current page and not drawn yet.
+  struct Titulo {
+    std::string texto;
+    int nivel;
+    float linea;  // its rule's height
+    float tras;   // lineaActual right after it
+  };
+  std::vector<Titulo> titulos_;
+  void colocaTitulo(const std::string& numerado, int nivel);
+  void dibujaTitulos();
+  // The headings with nothing written under them, for the page begun next.
+  std::vector<Titulo> llevados_;
+  bool finPendiente_ = false;
+  // Ends a page left open for its headings when no new page follows.
+  void terminaPagina();
 };

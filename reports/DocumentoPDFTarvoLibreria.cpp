@@ -152,10 +152,7 @@ void DocumentoPDFTarvo::EscribeTablaMateriales(const ListaCadenas& c) {
       EscribeTextoAlineado(celda(c, 7), r(0.75f), R, y, "Derecha");
     }
   }
-  if (celda(c, 7) == "SI") {
-    justificados.push_back(celda(c, 0));
-    tiposJustificados.push_back("Material");
-  }
+  AnotaMaterial(c);
   lineaActual -= altoLinea;
 }
 
@@ -217,10 +214,7 @@ void DocumentoPDFTarvo::EscribeTablaVidrios(const ListaCadenas& c) {
       EscribeTextoAlineado(celda(c, 3), r(1), R, y, "Centrado");
       break;
   }
-  if (celda(c, 3) == "SI") {
-    justificados.push_back(celda(c, 0));
-    tiposJustificados.push_back("Acristalamiento");
-  }
+  AnotaVidrio(c);
   lineaActual -= altoLinea;
 }
 
@@ -265,17 +259,7 @@ void DocumentoPDFTarvo::EscribeTablaMarcos(const ListaCadenas& c) {
   } else {
     EscribeTextoAlineado(celda(c, 1), r(4), R, y, "Derecha");
   }
-  // A frame is listed once; an element of another kind with the same name does not
-  // hide it.
-  if (celda(c, 2) == "SI") {
-    bool listado = false;
-    for (size_t i = 0; i < justificados.size() && !listado; ++i)
-      listado = justificados[i] == celda(c, 0) && DameCadenaDeLista(tiposJustificados, static_cast<int>(i)) == "Marco";
-    if (!listado) {
-      justificados.push_back(celda(c, 0));
-      tiposJustificados.push_back("Marco");
-    }
-  }
+  AnotaMarco(c);
   lineaActual -= altoLinea;
 }
 
@@ -342,9 +326,36 @@ void DocumentoPDFTarvo::EscribeTablaCerramientos(const ListaCadenas& fila, const
   }
   lineaActual += 0.8f * cm;
   rayaTabla(lineaActual);
-  if (disposicion() == Disposicion::Regional && celda(fila, 3) == "SI") {
-    justificados.push_back(celda(fila, 0));
-    tiposJustificados.push_back("Cerramiento");
-  }
+  AnotaCerramiento(fila);
   ultimaLinea = lineaActual;
+}
+
+// ---------------------------------------------------------------- elements to justify
+
+void DocumentoPDFTarvo::AnotaMaterial(const ListaCadenas& c) {
+  if (celda(c, 7) != "SI") return;
+  justificados.push_back(celda(c, 0));
+  tiposJustificados.push_back("Material");
+}
+
+void DocumentoPDFTarvo::AnotaVidrio(const ListaCadenas& c) {
+  if (celda(c, 3) != "SI") return;
+  justificados.push_back(celda(c, 0));
+  tiposJustificados.push_back("Acristalamiento");
+}
+
+void DocumentoPDFTarvo::AnotaMarco(const ListaCadenas& c) {
+  if (celda(c, 2) != "SI") return;
+  // A frame is listed once; an element of another kind with the same name does not
+  // hide it.
+  for (size_t i = 0; i < justificados.size(); ++i)
+    if (justificados[i] == celda(c, 0) && DameCadenaDeLista(tiposJustificados, static_cast<int>(i)) == "Marco") return;
+  justificados.push_back(celda(c, 0));
+  tiposJustificados.push_back("Marco");
+}
+
+void DocumentoPDFTarvo::AnotaCerramiento(const ListaCadenas& fila) {
+  if (disposicion() != Disposicion::Regional || celda(fila, 3) != "SI") return;
+  justificados.push_back(celda(fila, 0));
+  tiposJustificados.push_back("Cerramiento");
 }

@@ -59,6 +59,7 @@ void DocumentoPDFTarvo::EscribePortada(const ListaCadenas& datos) {
   localidad = entrada(datos, 1);
   comunidad = entrada(datos, 7);
 
+  terminaPagina();
   pdf->begin_page(kAncho, kAlto);
   usaFuente(kNegrita, 12);
   pdf->setlinewidth(2);

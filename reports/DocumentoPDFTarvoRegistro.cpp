@@ -88,6 +88,7 @@ void DocumentoPDFTarvo::EscribeRequerimientosDesdeLog(const std::string& proyect
 }
 
 void DocumentoPDFTarvo::introduccionConformidad(const char* primera, const char* segunda) {
+  dibujaTitulos();
   ultimaLinea = lineaActual;
   pdf->show_xy(primera, margenTabla, ultimaLinea);
   pdf->continue_text(segunda);

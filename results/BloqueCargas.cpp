@@ -59,6 +59,16 @@ void TablaDeLaHora(ResEspacio::TablaPunta& t, const ResEspacio::RegistroDia& r, 
   const float latente = v(E::Ocu_L) + v(E::Equ_L);
   t[8] = {sensible, latente, sensible + latente};
   t[9] = {vs, vl, vs + vl};
+  t[tablapunta::Particiones] = {v(E::MI), 0.0f, v(E::MI)};
+  t[tablapunta::Puentes] = {v(E::PT), 0.0f, v(E::PT)};
+  const float is = v(E::Inf_S), il = v(E::Inf_L);
+  t[tablapunta::Infiltracion] = {is, il, is + il};
+  // The room's sensible load holds one term of its own besides these: the furniture's
+  // (constant-temperature runs only).
+  float conocida = sensible + is;
+  for (int fila : {E::ME, E::CU, E::SU, E::CV, E::RV, E::PT, E::MI}) conocida += v(fila);
+  const float mobiliario = qt - ql - conocida;
+  t[tablapunta::Mobiliario] = {mobiliario, 0.0f, mobiliario};
 }
 
 }  // namespace bloquecargas

@@ -6,13 +6,12 @@
 #include "core/Directorios.h"
 #include "core/Texto1252.h"
 #include "reports/DocumentoPDF.h"
-#include "results/Meses.h"
 #include "results/ResEdificio.h"
+#include "results/ResEspacio.h"
 #include "results/VentanaResEdificio.h"
 
 namespace {
 std::string fijo(double v, int decimales) { return ConfiguracionRegional::RealATextoFijo(v, decimales); }
-constexpr const auto& kMeses = meses::kAbreviados;
 
 void blanco(DocumentoPDF& d, double sangria = 3) { d.EscribeParrafo(" ", "", sangria, 12); }
 }  // namespace
@@ -42,32 +41,17 @@ void ResEdificio::EscribePDF(DocumentoPDF& d) {
   d.InsertaImagen(dir->DameRutaTemporal("RefrigEdi.jpg"), 0.8);
   d.EscribePieFigura("Demanda de Refrigeración (kWh/m²)");
 
-  ListaCadenas anchos13 = {"0.22"};
-  ListaCadenas titulo = {" "};
-  for (const char* m : kMeses) {
-    anchos13.push_back("0.065");
-    titulo.push_back(m);
-  }
   // The five rows stay together on a page: none runs under the footer.
   if (d.lineaActual - 5 * d.altoLinea < d.limiteInferior - 50) {
     d.FinPagina();
     d.NuevaPagina();
   }
-  d.EscribeTituloTabla(titulo, anchos13);
-  auto fila = [&](const char* texto, const SerieResultados& s, double factor, int decimales) {
-    ListaCadenas f = {texto};
-    for (int m = 0; m < 12; ++m) f.push_back(fijo(m < s.NumeroPuntos() ? s.Valor(m) * factor : 0.0, decimales));
-    d.EscribeFilaTabla(f, anchos13);
+  const auto valores = [](const SerieResultados& s) {
+    std::array<double, 12> v{};
+    for (int m = 0; m < 12 && m < s.NumeroPuntos(); ++m) v[std::size_t(m)] = s.Valor(m);
+    return v;
   };
-  fila("Calefacción (kWh/m²)", serieCalEdificio, 1.0, 1);
-  fila("Refrigeración (kWh/m²)", serieRefEdificio, 1.0, 1);
-  if (EnergiaEnMWh()) {
-    fila("Calefacción (MWh)", serieCalEdificio, area * 0.001, 2);
-    fila("Refrigeración (MWh)", serieRefEdificio, area * 0.001, 2);
-  } else {
-    fila("Calefacción (kWh)", serieCalEdificio, area, 1);
-    fila("Refrigeración (kWh)", serieRefEdificio, area, 1);
-  }
+  ResEspacio::EscribePDFFilasMensuales(d, valores(serieCalEdificio), valores(serieRefEdificio), area);
 
   if (Defectos::DameInstancia()->cbResPorEspD == 0) return;
   d.FinPagina();

@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "results/TablaPunta.h"
 #include "core/Contenedor.h"
 #include "results/SerieResultados.h"
 
@@ -37,9 +38,8 @@ class ResEspacio : public Contenedor {
   };
   // One day block: value of row r at hour h is [24 * r + h].
   using RegistroDia = std::array<float, kValoresDia>;
-  // A peak table: rows (room, ventilation, coil, walls, roofs, floors, window
-  // conduction, window sun, internal loads, ventilation) × (sensible, latent, total).
-  using TablaPunta = std::array<std::array<float, 3>, 10>;
+  // A peak table (results/TablaPunta.h).
+  using TablaPunta = tablapunta::Tabla;
 
   // The colours of the eight concepts' bars, shared with the space groups.
   static constexpr std::uint32_t kColoresConceptos[8] = {0x0000FF, 0xFF0000, 0x008000, 0xFF00FF,
@@ -59,6 +59,11 @@ class ResEspacio : public Contenedor {
   static void EscribePDFTablaMensual(DocumentoPDF& documento, const std::array<double, 12>& cal,
                                      const std::array<double, 12>& ref, double superficie,
                                      const std::string& graficoCal, const std::string& graficoRef);
+  // The monthly table alone, shared with the building: the demands per square metre, then
+  // the energies in kWh (whole from 100 kWh on, so that they fit their cells), or in MWh
+  // for both rows when a month of either passes 9999 kWh.
+  static void EscribePDFFilasMensuales(DocumentoPDF& documento, const std::array<double, 12>& cal,
+                                       const std::array<double, 12>& ref, double superficie);
   // Saves the window's two monthly charts ("EMCal.jpg", "EMRef.jpg" in the temporary
   // folder) drawn in kWh/m² whatever unit the user chose, runs enKwh while they show
   // that unit, and gives the window back in the user's unit. A chart that could not be

@@ -88,15 +88,14 @@ void ResEspacio::Avisa(bool tc, const std::string& texto) { AvisaUnaVez(tc ? avi
 
 void ResEspacio::PonTablaPunta(FormularioResEspacio* f, const TablaPunta& t, bool conocida, const std::string& punta,
                                const std::string& desglose, int columnas) {
-  for (int i = 0; i < 10; ++i)
-    for (int j = 0; j < columnas; ++j) {
-      const std::string texto =
-          conocida ? ConfiguracionRegional::RealATextoFijo(0.001 * t[std::size_t(i)][std::size_t(j)], 2) : std::string();
-      if (i < 3)
-        f->PonCelda(punta, j + 1, i + 1, texto);
-      else
-        f->PonCelda(desglose, j + 1, i - 2, texto);
-    }
+  const auto celda = [&](std::size_t fila, int j) {
+    return conocida ? ConfiguracionRegional::RealATextoFijo(0.001 * t[fila][std::size_t(j)], 2) : std::string();
+  };
+  for (int j = 0; j < columnas; ++j) {
+    for (int i = 0; i < 3; ++i) f->PonCelda(punta, j + 1, i + 1, celda(std::size_t(i), j));
+    for (std::size_t k = 0; k < tablapunta::kFilasDesglose; ++k)
+      f->PonCelda(desglose, j + 1, int(k) + 1, celda(tablapunta::kDesglose[k].fila, j));
+  }
 }
 
 void ResEspacio::RellenaCargasPunta(bool tc, int mesRef, int mesCal) {

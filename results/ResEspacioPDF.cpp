@@ -35,7 +35,11 @@ void ResEspacio::EscribePDFTablaMensual(DocumentoPDF& d, const std::array<double
   d.EscribePieFigura(" Demanda de Calefacción (KWh/m²)");
   if (!graficoRef.empty()) d.InsertaImagen(graficoRef, 0.6f);
   d.EscribePieFigura(" Demanda de Refrigeración (KWh/m²)");
+  EscribePDFFilasMensuales(d, cal, ref, superficie);
+}
 
+void ResEspacio::EscribePDFFilasMensuales(DocumentoPDF& d, const std::array<double, 12>& cal,
+                                          const std::array<double, 12>& ref, double superficie) {
   ListaCadenas anchos = {"0.22"}, titulo = {" "};
   for (const char* m : kMeses) {
     anchos.push_back("0.065");

@@ -29,10 +29,6 @@ const char* const kSitiosTipos[8] = {"rgSitioRef",  "rgTipoRef",  "rgSitioCal", 
 constexpr int kItemsLista = 14;
 constexpr int kSeriesLista = 48;
 
-// The row captions the window's peak grids carry ("sgRefMax", "sgDRefMax").
-const char* const kFilasPunta[3] = {"Local", "Ventilación", "Total"};
-const char* const kFilasDesglose[7] = {"Cond. Muros",   "Cond. Cubiertas", "Cond. Suelos", "Cond. Ventanas",
-                                       "Rad. Ventanas", "Cargas Internas", "Ventilación"};
 
 std::string kW(float w) { return ConfiguracionRegional::RealATextoFijo(0.001 * double(w), 1); }
 
@@ -101,14 +97,14 @@ void escribeTablaPunta(DocumentoPDF& d, const TablaPuntaInforme& t) {
                        anchos3);
   d.EscribeCabeceraTabla(cabecera, anchos);
   for (std::size_t i = 0; i < 3; ++i) {
-    d.EscribeFilaTabla(fila(kFilasPunta[i], i), anchos);
+    d.EscribeFilaTabla(fila(tablapunta::kPunta[i], i), anchos);
     if (cal && d.CompruebaSaltoPagina()) d.EscribeCabeceraTabla(cabecera, anchos);
   }
   parrafo(d, " ");
   parrafo(d, "Desglose:");
   d.EscribeTituloTabla({"kW", "Para Punta Sensible en el Local", bateria}, anchos3);
   d.EscribeCabeceraTabla(cabecera, anchos);
-  for (std::size_t i = 0; i < 7; ++i) d.EscribeFilaTabla(fila(kFilasDesglose[i], i + 3), anchos);
+  for (const tablapunta::FilaDesglose& r : tablapunta::kDesglose) d.EscribeFilaTabla(fila(r.texto, r.fila), anchos);
 }
 
 // The window's check lists, series, criteria, sites, types and months, kept while the

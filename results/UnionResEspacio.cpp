@@ -100,7 +100,7 @@ bool Pasada(const std::vector<ResEspacio*>& espacios, bool tc, bool frio, float 
 }
 
 void Suma(Tabla& a, const Tabla& b) {
-  for (std::size_t r = 0; r < 10; ++r)
+  for (std::size_t r = 0; r < tablapunta::kFilas; ++r)
     for (std::size_t c = 0; c < 3; ++c) a[r][c] += b[r][c];
 }
 

@@ -17,6 +17,7 @@
 
 #include "core/ObjetoBase.h"
 #include "results/SerieResultados.h"
+#include "results/TablaPunta.h"
 
 class DocumentoPDF;
 class LeerBDL;
@@ -24,7 +25,7 @@ class ResEspacio;
 
 class UnionResEspacio : public ObjetoBase {
  public:
-  using TablaPunta = std::array<std::array<float, 3>, 10>;
+  using TablaPunta = tablapunta::Tabla;
   using TablaDias = std::array<int, 12>;
   // 48 hourly series of 24 values: 16 concepts × sensible, latent, total.
   using ListaSeries = std::array<std::array<double, 24>, 48>;

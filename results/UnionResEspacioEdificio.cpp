@@ -45,7 +45,7 @@ void UnionResEspacio::RellenaGraficoEdificio(int mesSelRef, int mesSelCal) {
       if (C) Suma(ref, *C);
       if (H) Suma(cal, *H);
       if ((MesValido(mesSelRef) && !C) || (MesValido(mesSelCal) && !H)) falta = true;
-      for (std::size_t r = 0; r < 10; ++r)
+      for (std::size_t r = 0; r < tablapunta::kFilas; ++r)
         for (std::size_t c = 0; c < 3; ++c) {
           maxCal[r][c] += e->superficie * e->cargasPuntaCalTV[r][c];
           maxRef[r][c] += e->superficie * e->cargasPuntaRefTV[r][c];
@@ -69,18 +69,19 @@ void UnionResEspacio::RellenaGraficoEdificio(int mesSelRef, int mesSelCal) {
     v->PonValoresSerie("listaSeriesCal", i, cal[std::size_t(i)]);
     v->PonValoresSerie("listaSeriesRef", i, ref[std::size_t(i)]);
   }
-  for (int r = 0; r < 10; ++r)
-    for (int c = 0; c < 3; ++c) {
-      const std::string enCal = ConfiguracionRegional::RealATextoFijo(0.001 * maxCal[std::size_t(r)][std::size_t(c)], 2);
-      const std::string enRef = ConfiguracionRegional::RealATextoFijo(0.001 * maxRef[std::size_t(r)][std::size_t(c)], 2);
-      if (r < 3) {
-        v->PonCeldaPunta("sgCalMax", c + 1, r + 1, enCal);
-        v->PonCeldaPunta("sgRefMax", c + 1, r + 1, enRef);
-      } else {
-        v->PonCeldaPunta("sgDCalMax", c + 1, r - 2, enCal);
-        v->PonCeldaPunta("sgDRefMax", c + 1, r - 2, enRef);
-      }
+  const auto kw = [](float w) { return ConfiguracionRegional::RealATextoFijo(0.001 * w, 2); };
+  for (int c = 0; c < 3; ++c) {
+    const std::size_t cc = std::size_t(c);
+    for (std::size_t r = 0; r < 3; ++r) {
+      v->PonCeldaPunta("sgCalMax", c + 1, int(r) + 1, kw(maxCal[r][cc]));
+      v->PonCeldaPunta("sgRefMax", c + 1, int(r) + 1, kw(maxRef[r][cc]));
     }
+    for (std::size_t k = 0; k < tablapunta::kFilasDesglose; ++k) {
+      const std::size_t r = tablapunta::kDesglose[k].fila;
+      v->PonCeldaPunta("sgDCalMax", c + 1, int(k) + 1, kw(maxCal[r][cc]));
+      v->PonCeldaPunta("sgDRefMax", c + 1, int(k) + 1, kw(maxRef[r][cc]));
+    }
+  }
   v->PonTexto("edtSup1", ConfiguracionRegional::RealATextoFijo(superficie, 1));
   v->PonEjeAutomatico("HorarioC1Ver");
   v->PonEjeAutomatico("HorarioC1Inv");

@@ -187,25 +187,25 @@ void UnionResEspacio::EscribePDFCargas(DocumentoPDF& d) {
           cabecera.push_back(nombres[c]);
           anchos.push_back(columnas == 2 ? "0.1995" : "0.133");
         }
-      auto tabla = [&](const char* primero, int desde, int hasta, const char* const* etiquetas) {
+      auto tabla = [&](const char* primero, const std::vector<tablapunta::FilaDesglose>& filas) {
         d.EscribeTituloTabla({primero, "Para Punta Sensible en el Local", sec.bateria}, anchosTitulo);
         d.EscribeCabeceraTabla(cabecera, anchos);
-        for (int r = desde; r <= hasta; ++r) {
+        for (const tablapunta::FilaDesglose& r : filas) {
           // The heating tables repeat their header at the top of a new page.
           if (!sec.frio && d.CompruebaSaltoPagina()) d.EscribeCabeceraTabla(cabecera, anchos);
-          ListaCadenas fila = {etiquetas[r - desde]};
+          ListaCadenas fila = {r.texto};
           for (int k = 0; k < 2; ++k)
-            for (int c = 0; c < columnas; ++c) fila.push_back(kw1((*registros[s][k])[std::size_t(r)][std::size_t(c)]));
+            for (int c = 0; c < columnas; ++c) fila.push_back(kw1((*registros[s][k])[r.fila][std::size_t(c)]));
           d.EscribeFilaTabla(fila, anchos);
         }
       };
-      const char* const punta[3] = {"Local", "Ventilación", "Total"};
-      const char* const desglose[7] = {"Cond. Muros",   "Cond. Cubiertas", "Cond. Suelos", "Cond. Ventanas",
-                                       "Rad. Ventanas", "Cargas Internas", "Ventilación"};
-      tabla(sec.tituloResumen, 0, 2, punta);
+      using tablapunta::kPunta;
+      tabla(sec.tituloResumen, {{tablapunta::Local, kPunta[0]},
+                                {tablapunta::Ventilacion, kPunta[1]},
+                                {tablapunta::Total, kPunta[2]}});
       d.EscribeParrafo(" ", "", 3, 12);
       d.EscribeParrafo("Desglose:", "", 3, 12);
-      tabla("kW", 3, 9, desglose);
+      tabla("kW", {std::begin(tablapunta::kDesglose), std::end(tablapunta::kDesglose)});
     }
     d.altoLinea = 0.6f * cm;
 

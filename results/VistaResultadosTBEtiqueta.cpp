@@ -76,6 +76,8 @@ void VistaResultadosTB::EscribePDFGrafico(DocumentoPDFTarvo& documento) {
     // No label to draw: the rating is said not to be there, and why.
     documento.EscribeParrafo("Calificaci\xC3\xB3n energ\xC3\xA9tica: no disponible.", 12);
     documento.EscribeParrafo(motivoSinCalificacion, 10);
+    // The rating table that follows starts below the reason's last line, not over it.
+    documento.BajaLinea();
     return;
   }
   GuardaImagen("graficoEdi.jpg");

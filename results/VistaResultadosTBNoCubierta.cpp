@@ -19,16 +19,17 @@ std::string kWh(double v) {
 }  // namespace
 
 void VistaResultadosTB::EscribePDFNoCubierta(DocumentoPDFTarvo& documento, bool terciario) const {
-  documento.EscribeTitulo("Energ\xC3\xAD" "a no cubierta por los sistemas", 1);
-  const ListaCadenas anchos = {"0.22", "0.13", "0.13", "0.17", "0.17", "0.18"};
-  const ListaCadenas cabecera = {"Servicio",
-                                 "No cubierta (kWh/a\xC3\xB1o)",
-                                 "De la demanda (%)",
-                                 "Sustitutivo: final (kWh/a\xC3\xB1o)",
-                                 "Sustitutivo: primaria (kWh/a\xC3\xB1o)",
-                                 "Sustitutivo: CO2 (kgCO2/a\xC3\xB1o)"};
-  documento.DibujaLineaHorizontal();
-  documento.EscribeFilaTabla(cabecera, anchos, ListaCadenas(6, "Black"));
+  documento.EscribeTitulo("Energ\xC3\xAD" "a no cubierta por los sistemas y su sistema sustitutivo", 1);
+  const ListaCadenas anchos = {"0.25", "0.15", "0.12", "0.16", "0.16", "0.16"};
+  auto fila = [&](const ListaCadenas& textos, bool cabecera) {
+    ListaCadenas estilos(6, cabecera ? "Black" : "Normal-Cnt");
+    if (!cabecera) estilos[0] = "Black-Izq";
+    documento.DibujaLineaHorizontal();
+    documento.EscribeFilaTablaPequena(textos, anchos, estilos, 0.75f);
+  };
+  fila({"Servicio", "No cubierta", "De la demanda", "Sustitutivo: final", "Sustitutivo: primaria", "Sustitutivo: CO2"},
+       true);
+  fila({"", "kWh/a\xC3\xB1o", "%", "kWh/a\xC3\xB1o", "kWh/a\xC3\xB1o", "kgCO2/a\xC3\xB1o"}, true);
   const char* servicios[3] = {"Calefacci\xC3\xB3n", "Refrigeraci\xC3\xB3n", "ACS"};
   // The reference building's rows beside the object's where it is rated with it.
   const bool conReferencia = !terciario;
@@ -36,12 +37,9 @@ void VistaResultadosTB::EscribePDFNoCubierta(DocumentoPDFTarvo& documento, bool 
     const double d = demandaSistemas[k], n = noCubierta[k];
     std::string servicio = servicios[k % 3];
     if (conReferencia) servicio += k < 3 ? " (objeto)" : " (referencia)";
-    documento.DibujaLineaHorizontal();
-    documento.EscribeFilaTabla({servicio, kWh(n), kWh(d > 0 ? 100.0 * n / d : 0.0),
-                                kWh(double(finalSustitucion[k]) * superficieUtil),
-                                kWh(double(primariaSustitucion[k]) * superficieUtil),
-                                kWh(double(emisionesSustitucion[k]) * superficieUtil)},
-                               anchos, {"Black-Izq", "Normal-Cnt", "Normal-Cnt", "Normal-Cnt", "Normal-Cnt", "Normal-Cnt"});
+    fila({servicio, kWh(n), kWh(d > 0 ? 100.0 * n / d : 0.0), kWh(double(finalSustitucion[k]) * superficieUtil),
+          kWh(double(primariaSustitucion[k]) * superficieUtil), kWh(double(emisionesSustitucion[k]) * superficieUtil)},
+         false);
   }
   documento.DibujaLineaHorizontal();
   char sustituto[400];

@@ -11,8 +11,8 @@ using medidas::cm;
 
 std::string dos(float v) { return ConfiguracionRegional::RealATextoFijo(double(v), 2); }
 std::string cinco(float v) { return ConfiguracionRegional::RealATextoFijo(double(v), 5); }
-// The general conversion of the single-precision value (0.3 shows as 0.300000011920929).
-std::string general(float v) { return ConfiguracionRegional::RealATexto(double(v), 15); }
+// The shortest text of the single-precision value as typed (0.63, not 0.629999995231628).
+std::string general(float v) { return ConfiguracionRegional::RealATexto(double(v), 7); }
 std::string logico(bool v) { return v ? "-1" : "0"; }
 
 }  // namespace

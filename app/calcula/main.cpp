@@ -42,6 +42,7 @@
 #include "app/proveedores/ProveedoresPrograma.h"
 #include "core/Cambios.h"
 #include "core/Directorios.h"
+#include "core/SelloCalculo.h"
 #include "platform/Lineas.h"
 #include "core/NumeroC.h"
 #include "core/Version.h"
@@ -62,30 +63,7 @@ namespace {
 using Reloj = std::chrono::steady_clock;
 const Reloj::time_point kInicio = Reloj::now();
 
-double segundos(const timeval& t) { return static_cast<double>(t.tv_sec) + 1e-6 * static_cast<double>(t.tv_usec); }
-
-double cpu(int quien) {
-  struct rusage uso {};
-  getrusage(quien, &uso);
-  return segundos(uso.ru_utime) + segundos(uso.ru_stime);
-}
-
-// This process's peak resident memory (KiB) since the last call, which starts the count
-// again from what it holds now.
-long picoPropioKiB() {
-  long kib = 0;
-  if (std::FILE* f = std::fopen("/proc/self/status", "r")) {
-    char linea[256];
-    while (std::fgets(linea, sizeof linea, f))
-      if (std::sscanf(linea, "VmHWM: %ld", &kib) == 1) break;
-    std::fclose(f);
-  }
-  if (std::FILE* f = std::fopen("/proc/self/clear_refs", "w")) {
-    std::fputs("5", f);
-    std::fclose(f);
-  }
-  return kib;
-}
+double cpu(int quien) { return procesos::CpuSegundos(quien); }
 
 void etapa(const std::string& que) {
   // A step the commands announce twice in a row (the results loaded, then shown) is one.
@@ -95,7 +73,7 @@ void etapa(const std::string& que) {
   // What the step that ends used: CPU time (user and system) of this program and of the
   // programs it ran, and the peak resident memory of each.
   const double propio = cpu(RUSAGE_SELF), hijos = cpu(RUSAGE_CHILDREN);
-  const long pico = picoPropioKiB(), picoHijos = procesos::PicoHijosKiB();
+  const long pico = procesos::PicoPropioKiB(true), picoHijos = procesos::PicoHijosKiB();
   if (!anterior.empty())
     std::fprintf(stderr, "CalculaProyecto: uso: CPU %.2f s programa %.2f s hijos, pico %.0f MiB programa %.0f MiB hijos\n",
                  propio - cpuPropio, hijos - cpuHijos, pico / 1024.0, picoHijos / 1024.0);
@@ -120,20 +98,6 @@ int muestraUso(std::FILE* salida = stderr) {
                "CERTIFICADO.pdf]\n");
   std::fputs(uso::kUsoEdicion, salida);
   return 2;
-}
-
-// The run log's minimum-requirements lines: a log that declares a requirement not met
-// makes the building not compliant (a missing one stops the run before).
-bool registroCumple(const std::string& ruta) {
-  std::string texto;
-  if (!ficheros::leeFichero(ruta, texto)) return false;
-  int veredicto = -1;
-  lineas::paraCada(texto, [&](std::string_view linea) {
-    if (linea == "CUMPLE") veredicto = 1;
-    else if (linea == "NO CUMPLE") veredicto = 0;
-    return veredicto < 0;
-  });
-  return veredicto == 1;
 }
 
 // The demands as a consultant reads them: what heating and cooling must supply, both
@@ -169,11 +133,15 @@ std::string entrega(const std::string& escrito, const std::string& destino) {
   return fs::absolute(destino).string();
 }
 
-// A report command run with no earlier report of that name left to pass for its own.
+// A report command run with no earlier report of that name left to pass for its own:
+// one that cannot be removed would be handed out as this run's.
 template <class Orden>
 std::string informe(const std::string& escrito, const std::string& destino, Orden&& orden) {
   std::error_code ec;
-  fs::remove(escrito, ec);
+  if (!fs::remove(escrito, ec) && ec) {
+    falla(ficheros::noSeEscribe(escrito, ec.value()));
+    return {};
+  }
   orden();
   return entrega(escrito, destino);
 }
@@ -182,6 +150,30 @@ struct Peticion {
   std::string proyecto, pdf, pdfCertificacion;
   bool certificacion = false;
 };
+
+bool mismoFichero(const std::string& a, const std::string& b) {
+  std::error_code ec;
+  if (fs::exists(a, ec) && fs::exists(b, ec) && fs::equivalent(a, b, ec)) return true;
+  return fs::weakly_canonical(a, ec) == fs::weakly_canonical(b, ec);
+}
+
+// A report named as one of the run's inputs (the project, its systems file) or as the
+// other report would be written over what the run reads: "" when none is, else why.
+std::string salidaQueEsEntrada(const Peticion& peticion) {
+  const std::string sistemas = sellocalculo::RutaSistemas(peticion.proyecto);
+  const std::pair<const std::string*, const char*> salidas[] = {{&peticion.pdf, "--pdf"},
+                                                                {&peticion.pdfCertificacion, "--pdf-certificacion"}};
+  for (const auto& [salida, opcion] : salidas) {
+    if (salida->empty()) continue;
+    for (const std::string& entrada : {peticion.proyecto, sistemas})
+      if (mismoFichero(*salida, entrada))
+        return std::string(opcion) + " " + *salida + " es un fichero que el c\xC3\xA1lculo lee (" + entrada +
+               "): elija otro nombre para el informe";
+  }
+  if (!peticion.pdf.empty() && !peticion.pdfCertificacion.empty() && mismoFichero(peticion.pdf, peticion.pdfCertificacion))
+    return "--pdf y --pdf-certificacion nombran el mismo fichero (" + peticion.pdf + "): elija dos nombres";
+  return {};
+}
 
 // The rating as the certification report's tables give it, row by row: the letter and
 // the value per m² of the object building and, unless tertiary, of the reference.
@@ -264,14 +256,10 @@ int calcula(const Peticion& peticion, std::FILE* salida) {
   const bool calificado = !peticion.certificacion || (vista && programa.resultadosValidos &&
                                                        cambios->DameIndicador("Calculado Brimsel"));
 
-  // The verdict is the run log's: without it there is none, and no report either.
-  const std::string registro = Directorios::DameInstancia()->DameRutaTemporalProyecto(programa.nombreProyecto + ".log");
-  std::string textoRegistro;
-  if (!ficheros::leeFichero(registro, textoRegistro))
-    return falla("no se puede leer el registro del c\xC3\xA1lculo " + registro +
-                 ": sin \xC3\xA9l no hay veredicto, y no se escribe ning\xC3\xBAn informe");
-  ListaCadenas valores;
-  const bool cumple = resultados->FormateaValorEdificio(valores) && registroCumple(registro);
+  // The verdict is the calculation record's: without it there is none, and no report either.
+  bool cumple = false;
+  if (!programa.VeredictoCalculo(cumple))
+    return falla("el registro del c\xC3\xA1lculo no da veredicto: no se escribe ning\xC3\xBAn informe");
   float cal = 0, ref = 0, calR = 0, refR = 0;
   edificio->DamePropiedad("CalTotal", cal);
   edificio->DamePropiedad("RefTotal", ref);
@@ -376,6 +364,10 @@ int main(int argc, char** argv) {
   std::error_code ec;
   for (std::string* ruta : {&peticion.proyecto, &peticion.pdf, &peticion.pdfCertificacion})
     if (!ruta->empty()) *ruta = fs::absolute(*ruta, ec).string();
+  if (const std::string motivo = salidaQueEsEntrada(peticion); !motivo.empty()) {
+    std::fprintf(stderr, "CalculaProyecto: %s\n", motivo.c_str());
+    return 2;
+  }
 
   // The rating label is drawn by the certification results form, as in the program; a
   // run without a display draws it off screen and never shows it.

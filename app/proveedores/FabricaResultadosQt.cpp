@@ -64,6 +64,7 @@ class AccesoVista : public AccesoVistaResultadosTarvo {
   }
   void MuestraSeleccion() override { vista_.MuestraSeleccion(arbol_ ? arbol_->currentItem() : nullptr); }
   bool DameCumple() const override { return vista_.DameCumple(); }
+  void MarcaSinCalcular() override { vista_.MarcaSinCalcular(); }
   bool GuardaGraficoEdificio() override {
     vista_.DibujaGraficoEdificio();
     return vista_.GuardaGrafico();

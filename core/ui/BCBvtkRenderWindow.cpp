@@ -6,6 +6,7 @@
 #include <QResizeEvent>
 #include <QVTKInteractor.h>
 #include <QVTKOpenGLNativeWidget.h>
+#include <cstdlib>
 #include <stdexcept>
 
 #include <vtkCommand.h>
@@ -48,6 +49,11 @@ BCBvtkRenderWindow::BCBvtkRenderWindow(QWidget* propietario) : QWidget(propietar
   // The forms follow the mouse without a button held (hover, rubber lines).
   setMouseTracking(true);
   PonColor(color_);
+  // The views draw many data sets of a few points each: VTK's thread pool gains nothing
+  // on them and its idle threads spin after every bounds or range it computes, a third
+  // of the CPU time of opening a large building. VTK reads the choice when it first
+  // runs such a loop, after the first panel is made; a choice in the environment stays.
+  setenv("VTK_SMP_BACKEND_IN_USE", "Sequential", 0);
 }
 
 BCBvtkRenderWindow::~BCBvtkRenderWindow() {

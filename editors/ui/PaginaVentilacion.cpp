@@ -12,6 +12,13 @@
 
 #include "core/ConfiguracionRegional.h"
 
+// No calculation of the suite reads the ventilation elements: the user is told so where
+// they are made.
+const char* const PaginaVentilacion::kAvisoVentilacion =
+    "Los elementos de ventilaci\xC3\xB3n se guardan con el proyecto y se escriben en la "
+    "descripci\xC3\xB3n del edificio, pero el motor de c\xC3\xA1lculo no los aplica: la demanda "
+    "del edificio no cambia con ellos.";
+
 PaginaVentilacion::PaginaVentilacion(bool exterior, QWidget* padre) : QWidget(padre) {
   setObjectName("tsVentilacion");
   auto* raiz = new QVBoxLayout(this);
@@ -49,6 +56,10 @@ PaginaVentilacion::PaginaVentilacion(bool exterior, QWidget* padre) : QWidget(pa
     pcVentilacion->addTab(puerta, QStringLiteral("Puerta abierta"));
   }
   pcVentilacion->addTab(grieta, QStringLiteral("Grieta"));
+  lbAvisoVentilacion = new QLabel(QString::fromUtf8(kAvisoVentilacion), this);
+  lbAvisoVentilacion->setObjectName("lbAvisoVentilacion");
+  lbAvisoVentilacion->setWordWrap(true);
+  raiz->addWidget(lbAvisoVentilacion);
 
   Grupo& r = *DameGrupo("Rejilla");
   rbNoRejilla = r.rbNo;

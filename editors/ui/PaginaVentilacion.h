@@ -37,6 +37,11 @@ class PaginaVentilacion : public QWidget {
   Grupo* DameGrupo(const std::string& clave);
   const std::vector<Grupo>& Grupos() const { return grupos_; }
 
+  // What the ventilation elements change: said under every ventilation page (the walls'
+  // and the space's).
+  static const char* const kAvisoVentilacion;
+  QLabel* lbAvisoVentilacion;
+
   // A radio clicked: the group's key and true for "Existe".
   std::function<void(const std::string& clave, bool existe)> alPulsar;
 

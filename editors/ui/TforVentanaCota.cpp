@@ -1,4 +1,5 @@
 #include "editors/ui/TforVentanaCota.h"
+#include "platform/ui/BotonesDialogo.h"
 
 #include <QGridLayout>
 #include <QLabel>
@@ -34,7 +35,7 @@ TforVentanaCota::TforVentanaCota(QWidget* owner, float& cota1, float& cota2)
   btnAceptar = new QPushButton("Aceptar", this);
   btnAceptar->setObjectName("btnAceptar");
   btnAceptar->setAutoDefault(false);
-  columna->addWidget(btnAceptar, 0, Qt::AlignHCenter);
+  columna->addLayout(botonesdialogo::Fila(btnAceptar, nullptr));
   setTabOrder(edtCota1, edtCota2);
   setTabOrder(edtCota2, btnAceptar);
   edtCota1->setText(QString::fromStdString(ConfiguracionRegional::RealATextoFijo(cota1, 2)));

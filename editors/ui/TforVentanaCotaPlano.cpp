@@ -1,4 +1,5 @@
 #include "editors/ui/TforVentanaCotaPlano.h"
+#include "platform/ui/BotonesDialogo.h"
 
 #include <QGridLayout>
 #include <QLabel>
@@ -27,8 +28,7 @@ TforVentanaCotaPlano::TforVentanaCotaPlano(QWidget* propietario, float* cota) : 
   g->addWidget(Label1, 0, 0);
   g->addWidget(edtCota, 0, 1);
   g->addWidget(Label2, 0, 2);
-  g->addWidget(btnAceptar, 1, 0);
-  g->addWidget(btnCancelar, 1, 1);
+  g->addLayout(botonesdialogo::Fila(btnAceptar, btnCancelar), 1, 0, 1, 3);
   connect(btnAceptar, &QPushButton::clicked, this, [this] { btnAceptarClick(); });
   connect(btnCancelar, &QPushButton::clicked, this, [this] { btnCancelarClick(); });
   connect(edtCota, &QLineEdit::returnPressed, this, [this] { edtCotaKeyDown(13); });

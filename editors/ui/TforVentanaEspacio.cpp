@@ -1,3 +1,4 @@
+#include "editors/ui/PaginaVentilacion.h"
 #include "editors/ui/TforVentanaEspacio.h"
 
 #include <QApplication>
@@ -389,6 +390,10 @@ void TforVentanaEspacio::creaVentilacion() {
   CuadAn->setItemDelegate(new DelegadoVista(this, DelegadoVista::Rejilla::Anual));
   CuadAn->viewport()->installEventFilter(this);
   g->addWidget(CuadAn, 4, 0, 1, 5);
+  auto* aviso = new QLabel(QString::fromUtf8(PaginaVentilacion::kAvisoVentilacion), tsVentilacion);
+  aviso->setObjectName("lbAvisoVentilacion");
+  aviso->setWordWrap(true);
+  g->addWidget(aviso, 5, 0, 1, 5);
   pcPropiedades->addTab(tsVentilacion, u8("Ventilación  "));
 
   connect(rbExiste, &QRadioButton::clicked, this, [this] { rbExisteClick(); });

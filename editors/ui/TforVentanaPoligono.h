@@ -191,6 +191,8 @@ class TforVentanaPoligono : public QWidget {
   void EditarEspacioClick();
   // The toolbar's line telling what the last command made (text in Windows-1252).
   void AnunciaHecho(const std::string& texto);
+  // An edit of the model in the plan: the project has changes to save.
+  void MarcaCambio();
   void btnSombraClick();
   // Opens a menu; without a hook at the cursor (tests record the menu instead).
   std::function<void(QMenu*)> abreMenu;

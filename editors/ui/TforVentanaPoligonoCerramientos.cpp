@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QToolButton>
 
+#include "core/Cambios.h"
 #include "core/HijosObjeto.h"
 #include "editors/ui/OrdenesPlantaPlano.h"
 #include "editors/ui/PlanoComun.h"
@@ -77,6 +78,8 @@ void TforVentanaPoligono::AnunciaHecho(const std::string& texto) {
   if (lbHecho) lbHecho->setText(aQt(texto));
 }
 
+void TforVentanaPoligono::MarcaCambio() { Cambios::DameInstancia()->PonIndicador("Cambios", true); }
+
 ObjetoBase* TforVentanaPoligono::DameElemento(const std::string& palabra, int tipo) {
   if (palabra != "Espacio" || tipo != 2) return nullptr;
   BuscaModelo();
@@ -99,6 +102,7 @@ Muro* TforVentanaPoligono::CambiaContorno(const char* palabra, int tipo) {
   }
   Muro* muro = Sustituye(espacio, actual, palabra, tipo);
   espacio->tramo = tramo;
+  if (muro) MarcaCambio();
   if (muro)
     AnunciaHecho("Lado V" + std::to_string(lado + 1) + " de " + espacio->DameNombre() + ": " + queEs(palabra) + " " +
                  muro->DameNombre() + ".");
@@ -136,6 +140,7 @@ void TforVentanaPoligono::OtroEspacio2Click() {
     return;
   }
   avisaSinConstruccion({muro});
+  MarcaCambio();
   AnunciaHecho("Lado V" + std::to_string(lado + 1) + " de " + espacio->DameNombre() + ": " + muro->DameNombre() +
                ", la partici\xF3n con " + cadena(muro, "Vecino") + ".");
   // The windows of the walls it replaces are gone from the plan too.
@@ -157,9 +162,11 @@ Muro* TforVentanaPoligono::SueloOTecho(ObjetoBase* espacio, bool suelo) {
 void TforVentanaPoligono::CambiaSueloOTecho(bool suelo, const char* palabra, int tipo) {
   auto* espacio = dynamic_cast<Espacio*>(DameElemento("Espacio", 2));
   if (!espacio) return;
-  if (Muro* m = Sustituye(espacio, SueloOTecho(espacio, suelo), palabra, tipo))
+  if (Muro* m = Sustituye(espacio, SueloOTecho(espacio, suelo), palabra, tipo)) {
+    MarcaCambio();
     AnunciaHecho(std::string(suelo ? "Suelo" : "Techo") + " de " + espacio->DameNombre() + ": " + queEs(palabra) +
                  " " + m->DameNombre() + ".");
+  }
 }
 
 void TforVentanaPoligono::mnuContactoTerrenoClick() { CambiaSueloOTecho(true, "Suelo", 6); }
@@ -207,7 +214,8 @@ void TforVentanaPoligono::Muros1Click() {
   ObjetoBase* planta = edificio && !plantaActual.empty() ? edificio->BuscaPorNombre(plantaActual) : nullptr;
   if (!planta) return;
   // Sides shared by two spaces get their interior wall, as in the 3D view's command.
-  Espacio::GeneraMurosPlanta(*planta);
+  if (!Espacio::GeneraMurosPlanta(*planta)) return;
+  MarcaCambio();
   ObjetoBase* anterior = inicial ? nullptr : edificio->BuscaPorNombre(cadena(planta, "PlantaAnterior"));
   if (anterior == planta) anterior = nullptr;
   // Over another floor, each space's floor is one slab per space below, naming it (and the

@@ -120,6 +120,7 @@ void TforVentanaPoligono::SueltaLinea(int X, int Y) {
   // The split may have replaced the line by its pieces: none of them is provisional.
   for (ObjetoBase* hijo : hijos::Todos(bdLineas::DameInstancia()))
     if (auto* l = dynamic_cast<Linea*>(hijo)) l->enCreacion = false;
+  MarcaCambio();
   Redibuja();
 }
 
@@ -166,6 +167,7 @@ void TforVentanaPoligono::SueltaSombra(int X, int Y) {
   sombra->PonPropiedad("Altura", 5.0f);
   sombra->PonPropiedad("Azimuth", static_cast<float>(azimut));
   sombra->CalculaGeometria();
+  MarcaCambio();
   Redibuja();
 }
 
@@ -267,6 +269,7 @@ void TforVentanaPoligono::SueltaVentana(int X, int Y) {
   ventana->CalculaGeometria();
   FinLinea(linea, X, Y);
   linea->enCreacion = false;
+  MarcaCambio();
   // The band was drawn on every second move only: the plan shows the window's line now.
   Redibuja();
 }
@@ -297,6 +300,7 @@ void TforVentanaPoligono::btnEditarLineaCubiertaClick() {
   if (PideCotas(z0, z1)) {
     lineaSeleccionada->PonPropiedad("Z0", z0);
     lineaSeleccionada->PonPropiedad("Z1", z1);
+    MarcaCambio();
   }
 }
 
@@ -308,6 +312,7 @@ void TforVentanaPoligono::btnEliminarLineaCubiertaClick() {
   // The line takes its markers and its 3D drawing with it.
   linea->QuitaDeEscena();
   bdLineas::DameInstancia()->QuitaHijo(linea);
+  MarcaCambio();
   Redibuja();
 }
 

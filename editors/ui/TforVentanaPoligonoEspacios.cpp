@@ -114,6 +114,7 @@ void TforVentanaPoligono::btnCrearEspacioClick(bool conEmisor) {
   }
   ObjetoBase* espacio = NuevoEspacio(planta, pedido);
   if (!espacio) return;
+  MarcaCambio();
   if (cbEspacio->count() == 0) cbEspacio->addItem(QString());
   cbEspacio->addItem(aQt(espacio->DameNombre()));
   cbEspacio->setCurrentIndex(cbEspacio->count() - 1);
@@ -145,6 +146,7 @@ void TforVentanaPoligono::btnEliminarEspacioClick() {
   }
   planta->QuitaHijo(espacio);
   delete espacio;
+  MarcaCambio();
   cbEspacio->removeItem(cbEspacio->findText(aQt(espacioActual)));
   espacioActual.clear();
   poligonoActual = contornoDe(bdPoligonos_, planta);
@@ -167,7 +169,9 @@ void TforVentanaPoligono::MarcaTipoEspacio(QAction* item, const char* tipo) {
   BuscaModelo();
   ObjetoBase* planta = edificio && !plantaActual.empty() ? edificio->BuscaPorNombre(plantaActual) : nullptr;
   ObjetoBase* espacio = planta && !espacioActual.empty() ? hijos::Llamado(*planta, espacioActual) : nullptr;
-  if (espacio) espacio->PonPropiedad("TipoEspacio", std::string(tipo));
+  if (!espacio) return;
+  espacio->PonPropiedad("TipoEspacio", std::string(tipo));
+  MarcaCambio();
 }
 
 void TforVentanaPoligono::btnAcondicionadoClick() { MarcaTipoEspacio(btnAcondicionado, "Acondicionado"); }
@@ -189,6 +193,7 @@ void TforVentanaPoligono::btnAceptarEspaciosAnterioresClick() {
     ObjetoBase* espacio = NuevoEspacio(planta, cadena(planta, "Nombre") + "_E");
     if (!espacio) continue;
     nuevos.push_back(espacio->DameNombre());
+    MarcaCambio();
     if (contorno && poligonoActual) poligonoActual->Copia(contorno);
     if (const auto& ponPoligono = Planta::DameOperacionesEspacio().ponPoligono) ponPoligono(*espacio, poligonoActual);
     MuestraVertices();

@@ -226,6 +226,7 @@ void TforVentanaPoligono::Eliminar1Click() {
   sombraSeleccionada->Borra3D();
   bdSombras::DameInstancia()->QuitaHijo(sombraSeleccionada);  // the list destroys it
   sombraSeleccionada = nullptr;
+  MarcaCambio();
   Redibuja();
 }
 

@@ -113,8 +113,10 @@ void TforVentanaPoligono::cbEspacioChange() {
 void TforVentanaPoligono::edCotaKeyDown(int tecla) {
   if (tecla != kTeclaIntro || plantaActual.empty()) return;
   BuscaModelo();
-  if (ObjetoBase* planta = edificio ? edificio->BuscaPorNombre(plantaActual) : nullptr)
+  if (ObjetoBase* planta = edificio ? edificio->BuscaPorNombre(plantaActual) : nullptr) {
     planta->PonPropiedad("Z", aModelo(edCota->text()));
+    MarcaCambio();
+  }
 }
 
 void TforVentanaPoligono::btnCrearPlantaClick() {
@@ -127,6 +129,7 @@ void TforVentanaPoligono::btnCrearPlantaClick() {
   const std::string nombre = edificio->CreaHijo(propuesto, 1);
   ObjetoBase* planta = edificio->BuscaPorNombre(nombre);
   if (!planta) return;
+  MarcaCambio();
   // The tops of the plants there were: where the new one may sit.
   std::vector<std::string> referencias;
   std::vector<ObjetoBase*> plantas = hijos::Todos(edificio);
@@ -168,6 +171,7 @@ void TforVentanaPoligono::EspacioIgualAPlanta(ObjetoBase* planta) {
   ObjetoBase* espacio = NuevoEspacio(planta, cadena(planta, "Nombre") + "_E");
   if (!espacio || !poligonoActual) return;
   poligonoActual->Copia(contorno);
+  MarcaCambio();
   if (cbEspacio->count() == 0) cbEspacio->addItem(QString());
   cbEspacio->addItem(aQt(espacio->DameNombre()));
   cbEspacio->setCurrentIndex(cbEspacio->count() - 1);
@@ -184,6 +188,7 @@ void TforVentanaPoligono::cbPlantaAnteriorClick() {
   Poligono* contorno = contornoDe(bdPoligonos_, anterior);
   if (!contorno || !poligonoActual || contorno == poligonoActual) return;
   poligonoActual->Copia(contorno);
+  MarcaCambio();
   MuestraVertices();
   Redibuja();
 }
@@ -235,6 +240,7 @@ void TforVentanaPoligono::btnEliminarPlantaClick() {
     }
   edificio->QuitaHijo(planta);
   delete planta;
+  MarcaCambio();
   cbListaPlantas->removeItem(cbListaPlantas->findText(aQt(plantaActual)));
   cbListaPlantas->setCurrentIndex(cbListaPlantas->count() > 0 ? 0 : -1);
   espacioActual.clear();

@@ -1,4 +1,5 @@
 #include "editors/ui/TforVentanaUnionEspacios.h"
+#include "platform/ui/BotonesDialogo.h"
 
 #include <QHBoxLayout>
 #include <QImage>
@@ -105,8 +106,8 @@ TforVentanaUnionEspacios::TforVentanaUnionEspacios(QWidget* padre)
   btnAceptar->setObjectName("btnAceptar");
   btnCancelar = new QPushButton(QStringLiteral("Cancelar"), Panel1);
   btnCancelar->setObjectName("btnCancelar");
-  for (QWidget* w : std::initializer_list<QWidget*>{Label2, edtEBase, Label1, Lista, btnAceptar, btnCancelar})
-    izquierda->addWidget(w);
+  for (QWidget* w : std::initializer_list<QWidget*>{Label2, edtEBase, Label1, Lista}) izquierda->addWidget(w);
+  izquierda->addLayout(botonesdialogo::Fila(btnAceptar, btnCancelar));
   izquierda->addStretch();
   p->addLayout(izquierda);
   scrol = new QScrollArea(Panel1);

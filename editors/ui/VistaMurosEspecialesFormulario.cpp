@@ -11,9 +11,13 @@
 #include <QRadioButton>
 #include <QTabWidget>
 #include <cmath>
+#include <map>
+#include <string>
 
 #include "core/ConfiguracionRegional.h"
 #include "core/Directorios.h"
+#include "core/NumeroC.h"
+#include "core/RechazosValor.h"
 #include "core/Texto1252.h"
 #include "core/ui/ColorEstado.h"
 #include "editors/ui/TVentanaMurosEspecialesForm.h"
@@ -28,6 +32,45 @@
 #include "special/bdMEspeciales.h"
 
 namespace {
+
+// The fields of the form by the special wall's property they fill, as a refusal names them.
+const std::map<std::string, const char*>& camposFormulario() {
+  static const std::map<std::string, const char*> campos = {
+      {"Altura", "Altura"},
+      {"Espesor", "Espesor de la c\xC3\xA1mara"},
+      {"Velocidad", "Velocidad del aire"},
+      {"Uee", "U del acristalamiento"},
+      {"ALPHAExt", "Absortividad exterior"},
+      {"g", "Factor solar"},
+      {"ALPHAInt", "Absortividad interior"},
+      {"FS", "Factor de sombra"},
+      {"ReducVent", "Reducci\xC3\xB3n de la ventilaci\xC3\xB3n"},
+      {"ALPHASuelo", "Absortividad del suelo"},
+      {"ALPHATecho", "Absortividad del techo"},
+      {"X1", "X1"},
+      {"X2", "X2"},
+      {"Y1", "Y1"},
+      {"Y2", "Y2"},
+      {"Inclinaci\xC3\xB3n", "Inclinaci\xC3\xB3n"},
+      {"Azimuth", "Azimut"},
+      {"Anchura", "Anchura"},
+      {"AlturaEsp", "Altura del espacio"}};
+  return campos;
+}
+
+// A value the special wall refused, said with the field it was typed in and its range.
+std::string textoRechazo(const std::string& clave, const rechazosvalor::Rechazo& r) {
+  const auto campo = camposFormulario().find(clave);
+  const std::string nombre = campo != camposFormulario().end() ? campo->second : clave;
+  const std::string rango = numeroc::formato("%g a %g", r.minimo, r.maximo);
+  if (r.noNumero)
+    return nombre + ": \"" + texto1252::aUtf8(r.texto) + "\" no es un n\xC3\xBAmero (de " + rango +
+           "); se toma el valor por defecto.";
+  return nombre + ": " +
+         numeroc::formato(r.valor > r.maximo ? "%f > %f (m\xC3\xA1ximo)" : "%f < %f (m\xC3\xADnimo)", r.valor,
+                          r.valor > r.maximo ? r.maximo : r.minimo) +
+         ", fuera de su rango (" + rango + "); se toma el valor por defecto.";
+}
 
 QString q(const std::string& modelo) { return QString::fromStdString(texto1252::aUtf8(modelo)); }
 std::string m(const QString& texto) { return texto1252::desdeUtf8(texto.toStdString()); }
@@ -335,7 +378,12 @@ bool VistaMurosEspeciales::AceptarMuroEspecial() {
   auto* e = dynamic_cast<MurosEspeciales*>(especiales_->BuscaPorNombre(nuevo));
   if (!e) return false;
   e->conErrores = false;
-  auto pon = [e](const char* clave, const std::string& valor) { e->PonPropiedad(clave, valor); };
+  // Each refusal is said with its field: the special wall's own message names none.
+  auto pon = [e](const char* clave, const std::string& valor) {
+    rechazosvalor::Recoge recoge;
+    e->PonPropiedad(clave, valor);
+    for (const rechazosvalor::Rechazo& r : recoge.rechazos) mensajes::muestra(textoRechazo(clave, r), "Error");
+  };
   auto de = [](const QWidget* w) {
     if (auto* l = dynamic_cast<const QLineEdit*>(w)) return m(l->text());
     return m(static_cast<const QComboBox*>(w)->currentText());

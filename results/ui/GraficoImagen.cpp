@@ -5,7 +5,10 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QImage>
+#include <QGraphicsLayout>
+#include <QGraphicsScene>
 #include <QPainter>
+#include <QtCharts/QChart>
 #include <QtCharts/QChartView>
 
 #include "platform/Ficheros.h"
@@ -13,8 +16,38 @@
 
 namespace graficoimagen {
 
+namespace {
+
+// The size a chart is drawn at when its view has not been laid out (a window never shown
+// keeps the few pixels it was made with).
+const QSize kTamanoSinVentana(640, 360);
+
+QImage dibujaGrafico(QtCharts::QChart* grafico, const QSize& tamano) {
+  QGraphicsScene* escena = grafico->scene();
+  const QSizeF antes = grafico->size();
+  const QRectF rectanguloEscena = escena->sceneRect();
+  grafico->resize(tamano);
+  if (grafico->layout()) grafico->layout()->activate();
+  const QRectF zona(grafico->pos(), QSizeF(tamano));
+  escena->setSceneRect(zona);
+  QImage imagen(tamano, QImage::Format_RGB32);
+  imagen.fill(Qt::white);
+  {
+    QPainter p(&imagen);
+    p.setRenderHint(QPainter::Antialiasing);
+    escena->render(&p, QRectF(QPointF(0, 0), QSizeF(tamano)), zona);
+  }
+  grafico->resize(antes);
+  escena->setSceneRect(rectanguloEscena);
+  return imagen;
+}
+
+}  // namespace
+
 QImage Dibuja(QtCharts::QChartView* grafico) {
   const QSize tamano = grafico->viewport()->size().isEmpty() ? grafico->size() : grafico->viewport()->size();
+  if ((tamano.width() < 200 || tamano.height() < 100) && grafico->chart() && grafico->chart()->scene())
+    return dibujaGrafico(grafico->chart(), kTamanoSinVentana);
   QImage imagen(tamano.expandedTo(QSize(1, 1)), QImage::Format_RGB32);
   imagen.fill(Qt::white);
   QPainter p(&imagen);

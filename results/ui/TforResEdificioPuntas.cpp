@@ -95,8 +95,8 @@ void TforResEdificio::creaPaginaPunta() {
   rgMaximoRef->alPulsar = [this] { rgMaximoClick(rgMaximoRef->ItemIndex()); };
   sgCalMax = tabla(maximos, "sgCalMax", 4);
   sgRefMax = tabla(maximos, "sgRefMax", 4);
-  sgDCalMax = tabla(maximos, "sgDCalMax", 8);
-  sgDRefMax = tabla(maximos, "sgDRefMax", 8);
+  sgDCalMax = tabla(maximos, "sgDCalMax", int(tablapunta::kFilasDesglose) + 1);
+  sgDRefMax = tabla(maximos, "sgDRefMax", int(tablapunta::kFilasDesglose) + 1);
   auto caja = [&](const char* nombre) {
     auto* e = new QLineEdit(maximos);
     e->setObjectName(nombre);
@@ -109,15 +109,14 @@ void TforResEdificio::creaPaginaPunta() {
   edtHoraVer = caja("edtHoraVer");
   edtSup1 = caja("edtSup1");
   // Header cells: the unit, the rows and the kinds.
-  const char* filasPunta[3] = {"Local", "Ventilación", "Total"};
-  const char* filasDesglose[7] = {"Cond. Muros",   "Cond. Cubiertas", "Cond. Suelos", "Cond. Ventanas",
-                                  "Rad. Ventanas", "Cargas Internas", "Ventilación"};
   for (QTableWidget* t : {sgCalMax, sgRefMax, sgDCalMax, sgDRefMax}) {
     t->setItem(0, 0, new QTableWidgetItem("kW"));
     for (int c = 0; c < 3; ++c) t->setItem(0, c + 1, new QTableWidgetItem(kTipos[c]));
     const bool desglose = t == sgDCalMax || t == sgDRefMax;
-    for (int r = 0; r < (desglose ? 7 : 3); ++r)
-      t->setItem(r + 1, 0, new QTableWidgetItem(QString::fromUtf8(desglose ? filasDesglose[r] : filasPunta[r])));
+    const int filas = desglose ? int(tablapunta::kFilasDesglose) : 3;
+    for (int r = 0; r < filas; ++r)
+      t->setItem(r + 1, 0,
+                 new QTableWidgetItem(QString::fromUtf8(desglose ? tablapunta::kDesglose[r].texto : tablapunta::kPunta[r])));
   }
 }
 

@@ -280,7 +280,8 @@ QWidget* TforResEspacio::creaPaginaTablas(QWidget* pagina, bool calefaccion, boo
     edicion(pagina, QString(calefaccion ? "edtMesCal" : "edtMesRef") + c + b, x + 152, 56, 60);
     rejillaPunta(pagina, QString(calefaccion ? "sgCalMax" : "sgRefMax") + c + b, columnas, 4, x, 84);
     rotulo(pagina, "Desglose", x, 176, 100, true);
-    rejillaPunta(pagina, QString(calefaccion ? "sgDCalMax" : "sgDRefMax") + c + b, columnas, 8, x, 196);
+    rejillaPunta(pagina, QString(calefaccion ? "sgDCalMax" : "sgDRefMax") + c + b, columnas,
+                 int(tablapunta::kFilasDesglose) + 1, x, 196);
   }
   return pagina;
 }
@@ -341,9 +342,6 @@ void TforResEspacio::creaSeriesHorarias() {
 
 void TforResEspacio::escribeCabecerasTablas() {
   const char* columnas[3] = {"Sensible", "Latente", "Total"};
-  const char* filasPunta[3] = {"Local", "Ventilación", "Total"};
-  const char* filasDesglose[7] = {"Cond. Muros",     "Cond. Cubiertas", "Cond. Suelos", "Cond. Ventanas",
-                                  "Rad. Ventanas",   "Cargas Internas", "Ventilación"};
   auto escribe = [](QTableWidget* t, int fila, int columna, const char* texto) {
     auto* item = new QTableWidgetItem(QString::fromUtf8(texto));
     QFont f = item->font();
@@ -363,9 +361,10 @@ void TforResEspacio::escribeCabecerasTablas() {
           for (int j = 0; j < 3; ++j) escribe(t, 0, j + 1, columnas[j]);
         }
         if (punta)
-          for (int i = 0; i < 3; ++i) escribe(punta, i + 1, 0, filasPunta[i]);
+          for (int i = 0; i < 3; ++i) escribe(punta, i + 1, 0, tablapunta::kPunta[i]);
         if (desglose)
-          for (int i = 0; i < 7; ++i) escribe(desglose, i + 1, 0, filasDesglose[i]);
+          for (std::size_t i = 0; i < tablapunta::kFilasDesglose; ++i)
+            escribe(desglose, int(i) + 1, 0, tablapunta::kDesglose[i].texto);
       }
 }
 

@@ -1,5 +1,6 @@
 #include "results/ui/TforResultadosTB.h"
 
+#include <algorithm>
 #include <cmath>
 #include <QFontMetrics>
 #include <QGuiApplication>
@@ -8,6 +9,7 @@
 #include <QPainter>
 #include <QPolygon>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QScreen>
 #include <QStyledItemDelegate>
 #include <QTabWidget>
@@ -167,9 +169,17 @@ TforResultadosTB::TforResultadosTB(VistaResultadosTB& v, QWidget* propietario)
   NotaInformativa->move(80, 584);
   NotaInformativa->adjustSize();
   // The energy the systems left unmet: its own line, below the tables it is part of.
-  NotaNoCubierta = new QLabel(tsResultados);
+  AreaNoCubierta = new QScrollArea(tsResultados);
+  AreaNoCubierta->setObjectName(QStringLiteral("AreaNoCubierta"));
+  AreaNoCubierta->setFrameShape(QFrame::NoFrame);
+  AreaNoCubierta->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  AreaNoCubierta->setWidgetResizable(true);
+  NotaNoCubierta = new QLabel;
   NotaNoCubierta->setObjectName(QStringLiteral("NotaNoCubierta"));
-  NotaNoCubierta->move(80, 604);
+  NotaNoCubierta->setWordWrap(true);
+  NotaNoCubierta->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  NotaNoCubierta->setTextInteractionFlags(Qt::TextSelectableByMouse);
+  AreaNoCubierta->setWidget(NotaNoCubierta);
 
   sgEspacioso = rejilla(tsResultados, 6, 56, 363, 153, 6, 3);
   sgEspacioso->horizontalHeader()->setDefaultSectionSize(68);
@@ -244,8 +254,8 @@ void TforResultadosTB::Muestra(VistaResultadosTB& v) {
                        "refrigeración; edificio de referencia %3 y %4")
             .arg(numeroTabla(v.aireExterior[0]).trimmed(), numeroTabla(v.aireExterior[1]).trimmed(),
                  numeroTabla(v.aireExterior[3]).trimmed(), numeroTabla(v.aireExterior[4]).trimmed()));
-    NotaNoCubierta->adjustSize();
   }
+  ColocaTablas();
 
   double luzObjeto = 0.0, luzReferencia = 0.0;
   edificio->DameConsumoEspacios2(luzObjeto, luzReferencia);
@@ -342,7 +352,7 @@ void TforResultadosTB::ColocaTablas() {
   const int izquierda = (anchoHoja - sgEspaciosEF->width()) / 2;
   for (QWidget* w : {static_cast<QWidget*>(sgEspaciosEF), static_cast<QWidget*>(sgEspaciosEP),
                      static_cast<QWidget*>(sgEspaciosEmi), static_cast<QWidget*>(sgEspaciosDem),
-                     static_cast<QWidget*>(NotaInformativa), static_cast<QWidget*>(NotaNoCubierta)})
+                     static_cast<QWidget*>(NotaInformativa)})
     w->move(izquierda, w->y());
   const int hueco = (altoHoja - (sgEspaciosDem->height() + 3 * sgEspaciosEmi->height())) / 5;
   const int mitad = hueco / 2;
@@ -351,6 +361,10 @@ void TforResultadosTB::ColocaTablas() {
   sgEspaciosEF->move(sgEspaciosEF->x(), mitad + debajo(sgEspaciosDem));
   sgEspaciosEP->move(sgEspaciosEP->x(), mitad + debajo(sgEspaciosEF));
   sgEspaciosEmi->move(sgEspaciosEmi->x(), mitad + debajo(sgEspaciosEP));
+  // The unmet energy's note in what is left of the page below the tables (and the
+  // tertiary note, when shown), as wide as they are.
+  const int arriba = (NotaInformativa->isVisibleTo(tsResultados) ? debajo(NotaInformativa) : debajo(sgEspaciosEmi)) + 1;
+  AreaNoCubierta->setGeometry(izquierda, arriba, sgEspaciosEF->width(), std::max(0, altoHoja - arriba));
 }
 
 // ---- Rating label ---------------------------------------------------------------------------

@@ -5,6 +5,7 @@
 #include <QColor>
 #include <QDialog>
 #include <QImage>
+#include <QScrollArea>
 #include <string>
 
 #include "results/VistaResultadosTB.h"
@@ -57,6 +58,8 @@ class TforResultadosTB : public QDialog, public FormularioResultadosTB {
   QTableWidget *sgEspaciosDem, *sgEspaciosEF, *sgEspaciosEP, *sgEspaciosEmi;
   QLabel* NotaInformativa;
   QLabel* NotaNoCubierta;
+  // The note's room below the tables: a long note scrolls in it, never runs off the page.
+  QScrollArea* AreaNoCubierta;
   QTableWidget* sgEspacioso;
   QLabel *StaticText2, *ff, *StaticText4;
   QPushButton* btnInforme;

@@ -24,6 +24,7 @@
 
 #include "core/Contenedor.h"
 #include "core/Directorios.h"
+#include "core/RegistroMotor.h"
 #include "core/Error.h"
 #include "core/Idioma.h"
 #include "core/Texto1252.h"
@@ -513,40 +514,31 @@ void VistaResultadosTarvo::AjustaColumnaNombres(QTableWidget* g, const std::stri
 
 bool VistaResultadosTarvo::LeeCumplimiento(const std::string& base, std::vector<std::string>& elementos,
                                            std::vector<std::string>& claves, bool avisa) {
-  incumple = true;
-  const std::string ruta = Directorios::DameInstancia()->DameRutaTemporalProyecto(base + ".log");
-  std::ifstream entrada(ruta, std::ios::binary);
-  if (!entrada) {
+  Directorios* directorios = Directorios::DameInstancia();
+  const std::string ruta = directorios->DameRutaTemporalProyecto(base + ".log");
+  const registromotor::Registro registro = registromotor::Lee(ruta);
+  if (!registro.leido) {
     // A missing log is no proof of compliance: the building is taken as failing.
     if (avisa)
       mensajes::muestra("No se puede leer el registro del cálculo \"" + ruta +
                           "\".\nSin él no se puede declarar que el edificio cumple.",
                       "Aviso", mensajes::Icono::Aviso);
+    incumple = true;
     return incumple;
   }
-  // Whole lines: a cut line would read back as a one-field line and stop the reading.
-  std::string linea;
-  while (std::getline(entrada, linea)) {
-    while (!linea.empty() && (linea.back() == '\r' || linea.back() == '\n')) linea.pop_back();
-    if (linea == "CUMPLE") {
-      incumple = false;
-      break;
-    }
-    if (linea == "NO CUMPLE") {
-      incumple = true;
-      break;
-    }
-    int n = 0;
-    std::vector<std::string> campos;
-    Util::SeparaCampos(linea, n, campos);
-    if (n == 0) {
-      incumple = true;
-      break;
-    }
-    elementos.push_back(campos[0]);
-    claves.push_back(campos[1]);
-  }
+  elementos.insert(elementos.end(), registro.elementos.begin(), registro.elementos.end());
+  claves.insert(claves.end(), registro.requerimientos.begin(), registro.requerimientos.end());
+  // A log without its verdict (cut, or with a line that is no element's) is never a pass.
+  incumple = registro.veredicto != registromotor::Veredicto::Cumple;
   return incumple;
+}
+
+void VistaResultadosTarvo::MarcaSinCalcular() {
+  for (QLabel* etiqueta : {formulario ? formulario->lbCumple : nullptr, formularioKwelt ? formularioKwelt->lbCumple : nullptr})
+    if (etiqueta) {
+      etiqueta->setText(QStringLiteral("SIN CALCULAR"));
+      formulariostarvo::AjustaAncho(etiqueta);
+    }
 }
 
 void VistaResultadosTarvo::rellenaPanel(QWidget* etiqueta, QWidget* bisel, QPlainTextEdit* memo,

@@ -57,6 +57,8 @@ class VistaResultadosTarvo {
   bool LeeCumplimiento(const std::string& base, std::vector<std::string>& elementos,
                        std::vector<std::string>& claves, bool avisa = true);
   bool DameCumple() const { return incumple; }
+  // The verdict's place says "SIN CALCULAR": the project changed since these figures.
+  void MarcaSinCalcular();
   void OcultaGraficos();
   void OcultaGraficosEspacio();
   void RellenaTablaEspacios(const std::vector<std::string>& elementos, const std::vector<std::string>& claves);

@@ -102,7 +102,7 @@ void EQ_Acumulador_AC::ImprimePropiedadesPDF(InformeSistemas& informe) {
   FilaSimple(informe, "Tipo", grupo);
   FilaSimple(informe, "Volumen del depósito (L)", Fijo(volumen, 2));
   informe.DibujaLineaHorizontal();
-  Bloque(informe, {"Coeficiente de pérdidas", "global del depósito, UA"}, Fijo(UA, 2), 0.7f);
+  Bloque(informe, {"Coeficiente de pérdidas", "global del depósito, UA"}, Fijo(UA, 2) + " W/K", 0.7f);
   informe.DibujaLineaHorizontal();
   Bloque(informe, {"Temperatura de consigna", "baja del depósito (°C)"}, Fijo(tConsignaBaja, 2));
   informe.DibujaLineaHorizontal();

@@ -63,8 +63,8 @@ void EQ_CalefaccionElectrica::ImprimePropiedadesPDF(InformeSistemas& informe) {
   informe.NuevaPagina();
   FilaSimple(informe, "Nombre", nombre);
   FilaSimple(informe, "Tipo", grupo);
-  FilaSimple(informe, "Capacidad nominal", Fijo(capNom, 2));
-  FilaSimple(informe, "Consumo nominal", Fijo(conNom, 2));
+  FilaSimple(informe, "Capacidad nominal", Fijo(capNom, 2) + " kW");
+  FilaSimple(informe, "Consumo nominal", Fijo(conNom, 2) + " kW");
   FilaSimple(informe, "Consumo a carga parcial", DameTabla(0));
   FilaSimple(informe, "Dif. temperatura del termostato (°C)", Fijo(dtTermostato, 2));
   FilaSimple(informe, "Tipo energía", tipoEnergia);

@@ -72,8 +72,8 @@ void EQ_ED_AireAgua_BDC::ImprimePropiedadesPDF(InformeSistemas& informe) {
   informe.NuevaPagina();
   FilaSimple(informe, "Nombre", nombre);
   FilaSimple(informe, "Tipo", grupo);
-  FilaSimple(informe, "Capacidad nominal", Fijo(capNom, 2));
-  FilaSimple(informe, "Consumo nominal", Fijo(conNom, 2));
+  FilaSimple(informe, "Capacidad nominal", Fijo(capNom, 2) + " kW");
+  FilaSimple(informe, "Consumo nominal", Fijo(conNom, 2) + " kW");
   informe.DibujaLineaHorizontal();
   ParFactor(informe, "Capacidad en función", DameTabla(0), "de las temperaturas");
   informe.DibujaLineaHorizontal();

@@ -71,20 +71,20 @@ void EQ_ED_AireAire_BDC::ImprimePropiedadesPDF(InformeSistemas& informe) {
   FilaSimple(informe, "Nombre", nombre);
   FilaSimple(informe, "Tipo", grupo);
   informe.DibujaLineaHorizontal();
-  Bloque(informe, {"Capacidad total refrigeración"}, Fijo(capTotRefNom, 2));
+  Bloque(informe, {"Capacidad total refrigeración"}, Fijo(capTotRefNom, 2) + " kW");
   informe.DibujaLineaHorizontal();
-  Bloque(informe, {"Capacidad sensible refrigeración nominal"}, Fijo(capSenRefNom, 2));
+  Bloque(informe, {"Capacidad sensible refrigeración nominal"}, Fijo(capSenRefNom, 2) + " kW");
   informe.DibujaLineaHorizontal();
-  Bloque(informe, {"Consumo refrigeración nominal"}, Fijo(conRefNom, 2));
+  Bloque(informe, {"Consumo refrigeración nominal"}, Fijo(conRefNom, 2) + " kW");
   // Two rules part the cooling rows from the heating rows.
   informe.DibujaLineaHorizontal();
   informe.DibujaLineaHorizontal();
-  Bloque(informe, {"Capacidad calefacción nominal"}, Fijo(capCalNom, 2));
+  Bloque(informe, {"Capacidad calefacción nominal"}, Fijo(capCalNom, 2) + " kW");
   informe.DibujaLineaHorizontal();
-  Bloque(informe, {"Consumo calefacción nominal"}, Fijo(conCalNom, 2));
+  Bloque(informe, {"Consumo calefacción nominal"}, Fijo(conCalNom, 2) + " kW");
   informe.DibujaLineaHorizontal();
-  Bloque(informe, {"Caudal aire impulsión nominal"}, Fijo(vImpulsionNom, 2));
-  FilaSimple(informe, "Dif. temperatura termostato", Fijo(dtTermostato, 2));
+  Bloque(informe, {"Caudal aire impulsión nominal"}, Fijo(vImpulsionNom, 2) + " m³/h");
+  FilaSimple(informe, "Dif. temperatura termostato", Fijo(dtTermostato, 2) + " °C");
   informe.DibujaLineaHorizontal();
   const auto factor = [&](std::initializer_list<const char*> lineas, int rol) {
     Bloque(informe, lineas, DameTabla(rol));

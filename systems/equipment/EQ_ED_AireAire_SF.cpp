@@ -70,11 +70,11 @@ void EQ_ED_AireAire_SF::ImprimePropiedadesPDF(InformeSistemas& informe) {
     Bloque(informe, lineas, valor);
     informe.DibujaLineaHorizontal();
   };
-  fila({"Capacidad total", "refrigeración nominal (kW)"}, Fijo(capTotRefNom, 2));
-  fila({"Capacidad sensible refrigeración nominal(kW)"}, Fijo(capSenRefNom, 2));
-  fila({"Consumo refrigeración", "nominal"}, Fijo(conRefNom, 2));
-  fila({"Caudal de aire", "impulsión nominal (m³/h"}, Fijo(vImpulsionNom, 2));
-  FilaSimple(informe, "Dif. temperatura termostato", Fijo(dtTermostato, 2));
+  fila({"Capacidad total", "refrigeración nominal"}, Fijo(capTotRefNom, 2) + " kW");
+  fila({"Capacidad sensible refrigeración nominal"}, Fijo(capSenRefNom, 2) + " kW");
+  fila({"Consumo refrigeración", "nominal"}, Fijo(conRefNom, 2) + " kW");
+  fila({"Caudal de aire", "impulsión nominal"}, Fijo(vImpulsionNom, 2) + " m³/h");
+  FilaSimple(informe, "Dif. temperatura termostato", Fijo(dtTermostato, 2) + " °C");
   informe.DibujaLineaHorizontal();
   fila({"Capacidad total", "refrigeración en función", "de la temperatura"}, DameTabla(0));
   fila({"Capacidad total", "refrigeración en función", "de la carga parcial"}, DameTabla(1));

@@ -396,13 +396,24 @@ void TFormVentanaSistemas::MuestraTabla1(TablasTip1* t, bool proyecto) {
   proyecto ? PonBotonAceptar("AceptarTab1") : PonBotonImportar("AceptarTab1");
 }
 
+namespace {
+
+// An equipment kind as the user reads it ("Caldera eléctrica o de combustible"), the
+// class name only for a kind without one.
+std::string nombreTipoEquipo(const std::string& clase) {
+  const std::string nombre = vistaGeneral::DameNombreTipoEquipo(clase);
+  return nombre.empty() ? clase : nombre;
+}
+
+}  // namespace
+
 void TFormVentanaSistemas::MuestraTabla2(TablasTip2* t, bool proyecto) {
   OcultaPaneles();
   QFrame* panel = DamePanel("PanelTabTip2");
   if (!panel) return;
   panel->show();
   PonTexto(Campo(panel, "RotNomTabTip2"), t->nombre);
-  PonTexto(Campo(panel, "RotTipEquiTip2"), Propiedad(t, "TipoTabla"));
+  PonTexto(Campo(panel, "RotTipEquiTip2"), nombreTipoEquipo(Propiedad(t, "TipoTabla")));
   PonTexto(Campo(panel, "RotTabDisTab2"), Propiedad(t, "SubTipo"));
   static const std::pair<const char*, const char*> kCampos[] = {
       {"nomVariable1", "NomVal1_2"}, {"nomVariable2", "NomVal2_2"},
@@ -428,7 +439,7 @@ void TFormVentanaSistemas::MuestraTabla3(TablasTip3* t, bool proyecto) {
   if (!panel) return;
   panel->show();
   PonTexto(Campo(panel, "RotNomTabTip3"), t->nombre);
-  PonTexto(Campo(panel, "RotTipEquiTip3"), Propiedad(t, "grupo"));
+  PonTexto(Campo(panel, "RotTipEquiTip3"), nombreTipoEquipo(Propiedad(t, "grupo")));
   PonTexto(Campo(panel, "RotTabDisTip3"), Propiedad(t, "SubTipo"));
   for (int v = 1; v <= 3; ++v) {
     const std::string k = std::to_string(v);

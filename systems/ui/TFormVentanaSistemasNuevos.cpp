@@ -72,9 +72,9 @@ void TFormVentanaSistemas::EquipodeexpansindirectaBombadecaloraireagua1Click() {
                  {"AA_BDC_capTotRefNom", "4.00"},
                  {"AA_BDC_capSenRefNom", "2.60"},
                  {"AA_BDC_conRefNom", "1.60"},
-                 {"AA_BDC_vImpulsionNom", "4.00"},
-                 {"AA_BDC_capCalNom", "1.43"},
-                 {"AA_BDC_conCalNom", "1200.00"},
+                 {"AA_BDC_vImpulsionNom", "1200.00"},
+                 {"AA_BDC_capCalNom", "4.00"},
+                 {"AA_BDC_conCalNom", "1.43"},
                  {"AA_BDC_dtTermostato", "1.0"}});
   PonBotonAceptar("AA_BDC_Aceptar");
   // The library's autonomous units' tables, into the cooling-only unit's lists.
@@ -165,8 +165,8 @@ void TFormVentanaSistemas::Unidadexteriorenexpansindirecta1Click() {
                  {"UniE_capTotRefNom", "4.0"},
                  {"UniE_capSenRefNom", "2.60"},
                  {"UniE_conRefNom", "1.60"},
-                 {"UniE_capCalNom", "1.43"},
-                 {"UniE_conCalNom", "4.00"}});
+                 {"UniE_capCalNom", "4.00"},
+                 {"UniE_conCalNom", "1.43"}});
   PonBotonAceptar("UniE_Aceptar");
   MarcaCambio();
 }

@@ -293,16 +293,23 @@ TEST_F(CalculoTest, UnaInstalacionQueCalculaOtroProyectoRechazaElCalculo) {
 
 // A temporary folder that cannot be written (a HOME the user may not write, here a file
 // where the folder should be) is named as such, never taken for another calculation.
-TEST_F(CalculoTest, UnaCarpetaTemporalQueNoSePuedeEscribirSeNombra) {
-  prepara(0, 0);
-  guion("Zembra.1.guion", kMotorBien);
-  fs::remove_all(dir_ + "temporal");
-  std::ofstream(dir_ + "temporal") << "no es una carpeta";
-  programa_->btnCalcularClick();
-  EXPECT_EQ(cuenta("calculando otro proyecto"), 0);
-  EXPECT_EQ(cuenta("No se puede escribir el fichero " + dir_ + "temporal/Calculo.lck"), 1);
-  EXPECT_EQ(cuenta("La carpeta temporal de la instalaci\xC3\xB3n ha de poder escribirse"), 1);
-  EXPECT_TRUE(llamadas().empty());
+TEST_F(CalculoTest, UnaCarpetaQueNoSePuedeEscribirSeNombra) {
+  // The temporary, results and data folders each hold work files of the calculation.
+  const std::pair<const char*, const char*> casos[] = {
+      {"temporal", "temporal"}, {"resultados", "de resultados"}, {"datos", "de datos"}};
+  for (const auto& [carpeta, cual] : casos) {
+    SCOPED_TRACE(carpeta);
+    prepara(0, 0);
+    guion("Zembra.1.guion", kMotorBien);
+    fs::remove_all(dir_ + carpeta);
+    std::ofstream(dir_ + carpeta) << "no es una carpeta";
+    sumidero_->limpia();
+    programa_->btnCalcularClick();
+    EXPECT_EQ(cuenta("calculando otro proyecto"), 0);
+    EXPECT_EQ(cuenta("No se puede escribir el fichero " + dir_ + carpeta + "/Calculo.lck"), 1);
+    EXPECT_EQ(cuenta(std::string("La carpeta ") + cual + " de la instalaci\xC3\xB3n ha de poder escribirse"), 1);
+    EXPECT_TRUE(llamadas().empty());
+  }
 }
 
 TEST_F(CalculoTest, HabilitaResultadosPorEdicionEIdioma) {
@@ -313,6 +320,13 @@ TEST_F(CalculoTest, HabilitaResultadosPorEdicionEIdioma) {
   for (const Caso& c : {Caso{0, 0, true, true}, Caso{8, 0, false, true}, Caso{0, 2, true, false}}) {
     SCOPED_TRACE(c.edicion * 10 + c.idioma);
     prepara(c.edicion, c.idioma, false);
+    // No calculation stands yet: the demand-limitation report is not offered.
+    programa_->HabilitaResultados(true);
+    if (c.edicion == 0) EXPECT_FALSE(v.DameHabilitado("btnPDF"));
+    // A calculation recorded and standing, as the calculate button leaves it.
+    std::ofstream(Directorios::DameInstancia()->DameRutaTemporalProyecto(programa_->nombreProyecto + ".log")) << "CUMPLE";
+    programa_->SellaResultados();
+    programa_->MarcaCalculado();
     v.PonHabilitado("btnPDF", false);
     v.PonHabilitado("btnGrabarDiscos", false);
     programa_->HabilitaResultados(true);
@@ -489,20 +503,22 @@ TEST_F(CargaTest, SinElRegistroDelCalculoSeOcultanLosGraficos) {
   EXPECT_TRUE(programa_->resultadosValidos) << "the regional reference carries no code";
 }
 
+// The editions that show the demand-limitation results verify them and enable them; the
+// rating editions mark them ready to rate as well.
 TEST_F(CargaTest, EstadoTrasLaCargaSegunLaEdicion) {
   struct Caso {
     int edicion;
-    bool cambiaEstado;
+    bool validos, paraCalificar;
   };
-  for (const Caso& c : {Caso{1, false}, Caso{8, false}, Caso{4, true}, Caso{9, true}}) {
+  for (const Caso& c : {Caso{1, false, false}, Caso{8, true, false}, Caso{4, true, true}, Caso{9, true, true}}) {
     SCOPED_TRACE(c.edicion);
     fabrica_.registro.clear();
     calcula(c.edicion, 0);
     Cambios::DameInstancia()->PonIndicador("Calculado Brimsel", false);
     EXPECT_TRUE(programa_->CargaResultadosTarvo());
-    EXPECT_EQ(programa_->resultadosValidos, c.cambiaEstado);
-    EXPECT_EQ(v.DameHabilitado("btnResultados"), c.cambiaEstado);
-    EXPECT_EQ(Cambios::DameInstancia()->DameIndicador("Calculado Brimsel"), c.cambiaEstado);
+    EXPECT_EQ(programa_->resultadosValidos, c.validos);
+    EXPECT_EQ(v.DameHabilitado("btnResultados"), c.validos);
+    EXPECT_EQ(Cambios::DameInstancia()->DameIndicador("Calculado Brimsel"), c.paraCalificar);
   }
 }
 

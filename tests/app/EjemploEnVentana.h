@@ -75,6 +75,9 @@ inline bool CargaResultadosEjemplo(ProgramaPrincipal& p, const std::string& dir)
   p.SellaResultados();
   Cambios::DameInstancia()->PonIndicador("Calculado", true);
   if (!p.CargaResultadosTarvo()) return false;
+  // As the calculate button ends: the verdict recorded, the calculation standing.
+  p.AnotaVeredicto();
+  p.MarcaCalculado();
   p.HabilitaResultados(true);
   return true;
 }

@@ -13,6 +13,7 @@
 #include "HerramientasPDF.h"
 #include "VentanaDoble.h"
 #include "app/FabricaResultadosPrograma.h"
+#include "core/SelloCalculo.h"
 #include "app/ProgramaPrincipal.h"
 #include "model/Espacio.h"
 #include "platform/Procesos.h"
@@ -95,9 +96,12 @@ class InformeCertificacionTest : public EntornoPrograma {
     ASSERT_TRUE(programa_->FormCreate());
     sumidero_->limpia();
     programa_->nombreProyecto = "Ofi";
-    // The untitled project's calculation: its run log and its stamp.
+    // The untitled project's calculation: its run log and its record, with the verdict
+    // its loaded results gave.
     std::ofstream(dir_ + "temporal/Ofi.log") << "CUMPLE\r\n";
     programa_->SellaResultados();
+    ASSERT_TRUE(sellocalculo::Anota(programa_->RutaSello(), "VEREDICTO", "CUMPLE"));
+    programa_->MarcaCalculado();
     subsistemas::PonFabricaResultados(&fabrica_);
     certificacion::PonCatalogos(&catalogos_);
     shellabre::PonAbridor(PROGRAMA_FALSO);

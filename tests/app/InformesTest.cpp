@@ -115,15 +115,18 @@ class InformesTest : public EntornoPrograma {
     Directorios* d = Directorios::DameInstancia();
     fs::copy_file(kResultados + "objeto.res", prueba::enCarpeta(d->DameRutaResultadosProyecto(p->nombreObjeto + ".res")));
     fs::copy_file(kResultados + "referencia.res", d->DameRutaResultadosProyecto(p->nombreReferencia + ".res"));
-    ASSERT_TRUE(sellocalculo::Escribe(p->RutaSello(), p->rutaProyecto, true));
     ASSERT_TRUE(p->EscribeBDL(codigosresultados::RutaDescripcion(), 0));
     ASSERT_TRUE(codigosresultados::EscribeCodigo(p->nombreObjeto));
     ASSERT_TRUE(codigosresultados::EscribeCodigo(p->nombreReferencia));
     std::ofstream(registro(), std::ios::binary)
         << "\"Muro norte\": U = 1.20W/m2K Ulimite = 0.95W/m2K, \"REQUERIMIENTOS M\xCD" "NIMOS\"\r\n"
         << veredicto;
+    ASSERT_TRUE(sellocalculo::Escribe(p->RutaSello(), p->rutaProyecto, sellocalculo::Actuales(p->rutaProyecto),
+                                      p->RutaRegistroMotor()));
     subsistemas::PonFabricaResultados(&fabrica);
     ASSERT_TRUE(p->CargaResultadosTarvo());
+    p->AnotaVeredicto();
+    p->MarcaCalculado();
     sumidero_->limpia();
     v.cursores.clear();
   }
@@ -274,21 +277,36 @@ TEST_F(InformesTest, HigrometriaSoloDeLosEspaciosSinClase) {
 }
 
 TEST_F(InformesTest, ElRegistroDelCalculoSoloPuedeQuitarElCumplimiento) {
-  // Complying results: the log's verdict decides, and a log without one fails.
+  // Complying results: the log's verdict decides; a log without one gives no verdict at
+  // all, hence no report, never a NO CUMPLE.
   struct Caso {
     const char* registro;
-    bool noCumple;
-  } casos[] = {{"CUMPLE", false}, {"NO CUMPLE", true}, {"", true}};
+    bool informe, noCumple;
+  } casos[] = {{"CUMPLE", true, false}, {"NO CUMPLE", true, true}, {"", false, false}};
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.registro);
     TearDown();
     SetUp();
     arranca(0);
     conResultados(c.registro);
-    ASSERT_TRUE(p->InformeCumplimiento());
+    ASSERT_EQ(p->InformeCumplimiento(), c.informe);
+    if (!c.informe) {
+      EXPECT_FALSE(fs::exists(informe()));
+      continue;
+    }
     const std::string t = herramientaspdf::Texto(informe());
     EXPECT_EQ(t.find("NO CUMPLE") != std::string::npos, c.noCumple);
   }
+}
+
+TEST_F(InformesTest, UnRegistroVaciadoTrasElCalculoNoDaVeredicto) {
+  // The run log emptied after the calculation: the record no longer matches its log.
+  arranca(0);
+  conResultados("CUMPLE");
+  std::ofstream(registro(), std::ios::binary | std::ios::trunc);
+  EXPECT_FALSE(p->InformeCumplimiento());
+  EXPECT_FALSE(fs::exists(informe()));
+  EXPECT_EQ(cuenta("Calcule el proyecto de nuevo"), 1);
 }
 
 TEST_F(InformesTest, SinRegistroNoSeDeclaraQueCumpleYSeDice) {
@@ -299,7 +317,7 @@ TEST_F(InformesTest, SinRegistroNoSeDeclaraQueCumpleYSeDice) {
   EXPECT_FALSE(p->InformeCumplimiento());
   EXPECT_FALSE(fs::exists(informe()));
   EXPECT_EQ(cuenta("vivienda.log"), 1);
-  EXPECT_EQ(cuenta("sin \xC3\xA9l no hay veredicto"), 1);
+  EXPECT_EQ(cuenta("Calcule el proyecto de nuevo"), 1);
 }
 
 TEST_F(InformesTest, LenguasRegionalEInglesa) {

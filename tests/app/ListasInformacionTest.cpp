@@ -136,9 +136,8 @@ TEST_F(RequerimientosTest, ElementosAgrupadosPorRequerimiento) {
 
 TEST_F(RequerimientosTest, VeredictoYLineasSinComa) {
   EXPECT_FALSE(carga("CUMPLE").memoVisible);
-  // "CUMPLE" with a line end is no verdict: an element under an empty requirement that
-  // ends the reading.
-  EXPECT_EQ(carga("CUMPLE\r\nM9, \"PERMEABILIDAD\"\r\nNO CUMPLE").memo, (Lineas{"", "", "CUMPLE", ""}));
+  // The verdict ends the reading wherever it stands, with its line end or without.
+  EXPECT_FALSE(carga("CUMPLE\r\nM9, \"PERMEABILIDAD\"\r\nNO CUMPLE").memoVisible);
   // A log without a verdict shows what was read; the requirement in Windows-1252.
   EXPECT_EQ(carga("Muro sur, \"REQUERIMIENTOS M\xCDNIMOS\"\n").memo,
             (Lineas{"\"REQUERIMIENTOS M\xC3\x8DNIMOS\"", "", "Muro sur", ""}));

@@ -141,11 +141,13 @@ class LoteTest : public EntornoPrograma {
   // the stamp that ties them to the project's file.
   void calculado() {
     for (const char* f : {"resultados/CasaO.res", "resultados/CasaR.res", "temporal/CasaORCC.bin",
-                          "temporal/CasaRRCC.bin", "temporal/Casa.log"})
+                          "temporal/CasaRRCC.bin"})
       std::ofstream(en(f)) << "x";
+    std::ofstream(en("temporal/Casa.log")) << "CUMPLE";
     fs::create_directories(dir_ + "obra");
     if (!fs::exists(p->rutaProyecto)) std::ofstream(p->rutaProyecto) << "proyecto";
-    ASSERT_TRUE(sellocalculo::Escribe(en("resultados/Casa.sello"), p->rutaProyecto, true));
+    ASSERT_TRUE(sellocalculo::Escribe(en("resultados/Casa.sello"), p->rutaProyecto,
+                                      sellocalculo::Actuales(p->rutaProyecto), en("temporal/Casa.log")));
     Cambios::DameInstancia()->PonIndicador("Calculado", true);
   }
   // A file of the installation; the project's own ("resultados/Casa…", "temporal/Casa…")

@@ -102,10 +102,11 @@ TEST_F(ProgramaTest, SinPuentesMensaje63YSigue) {
   EXPECT_NE(p.gestorBD, nullptr);
 }
 
-// An edition in which no command of the program does anything is refused at start, with
-// the editions there are; the program ends.
+// An edition in which no command of the program does anything, or a code that is no
+// edition, is refused at start naming the file that asks for it, with the editions there
+// are; the program ends.
 TEST_F(ProgramaTest, UnaEdicionSinOrdenesNoArrancaYDiceCualesHay) {
-  for (int edicion : {7, 10}) {
+  for (int edicion : {7, 10, 3, 5, 42}) {
     SCOPED_TRACE(edicion);
     TearDown();
     SetUp();
@@ -116,7 +117,9 @@ TEST_F(ProgramaTest, UnaEdicionSinOrdenesNoArrancaYDiceCualesHay) {
     EXPECT_EQ(ventana.terminaciones, 1);
     ASSERT_EQ(sumidero_->mensajes.size(), 1u);
     const std::string& t = sumidero_->mensajes[0].texto;
-    EXPECT_EQ(t.rfind("La edici\xC3\xB3n " + std::to_string(edicion) + " que pide config.ini", 0), 0u) << t;
+    const std::string n = std::to_string(edicion);
+    EXPECT_EQ(t.rfind("La edici\xC3\xB3n " + n + " que pide " + dir_ + "config.ini (EDICION = " + n + ")", 0), 0u)
+        << t;
     for (const char* e : {"0 limitaci\xC3\xB3n de demanda", "1 demanda y cargas punta", "4 certificaci\xC3\xB3n",
                           "8 capacidades adicionales", "9 preprocesador"})
       EXPECT_NE(t.find(e), std::string::npos) << e;
@@ -194,10 +197,10 @@ TEST_F(ProgramaTest, ConfiguraEdicionPorCodigo) {
 
   p.ConfiguraEdicion(8);
   EXPECT_EQ(v.titulo, "Brimsel-CA ed2009");
-  for (const char* b : {"btnNuevo", "btnComparar", "btnBaseDatos", "btnOpciones", "btnCOF", "btnResultados",
-                        "btnCompare"})
+  for (const char* b : {"btnNuevo", "btnComparar", "btnBaseDatos", "btnOpciones", "btnCOF", "btnCompare"})
     EXPECT_FALSE(v.DameVisible(b)) << b;
   EXPECT_TRUE(v.DameVisible("btnPDF"));
+  EXPECT_TRUE(v.DameVisible("btnResultados"));
 
   p.ConfiguraEdicion(9);
   EXPECT_EQ(v.titulo, "PreBrimsel");
@@ -277,7 +280,8 @@ TEST_F(ProgramaTest, AyudaPorEdicion) {
   EXPECT_EQ(ProgramaPrincipal::DameFicheroAyuda(0, 0), "ayuda/index.html");
   EXPECT_EQ(ProgramaPrincipal::DameFicheroAyuda(0, 2), "ayuda/index.html");
   EXPECT_EQ(ProgramaPrincipal::DameFicheroAyuda(4, 1), "ayuda/certificacion.html");
-  for (unsigned char e : {1, 8, 9}) EXPECT_EQ(ProgramaPrincipal::DameFicheroAyuda(e, 0), "");
+  for (unsigned char e : {1, 8, 9}) EXPECT_EQ(ProgramaPrincipal::DameFicheroAyuda(e, 0), "ayuda/instalacion.html");
+  for (unsigned char e : {7, 10}) EXPECT_EQ(ProgramaPrincipal::DameFicheroAyuda(e, 0), "");
   ProgramaPrincipal p(v);
   // A guide that is not installed is said so, and nothing is opened.
   const std::string guia = Directorios::DameInstancia()->DameDirectorioPrograma() + "ayuda/certificacion.html";

@@ -22,12 +22,21 @@ void calculado(Proyectos& p, float pH, float pC, float sH) {
   p.PonProporcionRefrigeracion(100 - sH);
 }
 
-// A project that complies on its own: 75 % and 50 % of its reference's demands.
-void anade(Proyectos& p, const std::string& nombre, const std::string& multiplicador) {
-  p.Anade(nombre, " ", " ", " ", "-30", "5", "-40", "10", "100", multiplicador);
-}
+// A scratch installation whose projects are loaded as the window loads them.
+class InformePromedio : public InstalacionPromedio {
+ protected:
+  // A project that complies on its own (75 % and 50 % of its reference's demands, its
+  // record's verdict CUMPLE).
+  void anade(Proyectos& p, const std::string& nombre, const std::string& multiplicador) {
+    const std::string ruta = proyecto(nombre, {"-30", "5", "-40", "10", "100"});
+    p.Anade(nombre, " ", " ", " ", " ", " ", " ", " ", " ", multiplicador);
+    const int j = p.NumeroProyectos() - 1;
+    ASSERT_EQ(p.CargaProyecto(j, ruta, (raiz / "Resultados").string()), Proyectos::kCorrecto) << nombre;
+    ASSERT_TRUE(p.LeeResultados(0, j) && p.LeeResultados(1, j)) << nombre;
+  }
+};
 
-TEST_F(InstalacionPromedio, InformeDelEjemploConProyectosVeredictoYCifras) {
+TEST_F(InformePromedio, InformeDelEjemploConProyectosVeredictoYCifras) {
   Proyectos p;
   anade(p, "bloque norte", "2");
   anade(p, "bloque sur", "1");
@@ -55,7 +64,7 @@ TEST_F(InstalacionPromedio, InformeDelEjemploConProyectosVeredictoYCifras) {
   EXPECT_NEAR(edificio->yMax - sur->yMax, 1.8 * 28.34, 1.0);
 }
 
-TEST_F(InstalacionPromedio, CuarentaProyectosPasanALaSegundaPaginaYLosNombresLargosSeCortan) {
+TEST_F(InformePromedio, CuarentaProyectosPasanALaSegundaPaginaYLosNombresLargosSeCortan) {
   Proyectos p;
   for (int i = 0; i < 40; ++i) anade(p, "proyecto" + std::to_string(i), std::to_string(i + 1));
   anade(p, std::string(200, 'W') + "FIN", "7");
@@ -100,7 +109,7 @@ TEST_F(InstalacionPromedio, CuarentaProyectosPasanALaSegundaPaginaYLosNombresLar
   EXPECT_EQ(cada->pagina, primera->pagina);
 }
 
-TEST_F(InstalacionPromedio, UnFicheroQueNoSePuedeCrearDaElMensajeYNadaMas) {
+TEST_F(InformePromedio, UnFicheroQueNoSePuedeCrearDaElMensajeYNadaMas) {
   mensajes::SumideroGrabador grabador;
   Proyectos p;
   anade(p, "casa", "1");

@@ -68,7 +68,7 @@ class InstalacionPromedio : public ::testing::Test {
   // own folder of Resultados/, coded and stamped as the main program leaves them;
   // returns the project's path.
   std::string proyecto(const std::string& nombre, const Demandas& d, const std::string& extension = ".cte",
-                       const std::string& carpeta = "obras") {
+                       const std::string& carpeta = "obras", const std::string& veredicto = "CUMPLE") {
     const fs::path cte = raiz / carpeta / (nombre + extension);
     escribe(cte, "$          Datos Generales\r\n\"Defecto\" = DESCRIPTION\r\n    COMMUNITY      = \"Comunidad de Madrid\"\r\n"
                  "    LOCALITY       = \"Madrid\"\r\n    ..\r\n\"" + nombre +
@@ -83,7 +83,10 @@ class InstalacionPromedio : public ::testing::Test {
       sello.CalculaCodigo(nombre + tipo, cte.string(), true);
       EXPECT_TRUE(sello.EscribeCodigo()) << nombre << tipo;
     }
-    EXPECT_TRUE(sellocalculo::Escribe(dir->DameRutaResultadosProyecto(nombre + ".sello"), cte.string(), true));
+    // The record as the main program leaves it: its verdict, when it has one.
+    const std::string registro = dir->DameRutaResultadosProyecto(nombre + ".sello");
+    EXPECT_TRUE(sellocalculo::Escribe(registro, cte.string(), sellocalculo::Actuales(cte.string()), ""));
+    if (!veredicto.empty()) EXPECT_TRUE(sellocalculo::Anota(registro, "VEREDICTO", veredicto));
     dir->PonProyecto("");
     return cte.string();
   }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <limits>
 
 #include "InstalacionPromedio.h"
 #include "core/Texto1252.h"
@@ -183,6 +184,42 @@ TEST_F(InstalacionPromedio, DosProyectosDeUnNombreNoSePrestanResultados) {
   EXPECT_EQ(p.DameSuperficie(0), "100");
   EXPECT_EQ(p.DameCalefaccionObjeto(1), "-20");
   EXPECT_EQ(p.DameSuperficie(1), "50");
+}
+
+// Each project's verdict is its calculation record's: demands that pass do not make a
+// project pass that failed its minimum requirements, a record without a verdict is no
+// result, and a reference of 0 (a share that is no number) never passes.
+TEST_F(InstalacionPromedio, CadaProyectoConElVeredictoDeSuRegistro) {
+  struct Caso {
+    const char* que;
+    promedio::Demandas demandas;
+    const char* veredicto;
+    int codigo;
+    bool cumple;
+  };
+  const Caso casos[] = {
+      {"cumple", {"-30", "5", "-40", "10", "100"}, "CUMPLE", Proyectos::kCorrecto, true},
+      {"requisitos minimos incumplidos", {"-30", "5", "-40", "10", "100"}, "NO CUMPLE", Proyectos::kCorrecto, false},
+      {"registro sin veredicto", {"-30", "5", "-40", "10", "100"}, "", Proyectos::kSinSello, false},
+      {"referencia de calefaccion 0", {"-30", "5", "0", "10", "100"}, "CUMPLE", Proyectos::kCorrecto, false},
+      {"referencia de refrigeracion 0", {"-30", "5", "-40", "0", "100"}, "CUMPLE", Proyectos::kCorrecto, false},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.que);
+    fs::remove_all(raiz / "Resultados");
+    const std::string ruta = proyecto("casa", c.demandas, ".cte", "obras", c.veredicto);
+    Proyectos p;
+    p.Anade(" ", ruta, " ", " ", " ", " ", " ", " ", " ", "1");
+    ASSERT_EQ(p.CargaProyecto(0, ruta, (raiz / "Resultados").string()), c.codigo);
+    if (c.codigo == Proyectos::kCorrecto) {
+      ASSERT_TRUE(p.LeeResultados(0, 0) && p.LeeResultados(1, 0));
+    }
+    EXPECT_EQ(p.CumpleProyecto(0), c.cumple);
+  }
+  // Averaged shares that are no number never pass either.
+  const float nan = std::numeric_limits<float>::quiet_NaN();
+  EXPECT_FALSE(Proyectos::CumpleCon(nan, 50));
+  EXPECT_FALSE(Proyectos::CumpleCon(50, std::numeric_limits<float>::infinity()));
 }
 
 }  // namespace

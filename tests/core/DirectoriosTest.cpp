@@ -109,11 +109,15 @@ TEST_F(ConfigurationTest, EditionAndLanguageAtStart) {
   EXPECT_EQ(Idioma::DameInstancia()->DameIdioma(), 2);
 }
 
+// A code that is no edition is kept as asked for, with its file, for the program to
+// refuse; the process-wide edition keeps its default.
 TEST_F(ConfigurationTest, InvalidStartCodesKeepTheDefaults) {
   escribe("config.ini", "EDICION = 5\r\nIDIOMA = 7\r\n");
   Directorios::AplicaEdicionIdioma();
   EXPECT_EQ(Version::DameInstancia()->DameVersion(), 4);
   EXPECT_EQ(Idioma::DameInstancia()->DameIdioma(), 0);
+  EXPECT_EQ(Directorios::DameInstancia()->DameEdicionInicial(), 5);
+  EXPECT_EQ(Directorios::DameInstancia()->DameOrigenEdicion(), dir_ + "config.ini");
 }
 
 // The user's own config.ini stands in front of a shared installation's key by key, the
@@ -140,6 +144,7 @@ TEST_F(ConfigurationTest, UserFileAndCommandLineStandInFrontOfTheInstallation) {
     EXPECT_EQ(d->DameConfiguracionUsuario(), dir_ + "xdg/brimsel-qyt/config.ini");
     Directorios::AplicaEdicionIdioma();
     EXPECT_EQ(Version::DameInstancia()->DameVersion(), c.edicion) << c.pedida;
+    EXPECT_EQ(d->DameOrigenEdicion(), c.pedida < 0 ? dir_ + "xdg/brimsel-qyt/config.ini" : "") << c.pedida;
     EXPECT_EQ(Idioma::DameInstancia()->DameIdioma(), 2);  // not in the user's file
     std::string v;
     EXPECT_TRUE(d->LeeAjuste("AUTOR-INFORMES", v));
@@ -161,6 +166,35 @@ TEST_F(ConfigurationTest, UserFileAndCommandLineStandInFrontOfTheInstallation) {
   EXPECT_EQ(Version::DameInstancia()->DameVersion(), 0);
   unsetenv("XDG_DATA_HOME");
   unsetenv("XDG_CACHE_HOME");
+}
+
+// What lies in an installed suite's own folders (its root, its programs) is not the
+// user's to write; the user's folders and a scratch installation's are.
+TEST_F(ConfigurationTest, LoInstaladoNoEsDelUsuario) {
+  const std::string instalada = dir_ + "prefijo/share/brimsel-qyt/";
+  escribe("prefijo/share/brimsel-qyt/config.ini", "EDICION = 0\r\n");
+  setenv("XDG_DATA_HOME", (dir_ + "datos").c_str(), 1);
+  setenv("XDG_CACHE_HOME", (dir_ + "cache").c_str(), 1);
+  setenv("BRIMSEL_QYT_INSTALACION", instalada.c_str(), 1);
+  setenv("BRIMSEL_QYT_COMPARTIDA", "1", 1);
+  Directorios::PonDirectorioPrograma("");
+  liberaTodo();
+  Directorios* d = Directorios::DameInstancia();
+  ASSERT_TRUE(d->Compartida());
+  EXPECT_TRUE(d->EnInstalacion(instalada + "ejemplos/oficina/oficina.cte"));
+  EXPECT_TRUE(d->EnInstalacion(dir_ + "prefijo/share/brimsel-qyt/../brimsel-qyt/ejemplos/x.cte"));
+  EXPECT_TRUE(d->EnInstalacion(dir_ + "prefijo/bin/Zembra"));
+  EXPECT_FALSE(d->EnInstalacion(dir_ + "prefijo/share/brimsel-qyt-mio/x.cte"));
+  EXPECT_FALSE(d->EnInstalacion(dir_ + "datos/brimsel-qyt/resultados/x.res"));
+  EXPECT_FALSE(d->EnInstalacion(dir_ + "obras/oficina.cte"));
+
+  liberaTodo();
+  unsetenv("BRIMSEL_QYT_INSTALACION");
+  unsetenv("BRIMSEL_QYT_COMPARTIDA");
+  unsetenv("XDG_DATA_HOME");
+  unsetenv("XDG_CACHE_HOME");
+  Directorios::PonDirectorioPrograma(instalada);
+  EXPECT_FALSE(Directorios::DameInstancia()->EnInstalacion(instalada + "ejemplos/oficina/oficina.cte"));
 }
 
 TEST_F(ConfigurationTest, TheShippedInstallationReads) {

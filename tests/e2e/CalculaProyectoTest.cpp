@@ -308,6 +308,100 @@ TEST_F(CalculaProyecto, DosCalculosALaVezEnUnaInstalacion) {
   EXPECT_GE(acabados, 1);
 }
 
+// One home used from two machines: an installed suite, one data folder, two cache
+// folders. The house and its 90°-turned twin, of one file name in two folders, are
+// calculated at once: a run that ends prints its own project's figures, never the
+// other's, and a run that cannot start says another calculation holds the folders.
+TEST_F(CalculaProyecto, DosCarpetasTemporalesSobreUnaDeDatosNoSeMezclan) {
+  ASSERT_EQ(primera_->codigo, 0);
+  const fs::path w = trabajo() / "dos-cache";
+  fs::remove_all(w);
+  // The installed layout: programs in <prefix>/bin, the installation in
+  // <prefix>/share/brimsel-qyt, what the user writes in XDG_DATA_HOME and XDG_CACHE_HOME.
+  const fs::path bin = w / "prefijo" / "bin", raiz = w / "prefijo" / "share" / "brimsel-qyt";
+  fs::create_directories(bin);
+  fs::create_directories(raiz);
+  for (const auto& e : fs::directory_iterator(instalacion())) {
+    const std::string n = e.path().filename().string();
+    if (n == "CalculaProyecto" || n == "Zembra" || n == "Falmet" || n == "PIVR2")
+      fs::copy_file(e.path(), bin / n);
+    else if (n != "resultados" && n != "temporal" && n != "datos" && n != "documentos")
+      fs::copy(e.path(), raiz / n, fs::copy_options::recursive);
+  }
+  for (const char* c : {"resultados", "temporal", "datos", "documentos"}) fs::create_directories(raiz / c);
+  const std::string angulo = "           ANGLE              = 0.000000";
+  std::string girada = lee(kProyecto);
+  ASSERT_NE(girada.find(angulo), std::string::npos);
+  girada.replace(girada.find(angulo), angulo.size(), "           ANGLE              = 90.000000");
+  fs::create_directories(w / "a");
+  fs::create_directories(w / "b");
+  fs::copy_file(kProyecto, w / "a" / "vivienda.cte");
+  std::ofstream(w / "b" / "vivienda.cte", std::ios::binary) << girada;
+
+  const auto orden = [&](const char* que, const char* cache) {
+    return "env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM -u BRIMSEL_QYT_INSTALACION -u BRIMSEL_QYT_COMPARTIDA "
+           "HOME='" + w.string() + "' XDG_CONFIG_HOME='" + (w / "config").string() + "' XDG_DATA_HOME='" +
+           (w / "datos").string() + "' XDG_CACHE_HOME='" + (w / cache).string() + "' '" + (bin / "CalculaProyecto").string() +
+           "' '" + (w / que / "vivienda.cte").string() + "' > '" + (w / que).string() + ".out' 2> '" +
+           (w / que).string() + ".err' < /dev/null; echo $? > '" + (w / que).string() + ".rc'";
+  };
+  const auto cifras = [](const std::string& t) {
+    const size_t a = t.find('\n') + 1;
+    return t.substr(a, t.find("Informe:") - a);
+  };
+  ASSERT_EQ(std::system(("(" + orden("a", "cacheA") + ") & (" + orden("b", "cacheB") + ") & wait").c_str()), 0);
+  std::map<std::string, std::string> aLaVez;
+  for (const char* que : {"a", "b"}) {
+    SCOPED_TRACE(que);
+    const int codigo = std::stoi("0" + lee((w / que).string() + ".rc"));
+    const std::string salida = lee((w / que).string() + ".out"), error = lee((w / que).string() + ".err");
+    if (codigo == 0) {
+      aLaVez[que] = cifras(salida);
+    } else {
+      EXPECT_EQ(codigo, 1) << error;
+      EXPECT_NE(error.find("est\xC3\xA1 calculando otro proyecto"), std::string::npos) << error;
+      EXPECT_EQ(salida, "");
+    }
+  }
+  EXPECT_GE(aLaVez.size(), 1u);
+  // Each alone: the figures it printed at once with the other are its own.
+  for (const auto& [que, figuras] : aLaVez) {
+    SCOPED_TRACE(que);
+    ASSERT_EQ(std::system(orden(que.c_str(), que == "a" ? "cacheA" : "cacheB").c_str()), 0);
+    EXPECT_EQ(lee((w / que).string() + ".rc"), "0\n") << lee((w / que).string() + ".err");
+    EXPECT_EQ(figuras, cifras(lee((w / que).string() + ".out")));
+  }
+  if (aLaVez.count("a")) EXPECT_EQ(aLaVez["a"], cifras(primera_->salida)) << "the house is the example";
+}
+
+// A report named as the project, as its systems file or as the other report is refused
+// before anything runs, and the inputs are left as they were.
+TEST_F(CalculaProyecto, UnInformeQueEsUnaEntradaSeRechaza) {
+  const fs::path w = trabajo() / "salida-entrada";
+  fs::remove_all(w);
+  fs::create_directories(w);
+  fs::copy_file(kProyecto, w / "vivienda.cte");
+  std::ofstream(w / "vivienda.xml") << "<sistemas/>";
+  const std::string proyecto = lee(w / "vivienda.cte");
+  const std::string driver = "'" + (instalacion() / "CalculaProyecto").string() + "' ";
+  const std::string cte = "'" + (w / "vivienda.cte").string() + "'", xml = "'" + (w / "vivienda.xml").string() + "'";
+  const std::string otro = "'" + (w / "otro.pdf").string() + "'";
+  const std::string casos[] = {driver + cte + " --pdf " + cte,
+                               driver + "--certificacion " + cte + " --pdf " + xml + " --pdf-certificacion " + otro,
+                               driver + "--certificacion " + cte + " --pdf " + otro + " --pdf-certificacion " + cte,
+                               driver + "--certificacion " + cte + " --pdf " + otro + " --pdf-certificacion " + otro};
+  for (const std::string& orden : casos) {
+    SCOPED_TRACE(orden);
+    const Salida s = ejecuta(orden, w / "salida");
+    EXPECT_EQ(s.codigo, 2) << s.error;
+    EXPECT_NE(s.error.find("elija"), std::string::npos) << s.error;
+    EXPECT_EQ(s.salida, "");
+    EXPECT_EQ(lee(w / "vivienda.cte"), proyecto);
+    EXPECT_EQ(lee(w / "vivienda.xml"), "<sistemas/>");
+    EXPECT_FALSE(fs::exists(w / "otro.pdf"));
+  }
+}
+
 TEST_F(CalculaProyecto, CadaFalloParaConSuMensajeYSinInforme) {
   ASSERT_EQ(primera_->codigo, 0);
   const std::string texto = lee(kProyecto);
@@ -535,8 +629,10 @@ TEST_F(CalculaProyecto, LoQueFaltaOEsImposibleSeRechazaSinEscribirNada) {
     const std::string esperado = proyecto.string() + ", l\xC3\xADnea " + c.objeto + ": " + c.fallo;
     EXPECT_NE(s.error.find(esperado), std::string::npos) << esperado << "\n" << s.error;
     EXPECT_NE(s.error.find("no se ha podido leer el proyecto"), std::string::npos) << s.error;
-    EXPECT_TRUE(fs::is_empty(inst / "datos")) << "no engine input";
-    EXPECT_TRUE(fs::is_empty(inst / "resultados")) << "no results";
+    // Nothing but the lock the run took on them, which holds nothing.
+    for (const char* carpeta : {"datos", "resultados"})
+      for (const auto& e : fs::directory_iterator(inst / carpeta))
+        EXPECT_EQ(e.path().filename(), "Calculo.lck") << carpeta << ": no engine input, no results";
     EXPECT_FALSE(fs::exists(pdf));
     EXPECT_EQ(s.salida.find("Veredicto"), std::string::npos) << s.salida;
     EXPECT_EQ(lee(proyecto), t) << "the project file is left as it was";

@@ -309,6 +309,17 @@ TEST(Certificacion, LaOficinaSeCalificaYSusLetrasSeCompruebanAMano) {
   EXPECT_GE(filasDelColor(etiqueta, letraTotal[0]), 20) << letraTotal;
   EXPECT_TRUE(fs::is_regular_file(w / "oficina.pdf"));
   EXPECT_NE(s.salida.find("Informe de certificaci\xC3\xB3n: " + certificado.string()), std::string::npos);
+
+  // The equipment chapter: its heading on the page of its first equipment, each value with
+  // its unit, each factor's name whole (a long one on two lines of its row).
+  const size_t capitulo = texto.find("5. Equipos");
+  ASSERT_NE(capitulo, std::string::npos);
+  const std::string pagina = texto.substr(capitulo, texto.find('\f', capitulo) - capitulo);
+  EXPECT_NE(pagina.find("Bomba de calor compacta"), std::string::npos) << pagina;
+  for (const char* valor : {"20.00 kW", "15.00 kW", "21.00 kW", "3360.00 m\xC2\xB3/h", "1.00 \xC2\xB0" "C"})
+    EXPECT_NE(pagina.find(valor), std::string::npos) << valor;
+  EXPECT_TRUE(std::regex_search(pagina, std::regex("consumo de calefacci\xC3\xB3n a carga\\s*\n.*parcial")))
+      << pagina;
 }
 
 // The house calculates to its demands, but its locality has no values of the rating
@@ -666,11 +677,13 @@ TEST(Certificacion, LoQueFaltaOEsImposibleEnLosSistemasSeRechazaAlAbrir) {
     EXPECT_NE(s.error.find("no se ha podido leer el proyecto"), std::string::npos) << s.error;
     // A value out of range is told once, by the refusal, never as a default taken.
     EXPECT_EQ(s.error.find("valor por defecto"), std::string::npos) << s.error;
-    // The installation's folders as data/ ships them: their placeholders alone.
+    // The installation's folders as data/ ships them: their placeholders alone (and the
+    // lock the calculation took on them, which holds nothing).
     auto escritos = [](const fs::path& carpeta) {
       std::vector<std::string> n;
       for (const auto& e : fs::directory_iterator(carpeta))
-        if (e.path().filename() != ".gitkeep") n.push_back(e.path().filename().string());
+        if (e.path().filename() != ".gitkeep" && e.path().filename() != "Calculo.lck")
+          n.push_back(e.path().filename().string());
       return n;
     };
     const fs::path inst = w / "instalacion";

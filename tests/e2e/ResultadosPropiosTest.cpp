@@ -147,8 +147,8 @@ TEST_F(ResultadosPropios, SinElRegistroDelCalculoNoHayVeredicto) {
                                         (w_ / "sinBRM.pdf").string() + "'");
   EXPECT_EQ(ilegible.codigo, 1) << ilegible.salida;
   EXPECT_EQ(ilegible.salida.find("Veredicto"), std::string::npos) << ilegible.salida;
-  EXPECT_NE(ilegible.error.find(registro.string() + ": sin \xC3\xA9l no hay veredicto"), std::string::npos)
-      << ilegible.error;
+  EXPECT_NE(ilegible.error.find(registro.string() + " no declara ninguno"), std::string::npos) << ilegible.error;
+  EXPECT_NE(ilegible.error.find("Calcule el proyecto de nuevo"), std::string::npos) << ilegible.error;
   EXPECT_FALSE(fs::exists(w_ / "sin.pdf"));
   EXPECT_FALSE(fs::exists(w_ / "sinBRM.pdf"));
 }

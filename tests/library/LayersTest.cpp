@@ -107,9 +107,11 @@ TEST_F(LayersTest, ReportRowsGiveTheTransmittance) {
     ListaCadenas fila;
     ListaCadenas espesores;
   };
-  for (const Caso& c : {Caso{"Muro", {"Muro", "2.13", "0.00"}, {"0.240"}},
+  // The weight: density (1000 kg/m³) times thickness of the layers given by their
+  // properties; an air gap adds none.
+  for (const Caso& c : {Caso{"Muro", {"Muro", "2.13", "240.00"}, {"0.240"}},
                         Caso{"Aire", {"Aire", "1.49", "0.00"}, {"0.000"}},
-                        Caso{"Malo", {"Malo", "--", "0.00"}, {"0.100"}}, Caso{"Libre", {}, {}}}) {
+                        Caso{"Malo", {"Malo", "--", "100.00"}, {"0.100"}}, Caso{"Libre", {}, {}}}) {
     ListaCadenas fila, mats, esp;
     static_cast<Layers*>(lista->BuscaPorNombre(c.nombre))->DameFilaInforme(fila, mats, esp);
     EXPECT_EQ(fila, c.fila) << c.nombre;
@@ -126,7 +128,7 @@ TEST_F(LayersTest, ReportRowsGiveTheTransmittance) {
   Idioma::DameInstancia()->PonIdioma(Idioma::Regional);
   fila.clear();
   static_cast<Layers*>(lista->BuscaPorNombre("Libre"))->DameFilaInforme(fila, mats, esp);
-  EXPECT_EQ(fila, (ListaCadenas{"Libre", "2.13", "0.00", "SI"}));
+  EXPECT_EQ(fila, (ListaCadenas{"Libre", "2.13", "240.00", "SI"}));
 }
 
 TEST_F(LayersTest, ExportFormWritesBothLayersAndConstructions) {

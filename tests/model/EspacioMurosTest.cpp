@@ -8,6 +8,7 @@
 #include "CasaMuros.h"
 #include "model/Coordenadas.h"
 #include "model/Poligono.h"
+#include "model/Ventana.h"
 #include "model/bdPoligonos.h"
 
 using namespace pruebasmuros;
@@ -585,4 +586,92 @@ TEST(EspacioMurosPlanta, RenamedSpaceGivesItsNameToItsWalls) {
   EXPECT_EQ(despues[0]->DameNombre(), antes[0]);
   for (size_t i = 1; i < despues.size(); ++i) EXPECT_EQ(despues[i]->DameNombre(), "Tienda" + antes[i].substr(1));
   for (Muro* m : murosCon(*a, 5, "ESPCO-V2")) EXPECT_EQ(texto(m, "Vecino"), "B");
+}
+
+// A wall the user placed on part of a side, with its window, is the side's wall still: a
+// new pass neither removes it nor lays a second wall beside it.
+TEST(EspacioMurosPlanta, AWallTheUserPlacedOnASideStaysWithItsWindow) {
+  Casa casa("muros-planta-propio", kPlanta);
+  Espacio* e = casa.espacio("E", {{0, 0}, {20, 0}, {20, 10}, {0, 10}});
+  Espacio::GeneraMurosPlanta(*casa.planta);
+  ASSERT_EQ(murosCon(*e, 3, "ESPCO-V1").size(), 1u);
+  Muro* sur = murosCon(*e, 3, "ESPCO-V1")[0];
+  for (auto [clave, valor] : {std::pair{"X", "2"}, {"Y", "0"}, {"Anchura", "6"}}) sur->PonPropiedad(clave, valor);
+  sur->CalculaGeometria();
+  Ventana::Registra();
+  sur->CreaHijo("Ventana", Ventana::kTipo);
+  Espacio::GeneraMurosPlanta(*casa.planta);
+  EXPECT_EQ(murosCon(*e, 3, "ESPCO-V1"), std::vector<Muro*>{sur});
+  EXPECT_EQ(sur->NumeroHijos(), 1);
+  esperaArista(sur, 2, 0, 8, 0, "the user's wall");
+}
+
+namespace {
+
+// Each window of the space as "name: kind neighbour x=<X>", X to the centimetre.
+std::set<std::string> ventanas(Espacio& e) {
+  std::set<std::string> r;
+  for (Muro* m : muros(e))
+    for (int i = 0; i < m->NumeroHijos(); ++i) {
+      ObjetoBase* v = m->DameHijo(i);
+      const long x = std::lround(real(v, "X") * 100.0f);
+      r.insert(v->DameNombre() + ": " + std::to_string(m->DameTipo()) + " " + texto(m, "Vecino") +
+               " x=" + std::to_string(x / 100) + "." + (x % 100 < 10 ? "0" : "") + std::to_string(x % 100));
+    }
+  return r;
+}
+
+}  // namespace
+
+// A wall that ran the whole side, cut anew when spaces are drawn along it, hands each
+// window to the piece holding it (its larger part, moved inside, when it stood across the
+// cut); a window no piece can hold refuses the change, naming it, and nothing moves.
+TEST(EspacioMurosPlanta, TheWindowsOfASideCutAnewGoWithTheirPiece) {
+  struct Hueco {
+    const char* nombre;
+    const char* x;
+    const char* anchura;
+  };
+  const std::vector<Hueco> enPiezas = {{"V_B", "1", "2"}, {"V_C", "6", "2"}, {"V_Corte", "4.6", "1"},
+                                       {"V_Antes", "3.9", "1"}};
+  for (bool demasiadoAncha : {false, true}) {
+    SCOPED_TRACE(demasiadoAncha);
+    Casa casa(demasiadoAncha ? "muros-huecos-ancha" : "muros-huecos", {{0, 0}, {10, 0}, {10, 10}, {0, 10}});
+    Espacio* a = casa.espacio("A", {{0, 0}, {5, 0}, {5, 10}, {0, 10}});
+    ASSERT_TRUE(Espacio::GeneraMurosPlanta(*casa.planta));
+    ASSERT_EQ(murosCon(*a, 3, "ESPCO-V2").size(), 1u);
+    Muro* este = murosCon(*a, 3, "ESPCO-V2")[0];
+    Ventana::Registra();
+    std::vector<Hueco> huecos = enPiezas;
+    if (demasiadoAncha) huecos.push_back({"V_Ancha", "2", "5.5"});
+    for (const Hueco& h : huecos) {
+      ObjetoBase* v = este->BuscaPorNombre(este->CreaHijo(h.nombre, Ventana::kTipo));
+      ASSERT_NE(v, nullptr);
+      v->nombre = h.nombre;
+      for (auto [clave, valor] : {std::pair{"X", h.x}, {"Y", "0.5"}, {"Anchura", h.anchura}, {"Altura", "1.2"}})
+        v->PonPropiedad(clave, std::string(valor));
+    }
+    const std::set<std::string> antes = ventanas(*a);
+    Espacio* b = casa.espacio("B", {{5, 0}, {10, 0}, {10, 5}, {5, 5}});
+    casa.espacio("C", {{5, 5}, {10, 5}, {10, 10}, {5, 10}});
+    casa.entorno.grabador.limpia();
+    if (demasiadoAncha) {
+      EXPECT_FALSE(Espacio::GeneraMurosPlanta(*casa.planta));
+      ASSERT_EQ(casa.entorno.grabador.mensajes.size(), 1u);
+      EXPECT_NE(casa.entorno.grabador.mensajes[0].texto.find("V_Ancha de " + este->DameNombre() + " (A)"),
+                std::string::npos)
+          << casa.entorno.grabador.mensajes[0].texto;
+      EXPECT_EQ(ventanas(*a), antes);
+      EXPECT_EQ(murosCon(*a, 3, "ESPCO-V2"), std::vector<Muro*>{este});
+      EXPECT_EQ(b->NumeroHijos(), 0);
+      continue;
+    }
+    ASSERT_TRUE(Espacio::GeneraMurosPlanta(*casa.planta));
+    EXPECT_TRUE(casa.entorno.grabador.mensajes.empty());
+    EXPECT_EQ(ventanas(*a), (std::set<std::string>{"V_B: 5 B x=1.00", "V_Antes: 5 B x=3.90", "V_C: 5 C x=1.00",
+                                                   "V_Corte: 5 C x=0.00"}));
+    // A second pass finds every window where the first left it.
+    ASSERT_TRUE(Espacio::GeneraMurosPlanta(*casa.planta));
+    EXPECT_EQ(ventanas(*a).size(), 4u);
+  }
 }

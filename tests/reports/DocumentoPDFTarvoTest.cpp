@@ -131,11 +131,50 @@ TEST_F(DocumentoPDFTarvoTest, UnTituloSinSitioParaSusFilasPasaALaPaginaSiguiente
     doc->lineaActual = doc->limiteInferior + c.filasLibres * kAltoLinea;
     grabador_->limpia();
     doc->EscribeTitulo("Iluminación", 0);
+    doc->DibujaLineaHorizontal();  // its first row
     EXPECT_EQ(grabador_->de("end_page").size(), c.salta ? 1u : 0u);
     const auto* t = grabador_->texto("1. Iluminación");
     ASSERT_NE(t, nullptr);
     const float linea = c.salta ? kPrimeraLinea : doc->limiteInferior + (c.filasLibres - 1) * kAltoLinea;
     EXPECT_NEAR(t->v[1], linea + 0.2 * kCm, 1e-3);
+  }
+}
+
+// What comes after a heading decides its page: a page ended right under it carries it to
+// the top of the next (a chapter whose first element begins its own page); anything
+// written under it, or no page following, leaves it where it was placed.
+TEST_F(DocumentoPDFTarvoTest, UnTituloAlPieDeUnaPaginaQueTerminaPasaALaSiguiente) {
+  struct Caso {
+    const char* nombre;
+    bool filaDebajo;
+    bool otraPagina;
+    int paginaDelTitulo;  // 0: the first page, 1: the next
+  };
+  for (const Caso& c : {Caso{"nueva pagina", false, true, 1}, Caso{"fila y nueva pagina", true, true, 0},
+                        Caso{"cierre", false, false, 0}}) {
+    SCOPED_TRACE(c.nombre);
+    auto doc = nuevo();
+    doc->NuevaPagina();
+    doc->lineaActual = doc->limiteInferior + 6 * kAltoLinea;
+    grabador_->limpia();
+    doc->EscribeTitulo("Equipos", 0);
+    if (c.filaDebajo) doc->EscribeFilaTabla({"Nombre"}, {"1"}, {"Black"});
+    doc->FinPagina();
+    if (c.otraPagina) {
+      doc->NuevaPagina();
+      doc->EscribeFilaTabla({"Bomba"}, {"1"}, {"Normal"});
+    }
+    doc->Cierra();
+    // Which page the heading was shown on: the number of page ends recorded before it.
+    int pagina = -1, finales = 0;
+    for (const auto& l : grabador_->llamadas) {
+      if (l.op == "end_page") ++finales;
+      if (l.op == "show_xy" && l.texto == "1. Equipos") pagina = finales;
+    }
+    EXPECT_EQ(pagina, c.paginaDelTitulo);
+    ASSERT_NE(grabador_->texto("1. Equipos"), nullptr);
+    const float linea = c.paginaDelTitulo == 1 ? kPrimeraLinea : doc->limiteInferior + 5 * kAltoLinea;
+    EXPECT_NEAR(grabador_->texto("1. Equipos")->v[1], linea + 0.2 * kCm, 1e-3);
   }
 }
 
@@ -150,12 +189,14 @@ TEST_F(DocumentoPDFTarvoTest, TitulosNumeradosYContadoresQueRecomienzan) {
   doc->EscribeTitulo("E", 1);
   doc->EscribeTitulo("F", 0);
   doc->EscribeTitulo("G", 1);
+  doc->DibujaLineaHorizontal();  // something under the last heading draws it
   EXPECT_EQ(textos(*grabador_), (std::vector<std::string>{"1. A", "1.1. B", "1.1.1 C", "1.1.2 D", "1.2. E", "2. F", "2.1. G"}));
 
   // The rule under a chapter is 2 wide, under a section 1; the text stands 0.2 cm above it.
   grabador_->limpia();
   const float y = doc->lineaActual - kAltoLinea;
   doc->EscribeTitulo("Capítulo", 0);
+  doc->DibujaLineaHorizontal();
   const auto anchos = grabador_->de("setlinewidth");
   ASSERT_EQ(anchos.size(), 2u);
   EXPECT_EQ(anchos[0].v[0], 2);
@@ -168,6 +209,7 @@ TEST_F(DocumentoPDFTarvoTest, TitulosNumeradosYContadoresQueRecomienzan) {
   EXPECT_NEAR(doc->lineaActual, y - 1.5 * kAltoLinea, 1e-3);
   grabador_->limpia();
   doc->EscribeTitulo("Sección", 1);
+  doc->DibujaLineaHorizontal();
   EXPECT_EQ(grabador_->de("setlinewidth")[0].v[0], 1);
 
   // Headings at a position share the counters, leave the position alone and keep the
@@ -188,6 +230,7 @@ TEST_F(DocumentoPDFTarvoTest, TitulosNumeradosYContadoresQueRecomienzan) {
   auto otro = nuevo();
   otro->NuevaPagina();
   otro->EscribeTitulo("Otro", 0);
+  otro->DibujaLineaHorizontal();
   EXPECT_NE(grabador_->texto("1. Otro"), nullptr);
 }
 
@@ -349,6 +392,7 @@ TEST_F(DocumentoPDFTarvoTest, FilasPequenasYAltoDeFilaDeLaEdicion8) {
   EXPECT_NEAR(doc->lineaActual, y - 17, 1e-3);
   y = doc->lineaActual;
   doc->EscribeTitulo("Después", 0);
+  doc->DibujaLineaHorizontal();
   EXPECT_NEAR(doc->lineaActual, y - 17 - 1.5 * 17, 1e-3);
   doc->InicializaTabla();
   EXPECT_NEAR(doc->altoLinea, kAltoLinea, 1e-3);
@@ -371,6 +415,17 @@ TEST_F(DocumentoPDFTarvoTest, FilasPequenasYAltoDeFilaDeLaEdicion8) {
   EXPECT_NEAR(grabador_->texto("valor")->v[0], kMargenTabla + 0.5f * kAnchoTabla + 0.1f * kCm, 1e-3);
   EXPECT_NEAR(doc->lineaActual, y - 34.008, 1e-3);
   EXPECT_NEAR(doc->altoLinea, kAltoLinea, 1e-3);
+
+  // A text too wide for its cell at 8 points (a column of the rating table, 0.62 / 6 of
+  // its width) is set smaller and shown whole; one that
+  // fits keeps its 8 points.
+  grabador_->limpia();
+  doc->EscribeFilaTablaPequena({"no disponible", "1.0"}, {"0.104", "0.104"}, {"Normal", "Normal"}, 0.75f);
+  EXPECT_NE(grabador_->texto("no disponible"), nullptr);
+  const auto tamanos = grabador_->de("setfont");
+  ASSERT_GE(tamanos.size(), 3u);
+  EXPECT_LT(tamanos[tamanos.size() - 3].v[1], 8.0f);
+  EXPECT_EQ(tamanos[tamanos.size() - 2].v[1], 8.0f);
 
   // At factor 1 the rules hang 0.2 cm below the line and the texts stand on it.
   y = doc->lineaActual;

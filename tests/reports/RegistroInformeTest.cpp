@@ -100,7 +100,9 @@ TEST_F(RegistroInformeTest, ConformidadDeOpacos) {
   grabador_->limpia();
   doc->EscribeConformidadOpacos(ruta, "D", "Zona D");
   const auto vistos = textos();
-  const std::vector<std::string> esperado = {"  Exigencias según el Articulo 4.1.10 de la Ordenación General de Urbanismo y",
+  // The heading is drawn with the first text under it.
+  const std::vector<std::string> esperado = {"0.1. Conformidad Cerramientos Opacos",
+                                             "  Exigencias según el Articulo 4.1.10 de la Ordenación General de Urbanismo y",
                                              "Construcciones. ",
                                              "Tipo", "U Proyecto (W/m²K)", "U Máxima (W/m²K)",
                                              "Muros", "0,45", "0,60",

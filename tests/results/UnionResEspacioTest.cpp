@@ -352,7 +352,7 @@ TEST_F(Grupo, SumOfMaximaAddsTheMembersDaysAndTables) {
   // Tables summed unweighted, shown in kW; heating grids without the total column.
   EXPECT_EQ(forma.celdas["sgCalMax:1,1"], "1.23");
   EXPECT_EQ(forma.celdas.count("sgCalMax:3,1"), 0u);
-  EXPECT_EQ(forma.celdas["sgDRefMaxB:3,7"], "0.75");
+  EXPECT_EQ(forma.celdas["sgDRefMaxB:3,11"], "0.75");  // the ventilation, last of the breakdown
   // The months of the maximum are the last member's.
   EXPECT_EQ(forma.meses["mesMaximoRefTV"], 7);
   EXPECT_EQ(forma.meses["mesMaximoCalTV"], 1);

@@ -156,7 +156,7 @@ TEST_F(SalidaHorarios, ConditionLinesFollowTheFlowAndPowerFlags) {
   c.kwEqu = false;
   c.valorEquipo = 4.5f;
   c.ImprimeDescripcionPDF(*doc_);
-  EXPECT_TRUE(muestra("Renovaciones / hora: 0.300000011920929"));
+  EXPECT_TRUE(muestra("Renovaciones / hora: 0.3"));  // as typed, not the single-precision tail
   EXPECT_TRUE(muestra("Potencia / m\xc2\xb2:    4.50"));
   grabador_->limpia();
   c.renovacion = 0.5f;

@@ -172,7 +172,7 @@ TEST_F(Acumulador, InUseOnlyAsASystemsTankAndThenPrinted) {
       "fila|Tipo;Acumulador Agua Caliente|0.4;0.6|Black;Normal",
       "fila|Volumen del depósito (L);100.00|0.4;0.6|Black;Normal",
       "linea",
-      "pequena 1|Coeficiente de pérdidas;2.35|0.4;0.6|Black;Normal",
+      "pequena 1|Coeficiente de pérdidas;2.35 W/K|0.4;0.6|Black;Normal",
       "pequena 0.7|global del depósito, UA|0.4|Black",
       "linea",
       "pequena 1|Temperatura de consigna;60.00|0.4;0.6|Black;Normal",

@@ -25,6 +25,8 @@
 #include <vtkCamera.h>
 #include <vtkCoordinate.h>
 #include <vtkJPEGWriter.h>
+#include <vtkNew.h>
+#include <vtkRenderStepsPass.h>
 #include <vtkRenderWindow.h>
 #include <vtkRenderWindowInteractor.h>
 #include <vtkRenderer.h>
@@ -567,6 +569,7 @@ TFormVisualizacion3D::TFormVisualizacion3D(QWidget* padre) : QWidget(padre) {
   CreaComponentes();
   VentanaVisualizacion->GetRenderWindow();
   VentanaVisualizacion->GetRenderer();
+  PreparaDibujoRapido();
   Escena = new Vedificio(VentanaVisualizacion);
   Escena->DameTransparente = [this] { return ModoTransparente(); };
   Escena->DameEspacioActual = [this] { return NombreEspacioActual; };
@@ -997,6 +1000,17 @@ void TFormVisualizacion3D::MarcaEspacio(int identificador) { Escena->MarcaEspaci
 
 void TFormVisualizacion3D::MarcaElementoArbol(const std::vector<std::string>& identificadores) {
   Escena->MarcaElementoArbol(identificadores);
+}
+
+// A large building's spaces, always half transparent, cover most of the view: drawn in
+// software (no graphics card), multisampling and the order-independent translucency
+// pass cost about three quarters of each frame of a rotation. Plain blending in drawing
+// order shows the spaces alike (they share one colour); it differs only where
+// see-through elements of different colours overlap.
+void TFormVisualizacion3D::PreparaDibujoRapido() {
+  VentanaVisualizacion->GetRenderWindow()->SetMultiSamples(0);
+  vtkNew<vtkRenderStepsPass> pasos;
+  VentanaVisualizacion->GetRenderer()->SetPass(pasos);
 }
 
 void TFormVisualizacion3D::RenderizaVista3D() { VentanaVisualizacion->GetRenderWindow()->Render(); }

@@ -282,6 +282,8 @@ class TFormVisualizacion3D : public QWidget, public Vista3DArbol {
   void ArbolCambiado();
   // The kind item of "Tipo de Elemento" by name.
   QAction* ItemTipoElemento(const char* nombre) const;
+  // The view drawn without multisampling and with plain blending of what is see-through.
+  void PreparaDibujoRapido();
   bdPoliLineas* PoliLineas = nullptr;
 
   // ---- What the tree window asks of the view.

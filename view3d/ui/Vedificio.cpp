@@ -6,6 +6,7 @@
 #include <vtkActor.h>
 #include <vtkActorCollection.h>
 #include <vtkCamera.h>
+#include <vtkCullerCollection.h>
 #include <vtkCellArray.h>
 #include <vtkFollower.h>
 #include <vtkLight.h>
@@ -27,6 +28,8 @@
 #include "core/Defectos.h"
 #include "core/ui/BCBvtkRenderWindow.h"
 #include "model/Coordenadas.h"
+#include "view3d/ui/ActoresEscena.h"
+#include "view3d/ui/EscenaCombinada.h"
 
 namespace {
 
@@ -154,21 +157,18 @@ vtkSmartPointer<vtkPolyDataMapper> nuevoMapeador() { return vtkSmartPointer<vtkP
 NodoVedificio::NodoVedificio() = default;
 
 NodoVedificio::~NodoVedificio() {
-  if (panel)
-    for (auto& a : ActoresVertices) panel->GetRenderer()->RemoveActor(a);
+  if (panel) OcultaEsferas(panel);
 }
+
+std::vector<vtkProp*> NodoVedificio::Esferas() const { return {ActoresVertices.begin(), ActoresVertices.end()}; }
 
 void NodoVedificio::MuestraEsferas(BCBvtkRenderWindow* p) {
   vtkRenderer* r = p->GetRenderer();
-  for (int i = 0; i < NumeroVertices; ++i) {
-    r->RemoveActor(ActoresVertices[i]);
-    r->AddActor(ActoresVertices[i]);
-  }
+  for (int i = 0; i < NumeroVertices; ++i) actoresescena::Anade(r, ActoresVertices[i]);
 }
 
 void NodoVedificio::OcultaEsferas(BCBvtkRenderWindow* p) {
-  vtkRenderer* r = p->GetRenderer();
-  for (int i = 0; i < NumeroVertices; ++i) r->RemoveActor(ActoresVertices[i]);
+  actoresescena::Quita(p->GetRenderer(), Esferas());
 }
 
 // ---------------------------------------------------------------- scene
@@ -184,19 +184,47 @@ Vedificio::Vedificio(BCBvtkRenderWindow* panel) : panel_(panel) {
   ActorSombras->GetProperty()->SetAmbient(0.7);
   LeeTiposPuentes();
   RetiraNormal();
+  Combinada = vtkSmartPointer<EscenaCombinada>::New();
+  Combinada->Prepara(panel_->GetRenderer(), [this](std::vector<vtkActor*>& actores) {
+    NodoVedificio* n = Primero;
+    for (int i = 0; i < NumeroElementos && n; ++i, n = n->Siguiente) {
+      if (n->Marcador) continue;
+      actores.insert(actores.end(), {n->Actor.Get(), n->ActorReverso.Get(), n->ActorContorno.Get()});
+      for (auto& a : n->ActoresVertices) actores.push_back(a);
+    }
+  });
+  actoresescena::Anade(panel_->GetRenderer(), Combinada);
+  // No culling: the view shows its whole building, and the culler asked every element's
+  // pipeline for its bounds on every frame, most of a frame of a large building.
+  panel_->GetRenderer()->GetCullers()->RemoveAllItems();
+}
+
+// An element's actor, drawn in this scene's renderer by the gathered layer.
+vtkSmartPointer<vtkActor> Vedificio::NuevoActor() {
+  auto a = vtkSmartPointer<ActorNodo>::New();
+  a->Combinado = panel_->GetRenderer();
+  return a;
 }
 
 Vedificio::~Vedificio() {
   if (EscenaEdificio::DameInstancia() == this) EscenaEdificio::PonEscena(nullptr);
   vtkRenderer* r = panel_->GetRenderer();
+  std::vector<vtkProp*> actores;
+  for (NodoVedificio* n = Primero; n; n = n->Siguiente) {
+    for (vtkActor* a : {n->Actor.Get(), n->ActorReverso.Get(), n->ActorContorno.Get()})
+      if (a) actores.push_back(a);
+    for (auto& a : n->ActoresVertices) actores.push_back(a);
+    n->panel = nullptr;  // its spheres go out with the rest, in one pass
+  }
+  actores.push_back(Combinada);
+  actoresescena::Quita(r, actores);
   for (NodoVedificio* n = Primero; n;) {
     NodoVedificio* siguiente = n->Siguiente;
-    for (vtkActor* a : {n->Actor.Get(), n->ActorReverso.Get(), n->ActorContorno.Get()})
-      if (a) r->RemoveActor(a);
     delete n;
     n = siguiente;
   }
-  Primero = Actual = nullptr;
+  Primero = Actual = Ultimo = nullptr;
+  porId_.clear();
   NumeroElementos = 0;
   if (ActorEjes) r->RemoveActor(ActorEjes);
   for (auto& e : EtiquetasEjes)
@@ -218,12 +246,11 @@ std::vector<NodoVedificio*> Vedificio::DameNodos() const {
 
 NodoVedificio* Vedificio::BuscaElemento(const char* nombreElemento, const std::string& nombrePlanta,
                                         const std::string& nombreEspacio, int id) {
-  NodoVedificio* n = Primero;
   if (id != 0) {
-    for (int i = 0; i < NumeroElementos && n; ++i, n = n->Siguiente)
-      if (n->codigo == id && !n->Marcador) return n;
-    return nullptr;
+    const auto encontrado = porId_.find(id);
+    return encontrado == porId_.end() ? nullptr : encontrado->second;
   }
+  NodoVedificio* n = Primero;
   if (!nombreElemento) return nullptr;
   for (int i = 0; i < NumeroElementos && n; ++i, n = n->Siguiente)
     if (n->nombre == nombreElemento && n->planta == nombrePlanta && n->espacio == nombreEspacio) return n;
@@ -233,14 +260,10 @@ NodoVedificio* Vedificio::BuscaElemento(const char* nombreElemento, const std::s
 NodoVedificio* Vedificio::NuevoNodo() {
   auto* nodo = new NodoVedificio;
   nodo->panel = panel_;
-  if (!Primero) {
-    Primero = nodo;
-  } else {
-    Actual = Primero;
-    while (Actual->Siguiente) Actual = Actual->Siguiente;
-    Actual->Siguiente = nodo;
-  }
-  Actual = nodo;
+  if (!Primero) Primero = nodo;
+  else Ultimo->Siguiente = nodo;
+  nodo->Anterior = Ultimo;
+  Ultimo = Actual = nodo;
   return nodo;
 }
 
@@ -253,15 +276,30 @@ bool Vedificio::Ensancha(float x, float y) {
   return crece;
 }
 
+namespace {
+
+bool tieneCota(const NodoVedificio* n) {
+  return n->tipo == kPlanta && n->Puntos && n->Puntos->GetNumberOfPoints() > 0;
+}
+
+}  // namespace
+
+const std::unordered_map<std::string, float>& Vedificio::CotasPlanta() const {
+  if (!cotasValidas_) {
+    cotasPlanta_.clear();
+    NodoVedificio* n = Primero;
+    for (int i = 0; i < NumeroElementos && n; ++i, n = n->Siguiente)
+      if (tieneCota(n)) cotasPlanta_.emplace(n->planta, static_cast<float>(n->Puntos->GetPoint(0)[2]));
+    cotasValidas_ = true;
+  }
+  return cotasPlanta_;
+}
+
 int Vedificio::AlturaRespectoPlanta(const NodoVedificio* nodo) const {
   // A wall of a floor that has no node is taken as lying at level 0.
-  float cota = 0.0f;
-  NodoVedificio* n = Primero;
-  for (int i = 0; i < NumeroElementos && n; ++i, n = n->Siguiente)
-    if (n->tipo == kPlanta && n->planta == nodo->planta && n->Puntos && n->Puntos->GetNumberOfPoints() > 0) {
-      cota = static_cast<float>(n->Puntos->GetPoint(0)[2]);
-      break;
-    }
+  const auto& cotas = CotasPlanta();
+  const auto encontrada = cotas.find(nodo->planta);
+  const float cota = encontrada == cotas.end() ? 0.0f : encontrada->second;
   const vtkIdType k = nodo->Puntos ? nodo->Puntos->GetNumberOfPoints() : 0;
   int enCota = 0;
   for (vtkIdType i = 0; i < k; ++i)
@@ -284,7 +322,7 @@ void Vedificio::DibujaVertices(NodoVedificio* nodo) {
   vtkRenderer* r = panel_->GetRenderer();
   const int n = static_cast<int>(nodo->Puntos->GetNumberOfPoints());
   if (nodo->NumeroVertices != n) {
-    for (auto& a : nodo->ActoresVertices) r->RemoveActor(a);
+    actoresescena::Quita(r, nodo->Esferas());
     nodo->ActoresVertices.clear();
     nodo->MapeadoresVertices.clear();
     nodo->EsferasVertices.clear();
@@ -294,7 +332,7 @@ void Vedificio::DibujaVertices(NodoVedificio* nodo) {
       esfera->SetPhiResolution(6);
       nodo->EsferasVertices.push_back(esfera);
       nodo->MapeadoresVertices.push_back(nuevoMapeador());
-      nodo->ActoresVertices.push_back(vtkSmartPointer<vtkActor>::New());
+      nodo->ActoresVertices.push_back(NuevoActor());
     }
     nodo->NumeroVertices = n;
   }
@@ -302,7 +340,6 @@ void Vedificio::DibujaVertices(NodoVedificio* nodo) {
   const std::string actual = DameEspacioActual ? DameEspacioActual() : std::string();
   for (int i = 0; i < n; ++i) {
     vtkActor* a = nodo->ActoresVertices[i];
-    r->RemoveActor(a);
     vtkSphereSource* s = nodo->EsferasVertices[i];
     s->SetCenter(nodo->Puntos->GetPoint(i));
     if (nodo->tipo == kPlanta) {
@@ -315,8 +352,9 @@ void Vedificio::DibujaVertices(NodoVedificio* nodo) {
     }
     nodo->MapeadoresVertices[i]->SetInputConnection(s->GetOutputPort());
     a->SetMapper(nodo->MapeadoresVertices[i]);
-    r->AddActor(a);
+    actoresescena::Anade(r, a);
   }
+  Combinada->Cambiado();  // the spheres' centres
 }
 
 void Vedificio::LlenaNodo(NodoVedificio* nodo, const Coordenadas& c, int id, int tipo, const std::string& nombrePlanta,
@@ -332,10 +370,11 @@ void Vedificio::LlenaNodo(NodoVedificio* nodo, const Coordenadas& c, int id, int
   nodo->codigo = id;
   nodo->Indice = NumeroElementos;
   nodo->elemento = objeto;
+  Indexa(nodo);
 
-  nodo->Actor = vtkSmartPointer<vtkActor>::New();
-  nodo->ActorReverso = vtkSmartPointer<vtkActor>::New();
-  nodo->ActorContorno = vtkSmartPointer<vtkActor>::New();
+  nodo->Actor = NuevoActor();
+  nodo->ActorReverso = NuevoActor();
+  nodo->ActorContorno = NuevoActor();
   nodo->MapeadorContorno = nuevoMapeador();
   nodo->Puntos = vtkSmartPointer<vtkPoints>::New();
   nodo->Puntos->SetNumberOfPoints(n);
@@ -379,11 +418,15 @@ void Vedificio::LlenaNodo(NodoVedificio* nodo, const Coordenadas& c, int id, int
   if (tipo == kVentana) nodo->ActorReverso->GetProperty()->SetOpacity(opacidad);
   if (tipo == kEspacio) nodo->Actor->GetProperty()->SetOpacity(0.5);
 
+  if (tipo == kPlanta && cotasValidas_ && n > 0) cotasPlanta_.emplace(nombrePlanta, nodo->Puntos->GetPoint(0)[2]);
+
   if (n == 0) return;
   if (crece) ActualizaEjes();
-  r->AddActor(nodo->Actor);
-  if (n > 1) r->AddActor(nodo->ActorContorno);
+  // The actors are new: into the renderer without a search. A window's back face goes
+  // first, its front face and edge after it.
   if (tipo == kVentana) MuestraVentana(nodo);
+  actoresescena::Anade(r, nodo->Actor);
+  if (n > 1 || tipo == kVentana) actoresescena::Anade(r, nodo->ActorContorno);
   nodo->EnEscena = 1;
 }
 
@@ -426,10 +469,12 @@ void Vedificio::ColocaSegunTipo(NodoVedificio* nodo, bool vertices) {
   }
 }
 
-// A window is blue on both faces, each face a little off the wall on its own side.
+// A window is blue on both faces, each face a little off the wall on its own side. No
+// render here: a building's windows each rendering the scene made its opening
+// quadratic; the caller's redraw shows them.
 void Vedificio::MuestraVentana(NodoVedificio* nodo) {
   vtkRenderer* r = panel_->GetRenderer();
-  r->AddActor(nodo->ActorReverso);
+  actoresescena::Anade(r, nodo->ActorReverso);
   Rgb azul;
   colorSuperficie(kVentana, azul);
   pon(nodo->Actor, azul);
@@ -439,12 +484,6 @@ void Vedificio::MuestraVentana(NodoVedificio* nodo) {
   desplaza(nodo->Actor, 0.003 * nv[0], 0.003 * nv[1], 0.003 * nv[2]);
   desplaza(nodo->ActorContorno, 0.003 * nv[0], 0.003 * nv[1], 0.003 * nv[2]);
   desplaza(nodo->ActorReverso, -0.003 * nv[0], -0.003 * nv[1], -0.003 * nv[2]);
-  r->RemoveActor(nodo->Actor);
-  r->RemoveActor(nodo->ActorContorno);
-  RenderizaVista3D();
-  r->AddActor(nodo->Actor);
-  r->AddActor(nodo->ActorContorno);
-  RenderizaVista3D();
 }
 
 void Vedificio::AnadeElemento(const Coordenadas& c, int id, int tipo, const std::string& nombrePlanta,
@@ -463,82 +502,121 @@ void Vedificio::AnadeVentana(const Coordenadas& c, int id, int tipo, const std::
   }
 }
 
+// The node's points and polygon made those of the list, in the objects it has: a new
+// point array would make its mappers drop their buffers, and VTK finds a buffer it drops
+// by a walk of every buffer of the window. Nothing changes when the points are the
+// same. True when the scene's extent grew.
+bool Vedificio::CambiaPuntos(NodoVedificio* nodo, const Coordenadas& c) {
+  const int n = c.DameNumeroPuntos();
+  vtkPoints* p = nodo->Puntos;
+  bool iguales = p->GetNumberOfPoints() == n;
+  for (int i = 0; i < n && iguales; ++i) {
+    float x, y, z;
+    c.DamePunto(i, x, y, z);
+    double q[3];
+    p->GetPoint(i, q);
+    iguales = q[0] == x && q[1] == y && q[2] == z;
+  }
+  nodo->puntos = c.DamePuntos();
+  if (iguales) return false;
+  bool crece = false;
+  p->SetNumberOfPoints(n);
+  for (int i = 0; i < n; ++i) {
+    float x, y, z;
+    c.DamePunto(i, x, y, z);
+    crece |= Ensancha(x, y);
+    p->SetPoint(i, x, y, z);
+  }
+  p->Modified();
+  Combinada->Cambiado();
+  nodo->Celdas->Reset();
+  nodo->Celdas->InsertNextCell(n);
+  for (int i = 0; i < n; ++i) nodo->Celdas->InsertCellPoint(i);
+  nodo->Celdas->Modified();
+  nodo->Datos->SetPolys(n > 1 ? nodo->Celdas.Get() : vtkSmartPointer<vtkCellArray>::New().Get());
+  nodo->Datos->Modified();
+  return crece;
+}
+
 void Vedificio::ActualizaElemento(const Coordenadas& c, int id, int tipo, const std::string& nombrePlanta,
                                   const std::string& nombreEspacio, const std::string& nombreElemento,
                                   const std::string&) {
   NodoVedificio* nodo = BuscaElemento(nombreElemento.c_str(), nombrePlanta, nombreEspacio, id);
   if (!nodo) return;
+  if (tipo == kPlanta || nodo->tipo == kPlanta) OlvidaCotas();
   vtkRenderer* r = panel_->GetRenderer();
-  if (nodo->EnEscena == 1) {
-    r->RemoveActor(nodo->Actor);
-    if (tipo == kVentana) r->RemoveActor(nodo->ActorReverso);
-  }
   const int n = c.DameNumeroPuntos();
-  nodo->Puntos = vtkSmartPointer<vtkPoints>::New();
-  nodo->Puntos->SetNumberOfPoints(n);
   nodo->tipo = tipo;
-  bool crece = false;
-  for (int i = 0; i < n; ++i) {
-    float x, y, z;
-    c.DamePunto(i, x, y, z);
-    crece |= Ensancha(x, y);
-    nodo->Puntos->SetPoint(i, x, y, z);
-  }
-  nodo->puntos = c.DamePuntos();
-  nodo->Celdas = vtkSmartPointer<vtkCellArray>::New();
-  nodo->Celdas->InsertNextCell(n);
-  for (int i = 0; i < n; ++i) nodo->Celdas->InsertCellPoint(i);
-  nodo->Datos = vtkSmartPointer<vtkPolyData>::New();
-  nodo->Datos->SetPoints(nodo->Puntos);
-  if (n > 1) nodo->Datos->SetPolys(nodo->Celdas);
-  nodo->Triangulador->SetInputData(nodo->Datos);
-  if (tipo < 42) nodo->Mapeador->SetInputConnection(nodo->Triangulador->GetOutputPort());
-  nodo->MapeadorContorno->SetInputData(nodo->Datos);
-  nodo->Actor->SetMapper(nodo->Mapeador);
-  nodo->ActorReverso->SetMapper(nodo->Mapeador);
-  r->RemoveActor(nodo->ActorContorno);
-  if (n > 1) r->AddActor(nodo->ActorContorno);
+  const bool crece = CambiaPuntos(nodo, c);
+  // The actors stay where they are in the renderer: only their input changed.
+  if (n > 1) actoresescena::Anade(r, nodo->ActorContorno);
+  else actoresescena::Quita(r, {nodo->ActorContorno});
   if (nodo->EnEscena == 1) {
-    r->AddActor(nodo->Actor);
-    if (tipo == kVentana) r->AddActor(nodo->ActorReverso);
+    actoresescena::Anade(r, nodo->Actor);
+    if (tipo == kVentana) actoresescena::Anade(r, nodo->ActorReverso);
   }
   if (crece) ActualizaEjes();
 
   // A renamed floor or space renames itself in every node that belongs to it.
-  const std::string plantaAntigua = nodo->planta, espacioAntiguo = nodo->espacio;
-  NodoVedificio* m = Primero;
-  for (int i = 0; i < NumeroElementos && m; ++i, m = m->Siguiente) {
-    if (tipo == kPlanta && m->planta == plantaAntigua) m->planta = nombreElemento;
-    if (tipo == kEspacio && m->espacio == espacioAntiguo) m->espacio = nombreElemento;
+  if (tipo == kPlanta && nodo->planta != nombreElemento) {
+    const std::string antigua = nodo->planta;
+    for (NodoVedificio* m : DameNodos())
+      if (m->planta == antigua) m->planta = nombreElemento;
+  } else if (tipo == kEspacio && nodo->espacio != nombreElemento) {
+    const std::string antiguo = nodo->espacio;
+    for (NodoVedificio* m : DameNodos())
+      if (m->espacio == antiguo) m->espacio = nombreElemento;
   }
   nodo->nombre = nombreElemento;
   if (tipo == kPlanta || tipo == kEspacio) DibujaVertices(nodo);
 }
 
+// The first node of each id (markers aside) is found without a walk; ids given to more
+// than one node are remembered, so that removing the first finds the next.
+void Vedificio::Indexa(NodoVedificio* nodo) {
+  if (nodo->Marcador) return;
+  if (!porId_.emplace(nodo->codigo, nodo).second) idsRepetidos_.insert(nodo->codigo);
+}
+
+void Vedificio::Desindexa(NodoVedificio* nodo) {
+  const auto encontrado = porId_.find(nodo->codigo);
+  if (encontrado == porId_.end() || encontrado->second != nodo) return;
+  porId_.erase(encontrado);
+  if (!idsRepetidos_.count(nodo->codigo)) return;
+  for (NodoVedificio* m = nodo->Siguiente; m; m = m->Siguiente)
+    if (m->codigo == nodo->codigo && !m->Marcador) {
+      porId_.emplace(m->codigo, m);
+      return;
+    }
+  idsRepetidos_.erase(nodo->codigo);
+}
+
 int Vedificio::Elimina(int id) {
-  NodoVedificio* anterior = nullptr;
-  NodoVedificio* n = Primero;
-  int i = 0;
-  for (; i < NumeroElementos && n && (n->codigo != id || n->Marcador); ++i) {
-    anterior = n;
-    n = n->Siguiente;
-  }
-  if (!n || i == NumeroElementos) return 0;
-  vtkRenderer* r = panel_->GetRenderer();
-  r->RemoveActor(n->ActorContorno);
+  const auto encontrado = porId_.find(id);
+  if (encontrado == porId_.end()) return 0;
+  NodoVedificio* n = encontrado->second;
+  NodoVedificio* anterior = n->Anterior;
+  std::vector<vtkProp*> salen{n->ActorContorno};
   if (n->EnEscena == 1 || n->codigo == IdMarcado) {
     if (n->codigo == IdMarcado) IdMarcado = -1;
-    r->RemoveActor(n->Actor);
-    if (n->tipo == kVentana) r->RemoveActor(n->ActorReverso);
+    salen.push_back(n->Actor);
+    if (n->tipo == kVentana) salen.push_back(n->ActorReverso);
   }
+  for (vtkProp* a : n->Esferas()) salen.push_back(a);
+  n->panel = nullptr;  // its spheres go in the same pass
+  actoresescena::Quita(panel_->GetRenderer(), salen);
   Desengancha(anterior, n);
   return id;
 }
 
 void Vedificio::Desengancha(NodoVedificio* anterior, NodoVedificio* n) {
+  Desindexa(n);
   if (anterior) anterior->Siguiente = n->Siguiente;
   else Primero = n->Siguiente;
+  if (n->Siguiente) n->Siguiente->Anterior = anterior;
   if (Actual == n) Actual = anterior ? anterior : Primero;
+  if (Ultimo == n) Ultimo = anterior;
+  if (n->tipo == kPlanta) OlvidaCotas();
   --NumeroElementos;
   if (esSombra(n->tipo)) --NumeroSombras;
   delete n;
@@ -727,8 +805,8 @@ void Vedificio::DibujaTodo() {
   for (NodoVedificio* n : DameNodos())
     if (n->EnEscena == 0) {
       n->EnEscena = 1;
-      r->AddActor(n->Actor);
-      if (n->tipo == kVentana) r->AddActor(n->ActorReverso);
+      actoresescena::Anade(r, n->Actor);
+      if (n->tipo == kVentana) actoresescena::Anade(r, n->ActorReverso);
     }
   RenderizaVista3D();
 }
@@ -747,6 +825,9 @@ void Vedificio::MuestraEsferas(BCBvtkRenderWindow* panel) {
 }
 
 void Vedificio::OcultaEsferas(BCBvtkRenderWindow* panel) {
-  for (NodoVedificio* n : DameNodos()) n->OcultaEsferas(panel);
+  std::vector<vtkProp*> esferas;
+  for (NodoVedificio* n : DameNodos())
+    for (auto& a : n->ActoresVertices) esferas.push_back(a);
+  actoresescena::Quita(panel->GetRenderer(), esferas);
   panel->GetRenderWindow()->Render();
 }

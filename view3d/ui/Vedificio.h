@@ -8,6 +8,8 @@
 #include <array>
 #include <functional>
 #include <string>
+#include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include <vtkSmartPointer.h>
@@ -21,6 +23,7 @@ class PoliArea;
 struct Rayo;
 class vtkActor;
 class vtkCamera;
+class EscenaCombinada;
 class vtkConeSource;
 class vtkTransform;
 class vtkCellArray;
@@ -31,6 +34,7 @@ class vtkPicker;
 class vtkPoints;
 class vtkPolyData;
 class vtkPolyDataMapper;
+class vtkProp;
 class vtkRenderWindowInteractor;
 class vtkSphereSource;
 class vtkTriangleFilter;
@@ -60,6 +64,7 @@ struct NodoVedificio : poligono {
   vtkSmartPointer<vtkPolyDataMapper> Mapeador;
   vtkSmartPointer<vtkTubeFilter> Tubo;  // thermal-bridge markers only
   NodoVedificio* Siguiente = nullptr;
+  NodoVedificio* Anterior = nullptr;
   bool EnSombra = false;
   std::vector<vtkSmartPointer<vtkPolyDataMapper>> MapeadoresVertices;
   std::vector<vtkSmartPointer<vtkSphereSource>> EsferasVertices;
@@ -73,6 +78,7 @@ struct NodoVedificio : poligono {
   // The vertex spheres into the panel's renderer (each once), or out of it.
   void MuestraEsferas(BCBvtkRenderWindow* panel);
   void OcultaEsferas(BCBvtkRenderWindow* panel);
+  std::vector<vtkProp*> Esferas() const;
   // The unit normal of the node's polygon, right-handed about its points; zero for
   // points on one line.
   void CalculaNormal(float normal[3]) const;
@@ -217,6 +223,7 @@ class Vedificio : public EscenaEdificio {
   vtkSmartPointer<vtkPicker> Selector;
   NodoVedificio* Primero = nullptr;
   NodoVedificio* Actual = nullptr;
+  NodoVedificio* Ultimo = nullptr;  // the list's tail, where the next node goes
   int NumeroElementos = 0;
   int NumeroSombras = 0;
   int IdMarcado = -1;
@@ -244,9 +251,12 @@ class Vedificio : public EscenaEdificio {
 
   vtkSmartPointer<vtkActor> ActorSombras;
   vtkSmartPointer<vtkPolyDataMapper> MapperSombras;
+  // Draws the elements' actors present in the renderer, a few calls for them all.
+  vtkSmartPointer<EscenaCombinada> Combinada;
 
  private:
   NodoVedificio* NuevoNodo();
+  vtkSmartPointer<vtkActor> NuevoActor();
   void LlenaNodo(NodoVedificio* nodo, const Coordenadas& coordenadas, int id, int tipo,
                  const std::string& nombrePlanta, const std::string& nombreEspacio,
                  const std::string& nombreElemento, ObjetoBase* objeto, bool vertices);
@@ -255,6 +265,7 @@ class Vedificio : public EscenaEdificio {
   void DibujaVertices(NodoVedificio* nodo);
   // Steps of LlenaNodo.
   void MontaSuperficie(NodoVedificio* nodo, int n);
+  bool CambiaPuntos(NodoVedificio* nodo, const Coordenadas& coordenadas);
   void ColocaSegunTipo(NodoVedificio* nodo, bool vertices);
   void MuestraVentana(NodoVedificio* nodo);
   void ColoreaTipo(NodoVedificio* nodo);
@@ -265,8 +276,20 @@ class Vedificio : public EscenaEdificio {
   void Preset(int cual);
   bool Transparente() const { return DameTransparente && DameTransparente(); }
   void MuestraNodo(NodoVedificio* nodo);
-  void OcultaNodo(NodoVedificio* nodo);
+  void OcultaNodo(NodoVedificio* nodo, std::vector<vtkProp*>& salen);
+  // Every node the test picks hidden, in one pass over the renderer.
+  void OcultaSi(const std::function<bool(const NodoVedificio*)>& oculta);
   void Desengancha(NodoVedificio* anterior, NodoVedificio* nodo);
+  // The level of each floor (the first point of its first floor node), worked out in one
+  // walk of the list when asked for after a floor node changed.
+  const std::unordered_map<std::string, float>& CotasPlanta() const;
+  void OlvidaCotas() { cotasValidas_ = false; }
+  void Indexa(NodoVedificio* nodo);
+  void Desindexa(NodoVedificio* nodo);
 
   BCBvtkRenderWindow* panel_;
+  mutable std::unordered_map<std::string, float> cotasPlanta_;
+  mutable bool cotasValidas_ = false;
+  std::unordered_map<int, NodoVedificio*> porId_;
+  std::unordered_set<int> idsRepetidos_;
 };

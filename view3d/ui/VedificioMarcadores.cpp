@@ -20,6 +20,7 @@
 #include "core/Error.h"
 #include "core/ui/BCBvtkRenderWindow.h"
 #include "view3d/LecturaMarcadores.h"
+#include "view3d/ui/ActoresEscena.h"
 #include "view3d/ui/Vedificio.h"
 
 namespace {
@@ -95,8 +96,8 @@ void Vedificio::AnadeMarcador(const float* puntos, int n, int tipo, const std::s
     nodo->Mapeador->SetInputConnection(nodo->Tubo->GetOutputPort());
     nodo->Actor->SetMapper(nodo->Mapeador);
     vtkRenderer* r = panel_->GetRenderer();
-    r->AddActor(nodo->Actor);
-    r->AddActor(nodo->ActorContorno);
+    actoresescena::Anade(r, nodo->Actor);
+    actoresescena::Anade(r, nodo->ActorContorno);
     nodo->EnEscena = 1;
   }
   nodo->ActorContorno->SetMapper(nodo->MapeadorContorno);
@@ -157,14 +158,14 @@ int Vedificio::LeePuentesTermicos() {
 void Vedificio::EliminaPuentesTermicos() {
   // Only the bridge markers go: a window's shading devices and the building shades,
   // whose kinds lie above, stay drawn.
-  vtkRenderer* r = panel_->GetRenderer();
+  std::vector<vtkProp*> salen;
   NodoVedificio* anterior = nullptr;
   for (NodoVedificio* n = Primero; n;) {
     NodoVedificio* siguiente = n->Siguiente;
     if (esPuente(n->tipo) && n->Marcador) {
       if (n->EnEscena == 1) {
-        r->RemoveActor(n->Actor);
-        r->RemoveActor(n->ActorContorno);
+        // The renderer keeps them alive until the pass below.
+        salen.insert(salen.end(), {n->Actor, n->ActorContorno});
       }
       Desengancha(anterior, n);
     } else {
@@ -172,6 +173,7 @@ void Vedificio::EliminaPuentesTermicos() {
     }
     n = siguiente;
   }
+  actoresescena::Quita(panel_->GetRenderer(), salen);
 }
 
 void Vedificio::LeeParticiones() {
@@ -182,7 +184,7 @@ void Vedificio::LeeParticiones() {
     const int n = static_cast<int>(p.puntos.size() / 3);
     AnadeMarcador(p.puntos.data(), n, kParticion, p.planta, p.espacio, p.elemento, p.id);
     if (n != 0) {
-      r->AddActor(Actual->Actor);
+      actoresescena::Anade(r, Actual->Actor);
       Actual->EnEscena = 1;
     }
   }

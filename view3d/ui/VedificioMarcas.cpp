@@ -18,6 +18,7 @@
 #include "core/ui/BCBvtkRenderWindow.h"
 #include "model/PLinea.h"
 #include "model/PoliArea.h"
+#include "view3d/ui/ActoresEscena.h"
 #include "view3d/ui/Vedificio.h"
 
 namespace {
@@ -32,8 +33,8 @@ void rojo(NodoVedificio* n) {
 }
 
 void anadeSuperficie(vtkRenderer* r, NodoVedificio* n) {
-  r->AddActor(n->Actor);
-  if (n->tipo == kVentana && n->ActorReverso) r->AddActor(n->ActorReverso);
+  actoresescena::Anade(r, n->Actor);
+  if (n->tipo == kVentana && n->ActorReverso) actoresescena::Anade(r, n->ActorReverso);
 }
 
 }  // namespace

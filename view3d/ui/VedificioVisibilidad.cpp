@@ -5,6 +5,7 @@
 
 #include "core/Version.h"
 #include "core/ui/BCBvtkRenderWindow.h"
+#include "view3d/ui/ActoresEscena.h"
 #include "view3d/ui/Vedificio.h"
 
 namespace {
@@ -17,16 +18,23 @@ void Vedificio::MuestraNodo(NodoVedificio* n) {
   // The marked element is shown by the marking's own actors.
   if (n->codigo == IdMarcado) return;
   vtkRenderer* r = panel_->GetRenderer();
-  r->AddActor(n->Actor);
-  if (n->tipo == kVentana) r->AddActor(n->ActorReverso);
+  actoresescena::Anade(r, n->Actor);
+  if (n->tipo == kVentana) actoresescena::Anade(r, n->ActorReverso);
 }
 
-void Vedificio::OcultaNodo(NodoVedificio* n) {
+// The node's surface actors are listed to go out of the renderer in one pass.
+void Vedificio::OcultaNodo(NodoVedificio* n, std::vector<vtkProp*>& salen) {
   if (n->EnEscena != 1) return;
   n->EnEscena = 0;
-  vtkRenderer* r = panel_->GetRenderer();
-  r->RemoveActor(n->Actor);
-  if (n->tipo == kVentana) r->RemoveActor(n->ActorReverso);
+  salen.push_back(n->Actor);
+  if (n->tipo == kVentana) salen.push_back(n->ActorReverso);
+}
+
+void Vedificio::OcultaSi(const std::function<bool(const NodoVedificio*)>& oculta) {
+  std::vector<vtkProp*> salen;
+  for (NodoVedificio* n : DameNodos())
+    if (oculta(n)) OcultaNodo(n, salen);
+  actoresescena::Quita(panel_->GetRenderer(), salen);
 }
 
 void Vedificio::MuestraTipo(int tipo) {
@@ -36,20 +44,20 @@ void Vedificio::MuestraTipo(int tipo) {
 }
 
 void Vedificio::OcultaTipo(int tipo) {
-  for (NodoVedificio* n : DameNodos())
-    if (n->tipo == tipo) OcultaNodo(n);
+  OcultaSi([tipo](const NodoVedificio* n) { return n->tipo == tipo; });
   RenderizaVista3D();
 }
 
 void Vedificio::MuestraMalla() {
   vtkRenderer* r = panel_->GetRenderer();
-  for (NodoVedificio* n : DameNodos()) r->AddActor(n->ActorContorno);
+  for (NodoVedificio* n : DameNodos()) actoresescena::Anade(r, n->ActorContorno);
   RenderizaVista3D();
 }
 
 void Vedificio::OcultaMalla() {
-  vtkRenderer* r = panel_->GetRenderer();
-  for (NodoVedificio* n : DameNodos()) r->RemoveActor(n->ActorContorno);
+  std::vector<vtkProp*> salen;
+  for (NodoVedificio* n : DameNodos()) salen.push_back(n->ActorContorno);
+  actoresescena::Quita(panel_->GetRenderer(), salen);
   RenderizaVista3D();
 }
 
@@ -60,8 +68,7 @@ void Vedificio::MuestraPlanta(const std::string& planta) {
 }
 
 void Vedificio::OcultaPlanta(const std::string& planta) {
-  for (NodoVedificio* n : DameNodos())
-    if (n->planta == planta) OcultaNodo(n);
+  OcultaSi([&](const NodoVedificio* n) { return n->planta == planta; });
   RenderizaVista3D();
 }
 
@@ -72,29 +79,31 @@ void Vedificio::MuestraEspacio(const std::string& planta, const std::string& esp
 }
 
 void Vedificio::OcultaEspacio(const std::string& planta, const std::string& espacio) {
-  for (NodoVedificio* n : DameNodos())
-    if (n->planta == planta && n->espacio == espacio) OcultaNodo(n);
+  OcultaSi([&](const NodoVedificio* n) { return n->planta == planta && n->espacio == espacio; });
   RenderizaVista3D();
 }
 
 void Vedificio::MuestraSoloPlanta(const std::string& planta, bool solo) {
   // The second brand's edition leaves the chosen floor as the user left it.
   const bool muestra = Version::DameInstancia()->DameVersion() != Version::SegundaMarca;
-  vtkRenderer* r = panel_->GetRenderer();
+  std::vector<vtkProp*> salen;
   for (NodoVedificio* n : DameNodos()) {
     if (n->planta == planta) {
       if (muestra) MuestraNodo(n);
     } else if (solo && n->codigo != IdMarcado) {
-      r->RemoveActor(n->Actor);
-      if (n->tipo == kVentana) r->RemoveActor(n->ActorReverso);
+      salen.push_back(n->Actor);
+      if (n->tipo == kVentana) salen.push_back(n->ActorReverso);
       n->EnEscena = 0;
     }
   }
+  actoresescena::Quita(panel_->GetRenderer(), salen);
   RenderizaVista3D();
 }
 
 void Vedificio::OcultaElemento(NodoVedificio* nodo) {
   if (!nodo || nodo->EnEscena != 1) return;
-  OcultaNodo(nodo);
+  std::vector<vtkProp*> salen;
+  OcultaNodo(nodo, salen);
+  actoresescena::Quita(panel_->GetRenderer(), salen);
   RenderizaVista3D();
 }

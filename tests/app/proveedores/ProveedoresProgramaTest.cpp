@@ -120,6 +120,8 @@ TEST_F(ProveedoresProgramaTest, ElInformeDeCumplimientoLlevaLaDescripcionYLosPue
   std::ofstream(prueba::enCarpeta(d->DameRutaTemporalProyecto("pareada.log")), std::ios::binary) << "CUMPLE\r\n";
   programa_->SellaResultados();
   ASSERT_TRUE(programa_->CargaResultadosTarvo());
+  programa_->AnotaVeredicto();
+  programa_->MarcaCalculado();
   Cambios::DameInstancia()->PonIndicador("Calculado", true);
   ASSERT_TRUE(programa_->InformeCumplimiento());
   const std::string t = herramientaspdf::Texto(dir_ + "documentos/pareada.pdf");

@@ -29,6 +29,7 @@
 #include "FicherosPrueba.h"
 #include "app/ProgramaPrincipal.h"
 #include "app/ui/ProgramaEscritorio.h"
+#include "app/ui/TforVentanaDescripcion.h"
 #include "app/ui/TforVentanaPrincipal.h"
 #include "core/Directorios.h"
 #include "results/ResEdificioTarvo.h"
@@ -144,6 +145,29 @@ class CalificacionVentana : public EntornoPrograma {
     QTimer::singleShot(50, [&] { espera(20 * 60 * 5); });
     QTest::mouseClick(v.Boton("btnCalcular"), Qt::LeftButton);
     return leido;
+  }
+  // "Sistema" opened, the heat pump picked in its tree and its nominal heating
+  // consumption typed and accepted; the systems window, or null when a step failed.
+  static TFormVentanaSistemas* editaConsumoBomba(TforVentanaPrincipal& v, const char* valor) {
+    QTest::mouseClick(v.Boton("btnSistema"), Qt::LeftButton);
+    QApplication::processEvents();
+    auto ventanas = v.findChildren<TFormVentanaSistemas*>();
+    if (ventanas.size() != 1) return nullptr;
+    TFormVentanaSistemas* w = ventanas[0];
+    const auto nodos = w->tvProyecto->findItems("Bomba de calor compacta", Qt::MatchExactly | Qt::MatchRecursive);
+    if (nodos.size() != 1) return nullptr;
+    w->tvProyecto->scrollToItem(nodos[0]);
+    QTest::mouseClick(w->tvProyecto->viewport(), Qt::LeftButton, {},
+                      w->tvProyecto->visualItemRect(nodos[0]).center());
+    QApplication::processEvents();
+    auto* consumo = qobject_cast<QLineEdit*>(w->DameControl("AA_BDC_conCalNom"));
+    if (!consumo || !consumo->isVisible()) return nullptr;
+    QTest::mouseClick(consumo, Qt::LeftButton);
+    QTest::keyClick(consumo, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(consumo, valor);
+    QTest::mouseClick(w->findChild<QPushButton*>("AA_BDC_Aceptar"), Qt::LeftButton);
+    QApplication::processEvents();
+    return w;
   }
   static double calefaccion(TforVentanaPrincipal& v) {
     float cal = 0;
@@ -301,30 +325,13 @@ TEST_F(CalificacionVentana, LaBombaDeCalorEditadaSeCalificaDeNuevo) {
   const float antes = v.Programa().DameVistaResultadosTB()->energiaFinal[0];
   ASSERT_GT(antes, 0.0f);
 
-  QTest::mouseClick(v.Boton("btnSistema"), Qt::LeftButton);
-  QApplication::processEvents();
-  auto ventanas = v.findChildren<TFormVentanaSistemas*>();
-  ASSERT_EQ(ventanas.size(), 1);
-  TFormVentanaSistemas* w = ventanas[0];
-  const auto nodos = w->tvProyecto->findItems("Bomba de calor compacta", Qt::MatchExactly | Qt::MatchRecursive);
-  ASSERT_EQ(nodos.size(), 1);
-  w->tvProyecto->scrollToItem(nodos[0]);
-  QTest::mouseClick(w->tvProyecto->viewport(), Qt::LeftButton, {},
-                    w->tvProyecto->visualItemRect(nodos[0]).center());
-  QApplication::processEvents();
-  ASSERT_TRUE(w->DamePanel("PanelEQ_ED_AireAire_BDC")->isVisible());
+  sumidero_->limpia();
+  TFormVentanaSistemas* w = editaConsumoBomba(v, "13");
+  ASSERT_NE(w, nullptr);
+  for (const auto& m : sumidero_->mensajes) ADD_FAILURE() << m.texto;
   // Every role shows its caption, the key in its tooltip, and holds its neutral factor.
   for (QLabel* l : w->DamePanel("PanelEQ_ED_AireAire_BDC")->findChildren<QLabel*>())
     EXPECT_FALSE(l->text().contains("_T") || l->text().contains("_FCP")) << l->text().toStdString();
-  auto* consumo = qobject_cast<QLineEdit*>(w->DameControl("AA_BDC_conCalNom"));
-  ASSERT_TRUE(consumo && consumo->isVisible());
-  QTest::mouseClick(consumo, Qt::LeftButton);
-  QTest::keyClick(consumo, Qt::Key_A, Qt::ControlModifier);
-  QTest::keyClicks(consumo, "13");
-  sumidero_->limpia();
-  QTest::mouseClick(w->findChild<QPushButton*>("AA_BDC_Aceptar"), Qt::LeftButton);
-  QApplication::processEvents();
-  for (const auto& m : sumidero_->mensajes) ADD_FAILURE() << m.texto;
 
   ASSERT_TRUE(califica(v));
   const float despues = v.Programa().DameVistaResultadosTB()->energiaFinal[0];
@@ -350,6 +357,66 @@ TEST_F(CalificacionVentana, LaBombaDeCalorEditadaSeCalificaDeNuevo) {
   ASSERT_EQ(sumidero_->mensajes.size(), 1u);
   EXPECT_EQ(sumidero_->mensajes[0].texto, "\xC2\xBF" "Desea borrar el sistema \"Climatizacion todo aire\"?");
   EXPECT_EQ(w->tvProyecto->findItems("Climatizacion todo aire", Qt::MatchExactly | Qt::MatchRecursive).size(), 1);
+}
+
+// The office rated, then edited by keys and clicks (its heat pump's heating consumption
+// in "Sistema", the building's orientation in "Descripción") and reopened: each time
+// "PDF" is greyed and a click on it prints nothing until the project is rated again, so
+// no certificate carries the figures of another state of the design.
+TEST_F(CalificacionVentana, TrasEditarOReabrirPDFNoImprimeHastaCalificarDeNuevo) {
+  instalaCertificacion();
+  ProgramaEscritorio programa(true);
+  TforVentanaPrincipal& v = programa.Ventana();
+  ASSERT_TRUE(v.FormCreate());
+  v.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&v));
+  v.Programa().CargaProyecto(dir_ + "obra/oficina.cte");
+  ASSERT_TRUE(califica(v));
+  QToolButton* pdf = v.Boton("btnPDF");
+  ASSERT_TRUE(pdf->isEnabled());
+  const std::string certificado = dir_ + "obra/oficinaBRM.pdf";
+  // A click on "PDF", with any save dialog it opened answered with the certificate's name.
+  auto noImprime = [&](const char* tras) {
+    SCOPED_TRACE(tras);
+    EXPECT_FALSE(pdf->isEnabled());
+    QTimer responde;
+    QObject::connect(&responde, &QTimer::timeout, [&] {
+      auto* d = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+      if (!d) return;
+      d->findChild<QLineEdit*>("fileNameEdit")->setText(QString::fromStdString(certificado));
+      QTest::keyClick(d->findChild<QLineEdit*>("fileNameEdit"), Qt::Key_Return);
+    });
+    responde.start(20);
+    QTest::mouseClick(pdf, Qt::LeftButton);
+    QApplication::processEvents();
+    EXPECT_FALSE(fs::exists(certificado));
+  };
+
+  // The heat pump's heating consumption, typed in "Sistema" and accepted.
+  ASSERT_NE(editaConsumoBomba(v, "13"), nullptr);
+  noImprime("el consumo de la bomba de calor editado");
+  ASSERT_TRUE(califica(v));
+  EXPECT_TRUE(pdf->isEnabled());
+
+  // The orientation, typed in "Descripción" and accepted.
+  QTest::mouseClick(v.Boton("btnComparar"), Qt::LeftButton);
+  QApplication::processEvents();
+  TforVentanaDescripcion* descripcion = v.VentanaDescripcion();
+  ASSERT_TRUE(descripcion && descripcion->isVisible());
+  auto* angulo = descripcion->findChild<QLineEdit*>("edAngulo");
+  ASSERT_TRUE(angulo && angulo->isVisible());
+  QTest::mouseClick(angulo, Qt::LeftButton);
+  QTest::keyClick(angulo, Qt::Key_A, Qt::ControlModifier);
+  QTest::keyClicks(angulo, "90");
+  QTest::mouseClick(descripcion->findChild<QPushButton*>("btnAceptar"), Qt::LeftButton);
+  QApplication::processEvents();
+  noImprime("la orientacion editada");
+
+  // Reopened: what is kept is not this session's calculation.
+  sumidero_->respuestas = {mensajes::Respuesta::No};
+  v.Programa().CargaProyecto(dir_ + "obra/oficina.cte");
+  ASSERT_EQ(v.Programa().rutaProyecto, dir_ + "obra/oficina.cte");
+  noImprime("reabierto");
 }
 
 // Two offices named oficina.cte in two folders, rated one after the other in the

@@ -327,7 +327,8 @@ TEST_F(ElementosSistemas, TablesAndCurvesLaidIntoTheirGrids) {
   EXPECT_EQ(g3->columnCount(), 5);
   EXPECT_EQ(g3->rowCount(), 4);
   EXPECT_EQ(g3->item(3, 4)->text(), "5");
-  EXPECT_EQ(texto("RotTipEquiTip3"), "EQ_ED_AireAire_BDC");
+  // The equipment kind as the user reads it, not its class name.
+  EXPECT_EQ(texto("RotTipEquiTip3"), "Expansi\xC3\xB3n directa aire-aire bomba de calor");
 
   // A curve of four terms and two variables.
   w->factorCambiado = false;
@@ -508,8 +509,8 @@ TEST_F(ElementosSistemas, NewEquipmentDefaultsAndTheAcceptButtonBack) {
   const Caso casos[] = {
       {&TFormVentanaSistemas::EquipodeexpansindirectaBombadecaloraireagua1Click, "PanelEQ_ED_AireAire_BDC",
        {{"AA_BDC_Nombre", ""}, {"AA_BDC_capTotRefNom", "4.00"}, {"AA_BDC_capSenRefNom", "2.60"},
-        {"AA_BDC_conRefNom", "1.60"}, {"AA_BDC_vImpulsionNom", "4.00"}, {"AA_BDC_capCalNom", "1.43"},
-        {"AA_BDC_conCalNom", "1200.00"}, {"AA_BDC_dtTermostato", "1.0"}}},
+        {"AA_BDC_conRefNom", "1.60"}, {"AA_BDC_vImpulsionNom", "1200.00"}, {"AA_BDC_capCalNom", "4.00"},
+        {"AA_BDC_conCalNom", "1.43"}, {"AA_BDC_dtTermostato", "1.0"}}},
       {&TFormVentanaSistemas::Equipodeexpansindirectaaireaireslofrio1Click, "PanelEQ_ED_AireAire_SF",
        {{"capTotRefNom", "4.00"}, {"capSenRefNom", "2.6"}, {"conRefNom", "1.6"}, {"vImpulsionNom", "1200"},
         {"dtTermostato", "1.0"}}},
@@ -524,8 +525,8 @@ TEST_F(ElementosSistemas, NewEquipmentDefaultsAndTheAcceptButtonBack) {
        {{"Ren_Nombre", ""}, {"Ren_renCal", "0.9"}, {"Ren_renRef", "2.5"}, {"Ren_vVentilacion", ""}}},
       {&TFormVentanaSistemas::Unidadexteriorenexpansindirecta1Click, "PanelEQ_ED_UnidadExterior",
        {{"UniE_Nombre", ""}, {"UniE_capTotRefNom", "4.0"}, {"UniE_capSenRefNom", "2.60"}, {"UniE_conRefNom", "1.60"},
-        {"UniE_capCalNom", "1.43"},
-        {"UniE_conCalNom", "4.00"}}},
+        {"UniE_capCalNom", "4.00"},
+        {"UniE_conCalNom", "1.43"}}},
   };
   // A local pointer: the sanitizer build misreads a member-pointer call on the fixture's member.
   TFormVentanaSistemas* ventana = w;

@@ -19,6 +19,7 @@
 
 #include "EntornoPrograma.h"
 #include "HerramientasPDF.h"
+#include "RespondedorGuardar.h"
 #include "app/ProgramaPrincipal.h"
 #include "app/ui/EntornoInformesDemanda.h"
 #include "app/ui/TforVentanaPrincipal.h"
@@ -130,37 +131,6 @@ class EntornoInformesDemandaTest : public EntornoPrograma {
 
   std::unique_ptr<TforVentanaPrincipal> ventana_;
   std::string path_;
-};
-
-// Answers every save dialog "cdPDF" with the next file, noting its title and folder.
-struct Respondedor {
-  std::vector<std::string> ficheros, titulos, carpetas;
-  QTimer reloj;
-  explicit Respondedor(std::vector<std::string> f) : ficheros(std::move(f)) {
-    reloj.setInterval(20);
-    QObject::connect(&reloj, &QTimer::timeout, [this] {
-      for (QWidget* w : QApplication::topLevelWidgets()) {
-        auto* dialogo = qobject_cast<QFileDialog*>(w);
-        if (!dialogo || dialogo->objectName() != "cdPDF" || !dialogo->isVisible()) continue;
-        // Noted once; answered again on every tick until it closes.
-        if (!dialogo->property("indice").isValid()) {
-          dialogo->setProperty("indice", int(titulos.size()));
-          titulos.push_back(dialogo->windowTitle().toStdString());
-          carpetas.push_back(QFile::encodeName(dialogo->directory().absolutePath()).toStdString());
-        }
-        const size_t indice = dialogo->property("indice").toUInt();
-        if (indice >= ficheros.size()) {
-          dialogo->reject();
-        } else {
-          // Typed into the name field, as a user does; accept() reads it from there.
-          if (auto* nombre = dialogo->findChild<QLineEdit*>("fileNameEdit"))
-            nombre->setText(QString::fromStdString(ficheros[indice]));
-          QMetaObject::invokeMethod(dialogo, "accept");
-        }
-      }
-    });
-    reloj.start();
-  }
 };
 
 // The offscreen platform has no shell opener: it says which file it was asked to open.

@@ -31,6 +31,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <regex>
 #include <sstream>
 #include <string>
@@ -87,6 +88,14 @@ class ProyectoDesdeCero : public EntornoPrograma {
     d->findChild<QLineEdit*>("fileNameEdit")->setText(QString::fromStdString(ruta));
     if (auto* lista = d->findChild<QListView*>("listView")) lista->selectionModel()->clear();
     QTest::keyClick(d->findChild<QLineEdit*>("fileNameEdit"), Qt::Key_Return);
+  }
+  // The window shown with the project at ruta open in it.
+  static void abreEnLaVentana(TforVentanaPrincipal& v, const std::string& ruta) {
+    ASSERT_TRUE(v.FormCreate());
+    v.show();
+    QApplication::processEvents();
+    v.Programa().CargaProyecto(ruta);
+    ASSERT_EQ(v.Programa().rutaProyecto, ruta);
   }
   // The modal windows most steps meet: the file dialog given the project's path, the new
   // floor's dialog accepted; true when the window was one of them.
@@ -652,12 +661,9 @@ TEST_F(ProyectoDesdeCero, TrasGuardarLoQueNoEditaNoHaceQueNuevoPregunte) {
   fs::create_directories(dir_ + "copia");
   ProgramaEscritorio programa(false);
   TforVentanaPrincipal& v = programa.Ventana();
-  ASSERT_TRUE(v.FormCreate());
-  v.show();
-  QApplication::processEvents();
   const std::string ruta = copiaEjemplo();
-  v.Programa().CargaProyecto(ruta);
-  ASSERT_EQ(v.Programa().rutaProyecto, ruta);
+  abreEnLaVentana(v, ruta);
+  if (HasFatalFailure()) return;
 
   // The report's file dialog gets a name in the reports folder; "GD" copies to "copia".
   int informes = 0;
@@ -736,6 +742,13 @@ TEST_F(ProyectoDesdeCero, TrasGuardarLoQueNoEditaNoHaceQueNuevoPregunte) {
       repetidas = comunes;
     }
     for (const auto& [n, palabras] : paginas) EXPECT_GT(palabras.size(), repetidas.size()) << f << ", page " << n;
+  }
+  // Both checklists list the example's insulations and glazing to be justified.
+  for (const std::string* informe : {&resumido, &detallado}) {
+    const size_t lista = informe->find("Lista de comprobaci");
+    ASSERT_NE(lista, std::string::npos);
+    for (const char* elemento : {"Poliestireno extruido XPS", "Lana mineral", "Doble bajo emisivo 4-16-4 Ar"})
+      EXPECT_NE(informe->find(elemento, lista), std::string::npos) << elemento;
   }
   pulsa("btnGrabarDiscos");
   EXPECT_FALSE(fs::is_empty(dir_ + "copia")) << "GD copied nothing";
@@ -883,6 +896,86 @@ TEST_F(ProyectoDesdeCero, UnaTDibujadaDaUnaParticionPorVecino) {
   EXPECT_EQ(lados(a), (Lados{"3 (0,0)-(5,0)", "3 (0,10)-(0,0)", "3 (5,10)-(0,10)", "5 (5,0)-(5,5) " + b,
                              "6 (5,5)-(5,10)"}));
   responde.stop();
+  std::string todas;
+  for (const std::string& o : otras) todas += "\n  " + o;
+  EXPECT_TRUE(otras.empty()) << todas;
+}
+
+}  // namespace
+
+namespace {
+
+class EdicionesDelPlano : public ProyectoDesdeCero {};
+
+// Each drawing edit of the plan editor, made on a saved project by clicks and keys, leaves
+// the project with changes to save; quitting then asks, and Cancelar keeps the window.
+TEST_F(EdicionesDelPlano, CadaEdicionMarcaElProyectoYSalirPregunta) {
+  instala(0, 0);
+  ProgramaEscritorio programa(false);
+  TforVentanaPrincipal& v = programa.Ventana();
+  const std::string ruta = copiaEjemplo();
+  abreEnLaVentana(v, ruta);
+  if (HasFatalFailure()) return;
+  std::vector<std::string> otras;
+  QTimer responde;
+  QObject::connect(&responde, &QTimer::timeout, [&] {
+    if (QWidget* m = QApplication::activeModalWidget()) anotaYCierra(m, otras);
+  });
+  responde.start(20);
+  QTest::mouseClick(v.Boton("btnGeometria"), Qt::LeftButton);
+  QApplication::processEvents();
+  auto* editor = dynamic_cast<TforVentanaPoligono*>(v.findChild<QWidget*>("forVentanaPoligono"));
+  ASSERT_NE(editor, nullptr);
+  ASSERT_FALSE(editor->plantaActual.empty());
+  QString espacio;
+  for (int i = 0; i < editor->cbEspacio->count() && espacio.isEmpty(); ++i) espacio = editor->cbEspacio->itemText(i);
+  ASSERT_FALSE(espacio.isEmpty());
+  const auto ventanaEnSuPrimerLado = [&] {
+    eligeEnLista(editor->cbEspacio, espacio);
+    ASSERT_NE(editor->poligonoActual, nullptr);
+    const Poligono& p = *editor->poligonoActual;
+    const auto punto = [&](double t) {
+      return px(*editor, p.DameX(0) + t * (p.DameX(1) - p.DameX(0)), p.DameY(0) + t * (p.DameY(1) - p.DameY(0)));
+    };
+    QTest::mouseClick(editor->btnVentana, Qt::LeftButton);
+    arrastra(editor->Imagen, punto(0.3), punto(0.6));
+  };
+  const struct {
+    const char* que;
+    std::function<void()> haz;
+  } ediciones[] = {
+      {"an auxiliary line drawn",
+       [&] {
+         QTest::mouseClick(editor->btnLinea, Qt::LeftButton);
+         arrastra(editor->Imagen, px(*editor, 1, 1), px(*editor, 4, 1));
+       }},
+      {"a window placed", ventanaEnSuPrimerLado},
+      {"a space deleted by its key",
+       [&] {
+         eligeEnLista(editor->cbEspacio, espacio);
+         QTest::keyClick(editor->cbEspacio, Qt::Key_Delete);
+       }},
+  };
+  Cambios* cambios = Cambios::DameInstancia();
+  for (const auto& e : ediciones) {
+    SCOPED_TRACE(e.que);
+    QTest::mouseClick(v.Boton("btnGuardar"), Qt::LeftButton, {}, QPoint(8, 8));
+    QApplication::processEvents();
+    ASSERT_FALSE(cambios->DameSinGuardar());
+    sumidero_->limpia();
+    e.haz();
+    QApplication::processEvents();
+    EXPECT_TRUE(cambios->DameSinGuardar());
+  }
+  ASSERT_EQ(cuenta("Imposible situar la ventana"), 0);
+  ASSERT_EQ(editor->cbEspacio->findText(espacio), -1) << "the space was not deleted";
+  responde.stop();
+  sumidero_->limpia();
+  sumidero_->respuestas.push_back(mensajes::Respuesta::Cancelar);
+  v.close();
+  QApplication::processEvents();
+  EXPECT_EQ(cuenta("Desea guardar los cambios"), 1);
+  EXPECT_TRUE(v.isVisible());
   std::string todas;
   for (const std::string& o : otras) todas += "\n  " + o;
   EXPECT_TRUE(otras.empty()) << todas;

@@ -194,13 +194,19 @@ TEST_F(VentanaPrincipalTest, BotonPDFYSuMenuDeInformes) {
   ASSERT_TRUE(pulsa(descripcion->findChild<QPushButton*>("btnAceptar")));
   QApplication::processEvents();
   ASSERT_FALSE(Cambios::DameInstancia()->DameIndicador("Calculado"));
-  // The button says so and builds nothing.
-  sumidero_->limpia();
-  ASSERT_TRUE(pulsa(v.Boton("btnPDF")));
-  ASSERT_EQ(sumidero_->mensajes.size(), 1u);
-  EXPECT_EQ(sumidero_->mensajes[0].texto, "Ha efectuado un cambio en el edificio. Debe volver a calcular.\n");
-  EXPECT_FALSE(v.Boton("btnPDF")->isChecked());
+  // The results form says so in words, and "PDF" is greyed.
+  bool sinCalcular = false;
+  for (QWidget* w : QApplication::allWidgets())
+    if (auto* l = qobject_cast<QLabel*>(w)) sinCalcular |= l->text() == "SIN CALCULAR";
+  EXPECT_TRUE(sinCalcular);
   EXPECT_FALSE(v.Boton("btnPDF")->isEnabled());
+  // A click on it builds nothing.
+  sumidero_->limpia();
+  QTest::mouseClick(v.Boton("btnPDF"), Qt::LeftButton);
+  QApplication::processEvents();
+  EXPECT_TRUE(sumidero_->mensajes.empty());
+  EXPECT_FALSE(v.Boton("btnPDF")->isChecked());
+  EXPECT_FALSE(std::filesystem::exists(Directorios::DameInstancia()->DameRutaDocumentos("vivienda.pdf")));
 }
 
 TEST_F(VentanaPrincipalTest, CerrarConCambiosSinGuardar) {
@@ -276,23 +282,35 @@ TEST_F(VentanaPrincipalTest, OrdenSinConstruirLoDiceYSueltaElBoton) {
   EXPECT_TRUE(texto.contains(QString::fromUtf8("no está disponible todavía"))) << texto.toStdString();
 }
 
-// A desktop without a browser: "Ayuda" shows the edition's chapter in the program.
+// A desktop without a browser: "Ayuda" shows the edition's chapter in the program, in
+// every edition.
 TEST_F(VentanaPrincipalTest, AyudaSinNavegadorMuestraLaGuiaEnElPrograma) {
-  instala(4, 0);
-  guia::PonAbridor([](const QUrl&) { return false; });
-  TforVentanaPrincipal v;
-  ASSERT_TRUE(v.FormCreate());
-  v.show();
-  QTest::mouseClick(v.Boton("btnAyuda"), Qt::LeftButton);
-  QWidget* ventana = guia::Ventana();
-  guia::PonAbridor(nullptr);
-  ASSERT_NE(ventana, nullptr);
-  EXPECT_TRUE(ventana->isVisible());
-  auto* pagina = ventana->findChild<QTextBrowser*>("paginaGuia");
-  ASSERT_NE(pagina, nullptr);
-  EXPECT_EQ(QFileInfo(pagina->source().toLocalFile()).fileName(), "certificacion.html");
-  EXPECT_TRUE(sumidero_->mensajes.empty());
-  ventana->close();
+  struct Caso {
+    int edicion;
+    const char* capitulo;
+  };
+  for (const Caso& c : {Caso{4, "certificacion.html"}, Caso{1, "instalacion.html"}, Caso{8, "instalacion.html"},
+                        Caso{9, "instalacion.html"}}) {
+    TearDown();
+    SetUp();
+    instala(c.edicion, 0);
+    guia::PonAbridor([](const QUrl&) { return false; });
+    TforVentanaPrincipal v;
+    ASSERT_TRUE(v.FormCreate()) << c.edicion;
+    v.resize(2400, 800);  // the whole toolbar in view, whatever the edition shows
+    v.show();
+    ASSERT_TRUE(v.Boton("btnAyuda")->isVisible()) << c.edicion;
+    QTest::mouseClick(v.Boton("btnAyuda"), Qt::LeftButton);
+    QWidget* ventana = guia::Ventana();
+    guia::PonAbridor(nullptr);
+    ASSERT_NE(ventana, nullptr) << c.edicion;
+    EXPECT_TRUE(ventana->isVisible());
+    auto* pagina = ventana->findChild<QTextBrowser*>("paginaGuia");
+    ASSERT_NE(pagina, nullptr);
+    EXPECT_EQ(QFileInfo(pagina->source().toLocalFile()).fileName(), c.capitulo) << c.edicion;
+    EXPECT_TRUE(sumidero_->mensajes.empty()) << c.edicion;
+    ventana->close();
+  }
 }
 
 TEST_F(VentanaPrincipalTest, AcercaMuestraLaCajaDeLaEdicion) {

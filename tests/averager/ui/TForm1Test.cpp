@@ -79,7 +79,9 @@ class Promedio : public InstalacionPromedio {
   void ejemplo() {
     QTest::mouseClick(forma->anadir, Qt::LeftButton);
     elige(1, proyecto("bloque norte", {"-30.000000", "5.000000", "-40.000000", "10.000000", "100.000000"}));
-    elige(2, proyecto("bloque sur", {"-60.000000", "20.000000", "-50.000000", "15.000000", "50.000000"}));
+    // Over its reference's demands: its calculation recorded NO CUMPLE.
+    elige(2, proyecto("bloque sur", {"-60.000000", "20.000000", "-50.000000", "15.000000", "50.000000"}, ".cte",
+                      "obras", "NO CUMPLE"));
     multiplicador(1, "2");
   }
 

@@ -1,6 +1,7 @@
 // The small entry dialogs and windows: the name, elevation and file-option dialogs, the
 // blank background window and the chart window, driven through their own controls.
 #include <QApplication>
+#include <QDialog>
 #include <QChartView>
 #include <QKeyEvent>
 #include <QLabel>
@@ -9,6 +10,7 @@
 #include <QRadioButton>
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -17,8 +19,10 @@
 #include "editors/ui/TforGrafico.h"
 #include "editors/ui/TforVentanaBlanca.h"
 #include "editors/ui/TforVentanaCota.h"
+#include "editors/ui/TforVentanaCotaPlano.h"
 #include "editors/ui/TforVentanaFichero.h"
 #include "editors/ui/TforVentanaNombre.h"
+#include "editors/ui/TforVentanaUnionEspacios.h"
 #include "platform/Mensajes.h"
 
 namespace {
@@ -177,6 +181,36 @@ TEST_F(DialogosPequenos, VentanaBlancaYVentanaDeGrafico) {
   EXPECT_EQ(grafico.chartGrafico->chart()->legend()->alignment(), Qt::AlignBottom);
   EXPECT_FALSE(grafico.isVisible());
   retrata(grafico, "TforGrafico");
+}
+
+// The plan's dialogs close as every element dialog does: "Aceptar" then "Cancelar" on one
+// row, flush right after a free stretch.
+TEST_F(DialogosPequenos, BotonesDeCierreEnElOrdenDeTodosLosDialogos) {
+  float a = 1.0f, b = 2.0f, c = 3.0f;
+  struct Caso {
+    const char* nombre;
+    std::unique_ptr<QWidget> dialogo;
+  };
+  Caso casos[] = {{"TforVentanaCotaPlano", std::make_unique<TforVentanaCotaPlano>(nullptr, &c)},
+                  {"TforVentanaUnionEspacios", std::make_unique<TforVentanaUnionEspacios>(nullptr)},
+                  {"TforVentanaCota", std::make_unique<TforVentanaCota>(nullptr, a, b)}};
+  for (Caso& caso : casos) {
+    SCOPED_TRACE(caso.nombre);
+    QWidget& d = *caso.dialogo;
+    d.show();
+    QApplication::processEvents();
+    auto* aceptar = d.findChild<QPushButton*>("btnAceptar");
+    ASSERT_NE(aceptar, nullptr);
+    const QRect ra(aceptar->mapTo(&d, QPoint(0, 0)), aceptar->size());
+    // Room is left of the row, past the margins: the buttons stand at its right end.
+    EXPECT_GT(aceptar->geometry().left(), 24);
+    if (auto* cancelar = d.findChild<QPushButton*>("btnCancelar")) {
+      const QRect rc(cancelar->mapTo(&d, QPoint(0, 0)), cancelar->size());
+      EXPECT_EQ(rc.top(), ra.top()) << "one row";
+      EXPECT_LT(ra.right(), rc.left()) << "Aceptar first";
+    }
+    d.hide();
+  }
 }
 
 }  // namespace

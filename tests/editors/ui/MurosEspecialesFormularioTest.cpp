@@ -249,7 +249,9 @@ TEST_F(MurosEspecialesFormulario, RejectedValueWarnsAndShowsTheDefaults) {
   f.btnAcept->click();
   ASSERT_EQ(cajas.mensajes.size(), 2u) << ::testing::PrintToString(textos());
   EXPECT_EQ(cajas.mensajes[0].titulo, "Error");
-  EXPECT_NE(cajas.mensajes[0].texto.find("(máximo)"), std::string::npos);
+  // The refusal names its field and its range.
+  EXPECT_EQ(cajas.mensajes[0].texto, "Espesor de la cámara: 0.200000 > 0.100000 (máximo), fuera de su rango (0.005 a "
+                                     "0.1); se toma el valor por defecto.");
   EXPECT_EQ(textos()[1], "Atención: Los datos introducidos se han realizado de forma incorrecta, se colocarán por "
                          "defecto, por favor revíselos.");
   EXPECT_TRUE(f.isVisible());
@@ -308,7 +310,7 @@ TEST_F(MurosEspecialesFormulario, RejectedGalleryKeepsTheCommittedSpecialWall) {
   f.edX2->setText("2.0");  // deeper roof than floor: refused, X1 taken
   f.Button1->click();
   ASSERT_EQ(cajas.mensajes.size(), 2u) << ::testing::PrintToString(textos());
-  EXPECT_NE(cajas.mensajes[0].texto.find("(máximo)"), std::string::npos);
+  EXPECT_EQ(cajas.mensajes[0].texto.rfind("X2: 2.000000 > 1.000000 (máximo)", 0), 0u) << cajas.mensajes[0].texto;
   EXPECT_EQ(textos()[1], "Atención: Los datos introducidos se han realizado de forma incorrecta, se colocarán por "
                          "defecto, por favor revíselo.");
   EXPECT_TRUE(f.isVisible());

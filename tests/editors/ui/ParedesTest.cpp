@@ -158,6 +158,8 @@ TEST_F(ParedExteriorTest, EditionTable) {
     if (c.capacidad) {
       EXPECT_EQ(p->tabText(p->indexOf(f.tsCapacidad)), "Capacidad adicional");
       EXPECT_EQ(p->tabText(p->indexOf(f.tsVentilacion)), QString::fromUtf8("Ventilación  "));
+      // The page says what its elements change.
+      EXPECT_TRUE(f.tsVentilacion->lbAvisoVentilacion->text().contains(QString::fromUtf8("no los aplica")));
       EXPECT_FALSE(f.btnDefinir->isEnabled());
     }
   }

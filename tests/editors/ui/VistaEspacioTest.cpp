@@ -314,6 +314,8 @@ TEST_F(VistaEspacioTest, PaginasYTamanosPorEdicionEIdioma) {
     EXPECT_EQ(f.size(), c.tamano) << c.edicion << "/" << c.idioma;
     EXPECT_EQ(pestana(f, f.tsPropiedades), c.propiedades) << c.edicion;
     EXPECT_EQ(pestana(f, f.tsVentilacion), c.ventilacion) << c.edicion;
+    // The ventilation page says what its extractor changes.
+    if (c.ventilacion) EXPECT_NE(f.tsVentilacion->findChild<QLabel*>("lbAvisoVentilacion"), nullptr);
     EXPECT_EQ(pestana(f, f.tsERadiante), c.radiante) << c.edicion;
     EXPECT_EQ(f.edPilares->isHidden(), c.idioma == 2);
     retrata(f, "TforVentanaEspacio_" + std::to_string(c.edicion) + "_" + std::to_string(c.idioma));

@@ -168,8 +168,8 @@ TEST_F(VistaEspacio, RellenoTVConSusFormulasTablasYTemperaturas) {
   EXPECT_EQ(celda("sgRefMax", 3, 3), "0.00");
   EXPECT_EQ(celda("sgCalMax", 2, 1), "-2.50");
   EXPECT_EQ(celda("sgCalMax", 3, 1), "");
-  EXPECT_EQ(celda("sgDRefMaxB", 3, 7), "0.78");
-  EXPECT_EQ(celda("sgDCalMax", 0, 7), QString::fromUtf8("Ventilación"));  // headings stay
+  EXPECT_EQ(celda("sgDRefMaxB", 3, 11), "0.78");  // the ventilation, last of the breakdown
+  EXPECT_EQ(celda("sgDCalMax", 0, 11), QString::fromUtf8("Ventilación"));  // headings stay
   EXPECT_EQ(texto("edtHoraVer"), "14");
   EXPECT_EQ(texto("edtMesRef"), "7");
   EXPECT_EQ(texto("edtSup1"), "25.0");

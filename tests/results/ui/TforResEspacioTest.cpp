@@ -141,10 +141,12 @@ TEST_F(VentanaEspacio, ConstruccionMuestraSoloLosConceptosSensibles) {
   EXPECT_EQ(celda("sgRefMaxCB", 0, 0), "KW");
   EXPECT_EQ(celda("sgRefMaxCB", 3, 0), "Total");
   EXPECT_EQ(celda("sgCalMax", 0, 2), QString::fromUtf8("Ventilación"));
-  EXPECT_EQ(celda("sgDCalMaxB", 0, 6), "Cargas Internas");
+  EXPECT_EQ(celda("sgDCalMaxB", 0, 2), "Cond. Muros Int.");
+  EXPECT_EQ(celda("sgDCalMaxB", 0, 8), "Cargas Internas");
+  EXPECT_EQ(celda("sgDCalMaxB", 0, 11), QString::fromUtf8("Ventilación"));
   EXPECT_TRUE(v->findChild<QTableWidget*>("sgCalMax")->isColumnHidden(3));
   EXPECT_FALSE(v->findChild<QTableWidget*>("sgRefMax")->isColumnHidden(3));
-  EXPECT_EQ(v->findChild<QTableWidget*>("sgDRefMaxC")->rowCount(), 8);
+  EXPECT_EQ(v->findChild<QTableWidget*>("sgDRefMaxC")->rowCount(), 12);
 }
 
 TEST_F(VentanaEspacio, CambioDeUnidadesMultiplicaPorLaSuperficie) {

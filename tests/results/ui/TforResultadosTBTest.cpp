@@ -5,12 +5,15 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QImage>
 #include <QImageReader>
 #include <QLabel>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScrollBar>
 #include <QTableWidget>
+#include <QTest>
 #include <QTimer>
 #include <filesystem>
 #include <fstream>
@@ -270,8 +273,23 @@ TEST_F(TforResultadosTBTest, TheUnmetEnergyHasItsOwnLineBelowTheTables) {
                        "refrigeraci\xC3\xB3n; edificio de referencia 310.0 y 41.0"),
             std::string::npos)
       << texto;
-  // Below the last table, not over it.
-  EXPECT_GE(form->NotaNoCubierta->y(), form->sgEspaciosEmi->y() + form->sgEspaciosEmi->height());
+  // Below the last table and the tertiary note, not over them, and inside the page.
+  QScrollArea* area = form->AreaNoCubierta;
+  EXPECT_GE(area->y(), form->NotaInformativa->y() + form->NotaInformativa->height());
+  EXPECT_LE(area->y() + area->height(), form->tsResultados->height());
+  // Longer than its room, it scrolls: clicks on the scroll bar's lower end bring its last
+  // line into view.
+  form->show();
+  form->PageControl1->setCurrentWidget(form->tsResultados);
+  QApplication::processEvents();
+  QScrollBar* barra = area->verticalScrollBar();
+  ASSERT_TRUE(barra->isVisible());
+  ASSERT_GT(barra->maximum(), 0);
+  for (int i = 0; i < 20 && barra->value() < barra->maximum(); ++i)
+    QTest::mouseClick(barra, Qt::LeftButton, {}, QPoint(barra->width() / 2, barra->height() - 3));
+  EXPECT_EQ(barra->value(), barra->maximum());
+  const QPoint fin = form->NotaNoCubierta->mapTo(area->viewport(), QPoint(0, form->NotaNoCubierta->height() - 1));
+  EXPECT_LT(fin.y(), area->viewport()->height());
 }
 
 TEST_F(TforResultadosTBTest, TertiaryTablesAddLightingFromTheSiteFactors) {

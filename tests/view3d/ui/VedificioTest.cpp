@@ -14,7 +14,14 @@
 #include <vtkActorCollection.h>
 #include <vtkCamera.h>
 #include <vtkFollower.h>
+#include <vtkCell.h>
+#include <vtkCellData.h>
+#include <vtkDataArray.h>
+#include <vtkNew.h>
 #include <vtkPoints.h>
+#include <vtkRenderWindow.h>
+#include <vtkPolyData.h>
+#include <vtkPolyDataMapper.h>
 #include <vtkProperty.h>
 #include <vtkRenderer.h>
 #include <vtkSphereSource.h>
@@ -23,6 +30,7 @@
 #include "core/Defectos.h"
 #include "core/ui/BCBvtkRenderWindow.h"
 #include "model/Coordenadas.h"
+#include "view3d/ui/EscenaCombinada.h"
 
 namespace {
 
@@ -203,6 +211,107 @@ TEST_F(EscenaPrueba, RenombresYEliminaciones) {
   NodoVedificio* nuevo = anade(kSuelo, 6, 1, "P3", "P3", "P3");
   EXPECT_EQ(escena->Primero, nuevo);
   EXPECT_EQ(escena->NumeroElementos, 1);
+}
+
+// An update moves the points of the objects the node has; the floor levels, the lookup
+// by id and the list's tail follow every change.
+TEST_F(EscenaPrueba, CambiosDeGeometriaYDeLista) {
+  NodoVedificio* planta = anade(kSuelo, 1, 1, "P1", "P1", "P1");
+  NodoVedificio* losa = anade(Puntos{{0, 0, 3}, {4, 0, 3}, {4, 3, 3}}, 2, 3, "P1", "E1", "M1");
+  EXPECT_EQ(escena->AlturaRespectoPlanta(losa), 2);
+  vtkPoints* puntos = planta->Puntos;
+  const Puntos arriba{{0, 0, 3}, {4, 0, 3}, {4, 3, 3}, {0, 3, 3}};
+  escena->ActualizaElemento(arriba.c, 1, 1, "P1", "P1", "P1", "");
+  EXPECT_EQ(planta->Puntos.Get(), puntos);
+  EXPECT_DOUBLE_EQ(planta->Puntos->GetPoint(2)[2], 3);
+  EXPECT_EQ(escena->AlturaRespectoPlanta(losa), 1) << "the floor's new level";
+  planta->Mapeador->Update();
+  EXPECT_DOUBLE_EQ(planta->Mapeador->GetInput()->GetBounds()[4], 3) << "the surface drawn anew";
+  EXPECT_EQ(planta->Mapeador->GetInput()->GetNumberOfPolys(), 2);
+  EXPECT_DOUBLE_EQ(planta->EsferasVertices[0]->GetCenter()[2], 3);
+  // One point: no polygon and no edge; four again: both back.
+  escena->ActualizaElemento(Puntos{{1, 1, 3}}.c, 2, 3, "P1", "E1", "M1", "");
+  EXPECT_EQ(losa->Datos->GetNumberOfPolys(), 0);
+  EXPECT_FALSE(enRenderer(losa->ActorContorno));
+  escena->ActualizaElemento(arriba.c, 2, 3, "P1", "E1", "M1", "");
+  EXPECT_EQ(losa->Datos->GetNumberOfPolys(), 1);
+  EXPECT_TRUE(enRenderer(losa->ActorContorno));
+  EXPECT_TRUE(enRenderer(losa->Actor));
+
+  // A second floor node of the same floor: the first gives the level until it goes.
+  anade(Puntos{{0, 0, 6}, {4, 0, 6}, {4, 3, 6}}, 3, 1, "P1", "P1", "P1b");
+  EXPECT_EQ(escena->AlturaRespectoPlanta(losa), 1);
+  escena->Elimina(1);
+  EXPECT_EQ(escena->AlturaRespectoPlanta(losa), 2);
+
+  // Two nodes of one id: the first is found and removed, then the second.
+  NodoVedificio* uno = anade(kSuelo, 7, 3, "P1", "E1", "A");
+  NodoVedificio* otro = anade(kSuelo, 7, 3, "P1", "E1", "B");
+  EXPECT_EQ(escena->BuscaNodo(7), uno);
+  EXPECT_EQ(escena->Elimina(7), 7);
+  EXPECT_EQ(escena->BuscaNodo(7), otro);
+  // The last node removed, the next one goes at the end of what is left.
+  EXPECT_EQ(escena->Elimina(7), 7);
+  EXPECT_EQ(escena->BuscaNodo(7), nullptr);
+  NodoVedificio* ultimo = anade(kSuelo, 8, 3, "P1", "E1", "C");
+  const std::vector<NodoVedificio*> nodos = escena->DameNodos();
+  ASSERT_EQ(nodos.size(), 3u);
+  EXPECT_EQ(nodos.back(), ultimo);
+  EXPECT_EQ(escena->BuscaNodo(8), ultimo);
+}
+
+// The elements are drawn by the gathered layer, which follows every change of their
+// actors: colour, presence in the renderer, points; another renderer that holds an
+// element's actor sees it draw itself.
+TEST_F(EscenaPrueba, CapaCombinadaSigueALosActores) {
+  NodoVedificio* planta = anade(kSuelo, 1, 1, "P1", "P1", "P1");
+  anade(kSuelo, 2, 2, "P1", "E1", "E1");
+  NodoVedificio* muro = anade(Puntos{{0, 0, 0}, {4, 0, 0}, {4, 0, 3}, {0, 0, 3}}, 3, 3, "P1", "E1", "M1");
+  // Cells of one colour (as 0..255) over every gathered data set, and the z of the last.
+  auto celdas = [&](std::array<int, 3> rgb, double* z = nullptr) {
+    panel_->GetRenderWindow()->Render();
+    int n = 0;
+    for (int g = 0; g < escena->Combinada->NumeroGrupos(); ++g) {
+      vtkPolyData* d = escena->Combinada->DatosGrupo(g);
+      vtkDataArray* c = d->GetCellData()->GetScalars();
+      for (vtkIdType i = 0; c && i < c->GetNumberOfTuples(); ++i) {
+        const double* t = c->GetTuple3(i);
+        if (t[0] == rgb[0] && t[1] == rgb[1] && t[2] == rgb[2]) {
+          ++n;
+          if (z) *z = d->GetCell(i)->GetBounds()[4];
+        }
+      }
+    }
+    return n;
+  };
+  const std::array<int, 3> azul{23, 5, 179}, gris{128, 128, 128}, rojo{255, 0, 0};
+  double z = 0;
+  EXPECT_EQ(celdas(azul, &z), 2) << "the floor's two triangles";
+  EXPECT_NEAR(z, -0.004, 1e-6) << "moved as its actor is";
+  EXPECT_EQ(celdas(gris), 2);
+  EXPECT_GE(escena->Combinada->NumeroGrupos(), 3) << "opaque, half-transparent and edge looks";
+  const int rojas = celdas(rojo);
+  escena->MarcaElemento(3);
+  EXPECT_EQ(celdas(gris), 0);
+  EXPECT_EQ(celdas(rojo), rojas + 2);
+  escena->MarcaElemento(1);
+  EXPECT_EQ(celdas(gris), 2) << "unmarked, its colour back";
+  escena->OcultaTipo(3);
+  EXPECT_EQ(celdas(gris), 0) << "out of the renderer, out of the layer";
+  escena->MuestraTipo(3);
+  escena->ActualizaElemento(Puntos{{0, 0, 5}, {4, 0, 5}, {4, 0, 8}}.c, 3, 3, "P1", "E1", "M1", "");
+  EXPECT_EQ(celdas(gris, &z), 1);
+  EXPECT_NEAR(z, 5.001, 1e-5);
+
+  // In the scene's renderer the element's actor leaves the drawing to the layer; in
+  // another one it draws itself.
+  EXPECT_EQ(muro->Actor->RenderOpaqueGeometry(r()), 0);
+  vtkNew<vtkRenderer> otro;
+  panel_->GetRenderWindow()->AddRenderer(otro);
+  otro->AddActor(planta->Actor);
+  panel_->GetRenderWindow()->Render();
+  EXPECT_GT(planta->Actor->RenderOpaqueGeometry(otro), 0);
+  panel_->GetRenderWindow()->RemoveRenderer(otro);
 }
 
 TEST_F(EscenaPrueba, IndicadorDeEjes) {
