@@ -256,20 +256,23 @@ void Edificio::RepartePuentes() {
 void Edificio::PerimetrosEnterrados(int numero) {
   for (int k = 0; k < numeroContornos; ++k) {
     const ElementContour& c = contornosPuente[size_t(k)];
-    // An edge two ground floors share is split between them: given whole to the one
-    // listed first, each floor's ground conductance followed the order of the spaces.
-    std::vector<Elemento*> suelos;
+    // Only an edge of one ground floor is exposed perimeter: an edge two ground floors
+    // share lies inside the slab, with ground on both sides. Given whole to the floor
+    // listed first, it made each floor's ground conductance follow the order of the spaces.
+    Elemento* suelo = nullptr;
+    int suelos = 0;
     for (int j = 0; j < c.NumeroElementosPuente(); ++j) {
       Elemento* e = elementos[size_t(c.DameElementoPuente(j))];
-      if (!e || e->clase != "underground_wall") continue;
+      if (!e || e->clase != "underground_wall" || e == suelo) continue;
       const auto* terreno = dynamic_cast<const Underground*>(e);
       if (terreno && terreno->esMuro) continue;
-      if (std::find(suelos.begin(), suelos.end(), e) == suelos.end()) suelos.push_back(e);
+      suelo = e;
+      ++suelos;
     }
-    if (suelos.empty()) continue;
+    if (suelos != 1) continue;
     float L = 0.0f;
     c.Longitud(&L);
-    for (Elemento* e : suelos) e->AnadePerimetro(L / float(suelos.size()));
+    suelo->AnadePerimetro(L);
   }
   for (int i = 0; i < numero && i < numeroElementos; ++i)
     if (Elemento* e = elementos[size_t(i)]; e && e->clase == "underground_wall") e->PreparaTerreno();
