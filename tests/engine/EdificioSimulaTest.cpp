@@ -699,7 +699,9 @@ TEST(EdificioSimula, ThreeZonesInARowSteadyStateWhateverTheirOrder) {
   };
   for (const std::string metodo : {"INDIRECTO", "MATRICIAL"})
     for (const bool s3Calefactado : {true, false})
-      for (const std::vector<int> orden : {std::vector<int>{0, 1, 2}, {2, 1, 0}}) {
+      // Every order: a middle zone read first once found the next zone at its NEXT-TO.
+      for (const std::vector<int>& orden : {std::vector<int>{0, 1, 2}, {0, 2, 1}, {1, 0, 2}, {1, 2, 0}, {2, 0, 1},
+                                            {2, 1, 0}}) {
         const std::string bloques[3] = {
             espacio3("S1", "PS", true) + exteriores("S1", {"SPACE-V1", "SPACE-V3", "SPACE-V4", "TOP", "BOTTOM"}) +
                 medianera("M12", "SPACE-V2", "S2"),
