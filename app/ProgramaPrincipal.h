@@ -571,6 +571,8 @@ class ProgramaPrincipal {
   // The record this window's last calculation wrote while it still stands for the
   // project as it is (empty once anything changed): RegistroVigente.
   std::string registroVigente_;
+  // This calculation (or save) has said already that its record could not be written.
+  bool registroNoEscritoDicho_ = false;
   std::string rutaAbiertaFallida_;
   // The last open refused its file as no project (the open project was kept).
   bool aperturaRechazada_ = false;

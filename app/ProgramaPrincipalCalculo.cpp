@@ -192,6 +192,7 @@ const char* const kCalculoDetenido =
 // A new object run also makes the kept reference stale: it is derived from the object.
 void ProgramaPrincipal::EmpiezaEjecucion() {
   BorraSello();
+  registroNoEscritoDicho_ = false;
   borra(directorios->DameRutaTemporal("newbdl.log"));
   borra(directorios->DameRutaTemporalProyecto(nombreProyecto + ".log"));
   borra(directorios->DameRutaResultadosProyecto(nombreProyecto + ".log"));
