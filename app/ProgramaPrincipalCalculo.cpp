@@ -193,6 +193,7 @@ const char* const kCalculoDetenido =
 void ProgramaPrincipal::EmpiezaEjecucion() {
   BorraSello();
   registroNoEscritoDicho_ = false;
+  avisosDichos_.clear();
   borra(directorios->DameRutaTemporal("newbdl.log"));
   borra(directorios->DameRutaTemporalProyecto(nombreProyecto + ".log"));
   borra(directorios->DameRutaResultadosProyecto(nombreProyecto + ".log"));
