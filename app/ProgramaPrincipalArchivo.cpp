@@ -258,6 +258,7 @@ bool ProgramaPrincipal::GuardaProyecto(bool pideNombre) {
   digestoLeido_ = sellocalculo::DigestoSiHay(rutaProyecto);
   rutaSistemasLeida_ = sellocalculo::RutaSistemas(rutaProyecto);
   digestoSistemasLeido_ = sellocalculo::DigestoSiHay(rutaSistemasLeida_);
+  registroNoEscritoDicho_ = false;
   if (resultadosAlDia)
     SellaResultados();
   else
