@@ -643,7 +643,7 @@ TEST(Certificacion, LoQueFaltaOEsImposibleEnLosSistemasSeRechazaAlAbrir) {
        "EQ_ED_AireAire_BDC \"Bomba de calor compacta\"", "dtTermostato = 1e6: ha de estar entre 0.1 y 10"},
       {"temperatura-de-uso", "vivienda", "<TUso>60</TUso>", "<TUso>10</TUso>", "DemandaACS \"Vivienda\"",
        "TUso = 10: ha de estar entre 30 y 90"},
-      {"temperatura-de-red", "vivienda", "<TRed>0</TRed>", "<TRed>60</TRed>", "DemandaACS \"Vivienda\"",
+      {"temperatura-de-red", "vivienda", "<TRed>18.436853</TRed>", "<TRed>60</TRed>", "DemandaACS \"Vivienda\"",
        "TRed = 60: ha de estar entre 0 y 30"},
       {"multiplicador-de-unidad", "vivienda", "<vVentilacion>0</vVentilacion>\n    <dtTermostato>1</dtTermostato>\n"
        "    <multiplicador>1</multiplicador>",
