@@ -3,6 +3,7 @@
 #include "core/ConfiguracionRegional.h"
 #include "core/NumeroC.h"
 #include "core/Contenedor.h"
+#include "core/NombreSinAcentos.h"
 
 namespace formatolibreria {
 
@@ -27,6 +28,28 @@ std::string formatoG(double valor) {
     for (char& c : s)
       if (c == '.') c = sep;
   return s;
+}
+
+bool nombreValido(const std::string& nombre) {
+  for (char c : nombre) {
+    const unsigned char b = static_cast<unsigned char>(c);
+    // 0xC0..0xFF are the Windows-1252 letters but × and ÷.
+    const bool letraLatina = b >= 0xC0 && b != 0xD7 && b != 0xF7;
+    if (!letraLatina && !ObjetoBase::CaracterDeNombre(c)) return false;
+  }
+  return true;
+}
+
+ObjetoBase* elementoNombrado(Contenedor* lista, const std::string& nombre) {
+  if (!lista) return nullptr;
+  const int n = lista->NumeroHijos();
+  for (int i = 0; i < n; ++i)
+    if (lista->DameHijo(i)->TieneNombre(nombre)) return lista->DameHijo(i);
+  for (int i = 0; i < n; ++i)
+    if (lista->DameHijo(i)->nombreCompleto == nombre) return lista->DameHijo(i);
+  for (int i = 0; i < n; ++i)
+    if (nombresinacentos::IgualesSinAcentos(lista->DameHijo(i)->nombre, nombre)) return lista->DameHijo(i);
+  return nullptr;
 }
 
 void renombra(ObjetoBase& elemento, int& estadoNombre, const std::string& texto) {
