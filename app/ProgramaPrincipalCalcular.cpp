@@ -254,7 +254,7 @@ bool ProgramaPrincipal::CalculaSiNecesario(const std::string& nombre) {
     return objeto;
   };
   if ((residencial && !sistemas->CompruebaSistemaACS()) || !sistemas->CompruebaAmbitoSistemas() ||
-      !sistemas->CompruebaZonasAtendidas())
+      !sistemas->CompruebaZonasAtendidas() || !sistemas->CompruebaDocumentoSimulador(nombre, *edificio))
     return fin();
 
   const bool hayZonasObjeto = existe(directorios->DameRutaTemporalProyecto(nombre + "ORCC.bin"));
