@@ -141,7 +141,7 @@ void ProgramaPrincipal::CalculoLoteLocalidad(const std::string& proyecto, const 
   // A project that was not read whole is never calculated: its summary would rate
   // whatever part of the building the reader had built.
   if (!abierto) {
-    resultadosValidos = false;
+    MarcaSinCalcular();
     if (motivo.empty()) motivo = "no se ha podido leer el proyecto " + proyecto;
   }
   if (abierto && conLocalidad) {
@@ -157,7 +157,7 @@ void ProgramaPrincipal::CalculoLoteLocalidad(const std::string& proyecto, const 
       mensajes::muestra("La localidad \"" + localidad + "\" no est\xC3\xA1 en el cat\xC3\xA1logo de localidades",
                         "Error", mensajes::Icono::Error);
       abierto = false;
-      resultadosValidos = false;
+      MarcaSinCalcular();
       motivo = "la localidad \"" + localidad + "\" no est\xC3\xA1 en el cat\xC3\xA1logo de localidades";
     } else if (edificio) {
       edificio->PonPropiedad("Localidad", enCatalogo);
@@ -168,7 +168,7 @@ void ProgramaPrincipal::CalculoLoteLocalidad(const std::string& proyecto, const 
   // As the calculate button: a project is never rated without the systems file it was given.
   if (abierto && certifica && !CompruebaFicheroSistemas(sistemas, &motivo)) {
     abierto = false;
-    resultadosValidos = false;
+    MarcaSinCalcular();
     if (!motivo.empty()) motivo[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(motivo[0])));
   }
   if (abierto) {
@@ -179,11 +179,11 @@ void ProgramaPrincipal::CalculoLoteLocalidad(const std::string& proyecto, const 
         motivo = "la l\xC3\xAD" "nea de \xC3\xB3rdenes solo calcula la certificaci\xC3\xB3n, y la instalaci\xC3\xB3n "
                  "est\xC3\xA1 en otra edici\xC3\xB3n (--edicion 4, o EDICION = 4 en el config.ini del usuario, "
                  "para calcularla)";
-      else if (!resultadosValidos)
+      else if (!CalificacionVigente())
         motivo = MotivoCalculoLoteFallido(proyecto, dichos);
     } catch (const std::exception& e) {
       mensajes::muestra("Error durante el calculo", "Error", mensajes::Icono::Error);
-      resultadosValidos = false;
+      MarcaSinCalcular();
       motivo = std::string("error durante el c\xC3\xA1lculo: ") + e.what();
     }
   }
@@ -209,7 +209,7 @@ std::string ProgramaPrincipal::MotivoCalculoLoteFallido(const std::string& proye
 }
 
 bool ProgramaPrincipal::EscribeResumenLote(const std::string& ruta) {
-  if (resultadosValidos && vistaResultadosTB_) {
+  if (CalificacionVigente()) {
     vistaResultadosTB_->Refresca();
     const int escrito = escribeResumenValido(*vistaResultadosTB_, ruta);
     if (escrito >= 0) return escrito == 1;
@@ -228,7 +228,7 @@ void ProgramaPrincipal::CalculaCertificacionLote() {
   CursorEspera(true);
   const CerrojoCalculo cerrojo;
   if (RechazaSiCalculando(cerrojo)) {
-    resultadosValidos = false;
+    MarcaSinCalcular();
     return;
   }
   PreparaCalculo();
@@ -242,10 +242,9 @@ void ProgramaPrincipal::CalculaCertificacionLote() {
   motivoCalificacionLote_.clear();
   const unsigned char edicion = version->DameVersion();
   if (edicion == Version::Brimsel || edicion == Version::Preprocesador) {
-    bool calificado = false;
-    if (CalculaSiNecesario(nombreProyecto)) {
-      CalculaCalificacion(nombreProyecto);
-      calificado = resultadosValidos;
+    bool calificado = CalculaSiNecesario(nombreProyecto);
+    if (calificado) {
+      calificado = CalculaCalificacion(nombreProyecto);
       // The rating says nothing of a simulator report it could not read.
       if (!calificado && vistaResultadosTB_) motivoCalificacionLote_ = vistaResultadosTB_->MotivoSinResultados();
     }
@@ -258,13 +257,13 @@ void ProgramaPrincipal::CalculaCertificacionLote() {
       MarcaCalculado();
     } else {
       // Results of an earlier calculation must not be summed up as this one's.
-      resultadosValidos = false;
+      MarcaSinCalcular();
       ventana_.PonHabilitado("btnResultados", false);
       ventana_.PonHabilitado("btnPDF", false);
     }
   } else {
     // Only the certification editions calculate in a batch: the summary says "Error".
-    resultadosValidos = false;
+    MarcaSinCalcular();
   }
   ventana_.PonPulsado("btnCalcular", false);
   CursorEspera(false);

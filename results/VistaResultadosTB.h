@@ -115,6 +115,9 @@ class VistaResultadosTB : public Vista {
   // Why the last rating read no results of the systems simulator (which report, and
   // what it lacks); empty when it read them or failed before reading.
   const std::string& MotivoSinResultados() const { return motivoSinResultados_; }
+  // The project changed since these figures (edited, saved under another name or
+  // reopened): the form says "SIN CALCULAR" over them.
+  bool sinCalcular = false;
   // Every letter "-" and every index not applicable, for that reason (added to an
   // earlier one).
   void QuitaCalificacion(const std::string& motivo);
