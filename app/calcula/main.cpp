@@ -40,6 +40,7 @@
 #include "app/proveedores/FabricaResultadosSinVentana.h"
 #include "app/proveedores/ProveedoresPrograma.h"
 #include "core/Directorios.h"
+#include "core/Idioma.h"
 #include "core/SelloCalculo.h"
 #include "platform/Lineas.h"
 #include "core/NumeroC.h"
@@ -224,6 +225,10 @@ int calcula(const Peticion& peticion, std::FILE* salida) {
   if (peticion.certificacion && edicion != Version::Brimsel)
     return falla("la instalaci\xC3\xB3n no est\xC3\xA1 en la edici\xC3\xB3n de certificaci\xC3\xB3n "
                  "(EDICION = 4 o 0 en config.ini, o --edicion 4)");
+  // The English texts define no demand calculation: the calculate button does nothing in them.
+  if (!peticion.certificacion && Idioma::DameInstancia()->DameIdioma() == Idioma::Ingles)
+    return falla("la instalaci\xC3\xB3n est\xC3\xA1 en ingl\xC3\xA9s (IDIOMA = 1 en config.ini), cuyos textos no "
+                 "definen el c\xC3\xA1lculo de la limitaci\xC3\xB3n de demanda: IDIOMA = 0 para calcularlo");
 
   // The whole run is this installation's one calculation: the open writes the engine's
   // input, and the report reads the run log and the results.

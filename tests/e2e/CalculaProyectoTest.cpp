@@ -514,6 +514,25 @@ TEST_F(CalculaProyecto, CadaFalloParaConSuMensajeYSinInforme) {
   EXPECT_EQ(ejecuta("'" + (sinMotor / "CalculaProyecto").string() + "' --pdf", trabajo() / "uso").codigo, 2);
 }
 
+// An installation in English, whose texts define no demand calculation: the run says so
+// and why, where it used to end on "véanse los mensajes anteriores" with nothing before.
+TEST_F(CalculaProyecto, UnaInstalacionEnInglesDiceQueNoCalcula) {
+  ASSERT_EQ(primera_->codigo, 0);
+  const fs::path ingles = trabajo() / "ingles";
+  fs::copy(instalacion(), ingles, fs::copy_options::recursive);
+  const std::string ini = std::regex_replace(lee(ingles / "config.ini"), std::regex("IDIOMA = [0-9]+"), "IDIOMA = 1");
+  std::ofstream(ingles / "config.ini", std::ios::binary) << ini;
+  fs::create_directories(trabajo() / "obra-ingles");
+  fs::copy_file(kProyecto, trabajo() / "obra-ingles" / "vivienda.cte", fs::copy_options::overwrite_existing);
+  const Salida s = ejecuta("'" + (ingles / "CalculaProyecto").string() + "' '" +
+                               (trabajo() / "obra-ingles" / "vivienda.cte").string() + "'",
+                           trabajo() / "ingles-salida");
+  EXPECT_EQ(s.codigo, 1) << s.error;
+  EXPECT_NE(s.error.find("IDIOMA = 1"), std::string::npos) << s.error;
+  EXPECT_EQ(s.error.find("mensajes anteriores"), std::string::npos) << s.error;
+  EXPECT_EQ(s.salida.find("Veredicto"), std::string::npos) << s.salida;
+}
+
 // Every element a project names is found and every value it carries is possible, or the
 // open refuses it naming file, line, element and field: one case for each rule, each an
 // edit of the example. Nothing is written: no engine input, no results, no report.
