@@ -83,7 +83,7 @@ void ProgramaPrincipal::AnadeAgrupacionesPendientes() {
 
 bool ProgramaPrincipal::EscribeEntradaCargas(int modo) {
   const bool punta = modo >= 0;
-  const std::string ruta = directorios->DameRutaDatos(punta ? "Punta.inp" : "Demanda.inp");
+  const std::string ruta = directorios->DameRutaDatosProyecto(punta ? "Punta.inp" : "Demanda.inp");
   FicheroLog::DameInstancia()->Inicializa();
   BloquesDescripcion* bloques = subsistemas::DameBloquesDescripcion();
   std::ostringstream s;
@@ -197,7 +197,7 @@ bool ProgramaPrincipal::CalculaDemanda() {
       return false;
     }
     // A failed run must not leave the previous run's results to be read as this one's.
-    ficheros::borraSalida(existente(directorios->DameRutaResultados("Demanda.res")));
+    ficheros::borraSalida(existente(directorios->DameRutaResultadosProyecto("Demanda.res")));
     const int codigo = ArrancaHijo("Zembra", {"Demanda.inp", clima, zona, "Res1.res", "Tablas(Plox).dat"}, false, true);
     if (codigo != 0) {
       if (codigo != kRechazado) error->MuestraErrorCalculo();

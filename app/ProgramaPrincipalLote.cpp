@@ -209,7 +209,7 @@ void ProgramaPrincipal::CalculaCertificacionLote() {
   ventana_.ProcesaMensajes();
   LevantaBotones();
   CursorEspera(true);
-  const CerrojoCalculo cerrojo;
+  const CerrojoCalculo cerrojo(directorios->DameProyecto());
   if (RechazaSiCalculando(cerrojo)) {
     resultadosValidos = false;
     return;
@@ -219,7 +219,7 @@ void ProgramaPrincipal::CalculaCertificacionLote() {
   borra(directorios->DameRutaResultadosProyecto(nombreObjeto + ".res"));
   borra(directorios->DameRutaResultadosProyecto(nombreReferencia + ".res"));
   borra(directorios->DameRutaTemporalProyecto(nombreProyecto + ".log"));
-  borra(directorios->DameRutaResultados("newbdl.res"));
+  borra(directorios->DameRutaResultadosProyecto("newbdl.res"));
   RenuevaTemporal();
   LimpiaYMarcaReferencias();
   const unsigned char edicion = version->DameVersion();

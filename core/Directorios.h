@@ -14,6 +14,7 @@
 // line ("--edicion N") stands in front of both.
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace buscainstalacion {
 struct Instalacion;
@@ -58,6 +59,15 @@ class Directorios {
   static std::string CarpetaProyecto(const std::string& rutaProyecto);
   std::string DameRutaResultadosProyecto(const std::string& fichero) const;
   std::string DameRutaTemporalProyecto(const std::string& fichero) const;
+  // The engine's, the generator's and the systems simulator's inputs and outputs, and the
+  // reports a calculation writes for itself, lie in the project's own folder of the data,
+  // results and documents folders: projects of one name never share them, wherever the
+  // data and cache folders lie. The project's folder is made on first use.
+  std::string DameRutaDatosProyecto(const std::string& fichero) const;
+  std::string DameRutaDocumentosProyecto(const std::string& fichero) const;
+  // What a child of the calculation is given in its environment so that its data and
+  // results folders are the project's (empty for no project).
+  std::vector<std::string> DameEntornoProyecto() const;
   // The same for another project's file (the averaging program's list).
   std::string DameRutaResultadosDe(const std::string& rutaProyecto, const std::string& fichero) const;
   std::string DameRutaTemporalDe(const std::string& rutaProyecto, const std::string& fichero) const;

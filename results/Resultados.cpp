@@ -119,7 +119,7 @@ int Resultados::SeparaCampos(const std::string& linea, int& n, std::vector<std::
 
 bool Resultados::LeeResultados(const std::string& nombre, const std::string&) {
   resEdificio.reset();
-  std::ifstream entrada(directorios->DameRutaResultados(nombre + ".res"), std::ios::binary);
+  std::ifstream entrada(directorios->DameRutaResultadosProyecto(nombre + ".res"), std::ios::binary);
   if (!entrada) {
     mensajes->Muestra(7, "");
     return false;

@@ -176,7 +176,7 @@ bool vistaGeneral::EscribeDocumentoSimulador(const std::string& proyecto, pugi::
   documento.PonTexto(documento.AnadeNodo(raiz, "ordenPIVR2"), "simular(" + entreComillas(localidad) + ")");
   documento.PonTexto(documento.AnadeNodo(raiz, "ordenPIVR2"), "escribirInforme(" + entreComillas(informe) + ")");
 
-  const std::string ruta = directorios->DameRutaDatos(fichero);
+  const std::string ruta = directorios->DameRutaDatosProyecto(fichero);
   try {
     documento.Guarda(ruta);
   } catch (const std::exception& e) {

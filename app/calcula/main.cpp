@@ -231,14 +231,14 @@ int calcula(const Peticion& peticion, std::FILE* salida) {
     return falla("la instalaci\xC3\xB3n no est\xC3\xA1 en la edici\xC3\xB3n de certificaci\xC3\xB3n "
                  "(EDICION = 4 o 0 en config.ini, o --edicion 4)");
 
-  // The whole run is this installation's one calculation: the open writes the engine's
-  // input, and the report reads the run log and the results.
-  const CerrojoCalculo cerrojo;
-  if (!cerrojo.Tomado()) return falla(cerrojo.Motivo());
-
   etapa("apertura del proyecto " + proyecto);
   programa.CargaProyecto(proyecto);
   if (programa.rutaProyecto != proyecto) return falla("no se ha podido leer el proyecto " + proyecto);
+
+  // From here to its reports the run is this project's one calculation (the open took
+  // the lock for the engine's input it wrote): nothing is locked for a file that is none.
+  const CerrojoCalculo cerrojo(proyecto);
+  if (!cerrojo.Tomado()) return falla(cerrojo.Motivo());
 
   etapa("c\xC3\xA1lculo");
   programa.btnCalcularClick();

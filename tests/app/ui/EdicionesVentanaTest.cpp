@@ -150,7 +150,7 @@ TEST_F(EdicionesVentana, CapacidadesMuestraEImprimeLaLimitacionDeDemanda) {
   EXPECT_EQ(resultadoEdificio()->edCalefaccion->text().toStdString(), cal);
 
   // The report: the verdict and the four demands, the engine's to two decimals.
-  const std::string informe = dir_ + "documentos/viviendaCMP.pdf";
+  const std::string informe = prueba::propio(dir_ + "documentos", "vivienda", "viviendaCMP.pdf").string();
   conRespuestas([&] { QTest::mouseClick(v.Boton("btnPDF"), Qt::LeftButton); });
   ASSERT_TRUE(fs::is_regular_file(informe)) << cajas_;
   const std::string texto = herramientaspdf::Texto(informe);

@@ -91,7 +91,7 @@ TEST_F(LotePreprocesador, ElInformeNombraAmbosProyectosConSuVeredictoYSuCalifica
   // Each batch left its summary; the base project's certification report was written.
   EXPECT_TRUE(fs::exists(p.ficheroComparacion1));
   EXPECT_TRUE(fs::exists(p.ficheroComparacion2));
-  EXPECT_TRUE(fs::exists(dir_ + "documentos/oficinaBRM.pdf"));
+  EXPECT_TRUE(prueba::hayEn(dir_ + "documentos", "oficinaBRM.pdf"));
   int fallidos = 0;
   for (const auto& m : sumidero_->mensajes) {
     EXPECT_EQ(m.texto.find("Debe volver a calcular"), std::string::npos) << m.texto;
@@ -105,7 +105,7 @@ TEST_F(LotePreprocesador, ElInformeNombraAmbosProyectosConSuVeredictoYSuCalifica
   EXPECT_TRUE(base.calificado);
   ASSERT_EQ(base.clase.size(), 1u);
 
-  const std::string informe = dir_ + "documentos/viviendaCMP.pdf";
+  const std::string informe = prueba::propio(dir_ + "documentos", "vivienda", "viviendaCMP.pdf").string();
   ASSERT_TRUE(fs::is_regular_file(informe)) << [&] {
     std::string t;
     for (const auto& e : fs::directory_iterator(dir_ + "documentos")) t += e.path().string() + "\n";
