@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -228,6 +229,8 @@ class ProgramaPrincipal {
   void CargaResultadosObjetoTarvo();
   void CargaResultadosReferenciaTarvo();
   void CalculaCalificacion(const std::string& nombre);
+  // The rating's warnings (energy its systems leave unmet), each said once.
+  void AvisaCalificacion();
   VistaResultadosTB* DameVistaResultadosTB() const { return vistaResultadosTB_.get(); }
 
   // ---- Certification report (InformeCertificacion.cpp): the project name + "BRM" +
@@ -571,6 +574,10 @@ class ProgramaPrincipal {
   // The record this window's last calculation wrote while it still stands for the
   // project as it is (empty once anything changed): RegistroVigente.
   std::string registroVigente_;
+  // This calculation (or save) has said already that its record could not be written.
+  bool registroNoEscritoDicho_ = false;
+  // The rating's warnings said since the engine last ran, each after its record's path.
+  std::set<std::string> avisosDichos_;
   std::string rutaAbiertaFallida_;
   // The last open refused its file as no project (the open project was kept).
   bool aperturaRechazada_ = false;

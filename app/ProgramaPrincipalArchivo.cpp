@@ -257,6 +257,7 @@ bool ProgramaPrincipal::GuardaProyecto(bool pideNombre) {
   rutaLeida_ = rutaProyecto;
   digestoLeido_ = sellocalculo::DigestoSiHay(rutaProyecto);
   digestoSistemasLeido_ = sellocalculo::DigestoSiHay(sellocalculo::RutaSistemas(rutaProyecto));
+  registroNoEscritoDicho_ = false;
   if (resultadosAlDia)
     SellaResultados();
   else

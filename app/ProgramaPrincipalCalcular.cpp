@@ -410,8 +410,14 @@ void ProgramaPrincipal::SellaResultados() {
   sellocalculo::Digestos leidos{digestoLeido_, digestoSistemasLeido_};
   if (rutaLeida_ != rutaProyecto) leidos = sellocalculo::Actuales(rutaProyecto);
   if (!guardado) leidos.contenido = sellocalculo::kSinGuardar;
-  if (!sellocalculo::Escribe(RutaSello(), rutaProyecto, leidos, RutaRegistroMotor()))
-    std::fprintf(stderr, "No se ha podido escribir el registro del c\xC3\xA1lculo %s\n", RutaSello().c_str());
+  std::string motivo;
+  if (sellocalculo::Escribe(RutaSello(), rutaProyecto, leidos, RutaRegistroMotor(), &motivo) || registroNoEscritoDicho_)
+    return;
+  // A run stamps after each building: its failure is one, said once.
+  registroNoEscritoDicho_ = true;
+  mensajes::muestra("No se ha podido escribir el registro del c\xC3\xA1lculo " + RutaSello() + ": " + motivo +
+                        ". Los resultados no se tomar\xC3\xA1n como los del proyecto.",
+                    "Error", mensajes::Icono::Error);
 }
 
 void ProgramaPrincipal::BorraSello() { sellocalculo::Borra(RutaSello()); }

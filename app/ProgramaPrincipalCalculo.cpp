@@ -193,6 +193,8 @@ const char* const kCalculoDetenido =
 // A new object run also makes the kept reference stale: it is derived from the object.
 void ProgramaPrincipal::EmpiezaEjecucion() {
   BorraSello();
+  registroNoEscritoDicho_ = false;
+  avisosDichos_.clear();
   borra(directorios->DameRutaTemporal("newbdl.log"));
   borra(directorios->DameRutaTemporalProyecto(nombreProyecto + ".log"));
   borra(directorios->DameRutaResultadosProyecto(nombreProyecto + ".log"));

@@ -295,7 +295,6 @@ bool ProgramaPrincipal::InformeCumplimiento(const std::string& ruta, bool resumi
   if (!doc.AbreEn(ruta.empty() ? RutaInforme("") : ruta)) return false;
   const bool regional = idioma->DameIdioma() == Idioma::Regional;
   ResultadosTarvo* resultados = resultadosTarvo_.get();
-  AccesoVistaResultadosTarvo* vista = vistaResultadosTarvo_.get();
   Edificio* ed = edificio;
   ListaCadenas lista;
 
@@ -306,12 +305,13 @@ bool ProgramaPrincipal::InformeCumplimiento(const std::string& ruta, bool resumi
   doc.ultimaLinea = doc.lineaActual;
   doc.EscribeDatosGenerales(datos);
 
-  // The chart is the view's picture of these results: one left by an earlier report of
-  // another project must never stand in for it.
+  // The chart is drawn from these results (with or without a window): one left by an
+  // earlier report of another project must never stand in for it.
   const std::string grafico = directorios->DameRutaTemporal(kGrafico);
   std::error_code ec;
   std::filesystem::remove(grafico, ec);
-  const bool hayGrafico = vista && vista->GuardaGraficoEdificio();
+  FabricaResultados* fabrica = subsistemas::DameFabricaResultados();
+  const bool hayGrafico = !regional && fabrica && resultados && fabrica->GuardaGraficoEdificio(*resultados, grafico);
 
   // Verdict.
   if (regional) {

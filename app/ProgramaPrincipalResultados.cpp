@@ -14,6 +14,7 @@
 #include "core/Version.h"
 #include "model/Edificio.h"
 #include "platform/BuscaFichero.h"
+#include "platform/Mensajes.h"
 
 namespace {
 
@@ -127,6 +128,13 @@ bool ProgramaPrincipal::LeeRegistroCumplimiento(std::vector<std::string>& lista1
   return vista->LeeCumplimiento(nombreProyecto, lista1, lista2, avisa);
 }
 
+void ProgramaPrincipal::AvisaCalificacion() {
+  // The open rates the kept results and the calculation rates them again when it reuses
+  // them: what they leave unmet is said once.
+  for (const std::string& aviso : vistaResultadosTB_->AvisosNoCubierta())
+    if (avisosDichos_.insert(RutaSello() + "\n" + aviso).second) mensajes::muestra(aviso, "Aviso", mensajes::Icono::Aviso);
+}
+
 void ProgramaPrincipal::CalculaCalificacion(const std::string& nombre) {
   std::string tipo;
   if (edificio) edificio->DamePropiedad("Tipo edificio", tipo);
@@ -141,6 +149,7 @@ void ProgramaPrincipal::CalculaCalificacion(const std::string& nombre) {
                                        : vistaResultadosTB_->CalculaTerciario(nombre);
     }
   }
+  if (calificado) AvisaCalificacion();
   Cambios::DameInstancia()->PonIndicador("Calculado Brimsel", calificado);
   resultadosValidos = calificado;
 }

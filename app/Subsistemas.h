@@ -164,9 +164,6 @@ class AccesoVistaResultadosTarvo {
   // The project changed since these results: the building's form says "SIN CALCULAR"
   // in place of its verdict until the results are shown again.
   virtual void MarcaSinCalcular() {}
-  // The building chart drawn and saved as "graficoEdi.jpg" in the temporary folder, as
-  // the compliance report places it; false when no picture was written.
-  virtual bool GuardaGraficoEdificio() { return false; }
 };
 
 
@@ -194,6 +191,9 @@ class FabricaResultados {
   virtual std::unique_ptr<ResultadosTarvo> CreaResultadosTarvo() = 0;
   virtual std::unique_ptr<AccesoVistaResultadosTarvo> CreaVistaResultadosTarvo(ResultadosTarvo& resultados) = 0;
   virtual std::unique_ptr<VistaResultadosTB> CreaVistaResultadosTB() = 0;
+  // The building's demand chart of these results saved as the JPEG the compliance report
+  // places; false when no picture was written (a factory without drawing writes none).
+  virtual bool GuardaGraficoEdificio(ResultadosTarvo& /*resultados*/, const std::string& /*ruta*/) { return false; }
 };
 
 // The certification chain's part of the systems controller, built with the systems

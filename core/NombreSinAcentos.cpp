@@ -31,17 +31,24 @@ char base(unsigned char b) {
 
 }  // namespace
 
-std::string Clave(std::string_view texto) {
-  const std::string cp1252 = esUtf8(texto) ? texto1252::desdeUtf8(texto) : std::string(texto);
-  std::string clave;
-  clave.reserve(cp1252.size());
-  for (unsigned char b : cp1252) {
-    if (b >= 'A' && b <= 'Z') clave += static_cast<char>(b - 'A' + 'a');
-    else if (const char c = base(b)) clave += c;
-    else clave += static_cast<char>(b);
+std::string SinAcentos(std::string_view texto) {
+  std::string r = esUtf8(texto) ? texto1252::desdeUtf8(texto) : std::string(texto);
+  for (char& c : r) {
+    const unsigned char b = static_cast<unsigned char>(c);
+    // 0xDF (ß) and 0xFF (ÿ) have no capital of their own.
+    if (const char l = base(b)) c = b < 0xE0 && b != 0xDF ? static_cast<char>(l - 'a' + 'A') : l;
   }
+  return r;
+}
+
+std::string Clave(std::string_view texto) {
+  std::string clave = SinAcentos(texto);
+  for (char& c : clave)
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
   return clave;
 }
+
+bool IgualesSinAcentos(std::string_view a, std::string_view b) { return SinAcentos(a) == SinAcentos(b); }
 
 bool Iguales(std::string_view a, std::string_view b) { return Clave(a) == Clave(b); }
 

@@ -14,4 +14,11 @@ std::string Clave(std::string_view texto);
 
 bool Iguales(std::string_view a, std::string_view b);
 
+// The text in Windows-1252 with its accented letters, "ñ" and "ç" as their plain letters,
+// letter case kept: the name a library element had before names took accents.
+std::string SinAcentos(std::string_view texto);
+
+// Two names alike but for accents, "ñ"/"ç" (letter case counts).
+bool IgualesSinAcentos(std::string_view a, std::string_view b);
+
 }  // namespace nombresinacentos

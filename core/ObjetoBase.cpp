@@ -20,9 +20,11 @@ constexpr const char* kCaracteresNombre =
 
 }  // namespace
 
+bool ObjetoBase::CaracterDeNombre(char c) { return c != '\0' && std::strchr(kCaracteresNombre, c) != nullptr; }
+
 bool ObjetoBase::NombreValido(const std::string& nombrePropuesto) {
   for (char c : nombrePropuesto)
-    if (c == '\0' || std::strchr(kCaracteresNombre, c) == nullptr) return false;
+    if (!CaracterDeNombre(c)) return false;
   return true;
 }
 

@@ -232,6 +232,9 @@ class ObjetoBase {
   virtual void LlenaTabla(TablaCeldas& tabla);
   virtual bool CompruebaPoligono();
   virtual bool NombreValido(const std::string& nombrePropuesto);
+  // One of the characters every name may hold: letters without accents, digits, "_",
+  // "-", blank, "," and ".".
+  static bool CaracterDeNombre(char c);
   virtual int DameAreaContorno(double& area);  // Reservada104: polygons; 0, area untouched here
   virtual void DameNombreNuevo(const std::string& texto);
   virtual void PonMarca(std::intptr_t valor);

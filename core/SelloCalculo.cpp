@@ -9,6 +9,7 @@
 #include "platform/BuscaFichero.h"
 #include "platform/Ficheros.h"
 #include "platform/Lineas.h"
+#include "platform/MotivoEscritura.h"
 
 namespace fs = std::filesystem;
 
@@ -124,7 +125,12 @@ std::string RutaEn(const std::string& carpetaResultados, const std::string& ruta
 }
 
 bool Escribe(const std::string& rutaSello, const std::string& rutaProyecto, const Digestos& leidos,
-             const std::string& rutaRegistro) {
+             const std::string& rutaRegistro, std::string* motivo) {
+  auto falla = [&](const std::string& porque) {
+    Borra(rutaSello);
+    if (motivo) *motivo = porque;
+    return false;
+  };
   Registro r;
   r.proyecto = absoluta(rutaProyecto);
   r.contenido = leidos.contenido;
@@ -133,10 +139,8 @@ bool Escribe(const std::string& rutaSello, const std::string& rutaProyecto, cons
   std::string bytes;
   std::error_code ec;
   if (!rutaRegistro.empty() && fs::exists(rutaRegistro, ec)) {
-    if (!ficheros::leeFichero(rutaRegistro, bytes)) {
-      Borra(rutaSello);
-      return false;
-    }
+    if (!ficheros::leeFichero(rutaRegistro, bytes))
+      return falla("no se puede leer el registro del motor " + rutaRegistro);
     r.registro = inspector::CalculaMD5Texto(bytes);
     r.requisitos = registromotor::DesdeTexto(bytes).veredicto;
   } else {
@@ -144,10 +148,9 @@ bool Escribe(const std::string& rutaSello, const std::string& rutaProyecto, cons
   }
   // A file whose read bytes are unknown cannot be matched later: no record rather than
   // a wrong one.
-  if (r.contenido.empty() || r.sistemas.empty() || !guarda(rutaSello, r)) {
-    Borra(rutaSello);
-    return false;
-  }
+  if (r.contenido.empty()) return falla("no se conocen los bytes le\xC3\xAD" "dos del proyecto " + rutaProyecto);
+  if (r.sistemas.empty()) return falla("no se conocen los bytes le\xC3\xAD" "dos de su fichero de sistemas");
+  if (!guarda(rutaSello, r)) return falla(ficheros::motivo(ficheros::ultimoErrorEscritura()));
   return true;
 }
 

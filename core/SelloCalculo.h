@@ -53,9 +53,9 @@ bool Lee(const std::string& rutaSello, Registro& registro);
 std::string RutaEn(const std::string& carpetaResultados, const std::string& rutaProyecto);
 // The record of a calculation that read the project with these digests (contenido
 // kSinGuardar for unsaved edits) and left this run log. False when it cannot be
-// written or a digest is unknown (none is left then).
+// written or a digest is unknown (none is left then), with why in motivo.
 bool Escribe(const std::string& rutaSello, const std::string& rutaProyecto, const Digestos& leidos,
-             const std::string& rutaRegistro);
+             const std::string& rutaRegistro, std::string* motivo = nullptr);
 // Adds a line "clave = valor" to the record, or replaces the one of that key. False when
 // there is no record or it cannot be written.
 bool Anota(const std::string& rutaSello, const std::string& clave, const std::string& valor);

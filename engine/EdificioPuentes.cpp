@@ -256,16 +256,23 @@ void Edificio::RepartePuentes() {
 void Edificio::PerimetrosEnterrados(int numero) {
   for (int k = 0; k < numeroContornos; ++k) {
     const ElementContour& c = contornosPuente[size_t(k)];
+    // Only an edge of one ground floor is exposed perimeter: an edge two ground floors
+    // share lies inside the slab, with ground on both sides. Given whole to the floor
+    // listed first, it made each floor's ground conductance follow the order of the spaces.
+    Elemento* suelo = nullptr;
+    int suelos = 0;
     for (int j = 0; j < c.NumeroElementosPuente(); ++j) {
       Elemento* e = elementos[size_t(c.DameElementoPuente(j))];
-      if (!e || e->clase != "underground_wall") continue;
+      if (!e || e->clase != "underground_wall" || e == suelo) continue;
       const auto* terreno = dynamic_cast<const Underground*>(e);
       if (terreno && terreno->esMuro) continue;
-      float L = 0.0f;
-      c.Longitud(&L);
-      e->AnadePerimetro(L);
-      break;
+      suelo = e;
+      ++suelos;
     }
+    if (suelos != 1) continue;
+    float L = 0.0f;
+    c.Longitud(&L);
+    suelo->AnadePerimetro(L);
   }
   for (int i = 0; i < numero && i < numeroElementos; ++i)
     if (Elemento* e = elementos[size_t(i)]; e && e->clase == "underground_wall") e->PreparaTerreno();

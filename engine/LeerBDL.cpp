@@ -214,6 +214,7 @@ size_t LeerBDL::localiza(std::string_view tipo, std::string_view nombre, bool ob
       if (ocurrencia < desde) continue;
       const size_t igual = texto_.find('=', ocurrencia + nombre.size());
       if (igual == npos) return npos;
+      if (igual > ocurrencia + nombre.size() + 2) continue;
       const auto t = std::lower_bound(deTipo.begin(), deTipo.end(), igual);
       if (t == deTipo.end()) return ocurrencia;
       if (*t <= igual + 3) {
@@ -231,7 +232,9 @@ size_t LeerBDL::localiza(std::string_view tipo, std::string_view nombre, bool ob
     size_t finNombre = ocurrencia + nombre.size();
     size_t igual = texto_.find('=', finNombre);
     if (igual == npos) return npos;
-    if (objeto && igual > finNombre + 2) {
+    // Only a name followed by its '=' heads an object: a value such as NEXT-TO = "S3"
+    // just before another object's header would take that object's place.
+    if (igual > finNombre + 2) {
       desde = ocurrencia + 1;
       continue;
     }

@@ -72,6 +72,8 @@ void Acristalamiento::DameLista(const std::string& p, ListaCadenas& lista) {
   if (p == "Capacidad") lista = capacidad;
 }
 
+bool Acristalamiento::NombreValido(const std::string& n) { return formatolibreria::nombreValido(n); }
+
 void Acristalamiento::PonNombre(const std::string& texto) {
   if (!NombreValido(texto)) {
     estadoNombre = estadovalor::kRechazado;

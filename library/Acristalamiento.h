@@ -9,6 +9,8 @@ class Directorios;
 
 class Acristalamiento : public ObjetoBase {
  public:
+  // Letters with accents and "ñ" too, as every library element (formatolibreria::nombreValido).
+  bool NombreValido(const std::string& nombrePropuesto) override;
   static constexpr int kTipo = 10;
   // Solar factor = 0.85 x shading coefficient.
   static constexpr float kRelacionSombra = 0.85f;

@@ -29,6 +29,16 @@ std::string formatoG(double valor) {
   return s;
 }
 
+bool nombreValido(const std::string& nombre) {
+  for (char c : nombre) {
+    const unsigned char b = static_cast<unsigned char>(c);
+    // 0xC0..0xFF are the Windows-1252 letters but × and ÷.
+    const bool letraLatina = b >= 0xC0 && b != 0xD7 && b != 0xF7;
+    if (!letraLatina && !ObjetoBase::CaracterDeNombre(c)) return false;
+  }
+  return true;
+}
+
 void renombra(ObjetoBase& elemento, int& estadoNombre, const std::string& texto) {
   if (!elemento.NombreValido(texto)) {
     estadoNombre = estadovalor::kRechazado;

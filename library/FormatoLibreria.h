@@ -17,6 +17,11 @@ std::string formatoG(double valor);
 // "YES" or "NO".
 inline const char* siNo(bool valor) { return valor ? "YES" : "NO"; }
 
+// The name rule of every library element (material, closure, glazing, frame, opening):
+// letters with or without accents, "ñ", digits, blank, "_", "-", "," and "."; empty is
+// valid. The files hold names in Windows-1252, one byte a letter.
+bool nombreValido(const std::string& nombre);
+
 // A typed name for a library element: refused (state word in red) when it is not a valid
 // name; otherwise typed, and taken unless the element's list itself bears that name.
 void renombra(ObjetoBase& elemento, int& estadoNombre, const std::string& texto);

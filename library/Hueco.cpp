@@ -167,6 +167,8 @@ void Hueco::DameColor(const std::string& p, int& e) {
   else if (p == "Porcentaje") e = estadoPorcentaje;
 }
 
+bool Hueco::NombreValido(const std::string& n) { return formatolibreria::nombreValido(n); }
+
 void Hueco::PonNombre(const std::string& texto) { formatolibreria::renombra(*this, estadoNombre, texto); }
 
 void Hueco::PonPropiedad(const std::string& p, const std::string& v) {

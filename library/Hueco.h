@@ -12,6 +12,8 @@ class TablaInforme;
 
 class Hueco : public ObjetoBase {
  public:
+  // Letters with accents and "ñ" too, as every library element (formatolibreria::nombreValido).
+  bool NombreValido(const std::string& nombrePropuesto) override;
   static constexpr int kTipo = 16;
 
   explicit Hueco(std::string nombre);

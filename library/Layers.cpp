@@ -192,6 +192,8 @@ void Layers::DameLista(const std::string& p, ListaCadenas& lista) {
   else if (p == "Espesores") lista.insert(lista.end(), listaEspesores.begin(), listaEspesores.end());
 }
 
+bool Layers::NombreValido(const std::string& n) { return formatolibreria::nombreValido(n); }
+
 void Layers::PonNombre(const std::string& texto) { formatolibreria::renombra(*this, estadoNombre, texto); }
 
 void Layers::PonPropiedad(const std::string& p, const std::string& v) {

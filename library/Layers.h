@@ -11,6 +11,8 @@ class bdMateriales;
 
 class Layers : public ObjetoBase {
  public:
+  // Letters with accents and "ñ" too, as every library element (formatolibreria::nombreValido).
+  bool NombreValido(const std::string& nombrePropuesto) override;
   static constexpr int kTipo = 12;
   // Inside and outside surface resistances together, m2K/W, for every closure.
   static constexpr float kResistenciasSuperficiales = 0.17f;

@@ -61,6 +61,8 @@ void Marco::DameColor(const std::string& p, int& e) {
   else if (p == "frameAbs") e = estadoFrameAbs;
 }
 
+bool Marco::NombreValido(const std::string& n) { return formatolibreria::nombreValido(n); }
+
 void Marco::PonNombre(const std::string& texto) { formatolibreria::renombra(*this, estadoNombre, texto); }
 
 void Marco::PonPropiedad(const std::string& p, const std::string& v) {

@@ -7,6 +7,8 @@
 
 class Marco : public ObjetoBase {
  public:
+  // Letters with accents and "ñ" too, as every library element (formatolibreria::nombreValido).
+  bool NombreValido(const std::string& nombrePropuesto) override;
   static constexpr int kTipo = 11;
 
   explicit Marco(std::string nombre);

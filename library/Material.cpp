@@ -106,6 +106,8 @@ void Material::DameColor(const std::string& p, int& e) {
   else e = estadovalor::kPorDefecto;
 }
 
+bool Material::NombreValido(const std::string& n) { return formatolibreria::nombreValido(n); }
+
 void Material::PonNombre(const std::string& texto) { formatolibreria::renombra(*this, estadoNombre, texto); }
 
 void Material::PonPropiedad(const std::string& p, const std::string& v) {

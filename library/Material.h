@@ -8,6 +8,8 @@
 
 class Material : public ObjetoBase {
  public:
+  // Letters with accents and "ñ" too, as every library element (formatolibreria::nombreValido).
+  bool NombreValido(const std::string& nombrePropuesto) override;
   static constexpr int kTipo = 13;
 
   explicit Material(std::string nombre);

@@ -34,7 +34,33 @@ Posicion posicion(Muro& muro) {
   return Posicion::Vertical;
 }
 
+bool entre(const std::vector<std::string>& grupos, const std::string& grupo) {
+  return std::find(grupos.begin(), grupos.end(), grupo) != grupos.end();
+}
+
 }  // namespace
+
+std::vector<std::string> GruposDelDefecto(const std::string& clave) {
+  // The walls each default goes to: a party wall is an interior one, and the exterior
+  // slabs' default covers flat roofs and floors over the open air alike.
+  struct Defecto {
+    const char* clave;
+    std::vector<std::string> grupos;
+  };
+  static const Defecto kDefectos[] = {
+      {"PEConstruccionV", {"Fachadas"}},
+      {"MedianerasConstruccion", {"Particiones"}},
+      {"ForjadosTerreno", {"Suelos"}},
+      {"TEConstruccion", {"Muros enterrados"}},
+      {"PEConstruccionH", {"Forjados"}},
+      {"ParticionesInterioresConstruccion", {"Particiones"}},
+      {"ForjadosExteriores", {"Cubiertas", "Forjados"}},
+      {"CUConstruccion", {"Cubiertas"}},
+  };
+  for (const Defecto& d : kDefectos)
+    if (clave == d.clave) return d.grupos;
+  return kGruposConocidos;
+}
 
 std::vector<std::string> Grupos(Muro& muro) {
   const Posicion p = posicion(muro);
@@ -56,20 +82,22 @@ std::vector<std::string> Grupos(Muro& muro) {
   }
 }
 
-bool Conviene(Muro& muro, const std::string& grupo) {
-  if (std::find(kGruposConocidos.begin(), kGruposConocidos.end(), grupo) == kGruposConocidos.end()) return true;
-  const std::vector<std::string> suyos = Grupos(muro);
-  return std::find(suyos.begin(), suyos.end(), grupo) != suyos.end();
-}
+bool Conviene(Muro& muro, const std::string& grupo) { return !entre(kGruposConocidos, grupo) || entre(Grupos(muro), grupo); }
 
 std::vector<std::string> Nombres(ObjetoBase* objeto, Muro& muro) {
+  return Nombres(objeto, Grupos(muro), texto(&muro, "Construcci\xC3\xB3n"));
+}
+
+std::vector<std::string> Nombres(ObjetoBase* objeto, const std::vector<std::string>& grupos,
+                                 const std::string& propia) {
   std::vector<std::string> nombres;
-  const std::string propia = texto(&muro, "Construcci\xC3\xB3n");
   auto* lista = dynamic_cast<Contenedor*>(objeto);
   if (!lista) return nombres;
   for (int i = 0; i < lista->NumeroHijos(); ++i) {
     ObjetoBase* c = lista->DameHijo(i);
-    if (c->DameNombre() == propia || Conviene(muro, texto(c, "Grupo"))) nombres.push_back(c->DameNombre());
+    const std::string grupo = texto(c, "Grupo");
+    if (c->DameNombre() == propia || !entre(kGruposConocidos, grupo) || entre(grupos, grupo))
+      nombres.push_back(c->DameNombre());
   }
   return nombres;
 }

@@ -478,7 +478,6 @@ bool VistaResultadosTB::CalculaResidencial(const std::string& nombre) {
   }
   const bool leido = LeeResultados(nombre, false);
   if (!leido) return false;
-  for (const std::string& aviso : AvisosNoCubierta()) mensajes::muestra(aviso, "Aviso", mensajes::Icono::Aviso);
   // The scale's reference values are the locality catalogue's, which holds only published
   // ones: without them the figures are all there (demands, energy, CO2, primary energy of
   // the building and of its reference) but no letter is, and the reason goes with them.
@@ -526,7 +525,6 @@ bool VistaResultadosTB::CalculaTerciario(const std::string& nombre) {
       tipoEdificio = "Terciario";
       CalculaIndicadoresTerciario();
       if (const std::string motivo = MotivoSinACSReferencia(); !motivo.empty()) QuitaCalificacion(motivo);
-      for (const std::string& aviso : AvisosNoCubierta()) mensajes::muestra(aviso, "Aviso", mensajes::Icono::Aviso);
     }
   }
   return leido;

@@ -205,7 +205,7 @@ class VistaResultadosTB : public Vista {
   std::array<float, 6> aireExterior{};
   std::array<float, 6> finalSustitucion{}, primariaSustitucion{}, emisionesSustitucion{};
   // One sentence for each service of a building whose unmet share passes 5 % of its
-  // demand.
+  // demand (the program tells them once for the same results, however often it rates them).
   std::vector<std::string> AvisosNoCubierta() const;
   static constexpr float kUmbralAvisoNoCubierta = 0.05f;
 

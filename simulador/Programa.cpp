@@ -54,6 +54,9 @@ class Registro {
     std::printf("PIVR2: %s\n", texto.c_str());
     std::fflush(stdout);
   }
+  // To the log only: the program that runs the simulator warns its user itself (the
+  // certification results), so the warning is said once.
+  void Aviso(const std::string& texto) { texto_ += texto + "\n"; }
   const std::string& Texto() const { return texto_; }
 
  private:
@@ -139,7 +142,7 @@ int Ejecuta(const std::string& ruta, const std::string& log) {
           ultimo = ahora;
         });
         registro.Linea("Sistemas simulados: " + std::to_string(d.sistemas.size()));
-        for (const std::string& aviso : resultados->avisos) registro.Linea(aviso);
+        for (const std::string& aviso : resultados->avisos) registro.Aviso(aviso);
       } else if (o.nombre == "escribirInforme") {
         if (!resultados) throw ErrorSimulacion("orden escribirInforme", "falta antes la orden simular");
         const std::string fichero = d.rutaSalida + nombreFichero(o);

@@ -62,6 +62,9 @@ class VentanaSistemas {
   // The text of an edit field, drop-down list, label or memo; empty for no such control.
   virtual std::string TextoControl(const std::string& /*control*/) { return {}; }
   virtual void PonTextoControl(const std::string& /*control*/, const std::string& /*texto*/) {}
+  // The stored key a field or list shows a caption for (an equipment class, a corrected
+  // property); its text when it shows none.
+  virtual std::string ClaveControl(const std::string& control) { return TextoControl(control); }
   // The chosen button of a radio group, the chosen item of a drop-down list; -1 for none.
   virtual int IndiceControl(const std::string& /*control*/) { return -1; }
   virtual void VaciaLista(const std::string& /*control*/) {}

@@ -174,7 +174,7 @@ void vistaGeneral::AceptaCurva(bool nuevo, const std::string& nombreActual) {
   for (int c = 1; c < variables; ++c) curva->AnadeMaxVI(w->CeldaRejilla("Cur_MaxMin", c, 2));
   for (int c = 1; c < variables; ++c) curva->AnadeMinVI(w->CeldaRejilla("Cur_MaxMin", c, 3));
   curva->PonPropiedad("tipoObjeto", DameClaseEquipo(w->TextoControl("TipoCurvaEquipo")));
-  curva->PonPropiedad("tipoPropiedad", w->TextoControl("TipoCurva"));
+  curva->PonPropiedad("tipoPropiedad", w->ClaveControl("TipoCurva"));
   curva->PonPropiedad("numeroVariablesIndependientes", static_cast<float>(variables - 1));
 
   // The name: never one that an equipment names, nor another factor's (equipment find
@@ -231,6 +231,15 @@ TablaFactor* NuevaTablaNumerada(VentanaSistemas& w, int tipo) {
   return tabla;
 }
 
+// The equipment class a table's field stands for: the key it shows a caption for, an
+// editor text typed in its place, or the text itself (a class this window does not know
+// is kept as it stands).
+std::string ClaseMostrada(VentanaSistemas& w, const std::string& control) {
+  const std::string clave = w.ClaveControl(control);
+  const std::string clase = vistaGeneral::ClaseDeTextoEditor(clave);
+  return clase.empty() ? clave : clase;
+}
+
 void Limites(VentanaSistemas& w, ObjetoBase* t, int variables, const char* sufijo) {
   for (int k = 1; k <= variables; ++k) {
     const std::string n = std::to_string(k);
@@ -263,8 +272,8 @@ void vistaGeneral::GuardaTablaTip1() {
       tabla->AnadeValorVI(w->CeldaRejilla("ListaVal1", 0, r));
       tabla->AnadeValorVD(w->CeldaRejilla("ListaVal1", 1, r));
     }
-    tabla->PonPropiedad("TipoTabla", ClaseDeTextoEditor(w->TextoControl("RotTipEquTab1")));
-    tabla->PonPropiedad("SubTipo", w->TextoControl("RotTabDisTab1"));
+    tabla->PonPropiedad("TipoTabla", ClaseMostrada(*w, "RotTipEquTab1"));
+    tabla->PonPropiedad("SubTipo", w->ClaveControl("RotTabDisTab1"));
     if (!nuevo) RenombraTabla(*this, tabla, editado, w->TextoControl("RotNomTabTip1"), true);
     Limites(*w, tabla, 1, "_1");
     for (int r = 0; r < filas; ++r) {
@@ -297,7 +306,7 @@ void vistaGeneral::GuardaTablaTip2() {
       for (int c = 2; c < columnas; ++c) tabla->AnadeValorVD(w->CeldaRejilla("ListaVal2", c, r));
     if (nuevo) {
       tabla->PonPropiedad("TipoTabla", ClaseDeTextoEditor(w->TextoControl("Tipos")));
-      tabla->PonPropiedad("SubTipo", w->TextoControl("RotTabDisTab2"));
+      tabla->PonPropiedad("SubTipo", w->ClaveControl("RotTabDisTab2"));
     } else {
       RenombraTabla(*this, tabla, editado, w->TextoControl("RotNomTabTip2"), false);
     }
@@ -335,7 +344,7 @@ void vistaGeneral::GuardaTablaTip3() {
     for (int r = 2; r < filas; ++r) w->PonCeldaRejilla("ListaVal3", 1, r, "");
     if (nuevo) {
       tabla->PonPropiedad("TipoTabla", ClaseDeTextoEditor(w->TextoControl("Tipos")));
-      tabla->PonPropiedad("SubTipo", w->TextoControl("TiposTabla"));
+      tabla->PonPropiedad("SubTipo", w->ClaveControl("TiposTabla"));
     } else {
       RenombraTabla(*this, tabla, editado, w->TextoControl("RotNomTabTip3"), false);
     }

@@ -33,12 +33,11 @@
 #include <unistd.h>
 
 #include <QApplication>
-#include <QTreeWidget>
 
 #include "app/CerrojoCalculo.h"
 #include "app/ProgramaPrincipal.h"
 #include "app/VentanaSinPantalla.h"
-#include "app/proveedores/FabricaResultadosQt.h"
+#include "app/proveedores/FabricaResultadosSinVentana.h"
 #include "app/proveedores/ProveedoresPrograma.h"
 #include "core/Cambios.h"
 #include "core/Directorios.h"
@@ -211,12 +210,8 @@ int calcula(const Peticion& peticion, std::FILE* salida) {
     Version::DameInstancia()->PonVersion(Version::Brimsel);
   VentanaSinPantalla ventana;
   ProgramaPrincipal programa(ventana);
-  // The results view of the program, never shown: the report's chart is its picture,
-  // so the report made here is the window's.
-  QTreeWidget arbol;
-  FabricaResultadosQt fabrica;
-  fabrica.PonArbol(&arbol);
-  fabrica.PonSinFormularios();
+  // No results view: the report's chart is drawn from the results as the window's is.
+  FabricaResultadosSinVentana fabrica;
   ListaProveedores lista;
   lista.fabricaResultados = &fabrica;
   ProveedoresPrograma proveedores(programa, ventana, lista);

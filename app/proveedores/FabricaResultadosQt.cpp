@@ -9,9 +9,8 @@ namespace {
 // The view as the main program reaches it; the tree's selection goes to the view.
 class AccesoVista : public AccesoVistaResultadosTarvo {
  public:
-  AccesoVista(ResultadosTarvo& resultados, QTreeWidget* arbol, QMdiArea* area, bool sinFormularios)
+  AccesoVista(ResultadosTarvo& resultados, QTreeWidget* arbol, QMdiArea* area)
       : vista_(&resultados, arbol), arbol_(arbol), area_(area) {
-    if (sinFormularios) vista_.muestraFormulario = [](QWidget*) {};
     // The building form is a maximised child of the main window, closable and shown
     // again by the next selection of the tree's root.
     if (area)
@@ -65,10 +64,6 @@ class AccesoVista : public AccesoVistaResultadosTarvo {
   void MuestraSeleccion() override { vista_.MuestraSeleccion(arbol_ ? arbol_->currentItem() : nullptr); }
   bool DameCumple() const override { return vista_.DameCumple(); }
   void MarcaSinCalcular() override { vista_.MarcaSinCalcular(); }
-  bool GuardaGraficoEdificio() override {
-    vista_.DibujaGraficoEdificio();
-    return vista_.GuardaGrafico();
-  }
 
  private:
   VistaResultadosTarvo vista_;
@@ -83,5 +78,5 @@ class AccesoVista : public AccesoVistaResultadosTarvo {
 
 std::unique_ptr<AccesoVistaResultadosTarvo> FabricaResultadosQt::CreaVistaResultadosTarvo(ResultadosTarvo& resultados) {
   if (!arbol_) return nullptr;
-  return std::make_unique<AccesoVista>(resultados, arbol_.data(), area_.data(), sinFormularios_);
+  return std::make_unique<AccesoVista>(resultados, arbol_.data(), area_.data());
 }

@@ -13,6 +13,7 @@
 #include "core/ConfiguracionRegional.h"
 #include "model/EscalaBooleana.h"
 #include "platform/Mensajes.h"
+#include "platform/ui/BotonesDialogo.h"
 
 namespace {
 
@@ -72,8 +73,7 @@ TforVentanaCoordenadasPuntos::TforVentanaCoordenadasPuntos(QWidget* owner)
   rejilla->addWidget(edtZ, 2, 1);
   rejilla->addWidget(edtZR, 2, 2);
   rejilla->addWidget(chkRelativas, 3, 0, 1, 3);
-  rejilla->addWidget(btnAceptar, 4, 0, 1, 2);
-  rejilla->addWidget(btnCancelar, 4, 2);
+  rejilla->addLayout(botonesdialogo::Fila(btnAceptar, btnCancelar), 4, 0, 1, 3);
   connect(chkRelativas, &QCheckBox::clicked, this, [this] { chkRelativasClick(); });
   connect(btnAceptar, &QPushButton::clicked, this, [this] { btnAceptarClick(); });
   connect(btnCancelar, &QPushButton::clicked, this, [this] { btnCancelarClick(); });

@@ -30,6 +30,7 @@
 #include "core/Texto1252.h"
 #include "core/Version.h"
 #include "library/bdCerramientos.h"
+#include "model/CerramientosDelMuro.h"
 #include "library/bdHuecos.h"
 #include "model/Edificio.h"
 #include "model/Espacio.h"
@@ -297,22 +298,22 @@ void TforVentanaOpciones::muestraPlano() {
   plano.PonEjes(plano.DameAnchoPlano() / 2, plano.DameLargoPlano() / 2);
 }
 
-// The default constructions and window, from the project's libraries.
+// The default constructions and window, from the project's libraries; each default's
+// list offers the closures of the walls it is given to.
 void TforVentanaOpciones::muestraConstrucciones() {
   Defectos* d = Defectos::DameInstancia();
-  QStringList cerramientos, huecos;
+  QStringList huecos;
   {
     ListaCadenas nombres;
-    bdCerramientos::DameLista(3)->LlenaListaHijos(nombres);
-    for (const std::string& n : nombres) cerramientos << pantalla(n);
-    nombres.clear();
     bdHuecos::DameLista(3)->LlenaListaHijos(nombres);
     for (const std::string& n : nombres) huecos << pantalla(n);
   }
   for (const CampoConstruccion& c : kConstrucciones) {
     auto* caja = Control<QComboBox>(c.control);
     caja->clear();
-    caja->addItems(cerramientos);
+    for (const std::string& n :
+         cerramientosdelmuro::Nombres(bdCerramientos::DameLista(3), cerramientosdelmuro::GruposDelDefecto(c.clave), d->*c.campo))
+      caja->addItem(pantalla(n));
     caja->setEditText(pantalla(d->*c.campo));
   }
   auto* tipoVentana = Control<QComboBox>("cbTipoVentana");

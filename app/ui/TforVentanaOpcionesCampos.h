@@ -19,6 +19,7 @@ struct CampoReal {
 struct CampoConstruccion {
   const char* control;
   std::string Defectos::*campo;
+  const char* clave;  // the field's key, which says the walls it is given to
   const char* encabezado;
 };
 
@@ -74,14 +75,16 @@ inline const char* const kControlesLamas[] = {
     "Label192",    "Label193",        "Label194",     "Label195"};
 
 inline const CampoConstruccion kConstrucciones[] = {
-    {"cbCerramientoPE", &Defectos::PEConstruccionV, "Muros de fachada. Verticales y rectangulares."},
-    {"cbMedianeras", &Defectos::MedianerasConstruccion, "Medianer\xC3\xAD" "a"},
-    {"cbForjadosTerreno", &Defectos::ForjadosTerreno, "Suelo en contacto con el terreno"},
-    {"cbConstruccionTerreno", &Defectos::TEConstruccion, "Muro en contacto con el terreno"},
-    {"cbConstruccionForjado", &Defectos::PEConstruccionH, "Partici\xC3\xB3n interior horizontal"},
-    {"cbParticiones", &Defectos::ParticionesInterioresConstruccion, "Partici\xC3\xB3n interior vertical"},
-    {"cbForjadosExteriores", &Defectos::ForjadosExteriores, "Cubiertas planas o suelos en contacto con el exterior."},
-    {"cbComposicionCubiertas", &Defectos::CUConstruccion,
+    {"cbCerramientoPE", &Defectos::PEConstruccionV, "PEConstruccionV", "Muros de fachada. Verticales y rectangulares."},
+    {"cbMedianeras", &Defectos::MedianerasConstruccion, "MedianerasConstruccion", "Medianer\xC3\xAD" "a"},
+    {"cbForjadosTerreno", &Defectos::ForjadosTerreno, "ForjadosTerreno", "Suelo en contacto con el terreno"},
+    {"cbConstruccionTerreno", &Defectos::TEConstruccion, "TEConstruccion", "Muro en contacto con el terreno"},
+    {"cbConstruccionForjado", &Defectos::PEConstruccionH, "PEConstruccionH", "Partici\xC3\xB3n interior horizontal"},
+    {"cbParticiones", &Defectos::ParticionesInterioresConstruccion, "ParticionesInterioresConstruccion",
+     "Partici\xC3\xB3n interior vertical"},
+    {"cbForjadosExteriores", &Defectos::ForjadosExteriores, "ForjadosExteriores",
+     "Cubiertas planas o suelos en contacto con el exterior."},
+    {"cbComposicionCubiertas", &Defectos::CUConstruccion, "CUConstruccion",
      "Cubiertas inclinadas, hastiales, fachadas o particiones interiores inclinadas, etc."},
 };
 

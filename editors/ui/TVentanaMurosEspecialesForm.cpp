@@ -16,6 +16,7 @@
 #include "core/Texto1252.h"
 #include "editors/ui/VistaMurosEspeciales.h"
 #include "platform/Mensajes.h"
+#include "platform/ui/BotonesDialogo.h"
 
 void ComboDesplegable::showPopup() {
   if (alDesplegar) alDesplegar();
@@ -23,6 +24,9 @@ void ComboDesplegable::showPopup() {
 }
 
 namespace {
+
+// Under the fields of either page, beside the notice under the picture, to the right edge.
+const QRect kFilaBotones(320, 474, 446, 36);
 
 QLabel* etiqueta(QWidget* padre, const char* texto, int x, int y, int w = 60) {
   auto* l = new QLabel(QString::fromUtf8(texto), padre);
@@ -174,9 +178,8 @@ void TVentanaMurosEspecialesForm::creaFachada() {
   edFS = campo(GroupBox1, "1.0", 244, 64);
 
   btnAcept = new QPushButton(QString::fromUtf8("Aceptar"), p);
-  btnAcept->setGeometry(580, 480, 90, 28);
   btnCancel = new QPushButton(QString::fromUtf8("Cancelar"), p);
-  btnCancel->setGeometry(676, 480, 90, 28);
+  botonesdialogo::FilaEn(p, kFilaBotones, btnAcept, btnCancel);
 
   connect(btnAcept, &QPushButton::clicked, this, [this] { btnAceptClick(); });
   connect(btnCancel, &QPushButton::clicked, this, [this] { btnCancelClick(); });
@@ -261,9 +264,8 @@ void TVentanaMurosEspecialesForm::creaGaleria() {
   edFSgaleria = campo(GroupBox6, "", 34, 22, 56);
 
   Button1 = new QPushButton(QString::fromUtf8("Aceptar"), p);
-  Button1->setGeometry(580, 480, 90, 28);
   Button15 = new QPushButton(QString::fromUtf8("Cancelar"), p);
-  Button15->setGeometry(676, 480, 90, 28);
+  botonesdialogo::FilaEn(p, kFilaBotones, Button1, Button15);
 
   connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
   connect(Button15, &QPushButton::clicked, this, [this] { Button15Click(); });

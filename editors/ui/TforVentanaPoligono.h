@@ -174,6 +174,7 @@ class TforVentanaPoligono : public QWidget {
   void AjustaLineaAuxiliar(Linea* linea);
   int LocalizaPuntoActual();
   int LadoCercanoPuntoActual();
+  Muro* MuroDeLaVentana(bool& nuevo);
   void MuestraMenuPlanta();
 
   // ---- Context menus.
@@ -452,6 +453,7 @@ class TforVentanaPoligono : public QWidget {
   void FinLinea(Linea* linea, int X, int Y);
   std::unique_ptr<TforVentanaVisualizacionCubiertas> ventanaCubiertas_;
   bool ladoVentana_ = false;  // the window press found a side
+  int contornoVentana_ = 0;   // that side, whose wall is made only when the window is placed
   QImage dibujo_;
   // The outline as it was at the press of an outline tool, put back when the edit is refused.
   std::vector<std::pair<double, double>> copiaContorno_;

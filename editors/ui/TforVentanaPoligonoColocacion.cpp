@@ -187,15 +187,24 @@ void TforVentanaPoligono::PulsaVentana(int X, int Y) {
   ladoVentana_ = true;
   xPulsado = static_cast<float>(X);
   yPulsado = static_cast<float>(Y);
-  ObjetoBase* espacio = DameElemento("Espacio", 2);
-  if (espacio && poligonoActual) {
-    int lado = 0;
-    poligonoActual->DamePropiedad("Contorno", lado);
-    espacio->PonPropiedad("Contorno", lado);
-    muroVentana = dynamic_cast<Muro*>(espacio->GeneraCerramientos("ParedExterior", 3));
-    if (muroVentana) muroVentana->CalculaGeometria();
-  }
+  contornoVentana_ = 0;
+  if (poligonoActual) poligonoActual->DamePropiedad("Contorno", contornoVentana_);
   NuevaLinea(2, espacioActual, false, X, Y);
+}
+
+// The exterior wall of the pressed side: the one it has, else a new one; `nuevo` tells
+// which, so a window then refused takes its new wall away with it.
+Muro* TforVentanaPoligono::MuroDeLaVentana(bool& nuevo) {
+  nuevo = false;
+  auto* espacio = dynamic_cast<Espacio*>(DameElemento("Espacio", 2));
+  if (!espacio || !poligonoActual) return nullptr;
+  espacio->PonPropiedad("Contorno", contornoVentana_);
+  const int antes = espacio->NumeroHijos();
+  Muro* muro = espacio->GeneraCerramientos("ParedExterior", 3);
+  if (!muro) return nullptr;
+  nuevo = espacio->NumeroHijos() > antes;
+  muro->CalculaGeometria();
+  return muro;
 }
 
 void TforVentanaPoligono::SueltaVentana(int X, int Y) {
@@ -221,6 +230,8 @@ void TforVentanaPoligono::SueltaVentana(int X, int Y) {
     bdLineas_->QuitaHijo(linea);
     return;
   }
+  bool muroNuevo = false;
+  muroVentana = MuroDeLaVentana(muroNuevo);
   if (!muroVentana) {
     bdLineas_->QuitaHijo(linea);
     RestauraRespaldo();
@@ -237,7 +248,17 @@ void TforVentanaPoligono::SueltaVentana(int X, int Y) {
   posicionVentana = std::min(std::hypot(ax - px, ay - py), std::hypot(bx - px, by - py));
   const std::string nombre = muroVentana->CreaHijoVentana(cadena(muroVentana, "Nombre") + "_V", 0, Ventana::kTipo);
   auto* ventana = dynamic_cast<Ventana*>(muroVentana->BuscaPorNombre(nombre));
-  if (!ventana) return;
+  if (!ventana) {
+    bdLineas_->QuitaHijo(linea);
+    if (muroNuevo) {
+      muroVentana->Borra3D();
+      if (ObjetoBase* espacio = muroVentana->DamePadre()) espacio->QuitaHijo(muroVentana);
+    }
+    muroVentana = nullptr;
+    RestauraRespaldo();
+    Redibuja();
+    return;
+  }
   Defectos* d = Defectos::DameInstancia();
   auto decima = [](float v) { return fijo(v, 1); };
   ventana->PonPropiedad("Hueco", d->VTIPO);

@@ -263,18 +263,12 @@ void VistaEspacio::ajustaTamanos(int idioma, int edicion) {
   // pixels) and the height of the language's layout.
   f.tsPropiedades->setMinimumSize(0, 0);
   f.pcPropiedades->setFixedHeight(regional ? 285 : 553);
+  // The closing buttons stand in the form's own row, flush right.
   int ancho = regional ? 573 : 666, alto = regional ? 370 : 639;
-  int aceptar = regional ? 364 : 464, cancelar = regional ? 460 : 560;
   if (edicion == 8 || edicion == 9 || edicion == 10) {
     ancho = 748;
     alto = 639;
-    if (edicion != 10) {
-      aceptar = 548;
-      cancelar = 644;
-    }
   }
-  f.btnAceptar->move(aceptar, regional ? 297 : 567);
-  f.btnCancelar->move(cancelar, regional ? 297 : 567);
   f.setFixedSize(ancho, alto);
 }
 

@@ -18,7 +18,6 @@ TforNombreGrupo::TforNombreGrupo(QWidget* padre, VistaGestorBD* c) : QDialog(pad
   Label1 = new QLabel(QStringLiteral("Nombre del grupo"), this);
   edGrupo = new QLineEdit(QStringLiteral("Grupo nuevo"), this);
   edGrupo->setObjectName("edGrupo");
-  edGrupo->setMaxLength(32);
   fila->addWidget(Label1);
   fila->addWidget(edGrupo, 1);
   l->addLayout(fila);

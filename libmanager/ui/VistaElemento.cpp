@@ -22,6 +22,7 @@
 #include "core/Directorios.h"
 #include "core/Error.h"
 #include "core/Idioma.h"
+#include "core/NombreSinAcentos.h"
 #include "core/NumeroC.h"
 #include "core/ObjetoBase.h"
 #include "core/Texto1252.h"
@@ -133,27 +134,18 @@ void vuelveAlCampo(QLineEdit* campo, const std::string& texto) {
   campo->selectAll();
 }
 
-// A name (or, for a typed text the element takes another name for, a full name) that
-// another element of the list, or the list itself, already bears.
-bool nombreDeOtro(ObjetoBase* elemento, const std::string& clave, const std::string& tecleado) {
+// Another element of the list that bears the name, or one alike but for accents: an old
+// file naming either would find the other. For materials the tree shows the full name.
+ObjetoBase* otroConElNombre(ObjetoBase* elemento, const std::string& tecleado) {
   ::Contenedor* lista = elemento->DamePadre();
-  if (!lista) return false;
-  ObjetoBase* otro = lista->BuscaPorNombre(clave);
-  if (otro && otro != elemento) return true;
-  otro = clave != tecleado ? lista->BuscaPorNombre2(tecleado) : nullptr;
-  return otro && otro != elemento;
-}
-
-// A Windows-1252 text with its accented letters, "ñ" and "ç" as their plain letters.
-std::string sinAcentos(const std::string& t) {
-  // From 0xC0 to 0xFF, the plain letter of each; '\0' keeps the character.
-  static const char kLetras[] = "AAAAAA\0CEEEEIIII\0NOOOOO\0OUUUUY\0\0aaaaaa\0ceeeeiiii\0nooooo\0ouuuuy\0y";
-  std::string r = t;
-  for (char& c : r) {
-    const unsigned char u = static_cast<unsigned char>(c);
-    if (u >= 0xC0 && kLetras[u - 0xC0] != '\0') c = kLetras[u - 0xC0];
+  if (!lista) return nullptr;
+  for (int i = 0; i < lista->NumeroHijos(); ++i) {
+    ObjetoBase* otro = lista->DameHijo(i);
+    if (otro != elemento && (nombresinacentos::IgualesSinAcentos(otro->nombre, tecleado) ||
+                             (!otro->nombreCompleto.empty() && otro->nombreCompleto == tecleado)))
+      return otro;
   }
-  return r;
+  return lista->TieneNombre(tecleado) ? lista : nullptr;
 }
 
 }  // namespace
@@ -164,20 +156,17 @@ bool VistaElemento::NombreAceptable() {
   const std::string antes = NombreMostrado();
   // An unedited field, an empty one or a used element follow the name rule as before.
   if (tecleado.empty() || tecleado == antes || elemento->EsUtilizado()) return true;
-  const std::string clave = ClaveDeNombre(tecleado);
   const std::string mostrado = "\"" + texto1252::aUtf8(tecleado) + "\"";
-  if (pagina != 4 && tecleado.size() > kLargoNombre) {
-    mensajes::muestra(mensajeNombre + " " + mostrado + " tiene " + std::to_string(tecleado.size()) +
-                          " caracteres y la librer\xc3\xad""a admite " + std::to_string(kLargoNombre) +
-                          " como m\xc3\xa1ximo; el nombre no cambia. Escriba uno m\xc3\xa1s corto.",
+  const std::string largo = pagina != 4 ? AvisoNombreLargo(mensajeNombre, tecleado) : std::string();
+  if (!largo.empty()) {
+    mensajes::muestra(largo, "Informaci\xc3\xb3n", mensajes::Icono::Informacion);
+  } else if (!elemento->NombreValido(tecleado)) {
+    mensajes::muestra(mensajeNombre + " " + mostrado +
+                          " tiene caracteres no admitidos (se admiten letras con o sin acento, \xc3\xb1, cifras, "
+                          "espacio y _ - , .).",
                       "Informaci\xc3\xb3n", mensajes::Icono::Informacion);
-  } else if (!elemento->NombreValido(clave)) {
-    mensajes::muestra(mensajeNombre + " " + mostrado + " tiene caracteres no admitidos (se admiten letras " +
-                          (pagina == 0 ? std::string("con o sin acento, \xc3\xb1") : std::string("sin acento")) +
-                          ", cifras, espacio y _ - , .).",
-                      "Informaci\xc3\xb3n", mensajes::Icono::Informacion);
-  } else if (nombreDeOtro(elemento, clave, tecleado)) {
-    mensajes::muestra("Ya hay otro elemento llamado \"" + texto1252::aUtf8(clave != tecleado ? clave : tecleado) +
+  } else if (ObjetoBase* otro = otroConElNombre(elemento, tecleado)) {
+    mensajes::muestra("Ya hay otro elemento llamado \"" + texto1252::aUtf8(otro->nombre) +
                           "\" en la librer\xc3\xad""a; el nombre no cambia. Elija otro nombre.",
                       "Informaci\xc3\xb3n", mensajes::Icono::Informacion);
   } else {
@@ -374,18 +363,13 @@ VistaMaterial::VistaMaterial(ObjetoBase* e, TforGestorBD* f)
 
 std::string VistaMaterial::NombreMostrado() { return texto(elemento, "Nombre completo"); }
 
-// The name projects and the calculation refer to has no accents; the full name, which
-// the library keeps and the manager shows, keeps the text as typed.
-std::string VistaMaterial::ClaveDeNombre(const std::string& tecleado) { return sinAcentos(tecleado); }
-
 void VistaMaterial::PonNombre(const std::string& t) {
-  // The field shows the full name, which may carry accents no name may ("Hormigón
-  // ligero" of the catalogue): left as shown it renames nothing and marks nothing refused.
-  if (t == texto(elemento, "Nombre completo") && !elemento->NombreValido(t)) return;
-  const std::string clave = ClaveDeNombre(t);
-  elemento->PonPropiedad("Nombre", clave);
+  // The field shows the full name, which may differ from the name ("Hormigón ligero" of
+  // "M1"): left as shown it renames nothing and marks nothing refused.
+  if (t == texto(elemento, "Nombre completo")) return;
+  elemento->PonPropiedad("Nombre", t);
   // The full name follows only a name the material took.
-  if (texto(elemento, "Nombre") == clave) elemento->PonPropiedad("Nombre completo", t);
+  if (texto(elemento, "Nombre") == t) elemento->PonPropiedad("Nombre completo", t);
 }
 
 void VistaMaterial::Mostrar() {

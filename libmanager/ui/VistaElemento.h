@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "libmanager/Vista.h"
+#include "libmanager/ui/LargoNombre.h"
 #include "platform/Mensajes.h"
 
 class ObjetoBase;
@@ -23,7 +24,7 @@ class TforGestorBD;
 class VistaElemento : public Vista {
  public:
   // The longest name of a material, closure, glazing or frame the library takes.
-  static constexpr size_t kLargoNombre = 32;
+  static constexpr size_t kLargoNombre = kLargoNombreLibreria;
 
   // pagina: 0 materials, 1 closures, 2 glazings, 3 frames, 4 openings.
   VistaElemento(ObjetoBase* elemento, TforGestorBD* forma, int pagina, std::string mensajeNombre);
@@ -46,9 +47,6 @@ class VistaElemento : public Vista {
   void MuestraComun();
   // The text the name field shows (materials: their full name).
   virtual std::string NombreMostrado();
-  // The name the element takes for a typed text (materials: its letters without accents,
-  // the text itself being their full name).
-  virtual std::string ClaveDeNombre(const std::string& tecleado) { return tecleado; }
   // Sets the name from the field; materials also their full name.
   virtual void PonNombre(const std::string& texto);
   // The error mark, the name rule and the group of the parent node.
@@ -74,7 +72,6 @@ class VistaMaterial : public VistaElemento {
 
  protected:
   std::string NombreMostrado() override;
-  std::string ClaveDeNombre(const std::string& tecleado) override;
   void PonNombre(const std::string& texto) override;
 };
 

@@ -32,6 +32,7 @@
 #include "libmanager/ui/NodosArbol.h"
 #include "libmanager/ui/TforImportarSolucion.h"
 #include "libmanager/ui/TforLibreria.h"
+#include "libmanager/ui/LargoNombre.h"
 #include "libmanager/ui/TforNombreGrupo.h"
 #include "libmanager/ui/TforGestorBD.h"
 #include "libmanager/ui/Vistabd.h"
@@ -342,6 +343,13 @@ void VistaGestorBD::PreparaDialogoCambioGrupo() {
 
 bool VistaGestorBD::AceptaNombreGrupo() {
   if (!dialogoGrupo || !ventana) return false;
+  // A name too long is said, never cut; the dialog stays open with it.
+  const std::string largo =
+      AvisoNombreLargo("El nombre del grupo es incorrecto.", deQt(dialogoGrupo->edGrupo->text()));
+  if (!largo.empty()) {
+    mensajes::muestra(largo, "Informaci\xc3\xb3n", mensajes::Icono::Informacion);
+    return false;
+  }
   if (modoCambioGrupo) return RenombraGrupo();
   const std::string nombre = deQt(dialogoGrupo->edGrupo->text());
   if (nombre.empty()) return false;

@@ -9,6 +9,8 @@
 #include <QMessageBox>
 #include <QProxyStyle>
 #include <QPushButton>
+#include <QRect>
+#include <QWidget>
 #include <initializer_list>
 
 namespace botonesdialogo {
@@ -23,6 +25,18 @@ inline QHBoxLayout* Fila(QPushButton* aceptar, QPushButton* cancelar,
     if (b) fila->addWidget(b);
   if (cancelar) fila->addWidget(cancelar);
   return fila;
+}
+
+// The same row for a form laid out by positions: a strip of `padre` at `lugar` that holds
+// the row, so the buttons stand flush right in it in the same order.
+inline QWidget* FilaEn(QWidget* padre, const QRect& lugar, QPushButton* aceptar, QPushButton* cancelar,
+                       std::initializer_list<QPushButton*> otros = {}) {
+  auto* franja = new QWidget(padre);
+  franja->setGeometry(lugar);
+  QHBoxLayout* fila = Fila(aceptar, cancelar, otros);
+  fila->setContentsMargins(0, 0, 0, 0);
+  franja->setLayout(fila);
+  return franja;
 }
 
 namespace detalle {

@@ -1,10 +1,7 @@
 #include "results/ui/VistaResultadosTarvo.h"
 
-#include <QCoreApplication>
-#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPainter>
 #include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QTabWidget>
@@ -13,10 +10,8 @@
 #include <QtCharts/QBarCategoryAxis>
 #include <QtCharts/QBarSeries>
 #include <QtCharts/QBarSet>
-#include <QtCharts/QCategoryAxis>
 #include <QtCharts/QChart>
 #include <QtCharts/QChartView>
-#include <QtCharts/QStackedBarSeries>
 #include <QtCharts/QValueAxis>
 #include <algorithm>
 #include <cmath>
@@ -39,7 +34,7 @@
 #include "results/ResEspacioTarvo.h"
 #include "results/ResultadosTarvo.h"
 #include "results/ui/FormulariosTarvo.h"
-#include "results/ui/GraficoImagen.h"
+#include "results/ui/GraficoDemandaEdificio.h"
 #include "results/ui/TforResEdificioKweltTarvo.h"
 #include "results/ui/TforResEdificioTarvo.h"
 #include "results/ui/TforResEspacioTarvo.h"
@@ -114,11 +109,6 @@ Contenedor* VistaResultadosTarvo::edificio() const {
   if (!resultados) return nullptr;
   if (formularioKwelt) return resultados->DameResEdificioKwelt();
   return resultados->DameResEdificio();
-}
-
-QChartView* VistaResultadosTarvo::grafico() const {
-  if (formularioKwelt) return formularioKwelt->charGrafico2;
-  return formulario ? formulario->charGrafico2 : nullptr;
 }
 
 void VistaResultadosTarvo::Mostrar() {
@@ -316,73 +306,9 @@ void VistaResultadosTarvo::DibujaGraficoEdificio() {
 
 void VistaResultadosTarvo::dibujaGrafico(QChartView* vistaGrafico, float ho, float co, float hr, float cr,
                                          bool regional) {
-  QChart* chart = vistaGrafico->chart();
-  vaciaGrafico(chart);
-  // Qt Charts colours a set, not a bar: every bar has a place of its own (heating object
-  // and reference, a gap, cooling object and reference) in a stacked series, and each
-  // place holds a value in one set only, the set of its colour.
-  auto* series = new QStackedBarSeries();
-  serieObjeto = new QBarSet(QStringLiteral("Objeto"));
-  serieObjetoRojo = new QBarSet(QStringLiteral("Objeto"));
-  serieReferencia = new QBarSet(QStringLiteral("Referencial"));
-  serieObjeto->setColor(Qt::green);
-  serieObjetoRojo->setColor(Qt::red);
-  serieReferencia->setColor(Qt::cyan);
-  series->setLabelsVisible(false);
-  series->setBarWidth(0.9);
-
-  const double suma = double(ho) + double(co);
-  auto barra = [&](int i, float objeto, float ref) {
-    const double v = suma == 0.0 ? 0.0 : objeto / suma * 100.0;
-    // The reference bar keeps the object's share scaled by the reference's demand.
-    const double r = (ref == 0.0f || objeto / ref == 0.0f) ? 0.0 : v / (objeto / ref * 100.0) * 100.0;
-    const bool verde = regional || v < r;
-    valoresObjeto[i] = float(v);
-    valoresReferencia[i] = float(r);
-    coloresObjeto[i] = verde ? QColor(Qt::green) : QColor(Qt::red);
-    *serieObjeto << (verde ? v : 0.0) << 0.0;
-    *serieObjetoRojo << (verde ? 0.0 : v) << 0.0;
-    *serieReferencia << 0.0 << r;
-    return std::max(v, r);
-  };
-  double m = barra(0, ho, hr);
-  for (QBarSet* hueco : {serieObjeto, serieObjetoRojo, serieReferencia}) *hueco << 0.0;
-  m = std::max(m, barra(1, co, cr));
-  series->append(serieObjeto);
-  series->append(serieObjetoRojo);
-  series->append(serieReferencia);
-  chart->addSeries(series);
-  // The places 0 to 4: one label under each pair.
-  auto* categorias = new QCategoryAxis();
-  categorias->setRange(-0.5, 4.5);
-  categorias->setStartValue(-0.5);
-  categorias->append(QStringLiteral("Calefacción"), 1.5);
-  categorias->append(QStringLiteral(" "), 2.5);
-  categorias->append(QStringLiteral("Refrigeración"), 4.5);
-  categorias->setLabelsPosition(QCategoryAxis::AxisLabelsPositionCenter);
-  categorias->setGridLineVisible(false);
-  categorias->setLabelsFont(formulariostarvo::LetraGrafico());
-  chart->addAxis(categorias, Qt::AlignBottom);
-  auto* eje = new QValueAxis();
-  maximoEje = m * 1.1;
-  eje->setRange(0.0, maximoEje);
-  // Both bars on the scale of the object's whole annual demand (100): the object's bars
-  // are its shares, the reference's stand to them as the demands do (the form's heading
-  // says so).
-  eje->setTitleText(QStringLiteral("%"));
-  eje->setLabelsFont(formulariostarvo::LetraGrafico());
-  eje->setTitleFont(formulariostarvo::LetraGrafico());
-  chart->addAxis(eje, Qt::AlignLeft);
-  series->attachAxis(categorias);
-  series->attachAxis(eje);
-  chart->legend()->setVisible(false);
-  if (formulario && vistaGrafico == formulario->charGrafico2) PintaClave(formulario->lbClaveObjeto, clavesObjeto());
-}
-
-QList<QColor> VistaResultadosTarvo::clavesObjeto() const {
-  QList<QColor> colores{coloresObjeto[0]};
-  if (coloresObjeto[1] != coloresObjeto[0]) colores << coloresObjeto[1];
-  return colores;
+  barras = graficodemanda::Calcula(ho, co, hr, cr, regional);
+  graficodemanda::Dibuja(*vistaGrafico->chart(), barras);
+  if (formulario && vistaGrafico == formulario->charGrafico2) PintaClave(formulario->lbClaveObjeto, barras.ClavesObjeto());
 }
 
 void VistaResultadosTarvo::vaciaGrafico(QChart* chart) {
@@ -594,40 +520,3 @@ void VistaResultadosTarvo::OcultaGraficosEspacio() {
   formularioKwelt->mmCondensaciones->clear();
 }
 
-bool VistaResultadosTarvo::GuardaGrafico() {
-  QChartView* v = grafico();
-  if (!v) return false;
-  // The window keys the bars beside the chart; the report's picture carries those keys.
-  const bool conClaves = formulario && v == formulario->charGrafico2;
-  const int alto = v->height() + (conClaves ? 24 : 0);
-  // A chart never shown (a batch run) is laid out first, or it would print blank.
-  const QRectF marco(0, 0, v->width(), v->height());
-  if (!v->isVisible()) {
-    v->chart()->setGeometry(marco);
-    QCoreApplication::sendPostedEvents();
-  }
-  QImage imagen(v->width(), alto, QImage::Format_RGB32);
-  imagen.fill(Qt::white);
-  {
-    QPainter pintor(&imagen);
-    if (v->isVisible())
-      v->render(&pintor, marco);
-    else
-      v->scene()->render(&pintor, marco, marco);
-    if (conClaves) {
-      int x = 40;
-      const int y = v->height() + 4;
-      const auto clave = [&](const QList<QColor>& colores, const QString& texto) {
-        for (int i = 0; i < colores.size(); ++i)
-          pintor.fillRect(x + 14 * i / int(colores.size()), y, 14 / int(colores.size()), 14, colores[i]);
-        pintor.setPen(Qt::black);
-        pintor.drawRect(x, y, 13, 13);
-        pintor.drawText(x + 20, y + 12, texto);
-        x += 20 + pintor.fontMetrics().horizontalAdvance(texto) + 30;
-      };
-      clave(clavesObjeto(), QStringLiteral("Objeto"));
-      clave({QColor(Qt::cyan)}, QStringLiteral("Referencial"));
-    }
-  }
-  return graficoimagen::GuardaJpeg(imagen, Directorios::DameInstancia()->DameRutaTemporal("graficoEdi.jpg"));
-}

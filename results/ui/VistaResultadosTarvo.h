@@ -1,13 +1,15 @@
 #pragma once
 // The demand-limitation results view: the results tree of the main window, the building
 // form of the language with its verdict, chart and per-space grid, the other limitations
-// of the engine's run log, and the chart picture the compliance report prints.
+// of the engine's run log.
 #include <functional>
 #include <string>
 #include <vector>
 
 #include <QColor>
 #include <QList>
+
+#include "results/ui/GraficoDemandaEdificio.h"
 
 struct BloqueEdificioTarvo;
 class Contenedor;
@@ -23,7 +25,6 @@ class TforResEdificioKweltTarvo;
 class TforResEdificioTarvo;
 class Version;
 namespace QtCharts {
-class QBarSet;
 class QChart;
 class QChartView;
 }  // namespace QtCharts
@@ -50,8 +51,6 @@ class VistaResultadosTarvo {
   void DibujaGraficoEdificio();
   // The monthly heating and cooling demand of the object and the reference, kWh/m².
   void DibujaGraficoMensual();
-  // Writes "graficoEdi.jpg" in the temporary directory; false when it could not.
-  bool GuardaGrafico();
   // True (and stored) when the run log <base>.log does not declare the building compliant.
   // A missing log is said in a message unless avisa is false.
   bool LeeCumplimiento(const std::string& base, std::vector<std::string>& elementos,
@@ -78,23 +77,20 @@ class VistaResultadosTarvo {
   TforResEdificioKweltTarvo* DameFormularioKwelt() const { return formularioKwelt; }
   ObjetoBase* DameSeleccion() const { return seleccion; }
   // The bars last drawn: values and object colours (0 heating, 1 cooling) and the axis top.
-  float DameValorObjeto(int i) const { return valoresObjeto[i]; }
-  float DameValorReferencia(int i) const { return valoresReferencia[i]; }
-  QColor DameColorObjeto(int i) const { return coloresObjeto[i]; }
-  double DameMaximoEje() const { return maximoEje; }
+  float DameValorObjeto(int i) const { return barras.objeto[i]; }
+  float DameValorReferencia(int i) const { return barras.referencia[i]; }
+  QColor DameColorObjeto(int i) const { return barras.color[i]; }
+  double DameMaximoEje() const { return barras.maximoEje; }
   int DameIzquierdaRejilla() const { return izquierdaRejilla; }
 
  private:
   Contenedor* edificio() const;
-  QtCharts::QChartView* grafico() const;
   void cargaDatosEspanol();
   void cargaDatosKwelt();
   void dibujaGrafico(QtCharts::QChartView* vista, float ho, float co, float hr, float cr, bool regional);
   void dibujaMensual(QtCharts::QChartView* vista, const BloqueEdificioTarvo& objeto,
                      const BloqueEdificioTarvo& referencia, const QString& nombreObjeto);
   static void vaciaGrafico(QtCharts::QChart* chart);
-  // The colours the object's bars were drawn in, for its key.
-  QList<QColor> clavesObjeto() const;
   void rellenaRejilla(QTableWidget* rejilla, QWidget* hoja, const std::vector<std::vector<std::string>>& columnas);
   static void rellenaPanel(QWidget* etiqueta, QWidget* bisel, class QPlainTextEdit* memo,
                            const std::vector<std::string>& elementos, const std::vector<std::string>& claves);
@@ -108,12 +104,6 @@ class VistaResultadosTarvo {
   Idioma* idioma;
   QTreeWidget* arbol;
   bool incumple = false;
-  QtCharts::QBarSet* serieObjeto = nullptr;
-  QtCharts::QBarSet* serieObjetoRojo = nullptr;  // Qt Charts colours a set, not a bar
-  QtCharts::QBarSet* serieReferencia = nullptr;
   int izquierdaRejilla = 0;
-  float valoresObjeto[2] = {0, 0};
-  float valoresReferencia[2] = {0, 0};
-  QColor coloresObjeto[2];
-  double maximoEje = 0;
+  graficodemanda::Barras barras;
 };

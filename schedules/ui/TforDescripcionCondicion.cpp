@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "platform/ui/BotonesDialogo.h"
 #include "schedules/ui/VistaDescripcionCondicion.h"
 
 TforDescripcionCondicion::TforDescripcionCondicion(QWidget* propietario, VistaDescripcionCondicion* v)
@@ -48,10 +49,9 @@ TforDescripcionCondicion::TforDescripcionCondicion(QWidget* propietario, VistaDe
   for (QLabel* l : {lbLat, lbCon, lbRad, lbLatP, lbConP, lbRadP}) l->hide();
   btnAceptar = new QPushButton(QStringLiteral("Guardar"), this);
   btnAceptar->setObjectName("btnAceptar");
-  btnAceptar->setGeometry(424, 256, 75, 25);
   btnCancelar = new QPushButton(QStringLiteral("Cancelar"), this);
   btnCancelar->setObjectName("btnCancelar");
-  btnCancelar->setGeometry(336, 256, 75, 25);
+  botonesdialogo::FilaEn(this, QRect(24, 250, 477, 36), btnAceptar, btnCancelar);
   Bevel1 = new QFrame(this);
   Bevel1->setFrameShape(QFrame::HLine);
   Bevel1->setGeometry(24, 80, 449, 3);

@@ -13,6 +13,7 @@
 
 #include "core/Cambios.h"
 #include "core/ConfiguracionRegional.h"
+#include "platform/ui/BotonesDialogo.h"
 #include "schedules/bdHorariosDiarios.h"
 #include "schedules/ui/TextoHorarios.h"
 #include "schedules/ui/VistaHorario.h"
@@ -33,14 +34,12 @@ TforVentanaCargarHD::TforVentanaCargarHD(QWidget* propietario, const std::string
   Button1->setObjectName("Button1");
   Button2 = new QPushButton(QStringLiteral("Cancelar"), this);
   Button2->setObjectName("Button2");
-  auto* botones = new QVBoxLayout;
-  botones->addWidget(Button1);
-  botones->addWidget(Button2);
-  botones->addStretch();
-  auto* capa = new QHBoxLayout(this);
-  capa->addWidget(ListaHD, 1);
-  capa->addWidget(grafico, 3);
-  capa->addLayout(botones);
+  auto* capa = new QVBoxLayout(this);
+  auto* contenido = new QHBoxLayout;
+  contenido->addWidget(ListaHD, 1);
+  contenido->addWidget(grafico, 3);
+  capa->addLayout(contenido, 1);
+  capa->addLayout(botonesdialogo::Fila(Button1, Button2));
 
   lista = bdHorariosDiarios::DameInstancia(2);
   lista->CargaFichero();

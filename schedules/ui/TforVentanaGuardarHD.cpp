@@ -10,6 +10,7 @@
 #include "core/ConfiguracionRegional.h"
 #include "core/ui/UtilUi.h"
 #include "platform/Mensajes.h"
+#include "platform/ui/BotonesDialogo.h"
 #include "schedules/FabricaHorarios.h"
 #include "schedules/HorarioDiario.h"
 #include "schedules/PalabrasHorario.h"
@@ -42,8 +43,7 @@ TforVentanaGuardarHD::TforVentanaGuardarHD(QWidget* propietario, const std::stri
   capa->addWidget(edtNombre, 1, 0, 1, 2);
   capa->addWidget(Label2, 2, 0, 1, 2);
   capa->addWidget(Arbol, 3, 0, 1, 2);
-  capa->addWidget(btnAceptar, 4, 0);
-  capa->addWidget(Button1, 4, 1);
+  capa->addLayout(botonesdialogo::Fila(btnAceptar, Button1), 4, 0, 1, 2);
 
   struct Raiz {
     const char* texto;

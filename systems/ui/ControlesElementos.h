@@ -31,12 +31,30 @@ inline void PonTexto(QWidget* w, const std::string& texto) {
   }
 }
 
+// A read-only field or a list that shows a caption for a stored key (an equipment class,
+// a corrected property): the key goes back to the model, never the caption. The key holds
+// while the field shows the caption it came with; any other text is taken as it stands.
+inline void PonClave(QWidget* w, const std::string& clave, const std::string& rotulo) {
+  PonTexto(w, rotulo);
+  if (!w) return;
+  w->setProperty("clave", q(clave));
+  w->setProperty("rotuloClave", q(rotulo));
+}
+
 inline std::string Texto(const QWidget* w) {
   if (auto* e = qobject_cast<const QLineEdit*>(w)) return s(e->text());
   if (auto* l = qobject_cast<const QLabel*>(w)) return s(l->text());
   if (auto* c = qobject_cast<const QComboBox*>(w)) return s(c->currentText());
   if (auto* m = qobject_cast<const QPlainTextEdit*>(w)) return s(m->toPlainText());
   return {};
+}
+
+inline std::string Clave(const QWidget* w) {
+  if (auto* c = qobject_cast<const QComboBox*>(w); c && c->currentData().isValid()) return s(c->currentData().toString());
+  const std::string texto = Texto(w);
+  if (w && w->property("clave").isValid() && s(w->property("rotuloClave").toString()) == texto)
+    return s(w->property("clave").toString());
+  return texto;
 }
 
 }  // namespace controles

@@ -189,6 +189,7 @@ class TFormVentanaSistemas : public QWidget, public VentanaSistemas, public Form
   // accepts, deletions and imports.
   std::string TextoControl(const std::string& control) override;
   void PonTextoControl(const std::string& control, const std::string& texto) override;
+  std::string ClaveControl(const std::string& control) override;
   int IndiceControl(const std::string& control) override;
   void VaciaLista(const std::string& control) override;
   void AnadeALista(const std::string& control, const std::string& texto) override;

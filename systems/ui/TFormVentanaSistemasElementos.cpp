@@ -20,6 +20,8 @@
 
 #include "systems/Catalogos.h"
 #include "systems/bdUnidadesTerminales.h"
+#include "systems/ui/ControlesElementos.h"
+#include "systems/ui/RotulosFactores.h"
 #include "systems/ui/TFormVentanaSistemas.h"
 
 namespace {
@@ -71,29 +73,6 @@ const char* Rotulo(const std::string& control) {
     const std::string c(clave);
     if (control.size() >= c.size() && control.compare(control.size() - c.size(), c.size(), c) == 0) return rotulo;
   }
-  return nullptr;
-}
-
-// Captions of the correction-factor roles, by the role's key; the key is the tooltip.
-const char* RotuloFactor(const std::string& rol) {
-  static const std::pair<const char*, const char*> kRoles[] = {
-      {"cap_T", "Capacidad según las temperaturas"},
-      {"ren_T", "Rendimiento según las temperaturas"},
-      {"ren_FCP_Potencia", "Rendimiento a carga parcial (potencia)"},
-      {"ren_FCP_Tiempo", "Rendimiento a carga parcial (tiempo)"},
-      {"con_T", "Consumo según las temperaturas"},
-      {"con_FCP", "Consumo a carga parcial"},
-      {"capTotRef_T", "Capacidad total de refrigeración según las temperaturas"},
-      {"capTotRef_FCP", "Capacidad total de refrigeración a carga parcial"},
-      {"capSenRef_T", "Capacidad sensible de refrigeración según las temperaturas"},
-      {"capCal_T", "Capacidad de calefacción según las temperaturas"},
-      {"conRef_T", "Consumo de refrigeración según las temperaturas"},
-      {"conRef_FCP", "Consumo de refrigeración a carga parcial"},
-      {"conCal_T", "Consumo de calefacción según las temperaturas"},
-      {"conCal_FCP", "Consumo de calefacción a carga parcial"},
-  };
-  for (const auto& [clave, rotulo] : kRoles)
-    if (rol == clave) return rotulo;
   return nullptr;
 }
 
@@ -289,7 +268,7 @@ void TFormVentanaSistemas::CreaControlesElementos() {
         control->hide();
         continue;
       }
-      const char* rol = c.clase == Clase::Factor && c.rotulo ? RotuloFactor(c.rotulo) : nullptr;
+      const char* rol = c.clase == Clase::Factor && c.rotulo ? rotulosfactores::Rotulo(c.rotulo) : nullptr;
       const char* texto = rol ? rol : c.rotulo ? c.rotulo : Rotulo(c.control);
       auto* rotulo = new QLabel(texto ? QString::fromUtf8(texto) : QString(c.control), pagina);
       if (rol) rotulo->setToolTip(QString::fromUtf8(c.rotulo));
@@ -347,6 +326,11 @@ std::string TFormVentanaSistemas::TextoControl(const std::string& control) {
   if (auto* m = qobject_cast<QPlainTextEdit*>(w)) return s(m->toPlainText());
   if (auto* n = qobject_cast<QSpinBox*>(w)) return std::to_string(n->value());
   return {};
+}
+
+std::string TFormVentanaSistemas::ClaveControl(const std::string& control) {
+  QWidget* w = DameControl(control);
+  return w ? controles::Clave(w) : std::string();
 }
 
 void TFormVentanaSistemas::PonTextoControl(const std::string& control, const std::string& texto) {

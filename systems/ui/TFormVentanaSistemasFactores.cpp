@@ -18,6 +18,8 @@
 #include <tuple>
 
 #include "platform/Mensajes.h"
+#include "systems/ui/ControlesElementos.h"
+#include "systems/ui/RotulosFactores.h"
 #include "systems/ui/TFormVentanaSistemas.h"
 
 namespace {
@@ -71,6 +73,18 @@ const ClaseFactor kClases[] = {
 
 const ClaseFactor* Clase(int indice) {
   return indice >= 0 && indice < static_cast<int>(std::size(kClases)) ? &kClases[indice] : nullptr;
+}
+
+// A property offered by its caption, its key kept as the item's data.
+void AnadePropiedad(QComboBox* lista, const char* clave) {
+  lista->addItem(QString::fromUtf8(rotulosfactores::RotuloOClave(clave).c_str()), QString::fromUtf8(clave));
+}
+
+// The number of variables of a new table of the property chosen in the list; 0 for none.
+int Variables(const ClaseFactor& c, const QComboBox* lista) {
+  for (const Propiedad& p : c.propiedades)
+    if (controles::Clave(lista) == p.clave) return p.variables;
+  return 0;
 }
 
 // A header cell: shown, never edited nor clicked.
@@ -305,7 +319,7 @@ void TFormVentanaSistemas::TiposChange() {
   const QSignalBlocker bloqueo(TiposTabla);
   TiposTabla->clear();
   if (const ClaseFactor* c = Clase(Tipos->currentIndex()))
-    for (const Propiedad& p : c->propiedades) TiposTabla->addItem(p.clave);
+    for (const Propiedad& p : c->propiedades) AnadePropiedad(TiposTabla, p.clave);
   TiposTabla->setCurrentIndex(-1);
 }
 
@@ -314,7 +328,7 @@ void TFormVentanaSistemas::TipoCurvaEquipoChange() {
   const QSignalBlocker bloqueo(TipoCurva);
   TipoCurva->clear();
   if (const ClaseFactor* c = Clase(TipoCurvaEquipo->currentIndex()))
-    for (const Propiedad& p : c->propiedades) TipoCurva->addItem(p.clave);
+    for (const Propiedad& p : c->propiedades) AnadePropiedad(TipoCurva, p.clave);
   TipoCurva->setCurrentIndex(-1);
 }
 
@@ -322,9 +336,7 @@ void TFormVentanaSistemas::TiposTablaChange() {
   factorCambiado = true;
   const ClaseFactor* c = Clase(Tipos->currentIndex());
   if (!c || TiposTabla->currentIndex() < 0) return;
-  int variables = 0;
-  for (const Propiedad& p : c->propiedades)
-    if (TiposTabla->currentText() == p.clave) variables = p.variables;
+  const int variables = Variables(*c, TiposTabla);
   if (variables == 0) return;
   DameControl("NumCol")->setEnabled(variables >= 2);
   DameControl("Profundidad")->setEnabled(variables >= 3);
@@ -350,9 +362,7 @@ void TFormVentanaSistemas::AceptarEleTablaClick() {
     valida = false;
   }
   if (!valida) return;
-  int variables = 0;
-  for (const Propiedad& p : Clase(Tipos->currentIndex())->propiedades)
-    if (TiposTabla->currentText() == p.clave) variables = p.variables;
+  const int variables = Variables(*Clase(Tipos->currentIndex()), TiposTabla);
   if (variables == 0) return;
   auto numero = [this](const char* n) { return Entero(q(TextoControl(n)), 0); };
   const std::string n = std::to_string(variables);
@@ -362,8 +372,9 @@ void TFormVentanaSistemas::AceptarEleTablaClick() {
   OcultaPaneles();
   const auto& c = campos[variables - 1];
   PonTextoControl(c[0], TextoControl("NombreTabla"));
-  PonTextoControl(c[1], s(Tipos->currentText()));
-  PonTextoControl(c[2], s(TiposTabla->currentText()));
+  controles::PonClave(DameControl(c[1]), vistaGeneral::ClaseDeTextoEditor(s(Tipos->currentText())),
+                      s(Tipos->currentText()));
+  controles::PonClave(DameControl(c[2]), controles::Clave(TiposTabla), s(TiposTabla->currentText()));
   DamePanel("PanelTabTip" + n)->show();
   for (int k = 1; k <= variables; ++k) {
     const std::string sufijo = std::to_string(k) + "_" + n;

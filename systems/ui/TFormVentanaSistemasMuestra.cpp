@@ -29,6 +29,7 @@
 #include "systems/factors/TablasTip2.h"
 #include "systems/factors/TablasTip3.h"
 #include "systems/ui/ControlesElementos.h"
+#include "systems/ui/RotulosFactores.h"
 #include "systems/ui/TFormVentanaSistemas.h"
 
 using namespace controles;
@@ -46,6 +47,9 @@ QComboBox* Lista(QWidget* panel, const std::string& nombre) { return panel->find
 QTableWidget* Rejilla(QWidget* panel, const std::string& nombre) {
   return panel->findChild<QTableWidget*>(q(nombre));
 }
+
+// A property's key shown as its caption.
+void PonRol(QWidget* w, const std::string& rol) { PonClave(w, rol, rotulosfactores::RotuloOClave(rol)); }
 
 // A list chooses the item of that text, compared without regard to case; none without one.
 void Elige(QComboBox* c, const std::string& texto) {
@@ -370,9 +374,11 @@ void TFormVentanaSistemas::MuestraTabla1(TablasTip1* t, bool proyecto) {
   if (!panel) return;
   panel->show();
   PonTexto(Campo(panel, "RotNomTabTip1"), t->nombre);
+  // The class and the property read as the user knows them; their keys are what is stored.
   const std::string clase = Propiedad(t, "TipoTabla");
-  PonTexto(Campo(panel, "RotTipEquTab1"), proyecto ? DescripcionClaseTabla(clase) : clase);
-  PonTexto(Campo(panel, "RotTabDisTab1"), Propiedad(t, "SubTipo"));
+  const std::string descripcion = DescripcionClaseTabla(clase);
+  PonClave(Campo(panel, "RotTipEquTab1"), clase, proyecto || !descripcion.empty() ? descripcion : clase);
+  PonRol(Campo(panel, "RotTabDisTab1"), Propiedad(t, "SubTipo"));
   PonTexto(Campo(panel, "NomVal1_1"), Propiedad(t, "nomVariable1"));
   PonTexto(Campo(panel, "miV1_1"), Propiedad(t, "MinimoVariableIndependiente1"));
   PonTexto(Campo(panel, "maV1_1"), Propiedad(t, "MaximoVariableIndependiente1"));
@@ -413,8 +419,8 @@ void TFormVentanaSistemas::MuestraTabla2(TablasTip2* t, bool proyecto) {
   if (!panel) return;
   panel->show();
   PonTexto(Campo(panel, "RotNomTabTip2"), t->nombre);
-  PonTexto(Campo(panel, "RotTipEquiTip2"), nombreTipoEquipo(Propiedad(t, "TipoTabla")));
-  PonTexto(Campo(panel, "RotTabDisTab2"), Propiedad(t, "SubTipo"));
+  PonClave(Campo(panel, "RotTipEquiTip2"), Propiedad(t, "TipoTabla"), nombreTipoEquipo(Propiedad(t, "TipoTabla")));
+  PonRol(Campo(panel, "RotTabDisTab2"), Propiedad(t, "SubTipo"));
   static const std::pair<const char*, const char*> kCampos[] = {
       {"nomVariable1", "NomVal1_2"}, {"nomVariable2", "NomVal2_2"},
       {"MinimoVariableIndependiente1", "miV1_2"}, {"MaximoVariableIndependiente1", "maV1_2"},
@@ -439,8 +445,8 @@ void TFormVentanaSistemas::MuestraTabla3(TablasTip3* t, bool proyecto) {
   if (!panel) return;
   panel->show();
   PonTexto(Campo(panel, "RotNomTabTip3"), t->nombre);
-  PonTexto(Campo(panel, "RotTipEquiTip3"), nombreTipoEquipo(Propiedad(t, "grupo")));
-  PonTexto(Campo(panel, "RotTabDisTip3"), Propiedad(t, "SubTipo"));
+  PonClave(Campo(panel, "RotTipEquiTip3"), Propiedad(t, "grupo"), nombreTipoEquipo(Propiedad(t, "grupo")));
+  PonRol(Campo(panel, "RotTabDisTip3"), Propiedad(t, "SubTipo"));
   for (int v = 1; v <= 3; ++v) {
     const std::string k = std::to_string(v);
     PonTexto(Campo(panel, "NomVal" + k + "_3"), Propiedad(t, "nomVariable" + k));
@@ -488,7 +494,7 @@ void TFormVentanaSistemas::MuestraCurva(Curvas* c, bool proyecto) {
   Elige(Lista(panel, "TipoCurvaEquipo"), vistaGeneral::DameNombreTipoEquipo(Propiedad(c, "tipoObjeto")));
   CambiaClaseCurva();
   factorCambiado = cambiado;
-  Elige(Lista(panel, "TipoCurva"), Propiedad(c, "tipoPropiedad"));
+  if (QComboBox* l = Lista(panel, "TipoCurva")) l->setCurrentIndex(l->findData(q(Propiedad(c, "tipoPropiedad"))));
   const int nc = c->DameNumeroCoeficientes();
   int nv = 2;
   {

@@ -244,6 +244,22 @@ TEST_F(CalculoTest, CalculoSoloDelObjetoDeUnModeloMalDefinido) {
   EXPECT_TRUE(existe("datos/NewBDL.inp2"));
 }
 
+// A record that cannot be written (a folder in its place) is said once for the run,
+// naming the file and why, although each building's run stamps it.
+TEST_F(CalculoTest, UnRegistroQueNoSePuedeEscribirSeDiceUnaVez) {
+  prepara(4, 0);
+  guion("Zembra.1.guion", kMotorBien);
+  guion("Falmet.guion", kGeneradorBien);
+  guion("Zembra.2.guion", kMotorReferencia);
+  const std::string sello = programa_->RutaSello();
+  fs::create_directories(sello + "/ocupado");
+  ASSERT_TRUE(programa_->CalculaEdificioObjeto());
+  const std::string dicho = "No se ha podido escribir el registro del c\xC3\xA1lculo " + sello + ": ";
+  EXPECT_EQ(cuenta(dicho), 1);
+  for (const auto& m : sumidero_->mensajes)
+    if (m.texto.rfind(dicho, 0) == 0) EXPECT_GT(m.texto.size(), dicho.size() + 2) << "no cause: " << m.texto;
+}
+
 TEST_F(CalculoTest, UnResultadoQueNoSePuedeCopiarHaceFallarElCalculo) {
   prepara(0, 0);
   // The engine ends well but leaves no results file: an earlier project's kept results

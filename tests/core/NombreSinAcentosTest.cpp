@@ -30,3 +30,12 @@ TEST(NombreSinAcentos, AccentsEnyeAndCaseDoNotCountAnythingElseDoes) {
   EXPECT_EQ(nombresinacentos::Clave("Le\xF3n"), "leon");
   EXPECT_EQ(nombresinacentos::Clave("C\xC3\xA1" "ceres"), "caceres");
 }
+
+// The library's names: alike but for accents and "ñ", while letter case still counts.
+TEST(NombreSinAcentos, LibraryNamesAlikeButForAccentsKeepTheirCase) {
+  EXPECT_EQ(nombresinacentos::SinAcentos("T03 Muro de s\xF3tano de hormig\xF3n"), "T03 Muro de sotano de hormigon");
+  EXPECT_EQ(nombresinacentos::SinAcentos("\xC1mbar \xD1u"), "Ambar Nu");
+  EXPECT_EQ(nombresinacentos::SinAcentos("\xC3\x81mbar \xC3\x91u"), "Ambar Nu");  // UTF-8
+  EXPECT_TRUE(nombresinacentos::IgualesSinAcentos("PVC dos c\xE1maras", "PVC dos camaras"));
+  EXPECT_FALSE(nombresinacentos::IgualesSinAcentos("PVC dos c\xE1maras", "pvc dos camaras"));
+}

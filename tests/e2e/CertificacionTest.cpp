@@ -431,6 +431,14 @@ TEST(Certificacion, UnaBombaDiezVecesMenorNoCalificaMejor) {
   ASSERT_EQ(pequena.codigo, 0) << pequena.salida << pequena.error;
   const Salida justa = certifica(ejemplo / "oficina.cte", trabajo("justa"));
   ASSERT_EQ(justa.codigo, 0) << justa.salida << justa.error;
+  // Certified again unchanged: the open rates the kept results, the calculation rates them
+  // again; each warning is still said once.
+  const std::string orden = "env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM '" +
+                            (w / "instalacion" / "CalculaProyecto").string() + "' --certificacion '" +
+                            (w / "proyecto" / "oficina.cte").string() + "' > /dev/null 2> '" + w.string() +
+                            "/otra.err' < /dev/null";
+  ASSERT_EQ(std::system(orden.c_str()), 0);
+  const std::string otraVez = prueba::lee(w / "otra.err");
   const std::string obj = prueba::lee(prueba::propio(w / "instalacion" / "resultados", "oficina", "oficinaObj.res"));
   ASSERT_EQ(std::system(("pdftotext -layout '" + (w / "oficinaBRM.pdf").string() + "' '" + w.string() + "/c.txt'").c_str()),
             0);
@@ -454,7 +462,12 @@ TEST(Certificacion, UnaBombaDiezVecesMenorNoCalificaMejor) {
                   "Los sistemas del edificio objeto dejan sin cubrir el %.1f %% de la demanda de %s (%.0f de %.0f kWh al "
                   "a\xC3\xB1o: %.0f de los espacios y %.0f del aire exterior que traen los sistemas)",
                   100.0 * n / d, s.nombre, double(n), double(d), double(d - aire), double(aire));
-    EXPECT_NE(pequena.error.find(aviso), std::string::npos) << aviso << "\n" << pequena.error;
+    // Said, and once: not by the simulator as well, nor again when the results are reused.
+    const std::string servicio = "% de la demanda de " + std::string(s.nombre) + " (";
+    for (const std::string* error : {&pequena.error, &otraVez}) {
+      EXPECT_NE(error->find(aviso), std::string::npos) << aviso << "\n" << *error;
+      EXPECT_EQ(error->find(servicio), error->rfind(servicio)) << "told twice:\n" << *error;
+    }
     // The certificate's row of the service: the unmet kWh and its share of the demand.
     const size_t i = certificado.find(s.fila, apartado);
     ASSERT_NE(i, std::string::npos);

@@ -347,6 +347,45 @@ TEST(EdificioPuentes, GroundFloorsTakeTheirExposedPerimeter) {
   }
 }
 
+TEST(EdificioPuentes, AnEdgeOfTwoGroundFloorsIsNoExposedPerimeter) {
+  // Two 5 x 4 spaces side by side on the ground, an interior wall between them and
+  // outside walls round the 10 x 4 block. By ISO 13370 each floor's exposed perimeter is
+  // the 14 m of its own outside walls, whichever space comes first; the 4 m they share
+  // has ground on both sides.
+  const std::string poligonos =
+      "\"PF\" = POLYGON\r\n   V1 = ( 0, 0 )\r\n   V2 = ( 10, 0 )\r\n   V3 = ( 10, 4 )\r\n   V4 = ( 0, 4 )\r\n   ..\r\n"
+      "\"PQ1\" = POLYGON\r\n   V1 = ( 0, 0 )\r\n   V2 = ( 5, 0 )\r\n   V3 = ( 5, 4 )\r\n   V4 = ( 0, 4 )\r\n   ..\r\n"
+      "\"PQ2\" = POLYGON\r\n   V1 = ( 5, 0 )\r\n   V2 = ( 10, 0 )\r\n   V3 = ( 10, 4 )\r\n   V4 = ( 5, 4 )\r\n   ..\r\n"
+      "\"C-U2\" = CONSTRUCTION\r\n   TYPE = U-VALUE\r\n   U-VALUE = 2.0\r\n   ..\r\n";
+  auto muro = [](const std::string& n, const char* tipo, const std::string& claves) {
+    return objeto(n, tipo, "   CONSTRUCTION = \"C-U2\"\r\n" + claves);
+  };
+  auto espacio = [&](const std::string& n, const std::string& poligono, std::initializer_list<const char*> lados,
+                     const std::string& resto) {
+    std::string t = objeto(n, "SPACE", "   POLYGON = \"" + poligono + "\"\r\n   HEIGHT = 2.5\r\n" + kCondiciones) +
+                    muro(n + "-T", "UNDERGROUND-WALL", "   LOCATION = BOTTOM\r\n");
+    for (const char* lado : lados) t += muro(n + "-" + lado, "EXTERIOR-WALL", std::string("   LOCATION = ") + lado + "\r\n");
+    return t + resto;
+  };
+  const std::string s1 = espacio("S1", "PQ1", {"SPACE-V1", "SPACE-V3", "SPACE-V4"},
+                                 muro("M12", "INTERIOR-WALL", "   LOCATION = SPACE-V2\r\n   NEXT-TO = \"S2\"\r\n"));
+  const std::string s2 = espacio("S2", "PQ2", {"SPACE-V1", "SPACE-V2", "SPACE-V3"}, "");
+  for (const bool alReves : {false, true}) {
+    SCOPED_TRACE(alReves ? "S2 first" : "S1 first");
+    Obra obra(poligonos + objeto("PL", "FLOOR", "   POLYGON = \"PF\"\r\n") + (alReves ? s2 + s1 : s1 + s2));
+    Edificio& e = obra.construye("INDIRECTO");
+    int suelos = 0;
+    for (int i = 0; i < e.numeroElementos; ++i)
+      if (const auto* u = dynamic_cast<const Underground*>(e.elementos[size_t(i)])) {
+        SCOPED_TRACE(u->nombre);
+        ++suelos;
+        EXPECT_FLOAT_EQ(u->area, 20.0f);
+        EXPECT_NEAR(u->perimetro, 14.0f, 1e-4f);
+      }
+    EXPECT_EQ(suelos, 2);
+  }
+}
+
 // ---- Automatic partitions ----
 
 namespace {

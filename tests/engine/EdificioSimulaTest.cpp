@@ -582,6 +582,36 @@ TEST(EdificioSimula, WeightingFactorsOfAZoneOnTheGroundStayStable) {
   for (size_t h = 75; h < 99; ++h) EXPECT_NEAR(z.extraccion[h], z.extraccion[98], std::fabs(z.extraccion[98]) * 0.01f) << h;
 }
 
+// A 0.2 m concrete block wall and the polygon of the zone beside the first one.
+const std::string kMuroBloque =
+      "\"BLOQUE\" = MATERIAL\r\n   TYPE = PROPERTIES\r\n   THICKNESS = 0.2\r\n   CONDUCTIVITY = 0.51\r\n"
+      "   DENSITY = 1400\r\n   SPECIFIC-HEAT = 1000\r\n   ..\r\n"
+      "\"CAPAS-BLOQUE\" = LAYERS\r\n   MATERIAL = ( \"BLOQUE\" )\r\n   THICKNESS = ( 0.2 )\r\n   ..\r\n"
+      "\"C-BLOQUE\" = CONSTRUCTION\r\n   TYPE = LAYERS\r\n   LAYERS = \"CAPAS-BLOQUE\"\r\n   ..\r\n"
+      "\"PS2\" = POLYGON\r\n   V1 = ( 4, 0 )\r\n   V2 = ( 8, 0 )\r\n   V3 = ( 8, 3 )\r\n   V4 = ( 4, 3 )\r\n   ..\r\n";
+
+// Zones in a still climate, the heated ones by "CALEFACTADO", their faces exchanging no
+// long wave and no bridges: each path is its films and its wall in series.
+std::string textoEntreZonas(const std::string& metodo, const std::string& muros, const std::string& espacios,
+                            int horas) {
+  return "CALCULATION-METHOD = " + metodo + "\r\nHEATING-PERIOD = ( 1, 2, 12 )\r\n" + sistemaCalefactado() + muros +
+         descripcion(horas, espacios);
+}
+
+void sinOndaLarga(ValoresPorDefecto& d) {
+  d.hrInt = d.hrIntHor = 0.0f;
+  d.puentesTermicos.clear();
+}
+
+// Air to air without long wave: a massless wall of U 2 W/m2K to the outside, the block wall
+// between two zones.
+float uMuroExterior() {
+  const ValoresPorDefecto& d = entorno::defectos();
+  return 1.0f / (1.0f / d.hcInt + 1.0f / 2.0f + 1.0f / (d.hcExt + d.hrExt));
+}
+
+float uMuroBloque() { return 1.0f / (2.0f / entorno::defectos().hcInt + 0.2f / 0.51f); }
+
 TEST(EdificioSimula, TwoZonesSteadyStateMatchesTheirConductances) {
   // A heated zone and an unconditioned one side by side, sharing a 0.2 m concrete block
   // wall, the rest of their faces massless walls to a still 0 °C outside. The faces
@@ -590,12 +620,7 @@ TEST(EdificioSimula, TwoZonesSteadyStateMatchesTheirConductances) {
   // what it loses outside, and the heated zone pays for both. Whichever zone comes first
   // and whichever declares the wall (and so lies on its second face).
   constexpr float kExterior = 0.0f, kConsigna = 20.0f;
-  const std::string muros =
-      "\"BLOQUE\" = MATERIAL\r\n   TYPE = PROPERTIES\r\n   THICKNESS = 0.2\r\n   CONDUCTIVITY = 0.51\r\n"
-      "   DENSITY = 1400\r\n   SPECIFIC-HEAT = 1000\r\n   ..\r\n"
-      "\"CAPAS-BLOQUE\" = LAYERS\r\n   MATERIAL = ( \"BLOQUE\" )\r\n   THICKNESS = ( 0.2 )\r\n   ..\r\n"
-      "\"C-BLOQUE\" = CONSTRUCTION\r\n   TYPE = LAYERS\r\n   LAYERS = \"CAPAS-BLOQUE\"\r\n   ..\r\n"
-      "\"PS2\" = POLYGON\r\n   V1 = ( 4, 0 )\r\n   V2 = ( 8, 0 )\r\n   V3 = ( 8, 3 )\r\n   V4 = ( 4, 3 )\r\n   ..\r\n";
+  const std::string& muros = kMuroBloque;
   auto exterior = [](const std::string& n, const std::string& lugar) {
     return objeto(n, "EXTERIOR-WALL", "   CONSTRUCTION = \"C-U2\"\r\n   LOCATION = " + lugar + "\r\n");
   };
@@ -627,16 +652,9 @@ TEST(EdificioSimula, TwoZonesSteadyStateMatchesTheirConductances) {
          {std::pair{true, true}, {false, true}, {true, false}, {false, false}}) {
       SCOPED_TRACE(metodo + (calefactadaPrimero ? " S1 S2" : " S2 S1") + (declaraCalefactada ? " S1" : " S2"));
       constexpr int kHoras = 24 * 20;
-      const std::string texto = "CALCULATION-METHOD = " + metodo + "\r\nHEATING-PERIOD = ( 1, 2, 12 )\r\n" +
-                                sistemaCalefactado() + muros +
-                                descripcion(kHoras, zonas(calefactadaPrimero, declaraCalefactada));
-      CajaEnClimaFijo caja(metodo, texto, kExterior, true, [](ValoresPorDefecto& d) {
-        d.hrInt = d.hrIntHor = 0.0f;
-        d.puentesTermicos.clear();
-      });
-      const ValoresPorDefecto& d = entorno::defectos();
-      const float uExterior = 1.0f / (1.0f / d.hcInt + 1.0f / 2.0f + 1.0f / (d.hcExt + d.hrExt));
-      const float uMedianera = 1.0f / (2.0f / d.hcInt + 0.2f / 0.51f);
+      CajaEnClimaFijo caja(metodo, textoEntreZonas(metodo, muros, zonas(calefactadaPrimero, declaraCalefactada), kHoras),
+                           kExterior, true, sinOndaLarga);
+      const float uExterior = uMuroExterior(), uMedianera = uMuroBloque();
       // Each zone: roof and floor of 4 x 3 m, two walls of 4 m and one of 3 m, 2.5 m high.
       const float kFuera = uExterior * (2 * 12.0f + (2 * 4.0f + 3.0f) * 2.5f), kEntre = uMedianera * 3.0f * 2.5f;
       const float libre = (kFuera * kExterior + kEntre * kConsigna) / (kFuera + kEntre);
@@ -650,4 +668,79 @@ TEST(EdificioSimula, TwoZonesSteadyStateMatchesTheirConductances) {
         EXPECT_NEAR(s2.extraccion[h], 0.0f, 0.01f) << h;
       }
     }
+}
+
+TEST(EdificioSimula, ThreeZonesInARowSteadyStateWhateverTheirOrder) {
+  // Three zones in a chain, S1 - S2 - S3, each wall between two of them a 0.2 m block
+  // wall, every other face a massless wall to a still 0 °C outside; S1 heated, S2 free,
+  // S3 heated or free. Without long wave every path is films and wall in series: the
+  // free zones settle where what they take equals what they lose, in every order of the
+  // zones.
+  constexpr float kExterior = 0.0f, kConsigna = 20.0f;
+  const std::string muros = kMuroBloque +
+      "\"PS3\" = POLYGON\r\n   V1 = ( 4, 3 )\r\n   V2 = ( 8, 3 )\r\n   V3 = ( 8, 6 )\r\n   V4 = ( 4, 6 )\r\n   ..\r\n";
+  auto exteriores = [](const std::string& s, std::initializer_list<const char*> lugares) {
+    std::string t;
+    int n = 0;
+    for (const char* l : lugares)
+      t += objeto(s + "-E" + std::to_string(++n), "EXTERIOR-WALL", "   CONSTRUCTION = \"C-U2\"\r\n   LOCATION = " + std::string(l) + "\r\n");
+    return t;
+  };
+  auto medianera = [](const std::string& n, const std::string& lugar, const std::string& vecina) {
+    return objeto(n, "INTERIOR-WALL",
+                  "   CONSTRUCTION = \"C-BLOQUE\"\r\n   LOCATION = " + lugar + "\r\n   NEXT-TO = \"" + vecina + "\"\r\n");
+  };
+  auto espacio3 = [](const std::string& n, const std::string& poligono, bool calefactado) {
+    return objeto(n, "SPACE",
+                  "   POLYGON = \"" + poligono + "\"\r\n   HEIGHT = 2.5\r\n" +
+                      (calefactado ? "" : "   TYPE = UNCONDITIONED\r\n") +
+                      "   SPACE-CONDITIONS = SIN-FUENTES-INTERNAS-POR-DEFECTO\r\n   SYSTEM-CONDITIONS = " +
+                      (calefactado ? "\"CALEFACTADO\"" : "NO-ACONDICIONADO-POR-DEFECTO") + "\r\n");
+  };
+  for (const std::string metodo : {"INDIRECTO", "MATRICIAL"})
+    for (const bool s3Calefactado : {true, false})
+      // Every order: a middle zone read first once found the next zone at its NEXT-TO.
+      for (const std::vector<int>& orden : {std::vector<int>{0, 1, 2}, {0, 2, 1}, {1, 0, 2}, {1, 2, 0}, {2, 0, 1},
+                                            {2, 1, 0}}) {
+        const std::string bloques[3] = {
+            espacio3("S1", "PS", true) + exteriores("S1", {"SPACE-V1", "SPACE-V3", "SPACE-V4", "TOP", "BOTTOM"}) +
+                medianera("M12", "SPACE-V2", "S2"),
+            espacio3("S2", "PS2", false) + exteriores("S2", {"SPACE-V1", "SPACE-V2", "TOP", "BOTTOM"}) +
+                medianera("M23", "SPACE-V3", "S3"),
+            espacio3("S3", "PS3", s3Calefactado) +
+                exteriores("S3", {"SPACE-V2", "SPACE-V3", "SPACE-V4", "TOP", "BOTTOM"})};
+        std::string espacios;
+        for (int k : orden) espacios += bloques[k];
+        SCOPED_TRACE(metodo + (s3Calefactado ? " S3 calefactado" : " S3 libre") + " orden " +
+                     std::to_string(orden[0]) + std::to_string(orden[1]) + std::to_string(orden[2]));
+        constexpr int kHoras = 24 * 20;
+        CajaEnClimaFijo caja(metodo, textoEntreZonas(metodo, muros, espacios, kHoras), kExterior, true, sinOndaLarga);
+        const float uExterior = uMuroExterior(), uMedianera = uMuroBloque();
+        // Outside: roofs and floors of 4 x 3 m and the free walls, 2.5 m high.
+        const float k1 = uExterior * (24.0f + 11.0f * 2.5f), k2 = uExterior * (24.0f + 7.0f * 2.5f),
+                    k3 = uExterior * (24.0f + 10.0f * 2.5f);
+        const float k12 = uMedianera * 3.0f * 2.5f, k23 = uMedianera * 4.0f * 2.5f;
+        // S2 (and S3 when free) by hand: each free zone's balance is linear.
+        float t2 = 0.0f, t3 = kConsigna;
+        if (s3Calefactado) {
+          t2 = (k12 * kConsigna + k23 * kConsigna) / (k2 + k12 + k23);
+        } else {
+          // t3 = k23 t2 / (k3 + k23); t2 (k2 + k12 + k23) = k12 Tc + k23 t3.
+          const float r = k23 / (k3 + k23);
+          t2 = k12 * kConsigna / (k2 + k12 + k23 - k23 * r);
+          t3 = r * t2;
+        }
+        const float q1 = -(k1 * kConsigna + k12 * (kConsigna - t2));
+        const float q3 = s3Calefactado ? -(k3 * kConsigna + k23 * (kConsigna - t2)) : 0.0f;
+        size_t donde[3];
+        for (size_t i = 0; i < 3; ++i) donde[orden[i]] = i;
+        const Zona &s1 = caja.zona(donde[0]), &s2 = caja.zona(donde[1]), &s3 = caja.zona(donde[2]);
+        const size_t h = kHoras - 1;
+        EXPECT_NEAR(s1.temperaturaAire[h], kConsigna, 1e-3f);
+        EXPECT_NEAR(s2.temperaturaAire[h], t2, 0.005f);
+        EXPECT_NEAR(s3.temperaturaAire[h], t3, 0.005f);
+        EXPECT_NEAR(s1.extraccion[h], q1, std::fabs(q1) * 2e-3f);
+        EXPECT_NEAR(s2.extraccion[h], 0.0f, 0.01f);
+        EXPECT_NEAR(s3.extraccion[h], q3, std::fabs(q3) * 2e-3f + 0.01f);
+      }
 }

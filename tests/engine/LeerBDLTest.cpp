@@ -293,6 +293,30 @@ TEST(LeerBDL, ObjetosYCabeceras) {
   EXPECT_EQ(inicio, LeerBDL::npos);
 }
 
+// A space's name as the last value of the space before another space's header is no
+// header of its own: the space is found at its own header, in a small and a large text.
+TEST(LeerBDL, UnNombreComoValorNoEsLaCabecera) {
+  const std::string texto =
+      "$ x\n\"S2\" = SPACE\n   NEXT-TO = \"S3\"\n   ..\n\"S1\" = SPACE\n   X = 1\n   ..\n"
+      "\"S3\" = SPACE\n   X = 3\n   ..\n";
+  std::string grande = texto;
+  while (grande.size() < 70000) grande += "$ relleno 0123456789 abcdefghij klmnopqrst\n";
+  for (const std::string* t : {static_cast<const std::string*>(&texto), static_cast<const std::string*>(&grande)}) {
+    LeerBDL bdl = sobre(*t, t == &texto ? "p.inp" : "g.inp");
+    const size_t cabecera = bdl.Texto().find("\"S3\" = SPACE");
+    ASSERT_NE(cabecera, std::string::npos);
+    size_t inicio = 0, siguiente = 0, fin = 0;
+    ASSERT_TRUE(bdl.LocalizaObjeto("SPACE ", "\"S3\"", inicio, siguiente));
+    EXPECT_EQ(inicio, cabecera);
+    EXPECT_EQ(siguiente, LeerBDL::npos);
+    ASSERT_TRUE(bdl.LocalizaObjetoEntre("SPACE ", "FLOOR", "WINDOW", "\"S3\"", inicio, fin));
+    EXPECT_EQ(inicio, cabecera);
+    // S1's range ends where S3's header starts.
+    ASSERT_TRUE(bdl.LocalizaObjeto("SPACE ", "\"S1\"", inicio, siguiente));
+    EXPECT_EQ(siguiente, cabecera);
+  }
+}
+
 TEST(LeerBDL, LectorDeObjetoConDefectosDelTipo) {
   LeerBDL bdl = sobre(kDescripcion);
   LeerBDL ventana(bdl, "WINDOW", "\"V1\"");

@@ -4,7 +4,12 @@
 
 #include "EntornoLibreria.h"
 #include "core/BaseDatosSQLite.h"
+#include "library/Acristalamiento.h"
+#include "library/Hueco.h"
+#include "library/Layers.h"
+#include "library/Marco.h"
 #include "library/Material.h"
+#include "library/bdMateriales.h"
 
 namespace {
 
@@ -72,22 +77,39 @@ TEST_F(MaterialTest, ThicknessLimitsAcceptConsistentValues) {
   EXPECT_EQ(sumidero.mensajes.size(), 1u);
 }
 
-TEST_F(MaterialTest, RenameRefusesInvalidNamesAndTheListName) {
+// One name rule for every library element: letters with accents and "ñ" (Windows-1252)
+// are taken; "×", "/" and the list's own name are not.
+TEST_F(MaterialTest, EveryLibraryElementTakesAccentsAndRefusesOtherSigns) {
+  Material material("Ladrillo");
+  Layers cerramiento("Muro");
+  Acristalamiento vidrio("Vidrio");
+  Marco marco("Marco");
+  Hueco hueco("Ventana");
   bdMateriales* lista = bdMateriales::DameLista(3);
   lista->CreaHijoConNombre("Ladrillo", 13, false);
-  ObjetoBase* m = lista->BuscaPorNombre("Ladrillo");
-  ASSERT_NE(m, nullptr);
-  int estado = 0;
-  m->PonPropiedad("Nombre", std::string("Ladrillo \xe1"));
-  m->DameColor("Nombre", estado);
-  EXPECT_EQ(estado, 255);
-  EXPECT_EQ(m->DameNombre(), "Ladrillo");
-  m->PonPropiedad("Nombre", std::string("programa"));
-  m->DameColor("Nombre", estado);
-  EXPECT_EQ(estado, 0);
-  EXPECT_EQ(m->DameNombre(), "Ladrillo");
-  m->PonPropiedad("Nombre", std::string("Ladrillo hueco"));
-  EXPECT_EQ(m->DameNombre(), "Ladrillo hueco");
+  ObjetoBase* enLista = lista->BuscaPorNombre("Ladrillo");
+  ASSERT_NE(enLista, nullptr);
+  for (ObjetoBase* e : {static_cast<ObjetoBase*>(&material), static_cast<ObjetoBase*>(&cerramiento),
+                        static_cast<ObjetoBase*>(&vidrio), static_cast<ObjetoBase*>(&marco),
+                        static_cast<ObjetoBase*>(&hueco), enLista}) {
+    const std::string antes = e->DameNombre();
+    SCOPED_TRACE(antes);
+    int estado = 0;
+    for (const char* malo : {"Ladrillo \xd7 2", "Ladrillo/2", "Ladrillo (2)"}) {
+      e->PonPropiedad("Nombre", std::string(malo));
+      e->DameColor("Nombre", estado);
+      EXPECT_EQ(estado, 255) << malo;
+      EXPECT_EQ(e->DameNombre(), antes) << malo;
+    }
+    const std::string acentuado = "Ca\xf1\xf3n de s\xf3tano \xc1mbar \xdc-2, c\xe1mara.";
+    e->PonPropiedad("Nombre", acentuado);
+    e->DameColor("Nombre", estado);
+    EXPECT_EQ(estado, 0);
+    EXPECT_EQ(e->DameNombre(), acentuado);
+  }
+  // The list's own name is no element's.
+  enLista->PonPropiedad("Nombre", std::string("programa"));
+  EXPECT_NE(enLista->DameNombre(), "programa");
 }
 
 TEST_F(MaterialTest, ReadsTheLongKeys) {

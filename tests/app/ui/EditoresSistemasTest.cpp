@@ -14,12 +14,15 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QTabBar>
 #include <QTableWidget>
 #include <QTabWidget>
 #include <QTest>
 #include <QToolButton>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
+#include <fstream>
+#include <sstream>
 #include <pugixml.hpp>
 #include <tuple>
 
@@ -49,6 +52,8 @@
 namespace {
 
 const std::string kUsada = "no puede modificar el nombre. Pertenece a un sistema";
+// The caption of a boiler's capacity factor ("cap_T").
+const char* const kCapT = "Capacidad seg\xC3\xBAn las temperaturas";
 
 class EditoresSistemas : public EntornoPrograma {
  protected:
@@ -583,7 +588,7 @@ TEST_F(EditoresSistemas, TheTableChoiceChecksItsFieldsAndSetsTheVariableCount) {
   pulsa("AceptarEleTabla");
   EXPECT_EQ(textos(), std::vector<std::string>{"Elija un tipo de tabla"});
   // The boiler's time factor has no table: nothing is built.
-  elige("TiposTabla", "ren_FCP_Tiempo");
+  elige("TiposTabla", "Rendimiento a carga parcial (tiempo)");
   pulsa("AceptarEleTabla");
   EXPECT_TRUE(w_->DamePanel("PanelElegirTabla")->isVisible());
   struct Caso {
@@ -591,11 +596,13 @@ TEST_F(EditoresSistemas, TheTableChoiceChecksItsFieldsAndSetsTheVariableCount) {
     const char* propiedad;
     bool columnas, profundidad, segunda, tercera;
   };
-  for (const Caso& c : {Caso{"Equipo caldera el\xC3\xA9" "ctrica o combustible", "cap_T", false, false, false, false},
-                        Caso{"Equipo caldera el\xC3\xA9" "ctrica o combustible", "ren_FCP_Potencia", true, false, true,
-                             false},
-                        Caso{"Equipo unidad exterior en expansi\xC3\xB3n directa", "capSenRef_T", true, true, true,
-                             true}}) {
+  for (const Caso& c :
+       {Caso{"Equipo caldera el\xC3\xA9" "ctrica o combustible", "Capacidad seg\xC3\xBAn las temperaturas", false,
+             false, false, false},
+        Caso{"Equipo caldera el\xC3\xA9" "ctrica o combustible", "Rendimiento a carga parcial (potencia)", true, false,
+             true, false},
+        Caso{"Equipo unidad exterior en expansi\xC3\xB3n directa",
+             "Capacidad sensible de refrigeraci\xC3\xB3n seg\xC3\xBAn las temperaturas", true, true, true, true}}) {
     elige("Tipos", c.tipo);
     elige("TiposTabla", c.propiedad);
     EXPECT_EQ(control("NumCol")->isEnabled(), c.columnas) << c.propiedad;
@@ -605,12 +612,12 @@ TEST_F(EditoresSistemas, TheTableChoiceChecksItsFieldsAndSetsTheVariableCount) {
   }
   // One variable: the grid's size follows its rows up to 200 pixels.
   elige("Tipos", "Equipo caldera el\xC3\xA9" "ctrica o combustible");
-  elige("TiposTabla", "cap_T");
+  elige("TiposTabla", kCapT);
   for (auto [filas, alto, ancho] : {std::tuple{5, 128, 133}, std::tuple{8, 200, 153}}) {
     w_->tabladeComportamiento1Click();
     escribe("NombreTabla", "T");
     elige("Tipos", "Equipo caldera el\xC3\xA9" "ctrica o combustible");
-    elige("TiposTabla", "cap_T");
+    elige("TiposTabla", kCapT);
     control<QSpinBox>("NumFilas")->setValue(filas);
     pulsa("AceptarEleTabla");
     ASSERT_TRUE(w_->DamePanel("PanelTabTip1")->isVisible());
@@ -619,14 +626,17 @@ TEST_F(EditoresSistemas, TheTableChoiceChecksItsFieldsAndSetsTheVariableCount) {
     EXPECT_EQ(w_->ListaVal1->width(), ancho);
   }
   EXPECT_EQ(w_->TextoControl("RotTipEquTab1"), "Equipo caldera el\xC3\xA9" "ctrica o combustible");
-  EXPECT_EQ(w_->TextoControl("RotTabDisTab1"), "cap_T");
+  // The property read as its caption; its key is what is stored.
+  EXPECT_EQ(w_->TextoControl("RotTabDisTab1"), kCapT);
+  EXPECT_EQ(w_->ClaveControl("RotTabDisTab1"), "cap_T");
+  EXPECT_EQ(w_->ClaveControl("RotTipEquTab1"), "EQ_Caldera");
 }
 
 TEST_F(EditoresSistemas, ANewThreeVariableTableKeepsItsPagesAndStoresThemInOrder) {
   w_->tabladeComportamiento1Click();
   escribe("NombreTabla", "Tres");
   elige("Tipos", "Equipo unidad exterior en expansi\xC3\xB3n directa");
-  elige("TiposTabla", "capSenRef_T");
+  elige("TiposTabla", "Capacidad sensible de refrigeraci\xC3\xB3n seg\xC3\xBAn las temperaturas");
   control<QSpinBox>("Profundidad")->setValue(3);
   control<QSpinBox>("NumCol")->setValue(2);
   control<QSpinBox>("NumFilas")->setValue(2);
@@ -703,7 +713,7 @@ TEST_F(EditoresSistemas, TablesAreSavedWithTheirNameRules) {
     pulsa("AceptarEleTabla");
   };
   // Two variables: 3 values of the first, 2 of the second, dependent values row by row.
-  nuevaTabla("FLibre", "ren_FCP_Potencia", 3, 2);
+  nuevaTabla("FLibre", "Rendimiento a carga parcial (potencia)", 3, 2);
   ASSERT_TRUE(w_->DamePanel("PanelTabTip2")->isVisible());
   QTableWidget* t = w_->ListaVal2;
   ASSERT_EQ(t->columnCount(), 5);
@@ -739,7 +749,7 @@ TEST_F(EditoresSistemas, TablesAreSavedWithTheirNameRules) {
 
   // One variable under a taken name: numbered, in silence.
   sumidero_->limpia();
-  nuevaTabla("FLibre", "cap_T", 1, 2);
+  nuevaTabla("FLibre", kCapT, 1, 2);
   w_->ListaVal1->item(0, 0)->setText("5");
   w_->ListaVal1->item(0, 1)->setText("0.7");
   pulsa("AceptarTab1");
@@ -825,7 +835,7 @@ TEST_F(EditoresSistemas, TheCurveEditorBuildsItsGridsAndStoresTheCurve) {
   m->item(1, 1)->setText("Text");
   m->item(2, 1)->setText("40");
   elige("TipoCurvaEquipo", "Caldera el\xC3\xA9" "ctrica o de combustible");
-  elige("TipoCurva", "ren_T");
+  elige("TipoCurva", "Rendimiento seg\xC3\xBAn las temperaturas");
   // A new curve whose typed name an equipment uses keeps its numbered name.
   escribe("NombreCurva", "CurvaUsada");
   sumidero_->limpia();
@@ -872,6 +882,86 @@ TEST_F(EditoresSistemas, TheCurveEditorBuildsItsGridsAndStoresTheCurve) {
   EXPECT_EQ(usada->DameNumeroCoeficientes(), 3);
   usada->DamePropiedad("Modificado", modificado);
   EXPECT_FALSE(modificado);
+}
+
+TEST_F(EditoresSistemas, FactorsShowTheirKindAndPropertyByCaptionAndAcceptedUnchangedSaveTheSameBytes) {
+  // A one-variable table brought from the library's autonomous units (a kind the editor
+  // has no caption for), a two-variable table and a curve, none used by an equipment.
+  auto* autonomo = new TablasTip1("Autonomo FCP");
+  autonomo->PonPropiedad("TipoTabla", "Aut\xC3\xB3nomo aire-aire");
+  autonomo->PonPropiedad("SubTipo", "conRef_FCP");
+  autonomo->PonPropiedad("nomVariable1", "FCP");
+  autonomo->PonPropiedad("MinVarInd1", "0.25");
+  autonomo->PonPropiedad("MaxVarInd1", "1");
+  for (auto [x, y] : {std::pair{"0.25", "0.4"}, std::pair{"1", "1"}}) {
+    autonomo->AnadeValorVI(x, 1);
+    autonomo->AnadeValorVD(y);
+  }
+  auto* dos = new TablasTip2("Consumo SF");
+  dos->PonPropiedad("TipoTabla", "EQ_ED_AireAire_SF");
+  dos->PonPropiedad("SubTipo", "conRef_T");
+  for (const char* x : {"20", "35"}) dos->AnadeValorVI(x, 1);
+  for (const char* x : {"19", "24"}) dos->AnadeValorVI(x, 2);
+  for (const char* y : {"0.9", "1.1", "0.85", "1.05"}) dos->AnadeValorVD(y);
+  auto* curva = new Curvas("Consumo BDC FCP");
+  curva->PonPropiedad("tipoObjeto", "EQ_ED_AireAire_BDC");
+  curva->PonPropiedad("tipoPropiedad", "conCal_FCP");
+  curva->PonPropiedad("numeroVariablesIndependientes", 1.0f);
+  for (const char* c : {"0.1", "0.9"}) curva->AnadeCoeficiente(c);
+  for (const char* e : {"0", "1"}) curva->AnadeExponente(e);
+  curva->AnadeNombreVI("FCP");
+  curva->AnadeMaxVI("1");
+  curva->AnadeMinVI("0");
+  for (ObjetoBase* f : {static_cast<ObjetoBase*>(autonomo), static_cast<ObjetoBase*>(dos), static_cast<ObjetoBase*>(curva)})
+    bdTablas::DameInstancia(3)->AnadeHijo(f);
+  w_->ActualizaArbolProyecto();
+  ProgramaPrincipal& p = programa_->Ventana().Programa();
+  const std::string fichero = ProgramaPrincipal::RutaXMLSistemas(p.rutaProyecto, p.nombreProyecto);
+  auto lee = [&fichero] {
+    std::stringstream t;
+    t << std::ifstream(fichero, std::ios::binary).rdbuf();
+    return t.str();
+  };
+  ASSERT_TRUE(p.EscribeXMLSistemas());
+  const std::string antes = lee();
+  ASSERT_NE(antes.find("conRef_FCP"), std::string::npos);
+
+  // The project's tab and each factor clicked in its tree, its panel accepted as shown.
+  auto* pestanas = w_->CompletarSistemasReferencia->findChild<QTabBar*>();
+  QTest::mouseClick(pestanas, Qt::LeftButton, {}, pestanas->tabRect(1).center());
+  w_->tvProyecto->expandAll();
+  auto clica = [&](const char* nombre) {
+    QTreeWidgetItem* n = nodo(w_->raizFactores, nombre);
+    ASSERT_NE(n, nullptr);
+    w_->tvProyecto->scrollToItem(n);
+    QTest::mouseClick(w_->tvProyecto->viewport(), Qt::LeftButton, {}, w_->tvProyecto->visualItemRect(n).center());
+    QApplication::processEvents();
+  };
+  auto acepta = [&](const char* boton) {
+    auto* b = w_->findChild<QPushButton*>(boton);
+    ASSERT_TRUE(b && b->isVisible()) << boton;
+    QTest::mouseClick(b, Qt::LeftButton);
+    QApplication::processEvents();
+  };
+  clica("Autonomo FCP");
+  ASSERT_TRUE(w_->DamePanel("PanelTabTip1")->isVisible());
+  EXPECT_EQ(w_->TextoControl("RotTipEquTab1"), "");
+  EXPECT_EQ(w_->TextoControl("RotTabDisTab1"), "Consumo de refrigeraci\xC3\xB3n a carga parcial");
+  acepta("AceptarTab1");
+  clica("Consumo SF");
+  ASSERT_TRUE(w_->DamePanel("PanelTabTip2")->isVisible());
+  EXPECT_EQ(w_->TextoControl("RotTipEquiTip2"), "Expansi\xC3\xB3n directa aire-aire s\xC3\xB3lo frio");
+  EXPECT_EQ(w_->TextoControl("RotTabDisTab2"), "Consumo de refrigeraci\xC3\xB3n seg\xC3\xBAn las temperaturas");
+  acepta("AceptarTab2");
+  clica("Consumo BDC FCP");
+  ASSERT_TRUE(w_->DamePanel("PanelCurva")->isVisible());
+  EXPECT_EQ(control<QComboBox>("TipoCurva")->currentText().toStdString(), "Consumo de calefacci\xC3\xB3n a carga parcial");
+  acepta("AceptarCurva");
+  EXPECT_TRUE(sumidero_->mensajes.empty());
+  EXPECT_EQ(propiedad(autonomo, "TipoTabla"), "Aut\xC3\xB3nomo aire-aire");
+  EXPECT_EQ(propiedad(autonomo, "SubTipo"), "conRef_FCP");
+  ASSERT_TRUE(p.EscribeXMLSistemas());
+  EXPECT_EQ(lee(), antes);
 }
 
 TEST_F(EditoresSistemas, TheCoolingOnlyUnitsListsComeFromTheLibrarysAutonomousFactors) {

@@ -295,7 +295,8 @@ TEST_F(ElementosSistemas, TablesAndCurvesLaidIntoTheirGrids) {
   const int linea = g1->showGrid() ? 1 : 0;
   EXPECT_EQ(g1->height(), 3 * fila + 4 * linea + 2);
   EXPECT_EQ(g1->width(), 2 * col + 3 * linea + 2);
-  EXPECT_EQ(texto("RotTipEquTab1"), "EQ_Caldera");
+  // The kind and the property as the user reads them, not their keys.
+  EXPECT_EQ(texto("RotTipEquTab1"), u("Equipo caldera eléctrica o combustible"));
   clicaLibreria(nodo(w->raizFactoresLibreria, "T20"));
   EXPECT_EQ(g1->height(), 200);
   EXPECT_EQ(g1->width(), 2 * col + 3 * linea + 2 + 20);
@@ -347,7 +348,7 @@ TEST_F(ElementosSistemas, TablesAndCurvesLaidIntoTheirGrids) {
   EXPECT_EQ(mm->item(0, 2)->text(), "VI2");
   EXPECT_EQ(mm->item(2, 0)->text(), u("Máximo"));
   EXPECT_EQ(hijo<QComboBox>("TipoCurvaEquipo")->currentText(), u("Caldera eléctrica o de combustible"));
-  EXPECT_EQ(hijo<QComboBox>("TipoCurva")->currentText(), "ren_T");
+  EXPECT_EQ(hijo<QComboBox>("TipoCurva")->currentText(), u("Rendimiento según las temperaturas"));
   EXPECT_EQ(hijo<QPlainTextEdit>("formula")->toPlainText(), u("1 VI2² + 2 VI1 VI2² + 3 VI2² + 4 VI1 VI2²"));
   // Showing a curve is no edit of it.
   EXPECT_FALSE(w->factorCambiado);

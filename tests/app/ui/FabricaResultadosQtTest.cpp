@@ -38,9 +38,9 @@ TEST_F(FabricaResultadosQtTest, ViewOverTheTreeThroughTheProgramsInterface) {
   EXPECT_EQ(arbol.topLevelItem(0)->text(0).toStdString(), "casa");
   ASSERT_GT(arbol.topLevelItem(0)->childCount(), 0);
   vista->MuestraSeleccion();  // the root: the building form again
-  // What the compliance report asks of the view: the log's verdict and the chart picture.
+  // What the compliance report asks: the view the log's verdict, the factory the chart.
   EXPECT_TRUE(vista->DameCumple());
-  EXPECT_TRUE(vista->GuardaGraficoEdificio());
+  EXPECT_TRUE(fabrica.GuardaGraficoEdificio(*resultados, dir_ + "temporal/graficoEdi.jpg"));
   EXPECT_GT(std::filesystem::file_size(dir_ + "temporal/graficoEdi.jpg"), 0u);
   // The tree's selection reaches the view; released with the view, the tree stays usable.
   arbol.setCurrentItem(arbol.topLevelItem(0)->child(0));

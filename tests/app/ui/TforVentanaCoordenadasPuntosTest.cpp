@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "EntornoPrograma.h"
+#include "FilaCierrePrueba.h"
 #include "app/ui/TforVentanaCoordenadasPuntos.h"
 #include "core/ConfiguracionRegional.h"
 #include "model/EscalaBooleana.h"
@@ -45,6 +46,7 @@ TEST_F(TforVentanaCoordenadasPuntosTest, PuntoAbsolutoRedondeadoHaciaArribaALaEs
   EXPECT_EQ(TforVentanaCoordenadasPuntos::Instancia(), forma.get());
   forma->show();
   EXPECT_EQ(t(forma->edtX), "0.00");
+  filacierre::Comprueba(*forma, forma->btnAceptar, forma->btnCancelar);
   struct Caso {
     float escala;
     const char *x, *y;

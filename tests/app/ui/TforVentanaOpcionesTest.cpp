@@ -10,6 +10,7 @@
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QTest>
 #include <memory>
 #include <string>
 #include <vector>
@@ -20,6 +21,7 @@
 #include "app/ui/TforVentanaOpciones.h"
 #include "app/ui/TforVentanaPrincipal.h"
 #include <QToolButton>
+#include "core/Defectos.h"
 #include "library/bdCerramientos.h"
 
 namespace {
@@ -141,6 +143,56 @@ TEST_F(VentanaOpcionesTest, ActivacionCopiaLosValoresGuardadosEnLosControles) {
   EXPECT_FALSE(edit("edAnchoLama")->isEnabled());
   EXPECT_NE(std::find(escena_.llamadas.begin(), escena_.llamadas.end(), "Ejes 30 30"), escena_.llamadas.end());
   captura(ventana_.get(), "opciones_espacio_trabajo");
+}
+
+// Each default's list offers the closures of the walls it is given to, a user's own and
+// the one it holds; a choice made with the keys is what "Aceptar" stores, and the others
+// stay as they were.
+TEST_F(VentanaOpcionesTest, CadaComposicionPorDefectoOfreceLasDeSuTipo) {
+  using Textos = std::vector<std::string>;
+  bdCerramientos* lista = bdCerramientos::DameLista(3);
+  for (const auto& [nombre, grupo] : std::vector<std::pair<const char*, const char*>>{
+           {"F01", "Fachadas"}, {"C01", "Cubiertas"}, {"S01", "Forjados"}, {"T01", "Suelos"},
+           {"T03", "Muros enterrados"}, {"P01", "Particiones"}, {"Mia", "Otro"}}) {
+    lista->CreaHijoConNombre(nombre, bdCerramientos::kTipoElemento, false);
+    lista->BuscaPorNombre(nombre)->PonPropiedad("Grupo", std::string(grupo));
+  }
+  Defectos* d = Defectos::DameInstancia();
+  d->ForjadosExteriores = "S01";
+  d->CUConstruccion = "F01";  // held, though a facade's
+  const std::string fachada = d->PEConstruccionV;
+  abre();
+  struct Caso {
+    const char* control;
+    Textos ofrecidos;
+  };
+  const Caso casos[] = {
+      {"cbCerramientoPE", {"F01", "Mia"}},
+      {"cbMedianeras", {"P01", "Mia"}},
+      {"cbForjadosTerreno", {"T01", "Mia"}},
+      {"cbConstruccionTerreno", {"T03", "Mia"}},
+      {"cbConstruccionForjado", {"S01", "Mia"}},
+      {"cbParticiones", {"P01", "Mia"}},
+      {"cbForjadosExteriores", {"C01", "S01", "Mia"}},  // flat roofs and floors over the open air
+      {"cbComposicionCubiertas", {"F01", "C01", "Mia"}},
+  };
+  for (const Caso& c : casos) {
+    auto* caja = ventana_->Control<QComboBox>(c.control);
+    Textos ofrecidos;
+    for (int i = 0; i < caja->count(); ++i) ofrecidos.push_back(caja->itemText(i).toStdString());
+    EXPECT_EQ(ofrecidos, c.ofrecidos) << c.control;
+  }
+  auto* exteriores = ventana_->Control<QComboBox>("cbForjadosExteriores");
+  ASSERT_EQ(exteriores->currentText(), "S01");
+  ventana_->Control<QTabWidget>("g")->setCurrentWidget(ventana_->Control<QWidget>("tsConstruccion"));
+  exteriores->setFocus();
+  QTest::keyClick(exteriores, Qt::Key_Down);  // "S01"
+  QTest::keyClick(exteriores, Qt::Key_Up);    // "C01"
+  ASSERT_EQ(exteriores->currentText(), "C01");
+  ASSERT_TRUE(pulsa(ventana_->Control<QPushButton>("BitBtn2")));
+  EXPECT_EQ(d->ForjadosExteriores, "C01");
+  EXPECT_EQ(d->CUConstruccion, "F01");
+  EXPECT_EQ(d->PEConstruccionV, fachada);
 }
 
 TEST_F(VentanaOpcionesTest, UnAnchoNoValidoTomaElValorPorDefectoConElMensajeDelAyudante) {

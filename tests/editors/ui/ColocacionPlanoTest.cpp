@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "PlanoPrueba.h"
+#include "core/Cambios.h"
 #include "core/Defectos.h"
 #include "core/HijosObjeto.h"
 #include "editors/ui/TforVentanaPoligono.h"
@@ -177,6 +178,27 @@ TEST_F(ColocacionPlano, VentanasSobreLosLadosDelEspacio) {
   ed().ImagenMouseUp(Qt::LeftButton, Qt::NoModifier, 640, 600);
   ASSERT_EQ(avisos.mensajes.size(), 1u);
   EXPECT_EQ(avisos.mensajes[0].texto, "Seleccione un espacio antes de situar la ventana");
+}
+
+// A window refused on release leaves the side as it was: the press makes no wall of its
+// own, and a wall already there keeps its windows.
+TEST_F(ColocacionPlano, UnaVentanaRechazadaNoCreaNingunMuro) {
+  Espacio* e = casa();
+  ed().btnVentana->click();
+  Cambios::DameInstancia()->Inicializa();
+  const int lineas = bdLineas::DameInstancia()->NumeroHijos();
+  // Clicks on the east and the north sides: no drag, no window.
+  QTest::mouseClick(ed().Imagen, Qt::LeftButton, Qt::NoModifier, px(10, 5));
+  QTest::mouseClick(ed().Imagen, Qt::LeftButton, Qt::NoModifier, px(4, 10));
+  EXPECT_EQ(e->NumeroHijos(), 0) << "no wall made for a refused window";
+  EXPECT_EQ(bdLineas::DameInstancia()->NumeroHijos(), lineas);
+  EXPECT_FALSE(Cambios::DameInstancia()->DameIndicador("Cambios")) << "nothing changed";
+  // A placed window makes its wall; a refused one on the same side leaves it alone.
+  arrastra(px(2, 10), px(3, 10));
+  ASSERT_EQ(e->NumeroHijos(), 1);
+  QTest::mouseClick(ed().Imagen, Qt::LeftButton, Qt::NoModifier, px(6, 10));
+  EXPECT_EQ(e->NumeroHijos(), 1);
+  EXPECT_EQ(ventanas(e).size(), 1u);
 }
 
 // Windows are on the plan, over the current space's highlight: one placed by the tool at

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "FilaCierrePrueba.h"
 #include "core/Cambios.h"
 #include "core/ConfiguracionRegional.h"
 #include "editors/ui/TforGrafico.h"
@@ -190,25 +191,18 @@ TEST_F(DialogosPequenos, BotonesDeCierreEnElOrdenDeTodosLosDialogos) {
   struct Caso {
     const char* nombre;
     std::unique_ptr<QWidget> dialogo;
+    bool alBorde;  // the row closes the whole dialog, not its left column
   };
-  Caso casos[] = {{"TforVentanaCotaPlano", std::make_unique<TforVentanaCotaPlano>(nullptr, &c)},
-                  {"TforVentanaUnionEspacios", std::make_unique<TforVentanaUnionEspacios>(nullptr)},
-                  {"TforVentanaCota", std::make_unique<TforVentanaCota>(nullptr, a, b)}};
+  Caso casos[] = {{"TforVentanaCotaPlano", std::make_unique<TforVentanaCotaPlano>(nullptr, &c), true},
+                  {"TforVentanaUnionEspacios", std::make_unique<TforVentanaUnionEspacios>(nullptr), false},
+                  {"TforVentanaCota", std::make_unique<TforVentanaCota>(nullptr, a, b), true}};
   for (Caso& caso : casos) {
     SCOPED_TRACE(caso.nombre);
     QWidget& d = *caso.dialogo;
     d.show();
     QApplication::processEvents();
-    auto* aceptar = d.findChild<QPushButton*>("btnAceptar");
-    ASSERT_NE(aceptar, nullptr);
-    const QRect ra(aceptar->mapTo(&d, QPoint(0, 0)), aceptar->size());
-    // Room is left of the row, past the margins: the buttons stand at its right end.
-    EXPECT_GT(aceptar->geometry().left(), 24);
-    if (auto* cancelar = d.findChild<QPushButton*>("btnCancelar")) {
-      const QRect rc(cancelar->mapTo(&d, QPoint(0, 0)), cancelar->size());
-      EXPECT_EQ(rc.top(), ra.top()) << "one row";
-      EXPECT_LT(ra.right(), rc.left()) << "Aceptar first";
-    }
+    filacierre::Comprueba(d, d.findChild<QPushButton*>("btnAceptar"), d.findChild<QPushButton*>("btnCancelar"),
+                          caso.alBorde);
     d.hide();
   }
 }

@@ -14,6 +14,7 @@
 #include <QTest>
 #include <cmath>
 
+#include "FilaCierrePrueba.h"
 #include "MurosEspecialesPrueba.h"
 
 namespace {
@@ -87,6 +88,7 @@ TEST_F(MurosEspecialesFormulario, SolarWallOpensResetWithItsControls) {
   EXPECT_EQ(f.cbColorHExt->count(), 23);
   EXPECT_EQ(pixel(f.imgMuros), QColor(Qt::red).rgb());
   EXPECT_FALSE(oculto(f.lbAvisoCapacidades));
+  filacierre::Comprueba(f, f.btnAcept, f.btnCancel);
   foto(f, "muros-especiales-fachada");
 }
 
@@ -142,6 +144,7 @@ TEST_F(MurosEspecialesFormulario, GalleryOpensOnItsSheetWithTheProjectLists) {
   // Where the gallery is defined the user reads that the calculation does not apply it.
   EXPECT_FALSE(oculto(f.lbAvisoCapacidadesGaleria));
   EXPECT_NE(t(f.lbAvisoCapacidadesGaleria).find("el motor de c\xC3\xA1lculo no las aplica"), std::string::npos);
+  filacierre::Comprueba(f, f.Button1, f.Button15);
   foto(f, "muros-especiales-galeria");
 }
 

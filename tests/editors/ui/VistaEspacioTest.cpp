@@ -15,6 +15,8 @@
 #include <QTableWidget>
 #include <gtest/gtest.h>
 
+#include "FilaCierrePrueba.h"
+
 #include <memory>
 #include <string>
 #include <vector>
@@ -318,6 +320,7 @@ TEST_F(VistaEspacioTest, PaginasYTamanosPorEdicionEIdioma) {
     if (c.ventilacion) EXPECT_NE(f.tsVentilacion->findChild<QLabel*>("lbAvisoVentilacion"), nullptr);
     EXPECT_EQ(pestana(f, f.tsERadiante), c.radiante) << c.edicion;
     EXPECT_EQ(f.edPilares->isHidden(), c.idioma == 2);
+    filacierre::Comprueba(f, f.btnAceptar, f.btnCancelar);
     retrata(f, "TforVentanaEspacio_" + std::to_string(c.edicion) + "_" + std::to_string(c.idioma));
     vista.reset();
   }

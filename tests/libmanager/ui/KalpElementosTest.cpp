@@ -151,8 +151,8 @@ class KalpElementos : public EntornoLibreria {
   std::unique_ptr<kalp::TforPrincipal> principal;
 };
 
-// The catalogue's full names carry accents, which the name rule refuses in a name: a
-// material whose full name is "Hormigón ligero" accepted unedited keeps its name and its
+// A material's field shows its full name, which may differ from its name: a material
+// "M1" whose full name is "Hormigón ligero" accepted unedited keeps its name and its
 // state, and says nothing.
 TEST_F(KalpElementos, AMaterialWithAnAccentedFullNameAcceptedUneditedChangesNothing) {
   std::string texto = lee(std::string(KALP_FIXTURES) + "/elementos.bdc");
@@ -173,62 +173,103 @@ TEST_F(KalpElementos, AMaterialWithAnAccentedFullNameAcceptedUneditedChangesNoth
   EXPECT_NE(nodo(v()->tvBaseDatos, QString::fromUtf8("Hormig\xC3\xB3n ligero")), nullptr);
 }
 
-// A material's name takes accents and "ñ": it is its full name, kept in the library's
-// Windows-1252 and read back as typed, while the name projects refer to drops the
-// accents. Other elements are named by that name alone: the box says which letters go.
-// A name longer than the library takes is refused with a word, and one read from a file
-// is shown whole, never cut.
-TEST_F(KalpElementos, NamesTakeAccentsOnMaterialsAndAreRefusedNotCutWhenTooLong) {
+// Every element's name takes accents and "ñ", typed by keys on its own page: the element
+// and its tree node bear it, what names the element (a closure its material, an opening
+// its glazing and frame) follows, and the library saves it in Windows-1252 and reads it
+// back. A long full name read from a file is shown whole, never cut.
+TEST_F(KalpElementos, EveryElementsNameTakesAccentsAndReadsBackWithWhatNamesIt) {
   std::string texto = lee(std::string(KALP_FIXTURES) + "/elementos.bdc");
   const std::string largo = "Mortero de cal y arena de rio para revocos";  // 42 characters
   texto.replace(texto.find("\"Mortero de biblioteca\""), 23, "\"" + largo + "\"");
+  texto.insert(texto.find("\"V1\" = GLASS-TYPE"),
+               "\"C1\" = LAYERS\n    GROUP        = \"Fachadas\"\n    MATERIAL     = (\"M1\")\n"
+               "    THICKNESS = ( 0.240000)\n    LIBRARY       =  NO\n    UTIL          =  NO\n..\n");
   abreTexto(texto, "nombres.bdc");
-  // Read from the file, a long full name is shown whole.
   selecciona(QString::fromStdString(largo));
   EXPECT_EQ(v()->edNombre[0]->text().toStdString(), largo);
 
-  const QString acentuado = QString::fromUtf8("A\xc3\xb1o de hormig\xc3\xb3n celular");
-  selecciona("Hormigon ligero");
-  teclea(v()->edNombre[0], acentuado);
-  QTest::mouseClick(v()->btnAceptarMat, Qt::LeftButton);
-  EXPECT_TRUE(cajas.mensajes.empty()) << cajas.mensajes.front().texto;
-  ObjetoBase* m = bd()->BuscaElemento(13, "A\xf1o de hormig\xf3n celular");
-  ASSERT_NE(m, nullptr);
-  EXPECT_EQ(m->nombre, "Ano de hormigon celular");
-  EXPECT_NE(nodo(v()->tvBaseDatos, acentuado), nullptr);
-
   struct Caso {
-    const char* elemento;
-    QLineEdit* campo;
-    QPushButton* aceptar;
+    const char* antes;  // the tree's text (a material's full name)
+    const char* nuevo;  // Windows-1252
+    int pagina;
+    int tipo;
+    const char* clase;
+  };
+  const Caso casos[] = {
+      {"Hormigon ligero", "A\xf1o de hormig\xf3n celular", 0, 13, "MATERIAL"},
+      {"C1", "Muro de s\xf3tano de hormig\xf3n", 1, 12, "LAYERS"},
+      {"V1", "Doble bajo emisivo arg\xf3n", 2, 10, "GLASS-TYPE"},
+      {"MM", "Madera de pi\xf1\xf3n, dos c\xe1maras", 3, 11, "NAME-FRAME"},
+      {"H1", "Ventana de ba\xf1o con ca\xf1\xf3n", 4, 16, "GAP"},
+  };
+  QPushButton* aceptar[] = {v()->btnAceptarMat, v()->btnAceptarCer, v()->btnAceptarAcr, v()->btnAceptarMar,
+                            v()->btnAceptarHue};
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.clase);
+    selecciona(c.antes);
+    teclea(v()->edNombre[c.pagina], aQtTest(c.nuevo));
+    QTest::mouseClick(aceptar[c.pagina], Qt::LeftButton);
+    EXPECT_TRUE(cajas.mensajes.empty()) << cajas.mensajes.front().texto;
+    ObjetoBase* e = bd()->BuscaElemento(c.tipo, c.nuevo);
+    ASSERT_NE(e, nullptr);
+    EXPECT_EQ(e->nombre, c.nuevo);
+    EXPECT_EQ(v()->tvBaseDatos->currentItem()->text(0), aQtTest(c.nuevo));
+  }
+
+  principal->mnuGuardarClick();
+  const std::string guardado = lee(ruta);
+  for (const Caso& c : casos)
+    EXPECT_NE(guardado.find("\"" + std::string(c.nuevo) + "\" = " + c.clase), std::string::npos) << c.nuevo;
+  const auto otra = leidaDeNuevo();
+  for (const Caso& c : casos) EXPECT_NE(otra->BuscaElemento(c.tipo, c.nuevo), nullptr) << c.nuevo;
+  ListaCadenas capas;
+  otra->BuscaElemento(12, casos[1].nuevo)->DameLista("Materiales", capas);
+  EXPECT_EQ(capas, ListaCadenas{casos[0].nuevo});
+  ObjetoBase* hueco = otra->BuscaElemento(16, casos[4].nuevo);
+  EXPECT_EQ(propiedad(hueco, "Acristalamiento"), casos[2].nuevo);
+  EXPECT_EQ(propiedad(hueco, "Marco"), casos[3].nuevo);
+}
+
+// A typed name the library would not take is refused with a box that says why, and the
+// field shows the name kept: a sign outside the rule, a name longer than 32 characters
+// (never cut), and one alike to another's but for its accents, which an old file naming
+// either would take for the other.
+TEST_F(KalpElementos, NamesOutsideTheRuleTooLongOrAnothersButForAccentsAreRefused) {
+  abre();
+  selecciona("V1");
+  teclea(v()->edNombre[2], QString::fromUtf8("Doble arg\xc3\xb3n"));
+  QTest::mouseClick(v()->btnAceptarAcr, Qt::LeftButton);
+  ASSERT_TRUE(cajas.mensajes.empty()) << cajas.mensajes.front().texto;
+  struct Caso {
+    const char* elemento;  // the tree's text
+    int pagina;
     QString tecleado;
     const char* mensaje;  // the start of the box; nullptr: taken
   };
-  const std::string treintaYTres(33, 'v');
   const Caso casos[] = {
-      {"V1", v()->edNombre[2], v()->btnAceptarAcr, QString::fromUtf8("Vidrio con \xc3\xb1"),
-       "El nombre del vidrio es incorrecto. \"Vidrio con \xc3\xb1\" tiene caracteres no admitidos (se admiten letras sin "
-       "acento"},
-      {"V1", v()->edNombre[2], v()->btnAceptarAcr, QString::fromStdString(treintaYTres),
+      {"V3", 2, QString::fromUtf8("Vidrio 4/16 \xc3\x97 2"),
+       "El nombre del vidrio es incorrecto. \"Vidrio 4/16 \xc3\x97 2\" tiene caracteres no admitidos (se admiten letras "
+       "con o sin acento, \xc3\xb1, cifras"},
+      {"V3", 2, QString::fromStdString(std::string(33, 'v')),
        "El nombre del vidrio es incorrecto. \"vvvvvvvvvvvvvvvvvvvvvvvvvvvvvvvvv\" tiene 33 caracteres y la librer\xc3\xad""a "
        "admite 32 como m\xc3\xa1ximo"},
-      {"A\xf1o de hormig\xf3n celular", v()->edNombre[0], v()->btnAceptarMat,
-       QString::fromStdString(std::string(33, 'm')), "El nombre del material es incorrecto. \"mmmm"},
-      {"A\xf1o de hormig\xf3n celular", v()->edNombre[0], v()->btnAceptarMat, QString::fromUtf8("A\xc3\xb1o/2"),
-       "El nombre del material es incorrecto. \"A\xc3\xb1o/2\" tiene caracteres no admitidos (se admiten letras con o "
-       "sin acento, \xc3\xb1"},
-      {"V1", v()->edNombre[2], v()->btnAceptarAcr, QString::fromStdString(std::string(32, 'v')), nullptr},
+      {"Hormigon ligero", 0, QString::fromStdString(std::string(33, 'm')), "El nombre del material es incorrecto. \"mmmm"},
+      {"V3", 2, QString::fromUtf8("Doble argon"),
+       "Ya hay otro elemento llamado \"Doble arg\xc3\xb3n\" en la librer\xc3\xad""a; el nombre no cambia."},
+      {"MA", 3, QString::fromUtf8("mm"), nullptr},  // letter case counts
+      {"V3", 2, QString::fromStdString(std::string(32, 'v')), nullptr},
   };
+  QPushButton* aceptar[] = {v()->btnAceptarMat, v()->btnAceptarCer, v()->btnAceptarAcr, v()->btnAceptarMar,
+                            v()->btnAceptarHue};
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.tecleado.toStdString());
-    const bool material = c.campo == v()->edNombre[0];
-    ObjetoBase* e = bd()->BuscaElemento(material ? 13 : 10, c.elemento);
+    selecciona(c.elemento);
+    ObjetoBase* e = vista()->DameElementoActual();
     ASSERT_NE(e, nullptr);
-    const std::string antes = material ? propiedad(e, "Nombre completo") : e->nombre;
-    selecciona(aQtTest(antes));
+    const std::string antes = c.pagina == 0 ? propiedad(e, "Nombre completo") : e->nombre;
     cajas.limpia();
-    teclea(c.campo, c.tecleado);
-    QTest::mouseClick(c.aceptar, Qt::LeftButton);
+    teclea(v()->edNombre[c.pagina], c.tecleado);
+    QTest::mouseClick(aceptar[c.pagina], Qt::LeftButton);
     if (!c.mensaje) {
       EXPECT_TRUE(cajas.mensajes.empty()) << cajas.mensajes.front().texto;
       EXPECT_EQ(e->nombre, c.tecleado.toStdString());
@@ -236,18 +277,9 @@ TEST_F(KalpElementos, NamesTakeAccentsOnMaterialsAndAreRefusedNotCutWhenTooLong)
     }
     ASSERT_EQ(cajas.mensajes.size(), 1u);
     EXPECT_EQ(cajas.mensajes[0].texto.rfind(c.mensaje, 0), 0u) << cajas.mensajes[0].texto;
-    EXPECT_EQ(material ? propiedad(e, "Nombre completo") : e->nombre, antes);
-    EXPECT_EQ(c.campo->text(), aQtTest(antes));
+    EXPECT_EQ(c.pagina == 0 ? propiedad(e, "Nombre completo") : e->nombre, antes);
+    EXPECT_EQ(v()->edNombre[c.pagina]->text(), aQtTest(antes));
   }
-
-  // Saved and read again: the full name as typed, in the library's Windows-1252.
-  principal->mnuGuardarClick();
-  const std::string guardado = lee(ruta);
-  EXPECT_NE(guardado.find("\"A\xf1o de hormig\xf3n celular\""), std::string::npos);
-  const auto otra = leidaDeNuevo();
-  ObjetoBase* leido = otra->BuscaElemento(13, "A\xf1o de hormig\xf3n celular");
-  ASSERT_NE(leido, nullptr);
-  EXPECT_EQ(leido->nombre, "Ano de hormigon celular");
 }
 
 // The tree and the lists follow the alphabet, not the characters' codes: accented names

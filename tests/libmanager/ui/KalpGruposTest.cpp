@@ -5,6 +5,7 @@
 #include <QAction>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 #include <QTreeWidget>
 #include <fstream>
 #include <memory>
@@ -119,6 +120,40 @@ TEST_F(KalpGrupos, NewGroupNameMustBeFree) {
   const std::string mat = v()->tvBaseDatos->currentItem()->text(0).toStdString();
   v()->btnAceptarMat->click();
   EXPECT_EQ(grupoDe(13, mat), "Ladrillos");
+}
+
+// A group name longer than the library takes is said, never cut: typed by keys, the
+// field holds it whole and the dialog stays open; one of 32 characters, accents and all,
+// is taken.
+TEST_F(KalpGrupos, AGroupNameTooLongIsRefusedWithAWordNotCut) {
+  abre();
+  selecciona("Materiales y productos");
+  v()->pmBaseDatosPopup();
+  const QString largo = QString::fromUtf8("C\xc3\xa1maras de aire ligeramente ventiladas");  // 38
+  const QString justo = QString::fromUtf8("C\xc3\xa1maras de aire poco ventiladas.");        // 32
+  QString visto;
+  kalp::InstalaRespuestaDialogo([&](QDialog& d) {
+    auto& g = static_cast<kalp::TforNombreGrupo&>(d);
+    for (const QString& n : {largo, justo}) {
+      g.edGrupo->setFocus();
+      QTest::keyClick(g.edGrupo, Qt::Key_A, Qt::ControlModifier);
+      QTest::keyClick(g.edGrupo, Qt::Key_Delete);
+      for (const QChar c : n)
+        QTest::sendKeyEvent(QTest::Click, g.edGrupo, static_cast<Qt::Key>(c.toUpper().unicode()), QString(c),
+                            Qt::NoModifier);
+      if (n == largo) visto = g.edGrupo->text();
+      QTest::mouseClick(g.btnAceptar, Qt::LeftButton);
+      abiertos.push_back(g.isVisible());
+    }
+  });
+  v()->pmnuCGMat->trigger();
+  EXPECT_EQ(visto, largo);
+  EXPECT_EQ(abiertos, std::vector<bool>({true, false}));
+  ASSERT_EQ(cajas.mensajes.size(), 1u);
+  EXPECT_EQ(cajas.mensajes[0].texto,
+            "El nombre del grupo es incorrecto. \"C\xc3\xa1maras de aire ligeramente ventiladas\" tiene 38 caracteres y "
+            "la librer\xc3\xad""a admite 32 como m\xc3\xa1ximo; el nombre no cambia. Escriba uno m\xc3\xa1s corto.");
+  EXPECT_EQ(v()->tvBaseDatos->currentItem()->text(0), justo);
 }
 
 TEST_F(KalpGrupos, RenamingAGroupMovesEveryElementAndMarksTheChange) {

@@ -1,5 +1,5 @@
 // The demand-limitation results view over real forms: verdict from the results and the
-// run log, the chart bars, the grid sizing, the tree and selection, the chart picture.
+// run log, the chart bars, the grid sizing, the tree and selection.
 #include "results/ui/VistaResultadosTarvo.h"
 
 #include <gtest/gtest.h>
@@ -479,50 +479,6 @@ TEST_F(VistaResultadosTarvoTest, RegionalFormTextsAndVerdict) {
   EXPECT_EQ(f->lbCumple->text().toStdString(), cumple ? "CUMPLIMIENTO DE REGLAMENTACIÓN TÉRMICA"
                                                        : "NO CUMPLIMIENTO DE REGLAMENTACIÓN TÉRMICA");
   EXPECT_EQ(f->sgEspacios->columnCount(), 6);
-}
-
-TEST_F(VistaResultadosTarvoTest, ChartPictureInEveryLanguage) {
-  for (unsigned char idioma : {0, 1, 2}) {
-    SCOPED_TRACE(int(idioma));
-    const std::string ruta = dir_ + "temporal/graficoEdi.jpg";
-    std::filesystem::remove(ruta);
-    auto r = lee(idioma);
-    demandas(*r, 40, 10, 50, 20);
-    VistaResultadosTarvo v(r.get(), nullptr);
-    // The English edition has a form too: the report's chart and panel never meet a null one.
-    std::vector<std::string> e{"\"Muro\": U = 1"}, k{"\"PERMEABILIDAD\""};
-    v.RellenaTablaEspacios(e, k);
-    v.DibujaGraficoEdificio();
-    ASSERT_TRUE(v.GuardaGrafico());
-    QImage imagen;
-    ASSERT_TRUE(imagen.load(QString::fromStdString(ruta), "JPG"));
-    EXPECT_GT(imagen.width(), 0);
-    std::ifstream f(ruta, std::ios::binary);
-    unsigned char cabecera[2] = {0, 0};
-    f.read(reinterpret_cast<char*>(cabecera), 2);
-    EXPECT_EQ(cabecera[0], 0xFF);
-    EXPECT_EQ(cabecera[1], 0xD8);
-    EXPECT_EQ(imagen.pixelColor(0, 0).lightness() > 240, true);  // white background
-    // The bars are in the picture although the form was never shown (a batch run), and
-    // below them the keys the window shows beside the chart.
-    QChartView* g = idioma == 2 ? v.DameFormularioKwelt()->charGrafico2 : v.DameFormulario()->charGrafico2;
-    ASSERT_FALSE(g->isVisible());
-    const auto colores = [&imagen](int desde, int hasta) {
-      bool verde = false, cian = false;
-      for (int x = 0; x < imagen.width(); ++x)
-        for (int y = desde; y < hasta; ++y) {
-          const QColor c = imagen.pixelColor(x, y);
-          verde |= c.green() > 200 && c.red() < 60 && c.blue() < 60;
-          cian |= c.green() > 200 && c.blue() > 200 && c.red() < 60;
-        }
-      return verde && cian;
-    };
-    EXPECT_TRUE(colores(0, g->height())) << "no bars";
-    if (idioma != 2) {
-      ASSERT_GT(imagen.height(), g->height());
-      EXPECT_TRUE(colores(g->height(), imagen.height())) << "no keys";
-    }
-  }
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <QPushButton>
 
 #include "EntornoVentanas.h"
+#include "FilaCierrePrueba.h"
 #include "schedules/DescripcionCondicion.h"
 #include "schedules/bdDescripcionCondicion.h"
 #include "schedules/ui/TforDescripcionCondicion.h"
@@ -72,6 +73,7 @@ TEST_F(DialogoDescripcion, ShowsTheDescriptionSelectedWithTwoDecimalsAndTheModes
       EXPECT_EQ(f.lbLat->text(), "W/persona");
       EXPECT_EQ(f.lbRadP->isVisibleTo(&f), !porPersona);
       EXPECT_EQ(f.lbRadP->text(), "%");
+      filacierre::Comprueba(f, f.btnAceptar, f.btnCancelar);
     });
   }
   EXPECT_FALSE(descripcion->modificado);

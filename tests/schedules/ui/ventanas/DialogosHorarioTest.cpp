@@ -8,6 +8,7 @@
 #include <QtTest/QTest>
 
 #include "EntornoVentanas.h"
+#include "FilaCierrePrueba.h"
 #include "schedules/ui/TforCargarHA.h"
 #include "schedules/ui/TforVentanaCargarHD.h"
 #include "schedules/ui/TforVentanaGuardarHD.h"
@@ -91,6 +92,17 @@ TEST_F(DialogosHorario, LoadCancelledAfterAClickChoosesNothingAndAcceptMarksTheP
   }
   // Destroying the dialog released the user list with its profiles.
   EXPECT_EQ(bdHorariosDiarios::DameInstancia(2)->NumeroHijos(), 0);
+}
+
+// Both close as every dialog does: "Aceptar" then "Cancelar", on one row, flush right.
+TEST_F(DialogosHorario, LoadAndSaveCloseInTheRowOfEveryDialog) {
+  std::array<float, 24> v{};
+  TforVentanaCargarHD carga(nullptr, F);
+  carga.show();
+  filacierre::Comprueba(carga, carga.Button1, carga.Button2);
+  TforVentanaGuardarHD guarda(nullptr, F, v, "Nuevo");
+  guarda.show();
+  filacierre::Comprueba(guarda, guarda.btnAceptar, guarda.Button1);
 }
 
 TEST_F(DialogosHorario, SaveShowsTheStoredProfilesByKind) {

@@ -1,0 +1,9 @@
+#include "app/proveedores/FabricaResultadosSinVentana.h"
+
+#include "results/ResEdificioTarvo.h"
+#include "results/ui/GraficoDemandaEdificio.h"
+
+bool FabricaResultadosSinVentana::GuardaGraficoEdificio(ResultadosTarvo& resultados, const std::string& ruta) {
+  ResEdificioTarvo* edificio = resultados.DameResEdificio();
+  return edificio && graficodemanda::Guarda(graficodemanda::DeEdificio(*edificio), ruta);
+}
