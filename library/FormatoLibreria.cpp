@@ -3,6 +3,7 @@
 #include "core/ConfiguracionRegional.h"
 #include "core/NumeroC.h"
 #include "core/Contenedor.h"
+#include "core/NombreSinAcentos.h"
 
 namespace formatolibreria {
 
@@ -37,6 +38,18 @@ bool nombreValido(const std::string& nombre) {
     if (!letraLatina && !ObjetoBase::CaracterDeNombre(c)) return false;
   }
   return true;
+}
+
+ObjetoBase* elementoNombrado(Contenedor* lista, const std::string& nombre) {
+  if (!lista) return nullptr;
+  const int n = lista->NumeroHijos();
+  for (int i = 0; i < n; ++i)
+    if (lista->DameHijo(i)->TieneNombre(nombre)) return lista->DameHijo(i);
+  for (int i = 0; i < n; ++i)
+    if (lista->DameHijo(i)->nombreCompleto == nombre) return lista->DameHijo(i);
+  for (int i = 0; i < n; ++i)
+    if (nombresinacentos::IgualesSinAcentos(lista->DameHijo(i)->nombre, nombre)) return lista->DameHijo(i);
+  return nullptr;
 }
 
 void renombra(ObjetoBase& elemento, int& estadoNombre, const std::string& texto) {

@@ -2,6 +2,7 @@
 // Texts shared by the library elements' writers and getters.
 #include <string>
 
+class Contenedor;
 class ObjetoBase;
 
 namespace formatolibreria {
@@ -21,6 +22,12 @@ inline const char* siNo(bool valor) { return valor ? "YES" : "NO"; }
 // letters with or without accents, "ñ", digits, blank, "_", "-", "," and "."; empty is
 // valid. The files hold names in Windows-1252, one byte a letter.
 bool nombreValido(const std::string& nombre);
+
+// The element of a list a name from a file stands for: the one of that name, else of that
+// full name, else the one whose name is alike but for accents and "ñ", since files written
+// before the library's names took their accents still say "PVC tres camaras" for "PVC tres
+// cámaras" (the name rule lets no two elements of a list be alike so). Never the list.
+ObjetoBase* elementoNombrado(Contenedor* lista, const std::string& nombre);
 
 // A typed name for a library element: refused (state word in red) when it is not a valid
 // name; otherwise typed, and taken unless the element's list itself bears that name.

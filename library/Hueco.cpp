@@ -71,13 +71,7 @@ Contenedor* Hueco::CatalogoMarcos() {
 }
 
 ObjetoBase* Hueco::Busca(Contenedor* catalogo, const std::string& n) {
-  if (!catalogo) return nullptr;
-  // The catalogue itself is no element, even when it bears the name.
-  for (int i = 0; i < catalogo->NumeroHijos(); ++i)
-    if (catalogo->DameHijo(i)->TieneNombre(n)) return catalogo->DameHijo(i);
-  for (int i = 0; i < catalogo->NumeroHijos(); ++i)
-    if (catalogo->DameHijo(i)->nombreCompleto == n) return catalogo->DameHijo(i);
-  return nullptr;
+  return formatolibreria::elementoNombrado(catalogo, n);
 }
 
 std::vector<std::pair<std::string, std::string>> Hueco::ElementosNoEncontrados() const {

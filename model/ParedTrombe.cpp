@@ -8,6 +8,7 @@
 #include "core/Error.h"
 #include "core/FabricaHijos.h"
 #include "core/LeerBDL.h"
+#include "library/FormatoLibreria.h"
 #include "library/bdAcristalamientos.h"
 #include "model/FilaMuro.h"
 #include "model/InformeMuro.h"
@@ -90,10 +91,7 @@ void ParedTrombe::LineasPropias(std::ostream& s) const {
 }
 
 ObjetoBase* ParedTrombe::BuscaAcristalamiento(Contenedor* lista, const std::string& n) {
-  if (!lista) return nullptr;
-  ObjetoBase* v = lista->BuscaPorNombre(n);
-  if (!v || v == lista) v = lista->BuscaPorNombre2(n);
-  return v == lista ? nullptr : v;
+  return formatolibreria::elementoNombrado(lista, n);
 }
 
 void ParedTrombe::CompruebaReferencias() {

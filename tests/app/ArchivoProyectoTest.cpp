@@ -242,7 +242,7 @@ TEST_F(ArchivoProyectoTest, NuevoProyectoTraeDelCatalogoLoQueNombranLosValoresPo
   p->NuevoProyecto();
   EXPECT_TRUE(sumidero_->mensajes.empty()) << sumidero_->mensajes.at(0).texto;
   for (const char* c : {"F02 Fachada SATE y ladrillo", "S01 Forjado entre plantas",
-                        "C01 Cubierta plana invertida", "T03 Muro de sotano de hormigon",
+                        "C01 Cubierta plana invertida", "T03 Muro de s\xF3tano de hormig\xF3n",
                         "P03 Medianera con aislante", "P01 Tabique ladrillo hueco",
                         "S02 Forjado sobre exterior", "T02 Solera aislada"})
     EXPECT_NE(p->gestorBD->DameCerramientos()->BuscaPorNombre(c), nullptr) << c;
@@ -253,9 +253,9 @@ TEST_F(ArchivoProyectoTest, NuevoProyectoTraeDelCatalogoLoQueNombranLosValoresPo
   std::ostringstream escrito;
   p->gestorBD->EscribeBDL(escrito);
   EXPECT_NE(escrito.str().find("\"F02 Fachada SATE y ladrillo\" = LAYERS"), std::string::npos) << escrito.str();
-  EXPECT_NE(p->gestorBD->DameHuecos()->BuscaPorNombre("Bajo emisivo argon con marco PVC"), nullptr);
+  EXPECT_NE(p->gestorBD->DameHuecos()->BuscaPorNombre("Bajo emisivo arg\xF3n con marco PVC"), nullptr);
   EXPECT_NE(p->gestorBD->DameAcristalamientos()->BuscaPorNombre("Doble bajo emisivo 4-16-4 Ar"), nullptr);
-  EXPECT_NE(p->gestorBD->DameMarcos()->BuscaPorNombre("PVC tres camaras"), nullptr);
+  EXPECT_NE(p->gestorBD->DameMarcos()->BuscaPorNombre("PVC tres c\xE1maras"), nullptr);
   EXPECT_FALSE(cambios()->DameIndicador("Cambios"));
 
   escribe(dir_ + "librerias/VDef.dat",

@@ -747,6 +747,40 @@ TEST(CalculaProyectoNombresAntiguos, LaLocalidadYLosMaterialesSinAcentoSeEncuent
     EXPECT_NE(informe.find(t), std::string::npos) << t << "\n" << informe.substr(0, 2000);
 }
 
+// The example names its opening and that opening's frame as the catalogue did before its
+// names took their accents ("Bajo emisivo argon con marco PVC", "PVC tres camaras", a frame
+// the project does not hold): it calculates with the catalogue's "PVC tres cámaras" to the
+// very demands of the same project naming the elements as the catalogue now does.
+TEST(CalculaProyectoNombresAntiguos, UnHuecoYSuMarcoSinAcentoDanLasMismasDemandasQueConAcentos) {
+  const fs::path carpeta = fs::path(SUITE_TEST_WORK) / "CalculaMarcoSinAcento";
+  fs::remove_all(carpeta);
+  fs::create_directories(carpeta);
+  std::string texto = lee(kProyecto);
+  ASSERT_EQ(texto.find("= NAME-FRAME"), std::string::npos) << "the frame comes from the catalogue";
+  for (auto [antes, despues] : {std::pair{"\"Bajo emisivo argon con marco PVC\"", "\"Bajo emisivo arg\xF3n con marco PVC\""},
+                                std::pair{"\"PVC tres camaras\"", "\"PVC tres c\xE1maras\""}}) {
+    ASSERT_NE(texto.find(antes), std::string::npos) << antes;
+    for (size_t p = texto.find(antes); p != std::string::npos; p = texto.find(antes, p + 1))
+      texto.replace(p, std::string(antes).size(), despues);
+  }
+  const fs::path nuevo = carpeta / "vivienda.cte";
+  std::ofstream(nuevo, std::ios::binary) << texto;
+
+  const Salida antiguo = calcula(kProyecto, carpeta / "antiguo");
+  const Salida acentuado = calcula(nuevo, carpeta / "acentuado");
+  ASSERT_EQ(antiguo.codigo, 0) << antiguo.salida << antiguo.error;
+  ASSERT_EQ(acentuado.codigo, 0) << acentuado.salida << acentuado.error;
+  for (const char* que : {"Edificio objeto", "Edificio de referencia"}) {
+    SCOPED_TRACE(que);
+    const auto a = demandas(antiguo.salida, que);
+    EXPECT_FALSE(std::isnan(a.first)) << antiguo.salida;
+    EXPECT_EQ(a, demandas(acentuado.salida, que));
+  }
+  // The window's frame is the catalogue's PVC (2 W/m²K), not the engine's default.
+  const std::string entrada = lee(carpeta / "antiguo" / "instalacion" / "datos" / "NewBDL.inp");
+  EXPECT_NE(entrada.find("FRAME-CONDUCT =              2\r\n"), std::string::npos);
+}
+
 // Jobs started together into one output folder: one of them has it, the others stop at
 // once with the script's own message and leave it alone (a project that fails to open
 // keeps the winner short).

@@ -285,7 +285,7 @@ TEST_F(CatalogoTest, ShippedStandardCatalogueLoadsWhole) {
     EXPECT_EQ(grupo, t.grupo);
     EXPECT_EQ(m->BuscaPorNombre2(t.completo), e);
   }
-  auto* sotano = static_cast<Layers*>(c->BuscaPorNombre("T03 Muro de sotano de hormigon"));
+  auto* sotano = static_cast<Layers*>(c->BuscaPorNombre("T03 Muro de s\xF3tano de hormig\xF3n"));
   ASSERT_NE(sotano, nullptr);
   std::string completo;
   sotano->DamePropiedad("Nombre completo", completo);

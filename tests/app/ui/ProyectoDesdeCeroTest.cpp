@@ -210,7 +210,7 @@ TEST_F(ProyectoDesdeCero, DeNuevoAUnProyectoGuardadoQueCalculaConSuParticionInte
   QApplication::processEvents();
   // The new project's library holds the defaults' constructions and opening.
   ASSERT_NE(v.Programa().gestorBD->DameCerramientos()->BuscaPorNombre("F02 Fachada SATE y ladrillo"), nullptr);
-  ASSERT_NE(v.Programa().gestorBD->DameHuecos()->BuscaPorNombre("Bajo emisivo argon con marco PVC"), nullptr);
+  ASSERT_NE(v.Programa().gestorBD->DameHuecos()->BuscaPorNombre("Bajo emisivo arg\xF3n con marco PVC"), nullptr);
   QComboBox* localidad = nullptr;
   QPushButton* aceptar = aceptarDescripcion(v, localidad);
   ASSERT_TRUE(localidad && aceptar);
