@@ -777,7 +777,7 @@ TEST(CalculaProyectoNombresAntiguos, UnHuecoYSuMarcoSinAcentoDanLasMismasDemanda
     EXPECT_EQ(a, demandas(acentuado.salida, que));
   }
   // The window's frame is the catalogue's PVC (2 W/m²K), not the engine's default.
-  const std::string entrada = lee(carpeta / "antiguo" / "instalacion" / "datos" / "NewBDL.inp");
+  const std::string entrada = lee(prueba::propio(carpeta / "antiguo" / "instalacion" / "datos", "vivienda", "NewBDL.inp"));
   EXPECT_NE(entrada.find("FRAME-CONDUCT =              2\r\n"), std::string::npos);
 }
 
