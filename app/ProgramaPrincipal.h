@@ -276,15 +276,11 @@ class ProgramaPrincipal {
   // The spaces whose moisture production is given instead of a hygrometry class.
   void EscribePDFHigrometria(DocumentoPDFTarvo& documento);
   // The additional-capacities report <documents>/<project name>CMP.pdf: kind 6 summary,
-  // 7 detailed; opened when written. In its own edition, a calculated project's report
-  // begins with its demand limitation.
+  // 7 detailed; opened when written.
   void InformeCapacidades(int tipo);
   // The verdict of the calculation record (false when it holds none), and the compliance
   // table's figures of the loaded results in 'lista'.
   bool VeredictoCumplimiento(std::vector<std::string>& lista);
-  // The page of the project's demand limitation: the verdict, the demands against the
-  // reference; false (nothing written) when the project is not calculated as it is now.
-  bool EscribeLimitacionDemanda(DocumentoPDFTarvo& documento);
   // The documents folder + project name + sufijo + ".pdf".
   std::string RutaInforme(const std::string& sufijo) const;
   void HabilitaGrabarDiscos(bool habilitado);
@@ -569,8 +565,9 @@ class ProgramaPrincipal {
   std::string sistemasIlegibles_;
   // The digests of the bytes of the project file and its systems file as last read or
   // written ("" when unknown) and the file they are of: the record's, never the files'
-  // at the end of a run.
-  std::string digestoLeido_, digestoSistemasLeido_, rutaLeida_;
+  // at the end of a run. The systems file is the one the systems came from: the
+  // project's own, or the one a batch was given.
+  std::string digestoLeido_, digestoSistemasLeido_, rutaLeida_, rutaSistemasLeida_;
   // The record this window's last calculation wrote while it still stands for the
   // project as it is (empty once anything changed): RegistroVigente.
   std::string registroVigente_;

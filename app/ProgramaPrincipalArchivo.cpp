@@ -256,7 +256,8 @@ bool ProgramaPrincipal::GuardaProyecto(bool pideNombre) {
   // The bytes just written are those the kept results now stand for.
   rutaLeida_ = rutaProyecto;
   digestoLeido_ = sellocalculo::DigestoSiHay(rutaProyecto);
-  digestoSistemasLeido_ = sellocalculo::DigestoSiHay(sellocalculo::RutaSistemas(rutaProyecto));
+  rutaSistemasLeida_ = sellocalculo::RutaSistemas(rutaProyecto);
+  digestoSistemasLeido_ = sellocalculo::DigestoSiHay(rutaSistemasLeida_);
   registroNoEscritoDicho_ = false;
   if (resultadosAlDia)
     SellaResultados();
@@ -478,7 +479,10 @@ void ProgramaPrincipal::CargaSistemas(vistaGeneral* sistemas, const std::string&
   const std::string antes = sellocalculo::DigestoSiHay(ficheroXML);
   try {
     if (!ficheroXML.empty()) sistemas->CargaProyectoXML(ficheroXML);
-    if (!ficheroXML.empty()) digestoSistemasLeido_ = antes == sellocalculo::DigestoSiHay(ficheroXML) ? antes : "";
+    if (!ficheroXML.empty()) {
+      rutaSistemasLeida_ = ficheroXML;
+      digestoSistemasLeido_ = antes == sellocalculo::DigestoSiHay(ficheroXML) ? antes : "";
+    }
   } catch (const std::exception& e) {
     // Nothing of a file read halfway stays, and the file is kept from the next save.
     sistemas->VaciaListasProyecto();

@@ -76,7 +76,10 @@ void lineasEdicion(std::ostream& s, unsigned char e, Forma forma, Edificio& edif
       // both editions: the preprocessor's would otherwise pile up at every save.
       if (ListasCapacidades* l = subsistemas::DameListasCapacidades()) l->VaciaListaCapa();
       s << "$ Fichero de entrada de datos CAPACIDADES ADICIONALES\n";
-      if (ventilaciones() > 0) {
+      // The engine takes the program line as its mode and simulates no airflow: under
+      // "AIRFLOW", none of its modes, it would leave its demand-limitation paths and
+      // split the same demands otherwise among the elements.
+      if (ventilaciones() > 0 && forma == Forma::Proyecto) {
         s << "$PROGRAM = AIRFLOW\n";
         edificio.EscribeDatosViento(s);
       } else {

@@ -395,7 +395,8 @@ bool ProgramaPrincipal::ResultadosPropios() const {
   const std::string sello = RutaSello();
   // The regional texts take no verdict from the run log: it does not bind their results.
   const std::string registro = idioma->DameIdioma() == Idioma::Regional ? std::string() : RutaRegistroMotor();
-  if (!sinFichero(rutaProyecto) && sellocalculo::Corresponde(sello, rutaProyecto, registro)) return true;
+  if (!sinFichero(rutaProyecto) && sellocalculo::Corresponde(sello, rutaProyecto, registro, rutaSistemasLeida_))
+    return true;
   // Results of edits not saved are this session's, as long as the edits are unsaved
   // (any later edit clears "Calculado", which every reuse asks for too).
   return (sinFichero(rutaProyecto) || Cambios::DameInstancia()->DameSinGuardar()) &&

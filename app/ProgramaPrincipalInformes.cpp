@@ -390,20 +390,6 @@ bool ProgramaPrincipal::VeredictoCumplimiento(ListaCadenas& lista) {
   return hay && cumple;
 }
 
-bool ProgramaPrincipal::EscribeLimitacionDemanda(DocumentoPDFTarvo& doc) {
-  ResultadosTarvo* resultados = resultadosTarvo_.get();
-  bool cumple = false;
-  if (!resultados || !resultados->DameResEdificio() || !resultadosValidos ||
-      !Cambios::DameInstancia()->DameIndicador("Calculado") || !VeredictoCalculo(cumple, false))
-    return false;
-  doc.NuevaPagina();
-  doc.ultimaLinea = doc.lineaActual;
-  ListaCadenas lista;
-  doc.EscribeConformidad(VeredictoCumplimiento(lista), lista);
-  doc.FinPagina();
-  return true;
-}
-
 void ProgramaPrincipal::EscribePDFHigrometria(DocumentoPDFTarvo& doc) {
   bool primera = true;
   ListaCadenas fila;
@@ -504,7 +490,6 @@ void ProgramaPrincipal::InformeCapacidades(int tipo) {
     CursorEspera(true);
     doc.EscribePortada(datosGenerales(nombreProyecto, edificio));
     if (version->DameVersion() == Version::Preprocesador) EscribeProyectosLote(doc);
-    if (version->DameVersion() == Version::CapacidadesAdicionales) EscribeLimitacionDemanda(doc);
     ListasCapacidades* listas = subsistemas::DameListasCapacidades();
     MurosEspecialesInforme* muros = listas ? listas->DameMurosEspeciales() : nullptr;
     for (int i = 0; muros && i < muros->NumeroHijos(); ++i) {

@@ -474,7 +474,8 @@ bool ProgramaPrincipal::LeeProyecto(const std::string& fichero, bool conBaseDato
   MarcaSinCalcular();
   rutaLeida_ = fichero;
   digestoLeido_ = l.DigestoLeido();
-  digestoSistemasLeido_ = sellocalculo::DigestoSiHay(sellocalculo::RutaSistemas(fichero));
+  rutaSistemasLeida_ = sellocalculo::RutaSistemas(fichero);
+  digestoSistemasLeido_ = sellocalculo::DigestoSiHay(rutaSistemasLeida_);
 
   // 8. Change flags.
   bombea();

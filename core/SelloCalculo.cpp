@@ -82,10 +82,10 @@ std::string RutaSistemas(const std::string& rutaProyecto) {
   return encontrada.empty() ? ruta : encontrada;
 }
 
-Digestos Actuales(const std::string& rutaProyecto) {
+Digestos Actuales(const std::string& rutaProyecto, const std::string& rutaSistemas) {
   std::string contenido = DigestoSiHay(rutaProyecto);
   if (contenido == kNinguno) contenido.clear();
-  return {contenido, DigestoSiHay(RutaSistemas(rutaProyecto))};
+  return {contenido, DigestoSiHay(rutaSistemas.empty() ? RutaSistemas(rutaProyecto) : rutaSistemas)};
 }
 
 std::string Registro::Anotacion(const std::string& clave) const {
@@ -173,10 +173,11 @@ void Borra(const std::string& rutaSello) {
   fs::remove(rutaSello, ec);
 }
 
-bool Corresponde(const std::string& rutaSello, const std::string& rutaProyecto, const std::string& rutaRegistro) {
+bool Corresponde(const std::string& rutaSello, const std::string& rutaProyecto, const std::string& rutaRegistro,
+                 const std::string& rutaSistemas) {
   Registro r;
   if (!Lee(rutaSello, r) || r.contenido == kSinGuardar || !delProyecto(r, rutaProyecto, rutaRegistro)) return false;
-  const Digestos ahora = Actuales(rutaProyecto);
+  const Digestos ahora = Actuales(rutaProyecto, rutaSistemas);
   return !ahora.contenido.empty() && r.contenido == ahora.contenido && r.sistemas == ahora.sistemas;
 }
 

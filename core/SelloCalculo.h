@@ -31,8 +31,9 @@ struct Digestos {
   std::string contenido, sistemas;
 };
 // The digests of the files as they are on disk now ("" for one that cannot be read,
-// kNinguno for a systems file that is not there).
-Digestos Actuales(const std::string& rutaProyecto);
+// kNinguno for a systems file that is not there). The systems file is the one given, or
+// the project's own (RutaSistemas) when none is.
+Digestos Actuales(const std::string& rutaProyecto, const std::string& rutaSistemas = {});
 // The project's systems file: its name with ".xml", beside it, letter case aside.
 std::string RutaSistemas(const std::string& rutaProyecto);
 // The digest of a file's bytes now: "" when it cannot be read or is no regular file,
@@ -62,9 +63,11 @@ bool Anota(const std::string& rutaSello, const std::string& clave, const std::st
 // Removed before a calculation replaces the results: a run that stops halfway leaves
 // results that belong to nothing.
 void Borra(const std::string& rutaSello);
-// True when the record names this very file, its current bytes and its current systems
-// file, and (rutaRegistro given) the run log as it is now.
-bool Corresponde(const std::string& rutaSello, const std::string& rutaProyecto, const std::string& rutaRegistro = {});
+// True when the record names this very file, its current bytes and the current bytes of
+// the systems file it was calculated with (rutaSistemas; the project's own when empty: a
+// batch may take another), and (rutaRegistro given) the run log as it is now.
+bool Corresponde(const std::string& rutaSello, const std::string& rutaProyecto, const std::string& rutaRegistro = {},
+                 const std::string& rutaSistemas = {});
 // True when the record is of this file's unsaved edits: this session's calculation, as
 // long as nothing changed since (the change flags say so).
 bool DeCambiosSinGuardar(const std::string& rutaSello, const std::string& rutaProyecto,

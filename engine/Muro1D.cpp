@@ -689,24 +689,31 @@ float Muro1D::DameCoeficienteInterior(float hcA, float hrA, float hcB, float hrB
   return hcB + hrB - Y[0] * Y[0] / (hcA + hrA - X[0]) - Z[0];
 }
 
-void Muro1D::TerminosHistoria(float* hA, float* hB) const {
+// In double: with slow poles (a ground layer) the denominator sums to a few millionths,
+// and what a flux history rounded to single precision lost each hour came back as its
+// inverse times larger, a drift that followed whatever order the zones were solved in.
+void Muro1D::terminosHistoria(const std::vector<float>& cruzada, const std::vector<float>& propiaB, double* hA,
+                              double* hB) const {
   double a = 0.0, b = 0.0;
   const int n = std::min<int>(numeroTerminos, static_cast<int>(historiaA.size()) + 1);
   for (int k = 1; k < n; ++k) {
-    a += -X[k] * historiaA[k - 1] + Y[k] * historiaB[k - 1] - D[k] * historiaQA[k - 1];
-    b += Y[k] * historiaA[k - 1] - Z[k] * historiaB[k - 1] - D[k] * historiaQB[k - 1];
+    a += -X[k] * historiaA[k - 1] + cruzada[k] * historiaB[k - 1] - D[k] * historiaQA[k - 1];
+    b += cruzada[k] * historiaA[k - 1] - propiaB[k] * historiaB[k - 1] - D[k] * historiaQB[k - 1];
   }
+  *hA = a;
+  *hB = b;
+}
+
+void Muro1D::TerminosHistoria(float* hA, float* hB) const {
+  double a = 0.0, b = 0.0;
+  terminosHistoria(Y, Z, &a, &b);
   *hA = static_cast<float>(a);
   *hB = static_cast<float>(b);
 }
 
 void Muro1D::TerminosHistoriaZonal(float* hA, float* hB) const {
   double a = 0.0, b = 0.0;
-  const int n = std::min<int>(numeroTerminos, static_cast<int>(historiaA.size()) + 1);
-  for (int k = 1; k < n; ++k) {
-    a += -X[k] * historiaA[k - 1] + Z[k] * historiaB[k - 1] - D[k] * historiaQA[k - 1];
-    b += Z[k] * historiaA[k - 1] - Y[k] * historiaB[k - 1] - D[k] * historiaQB[k - 1];
-  }
+  terminosHistoria(Z, Y, &a, &b);
   *hA = static_cast<float>(a);
   *hB = static_cast<float>(b);
 }
@@ -754,34 +761,28 @@ void Muro1D::LiberaHistoria() {
 }
 
 namespace {
-void desplaza(std::vector<float>& h, float nuevo) {
+void desplaza(std::vector<double>& h, double nuevo) {
   if (h.empty()) return;
   std::copy_backward(h.begin(), h.end() - 1, h.end());
   h[0] = nuevo;
 }
 }  // namespace
 
-void Muro1D::desplazaSerie(std::vector<float>& serie, float nuevo) { desplaza(serie, nuevo); }
+void Muro1D::desplazaSerie(std::vector<double>& serie, double nuevo) { desplaza(serie, nuevo); }
 
-void Muro1D::ActualizaHistoria(float tA, float tB) {
+void Muro1D::avanzaHistoria(const std::vector<float>& cruzada, const std::vector<float>& propiaB, float tA, float tB) {
   if (historiaA.empty()) IniciaHistoria(0.0f, 0.0f);
-  float hA = 0.0f, hB = 0.0f;
-  TerminosHistoria(&hA, &hB);
+  double hA = 0.0, hB = 0.0;
+  terminosHistoria(cruzada, propiaB, &hA, &hB);
   desplaza(historiaA, tA);
   desplaza(historiaB, tB);
-  desplaza(historiaQA, X[0] * tA + Y[0] * tB + hA);
-  desplaza(historiaQB, Y[0] * tA + Z[0] * tB + hB);
+  desplaza(historiaQA, double(X[0]) * tA + double(cruzada[0]) * tB + hA);
+  desplaza(historiaQB, double(cruzada[0]) * tA + double(propiaB[0]) * tB + hB);
 }
 
-void Muro1D::ActualizaHistoriaZonal(float tA, float tB) {
-  if (historiaA.empty()) IniciaHistoria(0.0f, 0.0f);
-  float hA = 0.0f, hB = 0.0f;
-  TerminosHistoriaZonal(&hA, &hB);
-  desplaza(historiaA, tA);
-  desplaza(historiaB, tB);
-  desplaza(historiaQA, X[0] * tA + Z[0] * tB + hA);
-  desplaza(historiaQB, Z[0] * tA + Y[0] * tB + hB);
-}
+void Muro1D::ActualizaHistoria(float tA, float tB) { avanzaHistoria(Y, Z, tA, tB); }
+
+void Muro1D::ActualizaHistoriaZonal(float tA, float tB) { avanzaHistoria(Z, Y, tA, tB); }
 
 void Muro1D::DameCoeficientesCTF(float* c1, float* c2, float* c3, float* h1, float* h2) {
   *c1 = X[0];

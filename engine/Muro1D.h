@@ -133,7 +133,7 @@ class Muro1D : public Elemento1D {
   std::vector<int> Subcapas() const;
 
   // ---- Fields ----
-  std::vector<float> historiaA, historiaB, historiaQA, historiaQB;  // newest first
+  std::vector<double> historiaA, historiaB, historiaQA, historiaQB;  // newest first, see terminosHistoria
   int numeroNodos = 0;                    // nodes of the thermal model
   std::vector<int> numeroNodosPolutante;  // nodes of each pollutant model
   std::string resolucion = "TRANSFER-FUNCTION";  // or "FINITE-DIFFERENCES"
@@ -197,7 +197,7 @@ class Muro1D : public Elemento1D {
   // The surface-factor note of a transmittance ut with films.
   void anotaFactorTemperatura(float ut, float fRsiMinimo);
   // Shifts a history series one place (the oldest entry drops) and puts nuevo first.
-  static void desplazaSerie(std::vector<float>& serie, float nuevo);
+  static void desplazaSerie(std::vector<double>& serie, double nuevo);
   // A reader's series, or zeros when it is null.
   static std::vector<float> serie(const float* s, int horas);
   // Takes the thermal bridges out of a unit response, given each face's pulse and films.
@@ -207,6 +207,10 @@ class Muro1D : public Elemento1D {
                          const std::vector<float>& hrB, float* s1, float* s2);
 
  private:
+  // Both conventions at once: the cross series and the second face's own one.
+  void terminosHistoria(const std::vector<float>& cruzada, const std::vector<float>& propiaB, double* hA,
+                        double* hB) const;
+  void avanzaHistoria(const std::vector<float>& cruzada, const std::vector<float>& propiaB, float tA, float tB);
   void leeMuro(const std::string& nombreMuro, const std::vector<std::string>* espacios,
                const std::vector<int>* vecinos);
   void leeCapas(const LeerBDL& construccion, const LeerBDL& principal);

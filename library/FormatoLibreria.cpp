@@ -59,10 +59,14 @@ void renombra(ObjetoBase& elemento, int& estadoNombre, const std::string& texto)
   }
   estadoNombre = estadovalor::kTecleado;
   // Another element of the list (or the list itself) bearing the name keeps the old one:
-  // two elements of one name would not both read back.
-  if (elemento.padre) {
-    ObjetoBase* otro = elemento.padre->BuscaPorNombre(texto);
+  // two elements of one name would not both read back. One alike but for accents would be
+  // found for the other by an old file.
+  if (Contenedor* lista = elemento.padre) {
+    ObjetoBase* otro = lista->BuscaPorNombre(texto);
     if (otro && otro != &elemento) return;
+    for (int i = 0; i < lista->NumeroHijos(); ++i)
+      if (lista->DameHijo(i) != &elemento && nombresinacentos::IgualesSinAcentos(lista->DameHijo(i)->nombre, texto))
+        return;
   }
   elemento.nombre = texto;
 }

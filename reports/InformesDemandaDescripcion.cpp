@@ -1,8 +1,6 @@
 // The description chapters of the demand reports: the model and the project's own
 // catalogues walked in their order, each object filling its row and the layout printing it.
 #include <functional>
-#include <set>
-#include <string>
 
 #include "core/Contenedor.h"
 #include "core/MedidasPagina.h"
@@ -20,7 +18,7 @@ using medidas::cm;
 
 namespace {
 constexpr std::uint8_t kListaProyecto = 3;
-constexpr int kEspacio = 2, kExterior = 3, kInterior = 5, kTerreno = 6;
+constexpr int kExterior = 3, kInterior = 5, kTerreno = 6;
 
 // Children in their order. A plain walk, not a search by name: a search by name from a
 // parent also finds the parent itself, or a deeper namesake, before the child.
@@ -161,42 +159,31 @@ void InformesDemanda::EscribePDFCondiciones(DocumentoPDF& d) {
   d.FinPagina();
   d.NuevaPagina();
 
-  // The conditions the project's spaces are under, in the catalogue's order: the catalogue
-  // holds the whole library's besides.
-  std::set<std::string> enUso;
-  espacios(edificio_, [&](ObjetoBase& e) {
-    if (e.DameTipo() != kEspacio) return;
-    std::string nombre;
-    e.DamePropiedad("CondicionesOperacionales", nombre);
-    enUso.insert(nombre);
-  });
-  bool primera = true;
-  catalogo(bdCondicionOperacion::DameInstancia(kListaProyecto), [&](ObjetoBase& c) {
-    if (!enUso.count(c.DameNombre())) return;
-    if (primera) d.EscribeTitulo("Condiciones Operacionales", 1);
-    primera = false;
-    c.ImprimeDescripcionPDF(d);
-  });
+  // Every condition of the project, used or not.
+  Contenedor* condiciones = bdCondicionOperacion::DameInstancia(kListaProyecto);
+  if (condiciones && condiciones->NumeroHijos() > 0) d.EscribeTitulo("Condiciones Operacionales", 1);
+  catalogo(condiciones, [&](ObjetoBase& c) { c.ImprimeDescripcionPDF(d); });
 
   d.altoLinea = 0.43f * cm;
   d.FinPagina();
   d.NuevaPagina();
 
-  // Each used schedule on a page of its own, the first under the heading: a heading
-  // never stands alone on its page.
-  primera = true;
-  catalogo(bdHorariosAnuales::DameInstancia(kListaProyecto), [&](ObjetoBase& h) {
+  Contenedor* horarios = bdHorariosAnuales::DameInstancia(kListaProyecto);
+  ListaCadenas nombres;
+  if (horarios) horarios->LlenaListaHijos(nombres);
+  if (!nombres.empty()) d.EscribeTitulo("Horarios ", 1);
+  for (size_t i = 0; i < nombres.size(); ++i) {
+    ObjetoBase* h = horarios->BuscaPorNombre(nombres[i]);
+    if (!h) continue;
     bool utilizado = false;
-    h.DamePropiedad("Utilizado", utilizado);
-    if (!utilizado) return;
-    if (primera) {
-      d.EscribeTitulo("Horarios ", 1);
-    } else {
+    h->DamePropiedad("Utilizado", utilizado);
+    if (!utilizado) continue;
+    // Each used schedule on its own page, except the one that stands first in the list.
+    if (i > 0) {
       d.FinPagina();
       d.NuevaPagina();
     }
-    primera = false;
-    h.ImprimeDescripcionPDF(d);
-  });
+    h->ImprimeDescripcionPDF(d);
+  }
   d.altoLinea = 0.6f * cm;
 }

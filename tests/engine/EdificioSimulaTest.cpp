@@ -744,3 +744,57 @@ TEST(EdificioSimula, ThreeZonesInARowSteadyStateWhateverTheirOrder) {
         EXPECT_NEAR(s3.extraccion[h], q3, std::fabs(q3) * 2e-3f + 0.01f);
       }
 }
+
+TEST(EdificioSimula, GroundFloorsSteadyWhateverTheOrderOfTheZones) {
+  // Two heated zones side by side, each on an insulated slab on the ground, massless walls
+  // and roofs to a still 0 °C outside, no long wave. The slab's path is the inner film,
+  // its layers, the 1 m of ground under it and the outer films in series; the wall
+  // between the zones carries nothing. Its ground's slow poles once let the surface
+  // balance drift by what its flux history rounded away, differently in each order.
+  constexpr float kExterior = 0.0f, kConsigna = 20.0f;
+  const std::string muros =
+      kMuroBloque +
+      "\"HORMIGON\" = MATERIAL\r\n   TYPE = PROPERTIES\r\n   THICKNESS = 0.15\r\n   CONDUCTIVITY = 1.65\r\n"
+      "   DENSITY = 2150\r\n   SPECIFIC-HEAT = 1000\r\n   ..\r\n"
+      "\"AISLANTE\" = MATERIAL\r\n   TYPE = PROPERTIES\r\n   THICKNESS = 0.06\r\n   CONDUCTIVITY = 0.035\r\n"
+      "   DENSITY = 30\r\n   SPECIFIC-HEAT = 1000\r\n   ..\r\n"
+      "\"CAPAS-SOLERA\" = LAYERS\r\n   MATERIAL = ( \"AISLANTE\", \"HORMIGON\" )\r\n   ..\r\n"
+      "\"C-SOLERA\" = CONSTRUCTION\r\n   TYPE = LAYERS\r\n   LAYERS = \"CAPAS-SOLERA\"\r\n   ..\r\n";
+  auto espacio = [](const std::string& n, const std::string& poligono, std::initializer_list<const char*> lados,
+                    const std::string& resto) {
+    std::string t = objeto(n, "SPACE",
+                           "   POLYGON = \"" + poligono +
+                               "\"\r\n   HEIGHT = 2.5\r\n   SPACE-CONDITIONS = SIN-FUENTES-INTERNAS-POR-DEFECTO\r\n"
+                               "   SYSTEM-CONDITIONS = \"CALEFACTADO\"\r\n");
+    for (const char* lado : lados)
+      t += objeto(n + "-" + lado, "EXTERIOR-WALL", "   CONSTRUCTION = \"C-U2\"\r\n   LOCATION = " + std::string(lado) + "\r\n");
+    return t + objeto(n + "-SOLERA", "UNDERGROUND-WALL",
+                      "   CONSTRUCTION = \"C-SOLERA\"\r\n   LOCATION = BOTTOM\r\n   Z-GROUND = 0\r\n") + resto;
+  };
+  const std::string s1 = espacio("S1", "PS", {"SPACE-V1", "SPACE-V3", "SPACE-V4", "TOP"},
+                                 objeto("M12", "INTERIOR-WALL",
+                                        "   CONSTRUCTION = \"C-BLOQUE\"\r\n   LOCATION = SPACE-V2\r\n   NEXT-TO = \"S2\"\r\n"));
+  const std::string s2 = espacio("S2", "PS2", {"SPACE-V1", "SPACE-V2", "SPACE-V3", "TOP"}, "");
+  constexpr int kHoras = 24 * 30;
+  for (const std::string metodo : {"MATRICIAL", "INDIRECTO"}) {
+    float cargas[2][2] = {};
+    for (const bool alReves : {false, true}) {
+      SCOPED_TRACE(metodo + (alReves ? " S2 S1" : " S1 S2"));
+      CajaEnClimaFijo caja(metodo, textoEntreZonas(metodo, muros, alReves ? s2 + s1 : s1 + s2, kHoras), kExterior,
+                           true, sinOndaLarga);
+      for (size_t k = 0; k < 2; ++k) {
+        const Zona& z = caja.zona(alReves ? 1 - k : k);
+        cargas[alReves][k] = z.extraccion[kHoras - 1];
+        if (metodo != "MATRICIAL") continue;
+        const ValoresPorDefecto& d = entorno::defectos();
+        const float uSolera = 1.0f / (1.0f / d.hcInt + 0.06f / 0.035f + 0.15f / 1.65f + d.groundL / d.groundK +
+                                      1.0f / (d.hcExt + d.hrExt));
+        // Each zone: a roof of 4 x 3 m and walls of 4, 4 and 3 m, 2.5 m high.
+        const float carga = -(uMuroExterior() * (12.0f + 11.0f * 2.5f) + uSolera * 12.0f) * (kConsigna - kExterior);
+        EXPECT_NEAR(z.temperaturaAire[kHoras - 1], kConsigna, 1e-3f);
+        EXPECT_NEAR(z.extraccion[kHoras - 1], carga, std::fabs(carga) * 3e-3f);
+      }
+    }
+    for (size_t k = 0; k < 2; ++k) EXPECT_NEAR(cargas[1][k], cargas[0][k], std::fabs(cargas[0][k]) * 1e-4f) << metodo;
+  }
+}

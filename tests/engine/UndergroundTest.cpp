@@ -30,16 +30,23 @@ const std::string kDescripcion =
            "   SPECIFIC-HEAT = 1000\r\n   VAPOUR-DIFFUSIVITY-FACTOR = 1000000\r\n") +
     bloque("MATERIAL", "SINDENSIDAD",
            "   TYPE = PROPERTIES\r\n   THICKNESS = 0.05\r\n   CONDUCTIVITY = 0.04\r\n") +
+    bloque("MATERIAL", "AISLANTE",
+           "   TYPE = PROPERTIES\r\n   THICKNESS = 0.06\r\n   CONDUCTIVITY = 0.035\r\n   DENSITY = 30\r\n"
+           "   SPECIFIC-HEAT = 1000\r\n") +
     bloque("LAYERS", "CAPAS-LOSA", "   MATERIAL = ( \"HORMIGON\" )\r\n") +
+    bloque("LAYERS", "CAPAS-AISLADA", "   MATERIAL = ( \"AISLANTE\", \"HORMIGON\" )\r\n") +
     bloque("LAYERS", "CAPAS-DOS", "   MATERIAL = ( \"HORMIGON\", \"HORMIGON\" )\r\n") +
     bloque("LAYERS", "CAPAS-SD", "   MATERIAL = ( \"SINDENSIDAD\", \"HORMIGON\" )\r\n") +
     bloque("CONSTRUCTION", "C-LOSA", "   TYPE = LAYERS\r\n   LAYERS = \"CAPAS-LOSA\"\r\n") +
+    bloque("CONSTRUCTION", "C-AISLADA", "   TYPE = LAYERS\r\n   LAYERS = \"CAPAS-AISLADA\"\r\n") +
     bloque("CONSTRUCTION", "C-DOS", "   TYPE = LAYERS\r\n   LAYERS = \"CAPAS-DOS\"\r\n") +
     bloque("CONSTRUCTION", "C-SD", "   TYPE = LAYERS\r\n   LAYERS = \"CAPAS-SD\"\r\n") +
     bloque("CONSTRUCTION", "C-U05", "   TYPE = U-VALUE\r\n   U-VALUE = 0.5\r\n") +
     bloque("CONSTRUCTION", "C-SINTIPO", "   U-VALUE = 0.5\r\n") +
     bloque("UNDERGROUND-WALL", "SOLERA",
            "   CONSTRUCTION = \"C-LOSA\"\r\n   LOCATION = BOTTOM\r\n   Z-GROUND = 0\r\n") +
+    bloque("UNDERGROUND-WALL", "SOLERA-AISLADA",
+           "   CONSTRUCTION = \"C-AISLADA\"\r\n   LOCATION = BOTTOM\r\n   Z-GROUND = 0\r\n") +
     bloque("UNDERGROUND-WALL", "SOLERA-DOS",
            "   CONSTRUCTION = \"C-DOS\"\r\n   LOCATION = BOTTOM\r\n   Z-GROUND = 0\r\n") +
     bloque("UNDERGROUND-WALL", "SOLERA-U", "   CONSTRUCTION = \"C-U05\"\r\n   LOCATION = BOTTOM\r\n") +
@@ -358,8 +365,9 @@ TEST_F(Terreno, ZonalHistoryPairsEachTermWithItsEntry) {
   s->ActualizaHistoriaZonal(11.0f, 21.0f);
   EXPECT_FLOAT_EQ(s->historiaA[0], 11.0f);
   s->DameCoeficientesFlujoZonal(&c1, &c2, &c3, &h1, &h2);
-  EXPECT_NEAR(h2, -s->X[1] * 10 + s->Z[1] * 20 - s->D[1] * qA, 1e-4);
-  EXPECT_NEAR(h1, s->Z[1] * 10 - s->Y[1] * 20 - s->D[1] * qB, 1e-4);
+  // The history sums in double.
+  EXPECT_NEAR(h2, -double(s->X[1]) * 10 + double(s->Z[1]) * 20 - double(s->D[1]) * qA, 1e-4);
+  EXPECT_NEAR(h1, double(s->Z[1]) * 10 - double(s->Y[1]) * 20 - double(s->D[1]) * qB, 1e-4);
 }
 
 TEST_F(Terreno, UnitResponseWithTheOutsideFaceWithoutFilms) {
@@ -410,5 +418,25 @@ TEST_F(Terreno, StoredSeriesKeepTheSteadyGain) {
     s->ActualizaHistoria(5.0f, 20.0f);
     EXPECT_NEAR(s->historiaQB[0], q, 1e-3f * std::fabs(q) + 1e-3f);
     EXPECT_NEAR(s->historiaQA[0], -q, 1e-3f * std::fabs(q) + 1e-3f);
+  }
+}
+
+// Stepped hour by hour at steady face temperatures, a ground floor passes U times the
+// difference all year. Its ground's slow poles make the denominator sum to millionths:
+// a flux history kept in single precision drifted by the inverse of that times what
+// each hour rounded away, tens of percent within weeks.
+TEST_F(Terreno, SteadyFacesKeepTheSteadyFluxAllYear) {
+  for (const char* nombre : {"SOLERA", "SOLERA-AISLADA", "SOTANO"}) {
+    SCOPED_TRACE(nombre);
+    auto s = crea(nombre);
+    const int n = s->numeroTerminos;
+    const float q = s->U * (5.0f - 20.0f);
+    s->historiaA.assign(n, 5.0f);
+    s->historiaB.assign(n, 20.0f);
+    s->historiaQA.assign(n, -q);
+    s->historiaQB.assign(n, q);
+    for (int h = 0; h < 8760; ++h) s->ActualizaHistoria(5.0f, 20.0f);
+    EXPECT_NEAR(s->historiaQB[0], q, 1e-3 * std::fabs(q));
+    EXPECT_NEAR(s->historiaQA[0], -q, 1e-3 * std::fabs(q));
   }
 }

@@ -107,6 +107,12 @@ TEST_F(MaterialTest, EveryLibraryElementTakesAccentsAndRefusesOtherSigns) {
     EXPECT_EQ(estado, 0);
     EXPECT_EQ(e->DameNombre(), acentuado);
   }
+  // A name alike another element's but for its accents is that element's for an old file:
+  // the name stays, as for the very same name.
+  lista->CreaHijoConNombre("C\xe1mara", 13, false);
+  const std::string antes = enLista->DameNombre();
+  enLista->PonPropiedad("Nombre", std::string("Camara"));
+  EXPECT_EQ(enLista->DameNombre(), antes);
   // The list's own name is no element's.
   enLista->PonPropiedad("Nombre", std::string("programa"));
   EXPECT_NE(enLista->DameNombre(), "programa");

@@ -46,7 +46,6 @@ class Objeto : public Contenedor {
   }
   void DamePropiedad(const std::string& clave, std::string& v) override {
     if (clave == "NombreProyecto") v = "Casa de prueba";
-    if (clave == "CondicionesOperacionales") v = condicion;
   }
   void DamePropiedad(const std::string& clave, int& v) override {
     if (clave == "Repetidor") v = repetidor;
@@ -59,7 +58,6 @@ class Objeto : public Contenedor {
   void EliminaHijos() { EliminaHijosListados(); }
   ListaCadenas celdas;
   std::string descripcion;
-  std::string condicion;  // a space's operating condition
 };
 
 Objeto* anade(ObjetoBase& padre, Objeto* o) {
@@ -368,14 +366,12 @@ TEST_F(CapitulosDescripcionTest, CondicionesUsadosYPaginasDeHorarios) {
   anade(*materiales, new Objeto("LanaLibre", 0, {"LanaLibre", "PROPIEDADES"}));
   auto* condiciones = bdCondicionOperacion::DameInstancia(3);
   anade(*condiciones, new Objeto("C1"))->descripcion = "condicion-C1";
-  anade(*condiciones, new Objeto("C2"))->descripcion = "condicion-C2";  // no space is under it
-  anade(*anade(modelo_, new Objeto("P1", 1)), new Objeto("S1", 2))->condicion = "C1";
+  anade(*condiciones, new Objeto("C2"))->descripcion = "condicion-C2";  // not used: printed too
 
-  // The first used schedule stands under the heading, each further one on a page of its own.
   struct Caso {
     bool primeroUsado;
     int paginaSegundo;  // pages after the heading's
-  } casos[] = {{false, 0}, {true, 1}};
+  } casos[] = {{false, 1}, {true, 1}};
   for (const auto& c : casos) {
     auto* horarios = bdHorariosAnuales::DameInstancia(3);
     horarios->Vacia();
@@ -392,10 +388,9 @@ TEST_F(CapitulosDescripcionTest, CondicionesUsadosYPaginasDeHorarios) {
     EXPECT_FALSE(hay("MuroLibre"));
     EXPECT_TRUE(hay("LadrilloUsado"));
     EXPECT_FALSE(hay("LanaLibre"));
-    EXPECT_TRUE(hay("condicion-C1"));
-    EXPECT_FALSE(hay("condicion-C2"));
+    EXPECT_TRUE(hay("condicion-C1") && hay("condicion-C2"));
     const int titulo = paginasAntes("Horarios ");
-    ASSERT_GT(titulo, paginasAntes("condicion-C1"));
+    ASSERT_GT(titulo, paginasAntes("condicion-C2"));
     EXPECT_EQ(paginasAntes("horario-HA"), c.primeroUsado ? titulo : -1);
     EXPECT_EQ(paginasAntes("horario-HB"), titulo + c.paginaSegundo);
     EXPECT_NEAR(d->altoLinea, 0.6f * kCm, 1e-4);

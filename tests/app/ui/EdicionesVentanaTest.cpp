@@ -33,6 +33,7 @@
 #include "app/ui/ProgramaEscritorio.h"
 #include "app/ui/TforVentanaPrincipal.h"
 #include "core/Defectos.h"
+#include "core/Cambios.h"
 #include "core/Directorios.h"
 #include "model/Espacio.h"
 #include "results/BloqueCargas.h"
@@ -44,6 +45,9 @@
 #include "results/ShellAbre.h"
 #include "results/ui/TforResEdificioTarvo.h"
 #include "results/ui/TforResEspacio.h"
+#include "schedules/bdCondicionOperacion.h"
+#include "special/Ventilacion.h"
+#include "special/bdVentilacion.h"
 
 #if defined(ZEMBRA_EXE) && defined(FALMET_EXE)
 
@@ -109,10 +113,10 @@ class EdicionesVentana : public EntornoPrograma {
   std::string cajas_;
 };
 
-// Calculated in the capacities edition, the house's results are shown as soon as the run
-// ends, "Resultados" brings them back, and the capacities report prints the same demands
-// and verdict, which are the engine's own.
-TEST_F(EdicionesVentana, CapacidadesMuestraEImprimeLaLimitacionDeDemanda) {
+// Calculated in the capacities edition, the house's results, the engine's own, are shown
+// as soon as the run ends and "Resultados" brings them back; the capacities report stays
+// the special walls' own.
+TEST_F(EdicionesVentana, CapacidadesMuestraLaLimitacionDeDemandaEImprimeSusMurosEspeciales) {
   instalaEntregada(8, {{ZEMBRA_EXE, "Zembra"}, {FALMET_EXE, "Falmet"}});
   ASSERT_NO_FATAL_FAILURE(calculaCasa());
   TforVentanaPrincipal& v = programa_->Ventana();
@@ -149,27 +153,53 @@ TEST_F(EdicionesVentana, CapacidadesMuestraEImprimeLaLimitacionDeDemanda) {
   ASSERT_NE(resultadoEdificio(), nullptr) << cajas_;
   EXPECT_EQ(resultadoEdificio()->edCalefaccion->text().toStdString(), cal);
 
-  // The report: the verdict and the four demands, the engine's to two decimals.
+  // The report is the special walls': for the house, which has none, its cover alone,
+  // with no demand and no verdict.
   const std::string informe = prueba::propio(dir_ + "documentos", "vivienda", "viviendaCMP.pdf").string();
   conRespuestas([&] { QTest::mouseClick(v.Boton("btnPDF"), Qt::LeftButton); });
   ASSERT_TRUE(fs::is_regular_file(informe)) << cajas_;
+  EXPECT_EQ(herramientaspdf::Paginas(informe), 1);
   const std::string texto = herramientaspdf::Texto(informe);
-  EXPECT_NE(texto.find("El edificio descrito en este informe " + cumple + " "), std::string::npos) << texto;
-  const auto fila = [](const std::string& rotulo, float calefaccion, float refrigeracion) {
-    return std::regex(rotulo + " \\(kWh/m² año\\)\\s+" + patrontarvo::Formatea(calefaccion, 2) + "\\s+" +
-                      patrontarvo::Formatea(refrigeracion, 2));
-  };
-  const std::regex objeto = fila("Demanda del proyecto", calObjeto, refObjeto);
-  const std::regex referencia = fila("Demanda del edificio de Referencia", calReferencia, refReferencia);
-  EXPECT_TRUE(std::regex_search(texto, objeto)) << texto;
-  EXPECT_TRUE(std::regex_search(texto, referencia)) << texto;
+  EXPECT_EQ(texto.find("CUMPLE"), std::string::npos) << texto;
+  EXPECT_EQ(texto.find("Demanda"), std::string::npos) << texto;
+}
+
+// The engine simulates no airflow: a grille on a wall of the house, in the capacities
+// edition, leaves every figure of the engine's results as the house without it gives.
+TEST_F(EdicionesVentana, UnaRejillaNoCambiaLosResultadosDelMotor) {
+  instalaEntregada(8, {{ZEMBRA_EXE, "Zembra"}, {FALMET_EXE, "Falmet"}});
+  ASSERT_NO_FATAL_FAILURE(calculaCasa());
+  TforVentanaPrincipal& v = programa_->Ventana();
+  ProgramaPrincipal& p = v.Programa();
+  const std::string res = Directorios::DameInstancia()->DameRutaResultadosProyecto(p.nombreObjeto + ".res");
+  const std::string sinRejilla = prueba::lee(res);
+  ASSERT_NE(sinRejilla.find("Paredes Exteriores"), std::string::npos);
+
+  // The grille as the wall form's ventilation page keeps it: an element of the program
+  // catalogue named after the wall, in the wall's list.
+  Espacio* espacio = dynamic_cast<Espacio*>(p.edificio->DameHijo(0)->DameHijo(0));
+  ASSERT_NE(espacio, nullptr);
+  ObjetoBase* muro = nullptr;
+  for (int j = 0; j < espacio->NumeroHijos() && !muro; ++j)
+    if (espacio->DameHijo(j)->DameTipo() == 3) muro = espacio->DameHijo(j);
+  ASSERT_NE(muro, nullptr);
+  bdVentilacion* lista = bdVentilacion::DameLista(3);
+  const std::string rejilla = lista->CreaHijoConNombre(muro->DameNombre() + "_Rejilla", Ventilacion::kTipo, false);
+  lista->BuscaPorNombre(rejilla)->PonPropiedad("tipoVentilacion", std::string("CRACK"));
+  muro->PonLista("Ventilacion", {rejilla});
+  Cambios::DameInstancia()->PonIndicador("Cambios", true);
+  conRespuestas([&] { QTest::mouseClick(v.Boton("btnCalcular"), Qt::LeftButton); });
+  EXPECT_TRUE(cajas_.empty()) << cajas_;
+  ASSERT_NE(prueba::lee(Directorios::DameInstancia()->DameRutaDatos("NewBDL.inp")).find(rejilla),
+            std::string::npos);
+  EXPECT_EQ(prueba::lee(res), sinRejilla);
 }
 
 // Calculated in the demand and peak-load edition, the house's two reports print what the
 // window shows and the engine wrote: the building's monthly energies whole, its two
-// monthly charts drawn, values as typed, the conditions its spaces are under, no heading
-// alone at the end of its page, and every space's peak breakdown adding up to its room
-// load, bridges and interior walls included.
+// monthly charts drawn, values as typed, every condition of the project's catalogue, no
+// section heading alone at the end of its page, and every space's peak breakdown adding
+// up to its room load, bridges and interior walls included.
 TEST_F(EdicionesVentana, DemandaYCargasImprimeLoQueCalcula) {
   instalaEntregada(1, {{ZEMBRA_EXE, "Zembra"}});
   ASSERT_NO_FATAL_FAILURE(calculaCasa());
@@ -282,8 +312,12 @@ TEST_F(EdicionesVentana, DemandaYCargasImprimeLoQueCalcula) {
   const std::regex cola("[0-9]\\.[0-9]{8,}");
   EXPECT_FALSE(std::regex_search(texto, cola)) << texto;
   EXPECT_FALSE(std::regex_search(textoCargas, cola));
-  // The conditions its spaces are under, and no other.
-  std::set<std::string> enUso, impresas;
+  // Every condition of the project's catalogue, used or not: those its spaces are under
+  // among them.
+  std::set<std::string> catalogo, enUso, impresas;
+  ListaCadenas nombres;
+  bdCondicionOperacion::DameInstancia(3)->LlenaListaHijos(nombres);
+  catalogo.insert(nombres.begin(), nombres.end());
   for (int k = 0; k < p.edificio->NumeroHijos(); ++k)
     for (int i = 0; i < p.edificio->DameHijo(k)->NumeroHijos(); ++i)
       if (auto* e = dynamic_cast<Espacio*>(p.edificio->DameHijo(k)->DameHijo(i))) {
@@ -300,7 +334,9 @@ TEST_F(EdicionesVentana, DemandaYCargasImprimeLoQueCalcula) {
     while (!n.empty() && n.back() == ' ') n.pop_back();
     impresas.insert(n);
   }
-  EXPECT_EQ(impresas, enUso);
+  EXPECT_EQ(impresas, catalogo);
+  EXPECT_GT(catalogo.size(), enUso.size());
+  for (const std::string& c : enUso) EXPECT_TRUE(catalogo.count(c)) << c;
   // The building's two monthly charts drawn at a size to be read.
   const std::string imagenes = herramientaspdf::Ejecuta("pdfimages -list '" + demanda + "'");
   std::istringstream lineas(imagenes);
@@ -319,7 +355,9 @@ TEST_F(EdicionesVentana, DemandaYCargasImprimeLoQueCalcula) {
   EXPECT_GE(grandes, 2) << imagenes;
   EXPECT_EQ(diminutas, 0) << imagenes;
   // No page ends on a section's heading with nothing of it under it (a chapter's own
-  // title page, "2. Resultados Para el Edificio", stands alone by design).
+  // title page, "2. Resultados Para el Edificio", stands alone by design, and so does the
+  // schedules' heading when the catalogue's first schedule is unused: each used one
+  // after the first begins a page).
   const std::regex seccion("^\\s*[0-9]+\\.[0-9]+(\\.[0-9]+)*\\. ");
   for (const std::string& informe : {texto, textoCargas}) {
     std::istringstream paginas(informe);
@@ -331,7 +369,8 @@ TEST_F(EdicionesVentana, DemandaYCargasImprimeLoQueCalcula) {
       std::istringstream ls(pagina);
       for (std::string l; std::getline(ls, l);)
         if (l.find_first_not_of(' ') != std::string::npos && l.find("Fecha:") == std::string::npos) ultima = l;
-      EXPECT_FALSE(std::regex_search(ultima, seccion)) << "page " << n << " ends on: " << ultima;
+      EXPECT_FALSE(std::regex_search(ultima, seccion) && ultima.find("Horarios") == std::string::npos)
+          << "page " << n << " ends on: " << ultima;
     }
   }
   // The peak-load report's tables carry the window's figures, the new rows with them.

@@ -3,7 +3,8 @@
 // both ratings and the report; the bundled office as the base project (it is rated) and
 // the bundled house as the other (its rating cannot be made here). The capacities report
 // names both projects with each one's verdict and rating, and the failed rating is said
-// once, by name, never as "a change in the building".
+// once, by name, never as "a change in the building". A copy of the house as the other
+// project is calculated with the base's systems, as the base itself.
 #include <QApplication>
 #include <QCheckBox>
 #include <QPushButton>
@@ -12,7 +13,10 @@
 #include <QToolButton>
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
+#include <functional>
+#include <memory>
 #include <regex>
 #include <string>
 
@@ -23,6 +27,7 @@
 #include "app/ui/ProgramaEscritorio.h"
 #include "app/ui/TforOpcPreBrimsel.h"
 #include "app/ui/TforVentanaPrincipal.h"
+#include "results/PatronTarvo.h"
 #include "results/ShellAbre.h"
 
 #if defined(ZEMBRA_EXE) && defined(FALMET_EXE) && defined(SIMULADOR_SISTEMAS_EXE)
@@ -34,38 +39,43 @@ namespace {
 class LotePreprocesador : public EntornoPrograma {
  protected:
   void TearDown() override {
+    programa_.reset();
     shellabre::PonAbridor("");
     EntornoPrograma::TearDown();
   }
+  // The preprocessor's window with what its two-file open leaves: the base project's
+  // names, the other project read last. In obra/: the bundled project 'base' with its
+  // systems, and the bundled 'copiaDe' as 'capacidades'.
+  ProgramaPrincipal* abre(const std::string& base, const std::string& copiaDe, const std::string& capacidades) {
+    instalaEntregada(9, {{ZEMBRA_EXE, "Zembra"}, {FALMET_EXE, "Falmet"}, {SIMULADOR_SISTEMAS_EXE, "PIVR2"}});
+    const std::string obra = dir_ + "obra/";
+    fs::create_directories(obra);
+    for (const char* extension : {".cte", ".xml"})
+      fs::copy_file(fs::path(SUITE_EXAMPLES_DIR) / base / (base + extension), obra + base + extension);
+    fs::copy_file(fs::path(SUITE_EXAMPLES_DIR) / copiaDe / (copiaDe + ".cte"), obra + capacidades);
+    shellabre::PonAbridor("/bin/true");
+    programa_ = std::make_unique<ProgramaEscritorio>(true);
+    TforVentanaPrincipal& v = programa_->Ventana();
+    if (!v.FormCreate()) return nullptr;
+    v.show();
+    if (!QTest::qWaitForWindowExposed(&v)) return nullptr;
+    ProgramaPrincipal& p = v.Programa();
+    p.CargaProyecto(obra + capacidades);
+    p.ficheroBase = obra + base + ".cte";
+    p.ficheroCapacidades = obra + capacidades;
+    p.directorioProyecto = obra;
+    p.ficheroSistemas = obra + base + ".xml";
+    p.ficheroComparacion1 = obra + base + ".cmp1";
+    p.ficheroComparacion2 = obra + base + ".cmp2";
+    return &p;
+  }
+  std::unique_ptr<ProgramaEscritorio> programa_;
 };
 
-}  // namespace
-
-TEST_F(LotePreprocesador, ElInformeNombraAmbosProyectosConSuVeredictoYSuCalificacion) {
-  instalaEntregada(9, {{ZEMBRA_EXE, "Zembra"}, {FALMET_EXE, "Falmet"}, {SIMULADOR_SISTEMAS_EXE, "PIVR2"}});
-  fs::create_directories(dir_ + "obra");
-  for (const char* f : {"oficina.cte", "oficina.xml"})
-    fs::copy_file(fs::path(SUITE_EXAMPLES_DIR) / "oficina" / f, dir_ + "obra/" + f);
-  fs::copy_file(fs::path(SUITE_EXAMPLES_DIR) / "vivienda" / "vivienda.cte", dir_ + "obra/vivienda.cte");
-  shellabre::PonAbridor("/bin/true");
-
-  ProgramaEscritorio programa(true);
-  TforVentanaPrincipal& v = programa.Ventana();
-  ASSERT_TRUE(v.FormCreate());
-  v.show();
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(&v));
-  // What the two-file open leaves: the base project's names, the other project read last.
-  ProgramaPrincipal& p = v.Programa();
-  p.CargaProyecto(dir_ + "obra/vivienda.cte");
-  p.ficheroBase = dir_ + "obra/oficina.cte";
-  p.ficheroCapacidades = dir_ + "obra/vivienda.cte";
-  p.directorioProyecto = dir_ + "obra/";
-  p.ficheroSistemas = dir_ + "obra/oficina.xml";
-  p.ficheroComparacion1 = dir_ + "obra/oficina.cmp1";
-  p.ficheroComparacion2 = dir_ + "obra/oficina.cmp2";
-  sumidero_->limpia();
-
-  // The options dialog: both ratings and the report, accepted with its own button.
+// "Procesar" with its options dialog answered: each box set as asked with its space key
+// (a click at the widget's middle may miss a short label), accepted with its own button.
+// True when the dialog came and was accepted so.
+bool procesa(TforVentanaPrincipal& v, bool base, bool modificado, bool informe) {
   bool respondido = false;
   std::function<void(int)> responde = [&](int quedan) {
     auto* d = dynamic_cast<TforOpcPreBrimsel*>(QApplication::activeModalWidget());
@@ -74,18 +84,31 @@ TEST_F(LotePreprocesador, ElInformeNombraAmbosProyectosConSuVeredictoYSuCalifica
       return;
     }
     if (!QTest::qWaitForWindowExposed(d)) return;
-    for (QCheckBox* c : {d->ChkBase, d->ChkModificado, d->ChkInforme})
-      if (!c->isChecked()) {
-        // The box's space key: a click at the widget's middle may miss a short label.
+    for (auto [c, marcada] : {std::pair{d->ChkBase, base}, {d->ChkModificado, modificado}, {d->ChkInforme, informe}})
+      if (c->isChecked() != marcada) {
         c->setFocus();
         QTest::keyClick(c, Qt::Key_Space);
       }
-    respondido = d->ChkBase->isChecked() && d->ChkModificado->isChecked() && d->ChkInforme->isChecked();
+    respondido = d->ChkBase->isChecked() == base && d->ChkModificado->isChecked() == modificado &&
+                 d->ChkInforme->isChecked() == informe;
     QTest::mouseClick(d->Button1, Qt::LeftButton);
   };
   QTimer::singleShot(50, [&] { responde(200); });
   QTest::mouseClick(v.Boton("btnCalcular"), Qt::LeftButton);
-  ASSERT_TRUE(respondido);
+  return respondido;
+}
+
+}  // namespace
+
+TEST_F(LotePreprocesador, ElInformeNombraAmbosProyectosConSuVeredictoYSuCalificacion) {
+  ProgramaPrincipal* abierto = abre("oficina", "vivienda", "vivienda.cte");
+  ASSERT_NE(abierto, nullptr);
+  ProgramaPrincipal& p = *abierto;
+  TforVentanaPrincipal& v = programa_->Ventana();
+  sumidero_->limpia();
+
+  // The options dialog: both ratings and the report.
+  ASSERT_TRUE(procesa(v, true, true, true));
   EXPECT_EQ(p.proyectosLote.size(), 2u);
 
   // Each batch left its summary; the base project's certification report was written.
@@ -125,6 +148,48 @@ TEST_F(LotePreprocesador, ElInformeNombraAmbosProyectosConSuVeredictoYSuCalifica
       << deBase;
   EXPECT_NE(deOtro.find("vivienda.cte"), std::string::npos) << deOtro;
   EXPECT_NE(deOtro.find("Sin calificar"), std::string::npos) << deOtro;
+}
+
+
+// The capacities project is the same house as the base one, calculated with the base's
+// systems file: the batch gives it the base's demands, verdict and CO2. Processed a second
+// time, after its own rating alone, the batch reopens it with the results of that rating
+// (its run log deleted by the button) without a word about a log it is about to write.
+TEST_F(LotePreprocesador, ElProyectoConCapacidadesSeCalculaConLosSistemasDelBase) {
+  ProgramaPrincipal* abierto = abre("vivienda", "vivienda", "viviendaCA.cte");
+  ASSERT_NE(abierto, nullptr);
+  ProgramaPrincipal& p = *abierto;
+  TforVentanaPrincipal& v = programa_->Ventana();
+
+  ASSERT_TRUE(procesa(v, false, true, false));
+  ASSERT_EQ(p.proyectosLote.size(), 1u);
+  EXPECT_TRUE(p.proyectosLote[0].calificado) << p.proyectosLote[0].motivo;
+  sumidero_->limpia();
+  ASSERT_TRUE(procesa(v, true, true, true));
+  for (const auto& m : sumidero_->mensajes)
+    EXPECT_EQ(m.texto.find("registro del c\xC3\xA1lculo"), std::string::npos) << m.texto;
+
+  ASSERT_EQ(p.proyectosLote.size(), 2u);
+  const auto &base = p.proyectosLote[0], &otro = p.proyectosLote[1];
+  ASSERT_TRUE(base.calculado && base.calificado) << base.motivo;
+  EXPECT_TRUE(otro.calculado);
+  EXPECT_TRUE(otro.calificado) << otro.motivo;
+  EXPECT_GT(std::fabs(base.calefaccion), 1.0f);
+  EXPECT_FLOAT_EQ(otro.calefaccion, base.calefaccion);
+  EXPECT_FLOAT_EQ(otro.refrigeracion, base.refrigeracion);
+  EXPECT_EQ(otro.cumple, base.cumple);
+  EXPECT_FLOAT_EQ(otro.emisiones, base.emisiones);
+
+  // The report says so of both.
+  const std::string texto = herramientaspdf::Texto(prueba::propio(dir_ + "documentos", "viviendaCA", "viviendaCACMP.pdf").string());
+  const size_t pc = texto.find("Proyecto con capacidades adicionales");
+  ASSERT_NE(pc, std::string::npos) << texto;
+  const std::string deOtro = texto.substr(pc);
+  EXPECT_NE(deOtro.find(patrontarvo::Formatea(std::fabs(base.calefaccion), 1)), std::string::npos) << deOtro;
+  EXPECT_TRUE(std::regex_search(deOtro, std::regex(std::string("Limitaci\xC3\xB3n de demanda\\s+") +
+                                                   (base.cumple ? "CUMPLE" : "NO CUMPLE"))))
+      << deOtro;
+  EXPECT_EQ(deOtro.find("Sin calificar"), std::string::npos) << deOtro;
 }
 
 #endif
