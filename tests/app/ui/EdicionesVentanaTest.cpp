@@ -190,7 +190,7 @@ TEST_F(EdicionesVentana, UnaRejillaNoCambiaLosResultadosDelMotor) {
   Cambios::DameInstancia()->PonIndicador("Cambios", true);
   conRespuestas([&] { QTest::mouseClick(v.Boton("btnCalcular"), Qt::LeftButton); });
   EXPECT_TRUE(cajas_.empty()) << cajas_;
-  ASSERT_NE(prueba::lee(Directorios::DameInstancia()->DameRutaDatos("NewBDL.inp")).find(rejilla),
+  ASSERT_NE(prueba::lee(Directorios::DameInstancia()->DameRutaDatosProyecto("NewBDL.inp")).find(rejilla),
             std::string::npos);
   EXPECT_EQ(prueba::lee(res), sinRejilla);
 }

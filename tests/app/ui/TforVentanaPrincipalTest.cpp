@@ -206,7 +206,7 @@ TEST_F(VentanaPrincipalTest, BotonPDFYSuMenuDeInformes) {
   QApplication::processEvents();
   EXPECT_TRUE(sumidero_->mensajes.empty());
   EXPECT_FALSE(v.Boton("btnPDF")->isChecked());
-  EXPECT_FALSE(std::filesystem::exists(Directorios::DameInstancia()->DameRutaDocumentos("vivienda.pdf")));
+  EXPECT_FALSE(std::filesystem::exists(Directorios::DameInstancia()->DameRutaDocumentosProyecto("vivienda.pdf")));
 }
 
 TEST_F(VentanaPrincipalTest, CerrarConCambiosSinGuardar) {
