@@ -2,10 +2,11 @@
 // A calculation holds this lock from the first file it writes until its results are
 // loaded, so that no two programs ever read or write each other's work files. It is one
 // lock file in each folder those files lie in: the installation's temporary folder,
-// which every project of one cache folder shares (the engine's and the generator's
-// scratch files, the check log), and the project's own folders "<name>-<digest>/" of
-// the data, results and documents folders (the engine's, the generator's and the
-// simulator's inputs and outputs, the run's reports). Two cache folders on one data
+// which every project of one cache folder shares (the program's check log, its charts,
+// the simulator's log), and the project's own folders "<name>-<digest>/" of the data,
+// results and documents folders (the engine's, the generator's and the simulator's
+// inputs and outputs, the run's reports; the engine's and the generator's scratch files
+// are in its folder of the temporary folder). Two cache folders on one data
 // folder therefore calculate two projects at once, and never one project twice.
 // Within one process a lock already held is shared: a calculation started by another
 // (the preprocessor's batches, the driver around the calculate button) joins it.

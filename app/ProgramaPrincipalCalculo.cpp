@@ -195,7 +195,7 @@ void ProgramaPrincipal::EmpiezaEjecucion() {
   BorraSello();
   registroNoEscritoDicho_ = false;
   avisosDichos_.clear();
-  borra(directorios->DameRutaTemporal("newbdl.log"));
+  borra(directorios->DameRutaTemporalProyecto("newbdl.log"));
   borra(directorios->DameRutaTemporalProyecto(nombreProyecto + ".log"));
   borra(directorios->DameRutaResultadosProyecto(nombreProyecto + ".log"));
   borra(directorios->DameRutaResultadosProyecto(nombreReferencia + ".res"));
@@ -231,8 +231,8 @@ bool ProgramaPrincipal::CalculaEdificioObjeto() {
       referencia = CalculaEdificioReferenciaKwelt();
     } else {
       if (edicion == 4 || edicion == 9) {
-        const std::string resumen = directorios->DameRutaTemporal("ResumenRCC.bin");
-        if (!copia(resumen, directorios->DameRutaTemporal("ResumenRCC_O.bin")) ||
+        const std::string resumen = directorios->DameRutaTemporalProyecto("ResumenRCC.bin");
+        if (!copia(resumen, directorios->DameRutaTemporalProyecto("ResumenRCC_O.bin")) ||
             !copia(resumen, directorios->DameRutaTemporalProyecto(nombreObjeto + "RCC.bin"))) {
           error->MuestraErrorCalculo();
           return false;
@@ -242,13 +242,13 @@ bool ProgramaPrincipal::CalculaEdificioObjeto() {
     }
     if (!referencia) return false;
     HabilitaResultados(true);
-    copia(directorios->DameRutaTemporal("newbdl.log"), directorios->DameRutaTemporalProyecto(nombreProyecto + ".log"));
-    copia(directorios->DameRutaTemporal("error.log"), directorios->DameRutaResultadosProyecto(nombreProyecto + ".log"));
+    copia(directorios->DameRutaTemporalProyecto("newbdl.log"), directorios->DameRutaTemporalProyecto(nombreProyecto + ".log"));
+    copia(directorios->DameRutaTemporalProyecto("error.log"), directorios->DameRutaResultadosProyecto(nombreProyecto + ".log"));
     SellaResultados();
     return true;
   }
   if (codigo == 2) {
-    copia(directorios->DameRutaTemporal("newbdl.log"), directorios->DameRutaTemporalProyecto(nombreProyecto + ".log"));
+    copia(directorios->DameRutaTemporalProyecto("newbdl.log"), directorios->DameRutaTemporalProyecto(nombreProyecto + ".log"));
     if (VentanaRequerimientos* requerimientos = subsistemas::DameVentanaRequerimientos())
       requerimientos->Muestra(nombreProyecto);
     else
@@ -284,16 +284,16 @@ bool ProgramaPrincipal::CalculaSoloEdificioObjeto() {
     if (codigo != kRechazado) error->MuestraErrorCalculo();
     return false;
   }
-  const std::string resumen = directorios->DameRutaTemporal("ResumenRCC.bin");
+  const std::string resumen = directorios->DameRutaTemporalProyecto("ResumenRCC.bin");
   if (!copia(directorios->DameRutaResultadosProyecto("newbdl.res"), directorios->DameRutaResultadosProyecto(nombreObjeto + ".res")) ||
-      !copia(resumen, directorios->DameRutaTemporal("ResumenRCC_O.bin")) ||
+      !copia(resumen, directorios->DameRutaTemporalProyecto("ResumenRCC_O.bin")) ||
       !copia(resumen, directorios->DameRutaTemporalProyecto(nombreObjeto + "RCC.bin"))) {
     error->MuestraErrorCalculo();
     return false;
   }
   if (!codigosresultados::EscribeCodigo(nombreObjeto)) return false;
-  copia(directorios->DameRutaTemporal("newbdl.log"), directorios->DameRutaTemporalProyecto(nombreProyecto + ".log"));
-  copia(directorios->DameRutaTemporal("error.log"), directorios->DameRutaResultadosProyecto(nombreProyecto + ".log"));
+  copia(directorios->DameRutaTemporalProyecto("newbdl.log"), directorios->DameRutaTemporalProyecto(nombreProyecto + ".log"));
+  copia(directorios->DameRutaTemporalProyecto("error.log"), directorios->DameRutaResultadosProyecto(nombreProyecto + ".log"));
   SellaResultados();
   return true;
 }
@@ -313,7 +313,7 @@ bool ProgramaPrincipal::CorreReferencia(const std::string& zona, const std::stri
     return false;
   }
   // The reference runs keep what they say: the engine writes no error report for them.
-  const std::string errores = directorios->DameRutaTemporal("referencia.err");
+  const std::string errores = directorios->DameRutaTemporalProyecto("referencia.err");
   borra(errores);
   const std::string entradaGenerador = regional ? "newbdl.inp2" : "newBDL.inp2";
   const int generador =
@@ -335,7 +335,7 @@ bool ProgramaPrincipal::CorreReferencia(const std::string& zona, const std::stri
 bool ProgramaPrincipal::CalculaEdificioReferencia() {
   BorraSello();
   if (!CorreReferencia(valorEdificio(edificio, "Zona"), "Tablas(Plox).dat", false)) return false;
-  if (!copia(directorios->DameRutaTemporal("ResumenRCC.bin"), directorios->DameRutaTemporalProyecto(nombreReferencia + "RCC.bin")) ||
+  if (!copia(directorios->DameRutaTemporalProyecto("ResumenRCC.bin"), directorios->DameRutaTemporalProyecto(nombreReferencia + "RCC.bin")) ||
       !copia(directorios->DameRutaResultadosProyecto("newbdl.res"), directorios->DameRutaResultadosProyecto(nombreReferencia + ".res"))) {
     error->MuestraErrorCalculo();
     return false;

@@ -47,7 +47,9 @@ std::string Directorios::DameRutaResultadosProyecto(const std::string& f) const 
 }
 
 std::string Directorios::DameRutaTemporalProyecto(const std::string& f) const {
-  return DameRutaTemporalDe(proyecto_, f);
+  // The engine's and the generator's scratch files lie there too: it is there before
+  // they start.
+  return creada(DameRutaTemporal(""), CarpetaProyecto(proyecto_), f);
 }
 
 std::string Directorios::DameRutaResultadosDe(const std::string& rutaProyecto, const std::string& f) const {

@@ -195,9 +195,10 @@ void Transmite(const Instalacion& i) {
 
 std::string Instalacion::Carpeta(const std::string& claveConfig, const std::string& relativo) const {
   const std::string clave = sinBlancos(claveConfig);
-  // A calculation's own inputs and outputs lie in its project's folder.
+  // A calculation's own inputs, outputs and scratch files lie in its project's folder.
   if (!proyecto.empty() && (clave == "RES" || clave == "DAT"))
     return creada((Compartida() ? usuario : raiz) + relativo + proyecto);
+  if (!proyecto.empty() && clave == "TMP") return creada((Compartida() ? cache : raiz) + relativo + proyecto);
   if (!Compartida()) return raiz + relativo;
   if (clave == "EXE") return programas;
   if (clave == "TMP" || clave == "IMT") return creada(cache + relativo);

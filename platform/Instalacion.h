@@ -27,7 +27,7 @@ struct Instalacion {
   std::string buscado;    // every config.ini looked for, for the message when not found
   bool propia = false;    // found in the program's own folder
   // The project folder ("<name>-<digest>/") a calculation handed down to this program:
-  // its data and results folders are that project's own; empty for none.
+  // its data, results and temporary folders are that project's own; empty for none.
   std::string proyecto;
 
   bool Encontrada() const { return !raiz.empty(); }

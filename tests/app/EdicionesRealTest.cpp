@@ -93,7 +93,8 @@ TEST_F(EdicionesRealTest, CadaEspacioLlevaSusPropiasCargasYElVeranoRefrigera) {
   ASSERT_EQ(zonas.count("P01_E04"), 0u);
   EXPECT_GT(zonas.at("P02_E01"), 3) << "the store's zone comes before the upper floor's";
 
-  const std::string tc = dir_ + "temporal/Cargas1.TC", tv = dir_ + "temporal/Cargas1.TV";
+  const std::string tc = Directorios::DameInstancia()->DameRutaTemporalProyecto("Cargas1.TC"),
+                    tv = Directorios::DameInstancia()->DameRutaTemporalProyecto("Cargas1.TV");
   int vistos = 0;
   for (int p = 0; p < resultados->resEdificio->NumeroHijos(); ++p) {
     ObjetoBase* planta = resultados->resEdificio->DameHijo(p);

@@ -377,10 +377,14 @@ TEST_F(CalculaProyecto, DosCarpetasTemporalesSobreUnaDeDatosNoSeMezclan) {
     EXPECT_FALSE(pdfATexto((w / que).string() + ".pdf").empty()) << "its report handed out";
   }
   EXPECT_NE(aLaVez["a"], aLaVez["b"]) << "the twin is turned";
-  // No work file of a run lies in a folder every project of the data folder shares.
+  // No work file of a run lies in a folder every project of the data folder shares, nor
+  // any of the engine's and the generator's in the temporary folder.
   const fs::path usuario = w / "datos" / "brimsel-qyt";
   for (const char* c : {"datos", "resultados", "documentos"})
     for (const auto& e : fs::directory_iterator(usuario / c)) EXPECT_TRUE(e.is_directory()) << e.path();
+  for (const char* cache : {"cacheA", "cacheB"})
+    for (const char* f : {"ResumenRCC.bin", "RCC.bin", "newbdl.log", "Error.log", "E001.txt"})
+      EXPECT_FALSE(fs::exists(w / cache / "brimsel-qyt" / "temporal" / f)) << cache << " " << f;
   // Each alone: the figures it printed at once with the other are its own.
   for (const char* que : {"a", "b"}) {
     SCOPED_TRACE(que);

@@ -94,9 +94,9 @@ TEST_F(InstalacionTest, OrdenDeBusquedaYCarpetasDeCadaClave) {
   EXPECT_EQ(buscainstalacion::Busca(en("propia")).raiz, en("propia"));
 }
 
-// A child of a calculation is handed its project's folder: its data and results folders
-// are that project's own, beside the program as in a shared installation, and nothing
-// else moves. A value that is no single folder name leads nowhere.
+// A child of a calculation is handed its project's folder: its data, results and
+// temporary folders are that project's own, beside the program as in a shared
+// installation, and nothing else moves. A value that is no single folder name leads nowhere.
 TEST_F(InstalacionTest, LaCarpetaDelProyectoHeredadaEsLaDeSusDatosYResultados) {
   const std::string entrada = buscainstalacion::EntornoProyecto("casa-0123456789ABCDEF/");
   ASSERT_EQ(entrada, "BRIMSEL_QYT_CARPETA_PROYECTO=casa-0123456789ABCDEF");
@@ -106,7 +106,7 @@ TEST_F(InstalacionTest, LaCarpetaDelProyectoHeredadaEsLaDeSusDatosYResultados) {
   EXPECT_EQ(propia.Carpeta("RES ", "resultados/"), en("propia") + "resultados/casa-0123456789ABCDEF/");
   EXPECT_EQ(propia.Carpeta("DAT", "datos/"), en("propia") + "datos/casa-0123456789ABCDEF/");
   EXPECT_TRUE(fs::is_directory(raiz_ / "propia" / "datos" / "casa-0123456789ABCDEF"));
-  EXPECT_EQ(propia.Carpeta("TMP ", "temporal/"), en("propia") + "temporal/");
+  EXPECT_EQ(propia.Carpeta("TMP ", "temporal/"), en("propia") + "temporal/casa-0123456789ABCDEF/");
   EXPECT_EQ(propia.Carpeta("LIB", "librerias/"), en("propia") + "librerias/");
   buscainstalacion::Instalacion compartida = propia;
   compartida.raiz = en("prefijo/share/brimsel-qyt");
@@ -114,7 +114,8 @@ TEST_F(InstalacionTest, LaCarpetaDelProyectoHeredadaEsLaDeSusDatosYResultados) {
   compartida.cache = en("cache/brimsel-qyt");
   EXPECT_EQ(compartida.Carpeta("DAT", "datos/"), en("datos/brimsel-qyt/datos/casa-0123456789ABCDEF"));
   EXPECT_EQ(compartida.Carpeta("DOC", "documentos/"), en("datos/brimsel-qyt/documentos"));
-  EXPECT_EQ(compartida.Carpeta("TMP", "temporal/"), en("cache/brimsel-qyt/temporal"));
+  EXPECT_EQ(compartida.Carpeta("TMP", "temporal/"), en("cache/brimsel-qyt/temporal/casa-0123456789ABCDEF"));
+  EXPECT_EQ(compartida.Carpeta("IMT", "imagenes/"), en("cache/brimsel-qyt/imagenes"));
   for (const char* malo : {"..", ".", "a/../..", "/etc", ""}) {
     SCOPED_TRACE(malo);
     EXPECT_EQ(buscainstalacion::EntornoProyecto(malo), "");

@@ -211,7 +211,7 @@ TEST_F(EdicionesVentana, DemandaYCargasImprimeLoQueCalcula) {
   // Every space's peak tables: the breakdown but its ventilation row is the room's load,
   // and the ventilation row is the table's own; the constant-temperature cooling peak is
   // the engine's largest room load over the cooling days.
-  const std::string tc = dir_ + "temporal/Cargas1.TC";
+  const std::string tc = Directorios::DameInstancia()->DameRutaTemporalProyecto("Cargas1.TC");
   std::ifstream cargas(tc, std::ios::binary);
   ASSERT_TRUE(cargas) << tc;
   int espacios = 0;

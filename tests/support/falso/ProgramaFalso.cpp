@@ -9,7 +9,7 @@
 //   trunca <path> <n>       cuts the file to its first n bytes
 //   error <text>            writes the text (and a line end) on standard error
 // Paths are relative to the working folder; "$1" stands for the first argument. A path in
-// "datos/" or "resultados/" lies in the project's folder the calculation hands down
+// "datos/", "resultados/" or "temporal/" lies in the project's folder the calculation hands down
 // (BRIMSEL_QYT_CARPETA_PROYECTO), as the engine's and the generator's do.
 #include <unistd.h>
 
@@ -27,7 +27,7 @@ namespace {
 std::string delProyecto(const std::string& ruta) {
   const char* carpeta = std::getenv("BRIMSEL_QYT_CARPETA_PROYECTO");
   if (!carpeta || !*carpeta) return ruta;
-  for (const char* raiz : {"datos/", "resultados/"}) {
+  for (const char* raiz : {"datos/", "resultados/", "temporal/"}) {
     const std::string r = raiz;
     if (ruta.rfind(r, 0) == 0) {
       fs::create_directories(r + carpeta);
