@@ -9,7 +9,6 @@
 #include "app/ProgramaPrincipal.h"
 #include "app/Subsistemas.h"
 #include "app/VentanaPrograma.h"
-#include "core/Cambios.h"
 #include "core/Directorios.h"
 #include "core/Error.h"
 #include "library/GestorBD.h"
@@ -62,16 +61,20 @@ class CursorInforme {
 
 void ProgramaPrincipal::InformeCertificacion(bool resumido, bool enLote) {
   VistaResultadosTB* vista = vistaResultadosTB_.get();
-  // Without a rated view the results are out of date as well.
-  if (!Cambios::DameInstancia()->DameIndicador("Calculado Brimsel") || !vista) {
+  // Only the rating of the calculation that stands for the project, as its record says;
+  // the report states the verdict, which only that record gives.
+  bool cumple = false;
+  if (!vista || !CalculoTerminado()) {
     error->Muestra(58, "");
     HabilitaResultados(false);
-    resultadosValidos = false;
     return;
   }
-  // The report states the verdict, which only the calculation record gives.
-  bool cumple = false;
   if (!VeredictoCalculo(cumple)) return;
+  if (!CalificacionVigente()) {
+    error->Muestra(58, "");
+    HabilitaResultados(false);
+    return;
+  }
   // Asked first: a cancelled dialog writes nothing and says nothing.
   const std::string ruta = enLote ? RutaInforme("BRM") : DestinoInforme(RutaInforme("BRM"));
   if (ruta.empty()) return;
@@ -87,8 +90,7 @@ void ProgramaPrincipal::InformeCertificacion(bool resumido, bool enLote) {
                             ".\n\xC2\xBF" "Desea sustituirlo por el informe de cumplimiento de este c\xC3\xA1lculo?",
                         "Confirmaci\xC3\xB3n", mensajes::Icono::Pregunta, mensajes::Botones::SiNo) ==
           mensajes::Respuesta::Si;
-  const bool conCumplimiento =
-      !enLote && sustituye && Cambios::DameInstancia()->DameIndicador("Calculado") && InformeCumplimiento(cumplimiento);
+  const bool conCumplimiento = !enLote && sustituye && InformeCumplimiento(cumplimiento);
   vista->CargaDatos();
 
   DocumentoPDFTarvo documento;

@@ -86,7 +86,6 @@ ProgramaPrincipal::ProgramaPrincipal(VentanaPrograma& ventana) : ventana_(ventan
   vistaResultadosTarvo_.reset();
   resultadosTarvo_.reset();
   vistaResultadosTB_.reset();
-  resultadosValidos = false;
   EscalaBooleana::Restablece();
   NuevaDescripcion();
 }
@@ -382,7 +381,6 @@ void ProgramaPrincipal::LimpiaModelo() {
   vistaResultadosTarvo_.reset();
   resultadosTarvo_.reset();
   vistaResultadosTB_.reset();
-  resultadosValidos = false;
   EscalaBooleana::Restablece();
 }
 

@@ -110,7 +110,8 @@ class ProgramaPrincipal {
   // The stamp beside the kept results: "<name>.sello" in the project's results folder.
   std::string RutaSello() const;
   // Stamps the kept results with the project as it is now, after a run that kept them.
-  void SellaResultados();
+  // False when the record cannot be written (said once per calculation or save).
+  bool SellaResultados();
   void BorraSello();
   // The building's verdict from the record of this project's calculation as it stands:
   // true with cumple set, or false after saying why there is none (no report, no figure
@@ -120,12 +121,31 @@ class ProgramaPrincipal {
   // the demands' test and the run log's minimum requirements. A log that declared none
   // leaves the record without a verdict.
   void AnotaVeredicto();
+  // Writes whether these results were rated into their record: the class and value of the
+  // total CO2 emissions ("SIN LETRA" and the value when the scale has no letters), or
+  // "NINGUNO".
+  void AnotaCalificacion(bool calificado);
+  void AnotaRegistro(const std::string& clave, const std::string& valor);
   // The run log of the project: the temporary folder's "<name>.log".
   std::string RutaRegistroMotor() const;
   // The record of this window's last calculation stands for the project as it is now:
   // made by a calculation since the open, with no edit, "Guardar como" or open since,
   // and still this project's (ResultadosPropios). Only then do the PDF commands print.
   bool RegistroVigente() const;
+  // This window's last calculation since the open (or the last edit) ran to its end; its
+  // record may still not stand (RegistroVigente), which VeredictoCalculo explains.
+  bool CalculoTerminado() const { return !registroVigente_.empty(); }
+  // The record that stands (RegistroVigente) says the building was rated, and the rating
+  // is here: only then do the certificate, the certification results and the batch's
+  // summary give it.
+  bool CalificacionVigente() const;
+  // The record of the kept results (this project's, ResultadosPropios) says they were rated.
+  bool CalificacionAnotada() const;
+  // Results to show: those of this window's calculation as it stands, or kept ones of the
+  // project's file as it is, unedited (shown marked "sin calcular").
+  bool HayResultados() const;
+  // The certification results form, marked "sin calcular" unless its record stands.
+  void MuestraCalificacion();
   // After a calculation that wrote the record: its results are the project's as it stands.
   void MarcaCalculado();
   // After an edit, "Guardar como" or an open: what is shown is marked "sin calcular" and
@@ -225,10 +245,14 @@ class ProgramaPrincipal {
 
   // ---- Results loading (ProgramaPrincipalResultados.cpp). The results objects come
   // from the results subsystem; without it nothing loads.
+  // Each true when the results were read and, in the editions that verify them, verified;
+  // otherwise the result commands are disabled.
   bool CargaResultadosTarvo();
-  void CargaResultadosObjetoTarvo();
-  void CargaResultadosReferenciaTarvo();
-  void CalculaCalificacion(const std::string& nombre);
+  bool CargaResultadosObjetoTarvo();
+  bool CargaResultadosReferenciaTarvo();
+  // True when the building was rated; the record of the calculation says so
+  // ("CALIFICACION"), with the class and value of its total CO2 emissions.
+  bool CalculaCalificacion(const std::string& nombre);
   // The rating's warnings (energy its systems leave unmet), each said once.
   void AvisaCalificacion();
   VistaResultadosTB* DameVistaResultadosTB() const { return vistaResultadosTB_.get(); }
@@ -490,10 +514,6 @@ class ProgramaPrincipal {
   void recuerdaCarpeta(const std::string& fichero);
   std::string nombreProyecto, nombreObjeto, nombreReferencia, directorioProyecto, nombreResultados;
   std::string nombreSinTitulo;
-  bool resultadosValidos = false;
-  // The certification edition's last calculation got as far as its systems simulated:
-  // a run refused before shows no demand, verdict or rating of its own.
-  bool sistemasCalculados = false;
   bool modoLote = false;
   // Space groups read from the project whose results are pending (demand and peak-load
   // edition); the results button hangs them in the results tree, which then keeps them.
@@ -587,7 +607,7 @@ class ProgramaPrincipal {
   std::vector<std::pair<int, std::string>> defectosLeidos_;
   // The check-log lines of the elements the last read renamed (Windows-1252).
   std::vector<std::string> renombrados_;
-  void EstadoResultados(bool leidos);
+  bool EstadoResultados(bool leidos);
   bool EscribeDescripcion(const std::string& ruta, unsigned char edicion, bool generador);
   std::string tituloAplicacion() const;
   // Batch and calculate-button steps.

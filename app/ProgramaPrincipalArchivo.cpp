@@ -210,10 +210,13 @@ bool ProgramaPrincipal::GuardaProyecto(bool pideNombre) {
   // the flags back, so the edits still count as unsaved.
   Cambios* c = Cambios::DameInstancia();
   const bool cambios = c->DameIndicador("Cambios"), calculado = c->DameIndicador("Calculado");
-  // Results of the project as it is in memory follow it into the file saved: their
-  // stamp is renewed for that file once it is written.
-  const bool resultadosAlDia = calculado && ResultadosPropios() &&
+  // Results of the project as it is in memory (its record says so) follow it into the
+  // file saved: their stamp is renewed for that file once it is written.
+  const bool resultadosAlDia = HayResultados() && ResultadosPropios() &&
                                (edicion != Version::Brimsel || !c->DameIndicador("Cambios Brimsel"));
+  // What their record said of them (the verdict, the rating) goes with them.
+  sellocalculo::Registro anotado;
+  if (resultadosAlDia) sellocalculo::Lee(RutaSello(), anotado);
   const std::string anterior = rutaProyecto;
   c->PonIndicador("Cambios", false);
   if (!EscribeBDL(ruta, edicion)) {
@@ -259,10 +262,12 @@ bool ProgramaPrincipal::GuardaProyecto(bool pideNombre) {
   rutaSistemasLeida_ = sellocalculo::RutaSistemas(rutaProyecto);
   digestoSistemasLeido_ = sellocalculo::DigestoSiHay(rutaSistemasLeida_);
   registroNoEscritoDicho_ = false;
-  if (resultadosAlDia)
-    SellaResultados();
-  else
+  if (resultadosAlDia) {
+    if (SellaResultados())
+      for (const auto& [clave, valor] : anotado.anotaciones) AnotaRegistro(clave, valor);
+  } else {
     BorraSello();
+  }
   MuestraListasInformacion();
   return true;
 }
@@ -505,8 +510,7 @@ void ProgramaPrincipal::CargaSistemasYCalificacion(vistaGeneral* sistemas, const
                                                    bool abierto) {
   CargaSistemas(sistemas, ficheroXML, abierto);
   CargaResultadosTarvo();
-  CalculaCalificacion(nombreProyecto);
-  if (resultadosValidos && vistaResultadosTB_) vistaResultadosTB_->CargaDatos();
+  if (CalculaCalificacion(nombreProyecto) && vistaResultadosTB_) vistaResultadosTB_->CargaDatos();
 }
 
 void ProgramaPrincipal::CargaProyecto(const std::string& nombre) {
@@ -525,8 +529,7 @@ void ProgramaPrincipal::CargaProyecto(const std::string& nombre) {
     const unsigned char edicion = version->DameVersion();
     if (edicion == 0) {
       const bool descrita = PreparaDescripcionAbierta();
-      CargaResultadosTarvo();
-      if (resultadosValidos && vistaResultadosTarvo_) {
+      if (CargaResultadosTarvo() && vistaResultadosTarvo_) {
         vistaResultadosTarvo_->RellenaArbol();
         vistaResultadosTarvo_->MuestraSeleccion();
       }

@@ -13,6 +13,7 @@
 #include "core/Directorios.h"
 #include "core/Error.h"
 #include "core/Idioma.h"
+#include "core/NumeroC.h"
 #include "core/SelloCalculo.h"
 #include "core/Version.h"
 #include "library/GestorBD.h"
@@ -138,24 +139,25 @@ void ProgramaPrincipal::btnCalcularClick() {
       calculaDemandaYCargas(*this);
       break;
     case Version::Brimsel:
-      sistemasCalculados = false;
       if (!CompruebaInstalacionCalculo() || !CompruebaFicheroSistemas()) {
         ventana_.PonHabilitado("btnResultados", false);
         ventana_.PonHabilitado("btnPDF", false);
         break;
       }
-      sistemasCalculados = CalculaSiNecesario(nombreProyecto);
-      if (sistemasCalculados) {
-        CalculaCalificacion(nombreProyecto);
+      if (CalculaSiNecesario(nombreProyecto)) {
+        // The record of this calculation stands from here, rated or not: its demands and
+        // verdict are the project's; its rating is only when the record says so.
+        MarcaCalculado();
+        const bool calificado = CalculaCalificacion(nombreProyecto);
         ExportaResumenProyecto();
-        if (resultadosValidos) {
+        if (calificado) {
           cerrojo.reset();
-          if (vistaResultadosTB_) vistaResultadosTB_->Mostrar();
+          if (vistaResultadosTB_) MuestraCalificacion();
           ventana_.MuestraVentanaBlanca();
           ventana_.PonHabilitado("btnResultados", true);
           cambios->PonIndicador("Cambios Brimsel", false);
           cambios->PonIndicador("Cambios", false);
-          MarcaCalculado();
+          HabilitaInformes(true);
         } else {
           ventana_.PonHabilitado("btnResultados", false);
           ventana_.PonHabilitado("btnPDF", false);
@@ -180,14 +182,15 @@ void ProgramaPrincipal::btnCalcularClick() {
         ventana_.PonHabilitado("btnResultados", true);
         // The capacities report is this edition's own, whatever the demand results say.
         if (version->DameVersion() == Version::CapacidadesAdicionales) ventana_.PonHabilitado("btnPDF", true);
-        CargaResultadosTarvo();
-        AnotaVeredicto();
-        MarcaCalculado();
-        btnResultadosClick();
+        // Results that do not verify stand for nothing: the commands stay disabled.
+        if (CargaResultadosTarvo()) {
+          AnotaVeredicto();
+          MarcaCalculado();
+          btnResultadosClick();
+        }
       } else {
         // The results read with the project are not this calculation's: a failed run
         // leaves none to report or rate.
-        resultadosValidos = false;
         cambios->PonIndicador("Calculado", false);
         HabilitaResultados(false);
         MuestraListasInformacion();
@@ -251,7 +254,7 @@ bool ProgramaPrincipal::CalculaSiNecesario(const std::string& nombre) {
     return objeto;
   };
   if ((residencial && !sistemas->CompruebaSistemaACS()) || !sistemas->CompruebaAmbitoSistemas() ||
-      !sistemas->CompruebaZonasAtendidas())
+      !sistemas->CompruebaZonasAtendidas() || !sistemas->CompruebaDocumentoSimulador(nombre, *edificio))
     return fin();
 
   const bool hayZonasObjeto = existe(directorios->DameRutaTemporalProyecto(nombre + "ORCC.bin"));
@@ -263,7 +266,7 @@ bool ProgramaPrincipal::CalculaSiNecesario(const std::string& nombre) {
   };
   // Kept results count only when their record says they are this project's as it is now,
   // and the run log that gives the verdict is there with them, as recorded.
-  const bool alDia = cambios->DameIndicador("Calculado") && ResultadosPropios() &&
+  const bool alDia = ResultadosPropios() &&
                      existe(directorios->DameRutaResultadosProyecto(nombreObjeto + ".res")) &&
                      existe(directorios->DameRutaResultadosProyecto(nombreReferencia + ".res")) &&
                      existe(directorios->DameRutaTemporalProyecto(nombre + ".log")) && conVeredicto();
@@ -323,7 +326,6 @@ void ProgramaPrincipal::btnResultadosClick() {
   Editor3D* editor = subsistemas::DameEditor3D();
   if (RechazaPorCubiertas()) return;
   if (editor && editor->ArbolPulsado()) editor->ApagaArbol();
-  Cambios* cambios = Cambios::DameInstancia();
   if (rutaProyecto == "Defecto" && nombreProyecto.empty()) {
     // With no project there is nothing that was changed, nor anything to show.
     mensajes::muestra("No hay ning\xC3\xBAn proyecto abierto: abra o cree un proyecto y calc\xC3\xBAlelo para ver sus "
@@ -332,7 +334,9 @@ void ProgramaPrincipal::btnResultadosClick() {
     HabilitaResultados(false);
     return;
   }
-  if (!cambios->DameIndicador("Calculado")) {
+  // The certification edition shows its last rating after an edit too, marked "sin
+  // calcular" on its form (a modal form: nothing is edited while it is open).
+  if (version->DameVersion() != Version::Brimsel && !HayResultados()) {
     error->Muestra(58, "");
     HabilitaResultados(false);
     return;
@@ -345,12 +349,12 @@ void ProgramaPrincipal::btnResultadosClick() {
     case Version::CapacidadesAdicionales:
       // The capacities edition calculates the same demand limitation: its results are
       // shown the same way.
-      if (resultadosValidos) CargaResultadosTarvo();
-      if (resultadosValidos) {
+      if (CargaResultadosTarvo()) {
         MuestraPanelResultados(1);
         if (vistaResultadosTarvo_) {
           vistaResultadosTarvo_->RellenaArbol();
           vistaResultadosTarvo_->MuestraSeleccion();
+          if (!RegistroVigente()) vistaResultadosTarvo_->MarcaSinCalcular();
         }
         HabilitaResultados(true);
       } else {
@@ -364,8 +368,8 @@ void ProgramaPrincipal::btnResultadosClick() {
       ventana_.PonVisible("tvResultados", true);
       break;
     case Version::Brimsel:
-      if (resultadosValidos && !cambios->DameIndicador("Cambios Brimsel") && !cambios->DameIndicador("Cambios")) {
-        if (vistaResultadosTB_) vistaResultadosTB_->Mostrar();
+      if (vistaResultadosTB_ && CalificacionAnotada()) {
+        MuestraCalificacion();
       } else {
         ventana_.PonHabilitado("btnResultados", false);
         ventana_.PonHabilitado("btnPDF", false);
@@ -397,13 +401,13 @@ bool ProgramaPrincipal::ResultadosPropios() const {
   const std::string registro = idioma->DameIdioma() == Idioma::Regional ? std::string() : RutaRegistroMotor();
   if (!sinFichero(rutaProyecto) && sellocalculo::Corresponde(sello, rutaProyecto, registro, rutaSistemasLeida_))
     return true;
-  // Results of edits not saved are this session's, as long as the edits are unsaved
-  // (any later edit clears "Calculado", which every reuse asks for too).
+  // Results of edits not saved are this session's, as long as the edits are unsaved (a
+  // later edit withdraws RegistroVigente, and every reuse asks for no edit too).
   return (sinFichero(rutaProyecto) || Cambios::DameInstancia()->DameSinGuardar()) &&
          sellocalculo::DeCambiosSinGuardar(sello, rutaProyecto, registro);
 }
 
-void ProgramaPrincipal::SellaResultados() {
+bool ProgramaPrincipal::SellaResultados() {
   const bool guardado = !sinFichero(rutaProyecto) && !Cambios::DameInstancia()->DameSinGuardar();
   // The bytes this calculation was made from: those read at the open or written by the
   // last save, whatever the files hold by now (a model that came from no read of this
@@ -412,16 +416,23 @@ void ProgramaPrincipal::SellaResultados() {
   if (rutaLeida_ != rutaProyecto) leidos = sellocalculo::Actuales(rutaProyecto);
   if (!guardado) leidos.contenido = sellocalculo::kSinGuardar;
   std::string motivo;
-  if (sellocalculo::Escribe(RutaSello(), rutaProyecto, leidos, RutaRegistroMotor(), &motivo) || registroNoEscritoDicho_)
-    return;
+  if (sellocalculo::Escribe(RutaSello(), rutaProyecto, leidos, RutaRegistroMotor(), &motivo)) return true;
   // A run stamps after each building: its failure is one, said once.
+  if (registroNoEscritoDicho_) return false;
   registroNoEscritoDicho_ = true;
   mensajes::muestra("No se ha podido escribir el registro del c\xC3\xA1lculo " + RutaSello() + ": " + motivo +
                         ". Los resultados no se tomar\xC3\xA1n como los del proyecto.",
                     "Error", mensajes::Icono::Error);
+  return false;
 }
 
 void ProgramaPrincipal::BorraSello() { sellocalculo::Borra(RutaSello()); }
+
+void ProgramaPrincipal::AnotaRegistro(const std::string& clave, const std::string& valor) {
+  if (!sellocalculo::Anota(RutaSello(), clave, valor))
+    std::fprintf(stderr, "No se ha podido escribir %s en el registro del c\xC3\xA1lculo %s\n", clave.c_str(),
+                 RutaSello().c_str());
+}
 
 void ProgramaPrincipal::AnotaVeredicto() {
   sellocalculo::Registro registro;
@@ -432,13 +443,45 @@ void ProgramaPrincipal::AnotaVeredicto() {
   // The run log can only turn a pass of the demands into a fail.
   const bool cumple =
       resultadosTarvo_->FormateaValorEdificio(valores) && registro.requisitos == registromotor::Veredicto::Cumple;
-  if (!sellocalculo::Anota(RutaSello(), "VEREDICTO", cumple ? "CUMPLE" : "NO CUMPLE"))
-    std::fprintf(stderr, "No se ha podido escribir el veredicto en el registro del c\xC3\xA1lculo %s\n",
-                 RutaSello().c_str());
+  AnotaRegistro("VEREDICTO", cumple ? "CUMPLE" : "NO CUMPLE");
+}
+
+void ProgramaPrincipal::AnotaCalificacion(bool calificado) {
+  // Only the record of the very results rated.
+  if (!ResultadosPropios()) return;
+  std::string valor = sellocalculo::kNinguno;
+  if (calificado && vistaResultadosTB_) {
+    const IndicadorTotal& total = vistaResultadosTB_->totalEmisionesObjeto;
+    valor = numeroc::formato("%s %.1f", vistaResultadosTB_->Calificado() ? total.clase.c_str() : "SIN LETRA",
+                             double(total.valor));
+  }
+  AnotaRegistro("CALIFICACION", valor);
 }
 
 bool ProgramaPrincipal::RegistroVigente() const {
   return !registroVigente_.empty() && registroVigente_ == RutaSello() && ResultadosPropios();
+}
+
+bool ProgramaPrincipal::HayResultados() const {
+  // The demand and peak-load edition keeps no record of its runs: the change tracker says.
+  if (version->DameVersion() == Version::Hovnar) return Cambios::DameInstancia()->DameIndicador("Calculado");
+  return RegistroVigente() || (ResultadosPropios() && !Cambios::DameInstancia()->DameIndicador("Cambios"));
+}
+
+bool ProgramaPrincipal::CalificacionAnotada() const {
+  sellocalculo::Registro registro;
+  if (!ResultadosPropios() || !sellocalculo::Lee(RutaSello(), registro)) return false;
+  const std::string calificacion = registro.Anotacion("CALIFICACION");
+  return !calificacion.empty() && calificacion != sellocalculo::kNinguno;
+}
+
+bool ProgramaPrincipal::CalificacionVigente() const {
+  return vistaResultadosTB_ && RegistroVigente() && CalificacionAnotada();
+}
+
+void ProgramaPrincipal::MuestraCalificacion() {
+  vistaResultadosTB_->sinCalcular = !RegistroVigente();
+  vistaResultadosTB_->Mostrar();
 }
 
 void ProgramaPrincipal::MarcaCalculado() {

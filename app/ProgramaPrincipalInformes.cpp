@@ -224,14 +224,16 @@ void ProgramaPrincipal::btnPDFClick(bool conEmisor) {
 }
 
 void ProgramaPrincipal::InformeTarvo(bool resumido) {
-  if (!Cambios::DameInstancia()->DameIndicador("Calculado")) {
+  // The record says whether the project as it stands is calculated, and gives its
+  // verdict (the regional texts take none from it).
+  const bool regional = idioma->DameIdioma() == Idioma::Regional;
+  bool cumple = false;
+  if (!CalculoTerminado() || (regional && !RegistroVigente())) {
     error->Muestra(58, "");
     HabilitaResultados(false);
-    resultadosValidos = false;
     return;
   }
-  bool cumple = false;
-  if (idioma->DameIdioma() != Idioma::Regional && !VeredictoCalculo(cumple)) return;
+  if (!regional && !VeredictoCalculo(cumple)) return;
   // Asked first: a cancelled dialog writes nothing and says nothing.
   const std::string ruta = DestinoInforme(RutaInforme(""));
   if (ruta.empty()) return;
@@ -433,7 +435,7 @@ void ProgramaPrincipal::CalculaProyectoLote(const std::string& papel, const std:
     VeredictoCalculo(p.cumple, false);
   }
   VistaResultadosTB* vista = vistaResultadosTB_.get();
-  p.calificado = p.calculado && resultadosValidos && vista && Cambios::DameInstancia()->DameIndicador("Calculado Brimsel");
+  p.calificado = p.calculado && CalificacionVigente();
   if (p.calificado) {
     p.clase = vista->totalEmisionesObjeto.clase;
     p.emisiones = vista->totalEmisionesObjeto.valor;

@@ -139,7 +139,7 @@ void ProgramaPrincipal::CalculoLoteLocalidad(const std::string& proyecto, const 
   // A project that was not read whole is never calculated: its summary would rate
   // whatever part of the building the reader had built.
   if (!abierto) {
-    resultadosValidos = false;
+    MarcaSinCalcular();
     if (motivo.empty()) motivo = "no se ha podido leer el proyecto " + proyecto;
   }
   if (abierto && conLocalidad) {
@@ -155,7 +155,7 @@ void ProgramaPrincipal::CalculoLoteLocalidad(const std::string& proyecto, const 
       mensajes::muestra("La localidad \"" + localidad + "\" no est\xC3\xA1 en el cat\xC3\xA1logo de localidades",
                         "Error", mensajes::Icono::Error);
       abierto = false;
-      resultadosValidos = false;
+      MarcaSinCalcular();
       motivo = "la localidad \"" + localidad + "\" no est\xC3\xA1 en el cat\xC3\xA1logo de localidades";
     } else if (edificio) {
       edificio->PonPropiedad("Localidad", enCatalogo);
@@ -169,11 +169,11 @@ void ProgramaPrincipal::CalculoLoteLocalidad(const std::string& proyecto, const 
         motivo = "la l\xC3\xAD" "nea de \xC3\xB3rdenes solo calcula la certificaci\xC3\xB3n, y la instalaci\xC3\xB3n "
                  "est\xC3\xA1 en otra edici\xC3\xB3n (--edicion 4, o EDICION = 4 en el config.ini del usuario, "
                  "para calcularla)";
-      else if (!resultadosValidos)
+      else if (!CalificacionVigente())
         motivo = "el c\xC3\xA1lculo no ha terminado (v\xC3\xA9" "anse los mensajes anteriores)";
     } catch (const std::exception& e) {
       mensajes::muestra("Error durante el calculo", "Error", mensajes::Icono::Error);
-      resultadosValidos = false;
+      MarcaSinCalcular();
       motivo = std::string("error durante el c\xC3\xA1lculo: ") + e.what();
     }
   }
@@ -192,7 +192,7 @@ void ProgramaPrincipal::CalculoLoteLocalidad(const std::string& proyecto, const 
 }
 
 bool ProgramaPrincipal::EscribeResumenLote(const std::string& ruta) {
-  if (resultadosValidos && vistaResultadosTB_) {
+  if (CalificacionVigente()) {
     vistaResultadosTB_->Refresca();
     const int escrito = escribeResumenValido(*vistaResultadosTB_, ruta);
     if (escrito >= 0) return escrito == 1;
@@ -211,7 +211,7 @@ void ProgramaPrincipal::CalculaCertificacionLote() {
   CursorEspera(true);
   const CerrojoCalculo cerrojo(directorios->DameProyecto());
   if (RechazaSiCalculando(cerrojo)) {
-    resultadosValidos = false;
+    MarcaSinCalcular();
     return;
   }
   PreparaCalculo();
@@ -224,11 +224,7 @@ void ProgramaPrincipal::CalculaCertificacionLote() {
   LimpiaYMarcaReferencias();
   const unsigned char edicion = version->DameVersion();
   if (edicion == Version::Brimsel || edicion == Version::Preprocesador) {
-    bool calificado = false;
-    if (CalculaSiNecesario(nombreProyecto)) {
-      CalculaCalificacion(nombreProyecto);
-      calificado = resultadosValidos;
-    }
+    const bool calificado = CalculaSiNecesario(nombreProyecto) && CalculaCalificacion(nombreProyecto);
     if (calificado) {
       ExportaResumenProyecto();
       ventana_.MuestraVentanaBlanca();
@@ -238,13 +234,13 @@ void ProgramaPrincipal::CalculaCertificacionLote() {
       MarcaCalculado();
     } else {
       // Results of an earlier calculation must not be summed up as this one's.
-      resultadosValidos = false;
+      MarcaSinCalcular();
       ventana_.PonHabilitado("btnResultados", false);
       ventana_.PonHabilitado("btnPDF", false);
     }
   } else {
     // Only the certification editions calculate in a batch: the summary says "Error".
-    resultadosValidos = false;
+    MarcaSinCalcular();
   }
   ventana_.PonPulsado("btnCalcular", false);
   CursorEspera(false);

@@ -34,17 +34,16 @@ void ProgramaPrincipal::CreaResultados() {
   }
 }
 
-// The state after a load that needs no code comparison.
-void ProgramaPrincipal::EstadoResultados(bool leidos) {
+// The state after a load: the result commands follow it.
+bool ProgramaPrincipal::EstadoResultados(bool leidos) {
   if (leidos) {
     ventana_.MuestraVentanaBlanca();
     HabilitaResultados(true);
-    resultadosValidos = true;
     Cambios::DameInstancia()->PonIndicador("Calculado", true);
   } else {
     HabilitaResultados(false);
-    resultadosValidos = false;
   }
+  return leidos;
 }
 
 bool ProgramaPrincipal::CargaResultadosTarvo() {
@@ -71,22 +70,22 @@ bool ProgramaPrincipal::CargaResultadosTarvo() {
       }
     }
   }
-  if (leidos) {
-    const unsigned char edicion = version->DameVersion();
-    // Every results file that carries a code file is verified, in every edition.
-    if (edicion == 0 || edicion == 4 || edicion == 8 || edicion == 9) {
-      const bool validos = codigosresultados::ResultadosValidos(nombreObjeto, nombreReferencia);
-      EstadoResultados(validos);
-      if (validos && edicion != 0 && edicion != 8) Cambios::DameInstancia()->PonIndicador("Calculado Brimsel", true);
-    }
-  } else {
+  const unsigned char edicion = version->DameVersion();
+  // Every results file that carries a code file is verified, in every edition; the other
+  // editions' reads change neither the commands nor anything else.
+  const bool verificadas = edicion == 0 || edicion == 4 || edicion == 8 || edicion == 9;
+  bool validos = leidos;
+  if (leidos && verificadas) {
+    validos = EstadoResultados(codigosresultados::ResultadosValidos(nombreObjeto, nombreReferencia));
+    if (validos && edicion != 0 && edicion != 8) Cambios::DameInstancia()->PonIndicador("Calculado Brimsel", true);
+  } else if (!leidos) {
     EstadoResultados(false);
   }
   CursorEspera(false);
-  return leidos;
+  return validos;
 }
 
-void ProgramaPrincipal::CargaResultadosObjetoTarvo() {
+bool ProgramaPrincipal::CargaResultadosObjetoTarvo() {
   CursorEspera(true);
   CreaResultados();
   bool leidos = false;
@@ -97,11 +96,12 @@ void ProgramaPrincipal::CargaResultadosObjetoTarvo() {
       vistaResultadosTarvo_->RellenaTablaEspacios(lista1, lista2);
     if (leidos && !codigosresultados::Verifica(nombreObjeto, false)) leidos = false;
   }
-  EstadoResultados(leidos);
+  const bool validos = EstadoResultados(leidos);
   CursorEspera(false);
+  return validos;
 }
 
-void ProgramaPrincipal::CargaResultadosReferenciaTarvo() {
+bool ProgramaPrincipal::CargaResultadosReferenciaTarvo() {
   CursorEspera(true);
   bool leidos = false;
   if (resultadosTarvo_ && ResultadosPropios() && existeResultado(nombreReferencia)) {
@@ -111,8 +111,9 @@ void ProgramaPrincipal::CargaResultadosReferenciaTarvo() {
       vistaResultadosTarvo_->RellenaTablaEspacios(lista1, lista2);
     if (leidos && !codigosresultados::Verifica(nombreReferencia, false)) leidos = false;
   }
-  EstadoResultados(leidos);
+  const bool validos = EstadoResultados(leidos);
   CursorEspera(false);
+  return validos;
 }
 
 bool ProgramaPrincipal::LeeRegistroCumplimiento(std::vector<std::string>& lista1, std::vector<std::string>& lista2) {
@@ -135,7 +136,7 @@ void ProgramaPrincipal::AvisaCalificacion() {
     if (avisosDichos_.insert(RutaSello() + "\n" + aviso).second) mensajes::muestra(aviso, "Aviso", mensajes::Icono::Aviso);
 }
 
-void ProgramaPrincipal::CalculaCalificacion(const std::string& nombre) {
+bool ProgramaPrincipal::CalculaCalificacion(const std::string& nombre) {
   std::string tipo;
   if (edificio) edificio->DamePropiedad("Tipo edificio", tipo);
   vistaResultadosTB_.reset();
@@ -150,6 +151,7 @@ void ProgramaPrincipal::CalculaCalificacion(const std::string& nombre) {
     }
   }
   if (calificado) AvisaCalificacion();
+  AnotaCalificacion(calificado);
   Cambios::DameInstancia()->PonIndicador("Calculado Brimsel", calificado);
-  resultadosValidos = calificado;
+  return calificado;
 }

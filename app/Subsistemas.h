@@ -212,6 +212,9 @@ class ControladorSistemas {
   virtual bool CompruebaAmbitoSistemas() = 0;
   // A tertiary building's conditioned spaces each served by a project system.
   virtual bool CompruebaZonasAtendidas() { return true; }
+  // The project's systems as the systems simulator will read them, checked before the
+  // engine runs (a curve that leaves its equipment's physical range among them).
+  virtual bool CompruebaDocumentoSimulador(const std::string& /*proyecto*/, ObjetoBase& /*edificio*/) { return true; }
   // Automatic systems for the spaces that have none, given the demand results.
   virtual void CreaSistemasAutomaticos(ResultadosTarvo* resultados) = 0;
   // The systems simulator's input written for the object building, the simulator run

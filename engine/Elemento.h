@@ -235,8 +235,9 @@ class Elemento {
   // Thermal bridges: one slot per THERMAL-BRIDGE type of the defaults plus one.
   std::vector<float> psiMedio, fRsiPuente, longitudPuente;
   int numPuentes = 0;
-  // Read by the zone: the element lies on the ground (a floor whatever its tilt), and
-  // three attributes it keeps in its element tables without reading them.
+  // Read by the zone: the element lies on the ground (a floor whatever its tilt; set by a
+  // ground-contact element from the building's floor mark), and three attributes it
+  // keeps in its element tables without reading them.
   unsigned char enTerreno = 0;
   int atributos[3] = {0, 0, 0};
 

@@ -104,8 +104,8 @@ void TablaElementos::Calcula() {
     f.u = f.area > 0.0f ? ua / f.area : 0.0f;
 
     const auto* terreno = dynamic_cast<const Underground*>(e);
-    const bool suelo = edificio_.EsSuelo(static_cast<int>(i)) || e->enTerreno != 0 ||
-                       (terreno && (terreno->esSuelo != 0 || terreno->marcaSuelo != 0));
+    const bool suelo =
+        edificio_.EsSuelo(static_cast<int>(i)) || e->enTerreno != 0 || (terreno && terreno->esSuelo != 0);
     Orientacion(e, suelo, &f.tilt, &f.angNorte);
 
     f.tipo = esCaraExterior(f.codigo0, f.codigo1) ? kHueco : kOtro;

@@ -43,7 +43,8 @@ Underground::Underground(const RegistroTerreno& r) {
   perimetro = 0.0f;
   alturaEspacio = r.alturaEspacio;
   nivelEspacio = r.nivelEspacio;
-  marcaSuelo = r.suelo;
+  // The building's floor mark: this element is a floor on the ground.
+  enTerreno = r.suelo;
   nombre = r.nombre;
 
   const LeerBDL* principal = LeerBDL::DamePrincipal();

@@ -61,7 +61,6 @@ class Underground : public Muro1D {
 
   // ---- Fields ----
   unsigned char esMuro = 0, esTecho = 0, esSuelo = 0;  // the kind: exactly one set
-  unsigned char marcaSuelo = 0;
   float areaBloque = 0.0f;       // AREA, m²
   float perimetroBloque = 0.0f;  // PERIMETRO, m
   float anchoAislamiento = 0.0f;        // D, m

@@ -111,7 +111,7 @@ const std::vector<Columna> kObstaculos = {
 const std::vector<Columna> kLamas = {
     {"Nombre", nullptr, 'L', margen(), R(10)},      {"TipoLama", nullptr, 'C', R(10), R(7.5f)},
     {"Ancho", "(m)", '2', R(7.5f), R(5)},           {"Distancia", "(m)", '2', R(5), R(2.5f)},
-    {"Ángulo", "º", '2', R(2.5f), R(0)},
+    {"Ángulo", "°", '2', R(2.5f), R(0)},
 };
 
 const std::vector<Columna> kAcristalamientos = {

@@ -112,6 +112,9 @@ class VistaResultadosTB : public Vista {
   // The figures are there but the letters are not; the reason, a sentence for the user.
   bool Calificado() const { return motivoSinCalificacion.empty(); }
   const std::string& MotivoSinCalificacion() const { return motivoSinCalificacion; }
+  // The project changed since these figures (edited, saved under another name or
+  // reopened): the form says "SIN CALCULAR" over them.
+  bool sinCalcular = false;
   // Every letter "-" and every index not applicable, for that reason (added to an
   // earlier one).
   void QuitaCalificacion(const std::string& motivo);

@@ -89,16 +89,74 @@ void borraInformesNombrados(const std::string& ruta) {
   }
 }
 
+// The document's orders in their order: the zones read, the year simulated and the
+// reports written once every order ran (kept in informes, for the caller to take back if
+// the log cannot be written), each step said in the log.
+void ejecutaOrdenes(const Documento& d, const std::string& ruta, const std::string& log, Registro& registro,
+                    std::vector<std::pair<std::string, std::string>>& informes,
+                    std::chrono::steady_clock::time_point inicio) {
+  // A report left by an earlier run never stands for this one.
+  bool informe = false;
+  for (const Orden& o : d.ordenes)
+    if (o.nombre == "escribirInforme") {
+      const std::string fichero = d.rutaSalida + nombreFichero(o);
+      if (mismoFichero(fichero, ruta) || mismoFichero(fichero, log))
+        throw ErrorSimulacion("orden escribirInforme", "el informe \"" + fichero +
+                                                           "\" es el propio documento de entrada o el registro, y no se escribe encima");
+      ficheros::borraSalida(fichero);
+      informe = true;
+    }
+  if (!informe) throw ErrorSimulacion("documento " + ruta, "no tiene la orden escribirInforme");
+  std::optional<std::map<std::string, ZonaTarvo>> zonas;
+  std::optional<Resultados> resultados;
+  for (const Orden& o : d.ordenes) {
+    if (o.nombre == "cargarZonasTarvo") {
+      const std::string fichero = d.rutaTemporal + nombreFichero(o);
+      zonas = LeeZonas(fichero);
+      registro.Linea("Zonas leídas: " + std::to_string(zonas->size()) + " de " + soloNombre(fichero));
+    } else if (o.nombre == "simular") {
+      if (!zonas) throw ErrorSimulacion("orden simular", "falta antes la orden cargarZonasTarvo");
+      const auto l = d.localidades.find(o.argumento);
+      if (l == d.localidades.end())
+        throw ErrorSimulacion("orden simular", "la localidad \"" + o.argumento + "\" no está en el documento");
+      const std::string clima = d.rutaMeteo + l->second;
+      const Clima c = LeeClima(clima);
+      registro.Linea("Clima: " + soloNombre(clima));
+      int ultimo = -1;
+      resultados = Simula(d, c, *zonas, [&](double parte) {
+        const int ahora = static_cast<int>(parte * 10);
+        if (ahora != ultimo) std::printf("PIVR2: %d %% de los sistemas\n", ahora * 10), std::fflush(stdout);
+        ultimo = ahora;
+      });
+      registro.Linea("Sistemas simulados: " + std::to_string(d.sistemas.size()));
+      for (const std::string& aviso : resultados->avisos) registro.Aviso(aviso);
+    } else if (o.nombre == "escribirInforme") {
+      if (!resultados) throw ErrorSimulacion("orden escribirInforme", "falta antes la orden simular");
+      const std::string fichero = d.rutaSalida + nombreFichero(o);
+      informes.emplace_back(fichero, texto1252::desdeUtf8(TextoInforme(*resultados)));
+      registro.Linea("Informe: " + soloNombre(fichero));
+    } else {
+      throw ErrorSimulacion("orden " + o.nombre, "no es una orden del simulador");
+    }
+  }
+  for (const auto& [fichero, texto] : informes)
+    if (!ficheros::escribeFicheroAtomico(fichero, texto)) throw ErrorSimulacion("informe " + fichero, "no se puede escribir");
+  const double segundos = std::chrono::duration<double>(std::chrono::steady_clock::now() - inicio).count();
+  char t[64];
+  std::snprintf(t, sizeof t, "%.2f s", segundos);
+  registro.Linea(std::string("Simulación terminada en ") + t);
+}
+
 }  // namespace
 
-int Ejecuta(const std::string& ruta, const std::string& log) {
+int Ejecuta(const std::string& ruta, const std::string& log, bool soloComprueba) {
   // The log is written whatever happens: never over the document it reports on.
   if (!ruta.empty() && mismoFichero(log, ruta)) {
     std::fprintf(stderr, "PIVR2: el documento %s es el propio registro del simulador; no se simula ni se escribe encima\n",
                  ruta.c_str());
     return 1;
   }
-  borraInformesNombrados(ruta);
+  if (!soloComprueba) borraInformesNombrados(ruta);
   Registro registro;
   registro.Linea("Simulador de sistemas PIVR2");
   registro.Linea("Documento: " + soloNombre(ruta));
@@ -108,56 +166,12 @@ int Ejecuta(const std::string& ruta, const std::string& log) {
   try {
     const auto inicio = std::chrono::steady_clock::now();
     const Documento d = LeeDocumento(ruta);
-    // A report left by an earlier run never stands for this one.
-    bool informe = false;
-    for (const Orden& o : d.ordenes)
-      if (o.nombre == "escribirInforme") {
-        const std::string fichero = d.rutaSalida + nombreFichero(o);
-        if (mismoFichero(fichero, ruta) || mismoFichero(fichero, log))
-          throw ErrorSimulacion("orden escribirInforme", "el informe \"" + fichero +
-                                                             "\" es el propio documento de entrada o el registro, y no se escribe encima");
-        ficheros::borraSalida(fichero);
-        informe = true;
-      }
-    if (!informe) throw ErrorSimulacion("documento " + ruta, "no tiene la orden escribirInforme");
-    std::optional<std::map<std::string, ZonaTarvo>> zonas;
-    std::optional<Resultados> resultados;
-    for (const Orden& o : d.ordenes) {
-      if (o.nombre == "cargarZonasTarvo") {
-        const std::string fichero = d.rutaTemporal + nombreFichero(o);
-        zonas = LeeZonas(fichero);
-        registro.Linea("Zonas leídas: " + std::to_string(zonas->size()) + " de " + soloNombre(fichero));
-      } else if (o.nombre == "simular") {
-        if (!zonas) throw ErrorSimulacion("orden simular", "falta antes la orden cargarZonasTarvo");
-        const auto l = d.localidades.find(o.argumento);
-        if (l == d.localidades.end())
-          throw ErrorSimulacion("orden simular", "la localidad \"" + o.argumento + "\" no está en el documento");
-        const std::string clima = d.rutaMeteo + l->second;
-        const Clima c = LeeClima(clima);
-        registro.Linea("Clima: " + soloNombre(clima));
-        int ultimo = -1;
-        resultados = Simula(d, c, *zonas, [&](double parte) {
-          const int ahora = static_cast<int>(parte * 10);
-          if (ahora != ultimo) std::printf("PIVR2: %d %% de los sistemas\n", ahora * 10), std::fflush(stdout);
-          ultimo = ahora;
-        });
-        registro.Linea("Sistemas simulados: " + std::to_string(d.sistemas.size()));
-        for (const std::string& aviso : resultados->avisos) registro.Aviso(aviso);
-      } else if (o.nombre == "escribirInforme") {
-        if (!resultados) throw ErrorSimulacion("orden escribirInforme", "falta antes la orden simular");
-        const std::string fichero = d.rutaSalida + nombreFichero(o);
-        informes.emplace_back(fichero, texto1252::desdeUtf8(TextoInforme(*resultados)));
-        registro.Linea("Informe: " + soloNombre(fichero));
-      } else {
-        throw ErrorSimulacion("orden " + o.nombre, "no es una orden del simulador");
-      }
+    if (soloComprueba) {
+      // Read and checked, as the main program asks before its engine runs.
+      registro.Linea("Documento comprobado; no se simula");
+    } else {
+      ejecutaOrdenes(d, ruta, log, registro, informes, inicio);
     }
-    for (const auto& [fichero, texto] : informes)
-      if (!ficheros::escribeFicheroAtomico(fichero, texto)) throw ErrorSimulacion("informe " + fichero, "no se puede escribir");
-    const double segundos = std::chrono::duration<double>(std::chrono::steady_clock::now() - inicio).count();
-    char t[64];
-    std::snprintf(t, sizeof t, "%.2f s", segundos);
-    registro.Linea(std::string("Simulación terminada en ") + t);
     bien = true;
   } catch (const ErrorSimulacion& e) {
     registro.Linea(kAbortado);

@@ -261,10 +261,9 @@ class SimulaSistema {
         throw ErrorSimulacion(d.valores.Quien(), "el perfil diario \"" + perfil + "\" no está definido");
       const double litros = d.valores.Real("conACSDiario") * d.valores.Real("multiplicador", 1);
       if (litros < 0) throw ErrorSimulacion(d.valores.Quien(), "el consumo diario es negativo");
-      // The mains water is the climate year's (its TRed is read and not used): each day's
-      // heat is that day's rise from it to TUso.
+      // The mains water is the climate year's (a TRed the document holds is not used):
+      // each day's heat is that day's rise from it to TUso.
       const double uso = d.valores.Real("TUso");
-      static_cast<void>(d.valores.Real("TRed"));
       for (int dia = 0; dia < 365; ++dia) {
         const double salto = std::max(0.0, uso - red_[size_t(dia)]);
         for (int h = 0; h < 24; ++h)

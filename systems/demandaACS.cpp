@@ -1,5 +1,6 @@
 #include "systems/demandaACS.h"
 
+#include <optional>
 #include <pugixml.hpp>
 #include <utility>
 
@@ -9,9 +10,21 @@
 #include "systems/XMLSistemas.h"
 #include "systems/equipment/TextosNumero.h"
 
+namespace {
+
+// The mean mains water of the project's climate year, the water the simulation heats
+// (day by day); "no value" without a climate to compute it from. The catalogue's
+// placeholder column is never taken for it.
+float temperaturaRed() {
+  const std::optional<float> red = localidad::TemperaturaRedMedia();
+  return red ? *red : demandaACS::kSinLocalidad;
+}
+
+}  // namespace
+
 demandaACS::demandaACS(std::string n) : Contenedor(std::move(n)) {
   conACSDiario = ConsumoPorDefecto();
-  Tred = localidad::TemperaturaMedia();
+  Tred = temperaturaRed();
   grupo = "Demanda ACS";
   tipo = kTipo;
 }
@@ -37,10 +50,12 @@ void demandaACS::PonPropiedad(const std::string& clave, const std::string& valor
     AsignaReal(multiplicador, estado, valor, 1.0f, 1e16f, 3.0f);
   } else if (clave == "TUso") {
     AsignaReal(TUso, estado, valor, 30.0f, 90.0f, 45.0f);
-  } else if (clave == "Tred") {
-    AsignaReal(Tred, estado, textosnumero::General(localidad::TemperaturaMedia()), 0.0f, 1e16f, 15.0f);
-  } else if (clave == "TredLibre") {
-    AsignaReal(Tred, estado, valor, 0.0f, 30.0f, localidad::TemperaturaMedia());
+  } else if (clave == "Tred" || clave == "TredLibre") {
+    // A file's or the form's value is checked as a mains temperature and not taken: the
+    // simulation heats the water from the climate year.
+    float leida = 0.0f;
+    if (clave == "TredLibre") AsignaReal(leida, estado, valor, 0.0f, 30.0f, 15.0f);
+    Tred = temperaturaRed();
   } else if (clave == "perfilDiario") {
     perfilDiario = "1/24";
   }
@@ -59,7 +74,7 @@ void demandaACS::DamePropiedad(const std::string& clave, std::string& valor) {
   else if (clave == "TUso")
     valor = textosnumero::Fijo(TUso, 1);
   else if (clave == "Tred")
-    valor = textosnumero::Fijo(Tred, 1);
+    valor = ConTemperaturaRed() ? textosnumero::Fijo(Tred, 1) : std::string();
   else if (clave == "perfilDiario")
     valor = perfilDiario;
   else if (clave == "Nombre")
@@ -75,27 +90,31 @@ void demandaACS::DamePropiedad(const std::string& clave, float& valor) {
     valor = multiplicador;
   else if (clave == "TUso")
     valor = TUso;
-  else if (clave == "Tred")
+  else if (clave == "Tred" && ConTemperaturaRed())
     valor = Tred;
 }
 
+bool demandaACS::ConTemperaturaRed() {
+  // The project's locality or its climate may have changed since the last look.
+  Tred = temperaturaRed();
+  return Tred != kSinLocalidad;
+}
+
 void demandaACS::EscribeXMLElemento(pugi::xml_node& padre, bool prefijo) {
-  // A demand made before the locality was chosen still holds "no locality": it takes
-  // the locality's temperature now, and never reaches a file as -1000.
-  if (Tred == kSinLocalidad) Tred = localidad::TemperaturaMedia();
-  const float tred = Tred == kSinLocalidad ? 15.0f : Tred;
   pugi::xml_node e = xmlsistemas::NodoPrimero(padre, "DemandaACS", ((prefijo ? "dem_" : "") + nombre));
   xmlsistemas::AnadeValor(e, "perfilDiario", perfilDiario);
   xmlsistemas::AnadeValor(e, "conACSDiario", textosnumero::Corto(conACSDiario));
   xmlsistemas::AnadeValor(e, "multiplicador", textosnumero::Corto(multiplicador));
   xmlsistemas::AnadeValor(e, "TUso", textosnumero::Corto(TUso));
-  xmlsistemas::AnadeValor(e, "TRed", textosnumero::Corto(tred));
+  // The temperature the simulation uses, or none at all: never a placeholder as data.
+  if (ConTemperaturaRed()) xmlsistemas::AnadeValor(e, "TRed", textosnumero::Corto(Tred));
 }
 
 void demandaACS::EscribeXML(pugi::xml_node& padre) { EscribeXMLElemento(padre, false); }
 
 std::int64_t demandaACS::InsertaSQL(BaseDatosSQLite& bd, std::int64_t) {
+  const std::string red = ConTemperaturaRed() ? textosnumero::Fijo(Tred, 5) : std::string();
   return bd.inserta("demandaACS", {"conACSDiario", "multiplicador", "TUso", "Tred", "perfilDiario", "nombre"},
                     {textosnumero::Fijo(conACSDiario, 5), textosnumero::Fijo(multiplicador, 5),
-                     textosnumero::Fijo(TUso, 5), textosnumero::Fijo(Tred, 5), perfilDiario, nombre});
+                     textosnumero::Fijo(TUso, 5), red, perfilDiario, nombre});
 }

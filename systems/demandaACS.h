@@ -11,6 +11,7 @@
 class demandaACS : public Contenedor, public ElementoXML {
  public:
   static constexpr std::uint8_t kTipo = 'Z';
+  // No mains temperature: no locality, or its climate year cannot be read.
   static constexpr float kSinLocalidad = -1000.0f;
 
   explicit demandaACS(std::string nombre);
@@ -34,10 +35,14 @@ class demandaACS : public Contenedor, public ElementoXML {
   // A x 0.01 x 3 x 22 for any other.
   static float ConsumoPorDefecto();
   static std::string CambiaComaPorPunto(const std::string& texto);
+  // Tred refreshed from the project's climate; false when there is none to take it from.
+  bool ConTemperaturaRed();
 
   float conACSDiario = 0.0f;
   float multiplicador = 1.0f;
   float TUso = 60.0f;
+  // The year's mean mains water of the project's climate, as the simulation heats the
+  // water; kept up to date with the locality, whatever a file or the form held.
   float Tred = kSinLocalidad;
   std::string perfilDiario = "Demanda_Hor";
 };

@@ -284,6 +284,10 @@ class vistaGeneral : public vistaSistemas {
   // run succeeded. The document is built in xml, whatever it held.
   bool EscribeEntradaSimulador(const std::string& proyecto, pugi::xml_document& xml, Edificio& edificio);
   bool EscribeEntradaSimuladorReferencia(const std::string& proyecto, pugi::xml_document& xml, Edificio& edificio);
+  // The project's document checked by the simulator itself before the engine runs: false,
+  // and the user told which element and why, when the simulator would refuse it (a curve
+  // that gives an equipment free heat anywhere in its range among them).
+  bool CompruebaDocumentoSimulador(const std::string& proyecto, Edificio& edificio);
   // True when "PIVR2.log" of the temporary folder could be read and holds neither
   // the abort banner nor "java.".
   bool LeeLogSimulador();
@@ -358,7 +362,12 @@ class vistaGeneral : public vistaSistemas {
  private:
   bool EscribeDocumentoSimulador(const std::string& proyecto, pugi::xml_document& xml, Edificio& edificio,
                                  bool referencia);
-  bool EjecutaSimulador(const std::string& documento);
+  // The simulator run on the document (soloComprueba: read and checked, nothing simulated)
+  // and its log judged; false, the user told why, when it failed.
+  bool EjecutaSimulador(const std::string& documento, bool soloComprueba = false);
+  // The simulator's document of the building (or its reference) built in xml.
+  void ComponeDocumentoSimulador(const std::string& proyecto, pugi::xml_document& xml, Edificio& edificio,
+                                 bool referencia);
   void MuestraPanel(const std::string& nombre);
   void NuevoSistemaMultizona(const std::string& seccion, const std::string& etiqueta);
 

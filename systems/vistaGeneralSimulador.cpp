@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <string>
 #include <system_error>
+#include <vector>
 #include <unistd.h>
 
 #include "core/Directorios.h"
@@ -84,6 +85,12 @@ std::string causaDelFallo(const std::string& log) {
   return {};
 }
 
+bool simuladorInstalado() {
+  const std::string programa = Directorios::DameInstancia()->DameRutaEjecutables(kPrograma);
+  std::error_code ec;
+  return fs::is_regular_file(programa, ec) && ::access(programa.c_str(), X_OK) == 0;
+}
+
 void borra(const std::string& ruta) {
   std::error_code ec;
   fs::remove(ruta, ec);
@@ -122,14 +129,31 @@ bool vistaGeneral::EscribeDocumentoSimulador(const std::string& proyecto, pugi::
     fs::create_directories(carpeta, creada);
   }
   // The simulator is a program outside the suite: without it there is nothing to run.
-  const std::string programa = directorios->DameRutaEjecutables(kPrograma);
-  std::error_code ec;
-  if (!fs::is_regular_file(programa, ec) || ::access(programa.c_str(), X_OK) != 0) {
+  if (!simuladorInstalado()) {
     mensajes::muestra(std::string("El programa ") + kPrograma + " no est\xC3\xA1 instalado.\n",
                       "Informaci\xC3\xB3n", mensajes::Icono::Informacion);
     return false;
   }
 
+  ComponeDocumentoSimulador(proyecto, xml, edificio, referencia);
+
+  const std::string ruta = directorios->DameRutaDatosProyecto(fichero);
+  try {
+    DocumentoXML(xml).Guarda(ruta);
+  } catch (const std::exception& e) {
+    // The simulator must not run on an older document.
+    mensajes::muestra(std::string("No se ha podido guardar la entrada del simulador de sistemas: ") + e.what(),
+                      "Error", mensajes::Icono::Error);
+    return false;
+  }
+  return EjecutaSimulador(ruta);
+}
+
+void vistaGeneral::ComponeDocumentoSimulador(const std::string& proyecto, pugi::xml_document& xml,
+                                             Edificio& edificio, bool referencia) {
+  Directorios* directorios = Directorios::DameInstancia();
+  const std::string fichero = proyecto + (referencia ? "_DS_REF.XML" : "_DS.XML");
+  const std::string informe = proyecto + (referencia ? "Ref.res" : "Obj.res");
   const int tipoCatalogo = referencia ? catalogos::kReferencia : catalogos::kPrograma;
   const std::string localidad = minusculas(propiedad(edificio, "Localidad"));
 
@@ -175,27 +199,37 @@ bool vistaGeneral::EscribeDocumentoSimulador(const std::string& proyecto, pugi::
 
   documento.PonTexto(documento.AnadeNodo(raiz, "ordenPIVR2"), "simular(" + entreComillas(localidad) + ")");
   documento.PonTexto(documento.AnadeNodo(raiz, "ordenPIVR2"), "escribirInforme(" + entreComillas(informe) + ")");
-
-  const std::string ruta = directorios->DameRutaDatosProyecto(fichero);
-  try {
-    documento.Guarda(ruta);
-  } catch (const std::exception& e) {
-    // The simulator must not run on an older document.
-    mensajes::muestra(std::string("No se ha podido guardar la entrada del simulador de sistemas: ") + e.what(),
-                      "Error", mensajes::Icono::Error);
-    return false;
-  }
-  return EjecutaSimulador(ruta);
 }
 
-bool vistaGeneral::EjecutaSimulador(const std::string& documento) {
+bool vistaGeneral::CompruebaDocumentoSimulador(const std::string& proyecto, Edificio& edificio) {
+  Directorios* directorios = Directorios::DameInstancia();
+  // Without the simulator, or without a name for its document, there is nothing to check
+  // with: the run after the engine says why.
+  if (!nombreValido(proyecto) || !simuladorInstalado()) return true;
+  // What the simulator would refuse once the engine has run is refused before it runs:
+  // the simulator itself reads the document it would be given, and simulates nothing.
+  pugi::xml_document xml;
+  ComponeDocumentoSimulador(proyecto, xml, edificio, false);
+  borra(directorios->DameRutaTemporal(kLog));
+  const std::string ruta = directorios->DameRutaDatosProyecto(proyecto + "_DS.XML");
+  try {
+    DocumentoXML(xml).Guarda(ruta);
+  } catch (const std::exception&) {
+    return true;  // the run after the engine writes it again, and tells
+  }
+  return EjecutaSimulador(ruta, true);
+}
+
+bool vistaGeneral::EjecutaSimulador(const std::string& documento, bool soloComprueba) {
   Directorios* directorios = Directorios::DameInstancia();
   const std::string ejecutables = directorios->DameRutaEjecutables("");
   const std::string log = directorios->DameRutaTemporal(kLog);
   // The simulator runs in the executables folder; this program keeps its own current
-  // folder (the user's, in a shared installation). The document's path is the one
+  // folder (the user's, in a shared installation). The document's path is the last
   // argument, as the child sees it once its own runtime took the quotes away.
-  if (procesos::EjecutaYEspera(directorios->DameRutaEjecutables(kPrograma), {documento}, ejecutables) ==
+  const std::vector<std::string> argumentos =
+      soloComprueba ? std::vector<std::string>{"--comprueba", documento} : std::vector<std::string>{documento};
+  if (procesos::EjecutaYEspera(directorios->DameRutaEjecutables(kPrograma), argumentos, ejecutables) ==
       procesos::kNoArranca) {
     mensajes::muestra(std::string("No se ha podido arrancar el programa ") + kPrograma + ".", "Error",
                       mensajes::Icono::Error);

@@ -39,7 +39,6 @@
 #include "app/VentanaSinPantalla.h"
 #include "app/proveedores/FabricaResultadosSinVentana.h"
 #include "app/proveedores/ProveedoresPrograma.h"
-#include "core/Cambios.h"
 #include "core/Directorios.h"
 #include "core/SelloCalculo.h"
 #include "platform/Lineas.h"
@@ -237,22 +236,26 @@ int calcula(const Peticion& peticion, std::FILE* salida) {
 
   etapa("c\xC3\xA1lculo");
   programa.btnCalcularClick();
-  // Systems refused before they were simulated leave nothing of this run to show.
-  if (peticion.certificacion && !programa.sistemasCalculados)
-    return falla("los sistemas del proyecto no se han calculado (v\xC3\xA9" "anse los mensajes anteriores)");
+  // What this run calculated is what its record holds. A calculation that ran to its end
+  // but whose record does not stand says why; one refused before (systems refused before
+  // they were simulated) has nothing to show.
+  bool cumple = false;
+  if (!programa.RegistroVigente()) {
+    if (programa.CalculoTerminado() && !programa.VeredictoCalculo(cumple))
+      return falla("el registro del c\xC3\xA1lculo no da veredicto: no se escribe ning\xC3\xBAn informe");
+    if (peticion.certificacion)
+      return falla("los sistemas del proyecto no se han calculado (v\xC3\xA9" "anse los mensajes anteriores)");
+    return falla("el c\xC3\xA1lculo no ha terminado (v\xC3\xA9" "anse los mensajes anteriores)");
+  }
   ResultadosTarvo* resultados = programa.DameResultadosTarvo();
   ResEdificioTarvo* edificio = resultados ? resultados->DameResEdificio() : nullptr;
-  // In the certification edition the results' state is the rating's: a building whose
-  // demands are there but that could not be rated still gets its demands and verdict.
-  Cambios* cambios = Cambios::DameInstancia();
-  if (!edificio || (!peticion.certificacion && (!cambios->DameIndicador("Calculado") || !programa.resultadosValidos)))
-    return falla("el c\xC3\xA1lculo no ha terminado (v\xC3\xA9" "anse los mensajes anteriores)");
+  if (!edificio) return falla("el c\xC3\xA1lculo no ha terminado (v\xC3\xA9" "anse los mensajes anteriores)");
+  // A building whose demands are there but that could not be rated still gets its demands
+  // and verdict.
   VistaResultadosTB* vista = programa.DameVistaResultadosTB();
-  const bool calificado = !peticion.certificacion || (vista && programa.resultadosValidos &&
-                                                       cambios->DameIndicador("Calculado Brimsel"));
+  const bool calificado = !peticion.certificacion || programa.CalificacionVigente();
 
   // The verdict is the calculation record's: without it there is none, and no report either.
-  bool cumple = false;
   if (!programa.VeredictoCalculo(cumple))
     return falla("el registro del c\xC3\xA1lculo no da veredicto: no se escribe ning\xC3\xBAn informe");
   float cal = 0, ref = 0, calR = 0, refR = 0;

@@ -87,6 +87,10 @@ class ProveedoresPrograma::Sistemas : public ControladorSistemas {
   bool CompruebaSistemaACS() override { return controlador().CompruebaSistemaACS(); }
   bool CompruebaAmbitoSistemas() override { return controlador().CompruebaAmbitoSistemas(); }
   bool CompruebaZonasAtendidas() override { return controlador().CompruebaZonasAtendidas(); }
+  bool CompruebaDocumentoSimulador(const std::string& proyecto, ObjetoBase& edificio) override {
+    auto* e = dynamic_cast<Edificio*>(&edificio);
+    return e && controlador().CompruebaDocumentoSimulador(proyecto, *e);
+  }
   // No figure of the demand results enters the automatic systems.
   void CreaSistemasAutomaticos(ResultadosTarvo*) override { controlador().CreaSistemasAutomaticos(); }
   bool EscribeEntradaSimulador(const std::string& proyecto, ObjetoBase& edificio, int,

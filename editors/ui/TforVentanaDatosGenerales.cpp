@@ -37,7 +37,7 @@ TforVentanaDatosGenerales::TforVentanaDatosGenerales(QWidget* propietario, Vista
   cbLocalidad->setObjectName("cbLocalidad");
   Label1 = etiqueta("Orientación respecto del Norte");
   edBuilding = campo("edBuilding");
-  Label2 = etiqueta("º");
+  Label2 = etiqueta("°");
   lbAlturaEspacios = etiqueta("Altura espacios");
   edAlturaEspacios = campo("edAlturaEspacios");
   lbAlturaEspaciosM = etiqueta("m");

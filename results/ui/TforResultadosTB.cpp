@@ -198,6 +198,14 @@ TforResultadosTB::TforResultadosTB(VistaResultadosTB& v, QWidget* propietario)
   Cerrar = new QPushButton(QStringLiteral("Cerrar"), this);
   Cerrar->setGeometry(752, 648, 75, 25);
   QObject::connect(Cerrar, &QPushButton::clicked, this, [this] { CerrarClick(); });
+  lbSinCalcular = new QLabel(QStringLiteral("SIN CALCULAR: el proyecto ha cambiado desde estos resultados (se "
+                                            "modificó, se guardó con otro nombre o se volvió a abrir); "
+                                            "calcúlelo de nuevo."),
+                             this);
+  lbSinCalcular->setObjectName(QStringLiteral("lbSinCalcular"));
+  lbSinCalcular->setGeometry(8, 648, 736, 25);
+  lbSinCalcular->setStyleSheet(QStringLiteral("color: red; font-weight: bold"));
+  lbSinCalcular->setVisible(false);
 }
 
 void TforResultadosTB::Registra(bool interactivo) {
@@ -229,6 +237,8 @@ void TforResultadosTB::GrdDemandasGetCellColor(int fila, int columna, QFont& fue
 
 void TforResultadosTB::Muestra(VistaResultadosTB& v) {
   vista = &v;
+  setWindowTitle(v.sinCalcular ? QStringLiteral("Resultados SIN CALCULAR") : QStringLiteral("Resultados "));
+  lbSinCalcular->setVisible(v.sinCalcular);
   Edificio* edificio = Edificio::DameInstancia("Edificio");
   const float area = float(edificio->DameSuperficieHabitable());
   const bool terciario = v.tipoEdificio == "Terciario";

@@ -64,6 +64,8 @@ class TforResultadosTB : public QDialog, public FormularioResultadosTB {
   QLabel *StaticText2, *ff, *StaticText4;
   QPushButton* btnInforme;
   QPushButton* Cerrar;
+  // Shown while the figures are not those of the project as it stands.
+  QLabel* lbSinCalcular;
 
  private:
   void escribe(int x, int y, int alto, int ancho, const QColor& texto, const QColor& fondo, const QString& cadena,

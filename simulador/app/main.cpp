@@ -17,10 +17,12 @@ namespace fs = std::filesystem;
 namespace {
 
 const char* const kUso =
-    "uso: PIVR2 DOCUMENTO.XML\n"
+    "uso: PIVR2 [--comprueba] DOCUMENTO.XML\n"
     "Simula hora a hora los sistemas del documento de entrada y escribe el informe que nombra "
     "su orden escribirInforme (carpeta de resultados del documento) y el registro PIVR2.log en "
     "la carpeta temporal de la instalaci\xC3\xB3n (sin instalaci\xC3\xB3n, en la carpeta actual).\n"
+    "Con --comprueba solo lee y comprueba el documento (lo que se simular\xC3\xAD" "a y sus l\xC3\xADmites "
+    "f\xC3\xADsicos), sin simular ni escribir informe, y deja el registro.\n"
     "PIVR2 --help muestra este texto.\n";
 
 // The log's place: the installation's temporary folder, or the current folder when no
@@ -36,6 +38,12 @@ std::string rutaLog(const fs::path& actual) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // "--comprueba" before the document: read and checked, nothing simulated.
+  const bool soloComprueba = argc >= 2 && std::string(argv[1]) == "--comprueba";
+  if (soloComprueba) {
+    for (int i = 1; i + 1 < argc; ++i) argv[i] = argv[i + 1];
+    --argc;
+  }
   const int uso = uso::Comprueba(argc, argv, kUso, uso::Con(1));
   if (uso == 0) return 0;
   std::string documento = argc == 2 ? argv[1] : "";
@@ -52,5 +60,5 @@ int main(int argc, char** argv) {
     simulador::Ejecuta(documento, log);
     return 2;
   }
-  return simulador::Ejecuta(documento, log);
+  return simulador::Ejecuta(documento, log, soloComprueba);
 }

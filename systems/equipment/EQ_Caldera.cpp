@@ -96,7 +96,7 @@ void EQ_Caldera::ImprimePropiedadesPDF(InformeSistemas& informe) {
   informe.DibujaLineaHorizontal();
   ParFactor(informe, "Rendimiento nominal en función", DameTabla(1), "de la temperatura de impulsión");
   informe.DibujaLineaHorizontal();
-  ParFactor(informe, "Rendimiento en funciónde la carga", DameTabla(2), "parcial en términos de potencia");
+  ParFactor(informe, "Rendimiento en función de la carga", DameTabla(2), "parcial en términos de potencia");
   informe.DibujaLineaHorizontal();
   ParFactor(informe, "Rendimiento en función de la carga", DameTabla(3), "parcial en términos de tiempo");
   informe.DibujaLineaHorizontal();

@@ -346,6 +346,8 @@ class TFormVentanaSistemas : public QWidget, public VentanaSistemas, public Form
   void MuestraUnidad(Contenedor* catalogo, bool elemento, bool proyecto);
   void MuestraFactor(Contenedor* catalogo, bool elemento, bool proyecto);
   void MuestraDemanda(bool elemento);
+  // The mains-temperature field of a demand: shown, never typed.
+  void MuestraTemperaturaRed(QLineEdit* campo);
   void MuestraTabla1(TablasTip1* tabla, bool proyecto);
   void MuestraTabla2(TablasTip2* tabla, bool proyecto);
   void MuestraTabla3(TablasTip3* tabla, bool proyecto);

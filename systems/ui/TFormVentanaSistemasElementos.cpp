@@ -65,9 +65,7 @@ const char* Rotulo(const std::string& control) {
       {"tConsignaAlta", "Temperatura de consigna alta (°C)"},
       {"mult", "Multiplicador"},
       {"conACSDiario", "Consumo diario (l/(m² día))"},
-      {"multiplicador", "Multiplicador"},
       {"TUso", "Temperatura de uso (°C)"},
-      {"Tred", "Temperatura de red (°C)"},
   };
   for (const auto& [clave, rotulo] : kRotulos) {
     const std::string c(clave);
@@ -182,9 +180,9 @@ const PanelElemento kPaneles[] = {
      "demACS_Nombre",
      false,
      {{"demACS_conACSDiario", nullptr},
-      {"demACS_multiplicador", nullptr},
+      {"demACS_multiplicador", "Área habitable cubierta (m²)"},
       {"demACS_TUso", nullptr},
-      {"demACS_Tred", nullptr}}},
+      {"demACS_Tred", "Temperatura media del agua de red (°C)"}}},
 };
 
 // The accept buttons and their own handlers.

@@ -307,6 +307,15 @@ void TFormVentanaSistemas::MuestraDemanda(bool elemento) {
   for (const char* c : {"demACS_Tred", "demACS_TUso"})
     if (QWidget* w = Campo(panel, c)) w->setEnabled(terciario);
   if (QWidget* w = Campo(panel, "demACS_multiplicador")) w->setEnabled(true);
+  MuestraTemperaturaRed(qobject_cast<QLineEdit*>(Campo(panel, "demACS_Tred")));
+}
+
+void TFormVentanaSistemas::MuestraTemperaturaRed(QLineEdit* campo) {
+  if (!campo) return;
+  // The simulation heats the water from the climate year's mains water, whatever is typed.
+  campo->setReadOnly(true);
+  campo->setToolTip(QString::fromUtf8("La media del a\xC3\xB1o del agua de red del clima del proyecto, con la que se "
+                                      "calcula el agua caliente."));
 }
 
 // ---------------------------------------------------------------- correction factors

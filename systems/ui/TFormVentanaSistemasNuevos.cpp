@@ -234,8 +234,9 @@ void TFormVentanaSistemas::AnadirDemandaACSClick() {
   const bool residencial = condicion == "Residencial";
   const double diario = residencial && tipo == "Unifamiliar" ? 0.9 : 0.66;
   PonTexto(campo("demACS_conACSDiario"), ConfiguracionRegional::RealATextoFijo(diario, 2));
-  for (const char* c : {"demACS_conACSDiario", "demACS_TUso", "demACS_Tred"})
+  for (const char* c : {"demACS_conACSDiario", "demACS_TUso"})
     if (QLineEdit* e = campo(c)) e->setReadOnly(residencial);
+  MuestraTemperaturaRed(campo("demACS_Tred"));
   for (const char* c : {"demACS_TUso", "demACS_Tred"})
     if (QLineEdit* e = campo(c)) e->setEnabled(!residencial);
   if (QLineEdit* e = campo("demACS_conACSDiario")) e->setEnabled(true);

@@ -287,9 +287,8 @@ TEST_F(CalculoTest, UnaInstalacionQueCalculaOtroProyectoRechazaElCalculo) {
     CerrojoFichero otro;
     ASSERT_TRUE(otro.Toma(CerrojoCalculo::Ruta()));
     programa_->btnCalcularClick();
-    programa_->resultadosValidos = true;
     programa_->CalculaCertificacionLote();
-    EXPECT_FALSE(programa_->resultadosValidos);
+    EXPECT_FALSE(programa_->RegistroVigente());
     EXPECT_EQ(cuenta("calculando otro proyecto"), 2);
     EXPECT_FALSE(existe("llamadas.txt"));
     for (const char* f : ajenos) EXPECT_EQ(lee(dir_ + f), "del otro calculo") << f;
@@ -490,7 +489,6 @@ TEST_F(CargaTest, ResultadosVerificadosEnLaEdicionDeLimitacion) {
   calcula(0, 0);
   ASSERT_TRUE(programa_->CargaResultadosTarvo());
   EXPECT_EQ(fabrica_.registro, (std::vector<std::string>{"LeeResultados CasaO CasaR Casa", "RellenaTablaEspacios"}));
-  EXPECT_TRUE(programa_->resultadosValidos);
   EXPECT_TRUE(v.DameHabilitado("btnResultados"));
   EXPECT_TRUE(Cambios::DameInstancia()->DameIndicador("Calculado"));
   EXPECT_EQ(v.blancas, 1);
@@ -503,8 +501,9 @@ TEST_F(CargaTest, ResultadosVerificadosEnLaEdicionDeLimitacion) {
     res[0] = 'R';
     std::ofstream(dir_ + "resultados/CasaO.res", std::ios::binary) << res;
   }
-  EXPECT_TRUE(programa_->CargaResultadosTarvo());
-  EXPECT_FALSE(programa_->resultadosValidos);
+  fabrica_.registro.clear();
+  EXPECT_FALSE(programa_->CargaResultadosTarvo());
+  EXPECT_EQ(fabrica_.registro.front(), "LeeResultados CasaO CasaR Casa");
   EXPECT_FALSE(v.DameHabilitado("btnResultados"));
 }
 
@@ -521,31 +520,26 @@ TEST_F(CargaTest, UnaDescripcionCambiadaOUnCodigoPerdidoInvalidanLosResultados) 
     texto.insert(fin, "$ otra planta\r\n");
     std::ofstream(dir_ + "datos/NewBDL.inp", std::ios::binary) << texto;
   }
-  EXPECT_TRUE(programa_->CargaResultadosTarvo());
-  EXPECT_FALSE(programa_->resultadosValidos);
+  EXPECT_FALSE(programa_->CargaResultadosTarvo());
 
   calcula(0, 0);
   fs::remove(dir_ + "resultados/CasaR.cl");
-  EXPECT_TRUE(programa_->CargaResultadosTarvo());
-  EXPECT_FALSE(programa_->resultadosValidos);
+  EXPECT_FALSE(programa_->CargaResultadosTarvo());
 }
 
 TEST_F(CargaTest, SinLaReferenciaNoSeCargaNada) {
   calcula(0, 0);
-  programa_->resultadosValidos = true;
   fs::remove(dir_ + "resultados/CasaR.res");
   EXPECT_FALSE(programa_->CargaResultadosTarvo());
   EXPECT_TRUE(fabrica_.registro.empty());
-  EXPECT_FALSE(programa_->resultadosValidos);
   EXPECT_FALSE(v.DameHabilitado("btnResultados"));
 }
 
 TEST_F(CargaTest, SinElRegistroDelCalculoSeOcultanLosGraficos) {
   calcula(0, 2);
   fs::remove(dir_ + "temporal/Casa.log");
-  EXPECT_TRUE(programa_->CargaResultadosTarvo());
+  EXPECT_TRUE(programa_->CargaResultadosTarvo()) << "the regional reference carries no code";
   EXPECT_EQ(fabrica_.registro, (std::vector<std::string>{"LeeResultados CasaO CasaR Casa", "OcultaGraficosEspacio"}));
-  EXPECT_TRUE(programa_->resultadosValidos) << "the regional reference carries no code";
 }
 
 // The editions that show the demand-limitation results verify them and enable them; the
@@ -560,8 +554,8 @@ TEST_F(CargaTest, EstadoTrasLaCargaSegunLaEdicion) {
     fabrica_.registro.clear();
     calcula(c.edicion, 0);
     Cambios::DameInstancia()->PonIndicador("Calculado Brimsel", false);
+    // Edition 1 reads them without verifying, and enables nothing.
     EXPECT_TRUE(programa_->CargaResultadosTarvo());
-    EXPECT_EQ(programa_->resultadosValidos, c.validos);
     EXPECT_EQ(v.DameHabilitado("btnResultados"), c.validos);
     EXPECT_EQ(Cambios::DameInstancia()->DameIndicador("Calculado Brimsel"), c.paraCalificar);
   }
@@ -569,28 +563,24 @@ TEST_F(CargaTest, EstadoTrasLaCargaSegunLaEdicion) {
 
 TEST_F(CargaTest, CargasDelObjetoYDeLaReferenciaPorSeparadoYCalificacion) {
   calcula(4, 0);
-  programa_->CargaResultadosObjetoTarvo();
-  EXPECT_TRUE(programa_->resultadosValidos);
-  programa_->CargaResultadosReferenciaTarvo();
-  EXPECT_TRUE(programa_->resultadosValidos);
+  EXPECT_TRUE(programa_->CargaResultadosObjetoTarvo());
+  EXPECT_TRUE(programa_->CargaResultadosReferenciaTarvo());
   EXPECT_EQ(fabrica_.registro, (std::vector<std::string>{"LeeResultadosObjeto CasaO Casa", "RellenaTablaEspacios",
                                                          "LeeResultadosReferencia CasaR Casa",
                                                          "RellenaTablaEspacios"}));
   fabrica_.registro.clear();
   programa_->edificio->PonPropiedad("Tipo edificio", "Terciario");
-  programa_->CalculaCalificacion("Casa");
+  EXPECT_TRUE(programa_->CalculaCalificacion("Casa"));
   EXPECT_EQ(fabrica_.registro, (std::vector<std::string>{"PonResultadosDemanda", "CalculaTerciario Casa"}));
   EXPECT_TRUE(Cambios::DameInstancia()->DameIndicador("Calculado Brimsel"));
 
   fabrica_.calificado = false;
-  programa_->CalculaCalificacion("Casa");
-  EXPECT_FALSE(programa_->resultadosValidos);
+  EXPECT_FALSE(programa_->CalculaCalificacion("Casa"));
   EXPECT_FALSE(Cambios::DameInstancia()->DameIndicador("Calculado Brimsel"));
 
   // A damaged object file that carries a code does not load.
   std::ofstream(dir_ + "resultados/CasaO.res", std::ios::app) << "x";
-  programa_->CargaResultadosObjetoTarvo();
-  EXPECT_FALSE(programa_->resultadosValidos);
+  EXPECT_FALSE(programa_->CargaResultadosObjetoTarvo());
 }
 
 }  // namespace

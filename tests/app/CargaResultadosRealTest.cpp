@@ -44,7 +44,6 @@ TEST_F(CargaResultadosRealTest, ResultadosDelEjemploLeidosPorLaFabricaDelProgram
   ASSERT_TRUE(p.CalculaEdificioObjeto()) << (sumidero_->mensajes.empty() ? "" : sumidero_->mensajes[0].texto);
 
   ASSERT_TRUE(p.CargaResultadosTarvo());
-  EXPECT_TRUE(p.resultadosValidos);
   ResultadosTarvo* r = p.DameResultadosTarvo();
   ASSERT_NE(r, nullptr);
   EXPECT_EQ(r->DameNombre(), "vivienda");

@@ -242,10 +242,13 @@ TEST_F(InformeCertificacionTest, InformeResidencial) {
 TEST_F(InformeCertificacionTest, ResultadosCaducadosNoDanInforme) {
   fabrica_.fija = true;
   programa_->CalculaCalificacion("Ofi");
-  Cambios::DameInstancia()->PonIndicador("Calculado Brimsel", false);
+  // An edit since the rating: the record no longer stands for the project, whatever the
+  // change tracker's "Calculado Brimsel" says.
+  Cambios::DameInstancia()->PonIndicador("Cambios Brimsel", true);
+  Cambios::DameInstancia()->PonIndicador("Calculado Brimsel", true);
   programa_->InformeCertificacion();
   EXPECT_FALSE(fs::exists(informe()));
   EXPECT_EQ(cuenta("Debe volver a calcular"), 1);
   EXPECT_FALSE(ventana_.DameHabilitado("btnResultados"));
-  EXPECT_FALSE(programa_->resultadosValidos);
+  EXPECT_FALSE(programa_->CalificacionVigente());
 }

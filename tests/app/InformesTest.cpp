@@ -376,11 +376,11 @@ TEST_F(InformesTest, ResultadosDesfasadosNiAbrenNiBorranElInformeAnterior) {
   arranca(0);
   std::ofstream(informe()) << "anterior";
   v.PonHabilitado("btnResultados", true);
-  Cambios::DameInstancia()->PonIndicador("Calculado", false);
+  // No calculation of this project stands, whatever the change tracker says.
+  Cambios::DameInstancia()->PonIndicador("Calculado", true);
   p->btnPDFClick();
   EXPECT_EQ(cuenta("Ha efectuado un cambio en el edificio. Debe volver a calcular."), 1);
   EXPECT_FALSE(v.DameHabilitado("btnResultados"));
-  EXPECT_FALSE(p->resultadosValidos);
   EXPECT_TRUE(v.abiertos.empty());
   EXPECT_EQ(lee(informe()), "anterior");
 }

@@ -302,10 +302,9 @@ TEST_F(LoteTest, CadenaFallidaEnLoteNoDejaResultadosValidos) {
   proyectoCasa();
   sistemas.simuladorBien = false;
   guionesBien();
-  p->resultadosValidos = true;
   v.PonHabilitado("btnResultados", true);
   p->CalculaCertificacionLote();
-  EXPECT_FALSE(p->resultadosValidos);
+  EXPECT_FALSE(p->CalificacionVigente());
   EXPECT_FALSE(v.DameHabilitado("btnResultados"));
   EXPECT_FALSE(v.DameHabilitado("btnPDF"));
   EXPECT_FALSE(v.DamePulsado("btnCalcular"));
@@ -366,7 +365,7 @@ TEST_F(LoteTest, CambiosOFicheroDeZonasQueFaltaRecalculan) {
   } casos[] = {
       {"cambios", [] { Cambios::DameInstancia()->PonIndicador("Cambios", true); }},
       {"sin zonas de la referencia", [this] { fs::remove(en("temporal/CasaRRCC.bin")); }},
-      {"sin calcular", [] { Cambios::DameInstancia()->PonIndicador("Calculado", false); }},
+      {"sin registro del calculo", [this] { fs::remove(p->RutaSello()); }},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.que);
@@ -379,6 +378,14 @@ TEST_F(LoteTest, CambiosOFicheroDeZonasQueFaltaRecalculan) {
     EXPECT_TRUE(p->CalculaSiNecesario("Casa"));
     EXPECT_EQ(arranques(), 3);
   }
+  // The record alone says whether the kept results are the project's: the change
+  // tracker's "Calculado" (read from the file's "CAMBIO") neither forces nor allows a reuse.
+  calculado();
+  Cambios::DameInstancia()->PonIndicador("Cambios", false);
+  Cambios::DameInstancia()->PonIndicador("Calculado", false);
+  olvidaArranques();
+  EXPECT_TRUE(p->CalculaSiNecesario("Casa"));
+  EXPECT_EQ(arranques(), 0);
 }
 
 TEST_F(LoteTest, ComprobacionesDeSistemasYMotorFallidoTerminanLaCadena) {
@@ -451,7 +458,7 @@ TEST_F(LoteTest, TrasCalcularCerrarSigueProponiendoGuardar) {
   Cambios::DameInstancia()->PonIndicador("Cambios", true);
   calculado();
   p->CalculaCertificacionLote();
-  EXPECT_TRUE(p->resultadosValidos);
+  EXPECT_TRUE(p->CalificacionVigente());
   EXPECT_TRUE(v.DameHabilitado("btnPDF"));
   EXPECT_FALSE(Cambios::DameInstancia()->DameIndicador("Cambios"));
   sumidero_->limpia();

@@ -523,7 +523,6 @@ TEST_F(ProgramaTest, LimpiaModeloVaciaLasListasDelProyecto) {
   bool borrado = false;
   p.DameArbolResultados().AnadeRaiz("Agrupaciones", 58)->AnadeHijo("G2", 1)->agrupacion = new Vigilado(borrado);
   Defectos::DameInstancia()->PEInclinacion = 45.0f;  // 90 at start
-  p.resultadosValidos = true;
   p.LimpiaModelo();
   EXPECT_TRUE(borrado);
   EXPECT_TRUE(p.DameArbolResultados().Raices().empty());
@@ -532,7 +531,7 @@ TEST_F(ProgramaTest, LimpiaModeloVaciaLasListasDelProyecto) {
   EXPECT_EQ(bdCondicionOperacion::DameInstancia(3)->NumeroHijos(), 0);
   EXPECT_TRUE(p.agrupacionesPendientes.empty());
   EXPECT_EQ(Defectos::DameInstancia()->PEInclinacion, 90.0f);
-  EXPECT_FALSE(p.resultadosValidos);
+  EXPECT_EQ(p.DameResultadosTarvo(), nullptr);
   p.FormDestroy();
 }
 

@@ -132,7 +132,6 @@ TEST_F(ProyectoEjemploRealTest, ElCalculoDelProyectoGuardaLosResultadosConSusCod
   FabricaResultadosPrograma fabrica;
   subsistemas::PonFabricaResultados(&fabrica);
   EXPECT_TRUE(p_->CargaResultadosTarvo());
-  EXPECT_TRUE(p_->resultadosValidos);
   ASSERT_NE(p_->DameResultadosTarvo(), nullptr);
   float calefaccion = 0, refrigeracion = 0;
   EXPECT_TRUE(p_->DameResultadosTarvo()->DameDemandaZona("P02_E02", calefaccion, refrigeracion));
@@ -145,8 +144,7 @@ TEST_F(ProyectoEjemploRealTest, ElCalculoDelProyectoGuardaLosResultadosConSusCod
   res[res.find("Zona 1") + 5] = '9';
   std::ofstream(propio("resultados/viviendaO.res"), std::ios::binary) << res;
   EXPECT_FALSE(codigosresultados::ResultadosValidos("viviendaO", "viviendaR"));
-  EXPECT_TRUE(p_->CargaResultadosTarvo()) << "still read";
-  EXPECT_FALSE(p_->resultadosValidos) << "but not taken as the project's";
+  EXPECT_FALSE(p_->CargaResultadosTarvo()) << "read, but not taken as the project's";
   EXPECT_FALSE(ventana_->DameHabilitado("btnResultados"));
   subsistemas::PonFabricaResultados(nullptr);
 }

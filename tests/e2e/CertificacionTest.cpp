@@ -512,8 +512,40 @@ TEST(Certificacion, SinCalefaccionNoCalificaMejorQueLaBomba) {
   noCalificaMejor(frio, justa);
 }
 
+// The office's heat pump given a part-load input curve of FCP² (at 1 % of its capacity
+// it would draw 1e-4 of its full input: a COP of 323): refused before the engine runs, by
+// the systems simulator's own check, naming the curve, the equipment and where.
+TEST(Certificacion, UnaCurvaQueDaCalorGratisSeRechazaAntesDeCalcular) {
+  const fs::path w = trabajo("calor_gratis");
+  const std::string curva =
+      "Neutro (proporcional a la carga) - bomba de calor aire-aire - consumo de calefacci\xC3\xB3n a carga parcial";
+  const fs::path proyecto =
+      oficinaCon(w, {{"<tipoPropiedad>conCal_FCP</tipoPropiedad>\n    <numeroVariablesIndependientes>1"
+                      "</numeroVariablesIndependientes>\n    <Modificado>False</Modificado>\n    <nombreVI_1>FCP"
+                      "</nombreVI_1>\n    <minVI_1>0</minVI_1>\n    <maxVI_1>1</maxVI_1>\n    <coeficientes>0;1"
+                      "</coeficientes>\n    <exponentes>0;1</exponentes>",
+                      "<tipoPropiedad>conCal_FCP</tipoPropiedad>\n    <numeroVariablesIndependientes>1"
+                      "</numeroVariablesIndependientes>\n    <Modificado>False</Modificado>\n    <nombreVI_1>FCP"
+                      "</nombreVI_1>\n    <minVI_1>0</minVI_1>\n    <maxVI_1>1</maxVI_1>\n    <coeficientes>0;1"
+                      "</coeficientes>\n    <exponentes>0;2</exponentes>"}});
+  const Salida s = certifica(proyecto, w);
+  EXPECT_EQ(s.codigo, 1) << s.salida << s.error;
+  for (const std::string& parte :
+       {std::string("La simulaci\xC3\xB3n de los sistemas ha fallado"), std::string("equipo \"Bomba de calor compacta\""),
+        "\"" + curva + "\" (conCal_FCP)", std::string("el COP da 323.1, y no puede ser mayor que 10"),
+        std::string("al 1 % de su capacidad")})
+    EXPECT_NE(s.error.find(parte), std::string::npos) << parte << "\n" << s.error;
+  // The engine never ran: no zone results, no report, no figure.
+  bool motor = false;
+  for (const auto& e : fs::recursive_directory_iterator(w / "instalacion"))
+    motor |= e.path().filename().string().find("ORCC") != std::string::npos ||
+             e.path().filename().string().find(".res") != std::string::npos;
+  EXPECT_FALSE(motor);
+  EXPECT_EQ(s.salida, "") << s.salida;
+}
+
 // The office with a heat pump of no cooling capacity, total nor sensible: the simulator
-// stops with its reason, the run shows it and rates nothing.
+// stops it with its reason, before the engine runs, the run shows it and rates nothing.
 TEST(Certificacion, UnaSimulacionQueFallaDiceQueYNoCalifica) {
   const fs::path w = trabajo("fallida");
   const fs::path proyecto = oficinaCon(w, {{"<capTotRefNom>20</capTotRefNom>", "<capTotRefNom>0</capTotRefNom>"},
@@ -657,7 +689,7 @@ TEST(Certificacion, LoQueFaltaOEsImposibleEnLosSistemasSeRechazaAlAbrir) {
        "EQ_ED_AireAire_BDC \"Bomba de calor compacta\"", "dtTermostato = 1e6: ha de estar entre 0.1 y 10"},
       {"temperatura-de-uso", "vivienda", "<TUso>60</TUso>", "<TUso>10</TUso>", "DemandaACS \"Vivienda\"",
        "TUso = 10: ha de estar entre 30 y 90"},
-      {"temperatura-de-red", "vivienda", "<TRed>0</TRed>", "<TRed>60</TRed>", "DemandaACS \"Vivienda\"",
+      {"temperatura-de-red", "vivienda", "<TRed>18.436853</TRed>", "<TRed>60</TRed>", "DemandaACS \"Vivienda\"",
        "TRed = 60: ha de estar entre 0 y 30"},
       {"multiplicador-de-unidad", "vivienda", "<vVentilacion>0</vVentilacion>\n    <dtTermostato>1</dtTermostato>\n"
        "    <multiplicador>1</multiplicador>",

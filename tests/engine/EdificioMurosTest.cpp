@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -305,6 +306,26 @@ TEST(EdificioMuros, BadWallsEndTheRun) {
   }
 }
 
+TEST(EdificioMuros, OnlyAGroundFloorLiesOnTheGround) {
+  // The building's floor mark reaches the ground-contact element: its floor is on the
+  // ground, its basement wall and a buried roof are not.
+  Obra obra(planta() + espacio("S1") + muro("UNDERGROUND-WALL", "U1", "   LOCATION = BOTTOM\r\n") +
+            muro("UNDERGROUND-WALL", "U2", "   LOCATION = SPACE-V1\r\n   Z-GROUND = 2\r\n") +
+            muro("UNDERGROUND-WALL", "U3", "   LOCATION = TOP\r\n   Z-GROUND = 3\r\n"));
+  Edificio& e = obra.construye();
+  ASSERT_EQ(e.numeroElementos, 3);
+  const Zona& z = *e.zonas[0];
+  for (int i = 0; i < e.numeroElementos; ++i) {
+    const Elemento* u = e.elementos[size_t(i)];
+    SCOPED_TRACE(u->nombre);
+    const bool suelo = u->nombre == "\"U1\"";
+    EXPECT_EQ(u->enTerreno, suelo ? 1 : 0);
+    const auto j = std::find(z.elementos.begin(), z.elementos.end(), u) - z.elementos.begin();
+    ASSERT_LT(size_t(j), z.elementos.size());
+    EXPECT_EQ(z.TipoElemento(int(j)), suelo ? Zona::kSuelo : u->nombre == "\"U2\"" ? Zona::kMuro : Zona::kTecho);
+  }
+}
+
 TEST(EdificioMuros, GroundAndTrombeWallsBecomeTheirOwnElements) {
   Obra obra(planta("   Z = 1.5\r\n") + espacio("S1") + muro("UNDERGROUND-WALL", "U1", "   LOCATION = BOTTOM\r\n") +
             muro("TROMBE-WALL", "T1", "   GLASS-TYPE = \"G1\"\r\n   LOCATION = SPACE-V1\r\n") +
@@ -325,7 +346,7 @@ TEST(EdificioMuros, GroundAndTrombeWallsBecomeTheirOwnElements) {
   EXPECT_NEAR(u->areas[1], 18.0f, 1e-4f);
   EXPECT_FLOAT_EQ(u->alturaEspacio, 2.5f);
   EXPECT_FLOAT_EQ(u->nivelEspacio, 1.5f);
-  EXPECT_EQ(u->marcaSuelo, 1);
+  EXPECT_EQ(u->enTerreno, 1);
   // Trombe faces reach the solar surfaces only, not the exterior enclosure.
   EXPECT_EQ(e.numeroSuperficies, 3);
   EXPECT_EQ(e.numeroExteriores, 0);

@@ -121,6 +121,26 @@ TEST_F(Programa, EscribeElInformeQueLeenLosResultadosDeCertificacion) {
   Directorios::Libera();
 }
 
+// "--comprueba", as the main program asks before its engine runs: the document read and
+// checked, no order run (its zone file may not be there yet), no report; a document the
+// run would refuse is refused with the same reason.
+TEST_F(Programa, ComprobarLeeElDocumentoSinSimularYRechazaLoQueLaSimulacionRechazaria) {
+  const fs::path doc = dir_ / "datos" / "casa_DS.XML";
+  auto comprueba = [&](const std::string& texto) {
+    std::ofstream(doc, std::ios::binary) << texto;
+    return procesos::EjecutaYEspera(PIVR2_EXE, {"--comprueba", doc.string()}, (dir_ / "ejecutables").string());
+  };
+  fs::remove(dir_ / "temporal" / "casaORCC.bin");
+  ASSERT_EQ(comprueba(documentoCon(unizona())), 0) << log();
+  EXPECT_NE(log().find("Documento comprobado; no se simula"), std::string::npos) << log();
+  EXPECT_FALSE(fs::exists(informe()));
+  EXPECT_EQ(comprueba(documentoCon(unizona("Sal\xC3\xB3n", "12"))), 1);
+  const std::string motivo = log();
+  EXPECT_NE(motivo.find("abortado"), std::string::npos) << motivo;
+  EXPECT_NE(motivo.find("renCal"), std::string::npos) << motivo;
+  EXPECT_FALSE(fs::exists(informe()));
+}
+
 std::string cambia(std::string texto, const std::string& de, const std::string& a) {
   const size_t i = texto.find(de);
   if (i != std::string::npos) texto.replace(i, de.size(), a);

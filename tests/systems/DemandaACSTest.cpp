@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include <pugixml.hpp>
 
 #include "BaseProyecto.h"
@@ -11,7 +13,15 @@
 
 using pruebassistemas::texto;
 
-class DemandaACS : public pruebassistemas::EntornoSistemas {};
+class DemandaACS : public pruebassistemas::EntornoSistemas {
+ protected:
+  // The localities' climate file becomes Madrid's climate year, whose mains water averages
+  // 18.436853 °C over the year by the correlation (worked by hand for that year).
+  void climaDeMadrid() {
+    std::filesystem::copy_file(std::string(SUITE_DATA_DIR) + "/meteo/zonaD3.bin", dir_ / "clima" / "x.bin",
+                               std::filesystem::copy_options::overwrite_existing);
+  }
+};
 
 TEST_F(DemandaACS, ConsumoPorDefectoDelTipoYAreaDelEdificio) {
   localidad("Zona3");
@@ -33,7 +43,8 @@ TEST_F(DemandaACS, ConsumoPorDefectoDelTipoYAreaDelEdificio) {
   EXPECT_EQ(d.grupo, "Demanda ACS");
   EXPECT_FLOAT_EQ(d.multiplicador, 1.0f);
   EXPECT_FLOAT_EQ(d.TUso, 60.0f);
-  EXPECT_FLOAT_EQ(d.Tred, 13.0f);  // the locality's mean temperature
+  // The locality's climate year cannot be read: no mains temperature, not the catalogue's.
+  EXPECT_FLOAT_EQ(d.Tred, demandaACS::kSinLocalidad);
   EXPECT_EQ(d.perfilDiario, "Demanda_Hor");
   EXPECT_TRUE(sumidero.mensajes.empty());
 }
@@ -53,13 +64,9 @@ TEST_F(DemandaACS, ValoresConLimitesYDefectos) {
                         Caso{"TUso", "95", &demandaACS::TUso, 45.0f, 1},
                         Caso{"TUso", "30", &demandaACS::TUso, 30.0f, 0},
                         Caso{"TUso", "", &demandaACS::TUso, 45.0f, 0},
-                        Caso{"TredLibre", "12.5", &demandaACS::Tred, 12.5f, 0},
-                        Caso{"TredLibre", "31", &demandaACS::Tred, 14.0f, 1},
-                        Caso{"Tred", "3", &demandaACS::Tred, 14.0f, 0},
                         Caso{"conACSDiario", "-1", &demandaACS::conACSDiario, 0.0f, 1},
                         Caso{"conACSDiario", "abc", &demandaACS::conACSDiario, 0.0f, 1}}) {
     demandaACS d("D");
-    d.PonPropiedad("TredLibre", "20");
     sumidero.limpia();
     d.PonPropiedad(c.clave, c.valor);
     EXPECT_FLOAT_EQ(d.*c.campo, c.esperado) << c.clave << " " << c.valor;
@@ -75,7 +82,7 @@ TEST_F(DemandaACS, ValoresConLimitesYDefectos) {
   d.conACSDiario = 108.456f;
   std::string t = "previo";
   for (auto [clave, esperado] : {std::pair{"conACSDiario", "108.46"}, std::pair{"multiplicador", "1.00"},
-                                 std::pair{"TUso", "60.0"}, std::pair{"Tred", "14.0"},
+                                 std::pair{"TUso", "60.0"}, std::pair{"Tred", ""},
                                  std::pair{"perfilDiario", "1/24"}, std::pair{"Nombre", "D"},
                                  std::pair{"desconocida", ""}}) {
     d.DamePropiedad(clave, t);
@@ -86,24 +93,46 @@ TEST_F(DemandaACS, ValoresConLimitesYDefectos) {
   EXPECT_EQ(t, "60,0");
   float r = -1;
   d.DamePropiedad("Tred", r);
-  EXPECT_FLOAT_EQ(r, 14.0f);
+  EXPECT_FLOAT_EQ(r, -1.0f);  // none to give
 }
 
-TEST_F(DemandaACS, SinLocalidadLaTemperaturaDeRedEsUnaMarcaQueNuncaSeEscribe) {
+TEST_F(DemandaACS, LaTemperaturaDeRedEsLaDelClimaConElQueSeCalculaYNuncaUnaMarca) {
   edificio("Unifamiliar", 100.0);
-  demandaACS d("Cocina");
-  EXPECT_FLOAT_EQ(d.Tred, -1000.0f);
-  d.PonPropiedad("Tred", "");
-  EXPECT_FLOAT_EQ(d.Tred, 15.0f);  // -1000 is below the minimum
-  EXPECT_EQ(sumidero.mensajes.size(), 1u);
+  auto elemento = [](demandaACS& d) {
+    pugi::xml_document doc;
+    pugi::xml_node padre = doc.append_child("SIS_ACS");
+    d.EscribeXMLElemento(padre, true);
+    return texto(padre);
+  };
+  // Without a locality, and with one whose climate year cannot be read: nothing to show
+  // or store, whatever a file held.
+  demandaACS sin("Cocina");
+  sin.PonPropiedad("TredLibre", "0");
+  std::string t = "previo";
+  sin.DamePropiedad("Tred", t);
+  EXPECT_EQ(t, "");
+  EXPECT_EQ(elemento(sin).find("TRed"), std::string::npos) << elemento(sin);
+  localidad("Zona2");
+  EXPECT_EQ(elemento(sin).find("TRed"), std::string::npos) << elemento(sin);
 
-  demandaACS tardia("Tardia");
-  localidad("Zona2");  // chosen after the demand was made
-  pugi::xml_document doc;
-  pugi::xml_node padre = doc.append_child("SIS_ACS");
-  tardia.EscribeXMLElemento(padre, true);
-  EXPECT_STREQ(padre.child("DemandaACS").child_value("TRed"), "12");
-  EXPECT_FLOAT_EQ(tardia.Tred, 12.0f);
+  // The climate year read: the year's mean mains water, refreshed when the locality
+  // comes after the demand; a file's 0 or a typed value is not taken.
+  climaDeMadrid();
+  demandaACS d("Ducha");
+  EXPECT_NEAR(d.Tred, 18.436853f, 1e-4f);
+  for (auto [clave, valor] : {std::pair{"TredLibre", "0"}, std::pair{"TredLibre", "25"}, std::pair{"Tred", "3"}}) {
+    d.PonPropiedad(clave, valor);
+    EXPECT_NEAR(d.Tred, 18.436853f, 1e-4f) << clave << " " << valor;
+  }
+  EXPECT_TRUE(sumidero.mensajes.empty());
+  d.PonPropiedad("TredLibre", "31");  // still refused as a mains temperature
+  EXPECT_EQ(sumidero.mensajes.size(), 1u);
+  EXPECT_NEAR(d.Tred, 18.436853f, 1e-4f);
+  sumidero.limpia();
+  sin.DamePropiedad("Tred", t);
+  EXPECT_EQ(t, "18.4");
+  EXPECT_NE(elemento(sin).find("<TRed>18.4368"), std::string::npos) << elemento(sin);
+  EXPECT_TRUE(sumidero.mensajes.empty());
 }
 
 TEST_F(DemandaACS, ElementoConPrefijoPrimeroBajoElPadreYConPunto) {
@@ -121,9 +150,9 @@ TEST_F(DemandaACS, ElementoConPrefijoPrimeroBajoElPadreYConPunto) {
   EXPECT_EQ(texto(padre),
             "<SIS_ACS>"
             "<DemandaACS nombre=\"Bano\"><perfilDiario>Demanda_Hor</perfilDiario><conACSDiario>108</conACSDiario>"
-            "<multiplicador>1</multiplicador><TUso>60</TUso><TRed>11</TRed></DemandaACS>"
+            "<multiplicador>1</multiplicador><TUso>60</TUso></DemandaACS>"
             "<DemandaACS nombre=\"dem_Cocina\"><perfilDiario>Demanda_Hor</perfilDiario><conACSDiario>108</conACSDiario>"
-            "<multiplicador>2.1</multiplicador><TUso>55.5</TUso><TRed>11</TRed></DemandaACS>"
+            "<multiplicador>2.1</multiplicador><TUso>55.5</TUso></DemandaACS>"
             "<tImpulsion/></SIS_ACS>");
   pugi::xml_node proyecto = doc.append_child("DemandasACS");
   cocina.EscribeXML(proyecto);
@@ -135,14 +164,15 @@ TEST_F(DemandaACS, FilaDeLaBaseDeDatos) {
   edificio("Terciario", 120.0);
   BaseDatosSQLite bd;
   pruebasequipos::abreBaseProyecto(bd, "demanda.sdb");
+  climaDeMadrid();
   demandaACS d("Ducha's");
   EXPECT_GT(d.InsertaSQL(bd, 0), 0);
   ConfiguracionRegional::PonSeparadorDecimal(',');
   d.PonPropiedad("perfilDiario", "");
   d.InsertaSQL(bd, 0);
   EXPECT_EQ(pruebasequipos::filas(bd, "demandaACS"),
-            (std::vector<std::string>{"79.20000|1.00000|60.00000|15.00000|Demanda_Hor|Ducha's",
-                                      "79,20000|1,00000|60,00000|15,00000|1/24|Ducha's"}));
+            (std::vector<std::string>{"79.20000|1.00000|60.00000|18.43685|Demanda_Hor|Ducha's",
+                                      "79,20000|1,00000|60,00000|18,43685|1/24|Ducha's"}));
 }
 
 TEST_F(DemandaACS, CatalogoPorTipoYSuTitulo) {

@@ -163,7 +163,7 @@ TEST_F(Caldera, InUseOnlyWhenAProjectSystemNamesItExactly) {
       "pequena 1|Rendimiento nominal en función;Sin Definir|0.4;0.6|Black;Normal",
       "pequena 0.75|de la temperatura de impulsión|0.4|Black",
       "linea",
-      "pequena 1|Rendimiento en funciónde la carga;Sin Definir|0.4;0.6|Black;Normal",
+      "pequena 1|Rendimiento en función de la carga;Sin Definir|0.4;0.6|Black;Normal",
       "pequena 0.75|parcial en términos de potencia|0.4|Black",
       "linea",
       "pequena 1|Rendimiento en función de la carga;Sin Definir|0.4;0.6|Black;Normal",

@@ -161,7 +161,7 @@ TEST_F(SisAcs, ElementoDelSimulador) {
   EXPECT_EQ(texto(raiz),
             "<Sistemas><SIS_ACS nombre=\"S_A1\">"
             "<DemandaACS nombre=\"dem_Cocina\"><perfilDiario>Demanda_Hor</perfilDiario><conACSDiario>90</conACSDiario>"
-            "<multiplicador>1</multiplicador><TUso>60</TUso><TRed>13</TRed></DemandaACS>"
+            "<multiplicador>1</multiplicador><TUso>60</TUso></DemandaACS>"
             "<EQ nombre=\"EQ_C1\"/>"
             "<tImpulsion>60</tImpulsion><porcentajeES>35.2700004577637</porcentajeES><multiplicador>1</multiplicador>"
             "<EQ nombre=\"EQ_Deposito\"/><EQ nombre=\"EQ_C2-referencia\"/><EQ nombre=\"EQ_C3-referencia\"/>"

@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QFileDialog>
 #include <QLineEdit>
+#include <QLabel>
 #include <QListView>
 #include <QMenu>
 #include <QMouseEvent>
@@ -65,6 +66,12 @@ class CalificacionVentana : public EntornoPrograma {
   // "C.Calif" pressed; the results form shown at the end is closed with its button. True
   // when it was shown.
   static bool califica(TforVentanaPrincipal& v, const std::function<void(TforResultadosTB&)>& lee = {}) {
+    return conFormulario(v, "btnCalcular", lee, 20 * 60 * 5);
+  }
+  // The button pressed; the certification results form it shows, within so many tenths
+  // of a second twice over, read and closed with its button. True when it was shown.
+  static bool conFormulario(TforVentanaPrincipal& v, const char* boton,
+                            const std::function<void(TforResultadosTB&)>& lee, int intentos) {
     bool visto = false;
     std::function<void(int)> espera = [&](int quedan) {
       auto* form = dynamic_cast<TforResultadosTB*>(QApplication::activeModalWidget());
@@ -76,14 +83,14 @@ class CalificacionVentana : public EntornoPrograma {
       if (lee) lee(*form);
       QTest::mouseClick(form->Cerrar, Qt::LeftButton);
     };
-    QTimer::singleShot(50, [&] { espera(20 * 60 * 5); });
-    QTest::mouseClick(v.Boton("btnCalcular"), Qt::LeftButton);
+    QTimer::singleShot(50, [&] { espera(intentos); });
+    QTest::mouseClick(v.Boton(boton), Qt::LeftButton);
     return visto;
   }
-  // "PDF" pressed with the save dialog given that file, typed into its name field.
-  // "PDF" pressed, or (with a caption) that entry of its menu chosen with the pointer;
-  // the save dialog answered with the path.
-  static void imprime(TforVentanaPrincipal& v, const std::string& ruta, const QString& entrada = {}) {
+  // "PDF" (or the button named) pressed, or (with a caption) that entry of its menu chosen
+  // with the pointer; the save dialog answered with the path, typed into its name field.
+  static void imprime(TforVentanaPrincipal& v, const std::string& ruta, const QString& entrada = {},
+                      const char* boton = "btnPDF") {
     bool elegida = entrada.isEmpty();
     if (!elegida)
       QTimer::singleShot(0, [&] {
@@ -108,7 +115,7 @@ class CalificacionVentana : public EntornoPrograma {
       QTest::keyClick(d->findChild<QLineEdit*>("fileNameEdit"), Qt::Key_Return);
     });
     responde.start(20);
-    QToolButton* pdf = v.Boton("btnPDF");
+    QToolButton* pdf = v.Boton(boton);
     ASSERT_TRUE(pdf->isEnabled());
     if (entrada.isEmpty())
       QTest::mouseClick(pdf, Qt::LeftButton);
@@ -371,10 +378,23 @@ TEST_F(CalificacionVentana, TrasEditarOReabrirPDFNoImprimeHastaCalificarDeNuevo)
   v.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&v));
   v.Programa().CargaProyecto(dir_ + "obra/oficina.cte");
-  ASSERT_TRUE(califica(v));
+  // A rating just made: its form carries no mark.
+  const auto sinMarca = [](TforResultadosTB& f) { EXPECT_FALSE(f.lbSinCalcular->isVisible()); };
+  ASSERT_TRUE(califica(v, sinMarca));
   QToolButton* pdf = v.Boton("btnPDF");
   ASSERT_TRUE(pdf->isEnabled());
   const std::string certificado = dir_ + "obra/oficinaBRM.pdf";
+  // "Resultados" clicked: the certification results form says in words that its figures
+  // are not those of the project as it stands.
+  auto marcaSinCalcular = [&](const char* tras) {
+    SCOPED_TRACE(tras);
+    ASSERT_TRUE(v.Boton("btnResultados")->isEnabled());
+    EXPECT_TRUE(conFormulario(v, "btnResultados", [](TforResultadosTB& form) {
+      EXPECT_TRUE(form.lbSinCalcular->isVisible());
+      EXPECT_TRUE(form.lbSinCalcular->text().startsWith("SIN CALCULAR")) << form.lbSinCalcular->text().toStdString();
+      EXPECT_EQ(form.windowTitle().toStdString(), "Resultados SIN CALCULAR");
+    }, 200));
+  };
   // A click on "PDF", with any save dialog it opened answered with the certificate's name.
   auto noImprime = [&](const char* tras) {
     SCOPED_TRACE(tras);
@@ -395,8 +415,26 @@ TEST_F(CalificacionVentana, TrasEditarOReabrirPDFNoImprimeHastaCalificarDeNuevo)
   // The heat pump's heating consumption, typed in "Sistema" and accepted.
   ASSERT_NE(editaConsumoBomba(v, "13"), nullptr);
   noImprime("el consumo de la bomba de calor editado");
-  ASSERT_TRUE(califica(v));
+  marcaSinCalcular("el consumo de la bomba de calor editado");
+  ASSERT_TRUE(califica(v, sinMarca));
   EXPECT_TRUE(pdf->isEnabled());
+
+  // Saved with "Guardar": the rating stands for the file written, and prints.
+  QTest::mouseClick(v.Boton("btnGuardar"), Qt::LeftButton, {}, QPoint(8, 8));
+  QApplication::processEvents();
+  ASSERT_TRUE(pdf->isEnabled());
+  imprime(v, certificado);
+  EXPECT_TRUE(fs::exists(certificado));
+  fs::remove(certificado);
+  fs::remove(dir_ + "obra/oficina.pdf");
+
+  // Saved under another name with "Guardar como..." of the button's menu: the file the
+  // results were calculated for is another.
+  const std::string otra = dir_ + "obra/otra.cte";
+  imprime(v, otra, QString::fromUtf8("Guardar como..."), "btnGuardar");
+  ASSERT_EQ(v.Programa().rutaProyecto, otra);
+  noImprime("guardado como otra.cte");
+  marcaSinCalcular("guardado como otra.cte");
 
   // The orientation, typed in "Descripción" and accepted.
   QTest::mouseClick(v.Boton("btnComparar"), Qt::LeftButton);
@@ -411,12 +449,14 @@ TEST_F(CalificacionVentana, TrasEditarOReabrirPDFNoImprimeHastaCalificarDeNuevo)
   QTest::mouseClick(descripcion->findChild<QPushButton*>("btnAceptar"), Qt::LeftButton);
   QApplication::processEvents();
   noImprime("la orientacion editada");
+  marcaSinCalcular("la orientacion editada");
 
-  // Reopened: what is kept is not this session's calculation.
+  // Reopened (the edit not saved): what is kept is not this session's calculation.
   sumidero_->respuestas = {mensajes::Respuesta::No};
-  v.Programa().CargaProyecto(dir_ + "obra/oficina.cte");
-  ASSERT_EQ(v.Programa().rutaProyecto, dir_ + "obra/oficina.cte");
+  v.Programa().CargaProyecto(otra);
+  ASSERT_EQ(v.Programa().rutaProyecto, otra);
   noImprime("reabierto");
+  marcaSinCalcular("reabierto");
 }
 
 // Two offices named oficina.cte in two folders, rated one after the other in the

@@ -166,6 +166,17 @@ class ElementosSistemas : public EntornoPrograma {
     for (int i = 0; i < c->count(); ++i) l << c->itemText(i);
     return l;
   }
+  // The catalogue's first locality chosen for the project; the year's mean mains water of
+  // its climate, as the simulation heats the water (nothing when it cannot be read).
+  static std::optional<double> eligeLocalidad() {
+    ListaCadenas localidades;
+    Ciudad::DameInstancia()->LlenaNombres(localidades);
+    if (localidades.empty()) return std::nullopt;
+    Ciudad::DameInstancia()->AsignaValorCadena("Ciudad", localidades.front());
+    std::string clima;
+    Ciudad::DameInstancia()->DameValorCadena("Fichero", clima);
+    return aguadered::MediaRedDelFichero(Directorios::DameInstancia()->DameRutaMeteo(clima));
+  }
   void grab(const char* fichero) { w->grab().save(QString(SUITE_TEST_WORK) + "/" + fichero); }
 
   std::unique_ptr<ProgramaEscritorio> programa_;
@@ -425,6 +436,11 @@ TEST_F(ElementosSistemas, HotWaterSystemShowsItsDemandsAndGenerators) {
 
 TEST_F(ElementosSistemas, HotWaterDemandFieldsFollowTheBuildingType) {
   Edificio* e = Edificio::DameInstanciaExistente();
+  // The demand as a systems file with the placeholder 0 hands it; the project's climate
+  // year is the one the simulation heats the water from.
+  const std::optional<double> red = eligeLocalidad();
+  ASSERT_TRUE(red);
+  bddemandaACS::DameInstancia(3)->BuscaPorNombre("Duchas")->PonPropiedad("TredLibre", "0");
   struct Caso {
     const char* tipo;
     bool editables;
@@ -439,21 +455,18 @@ TEST_F(ElementosSistemas, HotWaterDemandFieldsFollowTheBuildingType) {
     EXPECT_EQ(hijo<QLineEdit>("demACS_Tred")->isEnabled(), c.editables) << c.tipo;
     EXPECT_EQ(hijo<QLineEdit>("demACS_TUso")->isEnabled(), c.editables) << c.tipo;
     EXPECT_TRUE(hijo<QLineEdit>("demACS_multiplicador")->isEnabled());
+    // The mains water the calculation uses, never typed over.
+    EXPECT_EQ(texto("demACS_Tred").toStdString(), ConfiguracionRegional::RealATextoFijo(float(*red), 1)) << c.tipo;
+    EXPECT_TRUE(hijo<QLineEdit>("demACS_Tred")->isReadOnly()) << c.tipo;
   }
 }
 
 TEST_F(ElementosSistemas, NewHotWaterDemandDefaultsByUseAndLocality) {
   Edificio* e = Edificio::DameInstanciaExistente();
-  ListaCadenas localidades;
-  Ciudad::DameInstancia()->LlenaNombres(localidades);
-  ASSERT_FALSE(localidades.empty());
-  Ciudad::DameInstancia()->AsignaValorCadena("Ciudad", localidades.front());
   // The mains water of the project's climate year, as the simulation heats the water, not
   // the catalogue's placeholder "Temperatura media" (0).
-  std::string clima;
-  Ciudad::DameInstancia()->DameValorCadena("Fichero", clima);
-  const std::optional<double> red = aguadered::MediaRedDelFichero(Directorios::DameInstancia()->DameRutaMeteo(clima));
-  ASSERT_TRUE(red) << clima;
+  const std::optional<double> red = eligeLocalidad();
+  ASSERT_TRUE(red);
   EXPECT_GT(*red, 10.0);
   EXPECT_LT(*red, 25.0);
   struct Caso {
@@ -477,6 +490,7 @@ TEST_F(ElementosSistemas, NewHotWaterDemandDefaultsByUseAndLocality) {
     EXPECT_EQ(texto("demACS_Nombre"), "");
     EXPECT_EQ(hijo<QLineEdit>("demACS_conACSDiario")->isReadOnly(), c.fijo) << c.tipo;
     EXPECT_EQ(hijo<QLineEdit>("demACS_Tred")->isEnabled(), !c.fijo) << c.tipo;
+    EXPECT_TRUE(hijo<QLineEdit>("demACS_Tred")->isReadOnly()) << c.tipo;  // the climate's, in every building
     EXPECT_EQ(hijo<QLineEdit>("demACS_TUso")->isEnabled(), !c.fijo) << c.tipo;
   }
   EXPECT_TRUE(sumidero_->mensajes.empty());

@@ -207,6 +207,19 @@ TEST_F(VentanaPrincipalTest, BotonPDFYSuMenuDeInformes) {
   EXPECT_TRUE(sumidero_->mensajes.empty());
   EXPECT_FALSE(v.Boton("btnPDF")->isChecked());
   EXPECT_FALSE(std::filesystem::exists(Directorios::DameInstancia()->DameRutaDocumentosProyecto("vivienda.pdf")));
+
+  // Reopened, the edit not saved: "Resultados" shows the results kept for the file, and
+  // its form says they are not this session's calculation.
+  sumidero_->respuestas = {mensajes::Respuesta::No};
+  ASSERT_TRUE(ejemplo.Carga(dir_ + "obra/vivienda.cte"));
+  ASSERT_TRUE(v.Boton("btnResultados")->isEnabled());
+  ASSERT_TRUE(pulsa(v.Boton("btnResultados")));
+  QApplication::processEvents();
+  sinCalcular = false;
+  for (QWidget* w : QApplication::allWidgets())
+    if (auto* l = qobject_cast<QLabel*>(w)) sinCalcular |= l->isVisible() && l->text() == "SIN CALCULAR";
+  EXPECT_TRUE(sinCalcular);
+  EXPECT_FALSE(v.Boton("btnPDF")->isEnabled());
 }
 
 TEST_F(VentanaPrincipalTest, CerrarConCambiosSinGuardar) {

@@ -1,6 +1,7 @@
 // A stand-in for the outside systems simulator in tests, started as the main program
-// starts it: its one argument is the input document's path between double quotes, its
-// working folder the executables folder. It reads from the document the temporary
+// starts it: its one argument is the input document's path between double quotes (after
+// "--comprueba" for the check before the engine, which it passes), its working folder the
+// executables folder. It reads from the document the temporary
 // folder, the results folder, the zone-results file of the load order and the report of
 // the report order, and writes
 //   - the report (<project>Obj.res or <project>Ref.res) in the results folder: the three
@@ -66,6 +67,9 @@ int aborta(const std::string& porque) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // "--comprueba": the document's check before the engine runs, which passes.
+  const bool soloComprueba = argc >= 3 && std::string(argv[1]) == "--comprueba";
+  if (soloComprueba) ++argv, --argc;
   if (argc < 2) return aborta("Falta el documento de entrada");
   pugi::xml_document documento;
   if (!documento.load_file(sinComillas(argv[1]).c_str())) return aborta("No se puede leer " + std::string(argv[1]));
@@ -81,6 +85,10 @@ int main(int argc, char** argv) {
     if (barra != std::string::npos && ultima.size() > 17 && ultima[ultima.size() - 17] == '-' &&
         ultima.find_first_not_of("0123456789ABCDEF", ultima.size() - 16) == std::string::npos)
       carpetaLog = sin.substr(0, barra + 1);
+  }
+  if (soloComprueba) {
+    escribeLog("Documento comprobado; no se simula\n");
+    return 0;
   }
   const std::string salida = carpeta(edificio.child_value("pathSalida"));
   std::string zonas, informe;
