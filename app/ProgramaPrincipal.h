@@ -153,9 +153,10 @@ class ProgramaPrincipal {
   void MarcaSinCalcular();
   // The view's reading of the run log; a missing log is said once until one is there.
   bool LeeRegistroCumplimiento(std::vector<std::string>& lista1, std::vector<std::string>& lista2);
-  // The project's systems file was read at the open, and the project has systems (from
-  // it or made since); otherwise says which file and why, and nothing is calculated.
-  bool CompruebaFicheroSistemas();
+  // The project's systems file (or the one given, a batch run's) was read at the open,
+  // and the project has systems (from it or made since); otherwise says which file and
+  // why, puts that cause in `causa` when given, and nothing is calculated.
+  bool CompruebaFicheroSistemas(const std::string& fichero = std::string(), std::string* causa = nullptr);
   // The results command: the results of the edition shown when they are up to date.
   void btnResultadosClick();
 
@@ -614,6 +615,10 @@ class ProgramaPrincipal {
   void CalculoLoteLocalidad(const std::string& proyecto, const std::string& sistemas, const std::string& localidad,
                             const std::string& resumen, bool conLocalidad);
   bool EscribeResumenLote(const std::string& ruta);
+  // Why the last batch calculation gave no results, when its rating step knows it.
+  std::string motivoCalificacionLote_;
+  // Why a batch run's calculation of the project did not finish, for its caller.
+  std::string MotivoCalculoLoteFallido(const std::string& proyecto, std::size_t mensajesAntes) const;
   // The interior walls' minimum-requirements checks and the ground slabs' areas and
   // perimeters, derived before a save, on opening and before a calculation.
   void ActualizaParticiones();

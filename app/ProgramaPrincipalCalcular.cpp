@@ -215,8 +215,8 @@ void ProgramaPrincipal::btnCalcularClick() {
   CursorEspera(false);
 }
 
-bool ProgramaPrincipal::CompruebaFicheroSistemas() {
-  const std::string fichero = RutaXMLSistemas(rutaProyecto, nombreProyecto);
+bool ProgramaPrincipal::CompruebaFicheroSistemas(const std::string& dado, std::string* motivo) {
+  const std::string fichero = dado.empty() ? RutaXMLSistemas(rutaProyecto, nombreProyecto) : dado;
   std::string causa;
   if (!sistemasIlegibles_.empty() && sistemasIlegibles_ == fichero) {
     causa = "El fichero de sistemas " + fichero + " no se pudo leer al abrir el proyecto";
@@ -229,6 +229,7 @@ bool ProgramaPrincipal::CompruebaFicheroSistemas() {
       causa = "No existe el fichero de sistemas " + fichero + " y el proyecto no tiene ning\xC3\xBAn sistema";
   }
   if (causa.empty()) return true;
+  if (motivo) *motivo = causa;
   Cambios::DameInstancia()->PonIndicador("Calculado Brimsel", false);
   mensajes::muestra(causa + ": no se calcula.", "Error", mensajes::Icono::Error);
   return false;

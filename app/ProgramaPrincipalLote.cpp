@@ -1,6 +1,8 @@
 // The command line and the batch runs: a project opened from the command line, or
 // opened, calculated without dialogs and summed up in a text file for the caller.
+#include <cctype>
 #include <concepts>
+#include <cstddef>
 #include <cstdio>
 #include <exception>
 #include <filesystem>
@@ -161,16 +163,24 @@ void ProgramaPrincipal::CalculoLoteLocalidad(const std::string& proyecto, const 
       edificio->PonPropiedad("Localidad", enCatalogo);
     }
   }
+  const unsigned char edicion = version->DameVersion();
+  const bool certifica = edicion == Version::Brimsel || edicion == Version::Preprocesador;
+  // As the calculate button: a project is never rated without the systems file it was given.
+  if (abierto && certifica && !CompruebaFicheroSistemas(sistemas, &motivo)) {
+    abierto = false;
+    MarcaSinCalcular();
+    if (!motivo.empty()) motivo[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(motivo[0])));
+  }
   if (abierto) {
-    const unsigned char edicion = version->DameVersion();
+    const std::size_t dichos = mensajes::Mostrados();
     try {
       CalculaCertificacionLote();
-      if (edicion != Version::Brimsel && edicion != Version::Preprocesador)
+      if (!certifica)
         motivo = "la l\xC3\xAD" "nea de \xC3\xB3rdenes solo calcula la certificaci\xC3\xB3n, y la instalaci\xC3\xB3n "
                  "est\xC3\xA1 en otra edici\xC3\xB3n (--edicion 4, o EDICION = 4 en el config.ini del usuario, "
                  "para calcularla)";
       else if (!CalificacionVigente())
-        motivo = "el c\xC3\xA1lculo no ha terminado (v\xC3\xA9" "anse los mensajes anteriores)";
+        motivo = MotivoCalculoLoteFallido(proyecto, dichos);
     } catch (const std::exception& e) {
       mensajes::muestra("Error durante el calculo", "Error", mensajes::Icono::Error);
       MarcaSinCalcular();
@@ -189,6 +199,13 @@ void ProgramaPrincipal::CalculoLoteLocalidad(const std::string& proyecto, const 
     motivoLote(motivo);
   }
   CursorEspera(false);
+}
+
+std::string ProgramaPrincipal::MotivoCalculoLoteFallido(const std::string& proyecto, std::size_t mensajesAntes) const {
+  const std::string calculo = "el c\xC3\xA1lculo del proyecto " + proyecto + " no ha terminado";
+  if (!motivoCalificacionLote_.empty()) return calculo + ": " + motivoCalificacionLote_;
+  if (mensajes::Mostrados() > mensajesAntes) return calculo + " (v\xC3\xA9" "anse los mensajes anteriores)";
+  return calculo + ": la cadena de certificaci\xC3\xB3n no ha dado resultados sin decir en qu\xC3\xA9 paso";
 }
 
 bool ProgramaPrincipal::EscribeResumenLote(const std::string& ruta) {
@@ -222,9 +239,15 @@ void ProgramaPrincipal::CalculaCertificacionLote() {
   borra(directorios->DameRutaResultadosProyecto("newbdl.res"));
   RenuevaTemporal();
   LimpiaYMarcaReferencias();
+  motivoCalificacionLote_.clear();
   const unsigned char edicion = version->DameVersion();
   if (edicion == Version::Brimsel || edicion == Version::Preprocesador) {
-    const bool calificado = CalculaSiNecesario(nombreProyecto) && CalculaCalificacion(nombreProyecto);
+    bool calificado = CalculaSiNecesario(nombreProyecto);
+    if (calificado) {
+      calificado = CalculaCalificacion(nombreProyecto);
+      // The rating says nothing of a simulator report it could not read.
+      if (!calificado && vistaResultadosTB_) motivoCalificacionLote_ = vistaResultadosTB_->MotivoSinResultados();
+    }
     if (calificado) {
       ExportaResumenProyecto();
       ventana_.MuestraVentanaBlanca();

@@ -62,6 +62,15 @@ std::vector<std::string> GruposDelDefecto(const std::string& clave) {
   return kGruposConocidos;
 }
 
+std::vector<std::string> GruposDeLaGaleria(const std::string& parte) {
+  // The gallery stands on the ground or over the open air, is roofed or sits under a
+  // slab, and closes its front with a facade.
+  if (parte == "Suelo") return {"Suelos", "Forjados"};
+  if (parte == "Techo") return {"Cubiertas", "Forjados"};
+  if (parte == "Opaco exterior") return {"Fachadas"};
+  return kGruposConocidos;
+}
+
 std::vector<std::string> Grupos(Muro& muro) {
   const Posicion p = posicion(muro);
   switch (muro.DameTipo()) {

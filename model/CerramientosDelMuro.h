@@ -19,6 +19,10 @@ std::vector<std::string> Grupos(Muro& muro);
 // ("PEConstruccionV", "CUConstruccion", ...); every group for any other key.
 std::vector<std::string> GruposDelDefecto(const std::string& clave);
 
+// The catalogue groups of a glazed gallery's opaque part, by the row of the special-walls
+// form that holds it ("Suelo", "Techo", "Opaco exterior"); every group for any other row.
+std::vector<std::string> GruposDeLaGaleria(const std::string& parte);
+
 // Whether a closure of that group suits the wall.
 bool Conviene(Muro& muro, const std::string& grupo);
 

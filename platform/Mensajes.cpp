@@ -1,5 +1,6 @@
 #include "platform/Mensajes.h"
 
+#include <atomic>
 #include <cstdio>
 
 namespace mensajes {
@@ -41,9 +42,16 @@ Sumidero& sumidero() { return actual() ? *actual() : porDefecto(); }
 
 void instala(Sumidero* s) { actual() = s; }
 
+namespace {
+std::atomic<std::size_t> mostrados{0};
+}  // namespace
+
 Respuesta muestra(const std::string& texto, const std::string& titulo, Icono icono, Botones botones) {
+  ++mostrados;
   return sumidero().muestra(Mensaje{texto, titulo, icono, botones});
 }
+
+std::size_t Mostrados() { return mostrados; }
 
 void AvisaNoDisponible(const std::string& que) {
   muestra(que + " no est\xC3\xA1 disponible todav\xC3\xAD" "a.", "Informaci\xC3\xB3n", Icono::Informacion);

@@ -1,6 +1,7 @@
 #pragma once
 // Message boxes behind an interface: the desktop installs a QMessageBox sink,
 // batch runs print to standard error, tests record and answer from a script.
+#include <cstddef>
 #include <deque>
 #include <memory>
 #include <string>
@@ -38,6 +39,9 @@ void instala(Sumidero* s);
 
 Respuesta muestra(const std::string& texto, const std::string& titulo,
                   Icono icono = Icono::Ninguno, Botones botones = Botones::Ok);
+// How many messages `muestra` has shown in this process: a run that fails can tell
+// whether it has said why.
+std::size_t Mostrados();
 // "<que> no está disponible todavía." under "Información".
 void AvisaNoDisponible(const std::string& que);
 

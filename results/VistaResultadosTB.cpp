@@ -236,13 +236,17 @@ bool VistaResultadosTB::LeeResultados(const std::string& nombre, bool referencia
                                   &primariaSustitucion, &emisionesSustitucion})
     for (size_t s = 0; s < 3; ++s) (*a)[s + (referencia ? 3 : 0)] = 0.0f;
   const std::string ruta = directorios->DameRutaResultadosProyecto(nombre + (referencia ? "Ref.res" : "Obj.res"));
+  auto sinResultados = [&](const char* que) {
+    motivoSinResultados_ = "el informe del simulador de sistemas " + ruta + " " + que;
+    return false;
+  };
   std::error_code ec;
-  if (!std::filesystem::is_regular_file(ruta, ec)) return false;
+  if (!std::filesystem::is_regular_file(ruta, ec)) return sinResultados("no existe");
   LeerBDL lector(ruta);
-  if (!lector.TieneTexto()) return false;
+  if (!lector.TieneTexto()) return sinResultados("est\xC3\xA1 vac\xC3\xAD" "o o no se puede leer");
   const int n = lector.CuentaObjetos("INFORME");
   lector.Rebobina();
-  if (n == 0) return false;
+  if (n == 0) return sinResultados("no tiene ning\xC3\xBAn INFORME");
   int usados = 0;
   for (int k = 0; k < n; ++k) {
     std::string nombreObjeto;
@@ -255,7 +259,8 @@ bool VistaResultadosTB::LeeResultados(const std::string& nombre, bool referencia
     if (LeeBloquesGlobales(bloque, nombreObjeto, referencia)) ++usados;
   }
   // A file without any of the three objects rates nothing.
-  return usados > 0;
+  if (usados == 0) return sinResultados("no tiene ninguno de los resultados que se califican");
+  return true;
 }
 
 bool VistaResultadosTB::LeeBloquesGlobales(const LeerBDL& bloque, const std::string& nombreObjeto,
@@ -467,6 +472,7 @@ bool VistaResultadosTB::compruebaSuperficie() {
 bool VistaResultadosTB::CalculaResidencial(const std::string& nombre) {
   // A reason of an earlier calculation is not this one's.
   motivoSinCalificacion.clear();
+  motivoSinResultados_.clear();
   LeeDatosZona();
   if (!compruebaSuperficie()) return false;
   if (!ZonaTabulada()) {
@@ -516,6 +522,7 @@ void VistaResultadosTB::QuitaCalificacion(const std::string& motivo) {
 bool VistaResultadosTB::CalculaTerciario(const std::string& nombre) {
   // A reason of an earlier calculation is not this one's.
   motivoSinCalificacion.clear();
+  motivoSinResultados_.clear();
   LeeDatosZona();
   if (!compruebaSuperficie()) return false;
   bool leido = LeeResultados(nombre, false);

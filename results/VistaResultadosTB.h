@@ -112,6 +112,9 @@ class VistaResultadosTB : public Vista {
   // The figures are there but the letters are not; the reason, a sentence for the user.
   bool Calificado() const { return motivoSinCalificacion.empty(); }
   const std::string& MotivoSinCalificacion() const { return motivoSinCalificacion; }
+  // Why the last rating read no results of the systems simulator (which report, and
+  // what it lacks); empty when it read them or failed before reading.
+  const std::string& MotivoSinResultados() const { return motivoSinResultados_; }
   // The project changed since these figures (edited, saved under another name or
   // reopened): the form says "SIN CALCULAR" over them.
   bool sinCalcular = false;
@@ -294,6 +297,7 @@ class VistaResultadosTB : public Vista {
   std::string motivoSinCalificacion;
 
  private:
+  std::string motivoSinResultados_;
   // A value through the "0.0" pattern and read back.
   static float redondeaTexto(float valor);
   // Calls f(system, its demand) for every demand served by a hot-water system.

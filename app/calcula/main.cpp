@@ -290,6 +290,9 @@ int calcula(const Peticion& peticion, std::FILE* salida) {
     escribeDemandas();
     std::fprintf(salida, "Calificaci\xC3\xB3n energ\xC3\xA9tica: sin calificar\n");
     escribeNoCubierta();
+    // The rating says nothing of a simulator report it could not read.
+    const std::string porque = vista ? vista->MotivoSinResultados() : std::string();
+    if (!porque.empty()) return falla("el edificio no se ha calificado: " + porque);
     return falla("el edificio no se ha calificado (v\xC3\xA9" "anse los mensajes anteriores)");
   }
   // Every figure is there but the letters are not (a house whose locality lacks the

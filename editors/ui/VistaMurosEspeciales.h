@@ -92,6 +92,8 @@ class VistaMurosEspeciales {
   // transparent, its closures otherwise.
   virtual void RellenaComboHuecos();
   virtual void LlenaListaHoja(bool hojaTransparente, ListaCadenas& lista);
+  // The gallery's floor, roof and opaque-front lists, each with the closures of its kind.
+  void LlenaListasGaleria();
 
   // After the dialog's "Aceptar" failed: the dialog again, showing what the special
   // wall took, and the drafts dropped.

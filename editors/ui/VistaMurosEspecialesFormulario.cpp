@@ -25,6 +25,7 @@
 #include "library/Layers.h"
 #include "library/bdCerramientos.h"
 #include "library/bdMateriales.h"
+#include "model/CerramientosDelMuro.h"
 #include "model/ParedExterior.h"
 #include "platform/BuscaFichero.h"
 #include "platform/Mensajes.h"
@@ -206,10 +207,9 @@ void VistaMurosEspeciales::MostrarMuroEspecial() {
     f->PageControl1->setCurrentWidget(f->tsInvernadero);
     for (QComboBox* c : {f->cbColorSuelo, f->cbColorTecho, f->cbColorOpacoExt, f->cbColorIntGal})
       llena(c, Colores(), reprepara_);
-    ListaCadenas cerramientos, huecos;
-    LlenaListaHoja(false, cerramientos);
+    LlenaListasGaleria();
+    ListaCadenas huecos;
     LlenaListaHoja(true, huecos);
-    for (QComboBox* c : {f->cbSuelo, f->cbTecho, f->cbOpacoExt}) llena(c, cerramientos, reprepara_);
     llena(f->cbTransparente, huecos, reprepara_);
   }
 
@@ -260,6 +260,25 @@ void VistaMurosEspeciales::MostrarMuroEspecial() {
   f->raise();
   f->activateWindow();
   if (indice == 0 && (entradas == 4 || entradas > 5)) CargaMuroEspecial();
+}
+
+// Each opaque part of the gallery offers the closures of its kind, and always the one the
+// wall's special wall holds (loaded next) or, on a form prepared again, the one shown: a
+// form accepted without edits keeps what was stored.
+void VistaMurosEspeciales::LlenaListasGaleria() {
+  TVentanaMurosEspecialesForm* f = formularioMurosEspeciales.get();
+  MurosEspeciales* guardado = ultimoDelMuro();
+  const struct {
+    QComboBox* lista;
+    const char* parte;
+    const char* propiedad;
+  } partes[] = {{f->cbSuelo, "Suelo", "Suelo"}, {f->cbTecho, "Techo", "techo"},
+                {f->cbOpacoExt, "Opaco exterior", "Construcci\xC3\xB3nInt"}};
+  for (const auto& p : partes) {
+    const std::string propia = reprepara_ ? m(p.lista->currentText()) : texto(guardado, p.propiedad);
+    const ListaCadenas grupos = cerramientosdelmuro::GruposDeLaGaleria(p.parte);
+    llena(p.lista, cerramientosdelmuro::Nombres(cerramientosEspecial_, grupos, propia), reprepara_);
+  }
 }
 
 // ---------------------------------------------------------------- loading

@@ -166,13 +166,30 @@ TEST_F(VistaResultadosTBTest, FilesWithoutTheirObjectsAreNotResults) {
   edificio("Unifamiliar", "Madrid");
   VistaResultadosTB v;
   v.LeeDatosZona();
-  EXPECT_FALSE(v.LeeResultados("Casa", false));  // missing
+  // Each says which report and what it lacks, for a run that must say why it failed.
+  auto motivo = [&v](const char* que) {
+    const std::string m = v.MotivoSinResultados();
+    EXPECT_NE(m.find("CasaObj.res"), std::string::npos) << m;
+    EXPECT_NE(m.find(que), std::string::npos) << m;
+  };
+  EXPECT_FALSE(v.LeeResultados("Casa", false));
+  motivo("no existe");
+  escribeResultado("CasaObj.res", "");
+  EXPECT_FALSE(v.LeeResultados("Casa", false));
+  motivo("ning\xC3\xBAn INFORME");
   escribeResultado("CasaObj.res", "\"Global Emisiones CO2\" = RESULTADO\n   CAL = 5\n   ..\n");
-  EXPECT_FALSE(v.LeeResultados("Casa", false));  // no INFORME
+  EXPECT_FALSE(v.LeeResultados("Casa", false));
+  motivo("ning\xC3\xBAn INFORME");
   escribeResultado("CasaObj.res", "\"Otro\" = INFORME\n   CAL = 5\n   ..\n");
-  EXPECT_FALSE(v.LeeResultados("Casa", false));  // none of the three
+  EXPECT_FALSE(v.LeeResultados("Casa", false));
+  motivo("ninguno de los resultados");
   EXPECT_FALSE(v.CalculaResidencial("Casa"));
+  motivo("ninguno de los resultados");
   EXPECT_TRUE(sumidero_->mensajes.empty());
+  // A rating that read its report keeps no reason of an earlier one.
+  escribeResultado("CasaObj.res", informe("Global Emisiones CO2", claves("450", "100", "60", "610")));
+  EXPECT_TRUE(v.CalculaResidencial("Casa"));
+  EXPECT_EQ(v.MotivoSinResultados(), "");
 }
 
 TEST_F(VistaResultadosTBTest, ReferenceFileTakesItsDhwFromTheProjectDemands) {

@@ -450,6 +450,39 @@ TEST_F(ProgramaEjecutableTest, LoteDelEjemploEnLaEdicionDeLimitacion) {
   EXPECT_FALSE(std::filesystem::exists(dir_ + "resumen.txt"));
 }
 
+// A batch of the preprocessor edition whose systems file is missing or cannot be read
+// stops before calculating, and says which file and why: before, it went on without the
+// project's systems and ended on "véanse los mensajes anteriores" with the wrong cause.
+TEST_F(ProgramaEjecutableTest, LoteConUnFicheroDeSistemasQueNoSeLeeDiceCual) {
+  instala(9, 0);
+  copiaEjemplo();
+  std::ofstream(dir_ + "obra/roto.xml") << "<<<no es xml";
+  const struct {
+    const char* fichero;
+    const char* causa;
+  } casos[] = {{"obra/falta.xml", "No existe el fichero de sistemas"},
+               {"obra/roto.xml", "no se pudo leer al abrir el proyecto"}};
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.fichero);
+    std::filesystem::remove(dir_ + "resumen.txt");
+    std::filesystem::remove(dir_ + "Brimsel_Qyt");
+    QString error;
+    const std::string fichero = dir_ + c.fichero;
+    EXPECT_EQ(ejecuta(&error, {QString::fromStdString(dir_ + "obra/vivienda.cte"), QString::fromStdString(fichero),
+                               QString::fromStdString(dir_ + "resumen.txt")}),
+              1);
+    const std::string e = error.toStdString();
+    EXPECT_NE(e.find(c.causa), std::string::npos) << e;
+    // The reason the caller reads last names the file too.
+    const size_t final = e.find("no ha dado resultados: ");
+    ASSERT_NE(final, std::string::npos) << e;
+    EXPECT_NE(e.find(fichero, final), std::string::npos) << e;
+    EXPECT_EQ(e.find("mensajes anteriores"), std::string::npos) << e;
+    EXPECT_EQ(e.find("sistema ACS"), std::string::npos) << "calculated without its systems: " << e;
+    EXPECT_EQ(resumen(), kResumenError);
+  }
+}
+
 }  // namespace
 
 namespace {

@@ -322,6 +322,62 @@ TEST_F(MurosEspecialesFormulario, RejectedGalleryKeepsTheCommittedSpecialWall) {
   EXPECT_EQ(especiales(), ListaCadenas{"P01_E01_PE001111"});
 }
 
+// The gallery's floor, roof and opaque front each offer the closures of their kind (and
+// those of no known group); a stored gallery keeps the constructions it holds, even one
+// of another kind, when the form is accepted without an edit.
+TEST_F(MurosEspecialesFormulario, GalleryListsOfferTheirKindsAndKeepWhatIsStored) {
+  const std::pair<const char*, const char*> grupos[] = {{"F1", "Fachadas"}, {"K1", "Cubiertas"}, {"S1", "Suelos"},
+                                                        {"J1", "Forjados"}, {"P1", "Particiones"}};
+  for (const auto& [nombre, grupo] : grupos) cerramiento(nombre, {"M1"})->PonPropiedad("Grupo", std::string(grupo));
+  MurosEspeciales* g = especial("P01_E01_PE001111", u("Galería acristalada"));
+  const std::pair<const char*, const char*> guardado[] = {
+      {"AlturaEsp", "2.5"}, {"Suelo", "P1"},  {"Techo", "K1"},   {"ConstrucciónInt", "F1"}, {"ConstrucciónExt", "H1"},
+      {"Uee", "3.78"},      {"g", "0.60"},    {"X1", "1.0"},     {"X2", "0.5"},             {"Y1", "0.5"},
+      {"Y2", "1.5"},        {"FS", "0.7"},    {"ALPHAExt", "0.5"}, {"ALPHASuelo", "0.5"},   {"ALPHATecho", "0.5"},
+      {"ALPHAInt", "0.5"}};
+  for (const auto& [clave, valor] : guardado) g->PonPropiedad(clave, std::string(valor));
+  for (const char* c : {"colorExt", "colorInt", "colorSuelo", "colorTecho"}) g->PonPropiedad(c, "Negro");
+  pared->PonPropiedad("TipoElementoCA", u("Galería acristalada"));
+  VistaPrueba& v = crea();
+  v.CargaPaginaCapacidad();
+  v.dialogo.show();
+  QTest::mouseClick(v.Pagina().btnDefinir, Qt::LeftButton);
+  TVentanaMurosEspecialesForm& f = v.f();
+  ASSERT_TRUE(f.isVisible());
+  auto elementos = [](const QComboBox* c) {
+    std::vector<std::string> n;
+    for (int i = 0; i < c->count(); ++i) n.push_back(c->itemText(i).toStdString());
+    return n;
+  };
+  using Nombres = std::vector<std::string>;
+  EXPECT_EQ(elementos(f.cbSuelo), (Nombres{"C1", "S1", "J1", "P1"}));  // the partition only as stored
+  EXPECT_EQ(elementos(f.cbTecho), (Nombres{"C1", "K1", "J1"}));
+  EXPECT_EQ(elementos(f.cbOpacoExt), (Nombres{"C1", "F1"}));
+  EXPECT_EQ(t(f.cbSuelo), "P1");
+  EXPECT_EQ(t(f.cbTecho), "K1");
+  EXPECT_EQ(t(f.cbOpacoExt), "F1");
+
+  QTest::mouseClick(f.Button1, Qt::LeftButton);
+  EXPECT_TRUE(cajas.mensajes.empty()) << ::testing::PrintToString(textos());
+  EXPECT_FALSE(f.isVisible());
+  const ListaCadenas nombres = especiales();
+  ASSERT_EQ(nombres.size(), 2u);
+  auto* escrito = static_cast<MurosEspeciales*>(bdMEspeciales::DameLista(3)->BuscaPorNombre(nombres[1]));
+  for (const char* clave : {"Suelo", "techo", "ConstrucciónInt", "ConstrucciónExt"}) {
+    std::string antes, ahora;
+    g->DamePropiedad(clave, antes);
+    escrito->DamePropiedad(clave, ahora);
+    EXPECT_EQ(ahora, antes) << clave;
+  }
+
+  // A gallery defined anew offers the same lists, with no partition under its floor.
+  bdMEspeciales::DameLista(3)->Vacia();
+  pared->PonPropiedad("TipoElementoCA", "");
+  define("Galería acristalada");
+  EXPECT_EQ(elementos(f.cbSuelo), (Nombres{"C1", "S1", "J1"}));
+  EXPECT_EQ(f.cbSuelo->currentIndex(), -1);
+}
+
 TEST_F(MurosEspecialesFormulario, TallSpaceAndMissingConstructionFailTheAccept) {
   espacio->PonPropiedad("Altura", "12");  // "AlturaEsp" above its 10 m range
   VistaPrueba& v = define("Muro solar");
