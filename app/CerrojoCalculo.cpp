@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <map>
 #include <memory>
-#include <vector>
 
 #include "core/Directorios.h"
 #include "platform/CerrojoFichero.h"
@@ -11,33 +11,38 @@
 
 namespace {
 
-// The folders whose work files a calculation writes and reads under fixed names: the
-// temporary folder, the data folder (the engine's and the generator's inputs) and the
-// results folder (their outputs). Each is locked on its own, so two installations that
-// share one of them (one home, two cache folders) never calculate into it at once.
+const char* const kFichero = "Calculo.lck";
+
 struct Carpeta {
   std::string ruta;
   const char* cual;
 };
-std::vector<Carpeta> rutas() {
-  Directorios* d = Directorios::DameInstancia();
-  std::vector<Carpeta> r = {{d->DameRutaTemporal("Calculo.lck"), "temporal"}};
-  for (const Carpeta& otra : {Carpeta{d->DameRutaDatos("Calculo.lck"), "de datos"},
-                              Carpeta{d->DameRutaResultados("Calculo.lck"), "de resultados"}})
-    if (std::none_of(r.begin(), r.end(), [&](const Carpeta& c) { return c.ruta == otra.ruta; })) r.push_back(otra);
+
+std::vector<Carpeta> carpetas(const std::string& rutaProyecto) {
+  std::vector<Carpeta> r = {{CerrojoCalculo::Ruta(), "temporal"}};
+  const std::vector<std::string> propias = CerrojoCalculo::RutasProyecto(rutaProyecto);
+  const char* const cuales[] = {"de datos", "de resultados", "de documentos"};
+  for (size_t i = 0; i < propias.size(); ++i)
+    if (std::none_of(r.begin(), r.end(), [&](const Carpeta& c) { return c.ruta == propias[i]; }))
+      r.push_back({propias[i], cuales[i]});
   return r;
 }
 
-std::vector<std::unique_ptr<CerrojoFichero>>& cerrojos() {
-  static std::vector<std::unique_ptr<CerrojoFichero>> c;
-  return c;
+// The locks this process holds, each with the count of the calculations that joined it.
+struct Retenido {
+  std::unique_ptr<CerrojoFichero> cerrojo;
+  int usos = 0;
+};
+std::map<std::string, Retenido>& tomados() {
+  static std::map<std::string, Retenido> t;
+  return t;
 }
 
-int usos = 0;
-
-void sueltaTodos() {
-  for (auto& c : cerrojos()) c->Suelta();
-  cerrojos().clear();
+void suelta(const std::string& ruta) {
+  auto it = tomados().find(ruta);
+  if (it == tomados().end() || --it->second.usos > 0) return;
+  it->second.cerrojo->Suelta();
+  tomados().erase(it);
 }
 
 }  // namespace
@@ -46,32 +51,46 @@ const char* const CerrojoCalculo::kMensaje =
     "La instalaci\xC3\xB3n est\xC3\xA1 calculando otro proyecto. Espere a que termine ese c\xC3\xA1lculo y "
     "vuelva a calcular.";
 
-std::string CerrojoCalculo::Ruta() { return Directorios::DameInstancia()->DameRutaTemporal("Calculo.lck"); }
+std::string CerrojoCalculo::Ruta() { return Directorios::DameInstancia()->DameRutaTemporal(kFichero); }
 
-CerrojoCalculo::CerrojoCalculo() {
-  if (usos == 0) {
-    for (const auto& [ruta, cual] : rutas()) {
+std::vector<std::string> CerrojoCalculo::RutasProyecto(const std::string& rutaProyecto) {
+  const Directorios* d = Directorios::DameInstancia();
+  const std::string carpeta = Directorios::CarpetaProyecto(rutaProyecto);
+  return {d->DameRutaDatos("") + carpeta + kFichero, d->DameRutaResultados("") + carpeta + kFichero,
+          d->DameRutaDocumentos("") + carpeta + kFichero};
+}
+
+CerrojoCalculo::CerrojoCalculo(const std::string& rutaProyecto) {
+  for (const auto& [ruta, cual] : carpetas(rutaProyecto)) {
+    auto it = tomados().find(ruta);
+    if (it == tomados().end()) {
       std::error_code ec;
       std::filesystem::create_directories(std::filesystem::path(ruta).parent_path(), ec);
       auto cerrojo = std::make_unique<CerrojoFichero>();
       if (!cerrojo->Toma(ruta)) {
         // A folder the user cannot write is not another calculation: say which it is.
         const int error = cerrojo->ErrorApertura();
-        motivo_ = error == 0 ? std::string(kMensaje)
-                             : ficheros::noSeEscribe(ruta, error) + " La carpeta " + cual +
-                                   " de la instalaci\xC3\xB3n ha de poder escribirse (compruebe los permisos de su "
-                                   "carpeta personal, HOME, XDG_DATA_HOME o XDG_CACHE_HOME).";
-        sueltaTodos();
+        if (error != 0)
+          motivo_ = ficheros::noSeEscribe(ruta, error) + " La carpeta " + cual +
+                    " de la instalaci\xC3\xB3n ha de poder escribirse (compruebe los permisos de su carpeta "
+                    "personal, HOME, XDG_DATA_HOME o XDG_CACHE_HOME).";
+        else if (ruta == Ruta())
+          motivo_ = kMensaje;
+        else
+          motivo_ = "Otro programa est\xC3\xA1 calculando este mismo proyecto (" + rutaProyecto + ", cerrojo " +
+                    ruta + "). Espere a que termine ese c\xC3\xA1lculo y vuelva a calcular.";
+        for (const std::string& r : tomadas_) suelta(r);
+        tomadas_.clear();
         return;
       }
-      cerrojos().push_back(std::move(cerrojo));
+      it = tomados().emplace(ruta, Retenido{std::move(cerrojo), 0}).first;
     }
+    ++it->second.usos;
+    tomadas_.push_back(ruta);
   }
-  ++usos;
   tomado_ = true;
 }
 
 CerrojoCalculo::~CerrojoCalculo() {
-  if (!tomado_) return;
-  if (--usos == 0) sueltaTodos();
+  for (const std::string& r : tomadas_) suelta(r);
 }

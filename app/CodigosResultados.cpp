@@ -13,7 +13,7 @@
 namespace codigosresultados {
 
 std::string RutaDescripcion() {
-  const std::string ruta = Directorios::DameInstancia()->DameRutaDatos("NewBDL.inp");
+  const std::string ruta = Directorios::DameInstancia()->DameRutaDatosProyecto("NewBDL.inp");
   const std::string encontrada = buscafichero::busca(ruta);
   return encontrada.empty() ? ruta : encontrada;
 }

@@ -469,9 +469,9 @@ bool ProgramaPrincipal::PreparaDescripcionAbierta() {
   MarcaReferencias();
   // The engine's input of a calculation that another program runs on this installation
   // is left alone: the calculate button writes this project's again.
-  const CerrojoCalculo cerrojo;
+  const CerrojoCalculo cerrojo(directorios->DameProyecto());
   if (!cerrojo.Tomado()) return false;
-  return EscribeBDL(directorios->DameRutaDatos("NewBDL.inp"), version->DameVersion());
+  return EscribeBDL(directorios->DameRutaDatosProyecto("NewBDL.inp"), version->DameVersion());
 }
 
 void ProgramaPrincipal::CargaSistemas(vistaGeneral* sistemas, const std::string& ficheroXML, bool abierto) {
@@ -537,7 +537,7 @@ void ProgramaPrincipal::CargaProyecto(const std::string& nombre) {
       // The stamp of the description just written is checked as it is read back; the
       // open goes on whatever it says.
       inspectorCTE sello;
-      if (descrita) sello.CalculaCodigoDescripcion(directorios->DameRutaDatos("NewBDL.inp"));
+      if (descrita) sello.CalculaCodigoDescripcion(directorios->DameRutaDatosProyecto("NewBDL.inp"));
       if (descrita && sello.LeeCodigoDescripcion()) sello.CompruebaCodigoDescripcion();
       if (idioma->DameIdioma() == Idioma::Regional) ventana_.PonVisible("btnExportar", false);
     } else if (edicion == Version::Brimsel || edicion == Version::CapacidadesAdicionales ||

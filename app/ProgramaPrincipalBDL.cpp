@@ -169,7 +169,7 @@ void seccionHorarios(std::ostream& s, unsigned char e) {
 bool ProgramaPrincipal::EscribeDescripcion(const std::string& ruta, unsigned char e, bool generador) {
   edificio = Edificio::DameInstancia("Edificio");
   const Forma forma = generador ? Forma::Generador
-                      : ruta == Directorios::DameInstancia()->DameRutaDatos("NewBDL.inp") ? Forma::Motor
+                      : ruta == Directorios::DameInstancia()->DameRutaDatosProyecto("NewBDL.inp") ? Forma::Motor
                                                                                            : Forma::Proyecto;
   FicheroLog::DameInstancia()->Inicializa();
   for (const auto& [tipo, texto] : defectosLeidos_) FicheroLog::DameInstancia()->AnadeError(tipo, texto);

@@ -115,13 +115,13 @@ void ProgramaPrincipal::btnCalcularClick() {
   // Held until the results are loaded (not while their form is open); another program
   // calculating on this installation refuses this calculation before any file is touched.
   std::optional<CerrojoCalculo> cerrojo;
-  cerrojo.emplace();
+  cerrojo.emplace(directorios->DameProyecto());
   if (RechazaSiCalculando(*cerrojo)) return;
   PreparaCalculo();
   // The certification chain keeps the run log with the results it reuses, and deletes
   // it with them when it runs the engine.
   if (version->DameVersion() != Version::Brimsel) borra(directorios->DameRutaTemporalProyecto(nombreProyecto + ".log"));
-  borra(directorios->DameRutaResultados("newbdl.res"));
+  borra(directorios->DameRutaResultadosProyecto("newbdl.res"));
   RenuevaTemporal();
   LimpiaYMarcaReferencias();
 

@@ -103,8 +103,9 @@ int ProgramaPrincipal::ArrancaHijo(const std::string& programa, const std::vecto
   std::string orden = programa;
   for (const std::string& p : palabras) orden += " " + p;
   Etapa(orden);
-  // The engine's stop message reaches the user once: through MuestraErrorCalculo.
-  std::vector<std::string> entorno;
+  // The engine's stop message reaches the user once: through MuestraErrorCalculo. The
+  // child reads and writes in the project's own data and results folders.
+  std::vector<std::string> entorno = directorios->DameEntornoProyecto();
   if (muestraSuError) entorno.push_back(mensajesmotor::kEntrada);
   if (!errores.empty()) return procesos::EjecutaYEsperaErrores(ruta, palabras, carpeta, entorno, errores);
   return procesos::EjecutaYEspera(ruta, palabras, carpeta, entorno);
@@ -162,7 +163,7 @@ bool ProgramaPrincipal::PreparaEjecucionMotor(const std::string& clima) {
     error->Muestra(1, clima);
     return false;
   }
-  borra(directorios->DameRutaResultados("newbdl.res"));
+  borra(directorios->DameRutaResultadosProyecto("newbdl.res"));
   return true;
 }
 
@@ -195,7 +196,7 @@ void ProgramaPrincipal::EmpiezaEjecucion() {
   BorraSello();
   registroNoEscritoDicho_ = false;
   avisosDichos_.clear();
-  borra(directorios->DameRutaTemporal("newbdl.log"));
+  borra(directorios->DameRutaTemporalProyecto("newbdl.log"));
   borra(directorios->DameRutaTemporalProyecto(nombreProyecto + ".log"));
   borra(directorios->DameRutaResultadosProyecto(nombreProyecto + ".log"));
   borra(directorios->DameRutaResultadosProyecto(nombreReferencia + ".res"));
@@ -211,17 +212,17 @@ bool ProgramaPrincipal::CalculaEdificioObjeto() {
   // programs to run on the previous one.
   Etapa("entradas del motor y del generador");
   if (!CompruebaVidriosTrombe()) return false;
-  if (!EscribeBDL(directorios->DameRutaDatos("NewBDL.inp"), edicion)) return false;
-  if (!cabeEnMemoria(directorios->DameRutaDatos("NewBDL.inp"))) return false;
+  if (!EscribeBDL(directorios->DameRutaDatosProyecto("NewBDL.inp"), edicion)) return false;
+  if (!cabeEnMemoria(directorios->DameRutaDatosProyecto("NewBDL.inp"))) return false;
   if (!FicheroLog::DameInstancia()->TodoCorrecto() && !modoLote) return false;
-  if (!EscribeBDL2(directorios->DameRutaDatos("NewBDL.inp2"), edicion)) return false;
+  if (!EscribeBDL2(directorios->DameRutaDatosProyecto("NewBDL.inp2"), edicion)) return false;
   const std::string clima = valorEdificio(edificio, "Meteorologico");
   if (!PreparaEjecucionMotor(clima)) return false;
   const std::string zona = valorEdificio(edificio, regional ? "Cod Zona" : "Zona");
   const int codigo = ArrancaHijo(
       kMotor, {"newBDL.inp", clima, zona, "rr", regional ? "Tablas(Kwelt).dat" : "Tablas(Plox).dat"}, true, true);
   if (codigo == 0) {
-    if (!copia(directorios->DameRutaResultados("newbdl.res"), directorios->DameRutaResultadosProyecto(nombreObjeto + ".res"))) {
+    if (!copia(directorios->DameRutaResultadosProyecto("newbdl.res"), directorios->DameRutaResultadosProyecto(nombreObjeto + ".res"))) {
       error->MuestraErrorCalculo();
       return false;
     }
@@ -231,8 +232,8 @@ bool ProgramaPrincipal::CalculaEdificioObjeto() {
       referencia = CalculaEdificioReferenciaKwelt();
     } else {
       if (edicion == 4 || edicion == 9) {
-        const std::string resumen = directorios->DameRutaTemporal("ResumenRCC.bin");
-        if (!copia(resumen, directorios->DameRutaTemporal("ResumenRCC_O.bin")) ||
+        const std::string resumen = directorios->DameRutaTemporalProyecto("ResumenRCC.bin");
+        if (!copia(resumen, directorios->DameRutaTemporalProyecto("ResumenRCC_O.bin")) ||
             !copia(resumen, directorios->DameRutaTemporalProyecto(nombreObjeto + "RCC.bin"))) {
           error->MuestraErrorCalculo();
           return false;
@@ -242,13 +243,13 @@ bool ProgramaPrincipal::CalculaEdificioObjeto() {
     }
     if (!referencia) return false;
     HabilitaResultados(true);
-    copia(directorios->DameRutaTemporal("newbdl.log"), directorios->DameRutaTemporalProyecto(nombreProyecto + ".log"));
-    copia(directorios->DameRutaTemporal("error.log"), directorios->DameRutaResultadosProyecto(nombreProyecto + ".log"));
+    copia(directorios->DameRutaTemporalProyecto("newbdl.log"), directorios->DameRutaTemporalProyecto(nombreProyecto + ".log"));
+    copia(directorios->DameRutaTemporalProyecto("error.log"), directorios->DameRutaResultadosProyecto(nombreProyecto + ".log"));
     SellaResultados();
     return true;
   }
   if (codigo == 2) {
-    copia(directorios->DameRutaTemporal("newbdl.log"), directorios->DameRutaTemporalProyecto(nombreProyecto + ".log"));
+    copia(directorios->DameRutaTemporalProyecto("newbdl.log"), directorios->DameRutaTemporalProyecto(nombreProyecto + ".log"));
     if (VentanaRequerimientos* requerimientos = subsistemas::DameVentanaRequerimientos())
       requerimientos->Muestra(nombreProyecto);
     else
@@ -266,10 +267,10 @@ bool ProgramaPrincipal::CalculaSoloEdificioObjeto() {
   EmpiezaEjecucion();
   Etapa("entradas del motor y del generador");
   if (!CompruebaVidriosTrombe()) return false;
-  if (!EscribeBDL(directorios->DameRutaDatos("NewBDL.inp"), edicion) ||
-      !EscribeBDL2(directorios->DameRutaDatos("NewBDL.inp2"), edicion))
+  if (!EscribeBDL(directorios->DameRutaDatosProyecto("NewBDL.inp"), edicion) ||
+      !EscribeBDL2(directorios->DameRutaDatosProyecto("NewBDL.inp2"), edicion))
     return false;
-  if (!cabeEnMemoria(directorios->DameRutaDatos("NewBDL.inp"))) return false;
+  if (!cabeEnMemoria(directorios->DameRutaDatosProyecto("NewBDL.inp"))) return false;
   if (!FicheroLog::DameInstancia()->TodoCorrecto()) {
     error->Muestra(10, nombreProyecto);
     return false;
@@ -284,16 +285,16 @@ bool ProgramaPrincipal::CalculaSoloEdificioObjeto() {
     if (codigo != kRechazado) error->MuestraErrorCalculo();
     return false;
   }
-  const std::string resumen = directorios->DameRutaTemporal("ResumenRCC.bin");
-  if (!copia(directorios->DameRutaResultados("newbdl.res"), directorios->DameRutaResultadosProyecto(nombreObjeto + ".res")) ||
-      !copia(resumen, directorios->DameRutaTemporal("ResumenRCC_O.bin")) ||
+  const std::string resumen = directorios->DameRutaTemporalProyecto("ResumenRCC.bin");
+  if (!copia(directorios->DameRutaResultadosProyecto("newbdl.res"), directorios->DameRutaResultadosProyecto(nombreObjeto + ".res")) ||
+      !copia(resumen, directorios->DameRutaTemporalProyecto("ResumenRCC_O.bin")) ||
       !copia(resumen, directorios->DameRutaTemporalProyecto(nombreObjeto + "RCC.bin"))) {
     error->MuestraErrorCalculo();
     return false;
   }
   if (!codigosresultados::EscribeCodigo(nombreObjeto)) return false;
-  copia(directorios->DameRutaTemporal("newbdl.log"), directorios->DameRutaTemporalProyecto(nombreProyecto + ".log"));
-  copia(directorios->DameRutaTemporal("error.log"), directorios->DameRutaResultadosProyecto(nombreProyecto + ".log"));
+  copia(directorios->DameRutaTemporalProyecto("newbdl.log"), directorios->DameRutaTemporalProyecto(nombreProyecto + ".log"));
+  copia(directorios->DameRutaTemporalProyecto("error.log"), directorios->DameRutaResultadosProyecto(nombreProyecto + ".log"));
   SellaResultados();
   return true;
 }
@@ -301,9 +302,9 @@ bool ProgramaPrincipal::CalculaSoloEdificioObjeto() {
 bool ProgramaPrincipal::CorreReferencia(const std::string& zona, const std::string& tablas, bool regional) {
   // The generator must write the reference afresh: an earlier project's reference or
   // element table left in place would otherwise be calculated and rated.
-  borra(directorios->DameRutaResultados("NewBDLO.tbl"));
-  borra(directorios->DameRutaDatos("newBDL.REF"));
-  if (!copia(directorios->DameRutaResultados("NewBDL.tbl"), directorios->DameRutaResultados("NewBDLO.tbl"))) {
+  borra(directorios->DameRutaResultadosProyecto("NewBDLO.tbl"));
+  borra(directorios->DameRutaDatosProyecto("newBDL.REF"));
+  if (!copia(directorios->DameRutaResultadosProyecto("NewBDL.tbl"), directorios->DameRutaResultadosProyecto("NewBDLO.tbl"))) {
     error->MuestraErrorCalculo();
     return false;
   }
@@ -313,17 +314,17 @@ bool ProgramaPrincipal::CorreReferencia(const std::string& zona, const std::stri
     return false;
   }
   // The reference runs keep what they say: the engine writes no error report for them.
-  const std::string errores = directorios->DameRutaTemporal("referencia.err");
+  const std::string errores = directorios->DameRutaTemporalProyecto("referencia.err");
   borra(errores);
   const std::string entradaGenerador = regional ? "newbdl.inp2" : "newBDL.inp2";
   const int generador =
       ArrancaHijo(kGenerador, {entradaGenerador, "NewBDLO.tbl", "newBDL.REF", zona, tablas}, true, false, errores);
   if (generador == kRechazado) return false;
-  if (generador != 0 || !existe(directorios->DameRutaDatos("newBDL.REF"))) {
+  if (generador != 0 || !existe(directorios->DameRutaDatosProyecto("newBDL.REF"))) {
     MuestraFalloReferencia(kGenerador, entradaGenerador, generador, errores);
     return false;
   }
-  borra(directorios->DameRutaResultados("newbdl.res"));
+  borra(directorios->DameRutaResultadosProyecto("newbdl.res"));
   const int motor = ArrancaHijo(kMotor, {"newBDL.ref", clima, zona, "rr", tablas}, false, true, errores);
   if (motor != 0) {
     if (motor != kRechazado) MuestraFalloReferencia(kMotor, "newBDL.REF", motor, errores);
@@ -335,8 +336,8 @@ bool ProgramaPrincipal::CorreReferencia(const std::string& zona, const std::stri
 bool ProgramaPrincipal::CalculaEdificioReferencia() {
   BorraSello();
   if (!CorreReferencia(valorEdificio(edificio, "Zona"), "Tablas(Plox).dat", false)) return false;
-  if (!copia(directorios->DameRutaTemporal("ResumenRCC.bin"), directorios->DameRutaTemporalProyecto(nombreReferencia + "RCC.bin")) ||
-      !copia(directorios->DameRutaResultados("newbdl.res"), directorios->DameRutaResultadosProyecto(nombreReferencia + ".res"))) {
+  if (!copia(directorios->DameRutaTemporalProyecto("ResumenRCC.bin"), directorios->DameRutaTemporalProyecto(nombreReferencia + "RCC.bin")) ||
+      !copia(directorios->DameRutaResultadosProyecto("newbdl.res"), directorios->DameRutaResultadosProyecto(nombreReferencia + ".res"))) {
     error->MuestraErrorCalculo();
     return false;
   }
@@ -349,8 +350,8 @@ bool ProgramaPrincipal::CalculaEdificioReferenciaKwelt() {
   std::string codZona;
   Ciudad::DameInstancia()->DameValorCadena("Cod Zona", codZona);
   if (!CorreReferencia(codZona, "Tablas(Kwelt).dat", true)) return false;
-  if (!copia(directorios->DameRutaResultados("NewBDL.tbl"), directorios->DameRutaResultadosProyecto(nombreReferencia + ".tbl")) ||
-      !copia(directorios->DameRutaResultados("newbdl.res"), directorios->DameRutaResultadosProyecto(nombreReferencia + ".res"))) {
+  if (!copia(directorios->DameRutaResultadosProyecto("NewBDL.tbl"), directorios->DameRutaResultadosProyecto(nombreReferencia + ".tbl")) ||
+      !copia(directorios->DameRutaResultadosProyecto("newbdl.res"), directorios->DameRutaResultadosProyecto(nombreReferencia + ".res"))) {
     error->MuestraErrorCalculo();
     return false;
   }

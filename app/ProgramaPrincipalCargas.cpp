@@ -83,7 +83,7 @@ void ProgramaPrincipal::AnadeAgrupacionesPendientes() {
 
 bool ProgramaPrincipal::EscribeEntradaCargas(int modo) {
   const bool punta = modo >= 0;
-  const std::string ruta = directorios->DameRutaDatos(punta ? "Punta.inp" : "Demanda.inp");
+  const std::string ruta = directorios->DameRutaDatosProyecto(punta ? "Punta.inp" : "Demanda.inp");
   FicheroLog::DameInstancia()->Inicializa();
   BloquesDescripcion* bloques = subsistemas::DameBloquesDescripcion();
   std::ostringstream s;
@@ -197,7 +197,7 @@ bool ProgramaPrincipal::CalculaDemanda() {
       return false;
     }
     // A failed run must not leave the previous run's results to be read as this one's.
-    ficheros::borraSalida(existente(directorios->DameRutaResultados("Demanda.res")));
+    ficheros::borraSalida(existente(directorios->DameRutaResultadosProyecto("Demanda.res")));
     const int codigo = ArrancaHijo("Zembra", {"Demanda.inp", clima, zona, "Res1.res", "Tablas(Plox).dat"}, false, true);
     if (codigo != 0) {
       if (codigo != kRechazado) error->MuestraErrorCalculo();
@@ -266,7 +266,7 @@ bool ProgramaPrincipal::CalculaCargasPunta() {
     }
     // The load files the engine writes; a failed run must leave none of a previous one.
     for (const char* f : {"Cargas.TV", "Cargas.TC"})
-      ficheros::borraSalida(existente(directorios->DameRutaTemporal(f)));
+      ficheros::borraSalida(existente(directorios->DameRutaTemporalProyecto(f)));
     const int codigo =
         ArrancaHijo("Zembra", {"Punta.inp", "Extremo.ext", "A3", "Res1E.res", "Tablas(Plox).dat"}, false);
     if (codigo != 0) {
@@ -276,10 +276,10 @@ bool ProgramaPrincipal::CalculaCargasPunta() {
     }
     ventana_.ProcesaMensajes();
     for (const char* ext : {".TV", ".TC"}) {
-      const std::string destino = directorios->DameRutaTemporal("Cargas" + std::to_string(n) + ext);
+      const std::string destino = directorios->DameRutaTemporalProyecto("Cargas" + std::to_string(n) + ext);
       ficheros::borraSalida(existente(destino));
       std::error_code ec;
-      fs::rename(existente(directorios->DameRutaTemporal(std::string("Cargas") + ext)), destino, ec);
+      fs::rename(existente(directorios->DameRutaTemporalProyecto(std::string("Cargas") + ext)), destino, ec);
     }
   }
   ventana_.ProcesaMensajes();

@@ -154,7 +154,9 @@ void escribeDescripcion(DocumentoPDFTarvo& doc, ObjetoBase* ed, GestorBD* gestor
 }  // namespace
 
 std::string ProgramaPrincipal::RutaInforme(const std::string& sufijo) const {
-  return directorios->DameRutaDocumentos(nombreProyecto + sufijo + ".pdf");
+  // The project's own documents folder: no run hands out a report of another project of
+  // that name.
+  return directorios->DameRutaDocumentosProyecto(nombreProyecto + sufijo + ".pdf");
 }
 
 void ProgramaPrincipal::HabilitaGrabarDiscos(bool habilitado) { ventana_.PonHabilitado("btnGrabarDiscos", habilitado); }
@@ -292,7 +294,7 @@ bool ProgramaPrincipal::InformeCumplimiento(const std::string& ruta, bool resumi
   if (idioma->DameIdioma() != Idioma::Regional && !VeredictoCalculo(veredicto)) return false;
   DocumentoPDFTarvo doc;
   doc.PonCumplimiento();
-  if (!(ruta.empty() ? doc.Abre(nombreProyecto) : doc.AbreEn(ruta))) return false;
+  if (!doc.AbreEn(ruta.empty() ? RutaInforme("") : ruta)) return false;
   const bool regional = idioma->DameIdioma() == Idioma::Regional;
   ResultadosTarvo* resultados = resultadosTarvo_.get();
   Edificio* ed = edificio;
@@ -486,7 +488,7 @@ void ProgramaPrincipal::EscribeProyectosLote(DocumentoPDFTarvo& doc) {
 void ProgramaPrincipal::InformeCapacidades(int tipo) {
   {
     DocumentoPDFTarvo doc;
-    if (!doc.Abre(nombreProyecto + "CMP")) return;
+    if (!doc.AbreEn(RutaInforme("CMP"))) return;
     CursorEspera(true);
     doc.EscribePortada(datosGenerales(nombreProyecto, edificio));
     if (version->DameVersion() == Version::Preprocesador) EscribeProyectosLote(doc);

@@ -226,7 +226,7 @@ void ProgramaPrincipal::CalculaCertificacionLote() {
   ventana_.ProcesaMensajes();
   LevantaBotones();
   CursorEspera(true);
-  const CerrojoCalculo cerrojo;
+  const CerrojoCalculo cerrojo(directorios->DameProyecto());
   if (RechazaSiCalculando(cerrojo)) {
     MarcaSinCalcular();
     return;
@@ -236,7 +236,7 @@ void ProgramaPrincipal::CalculaCertificacionLote() {
   borra(directorios->DameRutaResultadosProyecto(nombreObjeto + ".res"));
   borra(directorios->DameRutaResultadosProyecto(nombreReferencia + ".res"));
   borra(directorios->DameRutaTemporalProyecto(nombreProyecto + ".log"));
-  borra(directorios->DameRutaResultados("newbdl.res"));
+  borra(directorios->DameRutaResultadosProyecto("newbdl.res"));
   RenuevaTemporal();
   LimpiaYMarcaReferencias();
   motivoCalificacionLote_.clear();

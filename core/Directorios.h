@@ -14,6 +14,7 @@
 // line ("--edicion N") stands in front of both.
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace buscainstalacion {
 struct Instalacion;
@@ -50,14 +51,24 @@ class Directorios {
   // The project whose results are kept (its file's path; empty or "Defecto": none). A
   // project keeps its results, records and logs in a folder of its own inside the
   // results and the temporary folders, named after its file and its absolute path, so
-  // two projects of one name in two folders never read each other's files. The folder
-  // is made by what writes into it first.
+  // two projects of one name in two folders never read each other's files. Its folder
+  // of the results folder is made by what writes into it first; those of the data,
+  // temporary and documents folders by their path builders below.
   void PonProyecto(const std::string& rutaProyecto);
   const std::string& DameProyecto() const { return proyecto_; }
   // "<name>-<16 hex digits of the digest of the absolute path>/", "" for no project.
   static std::string CarpetaProyecto(const std::string& rutaProyecto);
   std::string DameRutaResultadosProyecto(const std::string& fichero) const;
   std::string DameRutaTemporalProyecto(const std::string& fichero) const;
+  // The engine's, the generator's and the systems simulator's inputs and outputs, and the
+  // reports a calculation writes for itself, lie in the project's own folder of the data,
+  // results, temporary and documents folders: projects of one name never share them,
+  // wherever the data and cache folders lie.
+  std::string DameRutaDatosProyecto(const std::string& fichero) const;
+  std::string DameRutaDocumentosProyecto(const std::string& fichero) const;
+  // What a child of the calculation is given in its environment so that its data,
+  // results and temporary folders are the project's (empty for no project).
+  std::vector<std::string> DameEntornoProyecto() const;
   // The same for another project's file (the averaging program's list).
   std::string DameRutaResultadosDe(const std::string& rutaProyecto, const std::string& fichero) const;
   std::string DameRutaTemporalDe(const std::string& rutaProyecto, const std::string& fichero) const;

@@ -1,9 +1,10 @@
-// The folder of one project inside the results and temporary folders.
+// The folder of one project inside the data, results, temporary and documents folders.
 #include <filesystem>
 #include <system_error>
 
 #include "core/CodigoIntegridad.h"
 #include "core/Directorios.h"
+#include "platform/Instalacion.h"
 
 namespace fs = std::filesystem;
 
@@ -13,6 +14,16 @@ bool sinProyecto(const std::string& ruta) { return ruta.empty() || ruta == "Defe
 
 std::string enCarpeta(const std::string& base, const std::string& carpeta, const std::string& fichero) {
   return base + carpeta + fichero;
+}
+
+// The same, the project's folder made on first use: what the calculation writes there
+// (its inputs, its reports) needs it before the first write.
+std::string creada(const std::string& base, const std::string& carpeta, const std::string& fichero) {
+  if (!carpeta.empty()) {
+    std::error_code ec;
+    fs::create_directories(base + carpeta, ec);
+  }
+  return enCarpeta(base, carpeta, fichero);
 }
 
 }  // namespace
@@ -36,7 +47,9 @@ std::string Directorios::DameRutaResultadosProyecto(const std::string& f) const 
 }
 
 std::string Directorios::DameRutaTemporalProyecto(const std::string& f) const {
-  return DameRutaTemporalDe(proyecto_, f);
+  // The engine's and the generator's scratch files lie there too: it is there before
+  // they start.
+  return creada(DameRutaTemporal(""), CarpetaProyecto(proyecto_), f);
 }
 
 std::string Directorios::DameRutaResultadosDe(const std::string& rutaProyecto, const std::string& f) const {
@@ -45,4 +58,18 @@ std::string Directorios::DameRutaResultadosDe(const std::string& rutaProyecto, c
 
 std::string Directorios::DameRutaTemporalDe(const std::string& rutaProyecto, const std::string& f) const {
   return enCarpeta(DameRutaTemporal(""), CarpetaProyecto(rutaProyecto), f);
+}
+
+std::string Directorios::DameRutaDatosProyecto(const std::string& f) const {
+  return creada(DameRutaDatos(""), CarpetaProyecto(proyecto_), f);
+}
+
+std::string Directorios::DameRutaDocumentosProyecto(const std::string& f) const {
+  return creada(DameRutaDocumentos(""), CarpetaProyecto(proyecto_), f);
+}
+
+std::vector<std::string> Directorios::DameEntornoProyecto() const {
+  const std::string entrada = buscainstalacion::EntornoProyecto(CarpetaProyecto(proyecto_));
+  if (entrada.empty()) return {};
+  return {entrada};
 }

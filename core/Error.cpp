@@ -320,7 +320,7 @@ void Error::MuestraEnElemento(int tipo, const std::string& nombre, const std::st
 
 void Error::MuestraErrorCalculo() const {
   std::string bytes;
-  if (!ficheros::leeFichero(Directorios::DameInstancia()->DameRutaTemporal("Error.log"), bytes)) {
+  if (!ficheros::leeFichero(Directorios::DameInstancia()->DameRutaTemporalProyecto("Error.log"), bytes)) {
     Muestra(54);
     return;
   }

@@ -26,7 +26,7 @@ class Error {
                                     const std::string& nombreInexistente) const;
   void MuestraNombreRepetido(int tipo, const std::string& nombre) const;
   void MuestraEnElemento(int tipo, const std::string& nombre, const std::string& texto) const;
-  // Shows the engine's "Error.log" of the temporary directory (message 54 when it is
+  // Shows the engine's "Error.log" of the project's temporary folder (message 54 when it is
   // missing, empty or begins with a blank).
   void MuestraErrorCalculo() const;
   // The engine's message as the user reads it: a place in a description the program

@@ -58,8 +58,9 @@ Directorios::Directorios(std::string directorioPrograma, bool soloAqui)
   dat_ = carpeta("DAT ");
   met_ = carpeta("MET ");
   metRelativa_ = leeClave("MET ");
-  // Nothing is written into a shared installation: these files go to the user's.
-  auxiliar_ = instalacion_.Compartida() ? instalacion_.Carpeta("TMP", "") : programa_;
+  // Nothing is written into a shared installation: these files go to the user's
+  // temporary folder (the project's, in a calculation).
+  auxiliar_ = instalacion_.Compartida() ? (instalacion_.proyecto.empty() ? instalacion_.Carpeta("TMP", "") : tmp_) : programa_;
   // The registry reader lives only while the folders are taken.
   const Registro* registro = Registro::DameInstancia();
   registro->DameValor("Vosk", &vosk_);

@@ -17,6 +17,7 @@ namespace {
 
 const char* const kVariableRaiz = "BRIMSEL_QYT_INSTALACION";
 const char* const kVariableCompartida = "BRIMSEL_QYT_COMPARTIDA";
+const char* const kVariableProyecto = "BRIMSEL_QYT_CARPETA_PROYECTO";
 const char* const kMarcaArbol = "arbol-compilacion.ini";
 
 std::string conBarra(std::string d) {
@@ -124,7 +125,9 @@ std::string CarpetaEjecutable() {
   return conBarra(exe.parent_path().string());
 }
 
-Instalacion Busca(const std::string& local, bool soloLocal) {
+namespace {
+
+Instalacion buscaInstalacion(const std::string& local, bool soloLocal) {
   const std::string propia = conBarra(local);
   std::string buscado = propia + "config.ini";
   if (existeConfig(propia) || soloLocal) {
@@ -160,6 +163,27 @@ Instalacion Busca(const std::string& local, bool soloLocal) {
   return i;
 }
 
+// One folder's name, never a path: a value that could lead out of the data or results
+// folder is no project's.
+bool nombreDeCarpeta(const std::string& v) {
+  return !v.empty() && v != "." && v != ".." && v.find('/') == std::string::npos;
+}
+
+}  // namespace
+
+Instalacion Busca(const std::string& local, bool soloLocal) {
+  Instalacion i = buscaInstalacion(local, soloLocal);
+  const std::string proyecto = variable(kVariableProyecto);
+  if (i.Encontrada() && nombreDeCarpeta(proyecto)) i.proyecto = proyecto + "/";
+  return i;
+}
+
+std::string EntornoProyecto(const std::string& carpeta) {
+  std::string nombre = carpeta;
+  while (!nombre.empty() && nombre.back() == '/') nombre.pop_back();
+  return nombreDeCarpeta(nombre) ? std::string(kVariableProyecto) + "=" + nombre : std::string();
+}
+
 void Transmite(const Instalacion& i) {
   if (!i.Encontrada()) return;
   setenv(kVariableRaiz, i.raiz.c_str(), 1);
@@ -170,8 +194,12 @@ void Transmite(const Instalacion& i) {
 }
 
 std::string Instalacion::Carpeta(const std::string& claveConfig, const std::string& relativo) const {
-  if (!Compartida()) return raiz + relativo;
   const std::string clave = sinBlancos(claveConfig);
+  // A calculation's own inputs, outputs and scratch files lie in its project's folder.
+  if (!proyecto.empty() && (clave == "RES" || clave == "DAT"))
+    return creada((Compartida() ? usuario : raiz) + relativo + proyecto);
+  if (!proyecto.empty() && clave == "TMP") return creada((Compartida() ? cache : raiz) + relativo + proyecto);
+  if (!Compartida()) return raiz + relativo;
   if (clave == "EXE") return programas;
   if (clave == "TMP" || clave == "IMT") return creada(cache + relativo);
   // The plans folder holds the user's own drawings, copied there when a plan is chosen.

@@ -26,6 +26,9 @@ struct Instalacion {
   std::string cache;      // the user's temporary folder of a shared installation
   std::string buscado;    // every config.ini looked for, for the message when not found
   bool propia = false;    // found in the program's own folder
+  // The project folder ("<name>-<digest>/") a calculation handed down to this program:
+  // its data, results and temporary folders are that project's own; empty for none.
+  std::string proyecto;
 
   bool Encontrada() const { return !raiz.empty(); }
   bool Compartida() const { return !usuario.empty(); }
@@ -51,6 +54,10 @@ struct Instalacion {
 // local: the folder where the program's own config.ini would lie. soloLocal: a folder
 // given on purpose (tests, scripts) is the only place looked at.
 Instalacion Busca(const std::string& local, bool soloLocal = false);
+
+// The environment entry ("NAME=value") that hands a project's own folder down to a
+// child of its calculation; empty when carpeta is no single folder name.
+std::string EntornoProyecto(const std::string& carpeta);
 
 // Hands the installation down to the programs this process starts.
 void Transmite(const Instalacion& i);

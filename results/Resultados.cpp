@@ -119,7 +119,7 @@ int Resultados::SeparaCampos(const std::string& linea, int& n, std::vector<std::
 
 bool Resultados::LeeResultados(const std::string& nombre, const std::string&) {
   resEdificio.reset();
-  std::ifstream entrada(directorios->DameRutaResultados(nombre + ".res"), std::ios::binary);
+  std::ifstream entrada(directorios->DameRutaResultadosProyecto(nombre + ".res"), std::ios::binary);
   if (!entrada) {
     mensajes->Muestra(7, "");
     return false;
@@ -201,7 +201,7 @@ void Resultados::LeeCargas() {
   const char* nombres[6] = {"Cargas1.TV", "Cargas1.TC", "Cargas2.TV", "Cargas2.TC", "Cargas3.TV", "Cargas3.TC"};
   const int ficheros = numCalculosPunta > 2 ? 6 : numCalculosPunta > 1 ? 4 : 2;
   for (int i = 0; i < ficheros; ++i) {
-    const std::string ruta = directorios->DameRutaTemporal(nombres[i]);
+    const std::string ruta = directorios->DameRutaTemporalProyecto(nombres[i]);
     auto f = std::make_unique<std::ifstream>(ruta, std::ios::binary);
     if (*f)
       ficherosCargas[static_cast<std::size_t>(i)] = std::move(f);
@@ -282,7 +282,7 @@ void Resultados::AnadeVentanas(ObjetoBase* espacioModelo, ResEspacio* espacio, N
       if (!ventana) continue;
       nodo->ventana = ventana->vista;
       const std::string fichero = "V" + numeroc::formato("%03d", numeroVentana) + ".txt";
-      std::ifstream entrada(directorios->DameRutaTemporal(fichero), std::ios::binary);
+      std::ifstream entrada(directorios->DameRutaTemporalProyecto(fichero), std::ios::binary);
       if (entrada) ventana->LeeFicheroVentana(entrada, fichero);
       ventanaModelo->DamePropiedad("Hueco", ventana->tipoHueco);
     }

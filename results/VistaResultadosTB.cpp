@@ -200,7 +200,7 @@ void VistaResultadosTB::Refresca() {
 
 void VistaResultadosTB::Muestra() {
   if (formulario) formulario->Muestra(*this);
-  const std::string resumen = directorios->DameRutaResultados("resumenresultados.txt");
+  const std::string resumen = directorios->DameRutaResultadosProyecto("resumenresultados.txt");
   // No message for the user here, but a summary left unwritten is worth a trace.
   if (!EscribeResumen(resumen)) std::cerr << "No se pudo escribir el resumen de resultados \"" << resumen << "\"\n";
 }

@@ -137,7 +137,7 @@ bool vistaGeneral::EscribeDocumentoSimulador(const std::string& proyecto, pugi::
 
   ComponeDocumentoSimulador(proyecto, xml, edificio, referencia);
 
-  const std::string ruta = directorios->DameRutaDatos(fichero);
+  const std::string ruta = directorios->DameRutaDatosProyecto(fichero);
   try {
     DocumentoXML(xml).Guarda(ruta);
   } catch (const std::exception& e) {
@@ -211,7 +211,7 @@ bool vistaGeneral::CompruebaDocumentoSimulador(const std::string& proyecto, Edif
   pugi::xml_document xml;
   ComponeDocumentoSimulador(proyecto, xml, edificio, false);
   borra(directorios->DameRutaTemporal(kLog));
-  const std::string ruta = directorios->DameRutaDatos(proyecto + "_DS.XML");
+  const std::string ruta = directorios->DameRutaDatosProyecto(proyecto + "_DS.XML");
   try {
     DocumentoXML(xml).Guarda(ruta);
   } catch (const std::exception&) {

@@ -230,14 +230,14 @@ int calcula(const Peticion& peticion, std::FILE* salida) {
     return falla("la instalaci\xC3\xB3n est\xC3\xA1 en ingl\xC3\xA9s (IDIOMA = 1 en config.ini), cuyos textos no "
                  "definen el c\xC3\xA1lculo de la limitaci\xC3\xB3n de demanda: IDIOMA = 0 para calcularlo");
 
-  // The whole run is this installation's one calculation: the open writes the engine's
-  // input, and the report reads the run log and the results.
-  const CerrojoCalculo cerrojo;
-  if (!cerrojo.Tomado()) return falla(cerrojo.Motivo());
-
   etapa("apertura del proyecto " + proyecto);
   programa.CargaProyecto(proyecto);
   if (programa.rutaProyecto != proyecto) return falla("no se ha podido leer el proyecto " + proyecto);
+
+  // From here to its reports the run is this project's one calculation (the open took
+  // the lock for the engine's input it wrote): nothing is locked for a file that is none.
+  const CerrojoCalculo cerrojo(proyecto);
+  if (!cerrojo.Tomado()) return falla(cerrojo.Motivo());
 
   etapa("c\xC3\xA1lculo");
   programa.btnCalcularClick();

@@ -399,7 +399,7 @@ TEST_F(ArchivoProyectoTest, AbrirDesdeLaBarraHabilitaLasOrdenesYEscribeLaEntrada
   p->CargaProyecto(ruta);
   for (const char* b : {"btnCalcular", "btnGuardar", "btn3D", "btnSistema"}) EXPECT_TRUE(v.DameHabilitado(b)) << b;
   EXPECT_FALSE(v.DamePulsado("btnAbrir"));
-  EXPECT_NE(lee(dir_ + "datos/NewBDL.inp").find("\"P01_E04\" = SPACE"), std::string::npos);
+  EXPECT_NE(lee(prueba::propio(dir_ + "datos", "vivienda", "NewBDL.inp")).find("\"P01_E04\" = SPACE"), std::string::npos);
   EXPECT_EQ(lee(dir_ + "obra/vivienda.BAK"), lee(kEjemplo));
   EXPECT_TRUE(v.listas.empty());
 }
@@ -460,7 +460,7 @@ TEST_F(ArchivoProyectoTest, LosDatosQueFaltanOSonImposiblesSeRechazanAlAbrir) {
   EXPECT_NE(m.find(ruta + ", l\xC3\xADnea 249, objeto \"F02 Fachada SATE y ladrillo\": THICKNESS: el espesor "
                    "-0.04 de la capa 2 (Poliestireno expandido EPS) debe ser mayor que 0 m.\n"),
             std::string::npos) << m;
-  EXPECT_FALSE(fs::exists(dir_ + "datos/NewBDL.inp"));
+  EXPECT_FALSE(prueba::hayEn(dir_ + "datos", "NewBDL.inp"));
   EXPECT_EQ(Edificio::DameInstanciaExistente()->NumeroHijos(), 0);
   EXPECT_EQ(p->rutaProyecto, "Defecto");
   EXPECT_FALSE(v.DameHabilitado("btnGuardar"));
@@ -485,7 +485,7 @@ TEST_F(ArchivoProyectoTest, LosDatosQueFaltanOSonImposiblesSeRechazanAlAbrir) {
                          }),
             errores.end())
       << ::testing::PrintToString(errores);
-  EXPECT_TRUE(fs::exists(dir_ + "datos/NewBDL.inp"));
+  EXPECT_TRUE(fs::exists(prueba::propio(dir_ + "datos", "sin-densidad", "NewBDL.inp")));
 }
 
 // In the certification edition the project's systems file is checked with the project:
@@ -510,8 +510,8 @@ TEST_F(ArchivoProyectoTest, LosSistemasQueNombranLoQueNoHaySeRechazanAlAbrir) {
                    "\"Bomba multisplit\": no hay ning\xC3\xBAn equipo con ese nombre en el fichero de sistemas.\n"),
             std::string::npos)
       << m;
-  EXPECT_FALSE(fs::exists(dir_ + "datos/NewBDL.inp"));
-  EXPECT_FALSE(fs::exists(dir_ + "datos/vivienda_DS.XML"));
+  EXPECT_FALSE(prueba::hayEn(dir_ + "datos", "NewBDL.inp"));
+  EXPECT_FALSE(prueba::hayEn(dir_ + "datos", "vivienda_DS.XML"));
   EXPECT_EQ(Edificio::DameInstanciaExistente()->NumeroHijos(), 0);
   EXPECT_EQ(p->rutaProyecto, "Defecto");
 }

@@ -294,7 +294,7 @@ TEST_F(CalculoTest, UnaInstalacionQueCalculaOtroProyectoRechazaElCalculo) {
     for (const char* f : ajenos) EXPECT_EQ(lee(dir_ + f), "del otro calculo") << f;
   }
   {
-    const CerrojoCalculo propio;
+    const CerrojoCalculo propio(Directorios::DameInstancia()->DameProyecto());
     ASSERT_TRUE(propio.Tomado());
     programa_->btnCalcularClick();
     EXPECT_EQ(llamadas().size(), 3u);
@@ -304,6 +304,35 @@ TEST_F(CalculoTest, UnaInstalacionQueCalculaOtroProyectoRechazaElCalculo) {
   CerrojoFichero despues;
   EXPECT_TRUE(despues.Toma(CerrojoCalculo::Ruta()));
   EXPECT_EQ(cuenta("calculando otro proyecto"), 2);
+}
+
+// A project's work files are guarded where they lie, in its own folders: a program of
+// another cache folder calculating the same project (its lock held by another open
+// file) refuses this one, naming it; another project of that name goes on at once.
+TEST_F(CalculoTest, UnProyectoSeCalculaUnaVezYOtroDelMismoNombreALaVez) {
+  prepara(0, 0, false);
+  const std::string a = dir_ + "a/Casa.cte", b = dir_ + "b/Casa.cte";
+  const std::vector<std::string> deA = CerrojoCalculo::RutasProyecto(a), deB = CerrojoCalculo::RutasProyecto(b);
+  ASSERT_EQ(deA.size(), 3u);
+  for (size_t i = 0; i < deA.size(); ++i) {
+    EXPECT_NE(deA[i], deB[i]);
+    EXPECT_EQ(fs::path(deA[i]).parent_path().filename(), fs::path(Directorios::CarpetaProyecto(a)).parent_path());
+  }
+  EXPECT_EQ(fs::path(deA[0]).parent_path().parent_path(), fs::path(dir_ + "datos"));
+  for (const std::string& ruta : deA) {
+    SCOPED_TRACE(ruta);
+    fs::create_directories(fs::path(ruta).parent_path());
+    CerrojoFichero otro;
+    ASSERT_TRUE(otro.Toma(ruta));
+    const CerrojoCalculo mismo(a);
+    EXPECT_FALSE(mismo.Tomado());
+    EXPECT_NE(mismo.Motivo().find("calculando este mismo proyecto (" + a + ", cerrojo " + ruta + ")"), std::string::npos)
+        << mismo.Motivo();
+    const CerrojoCalculo gemelo(b);
+    EXPECT_TRUE(gemelo.Tomado()) << gemelo.Motivo();
+  }
+  // Nothing of a project goes into the folders every project shares.
+  for (const char* carpeta : {"datos", "resultados"}) EXPECT_FALSE(existe(std::string(carpeta) + "/Calculo.lck"));
 }
 
 // A temporary folder that cannot be written (a HOME the user may not write, here a file

@@ -81,11 +81,11 @@ TEST_F(EdicionesRealTest, CadaEspacioLlevaSusPropiasCargasYElVeranoRefrigera) {
 
   // The neighbouring building south of the house shades the demand run as it shades
   // the demand-limitation edition's.
-  EXPECT_NE(lee(dir_ + "datos/Demanda.inp").find("\"Edificio vecino sur\" = BUILDING-SHADE"), std::string::npos);
+  EXPECT_NE(lee(Directorios::DameInstancia()->DameRutaDatosProyecto("Demanda.inp")).find("\"Edificio vecino sur\" = BUILDING-SHADE"), std::string::npos);
 
   // The engine's own numbering of the zones, from its demand results.
   std::map<std::string, int> zonas;
-  const std::string demanda = lee(dir_ + "resultados/Demanda.res");
+  const std::string demanda = lee(Directorios::DameInstancia()->DameRutaResultadosProyecto("Demanda.res"));
   const std::regex linea("Zona ([0-9]+), \"([^\"]+)\"");
   for (std::sregex_iterator i(demanda.begin(), demanda.end(), linea), fin; i != fin; ++i)
     zonas[(*i)[2]] = std::stoi((*i)[1]) - 1;
@@ -93,7 +93,8 @@ TEST_F(EdicionesRealTest, CadaEspacioLlevaSusPropiasCargasYElVeranoRefrigera) {
   ASSERT_EQ(zonas.count("P01_E04"), 0u);
   EXPECT_GT(zonas.at("P02_E01"), 3) << "the store's zone comes before the upper floor's";
 
-  const std::string tc = dir_ + "temporal/Cargas1.TC", tv = dir_ + "temporal/Cargas1.TV";
+  const std::string tc = Directorios::DameInstancia()->DameRutaTemporalProyecto("Cargas1.TC"),
+                    tv = Directorios::DameInstancia()->DameRutaTemporalProyecto("Cargas1.TV");
   int vistos = 0;
   for (int p = 0; p < resultados->resEdificio->NumeroHijos(); ++p) {
     ObjetoBase* planta = resultados->resEdificio->DameHijo(p);
@@ -132,7 +133,7 @@ TEST_F(EdicionesRealTest, LaEdicionDeCapacidadesAdicionalesCalculaLaCasa) {
   EXPECT_TRUE(p_->CalculaEdificioObjeto());
   for (const auto& m : sumidero_->mensajes) ADD_FAILURE() << m.titulo << ": " << m.texto;
   // The reference the generator built names the schedules its conditions use.
-  EXPECT_NE(lee(dir_ + "datos/NewBDL.inp2").find("= SCHEDULE-PD"), std::string::npos);
+  EXPECT_NE(lee(Directorios::DameInstancia()->DameRutaDatosProyecto("NewBDL.inp2")).find("= SCHEDULE-PD"), std::string::npos);
   EXPECT_TRUE(fs::exists(Directorios::DameInstancia()->DameRutaResultadosProyecto(p_->nombreReferencia + ".res")));
 }
 

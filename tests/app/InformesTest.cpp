@@ -142,7 +142,10 @@ class InformesTest : public EntornoPrograma {
     p.reset();
     EntornoPrograma::TearDown();
   }
-  std::string informe() const { return dir_ + "documentos/vivienda.pdf"; }
+  // The report the run writes for itself, in the project's own documents folder.
+  static std::string informe(const std::string& sufijo = "") {
+    return Directorios::DameInstancia()->DameRutaDocumentosProyecto("vivienda" + sufijo + ".pdf");
+  }
   // The positions of the texts in the report's text, in the order given; -1 where absent.
   static std::vector<long> posiciones(const std::string& texto, const std::vector<std::string>& trozos) {
     std::vector<long> v;
@@ -385,7 +388,9 @@ TEST_F(InformesTest, ResultadosDesfasadosNiAbrenNiBorranElInformeAnterior) {
 TEST_F(InformesTest, UnInformeQueNoSePuedeCrearNoSeAbre) {
   arranca(0);
   conResultados("CUMPLE");
+  // A file where the documents folder should be: no report can be created there.
   fs::remove_all(dir_ + "documentos");
+  std::ofstream(dir_ + "documentos") << "no es una carpeta";
   Cambios::DameInstancia()->PonIndicador("Calculado", true);
   v.hayUsuario = false;
   p->btnPDFClick();
@@ -481,7 +486,7 @@ TEST_F(InformesTest, CapacidadesPreguntaPorLosCambiosAntesDelInforme) {
     subsistemas::PonListasCapacidades(nullptr);
     EXPECT_EQ(cuenta("\xC2\xBF" "Desea guardar los cambios?"), c.cambios ? 1 : 0);
     EXPECT_EQ(orden, c.orden);
-    const std::string fichero = dir_ + "documentos/viviendaCMP.pdf";
+    const std::string fichero = informe("CMP");
     EXPECT_EQ(v.abiertos.size(), c.orden.empty() ? 0u : 1u);
     if (c.orden.empty()) continue;
     EXPECT_EQ(v.abiertos[0], fichero);
@@ -498,7 +503,7 @@ TEST_F(InformesTest, CapacidadesDelPreprocesadorYProyectoSinMurosEspeciales) {
   subsistemas::PonListasCapacidades(&listas);
   p->btnPDFClick(false);
   EXPECT_EQ(orden, (std::vector<std::string>{"Informe Resumido 0", "Informe Resumido 1"}));
-  const std::string fichero = dir_ + "documentos/viviendaCMP.pdf";
+  const std::string fichero = informe("CMP");
   const std::string t = herramientaspdf::Texto(fichero);
   EXPECT_NE(t.find("Informe Resumido"), std::string::npos);
   EXPECT_EQ(t.find("Descripci\xC3\xB3n del Elemento"), std::string::npos);

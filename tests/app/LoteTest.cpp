@@ -328,7 +328,7 @@ TEST_F(LoteTest, PasoDeSistemasFallidoNoDejaCalificacionQueImprimir) {
   sumidero_->limpia();
   p->InformeCertificacion();
   EXPECT_EQ(cuenta("Debe volver a calcular"), 1);
-  EXPECT_FALSE(existe("documentos/CasaBRM.pdf"));
+  EXPECT_FALSE(prueba::hayEn(dir_ + "documentos", "CasaBRM.pdf"));
 }
 
 // ---------------------------------------------------------------- certification chain

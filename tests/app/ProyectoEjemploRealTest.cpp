@@ -49,12 +49,13 @@ class ProyectoEjemploRealTest : public EntornoPrograma {
     ventana_.reset();
     EntornoPrograma::TearDown();
   }
-  // A file the project keeps in its own folder of the results or temporary folder.
+  // A file the project keeps in its own folder of the data, results or temporary folder.
   static std::string propio(const std::string& f) {
     Directorios* d = Directorios::DameInstancia();
     const size_t barra = f.find('/');
-    const std::string nombre = f.substr(barra + 1);
-    return f.substr(0, barra) == "resultados" ? d->DameRutaResultadosProyecto(nombre) : d->DameRutaTemporalProyecto(nombre);
+    const std::string carpeta = f.substr(0, barra), nombre = f.substr(barra + 1);
+    if (carpeta == "datos") return d->DameRutaDatosProyecto(nombre);
+    return carpeta == "resultados" ? d->DameRutaResultadosProyecto(nombre) : d->DameRutaTemporalProyecto(nombre);
   }
   static std::vector<ObjetoBase*> hijos(ObjetoBase* o) {
     std::vector<ObjetoBase*> v;
@@ -97,20 +98,20 @@ TEST_F(ProyectoEjemploRealTest, ElCalculoDelProyectoGuardaLosResultadosConSusCod
   EXPECT_EQ(p_->nombreObjeto, "viviendaO");
   EXPECT_EQ(p_->nombreReferencia, "viviendaR");
   // A reference and an element table of an earlier project, which the run must renew.
-  std::ofstream(dir_ + "datos/newBDL.REF") << "otro proyecto";
-  std::ofstream(dir_ + "resultados/NewBDLO.tbl") << "otro proyecto";
+  std::ofstream(prueba::enCarpeta(propio("datos/newBDL.REF"))) << "otro proyecto";
+  std::ofstream(prueba::enCarpeta(propio("resultados/NewBDLO.tbl"))) << "otro proyecto";
 
   ASSERT_TRUE(p_->CalculaEdificioObjeto()) << (sumidero_->mensajes.empty() ? "" : sumidero_->mensajes[0].texto);
   EXPECT_TRUE(sumidero_->mensajes.empty());
   EXPECT_TRUE(ventana_->DameHabilitado("btnResultados"));
 
   // The descriptions the main program wrote, the reference the generator wrote from them.
-  const std::string objeto = lee(dir_ + "datos/NewBDL.inp");
+  const std::string objeto = lee(propio("datos/NewBDL.inp"));
   EXPECT_NE(objeto.find("\"P01_E04\" = SPACE"), std::string::npos);
-  EXPECT_TRUE(fs::exists(dir_ + "datos/NewBDL.inp2"));
-  const std::string referencia = lee(buscafichero::busca(dir_ + "datos/newBDL.REF"));
+  EXPECT_TRUE(fs::exists(propio("datos/NewBDL.inp2")));
+  const std::string referencia = lee(buscafichero::busca(propio("datos/newBDL.REF")));
   EXPECT_NE(referencia.find("\"P02_E03\" = SPACE"), std::string::npos);
-  EXPECT_EQ(lee(dir_ + "resultados/NewBDLO.tbl").rfind("Nombre\r\n", 0), 0u);
+  EXPECT_EQ(lee(propio("resultados/NewBDLO.tbl")).rfind("Nombre\r\n", 0), 0u);
 
   // Both buildings' results under the project's names, each with its code bound to the
   // object building's description.
@@ -120,7 +121,7 @@ TEST_F(ProyectoEjemploRealTest, ElCalculoDelProyectoGuardaLosResultadosConSusCod
     EXPECT_NE(res.find("Zona 1, \"P01_E01\""), std::string::npos);
     EXPECT_TRUE(fs::exists(propio("resultados/" + n + ".cl")));
     inspectorResultados codigo;
-    codigo.CalculaCodigo(n, dir_ + "datos/NewBDL.inp", true);
+    codigo.CalculaCodigo(n, propio("datos/NewBDL.inp"), true);
     ASSERT_TRUE(codigo.LeeCodigo());
     EXPECT_TRUE(codigo.ComparaCodigo());
   }

@@ -82,6 +82,29 @@ std::pair<double, double> demandasInforme(const std::string& informe) {
   return {a, b};
 }
 
+// The house in w/a and its 90°-turned twin of one file name in w/b.
+bool casaYGemela(const fs::path& w) {
+  const std::string angulo = "           ANGLE              = 0.000000";
+  std::string girada = lee(kProyecto);
+  if (girada.find(angulo) == std::string::npos) return false;
+  girada.replace(girada.find(angulo), angulo.size(), "           ANGLE              = 90.000000");
+  fs::create_directories(w / "a");
+  fs::create_directories(w / "b");
+  fs::copy_file(kProyecto, w / "a" / "vivienda.cte");
+  std::ofstream(w / "b" / "vivienda.cte", std::ios::binary) << girada;
+  return true;
+}
+
+// An engine results file anywhere in a results folder (a project's own folder included).
+bool hayResultadoDelMotor(const fs::path& resultados) {
+  std::error_code ec;
+  for (const auto& e : fs::recursive_directory_iterator(resultados, ec)) {
+    const std::string n = e.path().filename().string();
+    if (n == "newbdl.res" || n == "newBDL.res") return true;
+  }
+  return false;
+}
+
 std::string pdfATexto(const fs::path& pdf) {
   const fs::path txt = pdf.string() + ".txt";
   const std::string orden = "pdftotext -layout '" + pdf.string() + "' '" + txt.string() + "'";
@@ -142,8 +165,8 @@ TEST_F(CalculaProyecto, ElEjemploCumpleConSusDemandasYSuInforme) {
     EXPECT_TRUE(std::regex_match(lee(res / (std::string(n) + ".cl")), std::regex("[0-9A-F]{64}")));
   }
   EXPECT_GT(fs::file_size(tmp / "viviendaRRCC.bin"), 0u);
-  EXPECT_EQ(lee(instalacion() / "resultados" / "NewBDLO.tbl").rfind("Nombre\r\n", 0), 0u);
-  EXPECT_NE(lee(instalacion() / "datos" / "newBDL.REF").find("= SPACE"), std::string::npos);
+  EXPECT_EQ(lee(res / "NewBDLO.tbl").rfind("Nombre\r\n", 0), 0u);
+  EXPECT_NE(lee(prueba::propio(instalacion() / "datos", "vivienda", "newBDL.REF")).find("= SPACE"), std::string::npos);
   const std::string registro = lee(tmp / "vivienda.log");
   EXPECT_NE(registro.find("CUMPLE"), std::string::npos);
   EXPECT_EQ(registro.find("NO CUMPLE"), std::string::npos);
@@ -162,7 +185,8 @@ TEST_F(CalculaProyecto, ElEjemploCumpleConSusDemandasYSuInforme) {
   // The engine-input chain (scripts/run-example.sh) on the inputs the program wrote.
   const fs::path entradas = trabajo() / "entradas";
   fs::create_directories(entradas);
-  for (const char* f : {"NewBDL.inp", "NewBDL.inp2"}) fs::copy_file(instalacion() / "datos" / f, entradas / f);
+  for (const char* f : {"NewBDL.inp", "NewBDL.inp2"})
+    fs::copy_file(prueba::propio(instalacion() / "datos", "vivienda", f), entradas / f);
   const Salida cadena =
       ejecuta("ZEMBRA='" + std::string(ZEMBRA_EXE) + "' FALMET='" + std::string(FALMET_EXE) + "' bash '" +
                   SUITE_SOURCE_DIR + "/scripts/run-example.sh' '" + entradas.string() + "' '" +
@@ -220,7 +244,7 @@ TEST_F(CalculaProyecto, LaEntradaDelMotorNoRepiteNombres) {
   ASSERT_EQ(primera_->codigo, 0) << primera_->error;
   for (const char* fichero : {"NewBDL.inp", "NewBDL.inp2"}) {
     SCOPED_TRACE(fichero);
-    std::istringstream texto(lee(instalacion() / "datos" / fichero));
+    std::istringstream texto(lee(prueba::propio(instalacion() / "datos", "vivienda", fichero)));
     const std::regex cabecera(R"re(^\s*"([^"]*)"\s*=\s*([A-Z][A-Z0-9-]*)\s*$)re");
     std::map<std::string, std::set<std::string>> bloques;
     std::vector<std::pair<std::string, std::string>> abiertos;  // (keyword and name, words so far)
@@ -254,12 +278,11 @@ TEST_F(CalculaProyecto, DosCalculosDanLosMismosResultados) {
     return t.substr(a, t.find("Informe:") - a);
   };
   EXPECT_EQ(cifras(otra.salida), cifras(primera_->salida));
-  // The project's own files are in its folder, named after its path: each run's own.
+  // The project's own files, the engine's and the generator's among them, are in its
+  // folder, named after its path: each run's own.
   const auto ruta = [](const fs::path& inst, const std::string& f) {
     const size_t barra = f.find('/');
-    const std::string carpeta = f.substr(0, barra), nombre = f.substr(barra + 1);
-    if (nombre.rfind("vivienda", 0) != 0) return inst / f;
-    return prueba::propio(inst / carpeta, "vivienda", nombre);
+    return prueba::propio(inst / f.substr(0, barra), "vivienda", f.substr(barra + 1));
   };
   for (const char* f : {"resultados/viviendaO.res", "resultados/viviendaR.res", "resultados/viviendaO.cl",
                         "resultados/viviendaR.cl", "resultados/NewBDLO.tbl", "temporal/viviendaRRCC.bin",
@@ -310,8 +333,8 @@ TEST_F(CalculaProyecto, DosCalculosALaVezEnUnaInstalacion) {
 
 // One home used from two machines: an installed suite, one data folder, two cache
 // folders. The house and its 90°-turned twin, of one file name in two folders, are
-// calculated at once: a run that ends prints its own project's figures, never the
-// other's, and a run that cannot start says another calculation holds the folders.
+// calculated at once: both end, each prints its own project's figures and hands out its
+// own report, and the data folder's work folders hold nothing but projects' own folders.
 TEST_F(CalculaProyecto, DosCarpetasTemporalesSobreUnaDeDatosNoSeMezclan) {
   ASSERT_EQ(primera_->codigo, 0);
   const fs::path w = trabajo() / "dos-cache";
@@ -329,20 +352,14 @@ TEST_F(CalculaProyecto, DosCarpetasTemporalesSobreUnaDeDatosNoSeMezclan) {
       fs::copy(e.path(), raiz / n, fs::copy_options::recursive);
   }
   for (const char* c : {"resultados", "temporal", "datos", "documentos"}) fs::create_directories(raiz / c);
-  const std::string angulo = "           ANGLE              = 0.000000";
-  std::string girada = lee(kProyecto);
-  ASSERT_NE(girada.find(angulo), std::string::npos);
-  girada.replace(girada.find(angulo), angulo.size(), "           ANGLE              = 90.000000");
-  fs::create_directories(w / "a");
-  fs::create_directories(w / "b");
-  fs::copy_file(kProyecto, w / "a" / "vivienda.cte");
-  std::ofstream(w / "b" / "vivienda.cte", std::ios::binary) << girada;
+  ASSERT_TRUE(casaYGemela(w));
 
   const auto orden = [&](const char* que, const char* cache) {
     return "env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM -u BRIMSEL_QYT_INSTALACION -u BRIMSEL_QYT_COMPARTIDA "
            "HOME='" + w.string() + "' XDG_CONFIG_HOME='" + (w / "config").string() + "' XDG_DATA_HOME='" +
            (w / "datos").string() + "' XDG_CACHE_HOME='" + (w / cache).string() + "' '" + (bin / "CalculaProyecto").string() +
-           "' '" + (w / que / "vivienda.cte").string() + "' > '" + (w / que).string() + ".out' 2> '" +
+           "' '" + (w / que / "vivienda.cte").string() + "' --pdf '" + (w / que).string() + ".pdf' > '" +
+           (w / que).string() + ".out' 2> '" +
            (w / que).string() + ".err' < /dev/null; echo $? > '" + (w / que).string() + ".rc'";
   };
   const auto cifras = [](const std::string& t) {
@@ -350,28 +367,88 @@ TEST_F(CalculaProyecto, DosCarpetasTemporalesSobreUnaDeDatosNoSeMezclan) {
     return t.substr(a, t.find("Informe:") - a);
   };
   ASSERT_EQ(std::system(("(" + orden("a", "cacheA") + ") & (" + orden("b", "cacheB") + ") & wait").c_str()), 0);
+  // Nothing is shared but the data folder, and in it each project has its own: both
+  // calculate at once.
   std::map<std::string, std::string> aLaVez;
   for (const char* que : {"a", "b"}) {
     SCOPED_TRACE(que);
-    const int codigo = std::stoi("0" + lee((w / que).string() + ".rc"));
-    const std::string salida = lee((w / que).string() + ".out"), error = lee((w / que).string() + ".err");
-    if (codigo == 0) {
-      aLaVez[que] = cifras(salida);
-    } else {
-      EXPECT_EQ(codigo, 1) << error;
-      EXPECT_NE(error.find("est\xC3\xA1 calculando otro proyecto"), std::string::npos) << error;
-      EXPECT_EQ(salida, "");
-    }
-  }
-  EXPECT_GE(aLaVez.size(), 1u);
-  // Each alone: the figures it printed at once with the other are its own.
-  for (const auto& [que, figuras] : aLaVez) {
-    SCOPED_TRACE(que);
-    ASSERT_EQ(std::system(orden(que.c_str(), que == "a" ? "cacheA" : "cacheB").c_str()), 0);
     EXPECT_EQ(lee((w / que).string() + ".rc"), "0\n") << lee((w / que).string() + ".err");
-    EXPECT_EQ(figuras, cifras(lee((w / que).string() + ".out")));
+    aLaVez[que] = cifras(lee((w / que).string() + ".out"));
+    EXPECT_FALSE(pdfATexto((w / que).string() + ".pdf").empty()) << "its report handed out";
   }
-  if (aLaVez.count("a")) EXPECT_EQ(aLaVez["a"], cifras(primera_->salida)) << "the house is the example";
+  EXPECT_NE(aLaVez["a"], aLaVez["b"]) << "the twin is turned";
+  // No work file of a run lies in a folder every project of the data folder shares, nor
+  // any of the engine's and the generator's in the temporary folder.
+  const fs::path usuario = w / "datos" / "brimsel-qyt";
+  for (const char* c : {"datos", "resultados", "documentos"})
+    for (const auto& e : fs::directory_iterator(usuario / c)) EXPECT_TRUE(e.is_directory()) << e.path();
+  for (const char* cache : {"cacheA", "cacheB"})
+    for (const char* f : {"ResumenRCC.bin", "RCC.bin", "newbdl.log", "Error.log", "E001.txt"})
+      EXPECT_FALSE(fs::exists(w / cache / "brimsel-qyt" / "temporal" / f)) << cache << " " << f;
+  // Each alone: the figures it printed at once with the other are its own.
+  for (const char* que : {"a", "b"}) {
+    SCOPED_TRACE(que);
+    ASSERT_EQ(std::system(orden(que, std::string(que) == "a" ? "cacheA" : "cacheB").c_str()), 0);
+    EXPECT_EQ(lee((w / que).string() + ".rc"), "0\n") << lee((w / que).string() + ".err");
+    EXPECT_EQ(aLaVez[que], cifras(lee((w / que).string() + ".out")));
+  }
+  EXPECT_EQ(aLaVez["a"], cifras(primera_->salida)) << "the house is the example";
+}
+
+// The report a run writes for itself lies in its project's own documents folder: the
+// twin of one file name never hands out the house's. A report of its own that cannot be
+// replaced (here a folder in its place, as a read-only one would be for a user who is
+// not root) stops the run naming the file and why, and nothing is handed out.
+TEST_F(CalculaProyecto, UnInformeQueNoSePuedeReponerParaElCalculo) {
+  ASSERT_EQ(primera_->codigo, 0);
+  const fs::path w = trabajo() / "documentos", inst = w / "instalacion";
+  fs::remove_all(w);
+  fs::create_directories(inst);
+  for (const auto& e : fs::directory_iterator(instalacion())) {
+    const std::string n = e.path().filename().string();
+    if (n != "resultados" && n != "temporal" && n != "datos" && n != "documentos")
+      fs::copy(e.path(), inst / n, fs::copy_options::recursive | fs::copy_options::copy_symlinks);
+  }
+  for (const char* c : {"resultados", "temporal", "datos", "documentos"}) fs::create_directories(inst / c);
+  ASSERT_TRUE(casaYGemela(w));
+  const auto corre = [&](const char* que) {
+    return ejecuta("'" + (inst / "CalculaProyecto").string() + "' '" + (w / que / "vivienda.cte").string() +
+                       "' --pdf '" + (w / que).string() + ".pdf'",
+                   w / (std::string(que) + "-salida"));
+  };
+  // The report's folder of each project: the one its run added.
+  const auto carpetas = [&] {
+    std::set<fs::path> r;
+    for (const auto& e : fs::directory_iterator(inst / "documentos")) r.insert(e.path());
+    return r;
+  };
+  const Salida a = corre("a");
+  ASSERT_EQ(a.codigo, 0) << a.error;
+  const std::set<fs::path> soloA = carpetas();
+  ASSERT_EQ(soloA.size(), 1u);
+  const fs::path propioA = *soloA.begin() / "vivienda.pdf";
+  ASSERT_TRUE(fs::is_directory(*soloA.begin()));
+  ASSERT_TRUE(fs::is_regular_file(propioA));
+  const Salida b = corre("b");
+  ASSERT_EQ(b.codigo, 0) << b.error;
+  std::set<fs::path> ambas = carpetas();
+  ASSERT_EQ(ambas.size(), 2u);
+  ambas.erase(*soloA.begin());
+  const fs::path propioB = *ambas.begin() / "vivienda.pdf";
+  ASSERT_TRUE(fs::is_regular_file(propioB));
+  const std::string informeA = lee(propioA);
+  EXPECT_NE(informeA, lee(propioB));
+  EXPECT_EQ(lee(w / "a.pdf"), informeA);
+
+  fs::remove(propioB);
+  fs::create_directories(propioB / "ocupado");
+  fs::remove(w / "b.pdf");
+  const Salida bloqueada = corre("b");
+  EXPECT_EQ(bloqueada.codigo, 1);
+  EXPECT_NE(bloqueada.error.find("No se puede escribir el fichero " + propioB.string() + ": "), std::string::npos)
+      << bloqueada.error;
+  EXPECT_FALSE(fs::exists(w / "b.pdf")) << "nothing handed out";
+  EXPECT_EQ(lee(propioA), informeA) << "the house's report is the house's";
 }
 
 // A report named as the project, as its systems file or as the other report is refused
@@ -648,10 +725,10 @@ TEST_F(CalculaProyecto, LoQueFaltaOEsImposibleSeRechazaSinEscribirNada) {
     const std::string esperado = proyecto.string() + ", l\xC3\xADnea " + c.objeto + ": " + c.fallo;
     EXPECT_NE(s.error.find(esperado), std::string::npos) << esperado << "\n" << s.error;
     EXPECT_NE(s.error.find("no se ha podido leer el proyecto"), std::string::npos) << s.error;
-    // Nothing but the lock the run took on them, which holds nothing.
+    // Nothing at all: no engine input, no results, no lock for a file that is no project.
     for (const char* carpeta : {"datos", "resultados"})
       for (const auto& e : fs::directory_iterator(inst / carpeta))
-        EXPECT_EQ(e.path().filename(), "Calculo.lck") << carpeta << ": no engine input, no results";
+        ADD_FAILURE() << carpeta << ": " << e.path().filename() << ", no engine input, no results";
     EXPECT_FALSE(fs::exists(pdf));
     EXPECT_EQ(s.salida.find("Veredicto"), std::string::npos) << s.salida;
     EXPECT_EQ(lee(proyecto), t) << "the project file is left as it was";
@@ -683,7 +760,7 @@ TEST(CalculaProyectoNombresAntiguos, LaLocalidadYLosMaterialesSinAcentoSeEncuent
 
   // The engine input names the locality as the catalogue does (Windows-1252 "\xC1"), and
   // the materials as the project does.
-  const std::string entrada = lee(carpeta / "calculo" / "instalacion" / "datos" / "NewBDL.inp");
+  const std::string entrada = lee(prueba::propio(carpeta / "calculo" / "instalacion" / "datos", "vivienda", "NewBDL.inp"));
   EXPECT_NE(entrada.find("LOCALIDAD = \"\xC1vila\""), std::string::npos);
   EXPECT_NE(entrada.find("\"Baldosa ceramica\""), std::string::npos);
 
@@ -723,7 +800,7 @@ TEST(CalculaProyectoNombresAntiguos, UnHuecoYSuMarcoSinAcentoDanLasMismasDemanda
     EXPECT_EQ(a, demandas(acentuado.salida, que));
   }
   // The window's frame is the catalogue's PVC (2 W/m²K), not the engine's default.
-  const std::string entrada = lee(carpeta / "antiguo" / "instalacion" / "datos" / "NewBDL.inp");
+  const std::string entrada = lee(prueba::propio(carpeta / "antiguo" / "instalacion" / "datos", "vivienda", "NewBDL.inp"));
   EXPECT_NE(entrada.find("FRAME-CONDUCT =              2\r\n"), std::string::npos);
 }
 
@@ -833,8 +910,7 @@ TEST(CalculaProyectoParado, UnaSenalTerminaElMotorYLoEspera) {
     EXPECT_TRUE(WIFSIGNALED(estado) && WTERMSIG(estado) == senal) << estado;
     EXPECT_EQ(kill(motor, 0), -1) << "the engine runs on after its job";
     EXPECT_EQ(errno, ESRCH);
-    EXPECT_FALSE(fs::exists(inst / "resultados" / "newbdl.res"));
-    EXPECT_FALSE(fs::exists(inst / "resultados" / "newBDL.res"));
+    EXPECT_FALSE(hayResultadoDelMotor(inst / "resultados"));
   }
 }
 
@@ -854,9 +930,10 @@ TEST(CalculaProyectoEscritura, UnDiscoLlenoLoDice) {
   const Salida s = ejecuta(envuelta, carpeta / "lleno");
   EXPECT_EQ(s.codigo, 1) << s.error;
   const std::string motivo = tmpfs ? "no queda espacio en el disco" : "el fichero supera el tama\xC3\xB1o m\xC3\xA1ximo permitido";
-  EXPECT_NE(s.error.find("No se puede escribir el fichero " + (inst / "datos" / "NewBDL.inp").string() + ": " + motivo + "."),
-            std::string::npos)
+  // The engine's input of the project's own data folder.
+  EXPECT_NE(s.error.find("No se puede escribir el fichero " + (inst / "datos").string() + "/vivienda-"), std::string::npos)
       << s.error;
+  EXPECT_NE(s.error.find("/NewBDL.inp: " + motivo + "."), std::string::npos) << s.error;
   EXPECT_EQ(s.salida.find("Veredicto"), std::string::npos) << s.salida;
 }
 
@@ -870,7 +947,10 @@ TEST_F(CalculaProyecto, UnEdificioQueNoCabeEnMemoriaSeRechazaAntesDelMotor) {
   ASSERT_EQ(primera_->codigo, 0);
   const fs::path inst = trabajo() / "memoria";
   fs::copy(instalacion(), inst, fs::copy_options::recursive);
-  fs::remove(inst / "resultados" / "newBDL.res");
+  std::vector<fs::path> deAntes;
+  for (const auto& e : fs::recursive_directory_iterator(inst / "resultados"))
+    if (e.path().filename() == "newbdl.res" || e.path().filename() == "newBDL.res") deAntes.push_back(e.path());
+  for (const fs::path& f : deAntes) fs::remove(f);
   fs::create_directories(trabajo() / "obra-memoria");
   fs::copy_file(kProyecto, trabajo() / "obra-memoria" / "vivienda.cte", fs::copy_options::overwrite_existing);
   const Salida s = ejecuta("sh -c \"ulimit -d 47104 && exec '" + (inst / "CalculaProyecto").string() + "' '" +
@@ -882,7 +962,7 @@ TEST_F(CalculaProyecto, UnEdificioQueNoCabeEnMemoriaSeRechazaAntesDelMotor) {
                                                     "necesitan unos [0-9]+ MiB y hay [0-9]+ MiB disponibles\\.")))
       << s.error;
   EXPECT_EQ(s.error.find("Zembra newBDL.inp"), std::string::npos) << s.error;
-  EXPECT_FALSE(fs::exists(inst / "resultados" / "newBDL.res"));
+  EXPECT_FALSE(hayResultadoDelMotor(inst / "resultados"));
 }
 
 // What is given as a project or a systems file and is no file the program can read whole

@@ -381,7 +381,8 @@ TEST(Certificacion, ElAireExteriorDobladoEsElDobleDeCargaDeLosSistemas) {
   ASSERT_EQ(base.codigo, 0) << base.salida << base.error;
   const Salida doble = certifica(proyecto, w);
   ASSERT_EQ(doble.codigo, 0) << doble.salida << doble.error;
-  EXPECT_EQ(prueba::lee(w1 / "instalacion" / "datos" / "NewBDL.inp"), prueba::lee(w / "instalacion" / "datos" / "NewBDL.inp"));
+  EXPECT_EQ(prueba::lee(prueba::propio(w1 / "instalacion" / "datos", "oficina", "NewBDL.inp")),
+            prueba::lee(prueba::propio(w / "instalacion" / "datos", "oficina", "NewBDL.inp")));
   for (const char* res : {"oficinaObj.res", "oficinaRef.res"}) {
     SCOPED_TRACE(res);
     const std::string a = prueba::lee(prueba::propio(w1 / "instalacion" / "resultados", "oficina", res));
@@ -722,12 +723,11 @@ TEST(Certificacion, LoQueFaltaOEsImposibleEnLosSistemasSeRechazaAlAbrir) {
     EXPECT_NE(s.error.find("no se ha podido leer el proyecto"), std::string::npos) << s.error;
     // A value out of range is told once, by the refusal, never as a default taken.
     EXPECT_EQ(s.error.find("valor por defecto"), std::string::npos) << s.error;
-    // The installation's folders as data/ ships them: their placeholders alone (and the
-    // lock the calculation took on them, which holds nothing).
+    // The installation's folders as data/ ships them: their placeholders alone.
     auto escritos = [](const fs::path& carpeta) {
       std::vector<std::string> n;
       for (const auto& e : fs::directory_iterator(carpeta))
-        if (e.path().filename() != ".gitkeep" && e.path().filename() != "Calculo.lck")
+        if (e.path().filename() != ".gitkeep")
           n.push_back(e.path().filename().string());
       return n;
     };

@@ -24,8 +24,10 @@ class InstalacionTest : public ::testing::Test {
     setenv("XDG_CACHE_HOME", (raiz_ / "cache").c_str(), 1);
     unsetenv("BRIMSEL_QYT_INSTALACION");
     unsetenv("BRIMSEL_QYT_COMPARTIDA");
+    unsetenv("BRIMSEL_QYT_CARPETA_PROYECTO");
   }
   void TearDown() override {
+    unsetenv("BRIMSEL_QYT_CARPETA_PROYECTO");
     unsetenv("XDG_DATA_HOME");
     unsetenv("XDG_CACHE_HOME");
     unsetenv("BRIMSEL_QYT_INSTALACION");
@@ -90,6 +92,36 @@ TEST_F(InstalacionTest, OrdenDeBusquedaYCarpetasDeCadaClave) {
   EXPECT_EQ(propia.Lee("MET ", "meteo/", "Extremo.ext"), en("propia") + "meteo/Extremo.ext");
   // Still, a config.ini beside the program wins over the one handed down.
   EXPECT_EQ(buscainstalacion::Busca(en("propia")).raiz, en("propia"));
+}
+
+// A child of a calculation is handed its project's folder: its data, results and
+// temporary folders are that project's own, beside the program as in a shared
+// installation, and nothing else moves. A value that is no single folder name leads nowhere.
+TEST_F(InstalacionTest, LaCarpetaDelProyectoHeredadaEsLaDeSusDatosYResultados) {
+  const std::string entrada = buscainstalacion::EntornoProyecto("casa-0123456789ABCDEF/");
+  ASSERT_EQ(entrada, "BRIMSEL_QYT_CARPETA_PROYECTO=casa-0123456789ABCDEF");
+  const size_t igual = entrada.find('=');
+  setenv(entrada.substr(0, igual).c_str(), entrada.substr(igual + 1).c_str(), 1);
+  const auto propia = buscainstalacion::Busca(en("propia"));
+  EXPECT_EQ(propia.Carpeta("RES ", "resultados/"), en("propia") + "resultados/casa-0123456789ABCDEF/");
+  EXPECT_EQ(propia.Carpeta("DAT", "datos/"), en("propia") + "datos/casa-0123456789ABCDEF/");
+  EXPECT_TRUE(fs::is_directory(raiz_ / "propia" / "datos" / "casa-0123456789ABCDEF"));
+  EXPECT_EQ(propia.Carpeta("TMP ", "temporal/"), en("propia") + "temporal/casa-0123456789ABCDEF/");
+  EXPECT_EQ(propia.Carpeta("LIB", "librerias/"), en("propia") + "librerias/");
+  buscainstalacion::Instalacion compartida = propia;
+  compartida.raiz = en("prefijo/share/brimsel-qyt");
+  compartida.usuario = en("datos/brimsel-qyt");
+  compartida.cache = en("cache/brimsel-qyt");
+  EXPECT_EQ(compartida.Carpeta("DAT", "datos/"), en("datos/brimsel-qyt/datos/casa-0123456789ABCDEF"));
+  EXPECT_EQ(compartida.Carpeta("DOC", "documentos/"), en("datos/brimsel-qyt/documentos"));
+  EXPECT_EQ(compartida.Carpeta("TMP", "temporal/"), en("cache/brimsel-qyt/temporal/casa-0123456789ABCDEF"));
+  EXPECT_EQ(compartida.Carpeta("IMT", "imagenes/"), en("cache/brimsel-qyt/imagenes"));
+  for (const char* malo : {"..", ".", "a/../..", "/etc", ""}) {
+    SCOPED_TRACE(malo);
+    EXPECT_EQ(buscainstalacion::EntornoProyecto(malo), "");
+    setenv("BRIMSEL_QYT_CARPETA_PROYECTO", malo, 1);
+    EXPECT_EQ(buscainstalacion::Busca(en("propia")).Carpeta("RES ", "resultados/"), en("propia") + "resultados/");
+  }
 }
 
 // A relative XDG folder is ignored, as the base-directory rules say.

@@ -38,4 +38,13 @@ inline std::filesystem::path propio(const std::filesystem::path& carpeta, const 
   return (hallada.empty() ? carpeta / (proyecto + "-sin-carpeta") : hallada) / fichero;
 }
 
+// A file of that name in the folder or in any project's folder inside it.
+inline bool hayEn(const std::filesystem::path& carpeta, const std::string& fichero) {
+  std::error_code ec;
+  if (std::filesystem::exists(carpeta / fichero, ec)) return true;
+  for (const auto& e : std::filesystem::directory_iterator(carpeta, ec))
+    if (e.is_directory() && std::filesystem::exists(e.path() / fichero, ec)) return true;
+  return false;
+}
+
 }  // namespace prueba

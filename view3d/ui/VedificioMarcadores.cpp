@@ -121,7 +121,7 @@ void Vedificio::LeeTiposPuentes() {
 }
 
 int Vedificio::LeePuentesTermicos() {
-  std::ifstream f(Directorios::DameInstancia()->DameRutaTemporal("PUENTES.DAT"));
+  std::ifstream f(Directorios::DameInstancia()->DameRutaTemporalProyecto("PUENTES.DAT"));
   if (!f) {
     Error::DameInstancia()->Muestra(0, "Puentes térmicos");
     return 0;
@@ -177,7 +177,7 @@ void Vedificio::EliminaPuentesTermicos() {
 }
 
 void Vedificio::LeeParticiones() {
-  std::ifstream f(Directorios::DameInstancia()->DameRutaTemporal("Particio.dat"));
+  std::ifstream f(Directorios::DameInstancia()->DameRutaTemporalProyecto("Particio.dat"));
   if (!f) return;
   vtkRenderer* r = panel_->GetRenderer();
   for (const marcadores::Particion& p : marcadores::LeeParticiones(f, std::cerr)) {

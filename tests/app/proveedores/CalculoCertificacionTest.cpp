@@ -137,7 +137,7 @@ TEST_F(CalculoCertificacion, CalcularConElSimuladorDeSistemas) {
   // automatic single-zone system for every conditioned space the project leaves
   // without heating and cooling.
   pugi::xml_document documento;
-  ASSERT_TRUE(documento.load_file((dir_ + "datos/Casa_DS.XML").c_str()));
+  ASSERT_TRUE(documento.load_file(Directorios::DameInstancia()->DameRutaDatosProyecto("Casa_DS.XML").c_str()));
   pugi::xml_node edificio = documento.child("PIVR2xml").child("Edificio");
   EXPECT_STREQ(edificio.child_value("ordenPIVR2"), "cargarZonasTarvo(\"CasaORCC.bin\")");
   EXPECT_TRUE(edificio.find_child_by_attribute("Contenedor", "nombre", "TiposEnergia").child("TipoEnergia"));
@@ -153,7 +153,7 @@ TEST_F(CalculoCertificacion, CalcularConElSimuladorDeSistemas) {
   EXPECT_STREQ(equipo.child_value("renCal"), "0.75");
   EXPECT_STREQ(equipo.child_value("renRef"), "1.70");
   // A residential building runs no reference simulation.
-  EXPECT_FALSE(fs::exists(dir_ + "datos/Casa_DS_REF.XML"));
+  EXPECT_FALSE(prueba::hayEn(dir_ + "datos", "Casa_DS_REF.XML"));
 
   EXPECT_NE(prueba::lee(Directorios::DameInstancia()->DameRutaResultadosProyecto("CasaObj.res")).find("CAL = 1000"), std::string::npos);
   EXPECT_TRUE(static_cast<VistaCalifica*>(programa_->DameVistaResultadosTB())->leido);
@@ -171,7 +171,7 @@ TEST_F(CalculoCertificacion, SinElSimuladorLoDiceYNoCalifica) {
   ASSERT_EQ(sumidero_->mensajes.size(), 1u);
   EXPECT_EQ(sumidero_->mensajes[0].texto, "El programa PIVR2 no est\xC3\xA1 instalado.\n");
   EXPECT_FALSE(fs::exists(Directorios::DameInstancia()->DameRutaResultadosProyecto("CasaObj.res")));
-  EXPECT_FALSE(fs::exists(dir_ + "datos/Casa_DS.XML"));
+  EXPECT_FALSE(prueba::hayEn(dir_ + "datos", "Casa_DS.XML"));
   // Nothing is rated.
   auto* vista = static_cast<VistaCalifica*>(programa_->DameVistaResultadosTB());
   EXPECT_TRUE(!vista || !vista->leido);
@@ -197,7 +197,7 @@ TEST_F(CalculoCertificacion, TerciarioConSusSistemasDeReferencia) {
   for (const auto& m : sumidero_->mensajes) ADD_FAILURE() << m.texto;
   auto sistemas = [this](const std::string& fichero) {
     pugi::xml_document d;
-    EXPECT_TRUE(d.load_file((dir_ + "datos/" + fichero).c_str())) << fichero;
+    EXPECT_TRUE(d.load_file(Directorios::DameInstancia()->DameRutaDatosProyecto(fichero).c_str())) << fichero;
     std::vector<std::string> e;
     for (pugi::xml_node s : d.child("PIVR2xml")
                                 .child("Edificio")
@@ -237,7 +237,7 @@ TEST_F(CalculoCertificacion, TerciarioConUnEspacioSinSistemaNoSeCalifica) {
   ASSERT_EQ(sumidero_->mensajes.size(), 1u);
   EXPECT_NE(sumidero_->mensajes[0].texto.find("espacios acondicionados P02_E02:"), std::string::npos)
       << sumidero_->mensajes[0].texto;
-  EXPECT_FALSE(fs::exists(dir_ + "datos/Casa_DS.XML"));
+  EXPECT_FALSE(prueba::hayEn(dir_ + "datos", "Casa_DS.XML"));
   auto* vista = static_cast<VistaCalifica*>(programa_->DameVistaResultadosTB());
   EXPECT_TRUE(!vista || !vista->leido);
   EXPECT_FALSE(Cambios::DameInstancia()->DameIndicador("Calculado Brimsel"));

@@ -197,7 +197,7 @@ TEST_P(CapacidadesProgramaTest, ReadIntoTheProjectDatabase) {
 TEST_P(CapacidadesProgramaTest, TheCapacitiesReportPagesTheSpecialWalls) {
   AnadeCapacidades();
   programa_->InformeCapacidades(7);
-  const std::string texto = herramientaspdf::Texto(dir_ + "documentos/pareadaCMP.pdf");
+  const std::string texto = herramientaspdf::Texto(prueba::propio(dir_ + "documentos", "pareada", "pareadaCMP.pdf").string());
   EXPECT_NE(texto.find("Informe Detallado"), std::string::npos) << texto;
   EXPECT_EQ(texto.find("Descripci\xC3\xB3n del Elemento") != std::string::npos, GetParam() == 8);
   // The wall's descriptions, lowered, as headings and table rows.
@@ -206,7 +206,7 @@ TEST_P(CapacidadesProgramaTest, TheCapacitiesReportPagesTheSpecialWalls) {
   if (GetParam() == 8) EXPECT_NE(texto.find("datos de la hoja exterior"), std::string::npos) << texto;
 
   programa_->InformeCapacidades(6);
-  const std::string resumido = herramientaspdf::Texto(dir_ + "documentos/pareadaCMP.pdf");
+  const std::string resumido = herramientaspdf::Texto(prueba::propio(dir_ + "documentos", "pareada", "pareadaCMP.pdf").string());
   EXPECT_NE(resumido.find("variables de caracterizaci\xC3\xB3n. r\xC3\xA9gimen de calefacci\xC3\xB3n"), std::string::npos)
       << resumido;
   EXPECT_NE(resumido.find("transmitancia t\xC3\xA9rmica de conducci\xC3\xB3n"), std::string::npos) << resumido;

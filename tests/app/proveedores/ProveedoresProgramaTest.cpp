@@ -124,7 +124,7 @@ TEST_F(ProveedoresProgramaTest, ElInformeDeCumplimientoLlevaLaDescripcionYLosPue
   programa_->MarcaCalculado();
   Cambios::DameInstancia()->PonIndicador("Calculado", true);
   ASSERT_TRUE(programa_->InformeCumplimiento());
-  const std::string t = herramientaspdf::Texto(dir_ + "documentos/pareada.pdf");
+  const std::string t = herramientaspdf::Texto(prueba::propio(dir_ + "documentos", "pareada", "pareada.pdf").string());
   for (const char* dato : {"Vivienda pareada con muro Trombe", "Comunidad de Madrid", "Madrid", "Calle Mayor 12",
                            "Oficina de proyectos", "Arquitecto", "proyectos@example.org", "915550123"})
     EXPECT_NE(t.find(dato), std::string::npos) << dato;

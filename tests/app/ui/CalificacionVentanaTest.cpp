@@ -506,7 +506,7 @@ TEST_F(CalificacionVentana, CadaProyectoSusResultadosYUnaSegundaCalificacionIgua
   for (const auto& m : sumidero_->mensajes) ADD_FAILURE() << m.texto;
 
   // Without the run log "PDF" prints no verdict, and says which file is missing, once.
-  const std::string informe = dir_ + "documentos/oficinaBRM.pdf";
+  const std::string informe = d->DameRutaDocumentosProyecto("oficinaBRM.pdf");
   fs::remove(informe);
   fs::remove(d->DameRutaTemporalProyecto("oficina.log"));
   sumidero_->limpia();

@@ -155,7 +155,7 @@ TEST_F(EdicionesVentana, CapacidadesMuestraLaLimitacionDeDemandaEImprimeSusMuros
 
   // The report is the special walls': for the house, which has none, its cover alone,
   // with no demand and no verdict.
-  const std::string informe = dir_ + "documentos/viviendaCMP.pdf";
+  const std::string informe = prueba::propio(dir_ + "documentos", "vivienda", "viviendaCMP.pdf").string();
   conRespuestas([&] { QTest::mouseClick(v.Boton("btnPDF"), Qt::LeftButton); });
   ASSERT_TRUE(fs::is_regular_file(informe)) << cajas_;
   EXPECT_EQ(herramientaspdf::Paginas(informe), 1);
@@ -190,7 +190,7 @@ TEST_F(EdicionesVentana, UnaRejillaNoCambiaLosResultadosDelMotor) {
   Cambios::DameInstancia()->PonIndicador("Cambios", true);
   conRespuestas([&] { QTest::mouseClick(v.Boton("btnCalcular"), Qt::LeftButton); });
   EXPECT_TRUE(cajas_.empty()) << cajas_;
-  ASSERT_NE(prueba::lee(Directorios::DameInstancia()->DameRutaDatos("NewBDL.inp")).find(rejilla),
+  ASSERT_NE(prueba::lee(Directorios::DameInstancia()->DameRutaDatosProyecto("NewBDL.inp")).find(rejilla),
             std::string::npos);
   EXPECT_EQ(prueba::lee(res), sinRejilla);
 }
@@ -211,7 +211,7 @@ TEST_F(EdicionesVentana, DemandaYCargasImprimeLoQueCalcula) {
   // Every space's peak tables: the breakdown but its ventilation row is the room's load,
   // and the ventilation row is the table's own; the constant-temperature cooling peak is
   // the engine's largest room load over the cooling days.
-  const std::string tc = dir_ + "temporal/Cargas1.TC";
+  const std::string tc = Directorios::DameInstancia()->DameRutaTemporalProyecto("Cargas1.TC");
   std::ifstream cargas(tc, std::ios::binary);
   ASSERT_TRUE(cargas) << tc;
   int espacios = 0;

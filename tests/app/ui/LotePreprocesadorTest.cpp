@@ -114,7 +114,7 @@ TEST_F(LotePreprocesador, ElInformeNombraAmbosProyectosConSuVeredictoYSuCalifica
   // Each batch left its summary; the base project's certification report was written.
   EXPECT_TRUE(fs::exists(p.ficheroComparacion1));
   EXPECT_TRUE(fs::exists(p.ficheroComparacion2));
-  EXPECT_TRUE(fs::exists(dir_ + "documentos/oficinaBRM.pdf"));
+  EXPECT_TRUE(prueba::hayEn(dir_ + "documentos", "oficinaBRM.pdf"));
   int fallidos = 0;
   for (const auto& m : sumidero_->mensajes) {
     EXPECT_EQ(m.texto.find("Debe volver a calcular"), std::string::npos) << m.texto;
@@ -128,7 +128,7 @@ TEST_F(LotePreprocesador, ElInformeNombraAmbosProyectosConSuVeredictoYSuCalifica
   EXPECT_TRUE(base.calificado);
   ASSERT_EQ(base.clase.size(), 1u);
 
-  const std::string informe = dir_ + "documentos/viviendaCMP.pdf";
+  const std::string informe = prueba::propio(dir_ + "documentos", "vivienda", "viviendaCMP.pdf").string();
   ASSERT_TRUE(fs::is_regular_file(informe)) << [&] {
     std::string t;
     for (const auto& e : fs::directory_iterator(dir_ + "documentos")) t += e.path().string() + "\n";
@@ -181,7 +181,7 @@ TEST_F(LotePreprocesador, ElProyectoConCapacidadesSeCalculaConLosSistemasDelBase
   EXPECT_FLOAT_EQ(otro.emisiones, base.emisiones);
 
   // The report says so of both.
-  const std::string texto = herramientaspdf::Texto(dir_ + "documentos/viviendaCACMP.pdf");
+  const std::string texto = herramientaspdf::Texto(prueba::propio(dir_ + "documentos", "viviendaCA", "viviendaCACMP.pdf").string());
   const size_t pc = texto.find("Proyecto con capacidades adicionales");
   ASSERT_NE(pc, std::string::npos) << texto;
   const std::string deOtro = texto.substr(pc);

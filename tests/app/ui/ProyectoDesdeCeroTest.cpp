@@ -396,7 +396,7 @@ TEST_F(ProyectoDesdeCero, DeNuevoAUnProyectoGuardadoQueCalculaConSuParticionInte
       r += (*it)[1].str() + "/" + (*it)[2].str() + " ";
     return r;
   };
-  EXPECT_EQ(losa(leeTodo(dir_ + "datos/NewBDL.inp")), "50/30 50/30 ");
+  EXPECT_EQ(losa(leeTodo(Directorios::DameInstancia()->DameRutaDatosProyecto("NewBDL.inp"))), "50/30 50/30 ");
 
   // The saved file calculated headless in the same installation: the same slab, the same
   // verdict.
@@ -406,7 +406,7 @@ TEST_F(ProyectoDesdeCero, DeNuevoAUnProyectoGuardadoQueCalculaConSuParticionInte
   const std::string orden = "cd '" + dir_ + "' && env -u DISPLAY QT_QPA_PLATFORM=offscreen ./CalculaProyecto '" + ruta +
                             "' > '" + salida + "' 2>&1 < /dev/null";
   ASSERT_EQ(std::system(orden.c_str()), 0) << leeTodo(salida);
-  EXPECT_EQ(losa(leeTodo(dir_ + "datos/NewBDL.inp")), "50/30 50/30 ");
+  EXPECT_EQ(losa(leeTodo(Directorios::DameInstancia()->DameRutaDatosProyecto("NewBDL.inp"))), "50/30 50/30 ");
   std::smatch m;
   ASSERT_TRUE(std::regex_search(registro, m, veredicto));
   EXPECT_NE(leeTodo(salida).find("Veredicto: " + m[2].str() + "CUMPLE"), std::string::npos) << leeTodo(salida);
@@ -625,7 +625,7 @@ TEST_F(ProyectoDesdeCero, DosPlantasDibujadasComoDiceLaGuiaHastaElVeredicto) {
   EXPECT_TRUE(Cambios::DameInstancia()->DameIndicador("Calculado")) << dichos << registro;
   EXPECT_TRUE(std::regex_search(registro, std::regex("(^|\n)(NO )?CUMPLE\r?(\n|$)"))) << registro;
   // The new name reaches the engine's input, as the space and as the partition's neighbour.
-  const std::string entrada = leeTodo(dir_ + "datos/NewBDL.inp");
+  const std::string entrada = leeTodo(Directorios::DameInstancia()->DameRutaDatosProyecto("NewBDL.inp"));
   EXPECT_NE(entrada.find("\"" + nombreSalon + "\" = SPACE"), std::string::npos) << entrada;
   EXPECT_NE(entrada.find("NEXT-TO       = \"" + nombreSalon + "\""), std::string::npos) << "the floor above";
   EXPECT_EQ(entrada.find("\"" + primero + "\""), std::string::npos);

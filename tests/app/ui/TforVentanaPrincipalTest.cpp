@@ -206,7 +206,7 @@ TEST_F(VentanaPrincipalTest, BotonPDFYSuMenuDeInformes) {
   QApplication::processEvents();
   EXPECT_TRUE(sumidero_->mensajes.empty());
   EXPECT_FALSE(v.Boton("btnPDF")->isChecked());
-  EXPECT_FALSE(std::filesystem::exists(Directorios::DameInstancia()->DameRutaDocumentos("vivienda.pdf")));
+  EXPECT_FALSE(std::filesystem::exists(Directorios::DameInstancia()->DameRutaDocumentosProyecto("vivienda.pdf")));
 
   // Reopened, the edit not saved: "Resultados" shows the results kept for the file, and
   // its form says they are not this session's calculation.

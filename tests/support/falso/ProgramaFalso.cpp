@@ -8,9 +8,12 @@
 //   antepone <path> <text>  puts the text and a CRLF before the file's content
 //   trunca <path> <n>       cuts the file to its first n bytes
 //   error <text>            writes the text (and a line end) on standard error
-// Paths are relative to the working folder; "$1" stands for the first argument.
+// Paths are relative to the working folder; "$1" stands for the first argument. A path in
+// "datos/", "resultados/" or "temporal/" lies in the project's folder the calculation hands down
+// (BRIMSEL_QYT_CARPETA_PROYECTO), as the engine's and the generator's do.
 #include <unistd.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -18,6 +21,23 @@
 #include <string>
 
 namespace fs = std::filesystem;
+
+namespace {
+
+std::string delProyecto(const std::string& ruta) {
+  const char* carpeta = std::getenv("BRIMSEL_QYT_CARPETA_PROYECTO");
+  if (!carpeta || !*carpeta) return ruta;
+  for (const char* raiz : {"datos/", "resultados/", "temporal/"}) {
+    const std::string r = raiz;
+    if (ruta.rfind(r, 0) == 0) {
+      fs::create_directories(r + carpeta);
+      return r + carpeta + "/" + ruta.substr(r.size());
+    }
+  }
+  return ruta;
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
   const std::string nombre = fs::path(argv[0]).filename().string();
@@ -43,11 +63,13 @@ int main(int argc, char** argv) {
     std::string orden, ruta;
     l >> orden >> ruta;
     if (ruta == "$1" && argc > 1) ruta = argv[1];
+    ruta = delProyecto(ruta);
     if (orden == "codigo") {
       codigo = std::stoi(ruta);
     } else if (orden == "copia") {
       std::string destino;
       l >> destino;
+      destino = delProyecto(destino);
       std::error_code ec;
       fs::copy_file(ruta, destino, fs::copy_options::overwrite_existing, ec);
     } else if (orden == "borra") {
