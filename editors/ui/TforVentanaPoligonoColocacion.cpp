@@ -7,6 +7,7 @@
 #include <QAction>
 #include <QToolButton>
 
+#include "core/ConfiguracionRegional.h"
 #include "core/Defectos.h"
 #include "core/HijosObjeto.h"
 #include "editors/ui/PlanoComun.h"
@@ -288,9 +289,14 @@ void TforVentanaPoligono::SueltaVentana(int X, int Y) {
     anchoVentana = hasta - desde;
     if (anchoVentana < 0.1f) return descarta();
   }
-  // Rounded to a tenth, a window ending at the wall's end must not end past it.
-  const float x = std::round(posicionVentana * 10.0f) / 10.0f;
-  float ancho = std::round(anchoVentana * 10.0f) / 10.0f;
+  // Rounded to a tenth as its text is, a window ending at the wall's end must not end past it.
+  const auto decimaReal = [](float v) {
+    double r = 0;
+    ConfiguracionRegional::TextoAReal(fijo(v, 1), r);
+    return static_cast<float>(r);
+  };
+  const float x = decimaReal(posicionVentana);
+  float ancho = decimaReal(anchoVentana);
   if (muroVentana->longi > 0.0f && x + ancho > muroVentana->longi + 1e-4f)
     ancho = std::floor((muroVentana->longi - x) * 10.0f + 1e-3f) / 10.0f;
   if (ancho < 0.1f) return descarta();

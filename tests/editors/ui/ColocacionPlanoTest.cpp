@@ -217,6 +217,14 @@ TEST_F(ColocacionPlano, UnaVentanaArrastradaMasAllaDelLadoSeQuedaEnSuMuro) {
     EXPECT_NEAR(linea->p1.x, c.x1, 1e-4);
     EXPECT_NEAR(linea->p1.y, c.y1, 1e-4);
   }
+  // Inside the wall a drag of 1.25 m keeps the width its tenth gives (1.2).
+  ed().zoom = 2.0f;
+  ed().ImagenMouseDown(Qt::LeftButton, Qt::NoModifier, 620, 600);
+  ed().ImagenMouseUp(Qt::LeftButton, Qt::NoModifier, 645, 600);
+  ASSERT_EQ(ventanas(e).size(), n + 1);
+  float anchura = 0;
+  ventanas(e)[n - 1]->DamePropiedad("Anchura", anchura);
+  EXPECT_NEAR(anchura, 1.2f, 1e-5);
 }
 
 // A window refused on release leaves the side as it was: the press makes no wall of its
