@@ -1,6 +1,7 @@
 // The plan editor's placement tools: auxiliary and roof lines, shades and windows placed
 // by a press and a release, the roof line's popup and the roof definition that hands the
 // current plant to the roof window.
+#include <algorithm>
 #include <cmath>
 
 #include <QAction>
@@ -33,6 +34,28 @@ using namespace plano;
 
 namespace {
 constexpr double kUnoEntrePi = 0.318309886547512;
+
+// The stretch of a wall's base that a drag from a to b (plan metres) covers, in metres from
+// the base's start, cut at the base's ends. False when the drag lies inside the base (or the
+// wall has no base), so its window keeps the drag's own width and position.
+bool RecortaAlMuro(const Muro& m, float ax, float ay, float bx, float by, float& desde, float& hasta) {
+  if (!(m.longi > 0.0f)) return false;
+  const auto aLoLargo = [&m](float x, float y) {
+    return ((x - m.origenBase.x) * m.direccionBase.x + (y - m.origenBase.y) * m.direccionBase.y) / m.longi;
+  };
+  const float ta = aLoLargo(ax, ay), tb = aLoLargo(bx, by);
+  constexpr float kHolgura = 1e-3f;
+  if (std::min(ta, tb) >= -kHolgura && std::max(ta, tb) <= m.longi + kHolgura) return false;
+  desde = std::clamp(std::min(ta, tb), 0.0f, m.longi);
+  hasta = std::clamp(std::max(ta, tb), 0.0f, m.longi);
+  return true;
+}
+
+// The point of a wall's base at a distance along it, in plan metres.
+Muro::PuntoPlano PuntoDelMuro(const Muro& m, float t) {
+  const float k = t / m.longi;
+  return {m.origenBase.x + m.direccionBase.x * k, m.origenBase.y + m.direccionBase.y * k};
+}
 }  // namespace
 
 TforVentanaVisualizacionCubiertas* TforVentanaPoligono::VentanaCubiertas() {
@@ -246,9 +269,8 @@ void TforVentanaPoligono::SueltaVentana(int X, int Y) {
   const float ax = AMetros("X", xPulsado), ay = AMetros("Y", yPulsado);
   const float bx = AMetros("X", static_cast<float>(X)), by = AMetros("Y", static_cast<float>(Y));
   posicionVentana = std::min(std::hypot(ax - px, ay - py), std::hypot(bx - px, by - py));
-  const std::string nombre = muroVentana->CreaHijoVentana(cadena(muroVentana, "Nombre") + "_V", 0, Ventana::kTipo);
-  auto* ventana = dynamic_cast<Ventana*>(muroVentana->BuscaPorNombre(nombre));
-  if (!ventana) {
+  // A window that is not placed takes its line and a wall made for it away.
+  const auto descarta = [&] {
     bdLineas_->QuitaHijo(linea);
     if (muroNuevo) {
       muroVentana->Borra3D();
@@ -257,15 +279,31 @@ void TforVentanaPoligono::SueltaVentana(int X, int Y) {
     muroVentana = nullptr;
     RestauraRespaldo();
     Redibuja();
-    return;
+  };
+  // A drag past an end of the wall stops there: the window stays inside its wall.
+  float desde = 0, hasta = 0;
+  const bool recortada = RecortaAlMuro(*muroVentana, ax, ay, bx, by, desde, hasta);
+  if (recortada) {
+    posicionVentana = desde;
+    anchoVentana = hasta - desde;
+    if (anchoVentana < 0.1f) return descarta();
   }
+  // Rounded to a tenth, a window ending at the wall's end must not end past it.
+  const float x = std::round(posicionVentana * 10.0f) / 10.0f;
+  float ancho = std::round(anchoVentana * 10.0f) / 10.0f;
+  if (muroVentana->longi > 0.0f && x + ancho > muroVentana->longi + 1e-4f)
+    ancho = std::floor((muroVentana->longi - x) * 10.0f + 1e-3f) / 10.0f;
+  if (ancho < 0.1f) return descarta();
+  const std::string nombre = muroVentana->CreaHijoVentana(cadena(muroVentana, "Nombre") + "_V", 0, Ventana::kTipo);
+  auto* ventana = dynamic_cast<Ventana*>(muroVentana->BuscaPorNombre(nombre));
+  if (!ventana) return descarta();
   Defectos* d = Defectos::DameInstancia();
   auto decima = [](float v) { return fijo(v, 1); };
   ventana->PonPropiedad("Hueco", d->VTIPO);
-  ventana->PonPropiedad("X", decima(posicionVentana));
+  ventana->PonPropiedad("X", decima(x));
   ventana->PonPropiedad("Y", decima(d->VY));
   ventana->PonPropiedad("Altura", decima(d->VAltura));
-  ventana->PonPropiedad("Anchura", decima(anchoVentana));
+  ventana->PonPropiedad("Anchura", decima(ancho));
   ventana->PonPropiedad("Retranqueo", decima(d->VRetranqueo));
   if (d->VlongLD != 0) {
     ventana->PonPropiedad("longLA", decima(d->VlongLA));
@@ -289,6 +327,16 @@ void TforVentanaPoligono::SueltaVentana(int X, int Y) {
   ventana->PonLinea(linea->DameNombre());
   ventana->CalculaGeometria();
   FinLinea(linea, X, Y);
+  if (recortada) {
+    // The plan shows the window where it stands, up to the wall's end.
+    const Muro::PuntoPlano inicio = PuntoDelMuro(*muroVentana, x), fin = PuntoDelMuro(*muroVentana, x + ancho);
+    linea->PonPropiedad("X0", inicio.x);
+    linea->PonPropiedad("Y0", inicio.y);
+    linea->PonPropiedad("X1", fin.x);
+    linea->PonPropiedad("Y1", fin.y);
+    AnunciaHecho("Ventana " + nombre + ": llega hasta el final del muro " + muroVentana->DameNombre() +
+                 "; queda de " + fijo(ancho, 1) + " m de ancho.");
+  }
   linea->enCreacion = false;
   MarcaCambio();
   // The band was drawn on every second move only: the plan shows the window's line now.

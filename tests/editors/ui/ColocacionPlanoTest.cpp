@@ -180,6 +180,45 @@ TEST_F(ColocacionPlano, VentanasSobreLosLadosDelEspacio) {
   EXPECT_EQ(avisos.mensajes[0].texto, "Seleccione un espacio antes de situar la ventana");
 }
 
+// A drag past an end of the side stops at the wall's end: the window stays inside its
+// wall, and its line on the plan ends there too; a drag inside keeps its own extent.
+TEST_F(ColocacionPlano, UnaVentanaArrastradaMasAllaDelLadoSeQuedaEnSuMuro) {
+  struct Caso {
+    const char* que;
+    double ax, ay, bx, by;  // press and release, plan metres
+    float x, anchura;       // along the wall, from its start
+    float x0, y0, x1, y1;   // the window line's ends
+  };
+  const Caso casos[] = {
+      {"past the south side's end", 8.5, 0, 12, 0, 8.5f, 1.5f, 8.5f, 0, 10, 0},
+      {"back past the south side's start", 1, 0, -2, 0, 0.0f, 1.0f, 0, 0, 1, 0},
+      {"inside the south side", 5, 0, 6.5, 0, 5.0f, 1.5f, 5, 0, 6.5f, 0},
+      {"up past the east side's end", 10, 8.8, 10, 10.7, 8.8f, 1.2f, 10, 8.8f, 10, 10},
+  };
+  Espacio* e = casa();
+  ed().btnVentana->click();
+  size_t n = 0;
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.que);
+    arrastra(px(c.ax, c.ay), px(c.bx, c.by));
+    // The south wall's windows come first: each case's is the last one.
+    const std::vector<Ventana*> v = ventanas(e);
+    ASSERT_EQ(v.size(), ++n);
+    float x = -1, anchura = -1;
+    v.back()->DamePropiedad("X", x);
+    v.back()->DamePropiedad("Anchura", anchura);
+    EXPECT_NEAR(x, c.x, 1e-5);
+    EXPECT_NEAR(anchura, c.anchura, 1e-5);
+    EXPECT_LE(x + anchura, 10.0f + 1e-5f);
+    auto* linea = dynamic_cast<Linea*>(v.back()->DameLinea());
+    ASSERT_NE(linea, nullptr);
+    EXPECT_NEAR(linea->p0.x, c.x0, 1e-4);
+    EXPECT_NEAR(linea->p0.y, c.y0, 1e-4);
+    EXPECT_NEAR(linea->p1.x, c.x1, 1e-4);
+    EXPECT_NEAR(linea->p1.y, c.y1, 1e-4);
+  }
+}
+
 // A window refused on release leaves the side as it was: the press makes no wall of its
 // own, and a wall already there keeps its windows.
 TEST_F(ColocacionPlano, UnaVentanaRechazadaNoCreaNingunMuro) {
