@@ -603,6 +603,9 @@ class ProgramaPrincipal {
   std::string datosNoValidos_;
   // The systems file a batch open names for the project; empty: the one beside it.
   std::string sistemasAComprobar_;
+  // Why the last read's check refused the systems path as no file at all (a folder, a
+  // device...); empty when it did not.
+  std::string sistemasRechazados_;
   // The values the project file left out that took their defaults (kind, check-log
   // line): the check log tells them again each time it starts anew for this project.
   std::vector<std::pair<int, std::string>> defectosLeidos_;

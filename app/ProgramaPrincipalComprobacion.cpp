@@ -238,6 +238,7 @@ class ComprobacionModelo {
 }  // namespace
 
 std::string ProgramaPrincipal::CompruebaDatosLeidos(const std::string& fichero) {
+  sistemasRechazados_.clear();
   std::vector<compruebalibreria::Fuente> fuentes(1);
   fuentes[0].fichero = fichero;
   ficheros::leeFichero(fichero, fuentes[0].texto);
@@ -283,8 +284,10 @@ std::string ProgramaPrincipal::CompruebaDatosLeidos(const std::string& fichero) 
     if (sistemas.empty()) sistemas = std::filesystem::path(fichero).replace_extension(".xml").string();
     std::string texto;
     std::error_code ec;
-    if (const std::string previo = ficheroproyecto::RechazoSinLeer(sistemas, "fichero de sistemas"); !previo.empty())
-      informe.fallos.push_back(previo.substr(0, previo.size() - 1));
+    if (const std::string previo = ficheroproyecto::RechazoSinLeer(sistemas, "fichero de sistemas"); !previo.empty()) {
+      sistemasRechazados_ = previo.substr(0, previo.size() - 1);
+      informe.fallos.push_back(sistemasRechazados_);
+    }
     else if (std::filesystem::is_regular_file(sistemas, ec) && ficheros::leeFichero(sistemas, texto)) {
       compruebasistemas::Contexto contexto;
       contexto.espacios = modelo.espacios;

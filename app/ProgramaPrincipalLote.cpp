@@ -34,6 +34,12 @@ void motivoLote(const std::string& motivo) {
   std::fprintf(stderr, "Brimsel_Qyt: el c\xC3\xA1lculo por lotes no ha dado resultados: %s\n", motivo.c_str());
 }
 
+// A message box's sentence as the tail of that line.
+std::string enMinuscula(std::string texto) {
+  if (!texto.empty()) texto[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(texto[0])));
+  return texto;
+}
+
 void borra(const std::string& ruta) {
   std::error_code ec;
   const std::string encontrada = buscafichero::busca(ruta);
@@ -142,6 +148,8 @@ void ProgramaPrincipal::CalculoLoteLocalidad(const std::string& proyecto, const 
   // whatever part of the building the reader had built.
   if (!abierto) {
     MarcaSinCalcular();
+    // A systems path that is no file refuses the project it came with: it is the cause.
+    if (motivo.empty()) motivo = enMinuscula(sistemasRechazados_);
     if (motivo.empty()) motivo = "no se ha podido leer el proyecto " + proyecto;
   }
   if (abierto && conLocalidad) {
@@ -169,7 +177,7 @@ void ProgramaPrincipal::CalculoLoteLocalidad(const std::string& proyecto, const 
   if (abierto && certifica && !CompruebaFicheroSistemas(sistemas, &motivo)) {
     abierto = false;
     MarcaSinCalcular();
-    if (!motivo.empty()) motivo[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(motivo[0])));
+    motivo = enMinuscula(motivo);
   }
   if (abierto) {
     const std::size_t dichos = mensajes::Mostrados();

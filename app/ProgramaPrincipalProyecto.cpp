@@ -223,10 +223,11 @@ void ProgramaPrincipal::CargaLibreriasCondiciones() {
       ruta = Directorios::DameInstancia()->DameRutaLibreria("CONDCL.LIB");
       break;
     default:
-      break;
+      // The English texts come with no condition library: there is no file to look for.
+      return;
   }
   std::error_code ec;
-  if (ruta.empty() || !std::filesystem::exists(ruta, ec)) {
+  if (!std::filesystem::exists(ruta, ec)) {
     informa(formatea("El fichero %s no existe.\n", ruta));
     return;
   }

@@ -372,7 +372,15 @@ bool VistaGestorBD::AceptaNombreGrupo() {
 bool VistaGestorBD::RenombraGrupo() {
   if (!dialogoGrupo || !ventana || !ramas || !ramas->rama(tipoGrupo)) return false;
   const std::string nuevo = deQt(dialogoGrupo->edGrupo->text());
-  if (nuevo.empty() || nuevo == grupoAntiguo || Util::Posicion(nombresGrupo, nuevo) >= 0) return false;
+  if (nuevo.empty() || nuevo == grupoAntiguo) return false;
+  // Two groups of one name (letter case aside) would be one: said, and the dialog stays open.
+  if (const int usado = Util::Posicion(nombresGrupo, nuevo); usado >= 0) {
+    mensajes::muestra("El nombre del grupo es incorrecto. \"" + texto1252::aUtf8(nuevo) + "\" ya lo lleva el grupo \"" +
+                          texto1252::aUtf8(nombresGrupo[usado]) +
+                          "\" (sin distinguir may\xc3\xbasculas de min\xc3\xbasculas); el nombre no cambia. Escriba otro.",
+                      "Informaci\xc3\xb3n", mensajes::Icono::Informacion);
+    return false;
+  }
   ::Contenedor* lista = ramas->rama(tipoGrupo)->DameLista();
   int cambiados = 0;
   for (int i = 0; lista && i < lista->NumeroHijos(); ++i) {

@@ -189,13 +189,15 @@ TEST_F(LeeProyectoTest, LibreriaDeCondicionesDejaSoloHorariosAnualesYCondiciones
   EXPECT_NE(c->BuscaPorNombre("Residencial"), nullptr);
 }
 
+// A missing library is said with its path; the English texts name none, and nothing is
+// looked for (it said "El fichero  no existe." with no name at every open).
 TEST_F(LeeProyectoTest, LibreriaDeCondicionesQueFaltaOSinNombre) {
   struct Caso {
     int idioma;
     bool borra;
-    std::string texto;
+    std::string texto;  // empty: no message
   };
-  for (const Caso& c : {Caso{1, false, "El fichero  no existe.\n"}, Caso{0, true, "El fichero @COF.LIB no existe.\n"}}) {
+  for (const Caso& c : {Caso{1, false, ""}, Caso{0, true, "El fichero @COF.LIB no existe.\n"}}) {
     SCOPED_TRACE(c.idioma);
     liberaTodo();
     fs::remove_all(dir_);
@@ -208,9 +210,11 @@ TEST_F(LeeProyectoTest, LibreriaDeCondicionesQueFaltaOSinNombre) {
       esperado.replace(esperado.find("@COF.LIB"), 8, ruta);
     }
     p->CargaLibreriasCondiciones();
-    ASSERT_EQ(sumidero_->mensajes.size(), 1u);
-    EXPECT_EQ(sumidero_->mensajes[0].texto, esperado);
-    EXPECT_EQ(sumidero_->mensajes[0].titulo, "Informaci\xC3\xB3n");
+    ASSERT_EQ(sumidero_->mensajes.size(), esperado.empty() ? 0u : 1u);
+    if (!esperado.empty()) {
+      EXPECT_EQ(sumidero_->mensajes[0].texto, esperado);
+      EXPECT_EQ(sumidero_->mensajes[0].titulo, "Informaci\xC3\xB3n");
+    }
     EXPECT_EQ(bdCondicionOperacion::DameInstancia(0)->NumeroHijos(), 0);
     EXPECT_EQ(bdHorariosAnuales::DameInstancia(0)->NumeroHijos(), 0);
     p.reset();

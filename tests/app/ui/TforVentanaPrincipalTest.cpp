@@ -450,18 +450,21 @@ TEST_F(ProgramaEjecutableTest, LoteDelEjemploEnLaEdicionDeLimitacion) {
   EXPECT_FALSE(std::filesystem::exists(dir_ + "resumen.txt"));
 }
 
-// A batch of the preprocessor edition whose systems file is missing or cannot be read
-// stops before calculating, and says which file and why: before, it went on without the
-// project's systems and ended on "véanse los mensajes anteriores" with the wrong cause.
+// A batch of the preprocessor edition whose systems file is missing, cannot be read or
+// is a folder stops before calculating, and says which file and why: before, it went on
+// without the project's systems and ended on "véanse los mensajes anteriores", or its
+// last line blamed the project, with the wrong cause.
 TEST_F(ProgramaEjecutableTest, LoteConUnFicheroDeSistemasQueNoSeLeeDiceCual) {
   instala(9, 0);
   copiaEjemplo();
   std::ofstream(dir_ + "obra/roto.xml") << "<<<no es xml";
+  std::filesystem::create_directories(dir_ + "obra/carpeta.xml");
   const struct {
     const char* fichero;
     const char* causa;
   } casos[] = {{"obra/falta.xml", "No existe el fichero de sistemas"},
-               {"obra/roto.xml", "no se pudo leer al abrir el proyecto"}};
+               {"obra/roto.xml", "no se pudo leer al abrir el proyecto"},
+               {"obra/carpeta.xml", "no es un fichero de sistemas: es una carpeta"}};
   for (const auto& c : casos) {
     SCOPED_TRACE(c.fichero);
     std::filesystem::remove(dir_ + "resumen.txt");
@@ -477,6 +480,7 @@ TEST_F(ProgramaEjecutableTest, LoteConUnFicheroDeSistemasQueNoSeLeeDiceCual) {
     const size_t final = e.find("no ha dado resultados: ");
     ASSERT_NE(final, std::string::npos) << e;
     EXPECT_NE(e.find(fichero, final), std::string::npos) << e;
+    EXPECT_EQ(e.find("no se ha podido leer el proyecto", final), std::string::npos) << e;
     EXPECT_EQ(e.find("mensajes anteriores"), std::string::npos) << e;
     EXPECT_EQ(e.find("sistema ACS"), std::string::npos) << "calculated without its systems: " << e;
     EXPECT_EQ(resumen(), kResumenError);

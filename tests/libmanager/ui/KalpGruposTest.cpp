@@ -63,17 +63,29 @@ class KalpGrupos : public EntornoLibreria {
     ASSERT_NE(n, nullptr) << texto.toStdString();
     v()->tvBaseDatos->setCurrentItem(n);
   }
-  // Types each name in turn and presses Aceptar; records whether the dialog stayed open.
+  // Clears the name field and types the name by keys.
+  static void escribe(kalp::TforNombreGrupo& g, const QString& nombre) {
+    g.edGrupo->setFocus();
+    QTest::keyClick(g.edGrupo, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(g.edGrupo, Qt::Key_Delete);
+    for (const QChar c : nombre)
+      QTest::sendKeyEvent(QTest::Click, g.edGrupo, static_cast<Qt::Key>(c.toUpper().unicode()), QString(c),
+                          Qt::NoModifier);
+  }
+  // Types each name in turn and clicks Aceptar; records whether the dialog stayed open
+  // and what its field held then.
   void responde(std::vector<QString> nombres) {
     abiertos.clear();
+    campos.clear();
     kalp::InstalaRespuestaDialogo([this, nombres](QDialog& d) {
       auto& g = static_cast<kalp::TforNombreGrupo&>(d);
       titulo = g.windowTitle();
       inicial = g.edGrupo->text();
       for (const QString& n : nombres) {
-        g.edGrupo->setText(n);
-        g.btnAceptar->click();
+        escribe(g, n);
+        QTest::mouseClick(g.btnAceptar, Qt::LeftButton);
         abiertos.push_back(g.isVisible());
+        campos.push_back(g.edGrupo->text());
       }
     });
   }
@@ -86,6 +98,7 @@ class KalpGrupos : public EntornoLibreria {
   std::unique_ptr<kalp::TforPrincipal> principal;
   QString titulo, inicial;
   std::vector<bool> abiertos;
+  std::vector<QString> campos;
 };
 
 TEST_F(KalpGrupos, NewGroupNameMustBeFree) {
@@ -135,12 +148,7 @@ TEST_F(KalpGrupos, AGroupNameTooLongIsRefusedWithAWordNotCut) {
   kalp::InstalaRespuestaDialogo([&](QDialog& d) {
     auto& g = static_cast<kalp::TforNombreGrupo&>(d);
     for (const QString& n : {largo, justo}) {
-      g.edGrupo->setFocus();
-      QTest::keyClick(g.edGrupo, Qt::Key_A, Qt::ControlModifier);
-      QTest::keyClick(g.edGrupo, Qt::Key_Delete);
-      for (const QChar c : n)
-        QTest::sendKeyEvent(QTest::Click, g.edGrupo, static_cast<Qt::Key>(c.toUpper().unicode()), QString(c),
-                            Qt::NoModifier);
+      escribe(g, n);
       if (n == largo) visto = g.edGrupo->text();
       QTest::mouseClick(g.btnAceptar, Qt::LeftButton);
       abiertos.push_back(g.isVisible());
@@ -165,9 +173,18 @@ TEST_F(KalpGrupos, RenamingAGroupMovesEveryElementAndMarksTheChange) {
   v()->pmnuCambiarGCerramiento->trigger();
   EXPECT_EQ(titulo, "Cambiar grupo ");
   EXPECT_EQ(inicial, "Fachadas");
-  // Its own name, in any case, and a used one leave the dialog open without a message.
+  // Its own name unchanged is nothing to do; its own in other letters, or another
+  // group's, is said naming that group. Each leaves the dialog open with what was typed.
   EXPECT_EQ(abiertos, std::vector<bool>({true, true, true, false}));
-  EXPECT_TRUE(cajas.mensajes.empty());
+  EXPECT_EQ(campos[1], "FACHADAS");
+  EXPECT_EQ(campos[2], "cubiertas");
+  const char* const resto = "\" (sin distinguir may\xc3\xbasculas de min\xc3\xbasculas); el nombre no cambia. Escriba otro.";
+  ASSERT_EQ(cajas.mensajes.size(), 2u);
+  EXPECT_EQ(cajas.mensajes[0].texto,
+            std::string("El nombre del grupo es incorrecto. \"FACHADAS\" ya lo lleva el grupo \"Fachadas") + resto);
+  EXPECT_EQ(cajas.mensajes[1].texto,
+            std::string("El nombre del grupo es incorrecto. \"cubiertas\" ya lo lleva el grupo \"Cubiertas") + resto);
+  EXPECT_EQ(cajas.mensajes[1].titulo, "Informaci\xc3\xb3n");
   for (const char* n : {"Muro", "Doble", "Perdido"}) EXPECT_EQ(grupoDe(12, n), "Muros exteriores") << n;
   EXPECT_EQ(grupoDe(12, "Usado"), "Cubiertas");
   EXPECT_EQ(v()->tvBaseDatos->currentItem()->text(0), "Muros exteriores");
