@@ -136,7 +136,11 @@ void ProgramaPrincipal::InformeCertificacion(bool resumido, bool enLote) {
       // The project's catalogues (kind 3), each its heading and its elements.
       InformeSistemasTarvo sistemas(documento);
       documento.NuevaPagina();
-      bdSistemaBase::DameInstancia(catalogos::kPrograma)->ImprimePropiedadesPDF(sistemas);
+      bdSistemaBase* propios = bdSistemaBase::DameInstancia(catalogos::kPrograma);
+      propios->ImprimePropiedadesPDF(sistemas);
+      // What served each service, the program's automatic systems and the substitute too.
+      if (propios->NumeroHijos() == 0 && !vista->Atenciones().empty()) documento.EscribeTitulo("Sistemas", 0);
+      vista->EscribePDFAtencion(documento);
 
       if (terciario) {
         documento.EscribeTitulo("Iluminaci\xC3\xB3n", 0);
@@ -162,6 +166,7 @@ void ProgramaPrincipal::InformeCertificacion(bool resumido, bool enLote) {
     ListaCadenas tablas;
     vista->EscribePDFTablas(tablas);
     documento.EscribeTablaCalificacion(tablas, terciario);
+    if (resumido) vista->EscribePDFAtencion(documento);
     vista->EscribePDFNoCubierta(documento, terciario);
 
     documento.FinPagina();
@@ -179,6 +184,9 @@ void ProgramaPrincipal::InformeCertificacion(bool resumido, bool enLote) {
   std::string dicho = "El informe de certificaci\xC3\xB3n se ha guardado en " + ruta + ".";
   if (conCumplimiento)
     dicho += "\nEl informe de cumplimiento de la limitaci\xC3\xB3n de demanda, en " + cumplimiento + ".";
+  else if (!sustituye)
+    dicho += "\nEl informe de cumplimiento de la limitación de demanda no se ha escrito: " + cumplimiento +
+             " queda como estaba, y puede no ser de este cálculo.";
   if (!vista->Calificado()) dicho += "\n" + vista->MotivoSinCalificacion();
   mensajes::muestra(dicho, "Informaci\xC3\xB3n", mensajes::Icono::Informacion);
   ventana_.AbreFichero(ruta);
