@@ -274,12 +274,12 @@ TEST(Certificacion, LaOficinaSeCalificaYSusLetrasSeCompruebanAMano) {
   letraYValor("Consumo energ\xC3\xAD" "a primaria calefacci\xC3\xB3n", priObj[0] / priRef[0], priObj[0] / area, 0.051);
   letraYValor("Consumo energ\xC3\xAD" "a primaria refrigeraci\xC3\xB3n", priObj[1] / priRef[1], priObj[1] / area, 0.051);
   letraYValor("Consumo energ\xC3\xAD" "a primaria ACS", 0, 0, 0.001);
-  // Lighting, by hand: 4.4 W/m² in every room for 2504 hours a year (their operating
-  // condition, "Media carga interna 12h", is none of the hours table's names, which gives
-  // it the table's first row: 216 + 192 + ... + 208 hours), 4.4 × 2504 / 1000 = 11.0176
-  // kWh/m² of electricity, 7.150 kg of CO2 (0.649) and 28.679 kWh of primary energy
-  // (2.603); VEEI 0.88 against the reference's 3.5 rates it at 0.88 / 3.5.
-  const double luzFinal = 4.4 * 2504 / 1000;
+  // Lighting, by hand: 4.4 W/m² in every room for 3548 hours a year (their operating
+  // condition, "Media carga interna 12h", takes the hours table's 12-hour row: 308 + 272
+  // + ... + 292 hours), 4.4 × 3548 / 1000 = 15.6112 kWh/m² of electricity, 10.132 kg of
+  // CO2 (0.649) and 40.636 kWh of primary energy (2.603); VEEI 0.88 against the
+  // reference's 3.5 rates it at 0.88 / 3.5.
+  const double luzFinal = 4.4 * 3548 / 1000;
   letraYValor("Emisiones CO2 iluminaci\xC3\xB3n", 0.88 / 3.5, luzFinal * 0.649, 0.051);
   letraYValor("Consumo energ\xC3\xAD" "a primaria iluminaci\xC3\xB3n", 0.88 / 3.5, luzFinal * 2.603, 0.051);
   // Totals: the services and the lighting, the reference's lighting 3.5 / 0.88 times the
