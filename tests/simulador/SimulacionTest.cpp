@@ -2,6 +2,8 @@
 // nominal values, its factors and the hour's loads and temperatures.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <map>
 #include <optional>
@@ -298,11 +300,30 @@ TEST(AguaDeRed, LaVentanaYElSimuladorLeenElMismoAnoYDanLaMismaAgua) {
   ASSERT_TRUE(aguadered::LeeSecaEmpaquetada(fichero, seca, mes));
   EXPECT_EQ(seca, clima.seca);
   EXPECT_EQ(mes, clima.mes);
+  // The correlation worked here from the year's own means, in °F: the annual mean, the
+  // spread of the monthly means, and each day's water averaged over the 365 days.
+  double anual = 0;
+  std::array<double, 12> mensual{}, horas{};
+  for (size_t h = 0; h < clima.seca.size(); ++h) {
+    const double f = clima.seca[h] * 1.8 + 32;
+    anual += f / double(clima.seca.size());
+    mensual[size_t(clima.mes[h] - 1)] += f, horas[size_t(clima.mes[h] - 1)] += 1;
+  }
+  for (size_t m = 0; m < 12; ++m) mensual[m] /= horas[m];
+  const double salto = *std::max_element(mensual.begin(), mensual.end()) - *std::min_element(mensual.begin(), mensual.end());
+  const double razon = 0.4 + 0.01 * (anual - 44), retraso = 35 - (anual - 44);
   double media = 0;
-  for (double t : simulador::TemperaturasRed(clima)) media += t / 365;
+  for (int dia = 1; dia <= 365; ++dia) {
+    const double grados = 0.986 * (dia - 15 - retraso) - 90;
+    const double f = anual + 6 + razon * salto / 2 * std::sin(grados * M_PI / 180);
+    media += (f - 32) / 1.8 / 365;
+  }
   const std::optional<double> ventana = aguadered::MediaRedDelFichero(fichero);
   ASSERT_TRUE(ventana);
   EXPECT_NEAR(*ventana, media, 1e-9);
+  double simulada = 0;
+  for (double t : simulador::TemperaturasRed(clima)) simulada += t / 365;
+  EXPECT_NEAR(simulada, media, 1e-9);
   // The yearly mean is the annual mean dry-bulb plus 6 °F (the sine's year averages out).
   EXPECT_NEAR(*ventana, simulador::TemperaturaMedia(clima) + 6 / 1.8, 0.02);
   EXPECT_FALSE(aguadered::MediaRedDelFichero(fichero + ".falta"));
