@@ -440,6 +440,47 @@ TEST_F(LoQuePideElMotor, UnaBombaPequenaNuncaCalificaMejorQueLaSuya) {
   EXPECT_TRUE(justa.avisos.empty());
 }
 
+TEST_F(LoQuePideElMotor, ConUnaCurvaDeCargaParcialLaBombaPequenaPagaLoQueGastariaLaSuya) {
+  // 4000 hours of 0.6 kW of heating and 100 of 6 kW, then as many of cooling; heat pumps
+  // of COP and EER 3 whose input is 0.2 + 0.8 PLR of their full-load input.
+  simulador::ZonaTarvo z = zona("Z1", 0);
+  for (int h = 0; h < 4100; ++h) z.carga[size_t(h)] = h < 4000 ? -600 : -6000;
+  for (int h = 4200; h < 8300; ++h) z.carga[size_t(h)] = h < 8200 ? 600 : 6000;
+  zonas["Z1"] = z;
+  // Sized (6 kW, 2 kW of input): 4000 h at PLR 0.1, 2 × 0.28 = 0.56 kWh, and 100 h at
+  // 2 kWh: 2440 kWh of electricity for 3000 kWh, 1583.56 kg of CO2 and 6351.32 kWh of
+  // primary energy a service.
+  const simulador::Resultados justa = simula(bombaUnizona(6, "FCP"), kCurvaFCP);
+  for (size_t s : {size_t(kCalefaccion), size_t(kRefrigeracion)}) {
+    cerca(justa.co2[s], 2440 * 0.649, "CO2 de la justa");
+    cerca(justa.primaria[s], 2440 * 2.603, "primaria de la justa");
+  }
+  EXPECT_EQ(justa.noCubierta[kCalefaccion], 0);
+  // Half (3 kW, 1 kW): 4000 h at PLR 0.2, 0.36 kWh, and 100 h at 1 kWh leaving 3 kWh
+  // each: 1540 kWh for 2700, 999.46 kg, and 300 kWh unmet. At the substitute's rate
+  // (0.287 / 0.75 a kWh of heat) they would add 114.8 kg, 1114.3 in all, less than the
+  // sized pump's; the sized pump spends 1583.56 − 999.46 = 584.1 kg more to give them,
+  // and that is their charge. A tenth (0.6 kW, 0.2 kW): every hour at full load, 820 kWh
+  // for 2460, 532.18 kg, 540 kWh unmet charged 1051.38 kg.
+  struct Caso {
+    double capacidad, electricidad, noCubierta;
+  };
+  for (const Caso& c : {Caso{3, 1540, 300}, Caso{0.6, 820, 540}}) {
+    SCOPED_TRACE(c.capacidad);
+    const simulador::Resultados pequena = simula(bombaUnizona(c.capacidad, "FCP"), kCurvaFCP);
+    for (size_t s : {size_t(kCalefaccion), size_t(kRefrigeracion)}) {
+      cerca(pequena.noCubierta[s], c.noCubierta, "no cubierta");
+      cerca(pequena.co2Sustitucion[s], (2440 - c.electricidad) * 0.649, "CO2 de lo no cubierto");
+      cerca(pequena.primariaSustitucion[s], (2440 - c.electricidad) * 2.603, "primaria de lo no cubierto");
+      cerca(pequena.co2[s], justa.co2[s], "CO2");
+      cerca(pequena.primaria[s], justa.primaria[s], "primaria");
+    }
+    // Its final energy is the substitute's own: gas oil at 0.75, electricity at 1.7.
+    cerca(pequena.finalSustitucion[kCalefaccion], c.noCubierta / 0.75, "final del sustituto");
+    cerca(pequena.finalSustitucion[kRefrigeracion], c.noCubierta / 1.7, "final del sustituto");
+  }
+}
+
 TEST_F(LoQuePideElMotor, UnEquipoPeorQueElSustitutoCargaLoQueNoCubreASuPropioPrecio) {
   // 6 kW of heating every hour of the first half of the year, 6 kW of cooling in the
   // second, on a heat pump sized to it and on one a tenth of its size; cooling at EER
