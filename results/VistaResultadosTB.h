@@ -211,8 +211,9 @@ class VistaResultadosTB : public Vista {
   std::array<float, 6> aireExterior{};
   std::array<float, 6> finalSustitucion{}, primariaSustitucion{}, emisionesSustitucion{};
   // One sentence for each service of a building whose unmet share passes 5 % of its
-  // demand, and for each the program's automatic systems served (the program tells them
-  // once for the same results, however often it rates them).
+  // demand, one for a tertiary building whose systems bring no outdoor air, and one for
+  // each service the program's automatic systems served (the program tells them once for
+  // the same results, however often it rates them).
   std::vector<std::string> AvisosNoCubierta() const;
   static constexpr float kUmbralAvisoNoCubierta = 0.05f;
 

@@ -49,9 +49,10 @@ void VistaResultadosTB::EscribePDFNoCubierta(DocumentoPDFTarvo& documento, bool 
                        kSustitutoRendimientoCalefaccion, "gasóleo", kSustitutoRendimientoRefrigeracion, "electricidad");
   documento.EscribeParrafo("La energía que los sistemas no cubren se carga al sistema sustitutivo de su servicio " +
                                sustituto +
-                               ", y su energía primaria y sus emisiones, a las del sustitutivo o a las de los propios "
-                               "sistemas del edificio por kWh servido, las que sean mayores. La demanda incluye la del "
-                               "aire exterior que traen los sistemas.",
+                               ", y su energía primaria y sus emisiones, a las del sustitutivo o a las de los mismos "
+                               "sistemas dimensionados para sus cargas (por kWh servido, o lo que gastarían de más "
+                               "para cubrirla), las que sean mayores. La demanda incluye la del aire exterior que traen "
+                               "los sistemas.",
                            8);
   for (const std::string& aviso : AvisosNoCubierta()) documento.EscribeParrafo(aviso, 9);
 }
