@@ -22,6 +22,7 @@
 #include "results/VistaResultadosTB.h"
 #include "systems/Catalogos.h"
 #include "systems/bdUnidadesTerminales.h"
+#include "systems/bddemandaACS.h"
 
 namespace {
 
@@ -153,6 +154,7 @@ void ProgramaPrincipal::InformeCertificacion(bool resumido, bool enLote) {
 
       bdEquipos::DameInstancia(catalogos::kPrograma)->ImprimePropiedadesPDF(sistemas);
       bdUnidadesTerminales::DameInstancia(catalogos::kPrograma)->ImprimePropiedadesPDF(sistemas);
+      bddemandaACS::DameInstancia(catalogos::kPrograma)->ImprimePropiedadesPDF(sistemas);
       bdTablas::DameInstancia(catalogos::kPrograma)->ImprimePropiedadesPDF(sistemas);
       documento.EscribeTitulo("Justificaci\xC3\xB3n", 0);
       bdEquipos::DameInstancia(catalogos::kPrograma)->ImprimeEquipoPDF(sistemas);
