@@ -61,13 +61,22 @@ void TPrincipal::showEvent(QShowEvent* evento) {
   FormShow();
 }
 
-void TPrincipal::FormShow() { Timer1->start(); }
+// The run starts as soon as the window has been painted once; without a screen, where
+// nobody sees it, at once. The timer's own interval is only a fallback for a window the
+// desktop never paints (one shown on another workspace).
+void TPrincipal::FormShow() {
+  const QString plataforma = QGuiApplication::platformName();
+  Timer1->start(plataforma == "offscreen" || plataforma == "minimal" ? 0 : Timer1->interval());
+}
+
+void TPrincipal::paintEvent(QPaintEvent* evento) {
+  QWidget::paintEvent(evento);
+  if (pintada_ || !Timer1->isActive()) return;
+  pintada_ = true;
+  Timer1->start(0);
+}
 
 void TPrincipal::Timer1Timer() {
-  if (ticks_ <= 1) {
-    ++ticks_;
-    return;
-  }
   Timer1->stop();
   GeneraReferencia(tokens_);
   close();

@@ -1,6 +1,6 @@
 #pragma once
-// The generator's progress window: runs the generation once, on the third tick of its
-// one-second timer, then closes.
+// The generator's progress window: runs the generation once, as soon as it has been
+// painted (without a screen, at once), then closes.
 #include <QWidget>
 
 #include "refgen/GeneraReferencia.h"
@@ -28,7 +28,6 @@ class TPrincipal : public QWidget, public Progreso {
   static bool ExisteFichero(const std::string& nombre) { return refgen::ExisteFichero(nombre); }
 
   int DameCodigo() const { return codigo_; }
-  int DameTicks() const { return ticks_; }
 
   void PonPosicion(int posicion) override;
   void ProcesaEventos() override;
@@ -44,10 +43,11 @@ class TPrincipal : public QWidget, public Progreso {
 
  protected:
   void showEvent(QShowEvent* evento) override;
+  void paintEvent(QPaintEvent* evento) override;
 
  private:
   Argumentos tokens_;
-  int ticks_ = 0;
+  bool pintada_ = false;
   int codigo_ = 0;
 };
 
