@@ -40,16 +40,17 @@ std::string Directorios::CarpetaProyecto(const std::string& rutaProyecto) {
 
 void Directorios::PonProyecto(const std::string& rutaProyecto) {
   proyecto_ = sinProyecto(rutaProyecto) ? std::string() : rutaProyecto;
+  carpetaProyecto_ = CarpetaProyecto(proyecto_);
 }
 
 std::string Directorios::DameRutaResultadosProyecto(const std::string& f) const {
-  return DameRutaResultadosDe(proyecto_, f);
+  return enCarpeta(DameRutaResultados(""), carpetaProyecto_, f);
 }
 
 std::string Directorios::DameRutaTemporalProyecto(const std::string& f) const {
   // The engine's and the generator's scratch files lie there too: it is there before
   // they start.
-  return creada(DameRutaTemporal(""), CarpetaProyecto(proyecto_), f);
+  return creada(DameRutaTemporalComun(""), carpetaProyecto_, f);
 }
 
 std::string Directorios::DameRutaResultadosDe(const std::string& rutaProyecto, const std::string& f) const {
@@ -57,19 +58,19 @@ std::string Directorios::DameRutaResultadosDe(const std::string& rutaProyecto, c
 }
 
 std::string Directorios::DameRutaTemporalDe(const std::string& rutaProyecto, const std::string& f) const {
-  return enCarpeta(DameRutaTemporal(""), CarpetaProyecto(rutaProyecto), f);
+  return enCarpeta(DameRutaTemporalComun(""), CarpetaProyecto(rutaProyecto), f);
 }
 
 std::string Directorios::DameRutaDatosProyecto(const std::string& f) const {
-  return creada(DameRutaDatos(""), CarpetaProyecto(proyecto_), f);
+  return creada(DameRutaDatos(""), carpetaProyecto_, f);
 }
 
 std::string Directorios::DameRutaDocumentosProyecto(const std::string& f) const {
-  return creada(DameRutaDocumentos(""), CarpetaProyecto(proyecto_), f);
+  return creada(DameRutaDocumentos(""), carpetaProyecto_, f);
 }
 
 std::vector<std::string> Directorios::DameEntornoProyecto() const {
-  const std::string entrada = buscainstalacion::EntornoProyecto(CarpetaProyecto(proyecto_));
+  const std::string entrada = buscainstalacion::EntornoProyecto(carpetaProyecto_);
   if (entrada.empty()) return {};
   return {entrada};
 }
