@@ -397,6 +397,44 @@ TEST_F(CalculaProyecto, ProyectosDistintosALaVezYCadaUnoUnaVez) {
   EXPECT_EQ(cifras(lee((w / "a").string() + ".out")), aLaVez["a"]);
 }
 
+// A folder of projects calculated at once by scripts/calculate-many.sh: a line per
+// project in the order given (its subfolders searched), with its own figures, the one that
+// is no project with the reason, a closing count, and the exit code says one failed. A
+// name that finds nothing is a wrong call and nothing runs.
+TEST_F(CalculaProyecto, UnaCarpetaDeProyectosALaVez) {
+  ASSERT_EQ(primera_->codigo, 0);
+  const fs::path w = trabajo() / "carpeta";
+  fs::remove_all(w);
+  ASSERT_TRUE(casaYGemela(w));
+  std::ofstream(w / "mala.cte") << "basura\n";
+  const std::string guion = "bash '" + std::string(SUITE_SOURCE_DIR) + "/scripts/calculate-many.sh' --programa '" +
+                            (instalacion() / "CalculaProyecto").string() + "' --jobs 3 ";
+  const Salida s = ejecuta(guion + "'" + w.string() + "'", w.string() + "-todo");
+  EXPECT_EQ(s.codigo, 1) << s.error;
+  const auto [cal, ref] = demandas(primera_->salida, "Edificio objeto");
+  char cifras[96];
+  std::snprintf(cifras, sizeof cifras, "calculado; calefacci\xC3\xB3n %.2f y refrigeraci\xC3\xB3n %.2f kWh/m\xC2\xB2", cal,
+                ref);
+  std::istringstream lineas(s.salida);
+  std::vector<std::string> l;
+  for (std::string x; std::getline(lineas, x);) l.push_back(x);
+  ASSERT_EQ(l.size(), 4u) << s.salida;
+  EXPECT_EQ(l[0].rfind((w / "a" / "vivienda.cte").string() + ": " + cifras + " (referencia ", 0), 0u) << l[0];
+  EXPECT_NE(l[0].find("); CUMPLE"), std::string::npos) << l[0];
+  EXPECT_EQ(l[1].rfind((w / "b" / "vivienda.cte").string() + ": calculado; ", 0), 0u) << l[1];
+  EXPECT_EQ(l[1].find(cifras), std::string::npos) << "the twin is turned: " << l[1];
+  EXPECT_EQ(l[2].rfind((w / "mala.cte").string() + ": no calculado (c\xC3\xB3" "digo 1): no se ha podido leer el proyecto", 0), 0u)
+      << l[2];
+  EXPECT_NE(l[2].find("no es un proyecto"), std::string::npos) << l[2];
+  EXPECT_EQ(l[3], "Calculados 2 de 3 proyectos; 1 sin calcular.");
+
+  const Salida nada = ejecuta(guion + "'" + (w / "no-existe").string() + "'", w.string() + "-nada");
+  EXPECT_EQ(nada.codigo, 2);
+  EXPECT_NE(nada.error.find("no existe el proyecto o la carpeta " + (w / "no-existe").string()), std::string::npos)
+      << nada.error;
+  EXPECT_EQ(nada.salida, "");
+}
+
 // The report a run writes for itself lies in its project's own documents folder: the
 // twin of one file name never hands out the house's. A report of its own that cannot be
 // replaced (here a folder in its place, as a read-only one would be for a user who is
