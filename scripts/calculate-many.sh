@@ -127,10 +127,15 @@ calcula_uno() {
     motivo=$(grep '^CalculaProyecto: ' "$errores" | grep -v '^CalculaProyecto: \[\|^CalculaProyecto: uso: ' |
       tail -n 1 | sed 's/^CalculaProyecto: //')
     dicho=$(grep '^\[[^]]*\] ' "$errores" | tr '\n' ' ' | sed 's/ *$//')
+    if [ -z "$motivo" ]; then
+      motivo=$dicho
+    elif [ -n "$dicho" ]; then
+      motivo="$motivo ($dicho)"
+    fi
     [ -n "$motivo" ] || motivo=$(grep -v '^QStandardPaths' "$errores" | grep . | tail -n 1)
     [ -n "$motivo" ] || motivo="el programa $programa no ha podido calcularlo"
     rm -f "$errores"
-    echo "$proyecto: no calculado (código $codigo): $motivo${dicho:+ ($dicho)}"
+    echo "$proyecto: no calculado (código $codigo): $motivo"
     return 1
   fi
   rm -f "$errores"

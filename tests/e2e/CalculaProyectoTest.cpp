@@ -423,9 +423,9 @@ TEST_F(CalculaProyecto, UnaCarpetaDeProyectosALaVez) {
   EXPECT_NE(l[0].find("); CUMPLE"), std::string::npos) << l[0];
   EXPECT_EQ(l[1].rfind((w / "b" / "vivienda.cte").string() + ": calculado; ", 0), 0u) << l[1];
   EXPECT_EQ(l[1].find(cifras), std::string::npos) << "the twin is turned: " << l[1];
-  EXPECT_EQ(l[2].rfind((w / "mala.cte").string() + ": no calculado (c\xC3\xB3" "digo 1): no se ha podido leer el proyecto", 0), 0u)
-      << l[2];
-  EXPECT_NE(l[2].find("no es un proyecto"), std::string::npos) << l[2];
+  // Why, in the words the program said it.
+  EXPECT_EQ(l[2].rfind((w / "mala.cte").string() + ": no calculado (c\xC3\xB3" "digo 1): ", 0), 0u) << l[2];
+  EXPECT_NE(l[2].find("mala.cte no es un proyecto: no tiene ning\xC3\xBAn objeto"), std::string::npos) << l[2];
   EXPECT_EQ(l[3], "Calculados 2 de 3 proyectos; 1 sin calcular.");
 
   const Salida nada = ejecuta(guion + "'" + (w / "no-existe").string() + "'", w.string() + "-nada");
