@@ -10,6 +10,7 @@
 #include <QTimer>
 
 #include "engine/EjecutaCalculo.h"
+#include "platform/ui/ArranqueAlPintar.h"
 
 namespace motor {
 
@@ -30,6 +31,7 @@ TPrincipal::TPrincipal(EtapasCalculo& etapas, QWidget* owner)
   Timer1 = new QTimer(this);
   Timer1->setInterval(1000);
   connect(Timer1, &QTimer::timeout, this, [this] { Timer1Timer(); });
+  arranque_ = new ArranqueAlPintar(*this, *Timer1);
   if (const QScreen* pantalla = QGuiApplication::primaryScreen())
     move(pantalla->availableGeometry().center() - rect().center());
 }
@@ -41,20 +43,7 @@ void TPrincipal::showEvent(QShowEvent* evento) {
   FormShow();
 }
 
-// The run starts as soon as the window has been painted once; without a screen, where
-// nobody sees it, at once. The timer's own interval is only a fallback for a window the
-// desktop never paints (one shown on another workspace).
-void TPrincipal::FormShow() {
-  const QString plataforma = QGuiApplication::platformName();
-  Timer1->start(plataforma == "offscreen" || plataforma == "minimal" ? 0 : Timer1->interval());
-}
-
-void TPrincipal::paintEvent(QPaintEvent* evento) {
-  QWidget::paintEvent(evento);
-  if (pintada_ || !Timer1->isActive()) return;
-  pintada_ = true;
-  Timer1->start(0);
-}
+void TPrincipal::FormShow() { arranque_->Muestra(); }
 
 void TPrincipal::Timer1Timer() {
   Timer1->stop();

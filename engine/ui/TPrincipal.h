@@ -8,6 +8,7 @@
 
 #include "engine/Progreso.h"
 
+class ArranqueAlPintar;
 class QFrame;
 class QLabel;
 class QProgressBar;
@@ -42,13 +43,12 @@ class TPrincipal : public QWidget, public Progreso {
 
  protected:
   void showEvent(QShowEvent* evento) override;
-  void paintEvent(QPaintEvent* evento) override;
 
  private:
   EtapasCalculo& etapas_;
   std::array<std::string, 6> palabras_;
   std::string texto_;
-  bool pintada_ = false;
+  ArranqueAlPintar* arranque_ = nullptr;
   int codigo_ = 0;
 };
 

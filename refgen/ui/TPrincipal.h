@@ -6,6 +6,7 @@
 #include "refgen/GeneraReferencia.h"
 #include "refgen/Progreso.h"
 
+class ArranqueAlPintar;
 class QFrame;
 class QLabel;
 class QProgressBar;
@@ -43,11 +44,10 @@ class TPrincipal : public QWidget, public Progreso {
 
  protected:
   void showEvent(QShowEvent* evento) override;
-  void paintEvent(QPaintEvent* evento) override;
 
  private:
   Argumentos tokens_;
-  bool pintada_ = false;
+  ArranqueAlPintar* arranque_ = nullptr;
   int codigo_ = 0;
 };
 
