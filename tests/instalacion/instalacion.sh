@@ -49,6 +49,14 @@ instala)
     meteo/Localidades ejemplos/vivienda/vivienda.cte; do
     [ -f "$compartida/$f" ] || falla "no se instaló share/brimsel-qyt/$f"
   done
+  # The installed guide shows every picture it names.
+  for pagina in "$compartida"/ayuda/*.html; do
+    for imagen in $(grep -o 'src="[^"]*"' "$pagina" | sed 's/^src="//; s/"$//'); do
+      [ -f "$compartida/ayuda/$imagen" ] || falla "la guía instalada ($(basename "$pagina")) muestra $imagen, que no se instaló"
+    done
+  done
+  [ -n "$(find "$compartida/ayuda/imagenes" -name '*.png' 2> /dev/null | head -1)" ] ||
+    falla "la guía se instaló sin sus imágenes"
   ;;
 
 escritorio)

@@ -392,6 +392,13 @@ TEST_F(CalificacionVentana, TrasEditarOReabrirPDFNoImprimeHastaCalificarDeNuevo)
     EXPECT_TRUE(conFormulario(v, "btnResultados", [](TforResultadosTB& form) {
       EXPECT_TRUE(form.lbSinCalcular->isVisible());
       EXPECT_TRUE(form.lbSinCalcular->text().startsWith("SIN CALCULAR")) << form.lbSinCalcular->text().toStdString();
+      // Read whole: the text fits its label, which stays inside the form.
+      QLabel* nota = form.lbSinCalcular;
+      const QRect necesita = nota->fontMetrics().boundingRect(nota->contentsRect(), int(nota->alignment()) | Qt::TextWordWrap,
+                                                              nota->text());
+      EXPECT_LE(necesita.height(), nota->contentsRect().height()) << nota->text().toStdString();
+      EXPECT_LE(necesita.width(), nota->contentsRect().width());
+      EXPECT_TRUE(form.rect().contains(nota->geometry()));
       EXPECT_EQ(form.windowTitle().toStdString(), "Resultados SIN CALCULAR");
     }, 200));
   };
