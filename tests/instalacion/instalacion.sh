@@ -126,8 +126,8 @@ calculo)
     [ -s "$casa/obras/oficinaBRM.pdf" ] || falla "$u: no hay informe de certificación"
     ls "$casa/.local/share/brimsel-qyt/resultados/"oficina-*/oficinaObj.res > /dev/null 2>&1 ||
       falla "$u: el informe del simulador no está en su carpeta"
-    grep -q "terminada en" "$casa/.cache/brimsel-qyt/temporal/PIVR2.log" ||
-      falla "$u: el registro del simulador no está en su carpeta temporal"
+    grep -q "terminada en" "$casa/.cache/brimsel-qyt/temporal/"oficina-*/PIVR2.log ||
+      falla "$u: el registro del simulador no está en la carpeta temporal del proyecto"
   done
   grep -q "no se hace su copia de seguridad ni su resumen .pcal.*se propone" "$trabajo/casa-luis/error.txt" ||
     falla "luis: no se dice dónde iría la copia del ejemplo instalado"

@@ -249,7 +249,7 @@ TEST_F(CalificacionVentana, CCalifMuestraElFormularioYPDFImprimeSusCifras) {
   EXPECT_NE(texto.find("m³/h"), std::string::npos);
   EXPECT_EQ(texto.find("(m/h)"), std::string::npos);
   // The label went into the report as its picture.
-  EXPECT_TRUE(fs::is_regular_file(dir_ + "temporal/graficoEdi.jpg"));
+  EXPECT_TRUE(fs::is_regular_file(Directorios::DameInstancia()->DameRutaTemporal("graficoEdi.jpg")));
   // The compliance report is titled as what it is.
   const std::string cumplimiento = this->texto(dir_ + "obra/oficina.pdf");
   EXPECT_NE(cumplimiento.find("Código Técnico de la Edificación"), std::string::npos);
