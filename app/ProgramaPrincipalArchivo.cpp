@@ -232,6 +232,7 @@ bool ProgramaPrincipal::GuardaProyecto(bool pideNombre) {
 
   const std::string proyecto = nombreProyecto, objeto = nombreObjeto, referencia = nombreReferencia;
   PonTitulo(rutaProyecto);
+  CompruebaCondicionesEspacios(true);
   // From the old project's folder to the new one's (the same folder when the path stays).
   auto copia = [&](bool resultados, const std::string& de, const std::string& a) {
     if (resultados)
