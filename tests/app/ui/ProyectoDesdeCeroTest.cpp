@@ -37,6 +37,7 @@
 #include <regex>
 #include <sstream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "EntornoPrograma.h"
@@ -163,6 +164,19 @@ class ProyectoDesdeCero : public EntornoPrograma {
     QTest::mouseClick(editor->btnRectangulo, Qt::LeftButton);
     arrastra(editor->Imagen, px(*editor, 0, 0), px(*editor, w, h));
     return editor;
+  }
+  // The main window of the program, shown.
+  static bool muestra(TforVentanaPrincipal& v) {
+    if (!v.FormCreate()) return false;
+    v.show();
+    QApplication::processEvents();
+    return true;
+  }
+  // The other windows met, one a line.
+  static std::string enLineas(const std::vector<std::string>& otras) {
+    std::string todas;
+    for (const std::string& o : otras) todas += "\n  " + o;
+    return todas;
   }
   // A space drawn with the polyline through those corners, its name.
   // The outline is closed by a click on its first corner.
@@ -965,9 +979,7 @@ TEST_F(ProyectoDesdeCero, UnaVentanaDeUnLadoQueSeHaceParticionSigueEnSuTramo) {
   instalaEntregada(0, {});
   ProgramaEscritorio programa(false);
   TforVentanaPrincipal& v = programa.Ventana();
-  ASSERT_TRUE(v.FormCreate());
-  v.show();
-  QApplication::processEvents();
+  ASSERT_TRUE(muestra(v));
   const std::string ruta = dir_ + "datos/pasillo.cte";
   std::vector<std::string> otras;
   int dialogosVentana = 0;
@@ -1035,6 +1047,11 @@ TEST_F(ProyectoDesdeCero, UnaVentanaDeUnLadoQueSeHaceParticionSigueEnSuTramo) {
   EXPECT_EQ(veces(guardado, "\"" + fachada + "\" = WINDOW"), 1);
   EXPECT_EQ(veces(guardado, "\"" + enTabique->DameNombre() + "\" = WINDOW"), 1);
 
+  // A right click in the middle of the 2 m corridor is about the corridor: its menu.
+  clic(editor->Imagen, px(*editor, 5, 1), Qt::RightButton);
+  EXPECT_EQ(editor->espacioActual, pasillo);
+  EXPECT_EQ(QApplication::activePopupWidget(), editor->pmPropiedades);
+  if (QWidget* menu = QApplication::activePopupWidget()) QTest::keyClick(menu, Qt::Key_Escape);
   // Its line opens it; "Eliminar" there takes the window with its line.
   clic(editor->Imagen, px(*editor, 1.75, 2), Qt::RightButton);
   ASSERT_TRUE(eligeEnMenu("Editar"));
@@ -1052,61 +1069,89 @@ TEST_F(ProyectoDesdeCero, UnaVentanaDeUnLadoQueSeHaceParticionSigueEnSuTramo) {
   EXPECT_EQ(veces(leeTodo(ruta), "\"" + quitada + "\" = WINDOW"), 0);
   EXPECT_EQ(veces(leeTodo(ruta), "\"" + fachada + "\" = WINDOW"), 1);
   responde.stop();
-  std::string todas;
-  for (const std::string& o : otras) todas += "\n  " + o;
-  EXPECT_TRUE(otras.empty()) << todas;
+  EXPECT_TRUE(otras.empty()) << enLineas(otras);
 }
 
-// A tertiary office with a store set "No acondicionado" from the plan's space menu: the
-// store keeps its use, is written with its unconditioned twin, the save warns of nothing,
-// and "Calcular" goes on to a verdict.
-TEST_F(ProyectoDesdeCero, UnAlmacenNoAcondicionadoDeUnTerciarioSeCalcula) {
+// A small office as a new user builds it: tertiary, a ground floor of two rooms and a
+// corridor meeting at a T, one room a store set "No acondicionado" from the plan's space
+// menu, windows on the facades, the first floor one open room equal to the ground floor,
+// its roof; saved, opened again with "Abrir" and calculated to a verdict. The store keeps
+// its use and is written with its unconditioned twin; the save warns of nothing.
+TEST_F(ProyectoDesdeCero, UnaOficinaConAlmacenNoAcondicionadoEnDosPlantasSeGuardaSeAbreYSeCalcula) {
   instalaEntregada(0, {{ZEMBRA_EXE, "Zembra"}, {FALMET_EXE, "Falmet"}});
   ProgramaEscritorio programa(false);
   TforVentanaPrincipal& v = programa.Ventana();
-  ASSERT_TRUE(v.FormCreate());
-  v.show();
-  QApplication::processEvents();
+  ASSERT_TRUE(muestra(v));
   const std::string ruta = dir_ + "datos/oficina.cte";
   std::vector<std::string> otras;
+  int plantasPedidas = 0;
+  std::string baja;
   QTimer responde;
   QObject::connect(&responde, &QTimer::timeout, [&] {
     QWidget* m = QApplication::activeModalWidget();
-    if (m && !respondeHabitual(m, ruta)) anotaYCierra(m, otras);
+    if (!m) return;
+    // The first floor on the ground floor, equal to it, as one room.
+    if (m->objectName() == "forVentanaPlanta" && ++plantasPedidas == 2) {
+      eligeEnLista(m->findChild<QComboBox*>("cbPlantaAnterior"), QString::fromStdString(baja));
+      eligeEnLista(m->findChild<QComboBox*>("cbPlanta"), QString::fromStdString(baja));
+    }
+    if (!respondeHabitual(m, ruta)) anotaYCierra(m, otras);
   });
   responde.start(20);
-  TforVentanaPoligono* editor = empiezaProyecto(v, true, 10, 5);
+  TforVentanaPoligono* editor = empiezaProyecto(v, true, 10, 6);
   ASSERT_NE(editor, nullptr);
+  baja = editor->plantaActual;
   std::string tipoEdificio;
   v.Programa().edificio->DamePropiedad("Tipo edificio", tipoEdificio);
   ASSERT_EQ(tipoEdificio, "Terciario");
-  const std::string oficina = dibujaEspacio(*editor, {{0, 0}, {7, 0}, {7, 5}, {0, 5}, {0, 0}});
-  const std::string almacen = dibujaEspacio(*editor, {{7, 0}, {10, 0}, {10, 5}, {7, 5}, {7, 0}});
+  const std::string oficina = dibujaEspacio(*editor, {{0, 3}, {6, 3}, {6, 6}, {0, 6}, {0, 3}});
+  const std::string almacen = dibujaEspacio(*editor, {{6, 3}, {10, 3}, {10, 6}, {6, 6}, {6, 3}});
+  const std::string pasillo = dibujaEspacio(*editor, {{0, 0}, {10, 0}, {10, 3}, {0, 3}, {0, 0}});
+  ObjetoBase* planta = v.Programa().edificio->BuscaPorNombre(baja);
+  ASSERT_NE(planta, nullptr);
+  ASSERT_EQ(planta->NumeroHijos(), 3);
   QTest::mouseClick(editor->btnCrearMuros, Qt::LeftButton);
   QApplication::processEvents();
-  ObjetoBase* planta = v.Programa().edificio->BuscaPorNombre(editor->plantaActual);
-  ASSERT_NE(planta, nullptr);
-  for (const auto& [nombre, cx] : {std::pair{oficina, 3.5}, std::pair{almacen, 8.5}}) {
-    clic(editor->Imagen, px(*editor, cx, 2.5), Qt::RightButton);
-    ASSERT_EQ(editor->espacioActual, nombre);
-    ASSERT_TRUE(eligeEnMenu(QString::fromUtf8("Definición techo")) && eligeEnMenu("Exterior"));
+  // (The corridor is 3 m deep: at 2 m its ground floor, 20 m2 with 14 m exposed, gives
+  // U = 0.63 W/m2K, over Burgos' limit of 0.62, and the calculation stops there.)
+  // A window on the corridor's facade and one on the office's.
+  for (const auto& [espacio, a, b] : {std::tuple{pasillo, std::pair{2.0, 0.0}, std::pair{3.5, 0.0}},
+                                      std::tuple{oficina, std::pair{1.0, 6.0}, std::pair{2.5, 6.0}}}) {
+    eligeEnLista(editor->cbEspacio, QString::fromStdString(espacio));
+    if (!editor->btnVentana->isChecked()) QTest::mouseClick(editor->btnVentana, Qt::LeftButton);
+    arrastra(editor->Imagen, px(*editor, a.first, a.second), px(*editor, b.first, b.second));
+    QTest::mouseClick(editor->btnVentana, Qt::LeftButton);
+    EXPECT_EQ(ventanasDe(planta->BuscaPorNombre(espacio)).size(), 1u) << espacio;
   }
   auto* store = dynamic_cast<Espacio*>(planta->BuscaPorNombre(almacen));
   ASSERT_NE(store, nullptr);
   std::string uso;
   store->DamePropiedad("CondicionesOperacionales", uso);
-  clic(editor->Imagen, px(*editor, 8.5, 2.5), Qt::RightButton);
+  clic(editor->Imagen, px(*editor, 8, 4.5), Qt::RightButton);
+  ASSERT_EQ(editor->espacioActual, almacen);
   ASSERT_TRUE(eligeEnMenu("No Acondicionado"));
   std::string tipo;
   store->DamePropiedad("TipoEspacio", tipo);
   EXPECT_EQ(tipo, "No acondicionado");
   // The menu's ticks say each space's own kind.
-  for (const auto& [cx, acondicionado] : {std::pair{3.5, true}, std::pair{8.5, false}}) {
-    clic(editor->Imagen, px(*editor, cx, 2.5), Qt::RightButton);
+  for (const auto& [cx, acondicionado] : {std::pair{3.0, true}, std::pair{8.0, false}}) {
+    clic(editor->Imagen, px(*editor, cx, 4.5), Qt::RightButton);
     EXPECT_EQ(editor->btnAcondicionado->isChecked(), acondicionado) << cx;
     EXPECT_EQ(editor->btnNoAcondicionado->isChecked(), !acondicionado) << cx;
     if (QWidget* menu = QApplication::activePopupWidget()) QTest::keyClick(menu, Qt::Key_Escape);
   }
+
+  // The first floor, its walls and its roof from its menu.
+  QTest::mouseClick(editor->btnCrearPlanta, Qt::LeftButton);
+  QApplication::processEvents();
+  ASSERT_EQ(plantasPedidas, 2);
+  ObjetoBase* alta = v.Programa().edificio->BuscaPorNombre(editor->plantaActual);
+  ASSERT_TRUE(alta && alta != planta);
+  ASSERT_EQ(alta->NumeroHijos(), 1);
+  QTest::mouseClick(editor->btnCrearMuros, Qt::LeftButton);
+  QApplication::processEvents();
+  clic(editor->Imagen, px(*editor, 5, 3), Qt::RightButton);
+  ASSERT_TRUE(eligeEnMenu(QString::fromUtf8("Definición techo")) && eligeEnMenu("Exterior"));
 
   sumidero_->limpia();
   QTest::mouseClick(v.Boton("btnGuardar"), Qt::LeftButton, {}, QPoint(8, 8));
@@ -1118,6 +1163,14 @@ TEST_F(ProyectoDesdeCero, UnAlmacenNoAcondicionadoDeUnTerciarioSeCalcula) {
                           " NoAcond\"");
   EXPECT_TRUE(std::regex_search(guardado, bloque)) << guardado;
 
+  // "Abrir" with the saved file, then "Calcular".
+  QTest::mouseClick(v.Boton("btnAbrir"), Qt::LeftButton);
+  QApplication::processEvents();
+  ASSERT_EQ(v.Programa().rutaProyecto, ruta);
+  std::string reabierto;
+  v.Programa().edificio->BuscaPorNombre(baja)->BuscaPorNombre(almacen)->DamePropiedad("TipoEspacio", reabierto);
+  EXPECT_EQ(reabierto, "No acondicionado");
+  sumidero_->limpia();
   QTest::mouseClick(v.Boton("btnCalcular"), Qt::LeftButton);
   QApplication::processEvents();
   responde.stop();
@@ -1127,9 +1180,7 @@ TEST_F(ProyectoDesdeCero, UnAlmacenNoAcondicionadoDeUnTerciarioSeCalcula) {
       leeTodo(Directorios::DameInstancia()->DameRutaTemporalProyecto(v.Programa().nombreProyecto + ".log"));
   EXPECT_TRUE(Cambios::DameInstancia()->DameIndicador("Calculado")) << dichos << registro;
   EXPECT_TRUE(std::regex_search(registro, std::regex("(^|\n)(NO )?CUMPLE\r?(\n|$)"))) << registro;
-  std::string todas;
-  for (const std::string& o : otras) todas += "\n  " + o;
-  EXPECT_TRUE(otras.empty()) << todas;
+  EXPECT_TRUE(otras.empty()) << enLineas(otras);
 }
 
 // A window's X typed into its dialog moves the window's line on the plan; a click on a
@@ -1139,9 +1190,7 @@ TEST_F(ProyectoDesdeCero, UnClicEnUnaEsquinaEsEsaEsquinaYLaLineaSigueASuVentana)
   instalaEntregada(0, {});
   ProgramaEscritorio programa(false);
   TforVentanaPrincipal& v = programa.Ventana();
-  ASSERT_TRUE(v.FormCreate());
-  v.show();
-  QApplication::processEvents();
+  ASSERT_TRUE(muestra(v));
   const std::string ruta = dir_ + "datos/esquina.cte";
   std::vector<std::string> otras;
   bool respondiendo = false;
@@ -1194,9 +1243,7 @@ TEST_F(ProyectoDesdeCero, UnClicEnUnaEsquinaEsEsaEsquinaYLaLineaSigueASuVentana)
   EXPECT_FLOAT_EQ(static_cast<float>(contorno->DameX(0)), 5.0f);
   EXPECT_FLOAT_EQ(static_cast<float>(contorno->DameY(0)), 0.0f);
   responde.stop();
-  std::string todas;
-  for (const std::string& o : otras) todas += "\n  " + o;
-  EXPECT_TRUE(otras.empty()) << todas;
+  EXPECT_TRUE(otras.empty()) << enLineas(otras);
 }
 }  // namespace
 
