@@ -417,7 +417,19 @@ void ProgramaPrincipal::EscribePDFHigrometria(DocumentoPDFTarvo& doc) {
 
 void ProgramaPrincipal::CalculaProyectoLote(const std::string& papel, const std::string& ruta,
                                              const std::string& resumen) {
-  CalculoLote(ruta, ficheroSistemas, resumen);
+  // The batch writes beside the summary: a run without results leaves the last one's
+  // summary whole, never replaced by its error form.
+  const std::string nuevo = resumen + ".nuevo";
+  CalculoLote(ruta, ficheroSistemas, nuevo);
+  std::error_code ec;
+  const bool conResultados = resultadoLote == 0 || resultadoLote == kLoteSinCalificacion;
+  const bool conserva = !conResultados && std::filesystem::exists(resumen, ec);
+  if (conserva) {
+    std::filesystem::remove(nuevo, ec);
+  } else if (std::filesystem::rename(nuevo, resumen, ec); ec && std::filesystem::exists(nuevo)) {
+    std::filesystem::remove(nuevo, ec);
+    mensajes::muestra(ficheros::noSeEscribe(resumen, ec.value()), "Error", mensajes::Icono::Error);
+  }
   ProyectoLote p;
   p.papel = papel;
   p.ruta = ruta;
@@ -425,7 +437,6 @@ void ProgramaPrincipal::CalculaProyectoLote(const std::string& papel, const std:
   ResEdificioTarvo* res = resultados ? resultados->DameResEdificio() : nullptr;
   // The demands and verdict are there when the engine ran for this project (the batch
   // deletes the object results before it calculates), whether or not it was rated.
-  std::error_code ec;
   p.calculado = rutaProyecto == ruta && res && std::filesystem::exists(directorios->DameRutaResultadosProyecto(nombreObjeto + ".res"), ec);
   if (p.calculado) {
     res->DamePropiedad("CalTotal", p.calefaccion);
@@ -442,10 +453,13 @@ void ProgramaPrincipal::CalculaProyectoLote(const std::string& papel, const std:
     InformeCertificacion(false, true);
   } else {
     p.motivo = p.calculado ? "no se ha podido calificar" : "no se ha podido calcular";
-    // The batch goes on to the next project: this one's failure is said once, by name.
-    mensajes::muestra(papel + " " + ruta + ": " + p.motivo +
-                          " (v\xC3\xA9" "anse los mensajes anteriores); no se escribe su informe de certificaci\xC3\xB3n.",
-                      "Informaci\xC3\xB3n", mensajes::Icono::Informacion);
+    // The batch goes on to the next project: this one's failure is said once, by name,
+    // with its cause.
+    const std::string causa = motivoLote.empty() ? "véanse los mensajes anteriores" : motivoLote;
+    mensajes::muestra(papel + " " + ruta + ": " + p.motivo + " (" + causa +
+                          "); no se escribe su informe de certificación" +
+                          (conserva ? "; se conserva el resumen anterior " + resumen : std::string()) + ".",
+                      "Información", mensajes::Icono::Informacion);
   }
   proyectosLote.push_back(std::move(p));
 }
