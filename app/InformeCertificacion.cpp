@@ -87,8 +87,8 @@ void ProgramaPrincipal::InformeCertificacion(bool resumido, bool enLote) {
   const bool sustituye =
       !ventana_.HayUsuario() || !std::filesystem::exists(cumplimiento, ec) ||
       mensajes::muestra("Ya existe el fichero " + cumplimiento +
-                            ".\n\xC2\xBF" "Desea sustituirlo por el informe de cumplimiento de este c\xC3\xA1lculo?",
-                        "Confirmaci\xC3\xB3n", mensajes::Icono::Pregunta, mensajes::Botones::SiNo) ==
+                            ".\n¿Desea sustituirlo por el informe de cumplimiento de este cálculo?",
+                        "Confirmación", mensajes::Icono::Pregunta, mensajes::Botones::SiNo) ==
           mensajes::Respuesta::Si;
   const bool conCumplimiento = !enLote && sustituye && InformeCumplimiento(cumplimiento);
   vista->CargaDatos();
@@ -139,18 +139,18 @@ void ProgramaPrincipal::InformeCertificacion(bool resumido, bool enLote) {
       bdSistemaBase::DameInstancia(catalogos::kPrograma)->ImprimePropiedadesPDF(sistemas);
 
       if (terciario) {
-        documento.EscribeTitulo("Iluminaci\xC3\xB3n", 0);
-        documento.EscribeFilaTabla({"Nombre", "Potencia (W/m\xC2\xB2)", "VEEI objeto", "VEEI ref."},
+        documento.EscribeTitulo("Iluminación", 0);
+        documento.EscribeFilaTabla({"Nombre", "Potencia (W/m²)", "VEEI objeto", "VEEI ref."},
                                    {"0.5", "0.26", "0.12", "0.12"}, ListaCadenas(4, "Black"));
         recorreEspacios(edificio, [&](Espacio& espacio) { espacio.EscribeFilaInforme(documento); });
-        documento.EscribeParrafo("VEEI: valor de eficiencia energ\xC3\xA9tica de la instalaci\xC3\xB3n de "
-                                 "iluminaci\xC3\xB3n, en W/m\xC2\xB2 por cada 100 lux.", 8);
+        documento.EscribeParrafo("VEEI: valor de eficiencia energética de la instalación de "
+                                 "iluminación, en W/m² por cada 100 lux.", 8);
       }
 
       bdEquipos::DameInstancia(catalogos::kPrograma)->ImprimePropiedadesPDF(sistemas);
       bdUnidadesTerminales::DameInstancia(catalogos::kPrograma)->ImprimePropiedadesPDF(sistemas);
       bdTablas::DameInstancia(catalogos::kPrograma)->ImprimePropiedadesPDF(sistemas);
-      documento.EscribeTitulo("Justificaci\xC3\xB3n", 0);
+      documento.EscribeTitulo("Justificación", 0);
       bdEquipos::DameInstancia(catalogos::kPrograma)->ImprimeEquipoPDF(sistemas);
       bdSistemaBase::DameInstancia(catalogos::kPrograma)->EscribeContribucionSolarPDF(sistemas);
     }
@@ -176,10 +176,10 @@ void ProgramaPrincipal::InformeCertificacion(bool resumido, bool enLote) {
     ShellAbre(ruta, "", "", 3);
     return;
   }
-  std::string dicho = "El informe de certificaci\xC3\xB3n se ha guardado en " + ruta + ".";
+  std::string dicho = "El informe de certificación se ha guardado en " + ruta + ".";
   if (conCumplimiento)
-    dicho += "\nEl informe de cumplimiento de la limitaci\xC3\xB3n de demanda, en " + cumplimiento + ".";
+    dicho += "\nEl informe de cumplimiento de la limitación de demanda, en " + cumplimiento + ".";
   if (!vista->Calificado()) dicho += "\n" + vista->MotivoSinCalificacion();
-  mensajes::muestra(dicho, "Informaci\xC3\xB3n", mensajes::Icono::Informacion);
+  mensajes::muestra(dicho, "Información", mensajes::Icono::Informacion);
   ventana_.AbreFichero(ruta);
 }

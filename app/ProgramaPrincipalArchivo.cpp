@@ -168,7 +168,7 @@ bool ProgramaPrincipal::GuardaProyecto(bool pideNombre) {
     // A cancelled dialog leaves the project and its unsaved state as they were.
     if (!ventana_.DialogoGuardar(dialogo, elegido)) return false;
     if (directorios->EnInstalacion(elegido)) {
-      mensajes::muestra("No se guarda en la instalaci\xC3\xB3n (" + elegido +
+      mensajes::muestra("No se guarda en la instalación (" + elegido +
                             "): elija una carpeta suya para la copia del proyecto.",
                         "Error", mensajes::Icono::Error);
       return false;
@@ -192,11 +192,11 @@ bool ProgramaPrincipal::GuardaProyecto(bool pideNombre) {
   }
   if (edicion == Version::CapacidadesAdicionales && !elegido.empty() && elegido == rutaFicheroAbierto) {
     const std::string texto =
-        "El archivo que va a reemplazar le puede ser \xC3\xBAtil para otras modificaciones. \xC2\xBF"
-        "A\xC3\xBAn as\xC3\xAD desea sustituirlo?\n\nSi pulsa \"Si\", perder\xC3\xA1 la informaci\xC3\xB3n del "
-        "archivo base.\n\"No\", se le ofrecer\xC3\xA1 una nomenclatura alternativa.\n\"Cancel\", no se grabar\xC3\xA1n "
+        "El archivo que va a reemplazar le puede ser útil para otras modificaciones. ¿"
+        "Aún así desea sustituirlo?\n\nSi pulsa \"Si\", perderá la información del "
+        "archivo base.\n\"No\", se le ofrecerá una nomenclatura alternativa.\n\"Cancel\", no se grabarán "
         "los datos";
-    const mensajes::Respuesta r = mensajes::muestra(texto, "ATENCI\xC3\x93N", mensajes::Icono::Aviso,
+    const mensajes::Respuesta r = mensajes::muestra(texto, "ATENCIÓN", mensajes::Icono::Aviso,
                                                     mensajes::Botones::SiNoCancelar);
     if (r == mensajes::Respuesta::Cancelar) return false;
     if (r == mensajes::Respuesta::No) {
@@ -277,7 +277,7 @@ bool ProgramaPrincipal::GuardaProyecto(bool pideNombre) {
 void ProgramaPrincipal::NuevoProyecto() {
   Cambios* c = Cambios::DameInstancia();
   if (c->DameIndicador("Cambios") || c->DameSinGuardar()) {
-    const mensajes::Respuesta r = mensajes::muestra("\xC2\xBF" "Desea guardar los cambios?", "Confirmaci\xC3\xB3n",
+    const mensajes::Respuesta r = mensajes::muestra("¿Desea guardar los cambios?", "Confirmación",
                                                     mensajes::Icono::Pregunta, mensajes::Botones::SiNo);
     // The edits are kept when their save was cancelled or failed.
     if (r == mensajes::Respuesta::Si && !Guarda()) return;
@@ -359,7 +359,7 @@ bool ProgramaPrincipal::AbrirProyecto(const std::string& nombre) {
     sinGuardar = c->DameIndicador("Cambios") || c->DameSinGuardar();
   if (sinGuardar) {
     const mensajes::Respuesta r =
-        mensajes::muestra("\xC2\xBF" "Desea guardar los cambios del proyecto actual?", "Confirmaci\xC3\xB3n",
+        mensajes::muestra("¿Desea guardar los cambios del proyecto actual?", "Confirmación",
                           mensajes::Icono::Pregunta, mensajes::Botones::SiNoCancelar);
     if (r == mensajes::Respuesta::Cancelar) return false;
     if (r == mensajes::Respuesta::Si) {
@@ -501,7 +501,7 @@ void ProgramaPrincipal::CargaSistemas(vistaGeneral* sistemas, const std::string&
   }
   if (abierto && !sistemas->ActualizaBombasAireAgua())
     mensajes::muestra(
-        "Existen BDC Aire Agua con valores por defecto de los factores de correcci\xC3\xB3n antiguos, se han "
+        "Existen BDC Aire Agua con valores por defecto de los factores de corrección antiguos, se han "
         "actualizado",
         "Error", mensajes::Icono::Error);
 }
@@ -602,7 +602,7 @@ void ProgramaPrincipal::btnNuevoClick() {
   const bool modificado =
       c->DameIndicador("Cambios") || (edicion == Version::Brimsel && c->DameIndicador("Cambios Brimsel"));
   if (modificado &&
-      mensajes::muestra("Va a cerrar el proyecto actual \xC2\xBF" "Desea continuar?", "Confirmaci\xC3\xB3n",
+      mensajes::muestra("Va a cerrar el proyecto actual ¿Desea continuar?", "Confirmación",
                         mensajes::Icono::Pregunta, mensajes::Botones::SiNo) != mensajes::Respuesta::Si)
     return;
   if (edicion == Version::Hovnar) {

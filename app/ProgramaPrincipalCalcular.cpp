@@ -63,7 +63,7 @@ void calculaDemandaYCargas(P& programa) {
   if constexpr (requires { programa.CalculaDemandaYCargas(); })
     programa.CalculaDemandaYCargas();
   else
-    mensajes::AvisaNoDisponible("El c\xC3\xA1lculo de demanda y cargas");
+    mensajes::AvisaNoDisponible("El cálculo de demanda y cargas");
 }
 
 }  // namespace
@@ -102,7 +102,7 @@ void ProgramaPrincipal::ExportaResumenProyecto() { exportaPcal(*this); }
 
 bool ProgramaPrincipal::RechazaSiCalculando(const CerrojoCalculo& cerrojo) {
   if (cerrojo.Tomado()) return false;
-  mensajes::muestra(cerrojo.Motivo(), "Informaci\xC3\xB3n", mensajes::Icono::Aviso);
+  mensajes::muestra(cerrojo.Motivo(), "Información", mensajes::Icono::Aviso);
   ventana_.PonPulsado("btnCalcular", false);
   CursorEspera(false);
   return true;
@@ -226,7 +226,7 @@ bool ProgramaPrincipal::CompruebaFicheroSistemas(const std::string& dado, std::s
     // water), from its file or made since the open.
     if (bdSistemaBase::DameInstancia(catalogos::kPrograma)->NumeroHijos() == 0 &&
         !std::filesystem::is_regular_file(fichero, ec))
-      causa = "No existe el fichero de sistemas " + fichero + " y el proyecto no tiene ning\xC3\xBAn sistema";
+      causa = "No existe el fichero de sistemas " + fichero + " y el proyecto no tiene ningún sistema";
   }
   if (causa.empty()) return true;
   if (motivo) *motivo = causa;
@@ -238,7 +238,7 @@ bool ProgramaPrincipal::CompruebaFicheroSistemas(const std::string& dado, std::s
 bool ProgramaPrincipal::CalculaSiNecesario(const std::string& nombre) {
   ControladorSistemas* sistemas = subsistemas::DameControladorSistemas();
   if (!sistemas || !edificio) {
-    mensajes::AvisaNoDisponible("El c\xC3\xA1lculo de los sistemas");
+    mensajes::AvisaNoDisponible("El cálculo de los sistemas");
     return false;
   }
   sistemas->AsignaSistemasAZonas();
@@ -329,9 +329,9 @@ void ProgramaPrincipal::btnResultadosClick() {
   if (editor && editor->ArbolPulsado()) editor->ApagaArbol();
   if (rutaProyecto == "Defecto" && nombreProyecto.empty()) {
     // With no project there is nothing that was changed, nor anything to show.
-    mensajes::muestra("No hay ning\xC3\xBAn proyecto abierto: abra o cree un proyecto y calc\xC3\xBAlelo para ver sus "
+    mensajes::muestra("No hay ningún proyecto abierto: abra o cree un proyecto y calcúlelo para ver sus "
                       "resultados.",
-                      "Informaci\xC3\xB3n", mensajes::Icono::Informacion);
+                      "Información", mensajes::Icono::Informacion);
     HabilitaResultados(false);
     return;
   }
@@ -421,8 +421,8 @@ bool ProgramaPrincipal::SellaResultados() {
   // A run stamps after each building: its failure is one, said once.
   if (registroNoEscritoDicho_) return false;
   registroNoEscritoDicho_ = true;
-  mensajes::muestra("No se ha podido escribir el registro del c\xC3\xA1lculo " + RutaSello() + ": " + motivo +
-                        ". Los resultados no se tomar\xC3\xA1n como los del proyecto.",
+  mensajes::muestra("No se ha podido escribir el registro del cálculo " + RutaSello() + ": " + motivo +
+                        ". Los resultados no se tomarán como los del proyecto.",
                     "Error", mensajes::Icono::Error);
   return false;
 }
@@ -431,7 +431,7 @@ void ProgramaPrincipal::BorraSello() { sellocalculo::Borra(RutaSello()); }
 
 void ProgramaPrincipal::AnotaRegistro(const std::string& clave, const std::string& valor) {
   if (!sellocalculo::Anota(RutaSello(), clave, valor))
-    std::fprintf(stderr, "No se ha podido escribir %s en el registro del c\xC3\xA1lculo %s\n", clave.c_str(),
+    std::fprintf(stderr, "No se ha podido escribir %s en el registro del cálculo %s\n", clave.c_str(),
                  RutaSello().c_str());
 }
 
@@ -502,9 +502,9 @@ bool ProgramaPrincipal::VeredictoCalculo(bool& cumple, bool avisa) {
                    registro.veredicto != registromotor::Veredicto::Ninguno;
   if (!hay) {
     if (avisa)
-      mensajes::muestra("El registro del c\xC3\xA1lculo " + RutaSello() +
-                            " no da el veredicto del proyecto tal como est\xC3\xA1 (falta, es de otro estado del "
-                            "proyecto o su registro de requisitos m\xC3\xADnimos " + RutaRegistroMotor() +
+      mensajes::muestra("El registro del cálculo " + RutaSello() +
+                            " no da el veredicto del proyecto tal como está (falta, es de otro estado del "
+                            "proyecto o su registro de requisitos mínimos " + RutaRegistroMotor() +
                             " no declara ninguno): no se hace el informe. Calcule el proyecto de nuevo.",
                         "Error", mensajes::Icono::Error);
     HabilitaInformes(false);
@@ -514,8 +514,8 @@ bool ProgramaPrincipal::VeredictoCalculo(bool& cumple, bool avisa) {
   // saved under another name or edited is not the project as it stands.
   if (!RegistroVigente()) {
     if (avisa)
-      mensajes::muestra("Los resultados no son los del proyecto tal como est\xC3\xA1 ahora (sin calcular desde "
-                        "que se abri\xC3\xB3, se guard\xC3\xB3 con otro nombre o se modific\xC3\xB3): no se hace el "
+      mensajes::muestra("Los resultados no son los del proyecto tal como está ahora (sin calcular desde "
+                        "que se abrió, se guardó con otro nombre o se modificó): no se hace el "
                         "informe. Calcule el proyecto de nuevo.",
                         "Error", mensajes::Icono::Error);
     HabilitaInformes(false);

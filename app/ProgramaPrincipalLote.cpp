@@ -31,7 +31,7 @@ const char* const kCabeceraResumen = "Resumen Resultado Brimsel qyt";
 // Why a batch run ended without results, for its caller on standard error (the summary
 // file can only say "Error").
 void motivoLote(const std::string& motivo) {
-  std::fprintf(stderr, "Brimsel_Qyt: el c\xC3\xA1lculo por lotes no ha dado resultados: %s\n", motivo.c_str());
+  std::fprintf(stderr, "Brimsel_Qyt: el cálculo por lotes no ha dado resultados: %s\n", motivo.c_str());
 }
 
 // A message box's sentence as the tail of that line.
@@ -64,8 +64,8 @@ const char* const ProgramaPrincipal::kUsoLineaComandos =
     "     Brimsel_Qyt \"PROYECTO\" \"SISTEMAS.xml\" \"RESUMEN\"\n"
     "     Brimsel_Qyt \"PROYECTO\" \"SISTEMAS.xml\" \"LOCALIDAD\" \"RESUMEN\"\n"
     "     Brimsel_Qyt \"PROYECTO\" \"SISTEMAS.xml\" \"RESUMEN\" \"CUARTO\" \"QUINTO\"\n"
-    "Con un argumento se abre el proyecto; con tres, cuatro o cinco se calcula su certificaci\xC3\xB3n "
-    "sin di\xC3\xA1logos y se escribe el resumen (con la localidad dada, si se da).\n"
+    "Con un argumento se abre el proyecto; con tres, cuatro o cinco se calcula su certificación "
+    "sin diálogos y se escribe el resumen (con la localidad dada, si se da).\n"
     "Brimsel_Qyt --help muestra este texto.\n";
 
 std::vector<std::string> ProgramaPrincipal::ArgumentosEntreComillas(const std::string& linea, int& comillas) {
@@ -162,11 +162,11 @@ void ProgramaPrincipal::CalculoLoteLocalidad(const std::string& proyecto, const 
     for (const std::string& n : nombres) conocida = conocida || n == enCatalogo;
     if (!conocida) {
       // Another locality's climate must not be calculated under this one's name.
-      mensajes::muestra("La localidad \"" + localidad + "\" no est\xC3\xA1 en el cat\xC3\xA1logo de localidades",
+      mensajes::muestra("La localidad \"" + localidad + "\" no está en el catálogo de localidades",
                         "Error", mensajes::Icono::Error);
       abierto = false;
       MarcaSinCalcular();
-      motivo = "la localidad \"" + localidad + "\" no est\xC3\xA1 en el cat\xC3\xA1logo de localidades";
+      motivo = "la localidad \"" + localidad + "\" no está en el catálogo de localidades";
     } else if (edificio) {
       edificio->PonPropiedad("Localidad", enCatalogo);
     }
@@ -184,22 +184,22 @@ void ProgramaPrincipal::CalculoLoteLocalidad(const std::string& proyecto, const 
     try {
       CalculaCertificacionLote();
       if (!certifica)
-        motivo = "la l\xC3\xAD" "nea de \xC3\xB3rdenes solo calcula la certificaci\xC3\xB3n, y la instalaci\xC3\xB3n "
-                 "est\xC3\xA1 en otra edici\xC3\xB3n (--edicion 4, o EDICION = 4 en el config.ini del usuario, "
+        motivo = "la línea de órdenes solo calcula la certificación, y la instalación "
+                 "está en otra edición (--edicion 4, o EDICION = 4 en el config.ini del usuario, "
                  "para calcularla)";
       else if (!CalificacionVigente())
         motivo = MotivoCalculoLoteFallido(proyecto, dichos);
     } catch (const std::exception& e) {
       mensajes::muestra("Error durante el calculo", "Error", mensajes::Icono::Error);
       MarcaSinCalcular();
-      motivo = std::string("error durante el c\xC3\xA1lculo: ") + e.what();
+      motivo = std::string("error durante el cálculo: ") + e.what();
     }
   }
   resultadoLote = EscribeResumenLote(resumen) ? 0 : 1;
   // The summary holds every figure but no letter: the caller is told the rating was not made.
   if (resultadoLote == 0 && vistaResultadosTB_ && !vistaResultadosTB_->Calificado()) {
     resultadoLote = kLoteSinCalificacion;
-    std::fprintf(stderr, "Brimsel_Qyt: el resumen tiene los valores sin calificaci\xC3\xB3n: %s\n",
+    std::fprintf(stderr, "Brimsel_Qyt: el resumen tiene los valores sin calificación: %s\n",
                  vistaResultadosTB_->MotivoSinCalificacion().c_str());
   }
   if (resultadoLote != 0 && resultadoLote != kLoteSinCalificacion) {
@@ -210,10 +210,10 @@ void ProgramaPrincipal::CalculoLoteLocalidad(const std::string& proyecto, const 
 }
 
 std::string ProgramaPrincipal::MotivoCalculoLoteFallido(const std::string& proyecto, std::size_t mensajesAntes) const {
-  const std::string calculo = "el c\xC3\xA1lculo del proyecto " + proyecto + " no ha terminado";
+  const std::string calculo = "el cálculo del proyecto " + proyecto + " no ha terminado";
   if (!motivoCalificacionLote_.empty()) return calculo + ": " + motivoCalificacionLote_;
-  if (mensajes::Mostrados() > mensajesAntes) return calculo + " (v\xC3\xA9" "anse los mensajes anteriores)";
-  return calculo + ": la cadena de certificaci\xC3\xB3n no ha dado resultados sin decir en qu\xC3\xA9 paso";
+  if (mensajes::Mostrados() > mensajesAntes) return calculo + " (véanse los mensajes anteriores)";
+  return calculo + ": la cadena de certificación no ha dado resultados sin decir en qué paso";
 }
 
 bool ProgramaPrincipal::EscribeResumenLote(const std::string& ruta) {

@@ -38,7 +38,7 @@ void creaSiFalta(const std::string& ruta) {
   FicheroIni ini(ruta);
   ini.escribe(kCarpetasShell, "Personal", buscainstalacion::CarpetaDocumentosUsuario());
   if (!ini.guarda())
-    std::fprintf(stderr, "No se puede crear %s; el registro queda vac\xC3\xADo.\n", ruta.c_str());
+    std::fprintf(stderr, "No se puede crear %s; el registro queda vacío.\n", ruta.c_str());
 }
 
 }  // namespace

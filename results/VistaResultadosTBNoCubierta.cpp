@@ -19,7 +19,7 @@ std::string kWh(double v) {
 }  // namespace
 
 void VistaResultadosTB::EscribePDFNoCubierta(DocumentoPDFTarvo& documento, bool terciario) const {
-  documento.EscribeTitulo("Energ\xC3\xAD" "a no cubierta por los sistemas y su sistema sustitutivo", 1);
+  documento.EscribeTitulo("Energía no cubierta por los sistemas y su sistema sustitutivo", 1);
   const ListaCadenas anchos = {"0.25", "0.15", "0.12", "0.16", "0.16", "0.16"};
   auto fila = [&](const ListaCadenas& textos, bool cabecera) {
     ListaCadenas estilos(6, cabecera ? "Black" : "Normal-Cnt");
@@ -29,8 +29,8 @@ void VistaResultadosTB::EscribePDFNoCubierta(DocumentoPDFTarvo& documento, bool 
   };
   fila({"Servicio", "No cubierta", "De la demanda", "Sustitutivo: final", "Sustitutivo: primaria", "Sustitutivo: CO2"},
        true);
-  fila({"", "kWh/a\xC3\xB1o", "%", "kWh/a\xC3\xB1o", "kWh/a\xC3\xB1o", "kgCO2/a\xC3\xB1o"}, true);
-  const char* servicios[3] = {"Calefacci\xC3\xB3n", "Refrigeraci\xC3\xB3n", "ACS"};
+  fila({"", "kWh/año", "%", "kWh/año", "kWh/año", "kgCO2/año"}, true);
+  const char* servicios[3] = {"Calefacción", "Refrigeración", "ACS"};
   // The reference building's rows beside the object's where it is rated with it.
   const bool conReferencia = !terciario;
   for (size_t k = 0; k < (conReferencia ? 6u : 3u); ++k) {
@@ -44,12 +44,12 @@ void VistaResultadosTB::EscribePDFNoCubierta(DocumentoPDFTarvo& documento, bool 
   documento.DibujaLineaHorizontal();
   char sustituto[400];
   std::snprintf(sustituto, sizeof sustituto,
-                "La energ\xC3\xAD" "a que los sistemas no cubren se carga al sistema sustitutivo de su servicio "
-                "(calefacci\xC3\xB3n: rendimiento %.2f con %s; refrigeraci\xC3\xB3n: %.2f con %s; ACS: 1 con "
-                "electricidad), y su energ\xC3\xAD" "a primaria y sus emisiones, a las del sustitutivo o a las de los "
+                "La energía que los sistemas no cubren se carga al sistema sustitutivo de su servicio "
+                "(calefacción: rendimiento %.2f con %s; refrigeración: %.2f con %s; ACS: 1 con "
+                "electricidad), y su energía primaria y sus emisiones, a las del sustitutivo o a las de los "
                 "propios sistemas del edificio por kWh servido, las que sean mayores. La demanda incluye la del aire "
                 "exterior que traen los sistemas.",
-                kSustitutoRendimientoCalefaccion, "gas\xC3\xB3leo", kSustitutoRendimientoRefrigeracion, "electricidad");
+                kSustitutoRendimientoCalefaccion, "gasóleo", kSustitutoRendimientoRefrigeracion, "electricidad");
   documento.EscribeParrafo(sustituto, 8);
   for (const std::string& aviso : AvisosNoCubierta()) documento.EscribeParrafo(aviso, 9);
 }

@@ -332,7 +332,7 @@ void vistaGeneral::BorraSistema() {
   ObjetoBase* sistema = catalogo->BuscaPorNombre(nombre);
   if (!sistema) return;
   // A system holds its zones, equipment and demands: it goes only when the user says so.
-  if (mensajes::muestra("\xC2\xBF" "Desea borrar el sistema \"" + nombre + "\"?", "Borrar Sistema",
+  if (mensajes::muestra("¿Desea borrar el sistema \"" + nombre + "\"?", "Borrar Sistema",
                         mensajes::Icono::Pregunta, mensajes::Botones::SiNo) != mensajes::Respuesta::Si)
     return;
   catalogo->QuitaHijo(sistema);

@@ -189,7 +189,7 @@ TEST_F(InformeCertificacionTest, CadenaTerciariaDesdeElSimulador) {
   EXPECT_LT(texto.find("Iluminación"), texto.find("Justificación"));
   // The user is told where the report went, and it is opened.
   ASSERT_FALSE(sumidero_->mensajes.empty());
-  EXPECT_NE(sumidero_->mensajes.back().texto.find("El informe de certificaci\xC3\xB3n se ha guardado en " + informe()),
+  EXPECT_NE(sumidero_->mensajes.back().texto.find("El informe de certificación se ha guardado en " + informe()),
             std::string::npos)
       << sumidero_->mensajes.back().texto;
   ASSERT_FALSE(ventana_.abiertos.empty());

@@ -146,7 +146,7 @@ TEST_F(VentanasCerrablesTest, LaLocalidadSigueAlClima) {
   elige(forma->findChild<QComboBox*>("cbZonas"), "E1");
   elige(forma->findChild<QComboBox*>("CBLocalidad"), "Burgos");
   EXPECT_EQ(forma->findChild<QLineEdit*>("edLocalidad")->text(), "Burgos");
-  EXPECT_EQ(forma->findChild<QLineEdit*>("edComunidad")->text(), QString::fromUtf8("Castilla y Le\xC3\xB3n"));
+  EXPECT_EQ(forma->findChild<QLineEdit*>("edComunidad")->text(), QString::fromUtf8("Castilla y León"));
   QTest::mouseClick(forma->findChild<QPushButton*>("btnAceptar"), Qt::LeftButton);
   QApplication::processEvents();
   ListaCadenas datos;

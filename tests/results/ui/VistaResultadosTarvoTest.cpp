@@ -151,7 +151,7 @@ TEST_F(VistaResultadosTarvoTest, PanelOpensAtItsTopWithTheRequirementAboveItsEle
     if (vistas.empty() || vistas.back() != t) vistas.push_back(t);
   }
   ASSERT_GE(vistas.size(), 4u);
-  EXPECT_EQ(vistas[0], "\"REQUERIMIENTOS M\xC3\x8DNIMOS\"");
+  EXPECT_EQ(vistas[0], "\"REQUERIMIENTOS MÍNIMOS\"");
   EXPECT_EQ(vistas[1], "");
   EXPECT_EQ(vistas[2], "\"P01_E01_PE001\": U = 1.20 W/m2K");
   EXPECT_EQ(vistas[3], "\"P01_E02_PE001\": U = 1.20 W/m2K");
