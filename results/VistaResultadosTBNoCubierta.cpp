@@ -42,13 +42,14 @@ void VistaResultadosTB::EscribePDFNoCubierta(DocumentoPDFTarvo& documento, bool 
          false);
   }
   documento.DibujaLineaHorizontal();
-  char sustituto[400];
+  char sustituto[640];
   std::snprintf(sustituto, sizeof sustituto,
                 "La energía que los sistemas no cubren se carga al sistema sustitutivo de su servicio "
                 "(calefacción: rendimiento %.2f con %s; refrigeración: %.2f con %s; ACS: 1 con "
                 "electricidad), y su energía primaria y sus emisiones, a las del sustitutivo o a las de los "
-                "propios sistemas del edificio por kWh servido, las que sean mayores. La demanda incluye la del aire "
-                "exterior que traen los sistemas.",
+                "mismos sistemas dimensionados para sus cargas (por kWh servido, o lo que gastarían de más para "
+                "cubrirla), las que sean mayores. La demanda incluye la del aire exterior que traen los "
+                "sistemas.",
                 kSustitutoRendimientoCalefaccion, "gasóleo", kSustitutoRendimientoRefrigeracion, "electricidad");
   documento.EscribeParrafo(sustituto, 8);
   for (const std::string& aviso : AvisosNoCubierta()) documento.EscribeParrafo(aviso, 9);
