@@ -12,8 +12,9 @@
 #include <utility>
 #include <vector>
 
+#include "app/CalculoProyecto.h"
+
 class BaseDatosSQLite;
-class CerrojoCalculo;
 class Ciudad;
 class Cambios;
 class Defectos;
@@ -99,10 +100,14 @@ class ProgramaPrincipal {
   // The batch run's exit code when the summary holds every value but no rating was made.
   static constexpr int kLoteSinCalificacion = 3;
 
-  // ---- Calculate button and certification chain (ProgramaPrincipalCalcular.cpp).
+  // ---- Calculate button (ProgramaPrincipalCalcular.cpp): the calculation of the edition
+  // (CalculoProyecto), then what it gave shown.
   void btnCalcularClick();
-  // True when the systems simulator's run of the object building succeeded; the engine
-  // runs only when the kept results are missing or stale.
+  // The window after a calculation: the rating or the results shown and the commands
+  // enabled, or disabled after a failure. Without a display the forms are made all the
+  // same (the reports print from them) and never shown.
+  void MuestraCalculo(CalculoProyecto& calculo, CalculoProyecto::Fin fin);
+  // The certification chain's calculation step (CalculoProyecto::CalculaSiNecesario).
   bool CalculaSiNecesario(const std::string& nombre);
   // The kept results are this project's (core/SelloCalculo.h): their stamp names the
   // open file as it is on disk, or, while its edits are unsaved, this session's run.
@@ -646,10 +651,14 @@ class ProgramaPrincipal {
   void AgrupaSoleras();
   void PreparaCalculo();
   void RenuevaTemporal();
-  // True, after telling the user, when another program is calculating on the installation.
-  bool RechazaSiCalculando(const CerrojoCalculo& cerrojo);
+  // The preprocessor edition's calculate button: the chosen projects calculated as
+  // batches, their report, the comparison.
+  void CalculaPreprocesador();
   void LimpiaYMarcaReferencias();
   void ExportaResumenProyecto();
+
+  // The calculation's steps are the program's own commands and state.
+  friend class CalculoProyecto;
 
   VentanaPrograma& ventana_;
   std::unique_ptr<ResultadosTarvo> resultadosTarvo_;

@@ -1,11 +1,11 @@
-// The calculate button by edition, the certification chain that reruns the engine only
-// when the kept results are missing or stale, and the results command.
+// The calculate button by edition, which runs the calculation (CalculoProyecto) and shows
+// what it gave, and the results command.
 #include <cstdio>
 #include <filesystem>
 #include <optional>
 #include <string>
 
-#include "app/CerrojoCalculo.h"
+#include "app/CalculoProyecto.h"
 #include "app/ProgramaPrincipal.h"
 #include "app/Subsistemas.h"
 #include "app/VentanaPrograma.h"
@@ -28,24 +28,6 @@
 namespace fs = std::filesystem;
 
 namespace {
-
-bool existe(const std::string& ruta) {
-  std::error_code ec;
-  const std::string encontrada = buscafichero::busca(ruta);
-  return !encontrada.empty() && fs::is_regular_file(encontrada, ec);
-}
-
-void borra(const std::string& ruta) {
-  std::error_code ec;
-  const std::string encontrada = buscafichero::busca(ruta);
-  fs::remove(encontrada.empty() ? ruta : encontrada, ec);
-}
-
-// The directory part of a path with its separator; "" when it has none.
-std::string directorioDe(const std::string& ruta) {
-  const size_t p = ruta.find_last_of("/\\");
-  return p == std::string::npos ? std::string() : ruta.substr(0, p + 1);
-}
 
 // The project summary export and the demand and peak-load runs come with their own
 // commands; until the program has them, the calculation goes on without the export and
@@ -100,119 +82,77 @@ void ProgramaPrincipal::LimpiaYMarcaReferencias() {
 
 void ProgramaPrincipal::ExportaResumenProyecto() { exportaPcal(*this); }
 
-bool ProgramaPrincipal::RechazaSiCalculando(const CerrojoCalculo& cerrojo) {
-  if (cerrojo.Tomado()) return false;
-  mensajes::muestra(cerrojo.Motivo(), "Información", mensajes::Icono::Aviso);
-  ventana_.PonPulsado("btnCalcular", false);
-  CursorEspera(false);
-  return true;
-}
-
 void ProgramaPrincipal::btnCalcularClick() {
   ventana_.ProcesaMensajes();
   LevantaBotones();
   CursorEspera(true);
-  // Held until the results are loaded (not while their form is open); another program
-  // calculating on this installation refuses this calculation before any file is touched.
-  std::optional<CerrojoCalculo> cerrojo;
-  cerrojo.emplace(directorios->DameProyecto());
-  if (RechazaSiCalculando(*cerrojo)) return;
-  PreparaCalculo();
-  // The certification chain keeps the run log with the results it reuses, and deletes
-  // it with them when it runs the engine.
-  if (version->DameVersion() != Version::Brimsel) borra(directorios->DameRutaTemporalProyecto(nombreProyecto + ".log"));
-  borra(directorios->DameRutaResultadosProyecto("newbdl.res"));
-  RenuevaTemporal();
-  LimpiaYMarcaReferencias();
-
-  // The editions that always calculate start from no results; the certification chain
-  // keeps those its stamp says are this project's.
-  auto borraResultados = [this] {
-    BorraSello();
-    borra(directorios->DameRutaResultadosProyecto(nombreObjeto + ".res"));
-    borra(directorios->DameRutaResultadosProyecto(nombreReferencia + ".res"));
-  };
-  Cambios* cambios = Cambios::DameInstancia();
-  switch (version->DameVersion()) {
-    case Version::Hovnar:
-      borraResultados();
-      calculaDemandaYCargas(*this);
-      break;
-    case Version::Brimsel:
-      if (!CompruebaInstalacionCalculo() || !CompruebaFicheroSistemas()) {
-        ventana_.PonHabilitado("btnResultados", false);
-        ventana_.PonHabilitado("btnPDF", false);
+  CalculoProyecto calculo(*this);
+  if (calculo.Empieza(CalculoProyecto::Arranque::Reutiliza)) {
+    switch (version->DameVersion()) {
+      case Version::Hovnar:
+        calculo.BorraResultados();
+        calculaDemandaYCargas(*this);
         break;
-      }
-      if (CalculaSiNecesario(nombreProyecto)) {
-        // The record of this calculation stands from here, rated or not: its demands and
-        // verdict are the project's; its rating is only when the record says so.
-        MarcaCalculado();
-        const bool calificado = CalculaCalificacion(nombreProyecto);
-        ExportaResumenProyecto();
-        if (calificado) {
-          cerrojo.reset();
-          if (vistaResultadosTB_) MuestraCalificacion();
-          ventana_.MuestraVentanaBlanca();
-          ventana_.PonHabilitado("btnResultados", true);
-          cambios->PonIndicador("Cambios Brimsel", false);
-          cambios->PonIndicador("Cambios", false);
-          HabilitaInformes(true);
-        } else {
-          ventana_.PonHabilitado("btnResultados", false);
-          ventana_.PonHabilitado("btnPDF", false);
-        }
-      } else {
-        ventana_.PonHabilitado("btnResultados", false);
-        ventana_.PonHabilitado("btnPDF", false);
-      }
-      break;
-    case Version::Tarvo:
-    case Version::CapacidadesAdicionales: {
-      borraResultados();
-      const unsigned char lengua = idioma->DameIdioma();
-      // The English texts define no calculation for these editions.
-      if (lengua == Idioma::Ingles) break;
-      if (lengua == Idioma::Espanol && !CompruebaInstalacionCalculo()) break;
-      if (CalculaEdificioObjeto()) {
-        cambios->PonIndicador("Calculado", true);
-        ventana_.MuestraVentanaBlanca();
-        ventana_.PonPulsado("btnCalcular", false);
-        ventana_.PonPulsado("btnResultados", true);
-        ventana_.PonHabilitado("btnResultados", true);
-        // The capacities report is this edition's own, whatever the demand results say.
-        if (version->DameVersion() == Version::CapacidadesAdicionales) ventana_.PonHabilitado("btnPDF", true);
-        // Results that do not verify stand for nothing: the commands stay disabled.
-        if (CargaResultadosTarvo()) {
-          AnotaVeredicto();
-          MarcaCalculado();
-          btnResultadosClick();
-        }
-      } else {
-        // The results read with the project are not this calculation's: a failed run
-        // leaves none to report or rate.
-        cambios->PonIndicador("Calculado", false);
-        HabilitaResultados(false);
-        MuestraListasInformacion();
-      }
-      break;
+      case Version::Brimsel:
+        MuestraCalculo(calculo, calculo.Certificacion(CalculoProyecto::Arranque::Reutiliza));
+        break;
+      case Version::Tarvo:
+      case Version::CapacidadesAdicionales:
+        MuestraCalculo(calculo, calculo.Cumplimiento());
+        break;
+      case Version::Preprocesador:
+        CalculaPreprocesador();
+        break;
+      default:
+        break;
     }
-    case Version::Preprocesador: {
-      bool base = false, modificada = false, pdf = false;
-      // A cancelled choice clears the three: only the comparison follows.
-      if (!ventana_.OpcionesPreprocesador(base, modificada, pdf)) base = modificada = pdf = false;
-      if (base || modificada) proyectosLote.clear();
-      if (base) CalculaProyectoLote("Proyecto base", ficheroBase, ficheroComparacion1);
-      if (modificada) CalculaProyectoLote("Proyecto con capacidades adicionales", ficheroCapacidades, ficheroComparacion2);
-      if (pdf) InformeCapacidades(6);
-      if (ComparacionProyectos* comparacion = subsistemas::DameComparacionProyectos()) comparacion->Mostrar();
-      break;
-    }
-    default:
-      break;
   }
   ventana_.PonPulsado("btnCalcular", false);
   CursorEspera(false);
+}
+
+void ProgramaPrincipal::MuestraCalculo(CalculoProyecto& calculo, CalculoProyecto::Fin fin) {
+  using Fin = CalculoProyecto::Fin;
+  if (version->DameVersion() == Version::Brimsel) {
+    if (fin != Fin::Calificado) {
+      ventana_.PonHabilitado("btnResultados", false);
+      ventana_.PonHabilitado("btnPDF", false);
+      return;
+    }
+    calculo.SueltaCerrojo();
+    if (vistaResultadosTB_) MuestraCalificacion();
+    ventana_.MuestraVentanaBlanca();
+    ventana_.PonHabilitado("btnResultados", true);
+    HabilitaInformes(true);
+    return;
+  }
+  if (fin == Fin::Rechazado) return;
+  if (fin == Fin::Fallido) {
+    HabilitaResultados(false);
+    MuestraListasInformacion();
+    return;
+  }
+  ventana_.MuestraVentanaBlanca();
+  ventana_.PonPulsado("btnCalcular", false);
+  ventana_.PonPulsado("btnResultados", true);
+  ventana_.PonHabilitado("btnResultados", true);
+  // The capacities report is this edition's own, whatever the demand results say.
+  if (version->DameVersion() == Version::CapacidadesAdicionales) ventana_.PonHabilitado("btnPDF", true);
+  if (fin == Fin::SinResultados)
+    HabilitaResultados(false);
+  else
+    btnResultadosClick();
+}
+
+void ProgramaPrincipal::CalculaPreprocesador() {
+  bool base = false, modificada = false, pdf = false;
+  // A cancelled choice clears the three: only the comparison follows.
+  if (!ventana_.OpcionesPreprocesador(base, modificada, pdf)) base = modificada = pdf = false;
+  if (base || modificada) proyectosLote.clear();
+  if (base) CalculaProyectoLote("Proyecto base", ficheroBase, ficheroComparacion1);
+  if (modificada) CalculaProyectoLote("Proyecto con capacidades adicionales", ficheroCapacidades, ficheroComparacion2);
+  if (pdf) InformeCapacidades(6);
+  if (ComparacionProyectos* comparacion = subsistemas::DameComparacionProyectos()) comparacion->Mostrar();
 }
 
 bool ProgramaPrincipal::CompruebaFicheroSistemas(const std::string& dado, std::string* motivo) {
@@ -236,89 +176,7 @@ bool ProgramaPrincipal::CompruebaFicheroSistemas(const std::string& dado, std::s
 }
 
 bool ProgramaPrincipal::CalculaSiNecesario(const std::string& nombre) {
-  ControladorSistemas* sistemas = subsistemas::DameControladorSistemas();
-  if (!sistemas || !edificio) {
-    mensajes::AvisaNoDisponible("El cálculo de los sistemas");
-    return false;
-  }
-  sistemas->AsignaSistemasAZonas();
-  std::string tipo;
-  edificio->DamePropiedad("Tipo edificio", tipo);
-  const bool residencial = tipo != "Terciario";
-  bool objeto = false;
-  Cambios* cambios = Cambios::DameInstancia();
-  auto fin = [&] {
-    sistemas->RestauraTrasCalculo();
-    // A rating left by an earlier calculation is not this one's: the certification
-    // report gates on the flag.
-    if (!objeto) cambios->PonIndicador("Calculado Brimsel", false);
-    return objeto;
-  };
-  if ((residencial && !sistemas->CompruebaSistemaACS()) || !sistemas->CompruebaAmbitoSistemas() ||
-      !sistemas->CompruebaZonasAtendidas() || !sistemas->CompruebaDocumentoSimulador(nombre, *edificio))
-    return fin();
-
-  const bool hayZonasObjeto = existe(directorios->DameRutaTemporalProyecto(nombre + "ORCC.bin"));
-  const bool hayZonasReferencia = existe(directorios->DameRutaTemporalProyecto(nombre + "RRCC.bin"));
-  // A record whose run log declared no verdict is no result: the engine runs again.
-  auto conVeredicto = [this] {
-    sellocalculo::Registro registro;
-    return sellocalculo::Lee(RutaSello(), registro) && registro.requisitos != registromotor::Veredicto::Ninguno;
-  };
-  // Kept results count only when their record says they are this project's as it is now,
-  // and the run log that gives the verdict is there with them, as recorded.
-  const bool alDia = ResultadosPropios() &&
-                     existe(directorios->DameRutaResultadosProyecto(nombreObjeto + ".res")) &&
-                     existe(directorios->DameRutaResultadosProyecto(nombreReferencia + ".res")) &&
-                     existe(directorios->DameRutaTemporalProyecto(nombre + ".log")) && conVeredicto();
-  const bool caducado = !alDia || cambios->DameIndicador("Cambios");
-  const std::string informeObjeto = directorios->DameRutaResultadosProyecto(nombre + "Obj.res");
-  const std::string informeReferencia = directorios->DameRutaResultadosProyecto(nombre + "Ref.res");
-
-  if (residencial) {
-    if (!hayZonasObjeto || !hayZonasReferencia || caducado) {
-      borra(informeObjeto);
-      borra(informeReferencia);
-      if (!CalculaEdificioObjeto()) return fin();
-    }
-    CargaResultadosTarvo();
-    AnotaVeredicto();
-  } else {
-    if (!hayZonasObjeto || caducado) {
-      borra(informeObjeto);
-      if (!CalculaSoloEdificioObjeto()) return fin();
-    }
-    CargaResultadosObjetoTarvo();
-  }
-
-  ventana_.MuestraVentanaBlanca();
-  if (residencial) sistemas->CreaSistemasAutomaticos(resultadosTarvo_.get());
-  directorioProyecto = directorioDe(rutaProyecto);
-  objeto = sistemas->EscribeEntradaSimulador(nombre, *edificio, 0, directorioProyecto);
-  if (!objeto) return fin();
-
-  if (!residencial) {
-    // A tertiary building is rated against its reference: without the reference's
-    // engine run or systems simulation (each has told the user why) nothing is rated.
-    if (!hayZonasReferencia || caducado) {
-      borra(informeReferencia);
-      if (!CalculaEdificioReferencia()) {
-        objeto = false;
-        return fin();
-      }
-    }
-    CargaResultadosReferenciaTarvo();
-    AnotaVeredicto();
-    sistemas->CreaSistemasReferencia();
-    if (!sistemas->EscribeEntradaSimuladorReferencia(nombre, *edificio, 0)) {
-      objeto = false;
-      return fin();
-    }
-  }
-  cambios->PonIndicador("Calculado", true);
-  sistemas->RestauraTrasCalculo();
-  cambios->PonIndicador("Calculado Brimsel", true);
-  return fin();
+  return CalculoProyecto(*this).CalculaSiNecesario(nombre);
 }
 
 void ProgramaPrincipal::btnResultadosClick() {

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "app/CerrojoCalculo.h"
+#include "app/CalculoProyecto.h"
 #include "app/ProgramaPrincipal.h"
 #include "app/Subsistemas.h"
 #include "app/VentanaPrograma.h"
@@ -38,12 +38,6 @@ void motivoLote(const std::string& motivo) {
 std::string enMinuscula(std::string texto) {
   if (!texto.empty()) texto[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(texto[0])));
   return texto;
-}
-
-void borra(const std::string& ruta) {
-  std::error_code ec;
-  const std::string encontrada = buscafichero::busca(ruta);
-  fs::remove(encontrada.empty() ? ruta : encontrada, ec);
 }
 
 // The certification view writes the summary of valid results: 1 when it wrote it
@@ -234,44 +228,21 @@ void ProgramaPrincipal::CalculaCertificacionLote() {
   ventana_.ProcesaMensajes();
   LevantaBotones();
   CursorEspera(true);
-  const CerrojoCalculo cerrojo(directorios->DameProyecto());
-  if (RechazaSiCalculando(cerrojo)) {
-    MarcaSinCalcular();
-    return;
-  }
-  PreparaCalculo();
-  BorraSello();
-  borra(directorios->DameRutaResultadosProyecto(nombreObjeto + ".res"));
-  borra(directorios->DameRutaResultadosProyecto(nombreReferencia + ".res"));
-  borra(directorios->DameRutaTemporalProyecto(nombreProyecto + ".log"));
-  borra(directorios->DameRutaResultadosProyecto("newbdl.res"));
-  RenuevaTemporal();
-  LimpiaYMarcaReferencias();
-  motivoCalificacionLote_.clear();
+  CalculoProyecto calculo(*this);
   const unsigned char edicion = version->DameVersion();
-  if (edicion == Version::Brimsel || edicion == Version::Preprocesador) {
-    bool calificado = CalculaSiNecesario(nombreProyecto);
-    if (calificado) {
-      calificado = CalculaCalificacion(nombreProyecto);
-      // The rating says nothing of a simulator report it could not read.
-      if (!calificado && vistaResultadosTB_) motivoCalificacionLote_ = vistaResultadosTB_->MotivoSinResultados();
-    }
-    if (calificado) {
-      ExportaResumenProyecto();
-      ventana_.MuestraVentanaBlanca();
-      ventana_.PonHabilitado("btnResultados", true);
-      Cambios::DameInstancia()->PonIndicador("Cambios Brimsel", false);
-      Cambios::DameInstancia()->PonIndicador("Cambios", false);
-      MarcaCalculado();
-    } else {
-      // Results of an earlier calculation must not be summed up as this one's.
-      MarcaSinCalcular();
-      ventana_.PonHabilitado("btnResultados", false);
-      ventana_.PonHabilitado("btnPDF", false);
-    }
-  } else {
+  if (!calculo.Empieza(CalculoProyecto::Arranque::DeNuevo)) {
+    MarcaSinCalcular();
+  } else if (edicion != Version::Brimsel && edicion != Version::Preprocesador) {
     // Only the certification editions calculate in a batch: the summary says "Error".
     MarcaSinCalcular();
+  } else if (calculo.Certificacion(CalculoProyecto::Arranque::DeNuevo) == CalculoProyecto::Fin::Calificado) {
+    ventana_.MuestraVentanaBlanca();
+    ventana_.PonHabilitado("btnResultados", true);
+  } else {
+    // Results of an earlier calculation must not be summed up as this one's.
+    MarcaSinCalcular();
+    ventana_.PonHabilitado("btnResultados", false);
+    ventana_.PonHabilitado("btnPDF", false);
   }
   ventana_.PonPulsado("btnCalcular", false);
   CursorEspera(false);

@@ -1,7 +1,8 @@
 // CalculaProyecto: the calculation of a project without a display, through the main
-// program's own commands: the start-up, the open, the calculate button and, when asked,
-// the PDF button. A tool of the repository, not one of the suite's programs: it adds
-// nothing of its own but the progress and the figures it prints.
+// program's own pieces: the start-up, the open and the calculation (app/CalculoProyecto),
+// shown as the window shows it, and, when asked, the PDF button. A tool of the
+// repository, not one of the suite's programs: it adds nothing of its own but the
+// progress and the figures it prints.
 //
 //   CalculaProyecto PROYECTO [--pdf INFORME.pdf]
 //   CalculaProyecto --certificacion PROYECTO [--pdf INFORME.pdf] [--pdf-certificacion CERTIFICADO.pdf]
@@ -35,6 +36,7 @@
 
 #include <QApplication>
 
+#include "app/CalculoProyecto.h"
 #include "app/CerrojoCalculo.h"
 #include "app/ProgramaPrincipal.h"
 #include "app/VentanaSinPantalla.h"
@@ -231,11 +233,13 @@ int calcula(const Peticion& peticion, std::FILE* salida) {
     return falla("la instalación está en inglés (IDIOMA = 1 en config.ini), cuyos textos no "
                  "definen el cálculo de la limitación de demanda: IDIOMA = 0 para calcularlo");
 
+  CalculoProyecto calculo(programa);
   etapa("apertura del proyecto " + proyecto);
-  programa.CargaProyecto(proyecto);
-  // A file the open refused has been named with its precise refusal: nothing to add.
-  if (programa.AperturaRechazada()) return 1;
-  if (programa.rutaProyecto != proyecto) return falla("no se ha podido leer el proyecto " + proyecto);
+  if (!calculo.Abre(proyecto)) {
+    // A file the open refused has been named with its precise refusal: nothing to add.
+    if (programa.AperturaRechazada()) return 1;
+    return falla("no se ha podido leer el proyecto " + proyecto);
+  }
 
   // From here to its reports the run is this project's one calculation (the open took
   // the lock for the engine's input it wrote): nothing is locked for a file that is none.
@@ -243,7 +247,9 @@ int calcula(const Peticion& peticion, std::FILE* salida) {
   if (!cerrojo.Tomado()) return falla(cerrojo.Motivo());
 
   etapa("cálculo");
-  programa.btnCalcularClick();
+  if (calculo.Empieza(CalculoProyecto::Arranque::Reutiliza))
+    programa.MuestraCalculo(calculo, peticion.certificacion ? calculo.Certificacion(CalculoProyecto::Arranque::Reutiliza)
+                                                            : calculo.Cumplimiento());
   // What this run calculated is what its record holds. A calculation that ran to its end
   // but whose record does not stand says why; one refused before (systems refused before
   // they were simulated) has nothing to show.
