@@ -84,19 +84,34 @@ void CalculoProyecto::SueltaCerrojo() { cerrojo_.reset(); }
 CalculoProyecto::Fin CalculoProyecto::Certificacion(Arranque arranque) {
   if (arranque == Arranque::Reutiliza && (!p_.CompruebaInstalacionCalculo() || !p_.CompruebaFicheroSistemas()))
     return Fin::Rechazado;
-  if (!CalculaSiNecesario(p_.nombreProyecto)) return Fin::Fallido;
-  // The button's record stands from here, rated or not: its demands and verdict are the
-  // project's; its rating is only when the record says so.
-  if (arranque == Arranque::Reutiliza) p_.MarcaCalculado();
+  if (!CalculaSiNecesario(p_.nombreProyecto)) {
+    p_.RenuevaResultado(false);
+    return Fin::Fallido;
+  }
   const bool calificado = Califica();
   if (arranque == Arranque::Reutiliza || calificado) p_.ExportaResumenProyecto();
-  if (!calificado) return Fin::Calculado;
-  Registra();
-  return Fin::Calificado;
+  // The button's record stands rated or not: its demands and verdict are the project's,
+  // its rating only when the record says so. A batch's stands only rated, its summary
+  // giving nothing else; its demands and verdict are the result all the same.
+  if (calificado || arranque == Arranque::Reutiliza) {
+    Registra(calificado);
+  } else {
+    p_.RenuevaResultado(false);
+  }
+  return calificado ? Fin::Calificado : Fin::Calculado;
 }
 
 CalculoProyecto::Fin CalculoProyecto::Cumplimiento() {
   BorraResultados();
+  const Fin fin = CalculaCumplimiento();
+  if (fin == Fin::Calculado)
+    p_.MarcaCalculado();
+  else
+    p_.RenuevaResultado(false);
+  return fin;
+}
+
+CalculoProyecto::Fin CalculoProyecto::CalculaCumplimiento() {
   const unsigned char lengua = p_.idioma->DameIdioma();
   // The English texts define no calculation for these editions.
   if (lengua == Idioma::Ingles) return Fin::Rechazado;
@@ -112,7 +127,6 @@ CalculoProyecto::Fin CalculoProyecto::Cumplimiento() {
   // Results that do not verify stand for nothing: the commands stay disabled.
   if (!p_.CargaResultadosTarvo()) return Fin::SinResultados;
   p_.AnotaVeredicto();
-  p_.MarcaCalculado();
   return Fin::Calculado;
 }
 
@@ -132,10 +146,8 @@ bool CalculoProyecto::CalculaSiNecesario(const std::string& nombre) {
   ExaminaGuardados(nombre);
   if (!CalculaDemandasObjeto(nombre) || !SimulaSistemasObjeto(nombre)) return Termina(false);
   if (!residencial_ && !CalculaReferenciaTerciario(nombre)) return Termina(false);
-  Cambios* cambios = Cambios::DameInstancia();
-  cambios->PonIndicador("Calculado", true);
+  Cambios::DameInstancia()->PonIndicador("Calculado", true);
   sistemas_->RestauraTrasCalculo();
-  cambios->PonIndicador("Calculado Brimsel", true);
   return Termina(true);
 }
 
@@ -206,9 +218,6 @@ bool CalculoProyecto::CalculaReferenciaTerciario(const std::string& nombre) {
 
 bool CalculoProyecto::Termina(bool objeto) {
   sistemas_->RestauraTrasCalculo();
-  // A rating left by an earlier calculation is not this one's: the certification report
-  // gates on the flag.
-  if (!objeto) Cambios::DameInstancia()->PonIndicador("Calculado Brimsel", false);
   return objeto;
 }
 
@@ -219,9 +228,11 @@ bool CalculoProyecto::Califica() {
   return calificado;
 }
 
-// The rated calculation stands for the project: nothing is stale until the next edit.
-void CalculoProyecto::Registra() {
-  Cambios::DameInstancia()->PonIndicador("Cambios Brimsel", false);
-  Cambios::DameInstancia()->PonIndicador("Cambios", false);
+// The calculation stands for the project; rated, nothing is stale until the next edit.
+void CalculoProyecto::Registra(bool calificado) {
+  if (calificado) {
+    Cambios::DameInstancia()->PonIndicador("Cambios Brimsel", false);
+    Cambios::DameInstancia()->PonIndicador("Cambios", false);
+  }
   p_.MarcaCalculado();
 }

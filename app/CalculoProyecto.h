@@ -66,7 +66,8 @@ class CalculoProyecto {
   bool CalculaReferenciaTerciario(const std::string& nombre);
   bool Termina(bool objeto);
   bool Califica();
-  void Registra();
+  void Registra(bool calificado);
+  Fin CalculaCumplimiento();
 
   ProgramaPrincipal& p_;
   std::optional<CerrojoCalculo> cerrojo_;

@@ -336,6 +336,8 @@ void ProgramaPrincipal::FormDestroy() {
 
 void ProgramaPrincipal::LimpiaModelo() {
   defectosLeidos_.clear();
+  // An emptied model has no result of its own.
+  resultado_ = ResultadoCalculo();
   Editor3D* editor = subsistemas::DameEditor3D();
   if (edificio) {
     edificio->Limpia();

@@ -227,11 +227,10 @@ bool ProgramaPrincipal::GuardaProyecto(bool pideNombre) {
   const bool cambios = c->DameIndicador("Cambios"), calculado = c->DameIndicador("Calculado");
   // Results of the project as it is in memory (its record says so) follow it into the
   // file saved: their stamp is renewed for that file once it is written.
-  const bool resultadosAlDia = HayResultados() && ResultadosPropios() &&
+  const bool resultadosAlDia = (resultado_.Vigente() || (resultado_.Hay() && !cambios)) && ResultadosPropios() &&
                                (edicion != Version::Brimsel || !c->DameIndicador("Cambios Brimsel"));
-  // What their record said of them (the verdict, the rating) goes with them.
-  sellocalculo::Registro anotado;
-  if (resultadosAlDia) sellocalculo::Lee(RutaSello(), anotado);
+  // What their result said of them (the verdict, the rating) goes with them.
+  const sellocalculo::Registro anotado = resultado_.Registro();
   const std::string anterior = rutaProyecto;
   c->PonIndicador("Cambios", false);
   if (!EscribeBDL(ruta, edicion)) {
@@ -282,6 +281,7 @@ bool ProgramaPrincipal::GuardaProyecto(bool pideNombre) {
   // A project saved without its systems is no project a calculation can be recorded for.
   if (edicion == Version::Brimsel && !EscribeXMLSistemas()) {
     BorraSello();
+    resultado_ = ResultadoCalculo();
     c->PonIndicador("Cambios Brimsel", true);
     return false;
   }
@@ -299,6 +299,8 @@ bool ProgramaPrincipal::GuardaProyecto(bool pideNombre) {
   } else {
     BorraSello();
   }
+  // Still this window's calculation when the file is the one it was made for.
+  RenuevaResultado(resultadosAlDia && resultado_.Vigente());
   MuestraListasInformacion();
   return true;
 }
@@ -631,6 +633,8 @@ void ProgramaPrincipal::CargaProyecto(const std::string& nombre) {
       lista.MuestraListas(renombrados_, {});
     }
   }
+  // The kept results of the project as it was read are its result until it is calculated.
+  RenuevaResultado(false);
   ventana_.PonPulsado("btnAbrir", false);
   CopiaSeguridadAbierto();
 }
@@ -659,6 +663,7 @@ bool ProgramaPrincipal::CargaProyectoLote(const std::string& nombre, const std::
       CargaSistemasYCalificacion(vistaGeneral::DameInstanciaModo(0), ficheroXML, true);
     AgrupaSoleras();
   }
+  RenuevaResultado(false);
   ventana_.PonPulsado("btnAbrir", false);
   CopiaSeguridadAbierto();
   return leido;

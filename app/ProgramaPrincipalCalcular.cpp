@@ -170,7 +170,6 @@ bool ProgramaPrincipal::CompruebaFicheroSistemas(const std::string& dado, std::s
   }
   if (causa.empty()) return true;
   if (motivo) *motivo = causa;
-  Cambios::DameInstancia()->PonIndicador("Calculado Brimsel", false);
   mensajes::muestra(causa + ": no se calcula.", "Error", mensajes::Icono::Error);
   return false;
 }
@@ -195,7 +194,14 @@ void ProgramaPrincipal::btnResultadosClick() {
   }
   // The certification edition shows its last rating after an edit too, marked "sin
   // calcular" on its form (a modal form: nothing is edited while it is open).
-  if (version->DameVersion() != Version::Brimsel && !HayResultados()) {
+  // The demand and peak-load edition keeps no record of its runs: the change tracker says.
+  // Otherwise results to show are this window's calculation as it stands, or the kept ones
+  // of the project's file as it is, unedited (shown marked "sin calcular").
+  Cambios* c = Cambios::DameInstancia();
+  const bool hayResultados = version->DameVersion() == Version::Hovnar
+                                 ? c->DameIndicador("Calculado")
+                                 : resultado_.Vigente() || (resultado_.Hay() && !c->DameIndicador("Cambios"));
+  if (version->DameVersion() != Version::Brimsel && !hayResultados) {
     error->Muestra(58, "");
     HabilitaResultados(false);
     return;
@@ -213,7 +219,7 @@ void ProgramaPrincipal::btnResultadosClick() {
         if (vistaResultadosTarvo_) {
           vistaResultadosTarvo_->RellenaArbol();
           vistaResultadosTarvo_->MuestraSeleccion();
-          if (!RegistroVigente()) vistaResultadosTarvo_->MarcaSinCalcular();
+          if (!resultado_.Vigente()) vistaResultadosTarvo_->MarcaSinCalcular();
         }
         HabilitaResultados(true);
       } else {
@@ -227,7 +233,7 @@ void ProgramaPrincipal::btnResultadosClick() {
       ventana_.PonVisible("tvResultados", true);
       break;
     case Version::Brimsel:
-      if (vistaResultadosTB_ && CalificacionAnotada()) {
+      if (vistaResultadosTB_ && resultado_.Calificado()) {
         MuestraCalificacion();
       } else {
         ventana_.PonHabilitado("btnResultados", false);
@@ -261,7 +267,7 @@ bool ProgramaPrincipal::ResultadosPropios() const {
   if (!sinFichero(rutaProyecto) && sellocalculo::Corresponde(sello, rutaProyecto, registro, rutaSistemasLeida_))
     return true;
   // Results of edits not saved are this session's, as long as the edits are unsaved (a
-  // later edit withdraws RegistroVigente, and every reuse asks for no edit too).
+  // later edit withdraws the result's standing, and every reuse asks for no edit too).
   return (sinFichero(rutaProyecto) || Cambios::DameInstancia()->DameSinGuardar()) &&
          sellocalculo::DeCambiosSinGuardar(sello, rutaProyecto, registro);
 }
@@ -288,7 +294,9 @@ bool ProgramaPrincipal::SellaResultados() {
 void ProgramaPrincipal::BorraSello() { sellocalculo::Borra(RutaSello()); }
 
 void ProgramaPrincipal::AnotaRegistro(const std::string& clave, const std::string& valor) {
-  if (!sellocalculo::Anota(RutaSello(), clave, valor))
+  if (sellocalculo::Anota(RutaSello(), clave, valor))
+    resultado_.Anota(clave, valor);
+  else
     std::fprintf(stderr, "No se ha podido escribir %s en el registro del cálculo %s\n", clave.c_str(),
                  RutaSello().c_str());
 }
@@ -317,47 +325,28 @@ void ProgramaPrincipal::AnotaCalificacion(bool calificado) {
   AnotaRegistro("CALIFICACION", valor);
 }
 
-bool ProgramaPrincipal::RegistroVigente() const {
-  return !registroVigente_.empty() && registroVigente_ == RutaSello() && ResultadosPropios();
-}
-
-bool ProgramaPrincipal::HayResultados() const {
-  // The demand and peak-load edition keeps no record of its runs: the change tracker says.
-  if (version->DameVersion() == Version::Hovnar) return Cambios::DameInstancia()->DameIndicador("Calculado");
-  return RegistroVigente() || (ResultadosPropios() && !Cambios::DameInstancia()->DameIndicador("Cambios"));
-}
-
-bool ProgramaPrincipal::CalificacionAnotada() const {
-  sellocalculo::Registro registro;
-  if (!ResultadosPropios() || !sellocalculo::Lee(RutaSello(), registro)) return false;
-  const std::string calificacion = registro.Anotacion("CALIFICACION");
-  return !calificacion.empty() && calificacion != sellocalculo::kNinguno;
-}
-
-bool ProgramaPrincipal::CalificacionVigente() const {
-  return vistaResultadosTB_ && RegistroVigente() && CalificacionAnotada();
+void ProgramaPrincipal::RenuevaResultado(bool vigente) {
+  resultado_ = ResultadoCalculo::DeRegistro(RutaSello(), ResultadosPropios(), vigente);
 }
 
 void ProgramaPrincipal::MuestraCalificacion() {
-  vistaResultadosTB_->sinCalcular = !RegistroVigente();
+  vistaResultadosTB_->sinCalcular = !resultado_.Vigente();
   vistaResultadosTB_->Mostrar();
 }
 
 void ProgramaPrincipal::MarcaCalculado() {
-  registroVigente_ = RutaSello();
+  RenuevaResultado(true);
   HabilitaInformes(true);
 }
 
 void ProgramaPrincipal::MarcaSinCalcular() {
-  registroVigente_.clear();
+  resultado_.Caduca();
   HabilitaInformes(false);
   if (vistaResultadosTarvo_) vistaResultadosTarvo_->MarcaSinCalcular();
 }
 
 bool ProgramaPrincipal::VeredictoCalculo(bool& cumple, bool avisa) {
-  sellocalculo::Registro registro;
-  const bool hay = ResultadosPropios() && sellocalculo::Lee(RutaSello(), registro) &&
-                   registro.veredicto != registromotor::Veredicto::Ninguno;
+  const bool hay = resultado_.HayVeredicto() && resultado_.ConRegistroMotor(RutaRegistroMotor());
   if (!hay) {
     if (avisa)
       mensajes::muestra("El registro del cálculo " + RutaSello() +
@@ -370,7 +359,7 @@ bool ProgramaPrincipal::VeredictoCalculo(bool& cumple, bool avisa) {
   }
   // A record of this file that this window has not calculated since it was opened,
   // saved under another name or edited is not the project as it stands.
-  if (!RegistroVigente()) {
+  if (!resultado_.Vigente()) {
     if (avisa)
       mensajes::muestra("Los resultados no son los del proyecto tal como está ahora (sin calcular desde "
                         "que se abrió, se guardó con otro nombre o se modificó): no se hace el "
@@ -379,6 +368,6 @@ bool ProgramaPrincipal::VeredictoCalculo(bool& cumple, bool avisa) {
     HabilitaInformes(false);
     return false;
   }
-  cumple = registro.veredicto == registromotor::Veredicto::Cumple;
+  cumple = resultado_.Cumple();
   return true;
 }

@@ -228,7 +228,7 @@ void ProgramaPrincipal::InformeTarvo(bool resumido) {
   // verdict (the regional texts take none from it).
   const bool regional = idioma->DameIdioma() == Idioma::Regional;
   bool cumple = false;
-  if (!CalculoTerminado() || (regional && !RegistroVigente())) {
+  if (!resultado_.Terminado() || (regional && !resultado_.Vigente())) {
     error->Muestra(58, "");
     HabilitaResultados(false);
     return;
@@ -418,36 +418,43 @@ void ProgramaPrincipal::EscribePDFHigrometria(DocumentoPDFTarvo& doc) {
 void ProgramaPrincipal::CalculaProyectoLote(const std::string& papel, const std::string& ruta,
                                              const std::string& resumen) {
   CalculoLote(ruta, ficheroSistemas, resumen);
-  ProyectoLote p;
-  p.papel = papel;
-  p.ruta = ruta;
-  ResultadosTarvo* resultados = resultadosTarvo_.get();
-  ResEdificioTarvo* res = resultados ? resultados->DameResEdificio() : nullptr;
-  // The demands and verdict are there when the engine ran for this project (the batch
-  // deletes the object results before it calculates), whether or not it was rated.
-  std::error_code ec;
-  p.calculado = rutaProyecto == ruta && res && std::filesystem::exists(directorios->DameRutaResultadosProyecto(nombreObjeto + ".res"), ec);
-  if (p.calculado) {
-    res->DamePropiedad("CalTotal", p.calefaccion);
-    res->DamePropiedad("RefTotal", p.refrigeracion);
-    // A project whose record holds no verdict is not counted as complying; its report is
-    // refused below all the same.
-    VeredictoCalculo(p.cumple, false);
-  }
-  VistaResultadosTB* vista = vistaResultadosTB_.get();
-  p.calificado = p.calculado && CalificacionVigente();
+  ProyectoLote p = DatosProyectoLote(papel, ruta);
   if (p.calificado) {
-    p.clase = vista->totalEmisionesObjeto.clase;
-    p.emisiones = vista->totalEmisionesObjeto.valor;
     InformeCertificacion(false, true);
   } else {
-    p.motivo = p.calculado ? "no se ha podido calificar" : "no se ha podido calcular";
     // The batch goes on to the next project: this one's failure is said once, by name.
     mensajes::muestra(papel + " " + ruta + ": " + p.motivo +
                           " (véanse los mensajes anteriores); no se escribe su informe de certificación.",
                       "Información", mensajes::Icono::Informacion);
   }
   proyectosLote.push_back(std::move(p));
+}
+
+ProgramaPrincipal::ProyectoLote ProgramaPrincipal::DatosProyectoLote(const std::string& papel,
+                                                                     const std::string& ruta) const {
+  ProyectoLote p;
+  p.papel = papel;
+  p.ruta = ruta;
+  ResultadosTarvo* resultados = resultadosTarvo_.get();
+  ResEdificioTarvo* res = resultados ? resultados->DameResEdificio() : nullptr;
+  // The demands and the verdict are this calculation's result, rated or not (the batch
+  // removes the project's record before it calculates): one whose result gives no verdict
+  // was not calculated.
+  p.calculado = rutaProyecto == ruta && res && resultado_.HayVeredicto();
+  if (p.calculado) {
+    res->DamePropiedad("CalTotal", p.calefaccion);
+    res->DamePropiedad("RefTotal", p.refrigeracion);
+    p.cumple = resultado_.Cumple();
+  }
+  VistaResultadosTB* vista = vistaResultadosTB_.get();
+  p.calificado = p.calculado && CalificacionVigente();
+  if (p.calificado) {
+    p.clase = vista->totalEmisionesObjeto.clase;
+    p.emisiones = vista->totalEmisionesObjeto.valor;
+  } else {
+    p.motivo = p.calculado ? "no se ha podido calificar" : "no se ha podido calcular";
+  }
+  return p;
 }
 
 void ProgramaPrincipal::EscribeProyectosLote(DocumentoPDFTarvo& doc) {

@@ -460,7 +460,9 @@ bool ProgramaPrincipal::LeeProyecto(const std::string& fichero, bool conBaseDato
   auto lector = std::make_unique<LeerBDL>(fichero);
   lectorActual = lector.get();
   LeerBDL& l = *lector;
-  // What a calculation of this project will be recorded as made from.
+  // What a calculation of this project will be recorded as made from; no result is its
+  // own before its kept results are read.
+  resultado_ = ResultadoCalculo();
   MarcaSinCalcular();
   rutaLeida_ = fichero;
   digestoLeido_ = l.DigestoLeido();

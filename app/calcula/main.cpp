@@ -250,12 +250,13 @@ int calcula(const Peticion& peticion, std::FILE* salida) {
   if (calculo.Empieza(CalculoProyecto::Arranque::Reutiliza))
     programa.MuestraCalculo(calculo, peticion.certificacion ? calculo.Certificacion(CalculoProyecto::Arranque::Reutiliza)
                                                             : calculo.Cumplimiento());
-  // What this run calculated is what its record holds. A calculation that ran to its end
-  // but whose record does not stand says why; one refused before (systems refused before
-  // they were simulated) has nothing to show.
+  // What this run calculated is its result, as the program holds it. A calculation that
+  // ran to its end but whose record does not stand says why; one refused before (systems
+  // refused before they were simulated) has nothing to show.
+  const ResultadoCalculo& resultado = programa.Resultado();
   bool cumple = false;
-  if (!programa.RegistroVigente()) {
-    if (programa.CalculoTerminado() && !programa.VeredictoCalculo(cumple))
+  if (!resultado.Vigente()) {
+    if (resultado.Terminado() && !programa.VeredictoCalculo(cumple))
       return falla("el registro del cálculo no da veredicto: no se escribe ningún informe");
     if (peticion.certificacion)
       return falla("los sistemas del proyecto no se han calculado (véanse los mensajes anteriores)");
@@ -271,7 +272,7 @@ int calcula(const Peticion& peticion, std::FILE* salida) {
   VistaResultadosTB* vista = programa.DameVistaResultadosTB();
   const bool calificado = !peticion.certificacion || programa.CalificacionVigente();
 
-  // The verdict is the calculation record's: without it there is none, and no report either.
+  // The verdict is the result's: without it there is none, and no report either.
   if (!programa.VeredictoCalculo(cumple))
     return falla("el registro del cálculo no da veredicto: no se escribe ningún informe");
   float cal = 0, ref = 0, calR = 0, refR = 0;

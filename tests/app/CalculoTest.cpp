@@ -288,7 +288,7 @@ TEST_F(CalculoTest, UnaInstalacionQueCalculaOtroProyectoRechazaElCalculo) {
     ASSERT_TRUE(otro.Toma(CerrojoCalculo::Ruta()));
     programa_->btnCalcularClick();
     programa_->CalculaCertificacionLote();
-    EXPECT_FALSE(programa_->RegistroVigente());
+    EXPECT_FALSE(programa_->Resultado().Vigente());
     EXPECT_EQ(cuenta("calculando otro proyecto"), 2);
     EXPECT_FALSE(existe("llamadas.txt"));
     for (const char* f : ajenos) EXPECT_EQ(lee(dir_ + f), "del otro calculo") << f;
@@ -542,22 +542,19 @@ TEST_F(CargaTest, SinElRegistroDelCalculoSeOcultanLosGraficos) {
   EXPECT_EQ(fabrica_.registro, (std::vector<std::string>{"LeeResultados CasaO CasaR Casa", "OcultaGraficosEspacio"}));
 }
 
-// The editions that show the demand-limitation results verify them and enable them; the
-// rating editions mark them ready to rate as well.
+// The editions that show the demand-limitation results verify them and enable them.
 TEST_F(CargaTest, EstadoTrasLaCargaSegunLaEdicion) {
   struct Caso {
     int edicion;
-    bool validos, paraCalificar;
+    bool validos;
   };
-  for (const Caso& c : {Caso{1, false, false}, Caso{8, true, false}, Caso{4, true, true}, Caso{9, true, true}}) {
+  for (const Caso& c : {Caso{1, false}, Caso{8, true}, Caso{4, true}, Caso{9, true}}) {
     SCOPED_TRACE(c.edicion);
     fabrica_.registro.clear();
     calcula(c.edicion, 0);
-    Cambios::DameInstancia()->PonIndicador("Calculado Brimsel", false);
     // Edition 1 reads them without verifying, and enables nothing.
     EXPECT_TRUE(programa_->CargaResultadosTarvo());
     EXPECT_EQ(v.DameHabilitado("btnResultados"), c.validos);
-    EXPECT_EQ(Cambios::DameInstancia()->DameIndicador("Calculado Brimsel"), c.paraCalificar);
   }
 }
 
@@ -572,11 +569,9 @@ TEST_F(CargaTest, CargasDelObjetoYDeLaReferenciaPorSeparadoYCalificacion) {
   programa_->edificio->PonPropiedad("Tipo edificio", "Terciario");
   EXPECT_TRUE(programa_->CalculaCalificacion("Casa"));
   EXPECT_EQ(fabrica_.registro, (std::vector<std::string>{"PonResultadosDemanda", "CalculaTerciario Casa"}));
-  EXPECT_TRUE(Cambios::DameInstancia()->DameIndicador("Calculado Brimsel"));
 
   fabrica_.calificado = false;
   EXPECT_FALSE(programa_->CalculaCalificacion("Casa"));
-  EXPECT_FALSE(Cambios::DameInstancia()->DameIndicador("Calculado Brimsel"));
 
   // A damaged object file that carries a code does not load.
   std::ofstream(dir_ + "resultados/CasaO.res", std::ios::app) << "x";

@@ -3,6 +3,7 @@
 // additional-capacities report paged by special wall.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -300,6 +301,28 @@ TEST_F(InformesTest, ElRegistroDelCalculoSoloPuedeQuitarElCumplimiento) {
     const std::string t = herramientaspdf::Texto(informe());
     EXPECT_EQ(t.find("NO CUMPLE") != std::string::npos, c.noCumple);
   }
+}
+
+// A batch that could not rate its project leaves a result that stands for nothing, yet its
+// demands and verdict are that result's: the preprocessor's page of projects gives the
+// verdict the record holds, where it gave NO CUMPLE to a complying project.
+TEST_F(InformesTest, ProyectoDeLoteSinCalificarLlevaElVeredictoDeSuRegistro) {
+  for (const char* veredicto : {"CUMPLE", "NO CUMPLE"}) {
+    SCOPED_TRACE(veredicto);
+    TearDown();
+    SetUp();
+    arranca(0);
+    conResultados(veredicto);
+    p->MarcaSinCalcular();
+    const ProgramaPrincipal::ProyectoLote d = p->DatosProyectoLote("Proyecto base", p->rutaProyecto);
+    EXPECT_TRUE(d.calculado);
+    EXPECT_EQ(d.cumple, std::string(veredicto) == "CUMPLE");
+    EXPECT_GT(std::fabs(d.calefaccion), 0.0f);
+    EXPECT_FALSE(d.calificado);
+    EXPECT_EQ(d.motivo, "no se ha podido calificar");
+  }
+  // A project the batch did not get to calculate has nothing of its own.
+  EXPECT_FALSE(p->DatosProyectoLote("Proyecto base", dir_ + "obra/otro.cte").calculado);
 }
 
 TEST_F(InformesTest, UnRegistroVaciadoTrasElCalculoNoDaVeredicto) {

@@ -320,11 +320,11 @@ TEST_F(LoteTest, PasoDeSistemasFallidoNoDejaCalificacionQueImprimir) {
   guionesBien();
   calculado();
   p->CalculaCertificacionLote();
-  ASSERT_TRUE(Cambios::DameInstancia()->DameIndicador("Calculado Brimsel"));
+  ASSERT_TRUE(p->CalificacionVigente());
 
   sistemas.conACS = false;
   p->CalculaCertificacionLote();
-  EXPECT_FALSE(Cambios::DameInstancia()->DameIndicador("Calculado Brimsel"));
+  EXPECT_FALSE(p->CalificacionVigente());
   sumidero_->limpia();
   p->InformeCertificacion();
   EXPECT_EQ(cuenta("Debe volver a calcular"), 1);
@@ -342,7 +342,6 @@ TEST_F(LoteTest, ProyectoCalculadoSinCambiosNoArrancaElMotorPeroSiElSimulador) {
   EXPECT_EQ(sistemas.cuenta("simulador Casa 0 " + dir_ + "obra/"), 1);
   EXPECT_EQ(p->directorioProyecto, dir_ + "obra/");
   EXPECT_EQ(sistemas.cuenta("restaura"), 2) << "after the calculation and at the end";
-  EXPECT_TRUE(Cambios::DameInstancia()->DameIndicador("Calculado Brimsel"));
 
   // Without the reference's kept results the next calculation is stale.
   sistemas.llamadas.clear();
@@ -438,13 +437,11 @@ TEST_F(LoteTest, TerciarioConReferenciaFallidaNoQuedaCalculado) {
     sistemas.llamadas.clear();
     sistemas.referenciaBien = referenciaBien;
     olvidaArranques();
-    Cambios::DameInstancia()->PonIndicador("Calculado Brimsel", false);
     EXPECT_EQ(p->CalculaSiNecesario("Casa"), referenciaBien);
     EXPECT_EQ(arranques(), 0);
     EXPECT_EQ(sistemas.cuenta("simulador Casa"), 1);
     EXPECT_EQ(sistemas.cuenta("simulador referencia Casa"), 1);
     EXPECT_EQ(sistemas.cuenta("restaura"), referenciaBien ? 2 : 1);
-    EXPECT_EQ(Cambios::DameInstancia()->DameIndicador("Calculado Brimsel"), referenciaBien);
   }
 }
 

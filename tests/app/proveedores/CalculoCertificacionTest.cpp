@@ -157,7 +157,7 @@ TEST_F(CalculoCertificacion, CalcularConElSimuladorDeSistemas) {
 
   EXPECT_NE(prueba::lee(Directorios::DameInstancia()->DameRutaResultadosProyecto("CasaObj.res")).find("CAL = 1000"), std::string::npos);
   EXPECT_TRUE(static_cast<VistaCalifica*>(programa_->DameVistaResultadosTB())->leido);
-  EXPECT_TRUE(Cambios::DameInstancia()->DameIndicador("Calculado Brimsel"));
+  EXPECT_TRUE(programa_->CalificacionVigente());
   EXPECT_TRUE(habilitado("btnResultados"));
   EXPECT_TRUE(habilitado("btnPDF"));
   compruebaRestaurado();
@@ -240,7 +240,7 @@ TEST_F(CalculoCertificacion, TerciarioConUnEspacioSinSistemaNoSeCalifica) {
   EXPECT_FALSE(prueba::hayEn(dir_ + "datos", "Casa_DS.XML"));
   auto* vista = static_cast<VistaCalifica*>(programa_->DameVistaResultadosTB());
   EXPECT_TRUE(!vista || !vista->leido);
-  EXPECT_FALSE(Cambios::DameInstancia()->DameIndicador("Calculado Brimsel"));
+  EXPECT_FALSE(programa_->CalificacionVigente());
   EXPECT_FALSE(habilitado("btnPDF"));
   compruebaRestaurado();
 }
