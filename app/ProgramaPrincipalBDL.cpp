@@ -212,6 +212,9 @@ bool ProgramaPrincipal::EscribeDescripcion(const std::string& ruta, unsigned cha
   }
 
   cabecerasbdl::Larga(s, "$ DATOS GEOM\xC9TRICOS ");
+  // The conditions this description names are those its spaces name as they write, not
+  // those of an earlier write or of a project opened before.
+  if (bdCondicionOperacion* estandar = bdCondicionOperacion::DameInstancia(0)) estandar->VaciaNombresUsados();
   ListaCadenas sistemas;
   geometria(s, *edificio, forma, e, sistemas);
 

@@ -51,7 +51,7 @@ namespace kalp {
 namespace {
 
 const char* const kMensajeVidrios =
-    "Existen acristalamientos sin el factor solar definido\nPor favor completelos para continuar";
+    "Existen acristalamientos sin el factor solar definido\nPor favor complételos para continuar";
 
 // Page and menu index of a kind: materials, closures, glazings, frames, openings.
 int paginaDe(int tipo) {

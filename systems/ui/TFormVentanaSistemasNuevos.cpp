@@ -27,10 +27,10 @@ void TFormVentanaSistemas::ConectaNuevosElementos() {
   };
   const Orden ordenes[] = {
       {MenuEquiposPR, "Aire-aire bomba de calor", &TFormVentanaSistemas::EquipodeexpansindirectaBombadecaloraireagua1Click},
-      {MenuEquiposPR, "Aire-aire solo frio unizona", &TFormVentanaSistemas::Equipodeexpansindirectaaireaireslofrio1Click},
+      {MenuEquiposPR, "Aire-aire sólo frío unizona", &TFormVentanaSistemas::Equipodeexpansindirectaaireaireslofrio1Click},
       {MenuEquiposPR, "Aire-agua bomba de calor", &TFormVentanaSistemas::Aireaguabombadecalor1Click},
       {MenuEquiposPR, "Caldera eléctrica o combustible", &TFormVentanaSistemas::Calderaelctricaocombustible1Click},
-      {MenuEquiposPR, "Calefacción electrica unizona", &TFormVentanaSistemas::Calefaccinelectricaunizona1Click},
+      {MenuEquiposPR, "Calefacción eléctrica unizona", &TFormVentanaSistemas::Calefaccinelectricaunizona1Click},
       {MenuEquiposPR, "De acumulación de agua caliente", &TFormVentanaSistemas::deacumulacindeaguacaliente1Click},
       {MenuEquiposPR, "De rendimiento constante", &TFormVentanaSistemas::Derendimientoconstante1Click},
       {MenuEquiposPR, "Unidad exterior en expansión directa", &TFormVentanaSistemas::Unidadexteriorenexpansindirecta1Click},

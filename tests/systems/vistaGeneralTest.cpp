@@ -530,7 +530,7 @@ TEST(TiposEquipo, NombresClasesEImagenesEnAmbosSentidos) {
   };
   const Caso casos[] = {
       {"EQ_CalefaccionElectrica", "Calefacción eléctrica unizona", 23,
-       "Equipo de calefacción electrica unizona"},
+       "Equipo de calefacción eléctrica unizona"},
       {"EQ_ED_AireAire_SF", "Expansión directa aire-aire sólo frio", 16,
        "Equipo de expansión directa aire-aire sólo frio"},
       {"EQ_ED_AireAire_BDC", "Expansión directa aire-aire bomba de calor", 19,
