@@ -55,7 +55,9 @@ int ventilaciones() {
 
 void lineasEdicion(std::ostream& s, unsigned char e, Forma forma, Edificio& edificio) {
   if (forma == Forma::Generador) {
-    if (e == 0 || e == 4 || e == 9) {
+    // The reference of every demand edition runs in the engine's demand mode, edition 8's
+    // too: without the line its figures would split otherwise among the concepts.
+    if (e == 0 || e == 4 || e == 8 || e == 9) {
       s << "$ Fichero de entrada de datos Tarvo\n$PROGRAM = Tarvo\n";
     } else if (e == 1) {
       s << "$ Fichero de entrada de datos Hovnar\nPROGRAM = HV\n";

@@ -606,7 +606,7 @@ TEST_F(CalculaProyecto, CadaFalloParaConSuMensajeYSinInforme) {
       }
     }
     EXPECT_EQ(s.error.find("NewBDL.inp, línea"), std::string::npos) << s.error;
-    EXPECT_EQ(s.error.find("no tiene definida las plantas"), std::string::npos) << s.error;
+    EXPECT_EQ(s.error.find("no tiene plantas definidas"), std::string::npos) << s.error;
     EXPECT_FALSE(fs::exists(carpeta / "calculo" / "vivienda.pdf"));
     // A file refused as no project gets no backup.
     if (c.mensajes[0].rfind("El fichero", 0) == 0) {
