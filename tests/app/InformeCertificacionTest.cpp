@@ -256,7 +256,7 @@ TEST_F(InformeCertificacionTest, ResultadosCaducadosNoDanInforme) {
 TEST_F(InformeCertificacionTest, UnInformeDeCumplimientoQueNoSeSustituyeSeDice) {
   fabrica_.fija = true;
   programa_->CalculaCalificacion("Ofi");
-  ASSERT_TRUE(Cambios::DameInstancia()->DameIndicador("Calculado Brimsel"));
+  ASSERT_TRUE(programa_->Resultado().Calificado());
   const std::string cumplimiento = dir_ + "documentos/Ofi.pdf";
   std::ofstream(cumplimiento) << "anterior";
   ventana_.hayUsuario = true;
