@@ -548,13 +548,18 @@ TEST(Certificacion, UnaCurvaQueDaCalorGratisSeRechazaAntesDeCalcular) {
 // stops it with its reason, before the engine runs, the run shows it and rates nothing.
 TEST(Certificacion, UnaSimulacionQueFallaDiceQueYNoCalifica) {
   const fs::path w = trabajo("fallida");
-  const fs::path proyecto = oficinaCon(w, {{"<capTotRefNom>20</capTotRefNom>", "<capTotRefNom>0</capTotRefNom>"},
-                                           {"<capSenRefNom>15</capSenRefNom>", "<capSenRefNom>0</capSenRefNom>"}});
+  // A kind of free cooling the simulator does not know (a zero capacity, once used here,
+  // is refused at the open now).
+  const fs::path proyecto =
+      oficinaCon(w, {{"<SIS_MULTIZONA_CD nombre", "<SIS_MULTIZONA_CD2 nombre"},
+                     {"</SIS_MULTIZONA_CD>", "</SIS_MULTIZONA_CD2>"},
+                     {"<vVentilacion>864</vVentilacion>",
+                      "<vVentilacion>864</vVentilacion><enfriamientoGratuito>Por capricho</enfriamientoGratuito>"}});
 
   const Salida s = certifica(proyecto, w);
   EXPECT_EQ(s.codigo, 1) << s.salida << s.error;
   EXPECT_NE(s.error.find("La simulaci\xC3\xB3n de los sistemas ha fallado"), std::string::npos) << s.error;
-  EXPECT_NE(s.error.find("capTotRefNom"), std::string::npos) << s.error;
+  EXPECT_NE(s.error.find("Por capricho"), std::string::npos) << s.error;
   // Nothing of the refused run is shown as a result: no demand, verdict or letter.
   EXPECT_EQ(s.salida, "") << s.salida;
   EXPECT_FALSE(fs::exists(w / "oficinaBRM.pdf"));
