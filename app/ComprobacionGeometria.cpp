@@ -5,11 +5,13 @@
 #include <charconv>
 #include <cmath>
 #include <limits>
+#include <map>
 #include <set>
 #include <tuple>
 
 #include "core/LeerBDL.h"
 #include "core/NumeroC.h"
+#include "core/Texto1252.h"
 #include "core/Util.h"
 #include "model/AreaBooleana.h"
 #include "model/Coordenadas.h"
@@ -17,6 +19,7 @@
 #include "model/Edificio.h"
 #include "model/Espacio.h"
 #include "model/Muro.h"
+#include "model/ParedInterior.h"
 #include "model/Planta.h"
 #include "model/Poligono.h"
 #include "model/PropiedadesDe.h"
@@ -76,8 +79,20 @@ class Comprobacion {
     return false;
   }
 
+  // The floor's or space's outline as the engine takes it: of three vertices or more,
+  // none repeated, with an area, no spike and no side crossing another. True when it is not.
+  bool Contorno(const std::string& n, const char* palabra, const std::string& poligono) {
+    const std::string defecto = texto1252::aUtf8(DefectoPoligono(poligono));
+    if (defecto.empty()) return false;
+    const std::string suyo = ": su polígono " + poligono;
+    const std::string que = defecto.rfind(suyo, 0) == 0 ? "el polígono" + defecto.substr(suyo.size()) : defecto;
+    Fallo(n, palabra, "POLYGON", "POLYGON = \"" + poligono + "\": " + que.substr(0, que.find_last_not_of('.') + 1));
+    return true;
+  }
+
   void CompruebaPlanta(Planta& p) {
     const std::string& n = p.DameNombre();
+    Contorno(n, "FLOOR", textoDe(&p, "Poligono"));
     const double planta = realDe(&p, "AlturaPlanta"), espacios = realDe(&p, "AlturaEspacios");
     // A floor's spaces' height left out reads 0, and the floor's own check says so.
     for (const auto& [clave, v, ceroDado] : {std::tuple{"FLOOR-HEIGHT", planta, true}, std::tuple{"SPACE-HEIGHT", espacios, false}})
@@ -132,9 +147,13 @@ class Comprobacion {
         Fallo(n, "SPACE", "HEIGHT",
               "HEIGHT = " + cifra(altura) + ": el espacio es m\xC3\xA1s alto que su planta, de " + cifra(alturaPlanta) + " m");
     }
-    // An outline that crosses itself or has no area is told by its own check, later.
-    if (!DefectoPoligono(textoDe(&e, "Poligono")).empty()) return;
+    // An outline the engine cannot take is refused here, naming what is wrong with it.
+    if (Contorno(n, "SPACE", textoDe(&e, "Poligono"))) return;
     sanos_.insert(&e);
+    for (int i = 0; i < e.NumeroHijos(); ++i)
+      if (auto* w = dynamic_cast<ParedInterior*>(e.DameHijo(i)); w && w->vecino == n)
+        Fallo(w->DameNombre(), "INTERIOR-WALL", "NEXT-TO",
+              "NEXT-TO = \"" + w->vecino + "\": el muro interior linda con su propio espacio, y ha de lindar con otro");
     const Coordenadas& c = e.DameCoordenadas();
     for (int i = 0; i < c.DameNumeroPuntos(); ++i) {
       edificio_.Suma(c.DameX(i), c.DameY(i), c.DameZ(i));
@@ -161,6 +180,7 @@ class Comprobacion {
     const double largo =
         std::hypot(p->DameX(siguiente) - p->DameX(lado - 1), p->DameY(siguiente) - p->DameY(lado - 1));
     const double alto = realDe(&m, "Altura") > 0 ? realDe(&m, "Altura") : alturaEspacio;
+    std::vector<std::tuple<std::string, double, double, double, double>> puestas;
     for (int i = 0; i < m.NumeroHijos(); ++i) {
       auto* v = dynamic_cast<Ventana*>(m.DameHijo(i));
       if (!v) continue;
@@ -181,6 +201,15 @@ class Comprobacion {
         Fallo(n, "WINDOW", "WIDTH", "WIDTH = " + cifra(ancho) + ": la ventana es m\xC3\xA1s ancha que el " + muro);
       else if (x < -kTolerancia || x + ancho > largo + kTolerancia)
         Fallo(n, "WINDOW", "X", "X = " + cifra(x) + ": la ventana, de " + cifra(ancho) + " m de ancho, se sale del " + muro);
+      // Two windows never take one place of a wall.
+      for (const auto& [otra, x0, y0, a0, h0] : puestas)
+        if (std::min(x + ancho, x0 + a0) - std::max(x, x0) > kTolerancia &&
+            std::min(y + altura, y0 + h0) - std::max(y, y0) > kTolerancia) {
+          Fallo(n, "WINDOW", "X", "X = " + cifra(x) + ", Y = " + cifra(y) + ": la ventana se solapa con la ventana \"" +
+                                      otra + "\" del mismo muro");
+          break;
+        }
+      puestas.emplace_back(n, x, y, ancho, altura);
     }
   }
 
@@ -224,6 +253,99 @@ class Comprobacion {
   Caja edificio_;  // of the spaces checked so far
   std::set<const Espacio*> sanos_;  // those whose outline is sound
 };
+
+// The outline of a named polygon as grid points; empty when there is none.
+AreaBooleana::Contorno contornoDe(const std::string& poligono) {
+  AreaBooleana::Contorno c;
+  if (Poligono* p = bdPoligonos::DameInstancia()->DamePoligono(poligono))
+    for (int i = 0; i < p->DameNumeroVertices(); ++i)
+      c.push_back({AreaBooleana::ARejilla(float(p->DameX(i))), AreaBooleana::ARejilla(float(p->DameY(i)))});
+  return c;
+}
+
+// Every floor above the lowest rests on another: its level is where one below ends.
+void Apoyos(Edificio& edificio, Comprobacion& c) {
+  std::vector<Planta*> plantas;
+  for (int i = 0; i < edificio.NumeroHijos(); ++i)
+    if (auto* p = dynamic_cast<Planta*>(edificio.DameHijo(i))) plantas.push_back(p);
+  double baja = std::numeric_limits<double>::max();
+  for (Planta* p : plantas) baja = std::min(baja, double(realDe(p, "Z")));
+  for (Planta* p : plantas) {
+    const double z = realDe(p, "Z");
+    if (!std::isfinite(z) || z <= baja + kTolerancia) continue;
+    bool apoyada = false;
+    std::string fines;
+    for (Planta* q : plantas) {
+      if (q == p) continue;
+      const double fin = realDe(q, "Z") + realDe(q, "AlturaPlanta") * std::max(1.0f, realDe(q, "Multiplicador"));
+      const double finUna = realDe(q, "Z") + realDe(q, "AlturaPlanta");
+      apoyada = apoyada || std::abs(fin - z) < kTolerancia || std::abs(finUna - z) < kTolerancia;
+      if (finUna < z) fines += (fines.empty() ? "" : ", ") + q->DameNombre() + " acaba a " + cifra(finUna) + " m";
+    }
+    if (!apoyada)
+      c.Fallo(p->DameNombre(), "FLOOR", "Z",
+              "Z = " + cifra(z) + ": la planta no descansa sobre ninguna otra" + (fines.empty() ? "" : " (" + fines + ")"));
+  }
+}
+
+// A space lies on its floor's outline, and a vertical interior wall lies against the
+// space it is next to: another space of its floor that shares a stretch of that side.
+void Vecinos(Edificio& edificio, Comprobacion& c) {
+  std::map<std::string, std::pair<Espacio*, Planta*>> espacios;
+  for (int i = 0; i < edificio.NumeroHijos(); ++i)
+    if (auto* p = dynamic_cast<Planta*>(edificio.DameHijo(i)))
+      for (int j = 0; j < p->NumeroHijos(); ++j)
+        if (auto* e = dynamic_cast<Espacio*>(p->DameHijo(j))) espacios[e->DameNombre()] = {e, p};
+  for (const auto& [nombre, par] : espacios) {
+    auto [e, planta] = par;
+    const std::string poligono = textoDe(e, "Poligono");
+    if (!DefectoPoligono(poligono).empty()) continue;
+    const AreaBooleana::Contorno suyo = contornoDe(poligono), dePlanta = contornoDe(textoDe(planta, "Poligono"));
+    if (suyo.size() >= 3 && dePlanta.size() >= 3 && DefectoPoligono(textoDe(planta, "Poligono")).empty()) {
+      AreaBooleana a(suyo), b(dePlanta);
+      bool rechazada = false;
+      const auto comun = a.DentroDeRango() && b.DentroDeRango() ? AreaBooleana::Interseccion(&a, &b, &rechazada) : nullptr;
+      if (!rechazada && a.DentroDeRango() && b.DentroDeRango() && (!comun || std::abs(comun->DameAreaMetros()) < kSolapeMinimo))
+        c.Fallo(nombre, "SPACE", "POLYGON",
+                "POLYGON = \"" + poligono + "\": el espacio queda entero fuera del polígono de su planta \"" +
+                    planta->DameNombre() + "\"");
+    }
+    Poligono* p = bdPoligonos::DameInstancia()->DamePoligono(poligono);
+    if (!p) continue;
+    for (int i = 0; i < e->NumeroHijos(); ++i) {
+      auto* w = dynamic_cast<ParedInterior*>(e->DameHijo(i));
+      if (!w || w->vecino == nombre || w->vecino.empty() || w->vecino == "Ninguno") continue;
+      const std::string origen = textoDe(w, "Origen");
+      int lado = 0;
+      const std::string k = origen.rfind("ESPCO-V", 0) == 0 ? origen.substr(7) : "";
+      if (std::from_chars(k.data(), k.data() + k.size(), lado).ec != std::errc() || lado < 1 || lado > p->DameNumeroVertices())
+        continue;
+      const auto otro = espacios.find(w->vecino);
+      if (otro == espacios.end()) continue;  // a name that finds nothing is the names' check
+      const int sig = lado == p->DameNumeroVertices() ? 0 : lado;
+      const double ax = p->DameX(lado - 1), ay = p->DameY(lado - 1), bx = p->DameX(sig), by = p->DameY(sig);
+      const double largo = std::hypot(bx - ax, by - ay);
+      bool toca = false;
+      Poligono* q = bdPoligonos::DameInstancia()->DamePoligono(textoDe(otro->second.first, "Poligono"));
+      if (q && otro->second.second == planta && largo > kTolerancia)
+        for (int v = 0; v < q->DameNumeroVertices() && !toca; ++v) {
+          const int w2 = v + 1 == q->DameNumeroVertices() ? 0 : v + 1;
+          // Both ends of the other's side on this side's line, and a stretch in common.
+          auto distancia = [&](double x, double y) { return std::abs((bx - ax) * (y - ay) - (by - ay) * (x - ax)) / largo; };
+          auto avance = [&](double x, double y) { return ((x - ax) * (bx - ax) + (y - ay) * (by - ay)) / largo; };
+          if (distancia(q->DameX(v), q->DameY(v)) > kTolerancia * 10 || distancia(q->DameX(w2), q->DameY(w2)) > kTolerancia * 10)
+            continue;
+          const double t0 = avance(q->DameX(v), q->DameY(v)), t1 = avance(q->DameX(w2), q->DameY(w2));
+          toca = std::min(largo, std::max(t0, t1)) - std::max(0.0, std::min(t0, t1)) > kTolerancia;
+        }
+      if (!toca)
+        c.Fallo(w->DameNombre(), "INTERIOR-WALL", "NEXT-TO",
+                "NEXT-TO = \"" + w->vecino + "\": el muro, en el lado " + std::to_string(lado) + " del espacio \"" + nombre +
+                    "\", no toca el espacio \"" + w->vecino + "\"" +
+                    (otro->second.second == planta ? "" : ", que es de otra planta"));
+    }
+  }
+}
 
 // The project's day schedules: 24 values (or one for the whole day), fractions in 0-1.
 void Horarios(const compruebalibreria::Fuente& proyecto, Comprobacion& c) {
@@ -324,6 +446,8 @@ void Comprueba(Edificio& edificio, const std::vector<compruebalibreria::Fuente>&
         if (auto* e = dynamic_cast<Espacio*>(p->DameHijo(j))) espacios.push_back(e);
     }
   for (Espacio* e : espacios) c.Dispositivos(*e);
+  Apoyos(edificio, c);
+  Vecinos(edificio, c);
   Horarios(fuentes[0], c);
   Lugar(edificio, fuentes[0], c);
 }

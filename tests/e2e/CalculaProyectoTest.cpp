@@ -527,16 +527,19 @@ TEST_F(CalculaProyecto, CadaFalloParaConSuMensajeYSinInforme) {
        {"La localidad \"Atlantida\" del proyecto " + fichero("localidad").substr(11) +
             " no est\xC3\xA1 en el cat\xC3\xA1logo de localidades",
         "el c\xC3\xA1lculo no ha terminado"}},
-      // A bow tie, and an outline folded onto a line.
+      // A bow tie, and an outline folded onto a line: refused at the open.
       {"cruzado", cambia({{"V3   =( 4, 8 )\r\n    V4   =( 0, 8 )", "V3   =( 0, 8 )\r\n    V4   =( 4, 8 )"}}),
-       {"ESPACIO: P01_E01: su pol\xC3\xADgono P01_E01_POL se corta a s\xC3\xAD mismo.", "el c\xC3\xA1lculo no ha terminado"}},
+       {"vivienda.cte, línea 404, objeto \"P01_E01\": POLYGON = \"P01_E01_POL\": el polígono se corta a sí mismo.",
+        "no se ha podido leer el proyecto"}},
       {"plano", cambia({{"V3   =( 4, 8 )\r\n    V4   =( 0, 8 )", "V3   =( 4, 0 )\r\n    V4   =( 0, 0 )"}}),
-       {"ESPACIO: P01_E01: su pol\xC3\xADgono P01_E01_POL no tiene superficie.", "el c\xC3\xA1lculo no ha terminado"}},
+       {"vivienda.cte, línea 404, objeto \"P01_E01\": POLYGON = \"P01_E01_POL\": el polígono no tiene superficie.",
+        "no se ha podido leer el proyecto"}},
       // The first vertex again at the end (a polyline closed by a click on its start): the
-      // space is named, before the engine could refuse the repeated node without a name.
+      // open refuses it naming the space, before the engine could refuse the repeated node
+      // without a name.
       {"repite", cambia({{"V3   =( 4, 8 )\r\n    V4   =( 0, 8 )\r\n", "V3   =( 4, 8 )\r\n    V4   =( 0, 8 )\r\n    V5   =( 0, 0 )\r\n"}}),
-       {"ESPACIO: P01_E01: su pol\xC3\xADgono P01_E01_POL repite el v\xC3\xA9rtice V1 en V5 (un lado de longitud nula).",
-        "el c\xC3\xA1lculo no ha terminado"}},
+       {"objeto \"P01_E01\": POLYGON = \"P01_E01_POL\": el polígono repite el vértice V1 en V5 (un lado de longitud nula).",
+        "no se ha podido leer el proyecto"}},
       // A 40 m window in a 4 m wall: the open stops before the engine; its message names
       // the window and its wall, once.
       {"ventana",
