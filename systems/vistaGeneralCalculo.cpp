@@ -140,7 +140,7 @@ bool vistaGeneral::CompruebaSistemaACS() {
   catalogo->LlenaListaSi("agua caliente sanitaria", acs);
   catalogo->LlenaListaSi("Sistema mixto", mixtos);
   if (acs.size() + mixtos.size() > 0) return true;
-  mensajes::muestra("El edificio debe contener al menos un sistema ACS o Mixto", "");
+  mensajes::muestra("El edificio debe contener al menos un sistema ACS o Mixto", "Error", mensajes::Icono::Error);
   return false;
 }
 
@@ -150,7 +150,7 @@ bool vistaGeneral::CompruebaAmbitoSistemas() {
   for (int n = 0; n < catalogo->NumeroHijos(); ++n) {
     if (propiedad(*catalogo->DameHijo(n), "Ambito") != "QytMT") continue;
     mensajes::muestra("Existen sistemas definidos para edificios no residenciales. \nDebe eliminarlos para continuar",
-                      "");
+                      "Error", mensajes::Icono::Error);
     return false;
   }
   return true;
