@@ -273,7 +273,8 @@ class Espacio : public Contenedor {
   void DameConsumoEspacios(double& primero, double& segundo) override;
   // The same without the emission factor.
   void DameConsumoEspacios2(double& primero, double& segundo) override;
-  // The monthly hours of use of a lighting condition (the 8 h row for any other name).
+  // The monthly hours of use of a lighting condition: the row of the hours its name ends
+  // with ("… 12h"), the 8 h row for a name that gives none.
   static void DameHorasIluminacion(const std::string& condicionLuz, float horas[12]);
   // The same row written into a report document (nothing when it holds no table).
   void EscribeFilaInforme(DocumentoPDF& documento);

@@ -38,14 +38,16 @@ std::string bandera(bool b) { return b ? "-1" : "0"; }
 
 }  // namespace
 
+// The row of the hours the condition's name ends with: the catalogue's "Media carga
+// interna 12h" and a stored project's "Intensidad Media - 12h" alike; a name that gives
+// no such hours (a residential or air-tightness condition) takes the 8-hour row.
 void Espacio::DameHorasIluminacion(const std::string& condicionLuz, float horas[12]) {
   const Horas* fila = &k8h;
-  for (const char* intensidad : {"Baja", "Media", "Alta"}) {
-    const std::string base = std::string("Intensidad ") + intensidad + " - ";
-    if (condicionLuz == base + "12h") fila = &k12h;
-    if (condicionLuz == base + "16h") fila = &k16h;
-    if (condicionLuz == base + "24h") fila = &k24h;
-  }
+  const size_t espacio = condicionLuz.find_last_of(' ');
+  const std::string ultima = espacio == std::string::npos ? condicionLuz : condicionLuz.substr(espacio + 1);
+  if (ultima == "12h") fila = &k12h;
+  if (ultima == "16h") fila = &k16h;
+  if (ultima == "24h") fila = &k24h;
   for (int k = 0; k < 12; ++k) horas[k] = (*fila)[static_cast<size_t>(k)];
 }
 

@@ -859,5 +859,13 @@ std::vector<std::string> VistaResultadosTB::AvisosNoCubierta() const {
                   k < 3 ? "objeto" : "de referencia", 100.0 * n / d, servicios[k % 3], double(n), double(d), deQue);
     avisos.emplace_back(b);
   }
+  // A tertiary building's systems that bring no outdoor air heat and cool none: its
+  // ventilation is in neither its figures nor its reference's, which takes the same flows.
+  if (tipoEdificio == "Terciario" && demandaSistemas[0] + demandaSistemas[1] > 0.0f &&
+      !(aireExterior[0] + aireExterior[1] > 0.0f))
+    avisos.emplace_back(
+        "Los sistemas del edificio objeto no traen aire exterior (ninguno tiene caudal de ventilación): ni su "
+        "calificación ni la del edificio de referencia, que toma los mismos caudales, cuentan la energía de ventilar "
+        "el edificio.");
   return avisos;
 }

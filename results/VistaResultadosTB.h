@@ -211,7 +211,8 @@ class VistaResultadosTB : public Vista {
   std::array<float, 6> aireExterior{};
   std::array<float, 6> finalSustitucion{}, primariaSustitucion{}, emisionesSustitucion{};
   // One sentence for each service of a building whose unmet share passes 5 % of its
-  // demand (the program tells them once for the same results, however often it rates them).
+  // demand, and one for a tertiary building whose systems bring no outdoor air (the
+  // program tells them once for the same results, however often it rates them).
   std::vector<std::string> AvisosNoCubierta() const;
   static constexpr float kUmbralAvisoNoCubierta = 0.05f;
 

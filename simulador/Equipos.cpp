@@ -111,6 +111,13 @@ Atencion Generador::Parcial(double carga, double cap, double lleno, const Factor
   return {entregada, lleno * (fcp ? F(fcp, Variables::Carga, c, plr) : plr)};
 }
 
+std::string Generador::TextoFactores(bool calor) const {
+  std::string t;
+  for (const FactorDeRol& r : factores_)
+    if (r.calor == calor) t += std::string(t.empty() ? "" : ", ") + "\"" + r.factor->Nombre() + "\" (" + r.clave + ")";
+  return t.empty() ? "sin factores de corrección" : "con los factores de corrección " + t;
+}
+
 double Generador::Nominal(const std::string& clave) const {
   const double v = equipo_.valores.Real(clave);
   if (v < 0) throw ErrorSimulacion(Quien(), clave + " es negativo (" + TextoNumero(v) + ")");
@@ -161,6 +168,10 @@ class Caldera : public Generador {
                                 "el rendimiento", c);
     return {entregada, entregada / ren};
   }
+  double CapacidadHora(bool, const Condiciones& c) const override {
+    return Positivo(cap_ * F(capT_, Variables::Agua, c), "la capacidad", c);
+  }
+  void Escala(double k) override { cap_ *= k; }
 
  private:
   double cap_, ren_;
@@ -175,6 +186,8 @@ class CalefaccionElectrica : public Generador {
       : Generador(d, e), cap_(Capacidad("capNom")), con_(Nominal("conNom")), conP_(Rol("con_FCP", Variables::Carga, true)) {}
   bool Calienta() const override { return true; }
   Atencion Atiende(bool, double carga, const Condiciones& c) override { return Parcial(carga, cap_, con_, conP_, c); }
+  double CapacidadHora(bool, const Condiciones&) const override { return cap_; }
+  void Escala(double k) override { cap_ *= k, con_ *= k; }
 
  private:
   double cap_, con_;
@@ -197,6 +210,10 @@ class BombaAireAgua : public Generador {
     const double cap = Positivo(cap_ * F(capT_, Variables::AireAgua, c), "la capacidad", c);
     return Parcial(carga, cap, Positivo(con_ * F(conT_, Variables::AireAgua, c), "el consumo", c), conP_, c);
   }
+  double CapacidadHora(bool, const Condiciones& c) const override {
+    return Positivo(cap_ * F(capT_, Variables::AireAgua, c), "la capacidad", c);
+  }
+  void Escala(double k) override { cap_ *= k, con_ *= k; }
 
  private:
   double cap_, con_;
@@ -242,6 +259,12 @@ class ExpansionDirecta : public Generador {
     const double lleno = Positivo(conRef_ * F(conRefT_, Variables::Frio, c), "el consumo de refrigeración", c);
     return Parcial(carga, cap, lleno, conRefP_, c);
   }
+  double CapacidadHora(bool calor, const Condiciones& c) const override {
+    if (calor) return Positivo(capCal_ * F(capCalT_, Variables::Calor, c), "la capacidad de calefacción", c);
+    const double cap = Positivo(capSen_ * F(capSenT_, Variables::Frio, c), "la capacidad sensible de refrigeración", c);
+    return capRefP_ ? Positivo(cap * F(capRefP_, Variables::Carga, c, 1), "la capacidad de refrigeración", c) : cap;
+  }
+  void Escala(double k) override { capRef_ *= k, capSen_ *= k, conRef_ *= k, capCal_ *= k, conCal_ *= k; }
 
  private:
   bool calienta_;
@@ -266,6 +289,8 @@ class RendimientoConstante : public Generador {
     if (carga <= 0) return {};
     return {carga, carga / (calor ? renCal_ : renRef_)};
   }
+  double CapacidadHora(bool, const Condiciones&) const override { return INFINITY; }
+  void Escala(double) override {}
 
  private:
   double Rendimiento(const std::string& clave) const {

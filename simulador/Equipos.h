@@ -54,6 +54,14 @@ class Generador {
   virtual std::string Vector(Servicio) const { return "Electricidad"; }
   // Meets what it can of 'carga' (kWh in the hour) of heat (calor) or cold.
   virtual Atencion Atiende(bool calor, double carga, const Condiciones& c) = 0;
+  // The most it gives of heat or cold at the hour's conditions (kW; infinite without a
+  // limit).
+  virtual double CapacidadHora(bool calor, const Condiciones& c) const = 0;
+  // The same equipment scaled: capacity and input times k.
+  virtual void Escala(double k) = 0;
+  // The factors of the service and their roles, for a message: "con los factores de
+  // corrección "A" (capCal_T), …", or "sin factores de corrección".
+  std::string TextoFactores(bool calor) const;
   const std::string& Quien() const { return equipo_.valores.Quien(); }
   const std::string& Clase() const { return equipo_.clase; }
   const std::vector<FactorDeRol>& Factores() const { return factores_; }

@@ -28,6 +28,8 @@ class Factor {
   // The range of variable k as the factor declares it: a curve's minVI and maxVI as
   // written (0 and 0 without them), a table's first and last level.
   std::pair<double, double> Rango(size_t k) const;
+  // A table's levels of variable k (none for a curve).
+  std::vector<double> Niveles(size_t k) const { return curva_ ? std::vector<double>{} : niveles_[k]; }
   // The multiplier at the given values of the independent variables (as many as
   // Variables()).
   double Evalua(std::span<const double> x) const;

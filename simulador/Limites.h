@@ -4,6 +4,7 @@
 // equipment's capacity, input and efficiency over the whole range of the factors it
 // names (not only at its rating point).
 #include "simulador/Documento.h"
+#include "simulador/Equipos.h"
 
 namespace simulador {
 
@@ -13,5 +14,9 @@ void CompruebaLimites(const Documento& documento);
 // The efficiency an equipment class can reach at most at any hour (a boiler on net
 // calorific value, a heat pump's COP or EER); 0 for a class without a bound here.
 double EficienciaMaxima(const std::string& clase);
+
+// The conditions the factors of an equipment's service use, at c, and its load, for a
+// message: "con 6 °C exteriores y al 50 % de su capacidad".
+std::string TextoCondiciones(const Generador& g, bool calor, const Condiciones& c, double carga);
 
 }  // namespace simulador

@@ -9,6 +9,7 @@
 #include "core/AguaDeRed.h"
 #include "simulador/Equipos.h"
 #include "simulador/ErrorSimulacion.h"
+#include "simulador/Limites.h"
 
 namespace simulador {
 
@@ -98,8 +99,10 @@ struct Reparto {
 
 class SimulaSistema {
  public:
+  // escala: its equipment scaled to that (1: as the document gives it); dimensionado: its
+  // terminal units pass whatever their zones ask (the design sized to its loads).
   SimulaSistema(const Documento& d, const Sistema& s, const Clima& clima, const std::map<std::string, ZonaTarvo>& zonas,
-                Resultados& r, Reparto& reparto)
+                Resultados& r, Reparto& reparto, double escala = 1, bool dimensionado = false)
       : documento_(d), sistema_(s), clima_(clima), zonas_(zonas), resultados_(r), reparto_(reparto) {
     resultado_.nombre = s.nombre;
     resultado_.clase = s.clase;
@@ -118,6 +121,8 @@ class SimulaSistema {
       generadores_.push_back(CreaGenerador(d, s, e));
     }
     if (generadores_.empty()) throw ErrorSimulacion(quien_, "no tiene ningún equipo que dé calor o frío");
+    if (escala != 1)
+      for (const auto& g : generadores_) g->Escala(escala);
     for (const auto& g : generadores_) {
       calienta_ = calienta_ || g->Calienta();
       enfria_ = enfria_ || g->Enfria();
@@ -128,7 +133,17 @@ class SimulaSistema {
     tImpulsionCal_ = v.Tiene("tImpulsionCal") ? v.Real("tImpulsionCal") : v.Real("tImpulsion", 60);
     PreparaZonas();
     PreparaACS();
+    if (dimensionado)
+      for (Unidad& u : unidades_) {
+        if (u.capCal > 0) u.capCal = INFINITY;
+        if (u.capRef > 0) u.capRef = INFINITY;
+      }
   }
+
+  // What its equipment would have to be scaled by to meet, in every hour of the year,
+  // all its zones asked of it (its units' limits aside) and its outdoor air and hot
+  // water: at least 1.
+  double EscalaNecesaria() const { return escalaNecesaria_; }
 
   // This system serves its zones after those before it: the last one of each zone and
   // service is marked.
@@ -280,13 +295,14 @@ class SimulaSistema {
   }
 
   // Heat (calor) or cold asked this hour, served by the generators in their order.
-  void Reparte(bool calor, double carga, const Condiciones& c, double& entregada, double& final,
+  void Reparte(int h, bool calor, double carga, const Condiciones& c, double& entregada, double& final,
                std::map<std::string, double>& porVector, Servicio servicio) {
     double resto = carga;
     for (const auto& g : generadores_) {
       if (resto <= 0) break;
       if (calor ? !g->Calienta() : !g->Enfria()) continue;
       const Atencion a = g->Atiende(calor, resto, c);
+      CompruebaEficiencia(*g, calor, a, h, c);
       resto -= a.entregada;
       entregada += a.entregada;
       final += a.final;
@@ -294,14 +310,39 @@ class SimulaSistema {
     }
   }
 
-  // What the zones' units take of the hour's loads, and the outdoor air they bring.
+  // No hour's efficiency beyond its kind's bound: a curve that gives free heat anywhere
+  // stops the year.
+  void CompruebaEficiencia(const Generador& g, bool calor, const Atencion& a, int h, const Condiciones& c) const {
+    const double maximo = EficienciaMaxima(g.Clase());
+    if (!(maximo > 0) || !(a.entregada > 0) || a.entregada <= maximo * a.final) return;
+    const bool rendimiento = g.Clase() == "EQ_Caldera" || g.Clase() == "EQ_CalefaccionElectrica";
+    const double capacidad = g.CapacidadHora(calor, c);
+    const int dia = h / 24;
+    static const int kDiasMes[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    static const char* const kMeses[12] = {"enero", "febrero", "marzo",   "abril",   "mayo",      "junio",
+                                           "julio", "agosto",  "septiembre", "octubre", "noviembre", "diciembre"};
+    int mes = 0, delMes = dia;
+    while (mes < 11 && delMes >= kDiasMes[mes]) delMes -= kDiasMes[mes++];
+    char cuando[160];
+    std::snprintf(cuando, sizeof cuando, "el %d de %s a las %d h (hora %d del año),", delMes + 1, kMeses[mes], h % 24,
+                  h + 1);
+    throw ErrorSimulacion(g.Quien(), g.TextoFactores(calor) + ", " +
+                                         (rendimiento ? "el rendimiento" : calor ? "el COP" : "el EER") + " da " +
+                                         TextoNumero(a.entregada / a.final) + ", y no puede ser mayor que " +
+                                         TextoNumero(maximo) + ", " + cuando + " " +
+                                         TextoCondiciones(g, calor, c, a.entregada / capacidad));
+  }
+
+  // What the zones' units take of the hour's loads, and the outdoor air they bring;
+  // recorteCal and recorteRef, what the units' limits kept from the equipment.
   struct TomaUnidades {
-    double cal = 0, ref = 0, noCal = 0, noRef = 0, tZona = 0, pesoZona = 0, aireCal = 0, aireRef = 0;
+    double cal = 0, ref = 0, noCal = 0, noRef = 0, tZona = 0, pesoZona = 0, aireCal = 0, aireRef = 0, recorteCal = 0,
+           recorteRef = 0;
   };
 
   TomaUnidades TomaDeLasUnidades(int h, const Condiciones& c) {
     TomaUnidades t;
-    auto& [cal, ref, noCal, noRef, tZona, pesoZona, aireCal, aireRef] = t;
+    auto& [cal, ref, noCal, noRef, tZona, pesoZona, aireCal, aireRef, recorteCal, recorteRef] = t;
     // Each unit takes its share of what the systems before left of its zone, up to its
     // capacity; the last system of a zone leaves the rest unmet.
     for (Grupo& g : grupos_) {
@@ -312,12 +353,14 @@ class SimulaSistema {
         if (calienta_) {
           const double pide = restoCal * u->peso * u->multiplicador, toma = std::min(pide, u->capCal);
           cal += toma;
+          recorteCal += pide - toma;
           tomaCal += toma / u->multiplicador;
           resultado_.demanda[kCalefaccion] += pide;
         }
         if (enfria_) {
           const double pide = restoRef * u->peso * u->multiplicador, toma = std::min(pide, u->capRef);
           ref += toma;
+          recorteRef += pide - toma;
           tomaRef += toma / u->multiplicador;
           resultado_.demanda[kRefrigeracion] += pide;
         }
@@ -342,7 +385,7 @@ class SimulaSistema {
     Condiciones c;
     c.seca = clima_.seca[size_t(h)];
     c.humeda = clima_.humeda[size_t(h)];
-    auto [cal, ref, noCal, noRef, tZona, pesoZona, aireCal, aireRef] = TomaDeLasUnidades(h, c);
+    auto [cal, ref, noCal, noRef, tZona, pesoZona, aireCal, aireRef, recorteCal, recorteRef] = TomaDeLasUnidades(h, c);
     c.zona = zonaControl_ ? zonaControl_->temperatura[size_t(h)] : pesoZona > 0 ? tZona / pesoZona : 20.0;
     c.humedaZona = BulboHumedoZona(c.zona);
     // The zones' share of what the equipment is asked, before the outdoor air's. The air
@@ -369,8 +412,10 @@ class SimulaSistema {
 
     std::map<std::string, double> vectorCalor, vectorFrio;
     double entregaCalor = 0, finalCalor = 0, entregaFrio = 0, finalFrio = 0;
-    if (cal + acs > 0) Reparte(true, cal + acs, c, entregaCalor, finalCalor, vectorCalor, kCalefaccion);
-    if (ref > 0) Reparte(false, ref, c, entregaFrio, finalFrio, vectorFrio, kRefrigeracion);
+    if (cal + acs > 0) Reparte(h, true, cal + acs, c, entregaCalor, finalCalor, vectorCalor, kCalefaccion);
+    if (ref > 0) Reparte(h, false, ref, c, entregaFrio, finalFrio, vectorFrio, kRefrigeracion);
+    Dimensiona(true, cal + acs + recorteCal, c);
+    Dimensiona(false, ref + recorteRef, c);
     // Heating and hot water from the same generators share their output and input by
     // what each asked.
     const double partCal = cal + acs > 0 ? cal / (cal + acs) : 0;
@@ -401,6 +446,15 @@ class SimulaSistema {
       g.cuenta->entregada[1] += g.tomaRef * (1 - faltaRef);
       g.cuenta->noCubierta[1] += g.tomaRef * faltaRef;
     }
+  }
+
+  // The hour's share of the scale its equipment needs to give all it is asked.
+  void Dimensiona(bool calor, double pedida, const Condiciones& c) {
+    if (!(pedida > kUmbralNoCubierta)) return;
+    double capacidad = 0;
+    for (const auto& g : generadores_)
+      if (calor ? g->Calienta() : g->Enfria()) capacidad += g->CapacidadHora(calor, c);
+    if (capacidad > 0 && std::isfinite(capacidad)) escalaNecesaria_ = std::max(escalaNecesaria_, pedida / capacidad);
   }
 
   // Heat recovery on the outdoor air and free cooling with outdoor air beyond it, against
@@ -448,6 +502,7 @@ class SimulaSistema {
   std::vector<double> red_;      // the mains water of each day, °C
   std::vector<double> acsHora_;  // the demands' heat of each hour of the year, kWh
   double fraccionNoSolar_ = 1, tImpulsionACS_ = 60, tImpulsionCal_ = 60, perdidas_ = 0;
+  double escalaNecesaria_ = 1;
 };
 
 
@@ -497,11 +552,14 @@ TipoEnergia tipoDe(const Documento& documento, const std::string& vector) {
 }
 
 // The systems' totals from their final energy by carrier; then the unmet energy of each
-// service charged at the worse, per kWh served, of the substitute system and the
-// design's own systems of that service over the year (primary energy and CO2 each), so
-// that no design rates better by being smaller. The substitute's final energy is its own
-// (the unmet energy over its efficiency, on its carrier).
-void CargaSustituto(const Documento& documento, Resultados& r) {
+// service charged to the substitute system. Its final energy is its own (the unmet
+// energy over its efficiency, on its carrier); its primary energy and CO2 are charged at
+// the worst, per kWh, of the substitute, the same design sized to its loads (its
+// systems' figures over what they delivered, 'dimensionado') and what that design spends
+// beyond this one for the energy this one leaves unmet, so that no design rates better
+// by doing less. Without the sized design (it is that design), the design's own rate
+// stands for it.
+void CargaSustituto(const Documento& documento, Resultados& r, const Resultados* dimensionado) {
   for (const auto& [vector, final] : r.finalPorVector) {
     const TipoEnergia t = tipoDe(documento, vector);
     for (size_t s = 0; s < 3; ++s) {
@@ -510,18 +568,30 @@ void CargaSustituto(const Documento& documento, Resultados& r) {
       r.co2[s] += final[s] * t.co2;
     }
   }
-  PorServicio entregada{};
-  for (const ResultadoSistema& s : r.sistemas)
-    for (size_t k = 0; k < 3; ++k) entregada[k] += s.entregada[k];
+  auto entregada = [](const Resultados& x, size_t s) {
+    double e = 0;
+    for (const ResultadoSistema& k : x.sistemas) e += k.entregada[s];
+    return e;
+  };
   for (size_t s = 0; s < 3; ++s) {
     if (!(r.noCubierta[s] > 0)) continue;
     const Sustituto& x = kSustitutos[s];
     const TipoEnergia t = tipoDe(documento, x.vector);
-    const double propiaPrimaria = entregada[s] > 0 ? r.primaria[s] / entregada[s] : 0;
-    const double propiaCO2 = entregada[s] > 0 ? r.co2[s] / entregada[s] : 0;
+    // Per kWh of unmet energy: primary energy, CO2.
+    double primaria = t.primaria / x.rendimiento, co2 = t.co2 / x.rendimiento;
+    const Resultados& d = dimensionado ? *dimensionado : r;
+    const double entregadaD = entregada(d, s);
+    if (entregadaD > 0) {
+      primaria = std::max(primaria, (d.primaria[s] - d.primariaSustitucion[s]) / entregadaD);
+      co2 = std::max(co2, (d.co2[s] - d.co2Sustitucion[s]) / entregadaD);
+    }
+    if (dimensionado) {
+      primaria = std::max(primaria, (d.primaria[s] - r.primaria[s]) / r.noCubierta[s]);
+      co2 = std::max(co2, (d.co2[s] - r.co2[s]) / r.noCubierta[s]);
+    }
     r.finalSustitucion[s] = r.noCubierta[s] / x.rendimiento;
-    r.primariaSustitucion[s] = r.noCubierta[s] * std::max(t.primaria / x.rendimiento, propiaPrimaria);
-    r.co2Sustitucion[s] = r.noCubierta[s] * std::max(t.co2 / x.rendimiento, propiaCO2);
+    r.primariaSustitucion[s] = r.noCubierta[s] * primaria;
+    r.co2Sustitucion[s] = r.noCubierta[s] * co2;
     r.finalPorVector[x.vector][s] += r.finalSustitucion[s];
     for (size_t m = 0; m < 12; ++m) r.finalMensual[m][s] += r.noCubiertaMensual[m][s] / x.rendimiento;
     r.final[s] += r.finalSustitucion[s];
@@ -550,8 +620,13 @@ double TemperaturaMedia(const Clima& clima) { return aguadered::MediaAnual(clima
 
 std::vector<double> TemperaturasRed(const Clima& clima) { return aguadered::TemperaturasRed(clima.seca, clima.mes); }
 
-Resultados Simula(const Documento& documento, const Clima& clima, const std::map<std::string, ZonaTarvo>& zonas,
-                  const std::function<void(double)>& avance) {
+namespace {
+
+// One year of the document's systems, each scaled by its 'escalas' entry when given (the
+// design sized to its loads); 'necesarias' gets the scale each system would need.
+Resultados simulaAno(const Documento& documento, const Clima& clima, const std::map<std::string, ZonaTarvo>& zonas,
+                     const std::vector<double>* escalas, std::vector<double>* necesarias,
+                     const std::function<void(double)>& avance) {
   Resultados r;
   r.temperaturaMedia = TemperaturaMedia(clima);
   const std::vector<double> red = TemperaturasRed(clima);
@@ -559,17 +634,41 @@ Resultados Simula(const Documento& documento, const Clima& clima, const std::map
   Reparto reparto;
   std::vector<std::unique_ptr<SimulaSistema>> sistemas;
   for (const Sistema& s : documento.sistemas) {
-    sistemas.push_back(std::make_unique<SimulaSistema>(documento, s, clima, zonas, r, reparto));
+    const double escala = escalas ? (*escalas)[sistemas.size()] : 1;
+    sistemas.push_back(std::make_unique<SimulaSistema>(documento, s, clima, zonas, r, reparto, escala, escalas != nullptr));
     sistemas.back()->Anota();
   }
   size_t hechos = 0;
   for (const auto& s : sistemas) {
     s->Simula();
+    if (necesarias) necesarias->push_back(s->EscalaNecesaria());
     if (avance) avance(double(++hechos) / double(sistemas.size()));
   }
   CierraZonas(reparto, clima, r);
   SumaSistemas(r);
-  CargaSustituto(documento, r);
+  return r;
+}
+
+}  // namespace
+
+Resultados Simula(const Documento& documento, const Clima& clima, const std::map<std::string, ZonaTarvo>& zonas,
+                  const std::function<void(double)>& avance) {
+  std::vector<double> escalas;
+  // The design as it is; when it leaves energy unmet, the same design sized to its loads
+  // too, which prices what this one leaves.
+  auto mitad = [&](double desde) {
+    return std::function<void(double)>(avance ? [&avance, desde](double x) { avance(desde + x / 2); }
+                                              : std::function<void(double)>());
+  };
+  Resultados r = simulaAno(documento, clima, zonas, nullptr, &escalas, mitad(0));
+  if (r.noCubierta[0] > 0 || r.noCubierta[1] > 0 || r.noCubierta[2] > 0) {
+    Resultados dimensionado = simulaAno(documento, clima, zonas, &escalas, nullptr, mitad(0.5));
+    CargaSustituto(documento, dimensionado, nullptr);
+    CargaSustituto(documento, r, &dimensionado);
+  } else {
+    CargaSustituto(documento, r, nullptr);
+  }
+  if (avance) avance(1);
   Avisa(r);
   return r;
 }

@@ -309,6 +309,7 @@ void vistaGeneral::VaciaListasProyecto() {
   bdEquipos::DameInstancia(kAutomatico)->Libera();
   bdUnidadesTerminales::DameInstancia(kPrograma)->Libera();
   bddemandaACS::DameInstancia(kPrograma)->Libera();
+  ficheroProyecto_.clear();
 }
 
 void vistaGeneral::VaciaTodasLasListas() {
@@ -365,4 +366,5 @@ void vistaGeneral::CargaProyectoXML(const std::string& fichero) {
     return;
   if (!existe(fichero)) return;
   leeFichero(fichero, kPrograma, Origen::Proyecto);
+  ficheroProyecto_ = fichero;
 }

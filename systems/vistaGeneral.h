@@ -372,6 +372,8 @@ class vistaGeneral : public vistaSistemas {
   void NuevoSistemaMultizona(const std::string& seccion, const std::string& etiqueta);
 
   VentanaSistemas* ventana_ = nullptr;  // not owned
+  // The user's systems file the project's lists were read from (empty for none).
+  std::string ficheroProyecto_;
   // The section on show; empty until one is loaded.
   std::string seccion_;
 };

@@ -4,6 +4,7 @@
 // is not the user's to write).
 #include <pugixml.hpp>
 
+#include <cctype>
 #include <exception>
 #include <filesystem>
 #include <string>
@@ -19,6 +20,7 @@
 #include "platform/Mensajes.h"
 #include "platform/Procesos.h"
 #include "systems/Catalogos.h"
+#include "systems/LugarSistemas.h"
 #include "systems/bdTipoEnergia.h"
 #include "systems/vistaGeneral.h"
 
@@ -83,6 +85,52 @@ std::string causaDelFallo(const std::string& log) {
     return marca == kAbortado ? linea : texto1252::aUtf8(linea);
   }
   return {};
+}
+
+// A refusal of the simulator ("equipo "X" del sistema "Y": fallo") said where the user's
+// systems file holds what it names: "fichero, línea N, EQ_… "X": fallo", the line that of
+// the element's field the fault names (its value or the factor of a role), else the
+// element's own. A refusal of what the file does not hold (an automatic system, an
+// element edited in the window since) stands as it is.
+std::string enElFichero(const std::string& causa, const std::string& fichero) {
+  static const std::pair<const char*, const char*> kFormas[] = {
+      {"equipo ", "EQ_"},           {"unidad terminal ", "UT_"},          {"demanda de ACS ", "DemandaACS"},
+      {"sistema ", "SIS_"},         {"factor de corrección ", "Comportamiento"}, {"tipo de energía ", "TipoEnergia"}};
+  const size_t abre = causa.find('"');
+  const size_t cierra = abre == std::string::npos ? abre : causa.find('"', abre + 1);
+  const size_t fin = cierra == std::string::npos ? cierra : causa.find("\": ", cierra);
+  if (fichero.empty() || fin == std::string::npos) return causa;
+  const char* clase = nullptr;
+  for (const auto& [forma, prefijo] : kFormas)
+    if (causa.compare(0, abre, forma) == 0) clase = prefijo;
+  if (!clase) return causa;
+  const std::string nombre = causa.substr(abre + 1, cierra - abre - 1), fallo = causa.substr(fin + 3);
+  std::string texto;
+  pugi::xml_document xml;
+  if (!ficheros::leeFichero(fichero, texto) || !xml.load_buffer(texto.data(), texto.size())) return causa;
+  const pugi::xml_node e = xml.find_node([&](const pugi::xml_node& n) {
+    const std::string tag = n.name();
+    return n.type() == pugi::node_element && std::string_view(n.attribute("nombre").value()) == nombre &&
+           (tag.rfind(clase, 0) == 0 || tag.ends_with(clase));
+  });
+  if (!e) return causa;
+  // The field the fault is about: the one it names as a word of its own; with several
+  // named (the factors of a service), the element's own line.
+  pugi::xml_node campo = e;
+  int nombrados = 0;
+  auto letra = [](char x) { return std::isalnum(static_cast<unsigned char>(x)) || x == '_'; };
+  for (pugi::xml_node h : e.children()) {
+    if (h.type() != pugi::node_element) continue;
+    const std::string c = h.name();
+    for (size_t p = fallo.find(c); p != std::string::npos; p = fallo.find(c, p + 1))
+      if ((p == 0 || !letra(fallo[p - 1])) && (p + c.size() == fallo.size() || !letra(fallo[p + c.size()]))) {
+        campo = h;
+        ++nombrados;
+        break;
+      }
+  }
+  if (nombrados != 1) campo = e;
+  return lugarsistemas::Lugar(fichero, texto).Fallo(campo, e, fallo);
 }
 
 bool simuladorInstalado() {
@@ -236,7 +284,7 @@ bool vistaGeneral::EjecutaSimulador(const std::string& documento, bool soloCompr
     return false;
   }
   if (LeeLogSimulador()) return true;
-  const std::string causa = causaDelFallo(log);
+  const std::string causa = enElFichero(causaDelFallo(log), ficheroProyecto_);
   mensajes::muestra("La simulaci\xC3\xB3n de los sistemas ha fallado" + (causa.empty() ? "" : ":\n" + causa) +
                         "\nVea el fichero " + log + ".",
                     "Error", mensajes::Icono::Error);

@@ -274,12 +274,12 @@ TEST(Certificacion, LaOficinaSeCalificaYSusLetrasSeCompruebanAMano) {
   letraYValor("Consumo energ\xC3\xAD" "a primaria calefacci\xC3\xB3n", priObj[0] / priRef[0], priObj[0] / area, 0.051);
   letraYValor("Consumo energ\xC3\xAD" "a primaria refrigeraci\xC3\xB3n", priObj[1] / priRef[1], priObj[1] / area, 0.051);
   letraYValor("Consumo energ\xC3\xAD" "a primaria ACS", 0, 0, 0.001);
-  // Lighting, by hand: 4.4 W/m² in every room for 2504 hours a year (their operating
-  // condition, "Media carga interna 12h", is none of the hours table's names, which gives
-  // it the table's first row: 216 + 192 + ... + 208 hours), 4.4 × 2504 / 1000 = 11.0176
-  // kWh/m² of electricity, 7.150 kg of CO2 (0.649) and 28.679 kWh of primary energy
-  // (2.603); VEEI 0.88 against the reference's 3.5 rates it at 0.88 / 3.5.
-  const double luzFinal = 4.4 * 2504 / 1000;
+  // Lighting, by hand: 4.4 W/m² in every room for 3548 hours a year (their operating
+  // condition, "Media carga interna 12h", takes the hours table's 12-hour row: 308 + 272
+  // + ... + 292 hours), 4.4 × 3548 / 1000 = 15.6112 kWh/m² of electricity, 10.132 kg of
+  // CO2 (0.649) and 40.636 kWh of primary energy (2.603); VEEI 0.88 against the
+  // reference's 3.5 rates it at 0.88 / 3.5.
+  const double luzFinal = 4.4 * 3548 / 1000;
   letraYValor("Emisiones CO2 iluminaci\xC3\xB3n", 0.88 / 3.5, luzFinal * 0.649, 0.051);
   letraYValor("Consumo energ\xC3\xAD" "a primaria iluminaci\xC3\xB3n", 0.88 / 3.5, luzFinal * 2.603, 0.051);
   // Totals: the services and the lighting, the reference's lighting 3.5 / 0.88 times the
@@ -514,7 +514,8 @@ TEST(Certificacion, SinCalefaccionNoCalificaMejorQueLaBomba) {
 
 // The office's heat pump given a part-load input curve of FCP² (at 1 % of its capacity
 // it would draw 1e-4 of its full input: a COP of 323): refused before the engine runs, by
-// the systems simulator's own check, naming the curve, the equipment and where.
+// the systems simulator's own check, naming the curve, the equipment and where, in the
+// user's systems file.
 TEST(Certificacion, UnaCurvaQueDaCalorGratisSeRechazaAntesDeCalcular) {
   const fs::path w = trabajo("calor_gratis");
   const std::string curva =
@@ -531,7 +532,11 @@ TEST(Certificacion, UnaCurvaQueDaCalorGratisSeRechazaAntesDeCalcular) {
   const Salida s = certifica(proyecto, w);
   EXPECT_EQ(s.codigo, 1) << s.salida << s.error;
   for (const std::string& parte :
-       {std::string("La simulaci\xC3\xB3n de los sistemas ha fallado"), std::string("equipo \"Bomba de calor compacta\""),
+       {std::string("La simulaci\xC3\xB3n de los sistemas ha fallado"),
+        // Where the user's systems file has it: the equipment, at its own line (the fault
+        // names its three heating roles).
+        std::string("/proyecto/oficina.xml, l\xC3\xADnea 95, EQ_ED_AireAire_BDC \"Bomba de calor compacta\": con los "
+                    "factores de correcci\xC3\xB3n"),
         "\"" + curva + "\" (conCal_FCP)", std::string("el COP da 323.1, y no puede ser mayor que 10"),
         std::string("al 1 % de su capacidad")})
     EXPECT_NE(s.error.find(parte), std::string::npos) << parte << "\n" << s.error;
@@ -560,6 +565,10 @@ TEST(Certificacion, UnaSimulacionQueFallaDiceQueYNoCalifica) {
   EXPECT_EQ(s.codigo, 1) << s.salida << s.error;
   EXPECT_NE(s.error.find("La simulaci\xC3\xB3n de los sistemas ha fallado"), std::string::npos) << s.error;
   EXPECT_NE(s.error.find("Por capricho"), std::string::npos) << s.error;
+  // At the line of the user's systems file that holds the field.
+  EXPECT_NE(s.error.find("/proyecto/oficina.xml, l\xC3\xADnea 150, SIS_MULTIZONA_CD2 \"Climatizacion todo aire\""),
+            std::string::npos)
+      << s.error;
   // Nothing of the refused run is shown as a result: no demand, verdict or letter.
   EXPECT_EQ(s.salida, "") << s.salida;
   EXPECT_FALSE(fs::exists(w / "oficinaBRM.pdf"));

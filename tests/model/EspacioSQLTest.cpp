@@ -97,13 +97,24 @@ TEST(EspacioSQL, EnergiaDeIluminacionACalculoManual) {
   sala.condicion("Alta24", "Intensidad Alta - 24h");
   EXPECT_EQ(sala.linea(),
             "E01, 1168 , 1024 , 1136, 1072 , 1168 , 1088, 1120 , 1168 , 1040, 1168 , 1120 , 1088\n");
+
+  // The catalogue's name of a 12-hour condition: the 12 h row, 308 + 272 + ... + 292 =
+  // 3548 hours, 2 × 100 m² × 10 W/m² × 3548 h = 7096 kWh.
+  sala.espacio->PonPropiedad("Condicion", "Media carga interna 12h");
+  sala.condicion("Media12", "Media carga interna 12h");
+  sala.espacio->DameConsumoEspacios2(a, b);
+  EXPECT_NEAR(a, 7096.0, 1e-6);
 }
 
 TEST(EspacioSQL, HorasPorCondicion) {
   float h[12];
   const std::vector<std::pair<std::string, float>> casos = {
-      {"Intensidad Baja - 8h", 216}, {"Intensidad Media - 12h", 308}, {"Intensidad Alta - 16h", 400},
-      {"Intensidad Baja - 24h", 584}, {"Residencial", 216}, {"intensidad media - 12h", 216}};
+      // A stored project's names and the catalogue's alike; a name that gives no hours,
+      // the 8 h row.
+      {"Intensidad Baja - 8h", 216},     {"Intensidad Media - 12h", 308},  {"Intensidad Alta - 16h", 400},
+      {"Intensidad Baja - 24h", 584},    {"Media carga interna 8h", 216},  {"Media carga interna 12h", 308},
+      {"Alta carga interna 16h", 400},   {"Baja carga interna 24h", 584},  {"Residencial", 216},
+      {"Nivel de estanqueidad 1", 216}, {"Media carga interna 12", 216}, {"Oficina 12h noche", 216}};
   for (const auto& [nombre, enero] : casos) {
     Espacio::DameHorasIluminacion(nombre, h);
     EXPECT_EQ(h[0], enero) << nombre;

@@ -3,10 +3,10 @@
 // files written here.
 #include <gtest/gtest.h>
 
-#include <sstream>
-
+#include <algorithm>
 #include <cmath>
 #include <map>
+#include <sstream>
 
 #include "EntornoResultados.h"
 #include "core/Contenedor.h"
@@ -447,6 +447,27 @@ TEST_F(VistaResultadosTBTest, TertiaryRatiosAndLighting) {
   EXPECT_NEAR(v.totalEmisionesObjeto.c1, 15.5f / (10 + 6.49f), 1e-6);
   EXPECT_FLOAT_EQ(v.iluminacionPrimaria[0], 10.0f * 2.603f);
   EXPECT_NEAR(v.totalPrimariaObjeto.c1, (20 + 26.03) / (10 + 26.03), 1e-5);
+}
+
+// The office's outdoor air as its pair of runs reads it: the object's and the reference's
+// systems with the same flows. With none, the certificate and the print say so.
+TEST_F(VistaResultadosTBTest, TertiarySystemsWithoutOutdoorAirAreWarned) {
+  edificio("Terciario", "Madrid");
+  const std::string emisiones = informe("Global Emisiones CO2", claves("900", "100", "0", "1000")) +
+                                informe("Global Energía Primaria", claves("2000", "300", "0", "2300"));
+  const char* aviso = "Los sistemas del edificio objeto no traen aire exterior";
+  for (const char* aire : {"0", "950.5"}) {
+    SCOPED_TRACE(aire);
+    for (const char* res : {"OfiObj.res", "OfiRef.res"})
+      escribeResultado(res, emisiones + informe("Global Demanda", claves("5000", "3000", "0", "8000")) +
+                                informe("Global Aire Exterior", claves(aire, "0", "0", aire)));
+    VistaResultadosTB v;
+    ASSERT_TRUE(v.CalculaTerciario("Ofi"));
+    const std::vector<std::string> avisos = v.AvisosNoCubierta();
+    const bool dicho = std::any_of(avisos.begin(), avisos.end(),
+                                   [&](const std::string& a) { return a.find(aviso) != std::string::npos; });
+    EXPECT_EQ(dicho, std::string(aire) == "0");
+  }
 }
 
 TEST_F(VistaResultadosTBTest, TheTertiaryReferenceHotWaterShownIsTheOneRated) {

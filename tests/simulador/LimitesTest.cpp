@@ -7,6 +7,7 @@
 
 #include "EntornoSimulador.h"
 #include "simulador/ErrorSimulacion.h"
+#include "simulador/Simulacion.h"
 
 namespace {
 
@@ -75,6 +76,19 @@ TEST(Limites, CadaFiguraFueraDeSuRangoFisicoSeRechazaNombrandoFactorEquipoYCondi
       // Input as the square of the part load: at 1 % of its capacity a COP of 312.5.
       {"carga parcial gratis", bomba(sd, sd, "Cuadrado"), curva("Cuadrado", "conCal_FCP", "FCP", "0", "1", "0;0;1"),
        "\"Cuadrado\" (conCal_FCP), el COP da 312.5, y no puede ser mayor que 10 al 1 % de su capacidad"},
+      // The input 0.728272 − 0.2424 T + 0.0202 T² = 0.0202 (T − 6)² + 0.001072 over −30 to
+      // 50 °C: at the even levels (2 and 10 °C) a COP of 3.125 / 0.324272 = 9.64, at its
+      // minimum, 6 °C, 3.125 / 0.001072 = 2915.
+      {"calor gratis entre los puntos de la curva", bomba(sd, "Valle", sd),
+       curva("Valle", "conCal_T", "Text", "-30", "50", "0.728272;-0.2424;0.0202"),
+       "\"Valle\" (conCal_T), el COP da 2915, y no puede ser mayor que 10 con 6 °C exteriores y al 1 % de su capacidad"},
+      // A table whose input falls to 0.001 at its level of 10 °C, between the even levels
+      // of 8 and 11 °C where it is 1: a COP of 3125 there.
+      {"calor gratis en un nivel de la tabla", bomba(sd, "Pozo", sd),
+       "<TablaComportamiento nombre=\"Pozo\"><tipoPropiedad>conCal_T</tipoPropiedad><numeroVariablesIndependientes>1"
+       "</numeroVariablesIndependientes><nombreVI_1>Text</nombreVI_1><valoresVI_1>\"-10;9.9;10;10.1;20\"</valoresVI_1>"
+       "<valoresVD>\"1;1;0.001;1;1\"</valoresVD></TablaComportamiento>",
+       "el COP da 3125, y no puede ser mayor que 10 con 10 °C exteriores"},
       {"límites cruzados", bomba("CapCal", "Cruzada", sd),
        capBuena + curva("Cruzada", "conCal_T", "Text", "20", "-10", "1.07;-0.01"),
        "el factor de corrección \"Cruzada\" de conCal_T tiene minVI_1 = 20 mayor que maxVI_1 = -10"},
@@ -110,6 +124,36 @@ TEST(Limites, CadaFiguraFueraDeSuRangoFisicoSeRechazaNombrandoFactorEquipoYCondi
   // The same pump with curves that stay physical over their whole range is accepted.
   EXPECT_NO_THROW(leeTexto(documento(bomba("CapCal", "ConCal", sd), capBuena + conBuena),
                            std::string(SUITE_TEST_WORK) + "/limites.xml"));
+}
+
+// A factor beyond its bound in an hour of the year stops the year there, whatever let it
+// through: the pump's input curve changed to the one with free heat at 6 °C once the
+// document was read, and the zone asking 2.5 kW on 15 January at 7 h at 6 °C outdoors.
+TEST(Limites, UnaHoraMasAllaDelLimiteParaLaSimulacion) {
+  const std::string sd = "Sin Definir";
+  simulador::Documento d =
+      leeTexto(documento(cambia(bomba(sd, "ConCal", sd), "<vVentilacion>600<", "<vVentilacion>0<"),
+                         curva("ConCal", "conCal_T", "Text", "-10", "20", "1.07;-0.01")),
+               std::string(SUITE_TEST_WORK) + "/limites_hora.xml");
+  pugi::xml_document x;
+  ASSERT_TRUE(x.load_string(curva("ConCal", "conCal_T", "Text", "-30", "50", "0.728272;-0.2424;0.0202").c_str()));
+  d.factores.at("ConCal") = simulador::Factor::Lee(x.first_child());
+  simulador::Clima clima = climaConstante(15);
+  const int hora = 14 * 24 + 7;
+  clima.seca[size_t(hora)] = 6;
+  std::map<std::string, simulador::ZonaTarvo> zonas{{"Z1", zona("Z1", 0)}};
+  zonas["Z1"].carga[size_t(hora)] = -2500;
+  zonas["Z1"].calefaccion.assign(simulador::kHoras, 0);
+  zonas["Z1"].calefaccion[size_t(hora)] = 1;
+  try {
+    simulador::Simula(d, clima, zonas);
+    ADD_FAILURE() << "simulado";
+  } catch (const simulador::ErrorSimulacion& e) {
+    EXPECT_EQ(std::string(e.what()),
+              "equipo \"Bomba\" del sistema \"Sala\": con los factores de corrección \"ConCal\" (conCal_T), el COP da "
+              "2915, y no puede ser mayor que 10, el 15 de enero a las 7 h (hora 344 del año), con 6 °C exteriores y "
+              "al 50 % de su capacidad");
+  }
 }
 
 }  // namespace

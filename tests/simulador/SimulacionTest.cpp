@@ -2,6 +2,8 @@
 // nominal values, its factors and the hour's loads and temperatures.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <map>
 #include <optional>
@@ -298,11 +300,30 @@ TEST(AguaDeRed, LaVentanaYElSimuladorLeenElMismoAnoYDanLaMismaAgua) {
   ASSERT_TRUE(aguadered::LeeSecaEmpaquetada(fichero, seca, mes));
   EXPECT_EQ(seca, clima.seca);
   EXPECT_EQ(mes, clima.mes);
+  // The correlation worked here from the year's own means, in °F: the annual mean, the
+  // spread of the monthly means, and each day's water averaged over the 365 days.
+  double anual = 0;
+  std::array<double, 12> mensual{}, horas{};
+  for (size_t h = 0; h < clima.seca.size(); ++h) {
+    const double f = clima.seca[h] * 1.8 + 32;
+    anual += f / double(clima.seca.size());
+    mensual[size_t(clima.mes[h] - 1)] += f, horas[size_t(clima.mes[h] - 1)] += 1;
+  }
+  for (size_t m = 0; m < 12; ++m) mensual[m] /= horas[m];
+  const double salto = *std::max_element(mensual.begin(), mensual.end()) - *std::min_element(mensual.begin(), mensual.end());
+  const double razon = 0.4 + 0.01 * (anual - 44), retraso = 35 - (anual - 44);
   double media = 0;
-  for (double t : simulador::TemperaturasRed(clima)) media += t / 365;
+  for (int dia = 1; dia <= 365; ++dia) {
+    const double grados = 0.986 * (dia - 15 - retraso) - 90;
+    const double f = anual + 6 + razon * salto / 2 * std::sin(grados * M_PI / 180);
+    media += (f - 32) / 1.8 / 365;
+  }
   const std::optional<double> ventana = aguadered::MediaRedDelFichero(fichero);
   ASSERT_TRUE(ventana);
   EXPECT_NEAR(*ventana, media, 1e-9);
+  double simulada = 0;
+  for (double t : simulador::TemperaturasRed(clima)) simulada += t / 365;
+  EXPECT_NEAR(simulada, media, 1e-9);
   // The yearly mean is the annual mean dry-bulb plus 6 °F (the sine's year averages out).
   EXPECT_NEAR(*ventana, simulador::TemperaturaMedia(clima) + 6 / 1.8, 0.02);
   EXPECT_FALSE(aguadered::MediaRedDelFichero(fichero + ".falta"));
@@ -417,6 +438,47 @@ TEST_F(LoQuePideElMotor, UnaBombaPequenaNuncaCalificaMejorQueLaSuya) {
   EXPECT_NE(pequena.avisos[0].find("el 90.0 % de la demanda de calefacci\xC3\xB3n"), std::string::npos)
       << pequena.avisos[0];
   EXPECT_TRUE(justa.avisos.empty());
+}
+
+TEST_F(LoQuePideElMotor, ConUnaCurvaDeCargaParcialLaBombaPequenaPagaLoQueGastariaLaSuya) {
+  // 4000 hours of 0.6 kW of heating and 100 of 6 kW, then as many of cooling; heat pumps
+  // of COP and EER 3 whose input is 0.2 + 0.8 PLR of their full-load input.
+  simulador::ZonaTarvo z = zona("Z1", 0);
+  for (int h = 0; h < 4100; ++h) z.carga[size_t(h)] = h < 4000 ? -600 : -6000;
+  for (int h = 4200; h < 8300; ++h) z.carga[size_t(h)] = h < 8200 ? 600 : 6000;
+  zonas["Z1"] = z;
+  // Sized (6 kW, 2 kW of input): 4000 h at PLR 0.1, 2 × 0.28 = 0.56 kWh, and 100 h at
+  // 2 kWh: 2440 kWh of electricity for 3000 kWh, 1583.56 kg of CO2 and 6351.32 kWh of
+  // primary energy a service.
+  const simulador::Resultados justa = simula(bombaUnizona(6, "FCP"), kCurvaFCP);
+  for (size_t s : {size_t(kCalefaccion), size_t(kRefrigeracion)}) {
+    cerca(justa.co2[s], 2440 * 0.649, "CO2 de la justa");
+    cerca(justa.primaria[s], 2440 * 2.603, "primaria de la justa");
+  }
+  EXPECT_EQ(justa.noCubierta[kCalefaccion], 0);
+  // Half (3 kW, 1 kW): 4000 h at PLR 0.2, 0.36 kWh, and 100 h at 1 kWh leaving 3 kWh
+  // each: 1540 kWh for 2700, 999.46 kg, and 300 kWh unmet. At the substitute's rate
+  // (0.287 / 0.75 a kWh of heat) they would add 114.8 kg, 1114.3 in all, less than the
+  // sized pump's; the sized pump spends 1583.56 − 999.46 = 584.1 kg more to give them,
+  // and that is their charge. A tenth (0.6 kW, 0.2 kW): every hour at full load, 820 kWh
+  // for 2460, 532.18 kg, 540 kWh unmet charged 1051.38 kg.
+  struct Caso {
+    double capacidad, electricidad, noCubierta;
+  };
+  for (const Caso& c : {Caso{3, 1540, 300}, Caso{0.6, 820, 540}}) {
+    SCOPED_TRACE(c.capacidad);
+    const simulador::Resultados pequena = simula(bombaUnizona(c.capacidad, "FCP"), kCurvaFCP);
+    for (size_t s : {size_t(kCalefaccion), size_t(kRefrigeracion)}) {
+      cerca(pequena.noCubierta[s], c.noCubierta, "no cubierta");
+      cerca(pequena.co2Sustitucion[s], (2440 - c.electricidad) * 0.649, "CO2 de lo no cubierto");
+      cerca(pequena.primariaSustitucion[s], (2440 - c.electricidad) * 2.603, "primaria de lo no cubierto");
+      cerca(pequena.co2[s], justa.co2[s], "CO2");
+      cerca(pequena.primaria[s], justa.primaria[s], "primaria");
+    }
+    // Its final energy is the substitute's own: gas oil at 0.75, electricity at 1.7.
+    cerca(pequena.finalSustitucion[kCalefaccion], c.noCubierta / 0.75, "final del sustituto");
+    cerca(pequena.finalSustitucion[kRefrigeracion], c.noCubierta / 1.7, "final del sustituto");
+  }
 }
 
 TEST_F(LoQuePideElMotor, UnEquipoPeorQueElSustitutoCargaLoQueNoCubreASuPropioPrecio) {
