@@ -565,8 +565,8 @@ TEST(Certificacion, UnaSimulacionQueFallaDiceQueYNoCalifica) {
   EXPECT_EQ(s.codigo, 1) << s.salida << s.error;
   EXPECT_NE(s.error.find("La simulaci\xC3\xB3n de los sistemas ha fallado"), std::string::npos) << s.error;
   EXPECT_NE(s.error.find("Por capricho"), std::string::npos) << s.error;
-  // At the line of the user's systems file that holds the field.
-  EXPECT_NE(s.error.find("/proyecto/oficina.xml, l\xC3\xADnea 150, SIS_MULTIZONA_CD2 \"Climatizacion todo aire\""),
+  // At the line of the user's systems file that holds the system.
+  EXPECT_NE(s.error.find("/proyecto/oficina.xml, l\xC3\xADnea 147, SIS_MULTIZONA_CD2 \"Climatizacion todo aire\""),
             std::string::npos)
       << s.error;
   // Nothing of the refused run is shown as a result: no demand, verdict or letter.
