@@ -85,6 +85,7 @@ std::string TextoInforme(const Resultados& r) {
     t.Clave("AIRE_EXTERIOR_CAL", s.aireExterior[kCalefaccion]);
     t.Clave("AIRE_EXTERIOR_REF", s.aireExterior[kRefrigeracion]);
     t.Clave("PERDIDAS_ACUMULADOR", s.perdidasAcumulador);
+    t.Clave("ESCALA_DIMENSIONADO", s.escalaDimensionado);
     t.Cierra();
   }
   for (const ResultadoZona& z : r.zonas) {

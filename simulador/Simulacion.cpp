@@ -661,6 +661,7 @@ Resultados Simula(const Documento& documento, const Clima& clima, const std::map
                                               : std::function<void(double)>());
   };
   Resultados r = simulaAno(documento, clima, zonas, nullptr, &escalas, mitad(0));
+  for (size_t k = 0; k < r.sistemas.size() && k < escalas.size(); ++k) r.sistemas[k].escalaDimensionado = escalas[k];
   if (r.noCubierta[0] > 0 || r.noCubierta[1] > 0 || r.noCubierta[2] > 0) {
     Resultados dimensionado = simulaAno(documento, clima, zonas, &escalas, nullptr, mitad(0.5));
     CargaSustituto(documento, dimensionado, nullptr);

@@ -26,6 +26,9 @@ struct ResultadoSistema {
   PorServicio aireExterior{};  // of the demand, its outdoor air's, kWh
   std::array<int, 3> horasNoCubiertas{};
   double perdidasAcumulador = 0;  // storage-tank losses (in the hot-water demand), kWh
+  // What its equipment is scaled by in the same design sized to its loads, which prices
+  // the energy left unmet (1: it meets every hour's load).
+  double escalaDimensionado = 1;
 };
 
 // One zone's heating (0) and cooling (1) for one copy of it, kWh: the engine's demand,

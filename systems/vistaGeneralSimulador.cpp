@@ -284,7 +284,9 @@ bool vistaGeneral::EjecutaSimulador(const std::string& documento, bool soloCompr
     return false;
   }
   if (LeeLogSimulador()) return true;
-  const std::string causa = enElFichero(causaDelFallo(log), ficheroProyecto_);
+  // The reference building's systems are the program's, not the user's file's.
+  const bool referencia = documento.ends_with("_DS_REF.XML");
+  const std::string causa = referencia ? causaDelFallo(log) : enElFichero(causaDelFallo(log), ficheroProyecto_);
   mensajes::muestra("La simulaci\xC3\xB3n de los sistemas ha fallado" + (causa.empty() ? "" : ":\n" + causa) +
                         "\nVea el fichero " + log + ".",
                     "Error", mensajes::Icono::Error);

@@ -456,6 +456,7 @@ TEST_F(LoQuePideElMotor, ConUnaCurvaDeCargaParcialLaBombaPequenaPagaLoQueGastari
     cerca(justa.primaria[s], 2440 * 2.603, "primaria de la justa");
   }
   EXPECT_EQ(justa.noCubierta[kCalefaccion], 0);
+  EXPECT_EQ(justa.sistemas.at(0).escalaDimensionado, 1);
   // Half (3 kW, 1 kW): 4000 h at PLR 0.2, 0.36 kWh, and 100 h at 1 kWh leaving 3 kWh
   // each: 1540 kWh for 2700, 999.46 kg, and 300 kWh unmet. At the substitute's rate
   // (0.287 / 0.75 a kWh of heat) they would add 114.8 kg, 1114.3 in all, less than the
@@ -475,6 +476,8 @@ TEST_F(LoQuePideElMotor, ConUnaCurvaDeCargaParcialLaBombaPequenaPagaLoQueGastari
       cerca(pequena.co2[s], justa.co2[s], "CO2");
       cerca(pequena.primaria[s], justa.primaria[s], "primaria");
     }
+    // Priced by the same pump scaled to the 6 kW peak.
+    cerca(pequena.sistemas.at(0).escalaDimensionado, 6 / c.capacidad, "escala");
     // Its final energy is the substitute's own: gas oil at 0.75, electricity at 1.7.
     cerca(pequena.finalSustitucion[kCalefaccion], c.noCubierta / 0.75, "final del sustituto");
     cerca(pequena.finalSustitucion[kRefrigeracion], c.noCubierta / 1.7, "final del sustituto");
