@@ -23,7 +23,9 @@
 #include "model/Planta.h"
 #include "model/Poligono.h"
 #include "model/PropiedadesDe.h"
+#include "model/Sombra.h"
 #include "model/Ventana.h"
+#include "model/bdBuildingShades.h"
 #include "model/bdPoligonos.h"
 #include "site/Ciudad.h"
 
@@ -347,6 +349,95 @@ void Vecinos(Edificio& edificio, Comprobacion& c) {
   }
 }
 
+// Whether (x, y) lies inside the outline and farther than the tolerance from its sides.
+bool dentroDe(const std::vector<std::array<double, 2>>& q, double x, double y) {
+  bool dentro = false;
+  for (size_t i = 0, j = q.size() - 1; i < q.size(); j = i++) {
+    const auto& a = q[i];
+    const auto& b = q[j];
+    const double dx = b[0] - a[0], dy = b[1] - a[1], l2 = dx * dx + dy * dy;
+    const double t = l2 > 0 ? std::clamp(((x - a[0]) * dx + (y - a[1]) * dy) / l2, 0.0, 1.0) : 0.0;
+    if (std::hypot(x - a[0] - t * dx, y - a[1] - t * dy) < kTolerancia * 10) return false;
+    if ((a[1] > y) != (b[1] > y) && x < a[0] + (y - a[1]) * dx / dy) dentro = !dentro;
+  }
+  return dentro;
+}
+
+// A building shade never passes through a space: a horizontal one at a level inside the
+// space over part of its plan, a vertical one across its plan at the space's heights.
+void Sombras(Edificio& edificio, Comprobacion& c) {
+  if (!bdBuildingShades::Existe()) return;
+  struct Prisma {
+    std::string nombre;
+    std::vector<std::array<double, 2>> planta;
+    double z0, z1;
+  };
+  std::vector<Prisma> prismas;
+  for (int i = 0; i < edificio.NumeroHijos(); ++i)
+    if (auto* p = dynamic_cast<Planta*>(edificio.DameHijo(i)))
+      for (int j = 0; j < p->NumeroHijos(); ++j)
+        if (auto* e = dynamic_cast<Espacio*>(p->DameHijo(j))) {
+          const Coordenadas& k = e->DameCoordenadas();
+          if (k.DameNumeroPuntos() < 3 || !DefectoPoligono(textoDe(e, "Poligono")).empty()) continue;
+          Prisma x{e->DameNombre(), {}, std::numeric_limits<double>::max(), 0};
+          for (int v = 0; v < k.DameNumeroPuntos(); ++v) {
+            x.planta.push_back({k.DameX(v), k.DameY(v)});
+            x.z0 = std::min(x.z0, double(k.DameZ(v)));
+          }
+          x.z1 = x.z0 + realDe(e, "Altura");
+          if (x.z1 > x.z0) prismas.push_back(std::move(x));
+        }
+  bdBuildingShades* sombras = bdBuildingShades::DameLista();
+  for (int i = 0; i < sombras->NumeroHijos(); ++i) {
+    auto* s = dynamic_cast<Sombra*>(sombras->DameHijo(i));
+    if (!s) continue;
+    const Coordenadas& k = s->DameCoordenadas();
+    const int n = k.DameNumeroPuntos();
+    if (n < 3) continue;
+    double zmin = k.DameZ(0), zmax = zmin;
+    for (int v = 1; v < n; ++v) zmin = std::min(zmin, double(k.DameZ(v))), zmax = std::max(zmax, double(k.DameZ(v)));
+    for (const Prisma& x : prismas) {
+      bool cruza = false;
+      if (zmax - zmin < kTolerancia) {
+        // Horizontal: a lid inside the space's height over part of its plan.
+        if (zmin > x.z0 + kTolerancia && zmin < x.z1 - kTolerancia) {
+          // Points of the space's plan, on a grid over its extent, under the lid.
+          std::vector<std::array<double, 2>> tapa;
+          for (int v = 0; v < n; ++v) tapa.push_back({k.DameX(v), k.DameY(v)});
+          Caja caja;
+          for (const auto& p : x.planta) caja.Suma(p[0], p[1], 0);
+          for (int u = 1; u < 20 && !cruza; ++u)
+            for (int v = 1; v < 20 && !cruza; ++v) {
+              const double px = caja.x0 + (caja.x1 - caja.x0) * u / 20, py = caja.y0 + (caja.y1 - caja.y0) * v / 20;
+              cruza = dentroDe(x.planta, px, py) && dentroDe(tapa, px, py);
+            }
+        }
+      } else {
+        // Vertical (its points on one line of the plan): a wall across the space's plan.
+        int a = 0, b = 0;
+        double lejos = 0;
+        for (int u = 0; u < n; ++u)
+          for (int v = u + 1; v < n; ++v)
+            if (const double d = std::hypot(k.DameX(u) - k.DameX(v), k.DameY(u) - k.DameY(v)); d > lejos) lejos = d, a = u, b = v;
+        bool plano = lejos > kTolerancia;
+        for (int v = 0; v < n && plano; ++v) {
+          const double cruz = (k.DameX(b) - k.DameX(a)) * (k.DameY(v) - k.DameY(a)) - (k.DameY(b) - k.DameY(a)) * (k.DameX(v) - k.DameX(a));
+          plano = std::abs(cruz) / lejos < kTolerancia * 10;
+        }
+        if (!plano || std::min(zmax, x.z1) - std::max(zmin, x.z0) <= kTolerancia) continue;
+        for (int t = 1; t < 200 && !cruza; ++t) {
+          const double f = t / 200.0;
+          cruza = dentroDe(x.planta, k.DameX(a) + f * (k.DameX(b) - k.DameX(a)), k.DameY(a) + f * (k.DameY(b) - k.DameY(a)));
+        }
+      }
+      if (!cruza) continue;
+      c.Fallo(s->DameNombre(), "BUILDING-SHADE", "X",
+              "la sombra atraviesa el espacio \"" + x.nombre + "\", y una sombra del edificio queda fuera de sus espacios");
+      break;
+    }
+  }
+}
+
 // The project's day schedules: 24 values (or one for the whole day), fractions in 0-1.
 void Horarios(const compruebalibreria::Fuente& proyecto, Comprobacion& c) {
   const char* palabra = "DAY-SCHEDULE-PD";
@@ -448,6 +539,7 @@ void Comprueba(Edificio& edificio, const std::vector<compruebalibreria::Fuente>&
   for (Espacio* e : espacios) c.Dispositivos(*e);
   Apoyos(edificio, c);
   Vecinos(edificio, c);
+  Sombras(edificio, c);
   Horarios(fuentes[0], c);
   Lugar(edificio, fuentes[0], c);
 }
