@@ -136,11 +136,13 @@ bool ProgramaPrincipal::EdicionDisponible(int edicion) {
 }
 
 std::string ProgramaPrincipal::EdicionNoDisponible(int edicion) {
-  const std::string n = std::to_string(edicion);
   // Said where the user asked for it: the command line's option, or the config.ini that
-  // holds the code (the user's own or the installation's).
+  // holds the code (the user's own or the installation's), as it is written there.
   const bool deLinea = uso::EdicionPedida() == edicion;
   const Directorios* d = Directorios::DameInstancia();
+  const std::string n = !deLinea && edicion == Directorios::kEdicionIlegible && !d->DameEdicionEscrita().empty()
+                            ? d->DameEdicionEscrita()
+                            : std::to_string(edicion);
   const std::string fichero =
       !deLinea && d->DameEdicionInicial() == edicion && !d->DameOrigenEdicion().empty() ? d->DameOrigenEdicion()
                                                                                          : "config.ini";
@@ -152,14 +154,15 @@ std::string ProgramaPrincipal::EdicionNoDisponible(int edicion) {
 }
 
 bool ProgramaPrincipal::FormCreate() {
-  registro = Registro::DameInstancia();
   bool seguir = true;
   if (!instalacionencontrada::Comprueba()) {
-    // Nothing else can be found without the configuration: the program ends here,
-    // without running the command line or loading libraries from nowhere.
+    // Nothing else can be found without the configuration (nor kept without a home of
+    // the user's): the program ends here, without running the command line or loading
+    // libraries from nowhere.
     ventana_.Termina();
     return false;
   }
+  registro = Registro::DameInstancia();
   ciudad = Ciudad::DameInstancia();
   cambios = Cambios::DameInstancia();
   // Every edit leaves what the window shows of the last calculation behind.

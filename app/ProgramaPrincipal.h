@@ -499,8 +499,12 @@ class ProgramaPrincipal {
   // ---- Certification summary export (ProgramaPrincipalPcal.cpp).
   // directorioProyecto + nombreProyecto + ".pcal": the project's identification, areas
   // and type, the rating's coefficient lines and, for a tertiary building, its spaces.
-  // Any failure ends the export silently, leaving no half-written file.
-  void ExportaPcal(const std::string& nombre);
+  // Written whole or not at all. Beside an installed example nothing is written (the
+  // user is told where a copy of the project would go). A write that fails is an error
+  // naming the file and why, and a summary of an earlier calculation there is removed or,
+  // when it cannot be, said to be stale: false then, and DameResumenNoEscrito says why.
+  bool ExportaPcal(const std::string& nombre);
+  const std::string& DameResumenNoEscrito() const { return resumenNoEscrito_; }
   // "%g" with a decimal point whatever the regional settings.
   static std::string RealATextoPcal(float valor);
   // The text with its first comma, if any, replaced by a point.
@@ -574,6 +578,14 @@ class ProgramaPrincipal {
   void CreaResultados();
   void HabilitaComandosProyecto();
   void CopiaSeguridadAbierto();
+  // The backup beside a user's project (never over an older one, never through a link at
+  // its name); beside an installed example none, and the user is told once where a copy
+  // of his would go. A copy that fails is said.
+  void CopiaSeguridad(const std::string& fichero);
+  // What the program says where an installed example's copy would go.
+  std::string CopiaPropuesta(const std::string& fichero) const;
+  std::string instalacionAvisada_;
+  std::string resumenNoEscrito_;
   // False when the engine input was not written (another program is calculating).
   bool PreparaDescripcionAbierta();
   // The systems controller's sequence of a new (no file) or opened project: the project
@@ -599,6 +611,12 @@ class ProgramaPrincipal {
   std::string rutaAbiertaFallida_;
   // The last open refused its file as no project (the open project was kept).
   bool aperturaRechazada_ = false;
+
+ public:
+  // The last open refused its file before reading it (the refusal has been shown).
+  bool AperturaRechazada() const { return aperturaRechazada_; }
+
+ private:
   // The faults of the last read's data (CompruebaDatosLeidos); empty when it had none.
   std::string datosNoValidos_;
   // The systems file a batch open names for the project; empty: the one beside it.

@@ -1,8 +1,11 @@
 // The project-level commands besides reading: save (with the results following the new
 // name), new project from the defaults file, open (interactive and batch) and the
 // opening sequences that follow a read.
+#include <cerrno>
 #include <exception>
+#include <fcntl.h>
 #include <filesystem>
+#include <unistd.h>
 #include <memory>
 #include <string>
 #include <vector>
@@ -30,6 +33,7 @@
 #include "platform/Ficheros.h"
 #include "platform/Instalacion.h"
 #include "platform/Mensajes.h"
+#include "platform/MotivoEscritura.h"
 #include "schedules/bdCondicionOperacion.h"
 #include "schedules/bdDescripcionCondicion.h"
 #include "schedules/bdHorariosAnuales.h"
@@ -67,16 +71,21 @@ std::string mayusculas(std::string s) {
 // Copies a kept result file over its target when the source exists. A result that is
 // its own target is left alone (a copy onto itself would empty it).
 // The new project's folder mirrors the old one's: a file the old one lacks is not left
-// there from another project once saved under that path.
-void copiaResultado(const std::string& origen, const std::string& destino) {
+// there from another project once saved under that path. "" when done, else why not
+// (naming the file): the copy is then not there.
+std::string copiaResultado(const std::string& origen, const std::string& destino) {
   const std::string o = buscafichero::busca(origen);
   std::error_code ec;
   const std::string d = buscafichero::busca(destino);
-  if (!o.empty() && !d.empty() && fs::equivalent(o, d, ec)) return;
-  if (!d.empty()) fs::remove(d, ec);
-  if (o.empty()) return;
-  fs::create_directories(fs::path(destino).parent_path(), ec);
-  fs::copy_file(o, destino, fs::copy_options::overwrite_existing, ec);
+  if (!o.empty() && !d.empty() && fs::equivalent(o, d, ec)) return {};
+  if (!d.empty() && fs::is_directory(fs::symlink_status(d, ec)))
+    return "No se puede escribir el fichero " + d + ": hay una carpeta con ese nombre.";
+  if (!d.empty() && !ficheros::borraSalida(d)) return ficheros::noSeEscribe(d, errno);
+  if (o.empty()) return {};
+  std::string bytes;
+  if (!ficheros::leeFichero(o, bytes)) return "No se puede leer el fichero " + o + ".";
+  if (!ficheros::escribeFicheroAtomico(destino, bytes)) return ficheros::noSeEscribe(destino, errno);
+  return {};
 }
 
 bool sinTitulo(const std::string& ruta) { return ruta.empty() || ruta == kSinTitulo; }
@@ -206,6 +215,12 @@ bool ProgramaPrincipal::GuardaProyecto(bool pideNombre) {
     }
   }
 
+  // The results follow the project into its new folders: those must be the user's own.
+  if (const std::string rechazo = directorios->RechazoCarpetasProyecto(ruta); !rechazo.empty()) {
+    mensajes::muestra(rechazo, "Error", mensajes::Icono::Error);
+    return false;
+  }
+
   // The file records the project as saved ("CAMBIO" cleared); a write that fails puts
   // the flags back, so the edits still count as unsaved.
   Cambios* c = Cambios::DameInstancia();
@@ -233,11 +248,19 @@ bool ProgramaPrincipal::GuardaProyecto(bool pideNombre) {
   const std::string proyecto = nombreProyecto, objeto = nombreObjeto, referencia = nombreReferencia;
   PonTitulo(rutaProyecto);
   // From the old project's folder to the new one's (the same folder when the path stays).
+  // Every copy that fails is said, and then the results do not follow the project.
+  std::vector<std::string> noCopiados;
   auto copia = [&](bool resultados, const std::string& de, const std::string& a) {
-    if (resultados)
-      copiaResultado(directorios->DameRutaResultadosDe(anterior, de), directorios->DameRutaResultadosProyecto(a));
-    else
-      copiaResultado(directorios->DameRutaTemporalDe(anterior, de), directorios->DameRutaTemporalProyecto(a));
+    std::string fallo;
+    if (resultados) {
+      const std::string destino = directorios->DameRutaResultadosProyecto(a);
+      std::error_code ec;
+      fs::create_directories(fs::path(destino).parent_path(), ec);
+      fallo = copiaResultado(directorios->DameRutaResultadosDe(anterior, de), destino);
+    } else {
+      fallo = copiaResultado(directorios->DameRutaTemporalDe(anterior, de), directorios->DameRutaTemporalProyecto(a));
+    }
+    if (!fallo.empty()) noCopiados.push_back(fallo);
   };
   for (const char* ext : {".res", ".cl"}) {
     copia(true, objeto + ext, nombreObjeto + ext);
@@ -250,6 +273,12 @@ bool ProgramaPrincipal::GuardaProyecto(bool pideNombre) {
     for (const char* f : {"ORCC.bin", "RRCC.bin"}) copia(false, proyecto + f, nombreProyecto + f);
   }
   ventana_.PonPulsado("btnGuardar", false);
+  if (!noCopiados.empty()) {
+    std::string texto = "El proyecto se ha guardado en " + rutaProyecto +
+                        ", pero sus resultados no le han seguido; calcúlelo de nuevo:";
+    for (const std::string& f : noCopiados) texto += "\n" + f;
+    mensajes::muestra(texto, "Error", mensajes::Icono::Error);
+  }
   // A project saved without its systems is no project a calculation can be recorded for.
   if (edicion == Version::Brimsel && !EscribeXMLSistemas()) {
     BorraSello();
@@ -262,7 +291,9 @@ bool ProgramaPrincipal::GuardaProyecto(bool pideNombre) {
   rutaSistemasLeida_ = sellocalculo::RutaSistemas(rutaProyecto);
   digestoSistemasLeido_ = sellocalculo::DigestoSiHay(rutaSistemasLeida_);
   registroNoEscritoDicho_ = false;
-  if (resultadosAlDia) {
+  // Results only partly copied stand for nothing: the new file gets no record, least of
+  // all one with the old file's verdict.
+  if (resultadosAlDia && noCopiados.empty()) {
     if (SellaResultados())
       for (const auto& [clave, valor] : anotado.anotaciones) AnotaRegistro(clave, valor);
   } else {
@@ -393,6 +424,8 @@ bool ProgramaPrincipal::AbrirProyecto(const std::string& nombre) {
   aperturaRechazada_ = false;
   std::string previo = ficheroproyecto::RechazoSinLeer(fichero, "proyecto");
   if (previo.empty()) previo = ficheroproyecto::RechazoNombre(fichero);
+  // The project's own work folders are the user's real folders before anything goes there.
+  if (previo.empty()) previo = directorios->RechazoCarpetasProyecto(fichero);
   if (!previo.empty()) {
     mensajes::muestra(previo, "Error", mensajes::Icono::Error);
     aperturaRechazada_ = true;
@@ -456,11 +489,53 @@ void ProgramaPrincipal::CopiaSeguridadAbierto() {
   // After a failed read the file that failed is the one backed up.
   const std::string ruta = rutaAbiertaFallida_.empty() ? rutaProyecto : rutaAbiertaFallida_;
   rutaAbiertaFallida_.clear();
-  if (sinTitulo(ruta)) return;
-  const std::string copia = RutaCopiaSeguridad(ruta);
-  std::error_code ec;
-  if (copia.empty() || fs::exists(copia, ec) || !fs::is_regular_file(ruta, ec)) return;
-  fs::copy_file(ruta, copia, fs::copy_options::none, ec);
+  CopiaSeguridad(ruta);
+}
+
+std::string ProgramaPrincipal::CopiaPropuesta(const std::string& fichero) const {
+  return buscainstalacion::CarpetaDocumentosUsuario() + fs::path(fichero).filename().string();
+}
+
+void ProgramaPrincipal::CopiaSeguridad(const std::string& fichero) {
+  if (sinTitulo(fichero)) return;
+  if (directorios->EnInstalacion(fichero)) {
+    if (instalacionAvisada_ == fichero) return;
+    instalacionAvisada_ = fichero;
+    mensajes::muestra("El proyecto " + fichero +
+                          " es de la instalación, donde el programa no escribe: no se hace su copia de seguridad ni "
+                          "su resumen .pcal. Para tenerlos, guarde el proyecto con \"Guardar\" en una carpeta suya (se "
+                          "propone " + CopiaPropuesta(fichero) + ").",
+                      "Información", mensajes::Icono::Informacion);
+    return;
+  }
+  const std::string copia = RutaCopiaSeguridad(fichero);
+  std::string bytes;
+  if (copia.empty() || !ficheros::leeFichero(fichero, bytes)) return;
+  // An older backup, or whatever holds its name (a link among them), is left as it is.
+  const int fd = ::open(copia.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+  if (fd < 0) {
+    if (errno != EEXIST)
+      mensajes::muestra("No se ha hecho la copia de seguridad: " + ficheros::noSeEscribe(copia, errno), "Aviso",
+                        mensajes::Icono::Aviso);
+    return;
+  }
+  size_t hecho = 0;
+  int error = 0;
+  while (hecho < bytes.size()) {
+    const ssize_t n = ::write(fd, bytes.data() + hecho, bytes.size() - hecho);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) {
+      error = n < 0 ? errno : ENOSPC;
+      break;
+    }
+    hecho += static_cast<size_t>(n);
+  }
+  if (::close(fd) != 0 && error == 0) error = errno;
+  if (error == 0) return;
+  // No half a backup: the next open makes it whole.
+  ::unlink(copia.c_str());
+  mensajes::muestra("No se ha hecho la copia de seguridad: " + ficheros::noSeEscribe(copia, error), "Aviso",
+                    mensajes::Icono::Aviso);
 }
 
 bool ProgramaPrincipal::PreparaDescripcionAbierta() {

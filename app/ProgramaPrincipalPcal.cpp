@@ -1,6 +1,7 @@
 // The certification summary beside the project ("<name>.pcal"): key, comma and value
 // lines for programs outside the suite. Lines end with a bare line feed.
 #include <cstdio>
+#include <exception>
 #include <sstream>
 #include <string>
 
@@ -8,7 +9,10 @@
 #include "app/Subsistemas.h"
 #include "core/ObjetoBase.h"
 #include "model/Edificio.h"
+#include "core/Directorios.h"
 #include "platform/Ficheros.h"
+#include "platform/Mensajes.h"
+#include "platform/MotivoEscritura.h"
 #include "results/VistaResultadosTB.h"
 
 namespace {
@@ -40,17 +44,26 @@ std::string ProgramaPrincipal::RealATextoPcal(float valor) {
   return FormateaNumeroPcal(texto);
 }
 
-void ProgramaPrincipal::ExportaPcal(const std::string& /*nombre*/) {
+bool ProgramaPrincipal::ExportaPcal(const std::string& /*nombre*/) {
+  resumenNoEscrito_.clear();
+  const std::string ruta = directorioProyecto + nombreProyecto + ".pcal";
+  if (directorios->EnInstalacion(ruta)) {
+    mensajes::muestra("No se escribe el resumen " + ruta +
+                          " junto al proyecto de la instalación: guarde el proyecto con \"Guardar\" en una carpeta suya "
+                          "(se propone " + CopiaPropuesta(rutaProyecto) + ") y calcúlelo allí.",
+                      "Información", mensajes::Icono::Informacion);
+    return true;
+  }
+  std::ostringstream s;
   try {
     ObjetoBase* descripcion = nullptr;
     if (LectoresProyecto* lectores = subsistemas::DameLectoresProyecto()) descripcion = lectores->DameDescripcion();
     Edificio* e = edificio ? edificio : Edificio::DameInstanciaExistente();
-    if (!e) return;
+    if (!e || !vistaResultadosTB_) return true;
     const float habitable = static_cast<float>(e->DameSuperficieHabitable());
     const float total = static_cast<float>(e->DameSuperficie());
     const std::string tipo = tipoPcal(propiedad(e, "Tipo edificio"));
 
-    std::ostringstream s;
     s << "nombreProyOriginal, " << propiedad(descripcion, "NombreProyecto") << " \n";
     s << "comunidadAutonoma, " << propiedad(descripcion, "Comunidad") << " \n";
     s << "localidad, " << propiedad(descripcion, "Localidad") << "\n";
@@ -59,16 +72,23 @@ void ProgramaPrincipal::ExportaPcal(const std::string& /*nombre*/) {
     s << "areaNoAcondicionada, " << RealATextoPcal(total - habitable) << "\n";
     s << "autorCalificacion, " << propiedad(descripcion, "Autor") << "\n";
     s << "tipoEdificio, " << tipo << "\n";
-    if (!vistaResultadosTB_) return;
     vistaResultadosTB_->EscribeCoeficientes(s);
     if (tipo == "Terciario") {
       s << "Espacios\n";
       e->EscribeCondicionesEspacios(s);
       s << "FinEspacios";
     }
-    if (!s) return;
-    // Written whole or not at all; a failure is not reported and the calculation goes on.
-    ficheros::escribeFicheroAtomico(directorioProyecto + nombreProyecto + ".pcal", s.str());
-  } catch (...) {
+  } catch (const std::exception& ex) {
+    resumenNoEscrito_ = "No se ha escrito el resumen " + ruta + ": " + ex.what() + ".";
   }
+  // Written whole or not at all: what is there of an earlier calculation goes, so that no
+  // summary stands beside the project for figures it does not hold.
+  if (resumenNoEscrito_.empty() && !ficheros::escribeFicheroAtomico(ruta, s.str()))
+    resumenNoEscrito_ = ficheros::noSeEscribe(ruta, ficheros::ultimoErrorEscritura());
+  if (resumenNoEscrito_.empty()) return true;
+  const bool anterior = !ficheros::borraSalida(ruta);
+  if (anterior)
+    resumenNoEscrito_ += " El resumen que hay en " + ruta + " es de un cálculo anterior y no de este: no lo use.";
+  mensajes::muestra(resumenNoEscrito_, "Error", mensajes::Icono::Error);
+  return false;
 }

@@ -179,17 +179,6 @@ void registraTiposElementos() {
   Ventana::Registra();
 }
 
-// The project's backup beside it ("BAK"): an older backup is never overwritten; a
-// failed copy is not reported.
-void copiaDeSeguridad(const std::string& fichero) {
-  // An installed example is not the user's folder to write into.
-  if (fichero.size() < 3 || Directorios::DameInstancia()->EnInstalacion(fichero)) return;
-  const std::string copia = fichero.substr(0, fichero.size() - 3) + "BAK";
-  std::error_code ec;
-  if (!std::filesystem::exists(copia, ec))
-    std::filesystem::copy_file(fichero, copia, std::filesystem::copy_options::none, ec);
-}
-
 }  // namespace
 
 // ---------------------------------------------------------------- title
@@ -466,7 +455,7 @@ bool ProgramaPrincipal::LeeProyecto(const std::string& fichero, bool conBaseDato
     return false;
   }
   bombea();
-  copiaDeSeguridad(fichero);
+  CopiaSeguridad(fichero);
   bombea();
   auto lector = std::make_unique<LeerBDL>(fichero);
   lectorActual = lector.get();

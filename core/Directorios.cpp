@@ -12,6 +12,7 @@
 #include "core/Registro.h"
 #include "core/Util.h"
 #include "core/Version.h"
+#include "platform/CarpetasUsuario.h"
 #include "platform/Instalacion.h"
 #include "platform/Uso.h"
 
@@ -52,6 +53,13 @@ void Directorios::Libera() {
 void Directorios::PonDirectorioPrograma(const std::string& directorio) { directorioForzado() = directorio; }
 
 Directorios::Directorios() {
+  // Nothing is read, nor written, for a user who has no folder of his own to keep it in.
+  rechazoCasa_ = carpetasusuario::RechazoCasa();
+  if (!rechazoCasa_.empty()) {
+    instalacion_ = std::make_unique<buscainstalacion::Instalacion>();
+    hayConfiguracion_ = false;
+    return;
+  }
   // A folder given on purpose is the only one looked at; otherwise the program's own
   // folder, the installation of the program that started this one, the installed one.
   const bool forzado = !directorioForzado().empty();
@@ -107,11 +115,16 @@ Directorios::Directorios() {
     }
   }
 
-  int edicion = 4, idioma = 0;
+  int idioma = 0;
   // Any code is kept as it was asked for: the program refuses at start one it does not
-  // have, naming the file that asked for it.
+  // have, naming the file that asked for it; a value that is no number at all is such a
+  // code, never the default edition.
+  std::string edicion;
   if (const std::string* de = lee("EDICION", edicion)) {
-    edicionInicial_ = edicion;
+    Util::QuitaComillas(edicion);
+    const bool numero = !edicion.empty() && edicion.size() < 6 && edicion.find_first_not_of("0123456789") == std::string::npos;
+    edicionInicial_ = numero ? std::stoi(edicion) : kEdicionIlegible;
+    if (!numero) edicionEscrita_ = edicion.empty() ? "(vacío)" : edicion;
     origenEdicion_ = *de;
   }
   // The command line's edition has been checked with the line.
@@ -173,6 +186,17 @@ bool Directorios::EnInstalacion(const std::string& ruta) const {
     if (r.rfind(c, 0) == 0) return true;
   }
   return false;
+}
+
+std::string Directorios::RechazoCarpetas() const {
+  if (!hayConfiguracion_ || !rechazoCasa_.empty()) return {};
+  const std::pair<const char*, const std::string*> claves[] = {{"RES", &res_}, {"DAT", &dat_}, {"TMP", &tmp_},
+                                                               {"DOC", &doc_}, {"PLA", &pla_}, {"IMT", &imt_}};
+  for (const auto& [clave, dir] : claves)
+    if (std::string r = instalacion_->Prepara(clave, *dir); !r.empty()) return r;
+  if (!instalacion_->Compartida()) return {};
+  if (std::string r = instalacion_->PreparaLibreriaUsuario(lib_); !r.empty()) return r;
+  return carpetasusuario::Prepara(buscainstalacion::CarpetaConfiguracionUsuario(), buscainstalacion::kNombre);
 }
 
 std::string Directorios::DameRutaEjecutables(const std::string& f) const { return ruta("EXE", exe_, f); }

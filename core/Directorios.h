@@ -28,7 +28,18 @@ class Directorios {
   // means the folder of the running program.
   static void PonDirectorioPrograma(const std::string& directorio);
 
-  bool HayConfiguracion() const { return hayConfiguracion_; }
+  bool HayConfiguracion() const { return hayConfiguracion_ && rechazoCasa_.empty(); }
+  // Why this user has no home for his files (platform/CarpetasUsuario.h): checked before
+  // anything else is read; the programs do not start then. "" when he has one.
+  const std::string& DameRechazoCasa() const { return rechazoCasa_; }
+  // Why a folder the programs write into (the results, engine inputs, documents and
+  // temporary folders, and in a shared installation the user's plans, images, libraries
+  // and settings) is not a real folder of the user's: "" when every one is (made when
+  // missing).
+  std::string RechazoCarpetas() const;
+  // The same for a project's own folders in the results, data, temporary and documents
+  // folders, of which nothing is made (their writers make them, real, when missing).
+  std::string RechazoCarpetasProyecto(const std::string& rutaProyecto) const;
   // An installed (or build-tree) installation, whose folders are not the user's to write:
   // what the programs write goes to the user's folders.
   bool Compartida() const;
@@ -100,6 +111,10 @@ class Directorios {
   // no edition, and the config.ini that asked for it (empty: the command line or none).
   // The language code of config.ini (0 when absent or invalid).
   int DameEdicionInicial() const { return edicionInicial_; }
+  // The code EDICION asks for when it is no number (DameEdicionInicial is then
+  // kEdicionIlegible, no edition); "" otherwise.
+  static constexpr int kEdicionIlegible = 1000;
+  const std::string& DameEdicionEscrita() const { return edicionEscrita_; }
   const std::string& DameOrigenEdicion() const { return origenEdicion_; }
   int DameIdiomaInicial() const { return idiomaInicial_; }
   // Sets Version and Idioma from them; called once at start-up.
@@ -109,9 +124,11 @@ class Directorios {
   Directorios();
   ~Directorios();
   std::string ruta(const char* clave, const std::string& dir, const std::string& fichero) const;
+  std::string creadaProyecto(const char* clave, const std::string& dir, const std::string& fichero) const;
 
   std::unique_ptr<buscainstalacion::Instalacion> instalacion_;
   std::string buscado_;
+  std::string rechazoCasa_;
   std::string configUsuario_;
   std::string proyecto_;
 
@@ -121,6 +138,6 @@ class Directorios {
   std::string dirVosk_, dirTarvo_, dirBrimsel_, dirHovnar_, misDocumentos_;
   bool nuevaVersionBRM_ = false;
   int edicionInicial_ = 4;
-  std::string origenEdicion_;
+  std::string origenEdicion_, edicionEscrita_;
   int idiomaInicial_ = 0;
 };

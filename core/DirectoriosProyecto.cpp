@@ -16,17 +16,25 @@ std::string enCarpeta(const std::string& base, const std::string& carpeta, const
   return base + carpeta + fichero;
 }
 
-// The same, the project's folder made on first use: what the calculation writes there
-// (its inputs, its reports) needs it before the first write.
-std::string creada(const std::string& base, const std::string& carpeta, const std::string& fichero) {
-  if (!carpeta.empty()) {
-    std::error_code ec;
-    fs::create_directories(base + carpeta, ec);
-  }
-  return enCarpeta(base, carpeta, fichero);
+}  // namespace
+
+// The same, the project's folder made on first use (what the calculation writes there,
+// its inputs and its reports, needs it before the first write), through real folders of
+// the user's only.
+std::string Directorios::creadaProyecto(const char* clave, const std::string& dir, const std::string& fichero) const {
+  const std::string carpeta = CarpetaProyecto(proyecto_);
+  if (!carpeta.empty() && hayConfiguracion_) instalacion_->Prepara(clave, dir, carpeta);
+  return enCarpeta(ruta(clave, dir, ""), carpeta, fichero);
 }
 
-}  // namespace
+std::string Directorios::RechazoCarpetasProyecto(const std::string& rutaProyecto) const {
+  const std::string carpeta = CarpetaProyecto(rutaProyecto);
+  if (!hayConfiguracion_ || carpeta.empty()) return {};
+  const std::pair<const char*, const std::string*> claves[] = {{"RES", &res_}, {"DAT", &dat_}, {"TMP", &tmp_}, {"DOC", &doc_}};
+  for (const auto& [clave, dir] : claves)
+    if (std::string r = instalacion_->Prepara(clave, *dir, carpeta, false); !r.empty()) return r;
+  return {};
+}
 
 std::string Directorios::CarpetaProyecto(const std::string& rutaProyecto) {
   if (sinProyecto(rutaProyecto)) return {};
@@ -49,7 +57,7 @@ std::string Directorios::DameRutaResultadosProyecto(const std::string& f) const 
 std::string Directorios::DameRutaTemporalProyecto(const std::string& f) const {
   // The engine's and the generator's scratch files lie there too: it is there before
   // they start.
-  return creada(DameRutaTemporal(""), CarpetaProyecto(proyecto_), f);
+  return creadaProyecto("TMP", tmp_, f);
 }
 
 std::string Directorios::DameRutaResultadosDe(const std::string& rutaProyecto, const std::string& f) const {
@@ -61,11 +69,11 @@ std::string Directorios::DameRutaTemporalDe(const std::string& rutaProyecto, con
 }
 
 std::string Directorios::DameRutaDatosProyecto(const std::string& f) const {
-  return creada(DameRutaDatos(""), CarpetaProyecto(proyecto_), f);
+  return creadaProyecto("DAT", dat_, f);
 }
 
 std::string Directorios::DameRutaDocumentosProyecto(const std::string& f) const {
-  return creada(DameRutaDocumentos(""), CarpetaProyecto(proyecto_), f);
+  return creadaProyecto("DOC", doc_, f);
 }
 
 std::vector<std::string> Directorios::DameEntornoProyecto() const {

@@ -4,7 +4,10 @@
 #include <filesystem>
 #include <system_error>
 
+#include "platform/CarpetasUsuario.h"
 #include "platform/FicheroIni.h"
+#include "platform/Ficheros.h"
+#include "platform/MotivoEscritura.h"
 #include "platform/Instalacion.h"
 
 namespace fs = std::filesystem;
@@ -30,23 +33,38 @@ std::string carpeta(std::string valor) {
 
 // The first start makes the stand-in with what Linux knows of the keys: the user's
 // documents folder. The other programs of the family are outside programs not installed
-// here, so their keys stay absent. A file that is there is never rewritten.
+// here, so their keys stay absent. A file that is there is never rewritten. One that an
+// earlier version kept straight in the configuration folder is carried over whole, and
+// the user told, so its keys still count.
 void creaSiFalta(const std::string& ruta) {
   std::error_code ec;
-  if (fs::exists(ruta, ec)) return;
-  fs::create_directories(fs::path(ruta).parent_path(), ec);
+  if (fs::exists(fs::symlink_status(ruta, ec))) return;
+  const std::string carpeta = buscainstalacion::CarpetaConfiguracionUsuario();
+  if (carpeta.empty() || !carpetasusuario::Prepara(carpeta, buscainstalacion::kNombre).empty()) {
+    std::fprintf(stderr, "No se puede crear %s; el registro queda vacío.\n", ruta.c_str());
+    return;
+  }
+  const std::string antigua = FicheroIni::rutaRegistroAntigua();
+  std::string texto;
+  if (fs::is_regular_file(antigua, ec) && ficheros::leeFichero(antigua, texto)) {
+    if (ficheros::escribeFicheroAtomico(ruta, texto))
+      std::fprintf(stderr, "El registro %s se ha copiado a %s, donde se lee desde ahora; el antiguo puede borrarse.\n",
+                   antigua.c_str(), ruta.c_str());
+    else
+      std::fprintf(stderr, "%s\n", ficheros::noSeEscribe(ruta, ficheros::ultimoErrorEscritura()).c_str());
+    return;
+  }
   FicheroIni ini(ruta);
   ini.escribe(kCarpetasShell, "Personal", buscainstalacion::CarpetaDocumentosUsuario());
   if (!ini.guarda())
-    std::fprintf(stderr, "No se puede crear %s; el registro queda vac\xC3\xADo.\n", ruta.c_str());
+    std::fprintf(stderr, "No se puede crear %s; el registro queda vacío.\n", ruta.c_str());
 }
 
 }  // namespace
 
 Registro::Registro() {
-  const std::string ruta = FicheroIni::rutaRegistro();
-  creaSiFalta(ruta);
-  Lee(ruta);
+  creaSiFalta(FicheroIni::rutaRegistro());
+  Lee(FicheroIni::rutaRegistroVigente());
 }
 
 Registro* Registro::DameInstancia() {

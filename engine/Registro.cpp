@@ -25,7 +25,7 @@ Registro* Registro::DameInstancia() {
 
 void Registro::Libera() { instancia.reset(); }
 
-void Registro::LeeRegistro() { LeeRegistro(FicheroIni::rutaRegistro()); }
+void Registro::LeeRegistro() { LeeRegistro(FicheroIni::rutaRegistroVigente()); }
 
 void Registro::LeeRegistro(const std::string& rutaIni) {
   tarvo = vosk = brimsel = hovnar = Programa{};

@@ -303,6 +303,26 @@ void Underground::CalculaConductanciaTerreno() {
   conductanciaTerreno = u * area + psiBorde * perimetro;
 }
 
+float Underground::PeliculaTerreno() const {
+  const float A = areas.empty() ? 0.0f : areas[0];
+  if (!(conductanciaTerreno > 0.0f) || !(A > 0.0f) || !(Uc > 0.0f)) return 0.0f;
+  const auto& v = entorno::defectos();
+  const float rsiZona = v.hcInt + v.hrInt > 0.0f ? 1.0f / (v.hcInt + v.hrInt) : 0.0f;
+  const float resto = A / conductanciaTerreno - rsiZona - 1.0f / Uc;
+  // The layers alone conduct less than the ground gives: the far face is held at the
+  // boundary's temperature.
+  return resto > 1e-3f ? 1.0f / resto : 1e3f;
+}
+
+float Underground::TemperaturaTerreno(int codigo) const {
+  if (codigo != codigoTerreno) {
+    const entorno::SeriesExterior s = entorno::seleccionaSuperficie(codigo);
+    temperaturaTerreno = media(s.temperatura, horasRun());
+    codigoTerreno = codigo;
+  }
+  return temperaturaTerreno;
+}
+
 float Underground::CalculaUTerreno() const {
   const auto& v = entorno::defectos();
   const float z = std::fabs(profundidad);
@@ -425,6 +445,22 @@ void Underground::CalculaRespuestaUnitaria(int zona, int horasPedidas, float* s1
   restaPuentesPulso(horas, zona, pulsoA, pulsoB, fA, rA, fB, rB, s1, s2);
 }
 
+void Underground::AplicaRespuestaZona(int horasPedidas, int nDen, const float* den, int nNum,
+                                      const float* num, float x, int nNumB, const float* numB, float a,
+                                      float b, float xB, float fs, bool periodico) {
+  // The ground's steady flow is the same every hour: the zone's weighting would only
+  // scale it by what the fitted factors keep of a constant, and in steady weather the
+  // air must take all the ground gives. Only the fluctuation is weighted.
+  const int horas = std::min(std::max(horasPedidas, 0), horasRun());
+  const float s = flujoEstacionario;
+  if (s != 0.0f)
+    for (int j = 0; j < horas && j < static_cast<int>(flujo[0].size()); ++j) flujo[0][j] -= s;
+  Muro1D::AplicaRespuestaZona(horasPedidas, nDen, den, nNum, num, x, nNumB, numB, a, b, xB, fs, periodico);
+  if (s == 0.0f) return;
+  for (int j = 0; j < horas && j < static_cast<int>(flujo[0].size()); ++j) flujo[0][j] += s;
+  for (int j = 0; j < horas && j < static_cast<int>(flujo[1].size()); ++j) flujo[1][j] += s;
+}
+
 void Underground::AplicaExcitaciones(int horasPedidas, int zona, const SeriesCara& a,
                                      const SeriesCara& b, int periodico) {
   const int horas = std::min(std::max(horasPedidas, 0), horasRun());
@@ -434,6 +470,7 @@ void Underground::AplicaExcitaciones(int horasPedidas, int zona, const SeriesCar
   ft.PonSeries(numeroTerminos, X.data(), Y.data(), Z.data(), D.data());
   std::vector<float> q(horas, 0.0f);
   flujo[0].resize(horasRun(), 0.0f);
+  flujoEstacionario = 0.0f;
   if (!fuera0 && !fuera1) {
     // Between two spaces: the first face's series, undiminished, on both faces.
     const std::vector<float> rd = serie(a.rdir, horas), rf = serie(a.rdif, horas),
@@ -478,6 +515,7 @@ void Underground::AplicaExcitaciones(int horasPedidas, int zona, const SeriesCar
   else
     ft.DameFlujosExteriores(q.data());
   for (int j = 0; j < horas; ++j) flujo[0][j] = estacionario + q[j];
+  flujoEstacionario = estacionario;
 }
 
 }  // namespace motor

@@ -35,6 +35,13 @@ class Underground : public Muro1D {
   void SumaResistencias();
   void CalculaConductanciaTerreno();
   float CalculaUTerreno() const;
+  // The film between the ground layer's far face and a boundary at the mean outdoor
+  // temperature that gives the element, from the zone's air, the steady conductance H
+  // of the ground (0: no steady flow).
+  float PeliculaTerreno() const;
+  // The ground's boundary temperature in the surface balance: the mean outdoor air of
+  // the run at the outside surface `codigo`.
+  float TemperaturaTerreno(int codigo) const;
   void CalculaFuncionesTransferencia();
   void CalculaResistenciaVapor();
 
@@ -56,6 +63,9 @@ class Underground : public Muro1D {
   void CalculaRespuestaUnitaria(int zona, int horas, float* s1, float* s2, float* s3,
                                 float* s4, const float* hcA, const float* hrA,
                                 const float* hcB, const float* hrB) override;
+  void AplicaRespuestaZona(int horas, int nDen, const float* den, int nNum, const float* num,
+                           float x, int nNumB, const float* numB, float a, float b, float xB,
+                           float fs, bool periodico) override;
   void AplicaExcitaciones(int horas, int zona, const SeriesCara& a, const SeriesCara& b,
                           int periodico) override;
 
@@ -79,6 +89,9 @@ class Underground : public Muro1D {
   float dimensionCaracteristica = 0.0f; // B', m
   float conductanciaTerreno = 0.0f;     // H, W/K
   float Uc = 0.0f;                      // all layers, ground included, no films
+  mutable int codigoTerreno = -1;       // the surface TemperaturaTerreno last averaged
+  mutable float temperaturaTerreno = 0.0f;
+  float flujoEstacionario = 0.0f;       // W/m², the steady part of the last whole-run flux
 
  private:
   void leeConstruccion(const LeerBDL& bloque, const LeerBDL& principal);

@@ -281,6 +281,9 @@ class Zona {
   void CalculaCargaIdeal(int hora, float** caudales);
   float CalculaBalanceAire(int hora, float** caudales);
   float CalculaCargaSuperficies(int hora);
+  // The hour's flux of an element with an air channel to the zone, W/m2, its channel
+  // solved with the zone's air of the balance.
+  float FlujoCamaraHora(size_t i, int hora);
   float CalculaCargaAire(int hora, float** caudales);
   // radiacion: the hour's radiant gains and the exterior values are taken afresh (the
   // first balance of the hour); otherwise only the air temperatures change.
@@ -359,6 +362,8 @@ class Zona {
   float CalculaCalorNoExtraido(int hora);
   bool enSerie(int h) const;
   void ActualizaDispositivos(int hora, bool activo);
+  // Opens or closes the conditioning element's vents for the hour.
+  void AbreCamara(int hora, float** caudales);
   bool HayCambioDispositivos(int hora);
   void RelajaArranque(float factor);
   // The air temperature the zone presents in the hour (in PUNTA, by its peak-load type).
@@ -474,6 +479,10 @@ class Zona {
   // element's own coefficient differs from the one the interchange matrix holds.
   std::vector<float> peliculasHora, correccionDiagonal;
   std::vector<float> flujoSuperficies;  // each element's conduction flux to the air, W/m2
+  // Each element's share of the hour's radiant internal gain, W/m2, and per hour the
+  // zone's whole radiant internal gain, W: the results show what crosses each element,
+  // not what its face hands the air, and the radiant gain under internal sources.
+  std::vector<float> radianteSuperficies, radianteHora;
   // Which way each element's face toward the zone looks (1 up as a floor's, -1 down as a
   // ceiling's, 0 sideways) and the convective film it takes in the hour.
   std::vector<signed char> sentidoCaras;

@@ -70,19 +70,7 @@ void Zona::ResuelveHora(bool primeraIteracion, int h, int nZonas, float** caudal
   Elemento* acondicionamiento = ElementoAcondicionamiento();
   const bool ocupada = Ocupantes(h) > 0.0f;
   const bool calefaccion = periodoCalefaccion(h);
-  if (acondicionamiento && primeraIteracion) {
-    asegura(acondicionamiento->camara[0], h);
-    if (ocupada && calefaccion) {
-      acondicionamiento->camara[0][h] = 1.0f;
-      if (acondicionamiento->DameTipoCamara() == 2) {
-        caudales[0][h] = std::max(0.0f, caudales[0][h] - acondicionamiento->DameCaudalCamara() / kDensidadAire);
-        asegura(aireReducido, h);
-        aireReducido[h] = 1;
-      }
-    } else {
-      acondicionamiento->camara[0][h] = 0.0f;
-    }
-  }
+  if (acondicionamiento && primeraIteracion) AbreCamara(h, caudales);
 
   const float tr = TemperaturaReferencia(h);
   float* propia = indice >= 0 && indice < nZonas ? &desviaciones[indice] : nullptr;
@@ -546,6 +534,24 @@ void Zona::instalaFactoresLigeros() {
 }
 
 // ---- The conditioning element ----
+
+void Zona::AbreCamara(int h, float** caudales) {
+  Elemento* e = ElementoAcondicionamiento();
+  if (!e) return;
+  // The channel's vents open while the zone is occupied in the heating season; a
+  // channel that takes outdoor air into the zone replaces that much of its air change.
+  asegura(e->camara[0], h);
+  if (Ocupantes(h) > 0.0f && periodoCalefaccion(h)) {
+    e->camara[0][h] = 1.0f;
+    if (e->DameTipoCamara() == 2 && caudales) {
+      caudales[0][h] = std::max(0.0f, caudales[0][h] - e->DameCaudalCamara() / kDensidadAire);
+      asegura(aireReducido, h);
+      aireReducido[h] = 1;
+    }
+  } else {
+    e->camara[0][h] = 0.0f;
+  }
+}
 
 void Zona::ActualizaDispositivos(int h, bool) {
   Elemento* e = ElementoAcondicionamiento();

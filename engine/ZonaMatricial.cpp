@@ -13,6 +13,7 @@
 #include "engine/Elemento1D.h"
 #include "engine/EntornoMotor.h"
 #include "engine/Global2.h"
+#include "engine/Underground.h"
 #include "engine/Zona.h"
 #include "engine/ZonaComun.h"
 
@@ -23,6 +24,12 @@ using namespace zona;
 namespace {
 
 bool esVentana(const Elemento* e) { return e->clase == "window"; }
+
+// An element with an air channel (a Trombe wall) solves its own faces with the channel
+// each hour and hands the zone what it gives the air: it takes no part in the faces'
+// long-wave exchange.
+bool conCamara(const Elemento* e) { return e->tieneCamara == 1; }
+float areaIntercambio(const Elemento* e) { return conCamara(e) ? 0.0f : areaDe(e); }
 
 // Share of the sun's first incidence that falls on element e, from its share s and the
 // zone's factor f (Zona::RepartoPrimeraIncidencia).
@@ -44,9 +51,19 @@ struct Pelicula {
 
 // The film coefficients of a face: the exterior ones outside, the interior ones toward
 // a zone; hcPropia is the convective film of the face toward this zone.
+// A ground-contact element's outer face: the far face of its ground layer, which meets
+// the ground's boundary through the film that gives the element the ground's steady
+// conductance; null for any other element.
+const Underground* terreno(const Elemento* e) {
+  return e->clase == "underground_wall" ? dynamic_cast<const Underground*>(e) : nullptr;
+}
+
 Pelicula pelicula(const Elemento* e, int k, int propio, float hcPropia) {
   const ValoresPorDefecto& d = entorno::defectos();
-  if (codigoCara(e, k, propio) >= 0) return {d.hcExt, d.hrExt};
+  if (codigoCara(e, k, propio) >= 0) {
+    if (const Underground* u = terreno(e)) return {u->PeliculaTerreno(), 0.0f};
+    return {d.hcExt, d.hrExt};
+  }
   return {k == caraPropia(e, propio) ? hcPropia : d.hcInt, d.hrInt};
 }
 
@@ -65,7 +82,7 @@ Pelicula pelicula(const Elemento* e, int k, int propio) { return pelicula(e, k, 
 Pelicula peliculaHora(const Elemento* e, int k, int propio, int h, float hcB) {
   Pelicula p = pelicula(e, k, propio, hcB);
   const int c = codigoCara(e, k, propio);
-  if (c < 0 || h < 0) return p;
+  if (c < 0 || h < 0 || terreno(e)) return p;
   const entorno::SeriesExterior s = entorno::seleccionaSuperficie(c);
   if (s.conveccion && s.conveccion[h] > 0.0f) p.hc = s.conveccion[h];
   if (s.radiacion && s.radiacion[h] > 0.0f) p.hr = s.radiacion[h];
@@ -191,13 +208,13 @@ void Zona::CalculaFactoresForma() {
   intercambio.assign(n, std::vector<float>(n, 0.0f));
   largaSuperficies.assign(n, std::vector<float>(n, 0.0f));
   float total = 0.0f;
-  for (const Elemento* e : elementos) total += areaDe(e);
+  for (const Elemento* e : elementos) total += areaIntercambio(e);
   // Every pair of faces exchanges through one conductance, the mean of what each face's
   // view by the area shares of the others gives: what i sends to j, j takes from i.
   for (int i = 0; i < n; ++i) {
-    const float Ai = areaDe(elementos[i]);
+    const float Ai = areaIntercambio(elementos[i]);
     for (int j = 0; j < n; ++j) {
-      const float Aj = areaDe(elementos[j]);
+      const float Aj = areaIntercambio(elementos[j]);
       if (j == i || !(Ai > 0.0f) || !(Aj > 0.0f)) continue;
       const float G = 0.5f * hr * (Ai * Aj / (total - Ai) + Aj * Ai / (total - Aj));
       largaSuperficies[i][j] = G / Ai;
@@ -205,6 +222,10 @@ void Zona::CalculaFactoresForma() {
   }
   for (int i = 0; i < n; ++i) {
     Elemento* e = elementos[i];
+    if (conCamara(e)) {
+      intercambio[i][i] = 1.0f;
+      continue;
+    }
     const Pelicula a = pelicula(e, 0, codigo), b = pelicula(e, 1, codigo);
     float diagonal = coeficiente(e, CaraZona(e), a, b);
     // The face's own radiative film is the sum of its exchanges with the others.
@@ -225,7 +246,7 @@ void Zona::PreparaFuncionZona() {
   std::vector<float> w(elementos.size(), 0.0f);
   DameValoresElementos(1, w.data());
   float areaTotal = 0.0f;
-  for (const Elemento* e : elementos) areaTotal += areaDe(e);
+  for (const Elemento* e : elementos) areaTotal += areaIntercambio(e);
   // Room for the longest fit: an all-zero response still gives MIN-NUM + 4 terms.
   const size_t terminos = static_cast<size_t>(std::max({d.maxNum, d.minNum + 4, 3}));
   if (g.size() < terminos) g.resize(terminos, 0.0f);
@@ -243,7 +264,7 @@ void Zona::FuncionTransferenciaAire(int N, const float*, int* nCoef, float* coef
 
   float UA = 0.0f;
   for (Elemento* e : elementos)
-    if (EsExterior(e)) UA += ConductanciaElemento(e, d.hcExt + d.hrExt, d.hcInt + d.hrInt);
+    if (EsExterior(e) && !conCamara(e)) UA += ConductanciaElemento(e, d.hcExt + d.hrExt, d.hcInt + d.hrInt);
   float S = 0.0f;
   for (int k = 0; k < N - 1; ++k) S += y[k];
   if (G > 0.0f) {
@@ -263,7 +284,7 @@ void Zona::RespuestaRadiante(int N, float* y) {
   // The hour of the unit air temperature: every surface is driven by the air alone.
   multiplica(intercambio, r, x);
   double s = 0.0;
-  for (int i = 0; i < n; ++i) s += areaDe(elementos[i]) * hc * (1.0f - x[i]);
+  for (int i = 0; i < n; ++i) s += areaIntercambio(elementos[i]) * hc * (1.0f - x[i]);
   y[0] = static_cast<float>(s);
   for (Elemento* e : elementos) e->IniciaHistoria(0.0f, 0.0f);
 
@@ -272,7 +293,7 @@ void Zona::RespuestaRadiante(int N, float* y) {
     for (int i = 0; i < n; ++i) {
       Elemento* e = elementos[i];
       r[i] = 0.0f;
-      if (esVentana(e)) continue;
+      if (esVentana(e) || conCamara(e)) continue;
       const int propia = CaraZona(e);
       const Pelicula p = pelicula(e, 1 - propia, codigo);
       float a = 0.0f, b = 0.0f, c = 0.0f, dA = 0.0f, dB = 0.0f;
@@ -289,11 +310,16 @@ void Zona::RespuestaRadiante(int N, float* y) {
     }
     multiplica(intercambio, r, x);
     s = 0.0;
-    for (int i = 0; i < n; ++i) s += areaDe(elementos[i]) * hc * (0.0f - x[i]);
+    for (int i = 0; i < n; ++i) s += areaIntercambio(elementos[i]) * hc * (0.0f - x[i]);
     y[k] = static_cast<float>(s);
   }
-  // The hour loop starts from the same rest as the response.
-  for (Elemento* e : elementos) e->IniciaHistoria(0.0f, 0.0f);
+  // The hour loop starts from the same rest as the response; the ground from its
+  // boundary's temperature, where it rests with the zone's air at it.
+  for (Elemento* e : elementos) {
+    const Underground* u = terreno(e);
+    const int c = u ? (codigoCara(e, 0, codigo) >= 0 ? e->codigos[0] : codigoCara(e, 1, codigo)) : -1;
+    e->IniciaHistoria(u && c >= 0 ? u->TemperaturaTerreno(c) : 0.0f, 0.0f);
+  }
 }
 
 void Zona::GananciaVentanas(int h, float* Sa, float* Sb) {
@@ -410,6 +436,11 @@ void Zona::CondicionesSuperficies(int h, bool radiacion) {
   if (radiacion) {
     Rg = CalculaGananciasRadiantes(h);
     AnotaSolar(h);
+    radianteSuperficies.assign(elementos.size(), 0.0f);
+    if (h >= 0) {
+      if (radianteHora.size() <= size_t(h)) radianteHora.resize(std::max(entorno::numHoras(), h + 1), 0.0f);
+      radianteHora[size_t(h)] = Rg;
+    }
   }
   const CondicionesOperacionales& co = *condicionesOperacionales;
   const float sinMobiliario = 1.0f - co.fraccionSolarSuelo * co.fraccionMobiliario;
@@ -437,6 +468,8 @@ void Zona::CondicionesSuperficies(int h, bool radiacion) {
           e->OpticaInterior(h, k, &a, &t);
           const float gananciaRadiante = a > 0.0f ? s0 * s.Rg / a : s0 * s.Rg;
           v[1] = A > 0.0f ? (gananciaRadiante + sol * sinMobiliario + s1 * s.reflejo) / A : 0.0f;
+          if (c == codigo && k == CaraZona(e) && i < radianteSuperficies.size())
+            radianteSuperficies[i] = A > 0.0f ? s0 * s.Rg / A : 0.0f;
           v[2] = 0.0f;
         }
         // A face in another zone of the loop sees that zone's air and faces as last
@@ -448,6 +481,10 @@ void Zona::CondicionesSuperficies(int h, bool radiacion) {
         } else {
           v[3] = v[4] = T;
         }
+      } else if (const Underground* u = radiacion ? terreno(e) : nullptr) {
+        // The ground takes no sun and stays at the run's mean outdoor air.
+        v[0] = v[1] = v[2] = 0.0f;
+        v[3] = v[4] = u->TemperaturaTerreno(c);
       } else if (radiacion) {
         const entorno::SeriesExterior s = entorno::seleccionaSuperficie(c);
         v[0] = en(s.directa, h);
@@ -527,11 +564,18 @@ void Zona::ResuelveSuperficies(int h) {
     contornoSuperficies[i][0] = ts[i];
     const float q = (ts[i] - contornoSuperficies[i][size_t(4 + 5 * CaraZona(e))]) * HcHora(size_t(i));
     flujoSuperficies[i] = q;
-    // The element's series feed the zone's results; the zone that steps the element
-    // writes it.
-    if (AvanzaElemento(e) && h >= 0) {
+    // The element's series feed the zone's results with what crosses the element: what
+    // its face gives the air and the other faces, less the radiant internal gain it
+    // took (the sun it took the results move to the window sun). The zone that steps
+    // the element writes it.
+    if (AvanzaElemento(e) && h >= 0 && !conCamara(e)) {
+      double largas = 0.0;
+      if (size_t(i) < largaSuperficies.size())
+        for (int j = 0; j < n && size_t(j) < largaSuperficies[size_t(i)].size(); ++j)
+          largas += double(largaSuperficies[size_t(i)][size_t(j)]) * (ts[i] - ts[j]);
+      const float radiante = size_t(i) < radianteSuperficies.size() ? radianteSuperficies[size_t(i)] : 0.0f;
       if (static_cast<int>(e->flujo[1].size()) < horas) e->flujo[1].resize(horas, 0.0f);
-      e->flujo[1][h] = q;
+      e->flujo[1][h] = q + static_cast<float>(largas) - radiante;
     }
   }
 }
@@ -542,7 +586,10 @@ float Zona::CalculaCargaSuperficies(int h) {
   const int horas = std::max(entorno::numHoras(), h + 1);
   for (size_t i = 0; i < elementos.size(); ++i) {
     Elemento* e = elementos[i];
-    if (e->tieneCamara == 1) continue;
+    if (conCamara(e)) {
+      q += PesoElemento(static_cast<int>(i)) * areaDe(e) * FlujoCamaraHora(i, h);
+      continue;
+    }
     // The bridges conduct steadily from the outer face's sol-air temperature to the air.
     const float k = e->ConductanciaPuentes(), A = areaDe(e);
     if (k > 0.0f && A > 0.0f && codigoCara(e, 0, codigo) >= 0 && i < contornoSuperficies.size() &&
@@ -560,6 +607,33 @@ float Zona::CalculaCargaSuperficies(int h) {
     q += PesoElemento(static_cast<int>(i)) * areaDe(e) * f;
   }
   return static_cast<float>(q);
+}
+
+float Zona::FlujoCamaraHora(size_t i, int h) {
+  Elemento* e = elementos[i];
+  const float A = areaDe(e);
+  if (!(A > 0.0f) || h < 0 || i >= contornoSuperficies.size()) return 0.0f;
+  const int horas = std::max(entorno::numHoras(), h + 1);
+  for (auto* s : {&e->flujo[0], &e->flujo[1], &e->flujoPuentes[0], &e->flujoPuentes[1], &e->camara[0], &e->camara[1]})
+    if (static_cast<int>(s->size()) < horas) s->resize(size_t(horas), 0.0f);
+  // The channel solved with the air of this balance gives the wall's flux to the zone
+  // (flujo[0]), its bridges' and its outlet air.
+  e->PreparaExcitacion(e->codigos.empty() ? 0 : e->codigos[0]);
+  const float T = en(temperaturaAire, h);
+  float salida = T;
+  e->CalculaCamaraHora(h, &salida, T);
+  // What falls on its face toward the zone goes to the air at once; the results take
+  // the radiant internal gain under internal sources, the sun under window sun.
+  float a = 0.0f, tau = 0.0f;
+  e->OpticaInterior(h, CaraZona(e), &a, &tau);
+  const float recibida = a * contornoSuperficies[i][size_t(2 + 5 * CaraZona(e))];
+  const float radiante = i < radianteSuperficies.size() ? radianteSuperficies[i] : 0.0f;
+  e->flujo[1][size_t(h)] = e->flujo[0][size_t(h)] + recibida - radiante;
+  e->flujoPuentes[1][size_t(h)] = e->flujoPuentes[0][size_t(h)];
+  e->camara[1][size_t(h)] = salida;
+  float f = 0.0f;
+  e->DameFlujoCamara(h, &f, salida, T);
+  return f + radiante;
 }
 
 float Zona::CalculaCargaAire(int h, float** caudales) {
@@ -596,6 +670,7 @@ void Zona::CalculaCargaIdeal(int h, float** caudales) {
   if (h < 0 || h >= static_cast<int>(temperaturaAire.size())) return;
   caudalesZona = caudales;
   balancesHora = 0;
+  AbreCamara(h, caudales);
   auto balance = [&](float t) {
     temperaturaAire[h] = t;
     CondicionesSuperficies(h, balancesHora == 0);
@@ -663,7 +738,7 @@ void Zona::CierraHora(int) {
   if (contornoSuperficies.size() != elementos.size() || peliculasHora.size() != 4 * elementos.size()) return;
   for (size_t i = 0; i < elementos.size(); ++i) {
     Elemento* e = elementos[i];
-    if (esVentana(e) || !AvanzaElemento(e)) continue;
+    if (esVentana(e) || conCamara(e) || !AvanzaElemento(e)) continue;
     const int propia = CaraZona(e), otra = 1 - propia;
     const float tPropia = contornoSuperficies[i][0];
     float tOtra = 0.0f;

@@ -123,6 +123,8 @@ Zona::TerminosHora Zona::terminosHora(int h, std::vector<float>& aireZonas) {
   t.internas = convectivasSumadas.empty()
                    ? en(convectivaOcupantes, h) + en(convectivaEquipos, h) + en(convectivaIluminacion, h)
                    : en(convectivasSumadas, h);
+  // The surface balance's faces hand over the radiant internal gain they took.
+  if (area != 0.0f) t.internas += en(radianteHora, h) / area;
   const float v0 = caudales ? caudales[0][h] : 0.0f;
   const float ts = TemperaturaRecuperador(h, To, T, v0);
   t.aire = (ts - T) * DensidadCalor(ts) * v0;

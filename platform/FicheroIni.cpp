@@ -1,5 +1,8 @@
 #include "platform/FicheroIni.h"
 
+#include <filesystem>
+#include <system_error>
+
 #include <cstdlib>
 #include <strings.h>
 
@@ -85,4 +88,15 @@ bool FicheroIni::tieneSeccion(const std::string& seccion) const {
   return false;
 }
 
-std::string FicheroIni::rutaRegistro() { return buscainstalacion::CarpetaConfiguracionUsuario() + "registro.ini"; }
+std::string FicheroIni::rutaRegistro() {
+  return buscainstalacion::CarpetaConfiguracionUsuario() + buscainstalacion::kNombre + "/registro.ini";
+}
+
+std::string FicheroIni::rutaRegistroAntigua() { return buscainstalacion::CarpetaConfiguracionUsuario() + "registro.ini"; }
+
+std::string FicheroIni::rutaRegistroVigente() {
+  const std::string nueva = rutaRegistro(), antigua = rutaRegistroAntigua();
+  std::error_code ec;
+  if (!std::filesystem::exists(nueva, ec) && std::filesystem::is_regular_file(antigua, ec)) return antigua;
+  return nueva;
+}

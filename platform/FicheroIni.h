@@ -26,9 +26,14 @@ class FicheroIni {
 
   const std::string& ruta() const { return ruta_; }
 
-  // The registry's stand-in: registro.ini in the user's configuration folder
-  // ($XDG_CONFIG_HOME, or ~/.config).
+  // The registry's stand-in: registro.ini in the suite's folder of the user's
+  // configuration folder ($XDG_CONFIG_HOME/brimsel-qyt/, or ~/.config/brimsel-qyt/).
   static std::string rutaRegistro();
+  // Where earlier versions kept it, straight in the configuration folder: read once to
+  // make the new one when that is missing.
+  static std::string rutaRegistroAntigua();
+  // The one to read: the new one, or the old one while the new one is not there.
+  static std::string rutaRegistroVigente();
 
  private:
   struct Entrada {

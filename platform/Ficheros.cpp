@@ -1,6 +1,8 @@
 #include "platform/Ficheros.h"
 #include "platform/MotivoEscritura.h"
+#include "platform/Procesos.h"
 
+#include <atomic>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -16,7 +18,35 @@ namespace ficheros {
 
 namespace {
 thread_local int ultimoError = 0;
+
+// The temporary names of the outputs being written, for a signal that ends the program
+// to remove: each slot free (0), being filled (1) or holding a name (2).
+constexpr int kPendientes = 64;
+constexpr size_t kLargoPendiente = 4096;
+std::atomic<int> estadoPendiente[kPendientes];
+char pendientes[kPendientes][kLargoPendiente];
+
+int apuntaPendiente(const std::string& ruta) {
+  if (ruta.size() >= kLargoPendiente) return -1;
+  for (int i = 0; i < kPendientes; ++i) {
+    int libre = 0;
+    if (!estadoPendiente[i].compare_exchange_strong(libre, 1)) continue;
+    std::memcpy(pendientes[i], ruta.c_str(), ruta.size() + 1);
+    estadoPendiente[i].store(2);
+    return i;
+  }
+  return -1;
+}
+
+void borraPendiente(int i) {
+  if (i >= 0) estadoPendiente[i].store(0);
+}
 }  // namespace
+
+void BorraTemporalesPendientes() noexcept {
+  for (int i = 0; i < kPendientes; ++i)
+    if (estadoPendiente[i].load() == 2) ::unlink(pendientes[i]);
+}
 
 int ultimoErrorEscritura() { return ultimoError; }
 
@@ -50,6 +80,8 @@ class SalidaAtomica::Buffer : public std::streambuf {
       fd_ = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
       if (fd_ >= 0) {
         tmp_ = tmp.string();
+        procesos::PreparaSenales();
+        pendiente_ = apuntaPendiente(tmp_);
         fallo_ = false;
         error_ = 0;
         return true;
@@ -86,6 +118,8 @@ class SalidaAtomica::Buffer : public std::streambuf {
       anota(errno);
     }
     if (!ok) ::unlink(tmp_.c_str());
+    borraPendiente(pendiente_);
+    pendiente_ = -1;
     tmp_.clear();
     return ok;
   }
@@ -95,6 +129,8 @@ class SalidaAtomica::Buffer : public std::streambuf {
     ::close(fd_);
     fd_ = -1;
     ::unlink(tmp_.c_str());
+    borraPendiente(pendiente_);
+    pendiente_ = -1;
     tmp_.clear();
     setp(datos_, datos_ + sizeof datos_);
   }
@@ -137,6 +173,7 @@ class SalidaAtomica::Buffer : public std::streambuf {
   int fd_ = -1;
   bool fallo_ = false;
   int error_ = 0;
+  int pendiente_ = -1;
   std::string tmp_;
 };
 

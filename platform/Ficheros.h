@@ -44,6 +44,10 @@ class SalidaAtomica : public std::ostream {
   std::string ruta_;
 };
 
+// Removes the temporary files of the SalidaAtomica still open in this process; only
+// async-signal-safe calls (a signal that ends the program runs it).
+void BorraTemporalesPendientes() noexcept;
+
 // The whole text through a SalidaAtomica. False when any step fails.
 bool escribeFicheroAtomico(const std::string& ruta, std::string_view contenido);
 

@@ -1,11 +1,14 @@
 #include "platform/Instalacion.h"
 
+#include "platform/CarpetasUsuario.h"
+
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <pwd.h>
 #include <system_error>
 #include <unistd.h>
+#include <utility>
 
 namespace fs = std::filesystem;
 
@@ -41,23 +44,14 @@ std::string variable(const char* nombre) {
   return v ? std::string(v) : std::string();
 }
 
-// A relative HOME names no folder of its own (it would be taken from wherever the
-// program runs, the installation's folder among them): the account's home instead.
-std::string casa() {
-  std::string h = variable("HOME");
-  if (h.empty() || h.front() != '/') {
-    h.clear();
-    if (const passwd* pw = getpwuid(getuid()); pw && pw->pw_dir && pw->pw_dir[0] == '/') h = pw->pw_dir;
-  }
-  return h.empty() ? std::string("/tmp") : h;
-}
-
 // An XDG folder: the variable when it holds an absolute path (the rules ignore a
-// relative one), otherwise the default under HOME.
+// relative one), otherwise the default under HOME; "" when there is no home (the
+// programs refuse to start then, see CarpetasUsuario.h).
 std::string xdg(const char* nombre, const char* defecto) {
   const std::string v = variable(nombre);
   if (!v.empty() && v.front() == '/') return conBarra(v);
-  return conBarra(casa() + "/" + defecto);
+  const std::string casa = CarpetaPersonal();
+  return casa.empty() ? std::string() : conBarra(casa + "/" + defecto);
 }
 
 // The prefix a build-tree program names in the marker file CMake writes beside it.
@@ -90,13 +84,33 @@ std::string sinBlancos(std::string clave) {
   return clave;
 }
 
-std::string creada(const std::string& carpeta) {
-  std::error_code ec;
-  fs::create_directories(carpeta, ec);
-  return carpeta;
+// A user's folder as the home it lies in and the rest: the suite's own folder there is
+// walked as a real folder too.
+std::pair<std::string, std::string> enCasa(const std::string& carpeta, const std::string& resto) {
+  std::string sin = carpeta;
+  while (sin.size() > 1 && sin.back() == '/') sin.pop_back();
+  const size_t barra = sin.rfind('/');
+  if (barra == std::string::npos) return {carpeta, resto};
+  return {sin.substr(0, barra + 1), sin.substr(barra + 1) + "/" + resto};
+}
+
+// The folder resto inside base, made when missing through real folders of the user's
+// only (a link in its way is never followed: the start-up has refused it by name).
+std::string creada(const std::string& base, const std::string& resto) {
+  if (!base.empty()) carpetasusuario::Prepara(base, resto);
+  return base + resto;
 }
 
 }  // namespace
+
+std::string CarpetaPersonal() {
+  // A relative HOME names no folder of its own (it would be taken from wherever the
+  // program runs, the installation's folder among them); an unset one is the account's.
+  const std::string h = variable("HOME");
+  if (!h.empty()) return h.front() == '/' ? h : std::string();
+  if (const passwd* pw = getpwuid(getuid()); pw && pw->pw_dir && pw->pw_dir[0] == '/') return pw->pw_dir;
+  return {};
+}
 
 std::string CarpetaDatosUsuario() { return xdg("XDG_DATA_HOME", ".local/share"); }
 std::string CarpetaCacheUsuario() { return xdg("XDG_CACHE_HOME", ".cache"); }
@@ -112,10 +126,10 @@ std::string CarpetaDocumentosUsuario() {
     if (!linea.empty() && linea.back() == '\r') linea.pop_back();
     if (linea.rfind("XDG_DOCUMENTS_DIR=\"", 0) != 0 || linea.back() != '"') continue;
     std::string v = linea.substr(19, linea.size() - 20);
-    if (v.rfind("$HOME", 0) == 0) v = casa() + v.substr(5);
+    if (v.rfind("$HOME", 0) == 0) v = CarpetaPersonal() + v.substr(5);
     if (!v.empty() && v.front() == '/') return conBarra(v);
   }
-  return conBarra(casa() + "/Documents");
+  return conBarra(CarpetaPersonal() + "/Documents");
 }
 
 std::string CarpetaEjecutable() {
@@ -193,25 +207,53 @@ void Transmite(const Instalacion& i) {
     unsetenv(kVariableCompartida);
 }
 
-std::string Instalacion::Carpeta(const std::string& claveConfig, const std::string& relativo) const {
+Instalacion::Lugar Instalacion::Ubica(const std::string& claveConfig, const std::string& relativo,
+                                      const std::string& extra) const {
   const std::string clave = sinBlancos(claveConfig);
   // A calculation's own inputs, outputs and scratch files lie in its project's folder.
-  if (!proyecto.empty() && (clave == "RES" || clave == "DAT"))
-    return creada((Compartida() ? usuario : raiz) + relativo + proyecto);
-  if (!proyecto.empty() && clave == "TMP") return creada((Compartida() ? cache : raiz) + relativo + proyecto);
-  if (!Compartida()) return raiz + relativo;
-  if (clave == "EXE") return programas;
-  if (clave == "TMP" || clave == "IMT") return creada(cache + relativo);
+  const std::string propio = extra.empty() ? proyecto : extra;
+  const bool delProyecto = !propio.empty() && (clave == "RES" || clave == "DAT" || clave == "TMP" || clave == "DOC");
+  const std::string sub = delProyecto && (extra.empty() ? clave != "DOC" : true) ? propio : std::string();
+  if (!Compartida()) {
+    // A scratch installation's work folders are its own; the others it only reads.
+    if (clave == "RES" || clave == "DAT" || clave == "TMP" || clave == "DOC") return {raiz, relativo + sub, !sub.empty()};
+    return {"", raiz + relativo, false};
+  }
+  if (clave == "EXE") return {"", programas, false};
+  if (clave == "TMP" || clave == "IMT") {
+    const auto [base, resto] = enCasa(cache, relativo + sub);
+    return {base, resto};
+  }
   // The plans folder holds the user's own drawings, copied there when a plan is chosen.
   if (clave == "RES" || clave == "DAT" || clave == "DOC" || clave == "PER" || clave == "FOT" || clave == "BIN" ||
-      clave == "PLA")
-    return creada(usuario + relativo);
-  return raiz + relativo;
+      clave == "PLA") {
+    const auto [base, resto] = enCasa(usuario, relativo + sub);
+    return {base, resto};
+  }
+  return {"", raiz + relativo, false};
+}
+
+std::string Instalacion::Carpeta(const std::string& clave, const std::string& relativo) const {
+  const Lugar l = Ubica(clave, relativo);
+  return l.hace ? creada(l.base, l.resto) : l.base + l.resto;
+}
+
+std::string Instalacion::Prepara(const std::string& clave, const std::string& relativo, const std::string& extra,
+                                 bool crea) const {
+  const Lugar l = Ubica(clave, relativo, extra);
+  return l.base.empty() ? std::string() : carpetasusuario::Prepara(l.base, l.resto, crea);
 }
 
 std::string Instalacion::LibreriaUsuario(const std::string& relativo) const {
   if (!Compartida()) return {};
-  return creada(usuario + relativo);
+  const auto [base, resto] = enCasa(usuario, relativo);
+  return creada(base, resto);
+}
+
+std::string Instalacion::PreparaLibreriaUsuario(const std::string& relativo) const {
+  if (!Compartida()) return {};
+  const auto [base, resto] = enCasa(usuario, relativo);
+  return carpetasusuario::Prepara(base, resto);
 }
 
 std::string Instalacion::Lee(const std::string& clave, const std::string& relativo, const std::string& fichero) const {

@@ -36,9 +36,17 @@ struct Instalacion {
   // ignored) whose value (already with "/") is relativo. A folder of the user's is made
   // when missing.
   std::string Carpeta(const std::string& clave, const std::string& relativo) const;
+  // Why the folder Carpeta gives for that key, or with extra ("<name>-<digest>/") the
+  // project's own folder in it, cannot be written into (made when missing through real
+  // folders of the user's, see CarpetasUsuario.h); "" when it can, and for a folder the
+  // user only reads.
+  // With crea false nothing is made (what is missing is no fault).
+  std::string Prepara(const std::string& clave, const std::string& relativo, const std::string& extra = {},
+                      bool crea = true) const;
   // The user's own copy of the library folder (shared installations only), made when
   // missing; empty otherwise.
   std::string LibreriaUsuario(const std::string& relativo) const;
+  std::string PreparaLibreriaUsuario(const std::string& relativo) const;
   // A file of an installed folder (library, climates) as this user reads it: in a shared
   // installation, whose folders are read-only, the user's own copy stands in front of
   // the installed file.
@@ -49,6 +57,16 @@ struct Instalacion {
   // installation's one by one (the installed file is not the user's to write); empty for
   // a scratch installation, whose config.ini is its user's own.
   std::string ConfiguracionUsuario() const;
+
+ private:
+  // A folder as a root the user trusts (his XDG home, a scratch installation's folder)
+  // and the steps below it, walked as real folders; base "" for a folder only read.
+  // hace: made on first use.
+  struct Lugar {
+    std::string base, resto;
+    bool hace = true;
+  };
+  Lugar Ubica(const std::string& clave, const std::string& relativo, const std::string& extra = {}) const;
 };
 
 // local: the folder where the program's own config.ini would lie. soloLocal: a folder
@@ -65,8 +83,10 @@ void Transmite(const Instalacion& i);
 // The folder of the running program, ending with "/".
 std::string CarpetaEjecutable();
 
+// The user's home: HOME when absolute, the account's when HOME is unset, "" otherwise.
+std::string CarpetaPersonal();
 // The user's XDG folders (XDG_DATA_HOME, XDG_CACHE_HOME, XDG_CONFIG_HOME and their
-// defaults under HOME), ending with "/".
+// defaults under HOME), ending with "/"; "" with no home.
 std::string CarpetaDatosUsuario();
 std::string CarpetaCacheUsuario();
 std::string CarpetaConfiguracionUsuario();

@@ -1,5 +1,7 @@
 #include "platform/Procesos.h"
 
+#include "platform/Ficheros.h"
+
 #include <fcntl.h>
 #include <signal.h>
 #include <spawn.h>
@@ -10,6 +12,7 @@
 #include <time.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <cstdio>
@@ -89,6 +92,12 @@ void borraHijo(pid_t pid) {
   }
 }
 
+// A program that ends cleanly on a signal: its exit code (-1: the signal's own end) and
+// what it says then.
+std::atomic<int> codigoParada{-1};
+char mensajeParada[512];
+std::atomic<size_t> longitudMensajeParada{0};
+
 // Only async-signal-safe calls: each child is asked to end, given a few seconds, then
 // killed, and waited for; then the signal ends this process as it would have.
 void alTerminar(int senal) {
@@ -116,6 +125,13 @@ void alTerminar(int senal) {
       }
     }
   }
+  // No half-written output stays behind under its temporary name.
+  ficheros::BorraTemporalesPendientes();
+  if (const int codigo = codigoParada.load(); codigo >= 0) {
+    const ssize_t escrito = write(STDERR_FILENO, mensajeParada, longitudMensajeParada.load());
+    (void)escrito;
+    _exit(codigo);
+  }
   errno = guardado;
   signal(senal, SIG_DFL);
   raise(senal);
@@ -141,6 +157,16 @@ void instalaManejadores() {
 }
 
 }  // namespace
+
+void PreparaSenales() { instalaManejadores(); }
+
+void TerminaAlRecibirSenal(int codigo, const std::string& mensaje) {
+  const size_t n = std::min(mensaje.size(), sizeof mensajeParada);
+  std::copy_n(mensaje.data(), n, mensajeParada);
+  longitudMensajeParada = n;
+  codigoParada = codigo;
+  instalaManejadores();
+}
 
 int EjecutaYEspera(const std::string& programa, const std::vector<std::string>& argumentos,
                    const std::string& directorio, const std::vector<std::string>& entorno) {

@@ -21,6 +21,14 @@ constexpr int kNoArranca = -1;
 int EjecutaYEspera(const std::string& programa, const std::vector<std::string>& argumentos,
                    const std::string& directorio = "", const std::vector<std::string>& entorno = {});
 
+// Takes over SIGTERM, SIGINT, SIGHUP and SIGQUIT (those left to their default): the
+// children being waited for are ended and waited for, the outputs being written removed
+// (ficheros::SalidaAtomica), and the signal then ends this process as it would have.
+void PreparaSenales();
+// The same, but the process then says mensaje on standard error and exits with codigo:
+// a program stopped on purpose ends as a failed run, not as one killed.
+void TerminaAlRecibirSenal(int codigo, const std::string& mensaje);
+
 // EjecutaYEspera with the child's standard error written into the file errores (made
 // afresh) and then copied onto this process's standard error, so the caller can show
 // what the child said.

@@ -52,7 +52,10 @@ int Comprueba(int& argc, char** argv, const std::string& texto, unsigned formas)
   for (int i = 1; i < argc;) {
     const int tomada = TomaEdicion(argc, argv, i);
     if (tomada < 0) {
-      std::fprintf(stderr, "%s: --edicion necesita uno de los c\xC3\xB3" "digos de edici\xC3\xB3n.\n", argv[0]);
+      if (i + 1 < argc)
+        std::fprintf(stderr, "%s: --edicion %s no es un código de edición.\n", argv[0], argv[i + 1]);
+      else
+        std::fprintf(stderr, "%s: --edicion necesita uno de los códigos de edición.\n", argv[0]);
       muestra(texto, stderr);
       return 2;
     }
@@ -63,12 +66,23 @@ int Comprueba(int& argc, char** argv, const std::string& texto, unsigned formas)
     for (int j = i; j + 2 <= argc; ++j) argv[j] = argv[j + 2];
     argc -= 2;
   }
-  bool vale = argc - 1 < 32 && (formas & (1u << (argc - 1))) != 0;
-  for (int i = 1; vale && i < argc; ++i) {
+  for (int i = 1; i < argc; ++i) {
     std::error_code ec;
-    if (argv[i][0] == '-' && !std::filesystem::exists(argv[i], ec)) vale = false;
+    if (argv[i][0] == '-' && !std::filesystem::exists(argv[i], ec)) {
+      std::fprintf(stderr, "%s: opción desconocida: %s\n", argv[0], argv[i]);
+      muestra(texto, stderr);
+      return 2;
+    }
   }
-  if (vale) return kSigue;
+  if (argc - 1 < 32 && (formas & (1u << (argc - 1))) != 0) return kSigue;
+  // The word at fault: the first one past what the longest form takes, or none missing.
+  int mas = -1;
+  for (int n = 0; n < 32; ++n)
+    if (formas & (1u << n)) mas = n;
+  if (argc - 1 > mas)
+    std::fprintf(stderr, "%s: sobra %s\n", argv[0], argv[mas + 1]);
+  else
+    std::fprintf(stderr, "%s: faltan argumentos (%d dados)\n", argv[0], argc - 1);
   muestra(texto, stderr);
   return 2;
 }

@@ -58,16 +58,17 @@ std::string Campo(const std::string& linea, std::size_t i) {
 
 // The engine's own place of the space's zone, from its line "Zona N, name": the peak-load
 // files hold every zone, an unconditioned store or a multiplied space included, which the
-// results file lists not. A line without the number keeps the count of spaces read.
-int NumeroZona(const std::string& linea, int espaciosLeidos) {
+// results file lists not, so the count of spaces read is no zone's place. -1 for a line
+// without the number: that space has no peaks to show.
+int NumeroZona(const std::string& linea) {
   const std::string campo = Campo(linea, 0);
   static constexpr std::string_view kZona = "Zona ";
-  if (campo.compare(0, kZona.size(), kZona) != 0) return espaciosLeidos;
+  if (campo.compare(0, kZona.size(), kZona) != 0) return -1;
   int n = 0;
   const char* inicio = campo.data() + kZona.size();
   const char* fin = campo.data() + campo.size();
   const auto [p, ec] = std::from_chars(inicio, fin, n);
-  return ec == std::errc() && p == fin && n >= 1 ? n - 1 : espaciosLeidos;
+  return ec == std::errc() && p == fin && n >= 1 ? n - 1 : -1;
 }
 
 std::vector<std::pair<int, Resultados::AvisoFin>>& avisosFin() {
@@ -135,7 +136,6 @@ bool Resultados::LeeResultados(const std::string& nombre, const std::string&) {
   fichero.SaltaLineas(1);
   numPlantas = 0;
   fichero.LeeEnteroYFinLinea(numPlantas);
-  int espaciosLeidos = 0;
   for (int p = 0; p < numPlantas && !fichero.Fin(); ++p) {
     fichero.LeeLinea(linea);
     const std::string nombrePlanta = Campo(linea, 0);
@@ -158,14 +158,17 @@ bool Resultados::LeeResultados(const std::string& nombre, const std::string&) {
         espacio = dynamic_cast<ResEspacio*>(UltimoHijo(planta));
       }
       if (espacio) {
-        espacio->indiceZona = static_cast<float>(NumeroZona(linea, espaciosLeidos));
+        const int zona = NumeroZona(linea);
+        if (zona < 0)
+          Informa("La línea del espacio " + nombreEspacio + " en " + directorios->DameRutaResultadosProyecto(nombre + ".res") +
+                  " no dice su zona (\"Zona N\"): no se muestran sus cargas punta.");
+        espacio->indiceZona = static_cast<float>(zona);
         nodoEspacio->ventana = espacio->vista;
         espacio->LeeDesglose(fichero);
       } else {
         ResEspacio sinPadre(nombreEspacio);  // keeps the reading in step
         sinPadre.LeeDesglose(fichero);
       }
-      ++espaciosLeidos;
       fichero.SaltaLineas(1);
     }
   }

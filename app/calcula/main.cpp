@@ -23,6 +23,7 @@
 #include <clocale>
 #include <cmath>
 #include <cstdio>
+#include <cerrno>
 #include <cstdlib>
 #include <exception>
 #include <filesystem>
@@ -232,6 +233,8 @@ int calcula(const Peticion& peticion, std::FILE* salida) {
 
   etapa("apertura del proyecto " + proyecto);
   programa.CargaProyecto(proyecto);
+  // A file the open refused has been named with its precise refusal: nothing to add.
+  if (programa.AperturaRechazada()) return 1;
   if (programa.rutaProyecto != proyecto) return falla("no se ha podido leer el proyecto " + proyecto);
 
   // From here to its reports the run is this project's one calculation (the open took
@@ -252,6 +255,8 @@ int calcula(const Peticion& peticion, std::FILE* salida) {
       return falla("los sistemas del proyecto no se han calculado (v\xC3\xA9" "anse los mensajes anteriores)");
     return falla("el c\xC3\xA1lculo no ha terminado (v\xC3\xA9" "anse los mensajes anteriores)");
   }
+  // The summary beside the project that could not be written has been said: the run failed.
+  if (!programa.DameResumenNoEscrito().empty()) return 1;
   ResultadosTarvo* resultados = programa.DameResultadosTarvo();
   ResEdificioTarvo* edificio = resultados ? resultados->DameResEdificio() : nullptr;
   if (!edificio) return falla("el c\xC3\xA1lculo no ha terminado (v\xC3\xA9" "anse los mensajes anteriores)");
@@ -338,42 +343,104 @@ int calcula(const Peticion& peticion, std::FILE* salida) {
   return sinLetras ? kSinCalificacion : 0;
 }
 
+// What did not reach standard output (a full disk) is a failed run: 1 then, else codigo.
+int cierraSalida(std::FILE* salida, int codigo) {
+  const bool escrita = std::fflush(salida) == 0 && !std::ferror(salida);
+  const int error = errno;
+  if (std::fclose(salida) == 0 && escrita) return codigo;
+  std::fprintf(stderr, "CalculaProyecto: no se pueden escribir las cifras en la salida estándar: %s.\n",
+               ficheros::motivo(escrita ? errno : error).c_str());
+  return 1;
+}
+
+// A wrong call names the word at fault before the usage.
+int llamadaErronea(const std::string& que) {
+  std::fprintf(stderr, "CalculaProyecto: %s\n", que.c_str());
+  return muestraUso();
+}
+
+// The call's words as a request; "" when they make one, else the word at fault and why.
+std::string leeLlamada(int argc, char** argv, Peticion& peticion) {
+  for (int i = 1; i < argc; ++i) {
+    const std::string a = argv[i];
+    if (a == "--edicion") {
+      if (i + 1 >= argc) return "--edicion necesita un código de edición";
+      if (uso::EdicionPedida() >= 0) return "--edicion dado dos veces";
+      if (uso::TomaEdicion(argc, argv, i) < 0) return "--edicion " + std::string(argv[i + 1]) + " no es un código de edición";
+      ++i;
+      // The certification edition named on the line runs the certification chain.
+      if (uso::EdicionPedida() == Version::Brimsel) peticion.certificacion = true;
+      continue;
+    }
+    const std::pair<const char*, std::string*> opciones[] = {{"--pdf", &peticion.pdf},
+                                                             {"--pdf-certificacion", &peticion.pdfCertificacion}};
+    bool tomada = false;
+    for (const auto& [opcion, valor] : opciones) {
+      if (a != opcion) continue;
+      if (!valor->empty()) return a + " dado dos veces";
+      if (i + 1 >= argc || argv[i + 1][0] == '\0') return a + " necesita el nombre del informe";
+      *valor = argv[++i];
+      tomada = true;
+    }
+    if (tomada) continue;
+    if (a == "--certificacion") {
+      if (peticion.certificacion && uso::EdicionPedida() != Version::Brimsel) return "--certificacion dado dos veces";
+      peticion.certificacion = true;
+    } else if (!a.empty() && a[0] == '-') {
+      return "opción desconocida: " + a;
+    } else if (!peticion.proyecto.empty()) {
+      return "sobra " + a + ": el proyecto es " + peticion.proyecto;
+    } else if (a.empty()) {
+      return "el nombre del proyecto está vacío";
+    } else {
+      peticion.proyecto = a;
+    }
+  }
+  if (peticion.proyecto.empty()) return "falta el proyecto";
+  if (!peticion.pdfCertificacion.empty() && !peticion.certificacion)
+    return "--pdf-certificacion es el certificado del cálculo de certificación: falta --certificacion";
+  return {};
+}
+
+// A report is asked for where a file can be written: not a folder, in a folder that is
+// there. Said before the calculation, which would otherwise run for nothing.
+std::string salidaImposible(const Peticion& peticion) {
+  const std::pair<const std::string*, const char*> salidas[] = {{&peticion.pdf, "--pdf"},
+                                                                {&peticion.pdfCertificacion, "--pdf-certificacion"}};
+  for (const auto& [salida, opcion] : salidas) {
+    if (salida->empty()) continue;
+    std::error_code ec;
+    const fs::path ruta(*salida);
+    if (fs::is_directory(ruta, ec))
+      return std::string(opcion) + " " + *salida + " es una carpeta: dé el nombre del fichero del informe";
+    if (!fs::is_directory(ruta.parent_path(), ec))
+      return std::string(opcion) + " " + *salida + ": la carpeta " + ruta.parent_path().string() + " no existe";
+  }
+  return {};
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   std::setlocale(LC_NUMERIC, "C");
-  Peticion peticion;
-  for (int i = 1; i < argc; ++i) {
-    const std::string a = argv[i];
-    if (a == "--help" || a == "-h") {
+  for (int i = 1; i < argc; ++i)
+    if (std::string(argv[i]) == "--help" || std::string(argv[i]) == "-h") {
       muestraUso(stdout);
-      return 0;
+      return cierraSalida(stdout, 0);
     }
-    if (const int edicion = uso::TomaEdicion(argc, argv, i); edicion != 0) {
-      if (edicion < 0) return muestraUso();
-      ++i;
-      // The certification edition named on the line runs the certification chain.
-      if (uso::EdicionPedida() == Version::Brimsel) peticion.certificacion = true;
-    } else if (a == "--pdf" && i + 1 < argc && peticion.pdf.empty())
-      peticion.pdf = argv[++i];
-    else if (a == "--pdf-certificacion" && i + 1 < argc && peticion.pdfCertificacion.empty())
-      peticion.pdfCertificacion = argv[++i];
-    else if (a == "--certificacion" && !peticion.certificacion)
-      peticion.certificacion = true;
-    else if (!a.empty() && a[0] != '-' && peticion.proyecto.empty())
-      peticion.proyecto = a;
-    else
-      return muestraUso();
-  }
-  if (peticion.proyecto.empty() || (!peticion.pdfCertificacion.empty() && !peticion.certificacion)) return muestraUso();
+  Peticion peticion;
+  if (const std::string falta = leeLlamada(argc, argv, peticion); !falta.empty()) return llamadaErronea(falta);
   // Relative names are the caller's: the program works in its own folder.
   std::error_code ec;
   for (std::string* ruta : {&peticion.proyecto, &peticion.pdf, &peticion.pdfCertificacion})
     if (!ruta->empty()) *ruta = fs::absolute(*ruta, ec).string();
-  if (const std::string motivo = salidaQueEsEntrada(peticion); !motivo.empty()) {
-    std::fprintf(stderr, "CalculaProyecto: %s\n", motivo.c_str());
-    return 2;
-  }
+  for (const std::string& motivo : {salidaQueEsEntrada(peticion), salidaImposible(peticion)})
+    if (!motivo.empty()) {
+      std::fprintf(stderr, "CalculaProyecto: %s\n", motivo.c_str());
+      return 2;
+    }
+  // Ended by a signal, the run stops its programs, leaves no half-written file and says so.
+  procesos::TerminaAlRecibirSenal(1, "CalculaProyecto: detenido por una señal; no se ha escrito ningún informe.\n");
 
   // The rating label is drawn by the certification results form, as in the program; a
   // run without a display draws it off screen and never shows it.
@@ -394,6 +461,5 @@ int main(int argc, char** argv) {
   } catch (const std::exception& e) {
     codigo = falla(std::string("error inesperado: ") + e.what());
   }
-  std::fclose(salida);
-  return codigo;
+  return cierraSalida(salida, codigo);
 }

@@ -686,6 +686,58 @@ TEST_F(ArchivoProyectoTest, UnFicheroQueNoEsProyectoSeRechazaYElAbiertoSigue) {
   }
 }
 
+// A project's own work folder that is a link (here to another user's folder) is refused
+// by name when the project is opened or saved there: nothing is written through it.
+TEST_F(ArchivoProyectoTest, UnaCarpetaDelProyectoQueEsUnEnlaceSeRechaza) {
+  arranca();
+  const std::string ruta = dir_ + "obra/vivienda.cte", otra = dir_ + "obra2/vivienda.cte";
+  escribe(ruta, lee(kEjemplo));
+  escribe(otra, lee(kEjemplo));
+  fs::create_directories(dir_ + "ajena");
+  Directorios* d = Directorios::DameInstancia();
+  for (const std::string& proyecto : {ruta, otra}) {
+    const std::string carpeta = d->DameRutaDatos("") + Directorios::CarpetaProyecto(proyecto);
+    fs::create_directory_symlink(dir_ + "ajena", carpeta.substr(0, carpeta.size() - 1));
+  }
+  p->CargaProyecto(ruta);
+  ASSERT_EQ(sumidero_->mensajes.size(), 1u);
+  const std::string enlace = d->DameRutaDatos("") + Directorios::CarpetaProyecto(ruta);
+  EXPECT_EQ(sumidero_->mensajes[0].texto.find("La carpeta " + enlace.substr(0, enlace.size() - 1) +
+                                              " es un enlace simbólico (a " + dir_ + "ajena)"),
+            0u)
+      << sumidero_->mensajes[0].texto;
+  EXPECT_TRUE(p->AperturaRechazada());
+  EXPECT_FALSE(fs::exists(dir_ + "obra/vivienda.BAK"));
+
+  abreEjemplo(dir_ + "obra3/vivienda.cte");
+  v.elegidos = {otra};
+  EXPECT_FALSE(p->GuardarComoClick());
+  ASSERT_EQ(cuenta("es un enlace simbólico (a " + dir_ + "ajena)"), 1);
+  EXPECT_EQ(p->rutaProyecto, dir_ + "obra3/vivienda.cte");
+  EXPECT_TRUE(fs::is_empty(dir_ + "ajena"));
+}
+
+// "Guardar como" says every result it could not copy to the new project, which then keeps
+// no record of the old one.
+TEST_F(ArchivoProyectoTest, GuardarComoDiceCadaCopiaQueFalla) {
+  arranca();
+  abreEjemplo(dir_ + "obra/vivienda.cte");
+  Directorios* d = Directorios::DameInstancia();
+  const std::string nueva = dir_ + "nueva/casa.cte";
+  const std::string res = d->DameRutaResultadosDe(dir_ + "obra/vivienda.cte", ""), resNueva = d->DameRutaResultadosDe(nueva, "");
+  for (const std::string f : {"viviendaO.res", "viviendaO.cl", "viviendaR.res"}) escribe(res + f, "resultado " + f);
+  // What holds the new names cannot be replaced: two folders.
+  for (const char* f : {"casaO.res", "casaR.res"}) fs::create_directories(resNueva + f + "/ocupado");
+  fs::create_directories(dir_ + "nueva");
+  v.elegidos = {nueva};
+  ASSERT_TRUE(p->GuardarComoClick());
+  EXPECT_TRUE(fs::is_regular_file(nueva)) << "the project itself is saved";
+  ASSERT_EQ(cuenta("El proyecto se ha guardado en " + nueva + ", pero sus resultados no le han seguido"), 1);
+  for (const char* f : {"casaO.res", "casaR.res"}) EXPECT_EQ(cuenta("No se puede escribir el fichero " + resNueva + f), 1) << f;
+  EXPECT_EQ(lee(resNueva + "casaO.cl"), "resultado viviendaO.cl");
+  EXPECT_FALSE(fs::exists(p->RutaSello())) << "no record for results that did not follow";
+}
+
 // A name already taken is read under the container's new name, and the open says so.
 TEST_F(ArchivoProyectoTest, UnNombreRepetidoSeCargaConOtroYSeDice) {
   arranca();

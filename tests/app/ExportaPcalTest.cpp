@@ -6,7 +6,13 @@
 #include <fstream>
 #include <sstream>
 
+#include <signal.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
 #include "EntornoPrograma.h"
+#include "UsuarioNormal.h"
+#include "platform/Instalacion.h"
 #include "FicherosPrueba.h"
 #include "VentanaDoble.h"
 #include "app/ProgramaPrincipal.h"
@@ -154,6 +160,78 @@ TEST_F(ExportaPcalTest, SinCalificacionNoQuedaFichero) {
   p->ExportaPcal(p->nombreProyecto);
   EXPECT_FALSE(fs::exists(dir_ + "obra/vivienda.pcal"));
   EXPECT_TRUE(sumidero_->mensajes.empty());
+}
+
+// A summary that cannot be rewritten is an error naming it; what an earlier calculation
+// left there goes, or is said to be stale when it cannot go either. Nothing half written.
+TEST_F(ExportaPcalTest, UnResumenQueNoSePuedeReescribirEsUnError) {
+  arranca();
+  const std::string ruta = dir_ + "obra/vivienda.pcal";
+  // A full disk (here a file-size limit of 0): the old summary goes with the error.
+  std::ofstream(ruta) << "viejo";
+  const std::string lleno = prueba::EnHijoComoUsuario(
+      [&] {
+        const rlimit cero{0, 0};
+        signal(SIGXFSZ, SIG_IGN);
+        setrlimit(RLIMIT_FSIZE, &cero);
+        return std::to_string(p->ExportaPcal(p->nombreProyecto)) + p->DameResumenNoEscrito();
+      },
+      geteuid());
+  EXPECT_EQ(lleno.find("0No se puede escribir el fichero " + ruta + ": el fichero supera el tamaño"), 0u) << lleno;
+  EXPECT_EQ(lleno.find("anterior"), std::string::npos) << lleno;
+  EXPECT_FALSE(fs::exists(ruta)) << "no stale summary is left";
+  // A folder the user cannot write into: the old summary stays, said to be stale.
+  std::ofstream(ruta) << "viejo";
+  fs::permissions(dir_ + "obra", fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
+                                     fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec);
+  const std::string soloLectura = prueba::EnHijoComoUsuario([&] {
+    return std::to_string(p->ExportaPcal(p->nombreProyecto)) + p->DameResumenNoEscrito();
+  });
+  fs::permissions(dir_ + "obra", fs::perms::owner_all);
+  EXPECT_EQ(soloLectura.find("0No se puede escribir el fichero " + ruta + ": no hay permiso"), 0u) << soloLectura;
+  EXPECT_NE(soloLectura.find("El resumen que hay en " + ruta + " es de un cálculo anterior"), std::string::npos)
+      << soloLectura;
+  EXPECT_EQ(lee(ruta), "viejo");
+  for (const auto& e : fs::directory_iterator(dir_ + "obra"))
+    EXPECT_EQ(e.path().filename().string().find(".vivienda.pcal"), std::string::npos) << e.path();
+}
+
+// An example opened from the installation gets neither a backup nor a summary beside it:
+// the program says so once, and where a copy of the user's would go.
+TEST_F(ExportaPcalTest, UnEjemploInstaladoNoRecibeCopiaNiResumen) {
+  instala(4, 0);
+  const std::string usuario = std::string(SUITE_TEST_WORK) + "/usuario-instalado/";
+  fs::remove_all(usuario);
+  setenv("BRIMSEL_QYT_INSTALACION", dir_.c_str(), 1);
+  setenv("BRIMSEL_QYT_COMPARTIDA", "1", 1);
+  setenv("XDG_DATA_HOME", (usuario + "datos").c_str(), 1);
+  setenv("XDG_CACHE_HOME", (usuario + "cache").c_str(), 1);
+  struct Limpia {
+    ~Limpia() {
+      for (const char* v : {"BRIMSEL_QYT_INSTALACION", "BRIMSEL_QYT_COMPARTIDA", "XDG_DATA_HOME", "XDG_CACHE_HOME"})
+        unsetenv(v);
+    }
+  } limpia;
+  Directorios::PonDirectorioPrograma("");
+  Directorios::Libera();
+  Directorios::AplicaEdicionIdioma();
+  ASSERT_TRUE(Directorios::DameInstancia()->Compartida());
+  p = std::make_unique<ProgramaPrincipal>(v);
+  ASSERT_TRUE(p->FormCreate());
+  const std::string ejemplo = dir_ + "ejemplos/vivienda/vivienda.cte";
+  fs::create_directories(dir_ + "ejemplos/vivienda");
+  fs::copy_file(std::string(SUITE_EXAMPLES_DIR) + "/vivienda/vivienda.cte", ejemplo);
+  sumidero_->limpia();
+  p->CargaProyecto(ejemplo);
+  ASSERT_EQ(p->rutaProyecto, ejemplo);
+  EXPECT_FALSE(fs::exists(dir_ + "ejemplos/vivienda/vivienda.BAK"));
+  ASSERT_EQ(cuenta("es de la instalación, donde el programa no escribe"), 1);
+  EXPECT_EQ(cuenta("(se propone " + buscainstalacion::CarpetaDocumentosUsuario() + "vivienda.cte)"), 1);
+  p->directorioProyecto = dir_ + "ejemplos/vivienda/";
+  EXPECT_TRUE(p->ExportaPcal(p->nombreProyecto));
+  EXPECT_FALSE(fs::exists(dir_ + "ejemplos/vivienda/vivienda.pcal"));
+  EXPECT_EQ(cuenta("No se escribe el resumen " + dir_ + "ejemplos/vivienda/vivienda.pcal junto al proyecto de la instalación"), 1);
+  EXPECT_EQ(std::distance(fs::directory_iterator(dir_ + "ejemplos/vivienda"), fs::directory_iterator()), 1);
 }
 
 TEST(NumerosPcal, PuntoDecimalYSeisCifras) {

@@ -213,8 +213,8 @@ TEST_F(ProgramaTest, ConfiguraEdicionPorCodigo) {
 
 TEST_F(ProgramaTest, BotonDeLaHerramientaDeCertificacionSegunElRegistro) {
   instala(7, 0);
-  std::filesystem::create_directories(dir_ + "configuracion");
-  std::ofstream(dir_ + "configuracion/registro.ini")
+  std::filesystem::create_directories(dir_ + "configuracion/brimsel-qyt");
+  std::ofstream(dir_ + "configuracion/brimsel-qyt/registro.ini")
       << "[HKEY_LOCAL_MACHINE\\SOFTWARE\\Quenvar\\BRIMSEL]\r\nApp=C:\\Brimsel\\\r\n";
   Registro::Libera();
   ProgramaPrincipal p(v);

@@ -118,6 +118,15 @@ TEST_F(ConfigurationTest, InvalidStartCodesKeepTheDefaults) {
   EXPECT_EQ(Idioma::DameInstancia()->DameIdioma(), 0);
   EXPECT_EQ(Directorios::DameInstancia()->DameEdicionInicial(), 5);
   EXPECT_EQ(Directorios::DameInstancia()->DameOrigenEdicion(), dir_ + "config.ini");
+  // No number at all is such a code too, kept as written: never the default edition.
+  for (const char* escrito : {"x", "4x", "\"\""}) {
+    SCOPED_TRACE(escrito);
+    Directorios::Libera();
+    escribe("config.ini", std::string("EDICION = ") + escrito + "\r\n");
+    Directorios* d = Directorios::DameInstancia();
+    EXPECT_EQ(d->DameEdicionInicial(), Directorios::kEdicionIlegible);
+    EXPECT_EQ(d->DameEdicionEscrita(), std::string(escrito) == "\"\"" ? "(vacío)" : escrito);
+  }
 }
 
 // The user's own config.ini stands in front of a shared installation's key by key, the
@@ -275,7 +284,7 @@ TEST_F(ConfigurationTest, TheFirstStartMakesTheStandInWithTheDocumentsFolder) {
     Registro::Libera();
     Registro* r = Registro::DameInstancia();
     std::string ini;
-    ASSERT_TRUE(ficheros::leeFichero(dir_ + "xdg/registro.ini", ini)) << c.documentos;
+    ASSERT_TRUE(ficheros::leeFichero(dir_ + "xdg/brimsel-qyt/registro.ini", ini)) << c.documentos;
     EXPECT_NE(ini.find("Shell Folders]\r\nPersonal=" + c.documentos + "\r\n"), std::string::npos) << ini;
     std::string v = "x";
     r->DameValor("MisDocumentos", v);
@@ -291,14 +300,25 @@ TEST_F(ConfigurationTest, TheFirstStartMakesTheStandInWithTheDocumentsFolder) {
     }
   }
   // A stand-in that is there is read as it stands, never rewritten.
-  escribe("xdg/registro.ini", "[HKEY_LOCAL_MACHINE\\SOFTWARE\\Quenvar\\VOSK]\nApp=/opt/vosk\n");
+  const std::string vosk = "[HKEY_LOCAL_MACHINE\\SOFTWARE\\Quenvar\\VOSK]\nApp=/opt/vosk\n";
+  escribe("xdg/brimsel-qyt/registro.ini", vosk);
   Registro::Libera();
   std::string v;
   Registro::DameInstancia()->DameValor("VOSK", v);
   EXPECT_EQ(v, "/opt/vosk/");
   std::string ini;
-  ASSERT_TRUE(ficheros::leeFichero(dir_ + "xdg/registro.ini", ini));
-  EXPECT_EQ(ini, "[HKEY_LOCAL_MACHINE\\SOFTWARE\\Quenvar\\VOSK]\nApp=/opt/vosk\n");
+  ASSERT_TRUE(ficheros::leeFichero(dir_ + "xdg/brimsel-qyt/registro.ini", ini));
+  EXPECT_EQ(ini, vosk);
+  // One an earlier version left straight in the configuration folder is carried over
+  // whole, where it is read from then on.
+  fs::remove_all(dir_ + "xdg");
+  escribe("xdg/registro.ini", vosk);
+  Registro::Libera();
+  v.clear();
+  Registro::DameInstancia()->DameValor("VOSK", v);
+  EXPECT_EQ(v, "/opt/vosk/");
+  ASSERT_TRUE(ficheros::leeFichero(dir_ + "xdg/brimsel-qyt/registro.ini", ini));
+  EXPECT_EQ(ini, vosk);
   if (casa) setenv("HOME", casaAntes.c_str(), 1);
   else unsetenv("HOME");
 }

@@ -515,7 +515,7 @@ TEST_F(CalculaProyecto, CadaFalloParaConSuMensajeYSinInforme) {
   };
   const Caso casos[] = {
       {"cortado", cortado, {"no se ha podido leer el proyecto"}},
-      {"vacio", "", {fichero("vacio") + " no es un proyecto: est\xC3\xA1 vac\xC3\xADo.", "no se ha podido leer"}},
+      {"vacio", "", {fichero("vacio") + " no es un proyecto: est\xC3\xA1 vac\xC3\xADo."}},
       {"azar", azar, {fichero("azar") + " no es un proyecto: la l\xC3\xADnea 1 tiene bytes que no son texto."}},
       {"pdf", "%PDF-1.5\n%\xE2\xE3\xCF\xD3\n1 0 obj\n<< /Type /Catalog >>\nendobj\n",
        {fichero("pdf") + " no es un proyecto: es un documento PDF."}},
@@ -545,8 +545,7 @@ TEST_F(CalculaProyecto, CadaFalloParaConSuMensajeYSinInforme) {
       {"ventana",
        cambia({{"HEIGHT         =            1.5\r\n                        WIDTH          =              2\r\n",
                 "HEIGHT         =            1.5\r\n                        WIDTH          =             40\r\n"}}),
-       {"objeto \"P01_E01_VS\": WIDTH = 40: la ventana es m\xC3\xA1s ancha que el muro \"P01_E01_MS\", de 4 m de largo",
-        "no se ha podido leer el proyecto"},
+       {"objeto \"P01_E01_VS\": WIDTH = 40: la ventana es m\xC3\xA1s ancha que el muro \"P01_E01_MS\", de 4 m de largo"},
        true},
       // A name already taken: read under the container's new one, and said.
       {"repetido", cambia({{"\"P01_E03\" = SPACE", "\"P01_E02\" = SPACE"}, {"LOCALIDAD = \"Madrid\"", atlantida}}),
@@ -559,6 +558,10 @@ TEST_F(CalculaProyecto, CadaFalloParaConSuMensajeYSinInforme) {
     std::ofstream(carpeta / "vivienda.cte", std::ios::binary) << c.proyecto;
     const Salida s = calcula(carpeta / "vivienda.cte", carpeta / "calculo");
     EXPECT_EQ(s.codigo, 1) << s.error;
+    // A file the open refused ends on its refusal alone.
+    if (std::none_of(c.mensajes.begin(), c.mensajes.end(),
+                     [](const std::string& m) { return m.find("no se ha podido leer") != std::string::npos; }))
+      EXPECT_EQ(s.error.find("no se ha podido leer"), std::string::npos) << s.error;
     for (const std::string& m : c.mensajes) {
       EXPECT_NE(s.error.find(m), std::string::npos) << m << "\n" << s.error;
       if (c.unaVez) {
@@ -727,7 +730,7 @@ TEST_F(CalculaProyecto, LoQueFaltaOEsImposibleSeRechazaSinEscribirNada) {
     EXPECT_EQ(s.codigo, 1) << s.error;
     const std::string esperado = proyecto.string() + ", l\xC3\xADnea " + c.objeto + ": " + c.fallo;
     EXPECT_NE(s.error.find(esperado), std::string::npos) << esperado << "\n" << s.error;
-    EXPECT_NE(s.error.find("no se ha podido leer el proyecto"), std::string::npos) << s.error;
+    EXPECT_EQ(s.error.find("no se ha podido leer el proyecto"), std::string::npos) << "its refusal alone\n" << s.error;
     // Nothing at all: no engine input, no results, no lock for a file that is no project.
     for (const char* carpeta : {"datos", "resultados"})
       for (const auto& e : fs::directory_iterator(inst / carpeta))
@@ -882,7 +885,8 @@ pid_t hijoLlamado(pid_t padre, const std::string& nombre) {
 }
 
 // A stopped job stops its engine: CalculaProyecto ended by a signal while Zembra runs
-// ends it and waits for it, so nothing of the run goes on writing afterwards.
+// ends it and waits for it, so nothing of the run goes on writing afterwards, and itself
+// ends as a failed run that says why, leaving no temporary file behind.
 TEST(CalculaProyectoParado, UnaSenalTerminaElMotorYLoEspera) {
   const fs::path carpeta = fs::path(SUITE_TEST_WORK) / "CalculaParado";
   for (int senal : {SIGTERM, SIGINT}) {
@@ -910,10 +914,15 @@ TEST(CalculaProyectoParado, UnaSenalTerminaElMotorYLoEspera) {
     kill(driver, senal);
     int estado = 0;
     ASSERT_EQ(waitpid(driver, &estado, 0), driver);
-    EXPECT_TRUE(WIFSIGNALED(estado) && WTERMSIG(estado) == senal) << estado;
+    EXPECT_TRUE(WIFEXITED(estado) && WEXITSTATUS(estado) == 1) << estado;
+    EXPECT_NE(lee(carpeta / "err").find("CalculaProyecto: detenido por una señal; no se ha escrito ningún informe."),
+              std::string::npos)
+        << lee(carpeta / "err");
     EXPECT_EQ(kill(motor, 0), -1) << "the engine runs on after its job";
     EXPECT_EQ(errno, ESRCH);
     EXPECT_FALSE(hayResultadoDelMotor(inst / "resultados"));
+    for (const auto& e : fs::recursive_directory_iterator(inst))
+      EXPECT_NE(e.path().extension(), ".tmp") << e.path();
   }
 }
 
@@ -927,7 +936,7 @@ TEST(CalculaProyectoEscritura, UnDiscoLlenoLoDice) {
   // namespaces allow one; else a file-size limit, which fails the same write.
   const bool tmpfs = std::system("unshare -r -m true > /dev/null 2>&1") == 0;
   const std::string envuelta =
-      tmpfs ? "unshare -r -m sh -c \"mount -t tmpfs -o size=16k tmpfs '" + (inst / "datos").string() + "' && exec " +
+      tmpfs ? "unshare -r -m sh -c \"mount -t tmpfs -o size=16k,mode=0755 tmpfs '" + (inst / "datos").string() + "' && exec " +
                   orden + "\""
             : "bash -c \"trap '' XFSZ; ulimit -f 16; exec " + orden + "\"";
   const Salida s = ejecuta(envuelta, carpeta / "lleno");

@@ -734,7 +734,7 @@ TEST(Certificacion, LoQueFaltaOEsImposibleEnLosSistemasSeRechazaAlAbrir) {
     const std::string esperado = "/proyecto/" + nombre + ".xml, l\xC3\xADnea " + std::to_string(linea) + ", " +
                                  c.elemento + ": " + c.fallo + ".";
     EXPECT_NE(s.error.find(esperado), std::string::npos) << esperado << "\n" << s.error;
-    EXPECT_NE(s.error.find("no se ha podido leer el proyecto"), std::string::npos) << s.error;
+    EXPECT_EQ(s.error.find("no se ha podido leer el proyecto"), std::string::npos) << "its refusal alone\n" << s.error;
     // A value out of range is told once, by the refusal, never as a default taken.
     EXPECT_EQ(s.error.find("valor por defecto"), std::string::npos) << s.error;
     // The installation's folders as data/ ships them: their placeholders alone.

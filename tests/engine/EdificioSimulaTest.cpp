@@ -14,6 +14,7 @@
 
 #include "ObraPrueba.h"
 #include "TerminaMotor.h"
+#include "engine/Underground.h"
 #include "engine/CondicionesOperacionales.h"
 #include "engine/CondicionesSistemas.h"
 #include "engine/Edificio.h"
@@ -556,19 +557,14 @@ TEST(EdificioSimula, SteadyBoxOfMasslessWallsLosesWhatItsWallsConduct) {
   }
 }
 
-TEST(EdificioSimula, SurfaceBalanceOfABoxAtTheOutdoorTemperatureDiesOut) {
-  // The floor on the ground starts the warm-up at rest, at 0 °C, and warms toward the
-  // outdoor temperature it sits in: the load fades to nothing instead of holding the
-  // floor cold for good. The two weeks of warm-up have done most of it before the
-  // run's first hour (a cold start draws more than 10 W then).
+TEST(EdificioSimula, SurfaceBalanceOfABoxAtTheOutdoorTemperatureDrawsNothing) {
+  // The floor on the ground starts at its boundary's temperature, the run's mean
+  // outdoor air, where the box is held: nothing flows from the first hour on, instead of
+  // a floor at 0 °C warming for weeks.
   CajaEnClimaFijo caja("MATRICIAL", cajaCalefactada("MATRICIAL", 700, true), 20.0f);
   const Zona& z = caja.zona();
   ASSERT_EQ(z.extraccion.size(), 700u);
-  EXPECT_LT(z.extraccion[0], 0.0f);
-  EXPECT_GT(z.extraccion[0], -10.0f);
-  EXPECT_LT(z.extraccion[0], z.extraccion[100]);
-  // What is left wanders about 0 by a few hundredths of a kelvin of the floor.
-  for (size_t h = 600; h < 700; ++h) EXPECT_LT(std::fabs(z.extraccion[h]), 0.1f * std::fabs(z.extraccion[0])) << h;
+  for (size_t h = 0; h < 700; ++h) ASSERT_LT(std::fabs(z.extraccion[h]), 0.01f) << h;
 }
 
 TEST(EdificioSimula, WeightingFactorsOfAZoneOnTheGroundStayStable) {
@@ -747,9 +743,8 @@ TEST(EdificioSimula, ThreeZonesInARowSteadyStateWhateverTheirOrder) {
 
 TEST(EdificioSimula, GroundFloorsSteadyWhateverTheOrderOfTheZones) {
   // Two heated zones side by side, each on an insulated slab on the ground, massless walls
-  // and roofs to a still 0 °C outside, no long wave. The slab's path is the inner film,
-  // its layers, the 1 m of ground under it and the outer films in series; the wall
-  // between the zones carries nothing. Its ground's slow poles once let the surface
+  // and roofs to a still 0 °C outside, no long wave. The wall between the zones carries
+  // nothing. Its ground's slow poles once let the surface
   // balance drift by what its flux history rounded away, differently in each order.
   constexpr float kExterior = 0.0f, kConsigna = 20.0f;
   const std::string muros =
@@ -786,13 +781,17 @@ TEST(EdificioSimula, GroundFloorsSteadyWhateverTheOrderOfTheZones) {
         const Zona& z = caja.zona(alReves ? 1 - k : k);
         cargas[alReves][k] = z.extraccion[kHoras - 1];
         if (metodo != "MATRICIAL") continue;
-        const ValoresPorDefecto& d = entorno::defectos();
-        const float uSolera = 1.0f / (1.0f / d.hcInt + 0.06f / 0.035f + 0.15f / 1.65f + d.groundL / d.groundK +
-                                      1.0f / (d.hcExt + d.hrExt));
+        // The slab passes its ground conductance H (its own test checks the form), from
+        // the air to the ground's boundary at the mean outdoor air.
+        float H = 0.0f;
+        for (const Elemento* e : z.elementos)
+          if (const auto* u = dynamic_cast<const Underground*>(e)) H += u->conductanciaTerreno;
+        EXPECT_GT(H, 0.0f);
         // Each zone: a roof of 4 x 3 m and walls of 4, 4 and 3 m, 2.5 m high.
-        const float carga = -(uMuroExterior() * (12.0f + 11.0f * 2.5f) + uSolera * 12.0f) * (kConsigna - kExterior);
+        const float carga = -(uMuroExterior() * (12.0f + 11.0f * 2.5f) + H) * (kConsigna - kExterior);
         EXPECT_NEAR(z.temperaturaAire[kHoras - 1], kConsigna, 1e-3f);
-        EXPECT_NEAR(z.extraccion[kHoras - 1], carga, std::fabs(carga) * 3e-3f);
+        // After a month the ground's 1 m layer has all but settled.
+        EXPECT_NEAR(z.extraccion[kHoras - 1], carga, std::fabs(carga) * 6e-3f);
       }
     }
     for (size_t k = 0; k < 2; ++k) EXPECT_NEAR(cargas[1][k], cargas[0][k], std::fabs(cargas[0][k]) * 1e-4f) << metodo;

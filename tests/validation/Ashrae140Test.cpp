@@ -50,6 +50,8 @@ std::ostream& operator<<(std::ostream& o, const Caso& c) {
 
 struct Cargas {
   double calefaccion = NAN, refrigeracion = NAN;  // MWh a year
+  std::vector<double> calefaccionMensual;         // kWh/m2 each month, heating negative
+  double area = NAN;                              // m2
 };
 
 // The building section of the results report: annual kWh/m2 (heating negative) and
@@ -70,10 +72,15 @@ Cargas leeInforme(const std::string& informe) {
         EXPECT_EQ(std::sscanf(v[j].c_str(), "TOTAL, %lf, %lf, %lf", &area, &h2, &c2), 3) << v[j];
         break;
       }
-    EXPECT_NEAR(area, 48.0, 0.01) << "the cases' floor is 8 x 6 m";
     EXPECT_NEAR(h, h2, 1e-3);
     EXPECT_NEAR(c, c2, 1e-3);
-    return {-h * area / 1000.0, c * area / 1000.0};
+    Cargas q{-h * area / 1000.0, c * area / 1000.0, {}, area};
+    if (i + 4 < v.size()) {
+      std::istringstream m(v[i + 4]);
+      for (std::string x; std::getline(m, x, ',');) q.calefaccionMensual.push_back(std::atof(x.c_str()));
+    }
+    EXPECT_EQ(q.calefaccionMensual.size(), 12u) << (i + 4 < v.size() ? v[i + 4] : "");
+    return q;
   }
   ADD_FAILURE() << "the report has no building section";
   return {};
@@ -84,7 +91,7 @@ Cargas leeInforme(const std::string& informe) {
 // converted weather year.
 class Instalacion : public testing::Test {
  protected:
-  fs::path prepara(const std::string& nombre) {
+  fs::path prepara(const std::string& nombre, const fs::path& epw = kDatos / "DRYCOLDTMY.epw") {
     const fs::path prog = fs::path(SUITE_TEST_WORK) / nombre;
     fs::remove_all(prog);
     for (const char* d : {"datos", "libreria", "resultados", "meteo", "temporal"}) fs::create_directories(prog / d);
@@ -94,7 +101,7 @@ class Instalacion : public testing::Test {
     escribe(prog / "libreria" / "BDCatalogo.bdc", "$ Catalogo vacio para los casos ASHRAE 140\r\n");
     fs::copy_file(kDatos / "ashrae140-defectos.inp", prog / "libreria" / "ashrae140-defectos.inp");
     fs::copy_file(kDatos / "ashrae140-tablas.dat", prog / "libreria" / "ashrae140-tablas.dat");
-    const int c = ejecuta("'" + std::string(EPWACLIMA_EXE) + "' '" + (kDatos / "DRYCOLDTMY.epw").string() + "' '" +
+    const int c = ejecuta("'" + std::string(EPWACLIMA_EXE) + "' '" + epw.string() + "' '" +
                           (prog / "meteo" / "DRYCOLDTMY.bin").string() + "'");
     EXPECT_EQ(c, 0) << "the weather conversion failed";
     return prog;
@@ -102,9 +109,10 @@ class Instalacion : public testing::Test {
 
   // The case's annual loads under the given method ("" the default method), in a scratch
   // installation of its own: tests run at once never share one.
-  Cargas calcula(const std::string& nombre, const char* metodoDado, const std::string& carpeta) {
+  Cargas calcula(const std::string& nombre, const char* metodoDado, const std::string& carpeta,
+                 const fs::path& epw = kDatos / "DRYCOLDTMY.epw") {
     const std::string metodo = *metodoDado ? metodoDado : "INDIRECTO";
-    const fs::path prog = prepara(carpeta + "-" + metodo);
+    const fs::path prog = prepara(carpeta + "-" + metodo, epw);
 
     // The descriptions name the surface-balance method on their fourth line; without it
     // the engine takes its default method.
@@ -138,6 +146,7 @@ class Ashrae140 : public Instalacion, public testing::WithParamInterface<Caso> {
 TEST_P(Ashrae140, AnnualLoadsInsideTheReferenceRanges) {
   const Caso& caso = GetParam();
   const Cargas q = calcula(caso.nombre, caso.metodo, caso.nombre);
+  EXPECT_NEAR(q.area, 48.0, 0.01) << "the cases' floor is 8 x 6 m";
   // The default method's heating of case 960 is printed only: its zones exchange the
   // deviations of their air from their reference temperatures through the common
   // wall's steady conductance within the hour, so the block wall's storage does not
@@ -195,6 +204,7 @@ class Ashrae140Libre : public Instalacion, public testing::WithParamInterface<Li
 TEST_P(Ashrae140Libre, FreeFloatingTemperaturesInsideTheReferenceRanges) {
   const Libre& caso = GetParam();
   const Cargas q = calcula(caso.nombre, caso.metodo, caso.nombre);
+  EXPECT_NEAR(q.area, 48.0, 0.01) << "the cases' floor is 8 x 6 m";
   // The surface balance settles each free hour to its iteration's tolerance: a few Wh a year.
   EXPECT_NEAR(q.calefaccion, 0.0, 1e-4);
   EXPECT_NEAR(q.refrigeracion, 0.0, 1e-4);
@@ -234,6 +244,102 @@ INSTANTIATE_TEST_SUITE_P(Casos, Ashrae140Libre,
                                          Libre{"case650FF", "MATRICIAL", {-23.0, -21.0}, {18.0, 19.1}, {63.2, 73.5}, true}),
                          [](const testing::TestParamInfo<Libre>& i) {
                            return std::string(i.param.nombre) + (*i.param.metodo ? i.param.metodo : "INDIRECTO");
+                         });
+
+// A slab on the ground in steady weather: one zone 12 x 12 x 2.7 m whose walls and roof
+// are a 100 m2K/W closure, on a 0.15 m concrete slab (conductivity 1.63) on ground of
+// conductivity 1.9 (losa.inp), no windows, air change or gains, held at 30 C all year
+// under a year of constant 10 C air, no sun and an overcast sky (the Denver year with its
+// weather replaced). The ground floor must carry its steady conductance H and no more, in
+// both methods, with no drift over the months, and the results must charge each element
+// with what crosses it.
+//
+// H by the ground wall's own form (the ISO 13370 slab formula, B' = 2A/P = 6 m, with an
+// equivalent thickness dt = w + lambda (Rse + R + Rsi) over the wall's layers but its last,
+// the ground layer of 1 m first: w = 1 m, R = 1/1.9, the engine's films 1/24.63 and 1/7.7):
+// dt = 2.324 m, U = 2 lambda / (pi B' + dt) ln(pi B' / dt + 1) = 0.3965, H = 57.10 W/K,
+// 1142 W at 20 K. ISO 13370 itself takes the floor's own layers (Rf = 0.092) and the
+// walls' thickness (none here) into dt = 0.499 m: H = 103.5 W/K, 2069 W. The ground wall's
+// form lies 45 % under it: a recorded deviation (README).
+class LosaTerreno : public Instalacion, public testing::WithParamInterface<const char*> {};
+
+// The Denver year with 10 C dry bulb, 0 C dew point, no radiation and a calm overcast sky.
+fs::path climaConstante(const fs::path& destino) {
+  std::istringstream s(lee(kDatos / "DRYCOLDTMY.epw"));
+  std::ostringstream o;
+  bool datos = false;
+  for (std::string l; std::getline(s, l);) {
+    if (!l.empty() && l.back() == '\r') l.pop_back();
+    if (datos && !l.empty()) {
+      std::vector<std::string> c;
+      std::istringstream f(l);
+      for (std::string x; std::getline(f, x, ',');) c.push_back(x);
+      EXPECT_GE(c.size(), 24u) << l;
+      if (c.size() < 24) break;
+      c[6] = "10.0", c[7] = "0.0", c[8] = "50";
+      for (int i = 10; i <= 19; ++i) c[size_t(i)] = "0";
+      c[20] = "0", c[21] = "0.0", c[22] = "10", c[23] = "10";
+      l.clear();
+      for (size_t i = 0; i < c.size(); ++i) l += (i ? "," : "") + c[i];
+    }
+    if (l.rfind("DATA PERIODS", 0) == 0) datos = true;
+    o << l << "\n";
+  }
+  escribe(destino, o.str());
+  return destino;
+}
+
+// An element's annual heating net (kWh/m2 of floor) from the zone's component lines.
+double componente(const std::string& informe, const std::string& nombre) {
+  const size_t i = informe.find("\"" + nombre + "\", ");
+  EXPECT_NE(i, std::string::npos) << nombre;
+  if (i == std::string::npos) return NAN;
+  double pos = NAN, neg = NAN, neto = NAN;
+  EXPECT_EQ(std::sscanf(informe.c_str() + i + nombre.size() + 4, "%lf, %lf, %lf", &pos, &neg, &neto), 3);
+  return neto;
+}
+
+TEST_P(LosaTerreno, TheGroundCarriesItsSteadyConductanceAndEachElementWhatCrossesIt) {
+  const char* metodo = GetParam();
+  fs::create_directories(fs::path(SUITE_TEST_WORK));
+  const fs::path epw = climaConstante(fs::path(SUITE_TEST_WORK) / (std::string("constante-") + metodo + ".epw"));
+  const Cargas q = calcula("losa", metodo, "losa", epw);
+  ASSERT_EQ(q.calefaccionMensual.size(), 12u);
+  EXPECT_NEAR(q.area, 144.0, 0.01);
+  EXPECT_NEAR(q.refrigeracion, 0.0, 1e-6);
+
+  const double pi = 3.141592, lambda = 1.9, B = 6.0, A = 144.0, dT = 20.0;
+  const double rse = 1.0 / 24.63, rsi = 1.0 / 7.7;
+  const auto suelo = [&](double dt) { return 2 * lambda / (pi * B + dt) * std::log(pi * B / dt + 1) * A * dT; };
+  const double propio = suelo(1.0 + lambda * (rse + 1.0 / lambda + rsi));
+  const double iso = suelo(lambda * (rse + 0.15 / 1.63 + rsi));
+  const double uaCerramiento = 1.0 / (rse + 100.0 + rsi);  // W/m2K
+  const double muro = 12.0 * 2.7 * uaCerramiento * dT, cubierta = A * uaCerramiento * dT;
+
+  // W from kWh/m2 over a span of hours.
+  const auto vatios = [&](double kwhM2, double horas) { return -kwhM2 * A * 1000.0 / horas; };
+  const std::string informe = lee(instalacion / "resultados" / "losa.res");
+  const double sueloMotor = vatios(componente(informe, "LOSA_SO"), 8760.0);
+  std::printf("losa %s: suelo %.0f W (su forma %.0f W, ISO 13370 %.0f W)\n", *metodo ? metodo : "INDIRECTO", sueloMotor, propio, iso);
+  EXPECT_NEAR(sueloMotor, propio, 0.03 * propio);
+  for (const char* m : {"LOSA_PE1", "LOSA_PE2", "LOSA_PE3", "LOSA_PE4"})
+    EXPECT_NEAR(vatios(componente(informe, m), 8760.0), muro, 0.2 * muro) << m;
+  EXPECT_NEAR(vatios(componente(informe, "LOSA_CU"), 8760.0), cubierta, 0.2 * cubierta);
+
+  // From March on the weather has been the same for two months: every month's mean load
+  // is the steady one, the ground's and the closure's.
+  const int dias[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+  const double estacionario = propio + 4 * muro + cubierta;
+  for (int m = 2; m < 12; ++m) {
+    const double w = vatios(q.calefaccionMensual[size_t(m)], 24.0 * dias[m]);
+    EXPECT_NEAR(w, estacionario, 0.04 * estacionario) << "month " << m + 1;
+    EXPECT_NEAR(w, vatios(q.calefaccionMensual[11], 24.0 * 31), 0.002 * estacionario) << "month " << m + 1;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Metodos, LosaTerreno, testing::Values("", "MATRICIAL"),
+                         [](const testing::TestParamInfo<const char*>& i) {
+                           return std::string(*i.param ? i.param : "INDIRECTO");
                          });
 
 }  // namespace
