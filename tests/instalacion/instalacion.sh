@@ -85,17 +85,23 @@ calculo)
   # Two users calculate at once on the one installation the house's demand limitation
   # and then the office's certification chain (engine, generator, systems simulator,
   # rating): each gets the verdicts, the rating, the reports and the results in his own
-  # folders.
+  # folders. Ana calculates copies of the examples, Luis the installed examples where
+  # they are: nothing (no backup, no summary) is written beside them.
   pids=()
   for u in ana luis; do
     casa=$(casa_nueva "casa-$u")
     mkdir -p "$casa/obras"
-    cp "$compartida/ejemplos/vivienda/vivienda.cte" "$compartida/ejemplos/oficina/oficina.cte" \
-      "$compartida/ejemplos/oficina/oficina.xml" "$casa/obras/"
-    chmod u+w "$casa/obras/"*
-    (cd "$casa" && sin_pantalla "$casa" "$prefijo/bin/CalculaProyecto" obras/vivienda.cte --pdf obras/vivienda.pdf \
+    vivienda=obras/vivienda.cte oficina=obras/oficina.cte
+    if [ "$u" = luis ]; then
+      vivienda=$compartida/ejemplos/vivienda/vivienda.cte oficina=$compartida/ejemplos/oficina/oficina.cte
+    else
+      cp "$compartida/ejemplos/vivienda/vivienda.cte" "$compartida/ejemplos/oficina/oficina.cte" \
+        "$compartida/ejemplos/oficina/oficina.xml" "$casa/obras/"
+      chmod u+w "$casa/obras/"*
+    fi
+    (cd "$casa" && sin_pantalla "$casa" "$prefijo/bin/CalculaProyecto" "$vivienda" --pdf obras/vivienda.pdf \
       > "$casa/salida.txt" 2> "$casa/error.txt" &&
-      sin_pantalla "$casa" "$prefijo/bin/CalculaProyecto" --certificacion obras/oficina.cte \
+      sin_pantalla "$casa" "$prefijo/bin/CalculaProyecto" --certificacion "$oficina" \
         --pdf-certificacion obras/oficinaBRM.pdf > "$casa/certificacion.txt" 2> "$casa/certificacion.err") &
     pids+=($!)
   done
@@ -115,6 +121,10 @@ calculo)
     grep -q "terminada en" "$casa/.cache/brimsel-qyt/temporal/PIVR2.log" ||
       falla "$u: el registro del simulador no está en su carpeta temporal"
   done
+  grep -q "no se hace su copia de seguridad ni su resumen .pcal.*se propone" "$trabajo/casa-luis/error.txt" ||
+    falla "luis: no se dice dónde iría la copia del ejemplo instalado"
+  grep -q "No se escribe el resumen $compartida/ejemplos/oficina/oficina.pcal" "$trabajo/casa-luis/certificacion.err" ||
+    falla "luis: no se dice que el resumen del ejemplo instalado no se escribe"
   for f in salida.txt certificacion.txt; do
     [ "$(grep -Ev '^(Informe|Proyecto)' "$trabajo/casa-ana/$f")" = "$(grep -Ev '^(Informe|Proyecto)' "$trabajo/casa-luis/$f")" ] ||
       falla "los dos usuarios no dan las mismas cifras ($f)"
