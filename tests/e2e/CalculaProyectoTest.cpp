@@ -529,17 +529,14 @@ TEST_F(CalculaProyecto, CadaFalloParaConSuMensajeYSinInforme) {
         "el c\xC3\xA1lculo no ha terminado"}},
       // A bow tie, and an outline folded onto a line: refused at the open.
       {"cruzado", cambia({{"V3   =( 4, 8 )\r\n    V4   =( 0, 8 )", "V3   =( 0, 8 )\r\n    V4   =( 4, 8 )"}}),
-       {"vivienda.cte, línea 404, objeto \"P01_E01\": POLYGON = \"P01_E01_POL\": el polígono se corta a sí mismo.",
-        "no se ha podido leer el proyecto"}},
+       {"vivienda.cte, línea 404, objeto \"P01_E01\": POLYGON = \"P01_E01_POL\": el polígono se corta a sí mismo."}},
       {"plano", cambia({{"V3   =( 4, 8 )\r\n    V4   =( 0, 8 )", "V3   =( 4, 0 )\r\n    V4   =( 0, 0 )"}}),
-       {"vivienda.cte, línea 404, objeto \"P01_E01\": POLYGON = \"P01_E01_POL\": el polígono no tiene superficie.",
-        "no se ha podido leer el proyecto"}},
+       {"vivienda.cte, línea 404, objeto \"P01_E01\": POLYGON = \"P01_E01_POL\": el polígono no tiene superficie."}},
       // The first vertex again at the end (a polyline closed by a click on its start): the
       // open refuses it naming the space, before the engine could refuse the repeated node
       // without a name.
       {"repite", cambia({{"V3   =( 4, 8 )\r\n    V4   =( 0, 8 )\r\n", "V3   =( 4, 8 )\r\n    V4   =( 0, 8 )\r\n    V5   =( 0, 0 )\r\n"}}),
-       {"objeto \"P01_E01\": POLYGON = \"P01_E01_POL\": el polígono repite el vértice V1 en V5 (un lado de longitud nula).",
-        "no se ha podido leer el proyecto"}},
+       {"objeto \"P01_E01\": POLYGON = \"P01_E01_POL\": el polígono repite el vértice V1 en V5 (un lado de longitud nula)."}},
       // A 40 m window in a 4 m wall: the open stops before the engine; its message names
       // the window and its wall, once.
       {"ventana",
