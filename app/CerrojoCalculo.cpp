@@ -19,9 +19,9 @@ struct Carpeta {
 };
 
 std::vector<Carpeta> carpetas(const std::string& rutaProyecto) {
-  std::vector<Carpeta> r = {{CerrojoCalculo::Ruta(), "temporal"}};
+  std::vector<Carpeta> r;
   const std::vector<std::string> propias = CerrojoCalculo::RutasProyecto(rutaProyecto);
-  const char* const cuales[] = {"de datos", "de resultados", "de documentos"};
+  const char* const cuales[] = {"de datos", "de resultados", "temporal", "de documentos"};
   for (size_t i = 0; i < propias.size(); ++i)
     if (std::none_of(r.begin(), r.end(), [&](const Carpeta& c) { return c.ruta == propias[i]; }))
       r.push_back({propias[i], cuales[i]});
@@ -51,13 +51,11 @@ const char* const CerrojoCalculo::kMensaje =
     "La instalaci\xC3\xB3n est\xC3\xA1 calculando otro proyecto. Espere a que termine ese c\xC3\xA1lculo y "
     "vuelva a calcular.";
 
-std::string CerrojoCalculo::Ruta() { return Directorios::DameInstancia()->DameRutaTemporal(kFichero); }
-
 std::vector<std::string> CerrojoCalculo::RutasProyecto(const std::string& rutaProyecto) {
   const Directorios* d = Directorios::DameInstancia();
   const std::string carpeta = Directorios::CarpetaProyecto(rutaProyecto);
   return {d->DameRutaDatos("") + carpeta + kFichero, d->DameRutaResultados("") + carpeta + kFichero,
-          d->DameRutaDocumentos("") + carpeta + kFichero};
+          d->DameRutaTemporalDe(rutaProyecto, kFichero), d->DameRutaDocumentos("") + carpeta + kFichero};
 }
 
 CerrojoCalculo::CerrojoCalculo(const std::string& rutaProyecto) {
@@ -74,7 +72,7 @@ CerrojoCalculo::CerrojoCalculo(const std::string& rutaProyecto) {
           motivo_ = ficheros::noSeEscribe(ruta, error) + " La carpeta " + cual +
                     " de la instalaci\xC3\xB3n ha de poder escribirse (compruebe los permisos de su carpeta "
                     "personal, HOME, XDG_DATA_HOME o XDG_CACHE_HOME).";
-        else if (ruta == Ruta())
+        else if (Directorios::CarpetaProyecto(rutaProyecto).empty())
           motivo_ = kMensaje;
         else
           motivo_ = "Otro programa est\xC3\xA1 calculando este mismo proyecto (" + rutaProyecto + ", cerrojo " +

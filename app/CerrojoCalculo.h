@@ -1,13 +1,13 @@
 #pragma once
 // A calculation holds this lock from the first file it writes until its results are
-// loaded, so that no two programs ever read or write each other's work files. It is one
-// lock file in each folder those files lie in: the installation's temporary folder,
-// which every project of one cache folder shares (the program's check log, its charts,
-// the simulator's log), and the project's own folders "<name>-<digest>/" of the data,
-// results and documents folders (the engine's, the generator's and the simulator's
-// inputs and outputs, the run's reports; the engine's and the generator's scratch files
-// are in its folder of the temporary folder). Two cache folders on one data
-// folder therefore calculate two projects at once, and never one project twice.
+// loaded, so that no two programs ever read or write each other's work files. Every file
+// a calculation writes lies in its project's own folders "<name>-<digest>/" of the data,
+// results, temporary and documents folders (the engine's, the generator's and the
+// simulator's inputs, outputs and logs, the check log, the charts, the run's reports),
+// and the lock is one lock file in each of them: different projects calculate at once
+// on one installation and one home, one project never twice at a time, wherever its
+// data and cache folders lie. A calculation without a project locks the shared folders
+// themselves, where its files lie.
 // Within one process a lock already held is shared: a calculation started by another
 // (the preprocessor's batches, the driver around the calculate button) joins it.
 #include <string>
@@ -22,18 +22,16 @@ class CerrojoCalculo {
   CerrojoCalculo(const CerrojoCalculo&) = delete;
   CerrojoCalculo& operator=(const CerrojoCalculo&) = delete;
 
-  // False when another program is calculating on this installation's temporary folder
-  // or on this project.
+  // False when another program is calculating this project (or, without a project, on
+  // these folders).
   bool Tomado() const { return tomado_; }
 
-  // The lock file of the installation's temporary folder.
-  static std::string Ruta();
-  // The lock files of a project's own folders (data, results, documents).
+  // The lock files of a project's own folders (data, results, temporary, documents).
   static std::vector<std::string> RutasProyecto(const std::string& rutaProyecto);
-  // What the user is told when the temporary folder's lock is taken elsewhere.
+  // What the user is told when a calculation without a project finds the folders taken.
   static const char* const kMensaje;
-  // Why the lock was not taken: another calculation (kMensaje, or the project's own
-  // folder named), or a folder that cannot be written (which folder, and why).
+  // Why the lock was not taken: another calculation (this project's, naming its lock, or
+  // kMensaje), or a folder that cannot be written (which folder, and why).
   const std::string& Motivo() const { return motivo_; }
 
  private:

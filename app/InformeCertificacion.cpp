@@ -22,6 +22,7 @@
 #include "results/VistaResultadosTB.h"
 #include "systems/Catalogos.h"
 #include "systems/bdUnidadesTerminales.h"
+#include "systems/bddemandaACS.h"
 
 namespace {
 
@@ -136,7 +137,11 @@ void ProgramaPrincipal::InformeCertificacion(bool resumido, bool enLote) {
       // The project's catalogues (kind 3), each its heading and its elements.
       InformeSistemasTarvo sistemas(documento);
       documento.NuevaPagina();
-      bdSistemaBase::DameInstancia(catalogos::kPrograma)->ImprimePropiedadesPDF(sistemas);
+      bdSistemaBase* propios = bdSistemaBase::DameInstancia(catalogos::kPrograma);
+      propios->ImprimePropiedadesPDF(sistemas);
+      // What served each service, the program's automatic systems and the substitute too.
+      if (propios->NumeroHijos() == 0 && !vista->Atenciones().empty()) documento.EscribeTitulo("Sistemas", 0);
+      vista->EscribePDFAtencion(documento);
 
       if (terciario) {
         documento.EscribeTitulo("Iluminaci\xC3\xB3n", 0);
@@ -149,6 +154,7 @@ void ProgramaPrincipal::InformeCertificacion(bool resumido, bool enLote) {
 
       bdEquipos::DameInstancia(catalogos::kPrograma)->ImprimePropiedadesPDF(sistemas);
       bdUnidadesTerminales::DameInstancia(catalogos::kPrograma)->ImprimePropiedadesPDF(sistemas);
+      bddemandaACS::DameInstancia(catalogos::kPrograma)->ImprimePropiedadesPDF(sistemas);
       bdTablas::DameInstancia(catalogos::kPrograma)->ImprimePropiedadesPDF(sistemas);
       documento.EscribeTitulo("Justificaci\xC3\xB3n", 0);
       bdEquipos::DameInstancia(catalogos::kPrograma)->ImprimeEquipoPDF(sistemas);
@@ -162,6 +168,7 @@ void ProgramaPrincipal::InformeCertificacion(bool resumido, bool enLote) {
     ListaCadenas tablas;
     vista->EscribePDFTablas(tablas);
     documento.EscribeTablaCalificacion(tablas, terciario);
+    if (resumido) vista->EscribePDFAtencion(documento);
     vista->EscribePDFNoCubierta(documento, terciario);
 
     documento.FinPagina();
@@ -179,6 +186,9 @@ void ProgramaPrincipal::InformeCertificacion(bool resumido, bool enLote) {
   std::string dicho = "El informe de certificaci\xC3\xB3n se ha guardado en " + ruta + ".";
   if (conCumplimiento)
     dicho += "\nEl informe de cumplimiento de la limitaci\xC3\xB3n de demanda, en " + cumplimiento + ".";
+  else if (!sustituye)
+    dicho += "\nEl informe de cumplimiento de la limitación de demanda no se ha escrito: " + cumplimiento +
+             " queda como estaba, y puede no ser de este cálculo.";
   if (!vista->Calificado()) dicho += "\n" + vista->MotivoSinCalificacion();
   mensajes::muestra(dicho, "Informaci\xC3\xB3n", mensajes::Icono::Informacion);
   ventana_.AbreFichero(ruta);

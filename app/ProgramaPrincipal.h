@@ -437,6 +437,8 @@ class ProgramaPrincipal {
   // Before a calculation: every Trombe wall names a glazing of the project's library.
   // False after a message naming the wall and what it names.
   bool CompruebaVidriosTrombe();
+  // Every space has an operating condition of its kind; else says which, and false.
+  bool CompruebaCondicionesEspacios(bool alGuardar);
   // 0 when the file cannot be opened (after a message), 1 when it holds no
   // "CAPACIDAD-ADICIONAL" object, 2 when it holds one or more.
   int CompruebaFicheroCapacidades(const std::string& ruta);

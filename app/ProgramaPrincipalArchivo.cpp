@@ -247,6 +247,7 @@ bool ProgramaPrincipal::GuardaProyecto(bool pideNombre) {
 
   const std::string proyecto = nombreProyecto, objeto = nombreObjeto, referencia = nombreReferencia;
   PonTitulo(rutaProyecto);
+  CompruebaCondicionesEspacios(true);
   // From the old project's folder to the new one's (the same folder when the path stays).
   // Every copy that fails is said, and then the results do not follow the project.
   std::vector<std::string> noCopiados;

@@ -55,7 +55,9 @@ int ventilaciones() {
 
 void lineasEdicion(std::ostream& s, unsigned char e, Forma forma, Edificio& edificio) {
   if (forma == Forma::Generador) {
-    if (e == 0 || e == 4 || e == 9) {
+    // The reference of every demand edition runs in the engine's demand mode, edition 8's
+    // too: without the line its figures would split otherwise among the concepts.
+    if (e == 0 || e == 4 || e == 8 || e == 9) {
       s << "$ Fichero de entrada de datos Tarvo\n$PROGRAM = Tarvo\n";
     } else if (e == 1) {
       s << "$ Fichero de entrada de datos Hovnar\nPROGRAM = HV\n";
@@ -212,6 +214,9 @@ bool ProgramaPrincipal::EscribeDescripcion(const std::string& ruta, unsigned cha
   }
 
   cabecerasbdl::Larga(s, "$ DATOS GEOM\xC9TRICOS ");
+  // The conditions this description names are those its spaces name as they write, not
+  // those of an earlier write or of a project opened before.
+  if (bdCondicionOperacion* estandar = bdCondicionOperacion::DameInstancia(0)) estandar->VaciaNombresUsados();
   ListaCadenas sistemas;
   geometria(s, *edificio, forma, e, sistemas);
 

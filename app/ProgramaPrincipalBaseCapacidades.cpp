@@ -35,7 +35,8 @@ std::string formatea(const char* patron, const std::string& valor) {
 bool ProgramaPrincipal::PreparaBaseDatosModelo(const std::string& origen, const std::string& destino) {
   try {
     const std::string fuente = directorios->DameRutaLibreria(origen);
-    const std::string objetivo = directorios->DameRutaTemporal(destino);
+    // Both projects' databases side by side, whichever of them is open.
+    const std::string objetivo = directorios->DameRutaTemporalComun(destino);
     if (baseDatos_) baseDatos_->cierra();
     conexion = nullptr;
     // The target goes first, so a failed copy can never leave an earlier run's rows in use.

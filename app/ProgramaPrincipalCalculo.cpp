@@ -211,7 +211,7 @@ bool ProgramaPrincipal::CalculaEdificioObjeto() {
   // A description that could not be written (the writer said so) must not leave the
   // programs to run on the previous one.
   Etapa("entradas del motor y del generador");
-  if (!CompruebaVidriosTrombe()) return false;
+  if (!CompruebaVidriosTrombe() || !CompruebaCondicionesEspacios(false)) return false;
   if (!EscribeBDL(directorios->DameRutaDatosProyecto("NewBDL.inp"), edicion)) return false;
   if (!cabeEnMemoria(directorios->DameRutaDatosProyecto("NewBDL.inp"))) return false;
   if (!FicheroLog::DameInstancia()->TodoCorrecto() && !modoLote) return false;
@@ -266,7 +266,7 @@ bool ProgramaPrincipal::CalculaSoloEdificioObjeto() {
   const unsigned char edicion = version->DameVersion();
   EmpiezaEjecucion();
   Etapa("entradas del motor y del generador");
-  if (!CompruebaVidriosTrombe()) return false;
+  if (!CompruebaVidriosTrombe() || !CompruebaCondicionesEspacios(false)) return false;
   if (!EscribeBDL(directorios->DameRutaDatosProyecto("NewBDL.inp"), edicion) ||
       !EscribeBDL2(directorios->DameRutaDatosProyecto("NewBDL.inp2"), edicion))
     return false;

@@ -106,7 +106,10 @@ bool ProgramaPrincipal::EscribeDiaExtremo(const std::string& localidad, float in
   estacional.reset();
 
   const std::string rutaTempera = directorios->DameRutaTemporal("Tempera.e");
-  const std::string rutaExtremo = directorios->DameRutaMeteoPropia("Extremo.ext");
+  // A project's design-day climate is its own (the engine looks there first), so that
+  // two projects calculate at once.
+  const std::string rutaExtremo = directorios->DameProyecto().empty() ? directorios->DameRutaMeteoPropia("Extremo.ext")
+                                                                      : directorios->DameRutaTemporal("Extremo.ext");
   for (const auto& [ruta, bytes] : {std::pair{rutaTempera, &tempera}, std::pair{rutaExtremo, &texto}})
     if (!ficheros::escribeFicheroAtomico(ruta, *bytes)) {
       mensajes::muestra("No se ha podido escribir el fichero " + texto1252::aUtf8(ruta), "Error",

@@ -496,7 +496,10 @@ void ProgramaPrincipal::InformeCapacidades(int tipo) {
     MurosEspecialesInforme* muros = listas ? listas->DameMurosEspeciales() : nullptr;
     for (int i = 0; muros && i < muros->NumeroHijos(); ++i) {
       doc.NuevaPagina();
-      if (version->DameVersion() == Version::CapacidadesAdicionales) muros->DameDescripcionElemento(doc, i);
+      if (version->DameVersion() == Version::CapacidadesAdicionales)
+        muros->DameDescripcionElemento(doc, i);
+      else if (const std::string muro = muros->NombreElemento(i); !muro.empty())
+        doc.EscribeTitulo(muro, 1);  // the page says which wall it is
       if (tipo == 7) muros->DameInformeDetallado(doc, i);
       if (tipo == 6) muros->DameInformeResumido(doc, i);
       doc.FinPagina();

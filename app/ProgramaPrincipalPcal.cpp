@@ -1,8 +1,10 @@
 // The certification summary beside the project ("<name>.pcal"): key, comma and value
 // lines for programs outside the suite. Lines end with a bare line feed.
+#include <cerrno>
 #include <cstdio>
 #include <exception>
 #include <sstream>
+#include <stdexcept>
 #include <string>
 
 #include "app/ProgramaPrincipal.h"
@@ -59,7 +61,12 @@ bool ProgramaPrincipal::ExportaPcal(const std::string& /*nombre*/) {
     ObjetoBase* descripcion = nullptr;
     if (LectoresProyecto* lectores = subsistemas::DameLectoresProyecto()) descripcion = lectores->DameDescripcion();
     Edificio* e = edificio ? edificio : Edificio::DameInstanciaExistente();
-    if (!e || !vistaResultadosTB_) return true;
+    // No rating, no summary: none of an earlier calculation stands for this one.
+    if (!e || !vistaResultadosTB_) {
+      if (ficheros::borraSalida(ruta)) return true;
+      resumenNoEscrito_ = "No se escribe el resumen " + ruta + ": el proyecto no se ha calificado.";
+      throw std::runtime_error("");
+    }
     const float habitable = static_cast<float>(e->DameSuperficieHabitable());
     const float total = static_cast<float>(e->DameSuperficie());
     const std::string tipo = tipoPcal(propiedad(e, "Tipo edificio"));
@@ -79,7 +86,7 @@ bool ProgramaPrincipal::ExportaPcal(const std::string& /*nombre*/) {
       s << "FinEspacios";
     }
   } catch (const std::exception& ex) {
-    resumenNoEscrito_ = "No se ha escrito el resumen " + ruta + ": " + ex.what() + ".";
+    if (resumenNoEscrito_.empty()) resumenNoEscrito_ = "No se ha escrito el resumen " + ruta + ": " + ex.what() + ".";
   }
   // Written whole or not at all: what is there of an earlier calculation goes, so that no
   // summary stands beside the project for figures it does not hold.

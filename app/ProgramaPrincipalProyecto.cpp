@@ -359,6 +359,18 @@ std::vector<ParedTrombe*> murosTrombe(Edificio* edificio) {
 
 bool nombraVidrio(const std::string& n) { return !n.empty() && n != "Ninguno"; }
 
+// One line per space the engine would find no operating condition for.
+std::string espaciosSinCondicion(Edificio* edificio) {
+  std::string lineas;
+  if (!edificio) return lineas;
+  for (int i = 0; i < edificio->NumeroHijos(); ++i)
+    if (auto* planta = dynamic_cast<Planta*>(edificio->DameHijo(i)))
+      for (int j = 0; j < planta->NumeroHijos(); ++j)
+        if (auto* espacio = dynamic_cast<Espacio*>(planta->DameHijo(j)))
+          if (const std::string falta = espacio->SinCondicionDeSuTipo(); !falta.empty()) lineas += "\n" + falta;
+  return lineas;
+}
+
 }  // namespace
 
 void ProgramaPrincipal::TraeVidriosTrombe() {
@@ -414,6 +426,17 @@ bool ProgramaPrincipal::CompruebaVidriosTrombe() {
     return false;
   }
   return true;
+}
+
+bool ProgramaPrincipal::CompruebaCondicionesEspacios(bool alGuardar) {
+  const std::string faltan = espaciosSinCondicion(edificio);
+  if (faltan.empty()) return true;
+  if (alGuardar)
+    mensajes::muestra("El proyecto se ha guardado, pero no se podrá calcular:" + faltan, "Aviso",
+                      mensajes::Icono::Aviso);
+  else
+    mensajes::muestra("No se puede calcular:" + faltan, "Error", mensajes::Icono::Error);
+  return false;
 }
 
 int ProgramaPrincipal::CompruebaFicheroCapacidades(const std::string& ruta) {

@@ -80,6 +80,8 @@ class MurosEspecialesInforme {
   virtual void DameDescripcionElemento(DocumentoPDFTarvo& documento, int i) = 0;
   virtual void DameInformeDetallado(DocumentoPDFTarvo& documento, int i) = 0;
   virtual void DameInformeResumido(DocumentoPDFTarvo& documento, int i) = 0;
+  // "<kind> <wall>" of the i-th special wall, for a page that shows no description.
+  virtual std::string NombreElemento(int) { return {}; }
 };
 
 // The additional-capacities lists of the editions 4, 8 and 9: the capacity manager, the

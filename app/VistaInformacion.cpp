@@ -4,7 +4,7 @@
 
 #include "app/ListasDiferenciasBD.h"
 #include "app/VentanaPrograma.h"
-#include "core/Directorios.h"
+#include "core/FicheroLog.h"
 #include "core/Texto1252.h"
 #include "platform/Ficheros.h"
 
@@ -111,7 +111,7 @@ std::vector<std::string> VistaInformacion::LeeErrores(const std::string& ruta, b
 
 void VistaInformacion::MuestraErrores(bool ordenada) {
   const std::vector<std::string> lineas =
-      LeeErrores(Directorios::DameInstancia()->DameRutaTemporal("VaveRoz.log"), ordenada);
+      LeeErrores(FicheroLog::DameRuta(), ordenada);
   if (lineas.empty()) return;
   ponLista(lineas);
   MuestraVentana();

@@ -69,6 +69,21 @@ foreach(_l Writer Jorvel)
   endif()
 endforeach()
 
+# The guide's pictures are taken from this build's windows (the target guia, or its
+# tests): an install from a tree where they were never taken takes them first, so that
+# the installed guide shows every picture it names.
+if(TARGET guia)
+  install(CODE "
+    file(GLOB_RECURSE _fotos \"${SUITE_DATA_DIR}/ayuda/imagenes/*.png\")
+    if(NOT _fotos)
+      message(STATUS \"Las imágenes de la guía se toman de las ventanas: cmake --build ${CMAKE_BINARY_DIR} --target guia\")
+      execute_process(COMMAND \"${CMAKE_COMMAND}\" --build \"${CMAKE_BINARY_DIR}\" --target guia
+                      RESULT_VARIABLE _r OUTPUT_QUIET)
+      if(NOT _r EQUAL 0)
+        message(FATAL_ERROR \"No se instala una guía sin sus imágenes: falló cmake --build ${CMAKE_BINARY_DIR} --target guia\")
+      endif()
+    endif()")
+endif()
 install(DIRECTORY ${SUITE_DATA_DIR}/ DESTINATION ${SUITE_COMPARTIDA}
         PATTERN escritorio EXCLUDE)
 install(FILES ${_suite_en_librerias} DESTINATION ${SUITE_COMPARTIDA}/librerias)

@@ -210,7 +210,10 @@ std::string Directorios::DameRutaMeteoPropia(const std::string& f) const {
   return instalacion_->Escribe("MET", met_, f);
 }
 std::string Directorios::DameRutaResultados(const std::string& f) const { return ruta("RES", res_, f); }
-std::string Directorios::DameRutaTemporal(const std::string& f) const { return ruta("TMP", tmp_, f); }
+std::string Directorios::DameRutaTemporalComun(const std::string& f) const { return ruta("TMP", tmp_, f); }
+std::string Directorios::DameRutaTemporal(const std::string& f) const {
+  return proyecto_.empty() ? DameRutaTemporalComun(f) : DameRutaTemporalProyecto(f);
+}
 std::string Directorios::DameRutaDatos(const std::string& f) const { return ruta("DAT", dat_, f); }
 std::string Directorios::DameRutaImagenes(const std::string& f) const { return ruta("IMG", img_, f); }
 std::string Directorios::DameRutaPlanos(const std::string& f) const { return ruta("PLA", pla_, f); }

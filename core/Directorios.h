@@ -57,7 +57,13 @@ class Directorios {
   // climates folder in a shared installation, which DameRutaMeteo then reads first.
   std::string DameRutaMeteoPropia(const std::string& fichero) const;
   std::string DameRutaResultados(const std::string& fichero) const;
+  // The temporary folder; with a project, that project's own folder in it, so that
+  // every scratch file of a run (the check log, the charts, the simulator's log) is the
+  // project's and different projects calculate at once.
   std::string DameRutaTemporal(const std::string& fichero) const;
+  // The temporary folder every project shares: what belongs to no one project (the
+  // comparison of a base project with its capacities).
+  std::string DameRutaTemporalComun(const std::string& fichero) const;
 
   // The project whose results are kept (its file's path; empty or "Defecto": none). A
   // project keeps its results, records and logs in a folder of its own inside the
@@ -131,6 +137,7 @@ class Directorios {
   std::string rechazoCasa_;
   std::string configUsuario_;
   std::string proyecto_;
+  std::string carpetaProyecto_;  // CarpetaProyecto(proyecto_), found once
 
   bool hayConfiguracion_ = true;
   std::string dirPrograma_;

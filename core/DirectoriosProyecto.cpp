@@ -22,7 +22,7 @@ std::string enCarpeta(const std::string& base, const std::string& carpeta, const
 // its inputs and its reports, needs it before the first write), through real folders of
 // the user's only.
 std::string Directorios::creadaProyecto(const char* clave, const std::string& dir, const std::string& fichero) const {
-  const std::string carpeta = CarpetaProyecto(proyecto_);
+  const std::string& carpeta = carpetaProyecto_;
   if (!carpeta.empty() && hayConfiguracion_) instalacion_->Prepara(clave, dir, carpeta);
   return enCarpeta(ruta(clave, dir, ""), carpeta, fichero);
 }
@@ -48,10 +48,11 @@ std::string Directorios::CarpetaProyecto(const std::string& rutaProyecto) {
 
 void Directorios::PonProyecto(const std::string& rutaProyecto) {
   proyecto_ = sinProyecto(rutaProyecto) ? std::string() : rutaProyecto;
+  carpetaProyecto_ = CarpetaProyecto(proyecto_);
 }
 
 std::string Directorios::DameRutaResultadosProyecto(const std::string& f) const {
-  return DameRutaResultadosDe(proyecto_, f);
+  return enCarpeta(DameRutaResultados(""), carpetaProyecto_, f);
 }
 
 std::string Directorios::DameRutaTemporalProyecto(const std::string& f) const {
@@ -65,7 +66,7 @@ std::string Directorios::DameRutaResultadosDe(const std::string& rutaProyecto, c
 }
 
 std::string Directorios::DameRutaTemporalDe(const std::string& rutaProyecto, const std::string& f) const {
-  return enCarpeta(DameRutaTemporal(""), CarpetaProyecto(rutaProyecto), f);
+  return enCarpeta(DameRutaTemporalComun(""), CarpetaProyecto(rutaProyecto), f);
 }
 
 std::string Directorios::DameRutaDatosProyecto(const std::string& f) const {
@@ -77,7 +78,7 @@ std::string Directorios::DameRutaDocumentosProyecto(const std::string& f) const 
 }
 
 std::vector<std::string> Directorios::DameEntornoProyecto() const {
-  const std::string entrada = buscainstalacion::EntornoProyecto(CarpetaProyecto(proyecto_));
+  const std::string entrada = buscainstalacion::EntornoProyecto(carpetaProyecto_);
   if (entrada.empty()) return {};
   return {entrada};
 }

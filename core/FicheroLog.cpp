@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <filesystem>
+#include <system_error>
 #include <utility>
 
 #include "core/Directorios.h"
@@ -145,6 +146,16 @@ std::string FicheroLog::Prefijo(int tipo) {
 
 std::string FicheroLog::ruta() const { return Directorios::DameInstancia()->DameRutaTemporal(nombreFichero_); }
 
+std::string FicheroLog::DameRuta() {
+  const std::string aqui = Directorios::DameInstancia()->DameRutaTemporal("VaveRoz.log");
+  std::error_code ec;
+  FicheroLog* log = instancia();
+  if (log && !log->nombreFichero_.empty() && !escrito().ruta.empty() && escrito().ruta != aqui &&
+      !std::filesystem::exists(aqui, ec))
+    log->Escribe();
+  return aqui;
+}
+
 void FicheroLog::Inicializa() {
   nombreFichero_ = "VaveRoz.log";
   estados_.fill("bien");
@@ -172,6 +183,7 @@ void FicheroLog::AnadeError(int tipo, const std::string& texto) {
 
 void FicheroLog::Escribe() {
   if (nombreFichero_.empty()) return;
+  const std::string anterior = escrito().ruta;
   escrito() = {};
   const std::string t = textoDe(estados_, errores_);
   const std::string destino = ruta();
@@ -180,9 +192,15 @@ void FicheroLog::Escribe() {
     return;
   }
   escrito() = {t, destino, huella(destino)};
+  // The log follows the project into its own folder: none is left behind in the folder
+  // of the one before (or in the one every project shares).
+  if (std::error_code ec; !anterior.empty() && anterior != destino) std::filesystem::remove(anterior, ec);
 }
 
 void FicheroLog::Lee() {
+  // A project opened since the last write has its own folder: what is read back there is
+  // this check's, never an earlier run's file of that project.
+  if (!nombreFichero_.empty() && escrito().ruta != ruta()) Escribe();
   LeerBDL lector(ruta());
   if (!lector.TieneTexto()) return;
   static const std::pair<const char*, Estado> kClaves[] = {

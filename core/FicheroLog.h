@@ -1,7 +1,8 @@
 #pragma once
 // The check log: for ten element kinds whether they were inspected and whether any
 // element failed ("bien" or "mal"), and the sorted list of error lines. The file
-// "VaveRoz.log" in the temporary directory is rewritten after every change, so it
+// "VaveRoz.log" in the temporary directory (the project's own folder there, once a
+// project is open) is rewritten after every change, so it
 // always shows the current state; the runs ask TodoCorrecto, which reads it back.
 //
 // Error texts are model texts (Windows-1252 bytes), written to the file unchanged.
@@ -37,6 +38,9 @@ class FicheroLog {
   const std::vector<std::string>& DameErrores() const { return errores_; }
   // The prefix of the kind's error lines ("" for a kind without one).
   static std::string Prefijo(int tipo);
+  // Where the log of the project open now is; the one written for the project open before
+  // follows it there when none is there yet (an open that failed and left no project).
+  static std::string DameRuta();
 
  private:
   FicheroLog();

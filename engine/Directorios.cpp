@@ -58,9 +58,9 @@ Directorios::Directorios(std::string directorioPrograma, bool soloAqui)
   dat_ = carpeta("DAT ");
   met_ = carpeta("MET ");
   metRelativa_ = leeClave("MET ");
-  // Nothing is written into a shared installation: these files go to the user's
-  // temporary folder (the project's, in a calculation).
-  auxiliar_ = instalacion_.Compartida() ? (instalacion_.proyecto.empty() ? instalacion_.Carpeta("TMP", "") : tmp_) : programa_;
+  // Nothing is written into a shared installation, and a calculation's files are its
+  // project's: these go to the project's temporary folder, else the user's.
+  auxiliar_ = !instalacion_.proyecto.empty() ? tmp_ : instalacion_.Compartida() ? instalacion_.Carpeta("TMP", "") : programa_;
   // The registry reader lives only while the folders are taken.
   const Registro* registro = Registro::DameInstancia();
   registro->DameValor("Vosk", &vosk_);
@@ -83,6 +83,10 @@ std::string Directorios::DameRutaRes(const std::string& nombre) const { return r
 std::string Directorios::DameRutaLib(const std::string& nombre) const { return lib_ + nombre; }
 std::string Directorios::DameRutaDat(const std::string& nombre) const { return dat_ + nombre; }
 std::string Directorios::DameRutaMet(const std::string& nombre) const {
+  // A climate a calculation derives for itself (the design days) is its project's own,
+  // in its temporary folder.
+  if (std::error_code ec; !instalacion_.proyecto.empty() && std::filesystem::is_regular_file(tmp_ + nombre, ec))
+    return tmp_ + nombre;
   // The climates the main program derives are the user's in a shared installation.
   return instalacion_.Compartida() ? instalacion_.Lee("MET ", metRelativa_, nombre) : met_ + nombre;
 }

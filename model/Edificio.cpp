@@ -404,8 +404,8 @@ void Edificio::Comprueba() {
   if (hijos.empty()) {
     log->PonEstado(kTipo, "mal");
     log->AnadeError(kTipo, Idioma::DameInstancia()->DameIdioma() == Idioma::Regional
-                               ? " no tiene definido los pisos."
-                               : " no tiene definida las plantas.");
+                               ? " no tiene pisos definidos."
+                               : " no tiene plantas definidas.");
   } else if (condicionEspacios == "Ninguno" || condicionEspacios.empty()) {
     log->PonEstado(kTipo, "mal");
     log->AnadeError(kTipo, nombre + " " + condicionEspacios);

@@ -79,6 +79,9 @@ class Espacio : public Contenedor {
   Coordenadas& DameCoordenadas() { return *coordenadas; }
   // The space's entry in the check log.
   void Comprueba();
+  // Why the engine would find no operating condition for the space (none of its kind
+  // carries its "Tipo de uso"), in the user's words; empty when it has one.
+  std::string SinCondicionDeSuTipo();
   // The nine cells of the hygrometry table of the compliance report.
   void DameFilaResumen(ListaCadenas& celdas);
   // Uses of a polygon name by the space itself and by its elements.

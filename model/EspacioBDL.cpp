@@ -40,6 +40,17 @@ bdCondicionOperacion* libreriaCondiciones() {
   return nullptr;
 }
 
+// The installed condition a space of kind `tipo` takes for the visible name `visible`.
+ObjetoBase* condicionEstandar(const std::string& visible, const std::string& tipo) {
+  bdCondicionOperacion* estandar = bdCondicionOperacion::DameInstancia(0);
+  if (!estandar) return nullptr;
+  for (int i = 0; i < estandar->NumeroHijos(); ++i) {
+    ObjetoBase* c = estandar->DameHijo(i);
+    if (c && textoDe(c, "NombreV") == visible && textoDe(c, "Tipo espacio") == tipo) return c;
+  }
+  return nullptr;
+}
+
 // One list line: the indent and the opening, then each name in quotes, all on one line.
 void escribeLista(std::ostream& s, const char* cabecera, const ListaCadenas& lista) {
   if (lista.empty()) return;
@@ -156,19 +167,26 @@ void Espacio::EscribeCondiciones(std::ostream& s, bool variante2, unsigned char 
     if (c && c != programa) c->DamePropiedad("Condición CTE", buscada);
   }
   s << "            SPACE-TYPE        = \"" << buscada << "\"\n";
-  bdCondicionOperacion* estandar = bdCondicionOperacion::DameInstancia(0);
-  if (!estandar) return;
-  for (int i = 0; i < estandar->NumeroHijos(); ++i) {
-    ObjetoBase* c = estandar->DameHijo(i);
-    if (!c || textoDe(c, "NombreV") != buscada || textoDe(c, "Tipo espacio") != tipoEspacio) continue;
-    const std::string n = c->DameNombre();
-    s << "            SYSTEM-CONDITIONS = \"" << n << "\"\n";
-    s << "            SPACE-CONDITIONS  = \"" << n << "\"\n";
-    estandar->AnadeNombreUsado(n);
-    sistemaCondiciones = n;
-    spaceCondiciones = n;
-    return;
-  }
+  ObjetoBase* c = condicionEstandar(buscada, tipoEspacio);
+  if (!c) return;
+  const std::string n = c->DameNombre();
+  s << "            SYSTEM-CONDITIONS = \"" << n << "\"\n";
+  s << "            SPACE-CONDITIONS  = \"" << n << "\"\n";
+  bdCondicionOperacion::DameInstancia(0)->AnadeNombreUsado(n);
+  sistemaCondiciones = n;
+  spaceCondiciones = n;
+}
+
+std::string Espacio::SinCondicionDeSuTipo() {
+  if (!edicionCTE(edicionActual()) || multiplicado != 0 || tipoEspacio == "Multiplicado") return {};
+  ResuelveCondicion();
+  if (condicionEstandar(condicion, tipoEspacio)) return {};
+  const std::string espacio = "El espacio \"" + texto1252::aUtf8(nombre) + "\" (" + texto1252::aUtf8(tipoEspacio) + ")";
+  const std::string cual = sinCondicion(condicion)
+                               ? " no tiene \"Tipo de uso\""
+                               : " tiene como \"Tipo de uso\" \"" + texto1252::aUtf8(condicion) +
+                                     "\", que no es de ese tipo de espacio";
+  return espacio + cual + ". Elija su \"Tipo de uso\" en el diálogo del espacio.";
 }
 
 bool Espacio::RenovacionesAEscribir() {

@@ -445,10 +445,16 @@ void Espacio::RegeneraMuros(const ListaCadenas& candidatos) {
       if (lado < 0) continue;
 
       // The neighbour's copy is its partition on that side standing where this one does.
+      // Its windows stay where they stand, on this wall, which runs the other way.
       const std::string espejo = origenDeLado(lado + 1);
+      const float largo = std::hypot(x1 - x0, y1 - y0);
       for (ObjetoBase* h : vecino->hijos)
         if (auto* copia = dynamic_cast<Muro*>(h); copia && copia->DameTipo() == kInterior &&
                                                    textoDe(copia, "Origen") == espejo && mismaBase(*copia, mx, my)) {
+          for (ObjetoBase* hueco : hijos::Todos(copia)) {
+            copia->Contenedor::QuitaHijo(hueco);
+            muro->AcogeHueco(hueco, std::max(0.0f, largo - realDe(hueco, "X") - realDe(hueco, "Anchura")));
+          }
           h->Borra3D();
           vecino->QuitaHijo(h);
           break;

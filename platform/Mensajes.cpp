@@ -9,7 +9,11 @@ namespace {
 class SumideroError : public Sumidero {
  public:
   Respuesta muestra(const Mensaje& m) override {
-    std::fprintf(stderr, "[%s] %s\n", m.titulo.c_str(), m.texto.c_str());
+    // A message without a caption is printed without an empty "[]" before it.
+    if (m.titulo.empty())
+      std::fprintf(stderr, "%s\n", m.texto.c_str());
+    else
+      std::fprintf(stderr, "[%s] %s\n", m.titulo.c_str(), m.texto.c_str());
     return RespuestaSinUsuario(m.botones);
   }
 };

@@ -207,8 +207,10 @@ void DocumentoPDFTarvo::EscribeParrafo(const std::string& texto, float tamano) {
   for (const std::string& linea : lineas) {
     lineaActual -= 1.4f * tamano;
     ultimaLinea = lineaActual;
+    // A line past the foot opens the next page, under its header.
     if (CompruebaSaltoPagina()) {
-      lineaActual = ultimaLinea;
+      lineaActual -= 1.4f * tamano;
+      ultimaLinea = lineaActual;
       usaFuente(kHelvetica, tamano);
     }
     pdf->show_xy(linea, M, lineaActual);

@@ -290,8 +290,9 @@ void DocumentoPDFTarvo::EscribeTablaCerramientos(const ListaCadenas& fila, const
   lineaActual = ultimaLinea;
   const float L = margenTabla, R = posX;
   auto r = [&](float a) { return R - a * cm; };
-  auto nombreYU = [&]() {
-    EscribeTextoEnDosLineas(celda(fila, 0), L, r(10), lineaActual + 0.3f * cm);
+  // On the page a closure runs on to, its name says it continues: it is no second closure.
+  auto nombreYU = [&](bool continuacion) {
+    EscribeTextoEnDosLineas(celda(fila, 0) + (continuacion ? " (continuación)" : ""), L, r(10), lineaActual + 0.3f * cm);
     EscribeTextoAlineado(celda(fila, 1), r(9.25f), r(7.75f), lineaActual + 0.3f * cm, "Derecha");
   };
   // Closes the table on this page and continues it under the header of the next one.
@@ -304,11 +305,11 @@ void DocumentoPDFTarvo::EscribeTablaCerramientos(const ListaCadenas& fila, const
     ultimaLinea -= 0.8f * cm;
     lineaActual = ultimaLinea;
     usaFuente(kHelvetica, 8);
-    if (repiteNombre) nombreYU();
+    if (repiteNombre) nombreYU(true);
   };
   continua(false);
   usaFuente(kHelvetica, 8);
-  nombreYU();
+  nombreYU(false);
   // A closure without layers still takes one framed row of its own.
   const size_t capas = std::max<size_t>(1, materiales.size());
   for (size_t i = 0; i < capas; ++i) {

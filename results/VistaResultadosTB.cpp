@@ -235,6 +235,7 @@ bool VistaResultadosTB::LeeResultados(const std::string& nombre, bool referencia
   for (std::array<float, 6>* a : {&demandaSistemas, &noCubierta, &aireExterior, &finalSustitucion,
                                   &primariaSustitucion, &emisionesSustitucion})
     for (size_t s = 0; s < 3; ++s) (*a)[s + (referencia ? 3 : 0)] = 0.0f;
+  if (!referencia) sistemasObjeto.clear();
   const std::string ruta = directorios->DameRutaResultadosProyecto(nombre + (referencia ? "Ref.res" : "Obj.res"));
   auto sinResultados = [&](const char* que) {
     motivoSinResultados_ = "el informe del simulador de sistemas " + ruta + " " + que;
@@ -277,6 +278,7 @@ bool VistaResultadosTB::LeeBloquesGlobales(const LeerBDL& bloque, const std::str
     lee("TEMPERATURA_RED_MEDIA", temperaturaRed);
     return false;
   }
+  if (!referencia && LeeSistemaInforme(bloque, nombreObjeto)) return false;
   // The unmet energy's objects: by service, kWh or per m².
   std::array<float, 6>* apartado = nullptr;
   bool porMetro = true;
@@ -867,5 +869,6 @@ std::vector<std::string> VistaResultadosTB::AvisosNoCubierta() const {
         "Los sistemas del edificio objeto no traen aire exterior (ninguno tiene caudal de ventilación): ni su "
         "calificación ni la del edificio de referencia, que toma los mismos caudales, cuentan la energía de ventilar "
         "el edificio.");
+  for (std::string& aviso : AvisosAutomaticos()) avisos.push_back(std::move(aviso));
   return avisos;
 }

@@ -211,10 +211,47 @@ class VistaResultadosTB : public Vista {
   std::array<float, 6> aireExterior{};
   std::array<float, 6> finalSustitucion{}, primariaSustitucion{}, emisionesSustitucion{};
   // One sentence for each service of a building whose unmet share passes 5 % of its
-  // demand, and one for a tertiary building whose systems bring no outdoor air (the
-  // program tells them once for the same results, however often it rates them).
+  // demand, one for a tertiary building whose systems bring no outdoor air, and one for
+  // each service the program's automatic systems served (the program tells them once for
+  // the same results, however often it rates them).
   std::vector<std::string> AvisosNoCubierta() const;
   static constexpr float kUmbralAvisoNoCubierta = 0.05f;
+
+  // ---- What served each service of the object building.
+  // A system of the simulator's report: one of the project's, or an automatic one the
+  // program gave the spaces no project system heats or cools (a house's).
+  struct SistemaInforme {
+    std::string nombre, tipo;  // tipo: the project system's type label
+    bool automatico = false;
+    std::array<float, 3> entregada{}, final{};  // kWh a year, heating, cooling, DHW
+    std::array<std::string, 3> vectores;         // the carriers drawn on, joined by commas
+  };
+  std::vector<SistemaInforme> sistemasObjeto;
+  // Reads a "Sistema <name>" object of the object building's report; false for another.
+  bool LeeSistemaInforme(const LeerBDL& bloque, const std::string& nombreObjeto);
+  enum class Origen { Proyecto, Automatico, Sustitutivo };
+  // What served a service: a project system, the automatic systems of one carrier
+  // together, or the substitute system for the unmet energy. Delivered and final energy
+  // kWh a year, efficiency their ratio (NaN without final energy), share of the service's
+  // demand in %; together they make the whole demand.
+  struct Atencion {
+    size_t servicio = 0;  // 0 heating, 1 cooling, 2 DHW
+    std::string sistema;  // its name, or the automatic systems' names; empty for the substitute
+    Origen origen = Origen::Proyecto;
+    std::string clase, vector;
+    float rendimiento = 0, kWh = 0, final = 0, parte = 0;
+    size_t cuantos = 1;                // how many systems the row stands for
+    std::vector<std::string> nombres;  // the automatic systems' names, all of them
+  };
+  std::vector<Atencion> Atenciones() const;
+  // "name (kind), carrier, rendimiento 0.75: 4446.6 kWh, el 100.0 % de la demanda".
+  static std::string DescribeAtencion(const Atencion& a);
+  // One line per service with demand: "Calefacción: " and what served it.
+  std::vector<std::string> TextosAtencion() const;
+  // One sentence for each service the program's automatic systems served.
+  std::vector<std::string> AvisosAutomaticos() const;
+  // The certificate's table of what served each service, with its note.
+  void EscribePDFAtencion(DocumentoPDFTarvo& documento) const;
 
   FormularioResultadosTB* DameFormulario() const { return formulario.get(); }
   ResultadosTarvo* DameResultadosDemanda() const { return resultadosDemanda; }

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "core/NumeroC.h"
 #include "core/SistemaSustitutivo.h"
 #include "reports/DocumentoPDFTarvo.h"
 #include "results/VistaResultadosTB.h"
@@ -42,15 +43,16 @@ void VistaResultadosTB::EscribePDFNoCubierta(DocumentoPDFTarvo& documento, bool 
          false);
   }
   documento.DibujaLineaHorizontal();
-  char sustituto[640];
-  std::snprintf(sustituto, sizeof sustituto,
-                "La energ\xC3\xAD" "a que los sistemas no cubren se carga al sistema sustitutivo de su servicio "
-                "(calefacci\xC3\xB3n: rendimiento %.2f con %s; refrigeraci\xC3\xB3n: %.2f con %s; ACS: 1 con "
-                "electricidad), y su energ\xC3\xAD" "a primaria y sus emisiones, a las del sustitutivo o a las de los "
-                "mismos sistemas dimensionados para sus cargas (por kWh servido, o lo que gastarían de más para "
-                "cubrirla), las que sean mayores. La demanda incluye la del aire exterior que traen los "
-                "sistemas.",
-                kSustitutoRendimientoCalefaccion, "gas\xC3\xB3leo", kSustitutoRendimientoRefrigeracion, "electricidad");
-  documento.EscribeParrafo(sustituto, 8);
+  // Formatted whole: the explanation is longer than any fixed buffer would be sure to hold.
+  const std::string sustituto =
+      numeroc::formato("(calefacción: rendimiento %.2f con %s; refrigeración: %.2f con %s; ACS: 1 con electricidad)",
+                       kSustitutoRendimientoCalefaccion, "gasóleo", kSustitutoRendimientoRefrigeracion, "electricidad");
+  documento.EscribeParrafo("La energía que los sistemas no cubren se carga al sistema sustitutivo de su servicio " +
+                               sustituto +
+                               ", y su energía primaria y sus emisiones, a las del sustitutivo o a las de los mismos "
+                               "sistemas dimensionados para sus cargas (por kWh servido, o lo que gastarían de más "
+                               "para cubrirla), las que sean mayores. La demanda incluye la del aire exterior que traen "
+                               "los sistemas.",
+                           8);
   for (const std::string& aviso : AvisosNoCubierta()) documento.EscribeParrafo(aviso, 9);
 }

@@ -23,6 +23,7 @@ packages=(
   locales
   xvfb xauth libgl1-mesa-dri xdotool
   poppler-utils
+  parallel
   desktop-file-utils shared-mime-info libxml2-utils
   clang libclang-rt-14-dev
 )

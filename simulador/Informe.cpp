@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <set>
 
 #include "simulador/ErrorSimulacion.h"
 
@@ -38,6 +39,12 @@ class Texto {
     t_ += "   " + clave + " = " + valor(v) + "\n";
   }
   void Clave(const std::string& clave, int v) { t_ += "   " + clave + " = " + std::to_string(v) + "\n"; }
+  // Names joined by commas, between double quotes.
+  void Clave(const std::string& clave, const std::set<std::string>& nombres) {
+    std::string lista;
+    for (const std::string& n : nombres) lista += (lista.empty() ? "" : ",") + nombreObjeto(n);
+    t_ += "   " + clave + " = \"" + lista + "\"\n";
+  }
   void Cierra() { t_ += "   ..\n"; }
   void Servicios(const std::string& nombre, const PorServicio& s) {
     Abre(nombre);
@@ -81,6 +88,7 @@ std::string TextoInforme(const Resultados& r) {
       t.Clave("FINAL_" + x, s.final[k]);
       t.Clave("NO_CUBIERTA_" + x, s.noCubierta[k]);
       t.Clave("HORAS_NO_CUBIERTAS_" + x, s.horasNoCubiertas[k]);
+      t.Clave("VECTOR_" + x, s.vectores[k]);
     }
     t.Clave("AIRE_EXTERIOR_CAL", s.aireExterior[kCalefaccion]);
     t.Clave("AIRE_EXTERIOR_REF", s.aireExterior[kRefrigeracion]);

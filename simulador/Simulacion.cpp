@@ -428,7 +428,10 @@ class SimulaSistema {
       resultado_.noCubierta[s] += noCubierta;
       if (noCubierta > kUmbralNoCubierta) ++resultado_.horasNoCubiertas[s];
       resultados_.noCubiertaMensual[size_t(mes)][s] += noCubierta * multiplicador_;
-      for (const auto& [vector, e] : porVector) resultados_.finalPorVector[vector][s] += e * parte * multiplicador_;
+      for (const auto& [vector, e] : porVector) {
+        resultados_.finalPorVector[vector][s] += e * parte * multiplicador_;
+        if (e * parte > 0) resultado_.vectores[s].insert(vector);
+      }
       resultados_.finalMensual[size_t(mes)][s] += final * multiplicador_;
     };
     anota(kCalefaccion, entregaCalor * partCal, finalCalor * partCal, noCal + aireSinCal + noCalor * partCal, vectorCalor,

@@ -5,6 +5,7 @@
 #include <array>
 #include <functional>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -25,6 +26,7 @@ struct ResultadoSistema {
   PorServicio noCubierta{};  // left unmet, kWh
   PorServicio aireExterior{};  // of the demand, its outdoor air's, kWh
   std::array<int, 3> horasNoCubiertas{};
+  std::array<std::set<std::string>, 3> vectores;  // the carriers its equipment drew on
   double perdidasAcumulador = 0;  // storage-tank losses (in the hot-water demand), kWh
   // What its equipment is scaled by in the same design sized to its loads, which prices
   // the energy left unmet (1: it meets every hour's load).

@@ -10,7 +10,7 @@ using textosnumero::Fijo;
 using textosnumero::General;
 
 SIS_Multizona_CD2::SIS_Multizona_CD2(std::string n)
-    : SIS_Multizona_CD(std::move(n), Variante{kTipo, "Climaticación multizona por conductos", "QytMT",
+    : SIS_Multizona_CD(std::move(n), Variante{kTipo, "Climatización multizona por conductos", "QytMT",
                                               "SIS_MULTIZONA_CD2", "SIS_Multizona_CD2", "SIS_Multizona_CD2Zonas",
                                               "SIS_Multizona_CD2Equipo"}) {}
 

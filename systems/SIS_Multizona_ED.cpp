@@ -11,7 +11,7 @@
 
 
 SIS_Multizona_ED::SIS_Multizona_ED(std::string n)
-    : SIS_Multizona_ED(std::move(n), Variante{kTipo, "Climaticación multizona por expansión directa", "Viviendas",
+    : SIS_Multizona_ED(std::move(n), Variante{kTipo, "Climatización multizona por expansión directa", "Viviendas",
                                               "SIS_MULTIZONA_ED", "SIS_Multizona_ED", "S_", 1e20f}) {}
 
 SIS_Multizona_ED::SIS_Multizona_ED(std::string n, const Variante& v) : SistemaBase(std::move(n)), variante_(v) {

@@ -5,7 +5,7 @@
 #include "systems/InformeSistemas.h"
 
 SIS_Multizona_ED2::SIS_Multizona_ED2(std::string n)
-    : SIS_Multizona_ED(std::move(n), Variante{kTipo, "Climaticación multizona por expansión directa2", "QytMT",
+    : SIS_Multizona_ED(std::move(n), Variante{kTipo, "Climatización multizona por expansión directa2", "QytMT",
                                               "SIS_MULTIZONA_ED2", "SIS_Multizona_ED2", "", 1e18f}) {}
 
 void SIS_Multizona_ED2::PonPropiedad(const std::string& clave, const std::string& valor) {

@@ -92,7 +92,7 @@ void UT_ED_UnidadInterior::ImprimePropiedadesPDF(InformeSistemas& documento) {
   FilasCabecera(documento);
   Grupo(documento, {"Capacidad total máxima", "de refrigeración en", "condiciones nominales (kW)"}, capTotRefNom);
   Grupo(documento, {"Capacidad sensible máxima de ", "refrigeración condiciones nominales (kW)"}, capSenRefNom);
-  Grupo(documento, {"Capacidad calorfica máxima ", "en condiciones nominales (kW)"}, capCalNom);
+  Grupo(documento, {"Capacidad calorífica máxima ", "en condiciones nominales (kW)"}, capCalNom);
   Grupo(documento, {"Caudal nominal de", "aire impulsado por", "la unidad interior (m³/h)"}, vImpulsionNom);
   Grupo(documento, {"Caudal de aire exterior", "impulsado por la", "unidad interior (m³/h)"}, vVentilacion);
   FilaNormal(documento, "Ancho de banda del termostato (°C)", dtTermostato);

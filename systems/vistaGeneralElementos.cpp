@@ -266,16 +266,28 @@ void vistaGeneral::AceptaDemandaACS(bool n, const std::string& a) { Acepta(*this
 
 // ---------------------------------------------------------------- deletions
 
+namespace {
+
+// An element goes only when the user says so; one that another names is kept, and why.
+bool confirmaBorrado(const std::string& que, const std::string& nombre, const std::string& titulo) {
+  return mensajes::muestra("¿Desea borrar " + que + " \"" + nombre + "\"?", titulo, mensajes::Icono::Pregunta,
+                           mensajes::Botones::SiNo) == mensajes::Respuesta::Si;
+}
+void noSeBorra(const std::string& motivo) { mensajes::muestra(motivo, "Error", mensajes::Icono::Error); }
+
+}  // namespace
+
 void vistaGeneral::BorraFactor() {
   std::string nombre;
   if (!ventana_ || !ventana_->NodoProyecto(nombre)) return;
   bdTablas* catalogo = bdTablas::DameInstancia(catalogos::kPrograma);
   ObjetoBase* factor = catalogo->BuscaPorNombre(nombre);
-  if (!FactorUsadoPorEquipo(nombre, false)) {
+  if (!factor) return;
+  if (FactorUsadoPorEquipo(nombre, false)) {
+    noSeBorra("No puede eliminar este factor de corrección. Pertenece a un equipo");
+  } else if (confirmaBorrado("el factor de corrección", nombre, "Borrar Factor de Corrección")) {
     catalogo->QuitaHijo(factor);
     ActualizaArbolProyecto();
-  } else {
-    mensajes::muestra("No puede eliminar este factor de corrección. Pertenece a un equipo", "");
   }
   OcultaPaneles();
 }
@@ -285,11 +297,12 @@ void vistaGeneral::BorraUnidadTerminal() {
   if (!ventana_ || !ventana_->NodoProyecto(nombre)) return;
   bdUnidadesTerminales* catalogo = bdUnidadesTerminales::DameInstancia(catalogos::kPrograma);
   ObjetoBase* unidad = catalogo->BuscaPorNombre(nombre);
-  if (!UnidadTerminalUsadaPorSistema(nombre, false)) {
+  if (!unidad) return;
+  if (UnidadTerminalUsadaPorSistema(nombre, false)) {
+    noSeBorra("No puede usar esta unidad terminal. Pertenece a un Sistema");
+  } else if (confirmaBorrado("la unidad terminal", nombre, "Borrar Unidad Terminal")) {
     catalogo->QuitaHijo(unidad);
     ActualizaArbolProyecto();
-  } else {
-    mensajes::muestra("No puede usar esta unidad terminal. Pertenece a un Sistema", "");
   }
   OcultaPaneles();
 }
@@ -304,9 +317,10 @@ void vistaGeneral::BorraEquipo() {
   const bool usado = EquipoUsadoPorSistema(nombre) ||
                      (equipo->DameTipo() == EQ_Acumulador_AC::kTipo && AcumuladorUsadoPorSistema(nombre));
   if (usado) {
-    mensajes::muestra("No se puede eliminar el equipo.Pertenece a un sistema", "");
+    noSeBorra("No se puede eliminar el equipo. Pertenece a un sistema");
     return;
   }
+  if (!confirmaBorrado("el equipo", nombre, "Borrar Equipo")) return;
   catalogo->QuitaHijo(equipo);
   ActualizaArbolProyecto();
   OcultaPaneles();
@@ -316,11 +330,13 @@ void vistaGeneral::BorraDemandaACS() {
   std::string nombre;
   if (!ventana_ || !ventana_->NodoProyecto(nombre)) return;
   if (DemandaUsadaPorSistema(nombre, false)) {
-    mensajes::muestra("No se puede eliminar la demanda.Pertenece a un sistema", "");
+    noSeBorra("No se puede eliminar la demanda. Pertenece a un sistema");
     return;
   }
   bddemandaACS* catalogo = bddemandaACS::DameInstancia(catalogos::kPrograma);
-  catalogo->QuitaHijo(catalogo->BuscaPorNombre(nombre));
+  ObjetoBase* demanda = catalogo->BuscaPorNombre(nombre);
+  if (!demanda || !confirmaBorrado("la demanda ACS", nombre, "Borrar demanda ACS")) return;
+  catalogo->QuitaHijo(demanda);
   ActualizaArbolProyecto();
   OcultaPaneles();
 }
@@ -330,11 +346,8 @@ void vistaGeneral::BorraSistema() {
   if (!ventana_ || !ventana_->NodoProyecto(nombre)) return;
   bdSistemaBase* catalogo = bdSistemaBase::DameInstancia(catalogos::kPrograma);
   ObjetoBase* sistema = catalogo->BuscaPorNombre(nombre);
-  if (!sistema) return;
-  // A system holds its zones, equipment and demands: it goes only when the user says so.
-  if (mensajes::muestra("\xC2\xBF" "Desea borrar el sistema \"" + nombre + "\"?", "Borrar Sistema",
-                        mensajes::Icono::Pregunta, mensajes::Botones::SiNo) != mensajes::Respuesta::Si)
-    return;
+  // A system holds its zones, equipment and demands.
+  if (!sistema || !confirmaBorrado("el sistema", nombre, "Borrar Sistema")) return;
   catalogo->QuitaHijo(sistema);
   ActualizaArbolProyecto();
   OcultaPaneles();
@@ -441,7 +454,7 @@ int vistaGeneral::IconoTipoEquipo(const std::string& nombre) {
 
 std::string vistaGeneral::ClaseDeTextoEditor(const std::string& texto) {
   static const char* const kPares[][2] = {
-      {"Equipo de calefacción electrica unizona", "EQ_CalefaccionElectrica"},
+      {"Equipo de calefacción eléctrica unizona", "EQ_CalefaccionElectrica"},
       {"Equipo de expansión directa aire-aire sólo frio", "EQ_ED_AireAire_SF"},
       {"Equipo de expansión directa aire-aire bomba de calor", "EQ_ED_AireAire_BDC"},
       {"Equipo caldera eléctrica o combustible", "EQ_Caldera"},

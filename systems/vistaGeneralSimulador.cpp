@@ -277,7 +277,9 @@ bool vistaGeneral::EjecutaSimulador(const std::string& documento, bool soloCompr
   // argument, as the child sees it once its own runtime took the quotes away.
   const std::vector<std::string> argumentos =
       soloComprueba ? std::vector<std::string>{"--comprueba", documento} : std::vector<std::string>{documento};
-  if (procesos::EjecutaYEspera(directorios->DameRutaEjecutables(kPrograma), argumentos, ejecutables) ==
+  // Its log goes to the project's own temporary folder, where this program reads it.
+  if (procesos::EjecutaYEspera(directorios->DameRutaEjecutables(kPrograma), argumentos, ejecutables,
+                               directorios->DameEntornoProyecto()) ==
       procesos::kNoArranca) {
     mensajes::muestra(std::string("No se ha podido arrancar el programa ") + kPrograma + ".", "Error",
                       mensajes::Icono::Error);

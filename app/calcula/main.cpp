@@ -295,6 +295,8 @@ int calcula(const Peticion& peticion, std::FILE* salida) {
                  "Aire exterior de los sistemas (edificio objeto): calefacci\xC3\xB3n %.1f kWh, refrigeraci\xC3\xB3n %.1f "
                  "kWh\n",
                  double(vista->aireExterior[0]), double(vista->aireExterior[1]));
+    std::fprintf(salida, "Qué atiende cada servicio (edificio objeto):\n");
+    for (const std::string& l : vista->TextosAtencion()) std::fprintf(salida, "  %s\n", l.c_str());
   };
   if (!calificado) {
     escribeDemandas();

@@ -2,6 +2,7 @@
 
 #include "core/BaseDatosSQLite.h"
 #include "core/LeerBDL.h"
+#include "core/Texto1252.h"
 #include "model/Muro.h"
 #include "reports/DocumentoPDFTarvo.h"
 #include "schedules/bdHorariosAnuales.h"
@@ -47,6 +48,15 @@ class CapacidadesPrograma::Informe : public MurosEspecialesInforme {
   void DameInformeResumido(DocumentoPDFTarvo& documento, int i) override {
     DocumentoTarvo d(documento);
     bdMEspeciales::DameLista(kPrograma)->DameInformeResumido(d, i);
+  }
+  std::string NombreElemento(int i) override {
+    bdMEspeciales* lista = bdMEspeciales::DameLista(kPrograma);
+    if (i < 0 || i >= lista->NumeroHijos()) return {};
+    ObjetoBase* muro = lista->DameHijo(i);
+    std::string tipo;
+    muro->DamePropiedad("TipoElementoCA", tipo);
+    // The special wall is named after its wall, whose name is its first 13 characters.
+    return texto1252::aUtf8(tipo + " " + muro->DameNombre().substr(0, 13));
   }
 };
 

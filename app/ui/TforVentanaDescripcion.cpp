@@ -1,6 +1,7 @@
 #include "app/ui/TforVentanaDescripcion.h"
 
 #include <QCheckBox>
+#include <QCollator>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -448,10 +449,13 @@ std::vector<std::string> TforVentanaDescripcion::condicionesAcondicionadas(int t
 void TforVentanaDescripcion::llenaCombo(QComboBox* combo, const std::vector<std::string>& lista) {
   QStringList entradas;
   for (const std::string& e : lista) entradas << deModelo(e);
-  // The lists of zones and localities are sorted outside the regional language.
-  if (ordenaListas_ && (combo == cbZonas || combo == CBLocalidad))
-    std::sort(entradas.begin(), entradas.end(),
-              [](const QString& a, const QString& b) { return QString::compare(a, b, Qt::CaseInsensitive) < 0; });
+  // The lists of zones and localities are sorted outside the regional language, as a
+  // Spanish reader sorts: "Ávila" among the A, not after "Zaragoza".
+  if (ordenaListas_ && (combo == cbZonas || combo == CBLocalidad)) {
+    QCollator orden(QLocale(QLocale::Spanish, QLocale::Spain));
+    orden.setCaseSensitivity(Qt::CaseInsensitive);
+    std::sort(entradas.begin(), entradas.end(), [&orden](const QString& a, const QString& b) { return orden(a, b); });
+  }
   combo->clear();
   combo->addItems(entradas);
 }

@@ -94,8 +94,8 @@ void VistaComparacion::Compara(bool comparar) {
   inspector->Vacia();
   try {
     // A missing file opens as an empty database.
-    ventana->conexionBase.abre(directorios->DameRutaTemporal("BASE.sdb"));
-    ventana->conexionCapa.abre(directorios->DameRutaTemporal("CAPA.sdb"));
+    ventana->conexionBase.abre(directorios->DameRutaTemporalComun("BASE.sdb"));
+    ventana->conexionCapa.abre(directorios->DameRutaTemporalComun("CAPA.sdb"));
     if (comparar) {
       ComparaTabla("Edificio", "El Edificio ");
       ComparaTabla("Planta", "Las Plantas ");

@@ -185,6 +185,13 @@ void TVentanaMurosEspecialesForm::creaFachada() {
   connect(btnCancel, &QPushButton::clicked, this, [this] { btnCancelClick(); });
   connect(rbOpaco, &QRadioButton::clicked, this, [this] { rbOpacoClick(); });
   connect(rbTransparente, &QRadioButton::clicked, this, [this] { rbTransparenteClick(); });
+  // However the leaf is set (a click, or a wall loaded), a glazed leaf shows its solar
+  // factor and no colour to replace it with.
+  connect(rbTransparente, &QRadioButton::toggled, this, [this](bool transparente) {
+    lbALPHA->setVisible(!transparente);
+    cbColorHExt->setVisible(!transparente);
+    lbg->setVisible(transparente);
+  });
   connect(cbTipoVidrio, QOverload<int>::of(&QComboBox::activated), this, [this] { cargaDatos(); });
   cbTipoVidrio->alDesplegar = [this] { rellenaCombo(); };
   connect(cbColorHExt, QOverload<int>::of(&QComboBox::activated), this, [this] { cargaColoresExt(); });
@@ -407,7 +414,10 @@ void TVentanaMurosEspecialesForm::ponAbsortividad(QComboBox* colores, QLineEdit*
   destino->setText(i >= 0 && vista ? QString::fromStdString(vista->DameAbsortividad(i)) : QString("0"));
 }
 
-void TVentanaMurosEspecialesForm::cargaColoresExt() { ponAbsortividad(cbColorHExt, edALPHAg); }
+void TVentanaMurosEspecialesForm::cargaColoresExt() {
+  // The field holds the glazing's solar factor when the outer leaf is glazed.
+  if (!rbTransparente->isChecked()) ponAbsortividad(cbColorHExt, edALPHAg);
+}
 
 void TVentanaMurosEspecialesForm::cargaColoresInt() {
   ponAbsortividad(cbColorHInt, edALPHAint);

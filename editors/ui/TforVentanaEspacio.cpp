@@ -241,7 +241,7 @@ void TforVentanaEspacio::creaPropiedades() {
   rbCalculada->setObjectName("rbCalculada");
   for (QRadioButton* r : {rbPrefijada, rbAproximada, rbCalculada}) fr->addWidget(r);
 
-  gbCondiciones = new QGroupBox(u8("Condiciones higrométicas interiores "), tsPropiedades);
+  gbCondiciones = new QGroupBox(u8("Condiciones higrométricas interiores "), tsPropiedades);
   gbCondiciones->setObjectName("gbCondiciones");
   gbCondiciones->setGeometry(10, 265, 600, 170);
   auto* fc = new QGridLayout(gbCondiciones);

@@ -420,6 +420,8 @@ class TforVentanaPoligono : public QWidget {
   Poligono* PoligonoDePlanta() const;
   // The window of the current plant drawn by that window line; null when none.
   Ventana* VentanaDeLinea(const Linea& linea);
+  // The window's line runs where the window stands on its wall (its X and width).
+  void SituaLineaDeVentana(Linea& linea, Ventana& ventana);
   void MarcaTipoEspacio(QAction* item, const char* tipo);
   void CreaMenus();
   // The wall of the selected side of the current space made of that kind.

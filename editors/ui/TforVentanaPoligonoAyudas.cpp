@@ -281,14 +281,6 @@ bool TforVentanaPoligono::BuscaPuntoDeAjuste(float x, float y, Punto3D& punto) {
 void TforVentanaPoligono::PuntoAjustado(int X, int Y, float& x, float& y, const Poligono* sinVertice, int excluido) {
   x = AMetros("X", static_cast<float>(X));
   y = AMetros("Y", static_cast<float>(Y));
-  Punto3D punto;
-  if (BuscaPuntoDeAjuste(x, y, punto) && !(sinVertice && excluido >= 0 && sinVertice->DameNumeroVertices() > excluido &&
-                                           std::hypot(punto.x - sinVertice->DameX(excluido),
-                                                      punto.y - sinVertice->DameY(excluido)) < 1e-4)) {
-    x = punto.x;
-    y = punto.y;
-    return;
-  }
   if (plantaActual.empty()) return;
   const double tolerancia = kPixelesAjuste * tamRejilla / (10.0 * zoom);
   double mejor = tolerancia, bx = x, by = y;
@@ -305,7 +297,9 @@ void TforVentanaPoligono::PuntoAjustado(int X, int Y, float& x, float& y, const 
     for (int i = 0; p && i < p->DameNumeroVertices(); ++i)
       if (p != sinVertice || i != excluido) candidato(p->DameX(i), p->DameY(i));
   };
-  // The vertices first: the plant's, its spaces', the ends of its lines.
+  // A click within a few pixels of a vertex is the nearest such vertex: the plant's, its
+  // spaces', the ends of its lines. Only then do the options' attraction spheres pull a
+  // click to the first point within their radius.
   vertices(PoligonoDePlanta());
   BuscaModelo();
   ObjetoBase* planta = edificio ? edificio->BuscaPorNombre(plantaActual) : nullptr;
@@ -318,6 +312,14 @@ void TforVentanaPoligono::PuntoAjustado(int X, int Y, float& x, float& y, const 
   for (Linea* l : lineas) {
     candidato(l->p0.x, l->p0.y);
     candidato(l->p1.x, l->p1.y);
+  }
+  Punto3D punto;
+  if (!hay && BuscaPuntoDeAjuste(x, y, punto) &&
+      !(sinVertice && excluido >= 0 && sinVertice->DameNumeroVertices() > excluido &&
+        std::hypot(punto.x - sinVertice->DameX(excluido), punto.y - sinVertice->DameY(excluido)) < 1e-4)) {
+    x = punto.x;
+    y = punto.y;
+    return;
   }
   // Then a point along an auxiliary line, then the grid.
   if (!hay)

@@ -335,11 +335,7 @@ void TforVentanaPoligono::SueltaVentana(int X, int Y) {
   FinLinea(linea, X, Y);
   if (recortada) {
     // The plan shows the window where it stands, up to the wall's end.
-    const Muro::PuntoPlano inicio = PuntoDelMuro(*muroVentana, x), fin = PuntoDelMuro(*muroVentana, x + ancho);
-    linea->PonPropiedad("X0", inicio.x);
-    linea->PonPropiedad("Y0", inicio.y);
-    linea->PonPropiedad("X1", fin.x);
-    linea->PonPropiedad("Y1", fin.y);
+    SituaLineaDeVentana(*linea, *ventana);
     AnunciaHecho("Ventana " + nombre + ": llega hasta el final del muro " + muroVentana->DameNombre() +
                  "; queda de " + fijo(ancho, 1) + " m de ancho.");
   }
@@ -368,6 +364,7 @@ void TforVentanaPoligono::btnEditarLineaCubiertaClick() {
     if (!ventanaSeleccionada) return;
     VistaVentana vista(ventanaSeleccionada);
     vista.Mostrar();
+    SituaLineaDeVentana(*lineaSeleccionada, *ventanaSeleccionada);
     Redibuja();
     return;
   }
@@ -379,10 +376,26 @@ void TforVentanaPoligono::btnEditarLineaCubiertaClick() {
   }
 }
 
+void TforVentanaPoligono::SituaLineaDeVentana(Linea& linea, Ventana& ventana) {
+  auto* muro = dynamic_cast<Muro*>(ventana.DamePadre());
+  if (!muro || muro->longi <= 0.0f) return;
+  const float x = realDe(&ventana, "X");
+  const Muro::PuntoPlano inicio = PuntoDelMuro(*muro, x), fin = PuntoDelMuro(*muro, x + realDe(&ventana, "Anchura"));
+  linea.PonPropiedad("X0", inicio.x);
+  linea.PonPropiedad("Y0", inicio.y);
+  linea.PonPropiedad("X1", fin.x);
+  linea.PonPropiedad("Y1", fin.y);
+}
+
 void TforVentanaPoligono::btnEliminarLineaCubiertaClick() {
   if (!lineaSeleccionada) return;
   Linea* linea = lineaSeleccionada;
   lineaSeleccionada = nullptr;
+  // A window's line is its window on the plan: both go, so the plan and the file agree.
+  if (Ventana* ventana = linea->tipoLinea == 2 ? VentanaDeLinea(*linea) : nullptr) {
+    ventana->Borra3D();
+    if (ObjetoBase* muro = ventana->DamePadre()) muro->QuitaHijo(ventana);
+  }
   ventanaSeleccionada = nullptr;
   // The line takes its markers and its 3D drawing with it.
   linea->QuitaDeEscena();

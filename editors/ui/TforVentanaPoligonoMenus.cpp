@@ -205,6 +205,14 @@ void TforVentanaPoligono::PreparaMenuEspacio() {
   HabilitaMenus(false);
   btnNoAcondicionado->setVisible(true);
   btnAcondicionado->setVisible(true);
+  // The ticks say the kind of the space the menu is for, not of the last one changed.
+  if (ObjetoBase* espacio = DameElemento("Espacio", 2)) {
+    std::string tipo;
+    espacio->DamePropiedad("TipoEspacio", tipo);
+    btnAcondicionado->setChecked(tipo == "Acondicionado");
+    btnNoAcondicionado->setChecked(tipo == "No acondicionado");
+    btnNoHabitable->setChecked(tipo == "No habitable");
+  }
   for (QAction* a : {mnuTechoConvencional, mnuCondicionesOperacionales, mnuSuelo, mnuContactoTerreno, mnuOtroEspacio})
     a->setEnabled(true);
   AbreMenu(pmPropiedades);

@@ -10,6 +10,7 @@
 #include <QTimer>
 
 #include "engine/EjecutaCalculo.h"
+#include "platform/ui/ArranqueAlPintar.h"
 
 namespace motor {
 
@@ -30,6 +31,7 @@ TPrincipal::TPrincipal(EtapasCalculo& etapas, QWidget* owner)
   Timer1 = new QTimer(this);
   Timer1->setInterval(1000);
   connect(Timer1, &QTimer::timeout, this, [this] { Timer1Timer(); });
+  arranque_ = new ArranqueAlPintar(*this, *Timer1);
   if (const QScreen* pantalla = QGuiApplication::primaryScreen())
     move(pantalla->availableGeometry().center() - rect().center());
 }
@@ -41,13 +43,9 @@ void TPrincipal::showEvent(QShowEvent* evento) {
   FormShow();
 }
 
-void TPrincipal::FormShow() { Timer1->start(); }
+void TPrincipal::FormShow() { arranque_->Muestra(); }
 
 void TPrincipal::Timer1Timer() {
-  if (ticks_ <= 1) {
-    ++ticks_;
-    return;
-  }
   Timer1->stop();
   QCoreApplication::processEvents();
   codigo_ = EjecutaCalculoProtegido(*this, palabras_, etapas_);

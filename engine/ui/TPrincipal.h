@@ -1,6 +1,6 @@
 #pragma once
-// The engine's progress window: runs the calculation once, on the third tick of its
-// one-second timer, then closes.
+// The engine's progress window: runs the calculation once, as soon as it has been
+// painted (without a screen, at once), then closes.
 #include <array>
 #include <string>
 
@@ -8,6 +8,7 @@
 
 #include "engine/Progreso.h"
 
+class ArranqueAlPintar;
 class QFrame;
 class QLabel;
 class QProgressBar;
@@ -26,7 +27,6 @@ class TPrincipal : public QWidget, public Progreso {
   void Timer1Timer();
   // The run's exit code once the calculation has run.
   int DameCodigo() const { return codigo_; }
-  int DameTicks() const { return ticks_; }
 
   void PonTexto(const std::string& texto) override;
   const std::string& DameTexto() const override { return texto_; }
@@ -48,7 +48,7 @@ class TPrincipal : public QWidget, public Progreso {
   EtapasCalculo& etapas_;
   std::array<std::string, 6> palabras_;
   std::string texto_;
-  int ticks_ = 0;
+  ArranqueAlPintar* arranque_ = nullptr;
   int codigo_ = 0;
 };
 

@@ -248,7 +248,7 @@ bool VistaCerramiento::EspesorTecleado(double& valor, const char* queNoSeHace) {
   return false;
 }
 
-float VistaCerramiento::CompruebaEspesor(ObjetoBase* m, double valor) {
+bool VistaCerramiento::CompruebaEspesor(ObjetoBase* m, double valor, const char* queNoSeHace) {
   float comprobado = 0;
   int estado = 0;
   std::string aviso;
@@ -258,13 +258,13 @@ float VistaCerramiento::CompruebaEspesor(ObjetoBase* m, double valor) {
                          real(m, "EspesorMaximo"), real(m, "Espesor"));
     aviso = recogidos.Primero();
   }
-  // Outside the material's limits the layer takes the material's own thickness.
-  if (!aviso.empty())
-    mensajes::muestra(forma->lbEdit1->text().toStdString() + ": " +
-                          MotivoLegible(aviso, ConfiguracionRegional::RealATexto(valor)) +
-                          "; la capa toma el espesor del material, " + fijo(comprobado, 3) + ".",
-                      "Informaci\xc3\xb3n", mensajes::Icono::Informacion);
-  return comprobado;
+  // Outside the material's limits the thickness is refused, as text that is no number is.
+  if (aviso.empty()) return true;
+  mensajes::muestra(forma->lbEdit1->text().toStdString() + ": " +
+                        MotivoLegible(aviso, ConfiguracionRegional::RealATexto(valor)) + ". " + queNoSeHace,
+                    "Información", mensajes::Icono::Informacion);
+  forma->Edit1->setFocus();
+  return false;
 }
 
 void VistaCerramiento::Redibuja() {
@@ -290,8 +290,9 @@ void VistaCerramiento::AnadeCapa() {
   } else {
     // A layer has the thickness typed for it, never one made up for an empty field.
     double valor = 0;
-    if (!EspesorTecleado(valor, "La capa no se a\xc3\xb1""ade.")) return;
-    espesores.push_back(fijo(CompruebaEspesor(m, valor), 3));
+    const char* const noSeAnade = "La capa no se añade.";
+    if (!EspesorTecleado(valor, noSeAnade) || !CompruebaEspesor(m, valor, noSeAnade)) return;
+    espesores.push_back(fijo(valor, 3));
     forma->Edit1->setText(aQt(espesores.back()));
   }
   capas.push_back(nombre);
@@ -311,8 +312,8 @@ void VistaCerramiento::CambiaCapa() {
     espesores[fila - 1] = "0.05";
   } else {
     double valor = 0;
-    if (!EspesorTecleado(valor, "La capa no cambia.")) return;
-    espesores[fila - 1] = fijo(CompruebaEspesor(m, valor), 3);
+    if (!EspesorTecleado(valor, "La capa no cambia.") || !CompruebaEspesor(m, valor, "La capa no cambia.")) return;
+    espesores[fila - 1] = fijo(valor, 3);
     forma->Edit1->setText(aQt(espesores[fila - 1]));
   }
   capas[fila - 1] = nombre;

@@ -61,8 +61,9 @@ class VistaCerramiento : public VistaElemento {
   // The number in the thickness field; false, after saying why and that queNoSeHace,
   // when the field is empty or holds no number.
   bool EspesorTecleado(double& valor, const char* queNoSeHace);
-  // The thickness checked against the material's limits (its thickness, said, when outside).
-  float CompruebaEspesor(ObjetoBase* material, double valor);
+  // The thickness lies within the material's limits; else says so, ending with
+  // queNoSeHace, and false.
+  bool CompruebaEspesor(ObjetoBase* material, double valor, const char* queNoSeHace);
   void Redibuja();
 
   ::Contenedor* catalogoMateriales = nullptr;  // not owned

@@ -16,6 +16,8 @@
 #include <QStackedWidget>
 #include <QTreeWidget>
 #include <algorithm>
+#include <cmath>
+#include <cstdlib>
 #include <sstream>
 
 #include "core/Cambios.h"
@@ -51,7 +53,7 @@ namespace kalp {
 namespace {
 
 const char* const kMensajeVidrios =
-    "Existen acristalamientos sin el factor solar definido\nPor favor completelos para continuar";
+    "Existen acristalamientos sin el factor solar definido\nPor favor complételos para continuar";
 
 // Page and menu index of a kind: materials, closures, glazings, frames, openings.
 int paginaDe(int tipo) {
@@ -523,6 +525,12 @@ void VistaGestorBD::ImportaDeLibreria() {
   DameElegidos(nombres);
   CopiaElementosEnArbol(nombres, tipoEleccion, seccion, DameListaOrigen());
   if (!nombres.empty()) cambios->PonIndicador("Cambios", true);
+  if (materialesConservados.empty()) return;
+  std::string lista;
+  for (const std::string& m : materialesConservados) lista += "\n" + m;
+  mensajes::muestra("Estos materiales de la librería cargada ya están en esta con el mismo nombre y otros valores: "
+                    "se conserva el de esta librería, y lo que se ha traído lo usa." + lista,
+                    "Información", mensajes::Icono::Informacion);
 }
 
 void VistaGestorBD::GuardaEnLibreria() {
@@ -712,8 +720,24 @@ void VistaGestorBD::CopiaElementosEnArbol(const ListaCadenas& nombres, int tipo,
 // frame and glazing, a closure its materials) still finds it there and after a reload.
 void VistaGestorBD::CopiaConDependencias(const ListaCadenas& nombres, int tipo, GestorBD& S, ::Contenedor* L,
                                          GestorBD& T, QTreeWidgetItem* seccion) {
+  materialesConservados.clear();
   ::Contenedor* destino = listaDeTipo(T, tipo);
   if (!destino || !L) return;
+  // A material the target holds already stays as it is there; told when it differs.
+  const auto conserva = [this](ObjetoBase* fuente, ObjetoBase* propio) {
+    const auto real = [](ObjetoBase* m, const char* p) {
+      float v = 0;
+      m->DamePropiedad(p, v);
+      return v;
+    };
+    bool distinto = false;
+    for (const char* p : {"Conductividad", "Densidad", "Calor especifico", "Resistencia"})
+      distinto = distinto || std::fabs(real(fuente, p) - real(propio, p)) > 1e-6f * std::max(1.0f, std::fabs(real(propio, p)));
+    if (!distinto) return;
+    const auto lambda = [&](ObjetoBase* m) { return ConfiguracionRegional::RealATexto(real(m, "Conductividad")); };
+    materialesConservados.push_back(texto1252::aUtf8(nombreVisible(propio)) + " (λ " + lambda(propio) +
+                                    " W/mK; la librería cargada, " + lambda(fuente) + ")");
+  };
   const auto grupoDe = [](ObjetoBase* e) {
     std::string g;
     e->DamePropiedad("Grupo", g);
@@ -733,9 +757,11 @@ void VistaGestorBD::CopiaConDependencias(const ListaCadenas& nombres, int tipo, 
   for (const std::string& n : nombres) {
     ObjetoBase* fuente = buscaHijo(L, n);
     if (!fuente) continue;
-    const bool presente = tipo == 13 ? hijoCompleto(destino, fuente->nombreCompleto) != nullptr
-                                     : hijoLlamado(destino, fuente->nombre) != nullptr;
-    if (presente) continue;
+    ObjetoBase* presente = tipo == 13 ? hijoCompleto(destino, fuente->nombreCompleto) : hijoLlamado(destino, fuente->nombre);
+    if (presente) {
+      if (tipo == 13) conserva(fuente, presente);
+      continue;
+    }
     if (tipo == 16) {
       const std::pair<const char*, int> dependencias[] = {{"Marco", 11}, {"Acristalamiento", 10}};
       for (const auto& [propiedad, kind] : dependencias) {
@@ -753,7 +779,11 @@ void VistaGestorBD::CopiaConDependencias(const ListaCadenas& nombres, int tipo, 
         ::Contenedor* materialesS = S.DameMateriales();
         ObjetoBase* m = hijoLlamado(materialesS, capa);
         if (!m) m = hijoCompleto(materialesS, capa);
-        if (!m || hijoCompleto(T.DameMateriales(), m->nombreCompleto)) continue;
+        if (!m) continue;
+        if (ObjetoBase* propio = hijoCompleto(T.DameMateriales(), m->nombreCompleto)) {
+          conserva(m, propio);
+          continue;
+        }
         copia(13, m, T.DameMateriales(), hermana(seccion, tituloSeccion(13)));
       }
     }
@@ -773,6 +803,33 @@ bool esHueco(const std::string& capa) { return capa == "AT" || capa == kAquiAisl
 std::string texto3(double v) { return ConfiguracionRegional::RealATextoFijo(static_cast<float>(v), 3); }
 
 // An edited number: empty or unreadable text is 0.
+// The closure holds these layers, each of the same thickness to the millimetre's tenth.
+bool mismasCapas(ObjetoBase& cerramiento, const ListaCadenas& capas, const ListaCadenas& espesores) {
+  ListaCadenas suyas, suyos;
+  cerramiento.DameLista("Materiales", suyas);
+  cerramiento.DameLista("Espesores", suyos);
+  if (suyas != capas || suyos.size() != espesores.size()) return false;
+  const auto valor = [](std::string t) {
+    std::replace(t.begin(), t.end(), ',', '.');
+    return std::atof(t.c_str());
+  };
+  for (size_t i = 0; i < suyos.size(); ++i)
+    if (std::fabs(valor(suyos[i]) - valor(espesores[i])) > 1e-4) return false;
+  return true;
+}
+
+// "<name> (k)", within the name limit.
+std::string nombreNumerado(const std::string& nombre, int k) {
+  const std::string sufijo = " (" + std::to_string(k) + ")";
+  return nombre.substr(0, kLargoNombreLibreria - std::min(kLargoNombreLibreria, sufijo.size())) + sufijo;
+}
+
+// "<name> (2)", "(3)"... the first no element of the list bears.
+std::string nombreLibre(::Contenedor* lista, const std::string& nombre) {
+  for (int k = 2;; ++k)
+    if (const std::string n = nombreNumerado(nombre, k); !hijoLlamado(lista, n)) return n;
+}
+
 double numeroEditado(const QString& t) {
   double v = 0;
   const std::string s = t.trimmed().toStdString();
@@ -959,12 +1016,36 @@ void VistaGestorBD::AceptaSolucion() {
   plantilla->PonCatalogoMateriales(soluciones->DameMateriales());
   plantilla->PonLista("Materiales", capasSolucion);
   plantilla->PonLista("Espesores", espesoresSolucion);
-  // A closure of that name already in the database: nothing is added.
-  if (hijoLlamado(baseDatos->DameCerramientos(), plantilla->nombre)) return;
+  // A closure of that name already in the database is never changed behind the user's
+  // back: the same layers add nothing, other layers come in under a free name; either
+  // way the user is told.
+  const std::string pedido = plantilla->nombre;
+  if (hijoLlamado(baseDatos->DameCerramientos(), pedido)) {
+    // The solution imported before under this name or a numbered one.
+    for (int k = 1;; ++k) {
+      const std::string n = k == 1 ? pedido : nombreNumerado(pedido, k);
+      ObjetoBase* existente = hijoLlamado(baseDatos->DameCerramientos(), n);
+      if (!existente) break;
+      if (!mismasCapas(*existente, capasSolucion, espesoresSolucion)) continue;
+      mensajes::muestra("La librería ya tiene el cerramiento \"" + texto1252::aUtf8(n) +
+                            "\" con estas mismas capas: no se añade nada.",
+                        "Información", mensajes::Icono::Informacion);
+      return;
+    }
+    const std::string libre = nombreLibre(baseDatos->DameCerramientos(), pedido);
+    if (plantilla->nombreCompleto == plantilla->nombre) plantilla->nombreCompleto = libre;
+    plantilla->nombre = libre;
+  }
   QTreeWidgetItem* seccion = ventana->tvBaseDatos->currentItem();
   CopiaConDependencias({plantilla->nombre}, 12, *soluciones, soluciones->DameCerramientos(), *baseDatos, seccion);
   // The database now holds a closure it did not hold: closing asks to save it.
   cambios->PonIndicador("Cambios", true);
+  if (plantilla->nombre != pedido)
+    mensajes::muestra("La librería ya tiene un cerramiento \"" + texto1252::aUtf8(pedido) +
+                          "\" con otras capas, que no se cambia: la solución importada, con " +
+                          texto1252::aUtf8(nombreVisible(aislante)) + " de " + texto3(d) + " m, es el cerramiento \"" +
+                          texto1252::aUtf8(plantilla->nombre) + "\".",
+                      "Información", mensajes::Icono::Informacion);
 }
 
 void VistaGestorBD::Elimina() {

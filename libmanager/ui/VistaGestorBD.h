@@ -218,6 +218,10 @@ class VistaGestorBD : public Vista {
   ListaCadenas capasSolucion, espesoresSolucion;
   int filaAislante = -1;
   ListaCadenas todosLibreria, gruposLibreria, disponibles, elegidos;
+  // Materials of the source that the target already held under the same full name with
+  // other values, as "<name> (λ <target> W/mK; la librería, <source>)": the target keeps its
+  // copy. Filled by CopiaConDependencias.
+  ListaCadenas materialesConservados;
   void CopiaConDependencias(const ListaCadenas& nombres, int tipo, GestorBD& origen, ::Contenedor* listaOrigen,
                             GestorBD& destino, QTreeWidgetItem* seccion);
   bool modoIntercambio = false;

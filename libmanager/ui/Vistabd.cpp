@@ -135,10 +135,11 @@ void VistabdCerramientos::Muestra(ObjetoBase* e) {
 bool VistabdCerramientos::Acepta(ObjetoBase* e) {
   if (!e) return false;
   Prepara(e);
-  const bool hecho = editor->Aceptar();
+  // A refused accept stored nothing: the form keeps what was typed, to be mended.
+  if (!editor->Aceptar()) return false;
   editor->Mostrar();
   CalculaU();
-  return hecho;
+  return true;
 }
 
 void VistabdCerramientos::Reconfigura(ObjetoBase* e) {

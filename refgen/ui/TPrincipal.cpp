@@ -11,6 +11,7 @@
 #include <QScreen>
 #include <QTimer>
 
+#include "platform/ui/ArranqueAlPintar.h"
 #include "platform/ui/SumideroQMessageBox.h"
 
 namespace refgen {
@@ -52,6 +53,7 @@ TPrincipal::TPrincipal(QWidget* owner)
   Timer1 = new QTimer(this);
   Timer1->setInterval(1000);
   connect(Timer1, &QTimer::timeout, this, [this] { Timer1Timer(); });
+  arranque_ = new ArranqueAlPintar(*this, *Timer1);
   if (const QScreen* pantalla = QGuiApplication::primaryScreen())
     move(pantalla->availableGeometry().center() - rect().center());
 }
@@ -61,13 +63,9 @@ void TPrincipal::showEvent(QShowEvent* evento) {
   FormShow();
 }
 
-void TPrincipal::FormShow() { Timer1->start(); }
+void TPrincipal::FormShow() { arranque_->Muestra(); }
 
 void TPrincipal::Timer1Timer() {
-  if (ticks_ <= 1) {
-    ++ticks_;
-    return;
-  }
   Timer1->stop();
   GeneraReferencia(tokens_);
   close();

@@ -1,11 +1,12 @@
 #pragma once
-// The generator's progress window: runs the generation once, on the third tick of its
-// one-second timer, then closes.
+// The generator's progress window: runs the generation once, as soon as it has been
+// painted (without a screen, at once), then closes.
 #include <QWidget>
 
 #include "refgen/GeneraReferencia.h"
 #include "refgen/Progreso.h"
 
+class ArranqueAlPintar;
 class QFrame;
 class QLabel;
 class QProgressBar;
@@ -28,7 +29,6 @@ class TPrincipal : public QWidget, public Progreso {
   static bool ExisteFichero(const std::string& nombre) { return refgen::ExisteFichero(nombre); }
 
   int DameCodigo() const { return codigo_; }
-  int DameTicks() const { return ticks_; }
 
   void PonPosicion(int posicion) override;
   void ProcesaEventos() override;
@@ -47,7 +47,7 @@ class TPrincipal : public QWidget, public Progreso {
 
  private:
   Argumentos tokens_;
-  int ticks_ = 0;
+  ArranqueAlPintar* arranque_ = nullptr;
   int codigo_ = 0;
 };
 

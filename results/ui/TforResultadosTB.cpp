@@ -137,7 +137,7 @@ TforResultadosTB::TforResultadosTB(VistaResultadosTB& v, QWidget* propietario)
       lienzo(kAnchoDibujo, kAltoDibujo, QImage::Format_RGB32) {
   setWindowTitle(QStringLiteral("Resultados "));
   setFont(QFont(QStringLiteral("Sans Serif"), 8));
-  setFixedSize(871, 677);
+  setFixedSize(871, 685);
   if (QScreen* pantalla = QGuiApplication::primaryScreen())
     move(pantalla->availableGeometry().center() - rect().center());
   lienzo.fill(Qt::white);
@@ -203,7 +203,10 @@ TforResultadosTB::TforResultadosTB(VistaResultadosTB& v, QWidget* propietario)
                                             "calcúlelo de nuevo."),
                              this);
   lbSinCalcular->setObjectName(QStringLiteral("lbSinCalcular"));
-  lbSinCalcular->setGeometry(8, 648, 736, 25);
+  // Two lines beside "Cerrar": the note is read whole.
+  lbSinCalcular->setWordWrap(true);
+  lbSinCalcular->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  lbSinCalcular->setGeometry(8, 645, 736, 38);
   lbSinCalcular->setStyleSheet(QStringLiteral("color: red; font-weight: bold"));
   lbSinCalcular->setVisible(false);
 }
@@ -235,6 +238,17 @@ void TforResultadosTB::GrdDemandasGetCellColor(int fila, int columna, QFont& fue
 
 // ---- Result tables --------------------------------------------------------------------------
 
+namespace {
+
+// What served each service of the object building, a line each.
+QString atenciones(const VistaResultadosTB& v) {
+  QString t;
+  for (const std::string& linea : v.TextosAtencion()) t += QStringLiteral("\n") + QString::fromStdString(linea);
+  return t.isEmpty() ? t : QStringLiteral("\nQué atiende cada servicio del edificio objeto:") + t;
+}
+
+}  // namespace
+
 void TforResultadosTB::Muestra(VistaResultadosTB& v) {
   vista = &v;
   setWindowTitle(v.sinCalcular ? QStringLiteral("Resultados SIN CALCULAR") : QStringLiteral("Resultados "));
@@ -263,7 +277,8 @@ void TforResultadosTB::Muestra(VistaResultadosTB& v) {
         QStringLiteral("\nAire exterior de los sistemas: edificio objeto %1 kWh/año de calefacción y %2 de "
                        "refrigeración; edificio de referencia %3 y %4")
             .arg(numeroTabla(v.aireExterior[0]).trimmed(), numeroTabla(v.aireExterior[1]).trimmed(),
-                 numeroTabla(v.aireExterior[3]).trimmed(), numeroTabla(v.aireExterior[4]).trimmed()));
+                 numeroTabla(v.aireExterior[3]).trimmed(), numeroTabla(v.aireExterior[4]).trimmed()) +
+        atenciones(v));
   }
   ColocaTablas();
 

@@ -20,7 +20,8 @@ const char* const kUso =
     "uso: PIVR2 [--comprueba] DOCUMENTO.XML\n"
     "Simula hora a hora los sistemas del documento de entrada y escribe el informe que nombra "
     "su orden escribirInforme (carpeta de resultados del documento) y el registro PIVR2.log en "
-    "la carpeta temporal de la instalaci\xC3\xB3n (sin instalaci\xC3\xB3n, en la carpeta actual).\n"
+    "la carpeta temporal de la instalaci\xC3\xB3n (la del proyecto cuando lo arranca un c\xC3\xA1lculo; sin "
+    "instalaci\xC3\xB3n, en la carpeta actual).\n"
     "Con --comprueba solo lee y comprueba el documento (lo que se simular\xC3\xAD" "a y sus l\xC3\xADmites "
     "f\xC3\xADsicos), sin simular ni escribir informe, y deja el registro.\n"
     "PIVR2 --help muestra este texto.\n";

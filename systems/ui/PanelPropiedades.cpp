@@ -217,6 +217,10 @@ void PanelPropiedades::CreaEdicion(const panel::LineaPanel& l) {
       e->setText(q(contribucionsolar::kNoDisponible));
       const QString ayuda = e->toolTip();
       e->setToolTip((ayuda.isEmpty() ? QString() : ayuda + "\n") + q(contribucionsolar::MotivoSinMinima()));
+      // Wider than a figure needs: the words are shown whole, from their start.
+      const int ancho = e->fontMetrics().horizontalAdvance(e->text()) + 2 * e->fontMetrics().averageCharWidth() + 8;
+      if (e->width() < ancho) e->resize(ancho, e->height());
+      e->setCursorPosition(0);
     }
     e->setEnabled(false);
     e->setReadOnly(true);

@@ -1,7 +1,9 @@
 #include "systems/ui/TFormVentanaSistemas.h"
 
+#include <QAbstractSpinBox>
 #include <QAction>
 #include <QButtonGroup>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QEvent>
 #include <QFrame>
@@ -199,7 +201,7 @@ void TFormVentanaSistemas::CreaPanelesElementos() {
       {"PanelEQ_Caldera", "Equipo caldera eléctrica o combustible", "Cal_Aceptar", false},
       {"PanelEQ_ED_AireAire_BDC", "Equipo aire aire bomba de calor", "AA_BDC_Aceptar", false},
       {"PanelEQ_ED_AireAgua_BDC", "Bomba de calor para la producción de agua caliente", "BDC_Aceptar", false},
-      {"PanelEQ_ED_AireAire_SF", "Equipo aire aire solo frio", "AceptarAireAire", false},
+      {"PanelEQ_ED_AireAire_SF", "Equipo aire-aire sólo frío", "AceptarAireAire", false},
       {"PanelEQ_RendimientoCte", "Equipo ideal de rendimiento constante", "Ren_Aceptar", false},
       {"PanelEQ_CalefaccionElectrica", "Equipo calefacción por efecto Joule", "Calf_Aceptar", false},
       {"PanelEQ_Acu_AC", "Equipo acumulación agua caliente", "Acu_Aceptar", false},
@@ -383,8 +385,8 @@ void TFormVentanaSistemas::CreaMenus() {
     }
   };
   familia(MenuEquiposPR, "MenuEquiposPR", "Añadir Equipo",
-          {"Aire-aire bomba de calor", "Aire-aire solo frio unizona", "Aire-agua bomba de calor",
-           "Caldera eléctrica o combustible", "Calefacción electrica unizona", "De acumulación de agua caliente",
+          {"Aire-aire bomba de calor", "Aire-aire sólo frío unizona", "Aire-agua bomba de calor",
+           "Caldera eléctrica o combustible", "Calefacción eléctrica unizona", "De acumulación de agua caliente",
            "De rendimiento constante", "Unidad exterior en expansión directa"},
           "BorrarEquipos1", "Borrar Equipo", &TFormVentanaSistemas::BorrarEquipos1Click, "ImportarEquipo", "Importar Equipo",
           &ImportarEquipo, &TFormVentanaSistemas::ImportarEquipoClick);
@@ -508,6 +510,41 @@ void TFormVentanaSistemas::OcultaPaneles() {
         "PanelCurva", "PaneldemandaACS", "PanelDemandas", "PanelCalderas"})
     if (QFrame* f = DamePanel(p)) f->setVisible(false);
   VaciaPanel();
+  PonPanelesSoloLectura(false);
+}
+
+void TFormVentanaSistemas::PonPanelesSoloLectura(bool soloLectura) {
+  if (!soloLectura) {
+    // Back only what was made read-only here: a field the panel itself disables stays so.
+    for (const QPointer<QWidget>& w : soloLectura_) {
+      if (!w) continue;
+      if (auto* e = qobject_cast<QLineEdit*>(w.data())) e->setReadOnly(false);
+      else if (auto* t = qobject_cast<QTableWidget*>(w.data())) t->setEditTriggers(QAbstractItemView::AllEditTriggers);
+      else w->setEnabled(true);
+    }
+    soloLectura_.clear();
+    return;
+  }
+  for (QFrame* panel : findChildren<QFrame*>()) {
+    if (!panel->isVisibleTo(this) || !panel->objectName().startsWith(QLatin1String("Panel"))) continue;
+    for (QWidget* w : panel->findChildren<QWidget*>()) {
+      if (auto* e = qobject_cast<QLineEdit*>(w)) {
+        if (e->isReadOnly() || qobject_cast<QComboBox*>(e->parentWidget())) continue;
+        e->setReadOnly(true);
+      } else if (auto* t = qobject_cast<QTableWidget*>(w)) {
+        if (t->editTriggers() == QAbstractItemView::NoEditTriggers) continue;
+        t->setEditTriggers(QAbstractItemView::NoEditTriggers);
+      } else if (qobject_cast<QComboBox*>(w) || qobject_cast<QCheckBox*>(w) || qobject_cast<QRadioButton*>(w) ||
+                 qobject_cast<QAbstractSpinBox*>(w)) {
+        // Push buttons stay: "Importar", and the pages of a table.
+        if (!w->isEnabled()) continue;
+        w->setEnabled(false);
+      } else {
+        continue;
+      }
+      soloLectura_.emplace_back(w);
+    }
+  }
 }
 
 void TFormVentanaSistemas::HabilitaMenusSistemas() {

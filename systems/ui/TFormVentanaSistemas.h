@@ -5,6 +5,7 @@
 // system panels. Its handlers forward to the systems controller and mark the project
 // changed. It belongs to the application, not to the controller.
 #include <QIcon>
+#include <QPointer>
 #include <QWidget>
 #include <cstdint>
 #include <initializer_list>
@@ -330,6 +331,10 @@ class TFormVentanaSistemas : public QWidget, public VentanaSistemas, public Form
   void PonCortado(QTreeWidgetItem* nodo, bool cortado);
   // A project system clicked in the tree: its panel and side lists, for editing.
   void MuestraSistemaProyecto(const std::string& nombre);
+  // A library element is shown to be imported as the library holds it: its panels' fields
+  // are read-only until a project element or a new one is shown.
+  void PonPanelesSoloLectura(bool soloLectura);
+  std::vector<QPointer<QWidget>> soloLectura_;
   // The text of a panel edit field or drop-down list; empty for any other control.
   static std::string TextoControl(const std::string& clase, QWidget* control);
   // The property panel's edit fields against their limits (ValidaValores); on the accept

@@ -3,6 +3,7 @@
 // commands, and the project tree's popup menu.
 #include <QAction>
 #include <QButtonGroup>
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QFrame>
 #include <QLabel>
@@ -30,6 +31,21 @@ QString q(const std::string& t) { return QString::fromStdString(t); }
 std::string s(const QString& t) { return t.toStdString(); }
 
 enum class Clase { Edicion, Oculta, Factor, Energia, Lista };
+
+// A correction factor's list: its names are long, so its list opens as wide as the
+// longest and the one chosen is its tooltip, read whole.
+class ListaFactores : public QComboBox {
+ public:
+  explicit ListaFactores(QWidget* padre) : QComboBox(padre) {
+    connect(this, &QComboBox::currentTextChanged, this, [this](const QString& t) { setToolTip(t); });
+  }
+  // Each name is also its item's tooltip: one longer than the screen is read there.
+  void showPopup() override {
+    for (int i = 0; i < count(); ++i) setItemData(i, itemText(i), Qt::ToolTipRole);
+    view()->setMinimumWidth(std::max(width(), view()->sizeHintForColumn(0) + 2 * view()->frameWidth() + 24));
+    QComboBox::showPopup();
+  }
+};
 
 struct Campo {
   const char* control;
@@ -249,7 +265,7 @@ void TFormVentanaSistemas::CreaControlesElementos() {
         case Clase::Factor:
           // The indoor unit's advanced page holds values, the equipment's their factors.
           if (std::string(p.panel) == "PanelUT_ED_UnidadInterior") control = new QLineEdit(pagina);
-          else control = new QComboBox(pagina);
+          else control = new ListaFactores(pagina);
           break;
         case Clase::Energia: {
           auto* combo = new QComboBox(pagina);
@@ -273,9 +289,13 @@ void TFormVentanaSistemas::CreaControlesElementos() {
       // A long caption goes on as many lines as it needs beside its field, never cut.
       rotulo->setWordWrap(true);
       const int alto = std::max(rotulo->heightForWidth(350), rotulo->fontMetrics().height());
-      rotulo->setGeometry(10, fila + 4, 350, alto);
-      control->setGeometry(362, fila, 200, 24);
-      fila += std::max(32, alto + 12);
+      // A factor's list takes the wider half: its names are long.
+      const bool factor = dynamic_cast<ListaFactores*>(control) != nullptr;
+      const int anchoRotulo = factor ? 240 : 350;
+      const int altoRotulo = factor ? std::max(rotulo->heightForWidth(anchoRotulo), rotulo->fontMetrics().height()) : alto;
+      rotulo->setGeometry(10, fila + 4, anchoRotulo, altoRotulo);
+      control->setGeometry(anchoRotulo + 12, fila, factor ? 562 - anchoRotulo : 200, 24);
+      fila += std::max(32, altoRotulo + 12);
     }
   }
   controles_["Ren_sumCal"] = Ren_sumCal;

@@ -39,7 +39,7 @@ struct ClaseFactor {
 };
 
 const ClaseFactor kClases[] = {
-    {"Equipo de calefacción electrica unizona", "Calefacción eléctrica unizona", {{"con_FCP", 1}}},
+    {"Equipo de calefacción eléctrica unizona", "Calefacción eléctrica unizona", {{"con_FCP", 1}}},
     {"Equipo de expansión directa aire-aire sólo frio",
      "Expansión directa aire-aire sólo frio",
      {{"capTotRef_T", 2}, {"capTotRef_FCP", 1}, {"capSenRef_T", 3}, {"conRef_T", 2}, {"conRef_FCP", 1}}},

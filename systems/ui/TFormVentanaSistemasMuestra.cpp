@@ -143,6 +143,8 @@ void TFormVentanaSistemas::MuestraElementoLibreria() {
     MuestraFactor(bdTablas::DameInstancia(catalogos::kEstandar), elemento, false);
   else if (raiz == "Unidades Terminales")
     MuestraUnidad(bdUnidadesTerminales::DameInstancia(catalogos::kEstandar), elemento, false);
+  // What "Importar" brings in is the element as the library holds it, so nothing is typed.
+  PonPanelesSoloLectura(true);
 }
 
 void TFormVentanaSistemas::MuestraElementoProyecto() {
@@ -338,7 +340,7 @@ void TFormVentanaSistemas::MuestraFactor(Contenedor* catalogo, bool elemento, bo
 
 std::string TFormVentanaSistemas::DescripcionClaseTabla(const std::string& clase) {
   static const char* const kPares[][2] = {
-      {"EQ_CalefaccionElectrica", "Equipo de calefacci\xC3\xB3n electrica unizona"},
+      {"EQ_CalefaccionElectrica", "Equipo de calefacción eléctrica unizona"},
       {"EQ_ED_AireAire_SF", "Equipo de expansi\xC3\xB3n directa aire-aire s\xC3\xB3lo frio"},
       {"EQ_ED_AireAire_BDC", "Equipo de expansi\xC3\xB3n directa aire-aire bomba de calor"},
       {"EQ_Caldera", "Equipo caldera el\xC3\xA9" "ctrica o combustible"},

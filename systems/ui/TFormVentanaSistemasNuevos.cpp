@@ -27,10 +27,10 @@ void TFormVentanaSistemas::ConectaNuevosElementos() {
   };
   const Orden ordenes[] = {
       {MenuEquiposPR, "Aire-aire bomba de calor", &TFormVentanaSistemas::EquipodeexpansindirectaBombadecaloraireagua1Click},
-      {MenuEquiposPR, "Aire-aire solo frio unizona", &TFormVentanaSistemas::Equipodeexpansindirectaaireaireslofrio1Click},
+      {MenuEquiposPR, "Aire-aire sólo frío unizona", &TFormVentanaSistemas::Equipodeexpansindirectaaireaireslofrio1Click},
       {MenuEquiposPR, "Aire-agua bomba de calor", &TFormVentanaSistemas::Aireaguabombadecalor1Click},
       {MenuEquiposPR, "Caldera el\xC3\xA9" "ctrica o combustible", &TFormVentanaSistemas::Calderaelctricaocombustible1Click},
-      {MenuEquiposPR, "Calefacci\xC3\xB3n electrica unizona", &TFormVentanaSistemas::Calefaccinelectricaunizona1Click},
+      {MenuEquiposPR, "Calefacción eléctrica unizona", &TFormVentanaSistemas::Calefaccinelectricaunizona1Click},
       {MenuEquiposPR, "De acumulaci\xC3\xB3n de agua caliente", &TFormVentanaSistemas::deacumulacindeaguacaliente1Click},
       {MenuEquiposPR, "De rendimiento constante", &TFormVentanaSistemas::Derendimientoconstante1Click},
       {MenuEquiposPR, "Unidad exterior en expansi\xC3\xB3n directa", &TFormVentanaSistemas::Unidadexteriorenexpansindirecta1Click},

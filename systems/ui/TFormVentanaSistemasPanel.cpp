@@ -400,7 +400,7 @@ void TFormVentanaSistemas::CambiaPestana(const std::string& titulo) {
   static const struct {
     const char* titulo;
     const char* delante;
-  } kPestanas[] = {{"Propiedades Basicas", ""},
+  } kPestanas[] = {{"Propiedades Básicas", ""},
                    {"Unidades Terminales", "PanelSISMultizona"},
                    {"Demandas de ACS", "PanelDemandas"},
                    {"Equipos", "PanelCalderas"}};

@@ -271,11 +271,12 @@ TEST_F(CalculoTest, UnResultadoQueNoSePuedeCopiarHaceFallarElCalculo) {
   EXPECT_FALSE(existe("resultados/CasaO.cl"));
 }
 
-// Another program calculating on the installation (its lock held by another open file)
-// refuses the calculate button and the batch at once: nothing is started, deleted or
-// written. A calculation this process already holds (the driver around the button)
-// joins it, and the lock goes with the calculation.
-TEST_F(CalculoTest, UnaInstalacionQueCalculaOtroProyectoRechazaElCalculo) {
+// Another program calculating in these folders (a calculation without a project, whose
+// files lie in the folders themselves; its lock held by another open file) refuses the
+// calculate button and the batch at once: nothing is started, deleted or written. A
+// calculation this process already holds (the driver around the button) joins it, and
+// the lock goes with the calculation.
+TEST_F(CalculoTest, UnCalculoEnLasMismasCarpetasRechazaElCalculo) {
   prepara(0, 0);
   guion("Zembra.1.guion", kMotorBien);
   guion("Falmet.guion", kGeneradorBien);
@@ -283,9 +284,11 @@ TEST_F(CalculoTest, UnaInstalacionQueCalculaOtroProyectoRechazaElCalculo) {
   const char* const ajenos[] = {"resultados/CasaO.res", "resultados/CasaR.res", "resultados/newbdl.res",
                                 "temporal/Casa.log", "datos/NewBDL.inp"};
   for (const char* f : ajenos) std::ofstream(dir_ + f) << "del otro calculo";
+  const std::string temporal = CerrojoCalculo::RutasProyecto("")[2];
+  ASSERT_EQ(temporal, dir_ + "temporal/Calculo.lck");
   {
     CerrojoFichero otro;
-    ASSERT_TRUE(otro.Toma(CerrojoCalculo::Ruta()));
+    ASSERT_TRUE(otro.Toma(temporal));
     programa_->btnCalcularClick();
     programa_->CalculaCertificacionLote();
     EXPECT_FALSE(programa_->RegistroVigente());
@@ -299,26 +302,27 @@ TEST_F(CalculoTest, UnaInstalacionQueCalculaOtroProyectoRechazaElCalculo) {
     programa_->btnCalcularClick();
     EXPECT_EQ(llamadas().size(), 3u);
     CerrojoFichero otro;
-    EXPECT_FALSE(otro.Toma(CerrojoCalculo::Ruta())) << "held until the driver is done";
+    EXPECT_FALSE(otro.Toma(temporal)) << "held until the driver is done";
   }
   CerrojoFichero despues;
-  EXPECT_TRUE(despues.Toma(CerrojoCalculo::Ruta()));
+  EXPECT_TRUE(despues.Toma(temporal));
   EXPECT_EQ(cuenta("calculando otro proyecto"), 2);
 }
 
-// A project's work files are guarded where they lie, in its own folders: a program of
-// another cache folder calculating the same project (its lock held by another open
-// file) refuses this one, naming it; another project of that name goes on at once.
+// A project's work files are guarded where they lie, in its own folders: another program
+// calculating the same project (its lock held by another open file) refuses this one,
+// naming it; another project of that name goes on at once.
 TEST_F(CalculoTest, UnProyectoSeCalculaUnaVezYOtroDelMismoNombreALaVez) {
   prepara(0, 0, false);
   const std::string a = dir_ + "a/Casa.cte", b = dir_ + "b/Casa.cte";
   const std::vector<std::string> deA = CerrojoCalculo::RutasProyecto(a), deB = CerrojoCalculo::RutasProyecto(b);
-  ASSERT_EQ(deA.size(), 3u);
+  ASSERT_EQ(deA.size(), 4u);
   for (size_t i = 0; i < deA.size(); ++i) {
     EXPECT_NE(deA[i], deB[i]);
     EXPECT_EQ(fs::path(deA[i]).parent_path().filename(), fs::path(Directorios::CarpetaProyecto(a)).parent_path());
   }
   EXPECT_EQ(fs::path(deA[0]).parent_path().parent_path(), fs::path(dir_ + "datos"));
+  EXPECT_EQ(fs::path(deA[2]).parent_path().parent_path(), fs::path(dir_ + "temporal"));
   for (const std::string& ruta : deA) {
     SCOPED_TRACE(ruta);
     fs::create_directories(fs::path(ruta).parent_path());
@@ -332,7 +336,8 @@ TEST_F(CalculoTest, UnProyectoSeCalculaUnaVezYOtroDelMismoNombreALaVez) {
     EXPECT_TRUE(gemelo.Tomado()) << gemelo.Motivo();
   }
   // Nothing of a project goes into the folders every project shares.
-  for (const char* carpeta : {"datos", "resultados"}) EXPECT_FALSE(existe(std::string(carpeta) + "/Calculo.lck"));
+  for (const char* carpeta : {"datos", "resultados", "temporal"})
+    EXPECT_FALSE(existe(std::string(carpeta) + "/Calculo.lck"));
 }
 
 // A temporary folder that cannot be written (a HOME the user may not write, here a file

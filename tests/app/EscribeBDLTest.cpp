@@ -307,7 +307,7 @@ TEST_F(EscribeBDLTest, LineasDeEdicionYSello) {
       {8, 8, false, 0, "$ Fichero de entrada de datos CAPACIDADES ADICIONALES\r\n$PROGRAM = Tarvo\r\n", true},
       {8, 8, false, 1, "$ Fichero de entrada de datos CAPACIDADES ADICIONALES\r\n$PROGRAM = AIRFLOW\r\n", true},
       {9, 9, true, 1, "$ Fichero de entrada de datos Tarvo\r\n$PROGRAM = Tarvo\r\n", true},
-      {8, 8, true, 1, "", false},
+      {8, 8, true, 1, "$ Fichero de entrada de datos Tarvo\r\n$PROGRAM = Tarvo\r\n", false},
       {1, 1, true, 0, "$ Fichero de entrada de datos Hovnar\r\nPROGRAM = HV\r\n", false},
   };
   for (const Caso& c : casos) {

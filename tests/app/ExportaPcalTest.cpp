@@ -152,9 +152,11 @@ TEST_F(ExportaPcalTest, TerciarioTerminaEnFinEspaciosSinSaltoDeLinea) {
   EXPECT_LT(texto.find("limEtiqueta, "), espacios);
 }
 
-// Without a rating there are no coefficient lines to write: no half file is left.
+// Without a rating there are no coefficient lines to write: no half file is left, nor
+// one of an earlier calculation.
 TEST_F(ExportaPcalTest, SinCalificacionNoQuedaFichero) {
   arranca();
+  std::ofstream(dir_ + "obra/vivienda.pcal") << "de un cálculo anterior";
   subsistemas::PonFabricaResultados(nullptr);
   p->CalculaCalificacion(p->nombreObjeto);
   p->ExportaPcal(p->nombreProyecto);

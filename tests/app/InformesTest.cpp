@@ -365,10 +365,11 @@ TEST_F(InformesTest, LenguasRegionalEInglesa) {
 TEST_F(InformesTest, UnaGraficaQueDejoOtroInformeNoEntraEnEste) {
   arranca(0);
   conResultados("CUMPLE");
-  fs::copy_file(std::string(SUITE_SOURCE_DIR) + "/tests/reports/fixtures/cuadro40x20.jpg",
-                dir_ + "temporal/graficoEdi.jpg");
+  // Left in the project's own temporary folder, where the report's chart goes.
+  const std::string grafico = Directorios::DameInstancia()->DameRutaTemporal("graficoEdi.jpg");
+  fs::copy_file(std::string(SUITE_SOURCE_DIR) + "/tests/reports/fixtures/cuadro40x20.jpg", grafico);
   ASSERT_TRUE(p->InformeCumplimiento());
-  EXPECT_FALSE(fs::exists(dir_ + "temporal/graficoEdi.jpg"));
+  EXPECT_FALSE(fs::exists(grafico));
   EXPECT_EQ(herramientaspdf::Ejecuta("pdfimages -list '" + informe() + "' | tail -n +3 | wc -l"), "0\n");
 }
 

@@ -7,6 +7,8 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <map>
 #include <pugixml.hpp>
 #include <sstream>
@@ -16,6 +18,7 @@
 #include "EntornoPrograma.h"
 #include "VentanaDoble.h"
 #include "app/ProgramaPrincipal.h"
+#include "core/Version.h"
 #include "systems/Catalogos.h"
 #include "systems/bdUnidadesTerminales.h"
 #include "systems/bddemandaACS.h"
@@ -81,4 +84,34 @@ TEST_F(SistemasEjemplos, SeAbrenEnteroYSeGuardanIguales) {
     liberaTodo();
     sumidero_->limpia();
   }
+}
+
+// A project saved holds its own data only: the house saved after the office was opened in
+// the same run is the house as saved before, without the office's operating condition or its
+// schedules.
+TEST_F(SistemasEjemplos, UnProyectoGuardadoNoLlevaNadaDelAbiertoAntes) {
+  for (const char* ejemplo : {"vivienda", "oficina"}) {
+    fs::create_directories(dir_ + ejemplo);
+    for (const char* ext : {".cte", ".xml"})
+      fs::copy_file(std::string(SUITE_EXAMPLES_DIR) + "/" + ejemplo + "/" + ejemplo + ext,
+                    dir_ + ejemplo + "/" + ejemplo + ext);
+  }
+  const std::string casa = dir_ + "vivienda/vivienda.cte";
+  auto guarda = [&](ProgramaPrincipal& p, const std::string& copia) {
+    p.CargaProyecto(casa);
+    EXPECT_EQ(p.rutaProyecto, casa);
+    EXPECT_TRUE(p.EscribeBDL(dir_ + copia, Version::DameInstancia()->DameVersion()));
+    std::ifstream f(dir_ + copia, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(f), {});
+  };
+  ProgramaPrincipal p(v);
+  ASSERT_TRUE(p.FormCreate());
+  VaciaModelo<ProgramaPrincipal> vacia{p};
+  const std::string sola = guarda(p, "sola.cte");
+  p.CargaProyecto(dir_ + "oficina/oficina.cte");
+  ASSERT_EQ(p.rutaProyecto, dir_ + "oficina/oficina.cte");
+  const std::string tras = guarda(p, "tras.cte");
+  EXPECT_EQ(tras.find("Media carga interna"), std::string::npos);
+  EXPECT_EQ(tras.size(), sola.size());
+  EXPECT_TRUE(tras == sola);
 }

@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <chrono>
 #include <cmath>
@@ -211,7 +212,7 @@ TEST_F(CalculaProyecto, ElEjemploCumpleConSusDemandasYSuInforme) {
   ASSERT_FALSE(texto.empty()) << "no report text";
   // The chart of the two buildings' demands, drawn by the program's results view as in
   // the window's report.
-  EXPECT_GT(fs::file_size(instalacion() / "temporal" / "graficoEdi.jpg"), 0u);
+  EXPECT_GT(fs::file_size(prueba::propio(instalacion() / "temporal", "vivienda", "graficoEdi.jpg")), 0u);
   EXPECT_EQ(imagenesPDF(pdf), 1) << "the report has no chart";
   // The project, its locality, the verdict, and the two buildings' demands as the
   // report gives them: the object's as a percentage of the reference's.
@@ -294,57 +295,24 @@ TEST_F(CalculaProyecto, DosCalculosDanLosMismosResultados) {
   }
 }
 
-// Two calculations started at once on one installation: each either gives the figures
-// of a run alone, or refuses at once because the installation is calculating.
-TEST_F(CalculaProyecto, DosCalculosALaVezEnUnaInstalacion) {
-  ASSERT_EQ(primera_->codigo, 0);
-  const auto cifras = [](const std::string& t) {
-    const size_t a = t.find('\n') + 1;
-    return t.substr(a, t.find("Informe:") - a);
-  };
-  const fs::path a = trabajo() / "a", b = trabajo() / "b";
-  std::string orden = "(";
-  for (const fs::path& p : {a, b}) {
-    fs::create_directories(p);
-    fs::copy_file(kProyecto, p / "vivienda.cte", fs::copy_options::overwrite_existing);
-    orden += "env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM '" + (instalacion() / "CalculaProyecto").string() +
-             "' '" + (p / "vivienda.cte").string() + "' > '" + p.string() + ".out' 2> '" + p.string() +
-             ".err' < /dev/null; echo $? > '" + p.string() + ".rc') & ";
-    if (p == a) orden += "(";
-  }
-  orden += "wait";
-  ASSERT_EQ(std::system(orden.c_str()), 0);
-  int acabados = 0;
-  for (const fs::path& p : {a, b}) {
-    SCOPED_TRACE(p.filename().string());
-    const int codigo = std::stoi("0" + lee(p.string() + ".rc"));
-    const std::string salida = lee(p.string() + ".out"), error = lee(p.string() + ".err");
-    if (codigo == 0) {
-      ++acabados;
-      EXPECT_EQ(cifras(salida), cifras(primera_->salida));
-    } else {
-      EXPECT_EQ(codigo, 1) << error;
-      EXPECT_NE(error.find("est\xC3\xA1 calculando otro proyecto"), std::string::npos) << error;
-      EXPECT_EQ(salida, "");
-    }
-  }
-  EXPECT_GE(acabados, 1);
+// The digest folder of a project in the data, results, temporary and documents folders.
+std::string carpetaDe(const fs::path& proyecto) {
+  const fs::path canonico = fs::weakly_canonical(proyecto);
+  const fs::path suma = proyecto.string() + ".md5";
+  const std::string orden = "printf %s '" + canonico.string() + "' | md5sum > '" + suma.string() + "'";
+  if (std::system(orden.c_str()) != 0) return "";
+  std::string digitos = lee(suma).substr(0, 16);
+  for (char& c : digitos) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  return proyecto.stem().string() + "-" + digitos;
 }
 
-// One home used from two machines: an installed suite, one data folder, two cache
-// folders. The house and its 90°-turned twin, of one file name in two folders, are
-// calculated at once: both end, each prints its own project's figures and hands out its
-// own report, and the data folder's work folders hold nothing but projects' own folders.
-TEST_F(CalculaProyecto, DosCarpetasTemporalesSobreUnaDeDatosNoSeMezclan) {
-  ASSERT_EQ(primera_->codigo, 0);
-  const fs::path w = trabajo() / "dos-cache";
-  fs::remove_all(w);
-  // The installed layout: programs in <prefix>/bin, the installation in
-  // <prefix>/share/brimsel-qyt, what the user writes in XDG_DATA_HOME and XDG_CACHE_HOME.
+// The suite installed (programs in <prefix>/bin, the installation in
+// <prefix>/share/brimsel-qyt) from the first run's scratch installation; its bin folder.
+fs::path instalada(const fs::path& scratch, const fs::path& w) {
   const fs::path bin = w / "prefijo" / "bin", raiz = w / "prefijo" / "share" / "brimsel-qyt";
   fs::create_directories(bin);
   fs::create_directories(raiz);
-  for (const auto& e : fs::directory_iterator(instalacion())) {
+  for (const auto& e : fs::directory_iterator(scratch)) {
     const std::string n = e.path().filename().string();
     if (n == "CalculaProyecto" || n == "Zembra" || n == "Falmet" || n == "PIVR2")
       fs::copy_file(e.path(), bin / n);
@@ -352,13 +320,34 @@ TEST_F(CalculaProyecto, DosCarpetasTemporalesSobreUnaDeDatosNoSeMezclan) {
       fs::copy(e.path(), raiz / n, fs::copy_options::recursive);
   }
   for (const char* c : {"resultados", "temporal", "datos", "documentos"}) fs::create_directories(raiz / c);
+  return bin;
+}
+
+// One user, one home, one installed suite: the house, its 90°-turned twin of one file
+// name in another folder and the office's certification are calculated at once. All end,
+// each prints its own project's figures and hands out its own report, and every file they
+// wrote lies in a project's own folder (nothing in the folders every project shares, the
+// temporary folder's check log, charts and simulator log included). One project is still
+// never calculated twice at a time: while a program holds the house's lock, the house is
+// refused at once (exit 1, saying so) and the twin calculates. A second cache folder on
+// the same data folder (one home used from two machines) mixes nothing either.
+TEST_F(CalculaProyecto, ProyectosDistintosALaVezYCadaUnoUnaVez) {
+  ASSERT_EQ(primera_->codigo, 0);
+  const fs::path w = trabajo() / "a-la-vez";
+  fs::remove_all(w);
+  const fs::path bin = instalada(instalacion(), w);
   ASSERT_TRUE(casaYGemela(w));
+  fs::create_directories(w / "c");
+  for (const char* f : {"oficina.cte", "oficina.xml"})
+    fs::copy_file(fs::path(SUITE_EXAMPLES_DIR) / "oficina" / f, w / "c" / f);
 
   const auto orden = [&](const char* que, const char* cache) {
+    const bool oficina = std::string(que) == "c";
+    const fs::path proyecto = w / que / (oficina ? "oficina.cte" : "vivienda.cte");
     return "env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM -u BRIMSEL_QYT_INSTALACION -u BRIMSEL_QYT_COMPARTIDA "
            "HOME='" + w.string() + "' XDG_CONFIG_HOME='" + (w / "config").string() + "' XDG_DATA_HOME='" +
            (w / "datos").string() + "' XDG_CACHE_HOME='" + (w / cache).string() + "' '" + (bin / "CalculaProyecto").string() +
-           "' '" + (w / que / "vivienda.cte").string() + "' --pdf '" + (w / que).string() + ".pdf' > '" +
+           "'" + (oficina ? " --certificacion" : "") + " '" + proyecto.string() + "' --pdf '" + (w / que).string() + ".pdf' > '" +
            (w / que).string() + ".out' 2> '" +
            (w / que).string() + ".err' < /dev/null; echo $? > '" + (w / que).string() + ".rc'";
   };
@@ -366,33 +355,84 @@ TEST_F(CalculaProyecto, DosCarpetasTemporalesSobreUnaDeDatosNoSeMezclan) {
     const size_t a = t.find('\n') + 1;
     return t.substr(a, t.find("Informe:") - a);
   };
-  ASSERT_EQ(std::system(("(" + orden("a", "cacheA") + ") & (" + orden("b", "cacheB") + ") & wait").c_str()), 0);
-  // Nothing is shared but the data folder, and in it each project has its own: both
-  // calculate at once.
+  const auto rc = [&](const char* que) { return lee((w / que).string() + ".rc"); };
+  ASSERT_EQ(std::system(("(" + orden("a", "cache") + ") & (" + orden("b", "cache") + ") & (" + orden("c", "cache") +
+                         ") & wait").c_str()),
+            0);
   std::map<std::string, std::string> aLaVez;
-  for (const char* que : {"a", "b"}) {
+  for (const char* que : {"a", "b", "c"}) {
     SCOPED_TRACE(que);
-    EXPECT_EQ(lee((w / que).string() + ".rc"), "0\n") << lee((w / que).string() + ".err");
+    EXPECT_EQ(rc(que), "0\n") << lee((w / que).string() + ".err");
     aLaVez[que] = cifras(lee((w / que).string() + ".out"));
     EXPECT_FALSE(pdfATexto((w / que).string() + ".pdf").empty()) << "its report handed out";
   }
   EXPECT_NE(aLaVez["a"], aLaVez["b"]) << "the twin is turned";
-  // No work file of a run lies in a folder every project of the data folder shares, nor
-  // any of the engine's and the generator's in the temporary folder.
-  const fs::path usuario = w / "datos" / "brimsel-qyt";
-  for (const char* c : {"datos", "resultados", "documentos"})
-    for (const auto& e : fs::directory_iterator(usuario / c)) EXPECT_TRUE(e.is_directory()) << e.path();
-  for (const char* cache : {"cacheA", "cacheB"})
-    for (const char* f : {"ResumenRCC.bin", "RCC.bin", "newbdl.log", "Error.log", "E001.txt"})
-      EXPECT_FALSE(fs::exists(w / cache / "brimsel-qyt" / "temporal" / f)) << cache << " " << f;
-  // Each alone: the figures it printed at once with the other are its own.
-  for (const char* que : {"a", "b"}) {
-    SCOPED_TRACE(que);
-    ASSERT_EQ(std::system(orden(que, std::string(que) == "a" ? "cacheA" : "cacheB").c_str()), 0);
-    EXPECT_EQ(lee((w / que).string() + ".rc"), "0\n") << lee((w / que).string() + ".err");
-    EXPECT_EQ(aLaVez[que], cifras(lee((w / que).string() + ".out")));
-  }
   EXPECT_EQ(aLaVez["a"], cifras(primera_->salida)) << "the house is the example";
+  EXPECT_NE(aLaVez["c"].find("Calificaci"), std::string::npos) << aLaVez["c"];
+  // Nothing but projects' own folders in the folders every project shares.
+  const fs::path usuario = w / "datos" / "brimsel-qyt", temporal = w / "cache" / "brimsel-qyt" / "temporal";
+  for (const fs::path& c : {usuario / "datos", usuario / "resultados", usuario / "documentos", temporal})
+    for (const auto& e : fs::directory_iterator(c)) EXPECT_TRUE(e.is_directory()) << e.path();
+  EXPECT_TRUE(fs::exists(temporal / carpetaDe(w / "c" / "oficina.cte") / "PIVR2.log"));
+  EXPECT_TRUE(fs::exists(temporal / carpetaDe(w / "a" / "vivienda.cte") / "VaveRoz.log"));
+
+  // The house's lock held by another program: the house is refused, the twin goes on.
+  const fs::path cerrojo = temporal / carpetaDe(w / "a" / "vivienda.cte") / "Calculo.lck";
+  ASSERT_TRUE(fs::exists(cerrojo));
+  const fs::path guion = w / "con-cerrojo.sh";
+  std::ofstream(guion) << orden("a", "cache") << "\n" << orden("b", "cache") << "\n";
+  const std::string conCerrojo = "flock '" + cerrojo.string() + "' sh '" + guion.string() + "'";
+  ASSERT_EQ(std::system(conCerrojo.c_str()), 0);
+  EXPECT_EQ(rc("a"), "1\n");
+  const std::string negado = lee((w / "a").string() + ".err");
+  EXPECT_NE(negado.find("calculando este mismo proyecto (" + (w / "a" / "vivienda.cte").string()), std::string::npos)
+      << negado;
+  EXPECT_EQ(lee((w / "a").string() + ".out"), "");
+  EXPECT_EQ(rc("b"), "0\n") << lee((w / "b").string() + ".err");
+  EXPECT_EQ(cifras(lee((w / "b").string() + ".out")), aLaVez["b"]) << "alone, the twin's own figures";
+
+  // From a second cache folder on the same data folder, alone: the house's own figures.
+  ASSERT_EQ(std::system(orden("a", "otraCache").c_str()), 0);
+  EXPECT_EQ(rc("a"), "0\n") << lee((w / "a").string() + ".err");
+  EXPECT_EQ(cifras(lee((w / "a").string() + ".out")), aLaVez["a"]);
+}
+
+// A folder of projects calculated at once by scripts/calculate-many.sh: a line per
+// project in the order given (its subfolders searched), with its own figures, the one that
+// is no project with the reason, a closing count, and the exit code says one failed. A
+// name that finds nothing is a wrong call and nothing runs.
+TEST_F(CalculaProyecto, UnaCarpetaDeProyectosALaVez) {
+  ASSERT_EQ(primera_->codigo, 0);
+  const fs::path w = trabajo() / "carpeta";
+  fs::remove_all(w);
+  ASSERT_TRUE(casaYGemela(w));
+  std::ofstream(w / "mala.cte") << "basura\n";
+  const std::string guion = "bash '" + std::string(SUITE_SOURCE_DIR) + "/scripts/calculate-many.sh' --programa '" +
+                            (instalacion() / "CalculaProyecto").string() + "' --jobs 3 ";
+  const Salida s = ejecuta(guion + "'" + w.string() + "'", w.string() + "-todo");
+  EXPECT_EQ(s.codigo, 1) << s.error;
+  const auto [cal, ref] = demandas(primera_->salida, "Edificio objeto");
+  char cifras[96];
+  std::snprintf(cifras, sizeof cifras, "calculado; calefacci\xC3\xB3n %.2f y refrigeraci\xC3\xB3n %.2f kWh/m\xC2\xB2", cal,
+                ref);
+  std::istringstream lineas(s.salida);
+  std::vector<std::string> l;
+  for (std::string x; std::getline(lineas, x);) l.push_back(x);
+  ASSERT_EQ(l.size(), 4u) << s.salida;
+  EXPECT_EQ(l[0].rfind((w / "a" / "vivienda.cte").string() + ": " + cifras + " (referencia ", 0), 0u) << l[0];
+  EXPECT_NE(l[0].find("); CUMPLE"), std::string::npos) << l[0];
+  EXPECT_EQ(l[1].rfind((w / "b" / "vivienda.cte").string() + ": calculado; ", 0), 0u) << l[1];
+  EXPECT_EQ(l[1].find(cifras), std::string::npos) << "the twin is turned: " << l[1];
+  // Why, in the words the program said it.
+  EXPECT_EQ(l[2].rfind((w / "mala.cte").string() + ": no calculado (c\xC3\xB3" "digo 1): ", 0), 0u) << l[2];
+  EXPECT_NE(l[2].find("mala.cte no es un proyecto: no tiene ning\xC3\xBAn objeto"), std::string::npos) << l[2];
+  EXPECT_EQ(l[3], "Calculados 2 de 3 proyectos; 1 sin calcular.");
+
+  const Salida nada = ejecuta(guion + "'" + (w / "no-existe").string() + "'", w.string() + "-nada");
+  EXPECT_EQ(nada.codigo, 2);
+  EXPECT_NE(nada.error.find("no existe el proyecto o la carpeta " + (w / "no-existe").string()), std::string::npos)
+      << nada.error;
+  EXPECT_EQ(nada.salida, "");
 }
 
 // The report a run writes for itself lies in its project's own documents folder: the
@@ -566,7 +606,7 @@ TEST_F(CalculaProyecto, CadaFalloParaConSuMensajeYSinInforme) {
       }
     }
     EXPECT_EQ(s.error.find("NewBDL.inp, l\xC3\xADnea"), std::string::npos) << s.error;
-    EXPECT_EQ(s.error.find("no tiene definida las plantas"), std::string::npos) << s.error;
+    EXPECT_EQ(s.error.find("no tiene plantas definidas"), std::string::npos) << s.error;
     EXPECT_FALSE(fs::exists(carpeta / "calculo" / "vivienda.pdf"));
     // A file refused as no project gets no backup.
     if (c.mensajes[0].rfind("El fichero", 0) == 0) {

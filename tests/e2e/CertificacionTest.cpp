@@ -303,7 +303,7 @@ TEST(Certificacion, LaOficinaSeCalificaYSusLetrasSeCompruebanAMano) {
   ASSERT_TRUE(fila(s.salida, "Emisiones CO2 totales", letraTotal, total)) << s.salida;
   EXPECT_NE(texto.find("Emisiones CO2 totales"), std::string::npos);
   Imagen etiqueta;
-  ASSERT_TRUE(leeJPEG(w / "instalacion" / "temporal" / "graficoEdi.jpg", etiqueta));
+  ASSERT_TRUE(leeJPEG(prueba::propio(w / "instalacion" / "temporal", "oficina", "graficoEdi.jpg"), etiqueta));
   ASSERT_EQ(etiqueta.ancho, 863);
   ASSERT_EQ(letraTotal.size(), 1u);
   EXPECT_GE(filasDelColor(etiqueta, letraTotal[0]), 20) << letraTotal;

@@ -1,11 +1,13 @@
 // Runs the real engine executable.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 #include <sys/wait.h>
 
 #ifdef ZEMBRA_EXE
@@ -77,10 +79,16 @@ TEST(Zembra, InstalledRunOfABuildingWithoutConditionedSpacesStops) {
   std::ofstream(prog / "datos" / "NewBDL.inp") << "$ prueba\nNUM-HORAS = 24\n$      Fin del Fichero de Datos\n";
 
   const std::string argumentos = "NewBDL.inp zonaD3.met D3 newbdl.res Tablas.dat";
-  for (const std::string plataforma : {"", "offscreen"}) {
+  // The progress window runs the calculation as soon as it is painted (at once without a
+  // screen), not seconds later.
+  std::vector<std::string> plataformas = {"", "offscreen"};
+  if (const char* x = std::getenv("DISPLAY"); x && *x) plataformas.push_back("xcb");
+  for (const std::string& plataforma : plataformas) {
     SCOPED_TRACE(plataforma);
     fs::remove(prog / "tmp" / "Error.log");
+    const auto inicio = std::chrono::steady_clock::now();
     const Salida s = zembra(prog, argumentos, (prog / "Zembra").string(), plataforma);
+    EXPECT_LT(std::chrono::duration<double>(std::chrono::steady_clock::now() - inicio).count(), 2.5);
     EXPECT_EQ(s.codigo, 3);
     EXPECT_NE(s.error.find("No existen espacios acondicionados en el edificio"), std::string::npos) << s.error;
     std::ifstream f(prog / "tmp" / "Error.log");

@@ -49,6 +49,14 @@ instala)
     meteo/Localidades ejemplos/vivienda/vivienda.cte; do
     [ -f "$compartida/$f" ] || falla "no se instaló share/brimsel-qyt/$f"
   done
+  # The installed guide shows every picture it names.
+  for pagina in "$compartida"/ayuda/*.html; do
+    for imagen in $(grep -o 'src="[^"]*"' "$pagina" | sed 's/^src="//; s/"$//'); do
+      [ -f "$compartida/ayuda/$imagen" ] || falla "la guía instalada ($(basename "$pagina")) muestra $imagen, que no se instaló"
+    done
+  done
+  [ -n "$(find "$compartida/ayuda/imagenes" -name '*.png' 2> /dev/null | head -1)" ] ||
+    falla "la guía se instaló sin sus imágenes"
   ;;
 
 escritorio)
@@ -118,8 +126,8 @@ calculo)
     [ -s "$casa/obras/oficinaBRM.pdf" ] || falla "$u: no hay informe de certificación"
     ls "$casa/.local/share/brimsel-qyt/resultados/"oficina-*/oficinaObj.res > /dev/null 2>&1 ||
       falla "$u: el informe del simulador no está en su carpeta"
-    grep -q "terminada en" "$casa/.cache/brimsel-qyt/temporal/PIVR2.log" ||
-      falla "$u: el registro del simulador no está en su carpeta temporal"
+    grep -q "terminada en" "$casa/.cache/brimsel-qyt/temporal/"oficina-*/PIVR2.log ||
+      falla "$u: el registro del simulador no está en la carpeta temporal del proyecto"
   done
   grep -q "no se hace su copia de seguridad ni su resumen .pcal.*se propone" "$trabajo/casa-luis/error.txt" ||
     falla "luis: no se dice dónde iría la copia del ejemplo instalado"

@@ -276,7 +276,7 @@ TEST(Edificio, CheckLogEntry) {
     e.PonPropiedad("SpaceCondition", std::string("Ninguno"));
     e.Comprueba();  // the floors error wins over the condition
     EXPECT_EQ(log->DameEstado(FicheroLog::Edificio), "mal");
-    EXPECT_TRUE(contieneError(" no tiene definida las plantas."));
+    EXPECT_TRUE(contieneError(" no tiene plantas definidas."));
     EXPECT_FALSE(contieneError("E Ninguno"));
     planta(e, "P1");
     log->Inicializa();
@@ -292,7 +292,7 @@ TEST(Edificio, CheckLogEntry) {
   log->Inicializa();
   Edificio e("E");
   e.Comprueba();
-  EXPECT_TRUE(contieneError(" no tiene definido los pisos."));
+  EXPECT_TRUE(contieneError(" no tiene pisos definidos."));
 }
 
 TEST(Edificio, SingleInstanceIgnoresLaterNames) {

@@ -145,12 +145,24 @@ TEST_F(BloquesEspacio, CondicionesEnLaEdicionDeCertificacion) {
   EXPECT_TRUE(contiene(t, "            SPACE-CONDITIONS  = \"Residencial\"\n"));
   EXPECT_EQ(bdCondicionOperacion::DameInstancia(0)->DameNombresUsados(), ListaCadenas{"Residencial"});
 
-  // The same visible name for another space type: only SPACE-TYPE.
+  EXPECT_EQ(e->SinCondicionDeSuTipo(), "");
+
+  // The same visible name for another space type: only SPACE-TYPE, and the space says in
+  // words what it lacks.
   e->tipoEspacio = "No acondicionado";
   t = escribe(*e);
   EXPECT_TRUE(contiene(t, "SPACE-TYPE        = \"Residencial\""));
   EXPECT_FALSE(contiene(t, "SYSTEM-CONDITIONS"));
   EXPECT_FALSE(contiene(t, "SPACE-CONDITIONS "));
+  EXPECT_EQ(e->SinCondicionDeSuTipo(),
+            "El espacio \"A\" (No acondicionado) tiene como \"Tipo de uso\" \"Residencial\", que no es de ese tipo "
+            "de espacio. Elija su \"Tipo de uso\" en el diálogo del espacio.");
+  // With the use's twin of that type, that one.
+  condicion("Residencial NoAcond", "Residencial", "No acondicionado");
+  t = escribe(*e);
+  EXPECT_TRUE(contiene(t, "            SYSTEM-CONDITIONS = \"Residencial NoAcond\"\n"));
+  EXPECT_TRUE(contiene(t, "            SPACE-CONDITIONS  = \"Residencial NoAcond\"\n"));
+  EXPECT_EQ(e->SinCondicionDeSuTipo(), "");
 }
 
 // The space's own condition, else the floor's, else the building's.

@@ -240,6 +240,18 @@ TEST(Mensajes, SinUsuarioCadaPreguntaTomaLaRespuestaQueNoCambiaNada) {
               respuesta);
 }
 
+// Without a display a message is a line of the error output, its caption in brackets;
+// one without a caption has no empty brackets.
+TEST(Mensajes, SinUsuarioElMensajeEsUnaLineaConSuTitulo) {
+  mensajes::instala(nullptr);
+  for (const auto& [titulo, linea] : {std::pair<std::string, std::string>{"Error", "[Error] Falta algo\n"},
+                                      {"", "Falta algo\n"}}) {
+    testing::internal::CaptureStderr();
+    mensajes::muestra("Falta algo", titulo);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), linea);
+  }
+}
+
 // The lock is one holder's, across processes; a program the holder starts does not
 // keep it once the holder has gone, however it went.
 TEST(CerrojoFichero, OneHolderAcrossProcessesAndNotInherited) {

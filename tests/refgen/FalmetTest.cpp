@@ -1,9 +1,12 @@
 // Runs the real generator executable in a scratch installation.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <string>
+#include <vector>
 #include <sys/wait.h>
 
 #include "PruebaRefgen.h"
@@ -196,11 +199,22 @@ TEST(Falmet, AStoppedRunLeavesNoReferenceBuilding) {
   nadaQueda();
 }
 
-TEST(Falmet, ProgressWindowRunsOnTheThirdTick) {
+// The window runs the generation as soon as it is painted (at once without a screen):
+// the whole program takes far less than the three seconds its old timer waited.
+TEST(Falmet, ProgressWindowRunsAtOnce) {
   const fs::path d = instalacion("ventana");
-  const Salida s = falmet(d, kOrden, "offscreen");
-  EXPECT_EQ(s.codigo, 0) << s.error;
-  EXPECT_EQ(prueba::lee((d / "datos/newBDL.REF").string()), prueba::lee(kFixtures + "newBDL.REF"));
+  std::vector<std::string> plataformas = {"offscreen"};
+  if (const char* x = std::getenv("DISPLAY"); x && *x) plataformas.push_back("xcb");
+  for (const std::string& plataforma : plataformas) {
+    SCOPED_TRACE(plataforma);
+    fs::remove(d / "datos/newBDL.REF");
+    const auto inicio = std::chrono::steady_clock::now();
+    const Salida s = falmet(d, kOrden, plataforma);
+    const double segundos = std::chrono::duration<double>(std::chrono::steady_clock::now() - inicio).count();
+    EXPECT_EQ(s.codigo, 0) << s.error;
+    EXPECT_LT(segundos, 2.5);
+    EXPECT_EQ(prueba::lee((d / "datos/newBDL.REF").string()), prueba::lee(kFixtures + "newBDL.REF"));
+  }
   // Without a real screen a message box cannot be answered: it goes to standard error.
   fs::remove(d / "config.ini");
   const Salida sinConfig = falmet(d, kOrden, "offscreen");

@@ -140,6 +140,30 @@ TEST_F(DocumentoPDFTarvoTest, UnTituloSinSitioParaSusFilasPasaALaPaginaSiguiente
   }
 }
 
+// A paragraph that reaches the foot of a page goes on at the top of the next, under its
+// header, and what follows it comes under it there: no line is lost under the foot or
+// printed over the header.
+TEST_F(DocumentoPDFTarvoTest, UnParrafoQueLlegaAlPieSigueEnLaPaginaSiguiente) {
+  auto doc = nuevo();
+  doc->NuevaPagina();
+  doc->lineaActual = doc->limiteInferior + 12;
+  doc->ultimaLinea = doc->lineaActual;
+  grabador_->limpia();
+  doc->EscribeParrafo("uno dos tres", 8);
+  doc->EscribeParrafo("cuatro cinco", 8);
+  doc->EscribeFilaTabla({"Bomba"}, {"1"}, {"Normal"});
+  ASSERT_EQ(grabador_->de("end_page").size(), 1u);
+  const auto* primera = grabador_->texto("uno dos tres");
+  const auto* segunda = grabador_->texto("cuatro cinco");
+  const auto* fila = grabador_->texto("Bomba");
+  ASSERT_TRUE(primera && segunda && fila);
+  // The first line fits above the foot; the second opens the next page under the header.
+  EXPECT_GT(primera->v[1], doc->limiteInferior);
+  EXPECT_LE(segunda->v[1], kPrimeraLinea);
+  EXPECT_GT(segunda->v[1], kPrimeraLinea - 3 * kAltoLinea);
+  EXPECT_LT(fila->v[1], segunda->v[1]);
+}
+
 // What comes after a heading decides its page: a page ended right under it carries it to
 // the top of the next (a chapter whose first element begins its own page); anything
 // written under it, or no page following, leaves it where it was placed.

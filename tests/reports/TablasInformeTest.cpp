@@ -139,10 +139,11 @@ TEST_F(TablasInformeTest, CerramientoQueCruzaElLimiteSigueEnLaPaginaSiguiente) {
   doc->EscribeTablaCerramientos({"Muro Sur", "0,45", "", "SI"}, {"Capa 1", "Capa 2", "Capa 3", "Capa 4", "Capa 5"},
                                 {"0,010", "0,115", "0,040", "0,115", "0,015"});
   ASSERT_EQ(grabador_->de("begin_page").size(), 1u);
+  // The name again on the new page says the closure continues there.
   const auto nombres = [&] {
     std::vector<float> y;
     for (const auto& l : grabador_->de("show_xy"))
-      if (l.texto == "Muro Sur") y.push_back(l.v[1]);
+      if (l.texto == (y.empty() ? "Muro Sur" : "Muro Sur (continuación)")) y.push_back(l.v[1]);
     return y;
   }();
   ASSERT_EQ(nombres.size(), 2u);

@@ -619,3 +619,77 @@ TEST_F(VistaResultadosTBTest, CargaDatosRunsTheStepsInOrderAndKeepsTertiaryLette
   EXPECT_EQ(nueva.emisiones[0], 0.0f);
   EXPECT_EQ(nueva.DameFormulario(), nullptr);
 }
+
+// Whatever served a service is named: the project's systems by their kind, the automatic
+// systems the program added (not in the project's catalogue) together, and the substitute
+// for what was left unmet; their shares make the whole demand, and the automatic ones are
+// warned about.
+TEST_F(VistaResultadosTBTest, EveryServiceNamesWhatServedIt) {
+  edificio("Unifamiliar", "Madrid");
+  for (const char* n : {"Caldera ACS", "Multisplit"}) {
+    auto* s = new ObjetoPrueba(n, VistaResultadosTB::kSisAcs, {});
+    s->grupo = std::string(n) == "Multisplit" ? "Climatización multizona por expansión directa" : "agua caliente sanitaria";
+    catalogos.sistemas.AnadeHijo(s);
+  }
+  auto sistema = [](const std::string& nombre, const std::string& cuerpo) { return informe("Sistema " + nombre, cuerpo); };
+  escribeResultado("CasaObj.res",
+                   informe("Global Energía Final", claves("6666.67", "400", "2200", "9266.67")) +
+                       informe("Global Demanda", claves("5000", "1000", "2000", "8000")) +
+                       informe("Global Energía No Cubierta", claves("500", "0", "0", "500")) +
+                       informe("Sustitución Energía Final", claves("666.67", "0", "0", "666.67")) +
+                       sistema("Caldera ACS", "   ENTREGADA_ACS = 2000\n   FINAL_ACS = 2200\n   VECTOR_ACS = \"Gas Natural\"\n"
+                                              "   VECTOR_CAL = \"\"\n") +
+                       sistema("Multisplit", "   ENTREGADA_REF = 1000\n   FINAL_REF = 400\n   VECTOR_REF = \"Electricidad\"\n") +
+                       sistema("UnizonaC_Acondicionado",
+                               "   ENTREGADA_CAL = 3000\n   FINAL_CAL = 4000\n   VECTOR_CAL = \"Gasoleo\"\n") +
+                       sistema("UnizonaC_Acondicionado1",
+                               "   ENTREGADA_CAL = 1500\n   FINAL_CAL = 2000\n   VECTOR_CAL = \"Gasoleo\"\n"));
+  VistaResultadosTB v;
+  v.LeeDatosZona();
+  ASSERT_TRUE(v.LeeResultados("Casa", false));
+  ASSERT_EQ(v.sistemasObjeto.size(), 4u);
+  using O = VistaResultadosTB::Origen;
+  struct Fila {
+    size_t servicio;
+    O origen;
+    const char *vector;
+    float rendimiento, kWh, parte;
+  };
+  const Fila esperadas[] = {{0, O::Automatico, "Gasoleo", 0.75f, 4500, 90},
+                            {0, O::Sustitutivo, "Gasoleo", 0.75f, 500, 10},
+                            {1, O::Proyecto, "Electricidad", 2.5f, 1000, 100},
+                            {2, O::Proyecto, "Gas Natural", 2000.0f / 2200.0f, 2000, 100}};
+  const auto filas = v.Atenciones();
+  ASSERT_EQ(filas.size(), std::size(esperadas));
+  for (size_t i = 0; i < filas.size(); ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(filas[i].servicio, esperadas[i].servicio);
+    EXPECT_EQ(filas[i].origen, esperadas[i].origen);
+    EXPECT_EQ(filas[i].vector, esperadas[i].vector);
+    EXPECT_NEAR(filas[i].rendimiento, esperadas[i].rendimiento, 1e-4);
+    EXPECT_NEAR(filas[i].kWh, esperadas[i].kWh, 1e-3);
+    EXPECT_NEAR(filas[i].parte, esperadas[i].parte, 1e-3);
+  }
+  EXPECT_EQ(filas[0].cuantos, 2u);
+  EXPECT_EQ(filas[0].nombres, (std::vector<std::string>{"UnizonaC_Acondicionado", "UnizonaC_Acondicionado1"}));
+  EXPECT_EQ(filas[1].final, 666.67f);
+  EXPECT_EQ(filas[2].clase, "Climatización multizona por expansión directa");
+
+  const auto lineas = v.TextosAtencion();
+  ASSERT_EQ(lineas.size(), 3u);
+  EXPECT_EQ(lineas[0],
+            "Calefacción: sistemas automáticos UnizonaC_Acondicionado, UnizonaC_Acondicionado1 (unizona de rendimiento "
+            "constante), Gasoleo, rendimiento 0.75: 4500.0 kWh, el 90.0 % de la demanda; sistema sustitutivo (de "
+            "rendimiento constante), por la energía no cubierta, Gasoleo, rendimiento 0.75: 500.0 kWh, el 10.0 % de la "
+            "demanda");
+  EXPECT_EQ(lineas[2].rfind("ACS: Caldera ACS (agua caliente sanitaria), Gas Natural, rendimiento 0.91: 2000.0 kWh", 0), 0u)
+      << lineas[2];
+  const auto avisos = v.AvisosNoCubierta();
+  ASSERT_EQ(avisos.size(), 2u);
+  EXPECT_NE(avisos[0].find("dejan sin cubrir el 10.0 % de la demanda de calefacción"), std::string::npos) << avisos[0];
+  EXPECT_EQ(avisos[1],
+            "El programa ha dado a los espacios que ningún sistema del proyecto atiende en calefacción los 2 sistemas "
+            "automáticos UnizonaC_Acondicionado, UnizonaC_Acondicionado1, de rendimiento constante 0.75 con Gasoleo: dan "
+            "el 90.0 % de la demanda de calefacción del edificio objeto (4500 kWh al año), que se cuenta en su consumo y "
+            "sus emisiones.");
+}

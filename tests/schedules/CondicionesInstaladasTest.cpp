@@ -39,17 +39,29 @@ TEST_F(CondicionesInstaladasTest, LibreriaDeCondiciones) {
 
   ListaCadenas nombres;
   estandar->LlenaListaHijos(nombres);
-  ASSERT_EQ(nombres.size(), 18u);
+  // Each conditioned use has its unconditioned twin, of the same visible name.
+  ASSERT_EQ(nombres.size(), 31u);
   EXPECT_EQ(nombres[0], "Residencial");
   for (const char* carga : {"Baja", "Media", "Alta"})
     for (const char* horas : {"8h", "12h", "16h", "24h"})
-      EXPECT_NE(estandar->BuscaPorNombre(std::string(carga) + " carga interna " + horas), nullptr) << carga << horas;
+      for (const char* gemelo : {"", " NoAcond"})
+        EXPECT_NE(estandar->BuscaPorNombre(std::string(carga) + " carga interna " + horas + gemelo), nullptr)
+            << carga << horas << gemelo;
 
+  const std::string kGemelo = " NoAcond";
   for (const std::string& n : nombres) {
     auto* c = dynamic_cast<CondicionOperacion*>(estandar->BuscaPorNombre(n));
     ASSERT_NE(c, nullptr);
-    EXPECT_EQ(c->nombreV, n);
-    EXPECT_EQ(c->tipoEspacio, n.rfind("Nivel de estanqueidad ", 0) == 0 ? "No habitable" : "Acondicionado");
+    const bool gemelo = n.size() > kGemelo.size() && n.compare(n.size() - kGemelo.size(), kGemelo.size(), kGemelo) == 0;
+    EXPECT_EQ(c->nombreV, gemelo ? n.substr(0, n.size() - kGemelo.size()) : n);
+    EXPECT_EQ(c->tipoEspacio, n.rfind("Nivel de estanqueidad ", 0) == 0 ? "No habitable"
+                              : gemelo                                  ? "No acondicionado"
+                                                                        : "Acondicionado");
+    if (gemelo) {
+      // No system serves an unconditioned space: no capacity, never on.
+      EXPECT_EQ(c->horarioFuncionamiento, "Siempre apagado") << n;
+      EXPECT_EQ(c->cargaPunta, "UNCONDITIONED") << n;
+    }
     for (const std::string* h : {&c->horarioOcupacion, &c->horarioIluminacion, &c->horarioEquipo, &c->horarioInfiltracion,
                                  &c->horarioMinimo, &c->horarioMaximo, &c->horarioFuncionamiento})
       EXPECT_NE(anuales->BuscaPorNombre(*h), nullptr) << n << ": " << *h;

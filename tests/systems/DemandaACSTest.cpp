@@ -194,8 +194,22 @@ TEST_F(DemandaACS, CatalogoPorTipoYSuTitulo) {
   ASSERT_NE(proyecto->BuscaPorNombre(creado), nullptr);
   EXPECT_EQ(proyecto->BuscaPorNombre(creado)->DameTipo(), 'Z');
   EXPECT_NE(proyecto->CreaHijo("Perfil", Perfil_Diario::kTipo), "");
+  auto* d = dynamic_cast<demandaACS*>(proyecto->BuscaPorNombre(creado));
+  ASSERT_NE(d, nullptr);
+  d->conACSDiario = 120;
+  d->TUso = 60;
+  d->Tred = 14.25f;
+  d->multiplicador = 2;
   proyecto->ImprimePropiedadesPDF(informe);
-  EXPECT_EQ(informe.lineas, (std::vector<std::string>{"titulo 0|Demandas"}));
+  // The heading, then what the simulation heats: consumption, temperatures, copies, profile.
+  ASSERT_FALSE(informe.lineas.empty());
+  EXPECT_EQ(informe.lineas[0], "titulo 0|Demandas");
+  std::vector<std::string> filas;
+  for (const std::string& l : informe.lineas)
+    if (l.rfind("pequena", 0) == 0) filas.push_back(l.substr(l.find('|') + 1, l.find('|', l.find('|') + 1) - l.find('|') - 1));
+  EXPECT_EQ(filas, (std::vector<std::string>{"Nombre;" + creado, "Consumo diario (l/día);120.00", "Temperatura de uso (°C);60.0",
+                                             "Temperatura media del agua de red (°C);14.2",
+                                             "Multiplicador;2", "Perfil diario;Demanda_Hor"}));
 
   proyecto->Libera();
   bddemandaACS* nuevo = bddemandaACS::DameInstancia(3);

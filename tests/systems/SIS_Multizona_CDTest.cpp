@@ -44,7 +44,7 @@ TEST_F(SisConductos, NuevosYSusClaves) {
   EXPECT_EQ(r.DameTipo(), 'R');
   EXPECT_EQ(t.DameTipo(), 'T');
   EXPECT_EQ(r.grupo, "Climatización multizona por conductos");
-  EXPECT_EQ(t.grupo, "Climaticación multizona por conductos");
+  EXPECT_EQ(t.grupo, "Climatización multizona por conductos");
   EXPECT_EQ(dame(r, "Ambito"), "Viviendas");
   EXPECT_EQ(dame(t, "Ambito"), "QytMT");
   EXPECT_EQ(t.enfriamientoGratuito, "No tiene");
@@ -335,7 +335,7 @@ TEST_F(SisConductos, FilasDelListado) {
     informe.lineas.clear();
     t.ImprimePropiedadesPDF(informe);
     EXPECT_EQ(informe.lineas,
-              (std::vector<std::string>{"fila|Nombre;T" + celdas, "fila|Tipo;Climaticación multizona por conductos" + celdas,
+              (std::vector<std::string>{"fila|Nombre;T" + celdas, "fila|Tipo;Climatización multizona por conductos" + celdas,
                                         "linea", "pequena 1|Caudal de aire retornado;0,0" + celdas,
                                         "pequena 0.75|desde las zonas|0.4|Black", "pequena 0.75|acondicionadas|0.4|Black",
                                         "linea", "fila|Recuparación de calor;" + std::string(c.si) + celdas,

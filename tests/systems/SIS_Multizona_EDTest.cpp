@@ -31,8 +31,8 @@ TEST_F(SisExpansion, LosDosGemelos) {
   SIS_Multizona_ED2 s("M");
   EXPECT_EQ(q.DameTipo(), 'Q');
   EXPECT_EQ(s.DameTipo(), 'S');
-  EXPECT_EQ(q.grupo, "Climaticación multizona por expansión directa");
-  EXPECT_EQ(s.grupo, "Climaticación multizona por expansión directa2");
+  EXPECT_EQ(q.grupo, "Climatización multizona por expansión directa");
+  EXPECT_EQ(s.grupo, "Climatización multizona por expansión directa2");
   EXPECT_EQ(s.recuperacionCalor, "No tiene");
   for (SIS_Multizona_ED* m : {&q, static_cast<SIS_Multizona_ED*>(&s)}) {
     EXPECT_EQ(m->Equipo, "Sin Definir");
@@ -133,7 +133,7 @@ TEST_F(SisExpansion, ProyectoBaseDeDatosYListado) {
     sin.ImprimePropiedadesPDF(informe);
     EXPECT_EQ(informe.lineas,
               (std::vector<std::string>{"fila|Nombre;S2" + celdas,
-                                        "fila|Tipo;Climaticación multizona por expansión directa2" + celdas, "linea",
+                                        "fila|Tipo;Climatización multizona por expansión directa2" + celdas, "linea",
                                         std::string("pequena 1|Capacidad de recuperacion;") + valor + celdas,
                                         "pequena 0.75|de calor|0.4|Black", "linea", "baja"}))
         << recuperacion;

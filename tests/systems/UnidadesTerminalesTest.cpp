@@ -229,7 +229,7 @@ TEST_F(Unidades, FilasDelListado) {
   };
   grupo({"Capacidad total máxima", "de refrigeración en", "condiciones nominales (kW)"}, "4.00");
   grupo({"Capacidad sensible máxima de ", "refrigeración condiciones nominales (kW)"}, "2.60");
-  grupo({"Capacidad calorfica máxima ", "en condiciones nominales (kW)"}, "4.00");
+  grupo({"Capacidad calorífica máxima ", "en condiciones nominales (kW)"}, "4.00");
   grupo({"Caudal nominal de", "aire impulsado por", "la unidad interior (m³/h)"}, "1200.00");
   grupo({"Caudal de aire exterior", "impulsado por la", "unidad interior (m³/h)"}, "0.00");
   esperado.push_back("fila|Ancho de banda del termostato (°C);1.00" + celdas);

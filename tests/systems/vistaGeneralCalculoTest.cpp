@@ -190,8 +190,8 @@ TEST_F(CalculoSistemas, ComprobacionesAntesDelCalculo) {
     if (!c.pasaACS) esperados.push_back(sinACS);
     if (!c.pasaAmbito) esperados.push_back(ambito);
     EXPECT_EQ(textos(), esperados) << c.tipoEdificio;
-    // Told under a caption, never an empty one.
-    for (const auto& m : sumidero.mensajes) EXPECT_FALSE(m.titulo.empty()) << m.texto;
+    // A refusal is told under a caption, never an empty one.
+    for (const mensajes::Mensaje& m : sumidero.mensajes) EXPECT_EQ(m.titulo, "Error") << m.texto;
   }
 }
 

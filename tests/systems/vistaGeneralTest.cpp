@@ -530,7 +530,7 @@ TEST(TiposEquipo, NombresClasesEImagenesEnAmbosSentidos) {
   };
   const Caso casos[] = {
       {"EQ_CalefaccionElectrica", "Calefacci\xC3\xB3n el\xC3\xA9" "ctrica unizona", 23,
-       "Equipo de calefacci\xC3\xB3n electrica unizona"},
+       "Equipo de calefacción eléctrica unizona"},
       {"EQ_ED_AireAire_SF", "Expansi\xC3\xB3n directa aire-aire s\xC3\xB3lo frio", 16,
        "Equipo de expansi\xC3\xB3n directa aire-aire s\xC3\xB3lo frio"},
       {"EQ_ED_AireAire_BDC", "Expansi\xC3\xB3n directa aire-aire bomba de calor", 19,

@@ -5,7 +5,9 @@
 // built engine, with its weather year (Denver) converted by the project's
 // own converter, under the default zone method and the surface-balance method. Every
 // annual load must fall inside the range of the standard's 1995 reference programs, and
-// the overhang of 610 may cost each method at most 0.15 MWh of heating over 600.
+// the overhang of 610 may cost each method at most 0.15 MWh of heating over 600. Then a
+// slab on the ground in steady weather against its closed form, and the bundled
+// semi-detached house with its Trombe wall, both in both methods.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -18,6 +20,7 @@
 #include <sstream>
 #include <string>
 #include <sys/wait.h>
+#include <utility>
 #include <vector>
 
 #include "FicherosPrueba.h"
@@ -91,13 +94,19 @@ Cargas leeInforme(const std::string& informe) {
 // converted weather year.
 class Instalacion : public testing::Test {
  protected:
-  fs::path prepara(const std::string& nombre, const fs::path& epw = kDatos / "DRYCOLDTMY.epw") {
+  // The engine in a folder of its own with its configuration and its five folders.
+  static fs::path preparaMotor(const std::string& nombre) {
     const fs::path prog = fs::path(SUITE_TEST_WORK) / nombre;
     fs::remove_all(prog);
     for (const char* d : {"datos", "libreria", "resultados", "meteo", "temporal"}) fs::create_directories(prog / d);
     escribe(prog / "config.ini",
             "$ carpetas de la instalacion de prueba\r\nDAT = \"datos/\"\r\nLIB = \"libreria/\"\r\nRES = \"resultados/\"\r\nMET = \"meteo/\"\r\nTMP = \"temporal/\"\r\n");
     fs::copy_file(ZEMBRA_EXE, prog / "Zembra");
+    return prog;
+  }
+
+  fs::path prepara(const std::string& nombre, const fs::path& epw = kDatos / "DRYCOLDTMY.epw") {
+    const fs::path prog = preparaMotor(nombre);
     escribe(prog / "libreria" / "BDCatalogo.bdc", "$ Catalogo vacio para los casos ASHRAE 140\r\n");
     fs::copy_file(kDatos / "ashrae140-defectos.inp", prog / "libreria" / "ashrae140-defectos.inp");
     fs::copy_file(kDatos / "ashrae140-tablas.dat", prog / "libreria" / "ashrae140-tablas.dat");
@@ -124,11 +133,8 @@ class Instalacion : public testing::Test {
     inp.replace(donde, linea.size(), *metodoDado ? "CALCULATION-METHOD = " + metodo + "\r\n" : "");
     escribe(prog / "datos" / (nombre + ".inp"), inp);
 
-    const std::string orden = "cd '" + prog.string() +
-                              "' && env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM ./Zembra " + nombre +
-                              ".inp DRYCOLDTMY.bin D3 " + nombre +
-                              "_resultados.txt ashrae140-tablas.dat ashrae140-defectos.inp > salida.txt 2>&1";
-    const int estado = ejecuta(orden);
+    const int estado = motor(prog, nombre + ".inp DRYCOLDTMY.bin D3 " + nombre +
+                                       "_resultados.txt ashrae140-tablas.dat ashrae140-defectos.inp");
     EXPECT_EQ(estado, 0) << lee(prog / "salida.txt") << lee(prog / "temporal" / "Error.log");
     if (estado != 0) return {};
     instalacion = prog;
@@ -136,6 +142,12 @@ class Instalacion : public testing::Test {
     std::printf("%s %s: calefaccion %.3f MWh, refrigeracion %.3f MWh\n", nombre.c_str(), metodo.c_str(),
                 q.calefaccion, q.refrigeracion);
     return q;
+  }
+
+  // The engine in its folder with the words given, without a display; its exit code.
+  static int motor(const fs::path& prog, const std::string& palabras) {
+    return ejecuta("cd '" + prog.string() + "' && env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM ./Zembra " +
+                   palabras + " > salida.txt 2>&1");
   }
 
   fs::path instalacion;  // the last case's
@@ -341,5 +353,55 @@ INSTANTIATE_TEST_SUITE_P(Metodos, LosaTerreno, testing::Values("", "MATRICIAL"),
                          [](const testing::TestParamInfo<const char*>& i) {
                            return std::string(*i.param ? i.param : "INDIRECTO");
                          });
+
+// The bundled semi-detached house (examples/pareada) with its Trombe wall, in both
+// methods: pareada.inp is the engine input the program writes for it, in an installation
+// as the program makes it from data/ (the catalogue, the engine's defaults, the limit
+// tables, the Madrid year of zone D3). Its demands must be finite and inside the bands
+// worked out by hand for the house it adds the Trombe wall to
+// (tests/e2e/CadenaEjemploTest.cpp: heating 15 to 110, cooling above 0 and at most
+// 60 kWh/m2), the two methods within a third of each other.
+class Pareada : public Instalacion {
+ protected:
+  // Heating and cooling, kWh/m2 a year.
+  std::pair<double, double> demandas(const char* metodo) {
+    const fs::path datos = kDatos.parent_path().parent_path() / "data";
+    const fs::path prog = preparaMotor(std::string("pareada-") + (*metodo ? metodo : "INDIRECTO"));
+    fs::copy_file(datos / "librerias" / "BDCATALOGO.BDC", prog / "libreria" / "BDCatalogo.bdc");
+    fs::copy_file(datos / "defectos.inp", prog / "libreria" / "defectos.inp");
+    fs::copy_file(datos / "Tablas(Plox).dat", prog / "libreria" / "Tablas(Plox).dat");
+    fs::copy_file(datos / "meteo" / "zonaD3.bin", prog / "meteo" / "zonaD3.bin");
+    std::string inp = lee(kDatos / "pareada.inp");
+    const std::string cambio = "CAMBIO = NO\r\n";
+    EXPECT_NE(inp.find(cambio), std::string::npos);
+    if (*metodo && inp.find(cambio) != std::string::npos)
+      inp.insert(inp.find(cambio), "CALCULATION-METHOD = " + std::string(metodo) + "\r\n");
+    escribe(prog / "datos" / "newBDL.inp", inp);
+    const int estado = motor(prog, "newBDL.inp zonaD3.bin D3 rr \"Tablas(Plox).dat\"");
+    EXPECT_EQ(estado, 0) << lee(prog / "salida.txt");
+    if (estado != 0) return {NAN, NAN};
+    const Cargas q = leeInforme(lee(prog / "resultados" / "newBDL.res"));
+    EXPECT_NEAR(q.area, 192.0, 0.01);
+    const double calefaccion = q.calefaccion * 1000.0 / q.area, refrigeracion = q.refrigeracion * 1000.0 / q.area;
+    std::printf("pareada %s: calefaccion %.2f, refrigeracion %.2f kWh/m2\n", *metodo ? metodo : "INDIRECTO",
+                calefaccion, refrigeracion);
+    return {calefaccion, refrigeracion};
+  }
+};
+
+TEST_F(Pareada, TheSemiDetachedHouseWithItsTrombeWallRunsInBothMethodsInsideItsBands) {
+  const auto [calIndirecto, refIndirecto] = demandas("");
+  const auto [calMatricial, refMatricial] = demandas("MATRICIAL");
+  for (const double c : {calIndirecto, calMatricial}) {
+    EXPECT_GE(c, 15.0);
+    EXPECT_LE(c, 110.0);
+  }
+  for (const double r : {refIndirecto, refMatricial}) {
+    EXPECT_GT(r, 0.0);
+    EXPECT_LE(r, 60.0);
+  }
+  EXPECT_NEAR(calMatricial, calIndirecto, calIndirecto / 3);
+  EXPECT_NEAR(refMatricial, refIndirecto, refIndirecto / 3);
+}
 
 }  // namespace

@@ -249,7 +249,7 @@ TEST_F(CalificacionVentana, CCalifMuestraElFormularioYPDFImprimeSusCifras) {
   EXPECT_NE(texto.find("m³/h"), std::string::npos);
   EXPECT_EQ(texto.find("(m/h)"), std::string::npos);
   // The label went into the report as its picture.
-  EXPECT_TRUE(fs::is_regular_file(dir_ + "temporal/graficoEdi.jpg"));
+  EXPECT_TRUE(fs::is_regular_file(Directorios::DameInstancia()->DameRutaTemporal("graficoEdi.jpg")));
   // The compliance report is titled as what it is.
   const std::string cumplimiento = this->texto(dir_ + "obra/oficina.pdf");
   EXPECT_NE(cumplimiento.find("Código Técnico de la Edificación"), std::string::npos);
@@ -392,6 +392,13 @@ TEST_F(CalificacionVentana, TrasEditarOReabrirPDFNoImprimeHastaCalificarDeNuevo)
     EXPECT_TRUE(conFormulario(v, "btnResultados", [](TforResultadosTB& form) {
       EXPECT_TRUE(form.lbSinCalcular->isVisible());
       EXPECT_TRUE(form.lbSinCalcular->text().startsWith("SIN CALCULAR")) << form.lbSinCalcular->text().toStdString();
+      // Read whole: the text fits its label, which stays inside the form.
+      QLabel* nota = form.lbSinCalcular;
+      const QRect necesita = nota->fontMetrics().boundingRect(nota->contentsRect(), int(nota->alignment()) | Qt::TextWordWrap,
+                                                              nota->text());
+      EXPECT_LE(necesita.height(), nota->contentsRect().height()) << nota->text().toStdString();
+      EXPECT_LE(necesita.width(), nota->contentsRect().width());
+      EXPECT_TRUE(form.rect().contains(nota->geometry()));
       EXPECT_EQ(form.windowTitle().toStdString(), "Resultados SIN CALCULAR");
     }, 200));
   };

@@ -21,6 +21,8 @@
 #include <QToolButton>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
+
+#include <functional>
 #include <fstream>
 #include <sstream>
 #include <pugixml.hpp>
@@ -433,12 +435,14 @@ TEST_F(EditoresSistemas, DeletionsAreRefusedWhileAnotherElementNamesTheElement) 
     borra(w_->raizEquipos, tanque, "BorrarEquipos1", w_->MenuEquiposPR);
     EXPECT_NE(equipo(tanque), nullptr) << tanque;
   }
-  EXPECT_EQ(textos(), std::vector<std::string>(3, "No se puede eliminar el equipo.Pertenece a un sistema"));
+  EXPECT_EQ(textos(), std::vector<std::string>(3, "No se puede eliminar el equipo. Pertenece a un sistema"));
   sumidero_->limpia();
   borra(w_->raizUnidades, "Rejilla", "BorrarUT", w_->MenuTerminalesPR);
   borra(w_->raizDemandas, "Cocina", "BorrarDemandaACS", w_->MenudemandaACSPR);
   EXPECT_EQ(textos(), (std::vector<std::string>{"No puede usar esta unidad terminal. Pertenece a un Sistema",
-                                                "No se puede eliminar la demanda.Pertenece a un sistema"}));
+                                                "No se puede eliminar la demanda. Pertenece a un sistema"}));
+  // A refusal says why under a caption.
+  for (const mensajes::Mensaje& m : sumidero_->mensajes) EXPECT_EQ(m.titulo, "Error") << m.texto;
   // Deleting the system asks first ("No" keeps it), then frees its equipment, and then
   // the equipment's factor.
   sumidero_->limpia();
@@ -449,16 +453,32 @@ TEST_F(EditoresSistemas, DeletionsAreRefusedWhileAnotherElementNamesTheElement) 
   borra(w_->raizSistemas, "Uni", "BorrarSistema1", w_->MenuSistemaPR);
   EXPECT_EQ(bdSistemaBase::DameInstancia(3)->BuscaPorNombre("Uni"), nullptr);
   EXPECT_EQ(textos(), std::vector<std::string>(2, "\xC2\xBF" "Desea borrar el sistema \"Uni\"?"));
-  sumidero_->limpia();
-  borra(w_->raizEquipos, "Usada", "BorrarEquipos1", w_->MenuEquiposPR);
-  EXPECT_EQ(equipo("Usada"), nullptr);
-  borra(w_->raizFactores, "FUsado", "BorrarTabla1", w_->MenuTablasPR);
-  EXPECT_EQ(factor("FUsado"), nullptr);
-  borra(w_->raizUnidades, "Boca", "BorrarUT", w_->MenuTerminalesPR);
-  borra(w_->raizDemandas, "Bano", "BorrarDemandaACS", w_->MenudemandaACSPR);
-  EXPECT_EQ(bdUnidadesTerminales::DameInstancia(3)->BuscaPorNombre("Boca"), nullptr);
-  EXPECT_EQ(bddemandaACS::DameInstancia(3)->BuscaPorNombre("Bano"), nullptr);
-  EXPECT_TRUE(sumidero_->mensajes.empty());
+  // Every other element free to go is asked about too: "No" keeps it, "Sí" deletes it.
+  struct Caso {
+    QTreeWidgetItem* raiz;
+    const char *nombre, *boton, *pregunta;
+    QMenu* menu;
+    std::function<ObjetoBase*()> busca;
+  };
+  const Caso casos[] = {
+      {w_->raizEquipos, "Usada", "BorrarEquipos1", "el equipo", w_->MenuEquiposPR, [&] { return equipo("Usada"); }},
+      {w_->raizFactores, "FUsado", "BorrarTabla1", "el factor de corrección", w_->MenuTablasPR,
+       [&] { return factor("FUsado"); }},
+      {w_->raizUnidades, "Boca", "BorrarUT", "la unidad terminal", w_->MenuTerminalesPR,
+       [] { return bdUnidadesTerminales::DameInstancia(3)->BuscaPorNombre("Boca"); }},
+      {w_->raizDemandas, "Bano", "BorrarDemandaACS", "la demanda ACS", w_->MenudemandaACSPR,
+       [] { return bddemandaACS::DameInstancia(3)->BuscaPorNombre("Bano"); }},
+  };
+  for (const Caso& c : casos) {
+    sumidero_->limpia();
+    sumidero_->respuestas = {mensajes::Respuesta::No};
+    borra(c.raiz, c.nombre, c.boton, c.menu);
+    EXPECT_NE(c.busca(), nullptr) << c.nombre;
+    sumidero_->respuestas = {mensajes::Respuesta::Si};
+    borra(c.raiz, c.nombre, c.boton, c.menu);
+    EXPECT_EQ(c.busca(), nullptr) << c.nombre;
+    EXPECT_EQ(textos(), std::vector<std::string>(2, std::string("¿Desea borrar ") + c.pregunta + " \"" + c.nombre + "\"?"));
+  }
   EXPECT_TRUE(Cambios::DameInstancia()->DameIndicador("Cambios Brimsel"));
 }
 

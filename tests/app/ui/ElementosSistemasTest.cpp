@@ -15,6 +15,7 @@
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QToolButton>
+#include <QTest>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
 
@@ -663,6 +664,57 @@ TEST_F(ElementosSistemas, TheSystemsListingPrintsWhatTheSystemsUse) {
   boton->click();
   EXPECT_EQ(cuenta("No se puede crear la documentaci"), 1) << (sumidero_->mensajes.empty() ? "" : sumidero_->mensajes[0].texto);
   EXPECT_EQ(cuenta(pdf), 0);
+}
+
+}  // namespace
+
+namespace {
+
+// A library element is imported as the library holds it, so its panel takes no typing:
+// keys typed over its fields change nothing shown, "Importar" brings the stored values,
+// and the project's copy shown afterwards takes the keys, to be accepted.
+TEST_F(ElementosSistemas, ALibraryPanelTakesNoTypingAndImportsWhatItShows) {
+  w->CompletarSistemasReferencia->setCurrentIndex(0);
+  w->tvBaseDatos->expandAll();
+  auto clica = [](QTreeWidget* arbol, QTreeWidgetItem* n) {
+    ASSERT_NE(n, nullptr);
+    arbol->scrollToItem(n);
+    QTest::mouseClick(arbol->viewport(), Qt::LeftButton, {}, arbol->visualItemRect(n).center());
+    QApplication::processEvents();
+  };
+  clica(w->tvBaseDatos, nodo(w->raizEquiposLibreria, "CalLib"));
+  ASSERT_EQ(visibles(), QStringList{"PanelEQ_Caldera"});
+  QLineEdit* cap = hijo<QLineEdit>("Cal_capNom");
+  ASSERT_TRUE(cap->isVisible());
+  EXPECT_TRUE(cap->isReadOnly());
+  EXPECT_FALSE(hijo<QComboBox>("Cal_cap_T")->isEnabled());
+  cap->setFocus();
+  QTest::keyClick(cap, Qt::Key_End);
+  QTest::keyClick(cap, Qt::Key_Backspace);
+  QTest::keyClicks(cap, "18");
+  EXPECT_EQ(cap->text(), "7.5");
+  QPushButton* importar = hijo<QPushButton>("Cal_Aceptar");
+  ASSERT_EQ(importar->text(), "Importar");
+  ASSERT_TRUE(importar->isEnabled());
+  QTest::mouseClick(importar, Qt::LeftButton);
+  QApplication::processEvents();
+  ObjetoBase* copia = bdEquipos::DameInstancia(3)->BuscaPorNombre("CalLib");
+  ASSERT_NE(copia, nullptr);
+  std::string valor;
+  copia->DamePropiedad("capNom", valor);
+  EXPECT_EQ(valor, "7.5");
+
+  w->CompletarSistemasReferencia->setCurrentIndex(1);
+  w->tvProyecto->expandAll();
+  clica(w->tvProyecto, nodo(w->raizEquipos, "CalLib"));
+  ASSERT_EQ(visibles(), QStringList{"PanelEQ_Caldera"});
+  EXPECT_FALSE(cap->isReadOnly());
+  EXPECT_TRUE(hijo<QComboBox>("Cal_cap_T")->isEnabled());
+  cap->setFocus();
+  cap->selectAll();
+  QTest::keyClicks(cap, "18");
+  EXPECT_EQ(cap->text(), "18");
+  EXPECT_EQ(hijo<QPushButton>("Cal_Aceptar")->text(), "Aceptar");
 }
 
 }  // namespace

@@ -16,7 +16,9 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QOpenGLWidget>
+#include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTableWidget>
 #include <QTest>
 #include <QTimer>
@@ -35,6 +37,7 @@
 #include <regex>
 #include <sstream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "EntornoPrograma.h"
@@ -55,6 +58,8 @@
 #include "model/Muro.h"
 #include "model/Poligono.h"
 #include "model/bdPoligonos.h"
+#include "model/Linea.h"
+#include "model/bdLineas.h"
 #include "model/Ventana.h"
 #include "results/ResultadosTarvo.h"
 
@@ -112,7 +117,9 @@ class ProyectoDesdeCero : public EntornoPrograma {
   }
   // Any other window is recorded and closed.
   static void anotaYCierra(QWidget* m, std::vector<std::string>& otras) {
-    otras.push_back(m->objectName().toStdString() + " \"" + m->windowTitle().toStdString() + "\"");
+    std::string dice;
+    for (QPlainTextEdit* t : m->findChildren<QPlainTextEdit*>()) dice += " " + t->toPlainText().toStdString();
+    otras.push_back(m->objectName().toStdString() + " \"" + m->windowTitle().toStdString() + "\"" + dice);
     m->close();
   }
   // The description window's "Aceptar" beside its locality list, and that list.
@@ -130,6 +137,67 @@ class ProyectoDesdeCero : public EntornoPrograma {
     QAbstractItemView* vista = lista->view();
     const QRect sitio = vista->visualRect(vista->model()->index(lista->findText(texto), 0));
     QTest::mouseClick(vista->viewport(), Qt::LeftButton, {}, sitio.center());
+  }
+  // "Nuevo", the building's kind clicked (tertiary or the defaults' residential), the
+  // locality typed, "Aceptar"; then "Geometría" and a floor dragged from (0, 0) to (w, h).
+  static TforVentanaPoligono* empiezaProyecto(TforVentanaPrincipal& v, bool terciario, double w, double h) {
+    QTest::mouseClick(v.Boton("btnNuevo"), Qt::LeftButton);
+    QApplication::processEvents();
+    QComboBox* localidad = nullptr;
+    QPushButton* aceptar = aceptarDescripcion(v, localidad);
+    if (!localidad || !aceptar) return nullptr;
+    if (terciario) {
+      auto* tipo = v.findChild<QRadioButton*>("rbEdificioTPM");
+      if (!tipo || !tipo->isVisible()) return nullptr;
+      QTest::mouseClick(tipo, Qt::LeftButton, {}, QPoint(6, tipo->height() / 2));
+    }
+    localidad->setFocus();
+    QTest::keyClicks(localidad, "Burgos");
+    QTest::mouseClick(aceptar, Qt::LeftButton);
+    QApplication::processEvents();
+    QTest::mouseClick(v.Boton("btnGeometria"), Qt::LeftButton);
+    QApplication::processEvents();
+    auto* editor = dynamic_cast<TforVentanaPoligono*>(v.findChild<QWidget*>("forVentanaPoligono"));
+    if (!editor) return nullptr;
+    QTest::mouseClick(editor->btnCrearPlanta, Qt::LeftButton);
+    QApplication::processEvents();
+    QTest::mouseClick(editor->btnRectangulo, Qt::LeftButton);
+    arrastra(editor->Imagen, px(*editor, 0, 0), px(*editor, w, h));
+    return editor;
+  }
+  // The main window of the program, shown.
+  static bool muestra(TforVentanaPrincipal& v) {
+    if (!v.FormCreate()) return false;
+    v.show();
+    QApplication::processEvents();
+    return true;
+  }
+  // The other windows met, one a line.
+  static std::string enLineas(const std::vector<std::string>& otras) {
+    std::string todas;
+    for (const std::string& o : otras) todas += "\n  " + o;
+    return todas;
+  }
+  // A space drawn with the polyline through those corners, its name.
+  // The outline is closed by a click on its first corner.
+  static std::string dibujaEspacio(TforVentanaPoligono& e, std::initializer_list<std::pair<double, double>> esquinas) {
+    if (!e.btnCrearEspacio->isChecked()) QTest::mouseClick(e.btnCrearEspacio, Qt::LeftButton);
+    for (auto [x, y] : esquinas) clic(e.Imagen, px(e, x, y));
+    const std::string nombre = e.espacioActual;
+    if (e.btnCrearEspacio->isChecked()) QTest::mouseClick(e.btnCrearEspacio, Qt::LeftButton);
+    return nombre;
+  }
+  static std::vector<Ventana*> ventanasDe(ObjetoBase* espacio) {
+    std::vector<Ventana*> r;
+    for (ObjetoBase* m : hijos::Todos(espacio))
+      for (ObjetoBase* h : hijos::Todos(m))
+        if (auto* ventana = dynamic_cast<Ventana*>(h)) r.push_back(ventana);
+    return r;
+  }
+  static int veces(const std::string& texto, const std::string& trozo) {
+    int n = 0;
+    for (size_t i = texto.find(trozo); i != std::string::npos; i = texto.find(trozo, i + 1)) ++n;
+    return n;
   }
   // The entry of that caption of the popup menu open now, chosen with the pointer.
   static bool eligeEnMenu(const QString& titulo) {
@@ -901,6 +969,282 @@ TEST_F(ProyectoDesdeCero, UnaTDibujadaDaUnaParticionPorVecino) {
   EXPECT_TRUE(otras.empty()) << todas;
 }
 
+
+// Windows drawn on a corridor before "Crear Muros", one on its facade and one on the side
+// two offices drawn before it share with it: the facade window stays on its wall, the
+// other on the partition with the office across, which keeps that partition. Both are in
+// the file where they stand, the plan's line opens the window's dialog, and the line's
+// "Eliminar" takes the window with it.
+TEST_F(ProyectoDesdeCero, UnaVentanaDeUnLadoQueSeHaceParticionSigueEnSuTramo) {
+  instalaEntregada(0, {});
+  ProgramaEscritorio programa(false);
+  TforVentanaPrincipal& v = programa.Ventana();
+  ASSERT_TRUE(muestra(v));
+  const std::string ruta = dir_ + "datos/pasillo.cte";
+  std::vector<std::string> otras;
+  int dialogosVentana = 0;
+  QTimer responde;
+  QObject::connect(&responde, &QTimer::timeout, [&] {
+    QWidget* m = QApplication::activeModalWidget();
+    if (!m) return;
+    if (m->objectName() == "forVentanaVentana") {
+      ++dialogosVentana;
+      QTest::mouseClick(m->findChild<QPushButton*>("btnCancelar"), Qt::LeftButton);
+      return;
+    }
+    if (!respondeHabitual(m, ruta)) anotaYCierra(m, otras);
+  });
+  responde.start(20);
+  TforVentanaPoligono* editor = empiezaProyecto(v, false, 10, 5);
+  ASSERT_NE(editor, nullptr);
+  const std::string oficina = dibujaEspacio(*editor, {{0, 2}, {6, 2}, {6, 5}, {0, 5}, {0, 2}});
+  dibujaEspacio(*editor, {{6, 2}, {10, 2}, {10, 5}, {6, 5}, {6, 2}});
+  const std::string pasillo = dibujaEspacio(*editor, {{0, 0}, {10, 0}, {10, 2}, {0, 2}, {0, 0}});
+  ObjetoBase* planta = v.Programa().edificio->BuscaPorNombre(editor->plantaActual);
+  ASSERT_NE(planta, nullptr);
+  ASSERT_EQ(planta->NumeroHijos(), 3);
+  eligeEnLista(editor->cbEspacio, QString::fromStdString(pasillo));
+  ASSERT_EQ(editor->espacioActual, pasillo);
+  for (auto [a, b] : {std::pair{std::pair{2.0, 0.0}, std::pair{3.5, 0.0}}, {{1.0, 2.0}, {2.5, 2.0}}}) {
+    if (!editor->btnVentana->isChecked()) QTest::mouseClick(editor->btnVentana, Qt::LeftButton);  // it stays down
+    arrastra(editor->Imagen, px(*editor, a.first, a.second), px(*editor, b.first, b.second));
+  }
+  QTest::mouseClick(editor->btnVentana, Qt::LeftButton);
+  ASSERT_EQ(ventanasDe(planta->BuscaPorNombre(pasillo)).size(), 2u);
+  const std::string fachada = ventanasDe(planta->BuscaPorNombre(pasillo))[0]->DameNombre();
+
+  sumidero_->limpia();
+  QTest::mouseClick(editor->btnCrearMuros, Qt::LeftButton);
+  QApplication::processEvents();
+  EXPECT_EQ(cuenta("No se crean los muros"), 0);
+  // Where each window stands: its space, its wall's kind and, on a partition, what lies across.
+  std::vector<std::string> halladas;
+  for (ObjetoBase* e : hijos::Todos(planta))
+    for (Ventana* h : ventanasDe(e)) {
+      std::string vecino;
+      h->DamePadre()->DamePropiedad("Vecino", vecino);
+      halladas.push_back(e->DameNombre() + " " + std::to_string(h->DamePadre()->DameTipo()) + " " +
+                         (h->DamePadre()->DameTipo() == 5 ? vecino : std::string("-")));
+    }
+  std::sort(halladas.begin(), halladas.end());
+  EXPECT_EQ(halladas, (std::vector<std::string>{oficina + " 5 " + pasillo, pasillo + " 3 -"}));
+  // The window on the partition is where it was drawn: from 1 to 2.5 m along y = 2.
+  Ventana* enTabique = nullptr;
+  for (Ventana* h : ventanasDe(planta->BuscaPorNombre(oficina))) enTabique = h;
+  ASSERT_NE(enTabique, nullptr);
+  auto* muro = dynamic_cast<Muro*>(enTabique->DamePadre());
+  ASSERT_NE(muro, nullptr);
+  float x0, y0, z0;
+  muro->DameVertice(0, x0, y0, z0);
+  std::string textoX;
+  enTabique->DamePropiedad("X", textoX);
+  const float x = std::stof(textoX);
+  EXPECT_NEAR(x0 < 1 ? x0 + x : x0 - x, 1.0f, 0.06f) << x0 << " " << x;
+
+  QTest::mouseClick(v.Boton("btnGuardar"), Qt::LeftButton, {}, QPoint(8, 8));
+  QApplication::processEvents();
+  const std::string guardado = leeTodo(ruta);
+  EXPECT_EQ(veces(guardado, "\"" + fachada + "\" = WINDOW"), 1);
+  EXPECT_EQ(veces(guardado, "\"" + enTabique->DameNombre() + "\" = WINDOW"), 1);
+
+  // A right click in the middle of the 2 m corridor is about the corridor: its menu.
+  clic(editor->Imagen, px(*editor, 5, 1), Qt::RightButton);
+  EXPECT_EQ(editor->espacioActual, pasillo);
+  EXPECT_EQ(QApplication::activePopupWidget(), editor->pmPropiedades);
+  if (QWidget* menu = QApplication::activePopupWidget()) QTest::keyClick(menu, Qt::Key_Escape);
+  // Its line opens it; "Eliminar" there takes the window with its line.
+  clic(editor->Imagen, px(*editor, 1.75, 2), Qt::RightButton);
+  ASSERT_TRUE(eligeEnMenu("Editar"));
+  EXPECT_EQ(dialogosVentana, 1);
+  const std::string quitada = enTabique->DameNombre();
+  clic(editor->Imagen, px(*editor, 1.75, 2), Qt::RightButton);
+  ASSERT_TRUE(eligeEnMenu("Eliminar"));
+  EXPECT_TRUE(ventanasDe(planta->BuscaPorNombre(oficina)).empty());
+  int lineasDeVentana = 0;
+  for (ObjetoBase* l : hijos::Todos(bdLineas::DameInstancia()))
+    lineasDeVentana += dynamic_cast<Linea*>(l) && dynamic_cast<Linea*>(l)->tipoLinea == 2;
+  EXPECT_EQ(lineasDeVentana, 1);
+  QTest::mouseClick(v.Boton("btnGuardar"), Qt::LeftButton, {}, QPoint(8, 8));
+  QApplication::processEvents();
+  EXPECT_EQ(veces(leeTodo(ruta), "\"" + quitada + "\" = WINDOW"), 0);
+  EXPECT_EQ(veces(leeTodo(ruta), "\"" + fachada + "\" = WINDOW"), 1);
+  responde.stop();
+  EXPECT_TRUE(otras.empty()) << enLineas(otras);
+}
+
+// A small office as a new user builds it: tertiary, a ground floor of two rooms and a
+// corridor meeting at a T, one room a store set "No acondicionado" from the plan's space
+// menu, windows on the facades, the first floor one open room equal to the ground floor,
+// its roof; saved, opened again with "Abrir" and calculated to a verdict. The store keeps
+// its use and is written with its unconditioned twin; the save warns of nothing.
+TEST_F(ProyectoDesdeCero, UnaOficinaConAlmacenNoAcondicionadoEnDosPlantasSeGuardaSeAbreYSeCalcula) {
+  instalaEntregada(0, {{ZEMBRA_EXE, "Zembra"}, {FALMET_EXE, "Falmet"}});
+  ProgramaEscritorio programa(false);
+  TforVentanaPrincipal& v = programa.Ventana();
+  ASSERT_TRUE(muestra(v));
+  const std::string ruta = dir_ + "datos/oficina.cte";
+  std::vector<std::string> otras;
+  int plantasPedidas = 0;
+  std::string baja;
+  QTimer responde;
+  QObject::connect(&responde, &QTimer::timeout, [&] {
+    QWidget* m = QApplication::activeModalWidget();
+    if (!m) return;
+    // The first floor on the ground floor, equal to it, as one room.
+    if (m->objectName() == "forVentanaPlanta" && ++plantasPedidas == 2) {
+      eligeEnLista(m->findChild<QComboBox*>("cbPlantaAnterior"), QString::fromStdString(baja));
+      eligeEnLista(m->findChild<QComboBox*>("cbPlanta"), QString::fromStdString(baja));
+    }
+    if (!respondeHabitual(m, ruta)) anotaYCierra(m, otras);
+  });
+  responde.start(20);
+  TforVentanaPoligono* editor = empiezaProyecto(v, true, 10, 6);
+  ASSERT_NE(editor, nullptr);
+  baja = editor->plantaActual;
+  std::string tipoEdificio;
+  v.Programa().edificio->DamePropiedad("Tipo edificio", tipoEdificio);
+  ASSERT_EQ(tipoEdificio, "Terciario");
+  const std::string oficina = dibujaEspacio(*editor, {{0, 3}, {6, 3}, {6, 6}, {0, 6}, {0, 3}});
+  const std::string almacen = dibujaEspacio(*editor, {{6, 3}, {10, 3}, {10, 6}, {6, 6}, {6, 3}});
+  const std::string pasillo = dibujaEspacio(*editor, {{0, 0}, {10, 0}, {10, 3}, {0, 3}, {0, 0}});
+  ObjetoBase* planta = v.Programa().edificio->BuscaPorNombre(baja);
+  ASSERT_NE(planta, nullptr);
+  ASSERT_EQ(planta->NumeroHijos(), 3);
+  QTest::mouseClick(editor->btnCrearMuros, Qt::LeftButton);
+  QApplication::processEvents();
+  // (The corridor is 3 m deep: at 2 m its ground floor, 20 m2 with 14 m exposed, gives
+  // U = 0.63 W/m2K, over Burgos' limit of 0.62, and the calculation stops there.)
+  // A window on the corridor's facade and one on the office's.
+  for (const auto& [espacio, a, b] : {std::tuple{pasillo, std::pair{2.0, 0.0}, std::pair{3.5, 0.0}},
+                                      std::tuple{oficina, std::pair{1.0, 6.0}, std::pair{2.5, 6.0}}}) {
+    eligeEnLista(editor->cbEspacio, QString::fromStdString(espacio));
+    if (!editor->btnVentana->isChecked()) QTest::mouseClick(editor->btnVentana, Qt::LeftButton);
+    arrastra(editor->Imagen, px(*editor, a.first, a.second), px(*editor, b.first, b.second));
+    QTest::mouseClick(editor->btnVentana, Qt::LeftButton);
+    EXPECT_EQ(ventanasDe(planta->BuscaPorNombre(espacio)).size(), 1u) << espacio;
+  }
+  auto* store = dynamic_cast<Espacio*>(planta->BuscaPorNombre(almacen));
+  ASSERT_NE(store, nullptr);
+  std::string uso;
+  store->DamePropiedad("CondicionesOperacionales", uso);
+  clic(editor->Imagen, px(*editor, 8, 4.5), Qt::RightButton);
+  ASSERT_EQ(editor->espacioActual, almacen);
+  ASSERT_TRUE(eligeEnMenu("No Acondicionado"));
+  std::string tipo;
+  store->DamePropiedad("TipoEspacio", tipo);
+  EXPECT_EQ(tipo, "No acondicionado");
+  // The menu's ticks say each space's own kind.
+  for (const auto& [cx, acondicionado] : {std::pair{3.0, true}, std::pair{8.0, false}}) {
+    clic(editor->Imagen, px(*editor, cx, 4.5), Qt::RightButton);
+    EXPECT_EQ(editor->btnAcondicionado->isChecked(), acondicionado) << cx;
+    EXPECT_EQ(editor->btnNoAcondicionado->isChecked(), !acondicionado) << cx;
+    if (QWidget* menu = QApplication::activePopupWidget()) QTest::keyClick(menu, Qt::Key_Escape);
+  }
+
+  // The first floor, its walls and its roof from its menu.
+  QTest::mouseClick(editor->btnCrearPlanta, Qt::LeftButton);
+  QApplication::processEvents();
+  ASSERT_EQ(plantasPedidas, 2);
+  ObjetoBase* alta = v.Programa().edificio->BuscaPorNombre(editor->plantaActual);
+  ASSERT_TRUE(alta && alta != planta);
+  ASSERT_EQ(alta->NumeroHijos(), 1);
+  QTest::mouseClick(editor->btnCrearMuros, Qt::LeftButton);
+  QApplication::processEvents();
+  clic(editor->Imagen, px(*editor, 5, 3), Qt::RightButton);
+  ASSERT_TRUE(eligeEnMenu(QString::fromUtf8("Definición techo")) && eligeEnMenu("Exterior"));
+
+  sumidero_->limpia();
+  QTest::mouseClick(v.Boton("btnGuardar"), Qt::LeftButton, {}, QPoint(8, 8));
+  QApplication::processEvents();
+  EXPECT_EQ(cuenta("no se podrá calcular"), 0);
+  const std::string guardado = leeTodo(ruta);
+  const std::regex bloque("\"" + almacen + "\" = SPACE(?:(?!\\.\\.)[\\s\\S])*?TYPE += UNCONDITIONED\r?\n +SPACE-TYPE += \"" + uso +
+                          "\"\r?\n +SYSTEM-CONDITIONS = \"" + uso + " NoAcond\"\r?\n +SPACE-CONDITIONS  = \"" + uso +
+                          " NoAcond\"");
+  EXPECT_TRUE(std::regex_search(guardado, bloque)) << guardado;
+
+  // "Abrir" with the saved file, then "Calcular".
+  QTest::mouseClick(v.Boton("btnAbrir"), Qt::LeftButton);
+  QApplication::processEvents();
+  ASSERT_EQ(v.Programa().rutaProyecto, ruta);
+  std::string reabierto;
+  v.Programa().edificio->BuscaPorNombre(baja)->BuscaPorNombre(almacen)->DamePropiedad("TipoEspacio", reabierto);
+  EXPECT_EQ(reabierto, "No acondicionado");
+  sumidero_->limpia();
+  QTest::mouseClick(v.Boton("btnCalcular"), Qt::LeftButton);
+  QApplication::processEvents();
+  responde.stop();
+  std::string dichos;
+  for (const auto& m : sumidero_->mensajes) dichos += "\n  " + m.texto;
+  const std::string registro =
+      leeTodo(Directorios::DameInstancia()->DameRutaTemporalProyecto(v.Programa().nombreProyecto + ".log"));
+  EXPECT_TRUE(Cambios::DameInstancia()->DameIndicador("Calculado")) << dichos << registro;
+  EXPECT_TRUE(std::regex_search(registro, std::regex("(^|\n)(NO )?CUMPLE\r?(\n|$)"))) << registro;
+  EXPECT_TRUE(otras.empty()) << enLineas(otras);
+}
+
+// A window's X typed into its dialog moves the window's line on the plan; a click on a
+// space's corner beside the end of a line (within the options' attraction radius) is that
+// corner.
+TEST_F(ProyectoDesdeCero, UnClicEnUnaEsquinaEsEsaEsquinaYLaLineaSigueASuVentana) {
+  instalaEntregada(0, {});
+  ProgramaEscritorio programa(false);
+  TforVentanaPrincipal& v = programa.Ventana();
+  ASSERT_TRUE(muestra(v));
+  const std::string ruta = dir_ + "datos/esquina.cte";
+  std::vector<std::string> otras;
+  bool respondiendo = false;
+  QTimer responde;
+  QObject::connect(&responde, &QTimer::timeout, [&] {
+    QWidget* m = QApplication::activeModalWidget();
+    if (!m || respondiendo) return;
+    if (m->objectName() == "forVentanaVentana") {
+      respondiendo = true;
+      auto* x = m->findChild<QLineEdit*>("edX");
+      x->setFocus();
+      x->selectAll();
+      QTest::keyClicks(x, "1");
+      QTest::keyClick(x, Qt::Key_Tab);
+      QTest::mouseClick(m->findChild<QPushButton*>("Button1"), Qt::LeftButton);
+      respondiendo = false;
+      return;
+    }
+    if (!respondeHabitual(m, ruta)) anotaYCierra(m, otras);
+  });
+  responde.start(20);
+  TforVentanaPoligono* editor = empiezaProyecto(v, false, 10, 5);
+  ASSERT_NE(editor, nullptr);
+  const std::string a = dibujaEspacio(*editor, {{0, 0}, {5, 0}, {5, 5}, {0, 5}, {0, 0}});
+  ObjetoBase* planta = v.Programa().edificio->BuscaPorNombre(editor->plantaActual);
+  ASSERT_NE(planta, nullptr);
+  eligeEnLista(editor->cbEspacio, QString::fromStdString(a));
+  QTest::mouseClick(editor->btnVentana, Qt::LeftButton);
+  arrastra(editor->Imagen, px(*editor, 3.5, 0), px(*editor, 4.8, 0));
+  QTest::mouseClick(editor->btnVentana, Qt::LeftButton);
+  const std::vector<Ventana*> ventanas = ventanasDe(planta->BuscaPorNombre(a));
+  ASSERT_EQ(ventanas.size(), 1u);
+  auto* linea = dynamic_cast<Linea*>(ventanas[0]->DameLinea());
+  ASSERT_NE(linea, nullptr);
+  clic(editor->Imagen, px(*editor, 4.1, 0), Qt::RightButton);
+  ASSERT_TRUE(eligeEnMenu("Editar"));
+  std::string x;
+  ventanas[0]->DamePropiedad("X", x);
+  ASSERT_EQ(x, "1.00");
+  EXPECT_NEAR(linea->p0.x, 1.0, 1e-4);
+  EXPECT_NEAR(linea->p1.x, 2.3, 1e-4);
+  EXPECT_NEAR(linea->p0.y, 0.0, 1e-4);
+  // An auxiliary line ending 0.36 m from the corner (5, 0), within the 0.5 m radius.
+  QTest::mouseClick(editor->btnLinea, Qt::LeftButton);
+  arrastra(editor->Imagen, px(*editor, 5.2, 2), px(*editor, 5.2, 0.3));
+  QTest::mouseClick(editor->btnLinea, Qt::LeftButton);
+  const std::string b = dibujaEspacio(*editor, {{5, 0}, {10, 0}, {10, 5}, {5, 5}, {5, 0}});
+  Poligono* contorno = bdPoligonos::DameInstancia()->DamePoligono(planta->BuscaPorNombre(b)->DameEtiqueta());
+  ASSERT_NE(contorno, nullptr);
+  EXPECT_FLOAT_EQ(static_cast<float>(contorno->DameX(0)), 5.0f);
+  EXPECT_FLOAT_EQ(static_cast<float>(contorno->DameY(0)), 0.0f);
+  responde.stop();
+  EXPECT_TRUE(otras.empty()) << enLineas(otras);
+}
 }  // namespace
 
 namespace {

@@ -3,6 +3,7 @@
 // than the label (a cut text), on any page of the form; and the form fills the window:
 // its widgets reach across it, with no empty band between its fields.
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QAbstractScrollArea>
 #include <QApplication>
 #include <QComboBox>
@@ -12,6 +13,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollArea>
 #include <QTabWidget>
 #include <QTabBar>
@@ -255,4 +257,87 @@ TEST_F(TextosCortados, PanelesDeLaVentanaDeSistemas) {
   }
   EXPECT_GT(elementos.size(), 5u) << "the office's systems, equipment and units were not reached";
   EXPECT_GT(revisadas, 40) << "the elements' panels were not reached";
+}
+
+// A correction factor's list of the office's heat pump, opened with the mouse: it opens as
+// wide as its longest name (or the screen), and each name and the one chosen are tooltips,
+// read whole.
+TEST_F(TextosCortados, LasListasDeFactoresSeLeenEnteras) {
+  instala(4, 0);
+  std::filesystem::create_directories(dir_ + "obra");
+  for (const char* f : {"oficina.cte", "oficina.xml"})
+    std::filesystem::copy_file(std::filesystem::path(SUITE_EXAMPLES_DIR) / "oficina" / f, dir_ + "obra/" + f);
+  EjemploEnVentana ejemplo;
+  ASSERT_TRUE(ejemplo.Abre(dir_ + "obra/oficina.cte"));
+  TforVentanaPrincipal& v = ejemplo.v;
+  pulsa(v, "btnSistema");
+  QApplication::processEvents();
+  const auto ventanas = v.findChildren<TFormVentanaSistemas*>();
+  ASSERT_EQ(ventanas.size(), 1);
+  TFormVentanaSistemas* w = ventanas[0];
+  QTabBar* pestanas = w->CompletarSistemasReferencia->tabBar();
+  QTest::mouseClick(pestanas, Qt::LeftButton, {}, pestanas->tabRect(1).center());
+  w->tvProyecto->expandAll();
+  const auto bomba = w->tvProyecto->findItems("Bomba de calor compacta", Qt::MatchExactly | Qt::MatchRecursive);
+  ASSERT_EQ(bomba.size(), 1);
+  w->tvProyecto->scrollToItem(bomba[0]);
+  QTest::mouseClick(w->tvProyecto->viewport(), Qt::LeftButton, {}, w->tvProyecto->visualItemRect(bomba[0]).center());
+  QApplication::processEvents();
+  auto* paginas = w->findChild<QTabWidget*>("PanelEQ_ED_AireAire_BDC_Paginas");
+  ASSERT_TRUE(paginas && paginas->isVisible());
+  QTest::mouseClick(paginas->tabBar(), Qt::LeftButton, {}, paginas->tabBar()->tabRect(1).center());
+  QApplication::processEvents();
+  int revisadas = 0;
+  for (QComboBox* lista : paginas->currentWidget()->findChildren<QComboBox*>()) {
+    if (!lista->isVisible() || lista->count() == 0) continue;
+    SCOPED_TRACE(lista->objectName().toStdString());
+    ++revisadas;
+    EXPECT_EQ(lista->toolTip(), lista->currentText());
+    QTest::mouseClick(lista, Qt::LeftButton);
+    QApplication::processEvents();
+    QAbstractItemView* vista = lista->view();
+    ASSERT_TRUE(vista->isVisible());
+    int ancho = 0;
+    for (int i = 0; i < lista->count(); ++i) {
+      ancho = std::max(ancho, vista->fontMetrics().horizontalAdvance(lista->itemText(i)));
+      EXPECT_EQ(lista->itemData(i, Qt::ToolTipRole).toString(), lista->itemText(i));
+    }
+    // As wide as its longest name, or as the screen lets it be.
+    const int pantalla = lista->screen()->availableGeometry().width();
+    EXPECT_GE(vista->viewport()->width(), std::min(ancho, pantalla - 40)) << "the open list cuts its names";
+    EXPECT_GT(vista->viewport()->width(), lista->width());
+    lista->hidePopup();
+    QApplication::processEvents();
+  }
+  EXPECT_GE(revisadas, 4);
+}
+
+// The house's mixed system, clicked in the project tree: its minimum solar share, which
+// the catalogue has no source for, reads "no disponible" whole in its field.
+TEST_F(TextosCortados, LaContribucionSolarQueFaltaSeLeeEntera) {
+  instala(4, 0);
+  std::filesystem::create_directories(dir_ + "obra");
+  for (const char* f : {"vivienda.cte", "vivienda.xml"})
+    std::filesystem::copy_file(std::filesystem::path(SUITE_EXAMPLES_DIR) / "vivienda" / f, dir_ + "obra/" + f);
+  EjemploEnVentana ejemplo;
+  ASSERT_TRUE(ejemplo.Abre(dir_ + "obra/vivienda.cte"));
+  TforVentanaPrincipal& v = ejemplo.v;
+  pulsa(v, "btnSistema");
+  QApplication::processEvents();
+  const auto ventanas = v.findChildren<TFormVentanaSistemas*>();
+  ASSERT_EQ(ventanas.size(), 1);
+  TFormVentanaSistemas* w = ventanas[0];
+  QTabBar* pestanas = w->CompletarSistemasReferencia->tabBar();
+  QTest::mouseClick(pestanas, Qt::LeftButton, {}, pestanas->tabRect(1).center());
+  w->tvProyecto->expandAll();
+  const auto mixto = w->tvProyecto->findItems("Caldera mixta", Qt::MatchExactly | Qt::MatchRecursive);
+  ASSERT_EQ(mixto.size(), 1);
+  w->tvProyecto->scrollToItem(mixto[0]);
+  QTest::mouseClick(w->tvProyecto->viewport(), Qt::LeftButton, {}, w->tvProyecto->visualItemRect(mixto[0]).center());
+  QApplication::processEvents();
+  QLineEdit* minima = nullptr;
+  for (QLineEdit* e : w->findChildren<QLineEdit*>())
+    if (e->isVisible() && e->text() == "no disponible") minima = e;
+  ASSERT_NE(minima, nullptr) << "the minimum solar share is not shown as missing";
+  EXPECT_GE(minima->width(), minima->fontMetrics().horizontalAdvance(minima->text()) + 8) << "the field cuts its words";
 }

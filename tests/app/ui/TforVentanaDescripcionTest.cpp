@@ -41,16 +41,20 @@ QColor colorEtiqueta(const QWidget* w) { return w->palette().color(QPalette::Win
 class TforVentanaDescripcionTest : public EntornoPrograma {
  protected:
   // Edition and language, the catalogue and the condition lists, the window.
-  void prepara(int edicion, int idioma = 0) {
+  // `otras`: further localities of zone C1, by their names in Windows-1252.
+  void prepara(int edicion, int idioma = 0, std::vector<std::string> otras = {}) {
     instala(edicion, idioma, false, true, true);
     const std::string resto = ",15,111110000111,000001111000,0,0,P,";
     const std::string ceros = ",0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0\r\n";
-    std::ofstream(dir_ + "meteo/Localidades", std::ios::binary)
-        << "4\r\n"
-        << "Albacete,zonaD3.bin,38.99,-1.86,686" << resto << "D3" << ceros
-        << "Alicante,zonaB4.bin,38.35,-0.48,7" << resto << "B4" << ceros
-        << "Nueva,zonaD3.bin,-1000,-1.86,-1000" << resto << "D3" << ceros
-        << "Plantilla_Localidad,zonaB4.bin,38.00,-0.50,10" << resto << "B4" << ceros;
+    {
+      std::ofstream localidades(dir_ + "meteo/Localidades", std::ios::binary);
+      localidades << 4 + otras.size() << "\r\n";
+      for (const std::string& n : otras) localidades << n << ",zonaC1.bin,40.00,-4.00,700" << resto << "C1" << ceros;
+      localidades << "Albacete,zonaD3.bin,38.99,-1.86,686" << resto << "D3" << ceros
+                  << "Alicante,zonaB4.bin,38.35,-0.48,7" << resto << "B4" << ceros
+                  << "Nueva,zonaD3.bin,-1000,-1.86,-1000" << resto << "D3" << ceros
+                  << "Plantilla_Localidad,zonaB4.bin,38.00,-0.50,10" << resto << "B4" << ceros;
+    }
     auto condicion = [](std::uint8_t lista, const char* nombre, const char* nombreV, const char* tipo) {
       auto* c = new CondicionOperacion(nombre);
       c->PonPropiedad("Tipo espacio", std::string(tipo));
@@ -109,6 +113,15 @@ TEST_F(TforVentanaDescripcionTest, ZonasYLocalidadesDelCatalogo) {
   forma->cbZonasChange();
   EXPECT_EQ(entradas(forma->CBLocalidad), (std::vector<std::string>{"Albacete", "Nueva"}));
   EXPECT_EQ(t(forma->CBLocalidad), "Albacete");
+}
+
+// Sorted as a Spanish reader sorts: accents and case do not send a name to the end.
+TEST_F(TforVentanaDescripcionTest, LasLocalidadesSeOrdenanComoEnEspanol) {
+  prepara(4, 0, {"Zaragoza", "\xC1vila", "\xC9" "cija", "Burgos", "avil\xE9s"});
+  forma->cbZonas->setCurrentIndex(forma->cbZonas->findText("C1"));
+  forma->cbZonasChange();
+  EXPECT_EQ(entradas(forma->CBLocalidad),
+            (std::vector<std::string>{"Ávila", "avilés", "Burgos", "Écija", "Zaragoza"}));
 }
 
 TEST_F(TforVentanaDescripcionTest, EnIngles_SinEntradaSeleccionar) {

@@ -368,7 +368,7 @@ TEST_F(VentanaSistemasPrograma, EveryCommandMarksTheProjectAndTabsHideThePanels)
     ASSERT_GT(w->Panel().NumeroControles(), 3u) << seccion;
     auto* pagina = qobject_cast<QTabWidget*>(w->Panel().Controles()[0].control);
     ASSERT_NE(pagina, nullptr) << seccion;
-    EXPECT_EQ(pagina->tabText(0), "Propiedades Basicas");
+    EXPECT_EQ(pagina->tabText(0), "Propiedades Básicas");
     w->grab().save(QString(SUITE_TEST_WORK) + "/panel-" + seccion + ".png");
   }
   EXPECT_TRUE(sumidero_->mensajes.empty());
@@ -834,7 +834,7 @@ TEST_F(EditorSistemas, FieldChecksPagesAndTheCurveFormula) {
   };
   for (const Caso& c : {Caso{"Demandas de ACS", false, true, false}, Caso{"Equipos", false, false, true},
                         Caso{"Unidades Terminales", true, false, false},
-                        Caso{"Propiedades Basicas", false, false, false}}) {
+                        Caso{"Propiedades Básicas", false, false, false}}) {
     int i = 0;
     while (i < paginas->count() && paginas->tabText(i) != c.titulo) ++i;
     ASSERT_LT(i, paginas->count()) << c.titulo;
@@ -909,7 +909,7 @@ TEST_F(EditorSistemas, OneSideListAtATimeAndWhatIsChosenCounts) {
   EXPECT_TRUE(alcanza(w->findChild<QPushButton*>("BitBtn7")));
 
   // The boiler chosen in "Equipo" is the system's generator; the list adds others.
-  pagina("Propiedades Basicas");
+  pagina("Propiedades Básicas");
   elige(w, "Equipo", "Libre");
   elige(w, "zonaControl", "Salon");
   elige(w, "EquipoAcumulador", "ninguno");
@@ -936,7 +936,7 @@ TEST_F(EditorSistemas, OneSideListAtATimeAndWhatIsChosenCounts) {
   par(w, "Radiador", "Dormitorio");
   EXPECT_EQ(ultimoMensaje(), "Ya existe ese terminal");
   EXPECT_EQ(w->ListaTerminales->topLevelItemCount(), 2);
-  pagina("Propiedades Basicas");
+  pagina("Propiedades Básicas");
   elige(w, "Equipo", "Caldera2");
   elige(w, "zonaControl", "Bano");
   elige(w, "EquipoAcumulador", "ninguno");

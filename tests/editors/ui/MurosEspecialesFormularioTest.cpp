@@ -414,6 +414,13 @@ TEST_F(MurosEspecialesFormulario, EffusivityStopsAtAnInsulatingLayerOrFiveCentim
 TEST_F(MurosEspecialesFormulario, FormSwitches) {
   VistaPrueba& v = define("Muro Trombe");
   TVentanaMurosEspecialesForm& f = v.f();
+  // Opened glazed, the outer leaf shows its solar factor; no colour can replace it.
+  ASSERT_TRUE(f.rbTransparente->isChecked());
+  EXPECT_TRUE(oculto(f.cbColorHExt));
+  EXPECT_FALSE(oculto(f.lbg));
+  f.edALPHAg->setText("0.46");
+  elige(f.cbColorHExt, "Negro");
+  EXPECT_EQ(t(f.edALPHAg), "0.46");
   f.RadioButton1->click();
   EXPECT_EQ(t(f.edVelocidad), "0.1");
   EXPECT_TRUE(oculto(f.edVelocidad));

@@ -308,6 +308,9 @@ TEST_F(KalpEditores, LayerOperations) {
       {v()->btnNuevoMaterial, "0,1x", "Espesor (m): \"0,1x\" no es un n\xc3\xbamero. La capa no se a\xc3\xb1""ade."},
       {v()->btnCambiarCer, "", "Espesor (m): el campo est\xc3\xa1 vac\xc3\xado. La capa no cambia."},
       {v()->btnCambiarCer, "abc", "Espesor (m): \"abc\" no es un n\xc3\xbamero. La capa no cambia."},
+      // Outside the material's limits a thickness is refused as well.
+      {v()->btnNuevoMaterial, "0.01", "Espesor (m): \"0.01\" es menor que el mínimo admitido, 0.05. La capa no se añade."},
+      {v()->btnCambiarCer, "3", "Espesor (m): \"3\" es mayor que el máximo admitido, 1. La capa no cambia."},
   };
   // The page just shown is laid out, as the event loop does before the user clicks.
   QCoreApplication::processEvents();
@@ -322,15 +325,12 @@ TEST_F(KalpEditores, LayerOperations) {
     EXPECT_EQ(v()->SG_Camaras->rowCount(), 3);
     EXPECT_EQ(celda(1, 2), "0.240");
   }
-  // A thickness under the material's minimum takes the material's own, and says so.
+  // A thickness within the limits adds its layer.
   cajas.limpia();
-  espesor("0.01");
+  espesor("0.1");
   QTest::mouseClick(v()->btnNuevoMaterial, Qt::LeftButton);
-  ASSERT_EQ(cajas.mensajes.size(), 1u);
-  EXPECT_EQ(cajas.mensajes[0].texto,
-            "Espesor (m): \"0.01\" es menor que el m\xc3\xadnimo admitido, 0.05; la capa toma el espesor del "
-            "material, 0.240.");
-  EXPECT_EQ(celda(2, 2), "0.240");
+  EXPECT_TRUE(cajas.mensajes.empty());
+  EXPECT_EQ(celda(2, 2), "0.100");
   EXPECT_EQ(v()->SG_Camaras->rowCount(), 4);
   // "Cambiar" with a thickness within the limits.
   fila(2);
@@ -340,15 +340,6 @@ TEST_F(KalpEditores, LayerOperations) {
   EXPECT_TRUE(cajas.mensajes.empty());
   EXPECT_EQ(celda(2, 2), "0.050");
   EXPECT_EQ(v()->Edit1->text(), "0.050");
-  // A typed thickness over the maximum takes the material's own.
-  fila(2);
-  cajas.limpia();
-  espesor("3");
-  QTest::mouseClick(v()->btnCambiarCer, Qt::LeftButton);
-  EXPECT_EQ(celda(2, 2), "0.240");
-  ASSERT_EQ(cajas.mensajes.size(), 1u);
-  EXPECT_EQ(cajas.mensajes[0].texto.rfind("Espesor (m): \"3\" es mayor que el m\xc3\xa1ximo admitido, 1; ", 0), 0u)
-      << cajas.mensajes[0].texto;
 
   // Selecting row 1 disables "Subir", the last layer "Bajar"; the entry row both.
   fila(1);
@@ -503,7 +494,16 @@ TEST_F(KalpEditores, RenamedMaterialAndClosureAreSavedAndReadBackWhole) {
   selecciona("Doble");
   EXPECT_EQ(celda(1, 1), "EPS grafito");
   EXPECT_EQ(celda(1, 3), "0.040");  // the layer still finds its material
-  // A name longer than the library takes is refused with a word, never cut to fit.
+  // A layer added by keys and clicks, then a name longer than the library takes: refused
+  // with a word, never cut to fit: the name field goes back to the stored name, and the
+  // form keeps every layer typed.
+  material("Hormigones", "Hormigon armado");
+  v()->Edit1->setFocus();
+  QTest::keyClick(v()->Edit1, Qt::Key_A, Qt::ControlModifier);
+  QTest::keyClicks(v()->Edit1, "0.1");
+  QCoreApplication::processEvents();
+  QTest::mouseClick(v()->btnNuevoMaterial, Qt::LeftButton);
+  ASSERT_EQ(celda(4, 1), "Hormigon armado");
   const std::string largo = "Doble hoja de fabrica con aislante";  // 34 characters
   v()->edNombre[1]->setFocus();
   QTest::keyClick(v()->edNombre[1], Qt::Key_A, Qt::ControlModifier);
@@ -517,9 +517,13 @@ TEST_F(KalpEditores, RenamedMaterialAndClosureAreSavedAndReadBackWhole) {
                 "Escriba uno m\xc3\xa1s corto.");
   EXPECT_EQ(tree()->currentItem()->text(0), "Doble");
   EXPECT_EQ(v()->edNombre[1]->text(), "Doble");
+  EXPECT_EQ(celda(4, 1), "Hormigon armado");
+  EXPECT_EQ(celda(4, 2), "0.100");
+  EXPECT_EQ(lista("Doble", "Materiales").size(), 3u);
   cajas.limpia();
-  v()->edNombre[1]->setText("Doble norte");
-  v()->btnAceptarCer->click();
+  QTest::keyClick(v()->edNombre[1], Qt::Key_A, Qt::ControlModifier);
+  QTest::keyClicks(v()->edNombre[1], "Doble norte");
+  QTest::mouseClick(v()->btnAceptarCer, Qt::LeftButton);
   EXPECT_EQ(tree()->currentItem()->text(0), "Doble norte");
   EXPECT_TRUE(cajas.mensajes.empty());
   principal->mnuGuardarClick();
@@ -536,7 +540,7 @@ TEST_F(KalpEditores, RenamedMaterialAndClosureAreSavedAndReadBackWhole) {
   ASSERT_NE(doble, nullptr);
   ListaCadenas capas;
   doble->DameLista("Materiales", capas);
-  EXPECT_EQ(capas, ListaCadenas({"EPS grafito", "EPS grafito", "Camara de aire"}));
+  EXPECT_EQ(capas, ListaCadenas({"EPS grafito", "EPS grafito", "Camara de aire", "Hormigon armado"}));
   EXPECT_NE(otra.BuscaElemento(13, "EPS grafito"), nullptr);
   EXPECT_EQ(otra.BuscaElemento(13, "EPS"), nullptr);
 }

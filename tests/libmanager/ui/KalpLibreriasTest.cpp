@@ -166,15 +166,27 @@ TEST_F(KalpLibrerias, LoadingElementsBringsWhatTheyNeedAndCancelCopiesNothing) {
   EXPECT_EQ(nodo(v()->tvBaseDatos, "MP")->parent()->text(0), "PVC");
   EXPECT_EQ(nodo(v()->tvBaseDatos, "VD")->parent()->text(0), "Dobles");
   EXPECT_EQ(nodo(v()->tvBaseDatos, "H1")->parent()->parent()->text(0), "Huecos y lucernarios");
-  // Elements already present are left as they are.
+  // Elements already present are left as they are; a material of other values is named,
+  // with both conductivities, and the user is told that this library's copy stays.
   elemento(13, "A")->PonPropiedad("Conductividad", "2");
   selecciona("Materiales y productos");
   elige(aceptando({"A"}));
+  cajas.limpia();
   v()->pmCargarLibreria->trigger();
   float lambda = 0;
   elemento(13, "A")->DamePropiedad("Conductividad", lambda);
   EXPECT_FLOAT_EQ(lambda, 2.0f);
   EXPECT_EQ(cuenta(bd->DameMateriales()), materiales + 2);
+  ASSERT_EQ(cajas.mensajes.size(), 1u);
+  EXPECT_NE(cajas.mensajes[0].texto.find("se conserva el de esta librería"), std::string::npos) << cajas.mensajes[0].texto;
+  EXPECT_NE(cajas.mensajes[0].texto.find("\nA (λ 2 W/mK; la librería cargada, "), std::string::npos)
+      << cajas.mensajes[0].texto;
+  // The same values again: nothing to say.
+  cajas.limpia();
+  elemento(13, "A")->PonPropiedad("Conductividad", "1.3");
+  elige(aceptando({"A"}));
+  v()->pmCargarLibreria->trigger();
+  EXPECT_TRUE(cajas.mensajes.empty()) << cajas.mensajes[0].texto;
 
   // Closures never come from the catalogue this way, and the user is told where they do.
   const std::string catalogo = dir_ + "librerias/BDCatalogo.bdc";

@@ -182,18 +182,60 @@ TEST_F(KalpSoluciones, ImportingPutsTheInsulationInThePlaceholder) {
   }
 }
 
-TEST_F(KalpSoluciones, ASecondImportAddsNothingAndASolutionWithoutPlaceholderKeepsItsLayers) {
-  importa(con("S1", "Lana de roca", "0.06"));
+// The insulation and thickness typed into the dialog, "Aceptar" clicked: a name the
+// database has already keeps its closure, the new layers come in under a free name and
+// the user is told; the very same layers add nothing, saying so.
+TEST_F(KalpSoluciones, AnImportOverATakenNameComesInUnderAFreeNameWithItsThickness) {
+  const auto tecleado = [](const QString& aislante, const char* espesor) {
+    return [=](kalp::TforImportarSolucion& d) {
+      d.cbSolucion->setCurrentIndex(d.cbSolucion->findText("S1"));
+      d.cbSolucion->activated(d.cbSolucion->currentIndex());
+      d.cbMateriales->setCurrentIndex(d.cbMateriales->findText(aislante));
+      d.cbMateriales->activated(d.cbMateriales->currentIndex());
+      d.edEspesor->selectAll();
+      QTest::keyClicks(d.edEspesor, espesor);
+      QTest::mouseClick(d.btnAceptar, Qt::LeftButton);
+    };
+  };
+  importa(tecleado("Lana de roca", "0.06"));
   // U of the imported closure, by hand: 1 / (0.115/0.567 + 0.06/0.04 + 0.015/0.57 + 0.17).
   selecciona("S1");
   EXPECT_EQ(v()->edU->text().toStdString(),
             ConfiguracionRegional::RealATextoFijo(1.0 / (0.115 / 0.567 + 0.06 / 0.04 + 0.015 / 0.57 + 0.17), 2));
+  EXPECT_TRUE(cajas.mensajes.empty());
   const int antes = materiales();
   const int cerramientos = principal->DameBaseDatos()->DameCerramientos()->NumeroHijos();
-  importa(con("S1", "XPS placa", "0.2"));
-  EXPECT_EQ(principal->DameBaseDatos()->DameCerramientos()->NumeroHijos(), cerramientos);
+
+  // Thicker: 0.16 m of the same wool.
+  importa(tecleado("Lana de roca", "0.16"));
+  EXPECT_EQ(lista("S1", "Espesores"), ListaCadenas({"0.115", "0.060", "0.015"}));
+  EXPECT_EQ(lista("S1 (2)", "Materiales"), ListaCadenas({"Ladrillo perforado", "Lana de roca", "Enlucido de yeso"}));
+  EXPECT_EQ(lista("S1 (2)", "Espesores"), ListaCadenas({"0.115", "0.160", "0.015"}));
+  EXPECT_EQ(principal->DameBaseDatos()->DameCerramientos()->NumeroHijos(), cerramientos + 1);
   EXPECT_EQ(materiales(), antes);
-  EXPECT_EQ(lista("S1", "Espesores")[1], "0.060");
+  ASSERT_NE(nodo(v()->tvBaseDatos, "S1 (2)"), nullptr);
+  ASSERT_EQ(cajas.mensajes.size(), 1u);
+  EXPECT_NE(cajas.mensajes[0].texto.find("\"S1\" con otras capas"), std::string::npos) << cajas.mensajes[0].texto;
+  EXPECT_NE(cajas.mensajes[0].texto.find("Lana de roca de 0.160 m, es el cerramiento \"S1 (2)\""), std::string::npos)
+      << cajas.mensajes[0].texto;
+  // 1 / (0.115/0.567 + 0.16/0.04 + 0.015/0.57 + 0.17).
+  selecciona("S1 (2)");
+  EXPECT_EQ(v()->edU->text().toStdString(),
+            ConfiguracionRegional::RealATextoFijo(1.0 / (0.115 / 0.567 + 0.16 / 0.04 + 0.015 / 0.57 + 0.17), 2));
+
+  // Either of the two again: nothing new, and the one that has those layers is named.
+  for (const auto& [espesor, nombre] : {std::pair{"0.160", "S1 (2)"}, std::pair{"0.06", "S1"}}) {
+    cajas.limpia();
+    importa(tecleado("Lana de roca", espesor));
+    EXPECT_EQ(principal->DameBaseDatos()->DameCerramientos()->NumeroHijos(), cerramientos + 1);
+    ASSERT_EQ(cajas.mensajes.size(), 1u);
+    EXPECT_NE(cajas.mensajes[0].texto.find("\"" + std::string(nombre) + "\" con estas mismas capas: no se añade nada"),
+              std::string::npos)
+        << cajas.mensajes[0].texto;
+  }
+}
+
+TEST_F(KalpSoluciones, ASolutionWithoutPlaceholderKeepsItsLayers) {
   importa(con("S2", "XPS placa", "0.2"));
   EXPECT_EQ(lista("S2", "Materiales"), ListaCadenas({"Ladrillo perforado", "Enlucido de yeso"}));
   EXPECT_EQ(lista("S2", "Espesores"), ListaCadenas({"0.115", "0.015"}));

@@ -472,7 +472,7 @@ TEST_F(KalpVentanas, ClosePrompt) {
   EXPECT_FALSE(sub->close());
   ASSERT_EQ(cajas.mensajes.size(), 2u);
   EXPECT_EQ(cajas.mensajes[1].texto,
-            "Existen acristalamientos sin el factor solar definido\nPor favor completelos para continuar");
+            "Existen acristalamientos sin el factor solar definido\nPor favor complételos para continuar");
   EXPECT_EQ(lee(ruta), original);
 
   // Sí to a file that cannot be written: message 0, the changes and the window stay.

@@ -618,7 +618,7 @@ TEST_F(TforResultadosTBTest, TertiaryIndicatorGridsShowTheObjectWithLighting) {
 
 TEST_F(TforResultadosTBTest, CerrarEndsTheModalShowingAndTheFormLives) {
   EXPECT_EQ(form->windowTitle().toStdString(), "Resultados ");
-  EXPECT_EQ(form->size(), QSize(871, 677));
+  EXPECT_EQ(form->size(), QSize(871, 685));
   EXPECT_EQ(form->PageControl1->currentWidget(), form->tsGrafico);
   EXPECT_TRUE(form->sgEspacioso->isHidden());
   EXPECT_TRUE(form->btnInforme->isHidden());

@@ -7,8 +7,8 @@
 //   - the report (<project>Obj.res or <project>Ref.res) in the results folder: the three
 //     INFORME objects "Global Energía Final", "Global Energía Primaria" and
 //     "Global Emisiones CO2" with the keys CAL, REF, ACS and TOT (names in Windows-1252);
-//   - PIVR2.log in the document's temporary folder (where the real one finds its
-//     installation's), or its working folder when the document cannot be read.
+//   - PIVR2.log in the document's temporary folder (the project's, where the real one
+//     writes it), or its working folder when the document cannot be read.
 // The values are the test's: "PIVR2.valores" in the working folder, one line per object,
 //   <Obj|Ref> <Final|Primaria|Emisiones> <CAL> <REF> <ACS> <TOT>
 // written as they stand (so a test may give regional commas), and optionally
@@ -75,17 +75,8 @@ int main(int argc, char** argv) {
   if (!documento.load_file(sinComillas(argv[1]).c_str())) return aborta("No se puede leer " + std::string(argv[1]));
   pugi::xml_node edificio = documento.child("PIVR2xml").child("Edificio");
   const std::string temporal = carpeta(edificio.child_value("pathTarvo"));
-  // The log goes to the installation's temporary folder, as the real one's: the parent of
-  // a project's own folder ("<name>-<16 hex digits>/").
+  // The log goes to the project's own temporary folder, as the real one's.
   carpetaLog = temporal;
-  {
-    const std::string sin = temporal.substr(0, temporal.size() - 1);
-    const size_t barra = sin.find_last_of('/');
-    const std::string ultima = barra == std::string::npos ? sin : sin.substr(barra + 1);
-    if (barra != std::string::npos && ultima.size() > 17 && ultima[ultima.size() - 17] == '-' &&
-        ultima.find_first_not_of("0123456789ABCDEF", ultima.size() - 16) == std::string::npos)
-      carpetaLog = sin.substr(0, barra + 1);
-  }
   if (soloComprueba) {
     escribeLog("Documento comprobado; no se simula\n");
     return 0;
