@@ -252,3 +252,25 @@ TEST_F(InformeCertificacionTest, ResultadosCaducadosNoDanInforme) {
   EXPECT_FALSE(ventana_.DameHabilitado("btnResultados"));
   EXPECT_FALSE(programa_->CalificacionVigente());
 }
+
+// "No" to replacing the compliance report beside the certificate keeps it, and the
+// closing message says so, not only that the certificate was saved.
+TEST_F(InformeCertificacionTest, UnInformeDeCumplimientoQueNoSeSustituyeSeDice) {
+  fabrica_.fija = true;
+  programa_->CalculaCalificacion("Ofi");
+  ASSERT_TRUE(Cambios::DameInstancia()->DameIndicador("Calculado Brimsel"));
+  const std::string cumplimiento = dir_ + "documentos/Ofi.pdf";
+  std::ofstream(cumplimiento) << "anterior";
+  ventana_.hayUsuario = true;
+  ventana_.elegidos = {informe()};
+  sumidero_->limpia();
+  sumidero_->respuestas = {mensajes::Respuesta::No};
+  programa_->InformeCertificacion();
+  ASSERT_TRUE(fs::exists(informe()));
+  EXPECT_EQ(lee(cumplimiento), "anterior");
+  ASSERT_FALSE(sumidero_->mensajes.empty());
+  EXPECT_NE(sumidero_->mensajes.front().texto.find("Desea sustituirlo"), std::string::npos);
+  const std::string& dicho = sumidero_->mensajes.back().texto;
+  EXPECT_NE(dicho.find("El informe de certificación se ha guardado en " + informe()), std::string::npos) << dicho;
+  EXPECT_NE(dicho.find("no se ha escrito: " + cumplimiento + " queda como estaba"), std::string::npos) << dicho;
+}
