@@ -5,8 +5,8 @@
 
 namespace {
 
-const char* const kCaptionCTE = "Acceso a los Programas del C\xC3\xB3" "digo T\xC3\xA9" "cnico de la Edificaci\xC3\xB3n en la Web";
-const char* const kCaptionCertificacion = "Acceso a los Programas de Certificaci\xC3\xB3n Energ\xC3\xA9tica en la Web";
+const char* const kCaptionCTE = "Acceso a los Programas del Código Técnico de la Edificación en la Web";
+const char* const kCaptionCertificacion = "Acceso a los Programas de Certificación Energética en la Web";
 
 std::string ajuste(const char* clave) {
   std::string v;
@@ -24,8 +24,8 @@ TextosAcercaDe Textos(unsigned char e) {
   TextosAcercaDe t;
   switch (e) {
     case 0:
-      t = {"Tarvo", "Tarvo", "C\xC3\xB3" "digo T\xC3\xA9" "cnico de la Edificaci\xC3\xB3n", "",
-           "Versi\xC3\xB3n 1.0 - 15 de diciembre de 2010", "Logo.ico", kCaptionCTE, false};
+      t = {"Tarvo", "Tarvo", "Código Técnico de la Edificación", "",
+           "Versión 1.0 - 15 de diciembre de 2010", "Logo.ico", kCaptionCTE, false};
       break;
     case 1:
       // No version of this edition is on record: the box names it and says what it does.
@@ -33,15 +33,15 @@ TextosAcercaDe Textos(unsigned char e) {
       break;
     case 8:
       t = {"Brimsel-CA ed2009", "Brimsel-CA", "Brimsel", "Capacidad Adicional ed2009",
-           "Versi\xC3\xB3n 0.9 - 15 de Diciembre de 2010", "Logo.ico", kCaptionCTE, true};
+           "Versión 0.9 - 15 de Diciembre de 2010", "Logo.ico", kCaptionCTE, true};
       break;
     case 9:
-      t = {"PreBrimsel", "PreBrimsel", "Preprocesador de Brimsel", "", "Versi\xC3\xB3n 0.5 - 15 de diciembre de 2009",
+      t = {"PreBrimsel", "PreBrimsel", "Preprocesador de Brimsel", "", "Versión 0.5 - 15 de diciembre de 2009",
            "Logo.ico", kCaptionCTE, true};
       break;
     default:
-      t = {"Brimsel Qyt", "Brimsel Qyt", "Calificacion Energ\xC3\xA9tica de la Edificaci\xC3\xB3n", "",
-           "Versi\xC3\xB3n 1.0 - 11 de abril de 2013", "brimsel.ico", kCaptionCertificacion, false};
+      t = {"Brimsel Qyt", "Brimsel Qyt", "Calificacion Energética de la Edificación", "",
+           "Versión 1.0 - 11 de abril de 2013", "brimsel.ico", kCaptionCertificacion, false};
       break;
   }
   return t;

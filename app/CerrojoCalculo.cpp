@@ -48,7 +48,7 @@ void suelta(const std::string& ruta) {
 }  // namespace
 
 const char* const CerrojoCalculo::kMensaje =
-    "La instalaci\xC3\xB3n est\xC3\xA1 calculando otro proyecto. Espere a que termine ese c\xC3\xA1lculo y "
+    "La instalación está calculando otro proyecto. Espere a que termine ese cálculo y "
     "vuelva a calcular.";
 
 std::vector<std::string> CerrojoCalculo::RutasProyecto(const std::string& rutaProyecto) {
@@ -70,13 +70,13 @@ CerrojoCalculo::CerrojoCalculo(const std::string& rutaProyecto) {
         const int error = cerrojo->ErrorApertura();
         if (error != 0)
           motivo_ = ficheros::noSeEscribe(ruta, error) + " La carpeta " + cual +
-                    " de la instalaci\xC3\xB3n ha de poder escribirse (compruebe los permisos de su carpeta "
+                    " de la instalación ha de poder escribirse (compruebe los permisos de su carpeta "
                     "personal, HOME, XDG_DATA_HOME o XDG_CACHE_HOME).";
         else if (Directorios::CarpetaProyecto(rutaProyecto).empty())
           motivo_ = kMensaje;
         else
-          motivo_ = "Otro programa est\xC3\xA1 calculando este mismo proyecto (" + rutaProyecto + ", cerrojo " +
-                    ruta + "). Espere a que termine ese c\xC3\xA1lculo y vuelva a calcular.";
+          motivo_ = "Otro programa está calculando este mismo proyecto (" + rutaProyecto + ", cerrojo " +
+                    ruta + "). Espere a que termine ese cálculo y vuelva a calcular.";
         for (const std::string& r : tomadas_) suelta(r);
         tomadas_.clear();
         return;

@@ -27,7 +27,7 @@ bool EscribeCodigo(const std::string& nombre, bool conCodigo) {
   inspectorResultados ins;
   ins.CalculaCodigo(nombre, RutaDescripcion(), true);
   if (ins.EscribeCodigo()) return true;
-  mensajes::muestra("No se pudo escribir el c\xC3\xB3" "digo de los resultados '" + inspectorResultados::RutaCodigo(nombre) +
+  mensajes::muestra("No se pudo escribir el código de los resultados '" + inspectorResultados::RutaCodigo(nombre) +
                         "'",
                     "Error", mensajes::Icono::Error);
   return false;

@@ -77,7 +77,7 @@ class Comprobacion {
   // A value read that must be a finite number (a file may say "nan").
   bool Finito(const std::string& nombre, const char* palabra, const char* clave, double v) {
     if (std::isfinite(v)) return true;
-    Fallo(nombre, palabra, clave, std::string(clave) + " = " + cifra(v) + ": no es un n\xC3\xBAmero");
+    Fallo(nombre, palabra, clave, std::string(clave) + " = " + cifra(v) + ": no es un número");
     return false;
   }
 
@@ -147,7 +147,7 @@ class Comprobacion {
         Fallo(n, "SPACE", "HEIGHT", "HEIGHT = " + cifra(altura) + ": la altura ha de ser mayor que 0 m");
       else if (alturaPlanta > 0 && altura > alturaPlanta + kTolerancia)
         Fallo(n, "SPACE", "HEIGHT",
-              "HEIGHT = " + cifra(altura) + ": el espacio es m\xC3\xA1s alto que su planta, de " + cifra(alturaPlanta) + " m");
+              "HEIGHT = " + cifra(altura) + ": el espacio es más alto que su planta, de " + cifra(alturaPlanta) + " m");
     }
     // An outline the engine cannot take is refused here, naming what is wrong with it.
     if (Contorno(n, "SPACE", textoDe(&e, "Poligono"))) return;
@@ -196,11 +196,11 @@ class Comprobacion {
       const std::string muro = "muro \"" + m.DameNombre() + "\", de " + cifra(largo) + " m de largo y " +
                                cifra(alto) + " m de alto";
       if (altura > alto + kTolerancia)
-        Fallo(n, "WINDOW", "HEIGHT", "HEIGHT = " + cifra(altura) + ": la ventana es m\xC3\xA1s alta que el " + muro);
+        Fallo(n, "WINDOW", "HEIGHT", "HEIGHT = " + cifra(altura) + ": la ventana es más alta que el " + muro);
       else if (y < -kTolerancia || y + altura > alto + kTolerancia)
         Fallo(n, "WINDOW", "Y", "Y = " + cifra(y) + ": la ventana, de " + cifra(altura) + " m de alto, se sale del " + muro);
       if (ancho > largo + kTolerancia)
-        Fallo(n, "WINDOW", "WIDTH", "WIDTH = " + cifra(ancho) + ": la ventana es m\xC3\xA1s ancha que el " + muro);
+        Fallo(n, "WINDOW", "WIDTH", "WIDTH = " + cifra(ancho) + ": la ventana es más ancha que el " + muro);
       else if (x < -kTolerancia || x + ancho > largo + kTolerancia)
         Fallo(n, "WINDOW", "X", "X = " + cifra(x) + ": la ventana, de " + cifra(ancho) + " m de ancho, se sale del " + muro);
       // Two windows never take one place of a wall.
@@ -246,7 +246,7 @@ class Comprobacion {
         if (rechazada || area < kSolapeMinimo) continue;
         Fallo(espacios[j]->DameNombre(), "SPACE", "POLYGON",
               "POLYGON = \"" + textoDe(espacios[j], "Poligono") + "\": el espacio se solapa con el espacio \"" +
-                  espacios[i]->DameNombre() + "\" de su planta en " + cifra(std::round(area * 100) / 100) + " m\xC2\xB2");
+                  espacios[i]->DameNombre() + "\" de su planta en " + cifra(std::round(area * 100) / 100) + " m²");
       }
   }
 
@@ -469,19 +469,19 @@ void Horarios(const compruebalibreria::Fuente& proyecto, Comprobacion& c) {
     }
     if (valores.size() != 24 && valores.size() != 1) {
       c.Fallo(nombre, palabra, "VALUES",
-              "VALUES: el horario da " + std::to_string(valores.size()) + " valores, y un d\xC3\xAD" "a tiene 24 horas");
+              "VALUES: el horario da " + std::to_string(valores.size()) + " valores, y un día tiene 24 horas");
       continue;
     }
     for (size_t h = 0; h < valores.size(); ++h) {
       double v = 0;
       if (valores[h] == "&D") continue;
       if (!numero(valores[h], v)) {
-        c.Fallo(nombre, palabra, "VALUES", "VALUES: el valor " + std::to_string(h + 1) + ", \"" + valores[h] + "\", no es un n\xC3\xBAmero");
+        c.Fallo(nombre, palabra, "VALUES", "VALUES: el valor " + std::to_string(h + 1) + ", \"" + valores[h] + "\", no es un número");
         break;
       }
       if (tipo == "FRACTION" && (v < 0 || v > 1)) {
         c.Fallo(nombre, palabra, "VALUES",
-                "VALUES: el valor " + std::to_string(h + 1) + ", " + valores[h] + ", es una fracci\xC3\xB3n y va de 0 a 1");
+                "VALUES: el valor " + std::to_string(h + 1) + ", " + valores[h] + ", es una fracción y va de 0 a 1");
         break;
       }
     }
@@ -503,9 +503,9 @@ void Lugar(Edificio& edificio, const compruebalibreria::Fuente& proyecto, Compro
     if (b.LeeCadena(std::string(clave) + " ", texto) != 0) continue;
     double v = 0;
     if (!numero(texto, v))
-      c.Fallo(nombre, palabra, clave, std::string(clave) + " = " + texto + ": no es un n\xC3\xBAmero");
+      c.Fallo(nombre, palabra, clave, std::string(clave) + " = " + texto + ": no es un número");
     else if (std::string_view(clave) == "LATITUDE" && std::abs(v) > 90)
-      c.Fallo(nombre, palabra, clave, std::string(clave) + " = " + texto + ": la latitud va de -90 a 90\xC2\xB0");
+      c.Fallo(nombre, palabra, clave, std::string(clave) + " = " + texto + ": la latitud va de -90 a 90°");
   }
   const std::string localidad = textoDe(&edificio, "Localidad"), zona = textoDe(&edificio, "Zona");
   if (localidad.empty() || localidad == "Ninguno" || zona.empty() || zona == "Ninguno" || zona == "Ninguna" ||
@@ -520,7 +520,7 @@ void Lugar(Edificio& edificio, const compruebalibreria::Fuente& proyecto, Compro
   ciudad->DameValorCadena("Zona", suya);
   if (latitud != Ciudad::kSinLocalidad && !suya.empty() && zona != suya)
     c.Fallo(nombre, palabra, "ZONE",
-            "ZONE = \"" + zona + "\": la zona clim\xC3\xA1tica de " + localidad + " es " + suya);
+            "ZONE = \"" + zona + "\": la zona climática de " + localidad + " es " + suya);
 }
 
 }  // namespace

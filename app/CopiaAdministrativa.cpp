@@ -14,7 +14,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-void informa(const std::string& texto) { mensajes::muestra(texto, "Informaci\xC3\xB3n", mensajes::Icono::Informacion); }
+void informa(const std::string& texto) { mensajes::muestra(texto, "Información", mensajes::Icono::Informacion); }
 void falla(const std::string& texto) { mensajes::muestra(texto, "Error", mensajes::Icono::Error); }
 
 // Whole or not at all; a file already in its place (the same folder chosen) stays.
@@ -54,7 +54,7 @@ bool Copia(const std::string& nombreProyecto, const std::string& rutaDocumentos,
       return false;
     }
     if (!ins.EscribeCodigo(codigo.string())) {
-      falla("No se puede escribir el fichero de c\xC3\xB3" "digo '" + codigo.string() + "'");
+      falla("No se puede escribir el fichero de código '" + codigo.string() + "'");
       return false;
     }
   }
@@ -64,10 +64,10 @@ bool Copia(const std::string& nombreProyecto, const std::string& rutaDocumentos,
     return false;
   }
   if (!copia(codigo, carpeta / nombreCodigo)) {
-    falla("No se puede copiar el fichero de c\xC3\xB3" "digo en '" + (carpeta / nombreCodigo).string() + "'");
+    falla("No se puede copiar el fichero de código en '" + (carpeta / nombreCodigo).string() + "'");
     return false;
   }
-  informa("Se han copiado el informe '" + origen.string() + "' y su fichero de c\xC3\xB3" "digo en '" +
+  informa("Se han copiado el informe '" + origen.string() + "' y su fichero de código en '" +
           carpeta.string() + "' como " + nombreInforme + " y " + nombreCodigo + ".");
   return true;
 }

@@ -87,13 +87,13 @@ std::string fueraDe1252(std::string_view l) {
 std::string Rechazo(const std::string& ruta, const std::string& bytes) {
   const std::string fichero = "El fichero " + ruta;
   const std::string noEs = fichero + " no es un proyecto: ";
-  if (soloBlancos(bytes)) return noEs + "est\xC3\xA1 vac\xC3\xADo.\n";
+  if (soloBlancos(bytes)) return noEs + "está vacío.\n";
   // A UTF-32 text begins with the UTF-16 mark and two zero bytes: it is named as it is.
   if (bytes.compare(0, 4, std::string("\xFF\xFE\0\0", 4)) == 0 || bytes.compare(0, 4, std::string("\0\0\xFE\xFF", 4)) == 0)
-    return fichero + " est\xC3\xA1 escrito en UTF-32, que el programa no lee: gu\xC3\xA1rdelo como texto "
+    return fichero + " está escrito en UTF-32, que el programa no lee: guárdelo como texto "
            "Windows-1252 (ANSI) y vuelva a abrirlo.\n";
   if (bytes.compare(0, 2, "\xFF\xFE") == 0 || bytes.compare(0, 2, "\xFE\xFF") == 0)
-    return fichero + " est\xC3\xA1 escrito en UTF-16, que el programa no lee: gu\xC3\xA1rdelo como texto "
+    return fichero + " está escrito en UTF-16, que el programa no lee: guárdelo como texto "
            "Windows-1252 (ANSI) y vuelva a abrirlo.\n";
   if (bytes.compare(0, 5, "%PDF-") == 0) return noEs + "es un documento PDF.\n";
   // Byte 26 ends the text, as the reader takes it.
@@ -107,7 +107,7 @@ std::string Rechazo(const std::string& ruta, const std::string& bytes) {
     for (char c : l) {
       const auto u = static_cast<unsigned char>(c);
       if (u < 0x20 && !blanco(c))
-        return noEs + "la l\xC3\xADnea " + std::to_string(linea) + " tiene bytes que no son texto.\n";
+        return noEs + "la línea " + std::to_string(linea) + " tiene bytes que no son texto.\n";
     }
     size_t p = 0;
     while (p < l.size() && blanco(l[p])) ++p;
@@ -120,13 +120,13 @@ std::string Rechazo(const std::string& ruta, const std::string& bytes) {
                "a abrir el proyecto.\n";
       const std::string nombre = comillasDentro(l);
       if (!nombre.empty())
-        return fichero + ", l\xC3\xADnea " + std::to_string(linea) + ": el nombre " + texto1252::aUtf8(nombre) +
-               " lleva comillas dentro, que el programa no puede leer ni guardar. Qu\xC3\xADtelas y vuelva a "
+        return fichero + ", línea " + std::to_string(linea) + ": el nombre " + texto1252::aUtf8(nombre) +
+               " lleva comillas dentro, que el programa no puede leer ni guardar. Quítelas y vuelva a "
                "abrir el proyecto.\n";
     }
     inicio = fin + 1;
   }
-  if (!objetos) return noEs + "no tiene ning\xC3\xBAn objeto de la descripci\xC3\xB3n (\"nombre\" = PALABRA).\n";
+  if (!objetos) return noEs + "no tiene ningún objeto de la descripción (\"nombre\" = PALABRA).\n";
   return {};
 }
 
@@ -134,12 +134,12 @@ std::string RechazoSinLeer(const std::string& ruta, const std::string& que) {
   struct stat e {};
   if (::stat(ruta.c_str(), &e) != 0) return {};
   const std::string fichero = "El fichero " + ruta + " no es un " + que + ": ";
-  if (S_ISFIFO(e.st_mode)) return fichero + "es una tuber\xC3\xAD" "a con nombre, no un fichero.";
+  if (S_ISFIFO(e.st_mode)) return fichero + "es una tubería con nombre, no un fichero.";
   if (S_ISCHR(e.st_mode) || S_ISBLK(e.st_mode)) return fichero + "es un dispositivo, no un fichero.";
   if (S_ISDIR(e.st_mode)) return fichero + "es una carpeta.";
   if (!S_ISREG(e.st_mode)) return fichero + "no es un fichero normal.";
   if (static_cast<unsigned long long>(e.st_size) > ficheros::kTamanoMaximoEntrada)
-    return fichero + "ocupa " + std::to_string(static_cast<unsigned long long>(e.st_size) >> 20) + " MiB, y ninguno ocupa m\xC3\xA1s de " +
+    return fichero + "ocupa " + std::to_string(static_cast<unsigned long long>(e.st_size) >> 20) + " MiB, y ninguno ocupa más de " +
            std::to_string(ficheros::kTamanoMaximoEntrada >> 20) + " MiB.";
   return {};
 }
@@ -149,17 +149,17 @@ std::string RechazoNombre(const std::string& ruta) {
   std::string nombre = barra == std::string::npos ? ruta : ruta.substr(barra + 1);
   if (const size_t punto = nombre.rfind('.'); punto != std::string::npos) nombre.erase(punto);
   const std::string delProyecto = "El nombre del proyecto " + ruta;
-  const char* const cambie = ": d\xC3\xA9le otro nombre.";
+  const char* const cambie = ": déle otro nombre.";
   if (nombre.find('"') != std::string::npos)
     return delProyecto + " lleva comillas dobles (\"), que cierran los nombres en el fichero del proyecto y en los "
-                         "del c\xC3\xA1lculo" + cambie;
+                         "del cálculo" + cambie;
   if (nombre.find('\\') != std::string::npos)
     return delProyecto + " lleva una barra invertida (\\), que el programa toma como separador de carpetas" + cambie;
   for (char c : nombre)
     if (static_cast<unsigned char>(c) < 0x20)
-      return delProyecto + " lleva un car\xC3\xA1" "cter de control, que no puede ir en los ficheros del c\xC3\xA1lculo" + cambie;
+      return delProyecto + " lleva un carácter de control, que no puede ir en los ficheros del cálculo" + cambie;
   if (nombre.size() > kNombreMaximo)
-    return delProyecto + " tiene " + std::to_string(nombre.size()) + " bytes, y los ficheros del c\xC3\xA1lculo, que lo "
+    return delProyecto + " tiene " + std::to_string(nombre.size()) + " bytes, y los ficheros del cálculo, que lo "
            "llevan con un sufijo, solo caben con un nombre de hasta " + std::to_string(kNombreMaximo) + cambie;
   return {};
 }

@@ -65,7 +65,7 @@ void ProgramaPrincipal::InformeCertificacion(bool resumido, bool enLote) {
   // Only the rating of the calculation that stands for the project, as its record says;
   // the report states the verdict, which only that record gives.
   bool cumple = false;
-  if (!vista || !CalculoTerminado()) {
+  if (!vista || !resultado_.Terminado()) {
     error->Muestra(58, "");
     HabilitaResultados(false);
     return;
@@ -88,8 +88,8 @@ void ProgramaPrincipal::InformeCertificacion(bool resumido, bool enLote) {
   const bool sustituye =
       !ventana_.HayUsuario() || !std::filesystem::exists(cumplimiento, ec) ||
       mensajes::muestra("Ya existe el fichero " + cumplimiento +
-                            ".\n\xC2\xBF" "Desea sustituirlo por el informe de cumplimiento de este c\xC3\xA1lculo?",
-                        "Confirmaci\xC3\xB3n", mensajes::Icono::Pregunta, mensajes::Botones::SiNo) ==
+                            ".\n¿Desea sustituirlo por el informe de cumplimiento de este cálculo?",
+                        "Confirmación", mensajes::Icono::Pregunta, mensajes::Botones::SiNo) ==
           mensajes::Respuesta::Si;
   const bool conCumplimiento = !enLote && sustituye && InformeCumplimiento(cumplimiento);
   vista->CargaDatos();
@@ -144,19 +144,19 @@ void ProgramaPrincipal::InformeCertificacion(bool resumido, bool enLote) {
       vista->EscribePDFAtencion(documento);
 
       if (terciario) {
-        documento.EscribeTitulo("Iluminaci\xC3\xB3n", 0);
-        documento.EscribeFilaTabla({"Nombre", "Potencia (W/m\xC2\xB2)", "VEEI objeto", "VEEI ref."},
+        documento.EscribeTitulo("Iluminación", 0);
+        documento.EscribeFilaTabla({"Nombre", "Potencia (W/m²)", "VEEI objeto", "VEEI ref."},
                                    {"0.5", "0.26", "0.12", "0.12"}, ListaCadenas(4, "Black"));
         recorreEspacios(edificio, [&](Espacio& espacio) { espacio.EscribeFilaInforme(documento); });
-        documento.EscribeParrafo("VEEI: valor de eficiencia energ\xC3\xA9tica de la instalaci\xC3\xB3n de "
-                                 "iluminaci\xC3\xB3n, en W/m\xC2\xB2 por cada 100 lux.", 8);
+        documento.EscribeParrafo("VEEI: valor de eficiencia energética de la instalación de "
+                                 "iluminación, en W/m² por cada 100 lux.", 8);
       }
 
       bdEquipos::DameInstancia(catalogos::kPrograma)->ImprimePropiedadesPDF(sistemas);
       bdUnidadesTerminales::DameInstancia(catalogos::kPrograma)->ImprimePropiedadesPDF(sistemas);
       bddemandaACS::DameInstancia(catalogos::kPrograma)->ImprimePropiedadesPDF(sistemas);
       bdTablas::DameInstancia(catalogos::kPrograma)->ImprimePropiedadesPDF(sistemas);
-      documento.EscribeTitulo("Justificaci\xC3\xB3n", 0);
+      documento.EscribeTitulo("Justificación", 0);
       bdEquipos::DameInstancia(catalogos::kPrograma)->ImprimeEquipoPDF(sistemas);
       bdSistemaBase::DameInstancia(catalogos::kPrograma)->EscribeContribucionSolarPDF(sistemas);
     }
@@ -183,13 +183,13 @@ void ProgramaPrincipal::InformeCertificacion(bool resumido, bool enLote) {
     ShellAbre(ruta, "", "", 3);
     return;
   }
-  std::string dicho = "El informe de certificaci\xC3\xB3n se ha guardado en " + ruta + ".";
+  std::string dicho = "El informe de certificación se ha guardado en " + ruta + ".";
   if (conCumplimiento)
-    dicho += "\nEl informe de cumplimiento de la limitaci\xC3\xB3n de demanda, en " + cumplimiento + ".";
+    dicho += "\nEl informe de cumplimiento de la limitación de demanda, en " + cumplimiento + ".";
   else if (!sustituye)
     dicho += "\nEl informe de cumplimiento de la limitación de demanda no se ha escrito: " + cumplimiento +
              " queda como estaba, y puede no ser de este cálculo.";
   if (!vista->Calificado()) dicho += "\n" + vista->MotivoSinCalificacion();
-  mensajes::muestra(dicho, "Informaci\xC3\xB3n", mensajes::Icono::Informacion);
+  mensajes::muestra(dicho, "Información", mensajes::Icono::Informacion);
   ventana_.AbreFichero(ruta);
 }

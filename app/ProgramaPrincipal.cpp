@@ -127,7 +127,7 @@ bool ProgramaPrincipal::DameSplash(unsigned char edicion, unsigned char idiomaCo
 std::string ProgramaPrincipal::tituloAplicacion() const { return ventana_.DameTitulo(); }
 
 const char* const ProgramaPrincipal::kEdicionesDisponibles =
-    "0 limitaci\xC3\xB3n de demanda, 1 demanda y cargas punta, 4 certificaci\xC3\xB3n energ\xC3\xA9tica, "
+    "0 limitación de demanda, 1 demanda y cargas punta, 4 certificación energética, "
     "8 capacidades adicionales, 9 preprocesador (proyecto base y proyecto con capacidades adicionales)";
 
 bool ProgramaPrincipal::EdicionDisponible(int edicion) {
@@ -146,9 +146,9 @@ std::string ProgramaPrincipal::EdicionNoDisponible(int edicion) {
   const std::string fichero =
       !deLinea && d->DameEdicionInicial() == edicion && !d->DameOrigenEdicion().empty() ? d->DameOrigenEdicion()
                                                                                          : "config.ini";
-  return "La edici\xC3\xB3n " + n + (deLinea ? " que pide la l\xC3\xADnea de \xC3\xB3rdenes (--edicion " + n + ")"
+  return "La edición " + n + (deLinea ? " que pide la línea de órdenes (--edicion " + n + ")"
                                              : " que pide " + fichero + " (EDICION = " + n + ")") +
-         " no est\xC3\xA1 disponible en este programa. Las ediciones disponibles son: " + kEdicionesDisponibles +
+         " no está disponible en este programa. Las ediciones disponibles son: " + kEdicionesDisponibles +
          (deLinea ? ". Arranque el programa con --edicion y una de ellas."
                   : ". Cambie EDICION en " + fichero + " y vuelva a arrancar el programa.");
 }
@@ -252,7 +252,7 @@ bool ProgramaPrincipal::FormClose() {
     using mensajes::Icono;
     using mensajes::Respuesta;
     if (Cambios::DameInstancia()->DameSinGuardar()) {
-      const Respuesta r = mensajes::muestra("\xC2\xBF" "Desea guardar los cambios?", "Confirmaci\xC3\xB3n",
+      const Respuesta r = mensajes::muestra("¿Desea guardar los cambios?", "Confirmación",
                                             Icono::Pregunta, Botones::SiNoCancelar);
       if (r == Respuesta::Cancelar) return false;
       if (r == Respuesta::Si) {
@@ -260,7 +260,7 @@ bool ProgramaPrincipal::FormClose() {
         if (!Guarda()) return false;
       }
     } else {
-      const Respuesta r = mensajes::muestra("\xC2\xBF" "Desea salir de la Aplicaci\xC3\xB3n?", "Confirmaci\xC3\xB3n",
+      const Respuesta r = mensajes::muestra("¿Desea salir de la Aplicación?", "Confirmación",
                                             Icono::Pregunta, Botones::SiNo);
       if (r != Respuesta::Si) return false;
     }
@@ -336,6 +336,8 @@ void ProgramaPrincipal::FormDestroy() {
 
 void ProgramaPrincipal::LimpiaModelo() {
   defectosLeidos_.clear();
+  // An emptied model has no result of its own.
+  resultado_ = ResultadoCalculo();
   Editor3D* editor = subsistemas::DameEditor3D();
   if (edificio) {
     edificio->Limpia();

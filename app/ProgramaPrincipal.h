@@ -12,8 +12,10 @@
 #include <utility>
 #include <vector>
 
+#include "app/CalculoProyecto.h"
+#include "app/ResultadoCalculo.h"
+
 class BaseDatosSQLite;
-class CerrojoCalculo;
 class Ciudad;
 class Cambios;
 class Defectos;
@@ -99,10 +101,14 @@ class ProgramaPrincipal {
   // The batch run's exit code when the summary holds every value but no rating was made.
   static constexpr int kLoteSinCalificacion = 3;
 
-  // ---- Calculate button and certification chain (ProgramaPrincipalCalcular.cpp).
+  // ---- Calculate button (ProgramaPrincipalCalcular.cpp): the calculation of the edition
+  // (CalculoProyecto), then what it gave shown.
   void btnCalcularClick();
-  // True when the systems simulator's run of the object building succeeded; the engine
-  // runs only when the kept results are missing or stale.
+  // The window after a calculation: the rating or the results shown and the commands
+  // enabled, or disabled after a failure. Without a display the forms are made all the
+  // same (the reports print from them) and never shown.
+  void MuestraCalculo(CalculoProyecto& calculo, CalculoProyecto::Fin fin);
+  // The certification chain's calculation step (CalculoProyecto::CalculaSiNecesario).
   bool CalculaSiNecesario(const std::string& nombre);
   // The kept results are this project's (core/SelloCalculo.h): their stamp names the
   // open file as it is on disk, or, while its edits are unsaved, this session's run.
@@ -113,9 +119,9 @@ class ProgramaPrincipal {
   // False when the record cannot be written (said once per calculation or save).
   bool SellaResultados();
   void BorraSello();
-  // The building's verdict from the record of this project's calculation as it stands:
-  // true with cumple set, or false after saying why there is none (no report, no figure
-  // is made without it; calculate again).
+  // The building's verdict from the calculation's result as it stands: true with cumple
+  // set, or false after saying why there is none (no report, no figure is made without
+  // it; calculate again).
   bool VeredictoCalculo(bool& cumple, bool avisa = true);
   // Writes the building's verdict into the record once the run's results are loaded:
   // the demands' test and the run log's minimum requirements. A log that declared none
@@ -128,22 +134,15 @@ class ProgramaPrincipal {
   void AnotaRegistro(const std::string& clave, const std::string& valor);
   // The run log of the project: the temporary folder's "<name>.log".
   std::string RutaRegistroMotor() const;
-  // The record of this window's last calculation stands for the project as it is now:
-  // made by a calculation since the open, with no edit, "Guardar como" or open since,
-  // and still this project's (ResultadosPropios). Only then do the PDF commands print.
-  bool RegistroVigente() const;
-  // This window's last calculation since the open (or the last edit) ran to its end; its
-  // record may still not stand (RegistroVigente), which VeredictoCalculo explains.
-  bool CalculoTerminado() const { return !registroVigente_.empty(); }
-  // The record that stands (RegistroVigente) says the building was rated, and the rating
-  // is here: only then do the certificate, the certification results and the batch's
-  // summary give it.
-  bool CalificacionVigente() const;
-  // The record of the kept results (this project's, ResultadosPropios) says they were rated.
-  bool CalificacionAnotada() const;
-  // Results to show: those of this window's calculation as it stands, or kept ones of the
-  // project's file as it is, unedited (shown marked "sin calcular").
-  bool HayResultados() const;
+  // The result of the project's calculation (app/ResultadoCalculo.h): made when a
+  // calculation ends or a project opens, held here, given to every output.
+  const ResultadoCalculo& Resultado() const { return resultado_; }
+  // Made anew from the record of the project's kept results; vigente after a calculation
+  // of this window.
+  void RenuevaResultado(bool vigente);
+  // The rating stands for the project as it is, and its form is here: only then do the
+  // certificate, the certification results and the batch's summary give it.
+  bool CalificacionVigente() const { return vistaResultadosTB_ && resultado_.Vigente() && resultado_.Calificado(); }
   // The certification results form, marked "sin calcular" unless its record stands.
   void MuestraCalificacion();
   // After a calculation that wrote the record: its results are the project's as it stands.
@@ -251,6 +250,9 @@ class ProgramaPrincipal {
   bool CargaResultadosTarvo();
   bool CargaResultadosObjetoTarvo();
   bool CargaResultadosReferenciaTarvo();
+  // The results tree filled and the building's form shown with the verdict of the held
+  // result ("SIN CALCULAR" when it holds none).
+  void MuestraResultadosTarvo();
   // True when the building was rated; the record of the calculation says so
   // ("CALIFICACION"), with the class and value of its total CO2 emissions.
   bool CalculaCalificacion(const std::string& nombre);
@@ -495,6 +497,9 @@ class ProgramaPrincipal {
   // Calculates one project of the preprocessor edition, notes what it gave and writes its
   // certification report when it was rated (else says why not).
   void CalculaProyectoLote(const std::string& papel, const std::string& ruta, const std::string& resumen);
+  // What the project just calculated gave, from its result: its demands and verdict
+  // whenever the result gives a verdict, rated or not; its rating when that stands.
+  ProyectoLote DatosProyectoLote(const std::string& papel, const std::string& ruta) const;
   // The report's page of the projects calculated (none when nothing was calculated).
   void EscribeProyectosLote(DocumentoPDFTarvo& doc);
 
@@ -603,9 +608,8 @@ class ProgramaPrincipal {
   // at the end of a run. The systems file is the one the systems came from: the
   // project's own, or the one a batch was given.
   std::string digestoLeido_, digestoSistemasLeido_, rutaLeida_, rutaSistemasLeida_;
-  // The record this window's last calculation wrote while it still stands for the
-  // project as it is (empty once anything changed): RegistroVigente.
-  std::string registroVigente_;
+  // The result of the project's calculation, as the outputs take it.
+  ResultadoCalculo resultado_;
   // This calculation (or save) has said already that its record could not be written.
   bool registroNoEscritoDicho_ = false;
   // The rating's warnings said since the engine last ran, each after its record's path.
@@ -648,10 +652,14 @@ class ProgramaPrincipal {
   void AgrupaSoleras();
   void PreparaCalculo();
   void RenuevaTemporal();
-  // True, after telling the user, when another program is calculating on the installation.
-  bool RechazaSiCalculando(const CerrojoCalculo& cerrojo);
+  // The preprocessor edition's calculate button: the chosen projects calculated as
+  // batches, their report, the comparison.
+  void CalculaPreprocesador();
   void LimpiaYMarcaReferencias();
   void ExportaResumenProyecto();
+
+  // The calculation's steps are the program's own commands and state.
+  friend class CalculoProyecto;
 
   VentanaPrograma& ventana_;
   std::unique_ptr<ResultadosTarvo> resultadosTarvo_;

@@ -46,8 +46,8 @@ void ProgramaPrincipal::btnEditarAgrupacionClick(NodoResultados* seleccionado) {
 bool ProgramaPrincipal::btnEliminarAgrupacionClick(NodoResultados* seleccionado) {
   if (!seleccionado || !seleccionado->padre) return false;
   const mensajes::Respuesta r =
-      mensajes::muestra("\xC2\xBF" "Desea eliminar la agrupaci\xC3\xB3n " + seleccionado->texto + " ?",
-                        "Confirmaci\xC3\xB3n", mensajes::Icono::Pregunta, mensajes::Botones::SiNo);
+      mensajes::muestra("¿Desea eliminar la agrupación " + seleccionado->texto + " ?",
+                        "Confirmación", mensajes::Icono::Pregunta, mensajes::Botones::SiNo);
   if (r != mensajes::Respuesta::Si) return false;
   delete seleccionado->agrupacion;
   seleccionado->agrupacion = nullptr;

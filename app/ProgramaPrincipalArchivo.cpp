@@ -177,7 +177,7 @@ bool ProgramaPrincipal::GuardaProyecto(bool pideNombre) {
     // A cancelled dialog leaves the project and its unsaved state as they were.
     if (!ventana_.DialogoGuardar(dialogo, elegido)) return false;
     if (directorios->EnInstalacion(elegido)) {
-      mensajes::muestra("No se guarda en la instalaci\xC3\xB3n (" + elegido +
+      mensajes::muestra("No se guarda en la instalación (" + elegido +
                             "): elija una carpeta suya para la copia del proyecto.",
                         "Error", mensajes::Icono::Error);
       return false;
@@ -201,11 +201,11 @@ bool ProgramaPrincipal::GuardaProyecto(bool pideNombre) {
   }
   if (edicion == Version::CapacidadesAdicionales && !elegido.empty() && elegido == rutaFicheroAbierto) {
     const std::string texto =
-        "El archivo que va a reemplazar le puede ser \xC3\xBAtil para otras modificaciones. \xC2\xBF"
-        "A\xC3\xBAn as\xC3\xAD desea sustituirlo?\n\nSi pulsa \"Si\", perder\xC3\xA1 la informaci\xC3\xB3n del "
-        "archivo base.\n\"No\", se le ofrecer\xC3\xA1 una nomenclatura alternativa.\n\"Cancel\", no se grabar\xC3\xA1n "
+        "El archivo que va a reemplazar le puede ser útil para otras modificaciones. ¿"
+        "Aún así desea sustituirlo?\n\nSi pulsa \"Si\", perderá la información del "
+        "archivo base.\n\"No\", se le ofrecerá una nomenclatura alternativa.\n\"Cancel\", no se grabarán "
         "los datos";
-    const mensajes::Respuesta r = mensajes::muestra(texto, "ATENCI\xC3\x93N", mensajes::Icono::Aviso,
+    const mensajes::Respuesta r = mensajes::muestra(texto, "ATENCIÓN", mensajes::Icono::Aviso,
                                                     mensajes::Botones::SiNoCancelar);
     if (r == mensajes::Respuesta::Cancelar) return false;
     if (r == mensajes::Respuesta::No) {
@@ -227,11 +227,10 @@ bool ProgramaPrincipal::GuardaProyecto(bool pideNombre) {
   const bool cambios = c->DameIndicador("Cambios"), calculado = c->DameIndicador("Calculado");
   // Results of the project as it is in memory (its record says so) follow it into the
   // file saved: their stamp is renewed for that file once it is written.
-  const bool resultadosAlDia = HayResultados() && ResultadosPropios() &&
+  const bool resultadosAlDia = (resultado_.Vigente() || (resultado_.Hay() && !cambios)) && ResultadosPropios() &&
                                (edicion != Version::Brimsel || !c->DameIndicador("Cambios Brimsel"));
-  // What their record said of them (the verdict, the rating) goes with them.
-  sellocalculo::Registro anotado;
-  if (resultadosAlDia) sellocalculo::Lee(RutaSello(), anotado);
+  // What their result said of them (the verdict, the rating) goes with them.
+  const sellocalculo::Registro anotado = resultado_.Registro();
   const std::string anterior = rutaProyecto;
   c->PonIndicador("Cambios", false);
   if (!EscribeBDL(ruta, edicion)) {
@@ -283,6 +282,7 @@ bool ProgramaPrincipal::GuardaProyecto(bool pideNombre) {
   // A project saved without its systems is no project a calculation can be recorded for.
   if (edicion == Version::Brimsel && !EscribeXMLSistemas()) {
     BorraSello();
+    resultado_ = ResultadoCalculo();
     c->PonIndicador("Cambios Brimsel", true);
     return false;
   }
@@ -300,6 +300,8 @@ bool ProgramaPrincipal::GuardaProyecto(bool pideNombre) {
   } else {
     BorraSello();
   }
+  // Still this window's calculation when the file is the one it was made for.
+  RenuevaResultado(resultadosAlDia && resultado_.Vigente());
   MuestraListasInformacion();
   return true;
 }
@@ -309,7 +311,7 @@ bool ProgramaPrincipal::GuardaProyecto(bool pideNombre) {
 void ProgramaPrincipal::NuevoProyecto() {
   Cambios* c = Cambios::DameInstancia();
   if (c->DameIndicador("Cambios") || c->DameSinGuardar()) {
-    const mensajes::Respuesta r = mensajes::muestra("\xC2\xBF" "Desea guardar los cambios?", "Confirmaci\xC3\xB3n",
+    const mensajes::Respuesta r = mensajes::muestra("¿Desea guardar los cambios?", "Confirmación",
                                                     mensajes::Icono::Pregunta, mensajes::Botones::SiNo);
     // The edits are kept when their save was cancelled or failed.
     if (r == mensajes::Respuesta::Si && !Guarda()) return;
@@ -391,7 +393,7 @@ bool ProgramaPrincipal::AbrirProyecto(const std::string& nombre) {
     sinGuardar = c->DameIndicador("Cambios") || c->DameSinGuardar();
   if (sinGuardar) {
     const mensajes::Respuesta r =
-        mensajes::muestra("\xC2\xBF" "Desea guardar los cambios del proyecto actual?", "Confirmaci\xC3\xB3n",
+        mensajes::muestra("¿Desea guardar los cambios del proyecto actual?", "Confirmación",
                           mensajes::Icono::Pregunta, mensajes::Botones::SiNoCancelar);
     if (r == mensajes::Respuesta::Cancelar) return false;
     if (r == mensajes::Respuesta::Si) {
@@ -577,7 +579,7 @@ void ProgramaPrincipal::CargaSistemas(vistaGeneral* sistemas, const std::string&
   }
   if (abierto && !sistemas->ActualizaBombasAireAgua())
     mensajes::muestra(
-        "Existen BDC Aire Agua con valores por defecto de los factores de correcci\xC3\xB3n antiguos, se han "
+        "Existen BDC Aire Agua con valores por defecto de los factores de corrección antiguos, se han "
         "actualizado",
         "Error", mensajes::Icono::Error);
 }
@@ -605,9 +607,10 @@ void ProgramaPrincipal::CargaProyecto(const std::string& nombre) {
     const unsigned char edicion = version->DameVersion();
     if (edicion == 0) {
       const bool descrita = PreparaDescripcionAbierta();
-      if (CargaResultadosTarvo() && vistaResultadosTarvo_) {
-        vistaResultadosTarvo_->RellenaArbol();
-        vistaResultadosTarvo_->MuestraSeleccion();
+      if (CargaResultadosTarvo()) {
+        // The form shows the verdict of the kept results as they are read.
+        RenuevaResultado(false);
+        MuestraResultadosTarvo();
       }
       ventana_.MuestraVentanaBlanca();
       // The stamp of the description just written is checked as it is read back; the
@@ -632,6 +635,8 @@ void ProgramaPrincipal::CargaProyecto(const std::string& nombre) {
       lista.MuestraListas(renombrados_, {});
     }
   }
+  // The kept results of the project as it was read are its result until it is calculated.
+  RenuevaResultado(false);
   ventana_.PonPulsado("btnAbrir", false);
   CopiaSeguridadAbierto();
 }
@@ -660,6 +665,7 @@ bool ProgramaPrincipal::CargaProyectoLote(const std::string& nombre, const std::
       CargaSistemasYCalificacion(vistaGeneral::DameInstanciaModo(0), ficheroXML, true);
     AgrupaSoleras();
   }
+  RenuevaResultado(false);
   ventana_.PonPulsado("btnAbrir", false);
   CopiaSeguridadAbierto();
   return leido;
@@ -678,7 +684,7 @@ void ProgramaPrincipal::btnNuevoClick() {
   const bool modificado =
       c->DameIndicador("Cambios") || (edicion == Version::Brimsel && c->DameIndicador("Cambios Brimsel"));
   if (modificado &&
-      mensajes::muestra("Va a cerrar el proyecto actual \xC2\xBF" "Desea continuar?", "Confirmaci\xC3\xB3n",
+      mensajes::muestra("Va a cerrar el proyecto actual ¿Desea continuar?", "Confirmación",
                         mensajes::Icono::Pregunta, mensajes::Botones::SiNo) != mensajes::Respuesta::Si)
     return;
   if (edicion == Version::Hovnar) {

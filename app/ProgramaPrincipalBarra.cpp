@@ -24,8 +24,8 @@
 bool ProgramaPrincipal::RechazaPorCubiertas() {
   Editor3D* editor = subsistemas::DameEditor3D();
   if (!editor || !editor->CreandoCubiertas()) return false;
-  mensajes::muestra("Debe terminar la creaci\xC3\xB3n de Elementos Singulares,\n antes de salir de la visualizaci\xC3\xB3n 3D",
-                    "Informaci\xC3\xB3n", mensajes::Icono::Informacion);
+  mensajes::muestra("Debe terminar la creación de Elementos Singulares,\n antes de salir de la visualización 3D",
+                    "Información", mensajes::Icono::Informacion);
   ventana_.PonPulsado("btnOpciones", false);
   return true;
 }
@@ -88,7 +88,7 @@ void ProgramaPrincipal::btn3DClick() {
   for (ObjetoBase* p : hijos::Todos(edificio))
     if (auto* planta = dynamic_cast<Planta*>(p)) dibujaPlanta(*planta, true);
   if (!editor) {
-    mensajes::AvisaNoDisponible("La visualizaci\xC3\xB3n 3D");
+    mensajes::AvisaNoDisponible("La visualización 3D");
     return;
   }
   editor->ActualizaEspacioTrabajo();
@@ -129,7 +129,7 @@ void ProgramaPrincipal::btnCOFClick() {
   MuestraPanelResultados(0);
   VentanaCondiciones* condiciones = subsistemas::DameVentanaCondiciones();
   if (!condiciones) {
-    mensajes::AvisaNoDisponible("La ventana de asignaci\xC3\xB3n de condiciones");
+    mensajes::AvisaNoDisponible("La ventana de asignación de condiciones");
     return;
   }
   condiciones->Muestra(nivelesDiseno ? nivelesDiseno->NumeroCalculos() : 1);

@@ -20,7 +20,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-const char* const kInformacion = "Informaci\xC3\xB3n";
+const char* const kInformacion = "Información";
 const char* const kFiltroTarvo = "Ficheros Tarvo (*.cte)|*.CTE";
 
 std::string formatea(const char* patron, const std::string& valor) {
@@ -104,7 +104,7 @@ void ProgramaPrincipal::AbreBaseYCapacidades() {
       if (ComparacionProyectos* comparacion = subsistemas::DameComparacionProyectos())
         comparacion->Mostrar();
       else
-        mensajes::AvisaNoDisponible("La comparaci\xC3\xB3n de los proyectos");
+        mensajes::AvisaNoDisponible("La comparación de los proyectos");
     } catch (const std::exception& e) {
       ventana_.MuestraCargando(false);
       mensajes::muestra(e.what(), "ERROR!", Icono::Informacion);

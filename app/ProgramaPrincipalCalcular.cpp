@@ -1,11 +1,11 @@
-// The calculate button by edition, the certification chain that reruns the engine only
-// when the kept results are missing or stale, and the results command.
+// The calculate button by edition, which runs the calculation (CalculoProyecto) and shows
+// what it gave, and the results command.
 #include <cstdio>
 #include <filesystem>
 #include <optional>
 #include <string>
 
-#include "app/CerrojoCalculo.h"
+#include "app/CalculoProyecto.h"
 #include "app/ProgramaPrincipal.h"
 #include "app/Subsistemas.h"
 #include "app/VentanaPrograma.h"
@@ -29,24 +29,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-bool existe(const std::string& ruta) {
-  std::error_code ec;
-  const std::string encontrada = buscafichero::busca(ruta);
-  return !encontrada.empty() && fs::is_regular_file(encontrada, ec);
-}
-
-void borra(const std::string& ruta) {
-  std::error_code ec;
-  const std::string encontrada = buscafichero::busca(ruta);
-  fs::remove(encontrada.empty() ? ruta : encontrada, ec);
-}
-
-// The directory part of a path with its separator; "" when it has none.
-std::string directorioDe(const std::string& ruta) {
-  const size_t p = ruta.find_last_of("/\\");
-  return p == std::string::npos ? std::string() : ruta.substr(0, p + 1);
-}
-
 // The project summary export and the demand and peak-load runs come with their own
 // commands; until the program has them, the calculation goes on without the export and
 // the demand edition says its run is not available.
@@ -63,7 +45,7 @@ void calculaDemandaYCargas(P& programa) {
   if constexpr (requires { programa.CalculaDemandaYCargas(); })
     programa.CalculaDemandaYCargas();
   else
-    mensajes::AvisaNoDisponible("El c\xC3\xA1lculo de demanda y cargas");
+    mensajes::AvisaNoDisponible("El cálculo de demanda y cargas");
 }
 
 }  // namespace
@@ -100,119 +82,77 @@ void ProgramaPrincipal::LimpiaYMarcaReferencias() {
 
 void ProgramaPrincipal::ExportaResumenProyecto() { exportaPcal(*this); }
 
-bool ProgramaPrincipal::RechazaSiCalculando(const CerrojoCalculo& cerrojo) {
-  if (cerrojo.Tomado()) return false;
-  mensajes::muestra(cerrojo.Motivo(), "Informaci\xC3\xB3n", mensajes::Icono::Aviso);
-  ventana_.PonPulsado("btnCalcular", false);
-  CursorEspera(false);
-  return true;
-}
-
 void ProgramaPrincipal::btnCalcularClick() {
   ventana_.ProcesaMensajes();
   LevantaBotones();
   CursorEspera(true);
-  // Held until the results are loaded (not while their form is open); another program
-  // calculating on this installation refuses this calculation before any file is touched.
-  std::optional<CerrojoCalculo> cerrojo;
-  cerrojo.emplace(directorios->DameProyecto());
-  if (RechazaSiCalculando(*cerrojo)) return;
-  PreparaCalculo();
-  // The certification chain keeps the run log with the results it reuses, and deletes
-  // it with them when it runs the engine.
-  if (version->DameVersion() != Version::Brimsel) borra(directorios->DameRutaTemporalProyecto(nombreProyecto + ".log"));
-  borra(directorios->DameRutaResultadosProyecto("newbdl.res"));
-  RenuevaTemporal();
-  LimpiaYMarcaReferencias();
-
-  // The editions that always calculate start from no results; the certification chain
-  // keeps those its stamp says are this project's.
-  auto borraResultados = [this] {
-    BorraSello();
-    borra(directorios->DameRutaResultadosProyecto(nombreObjeto + ".res"));
-    borra(directorios->DameRutaResultadosProyecto(nombreReferencia + ".res"));
-  };
-  Cambios* cambios = Cambios::DameInstancia();
-  switch (version->DameVersion()) {
-    case Version::Hovnar:
-      borraResultados();
-      calculaDemandaYCargas(*this);
-      break;
-    case Version::Brimsel:
-      if (!CompruebaInstalacionCalculo() || !CompruebaFicheroSistemas()) {
-        ventana_.PonHabilitado("btnResultados", false);
-        ventana_.PonHabilitado("btnPDF", false);
+  CalculoProyecto calculo(*this);
+  if (calculo.Empieza(CalculoProyecto::Arranque::Reutiliza)) {
+    switch (version->DameVersion()) {
+      case Version::Hovnar:
+        calculo.BorraResultados();
+        calculaDemandaYCargas(*this);
         break;
-      }
-      if (CalculaSiNecesario(nombreProyecto)) {
-        // The record of this calculation stands from here, rated or not: its demands and
-        // verdict are the project's; its rating is only when the record says so.
-        MarcaCalculado();
-        const bool calificado = CalculaCalificacion(nombreProyecto);
-        ExportaResumenProyecto();
-        if (calificado) {
-          cerrojo.reset();
-          if (vistaResultadosTB_) MuestraCalificacion();
-          ventana_.MuestraVentanaBlanca();
-          ventana_.PonHabilitado("btnResultados", true);
-          cambios->PonIndicador("Cambios Brimsel", false);
-          cambios->PonIndicador("Cambios", false);
-          HabilitaInformes(true);
-        } else {
-          ventana_.PonHabilitado("btnResultados", false);
-          ventana_.PonHabilitado("btnPDF", false);
-        }
-      } else {
-        ventana_.PonHabilitado("btnResultados", false);
-        ventana_.PonHabilitado("btnPDF", false);
-      }
-      break;
-    case Version::Tarvo:
-    case Version::CapacidadesAdicionales: {
-      borraResultados();
-      const unsigned char lengua = idioma->DameIdioma();
-      // The English texts define no calculation for these editions.
-      if (lengua == Idioma::Ingles) break;
-      if (lengua == Idioma::Espanol && !CompruebaInstalacionCalculo()) break;
-      if (CalculaEdificioObjeto()) {
-        cambios->PonIndicador("Calculado", true);
-        ventana_.MuestraVentanaBlanca();
-        ventana_.PonPulsado("btnCalcular", false);
-        ventana_.PonPulsado("btnResultados", true);
-        ventana_.PonHabilitado("btnResultados", true);
-        // The capacities report is this edition's own, whatever the demand results say.
-        if (version->DameVersion() == Version::CapacidadesAdicionales) ventana_.PonHabilitado("btnPDF", true);
-        // Results that do not verify stand for nothing: the commands stay disabled.
-        if (CargaResultadosTarvo()) {
-          AnotaVeredicto();
-          MarcaCalculado();
-          btnResultadosClick();
-        }
-      } else {
-        // The results read with the project are not this calculation's: a failed run
-        // leaves none to report or rate.
-        cambios->PonIndicador("Calculado", false);
-        HabilitaResultados(false);
-        MuestraListasInformacion();
-      }
-      break;
+      case Version::Brimsel:
+        MuestraCalculo(calculo, calculo.Certificacion(CalculoProyecto::Arranque::Reutiliza));
+        break;
+      case Version::Tarvo:
+      case Version::CapacidadesAdicionales:
+        MuestraCalculo(calculo, calculo.Cumplimiento());
+        break;
+      case Version::Preprocesador:
+        CalculaPreprocesador();
+        break;
+      default:
+        break;
     }
-    case Version::Preprocesador: {
-      bool base = false, modificada = false, pdf = false;
-      // A cancelled choice clears the three: only the comparison follows.
-      if (!ventana_.OpcionesPreprocesador(base, modificada, pdf)) base = modificada = pdf = false;
-      if (base || modificada) proyectosLote.clear();
-      if (base) CalculaProyectoLote("Proyecto base", ficheroBase, ficheroComparacion1);
-      if (modificada) CalculaProyectoLote("Proyecto con capacidades adicionales", ficheroCapacidades, ficheroComparacion2);
-      if (pdf) InformeCapacidades(6);
-      if (ComparacionProyectos* comparacion = subsistemas::DameComparacionProyectos()) comparacion->Mostrar();
-      break;
-    }
-    default:
-      break;
   }
   ventana_.PonPulsado("btnCalcular", false);
   CursorEspera(false);
+}
+
+void ProgramaPrincipal::MuestraCalculo(CalculoProyecto& calculo, CalculoProyecto::Fin fin) {
+  using Fin = CalculoProyecto::Fin;
+  if (version->DameVersion() == Version::Brimsel) {
+    if (fin != Fin::Calificado) {
+      ventana_.PonHabilitado("btnResultados", false);
+      ventana_.PonHabilitado("btnPDF", false);
+      return;
+    }
+    calculo.SueltaCerrojo();
+    if (vistaResultadosTB_) MuestraCalificacion();
+    ventana_.MuestraVentanaBlanca();
+    ventana_.PonHabilitado("btnResultados", true);
+    HabilitaInformes(true);
+    return;
+  }
+  if (fin == Fin::Rechazado) return;
+  if (fin == Fin::Fallido) {
+    HabilitaResultados(false);
+    MuestraListasInformacion();
+    return;
+  }
+  ventana_.MuestraVentanaBlanca();
+  ventana_.PonPulsado("btnCalcular", false);
+  ventana_.PonPulsado("btnResultados", true);
+  ventana_.PonHabilitado("btnResultados", true);
+  // The capacities report is this edition's own, whatever the demand results say.
+  if (version->DameVersion() == Version::CapacidadesAdicionales) ventana_.PonHabilitado("btnPDF", true);
+  if (fin == Fin::SinResultados)
+    HabilitaResultados(false);
+  else
+    btnResultadosClick();
+}
+
+void ProgramaPrincipal::CalculaPreprocesador() {
+  bool base = false, modificada = false, pdf = false;
+  // A cancelled choice clears the three: only the comparison follows.
+  if (!ventana_.OpcionesPreprocesador(base, modificada, pdf)) base = modificada = pdf = false;
+  if (base || modificada) proyectosLote.clear();
+  if (base) CalculaProyectoLote("Proyecto base", ficheroBase, ficheroComparacion1);
+  if (modificada) CalculaProyectoLote("Proyecto con capacidades adicionales", ficheroCapacidades, ficheroComparacion2);
+  if (pdf) InformeCapacidades(6);
+  if (ComparacionProyectos* comparacion = subsistemas::DameComparacionProyectos()) comparacion->Mostrar();
 }
 
 bool ProgramaPrincipal::CompruebaFicheroSistemas(const std::string& dado, std::string* motivo) {
@@ -226,99 +166,16 @@ bool ProgramaPrincipal::CompruebaFicheroSistemas(const std::string& dado, std::s
     // water), from its file or made since the open.
     if (bdSistemaBase::DameInstancia(catalogos::kPrograma)->NumeroHijos() == 0 &&
         !std::filesystem::is_regular_file(fichero, ec))
-      causa = "No existe el fichero de sistemas " + fichero + " y el proyecto no tiene ning\xC3\xBAn sistema";
+      causa = "No existe el fichero de sistemas " + fichero + " y el proyecto no tiene ningún sistema";
   }
   if (causa.empty()) return true;
   if (motivo) *motivo = causa;
-  Cambios::DameInstancia()->PonIndicador("Calculado Brimsel", false);
   mensajes::muestra(causa + ": no se calcula.", "Error", mensajes::Icono::Error);
   return false;
 }
 
 bool ProgramaPrincipal::CalculaSiNecesario(const std::string& nombre) {
-  ControladorSistemas* sistemas = subsistemas::DameControladorSistemas();
-  if (!sistemas || !edificio) {
-    mensajes::AvisaNoDisponible("El c\xC3\xA1lculo de los sistemas");
-    return false;
-  }
-  sistemas->AsignaSistemasAZonas();
-  std::string tipo;
-  edificio->DamePropiedad("Tipo edificio", tipo);
-  const bool residencial = tipo != "Terciario";
-  bool objeto = false;
-  Cambios* cambios = Cambios::DameInstancia();
-  auto fin = [&] {
-    sistemas->RestauraTrasCalculo();
-    // A rating left by an earlier calculation is not this one's: the certification
-    // report gates on the flag.
-    if (!objeto) cambios->PonIndicador("Calculado Brimsel", false);
-    return objeto;
-  };
-  if ((residencial && !sistemas->CompruebaSistemaACS()) || !sistemas->CompruebaAmbitoSistemas() ||
-      !sistemas->CompruebaZonasAtendidas() || !sistemas->CompruebaDocumentoSimulador(nombre, *edificio))
-    return fin();
-
-  const bool hayZonasObjeto = existe(directorios->DameRutaTemporalProyecto(nombre + "ORCC.bin"));
-  const bool hayZonasReferencia = existe(directorios->DameRutaTemporalProyecto(nombre + "RRCC.bin"));
-  // A record whose run log declared no verdict is no result: the engine runs again.
-  auto conVeredicto = [this] {
-    sellocalculo::Registro registro;
-    return sellocalculo::Lee(RutaSello(), registro) && registro.requisitos != registromotor::Veredicto::Ninguno;
-  };
-  // Kept results count only when their record says they are this project's as it is now,
-  // and the run log that gives the verdict is there with them, as recorded.
-  const bool alDia = ResultadosPropios() &&
-                     existe(directorios->DameRutaResultadosProyecto(nombreObjeto + ".res")) &&
-                     existe(directorios->DameRutaResultadosProyecto(nombreReferencia + ".res")) &&
-                     existe(directorios->DameRutaTemporalProyecto(nombre + ".log")) && conVeredicto();
-  const bool caducado = !alDia || cambios->DameIndicador("Cambios");
-  const std::string informeObjeto = directorios->DameRutaResultadosProyecto(nombre + "Obj.res");
-  const std::string informeReferencia = directorios->DameRutaResultadosProyecto(nombre + "Ref.res");
-
-  if (residencial) {
-    if (!hayZonasObjeto || !hayZonasReferencia || caducado) {
-      borra(informeObjeto);
-      borra(informeReferencia);
-      if (!CalculaEdificioObjeto()) return fin();
-    }
-    CargaResultadosTarvo();
-    AnotaVeredicto();
-  } else {
-    if (!hayZonasObjeto || caducado) {
-      borra(informeObjeto);
-      if (!CalculaSoloEdificioObjeto()) return fin();
-    }
-    CargaResultadosObjetoTarvo();
-  }
-
-  ventana_.MuestraVentanaBlanca();
-  if (residencial) sistemas->CreaSistemasAutomaticos(resultadosTarvo_.get());
-  directorioProyecto = directorioDe(rutaProyecto);
-  objeto = sistemas->EscribeEntradaSimulador(nombre, *edificio, 0, directorioProyecto);
-  if (!objeto) return fin();
-
-  if (!residencial) {
-    // A tertiary building is rated against its reference: without the reference's
-    // engine run or systems simulation (each has told the user why) nothing is rated.
-    if (!hayZonasReferencia || caducado) {
-      borra(informeReferencia);
-      if (!CalculaEdificioReferencia()) {
-        objeto = false;
-        return fin();
-      }
-    }
-    CargaResultadosReferenciaTarvo();
-    AnotaVeredicto();
-    sistemas->CreaSistemasReferencia();
-    if (!sistemas->EscribeEntradaSimuladorReferencia(nombre, *edificio, 0)) {
-      objeto = false;
-      return fin();
-    }
-  }
-  cambios->PonIndicador("Calculado", true);
-  sistemas->RestauraTrasCalculo();
-  cambios->PonIndicador("Calculado Brimsel", true);
-  return fin();
+  return CalculoProyecto(*this).CalculaSiNecesario(nombre);
 }
 
 void ProgramaPrincipal::btnResultadosClick() {
@@ -329,15 +186,22 @@ void ProgramaPrincipal::btnResultadosClick() {
   if (editor && editor->ArbolPulsado()) editor->ApagaArbol();
   if (rutaProyecto == "Defecto" && nombreProyecto.empty()) {
     // With no project there is nothing that was changed, nor anything to show.
-    mensajes::muestra("No hay ning\xC3\xBAn proyecto abierto: abra o cree un proyecto y calc\xC3\xBAlelo para ver sus "
+    mensajes::muestra("No hay ningún proyecto abierto: abra o cree un proyecto y calcúlelo para ver sus "
                       "resultados.",
-                      "Informaci\xC3\xB3n", mensajes::Icono::Informacion);
+                      "Información", mensajes::Icono::Informacion);
     HabilitaResultados(false);
     return;
   }
   // The certification edition shows its last rating after an edit too, marked "sin
   // calcular" on its form (a modal form: nothing is edited while it is open).
-  if (version->DameVersion() != Version::Brimsel && !HayResultados()) {
+  // The demand and peak-load edition keeps no record of its runs: the change tracker says.
+  // Otherwise results to show are this window's calculation as it stands, or the kept ones
+  // of the project's file as it is, unedited (shown marked "sin calcular").
+  Cambios* c = Cambios::DameInstancia();
+  const bool hayResultados = version->DameVersion() == Version::Hovnar
+                                 ? c->DameIndicador("Calculado")
+                                 : resultado_.Vigente() || (resultado_.Hay() && !c->DameIndicador("Cambios"));
+  if (version->DameVersion() != Version::Brimsel && !hayResultados) {
     error->Muestra(58, "");
     HabilitaResultados(false);
     return;
@@ -352,11 +216,8 @@ void ProgramaPrincipal::btnResultadosClick() {
       // shown the same way.
       if (CargaResultadosTarvo()) {
         MuestraPanelResultados(1);
-        if (vistaResultadosTarvo_) {
-          vistaResultadosTarvo_->RellenaArbol();
-          vistaResultadosTarvo_->MuestraSeleccion();
-          if (!RegistroVigente()) vistaResultadosTarvo_->MarcaSinCalcular();
-        }
+        MuestraResultadosTarvo();
+        if (vistaResultadosTarvo_ && !resultado_.Vigente()) vistaResultadosTarvo_->MarcaSinCalcular();
         HabilitaResultados(true);
       } else {
         MuestraPanelResultados(0);
@@ -369,7 +230,7 @@ void ProgramaPrincipal::btnResultadosClick() {
       ventana_.PonVisible("tvResultados", true);
       break;
     case Version::Brimsel:
-      if (vistaResultadosTB_ && CalificacionAnotada()) {
+      if (vistaResultadosTB_ && resultado_.Calificado()) {
         MuestraCalificacion();
       } else {
         ventana_.PonHabilitado("btnResultados", false);
@@ -403,7 +264,7 @@ bool ProgramaPrincipal::ResultadosPropios() const {
   if (!sinFichero(rutaProyecto) && sellocalculo::Corresponde(sello, rutaProyecto, registro, rutaSistemasLeida_))
     return true;
   // Results of edits not saved are this session's, as long as the edits are unsaved (a
-  // later edit withdraws RegistroVigente, and every reuse asks for no edit too).
+  // later edit withdraws the result's standing, and every reuse asks for no edit too).
   return (sinFichero(rutaProyecto) || Cambios::DameInstancia()->DameSinGuardar()) &&
          sellocalculo::DeCambiosSinGuardar(sello, rutaProyecto, registro);
 }
@@ -421,8 +282,8 @@ bool ProgramaPrincipal::SellaResultados() {
   // A run stamps after each building: its failure is one, said once.
   if (registroNoEscritoDicho_) return false;
   registroNoEscritoDicho_ = true;
-  mensajes::muestra("No se ha podido escribir el registro del c\xC3\xA1lculo " + RutaSello() + ": " + motivo +
-                        ". Los resultados no se tomar\xC3\xA1n como los del proyecto.",
+  mensajes::muestra("No se ha podido escribir el registro del cálculo " + RutaSello() + ": " + motivo +
+                        ". Los resultados no se tomarán como los del proyecto.",
                     "Error", mensajes::Icono::Error);
   return false;
 }
@@ -430,8 +291,10 @@ bool ProgramaPrincipal::SellaResultados() {
 void ProgramaPrincipal::BorraSello() { sellocalculo::Borra(RutaSello()); }
 
 void ProgramaPrincipal::AnotaRegistro(const std::string& clave, const std::string& valor) {
-  if (!sellocalculo::Anota(RutaSello(), clave, valor))
-    std::fprintf(stderr, "No se ha podido escribir %s en el registro del c\xC3\xA1lculo %s\n", clave.c_str(),
+  if (sellocalculo::Anota(RutaSello(), clave, valor))
+    resultado_.Anota(clave, valor);
+  else
+    std::fprintf(stderr, "No se ha podido escribir %s en el registro del cálculo %s\n", clave.c_str(),
                  RutaSello().c_str());
 }
 
@@ -459,52 +322,41 @@ void ProgramaPrincipal::AnotaCalificacion(bool calificado) {
   AnotaRegistro("CALIFICACION", valor);
 }
 
-bool ProgramaPrincipal::RegistroVigente() const {
-  return !registroVigente_.empty() && registroVigente_ == RutaSello() && ResultadosPropios();
+void ProgramaPrincipal::RenuevaResultado(bool vigente) {
+  resultado_ = ResultadoCalculo::DeRegistro(RutaSello(), ResultadosPropios(), vigente);
 }
 
-bool ProgramaPrincipal::HayResultados() const {
-  // The demand and peak-load edition keeps no record of its runs: the change tracker says.
-  if (version->DameVersion() == Version::Hovnar) return Cambios::DameInstancia()->DameIndicador("Calculado");
-  return RegistroVigente() || (ResultadosPropios() && !Cambios::DameInstancia()->DameIndicador("Cambios"));
-}
-
-bool ProgramaPrincipal::CalificacionAnotada() const {
-  sellocalculo::Registro registro;
-  if (!ResultadosPropios() || !sellocalculo::Lee(RutaSello(), registro)) return false;
-  const std::string calificacion = registro.Anotacion("CALIFICACION");
-  return !calificacion.empty() && calificacion != sellocalculo::kNinguno;
-}
-
-bool ProgramaPrincipal::CalificacionVigente() const {
-  return vistaResultadosTB_ && RegistroVigente() && CalificacionAnotada();
+void ProgramaPrincipal::MuestraResultadosTarvo() {
+  if (!vistaResultadosTarvo_) return;
+  vistaResultadosTarvo_->PonVeredicto(resultado_.HayVeredicto() ? resultado_.Registro().veredicto
+                                                                : registromotor::Veredicto::Ninguno);
+  vistaResultadosTarvo_->RellenaArbol();
+  vistaResultadosTarvo_->MuestraSeleccion();
 }
 
 void ProgramaPrincipal::MuestraCalificacion() {
-  vistaResultadosTB_->sinCalcular = !RegistroVigente();
+  vistaResultadosTB_->sinCalcular = !resultado_.Vigente();
   vistaResultadosTB_->Mostrar();
 }
 
 void ProgramaPrincipal::MarcaCalculado() {
-  registroVigente_ = RutaSello();
+  RenuevaResultado(true);
   HabilitaInformes(true);
 }
 
 void ProgramaPrincipal::MarcaSinCalcular() {
-  registroVigente_.clear();
+  resultado_.Caduca();
   HabilitaInformes(false);
   if (vistaResultadosTarvo_) vistaResultadosTarvo_->MarcaSinCalcular();
 }
 
 bool ProgramaPrincipal::VeredictoCalculo(bool& cumple, bool avisa) {
-  sellocalculo::Registro registro;
-  const bool hay = ResultadosPropios() && sellocalculo::Lee(RutaSello(), registro) &&
-                   registro.veredicto != registromotor::Veredicto::Ninguno;
+  const bool hay = resultado_.HayVeredicto() && resultado_.ConRegistroMotor(RutaRegistroMotor());
   if (!hay) {
     if (avisa)
-      mensajes::muestra("El registro del c\xC3\xA1lculo " + RutaSello() +
-                            " no da el veredicto del proyecto tal como est\xC3\xA1 (falta, es de otro estado del "
-                            "proyecto o su registro de requisitos m\xC3\xADnimos " + RutaRegistroMotor() +
+      mensajes::muestra("El registro del cálculo " + RutaSello() +
+                            " no da el veredicto del proyecto tal como está (falta, es de otro estado del "
+                            "proyecto o su registro de requisitos mínimos " + RutaRegistroMotor() +
                             " no declara ninguno): no se hace el informe. Calcule el proyecto de nuevo.",
                         "Error", mensajes::Icono::Error);
     HabilitaInformes(false);
@@ -512,15 +364,15 @@ bool ProgramaPrincipal::VeredictoCalculo(bool& cumple, bool avisa) {
   }
   // A record of this file that this window has not calculated since it was opened,
   // saved under another name or edited is not the project as it stands.
-  if (!RegistroVigente()) {
+  if (!resultado_.Vigente()) {
     if (avisa)
-      mensajes::muestra("Los resultados no son los del proyecto tal como est\xC3\xA1 ahora (sin calcular desde "
-                        "que se abri\xC3\xB3, se guard\xC3\xB3 con otro nombre o se modific\xC3\xB3): no se hace el "
+      mensajes::muestra("Los resultados no son los del proyecto tal como está ahora (sin calcular desde "
+                        "que se abrió, se guardó con otro nombre o se modificó): no se hace el "
                         "informe. Calcule el proyecto de nuevo.",
                         "Error", mensajes::Icono::Error);
     HabilitaInformes(false);
     return false;
   }
-  cumple = registro.veredicto == registromotor::Veredicto::Cumple;
+  cumple = resultado_.Cumple();
   return true;
 }

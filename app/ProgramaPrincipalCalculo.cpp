@@ -122,10 +122,10 @@ void ProgramaPrincipal::MuestraFalloReferencia(const std::string& programa, cons
     return;
   }
   mensajes::muestra("No se ha podido calcular el edificio de referencia: " + programa + " sobre " + entrada +
-                        (codigo == 0 ? " no ha escrito su resultado" : " ha terminado con el c\xC3\xB3" "digo " +
+                        (codigo == 0 ? " no ha escrito su resultado" : " ha terminado con el código " +
                                                                          std::to_string(codigo)) +
                         ".\n" + dicho + "\n",
-                    "Error de c\xC3\xA1lculo", mensajes::Icono::Error);
+                    "Error de cálculo", mensajes::Icono::Error);
 }
 
 void ProgramaPrincipal::HabilitaResultados(bool habilitado) {
@@ -137,7 +137,7 @@ void ProgramaPrincipal::HabilitaInformes(bool habilitado) {
   // The demand-limitation and certification reports print only the calculation (and its
   // rating) that stands for the project as it is.
   const unsigned char edicion = version->DameVersion();
-  if (edicion == Version::Tarvo && !RegistroVigente()) habilitado = false;
+  if (edicion == Version::Tarvo && !resultado_.Vigente()) habilitado = false;
   if (edicion == Version::Brimsel && !CalificacionVigente()) habilitado = false;
   if (edicion != 8) ventana_.PonHabilitado("btnPDF", habilitado);
   ventana_.PonHabilitado("btnGrabarDiscos", idioma->DameIdioma() == Idioma::Regional ? false : habilitado);
@@ -154,8 +154,8 @@ bool ProgramaPrincipal::PreparaEjecucionMotor(const std::string& clima) {
   // A locality the catalogue does not hold has no climate file to name.
   if (clima.empty()) {
     mensajes::muestra("La localidad \"" + texto1252::aUtf8(valorEdificio(edificio, "Localidad")) + "\" del proyecto " +
-                          rutaProyecto + " no est\xC3\xA1 en el cat\xC3\xA1logo de localidades: elija una del "
-                          "cat\xC3\xA1logo en la descripci\xC3\xB3n del proyecto.\n",
+                          rutaProyecto + " no está en el catálogo de localidades: elija una del "
+                          "catálogo en la descripción del proyecto.\n",
                       "Error", mensajes::Icono::Error);
     return false;
   }
@@ -182,12 +182,12 @@ bool cabeEnMemoria(const std::string& entrada) {
 }  // namespace
 
 const char* const kCalculoDetenido =
-    "El c\xC3\xA1lculo se ha detenido: el edificio no cumple los requisitos m\xC3\xADnimos de la lista "
-    "\"Requerimientos m\xC3\xADnimos\", y no se ha calculado el edificio de referencia ni la verificaci\xC3\xB3n.\n"
-    "Corrija los elementos de la lista: la construcci\xC3\xB3n de un elemento se cambia en su di\xC3\xA1logo (en el "
-    "\xC3\xA1rbol de la vista \"3D\", \"Editar\"), la que reciben los elementos nuevos de cada tipo en \"Opciones\", "
-    "p\xC3\xA1gina \"Construcci\xC3\xB3n\"; o marque en \"Opciones\" la casilla \"Continuar c\xC3\xA1lculos aunque no se "
-    "cumplan los requisitos m\xC3\xADnimos.\" y pulse \"Calcular\" de nuevo.";
+    "El cálculo se ha detenido: el edificio no cumple los requisitos mínimos de la lista "
+    "\"Requerimientos mínimos\", y no se ha calculado el edificio de referencia ni la verificación.\n"
+    "Corrija los elementos de la lista: la construcción de un elemento se cambia en su diálogo (en el "
+    "árbol de la vista \"3D\", \"Editar\"), la que reciben los elementos nuevos de cada tipo en \"Opciones\", "
+    "página \"Construcción\"; o marque en \"Opciones\" la casilla \"Continuar cálculos aunque no se "
+    "cumplan los requisitos mínimos.\" y pulse \"Calcular\" de nuevo.";
 
 // The project's results are replaced from here on: until the run has kept them all they
 // belong to nothing, and no log of an earlier run may pass for this one's.
@@ -255,7 +255,7 @@ bool ProgramaPrincipal::CalculaEdificioObjeto() {
     else
       VentanaRequerimientosPrograma().Muestra(nombreProyecto);
     // The list alone does not say that nothing more was calculated, nor how to go on.
-    mensajes::muestra(kCalculoDetenido, "Informaci\xC3\xB3n", mensajes::Icono::Informacion);
+    mensajes::muestra(kCalculoDetenido, "Información", mensajes::Icono::Informacion);
     return false;
   }
   if (codigo == 3) error->MuestraErrorCalculo();

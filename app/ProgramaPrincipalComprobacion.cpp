@@ -47,7 +47,7 @@ constexpr size_t kFallosMostrados = 30;
 // The program's list of operating conditions and of annual schedules.
 constexpr unsigned char kCondicionesPrograma = 3;
 const char* const kEnProyecto = "en el proyecto";
-const char* const kEnLibrerias = "ni en el proyecto ni en el cat\xC3\xA1logo de la instalaci\xC3\xB3n";
+const char* const kEnLibrerias = "ni en el proyecto ni en el catálogo de la instalación";
 
 bool nombraAlgo(const std::string& n) { return !n.empty() && n != "Ninguno"; }
 
@@ -89,22 +89,22 @@ class ComprobacionModelo {
   void CompruebaVentana(Ventana& v) {
     const std::string hueco = textoDe(&v, "Hueco");
     if (nombraAlgo(hueco) && hueco != "Otro" && !elementoDe(bdHuecos::Registrada(bdLibreria::Programa), hueco))
-      Falta(v.DameNombre(), "WINDOW", "GAP", hueco, "ning\xC3\xBAn hueco (GAP)", kEnProyecto);
+      Falta(v.DameNombre(), "WINDOW", "GAP", hueco, "ningún hueco (GAP)", kEnProyecto);
   }
 
   void CompruebaMuro(Muro& m) {
     const int tipo = m.DameTipo();
     const char* palabra = palabraMuro(tipo);
-    const std::string construccion = textoDe(&m, "Construcci\xC3\xB3n");
+    const std::string construccion = textoDe(&m, "Construcción");
     if (nombraAlgo(construccion) &&
         !elementoDe(bdCerramientos::Registrada(bdLibreria::Programa), construccion))
       Falta(m.DameNombre(), palabra, "CONSTRUCTION", construccion,
-            "ninguna composici\xC3\xB3n de cerramiento (LAYERS)", kEnProyecto);
+            "ninguna composición de cerramiento (LAYERS)", kEnProyecto);
     // Brought from the catalogue on opening when only the catalogue had it.
     if (auto* trombe = dynamic_cast<ParedTrombe*>(&m);
         trombe && nombraAlgo(trombe->acristalamiento) &&
         !ParedTrombe::BuscaAcristalamiento(bdAcristalamientos::Registrada(bdLibreria::Programa), trombe->acristalamiento))
-      Falta(m.DameNombre(), palabra, "GLASS-TYPE", trombe->acristalamiento, "ning\xC3\xBAn vidrio (GLASS-TYPE)",
+      Falta(m.DameNombre(), palabra, "GLASS-TYPE", trombe->acristalamiento, "ningún vidrio (GLASS-TYPE)",
             kEnLibrerias);
     if (tipo == ParedExterior::kTipo || tipo == ParedTrombe::kTipo)
       Rango(m.DameNombre(), palabra, "ABSORPTANCE", realDe(&m, "Absortividad"), 0.0, 1.0,
@@ -117,14 +117,14 @@ class ComprobacionModelo {
     for (const std::string& n : ventilacion)
       if (nombraAlgo(n) && n != "Ninguna" && !elementoDe(especiales->DameVentilacion(), n))
         Falta(m.DameNombre(), palabra, "VENTILATION-ELEMENT", n,
-              "ning\xC3\xBAn elemento de ventilaci\xC3\xB3n (VENTILATION-ELEMENT)", kEnProyecto);
+              "ningún elemento de ventilación (VENTILATION-ELEMENT)", kEnProyecto);
     // The wall's capacities are generated from its special wall, found by the wall's name.
     const std::string tipoEspecial = textoDe(&m, "TipoElementoCA");
     if (generaCapacidades && !tipoEspecial.empty() && tipoEspecial != "(null)" &&
         !especiales->TieneMuroEspecial(m.DameNombre() + "111"))
       fallos.push_back(compruebalibreria::Lugar(fuentes, m.DameNombre(), palabra, "TIPOELEMENTO_CA") +
                        "TIPOELEMENTO_CA = \"" + tipoEspecial +
-                       "\": no hay ning\xC3\xBAn muro especial (DESCRIP_CAPACIDAD_ADICIONAL) \"" + m.DameNombre() +
+                       "\": no hay ningún muro especial (DESCRIP_CAPACIDAD_ADICIONAL) \"" + m.DameNombre() +
                        "111\" " + kEnProyecto);
   }
 
@@ -138,8 +138,8 @@ class ComprobacionModelo {
       ListaCadenas nombres;
       condicionesInstalacion->DameNombreV(nombres);
       if (!nombres.empty() && std::find(nombres.begin(), nombres.end(), condicion) == nombres.end())
-        Falta(e.DameNombre(), "SPACE", "SPACE-TYPE", condicion, "ninguna condici\xC3\xB3n operacional",
-              "en las condiciones de la instalaci\xC3\xB3n");
+        Falta(e.DameNombre(), "SPACE", "SPACE-TYPE", condicion, "ninguna condición operacional",
+              "en las condiciones de la instalación");
     }
     for (int i = 0; i < e.NumeroHijos(); ++i)
       if (auto* m = dynamic_cast<Muro*>(e.DameHijo(i))) CompruebaMuro(*m);
@@ -161,7 +161,7 @@ class ComprobacionModelo {
         Util::QuitaComillas(puente);
         if (nombraAlgo(puente) && !elementoDe(bdPuentesTermicos::Registrada(bdLibreria::Estandar), puente) &&
             !elementoDe(bdPuentesTermicos::Registrada(bdLibreria::Programa), puente))
-          Falta(nombre, "THERMAL-BRIDGE", "BRIDGE-NAME", puente, "ning\xC3\xBAn puente t\xC3\xA9rmico (BRIDGE)",
+          Falta(nombre, "THERMAL-BRIDGE", "BRIDGE-NAME", puente, "ningún puente térmico (BRIDGE)",
                 kEnLibrerias);
       }
       double frsi = 0;
@@ -172,25 +172,25 @@ class ComprobacionModelo {
   // The project's own operating conditions (the demand and peak-load edition): the
   // schedules and internal-gain descriptions each names.
   void CompruebaCondiciones(Contenedor& condiciones, Contenedor* horarios, Contenedor* descripciones) {
-    static const std::pair<const char*, const char*> kHorarios[] = {{"Horario Ocupaci\xC3\xB3n", "PEOPLE-SCHEDULE"},
-                                                                    {"Horario Iluminaci\xC3\xB3n", "LIGHTING-SCHEDULE"},
+    static const std::pair<const char*, const char*> kHorarios[] = {{"Horario Ocupación", "PEOPLE-SCHEDULE"},
+                                                                    {"Horario Iluminación", "LIGHTING-SCHEDULE"},
                                                                     {"Horario Equipo", "EQUIP-SCHEDULE"},
-                                                                    {"Horario Infiltraci\xC3\xB3n", "INF-SCHEDULE"}};
+                                                                    {"Horario Infiltración", "INF-SCHEDULE"}};
     static const std::pair<const char*, const char*> kDescripciones[] = {
-        {"Descripci\xC3\xB3n Ocupaci\xC3\xB3n", "PEOPLE-DESCRIPTION"}, {"Descripci\xC3\xB3n Equipo", "EQUIPMENT-DESCRIPTION"}};
+        {"Descripción Ocupación", "PEOPLE-DESCRIPTION"}, {"Descripción Equipo", "EQUIPMENT-DESCRIPTION"}};
     for (int i = 0; i < condiciones.NumeroHijos(); ++i) {
       ObjetoBase* c = condiciones.DameHijo(i);
       for (const auto& [propiedad, clave] : kHorarios) {
         const std::string h = textoDe(c, propiedad);
         if (nombraAlgo(h) && !elementoDe(horarios, h))
-          Falta(c->DameNombre(), "SPACE-CONDITIONS", clave, h, "ning\xC3\xBAn horario anual (SCHEDULE)", kEnProyecto);
+          Falta(c->DameNombre(), "SPACE-CONDITIONS", clave, h, "ningún horario anual (SCHEDULE)", kEnProyecto);
       }
       for (const auto& [propiedad, clave] : kDescripciones) {
         // A condition's own values, given without a description, say so.
         const std::string d = textoDe(c, propiedad);
         if (nombraAlgo(d) && d != "Definido por usuario" && !elementoDe(descripciones, d))
           Falta(c->DameNombre(), "SPACE-CONDITIONS", clave, d,
-                "ninguna descripci\xC3\xB3n de ganancias internas (DESCRIPTION-CONDICTION)", kEnLibrerias);
+                "ninguna descripción de ganancias internas (DESCRIPTION-CONDICTION)", kEnLibrerias);
       }
     }
   }
@@ -313,6 +313,6 @@ std::string ProgramaPrincipal::CompruebaDatosLeidos(const std::string& fichero) 
                   " no se puede calcular: nombra elementos que no existen o lleva valores imposibles.\n";
   for (size_t i = 0; i < informe.fallos.size() && i < kFallosMostrados; ++i) m += informe.fallos[i] + ".\n";
   if (informe.fallos.size() > kFallosMostrados)
-    m += "… y " + std::to_string(informe.fallos.size() - kFallosMostrados) + " m\xC3\xA1s.\n";
+    m += "… y " + std::to_string(informe.fallos.size() - kFallosMostrados) + " más.\n";
   return m;
 }

@@ -24,7 +24,7 @@ void ProgramaPrincipal::ExportaCte() {
     const std::string mensaje = "Se ha generado con exito " + Util::DameNombreFichero(ruta);
     // The writer reports a file it could not write; success is told only when it was.
     if (EscribeBDL(ruta, Version::Tarvo))
-      mensajes::muestra(mensaje, "Informaci\xC3\xB3n", mensajes::Icono::Informacion);
+      mensajes::muestra(mensaje, "Información", mensajes::Icono::Informacion);
   }
   CursorEspera(false);
 }

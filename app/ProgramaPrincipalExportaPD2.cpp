@@ -164,7 +164,7 @@ void ProgramaPrincipal::ExportaPD2() {
     if (!ficheros::escribeFicheroAtomico(rutaPD2, ""))
       noSeCrea();
     else
-      mensajes::muestra("No se encuentra el archivo de librer\xC3\xAD" "a pd2.pd2", "Error", mensajes::Icono::Error);
+      mensajes::muestra("No se encuentra el archivo de librería pd2.pd2", "Error", mensajes::Icono::Error);
     return;
   }
   // The template's first line gives way to the project line; every other line is copied

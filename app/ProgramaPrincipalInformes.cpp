@@ -87,11 +87,11 @@ constexpr FilaPuente kFilasPuentes[] = {
     {"Hueco ventana", "CHue trans", "CHue efe"},
     {"Esquina entrante", "CEsqEnt trans", "CEsqEnt efe"},
     {"Pilar", "CPil trans", "CPil efe"},
-    {"Uni\xC3\xB3n solera pared exterior", "UniSol trans", "UniSol efe"},
+    {"Unión solera pared exterior", "UniSol trans", "UniSol efe"},
 };
 
 void escribePuentesTermicos(DocumentoPDFTarvo& doc, ObjetoBase* puentes) {
-  doc.EscribeTitulo("Puentes T\xC3\xA9rmicos", 1);
+  doc.EscribeTitulo("Puentes Térmicos", 1);
   doc.EscribeAvisoPuentesTermicos();
   const ListaCadenas anchos = {"0.5", "0.25", "0.25"};
   doc.EscribeFilaTabla({"", "Y W/(mK)", "FRSI"}, anchos, {"Black", "Black", "Black"});
@@ -200,7 +200,7 @@ void ProgramaPrincipal::btnPDFClick(bool conEmisor) {
       const int tipo = conEmisor ? 6 : 7;
       Cambios* c = Cambios::DameInstancia();
       if (c->DameIndicador("Cambios") || c->DameIndicador("Cambios Brimsel")) {
-        switch (mensajes::muestra("\xC2\xBF" "Desea guardar los cambios?", "Confirmaci\xC3\xB3n",
+        switch (mensajes::muestra("¿Desea guardar los cambios?", "Confirmación",
                                   mensajes::Icono::Pregunta, mensajes::Botones::SiNoCancelar)) {
           case mensajes::Respuesta::Si:
             // The report follows whatever the save did.
@@ -228,7 +228,7 @@ void ProgramaPrincipal::InformeTarvo(bool resumido) {
   // verdict (the regional texts take none from it).
   const bool regional = idioma->DameIdioma() == Idioma::Regional;
   bool cumple = false;
-  if (!CalculoTerminado() || (regional && !RegistroVigente())) {
+  if (!resultado_.Terminado() || (regional && !resultado_.Vigente())) {
     error->Muestra(58, "");
     HabilitaResultados(false);
     return;
@@ -244,7 +244,7 @@ void ProgramaPrincipal::InformeTarvo(bool resumido) {
   MarcaReferencias();
   if (InformeCumplimiento(ruta, resumido)) {
     rutaInformeEscrito = ruta;
-    mensajes::muestra("El informe se ha guardado en " + ruta + ".", "Informaci\xC3\xB3n", mensajes::Icono::Informacion);
+    mensajes::muestra("El informe se ha guardado en " + ruta + ".", "Información", mensajes::Icono::Informacion);
     ventana_.AbreFichero(ruta);
     HabilitaGrabarDiscos(true);
   }
@@ -400,7 +400,7 @@ void ProgramaPrincipal::EscribePDFHigrometria(DocumentoPDFTarvo& doc) {
       auto* espacio = dynamic_cast<Espacio*>(o);
       if (!espacio) continue;
       bool clase = true;
-      espacio->DamePropiedad("Clase higrometr\xC3\xAD" "a", clase);
+      espacio->DamePropiedad("Clase higrometría", clase);
       if (clase) continue;
       if (primera) {
         doc.EscribeAvisoHumedad();
@@ -418,36 +418,43 @@ void ProgramaPrincipal::EscribePDFHigrometria(DocumentoPDFTarvo& doc) {
 void ProgramaPrincipal::CalculaProyectoLote(const std::string& papel, const std::string& ruta,
                                              const std::string& resumen) {
   CalculoLote(ruta, ficheroSistemas, resumen);
+  ProyectoLote p = DatosProyectoLote(papel, ruta);
+  if (p.calificado) {
+    InformeCertificacion(false, true);
+  } else {
+    // The batch goes on to the next project: this one's failure is said once, by name.
+    mensajes::muestra(papel + " " + ruta + ": " + p.motivo +
+                          " (véanse los mensajes anteriores); no se escribe su informe de certificación.",
+                      "Información", mensajes::Icono::Informacion);
+  }
+  proyectosLote.push_back(std::move(p));
+}
+
+ProgramaPrincipal::ProyectoLote ProgramaPrincipal::DatosProyectoLote(const std::string& papel,
+                                                                     const std::string& ruta) const {
   ProyectoLote p;
   p.papel = papel;
   p.ruta = ruta;
   ResultadosTarvo* resultados = resultadosTarvo_.get();
   ResEdificioTarvo* res = resultados ? resultados->DameResEdificio() : nullptr;
-  // The demands and verdict are there when the engine ran for this project (the batch
-  // deletes the object results before it calculates), whether or not it was rated.
-  std::error_code ec;
-  p.calculado = rutaProyecto == ruta && res && std::filesystem::exists(directorios->DameRutaResultadosProyecto(nombreObjeto + ".res"), ec);
+  // The demands and the verdict are this calculation's result, rated or not (the batch
+  // removes the project's record before it calculates): one whose result gives no verdict
+  // was not calculated.
+  p.calculado = rutaProyecto == ruta && res && resultado_.HayVeredicto();
   if (p.calculado) {
     res->DamePropiedad("CalTotal", p.calefaccion);
     res->DamePropiedad("RefTotal", p.refrigeracion);
-    // A project whose record holds no verdict is not counted as complying; its report is
-    // refused below all the same.
-    VeredictoCalculo(p.cumple, false);
+    p.cumple = resultado_.Cumple();
   }
   VistaResultadosTB* vista = vistaResultadosTB_.get();
   p.calificado = p.calculado && CalificacionVigente();
   if (p.calificado) {
     p.clase = vista->totalEmisionesObjeto.clase;
     p.emisiones = vista->totalEmisionesObjeto.valor;
-    InformeCertificacion(false, true);
   } else {
     p.motivo = p.calculado ? "no se ha podido calificar" : "no se ha podido calcular";
-    // The batch goes on to the next project: this one's failure is said once, by name.
-    mensajes::muestra(papel + " " + ruta + ": " + p.motivo +
-                          " (v\xC3\xA9" "anse los mensajes anteriores); no se escribe su informe de certificaci\xC3\xB3n.",
-                      "Informaci\xC3\xB3n", mensajes::Icono::Informacion);
   }
-  proyectosLote.push_back(std::move(p));
+  return p;
 }
 
 void ProgramaPrincipal::EscribeProyectosLote(DocumentoPDFTarvo& doc) {
@@ -470,15 +477,15 @@ void ProgramaPrincipal::EscribeProyectosLote(DocumentoPDFTarvo& doc) {
     fila("Carpeta", carpeta);
     if (p.calculado) {
       // As the results window shows them: the size of each demand.
-      fila("Demanda de calefacci\xC3\xB3n (kWh/m\xC2\xB2)", patrontarvo::Formatea(std::fabs(p.calefaccion), 1));
-      fila("Demanda de refrigeraci\xC3\xB3n (kWh/m\xC2\xB2)", patrontarvo::Formatea(std::fabs(p.refrigeracion), 1));
-      fila("Limitaci\xC3\xB3n de demanda", p.cumple ? "CUMPLE" : "NO CUMPLE");
+      fila("Demanda de calefacción (kWh/m²)", patrontarvo::Formatea(std::fabs(p.calefaccion), 1));
+      fila("Demanda de refrigeración (kWh/m²)", patrontarvo::Formatea(std::fabs(p.refrigeracion), 1));
+      fila("Limitación de demanda", p.cumple ? "CUMPLE" : "NO CUMPLE");
     }
     if (p.calificado) {
-      fila("Calificaci\xC3\xB3n energ\xC3\xA9tica", p.clase);
-      fila("Emisiones de CO2 (kgCO2/m\xC2\xB2)", numeroc::formato("%.1f", double(p.emisiones)));
+      fila("Calificación energética", p.clase);
+      fila("Emisiones de CO2 (kgCO2/m²)", numeroc::formato("%.1f", double(p.emisiones)));
     } else {
-      fila("Calificaci\xC3\xB3n energ\xC3\xA9tica", "Sin calificar: " + p.motivo);
+      fila("Calificación energética", "Sin calificar: " + p.motivo);
     }
     doc.DibujaLineaHorizontal();
   }
@@ -507,8 +514,8 @@ void ProgramaPrincipal::InformeCapacidades(int tipo) {
     const bool escrito = doc.Cierra();
     CursorEspera(false);
     if (!escrito) {
-      mensajes::muestra("No se puede crear la documentaci\xC3\xB3n. Puede ser que el fichero ya este abierto\n",
-                        "Informaci\xC3\xB3n", mensajes::Icono::Informacion);
+      mensajes::muestra("No se puede crear la documentación. Puede ser que el fichero ya este abierto\n",
+                        "Información", mensajes::Icono::Informacion);
       return;
     }
   }

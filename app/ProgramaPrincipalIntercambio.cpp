@@ -56,7 +56,7 @@ bool ProgramaPrincipal::RecargaLibreria(const std::string& nombre) {
   {
     std::string contenido;
     if (!ficheros::leeFichero(ruta, contenido))
-      mensajes::muestra("No se puede abrir la libreria.\n", "Informaci\xC3\xB3n", mensajes::Icono::Informacion);
+      mensajes::muestra("No se puede abrir la libreria.\n", "Información", mensajes::Icono::Informacion);
   }
   LeerBDL lector(ruta);
   if (!lector.TieneTexto()) {
@@ -68,8 +68,8 @@ bool ProgramaPrincipal::RecargaLibreria(const std::string& nombre) {
   // The library lives only in this file now: one that a failed or interrupted manager
   // left short is refused, and the project keeps the library it had.
   if (e != Version::CapacidadesAdicionales && lector.Texto().find(kFinBaseDatos) == std::string::npos) {
-    mensajes::muestra("La librer\xC3\xAD" "a devuelta por el gestor no est\xC3\xA1 completa (" + texto1252::aUtf8(ruta) +
-                          "). Se conserva la librer\xC3\xAD" "a del proyecto.",
+    mensajes::muestra("La librería devuelta por el gestor no está completa (" + texto1252::aUtf8(ruta) +
+                          "). Se conserva la librería del proyecto.",
                       "Error", mensajes::Icono::Error);
     return false;
   }

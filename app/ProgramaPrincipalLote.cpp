@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "app/CerrojoCalculo.h"
+#include "app/CalculoProyecto.h"
 #include "app/ProgramaPrincipal.h"
 #include "app/Subsistemas.h"
 #include "app/VentanaPrograma.h"
@@ -31,19 +31,13 @@ const char* const kCabeceraResumen = "Resumen Resultado Brimsel qyt";
 // Why a batch run ended without results, for its caller on standard error (the summary
 // file can only say "Error").
 void motivoLote(const std::string& motivo) {
-  std::fprintf(stderr, "Brimsel_Qyt: el c\xC3\xA1lculo por lotes no ha dado resultados: %s\n", motivo.c_str());
+  std::fprintf(stderr, "Brimsel_Qyt: el cálculo por lotes no ha dado resultados: %s\n", motivo.c_str());
 }
 
 // A message box's sentence as the tail of that line.
 std::string enMinuscula(std::string texto) {
   if (!texto.empty()) texto[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(texto[0])));
   return texto;
-}
-
-void borra(const std::string& ruta) {
-  std::error_code ec;
-  const std::string encontrada = buscafichero::busca(ruta);
-  fs::remove(encontrada.empty() ? ruta : encontrada, ec);
 }
 
 // The certification view writes the summary of valid results: 1 when it wrote it
@@ -64,8 +58,8 @@ const char* const ProgramaPrincipal::kUsoLineaComandos =
     "     Brimsel_Qyt \"PROYECTO\" \"SISTEMAS.xml\" \"RESUMEN\"\n"
     "     Brimsel_Qyt \"PROYECTO\" \"SISTEMAS.xml\" \"LOCALIDAD\" \"RESUMEN\"\n"
     "     Brimsel_Qyt \"PROYECTO\" \"SISTEMAS.xml\" \"RESUMEN\" \"CUARTO\" \"QUINTO\"\n"
-    "Con un argumento se abre el proyecto; con tres, cuatro o cinco se calcula su certificaci\xC3\xB3n "
-    "sin di\xC3\xA1logos y se escribe el resumen (con la localidad dada, si se da).\n"
+    "Con un argumento se abre el proyecto; con tres, cuatro o cinco se calcula su certificación "
+    "sin diálogos y se escribe el resumen (con la localidad dada, si se da).\n"
     "Brimsel_Qyt --help muestra este texto.\n";
 
 std::vector<std::string> ProgramaPrincipal::ArgumentosEntreComillas(const std::string& linea, int& comillas) {
@@ -162,11 +156,11 @@ void ProgramaPrincipal::CalculoLoteLocalidad(const std::string& proyecto, const 
     for (const std::string& n : nombres) conocida = conocida || n == enCatalogo;
     if (!conocida) {
       // Another locality's climate must not be calculated under this one's name.
-      mensajes::muestra("La localidad \"" + localidad + "\" no est\xC3\xA1 en el cat\xC3\xA1logo de localidades",
+      mensajes::muestra("La localidad \"" + localidad + "\" no está en el catálogo de localidades",
                         "Error", mensajes::Icono::Error);
       abierto = false;
       MarcaSinCalcular();
-      motivo = "la localidad \"" + localidad + "\" no est\xC3\xA1 en el cat\xC3\xA1logo de localidades";
+      motivo = "la localidad \"" + localidad + "\" no está en el catálogo de localidades";
     } else if (edificio) {
       edificio->PonPropiedad("Localidad", enCatalogo);
     }
@@ -184,22 +178,22 @@ void ProgramaPrincipal::CalculoLoteLocalidad(const std::string& proyecto, const 
     try {
       CalculaCertificacionLote();
       if (!certifica)
-        motivo = "la l\xC3\xAD" "nea de \xC3\xB3rdenes solo calcula la certificaci\xC3\xB3n, y la instalaci\xC3\xB3n "
-                 "est\xC3\xA1 en otra edici\xC3\xB3n (--edicion 4, o EDICION = 4 en el config.ini del usuario, "
+        motivo = "la línea de órdenes solo calcula la certificación, y la instalación "
+                 "está en otra edición (--edicion 4, o EDICION = 4 en el config.ini del usuario, "
                  "para calcularla)";
       else if (!CalificacionVigente())
         motivo = MotivoCalculoLoteFallido(proyecto, dichos);
     } catch (const std::exception& e) {
       mensajes::muestra("Error durante el calculo", "Error", mensajes::Icono::Error);
       MarcaSinCalcular();
-      motivo = std::string("error durante el c\xC3\xA1lculo: ") + e.what();
+      motivo = std::string("error durante el cálculo: ") + e.what();
     }
   }
   resultadoLote = EscribeResumenLote(resumen) ? 0 : 1;
   // The summary holds every figure but no letter: the caller is told the rating was not made.
   if (resultadoLote == 0 && vistaResultadosTB_ && !vistaResultadosTB_->Calificado()) {
     resultadoLote = kLoteSinCalificacion;
-    std::fprintf(stderr, "Brimsel_Qyt: el resumen tiene los valores sin calificaci\xC3\xB3n: %s\n",
+    std::fprintf(stderr, "Brimsel_Qyt: el resumen tiene los valores sin calificación: %s\n",
                  vistaResultadosTB_->MotivoSinCalificacion().c_str());
   }
   if (resultadoLote != 0 && resultadoLote != kLoteSinCalificacion) {
@@ -210,10 +204,10 @@ void ProgramaPrincipal::CalculoLoteLocalidad(const std::string& proyecto, const 
 }
 
 std::string ProgramaPrincipal::MotivoCalculoLoteFallido(const std::string& proyecto, std::size_t mensajesAntes) const {
-  const std::string calculo = "el c\xC3\xA1lculo del proyecto " + proyecto + " no ha terminado";
+  const std::string calculo = "el cálculo del proyecto " + proyecto + " no ha terminado";
   if (!motivoCalificacionLote_.empty()) return calculo + ": " + motivoCalificacionLote_;
-  if (mensajes::Mostrados() > mensajesAntes) return calculo + " (v\xC3\xA9" "anse los mensajes anteriores)";
-  return calculo + ": la cadena de certificaci\xC3\xB3n no ha dado resultados sin decir en qu\xC3\xA9 paso";
+  if (mensajes::Mostrados() > mensajesAntes) return calculo + " (véanse los mensajes anteriores)";
+  return calculo + ": la cadena de certificación no ha dado resultados sin decir en qué paso";
 }
 
 bool ProgramaPrincipal::EscribeResumenLote(const std::string& ruta) {
@@ -234,44 +228,21 @@ void ProgramaPrincipal::CalculaCertificacionLote() {
   ventana_.ProcesaMensajes();
   LevantaBotones();
   CursorEspera(true);
-  const CerrojoCalculo cerrojo(directorios->DameProyecto());
-  if (RechazaSiCalculando(cerrojo)) {
-    MarcaSinCalcular();
-    return;
-  }
-  PreparaCalculo();
-  BorraSello();
-  borra(directorios->DameRutaResultadosProyecto(nombreObjeto + ".res"));
-  borra(directorios->DameRutaResultadosProyecto(nombreReferencia + ".res"));
-  borra(directorios->DameRutaTemporalProyecto(nombreProyecto + ".log"));
-  borra(directorios->DameRutaResultadosProyecto("newbdl.res"));
-  RenuevaTemporal();
-  LimpiaYMarcaReferencias();
-  motivoCalificacionLote_.clear();
+  CalculoProyecto calculo(*this);
   const unsigned char edicion = version->DameVersion();
-  if (edicion == Version::Brimsel || edicion == Version::Preprocesador) {
-    bool calificado = CalculaSiNecesario(nombreProyecto);
-    if (calificado) {
-      calificado = CalculaCalificacion(nombreProyecto);
-      // The rating says nothing of a simulator report it could not read.
-      if (!calificado && vistaResultadosTB_) motivoCalificacionLote_ = vistaResultadosTB_->MotivoSinResultados();
-    }
-    if (calificado) {
-      ExportaResumenProyecto();
-      ventana_.MuestraVentanaBlanca();
-      ventana_.PonHabilitado("btnResultados", true);
-      Cambios::DameInstancia()->PonIndicador("Cambios Brimsel", false);
-      Cambios::DameInstancia()->PonIndicador("Cambios", false);
-      MarcaCalculado();
-    } else {
-      // Results of an earlier calculation must not be summed up as this one's.
-      MarcaSinCalcular();
-      ventana_.PonHabilitado("btnResultados", false);
-      ventana_.PonHabilitado("btnPDF", false);
-    }
-  } else {
+  if (!calculo.Empieza(CalculoProyecto::Arranque::DeNuevo)) {
+    MarcaSinCalcular();
+  } else if (edicion != Version::Brimsel && edicion != Version::Preprocesador) {
     // Only the certification editions calculate in a batch: the summary says "Error".
     MarcaSinCalcular();
+  } else if (calculo.Certificacion(CalculoProyecto::Arranque::DeNuevo) == CalculoProyecto::Fin::Calificado) {
+    ventana_.MuestraVentanaBlanca();
+    ventana_.PonHabilitado("btnResultados", true);
+  } else {
+    // Results of an earlier calculation must not be summed up as this one's.
+    MarcaSinCalcular();
+    ventana_.PonHabilitado("btnResultados", false);
+    ventana_.PonHabilitado("btnPDF", false);
   }
   ventana_.PonPulsado("btnCalcular", false);
   CursorEspera(false);

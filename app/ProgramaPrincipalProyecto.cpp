@@ -58,7 +58,7 @@ namespace {
 constexpr unsigned char kEstandar = 0;
 constexpr unsigned char kPrograma = 3;
 constexpr int kTipoPlano = 32;
-const char* const kInformacion = "Informaci\xC3\xB3n";
+const char* const kInformacion = "Información";
 
 std::string formatea(const char* patron, const std::string& ruta) {
   const int n = std::snprintf(nullptr, 0, patron, ruta.c_str());
@@ -300,7 +300,7 @@ bool ProgramaPrincipal::ImportaElementosPorDefecto() {
   if (faltan.empty()) return true;
   std::string lista;
   for (const std::string& f : faltan) lista += "\n" + texto1252::aUtf8(f);
-  mensajes::muestra("Los valores por defecto del proyecto nuevo (VDef.dat) nombran elementos que el cat\xC3\xA1logo (" +
+  mensajes::muestra("Los valores por defecto del proyecto nuevo (VDef.dat) nombran elementos que el catálogo (" +
                         texto1252::aUtf8(ruta) + ") no tiene:" + lista,
                     "Error", mensajes::Icono::Error);
   return false;
@@ -408,8 +408,8 @@ void ProgramaPrincipal::TraeVidriosTrombe() {
   for (const std::string& t : traidos) lista += "\n" + t;
   // The library changed: a save keeps what the calculation will use.
   Cambios::DameInstancia()->PonIndicador("Cambios", true);
-  informa("La librer\xC3\xAD" "a del proyecto no ten\xC3\xAD" "a estos vidrios, que se han tra\xC3\xAD" "do del "
-          "cat\xC3\xA1logo de la instalaci\xC3\xB3n (" + texto1252::aUtf8(ruta) + "):" + lista);
+  informa("La librería del proyecto no tenía estos vidrios, que se han traído del "
+          "catálogo de la instalación (" + texto1252::aUtf8(ruta) + "):" + lista);
 }
 
 bool ProgramaPrincipal::CompruebaVidriosTrombe() {
@@ -418,10 +418,10 @@ bool ProgramaPrincipal::CompruebaVidriosTrombe() {
     const std::string nombre = muro->acristalamiento;
     if (nombraVidrio(nombre) && ParedTrombe::BuscaAcristalamiento(proyecto, nombre)) continue;
     const std::string que = nombraVidrio(nombre) ? "nombra el vidrio \"" + texto1252::aUtf8(nombre) +
-                                                       "\", que no est\xC3\xA1 en la librer\xC3\xAD" "a del proyecto"
+                                                       "\", que no está en la librería del proyecto"
                                                  : std::string("no tiene vidrio");
     mensajes::muestra("No se puede calcular: el muro Trombe \"" + texto1252::aUtf8(muro->DameNombre()) + "\" " + que +
-                          ". Elija su vidrio en el di\xC3\xA1logo del muro.",
+                          ". Elija su vidrio en el diálogo del muro.",
                       "Error", mensajes::Icono::Error);
     return false;
   }
@@ -483,7 +483,9 @@ bool ProgramaPrincipal::LeeProyecto(const std::string& fichero, bool conBaseDato
   auto lector = std::make_unique<LeerBDL>(fichero);
   lectorActual = lector.get();
   LeerBDL& l = *lector;
-  // What a calculation of this project will be recorded as made from.
+  // What a calculation of this project will be recorded as made from; no result is its
+  // own before its kept results are read.
+  resultado_ = ResultadoCalculo();
   MarcaSinCalcular();
   rutaLeida_ = fichero;
   digestoLeido_ = l.DigestoLeido();

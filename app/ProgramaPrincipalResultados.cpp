@@ -77,7 +77,6 @@ bool ProgramaPrincipal::CargaResultadosTarvo() {
   bool validos = leidos;
   if (leidos && verificadas) {
     validos = EstadoResultados(codigosresultados::ResultadosValidos(nombreObjeto, nombreReferencia));
-    if (validos && edicion != 0 && edicion != 8) Cambios::DameInstancia()->PonIndicador("Calculado Brimsel", true);
   } else if (!leidos) {
     EstadoResultados(false);
   }
@@ -152,6 +151,5 @@ bool ProgramaPrincipal::CalculaCalificacion(const std::string& nombre) {
   }
   if (calificado) AvisaCalificacion();
   AnotaCalificacion(calificado);
-  Cambios::DameInstancia()->PonIndicador("Calculado Brimsel", calificado);
   return calificado;
 }

@@ -44,9 +44,9 @@ bool ProgramaPrincipal::EscribeXMLSistemas() {
   if (!sistemasIlegibles_.empty() && sistemasIlegibles_ == fichero) {
     if (modoLote ||
         mensajes::muestra("El fichero de sistemas " + fichero +
-                              " no se pudo leer al abrir el proyecto. \xC2\xBF" "Desea sustituirlo por los sistemas "
+                              " no se pudo leer al abrir el proyecto. ¿Desea sustituirlo por los sistemas "
                               "actuales del proyecto?",
-                          "Confirmaci\xC3\xB3n", mensajes::Icono::Pregunta,
+                          "Confirmación", mensajes::Icono::Pregunta,
                           mensajes::Botones::SiNo) != mensajes::Respuesta::Si)
       return true;
     sistemasIlegibles_.clear();

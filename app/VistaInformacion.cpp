@@ -35,26 +35,26 @@ void VistaInformacion::MuestraVentana() {
 }
 
 void VistaInformacion::PonTextosMalDefinidos() {
-  formulario->titulo = "Informaci\xC3\xB3n";
-  formulario->cabecera = "Los siguientes elementos est\xC3\xA1n mal definidos";
+  formulario->titulo = "Información";
+  formulario->cabecera = "Los siguientes elementos están mal definidos";
 }
 
 void VistaInformacion::PonTextosExportacion() {
-  formulario->titulo = "Informaci\xC3\xB3n";
+  formulario->titulo = "Información";
   formulario->cabecera = "No se puede exportar. Los siguientes elementos no son compatibles con Brimsel GT";
 }
 
 void VistaInformacion::PonTextosObsoletos() {
-  formulario->titulo = "Informaci\xC3\xB3n";
+  formulario->titulo = "Información";
   formulario->cabecera =
-      "Los siguientes elementos de la base de datos est\xC3\xA1n obsoletos. Por favor revise las propiedades de "
+      "Los siguientes elementos de la base de datos están obsoletos. Por favor revise las propiedades de "
       "dichos elementos";
 }
 
 void VistaInformacion::PonTextosRenombrados() {
-  formulario->titulo = "Informaci\xC3\xB3n";
+  formulario->titulo = "Información";
   formulario->cabecera =
-      "Los siguientes elementos tienen un nombre que ya ten\xC3\xAD" "a otro y se han cargado con un nombre nuevo";
+      "Los siguientes elementos tienen un nombre que ya tenía otro y se han cargado con un nombre nuevo";
 }
 
 void VistaInformacion::ponLista(const std::vector<std::string>& lineas) {

@@ -15,7 +15,7 @@ class VistaInformacion : public Vista {
   // What the window holds: its caption, its heading and the memo's lines (one empty
   // line when the window is made).
   struct Formulario {
-    std::string titulo = "Informaci\xC3\xB3n";
+    std::string titulo = "Información";
     std::string cabecera = "Los siguientes elementos estan mal definidos: ";
     std::vector<std::string> lista{std::string()};
     int mostrada = 0;  // how many times it was shown

@@ -37,7 +37,7 @@ VistaRequerimientos::VistaRequerimientos(std::string n)
 VistaRequerimientos::~VistaRequerimientos() { delete formulario; }
 
 void VistaRequerimientos::Configura() {
-  if (idioma->DameIdioma() == 2) formulario->titulo = "Cumplimientos exigencias reglamentacion t\xC3\xA9rmica";
+  if (idioma->DameIdioma() == 2) formulario->titulo = "Cumplimientos exigencias reglamentacion térmica";
 }
 
 void VistaRequerimientos::Mostrar() {

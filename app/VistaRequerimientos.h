@@ -14,7 +14,7 @@ class Idioma;
 class VistaRequerimientos : public Vista {
  public:
   struct Formulario {
-    std::string titulo = "Requerimientos m\xC3\xADnimos";
+    std::string titulo = "Requerimientos mínimos";
     bool memoVisible = true;
     std::vector<std::string> memo;  // mmCondensaciones, UTF-8
     int mostrado = 0;

@@ -134,7 +134,7 @@ Directorios::Directorios() {
   }
   if (const std::string* de = lee("IDIOMA", idioma)) {
     if (idioma >= 0 && idioma <= 2) idiomaInicial_ = idioma;
-    else std::fprintf(stderr, "%s: IDIOMA = %d no es un c\xC3\xB3" "digo de idioma v\xC3\xA1lido; se usa 0.\n", de->c_str(), idioma);
+    else std::fprintf(stderr, "%s: IDIOMA = %d no es un código de idioma válido; se usa 0.\n", de->c_str(), idioma);
   }
 
   Registro* r = Registro::DameInstancia();

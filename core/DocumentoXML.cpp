@@ -39,7 +39,7 @@ void DocumentoXML::Guarda(const std::string& fichero) {
 
 pugi::xml_node DocumentoXML::raiz() const {
   pugi::xml_node r = documento_.document_element();
-  if (!r) throw std::runtime_error("El documento XML no tiene elemento ra\xC3\xADz");
+  if (!r) throw std::runtime_error("El documento XML no tiene elemento raíz");
   return r;
 }
 
@@ -56,7 +56,7 @@ pugi::xml_node DocumentoXML::AnadeNodoRaiz(const std::string& etiqueta) { return
 
 pugi::xml_node DocumentoXML::AnadeNodo(pugi::xml_node padre, const std::string& etiqueta) {
   pugi::xml_node n = padre.append_child(etiqueta.c_str());
-  if (!n) throw std::runtime_error("No se puede a\xC3\xB1" "adir el nodo XML " + etiqueta);
+  if (!n) throw std::runtime_error("No se puede añadir el nodo XML " + etiqueta);
   return n;
 }
 

@@ -363,7 +363,7 @@ std::string Error::SinLineasGeneradas(const std::string& mensaje) {
   // " (<path>, línea N)" or "<path>, línea N" where the path is one of the descriptions
   // the program writes for the engine and the generator.
   static const std::regex lugar(
-      "( ?\\()?([^()\" \n]*[/\\\\](newbdl\\.inp2?|newbdl\\.ref)), l\xC3\xADnea ([0-9]+)(\\))?",
+      "( ?\\()?([^()\" \n]*[/\\\\](newbdl\\.inp2?|newbdl\\.ref)), línea ([0-9]+)(\\))?",
       std::regex::icase);
   std::string resultado;
   auto desde = mensaje.cbegin();

@@ -83,7 +83,7 @@ std::string Lugar(const std::string& fichero, std::string_view texto, const std:
   int objeto = 0, linea = 0;
   busca(texto, nombre, palabra, clave, objeto, linea);
   if (!linea) linea = objeto;
-  return linea ? fichero + ", l\xC3\xADnea " + std::to_string(linea) : fichero;
+  return linea ? fichero + ", línea " + std::to_string(linea) : fichero;
 }
 
 }  // namespace lugarobjeto

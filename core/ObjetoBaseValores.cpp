@@ -94,9 +94,9 @@ float ObjetoBase::ConvierteReal(std::string texto, float minimo, float maximo, f
   if (errorLectura) {
   } else if (almacenado > maximo || almacenado < minimo) {
     const bool encima = almacenado > maximo;
-    rechaza(encima ? numeroc::formato("%f > %f (m\xc3\xa1ximo), valor por defecto: %f", valor,
+    rechaza(encima ? numeroc::formato("%f > %f (máximo), valor por defecto: %f", valor,
                                       static_cast<double>(maximo), static_cast<double>(defecto))
-                   : numeroc::formato("%f < %f (m\xc3\xadnimo), valor por defecto: %f", valor,
+                   : numeroc::formato("%f < %f (mínimo), valor por defecto: %f", valor,
                                       static_cast<double>(minimo), static_cast<double>(defecto)),
             texto, false, valor, minimo, maximo);
     errorLectura = true;
@@ -117,8 +117,8 @@ int ObjetoBase::ConvierteEntero(std::string texto, int minimo, int maximo, int d
             texto, true, 0, minimo, maximo);
   }
   if (valor > maximo || valor < minimo) {
-    rechaza(valor > maximo ? numeroc::formato("%ld > %d (m\xc3\xa1ximo), valor por defecto: %d", valor, maximo, defecto)
-                           : numeroc::formato("%ld < %d (m\xc3\xadnimo), valor por defecto: %d", valor, minimo, defecto),
+    rechaza(valor > maximo ? numeroc::formato("%ld > %d (máximo), valor por defecto: %d", valor, maximo, defecto)
+                           : numeroc::formato("%ld < %d (mínimo), valor por defecto: %d", valor, minimo, defecto),
             texto, false, double(valor), minimo, maximo);
     errorLectura = true;
     valor = defecto;

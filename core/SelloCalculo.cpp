@@ -148,8 +148,8 @@ bool Escribe(const std::string& rutaSello, const std::string& rutaProyecto, cons
   }
   // A file whose read bytes are unknown cannot be matched later: no record rather than
   // a wrong one.
-  if (r.contenido.empty()) return falla("no se conocen los bytes le\xC3\xAD" "dos del proyecto " + rutaProyecto);
-  if (r.sistemas.empty()) return falla("no se conocen los bytes le\xC3\xAD" "dos de su fichero de sistemas");
+  if (r.contenido.empty()) return falla("no se conocen los bytes leídos del proyecto " + rutaProyecto);
+  if (r.sistemas.empty()) return falla("no se conocen los bytes leídos de su fichero de sistemas");
   if (!guarda(rutaSello, r)) return falla(ficheros::motivo(ficheros::ultimoErrorEscritura()));
   return true;
 }

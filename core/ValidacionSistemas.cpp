@@ -29,7 +29,7 @@ std::vector<std::string> CompruebaEquipo(const std::string& clase,
     if (clase == o.clase)
       for (const char* clave : o.claves) {
         if (!presente(clave))
-          fallos.push_back(std::string(clave) + ": falta el valor, y un elemento " + clase + " no puede calcularse sin \xC3\xA9l");
+          fallos.push_back(std::string(clave) + ": falta el valor, y un elemento " + clase + " no puede calcularse sin él");
       }
   for (const Rendimiento& r : kRendimientos) {
     double v = 0;
@@ -127,7 +127,7 @@ std::string MuestreaFactor(std::span<const Variable> variables,
       for (size_t k = 0; k < n; ++k)
         donde += (k ? ", " : "") + (variables[k].nombre.empty() ? "variable " + std::to_string(k + 1) : variables[k].nombre) +
                  " = " + numero(x[k]);
-      return "da " + numero(y) + " con " + donde + " y ha de ser un n\xC3\xBAmero finito mayor que 0" +
+      return "da " + numero(y) + " con " + donde + " y ha de ser un número finito mayor que 0" +
              (hayCarga ? " o 0 sin carga" : "") + " en todo su rango";
     }
     size_t k = 0;

@@ -26,9 +26,9 @@ struct Rendimiento {
 // such as 92 is refused); a
 // constant-efficiency equipment may stand for a heat pump, whose ratio goes past 1.
 inline constexpr Rendimiento kRendimientos[] = {
-    {"EQ_Caldera", "renNom", 1.1, "el rendimiento de una caldera es una fracci\xC3\xB3n: 0.92, no 92"},
-    {"EQ_RendimientoCte", "renCal", 10, "el rendimiento de calefacci\xC3\xB3n"},
-    {"EQ_RendimientoCte", "renRef", 10, "el rendimiento de refrigeraci\xC3\xB3n"},
+    {"EQ_Caldera", "renNom", 1.1, "el rendimiento de una caldera es una fracción: 0.92, no 92"},
+    {"EQ_RendimientoCte", "renCal", 10, "el rendimiento de calefacción"},
+    {"EQ_RendimientoCte", "renRef", 10, "el rendimiento de refrigeración"},
 };
 
 // The nominal capacity to nominal input ratio of an equipment class (its COP or EER), in
@@ -48,7 +48,7 @@ inline constexpr Relacion kRelaciones[] = {
     {"EQ_ED_UnidadExterior", "capTotRefNom", "conRefNom", 10, "el EER nominal"},
     {"EQ_ED_UnidadExterior", "capCalNom", "conCalNom", 10, "el COP nominal"},
     {"EQ_ED_AireAgua_BDC", "capNom", "conNom", 10, "el COP nominal"},
-    {"EQ_CalefaccionElectrica", "capNom", "conNom", 1.05, "el rendimiento de la resistencia el\xC3\xA9" "ctrica"},
+    {"EQ_CalefaccionElectrica", "capNom", "conNom", 1.05, "el rendimiento de la resistencia eléctrica"},
 };
 
 // The nominal values an equipment class cannot do without: a file that leaves one out
@@ -78,7 +78,7 @@ inline const std::vector<Obligatorios>& ValoresObligatorios() {
 // range.
 inline constexpr double kMultiplicadorMaximo = 10000;
 inline bool MultiplicadorValido(double v) { return v >= 1 && v <= kMultiplicadorMaximo && v == std::floor(v); }
-inline constexpr const char* kMultiplicadorEsperado = "ha de ser un n\xC3\xBAmero entero de 1 a 10000";
+inline constexpr const char* kMultiplicadorEsperado = "ha de ser un número entero de 1 a 10000";
 
 // The faults of a class's values, each as "clave = valor: what was expected"; 'valor'
 // gives the number under a key, or false when the element has none or it is no number;

@@ -48,7 +48,7 @@ bool inspectorLibreria::CompruebaCarpeta(const ListaCadenas& ficheros, const Lis
       codigo.clear();
     }
     if (codigo != codigos[i]) {
-      mensajes::muestra("El fichero '" + ruta + "' esta corrupto\nPongas\xC3\xA9 en contacto con el administrador",
+      mensajes::muestra("El fichero '" + ruta + "' esta corrupto\nPongasé en contacto con el administrador",
                         tituloAplicacion);
       return false;
     }

@@ -41,7 +41,7 @@ void AirRadiator::Lee(const LeerBDL& bloque) {
   for (auto [clave, campo] : {std::pair{"EMISIVITY-1", &emisividad1}, std::pair{"EMISIVITY-2", &emisividad2},
                                std::pair{"EMISIVITY-3", &emisividad3}, std::pair{"EMISIVITY-INT", &emisividadInterior}})
     if (bloque.LeeReal(clave, *campo) == 0)
-      bloque.CompruebaRango(clave, *campo, 0.0, 1.0, "la emisividad va de m\xC3\xA1s de 0 a 1", true);
+      bloque.CompruebaRango(clave, *campo, 0.0, 1.0, "la emisividad va de más de 0 a 1", true);
   bloque.LeeReal("WIND-VELOCITY", velocidadViento);
   // Without a width the channel and the supply flow are undefined.
   entorno::comprobar(conAncho && ancho > 0.0f && espesorCanal > 0.0f,

@@ -326,7 +326,7 @@ void Muro::CalculaGeometria() {
     }
     for (int i = 0; i < n * 3; ++i)
       if (std::fabs(p[static_cast<size_t>(i)]) >= 2000.0f) {
-        mensajes::muestra("Coordenadas err\xc3\xb3neas", "Error", mensajes::Icono::Informacion, mensajes::Botones::Ok);
+        mensajes::muestra("Coordenadas erróneas", "Error", mensajes::Icono::Informacion, mensajes::Botones::Ok);
         return;
       }
   } else {

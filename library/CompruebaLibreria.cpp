@@ -91,7 +91,7 @@ const std::vector<Rango> kMaterialPropiedades = {
     {"Espesor", "THICKNESS", 0, 10, true, "el espesor va de más de 0 a 10 m"},
     {"Conductividad", "CONDUCTIVITY", 0, 1e30, true, "la conductividad debe ser mayor que 0 W/mK"},
     {"Densidad", "DENSITY", 0, 1e30, true, "la densidad debe ser mayor que 0 kg/m3"},
-    {"Calor especifico", "SPECIFIC-HEAT", 0, 1e30, true, "el calor espec\xC3\xAD" "fico debe ser mayor que 0 J/kgK"},
+    {"Calor especifico", "SPECIFIC-HEAT", 0, 1e30, true, "el calor específico debe ser mayor que 0 J/kgK"},
 };
 const std::vector<Rango> kMaterialResistencia = {
     {"Resistencia", "RESISTANCE", 0, 1e30, true, "la resistencia debe ser mayor que 0 m2K/W"},
@@ -104,7 +104,7 @@ const std::vector<Rango> kMarco = {
     {"frameAbs", "FRAME-ABS", 0, 1, false, "la absortividad va de 0 a 1"},
 };
 const std::vector<Rango> kHueco = {
-    {"Porcentaje", "PORCENTAGE", 0, 100, false, "la fracci\xC3\xB3n de marco va de 0 a 100 %"},
+    {"Porcentaje", "PORCENTAGE", 0, 100, false, "la fracción de marco va de 0 a 100 %"},
     {"Factor solar", "SHADING-COEF", 0, 1, false, "el factor solar va de 0 a 1"},
     {"Absortividad", "FRAME-ABS", 0, 1, false, "la absortividad va de 0 a 1"},
 };
@@ -143,7 +143,7 @@ void Comprueba(std::uint8_t tipoLista, const std::vector<Fuente>& fuentes, const
     auto* capas = dynamic_cast<Layers*>(o);
     if (!capas) return;
     const std::string& n = capas->DameNombre();
-    for (const std::string& m : capas->MaterialesNoEncontrados()) c.Falta(n, "LAYERS", "MATERIAL", m, "ning\xC3\xBAn material (MATERIAL)");
+    for (const std::string& m : capas->MaterialesNoEncontrados()) c.Falta(n, "LAYERS", "MATERIAL", m, "ningún material (MATERIAL)");
     const int materiales = capas->NumeroCapas();
     const int leidos = capas->EspesoresLeidos();
     if (leidos >= 0 && leidos != materiales) {
@@ -179,7 +179,7 @@ void Comprueba(std::uint8_t tipoLista, const std::vector<Fuente>& fuentes, const
     if (!h) return;
     c.Rangos(h, "GAP", kHueco);
     for (const auto& [clave, nombre] : h->ElementosNoEncontrados())
-      c.Falta(h->DameNombre(), "GAP", clave, nombre, clave == "GLASS-TYPE" ? "ning\xC3\xBAn vidrio (GLASS-TYPE)" : "ning\xC3\xBAn marco (NAME-FRAME)");
+      c.Falta(h->DameNombre(), "GAP", clave, nombre, clave == "GLASS-TYPE" ? "ningún vidrio (GLASS-TYPE)" : "ningún marco (NAME-FRAME)");
   });
 }
 

@@ -44,7 +44,7 @@ void BuildingShade::EscenaPoligono() {
 
 void BuildingShade::CalculaPoligono(const Punto3D* puntos, int n) {
   if (n < 3 || !puntos) {
-    mensajes::muestra("No se puede crear un Elemento de Sombra con menos de 3 v\xc3\xa9rtices", "Informaci\xc3\xb3n",
+    mensajes::muestra("No se puede crear un Elemento de Sombra con menos de 3 vértices", "Información",
                       mensajes::Icono::Informacion, mensajes::Botones::Ok);
     return;
   }

@@ -28,7 +28,7 @@ enum class Posicion { Vertical, Arriba, Abajo };
 
 Posicion posicion(Muro& muro) {
   float inclinacion = 90.0f;
-  muro.DamePropiedad("Inclinaci\xC3\xB3n", inclinacion);
+  muro.DamePropiedad("Inclinación", inclinacion);
   if (inclinacion < 45.0f) return Posicion::Arriba;
   if (inclinacion > 135.0f) return Posicion::Abajo;
   return Posicion::Vertical;
@@ -94,7 +94,7 @@ std::vector<std::string> Grupos(Muro& muro) {
 bool Conviene(Muro& muro, const std::string& grupo) { return !entre(kGruposConocidos, grupo) || entre(Grupos(muro), grupo); }
 
 std::vector<std::string> Nombres(ObjetoBase* objeto, Muro& muro) {
-  return Nombres(objeto, Grupos(muro), texto(&muro, "Construcci\xC3\xB3n"));
+  return Nombres(objeto, Grupos(muro), texto(&muro, "Construcción"));
 }
 
 std::vector<std::string> Nombres(ObjetoBase* objeto, const std::vector<std::string>& grupos,

@@ -30,7 +30,7 @@ using Plano = std::vector<Punto3D>;
 
 bool lineaNoValida() {
   mensajes::muestra(
-      "La l\xc3\xadnea definida no es v\xc3\xa1lida.Debe tener sus extremos en el contorno del espacio a cortar",
+      "La línea definida no es válida.Debe tener sus extremos en el contorno del espacio a cortar",
       "Error", mensajes::Icono::Error, mensajes::Botones::Ok);
   return false;
 }

@@ -178,9 +178,9 @@ void Espacio::DivideMurosCruce(Espacio& T, int n, int N, int iA, int iB, int dA,
     }
     if (origenHijo == "Ninguno") {
       mensajes::muestra(
-          "El Espacio que va a dividir contiene cerramientos especiales que no se dividir\xc3\xa1n.\n Compruebe que "
+          "El Espacio que va a dividir contiene cerramientos especiales que no se dividirán.\n Compruebe que "
           "pertenecen al espacio adecuado",
-          "Informaci\xc3\xb3n", mensajes::Icono::Informacion, mensajes::Botones::Ok);
+          "Información", mensajes::Icono::Informacion, mensajes::Botones::Ok);
       continue;
     }
     auto* w = dynamic_cast<Muro*>(o);

@@ -257,8 +257,8 @@ bool Espacio::GeneraMurosPlanta(ObjetoBase& planta) {
   const std::string partida = HuecoQueNoCabe(planta);
   if (!partida.empty()) {
     mensajes::muestra("No se crean los muros: la ventana " + partida +
-                          " quedar\xc3\xad" "a entre dos tramos del lado, que se corta donde lo tocan otros espacios, "
-                          "y no cabe entera en ninguno. Mu\xc3\xa9vala o estr\xc3\xa9" "chela y vuelva a crear los muros.",
+                          " quedaría entre dos tramos del lado, que se corta donde lo tocan otros espacios, "
+                          "y no cabe entera en ninguno. Muévala o estréchela y vuelva a crear los muros.",
                       "Crear Muros", mensajes::Icono::Aviso, mensajes::Botones::Ok);
     return false;
   }

@@ -137,8 +137,8 @@ void Espacio::AsignaRenovaciones() {
 
 void Espacio::SumaCaudalVentilacion(float caudal) {
   if (caudalVentilacion > 0.0f)
-    mensajes::muestra("Existen mas de un sistema con caudal de ventilaci\xc3\xb3n sobre la zona: '" + nombre +
-                          "' \nSe sumaran los caudales de ventilaci\xc3\xb3n",
+    mensajes::muestra("Existen mas de un sistema con caudal de ventilación sobre la zona: '" + nombre +
+                          "' \nSe sumaran los caudales de ventilación",
                       "", mensajes::Icono::Ninguno, mensajes::Botones::Ok);
   caudalVentilacion += caudal;
 }

@@ -23,17 +23,17 @@ constexpr std::uint8_t kInterior = 5;
 constexpr std::uint8_t kTerreno = 6;
 constexpr std::uint8_t kTrombe = 41;
 
-const char* const kNoSeUnen = "No se pueden unir los espacios. \xc2\xbf" "Desea unirlos de virtualmente?";
+const char* const kNoSeUnen = "No se pueden unir los espacios. ¿Desea unirlos de virtualmente?";
 const char* const kTodosComunesUnir =
-    "Todos los v\xc3\xa9rtices del espacio a unir son comunes. No se pueden unir los espacios. \xc2\xbf"
+    "Todos los vértices del espacio a unir son comunes. No se pueden unir los espacios. ¿"
     "Desea unirlos de virtualmente?";
 const char* const kTodosComunesBase =
-    "Todos los v\xc3\xa9rtices del espacio Base son comunes. No se pueden unir los espacios. \xc2\xbf"
+    "Todos los vértices del espacio Base son comunes. No se pueden unir los espacios. ¿"
     "Desea unirlos de virtualmente?";
 
 // Yes asks for the virtual join (false); No leaves everything as it was (true).
 bool rechaza(const char* texto) {
-  return mensajes::muestra(texto, "Informaci\xc3\xb3n", mensajes::Icono::Pregunta, mensajes::Botones::SiNo) !=
+  return mensajes::muestra(texto, "Información", mensajes::Icono::Pregunta, mensajes::Botones::SiNo) !=
          mensajes::Respuesta::Si;
 }
 

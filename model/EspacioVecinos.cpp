@@ -90,11 +90,11 @@ bool tocaContorno(const Coordenadas& c, const Espacio::PuntoPlano& p) {
 }
 
 void avisaSinLadoComun(Espacio& espacio, Espacio& vecino, Muro& muro) {
-  mensajes::muestra("No hay v\xc3\xa9rtice com\xc3\xban entre los dos espacios: ning\xc3\xban lado de " +
+  mensajes::muestra("No hay vértice común entre los dos espacios: ningún lado de " +
                         texto1252::aUtf8(vecino.DameNombre()) + " corre a lo largo de " +
                         texto1252::aUtf8(muro.DameNombre()) + ", que se queda en " +
                         texto1252::aUtf8(espacio.DameNombre()) + ".",
-                    "Informaci\xc3\xb3n", mensajes::Icono::Informacion, mensajes::Botones::Ok);
+                    "Información", mensajes::Icono::Informacion, mensajes::Botones::Ok);
 }
 
 }  // namespace

@@ -99,7 +99,7 @@ bool Muro::TextoAdmitido(const std::string& clave, const std::string& v) {
 
 void Muro::AvisaTextoRechazado(const std::string& clave, const std::string& v) {
   mensajes::muestra(clave + ": \"" + texto1252::aUtf8(v) +
-                        "\"\nEl texto no puede contener comillas ni saltos de l\xc3\xadnea.",
+                        "\"\nEl texto no puede contener comillas ni saltos de línea.",
                     "Error", mensajes::Icono::Error);
 }
 

@@ -223,7 +223,7 @@ bool Muro::Calcula(float& h, float& W, float& Az) {
   }
 
   if (ramaPoligono && fueraDeLimites(q, cotas, n)) {
-    mensajes::muestra("Coordenadas err\xc3\xb3neas", "Error", mensajes::Icono::Informacion, mensajes::Botones::Ok);
+    mensajes::muestra("Coordenadas erróneas", "Error", mensajes::Icono::Informacion, mensajes::Botones::Ok);
     return false;
   }
 

@@ -35,14 +35,14 @@ bool Muro::AsignaCoordenadas(const Coordenadas& vertices) {
   const int n = vertices.DameNumeroPuntos();
   if (n < 3) {
     conErrores = true;
-    mensajes::muestra("No se puede crear un elemento con menos de tres v\xc3\xa9rtices", "Error",
+    mensajes::muestra("No se puede crear un elemento con menos de tres vértices", "Error",
                       mensajes::Icono::Error, mensajes::Botones::Ok);
     return false;
   }
   if (n > kMaximoVertices) {
     conErrores = true;
     mensajes::muestra("El elemento " + nombre + " tiene " + std::to_string(n) +
-                          " v\xc3\xa9rtices; un muro admite como m\xc3\xa1ximo " + std::to_string(kMaximoVertices) +
+                          " vértices; un muro admite como máximo " + std::to_string(kMaximoVertices) +
                           ".",
                       "Error", mensajes::Icono::Error, mensajes::Botones::Ok);
     return false;
@@ -149,7 +149,7 @@ void Muro::AzimutInclinacion(bool enEspacio) {
       espacio->DamePropiedad("Azimuth", azimutEspacio);
       const float a = std::fabs(azimutEspacio);
       if (a >= 0.01f && a <= 10000.0f)
-        mensajes::muestra(aviso, "Informaci\xc3\xb3n", mensajes::Icono::Ninguno, mensajes::Botones::Ok);
+        mensajes::muestra(aviso, "Información", mensajes::Icono::Ninguno, mensajes::Botones::Ok);
     }
   }
 

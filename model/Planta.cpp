@@ -56,7 +56,7 @@ bool vacioONinguno(const std::string& s) { return s.empty() || s == "Ninguno"; }
 
 void rechazaTexto(const std::string& clave, const std::string& valor) {
   mensajes::muestra(texto1252::aUtf8(clave + ": \"" + valor + "\"") +
-                        "\nEl texto no puede contener comillas ni saltos de l\xc3\xadnea.",
+                        "\nEl texto no puede contener comillas ni saltos de línea.",
                     "Error", mensajes::Icono::Error);
 }
 
@@ -448,7 +448,7 @@ void Planta::DibujaEnMapaBits(MapaBits& mapa, int& x0, int& y0, double& escala) 
 
 void Planta::EliminaVertice(double px, double py, double tolerancia) {
   if (NumeroHijos() > 0) {
-    mensajes::muestra("No se puede eliminar un v\xc3\xa9rtice cuando hay definidos espacios en la planta", "Error",
+    mensajes::muestra("No se puede eliminar un vértice cuando hay definidos espacios en la planta", "Error",
                       mensajes::Icono::Error);
     return;
   }

@@ -171,7 +171,7 @@ bool PoliLinea::AnadePunto(float x, float y, float z, int tipoPunto) {
     }
   // The store holds 81 points; a further one would run past it.
   if (numeroPuntos >= kMaxPuntos) {
-    mensajes::muestra("No se pueden definir m\xc3\xa1s de 81 puntos en una polil\xc3\xadnea", "Error",
+    mensajes::muestra("No se pueden definir más de 81 puntos en una polilínea", "Error",
                       mensajes::Icono::Error);
     return false;
   }
@@ -201,7 +201,7 @@ bool PoliLinea::AjustaUltimoTramo() {
   if (!planta) return true;
   Poligono* contorno = bdPoligonos::DameInstancia()->DamePoligono(texto(planta, "Poligono"));
   if (!contorno || contorno->DameNumeroVertices() < 3) {
-    mensajes::muestra("La planta actual tiene menos de tres v\xc3\xa9rtices", "Informaci\xc3\xb3n",
+    mensajes::muestra("La planta actual tiene menos de tres vértices", "Información",
                       mensajes::Icono::Informacion);
     return true;
   }

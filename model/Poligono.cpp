@@ -95,7 +95,7 @@ void Poligono::Copia(ObjetoBase* origen) {
 
 void Poligono::DameVertice(int i, double& x, double& y) const {
   if (i < 0 || i >= numeroVertices || static_cast<size_t>(i) >= vertices.size()) {
-    mensajes::muestra("Se ha solicitado un v\xc3\xa9rtice que no pertenece al poligono", "Error",
+    mensajes::muestra("Se ha solicitado un vértice que no pertenece al poligono", "Error",
                       mensajes::Icono::Ninguno, mensajes::Botones::Ok);
     x = 0;
     y = 0;
@@ -209,7 +209,7 @@ int Poligono::EliminaVerticeCercano(double x, double y, double tolerancia) {
   for (int i = 0; i < numeroVertices && k < 0; ++i)
     if (std::hypot(DameX(i) - x, DameY(i) - y) < tolerancia) k = i;
   if (k < 0) return -1;
-  if (mensajes::muestra("\xc2\xbf" "Est\xc3\xa1 seguro de que desea eliminar el v\xc3\xa9rtice?", "Confirmaci\xc3\xb3n",
+  if (mensajes::muestra("¿Está seguro de que desea eliminar el vértice?", "Confirmación",
                         mensajes::Icono::Pregunta, mensajes::Botones::SiNo) != mensajes::Respuesta::Si)
     return -1;
   // The side flags keep their values by position.

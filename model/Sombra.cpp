@@ -133,7 +133,7 @@ void Sombra::PonPropiedad(const std::string& p, float v) {
 bool Sombra::NombreDisponible(const std::string& candidato) {
   if (!Util::CabeEntreComillas(candidato)) {
     mensajes::muestra(texto1252::aUtf8("\"" + candidato + "\"") +
-                          "\nEl texto no puede contener comillas ni saltos de l\xc3\xadnea.",
+                          "\nEl texto no puede contener comillas ni saltos de línea.",
                       "Error", mensajes::Icono::Error);
     return false;
   }
@@ -175,7 +175,7 @@ std::string Sombra::CreaSinChoque(Contenedor& lista, const std::string& nombreHi
 
 void Sombra::Muestra() {
   DialogoSombra* d = DialogoSombra::DameInstancia();
-  d->PonTitulo("Obst\xc3\xa1" "culo Remoto - " + texto1252::aUtf8(nombre));
+  d->PonTitulo("Obstáculo Remoto - " + texto1252::aUtf8(nombre));
   d->PonObjeto(this);
   d->PonTexto("edNombre", texto1252::aUtf8(nombre), colorNombre);
   d->PonTexto("edX", fijo2(x), colorX);

@@ -160,7 +160,7 @@ void MarcoK::ImprimeDescripcionPDF(DocumentoPDF& documento) {
   if (!d) return;
   d->EscribeTexto("Ancho del perfil: ", dosDecimales(anchoPerfil), 7.0f);
   d->EscribeTexto("Coeficiente de transferencia: ", dosDecimales(transmitancia), 7.0f);
-  d->EscribeTexto("Coeficiente de infiltraci\xc3\xb3n: ", dosDecimales(infiltracion), 7.0f);
+  d->EscribeTexto("Coeficiente de infiltración: ", dosDecimales(infiltracion), 7.0f);
 }
 
 // ---- Vidrio

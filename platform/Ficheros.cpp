@@ -226,7 +226,7 @@ std::string motivo(int error) {
   switch (error) {
     case ENOSPC: return "no queda espacio en el disco";
     case EDQUOT: return "se ha agotado la cuota de disco";
-    case EFBIG: return "el fichero supera el tama\xC3\xB1o m\xC3\xA1ximo permitido";
+    case EFBIG: return "el fichero supera el tamaño máximo permitido";
     case EACCES:
     case EPERM: return "no hay permiso para escribir en la carpeta";
     case EROFS: return "el disco es de solo lectura";

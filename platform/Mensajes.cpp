@@ -58,7 +58,7 @@ Respuesta muestra(const std::string& texto, const std::string& titulo, Icono ico
 std::size_t Mostrados() { return mostrados; }
 
 void AvisaNoDisponible(const std::string& que) {
-  muestra(que + " no est\xC3\xA1 disponible todav\xC3\xAD" "a.", "Informaci\xC3\xB3n", Icono::Informacion);
+  muestra(que + " no está disponible todavía.", "Información", Icono::Informacion);
 }
 
 SumideroGrabador::SumideroGrabador() : anterior_(actual()) { instala(this); }

@@ -23,9 +23,9 @@ void muestra(const std::string& texto, std::FILE* salida) {
 }  // namespace
 
 const char* const kUsoEdicion =
-    "--edicion N (en cualquier lugar de la l\xC3\xADnea) arranca en la edici\xC3\xB3n N en vez de la de config.ini: "
-    "0 limitaci\xC3\xB3n de demanda, 1 demanda y cargas punta, 4 certificaci\xC3\xB3n, 8 capacidades adicionales, "
-    "9 preprocesador (7 y 10 son c\xC3\xB3" "digos de config.ini en los que el programa principal no arranca).\n";
+    "--edicion N (en cualquier lugar de la línea) arranca en la edición N en vez de la de config.ini: "
+    "0 limitación de demanda, 1 demanda y cargas punta, 4 certificación, 8 capacidades adicionales, "
+    "9 preprocesador (7 y 10 son códigos de config.ini en los que el programa principal no arranca).\n";
 
 int EdicionPedida() { return edicion(); }
 void PonEdicionPedida(int codigo) { edicion() = codigo; }

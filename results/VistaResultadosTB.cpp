@@ -244,10 +244,10 @@ bool VistaResultadosTB::LeeResultados(const std::string& nombre, bool referencia
   std::error_code ec;
   if (!std::filesystem::is_regular_file(ruta, ec)) return sinResultados("no existe");
   LeerBDL lector(ruta);
-  if (!lector.TieneTexto()) return sinResultados("est\xC3\xA1 vac\xC3\xAD" "o o no se puede leer");
+  if (!lector.TieneTexto()) return sinResultados("está vacío o no se puede leer");
   const int n = lector.CuentaObjetos("INFORME");
   lector.Rebobina();
-  if (n == 0) return sinResultados("no tiene ning\xC3\xBAn INFORME");
+  if (n == 0) return sinResultados("no tiene ningún INFORME");
   int usados = 0;
   for (int k = 0; k < n; ++k) {
     std::string nombreObjeto;
@@ -495,9 +495,9 @@ bool VistaResultadosTB::CalculaResidencial(const std::string& nombre) {
     std::string localidad;
     if (Ciudad* ciudad = Ciudad::DameInstancia()) ciudad->DameValorCadena("Localidad", localidad);
     QuitaCalificacion("La localidad \"" + texto1252::aUtf8(localidad) +
-                      "\" no tiene todav\xC3\xAD" "a los valores de la escala de calificaci\xC3\xB3n de los "
+                      "\" no tiene todavía los valores de la escala de calificación de los "
                       "edificios residenciales, que solo pueden venir de la escala publicada: la "
-                      "calificaci\xC3\xB3n energ\xC3\xA9tica no est\xC3\xA1 disponible, y los valores del edificio "
+                      "calificación energética no está disponible, y los valores del edificio "
                       "y de su referencia se dan sin letra.");
   }
   if (const std::string motivo = MotivoSinACSReferencia(); !motivo.empty()) QuitaCalificacion(motivo);
@@ -845,7 +845,7 @@ void VistaResultadosTB::CalculaIndicadoresTerciario() {
 
 std::vector<std::string> VistaResultadosTB::AvisosNoCubierta() const {
   std::vector<std::string> avisos;
-  const char* servicios[3] = {"calefacci\xC3\xB3n", "refrigeraci\xC3\xB3n", "ACS"};
+  const char* servicios[3] = {"calefacción", "refrigeración", "ACS"};
   for (size_t k = 0; k < 6; ++k) {
     const float d = demandaSistemas[k], n = noCubierta[k];
     if (!(d > 0.0f) || !(n > kUmbralAvisoNoCubierta * d)) continue;
@@ -857,7 +857,7 @@ std::vector<std::string> VistaResultadosTB::AvisosNoCubierta() const {
     char b[480];
     std::snprintf(b, sizeof b,
                   "Los sistemas del edificio %s dejan sin cubrir el %.1f %% de la demanda de %s (%.0f de %.0f kWh "
-                  "al a\xC3\xB1o%s): esa energ\xC3\xAD" "a se carga al sistema sustitutivo en su consumo y sus emisiones.",
+                  "al año%s): esa energía se carga al sistema sustitutivo en su consumo y sus emisiones.",
                   k < 3 ? "objeto" : "de referencia", 100.0 * n / d, servicios[k % 3], double(n), double(d), deQue);
     avisos.emplace_back(b);
   }

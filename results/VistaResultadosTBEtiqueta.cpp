@@ -74,7 +74,7 @@ void VistaResultadosTB::EscribePDFGrafico(DocumentoPDFTarvo& documento) {
   documento.EscribeTitulo("Resultados", 0);
   if (!Calificado()) {
     // No label to draw: the rating is said not to be there, and why.
-    documento.EscribeParrafo("Calificaci\xC3\xB3n energ\xC3\xA9tica: no disponible.", 12);
+    documento.EscribeParrafo("Calificación energética: no disponible.", 12);
     documento.EscribeParrafo(motivoSinCalificacion, 10);
     // The rating table that follows starts below the reason's last line, not over it.
     documento.BajaLinea();

@@ -20,7 +20,7 @@ std::string kWh(double v) {
 }  // namespace
 
 void VistaResultadosTB::EscribePDFNoCubierta(DocumentoPDFTarvo& documento, bool terciario) const {
-  documento.EscribeTitulo("Energ\xC3\xAD" "a no cubierta por los sistemas y su sistema sustitutivo", 1);
+  documento.EscribeTitulo("Energía no cubierta por los sistemas y su sistema sustitutivo", 1);
   const ListaCadenas anchos = {"0.25", "0.15", "0.12", "0.16", "0.16", "0.16"};
   auto fila = [&](const ListaCadenas& textos, bool cabecera) {
     ListaCadenas estilos(6, cabecera ? "Black" : "Normal-Cnt");
@@ -30,8 +30,8 @@ void VistaResultadosTB::EscribePDFNoCubierta(DocumentoPDFTarvo& documento, bool 
   };
   fila({"Servicio", "No cubierta", "De la demanda", "Sustitutivo: final", "Sustitutivo: primaria", "Sustitutivo: CO2"},
        true);
-  fila({"", "kWh/a\xC3\xB1o", "%", "kWh/a\xC3\xB1o", "kWh/a\xC3\xB1o", "kgCO2/a\xC3\xB1o"}, true);
-  const char* servicios[3] = {"Calefacci\xC3\xB3n", "Refrigeraci\xC3\xB3n", "ACS"};
+  fila({"", "kWh/año", "%", "kWh/año", "kWh/año", "kgCO2/año"}, true);
+  const char* servicios[3] = {"Calefacción", "Refrigeración", "ACS"};
   // The reference building's rows beside the object's where it is rated with it.
   const bool conReferencia = !terciario;
   for (size_t k = 0; k < (conReferencia ? 6u : 3u); ++k) {

@@ -26,14 +26,14 @@ void CondicionOperacion::ImprimeDescripcionPDF(DocumentoPDF& documento) {
     d.EscribeParrafo(etiqueta, texto1252::aUtf8(valor), sangria, 12);
   };
   linea("Nombre: ", nombre, 2);
-  linea("Ocupaci\xc3\xb3n:    ", "", 2);
+  linea("Ocupación:    ", "", 2);
   linea("Horario:   ", horarioOcupacion, 4);
   linea("Desglose:  ", descripcionOcupacion, 4);
   linea("Potencia:   ", dos(potenciaOcupacion), 4);
   linea("Latente:    ", dos(latenteOcupacion), 4);
   linea("Convectivo: ", dos(convectivoOcupacion), 4);
   linea("Radiante:   ", dos(radianteOcupacion), 4);
-  linea("Iluminaci\xc3\xb3n:    ", "", 2);
+  linea("Iluminación:    ", "", 2);
   linea("Tipo de Luminaria:   ", tipoIluminacion, 4);
   linea("Horario:   ", horarioIluminacion, 4);
   linea("Potencia:  ", dos(valorIluminacion), 4);
@@ -43,21 +43,21 @@ void CondicionOperacion::ImprimeDescripcionPDF(DocumentoPDF& documento) {
   if (kwEqu)
     linea("Potencia:    ", dos(potenciaEquipo), 4);
   else
-    linea("Potencia / m\xc2\xb2:    ", dos(valorEquipo), 4);
+    linea("Potencia / m²:    ", dos(valorEquipo), 4);
   linea("Latente:    ", dos(latenteEquipo), 4);
   linea("Convectivo: ", dos(convectivoEquipo), 4);
   linea("Radiante:   ", dos(radianteEquipo), 4);
   linea("Peso del Mobiliario: ", dos(pesoMobiliario), 2);
-  linea("Infiltraci\xc3\xb3n:", "", 2);
+  linea("Infiltración:", "", 2);
   linea("Horario: ", horarioInfiltracion, 4);
   if (caudal)
     linea("Caudal: ", general(caudalInfiltracion), 4);
   else
     linea("Renovaciones / hora: ", general(renovacion), 4);
-  linea("M\xc3\xa9todo: ", metodoInfiltracion, 4);
+  linea("Método: ", metodoInfiltracion, 4);
   linea("Equipo Acondicionador:", "", 2);
-  linea("Temperatura de Consigna M\xc3\xa1xima: ", horarioMaximo, 4);
-  linea("Temperatura de Consigna M\xc3\xadnima: ", horarioMinimo, 4);
+  linea("Temperatura de Consigna Máxima: ", horarioMaximo, 4);
+  linea("Temperatura de Consigna Mínima: ", horarioMinimo, 4);
   linea("Horario de Funcionamiento: ", horarioFuncionamiento, 4);
   linea("Tipo de Espacio: ", tipoEspacio, 4);
 }

@@ -150,8 +150,8 @@ void compruebaFichero(const std::string& ruta) {
   const auto linea = 1 + std::count(texto.begin(), texto.begin() + std::ptrdiff_t(p), '\n');
   char byte[8];
   std::snprintf(byte, sizeof byte, "0x%02X", unsigned(static_cast<unsigned char>(texto[p])));
-  throw ErrorSimulacion("documento " + ruta, "l\xC3\xADnea " + std::to_string(linea) + ": el byte " + byte +
-                                             " no es UTF-8 v\xC3\xA1lido, y el documento se declara en UTF-8");
+  throw ErrorSimulacion("documento " + ruta, "línea " + std::to_string(linea) + ": el byte " + byte +
+                                             " no es UTF-8 válido, y el documento se declara en UTF-8");
 }
 
 }  // namespace

@@ -19,7 +19,7 @@ int magnitud(std::string nombre) {
   for (char& ch : nombre) ch = char(std::tolower(static_cast<unsigned char>(ch)));
   auto tiene = [&](const char* palabra) { return nombre.find(palabra) != std::string::npos; };
   if (tiene("fcp") || tiene("plr") || tiene("carga") || tiene("parcial")) return kCarga;
-  const bool humeda = tiene("hum") || tiene("h\xC3\xBAm") || tiene("h\xC3\x9Am") || tiene("bh") || tiene("wb");
+  const bool humeda = tiene("hum") || tiene("húm") || tiene("hÚm") || tiene("bh") || tiene("wb");
   if (tiene("ext")) return humeda ? kHumeda : kSeca;
   if (tiene("imp") || tiene("agua")) return kImpulsion;
   if (humeda) return kHumedaZona;

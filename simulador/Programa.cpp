@@ -183,7 +183,7 @@ int Ejecuta(const std::string& ruta, const std::string& log, bool soloComprueba)
   if (!ficheros::escribeFicheroAtomico(log, texto1252::desdeUtf8(registro.Texto()))) {
     // Without its log a report would pass for a run nobody can check.
     for (const auto& [fichero, texto] : informes) ficheros::borraSalida(fichero);
-    std::fprintf(stderr, "PIVR2: no se puede escribir el registro %s; no queda ning\xC3\xBAn informe\n", log.c_str());
+    std::fprintf(stderr, "PIVR2: no se puede escribir el registro %s; no queda ningún informe\n", log.c_str());
     return 1;
   }
   if (!bien)

@@ -18,8 +18,8 @@ std::string MotivoSinMinima() {
   std::string localidad;
   if (Ciudad* c = Ciudad::DameInstancia()) c->DameValorCadena("Localidad", localidad);
   return "La localidad \"" + texto1252::aUtf8(localidad) +
-         "\" no tiene todav\xC3\xAD" "a zona solar en el cat\xC3\xA1logo de localidades, que solo puede venir de la "
-         "tabla publicada: la contribuci\xC3\xB3n solar m\xC3\xADnima de ACS (HE-4) no est\xC3\xA1 disponible, y el "
+         "\" no tiene todavía zona solar en el catálogo de localidades, que solo puede venir de la "
+         "tabla publicada: la contribución solar mínima de ACS (HE-4) no está disponible, y el "
          "ACS del edificio de referencia, que la necesita, no se calcula.";
 }
 

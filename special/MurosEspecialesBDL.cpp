@@ -306,8 +306,8 @@ void MurosEspeciales::LeeBDL(LeerBDL& bloque) {
   }
   if (conErrores) {
     mensajes::muestra("Se le recomienda que revise el muro \"" + texto1252::aUtf8(nombre.substr(0, 13)) +
-                          "\" puede tener alg\xC3\xBAn error en su definici\xC3\xB3n.",
-                      "Atenci\xC3\xB3n", mensajes::Icono::Ninguno, mensajes::Botones::Ok);
+                          "\" puede tener algún error en su definición.",
+                      "Atención", mensajes::Icono::Ninguno, mensajes::Botones::Ok);
     conErrores = errorAntes;
   }
 }

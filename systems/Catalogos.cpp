@@ -51,9 +51,9 @@ void bdSistemaBase::ImprimePropiedadesPDF(InformeSistemas& informe) {
 
 void bdSistemaBase::EscribeContribucionSolarPDF(InformeSistemas& informe) {
   if (hijos.empty()) return;
-  informe.EscribeTitulo("Contribuci\xC3\xB3n solar", 1);
+  informe.EscribeTitulo("Contribución solar", 1);
   informe.DibujaLineaHorizontal();
-  informe.EscribeFilaTabla({"Nombre", "Contribuci\xC3\xB3n Solar", "Contribuci\xC3\xB3n Solar M\xC3\xADnima HE-4"},
+  informe.EscribeFilaTabla({"Nombre", "Contribución Solar", "Contribución Solar Mínima HE-4"},
                            {"0.3", "0.35", "0.35"}, {"Black", "Black", "Black"});
   // Only the hot-water and mixed systems print a row.
   for (ObjetoBase* hijo : hijos)
@@ -109,7 +109,7 @@ void bdTablas::ImprimePropiedadesPDF(InformeSistemas& informe) {
     modificado = modificado || m;
   }
   // The heading only once a factor was edited; the factors in use are printed either way.
-  if (modificado) informe.EscribeTitulo("Factores de correcci\xC3\xB3n", 0);
+  if (modificado) informe.EscribeTitulo("Factores de corrección", 0);
   for (ObjetoBase* hijo : hijos)
     if (auto* factor = dynamic_cast<FactCorreccion*>(hijo); factor && factor->Valida())
       factor->ImprimePropiedadesPDF(informe);

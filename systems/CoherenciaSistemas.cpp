@@ -69,7 +69,7 @@ std::pair<bool, bool> serviciosDe(const pugi::xml_node& equipo) {
   return {calienta, enfria};
 }
 
-const char* const kServicios[2] = {"la calefacci\xC3\xB3n", "la refrigeraci\xC3\xB3n"};
+const char* const kServicios[2] = {"la calefacción", "la refrigeración"};
 
 class Coherencia {
  public:
@@ -159,7 +159,7 @@ class Coherencia {
         continue;
       }
       if (zonas && !listadas.count(zona)) {
-        Fallo(n, s, std::string(n.name()) + " = \"" + nombre + "\": la unidad est\xC3\xA1 en la zona \"" + zona +
+        Fallo(n, s, std::string(n.name()) + " = \"" + nombre + "\": la unidad está en la zona \"" + zona +
                         "\", que no es ninguna de las zonas del sistema");
         continue;
       }
@@ -174,7 +174,7 @@ class Coherencia {
       if (z.type() != pugi::node_element) continue;
       const std::string zona = sinComillas(z.text().get());
       if (nombraAlgo(zona) && !conUnidad.count(zona))
-        Fallo(z, s, std::string(z.name()) + " = \"" + zona + "\": ninguna unidad terminal del sistema est\xC3\xA1 en esa zona");
+        Fallo(z, s, std::string(z.name()) + " = \"" + zona + "\": ninguna unidad terminal del sistema está en esa zona");
     }
   }
 
@@ -200,7 +200,7 @@ class Coherencia {
         !numero(sinComillas(e.child("capTotRefNom").text().get()), total) || sensible <= total)
       return;
     Fallo(s, e, "capSenRefNom = " + formato(sensible) +
-                    ": la capacidad sensible de refrigeraci\xC3\xB3n no puede ser mayor que la total (capTotRefNom = " +
+                    ": la capacidad sensible de refrigeración no puede ser mayor que la total (capTotRefNom = " +
                     formato(total) + ")");
   }
 
@@ -217,7 +217,7 @@ class Coherencia {
       for (size_t i = 1; i < v.size(); ++i)
         if (!(v[i] > v[i - 1])) {
           Fallo(n, e, clave + ": los valores de la variable " + std::to_string(k) + " han de ir en orden creciente, y " +
-                          formato(v[i]) + " va despu\xC3\xA9s de " + formato(v[i - 1]));
+                          formato(v[i]) + " va después de " + formato(v[i - 1]));
           return;
         }
       combinaciones *= v.size();
@@ -226,7 +226,7 @@ class Coherencia {
     const pugi::xml_node vd = e.child("valoresVD");
     if (vd && Numeros(vd, valores) && valores.size() != combinaciones)
       Fallo(vd, e, "valoresVD: la tabla tiene " + std::to_string(valores.size()) + " valores y ha de tener " +
-                       std::to_string(combinaciones) + ", uno por cada combinaci\xC3\xB3n de sus variables");
+                       std::to_string(combinaciones) + ", uno por cada combinación de sus variables");
   }
 
   // A list of numbers; one that is no number is told by the file's other checks.

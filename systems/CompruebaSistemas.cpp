@@ -63,18 +63,18 @@ constexpr Rango kEquipos[] = {
     {"renCal", 0, kSinLimite, true, "el rendimiento debe ser mayor que 0"},
     {"renRef", 0, kSinLimite, true, "el rendimiento debe ser mayor que 0"},
     {"volumen", 0, kSinLimite, true, "el volumen del acumulador debe ser mayor que 0"},
-    {"UA", 0, kSinLimite, false, "el coeficiente de p\xC3\xA9rdidas UA no puede ser negativo"},
+    {"UA", 0, kSinLimite, false, "el coeficiente de pérdidas UA no puede ser negativo"},
 };
 constexpr Rango kDemandas[] = {
     {"conACSDiario", 0, kSinLimite, false, "el consumo diario no puede ser negativo"},
-    {"TUso", 0, 100, true, "la temperatura de uso va de 0 a 100 \xC2\xB0" "C"},
+    {"TUso", 0, 100, true, "la temperatura de uso va de 0 a 100 °C"},
 };
 constexpr Rango kSistemas[] = {
-    {"porcentajeES", 0, 100, false, "la fracci\xC3\xB3n cubierta con energ\xC3\xAD" "a solar va de 0 a 100 %"},
-    {"tImpulsion", 20, 95, false, "la temperatura del agua de impulsi\xC3\xB3n va de 20 a 95 \xC2\xB0" "C"},
-    {"tImpulsionACS", 20, 95, false, "la temperatura de preparaci\xC3\xB3n del agua caliente va de 20 a 95 \xC2\xB0" "C"},
-    {"tImpulsionCal", 20, 95, false, "la temperatura del agua de calefacci\xC3\xB3n va de 20 a 95 \xC2\xB0" "C"},
-    {"contribucionSolarMinima", 0, 100, false, "la contribuci\xC3\xB3n solar m\xC3\xADnima va de 0 a 100 %"},
+    {"porcentajeES", 0, 100, false, "la fracción cubierta con energía solar va de 0 a 100 %"},
+    {"tImpulsion", 20, 95, false, "la temperatura del agua de impulsión va de 20 a 95 °C"},
+    {"tImpulsionACS", 20, 95, false, "la temperatura de preparación del agua caliente va de 20 a 95 °C"},
+    {"tImpulsionCal", 20, 95, false, "la temperatura del agua de calefacción va de 20 a 95 °C"},
+    {"contribucionSolarMinima", 0, 100, false, "la contribución solar mínima va de 0 a 100 %"},
     {"eficienciaRecuperador", 0, 1, false, "la eficiencia del recuperador va de 0 a 1"},
     {"vVentilacion", 0, kSinLimite, false, "el caudal no puede ser negativo"},
     {"vRetorno", 0, kSinLimite, false, "el caudal no puede ser negativo"},
@@ -159,14 +159,14 @@ class Comprobacion {
       for (pugi::xml_node e : g.children())
         if (e.type() == pugi::node_element && (cual != "FactoresDeCorreccion" || FactorLegible(e)) &&
             !nombres->insert(e.attribute("nombre").value()).second)
-          Fallo(e, e, "hay otro elemento con el mismo nombre en el grupo " + cual + ", y cada nombre ha de ser \xC3\xBAnico");
+          Fallo(e, e, "hay otro elemento con el mismo nombre en el grupo " + cual + ", y cada nombre ha de ser único");
     }
     for (pugi::xml_node s : edificio.children()) {
       if (std::string_view(s.attribute("nombre").value()) != "Sistemas") continue;
       std::set<std::string> sistemas;
       for (pugi::xml_node e : s.children())
         if (e.type() == pugi::node_element && !sistemas.insert(e.attribute("nombre").value()).second)
-          Fallo(e, e, "hay otro sistema con el mismo nombre, y cada nombre ha de ser \xC3\xBAnico");
+          Fallo(e, e, "hay otro sistema con el mismo nombre, y cada nombre ha de ser único");
     }
     for (pugi::xml_node g : edificio.children()) {
       if (g.type() != pugi::node_element) continue;
@@ -222,7 +222,7 @@ class Comprobacion {
     const std::string t = sinComillas(n.text().get());
     double v = 0;
     if (!numero(t, v))
-      Fallo(n, e, "multiplicador = \"" + t + "\": no es un n\xC3\xBAmero");
+      Fallo(n, e, "multiplicador = \"" + t + "\": no es un número");
     else if (!validacionsistemas::MultiplicadorValido(v))
       Fallo(n, e, "multiplicador = " + formato(v) + ": " + validacionsistemas::kMultiplicadorEsperado);
   }
@@ -234,7 +234,7 @@ class Comprobacion {
     const pugi::xml_node n = e.child("perfilDiario");
     const std::string perfil = sinComillas(n.text().get());
     if (n && perfil != kPerfilPrograma && !perfiles_.count(perfil))
-      Fallo(n, e, "perfilDiario = \"" + perfil + "\": no hay ning\xC3\xBAn perfil diario con ese nombre (el programa da \"" +
+      Fallo(n, e, "perfilDiario = \"" + perfil + "\": no hay ningún perfil diario con ese nombre (el programa da \"" +
                       kPerfilPrograma + "\")");
   }
 
@@ -288,7 +288,7 @@ class Comprobacion {
           break;
         }
     }
-    if (!fallo.empty()) Fallo(e, e, "el factor de correcci\xC3\xB3n " + fallo);
+    if (!fallo.empty()) Fallo(e, e, "el factor de corrección " + fallo);
   }
 
   // A list of numbers cut at ";" (each a number, finite); false after saying which is not.
@@ -300,7 +300,7 @@ class Comprobacion {
     }
     std::string malo;
     if (lugarsistemas::numeros(n.text().get(), numeros, &malo)) return true;
-    Fallo(n, e, std::string(clave) + ": \"" + malo + "\" no es un n\xC3\xBAmero finito");
+    Fallo(n, e, std::string(clave) + ": \"" + malo + "\" no es un número finito");
     return false;
   }
 
@@ -322,18 +322,18 @@ class Comprobacion {
       const std::string factor = sinComillas(n.text().get());
       if (!n || !nombraAlgo(factor) || factores_.count(factor)) continue;
       if (const auto i = ilegibles_.find(factor); i != ilegibles_.end())
-        Fallo(n, e, rol + " = \"" + factor + "\": el factor de correcci\xC3\xB3n tiene numeroVariablesIndependientes = \"" +
+        Fallo(n, e, rol + " = \"" + factor + "\": el factor de corrección tiene numeroVariablesIndependientes = \"" +
                         i->second + "\" y ha de tener 1, 2 o 3 variables");
       else
-        Falta(n, e, factor, "ning\xC3\xBAn factor de correcci\xC3\xB3n");
+        Falta(n, e, factor, "ningún factor de corrección");
     }
     for (const char* clave : {"tipoEnergia", "tipoEnergiaCal", "tipoEnergiaRef"}) {
       const pugi::xml_node n = e.child(clave);
       const std::string tipo = sinComillas(n.text().get());
       if (n && !contexto_.tiposEnergia.empty() && nombraAlgo(tipo) && !contexto_.tiposEnergia.count(tipo))
         Fallo(n, e, std::string(clave) + " = \"" + tipo +
-                        "\": no hay ning\xC3\xBAn tipo de energ\xC3\xAD" "a con ese nombre en la librer\xC3\xAD" "a de sistemas "
-                        "de la instalaci\xC3\xB3n");
+                        "\": no hay ningún tipo de energía con ese nombre en la librería de sistemas "
+                        "de la instalación");
     }
     Rangos(e, kCapacidades);
     Rangos(e, kEquipos);
@@ -366,11 +366,11 @@ class Comprobacion {
     for (pugi::xml_node n : e.children()) {
       if (n.type() != pugi::node_element) continue;
       const std::string clave = n.name();
-      if (clave == "Equipo" || clave == "EquipoAcumulador") Nombrado(n, e, equipos_, "ning\xC3\xBAn equipo");
+      if (clave == "Equipo" || clave == "EquipoAcumulador") Nombrado(n, e, equipos_, "ningún equipo");
       else if (clave == "zona" || clave == "zonaControl") Espacio(n, e);
       for (pugi::xml_node i : n.children()) {
         if (i.type() != pugi::node_element) continue;
-        if (clave == "Equipos") Nombrado(i, e, equipos_, "ning\xC3\xBAn equipo");
+        if (clave == "Equipos") Nombrado(i, e, equipos_, "ningún equipo");
         else if (clave == "UnidadesTerminales") Nombrado(i, e, unidades_, "ninguna unidad terminal");
         else if (clave == "DemandasACS") Nombrado(i, e, demandas_, "ninguna demanda de ACS");
         else if (clave == "Zonas") Espacio(i, e);
@@ -405,7 +405,7 @@ class Comprobacion {
   void Espacio(const pugi::xml_node& n, const pugi::xml_node& e) {
     const std::string nombre = sinComillas(n.text().get());
     if (nombraAlgo(nombre) && !contexto_.espacios.count(nombre))
-      Fallo(n, e, std::string(n.name()) + " = \"" + nombre + "\": no hay ning\xC3\xBAn espacio con ese nombre en el proyecto");
+      Fallo(n, e, std::string(n.name()) + " = \"" + nombre + "\": no hay ningún espacio con ese nombre en el proyecto");
   }
 
   template <size_t N>
@@ -416,7 +416,7 @@ class Comprobacion {
       const std::string t = sinComillas(n.text().get());
       double v = 0;
       if (!numero(t, v)) {
-        Fallo(n, e, std::string(r.clave) + " = \"" + t + "\": no es un n\xC3\xBAmero");
+        Fallo(n, e, std::string(r.clave) + " = \"" + t + "\": no es un número");
         continue;
       }
       if ((r.abierto ? v > r.minimo : v >= r.minimo) && v <= r.maximo) continue;
@@ -473,8 +473,8 @@ std::vector<std::string> Comprueba(const std::string& fichero, const std::string
     if (const size_t p = validacionsistemas::PrimerByteNoUtf8(texto); p != std::string::npos) {
       char byte[8];
       std::snprintf(byte, sizeof byte, "0x%02X", unsigned(static_cast<unsigned char>(texto[p])));
-      fallos.push_back(fichero + ", l\xC3\xADnea " + std::to_string(lugar.Linea(ptrdiff_t(p))) + ": el byte " + byte +
-                       " no es UTF-8 v\xC3\xA1lido, y el fichero se declara en UTF-8");
+      fallos.push_back(fichero + ", línea " + std::to_string(lugar.Linea(ptrdiff_t(p))) + ": el byte " + byte +
+                       " no es UTF-8 válido, y el fichero se declara en UTF-8");
     }
   if (!fallos.empty()) return fallos;
   // A text that is not XML as XML reads it (malformed, a second root, bytes not in the

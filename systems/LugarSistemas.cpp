@@ -18,7 +18,7 @@ int Lugar::Linea(std::ptrdiff_t p) const {
 }
 
 std::string Lugar::Fallo(const pugi::xml_node& n, const pugi::xml_node& e, const std::string& que) const {
-  return fichero_ + ", l\xC3\xADnea " + std::to_string(Linea(n)) + ", " + e.name() + " \"" +
+  return fichero_ + ", línea " + std::to_string(Linea(n)) + ", " + e.name() + " \"" +
          e.attribute("nombre").value() + "\": " + que;
 }
 

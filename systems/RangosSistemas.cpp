@@ -71,7 +71,7 @@ class Rangos {
       if (fallos_[i].rfind(donde, 0) == 0 || fallos_[i].rfind(lugar_.Fallo(hijo, e, clave + ":"), 0) == 0) return;
     const std::string valor = lugarsistemas::sinComillas(hijo.text().get());
     fallos_.push_back(lugar_.Fallo(hijo, e,
-                                   r.noNumero ? clave + " = \"" + valor + "\": no es un n\xC3\xBAmero"
+                                   r.noNumero ? clave + " = \"" + valor + "\": no es un número"
                                               : clave + " = " + valor + ": " + queSeEspera(r)));
   }
 

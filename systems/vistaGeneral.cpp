@@ -327,7 +327,7 @@ bool vistaGeneral::ActualizaBombasAireAgua() {
   bdTablas* proyecto = bdTablas::DameInstancia(kPrograma);
   bdTablas* libreria = bdTablas::DameInstancia(kEstandar);
   ListaCadenas bombas;
-  equipos->LlenaListaSi("Expansi\xC3\xB3n directa bomba de calor aire-agua", bombas);
+  equipos->LlenaListaSi("Expansión directa bomba de calor aire-agua", bombas);
   bool alDia = true;
   for (const std::string& nombreBomba : bombas) {
     ObjetoBase* bomba = equipos->BuscaPorNombre(nombreBomba);

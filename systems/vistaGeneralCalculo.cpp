@@ -167,8 +167,8 @@ bool vistaGeneral::CompruebaZonasAtendidas() {
       sinSistema += (sinSistema.empty() ? "" : ", ") + nombre;
   }
   if (sinSistema.empty()) return true;
-  mensajes::muestra("Ning\xC3\xBAn sistema del proyecto atiende los espacios acondicionados " + sinSistema +
-                        ": as\xC3\xADgnelos a un sistema para calificar el edificio.",
+  mensajes::muestra("Ningún sistema del proyecto atiende los espacios acondicionados " + sinSistema +
+                        ": asígnelos a un sistema para calificar el edificio.",
                     "Error", mensajes::Icono::Error);
   return false;
 }

@@ -110,7 +110,7 @@ void vistaGeneral::LlenaTablasAutonomo() {
     ventana_->VaciaLista(l);
   for (int i = 0; i < libreria->NumeroHijos(); ++i) {
     ObjetoBase* f = libreria->DameHijo(i);
-    if (f->grupo != "Aut\xC3\xB3nomo aire-aire") continue;
+    if (f->grupo != "Autónomo aire-aire") continue;
     const std::string sub = Propiedad(f, "SubTipo");
     const std::string nombre = Propiedad(f, "Nombre");
     const int tipo = f->DameTipo();

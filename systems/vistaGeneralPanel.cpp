@@ -46,12 +46,12 @@ float vistaGeneral::DameContribucionSolarMinima() { return static_cast<float>(SI
 
 std::string vistaGeneral::DameNombreTipoEquipo(const std::string& clase) {
   static const char* const kPares[][2] = {
-      {"EQ_CalefaccionElectrica", "Calefacci\xC3\xB3n el\xC3\xA9" "ctrica unizona"},
-      {"EQ_ED_AireAire_SF", "Expansi\xC3\xB3n directa aire-aire s\xC3\xB3lo frio"},
-      {"EQ_ED_AireAire_BDC", "Expansi\xC3\xB3n directa aire-aire bomba de calor"},
-      {"EQ_Caldera", "Caldera el\xC3\xA9" "ctrica o de combustible"},
-      {"EQ_ED_AireAgua_BDC", "Expansi\xC3\xB3n directa bomba de calor aire-agua"},
-      {"EQ_ED_UnidadExterior", "Unidad exterior en expansi\xC3\xB3n directa"},
+      {"EQ_CalefaccionElectrica", "Calefacción eléctrica unizona"},
+      {"EQ_ED_AireAire_SF", "Expansión directa aire-aire sólo frio"},
+      {"EQ_ED_AireAire_BDC", "Expansión directa aire-aire bomba de calor"},
+      {"EQ_Caldera", "Caldera eléctrica o de combustible"},
+      {"EQ_ED_AireAgua_BDC", "Expansión directa bomba de calor aire-agua"},
+      {"EQ_ED_UnidadExterior", "Unidad exterior en expansión directa"},
   };
   for (const auto& par : kPares)
     if (clase == par[0]) return par[1];
@@ -116,11 +116,11 @@ void vistaGeneral::NuevoSistemaMultizona(const std::string& seccion, const std::
 }
 
 void vistaGeneral::NuevoSistemaMultizonaCD(bool, const std::string&) {
-  NuevoSistemaMultizona("SIS_MULTIZONA_CD", "U.T. De impulsi\xC3\xB3n de aire");
+  NuevoSistemaMultizona("SIS_MULTIZONA_CD", "U.T. De impulsión de aire");
 }
 
 void vistaGeneral::NuevoSistemaMultizonaCD2(bool, const std::string&) {
-  NuevoSistemaMultizona("SIS_MULTIZONA_CD2", "U.T. De impulsi\xC3\xB3n de aire");
+  NuevoSistemaMultizona("SIS_MULTIZONA_CD2", "U.T. De impulsión de aire");
 }
 
 void vistaGeneral::NuevoSistemaMultizonaED(bool, const std::string&) {
@@ -167,8 +167,8 @@ std::string Exponente(const std::string& texto) {
   const bool numero = ConfiguracionRegional::TextoAReal(texto, e);
   if (numero && e == 0) return {};
   if (numero && e == 1) return "1";
-  if (numero && e == 2) return "\xC2\xB2";
-  if (numero && e == 3) return "\xC2\xB3";
+  if (numero && e == 2) return "²";
+  if (numero && e == 3) return "³";
   return "^" + texto;
 }
 

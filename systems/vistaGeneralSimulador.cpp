@@ -30,7 +30,7 @@ namespace {
 
 constexpr const char* kPrograma = "PIVR2";
 constexpr const char* kLog = "PIVR2.log";
-constexpr const char* kAbortado = "### Proceso de simulaci\xC3\xB3n abortado ###";
+constexpr const char* kAbortado = "### Proceso de simulación abortado ###";
 // The same banner as a Windows-1252 log writes it.
 constexpr const char* kAbortado1252 = "### Proceso de simulaci\xF3n abortado ###";
 
@@ -178,8 +178,8 @@ bool vistaGeneral::EscribeDocumentoSimulador(const std::string& proyecto, pugi::
   }
   // The simulator is a program outside the suite: without it there is nothing to run.
   if (!simuladorInstalado()) {
-    mensajes::muestra(std::string("El programa ") + kPrograma + " no est\xC3\xA1 instalado.\n",
-                      "Informaci\xC3\xB3n", mensajes::Icono::Informacion);
+    mensajes::muestra(std::string("El programa ") + kPrograma + " no está instalado.\n",
+                      "Información", mensajes::Icono::Informacion);
     return false;
   }
 
@@ -289,7 +289,7 @@ bool vistaGeneral::EjecutaSimulador(const std::string& documento, bool soloCompr
   // The reference building's systems are the program's, not the user's file's.
   const bool referencia = documento.ends_with("_DS_REF.XML");
   const std::string causa = referencia ? causaDelFallo(log) : enElFichero(causaDelFallo(log), ficheroProyecto_);
-  mensajes::muestra("La simulaci\xC3\xB3n de los sistemas ha fallado" + (causa.empty() ? "" : ":\n" + causa) +
+  mensajes::muestra("La simulación de los sistemas ha fallado" + (causa.empty() ? "" : ":\n" + causa) +
                         "\nVea el fichero " + log + ".",
                     "Error", mensajes::Icono::Error);
   return false;

@@ -1,7 +1,8 @@
 // CalculaProyecto: the calculation of a project without a display, through the main
-// program's own commands: the start-up, the open, the calculate button and, when asked,
-// the PDF button. A tool of the repository, not one of the suite's programs: it adds
-// nothing of its own but the progress and the figures it prints.
+// program's own pieces: the start-up, the open and the calculation (app/CalculoProyecto),
+// shown as the window shows it, and, when asked, the PDF button. A tool of the
+// repository, not one of the suite's programs: it adds nothing of its own but the
+// progress and the figures it prints.
 //
 //   CalculaProyecto PROYECTO [--pdf INFORME.pdf]
 //   CalculaProyecto --certificacion PROYECTO [--pdf INFORME.pdf] [--pdf-certificacion CERTIFICADO.pdf]
@@ -35,6 +36,7 @@
 
 #include <QApplication>
 
+#include "app/CalculoProyecto.h"
 #include "app/CerrojoCalculo.h"
 #include "app/ProgramaPrincipal.h"
 #include "app/VentanaSinPantalla.h"
@@ -105,12 +107,12 @@ int muestraUso(std::FILE* salida = stderr) {
 std::string demanda(float valor) {
   char texto[32];
   const double d = std::fabs(static_cast<double>(valor));
-  std::snprintf(texto, sizeof texto, "%.2f kWh/m\xC2\xB2", d < 0.005 ? 0.0 : d);
+  std::snprintf(texto, sizeof texto, "%.2f kWh/m²", d < 0.005 ? 0.0 : d);
   return texto;
 }
 
 std::string demandas(float calefaccion, float refrigeracion) {
-  return "calefacci\xC3\xB3n " + demanda(calefaccion) + ", refrigeraci\xC3\xB3n " + demanda(refrigeracion);
+  return "calefacción " + demanda(calefaccion) + ", refrigeración " + demanda(refrigeracion);
 }
 
 // A report the program wrote into its documents folder, copied whole to where it was
@@ -167,7 +169,7 @@ std::string salidaQueEsEntrada(const Peticion& peticion) {
     if (salida->empty()) continue;
     for (const std::string& entrada : {peticion.proyecto, sistemas})
       if (mismoFichero(*salida, entrada))
-        return std::string(opcion) + " " + *salida + " es un fichero que el c\xC3\xA1lculo lee (" + entrada +
+        return std::string(opcion) + " " + *salida + " es un fichero que el cálculo lee (" + entrada +
                "): elija otro nombre para el informe";
   }
   if (!peticion.pdf.empty() && !peticion.pdfCertificacion.empty() && mismoFichero(peticion.pdf, peticion.pdfCertificacion))
@@ -186,11 +188,11 @@ void escribeCalificacion(VistaResultadosTB& vista, bool terciario, std::FILE* sa
     while (!t.empty() && t.back() == ' ') t.pop_back();
     return t;
   };
-  std::fprintf(salida, "Calificaci\xC3\xB3n energ\xC3\xA9tica (clase y valor por m\xC2\xB2 y a\xC3\xB1o; %s):\n",
+  std::fprintf(salida, "Calificación energética (clase y valor por m² y año; %s):\n",
                terciario ? "edificio objeto" : "edificio objeto | edificio de referencia");
   for (size_t i = 0; i + porFila <= tablas.size(); i += porFila) {
     const std::string& titulo = tablas[i];
-    const char* unidad = titulo.rfind("Emisiones", 0) == 0 ? "kgCO2/m\xC2\xB2" : "kWh/m\xC2\xB2";
+    const char* unidad = titulo.rfind("Emisiones", 0) == 0 ? "kgCO2/m²" : "kWh/m²";
     std::string linea = "  " + titulo + ":";
     for (size_t g = i + 1; g < i + porFila; g += 3) {
       if (g != i + 1) linea += " |";
@@ -217,57 +219,62 @@ int calcula(const Peticion& peticion, std::FILE* salida) {
   lista.fabricaResultados = &fabrica;
   ProveedoresPrograma proveedores(programa, ventana, lista);
   programa.avisaEtapa = etapa;
-  etapa("arranque de la instalaci\xC3\xB3n " + Directorios::DameInstancia()->DameRutaEjecutables(""));
-  if (!programa.FormCreate()) return falla("la instalaci\xC3\xB3n no ha arrancado");
+  etapa("arranque de la instalación " + Directorios::DameInstancia()->DameRutaEjecutables(""));
+  if (!programa.FormCreate()) return falla("la instalación no ha arrancado");
   const unsigned char edicion = Version::DameInstancia()->DameVersion();
   if (!peticion.certificacion && edicion != Version::Tarvo)
-    return falla("la instalaci\xC3\xB3n no est\xC3\xA1 en la edici\xC3\xB3n de limitaci\xC3\xB3n de demanda "
+    return falla("la instalación no está en la edición de limitación de demanda "
                  "(EDICION = 0 en config.ini, o --edicion 0)");
   if (peticion.certificacion && edicion != Version::Brimsel)
-    return falla("la instalaci\xC3\xB3n no est\xC3\xA1 en la edici\xC3\xB3n de certificaci\xC3\xB3n "
+    return falla("la instalación no está en la edición de certificación "
                  "(EDICION = 4 o 0 en config.ini, o --edicion 4)");
   // The English texts define no demand calculation: the calculate button does nothing in them.
   if (!peticion.certificacion && Idioma::DameInstancia()->DameIdioma() == Idioma::Ingles)
-    return falla("la instalaci\xC3\xB3n est\xC3\xA1 en ingl\xC3\xA9s (IDIOMA = 1 en config.ini), cuyos textos no "
-                 "definen el c\xC3\xA1lculo de la limitaci\xC3\xB3n de demanda: IDIOMA = 0 para calcularlo");
+    return falla("la instalación está en inglés (IDIOMA = 1 en config.ini), cuyos textos no "
+                 "definen el cálculo de la limitación de demanda: IDIOMA = 0 para calcularlo");
 
+  CalculoProyecto calculo(programa);
   etapa("apertura del proyecto " + proyecto);
-  programa.CargaProyecto(proyecto);
-  // A file the open refused has been named with its precise refusal: nothing to add.
-  if (programa.AperturaRechazada()) return 1;
-  if (programa.rutaProyecto != proyecto) return falla("no se ha podido leer el proyecto " + proyecto);
+  if (!calculo.Abre(proyecto)) {
+    // A file the open refused has been named with its precise refusal: nothing to add.
+    if (programa.AperturaRechazada()) return 1;
+    return falla("no se ha podido leer el proyecto " + proyecto);
+  }
 
   // From here to its reports the run is this project's one calculation (the open took
   // the lock for the engine's input it wrote): nothing is locked for a file that is none.
   const CerrojoCalculo cerrojo(proyecto);
   if (!cerrojo.Tomado()) return falla(cerrojo.Motivo());
 
-  etapa("c\xC3\xA1lculo");
-  programa.btnCalcularClick();
-  // What this run calculated is what its record holds. A calculation that ran to its end
-  // but whose record does not stand says why; one refused before (systems refused before
-  // they were simulated) has nothing to show.
+  etapa("cálculo");
+  if (calculo.Empieza(CalculoProyecto::Arranque::Reutiliza))
+    programa.MuestraCalculo(calculo, peticion.certificacion ? calculo.Certificacion(CalculoProyecto::Arranque::Reutiliza)
+                                                            : calculo.Cumplimiento());
+  // What this run calculated is its result, as the program holds it. A calculation that
+  // ran to its end but whose record does not stand says why; one refused before (systems
+  // refused before they were simulated) has nothing to show.
+  const ResultadoCalculo& resultado = programa.Resultado();
   bool cumple = false;
-  if (!programa.RegistroVigente()) {
-    if (programa.CalculoTerminado() && !programa.VeredictoCalculo(cumple))
-      return falla("el registro del c\xC3\xA1lculo no da veredicto: no se escribe ning\xC3\xBAn informe");
+  if (!resultado.Vigente()) {
+    if (resultado.Terminado() && !programa.VeredictoCalculo(cumple))
+      return falla("el registro del cálculo no da veredicto: no se escribe ningún informe");
     if (peticion.certificacion)
-      return falla("los sistemas del proyecto no se han calculado (v\xC3\xA9" "anse los mensajes anteriores)");
-    return falla("el c\xC3\xA1lculo no ha terminado (v\xC3\xA9" "anse los mensajes anteriores)");
+      return falla("los sistemas del proyecto no se han calculado (véanse los mensajes anteriores)");
+    return falla("el cálculo no ha terminado (véanse los mensajes anteriores)");
   }
   // The summary beside the project that could not be written has been said: the run failed.
   if (!programa.DameResumenNoEscrito().empty()) return 1;
   ResultadosTarvo* resultados = programa.DameResultadosTarvo();
   ResEdificioTarvo* edificio = resultados ? resultados->DameResEdificio() : nullptr;
-  if (!edificio) return falla("el c\xC3\xA1lculo no ha terminado (v\xC3\xA9" "anse los mensajes anteriores)");
+  if (!edificio) return falla("el cálculo no ha terminado (véanse los mensajes anteriores)");
   // A building whose demands are there but that could not be rated still gets its demands
   // and verdict.
   VistaResultadosTB* vista = programa.DameVistaResultadosTB();
   const bool calificado = !peticion.certificacion || programa.CalificacionVigente();
 
-  // The verdict is the calculation record's: without it there is none, and no report either.
+  // The verdict is the result's: without it there is none, and no report either.
   if (!programa.VeredictoCalculo(cumple))
-    return falla("el registro del c\xC3\xA1lculo no da veredicto: no se escribe ning\xC3\xBAn informe");
+    return falla("el registro del cálculo no da veredicto: no se escribe ningún informe");
   float cal = 0, ref = 0, calR = 0, refR = 0;
   edificio->DamePropiedad("CalTotal", cal);
   edificio->DamePropiedad("RefTotal", ref);
@@ -283,8 +290,8 @@ int calcula(const Peticion& peticion, std::FILE* salida) {
   // What the systems left unmet, charged to the substitute system, once they ran.
   auto escribeNoCubierta = [&] {
     if (!peticion.certificacion || !vista) return;
-    const char* servicios[3] = {"calefacci\xC3\xB3n", "refrigeraci\xC3\xB3n", "ACS"};
-    std::string linea = "Energ\xC3\xAD" "a no cubierta por los sistemas (cargada al sistema sustitutivo; edificio objeto):";
+    const char* servicios[3] = {"calefacción", "refrigeración", "ACS"};
+    std::string linea = "Energía no cubierta por los sistemas (cargada al sistema sustitutivo; edificio objeto):";
     for (size_t s = 0; s < 3; ++s) {
       const float d = vista->demandaSistemas[s], n = vista->noCubierta[s];
       linea += numeroc::formato(" %s %.1f kWh (%.1f %%)%s", servicios[s], double(n), d > 0 ? 100.0 * n / d : 0.0,
@@ -292,7 +299,7 @@ int calcula(const Peticion& peticion, std::FILE* salida) {
     }
     std::fprintf(salida, "%s\n", linea.c_str());
     std::fprintf(salida,
-                 "Aire exterior de los sistemas (edificio objeto): calefacci\xC3\xB3n %.1f kWh, refrigeraci\xC3\xB3n %.1f "
+                 "Aire exterior de los sistemas (edificio objeto): calefacción %.1f kWh, refrigeración %.1f "
                  "kWh\n",
                  double(vista->aireExterior[0]), double(vista->aireExterior[1]));
     std::fprintf(salida, "Qué atiende cada servicio (edificio objeto):\n");
@@ -300,12 +307,12 @@ int calcula(const Peticion& peticion, std::FILE* salida) {
   };
   if (!calificado) {
     escribeDemandas();
-    std::fprintf(salida, "Calificaci\xC3\xB3n energ\xC3\xA9tica: sin calificar\n");
+    std::fprintf(salida, "Calificación energética: sin calificar\n");
     escribeNoCubierta();
     // The rating says nothing of a simulator report it could not read.
     const std::string porque = vista ? vista->MotivoSinResultados() : std::string();
     if (!porque.empty()) return falla("el edificio no se ha calificado: " + porque);
-    return falla("el edificio no se ha calificado (v\xC3\xA9" "anse los mensajes anteriores)");
+    return falla("el edificio no se ha calificado (véanse los mensajes anteriores)");
   }
   // Every figure is there but the letters are not (a house whose locality lacks the
   // rating scale): the reports are written all the same, and the exit code says so.
@@ -324,7 +331,7 @@ int calcula(const Peticion& peticion, std::FILE* salida) {
     if (cumplimiento.empty()) return 1;
   }
   if (peticion.certificacion && !peticion.pdfCertificacion.empty()) {
-    etapa("informe de certificaci\xC3\xB3n");
+    etapa("informe de certificación");
     certificado = informe(programa.RutaInforme("BRM"), peticion.pdfCertificacion, [&] { programa.btnPDFClick(); });
     if (certificado.empty()) return 1;
   }
@@ -335,12 +342,12 @@ int calcula(const Peticion& peticion, std::FILE* salida) {
     std::string tipo;
     if (programa.edificio) programa.edificio->DamePropiedad("Tipo edificio", tipo);
     if (sinLetras)
-      std::fprintf(salida, "Calificaci\xC3\xB3n energ\xC3\xA9tica: no disponible. %s\n",
+      std::fprintf(salida, "Calificación energética: no disponible. %s\n",
                    vista->MotivoSinCalificacion().c_str());
     escribeCalificacion(*vista, tipo == "Terciario", salida);
     escribeNoCubierta();
   }
-  if (!certificado.empty()) std::fprintf(salida, "Informe de certificaci\xC3\xB3n: %s\n", certificado.c_str());
+  if (!certificado.empty()) std::fprintf(salida, "Informe de certificación: %s\n", certificado.c_str());
   if (!cumplimiento.empty()) std::fprintf(salida, "Informe: %s\n", cumplimiento.c_str());
   return sinLetras ? kSinCalificacion : 0;
 }

@@ -131,7 +131,7 @@ std::vector<ListasCapacidades::FalloEspecial> CapacidadesPrograma::CompruebaEspe
     if (!h || h == horarios)
       fallos.push_back({v->DameNombre(), "VENTILATION-ELEMENT", "FLOW-SCH",
                         "FLOW-SCH = \"" + horario +
-                            "\": no hay ning\xC3\xBAn horario anual (SCHEDULE) con ese nombre en el proyecto"});
+                            "\": no hay ningún horario anual (SCHEDULE) con ese nombre en el proyecto"});
   }
   return fallos;
 }

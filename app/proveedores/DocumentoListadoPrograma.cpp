@@ -17,8 +17,8 @@ class DocumentoListadoPrograma : public DocumentoListadoSistemas {
   // create.
   bool Cierra() override {
     if (documento_.Cierra()) return true;
-    mensajes::muestra("No se puede crear la documentaci\xC3\xB3n. Puede ser que el fichero ya este abierto\n",
-                      "Informaci\xC3\xB3n", mensajes::Icono::Informacion);
+    mensajes::muestra("No se puede crear la documentación. Puede ser que el fichero ya este abierto\n",
+                      "Información", mensajes::Icono::Informacion);
     return false;
   }
   void AbreEnEscritorio(const std::string& nombre) override {

@@ -105,9 +105,9 @@ TforAcercaDe::TforAcercaDe(QWidget* propietario, VistaAcercaDe* vista) : QDialog
   columna->addWidget(lbPagina);
 
   btnAccesoCTE = boton(this, "btnAccesoCTE", QString());
-  btnAccesoVomb = boton(this, "btnAccesoVomb", q("Acceso a la \xC3\xBAltima versi\xC3\xB3n de los desarrolladores"));
+  btnAccesoVomb = boton(this, "btnAccesoVomb", q("Acceso a la última versión de los desarrolladores"));
   btnAccesoVomb->setVisible(false);
-  btnAccesoForo = boton(this, "btnAccesoForo", q("Acceso al Centro de Atenci\xC3\xB3n al Usuario"));
+  btnAccesoForo = boton(this, "btnAccesoForo", q("Acceso al Centro de Atención al Usuario"));
   btnAceptar = boton(this, "btnAceptar", "Aceptar");
   btnAceptar->setDefault(true);
   for (QPushButton* b : {btnAccesoCTE, btnAccesoVomb, btnAccesoForo}) columna->addWidget(b);
@@ -142,8 +142,8 @@ TforAcercaDe::TforAcercaDe(QWidget* propietario, VistaAcercaDe* vista) : QDialog
   // runs on, with the edition and language of its config.ini.
   Directorios* directorios = Directorios::DameInstancia();
   mmTarvo->setPlainText(
-      q("Programa principal de la suite de eficiencia energ\xC3\xA9tica de los edificios.\nInstalaci\xC3\xB3n: " +
-        directorios->DameDirectorioPrograma() + "\nEdici\xC3\xB3n " +
+      q("Programa principal de la suite de eficiencia energética de los edificios.\nInstalación: " +
+        directorios->DameDirectorioPrograma() + "\nEdición " +
         std::to_string(Version::DameInstancia()->DameVersion()) + " e idioma " +
         std::to_string(Idioma::DameInstancia()->DameIdioma()) + " de " + directorios->DameDirectorioPrograma() + "config.ini"));
   FormCreate();

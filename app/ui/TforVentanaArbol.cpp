@@ -624,8 +624,8 @@ void TforVentanaArbol::menuElemento(QTreeWidgetItem* n, int identificador) {
       item(m, "Eliminar", -1, [this, n] { eliminaDelModelo(n); });
       return;
     }
-    mensajes::muestra("El elemento seleccionado est\xC3\xA1 corrupto, y ser\xC3\xA1 eliminado",
-                      "Informaci\xC3\xB3n", mensajes::Icono::Informacion);
+    mensajes::muestra("El elemento seleccionado está corrupto, y será eliminado",
+                      "Información", mensajes::Icono::Informacion);
     eliminaDelModelo(n);
     return;
   }

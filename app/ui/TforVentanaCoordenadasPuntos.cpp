@@ -137,7 +137,7 @@ void TforVentanaCoordenadasPuntos::btnAceptarClick() {
     const std::string texto = campos[i]->text().trimmed().toStdString();
     if (texto.empty()) continue;
     if (!ConfiguracionRegional::TextoAReal(texto, valores[i])) {
-      mensajes::muestra("\"" + texto + "\" no es una coordenada v\xC3\xA1lida.", "Error");
+      mensajes::muestra("\"" + texto + "\" no es una coordenada válida.", "Error");
       campos[i]->setFocus();
       return;
     }

@@ -681,7 +681,7 @@ bool TforVentanaDescripcion::nivelesValidos() {
   for (QLineEdit* c : campos) {
     double v = 0.0;
     if (ConfiguracionRegional::TextoAReal(u(c->text()), v) && v >= 0.0 && v <= 100.0) continue;
-    mensajes::muestra("'" + u(c->text()) + "' no es un porcentaje v\xC3\xA1lido para el nivel de dise\xC3\xB1o (" +
+    mensajes::muestra("'" + u(c->text()) + "' no es un porcentaje válido para el nivel de diseño (" +
                           c->objectName().toStdString() + ")",
                       "Error");
     c->setFocus();
@@ -709,7 +709,7 @@ void TforVentanaDescripcion::btnAceptarClick() {
   // 2.
   const bool sinLocalidad = CBLocalidad->currentIndex() < 0 || CBLocalidad->currentText() == kSeleccionar;
   if (sinLocalidad) {
-    mensajes::muestra("Debe seleccionar una Localidad para el Edificio\n", "Informaci\xC3\xB3n");
+    mensajes::muestra("Debe seleccionar una Localidad para el Edificio\n", "Información");
     UtilUi::PonColorEstado(lbLocalidad, estadovalor::kRechazado);
   } else {
     UtilUi::PonColorEstado(lbLocalidad, estadovalor::kTecleado);

@@ -123,10 +123,10 @@ TforVentanaOpciones::TforVentanaOpciones(QWidget* owner) : QWidget(owner) {
     g->addTab(hoja, QString::fromUtf8(titulo));
   };
   pagina(tsEspacioTrabajo, "tsEspacioTrabajo", "Espacio de Trabajo");
-  pagina(tsCalculos, "tsCalculos", "C\xC3\xA1lculos");
+  pagina(tsCalculos, "tsCalculos", "Cálculos");
   pagina(tsResultados, "tsResultados", "Resultados");
   pagina(tsInforme, "tsInforme", "Informe");
-  pagina(tsConstruccion, "tsConstruccion", "Construcci\xC3\xB3n");
+  pagina(tsConstruccion, "tsConstruccion", "Construcción");
   g->setTabVisible(g->indexOf(tsResultados), false);
   creaEspacioTrabajo(tsEspacioTrabajo);
   creaCalculos(tsCalculos);
@@ -144,8 +144,8 @@ TforVentanaOpciones::TforVentanaOpciones(QWidget* owner) : QWidget(owner) {
   tsCalculadorPuentes->setObjectName("tsCalculadorPuentes");
   pcConstruccion->addTab(desplazable(tsCerramientos, pcConstruccion),
                          QString::fromUtf8("Cerramientos y particiones interiores"));
-  pcConstruccion->addTab(tsPuentesTermicos, QString::fromUtf8("Puentes t\xC3\xA9rmicos"));
-  pcConstruccion->addTab(tsCalculadorPuentes, QString::fromUtf8("Calculador de puentes t\xC3\xA9rmicos   "));
+  pcConstruccion->addTab(tsPuentesTermicos, QString::fromUtf8("Puentes térmicos"));
+  pcConstruccion->addTab(tsCalculadorPuentes, QString::fromUtf8("Calculador de puentes térmicos   "));
   // The calculator view decides when its tab is shown.
   pcConstruccion->setTabVisible(2, false);
   creaCerramientos(tsCerramientos);
@@ -201,8 +201,8 @@ void TforVentanaOpciones::adaptaEdicion() {
   if (edicion != Version::Tarvo && edicion != Version::Brimsel) return;
   auto* lbAlto = Control<QLabel>("lbAlto");
   if (Idioma::DameInstancia()->DameIdioma() == Idioma::Regional) {
-    Control<QTabWidget>("pcVentana")->setTabText(1, QString::fromUtf8("Dispositivos basados en Celos\xC3\xAD" "as"));
-    Control<QGroupBox>("gbTipoLama")->setTitle(QString::fromUtf8("Tipos de celos\xC3\xAD" "a"));
+    Control<QTabWidget>("pcVentana")->setTabText(1, QString::fromUtf8("Dispositivos basados en Celosías"));
+    Control<QGroupBox>("gbTipoLama")->setTitle(QString::fromUtf8("Tipos de celosía"));
     lbAlto->setText("Largo:");
     Control<QLabel>("lbSueloConTer")->setText(QString::fromUtf8("Cerramiento horizontal en contacto con el terreno"));
     const std::string ruta = buscafichero::busca(Directorios::DameInstancia()->DameRutaLibreria("EspacioTrabajoKwelt.jpg"));
@@ -242,7 +242,7 @@ void TforVentanaOpciones::FormActivate() {
   Defectos* d = Defectos::DameInstancia();
   const QString hueco = pantalla(idioma->TraduceValores("hueco"));
   Control<QLabel>("lbHueco")->setText(pantalla(idioma->TraduceValores("Hueco")));
-  Control<QLabel>("lbComposicionHueco")->setText("Composici\xC3\xB3n del \"" + hueco + "\"");
+  Control<QLabel>("lbComposicionHueco")->setText("Composición del \"" + hueco + "\"");
   Control<QLabel>("lbAlturaHueco")->setText("Altura del " + hueco);
   Control<QLabel>("lbAnchuraHueco")->setText("Anchura del " + hueco);
   if (auto* marco = qobject_cast<QMdiSubWindow*>(parentWidget()))
@@ -340,7 +340,7 @@ void TforVentanaOpciones::muestraEdificio() {
   switch (Version::DameInstancia()->DameVersion()) {
     case Version::Tarvo:
       grupoOpciones(true);
-      continuar->setChecked(textoEdificio(edificio, "Parar c\xC3\xA1lculos") == "NO");
+      continuar->setChecked(textoEdificio(edificio, "Parar cálculos") == "NO");
       if (Idioma::DameInstancia()->DameIdioma() == Idioma::Regional) {
         pcConstruccion->setTabVisible(pcConstruccion->indexOf(tsPuentesTermicos), false);
         grupoOpciones(false);
@@ -447,7 +447,7 @@ void TforVentanaOpciones::btnAceptarClick() {
       analizador.AsignaReal(d->LAMAS_REFLECTIVITY, estado, decimo, 0, 1, 0.1f);
       mensajes::muestra("La suma de los valores de la transmisividad y la reflectividad de las lamas no puede ser "
                         "mayor de 1. Revisar dichos valores. Valores por defecto adoptados 0.1 en ambos",
-                        "Informaci\xC3\xB3n", mensajes::Icono::Informacion);
+                        "Información", mensajes::Icono::Informacion);
     }
   }
   if (cambiado("cbMarcar3D")) d->Marcar3D = Control<QCheckBox>("cbMarcar3D")->isChecked() ? 1 : 0;
@@ -513,7 +513,7 @@ void TforVentanaOpciones::aceptaEdificio(Edificio& edificio) {
     campo->setText(QString::fromStdString(textoEdificio(&edificio, propiedad)));
   }
   if (cambiado("cbContinuarCalculos"))
-    edificio.PonPropiedad("Parar c\xC3\xA1lculos",
+    edificio.PonPropiedad("Parar cálculos",
                            std::string(Control<QCheckBox>("cbContinuarCalculos")->isChecked() ? "NO" : "YES"));
 }
 

@@ -76,12 +76,12 @@ inline const char* const kControlesLamas[] = {
 
 inline const CampoConstruccion kConstrucciones[] = {
     {"cbCerramientoPE", &Defectos::PEConstruccionV, "PEConstruccionV", "Muros de fachada. Verticales y rectangulares."},
-    {"cbMedianeras", &Defectos::MedianerasConstruccion, "MedianerasConstruccion", "Medianer\xC3\xAD" "a"},
+    {"cbMedianeras", &Defectos::MedianerasConstruccion, "MedianerasConstruccion", "Medianería"},
     {"cbForjadosTerreno", &Defectos::ForjadosTerreno, "ForjadosTerreno", "Suelo en contacto con el terreno"},
     {"cbConstruccionTerreno", &Defectos::TEConstruccion, "TEConstruccion", "Muro en contacto con el terreno"},
-    {"cbConstruccionForjado", &Defectos::PEConstruccionH, "PEConstruccionH", "Partici\xC3\xB3n interior horizontal"},
+    {"cbConstruccionForjado", &Defectos::PEConstruccionH, "PEConstruccionH", "Partición interior horizontal"},
     {"cbParticiones", &Defectos::ParticionesInterioresConstruccion, "ParticionesInterioresConstruccion",
-     "Partici\xC3\xB3n interior vertical"},
+     "Partición interior vertical"},
     {"cbForjadosExteriores", &Defectos::ForjadosExteriores, "ForjadosExteriores",
      "Cubiertas planas o suelos en contacto con el exterior."},
     {"cbComposicionCubiertas", &Defectos::CUConstruccion, "CUConstruccion",

@@ -79,9 +79,9 @@ void TforVentanaOpciones::creaEspacioTrabajo(QWidget* pagina) {
   r->addWidget(dibujo, 0, 3, 4, 1);
 
   casilla(pagina, r, 4, 0, "cbNivelEspacio1", "Mostrar esferas a nivel de Espacio");
-  casilla(pagina, r, 5, 0, "cbNivelCoronacion1", "Mostrar esferas a nivel de Coronaci\xC3\xB3n de Cerramientos");
-  casilla(pagina, r, 6, 0, "Triangula", "Triangulaci\xC3\xB3n Autom\xC3\xA1tica");
-  auto* esferas = new QGroupBox(QString::fromUtf8("Esferas de atracci\xC3\xB3n"), pagina);
+  casilla(pagina, r, 5, 0, "cbNivelCoronacion1", "Mostrar esferas a nivel de Coronación de Cerramientos");
+  casilla(pagina, r, 6, 0, "Triangula", "Triangulación Automática");
+  auto* esferas = new QGroupBox(QString::fromUtf8("Esferas de atracción"), pagina);
   esferas->setObjectName("gbEsferas");
   auto* re = new QGridLayout(esferas);
   campo(esferas, re, 0, 0, "edtRadioSeleccion", "Radio ");
@@ -93,7 +93,7 @@ void TforVentanaOpciones::creaEspacioTrabajo(QWidget* pagina) {
   opcionesPanel->setObjectName("pnOpciones");
   auto* ro = new QGridLayout(opcionesPanel);
   casilla(opcionesPanel, ro, 0, 0, "cbContinuarCalculos",
-          "Continuar c\xC3\xA1lculos aunque no se cumplan los requisitos m\xC3\xADnimos.");
+          "Continuar cálculos aunque no se cumplan los requisitos mínimos.");
   r->addWidget(opcionesPanel, 9, 0, 1, 3);
 
   // Not shown; their values still pass through.
@@ -105,7 +105,7 @@ void TforVentanaOpciones::creaEspacioTrabajo(QWidget* pagina) {
   nombres->setObjectName("gbNombres");
   auto* rn = new QGridLayout(nombres);
   radio(nombres, rn, 0, 0, "rbManual", "Manual");
-  radio(nombres, rn, 0, 1, "rbAutomatico", "Autom\xC3\xA1tico");
+  radio(nombres, rn, 0, 1, "rbAutomatico", "Automático");
   nombres->setVisible(false);
   r->addWidget(nombres, 14, 0, 1, 3);
   casilla(pagina, r, 15, 0, "cbMarcar3D", "Marcar elementos seleccionados", false);
@@ -113,11 +113,11 @@ void TforVentanaOpciones::creaEspacioTrabajo(QWidget* pagina) {
   auto* proyeccion = new QGroupBox(pagina);
   proyeccion->setObjectName("gbProyeccion");
   auto* rp = new QGridLayout(proyeccion);
-  radio(proyeccion, rp, 0, 0, "rbConica", "Proyecci\xC3\xB3n C\xC3\xB3nica")->setChecked(true);
-  radio(proyeccion, rp, 0, 1, "rbParalela", "Proyecci\xC3\xB3n Paralela");
+  radio(proyeccion, rp, 0, 0, "rbConica", "Proyección Cónica")->setChecked(true);
+  radio(proyeccion, rp, 0, 1, "rbParalela", "Proyección Paralela");
   proyeccion->setVisible(false);
   r->addWidget(proyeccion, 17, 0, 1, 3);
-  campo(pagina, r, 18, 0, "edtInclinacion", "Inclinaci\xC3\xB3n cerramientos", false);
+  campo(pagina, r, 18, 0, "edtInclinacion", "Inclinación cerramientos", false);
   // The fields take the window's width; the free height stays under them.
   r->setRowStretch(19, 1);
   r->setColumnStretch(1, 1);
@@ -135,8 +135,8 @@ void TforVentanaOpciones::creaCalculos(QWidget* pagina) {
 void TforVentanaOpciones::creaInforme(QWidget* pagina) {
   auto* r = new QGridLayout(pagina);
   casilla(pagina, r, 0, 0, "cbDatosGeneralesD", "Datos Generales");
-  casilla(pagina, r, 1, 0, "cbCarConst", "Caracter\xC3\xADsticas Constructivas");
-  casilla(pagina, r, 2, 0, "cbGraficosAd", "Gr\xC3\xA1""ficos Adicionales");
+  casilla(pagina, r, 1, 0, "cbCarConst", "Características Constructivas");
+  casilla(pagina, r, 2, 0, "cbGraficosAd", "Gráficos Adicionales");
   QCheckBox* demanda = casilla(pagina, r, 3, 0, "cbInformeDemanda", "Informe de Demanda");
   auto* panelDemanda = new QWidget(pagina);
   panelDemanda->setObjectName("PanelDemanda");
@@ -151,12 +151,12 @@ void TforVentanaOpciones::creaInforme(QWidget* pagina) {
   auto* panelPunta = new QWidget(pagina);
   panelPunta->setObjectName("PanelPunta");
   auto* rp = new QGridLayout(panelPunta);
-  const char* const titulos[] = {"Tablas de Puntas de Calefacci\xC3\xB3n",
-                                 "Tablas de Puntas de Refrigeraci\xC3\xB3n",
-                                 "Evoluci\xC3\xB3n Horaria Calefacci\xC3\xB3n, para Punta en el Local",
-                                 "Evoluci\xC3\xB3n Horaria de Calefacci\xC3\xB3n, Para Punta en la Bater\xC3\xAD" "a",
-                                 "Evoluci\xC3\xB3n Horaria de Refrigeraci\xC3\xB3n, para Punta en el Local",
-                                 "Evoluci\xC3\xB3n Horaria de Refrigeraci\xC3\xB3n, para Punta en la Bater\xC3\xAD" "a"};
+  const char* const titulos[] = {"Tablas de Puntas de Calefacción",
+                                 "Tablas de Puntas de Refrigeración",
+                                 "Evolución Horaria Calefacción, para Punta en el Local",
+                                 "Evolución Horaria de Calefacción, Para Punta en la Batería",
+                                 "Evolución Horaria de Refrigeración, para Punta en el Local",
+                                 "Evolución Horaria de Refrigeración, para Punta en la Batería"};
   // The variable-temperature boxes, then the constant-temperature ones, as the captions go.
   const char* const variable[] = {"cbTPCal", "cbTPRef", "cbEvoCalLoc", "cbEvoCalBat", "cbEvoRefLoc", "cbEvoRefBat"};
   const char* const constante[] = {"cbTPCalC", "cbTPRefC", "cbEvoCalLocC", "cbEvoCalBatC", "cbEvoRefLocC",
@@ -179,19 +179,19 @@ void TforVentanaOpciones::creaCerramientos(QWidget* pagina) {
   // The heading above each box, and the kind of closure in the box's own caption.
   const char* const primeras[] = {"Muro: ", nullptr, nullptr, nullptr, nullptr, nullptr,
                                   "Cerramiento horizontal en contacto con el aire exterior:",
-                                  "Cerramiento o partici\xC3\xB3n interior geometricamente singular."};
+                                  "Cerramiento o partición interior geometricamente singular."};
   int fila = 0;
   for (size_t i = 0; i < std::size(kConstrucciones); ++i) {
     const CampoConstruccion& c = kConstrucciones[i];
     if (primeras[i]) etiqueta(pagina, r, fila++, 0, nullptr, primeras[i]);
     QLabel* encabezado = etiqueta(pagina, r, fila++, 0, nullptr, c.encabezado);
     if (std::string(c.control) == "cbForjadosTerreno") encabezado->setObjectName("lbSueloConTer");
-    etiqueta(pagina, r, fila, 0, nullptr, "Composici\xC3\xB3n tipo");
+    etiqueta(pagina, r, fila, 0, nullptr, "Composición tipo");
     auto* caja = new QComboBox(pagina);
     caja->setObjectName(c.control);
     caja->setEditable(true);
     caja->setInsertPolicy(QComboBox::NoInsert);
-    caja->setToolTip(QString::fromUtf8("Composici\xC3\xB3n tipo \"") + QString::fromUtf8(c.encabezado) + "\"");
+    caja->setToolTip(QString::fromUtf8("Composición tipo \"") + QString::fromUtf8(c.encabezado) + "\"");
     // A long name shows from its start, not its tail, while the box is not being typed in.
     connect(caja, &QComboBox::currentTextChanged, caja, [caja] {
       if (!caja->lineEdit()->hasFocus()) caja->lineEdit()->setCursorPosition(0);
@@ -210,7 +210,7 @@ void TforVentanaOpciones::creaCerramientos(QWidget* pagina) {
     auto* ra = new QLineEdit(pagina);
     ra->setObjectName("edRaA");
     r->addWidget(ra, fila, 1);
-    etiqueta(pagina, r, fila++, 2, "lbRaM", "(m\xC2\xB2K/W)");
+    etiqueta(pagina, r, fila++, 2, "lbRaM", "(m²K/W)");
   }
   creaVentana(pagina);
   r->addWidget(pagina->findChild<QWidget*>("pnHueco"), 0, 4, fila, 1);
@@ -224,7 +224,7 @@ void TforVentanaOpciones::creaVentana(QWidget* pagina) {
   hueco->setObjectName("pnHueco");
   auto* r = new QGridLayout(hueco);
   etiqueta(hueco, r, 0, 0, "lbHueco", "Hueco");
-  etiqueta(hueco, r, 1, 0, "lbComposicionHueco", "Composici\xC3\xB3n del \"hueco\"");
+  etiqueta(hueco, r, 1, 0, "lbComposicionHueco", "Composición del \"hueco\"");
   auto* tipo = new QComboBox(hueco);
   tipo->setObjectName("cbTipoVentana");
   tipo->setEditable(true);
@@ -232,7 +232,7 @@ void TforVentanaOpciones::creaVentana(QWidget* pagina) {
   r->addWidget(tipo, 1, 1);
   campo(hueco, r, 2, 0, "edtAltura", "Altura del hueco", true, "lbAlturaHueco");
   campo(hueco, r, 3, 0, "edtAnchura", "Anchura del hueco", true, "lbAnchuraHueco");
-  campo(hueco, r, 4, 0, "edtY", "Posici\xC3\xB3n Y respecto al suelo");
+  campo(hueco, r, 4, 0, "edtY", "Posición Y respecto al suelo");
   campo(hueco, r, 5, 0, "edtRetranqueo", "Retranqueo");
   campo(hueco, r, 6, 0, "edtX", "X:", false);
   auto* mas = new QPushButton("...", hueco);
@@ -256,7 +256,7 @@ void TforVentanaOpciones::creaVentana(QWidget* pagina) {
   const Grupo grupos[] = {{"Saliente Lateral Izquierdo", 0, 4}, {"Voladizo", 4, 9}, {"Saliente Lateral Derecho", 9, 13}};
   const char* const titulos[] = {"Longitud LD:", "Longitud LA:", "Longitud LB:", "Longitud LH:",
                                  "Longitud OD:", "Longitud OA:", "Longitud OB:", "Longitud OW:",
-                                 "\xC3\x81ngulo:",  "Longitud RD:", "Longitud RA:", "Longitud RB:",
+                                 "Ángulo:",  "Longitud RD:", "Longitud RA:", "Longitud RB:",
                                  "Longitud RH:"};
   for (int k = 0; k < 3; ++k) {
     auto* caja = new QGroupBox(QString::fromUtf8(grupos[k].titulo), protecciones);
@@ -282,7 +282,7 @@ void TforVentanaOpciones::creaVentana(QWidget* pagina) {
   auto* imagen = new QLabel(lamas);
   imagen->setObjectName("imagen");
   rl->addWidget(imagen, 0, 1, 5, 1);
-  const char* const titulosLamas[] = {"Ancho (L)", "Distancia (D)", "\xC3\x81ngulo", "Transmisividad", "Reflectividad"};
+  const char* const titulosLamas[] = {"Ancho (L)", "Distancia (D)", "Ángulo", "Transmisividad", "Reflectividad"};
   for (int i = 0; i < 5; ++i) {
     const std::string nombre = "Label" + std::to_string(187 + i);
     campo(lamas, rl, i, 2, kRealesLamas[i].control, titulosLamas[i], true, nombre.c_str());

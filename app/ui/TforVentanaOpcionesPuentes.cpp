@@ -47,9 +47,9 @@ const TipoPuente kTipos[] = {
      "edLongitudCHueco", true},
     {1, {"Pilar", nullptr, nullptr}, "CPil", "cbPuenteCPil", "edTransCPilar", "edEfeCPil", "imgCPil",
      "edLongitudCPilar", true},
-    {2, {"Uni\xC3\xB3n vertical ", "enterrada exterior", nullptr}, "UniVer", "cbPuenteUniVer", "edUnionV",
+    {2, {"Unión vertical ", "enterrada exterior", nullptr}, "UniVer", "cbPuenteUniVer", "edUnionV",
      "edEfeUniVer", "imgUniVer", "edLongitudUnionV", false},
-    {2, {"Uni\xC3\xB3n solera", "pared exterior", nullptr}, "UniSol", "cbPuenteUniSol", "edUnionS", "edEfeUniSol",
+    {2, {"Unión solera", "pared exterior", nullptr}, "UniSol", "cbPuenteUniSol", "edUnionS", "edEfeUniSol",
      "imgUniSol", "edLongitudUnionS", true},
 };
 
@@ -130,7 +130,7 @@ void TforVentanaOpciones::creaPuentes(QWidget* pagina) {
     r->addWidget(y, f + 2, 1);
     auto* trans = new QLineEdit(hoja);
     trans->setObjectName(t.trans);
-    trans->setToolTip(q("Transmitancia t\xC3\xA9rmica lineal promedio"));
+    trans->setToolTip(q("Transmitancia térmica lineal promedio"));
     r->addWidget(trans, f + 2, 2);
     auto* unidad = new QLabel(q(" W/(mK)"), hoja);
     r->addWidget(unidad, f + 2, 3);

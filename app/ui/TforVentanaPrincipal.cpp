@@ -84,37 +84,37 @@ const DisenoBoton kBotones[] = {
     {"btnNuevo", "Nuevo", 1, true, true, "Nuevo Proyecto, Nuevo Caso", nullptr},
     {"btnAbrir", "Abrir", 25, true, true, "Abrir un proyecto guardado (fichero .cte)", nullptr},
     {"btnGuardar", "Guardar", 11, false, true, "Guardar el Proyecto", "ToolButton6"},
-    {"btnComparar", "Descripci\xC3\xB3n", 3, false, true,
+    {"btnComparar", "Descripción", 3, false, true,
      "Datos generales del proyecto: localidad, tipo de edificio, autor y cliente", nullptr},
     {"btnBaseDatos", "BD", 29, false, true,
-     "Base de datos del proyecto: materiales, cerramientos, huecos y puentes t\xC3\xA9rmicos en el gestor de librer\xC3\xAD" "as",
+     "Base de datos del proyecto: materiales, cerramientos, huecos y puentes térmicos en el gestor de librerías",
      nullptr},
     {"btnOpciones", "Opciones", 22, false, true,
-     "Opciones del edificio: puentes t\xC3\xA9rmicos, orientaci\xC3\xB3n y definici\xC3\xB3n geom\xC3\xA9trica", nullptr},
-    {"btnGeometria", "Geometr\xC3\xAD" "a", -1, false, true,
-     "Abre la definici\xC3\xB3n geom\xC3\xA9trica: plantas, espacios, muros y ventanas del proyecto", nullptr},
+     "Opciones del edificio: puentes térmicos, orientación y definición geométrica", nullptr},
+    {"btnGeometria", "Geometría", -1, false, true,
+     "Abre la definición geométrica: plantas, espacios, muros y ventanas del proyecto", nullptr},
     {"btn3D", "3D", 28, false, true, "Vista 3D del edificio: ver y editar plantas, espacios, muros y ventanas",
      "btnSeparador2"},
     {"btnCOF", "COF", 30, false, false, "Condiciones operacionales y funcionales de los espacios", nullptr},
-    {"btnSistema", "Sistema", 35, false, false, "Sistemas de climatizaci\xC3\xB3n y agua caliente del proyecto",
+    {"btnSistema", "Sistema", 35, false, false, "Sistemas de climatización y agua caliente del proyecto",
      nullptr},
     {"btnCalcular", "Calcular", 14, false, false,
      "Calcular la demanda del edificio y la del edificio de referencia, y verificar el cumplimiento", nullptr},
-    {"btnResultados", "Resultados", 15, false, false, "Resultados del c\xC3\xA1lculo por plantas y espacios", nullptr},
+    {"btnResultados", "Resultados", 15, false, false, "Resultados del cálculo por plantas y espacios", nullptr},
     {"btnPDF", "PDF", 17, false, true, "Informe del proyecto en PDF: resumido o detallado", nullptr},
     {"btnGrabarDiscos", "GD", 27, false, true,
      "Copia de los ficheros administrativos del proyecto en una carpeta o un disco", "btnSeparador3"},
     {"btnExportar", "Exportar", 26, false, true,
-     "Exportar el edificio para el programa de certificaci\xC3\xB3n de grandes edificios (.PD2 e .INP)", nullptr},
+     "Exportar el edificio para el programa de certificación de grandes edificios (.PD2 e .INP)", nullptr},
     {"btnExportarTarvo", "Exportar", 31, false, false,
-     "Guardar el edificio como proyecto de limitaci\xC3\xB3n de demanda (.cte)", "btnSeparador4"},
+     "Guardar el edificio como proyecto de limitación de demanda (.cte)", "btnSeparador4"},
     {"btnVentana", "Ventana", -1, true, true,
      "Lista de las ventanas abiertas (la activa marcada): la elegida pasa al frente", nullptr},
-    {"btnAyuda", "Ayuda", 34, true, true, "Abrir la gu\xC3\xAD" "a del usuario en el navegador", nullptr},
+    {"btnAyuda", "Ayuda", 34, true, true, "Abrir la guía del usuario en el navegador", nullptr},
     {"btnSalir", "Acerca", 24, true, true, "Acerca de ...", "ToolButton1"},
     {"btnCambiar", "Tarvo", 38, true, false, "", nullptr},
     {"btnBrimsel", "Brimsel GT", 26, true, true,
-     "Abrir el programa de certificaci\xC3\xB3n de grandes edificios", nullptr},
+     "Abrir el programa de certificación de grandes edificios", nullptr},
     {"btnCompare", "Comparar", 3, true, false, "Comparar dos proyectos", nullptr},
 };
 
@@ -137,7 +137,7 @@ const DibujoBoton kDibujosBotones[] = {
     {30, "condiciones", nullptr},
     {35, "sistemas", nullptr},
     {14, "calcular", nullptr},
-    {36, "calificar", "Calcular el edificio y sus sistemas y calificar su eficiencia energ\xC3\xA9tica"},
+    {36, "calificar", "Calcular el edificio y sus sistemas y calificar su eficiencia energética"},
     {15, "resultados", nullptr},
     {17, "informe", nullptr},
     {27, "copia", nullptr},
@@ -145,8 +145,8 @@ const DibujoBoton kDibujosBotones[] = {
     {31, "exportar-limitacion", nullptr},
     {34, "ayuda", nullptr},
     {24, "acerca", nullptr},
-    {37, "edicion-limitacion", "Pasar a la edici\xC3\xB3n de limitaci\xC3\xB3n de demanda"},
-    {38, "edicion-certificacion", "Pasar a la edici\xC3\xB3n de certificaci\xC3\xB3n"},
+    {37, "edicion-limitacion", "Pasar a la edición de limitación de demanda"},
+    {38, "edicion-certificacion", "Pasar a la edición de certificación"},
 };
 
 const DibujoBoton* dibujoBoton(int imagen) {
@@ -318,13 +318,13 @@ void TforVentanaPrincipal::creaPopupResultados() {
   };
   const Elemento elementos[] = {
       {"CompararEspacios1", "Comparar Espacios", false},
-      {"VisualizarImgenes1", "Visualizar Im\xC3\xA1genes", true},
+      {"VisualizarImgenes1", "Visualizar Imágenes", true},
       {"Comparar1", "Comparar", true},
       {"VerPlanta1", "Ver Planta", true},
       {"N1", nullptr, false},
-      {"btnCrearAgrupacion", "Crear Agrupaci\xC3\xB3n de Espacios", false},
-      {"btnEliminarAgrupacion", "Eliminar Agrupaci\xC3\xB3n de Espacios", false},
-      {"btnEditarAgrupacion", "Editar Agrupaci\xC3\xB3n de Espacios", false},
+      {"btnCrearAgrupacion", "Crear Agrupación de Espacios", false},
+      {"btnEliminarAgrupacion", "Eliminar Agrupación de Espacios", false},
+      {"btnEditarAgrupacion", "Editar Agrupación de Espacios", false},
   };
   for (const Elemento& e : elementos) {
     QAction* a = e.titulo ? popupResultados_->addAction(q(e.titulo)) : popupResultados_->addSeparator();
@@ -780,7 +780,7 @@ void TforVentanaPrincipal::AbreFichero(const std::string& ruta) {
   // user is told where, instead of a line on standard error.
   if (sinPantalla_ || !QDesktopServices::openUrl(QUrl::fromLocalFile(q(ruta))))
     mensajes::muestra("El escritorio no tiene un programa con el que abrir el fichero " + ruta + ".",
-                      "Informaci\xC3\xB3n", mensajes::Icono::Informacion);
+                      "Información", mensajes::Icono::Informacion);
 }
 
 void TforVentanaPrincipal::AbreGuia(const std::string& carpeta, const std::string& capitulo) {

@@ -122,7 +122,7 @@ void VistaComparacion::Compara(bool comparar) {
     delete ventana;
     ventana = nullptr;
     mensajes::muestra(std::string("No se pueden leer las bases de datos de los proyectos: ") + e.what(),
-                      "Ventana Comparaci\xC3\xB3n", mensajes::Icono::Error);
+                      "Ventana Comparación", mensajes::Icono::Error);
     return;
   }
   if (igual == 1) {
@@ -246,9 +246,9 @@ void VistaComparacion::MuestraInformacionMuro(const std::string& muro) {
   try {
     ConsultaDos("SELECT id, INFOESTANDAR FROM MuroEspecial WHERE nombre = ?", {muro + "111"}, ids, textos);
   } catch (const ErrorSQLite& e) {
-    mensajes::muestra(std::string("No se puede leer la descripci\xC3\xB3n del muro ") + texto1252::aUtf8(muro) +
+    mensajes::muestra(std::string("No se puede leer la descripción del muro ") + texto1252::aUtf8(muro) +
                           ": " + e.what(),
-                      "Ventana Comparaci\xC3\xB3n", mensajes::Icono::Error);
+                      "Ventana Comparación", mensajes::Icono::Error);
   }
   MuestraHTML(ventana->HTMLInforme, textos.empty() ? std::string() : textos.front());
 }

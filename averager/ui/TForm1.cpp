@@ -232,7 +232,7 @@ void TForm1::invalida() {
   if (!calculado) return;
   calculado = false;
   vaciaResultados();
-  motivoSinCalculo = "la lista de proyectos ha cambiado desde el \xC3\xBAltimo c\xC3\xA1lculo";
+  motivoSinCalculo = "la lista de proyectos ha cambiado desde el último cálculo";
 }
 
 bool TForm1::dialogo(const std::string& carpeta, std::string& fichero) {
@@ -253,7 +253,7 @@ bool TForm1::ValidaMultiplicadores() {
       // The cell keeps what was typed, so the user sees what to mend.
       aviso("El multiplicador \"" + texto + "\" de la fila " + std::to_string(fila) + " (" +
             std::filesystem::path(celda(fila, 0)).filename().string() +
-            ") no es un valor v\xC3\xA1lido: ha de ser un n\xC3\xBAmero entero de 1 en adelante. "
+            ") no es un valor válido: ha de ser un número entero de 1 en adelante. "
             "No se calcula el promedio.");
       return false;
     }
@@ -270,8 +270,8 @@ void TForm1::CalcularClick() {
   ultimoAviso().clear();
   calcula();
   if (!calculado)
-    motivoSinCalculo = ultimoAviso().empty() ? std::string("el c\xC3\xA1lculo no se complet\xC3\xB3")
-                                             : "el \xC3\xBAltimo c\xC3\xA1lculo fall\xC3\xB3: " + ultimoAviso();
+    motivoSinCalculo = ultimoAviso().empty() ? std::string("el cálculo no se completó")
+                                             : "el último cálculo falló: " + ultimoAviso();
 }
 
 void TForm1::calcula() {
@@ -293,8 +293,8 @@ void TForm1::calcula() {
         break;
       case Proyectos::kSinSello:
         aviso("el proyecto " + ruta +
-              " no tiene resultados propios: no se ha calculado este fichero tal como est\xC3\xA1 ahora. "
-              "Calc\xC3\xBAlelo en el programa principal.");
+              " no tiene resultados propios: no se ha calculado este fichero tal como está ahora. "
+              "Calcúlelo en el programa principal.");
         break;
       case Proyectos::kSinObjeto:
         aviso("no se encontraron resultados objeto:\n " + proyectos->DameFicheroObjeto(pos));
@@ -354,7 +354,7 @@ void TForm1::InformeClick() {
     std::string motivo = motivoSinCalculo;
     while (!motivo.empty() && (motivo.back() == '.' || motivo.back() == ' ')) motivo.pop_back();
     mensajes::muestra("No se genera el informe: " + motivo + ". Pulse \"Calcular\" con la lista de proyectos del informe.",
-                      "Informaci\xC3\xB3n", mensajes::Icono::Informacion);
+                      "Información", mensajes::Icono::Informacion);
     return;
   }
   std::string fichero;
@@ -364,5 +364,5 @@ void TForm1::InformeClick() {
   // Without a desktop that can open it the report is still where it was written.
   if (ShellAbre(fichero, "", "", 3) <= 32)
     mensajes::muestra("El escritorio no tiene un programa con el que abrir el fichero " + fichero + ".",
-                      "Informaci\xC3\xB3n", mensajes::Icono::Informacion);
+                      "Información", mensajes::Icono::Informacion);
 }

@@ -34,7 +34,7 @@ class TForm1 : public QWidget {
   bool calculado = false;
   // Why "Generar Informe" has no calculation to report: none yet, the last one's failure,
   // or a list changed since.
-  std::string motivoSinCalculo = "todav\xC3\xAD""a no se ha calculado";
+  std::string motivoSinCalculo = "todavía no se ha calculado";
   std::unique_ptr<Proyectos> proyectos;
 
   QTableWidget* GridConPre = nullptr;

@@ -15,8 +15,8 @@
 // No calculation of the suite reads the ventilation elements: the user is told so where
 // they are made.
 const char* const PaginaVentilacion::kAvisoVentilacion =
-    "Los elementos de ventilaci\xC3\xB3n se guardan con el proyecto y se escriben en la "
-    "descripci\xC3\xB3n del edificio, pero el motor de c\xC3\xA1lculo no los aplica: la demanda "
+    "Los elementos de ventilación se guardan con el proyecto y se escriben en la "
+    "descripción del edificio, pero el motor de cálculo no los aplica: la demanda "
     "del edificio no cambia con ellos.";
 
 PaginaVentilacion::PaginaVentilacion(bool exterior, QWidget* padre) : QWidget(padre) {

@@ -99,10 +99,10 @@ QLabel* aviso(QWidget* padre, const char* texto) {
 
 // No calculation of the suite reads the capacities yet: the user is told where they are made.
 const char* const TVentanaMurosEspecialesForm::kAvisoCapacidades =
-    "Los par\xC3\xA1metros equivalentes de este muro especial se guardan con el proyecto, se "
-    "escriben como capacidades adicionales en la descripci\xC3\xB3n del edificio y salen en el "
-    "informe de capacidades, pero el motor de c\xC3\xA1lculo no las aplica todav\xC3\xAD" "a: la "
-    "demanda y la calificaci\xC3\xB3n del edificio no cambian con ellas.";
+    "Los parámetros equivalentes de este muro especial se guardan con el proyecto, se "
+    "escriben como capacidades adicionales en la descripción del edificio y salen en el "
+    "informe de capacidades, pero el motor de cálculo no las aplica todavía: la "
+    "demanda y la calificación del edificio no cambian con ellas.";
 
 TVentanaMurosEspecialesForm::TVentanaMurosEspecialesForm(QWidget* owner, VistaMurosEspeciales* v)
     : QDialog(owner), vista(v) {

@@ -11,7 +11,7 @@ using namespace QtCharts;
 
 TforGrafico::TforGrafico(QWidget* owner) : QDialog(owner) {
   setObjectName("forGrafico");
-  setWindowTitle(QString::fromUtf8("Gr\xC3\xA1" "fico"));
+  setWindowTitle(QString::fromUtf8("Gráfico"));
   setWindowFlags(Qt::Dialog | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
   setFixedSize(692, 523);
   // Its own icon: a small bar chart.

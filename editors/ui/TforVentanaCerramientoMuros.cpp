@@ -20,7 +20,7 @@ namespace {
 
 std::string construccion(Muro* m) {
   std::string v;
-  m->DamePropiedad("Construcci\xC3\xB3n", v);
+  m->DamePropiedad("Construcción", v);
   return v;
 }
 
@@ -92,7 +92,7 @@ void TforVentanaCerramientoMuros::btnAceptarClick() {
     ObjetoBase* cerramiento = lista ? lista->BuscaPorNombre(elegida) : nullptr;
     for (Muro* m : muros_) {
       if (construccion(m) == elegida) continue;
-      m->PonPropiedad("Construcci\xC3\xB3n", elegida);
+      m->PonPropiedad("Construcción", elegida);
       m->PonPropiedad("Modificado", true);
       ++cambiados_;
     }

@@ -24,7 +24,7 @@ TforVentanaFichero::TforVentanaFichero(QWidget* owner) : QDialog(owner) {
   setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint);
   setFixedSize(392, 323);
   auto* columna = new QVBoxLayout(this);
-  Label1 = new QLabel(QString::fromUtf8("Seleccione la Opci\xC3\xB3n Deseada"), this);
+  Label1 = new QLabel(QString::fromUtf8("Seleccione la Opción Deseada"), this);
   Label1->setObjectName("Label1");
   QFont letra = Label1->font();
   letra.setBold(true);

@@ -56,7 +56,7 @@ void TforVentanaNombre::btnAceptarClick() {
   if (texto.empty()) return;
   if (!Util::CabeEntreComillas(texto)) {
     mensajes::muestra("\"" + edtNombre->text().toStdString() +
-                          "\"\nEl texto no puede contener comillas ni saltos de l\xc3\xadnea.",
+                          "\"\nEl texto no puede contener comillas ni saltos de línea.",
                       "Error");
     return;
   }

@@ -177,8 +177,8 @@ void TforVentanaPlanos::btnEliminarClick() {
     return;
   }
   const std::string nombre = Celda(0, fila);
-  if (mensajes::muestra("\xC2\xBF" "Est\xC3\xA1 seguro de que desea eliminar el elemento " + texto1252::aUtf8(nombre) + "?",
-                        "Confirmaci\xC3\xB3n", mensajes::Icono::Pregunta, mensajes::Botones::SiNo) != mensajes::Respuesta::Si)
+  if (mensajes::muestra("¿Está seguro de que desea eliminar el elemento " + texto1252::aUtf8(nombre) + "?",
+                        "Confirmación", mensajes::Icono::Pregunta, mensajes::Botones::SiNo) != mensajes::Respuesta::Si)
     return;
   Plano* plano = PlanoDeFila(fila);
   if (!plano) return;

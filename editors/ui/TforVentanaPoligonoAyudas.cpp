@@ -250,7 +250,7 @@ void TforVentanaPoligono::Regla(int X, int Y, bool final) {
   const float d = static_cast<float>(std::sqrt(dx * dx + dy * dy));
   const float metros = d * tamRejilla / (10.0f * zoom);
   mensajes::muestra("La distancia entre los dos puntos vale: " + fijo(metros, 2) + " m.\n",
-                    "Informaci\xC3\xB3n", mensajes::Icono::Ninguno, mensajes::Botones::Ok);
+                    "Información", mensajes::Icono::Ninguno, mensajes::Botones::Ok);
   Redibuja();
 }
 

@@ -29,10 +29,10 @@ void avisaSinConstruccion(const std::vector<ObjetoBase*>& elementos) {
   for (ObjetoBase* e : elementos)
     if (e && Espacio::SinConstruccion(*e)) nombres += (nombres.empty() ? "" : ", ") + e->DameNombre();
   if (nombres.empty()) return;
-  mensajes::muestra("Estos elementos no tienen construcci\xC3\xB3n: " + nombres +
+  mensajes::muestra("Estos elementos no tienen construcción: " + nombres +
                         ".\nElija las construcciones por defecto en \"Opciones\" y vuelva a crearlos, o "
-                        "as\xC3\xADgnela a cada elemento antes de calcular.",
-                    "Informaci\xC3\xB3n", mensajes::Icono::Informacion);
+                        "asígnela a cada elemento antes de calcular.",
+                    "Información", mensajes::Icono::Informacion);
 }
 
 // The element kept when it already has the kind (given the default construction when it
@@ -40,7 +40,7 @@ void avisaSinConstruccion(const std::vector<ObjetoBase*>& elementos) {
 Muro* Sustituye(Espacio* espacio, Muro* actual, const char* palabra, int tipo) {
   if (actual && actual->DameTipo() == tipo) {
     const std::string defecto = Espacio::ConstruccionPorDefecto(palabra);
-    if (Espacio::SinConstruccion(*actual) && !defecto.empty()) actual->PonPropiedad("Construcci\xC3\xB3n", defecto);
+    if (Espacio::SinConstruccion(*actual) && !defecto.empty()) actual->PonPropiedad("Construcción", defecto);
     avisaSinConstruccion({actual});
     return actual;
   }
@@ -135,7 +135,7 @@ void TforVentanaPoligono::OtroEspacio2Click() {
   poligonoActual->DamePropiedad("Contorno", lado);
   Muro* muro = espacio->ParticionDeLado(lado);
   if (!muro) {
-    mensajes::muestra("Ning\xC3\xBAn otro espacio de la planta comparte este lado.", "Informaci\xC3\xB3n",
+    mensajes::muestra("Ningún otro espacio de la planta comparte este lado.", "Información",
                       mensajes::Icono::Informacion);
     return;
   }

@@ -241,7 +241,7 @@ void TforVentanaPoligono::SueltaVentana(int X, int Y) {
     RestauraRespaldo();
     Redibuja();
     mensajes::muestra("Imposible situar la ventana.\nUna ventana se dibuja pulsando sobre un lado del contorno del "
-                      "espacio " + texto1252::aUtf8(espacioActual) + " y arrastrando a lo largo de \xC3\xA9l.",
+                      "espacio " + texto1252::aUtf8(espacioActual) + " y arrastrando a lo largo de él.",
                       "Error");
     return;
   }

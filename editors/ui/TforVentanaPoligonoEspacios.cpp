@@ -130,8 +130,8 @@ void TforVentanaPoligono::btnCrearEspacioClick(bool conEmisor) {
 void TforVentanaPoligono::btnEliminarEspacioClick() {
   PonAbajo(btnCrearEspacio, false);
   if (espacioActual.empty()) return;
-  if (mensajes::muestra("\xC2\xBF" "Est\xC3\xA1 seguro de que desea eliminar el espacio " + espacioActual + "?",
-                        "Confirmaci\xC3\xB3n", mensajes::Icono::Pregunta,
+  if (mensajes::muestra("¿Está seguro de que desea eliminar el espacio " + espacioActual + "?",
+                        "Confirmación", mensajes::Icono::Pregunta,
                         mensajes::Botones::SiNo) != mensajes::Respuesta::Si)
     return;
   BuscaModelo();

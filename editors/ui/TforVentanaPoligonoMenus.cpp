@@ -225,7 +225,7 @@ void TforVentanaPoligono::MuestraMenuPlanta() { AbreMenu(pmPlanta); }
 void TforVentanaPoligono::Editar1Click() {
   if (!sombraSeleccionada) return;
   if (editaSombra) editaSombra(sombraSeleccionada);
-  else mensajes::AvisaNoDisponible("La edici\xC3\xB3n de sombras");
+  else mensajes::AvisaNoDisponible("La edición de sombras");
 }
 
 void TforVentanaPoligono::Eliminar1Click() {

@@ -212,8 +212,8 @@ void TforVentanaPoligono::btnEliminarPlantaClick() {
   BuscaModelo();
   ObjetoBase* planta = edificio ? edificio->BuscaPorNombre(plantaActual) : nullptr;
   if (!planta) return;
-  if (mensajes::muestra("\xC2\xBF" "Est\xC3\xA1 seguro de que desea eliminar la planta " + plantaActual + "?",
-                        "Confirmaci\xC3\xB3n", mensajes::Icono::Pregunta,
+  if (mensajes::muestra("¿Está seguro de que desea eliminar la planta " + plantaActual + "?",
+                        "Confirmación", mensajes::Icono::Pregunta,
                         mensajes::Botones::SiNo) != mensajes::Respuesta::Si)
     return;
   auto quitaContorno = [this](ObjetoBase* o) {

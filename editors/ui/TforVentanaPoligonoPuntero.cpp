@@ -310,9 +310,9 @@ bool TforVentanaPoligono::CierraORechazaPunto(int X, int Y) {
       return true;
     }
     const std::string de = espacioActual.empty() ? "la planta " + plantaActual : "el espacio " + espacioActual;
-    mensajes::muestra("El punto repite el v\xC3\xA9rtice V" + std::to_string(i + 1) + " de " + texto1252::aUtf8(de) +
-                          ": un contorno no admite lados de longitud nula ni v\xC3\xA9rtices repetidos. Para "
-                          "cerrarlo, pulse sobre el primer v\xC3\xA9rtice cuando tenga al menos tres.",
+    mensajes::muestra("El punto repite el vértice V" + std::to_string(i + 1) + " de " + texto1252::aUtf8(de) +
+                          ": un contorno no admite lados de longitud nula ni vértices repetidos. Para "
+                          "cerrarlo, pulse sobre el primer vértice cuando tenga al menos tres.",
                       "Error", mensajes::Icono::Error);
     return true;
   }

@@ -60,12 +60,12 @@ void TforVentanaPoligono::CeldaEditada(int columna, int fila) {
 }
 
 void TforVentanaPoligono::AvisaValorNoValido(int columna, int fila) {
-  mensajes::muestra("El valor que introdujo no es v\xC3\xA1lido para este campo: la " +
-                        std::string(columna == 1 ? "X" : "Y") + " del v\xC3\xA9rtice V" + std::to_string(fila) +
+  mensajes::muestra("El valor que introdujo no es válido para este campo: la " +
+                        std::string(columna == 1 ? "X" : "Y") + " del vértice V" + std::to_string(fila) +
                         " es \"" + texto1252::aUtf8(Celda(columna, fila)) +
-                        "\", y ha de ser un n\xC3\xBAmero de metros (por ejemplo 4" +
+                        "\", y ha de ser un número de metros (por ejemplo 4" +
                         std::string(1, ConfiguracionRegional::DameSeparadorDecimal()) + "25).",
-                    "V\xC3\xA9rtices: valor no v\xC3\xA1lido", mensajes::Icono::Aviso);
+                    "Vértices: valor no válido", mensajes::Icono::Aviso);
 }
 
 void TforVentanaPoligono::PonFilas(int filas) {
@@ -75,7 +75,7 @@ void TforVentanaPoligono::PonFilas(int filas) {
 
 void TforVentanaPoligono::EscribeCabecera() {
   // The language's texts are UTF-8; the grid's cells take the model's text.
-  PonCelda(0, 0, texto1252::desdeUtf8(Idioma::DameInstancia()->TraduceMenu("V\xC3\xA9rtices")));
+  PonCelda(0, 0, texto1252::desdeUtf8(Idioma::DameInstancia()->TraduceMenu("Vértices")));
   PonCelda(1, 0, "  X");
   PonCelda(2, 0, "  Y");
   // The heading's column as wide as its word, and the grid as wide as its columns.

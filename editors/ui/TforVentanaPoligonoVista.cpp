@@ -284,9 +284,9 @@ void TforVentanaPoligono::btnCargarPlanoClick() {
 
 void TforVentanaPoligono::IniciaCalibracion() {
   mensajes::muestra(
-      "Marque, manteniendo pulsado el bot\xC3\xB3n izquierdo del rat\xC3\xB3n, dos puntos, e indique la distancia real "
+      "Marque, manteniendo pulsado el botón izquierdo del ratón, dos puntos, e indique la distancia real "
       "entre ellos.\n",
-      "Informaci\xC3\xB3n", mensajes::Icono::Ninguno, mensajes::Botones::Ok);
+      "Información", mensajes::Icono::Ninguno, mensajes::Botones::Ok);
   calibrandoPlano = true;
 }
 

@@ -38,7 +38,7 @@ TforVentanaSombra::TforVentanaSombra(QWidget* owner) : QDialog(owner) {
   edNombre = campo("edNombre");
   rejilla->addWidget(etiqueta("Nombre:"), 0, 0);
   rejilla->addWidget(edNombre, 0, 1, 1, 2);
-  auto* informacion = etiqueta("Informaci\xC3\xB3n");
+  auto* informacion = etiqueta("Información");
   informacion->setObjectName("lbInformacion");
   rejilla->addWidget(informacion, 1, 0, 1, 3);
   auto* bisel = new QFrame(this);
@@ -49,7 +49,7 @@ TforVentanaSombra::TforVentanaSombra(QWidget* owner) : QDialog(owner) {
   for (auto [texto, nombre, unidad, destino] :
        {std::tuple{"X:", "edX", "m", &edX}, {"Y:", "edY", "m", &edY}, {"Z:", "edZ", "m", &edZ},
         {"Altura:", "edAltura", "m", &edAltura}, {"Anchura:", "edAnchura", "m", &edAnchura},
-        {"Inclinaci\xC3\xB3n:", "edInclinacion", "grados", &edInclinacion},
+        {"Inclinación:", "edInclinacion", "grados", &edInclinacion},
         {"Azimuth:", "edAzimuth", "grados", &edAzimuth}}) {
     *destino = campo(nombre);
     rejilla->addWidget(etiqueta(texto), fila, 0);
@@ -136,7 +136,7 @@ void TforVentanaSombra::EditaSombra(Sombra* sombra) {
 void TforVentanaSombra::EditaRemota(BuildingShade* remota) {
   if (!remota) return;
   if (remota->EsPorDefecto()) {
-    mensajes::muestra("No es posible editar el elemento", "Informaci\xC3\xB3n");
+    mensajes::muestra("No es posible editar el elemento", "Información");
     return;
   }
   edita(nullptr, remota);

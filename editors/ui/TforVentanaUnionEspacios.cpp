@@ -35,7 +35,7 @@ namespace {
 
 TforVentanaUnionEspacios* instancia = nullptr;
 
-const char* const kInformacion = "Informaci\xc3\xb3n";
+const char* const kInformacion = "Información";
 
 QString q(const std::string& t) { return QString::fromStdString(texto1252::aUtf8(t)); }
 std::string m(const QString& t) { return texto1252::desdeUtf8(t.toStdString()); }
@@ -77,7 +77,7 @@ TforVentanaUnionEspacios* TforVentanaUnionEspacios::DameInstancia() { return ins
 TforVentanaUnionEspacios::TforVentanaUnionEspacios(QWidget* padre)
     : QWidget(padre, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowStaysOnTopHint) {
   setObjectName("forVentanaUnionEspacios");
-  setWindowTitle(QString::fromUtf8("Uni\xc3\xb3n de Espacios"));
+  setWindowTitle(QString::fromUtf8("Unión de Espacios"));
   resize(791, 477);
   auto* l = new QHBoxLayout(this);
   l->setContentsMargins(0, 0, 0, 0);
@@ -166,7 +166,7 @@ void TforVentanaUnionEspacios::tvGeometriaDblClick() {
   const auto hallados = Lista->findItems(nombre, Qt::MatchExactly);
   if (hallados.isEmpty()) {
     if (Lista->count() >= 2) {
-      mensajes::muestra("No se pueden unir m\xc3\xa1s de dos espacios en la misma operaci\xc3\xb3n", kInformacion,
+      mensajes::muestra("No se pueden unir más de dos espacios en la misma operación", kInformacion,
                         mensajes::Icono::Ninguno, mensajes::Botones::Ok);
       return;
     }
@@ -203,7 +203,7 @@ void TforVentanaUnionEspacios::btnAceptarClick() {
     return;
   }
   const mensajes::Respuesta r =
-      mensajes::muestra("Est\xc3\xa1 a punto de unir espacios. \xc2\xbf" "Desea continuar? No podr\xc3\xa1 deshacer esta operaci\xc3\xb3n",
+      mensajes::muestra("Está a punto de unir espacios. ¿Desea continuar? No podrá deshacer esta operación",
                         kInformacion, mensajes::Icono::Ninguno, mensajes::Botones::SiNo);
   if (r == mensajes::Respuesta::Si && !UneEnPlanta()) {
     // The window is not modal: a space deleted or renamed since the tree was filled

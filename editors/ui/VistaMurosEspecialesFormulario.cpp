@@ -38,21 +38,21 @@ namespace {
 const std::map<std::string, const char*>& camposFormulario() {
   static const std::map<std::string, const char*> campos = {
       {"Altura", "Altura"},
-      {"Espesor", "Espesor de la c\xC3\xA1mara"},
+      {"Espesor", "Espesor de la cámara"},
       {"Velocidad", "Velocidad del aire"},
       {"Uee", "U del acristalamiento"},
       {"ALPHAExt", "Absortividad exterior"},
       {"g", "Factor solar"},
       {"ALPHAInt", "Absortividad interior"},
       {"FS", "Factor de sombra"},
-      {"ReducVent", "Reducci\xC3\xB3n de la ventilaci\xC3\xB3n"},
+      {"ReducVent", "Reducción de la ventilación"},
       {"ALPHASuelo", "Absortividad del suelo"},
       {"ALPHATecho", "Absortividad del techo"},
       {"X1", "X1"},
       {"X2", "X2"},
       {"Y1", "Y1"},
       {"Y2", "Y2"},
-      {"Inclinaci\xC3\xB3n", "Inclinaci\xC3\xB3n"},
+      {"Inclinación", "Inclinación"},
       {"Azimuth", "Azimut"},
       {"Anchura", "Anchura"},
       {"AlturaEsp", "Altura del espacio"}};
@@ -65,10 +65,10 @@ std::string textoRechazo(const std::string& clave, const rechazosvalor::Rechazo&
   const std::string nombre = campo != camposFormulario().end() ? campo->second : clave;
   const std::string rango = numeroc::formato("%g a %g", r.minimo, r.maximo);
   if (r.noNumero)
-    return nombre + ": \"" + texto1252::aUtf8(r.texto) + "\" no es un n\xC3\xBAmero (de " + rango +
+    return nombre + ": \"" + texto1252::aUtf8(r.texto) + "\" no es un número (de " + rango +
            "); se toma el valor por defecto.";
   return nombre + ": " +
-         numeroc::formato(r.valor > r.maximo ? "%f > %f (m\xC3\xA1ximo)" : "%f < %f (m\xC3\xADnimo)", r.valor,
+         numeroc::formato(r.valor > r.maximo ? "%f > %f (máximo)" : "%f < %f (mínimo)", r.valor,
                           r.valor > r.maximo ? r.maximo : r.minimo) +
          ", fuera de su rango (" + rango + "); se toma el valor por defecto.";
 }
@@ -273,7 +273,7 @@ void VistaMurosEspeciales::LlenaListasGaleria() {
     const char* parte;
     const char* propiedad;
   } partes[] = {{f->cbSuelo, "Suelo", "Suelo"}, {f->cbTecho, "Techo", "techo"},
-                {f->cbOpacoExt, "Opaco exterior", "Construcci\xC3\xB3nInt"}};
+                {f->cbOpacoExt, "Opaco exterior", "ConstrucciónInt"}};
   for (const auto& p : partes) {
     const std::string propia = reprepara_ ? m(p.lista->currentText()) : texto(guardado, p.propiedad);
     const ListaCadenas grupos = cerramientosdelmuro::GruposDeLaGaleria(p.parte);

@@ -200,7 +200,7 @@ void VistaVentana::renombra(const std::string& nombre) {
     if (valido)
       error_->Muestra(50, texto1252::aUtf8(nombre));
     else
-      mensajes::muestra("El nombre \"" + texto1252::aUtf8(nombre) + "\" no es v\xC3\xA1lido para un hueco.", "Error");
+      mensajes::muestra("El nombre \"" + texto1252::aUtf8(nombre) + "\" no es válido para un hueco.", "Error");
     ventana_->colorNombre = estadovalor::kRechazado;
     ventana_->conErrores = true;
     return;
@@ -259,7 +259,7 @@ bool VistaVentana::Aceptar() {
     error_->MuestraMensaje(
         "La suma de los valores de la transmisividad y la reflectividad de las lamas no puede ser mayor de 1. "
         "Revisar dichos valores. Valores por defecto adoptados 0.1 en ambos",
-        "Informaci\xC3\xB3n");
+        "Información");
     v->PonPropiedad("Transmisividad lama", std::string("0.1"));
     v->PonPropiedad("Reflectividad lama", std::string("0.1"));
     v->AsignaColorLama("Transmisividad lama", estadovalor::kPorDefecto);
@@ -301,7 +301,7 @@ void VistaVentana::AbreDialogoGeometria() {
   const Coordenadas* vertices = muro ? muro->DameCoordenadas() : nullptr;
   // A window not yet placed in its wall has nothing to look at.
   if (!rectangulo || !vertices) {
-    mensajes::muestra("El hueco no tiene geometr\xC3\xAD" "a calculada en su cerramiento.", "Informaci\xC3\xB3n");
+    mensajes::muestra("El hueco no tiene geometría calculada en su cerramiento.", "Información");
     return;
   }
   if (abreVistaSol()) abreVistaSol()(nombre, *rectangulo, *vertices, localidad, geometria);

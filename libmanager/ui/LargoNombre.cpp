@@ -7,8 +7,8 @@ namespace kalp {
 std::string AvisoNombreLargo(const std::string& sujeto, const std::string& nombre) {
   if (nombre.size() <= kLargoNombreLibreria) return {};
   return sujeto + " \"" + texto1252::aUtf8(nombre) + "\" tiene " + std::to_string(nombre.size()) +
-         " caracteres y la librer\xc3\xad""a admite " + std::to_string(kLargoNombreLibreria) +
-         " como m\xc3\xa1ximo; el nombre no cambia. Escriba uno m\xc3\xa1s corto.";
+         " caracteres y la librería admite " + std::to_string(kLargoNombreLibreria) +
+         " como máximo; el nombre no cambia. Escriba uno más corto.";
 }
 
 }  // namespace kalp

@@ -196,7 +196,7 @@ void TforGestorBD::creaPaginaCerramientos() {
     botones->addWidget(b);
     return b;
   };
-  btnNuevoMaterial = boton("btnNuevoMaterial", "A\xc3\xb1""adir");
+  btnNuevoMaterial = boton("btnNuevoMaterial", "Añadir");
   btnCambiarCer = boton("btnCambiarCer", "Cambiar");
   btnEliminarCer = boton("btnEliminarCer", "Eliminar");
   btnSubir = boton("btnSubir", "Subir");
@@ -224,7 +224,7 @@ void TforGestorBD::creaPaginaCerramientos() {
   auto* filaU = new QHBoxLayout;
   filaU->addWidget(edU);
   filaU->addWidget(lbResistenciasU, 1);
-  formaCer->insertRow(8, QString::fromUtf8("U (W/(m\xc2\xb2K))"), filaU);
+  formaCer->insertRow(8, QString::fromUtf8("U (W/(m²K))"), filaU);
   pnCapas = new QWidget(tsCerramientos);
   pnCapas->setObjectName("pnCapas");
   pnCapas->setFixedHeight(130);

@@ -76,9 +76,9 @@ void TforGestorBD::creaPaginaMateriales() {
   f->insertRow(2, tipos);
   edEspesor = fila(tsMateriales, f, 3, "edEspesor", QStringLiteral("Espesor"), QStringLiteral("m"));
   edConductividad = fila(tsMateriales, f, 4, "edConductividad", QStringLiteral("Conductividad"), QStringLiteral("W/m K"));
-  edDensidad = fila(tsMateriales, f, 5, "edDensidad", QStringLiteral("Densidad"), QString::fromUtf8("kg/m\xc2\xb3"));
-  edCalor = fila(tsMateriales, f, 6, "edCalor", QString::fromUtf8("Calor espec\xc3\xad""fico"), QStringLiteral("J/kg K"));
-  edResistencia = fila(tsMateriales, f, 7, "edResistencia", QStringLiteral("Resistencia"), QString::fromUtf8("m\xc2\xb2 K/W"));
+  edDensidad = fila(tsMateriales, f, 5, "edDensidad", QStringLiteral("Densidad"), QString::fromUtf8("kg/m³"));
+  edCalor = fila(tsMateriales, f, 6, "edCalor", QString::fromUtf8("Calor específico"), QStringLiteral("J/kg K"));
+  edResistencia = fila(tsMateriales, f, 7, "edResistencia", QStringLiteral("Resistencia"), QString::fromUtf8("m² K/W"));
   edVaporP = fila(tsMateriales, f, 8, "edVaporP", QString::fromUtf8("Factor de resistencia al vapor"),
                   QStringLiteral("Adimensional"));
   edVaporR = fila(tsMateriales, f, 9, "edVaporR", QStringLiteral("Resistividad al vapor"),
@@ -99,7 +99,7 @@ void TforGestorBD::creaPaginaMateriales() {
 
 void TforGestorBD::creaPaginasSemitransparentes() {
   const QString transmitancia = QStringLiteral("Transmitancia t\u00e9rmica (U)");
-  const QString unidadU = QString::fromUtf8("W/m\xc2\xb2K");
+  const QString unidadU = QString::fromUtf8("W/m²K");
   auto* fv = static_cast<QFormLayout*>(tsVidrios->layout());
   edConductanciaAcr = fila(tsVidrios, fv, 2, "edConductanciaAcr", transmitancia, unidadU);
   edFactorSolarAcr = fila(tsVidrios, fv, 3, "edFactorSolarAcr", QStringLiteral("Factor Solar (g)"),
@@ -119,7 +119,7 @@ void TforGestorBD::creaPaginasSemitransparentes() {
   edPorcentajeHue = fila(tsHuecos, fh, 6, "edPorcentajeHue", QStringLiteral("% hueco cubierto por el marco"), QString());
   lbPorcentajeHue = edPorcentajeHue->parentWidget()->findChild<QLabel*>(QStringLiteral("lbedPorcentajeHue"));
   edPermeabilidadHue = fila(tsHuecos, fh, 7, "edPermeabilidadHue", QStringLiteral("Permeabilidad al aire"),
-                            QString::fromUtf8("m\xc2\xb3/hm\xc2\xb2 a 100 Pa"));
+                            QString::fromUtf8("m³/hm² a 100 Pa"));
   ChcPuerta = new QCheckBox(QStringLiteral("\u00bfEs una puerta?"), tsHuecos);
   ChcPuerta->setObjectName("ChcPuerta");
   fh->insertRow(8, ChcPuerta);

@@ -15,7 +15,7 @@ namespace kalp {
 
 TforImportarSolucion::TforImportarSolucion(QWidget* padre, VistaGestorBD* c) : QDialog(padre), controlador(c) {
   setObjectName("TforImportarSolucion");
-  setWindowTitle(QString::fromUtf8("Importar soluci\xc3\xb3n t\xc3\xa9" "cnica"));
+  setWindowTitle(QString::fromUtf8("Importar solución técnica"));
   setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                  Qt::WindowCloseButtonHint);
   auto* l = new QVBoxLayout(this);
@@ -25,7 +25,7 @@ TforImportarSolucion::TforImportarSolucion(QWidget* padre, VistaGestorBD* c) : Q
   cbSolucion = new QComboBox(this);
   cbSolucion->setObjectName("cbSolucion");
   arriba->addRow(QStringLiteral("Grupo"), cbGrupo);
-  arriba->addRow(QString::fromUtf8("Soluci\xc3\xb3n t\xc3\xa9" "cnica"), cbSolucion);
+  arriba->addRow(QString::fromUtf8("Solución técnica"), cbSolucion);
   l->addLayout(arriba);
   SG_Camaras = new QTableWidget(1, 7, this);
   SG_Camaras->setObjectName("SG_Camaras");
@@ -52,7 +52,7 @@ TforImportarSolucion::TforImportarSolucion(QWidget* padre, VistaGestorBD* c) : Q
   edResistencia->setObjectName("edResistencia");
   abajo->addRow(QStringLiteral("Material"), cbMateriales);
   abajo->addRow(QStringLiteral("Espesor (m)"), edEspesor);
-  abajo->addRow(QString::fromUtf8("Resistencia t\xc3\xa9rmica"), edResistencia);
+  abajo->addRow(QString::fromUtf8("Resistencia térmica"), edResistencia);
   l->addLayout(abajo);
   auto* botones = new QHBoxLayout;
   btnAceptar = new QPushButton(QStringLiteral("&Aceptar"), this);

@@ -31,7 +31,7 @@ QListWidget* lista(QWidget* padre, const char* nombre) {
 
 TforLibreria::TforLibreria(QWidget* padre, VistaGestorBD* c) : QDialog(padre), controlador(c) {
   setObjectName("TforLibreria");
-  setWindowTitle(QString::fromUtf8("Elementos de la librer\xc3\xad" "a"));
+  setWindowTitle(QString::fromUtf8("Elementos de la librería"));
   auto* l = new QGridLayout(this);
   edTipo = new QLineEdit(this);
   edTipo->setObjectName("edTipo");

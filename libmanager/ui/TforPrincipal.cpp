@@ -152,7 +152,7 @@ void TforPrincipal::AbreFicheroInicial(const std::string& lineaComandos) {
   // A name that finds no file is told, never shown as an empty library without a word.
   std::error_code ec;
   if (!std::filesystem::is_regular_file(lineaComandos, ec))
-    mensajes::muestra("No existe el fichero " + lineaComandos + ": la librer\xC3\xAD" "a que se muestra est\xC3\xA1 vac\xC3\xAD" "a.",
+    mensajes::muestra("No existe el fichero " + lineaComandos + ": la librería que se muestra está vacía.",
                       "Kalp", mensajes::Icono::Aviso);
   CreaBaseDatos();
   // A file the user opens (from the desktop, say) is a library like any other; only the

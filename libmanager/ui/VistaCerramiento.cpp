@@ -81,8 +81,8 @@ void VistaCerramiento::VaciaListas() {
 
 void VistaCerramiento::Encabezados() {
   QTableWidget* g = forma->SG_Camaras;
-  static const char* const titulos[7] = {"N\xc2\xba", "Material", "Espesor", "Conductividad", "Densidad", "Cp",
-                                         "Res.T\xc3\xa9rmica"};
+  static const char* const titulos[7] = {"Nº", "Material", "Espesor", "Conductividad", "Densidad", "Cp",
+                                         "Res.Térmica"};
   for (int c = 0; c < 7; ++c) {
     auto* t = new QTableWidgetItem(QString::fromUtf8(titulos[c]));
     t->setTextAlignment(Qt::AlignCenter);
@@ -241,9 +241,9 @@ bool VistaCerramiento::EspesorTecleado(double& valor, const char* queNoSeHace) {
   const bool vacio = t.find_first_not_of(" \t") == std::string::npos;
   if (!vacio && ConfiguracionRegional::TextoAReal(t, valor)) return true;
   mensajes::muestra(forma->lbEdit1->text().toStdString() + ": " +
-                        (vacio ? std::string("el campo est\xc3\xa1 vac\xc3\xado") : MotivoLegible("", campo)) + ". " +
+                        (vacio ? std::string("el campo está vacío") : MotivoLegible("", campo)) + ". " +
                         queNoSeHace,
-                    "Informaci\xc3\xb3n", mensajes::Icono::Informacion);
+                    "Información", mensajes::Icono::Informacion);
   forma->Edit1->setFocus();
   return false;
 }
@@ -281,7 +281,7 @@ void VistaCerramiento::AnadeCapa() {
   if (!m) return;
   // More layers than the grid holds would not be accepted: refuse them here.
   if (static_cast<int>(capas.size()) >= kMaximoCapas) {
-    mensajes::muestra("Un cerramiento no puede tener m\xc3\xa1s de 16 capas.", "Informaci\xc3\xb3n",
+    mensajes::muestra("Un cerramiento no puede tener más de 16 capas.", "Información",
                       mensajes::Icono::Informacion);
     return;
   }
@@ -435,7 +435,7 @@ bool VistaCerramiento::CompruebaCapas() {
     if (m && !esTipo(m, "RESISTENCIA")) ++conPropiedades;
   }
   if (conPropiedades > 0) return true;
-  mensajes::muestra("Al menos una capa no debe ser definida por su resistencia t\xc3\xa9rmica", "");
+  mensajes::muestra("Al menos una capa no debe ser definida por su resistencia térmica", "");
   return false;
 }
 

@@ -117,7 +117,7 @@ void VistaElemento::AceptaNombreYGrupo() {
     if (elemento->NombreValido(nombre)) {
       if (nodo) nodo->setText(0, aQt(NombreMostrado()));
     } else {
-      mensajes::muestra(mensajeNombre, "Informaci\xc3\xb3n", mensajes::Icono::Informacion);
+      mensajes::muestra(mensajeNombre, "Información", mensajes::Icono::Informacion);
     }
   } else if (NombreMostrado() != campo) {
     ::Error::DameInstancia()->Muestra(60, "");
@@ -159,16 +159,16 @@ bool VistaElemento::NombreAceptable() {
   const std::string mostrado = "\"" + texto1252::aUtf8(tecleado) + "\"";
   const std::string largo = pagina != 4 ? AvisoNombreLargo(mensajeNombre, tecleado) : std::string();
   if (!largo.empty()) {
-    mensajes::muestra(largo, "Informaci\xc3\xb3n", mensajes::Icono::Informacion);
+    mensajes::muestra(largo, "Información", mensajes::Icono::Informacion);
   } else if (!elemento->NombreValido(tecleado)) {
     mensajes::muestra(mensajeNombre + " " + mostrado +
-                          " tiene caracteres no admitidos (se admiten letras con o sin acento, \xc3\xb1, cifras, "
+                          " tiene caracteres no admitidos (se admiten letras con o sin acento, ñ, cifras, "
                           "espacio y _ - , .).",
-                      "Informaci\xc3\xb3n", mensajes::Icono::Informacion);
+                      "Información", mensajes::Icono::Informacion);
   } else if (ObjetoBase* otro = otroConElNombre(elemento, tecleado)) {
     mensajes::muestra("Ya hay otro elemento llamado \"" + texto1252::aUtf8(otro->nombre) +
-                          "\" en la librer\xc3\xad""a; el nombre no cambia. Elija otro nombre.",
-                      "Informaci\xc3\xb3n", mensajes::Icono::Informacion);
+                          "\" en la librería; el nombre no cambia. Elija otro nombre.",
+                      "Información", mensajes::Icono::Informacion);
   } else {
     return true;
   }
@@ -205,13 +205,13 @@ mensajes::Respuesta AvisosRecogidos::muestra(const mensajes::Mensaje& m) {
 // The element's own message speaks of floats and of the default it would have taken.
 std::string MotivoLegible(const std::string& aviso, const std::string& tecleado) {
   const std::string valor = "\"" + texto1252::aUtf8(tecleado) + "\"";
-  if (aviso.empty() || aviso.find("No es un flotante") != std::string::npos) return valor + " no es un n\xc3\xbamero";
+  if (aviso.empty() || aviso.find("No es un flotante") != std::string::npos) return valor + " no es un número";
   struct Limite {
     const char* marca;
     const char* frase;
   };
-  const Limite limites[] = {{" (m\xc3\xa1ximo)", " es mayor que el m\xc3\xa1ximo admitido, "},
-                            {" (m\xc3\xadnimo)", " es menor que el m\xc3\xadnimo admitido, "}};
+  const Limite limites[] = {{" (máximo)", " es mayor que el máximo admitido, "},
+                            {" (mínimo)", " es menor que el mínimo admitido, "}};
   for (const Limite& l : limites) {
     // "<value> > <limit> (máximo), ...": the limit is the word before the mark.
     const size_t fin = aviso.find(l.marca);
@@ -233,7 +233,7 @@ bool ValoresValidos(ObjetoBase* elemento, const std::function<std::unique_ptr<Ob
     std::string motivo;
     // An emptied field is no value: the element would take its default for it.
     if (c.valor.find_first_not_of(" \t") == std::string::npos) {
-      motivo = "el campo est\xc3\xa1 vac\xc3\xado";
+      motivo = "el campo está vacío";
     } else {
       std::unique_ptr<ObjetoBase> ensayo = prueba();
       AvisosRecogidos recogidos;
@@ -510,7 +510,7 @@ bool VistaAcristalamiento::Aceptar() {
   ponSiCambia(elemento, "Conductancia", deQt(forma->edConductanciaAcr->text()));
   const std::string factor = deQt(forma->edFactorSolarAcr->text());
   if (factor.empty())
-    mensajes::muestra("Introduzca el valor del factor solar", "informaci\xc3\xb3n", mensajes::Icono::Informacion);
+    mensajes::muestra("Introduzca el valor del factor solar", "información", mensajes::Icono::Informacion);
   else
     ponSiCambia(elemento, "Factor solar", factor);
   return true;
@@ -625,7 +625,7 @@ bool VistaHueco::Aceptar() {
   pon("Grupo Acristalamiento", f->cbGrupoVidrio->currentText());
   pon("Acristalamiento", f->cbAcristalamiento->currentText());
   if (auto* h = dynamic_cast<Hueco*>(elemento); h && h->VidrioNoModificable())
-    mensajes::muestra("Por favor, compruebe el factor solar del vidrio", "Informaci\xc3\xb3n",
+    mensajes::muestra("Por favor, compruebe el factor solar del vidrio", "Información",
                       mensajes::Icono::Informacion);
   pon("Grupo Marco", f->cbGrupoMarco->currentText());
   pon("Marco", f->cbMarco->currentText());

@@ -349,7 +349,7 @@ bool VistaGestorBD::AceptaNombreGrupo() {
   const std::string largo =
       AvisoNombreLargo("El nombre del grupo es incorrecto.", deQt(dialogoGrupo->edGrupo->text()));
   if (!largo.empty()) {
-    mensajes::muestra(largo, "Informaci\xc3\xb3n", mensajes::Icono::Informacion);
+    mensajes::muestra(largo, "Información", mensajes::Icono::Informacion);
     return false;
   }
   if (modoCambioGrupo) return RenombraGrupo();
@@ -362,7 +362,7 @@ bool VistaGestorBD::AceptaNombreGrupo() {
   for (int i = 0; i < seleccionado->childCount() && !usado; ++i)
     usado = Util::Iguales(deQt(seleccionado->child(i)->text(0)), nombre);
   if (usado) {
-    mensajes::muestra("El nombre del grupo ya est\xc3\xa1 siendo utilizado", "Infomaci\xc3\xb3n");
+    mensajes::muestra("El nombre del grupo ya está siendo utilizado", "Infomación");
     return false;
   }
   QTreeWidgetItem* grupo = nuevoNodo(ventana->tvBaseDatos, seleccionado, aQt(nombre), 8);
@@ -379,8 +379,8 @@ bool VistaGestorBD::RenombraGrupo() {
   if (const int usado = Util::Posicion(nombresGrupo, nuevo); usado >= 0) {
     mensajes::muestra("El nombre del grupo es incorrecto. \"" + texto1252::aUtf8(nuevo) + "\" ya lo lleva el grupo \"" +
                           texto1252::aUtf8(nombresGrupo[usado]) +
-                          "\" (sin distinguir may\xc3\xbasculas de min\xc3\xbasculas); el nombre no cambia. Escriba otro.",
-                      "Informaci\xc3\xb3n", mensajes::Icono::Informacion);
+                          "\" (sin distinguir mayúsculas de minúsculas); el nombre no cambia. Escriba otro.",
+                      "Información", mensajes::Icono::Informacion);
     return false;
   }
   ::Contenedor* lista = ramas->rama(tipoGrupo)->DameLista();
@@ -502,10 +502,10 @@ bool VistaGestorBD::CargaLibreria(const std::string& rutaLibreria) {
   if (nodo && nodo->text(0) == QString::fromUtf8(tituloSeccion(12)) &&
       QString::compare(QString::fromStdString(rutaLibreria), QString::fromStdString(catalogo), Qt::CaseInsensitive) == 0) {
     // Said, not silently skipped: the user learns where the catalogue's closures come in.
-    mensajes::muestra("Los cerramientos del cat\xc3\xa1logo no se cargan como librer\xc3\xad" "a: son soluciones "
-                      "constructivas, que se importan con \"Importar\" del men\xc3\xba del bot\xc3\xb3n derecho "
+    mensajes::muestra("Los cerramientos del catálogo no se cargan como librería: son soluciones "
+                      "constructivas, que se importan con \"Importar\" del menú del botón derecho "
                       "sobre \"Cerramientos\".",
-                      "Informaci\xc3\xb3n", mensajes::Icono::Informacion);
+                      "Información", mensajes::Icono::Informacion);
     return false;
   }
   libreria.reset();
@@ -917,8 +917,8 @@ void VistaGestorBD::MuestraSolucion() {
   g->clear();
   const int n = static_cast<int>(capasSolucion.size());
   g->setRowCount(n + 2);
-  static const char* const titulos[7] = {"N\xc2\xba", "Material", "Espesor", "Conductividad", "Densidad", "Cp",
-                                         "Res.T\xc3\xa9rmica"};
+  static const char* const titulos[7] = {"Nº", "Material", "Espesor", "Conductividad", "Densidad", "Cp",
+                                         "Res.Térmica"};
   for (int c = 0; c < 7; ++c) {
     auto* t = new QTableWidgetItem(QString::fromUtf8(titulos[c]));
     t->setTextAlignment(Qt::AlignCenter);
@@ -1062,7 +1062,7 @@ void VistaGestorBD::Elimina() {
   if (nivel == 3) {
     if (nodo->childCount() > 0) {
       mensajes::muestra("No se puede eliminar el grupo. Debe eliminar todos sus componentes antes.",
-                        "Informaci\xC3\xB3n", mensajes::Icono::Informacion);
+                        "Información", mensajes::Icono::Informacion);
       return;
     }
     delete nodo;
@@ -1070,7 +1070,7 @@ void VistaGestorBD::Elimina() {
   }
   if (nivel != 4) return;
   const std::string texto = nodo->text(0).toStdString();
-  if (Error::Pregunta("\xC2\xBFRealmente desea eliminar  " + texto + "? ", "Confirmaci\xC3\xB3n",
+  if (Error::Pregunta("¿Realmente desea eliminar  " + texto + "? ", "Confirmación",
                       Error::kSiNo + Error::kIconoPregunta) != Error::kRespuestaSi)
     return;
   const int tipo = TipoNodo(nodo);
@@ -1310,7 +1310,7 @@ bool VistaGestorBD::VidriosCompletos() const { return !baseDatos || baseDatos->V
 bool VistaGestorBD::PreguntaGuardar() {
   bool cerrar = true;
   if (!EsEstandar() && cambios->DameIndicador("Cambios")) {
-    const int r = Error::Pregunta("\xC2\xBF" "Desea guardar los cambios?", "Informaci\xC3\xB3n",
+    const int r = Error::Pregunta("¿Desea guardar los cambios?", "Información",
                                   Error::kSiNoCancelar + Error::kIconoInformacion);
     if (r == Error::kRespuestaCancelar) {
       cerrar = false;

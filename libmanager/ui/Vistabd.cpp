@@ -192,7 +192,7 @@ void VistabdCerramientos::CalculaU() {
   // What U includes besides the layers: the code's one figure for the two surfaces.
   const double superficies = static_cast<double>(Layers::kResistenciasSuperficiales);
   const std::string rsiRse = "Rsi + Rse = " + ConfiguracionRegional::RealATextoFijo(superficies, 2) +
-                             " m\xc2\xb2K/W, iguales para todo cerramiento, vertical u horizontal";
+                             " m²K/W, iguales para todo cerramiento, vertical u horizontal";
   double r = 0;
   for (int fila = 1; fila <= g->rowCount() - 2; ++fila) {
     if (celda(fila, 1).empty()) break;
@@ -216,7 +216,7 @@ void VistabdCerramientos::CalculaU() {
   r += superficies;
   forma->edU->setText(QString::fromStdString(ConfiguracionRegional::RealATextoFijo(1.0 / r, 2)));
   forma->lbResistenciasU->setText(QString::fromUtf8(
-      ("U = 1 / R, R = " + ConfiguracionRegional::RealATextoFijo(r, 3) + " m\xc2\xb2K/W, con " + rsiRse).c_str()));
+      ("U = 1 / R, R = " + ConfiguracionRegional::RealATextoFijo(r, 3) + " m²K/W, con " + rsiRse).c_str()));
 }
 
 // ---- Glazings and frames.

@@ -46,11 +46,11 @@ class VentanaGuia : public QWidget {
   explicit VentanaGuia(const QString& carpeta) : carpeta_(carpeta) {
     setObjectName("VentanaGuia");
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(QString::fromUtf8("Gu\xC3\xAD" "a del usuario"));
+    setWindowTitle(QString::fromUtf8("Guía del usuario"));
     resize(980, 700);
     auto* columna = new QVBoxLayout(this);
     auto* botones = new QHBoxLayout;
-    atras_ = boton("atrasGuia", QString::fromUtf8("Atr\xC3\xA1s"), QKeySequence::Back);
+    atras_ = boton("atrasGuia", QString::fromUtf8("Atrás"), QKeySequence::Back);
     adelante_ = boton("adelanteGuia", "Adelante", QKeySequence::Forward);
     botones->addWidget(atras_);
     botones->addWidget(adelante_);
@@ -155,7 +155,7 @@ bool Abre(const std::string& carpeta, const std::string& capitulo) {
   const std::string ruta = Ruta(carpeta, capitulo);
   const QString fichero = QString::fromStdString(ruta);
   if (!QFileInfo(fichero).isFile()) {
-    mensajes::muestra("No se encuentra la gu\xC3\xAD" "a del usuario: falta el fichero " + ruta + ".", "Ayuda",
+    mensajes::muestra("No se encuentra la guía del usuario: falta el fichero " + ruta + ".", "Ayuda",
                       mensajes::Icono::Error);
     return false;
   }

@@ -24,7 +24,7 @@ std::string Ruta(const std::string& carpeta, const std::string& capitulo);
 bool Abre(const std::string& carpeta, const std::string& capitulo);
 // The desktop's opener (QDesktopServices::openUrl by default); tests put their own.
 void PonAbridor(std::function<bool(const QUrl&)> abridor);
-// The program's guide window ("Gu\xC3\xADa del usuario"), null until a chapter was shown in it.
+// The program's guide window ("Guía del usuario"), null until a chapter was shown in it.
 // Its object names: "VentanaGuia", the index list "indiceGuia", the page "paginaGuia".
 QWidget* Ventana();
 

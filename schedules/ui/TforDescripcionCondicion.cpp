@@ -11,7 +11,7 @@
 
 TforDescripcionCondicion::TforDescripcionCondicion(QWidget* propietario, VistaDescripcionCondicion* v)
     : QDialog(propietario), vista(v) {
-  setWindowTitle(QString::fromUtf8("Descripci\xC3\xB3n de Fuentes internas"));
+  setWindowTitle(QString::fromUtf8("Descripción de Fuentes internas"));
   setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                  Qt::WindowCloseButtonHint);
   setFixedSize(510, 303);
@@ -33,12 +33,12 @@ TforDescripcionCondicion::TforDescripcionCondicion(QWidget* propietario, VistaDe
   cbNombre->setEditable(true);
   cbNombre->setInsertPolicy(QComboBox::NoInsert);
   cbNombre->setGeometry(152, 21, 297, 21);
-  lbLatente = etiqueta("Fracci\xC3\xB3n latente", 32, 56);
+  lbLatente = etiqueta("Fracción latente", 32, 56);
   edLatente = edicion("edLatente", 152, 96);
-  lbSensible = etiqueta("Fracci\xC3\xB3n sensible", 32, 144);
-  lbConvectiva = etiqueta("Fracci\xC3\xB3n convectiva", 43, 182);
+  lbSensible = etiqueta("Fracción sensible", 32, 144);
+  lbConvectiva = etiqueta("Fracción convectiva", 43, 182);
   edConvectiva = edicion("edConvectiva", 152, 178);
-  lbRadiante = etiqueta("Fracci\xC3\xB3n radiante", 58, 216);
+  lbRadiante = etiqueta("Fracción radiante", 58, 216);
   edRadiante = edicion("edRadiante", 152, 212);
   lbLat = etiqueta("W/persona", 240, 100);
   lbCon = etiqueta("W/persona", 240, 180);

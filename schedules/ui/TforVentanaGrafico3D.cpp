@@ -48,7 +48,7 @@ QLabel* etiqueta(QWidget* padre, const QString& texto, int x, int y) {
 }  // namespace
 
 TforVentanaGrafico3D::TforVentanaGrafico3D(QWidget* propietario) : QWidget(propietario) {
-  setWindowTitle(QString::fromUtf8("Gr\xc3\xa1" "fico"));
+  setWindowTitle(QString::fromUtf8("Gráfico"));
   resize(800, 470);
   auto blanco = [](QWidget* w) {
     QPalette p = w->palette();
@@ -69,9 +69,9 @@ TforVentanaGrafico3D::TforVentanaGrafico3D(QWidget* propietario) : QWidget(propi
   blanco(Panel2);
   Imagen = new QLabel(Panel2);  // no picture is loaded
   Imagen->setGeometry(0, 0, 377, 329);
-  lbMax = etiqueta(this, QString::fromUtf8("M\xc3\xa1ximo"), 8, 380);
+  lbMax = etiqueta(this, QString::fromUtf8("Máximo"), 8, 380);
   edtMax = leyenda(this, Qt::red, 80, 378);
-  lbMinimo = etiqueta(this, QString::fromUtf8("M\xc3\xadnimo"), 160, 380);
+  lbMinimo = etiqueta(this, QString::fromUtf8("Mínimo"), 160, 380);
   edtMin = leyenda(this, QColor(192, 192, 192), 232, 378);
   // The panel makes its window, renderer and interactor now.
   BCB->GetRenderWindow();

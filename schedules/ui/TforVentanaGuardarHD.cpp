@@ -94,15 +94,15 @@ void TforVentanaGuardarHD::btnAceptarClick() {
   bool existe = false;
   for (int i = 0; i < Lista->count() && !existe; ++i) existe = textoui::aModelo(Lista->item(i)->text()) == nombre;
   if (existe) {
-    const std::string pregunta = "El horario " + texto1252::aUtf8(nombre) + " ya existe. \xC2\xBF" "Desea reemplazarlo?";
-    if (mensajes::muestra(pregunta, "Informaci\xC3\xB3n", mensajes::Icono::Pregunta, mensajes::Botones::SiNo) !=
+    const std::string pregunta = "El horario " + texto1252::aUtf8(nombre) + " ya existe. ¿Desea reemplazarlo?";
+    if (mensajes::muestra(pregunta, "Información", mensajes::Icono::Pregunta, mensajes::Botones::SiNo) !=
         mensajes::Respuesta::Si)
       return;
     ObjetoBase* h = lista->BuscaPorNombre(nombre);
     if (h && h != lista) ponValores(h);
   } else {
     if (nombre.empty()) {
-      mensajes::muestra("Debe introducir un nombre para el horario", "Informaci\xC3\xB3n",
+      mensajes::muestra("Debe introducir un nombre para el horario", "Información",
                         mensajes::Icono::Informacion);
       return;
     }

@@ -433,7 +433,7 @@ void TforVentanaHorarios::ArbolEdited(QTreeWidgetItem* nodo, const QString& etiq
   bool repetida = etiqueta.trimmed().isEmpty();
   for (QTreeWidgetItemIterator it(Arbol); *it && !repetida; ++it) repetida = (*it)->text(0) == etiqueta;
   if (repetida) {
-    mensajes::muestra("El nombre no es v\xC3\xA1lido", "Error", mensajes::Icono::Error);
+    mensajes::muestra("El nombre no es válido", "Error", mensajes::Icono::Error);
     return;
   }
   // Only a schedule node names a schedule; the root and the groups are not edited.

@@ -42,7 +42,7 @@ bool VistaCargarHA::Aceptar() {
   ObjetoBase* existente = proyecto->BuscaPorNombre(elegido);
   if (existente && existente != proyecto) {
     Error::DameInstancia()->MuestraMensaje("EL horario elegido ya existe en la base de datos de horarios.",
-                                           "Informaci\xC3\xB3n");
+                                           "Información");
     formulario->ListaHA->setCurrentRow(-1);
     formulario->ListaHA->clearSelection();
     formulario->btnAceptar->setEnabled(false);

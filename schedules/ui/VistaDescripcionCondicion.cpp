@@ -79,8 +79,8 @@ bool VistaDescripcionCondicion::Aceptar() {
   if (!descripcion) return CreaDescripcion();
   const std::string texto = textoui::aModelo(formulario->cbNombre->currentText());
   if (texto != descripcion->nombre) {
-    switch (mensajes::muestra("\xC2\xBF" "Desea modificar la descripci\xC3\xB3n (SI) o crear una nueva (NO)?\n",
-                              "Informaci\xC3\xB3n", mensajes::Icono::Informacion, mensajes::Botones::SiNoCancelar)) {
+    switch (mensajes::muestra("¿Desea modificar la descripción (SI) o crear una nueva (NO)?\n",
+                              "Información", mensajes::Icono::Informacion, mensajes::Botones::SiNoCancelar)) {
       case mensajes::Respuesta::Si:
         descripcion->conErrores = false;
         return GuardaDatos();
@@ -120,7 +120,7 @@ bool VistaDescripcionCondicion::GuardaDatos() {
     double l = 0, c = 0, r = 0;
     for (const auto& [texto, valor] : {std::pair{&latente, &l}, std::pair{&convectivo, &c}, std::pair{&radiante, &r}})
       if (!ConfiguracionRegional::TextoAReal(*texto, *valor)) {
-        mensajes::muestra("'" + texto1252::aUtf8(*texto) + "' no es un valor num\xC3\xA9rico v\xC3\xA1lido.",
+        mensajes::muestra("'" + texto1252::aUtf8(*texto) + "' no es un valor numérico válido.",
                           "Error", mensajes::Icono::Error);
         return true;
       }

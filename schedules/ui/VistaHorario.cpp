@@ -49,7 +49,7 @@ const std::array<VistaHorario::Grupo, 4>& VistaHorario::Grupos() {
       {"Fuentes Internas", PalabrasHorario::kFraccion, PalabrasHorario::kInternas, 0, 100, 20},
       {"Temperaturas", PalabrasHorario::kTemperatura, PalabrasHorario::kTemperaturas, 0, 35, 7},
       {"Equipo Acondicionador", PalabrasHorario::kOnOff, PalabrasHorario::kEquipos, 0, 1, 1},
-      {"Ventilaci\xC3\xB3n / Infiltraci\xC3\xB3n", PalabrasHorario::kFraccion, PalabrasHorario::kVentilacion, 0, 100,
+      {"Ventilación / Infiltración", PalabrasHorario::kFraccion, PalabrasHorario::kVentilacion, 0, 100,
        20},
   }};
   return g;
@@ -423,7 +423,7 @@ void VistaHorario::CargaPerfil() {
     v[size_t(h)] = float(x);
   }
   if (!valido) {
-    mensajes::muestra("El horario diario " + texto1252::aUtf8(nombre) + " no tiene 24 valores horarios v\xC3\xA1lidos.",
+    mensajes::muestra("El horario diario " + texto1252::aUtf8(nombre) + " no tiene 24 valores horarios válidos.",
                       "Error", mensajes::Icono::Error);
     return;
   }

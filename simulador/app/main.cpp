@@ -20,10 +20,10 @@ const char* const kUso =
     "uso: PIVR2 [--comprueba] DOCUMENTO.XML\n"
     "Simula hora a hora los sistemas del documento de entrada y escribe el informe que nombra "
     "su orden escribirInforme (carpeta de resultados del documento) y el registro PIVR2.log en "
-    "la carpeta temporal de la instalaci\xC3\xB3n (la del proyecto cuando lo arranca un c\xC3\xA1lculo; sin "
-    "instalaci\xC3\xB3n, en la carpeta actual).\n"
-    "Con --comprueba solo lee y comprueba el documento (lo que se simular\xC3\xAD" "a y sus l\xC3\xADmites "
-    "f\xC3\xADsicos), sin simular ni escribir informe, y deja el registro.\n"
+    "la carpeta temporal de la instalación (la del proyecto cuando lo arranca un cálculo; sin "
+    "instalación, en la carpeta actual).\n"
+    "Con --comprueba solo lee y comprueba el documento (lo que se simularía y sus límites "
+    "físicos), sin simular ni escribir informe, y deja el registro.\n"
     "PIVR2 --help muestra este texto.\n";
 
 // The log's place: the installation's temporary folder, or the current folder when no
@@ -31,7 +31,7 @@ const char* const kUso =
 std::string rutaLog(const fs::path& actual) {
   Directorios* d = Directorios::DameInstancia();
   if (d->HayConfiguracion()) return d->DameRutaTemporal("PIVR2.log");
-  std::fprintf(stderr, "PIVR2: no se encuentra la instalaci\xC3\xB3n (se ha buscado en: %s); el registro va a %s\n",
+  std::fprintf(stderr, "PIVR2: no se encuentra la instalación (se ha buscado en: %s); el registro va a %s\n",
                d->DameConfiguracionBuscada().c_str(), (actual / "PIVR2.log").c_str());
   return (actual / "PIVR2.log").string();
 }

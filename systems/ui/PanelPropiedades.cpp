@@ -272,7 +272,7 @@ void PanelPropiedades::CreaPagina(const panel::LineaPanel& l) {
 void PanelPropiedades::CreaPestana(const panel::LineaPanel& l) {
   if (!ultimaPagina_) {
     // No page control to take it: the line is left out.
-    std::cerr << "control.txt: l\xC3\xADnea " << l.linea << ": \"Pesta\xC3\xB1" "a\" sin \"Pagina\"\n";
+    std::cerr << "control.txt: línea " << l.linea << ": \"Pestaña\" sin \"Pagina\"\n";
     return;
   }
   auto* t = new QWidget;

@@ -93,7 +93,7 @@ const std::vector<TFormVentanaSistemas::PanelUnidad>& TFormVentanaSistemas::Pane
       {"U.T. De Agua Caliente", "PanelUT_AguaCaliente",
        {{"capNom", "capNom"}, {"dtTermostato", "DtNom"}, {"multiplicador", "UT_Ag_mult"}}, "NombreAguaCaliente",
        "AceptarUT_AguaCaliente"},
-      {"U.T. De impulsi\xC3\xB3n de aire", "PanelUT_ImpulsionAire",
+      {"U.T. De impulsión de aire", "PanelUT_ImpulsionAire",
        {{"vImpulsionNom", "UTimp_vImpulsionNom"}, {"multiplicador", "UTimp_mult"}}, "UTimp_Nombre", "UT_imp_Aceptar"},
       {"U.T. Unidad Interior", "PanelUT_ED_UnidadInterior",
        {{"capTotRefNom", "UT_UI_capTotRefNom"},
@@ -316,7 +316,7 @@ void TFormVentanaSistemas::MuestraTemperaturaRed(QLineEdit* campo) {
   if (!campo) return;
   // The simulation heats the water from the climate year's mains water, whatever is typed.
   campo->setReadOnly(true);
-  campo->setToolTip(QString::fromUtf8("La media del a\xC3\xB1o del agua de red del clima del proyecto, con la que se "
+  campo->setToolTip(QString::fromUtf8("La media del año del agua de red del clima del proyecto, con la que se "
                                       "calcula el agua caliente."));
 }
 
@@ -341,11 +341,11 @@ void TFormVentanaSistemas::MuestraFactor(Contenedor* catalogo, bool elemento, bo
 std::string TFormVentanaSistemas::DescripcionClaseTabla(const std::string& clase) {
   static const char* const kPares[][2] = {
       {"EQ_CalefaccionElectrica", "Equipo de calefacción eléctrica unizona"},
-      {"EQ_ED_AireAire_SF", "Equipo de expansi\xC3\xB3n directa aire-aire s\xC3\xB3lo frio"},
-      {"EQ_ED_AireAire_BDC", "Equipo de expansi\xC3\xB3n directa aire-aire bomba de calor"},
-      {"EQ_Caldera", "Equipo caldera el\xC3\xA9" "ctrica o combustible"},
-      {"EQ_ED_AireAgua_BDC", "Equipo de expansi\xC3\xB3n directa bomba de calor aire-agua"},
-      {"EQ_ED_UnidadExterior", "Equipo unidad exterior en expansi\xC3\xB3n directa"},
+      {"EQ_ED_AireAire_SF", "Equipo de expansión directa aire-aire sólo frio"},
+      {"EQ_ED_AireAire_BDC", "Equipo de expansión directa aire-aire bomba de calor"},
+      {"EQ_Caldera", "Equipo caldera eléctrica o combustible"},
+      {"EQ_ED_AireAgua_BDC", "Equipo de expansión directa bomba de calor aire-agua"},
+      {"EQ_ED_UnidadExterior", "Equipo unidad exterior en expansión directa"},
   };
   for (const auto& par : kPares)
     if (clase == par[0]) return par[1];
@@ -522,10 +522,10 @@ void TFormVentanaSistemas::MuestraCurva(Curvas* c, bool proyecto) {
   Dimensiona(mm, nv + 1, 4);
   Celda(g, 1, 0, "Coeficientes");
   for (int k = 1; k <= nv; ++k) Celda(g, 1 + k, 0, "Exponente VI" + std::to_string(k));
-  for (int r = 1; r <= nc; ++r) Celda(g, 0, r, "T\xC3\xA9rmino " + std::to_string(r));
+  for (int r = 1; r <= nc; ++r) Celda(g, 0, r, "Término " + std::to_string(r));
   Celda(mm, 0, 1, "Nombre");
-  Celda(mm, 0, 2, "M\xC3\xA1ximo");
-  Celda(mm, 0, 3, "M\xC3\xADnimo");
+  Celda(mm, 0, 2, "Máximo");
+  Celda(mm, 0, 3, "Mínimo");
   for (int k = 1; k <= nv; ++k) Celda(mm, k, 0, "VI" + std::to_string(k));
   for (int r = 1; r <= nc; ++r) {
     Celda(g, 1, r, c->DameCoeficiente(r - 1));

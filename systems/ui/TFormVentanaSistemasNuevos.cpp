@@ -29,15 +29,15 @@ void TFormVentanaSistemas::ConectaNuevosElementos() {
       {MenuEquiposPR, "Aire-aire bomba de calor", &TFormVentanaSistemas::EquipodeexpansindirectaBombadecaloraireagua1Click},
       {MenuEquiposPR, "Aire-aire sólo frío unizona", &TFormVentanaSistemas::Equipodeexpansindirectaaireaireslofrio1Click},
       {MenuEquiposPR, "Aire-agua bomba de calor", &TFormVentanaSistemas::Aireaguabombadecalor1Click},
-      {MenuEquiposPR, "Caldera el\xC3\xA9" "ctrica o combustible", &TFormVentanaSistemas::Calderaelctricaocombustible1Click},
+      {MenuEquiposPR, "Caldera eléctrica o combustible", &TFormVentanaSistemas::Calderaelctricaocombustible1Click},
       {MenuEquiposPR, "Calefacción eléctrica unizona", &TFormVentanaSistemas::Calefaccinelectricaunizona1Click},
-      {MenuEquiposPR, "De acumulaci\xC3\xB3n de agua caliente", &TFormVentanaSistemas::deacumulacindeaguacaliente1Click},
+      {MenuEquiposPR, "De acumulación de agua caliente", &TFormVentanaSistemas::deacumulacindeaguacaliente1Click},
       {MenuEquiposPR, "De rendimiento constante", &TFormVentanaSistemas::Derendimientoconstante1Click},
-      {MenuEquiposPR, "Unidad exterior en expansi\xC3\xB3n directa", &TFormVentanaSistemas::Unidadexteriorenexpansindirecta1Click},
+      {MenuEquiposPR, "Unidad exterior en expansión directa", &TFormVentanaSistemas::Unidadexteriorenexpansindirecta1Click},
       {MenuTerminalesPR, "Unidad terminal de agua caliente", &TFormVentanaSistemas::Unidadterminaldeaguacaliente1Click},
-      {MenuTerminalesPR, "Unidad terminal de impulsi\xC3\xB3n de aire", &TFormVentanaSistemas::Unidadterminaldeimpulsindeaire1Click},
-      {MenuTerminalesPR, "Unidad terminal de expansi\xC3\xB3n directa", &TFormVentanaSistemas::Unidadterminaldeexpansindirecta1Click},
-      {MenudemandaACSPR, "A\xC3\xB1" "adir demanda ACS", &TFormVentanaSistemas::AnadirDemandaACSClick},
+      {MenuTerminalesPR, "Unidad terminal de impulsión de aire", &TFormVentanaSistemas::Unidadterminaldeimpulsindeaire1Click},
+      {MenuTerminalesPR, "Unidad terminal de expansión directa", &TFormVentanaSistemas::Unidadterminaldeexpansindirecta1Click},
+      {MenudemandaACSPR, "Añadir demanda ACS", &TFormVentanaSistemas::AnadirDemandaACSClick},
   };
   for (const Orden& o : ordenes) {
     if (!o.menu) continue;
@@ -222,7 +222,7 @@ void TFormVentanaSistemas::AnadirDemandaACSClick() {
     mensajes::muestra("No hay ninguna localidad seleccionada: la temperatura del agua de red queda sin valor.", "");
   } else if (!red) {
     PonTexto(campo("demACS_Tred"), "");
-    mensajes::muestra("No se ha podido leer el a\xC3\xB1o clim\xC3\xA1tico del proyecto: la temperatura del agua de "
+    mensajes::muestra("No se ha podido leer el año climático del proyecto: la temperatura del agua de "
                       "red queda sin valor.",
                       "");
   } else {

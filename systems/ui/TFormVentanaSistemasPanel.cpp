@@ -48,9 +48,9 @@ constexpr TipoSistema kTipos[] = {
     {79, "SIS_EDUnizona", "Unizona", "equipo", false, false, false, false, ""},
     {80, "SIS_CAL_MULTIZONA_AGUA", "CAL_MULTIZONA_AGUA", "Equipo", true, true, false, true, "U.T. De Agua Caliente"},
     {81, "SIS_MULTIZONA_ED", "MULTIZONA_ED", "Equipo", true, true, false, false, "U.T. Unidad Interior"},
-    {82, "SIS_MULTIZONA_CD", "MULTIZONA_CD", "Equipo", true, true, false, false, "U.T. De impulsi\xC3\xB3n de aire"},
+    {82, "SIS_MULTIZONA_CD", "MULTIZONA_CD", "Equipo", true, true, false, false, "U.T. De impulsión de aire"},
     {83, "SIS_MULTIZONA_ED2", "MULTIZONA_ED2", "Equipo", true, true, false, false, "U.T. Unidad Interior"},
-    {84, "SIS_MULTIZONA_CD2", "MULTIZONA_CD2", "Equipo", true, true, false, false, "U.T. De impulsi\xC3\xB3n de aire"},
+    {84, "SIS_MULTIZONA_CD2", "MULTIZONA_CD2", "Equipo", true, true, false, false, "U.T. De impulsión de aire"},
     {85, "SIS_ACS", "ACS", "Equipo", false, false, true, true, ""},
     {86, "SIS_MIXTO", "SIS_MIXTO", "Equipo", false, true, true, true, "U.T. De Agua Caliente"},
 };
@@ -177,9 +177,9 @@ bool TFormVentanaSistemas::ValidaCampos(bool alAceptar) {
     const float valor = static_cast<float>(leido);
     if (!numero || valor > lim->maximo || valor < lim->minimo) {
       PonColor(e, Qt::red);
-      mensajes::muestra("El valor de la variable no est\xC3\xA1 comprendido\nentre " +
+      mensajes::muestra("El valor de la variable no está comprendido\nentre " +
                             PanelPropiedades::Formatea(lim->formato, lim->minimo) + " y " +
-                            PanelPropiedades::Formatea(lim->formato, lim->maximo) + ", o no es un n\xC3\xBAmero v\xC3\xA1lido",
+                            PanelPropiedades::Formatea(lim->formato, lim->maximo) + ", o no es un número válido",
                         "Error en el rango de una variable");
       validos = false;
       continue;
@@ -366,8 +366,8 @@ void TFormVentanaSistemas::PreparaPanelGeneradores() {
   MuestraPanel("PanelCalderas");
   ListaCalderas->clear();
   Calderas->clear();
-  for (const char* etiqueta : {"Caldera el\xC3\xA9" "ctrica o de combustible",
-                               "Expansi\xC3\xB3n directa bomba de calor aire-agua"}) {
+  for (const char* etiqueta : {"Caldera eléctrica o de combustible",
+                               "Expansión directa bomba de calor aire-agua"}) {
     ListaCadenas nombres;
     bdEquipos::DameInstancia(catalogos::kPrograma)->LlenaListaSi(etiqueta, nombres);
     for (const std::string& n : nombres)

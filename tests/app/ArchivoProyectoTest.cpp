@@ -186,9 +186,9 @@ TEST_F(ArchivoProyectoTest, LaEdicionDeCapacidadesOfreceOtroNombreAlSustituirElA
   v.elegidos = {abierto};
   EXPECT_FALSE(p->GuardarComoClick());
   ASSERT_EQ(sumidero_->mensajes.size(), 1u);
-  EXPECT_EQ(sumidero_->mensajes[0].titulo, "ATENCI\xC3\x93N");
+  EXPECT_EQ(sumidero_->mensajes[0].titulo, "ATENCIÓN");
   EXPECT_EQ(sumidero_->mensajes[0].botones, mensajes::Botones::SiNoCancelar);
-  EXPECT_NE(sumidero_->mensajes[0].texto.find("\"No\", se le ofrecer\xC3\xA1 una nomenclatura alternativa."),
+  EXPECT_NE(sumidero_->mensajes[0].texto.find("\"No\", se le ofrecerá una nomenclatura alternativa."),
             std::string::npos);
   EXPECT_EQ(lee(abierto), "base");
 
@@ -284,7 +284,7 @@ TEST_F(ArchivoProyectoTest, NuevoProyectoConCambiosPreguntaYUnGuardadoCanceladoL
   sumidero_->respuestas = {Respuesta::Si};
   p->rutaProyecto = "Defecto";  // never saved: the save asks for a file
   p->NuevoProyecto();  // the save dialog is cancelled
-  EXPECT_EQ(sumidero_->mensajes.at(0).texto, "\xC2\xBF" "Desea guardar los cambios?");
+  EXPECT_EQ(sumidero_->mensajes.at(0).texto, "¿Desea guardar los cambios?");
   EXPECT_EQ(sumidero_->mensajes.at(0).botones, mensajes::Botones::SiNo);
   EXPECT_EQ(v.dialogos.size(), 1u);
   EXPECT_EQ(Edificio::DameInstanciaExistente()->NumeroHijos(), 2) << "the project stays";
@@ -326,7 +326,7 @@ TEST_F(ArchivoProyectoTest, AbrirConCambiosPreguntaAntes) {
 
   sumidero_->respuestas = {Respuesta::Cancelar};
   EXPECT_FALSE(p->AbrirProyecto(dir_ + "otra/casa.cte"));
-  EXPECT_EQ(sumidero_->mensajes.at(0).texto, "\xC2\xBF" "Desea guardar los cambios del proyecto actual?");
+  EXPECT_EQ(sumidero_->mensajes.at(0).texto, "¿Desea guardar los cambios del proyecto actual?");
   EXPECT_EQ(sumidero_->mensajes.at(0).botones, mensajes::Botones::SiNoCancelar);
   EXPECT_EQ(p->rutaProyecto, ruta);
   EXPECT_TRUE(cambios()->DameIndicador("Cambios"));
@@ -454,11 +454,11 @@ TEST_F(ArchivoProyectoTest, LosDatosQueFaltanOSonImposiblesSeRechazanAlAbrir) {
   ASSERT_EQ(sumidero_->mensajes.size(), 1u);
   const std::string& m = sumidero_->mensajes[0].texto;
   EXPECT_EQ(m.rfind("El proyecto " + ruta + " no se puede calcular", 0), 0u) << m;
-  EXPECT_NE(m.find(ruta + ", l\xC3\xADnea 248, objeto \"F02 Fachada SATE y ladrillo\": MATERIAL = "
-                   "\"Mortero de cementX\": no hay ning\xC3\xBAn material (MATERIAL) con ese nombre ni en el "
-                   "proyecto ni en el cat\xC3\xA1logo de la instalaci\xC3\xB3n.\n"),
+  EXPECT_NE(m.find(ruta + ", línea 248, objeto \"F02 Fachada SATE y ladrillo\": MATERIAL = "
+                   "\"Mortero de cementX\": no hay ningún material (MATERIAL) con ese nombre ni en el "
+                   "proyecto ni en el catálogo de la instalación.\n"),
             std::string::npos) << m;
-  EXPECT_NE(m.find(ruta + ", l\xC3\xADnea 249, objeto \"F02 Fachada SATE y ladrillo\": THICKNESS: el espesor "
+  EXPECT_NE(m.find(ruta + ", línea 249, objeto \"F02 Fachada SATE y ladrillo\": THICKNESS: el espesor "
                    "-0.04 de la capa 2 (Poliestireno expandido EPS) debe ser mayor que 0 m.\n"),
             std::string::npos) << m;
   EXPECT_NE(m.find(ruta + ", línea 439, objeto \"P01_E01_VS\": FRAME-CONDUCT = -2: la transmitancia del marco va de "
@@ -581,8 +581,8 @@ TEST_F(ArchivoProyectoTest, LosSistemasQueNombranLoQueNoHaySeRechazanAlAbrir) {
   ASSERT_EQ(sumidero_->mensajes.size(), 1u);
   const std::string& m = sumidero_->mensajes[0].texto;
   const std::string linea = std::to_string(1 + std::count(sistemas.begin(), sistemas.begin() + long(i), '\n'));
-  EXPECT_NE(m.find(dir_ + "obra/vivienda.xml, l\xC3\xADnea " + linea + ", SIS_MULTIZONA_ED \"Refrigeracion multisplit\": Equipo = "
-                   "\"Bomba multisplit\": no hay ning\xC3\xBAn equipo con ese nombre en el fichero de sistemas.\n"),
+  EXPECT_NE(m.find(dir_ + "obra/vivienda.xml, línea " + linea + ", SIS_MULTIZONA_ED \"Refrigeracion multisplit\": Equipo = "
+                   "\"Bomba multisplit\": no hay ningún equipo con ese nombre en el fichero de sistemas.\n"),
             std::string::npos)
       << m;
   EXPECT_FALSE(prueba::hayEn(dir_ + "datos", "NewBDL.inp"));
@@ -617,15 +617,15 @@ TEST_F(ArchivoProyectoTest, LasCondicionesPropiasNombranHorariosYDescripcionesQu
   p->CargaProyecto(ruta);
   ASSERT_EQ(sumidero_->mensajes.size(), 1u);
   const std::string& m = sumidero_->mensajes[0].texto;
-  EXPECT_NE(m.find(ruta + ", l\xC3\xADnea " + linea("\"Horario que no hay\"") +
-                   ", objeto \"Residencial\": PEOPLE-SCHEDULE = \"Horario que no hay\": no hay ning\xC3\xBAn horario "
+  EXPECT_NE(m.find(ruta + ", línea " + linea("\"Horario que no hay\"") +
+                   ", objeto \"Residencial\": PEOPLE-SCHEDULE = \"Horario que no hay\": no hay ningún horario "
                    "anual (SCHEDULE) con ese nombre en el proyecto.\n"),
             std::string::npos)
       << m;
-  EXPECT_NE(m.find(ruta + ", l\xC3\xADnea " + linea("\"Descripcion que no hay\"") +
+  EXPECT_NE(m.find(ruta + ", línea " + linea("\"Descripcion que no hay\"") +
                    ", objeto \"Residencial\": PEOPLE-DESCRIPTION = \"Descripcion que no hay\": no hay ninguna "
-                   "descripci\xC3\xB3n de ganancias internas (DESCRIPTION-CONDICTION) con ese nombre ni en el proyecto "
-                   "ni en el cat\xC3\xA1logo de la instalaci\xC3\xB3n.\n"),
+                   "descripción de ganancias internas (DESCRIPTION-CONDICTION) con ese nombre ni en el proyecto "
+                   "ni en el catálogo de la instalación.\n"),
             std::string::npos)
       << m;
   EXPECT_EQ(p->rutaProyecto, "Defecto");
@@ -654,18 +654,18 @@ TEST_F(ArchivoProyectoTest, UnFicheroQueNoEsProyectoSeRechazaYElAbiertoSigue) {
     std::string bytes, motivo;
   };
   const Caso casos[] = {
-      {"vacio.cte", "", " no es un proyecto: est\xC3\xA1 vac\xC3\xADo."},
-      {"blancos.cte", " \r\n\r\n", " no es un proyecto: est\xC3\xA1 vac\xC3\xADo."},
-      {"azar.cte", azar, " no es un proyecto: la l\xC3\xADnea 1 tiene bytes que no son texto."},
+      {"vacio.cte", "", " no es un proyecto: está vacío."},
+      {"blancos.cte", " \r\n\r\n", " no es un proyecto: está vacío."},
+      {"azar.cte", azar, " no es un proyecto: la línea 1 tiene bytes que no son texto."},
       {"informe.cte", "%PDF-1.4\n1 0 obj << /Type /Catalog >> endobj\n", " no es un proyecto: es un documento PDF."},
-      {"texto.cte", "Notas de la obra\nsin nada m\xE1s\n", " no es un proyecto: no tiene ning\xC3\xBAn objeto"},
-      {"utf16.cte", utf16, " est\xC3\xA1 escrito en UTF-16, que el programa no lee: gu\xC3\xA1rdelo como texto Windows-1252"},
+      {"texto.cte", "Notas de la obra\nsin nada m\xE1s\n", " no es un proyecto: no tiene ningún objeto"},
+      {"utf16.cte", utf16, " está escrito en UTF-16, que el programa no lee: guárdelo como texto Windows-1252"},
       {"utf32.cte", std::string("\xFF\xFE\0\0", 4) + std::string("$\0\0\0\n\0\0\0", 8),
-       " est\xC3\xA1 escrito en UTF-32, que el programa no lee"},
+       " está escrito en UTF-32, que el programa no lee"},
       {"griego.cte", "\"Salón αβ\" = SPACE\n  HEIGHT = 3\n  ..\n\"空间\" = SPACE\n",
        ", línea 1: el texto lleva letras (αβ) que un proyecto no puede guardar"},
       {"comillas.cte", comillas,
-       ", l\xC3\xADnea " + std::to_string(linea) + ": el nombre \"P01\"E02\" lleva comillas dentro"},
+       ", línea " + std::to_string(linea) + ": el nombre \"P01\"E02\" lleva comillas dentro"},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.fichero);

@@ -106,7 +106,7 @@ TEST_F(BarraHerramientasTest, LaCreacionDeCubiertasDetieneLasOrdenesQueLaBloquea
   p->btnCOFClick();
   p->btnCompararClick();
   p->btnResultadosClick();
-  EXPECT_EQ(cuenta("Debe terminar la creaci\xC3\xB3n de Elementos Singulares,\n antes de salir de la visualizaci\xC3\xB3n 3D"), 4);
+  EXPECT_EQ(cuenta("Debe terminar la creación de Elementos Singulares,\n antes de salir de la visualización 3D"), 4);
   EXPECT_EQ(sumidero_->mensajes.size(), 4u);
   EXPECT_FALSE(v.DamePulsado("btnOpciones"));
   // Nothing else: the tree stays on.
@@ -169,7 +169,7 @@ TEST_F(BarraHerramientasTest, ResultadosSinProyectoLoDice) {
   v.PonHabilitado("btnResultados", true);
   p->btnResultadosClick();
   ASSERT_EQ(sumidero_->mensajes.size(), 1u);
-  EXPECT_EQ(sumidero_->mensajes[0].texto.rfind("No hay ning\xC3\xBAn proyecto abierto", 0), 0u);
+  EXPECT_EQ(sumidero_->mensajes[0].texto.rfind("No hay ningún proyecto abierto", 0), 0u);
   EXPECT_FALSE(v.DameHabilitado("btnResultados"));
 }
 
@@ -177,7 +177,7 @@ TEST_F(BarraHerramientasTest, CondicionesMuestraLaVentanaDeAsignacionConLosNivel
   arranca(true);
   // Without the window the command says so and shows nothing.
   p->btnCOFClick();
-  EXPECT_EQ(cuenta("no est\xC3\xA1 disponible"), 1);
+  EXPECT_EQ(cuenta("no está disponible"), 1);
 
   VentanaCondicionesGrabador ventana;
   subsistemas::PonVentanaCondiciones(&ventana);
@@ -190,7 +190,7 @@ TEST_F(BarraHerramientasTest, CondicionesMuestraLaVentanaDeAsignacionConLosNivel
   p->btnCOFClick();
   EXPECT_EQ(ventana.niveles, (std::vector<int>{1, 2, 3}));
   EXPECT_FALSE(editor_.arbol);  // the 3D tree is turned off first
-  EXPECT_EQ(cuenta("no est\xC3\xA1 disponible"), 1);
+  EXPECT_EQ(cuenta("no está disponible"), 1);
 }
 
 }  // namespace

@@ -171,7 +171,7 @@ TEST_F(BaseCapacidadesTest, FicherosDeOtraClaseNoSeLeen) {
     ASSERT_EQ(sumidero_->mensajes.size(), c.mensajes.size()) << c.primero;
     for (size_t i = 0; i < c.mensajes.size(); ++i) {
       EXPECT_EQ(sumidero_->mensajes[i].texto, c.mensajes[i]);
-      EXPECT_EQ(sumidero_->mensajes[i].titulo, "Informaci\xC3\xB3n");
+      EXPECT_EQ(sumidero_->mensajes[i].titulo, "Información");
       EXPECT_EQ(sumidero_->mensajes[i].icono, mensajes::Icono::Informacion);
     }
     // Nothing was read, and the calculation and report buttons are enabled all the same.

@@ -152,8 +152,8 @@ TEST_F(CalculoTest, CodigosDeSalidaDelMotorEnElCalculoDelObjeto) {
     EXPECT_EQ(requerimientos_.mostrados.size(), size_t(c.requerimientos));
     EXPECT_EQ(cuenta("Falta el fichero"), c.errores);
     // A stop after the requirements says so, and how to go on.
-    EXPECT_EQ(cuenta("El c\xC3\xA1lculo se ha detenido"), c.paradas);
-    EXPECT_EQ(cuenta("Continuar c\xC3\xA1lculos aunque no se cumplan"), c.paradas);
+    EXPECT_EQ(cuenta("El cálculo se ha detenido"), c.paradas);
+    EXPECT_EQ(cuenta("Continuar cálculos aunque no se cumplan"), c.paradas);
     EXPECT_EQ(sumidero_->mensajes.size(), size_t(c.errores + c.paradas));
     if (c.requerimientos) {
       EXPECT_EQ(requerimientos_.mostrados[0], "Casa");
@@ -195,14 +195,14 @@ TEST_F(CalculoTest, SinLocalidadSinClimaOSinPrograma) {
   sumidero_->limpia();
   programa_->edificio->PonPropiedad("Localidad", "Albacete");
   EXPECT_FALSE(programa_->CalculaEdificioObjeto());
-  EXPECT_EQ(cuenta("No se pudo abrir el programa: C\xC3\x81LCULO"), 1);
+  EXPECT_EQ(cuenta("No se pudo abrir el programa: CÁLCULO"), 1);
 
   // A locality whose climate file is not installed.
   sumidero_->limpia();
   fs::remove(dir_ + "meteo");
   fs::create_directories(dir_ + "meteo");
   EXPECT_FALSE(programa_->CalculaEdificioObjeto());
-  EXPECT_EQ(cuenta("El fichero zonaD3.bin est\xC3\xA1 corrupto"), 1);
+  EXPECT_EQ(cuenta("El fichero zonaD3.bin está corrupto"), 1);
   EXPECT_FALSE(existe("llamadas.txt"));
 }
 
@@ -238,7 +238,7 @@ TEST_F(CalculoTest, CalculoSoloDelObjetoDeUnModeloMalDefinido) {
   guion("Zembra.guion", kMotorBien);
   // Batch mode makes no difference here: the ill-defined model is not calculated.
   EXPECT_FALSE(programa_->CalculaSoloEdificioObjeto());
-  EXPECT_EQ(cuenta("El Edificio Casa no est\xC3\xA1 bien definido"), 1);
+  EXPECT_EQ(cuenta("El Edificio Casa no está bien definido"), 1);
   EXPECT_FALSE(existe("llamadas.txt"));
   EXPECT_TRUE(existe("datos/NewBDL.inp"));
   EXPECT_TRUE(existe("datos/NewBDL.inp2"));
@@ -254,7 +254,7 @@ TEST_F(CalculoTest, UnRegistroQueNoSePuedeEscribirSeDiceUnaVez) {
   const std::string sello = programa_->RutaSello();
   fs::create_directories(sello + "/ocupado");
   ASSERT_TRUE(programa_->CalculaEdificioObjeto());
-  const std::string dicho = "No se ha podido escribir el registro del c\xC3\xA1lculo " + sello + ": ";
+  const std::string dicho = "No se ha podido escribir el registro del cálculo " + sello + ": ";
   EXPECT_EQ(cuenta(dicho), 1);
   for (const auto& m : sumidero_->mensajes)
     if (m.texto.rfind(dicho, 0) == 0) EXPECT_GT(m.texto.size(), dicho.size() + 2) << "no cause: " << m.texto;
@@ -291,7 +291,7 @@ TEST_F(CalculoTest, UnCalculoEnLasMismasCarpetasRechazaElCalculo) {
     ASSERT_TRUE(otro.Toma(temporal));
     programa_->btnCalcularClick();
     programa_->CalculaCertificacionLote();
-    EXPECT_FALSE(programa_->RegistroVigente());
+    EXPECT_FALSE(programa_->Resultado().Vigente());
     EXPECT_EQ(cuenta("calculando otro proyecto"), 2);
     EXPECT_FALSE(existe("llamadas.txt"));
     for (const char* f : ajenos) EXPECT_EQ(lee(dir_ + f), "del otro calculo") << f;
@@ -356,7 +356,7 @@ TEST_F(CalculoTest, UnaCarpetaQueNoSePuedeEscribirSeNombra) {
     programa_->btnCalcularClick();
     EXPECT_EQ(cuenta("calculando otro proyecto"), 0);
     EXPECT_EQ(cuenta("No se puede escribir el fichero " + dir_ + carpeta + "/Calculo.lck"), 1);
-    EXPECT_EQ(cuenta(std::string("La carpeta ") + cual + " de la instalaci\xC3\xB3n ha de poder escribirse"), 1);
+    EXPECT_EQ(cuenta(std::string("La carpeta ") + cual + " de la instalación ha de poder escribirse"), 1);
     EXPECT_TRUE(llamadas().empty());
   }
 }
@@ -388,7 +388,7 @@ TEST_F(CalculoTest, HabilitaResultadosPorEdicionEIdioma) {
 TEST_F(CalculoTest, ElProgramaDeCertificacionExteriorSoloDesdeSuInstalacion) {
   prepara(4, 0, false);
   programa_->btnBrimselClick();
-  EXPECT_EQ(cuenta("Brimsel.exe no est\xC3\xA1 instalado"), 1);
+  EXPECT_EQ(cuenta("Brimsel.exe no está instalado"), 1);
 }
 
 // ---- Results loading.
@@ -547,22 +547,19 @@ TEST_F(CargaTest, SinElRegistroDelCalculoSeOcultanLosGraficos) {
   EXPECT_EQ(fabrica_.registro, (std::vector<std::string>{"LeeResultados CasaO CasaR Casa", "OcultaGraficosEspacio"}));
 }
 
-// The editions that show the demand-limitation results verify them and enable them; the
-// rating editions mark them ready to rate as well.
+// The editions that show the demand-limitation results verify them and enable them.
 TEST_F(CargaTest, EstadoTrasLaCargaSegunLaEdicion) {
   struct Caso {
     int edicion;
-    bool validos, paraCalificar;
+    bool validos;
   };
-  for (const Caso& c : {Caso{1, false, false}, Caso{8, true, false}, Caso{4, true, true}, Caso{9, true, true}}) {
+  for (const Caso& c : {Caso{1, false}, Caso{8, true}, Caso{4, true}, Caso{9, true}}) {
     SCOPED_TRACE(c.edicion);
     fabrica_.registro.clear();
     calcula(c.edicion, 0);
-    Cambios::DameInstancia()->PonIndicador("Calculado Brimsel", false);
     // Edition 1 reads them without verifying, and enables nothing.
     EXPECT_TRUE(programa_->CargaResultadosTarvo());
     EXPECT_EQ(v.DameHabilitado("btnResultados"), c.validos);
-    EXPECT_EQ(Cambios::DameInstancia()->DameIndicador("Calculado Brimsel"), c.paraCalificar);
   }
 }
 
@@ -577,11 +574,9 @@ TEST_F(CargaTest, CargasDelObjetoYDeLaReferenciaPorSeparadoYCalificacion) {
   programa_->edificio->PonPropiedad("Tipo edificio", "Terciario");
   EXPECT_TRUE(programa_->CalculaCalificacion("Casa"));
   EXPECT_EQ(fabrica_.registro, (std::vector<std::string>{"PonResultadosDemanda", "CalculaTerciario Casa"}));
-  EXPECT_TRUE(Cambios::DameInstancia()->DameIndicador("Calculado Brimsel"));
 
   fabrica_.calificado = false;
   EXPECT_FALSE(programa_->CalculaCalificacion("Casa"));
-  EXPECT_FALSE(Cambios::DameInstancia()->DameIndicador("Calculado Brimsel"));
 
   // A damaged object file that carries a code does not load.
   std::ofstream(dir_ + "resultados/CasaO.res", std::ios::app) << "x";

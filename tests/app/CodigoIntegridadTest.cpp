@@ -76,7 +76,7 @@ TEST_F(InstaladosTest, UnByteCambiadoNombraElPrimerFicheroDanado) {
   EXPECT_FALSE(ins.Comprueba());
   ASSERT_EQ(sumidero_->mensajes.size(), 1u);
   EXPECT_EQ(sumidero_->mensajes[0].texto, "El fichero '" + dir_ +
-                                              "librerias/FueInt.lib' esta corrupto\nPongas\xC3\xA9 en contacto con el "
+                                              "librerias/FueInt.lib' esta corrupto\nPongasé en contacto con el "
                                               "administrador");
   EXPECT_EQ(sumidero_->mensajes[0].titulo, "Brimsel Qyt");
 }
@@ -142,7 +142,7 @@ TEST_F(InstaladosTest, FicheroBorradoONoLegibleFallaNombrado) {
     EXPECT_FALSE(bien);
     ASSERT_EQ(sumidero_->mensajes.size(), 1u);
     EXPECT_EQ(sumidero_->mensajes[0].texto, "El fichero '" + dir_ + "librerias/" + nombre +
-                                                "' esta corrupto\nPongas\xC3\xA9 en contacto con el administrador");
+                                                "' esta corrupto\nPongasé en contacto con el administrador");
     sumidero_->limpia();
     // Restored, so the second round names the next damaged file.
     std::filesystem::copy_file(std::string(SUITE_DATA_DIR) + "/librerias/FueInt.lib", dir_ + "librerias/FueInt.lib",

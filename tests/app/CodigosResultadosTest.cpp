@@ -137,7 +137,7 @@ TEST_F(CodigosResultadosTest, ResultadosQueFaltanNoTienenCodigo) {
   EXPECT_FALSE(fs::exists(cl("CasaO")));
   ASSERT_EQ(sumidero_->mensajes.size(), 1u);
   EXPECT_EQ(sumidero_->mensajes[0].texto,
-            "No se pudo escribir el c\xC3\xB3" "digo de los resultados '" + cl("CasaO") + "'");
+            "No se pudo escribir el código de los resultados '" + cl("CasaO") + "'");
   escribe(cl("CasaO"), std::string(64, 'A'));
   EXPECT_FALSE(codigosresultados::Verifica("CasaO", true));
 }

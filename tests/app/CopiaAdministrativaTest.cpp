@@ -38,7 +38,7 @@ TEST_F(CopiaAdministrativaTest, CopiaElInformeYSuCodigo) {
   EXPECT_TRUE(copiaadministrativa::Copia("Casa Uno", docs_, destino_));
   // Said once, with what went where.
   ASSERT_EQ(sumidero_->mensajes.size(), 1u);
-  EXPECT_EQ(sumidero_->mensajes[0].texto, "Se han copiado el informe '" + docs_ + "/Casa Uno.PDF' y su fichero de c\xC3\xB3"
+  EXPECT_EQ(sumidero_->mensajes[0].texto, "Se han copiado el informe '" + docs_ + "/Casa Uno.PDF' y su fichero de có"
                                           "digo en '" + destino_ + "' como Casa Uno.PDF y Casa Uno.CLC.");
   sumidero_->limpia();
   EXPECT_EQ(lee(docs_ + "/Casa Uno.CLC"), codigoDe("%PDF-1.4 primero"));
@@ -72,7 +72,7 @@ TEST_F(CopiaAdministrativaTest, SinDestinoOSinInforme) {
   EXPECT_FALSE(copiaadministrativa::Copia("Casa Uno", docs_, ""));
   ASSERT_EQ(sumidero_->mensajes.size(), 1u);
   EXPECT_EQ(sumidero_->mensajes[0].texto, "Debe elegir un lugar para guardar los archivos administrativos");
-  EXPECT_EQ(sumidero_->mensajes[0].titulo, "Informaci\xC3\xB3n");
+  EXPECT_EQ(sumidero_->mensajes[0].titulo, "Información");
   sumidero_->limpia();
   // No report: the user is told and the window closes, nothing written.
   EXPECT_TRUE(copiaadministrativa::Copia("Casa Uno", docs_, destino_));
@@ -97,7 +97,7 @@ TEST_F(CopiaAdministrativaTest, FallosSeDicenYNuncaSeCopiaUnCodigoViejo) {
   fs::create_directory(docs_ + "/Casa Uno.CLC");
   EXPECT_FALSE(copiaadministrativa::Copia("Casa Uno", docs_, destino_));
   ASSERT_EQ(sumidero_->mensajes.size(), 1u);
-  EXPECT_EQ(sumidero_->mensajes[0].texto.rfind("No se puede escribir el fichero de c\xC3\xB3" "digo", 0), 0u);
+  EXPECT_EQ(sumidero_->mensajes[0].texto.rfind("No se puede escribir el fichero de código", 0), 0u);
   EXPECT_TRUE(fs::is_empty(destino_));
   sumidero_->limpia();
   fs::remove(docs_ + "/Casa Uno.CLC");

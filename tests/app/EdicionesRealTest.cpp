@@ -145,13 +145,13 @@ TEST_F(EdicionesRealTest, UnaReferenciaQueFallaDiceQueHaFallado) {
   p_ = std::make_unique<ProgramaPrincipal>(*ventana_);
   ASSERT_TRUE(p_->FormCreate());
   ASSERT_TRUE(p_->LeeProyecto(dir_ + "obra/vivienda.cte", false));
-  std::ofstream(dir_ + "Falmet.1.guion") << "error newBDL.inp2, l\xC3\xADnea 7: falta algo\ncodigo 3\n";
+  std::ofstream(dir_ + "Falmet.1.guion") << "error newBDL.inp2, línea 7: falta algo\ncodigo 3\n";
   sumidero_->limpia();
   EXPECT_FALSE(p_->CalculaEdificioObjeto());
   ASSERT_EQ(sumidero_->mensajes.size(), 1u);
   EXPECT_EQ(sumidero_->mensajes[0].texto,
             "No se ha podido calcular el edificio de referencia: Falmet sobre newBDL.inp2 ha terminado con el "
-            "c\xC3\xB3" "digo 3.\nnewBDL.inp2, l\xC3\xADnea 7: falta algo\n");
+            "código 3.\nnewBDL.inp2, línea 7: falta algo\n");
 }
 
 }  // namespace

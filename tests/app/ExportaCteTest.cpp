@@ -63,7 +63,7 @@ TEST_F(ExportaCteTest, EscribeElProyectoDeLimitacionDeDemandaYNombraSoloElFicher
 
   ASSERT_EQ(sumidero_->mensajes.size(), 1u);
   EXPECT_EQ(sumidero_->mensajes[0].texto, "Se ha generado con exito Casa.cte");
-  EXPECT_EQ(sumidero_->mensajes[0].titulo, "Informaci\xC3\xB3n");
+  EXPECT_EQ(sumidero_->mensajes[0].titulo, "Información");
   EXPECT_EQ(sumidero_->mensajes[0].icono, mensajes::Icono::Informacion);
   EXPECT_EQ(v.cursores, (std::vector<bool>{true, false}));
 }

@@ -194,7 +194,7 @@ TEST_F(ExportaPD2Test, SinPlantillaElProyectoQuedaVacioYNoHayEdificio) {
   arranca(0);
   fs::remove(dir_ + "librerias/PD2.PD2");
   exporta();
-  EXPECT_EQ(cuenta("No se encuentra el archivo de librer\xC3\xAD" "a pd2.pd2"), 1);
+  EXPECT_EQ(cuenta("No se encuentra el archivo de librería pd2.pd2"), 1);
   EXPECT_EQ(lee(carpeta_ + "/Casa.PD2"), "");
   EXPECT_FALSE(fs::exists(carpeta_ + "/Casa.INP"));
 }
@@ -214,7 +214,7 @@ TEST_F(ExportaPD2Test, UnErrorDeLaComprobacionDetieneLaExportacion) {
   const std::string nombre = poligonos->CreaHijo(std::string(35, 'P'), 9);
   exporta();
   ASSERT_EQ(v.listas.size(), 1u);
-  EXPECT_EQ(v.listas[0].titulo, "Informaci\xC3\xB3n");
+  EXPECT_EQ(v.listas[0].titulo, "Información");
   EXPECT_EQ(v.listas[0].cabecera, "No se puede exportar. Los siguientes elementos no son compatibles con Brimsel GT");
   EXPECT_NE(std::find(v.listas[0].lineas.begin(), v.listas[0].lineas.end(),
                       "El elemento: " + nombre + " tiene mas de 30 caracteres"),

@@ -168,7 +168,7 @@ TEST_F(InformeCertificacionTest, CadenaTerciariaDesdeElSimulador) {
             std::string::npos);
 
   programa_->CalculaCalificacion("Ofi");
-  ASSERT_TRUE(Cambios::DameInstancia()->DameIndicador("Calculado Brimsel"));
+  ASSERT_TRUE(programa_->Resultado().Calificado());
   VistaResultadosTB* vista = programa_->DameVistaResultadosTB();
   EXPECT_FLOAT_EQ(vista->emisiones[0], 6.5f);
   EXPECT_FLOAT_EQ(vista->emisiones[3], 13.0f);
@@ -189,7 +189,7 @@ TEST_F(InformeCertificacionTest, CadenaTerciariaDesdeElSimulador) {
   EXPECT_LT(texto.find("Iluminación"), texto.find("Justificación"));
   // The user is told where the report went, and it is opened.
   ASSERT_FALSE(sumidero_->mensajes.empty());
-  EXPECT_NE(sumidero_->mensajes.back().texto.find("El informe de certificaci\xC3\xB3n se ha guardado en " + informe()),
+  EXPECT_NE(sumidero_->mensajes.back().texto.find("El informe de certificación se ha guardado en " + informe()),
             std::string::npos)
       << sumidero_->mensajes.back().texto;
   ASSERT_FALSE(ventana_.abiertos.empty());
@@ -218,7 +218,7 @@ TEST_F(InformeCertificacionTest, SimuladorQueAbortaNoDejaInforme) {
   valores("");
   EXPECT_FALSE(simula("Ref"));
   programa_->CalculaCalificacion("Ofi");
-  EXPECT_FALSE(Cambios::DameInstancia()->DameIndicador("Calculado Brimsel"));
+  EXPECT_FALSE(programa_->Resultado().Calificado());
 }
 
 // "terciario" in lower case is residential: no lighting chapter, reference columns.
@@ -226,7 +226,7 @@ TEST_F(InformeCertificacionTest, InformeResidencial) {
   programa_->edificio->PonPropiedad("Tipo edificio", std::string("terciario"));
   fabrica_.fija = true;
   programa_->CalculaCalificacion("Ofi");
-  ASSERT_TRUE(Cambios::DameInstancia()->DameIndicador("Calculado Brimsel"));
+  ASSERT_TRUE(programa_->Resultado().Calificado());
   programa_->InformeCertificacion();
   const std::string texto = herramientaspdf::Texto(informe());
   EXPECT_EQ(texto.find("Iluminación"), std::string::npos);
@@ -242,10 +242,8 @@ TEST_F(InformeCertificacionTest, InformeResidencial) {
 TEST_F(InformeCertificacionTest, ResultadosCaducadosNoDanInforme) {
   fabrica_.fija = true;
   programa_->CalculaCalificacion("Ofi");
-  // An edit since the rating: the record no longer stands for the project, whatever the
-  // change tracker's "Calculado Brimsel" says.
+  // An edit since the rating: the result no longer stands for the project.
   Cambios::DameInstancia()->PonIndicador("Cambios Brimsel", true);
-  Cambios::DameInstancia()->PonIndicador("Calculado Brimsel", true);
   programa_->InformeCertificacion();
   EXPECT_FALSE(fs::exists(informe()));
   EXPECT_EQ(cuenta("Debe volver a calcular"), 1);
@@ -258,7 +256,7 @@ TEST_F(InformeCertificacionTest, ResultadosCaducadosNoDanInforme) {
 TEST_F(InformeCertificacionTest, UnInformeDeCumplimientoQueNoSeSustituyeSeDice) {
   fabrica_.fija = true;
   programa_->CalculaCalificacion("Ofi");
-  ASSERT_TRUE(Cambios::DameInstancia()->DameIndicador("Calculado Brimsel"));
+  ASSERT_TRUE(programa_->Resultado().Calificado());
   const std::string cumplimiento = dir_ + "documentos/Ofi.pdf";
   std::ofstream(cumplimiento) << "anterior";
   ventana_.hayUsuario = true;

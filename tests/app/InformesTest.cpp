@@ -3,6 +3,7 @@
 // additional-capacities report paged by special wall.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -69,7 +70,7 @@ struct MurosFalsos : MurosEspecialesInforme {
   std::vector<std::string>* orden;
   explicit MurosFalsos(std::vector<std::string>* o) : orden(o) {}
   int NumeroHijos() override { return n; }
-  void DameDescripcionElemento(DocumentoPDFTarvo& d, int i) override { bloque(d, "Descripci\xC3\xB3n del Elemento", i); }
+  void DameDescripcionElemento(DocumentoPDFTarvo& d, int i) override { bloque(d, "Descripción del Elemento", i); }
   void DameInformeDetallado(DocumentoPDFTarvo& d, int i) override { bloque(d, "Informe Detallado", i); }
   void DameInformeResumido(DocumentoPDFTarvo& d, int i) override { bloque(d, "Informe Resumido", i); }
   void bloque(DocumentoPDFTarvo& d, const std::string& titulo, int i) {
@@ -178,15 +179,15 @@ TEST_F(InformesTest, InformeDeCumplimientoConSusCapitulosEnOrden) {
   herramientaspdf::Dibuja(informe(), std::string(SUITE_TEST_WORK_BASE) + "/informe-cumplimiento");
   const std::string t = herramientaspdf::Texto(informe());
   const std::vector<std::string> capitulos = {"DATOS GENERALES",
-                                              "CONFORMIDAD CON LA REGLAMENTACI\xC3\x93N",
-                                              "no cumplen los requisitos m\xC3\xADnimos",
-                                              "DESCRIPCI\xC3\x93N GEOM\xC3\x89TRICA Y CONSTRUCTIVA",
+                                              "CONFORMIDAD CON LA REGLAMENTACIÓN",
+                                              "no cumplen los requisitos mínimos",
+                                              "DESCRIPCIÓN GEOMÉTRICA Y CONSTRUCTIVA",
                                               "Cerramientos opacos",
                                               "Cerramientos semitransparentes",
                                               "Huecos",
-                                              "Puentes T\xC3\xA9rmicos",
+                                              "Puentes Térmicos",
                                               "Resultados por espacios",
-                                              "Lista de comprobaci\xC3\xB3n"};
+                                              "Lista de comprobación"};
   const auto pos = posiciones(t, capitulos);
   for (size_t i = 0; i < pos.size(); ++i) {
     EXPECT_GE(pos[i], 0) << capitulos[i];
@@ -207,7 +208,7 @@ TEST_F(InformesTest, InformeDeCumplimientoConSusCapitulosEnOrden) {
   const size_t forjado = t.find("Encuentro forjado-fachada"), suelo = t.find("Encuentro suelo exterior-fachada");
   ASSERT_NE(forjado, std::string::npos);
   EXPECT_LT(forjado, suelo);
-  EXPECT_LT(suelo, t.find("Uni\xC3\xB3n solera pared exterior"));
+  EXPECT_LT(suelo, t.find("Unión solera pared exterior"));
 }
 
 // The save dialog is asked first (the project's folder proposed) and the report written
@@ -259,7 +260,7 @@ TEST_F(InformesTest, SinNadieAQuienPreguntarElInformeVaALosDocumentos) {
 TEST_F(InformesTest, HigrometriaSoloDeLosEspaciosSinClase) {
   arranca(0);
   conResultados("CUMPLE");
-  const char* kAviso = "se debe acreditar la producci\xC3\xB3n de humedad utilizada";
+  const char* kAviso = "se debe acreditar la producción de humedad utilizada";
   // Every space with its class: the report ends with the checklist.
   ASSERT_TRUE(p->InformeCumplimiento());
   std::string t = herramientaspdf::Texto(informe());
@@ -269,10 +270,10 @@ TEST_F(InformesTest, HigrometriaSoloDeLosEspaciosSinClase) {
   ObjetoBase* espacio = e->DameHijo(0)->BuscaPorNombre("P01_E02");
   ASSERT_NE(espacio, nullptr);
   espacio->PonPropiedad("Ritmo", true);  // moisture given by its production
-  espacio->PonPropiedad("Clase higrometr\xC3\xAD" "a", false);
+  espacio->PonPropiedad("Clase higrometría", false);
   ASSERT_TRUE(p->InformeCumplimiento());
   t = herramientaspdf::Texto(informe());
-  const size_t aviso = t.find(kAviso), lista = t.find("Lista de comprobaci\xC3\xB3n");
+  const size_t aviso = t.find(kAviso), lista = t.find("Lista de comprobación");
   ASSERT_NE(aviso, std::string::npos);
   EXPECT_LT(lista, aviso);
   EXPECT_NE(t.find("P01_E02", aviso), std::string::npos);
@@ -300,6 +301,28 @@ TEST_F(InformesTest, ElRegistroDelCalculoSoloPuedeQuitarElCumplimiento) {
     const std::string t = herramientaspdf::Texto(informe());
     EXPECT_EQ(t.find("NO CUMPLE") != std::string::npos, c.noCumple);
   }
+}
+
+// A batch that could not rate its project leaves a result that stands for nothing, yet its
+// demands and verdict are that result's: the preprocessor's page of projects gives the
+// verdict the record holds, where it gave NO CUMPLE to a complying project.
+TEST_F(InformesTest, ProyectoDeLoteSinCalificarLlevaElVeredictoDeSuRegistro) {
+  for (const char* veredicto : {"CUMPLE", "NO CUMPLE"}) {
+    SCOPED_TRACE(veredicto);
+    TearDown();
+    SetUp();
+    arranca(0);
+    conResultados(veredicto);
+    p->MarcaSinCalcular();
+    const ProgramaPrincipal::ProyectoLote d = p->DatosProyectoLote("Proyecto base", p->rutaProyecto);
+    EXPECT_TRUE(d.calculado);
+    EXPECT_EQ(d.cumple, std::string(veredicto) == "CUMPLE");
+    EXPECT_GT(std::fabs(d.calefaccion), 0.0f);
+    EXPECT_FALSE(d.calificado);
+    EXPECT_EQ(d.motivo, "no se ha podido calificar");
+  }
+  // A project the batch did not get to calculate has nothing of its own.
+  EXPECT_FALSE(p->DatosProyectoLote("Proyecto base", dir_ + "obra/otro.cte").calculado);
 }
 
 TEST_F(InformesTest, UnRegistroVaciadoTrasElCalculoNoDaVeredicto) {
@@ -337,7 +360,7 @@ TEST_F(InformesTest, LenguasRegionalEInglesa) {
   EXPECT_NE(t.find("Conformidad Cerramientos Opacos"), std::string::npos);
   EXPECT_NE(t.find("0.52"), std::string::npos);
   EXPECT_NE(t.find("Vanos"), std::string::npos);
-  EXPECT_EQ(t.find("Puentes T\xC3\xA9rmicos"), std::string::npos);
+  EXPECT_EQ(t.find("Puentes Térmicos"), std::string::npos);
   EXPECT_NE(t.find("Resultados por espacios"), std::string::npos);
   EXPECT_NE(t.find("Muro norte"), std::string::npos);  // the temporary folder's log
   // The chapter after the requirements' page break stands below the page header (its
@@ -345,7 +368,7 @@ TEST_F(InformesTest, LenguasRegionalEInglesa) {
   const auto palabras = herramientaspdf::Palabras(informe());
   const herramientaspdf::Palabra* espacios = nullptr;
   for (const auto& w : palabras)
-    if (w.texto == "GEOM\xC3\x89TRICA") espacios = &w;
+    if (w.texto == "GEOMÉTRICA") espacios = &w;
   ASSERT_NE(espacios, nullptr);
   EXPECT_GT(espacios->yMin, 3.2 * 28.34);
 
@@ -356,10 +379,10 @@ TEST_F(InformesTest, LenguasRegionalEInglesa) {
   conResultados("CUMPLE");
   ASSERT_TRUE(p->InformeCumplimiento());
   t = herramientaspdf::Texto(informe());
-  EXPECT_NE(t.find("Puentes T\xC3\xA9rmicos"), std::string::npos);
+  EXPECT_NE(t.find("Puentes Térmicos"), std::string::npos);
   EXPECT_NE(t.find("Huecos"), std::string::npos);
   EXPECT_EQ(t.find("Resultados por espacios"), std::string::npos);
-  EXPECT_NE(t.find("Lista de comprobaci\xC3\xB3n"), std::string::npos);
+  EXPECT_NE(t.find("Lista de comprobación"), std::string::npos);
 }
 
 TEST_F(InformesTest, UnaGraficaQueDejoOtroInformeNoEntraEnEste) {
@@ -395,7 +418,7 @@ TEST_F(InformesTest, UnInformeQueNoSePuedeCrearNoSeAbre) {
   Cambios::DameInstancia()->PonIndicador("Calculado", true);
   v.hayUsuario = false;
   p->btnPDFClick();
-  EXPECT_EQ(cuenta("No se puede crear la documentaci\xC3\xB3n"), 1);
+  EXPECT_EQ(cuenta("No se puede crear la documentación"), 1);
   EXPECT_TRUE(v.abiertos.empty());
   EXPECT_FALSE(v.DameHabilitado("btnGrabarDiscos"));
 }
@@ -461,13 +484,13 @@ TEST_F(InformesTest, CapacidadesPreguntaPorLosCambiosAntesDelInforme) {
     bool conEmisor;
     std::vector<std::string> orden;
   } casos[] = {
-      {true, Respuesta::Si, true, {"guarda", "Descripci\xC3\xB3n del Elemento 0", "Informe Resumido 0",
-                                   "Descripci\xC3\xB3n del Elemento 1", "Informe Resumido 1"}},
-      {true, Respuesta::No, false, {"Descripci\xC3\xB3n del Elemento 0", "Informe Detallado 0",
-                                    "Descripci\xC3\xB3n del Elemento 1", "Informe Detallado 1"}},
+      {true, Respuesta::Si, true, {"guarda", "Descripción del Elemento 0", "Informe Resumido 0",
+                                   "Descripción del Elemento 1", "Informe Resumido 1"}},
+      {true, Respuesta::No, false, {"Descripción del Elemento 0", "Informe Detallado 0",
+                                    "Descripción del Elemento 1", "Informe Detallado 1"}},
       {true, Respuesta::Cancelar, true, {}},
-      {false, Respuesta::Si, false, {"Descripci\xC3\xB3n del Elemento 0", "Informe Detallado 0",
-                                     "Descripci\xC3\xB3n del Elemento 1", "Informe Detallado 1"}},
+      {false, Respuesta::Si, false, {"Descripción del Elemento 0", "Informe Detallado 0",
+                                     "Descripción del Elemento 1", "Informe Detallado 1"}},
   };
   for (const Caso& c : casos) {
     TearDown();
@@ -485,7 +508,7 @@ TEST_F(InformesTest, CapacidadesPreguntaPorLosCambiosAntesDelInforme) {
     p->btnPDFClick(c.conEmisor);
     subsistemas::PonComandosProyecto(nullptr);
     subsistemas::PonListasCapacidades(nullptr);
-    EXPECT_EQ(cuenta("\xC2\xBF" "Desea guardar los cambios?"), c.cambios ? 1 : 0);
+    EXPECT_EQ(cuenta("¿Desea guardar los cambios?"), c.cambios ? 1 : 0);
     EXPECT_EQ(orden, c.orden);
     const std::string fichero = informe("CMP");
     EXPECT_EQ(v.abiertos.size(), c.orden.empty() ? 0u : 1u);
@@ -507,7 +530,7 @@ TEST_F(InformesTest, CapacidadesDelPreprocesadorYProyectoSinMurosEspeciales) {
   const std::string fichero = informe("CMP");
   const std::string t = herramientaspdf::Texto(fichero);
   EXPECT_NE(t.find("Informe Resumido"), std::string::npos);
-  EXPECT_EQ(t.find("Descripci\xC3\xB3n del Elemento"), std::string::npos);
+  EXPECT_EQ(t.find("Descripción del Elemento"), std::string::npos);
 
   // No special wall: the cover alone, still opened.
   muros.n = 0;

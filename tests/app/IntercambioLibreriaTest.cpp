@@ -137,7 +137,7 @@ TEST_F(IntercambioLibreriaTest, UnFicheroCortadoNoVaciaLaLibreria) {
   p->btnBaseDatosClick();
   EXPECT_EQ(biblioteca(), antes);
   EXPECT_FALSE(cambios()->DameIndicador("Cambios"));
-  EXPECT_EQ(cuenta("no est\xC3\xA1 completa"), 1);
+  EXPECT_EQ(cuenta("no está completa"), 1);
 
   // A file that is gone: both messages, and nothing changes either.
   sumidero_->limpia();

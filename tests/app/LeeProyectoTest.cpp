@@ -118,7 +118,7 @@ TEST_F(LeeProyectoTest, FicheroQueNoExisteVaciaElModeloYLoDice) {
   EXPECT_EQ(v.titulo, "Tarvo - falta");
   ASSERT_EQ(sumidero_->mensajes.size(), 1u);
   EXPECT_EQ(sumidero_->mensajes[0].texto, "No se puede abrir el fichero: " + ruta + ".\n");
-  EXPECT_EQ(sumidero_->mensajes[0].titulo, "Informaci\xC3\xB3n");
+  EXPECT_EQ(sumidero_->mensajes[0].titulo, "Información");
   EXPECT_FALSE(fs::exists(dir_ + "falta.BAK"));
 }
 
@@ -213,7 +213,7 @@ TEST_F(LeeProyectoTest, LibreriaDeCondicionesQueFaltaOSinNombre) {
     ASSERT_EQ(sumidero_->mensajes.size(), esperado.empty() ? 0u : 1u);
     if (!esperado.empty()) {
       EXPECT_EQ(sumidero_->mensajes[0].texto, esperado);
-      EXPECT_EQ(sumidero_->mensajes[0].titulo, "Informaci\xC3\xB3n");
+      EXPECT_EQ(sumidero_->mensajes[0].titulo, "Información");
     }
     EXPECT_EQ(bdCondicionOperacion::DameInstancia(0)->NumeroHijos(), 0);
     EXPECT_EQ(bdHorariosAnuales::DameInstancia(0)->NumeroHijos(), 0);

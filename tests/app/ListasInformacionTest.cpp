@@ -50,8 +50,8 @@ TEST_F(ListasInformacionTest, ErroresDelRegistroOrdenadosOEnSuOrden) {
     vista.MuestraErrores(false);
   }
   ASSERT_EQ(v.listas.size(), 2u);
-  EXPECT_EQ(v.listas[0].titulo, "Informaci\xC3\xB3n");
-  EXPECT_EQ(v.listas[0].cabecera, "Los siguientes elementos est\xC3\xA1n mal definidos");
+  EXPECT_EQ(v.listas[0].titulo, "Información");
+  EXPECT_EQ(v.listas[0].cabecera, "Los siguientes elementos están mal definidos");
   EXPECT_EQ(v.listas[0].lineas, (Lineas{"espacio: E0 sin techo", "ESPACIO: E1 sin suelo", "PLANTA: P1 sin altura"}));
   EXPECT_EQ(v.listas[1].cabecera, "No se puede exportar. Los siguientes elementos no son compatibles con Brimsel GT");
   EXPECT_EQ(v.listas[1].lineas, (Lineas{"PLANTA: P1 sin altura", "ESPACIO: E1 sin suelo", "espacio: E0 sin techo"}));
@@ -70,7 +70,7 @@ TEST_F(ListasInformacionTest, RegistroSinErroresNiCabeceraNoMuestraNada) {
   registro(std::string(kEstado) + "MURO: M\xC1s\r\n\r\nMURO: B\r\n" + std::string(26, '*') + "\r\n");
   vista.MuestraErrores(false);
   ASSERT_EQ(v.listas.size(), 1u);
-  EXPECT_EQ(v.listas[0].lineas, (Lineas{"MURO: M\xC3\x81s", "", "MURO: B"}));
+  EXPECT_EQ(v.listas[0].lineas, (Lineas{"MURO: MÁs", "", "MURO: B"}));
 }
 
 TEST_F(ListasInformacionTest, DosListasSeMuestranJuntasSoloSiHayAlgo) {
@@ -89,7 +89,7 @@ TEST_F(ListasInformacionTest, ListaYDiferenciasNoSeMuestran) {
   VistaInformacion vista(v);
   vista.PonTextosObsoletos();
   EXPECT_EQ(vista.DameFormulario().cabecera,
-            "Los siguientes elementos de la base de datos est\xC3\xA1n obsoletos. Por favor revise las propiedades de "
+            "Los siguientes elementos de la base de datos están obsoletos. Por favor revise las propiedades de "
             "dichos elementos");
   vista.LlenaLista({});
   EXPECT_EQ(vista.DameFormulario().lista, Lineas{""});
@@ -131,7 +131,7 @@ TEST_F(RequerimientosTest, ElementosAgrupadosPorRequerimiento) {
   // A name that differs only in case is the same requirement, and its element stays.
   EXPECT_EQ(f.memo, (Lineas{"\"PERMEABILIDAD\"", "", "M1", "M3", "M4", "", "\"CONDENSACIONES SUPERFICIALES\"", "",
                             "M2", ""}));
-  EXPECT_EQ(f.titulo, "Requerimientos m\xC3\xADnimos");
+  EXPECT_EQ(f.titulo, "Requerimientos mínimos");
 }
 
 TEST_F(RequerimientosTest, VeredictoYLineasSinComa) {
@@ -140,7 +140,7 @@ TEST_F(RequerimientosTest, VeredictoYLineasSinComa) {
   EXPECT_FALSE(carga("CUMPLE\r\nM9, \"PERMEABILIDAD\"\r\nNO CUMPLE").memoVisible);
   // A log without a verdict shows what was read; the requirement in Windows-1252.
   EXPECT_EQ(carga("Muro sur, \"REQUERIMIENTOS M\xCDNIMOS\"\n").memo,
-            (Lineas{"\"REQUERIMIENTOS M\xC3\x8DNIMOS\"", "", "Muro sur", ""}));
+            (Lineas{"\"REQUERIMIENTOS MÍNIMOS\"", "", "Muro sur", ""}));
   VistaRequerimientos sinLog("nada");
   sinLog.CargaDatos();
   EXPECT_FALSE(sinLog.DameFormulario().memoVisible);
@@ -155,10 +155,10 @@ TEST_F(RequerimientosTest, MostrarCargaYPresentaYElIdiomaRegionalCambiaElTitulo)
 
   VistaRequerimientos vista("casaO");
   vista.Configura();
-  EXPECT_EQ(vista.DameFormulario().titulo, "Requerimientos m\xC3\xADnimos");
+  EXPECT_EQ(vista.DameFormulario().titulo, "Requerimientos mínimos");
   Idioma::DameInstancia()->PonIdioma(2);
   vista.Configura();
-  EXPECT_EQ(vista.DameFormulario().titulo, "Cumplimientos exigencias reglamentacion t\xC3\xA9rmica");
+  EXPECT_EQ(vista.DameFormulario().titulo, "Cumplimientos exigencias reglamentacion térmica");
 }
 
 }  // namespace

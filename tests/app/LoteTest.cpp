@@ -233,7 +233,7 @@ TEST_F(LoteTest, TresArgumentosEnLaEdicionDeLimitacionAbrenYResumenError) {
     p->ProcesaLineaComandos("\"" + ruta + "\" \"" + dir_ + "obra/vivienda.xml\" \"" + dir_ + "resumen.txt\"" + extra);
     // The caller is told why the summary says "Error".
     const std::string error = testing::internal::GetCapturedStderr();
-    EXPECT_NE(error.find("no ha dado resultados: la l\xC3\xAD" "nea de \xC3\xB3rdenes solo calcula la certificaci\xC3\xB3n"),
+    EXPECT_NE(error.find("no ha dado resultados: la línea de órdenes solo calcula la certificación"),
               std::string::npos)
         << error;
     EXPECT_TRUE(p->modoLote);
@@ -278,11 +278,11 @@ TEST_F(LoteTest, LocalidadDelCatalogoSustituyeLaDelProyectoYOtraSeRechaza) {
   p->edificio->DamePropiedad("Zona", zona);
   EXPECT_EQ(localidad, "Almer\xED" "a");
   EXPECT_EQ(zona, "A4") << "the example's own locality is in D3";
-  EXPECT_EQ(cuenta("no est\xC3\xA1 en el cat\xC3\xA1logo"), 0);
+  EXPECT_EQ(cuenta("no está en el catálogo"), 0);
 
   sumidero_->limpia();
   p->CalculoLoteLocalidad(ruta, "", "Atlantida", dir_ + "resumen.txt");
-  EXPECT_EQ(cuenta("La localidad \"Atlantida\" no est\xC3\xA1 en el cat\xC3\xA1logo de localidades"), 1);
+  EXPECT_EQ(cuenta("La localidad \"Atlantida\" no está en el catálogo de localidades"), 1);
   p->edificio->DamePropiedad("Localidad", localidad);
   EXPECT_NE(localidad, "Atlantida");
   EXPECT_EQ(lee(dir_ + "resumen.txt"), kResumenError);
@@ -320,11 +320,11 @@ TEST_F(LoteTest, PasoDeSistemasFallidoNoDejaCalificacionQueImprimir) {
   guionesBien();
   calculado();
   p->CalculaCertificacionLote();
-  ASSERT_TRUE(Cambios::DameInstancia()->DameIndicador("Calculado Brimsel"));
+  ASSERT_TRUE(p->CalificacionVigente());
 
   sistemas.conACS = false;
   p->CalculaCertificacionLote();
-  EXPECT_FALSE(Cambios::DameInstancia()->DameIndicador("Calculado Brimsel"));
+  EXPECT_FALSE(p->CalificacionVigente());
   sumidero_->limpia();
   p->InformeCertificacion();
   EXPECT_EQ(cuenta("Debe volver a calcular"), 1);
@@ -342,7 +342,6 @@ TEST_F(LoteTest, ProyectoCalculadoSinCambiosNoArrancaElMotorPeroSiElSimulador) {
   EXPECT_EQ(sistemas.cuenta("simulador Casa 0 " + dir_ + "obra/"), 1);
   EXPECT_EQ(p->directorioProyecto, dir_ + "obra/");
   EXPECT_EQ(sistemas.cuenta("restaura"), 2) << "after the calculation and at the end";
-  EXPECT_TRUE(Cambios::DameInstancia()->DameIndicador("Calculado Brimsel"));
 
   // Without the reference's kept results the next calculation is stale.
   sistemas.llamadas.clear();
@@ -411,7 +410,7 @@ TEST_F(LoteTest, ComprobacionesDeSistemasYMotorFallidoTerminanLaCadena) {
   subsistemas::PonControladorSistemas(nullptr);
   sumidero_->limpia();
   EXPECT_FALSE(p->CalculaSiNecesario("Casa"));
-  EXPECT_EQ(cuenta("no est\xC3\xA1 disponible"), 1);
+  EXPECT_EQ(cuenta("no está disponible"), 1);
 }
 
 // A tertiary building is rated against its reference: a failed reference run or
@@ -438,13 +437,11 @@ TEST_F(LoteTest, TerciarioConReferenciaFallidaNoQuedaCalculado) {
     sistemas.llamadas.clear();
     sistemas.referenciaBien = referenciaBien;
     olvidaArranques();
-    Cambios::DameInstancia()->PonIndicador("Calculado Brimsel", false);
     EXPECT_EQ(p->CalculaSiNecesario("Casa"), referenciaBien);
     EXPECT_EQ(arranques(), 0);
     EXPECT_EQ(sistemas.cuenta("simulador Casa"), 1);
     EXPECT_EQ(sistemas.cuenta("simulador referencia Casa"), 1);
     EXPECT_EQ(sistemas.cuenta("restaura"), referenciaBien ? 2 : 1);
-    EXPECT_EQ(Cambios::DameInstancia()->DameIndicador("Calculado Brimsel"), referenciaBien);
   }
 }
 

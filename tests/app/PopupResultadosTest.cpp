@@ -75,8 +75,8 @@ TEST_F(PopupResultadosTest, EliminarPreguntaYSoloSiBorraElGrupo) {
   sumidero_->respuestas = {Respuesta::No};
   EXPECT_FALSE(p->btnEliminarAgrupacionClick(grupo));
   ASSERT_EQ(sumidero_->mensajes.size(), 1u);
-  EXPECT_EQ(sumidero_->mensajes[0].texto, "\xC2\xBF" "Desea eliminar la agrupaci\xC3\xB3n Zona norte ?");
-  EXPECT_EQ(sumidero_->mensajes[0].titulo, "Confirmaci\xC3\xB3n");
+  EXPECT_EQ(sumidero_->mensajes[0].texto, "¿Desea eliminar la agrupación Zona norte ?");
+  EXPECT_EQ(sumidero_->mensajes[0].titulo, "Confirmación");
   EXPECT_EQ(sumidero_->mensajes[0].icono, mensajes::Icono::Pregunta);
   EXPECT_EQ(sumidero_->mensajes[0].botones, mensajes::Botones::SiNo);
   EXPECT_FALSE(borrado);

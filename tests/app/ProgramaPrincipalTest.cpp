@@ -43,7 +43,7 @@ TEST_F(ProgramaTest, ArranqueSinConfiguracionMuestraMensaje62YTermina) {
   ASSERT_EQ(sumidero_->mensajes.size(), 1u);
   // Message 62, and where the configuration was looked for.
   EXPECT_EQ(sumidero_->mensajes[0].texto,
-            "El fichero de configuraci\xC3\xB3n no existe, el programa no se puede ejecutar.\nSe ha buscado en: " +
+            "El fichero de configuración no existe, el programa no se puede ejecutar.\nSe ha buscado en: " +
                 dir_ + "config.ini.\n");
   EXPECT_EQ(sumidero_->mensajes[0].titulo, "Error");
 }
@@ -96,7 +96,7 @@ TEST_F(ProgramaTest, SinPuentesMensaje63YSigue) {
   std::filesystem::remove(dir_ + "librerias/Puentes.inp");
   ProgramaPrincipal p(v);
   EXPECT_TRUE(p.FormCreate());
-  EXPECT_EQ(cuenta("puentes t\xC3\xA9rmicos no se puede abrir"), 1);
+  EXPECT_EQ(cuenta("puentes térmicos no se puede abrir"), 1);
   ASSERT_NE(p.puentesEstandar, nullptr);
   EXPECT_EQ(p.puentesEstandar->NumeroHijos(), 0);
   EXPECT_NE(p.gestorBD, nullptr);
@@ -118,9 +118,9 @@ TEST_F(ProgramaTest, UnaEdicionSinOrdenesNoArrancaYDiceCualesHay) {
     ASSERT_EQ(sumidero_->mensajes.size(), 1u);
     const std::string& t = sumidero_->mensajes[0].texto;
     const std::string n = std::to_string(edicion);
-    EXPECT_EQ(t.rfind("La edici\xC3\xB3n " + n + " que pide " + dir_ + "config.ini (EDICION = " + n + ")", 0), 0u)
+    EXPECT_EQ(t.rfind("La edición " + n + " que pide " + dir_ + "config.ini (EDICION = " + n + ")", 0), 0u)
         << t;
-    for (const char* e : {"0 limitaci\xC3\xB3n de demanda", "1 demanda y cargas punta", "4 certificaci\xC3\xB3n",
+    for (const char* e : {"0 limitación de demanda", "1 demanda y cargas punta", "4 certificación",
                           "8 capacidades adicionales", "9 preprocesador"})
       EXPECT_NE(t.find(e), std::string::npos) << e;
   }
@@ -139,7 +139,7 @@ TEST_F(ProgramaTest, UnaEdicionSinOrdenesNoArrancaYDiceCualesHay) {
   uso::PonEdicionPedida(-1);
   ASSERT_EQ(sumidero_->mensajes.size(), 1u);
   const std::string& t = sumidero_->mensajes[0].texto;
-  EXPECT_EQ(t.rfind("La edici\xC3\xB3n 7 que pide la l\xC3\xADnea de \xC3\xB3rdenes (--edicion 7) no est\xC3\xA1 "
+  EXPECT_EQ(t.rfind("La edición 7 que pide la línea de órdenes (--edicion 7) no está "
                     "disponible", 0),
             0u)
       << t;
@@ -356,7 +356,7 @@ TEST_F(CierreTest, CambiosSinGuardarYCancelarNoCierra) {
   EXPECT_FALSE(p->FormClose());
   EXPECT_EQ(guardado.guardados, 0);
   ASSERT_EQ(sumidero_->mensajes.size(), 1u);
-  EXPECT_EQ(sumidero_->mensajes[0].texto, "\xC2\xBF" "Desea guardar los cambios?");
+  EXPECT_EQ(sumidero_->mensajes[0].texto, "¿Desea guardar los cambios?");
   EXPECT_EQ(sumidero_->mensajes[0].botones, mensajes::Botones::SiNoCancelar);
   EXPECT_NE(p->gestorBD, nullptr);
 }
@@ -379,13 +379,13 @@ TEST_F(CierreTest, UnCalculoNoBorraLosCambiosSinGuardar) {
   Cambios::DameInstancia()->PonIndicador("Cambios Brimsel", false);
   sumidero_->respuestas = {Respuesta::No};
   EXPECT_TRUE(p->FormClose());
-  EXPECT_EQ(sumidero_->mensajes.at(0).texto, "\xC2\xBF" "Desea guardar los cambios?");
+  EXPECT_EQ(sumidero_->mensajes.at(0).texto, "¿Desea guardar los cambios?");
 }
 
 TEST_F(CierreTest, SinCambiosPreguntaSiSalir) {
   sumidero_->respuestas = {Respuesta::No};
   EXPECT_FALSE(p->FormClose());
-  EXPECT_EQ(sumidero_->mensajes.at(0).texto, "\xC2\xBF" "Desea salir de la Aplicaci\xC3\xB3n?");
+  EXPECT_EQ(sumidero_->mensajes.at(0).texto, "¿Desea salir de la Aplicación?");
   EXPECT_EQ(sumidero_->mensajes.at(0).botones, mensajes::Botones::SiNo);
   // Save button still disabled: nothing created or opened, nothing released.
   sumidero_->respuestas = {Respuesta::Si};
@@ -429,8 +429,8 @@ TEST_F(ProgramaTest, ListaDeErroresDelRegistroDeComprobacion) {
   ProgramaPrincipal p(v);
   p.MuestraListasInformacion();
   ASSERT_EQ(v.listas.size(), 1u);
-  EXPECT_EQ(v.listas[0].titulo, "Informaci\xC3\xB3n");
-  EXPECT_EQ(v.listas[0].cabecera, "Los siguientes elementos est\xC3\xA1n mal definidos");
+  EXPECT_EQ(v.listas[0].titulo, "Información");
+  EXPECT_EQ(v.listas[0].cabecera, "Los siguientes elementos están mal definidos");
   EXPECT_EQ(v.listas[0].lineas.size(), 2u);
 
   // The check log as the checks write it, with no error: no window.

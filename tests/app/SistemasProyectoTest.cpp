@@ -118,7 +118,7 @@ TEST_F(SistemasProyectoTest, UnFicheroDeSistemasIlegibleSeAvisaYNoSeSobrescribeS
   sumidero_->respuestas = {mensajes::Respuesta::No};
   EXPECT_TRUE(p->EscribeXMLSistemas());
   EXPECT_EQ(lee(xml_), roto);
-  EXPECT_EQ(cuenta("no se pudo leer al abrir el proyecto. \xC2\xBF" "Desea sustituirlo"), 1);
+  EXPECT_EQ(cuenta("no se pudo leer al abrir el proyecto. ¿Desea sustituirlo"), 1);
   sumidero_->respuestas = {mensajes::Respuesta::Si};
   EXPECT_TRUE(p->EscribeXMLSistemas());
   EXPECT_NE(lee(xml_), roto);

@@ -69,16 +69,16 @@ TEST_F(SistemasXMLTest, SinSistemasCincoContenedoresVaciosEnSuOrden) {
 TEST_F(SistemasXMLTest, CadaCatalogoEscribeSusMiembrosEnSuContenedor) {
   bdEquipos::DameInstancia(3)->AnadeHijo(new Miembro("Equipo", "Caldera b"));
   bdEquipos::DameInstancia(3)->AnadeHijo(new Miembro("Equipo", "Caldera a"));
-  bdSistemaBase::DameInstancia(3)->AnadeHijo(new Miembro("Sistema", "Climatizaci\xC3\xB3n"));
+  bdSistemaBase::DameInstancia(3)->AnadeHijo(new Miembro("Sistema", "Climatización"));
   ProgramaPrincipal p(v);
-  p.rutaProyecto = dir_ + "datos/Ca\xC3\xB1" "ada.cte";
-  p.nombreProyecto = "Ca\xC3\xB1" "ada";
+  p.rutaProyecto = dir_ + "datos/Cañada.cte";
+  p.nombreProyecto = "Cañada";
   ASSERT_TRUE(p.EscribeXMLSistemas());
 
   pugi::xml_document d;
-  ASSERT_TRUE(d.load_file((dir_ + "datos/Ca\xC3\xB1" "ada.xml").c_str()));
+  ASSERT_TRUE(d.load_file((dir_ + "datos/Cañada.xml").c_str()));
   pugi::xml_node edificio = d.child("Definicion_Sistema").child("Edificio");
-  EXPECT_STREQ(edificio.attribute("nombre").value(), "Ca\xC3\xB1" "ada");
+  EXPECT_STREQ(edificio.attribute("nombre").value(), "Cañada");
   std::vector<std::string> vistos;
   for (pugi::xml_node c : edificio.children()) {
     std::string linea = std::string(c.name()) + ":" + c.attribute("nombre").value();
@@ -87,7 +87,7 @@ TEST_F(SistemasXMLTest, CadaCatalogoEscribeSusMiembrosEnSuContenedor) {
   }
   EXPECT_EQ(vistos, (std::vector<std::string>{"Contenedor:FactoresDeCorreccion", "Contenedor:Equipos Equipo=Caldera b Equipo=Caldera a",
                                               "Contenedor:UnidadesTerminales", "Contenedor:DemandasACS",
-                                              "Contenedor:Sistemas Sistema=Climatizaci\xC3\xB3n"}));
+                                              "Contenedor:Sistemas Sistema=Climatización"}));
 }
 
 TEST_F(SistemasXMLTest, FicheroQueNoSePuedeEscribirSeAvisa) {

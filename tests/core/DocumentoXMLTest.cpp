@@ -60,14 +60,14 @@ TEST(DocumentoXML, CodificacionDeclaradaYEntidadesSinResolver) {
   decl.append_attribute("encoding") = "ISO-8859-1";
   d.append_child("BD");
   DocumentoXML xml(d);
-  xml.PonAtributo(xml.AnadeNodoRaiz("Material"), "nombre", "Ladrillo ma\xC3\xB1" "ana");
+  xml.PonAtributo(xml.AnadeNodoRaiz("Material"), "nombre", "Ladrillo mañana");
   xml.Guarda(ruta);
   std::ifstream f(ruta, std::ios::binary);
   const std::string bytes((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
   EXPECT_NE(bytes.find("ma\xF1" "ana"), std::string::npos);
   pugi::xml_document leido;
   DocumentoXML(leido).Abre(ruta);
-  EXPECT_STREQ(leido.child("BD").child("Material").attribute("nombre").value(), "Ladrillo ma\xC3\xB1" "ana");
+  EXPECT_STREQ(leido.child("BD").child("Material").attribute("nombre").value(), "Ladrillo mañana");
 
   std::ofstream(ruta) << "<?xml version=\"1.0\"?><!DOCTYPE r [<!ENTITY x SYSTEM \"" << ruta
                       << "\">]><r>&x;</r>";

@@ -173,13 +173,13 @@ TEST_F(MessageCatalogueTest, EngineErrorNamesTheElementNotTheGeneratedLine) {
   struct Caso {
     std::string mensaje, esperado;
   } casos[] = {
-      {"Las ventanas del muro \"P01_E01_MS\" (" + ruta + ", l\xC3\xADnea 5) ocupan 60 m2",
+      {"Las ventanas del muro \"P01_E01_MS\" (" + ruta + ", línea 5) ocupan 60 m2",
        "Las ventanas del muro \"P01_E01_MS\" ocupan 60 m2"},
-      {"Valor fuera de rango (" + ruta + ", l\xC3\xADnea 7)",
+      {"Valor fuera de rango (" + ruta + ", línea 7)",
        "Valor fuera de rango (elemento \"Ventana ancha\" (WINDOW))"},
-      {"Falta un valor en " + ruta + ", l\xC3\xADnea 3", "Falta un valor en elemento \"P01_E01\" (SPACE)"},
-      {"Sin elemento (" + ruta + ", l\xC3\xADnea 1)", "Sin elemento (" + ruta + ", l\xC3\xADnea 1)"},
-      {"Clima malo (" + dir + "meteo/zonaD3.bin, l\xC3\xADnea 4)", "Clima malo (" + dir + "meteo/zonaD3.bin, l\xC3\xADnea 4)"},
+      {"Falta un valor en " + ruta + ", línea 3", "Falta un valor en elemento \"P01_E01\" (SPACE)"},
+      {"Sin elemento (" + ruta + ", línea 1)", "Sin elemento (" + ruta + ", línea 1)"},
+      {"Clima malo (" + dir + "meteo/zonaD3.bin, línea 4)", "Clima malo (" + dir + "meteo/zonaD3.bin, línea 4)"},
   };
   for (const Caso& c : casos) EXPECT_EQ(Error::SinLineasGeneradas(c.mensaje), c.esperado) << c.mensaje;
 }

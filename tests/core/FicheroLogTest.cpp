@@ -140,7 +140,7 @@ TEST_F(FicheroLogTest, AFileThatCannotBeWrittenIsReportedAndTheStateKept) {
   log->AnadeError(0, "sin plantas");
   ASSERT_EQ(sumidero.mensajes.size(), 1u);
   EXPECT_EQ(sumidero.mensajes[0].texto, "No se puede abrir el fichero: " + dir_ + "tmp/VaveRoz.log.\n");
-  EXPECT_EQ(sumidero.mensajes[0].titulo, "Informaci\xc3\xb3n");
+  EXPECT_EQ(sumidero.mensajes[0].titulo, "Información");
   ASSERT_EQ(log->DameErrores().size(), 1u);
   EXPECT_EQ(log->DameErrores()[0], "EDIFICIO: sin plantas\n");
   fs::create_directories(dir_ + "tmp");

@@ -10,14 +10,14 @@ TEST(NombreSinAcentos, AccentsEnyeAndCaseDoNotCountAnythingElseDoes) {
     bool iguales;
   };
   for (const Caso& c : {Caso{"Avila", "\xC1vila", true},                    // cp1252 Á
-                        Caso{"Avila", "\xC3\x81vila", true},                // UTF-8 Á
-                        Caso{"AVILA", "\xC3\xA1vila", true},
+                        Caso{"Avila", "Ávila", true},                // UTF-8 Á
+                        Caso{"AVILA", "ávila", true},
                         Caso{"A Coruna", "A Coru\xF1" "a", true},           // ñ ≈ n
-                        Caso{"a coruna", "A CORU\xC3\x91" "A", true},
-                        Caso{"Logrono", "Logro\xC3\xB1o", true},
+                        Caso{"a coruna", "A CORUÑA", true},
+                        Caso{"Logrono", "Logroño", true},
                         Caso{"Hormigon armado", "Hormig\xF3n armado", true},
                         Caso{"Camara de aire vertical 5 cm", "C\xE1mara de aire vertical 5 cm", true},
-                        Caso{"Baldosa ceramica", "baldosa cer\xC3\xA1mica", true},
+                        Caso{"Baldosa ceramica", "baldosa cerámica", true},
                         Caso{"Pinguino", "Ping\xFCino", true},              // ü
                         Caso{"Madrid", "Madrid ", false},                    // blanks count
                         Caso{"Vila", "\xC1vila", false},                     // a part is no name
@@ -28,14 +28,14 @@ TEST(NombreSinAcentos, AccentsEnyeAndCaseDoNotCountAnythingElseDoes) {
     EXPECT_EQ(nombresinacentos::Iguales(c.b, c.a), c.iguales) << c.b << " / " << c.a;
   }
   EXPECT_EQ(nombresinacentos::Clave("Le\xF3n"), "leon");
-  EXPECT_EQ(nombresinacentos::Clave("C\xC3\xA1" "ceres"), "caceres");
+  EXPECT_EQ(nombresinacentos::Clave("Cáceres"), "caceres");
 }
 
 // The library's names: alike but for accents and "ñ", while letter case still counts.
 TEST(NombreSinAcentos, LibraryNamesAlikeButForAccentsKeepTheirCase) {
   EXPECT_EQ(nombresinacentos::SinAcentos("T03 Muro de s\xF3tano de hormig\xF3n"), "T03 Muro de sotano de hormigon");
   EXPECT_EQ(nombresinacentos::SinAcentos("\xC1mbar \xD1u"), "Ambar Nu");
-  EXPECT_EQ(nombresinacentos::SinAcentos("\xC3\x81mbar \xC3\x91u"), "Ambar Nu");  // UTF-8
+  EXPECT_EQ(nombresinacentos::SinAcentos("Ámbar Ñu"), "Ambar Nu");  // UTF-8
   EXPECT_TRUE(nombresinacentos::IgualesSinAcentos("PVC dos c\xE1maras", "PVC dos camaras"));
   EXPECT_FALSE(nombresinacentos::IgualesSinAcentos("PVC dos c\xE1maras", "pvc dos camaras"));
 }

@@ -39,10 +39,10 @@ TEST_F(ValuedPropertyTest, AssignRealFromTypedText) {
       {5, kLeido, "5", 5, kLeido, nullptr},  // confirmed unchanged: stays blue
       {5, kLeido, "6", 6, kTecleado, nullptr},
       {5, kTecleado, "abc", 3, kRojo, "abc No es un flotante, valor por defecto: 3.000000"},
-      {5, kTecleado, "500", 3, kRojo, "500.000000 > 100.000000 (m\xc3\xa1ximo), valor por defecto: 3.000000"},
+      {5, kTecleado, "500", 3, kRojo, "500.000000 > 100.000000 (máximo), valor por defecto: 3.000000"},
       {5, kTecleado, "100", 100, kTecleado, nullptr},
       {5, kTecleado, "0", 0, kTecleado, nullptr},
-      {5, kTecleado, "-1", 3, kRojo, "-1.000000 < 0.000000 (m\xc3\xadnimo), valor por defecto: 3.000000"},
+      {5, kTecleado, "-1", 3, kRojo, "-1.000000 < 0.000000 (mínimo), valor por defecto: 3.000000"},
       {7, kTecleado, "", 3, kDefecto, nullptr},  // empty puts the default back
       {3, kDefecto, "", 3, kDefecto, nullptr},
       {3, kTecleado, "", 3, kTecleado, nullptr},  // already the default: nothing changes
@@ -143,8 +143,8 @@ TEST_F(ValuedPropertyTest, AssignIntegerFromTypedText) {
       {"abc", 3, kRojo, "abc No es un flotante, valor por defecto: 3"},
       {"2.5", 3, kRojo, "2.5 No es un flotante, valor por defecto: 3"},
       {"99999999999", 3, kRojo, "99999999999 No es un flotante, valor por defecto: 3"},
-      {"500", 3, kRojo, "500 > 100 (m\xc3\xa1ximo), valor por defecto: 3"},
-      {"-4", 3, kRojo, "-4 < 0 (m\xc3\xadnimo), valor por defecto: 3"},
+      {"500", 3, kRojo, "500 > 100 (máximo), valor por defecto: 3"},
+      {"-4", 3, kRojo, "-4 < 0 (mínimo), valor por defecto: 3"},
       {"100", 100, kTecleado, nullptr},
   };
   for (const Caso& c : casos) {
@@ -298,9 +298,9 @@ TEST(ObjectRootNamesTest, ValidNames) {
       {"Planta_1-A, b.", true},
       {"", true},
       {"ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz1234567890_- ,.", true},
-      {"A\xc3\xb1o", false},  // UTF-8
+      {"Año", false},  // UTF-8
       {"A\xf1o", false},      // Windows-1252
-      {"Caf\xc3\xa9", false},
+      {"Café", false},
       {"a/b", false},
       {"tab\there", false},
       {"comilla\"", false},

@@ -59,7 +59,7 @@ Salida calcula(const fs::path& proyecto, const fs::path& destino) {
 // The two figures after "<que>: calefacción " on the driver's output: what heating and
 // cooling must supply, two decimals, both positive.
 std::pair<double, double> demandas(const std::string& texto, const std::string& que) {
-  const std::regex r(que + ": calefacci\xC3\xB3n ([0-9]+\\.[0-9]{2}) kWh/m\xC2\xB2, refrigeraci\xC3\xB3n ([0-9]+\\.[0-9]{2}) kWh/m\xC2\xB2\n");
+  const std::regex r(que + ": calefacción ([0-9]+\\.[0-9]{2}) kWh/m², refrigeración ([0-9]+\\.[0-9]{2}) kWh/m²\n");
   std::smatch m;
   if (!std::regex_search(texto, m, r)) return {NAN, NAN};
   return {std::stod(m[1]), std::stod(m[2])};
@@ -223,18 +223,18 @@ TEST_F(CalculaProyecto, ElEjemploCumpleConSusDemandasYSuInforme) {
                 std::fabs(informeObjeto.second / informeReferencia.second) * 100.0);
   for (const std::string& trozo : {std::string("Proyecto: Vivienda pareada de dos plantas con almacen"),
                                   std::string("Comunidad de Madrid"),
-                                  std::string("Localidad: Madrid, zona clim\xC3\xA1tica D3"),
+                                  std::string("Localidad: Madrid, zona climática D3"),
                                   std::string("Marta Ibarrola Quintana"), std::string("912345678"),
                                   std::string("El edificio descrito en este informe CUMPLE"),
                                   std::string(calefaccion) + " ", std::string(refrigeracion)})
     EXPECT_NE(texto.find(trozo), std::string::npos) << trozo << "\n" << texto.substr(0, 3000);
   // The openings' own rows, each label beside its value.
-  for (const char* fila : {"Acristalamiento +Doble bajo emisivo 4-16-4 Ar", "Permeabilidad m\xC2\xB3/hm\xC2\xB2 a 100Pa +9\\.00"})
+  for (const char* fila : {"Acristalamiento +Doble bajo emisivo 4-16-4 Ar", "Permeabilidad m³/hm² a 100Pa +9\\.00"})
     EXPECT_TRUE(std::regex_search(texto, std::regex(fila))) << fila;
   // The bridge table: the project names none, so each kind has the library values of its
   // default bridge for the climate zone D3 (data/librerias/Defectos.inp, Puentes.inp).
   for (const char* fila : {"Encuentro forjado-fachada +0\\.60 +0\\.70", "Encuentro cubierta-fachada +0\\.55 +0\\.70",
-                           "Pilar +0\\.05 +0\\.90", "Uni\xC3\xB3n solera pared exterior +0\\.20 +0\\.80"})
+                           "Pilar +0\\.05 +0\\.90", "Unión solera pared exterior +0\\.20 +0\\.80"})
     EXPECT_TRUE(std::regex_search(texto, std::regex(fila))) << fila;
 }
 
@@ -413,7 +413,7 @@ TEST_F(CalculaProyecto, UnaCarpetaDeProyectosALaVez) {
   EXPECT_EQ(s.codigo, 1) << s.error;
   const auto [cal, ref] = demandas(primera_->salida, "Edificio objeto");
   char cifras[96];
-  std::snprintf(cifras, sizeof cifras, "calculado; calefacci\xC3\xB3n %.2f y refrigeraci\xC3\xB3n %.2f kWh/m\xC2\xB2", cal,
+  std::snprintf(cifras, sizeof cifras, "calculado; calefacción %.2f y refrigeración %.2f kWh/m²", cal,
                 ref);
   std::istringstream lineas(s.salida);
   std::vector<std::string> l;
@@ -424,8 +424,8 @@ TEST_F(CalculaProyecto, UnaCarpetaDeProyectosALaVez) {
   EXPECT_EQ(l[1].rfind((w / "b" / "vivienda.cte").string() + ": calculado; ", 0), 0u) << l[1];
   EXPECT_EQ(l[1].find(cifras), std::string::npos) << "the twin is turned: " << l[1];
   // Why, in the words the program said it.
-  EXPECT_EQ(l[2].rfind((w / "mala.cte").string() + ": no calculado (c\xC3\xB3" "digo 1): ", 0), 0u) << l[2];
-  EXPECT_NE(l[2].find("mala.cte no es un proyecto: no tiene ning\xC3\xBAn objeto"), std::string::npos) << l[2];
+  EXPECT_EQ(l[2].rfind((w / "mala.cte").string() + ": no calculado (código 1): ", 0), 0u) << l[2];
+  EXPECT_NE(l[2].find("mala.cte no es un proyecto: no tiene ningún objeto"), std::string::npos) << l[2];
   EXPECT_EQ(l[3], "Calculados 2 de 3 proyectos; 1 sin calcular.");
 
   const Salida nada = ejecuta(guion + "'" + (w / "no-existe").string() + "'", w.string() + "-nada");
@@ -555,18 +555,18 @@ TEST_F(CalculaProyecto, CadaFalloParaConSuMensajeYSinInforme) {
   };
   const Caso casos[] = {
       {"cortado", cortado, {"no se ha podido leer el proyecto"}},
-      {"vacio", "", {fichero("vacio") + " no es un proyecto: est\xC3\xA1 vac\xC3\xADo."}},
-      {"azar", azar, {fichero("azar") + " no es un proyecto: la l\xC3\xADnea 1 tiene bytes que no son texto."}},
+      {"vacio", "", {fichero("vacio") + " no es un proyecto: está vacío."}},
+      {"azar", azar, {fichero("azar") + " no es un proyecto: la línea 1 tiene bytes que no son texto."}},
       {"pdf", "%PDF-1.5\n%\xE2\xE3\xCF\xD3\n1 0 obj\n<< /Type /Catalog >>\nendobj\n",
        {fichero("pdf") + " no es un proyecto: es un documento PDF."}},
-      {"utf16", utf16, {fichero("utf16") + " est\xC3\xA1 escrito en UTF-16, que el programa no lee: gu\xC3\xA1rdelo como texto "
+      {"utf16", utf16, {fichero("utf16") + " está escrito en UTF-16, que el programa no lee: guárdelo como texto "
                         "Windows-1252 (ANSI) y vuelva a abrirlo."}},
       {"comillas", comillas,
-       {fichero("comillas") + ", l\xC3\xADnea " + std::to_string(linea) + ": el nombre \"P01\"E02\" lleva comillas dentro"}},
+       {fichero("comillas") + ", línea " + std::to_string(linea) + ": el nombre \"P01\"E02\" lleva comillas dentro"}},
       {"localidad", cambia({{"LOCALIDAD = \"Madrid\"", atlantida}}),
        {"La localidad \"Atlantida\" del proyecto " + fichero("localidad").substr(11) +
-            " no est\xC3\xA1 en el cat\xC3\xA1logo de localidades",
-        "el c\xC3\xA1lculo no ha terminado"}},
+            " no está en el catálogo de localidades",
+        "el cálculo no ha terminado"}},
       // A bow tie, and an outline folded onto a line: refused at the open.
       {"cruzado", cambia({{"V3   =( 4, 8 )\r\n    V4   =( 0, 8 )", "V3   =( 0, 8 )\r\n    V4   =( 4, 8 )"}}),
        {"vivienda.cte, línea 404, objeto \"P01_E01\": POLYGON = \"P01_E01_POL\": el polígono se corta a sí mismo."}},
@@ -582,7 +582,7 @@ TEST_F(CalculaProyecto, CadaFalloParaConSuMensajeYSinInforme) {
       {"ventana",
        cambia({{"HEIGHT         =            1.5\r\n                        WIDTH          =              2\r\n",
                 "HEIGHT         =            1.5\r\n                        WIDTH          =             40\r\n"}}),
-       {"objeto \"P01_E01_VS\": WIDTH = 40: la ventana es m\xC3\xA1s ancha que el muro \"P01_E01_MS\", de 4 m de largo"},
+       {"objeto \"P01_E01_VS\": WIDTH = 40: la ventana es más ancha que el muro \"P01_E01_MS\", de 4 m de largo"},
        true},
       // A name already taken: read under the container's new one, and said.
       {"repetido", cambia({{"\"P01_E03\" = SPACE", "\"P01_E02\" = SPACE"}, {"LOCALIDAD = \"Madrid\"", atlantida}}),
@@ -605,7 +605,7 @@ TEST_F(CalculaProyecto, CadaFalloParaConSuMensajeYSinInforme) {
         EXPECT_EQ(s.error.find(m), s.error.rfind(m)) << "told twice: " << m << "\n" << s.error;
       }
     }
-    EXPECT_EQ(s.error.find("NewBDL.inp, l\xC3\xADnea"), std::string::npos) << s.error;
+    EXPECT_EQ(s.error.find("NewBDL.inp, línea"), std::string::npos) << s.error;
     EXPECT_EQ(s.error.find("no tiene plantas definidas"), std::string::npos) << s.error;
     EXPECT_FALSE(fs::exists(carpeta / "calculo" / "vivienda.pdf"));
     // A file refused as no project gets no backup.
@@ -627,7 +627,7 @@ TEST_F(CalculaProyecto, CadaFalloParaConSuMensajeYSinInforme) {
                            trabajo() / "sinmotor-salida");
   EXPECT_EQ(s.codigo, 1) << s.error;
   EXPECT_NE(s.error.find("No se pudo abrir el programa"), std::string::npos) << s.error;
-  EXPECT_NE(s.error.find("el c\xC3\xA1lculo no ha terminado"), std::string::npos) << s.error;
+  EXPECT_NE(s.error.find("el cálculo no ha terminado"), std::string::npos) << s.error;
   EXPECT_FALSE(fs::exists(pdf));
 
   // A wrong call.
@@ -670,23 +670,23 @@ TEST_F(CalculaProyecto, LoQueFaltaOEsImposibleSeRechazaSinEscribirNada) {
     std::string fallo;
     std::string ejemplo = "vivienda";
   };
-  const std::string nadaEn = " con ese nombre ni en el proyecto ni en el cat\xC3\xA1logo de la instalaci\xC3\xB3n.";
+  const std::string nadaEn = " con ese nombre ni en el proyecto ni en el catálogo de la instalación.";
   const Caso casos[] = {
       {"material", "MATERIAL     = (\"Mortero de cemento\",", "MATERIAL     = (\"Mortero de cementX\",",
        "248, objeto \"F02 Fachada SATE y ladrillo\"",
-       "MATERIAL = \"Mortero de cementX\": no hay ning\xC3\xBAn material (MATERIAL)" + nadaEn},
+       "MATERIAL = \"Mortero de cementX\": no hay ningún material (MATERIAL)" + nadaEn},
       {"cerramiento", "CONSTRUCTION  = \"F02 Fachada SATE y ladrillo\"", "CONSTRUCTION  = \"F02 Fachada\"",
        "422, objeto \"P01_E01_MS\"",
-       "CONSTRUCTION = \"F02 Fachada\": no hay ninguna composici\xC3\xB3n de cerramiento (LAYERS) con ese nombre en el "
+       "CONSTRUCTION = \"F02 Fachada\": no hay ninguna composición de cerramiento (LAYERS) con ese nombre en el "
        "proyecto."},
       {"vidrio", "GLASS-TYPE          = \"Doble bajo emisivo 4-16-4 Ar\"", "GLASS-TYPE          = \"Doble\"",
        "330, objeto \"Bajo emisivo argon con marco PVC\"",
-       "GLASS-TYPE = \"Doble\": no hay ning\xC3\xBAn vidrio (GLASS-TYPE)" + nadaEn},
+       "GLASS-TYPE = \"Doble\": no hay ningún vidrio (GLASS-TYPE)" + nadaEn},
       {"marco", "NAME-FRAME        = \"PVC tres camaras\"", "NAME-FRAME        = \"PVC\"",
        "332, objeto \"Bajo emisivo argon con marco PVC\"",
-       "NAME-FRAME = \"PVC\": no hay ning\xC3\xBAn marco (NAME-FRAME)" + nadaEn},
+       "NAME-FRAME = \"PVC\": no hay ningún marco (NAME-FRAME)" + nadaEn},
       {"hueco", "GAP            = \"Bajo emisivo argon con marco PVC\"", "GAP            = \"Bajo emisivo\"",
-       "435, objeto \"P01_E01_VS\"", "GAP = \"Bajo emisivo\": no hay ning\xC3\xBAn hueco (GAP) con ese nombre en el proyecto."},
+       "435, objeto \"P01_E01_VS\"", "GAP = \"Bajo emisivo\": no hay ningún hueco (GAP) con ese nombre en el proyecto."},
       {"espesor", "THICKNESS = ( 0.010000, 0.080000", "THICKNESS = ( 0.010000, -0.040000",
        "249, objeto \"F02 Fachada SATE y ladrillo\"",
        "THICKNESS: el espesor -0.04 de la capa 2 (Poliestireno expandido EPS) debe ser mayor que 0 m."},
@@ -699,52 +699,52 @@ TEST_F(CalculaProyecto, LoQueFaltaOEsImposibleSeRechazaSinEscribirNada) {
        "314, objeto \"Doble bajo emisivo 4-16-4 Ar\"", "SHADING-COEF = 1.7294: el coeficiente de sombra va de 0 a 1."},
       {"fraccion-marco", "PORCENTAGE        = 25.000000", "PORCENTAGE        = 125.000000",
        "333, objeto \"Bajo emisivo argon con marco PVC\"",
-       "PORCENTAGE = 125: la fracci\xC3\xB3n de marco va de 0 a 100 %."},
+       "PORCENTAGE = 125: la fracción de marco va de 0 a 100 %."},
       {"absortividad", "ABSORPTANCE   =            0.6", "ABSORPTANCE   =            1.6",
        "420, objeto \"P01_E01_MS\"", "ABSORPTANCE = 1.6: la absortividad va de 0 a 1."},
       {"puente", "         \"Run Period 1\" = RUN-PERIOD-PD",
        "\"FRENTE_FORJADO\" = THERMAL-BRIDGE\r\n      BRIDGE-NAME = \"FOR9-Z\"\r\n      TTL         = 0.41\r\n"
        "      FRSI        = 0.72\r\n    ..\r\n         \"Run Period 1\" = RUN-PERIOD-PD",
        "350, objeto \"FRENTE_FORJADO\"",
-       "BRIDGE-NAME = \"FOR9-Z\": no hay ning\xC3\xBAn puente t\xC3\xA9rmico (BRIDGE)" + nadaEn},
+       "BRIDGE-NAME = \"FOR9-Z\": no hay ningún puente térmico (BRIDGE)" + nadaEn},
       {"condicion", "SPACE-TYPE        = \"Residencial\"", "SPACE-TYPE        = \"Residencia\"",
        "406, objeto \"P01_E01\"",
-       "SPACE-TYPE = \"Residencia\": no hay ninguna condici\xC3\xB3n operacional con ese nombre en las condiciones "
-       "de la instalaci\xC3\xB3n."},
+       "SPACE-TYPE = \"Residencia\": no hay ninguna condición operacional con ese nombre en las condiciones "
+       "de la instalación."},
       // Geometry that no building has, and data out of their range.
       {"espacio-alto", "\"P01_E01\" = SPACE\r\n             HEIGHT        =              3",
        "\"P01_E01\" = SPACE\r\n             HEIGHT        =              6", "402, objeto \"P01_E01\"",
-       "HEIGHT = 6: el espacio es m\xC3\xA1s alto que su planta, de 3 m."},
+       "HEIGHT = 6: el espacio es más alto que su planta, de 3 m."},
       {"planta-sin-altura", "FLOOR-HEIGHT  =              3", "FLOOR-HEIGHT  =              0", "395, objeto \"P01\"",
        "FLOOR-HEIGHT = 0: la altura ha de ser mayor que 0 m."},
       {"planta-negativa", "SPACE-HEIGHT  =              3", "SPACE-HEIGHT  =             -3", "396, objeto \"P01\"",
        "SPACE-HEIGHT = -3: la altura ha de ser mayor que 0 m."},
       {"espacios-solapados", "\"P01_E02_POL\" = POLYGON\r\n    V1   =( 4, 0 )",
        "\"P01_E02_POL\" = POLYGON\r\n    V1   =( 2, 0 )", "567, objeto \"P01_E02\"",
-       "POLYGON = \"P01_E02_POL\": el espacio se solapa con el espacio \"P01_E01\" de su planta en 8 m\xC2\xB2."},
+       "POLYGON = \"P01_E02_POL\": el espacio se solapa con el espacio \"P01_E01\" de su planta en 8 m²."},
       {"ventana-fuera", "\"P01_E01_VS\" = WINDOW\r\n                        X              =              1",
        "\"P01_E01_VS\" = WINDOW\r\n                        X              =             10", "430, objeto \"P01_E01_VS\"",
        "X = 10: la ventana, de 2 m de ancho, se sale del muro \"P01_E01_MS\", de 4 m de largo y 3 m de alto."},
       {"ventana-alta", "HEIGHT         =            1.5\r\n                        WIDTH          =              2",
        "HEIGHT         =              5\r\n                        WIDTH          =              2",
-       "433, objeto \"P01_E01_VS\"", "HEIGHT = 5: la ventana es m\xC3\xA1s alta que el muro \"P01_E01_MS\""},
+       "433, objeto \"P01_E01_VS\"", "HEIGHT = 5: la ventana es más alta que el muro \"P01_E01_MS\""},
       {"alero", "OVERHANG-W     =            2.6", "OVERHANG-W     =        1000000", "444, objeto \"P01_E01_VS\"",
        "OVERHANG-W = 1e+06: el dispositivo de sombra es mayor que el edificio"},
       {"latitud", "LATITUDE  = 40.419998", "LATITUDE  = 95", "355, objeto \"Vivienda de ejemplo\"",
-       "LATITUDE = 95: la latitud va de -90 a 90\xC2\xB0."},
+       "LATITUDE = 95: la latitud va de -90 a 90°."},
       {"angulo", "ANGLE              = 0.000000", "ANGLE              = NaN", "362, objeto \"Vivienda de ejemplo\"",
-       "ANGLE = NaN: no es un n\xC3\xBAmero."},
+       "ANGLE = NaN: no es un número."},
       {"zona-climatica", "ZONE      = \"D3\"", "ZONE      = \"A3\"", "353, objeto \"Vivienda de ejemplo\"",
-       "ZONE = \"A3\": la zona clim\xC3\xA1tica de Madrid es D3."},
+       "ZONE = \"A3\": la zona climática de Madrid es D3."},
       {"horario-de-23-horas", "0.50, 0.50, 1.00)", "0.50, 1.00)", "1417, objeto \"HA0_SS_Residencial ocupacion laborable\"",
-       "VALUES: el horario da 23 valores, y un d\xC3\xAD" "a tiene 24 horas.", "oficina"},
+       "VALUES: el horario da 23 valores, y un día tiene 24 horas.", "oficina"},
       {"horario-de-25-horas", "0.50, 0.50, 1.00)", "0.50, 0.50, 0.50, 1.00)",
        "1417, objeto \"HA0_SS_Residencial ocupacion laborable\"",
-       "VALUES: el horario da 25 valores, y un d\xC3\xAD" "a tiene 24 horas.", "oficina"},
+       "VALUES: el horario da 25 valores, y un día tiene 24 horas.", "oficina"},
       {"fraccion", "VALUES  = ( 1.00, 1.00, 1.00, 1.00, 1.00, 1.00, 1.00, 0.25",
        "VALUES  = ( 1e308, 1.00, 1.00, 1.00, 1.00, 1.00, 1.00, 0.25",
        "1417, objeto \"HA0_SS_Residencial ocupacion laborable\"",
-       "VALUES: el valor 1, 1e308, es una fracci\xC3\xB3n y va de 0 a 1.", "oficina"},
+       "VALUES: el valor 1, 1e308, es una fracción y va de 0 a 1.", "oficina"},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.que);
@@ -765,7 +765,7 @@ TEST_F(CalculaProyecto, LoQueFaltaOEsImposibleSeRechazaSinEscribirNada) {
                                  pdf.string() + "'",
                              carpeta / "salida");
     EXPECT_EQ(s.codigo, 1) << s.error;
-    const std::string esperado = proyecto.string() + ", l\xC3\xADnea " + c.objeto + ": " + c.fallo;
+    const std::string esperado = proyecto.string() + ", línea " + c.objeto + ": " + c.fallo;
     EXPECT_NE(s.error.find(esperado), std::string::npos) << esperado << "\n" << s.error;
     EXPECT_EQ(s.error.find("no se ha podido leer el proyecto"), std::string::npos) << "its refusal alone\n" << s.error;
     // Nothing at all: no engine input, no results, no lock for a file that is no project.
@@ -808,8 +808,8 @@ TEST(CalculaProyectoNombresAntiguos, LaLocalidadYLosMaterialesSinAcentoSeEncuent
   EXPECT_NE(entrada.find("\"Baldosa ceramica\""), std::string::npos);
 
   const std::string informe = pdfATexto(carpeta / "calculo" / "vivienda.pdf");
-  for (const char* t : {"\xC3\x81vila, zona clim\xC3\xA1tica E1", "Castilla y Le\xC3\xB3n", "Baldosa cer\xC3\xA1mica",
-                        "Hormig\xC3\xB3n armado"})
+  for (const char* t : {"Ávila, zona climática E1", "Castilla y León", "Baldosa cerámica",
+                        "Hormigón armado"})
     EXPECT_NE(informe.find(t), std::string::npos) << t << "\n" << informe.substr(0, 2000);
 }
 
@@ -870,7 +870,7 @@ TEST(CalculaSh, TrabajosALaVezEnUnaCarpetaLaTieneUnoSolo) {
     SCOPED_TRACE(err);
     EXPECT_EQ(err.find("File exists"), std::string::npos);
     if (rc == 2) {
-      EXPECT_NE(err.find("la carpeta de salida " + destino.string() + " no est\xC3\xA1 vac\xC3\xAD" "a"), std::string::npos);
+      EXPECT_NE(err.find("la carpeta de salida " + destino.string() + " no está vacía"), std::string::npos);
     } else {
       EXPECT_EQ(rc, 1);  // the cut project
       ++ganadores;
@@ -978,7 +978,7 @@ TEST(CalculaProyectoEscritura, UnDiscoLlenoLoDice) {
             : "bash -c \"trap '' XFSZ; ulimit -f 16; exec " + orden + "\"";
   const Salida s = ejecuta(envuelta, carpeta / "lleno");
   EXPECT_EQ(s.codigo, 1) << s.error;
-  const std::string motivo = tmpfs ? "no queda espacio en el disco" : "el fichero supera el tama\xC3\xB1o m\xC3\xA1ximo permitido";
+  const std::string motivo = tmpfs ? "no queda espacio en el disco" : "el fichero supera el tamaño máximo permitido";
   // The engine's input of the project's own data folder.
   EXPECT_NE(s.error.find("No se puede escribir el fichero " + (inst / "datos").string() + "/vivienda-"), std::string::npos)
       << s.error;
@@ -1046,15 +1046,15 @@ TEST_F(CalculaProyecto, LoQueNoEsUnFicheroSeRechazaEnSeguida) {
       {"barra", "'" + barra.string() + "'",
        "El nombre del proyecto " + barra.string() + " lleva una barra invertida (\\)"},
       {"largo", "'" + largo.string() + "'",
-       "El nombre del proyecto " + largo.string() + " tiene 240 bytes, y los ficheros del c\xC3\xA1lculo"},
+       "El nombre del proyecto " + largo.string() + " tiene 240 bytes, y los ficheros del cálculo"},
       {"tuberia", "'" + tuberia.string() + "'",
-       "El fichero " + tuberia.string() + " no es un proyecto: es una tuber\xC3\xAD" "a con nombre, no un fichero."},
+       "El fichero " + tuberia.string() + " no es un proyecto: es una tubería con nombre, no un fichero."},
       {"dispositivo", "/dev/zero", "El fichero /dev/zero no es un proyecto: es un dispositivo, no un fichero."},
       {"grande", "'" + grande.string() + "'",
-       "El fichero " + grande.string() + " no es un proyecto: ocupa 65 MiB, y ninguno ocupa m\xC3\xA1s de 64 MiB."},
+       "El fichero " + grande.string() + " no es un proyecto: ocupa 65 MiB, y ninguno ocupa más de 64 MiB."},
       {"sistemas", "--certificacion '" + (oficina / "oficina.cte").string() + "'",
        "El fichero " + (oficina / "oficina.xml").string() +
-           " no es un fichero de sistemas: es una tuber\xC3\xAD" "a con nombre, no un fichero"},
+           " no es un fichero de sistemas: es una tubería con nombre, no un fichero"},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.que);

@@ -231,9 +231,9 @@ TEST(Certificacion, LaOficinaSeCalificaYSusLetrasSeCompruebanAMano) {
   const fs::path temporal = prueba::propio(w / "instalacion" / "temporal", "oficina", "");
   const auto [calObj, refObj] = compruebaBalance(temporal / "oficinaORCC.bin", obj);
   const auto [calRef, refRef] = compruebaBalance(temporal / "oficinaRRCC.bin", ref);
-  const std::regex demandas("Edificio objeto: calefacci\xC3\xB3n ([0-9.]+) kWh/m\xC2\xB2, refrigeraci\xC3\xB3n ([0-9.]+)"
-                            "[^\n]*\nEdificio de referencia: calefacci\xC3\xB3n ([0-9.]+) kWh/m\xC2\xB2, "
-                            "refrigeraci\xC3\xB3n ([0-9.]+)");
+  const std::regex demandas("Edificio objeto: calefacción ([0-9.]+) kWh/m², refrigeración ([0-9.]+)"
+                            "[^\n]*\nEdificio de referencia: calefacción ([0-9.]+) kWh/m², "
+                            "refrigeración ([0-9.]+)");
   std::smatch m;
   ASSERT_TRUE(std::regex_search(s.salida, m, demandas)) << s.salida;
   EXPECT_NEAR(calObj / area, numero(m[1]), 0.0051);
@@ -254,8 +254,8 @@ TEST(Certificacion, LaOficinaSeCalificaYSusLetrasSeCompruebanAMano) {
     EXPECT_EQ(letra, claseTerciario(razon)) << razon;
     EXPECT_NEAR(valor, porMetro, margen);
   };
-  letraYValor("Demanda calefacci\xC3\xB3n", calObj / calRef, calObj / area, 0.051);
-  letraYValor("Demanda refrigeraci\xC3\xB3n", refObj / refRef, refObj / area, 0.051);
+  letraYValor("Demanda calefacción", calObj / calRef, calObj / area, 0.051);
+  letraYValor("Demanda refrigeración", refObj / refRef, refObj / area, 0.051);
   const std::string co2 = "Global Emisiones CO2", primaria = "Global Energ\xED" "a Primaria";
   auto de = [&](const std::string& informe, const std::string& objeto, const char* clave) {
     const double v = valorInforme(informe, objeto, clave);
@@ -268,20 +268,20 @@ TEST(Certificacion, LaOficinaSeCalificaYSusLetrasSeCompruebanAMano) {
   const double priRef[3] = {de(ref, primaria, "CAL"), de(ref, primaria, "REF"), de(ref, primaria, "ACS")};
   // No hot water in the office: its reference has none either, a ratio of 0.
   EXPECT_EQ(co2Obj[2], 0.0);
-  letraYValor("Emisiones CO2 calefacci\xC3\xB3n", co2Obj[0] / co2Ref[0], co2Obj[0] / area, 0.051);
-  letraYValor("Emisiones CO2 refrigeraci\xC3\xB3n", co2Obj[1] / co2Ref[1], co2Obj[1] / area, 0.051);
+  letraYValor("Emisiones CO2 calefacción", co2Obj[0] / co2Ref[0], co2Obj[0] / area, 0.051);
+  letraYValor("Emisiones CO2 refrigeración", co2Obj[1] / co2Ref[1], co2Obj[1] / area, 0.051);
   letraYValor("Emisiones CO2 ACS", 0, 0, 0.001);
-  letraYValor("Consumo energ\xC3\xAD" "a primaria calefacci\xC3\xB3n", priObj[0] / priRef[0], priObj[0] / area, 0.051);
-  letraYValor("Consumo energ\xC3\xAD" "a primaria refrigeraci\xC3\xB3n", priObj[1] / priRef[1], priObj[1] / area, 0.051);
-  letraYValor("Consumo energ\xC3\xAD" "a primaria ACS", 0, 0, 0.001);
+  letraYValor("Consumo energía primaria calefacción", priObj[0] / priRef[0], priObj[0] / area, 0.051);
+  letraYValor("Consumo energía primaria refrigeración", priObj[1] / priRef[1], priObj[1] / area, 0.051);
+  letraYValor("Consumo energía primaria ACS", 0, 0, 0.001);
   // Lighting, by hand: 4.4 W/m² in every room for 3548 hours a year (their operating
   // condition, "Media carga interna 12h", takes the hours table's 12-hour row: 308 + 272
   // + ... + 292 hours), 4.4 × 3548 / 1000 = 15.6112 kWh/m² of electricity, 10.132 kg of
   // CO2 (0.649) and 40.636 kWh of primary energy (2.603); VEEI 0.88 against the
   // reference's 3.5 rates it at 0.88 / 3.5.
   const double luzFinal = 4.4 * 3548 / 1000;
-  letraYValor("Emisiones CO2 iluminaci\xC3\xB3n", 0.88 / 3.5, luzFinal * 0.649, 0.051);
-  letraYValor("Consumo energ\xC3\xAD" "a primaria iluminaci\xC3\xB3n", 0.88 / 3.5, luzFinal * 2.603, 0.051);
+  letraYValor("Emisiones CO2 iluminación", 0.88 / 3.5, luzFinal * 0.649, 0.051);
+  letraYValor("Consumo energía primaria iluminación", 0.88 / 3.5, luzFinal * 2.603, 0.051);
   // Totals: the services and the lighting, the reference's lighting 3.5 / 0.88 times the
   // object's.
   const double luzRef = 3.5 / 0.88;
@@ -290,7 +290,7 @@ TEST(Certificacion, LaOficinaSeCalificaYSusLetrasSeCompruebanAMano) {
   letraYValor("Emisiones CO2 totales", totalCo2 / totalCo2Ref, totalCo2, 0.11);
   const double totalPri = (priObj[0] + priObj[1]) / area + luzFinal * 2.603;
   const double totalPriRef = (priRef[0] + priRef[1]) / area + luzFinal * 2.603 * luzRef;
-  letraYValor("Consumo energ\xC3\xAD" "a primaria totales", totalPri / totalPriRef, totalPri, 0.11);
+  letraYValor("Consumo energía primaria totales", totalPri / totalPriRef, totalPri, 0.11);
 
   // The certification report carries the printed rows; the label shows the letter of the
   // total CO2 emissions with the object's arrow in its class colour.
@@ -308,7 +308,7 @@ TEST(Certificacion, LaOficinaSeCalificaYSusLetrasSeCompruebanAMano) {
   ASSERT_EQ(letraTotal.size(), 1u);
   EXPECT_GE(filasDelColor(etiqueta, letraTotal[0]), 20) << letraTotal;
   EXPECT_TRUE(fs::is_regular_file(w / "oficina.pdf"));
-  EXPECT_NE(s.salida.find("Informe de certificaci\xC3\xB3n: " + certificado.string()), std::string::npos);
+  EXPECT_NE(s.salida.find("Informe de certificación: " + certificado.string()), std::string::npos);
 
   // The equipment chapter: its heading on the page of its first equipment, each value with
   // its unit, each factor's name whole (a long one on two lines of its row).
@@ -316,9 +316,9 @@ TEST(Certificacion, LaOficinaSeCalificaYSusLetrasSeCompruebanAMano) {
   ASSERT_NE(capitulo, std::string::npos);
   const std::string pagina = texto.substr(capitulo, texto.find('\f', capitulo) - capitulo);
   EXPECT_NE(pagina.find("Bomba de calor compacta"), std::string::npos) << pagina;
-  for (const char* valor : {"20.00 kW", "15.00 kW", "21.00 kW", "3360.00 m\xC2\xB3/h", "1.00 \xC2\xB0" "C"})
+  for (const char* valor : {"20.00 kW", "15.00 kW", "21.00 kW", "3360.00 m³/h", "1.00 °C"})
     EXPECT_NE(pagina.find(valor), std::string::npos) << valor;
-  EXPECT_TRUE(std::regex_search(pagina, std::regex("consumo de calefacci\xC3\xB3n a carga\\s*\n.*parcial")))
+  EXPECT_TRUE(std::regex_search(pagina, std::regex("consumo de calefacción a carga\\s*\n.*parcial")))
       << pagina;
 }
 
@@ -330,23 +330,23 @@ TEST(Certificacion, LaViviendaSinValoresDeEscalaTieneSusInformesSinCalificacion)
   const Salida s = certifica(fs::path(SUITE_EXAMPLES_DIR) / "vivienda" / "vivienda.cte", w);
   EXPECT_EQ(s.codigo, 3) << s.salida << s.error;
   EXPECT_EQ(s.error.find("demCal"), std::string::npos) << s.error;
-  EXPECT_NE(s.salida.find("Veredicto: CUMPLE\nCalificaci\xC3\xB3n energ\xC3\xA9tica: no disponible. La localidad "
+  EXPECT_NE(s.salida.find("Veredicto: CUMPLE\nCalificación energética: no disponible. La localidad "
                           "\"Madrid\""),
             std::string::npos)
       << s.salida;
   // The systems' figures of the building and of its reference, without letters.
   std::string letra;
   double valor = NAN;
-  for (const char* t : {"Emisiones CO2 totales", "Consumo energ\xC3\xAD" "a primaria totales"}) {
+  for (const char* t : {"Emisiones CO2 totales", "Consumo energía primaria totales"}) {
     ASSERT_TRUE(fila(s.salida, t, letra, valor)) << t << "\n" << s.salida;
     EXPECT_EQ(letra, "-") << t;
     EXPECT_GT(valor, 0.0) << t;
   }
   // Its reference's hot water needs Madrid's minimum solar share, which the catalogue has
   // no source for: not computed, nor the reference's totals, and the reason is given.
-  EXPECT_NE(s.salida.find("(HE-4) no est\xC3\xA1 disponible"), std::string::npos) << s.salida;
-  for (const char* t : {"Emisiones CO2 ACS: - ", "Emisiones CO2 totales: - ", "Consumo energ\xC3\xAD" "a primaria ACS: - ",
-                        "Consumo energ\xC3\xAD" "a primaria totales: - "}) {
+  EXPECT_NE(s.salida.find("(HE-4) no está disponible"), std::string::npos) << s.salida;
+  for (const char* t : {"Emisiones CO2 ACS: - ", "Emisiones CO2 totales: - ", "Consumo energía primaria ACS: - ",
+                        "Consumo energía primaria totales: - "}) {
     const size_t i = s.salida.find(t);
     ASSERT_NE(i, std::string::npos) << t;
     const std::string linea = s.salida.substr(i, s.salida.find('\n', i) - i);
@@ -357,16 +357,16 @@ TEST(Certificacion, LaViviendaSinValoresDeEscalaTieneSusInformesSinCalificacion)
   ASSERT_EQ(std::system(("pdftotext -layout '" + (w / "viviendaBRM.pdf").string() + "' '" + w.string() + "/c.txt'").c_str()),
             0);
   const std::string texto = prueba::lee(w / "c.txt");
-  EXPECT_NE(texto.find("Calificaci\xC3\xB3n energ\xC3\xA9tica: no disponible."), std::string::npos) << texto;
+  EXPECT_NE(texto.find("Calificación energética: no disponible."), std::string::npos) << texto;
   EXPECT_NE(texto.find("Madrid"), std::string::npos);
   // The certificate's author is the description's person.
-  EXPECT_TRUE(std::regex_search(texto, std::regex("Autor de la Calificaci\xC3\xB3n\\s+Marta Ibarrola"))) << texto;
+  EXPECT_TRUE(std::regex_search(texto, std::regex("Autor de la Calificación\\s+Marta Ibarrola"))) << texto;
   // The simulator did run on the house's systems and the automatic ones, and every
   // zone's energy is served or counted unmet, of the engine's demand of this run.
   const fs::path informe = prueba::propio(w / "instalacion" / "resultados", "vivienda", "viviendaObj.res");
   ASSERT_TRUE(fs::is_regular_file(informe));
   compruebaBalance(prueba::propio(w / "instalacion" / "temporal", "vivienda", "viviendaORCC.bin"), prueba::lee(informe));
-  EXPECT_NE(s.salida.find("Energ\xC3\xAD" "a no cubierta por los sistemas"), std::string::npos) << s.salida;
+  EXPECT_NE(s.salida.find("Energía no cubierta por los sistemas"), std::string::npos) << s.salida;
 }
 
 // The office's outdoor air doubled (864 to 1728 m³/h): the engine's run is the same, the
@@ -396,7 +396,7 @@ TEST(Certificacion, ElAireExteriorDobladoEsElDobleDeCargaDeLosSistemas) {
     }
     EXPECT_GT(valorInforme(b, "Global Emisiones CO2", "CAL"), valorInforme(a, "Global Emisiones CO2", "CAL"));
   }
-  EXPECT_NE(doble.salida.find("Aire exterior de los sistemas (edificio objeto): calefacci\xC3\xB3n "), std::string::npos)
+  EXPECT_NE(doble.salida.find("Aire exterior de los sistemas (edificio objeto): calefacción "), std::string::npos)
       << doble.salida;
 }
 
@@ -404,9 +404,9 @@ TEST(Certificacion, ElAireExteriorDobladoEsElDobleDeCargaDeLosSistemas) {
 // run A (best) to G, and a worse design never gets an earlier letter nor a smaller value.
 void noCalificaMejor(const Salida& peor, const Salida& justa) {
   for (const char* titulo :
-       {"Emisiones CO2 calefacci\xC3\xB3n", "Emisiones CO2 refrigeraci\xC3\xB3n", "Emisiones CO2 totales",
-        "Consumo energ\xC3\xAD" "a primaria calefacci\xC3\xB3n", "Consumo energ\xC3\xAD" "a primaria refrigeraci\xC3\xB3n",
-        "Consumo energ\xC3\xAD" "a primaria totales"}) {
+       {"Emisiones CO2 calefacción", "Emisiones CO2 refrigeración", "Emisiones CO2 totales",
+        "Consumo energía primaria calefacción", "Consumo energía primaria refrigeración",
+        "Consumo energía primaria totales"}) {
     SCOPED_TRACE(titulo);
     std::string letraP, letraJ;
     double p = NAN, j = NAN;
@@ -443,13 +443,13 @@ TEST(Certificacion, UnaBombaDiezVecesMenorNoCalificaMejor) {
   ASSERT_EQ(std::system(("pdftotext -layout '" + (w / "oficinaBRM.pdf").string() + "' '" + w.string() + "/c.txt'").c_str()),
             0);
   const std::string certificado = prueba::lee(w / "c.txt");
-  const size_t apartado = certificado.find("Energ\xC3\xAD" "a no cubierta por los sistemas");
+  const size_t apartado = certificado.find("Energía no cubierta por los sistemas");
   ASSERT_NE(apartado, std::string::npos) << certificado;
   struct Servicio {
     const char *clave, *nombre, *fila;
   };
-  for (const Servicio& s : {Servicio{"CAL", "calefacci\xC3\xB3n", "Calefacci\xC3\xB3n"},
-                            Servicio{"REF", "refrigeraci\xC3\xB3n", "Refrigeraci\xC3\xB3n"}}) {
+  for (const Servicio& s : {Servicio{"CAL", "calefacción", "Calefacción"},
+                            Servicio{"REF", "refrigeración", "Refrigeración"}}) {
     SCOPED_TRACE(s.clave);
     // The figures as the results read them, single precision.
     const float n = float(valorInforme(obj, "Global Energ\xED" "a No Cubierta", s.clave));
@@ -460,7 +460,7 @@ TEST(Certificacion, UnaBombaDiezVecesMenorNoCalificaMejor) {
     char aviso[400];
     std::snprintf(aviso, sizeof aviso,
                   "Los sistemas del edificio objeto dejan sin cubrir el %.1f %% de la demanda de %s (%.0f de %.0f kWh al "
-                  "a\xC3\xB1o: %.0f de los espacios y %.0f del aire exterior que traen los sistemas)",
+                  "año: %.0f de los espacios y %.0f del aire exterior que traen los sistemas)",
                   100.0 * n / d, s.nombre, double(n), double(d), double(d - aire), double(aire));
     // Said, and once: not by the simulator as well, nor again when the results are reused.
     const std::string servicio = "% de la demanda de " + std::string(s.nombre) + " (";
@@ -493,9 +493,9 @@ TEST(Certificacion, SinCalefaccionNoCalificaMejorQueLaBomba) {
                      {"</EQ_ED_AireAire_BDC>", "</EQ_ED_AireAire_SF>"},
                      {"<capCalNom>21</capCalNom>", ""},
                      {"<conCalNom>6.5</conCalNom>", ""},
-                     {"<capCal_T>\"Neutro (1) - bomba de calor aire-aire - capacidad de calefacci\xC3\xB3n\"</capCal_T>", ""},
-                     {"<conCal_T>\"Neutro (1) - bomba de calor aire-aire - consumo de calefacci\xC3\xB3n\"</conCal_T>", ""},
-                     {"<conCal_FCP>\"Neutro (proporcional a la carga) - bomba de calor aire-aire - consumo de calefacci\xC3\xB3n a "
+                     {"<capCal_T>\"Neutro (1) - bomba de calor aire-aire - capacidad de calefacción\"</capCal_T>", ""},
+                     {"<conCal_T>\"Neutro (1) - bomba de calor aire-aire - consumo de calefacción\"</conCal_T>", ""},
+                     {"<conCal_FCP>\"Neutro (proporcional a la carga) - bomba de calor aire-aire - consumo de calefacción a "
                       "carga parcial\"</conCal_FCP>",
                       ""}});
   const Salida frio = certifica(proyecto, w);
@@ -519,7 +519,7 @@ TEST(Certificacion, SinCalefaccionNoCalificaMejorQueLaBomba) {
 TEST(Certificacion, UnaCurvaQueDaCalorGratisSeRechazaAntesDeCalcular) {
   const fs::path w = trabajo("calor_gratis");
   const std::string curva =
-      "Neutro (proporcional a la carga) - bomba de calor aire-aire - consumo de calefacci\xC3\xB3n a carga parcial";
+      "Neutro (proporcional a la carga) - bomba de calor aire-aire - consumo de calefacción a carga parcial";
   const fs::path proyecto =
       oficinaCon(w, {{"<tipoPropiedad>conCal_FCP</tipoPropiedad>\n    <numeroVariablesIndependientes>1"
                       "</numeroVariablesIndependientes>\n    <Modificado>False</Modificado>\n    <nombreVI_1>FCP"
@@ -532,11 +532,11 @@ TEST(Certificacion, UnaCurvaQueDaCalorGratisSeRechazaAntesDeCalcular) {
   const Salida s = certifica(proyecto, w);
   EXPECT_EQ(s.codigo, 1) << s.salida << s.error;
   for (const std::string& parte :
-       {std::string("La simulaci\xC3\xB3n de los sistemas ha fallado"),
+       {std::string("La simulación de los sistemas ha fallado"),
         // Where the user's systems file has it: the equipment, at its own line (the fault
         // names its three heating roles).
-        std::string("/proyecto/oficina.xml, l\xC3\xADnea 95, EQ_ED_AireAire_BDC \"Bomba de calor compacta\": con los "
-                    "factores de correcci\xC3\xB3n"),
+        std::string("/proyecto/oficina.xml, línea 95, EQ_ED_AireAire_BDC \"Bomba de calor compacta\": con los "
+                    "factores de corrección"),
         "\"" + curva + "\" (conCal_FCP)", std::string("el COP da 323.1, y no puede ser mayor que 10"),
         std::string("al 1 % de su capacidad")})
     EXPECT_NE(s.error.find(parte), std::string::npos) << parte << "\n" << s.error;
@@ -563,10 +563,10 @@ TEST(Certificacion, UnaSimulacionQueFallaDiceQueYNoCalifica) {
 
   const Salida s = certifica(proyecto, w);
   EXPECT_EQ(s.codigo, 1) << s.salida << s.error;
-  EXPECT_NE(s.error.find("La simulaci\xC3\xB3n de los sistemas ha fallado"), std::string::npos) << s.error;
+  EXPECT_NE(s.error.find("La simulación de los sistemas ha fallado"), std::string::npos) << s.error;
   EXPECT_NE(s.error.find("Por capricho"), std::string::npos) << s.error;
   // At the line of the user's systems file that holds the system.
-  EXPECT_NE(s.error.find("/proyecto/oficina.xml, l\xC3\xADnea 147, SIS_MULTIZONA_CD2 \"Climatizacion todo aire\""),
+  EXPECT_NE(s.error.find("/proyecto/oficina.xml, línea 147, SIS_MULTIZONA_CD2 \"Climatizacion todo aire\""),
             std::string::npos)
       << s.error;
   // Nothing of the refused run is shown as a result: no demand, verdict or letter.
@@ -591,7 +591,7 @@ TEST(Certificacion, LoQueFaltaOEsImposibleEnLosSistemasSeRechazaAlAbrir) {
   const Caso casos[] = {
       {"equipo", "oficina", "<Equipo>Bomba de calor compacta</Equipo>", "<Equipo>Bomba de calor</Equipo>",
        "SIS_MULTIZONA_CD \"Climatizacion todo aire\"",
-       "Equipo = \"Bomba de calor\": no hay ning\xC3\xBAn equipo" + enSistemas},
+       "Equipo = \"Bomba de calor\": no hay ningún equipo" + enSistemas},
       {"unidad", "oficina", "<Terminal>Impulsion P01_E02</Terminal>", "<Terminal>Impulsion P01</Terminal>",
        "SIS_MULTIZONA_CD \"Climatizacion todo aire\"",
        "Terminal = \"Impulsion P01\": no hay ninguna unidad terminal" + enSistemas},
@@ -599,13 +599,13 @@ TEST(Certificacion, LoQueFaltaOEsImposibleEnLosSistemasSeRechazaAlAbrir) {
        "SIS_MIXTO \"Caldera mixta\"", "DemandaACS = \"Viviendas\": no hay ninguna demanda de ACS" + enSistemas},
       {"factor", "vivienda", "<cap_T>\"Neutro (1) - caldera - capacidad\"</cap_T>", "<cap_T>\"Curva de capacidad\"</cap_T>",
        "EQ_Caldera \"Caldera de gas natural\"",
-       "cap_T = \"Curva de capacidad\": no hay ning\xC3\xBAn factor de correcci\xC3\xB3n" + enSistemas},
+       "cap_T = \"Curva de capacidad\": no hay ningún factor de corrección" + enSistemas},
       {"energia", "vivienda", "<tipoEnergia>\"Gas Natural\"</tipoEnergia>", "<tipoEnergia>\"Gas\"</tipoEnergia>",
        "EQ_Caldera \"Caldera de gas natural\"",
-       "tipoEnergia = \"Gas\": no hay ning\xC3\xBAn tipo de energ\xC3\xAD" "a con ese nombre en la librer\xC3\xAD" "a de "
-       "sistemas de la instalaci\xC3\xB3n"},
+       "tipoEnergia = \"Gas\": no hay ningún tipo de energía con ese nombre en la librería de "
+       "sistemas de la instalación"},
       {"espacio", "oficina", "<Zona>P02_E03</Zona>", "<Zona>P03_E03</Zona>", "SIS_MULTIZONA_CD \"Climatizacion todo aire\"",
-       "Zona = \"P03_E03\": no hay ning\xC3\xBAn espacio con ese nombre en el proyecto"},
+       "Zona = \"P03_E03\": no hay ningún espacio con ese nombre en el proyecto"},
       {"rendimiento", "vivienda", "<renNom>0.92</renNom>", "<renNom>0</renNom>", "EQ_Caldera \"Caldera de gas natural\"",
        "renNom = 0: el rendimiento debe ser mayor que 0"},
       {"capacidad", "oficina", "<capCalNom>21</capCalNom>", "<capCalNom>-21</capCalNom>",
@@ -615,38 +615,38 @@ TEST(Certificacion, LoQueFaltaOEsImposibleEnLosSistemasSeRechazaAlAbrir) {
        "capCalNom = 1e+308: es mayor que cualquier valor posible (1e+30)"},
       {"fraccion-solar", "vivienda", "<porcentajeES>0</porcentajeES>", "<porcentajeES>130</porcentajeES>",
        "SIS_MIXTO \"Caldera mixta\"",
-       "porcentajeES = 130: la fracci\xC3\xB3n cubierta con energ\xC3\xAD" "a solar va de 0 a 100 %"},
+       "porcentajeES = 130: la fracción cubierta con energía solar va de 0 a 100 %"},
       {"multiplicador", "oficina", "<vImpulsionNom>560</vImpulsionNom>\n    <multiplicador>1</multiplicador>",
        "<vImpulsionNom>560</vImpulsionNom>\n    <multiplicador>0</multiplicador>", "UT_ImpulsionAire \"Impulsion P02_E03\"",
-       "multiplicador = 0: ha de ser un n\xC3\xBAmero entero de 1 a 10000"},
+       "multiplicador = 0: ha de ser un número entero de 1 a 10000"},
       {"multiplicador-sistema", "oficina", "<vVentilacion>864</vVentilacion>\n    <multiplicador>1</multiplicador>",
        "<vVentilacion>864</vVentilacion>\n    <multiplicador>0</multiplicador>", "SIS_MULTIZONA_CD \"Climatizacion todo aire\"",
-       "multiplicador = 0: ha de ser un n\xC3\xBAmero entero de 1 a 10000"},
+       "multiplicador = 0: ha de ser un número entero de 1 a 10000"},
       {"rendimiento-en-porcentaje", "vivienda", "<renNom>0.92</renNom>", "<renNom>92</renNom>",
        "EQ_Caldera \"Caldera de gas natural\"",
-       "renNom = 92: no puede ser mayor que 1.1 (el rendimiento de una caldera es una fracci\xC3\xB3n: 0.92, no 92)"},
+       "renNom = 92: no puede ser mayor que 1.1 (el rendimiento de una caldera es una fracción: 0.92, no 92)"},
       {"sin-consumo-nominal", "oficina",
        "<EQ_ED_AireAire_BDC nombre=\"Bomba de calor compacta\">\n    <capTotRefNom>20</capTotRefNom>\n    "
        "<capSenRefNom>15</capSenRefNom>\n    <conRefNom>6.5</conRefNom>",
        "<EQ_ED_AireAire_BDC nombre=\"Bomba de calor compacta\"><capTotRefNom>20</capTotRefNom><capSenRefNom>15</capSenRefNom>",
        "EQ_ED_AireAire_BDC \"Bomba de calor compacta\"",
-       "conRefNom: falta el valor, y un elemento EQ_ED_AireAire_BDC no puede calcularse sin \xC3\xA9l"},
+       "conRefNom: falta el valor, y un elemento EQ_ED_AireAire_BDC no puede calcularse sin él"},
       {"clase-desconocida", "oficina", "<Contenedor nombre=\"Equipos\">",
        "<Contenedor nombre=\"Equipos\">\n   <EQ_Reactor nombre=\"Nuclear\"><capNom>1</capNom></EQ_Reactor>",
        "EQ_Reactor \"Nuclear\"", "la clase EQ_Reactor no es ninguna clase de equipo que el programa conozca"},
       {"sistema-repetido", "oficina", "</SIS_MULTIZONA_CD>",
        "</SIS_MULTIZONA_CD>\n   <SIS_MULTIZONA_CD nombre=\"Climatizacion todo aire\"/>",
        "SIS_MULTIZONA_CD \"Climatizacion todo aire\"",
-       "hay otro sistema con el mismo nombre, y cada nombre ha de ser \xC3\xBAnico"},
+       "hay otro sistema con el mismo nombre, y cada nombre ha de ser único"},
       {"perfil", "vivienda", "<perfilDiario>Demanda_Hor</perfilDiario>", "<perfilDiario>Festivos</perfilDiario>",
        "DemandaACS \"Vivienda\"",
-       "perfilDiario = \"Festivos\": no hay ning\xC3\xBAn perfil diario con ese nombre (el programa da \"Demanda_Hor\")"},
+       "perfilDiario = \"Festivos\": no hay ningún perfil diario con ese nombre (el programa da \"Demanda_Hor\")"},
       {"curva-negativa", "vivienda", "<Contenedor nombre=\"FactoresDeCorreccion\">\n",
        "<Contenedor nombre=\"FactoresDeCorreccion\">\n   <CurvaComportamiento nombre=\"Menos cinco\"><tipoPropiedad>conRef_FCP"
        "</tipoPropiedad><numeroVariablesIndependientes>1</numeroVariablesIndependientes><nombreVI_1>FCP</nombreVI_1>"
        "<coeficientes>-5;1</coeficientes><exponentes>0;1</exponentes></CurvaComportamiento>\n",
        "CurvaComportamiento \"Menos cinco\"",
-       "el factor de correcci\xC3\xB3n da -5 con FCP = 0 y ha de ser un n\xC3\xBAmero finito mayor que 0 o 0 sin carga en "
+       "el factor de corrección da -5 con FCP = 0 y ha de ser un número finito mayor que 0 o 0 sin carga en "
        "todo su rango"},
       // Systems that hold together only in part: each would be simulated, its mismatch
       // charged as unmet energy or counted twice.
@@ -678,18 +678,18 @@ TEST(Certificacion, LoQueFaltaOEsImposibleEnLosSistemasSeRechazaAlAbrir) {
        "</SIS_MULTIZONA_CD>\n   <SIS_UNIZONA nombre=\"Aparte\"><zona>P01_E01</zona><Equipo>Bomba de calor compacta"
        "</Equipo></SIS_UNIZONA>",
        "SIS_UNIZONA \"Aparte\"",
-       "la zona \"P01_E01\" ya recibe la calefacci\xC3\xB3n del sistema \"Climatizacion todo aire\", y cada zona la "
+       "la zona \"P01_E01\" ya recibe la calefacción del sistema \"Climatizacion todo aire\", y cada zona la "
        "recibe de un solo sistema"},
       {"unidad-en-otra-zona", "oficina", "<zona>\"P02_E03\"</zona>", "<zona>\"P02_E02\"</zona>",
        "SIS_MULTIZONA_CD \"Climatizacion todo aire\"",
-       "Zona = \"P02_E03\": ninguna unidad terminal del sistema est\xC3\xA1 en esa zona", "<Zona>P02_E03</Zona>"},
+       "Zona = \"P02_E03\": ninguna unidad terminal del sistema está en esa zona", "<Zona>P02_E03</Zona>"},
       {"zona-quitada", "oficina", "     <Zona>P02_E03</Zona>\n", "", "SIS_MULTIZONA_CD \"Climatizacion todo aire\"",
-       "Terminal = \"Impulsion P02_E03\": la unidad est\xC3\xA1 en la zona \"P02_E03\", que no es ninguna de las zonas "
+       "Terminal = \"Impulsion P02_E03\": la unidad está en la zona \"P02_E03\", que no es ninguna de las zonas "
        "del sistema",
        "<Terminal>Impulsion P02_E03</Terminal>"},
       {"sensible-mayor-que-total", "oficina", "<capSenRefNom>15</capSenRefNom>", "<capSenRefNom>40</capSenRefNom>",
        "EQ_ED_AireAire_BDC \"Bomba de calor compacta\"",
-       "capSenRefNom = 40: la capacidad sensible de refrigeraci\xC3\xB3n no puede ser mayor que la total "
+       "capSenRefNom = 40: la capacidad sensible de refrigeración no puede ser mayor que la total "
        "(capTotRefNom = 20)"},
       {"tabla-desordenada", "vivienda", "<Contenedor nombre=\"FactoresDeCorreccion\">\n",
        "<Contenedor nombre=\"FactoresDeCorreccion\">\n   <TablaComportamiento nombre=\"Desordenada\"><tipoObjeto>"
@@ -697,7 +697,7 @@ TEST(Certificacion, LoQueFaltaOEsImposibleEnLosSistemasSeRechazaAlAbrir) {
        "</numeroVariablesIndependientes><nombreVI_1>T</nombreVI_1><valoresVI_1>\"30;20;40\"</valoresVI_1>"
        "<valoresVD>\"1;1;1\"</valoresVD></TablaComportamiento>\n",
        "TablaComportamiento \"Desordenada\"",
-       "valoresVI_1: los valores de la variable 1 han de ir en orden creciente, y 20 va despu\xC3\xA9s de 30"},
+       "valoresVI_1: los valores de la variable 1 han de ir en orden creciente, y 20 va después de 30"},
       // A value the class's reader would put its default in place of.
       {"termostato", "oficina", "<dtTermostato>1</dtTermostato>", "<dtTermostato>1e6</dtTermostato>",
        "EQ_ED_AireAire_BDC \"Bomba de calor compacta\"", "dtTermostato = 1e6: ha de estar entre 0.1 y 10"},
@@ -731,7 +731,7 @@ TEST(Certificacion, LoQueFaltaOEsImposibleEnLosSistemasSeRechazaAlAbrir) {
 
     const Salida s = certifica(obra / (nombre + ".cte"), w);
     EXPECT_EQ(s.codigo, 1) << s.salida << s.error;
-    const std::string esperado = "/proyecto/" + nombre + ".xml, l\xC3\xADnea " + std::to_string(linea) + ", " +
+    const std::string esperado = "/proyecto/" + nombre + ".xml, línea " + std::to_string(linea) + ", " +
                                  c.elemento + ": " + c.fallo + ".";
     EXPECT_NE(s.error.find(esperado), std::string::npos) << esperado << "\n" << s.error;
     EXPECT_EQ(s.error.find("no se ha podido leer el proyecto"), std::string::npos) << "its refusal alone\n" << s.error;

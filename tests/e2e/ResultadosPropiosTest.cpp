@@ -100,7 +100,7 @@ TEST_F(ResultadosPropios, SegundaCertificacionDeUnProyectoSinCambios) {
   EXPECT_EQ(cifras(s.salida), cifras(primera_.salida));
   EXPECT_NE(s.salida.find("Veredicto: CUMPLE\n"), std::string::npos) << s.salida;
   EXPECT_FALSE(arrancaElMotor(s));
-  EXPECT_EQ(s.error.find("registro del c\xC3\xA1lculo"), std::string::npos) << s.error;
+  EXPECT_EQ(s.error.find("registro del cálculo"), std::string::npos) << s.error;
   EXPECT_EQ(s.error.find("Aviso"), std::string::npos) << s.error;
   for (const char* pdf : {"otra.pdf", "otraBRM.pdf"}) EXPECT_GT(fs::file_size(w_ / pdf), 0u) << pdf;
 }

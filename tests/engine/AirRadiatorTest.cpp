@@ -159,7 +159,7 @@ TEST_F(Radiadores, BlocksThatCannotWorkStopTheRun) {
   EXPECT_TERMINA(radiador("SINANCHO"), 3, "AIR-RADIATOR mal definido: \"SINANCHO\"");
   EXPECT_TERMINA(radiador("MALHORARIO"), 3, "No se encuentra: \"NINGUNO\"");
   // An interior emissivity of 0 would divide the radiant coefficient by zero.
-  EXPECT_TERMINA(radiador("EMISIVO"), 3, "objeto \"EMISIVO\": EMISIVITY-INT = 0: la emisividad va de m\xC3\xA1s de 0 a 1");
+  EXPECT_TERMINA(radiador("EMISIVO"), 3, "objeto \"EMISIVO\": EMISIVITY-INT = 0: la emisividad va de más de 0 a 1");
 }
 
 }  // namespace

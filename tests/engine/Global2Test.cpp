@@ -247,12 +247,12 @@ TEST(Global2, UnMensajeConNombreYTextoPropioLlegaAlInformeEnUnaSolaCodificacion)
   Ejecucion e("codificacion", "");
   e.lee();
   const std::string nombre = "Sal\xF3n";
-  EXPECT_EQ(fin([&] { e.g->Comprobar(false, "El elemento " + nombre + " no tiene el v\xC3\xA9rtice V5"); }).codigo, 3);
+  EXPECT_EQ(fin([&] { e.g->Comprobar(false, "El elemento " + nombre + " no tiene el vértice V5"); }).codigo, 3);
   EXPECT_EQ(e.informe(), "El elemento Sal\xF3n no tiene el v\xE9rtice V5");
 
   Ejecucion aviso("codificacionAviso", "");
   aviso.lee();
-  aviso.g->Avisar(false, "El espacio " + nombre + " tiene m\xC3\xA1s de 30 suelos");
+  aviso.g->Avisar(false, "El espacio " + nombre + " tiene más de 30 suelos");
   aviso.g.reset();
   EXPECT_EQ(aviso.informe().rfind("El espacio Sal\xF3n tiene m\xE1s de 30 suelos\r\n", 0), 0u) << aviso.informe();
 }

@@ -366,7 +366,7 @@ TEST(JorvelZonas, EveryFieldOfARecord) {
 
   const Zona z = leeZona(f, 1);
   EXPECT_NE(z.salida.find("nombre Salon intacto"), std::string::npos) << z.salida;
-  EXPECT_EQ(z.nombre, "Sal\xC3\xB3n");
+  EXPECT_EQ(z.nombre, "Salón");
   EXPECT_EQ(z.sv, (std::vector<float>{101.0f, 251.0f}));
   EXPECT_EQ(z.den, (std::vector<float>{1.0f, -1.5f}));
   ASSERT_EQ(z.num.size(), 24u);
@@ -375,7 +375,7 @@ TEST(JorvelZonas, EveryFieldOfARecord) {
   EXPECT_EQ(z.ady, (std::vector<std::int32_t>{3}));
   EXPECT_EQ(std::vector<float>(z.uaAdy.begin(), z.uaAdy.begin() + 4), (std::vector<float>{3.25f, 6.5f, 9.75f, kMarca}));
   EXPECT_EQ(std::vector<std::string>(z.nombres.begin(), z.nombres.begin() + 4),
-            (std::vector<std::string>{"Cocina", "Ba\xC3\xB1o", "Pasillo", "(null)"}));
+            (std::vector<std::string>{"Cocina", "Baño", "Pasillo", "(null)"}));
   ASSERT_EQ(z.cal.size(), size_t(kHoras));
   for (int h = 0; h < kHoras; ++h) {
     ASSERT_EQ(z.cal[size_t(h)], (h + 1) % 2) << h;

@@ -201,7 +201,7 @@ TEST_F(ModeloMuros, VerticalWallOnASideAndAFarHorizontalElement) {
   poligono("LEJOS", {{2500, 0}, {2510, 0}, {2510, 5}});
   Muro* lejos = muro(" LOCATION = BOTTOM\n POLYGON = \"LEJOS\"\n");
   ASSERT_FALSE(cajas.mensajes.empty());
-  EXPECT_EQ(cajas.mensajes.back().texto, "Coordenadas err\xc3\xb3neas");
+  EXPECT_EQ(cajas.mensajes.back().texto, "Coordenadas erróneas");
   EXPECT_EQ(cajas.mensajes.back().titulo, "Error");
   EXPECT_EQ(lejos->DameCoordenadas().DameNumeroPuntos(), 3);
 }

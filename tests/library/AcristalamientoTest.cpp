@@ -186,7 +186,7 @@ TEST_F(AcristalamientoTest, TypedValuesAreChecked) {
   Acristalamiento a("A");
   a.PonPropiedad("Conductancia", "8");
   ASSERT_FALSE(sumidero.mensajes.empty());
-  EXPECT_NE(sumidero.mensajes.back().texto.find("(m\xc3\xa1ximo)"), std::string::npos);
+  EXPECT_NE(sumidero.mensajes.back().texto.find("(máximo)"), std::string::npos);
   a.PonPropiedad("Nombre", "mal/nombre");
   EXPECT_EQ(a.DameNombre(), "A");
   EXPECT_EQ(estado(a, "Nombre"), 255);

@@ -27,20 +27,20 @@ TEST_F(CompruebaLibreriaTest, CadaFalloNombraFicheroLineaElementoYCampo) {
 
   compruebalibreria::Informe informe;
   compruebalibreria::Comprueba(bdLibreria::Programa, {{kFichero, prueba::lee(kFichero)}}, "en el fichero", informe);
-  const std::string f = kFichero + ", l\xC3\xADnea ";
+  const std::string f = kFichero + ", línea ";
   const std::vector<std::string> esperados = {
       f + "6, objeto \"A\": CONDUCTIVITY = -1.3: la conductividad debe ser mayor que 0 W/mK",
       f + "18, objeto \"R\": RESISTANCE = 0: la resistencia debe ser mayor que 0 m2K/W",
-      f + "21, objeto \"F1\": MATERIAL = \"Nadie\": no hay ning\xC3\xBAn material (MATERIAL) con ese nombre en el "
+      f + "21, objeto \"F1\": MATERIAL = \"Nadie\": no hay ningún material (MATERIAL) con ese nombre en el "
           "fichero",
       f + "26, objeto \"F2\": THICKNESS: el espesor -0.04 de la capa 2 (B) debe ser mayor que 0 m",
       f + "30, objeto \"F3\": THICKNESS da 2 espesores y MATERIAL 3 materiales: cada capa lleva un espesor",
       f + "37, objeto \"VD\": SHADING-COEF = 1.5: el coeficiente de sombra va de 0 a 1",
       f + "43, objeto \"MP\": FRAME-ABS = 2: la absortividad va de 0 a 1",
-      f + "48, objeto \"H1\": PORCENTAGE = 150: la fracci\xC3\xB3n de marco va de 0 a 100 %",
-      f + "46, objeto \"H1\": GLASS-TYPE = \"Ninguno conocido\": no hay ning\xC3\xBAn vidrio (GLASS-TYPE) con ese "
+      f + "48, objeto \"H1\": PORCENTAGE = 150: la fracción de marco va de 0 a 100 %",
+      f + "46, objeto \"H1\": GLASS-TYPE = \"Ninguno conocido\": no hay ningún vidrio (GLASS-TYPE) con ese "
           "nombre en el fichero",
-      f + "47, objeto \"H1\": NAME-FRAME = \"MQ\": no hay ning\xC3\xBAn marco (NAME-FRAME) con ese nombre en el "
+      f + "47, objeto \"H1\": NAME-FRAME = \"MQ\": no hay ningún marco (NAME-FRAME) con ese nombre en el "
           "fichero",
   };
   EXPECT_EQ(informe.fallos, esperados);

@@ -29,7 +29,7 @@ TEST_F(MaterialTest, TypedValuesAreCheckedUnderBothSeparators) {
     m.DameColor("Conductividad", estado);
     EXPECT_EQ(estado, 255);
     ASSERT_EQ(sumidero.mensajes.size(), 1u);
-    EXPECT_NE(sumidero.mensajes[0].texto.find("(m\xc3\xa1ximo)"), std::string::npos);
+    EXPECT_NE(sumidero.mensajes[0].texto.find("(máximo)"), std::string::npos);
 
     sumidero.limpia();
     m.PonPropiedad("Conductividad", std::string("abc"));

@@ -29,7 +29,7 @@ using Contorno = std::vector<std::pair<double, double>>;
 
 const Contorno kCuadrado = {{0, 0}, {10, 0}, {10, 10}, {0, 10}};
 const std::string kNoValida =
-    "La l\xc3\xadnea definida no es v\xc3\xa1lida.Debe tener sus extremos en el contorno del espacio a cortar";
+    "La línea definida no es válida.Debe tener sus extremos en el contorno del espacio a cortar";
 
 std::unique_ptr<PoliLinea> linea(const Contorno& puntos, int estado = 1) {
   auto l = std::make_unique<PoliLinea>("L");

@@ -220,8 +220,8 @@ TEST(EspacioSQL, CaudalesDeVentilacionSeSuman) {
   sala.espacio->SumaCaudalVentilacion(0.3f);
   ASSERT_EQ(sala.entorno.grabador.mensajes.size(), 1u);
   EXPECT_EQ(sala.entorno.grabador.mensajes[0].texto,
-            "Existen mas de un sistema con caudal de ventilaci\xc3\xb3n sobre la zona: 'E01' \nSe sumaran los "
-            "caudales de ventilaci\xc3\xb3n");
+            "Existen mas de un sistema con caudal de ventilación sobre la zona: 'E01' \nSe sumaran los "
+            "caudales de ventilación");
   EXPECT_FLOAT_EQ(sala.espacio->DameCaudalVentilacion(), 0.8f);
   sala.espacio->AnulaCaudalVentilacion();
   EXPECT_EQ(sala.espacio->DameCaudalVentilacion(), 0.0f);

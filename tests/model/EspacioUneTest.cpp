@@ -166,7 +166,7 @@ TEST(EspacioUne, CadaClaseDeParedSigueASuLado) {
 // Each refusal asks for the virtual join and leaves every polygon and element as it was;
 // No answers true, Yes false.
 TEST(EspacioUne, RechazosNoCambianNada) {
-  const std::string kNoSe = "No se pueden unir los espacios. \xc2\xbf" "Desea unirlos de virtualmente?";
+  const std::string kNoSe = "No se pueden unir los espacios. ¿Desea unirlos de virtualmente?";
   struct Caso {
     const char* que;
     Contorno b, u;
@@ -178,10 +178,10 @@ TEST(EspacioUne, RechazosNoCambianNada) {
       {"sentidos opuestos", cuadrado(0, 0), {{1, 0}, {1, 1}, {2, 1}, {2, 0}}, kNoSe},
       {"vertices salteados", {{0, 0}, {1, 0}, {4, 4}, {1, 1}, {0, 1}}, cuadrado(1, 0), kNoSe},
       {"todos los del que se une", cuadrado(0, 0, 2), {{0, 0}, {2, 0}, {2, 2}},
-       "Todos los v\xc3\xa9rtices del espacio a unir son comunes. No se pueden unir los espacios. \xc2\xbf"
+       "Todos los vértices del espacio a unir son comunes. No se pueden unir los espacios. ¿"
        "Desea unirlos de virtualmente?"},
       {"todos los de la base", {{0, 0}, {2, 0}, {2, 2}}, cuadrado(0, 0, 2),
-       "Todos los v\xc3\xa9rtices del espacio Base son comunes. No se pueden unir los espacios. \xc2\xbf"
+       "Todos los vértices del espacio Base son comunes. No se pueden unir los espacios. ¿"
        "Desea unirlos de virtualmente?"},
   };
   for (const Caso& c : casos) {
@@ -197,7 +197,7 @@ TEST(EspacioUne, RechazosNoCambianNada) {
       EXPECT_EQ(B->Une(U), respuesta == mensajes::Respuesta::No) << c.que;
       ASSERT_EQ(casa.entorno.grabador.mensajes.size(), 1u) << c.que;
       EXPECT_EQ(casa.entorno.grabador.mensajes[0].texto, c.mensaje) << c.que;
-      EXPECT_EQ(casa.entorno.grabador.mensajes[0].titulo, "Informaci\xc3\xb3n");
+      EXPECT_EQ(casa.entorno.grabador.mensajes[0].titulo, "Información");
       EXPECT_EQ(casa.entorno.grabador.mensajes[0].botones, mensajes::Botones::SiNo);
       EXPECT_EQ(estado(*casa.planta), antes) << c.que;
     }

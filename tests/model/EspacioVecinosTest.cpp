@@ -187,7 +187,7 @@ TEST(MurosVecinos, NoCommonVertexIsReported) {
   auto* w2 = obra.elemento<ParedInterior>(s, "S_Med001", {{"Origen", "ESPCO-V2"}, {"Vecino", "N"}});
   auto* w3 = obra.elemento<ParedInterior>(s, "S_Med002", {{"Origen", "ESPCO-V3"}, {"Vecino", "N"}});
   s->ActualizaMurosVecinos();
-  EXPECT_EQ(obra.mensajes("No hay v\xc3\xa9rtice com\xc3\xban entre los dos espacios"), 1);
+  EXPECT_EQ(obra.mensajes("No hay vértice común entre los dos espacios"), 1);
   EXPECT_EQ(s->NumeroHijos(), 2);
 
   // Side 3 starts at (4,4) but its end (0,4) has no match: it stays, reported, and the
@@ -195,7 +195,7 @@ TEST(MurosVecinos, NoCommonVertexIsReported) {
   s->QuitaHijo(w2);
   obra.elemento<ParedInterior>(s, "S_Otro", {{"Vecino", "N"}, {"Anchura", "4"}});
   s->ActualizaMurosVecinos();
-  EXPECT_EQ(obra.mensajes("No hay v\xc3\xa9rtice com\xc3\xban entre los dos espacios"), 2);
+  EXPECT_EQ(obra.mensajes("No hay vértice común entre los dos espacios"), 2);
   ASSERT_EQ(s->NumeroHijos(), 1);
   EXPECT_EQ(s->DameHijo(0), w3);
 }

@@ -392,7 +392,7 @@ TEST(MuroGeometria, FarPolygonPointsAreReportedAndNotDrawn) {
   Entorno::poligono("Lejos", {{0, 0}, {2500, 0}, {2500, 5}});
   MuroPrueba* m = casa.muro("W", {{"Origen", "TECHO"}, {"Poligono", "Lejos"}});
   m->CalculaGeometria();
-  EXPECT_TRUE(casa.huboMensaje("Coordenadas err\xc3\xb3neas"));
+  EXPECT_TRUE(casa.huboMensaje("Coordenadas erróneas"));
   EXPECT_EQ(m->DameNumeroVertices(), 3);
   EXPECT_TRUE(casa.escena.llamadas.empty());
   EXPECT_TRUE(m->crear);

@@ -197,8 +197,8 @@ TEST_F(PoligonoTest, DeletingAVertexAsksFirst) {
   sumidero.respuestas.push_back(mensajes::Respuesta::No);
   EXPECT_EQ(p.EliminaVerticeCercano(10.1, 0, 0.5), -1);
   ASSERT_EQ(sumidero.mensajes.size(), 1u);
-  EXPECT_EQ(sumidero.mensajes[0].texto, "\xc2\xbf" "Est\xc3\xa1 seguro de que desea eliminar el v\xc3\xa9rtice?");
-  EXPECT_EQ(sumidero.mensajes[0].titulo, "Confirmaci\xc3\xb3n");
+  EXPECT_EQ(sumidero.mensajes[0].texto, "¿Está seguro de que desea eliminar el vértice?");
+  EXPECT_EQ(sumidero.mensajes[0].titulo, "Confirmación");
   EXPECT_EQ(sumidero.mensajes[0].botones, mensajes::Botones::SiNo);
   EXPECT_EQ(puntos(p), kCuadrado);
 
@@ -338,7 +338,7 @@ TEST_F(PoligonoTest, VertexAccessAndCoordinateTexts) {
   EXPECT_EQ(x, 0);
   EXPECT_EQ(y, 0);
   ASSERT_EQ(sumidero.mensajes.size(), 1u);
-  EXPECT_EQ(sumidero.mensajes[0].texto, "Se ha solicitado un v\xc3\xa9rtice que no pertenece al poligono");
+  EXPECT_EQ(sumidero.mensajes[0].texto, "Se ha solicitado un vértice que no pertenece al poligono");
   EXPECT_EQ(sumidero.mensajes[0].titulo, "Error");
   p.DameVertice(2, x, y);
   EXPECT_EQ(x, 10);

@@ -170,7 +170,7 @@ TEST(Sombra, SettersAndTheirLimits) {
   a->PonPropiedad("Altura", 0.0f);  // below 0.001: the default, the state word untouched
   EXPECT_FLOAT_EQ(a->altura, 5.0f);
   EXPECT_EQ(a->colorAltura, kPorDefecto);
-  EXPECT_TRUE(s.huboMensaje("m\xc3\xadnimo"));
+  EXPECT_TRUE(s.huboMensaje("mínimo"));
   a->PonPropiedad("Anchura", 4.0f);
   EXPECT_FLOAT_EQ(a->anchura, 4.0f);
   EXPECT_FLOAT_EQ(a->altura, 5.0f);
@@ -254,7 +254,7 @@ TEST(Sombra, DialogFillAndReadBack) {
   a->PonPropiedad("X", 1.5f);
   a->colorX = kLeido;
   a->Muestra();
-  EXPECT_EQ(s.dialogo.titulo, "Obst\xc3\xa1" "culo Remoto - S1");
+  EXPECT_EQ(s.dialogo.titulo, "Obstáculo Remoto - S1");
   EXPECT_EQ(s.dialogo.objeto, a);
   EXPECT_EQ(s.dialogo.textos["edX"], "1.50");
   EXPECT_EQ(s.dialogo.colores["edX"], kLeido);
@@ -304,7 +304,7 @@ TEST(BuildingShade, PolygonAndRectangleBlocks) {
 
   const Punto3D pocos[2] = {{0, 0, 0}, {1, 0, 0}};
   a->CalculaPoligono(pocos, 2);
-  EXPECT_TRUE(s.huboMensaje("No se puede crear un Elemento de Sombra con menos de 3 v\xc3\xa9rtices"));
+  EXPECT_TRUE(s.huboMensaje("No se puede crear un Elemento de Sombra con menos de 3 vértices"));
   EXPECT_EQ(a->DameCoordenadas().DameNumeroPuntos(), 0);
   EXPECT_TRUE(s.escena.llamadas.empty());
 

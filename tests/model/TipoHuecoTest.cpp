@@ -165,7 +165,7 @@ TEST_F(TipoHuecoPDF, DescriptionNamesTheFrameAndGlassOfTheStandardLists) {
   for (const auto& l : grabador->de("show_xy")) textos.push_back(l.texto);
   EXPECT_EQ(textos, (std::vector<std::string>{"Nombre: T1", "Perfil: Alu", "Ancho del perfil: 0.06",
                                               "Coeficiente de transferencia: 5.70",
-                                              "Coeficiente de infiltraci\xc3\xb3n: 3.00", "Vidrio: Doble",
+                                              "Coeficiente de infiltración: 3.00", "Vidrio: Doble",
                                               "Factor solar: 0.75", "Coeficiente de transferencia: 3.30"}));
   ASSERT_EQ(grabador->de("show_xy").size(), 8u);
   EXPECT_FLOAT_EQ(grabador->de("show_xy")[1].v[0], grabador->de("show_xy")[0].v[0] * 5.5f / 4.0f);

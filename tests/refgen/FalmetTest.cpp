@@ -194,7 +194,7 @@ TEST(Falmet, AStoppedRunLeavesNoReferenceBuilding) {
   // The file and the reason.
   const size_t fichero = error.find("No se puede escribir el fichero ");
   EXPECT_NE(fichero, std::string::npos) << error;
-  EXPECT_NE(error.find(": el fichero supera el tama\xC3\xB1o m\xC3\xA1ximo permitido.", fichero), std::string::npos)
+  EXPECT_NE(error.find(": el fichero supera el tamaño máximo permitido.", fichero), std::string::npos)
       << error;
   nadaQueda();
 }

@@ -167,8 +167,8 @@ TEST_F(MensualTest, LasEnergiasCabenEnterasEnSuCelda) {
   e.demandaMensualRef[6] = 0.1f;
   e.demandaMensualRef[7] = 1.9378f;
   e.EscribePDFMensual(*doc_);
-  EXPECT_EQ(filaDe("Calefacci\xC3\xB3n (kWh)", 2).at(1), "-810");
-  const auto refrigeracion = filaDe("Refrigeraci\xC3\xB3n (kWh)", 13);
+  EXPECT_EQ(filaDe("Calefacción (kWh)", 2).at(1), "-810");
+  const auto refrigeracion = filaDe("Refrigeración (kWh)", 13);
   ASSERT_EQ(refrigeracion.size(), 13u);
   EXPECT_EQ(refrigeracion[7], "81.0");
   EXPECT_EQ(refrigeracion[8], "1570");

@@ -176,10 +176,10 @@ TEST_F(VistaResultadosTBTest, FilesWithoutTheirObjectsAreNotResults) {
   motivo("no existe");
   escribeResultado("CasaObj.res", "");
   EXPECT_FALSE(v.LeeResultados("Casa", false));
-  motivo("ning\xC3\xBAn INFORME");
+  motivo("ningún INFORME");
   escribeResultado("CasaObj.res", "\"Global Emisiones CO2\" = RESULTADO\n   CAL = 5\n   ..\n");
   EXPECT_FALSE(v.LeeResultados("Casa", false));
-  motivo("ning\xC3\xBAn INFORME");
+  motivo("ningún INFORME");
   escribeResultado("CasaObj.res", "\"Otro\" = INFORME\n   CAL = 5\n   ..\n");
   EXPECT_FALSE(v.LeeResultados("Casa", false));
   motivo("ninguno de los resultados");

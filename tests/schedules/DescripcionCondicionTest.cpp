@@ -70,7 +70,7 @@ TEST_F(DescripcionCondicionTest, FraccionesFueraDeRango) {
   d.PonPropiedad("Fracción latente", "120");
   EXPECT_FLOAT_EQ(d.fraccionLatente, 0);
   ASSERT_EQ(sumidero_->mensajes.size(), 1u);
-  EXPECT_EQ(sumidero_->mensajes[0].texto, "120.000000 > 100.000000 (m\xc3\xa1ximo), valor por defecto: 0.000000");
+  EXPECT_EQ(sumidero_->mensajes[0].texto, "120.000000 > 100.000000 (máximo), valor por defecto: 0.000000");
   EXPECT_EQ(sumidero_->mensajes[0].titulo, "Error");
   EXPECT_TRUE(d.conErrores);
   d.fraccionRadiante = 5;

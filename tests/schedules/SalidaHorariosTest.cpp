@@ -130,7 +130,7 @@ TEST_F(SalidaHorarios, NewConditionPrintsItsTwentyNineLines) {
   const auto t = textos();
   ASSERT_EQ(t.size(), 29u);
   EXPECT_EQ(t[0], "Nombre: Vivienda");
-  EXPECT_EQ(t[1], "Ocupaci\xc3\xb3n:    ");
+  EXPECT_EQ(t[1], "Ocupación:    ");
   EXPECT_EQ(t[2], "Horario:   Ninguno");
   EXPECT_EQ(t[3], "Desglose:  Definido por usuario");
   EXPECT_EQ(t[4], "Potencia:   117.21");
@@ -140,7 +140,7 @@ TEST_F(SalidaHorarios, NewConditionPrintsItsTwentyNineLines) {
   EXPECT_EQ(t[15], "Potencia:    5.00");
   EXPECT_EQ(t[19], "Peso del Mobiliario: 0.00");
   EXPECT_EQ(t[22], "Caudal: 0");
-  EXPECT_EQ(t[23], "M\xc3\xa9todo: Con Infiltraci\xc3\xb3n");
+  EXPECT_EQ(t[23], "Método: Con Infiltración");
   EXPECT_EQ(t[28], "Tipo de Espacio: Acondicionado");
   // Indents: groups at 2 cm, their lines at 4 cm.
   const auto l = grabador_->de("show_xy");
@@ -157,7 +157,7 @@ TEST_F(SalidaHorarios, ConditionLinesFollowTheFlowAndPowerFlags) {
   c.valorEquipo = 4.5f;
   c.ImprimeDescripcionPDF(*doc_);
   EXPECT_TRUE(muestra("Renovaciones / hora: 0.3"));  // as typed, not the single-precision tail
-  EXPECT_TRUE(muestra("Potencia / m\xc2\xb2:    4.50"));
+  EXPECT_TRUE(muestra("Potencia / m²:    4.50"));
   grabador_->limpia();
   c.renovacion = 0.5f;
   c.ImprimeDescripcionPDF(*doc_);

@@ -134,7 +134,7 @@ TEST_F(Programa, ComprobarLeeElDocumentoSinSimularYRechazaLoQueLaSimulacionRecha
   ASSERT_EQ(comprueba(documentoCon(unizona())), 0) << log();
   EXPECT_NE(log().find("Documento comprobado; no se simula"), std::string::npos) << log();
   EXPECT_FALSE(fs::exists(informe()));
-  EXPECT_EQ(comprueba(documentoCon(unizona("Sal\xC3\xB3n", "12"))), 1);
+  EXPECT_EQ(comprueba(documentoCon(unizona("Salón", "12"))), 1);
   const std::string motivo = log();
   EXPECT_NE(motivo.find("abortado"), std::string::npos) << motivo;
   EXPECT_NE(motivo.find("renCal"), std::string::npos) << motivo;

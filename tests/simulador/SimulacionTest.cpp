@@ -203,7 +203,7 @@ TEST_F(Simulacion, LasVariablesConNombreSeTomanPorSuNombre) {
   const std::string factores =
       "<TablaComportamiento nombre=\"CapT2\"><tipoObjeto>EQ_Caldera</tipoObjeto><tipoPropiedad>cap_T</tipoPropiedad>"
       "<numeroVariablesIndependientes>2</numeroVariablesIndependientes><nombreVI_1>TempExt</nombreVI_1>"
-      "<minVI_1>0</minVI_1><maxVI_1>10</maxVI_1><nombreVI_2>Temperatura de impulsi\xC3\xB3n</nombreVI_2>"
+      "<minVI_1>0</minVI_1><maxVI_1>10</maxVI_1><nombreVI_2>Temperatura de impulsión</nombreVI_2>"
       "<minVI_2>40</minVI_2><maxVI_2>60</maxVI_2><valoresVI_1>\"0;10\"</valoresVI_1><valoresVI_2>\"40;60\""
       "</valoresVI_2><valoresVD>\"1;1.1;0.9;1.0\"</valoresVD></TablaComportamiento>";
   const std::string sistema = sistemaCaldera("60", "CapT2", "Sin Definir", "Sin Definir");
@@ -435,7 +435,7 @@ TEST_F(LoQuePideElMotor, UnaBombaPequenaNuncaCalificaMejorQueLaSuya) {
   }
   // 90 % of each service unmet: both said; none for the sized one.
   ASSERT_EQ(pequena.avisos.size(), 2u);
-  EXPECT_NE(pequena.avisos[0].find("el 90.0 % de la demanda de calefacci\xC3\xB3n"), std::string::npos)
+  EXPECT_NE(pequena.avisos[0].find("el 90.0 % de la demanda de calefacción"), std::string::npos)
       << pequena.avisos[0];
   EXPECT_TRUE(justa.avisos.empty());
 }

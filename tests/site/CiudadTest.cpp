@@ -498,7 +498,7 @@ TEST(Ciudad, OldSpellingsFindTheRecordAndTheExactNameComesFirst) {
     const char* zona;
   };
   for (const Caso& k : {Caso{"Avila", "\xC1vila", "E1"}, Caso{"AVILA", "\xC1vila", "E1"},
-                        Caso{"\xC3\x81vila", "\xC1vila", "E1"}, Caso{"Leon", "Leon", "C1"},
+                        Caso{"Ávila", "\xC1vila", "E1"}, Caso{"Leon", "Leon", "C1"},
                         Caso{"Le\xF3n", "Le\xF3n", "E1"}, Caso{"LEON", "Leon", "C1"},
                         Caso{"Vila", "Vila", ""}}) {
     EXPECT_EQ(c->NombreEnCatalogo(k.pedido), k.enCatalogo) << k.pedido;

@@ -128,8 +128,8 @@ TEST_F(BloqueMuroEspecial, ReadingGivesDefaultsAndPointsOutTheWall) {
   EXPECT_EQ(leido->U, 5.9f);
   ASSERT_EQ(cajas.mensajes.size(), 2u);
   EXPECT_EQ(cajas.mensajes[1].texto,
-            "Se le recomienda que revise el muro \"P01_E01_PE001\" puede tener alg\xC3\xBAn error en su definici\xC3\xB3n.");
-  EXPECT_EQ(cajas.mensajes[1].titulo, "Atenci\xC3\xB3n");
+            "Se le recomienda que revise el muro \"P01_E01_PE001\" puede tener algún error en su definición.");
+  EXPECT_EQ(cajas.mensajes[1].titulo, "Atención");
   EXPECT_FALSE(leido->conErrores);
 }
 

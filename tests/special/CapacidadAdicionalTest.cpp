@@ -165,7 +165,7 @@ TEST_F(Capacidades, ConstantShownWithTwoDecimalsAndKeptInRange) {
   c.DamePropiedad("Constante", valor);
   EXPECT_EQ(valor, 0.0f);
   ASSERT_EQ(cajas.mensajes.size(), 1u);
-  EXPECT_NE(cajas.mensajes[0].texto.find("(m\xC3\xA1ximo), valor por defecto: 0"), std::string::npos);
+  EXPECT_NE(cajas.mensajes[0].texto.find("(máximo), valor por defecto: 0"), std::string::npos);
   int estado = 0;
   c.DameColor("Constante", estado);
   EXPECT_EQ(estado, estadovalor::kRechazado);

@@ -199,11 +199,11 @@ TEST_F(DescripcionesMuro, ReportPagesPrintTheDescriptionsLowered) {
   l.DameInformeResumido(d, 0);
   ASSERT_GE(d.lineas.size(), 4u);
   EXPECT_EQ(d.lineas[0], "0 Informe Resumido");
-  EXPECT_EQ(d.lineas[1], "1 variables de caracterizaci\xC3\xB3n. r\xC3\xA9gimen de calefacci\xC3\xB3n");
-  EXPECT_EQ(d.lineas[2], "|;0,333333333333333;Normal-dch|cuando no hay circulaci\xC3\xB3n de aire;0,333333333333333;Normal-dch|"
-                         "cuando hay circulaci\xC3\xB3n de aire;0,333333333333333;Normal-dch|");
-  EXPECT_EQ(d.lineas[3], "|transmitancia t\xC3\xA9rmica de conducci\xC3\xB3n;0,333333333333333;Normal-dch|1,10 w/m\xC2\xB2k;"
-                         "0,333333333333333;Normal-dch|2,00 w/m\xC2\xB2k;0,333333333333333;Normal-dch|");
+  EXPECT_EQ(d.lineas[1], "1 variables de caracterización. régimen de calefacción");
+  EXPECT_EQ(d.lineas[2], "|;0,333333333333333;Normal-dch|cuando no hay circulación de aire;0,333333333333333;Normal-dch|"
+                         "cuando hay circulación de aire;0,333333333333333;Normal-dch|");
+  EXPECT_EQ(d.lineas[3], "|transmitancia térmica de conducción;0,333333333333333;Normal-dch|1,10 w/m²k;"
+                         "0,333333333333333;Normal-dch|2,00 w/m²k;0,333333333333333;Normal-dch|");
   EXPECT_EQ(m->INFOESTANDAR, m->HtmlVariablesTrombe());
 
   ReporteGrabado e;

@@ -55,15 +55,15 @@ TEST_F(MuroEspecial, TextSetterKeepsEachValueInItsRange) {
     const char* mensaje;  // null: no message
   };
   const Caso casos[] = {
-      {"X2", "1.5", &MurosEspeciales::X2, 1.2f, "(m\xC3\xA1ximo)"},  // above X1: X1
+      {"X2", "1.5", &MurosEspeciales::X2, 1.2f, "(máximo)"},  // above X1: X1
       {"Y1", "0.7", &MurosEspeciales::Y1, 0.7f, nullptr},
-      {"Y2", "2", &MurosEspeciales::Y2, 1.8f, "(m\xC3\xA1ximo)"},  // above AlturaEsp - Y1
-      {"ReducVent", "150", &MurosEspeciales::ReducVent, 0.2f, "(m\xC3\xA1ximo)"},
+      {"Y2", "2", &MurosEspeciales::Y2, 1.8f, "(máximo)"},  // above AlturaEsp - Y1
+      {"ReducVent", "150", &MurosEspeciales::ReducVent, 0.2f, "(máximo)"},
       {"ReducVent", "40", &MurosEspeciales::ReducVent, 40.0f, nullptr},
-      {"Espesor", "0.001", &MurosEspeciales::Espesor, 0.05f, "(m\xC3\xADnimo)"},
+      {"Espesor", "0.001", &MurosEspeciales::Espesor, 0.05f, "(mínimo)"},
       {"U", "abc", &MurosEspeciales::U, 5.9f, "No es un flotante"},
       {"Velocidad", "", &MurosEspeciales::Velocidad, 0.2f, nullptr},  // empty: the default, silently
-      {"Inclinación", "-400", &MurosEspeciales::inclinacion, 90.0f, "(m\xC3\xADnimo)"},
+      {"Inclinación", "-400", &MurosEspeciales::inclinacion, 90.0f, "(mínimo)"},
   };
   for (const Caso& c : casos) {
     cajas.limpia();
@@ -134,7 +134,7 @@ TEST_F(MuroEspecial, OnlyTheCapacityListIsSetByName) {
   m.AsignaColorPropiedad("otro", 0);
   ASSERT_EQ(cajas.mensajes.size(), 1u);
   EXPECT_EQ(cajas.mensajes[0].texto, "Se intenta poner un atributo no definido en un muro");
-  EXPECT_EQ(cajas.mensajes[0].titulo, "Confirmaci\xC3\xB3n");
+  EXPECT_EQ(cajas.mensajes[0].titulo, "Confirmación");
 }
 
 TEST_F(MuroEspecial, DatabaseRowHoldsStandardDescriptionAndName) {

@@ -50,8 +50,8 @@ TEST(CompruebaSistemas, UnFactorDefinidoSirveYUnoQueNoSeCargaNo) {
       "    <cap_T>\"Curva T\"</cap_T>\n    <ren_T>\"Tabla cuatro\"</ren_T>\n    <renNom>0,9</renNom><capNom>20</capNom>\n"
       "   </EQ_Caldera>\n  </Contenedor>\n </Edificio>\n</Definicion_Sistema>\n";
   EXPECT_EQ(Comprueba("s.xml", xml, contexto()),
-            (std::vector<std::string>{"s.xml, l\xC3\xADnea 17, EQ_Caldera \"C\": ren_T = \"Tabla cuatro\": el factor de "
-                                      "correcci\xC3\xB3n tiene numeroVariablesIndependientes = \"4\" y ha de tener 1, 2 o 3 "
+            (std::vector<std::string>{"s.xml, línea 17, EQ_Caldera \"C\": ren_T = \"Tabla cuatro\": el factor de "
+                                      "corrección tiene numeroVariablesIndependientes = \"4\" y ha de tener 1, 2 o 3 "
                                       "variables"}));
 }
 
@@ -71,8 +71,8 @@ TEST(CompruebaSistemas, LosFactoresFueraDeRangoYLosBytesQueNoSonUTF8SeRechazan) 
            rango + "<coeficientes>" + coeficientes + "</coeficientes><exponentes>" + exponentes +
            "</exponentes></CurvaComportamiento>";
   };
-  const std::string f = "s.xml, l\xC3\xADnea 5, CurvaComportamiento \"F\": el factor de correcci\xC3\xB3n ";
-  const std::string rango = " y ha de ser un n\xC3\xBAmero finito mayor que 0 o 0 sin carga en todo su rango";
+  const std::string f = "s.xml, línea 5, CurvaComportamiento \"F\": el factor de corrección ";
+  const std::string rango = " y ha de ser un número finito mayor que 0 o 0 sin carga en todo su rango";
   struct Caso {
     std::string texto, fallo;  // empty: no fault
   };
@@ -85,20 +85,20 @@ TEST(CompruebaSistemas, LosFactoresFueraDeRangoYLosBytesQueNoSonUTF8SeRechazan) 
       // A temperature curve over its declared range, and over -20 to 60 without one.
       {conFactor(curva("cap_T", "1;-0.02", "0;1", "<minVI_1>-10</minVI_1><maxVI_1>40</maxVI_1>")), ""},
       {conFactor(curva("cap_T", "1;-0.02", "0;1", "")),
-       "s.xml, l\xC3\xADnea 5, CurvaComportamiento \"F\": el factor de correcci\xC3\xB3n da -0.04 con x = 52 y ha de ser un "
-       "n\xC3\xBAmero finito mayor que 0 en todo su rango"},
+       "s.xml, línea 5, CurvaComportamiento \"F\": el factor de corrección da -0.04 con x = 52 y ha de ser un "
+       "número finito mayor que 0 en todo su rango"},
       {conFactor(curva("conRef_FCP", "nan;1", "0;1")),
-       "s.xml, l\xC3\xADnea 5, CurvaComportamiento \"F\": coeficientes: \"nan\" no es un n\xC3\xBAmero finito"},
+       "s.xml, línea 5, CurvaComportamiento \"F\": coeficientes: \"nan\" no es un número finito"},
       {conFactor(curva("conRef_FCP", "1;1", "0")),
-       "s.xml, l\xC3\xADnea 5, CurvaComportamiento \"F\": la curva tiene 2 coeficientes y 1 exponentes, y ha de tener 1 "
+       "s.xml, línea 5, CurvaComportamiento \"F\": la curva tiene 2 coeficientes y 1 exponentes, y ha de tener 1 "
        "exponentes por coeficiente"},
       {conFactor("   <TablaComportamiento nombre=\"T\"><tipoPropiedad>ren_T</tipoPropiedad><numeroVariablesIndependientes>1"
                  "</numeroVariablesIndependientes><valoresVI_1>40;60</valoresVI_1><valoresVD>1;-0.5</valoresVD>"
                  "</TablaComportamiento>"),
-       "s.xml, l\xC3\xADnea 5, TablaComportamiento \"T\": el factor de correcci\xC3\xB3n tiene el valor -0.5 y sus valores "
+       "s.xml, línea 5, TablaComportamiento \"T\": el factor de corrección tiene el valor -0.5 y sus valores "
        "han de ser mayores que 0"},
       {conFactor("   <!-- Caldera de condensaci\xF3n -->"),
-       "s.xml, l\xC3\xADnea 5: el byte 0xF3 no es UTF-8 v\xC3\xA1lido, y el fichero se declara en UTF-8"},
+       "s.xml, línea 5: el byte 0xF3 no es UTF-8 válido, y el fichero se declara en UTF-8"},
       // A factor an equipment names for a part-load role takes its input as a part load,
       // whatever range it declares: 0.8 + 0.2 x is positive from 0 to 1.
       {conFactor(curva("x", "0.8;0.2", "0;1", "<minVI_1>-20</minVI_1><maxVI_1>90</maxVI_1>") +

@@ -154,8 +154,8 @@ TEST_F(CalculoSistemas, CadaTipoDeSistemaMarcaSusEspacios) {
   EXPECT_FLOAT_EQ(dos->DameCaudalVentilacion(), 0.75f);
   ASSERT_EQ(sumidero.mensajes.size(), 1u);
   EXPECT_EQ(sumidero.mensajes[0].texto,
-            "Existen mas de un sistema con caudal de ventilaci\xC3\xB3n sobre la zona: 'Dos' \nSe sumaran los caudales de "
-            "ventilaci\xC3\xB3n");
+            "Existen mas de un sistema con caudal de ventilación sobre la zona: 'Dos' \nSe sumaran los caudales de "
+            "ventilación");
 }
 
 TEST_F(CalculoSistemas, ComprobacionesAntesDelCalculo) {

@@ -152,13 +152,13 @@ TEST_F(Simulador, DocumentoDelEdificioObjeto) {
 
   pugi::xml_node meteo = e.find_child_by_attribute("Contenedor", "nombre", "Localidades").first_child();
   EXPECT_STREQ(meteo.name(), "Meteo_DOE2");
-  EXPECT_STREQ(meteo.attribute("nombre").value(), "\xC3\xA1vila del r\xC3\xADo");
+  EXPECT_STREQ(meteo.attribute("nombre").value(), "ávila del río");
   EXPECT_STREQ(meteo.attribute("fichero").value(), "AvilaZonaD2.bin");
   EXPECT_STREQ(e.child_value("ordenPIVR2"), "cargarZonasTarvo(\"casaORCC.bin\")");
 
   std::vector<std::string> ordenes;
   for (pugi::xml_node o : raiz.children("ordenPIVR2")) ordenes.push_back(o.child_value());
-  EXPECT_EQ(ordenes, (std::vector<std::string>{"simular(\"\xC3\xA1vila del r\xC3\xADo\")",
+  EXPECT_EQ(ordenes, (std::vector<std::string>{"simular(\"ávila del río\")",
                                                "escribirInforme(\"casaObj.res\")"}));
   EXPECT_EQ(std::string(raiz.last_child().name()), "ordenPIVR2");
 }
@@ -201,9 +201,9 @@ TEST_F(Simulador, ArrancaDesdeEjecutablesYJuzgaElLog) {
   for (const Caso& c : {Caso{"", true},
                         Caso{"Simulacion terminada\r\n", true},
                         Caso{"Exception in thread \"main\" java.lang.NullPointerException\n", false},
-                        Caso{"### Proceso de simulaci\xC3\xB3n abortado ###\n", false},
+                        Caso{"### Proceso de simulación abortado ###\n", false},
                         Caso{"### Proceso de simulaci\xF3n abortado ###\r\n", false},
-                        Caso{"JAVA. ### PROCESO DE SIMULACI\xC3\x93N ABORTADO ###\n", true},
+                        Caso{"JAVA. ### PROCESO DE SIMULACIÓN ABORTADO ###\n", true},
                         Caso{nullptr, false}}) {
     fs::remove(dir_ / "ejecutables" / "log.guion");
     if (c.log) log(c.log);
@@ -230,7 +230,7 @@ TEST_F(Simulador, NuncaPasaConUnLogOUnInformeAnteriores) {
   };
   anteriores();
   EXPECT_FALSE(escribe());
-  ASSERT_EQ(textos(), std::vector<std::string>{"El programa PIVR2 no est\xC3\xA1 instalado.\n"});
+  ASSERT_EQ(textos(), std::vector<std::string>{"El programa PIVR2 no está instalado.\n"});
   EXPECT_FALSE(fs::exists(dir_ / "datos" / "casa_DS.XML"));
   EXPECT_FALSE(fs::exists(dir_ / "temporal" / "PIVR2.log"));
   EXPECT_FALSE(fs::exists(dir_ / "resultados" / "casaObj.res"));

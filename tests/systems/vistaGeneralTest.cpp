@@ -176,8 +176,8 @@ TEST_F(VistaGeneralTest, SeccionesDelInformeSoloConLoQueHay) {
   informe.lineas.clear();
   bdSistemaBase::DameInstancia(3)->EscribeContribucionSolarPDF(informe);
   EXPECT_EQ(informe.lineas,
-            (std::vector<std::string>{"titulo 1|Contribuci\xC3\xB3n solar", "linea",
-                                      "fila|Nombre;Contribuci\xC3\xB3n Solar;Contribuci\xC3\xB3n Solar M\xC3\xADnima "
+            (std::vector<std::string>{"titulo 1|Contribución solar", "linea",
+                                      "fila|Nombre;Contribución Solar;Contribución Solar Mínima "
                                       "HE-4|0.3;0.35;0.35|Black;Black;Black"}));
 
   // Factors: no heading while none was edited, even when one is in use.
@@ -189,7 +189,7 @@ TEST_F(VistaGeneralTest, SeccionesDelInformeSoloConLoQueHay) {
   curva->PonPropiedad("Modificado", true);
   bdTablas::DameInstancia(3)->ImprimePropiedadesPDF(informe);
   ASSERT_FALSE(informe.lineas.empty());
-  EXPECT_EQ(informe.lineas[0], "titulo 0|Factores de correcci\xC3\xB3n");
+  EXPECT_EQ(informe.lineas[0], "titulo 0|Factores de corrección");
 }
 
 // ---------------------------------------------------------------- controller
@@ -529,17 +529,17 @@ TEST(TiposEquipo, NombresClasesEImagenesEnAmbosSentidos) {
     const char* editor;
   };
   const Caso casos[] = {
-      {"EQ_CalefaccionElectrica", "Calefacci\xC3\xB3n el\xC3\xA9" "ctrica unizona", 23,
+      {"EQ_CalefaccionElectrica", "Calefacción eléctrica unizona", 23,
        "Equipo de calefacción eléctrica unizona"},
-      {"EQ_ED_AireAire_SF", "Expansi\xC3\xB3n directa aire-aire s\xC3\xB3lo frio", 16,
-       "Equipo de expansi\xC3\xB3n directa aire-aire s\xC3\xB3lo frio"},
-      {"EQ_ED_AireAire_BDC", "Expansi\xC3\xB3n directa aire-aire bomba de calor", 19,
-       "Equipo de expansi\xC3\xB3n directa aire-aire bomba de calor"},
-      {"EQ_Caldera", "Caldera el\xC3\xA9" "ctrica o de combustible", 20, "Equipo caldera el\xC3\xA9" "ctrica o combustible"},
-      {"EQ_ED_AireAgua_BDC", "Expansi\xC3\xB3n directa bomba de calor aire-agua", 15,
-       "Equipo de expansi\xC3\xB3n directa bomba de calor aire-agua"},
-      {"EQ_ED_UnidadExterior", "Unidad exterior en expansi\xC3\xB3n directa", 21,
-       "Equipo unidad exterior en expansi\xC3\xB3n directa"},
+      {"EQ_ED_AireAire_SF", "Expansión directa aire-aire sólo frio", 16,
+       "Equipo de expansión directa aire-aire sólo frio"},
+      {"EQ_ED_AireAire_BDC", "Expansión directa aire-aire bomba de calor", 19,
+       "Equipo de expansión directa aire-aire bomba de calor"},
+      {"EQ_Caldera", "Caldera eléctrica o de combustible", 20, "Equipo caldera eléctrica o combustible"},
+      {"EQ_ED_AireAgua_BDC", "Expansión directa bomba de calor aire-agua", 15,
+       "Equipo de expansión directa bomba de calor aire-agua"},
+      {"EQ_ED_UnidadExterior", "Unidad exterior en expansión directa", 21,
+       "Equipo unidad exterior en expansión directa"},
   };
   for (const Caso& c : casos) {
     EXPECT_EQ(vistaGeneral::NombreTipoEquipo(c.clase), c.nombre);
@@ -550,8 +550,8 @@ TEST(TiposEquipo, NombresClasesEImagenesEnAmbosSentidos) {
     EXPECT_EQ(vistaGeneral::ClaseDeTextoEditor(c.clase), c.clase);
   }
   // Classes without a display name, a name without "de", a trailing blank, nothing.
-  for (const char* otro : {"EQ_Acumulador_AC", "EQ_RendimientoCte", "Caldera el\xC3\xA9" "ctrica o combustible",
-                           "Caldera el\xC3\xA9" "ctrica o de combustible ", ""}) {
+  for (const char* otro : {"EQ_Acumulador_AC", "EQ_RendimientoCte", "Caldera eléctrica o combustible",
+                           "Caldera eléctrica o de combustible ", ""}) {
     EXPECT_EQ(vistaGeneral::NombreTipoEquipo(otro), "") << otro;
     EXPECT_EQ(vistaGeneral::ClaseTipoEquipo(otro), "") << otro;
     EXPECT_EQ(vistaGeneral::IconoTipoEquipo(otro), 18) << otro;

@@ -3,7 +3,9 @@
 // one: that search made building, redrawing, hiding or closing a building of thousands
 // of elements quadratic in their number. A renderer holds a prop exactly when it is one
 // of the prop's consumers (VTK's own add and remove keep the two together), which is
-// known without the search.
+// known without the search. Anade and Quita take the steps vtkViewport::AddViewProp and
+// RemoveViewProp take once the search is done; their test runs both on twin renderers,
+// so a VTK whose add or remove does otherwise fails there.
 #include <vector>
 
 class vtkProp;

@@ -984,7 +984,7 @@ void TFormVisualizacion3D::btnArbolClick() {
   if (!forVentanaArbol && creadorArbol()) forVentanaArbol = creadorArbol()(this, this);
   if (!forVentanaArbol) {
     btnArbol->setChecked(false);
-    mensajes::AvisaNoDisponible("El \xC3\xA1rbol del Edificio");
+    mensajes::AvisaNoDisponible("El árbol del Edificio");
     return;
   }
   // Showing the window rebuilds its tree from the model.

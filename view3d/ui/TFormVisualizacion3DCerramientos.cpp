@@ -309,7 +309,7 @@ void TFormVisualizacion3D::CreaElementoSombra(Muro* muro) {
   const std::string dado = lista->CreaHijoConNombre("Sombra", BuildingShade::kTipoRemota, false);
   auto* sombra = dynamic_cast<BuildingShade*>(lista->BuscaPorNombre(dado));
   if (!sombra || sombra == static_cast<ObjetoBase*>(lista)) {
-    mensajes::muestra("No se ha podido crear el Elemento de Sombra", "Informaci\xC3\xB3n", mensajes::Icono::Informacion);
+    mensajes::muestra("No se ha podido crear el Elemento de Sombra", "Información", mensajes::Icono::Informacion);
     return;
   }
   // The new shade counts under the name it bears, so the first one is "Sombra002".

@@ -27,15 +27,15 @@ const char* const kTerminePlanta = "Termine de crear la Planta antes de crear un
 constexpr double kRojo[3] = {1, 0, 0};
 constexpr double kCian[3] = {0.729, 0.957, 0.945};
 
-void informa(const char* texto) { mensajes::muestra(texto, "Informaci\xc3\xb3n", mensajes::Icono::Informacion); }
+void informa(const char* texto) { mensajes::muestra(texto, "Información", mensajes::Icono::Informacion); }
 
 void marcaCambios() { Cambios::DameInstancia()->PonIndicador("Cambios", true); }
 
 }  // namespace
 
 bool TFormVisualizacion3D::ConfirmaEliminarLinea(const std::string& nombre) {
-  return mensajes::muestra("\xc2\xbf" "Est\xc3\xa1 seguro de que desea eliminar la  " + texto1252::aUtf8(nombre) + "?",
-                           "Confirmaci\xc3\xb3n", mensajes::Icono::Pregunta,
+  return mensajes::muestra("¿Está seguro de que desea eliminar la  " + texto1252::aUtf8(nombre) + "?",
+                           "Confirmación", mensajes::Icono::Pregunta,
                            mensajes::Botones::SiNo) == mensajes::Respuesta::Si;
 }
 
@@ -77,7 +77,7 @@ void TFormVisualizacion3D::btnLineaCumbreClick() {
   if (!ModoLinea3D) {
     marcaCambios();
     PanelEstado0->setText(QString::fromUtf8(
-        "Creando Linea Auxiliar 3D. Pulse el rat\xc3\xb3n para definir cada extremo de la l\xc3\xadnea. Luego "
+        "Creando Linea Auxiliar 3D. Pulse el ratón para definir cada extremo de la línea. Luego "
         "introduzca las cotas"));
     ModoLinea3D = true;
     btnLineaCumbre->setChecked(true);
@@ -129,13 +129,13 @@ void TFormVisualizacion3D::btnHachaClick() {
   if (!ModoDividir) {
     marcaCambios();
     if (NombrePlantaActual.empty()) {
-      mensajes::muestra("Debe seleccionar una planta antes de crear L\xc3\xadneas Auxiliares", "Error",
+      mensajes::muestra("Debe seleccionar una planta antes de crear Líneas Auxiliares", "Error",
                         mensajes::Icono::Error);
       return;
     }
     PanelEstado0->setText(QString::fromUtf8(
-        "Dividiendo Espacios. Pulse el bot\xc3\xb3n izquierdo del rat\xc3\xb3n para a\xc3\xb1" "adir v\xc3\xa9rtices a "
-        "la l\xc3\xadnea de divisi\xc3\xb3n"));
+        "Dividiendo Espacios. Pulse el botón izquierdo del ratón para añadir vértices a "
+        "la línea de división"));
     ModoDividir = true;
     btnHacha->setChecked(true);
     SueltaCreacionYCamara();

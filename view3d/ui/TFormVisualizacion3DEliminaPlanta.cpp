@@ -61,9 +61,9 @@ void TFormVisualizacion3D::EliminarPlantaActual() {
     mensajes::muestra("No hay planta seleccionada", "Error", mensajes::Icono::Error);
     return;
   }
-  if (mensajes::muestra("\xc2\xbf" "Est\xc3\xa1 seguro de que desea eliminar la planta " +
+  if (mensajes::muestra("¿Está seguro de que desea eliminar la planta " +
                             texto1252::aUtf8(NombrePlantaActual) + "?",
-                        "Confirmaci\xc3\xb3n", mensajes::Icono::Pregunta,
+                        "Confirmación", mensajes::Icono::Pregunta,
                         mensajes::Botones::SiNo) != mensajes::Respuesta::Si)
     return;
   Edificio* modelo = EdificioModelo ? EdificioModelo : Edificio::DameInstancia("Edificio");

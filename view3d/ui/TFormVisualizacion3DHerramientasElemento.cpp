@@ -26,7 +26,7 @@
 
 namespace {
 
-constexpr const char* kInformacion = "Informaci\xC3\xB3n";
+constexpr const char* kInformacion = "Información";
 
 void informa(const char* texto) { mensajes::muestra(texto, kInformacion, mensajes::Icono::Informacion); }
 
@@ -42,7 +42,7 @@ void cambios() { Cambios::DameInstancia()->PonIndicador("Cambios", true); }
 
 bool TFormVisualizacion3D::CancelaLineaAuxiliar() {
   if (!PrimerPuntoLinea) return false;
-  if (mensajes::muestra("Va a cancelar la creaci\xC3\xB3n de una l\xC3\xADnea auxiliar \xC2\xBF" "Desea continuar?",
+  if (mensajes::muestra("Va a cancelar la creación de una línea auxiliar ¿Desea continuar?",
                         kInformacion, mensajes::Icono::Pregunta,
                         mensajes::Botones::SiNo) != mensajes::Respuesta::Si)
     return true;
@@ -80,7 +80,7 @@ void TFormVisualizacion3D::btnSombraClick() {
   ModoSombra = true;
   btnSombra->setChecked(true);
   PanelEstado0->setText(QString::fromUtf8(
-      "Creando Sombras Lejanas. Pulse el bot\xC3\xB3n izquierdo del rat\xC3\xB3n en el primer extremo, y su\xC3\xA9ltelo "
+      "Creando Sombras Lejanas. Pulse el botón izquierdo del ratón en el primer extremo, y suéltelo "
       "en el segundo"));
   SueltaCreacionYCamara();
   btnDesplazar3->setChecked(false);
@@ -117,7 +117,7 @@ void TFormVisualizacion3D::btnCrearVentanaClick() {
     btnCrearVentana->setChecked(true);
     SueltaCreacionYCamara();
     PanelEstado0->setText(
-        QString::fromUtf8("Creando Ventanas. Pulse el rat\xC3\xB3n en el comienzo de la misma y lev\xC3\xA1ntelo al final"));
+        QString::fromUtf8("Creando Ventanas. Pulse el ratón en el comienzo de la misma y levántelo al final"));
     return;
   }
   ModoVentana = false;
@@ -179,7 +179,7 @@ void TFormVisualizacion3D::TriangularCubierta(poligono* nodo) {
   auto* cubierta = nodo ? dynamic_cast<MuroCubierta*>(nodo->elemento) : nullptr;
   if (!cubierta) return;
   if (cubierta->Npoligono.empty()) {
-    informa("La cubierta seleccionada no necesita triangulaci\xC3\xB3n");
+    informa("La cubierta seleccionada no necesita triangulación");
     return;
   }
   cubierta->BorraPoligono();

@@ -23,10 +23,10 @@ struct Navegacion {
 
 const Navegacion kDesplazar{&TFormVisualizacion3D::ModoDesplazar, &TFormVisualizacion3D::btnDesplazar3,
                             Qt::SizeAllCursor,
-                            "Desplazar. Pulse el bot\xC3\xB3n izquierdo del rat\xC3\xB3n y arr\xC3\xA1strelo para "
+                            "Desplazar. Pulse el botón izquierdo del ratón y arrástrelo para "
                             "desplazar el punto de vista"};
 const Navegacion kZoom{&TFormVisualizacion3D::ModoZoom, &TFormVisualizacion3D::btnZoom3, Qt::SplitVCursor,
-                       "Zoom. Pulse el bot\xC3\xB3n izquierdo del rat\xC3\xB3n y despl\xC3\xA1" "celo arriba o abajo "
+                       "Zoom. Pulse el botón izquierdo del ratón y desplácelo arriba o abajo "
                        "para acercar o alejar"};
 const Navegacion kTrackball{&TFormVisualizacion3D::ModoTrackball, &TFormVisualizacion3D::btnTrackball3,
                             Qt::PointingHandCursor, "Movimiento libre del punto de vista"};
@@ -75,7 +75,7 @@ void TFormVisualizacion3D::btnReglaClick() {
     return;
   }
   PanelEstado0->setText(
-      QString::fromUtf8("Pulse el rat\xC3\xB3n sobre los dos puntos entre los que quiere medir la distancia"));
+      QString::fromUtf8("Pulse el ratón sobre los dos puntos entre los que quiere medir la distancia"));
   btnRegla->setChecked(true);
   ModoRegla = true;
   // One group with the coordinates button: at most one of the two is down.
@@ -85,7 +85,7 @@ void TFormVisualizacion3D::btnReglaClick() {
 void TFormVisualizacion3D::btnCoordenadasClick() {
   if (!MuestraCoordenadas) {
     btnCoordenadas->setChecked(false);
-    mensajes::AvisaNoDisponible("La orden \"Definir v\xC3\xA9rtices\"");
+    mensajes::AvisaNoDisponible("La orden \"Definir vértices\"");
     return;
   }
   const bool visible = CoordenadasVisibles ? CoordenadasVisibles() : !btnCoordenadas->isChecked();

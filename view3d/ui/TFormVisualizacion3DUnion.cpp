@@ -9,7 +9,7 @@ void TFormVisualizacion3D::btnUnirEspaciosClick() {
   btnUnirEspacios->setChecked(false);
   btnHacha->setChecked(false);
   ModoDividir = false;
-  const char* const informacion = "Informaci\xc3\xb3n";
+  const char* const informacion = "Información";
   if (btnCrearPlanta->isChecked()) {
     mensajes::muestra("Termine de crear la Planta antes de crear un nuevo Espacio", informacion,
                       mensajes::Icono::Ninguno, mensajes::Botones::Ok);

@@ -77,9 +77,9 @@ int main(int argc, char** argv) {
     mensajes::instala(nullptr);
     return codigo;
   } catch (const std::exception&) {
-    errorInesperado("Informaci\xC3\xB3n del programa");
+    errorInesperado("Información del programa");
   } catch (...) {
-    errorInesperado("Informaci\xC3\xB3n");
+    errorInesperado("Información");
   }
   mensajes::instala(nullptr);
   return 0;

@@ -131,7 +131,7 @@ TEST_F(CalculoCertificacion, CalcularConElSimuladorDeSistemas) {
   std::ofstream(prueba::enCarpeta(Directorios::DameInstancia()->DameRutaResultadosProyecto("CasaObj.res"))) << "informe anterior";
   programa_->btnCalcularClick();
 
-  EXPECT_EQ(cuenta("no est\xC3\xA1 disponible"), 0);
+  EXPECT_EQ(cuenta("no está disponible"), 0);
   for (const auto& m : sumidero_->mensajes) ADD_FAILURE() << m.texto;
   // The document the simulator ran on: the project's hot-water system, then one
   // automatic single-zone system for every conditioned space the project leaves
@@ -157,7 +157,7 @@ TEST_F(CalculoCertificacion, CalcularConElSimuladorDeSistemas) {
 
   EXPECT_NE(prueba::lee(Directorios::DameInstancia()->DameRutaResultadosProyecto("CasaObj.res")).find("CAL = 1000"), std::string::npos);
   EXPECT_TRUE(static_cast<VistaCalifica*>(programa_->DameVistaResultadosTB())->leido);
-  EXPECT_TRUE(Cambios::DameInstancia()->DameIndicador("Calculado Brimsel"));
+  EXPECT_TRUE(programa_->CalificacionVigente());
   EXPECT_TRUE(habilitado("btnResultados"));
   EXPECT_TRUE(habilitado("btnPDF"));
   compruebaRestaurado();
@@ -167,9 +167,9 @@ TEST_F(CalculoCertificacion, SinElSimuladorLoDiceYNoCalifica) {
   std::ofstream(dir_ + "temporal/PIVR2.log") << "Simulacion terminada\n";
   programa_->btnCalcularClick();
 
-  EXPECT_EQ(cuenta("no est\xC3\xA1 disponible"), 0);
+  EXPECT_EQ(cuenta("no está disponible"), 0);
   ASSERT_EQ(sumidero_->mensajes.size(), 1u);
-  EXPECT_EQ(sumidero_->mensajes[0].texto, "El programa PIVR2 no est\xC3\xA1 instalado.\n");
+  EXPECT_EQ(sumidero_->mensajes[0].texto, "El programa PIVR2 no está instalado.\n");
   EXPECT_FALSE(fs::exists(Directorios::DameInstancia()->DameRutaResultadosProyecto("CasaObj.res")));
   EXPECT_FALSE(prueba::hayEn(dir_ + "datos", "Casa_DS.XML"));
   // Nothing is rated.
@@ -240,7 +240,7 @@ TEST_F(CalculoCertificacion, TerciarioConUnEspacioSinSistemaNoSeCalifica) {
   EXPECT_FALSE(prueba::hayEn(dir_ + "datos", "Casa_DS.XML"));
   auto* vista = static_cast<VistaCalifica*>(programa_->DameVistaResultadosTB());
   EXPECT_TRUE(!vista || !vista->leido);
-  EXPECT_FALSE(Cambios::DameInstancia()->DameIndicador("Calculado Brimsel"));
+  EXPECT_FALSE(programa_->CalificacionVigente());
   EXPECT_FALSE(habilitado("btnPDF"));
   compruebaRestaurado();
 }

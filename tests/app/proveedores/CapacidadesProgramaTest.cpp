@@ -199,17 +199,17 @@ TEST_P(CapacidadesProgramaTest, TheCapacitiesReportPagesTheSpecialWalls) {
   programa_->InformeCapacidades(7);
   const std::string texto = herramientaspdf::Texto(prueba::propio(dir_ + "documentos", "pareada", "pareadaCMP.pdf").string());
   EXPECT_NE(texto.find("Informe Detallado"), std::string::npos) << texto;
-  EXPECT_EQ(texto.find("Descripci\xC3\xB3n del Elemento") != std::string::npos, GetParam() == 8);
+  EXPECT_EQ(texto.find("Descripción del Elemento") != std::string::npos, GetParam() == 8);
   // The wall's descriptions, lowered, as headings and table rows.
-  EXPECT_NE(texto.find("cuando hay circulaci\xC3\xB3n de aire"), std::string::npos) << texto;
+  EXPECT_NE(texto.find("cuando hay circulación de aire"), std::string::npos) << texto;
   EXPECT_NE(texto.find("coeficiente convectivo equivalente exterior"), std::string::npos) << texto;
   if (GetParam() == 8) EXPECT_NE(texto.find("datos de la hoja exterior"), std::string::npos) << texto;
 
   programa_->InformeCapacidades(6);
   const std::string resumido = herramientaspdf::Texto(prueba::propio(dir_ + "documentos", "pareada", "pareadaCMP.pdf").string());
-  EXPECT_NE(resumido.find("variables de caracterizaci\xC3\xB3n. r\xC3\xA9gimen de calefacci\xC3\xB3n"), std::string::npos)
+  EXPECT_NE(resumido.find("variables de caracterización. régimen de calefacción"), std::string::npos)
       << resumido;
-  EXPECT_NE(resumido.find("transmitancia t\xC3\xA9rmica de conducci\xC3\xB3n"), std::string::npos) << resumido;
+  EXPECT_NE(resumido.find("transmitancia térmica de conducción"), std::string::npos) << resumido;
   EXPECT_EQ(resumido.find("VARIABLES"), std::string::npos);
 }
 
@@ -251,14 +251,14 @@ TEST_P(CapacidadesProgramaTest, LoQueNombranLosElementosEspecialesHaDeEstar) {
   ASSERT_FALSE(sumidero_->mensajes.empty());
   const std::string& m = sumidero_->mensajes.back().texto;
   for (const std::string& fallo :
-       {malo + ", l\xC3\xADnea " + linea("TIPOELEMENTO_CA") + ", objeto \"P01_E01_MS\": TIPOELEMENTO_CA = \"Muro Trombe\": "
-            "no hay ning\xC3\xBAn muro especial (DESCRIP_CAPACIDAD_ADICIONAL) \"P01_E01_MS111\" en el proyecto.\n",
-        malo + ", l\xC3\xADnea " + linea("VENTILATION-ELEMENT = ( \"GRIETA9\")") +
-            ", objeto \"P01_E01_MS\": VENTILATION-ELEMENT = \"GRIETA9\": no hay ning\xC3\xBAn elemento de ventilaci\xC3\xB3n "
+       {malo + ", línea " + linea("TIPOELEMENTO_CA") + ", objeto \"P01_E01_MS\": TIPOELEMENTO_CA = \"Muro Trombe\": "
+            "no hay ningún muro especial (DESCRIP_CAPACIDAD_ADICIONAL) \"P01_E01_MS111\" en el proyecto.\n",
+        malo + ", línea " + linea("VENTILATION-ELEMENT = ( \"GRIETA9\")") +
+            ", objeto \"P01_E01_MS\": VENTILATION-ELEMENT = \"GRIETA9\": no hay ningún elemento de ventilación "
             "(VENTILATION-ELEMENT) con ese nombre en el proyecto.\n",
-        malo + ", l\xC3\xADnea " + linea("FLOW-SCH") + ", objeto \"GRIETA1\": FLOW-SCH = \"SIN HORARIO\": no hay ning\xC3\xBAn "
+        malo + ", línea " + linea("FLOW-SCH") + ", objeto \"GRIETA1\": FLOW-SCH = \"SIN HORARIO\": no hay ningún "
             "horario anual (SCHEDULE) con ese nombre en el proyecto.\n",
-        malo + ", l\xC3\xADnea " + linea("ABS_E_INT") + ", objeto \"P01_E01_MS112\": ABS_E_INT = 1.8: la absortividad va de 0 a 1.\n"})
+        malo + ", línea " + linea("ABS_E_INT") + ", objeto \"P01_E01_MS112\": ABS_E_INT = 1.8: la absortividad va de 0 a 1.\n"})
     EXPECT_NE(m.find(fallo), std::string::npos) << fallo << "\n" << m;
   EXPECT_FALSE(fs::exists(Directorios::DameInstancia()->DameRutaDatos("NewBDL.inp")));
   EXPECT_EQ(programa_->rutaProyecto, "Defecto");

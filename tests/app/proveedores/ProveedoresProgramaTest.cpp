@@ -129,7 +129,7 @@ TEST_F(ProveedoresProgramaTest, ElInformeDeCumplimientoLlevaLaDescripcionYLosPue
                            "Oficina de proyectos", "Arquitecto", "proyectos@example.org", "915550123"})
     EXPECT_NE(t.find(dato), std::string::npos) << dato;
   // The bridge table: the project's values of the kinds it changed.
-  const size_t tabla = t.find("Puentes T\xC3\xA9rmicos");
+  const size_t tabla = t.find("Puentes Térmicos");
   ASSERT_NE(tabla, std::string::npos);
   for (const char* valor : {"0.41", "0.72", "0.87", "0.63", "0.23", "0.58"})
     EXPECT_NE(t.find(valor, tabla), std::string::npos) << valor;

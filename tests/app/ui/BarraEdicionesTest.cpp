@@ -40,7 +40,7 @@
 
 namespace {
 
-const char* const kNoDisponible = " no est\xC3\xA1 disponible todav\xC3\xAD" "a.";
+const char* const kNoDisponible = " no está disponible todavía.";
 const int kEdiciones[] = {0, 1, 4, 8, 9};
 
 // The README's table of commands not yet built: "| edition | `command` | answer |" rows

@@ -362,7 +362,7 @@ TEST_F(CalificacionVentana, LaBombaDeCalorEditadaSeCalificaDeNuevo) {
   QTest::mouseClick(w->MenuSistemaPR, Qt::LeftButton, {}, centro);
   QApplication::processEvents();
   ASSERT_EQ(sumidero_->mensajes.size(), 1u);
-  EXPECT_EQ(sumidero_->mensajes[0].texto, "\xC2\xBF" "Desea borrar el sistema \"Climatizacion todo aire\"?");
+  EXPECT_EQ(sumidero_->mensajes[0].texto, "¿Desea borrar el sistema \"Climatizacion todo aire\"?");
   EXPECT_EQ(w->tvProyecto->findItems("Climatizacion todo aire", Qt::MatchExactly | Qt::MatchRecursive).size(), 1);
 }
 
@@ -558,7 +558,7 @@ TEST_F(CalificacionVentana, UnProyectoRechazadoNoSeCalculaConCalcular) {
        "DemandaACS \"Vivienda\": TUso = 10: ha de estar entre 30 y 90"},
       {"espacio-alto", "vivienda", ".cte", "\"P01_E01\" = SPACE\r\n             HEIGHT        =              3",
        "\"P01_E01\" = SPACE\r\n             HEIGHT        =              6",
-       "objeto \"P01_E01\": HEIGHT = 6: el espacio es m\xC3\xA1s alto que su planta"},
+       "objeto \"P01_E01\": HEIGHT = 6: el espacio es más alto que su planta"},
       {"horario-de-23-horas", "oficina", ".cte", "0.50, 0.50, 1.00)", "0.50, 1.00)",
        "objeto \"HA0_SS_Residencial ocupacion laborable\": VALUES: el horario da 23 valores"},
   };
@@ -584,7 +584,7 @@ TEST_F(CalificacionVentana, UnProyectoRechazadoNoSeCalculaConCalcular) {
     }
     sumidero_->limpia();
     v.Programa().CargaProyecto(carpeta + c.ejemplo + ".cte");
-    const std::string esperado = carpeta + c.ejemplo + c.extension + ", l\xC3\xADnea ";
+    const std::string esperado = carpeta + c.ejemplo + c.extension + ", línea ";
     EXPECT_EQ(cuenta(esperado), 1) << esperado;
     bool nombrado = false;
     for (const auto& m : sumidero_->mensajes)

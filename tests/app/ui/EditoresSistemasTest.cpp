@@ -55,7 +55,7 @@ namespace {
 
 const std::string kUsada = "no puede modificar el nombre. Pertenece a un sistema";
 // The caption of a boiler's capacity factor ("cap_T").
-const char* const kCapT = "Capacidad seg\xC3\xBAn las temperaturas";
+const char* const kCapT = "Capacidad según las temperaturas";
 
 class EditoresSistemas : public EntornoPrograma {
  protected:
@@ -452,7 +452,7 @@ TEST_F(EditoresSistemas, DeletionsAreRefusedWhileAnotherElementNamesTheElement) 
   sumidero_->respuestas = {mensajes::Respuesta::Si};
   borra(w_->raizSistemas, "Uni", "BorrarSistema1", w_->MenuSistemaPR);
   EXPECT_EQ(bdSistemaBase::DameInstancia(3)->BuscaPorNombre("Uni"), nullptr);
-  EXPECT_EQ(textos(), std::vector<std::string>(2, "\xC2\xBF" "Desea borrar el sistema \"Uni\"?"));
+  EXPECT_EQ(textos(), std::vector<std::string>(2, "¿Desea borrar el sistema \"Uni\"?"));
   // Every other element free to go is asked about too: "No" keeps it, "Sí" deletes it.
   struct Caso {
     QTreeWidgetItem* raiz;
@@ -511,7 +511,7 @@ TEST_F(EditoresSistemas, TheImportMenusListTheLibraryAndCopyItsElements) {
   EXPECT_FALSE(w_->MenuEquiposPR->actions()[1]->isVisible());
   QMenu* calderas = nullptr;
   for (QAction* a : w_->ImportarEquipo->actions())
-    if (a->text() == QString::fromUtf8("Caldera el\xC3\xA9" "ctrica o de combustible")) calderas = a->menu();
+    if (a->text() == QString::fromUtf8("Caldera eléctrica o de combustible")) calderas = a->menu();
   ASSERT_NE(calderas, nullptr);
   QStringList nombres;
   for (QAction* a : calderas->actions()) nombres << a->text();
@@ -602,7 +602,7 @@ TEST_F(EditoresSistemas, TheTableChoiceChecksItsFieldsAndSetsTheVariableCount) {
   pulsa("AceptarEleTabla");
   EXPECT_EQ(textos(), std::vector<std::string>{"La tabla debe tener un Nombre"});
   escribe("NombreTabla", "T");
-  elige("Tipos", "Equipo caldera el\xC3\xA9" "ctrica o combustible");
+  elige("Tipos", "Equipo caldera eléctrica o combustible");
   EXPECT_EQ(control<QComboBox>("TiposTabla")->count(), 4);
   sumidero_->limpia();
   pulsa("AceptarEleTabla");
@@ -617,12 +617,12 @@ TEST_F(EditoresSistemas, TheTableChoiceChecksItsFieldsAndSetsTheVariableCount) {
     bool columnas, profundidad, segunda, tercera;
   };
   for (const Caso& c :
-       {Caso{"Equipo caldera el\xC3\xA9" "ctrica o combustible", "Capacidad seg\xC3\xBAn las temperaturas", false,
+       {Caso{"Equipo caldera eléctrica o combustible", "Capacidad según las temperaturas", false,
              false, false, false},
-        Caso{"Equipo caldera el\xC3\xA9" "ctrica o combustible", "Rendimiento a carga parcial (potencia)", true, false,
+        Caso{"Equipo caldera eléctrica o combustible", "Rendimiento a carga parcial (potencia)", true, false,
              true, false},
-        Caso{"Equipo unidad exterior en expansi\xC3\xB3n directa",
-             "Capacidad sensible de refrigeraci\xC3\xB3n seg\xC3\xBAn las temperaturas", true, true, true, true}}) {
+        Caso{"Equipo unidad exterior en expansión directa",
+             "Capacidad sensible de refrigeración según las temperaturas", true, true, true, true}}) {
     elige("Tipos", c.tipo);
     elige("TiposTabla", c.propiedad);
     EXPECT_EQ(control("NumCol")->isEnabled(), c.columnas) << c.propiedad;
@@ -631,12 +631,12 @@ TEST_F(EditoresSistemas, TheTableChoiceChecksItsFieldsAndSetsTheVariableCount) {
     EXPECT_EQ(control("l2")->isVisibleTo(w_), c.tercera) << c.propiedad;
   }
   // One variable: the grid's size follows its rows up to 200 pixels.
-  elige("Tipos", "Equipo caldera el\xC3\xA9" "ctrica o combustible");
+  elige("Tipos", "Equipo caldera eléctrica o combustible");
   elige("TiposTabla", kCapT);
   for (auto [filas, alto, ancho] : {std::tuple{5, 128, 133}, std::tuple{8, 200, 153}}) {
     w_->tabladeComportamiento1Click();
     escribe("NombreTabla", "T");
-    elige("Tipos", "Equipo caldera el\xC3\xA9" "ctrica o combustible");
+    elige("Tipos", "Equipo caldera eléctrica o combustible");
     elige("TiposTabla", kCapT);
     control<QSpinBox>("NumFilas")->setValue(filas);
     pulsa("AceptarEleTabla");
@@ -645,7 +645,7 @@ TEST_F(EditoresSistemas, TheTableChoiceChecksItsFieldsAndSetsTheVariableCount) {
     EXPECT_EQ(w_->ListaVal1->height(), alto);
     EXPECT_EQ(w_->ListaVal1->width(), ancho);
   }
-  EXPECT_EQ(w_->TextoControl("RotTipEquTab1"), "Equipo caldera el\xC3\xA9" "ctrica o combustible");
+  EXPECT_EQ(w_->TextoControl("RotTipEquTab1"), "Equipo caldera eléctrica o combustible");
   // The property read as its caption; its key is what is stored.
   EXPECT_EQ(w_->TextoControl("RotTabDisTab1"), kCapT);
   EXPECT_EQ(w_->ClaveControl("RotTabDisTab1"), "cap_T");
@@ -655,8 +655,8 @@ TEST_F(EditoresSistemas, TheTableChoiceChecksItsFieldsAndSetsTheVariableCount) {
 TEST_F(EditoresSistemas, ANewThreeVariableTableKeepsItsPagesAndStoresThemInOrder) {
   w_->tabladeComportamiento1Click();
   escribe("NombreTabla", "Tres");
-  elige("Tipos", "Equipo unidad exterior en expansi\xC3\xB3n directa");
-  elige("TiposTabla", "Capacidad sensible de refrigeraci\xC3\xB3n seg\xC3\xBAn las temperaturas");
+  elige("Tipos", "Equipo unidad exterior en expansión directa");
+  elige("TiposTabla", "Capacidad sensible de refrigeración según las temperaturas");
   control<QSpinBox>("Profundidad")->setValue(3);
   control<QSpinBox>("NumCol")->setValue(2);
   control<QSpinBox>("NumFilas")->setValue(2);
@@ -726,7 +726,7 @@ TEST_F(EditoresSistemas, TablesAreSavedWithTheirNameRules) {
   auto nuevaTabla = [&](const char* nombre, const char* propiedad, int n1, int n2) {
     w_->tabladeComportamiento1Click();
     escribe("NombreTabla", nombre);
-    elige("Tipos", "Equipo caldera el\xC3\xA9" "ctrica o combustible");
+    elige("Tipos", "Equipo caldera eléctrica o combustible");
     elige("TiposTabla", propiedad);
     control<QSpinBox>("NumCol")->setValue(n1);
     control<QSpinBox>("NumFilas")->setValue(n2);
@@ -837,9 +837,9 @@ TEST_F(EditoresSistemas, TheCurveEditorBuildsItsGridsAndStoresTheCurve) {
   ASSERT_EQ(m->columnCount(), 3);
   EXPECT_EQ(g->item(0, 1)->text(), "Coeficientes");
   EXPECT_EQ(g->item(0, 3)->text(), "Exponente VI2");
-  EXPECT_EQ(g->item(3, 0)->text(), QString::fromUtf8("T\xC3\xA9rmino 3"));
+  EXPECT_EQ(g->item(3, 0)->text(), QString::fromUtf8("Término 3"));
   EXPECT_EQ(m->item(0, 2)->text(), "VI2");
-  EXPECT_EQ(m->item(3, 0)->text(), QString::fromUtf8("M\xC3\xADnimo"));
+  EXPECT_EQ(m->item(3, 0)->text(), QString::fromUtf8("Mínimo"));
   // Missing fields: nothing is created.
   const int antes = bdTablas::DameInstancia(3)->NumeroHijos();
   pulsa("AceptarCurva");
@@ -851,11 +851,11 @@ TEST_F(EditoresSistemas, TheCurveEditorBuildsItsGridsAndStoresTheCurve) {
     g->item(r, 2)->setText(QString::number(r - 1));
     g->item(r, 3)->setText(QString::number(r % 2));
   }
-  EXPECT_EQ(w_->TextoControl("formula"), "1.2 VI2 + 0.5 VI1 - 0.3 VI1\xC2\xB2 VI2");
+  EXPECT_EQ(w_->TextoControl("formula"), "1.2 VI2 + 0.5 VI1 - 0.3 VI1² VI2");
   m->item(1, 1)->setText("Text");
   m->item(2, 1)->setText("40");
-  elige("TipoCurvaEquipo", "Caldera el\xC3\xA9" "ctrica o de combustible");
-  elige("TipoCurva", "Rendimiento seg\xC3\xBAn las temperaturas");
+  elige("TipoCurvaEquipo", "Caldera eléctrica o de combustible");
+  elige("TipoCurva", "Rendimiento según las temperaturas");
   // A new curve whose typed name an equipment uses keeps its numbered name.
   escribe("NombreCurva", "CurvaUsada");
   sumidero_->limpia();
@@ -908,7 +908,7 @@ TEST_F(EditoresSistemas, FactorsShowTheirKindAndPropertyByCaptionAndAcceptedUnch
   // A one-variable table brought from the library's autonomous units (a kind the editor
   // has no caption for), a two-variable table and a curve, none used by an equipment.
   auto* autonomo = new TablasTip1("Autonomo FCP");
-  autonomo->PonPropiedad("TipoTabla", "Aut\xC3\xB3nomo aire-aire");
+  autonomo->PonPropiedad("TipoTabla", "Autónomo aire-aire");
   autonomo->PonPropiedad("SubTipo", "conRef_FCP");
   autonomo->PonPropiedad("nomVariable1", "FCP");
   autonomo->PonPropiedad("MinVarInd1", "0.25");
@@ -966,19 +966,19 @@ TEST_F(EditoresSistemas, FactorsShowTheirKindAndPropertyByCaptionAndAcceptedUnch
   clica("Autonomo FCP");
   ASSERT_TRUE(w_->DamePanel("PanelTabTip1")->isVisible());
   EXPECT_EQ(w_->TextoControl("RotTipEquTab1"), "");
-  EXPECT_EQ(w_->TextoControl("RotTabDisTab1"), "Consumo de refrigeraci\xC3\xB3n a carga parcial");
+  EXPECT_EQ(w_->TextoControl("RotTabDisTab1"), "Consumo de refrigeración a carga parcial");
   acepta("AceptarTab1");
   clica("Consumo SF");
   ASSERT_TRUE(w_->DamePanel("PanelTabTip2")->isVisible());
-  EXPECT_EQ(w_->TextoControl("RotTipEquiTip2"), "Expansi\xC3\xB3n directa aire-aire s\xC3\xB3lo frio");
-  EXPECT_EQ(w_->TextoControl("RotTabDisTab2"), "Consumo de refrigeraci\xC3\xB3n seg\xC3\xBAn las temperaturas");
+  EXPECT_EQ(w_->TextoControl("RotTipEquiTip2"), "Expansión directa aire-aire sólo frio");
+  EXPECT_EQ(w_->TextoControl("RotTabDisTab2"), "Consumo de refrigeración según las temperaturas");
   acepta("AceptarTab2");
   clica("Consumo BDC FCP");
   ASSERT_TRUE(w_->DamePanel("PanelCurva")->isVisible());
-  EXPECT_EQ(control<QComboBox>("TipoCurva")->currentText().toStdString(), "Consumo de calefacci\xC3\xB3n a carga parcial");
+  EXPECT_EQ(control<QComboBox>("TipoCurva")->currentText().toStdString(), "Consumo de calefacción a carga parcial");
   acepta("AceptarCurva");
   EXPECT_TRUE(sumidero_->mensajes.empty());
-  EXPECT_EQ(propiedad(autonomo, "TipoTabla"), "Aut\xC3\xB3nomo aire-aire");
+  EXPECT_EQ(propiedad(autonomo, "TipoTabla"), "Autónomo aire-aire");
   EXPECT_EQ(propiedad(autonomo, "SubTipo"), "conRef_FCP");
   ASSERT_TRUE(p.EscribeXMLSistemas());
   EXPECT_EQ(lee(), antes);
@@ -996,7 +996,7 @@ TEST_F(EditoresSistemas, TheCoolingOnlyUnitsListsComeFromTheLibrarysAutonomousFa
       {new TablasTip2("A5"), "conRef_FCP", nullptr},            {new TablasTip1("A6"), "capTotRef_T", nullptr},
   };
   for (const Caso& c : casos) {
-    c.factor->PonPropiedad("TipoTabla", "Aut\xC3\xB3nomo aire-aire");
+    c.factor->PonPropiedad("TipoTabla", "Autónomo aire-aire");
     c.factor->PonPropiedad("SubTipo", c.subtipo);
     bdTablas::DameInstancia(0)->AnadeHijo(c.factor);
   }

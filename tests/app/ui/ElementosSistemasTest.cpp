@@ -341,7 +341,7 @@ TEST_F(ElementosSistemas, TablesAndCurvesLaidIntoTheirGrids) {
   EXPECT_EQ(g3->rowCount(), 4);
   EXPECT_EQ(g3->item(3, 4)->text(), "5");
   // The equipment kind as the user reads it, not its class name.
-  EXPECT_EQ(texto("RotTipEquiTip3"), "Expansi\xC3\xB3n directa aire-aire bomba de calor");
+  EXPECT_EQ(texto("RotTipEquiTip3"), "Expansión directa aire-aire bomba de calor");
 
   // A curve of four terms and two variables.
   w->factorCambiado = false;

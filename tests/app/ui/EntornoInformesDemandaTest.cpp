@@ -275,9 +275,9 @@ TEST_F(EntornoInformesDemandaTest, LosDosInformesDelMandatoDeInformes) {
 
   ASSERT_TRUE(fs::exists(demanda));
   const std::string t1 = hp::Texto(demanda);
-  for (const char* s : {"Casa de prueba", "Informe de Demanda Energ\xC3\xA9tica", "Resultados por Espacios", "Sala",
+  for (const char* s : {"Casa de prueba", "Informe de Demanda Energética", "Resultados por Espacios", "Sala",
                         "Cocina", "Dormitorio", "Resultados Para las Uniones de Espacios", "Zona norte",
-                        "Gr\xC3\xA1" "ficos Adicionales"})
+                        "Gráficos Adicionales"})
     EXPECT_NE(t1.find(s), std::string::npos) << s;
   EXPECT_EQ(t1.find("Informe de Cargas Punta"), std::string::npos);
   // Each space on a page of its own after the heading's page; the ground floor's two
@@ -289,7 +289,7 @@ TEST_F(EntornoInformesDemandaTest, LosDosInformesDelMandatoDeInformes) {
   for (const char* s : {"Informe de Cargas Punta", "Resultados por Espacios", "Sala", "Cocina", "Dormitorio",
                         "Resultados Para las Uniones de Espacios", "Zona norte"})
     EXPECT_NE(t2.find(s), std::string::npos) << s;
-  EXPECT_EQ(t2.find("Informe de Demanda Energ\xC3\xA9tica"), std::string::npos);
+  EXPECT_EQ(t2.find("Informe de Demanda Energética"), std::string::npos);
 
   // Both finished files handed to the shell, in their order (the opener runs detached).
   for (int i = 0; i < 100 && lee(nota).find("punta.pdf") == std::string::npos; ++i) {
@@ -318,7 +318,7 @@ TEST_F(EntornoInformesDemandaTest, LosNombresConAcentoLleganAlInforme) {
   ASSERT_TRUE(fs::exists(demanda));
   const std::string t = hp::Texto(demanda);
   // The components of the space with the accent, and those of a space without one.
-  for (const char* s : {"Sal\xC3\xB3n", "M-Sala", "V-Sala", "Dormitorio", "M-Dorm"})
+  for (const char* s : {"Salón", "M-Sala", "V-Sala", "Dormitorio", "M-Dorm"})
     EXPECT_NE(t.find(s), std::string::npos) << s;
 }
 

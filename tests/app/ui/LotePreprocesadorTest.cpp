@@ -143,8 +143,8 @@ TEST_F(LotePreprocesador, ElInformeNombraAmbosProyectosConSuVeredictoYSuCalifica
   ASSERT_LT(pb, pc);
   const std::string deBase = texto.substr(pb, pc - pb), deOtro = texto.substr(pc);
   EXPECT_NE(deBase.find("oficina.cte"), std::string::npos) << deBase;
-  EXPECT_TRUE(std::regex_search(deBase, std::regex("Limitaci\xC3\xB3n de demanda\\s+(NO )?CUMPLE"))) << deBase;
-  EXPECT_TRUE(std::regex_search(deBase, std::regex("Calificaci\xC3\xB3n energ\xC3\xA9tica\\s+" + base.clase)))
+  EXPECT_TRUE(std::regex_search(deBase, std::regex("Limitación de demanda\\s+(NO )?CUMPLE"))) << deBase;
+  EXPECT_TRUE(std::regex_search(deBase, std::regex("Calificación energética\\s+" + base.clase)))
       << deBase;
   EXPECT_NE(deOtro.find("vivienda.cte"), std::string::npos) << deOtro;
   EXPECT_NE(deOtro.find("Sin calificar"), std::string::npos) << deOtro;
@@ -167,7 +167,7 @@ TEST_F(LotePreprocesador, ElProyectoConCapacidadesSeCalculaConLosSistemasDelBase
   sumidero_->limpia();
   ASSERT_TRUE(procesa(v, true, true, true));
   for (const auto& m : sumidero_->mensajes)
-    EXPECT_EQ(m.texto.find("registro del c\xC3\xA1lculo"), std::string::npos) << m.texto;
+    EXPECT_EQ(m.texto.find("registro del cálculo"), std::string::npos) << m.texto;
 
   ASSERT_EQ(p.proyectosLote.size(), 2u);
   const auto &base = p.proyectosLote[0], &otro = p.proyectosLote[1];
@@ -186,7 +186,7 @@ TEST_F(LotePreprocesador, ElProyectoConCapacidadesSeCalculaConLosSistemasDelBase
   ASSERT_NE(pc, std::string::npos) << texto;
   const std::string deOtro = texto.substr(pc);
   EXPECT_NE(deOtro.find(patrontarvo::Formatea(std::fabs(base.calefaccion), 1)), std::string::npos) << deOtro;
-  EXPECT_TRUE(std::regex_search(deOtro, std::regex(std::string("Limitaci\xC3\xB3n de demanda\\s+") +
+  EXPECT_TRUE(std::regex_search(deOtro, std::regex(std::string("Limitación de demanda\\s+") +
                                                    (base.cumple ? "CUMPLE" : "NO CUMPLE"))))
       << deOtro;
   EXPECT_EQ(deOtro.find("Sin calificar"), std::string::npos) << deOtro;

@@ -61,8 +61,8 @@ class OrdenGeometria : public EntornoPrograma {
   }
 };
 
-const std::string kEditor = "Definici\xC3\xB3n Geom\xC3\xA9trica";
-const std::string k3D = "Visualizaci\xC3\xB3n del Edificio";
+const std::string kEditor = "Definición Geométrica";
+const std::string k3D = "Visualización del Edificio";
 
 TEST_F(OrdenGeometria, AbreElEditorDePlanosSobreElProyecto) {
   instala(0, 0);
@@ -82,7 +82,7 @@ TEST_F(OrdenGeometria, AbreElEditorDePlanosSobreElProyecto) {
   QTest::mouseClick(geometria, Qt::LeftButton);
   QApplication::processEvents();
   for (const auto& m : sumidero_->mensajes)
-    EXPECT_EQ(m.texto.find("no est\xC3\xA1 disponible"), std::string::npos) << m.texto;
+    EXPECT_EQ(m.texto.find("no está disponible"), std::string::npos) << m.texto;
 
   auto* editor = dynamic_cast<TforVentanaPoligono*>(v.findChild<QWidget*>("forVentanaPoligono"));
   ASSERT_NE(editor, nullptr);

@@ -39,8 +39,8 @@ TEST_F(PopupResultadosQtTest, MenuDelArbolYAgrupaciones) {
   EXPECT_EQ(nombres, (std::vector<std::string>{"CompararEspacios1", "VisualizarImgenes1", "Comparar1", "VerPlanta1",
                                                 "N1", "btnCrearAgrupacion", "btnEliminarAgrupacion",
                                                 "btnEditarAgrupacion"}));
-  EXPECT_EQ(titulos[1], "Visualizar Im\xC3\xA1genes");
-  EXPECT_EQ(titulos[5], "Crear Agrupaci\xC3\xB3n de Espacios");
+  EXPECT_EQ(titulos[1], "Visualizar Imágenes");
+  EXPECT_EQ(titulos[5], "Crear Agrupación de Espacios");
   EXPECT_TRUE(v.PopupResultados()->actions()[4]->isSeparator());
   EXPECT_EQ(visibles, (std::vector<bool>{false, true, true, true, false, false, false, false}));
 

@@ -400,14 +400,14 @@ TEST_F(ProyectoDesdeCero, DeNuevoAUnProyectoGuardadoQueCalculaConSuParticionInte
   EXPECT_EQ(interiores(), (Pares{{segundo, primero}}));
   // The toolbar says what each choice made.
   EXPECT_NE(editor->lbHecho->text().toStdString().find(" de " + segundo + ": "), std::string::npos);
-  EXPECT_NE(editor->lbHecho->text().toStdString().find(", la partici\xC3\xB3n con " + primero + "."), std::string::npos)
+  EXPECT_NE(editor->lbHecho->text().toStdString().find(", la partición con " + primero + "."), std::string::npos)
       << editor->lbHecho->text().toStdString();
   // The roofs from each space's menu, the second one reached by its own right click.
   for (Espacio* e : {b, a}) {
     const double cx = e == a ? 2.5 : 7.5;
     clic(editor->Imagen, px(*editor, cx, 2.5), Qt::RightButton);
     EXPECT_EQ(editor->espacioActual, e->DameNombre());
-    ASSERT_TRUE(eligeEnMenu(QString::fromUtf8("Definici\xC3\xB3n techo")));
+    ASSERT_TRUE(eligeEnMenu(QString::fromUtf8("Definición techo")));
     ASSERT_TRUE(eligeEnMenu("Exterior"));
     Muro* techo = e->DameTecho();
     ASSERT_NE(techo, nullptr);
@@ -498,7 +498,7 @@ TEST_F(ProyectoDesdeCero, DosPlantasDibujadasComoDiceLaGuiaHastaElVeredicto) {
   v.show();
   QApplication::processEvents();
   const std::string ruta = dir_ + "datos/casa2.cte";
-  const QString salon = QString::fromUtf8("Sal\xC3\xB3n");
+  const QString salon = QString::fromUtf8("Salón");
 
   // The modal windows: the new floor's dialog (the second floor on the first, equal to it,
   // with one space on its outline), the space's dialog given its name, the save dialog.
@@ -529,7 +529,7 @@ TEST_F(ProyectoDesdeCero, DosPlantasDibujadasComoDiceLaGuiaHastaElVeredicto) {
       nombre->selectAll();
       // "ó" has no plain key: it is typed as a keyboard with that key sends it.
       QTest::keyClicks(nombre, "Sal");
-      QTest::sendKeyEvent(QTest::Click, nombre, Qt::Key_Oacute, QString::fromUtf8("\xC3\xB3"), Qt::NoModifier);
+      QTest::sendKeyEvent(QTest::Click, nombre, Qt::Key_Oacute, QString::fromUtf8("ó"), Qt::NoModifier);
       QTest::keyClicks(nombre, "n");
       QTest::mouseClick(m->findChild<QPushButton*>("btnAceptar"), Qt::LeftButton);
       return;
@@ -592,7 +592,7 @@ TEST_F(ProyectoDesdeCero, DosPlantasDibujadasComoDiceLaGuiaHastaElVeredicto) {
   const std::string segundo = editor->espacioActual;
   ASSERT_NE(primero, segundo);
   EXPECT_EQ(vertices(segundo), (Vertices{{6, 0}, {10, 0}, {10, 8}, {6, 8}}));
-  EXPECT_EQ(cuenta("repite el v\xC3\xA9rtice V2 de el espacio " + segundo), 1);
+  EXPECT_EQ(cuenta("repite el vértice V2 de el espacio " + segundo), 1);
   EXPECT_EQ(planta->NumeroHijos(), 2) << "no space is left empty";
 
   // "Crear Muros" twice gives one set of elements: the outline's walls, one partition on
@@ -632,7 +632,7 @@ TEST_F(ProyectoDesdeCero, DosPlantasDibujadasComoDiceLaGuiaHastaElVeredicto) {
   QTest::mouseClick(editor->btnCrearMuros, Qt::LeftButton);
   QApplication::processEvents();
   clic(editor->Imagen, px(*editor, 5, 4), Qt::RightButton);
-  ASSERT_TRUE(eligeEnMenu(QString::fromUtf8("Definici\xC3\xB3n techo")));
+  ASSERT_TRUE(eligeEnMenu(QString::fromUtf8("Definición techo")));
   ASSERT_TRUE(eligeEnMenu("Exterior"));
   EXPECT_EQ(editor->lbHecho->text().toStdString().rfind("Techo de " + dormitorio + ": techo exterior ", 0), 0u)
       << editor->lbHecho->text().toStdString();

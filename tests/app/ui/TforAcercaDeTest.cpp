@@ -22,20 +22,20 @@ TEST_F(TforAcercaDeTest, TextosPorEdicion) {
     const char *producto, *titulo, *d1, *d2, *version, *cte;
     bool conCTE;
   } casos[] = {
-      {0, "Tarvo", "Tarvo", "C\xC3\xB3" "digo T\xC3\xA9" "cnico de la Edificaci\xC3\xB3n", "",
-       "Versi\xC3\xB3n 1.0 - 15 de diciembre de 2010",
-       "Acceso a los Programas del C\xC3\xB3" "digo T\xC3\xA9" "cnico de la Edificaci\xC3\xB3n en la Web", false},
+      {0, "Tarvo", "Tarvo", "Código Técnico de la Edificación", "",
+       "Versión 1.0 - 15 de diciembre de 2010",
+       "Acceso a los Programas del Código Técnico de la Edificación en la Web", false},
       // The demand and peak-load edition names itself, not the certification.
       {1, "Hovnar", "Hovnar", "Demanda y Cargas Punta", "", "",
-       "Acceso a los Programas del C\xC3\xB3" "digo T\xC3\xA9" "cnico de la Edificaci\xC3\xB3n en la Web", false},
-      {4, "Brimsel Qyt", "Brimsel Qyt", "Calificacion Energ\xC3\xA9tica de la Edificaci\xC3\xB3n", "",
-       "Versi\xC3\xB3n 1.0 - 11 de abril de 2013",
-       "Acceso a los Programas de Certificaci\xC3\xB3n Energ\xC3\xA9tica en la Web", false},
+       "Acceso a los Programas del Código Técnico de la Edificación en la Web", false},
+      {4, "Brimsel Qyt", "Brimsel Qyt", "Calificacion Energética de la Edificación", "",
+       "Versión 1.0 - 11 de abril de 2013",
+       "Acceso a los Programas de Certificación Energética en la Web", false},
       {8, "Brimsel-CA ed2009", "Brimsel-CA", "Brimsel", "Capacidad Adicional ed2009",
-       "Versi\xC3\xB3n 0.9 - 15 de Diciembre de 2010",
-       "Acceso a los Programas del C\xC3\xB3" "digo T\xC3\xA9" "cnico de la Edificaci\xC3\xB3n en la Web", true},
-      {9, "PreBrimsel", "PreBrimsel", "Preprocesador de Brimsel", "", "Versi\xC3\xB3n 0.5 - 15 de diciembre de 2009",
-       "Acceso a los Programas del C\xC3\xB3" "digo T\xC3\xA9" "cnico de la Edificaci\xC3\xB3n en la Web", true},
+       "Versión 0.9 - 15 de Diciembre de 2010",
+       "Acceso a los Programas del Código Técnico de la Edificación en la Web", true},
+      {9, "PreBrimsel", "PreBrimsel", "Preprocesador de Brimsel", "", "Versión 0.5 - 15 de diciembre de 2009",
+       "Acceso a los Programas del Código Técnico de la Edificación en la Web", true},
   };
   for (const Caso& c : casos) {
     TearDown();

@@ -662,7 +662,7 @@ TEST_F(TforVentanaArbolTest, MuroQueFaltaEnLaEscenaSeEliminaYElProyectoQuedaModi
   vista.construida = true;
   v.PopupMenu2Popup();
   EXPECT_TRUE(v.PopupMenu2->isEmpty());
-  EXPECT_EQ(cuenta("El elemento seleccionado est\xC3\xA1 corrupto, y ser\xC3\xA1 eliminado"), 1);
+  EXPECT_EQ(cuenta("El elemento seleccionado está corrupto, y será eliminado"), 1);
   EXPECT_EQ(busca(v, "Edificio/P1/E1/MI"), nullptr);
   EXPECT_EQ(e1->BuscaPorNombre("MI"), nullptr);
   EXPECT_TRUE(Cambios::DameInstancia()->DameSinGuardar());
@@ -688,7 +688,7 @@ TEST_F(TforVentanaArbolTest, EdificioEnLaEdicionDeCapacidades) {
   v.PopupMenu2Popup();
   ASSERT_EQ(titulos(v.PopupMenu2), Textos{"Definir Capacidades Adicionales"});
   EXPECT_EQ(titulos(submenu(v.PopupMenu2, "Definir Capacidades Adicionales")),
-            Textos{"Definici\xC3\xB3n de ventilaci\xC3\xB3n"});
+            Textos{"Definición de ventilación"});
 }
 
 }  // namespace

@@ -217,7 +217,7 @@ TEST_F(TforVentanaDescripcionTest, SinLocalidadSoloSeGuardaLaDescripcion) {
   forma->rbViviendaBloque->setChecked(true);
   forma->btnAceptar->click();
   ASSERT_EQ(cuenta("Debe seleccionar una Localidad para el Edificio\n"), 1);
-  EXPECT_EQ(sumidero_->mensajes.back().titulo, "Informaci\xC3\xB3n");
+  EXPECT_EQ(sumidero_->mensajes.back().titulo, "Información");
   EXPECT_EQ(colorEtiqueta(forma->lbLocalidad), QColor(Qt::red));
   EXPECT_TRUE(Cambios::DameInstancia()->DameIndicador("Cambios"));
   EXPECT_EQ(propiedad("Tipo edificio"), "Unifamiliar");
@@ -328,7 +328,7 @@ TEST_F(TforVentanaDescripcionTest, RegionalYCaptura) {
   forma->show();
   forma->CargaDatosEdificio();
   QApplication::processEvents();
-  EXPECT_EQ(forma->rbEdificioTPM->text().toStdString(), "Edificio sector terciario, peque\xC3\xB1o o mediano");
+  EXPECT_EQ(forma->rbEdificioTPM->text().toStdString(), "Edificio sector terciario, pequeño o mediano");
   const QImage imagen = forma->grab().toImage();
   ASSERT_FALSE(imagen.isNull());
   EXPECT_GT(imagen.width(), 100);

@@ -175,7 +175,7 @@ TEST_F(TforVentanaEspacioTest, GruposRadiantesSiguenSusCasillas) {
     EXPECT_TRUE(c->isChecked());
   EXPECT_TRUE(forma->rbSinControl->isChecked());
   EXPECT_TRUE(forma->RadioButton1->isChecked());
-  EXPECT_EQ(forma->RadioButton4->text().toStdString(), "Temperatura superficial en funci\xC3\xB3n de la demanda");
+  EXPECT_EQ(forma->RadioButton4->text().toStdString(), "Temperatura superficial en función de la demanda");
 }
 
 TEST_F(TforVentanaEspacioTest, EventosQueLlegaALaVista) {

@@ -202,7 +202,7 @@ TEST_F(VentanaOpcionesTest, UnAnchoNoValidoTomaElValorPorDefectoConElMensajeDelA
   };
   const Caso casos[] = {
       {"abc", "abc No es un flotante, valor por defecto: 40.000000"},
-      {"600", "600.000000 > 500.000000 (m\xC3\xA1ximo), valor por defecto: 40.000000"},
+      {"600", "600.000000 > 500.000000 (máximo), valor por defecto: 40.000000"},
   };
   abre();
   for (const Caso& c : casos) {
@@ -227,7 +227,7 @@ TEST_F(VentanaOpcionesTest, ElRadioLlevaSusDosLimitesYSoloUnCambioRealRedibuja) 
   ventana_->btnAceptarClick();
   EXPECT_FLOAT_EQ(d->RadioSeleccion, 0.05f);
   EXPECT_FLOAT_EQ(d->Radio, 0.5f);
-  EXPECT_EQ(textos(), std::vector<std::string>{"0.050000 < 0.100000 (m\xC3\xADnimo), valor por defecto: 0.500000"});
+  EXPECT_EQ(textos(), std::vector<std::string>{"0.050000 < 0.100000 (mínimo), valor por defecto: 0.500000"});
   EXPECT_EQ(escena_.cuenta("ActualizaRadio"), 1);
 
   teclea("edtRadioSeleccion", "0.50005");
@@ -313,17 +313,17 @@ TEST_F(VentanaOpcionesTest, ProteccionesYCotaTrasAceptarYReactivar) {
 
 TEST_F(VentanaOpcionesTest, PararCalculosEnLaEdicionDeLimitacionDeDemanda) {
   abre(0);
-  edificio_->PonPropiedad("Parar c\xC3\xA1lculos", std::string("YES"));
+  edificio_->PonPropiedad("Parar cálculos", std::string("YES"));
   ventana_->FormActivate();
   EXPECT_FALSE(casilla("cbContinuarCalculos")->isChecked());
   EXPECT_FALSE(ventana_->Control<QWidget>("pnOpciones")->isHidden());
   ventana_->btnAceptarClick();
   std::string parar;
-  edificio_->DamePropiedad("Parar c\xC3\xA1lculos", parar);
+  edificio_->DamePropiedad("Parar cálculos", parar);
   EXPECT_EQ(parar, "YES");
   casilla("cbContinuarCalculos")->click();
   ventana_->btnAceptarClick();
-  edificio_->DamePropiedad("Parar c\xC3\xA1lculos", parar);
+  edificio_->DamePropiedad("Parar cálculos", parar);
   EXPECT_EQ(parar, "NO");
   EXPECT_TRUE(casilla("cbContinuarCalculos")->isChecked());
 }

@@ -74,7 +74,7 @@ class VentanaSistemasPrograma : public EntornoPrograma {
     EXPECT_TRUE(sistema && sistema->isVisible() && sistema->isEnabled());
     sistema->click();
     QApplication::processEvents();
-    EXPECT_EQ(cuenta("no est\xC3\xA1 disponible"), 0);
+    EXPECT_EQ(cuenta("no está disponible"), 0);
     auto ventanas = v.findChildren<TFormVentanaSistemas*>();
     EXPECT_EQ(ventanas.size(), 1);
     return ventanas.isEmpty() ? nullptr : ventanas[0];
@@ -396,7 +396,7 @@ TEST_F(VentanaSistemasPrograma, EveryCommandMarksTheProjectAndTabsHideThePanels)
   // A section that is not in the file: its message, and the window stays.
   sumidero_->limpia();
   c->CambiaSeccion("NoExiste");
-  EXPECT_EQ(cuenta("La secci\xC3\xB3n no ha sido encontrada."), 1);
+  EXPECT_EQ(cuenta("La sección no ha sido encontrada."), 1);
   EXPECT_EQ(c->DameVentana(), static_cast<VentanaSistemas*>(w));
   EXPECT_EQ(c->DameSeccion(), "Vacio");
 }
@@ -434,7 +434,7 @@ TEST_F(VentanaSistemasPrograma, ThePanelTestWindowOpensOneSystemsWindowPerSectio
   prueba.Edit1->setText("NoExiste");
   prueba.btnEjecutar->click();
   QApplication::processEvents();
-  EXPECT_EQ(cuenta("La secci\xC3\xB3n no ha sido encontrada."), 1);
+  EXPECT_EQ(cuenta("La sección no ha sido encontrada."), 1);
   EXPECT_EQ(ventanas().size(), antes + 1);
 
   // A second test opens a second, independent window.
@@ -810,8 +810,8 @@ TEST_F(EditorSistemas, FieldChecksPagesAndTheCurveFormula) {
     ASSERT_EQ(sumidero_->mensajes.size(), 1u) << malo;
     EXPECT_EQ(sumidero_->mensajes[0].titulo, "Error en el rango de una variable");
     EXPECT_EQ(sumidero_->mensajes[0].texto,
-              "El valor de la variable no est\xC3\xA1 comprendido\nentre     0,00 y 100000,00, o no es un "
-              "n\xC3\xBAmero v\xC3\xA1lido");
+              "El valor de la variable no está comprendido\nentre     0,00 y 100000,00, o no es un "
+              "número válido");
     EXPECT_EQ(campo->text(), malo);
     EXPECT_EQ(campo->palette().color(QPalette::Text), QColor(Qt::red));
   }
@@ -846,9 +846,9 @@ TEST_F(EditorSistemas, FieldChecksPagesAndTheCurveFormula) {
 
   using T = std::vector<std::vector<std::string>>;
   EXPECT_EQ(vistaGeneral::EscribeFormulaCurva(T{{"1.2", "0"}, {"0.5", "1"}, {"-0.3", "2"}}),
-            "1.2 + 0.5 VI1 - 0.3 VI1\xC2\xB2");
+            "1.2 + 0.5 VI1 - 0.3 VI1²");
   EXPECT_EQ(vistaGeneral::EscribeFormulaCurva(T{{"2", "10", "0.5"}, {"1", "3", "0"}}),
-            "2 VI1^10 VI2^0.5 + 1 VI1\xC2\xB3");
+            "2 VI1^10 VI2^0.5 + 1 VI1³");
   EXPECT_EQ(vistaGeneral::EscribeFormulaCurva(T{}), "");
   // Input in proportion to the part load: the constant 0 left out, its empty cell too.
   EXPECT_EQ(vistaGeneral::EscribeFormulaCurva(T{{"0", ""}, {"1", "1"}}), "1 VI1");

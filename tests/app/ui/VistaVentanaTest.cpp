@@ -179,7 +179,7 @@ TEST_F(VistaVentanaTest, LamasQueSumanMasDeUnoVuelvenA01) {
     ASSERT_EQ(cuenta("La suma de los valores de la transmisividad y la reflectividad de las lamas no puede ser "
                      "mayor de 1. Revisar dichos valores. Valores por defecto adoptados 0.1 en ambos"),
               1);
-    EXPECT_EQ(sumidero_->mensajes.back().titulo, "Informaci\xC3\xB3n");
+    EXPECT_EQ(sumidero_->mensajes.back().titulo, "Información");
     EXPECT_FLOAT_EQ(real("Transmisividad lama"), 0.1f);
     EXPECT_FLOAT_EQ(real("Reflectividad lama"), 0.1f);
     EXPECT_EQ(estado("Transmisividad lama"), estadovalor::kPorDefecto);

@@ -131,7 +131,7 @@ TEST_F(EdicionesRecordadas3D, VentanaRechazadaYPuntosTecleados) {
   teclea("15", "7.5");
   ASSERT_FALSE(sumidero_->mensajes.empty());
   EXPECT_EQ(sumidero_->mensajes.back().texto,
-            "El \xC3\xA1rea de la ventana definida es mayor que el \xC3\xA1rea del cerramiento.\n");
+            "El área de la ventana definida es mayor que el área del cerramiento.\n");
   EXPECT_EQ(almacen->NumeroHijos(), muros) << "the refused window left the wall its press made";
   EXPECT_EQ(bdLineas::DameInstancia()->NumeroHijos(), lineasAntes);
   QTest::mouseClick(f.btnCrearVentana, Qt::LeftButton);

@@ -55,7 +55,7 @@ TEST_F(Orden3D, MuestraLaVistaDelProyecto) {
   QToolButton* boton = v.Boton("btn3D");
   ASSERT_TRUE(ejemplo.Pulsa3D());
   for (const auto& m : sumidero_->mensajes)
-    EXPECT_EQ(m.texto.find("no est\xC3\xA1 disponible"), std::string::npos) << m.texto;
+    EXPECT_EQ(m.texto.find("no está disponible"), std::string::npos) << m.texto;
   EXPECT_TRUE(boton->isChecked());
 
   auto* marco = v.findChild<QMdiArea*>("mdiArea")->activeSubWindow();

@@ -77,7 +77,7 @@ TEST_F(UnionEspacios, TheToolShowsTheTreeAndThePickRulesHold) {
   abre();
   FormVisualizacion3D->btnUnirEspacios->click();
   ASSERT_TRUE(ventana->isVisible());
-  EXPECT_EQ(ventana->windowTitle(), QString::fromUtf8("Uni\xc3\xb3n de Espacios"));
+  EXPECT_EQ(ventana->windowTitle(), QString::fromUtf8("Unión de Espacios"));
   ASSERT_NE(nodo("Edificio"), nullptr);
   ASSERT_NE(nodo("P01"), nullptr);
   EXPECT_EQ(nodo("P01_E01")->parent()->text(0), "P01");
@@ -97,7 +97,7 @@ TEST_F(UnionEspacios, TheToolShowsTheTreeAndThePickRulesHold) {
   // A third one is refused.
   dobleClic("P02_E01");
   ASSERT_EQ(sumidero_->mensajes.size(), 1u);
-  EXPECT_EQ(sumidero_->mensajes[0].texto, "No se pueden unir m\xc3\xa1s de dos espacios en la misma operaci\xc3\xb3n");
+  EXPECT_EQ(sumidero_->mensajes[0].texto, "No se pueden unir más de dos espacios en la misma operación");
   EXPECT_EQ(lista().size(), 2);
 
   // No to the question: nothing joined, the window stays, the project is marked changed.

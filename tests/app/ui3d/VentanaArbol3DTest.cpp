@@ -186,7 +186,7 @@ TEST_F(VentanaArbol3DTest, ElMenuMarcaEnLaEscenaYLoQueFaltaLoDice) {
   // Chosen with the keyboard: the sub-menu may have come up without the pointer.
   sub->setActiveAction(editar);
   QTest::keyClick(sub, Qt::Key_Return);
-  EXPECT_EQ(cuenta("La orden \"Editar\" de este elemento no est\xC3\xA1 disponible todav\xC3\xAD" "a."), 1);
+  EXPECT_EQ(cuenta("La orden \"Editar\" de este elemento no está disponible todavía."), 1);
   EXPECT_TRUE(espera([&] { return !v->PopupMenu2->isVisible(); }));
 
   // With marking turned off in the project defaults nothing is marked.
@@ -316,7 +316,7 @@ TEST_F(VentanaArbol3DTest, SinVentanaRegistradaElBotonLoDiceYQuedaSuelto) {
   QTest::mouseClick(f.btnArbol, Qt::LeftButton);
   EXPECT_FALSE(f.btnArbol->isChecked());
   EXPECT_EQ(f.forVentanaArbol, nullptr);
-  EXPECT_EQ(cuenta("El \xC3\xA1rbol del Edificio no est\xC3\xA1 disponible todav\xC3\xAD" "a."), 1);
+  EXPECT_EQ(cuenta("El árbol del Edificio no está disponible todavía."), 1);
 }
 
 }  // namespace

@@ -255,8 +255,8 @@ TEST_F(Promedio, UnMultiplicadorQueNoEsUnEnteroDeUnoOMasNoDaPromedio) {
     QTest::mouseClick(forma->Calcular, Qt::LeftButton);
     ASSERT_EQ(grabador.mensajes.size(), 1u);
     EXPECT_EQ(grabador.mensajes[0].texto, std::string("El multiplicador \"") + malo +
-                                              "\" de la fila 2 (bloque sur.cte) no es un valor v\xC3\xA1lido: ha de "
-                                              "ser un n\xC3\xBAmero entero de 1 en adelante. No se calcula el promedio.");
+                                              "\" de la fila 2 (bloque sur.cte) no es un valor válido: ha de "
+                                              "ser un número entero de 1 en adelante. No se calcula el promedio.");
     EXPECT_EQ(cajas(), (std::vector<std::string>{"", "", "", ""}));
     EXPECT_FALSE(forma->calculado);
     EXPECT_EQ(forma->GridConPre->item(1, 3)->text().toStdString(), malo);
@@ -340,8 +340,8 @@ TEST_F(Promedio, MensajesDeCadaComprobacion) {
       // Changed since it was calculated: its results are another file's.
       {[&] { std::ofstream(ruta, std::ios::app) << "$ cambio\r\n"; },
        "el proyecto " + ruta +
-           " no tiene resultados propios: no se ha calculado este fichero tal como est\xC3\xA1 ahora. "
-           "Calc\xC3\xBAlelo en el programa principal."},
+           " no tiene resultados propios: no se ha calculado este fichero tal como está ahora. "
+           "Calcúlelo en el programa principal."},
       {[&] { fs::remove(res / "casaO.res"); }, "no se encontraron resultados objeto:\n " + (res / "casaO.res").string()},
       {[&] { promedio::escribe(res / "casaO.res", promedio::lee(res / "casaO.res") + "x"); },
        "el fichero de resultados no es valido (Objeto casa)"},

@@ -271,7 +271,7 @@ TEST_F(HerramientasPlano, ReglaMideEnMetrosConZoomYCuadricula) {
     arrastraYSuelta(QPoint(100, 300), QPoint(300, 300));
     ASSERT_EQ(grabador.mensajes.size(), 1u);
     EXPECT_EQ(grabador.mensajes[0].texto, std::string("La distancia entre los dos puntos vale: ") + texto + " m.\n");
-    EXPECT_EQ(grabador.mensajes[0].titulo, "Informaci\xC3\xB3n");
+    EXPECT_EQ(grabador.mensajes[0].titulo, "Información");
     EXPECT_FALSE(f.btnRegla->isChecked());
   }
 }

@@ -143,8 +143,8 @@ TEST_F(ListaPlanos, EliminarElPlanoDeReferenciaLaQuita) {
   f.gdPlanos->setCurrentCell(1, 0);
   f.btnEliminar->click();
   ASSERT_EQ(avisos.mensajes.size(), 1u);
-  EXPECT_EQ(avisos.mensajes[0].texto, "\xC2\xBF" "Est\xC3\xA1 seguro de que desea eliminar el elemento " + a->DameNombre() + "?");
-  EXPECT_EQ(avisos.mensajes[0].titulo, "Confirmaci\xC3\xB3n");
+  EXPECT_EQ(avisos.mensajes[0].texto, "¿Está seguro de que desea eliminar el elemento " + a->DameNombre() + "?");
+  EXPECT_EQ(avisos.mensajes[0].titulo, "Confirmación");
   EXPECT_EQ(bdPlanos::DameInstancia()->NumeroHijos(), 2);
   f.gdPlanos->setCurrentCell(1, 0);
   f.btnEliminar->click();

@@ -143,7 +143,7 @@ TEST_F(MurosEspecialesFormulario, GalleryOpensOnItsSheetWithTheProjectLists) {
   EXPECT_FALSE(oculto(f.GroupBox4));  // no facade control is hidden
   // Where the gallery is defined the user reads that the calculation does not apply it.
   EXPECT_FALSE(oculto(f.lbAvisoCapacidadesGaleria));
-  EXPECT_NE(t(f.lbAvisoCapacidadesGaleria).find("el motor de c\xC3\xA1lculo no las aplica"), std::string::npos);
+  EXPECT_NE(t(f.lbAvisoCapacidadesGaleria).find("el motor de cálculo no las aplica"), std::string::npos);
   filacierre::Comprueba(f, f.Button1, f.Button15);
   foto(f, "muros-especiales-galeria");
 }

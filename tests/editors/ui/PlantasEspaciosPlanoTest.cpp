@@ -127,8 +127,8 @@ TEST_F(PlantasPlano, CrearPlantaProponeNombreReferenciasYContorno) {
   f.btnEliminarPlanta1->trigger();
   ASSERT_EQ(grabador.mensajes.size(), 1u);
   EXPECT_EQ(grabador.mensajes[0].texto,
-            "\xC2\xBF" "Est\xC3\xA1 seguro de que desea eliminar la planta " + propuesto + "?");
-  EXPECT_EQ(grabador.mensajes[0].titulo, "Confirmaci\xC3\xB3n");
+            "¿Está seguro de que desea eliminar la planta " + propuesto + "?");
+  EXPECT_EQ(grabador.mensajes[0].titulo, "Confirmación");
   EXPECT_EQ(edificio->BuscaPorNombre(propuesto), nullptr);
   EXPECT_FALSE(hayPoligono(contorno));
   EXPECT_EQ(f.plantaActual, "B0");
@@ -432,7 +432,7 @@ TEST_F(PlantasPlano, EliminarEspacioYTipoDeEspacio) {
   grabador.respuestas.push_back(mensajes::Respuesta::No);
   QTest::keyClick(f.cbEspacio, Qt::Key_Delete);
   ASSERT_EQ(grabador.mensajes.size(), 1u);
-  EXPECT_EQ(grabador.mensajes[0].texto, "\xC2\xBF" "Est\xC3\xA1 seguro de que desea eliminar el espacio S1?");
+  EXPECT_EQ(grabador.mensajes[0].texto, "¿Está seguro de que desea eliminar el espacio S1?");
   EXPECT_EQ(p->NumeroHijos(), 2);
   EXPECT_EQ(s1->NumeroHijos(), 1);
   f.btnEliminarEspacio2->trigger();

@@ -114,7 +114,7 @@ class VentanaAsignar : public EntornoVentanas {
 
 TEST_F(VentanaAsignar, TreeShowsFloorsSpacesAndConditionsWithTheirImages) {
   creaCondicion("Oficina");
-  p2->PonPropiedad("Condici\xc3\xb3n operaci\xc3\xb3n", std::string("Oficina"));
+  p2->PonPropiedad("Condición operación", std::string("Oficina"));
   ventana->RellenaArbol();
   ASSERT_EQ(ventana->tvGeometria->topLevelItemCount(), 2);
   EXPECT_EQ(nodoEdificio()->text(0), "Edificio");
@@ -278,7 +278,7 @@ TEST_F(VentanaAsignar, AcceptOnAConditionNodeStoresItAndMarksTheProject) {
 
 TEST_F(VentanaAsignar, AConditionInUseIsNotDeletedAnUnusedOneIs) {
   for (const char* n : {"Planta", "Global", "Propia", "Libre"}) creaCondicion(n);
-  p2->PonPropiedad("Condici\xc3\xb3n operaci\xc3\xb3n", std::string("Planta"));
+  p2->PonPropiedad("Condición operación", std::string("Planta"));
   edificio->PonPropiedad("SpaceCondition", std::string("Global"));
   e1->PonPropiedad("Condicion", std::string("Propia"));
   ventana->RellenaArbol();

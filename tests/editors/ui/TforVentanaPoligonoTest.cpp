@@ -192,9 +192,9 @@ TEST_F(PlanoTest, LaTablaDeVerticesPorTeclado) {
 
   teclea("abc", Qt::Key_Return);
   ASSERT_EQ(mensajes.size(), 1u);
-  EXPECT_EQ(mensajes[0].titulo, "V\xC3\xA9rtices: valor no v\xC3\xA1lido");
+  EXPECT_EQ(mensajes[0].titulo, "Vértices: valor no válido");
   EXPECT_EQ(mensajes[0].icono, mensajes::Icono::Aviso);
-  EXPECT_NE(mensajes[0].texto.find("la X del v\xC3\xA9rtice V3 es \"abc\""), std::string::npos) << mensajes[0].texto;
+  EXPECT_NE(mensajes[0].texto.find("la X del vértice V3 es \"abc\""), std::string::npos) << mensajes[0].texto;
   EXPECT_FLOAT_EQ(static_cast<float>(p->DameX(2)), 10.0f);
   // The check of the whole grid stops on that cell.
   mensajes.clear();

@@ -56,7 +56,7 @@ TEST_F(TforVentanaSombraTest, AceptarActualizaSoloLaSombraYElArbolConSuBoton) {
     forma.SombraEdificioActual = &remota;
     DialogoSombra::PonDialogo(&forma);
     sombra.Muestra();
-    EXPECT_EQ(forma.windowTitle().toStdString(), "Obst\xC3\xA1" "culo Remoto - S1");
+    EXPECT_EQ(forma.windowTitle().toStdString(), "Obstáculo Remoto - S1");
     EXPECT_EQ(forma.edInclinacion->text().toStdString(), "90.00");
     forma.edAltura->setText("3.5");
     forma.edAzimuth->setText("45");
@@ -117,7 +117,7 @@ TEST_F(TforVentanaSombraTest, ObstaculoRemotoPorDefectoNoSeEdita) {
   EXPECT_FALSE(abierta);
   ASSERT_EQ(grabador.mensajes.size(), 1u);
   EXPECT_EQ(grabador.mensajes[0].texto, "No es posible editar el elemento");
-  EXPECT_EQ(grabador.mensajes[0].titulo, "Informaci\xC3\xB3n");
+  EXPECT_EQ(grabador.mensajes[0].titulo, "Información");
 }
 
 TEST_F(TforVentanaSombraTest, EditarDelMenuDeSombrasDelPlano) {
@@ -151,7 +151,7 @@ TEST_F(TforVentanaSombraTest, EditarDelMenuDeSombrasDelPlano) {
     forma->btAceptar->click();
   });
   editor.Editar1->trigger();
-  EXPECT_EQ(titulo, "Obst\xC3\xA1" "culo Remoto - S1");
+  EXPECT_EQ(titulo, "Obstáculo Remoto - S1");
   EXPECT_EQ(altura, "4.00");
   EXPECT_EQ(sombra->DameNombre(), "P\xE9rgola");
   EXPECT_FLOAT_EQ(sombra->anchura, 6.0f);

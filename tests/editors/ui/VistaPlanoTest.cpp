@@ -71,7 +71,7 @@ class VistaPlano : public PlanoTest {
 };
 
 const char* const kPrompt =
-    "Marque, manteniendo pulsado el bot\xC3\xB3n izquierdo del rat\xC3\xB3n, dos puntos, e indique la distancia real "
+    "Marque, manteniendo pulsado el botón izquierdo del ratón, dos puntos, e indique la distancia real "
     "entre ellos.\n";
 
 TEST_F(VistaPlano, LasFlechasMuevenLosEjesUnaCelda) {
@@ -118,7 +118,7 @@ TEST_F(VistaPlano, CargarUnBitmapActivaElZoomYPideLaCalibracion) {
     EXPECT_TRUE(w->isEnabled());
   ASSERT_EQ(avisos.mensajes.size(), 1u);
   EXPECT_EQ(avisos.mensajes[0].texto, kPrompt);
-  EXPECT_EQ(avisos.mensajes[0].titulo, "Informaci\xC3\xB3n");
+  EXPECT_EQ(avisos.mensajes[0].titulo, "Información");
   EXPECT_TRUE(QApplication::overrideCursor() == nullptr);
 
   // Three steps in at 10 % and three out; the stretched image follows.
@@ -208,7 +208,7 @@ TEST_F(VistaPlano, UnDibujoDXFSeVeComoImagenDelPlano) {
   std::ofstream(dir_ + "roto.dxf") << "0\nSECTION\n2\nHEADER\n9\n$EXTMIN\n10\nabc\n";
   carga(f, dir_ + "roto.dxf", 2);
   ASSERT_FALSE(avisos.mensajes.empty());
-  EXPECT_NE(avisos.mensajes[0].texto.find("Fichero DXF no v\xC3\xA1lido"), std::string::npos);
+  EXPECT_NE(avisos.mensajes[0].texto.find("Fichero DXF no válido"), std::string::npos);
   EXPECT_EQ(f.planoFondo.size(), QSize(1280, 800));
   EXPECT_FALSE(f.calibrandoPlano);
 }
@@ -288,18 +288,18 @@ TEST_F(VistaPlano, ReiniciaVuelveAlProyectoNuevo) {
   EXPECT_EQ(f.edtFactorZoom->text().toStdString(), "30");
   EXPECT_EQ(f.planoFondo.size(), QSize(400, 300));
   EXPECT_EQ(f.Imagen->size(), QSize(615, 605));
-  EXPECT_EQ(celda(f, 0, 0), "V\xC3\xA9rtices");
+  EXPECT_EQ(celda(f, 0, 0), "Vértices");
 }
 
 TEST_F(VistaPlano, TextosPorIdioma) {
   {
     TforVentanaPoligono f;
-    EXPECT_EQ(f.lbTamano->text().toStdString(), "Tam cuadr\xC3\xAD" "cula(m)");
+    EXPECT_EQ(f.lbTamano->text().toStdString(), "Tam cuadrícula(m)");
     EXPECT_EQ(f.mnuSuelo->text().toStdString(), "Suelo");
     EXPECT_EQ(f.mnuContactoTerreno->text().toStdString(), "Contacto terreno");
     EXPECT_EQ(f.mnuOtroEspacio->text().toStdString(), "Otra zona");
-    EXPECT_EQ(f.btnRectangulo->toolTip().toStdString(), "Rect\xC3\xA1ngulo");
-    EXPECT_EQ(celda(f, 0, 0), "V\xC3\xA9rtices");
+    EXPECT_EQ(f.btnRectangulo->toolTip().toStdString(), "Rectángulo");
+    EXPECT_EQ(celda(f, 0, 0), "Vértices");
     EXPECT_FALSE(f.ToolBar2->isHidden());
   }
   Idioma::DameInstancia()->PonIdioma(Idioma::Ingles);
@@ -316,7 +316,7 @@ TEST_F(VistaPlano, TextosPorIdioma) {
     EXPECT_EQ(f.btnDesplaza->toolTip().toStdString(), "Scroll");
     EXPECT_EQ(f.btnPoliLinea->toolTip().toStdString(), "Poliline");
     EXPECT_EQ(celda(f, 0, 0), "Vertex");
-    EXPECT_EQ(f.windowTitle().toStdString(), "Definici\xC3\xB3n Geom\xC3\xA9trica");
+    EXPECT_EQ(f.windowTitle().toStdString(), "Definición Geométrica");
     f.grab().save(QString::fromStdString(dir_ + "plano-ingles.png"));
   }
   // The regional language keeps the drawing tools only; a missing icon file is no obstacle.
@@ -332,7 +332,7 @@ TEST_F(VistaPlano, TextosPorIdioma) {
                                                       f.PanelZoom, f.ToolBar1})
       EXPECT_TRUE(w->isVisible());
     EXPECT_TRUE(f.windowTitle().isEmpty());
-    EXPECT_EQ(f.lbTamano->text().toStdString(), "Tam cuadr\xC3\xAD" "cula(m)");
+    EXPECT_EQ(f.lbTamano->text().toStdString(), "Tam cuadrícula(m)");
     f.grab().save(QString::fromStdString(dir_ + "plano-regional.png"));
   }
 }

@@ -304,10 +304,10 @@ TEST_F(KalpEditores, LayerOperations) {
     const char* mensaje;
   };
   const Caso casos[] = {
-      {v()->btnNuevoMaterial, "", "Espesor (m): el campo est\xc3\xa1 vac\xc3\xado. La capa no se a\xc3\xb1""ade."},
-      {v()->btnNuevoMaterial, "0,1x", "Espesor (m): \"0,1x\" no es un n\xc3\xbamero. La capa no se a\xc3\xb1""ade."},
-      {v()->btnCambiarCer, "", "Espesor (m): el campo est\xc3\xa1 vac\xc3\xado. La capa no cambia."},
-      {v()->btnCambiarCer, "abc", "Espesor (m): \"abc\" no es un n\xc3\xbamero. La capa no cambia."},
+      {v()->btnNuevoMaterial, "", "Espesor (m): el campo está vacío. La capa no se añade."},
+      {v()->btnNuevoMaterial, "0,1x", "Espesor (m): \"0,1x\" no es un número. La capa no se añade."},
+      {v()->btnCambiarCer, "", "Espesor (m): el campo está vacío. La capa no cambia."},
+      {v()->btnCambiarCer, "abc", "Espesor (m): \"abc\" no es un número. La capa no cambia."},
       // Outside the material's limits a thickness is refused as well.
       {v()->btnNuevoMaterial, "0.01", "Espesor (m): \"0.01\" es menor que el mínimo admitido, 0.05. La capa no se añade."},
       {v()->btnCambiarCer, "3", "Espesor (m): \"3\" es mayor que el máximo admitido, 1. La capa no cambia."},
@@ -513,8 +513,8 @@ TEST_F(KalpEditores, RenamedMaterialAndClosureAreSavedAndReadBackWhole) {
   ASSERT_EQ(cajas.mensajes.size(), 1u);
   EXPECT_EQ(cajas.mensajes[0].texto,
             "El nombre del cerramiento es incorrecto. \"" + largo +
-                "\" tiene 34 caracteres y la librer\xc3\xad""a admite 32 como m\xc3\xa1ximo; el nombre no cambia. "
-                "Escriba uno m\xc3\xa1s corto.");
+                "\" tiene 34 caracteres y la librería admite 32 como máximo; el nombre no cambia. "
+                "Escriba uno más corto.");
   EXPECT_EQ(tree()->currentItem()->text(0), "Doble");
   EXPECT_EQ(v()->edNombre[1]->text(), "Doble");
   EXPECT_EQ(celda(4, 1), "Hormigon armado");
@@ -572,7 +572,7 @@ TEST_F(KalpEditores, AcceptNeverLosesLayers) {
   v()->edNombre[1]->setText("Aire");
   v()->btnAceptarCer->click();
   ASSERT_EQ(cajas.mensajes.size(), 1u);
-  EXPECT_EQ(cajas.mensajes[0].texto, "Al menos una capa no debe ser definida por su resistencia t\xc3\xa9rmica");
+  EXPECT_EQ(cajas.mensajes[0].texto, "Al menos una capa no debe ser definida por su resistencia térmica");
   EXPECT_NE(cerramiento("SoloAire"), nullptr);
   EXPECT_EQ(lista("SoloAire", "Espesores"), ListaCadenas({"0.050"}));
 

@@ -163,14 +163,14 @@ TEST_F(KalpElementos, AMaterialWithAnAccentedFullNameAcceptedUneditedChangesNoth
   ObjetoBase* m = bd()->BuscaElemento(13, "Hormig\xF3n ligero");
   ASSERT_NE(m, nullptr);
   const int estadoNombre = estado(m, "Nombre");
-  selecciona(QString::fromUtf8("Hormig\xC3\xB3n ligero"));
-  EXPECT_EQ(v()->edNombre[0]->text(), QString::fromUtf8("Hormig\xC3\xB3n ligero"));
+  selecciona(QString::fromUtf8("Hormigón ligero"));
+  EXPECT_EQ(v()->edNombre[0]->text(), QString::fromUtf8("Hormigón ligero"));
   v()->btnAceptarMat->click();
   EXPECT_EQ(m->DameNombre(), "M1");
   EXPECT_EQ(propiedad(m, "Nombre completo"), "Hormig\xF3n ligero");
   EXPECT_EQ(estado(m, "Nombre"), estadoNombre);
   EXPECT_TRUE(cajas.mensajes.empty());
-  EXPECT_NE(nodo(v()->tvBaseDatos, QString::fromUtf8("Hormig\xC3\xB3n ligero")), nullptr);
+  EXPECT_NE(nodo(v()->tvBaseDatos, QString::fromUtf8("Hormigón ligero")), nullptr);
 }
 
 // Every element's name takes accents and "ñ", typed by keys on its own page: the element
@@ -237,7 +237,7 @@ TEST_F(KalpElementos, EveryElementsNameTakesAccentsAndReadsBackWithWhatNamesIt) 
 TEST_F(KalpElementos, NamesOutsideTheRuleTooLongOrAnothersButForAccentsAreRefused) {
   abre();
   selecciona("V1");
-  teclea(v()->edNombre[2], QString::fromUtf8("Doble arg\xc3\xb3n"));
+  teclea(v()->edNombre[2], QString::fromUtf8("Doble argón"));
   QTest::mouseClick(v()->btnAceptarAcr, Qt::LeftButton);
   ASSERT_TRUE(cajas.mensajes.empty()) << cajas.mensajes.front().texto;
   struct Caso {
@@ -247,15 +247,15 @@ TEST_F(KalpElementos, NamesOutsideTheRuleTooLongOrAnothersButForAccentsAreRefuse
     const char* mensaje;  // the start of the box; nullptr: taken
   };
   const Caso casos[] = {
-      {"V3", 2, QString::fromUtf8("Vidrio 4/16 \xc3\x97 2"),
-       "El nombre del vidrio es incorrecto. \"Vidrio 4/16 \xc3\x97 2\" tiene caracteres no admitidos (se admiten letras "
-       "con o sin acento, \xc3\xb1, cifras"},
+      {"V3", 2, QString::fromUtf8("Vidrio 4/16 × 2"),
+       "El nombre del vidrio es incorrecto. \"Vidrio 4/16 × 2\" tiene caracteres no admitidos (se admiten letras "
+       "con o sin acento, ñ, cifras"},
       {"V3", 2, QString::fromStdString(std::string(33, 'v')),
-       "El nombre del vidrio es incorrecto. \"vvvvvvvvvvvvvvvvvvvvvvvvvvvvvvvvv\" tiene 33 caracteres y la librer\xc3\xad""a "
-       "admite 32 como m\xc3\xa1ximo"},
+       "El nombre del vidrio es incorrecto. \"vvvvvvvvvvvvvvvvvvvvvvvvvvvvvvvvv\" tiene 33 caracteres y la librería "
+       "admite 32 como máximo"},
       {"Hormigon ligero", 0, QString::fromStdString(std::string(33, 'm')), "El nombre del material es incorrecto. \"mmmm"},
       {"V3", 2, QString::fromUtf8("Doble argon"),
-       "Ya hay otro elemento llamado \"Doble arg\xc3\xb3n\" en la librer\xc3\xad""a; el nombre no cambia."},
+       "Ya hay otro elemento llamado \"Doble argón\" en la librería; el nombre no cambia."},
       {"MA", 3, QString::fromUtf8("mm"), nullptr},  // letter case counts
       {"V3", 2, QString::fromStdString(std::string(32, 'v')), nullptr},
   };
@@ -302,7 +302,7 @@ TEST_F(KalpElementos, TreeListsAccentedNamesInOrderAndNeverCutsAName) {
   ASSERT_NE(varios, nullptr);
   QStringList hijos;
   for (int k = 0; k < varios->childCount(); ++k) hijos << varios->child(k)->text(0);
-  EXPECT_EQ(hijos, QStringList({QString::fromUtf8("\xC3\x81""baco"), "acero", "Nogal", QString::fromUtf8("\xC3\x91""and\xC3\xBA"),
+  EXPECT_EQ(hijos, QStringList({QString::fromUtf8("Ábaco"), "acero", "Nogal", QString::fromUtf8("Ñandú"),
                                 "Olmo", QString::fromStdString(largo), "Zinc"}));
   // In a tree narrower than the long name, its column is as wide as the name: the tree
   // scrolls sideways, the name is not cut.
@@ -451,7 +451,7 @@ TEST_F(KalpElementos, GlazingWithoutSolarFactorAndTheLockedGlazing) {
   v()->btnAceptarAcr->click();
   ASSERT_EQ(cajas.mensajes.size(), 1u);
   EXPECT_EQ(cajas.mensajes[0].texto, "Introduzca el valor del factor solar");
-  EXPECT_EQ(cajas.mensajes[0].titulo, "informaci\xc3\xb3n");
+  EXPECT_EQ(cajas.mensajes[0].titulo, "información");
   EXPECT_FLOAT_EQ(real(sinFactor, "Factor solar"), -1.0f);
   v()->edFactorSolarAcr->setText("0.65");
   v()->btnAceptarAcr->click();
@@ -498,7 +498,7 @@ TEST_F(KalpElementos, AnEmptiedMaterialFieldStoresNothingAndNamesTheField) {
       {"Hormigon ligero", v()->edEspesor, "Espesor", "Espesor", 0.3f, "0.300"},
       {"Hormigon ligero", v()->edConductividad, "Conductividad", "Conductividad", 0.7f, "0.700"},
       {"Hormigon ligero", v()->edDensidad, "Densidad", "Densidad", 1200.0f, "1200"},
-      {"Hormigon ligero", v()->edCalor, "Calor especifico", "Calor espec\xc3\xad""fico", 900.0f, "900"},
+      {"Hormigon ligero", v()->edCalor, "Calor especifico", "Calor específico", 900.0f, "900"},
       {"Hormigon ligero", v()->edVaporP, "Vapor P", "Factor de resistencia al vapor", 6.0f, "6"},
       {"Camara de aire", v()->edResistencia, "Resistencia", "Resistencia", 0.18f, "0.180"},
       {"Camara de aire", v()->edVaporP, "Vapor P", "Factor de resistencia al vapor", 6.0f, "6"},
@@ -524,7 +524,7 @@ TEST_F(KalpElementos, AnEmptiedMaterialFieldStoresNothingAndNamesTheField) {
       teclea(c.campo, tecleado);
       QTest::mouseClick(v()->btnAceptarMat, Qt::LeftButton);
       ASSERT_EQ(cajas.mensajes.size(), 1u) << tecleado;
-      const std::string motivo = *tecleado ? std::string("\"abc\" no es un n\xc3\xbamero") : "el campo est\xc3\xa1 vac\xc3\xado";
+      const std::string motivo = *tecleado ? std::string("\"abc\" no es un número") : "el campo está vacío";
       EXPECT_EQ(cajas.mensajes[0].texto, std::string(c.etiqueta) + ": " + motivo +
                                              ". El elemento no se ha guardado; se conserva el valor anterior, " +
                                              c.mostrado + ".");
@@ -542,7 +542,7 @@ TEST_F(KalpElementos, AnEmptiedMaterialFieldStoresNothingAndNamesTheField) {
   teclea(v()->edDensidad, "20000");
   QTest::mouseClick(v()->btnAceptarMat, Qt::LeftButton);
   ASSERT_EQ(cajas.mensajes.size(), 1u);
-  EXPECT_EQ(cajas.mensajes[0].texto.rfind("Densidad: \"20000\" es mayor que el m\xc3\xa1ximo admitido, 15000. ", 0), 0u)
+  EXPECT_EQ(cajas.mensajes[0].texto.rfind("Densidad: \"20000\" es mayor que el máximo admitido, 15000. ", 0), 0u)
       << cajas.mensajes[0].texto;
 }
 
@@ -556,7 +556,7 @@ TEST_F(KalpElementos, GlazingRefusesATypoOverAGoodValueAndStoresNothing) {
   QTest::mouseClick(v()->btnAceptarAcr, Qt::LeftButton);
   // The first bad field is named, shown again with its value and holds the focus.
   ASSERT_EQ(cajas.mensajes.size(), 1u);
-  EXPECT_EQ(cajas.mensajes[0].texto.rfind("Transmitancia t\xc3\xa9rmica (U): \"abc\" no es un n\xc3\xbamero. ", 0), 0u) << cajas.mensajes[0].texto;
+  EXPECT_EQ(cajas.mensajes[0].texto.rfind("Transmitancia térmica (U): \"abc\" no es un número. ", 0), 0u) << cajas.mensajes[0].texto;
   EXPECT_NE(cajas.mensajes[0].texto.find("2.80"), std::string::npos);
   EXPECT_EQ(cajas.mensajes[0].texto.find("por defecto"), std::string::npos);
   EXPECT_EQ(v()->edConductanciaAcr->text(), "2.80");
@@ -605,7 +605,7 @@ TEST_F(KalpElementos, NewMaterialWithOneBadValueIsNotStoredAndKeepsTheOthersType
   };
   const Caso casos[] = {{v()->edEspesor, "-0.05", "Espesor: "},
                         {v()->edConductividad, "0", "Conductividad: "},
-                        {v()->edDensidad, "abc", "Densidad: \"abc\" no es un n\xc3\xbamero"}};
+                        {v()->edDensidad, "abc", "Densidad: \"abc\" no es un número"}};
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.etiqueta);
     selecciona("Hormigones");
@@ -818,7 +818,7 @@ TEST_F(KalpElementos, OpeningListsByGroupTakesTheDoorAndKeepsEmptyFields) {
   v()->btnAceptarHue->click();
   ASSERT_EQ(cajas.mensajes.size(), 2u);
   EXPECT_EQ(cajas.mensajes[0].texto, "Por favor, compruebe el factor solar del vidrio");
-  EXPECT_EQ(cajas.mensajes[0].titulo, "Informaci\xc3\xb3n");
+  EXPECT_EQ(cajas.mensajes[0].titulo, "Información");
 }
 
 TEST_F(KalpElementos, OpeningInTheRegionalLanguageHasNoPermeability) {

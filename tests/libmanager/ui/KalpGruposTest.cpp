@@ -113,8 +113,8 @@ TEST_F(KalpGrupos, NewGroupNameMustBeFree) {
   // A used name (in any letter case) is refused with the message; an empty one silently.
   EXPECT_EQ(abiertos, std::vector<bool>({true, true, false}));
   ASSERT_EQ(cajas.mensajes.size(), 1u);
-  EXPECT_EQ(cajas.mensajes[0].texto, "El nombre del grupo ya est\xc3\xa1 siendo utilizado");
-  EXPECT_EQ(cajas.mensajes[0].titulo, "Infomaci\xc3\xb3n");
+  EXPECT_EQ(cajas.mensajes[0].texto, "El nombre del grupo ya está siendo utilizado");
+  EXPECT_EQ(cajas.mensajes[0].titulo, "Infomación");
   QTreeWidgetItem* nuevo = v()->tvBaseDatos->currentItem();
   ASSERT_NE(nuevo, nullptr);
   EXPECT_EQ(nuevo->text(0), "Ladrillos");
@@ -142,8 +142,8 @@ TEST_F(KalpGrupos, AGroupNameTooLongIsRefusedWithAWordNotCut) {
   abre();
   selecciona("Materiales y productos");
   v()->pmBaseDatosPopup();
-  const QString largo = QString::fromUtf8("C\xc3\xa1maras de aire ligeramente ventiladas");  // 38
-  const QString justo = QString::fromUtf8("C\xc3\xa1maras de aire poco ventiladas.");        // 32
+  const QString largo = QString::fromUtf8("Cámaras de aire ligeramente ventiladas");  // 38
+  const QString justo = QString::fromUtf8("Cámaras de aire poco ventiladas.");        // 32
   QString visto;
   kalp::InstalaRespuestaDialogo([&](QDialog& d) {
     auto& g = static_cast<kalp::TforNombreGrupo&>(d);
@@ -159,8 +159,8 @@ TEST_F(KalpGrupos, AGroupNameTooLongIsRefusedWithAWordNotCut) {
   EXPECT_EQ(abiertos, std::vector<bool>({true, false}));
   ASSERT_EQ(cajas.mensajes.size(), 1u);
   EXPECT_EQ(cajas.mensajes[0].texto,
-            "El nombre del grupo es incorrecto. \"C\xc3\xa1maras de aire ligeramente ventiladas\" tiene 38 caracteres y "
-            "la librer\xc3\xad""a admite 32 como m\xc3\xa1ximo; el nombre no cambia. Escriba uno m\xc3\xa1s corto.");
+            "El nombre del grupo es incorrecto. \"Cámaras de aire ligeramente ventiladas\" tiene 38 caracteres y "
+            "la librería admite 32 como máximo; el nombre no cambia. Escriba uno más corto.");
   EXPECT_EQ(v()->tvBaseDatos->currentItem()->text(0), justo);
 }
 
@@ -178,13 +178,13 @@ TEST_F(KalpGrupos, RenamingAGroupMovesEveryElementAndMarksTheChange) {
   EXPECT_EQ(abiertos, std::vector<bool>({true, true, true, false}));
   EXPECT_EQ(campos[1], "FACHADAS");
   EXPECT_EQ(campos[2], "cubiertas");
-  const char* const resto = "\" (sin distinguir may\xc3\xbasculas de min\xc3\xbasculas); el nombre no cambia. Escriba otro.";
+  const char* const resto = "\" (sin distinguir mayúsculas de minúsculas); el nombre no cambia. Escriba otro.";
   ASSERT_EQ(cajas.mensajes.size(), 2u);
   EXPECT_EQ(cajas.mensajes[0].texto,
             std::string("El nombre del grupo es incorrecto. \"FACHADAS\" ya lo lleva el grupo \"Fachadas") + resto);
   EXPECT_EQ(cajas.mensajes[1].texto,
             std::string("El nombre del grupo es incorrecto. \"cubiertas\" ya lo lleva el grupo \"Cubiertas") + resto);
-  EXPECT_EQ(cajas.mensajes[1].titulo, "Informaci\xc3\xb3n");
+  EXPECT_EQ(cajas.mensajes[1].titulo, "Información");
   for (const char* n : {"Muro", "Doble", "Perdido"}) EXPECT_EQ(grupoDe(12, n), "Muros exteriores") << n;
   EXPECT_EQ(grupoDe(12, "Usado"), "Cubiertas");
   EXPECT_EQ(v()->tvBaseDatos->currentItem()->text(0), "Muros exteriores");

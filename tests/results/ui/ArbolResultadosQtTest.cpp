@@ -32,7 +32,7 @@ TEST(ArbolResultadosQt, TheWidgetShowsTheNodesAndGivesThemBack) {
   EXPECT_FALSE(raiz->icon(0).isNull());
   EXPECT_TRUE(raiz->isExpanded());
   EXPECT_FALSE(raiz->child(0)->isExpanded());
-  EXPECT_EQ(raiz->child(0)->child(0)->text(0), QString::fromUtf8("Sal\xc3\xb3n"));
+  EXPECT_EQ(raiz->child(0)->child(0)->text(0), QString::fromUtf8("Salón"));
   EXPECT_TRUE(vista.topLevelItem(1)->icon(0).isNull());  // image 58 is not among the icons
   EXPECT_EQ(arbolresultadosqt::Nodo(raiz), edificio);
   EXPECT_EQ(arbolresultadosqt::Nodo(raiz->child(0)), planta);

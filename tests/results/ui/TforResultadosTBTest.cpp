@@ -265,12 +265,12 @@ TEST_F(TforResultadosTBTest, TheUnmetEnergyHasItsOwnLineBelowTheTables) {
   vista->aireExterior = {300.0f, 40.0f, 0.0f, 310.0f, 41.0f, 0.0f};
   vista->Muestra();
   const std::string texto = form->NotaNoCubierta->text().toStdString();
-  EXPECT_NE(texto.find("edificio objeto 750.0 kWh/a\xC3\xB1o (2.5 kgCO2/m\xC2\xB2, 10.0 kWh/m\xC2\xB2 de energ\xC3\xAD" "a primaria)"),
+  EXPECT_NE(texto.find("edificio objeto 750.0 kWh/año (2.5 kgCO2/m², 10.0 kWh/m² de energía primaria)"),
             std::string::npos)
       << texto;
-  EXPECT_NE(texto.find("edificio de referencia 0.0 kWh/a\xC3\xB1o"), std::string::npos) << texto;
-  EXPECT_NE(texto.find("Aire exterior de los sistemas: edificio objeto 300.0 kWh/a\xC3\xB1o de calefacci\xC3\xB3n y 40.0 de "
-                       "refrigeraci\xC3\xB3n; edificio de referencia 310.0 y 41.0"),
+  EXPECT_NE(texto.find("edificio de referencia 0.0 kWh/año"), std::string::npos) << texto;
+  EXPECT_NE(texto.find("Aire exterior de los sistemas: edificio objeto 300.0 kWh/año de calefacción y 40.0 de "
+                       "refrigeración; edificio de referencia 310.0 y 41.0"),
             std::string::npos)
       << texto;
   // Below the last table and the tertiary note, not over them, and inside the page.

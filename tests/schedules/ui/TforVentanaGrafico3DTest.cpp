@@ -97,7 +97,7 @@ TEST(TforVentanaGrafico3D, AClickGivesThePlotTheWholeWindow) {
   aplicacion();
   TforVentanaGrafico3D g;
   g.show();
-  EXPECT_EQ(g.windowTitle(), QString::fromUtf8("Gr\xc3\xa1" "fico"));
+  EXPECT_EQ(g.windowTitle(), QString::fromUtf8("Gráfico"));
   EXPECT_EQ(g.Panel1->size(), QSize(377, 329));
   EXPECT_TRUE(g.edtMax->isVisible());
   EXPECT_FALSE(g.edtMax->isEnabled());

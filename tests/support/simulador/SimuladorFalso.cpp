@@ -30,7 +30,7 @@ namespace {
 
 // Windows-1252 of the few accented letters the files carry.
 std::string cp1252(std::string utf8) {
-  const std::pair<const char*, char> letras[] = {{"\xC3\xAD", '\xED'}, {"\xC3\xB3", '\xF3'}};
+  const std::pair<const char*, char> letras[] = {{"í", '\xED'}, {"ó", '\xF3'}};
   for (const auto& [u, c] : letras)
     for (size_t p; (p = utf8.find(u)) != std::string::npos;) utf8.replace(p, 2, 1, c);
   return utf8;

@@ -369,7 +369,7 @@ TEST_F(PanelPropiedadesPrueba, AMissingSectionLeavesThePanelEmpty) {
   EXPECT_FALSE(panel_->CambiaSeccion("NoExiste"));
   EXPECT_EQ(panel_->NumeroControles(), 0u);
   ASSERT_EQ(sumidero.mensajes.size(), 1u);
-  EXPECT_EQ(sumidero.mensajes[0].texto, "La secci\xC3\xB3n no ha sido encontrada.");
+  EXPECT_EQ(sumidero.mensajes[0].texto, "La sección no ha sido encontrada.");
   // The next clearing makes it loadable again.
   panel_->VaciaPanel();
   EXPECT_TRUE(panel_->CambiaSeccion("Grupo2"));

@@ -8,7 +8,9 @@
 
 #include <vtkActor.h>
 #include <vtkNew.h>
+#include <vtkObjectFactory.h>
 #include <vtkPropCollection.h>
+#include <vtkRenderWindow.h>
 #include <vtkRenderer.h>
 #include <vtkSmartPointer.h>
 
@@ -62,6 +64,70 @@ TEST(ActoresEscena, AnadeUnaVezYVtkLaReconoce) {
   EXPECT_EQ(lista(r), (std::vector<vtkProp*>{b, a}));
   actoresescena::Quita(r, {a, a});
   EXPECT_EQ(lista(r), (std::vector<vtkProp*>{b}));
+}
+
+// A prop that counts the graphics releases VTK's removal asks of it.
+class ActorContado : public vtkActor {
+ public:
+  static ActorContado* New();
+  vtkTypeMacro(ActorContado, vtkActor);
+  void ReleaseGraphicsResources(vtkWindow* w) override {
+    ++liberaciones;
+    vtkActor::ReleaseGraphicsResources(w);
+  }
+  int liberaciones = 0;
+};
+vtkStandardNewMacro(ActorContado);
+
+// The bookkeeping here stands in for vtkViewport::AddViewProp and RemoveViewProp: the same
+// steps on a twin renderer through VTK's own calls must leave the same list, the same
+// consumers and the same graphics releases. A VTK whose add or remove does more (or
+// otherwise) fails here, not in a scene.
+TEST(ActoresEscena, DejaLoMismoQueLasLlamadasDeVtk) {
+  constexpr int n = 24;
+  vtkNew<vtkRenderWindow> ventanas[2];
+  vtkNew<vtkRenderer> r[2];
+  std::vector<vtkSmartPointer<ActorContado>> actores[2];
+  for (int k = 0; k < 2; ++k) {
+    ventanas[k]->AddRenderer(r[k]);
+    for (int i = 0; i < n; ++i) actores[k].push_back(vtkSmartPointer<ActorContado>::New());
+  }
+  auto pasos = [&](int k, auto anade, auto quita) {
+    for (int i = 0; i < n; ++i) anade(actores[k][i]);
+    anade(actores[k][3]);  // twice: held once
+    std::vector<vtkProp*> fuera;
+    for (int i = 0; i < n; i += 3) fuera.push_back(actores[k][i]);
+    quita(fuera);
+    anade(actores[k][6]);  // back in, at the end
+    quita({actores[k][1], actores[k][2]});
+  };
+  pasos(
+      0, [&](vtkProp* p) { actoresescena::Anade(r[0], p); },
+      [&](const std::vector<vtkProp*>& v) { actoresescena::Quita(r[0], v); });
+  pasos(
+      1, [&](vtkProp* p) { r[1]->AddViewProp(p); },
+      [&](const std::vector<vtkProp*>& v) {
+        for (vtkProp* p : v) r[1]->RemoveViewProp(p);
+      });
+  auto indices = [&](int k) {
+    std::vector<int> v;
+    for (vtkProp* p : lista(r[k]))
+      for (int i = 0; i < n; ++i)
+        if (actores[k][i] == p) v.push_back(i);
+    return v;
+  };
+  EXPECT_EQ(indices(0), indices(1));
+  for (int i = 0; i < n; ++i) {
+    SCOPED_TRACE(i);
+    ActorContado* nuestro = actores[0][i];
+    ActorContado* suyo = actores[1][i];
+    EXPECT_EQ(nuestro->GetNumberOfConsumers(), suyo->GetNumberOfConsumers());
+    EXPECT_EQ(nuestro->IsConsumer(r[0]), suyo->IsConsumer(r[1]));
+    EXPECT_EQ(r[0]->HasViewProp(nuestro), r[1]->HasViewProp(suyo));
+    EXPECT_EQ(nuestro->liberaciones, suyo->liberaciones);
+  }
+  EXPECT_EQ(r[0]->GetActors()->GetNumberOfItems(), r[1]->GetActors()->GetNumberOfItems());
+  EXPECT_EQ(actores[1][0]->liberaciones, 1) << "VTK's removal releases a prop's graphics";
 }
 
 }  // namespace

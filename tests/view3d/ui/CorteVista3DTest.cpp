@@ -101,7 +101,7 @@ TEST(CorteVista3D, HerramientasDeLinea3DYDeCorte) {
   Cambios::DameInstancia()->PonIndicador("Cambios", false);
   f.btnHacha->click();
   ASSERT_NE(v.ultimo(), nullptr);
-  EXPECT_EQ(v.ultimo()->texto, "Debe seleccionar una planta antes de crear L\xc3\xadneas Auxiliares");
+  EXPECT_EQ(v.ultimo()->texto, "Debe seleccionar una planta antes de crear Líneas Auxiliares");
   EXPECT_EQ(v.ultimo()->titulo, "Error");
   EXPECT_FALSE(f.btnHacha->isChecked());
   EXPECT_FALSE(f.ModoDividir);
@@ -117,8 +117,8 @@ TEST(CorteVista3D, HerramientasDeLinea3DYDeCorte) {
   EXPECT_TRUE(f.ModoDividir && f.btnHacha->isChecked());
   EXPECT_FALSE(f.ModoLinea3D || f.btnLineaCumbre->isChecked());
   EXPECT_EQ(f.PanelEstado0->text().toStdString(),
-            "Dividiendo Espacios. Pulse el bot\xc3\xb3n izquierdo del rat\xc3\xb3n para a\xc3\xb1" "adir v\xc3\xa9rtices "
-            "a la l\xc3\xadnea de divisi\xc3\xb3n");
+            "Dividiendo Espacios. Pulse el botón izquierdo del ratón para añadir vértices "
+            "a la línea de división");
   f.btnHacha->click();
   EXPECT_FALSE(f.ModoDividir || f.btnHacha->isChecked());
   EXPECT_EQ(f.PanelEstado0->text(), " ");
@@ -129,7 +129,7 @@ TEST(CorteVista3D, HerramientasDeLinea3DYDeCorte) {
     v.grabador().limpia();
     b->click();
     ASSERT_NE(v.ultimo(), nullptr);
-    EXPECT_EQ(v.ultimo()->titulo, "Informaci\xc3\xb3n");
+    EXPECT_EQ(v.ultimo()->titulo, "Información");
     EXPECT_FALSE(b->isChecked());
   }
   f.btnCrearPlanta->setChecked(false);
@@ -163,8 +163,8 @@ TEST(CorteVista3D, MarcarYEliminarLineasYPoliLineas) {
   const PanelVista3D::Actor actor = l0->actor;
   v.grabador().respuestas = {mensajes::Respuesta::No};
   f.EliminarLinea(l0);
-  EXPECT_EQ(v.ultimo()->texto, "\xc2\xbf" "Est\xc3\xa1 seguro de que desea eliminar la  " + l0->DameNombre() + "?");
-  EXPECT_EQ(v.ultimo()->titulo, "Confirmaci\xc3\xb3n");
+  EXPECT_EQ(v.ultimo()->texto, "¿Está seguro de que desea eliminar la  " + l0->DameNombre() + "?");
+  EXPECT_EQ(v.ultimo()->titulo, "Confirmación");
   EXPECT_EQ(bdLineas::DameInstancia()->NumeroHijos(), 3);
   f.EliminarLinea(l0);
   EXPECT_EQ(bdLineas::DameInstancia()->NumeroHijos(), 2);
@@ -188,7 +188,7 @@ TEST(CorteVista3D, MarcarYEliminarLineasYPoliLineas) {
   const std::string nombre = b->DameNombre();
   ASSERT_EQ(entrada->actions().size(), 1);
   entrada->actions()[0]->trigger();
-  EXPECT_EQ(v.ultimo()->texto, "\xc2\xbf" "Est\xc3\xa1 seguro de que desea eliminar la  " + nombre + "?");
+  EXPECT_EQ(v.ultimo()->texto, "¿Está seguro de que desea eliminar la  " + nombre + "?");
   EXPECT_EQ(bdPoliLineas::DameInstancia()->NumeroHijos(), 1);
   EXPECT_FALSE(enEscena(f, figura));
 }
@@ -238,7 +238,7 @@ TEST(CorteVista3D, EliminarPlantaActual) {
   EXPECT_NE(v.obra.edificio.BuscaPorNombre("P2"), nullptr);
 
   tecla("P2", Qt::Key_Delete);
-  EXPECT_EQ(v.grabador().mensajes.at(0).texto, "\xc2\xbf" "Est\xc3\xa1 seguro de que desea eliminar la planta P2?");
+  EXPECT_EQ(v.grabador().mensajes.at(0).texto, "¿Está seguro de que desea eliminar la planta P2?");
   EXPECT_EQ(v.obra.edificio.BuscaPorNombre("P2"), nullptr);
   EXPECT_EQ(f.NombrePlantaActual, "P1");
   EXPECT_EQ(f.cbListaPlantas->count(), 1);

@@ -223,8 +223,8 @@ TEST(HerramientaForjados, Boton) {
     EXPECT_TRUE(Cambios::DameInstancia()->DameIndicador("Cambios"));
     EXPECT_EQ(f.PanelEstado0->text().toStdString(),
               idioma == Idioma::Regional
-                  ? "Creando Losas. Pulse el bot\xC3\xB3n derecho del rat\xC3\xB3n para seleccionar el tipo de Losa"
-                  : "Creando Forjados. Pulse el bot\xC3\xB3n derecho del rat\xC3\xB3n para seleccionar el tipo de "
+                  ? "Creando Losas. Pulse el botón derecho del ratón para seleccionar el tipo de Losa"
+                  : "Creando Forjados. Pulse el botón derecho del ratón para seleccionar el tipo de "
                     "Forjado");
     ASSERT_EQ(ed.s->marcasVertices.size(), 8u);
     EXPECT_NEAR(radioDe(panel->DameActor(ed.s->marcasVertices[0])), 1.02f * radio, 1e-5);

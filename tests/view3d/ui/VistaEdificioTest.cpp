@@ -73,7 +73,7 @@ TEST(FormaVista3D, EdicionesEIdioma) {
     TFormVisualizacion3D f;
     muestra(f);
     const int e = c.edicion;
-    EXPECT_EQ(f.windowTitle().toStdString(), "Visualizaci\xC3\xB3n del Edificio");
+    EXPECT_EQ(f.windowTitle().toStdString(), "Visualización del Edificio");
     EXPECT_EQ(f.DameVisible(f.btnHacha), c.hacha && c.edicionVisible) << e;
     EXPECT_EQ(f.ToolBar2->isVisible(), c.edicionVisible) << e;
     for (QWidget* w : std::vector<QWidget*>{f.btnCargarPlano, f.btnRegla, f.btnCoordenadas, f.stX, f.stY, f.stZ,
@@ -93,8 +93,8 @@ TEST(FormaVista3D, EdicionesEIdioma) {
   {
     TFormVisualizacion3D f;
     EXPECT_EQ(f.btnForjados->toolTip().toStdString(), "Crear Losas");
-    EXPECT_EQ(f.btnForjadosA->toolTip().toStdString(), "Crear Losas Autom\xC3\xA1ticas");
-    EXPECT_EQ(f.ForjadoAutomtico1->text().toStdString(), "Losa autom\xC3\xA1tica");
+    EXPECT_EQ(f.btnForjadosA->toolTip().toStdString(), "Crear Losas Automáticas");
+    EXPECT_EQ(f.ForjadoAutomtico1->text().toStdString(), "Losa automática");
   }
   Idioma::DameInstancia()->PonIdioma(0);
   TFormVisualizacion3D f;
@@ -247,7 +247,7 @@ TEST(FormaVista3D, CursorYCalibracion) {
   ASSERT_EQ(obra.entorno.grabador.mensajes.size(), 1u);
   EXPECT_EQ(obra.entorno.grabador.mensajes[0].texto,
             "Haga click sobre dos puntos, e indique la distancia real entre ellos.\n");
-  EXPECT_EQ(obra.entorno.grabador.mensajes[0].titulo, "Informaci\xC3\xB3n");
+  EXPECT_EQ(obra.entorno.grabador.mensajes[0].titulo, "Información");
   EXPECT_TRUE(f.VentanaVisualizacion->GetInteractor()->GetEnabled());
 }
 

@@ -156,7 +156,7 @@ TEST_F(DialogoDescripcion, NamesSwitchCreateOrRenameTheDescription) {
     });
     ASSERT_EQ(sumidero_->mensajes.size(), 1u);
     EXPECT_EQ(sumidero_->mensajes[0].texto,
-              "\xC2\xBF" "Desea modificar la descripci\xC3\xB3n (SI) o crear una nueva (NO)?\n");
+              "¿Desea modificar la descripción (SI) o crear una nueva (NO)?\n");
     EXPECT_EQ(lista->NumeroHijos(), k.hijos);
     EXPECT_EQ(descripcion->nombre, k.nombre);
   }

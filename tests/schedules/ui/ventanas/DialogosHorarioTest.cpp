@@ -132,8 +132,8 @@ TEST_F(DialogosHorario, SaveReplacesAfterYesAppendsANewNameAndRefusesAnEmptyOne)
     d.show();
     d.btnAceptar->click();
     ASSERT_EQ(sumidero_->mensajes.size(), 1u);
-    EXPECT_EQ(sumidero_->mensajes[0].texto, "El horario B ya existe. \xC2\xBF" "Desea reemplazarlo?");
-    EXPECT_EQ(sumidero_->mensajes[0].titulo, "Informaci\xC3\xB3n");
+    EXPECT_EQ(sumidero_->mensajes[0].texto, "El horario B ya existe. ¿Desea reemplazarlo?");
+    EXPECT_EQ(sumidero_->mensajes[0].titulo, "Información");
     EXPECT_TRUE(d.isVisible());
   }
   EXPECT_EQ(registros(), (std::vector<std::pair<std::string, float>>{{"A", 10}, {"B", 1}, {"C", 0}}));
@@ -202,7 +202,7 @@ TEST_F(CargaAnual, RefusesANameTheProjectHasAndCancelGivesNoName) {
     f->btnAceptar->click();
     ASSERT_EQ(sumidero_->mensajes.size(), 1u);
     EXPECT_EQ(sumidero_->mensajes[0].texto, "EL horario elegido ya existe en la base de datos de horarios.");
-    EXPECT_EQ(sumidero_->mensajes[0].titulo, "Informaci\xC3\xB3n");
+    EXPECT_EQ(sumidero_->mensajes[0].titulo, "Información");
     EXPECT_TRUE(f->isVisible());
     EXPECT_TRUE(f->ListaHA->selectedItems().isEmpty());
     EXPECT_FALSE(f->btnAceptar->isEnabled());

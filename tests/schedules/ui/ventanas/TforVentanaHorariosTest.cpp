@@ -109,7 +109,7 @@ TEST_F(VentanaHorarios, RenameRefusesAnyLabelOfTheTreeAndRenamesTheShownSchedule
     sumidero_->limpia();
     ventana->ArbolEdited(nodo, QString::fromUtf8(etiqueta));
     ASSERT_EQ(sumidero_->mensajes.size(), 1u) << etiqueta;
-    EXPECT_EQ(sumidero_->mensajes[0].texto, "El nombre no es v\xC3\xA1lido");
+    EXPECT_EQ(sumidero_->mensajes[0].texto, "El nombre no es válido");
     EXPECT_EQ(sumidero_->mensajes[0].titulo, "Error");
     EXPECT_EQ(nodo->text(0), "Oficina");
   }

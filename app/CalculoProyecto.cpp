@@ -1,0 +1,238 @@
+// The calculation of a project from its check to its record, as the button, the batch
+// runs and the headless driver run it.
+#include "app/CalculoProyecto.h"
+
+#include <filesystem>
+#include <string>
+
+#include "app/ProgramaPrincipal.h"
+#include "app/Subsistemas.h"
+#include "app/VentanaPrograma.h"
+#include "core/Cambios.h"
+#include "core/Directorios.h"
+#include "core/Idioma.h"
+#include "core/SelloCalculo.h"
+#include "core/Version.h"
+#include "model/Edificio.h"
+#include "platform/BuscaFichero.h"
+#include "platform/Mensajes.h"
+#include "results/VistaResultadosTB.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+bool existe(const std::string& ruta) {
+  std::error_code ec;
+  const std::string encontrada = buscafichero::busca(ruta);
+  return !encontrada.empty() && fs::is_regular_file(encontrada, ec);
+}
+
+void borra(const std::string& ruta) {
+  std::error_code ec;
+  const std::string encontrada = buscafichero::busca(ruta);
+  fs::remove(encontrada.empty() ? ruta : encontrada, ec);
+}
+
+// The directory part of a path with its separator; "" when it has none.
+std::string directorioDe(const std::string& ruta) {
+  const size_t p = ruta.find_last_of("/\\");
+  return p == std::string::npos ? std::string() : ruta.substr(0, p + 1);
+}
+
+}  // namespace
+
+CalculoProyecto::CalculoProyecto(ProgramaPrincipal& programa) : p_(programa) {}
+
+CalculoProyecto::~CalculoProyecto() = default;
+
+bool CalculoProyecto::Abre(const std::string& ruta) {
+  p_.CargaProyecto(ruta);
+  return p_.rutaProyecto == ruta;
+}
+
+bool CalculoProyecto::Empieza(Arranque arranque) {
+  // Held until the results are loaded; another program calculating this project refuses
+  // this calculation before any file is touched.
+  cerrojo_.emplace(p_.directorios->DameProyecto());
+  if (!cerrojo_->Tomado()) {
+    mensajes::muestra(cerrojo_->Motivo(), "Información", mensajes::Icono::Aviso);
+    return false;
+  }
+  p_.PreparaCalculo();
+  Directorios* d = p_.directorios;
+  if (arranque == Arranque::DeNuevo) BorraResultados();
+  // The certification chain keeps the run log with the results it reuses, and deletes it
+  // with them when it runs the engine.
+  if (arranque == Arranque::DeNuevo || p_.version->DameVersion() != Version::Brimsel)
+    borra(d->DameRutaTemporalProyecto(p_.nombreProyecto + ".log"));
+  borra(d->DameRutaResultadosProyecto("newbdl.res"));
+  p_.RenuevaTemporal();
+  p_.LimpiaYMarcaReferencias();
+  p_.motivoCalificacionLote_.clear();
+  return true;
+}
+
+void CalculoProyecto::BorraResultados() {
+  p_.BorraSello();
+  borra(p_.directorios->DameRutaResultadosProyecto(p_.nombreObjeto + ".res"));
+  borra(p_.directorios->DameRutaResultadosProyecto(p_.nombreReferencia + ".res"));
+}
+
+void CalculoProyecto::SueltaCerrojo() { cerrojo_.reset(); }
+
+CalculoProyecto::Fin CalculoProyecto::Certificacion(Arranque arranque) {
+  if (arranque == Arranque::Reutiliza && (!p_.CompruebaInstalacionCalculo() || !p_.CompruebaFicheroSistemas()))
+    return Fin::Rechazado;
+  if (!CalculaSiNecesario(p_.nombreProyecto)) {
+    p_.RenuevaResultado(false);
+    return Fin::Fallido;
+  }
+  const bool calificado = Califica();
+  if (arranque == Arranque::Reutiliza || calificado) p_.ExportaResumenProyecto();
+  // The button's record stands rated or not: its demands and verdict are the project's,
+  // its rating only when the record says so. A batch's stands only rated, its summary
+  // giving nothing else; its demands and verdict are the result all the same.
+  if (calificado || arranque == Arranque::Reutiliza) {
+    Registra(calificado);
+  } else {
+    p_.RenuevaResultado(false);
+  }
+  return calificado ? Fin::Calificado : Fin::Calculado;
+}
+
+CalculoProyecto::Fin CalculoProyecto::Cumplimiento() {
+  BorraResultados();
+  const Fin fin = CalculaCumplimiento();
+  if (fin == Fin::Calculado)
+    p_.MarcaCalculado();
+  else
+    p_.RenuevaResultado(false);
+  return fin;
+}
+
+CalculoProyecto::Fin CalculoProyecto::CalculaCumplimiento() {
+  const unsigned char lengua = p_.idioma->DameIdioma();
+  // The English texts define no calculation for these editions.
+  if (lengua == Idioma::Ingles) return Fin::Rechazado;
+  if (lengua == Idioma::Espanol && !p_.CompruebaInstalacionCalculo()) return Fin::Rechazado;
+  Cambios* cambios = Cambios::DameInstancia();
+  if (!p_.CalculaEdificioObjeto()) {
+    // The results read with the project are not this calculation's: a failed run leaves
+    // none to report or rate.
+    cambios->PonIndicador("Calculado", false);
+    return Fin::Fallido;
+  }
+  cambios->PonIndicador("Calculado", true);
+  // Results that do not verify stand for nothing: the commands stay disabled.
+  if (!p_.CargaResultadosTarvo()) return Fin::SinResultados;
+  p_.AnotaVeredicto();
+  return Fin::Calculado;
+}
+
+// ---------------------------------------------------------------- certification chain
+
+bool CalculoProyecto::CalculaSiNecesario(const std::string& nombre) {
+  sistemas_ = subsistemas::DameControladorSistemas();
+  if (!sistemas_ || !p_.edificio) {
+    mensajes::AvisaNoDisponible("El cálculo de los sistemas");
+    return false;
+  }
+  sistemas_->AsignaSistemasAZonas();
+  std::string tipo;
+  p_.edificio->DamePropiedad("Tipo edificio", tipo);
+  residencial_ = tipo != "Terciario";
+  if (!CompruebaSistemas(nombre)) return Termina(false);
+  ExaminaGuardados(nombre);
+  if (!CalculaDemandasObjeto(nombre) || !SimulaSistemasObjeto(nombre)) return Termina(false);
+  if (!residencial_ && !CalculaReferenciaTerciario(nombre)) return Termina(false);
+  Cambios::DameInstancia()->PonIndicador("Calculado", true);
+  sistemas_->RestauraTrasCalculo();
+  return Termina(true);
+}
+
+bool CalculoProyecto::CompruebaSistemas(const std::string& nombre) {
+  return (!residencial_ || sistemas_->CompruebaSistemaACS()) && sistemas_->CompruebaAmbitoSistemas() &&
+         sistemas_->CompruebaZonasAtendidas() && sistemas_->CompruebaDocumentoSimulador(nombre, *p_.edificio);
+}
+
+void CalculoProyecto::ExaminaGuardados(const std::string& nombre) {
+  Directorios* d = p_.directorios;
+  zonasObjeto_ = existe(d->DameRutaTemporalProyecto(nombre + "ORCC.bin"));
+  zonasReferencia_ = existe(d->DameRutaTemporalProyecto(nombre + "RRCC.bin"));
+  // A record whose run log declared no verdict is no result: the engine runs again.
+  auto conVeredicto = [this] {
+    sellocalculo::Registro registro;
+    return sellocalculo::Lee(p_.RutaSello(), registro) && registro.requisitos != registromotor::Veredicto::Ninguno;
+  };
+  // Kept results count only when their record says they are this project's as it is now,
+  // and the run log that gives the verdict is there with them, as recorded.
+  const bool alDia = p_.ResultadosPropios() && existe(d->DameRutaResultadosProyecto(p_.nombreObjeto + ".res")) &&
+                     existe(d->DameRutaResultadosProyecto(p_.nombreReferencia + ".res")) &&
+                     existe(d->DameRutaTemporalProyecto(nombre + ".log")) && conVeredicto();
+  caducado_ = !alDia || Cambios::DameInstancia()->DameIndicador("Cambios");
+}
+
+// The engine's runs the object building needs, then its results: a house's object and
+// reference together, a tertiary building's object alone.
+bool CalculoProyecto::CalculaDemandasObjeto(const std::string& nombre) {
+  Directorios* d = p_.directorios;
+  const std::string informeObjeto = d->DameRutaResultadosProyecto(nombre + "Obj.res");
+  if (residencial_) {
+    if (!zonasObjeto_ || !zonasReferencia_ || caducado_) {
+      borra(informeObjeto);
+      borra(d->DameRutaResultadosProyecto(nombre + "Ref.res"));
+      if (!p_.CalculaEdificioObjeto()) return false;
+    }
+    p_.CargaResultadosTarvo();
+    p_.AnotaVeredicto();
+  } else {
+    if (!zonasObjeto_ || caducado_) {
+      borra(informeObjeto);
+      if (!p_.CalculaSoloEdificioObjeto()) return false;
+    }
+    p_.CargaResultadosObjetoTarvo();
+  }
+  return true;
+}
+
+bool CalculoProyecto::SimulaSistemasObjeto(const std::string& nombre) {
+  p_.ventana_.MuestraVentanaBlanca();
+  if (residencial_) sistemas_->CreaSistemasAutomaticos(p_.resultadosTarvo_.get());
+  p_.directorioProyecto = directorioDe(p_.rutaProyecto);
+  return sistemas_->EscribeEntradaSimulador(nombre, *p_.edificio, 0, p_.directorioProyecto);
+}
+
+// A tertiary building is rated against its reference: without the reference's engine run
+// or systems simulation (each has told the user why) nothing is rated.
+bool CalculoProyecto::CalculaReferenciaTerciario(const std::string& nombre) {
+  if (!zonasReferencia_ || caducado_) {
+    borra(p_.directorios->DameRutaResultadosProyecto(nombre + "Ref.res"));
+    if (!p_.CalculaEdificioReferencia()) return false;
+  }
+  p_.CargaResultadosReferenciaTarvo();
+  p_.AnotaVeredicto();
+  sistemas_->CreaSistemasReferencia();
+  return sistemas_->EscribeEntradaSimuladorReferencia(nombre, *p_.edificio, 0);
+}
+
+bool CalculoProyecto::Termina(bool objeto) {
+  sistemas_->RestauraTrasCalculo();
+  return objeto;
+}
+
+bool CalculoProyecto::Califica() {
+  const bool calificado = p_.CalculaCalificacion(p_.nombreProyecto);
+  // The rating says nothing of a simulator report it could not read.
+  if (!calificado && p_.vistaResultadosTB_) p_.motivoCalificacionLote_ = p_.vistaResultadosTB_->MotivoSinResultados();
+  return calificado;
+}
+
+// The calculation stands for the project; rated, nothing is stale until the next edit.
+void CalculoProyecto::Registra(bool calificado) {
+  if (calificado) {
+    Cambios::DameInstancia()->PonIndicador("Cambios Brimsel", false);
+    Cambios::DameInstancia()->PonIndicador("Cambios", false);
+  }
+  p_.MarcaCalculado();
+}

@@ -1,0 +1,57 @@
+#pragma once
+// The result of the project's calculation as one value: what its record says (the digests
+// of the bytes it read, the building's verdict, the rating's letter and figure) and whether
+// it stands for the project as it is open now. The program makes it once, when a
+// calculation ends or a project opens (ProgramaPrincipal::Resultado), and gives it to every
+// output: the window's results, both reports, the batch's summary and page, the headless
+// print. None of them reads the record again or derives a verdict of its own.
+#include <string>
+
+#include "core/SelloCalculo.h"
+
+class ResultadoCalculo {
+ public:
+  // No result; the kept results of the project's file as it is, not calculated in this
+  // window since (shown "sin calcular"); this window's calculation of the project as it
+  // stands.
+  // A calculation of this window that ended with no record the project's (it could not
+  // be written) is SinRegistro.
+  enum class Estado { Ninguno, Guardado, SinRegistro, Vigente };
+
+  ResultadoCalculo() = default;
+  // The record at rutaSello, when it is the project's (propio: it names the project's file
+  // as it is, or this session's unsaved edits); Vigente when a calculation of this window
+  // just made it.
+  static ResultadoCalculo DeRegistro(const std::string& rutaSello, bool propio, bool vigente);
+
+  Estado estado() const { return estado_; }
+  bool Hay() const { return estado_ == Estado::Guardado || estado_ == Estado::Vigente; }
+  bool Vigente() const { return estado_ == Estado::Vigente; }
+  // A calculation of this window ran to its end since the open or the last edit, its
+  // record the project's (Vigente) or not.
+  bool Terminado() const { return estado_ == Estado::Vigente || estado_ == Estado::SinRegistro; }
+  // What was read: the record as written (digests, run log, annotations).
+  const sellocalculo::Registro& Registro() const { return registro_; }
+  // The building's verdict is given (the demands' test and the run log's minimum
+  // requirements), and whether it complies.
+  bool HayVeredicto() const { return Hay() && registro_.veredicto != registromotor::Veredicto::Ninguno; }
+  bool Cumple() const { return HayVeredicto() && registro_.veredicto == registromotor::Veredicto::Cumple; }
+  // The run log the verdict's minimum requirements came from is still there as it was
+  // (the reports print its lines).
+  bool ConRegistroMotor(const std::string& rutaRegistro) const {
+    return Hay() && sellocalculo::DigestoSiHay(rutaRegistro) == registro_.registro;
+  }
+  // The record says the building was rated: the class and value of its total CO2
+  // emissions ("SIN LETRA" and the value when the scale has no letters).
+  bool Calificado() const;
+  std::string Calificacion() const { return Hay() ? registro_.Anotacion("CALIFICACION") : std::string(); }
+
+  // After an edit, "Guardar como" or an open: the record no longer stands for what is open.
+  void Caduca();
+  // A line the program has just written into the record it was made from, noted here too.
+  void Anota(const std::string& clave, const std::string& valor);
+
+ private:
+  Estado estado_ = Estado::Ninguno;
+  sellocalculo::Registro registro_;
+};
