@@ -154,6 +154,40 @@ class TextosCortados : public EntornoPrograma {
     ASSERT_TRUE(b && b->isVisible() && b->isEnabled()) << boton;
     QTest::mouseClick(b, Qt::LeftButton);
   }
+  // A copy of the example <nombre> open in the window, its systems window on the
+  // project's page and the element clicked in its tree; null, the failure said, when a
+  // step finds nothing.
+  TFormVentanaSistemas* muestraElemento(EjemploEnVentana& ejemplo, const std::string& nombre, const char* elemento) {
+    std::filesystem::create_directories(dir_ + "obra");
+    for (const char* ext : {".cte", ".xml"})
+      std::filesystem::copy_file(std::filesystem::path(SUITE_EXAMPLES_DIR) / nombre / (nombre + ext),
+                                 dir_ + "obra/" + nombre + ext);
+    if (!ejemplo.Abre(dir_ + "obra/" + nombre + ".cte")) {
+      ADD_FAILURE() << nombre << " does not open";
+      return nullptr;
+    }
+    pulsa(ejemplo.v, "btnSistema");
+    QApplication::processEvents();
+    const auto ventanas = ejemplo.v.findChildren<TFormVentanaSistemas*>();
+    if (ventanas.size() != 1) {
+      ADD_FAILURE() << ventanas.size() << " systems windows shown";
+      return nullptr;
+    }
+    TFormVentanaSistemas* w = ventanas[0];
+    QTabBar* pestanas = w->CompletarSistemasReferencia->tabBar();
+    QTest::mouseClick(pestanas, Qt::LeftButton, {}, pestanas->tabRect(1).center());
+    w->tvProyecto->expandAll();
+    const auto hallados = w->tvProyecto->findItems(elemento, Qt::MatchExactly | Qt::MatchRecursive);
+    if (hallados.size() != 1) {
+      ADD_FAILURE() << elemento << " is " << hallados.size() << " times in the project's tree";
+      return nullptr;
+    }
+    w->tvProyecto->scrollToItem(hallados[0]);
+    QTest::mouseClick(w->tvProyecto->viewport(), Qt::LeftButton, {},
+                      w->tvProyecto->visualItemRect(hallados[0]).center());
+    QApplication::processEvents();
+    return w;
+  }
 };
 
 TEST_F(TextosCortados, FormulariosDeLaVentanaPrincipalMaximizada) {
@@ -264,25 +298,9 @@ TEST_F(TextosCortados, PanelesDeLaVentanaDeSistemas) {
 // read whole.
 TEST_F(TextosCortados, LasListasDeFactoresSeLeenEnteras) {
   instala(4, 0);
-  std::filesystem::create_directories(dir_ + "obra");
-  for (const char* f : {"oficina.cte", "oficina.xml"})
-    std::filesystem::copy_file(std::filesystem::path(SUITE_EXAMPLES_DIR) / "oficina" / f, dir_ + "obra/" + f);
   EjemploEnVentana ejemplo;
-  ASSERT_TRUE(ejemplo.Abre(dir_ + "obra/oficina.cte"));
-  TforVentanaPrincipal& v = ejemplo.v;
-  pulsa(v, "btnSistema");
-  QApplication::processEvents();
-  const auto ventanas = v.findChildren<TFormVentanaSistemas*>();
-  ASSERT_EQ(ventanas.size(), 1);
-  TFormVentanaSistemas* w = ventanas[0];
-  QTabBar* pestanas = w->CompletarSistemasReferencia->tabBar();
-  QTest::mouseClick(pestanas, Qt::LeftButton, {}, pestanas->tabRect(1).center());
-  w->tvProyecto->expandAll();
-  const auto bomba = w->tvProyecto->findItems("Bomba de calor compacta", Qt::MatchExactly | Qt::MatchRecursive);
-  ASSERT_EQ(bomba.size(), 1);
-  w->tvProyecto->scrollToItem(bomba[0]);
-  QTest::mouseClick(w->tvProyecto->viewport(), Qt::LeftButton, {}, w->tvProyecto->visualItemRect(bomba[0]).center());
-  QApplication::processEvents();
+  TFormVentanaSistemas* w = muestraElemento(ejemplo, "oficina", "Bomba de calor compacta");
+  ASSERT_NE(w, nullptr);
   auto* paginas = w->findChild<QTabWidget*>("PanelEQ_ED_AireAire_BDC_Paginas");
   ASSERT_TRUE(paginas && paginas->isVisible());
   QTest::mouseClick(paginas->tabBar(), Qt::LeftButton, {}, paginas->tabBar()->tabRect(1).center());
@@ -316,25 +334,9 @@ TEST_F(TextosCortados, LasListasDeFactoresSeLeenEnteras) {
 // the catalogue has no source for, reads "no disponible" whole in its field.
 TEST_F(TextosCortados, LaContribucionSolarQueFaltaSeLeeEntera) {
   instala(4, 0);
-  std::filesystem::create_directories(dir_ + "obra");
-  for (const char* f : {"vivienda.cte", "vivienda.xml"})
-    std::filesystem::copy_file(std::filesystem::path(SUITE_EXAMPLES_DIR) / "vivienda" / f, dir_ + "obra/" + f);
   EjemploEnVentana ejemplo;
-  ASSERT_TRUE(ejemplo.Abre(dir_ + "obra/vivienda.cte"));
-  TforVentanaPrincipal& v = ejemplo.v;
-  pulsa(v, "btnSistema");
-  QApplication::processEvents();
-  const auto ventanas = v.findChildren<TFormVentanaSistemas*>();
-  ASSERT_EQ(ventanas.size(), 1);
-  TFormVentanaSistemas* w = ventanas[0];
-  QTabBar* pestanas = w->CompletarSistemasReferencia->tabBar();
-  QTest::mouseClick(pestanas, Qt::LeftButton, {}, pestanas->tabRect(1).center());
-  w->tvProyecto->expandAll();
-  const auto mixto = w->tvProyecto->findItems("Caldera mixta", Qt::MatchExactly | Qt::MatchRecursive);
-  ASSERT_EQ(mixto.size(), 1);
-  w->tvProyecto->scrollToItem(mixto[0]);
-  QTest::mouseClick(w->tvProyecto->viewport(), Qt::LeftButton, {}, w->tvProyecto->visualItemRect(mixto[0]).center());
-  QApplication::processEvents();
+  TFormVentanaSistemas* w = muestraElemento(ejemplo, "vivienda", "Caldera mixta");
+  ASSERT_NE(w, nullptr);
   QLineEdit* minima = nullptr;
   for (QLineEdit* e : w->findChildren<QLineEdit*>())
     if (e->isVisible() && e->text() == "no disponible") minima = e;
