@@ -250,6 +250,9 @@ class ProgramaPrincipal {
   bool CargaResultadosTarvo();
   bool CargaResultadosObjetoTarvo();
   bool CargaResultadosReferenciaTarvo();
+  // The results tree filled and the building's form shown with the verdict of the held
+  // result ("SIN CALCULAR" when it holds none).
+  void MuestraResultadosTarvo();
   // True when the building was rated; the record of the calculation says so
   // ("CALIFICACION"), with the class and value of its total CO2 emissions.
   bool CalculaCalificacion(const std::string& nombre);

@@ -633,9 +633,10 @@ void ProgramaPrincipal::CargaProyecto(const std::string& nombre) {
     const unsigned char edicion = version->DameVersion();
     if (edicion == 0) {
       const bool descrita = PreparaDescripcionAbierta();
-      if (CargaResultadosTarvo() && vistaResultadosTarvo_) {
-        vistaResultadosTarvo_->RellenaArbol();
-        vistaResultadosTarvo_->MuestraSeleccion();
+      if (CargaResultadosTarvo()) {
+        // The form shows the verdict of the kept results as they are read.
+        RenuevaResultado(false);
+        MuestraResultadosTarvo();
       }
       ventana_.MuestraVentanaBlanca();
       // The stamp of the description just written is checked as it is read back; the

@@ -216,11 +216,8 @@ void ProgramaPrincipal::btnResultadosClick() {
       // shown the same way.
       if (CargaResultadosTarvo()) {
         MuestraPanelResultados(1);
-        if (vistaResultadosTarvo_) {
-          vistaResultadosTarvo_->RellenaArbol();
-          vistaResultadosTarvo_->MuestraSeleccion();
-          if (!resultado_.Vigente()) vistaResultadosTarvo_->MarcaSinCalcular();
-        }
+        MuestraResultadosTarvo();
+        if (vistaResultadosTarvo_ && !resultado_.Vigente()) vistaResultadosTarvo_->MarcaSinCalcular();
         HabilitaResultados(true);
       } else {
         MuestraPanelResultados(0);
@@ -327,6 +324,14 @@ void ProgramaPrincipal::AnotaCalificacion(bool calificado) {
 
 void ProgramaPrincipal::RenuevaResultado(bool vigente) {
   resultado_ = ResultadoCalculo::DeRegistro(RutaSello(), ResultadosPropios(), vigente);
+}
+
+void ProgramaPrincipal::MuestraResultadosTarvo() {
+  if (!vistaResultadosTarvo_) return;
+  vistaResultadosTarvo_->PonVeredicto(resultado_.HayVeredicto() ? resultado_.Registro().veredicto
+                                                                : registromotor::Veredicto::Ninguno);
+  vistaResultadosTarvo_->RellenaArbol();
+  vistaResultadosTarvo_->MuestraSeleccion();
 }
 
 void ProgramaPrincipal::MuestraCalificacion() {

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "core/RegistroMotor.h"
 #include "results/ResultadosTarvo.h"
 #include "results/VistaResultadosTB.h"
 
@@ -157,6 +158,9 @@ class AccesoVistaResultadosTarvo {
                                      const std::vector<std::string>& lista2) = 0;
   virtual void OcultaGraficos() = 0;
   virtual void OcultaGraficosEspacio() = 0;
+  // The verdict of the calculation these results are, as the program holds it, for the
+  // building's form to show (Ninguno: none held). Given before the tree is filled.
+  virtual void PonVeredicto(registromotor::Veredicto /*veredicto*/) {}
   // The results tree filled, and the results of its first item shown (after an open).
   virtual void RellenaArbol() {}
   virtual void MuestraSeleccion() {}

@@ -55,6 +55,7 @@ class AccesoVista : public AccesoVistaResultadosTarvo {
   }
   void OcultaGraficos() override { vista_.OcultaGraficos(); }
   void OcultaGraficosEspacio() override { vista_.OcultaGraficosEspacio(); }
+  void PonVeredicto(registromotor::Veredicto v) override { vista_.PonVeredicto(v); }
   void RellenaArbol() override {
     // The fill selects the root and shows the building once.
     rellenando_ = true;

@@ -245,10 +245,7 @@ void VistaResultadosTarvo::cargaDatosEspanol() {
   ListaCadenas l[7];
   b->LlenaListasEspacios(l[0], l[1], l[2], l[3], l[4], l[5], l[6]);
   rellenaRejilla(f->sgEspacios, f->tsZonas, {l[0], l[1], l[2], l[3], l[4], l[5], l[6]});
-  // The demand test first: the run log can only turn a complying building into a failing one.
-  const bool cumple = b->CalculaCumple() && !incumple;
-  f->lbCumple->setText(cumple ? QStringLiteral("CUMPLE") : QStringLiteral("NO CUMPLE"));
-  formulariostarvo::AjustaAncho(f->lbCumple);
+  muestraVeredicto(f->lbCumple, QStringLiteral("CUMPLE"), QStringLiteral("NO CUMPLE"));
 }
 
 void VistaResultadosTarvo::cargaDatosKwelt() {
@@ -271,11 +268,9 @@ void VistaResultadosTarvo::cargaDatosKwelt() {
     f->edRefObj->setText(cero1(100.0f - std::fabs(ref)));
     f->edCalRef->setText(cero1(std::fabs(partCal)));
     f->edRefRef->setText(cero1(std::fabs(partRef)));
-    const bool cumple = b->CalculaCumple() && !incumple;
-    f->lbCumple->setText(cumple ? QStringLiteral("CUMPLIMIENTO DE REGLAMENTACIÓN TÉRMICA")
-                                : QStringLiteral("NO CUMPLIMIENTO DE REGLAMENTACIÓN TÉRMICA"));
-    formulariostarvo::AjustaAncho(f->lbCumple);
   }
+  muestraVeredicto(f->lbCumple, QStringLiteral("CUMPLIMIENTO DE REGLAMENTACIÓN TÉRMICA"),
+                   QStringLiteral("NO CUMPLIMIENTO DE REGLAMENTACIÓN TÉRMICA"));
   f->lbPorcentaje->move(17, f->lbPorcentaje->y());
   f->lbPorcentaje->setText(QStringLiteral("% Ahorro respecto a la Referencia"));
   formulariostarvo::AjustaAncho(f->lbPorcentaje);
@@ -465,6 +460,22 @@ void VistaResultadosTarvo::MarcaSinCalcular() {
       etiqueta->setText(QStringLiteral("SIN CALCULAR"));
       formulariostarvo::AjustaAncho(etiqueta);
     }
+}
+
+void VistaResultadosTarvo::muestraVeredicto(QLabel* etiqueta, const QString& cumple, const QString& noCumple) {
+  // The verdict is the calculation's, given by the program; these figures alone decide none.
+  switch (veredicto) {
+    case registromotor::Veredicto::Cumple:
+      etiqueta->setText(cumple);
+      break;
+    case registromotor::Veredicto::NoCumple:
+      etiqueta->setText(noCumple);
+      break;
+    case registromotor::Veredicto::Ninguno:
+      etiqueta->setText(QStringLiteral("SIN CALCULAR"));
+      break;
+  }
+  formulariostarvo::AjustaAncho(etiqueta);
 }
 
 void VistaResultadosTarvo::rellenaPanel(QWidget* etiqueta, QWidget* bisel, QPlainTextEdit* memo,

@@ -9,6 +9,7 @@
 #include <QColor>
 #include <QList>
 
+#include "core/RegistroMotor.h"
 #include "results/ui/GraficoDemandaEdificio.h"
 
 struct BloqueEdificioTarvo;
@@ -16,6 +17,8 @@ class Contenedor;
 class Error;
 class Idioma;
 class ObjetoBase;
+class QLabel;
+class QString;
 class QTableWidget;
 class QTreeWidget;
 class QTreeWidgetItem;
@@ -56,6 +59,9 @@ class VistaResultadosTarvo {
   bool LeeCumplimiento(const std::string& base, std::vector<std::string>& elementos,
                        std::vector<std::string>& claves, bool avisa = true);
   bool DameCumple() const { return incumple; }
+  // The verdict of the calculation these results are, as the program holds it; the form's
+  // label shows it ("SIN CALCULAR" while none is given). Set before the form is shown.
+  void PonVeredicto(registromotor::Veredicto v) { veredicto = v; }
   // The verdict's place says "SIN CALCULAR": the project changed since these figures.
   void MarcaSinCalcular();
   void OcultaGraficos();
@@ -90,6 +96,7 @@ class VistaResultadosTarvo {
   void dibujaGrafico(QtCharts::QChartView* vista, float ho, float co, float hr, float cr, bool regional);
   void dibujaMensual(QtCharts::QChartView* vista, const BloqueEdificioTarvo& objeto,
                      const BloqueEdificioTarvo& referencia, const QString& nombreObjeto);
+  void muestraVeredicto(QLabel* etiqueta, const QString& cumple, const QString& noCumple);
   static void vaciaGrafico(QtCharts::QChart* chart);
   void rellenaRejilla(QTableWidget* rejilla, QWidget* hoja, const std::vector<std::vector<std::string>>& columnas);
   static void rellenaPanel(QWidget* etiqueta, QWidget* bisel, class QPlainTextEdit* memo,
@@ -104,6 +111,7 @@ class VistaResultadosTarvo {
   Idioma* idioma;
   QTreeWidget* arbol;
   bool incumple = false;
+  registromotor::Veredicto veredicto = registromotor::Veredicto::Ninguno;
   int izquierdaRejilla = 0;
   graficodemanda::Barras barras;
 };

@@ -26,6 +26,8 @@
 #include "EjemploEnVentana.h"
 #include "app/CodigosResultados.h"
 #include "app/proveedores/FabricaResultadosQt.h"
+#include "results/ResEdificioTarvo.h"
+#include "results/ResultadosTarvo.h"
 #include "results/ui/TforResEdificioTarvo.h"
 #include "site/Descripcion.h"
 #include "app/ProgramaPrincipal.h"
@@ -243,6 +245,37 @@ TEST_F(VentanasCerrablesTest, ResultadosEnLaVentanaPrincipal) {
   sumidero_->limpia();
   pulsa(v, "btnNuevo");
   EXPECT_TRUE(arbol->topLevelItemCount() == 0 || !arbol->isVisible()) << "the last project's results stay";
+  for (const auto& m : sumidero_->mensajes) ADD_FAILURE() << "unasked: " << m.texto;
+  subsistemas::PonFabricaResultados(nullptr);
+}
+
+// The building's label says the verdict of the calculation the program holds, not one of
+// its own from the demands: a record that says NO CUMPLE of a house whose demands and run
+// log both pass reads NO CUMPLE, and CUMPLE once the record says so.
+TEST_F(VentanasCerrablesTest, LaEtiquetaDiceElVeredictoDelRegistro) {
+  instala(0, 0);
+  copiaEjemplo();
+  TforVentanaPrincipal v;
+  VaciaModelo<ProgramaPrincipal> vacia{v.Programa()};
+  FabricaResultadosQt fabrica;
+  fabrica.PonArbol(v.findChild<QTreeWidget*>("tvResultadosTarvo"));
+  fabrica.PonArea(area(v));
+  subsistemas::PonFabricaResultados(&fabrica);
+  abre(v);
+  ProgramaPrincipal& p = v.Programa();
+  ASSERT_TRUE(CargaResultadosEjemplo(p, dir_));
+  ASSERT_TRUE(p.DameResultadosTarvo()->DameResEdificio()->CalculaCumple());
+  auto etiqueta = [&] {
+    pulsa(v, "btnResultados");
+    for (auto* w : QApplication::allWidgets())
+      if (auto* f = dynamic_cast<TforResEdificioTarvo*>(w); f && f->isVisible()) return f->lbCumple->text().toStdString();
+    return std::string("(no building results shown)");
+  };
+  ASSERT_EQ(etiqueta(), "CUMPLE");
+  for (const char* veredicto : {"NO CUMPLE", "CUMPLE"}) {
+    p.AnotaRegistro("VEREDICTO", veredicto);
+    EXPECT_EQ(etiqueta(), veredicto);
+  }
   for (const auto& m : sumidero_->mensajes) ADD_FAILURE() << "unasked: " << m.texto;
   subsistemas::PonFabricaResultados(nullptr);
 }

@@ -1,5 +1,5 @@
-// The demand-limitation results view over real forms: verdict from the results and the
-// run log, the chart bars, the grid sizing, the tree and selection.
+// The demand-limitation results view over real forms: the run log's reading, the verdict
+// given shown, the chart bars, the grid sizing, the tree and selection.
 #include "results/ui/VistaResultadosTarvo.h"
 
 #include <gtest/gtest.h>
@@ -68,19 +68,18 @@ class VistaResultadosTarvoTest : public EntornoResultados {
   }
 };
 
-TEST_F(VistaResultadosTarvoTest, VerdictCombinesTheDemandTestAndTheRunLog) {
+TEST_F(VistaResultadosTarvoTest, RunLogReadingNeverPassesWhatItCannotRead) {
   struct Caso {
     const char* log;  // nullptr: no log at all
     bool incumple;
     size_t elementos;
-    const char* veredicto;
   };
   const Caso casos[] = {
-      {"CUMPLE", false, 0, "CUMPLE"},
-      {"\"Muro norte\": U = 0.9W/m2K Ulimite = 0.6W/m2K, \"PERMEABILIDAD\"\r\nNO CUMPLE", true, 1, "NO CUMPLE"},
-      {"\"Muro norte\": U = 0.9, \"PERMEABILIDAD\"\n", true, 1, "NO CUMPLE"},  // no verdict line
-      {"linea sin coma\nCUMPLE", true, 0, "NO CUMPLE"},                     // stops the reading
-      {nullptr, true, 0, "NO CUMPLE"},                                       // missing: never a pass
+      {"CUMPLE", false, 0},
+      {"\"Muro norte\": U = 0.9W/m2K Ulimite = 0.6W/m2K, \"PERMEABILIDAD\"\r\nNO CUMPLE", true, 1},
+      {"\"Muro norte\": U = 0.9, \"PERMEABILIDAD\"\n", true, 1},  // no verdict line
+      {"linea sin coma\nCUMPLE", true, 0},                     // stops the reading
+      {nullptr, true, 0},                                       // missing: never a pass
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.log ? c.log : "(no log)");
@@ -96,8 +95,34 @@ TEST_F(VistaResultadosTarvoTest, VerdictCombinesTheDemandTestAndTheRunLog) {
     EXPECT_EQ(v.DameCumple(), c.incumple);
     EXPECT_EQ(elementos.size(), c.elementos);
     EXPECT_EQ(sumidero_->mensajes.size(), c.log ? 0u : 1u);
+  }
+}
+
+// The label is the verdict the program gives, whatever the demands and the run log alone
+// would say; with none given it says the project is not calculated.
+TEST_F(VistaResultadosTarvoTest, LabelShowsTheGivenVerdict) {
+  using registromotor::Veredicto;
+  struct Caso {
+    Veredicto veredicto;
+    float calefaccion;  // of the object, against 50 of the reference
+    const char* etiqueta;
+  };
+  const Caso casos[] = {
+      {Veredicto::Cumple, 60, "CUMPLE"},  // the demands alone fail
+      {Veredicto::NoCumple, 40, "NO CUMPLE"},
+      {Veredicto::Ninguno, 40, "SIN CALCULAR"},
+  };
+  registro("CUMPLE");
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.etiqueta);
+    auto r = lee(0);
+    demandas(*r, c.calefaccion, 10, 50, 20);
+    VistaResultadosTarvo v(r.get(), nullptr);
+    std::vector<std::string> e, k;
+    v.LeeCumplimiento("casa", e, k);
+    v.PonVeredicto(c.veredicto);
     v.CargaDatos();
-    EXPECT_EQ(v.DameFormulario()->lbCumple->text().toStdString(), c.veredicto);
+    EXPECT_EQ(v.DameFormulario()->lbCumple->text().toStdString(), c.etiqueta);
   }
 }
 
@@ -273,6 +298,7 @@ TEST_F(VistaResultadosTarvoTest, FiguresOfTheFormAgainstTheResultsFiles) {
       VistaResultadosTarvo v(r.get(), nullptr);
       std::vector<std::string> e, k;
       v.LeeCumplimiento("casa", e, k);
+      v.PonVeredicto(registromotor::Veredicto::Cumple);
       v.CargaDatos();
       EXPECT_NEAR(v.DameValorObjeto(0), 78.788, 1e-3);
       EXPECT_NEAR(v.DameValorReferencia(0), 103.896, 1e-3);
@@ -415,6 +441,7 @@ TEST_F(VistaResultadosTarvoTest, TreeSelectionAndBuildingForm) {
   VistaResultadosTarvo v(r.get(), &arbol);
   std::vector<std::string> e, k;
   v.LeeCumplimiento("casa", e, k);
+  v.PonVeredicto(registromotor::Veredicto::NoCumple);
   v.RellenaArbol();
   ASSERT_EQ(arbol.topLevelItemCount(), 1);
   QTreeWidgetItem* raiz = arbol.topLevelItem(0);
@@ -432,7 +459,7 @@ TEST_F(VistaResultadosTarvoTest, TreeSelectionAndBuildingForm) {
   EXPECT_EQ(f->lbPorcentaje->text().toStdString(), "% de la demanda de Referencia");
   EXPECT_FALSE(f->edCalObj->text().isEmpty());
   ResEdificioTarvo* b = r->DameResEdificio();
-  EXPECT_EQ(f->lbCumple->text().toStdString(), b->CalculaCumple() ? "CUMPLE" : "NO CUMPLE");
+  EXPECT_EQ(f->lbCumple->text().toStdString(), "NO CUMPLE");
   // Two header rows, one per space, the total.
   ListaCadenas l[7];
   b->LlenaListasEspacios(l[0], l[1], l[2], l[3], l[4], l[5], l[6]);
@@ -470,14 +497,19 @@ TEST_F(VistaResultadosTarvoTest, RegionalFormTextsAndVerdict) {
   std::vector<std::string> e, k;
   v.LeeCumplimiento("casa", e, k);
   v.CargaDatos();
+  EXPECT_EQ(f->lbCumple->text().toStdString(), "SIN CALCULAR");  // no verdict given
+  v.PonVeredicto(registromotor::Veredicto::NoCumple);
+  v.CargaDatos();
   EXPECT_EQ(f->lbPorcentaje->text().toStdString(), "% Ahorro respecto a la Referencia");
   EXPECT_EQ(f->edCalObj->text().toStdString(), "20.0");  // 100 - 80
   EXPECT_EQ(f->edRefObj->text().toStdString(), "50.0");  // 100 - 50
   EXPECT_EQ(f->edCalefaccion->text().toStdString(), "40.0");
   EXPECT_EQ(f->edCaleMinima->text().toStdString(), "50.0");
-  const bool cumple = r->DameResEdificioKwelt()->CalculaCumple();
-  EXPECT_EQ(f->lbCumple->text().toStdString(), cumple ? "CUMPLIMIENTO DE REGLAMENTACIÓN TÉRMICA"
-                                                       : "NO CUMPLIMIENTO DE REGLAMENTACIÓN TÉRMICA");
+  ASSERT_TRUE(r->DameResEdificioKwelt()->CalculaCumple());
+  EXPECT_EQ(f->lbCumple->text().toStdString(), "NO CUMPLIMIENTO DE REGLAMENTACIÓN TÉRMICA");
+  v.PonVeredicto(registromotor::Veredicto::Cumple);
+  v.CargaDatos();
+  EXPECT_EQ(f->lbCumple->text().toStdString(), "CUMPLIMIENTO DE REGLAMENTACIÓN TÉRMICA");
   EXPECT_EQ(f->sgEspacios->columnCount(), 6);
 }
 
