@@ -552,20 +552,9 @@ bool TforResultadosTB::GuardaImagen(const std::string& ruta, int calidad) {
 
 // ---- Indicator grids ------------------------------------------------------------------------
 
-void TforResultadosTB::RellenaTablasIndicadores(bool terciario) {
-  const VistaResultadosTB& v = *vista;
-  QTableWidget* grids[3] = {GrdDemandas, GrdEmisiones, GrdPrimaria};
-  const int columnas = terciario ? 4 : 7;
-  const int anchoColumna = terciario ? 188 : 94;
-  for (QTableWidget* g : grids) {
-    g->setColumnCount(columnas);
-    for (int c = 0; c < columnas; ++c) g->setColumnWidth(c, anchoColumna);
-  }
-  for (QTableWidget* g : {GrdEmisiones, GrdPrimaria}) g->setRowCount(terciario ? 6 : 5);
-  GrdEmisiones->setGeometry(GrdEmisiones->x(), 375, GrdEmisiones->width(), terciario ? 112 : 94);
-  GrdPrimaria->setGeometry(GrdPrimaria->x(), terciario ? 484 : 466, GrdPrimaria->width(), terciario ? 112 : 94);
-  for (QTableWidget* g : grids) g->setColumnWidth(0, 300);
-
+// The indicators' row captions and column headings: the object's block, and the
+// reference's beside it but for a tertiary building.
+void TforResultadosTB::RotulaTablasIndicadores(bool terciario) {
   auto rotulo = [](QTableWidget* g, int r, const char* texto) {
     QTableWidgetItem* i = celda(g, r, 0);
     i->setText(QString::fromUtf8(texto));
@@ -601,6 +590,24 @@ void TforResultadosTB::RellenaTablasIndicadores(bool terciario) {
     texto(GrdEmisiones, 0, c0 + 1, QStringLiteral("kgCO2/m²"));
     texto(GrdEmisiones, 0, c0 + 2, QStringLiteral("kgCO2/año"));
   }
+}
+
+void TforResultadosTB::RellenaTablasIndicadores(bool terciario) {
+  const VistaResultadosTB& v = *vista;
+  QTableWidget* grids[3] = {GrdDemandas, GrdEmisiones, GrdPrimaria};
+  const int columnas = terciario ? 4 : 7;
+  const int anchoColumna = terciario ? 188 : 94;
+  for (QTableWidget* g : grids) {
+    g->setColumnCount(columnas);
+    for (int c = 0; c < columnas; ++c) g->setColumnWidth(c, anchoColumna);
+  }
+  for (QTableWidget* g : {GrdEmisiones, GrdPrimaria}) g->setRowCount(terciario ? 6 : 5);
+  GrdEmisiones->setGeometry(GrdEmisiones->x(), 375, GrdEmisiones->width(), terciario ? 112 : 94);
+  GrdPrimaria->setGeometry(GrdPrimaria->x(), terciario ? 484 : 466, GrdPrimaria->width(), terciario ? 112 : 94);
+  for (QTableWidget* g : grids) g->setColumnWidth(0, 300);
+
+  RotulaTablasIndicadores(terciario);
+  auto texto = [](QTableWidget* g, int r, int c, const QString& t) { celda(g, r, c)->setText(t); };
 
   const float area = v.superficieUtil;
   // One indicator: its letter, its value per m² (as stored or rounded) and its value a
